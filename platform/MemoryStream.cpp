@@ -1,0 +1,116 @@
+#include "platform/MemoryStream.h"
+
+#include "platform/Exceptions.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+void TStream::ReadBuffer(void* buffer, std::int64_t count)
+{
+    if (count > 0 && Read(buffer, count) != count) throw EReadError("Stream read error");
+}
+
+void TStream::WriteBuffer(const void* buffer, std::int64_t count)
+{
+    if (count > 0 && Write(buffer, count) != count) throw EWriteError("Stream write error");
+}
+
+std::int64_t TStream::CopyFrom(TStream& source, std::int64_t count)
+{
+    if (count == 0) {
+        source.SetPosition(0);
+        count = source.Size();
+    }
+    constexpr std::int64_t block = 1 << 20;
+    std::vector<char> buffer(static_cast<size_t>(std::min(count, block)));
+    std::int64_t left = count;
+    while (left > 0) {
+        const std::int64_t n = std::min(left, block);
+        source.ReadBuffer(buffer.data(), n);
+        WriteBuffer(buffer.data(), n);
+        left -= n;
+    }
+    return count;
+}
+
+TMemoryStream::TMemoryStream(std::string_view bytes) { Assign(bytes); }
+
+void TMemoryStream::Assign(std::string_view bytes)
+{
+    data_.assign(bytes.begin(), bytes.end());
+    pos_ = 0;
+}
+
+std::int64_t TMemoryStream::Read(void* buffer, std::int64_t count)
+{
+    if (count <= 0 || pos_ >= Size()) return 0;
+    const std::int64_t n = std::min(count, Size() - pos_);
+    std::memcpy(buffer, data_.data() + pos_, static_cast<size_t>(n));
+    pos_ += n;
+    return n;
+}
+
+std::int64_t TMemoryStream::Write(const void* buffer, std::int64_t count)
+{
+    if (count <= 0) return 0;
+    if (pos_ + count > Size()) data_.resize(static_cast<size_t>(pos_ + count));
+    std::memcpy(data_.data() + pos_, buffer, static_cast<size_t>(count));
+    pos_ += count;
+    return count;
+}
+
+std::int64_t TMemoryStream::Seek(std::int64_t offset, TSeekOrigin origin)
+{
+    std::int64_t base = 0;
+    switch (origin) {
+    case TSeekOrigin::soBeginning: base = 0; break;
+    case TSeekOrigin::soCurrent: base = pos_; break;
+    case TSeekOrigin::soEnd: base = Size(); break;
+    }
+    pos_ = std::max<std::int64_t>(0, base + offset);
+    return pos_;
+}
+
+void TMemoryStream::SetSize(std::int64_t newSize)
+{
+    data_.resize(static_cast<size_t>(std::max<std::int64_t>(0, newSize)));
+    if (pos_ > Size()) pos_ = Size();
+}
+
+void TMemoryStream::Clear()
+{
+    data_.clear();
+    pos_ = 0;
+}
+
+namespace {
+struct FileCloser {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+}
+
+void TMemoryStream::LoadFromFile(const std::string& fileName)
+{
+    std::unique_ptr<std::FILE, FileCloser> f(std::fopen(fileName.c_str(), "rb"));
+    if (!f) throw EFOpenError("Cannot open file \"" + fileName + "\". " + std::strerror(errno));
+    std::vector<std::uint8_t> bytes;
+    std::uint8_t block[65536];
+    size_t n;
+    while ((n = std::fread(block, 1, sizeof block, f.get())) > 0) bytes.insert(bytes.end(), block, block + n);
+    if (std::ferror(f.get())) throw EReadError("Cannot read file \"" + fileName + "\". " + std::strerror(errno));
+    data_ = std::move(bytes);
+    pos_ = 0;
+}
+
+void TMemoryStream::SaveToFile(const std::string& fileName) const
+{
+    std::unique_ptr<std::FILE, FileCloser> f(std::fopen(fileName.c_str(), "wb"));
+    if (!f) throw EFCreateError("Cannot create file \"" + fileName + "\". " + std::strerror(errno));
+    if (!data_.empty() && std::fwrite(data_.data(), 1, data_.size(), f.get()) != data_.size())
+        throw EWriteError("Cannot write file \"" + fileName + "\". " + std::strerror(errno));
+    if (std::fflush(f.get()) != 0)
+        throw EWriteError("Cannot write file \"" + fileName + "\". " + std::strerror(errno));
+}

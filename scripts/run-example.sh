@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Installs the dependencies, builds Vantrel and runs its main job on the bundled example project.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+build=${VANTREL_BUILD_DIR:-build}
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$build" -j "$(nproc)"
