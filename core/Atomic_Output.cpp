@@ -1,0 +1,308 @@
+#include "core/Atomic_Output.h"
+
+#include "core/File_Paths.h"
+#include "platform/Exceptions.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <random>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+TAtomic_Write_Hooks& hooks()
+{
+    static TAtomic_Write_Hooks h;
+    return h;
+}
+
+int do_rename(const std::string& from, const std::string& to)
+{
+    if (hooks().Rename) return hooks().Rename(from, to);
+    return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
+
+int do_sync(int fd)
+{
+    if (hooks().Sync) return hooks().Sync(fd);
+    return ::fsync(fd) == 0 ? 0 : errno;
+}
+
+void do_sleep(int ms)
+{
+    if (hooks().Sleep) return hooks().Sleep(ms);
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+[[noreturn]] void raise_os(const std::string& text, int code)
+{
+    throw EOSError(text + ": " + System_Error_Message(code), code);
+}
+
+std::string random_chars(int count)
+{
+    static const char alphabet[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+    thread_local std::mt19937 gen{std::random_device{}()};
+    std::uniform_int_distribution<int> pick(0, 61);
+    std::string s;
+    for (int i = 0; i < count; ++i) s += alphabet[pick(gen)];
+    return s;
+}
+
+// The directory entry of a rename reaches the disk only when the folder itself is synced.
+void sync_folder(const std::string& fileName)
+{
+    const std::string folder = Extract_File_Path(fileName);
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+void write_all(int fd, const char* data, size_t size, const std::string& tempName)
+{
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            raise_os("Unable to write temporary file \"" + tempName + "\"", errno);
+        }
+        data += n;
+        size -= static_cast<size_t>(n);
+    }
+}
+
+// A temporary file beside the target, created exclusively; removed again unless released.
+class TempFile {
+public:
+    explicit TempFile(const std::string& target)
+    {
+        for (int tries = 0; tries < 100; ++tries) {
+            name_ = Atomic_Temp_Name(target);
+            fd_ = ::open(name_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (fd_ >= 0) return;
+            if (errno != EEXIST) break;
+        }
+        const int code = errno;
+        const std::string name = name_;
+        name_.clear();
+        raise_os("Unable to create temporary file \"" + name + "\"", code);
+    }
+    ~TempFile()
+    {
+        if (fd_ >= 0) ::close(fd_);
+        if (!name_.empty()) ::unlink(name_.c_str());
+    }
+    TempFile(const TempFile&) = delete;
+    TempFile& operator=(const TempFile&) = delete;
+
+    int fd() const { return fd_; }
+    const std::string& name() const { return name_; }
+
+    // Flushes to disk and closes; raises on failure.
+    void finish()
+    {
+        const int sync = do_sync(fd_);
+        if (sync != 0) raise_os("Unable to flush temporary file \"" + name_ + "\" to disk", sync);
+        const int fd = fd_;
+        fd_ = -1;
+        if (::close(fd) != 0) raise_os("Unable to close temporary file \"" + name_ + "\"", errno);
+    }
+    // The file has been renamed away: nothing to remove.
+    void released() { name_.clear(); }
+
+private:
+    std::string name_;
+    int fd_ = -1;
+};
+
+// Keeps the permissions of the file being replaced, so a replace never widens or narrows access.
+void take_mode_of(int fd, const std::string& fileName)
+{
+    struct stat st {};
+    if (::stat(fileName.c_str(), &st) == 0) ::fchmod(fd, st.st_mode & 07777);
+}
+
+// Reads until the block is full or the file ends; -1 on a read error.
+ssize_t read_full(int fd, char* data, size_t size)
+{
+    size_t got = 0;
+    while (got < size) {
+        const ssize_t m = ::read(fd, data + got, size - got);
+        if (m < 0) {
+            if (errno == EINTR) continue;
+            return -1;
+        }
+        if (m == 0) break;
+        got += static_cast<size_t>(m);
+    }
+    return static_cast<ssize_t>(got);
+}
+
+class PositionKeeper {
+public:
+    explicit PositionKeeper(TStream& s) : s_(s), pos_(s.Position()) {}
+    ~PositionKeeper() { s_.SetPosition(pos_); }
+
+private:
+    TStream& s_;
+    std::int64_t pos_;
+};
+
+}  // namespace
+
+TAtomic_Write_Hooks Set_Atomic_Write_Hooks(TAtomic_Write_Hooks h)
+{
+    TAtomic_Write_Hooks old = std::move(hooks());
+    hooks() = std::move(h);
+    return old;
+}
+
+int Atomic_Retry_Code(int e)
+{
+    switch (e) {
+    case EACCES:
+    case EPERM: return 5;
+    case EBUSY:
+    case ETXTBSY: return 32;
+    case EAGAIN:
+    case EDEADLK: return 33;
+    default: return 0;
+    }
+}
+
+std::string Atomic_Temp_Name(const std::string& fileName)
+{
+    return Extract_File_Path(fileName) + "." + Extract_File_Name(fileName) + "." + random_chars(8) + "." +
+           random_chars(3) + ".tmp";
+}
+
+bool Stream_Matches_File(TStream* stream, const std::string& fileName)
+{
+    if (!stream || !File_Exists(fileName)) return false;
+    const int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    PositionKeeper keep(*stream);
+    bool same = false;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && st.st_size == stream->Size()) {
+        constexpr size_t block = 65536;
+        std::vector<char> a(block), b(block);
+        stream->SetPosition(0);
+        same = true;
+        while (same) {
+            const std::int64_t n = stream->Read(a.data(), block);
+            const ssize_t got = read_full(fd, b.data(), block);
+            if (got < 0 || got != n || std::memcmp(a.data(), b.data(), static_cast<size_t>(got)) != 0)
+                same = false;
+            else if (n == 0)
+                break;
+        }
+    }
+    ::close(fd);
+    return same;
+}
+
+void Atomic_Write_Stream(const std::string& fileName, TStream* Input_Stream, const std::string& what,
+                         int maxAttempts, const TAtomic_Retry_Callback& On_Retry)
+{
+    if (fileName.empty()) throw EArgumentException("Atomic output file name is blank.");
+    if (!Input_Stream) throw EArgumentNilException("Input_Stream");
+    const std::string folder = Extract_File_Path(fileName);
+    if (!Directory_Exists(folder))
+        throw EDirectoryNotFoundException("The output folder does not exist: " + folder);
+
+    if (Stream_Matches_File(Input_Stream, fileName)) return;
+
+    const std::string label = what.empty() ? std::string("file") : what;
+    if (maxAttempts < 1) maxAttempts = 1;
+    PositionKeeper keep(*Input_Stream);
+
+    TempFile temp(fileName);
+    take_mode_of(temp.fd(), fileName);
+    {
+        constexpr std::int64_t block = 1 << 20;
+        std::vector<char> buffer(static_cast<size_t>(std::min<std::int64_t>(block, std::max<std::int64_t>(Input_Stream->Size(), 1))));
+        Input_Stream->SetPosition(0);
+        for (;;) {
+            const std::int64_t n = Input_Stream->Read(buffer.data(), static_cast<std::int64_t>(buffer.size()));
+            if (n <= 0) break;
+            write_all(temp.fd(), buffer.data(), static_cast<size_t>(n), temp.name());
+        }
+    }
+    temp.finish();
+
+    for (int attempt = 1;; ++attempt) {
+        int code = 0;
+        // A file the user made read-only is not replaced behind their back.
+        if (::access(fileName.c_str(), F_OK) == 0 && ::access(fileName.c_str(), W_OK) != 0)
+            code = errno == EROFS ? EROFS : EACCES;
+        else
+            code = do_rename(temp.name(), fileName);
+        if (code == 0) {
+            temp.released();
+            sync_folder(fileName);
+            return;
+        }
+        if (attempt >= maxAttempts || Atomic_Retry_Code(code) == 0) {
+            char text[64];
+            std::snprintf(text, sizeof text, " (system error %d) after %d attempt(s). ", code, attempt);
+            throw EOSError("Unable to replace " + label + " \"" + fileName + "\": " + System_Error_Message(code) + text +
+                               "The original file was not changed.",
+                           code);
+        }
+        if (On_Retry) On_Retry(fileName, static_cast<std::uint32_t>(code), attempt, maxAttempts);
+        do_sleep(std::min(attempt * 100, 1000));
+    }
+}
+
+void Copy_File_Atomic(const std::string& source, const std::string& target, bool overwrite)
+{
+    const int in = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) raise_os("Unable to open \"" + source + "\"", errno);
+    struct InClose {
+        int fd;
+        ~InClose() { ::close(fd); }
+    } inClose{in};
+    struct stat st {};
+    if (::fstat(in, &st) != 0) raise_os("Unable to read \"" + source + "\"", errno);
+    if (!overwrite && ::access(target.c_str(), F_OK) == 0)
+        raise_os("Unable to copy to \"" + target + "\"", EEXIST);
+
+    TempFile temp(target);
+    std::vector<char> buffer(1 << 20);
+    for (;;) {
+        const ssize_t n = ::read(in, buffer.data(), buffer.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            raise_os("Unable to read \"" + source + "\"", errno);
+        }
+        if (n == 0) break;
+        write_all(temp.fd(), buffer.data(), static_cast<size_t>(n), temp.name());
+    }
+    ::fchmod(temp.fd(), st.st_mode & 07777);
+    const struct timespec times[2] = {st.st_atim, st.st_mtim};
+    ::futimens(temp.fd(), times);
+    temp.finish();
+
+    int code;
+    if (overwrite) {
+        code = do_rename(temp.name(), target);
+    } else {
+        // Never over a file that appeared meanwhile.
+        code = ::renameat2(AT_FDCWD, temp.name().c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0 ? 0 : errno;
+        if (code == EINVAL || code == ENOSYS) {
+            code = ::access(target.c_str(), F_OK) == 0 ? EEXIST : do_rename(temp.name(), target);
+        }
+    }
+    if (code != 0) raise_os("Unable to copy to \"" + target + "\"", code);
+    temp.released();
+    sync_folder(target);
+}

@@ -1,0 +1,53 @@
+#pragma once
+// Files that other programs or windows may read while we write them are replaced atomically:
+// the bytes go to a temporary file beside the target, are flushed to disk, and the temporary
+// file is renamed over the target. Readers never see half a file and the old file survives
+// every failure. Unchanged contents are not written at all.
+
+#include "platform/MemoryStream.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+// Called before each retry of a rename that failed for a transient cause.
+using TAtomic_Retry_Callback =
+    std::function<void(const std::string& fileName, std::uint32_t errorCode, int attempt, int maxAttempts)>;
+
+// Writes the whole stream (from its start) to fileName; the stream's position is kept.
+// Raises EArgumentException ("Atomic output file name is blank."), EArgumentNilException
+// ("Input_Stream"), EDirectoryNotFoundException ("The output folder does not exist: ..."), or
+// EOSError (errno in ErrorCode) for a failed create, write, flush or replace. On every failure
+// the target is as it was and no temporary file is left.
+// A rename that fails for a transient cause (see Atomic_Retry_Code) is retried after
+// attempt x 100 ms (at most 1 s), up to maxAttempts attempts (values below 1 mean 1).
+void Atomic_Write_Stream(const std::string& fileName, TStream* Input_Stream, const std::string& what = "",
+                         int maxAttempts = 20, const TAtomic_Retry_Callback& On_Retry = nullptr);
+
+// True when the file exists, can be read and holds exactly the stream's bytes. Never raises;
+// the stream's position is kept.
+bool Stream_Matches_File(TStream* stream, const std::string& fileName);
+
+// The retry class of a failed rename: 5 (access denied: EACCES, EPERM), 32 (sharing
+// violation: EBUSY, ETXTBSY), 33 (lock violation: EAGAIN, EDEADLK), 0 for causes not retried.
+int Atomic_Retry_Code(int errnoValue);
+
+// Copies source to target through a temporary file beside the target and a rename, so a
+// failed copy never damages an existing target. The copy keeps the source's permissions and
+// modification time. Without overwrite an existing target fails with EEXIST.
+// Raises EOSError (errno in ErrorCode) with a message naming the failing step.
+void Copy_File_Atomic(const std::string& source, const std::string& target, bool overwrite);
+
+// Name of a temporary file beside fileName: "." + name + "." + 8 random characters + "." +
+// 3 random characters + ".tmp". Not created.
+std::string Atomic_Temp_Name(const std::string& fileName);
+
+// Test seams for the system calls whose failures cannot be produced on demand. An empty
+// function means the system call itself. Each returns 0 or an errno value.
+struct TAtomic_Write_Hooks {
+    std::function<int(const std::string& from, const std::string& to)> Rename;
+    std::function<int(int fd)> Sync;
+    std::function<void(int milliseconds)> Sleep;
+};
+// Installs hooks and returns the ones they replace. Not thread-safe; meant for tests.
+TAtomic_Write_Hooks Set_Atomic_Write_Hooks(TAtomic_Write_Hooks hooks);

@@ -1,0 +1,253 @@
+#include "core/Atomic_Output.h"
+#include "platform/Exceptions.h"
+
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <tuple>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+struct stat Stat_Of(const std::string& fileName)
+{
+    struct stat st {};
+    ::stat(fileName.c_str(), &st);
+    return st;
+}
+
+// Puts the hooks back whatever a test did with them.
+class AtomicWrite : public ::testing::Test {
+protected:
+    void TearDown() override { Set_Atomic_Write_Hooks({}); }
+
+    // A rename that fails with the given errno for the first `failures` calls.
+    void Fail_Renames(int code, int failures)
+    {
+        TAtomic_Write_Hooks h;
+        h.Rename = [this, code, failures](const std::string& from, const std::string& to) {
+            ++renames;
+            if (renames <= failures) return code;
+            return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+        };
+        h.Sleep = [this](int ms) { sleeps.push_back(ms); };
+        Set_Atomic_Write_Hooks(h);
+    }
+
+    bool Has_Temp_File() const
+    {
+        for (const std::string& n : tmp.names())
+            if (n.size() > 4 && n.compare(n.size() - 4, 4, ".tmp") == 0) return true;
+        return false;
+    }
+
+    TempFolder tmp;
+    int renames = 0;
+    std::vector<int> sleeps;
+};
+
+}  // namespace
+
+TEST_F(AtomicWrite, UnchangedContentsTouchNothing)
+{
+    const std::string target = tmp.file("Project.ini");
+    Write_Bytes(target, "[SYS]\nA=1\n");
+    // An old time stamp, so a rewrite could not hide within the clock's resolution.
+    const struct timespec old[2] = {{1000000000, 0}, {1000000000, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, target.c_str(), old, 0), 0);
+    const struct stat before = Stat_Of(target);
+
+    Fail_Renames(0, 0);
+    TMemoryStream s("[SYS]\nA=1\n");
+    s.SetPosition(3);
+    Atomic_Write_Stream(target, &s, "project settings", 20);
+
+    const struct stat after = Stat_Of(target);
+    EXPECT_EQ(renames, 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mtim.tv_sec, 1000000000);
+    EXPECT_EQ(Read_Bytes(target), "[SYS]\nA=1\n");
+    EXPECT_EQ(s.Position(), 3);
+}
+
+TEST_F(AtomicWrite, ReplacesContentsKeepingPermissionsAndCreatesMissingTargets)
+{
+    const std::string target = tmp.file("data.bin");
+    Write_Bytes(target, "old contents that are longer");
+    ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
+
+    // Larger than one copy block, so the block loop is exercised.
+    std::string big(3 * 1024 * 1024 + 17, 'x');
+    for (size_t i = 0; i < big.size(); i += 4099) big[i] = static_cast<char>('a' + i % 26);
+    TMemoryStream s(big);
+    s.SetPosition(big.size());
+    Atomic_Write_Stream(target, &s);
+    EXPECT_EQ(Read_Bytes(target), big);
+    EXPECT_EQ(Stat_Of(target).st_mode & 07777, 0640u);
+    EXPECT_EQ(s.Position(), static_cast<std::int64_t>(big.size()));
+
+    const std::string fresh = tmp.file("fresh.txt");
+    TMemoryStream small("new");
+    Atomic_Write_Stream(fresh, &small, "", 1);
+    EXPECT_EQ(Read_Bytes(fresh), "new");
+    EXPECT_FALSE(Has_Temp_File());
+}
+
+TEST_F(AtomicWrite, RetriesTransientFailuresWithGrowingPauses)
+{
+    const std::string target = tmp.file("Project.ini");
+    Write_Bytes(target, "old");
+    Fail_Renames(EBUSY, 3);
+    std::vector<std::tuple<std::string, std::uint32_t, int, int>> calls;
+    TMemoryStream s("new");
+    Atomic_Write_Stream(target, &s, "project settings", 20,
+                        [&](const std::string& f, std::uint32_t code, int attempt, int max) {
+                            calls.emplace_back(f, code, attempt, max);
+                        });
+    EXPECT_EQ(Read_Bytes(target), "new");
+    EXPECT_EQ(renames, 4);
+    EXPECT_EQ(sleeps, (std::vector<int>{100, 200, 300}));
+    ASSERT_EQ(calls.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(std::get<0>(calls[i]), target);
+        EXPECT_EQ(std::get<1>(calls[i]), static_cast<std::uint32_t>(EBUSY));
+        EXPECT_EQ(std::get<2>(calls[i]), i + 1);
+        EXPECT_EQ(std::get<3>(calls[i]), 20);
+    }
+    EXPECT_FALSE(Has_Temp_File());
+}
+
+TEST_F(AtomicWrite, FailedReplaceKeepsOldFileAndLeavesNoTemporaryFile)
+{
+    struct Case {
+        int code;
+        int maxAttempts;
+        int expectedAttempts;
+        std::vector<int> expectedSleeps;
+    };
+    const std::vector<Case> cases = {
+        {EBUSY, 0, 1, {}},      // a maximum below 1 means one attempt
+        {EBUSY, 1, 1, {}},
+        {EACCES, 20, 20, {100, 200, 300, 400, 500, 600, 700, 800, 900, 1000, 1000, 1000, 1000, 1000, 1000, 1000,
+                          1000, 1000, 1000}},
+        {EXDEV, 20, 1, {}},     // not a transient cause: no retry
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        renames = 0;
+        sleeps.clear();
+        const std::string target = tmp.file("Project.ini");
+        Write_Bytes(target, "old");
+        Fail_Renames(c.code, 1000);
+        int callbacks = 0;
+        TMemoryStream s("new contents");
+        try {
+            Atomic_Write_Stream(target, &s, "project settings", c.maxAttempts,
+                                [&](const std::string&, std::uint32_t, int, int) { ++callbacks; });
+            ADD_FAILURE() << "no error raised";
+        } catch (const EOSError& e) {
+            EXPECT_EQ(e.ErrorCode, c.code);
+            EXPECT_EQ(e.Message(), "Unable to replace project settings \"" + target + "\": " + std::strerror(c.code) +
+                                       " (system error " + std::to_string(c.code) + ") after " +
+                                       std::to_string(c.expectedAttempts) +
+                                       " attempt(s). The original file was not changed.");
+        }
+        EXPECT_EQ(renames, c.expectedAttempts);
+        EXPECT_EQ(callbacks, c.expectedAttempts - 1);
+        EXPECT_EQ(sleeps, c.expectedSleeps);
+        EXPECT_EQ(Read_Bytes(target), "old");
+        EXPECT_FALSE(Has_Temp_File());
+    }
+}
+
+TEST_F(AtomicWrite, FailedFlushKeepsOldFile)
+{
+    const std::string target = tmp.file("dict.xml");
+    Write_Bytes(target, "old");
+    TAtomic_Write_Hooks h;
+    h.Sync = [](int) { return EIO; };
+    Set_Atomic_Write_Hooks(h);
+    TMemoryStream s("new");
+    try {
+        Atomic_Write_Stream(target, &s);
+        ADD_FAILURE() << "no error raised";
+    } catch (const EOSError& e) {
+        EXPECT_EQ(e.ErrorCode, EIO);
+    }
+    EXPECT_EQ(Read_Bytes(target), "old");
+    EXPECT_FALSE(Has_Temp_File());
+}
+
+TEST_F(AtomicWrite, ReadOnlyTargetIsNotReplaced)
+{
+    if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the super-user";
+    const std::string target = tmp.file("locked.ini");
+    Write_Bytes(target, "old");
+    ASSERT_EQ(::chmod(target.c_str(), 0444), 0);
+    Fail_Renames(0, 0);
+    TMemoryStream s("new");
+    EXPECT_THROW(Atomic_Write_Stream(target, &s, "", 3), EOSError);
+    EXPECT_EQ(sleeps, (std::vector<int>{100, 200}));
+    EXPECT_EQ(Read_Bytes(target), "old");
+    EXPECT_FALSE(Has_Temp_File());
+}
+
+TEST_F(AtomicWrite, BadArgumentsRaiseBeforeAnyFileIsMade)
+{
+    TMemoryStream s("x");
+    auto message = [&](const std::string& name, TStream* stream) -> std::string {
+        try {
+            Atomic_Write_Stream(name, stream);
+        } catch (const Exception& e) {
+            return e.Message();
+        }
+        return "no error";
+    };
+    EXPECT_EQ(message("", &s), "Atomic output file name is blank.");
+    EXPECT_EQ(message(tmp.file("a.ini"), nullptr), "Input_Stream");
+    EXPECT_EQ(message(tmp.file("missing/a.ini"), &s), "The output folder does not exist: " + tmp.file("missing/"));
+    EXPECT_EQ(message("bare.ini", &s), "The output folder does not exist: ");
+    EXPECT_THROW(Atomic_Write_Stream(tmp.file("missing/a.ini"), &s), EDirectoryNotFoundException);
+    EXPECT_TRUE(tmp.names().empty());
+}
+
+TEST(StreamMatchesFile, ComparesSizeAndEveryBlock)
+{
+    TempFolder tmp;
+    const std::string f = tmp.file("f.bin");
+    std::string bytes(200000, 'q');
+    Write_Bytes(f, bytes);
+    TMemoryStream same(bytes);
+    same.SetPosition(7);
+    EXPECT_TRUE(Stream_Matches_File(&same, f));
+    EXPECT_EQ(same.Position(), 7);
+
+    std::string late = bytes;
+    late[150000] = 'r';  // differs only in the third block
+    TMemoryStream differs(late);
+    EXPECT_FALSE(Stream_Matches_File(&differs, f));
+
+    TMemoryStream shorter(bytes.substr(1));
+    EXPECT_FALSE(Stream_Matches_File(&shorter, f));
+    EXPECT_FALSE(Stream_Matches_File(&same, tmp.file("none.bin")));
+    EXPECT_FALSE(Stream_Matches_File(nullptr, f));
+
+    Write_Bytes(tmp.file("empty"), "");
+    TMemoryStream empty;
+    EXPECT_TRUE(Stream_Matches_File(&empty, tmp.file("empty")));
+}
+
+TEST(AtomicTempName, LiesBesideTheTargetAndHidesItsName)
+{
+    const std::string n = Atomic_Temp_Name("/a/b/Project.ini");
+    ASSERT_EQ(n.size(), std::string("/a/b/.Project.ini.").size() + 8 + 1 + 3 + 4);
+    EXPECT_EQ(n.rfind("/a/b/.Project.ini.", 0), 0u);
+    EXPECT_EQ(n.substr(n.size() - 4), ".tmp");
+    EXPECT_EQ(n[n.size() - 8], '.');
+    EXPECT_NE(n, Atomic_Temp_Name("/a/b/Project.ini"));
+}
