@@ -17,6 +17,8 @@ int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
 #if VN_TEST_QT_APP
+    // Test discovery runs the executable outside CTest's environment: default to no display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     App app(argc, argv);
 #endif
     return RUN_ALL_TESTS();
