@@ -2,6 +2,7 @@
 
 #include "core/File_Paths.h"
 #include "core/UI_Hooks.h"
+#include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
 
 #include <QCoreApplication>
@@ -163,7 +164,16 @@ std::vector<std::string> desktop_command(const std::string& desktopId, const std
 
 // ---- Messages and windows
 
-void Show_Error(const std::string& title, const std::string& text) { UI_Show_Error(title, text); }
+void Show_Error(const std::string& title, const std::string& text)
+{
+    TTaskDialog d;
+    d.Title = title;
+    d.Text = text;
+    d.MainIcon = mtError;
+    d.CommonButtons = {mbOK};
+    d.BatchResult = mrOk;
+    d.Execute();
+}
 
 void Wait_Processing_Messages(int milliseconds)
 {

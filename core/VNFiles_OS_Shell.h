@@ -2,7 +2,7 @@
 // Shell, process and system helpers: documents and addresses opened with the desktop's default
 // program, child processes started with an argument list (never through a shell) with a
 // time-out and their output in a log file, and the user, computer and memory state.
-// Boxes shown to the user go through UI_Hooks.h.
+// Boxes shown to the user go through the dialog service (platform/Dialogs.h).
 
 #include <QRect>
 
@@ -11,6 +11,7 @@
 
 // ---- Messages and windows
 
+// An error box with the title as its heading, the text below and an OK button.
 void Show_Error(const std::string& title, const std::string& text);
 // Processes the application's events until the given time has passed.
 void Wait_Processing_Messages(int milliseconds);

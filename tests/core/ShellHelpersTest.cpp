@@ -4,6 +4,8 @@
 
 #include "TempFolder.h"
 
+#include "DialogRecorder.h"
+
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -23,7 +25,6 @@ protected:
     void SetUp() override
     {
         TUI_Hooks h;
-        h.Show_Error = [this](const std::string& title, const std::string& text) { errors.emplace_back(title, text); };
         h.Minimise_Application = [this] { ++minimised; };
         h.Restore_Application = [this] { ++restored; };
         old_ = Set_UI_Hooks(h);
@@ -54,8 +55,10 @@ protected:
         return Read_Bytes(f);
     }
 
+    std::vector<std::pair<std::string, std::string>> errors() const { return dialogs.Titles_And_Texts(); }
+
     TempFolder tmp;
-    std::vector<std::pair<std::string, std::string>> errors;
+    TDialog_Recorder dialogs;
     int minimised = 0, restored = 0;
 
 private:
@@ -137,8 +140,8 @@ TEST_F(ShellHelpers, ProgramsThatCannotStartAreReported)
         EXPECT_EQ(e.Message().rfind("Create Process Error #2: \r\n", 0), 0u) << e.Message();
     }
     EXPECT_FALSE(Run_Program(tmp.file("missing"), "x", true, true, true));
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0].first, "Run Error ");
+    ASSERT_EQ(errors().size(), 1u);
+    EXPECT_EQ(errors()[0].first, "Run Error ");
     EXPECT_EQ(minimised, 1);
     EXPECT_EQ(restored, 0);
 
@@ -150,7 +153,7 @@ TEST_F(ShellHelpers, ProgramsThatCannotStartAreReported)
     std::filesystem::remove(tmp.file("args.done"));
     Run_Program_Reporting("record \"x y\" z");
     EXPECT_EQ(Await_File(tmp.file("args")), "x y|z|");
-    EXPECT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors().size(), 1u);
 }
 
 TEST_F(ShellHelpers, DocumentsOpenThroughTheDesktopOpener)
@@ -166,13 +169,13 @@ TEST_F(ShellHelpers, DocumentsOpenThroughTheDesktopOpener)
     std::filesystem::remove(trace + ".done");
     Open_Hyperlink("www.example.org");
     EXPECT_EQ(Await_File(trace), "http://www.example.org|");
-    EXPECT_TRUE(errors.empty());
+    EXPECT_TRUE(errors().empty());
 
     Open_Hyperlink(tmp.file("none.pdf"));
     Open_Document(tmp.file("nofolder/none.pdf"));
-    ASSERT_EQ(errors.size(), 2u);
-    EXPECT_EQ(errors[0], std::make_pair(std::string("Hyperlink Error"), "File not found. File = " + tmp.file("none.pdf")));
-    EXPECT_EQ(errors[1], std::make_pair("Unable to load \"" + tmp.file("nofolder/none.pdf") + "\"",
+    ASSERT_EQ(errors().size(), 2u);
+    EXPECT_EQ(errors()[0], std::make_pair(std::string("Hyperlink Error"), "File not found. File = " + tmp.file("none.pdf")));
+    EXPECT_EQ(errors()[1], std::make_pair("Unable to load \"" + tmp.file("nofolder/none.pdf") + "\"",
                                         std::string("File path not found.")));
     EXPECT_EQ(Shell_Error_Text(27, ""), "Invalid or missing file association.");
     EXPECT_EQ(Shell_Error_Text(17, ""), "17: unknown shell execute error.");
@@ -190,7 +193,7 @@ TEST_F(ShellHelpers, TextEditorAndAssociationsComeFromTheDesktopDefaults)
 
     Open_In_Text_Editor(tmp.file("notes.log"));
     EXPECT_EQ(Await_File(trace), "--new-window|%x|" + tmp.file("notes.log") + "|");
-    EXPECT_TRUE(errors.empty());
+    EXPECT_TRUE(errors().empty());
 
     EXPECT_TRUE(Has_File_Association(".CSV"));
     EXPECT_TRUE(Has_File_Association("txt"));
