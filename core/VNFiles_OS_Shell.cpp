@@ -1,5 +1,6 @@
 #include "core/VNFiles_OS_Shell.h"
 
+#include "core/Conversions.h"
 #include "core/File_Paths.h"
 #include "core/UI_Hooks.h"
 #include "platform/Dialogs.h"
@@ -22,6 +23,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <netdb.h>
 #include <pwd.h>
 #include <sstream>
@@ -534,18 +536,68 @@ std::string Computer_Dns_Domain()
     return dot == std::string::npos ? std::string() : full.substr(dot + 1);
 }
 
-int Memory_Load_Percent()
+namespace {
+
+// /proc/meminfo in bytes by key ("MemTotal"); empty when it cannot be read.
+std::map<std::string, std::uint64_t> mem_info(const char* file = "/proc/meminfo")
 {
-    std::ifstream in("/proc/meminfo");
-    std::string key;
-    long long value = 0, total = -1, available = -1;
-    std::string unit;
-    while (in >> key >> value) {
-        std::getline(in, unit);
-        if (key == "MemTotal:") total = value;
-        else if (key == "MemAvailable:") available = value;
+    std::map<std::string, std::uint64_t> out;
+    std::ifstream in(file);
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream words(line);
+        std::string key, unit;
+        std::uint64_t value = 0;
+        if (!(words >> key >> value)) continue;
+        words >> unit;
+        if (!key.empty() && key.back() == ':') key.pop_back();
+        out[key] = unit == "kB" ? value * 1024 : value;
     }
-    if (total <= 0 || available < 0) return 0;
-    const long long used = total - std::min(available, total);
-    return static_cast<int>((used * 100 + total / 2) / total);
+    return out;
+}
+
+int load_of(const std::map<std::string, std::uint64_t>& m)
+{
+    const auto t = m.find("MemTotal"), a = m.find("MemAvailable");
+    if (t == m.end() || a == m.end() || t->second == 0) return 0;
+    const std::uint64_t used = t->second - std::min(a->second, t->second);
+    return static_cast<int>((used * 100 + t->second / 2) / t->second);
+}
+
+std::uint64_t value_of(const std::map<std::string, std::uint64_t>& m, const char* key)
+{
+    const auto it = m.find(key);
+    return it == m.end() ? 0 : it->second;
+}
+
+}  // namespace
+
+int Memory_Load_Percent() { return load_of(mem_info()); }
+
+std::string Memory_Status_Report(int initialLoad)
+{
+    const auto m = mem_info();
+    if (m.find("MemTotal") == m.end()) {
+        Show_Message("Memory Status\r" + System_Error_Message(errno ? errno : ENOENT));
+        return std::string();
+    }
+    const int load = load_of(m);
+    const std::uint64_t commitLimit = value_of(m, "CommitLimit"), committed = value_of(m, "Committed_AS");
+    // The address space of a process: 47 bits of user space, less what it has mapped.
+    const std::uint64_t virtualTotal = std::uint64_t(1) << 47;
+    const std::uint64_t mapped = value_of(mem_info("/proc/self/status"), "VmSize");
+    auto line = [](const std::string& text) { return text + "\r\n"; };
+    std::string r;
+    r += line("Available Memory = " + std::to_string(100 - load) + "%");
+    r += line("Percent of Memory in Use = " + std::to_string(load) + "%");
+    r += line("Total Physical Memory = " + Byte_Size_Text(value_of(m, "MemTotal")));
+    r += line("Available Physical Memory = " + Byte_Size_Text(value_of(m, "MemAvailable")));
+    r += line("Total Size of Paging File = " + Byte_Size_Text(commitLimit));
+    r += line("Available Portion of Paging File = " + Byte_Size_Text(commitLimit > committed ? commitLimit - committed : 0));
+    r += line("Total Size of Virtual Space = " + Byte_Size_Text(virtualTotal));
+    r += line("Available Portion of Virtual Space = " + Byte_Size_Text(virtualTotal > mapped ? virtualTotal - mapped : 0));
+    r += line("Available Extended Virtual Memory = " + Byte_Size_Text(0));
+    r += line("Initial Memory Load = " + std::to_string(initialLoad) + "%");
+    r += line("Memory Loss = " + std::to_string(load > initialLoad ? load - initialLoad : 0) + "%");
+    return r;
 }

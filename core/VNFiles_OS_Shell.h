@@ -102,3 +102,7 @@ std::string Computer_Name();
 std::string Computer_Dns_Domain();
 // Memory in use in percent (0-100); 0 when the system cannot tell.
 int Memory_Load_Percent();
+// Eleven lines, each ended by CR LF: memory load and sizes (Byte_Size_Text), the initial load
+// given and the loss since (0 when the load fell). Empty, after a message box, when the system
+// cannot tell.
+std::string Memory_Status_Report(int initialLoad);

@@ -214,6 +214,19 @@ TEST(SystemInformation, ProgramUserAndMemory)
     const int load = Memory_Load_Percent();
     EXPECT_GT(load, 0);
     EXPECT_LE(load, 100);
+
+    // An initial load above the present one is no loss.
+    const std::string report = Memory_Status_Report(101);
+    std::vector<std::string> lines;
+    for (size_t at = 0, next; (next = report.find("\r\n", at)) != std::string::npos; at = next + 2)
+        lines.push_back(report.substr(at, next - at));
+    ASSERT_EQ(lines.size(), 11u) << report;
+    EXPECT_EQ(lines[0].rfind("Available Memory = ", 0), 0u);
+    EXPECT_EQ(lines[2].rfind("Total Physical Memory = ", 0), 0u);
+    EXPECT_EQ(lines[8], "Available Extended Virtual Memory = 0 Bytes");
+    EXPECT_EQ(lines[9], "Initial Memory Load = 101%");
+    EXPECT_EQ(lines[10], "Memory Loss = 0%");
+    EXPECT_NE(Memory_Status_Report(0).find("Memory Loss = "), std::string::npos);
 }
 
 TEST(Desktop, WindowsAreMovedBackOntoTheDesktop)
