@@ -17,6 +17,9 @@ int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
 #if VN_TEST_QT_APP
+    // Test discovery lists the tests without the test environment (no QT_QPA_PLATFORM), where a
+    // GUI application could not start; listing needs none.
+    if (::testing::GTEST_FLAG(list_tests)) return RUN_ALL_TESTS();
     App app(argc, argv);
 #endif
     return RUN_ALL_TESTS();
