@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <sys/stat.h>
 
@@ -383,9 +384,12 @@ void TMemIniFile::DeleteKey(std::string_view section, std::string_view ident)
 {
     Section* s = FindSection(section);
     if (!s) return;
-    const auto before = s->lines.size();
-    std::erase_if(s->lines, [&](const Line& l) { return l.isPair && SameText(l.key, ident); });
-    if (s->lines.size() != before) modified_ = true;
+    for (auto it = s->lines.rbegin(); it != s->lines.rend(); ++it)
+        if (it->isPair && SameText(it->key, ident)) {
+            s->lines.erase(std::next(it).base());
+            modified_ = true;
+            return;
+        }
 }
 
 void TMemIniFile::Clear()

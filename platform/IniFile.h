@@ -8,8 +8,8 @@
 // "[name]" starts a section (sections of the same name, compared without regard to case, are
 // one section); a line with "=" is key=value with both sides trimmed and the value being the
 // text after the first "="; lines before the first section are dropped; other lines are kept
-// as plain lines of their section. A key that occurs several times keeps all its lines; reads
-// and writes act on its last line.
+// as plain lines of their section. A key that occurs several times keeps all its lines; reads,
+// writes and deletes act on its last line.
 //
 // Text form (GetStrings/GetText): per section a "[name]" line, its lines and an empty line.
 // Encoding: a byte-order mark (UTF-8, UTF-16 LE/BE) decides; without one the document's
@@ -68,7 +68,8 @@ public:
     // The section's lines ("key=value", plain lines as they are) in file order.
     std::vector<std::string> ReadSectionValues(std::string_view section) const;
     void EraseSection(std::string_view section);
-    // Removes every line of the key.
+    // Removes the key's last line, the one reads see; an earlier line of a repeated key then
+    // becomes the one read.
     void DeleteKey(std::string_view section, std::string_view ident);
     void Clear();
 

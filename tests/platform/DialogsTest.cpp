@@ -265,10 +265,10 @@ TEST_F(Dialogs, BatchModeLogsTheQuestionAndGivesItsBatchAnswer)
     script.Verify();
 }
 
-TEST(DialogFilters, VclFiltersBecomeQtNameFilters)
+TEST(DialogFilters, PipeSeparatedFiltersBecomeQtNameFilters)
 {
     const struct {
-        std::string vcl;
+        std::string piped;
         std::vector<std::string> qt;
     } cases[] = {
         {"Text Files (*.txt)|*.txt|All Files (*.*)|*.*", {"Text Files (*.txt)", "All Files (*)"}},
@@ -278,7 +278,7 @@ TEST(DialogFilters, VclFiltersBecomeQtNameFilters)
         {"", {}},
         {"Empty||Text|*.txt", {"Text (*.txt)"}},
     };
-    for (const auto& c : cases) EXPECT_EQ(Qt_Name_Filters(c.vcl), c.qt) << c.vcl;
+    for (const auto& c : cases) EXPECT_EQ(Qt_Name_Filters(c.piped), c.qt) << c.piped;
 }
 
 } // namespace

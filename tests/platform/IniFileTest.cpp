@@ -82,7 +82,9 @@ TEST(IniFile, WritesKeepOrderAndActOnTheLineThatIsRead)
     EXPECT_EQ(ini.GetText(), "[A]\nx=10\ny=2\nz=3\n\n[B]\nd=1\nD=20\n\n[C]\nk=v\n\n");
     EXPECT_EQ(ini.ReadString("B", "D", ""), "20");
 
-    ini.DeleteKey("B", "d");              // every line of the key
+    ini.DeleteKey("B", "d");              // the line that was read; the earlier one shows again
+    EXPECT_EQ(ini.ReadString("B", "d", "gone"), "1");
+    ini.DeleteKey("B", "D");
     EXPECT_FALSE(ini.ValueExists("B", "d"));
     EXPECT_TRUE(ini.SectionExists("B"));
     ini.EraseSection("a");
