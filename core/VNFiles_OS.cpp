@@ -245,10 +245,20 @@ void Delete_Temporary_Files()
         if (file.size() >= 2 && std::tolower(static_cast<unsigned char>(file[0])) == 'e' &&
             std::tolower(static_cast<unsigned char>(file[1])) == 'n')
             continue;
-        if (!File_Exists(name) || File_Is_Locked_For_Read(name)) continue;
+        if (!File_Exists(name)) continue;
+        if (File_Is_Locked_For_Read(name)) {
+            Debug_Trace_Fmt("Skipping in-use file (pre-check): %s", name);
+            continue;
+        }
         if (::unlink(name.c_str()) == 0 || errno == ENOENT) {
             std::lock_guard<std::mutex> lock(temp_mutex);
             temp_names().erase(name);
+        } else if (errno == EACCES || errno == EPERM) {
+            Debug_Trace_Fmt("Access denied: %s", name);
+        } else if (errno == EBUSY || errno == ETXTBSY) {
+            Debug_Trace_Fmt("File is in use: %s", name);
+        } else {
+            Debug_Trace_Fmt("Error deleting file: %s (%s)", name, System_Error_Message(errno));
         }
     }
 }
