@@ -5,6 +5,7 @@
 #include "core/UI_Hooks.h"
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
+#include "platform/HttpDownload.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -481,6 +482,20 @@ std::string exe_path()
     return n > 0 ? std::string(buffer, static_cast<size_t>(n)) : std::string();
 }
 }  // namespace
+
+std::unique_ptr<TMemoryStream> Download_To_Stream(const std::string& address)
+{
+    std::string body;
+    const THttp_Download_Result r = Http_Download(address, Extract_File_Name(exe_path()), body);
+    switch (r.Status) {
+    case THttp_Download_Result::Ok: break;
+    case THttp_Download_Result::InitFailed: throw EInOutError("Unable to initialize the internet library");
+    case THttp_Download_Result::OpenFailed: throw EInOutError("Cannot open URL " + address + ": " + r.Error_Text);
+    case THttp_Download_Result::ReadFailed:
+        throw EInOutError("Download failed (" + std::to_string(r.Code) + "): " + r.Error_Text);
+    }
+    return std::make_unique<TMemoryStream>(body);
+}
 
 std::string Program_Base_Name() { return upper(Extract_File_Base(exe_path())); }
 

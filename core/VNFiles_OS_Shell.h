@@ -6,6 +6,9 @@
 
 #include <QRect>
 
+#include "platform/MemoryStream.h"
+
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -86,6 +89,11 @@ bool Run_Elevated(const std::string& program, const std::string& parameters, std
 // True when the system has a route to other networks (a default route on an interface that
 // is not the loopback). False when that cannot be told.
 bool Internet_Connected();
+
+// Fetches address (reloaded from the server, not cached) into a new stream at position 0.
+// Raises EInOutError "Unable to initialize the internet library", "Cannot open URL %s" or
+// "Download failed (%d)" with the library's message.
+std::unique_ptr<TMemoryStream> Download_To_Stream(const std::string& address);
 
 // ---- System information
 

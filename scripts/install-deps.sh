@@ -15,6 +15,7 @@ packages=(
   libxml2-utils python3
   xvfb xauth
   xdg-utils
+  libcurl4-openssl-dev
 )
 
 missing=()
