@@ -80,6 +80,8 @@ TZbItem_Factory Register_Item_Class(const std::string& ClassName, TZbItem_Factor
     return old;
 }
 
+bool Is_Item_Class_Name(const std::string& ClassName) { return Class_Index(ClassName) >= 0; }
+
 TZbBase* Create_Item_By_Class_Name(const std::string& ClassName)
 {
     static std::once_flag standard;
