@@ -66,6 +66,12 @@ TProject_Size_2D& Project_Size()
 
 bool Is_Null_Coordinate(double v) { return !(std::fabs(v) < 1e27); }
 
+void Check_Index(int Index, int Count)
+{
+    if (Index < 0 || Index >= Count)
+        throw EListError("List index out of bounds (" + std::to_string(Index) + ")");
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- registry and services
@@ -214,12 +220,6 @@ int TGPrime::AddItem(TZbBase* Item)
         UpdateHeaderXY(Item->Bounds());
     }
     return i;
-}
-
-static void Check_Index(int Index, int Count)
-{
-    if (Index < 0 || Index >= Count)
-        throw EListError("List index out of bounds (" + std::to_string(Index) + ")");
 }
 
 void TGPrime::Delete(int Index)
