@@ -66,6 +66,12 @@ TProject_Size_2D& Project_Size()
 
 bool Is_Null_Coordinate(double v) { return !(std::fabs(v) < 1e27); }
 
+void Check_Index(int Index, int Count)
+{
+    if (Index < 0 || Index >= Count)
+        throw EListError("List index out of bounds (" + std::to_string(Index) + ")");
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- registry and services
@@ -79,6 +85,8 @@ TZbItem_Factory Register_Item_Class(const std::string& ClassName, TZbItem_Factor
     Factories()[static_cast<size_t>(i)] = std::move(Factory);
     return old;
 }
+
+bool Is_Item_Class_Name(const std::string& ClassName) { return Class_Index(ClassName) >= 0; }
 
 TZbBase* Create_Item_By_Class_Name(const std::string& ClassName)
 {
@@ -212,12 +220,6 @@ int TGPrime::AddItem(TZbBase* Item)
         UpdateHeaderXY(Item->Bounds());
     }
     return i;
-}
-
-static void Check_Index(int Index, int Count)
-{
-    if (Index < 0 || Index >= Count)
-        throw EListError("List index out of bounds (" + std::to_string(Index) + ")");
 }
 
 void TGPrime::Delete(int Index)

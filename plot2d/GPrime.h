@@ -30,6 +30,8 @@ using TZbItem_Factory = std::function<TZbBase*()>;
 // Registers the factory of one of the item class names that documents may hold; other names
 // raise EArgumentException. A null factory removes the class. Answers the factory replaced.
 TZbItem_Factory Register_Item_Class(const std::string& ClassName, TZbItem_Factory Factory);
+// True for the names of the item classes a document may hold (ignoring case).
+bool Is_Item_Class_Name(const std::string& ClassName);
 // An empty item of the class the name stands for (ignoring case); raises "Class %s not found"
 // for a name that no unit registered. May answer null when the factory yields no item.
 TZbBase* Create_Item_By_Class_Name(const std::string& ClassName);
