@@ -18,6 +18,7 @@
 namespace {
 
 bool Log_Started = false;
+std::string Started_Path;  // the run log this run started
 TDateTime Previous_Message_Time = 0;
 
 std::string Program_Path()
@@ -61,13 +62,21 @@ std::string History_Name(TDateTime date)
 
 TLogFile::TLogFile(const std::string& Log_Path) { Assign_Log_Path(Log_Path); }
 
-void TLogFile::Reset_Log_Started() { Log_Started = false; }
+void TLogFile::Reset_Log_Started()
+{
+    Log_Started = false;
+    Started_Path.clear();
+}
 
 void TLogFile::Assign_Log_Path(const std::string& Value)
 {
-    if (Value != fPath || !Log_Started) {
+    // Another log object on the run's own log writes into it instead of starting it anew.
+    if (!Log_Started || Value.empty() || Value != Started_Path) {
         fPath = Value;
         Start_Log();
+        Started_Path = fPath;
+    } else {
+        fPath = Value;
     }
 }
 
