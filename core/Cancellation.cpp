@@ -1,7 +1,7 @@
 #include "core/Cancellation.h"
 
 #include "core/Alerter.h"
-#include "core/UI_Hooks.h"
+#include "platform/Dialogs.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -60,6 +60,6 @@ void Clear_Global_Abort()
 void Acknowledge_Global_Abort(const std::string& text)
 {
     if (!Global_Abort_Requested()) return;
-    if (!text.empty()) UI_Show_Information(text);
+    if (!text.empty()) Message_Dlg(text, mtInformation, {mbOK});
     Clear_Global_Abort();
 }

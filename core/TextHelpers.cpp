@@ -1,6 +1,19 @@
 #include "core/TextHelpers.h"
 
+#include "core/Conversions.h"
+#include "platform/Exceptions.h"
+
+#include <QChar>
+#include <QString>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <random>
+#include <vector>
 
 namespace {
 char Ascii_Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
@@ -90,4 +103,316 @@ std::size_t Utf8_Length(std::string_view text)
         if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
             ++n;
     return n;
+}
+
+// ------------------------------------------------------------ tokens
+
+std::string Cut_Token(std::string& text, char sep)
+{
+    const std::size_t p = text.find(sep);
+    std::string token;
+    if (p == std::string::npos) {
+        token.swap(text);
+        return token;
+    }
+    token = text.substr(0, p);
+    text.erase(0, p + 1);
+    return token;
+}
+
+int Pop_Int_Token(std::string& text, char sep) { return Text_To_Int_Def(Cut_Token(text, sep), 0); }
+
+double Pop_Float_Token(std::string& text, char sep) { return Text_To_Float_Def(Cut_Token(text, sep), Invalid_Number); }
+
+bool Pop_Bool_Token(std::string& text, char sep)
+{
+    const std::string token = Cut_Token(text, sep);
+    if (token.empty() || Same_Text(Trim(token), "OFF"))
+        return false;
+    const char c = Upper_Case(token.substr(0, 1))[0];
+    return c == '1' || c == 'O' || c == 'T' || c == 'Y';
+}
+
+std::string Pop_Token(std::string& text, char sep)
+{
+    if (sep == ' ')
+        text = Trim_Left(text);
+    if (text.empty())
+        return {};
+    std::string token = Cut_Token(text, sep);
+    if (token.size() > 1 && token.front() == '"' && token.back() == '"')
+        token = Replace_All(token.substr(1, token.size() - 2), "\"\"", "\"");
+    return token;
+}
+
+std::string Next_Token(const std::string& text, int& pos, char sep)
+{
+    const int len = static_cast<int>(text.size());
+    if (pos < 1)
+        pos = 1;
+    if (sep == ' ')
+        while (pos < len && text[static_cast<std::size_t>(pos - 1)] == ' ')
+            ++pos;
+    if (pos > len)
+        return {};
+    const std::size_t start = static_cast<std::size_t>(pos - 1);
+    const std::size_t p = text.find(sep, start);
+    if (p == std::string::npos) {
+        pos = len + 1;
+        return text.substr(start);
+    }
+    pos = static_cast<int>(p) + 2;
+    return text.substr(start, p - start);
+}
+
+std::string Value_After_Key(const std::string& text, const std::string& key, char terminator)
+{
+    const std::size_t p = text.find(key);
+    if (key.empty() || p == std::string::npos)
+        return {};
+    const std::size_t start = p + key.size() + 1;
+    if (start >= text.size())
+        return {};
+    const std::size_t end = text.find(terminator, start);
+    return text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
+int Count_Tab_Fields(const std::string& text)
+{
+    if (text.empty())
+        return 0;
+    const std::string t = Trim(text);
+    return 1 + static_cast<int>(std::count(t.begin(), t.end(), '\t'));
+}
+
+// ------------------------------------------------------------ small helpers
+
+std::string Pad_With_Dots(const std::string& text, int width)
+{
+    const QString t = QString::fromStdString(text);
+    const int len = static_cast<int>(t.size());
+    if (len + 2 < width)
+        return text + " " + std::string(static_cast<std::size_t>(width - len - 2), '.') + " ";
+    return t.left(std::max(width - 1, 0)).toStdString() + " ";
+}
+
+std::string Quote_Text(const std::string& text) { return text.empty() ? text : "\"" + text + "\""; }
+
+std::string XML_Escape(const std::string& text)
+{
+    std::string r = Replace_All(text, "&", "&amp;");
+    r = Replace_All(r, "<", "&lt;");
+    r = Replace_All(r, ">", "&gt;");
+    r = Replace_All(r, "'", "&apos;");
+    return Replace_All(r, "\"", "&quot;");
+}
+
+std::string Title_Case(const std::string& text)
+{
+    static const QString starts = QStringLiteral(" *,-./;=_");
+    QString t = QString::fromStdString(text).toLower();
+    bool start = true;
+    for (QChar& c : t) {
+        if (c.isLetter()) {
+            if (start)
+                c = c.toUpper();
+            start = false;
+        } else if (starts.contains(c))
+            start = true;
+    }
+    return t.toStdString();
+}
+
+std::string Control_Chars_To_Blanks(const std::string& text)
+{
+    std::string r = text;
+    for (char& c : r)
+        if (static_cast<unsigned char>(c) < 32)
+            c = ' ';
+    return r;
+}
+
+std::string Random_Suffix_Name(const std::string& name) { return name + "_" + std::to_string(Random_Int(32000)); }
+
+namespace {
+std::string Random_Letters(int n)
+{
+    std::string r;
+    for (int i = 0; i < n; ++i)
+        r += static_cast<char>('a' + Random_Int(26));
+    return r;
+}
+} // namespace
+
+std::string Make_Identifier(const std::string& text)
+{
+    QString r;
+    for (QChar c : QString::fromStdString(text))
+        if (c.isLetterOrNumber() || c == QLatin1Char('_'))
+            r += c;
+    return r.isEmpty() ? Random_Letters(10) : r.toStdString();
+}
+
+std::string Make_Identifier_Ex(const std::string& text, const std::string& extra)
+{
+    const QString t = QString::fromStdString(text);
+    const QString more = QString::fromStdString(extra);
+    qsizetype i = 0;
+    while (i < t.size() && !(t[i].isLetter() || t[i] == QLatin1Char('_')))
+        ++i;
+    QString r;
+    if (i < t.size()) {
+        r = t[i];
+        ++i;
+    } else {
+        r = QStringLiteral("_");
+        i = 0;
+    }
+    for (; i < t.size(); ++i) {
+        const QChar c = t[i];
+        if (c.isLetterOrNumber() || c == QLatin1Char('_') || more.contains(c))
+            r += c;
+    }
+    std::string result = r.toStdString();
+    if (result == "_")
+        result += Random_Letters(10);
+    return result;
+}
+
+std::string Elevation_Reference_Caption(const std::string& code)
+{
+    static const struct {
+        const char* Code;
+        const char* Name;
+    } refs[] = {{"KB", "Kelley Bushing"}, {"RB", "Rotary Bushing"},    {"DF", "Drill Floor"},
+                {"GL", "Ground Level"},   {"GR", "Ground Level"},      {"ES", "Echo Sounder"},
+                {"CF", "Casing Flange"},  {"SL", "Sea Level"},         {"IN", "Interpolated"},
+                {"ET", "Estimated"},      {"MT", "Drill Floor Mat"},   {"TS", "Topographic Sheet"},
+                {"UN", "Unknown"},        {"MS", "Reference Unknown"}};
+    const std::string up = Upper_Case(code);
+    for (const auto& r : refs)
+        if (up == r.Code)
+            return std::string(r.Name) + " (" + up + ")";
+    return up;
+}
+
+std::string Load_String_Resource(int) { return {}; }
+
+bool Is_Digit_Key(int key) { return (key >= '0' && key <= '9') || (key >= 96 && key <= 105); }
+
+bool Is_Text_Entry_Key(int key, bool extended)
+{
+    if (key > 255)
+        return false;
+    if (Is_Digit_Key(key) || (key >= 'A' && key <= 'Z'))
+        return true;
+    return extended && key >= 186 && key <= 223;
+}
+
+char Detect_Delimiter(const std::string& line)
+{
+    int tabs = 0, semis = 0, commas = 0;
+    bool all_decimal_commas = true;
+    bool quoted = false;
+    const std::size_t n = line.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const char c = line[i];
+        if (c == '"') {
+            if (quoted && i + 1 < n && line[i + 1] == '"') {
+                ++i;
+                continue;
+            }
+            quoted = !quoted;
+            continue;
+        }
+        if (quoted)
+            continue;
+        if (c == '\t')
+            ++tabs;
+        else if (c == ';')
+            ++semis;
+        else if (c == ',') {
+            ++commas;
+            const bool decimal = i > 0 && i + 1 < n && line[i - 1] >= '0' && line[i - 1] <= '9' &&
+                                 line[i + 1] >= '0' && line[i + 1] <= '9';
+            if (!decimal)
+                all_decimal_commas = false;
+        }
+    }
+    if (tabs > 0)
+        return '\t';
+    if (semis > 0 && (commas == 0 || all_decimal_commas))
+        return ';';
+    if (commas > 0)
+        return ',';
+    return ' ';
+}
+
+void Update_Recent_List_File(const std::string& name, const std::string& list_file, int max)
+{
+    namespace fs = std::filesystem;
+    std::vector<std::string> list;
+    std::error_code ec;
+    if (fs::exists(list_file, ec)) {
+        std::ifstream in(list_file, std::ios::binary);
+        if (!in)
+            throw EFOpenError("Cannot open file \"" + list_file + "\". " + std::strerror(errno));
+        std::string line;
+        while (std::getline(in, line)) {
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
+            list.push_back(line);
+        }
+        if (in.bad())
+            throw EReadError("Error reading \"" + list_file + "\".");
+        const bool files = fs::path(name).has_extension();
+        std::erase_if(list, [&](const std::string& entry) {
+            std::error_code e;
+            return files ? !fs::is_regular_file(entry, e) : !fs::is_directory(entry, e);
+        });
+        auto hit = std::find_if(list.begin(), list.end(), [&](const std::string& e) {
+            return QString::fromStdString(e).compare(QString::fromStdString(name), Qt::CaseInsensitive) == 0;
+        });
+        if (hit != list.end())
+            list.erase(hit);
+        list.insert(list.begin(), name);
+    } else
+        list.push_back(name);
+    if (max >= 0 && static_cast<int>(list.size()) > max)
+        list.resize(static_cast<std::size_t>(max));
+    std::ofstream out(list_file, std::ios::binary | std::ios::trunc);
+    if (!out)
+        throw EFCreateError("Cannot create file \"" + list_file + "\". " + std::strerror(errno));
+    for (const std::string& e : list)
+        out << e << '\n';
+    out.flush();
+    if (!out)
+        throw EWriteError("Error writing \"" + list_file + "\".");
+}
+
+namespace {
+std::mutex& Random_Mutex()
+{
+    static std::mutex m;
+    return m;
+}
+std::mt19937& Random_Engine()
+{
+    static std::mt19937 engine{std::random_device{}()};
+    return engine;
+}
+} // namespace
+
+double Random_Fraction()
+{
+    std::lock_guard<std::mutex> lock(Random_Mutex());
+    return std::uniform_real_distribution<double>(0.0, 1.0)(Random_Engine());
+}
+
+int Random_Int(int n)
+{
+    if (n <= 1)
+        return 0;
+    std::lock_guard<std::mutex> lock(Random_Mutex());
+    return std::uniform_int_distribution<int>(0, n - 1)(Random_Engine());
 }

@@ -1,7 +1,5 @@
 #include "core/UI_Hooks.h"
 
-#include <cstdio>
-
 namespace {
 TUI_Hooks& hooks()
 {
@@ -15,18 +13,6 @@ TUI_Hooks Set_UI_Hooks(TUI_Hooks h)
     TUI_Hooks old = std::move(hooks());
     hooks() = std::move(h);
     return old;
-}
-
-void UI_Show_Error(const std::string& title, const std::string& text)
-{
-    if (hooks().Show_Error) return hooks().Show_Error(title, text);
-    std::fprintf(stderr, "%s\n%s\n", title.c_str(), text.c_str());
-}
-
-void UI_Show_Information(const std::string& text)
-{
-    if (hooks().Show_Information) return hooks().Show_Information(text);
-    std::fprintf(stderr, "%s\n", text.c_str());
 }
 
 void UI_Minimise_Application()

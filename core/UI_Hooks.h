@@ -1,15 +1,12 @@
 #pragma once
-// The few user-interface services that core's helpers need: an error box, an information box,
-// and minimising or restoring the application. Core links no widgets, so the windows layer
-// installs these at start-up (tests install their own). Until then the boxes go to standard
-// error and minimising does nothing.
+// Minimising and restoring the application's main window, which some shell helpers do around
+// the programs they start. Core links no widgets, so the windows layer installs these at
+// start-up; until then they do nothing. (Boxes shown to the user go through the dialog
+// service of platform/Dialogs.h.)
 
 #include <functional>
-#include <string>
 
 struct TUI_Hooks {
-    std::function<void(const std::string& title, const std::string& text)> Show_Error;
-    std::function<void(const std::string& text)> Show_Information;
     std::function<void()> Minimise_Application;
     std::function<void()> Restore_Application;
 };
@@ -17,7 +14,5 @@ struct TUI_Hooks {
 // Installs the handlers and returns the ones they replace. Main thread only.
 TUI_Hooks Set_UI_Hooks(TUI_Hooks hooks);
 
-void UI_Show_Error(const std::string& title, const std::string& text);
-void UI_Show_Information(const std::string& text);
 void UI_Minimise_Application();
 void UI_Restore_Application();

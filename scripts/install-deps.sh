@@ -14,6 +14,8 @@ packages=(
   libeigen3-dev libnanoflann-dev libsodium-dev
   libxml2-utils python3
   xvfb xauth
+  xdg-utils
+  libcurl4-openssl-dev
 )
 
 missing=()

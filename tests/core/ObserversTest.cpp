@@ -1,7 +1,8 @@
 #include "core/Alerter.h"
 #include "core/Cancellation.h"
-#include "core/UI_Hooks.h"
 #include "core/UObserver.h"
+
+#include "DialogRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -103,10 +104,7 @@ TEST(Observers, AnnounceCancelRaisesAbortAfterNotifying)
 
 TEST(AbortFlag, RequestClearAndAcknowledge)
 {
-    std::vector<std::string> shown;
-    TUI_Hooks hooks;
-    hooks.Show_Information = [&](const std::string& t) { shown.push_back(t); };
-    const TUI_Hooks old = Set_UI_Hooks(hooks);
+    TDialog_Recorder dialogs;
 
     Clear_Global_Abort();
     Acknowledge_Global_Abort("Operation Cancelled by User.");  // nothing requested: nothing shown
@@ -118,8 +116,9 @@ TEST(AbortFlag, RequestClearAndAcknowledge)
     Request_Global_Abort();
     Acknowledge_Global_Abort("Operation Cancelled by User.");
     EXPECT_FALSE(Global_Abort_Requested());
-    EXPECT_EQ(shown, (std::vector<std::string>{"Operation Cancelled by User."}));
-    Set_UI_Hooks(old);
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_EQ(dialogs.asked[0].Text, "Operation Cancelled by User.");
+    EXPECT_EQ(dialogs.asked[0].DlgType, mtInformation);
 }
 
 TEST(AbortFlag, WorkersSeeTheRequestOfTheMainThread)

@@ -1,0 +1,42 @@
+#pragma once
+// The coordinate converter: one program-wide instance through which single points move from
+// the input system InDat to the output system OutDat. The base class converts decimal
+// degrees, UTM (datums defined by an ellipsoid) and custom PROJ systems over PROJ; the
+// coordinate subsystem installs a converter that adds local, State Plane, land-survey and the
+// remaining datum systems.
+
+#include "core/VnUnits.h"
+
+#include <string>
+
+class TCoordinateConverter {
+public:
+    virtual ~TCoordinateConverter() = default;
+
+    // Converts (X, Y) from InDat to OutDat in place; false with a message for the user (X and
+    // Y then keep their input values). Equal systems return true at once.
+    virtual bool Process(std::string& Message);
+
+    xy_type XY() const { return {X, Y}; }
+    void SetXY(const xy_type& p)
+    {
+        X = p.X;
+        Y = p.Y;
+    }
+
+    // The fields keep their values between uses; callers set them before each conversion.
+    TUnitz InDat;
+    TUnitz OutDat;
+    double X = 0;
+    double Y = 0;
+    bool OutIsLatLong = false;
+};
+
+// Never null: the base converter until the coordinate subsystem installs its own.
+extern TCoordinateConverter* Global_Coordinate_Converter;
+// Installs a converter (which the caller keeps alive); null puts the base converter back.
+void Set_Global_Coordinate_Converter(TCoordinateConverter* converter);
+
+// The PROJ definition that the base converter uses for a system; false with the reason when
+// it has none.
+bool Unitz_To_Proj_Definition(const TUnitz& unitz, std::string& definition, std::string& message);
