@@ -1,6 +1,7 @@
 #include "settings/LogFile.h"
 
 #include "core/File_Paths.h"
+#include "core/VNFiles_OS.h"
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
 #include "settings/Clock.h"
@@ -26,16 +27,6 @@ std::string Program_Path()
     std::error_code ec;
     const auto p = std::filesystem::read_symlink("/proc/self/exe", ec);
     return ec ? std::string() : p.string();
-}
-
-// A fresh empty file in the temporary folder whose name begins with "VN_".
-std::string Prefixed_Temp_File_Name()
-{
-    std::string name = Include_Trailing_Separator(std::filesystem::temp_directory_path().string()) + "VN_XXXXXX";
-    const int fd = ::mkstemp(name.data());
-    if (fd < 0) return std::string();
-    ::close(fd);
-    return name;
 }
 
 // Adds mo months back from date, the day clipped to the month's last day.
@@ -82,7 +73,7 @@ void TLogFile::Assign_Log_Path(const std::string& Value)
 
 void TLogFile::Start_Log()
 {
-    if (fPath.empty()) fPath = Prefixed_Temp_File_Name();
+    if (fPath.empty()) fPath = Prefixed_Temp_File_Name("VN_");
     std::error_code ec;
     const std::string folder = Extract_File_Path(fPath);
     if (fPath.empty() || (!folder.empty() && !std::filesystem::create_directories(folder, ec) && ec)) {
