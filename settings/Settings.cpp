@@ -651,7 +651,11 @@ void Load_Script_Settings(TScript_List* List, const std::string& File_Name, std:
                                 section + " " + key + "); the line was skipped.");
             continue;
         }
-        Write_Opt_String(List, section, key, value);
+        try {
+            Write_Opt_String(List, section, key, value);
+        } catch (const EArgumentException& e) {
+            Current_Logger->Add("Warning: Command script line skipped: " + line + " (" + e.Message() + ")");
+        }
     }
 }
 
