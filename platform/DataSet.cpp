@@ -322,6 +322,13 @@ bool TDataSet::IsEmpty() const
     return view_.empty() && state_ != dsInsert;
 }
 
+TDataSetState TDataSet::State() const
+{
+    if (inCalc_) return dsCalcFields;
+    if (inFilter_) return dsFilter;
+    return state_;
+}
+
 void TDataSet::SetState(TDataSetState state)
 {
     if (state_ == state) return;
@@ -437,6 +444,7 @@ int TDataSet::CurrentRecord() const
 void TDataSet::DataChanged()
 {
     ++store_->version;
+    store_->modified = true;
     for (TDataSet* c : store_->cursors)
         if (c != this && c->Active()) c->Notify(deDataSetChange, nullptr);
 }
@@ -469,6 +477,23 @@ void TDataSet::RestoreRecordState(int record, TUpdateStatus status, std::int64_t
     m.orig = orig;
     if (status != usUnmodified) ++store_->changeCount;
     if (seq >= store_->nextSeq) store_->nextSeq = seq + 1;
+}
+
+void TDataSet::PeekRecord(int record, const std::function<void()>& fn)
+{
+    const int savedRec = peekRecord_;
+    const auto* savedBuf = peekBuffer_;
+    peekRecord_ = record;
+    peekBuffer_ = nullptr;
+    try {
+        fn();
+    } catch (...) {
+        peekRecord_ = savedRec;
+        peekBuffer_ = savedBuf;
+        throw;
+    }
+    peekRecord_ = savedRec;
+    peekBuffer_ = savedBuf;
 }
 
 int TDataSet::NewSnapshotRecord()
@@ -1371,13 +1396,12 @@ void TDataSet::Delete()
 void TDataSet::SetFields(const std::vector<TVariant>& values)
 {
     if (state_ != dsEdit && state_ != dsInsert) DatabaseError("Dataset not in edit or insert mode");
-    int i = 0;
+    // Values go to the data fields in order; computed fields take none.
+    size_t i = 0;
     for (const auto& f : fields_.fields_) {
-        if (i >= static_cast<int>(values.size())) break;
-        if (f->FieldKind() == fkData) {
-            f->SetValue(values[static_cast<size_t>(i)]);
-        }
-        ++i;
+        if (i >= values.size()) break;
+        if (f->FieldKind() != fkData) continue;
+        f->SetValue(values[i++]);
     }
 }
 

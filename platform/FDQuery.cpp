@@ -675,7 +675,7 @@ int TFDQuery::ApplyUpdates(int maxErrors)
                     break;
                 } catch (EFDException& e) {
                     TFDErrorAction action = eaFail;
-                    if (OnUpdateError) OnUpdateError(*this, e, kind, action);
+                    if (OnUpdateError) PeekRecord(rec, [&] { OnUpdateError(*this, e, kind, action); });
                     if (action == eaRetry) continue;
                     if (action == eaApplied || action == eaExitSuccess) done.push_back(rec);
                     if (action == eaExitSuccess || action == eaExitFailure) stop = true;
@@ -748,7 +748,8 @@ int TDataSetProvider::ApplyUpdates(TClientDataSet& source, int maxErrors)
             } catch (EFDException& e) {
                 ++errors;
                 TReconcileAction action = raSkip;
-                if (source.OnReconcileError) source.OnReconcileError(source, e, kind, action);
+                if (source.OnReconcileError)
+                    source.PeekRecord(rec, [&] { source.OnReconcileError(source, e, kind, action); });
                 if (action == raAbort) abort = true;
                 if (action == raMerge || action == raCorrect) done.push_back(rec);
                 if (action == raCancel) cancelled.push_back(rec);
