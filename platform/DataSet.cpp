@@ -1156,11 +1156,19 @@ std::vector<TVariant> TDataSet::DefaultValues() const
     std::vector<TVariant> values(static_cast<size_t>(store_->cols));
     for (const auto& f : fields_.fields_) {
         if (f->FieldKind() != fkData || f->DefaultExpression().empty() || f->cell_ < 0) continue;
+        // A constant ("0", "'text'", "True"); a default this layer cannot evaluate (a function of
+        // the database) leaves the field empty for the database to fill.
+        TVariant v;
         try {
-            values[static_cast<size_t>(f->cell_)] = f->Coerce(TFilterExpression::EvaluateConstant(f->DefaultExpression()));
+            v = f->Coerce(TFilterExpression::EvaluateConstant(f->DefaultExpression()));
         } catch (const Exception&) {
-            values[static_cast<size_t>(f->cell_)] = f->Coerce(TVariant(f->DefaultExpression()));
+            try {
+                v = f->Coerce(TVariant(f->DefaultExpression()));
+            } catch (const Exception&) {
+                v = TVariant();
+            }
         }
+        values[static_cast<size_t>(f->cell_)] = v;
     }
     return values;
 }
@@ -1440,9 +1448,31 @@ void TDataSet::Refresh()
     CheckActive();
     CheckBrowseMode();
     Fire(BeforeRefresh);
+    // The row under the cursor is found again by its key where the rows have one.
+    std::vector<const TField*> keys;
+    std::vector<TVariant> keyValues;
+    if (const int rec = CurrentRecord(); rec >= 0) {
+        for (const auto& f : fields_.fields_)
+            if (f->FieldKind() == fkData && (f->ProviderFlags() & pfInKey)) {
+                keys.push_back(f.get());
+                keyValues.push_back(store_->Cell(rec, f->cell_));
+            }
+    }
     InternalRefresh();
     viewVersion_ = 0;
     EnsureView();
+    if (!keys.empty()) {
+        for (size_t pos = 0; pos < view_.size(); ++pos) {
+            bool same = true;
+            for (size_t k = 0; k < keys.size() && same; ++k)
+                same = store_->Cell(view_[pos], keys[k]->cell_).SameValue(keyValues[k]);
+            if (same) {
+                cur_ = static_cast<int>(pos);
+                curRecord_ = view_[pos];
+                break;
+            }
+        }
+    }
     eof_ = view_.empty();
     bof_ = cur_ <= 0;
     Notify(deDataSetChange, nullptr);

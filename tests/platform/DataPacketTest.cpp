@@ -129,6 +129,22 @@ TEST_F(DataPacketTest, FilesAreWellFormedXmlForOutsideReaders)
     b.Open();
     EXPECT_EQ(b.ChangeCount(), 0);
     EXPECT_EQ(b.RecordCount(), 4);
+
+    // A table created empty under a file name is written when it closes.
+    TClientDataSet empty;
+    empty.FieldDefs().Add("Id", ftInteger);
+    empty.FieldDefs().Add("Made", ftDateTime);
+    empty.SetFileName(Path("Key.xml"));
+    empty.CreateDataSet();
+    empty.FieldByName("Made").SetDefaultExpression("Now");   // not a constant: left to whoever fills it
+    empty.Append();
+    EXPECT_TRUE(empty.FieldByName("Made").IsNull());
+    empty.Cancel();
+    empty.Close();
+    TClientDataSet again;
+    again.LoadFromFile(Path("Key.xml"));
+    EXPECT_EQ(again.FieldCount(), 2);
+    EXPECT_EQ(again.RecordCount(), 0);
 }
 
 TEST_F(DataPacketTest, PersistentFieldsRefuseAPacketWithOtherColumnTypes)

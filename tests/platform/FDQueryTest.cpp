@@ -211,3 +211,18 @@ TEST_F(QueryTest, PersistentFieldsBindByNameAndRefuseOtherKindsOfValue)
     q.CreateField("Missing", ftInteger);
     EXPECT_THROW(q.Open(), EDatabaseError);
 }
+
+TEST_F(QueryTest, RefreshReadsOthersWorkAndStaysOnTheSameRow)
+{
+    TFDQuery q(&conn_);
+    q.SetSQL("SELECT * FROM Fault ORDER BY Name");
+    q.Open();
+    ASSERT_TRUE(q.Locate("Name", TVariant("F3")));
+    EXPECT_EQ(q.RecNo(), 3);
+    conn_.ExecSQL("INSERT INTO Fault (Name) VALUES ('E1'); UPDATE Fault SET GValue = 7 WHERE Name = 'F3'");
+    q.Refresh();
+    EXPECT_EQ(q.RecordCount(), 4);
+    EXPECT_EQ(q.FieldByName("Name").AsString(), "F3");
+    EXPECT_EQ(q.RecNo(), 4);
+    EXPECT_EQ(q.FieldByName("GValue").AsFloat(), 7.0);
+}
