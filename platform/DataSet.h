@@ -144,7 +144,7 @@ public:
     // Posts or cancels a pending edit (posts when a field changed).
     void CheckBrowseMode();
     void UpdateRecord() { Notify(deCheckBrowseMode, nullptr); }
-    bool CanModify() const;
+    virtual bool CanModify() const;
     bool ReadOnly() const { return readOnly_; }
     void SetReadOnly(bool v) { readOnly_ = v; }
     // Reads the rows again from their source and stays on the same row where possible.
