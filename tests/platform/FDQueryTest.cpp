@@ -88,7 +88,11 @@ TEST_F(QueryTest, PostsAndDeletesReachTheTableAtOnce)
     EXPECT_EQ(q.State(), dsEdit);
     q.Cancel();
 
-    // A unique-key violation reaches the caller with its kind and the engine's message.
+    // A unique-key violation reaches the caller with its kind and the engine's message, and the
+    // connection's error hook hears it first, with the name of the dataset that caused it.
+    std::string initiator;
+    conn_.OnError = [&](TFDConnection&, const std::string& who, EFDException&) { initiator = who; };
+    q.Name = "qFaults";
     q.Append();
     q.FieldByName("Name").SetAsString("F2");
     try {
@@ -98,6 +102,7 @@ TEST_F(QueryTest, PostsAndDeletesReachTheTableAtOnce)
         EXPECT_EQ(e.Kind, ekUKViolated);
         EXPECT_NE(e.Message().find("ERROR: UNIQUE constraint failed: Fault.Name"), std::string::npos) << e.Message();
     }
+    EXPECT_EQ(initiator, "qFaults");
     EXPECT_EQ(q.State(), dsInsert);
     q.Cancel();
 }
