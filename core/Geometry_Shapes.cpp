@@ -439,14 +439,21 @@ void Clip_Segment_To_Rectangle(double x1, double y1, double x2, double y2, doubl
     has[1] = Edge_Hit(xa, ya, xb, ya, x1, y1, x2, y2, hit[1]);
     has[2] = Edge_Hit(xa, ya, xa, yb, x1, y1, x2, y2, hit[2]);
     has[3] = Edge_Hit(xb, ya, xb, yb, x1, y1, x2, y2, hit[3]);
-    // The first crossing from index `from` on, written into (x, y).
-    const auto first_from = [&](int from, double& x, double& y) {
-        for (int k = from; k < 4; ++k)
-            if (has[k]) {
-                x = hit[k].X;
-                y = hit[k].Y;
-                return;
-            }
+    // The first crossing from index `from` on, written into (x, y). A crossing at the point
+    // `avoid` (the other end already found) is taken only when no other one exists, so an end
+    // lying on an edge, or a path through a corner, does not shrink the piece to a point.
+    const auto first_from = [&](int from, double& x, double& y, const xy_type& avoid) {
+        int pick = -1;
+        for (int k = from; k < 4 && pick < 0; ++k)
+            if (has[k] && !Same_XY(hit[k], avoid))
+                pick = k;
+        for (int k = from; k < 4 && pick < 0; ++k)
+            if (has[k])
+                pick = k;
+        if (pick >= 0) {
+            x = hit[pick].X;
+            y = hit[pick].Y;
+        }
     };
 
     if (in1 && in2) {
@@ -458,24 +465,24 @@ void Clip_Segment_To_Rectangle(double x1, double y1, double x2, double y2, doubl
     } else if (in1) {
         cx1 = x1;
         cy1 = y1;
-        first_from(0, cx2, cy2);
+        first_from(0, cx2, cy2, {x1, y1});
     } else if (in2) {
         cx2 = x2;
         cy2 = y2;
-        first_from(0, cx1, cy1);
+        first_from(0, cx1, cy1, {x2, y2});
     } else {
         if (has[0]) {
             cx2 = hit[0].X;
             cy2 = hit[0].Y;
-            first_from(1, cx1, cy1);
+            first_from(1, cx1, cy1, hit[0]);
         } else if (has[1]) {
             cx1 = hit[1].X;
             cy1 = hit[1].Y;
-            first_from(2, cx2, cy2);
+            first_from(2, cx2, cy2, hit[1]);
         } else if (has[2]) {
             cx1 = hit[2].X;
             cy1 = hit[2].Y;
-            first_from(3, cx2, cy2);
+            first_from(3, cx2, cy2, hit[2]);
         } else {
             visible = false;
             return;

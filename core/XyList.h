@@ -70,7 +70,9 @@ public:
     double Area();
     // Extents recomputed from every point.
     void Compute_Range();
-    // 0 outside, 1 inside, 2 on a vertex, 3 on an edge (within 1e-7). Closes the polygon.
+    // 0 outside, 1 inside, 2 on a vertex (within 1e-7 per coordinate), 3 on an edge (a foot
+    // distance that Distance_2D counts as 0, that is below about 3e-4). Inside or outside is
+    // the even-odd rule with edges taken half-open in Y. Closes the polygon.
     int Inside(const xy_type& Point);
     // Clips the segment against the polygon, moving the ends that lie outside onto the
     // crossings found in edge order. False when nothing of the segment is inside.

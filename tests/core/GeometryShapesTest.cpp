@@ -195,6 +195,21 @@ TEST(ClipSegment, Cases)
     EXPECT_TRUE(clipped);
     EXPECT_EQ(cy1, 0.5);
     EXPECT_DOUBLE_EQ(cy2, 1);
+
+    // An inside end lying on the top edge: the piece runs down to the bottom edge.
+    Clip_Segment_To_Rectangle(0.5, 1, 0.5, -1, 0, 0, 1, 1, cx1, cy1, cx2, cy2, visible, clipped);
+    EXPECT_EQ(cy1, 1);
+    EXPECT_DOUBLE_EQ(cy2, 0);
+    Clip_Segment_To_Rectangle(0.5, -1, 0.5, 1, 0, 0, 1, 1, cx1, cy1, cx2, cy2, visible, clipped);
+    EXPECT_DOUBLE_EQ(cy1, 0);
+    EXPECT_EQ(cy2, 1);
+    // Entering through the top-left corner and leaving through the right edge.
+    Clip_Segment_To_Rectangle(-1, 2.5, 3, 0.5, 0, 0, 2, 2, cx1, cy1, cx2, cy2, visible, clipped);
+    EXPECT_TRUE(visible);
+    EXPECT_DOUBLE_EQ(cx1, 0);
+    EXPECT_DOUBLE_EQ(cy1, 2);
+    EXPECT_DOUBLE_EQ(cx2, 2);
+    EXPECT_DOUBLE_EQ(cy2, 1);
 }
 
 // Random segments and rectangles against a parametric (Liang-Barsky) clip in long double.
