@@ -365,7 +365,8 @@ void TSuperGrid::Define_Column(int ACol, const std::string& title, int data_type
                                TAlignment Alignment)
 {
     if (ACol < 1 || ACol > Max_Columns - 1) return;
-    if (ACol >= fColCount) return;  // the grid has no such column
+    // A column defined past the last one makes the sheet wide enough to hold it.
+    if (ACol >= fColCount) SetColCount(ACol + 1);
     Set_Cell(ACol, 0, title);
     fColWidths[static_cast<std::size_t>(ACol)] = width;
     ColType[static_cast<std::size_t>(ACol)] = data_type;

@@ -158,7 +158,8 @@ public:
     void Clone(TSuperGrid& Grid) const;
 
     // ---- columns ----
-    // Ignored outside 1..200; Modified untouched.
+    // Ignored outside 1..200; a column past the last one widens the sheet to hold it.
+    // Modified untouched.
     void Define_Column(int ACol, const std::string& title, int data_type, TVN_Units unit_type, int width,
                        TAlignment Alignment);
     void Define_Column(int ACol, const std::string& title, int data_type, TVN_Units unit_type, TAlignment Alignment);
@@ -308,9 +309,10 @@ private:
     // Takes over the content of a freshly loaded sheet.
     void Take_Content(TSuperGrid& loaded);
     // Parses a whole file into a fresh sheet and takes its content only when that succeeds.
-    bool Load_Bytes(const std::string& bytes);
-    // Fills this (fresh) sheet from the file's bytes; raises on malformed content.
-    bool Parse_VnDat(const std::string& bytes, bool& repaired);
+    bool Load_Bytes(std::string& bytes);
+    // Fills this (fresh) sheet from the file's bytes, which the parser uses as its buffer;
+    // raises on malformed content.
+    bool Parse_VnDat(std::string& bytes, bool& repaired);
     void Repair_Older_Format();
     std::string Project_Folder() const;
     std::string Untitled_Name() const;

@@ -301,7 +301,7 @@ bool TSuperGrid::XML_Save(const std::string& XML_File_Name, bool Template_Mode)
 
 // ---- reading ----
 
-bool TSuperGrid::Parse_VnDat(const std::string& bytes, bool& repaired)
+bool TSuperGrid::Parse_VnDat(std::string& bytes, bool& repaired)
 {
     repaired = false;
     Clear(200, 100);
@@ -309,7 +309,7 @@ bool TSuperGrid::Parse_VnDat(const std::string& bytes, bool& repaired)
     pugi::xml_document doc;
     // Line ends inside cells and notes are kept as written.
     const unsigned options = pugi::parse_default & ~pugi::parse_eol;
-    const pugi::xml_parse_result parsed = doc.load_buffer(bytes.data(), bytes.size(), options, pugi::encoding_auto);
+    const pugi::xml_parse_result parsed = doc.load_buffer_inplace(bytes.data(), bytes.size(), options, pugi::encoding_auto);
     if (!parsed)
         throw Exception(std::string("Malformed XML: ") + parsed.description() + " (offset " +
                         std::to_string(parsed.offset) + ")");
@@ -490,7 +490,7 @@ void TSuperGrid::Repair_Older_Format()
     Current_Logger->Hides();
 }
 
-bool TSuperGrid::Load_Bytes(const std::string& bytes)
+bool TSuperGrid::Load_Bytes(std::string& bytes)
 {
     TBusy_Load busy(*this);
     // The sheet keeps everything it holds until the new one has been read completely.

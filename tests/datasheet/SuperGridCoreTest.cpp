@@ -61,6 +61,12 @@ TEST_F(SuperGridCore, DefineColumnWritesTheUnitCaptionIntoTheUnitsRow)
     g.Define_Column(0, "x", taLeftJustify);
     g.Define_Column(201, "x", taLeftJustify);
     EXPECT_EQ(g.Cells(0, 0), "");
+    EXPECT_EQ(g.ColCount(), 101);
+    g.Define_Column(150, "Far", taLeftJustify);
+    EXPECT_EQ(g.ColCount(), 151);
+    g.Add(150, 2, "kept");
+    EXPECT_EQ(g.Cells(150, 2), "kept");
+    g.SetModified(false);
     EXPECT_FALSE(g.Modified());
 }
 

@@ -155,6 +155,15 @@ TEST_F(SuperGridView, TheWindowFollowsChangesOfTheSheet)
     EXPECT_TRUE(m->setData(m->index(0, 1), "typed", Qt::EditRole));
     EXPECT_EQ(g.Cells(2, 2), "typed");
     EXPECT_TRUE(g.Modified());
+
+    TSuperGrid other;
+    for (int r = 1; r <= 300; ++r) other.Add(3, r, r);
+    ASSERT_TRUE(other.XML_Save(project_folder + "shown.vnDat", false));
+    ASSERT_TRUE(g.XML_Load(project_folder + "shown.vnDat"));
+    EXPECT_EQ(m->rowCount(), g.RowCount() - 2);
+    EXPECT_EQ(m->columnCount(), 200);
+    EXPECT_EQ(m->data(m->index(299, 2)).toString(), "300");
+    EXPECT_EQ(view.currentIndex(), m->index(0, 0));
 }
 
 TEST_F(SuperGridView, StatusCaptionAndCursorJumps)
