@@ -80,8 +80,11 @@ std::string Proj_Version_Info(std::string& Paths)
     const PJ_INFO info = proj_info();
     Paths.clear();
     if (info.path_count > 0 && info.paths) {
-        for (std::size_t i = 0; i < info.path_count; ++i)
-            Paths += (i ? ";" : "") + Text_Or_Empty(info.paths[i]);
+        for (std::size_t i = 0; i < info.path_count; ++i) {
+            if (i)
+                Paths += ';';
+            Paths += Text_Or_Empty(info.paths[i]);
+        }
     } else
         Paths = Text_Or_Empty(info.searchpath);
     return Text_Or_Empty(info.release);

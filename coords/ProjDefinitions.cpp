@@ -91,7 +91,7 @@ void Set_Proj_Param(std::string& def, const std::string& Key, const std::string&
     if (!Value.empty() || start == 0) {
         std::string text = Trim(def.substr(0, p) + Key + "=" + Value);
         if (end != std::string::npos && !Trim(def.substr(end + 1)).empty())
-            text += " " + def.substr(end + 1);
+            text.append(" ").append(def, end + 1, std::string::npos);
         def = text;
     } else {
         def.erase(start, end == std::string::npos ? std::string::npos : end - start + 1);

@@ -261,7 +261,9 @@ void Write_Init_File(const std::string& FileName, const std::string& Header, con
     for (const TInitEntry& e : List) {
         if (!Trim(e.Comment).empty())
             lines.push_back("# " + Trim(e.Comment));
-        lines.push_back("<" + Trim(e.Ident) + "> " + Trim(e.Params) + " <>");
+        std::string line = "<";
+        line.append(Trim(e.Ident)).append("> ").append(Trim(e.Params)).append(" <>");
+        lines.push_back(line);
     }
     TZap_Conversion_Result result;
     if (!Save_Text_List_Encoded(FileName, &lines, QStringConverter::Utf8, &result))

@@ -73,8 +73,14 @@ bool Meridian_Has_Land_Grid(int Number)
 
 namespace {
 
-std::string Range_Text(int r) { return "R" + std::to_string(std::abs(r)) + (r < 0 ? "W" : "E"); }
-std::string Township_Text(int t) { return "T" + std::to_string(std::abs(t)) + (t < 0 ? "S" : "N"); }
+std::string Land_Text(char prefix, int value, char negative, char positive)
+{
+    std::string text(1, prefix);
+    text.append(std::to_string(std::abs(value))).push_back(value < 0 ? negative : positive);
+    return text;
+}
+std::string Range_Text(int r) { return Land_Text('R', r, 'W', 'E'); }
+std::string Township_Text(int t) { return Land_Text('T', t, 'S', 'N'); }
 
 } // namespace
 

@@ -167,6 +167,14 @@ TEST(InitLookup, EveryKnownFileIsInstalled)
         EXPECT_FALSE(list.empty()) << f.Name;
         EXPECT_TRUE(dialogs.asked.empty()) << f.Name;
     }
+    // The ITRF files end their entries without "<>".
+    std::string params;
+    ASSERT_TRUE(Lookup_Init_Entry("ITRF2014:ITRF2008", params));
+    EXPECT_EQ(params.rfind("+proj=helmert +x=0.0016 +y=0.0019", 0), 0u) << params;
+    EXPECT_EQ(params.find('<'), std::string::npos) << params;
+    ASSERT_TRUE(Lookup_Init_Entry("world:CH1903", params));
+    EXPECT_EQ(params.rfind("+proj=somerc", 0), 0u) << params;
+
     EXPECT_EQ(Init_File_Description("NAD83"), "State plane coordinate systems (SPCC), North American Datum 1983.");
     EXPECT_EQ(Init_File_Description("nosuch"), "");
 
