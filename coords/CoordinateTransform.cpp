@@ -317,10 +317,16 @@ TCoordinateTransform::~TCoordinateTransform()
 
 void TCoordinateTransform::SetProjPJ()
 {
+    // Resolving reads the init files; the same texts as last time need no second reading.
+    if (fProj && InProjStr == fInSource && OutProjStr == fOutSource)
+        return;
     const std::string in = Resolve_Proj_Init(InProjStr);
     const std::string out = Resolve_Proj_Init(OutProjStr);
-    if (fProj && in == fInProjStr && out == fOutProjStr)
+    if (fProj && in == fInProjStr && out == fOutProjStr) {
+        fInSource = InProjStr;
+        fOutSource = OutProjStr;
         return;
+    }
     Clear_Error();
     Pj_Ptr op(proj_create_crs_to_crs(fProjCtx, in.c_str(), out.c_str(), nullptr));
     if (!op)
@@ -338,6 +344,8 @@ void TCoordinateTransform::SetProjPJ()
     fProj = norm.release();
     fInProjStr = in;
     fOutProjStr = out;
+    fInSource = InProjStr;
+    fOutSource = OutProjStr;
     ++fBuild_Count;
 }
 

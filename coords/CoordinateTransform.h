@@ -100,5 +100,7 @@ private:
     PJ_CONTEXT* fProjCtx = nullptr;
     std::string fInProjStr;
     std::string fOutProjStr;
+    std::string fInSource;  // the unresolved texts fProj was last checked against
+    std::string fOutSource;
     int fBuild_Count = 0;
 };

@@ -66,6 +66,16 @@ TEST(CoordinateTransform, OnePointBothWaysReusesTheTransformation)
     EXPECT_EQ(t.Build_Count(), 2);
     EXPECT_NEAR(x, 957101.062783577, 1e-6);  // cs2cs +proj=longlat +datum=WGS84 +to +init=nad83:502
     EXPECT_NEAR(y, 545448.334767574, 1e-6);
+
+    // A definition that fails never falls back on the transformation built before.
+    t.OutProjStr = "+proj=bogus";
+    for (int i = 0; i < 2; ++i) {
+        x = -105;
+        y = 40;
+        EXPECT_THROW(t.CalcTransform(1, x, y), Exception);
+        EXPECT_EQ(x, -105);
+    }
+    EXPECT_EQ(t.Build_Count(), 2);
     EXPECT_FALSE(t.OutDatIsLatLong());
 }
 
