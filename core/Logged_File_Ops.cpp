@@ -11,36 +11,6 @@
 
 namespace {
 
-// Every operation ends through error() or success(), so Success always tells the outcome of
-// the operation that ran last and never reads true after one of its own errors.
-struct Report {
-    TZap_Conversion_Result* r;
-    bool error(const std::string& text) const
-    {
-        if (r) {
-            r->Add_Error(text);
-            r->SetSuccess(false);
-        }
-        return false;
-    }
-    bool success(const std::string& info = std::string()) const
-    {
-        if (r) {
-            if (!info.empty()) r->Add_Info(info);
-            r->SetSuccess(true);
-        }
-        return true;
-    }
-    void info(const std::string& text) const
-    {
-        if (r) r->Add_Info(text);
-    }
-    void warning(const std::string& text) const
-    {
-        if (r) r->Add_Warning(text);
-    }
-};
-
 std::string or_default(const std::string& what, const char* fallback) { return what.empty() ? fallback : what; }
 
 std::string trimmed(const std::string& s)
@@ -83,14 +53,14 @@ void write_stream_to(const std::string& fileName, TStream& stream)
 bool Check_Output_File_Logged(const std::string& fileName, const std::string& what, std::string& errorText,
                               TZap_Conversion_Result* result)
 {
-    const Report rep{result};
+    const TZap_Report rep{result};
     const std::string label = or_default(what, "output file");
     errorText.clear();
     if (fileName.empty())
         errorText = "Unable to save " + label + " because the output file name is blank.";
     else if (const std::string folder = Extract_File_Path(fileName); !folder.empty() && !Directory_Exists(folder))
         errorText = "Unable to save " + label + " because the output folder does not exist: " + fileName;
-    return errorText.empty() ? rep.success() : rep.error(errorText);
+    return errorText.empty() ? rep.Done() : rep.Error(errorText);
 }
 
 bool Check_Output_File_Logged(const std::string& fileName, const std::string& what, TZap_Conversion_Result* result)
@@ -102,14 +72,14 @@ bool Check_Output_File_Logged(const std::string& fileName, const std::string& wh
 bool Check_Folder_Logged(const std::string& folder, const std::string& what, std::string& errorText,
                          TZap_Conversion_Result* result)
 {
-    const Report rep{result};
+    const TZap_Report rep{result};
     const std::string label = or_default(what, "folder");
     errorText.clear();
     if (folder.empty())
         errorText = "Unable to use " + label + " because the folder name is blank.";
     else if (!Directory_Exists(folder))
         errorText = "Unable to use " + label + " because the folder does not exist: " + folder;
-    return errorText.empty() ? rep.success() : rep.error(errorText);
+    return errorText.empty() ? rep.Done() : rep.Error(errorText);
 }
 
 bool Check_Folder_Logged(const std::string& folder, const std::string& what, TZap_Conversion_Result* result)
@@ -120,52 +90,52 @@ bool Check_Folder_Logged(const std::string& folder, const std::string& what, TZa
 
 bool Locate_Input_File_Logged(const std::string& fileName, const std::string& what, TZap_Conversion_Result* result)
 {
-    const Report rep{result};
+    const TZap_Report rep{result};
     const std::string label = or_default(what, "input file");
-    if (fileName.empty()) return rep.error("Unable to locate " + label + ": input file name is blank.");
-    if (File_Exists(fileName)) return rep.success("Located " + label + " (" + fileName + ").");
-    return rep.error("Unable to locate " + label + " (" + fileName + ").");
+    if (fileName.empty()) return rep.Error("Unable to locate " + label + ": input file name is blank.");
+    if (File_Exists(fileName)) return rep.Done("Located " + label + " (" + fileName + ").");
+    return rep.Error("Unable to locate " + label + " (" + fileName + ").");
 }
 
 bool Force_Folder_Logged(const std::string& folder, const std::string& what, TZap_Conversion_Result* result)
 {
-    const Report rep{result};
+    const TZap_Report rep{result};
     const std::string label = or_default(what, "folder");
-    if (folder.empty()) return rep.error("Unable to create " + label + ": folder name is blank.");
+    if (folder.empty()) return rep.Error("Unable to create " + label + ": folder name is blank.");
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
-    if (ec) return rep.error("Unable to create " + label + " (" + folder + "): " + ec.message());
-    if (!Directory_Exists(folder)) return rep.error("Unable to create " + label + " (" + folder + ").");
-    return rep.success("Verified " + label + " (" + folder + ").");
+    if (ec) return rep.Error("Unable to create " + label + " (" + folder + "): " + ec.message());
+    if (!Directory_Exists(folder)) return rep.Error("Unable to create " + label + " (" + folder + ").");
+    return rep.Done("Verified " + label + " (" + folder + ").");
 }
 
 bool Copy_File_Logged(const std::string& source, const std::string& target, const std::string& what, bool overwrite,
                       TZap_Conversion_Result* result)
 {
-    const Report rep{result};
+    const TZap_Report rep{result};
     const std::string label = or_default(what, "file");
-    if (source.empty()) return rep.error("Unable to copy " + label + ": source file is blank.");
-    if (target.empty()) return rep.error("Unable to copy " + label + ": target file is blank.");
-    if (!File_Exists(source)) return rep.error("Unable to copy " + label + ": source file does not exist (" + source + ").");
+    if (source.empty()) return rep.Error("Unable to copy " + label + ": source file is blank.");
+    if (target.empty()) return rep.Error("Unable to copy " + label + ": target file is blank.");
+    if (!File_Exists(source)) return rep.Error("Unable to copy " + label + ": source file does not exist (" + source + ").");
     if (!Check_Output_File_Logged(target, label, result)) return false;
     try {
         Copy_File_Atomic(source, target, overwrite);
     } catch (const std::exception& e) {
-        return rep.error("Unable to copy " + label + " from " + source + " to " + target + ": " + e.what());
+        return rep.Error("Unable to copy " + label + " from " + source + " to " + target + ": " + e.what());
     }
-    return rep.success("Copied " + label + " from " + source + " to " + target + ".");
+    return rep.Done("Copied " + label + " from " + source + " to " + target + ".");
 }
 
 bool Copy_Listed_Files_Logged(const std::vector<std::string>* fileList, const std::string& sourceFolder,
                               const std::string& outputFolder, TZap_Conversion_Result* result)
 {
-    const Report rep{result};
-    if (!fileList) return rep.error("File list is nil.");
-    if (outputFolder.empty()) return rep.error("Output folder is blank.");
+    const TZap_Report rep{result};
+    if (!fileList) return rep.Error("File list is nil.");
+    if (outputFolder.empty()) return rep.Error("Output folder is blank.");
     const std::string outDir = Include_Trailing_Separator(outputFolder);
     std::error_code ec;
     std::filesystem::create_directories(outputFolder, ec);
-    if (ec) return rep.error("Unable to create output folder (" + outDir + "): " + ec.message());
+    if (ec) return rep.Error("Unable to create output folder (" + outDir + "): " + ec.message());
 
     int copied = 0;
     for (const std::string& raw : *fileList) {
@@ -174,69 +144,69 @@ bool Copy_Listed_Files_Logged(const std::vector<std::string>* fileList, const st
         const std::string source = Is_Rooted_Path(entry) ? entry : Include_Trailing_Separator(sourceFolder) + entry;
         const std::string target = outDir + Extract_File_Name(entry);
         if (!File_Exists(source)) {
-            rep.warning("Input file does not exist: " + source);
+            rep.Warning("Input file does not exist: " + source);
             continue;
         }
         try {
             Copy_File_Atomic(source, target, true);
         } catch (const std::exception& e) {
-            return rep.error("Unable to copy " + source + " to " + target + ": " + e.what());
+            return rep.Error("Unable to copy " + source + " to " + target + ": " + e.what());
         }
-        rep.info("Copied " + source + " to " + target + ".");
+        rep.Info("Copied " + source + " to " + target + ".");
         ++copied;
     }
-    return rep.success("Copied " + std::to_string(copied) + " of " + std::to_string(fileList->size()) +
+    return rep.Done("Copied " + std::to_string(copied) + " of " + std::to_string(fileList->size()) +
                        " listed files.");
 }
 
 bool Save_Stream_Logged(const std::string& fileName, TStream* stream, TZap_Conversion_Result* result)
 {
-    const Report rep{result};
-    if (fileName.empty()) return rep.error("Output file is blank.");
-    if (!stream) return rep.error("Input stream is nil.");
+    const TZap_Report rep{result};
+    if (fileName.empty()) return rep.Error("Output file is blank.");
+    if (!stream) return rep.Error("Input stream is nil.");
     if (!Check_Output_File_Logged(fileName, "stream output file", result)) return false;
     const std::int64_t pos = stream->Position();
     try {
         write_stream_to(fileName, *stream);
     } catch (const std::exception& e) {
         stream->SetPosition(pos);
-        return rep.error(std::string(e.what()) + "\r\n" + fileName);
+        return rep.Error(std::string(e.what()) + "\r\n" + fileName);
     }
     stream->SetPosition(pos);
-    return rep.success("Wrote " + std::to_string(stream->Size()) + " stream bytes to " + fileName + ".");
+    return rep.Done("Wrote " + std::to_string(stream->Size()) + " stream bytes to " + fileName + ".");
 }
 
 bool Load_Stream_Logged(const std::string& fileName, TMemoryStream* stream, TZap_Conversion_Result* result)
 {
-    const Report rep{result};
-    if (fileName.empty()) return rep.error("Input file is blank.");
-    if (!stream) return rep.error("Output stream is nil.");
-    if (!File_Exists(fileName)) return rep.error("Input file does not exist: " + fileName);
+    const TZap_Report rep{result};
+    if (fileName.empty()) return rep.Error("Input file is blank.");
+    if (!stream) return rep.Error("Output stream is nil.");
+    if (!File_Exists(fileName)) return rep.Error("Input file does not exist: " + fileName);
     stream->Clear();
     try {
         stream->LoadFromFile(fileName);
     } catch (const std::exception& e) {
         stream->SetPosition(0);
-        return rep.error(std::string(e.what()) + "\r\n" + fileName);
+        return rep.Error(std::string(e.what()) + "\r\n" + fileName);
     }
     stream->SetPosition(0);
-    return rep.success("Loaded " + std::to_string(stream->Size()) + " stream bytes from " + fileName + ".");
+    return rep.Done("Loaded " + std::to_string(stream->Size()) + " stream bytes from " + fileName + ".");
 }
 
 bool Delete_File_Logged(const std::string& fileName, const std::string& what, bool skipMissing,
                         TZap_Conversion_Result* result)
 {
-    const Report rep{result};
+    const TZap_Report rep{result};
     const std::string label = or_default(what, "file");
-    if (fileName.empty()) return rep.error("Unable to delete " + label + ": file name is blank.");
+    if (fileName.empty()) return rep.Error("Unable to delete " + label + ": file name is blank.");
     if (File_Exists(fileName)) {
         if (::unlink(fileName.c_str()) != 0)
-            return rep.error("Unable to delete " + label + " (" + fileName + "): " + System_Error_Message(errno));
-        if (File_Exists(fileName)) return rep.error("Unable to delete " + label + " (" + fileName + ").");
-        return rep.success("Deleted " + label + " (" + fileName + ").");
+            return rep.Error("Unable to delete " + label + " (" + fileName + "): " + System_Error_Message(errno));
+        if (File_Exists(fileName)) return rep.Error("Unable to delete " + label + " (" + fileName + ").");
+        return rep.Done("Deleted " + label + " (" + fileName + ").");
     }
-    if (skipMissing) return rep.success("Skipped missing " + label + " (" + fileName + ").");
-    return rep.error("Unable to delete " + label + ": file does not exist (" + fileName + ").");
+    if (skipMissing) return rep.Done("Skipped missing " + label + " (" + fileName + ").");
+    return rep.Error("Unable to delete " + label + ": file does not exist (" + fileName + ").");
 }
 
 bool Delete_File_If_Present(const std::string& fileName, const std::string& what, TZap_Conversion_Result* result)

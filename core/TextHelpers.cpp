@@ -416,3 +416,90 @@ int Random_Int(int n)
     std::lock_guard<std::mutex> lock(Random_Mutex());
     return std::uniform_int_distribution<int>(0, n - 1)(Random_Engine());
 }
+
+namespace {
+
+constexpr char32_t Replacement = 0xFFFD;
+
+void Append_Utf8(std::string& out, char32_t c)
+{
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+} // namespace
+
+std::u16string Utf8_To_Utf16(std::string_view text)
+{
+    std::u16string out;
+    out.reserve(text.size());
+    const auto* s = reinterpret_cast<const unsigned char*>(text.data());
+    const size_t n = text.size();
+    size_t i = 0;
+    while (i < n) {
+        const unsigned char b = s[i];
+        char32_t c = Replacement;
+        size_t len = 1;
+        if (b < 0x80) {
+            c = b;
+        } else {
+            size_t need = 0;
+            char32_t min = 0;
+            if ((b & 0xE0) == 0xC0) { need = 1; c = b & 0x1F; min = 0x80; }
+            else if ((b & 0xF0) == 0xE0) { need = 2; c = b & 0x0F; min = 0x800; }
+            else if ((b & 0xF8) == 0xF0) { need = 3; c = b & 0x07; min = 0x10000; }
+            bool ok = need > 0;
+            for (size_t k = 1; ok && k <= need; ++k) {
+                if (i + k >= n || (s[i + k] & 0xC0) != 0x80) { ok = false; break; }
+                c = (c << 6) | (s[i + k] & 0x3F);
+            }
+            if (ok && (c < min || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))) ok = false;
+            if (ok) {
+                len = need + 1;
+            } else {
+                c = Replacement;
+                // Skip the lead byte and whatever continuation bytes follow it.
+                while (i + len < n && (s[i + len] & 0xC0) == 0x80 && len < 4) ++len;
+            }
+        }
+        if (c >= 0x10000) {
+            c -= 0x10000;
+            out += static_cast<char16_t>(0xD800 + (c >> 10));
+            out += static_cast<char16_t>(0xDC00 + (c & 0x3FF));
+        } else {
+            out += static_cast<char16_t>(c);
+        }
+        i += len;
+    }
+    return out;
+}
+
+std::string Utf16_To_Utf8(std::u16string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        char32_t c = text[i];
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00);
+            ++i;
+        } else if (c >= 0xD800 && c <= 0xDFFF) {
+            c = Replacement;
+        }
+        Append_Utf8(out, c);
+    }
+    return out;
+}

@@ -75,3 +75,8 @@ void Update_Recent_List_File(const std::string& name, const std::string& list_fi
 // The process-wide random generator: a fraction in [0, 1) and an integer in [0, n).
 double Random_Fraction();
 int Random_Int(int n);
+
+// UTF-8 to UTF-16 code units; invalid UTF-8 becomes U+FFFD.
+std::u16string Utf8_To_Utf16(std::string_view text);
+// UTF-16 code units to UTF-8; unpaired surrogates become U+FFFD.
+std::string Utf16_To_Utf8(std::u16string_view text);

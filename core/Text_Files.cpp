@@ -20,26 +20,6 @@
 
 namespace {
 
-struct Report {
-    TZap_Conversion_Result* r;
-    bool error(const std::string& text) const
-    {
-        if (r) {
-            r->Add_Error(text);
-            r->SetSuccess(false);
-        }
-        return false;
-    }
-    bool success(const std::string& info = std::string()) const
-    {
-        if (r) {
-            if (!info.empty()) r->Add_Info(info);
-            r->SetSuccess(true);
-        }
-        return true;
-    }
-};
-
 std::string system_text(int code, const std::string& fileName) { return System_Error_Message(code) + "\r\n" + fileName; }
 
 // Reads a text file line by line: the encoding comes from a byte-order mark, else UTF-8;
@@ -260,28 +240,28 @@ int Str_To_Int_Or(const std::string& text, int def)
 
 bool Clear_Text_File(const std::string& fileName, TZap_Conversion_Result* result)
 {
-    const Report rep{result};
-    if (fileName.empty()) return rep.error("Output file is blank.");
+    const TZap_Report rep{result};
+    if (fileName.empty()) return rep.Error("Output file is blank.");
     if (!Check_Output_File_Logged(fileName, "clear-text output file", result)) return false;
     const int fd = ::open(fileName.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0 || ::close(fd) != 0) return rep.error(system_text(errno, fileName));
-    return rep.success("Cleared text file: " + fileName);
+    if (fd < 0 || ::close(fd) != 0) return rep.Error(system_text(errno, fileName));
+    return rep.Done("Cleared text file: " + fileName);
 }
 
 bool Append_Text_Lines(const std::string& fileName, const std::string& text, bool addBlankLine,
                        TZap_Conversion_Result* result)
 {
-    const Report rep{result};
-    if (fileName.empty()) return rep.error("Output file is blank.");
+    const TZap_Report rep{result};
+    if (fileName.empty()) return rep.Error("Output file is blank.");
     const TText_Lines lines = split_lines(text);
-    if (lines.empty()) return rep.success();
+    if (lines.empty()) return rep.Done();
     if (!Check_Output_File_Logged(fileName, "append-text output file", result)) return false;
     const int fd = ::open(fileName.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
-    if (fd < 0) return rep.error(system_text(errno, fileName));
+    if (fd < 0) return rep.Error(system_text(errno, fileName));
     const bool ok = write_all(fd, join_crlf(lines) + (addBlankLine ? "\r\n" : ""));
     const int code = errno;
-    if (::close(fd) != 0 || !ok) return rep.error(system_text(ok ? errno : code, fileName));
-    return rep.success("Appended " + std::to_string(lines.size()) + " text lines to " + fileName + ".");
+    if (::close(fd) != 0 || !ok) return rep.Error(system_text(ok ? errno : code, fileName));
+    return rep.Done("Appended " + std::to_string(lines.size()) + " text lines to " + fileName + ".");
 }
 
 bool Save_Text_List(const std::string& fileName, const TText_Lines* list, TZap_Conversion_Result* result)
@@ -292,16 +272,16 @@ bool Save_Text_List(const std::string& fileName, const TText_Lines* list, TZap_C
 bool Save_Text_List_Encoded(const std::string& fileName, const TText_Lines* list,
                             std::optional<QStringConverter::Encoding> encoding, TZap_Conversion_Result* result)
 {
-    const Report rep{result};
-    if (fileName.empty()) return rep.error("Output file is blank.");
-    if (!list) return rep.error("Text line list is not assigned.");
+    const TZap_Report rep{result};
+    if (fileName.empty()) return rep.Error("Output file is blank.");
+    if (!list) return rep.Error("Text line list is not assigned.");
     if (!Check_Output_File_Logged(fileName, "text-list output file", result)) return false;
     try {
         write_text_atomic(fileName, join_crlf(*list), encoding);
     } catch (const std::exception& e) {
-        return rep.error(std::string(e.what()) + "\r\n" + fileName);
+        return rep.Error(std::string(e.what()) + "\r\n" + fileName);
     }
-    return rep.success("Wrote " + std::to_string(list->size()) + " text lines to " + fileName + ".");
+    return rep.Done("Wrote " + std::to_string(list->size()) + " text lines to " + fileName + ".");
 }
 
 bool Save_Text_Array(const std::string& fileName, const std::vector<std::string>& lines,
@@ -313,65 +293,65 @@ bool Save_Text_Array(const std::string& fileName, const std::vector<std::string>
 bool Save_Text_String(const std::string& fileName, const std::string& contents,
                       std::optional<QStringConverter::Encoding> encoding, TZap_Conversion_Result* result)
 {
-    const Report rep{result};
-    if (fileName.empty()) return rep.error("Output file is blank.");
+    const TZap_Report rep{result};
+    if (fileName.empty()) return rep.Error("Output file is blank.");
     if (!Check_Output_File_Logged(fileName, "text output file", result)) return false;
     try {
         write_text_atomic(fileName, contents, encoding);
     } catch (const std::exception& e) {
-        return rep.error(std::string(e.what()) + "\r\n" + fileName);
+        return rep.Error(std::string(e.what()) + "\r\n" + fileName);
     }
-    return rep.success("Wrote " + std::to_string(QString::fromStdString(contents).size()) + " text characters to " +
+    return rep.Done("Wrote " + std::to_string(QString::fromStdString(contents).size()) + " text characters to " +
                        fileName + ".");
 }
 
 bool Load_Text_String(const std::string& fileName, std::string& text, bool keepLineBreaks,
                       TZap_Conversion_Result* result)
 {
-    const Report rep{result};
+    const TZap_Report rep{result};
     text.clear();
-    if (fileName.empty()) return rep.error("Input file is blank.");
-    if (!File_Exists(fileName)) return rep.error("Input file does not exist: " + fileName);
+    if (fileName.empty()) return rep.Error("Input file is blank.");
+    if (!File_Exists(fileName)) return rep.Error("Input file does not exist: " + fileName);
     TText_Lines lines;
     int code = 0;
     if (!read_lines(fileName, lines, code))
         throw EReadError("Cannot read file \"" + fileName + "\". " + System_Error_Message(code));
     for (const std::string& l : lines) text += keepLineBreaks ? l + "\r\n" : l;
-    return rep.success("Loaded " + std::to_string(lines.size()) + " text lines from " + fileName + ".");
+    return rep.Done("Loaded " + std::to_string(lines.size()) + " text lines from " + fileName + ".");
 }
 
 bool Load_Text_List(const std::string& fileName, TText_Lines* list, TZap_Conversion_Result* result)
 {
-    const Report rep{result};
-    if (fileName.empty()) return rep.error("Input file is blank.");
-    if (!list) return rep.error("Output line list is not assigned.");
-    if (!File_Exists(fileName)) return rep.error("Input file does not exist: " + fileName);
+    const TZap_Report rep{result};
+    if (fileName.empty()) return rep.Error("Input file is blank.");
+    if (!list) return rep.Error("Output line list is not assigned.");
+    if (!File_Exists(fileName)) return rep.Error("Input file does not exist: " + fileName);
     int code = 0;
     if (!read_lines(fileName, *list, code)) {
         list->clear();
-        return rep.error("Cannot read file \"" + fileName + "\". " + System_Error_Message(code) + "\r\n" + fileName);
+        return rep.Error("Cannot read file \"" + fileName + "\". " + System_Error_Message(code) + "\r\n" + fileName);
     }
-    return rep.success("Loaded " + std::to_string(list->size()) + " text lines from " + fileName + ".");
+    return rep.Done("Loaded " + std::to_string(list->size()) + " text lines from " + fileName + ".");
 }
 
 bool Load_Text_Head(const std::string& fileName, TText_Lines* list, int maxLines, TZap_Conversion_Result* result)
 {
-    const Report rep{result};
-    if (fileName.empty()) return rep.error("Input file is blank.");
-    if (!list) return rep.error("Output line list is not assigned.");
-    if (maxLines < 1) return rep.error("Maximum line count must be greater than zero.");
-    if (!File_Exists(fileName)) return rep.error("Input file does not exist: " + fileName);
+    const TZap_Report rep{result};
+    if (fileName.empty()) return rep.Error("Input file is blank.");
+    if (!list) return rep.Error("Output line list is not assigned.");
+    if (maxLines < 1) return rep.Error("Maximum line count must be greater than zero.");
+    if (!File_Exists(fileName)) return rep.Error("Input file does not exist: " + fileName);
     int code = 0;
-    if (!read_lines(fileName, *list, code, maxLines)) return rep.error(system_text(code, fileName));
-    return rep.success("Loaded " + std::to_string(list->size()) + " header text lines from " + fileName + ".");
+    if (!read_lines(fileName, *list, code, maxLines)) return rep.Error(system_text(code, fileName));
+    return rep.Done("Loaded " + std::to_string(list->size()) + " header text lines from " + fileName + ".");
 }
 
 bool Read_Text_Lines(const std::string& fileName, const TText_Line_Callback& onLine, TZap_Conversion_Result* result)
 {
-    const Report rep{result};
-    if (fileName.empty()) return rep.error("Input file is blank.");
-    if (!onLine) return rep.error("Text line callback is not assigned.");
-    if (!File_Exists(fileName)) return rep.error("Input file does not exist: " + fileName);
+    const TZap_Report rep{result};
+    if (fileName.empty()) return rep.Error("Input file is blank.");
+    if (!onLine) return rep.Error("Text line callback is not assigned.");
+    if (!File_Exists(fileName)) return rep.Error("Input file does not exist: " + fileName);
     LineReader in(fileName);
     std::string line;
     int count = 0;
@@ -380,18 +360,18 @@ bool Read_Text_Lines(const std::string& fileName, const TText_Line_Callback& onL
         ++count;
         onLine(line, count, carryOn);
     }
-    if (in.error() != 0) return rep.error(system_text(in.error(), fileName));
-    return rep.success("Read " + std::to_string(count) + " text lines from " + fileName + ".");
+    if (in.error() != 0) return rep.Error(system_text(in.error(), fileName));
+    return rep.Done("Read " + std::to_string(count) + " text lines from " + fileName + ".");
 }
 
 bool Write_Text_Scan_Report(const std::string& fileName, TMemoryStream* output, TZap_Conversion_Result* result)
 {
-    const Report rep{result};
-    if (!output) return rep.error("Output stream is nil.");
-    if (!File_Exists(fileName)) return rep.error("Input file does not exist: " + fileName);
+    const TZap_Report rep{result};
+    if (!output) return rep.Error("Output stream is nil.");
+    if (!File_Exists(fileName)) return rep.Error("Input file does not exist: " + fileName);
     TText_Lines lines;
     int code = 0;
-    if (!read_lines(fileName, lines, code)) return rep.error(system_text(code, fileName));
+    if (!read_lines(fileName, lines, code)) return rep.Error(system_text(code, fileName));
     TText_Lines report = {"Text File Scan Report", "Input File: " + fileName,
                           "Line Count: " + std::to_string(lines.size()), "", "Tab Characters By Line"};
     int total = 0;
@@ -404,19 +384,19 @@ bool Write_Text_Scan_Report(const std::string& fileName, TMemoryStream* output, 
     report.push_back("");
     report.push_back("Total Tab Characters: " + std::to_string(total));
     output->Assign(join_crlf(report));
-    return rep.success("Scanned " + std::to_string(lines.size()) + " text lines and found " + std::to_string(total) +
+    return rep.Done("Scanned " + std::to_string(lines.size()) + " text lines and found " + std::to_string(total) +
                        " tab characters.");
 }
 
 bool Apply_Replacement_Pairs(const std::string& fileName, TMemoryStream* output, const std::vector<std::string>& searches,
                              const std::vector<std::string>& replacements, TZap_Conversion_Result* result)
 {
-    const Report rep{result};
-    if (!output) return rep.error("Output stream is nil.");
-    if (!File_Exists(fileName)) return rep.error("Input file does not exist: " + fileName);
+    const TZap_Report rep{result};
+    if (!output) return rep.Error("Output stream is nil.");
+    if (!File_Exists(fileName)) return rep.Error("Input file does not exist: " + fileName);
     TText_Lines lines;
     int code = 0;
-    if (!read_lines(fileName, lines, code)) return rep.error(system_text(code, fileName));
+    if (!read_lines(fileName, lines, code)) return rep.Error(system_text(code, fileName));
     std::vector<QString> text;
     for (const std::string& l : lines) text.push_back(QString::fromStdString(l));
     int applied = 0;
@@ -430,7 +410,7 @@ bool Apply_Replacement_Pairs(const std::string& fileName, TMemoryStream* output,
     TText_Lines out;
     for (const QString& l : text) out.push_back(l.toStdString());
     output->Assign(join_crlf(out));
-    return rep.success("Applied " + std::to_string(applied) + " replacement pairs to " + fileName + ".");
+    return rep.Done("Applied " + std::to_string(applied) + " replacement pairs to " + fileName + ".");
 }
 
 // ---- Numeric text files
@@ -451,7 +431,7 @@ bool Parse_Leading_Number(const std::string& text, double& value)
 bool Load_Numeric_Text(const std::string& fileName, std::vector<double>& values, int minCount,
                        TZap_Conversion_Result* result)
 {
-    const Report rep{result};
+    const TZap_Report rep{result};
     values.clear();
     TText_Lines lines;
     if (!Load_Text_List(fileName, &lines, result)) return false;
@@ -460,13 +440,13 @@ bool Load_Numeric_Text(const std::string& fileName, std::vector<double>& values,
         if (Trim(lines[i]).empty()) continue;
         double v = 0;
         if (!Parse_Leading_Number(lines[i], v))
-            return rep.error("Invalid numeric value on line " + std::to_string(i + 1) + ": " + lines[i]);
+            return rep.Error("Invalid numeric value on line " + std::to_string(i + 1) + ": " + lines[i]);
         read.push_back(v);
     }
     if (minCount > 0 && static_cast<int>(read.size()) < minCount)
-        return rep.error("Numeric text file must contain at least " + std::to_string(minCount) + " values: " + fileName);
+        return rep.Error("Numeric text file must contain at least " + std::to_string(minCount) + " values: " + fileName);
     values = std::move(read);
-    return rep.success("Loaded " + std::to_string(values.size()) + " numeric text values from " + fileName + ".");
+    return rep.Done("Loaded " + std::to_string(values.size()) + " numeric text values from " + fileName + ".");
 }
 
 bool Save_Numeric_Text(const std::string& fileName, const std::vector<double>& values, const std::string& formatMask,
@@ -481,10 +461,10 @@ bool Save_Labelled_Numeric_Text(const std::string& fileName, const std::vector<d
                                 const std::vector<std::string>& labels, const std::vector<std::string>& formatMasks,
                                 TZap_Conversion_Result* result)
 {
-    const Report rep{result};
-    if (labels.size() != values.size()) return rep.error("Numeric labels count does not match value count.");
+    const TZap_Report rep{result};
+    if (labels.size() != values.size()) return rep.Error("Numeric labels count does not match value count.");
     if (formatMasks.size() > 1 && formatMasks.size() != values.size())
-        return rep.error("Numeric format count must be zero, one, or match value count.");
+        return rep.Error("Numeric format count must be zero, one, or match value count.");
     TText_Lines lines;
     for (size_t i = 0; i < values.size(); ++i) {
         const std::string& mask = formatMasks.empty()       ? std::string("0.###############")
@@ -501,24 +481,24 @@ bool Save_Labelled_Numeric_Text(const std::string& fileName, const std::vector<d
 
 bool Load_Xml_Document_Logged(const std::string& fileName, pugi::xml_document* document, TZap_Conversion_Result* result)
 {
-    const Report rep{result};
-    if (fileName.empty()) return rep.error("Input XML file is blank.");
-    if (!document) return rep.error("Output XML document is not assigned.");
-    if (!File_Exists(fileName)) return rep.error("Input XML file does not exist: " + fileName);
+    const TZap_Report rep{result};
+    if (fileName.empty()) return rep.Error("Input XML file is blank.");
+    if (!document) return rep.Error("Output XML document is not assigned.");
+    if (!File_Exists(fileName)) return rep.Error("Input XML file does not exist: " + fileName);
     const pugi::xml_parse_result parsed = document->load_file(fileName.c_str());
     if (!parsed) {
-        return rep.error(std::string("XML parse error: ") + parsed.description() + " (at byte offset " +
+        return rep.Error(std::string("XML parse error: ") + parsed.description() + " (at byte offset " +
                          std::to_string(parsed.offset) + ")\r\n" + fileName);
     }
-    return rep.success("Loaded XML file: " + fileName);
+    return rep.Done("Loaded XML file: " + fileName);
 }
 
 bool Save_Xml_Document_Logged(const pugi::xml_document* document, const std::string& fileName,
                               TZap_Conversion_Result* result)
 {
-    const Report rep{result};
-    if (!document) return rep.error("Input XML document is not assigned.");
-    if (fileName.empty()) return rep.error("Output XML file is blank.");
+    const TZap_Report rep{result};
+    if (!document) return rep.Error("Input XML document is not assigned.");
+    if (fileName.empty()) return rep.Error("Output XML file is blank.");
     if (!Check_Output_File_Logged(fileName, "XML output file", result)) return false;
     try {
         std::ostringstream out;
@@ -526,7 +506,7 @@ bool Save_Xml_Document_Logged(const pugi::xml_document* document, const std::str
         TMemoryStream s(out.str());
         Atomic_Write_Stream(fileName, &s, "XML file", 1);
     } catch (const std::exception& e) {
-        return rep.error(std::string(e.what()) + "\r\n" + fileName);
+        return rep.Error(std::string(e.what()) + "\r\n" + fileName);
     }
-    return rep.success("Saved XML file: " + fileName);
+    return rep.Done("Saved XML file: " + fileName);
 }

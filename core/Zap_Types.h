@@ -37,3 +37,32 @@ private:
     std::vector<TZap_Conversion_Message> F_Messages;
     bool F_Success = false;
 };
+
+// The reporting side of a logged operation over an optional record: every operation ends
+// through Error() or Done(), so Success tells the outcome of the operation that ran last and
+// never reads true after one of its own errors. A null record skips every report.
+struct TZap_Report {
+    TZap_Conversion_Result* Result = nullptr;
+
+    bool Error(const std::string& text) const
+    {
+        if (Result) Result->Add_Error(text);
+        return false;
+    }
+    bool Done(const std::string& info = std::string()) const
+    {
+        if (Result) {
+            if (!info.empty()) Result->Add_Info(info);
+            Result->SetSuccess(true);
+        }
+        return true;
+    }
+    void Info(const std::string& text) const
+    {
+        if (Result) Result->Add_Info(text);
+    }
+    void Warning(const std::string& text) const
+    {
+        if (Result) Result->Add_Warning(text);
+    }
+};

@@ -221,6 +221,7 @@ void TClientDataSet::CreateDataSet()
     }
     if (FieldDefs().Count() == 0) DatabaseError((Name.empty() ? std::string() : Name + ": ") + "Cannot create a dataset without fields");
     ResetStore(FieldDefs().Count());
+    MarkStoreModified(true);   // a new table is saved nowhere yet: closing it writes its file
     creating_ = true;
     try {
         Open();

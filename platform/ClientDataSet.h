@@ -76,6 +76,7 @@ public:
     using TDataSet::AcceptRecord;
     using TDataSet::RevertStoreRecord;
     using TDataSet::StoreRecords;
+    using TDataSet::PeekRecord;
     using TDataSet::NewStoreRecord;
     using TDataSet::SetStoreCell;
     using TDataSet::ResetStore;

@@ -322,6 +322,13 @@ bool TDataSet::IsEmpty() const
     return view_.empty() && state_ != dsInsert;
 }
 
+TDataSetState TDataSet::State() const
+{
+    if (inCalc_) return dsCalcFields;
+    if (inFilter_) return dsFilter;
+    return state_;
+}
+
 void TDataSet::SetState(TDataSetState state)
 {
     if (state_ == state) return;
@@ -437,6 +444,7 @@ int TDataSet::CurrentRecord() const
 void TDataSet::DataChanged()
 {
     ++store_->version;
+    store_->modified = true;
     for (TDataSet* c : store_->cursors)
         if (c != this && c->Active()) c->Notify(deDataSetChange, nullptr);
 }
@@ -469,6 +477,23 @@ void TDataSet::RestoreRecordState(int record, TUpdateStatus status, std::int64_t
     m.orig = orig;
     if (status != usUnmodified) ++store_->changeCount;
     if (seq >= store_->nextSeq) store_->nextSeq = seq + 1;
+}
+
+void TDataSet::PeekRecord(int record, const std::function<void()>& fn)
+{
+    const int savedRec = peekRecord_;
+    const auto* savedBuf = peekBuffer_;
+    peekRecord_ = record;
+    peekBuffer_ = nullptr;
+    try {
+        fn();
+    } catch (...) {
+        peekRecord_ = savedRec;
+        peekBuffer_ = savedBuf;
+        throw;
+    }
+    peekRecord_ = savedRec;
+    peekBuffer_ = savedBuf;
 }
 
 int TDataSet::NewSnapshotRecord()
@@ -1131,11 +1156,19 @@ std::vector<TVariant> TDataSet::DefaultValues() const
     std::vector<TVariant> values(static_cast<size_t>(store_->cols));
     for (const auto& f : fields_.fields_) {
         if (f->FieldKind() != fkData || f->DefaultExpression().empty() || f->cell_ < 0) continue;
+        // A constant ("0", "'text'", "True"); a default this layer cannot evaluate (a function of
+        // the database) leaves the field empty for the database to fill.
+        TVariant v;
         try {
-            values[static_cast<size_t>(f->cell_)] = f->Coerce(TFilterExpression::EvaluateConstant(f->DefaultExpression()));
+            v = f->Coerce(TFilterExpression::EvaluateConstant(f->DefaultExpression()));
         } catch (const Exception&) {
-            values[static_cast<size_t>(f->cell_)] = f->Coerce(TVariant(f->DefaultExpression()));
+            try {
+                v = f->Coerce(TVariant(f->DefaultExpression()));
+            } catch (const Exception&) {
+                v = TVariant();
+            }
         }
+        values[static_cast<size_t>(f->cell_)] = v;
     }
     return values;
 }
@@ -1371,13 +1404,12 @@ void TDataSet::Delete()
 void TDataSet::SetFields(const std::vector<TVariant>& values)
 {
     if (state_ != dsEdit && state_ != dsInsert) DatabaseError("Dataset not in edit or insert mode");
-    int i = 0;
+    // Values go to the data fields in order; computed fields take none.
+    size_t i = 0;
     for (const auto& f : fields_.fields_) {
-        if (i >= static_cast<int>(values.size())) break;
-        if (f->FieldKind() == fkData) {
-            f->SetValue(values[static_cast<size_t>(i)]);
-        }
-        ++i;
+        if (i >= values.size()) break;
+        if (f->FieldKind() != fkData) continue;
+        f->SetValue(values[i++]);
     }
 }
 
@@ -1416,9 +1448,31 @@ void TDataSet::Refresh()
     CheckActive();
     CheckBrowseMode();
     Fire(BeforeRefresh);
+    // The row under the cursor is found again by its key where the rows have one.
+    std::vector<const TField*> keys;
+    std::vector<TVariant> keyValues;
+    if (const int rec = CurrentRecord(); rec >= 0) {
+        for (const auto& f : fields_.fields_)
+            if (f->FieldKind() == fkData && (f->ProviderFlags() & pfInKey)) {
+                keys.push_back(f.get());
+                keyValues.push_back(store_->Cell(rec, f->cell_));
+            }
+    }
     InternalRefresh();
     viewVersion_ = 0;
     EnsureView();
+    if (!keys.empty()) {
+        for (size_t pos = 0; pos < view_.size(); ++pos) {
+            bool same = true;
+            for (size_t k = 0; k < keys.size() && same; ++k)
+                same = store_->Cell(view_[pos], keys[k]->cell_).SameValue(keyValues[k]);
+            if (same) {
+                cur_ = static_cast<int>(pos);
+                curRecord_ = view_[pos];
+                break;
+            }
+        }
+    }
     eof_ = view_.empty();
     bof_ = cur_ <= 0;
     Notify(deDataSetChange, nullptr);

@@ -83,7 +83,8 @@ public:
     void SetActive(bool active);
     void Open();
     void Close();
-    TDataSetState State() const { return state_; }
+    // dsCalcFields while computed fields are calculated, dsFilter while a row is filtered.
+    TDataSetState State() const;
     bool IsEmpty() const;
     bool Modified() const { return modified_; }
 
@@ -143,7 +144,7 @@ public:
     // Posts or cancels a pending edit (posts when a field changed).
     void CheckBrowseMode();
     void UpdateRecord() { Notify(deCheckBrowseMode, nullptr); }
-    bool CanModify() const;
+    virtual bool CanModify() const;
     bool ReadOnly() const { return readOnly_; }
     void SetReadOnly(bool v) { readOnly_ = v; }
     // Reads the rows again from their source and stays on the same row where possible.
@@ -260,6 +261,8 @@ protected:
     // Sets the change state of a record read back from a data packet; orig is its snapshot.
     void RestoreRecordState(int record, TUpdateStatus status, std::int64_t seq, int orig);
     int NewSnapshotRecord();
+    // Runs fn with the fields reading the given record (an error handler's view of a failed row).
+    void PeekRecord(int record, const std::function<void()>& fn);
     // Called by Open after the fields are bound to the structure.
     virtual void AfterBindFields() {}
 

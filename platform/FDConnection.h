@@ -6,6 +6,12 @@
 // direct execution, scalar queries, the last generated key, macro expansion for the kind of
 // database and its metadata. SQLite databases are opened through the sqlite3 library; SQL
 // Server and Access (through ODBC) are not supported on this system and refuse to connect.
+// SQLite parameters and their defaults: Database (a file, created when missing, or ":memory:"),
+// OpenMode (CreateUTF8 | ReadWrite | ReadOnly), LockingMode (Normal | Exclusive; the engine's
+// Normal when absent), Synchronous (Off | Normal | Full | Extra; the engine's Full when absent),
+// JournalMode, CacheSize, ForeignKeys (On unless "Off"), BusyTimeout (ms, 10000). StringFormat
+// is accepted and has no effect: text is UTF-8 throughout. A non-empty Password is refused
+// (encrypted SQLite files are not supported).
 
 #include "platform/DbErrors.h"
 #include "platform/DbTypes.h"

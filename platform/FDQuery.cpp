@@ -108,9 +108,12 @@ void AppendWhere(const UpdateTarget& t, const CellGetter& oldValue, const std::v
     bool first = true;
     for (size_t i = 0; i < t.cols.size(); ++i) {
         const UpdateColumn& c = t.cols[i];
+        // Besides the key, only columns whose stored form the value always has: a Boolean may be
+        // stored as 1 or as 'True', a date in several text forms.
+        const bool comparable = c.inWhere && !c.blob && c.type != ftBoolean && !IsDateTimeType(c.type);
         bool use = c.key;
-        if (!use && mode == upWhereAll) use = c.inWhere && !c.blob;
-        if (!use && mode == upWhereChanged) use = changed[i] && c.inWhere && !c.blob;
+        if (!use && mode == upWhereAll) use = comparable;
+        if (!use && mode == upWhereChanged) use = changed[i] && comparable;
         if (!use) continue;
         sql += first ? " WHERE " : " AND ";
         first = false;
@@ -518,6 +521,11 @@ void TFDQuery::Fetch(bool describe)
         else if (s - command_.paramCount_ < static_cast<int>(command_.literals_.size()))
             st.Bind(slot, command_.literals_[static_cast<size_t>(s - command_.paramCount_)]);
     }
+    if (st.ColumnCount() == 0) {
+        if (!wasPrepared) command_.Unprepare();
+        throw EFDException((Name.empty() ? std::string("Query") : Name) +
+                           ": the statement returns no rows; run it with ExecSQL: " + sql_);
+    }
     bool hasRow = false;
     try {
         hasRow = st.Step();
@@ -675,7 +683,7 @@ int TFDQuery::ApplyUpdates(int maxErrors)
                     break;
                 } catch (EFDException& e) {
                     TFDErrorAction action = eaFail;
-                    if (OnUpdateError) OnUpdateError(*this, e, kind, action);
+                    if (OnUpdateError) PeekRecord(rec, [&] { OnUpdateError(*this, e, kind, action); });
                     if (action == eaRetry) continue;
                     if (action == eaApplied || action == eaExitSuccess) done.push_back(rec);
                     if (action == eaExitSuccess || action == eaExitFailure) stop = true;
@@ -748,7 +756,8 @@ int TDataSetProvider::ApplyUpdates(TClientDataSet& source, int maxErrors)
             } catch (EFDException& e) {
                 ++errors;
                 TReconcileAction action = raSkip;
-                if (source.OnReconcileError) source.OnReconcileError(source, e, kind, action);
+                if (source.OnReconcileError)
+                    source.PeekRecord(rec, [&] { source.OnReconcileError(source, e, kind, action); });
                 if (action == raAbort) abort = true;
                 if (action == raMerge || action == raCorrect) done.push_back(rec);
                 if (action == raCancel) cancelled.push_back(rec);

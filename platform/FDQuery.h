@@ -168,6 +168,7 @@ public:
 
     // The update table and its columns as the query found them (for providers).
     std::string UpdateTableName() const;
+    bool CanModify() const override { return TDataSet::CanModify() && !updateOptions_.ReadOnly; }
 
 protected:
     void InternalOpen() override;

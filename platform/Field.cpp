@@ -247,7 +247,11 @@ TVariant TField::Coerce(const TVariant& value) const
 
 std::string TField::FormatValue(const TVariant& value, bool) const { return value.AsString(); }
 
-TVariant TField::ParseText(const std::string& text) const { return TVariant(text); }
+TVariant TField::ParseText(const std::string& text) const
+{
+    // A cleared cell is no value, as a grid's user means it.
+    return text.empty() ? TVariant() : TVariant(text);
+}
 
 // ---- numeric fields ----
 
@@ -380,7 +384,7 @@ TVariant TMemoField::Coerce(const TVariant& value) const
 
 std::string TMemoField::FormatValue(const TVariant& value, bool) const { return value.AsString(); }
 
-TVariant TMemoField::ParseText(const std::string& text) const { return TVariant(text); }
+TVariant TMemoField::ParseText(const std::string& text) const { return text.empty() ? TVariant() : TVariant(text); }
 
 // ---- factory, TFields ----
 

@@ -2,7 +2,7 @@
 
 #include "core/File_Paths.h"
 #include "plot2d/GPrime.h"
-#include "plot2d/Interim_Core_Types.h"
+#include "core/Geometry_Shapes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -69,7 +69,7 @@ xy_type Cut_Horizontal(const xy_type& S, const xy_type& P, double v)
 bool Crosses(const xy_type& a, const xy_type& b, const xy_type& c, const xy_type& d)
 {
     double x = 0, y = 0;
-    return Segment_Intersection(a, b, c, d, x, y);
+    return Segment_Intersection(a.X, a.Y, b.X, b.Y, c.X, c.Y, d.X, d.Y, x, y);
 }
 
 }  // namespace
@@ -138,7 +138,9 @@ bool TClipVnz::Inside_Region(const xy_type& xy) const
     switch (clipping_region_style) {
     case 1:
         return ClipRect.X_Min <= xy.X && xy.X <= ClipRect.X_Max && ClipRect.Y_Min <= xy.Y && xy.Y <= ClipRect.Y_Max;
-    case 2: return Point_In_Triangle(ClippingTriangle[0], ClippingTriangle[1], ClippingTriangle[2], xy);
+    case 2:
+        return Point_In_Triangle(ClippingTriangle[0].X, ClippingTriangle[0].Y, ClippingTriangle[1].X,
+                                 ClippingTriangle[1].Y, ClippingTriangle[2].X, ClippingTriangle[2].Y, xy.X, xy.Y);
     case 3:
         return fHasPolygon &&
                Point_In_Polygon(xy, FPolygon_Points, static_cast<int>(FPolygon_Points.size()));
@@ -211,7 +213,7 @@ bool TClipVnz::Clip_Polygon_Segment(xy_type& xy1, xy_type& xy2) const
         const xy_type& a = FPolygon_Points[i];
         const xy_type& b = FPolygon_Points[(i + 1) % n];
         double ix = 0, iy = 0;
-        if (!Segment_Intersection(xy1, xy2, a, b, ix, iy))
+        if (!Segment_Intersection(xy1.X, xy1.Y, xy2.X, xy2.Y, a.X, a.Y, b.X, b.Y, ix, iy))
             continue;
         const double t = std::fabs(dx) >= std::fabs(dy) ? (ix - xy1.X) / dx : (iy - xy1.Y) / dy;
         if (t > 0 && t < 1)

@@ -11,7 +11,8 @@
 // deleted, replaced, cleared or when it is destroyed; a non-owning one only lists them.
 
 #include "core/TypeDefs.h"
-#include "plot2d/Interim_Core_Types.h"
+#include "core/Vector3.h"
+#include "core/VnUnits.h"
 #include "plot2d/ZbBase.h"
 #include "plot2d/ZbHeader7.h"
 

@@ -333,9 +333,9 @@ void TVNWriter::SavePatternLegend(TZbFlag Flag, const TUniPatLegend& Items)
     TZbStrings captions;
     std::uint8_t b[Pattern_Bytes];
     for (int i = 0; i < Items.Count(); ++i) {
-        Pack_Pattern(Items.GetItem(i).Pattern, b);
+        Pack_Pattern(Items.Items(i).Pattern, b);
         Write(b, sizeof b);
-        captions.push_back(Items.GetItem(i).Caption);
+        captions.push_back(Items.Items(i).Caption);
     }
     SaveStringlist(captions);
 }

@@ -10,7 +10,9 @@
 // and not yet consumed, and destroying the reader puts the stream just after the last value read.
 
 #include "core/TypeDefs.h"
-#include "plot2d/Interim_Core_Types.h"
+#include "core/Int_Rect.h"
+#include "core/Legend_Lists.h"
+#include "core/TextHelpers.h"
 #include "platform/MemoryStream.h"
 
 #include <array>
@@ -52,15 +54,6 @@ enum TValueType : std::uint8_t {
     vaInt8 = 0x02, vaInt16 = 0x03, vaInt32 = 0x04, vaString = 0x06, vaFalse = 0x08, vaTrue = 0x09,
     vaLString = 0x0C, vaWString = 0x12, vaInt64 = 0x13, vaUTF8String = 0x14, vaDouble = 0x15
 };
-
-// A pixel rectangle: device coordinates, y growing downwards.
-struct TRect {
-    std::int32_t Left = 0, Top = 0, Right = 0, Bottom = 0;
-};
-inline bool operator==(const TRect& a, const TRect& b)
-{
-    return a.Left == b.Left && a.Top == b.Top && a.Right == b.Right && a.Bottom == b.Bottom;
-}
 
 using TZbVersion = std::array<std::uint8_t, 8>;
 // "ZB32" and four zero bytes.

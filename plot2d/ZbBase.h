@@ -9,7 +9,7 @@
 // with Init, or in one step with TZbBase::Create<T>, which runs the kind's own Init.
 
 #include "core/TypeDefs.h"
-#include "plot2d/Interim_Core_Types.h"
+#include "core/Vector3.h"
 #include "plot2d/VNReadWrite.h"
 
 #include <cstdint>

@@ -4,7 +4,8 @@
 // layers. Items refer to layers by a 64-bit id; names, visibility and locking live only here.
 
 #include "core/TypeDefs.h"
-#include "plot2d/Interim_Core_Types.h"
+#include "core/TextHelpers.h"
+#include "core/VnUnits.h"
 #include "plot2d/VNReadWrite.h"
 
 #include <cstdint>

@@ -3,6 +3,7 @@
 #include "core/Cancellation.h"
 #include "core/File_Paths.h"
 #include "core/TextHelpers.h"
+#include "core/VNFiles_OS_Shell.h"
 #include "platform/Exceptions.h"
 #include "settings/App_Windows.h"
 #include "settings/Settings.h"
@@ -26,7 +27,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
 
 TDevavu* Devavu = nullptr;
 
@@ -64,7 +64,7 @@ TDevavu& The_Devavu()
 
 const std::string Separator(76, '_');
 
-class TMemo_Lines : public TText_Lines {
+class TMemo_Lines : public TLine_Mirror {
 public:
     explicit TMemo_Lines(QPlainTextEdit* memo) : memo_(memo) {}
     int Count() const override { return memo_->document()->isEmpty() ? 0 : memo_->document()->blockCount(); }
@@ -384,7 +384,7 @@ int TDevavu::Shown_Icon() const
 
 void TDevavu::Add_Memo_Line(const std::string& line) { memo_->appendPlainText(Q(line)); }
 
-TText_Lines& TDevavu::Memo()
+TLine_Mirror& TDevavu::Memo()
 {
     if (!memoLines_) memoLines_ = std::make_unique<TMemo_Lines>(memo_);
     return *memoLines_;
@@ -550,11 +550,4 @@ void Progress_Part_Set(int index, int value, int total)
     long long sum = 0;
     for (int v : progress_parts) sum += v;
     Current_Logger->Percent(static_cast<double>(sum), total);
-}
-
-std::string Program_Base_Name()
-{
-    std::error_code ec;
-    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return Upper_Case(ec ? std::string("VANTREL") : exe.stem().string());
 }

@@ -92,7 +92,7 @@ public:
     int Shown_Icon() const;
     void Add_Memo_Line(const std::string& line);
     // The memo as a line list, for reports that mirror their text into it.
-    TText_Lines& Memo();
+    TLine_Mirror& Memo();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -118,7 +118,7 @@ private:
     QPushButton* yes_ = nullptr;
     QPushButton* no_ = nullptr;
     bool modal_ = false;
-    std::unique_ptr<TText_Lines> memoLines_;
+    std::unique_ptr<TLine_Mirror> memoLines_;
 };
 
 // The one non-modal window; null until Create_Devavu.
@@ -151,6 +151,3 @@ bool Devavu_Confirm_Fmt(const std::string& Format, TFormatArgs Args);
 // Shares of a whole progress reported by several workers (on the main thread).
 void Progress_Parts_Init(int n);
 void Progress_Part_Set(int index, int value, int total);
-
-// The program's file name in capitals without folder and extension.
-std::string Program_Base_Name();

@@ -20,7 +20,7 @@ class QHBoxLayout;
 class TLst {
 public:
     std::vector<std::string> View;       // the HTML lines
-    TText_Lines* Lst = nullptr;          // plain-text mirror, not owned
+    TLine_Mirror* Lst = nullptr;          // plain-text mirror, not owned
     int Count = 0;
 
     // st unchanged; the mirror's last line gets a blank and the plain text (it must hold a line).

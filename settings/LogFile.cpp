@@ -1,6 +1,7 @@
 #include "settings/LogFile.h"
 
 #include "core/File_Paths.h"
+#include "core/VNFiles_OS.h"
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
 #include "settings/Clock.h"
@@ -18,6 +19,7 @@
 namespace {
 
 bool Log_Started = false;
+std::string Started_Path;  // the run log this run started
 TDateTime Previous_Message_Time = 0;
 
 std::string Program_Path()
@@ -25,16 +27,6 @@ std::string Program_Path()
     std::error_code ec;
     const auto p = std::filesystem::read_symlink("/proc/self/exe", ec);
     return ec ? std::string() : p.string();
-}
-
-// A fresh empty file in the temporary folder whose name begins with "VN_".
-std::string Prefixed_Temp_File_Name()
-{
-    std::string name = Include_Trailing_Separator(std::filesystem::temp_directory_path().string()) + "VN_XXXXXX";
-    const int fd = ::mkstemp(name.data());
-    if (fd < 0) return std::string();
-    ::close(fd);
-    return name;
 }
 
 // Adds mo months back from date, the day clipped to the month's last day.
@@ -61,19 +53,27 @@ std::string History_Name(TDateTime date)
 
 TLogFile::TLogFile(const std::string& Log_Path) { Assign_Log_Path(Log_Path); }
 
-void TLogFile::Reset_Log_Started() { Log_Started = false; }
+void TLogFile::Reset_Log_Started()
+{
+    Log_Started = false;
+    Started_Path.clear();
+}
 
 void TLogFile::Assign_Log_Path(const std::string& Value)
 {
-    if (Value != fPath || !Log_Started) {
+    // Another log object on the run's own log writes into it instead of starting it anew.
+    if (!Log_Started || Value.empty() || Value != Started_Path) {
         fPath = Value;
         Start_Log();
+        Started_Path = fPath;
+    } else {
+        fPath = Value;
     }
 }
 
 void TLogFile::Start_Log()
 {
-    if (fPath.empty()) fPath = Prefixed_Temp_File_Name();
+    if (fPath.empty()) fPath = Prefixed_Temp_File_Name("VN_");
     std::error_code ec;
     const std::string folder = Extract_File_Path(fPath);
     if (fPath.empty() || (!folder.empty() && !std::filesystem::create_directories(folder, ec) && ec)) {

@@ -13,8 +13,9 @@
 
 class TLogFile {
 public:
-    // Starts the run log on Log_Path unless this run already started a log on the same path;
-    // an empty path gives a fresh temporary file whose name begins with "VN_".
+    // Starts the run log on Log_Path unless this run already started its log on that path (a
+    // second log object then writes into the running log); an empty path gives a fresh
+    // temporary file whose name begins with "VN_".
     explicit TLogFile(const std::string& Log_Path);
 
     const std::string& Path() const { return fPath; }

@@ -3,6 +3,8 @@
 #include "core/File_Paths.h"
 #include "core/Logged_File_Ops.h"
 #include "core/TextHelpers.h"
+#include "core/Text_Files.h"
+#include "core/VNFiles_OS.h"
 #include "platform/Exceptions.h"
 #include "settings/App_Windows.h"
 #include "settings/Clock.h"
@@ -105,30 +107,6 @@ bool Has_Folder_Part(const std::string& name) { return name.find('/') != std::st
 bool Same_Folder(const std::string& a, const std::string& b)
 {
     return !b.empty() && Same_Text(Include_Trailing_Separator(a), Include_Trailing_Separator(b));
-}
-
-// Trimmed, invalid file-name characters replaced, trailing blanks and dots removed.
-std::string Sanitize_Name_Part(const std::string& text, char replacement)
-{
-    std::string s = Trim(text);
-    for (char& c : s) {
-        const unsigned char u = static_cast<unsigned char>(c);
-        if (u < 32 || std::string_view("\"*/:<>?\\|").find(c) != std::string_view::npos) c = replacement;
-    }
-    while (!s.empty() && (s.back() == ' ' || s.back() == '.')) s.pop_back();
-    return s;
-}
-
-std::string Build_Safe_File_Name(const std::string& folder, const std::string& first, const std::string& second,
-                                 const std::string& extension)
-{
-    const std::string a = Sanitize_Name_Part(first, '_');
-    const std::string b = Sanitize_Name_Part(second, '_');
-    std::string name = b.empty() ? a : a + "_" + b;
-    if (name.empty()) name = "file";
-    std::string ext = Sanitize_Name_Part(extension, '_');
-    while (!ext.empty() && ext.front() == '.') ext.erase(ext.begin());
-    return Include_Trailing_Separator(folder) + name + (ext.empty() ? "" : "." + ext);
 }
 
 std::string Collapse_Blanks(const std::string& text)
@@ -448,6 +426,13 @@ Symbol_Rec Read_Opt_Symbol(const std::string& Section, const std::string& Key)
     return Parse_Symbol_Rec(Read_Opt_String(Section, Key, "14/0"));
 }
 
+TVN_Units Read_Opt_Units(const std::string& Section, const std::string& Key)
+{
+    // Some units have an empty caption; an empty setting still means no unit.
+    const std::string caption = Trim(Read_Opt_String(Section, Key, ""));
+    return caption.empty() ? Units_Undefined : Units_From_Caption(caption);
+}
+
 std::string Read_Current_Borehole_Name(const std::string& Default)
 {
     return Read_Opt_String("GENERAL", "BOREHOLE_NAME", Default);
@@ -631,8 +616,8 @@ void Load_Script_Settings(TScript_List* List, const std::string& File_Name, std:
 {
     Command_Name.clear();
     if (!File_Exists(File_Name)) return;
-    std::vector<std::string> lines;
-    if (!Load_Text_Lines(File_Name, lines)) return;
+    TText_Lines lines;
+    if (!Load_Text_List(File_Name, &lines)) return;
     for (const std::string& raw : lines) {
         const std::string line = Trim(raw);
         if (line.empty() || line[0] == ':') continue;
@@ -666,7 +651,11 @@ void Load_Script_Settings(TScript_List* List, const std::string& File_Name, std:
                                 section + " " + key + "); the line was skipped.");
             continue;
         }
-        Write_Opt_String(List, section, key, value);
+        try {
+            Write_Opt_String(List, section, key, value);
+        } catch (const EArgumentException& e) {
+            Current_Logger->Add("Warning: Command script line skipped: " + line + " (" + e.Message() + ")");
+        }
     }
 }
 

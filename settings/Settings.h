@@ -22,6 +22,7 @@
 
 #include "core/Conversions.h"
 #include "core/TypeDefs.h"
+#include "core/VnUnits.h"
 #include "platform/IniFile.h"
 
 #include <cstdint>
@@ -46,6 +47,8 @@ Font3d Read_Opt_Font3d(const std::string& Section, const std::string& Key);
 LType Read_Opt_LType(const std::string& Section, const std::string& Key);
 Pattern_Rec Read_Opt_Pattern(const std::string& Section, const std::string& Key);
 Symbol_Rec Read_Opt_Symbol(const std::string& Section, const std::string& Key);
+// A unit stored as its caption (default empty); Units_Undefined for an unknown caption.
+TVN_Units Read_Opt_Units(const std::string& Section, const std::string& Key);
 std::string Read_Current_Borehole_Name(const std::string& Default);
 
 // ---- writers ----

@@ -15,16 +15,16 @@ bool Load_Text_File(const std::string& fileName, std::string& text);
 
 // A list of lines that a report mirrors its plain text into (a vector, or the progress
 // window's memo).
-class TText_Lines {
+class TLine_Mirror {
 public:
-    virtual ~TText_Lines() = default;
+    virtual ~TLine_Mirror() = default;
     virtual int Count() const = 0;
     virtual void Add(const std::string& line) = 0;
     virtual std::string Last() const = 0;
     virtual void Set_Last(const std::string& line) = 0;
 };
 
-class TVector_Lines : public TText_Lines {
+class TVector_Lines : public TLine_Mirror {
 public:
     int Count() const override { return static_cast<int>(Lines.size()); }
     void Add(const std::string& line) override { Lines.push_back(line); }

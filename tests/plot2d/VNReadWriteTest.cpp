@@ -383,9 +383,9 @@ TEST(VNStream, LineBreaksInsideEntriesDoNotShiftLaterEntries)
     TUniPatLegend back;
     EXPECT_EQ(r2.ReadPatternLegend(back), 2);
     ASSERT_EQ(back.Count(), 2);
-    EXPECT_EQ(back.GetItem(0).Caption, "Sand and gravel");
-    EXPECT_EQ(back.GetItem(1).Caption, "Clay");
-    EXPECT_EQ(back.GetItem(1).Pattern.Number, 4);
+    EXPECT_EQ(back.Items(0).Caption, "Sand and gravel");
+    EXPECT_EQ(back.Items(1).Caption, "Clay");
+    EXPECT_EQ(back.Items(1).Pattern.Number, 4);
 }
 
 TEST(VNStream, PatternLegends)
@@ -419,9 +419,9 @@ TEST(VNStream, PatternLegends)
     r.ReadFlag();
     TUniPatLegend back;
     EXPECT_EQ(r.ReadPatternLegend(back), 2);
-    EXPECT_EQ(back.GetItem(0).Pattern, legend.GetItem(0).Pattern);
-    EXPECT_EQ(back.GetItem(0).Caption, "Sandstone");
-    EXPECT_EQ(back.GetItem(1).Caption, "");
+    EXPECT_EQ(back.Items(0).Pattern, legend.Items(0).Pattern);
+    EXPECT_EQ(back.Items(0).Caption, "Sandstone");
+    EXPECT_EQ(back.Items(1).Caption, "");
     EXPECT_EQ(r.Position(), r.Size);
 }
 
@@ -545,7 +545,7 @@ TEST(VNStream, PythonStructReadsTheValues)
         w.SaveString(zbTitle, "\xCE\xA9\xCE\xA8");
         w.SaveString(zbPrefix, "Caf\xC3\xA9");
         w.SaveLType(zbLine, line);
-        w.SavePattern(zbPattern, legend.GetItem(0).Pattern);
+        w.SavePattern(zbPattern, legend.Items(0).Pattern);
         w.SaveXYVertex(zbCoordLocal, {-105.5, 40.25});
         w.SaveXYZ(zbMax, {1, 2, 3});
         w.SaveVertices(2, {{0, 0}, {10, 20}});

@@ -41,6 +41,7 @@ TEST_F(Script, CommandScriptLinesApplyInFileOrder)
                       "CONNPARAMS PASSWORD secret\r\n"
                       "GRIDMAP EMPTY\r\n"
                       "LONELY\r\n"
+                      "GRIDMAP A=B broken key\r\n"
                       "END: GRIDMAP_CMD\r\n"
                       "GROUP_END: x y\r\n"
                       "\r\n");
@@ -62,9 +63,10 @@ TEST_F(Script, CommandScriptLinesApplyInFileOrder)
     EXPECT_EQ(lines, (TScript_List{"GRIDMAP TITLE Top of the sand", "GRIDMAP LEGEND_TITLE LEGEND: WELLS END: HERE",
                                    "GRIDMAP NODES 60", "SYS LOG_FILE_LIFE 2", "CONNPARAMS DATABASE /data/other.sqlite",
                                    "GRIDMAP EMPTY "}));
-    ASSERT_EQ(log.Lines.size(), 1u);
+    ASSERT_EQ(log.Lines.size(), 2u);
     EXPECT_TRUE(Starts_With_Text(log.Lines[0], "Warning: ")) << log.Lines[0];
     EXPECT_EQ(log.Lines[0].find("secret"), std::string::npos);
+    EXPECT_NE(log.Lines[1].find("A=B"), std::string::npos);
     EXPECT_FALSE(proj->Ini()->SectionExists("GROUP_END:"));
     EXPECT_FALSE(proj->Ini()->SectionExists("END:"));
 

@@ -197,6 +197,10 @@ TEST_F(Store, ValuesRoundTripInTheirFixedTextForms)
     EXPECT_DOUBLE_EQ(f.size, 3.5);
     EXPECT_EQ(f.color, 255);
     EXPECT_EQ(f.angle, 45);
+    Write_Opt_String(nullptr, "RT", "UNITS", Units_Caption(Linear_Feet));
+    EXPECT_EQ(Read_Opt_Units("RT", "UNITS"), Linear_Feet);
+    EXPECT_EQ(Read_Opt_Units("RT", "NO_UNITS"), Units_Undefined);
+    EXPECT_EQ(proj->Ini()->ReadString("RT", "NO_UNITS", "<none>"), "");
     Set_User_Format(TFormatSettings{});
 }
 
