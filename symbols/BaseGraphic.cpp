@@ -176,7 +176,7 @@ void TBaseGraphic::Apply_Brush(QPainter* p) const
     p->setBrush(QBrush(Sym_QColor(Owner ? Owner->Foreground : 0), Brush_Style(FillStyle)));
 }
 
-TPoints TBaseGraphic::Mapped(const TPixel_Rect& aRect, bool Designer) const
+TPoints TBaseGraphic::Mapped(const TRect& aRect, bool Designer) const
 {
     return Owner ? Owner->ScaleVertices(aRect, FVertices, Designer) : TPoints();
 }
@@ -265,7 +265,7 @@ void TPatLine::Resize(int dx, int dy, bool Snap)
     UpdateSize(v);
 }
 
-void TPatLine::Draw(const TPixel_Rect& aRect, bool Designer)
+void TPatLine::Draw(const TRect& aRect, bool Designer)
 {
     QPainter* p = Painter();
     if (!p || VCount() < 2) return;
@@ -330,7 +330,7 @@ bool TPatPoly::InsideRect(const TDesign_Rect& aRect)
            std::min(b.Top, aRect.Top) > std::max(b.Bottom, aRect.Bottom);
 }
 
-void TPatPoly::Draw(const TPixel_Rect& aRect, bool Designer)
+void TPatPoly::Draw(const TRect& aRect, bool Designer)
 {
     QPainter* p = Painter();
     if (!p || VCount() < 2) return;
@@ -412,7 +412,7 @@ void TPatCircle::Resize(int dx, int dy, bool Snap)
     UpdateSize(QPoint(vx.x(), vy.y()));
 }
 
-void TPatCircle::Draw(const TPixel_Rect& aRect, bool Designer)
+void TPatCircle::Draw(const TRect& aRect, bool Designer)
 {
     QPainter* p = Painter();
     if (!p || VCount() < 2) return;
@@ -471,7 +471,7 @@ void TPatCircle::AdjustVertices()
 
 TPatRect::TPatRect(TPatternLst* AnOwner) : TPatCircle(AnOwner) { gType = gxRect; }
 
-void TPatRect::Draw(const TPixel_Rect& aRect, bool Designer)
+void TPatRect::Draw(const TRect& aRect, bool Designer)
 {
     QPainter* p = Painter();
     if (!p || VCount() < 2) return;

@@ -74,7 +74,7 @@ public:
     virtual bool InsideRect(const TDesign_Rect& aRect);
     virtual void Resize(int dx, int dy, bool Snap) = 0;
     // aRect in the tile form of TPatternLst::ScaleVertices.
-    virtual void Draw(const TPixel_Rect& aRect, bool Designer) = 0;
+    virtual void Draw(const TRect& aRect, bool Designer) = 0;
     // Reads the element's children; false when fewer than two vertices result. Numbers that do
     // not read raise EConvertError.
     virtual bool Load(const pugi::xml_node& sNode) = 0;
@@ -87,7 +87,7 @@ protected:
     void Apply_Pen(QPainter* p) const;
     // Brush: the owner's foreground in FillStyle.
     void Apply_Brush(QPainter* p) const;
-    TPoints Mapped(const TPixel_Rect& aRect, bool Designer) const;
+    TPoints Mapped(const TRect& aRect, bool Designer) const;
     void Read_Vertices(const pugi::xml_node& node);
     void Write_Vertices(pugi::xml_node& node) const;
 };
@@ -106,7 +106,7 @@ public:
     int Hit(int X, int Y) override;
     bool InsideRect(const TDesign_Rect& aRect) override;
     void Resize(int dx, int dy, bool Snap) override;
-    void Draw(const TPixel_Rect& aRect, bool Designer) override;
+    void Draw(const TRect& aRect, bool Designer) override;
     bool Load(const pugi::xml_node& sNode) override;
     bool Save(pugi::xml_node& sNode) override;
     // Catmull-Rom through three or more device points, one 11-point polyline per segment.
@@ -120,7 +120,7 @@ public:
     QPoint FirstDesignPt;
 
     bool InsideRect(const TDesign_Rect& aRect) override;
-    void Draw(const TPixel_Rect& aRect, bool Designer) override;
+    void Draw(const TRect& aRect, bool Designer) override;
     bool Load(const pugi::xml_node& sNode) override;
     bool Save(pugi::xml_node& sNode) override;
     // The closed smoothed outline, built in the shared buffer and drawn as one polygon.
@@ -135,7 +135,7 @@ public:
     void Resize(int dx, int dy, bool Snap) override;
     // The ellipse inscribed in the mapped box. The box scales with the tile, so a circle keeps
     // its size on paper at every resolution.
-    void Draw(const TPixel_Rect& aRect, bool Designer) override;
+    void Draw(const TRect& aRect, bool Designer) override;
     bool Load(const pugi::xml_node& sNode) override;
     bool Save(pugi::xml_node& sNode) override;
     // Vertex 0 becomes the lower-left corner, vertex 1 the upper-right one.
@@ -146,7 +146,7 @@ class TPatRect : public TPatCircle {
 public:
     explicit TPatRect(TPatternLst* AnOwner);
 
-    void Draw(const TPixel_Rect& aRect, bool Designer) override;
+    void Draw(const TRect& aRect, bool Designer) override;
     bool Save(pugi::xml_node& sNode) override;
 };
 

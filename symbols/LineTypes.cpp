@@ -48,6 +48,8 @@ void Draw_Line_Type_Sample(QPainter* canvas, const LType& ltype, int x1, int y1,
     const double ym = y1 + (y2 - y1) / 2;
     const double xa = x1 + b, xb = x2 - b;
     canvas->setRenderHint(QPainter::Antialiasing, true);
+    // Real coordinates name pixel centres, so a one-pixel line at ym covers that row alone.
+    canvas->translate(0.5, 0.5);
     QPen pen(enabled ? Sym_QColor(ltype.Color) : QColor(0x80, 0x80, 0x80), std::max(0, ltype.Width),
              Dash_Style(ltype.Style), Qt::RoundCap, Qt::RoundJoin);
     canvas->setPen(pen);
@@ -76,7 +78,7 @@ void Draw_Line_Type_Image(QImage& image, const LType& ltype)
     Draw_Line_Type_Sample(&p, ltype, 0, 0, image.width(), image.height(), false, true);
 }
 
-void Draw_Line_Type_Cell(QPainter* canvas, const LType& ltype, const TPixel_Rect& rect)
+void Draw_Line_Type_Cell(QPainter* canvas, const LType& ltype, const TRect& rect)
 {
     Draw_Line_Type_Sample(canvas, ltype, rect.Left, rect.Top, rect.Right, rect.Bottom, false, true);
 }

@@ -16,4 +16,4 @@ void Draw_Line_Type_Sample(QPainter* canvas, const LType& ltype, int x1, int y1,
 // Over the whole image, not selected, enabled.
 void Draw_Line_Type_Image(QImage& image, const LType& ltype);
 // In a grid cell rectangle, not selected, enabled.
-void Draw_Line_Type_Cell(QPainter* canvas, const LType& ltype, const TPixel_Rect& rect);
+void Draw_Line_Type_Cell(QPainter* canvas, const LType& ltype, const TRect& rect);

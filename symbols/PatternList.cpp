@@ -266,7 +266,7 @@ void TPatternList::CopyPatternFrom(TPatternList& pSrc, int iSrc, int iDst)
     dst->Load(node);
 }
 
-void TPatternList::Draw_Pattern(QPainter* aCanvas, const Pattern_Rec& Pattern, const TPixel_Rect& aRect, bool Border,
+void TPatternList::Draw_Pattern(QPainter* aCanvas, const Pattern_Rec& Pattern, const TRect& aRect, bool Border,
                                 bool Clip, int HDpi, int VDpi)
 {
     if (!aCanvas) return;
@@ -296,7 +296,7 @@ void TPatternList::Draw_Pattern(QPainter* aCanvas, const Pattern_Rec& Pattern, c
     aCanvas->restore();
 }
 
-void TPatternList::Draw_Pattern(QPainter* aCanvas, const Pattern_Rec& Pattern, const TPixel_Rect& aRect, bool Border,
+void TPatternList::Draw_Pattern(QPainter* aCanvas, const Pattern_Rec& Pattern, const TRect& aRect, bool Border,
                                 bool Clip)
 {
     const int dpi = Screen_Pixels_Per_Inch();

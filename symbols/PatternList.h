@@ -106,10 +106,10 @@ public:
     // then the tiles, a design unit measuring Pattern.Size / 5000 inch at HDpi by VDpi
     // pixels per inch. Clip keeps the drawing inside the rectangle. The painter's state is
     // restored afterwards.
-    void Draw_Pattern(QPainter* aCanvas, const Pattern_Rec& Pattern, const TPixel_Rect& aRect, bool Border, bool Clip,
+    void Draw_Pattern(QPainter* aCanvas, const Pattern_Rec& Pattern, const TRect& aRect, bool Border, bool Clip,
                       int HDpi, int VDpi);
     // The same at the screen's resolution.
-    void Draw_Pattern(QPainter* aCanvas, const Pattern_Rec& Pattern, const TPixel_Rect& aRect, bool Border, bool Clip);
+    void Draw_Pattern(QPainter* aCanvas, const Pattern_Rec& Pattern, const TRect& aRect, bool Border, bool Clip);
 
     // Replaces the library by the converted patterns of a legacy ".pat" file (1001 patterns).
     // False, library unchanged, when the file does not exist; a file that cannot be opened

@@ -59,12 +59,12 @@ void TPatternLst::Clear()
         for (TBaseGraphic* g : items) delete g;
 }
 
-void TPatternLst::Draw(const TPixel_Rect& aRect, bool Designer)
+void TPatternLst::Draw(const TRect& aRect, bool Designer)
 {
     for (TBaseGraphic* g : fItems) g->Draw(aRect, Designer);
 }
 
-TPoints TPatternLst::ScaleVertices(const TPixel_Rect& aRect, const TPoints& Vertices, bool Designer) const
+TPoints TPatternLst::ScaleVertices(const TRect& aRect, const TPoints& Vertices, bool Designer) const
 {
     const int denX = Designer ? Pattern_Design_Frame : Size.x();
     const int denY = Designer ? Pattern_Design_Frame : Size.y();

@@ -51,12 +51,12 @@ public:
     void Clear();
 
     // ---- drawing ----
-    void Draw(const TPixel_Rect& aRect, bool Designer);
+    void Draw(const TRect& aRect, bool Designer);
     // Device points of design vertices. In x, aRect.Left is the left edge and aRect.Right the
     // width; in y, Top and Bottom are the edges. The denominator is (1500, 1500) for the
     // designer, else Size: x' = Left + MulDiv(x, Right, den.x), y' = Bottom - MulDiv(y,
     // Bottom - Top, den.y).
-    TPoints ScaleVertices(const TPixel_Rect& aRect, const TPoints& Vertices, bool Designer) const;
+    TPoints ScaleVertices(const TRect& aRect, const TPoints& Vertices, bool Designer) const;
     // Recomputes Size from the elements' bounding boxes.
     QPoint GetSize();
 

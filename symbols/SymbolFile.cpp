@@ -50,7 +50,7 @@ void Set_Symbol_Pen(QPainter* p, TColor color, int pen_width)
     p->setPen(QPen(Sym_QColor(color), std::max(0, pen_width), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
 }
 
-QRect Fill_Area(const TPixel_Rect& r)
+QRect Fill_Area(const TRect& r)
 {
     return QRect(QPoint(std::min(r.Left, r.Right), std::min(r.Top, r.Bottom)),
                  QSize(std::abs(r.Right - r.Left), std::abs(r.Bottom - r.Top)));
@@ -66,7 +66,7 @@ void Draw_Segment(QPainter* p, const QPoint& a, const QPoint& b, TColor color)
 }
 
 // Draws the segments of a record centred in rect, scaled by side / denominator.
-void Draw_Centred(QPainter* p, const symbol_type& s, TColor color, const TPixel_Rect& rect, int denominator)
+void Draw_Centred(QPainter* p, const symbol_type& s, TColor color, const TRect& rect, int denominator)
 {
     const int side = std::min(rect.Right - rect.Left - 1, rect.Bottom - rect.Top - 1);
     const int cx = (rect.Left + rect.Right) / 2;
@@ -151,7 +151,7 @@ void TSymbolFile::Save(int symbol_number)
 // ---- drawing from the file ----
 
 void Draw_Library_Symbol(const std::string& symbol_file_name, int symbol_number, TColor color, bool opaque,
-                         QPainter* canvas, const TPixel_Rect& rect, int denominator, int pen_width)
+                         QPainter* canvas, const TRect& rect, int denominator, int pen_width)
 {
     if (!canvas) return;
     if (symbol_number < 0 || symbol_number > Max_Symbol_Number) symbol_number = Default_Symbol_Number;
@@ -166,7 +166,7 @@ void Draw_Library_Symbol(const std::string& symbol_file_name, int symbol_number,
 }
 
 void Draw_Symbol_In_Rect(const std::string& symbol_file_name, int symbol_number, TColor color, QPainter* canvas,
-                         const TPixel_Rect& rect, int denominator)
+                         const TRect& rect, int denominator)
 {
     Draw_Library_Symbol(symbol_file_name, symbol_number, color, true, canvas, rect, denominator, 0);
 }
@@ -187,7 +187,7 @@ void Draw_Symbol_In_Bitmap(const std::string& symbol_file_name, int symbol_numbe
 }
 
 void Draw_Symbol_Fit_Extents(const std::string& symbol_file_name, int symbol_number, TColor color, bool opaque,
-                             QPainter* canvas, const TPixel_Rect& rect, bool equal_scale, int pen_width)
+                             QPainter* canvas, const TRect& rect, bool equal_scale, int pen_width)
 {
     if (!canvas || symbol_number < 0 || symbol_number > Max_Symbol_Number) return;
     TSymbolFile file(symbol_file_name);
@@ -207,7 +207,7 @@ void Draw_Symbol_Fit_Extents(const std::string& symbol_file_name, int symbol_num
         ymax = std::max({ymax, int(g.y1), int(g.y2)});
     }
     const double scx = (xmin + xmax) / 2.0, scy = (ymin + ymax) / 2.0;
-    const TPixel_Rect r{rect.Left + 1, rect.Top + 1, rect.Right - 1, rect.Bottom - 1};
+    const TRect r{rect.Left + 1, rect.Top + 1, rect.Right - 1, rect.Bottom - 1};
     const double w = r.Right - r.Left, h = r.Bottom - r.Top;
     const int cx = (r.Left + r.Right) / 2, cy = (r.Top + r.Bottom) / 2;
     if (xmin != xmax && ymin != ymax) {
@@ -276,7 +276,7 @@ bool TSymbolList::SaveToFile(const std::string& fn)
     return true;
 }
 
-void TSymbolList::DrawSymbol(QPainter* ACanvas, const TPixel_Rect& r, int index, TColor color, int pen_width,
+void TSymbolList::DrawSymbol(QPainter* ACanvas, const TRect& r, int index, TColor color, int pen_width,
                              bool opaque)
 {
     if (!ACanvas || index < 0 || index >= static_cast<int>(fList.size())) return;

@@ -75,10 +75,10 @@ private:
 // the smaller of width - 1 and height - 1. A number outside 0 .. 1000 draws symbol 14; an empty
 // record draws nothing, not even the opaque fill (the window colour). pen_width 0 is one pixel.
 void Draw_Library_Symbol(const std::string& symbol_file_name, int symbol_number, TColor color, bool opaque,
-                         QPainter* canvas, const TPixel_Rect& rect, int denominator, int pen_width);
+                         QPainter* canvas, const TRect& rect, int denominator, int pen_width);
 // Opaque, one-pixel pen (grid cells use denominator 15).
 void Draw_Symbol_In_Rect(const std::string& symbol_file_name, int symbol_number, TColor color, QPainter* canvas,
-                         const TPixel_Rect& rect, int denominator);
+                         const TRect& rect, int denominator);
 // Over the whole image or pixmap (option frames use denominator 10).
 void Draw_Symbol_In_Image(const std::string& symbol_file_name, int symbol_number, TColor color, QImage& image,
                           int denominator);
@@ -89,7 +89,7 @@ void Draw_Symbol_In_Bitmap(const std::string& symbol_file_name, int symbol_numbe
 // takes the smaller's size). A number outside 0 .. 1000, an empty record, or a symbol without
 // width or height draws nothing.
 void Draw_Symbol_Fit_Extents(const std::string& symbol_file_name, int symbol_number, TColor color, bool opaque,
-                             QPainter* canvas, const TPixel_Rect& rect, bool equal_scale, int pen_width);
+                             QPainter* canvas, const TRect& rect, bool equal_scale, int pen_width);
 
 // The whole library in memory; item i is record i.
 class TSymbolList {
@@ -108,7 +108,7 @@ public:
     // Replaces the file atomically; an empty list leaves the file untouched and returns false.
     bool SaveToFile(const std::string& fn);
     // Item index with denominator 20 (the design grid spans the rectangle); opaque fills white.
-    void DrawSymbol(QPainter* ACanvas, const TPixel_Rect& r, int index, TColor color, int pen_width, bool opaque);
+    void DrawSymbol(QPainter* ACanvas, const TRect& r, int index, TColor color, int pen_width, bool opaque);
 
 private:
     std::vector<symbol_type> fList;

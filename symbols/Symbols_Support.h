@@ -4,6 +4,7 @@
 // the road by which these modules report (the progress window when it exists, otherwise the
 // current logger, so console programs and tests see the same lines).
 
+#include "core/Int_Rect.h"
 #include "core/TypeDefs.h"
 
 #include <QColor>
@@ -18,15 +19,9 @@ inline constexpr TColor clNone = 0x1FFFFFFF;
 // is 0 or the result does not fit 32 bits (the platform's MulDiv).
 std::int32_t Sym_MulDiv(std::int32_t a, std::int32_t b, std::int32_t c);
 
-// A device rectangle with the edges given separately; Right and Bottom lie just outside the
-// area (as the platform's rectangles). Tile rectangles of the pattern code keep the width in
-// Right instead (see TPatternLst::ScaleVertices).
-struct TPixel_Rect {
-    std::int32_t Left = 0;
-    std::int32_t Top = 0;
-    std::int32_t Right = 0;
-    std::int32_t Bottom = 0;
-};
+// Device rectangles are core's TRect: Right and Bottom lie just outside the area (as the
+// platform's rectangles). Tile rectangles of the pattern code keep the width in Right instead
+// (see TPatternLst::ScaleVertices).
 
 // A rectangle of pattern design space, y growing upward: Left <= Right and Bottom <= Top.
 struct TDesign_Rect {
