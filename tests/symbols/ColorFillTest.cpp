@@ -137,7 +137,9 @@ TEST_F(ColorSchemes, SingleValueAndNoData)
         EXPECT_EQ(Build(n).Count, 0) << bad;
     }
     EXPECT_TRUE(log.Lines.empty());
-    EXPECT_EQ(Build({.scheme = 0, .z_min = No_Data_Value, .z_max = No_Data_Value}).Color(1), Black);
+    TBuild empty;
+    empty.z_min = empty.z_max = No_Data_Value;
+    EXPECT_EQ(Build(empty).Color(1), Black);
     EXPECT_EQ(log.Lines, std::vector<std::string>{"Error: Color scheme has not been initialized."});
 }
 

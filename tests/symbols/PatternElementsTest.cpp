@@ -5,6 +5,7 @@
 
 #include "symbols/BaseGraphic.h"
 #include "symbols/PatternLst.h"
+#include "symbols/Pattern_Clipboard.h"
 
 #include <pugixml.hpp>
 
@@ -269,4 +270,27 @@ TEST(PatternElements, SmoothedPolygonGrowsTheSharedBufferOnce)
     EXPECT_EQ(log.Lines, std::vector<std::string>{"Pattern polygon smoothing capacity increased to 1159."});
     EXPECT_FALSE(Is_White(img, 100, 100));  // filled
     Release_Pattern_Smoothing_Buffer();
+}
+
+TEST(PatternElements, CopyAndPasteThroughTheClipboard)
+{
+    TPatternLst pattern;
+    TPatternLst selection(nullptr, false);
+    Add_Element<TPatLine>(pattern, {{0, 0}, {10, 10}});
+    TPatRect* r = Add_Element<TPatRect>(pattern, {{20, 20}, {40, 50}});
+    selection.Add(r);
+    EXPECT_EQ(Pattern_Clipboard_Document(selection),
+              "<CLIPBOARD><RECT><FILLSTYLE>1</FILLSTYLE><LINEWIDTH>1</LINEWIDTH><VERTICES><VERTEX X=\"20\" Y=\"20\"/>"
+              "<VERTEX X=\"40\" Y=\"50\"/></VERTICES></RECT></CLIPBOARD>");
+    ASSERT_TRUE(Copy_Pattern_Elements(selection));
+    TPatternLst target;
+    Add_Element<TPatCircle>(target, {{0, 0}, {5, 5}});
+    ASSERT_TRUE(Paste_Pattern_Elements(target));
+    ASSERT_EQ(target.Count(), 2);
+    EXPECT_EQ(target.Items(1)->gType, gxRect);
+    EXPECT_EQ(target.Items(1)->Owner, &target);
+    // Other documents are not pasted.
+    EXPECT_FALSE(Paste_Pattern_Clipboard_Document(target, "<PATTERN><RECT/></PATTERN>"));
+    EXPECT_FALSE(Paste_Pattern_Clipboard_Document(target, "not xml <"));
+    EXPECT_EQ(target.Count(), 2);
 }

@@ -90,7 +90,9 @@ TEST_P(PatternRender, ACircleInTheMiddleOfTheFrameIsAThirdOfTheTile)
 
 INSTANTIATE_TEST_SUITE_P(Resolutions, PatternRender, ::testing::Values(96, 300));
 
-TEST_F(Symbols_Env, InstalledPatternsDrawAtBothResolutions)
+class PatternDrawing : public Symbols_Env {};
+
+TEST_F(PatternDrawing, InstalledPatternsDrawAtBothResolutions)
 {
     TPatternList& lib = Global_Pattern_List();
     for (int number : {1, 3, 5, 7, 12, 14, 16, 27}) {
@@ -110,7 +112,7 @@ TEST_F(Symbols_Env, InstalledPatternsDrawAtBothResolutions)
     }
 }
 
-TEST_F(Symbols_Env, ThicknessMultipliesTheLineWidth)
+TEST_F(PatternDrawing, ThicknessMultipliesTheLineWidth)
 {
     TPatternList lib;
     lib.PadPatterns(1);
