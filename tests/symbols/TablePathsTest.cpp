@@ -21,6 +21,9 @@ protected:
     void SetUp() override
     {
         Symbols_Env::SetUp();
+        // The machine registry lives in the program-data folder: a temporary one here.
+        dna->Vantrel_PrgData_Folder = tmp.dir() + "prgdata/";
+        fs::create_directories(dna->Vantrel_PrgData_Folder);
         program_data = tmp.dir() + "programdata/";
         documents = tmp.dir() + "documents/";
         fs::create_directories(program_data);
