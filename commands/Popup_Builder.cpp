@@ -20,7 +20,7 @@
 
 namespace {
 
-// The menu lists in the notation of the design: numbers are commands, "|" a separator, braces
+// The menu lists, one per button name: numbers are commands, "|" a separator, braces
 // hold the entries one level deeper, a quoted caption is a heading whose braces are its
 // sub-menu, and "*" marks an item that always takes the default click action.
 const std::map<std::string, std::string, std::less<>>& Menu_Lists()

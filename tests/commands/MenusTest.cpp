@@ -1,4 +1,4 @@
-// Command menus built under the offscreen platform against the lists of the design, their
+// Command menus built under the offscreen platform against their fixed lists, their
 // captions, hints, shortcuts and click actions, and the item painter.
 
 #include "commands/Popup_Builder.h"
