@@ -221,6 +221,7 @@ bool TVN_Grid::Load_VnGrd(const std::string& file_name, bool Report_Progress)
     X_Nodes = Y_Nodes = 0;
     Unitz.SetToDefaults();
     Notes.clear();
+    Fault_Segments.clear();
 
     std::string document;
     Read_Whole_File(file_name, document);
