@@ -1,15 +1,18 @@
 #include "gridding/Model_Xml.h"
 
 #include "core/Conversions.h"
+#include "core/File_Paths.h"
 #include "core/TextHelpers.h"
 #include "platform/Exceptions.h"
 
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <fstream>
 #include <system_error>
 
 bool TVNToken::IsEmpty()
@@ -65,6 +68,17 @@ void Walk_Xml_Tokens(std::string& document, const TXml_Token_Callback& onToken)
         const std::int64_t size = static_cast<std::int64_t>(document.size());
         onToken(kind, name, value, pos < 0 || pos > size ? size : pos);
     });
+}
+
+void Read_Model_File(const std::string& file_name, std::string& text)
+{
+    std::ifstream in(file_name, std::ios::binary);
+    if (!in) throw EFOpenError("Cannot open file \"" + file_name + "\". " + System_Error_Message(errno));
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    in.seekg(0, std::ios::beg);
+    text.resize(size > 0 ? static_cast<std::size_t>(size) : 0);
+    if (size > 0 && !in.read(text.data(), size)) throw EReadError("Unable to read \"" + file_name + "\".");
 }
 
 void TXml_Text_Writer::Indent() { out_.append(static_cast<std::size_t>(depth_) * 2, ' '); }

@@ -39,6 +39,9 @@ using TXml_Token_Callback =
 // malformed XML.
 void Walk_Xml_Tokens(std::string& document, const TXml_Token_Callback& onToken);
 
+// The whole file into text; raises EFOpenError or EReadError.
+void Read_Model_File(const std::string& file_name, std::string& text);
+
 // An indented document built in a text: one element per line, two blanks per level, CR LF line
 // ends, text escaped as character data.
 class TXml_Text_Writer {

@@ -19,7 +19,6 @@
 #include <bit>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <new>
 #include <stdexcept>
 
@@ -86,16 +85,6 @@ double Read_Double_LE(const std::uint8_t* p)
     return std::bit_cast<double>(b);
 }
 
-void Read_Whole_File(const std::string& file_name, std::string& text)
-{
-    std::ifstream in(file_name, std::ios::binary);
-    if (!in) throw EFOpenError("Cannot open file \"" + file_name + "\". " + System_Error_Message(errno));
-    in.seekg(0, std::ios::end);
-    const std::streamoff size = in.tellg();
-    in.seekg(0, std::ios::beg);
-    text.resize(size > 0 ? static_cast<std::size_t>(size) : 0);
-    if (size > 0 && !in.read(text.data(), size)) throw EReadError("Unable to read \"" + file_name + "\".");
-}
 
 TTriSegment_List Parse_Breaklines(const std::string& text)
 {
@@ -224,7 +213,7 @@ bool TVN_Grid::Load_VnGrd(const std::string& file_name, bool Report_Progress)
     Fault_Segments.clear();
 
     std::string document;
-    Read_Whole_File(file_name, document);
+    Read_Model_File(file_name, document);
     const double size = static_cast<double>(document.size());
 
     std::string last;  // the element opened most recently

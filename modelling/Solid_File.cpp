@@ -21,7 +21,6 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
-#include <fstream>
 
 namespace {
 
@@ -179,16 +178,6 @@ private:
     std::vector<std::uint32_t> batch_;
 };
 
-void Read_Whole_File(const std::string& file_name, std::string& text)
-{
-    std::ifstream in(file_name, std::ios::binary);
-    if (!in) throw EFOpenError("Cannot open file \"" + file_name + "\". " + System_Error_Message(errno));
-    in.seekg(0, std::ios::end);
-    const std::streamoff size = in.tellg();
-    in.seekg(0, std::ios::beg);
-    text.resize(size > 0 ? static_cast<std::size_t>(size) : 0);
-    if (size > 0 && !in.read(text.data(), size)) throw EReadError("Unable to read \"" + file_name + "\".");
-}
 
 }  // namespace
 
@@ -292,7 +281,7 @@ bool TSolid::Load_Model(std::string& Solid_Name, bool silent)
     unitz.SetToDefaults();
 
     std::string document;
-    Read_Whole_File(Solid_Name, document);
+    Read_Model_File(Solid_Name, document);
     std::string last;
     bool is_solid = false;
     int block_count = 0;
