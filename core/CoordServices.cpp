@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <algorithm>
+#include <charconv>
 #include <memory>
 
 namespace {
@@ -77,27 +78,35 @@ bool Is_Geographic(const PJ* p)
     return t == PJ_TYPE_GEOGRAPHIC_CRS || t == PJ_TYPE_GEOGRAPHIC_2D_CRS || t == PJ_TYPE_GEOGRAPHIC_3D_CRS;
 }
 
-// The value of a whole parameter key ("units" does not match "vunits"); flags give "".
-bool Get_Param(const std::string& def, const std::string& key, std::string& value)
+// Where a whole parameter key starts ("units" does not match "vunits"), from pos; npos if none.
+std::size_t Find_Param_Key(const std::string& def, const std::string& key, std::size_t pos = 0)
 {
-    std::size_t pos = 0;
     while (true) {
         const std::size_t p = Find_Text(def, key, pos);
         if (p == std::string::npos)
-            return false;
+            return p;
         const bool starts = p == 0 || def[p - 1] == ' ' || def[p - 1] == '+';
         const std::size_t after = p + key.size();
         const bool ends = after == def.size() || def[after] == ' ' || def[after] == '=';
-        if (starts && ends) {
-            value.clear();
-            if (after < def.size() && def[after] == '=') {
-                const std::size_t end = def.find(' ', after + 1);
-                value = def.substr(after + 1, end == std::string::npos ? std::string::npos : end - after - 1);
-            }
-            return true;
-        }
+        if (starts && ends)
+            return p;
         pos = p + 1;
     }
+}
+
+// The value of a whole parameter key; flags give "".
+bool Get_Param(const std::string& def, const std::string& key, std::string& value)
+{
+    const std::size_t p = Find_Param_Key(def, key);
+    if (p == std::string::npos)
+        return false;
+    const std::size_t after = p + key.size();
+    value.clear();
+    if (after < def.size() && def[after] == '=') {
+        const std::size_t end = def.find(' ', after + 1);
+        value = def.substr(after + 1, end == std::string::npos ? std::string::npos : end - after - 1);
+    }
+    return true;
 }
 
 void Remove_Param(std::string& def, const std::string& key)
@@ -226,7 +235,7 @@ std::function<bool(const std::string&, std::string&)> Proj_Init_Lookup;
 std::string Resolve_Proj_Init(const std::string& PJParams)
 {
     std::string def = PJParams;
-    const std::size_t init = Find_Text(def, "init");
+    const std::size_t init = Find_Param_Key(def, "init");
     if (init != std::string::npos) {
         std::size_t start = init;
         if (start > 0 && def[start - 1] == '+')
@@ -240,11 +249,11 @@ std::string Resolve_Proj_Init(const std::string& PJParams)
         const std::string replacement = Proj_Init_Lookup && Proj_Init_Lookup(ref, params) ? params : ref;
         def.replace(start, (end == std::string::npos ? def.size() : end) - start, replacement);
     }
-    std::size_t nd = Find_Text(def, "no_defs");
-    if (nd != std::string::npos) {
+    for (std::size_t nd; (nd = Find_Param_Key(def, "no_defs")) != std::string::npos;) {
+        const std::size_t end = nd + 7;
         if (nd > 0 && def[nd - 1] == '+')
             --nd;
-        def.erase(nd, Find_Text(def, "no_defs", nd) + 7 - nd);
+        def.erase(nd, end - nd);
     }
     def.erase(std::remove(def.begin(), def.end(), '+'), def.end());
     return def;
@@ -419,12 +428,37 @@ void TTransform::SetUnits(int code)
         throw EProjError("Invalid unit (" + std::to_string(code) + ")");
 }
 
+namespace {
+
+// A metres-per-unit factor: invariant digits, or digits with the user's decimal separator;
+// never digit groups, which would turn "0,3048" into 3048.
+bool Parse_Unit_Factor(const std::string& text, double& factor)
+{
+    std::string t = Trim(text);
+    auto parse = [&factor](const std::string& s) {
+        const char* end = s.data() + s.size();
+        const auto r = std::from_chars(s.data(), end, factor);
+        return !s.empty() && r.ec == std::errc() && r.ptr == end && std::isfinite(factor);
+    };
+    if (parse(t))
+        return true;
+    const std::string& dec = User_Format.DecimalSeparator;
+    if (dec.empty() || dec == "." || t.find('.') != std::string::npos)
+        return false;
+    for (std::size_t p; (p = t.find(dec)) != std::string::npos;)
+        t.replace(p, dec.size(), ".");
+    return parse(t);
+}
+
+} // namespace
+
 void TTransform::SetUnits(const std::string& value)
 {
+    // Factors in PROJ texts are invariant ('.' decimals) whatever the user's locale.
     double factor = 0;
-    if (Try_Text_To_Float(value, factor)) {
+    if (Parse_Unit_Factor(value, factor)) {
         Remove_Param(fParamStr, "units");
-        Set_Param(fParamStr, "to_meter", value);
+        Set_Param(fParamStr, "to_meter", Float_To_Invariant_Text(factor));
     } else if (Same_Text(value, "meters")) {
         Remove_Param(fParamStr, "units");
         Remove_Param(fParamStr, "to_meter");

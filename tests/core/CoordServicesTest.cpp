@@ -1,4 +1,7 @@
 #include "core/CoordServices.h"
+#include "core/Conversions.h"
+
+#include <QLocale>
 
 #include <gtest/gtest.h>
 
@@ -6,6 +9,8 @@ TEST(ProjDefinitions, ResolveDropsNoDefsPlusSignsAndExpandsInit)
 {
     EXPECT_EQ(Resolve_Proj_Init("+proj=utm +zone=13 +datum=NAD83 +no_defs"), "proj=utm zone=13 datum=NAD83 ");
     EXPECT_EQ(Resolve_Proj_Init("+init=epsg:26913"), "epsg:26913");
+    // Only whole keys count: a title mentioning "init" or "no_defs" is a value, not a key.
+    EXPECT_EQ(Resolve_Proj_Init("+proj=longlat +title=initial_no_defs +no_defs"), "proj=longlat title=initial_no_defs ");
 
     const auto saved = Proj_Init_Lookup;
     Proj_Init_Lookup = [](const std::string& ref, std::string& params) {
@@ -111,6 +116,19 @@ TEST(ProjTransform, UnitsOfATransform)
     EXPECT_EQ(t.fParamStr, "+proj=utm +zone=13 +datum=WGS84 +no_defs +to_meter=0.3048006");
     t.SetUnits(1);
     EXPECT_EQ(t.fParamStr, "+proj=utm +zone=13 +datum=WGS84 +no_defs");
+    {
+        // The factor is written invariant under a locale with a decimal comma, and a typed
+        // comma is a decimal comma, never a digit group.
+        const TFormatSettings saved = User_Format;
+        Set_User_Format(Format_Settings_From_Locale(QLocale(QLocale::German, QLocale::Germany)));
+        for (const char* typed : {"0.3048006", "0,3048006", " 3.048006e-1 "}) {
+            t.SetUnits(std::string(typed));
+            EXPECT_EQ(t.fParamStr, "+proj=utm +zone=13 +datum=WGS84 +no_defs +to_meter=0.3048006") << typed;
+        }
+        EXPECT_THROW(t.SetUnits(std::string("1.000,5")), EProjError);
+        Set_User_Format(saved);
+        t.SetUnits(1);
+    }
     try {
         t.SetUnits(std::string("furlong"));
         FAIL();
