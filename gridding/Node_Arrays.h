@@ -1,0 +1,181 @@
+#pragma once
+// Node storage of grids and solids: one contiguous array, indexed as the models' callers
+// index them. A grid's array is column-major (all rows of column 0 first, so Data[x] is a
+// contiguous column); a solid's is nested by X, then Y, with the Z values of each (x, y)
+// contiguous (Model[x][y] is a contiguous pillar). Resizing keeps the overlapping part; new
+// nodes are zero.
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+template <typename T>
+class TColumn_Array {
+public:
+    TColumn_Array() = default;
+    TColumn_Array(const TColumn_Array&) = default;
+    TColumn_Array& operator=(const TColumn_Array&) = default;
+    // A moved-from array is empty, counts included.
+    TColumn_Array(TColumn_Array&& o) noexcept : values_(std::move(o.values_)), columns_(o.columns_), rows_(o.rows_)
+    {
+        o.values_.clear();
+        o.columns_ = o.rows_ = 0;
+    }
+    TColumn_Array& operator=(TColumn_Array&& o) noexcept
+    {
+        if (this != &o) {
+            values_ = std::move(o.values_);
+            columns_ = o.columns_;
+            rows_ = o.rows_;
+            o.values_.clear();
+            o.columns_ = o.rows_ = 0;
+        }
+        return *this;
+    }
+    T* operator[](int x) { return values_.data() + static_cast<std::size_t>(x) * static_cast<std::size_t>(rows_); }
+    const T* operator[](int x) const
+    {
+        return values_.data() + static_cast<std::size_t>(x) * static_cast<std::size_t>(rows_);
+    }
+    int Columns() const { return columns_; }
+    int Rows() const { return rows_; }
+    std::size_t Count() const { return values_.size(); }
+    bool Empty() const { return values_.empty(); }
+    T* Values() { return values_.data(); }
+    const T* Values() const { return values_.data(); }
+
+    // Raises std::bad_alloc or std::length_error when the memory cannot be had.
+    void Resize(int columns, int rows)
+    {
+        columns = std::max(columns, 0);
+        rows = std::max(rows, 0);
+        if (columns == columns_ && rows == rows_) return;
+        const std::size_t count = static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows);
+        if (rows == rows_ || columns_ == 0 || rows_ == 0) {
+            if (rows != rows_) values_.clear();
+            values_.resize(count, T{});
+        } else {
+            std::vector<T> next(count, T{});
+            const int cc = std::min(columns, columns_), rr = std::min(rows, rows_);
+            for (int x = 0; x < cc; ++x)
+                std::copy_n(values_.data() + static_cast<std::size_t>(x) * rows_, rr,
+                            next.data() + static_cast<std::size_t>(x) * rows);
+            values_.swap(next);
+        }
+        columns_ = columns;
+        rows_ = rows;
+    }
+    void Clear()
+    {
+        std::vector<T>().swap(values_);
+        columns_ = rows_ = 0;
+    }
+    void Fill(T value) { std::fill(values_.begin(), values_.end(), value); }
+
+private:
+    std::vector<T> values_;
+    int columns_ = 0;
+    int rows_ = 0;
+};
+
+template <typename T>
+class TVoxel_Array {
+public:
+    TVoxel_Array() = default;
+    TVoxel_Array(const TVoxel_Array&) = default;
+    TVoxel_Array& operator=(const TVoxel_Array&) = default;
+    // A moved-from array is empty, counts included.
+    TVoxel_Array(TVoxel_Array&& o) noexcept : values_(std::move(o.values_)), nx_(o.nx_), ny_(o.ny_), nz_(o.nz_)
+    {
+        o.values_.clear();
+        o.nx_ = o.ny_ = o.nz_ = 0;
+    }
+    TVoxel_Array& operator=(TVoxel_Array&& o) noexcept
+    {
+        if (this != &o) {
+            values_ = std::move(o.values_);
+            nx_ = o.nx_;
+            ny_ = o.ny_;
+            nz_ = o.nz_;
+            o.values_.clear();
+            o.nx_ = o.ny_ = o.nz_ = 0;
+        }
+        return *this;
+    }
+    class Column {
+    public:
+        T* operator[](int y) const { return base_ + static_cast<std::size_t>(y) * layers_; }
+
+    private:
+        friend class TVoxel_Array;
+        Column(T* base, std::size_t layers) : base_(base), layers_(layers) {}
+        T* base_;
+        std::size_t layers_;
+    };
+    class Const_Column {
+    public:
+        const T* operator[](int y) const { return base_ + static_cast<std::size_t>(y) * layers_; }
+
+    private:
+        friend class TVoxel_Array;
+        Const_Column(const T* base, std::size_t layers) : base_(base), layers_(layers) {}
+        const T* base_;
+        std::size_t layers_;
+    };
+
+    Column operator[](int x) { return Column(values_.data() + Offset(x, 0, 0), static_cast<std::size_t>(nz_)); }
+    Const_Column operator[](int x) const
+    {
+        return Const_Column(values_.data() + Offset(x, 0, 0), static_cast<std::size_t>(nz_));
+    }
+    std::size_t Offset(int x, int y, int z) const
+    {
+        return (static_cast<std::size_t>(x) * static_cast<std::size_t>(ny_) + static_cast<std::size_t>(y)) *
+                   static_cast<std::size_t>(nz_) +
+               static_cast<std::size_t>(z);
+    }
+    int X_Count() const { return nx_; }
+    int Y_Count() const { return ny_; }
+    int Z_Count() const { return nz_; }
+    std::size_t Count() const { return values_.size(); }
+    bool Empty() const { return values_.empty(); }
+    T* Values() { return values_.data(); }
+    const T* Values() const { return values_.data(); }
+
+    // Raises std::bad_alloc or std::length_error when the memory cannot be had.
+    void Resize(int nx, int ny, int nz)
+    {
+        nx = std::max(nx, 0);
+        ny = std::max(ny, 0);
+        nz = std::max(nz, 0);
+        if (nx == nx_ && ny == ny_ && nz == nz_) return;
+        const std::size_t count = static_cast<std::size_t>(nx) * static_cast<std::size_t>(ny) * static_cast<std::size_t>(nz);
+        if ((ny == ny_ && nz == nz_) || values_.empty()) {
+            if (!(ny == ny_ && nz == nz_)) values_.clear();
+            values_.resize(count, T{});
+        } else {
+            std::vector<T> next(count, T{});
+            const int cx = std::min(nx, nx_), cy = std::min(ny, ny_), cz = std::min(nz, nz_);
+            for (int x = 0; x < cx; ++x)
+                for (int y = 0; y < cy; ++y)
+                    std::copy_n(values_.data() + Offset(x, y, 0), cz,
+                                next.data() + (static_cast<std::size_t>(x) * ny + y) * static_cast<std::size_t>(nz));
+            values_.swap(next);
+        }
+        nx_ = nx;
+        ny_ = ny;
+        nz_ = nz;
+    }
+    void Clear()
+    {
+        std::vector<T>().swap(values_);
+        nx_ = ny_ = nz_ = 0;
+    }
+    void Fill(T value) { std::fill(values_.begin(), values_.end(), value); }
+
+private:
+    std::vector<T> values_;
+    int nx_ = 0, ny_ = 0, nz_ = 0;
+};
