@@ -79,7 +79,7 @@ double XYZ_Distance_Squared(const xyz_type& a, const xyz_type& b);
 
 // The block extents carried in 2D document headers.
 struct TProjectDimensions {
-    double X_Min, X_Max, Y_Min, Y_Max, Z_Min, Z_Max;
+    double X_Min = 0, X_Max = 0, Y_Min = 0, Y_Max = 0, Z_Min = 0, Z_Max = 0;
     // The diagonal of the block.
     double Distance() const;
 };

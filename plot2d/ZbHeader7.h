@@ -4,6 +4,7 @@
 // layers. Items refer to layers by a 64-bit id; names, visibility and locking live only here.
 
 #include "core/TypeDefs.h"
+#include "core/Geometry.h"
 #include "core/TextHelpers.h"
 #include "core/VnUnits.h"
 #include "plot2d/VNReadWrite.h"
@@ -55,10 +56,6 @@ public:
 
 private:
     std::vector<std::unique_ptr<TZbLayer>> fItems;
-};
-
-struct TProjectDimensions {
-    double X_Min = 0, X_Max = 0, Y_Min = 0, Y_Max = 0, Z_Min = 0, Z_Max = 0;
 };
 
 class TZbHeader7 {
