@@ -4,6 +4,7 @@
 // the two files and a byte stream over a text, through which a finished document goes to the
 // atomic writer without another copy.
 
+#include "core/VnUnits.h"
 #include "platform/MemoryStream.h"
 
 #include <cstdint>
@@ -76,6 +77,10 @@ std::string Grid_Fixed_Text(double value);
 // exponent where the general form needs one; more digits only when 15 would not read back
 // exactly.
 std::string Model_General_Text(double value);
+
+// The coordinate-system elements of a model file that the kind of XY system needs, numbers
+// in the text form the file uses.
+void Write_Projection(TXml_Text_Writer& w, const TUnitz& u, std::string (*number)(double));
 
 // A read-only view of a text as a stream (writes raise EWriteError).
 class TText_Stream : public TStream {

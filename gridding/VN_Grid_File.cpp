@@ -39,30 +39,6 @@ std::string Join_Lines(const TText_Lines& lines)
     return text;
 }
 
-void Write_Projection(TXml_Text_Writer& w, const TUnitz& u, std::string (*number)(double))
-{
-    switch (u.XY_Units) {
-    case XY_LCS_Feet:
-    case XY_LCS_Meters:
-        w.Element("LCS_LON", number(u.LCS_Lon));
-        w.Element("LCS_LAT", number(u.LCS_Lat));
-        break;
-    case XY_SPC_Feet:
-    case XY_SPC_Meters:
-        w.Element("SPC_ZONE", std::to_string(u.SPC_Zone));
-        break;
-    case XY_UTM_Feet:
-    case XY_UTM_Meters:
-        w.Element("UTM_DATUM", std::to_string(u.DatumIdx));
-        w.Element("UTM_ZONE", std::to_string(u.UTM_Zone));
-        break;
-    case XY_Custom:
-        w.Element("PJ_PARAMS", u.PJ_Params);
-        break;
-    default:
-        break;
-    }
-}
 
 // Node values as little-endian bytes.
 void Append_Doubles(TBase64_Line_Encoder& e, const double* values, std::size_t count)

@@ -34,30 +34,6 @@ std::uint32_t To_LE(std::uint32_t v)
     return __builtin_bswap32(v);
 }
 
-void Write_Projection(TXml_Text_Writer& w, const TUnitz& u)
-{
-    switch (u.XY_Units) {
-    case XY_LCS_Feet:
-    case XY_LCS_Meters:
-        w.Element("LCS_LON", Model_General_Text(u.LCS_Lon));
-        w.Element("LCS_LAT", Model_General_Text(u.LCS_Lat));
-        break;
-    case XY_SPC_Feet:
-    case XY_SPC_Meters:
-        w.Element("SPC_ZONE", std::to_string(u.SPC_Zone));
-        break;
-    case XY_UTM_Feet:
-    case XY_UTM_Meters:
-        w.Element("UTM_DATUM", std::to_string(u.DatumIdx));
-        w.Element("UTM_ZONE", std::to_string(u.UTM_Zone));
-        break;
-    case XY_Custom:
-        w.Element("PJ_PARAMS", u.PJ_Params);
-        break;
-    default:
-        break;
-    }
-}
 
 // The document as a stream that encodes each layer only when the reader reaches it, so a save
 // holds one batch of layers and one layer's text beside the model, never the whole file.
@@ -217,7 +193,7 @@ bool TSolid::Save_Model(const std::string& Solid_Name)
     w.Element("XY_UNITS", Units_Caption(unitz.XY_Units));
     w.Element("Z_UNITS", Units_Enum_Name(unitz.Z_Units));
     w.Close("UNITS");
-    Write_Projection(w, unitz);
+    Write_Projection(w, unitz, &Model_General_Text);
     w.Close("PROJECTIONS");
     std::string metadata;
     for (const std::string& line : MetaData) metadata += line + "\r\n";
