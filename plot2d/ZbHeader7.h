@@ -3,6 +3,7 @@
 // dimensions the diagram was made for, its coordinate system, snap and profile points, and the
 // layers. Items refer to layers by a 64-bit id; names, visibility and locking live only here.
 
+#include "core/Geometry.h"
 #include "core/TypeDefs.h"
 #include "core/TextHelpers.h"
 #include "core/VnUnits.h"
@@ -57,9 +58,7 @@ private:
     std::vector<std::unique_ptr<TZbLayer>> fItems;
 };
 
-struct TProjectDimensions {
-    double X_Min = 0, X_Max = 0, Y_Min = 0, Y_Max = 0, Z_Min = 0, Z_Max = 0;
-};
+
 
 class TZbHeader7 {
 public:
@@ -102,7 +101,7 @@ public:
     TZbDiagram Diagram;
     bool Imbedded_Dimensions = false;
     bool Manual_Pattern_Scaling = false;
-    TProjectDimensions ProjectDimensions;
+    TProjectDimensions ProjectDimensions{};
     TRect Margins;
     TLayers Layers;
     TUnitz CoordinateSystem;
