@@ -13,6 +13,7 @@
 #include "core/TypeDefs.h"
 #include "core/Vector3.h"
 #include "core/VnUnits.h"
+#include "core/XyList.h"
 #include "plot2d/ZbBase.h"
 #include "plot2d/ZbHeader7.h"
 
@@ -24,6 +25,7 @@
 #include <vector>
 
 class TClipVnz;
+class TVNSurface;
 
 // ---- the registry of item classes ----
 
@@ -92,6 +94,9 @@ public:
     virtual ~TGPrime();
     TGPrime(const TGPrime&) = delete;
     TGPrime& operator=(const TGPrime&) = delete;
+
+    // The document's own drawing surface: none for a plain container.
+    virtual TVNSurface* Drawing_Surface() const { return nullptr; }
 
     bool OwnsItems() const { return fOwnsItems; }
     void SetOwnsItems(bool Value) { fOwnsItems = Value; }
@@ -175,6 +180,9 @@ public:
     bool SaveToStream(TStream& Stream);
 
     double Hit_Distance = 0;
+    // The builders' working lists: the factory consumes them (Save_Polyline, Save_ColorCon ...).
+    TXyList XyList;
+    TTriangleList TriangleList{"GPrime", "TriangleList"};
     TUniPatLegend PatLegendList;
     TUNITextTableList TextTableList;
 
