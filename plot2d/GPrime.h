@@ -58,6 +58,7 @@ TSet_Diagram_Coordinates Set_Diagram_Coordinates_Dialog(TSet_Diagram_Coordinates
 // The open project's 2D diagram size; 1 until the settings layer installs the project's.
 using TProject_Size_2D = std::function<double()>;
 TProject_Size_2D Set_Project_Size_2D(TProject_Size_2D size);
+double Project_Size_2D();
 
 // ---- the file signature probe ----
 
@@ -101,6 +102,7 @@ public:
     bool OwnsItems() const { return fOwnsItems; }
     void SetOwnsItems(bool Value) { fOwnsItems = Value; }
     const std::string& FileName() const { return fFileName; }
+    void SetFileName(const std::string& Value) { fFileName = Value; }
     TZbHeader7& Header() { return fHeader; }
     const TZbHeader7& Header() const { return fHeader; }
 
