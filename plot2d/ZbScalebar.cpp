@@ -28,7 +28,7 @@ Rectangle_Type Point_Rect(const xy_type& a, const xy_type& b)
     return New_Rectangle(std::min(a.X, b.X), std::min(a.Y, b.Y), std::max(a.X, b.X), std::max(a.Y, b.Y));
 }
 
-// Loops over value steps stop after this many marks: a step far below the range would never end.
+// Steps giving more marks than this are refused: a step far below the range would never end.
 constexpr int Max_Marks = 100000;
 
 }  // namespace
@@ -255,8 +255,9 @@ Rectangle_Type TZbScalebar::Draw_Bar(TVNSurface& Surface)
         }
         Nice_Tick_Intervals(s.v1, s.v2, n, s.TI, s.LI);
     }
-    const bool ticks_ok = s.TI > 0 && std::isfinite(s.TI);
-    const bool labels_ok = s.LI > 0 && std::isfinite(s.LI);
+    const double span = s.vmax - s.vmin;
+    const bool ticks_ok = s.TI > 0 && std::isfinite(s.TI) && span / s.TI <= Max_Marks;
+    const bool labels_ok = s.LI > 0 && std::isfinite(s.LI) && span / s.LI <= Max_Marks;
     auto range_for = [&](double step, double& a, double& b) {
         a = s.vmin;
         b = s.vmax;
