@@ -455,3 +455,19 @@ TEST(Factory, LayersFallBackAndWorkingListsEmpty)
     EXPECT_EQ(t->fAngle, 90);
     EXPECT_EQ(r, t->Bounds());
 }
+
+TEST(ScaleBar, StationLabelsCarryTheElevationOfTheirPlace)
+{
+    TGPrime doc;
+    TZbScalebar* bar = Bar(doc, 0, 10, 100, 10, 0, 100, 1, true, 50, 50);
+    bar->fManualDecimals = true;
+    bar->fIncludeElevations = true;
+    bar->fElevationScaler = 2;
+    TRecording_Surface s;
+    bar->Draw(s);
+    std::vector<std::string> labels;
+    for (const std::string& t : s.Named("Plot_Text"))
+        labels.push_back(t.substr(t.find('"'), t.find('"', t.find('"') + 1) - t.find('"') + 1));
+    // Labels right of an eastward bar sit half a tick below it: y 9.5, times the scaler.
+    EXPECT_EQ(labels, (std::vector<std::string>{"\"0 (19)\"", "\"50 (19)\"", "\"100 (19)\""}));
+}
