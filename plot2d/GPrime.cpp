@@ -127,6 +127,11 @@ TProject_Size_2D Set_Project_Size_2D(TProject_Size_2D size)
     return old;
 }
 
+double Project_Size_2D()
+{
+    return Project_Size() ? Project_Size()() : 1.0;
+}
+
 TZbVersion Diagram_File_Signature(const std::string& FileName)
 {
     const TZbVersion unknown{};

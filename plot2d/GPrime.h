@@ -13,6 +13,7 @@
 #include "core/TypeDefs.h"
 #include "core/Vector3.h"
 #include "core/VnUnits.h"
+#include "core/XyList.h"
 #include "plot2d/ZbBase.h"
 #include "plot2d/ZbHeader7.h"
 
@@ -24,6 +25,7 @@
 #include <vector>
 
 class TClipVnz;
+class TVNSurface;
 
 // ---- the registry of item classes ----
 
@@ -56,6 +58,7 @@ TSet_Diagram_Coordinates Set_Diagram_Coordinates_Dialog(TSet_Diagram_Coordinates
 // The open project's 2D diagram size; 1 until the settings layer installs the project's.
 using TProject_Size_2D = std::function<double()>;
 TProject_Size_2D Set_Project_Size_2D(TProject_Size_2D size);
+double Project_Size_2D();
 
 // ---- the file signature probe ----
 
@@ -93,9 +96,13 @@ public:
     TGPrime(const TGPrime&) = delete;
     TGPrime& operator=(const TGPrime&) = delete;
 
+    // The document's own drawing surface: none for a plain container.
+    virtual TVNSurface* Drawing_Surface() const { return nullptr; }
+
     bool OwnsItems() const { return fOwnsItems; }
     void SetOwnsItems(bool Value) { fOwnsItems = Value; }
     const std::string& FileName() const { return fFileName; }
+    void SetFileName(const std::string& Value) { fFileName = Value; }
     TZbHeader7& Header() { return fHeader; }
     const TZbHeader7& Header() const { return fHeader; }
 
@@ -175,6 +182,9 @@ public:
     bool SaveToStream(TStream& Stream);
 
     double Hit_Distance = 0;
+    // The builders' working lists: the factory consumes them (Save_Polyline, Save_ColorCon ...).
+    TXyList XyList;
+    TTriangleList TriangleList{"GPrime", "TriangleList"};
     TUniPatLegend PatLegendList;
     TUNITextTableList TextTableList;
 

@@ -16,6 +16,8 @@ packages=(
   xvfb xauth
   xdg-utils
   libcurl4-openssl-dev
+  fonts-dejavu-core
+  poppler-utils
 )
 
 missing=()

@@ -1,0 +1,44 @@
+#pragma once
+// Helpers of the drawing tests: the fixed test font loaded by file, a temporary folder, and
+// running an outside program.
+
+#include <QDir>
+#include <QFontDatabase>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+// Text measures depend on the font; the tests use DejaVu Sans from its file.
+inline const std::string& Test_Font()
+{
+    static const std::string name = [] {
+        const int id = QFontDatabase::addApplicationFont("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+        const QStringList families = QFontDatabase::applicationFontFamilies(id);
+        return families.isEmpty() ? std::string("DejaVu Sans") : families.front().toStdString();
+    }();
+    return name;
+}
+
+struct Program_Result {
+    int exitCode = -1;
+    std::string out;
+};
+
+inline Program_Result Run_Program(const std::string& program, const std::vector<std::string>& args)
+{
+    QStringList list;
+    for (const std::string& a : args)
+        list << QString::fromStdString(a);
+    QProcess p;
+    p.start(QString::fromStdString(program), list);
+    Program_Result r;
+    if (!p.waitForFinished(60000))
+        return r;
+    r.exitCode = p.exitCode();
+    r.out = (p.readAllStandardOutput() + p.readAllStandardError()).toStdString();
+    return r;
+}
