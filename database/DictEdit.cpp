@@ -195,7 +195,9 @@ void TdmDict::PositionTable(const std::string& TableName)
     if (!cdTable.Locate("TableName", TVariant(TableName), loCaseInsensitive))
         throw Exception("Data Dictionary Error: Table \"" + TableName +
                         "\" could not be located. The Data Dictionary has probably been corrupted!");
-    RefreshTable(cdField);
+    // The field view follows the table; writing and reading the field file for it, as a
+    // refresh does, would cost a file round trip for every field the schema routines add.
+    Refilter(cdField);
 }
 
 void TdmDict::PositionCdTable(const std::string& TableName)

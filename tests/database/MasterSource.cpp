@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <sstream>
 #include <stdexcept>
 
 const std::vector<std::string> kMasterFiles = {"FieldType.xml", "Table.xml",     "Field.xml",     "Index.xml", "IndexField.xml",
@@ -71,8 +72,25 @@ int To_Int(const std::string& s, int line)
 
 TMasterSource Parse_Master_Source(const std::string& fileName)
 {
-    std::ifstream in(fileName);
-    if (!in) throw std::runtime_error("Cannot read " + fileName);
+    std::ifstream file(fileName);
+    if (!file) throw std::runtime_error("Cannot read " + fileName);
+    std::stringstream text;
+    text << file.rdbuf();
+    return Parse_Master_Source_Text(text.str());
+}
+
+TMasterSource Small_Source(const std::string& tablesText)
+{
+    TMasterSource master = Parse_Master_Source(std::string(VN_TABLES_DIR) + "/Master_Dictionary.txt");
+    TMasterSource small = Parse_Master_Source_Text(tablesText);
+    small.Types = master.Types;
+    if (small.Version == 0) small.Version = 1;
+    return small;
+}
+
+TMasterSource Parse_Master_Source_Text(const std::string& sourceText)
+{
+    std::istringstream in(sourceText);
     TMasterSource src;
     std::string raw;
     int lineNo = 0;

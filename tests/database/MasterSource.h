@@ -48,6 +48,9 @@ struct TMasterSource {
 
 // Raises std::runtime_error naming the line of a malformed entry.
 TMasterSource Parse_Master_Source(const std::string& fileName);
+TMasterSource Parse_Master_Source_Text(const std::string& text);
+// A small dictionary for a test: the master's field types and the given tables.
+TMasterSource Small_Source(const std::string& tablesText);
 
 // The files of the master dictionary, written into folder (trailing '/').
 extern const std::vector<std::string> kMasterFiles;
