@@ -119,13 +119,14 @@ const std::vector<std::string>& TDBBaseData::AccessExtensions()
 
 std::string TDBBaseData::GetIniFile(const std::string& aFolder, const std::string& aPrefix)
 {
+    // A user prefix names the settings files "<prefix>_<name>.ini", as the settings store does.
     const std::string prefix = aPrefix.empty() ? std::string() : aPrefix + "_";
     const std::string system = Strip_Delim(aFolder) + "/System";
     std::vector<std::string> names;
     std::error_code ec;
     if (fs::is_directory(system, ec)) {
         for (const auto& n : List_Files(system))
-            if (Ends_With_Text(n, prefix + ".Ini") && !Contains_Text(n, "GraphOps")) names.push_back(n);
+            if (Ends_With_Text(n, ".Ini") && Starts_With_Text(n, prefix) && !Contains_Text(n, "GraphOps")) names.push_back(n);
     }
     if (std::any_of(names.begin(), names.end(), [](const std::string& n) { return Contains_Text(n, "Project"); }))
         names.erase(std::remove_if(names.begin(), names.end(), [](const std::string& n) { return Contains_Text(n, "Menus"); }),
@@ -537,9 +538,14 @@ void TDBBaseData::WriteString(const std::string& Category, const std::string& It
 std::string TDBBaseData::Report()
 {
     int ver = 0;
-    const std::string vantrel = VantrelVersion(ver);
-    std::string r = "Folder: " + fFolder + "\rDatabase: " + std::to_string(DBVersion()) + "\rDictionary: " +
-                    std::to_string(DictVersion()) + "\rVantrel: " + vantrel;
+    std::string vantrel = "unknown";
+    try {
+        vantrel = VantrelVersion(ver);
+    } catch (const Exception&) {
+        // A database that cannot be reached is described with what is known of it.
+    }
+    std::string r = "Folder: " + fFolder + "\rDatabase: " + std::to_string(fDbVersion) + "\rDictionary: " +
+                    std::to_string(fDictVersion) + "\rVantrel: " + vantrel;
     if (Conn) {
         r += "\rConnection Params:";
         const TFDConnectionDefParams& p = Conn->Params();

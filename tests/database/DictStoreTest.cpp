@@ -286,6 +286,9 @@ TEST_F(DictFiles, BindingToFilesOrServerTables)
     dict.GetCdFilenames(&files);
     EXPECT_EQ(files.size(), 8u);
     EXPECT_TRUE(dict.cdField.ProviderName().empty());
+    EXPECT_FALSE(TdmDict::IsDatabasesOnServer({"DriverID=SQLite", "Database=" + project + "x.sqlite"}, "x"))
+        << "only SQL Server is asked";
+    EXPECT_FALSE(fs::exists(project + "x.sqlite"));
     std::vector<std::string> names;
     dict.GetCdTableNames(&names);
     EXPECT_EQ(names, (std::vector<std::string>{"FieldType", "Table", "Field", "Index", "IndexField", "TabSheet", "TabColumn", "Key"}));
