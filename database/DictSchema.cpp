@@ -383,7 +383,8 @@ bool TdmDict::ExecuteDDLScript(TFDConnection& aConnection, const std::string& Sc
     std::string text = Replace_Outside_Literals(Replace_Outside_Literals(Script, "|", ";"), "LONGINTEGER", "INTEGER");
     // SQLite ignores the foreign-key switch inside a transaction; a script that rebuilds tables
     // needs it off for the whole run, and the keys are checked before the run is committed.
-    const bool keysOff = sqlite && WrapInTransaction && !aConnection.InTransaction() && Turns_Foreign_Keys_Off(text);
+    const bool keysOff = sqlite && WrapInTransaction && !aConnection.InTransaction() && Turns_Foreign_Keys_Off(text) &&
+                         aConnection.ExecSQLScalar("PRAGMA foreign_keys").AsInteger() != 0;
     if (keysOff) aConnection.ExecSQL("PRAGMA foreign_keys = OFF");
     auto restoreKeys = [&]() {
         if (!keysOff) return;

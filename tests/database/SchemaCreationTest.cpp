@@ -66,6 +66,10 @@ TEST_F(NewDatabase, SQLiteDatabasePassesTheChecksOfTheSqliteProgram)
     conn.ExecSQL("INSERT INTO {id Interval} ({id BhId}, {id IntervalTypeId}, {id Depth1}, {id Depth2}, {id Value}) VALUES (1, 1, 0, 2, 3.5)");
     EXPECT_THROW(conn.ExecSQL("INSERT INTO {id Interval} ({id BhId}, {id IntervalTypeId}, {id Depth1}, {id Depth2}) VALUES (7, 1, 0, 2)"),
                  EFDException);
+    EXPECT_EQ(conn.ExecSQLScalar("PRAGMA integrity_check").AsString(), "ok");
+    std::unique_ptr<TDataSet> orphans;
+    conn.ExecSQL("PRAGMA foreign_key_check", orphans);
+    EXPECT_TRUE(orphans->IsEmpty());
     conn.Close();
 
     const auto check = Sqlite3(db, "PRAGMA integrity_check; PRAGMA foreign_key_check;");
