@@ -550,7 +550,7 @@ std::string TDBBaseData::Report()
         r += "\rConnection Params:";
         const TFDConnectionDefParams& p = Conn->Params();
         for (int i = 0; i < p.Count(); ++i)
-            if (!Same_Text(p.Name(i), "Password")) r += "\r" + p.Name(i) + "=" + p.ValueFromIndex(i);
+            r += "\r" + p.Name(i) + "=" + (Same_Text(p.Name(i), "Password") ? std::string() : p.ValueFromIndex(i));
     }
     return r;
 }

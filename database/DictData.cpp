@@ -19,6 +19,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <pugixml.hpp>
+#include <cxxabi.h>
+#include <cstdlib>
+#include <typeinfo>
 
 TdmDict* dmDict = nullptr;
 
@@ -98,6 +101,16 @@ void Close_Without_Writing(TClientDataSet& ds)
         throw;
     }
     ds.SetFileName(fn);
+}
+
+// The class name of an exception, for trace lines.
+std::string Class_Name(const std::exception& e)
+{
+    int status = 0;
+    char* name = abi::__cxa_demangle(typeid(e).name(), nullptr, nullptr, &status);
+    std::string out = status == 0 && name ? name : typeid(e).name();
+    std::free(name);
+    return out;
 }
 
 const char* const kUserFieldTypes[] = {"Boolean", "Datetime", "String", "Float", "Integer", "List"};
@@ -207,7 +220,7 @@ void TDictionaryClientDataSet::CloseCursor()
         DictTrace("AtomicDataSet.CloseCursor.Exit", owner_, "DataSet=" + me);
     } catch (const Exception& e) {
         DictTrace("AtomicDataSet.CloseCursor.Exception", owner_,
-                  "DataSet=" + me + " FileName=\"" + fn + "\" " + typeid(e).name() + ": " + e.Message());
+                  "DataSet=" + me + " FileName=\"" + fn + "\" " + Class_Name(e) + ": " + e.Message());
         throw;
     }
 }
@@ -495,7 +508,7 @@ void TdmDict::Refilter(TDataSet& ds)
 
 bool TdmDict::IsServerConnection(const TFDConnection* aConn) { return aConn && aConn->DriverName() == "MSSQL"; }
 
-bool TdmDict::FileTest(const TTableListItem& item, const std::string& aPath, std::string& Msg, bool& srvrDB)
+bool TdmDict::FileTest(const TTableListItem& item, const std::string& aPath, std::string& Msg, bool&)
 {
     const std::string file = aPath + item.TableName + ".xml";
     if (!File_Exists(file)) {
@@ -507,7 +520,6 @@ bool TdmDict::FileTest(const TTableListItem& item, const std::string& aPath, std
         return false;
     }
     return true;
-    (void)srvrDB;
 }
 
 bool TdmDict::TestDictionaryExists(const std::string& aPath, TFDConnection* aConn, std::string& Msg, bool& srvrDB)
@@ -635,7 +647,7 @@ void TdmDict::OpenDictionary(const std::string& aPath, TFDConnection* aConn, boo
     try {
         UpdateKeys(ExecuteScript);
     } catch (const Exception& e) {
-        DictTrace("OpenDictionary.UpdateKeys.Exception", this, std::string(typeid(e).name()) + ": " + e.Message());
+        DictTrace("OpenDictionary.UpdateKeys.Exception", this, Class_Name(e) + ": " + e.Message());
         throw;
     }
     Logger().Add("Data Dictionary opened at: " + CurrentPath());

@@ -53,7 +53,7 @@ void TdmDict::ScriptAlterColumn(std::string& Script, TFDConnection& Conn, const 
             return;
         }
         const std::string cx = C + "__x";
-        const std::string t = Literal_Text(T), c = Literal_Text(C);
+        const std::string c = Literal_Text(C);
         const std::string bt = Bracketed_Literal_Name(T), bc = Bracketed_Literal_Name(C), bcx = Bracketed_Literal_Name(cx);
         Script += std::string("DECLARE @default sysname, @sql nvarchar(max)") + kCRLF;
         Script += std::string("SELECT @default = name FROM sys.default_constraints ") + kCRLF;
@@ -69,7 +69,6 @@ void TdmDict::ScriptAlterColumn(std::string& Script, TFDConnection& Conn, const 
         Script += std::string("EXEC sp_executesql @sql ") + kCRLF;
         Script += "SET @sql = N'ALTER TABLE " + bt + " DROP COLUMN " + bcx + "'  " + kCRLF;
         Script += std::string("EXEC sp_executesql @sql ") + kCRLF;
-        (void)t;
         return;
     }
     case mkSQLite: {

@@ -237,6 +237,7 @@ TEST_F(DbBaseData, StoredPasswordIsSealedAndNeverReported)
     EXPECT_EQ(Unprotect_Password(stored), "s3cret");
     EXPECT_EQ((fs::status(Password_Key_File()).permissions() & (fs::perms::group_all | fs::perms::others_all)), fs::perms::none);
     EXPECT_EQ(data.Report().find("s3cret"), std::string::npos);
+    EXPECT_NE(data.Report().find("\rPassword=\r"), std::string::npos) << "the password line has no value";
     EXPECT_NE(data.Report().find("\rConnection Params:\rDriverID=SQLite"), std::string::npos) << data.Report();
 
     TDBBaseData again(folder);
