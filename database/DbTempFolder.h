@@ -1,0 +1,10 @@
+#pragma once
+// Working folders of our own under the user's temporary folder: created with a random name
+// and mode 0700, so that no other user can predict, read or plant the files in them.
+
+#include <string>
+
+// A new folder "<temp>/<prefix>XXXXXX/" (with a trailing '/'); raises EOSError when it cannot be made.
+std::string Make_Private_Temp_Folder(const std::string& prefix);
+// Removes the folder and everything in it; never raises.
+void Remove_Private_Temp_Folder(const std::string& folder);

@@ -1,0 +1,53 @@
+#pragma once
+// Helpers of the database tests: a private folder per test, the sqlite3 shell, the shipped
+// master dictionary and a log that keeps its lines.
+
+#include "database/DictData.h"
+#include "tests/core/TempFolder.h"
+
+#include <QProcess>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+inline std::string Master_Folder() { return std::string(VN_TABLES_DIR) + "/"; }
+inline std::string Db_Test_Data() { return std::string(VN_TEST_DATA_DIR) + "/database/"; }
+
+struct TShellResult {
+    int exitCode = -1;
+    std::string out, err;
+};
+
+// The sqlite3 program's answer to statements on a database file.
+inline TShellResult Sqlite3(const std::string& db, const std::string& sql)
+{
+    QProcess p;
+    p.start("sqlite3", QStringList{QString::fromStdString(db), QString::fromStdString(sql)});
+    TShellResult r;
+    if (!p.waitForStarted(10000)) return r;
+    p.closeWriteChannel();
+    p.waitForFinished(60000);
+    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.out = p.readAllStandardOutput().toStdString();
+    r.err = p.readAllStandardError().toStdString();
+    return r;
+}
+
+class TRecordingLogger : public TNullDictionaryLogger {
+public:
+    using ILogger::Add;
+    void Add(const std::string& line) override { Lines.push_back(line); }
+    void Percent(double n, double total) override { LastPercent = total > 0 ? n * 100 / total : -1; }
+    bool Has(const std::string& part) const
+    {
+        for (const auto& l : Lines)
+            if (l.find(part) != std::string::npos) return true;
+        return false;
+    }
+    std::vector<std::string> Lines;
+    double LastPercent = -1;
+};
