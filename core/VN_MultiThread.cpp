@@ -76,13 +76,16 @@ void TThread_Pool::Run_Items(TJob& job)
         const int start = job.next.fetch_add(job.chunk, std::memory_order_relaxed);
         if (start >= job.count) return;
         const int end = std::min(job.count, start + job.chunk);
+        // Completions are published once per chunk: a counter written by every item would
+        // keep the workers waiting on each other's cache line.
+        int done = 0;
         for (int k = start; k < end; ++k) {
-            if (job.halted.load(std::memory_order_acquire)) return;
+            if (job.halted.load(std::memory_order_relaxed)) break;
             if (*job.stop && (*job.stop)()) {
                 std::lock_guard<std::mutex> lock(job.error_mutex);
                 job.aborted = true;
                 job.halted.store(true, std::memory_order_release);
-                return;
+                break;
             }
             try {
                 (*job.body)(job.first + k);
@@ -94,8 +97,9 @@ void TThread_Pool::Run_Items(TJob& job)
                 }
                 job.halted.store(true, std::memory_order_release);
             }
-            job.completed.fetch_add(1, std::memory_order_release);
+            ++done;
         }
+        job.completed.fetch_add(done, std::memory_order_release);
     }
 }
 

@@ -99,8 +99,9 @@ std::string Resolve_Hotlink_Image(const std::string& name)
         const std::string path = folder + name;
         return Is_Regular_File(path) ? path : std::string();
     }
-    const fs::path as_written(name);
-    if (as_written.is_absolute()) return Is_Regular_File(as_written) ? name : std::string();
+    // Sheets from Windows name folders with backslashes.
+    const fs::path as_written(Replace_All(name, "\\", "/"));
+    if (as_written.is_absolute()) return Is_Regular_File(as_written) ? as_written.string() : std::string();
     if (folder.empty()) return {};
     const fs::path base = fs::path(folder).lexically_normal();
     const fs::path full = (base / as_written).lexically_normal();

@@ -103,7 +103,9 @@ TEST_F(DataGator, RealColumnDefinitionChecksUnitFamilies)
         EXPECT_EQ(p.ProcessMe(), c.accepted);
         EXPECT_EQ(r != nullptr, c.accepted);
         EXPECT_EQ(p.rows.empty(), !c.accepted);
-        if (*c.message) EXPECT_TRUE(log.Has_Line_Containing(c.message)) << (log.Lines.empty() ? "" : log.Lines[0]);
+        if (*c.message) {
+            EXPECT_TRUE(log.Has_Line_Containing(c.message)) << (log.Lines.empty() ? "" : log.Lines[0]);
+        }
     }
 }
 
@@ -368,7 +370,9 @@ TEST_F(DataGator, CellParserMatchesTheFullParserOnEveryForm)
             const bool a = Gator_Parse_Number(t, fast, *f);
             const bool b = Parse_Number_Cell_Fmt(t, full, *f);
             EXPECT_EQ(a, b);
-            if (a && b) EXPECT_EQ(fast, full);
+            if (a && b) {
+                EXPECT_EQ(fast, full);
+            }
         }
     }
 }
@@ -408,12 +412,14 @@ TEST_F(DataGator, HotlinkEscapesTextsAndPacksOnlyTheSheetsImages)
     g.Add(2, r0 + 3, "MW-4");
     g.Add(4, r0 + 3, outside);
     g.Add(5, r0 + 3, "notes.html");
+    g.Add(2, r0 + 4, "MW-5");
+    g.Add(4, r0 + 4, "pics\\box.jpg");
     TGatorHotlink* h = nullptr;
     std::vector<std::string> html;
     TProbe p(&g, [&](TProbe& q) { q.Define(h); });
     p.on_row = [&](int) { html.push_back(p.GatorHotlink); };
     ASSERT_TRUE(p.ProcessMe());
-    ASSERT_EQ(html.size(), 4u);
+    ASSERT_EQ(html.size(), 5u);
     EXPECT_EQ(html[0], "Name &lt;b&gt;: MW-1 &amp; &quot;deep&quot;<br/>Depth (Feet): &lt;script&gt;x&lt;/script&gt;<br/>"
                        "<img src=\"core.jpg\"/><br/>"
                        "<a href=\"http://example.com/?a=1&amp;b=&quot;2&quot;\">Log &lt;1&gt;</a>");
@@ -421,6 +427,7 @@ TEST_F(DataGator, HotlinkEscapesTextsAndPacksOnlyTheSheetsImages)
     EXPECT_NE(html[2].find("<img src=\"pics/box.jpg\"/>"), std::string::npos);
     EXPECT_NE(html[3].find("<img src=\"" + outside + "\"/>"), std::string::npos) << "an absolute name as written";
     EXPECT_NE(html[3].find("<a href=\"notes.html\">notes.html</a>"), std::string::npos);
+    EXPECT_NE(html[4].find("<img src=\"pics\\box.jpg\"/>"), std::string::npos) << "a Windows folder separator";
     EXPECT_EQ(p.GatorFileList, (std::vector<std::string>{project_folder + "core.jpg", project_folder + "pics/box.jpg",
                                                          outside}));
 }
