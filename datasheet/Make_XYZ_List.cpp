@@ -1,0 +1,14 @@
+#include "datasheet/Make_XYZ_List.h"
+
+#include "datasheet/Project_Frame.h"
+
+void TGU_Make_XYZ_List::Initialize()
+{
+    DefCol(XY, 2, 3, true, true, Project_Out_XY_Units());
+    DefCol(Z, 4, true, false, Units_Undefined);
+}
+
+void TGU_Make_XYZ_List::Process_Row(int)
+{
+    List.push_back({XY->X, XY->Y, Z->Value});
+}
