@@ -997,9 +997,9 @@ void TZbColorLegend::Draw(TVNSurface& Surface)
         double o = Y - S - Q / 2;
         for (int k = 0; k < n; ++k) {
             const int j = fDescending ? n - 1 - k : k;
-            int li = fDescending ? n - k : k;
-            if (nl == n)
-                --li;
+            // Descending boxes run from the last interval: the label above box k is the
+            // interval's upper boundary (a list of one label per interval has no extra one).
+            const int li = fDescending ? n - k - (nl == n ? 1 : 0) : k;
             Draw_Box(Surface, L, o - Mb, o, c[static_cast<size_t>(j)].Color);
             const double at = contiguous ? o : o - Mb / 2;
             Draw_Tick(Surface, L, at);
