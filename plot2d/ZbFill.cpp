@@ -301,26 +301,39 @@ void TZbColorFill::Draw(TVNSurface& Surface)
         if (e.Min < e.Max && c > e.Min && c < e.Max)
             e.Min = c;
     }
+    // Class by class, as the classes are drawn; each triangle visits only the classes its
+    // values can reach, so that fine intervals over large networks stay quick.
+    std::vector<bool> drawn(classes.size());
     for (size_t j = 0; j < classes.size(); ++j) {
         const TColorfill_interval& e = classes[j];
-        if (filtered_away(e) || e.Min < c || e.Max > d)
-            continue;
-        for (int i = 0; i < n; ++i) {
-            const triangle_item_type& t = Tris[static_cast<size_t>(i)];
-            if (e.Max > e.Min && (j > 0 || fLoFilter) && t.P1.Z <= e.Min && t.P2.Z <= e.Min && t.P3.Z <= e.Min)
+        drawn[j] = !(filtered_away(e) || e.Min < c || e.Max > d);
+    }
+    std::vector<std::vector<TTriangle>> buckets(classes.size());
+    const TClass_Index index(classes);
+    for (int i = 0; i < n; ++i) {
+        const triangle_item_type& t = Tris[static_cast<size_t>(i)];
+        const double zlo = std::min({t.P1.Z, t.P2.Z, t.P3.Z}), zhi = std::max({t.P1.Z, t.P2.Z, t.P3.Z});
+        const auto [first, last] = index.Span(zlo, zhi);
+        for (size_t j = first; j < last; ++j) {
+            const TColorfill_interval& e = classes[j];
+            if (!drawn[j])
+                continue;
+            if (e.Max > e.Min && (j > 0 || fLoFilter) && zhi <= e.Min)
                 continue;
             const std::vector<TBand_Triangle> parts = Band_Part_Of_Triangle(t.P1, t.P2, t.P3, e.Min, e.Max);
             if (parts.empty())
                 continue;
             const TColor color = relief ? Shaded(e.Color, t) : e.Color;
             for (const TBand_Triangle& p : parts)
-                ColorTriangles.Add(
-                    TTriangle::Create(p[0].X, p[0].Y, p[1].X, p[1].Y, p[2].X, p[2].Y, color, e.Max));
+                buckets[j].push_back(TTriangle::Create(p[0].X, p[0].Y, p[1].X, p[1].Y, p[2].X, p[2].Y, color, e.Max));
         }
+    }
+    for (size_t j = 0; j < classes.size(); ++j) {
         if (fOpacity == 100) {
-            for (const TTriangle& tr : ColorTriangles.Items)
+            for (const TTriangle& tr : buckets[j])
                 Surface.Plot_Triangle(fLayerID, tr.p1, tr.p2, tr.p3, fOpacity, tr.Color, tr.z);
-            ColorTriangles.Items.clear();
+        } else {
+            ColorTriangles.Items.insert(ColorTriangles.Items.end(), buckets[j].begin(), buckets[j].end());
         }
     }
     if (fOpacity != 100) {

@@ -1074,15 +1074,23 @@ void TZbColorLegend::Draw(TVNSurface& Surface)
         y = bottom;
         z = fDescending ? std::max(z - h, zlow) : std::min(z + h, zhigh);
     }
-    TColorTriangles colored;
-    for (const TColorfill_interval& e : intervals)
-        for (const TBand& b : bands) {
-            const xyz_type p1{bx0, b.bottom, b.z}, p2{bx1, b.bottom, b.z}, p3{bx1, b.top, b.z}, p4{bx0, b.top, b.z};
-            for (const auto& tri : {TBand_Triangle{p1, p2, p3}, TBand_Triangle{p1, p3, p4}})
-                for (const TBand_Triangle& part : Band_Part_Of_Triangle(tri[0], tri[1], tri[2], e.Min, e.Max))
-                    colored.Add(TTriangle::Create(part[0].X, part[0].Y, part[1].X, part[1].Y, part[2].X, part[2].Y,
-                                                  e.Color, b.z));
+    // A band carries one value: it takes the colour of every interval holding it, interval by
+    // interval.
+    std::vector<std::vector<TTriangle>> buckets(intervals.size());
+    const TClass_Index index(intervals);
+    for (const TBand& b : bands) {
+        const auto [first, last] = index.Span(b.z, b.z);
+        for (size_t j = first; j < last; ++j) {
+            const TColorfill_interval& e = intervals[j];
+            if (b.z < e.Min || b.z > e.Max)
+                continue;
+            buckets[j].push_back(TTriangle::Create(bx0, b.bottom, bx1, b.bottom, bx1, b.top, e.Color, b.z));
+            buckets[j].push_back(TTriangle::Create(bx0, b.bottom, bx1, b.top, bx0, b.top, e.Color, b.z));
         }
+    }
+    TColorTriangles colored;
+    for (const auto& bucket : buckets)
+        colored.Items.insert(colored.Items.end(), bucket.begin(), bucket.end());
     Surface.Plot_ColorCon_Triangles(fLayerID, colored, 100, -1, colored.GetBounds());
     if (fPlotRectangles && band_step > 0) {
         double y = Yp;

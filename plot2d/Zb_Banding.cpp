@@ -58,3 +58,22 @@ std::vector<TBand_Triangle> Band_Part_Of_Triangle(const xyz_type& A, const xyz_t
         parts.push_back({ring[0], ring[i], ring[i + 1]});
     return parts;
 }
+
+TClass_Index::TClass_Index(const TColorfill_Array& Classes) : fClasses(Classes)
+{
+    for (size_t i = 1; i < Classes.size() && fSorted; ++i)
+        fSorted = Classes[i - 1].Min <= Classes[i].Min && Classes[i - 1].Max <= Classes[i].Max;
+}
+
+std::pair<size_t, size_t> TClass_Index::Span(double Lo, double Hi) const
+{
+    if (!fSorted)
+        return {0, fClasses.size()};
+    const auto first = std::lower_bound(fClasses.begin(), fClasses.end(), Lo,
+                                        [](const TColorfill_interval& c, double v) { return c.Max < v; });
+    const auto last = std::upper_bound(fClasses.begin(), fClasses.end(), Hi,
+                                       [](double v, const TColorfill_interval& c) { return v < c.Min; });
+    const auto a = static_cast<size_t>(first - fClasses.begin());
+    const auto b = static_cast<size_t>(last - fClasses.begin());
+    return {a, std::max(a, b)};
+}

@@ -462,3 +462,38 @@ TEST(Banding, TrianglePartsLieWithinTheBand)
         EXPECT_NEAR(area, k.area, 1e-12) << k.lo << ".." << k.hi;
     }
 }
+
+TEST(Banding, ClassSpansCoverEveryClassARangeMeets)
+{
+    const TColorfill_Array sorted{{0, 10, 1, true}, {10, 20, 2, true}, {20, 30, 3, true}, {30, 40, 4, true}};
+    const TClass_Index index(sorted);
+    const struct {
+        double lo, hi;
+        size_t first, last;
+    } cases[] = {{12, 18, 1, 2}, {10, 10, 0, 2}, {5, 35, 0, 4}, {-5, -1, 0, 0}, {45, 50, 4, 4}, {40, 40, 3, 4}};
+    for (const auto& c : cases) {
+        const auto [a, b] = index.Span(c.lo, c.hi);
+        EXPECT_EQ(a, c.first) << c.lo << ".." << c.hi;
+        EXPECT_EQ(b, c.last) << c.lo << ".." << c.hi;
+    }
+    // Classes around type values in name order: the whole table is walked.
+    const TColorfill_Array types{{5, 6, 1, true}, {1, 2, 2, true}, {3, 4, 3, true}};
+    EXPECT_EQ(TClass_Index(types).Span(1.5, 1.5), (std::pair<size_t, size_t>{0, 3}));
+}
+
+TEST(ColorFills, FineIntervalsOverANetworkColourItOnce)
+{
+    // A 20 x 20 network of a plane z = x over 0..100 with classes one unit wide.
+    TGPrime doc;
+    for (int i = 0; i < 20; ++i)
+        for (int j = 0; j < 20; ++j) {
+            const double x = i * 5, y = j * 5;
+            Add_Triangle(doc, {x, y, x}, {x + 5, y, x + 5}, {x + 5, y + 5, x + 5});
+            Add_Triangle(doc, {x, y, x}, {x + 5, y + 5, x + 5}, {x, y + 5, x});
+        }
+    TZbColorFill* f = Fill_Of(doc, 0, 100, 1, 100, false, 0);
+    ASSERT_EQ(f->Color_Classes().size(), 100u);
+    Area_Surface s;
+    f->Draw(s);
+    EXPECT_NEAR(Sum(s.Area), 100 * 100, 1e-6);
+}
