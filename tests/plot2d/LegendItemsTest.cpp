@@ -591,3 +591,24 @@ TEST(ColorLegends, SchemeAndTableSettersMarkTheColoursForUpdate)
     EXPECT_EQ(Legend_Font_Style_Code(fsBold | fsUnderline), 3);
     EXPECT_EQ(Legend_Font_Style(2), fsUnderline);
 }
+
+TEST(Legends, BoxesWithoutRoomEndTheirFittingLoops)
+{
+    TGPrime doc;
+    doc.PatLegendList.AddItem(0xFFFFFF, 0, 3, 2, 1, "Sand");
+    TZbPatternLegend* p = TZbObjectFactory::Save_Pattern_Legend(&doc, 0, 5, 0, 5, 100, true, true, Black, true,
+                                                                "Lithology", true, 60, 20, 10, 2, 5, 5, 5, true,
+                                                                lttUnknown, true);
+    TZbColorLegend* c = Color_Legend(doc, 0, 100, 0, 10, true);
+    c->Set_Corners(3, 0, 3, 0);  // a point
+    c->fPlotTitle = true;
+    c->fTitle = "Grades";
+    c->Update(1.0);
+    for (TZbBase* legend : {static_cast<TZbBase*>(p), static_cast<TZbBase*>(c)}) {
+        TRecording_Surface s;
+        legend->Draw(s);
+        EXPECT_GE(s.Named("Plot_Line").size(), 1u) << legend->ClassName();  // the border is still drawn
+        for (const Recorded_Text& t : Texts_Of(s))
+            EXPECT_TRUE(std::isfinite(t.size)) << legend->ClassName();
+    }
+}
