@@ -1,5 +1,7 @@
 #include "plot2d/Diagram.h"
 
+#include "plot2d/ZbObjectFactory.h"
+
 #include "core/Atomic_Output.h"
 #include "core/File_Paths.h"
 #include "core/Geometry.h"
@@ -306,6 +308,14 @@ bool Zb2D_Object::Polygon_Clip(const std::string& Table_Name)
         return false;
     Update_Header();
     return true;
+}
+
+void Zb2D_Object::Save_Raster_Symbol_Masked(std::int64_t LayerID, std::int32_t Symbol, double x, double y,
+                                            double Size, bool Masked, Mask_Object_Type& Mask)
+{
+    TZbObjectFactory::Save_Raster_Symbol(this, LayerID, Symbol, Size / 2, x, y, true);
+    if (Masked)
+        Mask.Add(New_Rectangle(x - Size / 2, y - Size / 2, x + Size / 2, y + Size / 2));
 }
 
 void Zb2D_Object::Save_Legend(const std::string& TableName, const Rectangle_Type& position)

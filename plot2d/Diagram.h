@@ -8,6 +8,7 @@
 #include "core/Mask_Object.h"
 #include "plot2d/GPrime.h"
 #include "plot2d/VNSurface.h"
+#include "symbols/ColorFill.h"
 
 #include <functional>
 #include <memory>
@@ -16,8 +17,6 @@
 
 class QPaintDevice;
 
-// Kinds of pattern-carrying lookup tables, by which legends are built.
-enum TLayerTrackType { lttUnknown, lttAquifer, lttBitmap, lttLith, lttStrat, lttZerezIviri, lttWellConst };
 // "Unknown", "Aquifer", "Bitmap", "Lithology", "Stratigraphy", "ZerezIviriigraphy", "WellConstruction".
 std::string Layer_Track_Table_Name(TLayerTrackType t);
 
@@ -95,6 +94,11 @@ public:
     bool Rescale(const Rectangle_Type& aRect);
     bool Rectangular_Clip(double X_Min, double Y_Min, double X_Max, double Y_Max);
     bool Polygon_Clip(const std::string& Table_Name);
+
+    // A visible raster symbol of radius Size / 2 centred on (x, y); with Masked its square joins
+    // Mask.
+    void Save_Raster_Symbol_Masked(std::int64_t LayerID, std::int32_t Symbol, double x, double y, double Size,
+                                   bool Masked, Mask_Object_Type& Mask);
 
     void Save_Legend(const std::string& TableName, const Rectangle_Type& position);
     void Save_Legend_Automatic(const std::string& TableName);

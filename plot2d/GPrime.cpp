@@ -1,5 +1,8 @@
 #include "plot2d/GPrime.h"
 
+#include "core/Mask_Object.h"
+#include "plot2d/ZbObjectFactory.h"
+
 #include "core/Atomic_Output.h"
 #include "core/Conversions.h"
 #include "core/File_Paths.h"
@@ -76,8 +79,32 @@ void Check_Index(int Index, int Count)
 
 // ---------------------------------------------------------------- registry and services
 
+namespace {
+
+bool& Registering_Standard()
+{
+    static bool on = false;
+    return on;
+}
+
+// The standard classes are in place before any lookup or replacement, so that a replacement
+// made early is not overwritten by them later.
+void Ensure_Standard_Classes()
+{
+    static std::once_flag standard;
+    std::call_once(standard, [] {
+        Registering_Standard() = true;
+        Register_Standard_Item_Classes();
+        Registering_Standard() = false;
+    });
+}
+
+}  // namespace
+
 TZbItem_Factory Register_Item_Class(const std::string& ClassName, TZbItem_Factory Factory)
 {
+    if (!Registering_Standard())
+        Ensure_Standard_Classes();
     const int i = Class_Index(ClassName);
     if (i < 0)
         throw EArgumentException("Not an item class of 2D documents: " + ClassName);
@@ -90,8 +117,7 @@ bool Is_Item_Class_Name(const std::string& ClassName) { return Class_Index(Class
 
 TZbBase* Create_Item_By_Class_Name(const std::string& ClassName)
 {
-    static std::once_flag standard;
-    std::call_once(standard, Register_Standard_Item_Classes);
+    Ensure_Standard_Classes();
     const int i = Class_Index(ClassName);
     if (i < 0 || !Factories()[static_cast<size_t>(i)])
         throw Exception("Class " + ClassName + " not found");
@@ -420,6 +446,16 @@ void TGPrime::Save_Project_Dimensions(double X_Min, double X_Max, double Y_Min, 
 {
     fHeader.ProjectDimensions = {X_Min, X_Max, Y_Min, Y_Max, Z_Min, Z_Max};
     fHeader.Imbedded_Dimensions = true;
+}
+
+void TGPrime::Save_Symbol_Masked(std::int64_t LayerID, std::int32_t index, double origin_x, double origin_y,
+                                 double width, double height, double angle, const LType& LineStyle, bool Masked,
+                                 Mask_Object_Type& Mask)
+{
+    TZbObjectFactory::Save_Symbol(this, LayerID, LineStyle, origin_x, origin_y, index, width, height, angle, true);
+    if (Masked)
+        Mask.Add(New_Rectangle(origin_x - width / 2, origin_y - height / 2, origin_x + width / 2,
+                               origin_y + height / 2));
 }
 
 bool TGPrime::SetCoordinates(const std::string& Instruct)

@@ -25,6 +25,7 @@
 #include <vector>
 
 class TClipVnz;
+class Mask_Object_Type;
 class TVNSurface;
 
 // ---- the registry of item classes ----
@@ -162,6 +163,12 @@ public:
     // A legend's place right of the drawing; every input is a percentage.
     Rectangle_Type Legend_Position(double legend_width, double legend_height, double x_offset, double y_offset,
                                    bool use_proj_dim) const;
+
+    // A visible vector symbol centred on the origin; with Masked its rectangle (half the width
+    // and height either side) joins Mask.
+    void Save_Symbol_Masked(std::int64_t LayerID, std::int32_t index, double origin_x, double origin_y, double width,
+                            double height, double angle, const LType& LineStyle, bool Masked,
+                            Mask_Object_Type& Mask);
 
     // ---- viewer queries ----
     TZbBase* FindClosestVertex(const xy_type& xy, double& Distance, int& Index);

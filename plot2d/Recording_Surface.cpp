@@ -118,7 +118,7 @@ Rectangle_Type TRecording_Surface::Plot_Text(std::int64_t Alayer, const std::str
 void TRecording_Surface::Plot_Triangle(std::int64_t Alayer, const TXYArray& Vertices, std::uint8_t opacity,
                                        TColor color)
 {
-    Calls.push_back("Plot_Triangle " + std::to_string(Alayer) + " " + Points(3, Vertices) + " opacity=" +
+    Calls.push_back("Plot_Triangle " + std::to_string(Alayer) + " " + Points(Vertices.size(), Vertices) + " opacity=" +
                     std::to_string(opacity) + " color=" + std::to_string(color));
 }
 

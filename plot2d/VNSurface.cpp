@@ -970,8 +970,9 @@ Rectangle_Type TVNSurface::Plot_Text(std::int64_t, const std::string& text, cons
 
 void TVNSurface::Plot_Triangle(std::int64_t, const TXYArray& Vertices, std::uint8_t, TColor color)
 {
+    // A triangle cut by a clip region may hold more corners; they all belong to its area.
     TDevicePoints pts;
-    for (size_t i = 0; i < 3 && i < Vertices.size(); ++i) {
+    for (size_t i = 0; i < Vertices.size(); ++i) {
         const TPoint q = Clamped_Local(Vertices[i]);
         if (pts.empty() || pts.back().X != q.X || pts.back().Y != q.Y)
             pts.push_back(q);

@@ -6,11 +6,18 @@
 #include "platform/MemoryStream.h"
 #include "plot2d/GPrime.h"
 #include "plot2d/VNSurface.h"
+#include "plot2d/Zb_Project_Tables.h"
+#include "plot2d/ZbFill.h"
+#include "plot2d/ZbLegends.h"
 #include "plot2d/ZbLines.h"
+#include "plot2d/ZbPoints.h"
+#include "plot2d/ZbRects.h"
 #include "plot2d/ZbScalebar.h"
 #include "plot2d/ZbText.h"
+#include "plot2d/ZbTextTable.h"
 #include "plot2d/ZbTextMetrics.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -215,41 +222,340 @@ TZbPolyfill* TZbObjectFactory::Save_Colorfill_Start(TGPrime* Prime, std::int64_t
     return Save_Polyfill(Prime, LayerID, true, Color, false, Default_LType, false, 1, Default_LType, 3.0, 100, true);
 }
 
-void TZbObjectFactory::Save_Circle(TGPrime* Prime, std::int64_t LayerID, double origin_x, double origin_y,
-                                   double radius, bool filled, TColor fill_color, bool border,
-                                   const LType& BorderStyle, std::int32_t Shape, bool Visible)
+TZbRectangle* TZbObjectFactory::Save_Rectangle(TGPrime* Prime, std::int64_t LayerID, const LType& LineStyle,
+                                               const Rectangle_Type& Rectangle, bool fill_background,
+                                               TColor fill_color, bool pattern, std::int32_t pat_number,
+                                               const LType& PatternStyle, double pat_size, std::int32_t Opacity,
+                                               bool Visible)
+{
+    Note("Save_Rectangle", LayerID, LineStyle, Rectangle.X_Min, Rectangle.Y_Min, Rectangle.X_Max, Rectangle.Y_Max,
+         fill_background, fill_color, pattern, pat_number, PatternStyle, pat_size, Opacity, Visible);
+    auto* item = TZbBase::Create<TZbRectangle>(Prime, Resolve_Layer(Prime, LayerID));
+    item->AddVertex({Rectangle.X_Min, Rectangle.Y_Min});
+    item->AddVertex({Rectangle.X_Max, Rectangle.Y_Min});
+    item->AddVertex({Rectangle.X_Max, Rectangle.Y_Max});
+    item->AddVertex({Rectangle.X_Min, Rectangle.Y_Max});
+    item->fLineStyle = LineStyle;
+    item->fFillBG = fill_background;
+    item->SetBackground(fill_color);
+    item->fPlotPattern = pattern;
+    item->fPattern = New_Pattern_Rec(pat_number, pat_size, fill_color, PatternStyle.Color, PatternStyle.Width);
+    item->SetOpacity(static_cast<std::uint8_t>(std::clamp(Opacity, 0, 255)));
+    Prime->AddItem(item);
+    return item;
+}
+
+TZbCircle* TZbObjectFactory::Save_Circle(TGPrime* Prime, std::int64_t LayerID, double origin_x, double origin_y,
+                                         double radius, bool filled, TColor fill_color, bool border,
+                                         const LType& BorderStyle, std::int32_t Shape, bool Visible)
 {
     Note("Save_Circle", LayerID, origin_x, origin_y, radius, filled, fill_color, border, BorderStyle, Shape, Visible);
-    if (!Is_Item_Class_Name("TZbCircle"))
-        return;
-    std::unique_ptr<TZbBase> item;
-    try {
-        item.reset(Create_Item_By_Class_Name("TZbCircle"));
-    } catch (const std::exception&) {
-        return;  // the point items are not part of this program
-    }
-    if (!item)
-        return;
-    item->Init(Prime, Resolve_Layer(Prime, LayerID));
+    auto* item = TZbBase::Create<TZbCircle>(Prime, Resolve_Layer(Prime, LayerID));
     item->AddVertex({origin_x, origin_y});
+    item->fRadius = radius;
+    item->fFilled = filled;
+    item->fBorder = border;
+    item->fBorderStyle = BorderStyle;
     item->SetBackground(fill_color);
-    // The circle takes its attributes through its own stored record, which is what the point
-    // items unit defines them by.
-    TMemoryStream ms;
-    {
-        TVNWriter w(ms, 256);
-        w.SaveReal(zbRadius, radius);
-        w.SaveBoolean(zbFill, filled);
-        w.SaveBoolean(zbBorder, border);
-        w.SaveLType(zbLine, BorderStyle);
-        w.SaveInteger(zbShape, Shape);
-        w.SaveFlag(zbEOF);
-    }
-    ms.SetPosition(0);
-    TVNReader r(ms, 256);
-    for (TZbFlag f = r.ReadFlag(); f != zbEOF; f = r.ReadFlag())
-        item->LoadProperty(f, r);
-    Prime->AddItem(item.release());
+    item->fShape = Shape >= sCircle && Shape <= sStar ? static_cast<TShape>(Shape) : sCircle;
+    Prime->AddItem(item);
+    return item;
+}
+
+TZbSymbol* TZbObjectFactory::Save_Symbol(TGPrime* Prime, std::int64_t LayerID, const LType& LineStyle,
+                                         double origin_x, double origin_y, std::int32_t index, double width,
+                                         double height, double angle, bool Visible)
+{
+    Note("Save_Symbol", LayerID, LineStyle, origin_x, origin_y, index, width, height, angle, Visible);
+    auto* item = TZbBase::Create<TZbSymbol>(Prime, Resolve_Layer(Prime, LayerID));
+    item->AddVertex({origin_x, origin_y});
+    item->fLine = LineStyle;
+    item->fIndex = static_cast<std::uint16_t>(index);
+    item->fWidth = width;
+    item->fHeight = height;
+    item->fAngle = angle;
+    Prime->AddItem(item);
+    return item;
+}
+
+TZbRasterSymbol* TZbObjectFactory::Save_Raster_Symbol(TGPrime* Prime, std::int64_t LayerID, std::int32_t Symbol,
+                                                      double Radius, double x, double y, bool Visible)
+{
+    Note("Save_Raster_Symbol", LayerID, Symbol, Radius, x, y, Visible);
+    auto* item = TZbBase::Create<TZbRasterSymbol>(Prime, Resolve_Layer(Prime, LayerID));
+    item->AddVertex({x, y});
+    item->SetRadius(Radius);
+    item->fSymbol = Symbol;
+    Prime->AddItem(item);
+    return item;
+}
+
+TZbTriangleFill* TZbObjectFactory::Save_Triangle_Fill(TGPrime* Prime, std::int64_t LayerID, double p1_x,
+                                                      double p1_y, double p2_x, double p2_y, double p3_x,
+                                                      double p3_y, TColor Color)
+{
+    Note("Save_Triangle_Fill", LayerID, p1_x, p1_y, p2_x, p2_y, p3_x, p3_y, Color);
+    auto* item = TZbBase::Create<TZbTriangleFill>(Prime, Resolve_Layer(Prime, LayerID));
+    item->AddVertex({p1_x, p1_y});
+    item->AddVertex({p2_x, p2_y});
+    item->AddVertex({p3_x, p3_y});
+    item->SetForeground(Color);
+    item->SetBackground(Color);
+    Prime->AddItem(item);
+    return item;
+}
+
+TZbQuadFill* TZbObjectFactory::Save_Quad_Fill(TGPrime* Prime, std::int64_t LayerID, double p1_x, double p1_y,
+                                              double p2_x, double p2_y, double p3_x, double p3_y, double p4_x,
+                                              double p4_y, TColor Color)
+{
+    Note("Save_Quad_Fill", LayerID, p1_x, p1_y, p2_x, p2_y, p3_x, p3_y, p4_x, p4_y, Color);
+    auto* item = TZbBase::Create<TZbQuadFill>(Prime, Resolve_Layer(Prime, LayerID));
+    item->AddVertex({p1_x, p1_y});
+    item->AddVertex({p2_x, p2_y});
+    item->AddVertex({p3_x, p3_y});
+    item->AddVertex({p4_x, p4_y});
+    item->SetForeground(Color);
+    item->SetBackground(Color);
+    Prime->AddItem(item);
+    return item;
+}
+
+TZbColorFill* TZbObjectFactory::Save_ColorCon(TGPrime* Prime, std::int64_t LayerID, double Z_Min, double Z_Max,
+                                              std::int32_t color_scheme, double contour_interval, TColor false_color,
+                                              TColor true_color, TColor min_color, TColor max_color,
+                                              TColor mmm_min_color, TColor mmm_mid_color, TColor mmm_max_color,
+                                              std::int32_t cycles, const std::string& contour_table_name,
+                                              bool filter_low_values, double low_value_cutoff,
+                                              bool filter_high_values, double high_value_cutoff, bool shaded_relief,
+                                              std::int32_t illumination_angle, std::int32_t illumination,
+                                              std::int32_t Opacity, bool Visible, bool Logarithmic_Table)
+{
+    Note("Save_ColorCon", LayerID, Z_Min, Z_Max, color_scheme, contour_interval, false_color, true_color, min_color,
+         max_color, mmm_min_color, mmm_mid_color, mmm_max_color, cycles, contour_table_name, filter_low_values,
+         low_value_cutoff, filter_high_values, high_value_cutoff, shaded_relief, illumination_angle, illumination,
+         Opacity, Visible, Logarithmic_Table, Prime->TriangleList.Population());
+    if (Prime->TriangleList.Population() < 1)
+        return nullptr;
+    auto* item = TZbBase::Create<TZbColorFill>(Prime, Resolve_Layer(Prime, LayerID));
+    item->fZMin = Z_Min;
+    item->fZMax = Z_Max;
+    item->SetColorScheme(color_scheme);
+    item->fContourInterval = contour_interval;
+    item->fFalseColor = false_color;
+    item->fTrueColor = true_color;
+    item->fMinColor = min_color;
+    item->fMaxColor = max_color;
+    item->fmmmMinColor = mmm_min_color;
+    item->fmmmMidColor = mmm_mid_color;
+    item->fmmmMaxColor = mmm_max_color;
+    item->fCycles = cycles;
+    item->SetTableName(contour_table_name);
+    item->CustomColors = color_scheme == 3 ? Load_MinMaxColor_Table(contour_table_name) : TColorfill_Array{};
+    item->fLoFilter = filter_low_values;
+    item->fLoCutOff = low_value_cutoff;
+    item->fHiFilter = filter_high_values;
+    item->fHiCutOff = high_value_cutoff;
+    item->fShadedRelief = shaded_relief;
+    item->fIlluminationAngle = illumination_angle;
+    item->fIllumination = illumination;
+    item->fLogarithmicTable = Logarithmic_Table;
+    item->SetOpacity(static_cast<std::uint8_t>(Opacity <= 0 ? 100 : std::min(Opacity, 255)));
+    item->CopyTriangles(Prime->TriangleList, true);
+    Prime->AddItem(item);
+    return item;
+}
+
+TZbColorLegend* TZbObjectFactory::Save_Color_Legend(
+    TGPrime* Prime, std::int64_t LayerID, double X_Min, double Y_Min, double X_Max, double Y_Max, bool plot_border,
+    const LType& BorderStyle, bool plot_title, const std::string& title, double title_width, double title_height,
+    double cell_width, double cell_spacing, double left_margin, double center_margin, double right_margin,
+    double Z_Min, double Z_Max, std::int32_t color_scheme, double contour_interval, TColor false_color,
+    TColor true_color, TColor min_color, TColor max_color, TColor mmm_min_color, TColor mmm_mid_color,
+    TColor mmm_max_color, std::int32_t cycles, const std::string& contour_table_name, bool plot_rectangles,
+    const LType& RectangleStyle, bool plot_ticks, const LType& TickStyle, bool manual_decimals, bool float_format,
+    std::int32_t decimals, const std::string& Prefix, const std::string& Suffix, bool Manual_Labs,
+    double Manual_Labs_Min, double Manual_Labs_Max, double Manual_Labs_Interval, bool Title_Bold,
+    bool Title_Underlined, bool Fill_Background, TColor Background_Fill_Color, bool Descending,
+    const std::string& Font_Name, bool Visible)
+{
+    Note("Save_Color_Legend", LayerID, X_Min, Y_Min, X_Max, Y_Max, plot_border, BorderStyle, plot_title, title,
+         title_width, title_height, cell_width, cell_spacing, left_margin, center_margin, right_margin, Z_Min, Z_Max,
+         color_scheme, contour_interval, false_color, true_color, min_color, max_color, mmm_min_color, mmm_mid_color,
+         mmm_max_color, cycles, contour_table_name, plot_rectangles, RectangleStyle, plot_ticks, TickStyle,
+         manual_decimals, float_format, decimals, Prefix, Suffix, Manual_Labs, Manual_Labs_Min, Manual_Labs_Max,
+         Manual_Labs_Interval, Title_Bold, Title_Underlined, Fill_Background, Background_Fill_Color, Descending,
+         Font_Name, Visible);
+    auto* item = TZbBase::Create<TZbColorLegend>(Prime, Resolve_Layer(Prime, LayerID));
+    item->AddVertex({X_Min, Y_Max});
+    item->AddVertex({X_Max, Y_Min});
+    item->fPlotBorder = plot_border;
+    item->fBorderLtype = BorderStyle;
+    item->fPlotTitle = plot_title;
+    item->fTitle = title;
+    item->fTitleWidth = title_width;
+    item->fTitleHeight = title_height;
+    item->fCellWidth = cell_width;
+    item->fCellSpacing = cell_spacing;
+    item->fLeftMargin = left_margin;
+    item->fCenterMargin = center_margin;
+    item->fRightMargin = right_margin;
+    item->fZMin = Z_Min;
+    item->fZMax = Z_Max;
+    item->SetColorScheme(color_scheme);
+    item->fContourInterval = contour_interval;
+    item->fFalseColor = false_color;
+    item->fTrueColor = true_color;
+    item->fMinColor = min_color;
+    item->fMaxColor = max_color;
+    item->fmmmMinColor = mmm_min_color;
+    item->fmmmMidColor = mmm_mid_color;
+    item->fmmmMaxColor = mmm_max_color;
+    item->fCycles = cycles;
+    item->SetTableName(contour_table_name);
+    item->CustomColors = color_scheme == 3 ? Load_MinMaxColor_Table(contour_table_name) : TColorfill_Array{};
+    item->fPlotRectangles = plot_rectangles;
+    item->fRectangleLtype = RectangleStyle;
+    item->fPlotTicks = plot_ticks;
+    item->fTickLtype = TickStyle;
+    item->fManualDecimals = manual_decimals;
+    item->fFloatFormat = float_format;
+    item->fSciNot = !float_format;
+    item->fDecimals = decimals;
+    item->fPrefix = Prefix;
+    item->fPostfix = Suffix;
+    item->fManual_Labs = Manual_Labs;
+    item->fManual_Labs_Min = Manual_Labs_Min;
+    item->fManual_Labs_Max = Manual_Labs_Max;
+    item->fManual_Labs_Interval = Manual_Labs_Interval;
+    item->fTitleStyle = static_cast<TFontStyles>((Title_Bold ? fsBold : 0) | (Title_Underlined ? fsUnderline : 0));
+    item->fFill = Fill_Background;
+    item->fFillColor = Background_Fill_Color;
+    item->fDescending = Descending;
+    item->FFontName = Font_Name;
+    Prime->AddItem(item);
+    return item;
+}
+
+TZbIndexLegend* TZbObjectFactory::Save_Index_Legend(TGPrime* Prime, std::int64_t LayerID, double X_Min,
+                                                    double Y_Min, double X_Max, double Y_Max, bool plot_border,
+                                                    const LType& BorderStyle, bool plot_title,
+                                                    const std::string& title, double title_width,
+                                                    double title_height, double cell_width, double cell_spacing,
+                                                    double left_margin, double center_margin, double right_margin,
+                                                    std::int32_t index_scheme, const TMemoryStream* index_table,
+                                                    const std::vector<std::string>& Captions,
+                                                    const std::string& table_name, bool plot_rectangles,
+                                                    const LType& RectangleStyle, bool Visible)
+{
+    std::string joined;
+    for (const std::string& c : Captions)
+        joined += (joined.empty() ? "" : "|") + c;
+    Note("Save_Index_Legend", LayerID, X_Min, Y_Min, X_Max, Y_Max, plot_border, BorderStyle, plot_title, title,
+         title_width, title_height, cell_width, cell_spacing, left_margin, center_margin, right_margin, index_scheme,
+         index_table ? index_table->Size() : 0, joined, table_name, plot_rectangles, RectangleStyle, Visible);
+    if (!index_table || index_table->Size() < 1)
+        return nullptr;
+    auto* item = TZbBase::Create<TZbIndexLegend>(Prime, Resolve_Layer(Prime, LayerID));
+    item->AddVertex({X_Min, Y_Min});
+    item->AddVertex({X_Max, Y_Max});
+    item->fPlotBorder = plot_border;
+    item->fBorderLtype = BorderStyle;
+    item->fPlotTitle = plot_title;
+    item->fTitle = title;
+    item->fTitleWidth = title_width;
+    item->fTitleHeight = title_height;
+    item->fCellWidth = cell_width;
+    item->fCellSpacing = cell_spacing;
+    item->fLeftMargin = left_margin;
+    item->fCenterMargin = center_margin;
+    item->fRightMargin = right_margin;
+    item->fIndexStyle = index_scheme;
+    item->SetIndexFileName(table_name);
+    item->IndexItems.Clear();
+    item->IndexItems.Write(index_table->Memory(), index_table->Size());
+    item->Captions = Captions;
+    item->fPlotCellBorder = plot_rectangles;
+    item->fCellBorderStyle = RectangleStyle;
+    Prime->AddItem(item);
+    return item;
+}
+
+TZbPatternLegend* TZbObjectFactory::Save_Pattern_Legend(TGPrime* Prime, std::int64_t LayerID, double X_Min,
+                                                        double Y_Min, double X_Max, double Y_Max,
+                                                        bool fill_background, bool plot_border,
+                                                        const LType& BorderStyle, bool plot_title,
+                                                        const std::string& title, bool plot_patterns,
+                                                        double title_width, double title_height, double cell_width,
+                                                        double cell_spacing, double left_margin,
+                                                        double center_margin, double right_margin,
+                                                        bool plot_dividers, TLayerTrackType TableType, bool Visible)
+{
+    Note("Save_Pattern_Legend", LayerID, X_Min, Y_Min, X_Max, Y_Max, fill_background, plot_border, BorderStyle,
+         plot_title, title, plot_patterns, title_width, title_height, cell_width, cell_spacing, left_margin,
+         center_margin, right_margin, plot_dividers, static_cast<int>(TableType), Visible,
+         Prime->PatLegendList.Count());
+    if (Prime->PatLegendList.Count() < 1)
+        return nullptr;
+    auto* item = TZbBase::Create<TZbPatternLegend>(Prime, Resolve_Layer(Prime, LayerID));
+    item->AddVertex({X_Min, Y_Min});
+    item->AddVertex({X_Max, Y_Max});
+    item->fFillBG = fill_background;
+    item->fPlotBorder = plot_border;
+    item->fBorderLtype = BorderStyle;
+    item->fPlotTitle = plot_title;
+    item->fTitle = title;
+    item->fPlotPatterns = plot_patterns;
+    item->fTitleWidth = title_width;
+    item->fTitleHeight = title_height;
+    item->fCellWidth = cell_width;
+    item->fCellSpacing = cell_spacing;
+    item->fLeftMargin = left_margin;
+    item->fCenterMargin = center_margin;
+    item->fRightMargin = right_margin;
+    item->fPlotDividers = plot_dividers;
+    for (std::int32_t i = 0; i < Prime->PatLegendList.Count(); ++i)
+        item->Items.AddItem(Prime->PatLegendList.Items(i));
+    Prime->PatLegendList.Clear();
+    Prime->AddItem(item);
+    return item;
+}
+
+TZbTextTable* TZbObjectFactory::Save_Text_Table(TGPrime* Prime, std::int64_t LayerID, double X_Min, double Y_Min,
+                                                double X_Max, double Y_Max, bool plot_border,
+                                                const LType& BorderStyle, bool plot_title, const std::string& title,
+                                                TColor title_color, bool plot_horiz_dividers,
+                                                const LType& HorizDividerStyle, bool plot_vert_dividers,
+                                                const LType& VertDividerStyle, std::int32_t left_justification,
+                                                TColor left_color, std::int32_t right_justification,
+                                                TColor right_color, bool Visible)
+{
+    Note("Save_Text_Table", LayerID, X_Min, Y_Min, X_Max, Y_Max, plot_border, BorderStyle, plot_title, title,
+         title_color, plot_horiz_dividers, HorizDividerStyle, plot_vert_dividers, VertDividerStyle,
+         left_justification, left_color, right_justification, right_color, Visible,
+         Prime->TextTableList.Population());
+    if (Prime->TextTableList.Population() < 1)
+        return nullptr;
+    auto* item = TZbBase::Create<TZbTextTable>(Prime, Resolve_Layer(Prime, LayerID));
+    item->AddVertex({X_Min, Y_Min});
+    item->AddVertex({X_Max, Y_Max});
+    item->fPlotBorder = plot_border;
+    item->fBorderLtype = BorderStyle;
+    item->fPlotTitle = plot_title;
+    item->fTitle = title;
+    item->fTitleColor = title_color;
+    item->fPlotHorzDividers = plot_horiz_dividers;
+    item->fHorzDividerLtype = HorizDividerStyle;
+    item->fPlotVertDividers = plot_vert_dividers;
+    item->fVertDividerLtype = VertDividerStyle;
+    item->fLeftJustify = left_justification;
+    item->fLeftColor = left_color;
+    item->fRightJustify = right_justification;
+    item->fRightColor = right_color;
+    item->LeftRightItems = Prime->TextTableList;
+    Prime->TextTableList.Clear();
+    Prime->AddItem(item);
+    return item;
 }
 
 TZbText* TZbObjectFactory::Save_Text(TGPrime* Prime, std::int64_t LayerID, double origin_x, double origin_y,

@@ -11,6 +11,7 @@
 // and the arguments, so that what a builder asked for can be compared as a table.
 
 #include "core/TypeDefs.h"
+#include "symbols/ColorFill.h"
 
 #include <cstdint>
 #include <string>
@@ -22,6 +23,18 @@ class TZbPolyline;
 class TZbPolyfill;
 class TZbText;
 class TZbScalebar;
+class TZbRectangle;
+class TZbCircle;
+class TZbSymbol;
+class TZbRasterSymbol;
+class TZbTriangleFill;
+class TZbQuadFill;
+class TZbColorFill;
+class TZbColorLegend;
+class TZbIndexLegend;
+class TZbPatternLegend;
+class TZbTextTable;
+class TMemoryStream;
 
 class TZbFactory_Recorder {
 public:
@@ -74,10 +87,77 @@ public:
                                       bool plot_pattern, std::int16_t pattern_number, const LType& PatternStyle,
                                       double pattern_size, std::int32_t Opacity, bool Visible);
     static TZbPolyfill* Save_Colorfill_Start(TGPrime* Prime, std::int64_t LayerID, TColor Color);
-    // A circle item (its class is registered by the point-items unit); nothing without it.
-    static void Save_Circle(TGPrime* Prime, std::int64_t LayerID, double origin_x, double origin_y, double radius,
-                            bool filled, TColor fill_color, bool border, const LType& BorderStyle,
-                            std::int32_t Shape, bool Visible);
+    // Four corners counter-clockwise from the lower left; the pattern's background is the fill
+    // colour, its foreground and thickness the colour and width of PatternStyle.
+    static TZbRectangle* Save_Rectangle(TGPrime* Prime, std::int64_t LayerID, const LType& LineStyle,
+                                        const Rectangle_Type& Rectangle, bool fill_background, TColor fill_color,
+                                        bool pattern, std::int32_t pat_number, const LType& PatternStyle,
+                                        double pat_size, std::int32_t Opacity, bool Visible);
+    // Shape 0 circle, 1 square, 2 triangle, 3 diamond, 4 star.
+    static TZbCircle* Save_Circle(TGPrime* Prime, std::int64_t LayerID, double origin_x, double origin_y,
+                                  double radius, bool filled, TColor fill_color, bool border,
+                                  const LType& BorderStyle, std::int32_t Shape, bool Visible);
+    static TZbSymbol* Save_Symbol(TGPrime* Prime, std::int64_t LayerID, const LType& LineStyle, double origin_x,
+                                  double origin_y, std::int32_t index, double width, double height, double angle,
+                                  bool Visible);
+    static TZbRasterSymbol* Save_Raster_Symbol(TGPrime* Prime, std::int64_t LayerID, std::int32_t Symbol,
+                                               double Radius, double x, double y, bool Visible);
+    static TZbTriangleFill* Save_Triangle_Fill(TGPrime* Prime, std::int64_t LayerID, double p1_x, double p1_y,
+                                               double p2_x, double p2_y, double p3_x, double p3_y, TColor Color);
+    static TZbQuadFill* Save_Quad_Fill(TGPrime* Prime, std::int64_t LayerID, double p1_x, double p1_y, double p2_x,
+                                       double p2_y, double p3_x, double p3_y, double p4_x, double p4_y,
+                                       TColor Color);
+    // From the document's TriangleList (nothing when it is empty; emptied otherwise). A table
+    // scheme (3) takes the classes of the named project table; an opacity of 0 or less is 100.
+    static TZbColorFill* Save_ColorCon(TGPrime* Prime, std::int64_t LayerID, double Z_Min, double Z_Max,
+                                       std::int32_t color_scheme, double contour_interval, TColor false_color,
+                                       TColor true_color, TColor min_color, TColor max_color, TColor mmm_min_color,
+                                       TColor mmm_mid_color, TColor mmm_max_color, std::int32_t cycles,
+                                       const std::string& contour_table_name, bool filter_low_values,
+                                       double low_value_cutoff, bool filter_high_values, double high_value_cutoff,
+                                       bool shaded_relief, std::int32_t illumination_angle,
+                                       std::int32_t illumination, std::int32_t Opacity, bool Visible,
+                                       bool Logarithmic_Table);
+    // Upper-left corner first. The label format is exponent notation unless float_format.
+    static TZbColorLegend* Save_Color_Legend(
+        TGPrime* Prime, std::int64_t LayerID, double X_Min, double Y_Min, double X_Max, double Y_Max,
+        bool plot_border, const LType& BorderStyle, bool plot_title, const std::string& title, double title_width,
+        double title_height, double cell_width, double cell_spacing, double left_margin, double center_margin,
+        double right_margin, double Z_Min, double Z_Max, std::int32_t color_scheme, double contour_interval,
+        TColor false_color, TColor true_color, TColor min_color, TColor max_color, TColor mmm_min_color,
+        TColor mmm_mid_color, TColor mmm_max_color, std::int32_t cycles, const std::string& contour_table_name,
+        bool plot_rectangles, const LType& RectangleStyle, bool plot_ticks, const LType& TickStyle,
+        bool manual_decimals, bool float_format, std::int32_t decimals, const std::string& Prefix,
+        const std::string& Suffix, bool Manual_Labs, double Manual_Labs_Min, double Manual_Labs_Max,
+        double Manual_Labs_Interval, bool Title_Bold, bool Title_Underlined, bool Fill_Background,
+        TColor Background_Fill_Color, bool Descending, const std::string& Font_Name, bool Visible);
+    // Nothing for a missing or empty record stream (32-byte index entries, one per caption).
+    static TZbIndexLegend* Save_Index_Legend(TGPrime* Prime, std::int64_t LayerID, double X_Min, double Y_Min,
+                                             double X_Max, double Y_Max, bool plot_border, const LType& BorderStyle,
+                                             bool plot_title, const std::string& title, double title_width,
+                                             double title_height, double cell_width, double cell_spacing,
+                                             double left_margin, double center_margin, double right_margin,
+                                             std::int32_t index_scheme, const TMemoryStream* index_table,
+                                             const std::vector<std::string>& Captions,
+                                             const std::string& table_name, bool plot_rectangles,
+                                             const LType& RectangleStyle, bool Visible);
+    // Moves every entry of the document's PatLegendList into the legend (nothing when it is
+    // empty). TableType is not stored: the legend keeps the entries it was given.
+    static TZbPatternLegend* Save_Pattern_Legend(TGPrime* Prime, std::int64_t LayerID, double X_Min, double Y_Min,
+                                                 double X_Max, double Y_Max, bool fill_background, bool plot_border,
+                                                 const LType& BorderStyle, bool plot_title, const std::string& title,
+                                                 bool plot_patterns, double title_width, double title_height,
+                                                 double cell_width, double cell_spacing, double left_margin,
+                                                 double center_margin, double right_margin, bool plot_dividers,
+                                                 TLayerTrackType TableType, bool Visible);
+    // From the document's TextTableList (nothing when it is empty; emptied otherwise).
+    static TZbTextTable* Save_Text_Table(TGPrime* Prime, std::int64_t LayerID, double X_Min, double Y_Min,
+                                         double X_Max, double Y_Max, bool plot_border, const LType& BorderStyle,
+                                         bool plot_title, const std::string& title, TColor title_color,
+                                         bool plot_horiz_dividers, const LType& HorizDividerStyle,
+                                         bool plot_vert_dividers, const LType& VertDividerStyle,
+                                         std::int32_t left_justification, TColor left_color,
+                                         std::int32_t right_justification, TColor right_color, bool Visible);
     // rect answers the bounds of the new text.
     static TZbText* Save_Text(TGPrime* Prime, std::int64_t LayerID, double origin_x, double origin_y, double angle,
                               double size, std::int32_t horz_align, std::int32_t vert_align, TColor foreground,

@@ -6,6 +6,9 @@
 #include <QFontMetricsF>
 #include <QString>
 
+#include "plot2d/GPrime.h"
+#include "plot2d/ZbObjectFactory.h"
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -28,6 +31,19 @@ QFont Reference_Font(const std::string& FontName, std::uint8_t FontStyle)
     f.setKerning(false);
     return f;
 }
+
+bool Has_Script_Codes(const std::string& text)
+{
+    return text.find("%%^") != std::string::npos || text.find("%%v") != std::string::npos;
+}
+
+std::string Measuring_Font(const std::string& text, const std::string& FontName)
+{
+    // Coded texts are drawn in the fixed-pitch face, so they are measured in it too.
+    return Has_Script_Codes(text) ? std::string(Script_Code_Font) : FontName.substr(0, 31);
+}
+
+double Measuring_Height(double size) { return std::fabs(size) <= 1e-7 ? 1.0 : size; }
 
 }  // namespace
 
@@ -52,12 +68,21 @@ std::string Text_Without_Codes(const std::string& text)
     return Replace_All(Replace_All(text, "%%^", ""), "%%v", "");
 }
 
+std::string Strip_Script_Codes(const std::string& Text) { return Text_Without_Codes(Text); }
+
 void Text_Width_And_Height(const std::string& text, const std::string& FontName, double size, double& width,
                            double& height, double scale)
 {
-    const QFontMetricsF fm(Reference_Font(FontName, 0));
+    size = Measuring_Height(size);
+    const QFontMetricsF fm(Reference_Font(Measuring_Font(text, FontName), 0));
     const double k = size / Reference_Pixels;
-    width = fm.horizontalAdvance(QString::fromStdString(Text_Without_Codes(text))) * k;
+    const QString measured = QString::fromStdString(Text_Without_Codes(text));
+    width = fm.horizontalAdvance(measured) * k;
+    // Ampersands are counted once more as capital A widths, as the text layer of the drawing
+    // surfaces may take them for mnemonic marks.
+    const auto amps = static_cast<int>(std::count(text.begin(), text.end(), '&'));
+    if (amps > 0)
+        width += fm.horizontalAdvance(QString(amps, QChar('A'))) * k;
     height = (fm.ascent() + fm.descent()) * k;
     if (scale != 0 && std::isfinite(scale))
         height /= scale;
@@ -84,9 +109,12 @@ double Text_Vertical_Offset(const TText_Cell_Metrics& m, int vert_align)
 Rectangle_Type Text_Bounding_Rectangle(double size, const std::string& FontName, int angle, int horz_align,
                                        int vert_align, const std::string& text, const xy_type& origin, double scale)
 {
-    double w = 0, h = 0;
-    Text_Width_And_Height(text, FontName, size, w, h, 1.0);
-    const TText_Cell_Metrics m = Text_Cell_Metrics(FontName);
+    size = Measuring_Height(size);
+    const std::string face = Measuring_Font(text, FontName);
+    const QFontMetricsF fm(Reference_Font(face, 0));
+    const double w = fm.horizontalAdvance(QString::fromStdString(Text_Without_Codes(text))) * size / Reference_Pixels;
+    const double h = (fm.ascent() + fm.descent()) * size / Reference_Pixels;
+    const TText_Cell_Metrics m = Text_Cell_Metrics(face);
     const double down = Text_Vertical_Offset(m, vert_align) * size;  // origin below the cell's top
     const double left = horz_align == 1 ? -w / 2 : horz_align == 2 ? -w : 0;
     // Cell corners in the text's own frame: u along the reading direction, v upwards.
@@ -109,4 +137,76 @@ Rectangle_Type Text_Bounding_Rectangle(double size, const std::string& FontName,
             r.Y_Max = std::max(r.Y_Max, y);
         }
     return r;
+}
+
+double Min_Of_4(double a, double b, double c, double d) { return std::min(std::min(a, b), std::min(c, d)); }
+
+double Max_Of_4(double a, double b, double c, double d) { return std::max(std::max(a, b), std::max(c, d)); }
+
+bool Fit_Text_Height(const std::string& Text, double BoxWidth, double BoxHeight, double& Height,
+                     const std::string& FontName)
+{
+    // A box without room would shrink the text for ever: it is refused.
+    if (!(BoxWidth > 0) || !(BoxHeight > 0) || !std::isfinite(BoxWidth) || !std::isfinite(BoxHeight) ||
+        !(Height > 0) || !std::isfinite(Height))
+        return false;
+    const double d = Height < 1 ? 10 / Height : 1;
+    Height *= d;
+    BoxWidth *= d;
+    BoxHeight *= d;
+    for (int pass = 0; pass < 1000; ++pass) {
+        double w = 0, h = 0;
+        Text_Width_And_Height(Text, FontName, Height, w, h, 1.0);
+        bool fits = true;
+        if (BoxWidth < w) {
+            Height *= BoxWidth / w;
+            fits = false;
+        }
+        if (BoxHeight < h) {
+            Height *= BoxHeight / h;
+            fits = false;
+        }
+        if (fits)
+            break;
+    }
+    Height /= d;
+    return true;
+}
+
+void Save_Text_Lines_In_Box(TGPrime* Document, std::int64_t LayerID, double X_Min, double Y_Min, double X_Max,
+                            double Y_Max, std::vector<std::string>& Lines, bool DropEmpty, int HAlign,
+                            double SizeFactor)
+{
+    if (X_Min > X_Max) {
+        Zb_Message("Error: X_Min > X_Max");
+        return;
+    }
+    if (Y_Min > Y_Max) {
+        Zb_Message("Error: Y_min > Y_Max");
+        return;
+    }
+    if (std::fabs(Y_Max - Y_Min) < 1e-7) {
+        Zb_Message("Error: Y_Min = Y_Max");
+        return;
+    }
+    if (DropEmpty)
+        for (size_t i = Lines.size(); i-- > 0;)
+            if (Lines[i].empty())
+                Lines.erase(Lines.begin() + static_cast<std::ptrdiff_t>(i));
+    if (Lines.empty())
+        return;
+    const double g = (Y_Max - Y_Min) / static_cast<double>(Lines.size());
+    double height = 0.8 * g;
+    for (std::string& line : Lines) {
+        line = " " + line + " ";
+        Fit_Text_Height(line, X_Max - X_Min, g, height);
+    }
+    const double x = HAlign == 0 ? X_Min : HAlign == 2 ? X_Max : (X_Min + X_Max) / 2;
+    double y = Y_Max - g / 2;
+    for (const std::string& line : Lines) {
+        Rectangle_Type r{};
+        TZbObjectFactory::Save_Text(Document, LayerID, x, y, 90, height * SizeFactor, HAlign, 1, 0, false, 0, line,
+                                    r, false, 0xFFFFFF, true);
+        y -= g;
+    }
 }

@@ -5,6 +5,7 @@
 #include "plot2d/Recording_Surface.h"
 #include "plot2d/ZbLines.h"
 #include "plot2d/ZbObjectFactory.h"
+#include "plot2d/ZbPoints.h"
 #include "plot2d/ZbScalebar.h"
 #include "plot2d/ZbText.h"
 
@@ -350,7 +351,7 @@ TEST(Figures, StrikeAndDipSymbols)
         {-45, {"line (-10, 0) (10, 0)", "line (0, 0) (0, -3.3)", "text 45 h=2 v=1 at (0, -4.5)"}},
         {90, {"line (-10, 0) (10, 0)", "line (0, 0) (0, -3.3)", "line (0, 0) (0, 3.3)"}},
         {0.5, {"line (-10, 0) (10, 0)", "line (0, 0) (0, -3.3)", "text 0.5 h=2 v=1 at (0, -4.5)"}},
-        {0.05, {"line (-5, 0) (5, 0)", "line (0, -5) (0, 5)"}},
+        {0.05, {"circle (0, 0) r=5", "line (-5, 0) (5, 0)", "line (0, -5) (0, 5)"}},
     };
     for (const Case& c : cases) {
         TGPrime doc;
@@ -363,6 +364,8 @@ TEST(Figures, StrikeAndDipSymbols)
             if (auto* t = dynamic_cast<const TZbText*>(&it))
                 got.push_back("text " + t->fText + " h=" + std::to_string(t->fHAlign) + " v=" +
                               std::to_string(t->fVAlign) + " at " + P(0));
+            else if (auto* ci = dynamic_cast<const TZbCircle*>(&it))
+                got.push_back("circle " + P(0) + " r=" + std::to_string(static_cast<int>(ci->fRadius)));
             else
                 got.push_back("line " + P(0) + " " + P(1));
         }

@@ -1,0 +1,449 @@
+#include "plot2d/ZbFill.h"
+
+#include "core/Geometry.h"
+#include "core/Geometry_Shapes.h"
+#include "core/XyList.h"
+#include "plot2d/Clip_VNZ.h"
+#include "plot2d/GPrime.h"
+#include "plot2d/Item_Options.h"
+#include "plot2d/VNSurface.h"
+#include "plot2d/Zb_Banding.h"
+#include "plot2d/Zb_Project_Tables.h"
+
+#include <algorithm>
+#include <cmath>
+
+TColor Shift_Color_Brightness(TColor Color, int Shift)
+{
+    auto channel = [&](int bits) { return std::clamp(((Color >> bits) & 0xFF) + Shift, 0, 255) << bits; };
+    return static_cast<TColor>(channel(0) | channel(8) | channel(16));
+}
+
+// ================================================================== TZbTriangleFill
+
+void TZbTriangleFill::LoadProperty(TZbFlag flag, TVNReader& Reader)
+{
+    if (flag == zbOpaque)
+        fOpacity = static_cast<std::uint8_t>(Reader.ReadInteger());
+    else
+        TZbBase::LoadProperty(flag, Reader);
+}
+
+void TZbTriangleFill::Save(TVNWriter& Writer)
+{
+    if (fCount <= 2)
+        return;
+    TZbBase::Save(Writer);
+    Writer.SaveInteger(zbOpaque, fOpacity);
+}
+
+bool TZbTriangleFill::Hit(double, double) { return false; }
+
+int TZbTriangleFill::SizeHit(double, double, const xy_type&) { return -1; }
+
+bool TZbTriangleFill::InsideRect(const Rectangle_Type&) { return false; }
+
+TXYArray TZbTriangleFill::Corners() const
+{
+    return TXYArray(fVertices.begin(), fVertices.begin() + std::clamp<std::int32_t>(fCount, 0, Capacity()));
+}
+
+void TZbTriangleFill::Draw(TVNSurface& Surface)
+{
+    if (IsEmpty() || fCount <= 2)
+        return;
+    Surface.Plot_Triangle(fLayerID, Corners(), fOpacity, fForeground);
+}
+
+bool TZbTriangleFill::Clip(TClipVnz& Clipper)
+{
+    if (!TZbBase::Clip(Clipper) || fCount <= 2)
+        return false;
+    TPoints in, out;
+    in.cnt = fCount;
+    in.pts.assign(static_cast<size_t>(fCount) + 1, xy_type{0, 0});
+    for (int i = 0; i < fCount; ++i)
+        in.pts[static_cast<size_t>(i) + 1] = fVertices[static_cast<size_t>(i)];
+    const int n = Clipper.ClipPolygon(in, out);
+    if (n <= 2)
+        return false;
+    fVertices.assign(out.pts.begin() + 1, out.pts.begin() + 1 + n);
+    fCount = n;
+    Update(1.0);
+    return true;
+}
+
+// ================================================================== TZbQuadFill
+
+void TZbQuadFill::LoadProperty(TZbFlag flag, TVNReader& Reader)
+{
+    if (flag == zbOpaque)
+        fOpacity = static_cast<std::uint8_t>(Reader.ReadInteger());
+    else
+        TZbTriangleFill::LoadProperty(flag, Reader);
+}
+
+void TZbQuadFill::Save(TVNWriter& Writer)
+{
+    if (fCount <= 3)
+        return;
+    TZbTriangleFill::Save(Writer);
+    Writer.SaveInteger(zbOpaque, fOpacity);
+}
+
+void TZbQuadFill::Draw(TVNSurface& Surface)
+{
+    if (IsEmpty() || fCount <= 3 || Surface.GISPlot)
+        return;
+    Surface.Plot_Quad(fLayerID, Corners(), fOpacity, fBackground);
+}
+
+// ================================================================== TZbColorFill
+
+void TZbColorFill::LoadProperty(TZbFlag flag, TVNReader& Reader)
+{
+    switch (flag) {
+    case zbTriangles: {
+        const std::int32_t n = Reader.ReadTriangles(Tris);
+        tricnt = std::max(0, n);
+        break;
+    }
+    case zbZMin: fZMin = Reader.ReadDouble(); break;
+    case zbZMax: fZMax = Reader.ReadDouble(); break;
+    case zbColorScheme: SetColorScheme(Reader.ReadInteger()); break;
+    case zbContourInterval: fContourInterval = Reader.ReadDouble(); break;
+    case zbFalseColor: fFalseColor = Reader.ReadInteger(); break;
+    case zbTrueColor: fTrueColor = Reader.ReadInteger(); break;
+    case zbMinColor: fMinColor = Reader.ReadInteger(); break;
+    case zbMaxColor: fMaxColor = Reader.ReadInteger(); break;
+    case zbmmmMinColor: fmmmMinColor = Reader.ReadInteger(); break;
+    case zbmmmMidColor: fmmmMidColor = Reader.ReadInteger(); break;
+    case zbmmmMaxColor: fmmmMaxColor = Reader.ReadInteger(); break;
+    case zbCycles: fCycles = Reader.ReadInteger(); break;
+    case zbTableName:
+        SetTableName(Reader.ReadString());
+        // The project's current table wins over the stored classes when it has one.
+        DoCustomColorUpdate = Zb_Table_Exists(fTableName, "MinMaxColor");
+        break;
+    case zbCustomColors: Reader.ReadCustomColors(CustomColors); break;
+    case zbFilter: Reader.ReadFilter(fLoFilter, fLoCutOff, fHiFilter, fHiCutOff); break;
+    case zbShaded: fShadedRelief = Reader.ReadBoolean(); break;
+    case zbAngle: fIlluminationAngle = Reader.ReadInteger(); break;
+    case zbIllumination: fIllumination = Reader.ReadInteger(); break;
+    case zbLogarithmic: fLogarithmicTable = Reader.ReadBoolean(); break;
+    case zbOpaque: fOpacity = static_cast<std::uint8_t>(Reader.ReadInteger()); break;
+    default: TZbBase::LoadProperty(flag, Reader);
+    }
+}
+
+void TZbColorFill::Init(TGPrime* AParent, std::int64_t ALayerID)
+{
+    TZbBase::Init(AParent, ALayerID);
+    fLogarithmicTable = false;
+    ColorTriangles.Items.clear();
+    Tris.clear();
+    tricnt = 0;
+}
+
+void TZbColorFill::Save(TVNWriter& Writer)
+{
+    if (tricnt <= 0)
+        return;
+    TZbBase::Save(Writer);
+    if (static_cast<std::int32_t>(Tris.size()) == tricnt)
+        Writer.SaveTriangles(Tris);
+    else
+        Writer.SaveTriangles(TTriangleArray(Tris.begin(), Tris.begin() + std::min<size_t>(Tris.size(), tricnt)));
+    Writer.SaveReal(zbZMin, fZMin);
+    Writer.SaveReal(zbZMax, fZMax);
+    Writer.SaveInteger(zbColorScheme, fColorScheme);
+    Writer.SaveReal(zbContourInterval, fContourInterval);
+    Writer.SaveInteger(zbFalseColor, fFalseColor);
+    Writer.SaveInteger(zbTrueColor, fTrueColor);
+    Writer.SaveInteger(zbMinColor, fMinColor);
+    Writer.SaveInteger(zbMaxColor, fMaxColor);
+    Writer.SaveInteger(zbmmmMinColor, fmmmMinColor);
+    Writer.SaveInteger(zbmmmMidColor, fmmmMidColor);
+    Writer.SaveInteger(zbmmmMaxColor, fmmmMaxColor);
+    Writer.SaveInteger(zbCycles, fCycles);
+    Writer.SaveString(zbTableName, fTableName);
+    if (fColorScheme == 3)
+        Writer.SaveCustomColors(CustomColors);
+    Writer.SaveFilter(fLoFilter, fLoCutOff, fHiFilter, fHiCutOff);
+    Writer.SaveBoolean(zbShaded, fShadedRelief);
+    Writer.SaveInteger(zbAngle, fIlluminationAngle);
+    Writer.SaveInteger(zbIllumination, fIllumination);
+    Writer.SaveBoolean(zbLogarithmic, fLogarithmicTable);
+    Writer.SaveInteger(zbOpaque, fOpacity);
+}
+
+void TZbColorFill::SetDefaults(TCustomDefaults&) {}
+
+void TZbColorFill::GetDefaults(TCustomDefaults&) {}
+
+int TZbColorFill::SizeHit(double, double, const xy_type&) { return -1; }
+
+void TZbColorFill::SetColorScheme(std::int32_t Value)
+{
+    if (Value == fColorScheme)
+        return;
+    fColorScheme = Value;
+    DoCustomColorUpdate = true;
+}
+
+void TZbColorFill::SetTableName(const std::string& Value)
+{
+    if (Value == fTableName)
+        return;
+    fTableName = Value;
+    DoCustomColorUpdate = true;
+}
+
+TColorfill_Array TZbColorFill::Color_Classes()
+{
+    const bool boolean = fColorScheme == 2;
+    const double lo = boolean ? -0.5 : fZMin, hi = boolean ? 1.5 : fZMax;
+    const double ci = boolean ? 0.5 : fContourInterval;
+    if (fColorScheme == 3 && DoCustomColorUpdate) {
+        CustomColors.clear();
+        DoCustomColorUpdate = false;
+    }
+    TColorFill table;
+    table.Create_Color_Table(fColorScheme, lo, hi, ci, false, 0, fLoFilter, fLoCutOff, fHiFilter, fHiCutOff,
+                             fFalseColor, fTrueColor, fMinColor, fMaxColor, fmmmMinColor, fmmmMidColor, fmmmMaxColor,
+                             fCycles, fTableName, CustomColors);
+    TColorfill_Array classes(table.colorfill_array.begin(), table.colorfill_array.begin() + table.Count);
+    if (fLogarithmicTable && fColorScheme == 3) {
+        TColorfill_Array mapped;
+        for (TColorfill_interval e : classes) {
+            if (e.Max <= 0)
+                continue;
+            e.Min = e.Min <= 0 ? lo : std::log10(e.Min);
+            e.Max = std::log10(e.Max);
+            e.Min = std::max(e.Min, lo);
+            e.Max = std::min(e.Max, hi);
+            if (e.Min < e.Max)
+                mapped.push_back(e);
+        }
+        classes = mapped;
+    }
+    return classes;
+}
+
+TColor TZbColorFill::Shaded(TColor color, const triangle_item_type& t) const
+{
+    double dip_direction = 0;
+    const double z1 = t.P1.Z, z2 = t.P2.Z, z3 = t.P3.Z;
+    if (!(std::fabs(z1 - z2) <= 1e-7 && std::fabs(z2 - z3) <= 1e-7 && std::fabs(z1 - z3) <= 1e-7) && r_range != 0) {
+        auto scaled = [&](const xyz_type& p) { return xyz_type{p.X, p.Y, r_scaler * (p.Z - r_min) / r_range}; };
+        double dip = 0;
+        Three_Point_Dip_Direction(scaled(t.P1), scaled(t.P2), scaled(t.P3), dip, dip_direction);
+        if (dip_direction <= No_Data_Limit)
+            dip_direction = 0;
+    }
+    const double theta = light_angle - Azimuth_To_Math_Radians(dip_direction);
+    const double I = intensity;
+    const int shift = static_cast<int>(std::lround(I * 512 * 0.5 - I * 512 * (std::cos(theta) + 1) / 2));
+    return Shift_Color_Brightness(color, shift);
+}
+
+void TZbColorFill::Draw(TVNSurface& Surface)
+{
+    if (IsEmpty() || tricnt < 1)
+        return;
+    if (fContourInterval == 0 &&
+        !(fZMin == fZMax && fZMin > No_Data_Limit && (fColorScheme == 0 || fColorScheme == 1)))
+        return;
+    ColorTriangles.Items.clear();
+    const int n = std::min<int>(tricnt, static_cast<int>(Tris.size()));
+    const bool relief = fShadedRelief && fColorScheme != 2;
+    if (relief) {
+        light_angle = Azimuth_To_Math_Radians(fIlluminationAngle + 180.0);
+        intensity = fIllumination * 0.01;
+        r_min = 1e27;
+        r_max = -1e27;
+        for (int i = 0; i < n; ++i)
+            for (const xyz_type* p : {&Tris[i].P1, &Tris[i].P2, &Tris[i].P3}) {
+                r_min = std::min(r_min, p->Z);
+                r_max = std::max(r_max, p->Z);
+            }
+        r_range = r_max - r_min;
+        r_scaler = std::hypot(fBounds.X_Max - fBounds.X_Min, fBounds.Y_Max - fBounds.Y_Min);
+    }
+    TColorfill_Array classes = Color_Classes();
+    const double c = fLoFilter ? fLoCutOff : -1e27;
+    const double d = fHiFilter ? fHiCutOff : 1e27;
+    auto draw_list = [&] {
+        Surface.Plot_ColorCon_Triangles(fLayerID, ColorTriangles, fOpacity, TColorFill{}.GetTransparentColor(fColorScheme),
+                                        fBounds);
+    };
+
+    if (fColorScheme == 12) {
+        for (int i = 0; i < n; ++i) {
+            const triangle_item_type& t = Tris[static_cast<size_t>(i)];
+            ColorTriangles.Add(TTriangle::Create(t.P1.X, t.P1.Y, t.P2.X, t.P2.Y, t.P3.X, t.P3.Y,
+                                                 static_cast<TColor>(std::lround(t.P2.Z)), t.P2.Z));
+        }
+        draw_list();
+        return;
+    }
+
+    auto filtered_away = [&](const TColorfill_interval& e) {
+        return (fLoFilter && fLoCutOff >= e.Max) || (fHiFilter && e.Min >= fHiCutOff);
+    };
+    for (TColorfill_interval& e : classes) {
+        if (filtered_away(e))
+            continue;
+        if (fLoFilter && fLoCutOff > e.Min && fLoCutOff < e.Max)
+            e.Min = fLoCutOff;
+        if (fHiFilter && fHiCutOff > e.Min && fHiCutOff < e.Max)
+            e.Max = fHiCutOff;
+        if (e.Min < e.Max && c > e.Min && c < e.Max)
+            e.Min = c;
+    }
+    // Class by class, as the classes are drawn; each triangle visits only the classes its
+    // values can reach, so that fine intervals over large networks stay quick.
+    std::vector<bool> drawn(classes.size());
+    for (size_t j = 0; j < classes.size(); ++j) {
+        const TColorfill_interval& e = classes[j];
+        drawn[j] = !(filtered_away(e) || e.Min < c || e.Max > d);
+    }
+    std::vector<std::vector<TTriangle>> buckets(classes.size());
+    const TClass_Index index(classes);
+    for (int i = 0; i < n; ++i) {
+        const triangle_item_type& t = Tris[static_cast<size_t>(i)];
+        const double zlo = std::min({t.P1.Z, t.P2.Z, t.P3.Z}), zhi = std::max({t.P1.Z, t.P2.Z, t.P3.Z});
+        const auto [first, last] = index.Span(zlo, zhi);
+        for (size_t j = first; j < last; ++j) {
+            const TColorfill_interval& e = classes[j];
+            if (!drawn[j])
+                continue;
+            if (e.Max > e.Min && (j > 0 || fLoFilter) && zhi <= e.Min)
+                continue;
+            const std::vector<TBand_Triangle> parts = Band_Part_Of_Triangle(t.P1, t.P2, t.P3, e.Min, e.Max);
+            if (parts.empty())
+                continue;
+            const TColor color = relief ? Shaded(e.Color, t) : e.Color;
+            for (const TBand_Triangle& p : parts)
+                buckets[j].push_back(TTriangle::Create(p[0].X, p[0].Y, p[1].X, p[1].Y, p[2].X, p[2].Y, color, e.Max));
+        }
+    }
+    for (size_t j = 0; j < classes.size(); ++j) {
+        if (fOpacity == 100) {
+            for (const TTriangle& tr : buckets[j])
+                Surface.Plot_Triangle(fLayerID, tr.p1, tr.p2, tr.p3, fOpacity, tr.Color, tr.z);
+        } else {
+            ColorTriangles.Items.insert(ColorTriangles.Items.end(), buckets[j].begin(), buckets[j].end());
+        }
+    }
+    if (fOpacity != 100) {
+        // The scheme's transparent colour is one that no class uses.
+        TColorFill scheme;
+        scheme.CopyColorTable(classes);
+        Surface.Plot_ColorCon_Triangles(fLayerID, ColorTriangles, fOpacity, scheme.GetTransparentColor(fColorScheme),
+                                        fBounds);
+    }
+}
+
+bool TZbColorFill::Clip(TClipVnz& Clipper)
+{
+    if (!TZbBase::Clip(Clipper))
+        return false;
+    if (!Clipper.Is_Polygonal() && Clipper.clipping_region_style == 1 && Clipper.ClipRect.X_Min <= fBounds.X_Min &&
+        Clipper.ClipRect.Y_Min <= fBounds.Y_Min && Clipper.ClipRect.X_Max >= fBounds.X_Max &&
+        Clipper.ClipRect.Y_Max >= fBounds.Y_Max)
+        return true;
+    TTriangleArray kept;
+    for (int i = 0; i < tricnt && i < static_cast<int>(Tris.size()); ++i) {
+        const triangle_item_type& t = Tris[static_cast<size_t>(i)];
+        if (Clipper.Inside_Region(t.P1) && Clipper.Inside_Region(t.P2) && Clipper.Inside_Region(t.P3))
+            kept.push_back(t);
+    }
+    Tris = std::move(kept);
+    tricnt = static_cast<std::int32_t>(Tris.size());
+    if (tricnt == 0)
+        return false;
+    Update(1.0);
+    return true;
+}
+
+void TZbColorFill::ConvertCoords(TGConvert& Converter)
+{
+    TZbBase::ConvertCoords(Converter);
+    for (int i = 0; i < tricnt && i < static_cast<int>(Tris.size()); ++i)
+        for (xyz_type* p : {&Tris[i].P1, &Tris[i].P2, &Tris[i].P3}) {
+            xy_type xy{p->X, p->Y};
+            Converter.ConvertXY(xy);
+            p->X = xy.X;
+            p->Y = xy.Y;
+        }
+}
+
+void TZbColorFill::EndMove(double x_offset, double y_offset)
+{
+    for (int i = 0; i < tricnt && i < static_cast<int>(Tris.size()); ++i)
+        for (xyz_type* p : {&Tris[i].P1, &Tris[i].P2, &Tris[i].P3}) {
+            p->X -= x_offset;
+            p->Y -= y_offset;
+        }
+    Update(1.0);
+}
+
+bool TZbColorFill::EditOptions(const std::vector<std::string>& Layers)
+{
+    if (!Edit_Color_Fill_Options(*this, Layers))
+        return false;
+    Update(1.0);
+    return true;
+}
+
+void TZbColorFill::Update(double)
+{
+    ResetBounds();
+    for (int i = 0; i < tricnt && i < static_cast<int>(Tris.size()); ++i)
+        for (const xyz_type* p : {&Tris[i].P1, &Tris[i].P2, &Tris[i].P3}) {
+            fBounds.X_Min = std::min(fBounds.X_Min, p->X);
+            fBounds.X_Max = std::max(fBounds.X_Max, p->X);
+            fBounds.Y_Min = std::min(fBounds.Y_Min, p->Y);
+            fBounds.Y_Max = std::max(fBounds.Y_Max, p->Y);
+        }
+    if (fBounds.X_Max >= fBounds.X_Min && fBounds.Y_Max >= fBounds.Y_Min) {
+        if (fParent)
+            fParent->UpdateHeaderXY(fBounds);
+        if (fVertices.size() < 2)
+            fVertices.resize(2);
+        fVertices[0] = {fBounds.X_Min, fBounds.Y_Min};
+        fVertices[1] = {fBounds.X_Max, fBounds.Y_Max};
+        fCount = std::max(fCount, 2);
+    }
+}
+
+void TZbColorFill::CopyTriangles(TTriangleList& List, bool Clear)
+{
+    const std::int32_t n = List.Population();
+    Tris.resize(static_cast<size_t>(std::max(0, n)));
+    List.SetPosition(0);
+    for (std::int32_t i = 0; i < n; ++i)
+        Tris[static_cast<size_t>(i)] = List.Load(i);
+    tricnt = std::max(0, n);
+    if (Clear)
+        List.Clear();
+}
+
+int TZbColorFill::AddTri(const triangle_item_type& Triangle)
+{
+    if (tricnt >= static_cast<std::int32_t>(Tris.size()))
+        Tris.resize(static_cast<size_t>(tricnt) + 64);
+    Tris[static_cast<size_t>(tricnt)] = Triangle;
+    return tricnt++;
+}
+
+double TZbColorFill::FindElevation(double X, double Y) const
+{
+    for (int i = 0; i < tricnt && i < static_cast<int>(Tris.size()); ++i) {
+        const triangle_item_type& t = Tris[static_cast<size_t>(i)];
+        if (Point_In_Triangle(t.P1.X, t.P1.Y, t.P2.X, t.P2.Y, t.P3.X, t.P3.Y, X, Y))
+            return (t.P1.Z + t.P2.Z + t.P3.Z) / 3;
+    }
+    return No_Data_Value;
+}

@@ -1,0 +1,111 @@
+#pragma once
+// Area-filling items that map commands emit in large numbers: one solid triangle
+// (TZbTriangleFill, drawn in its foreground colour), one solid quadrilateral (TZbQuadFill,
+// drawn in its background colour) and a whole triangle network coloured by z in bands of a
+// colour scheme (TZbColorFill), with optional shaded relief, low and high value filters and
+// logarithmic class tables. The colour fill's two vertices are always the lower-left and
+// upper-right corners of its triangles.
+
+#include "core/IdValueList.h"
+#include "plot2d/ZbBase.h"
+#include "symbols/ColorFill.h"
+
+#include <string>
+#include <vector>
+
+class TTriangleList;
+
+class TZbTriangleFill : public TZbBase {
+    ZB_ITEM_CLASS(TZbTriangleFill, TZbBase)
+public:
+    void LoadProperty(TZbFlag flag, TVNReader& Reader) override;
+    // Nothing with fewer than 3 vertices.
+    void Save(TVNWriter& Writer) override;
+    bool Hit(double x, double y) override;
+    int SizeHit(double x, double y, const xy_type& HandleSz) override;
+    bool InsideRect(const Rectangle_Type& ARect) override;
+    // A clipped triangle may hold more corners; they are all drawn.
+    void Draw(TVNSurface& Surface) override;
+    // The corners become the clipped polygon.
+    bool Clip(TClipVnz& Clipper) override;
+
+    // The vertices in use.
+    TXYArray Corners() const;
+};
+
+class TZbQuadFill : public TZbTriangleFill {
+    ZB_ITEM_CLASS(TZbQuadFill, TZbTriangleFill)
+public:
+    void LoadProperty(TZbFlag flag, TVNReader& Reader) override;
+    // Nothing with fewer than 4 vertices; the opacity is stored twice.
+    void Save(TVNWriter& Writer) override;
+    // Not on GIS surfaces.
+    void Draw(TVNSurface& Surface) override;
+};
+
+class TZbColorFill : public TZbBase {
+    ZB_ITEM_CLASS(TZbColorFill, TZbBase)
+public:
+    void LoadProperty(TZbFlag flag, TVNReader& Reader) override;
+    void Init(TGPrime* AParent, std::int64_t ALayerID) override;
+    // Nothing without triangles.
+    void Save(TVNWriter& Writer) override;
+    // No remembered attributes.
+    void SetDefaults(TCustomDefaults& Defaults) override;
+    void GetDefaults(TCustomDefaults& Defaults) override;
+    int SizeHit(double x, double y, const xy_type& HandleSz) override;
+    void Draw(TVNSurface& Surface) override;
+    // Keeps the triangles whose three corners lie inside the region; none is cut.
+    bool Clip(TClipVnz& Clipper) override;
+    void ConvertCoords(TGConvert& Converter) override;
+    void EndMove(double x_offset, double y_offset) override;
+    bool EditOptions(const std::vector<std::string>& Layers) override;
+    // Bounds of the triangles; the vertices become their corners.
+    void Update(double Vert_Exag) override;
+
+    // Every triangle of the list in order (the list is rewound first), cleared when asked.
+    void CopyTriangles(TTriangleList& List, bool Clear);
+    // Appends one triangle; answers its index.
+    int AddTri(const triangle_item_type& Triangle);
+    // Mean z of the first triangle holding the point, else -1e27.
+    double FindElevation(double X, double Y) const;
+
+    // The colour classes the fill is drawn with (after the logarithmic mapping); empty while
+    // the scheme yields none.
+    TColorfill_Array Color_Classes();
+
+    void SetColorScheme(std::int32_t Value);
+    void SetTableName(const std::string& Value);
+    std::int32_t ColorScheme() const { return fColorScheme; }
+    const std::string& TableName() const { return fTableName; }
+
+    double fZMin = 0, fZMax = 0;
+    double fContourInterval = 0;
+    TColor fFalseColor = 0, fTrueColor = 0;
+    TColor fMinColor = 0, fMaxColor = 0;
+    TColor fmmmMinColor = 0, fmmmMidColor = 0, fmmmMaxColor = 0;
+    std::int32_t fCycles = 0;
+    bool fLoFilter = false;
+    double fLoCutOff = 0;
+    bool fHiFilter = false;
+    double fHiCutOff = 0;
+    bool fShadedRelief = false;
+    std::int32_t fIlluminationAngle = 0;
+    std::int32_t fIllumination = 0;
+    bool fLogarithmicTable = false;
+    TTriangleArray Tris;
+    bool DoCustomColorUpdate = false;
+    double r_min = 0, r_max = 0, r_range = 0, r_scaler = 0;
+    double light_angle = 0, intensity = 0;
+    TColorTriangles ColorTriangles;
+    std::int32_t tricnt = 0;
+    TColorfill_Array CustomColors;
+
+private:
+    std::int32_t fColorScheme = 0;
+    std::string fTableName;
+    TColor Shaded(TColor color, const triangle_item_type& t) const;
+};
+
+// Each of red, green and blue moved by Shift and kept within 0..255.
+TColor Shift_Color_Brightness(TColor Color, int Shift);

@@ -1,0 +1,31 @@
+#pragma once
+// Cutting a triangle of values to a band of values: the part of the triangle whose linearly
+// interpolated z lies within [Lo, Hi], as up to three triangles. A triangle wholly inside the
+// band comes back whole; one at or above Hi (lowest corner) or below Lo (highest corner) gives
+// nothing. New corners lie on the edges where z equals Lo or Hi.
+
+#include "core/TypeDefs.h"
+
+#include <array>
+#include <utility>
+#include <vector>
+
+using TBand_Triangle = std::array<xyz_type, 3>;
+
+std::vector<TBand_Triangle> Band_Part_Of_Triangle(const xyz_type& A, const xyz_type& B, const xyz_type& C,
+                                                  double Lo, double Hi);
+
+// Colour classes in the order they are drawn, with a quick answer to which of them a range of
+// values can meet. Classes whose limits both rise through the table are searched by halving;
+// any other table is walked whole.
+class TClass_Index {
+public:
+    explicit TClass_Index(const TColorfill_Array& Classes);
+    // The positions [first, last) of the classes that a value range [Lo, Hi] may meet: every
+    // class with Max >= Lo and Min <= Hi lies among them.
+    std::pair<size_t, size_t> Span(double Lo, double Hi) const;
+
+private:
+    const TColorfill_Array& fClasses;
+    bool fSorted = true;
+};

@@ -1,0 +1,293 @@
+// The map items in the .Vn2D file: every kind comes back byte for byte, and an outside reader
+// (Python's struct module, written from the record layouts) finds each kind's tags in order.
+
+#include "ItemTestSupport.h"
+#include "Plot2dDrawSupport.h"
+#include "Plot2dTestSupport.h"
+#include "plot2d/ZbFill.h"
+#include "plot2d/ZbLegends.h"
+#include "plot2d/ZbObjectFactory.h"
+#include "plot2d/ZbPoints.h"
+#include "plot2d/ZbRects.h"
+#include "plot2d/ZbTextTable.h"
+#include "tests/core/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <fstream>
+
+namespace {
+
+const LType Dashed{psDash, 2, 255, 0};
+const LType Thin{psSolid, 1, 0, 0};
+
+void Write_File(const std::string& name, const std::string& bytes)
+{
+    std::ofstream(name, std::ios::binary) << bytes;
+}
+
+// One item of every kind this unit adds, with values away from their defaults.
+void Fill_Map(TGPrime& doc)
+{
+    const std::int64_t wells = doc.Save_Layer("Wells", true, false, -1);
+    TZbObjectFactory::Save_Rectangle(&doc, wells, Dashed, New_Rectangle(0, 0, 10, 5), true, 65535, true, 7, Thin,
+                                     2.5, 60, true);
+    TZbObjectFactory::Save_Circle(&doc, 0, 3, 4, 2, true, 255, true, Dashed, 4, true);
+    TZbObjectFactory::Save_Symbol(&doc, 0, Dashed, 1, 2, 14, 3, 4, 30, true);
+    TZbObjectFactory::Save_Raster_Symbol(&doc, 0, 12, 1.5, 5, 6, true);
+    TZbObjectFactory::Save_Triangle_Fill(&doc, 0, 0, 0, 1, 0, 0, 1, 0x123456);
+    TZbObjectFactory::Save_Quad_Fill(&doc, 0, 0, 0, 1, 0, 1, 1, 0, 1, 0x654321);
+    doc.TriangleList.Add({0, 0, 5}, {10, 0, 15}, {0, 10, 25});
+    doc.TriangleList.Add({10, 0, 15}, {10, 10, 20}, {0, 10, 25});
+    TColorfill_Array classes{{0, 10, 255, true}, {10, 20, 65280, false}};
+    TZbColorFill* fill = TZbObjectFactory::Save_ColorCon(&doc, 0, 0, 30, 3, 10, 1, 2, 3, 4, 5, 6, 7, 2, "Ranges",
+                                                         true, 1, true, 29, true, 315, 40, 80, true, true);
+    fill->CustomColors = classes;
+    doc.TextTableList.Add("Depth", "12 m");
+    doc.TextTableList.Add("Zone", "");
+    TZbObjectFactory::Save_Text_Table(&doc, 0, 0, 0, 20, 10, true, Thin, true, "Summary", 255, true, Dashed, false,
+                                      Thin, 1, 2, 2, 3, true);
+    doc.PatLegendList.AddItem(0xFFFFFF, 0, 3, 2.5, 1, "Sand");
+    doc.PatLegendList.AddItem(0xC0C0C0, 255, 9, 4, 2, "Clay");
+    TZbObjectFactory::Save_Pattern_Legend(&doc, 0, 30, 0, 50, 20, true, true, Thin, true, "Lithology", true, 60, 20,
+                                          5, 2, 2, 2, 2, true, lttLith, true);
+    TMemoryStream records;
+    Index_Legend_Item r{};
+    r.Color = 255;
+    records.Write(&r, sizeof r);
+    r.Color = 65280;
+    records.Write(&r, sizeof r);
+    TZbObjectFactory::Save_Index_Legend(&doc, 0, 60, 0, 80, 20, true, Thin, true, "Index", 60, 20, 5, 2, 2, 2, 2, 0,
+                                        &records, {"Red", "Green"}, "Colours", true, Dashed, true);
+    TZbObjectFactory::Save_Color_Legend(&doc, 0, 90, 0, 110, 40, true, Thin, true, "Grades", 60, 20, 5, 2, 2, 2, 2,
+                                        0, 100, 3, 10, 1, 2, 3, 4, 5, 6, 7, 1, "", true, Dashed, true, Thin, true,
+                                        false, 2, "~", " ppm", true, 0, 100, 25, true, true, true, 0xEEEEEE, false,
+                                        Test_Font(), true);
+    auto* legend = dynamic_cast<TZbColorLegend*>(doc.Last());
+    legend->CustomColors = classes;
+}
+
+}  // namespace
+
+TEST(MapItemsFile, EveryKindComesBackByteForByte)
+{
+    TGPrime doc;
+    Fill_Map(doc);
+    ASSERT_EQ(doc.Count(), 11);
+    const std::string first = Saved_Bytes(doc);
+    TMemoryStream ms(first);
+    TGPrime back;
+    ASSERT_TRUE(back.LoadFromStream(ms));
+    ASSERT_EQ(back.Count(), doc.Count());
+    for (int i = 0; i < doc.Count(); ++i)
+        EXPECT_EQ(back.Items(i)->ClassName(), doc.Items(i)->ClassName());
+    EXPECT_EQ(Hex(Saved_Bytes(back)), Hex(first));
+
+    // What the records carry beyond the bytes: the table classes, the entries and the captions.
+    auto* fill = dynamic_cast<TZbColorFill*>(back.Items(6));
+    ASSERT_NE(fill, nullptr);
+    EXPECT_EQ(fill->tricnt, 2);
+    EXPECT_EQ(fill->CustomColors.size(), 2u);
+    EXPECT_FALSE(fill->CustomColors[1].ShowLabel);
+    auto* index = dynamic_cast<TZbIndexLegend*>(back.Items(9));
+    ASSERT_NE(index, nullptr);
+    EXPECT_EQ(index->Captions, (std::vector<std::string>{"Red", "Green"}));
+    EXPECT_EQ(index->Item(1).Color, 65280);
+    auto* table = dynamic_cast<TZbTextTable*>(back.Items(7));
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->LeftRightItems.Load(1).Left_Text, "Zone");
+    EXPECT_EQ(table->LeftRightItems.Load(1).Right_Text, "");
+    EXPECT_EQ(table->fLeftJustify, 1);
+    EXPECT_EQ(table->fRightJustify, 2);
+    auto* color = dynamic_cast<TZbColorLegend*>(back.Items(10));
+    ASSERT_NE(color, nullptr);
+    EXPECT_EQ(color->fTitleStyle, fsBold | fsUnderline);
+}
+
+TEST(MapItemsFile, EmptyItemsLeaveNoTrace)
+{
+    TGPrime doc;
+    doc.Add(TZbBase::Create<TZbCircle>(&doc, 0));
+    doc.Add(TZbBase::Create<TZbSymbol>(&doc, 0));
+    doc.Add(TZbBase::Create<TZbRasterSymbol>(&doc, 0));
+    doc.Add(TZbBase::Create<TZbColorLegend>(&doc, 0));
+    doc.Add(TZbBase::Create<TZbPatternLegend>(&doc, 0));
+    doc.Add(TZbBase::Create<TZbIndexLegend>(&doc, 0));
+    doc.Add(TZbBase::Create<TZbColorFill>(&doc, 0));
+    auto* tt = TZbBase::Create<TZbTextTable>(&doc, 0);
+    tt->Set_Corners(0, 10, 10, 0);
+    doc.Add(tt);  // corners but no text
+    auto* rect = TZbBase::Create<TZbRectangle>(&doc, 0);
+    rect->AddVertex({1, 1});
+    doc.Add(rect);  // one corner
+    auto* tri = TZbBase::Create<TZbTriangleFill>(&doc, 0);
+    tri->AddVertex({0, 0});
+    tri->AddVertex({1, 0});
+    doc.Add(tri);
+    const std::string bytes = Saved_Bytes(doc);
+    // After the header the stream ends at once.
+    EXPECT_EQ(bytes.find("TZb", 20), std::string::npos) << Hex(bytes);
+    EXPECT_EQ(bytes.back(), zbEOF);
+}
+
+TEST(MapItemsFile, TwoCornerRectangleLoadsWithFour)
+{
+    // The record of an older writer: the base properties with two opposite corners.
+    const std::string bytes = Written([](TVNWriter& w) {
+        w.SaveVersion();
+        TZbHeader7 h;
+        h.AddLayer(0, "Default", true);
+        h.Save(w);
+        w.SaveClass("TZbRectangle");
+        w.SaveInt64(zbLayer, 0);
+        w.SaveBoolean(zbVisible, true);
+        w.SaveVertices(2, TXYArray{{0, 0}, {10, 5}});
+        w.SaveBoolean(zbOpaque, true);
+        w.SaveFlag(zbEOF);
+    });
+    TMemoryStream ms(bytes);
+    TGPrime doc;
+    ASSERT_TRUE(doc.LoadFromStream(ms));
+    auto* r = dynamic_cast<TZbRectangle*>(doc.Items(0));
+    ASSERT_NE(r, nullptr);
+    ASSERT_EQ(r->Count(), 4);
+    EXPECT_EQ(Point_Text(r->GetVertex(0)) + Point_Text(r->GetVertex(1)) + Point_Text(r->GetVertex(2)) +
+                  Point_Text(r->GetVertex(3)),
+              "(0, 0)(10, 0)(10, 5)(0, 5)");
+    EXPECT_TRUE(r->fFillBG);
+    EXPECT_TRUE(r->fBorder);  // as a new rectangle
+}
+
+// Tag numbers are the positions in the tag list; the reader knows each tag's payload.
+TEST(MapItemsFile, PythonReaderFindsEachKindsTagsInOrder)
+{
+    TempFolder tmp;
+    TGPrime doc;
+    Fill_Map(doc);
+    ASSERT_TRUE(doc.SaveToFile(tmp.file("map.Vn2D"), false));
+    const std::string script = R"PY(
+import json, struct, sys
+d = open(sys.argv[1], 'rb').read()
+p = 0
+def take(n):
+    global p
+    b = d[p:p + n]
+    assert len(b) == n, 'short read at %d' % p
+    p += n
+    return b
+def value():
+    k = take(1)[0]
+    if k == 2: return struct.unpack('<b', take(1))[0]
+    if k == 3: return struct.unpack('<h', take(2))[0]
+    if k == 4: return struct.unpack('<i', take(4))[0]
+    if k == 0x13: return struct.unpack('<q', take(8))[0]
+    if k == 9: return True
+    if k == 8: return False
+    if k == 0x15: return struct.unpack('<d', take(8))[0]
+    if k == 6: return take(take(1)[0]).decode('ascii')
+    if k == 0x0C: return take(struct.unpack('<I', take(4))[0]).decode('ascii')
+    if k == 0x14: return take(struct.unpack('<I', take(4))[0]).decode('utf-8')
+    if k == 0x12: return take(2 * struct.unpack('<I', take(4))[0]).decode('utf-16-le')
+    raise Exception('kind %d at %d' % (k, p))
+def ltype(): return list(struct.unpack('<Bii', take(9)))
+def pattern(): return list(struct.unpack('<idiii', take(24)))
+def lines():
+    b = take(value())
+    assert b[:2] == b'\xff\xfe'
+    return b[2:].decode('utf-16-le').split('\r\n')[:-1]
+values = {54, 122, 34, 8, 44, 74, 11, 76, 144, 80, 105, 107, 33, 31, 20, 79, 81, 59, 58, 89, 88, 111, 108,
+          123, 94, 57, 17, 87, 166, 97, 73, 15, 27, 169, 170, 84, 171, 47, 39, 3, 133, 132, 21, 22, 50, 30,
+          113, 69, 67, 72, 71, 70, 24, 100, 85, 102, 63, 35, 25, 90, 83, 82, 148, 159, 160, 161, 162, 165, 91, 45}
+ltypes = {61, 12, 40, 119, 16, 104}
+# version and header: skip to the first item
+assert take(1)[0] == 0
+take(8)
+first = d.index(b'\x01\x06\x0cTZbRectangle')
+p = first
+items = []
+while True:
+    tag = take(1)[0]
+    if tag == 2: break
+    if tag == 1:
+        items.append({'class': value(), 'tags': [], 'v': {}}); continue
+    it = items[-1]
+    it['tags'].append(tag)
+    if tag in (13, 14): v = list(struct.unpack('<dd', take(16)))
+    elif tag == 118: v = [list(struct.unpack('<dd', take(16))) for _ in range(value())]
+    elif tag in ltypes: v = ltype()
+    elif tag == 78: v = pattern()
+    elif tag == 96: v = lines()
+    elif tag == 99 and it['class'] == 'TZbPatternLegend': v = [pattern() for _ in range(value())]
+    elif tag == 99: v = take(value()).hex()
+    elif tag == 112: v = [list(struct.unpack('<9d', take(72))) for _ in range(value())]
+    elif tag == 23: v = [list(struct.unpack('<ddi?3x', take(24))) for _ in range(value())]
+    elif tag == 32: v = [value(), value(), value(), value()]
+    elif tag in values: v = value()
+    else: raise Exception('item tag %d in %s' % (tag, it['class']))
+    it['v'].setdefault(str(tag), []).append(v)
+assert p == len(d), 'trailing bytes'
+print(json.dumps(items))
+)PY";
+    Write_File(tmp.file("read.py"), script);
+    const Python_Result py = Run_Python(tmp.file("read.py"), {tmp.file("map.Vn2D")});
+    ASSERT_EQ(py.exitCode, 0) << py.err;
+    const QJsonArray items = QJsonDocument::fromJson(QByteArray::fromStdString(py.out)).array();
+    ASSERT_EQ(items.size(), 11);
+
+    // The base record (layer, visible, colours, bounds, vertices) leads every kind.
+    const std::vector<int> base{54, 122, 34, 8, 13, 14, 118};
+    const std::vector<int> legend{11, 12, 80, 105, 107, 33, 31, 20};
+    const std::vector<int> custom{111, 108, 123, 94, 57, 17, 87, 33, 166, 74};
+    auto join = [](std::initializer_list<std::vector<int>> parts) {
+        std::vector<int> all;
+        for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
+        return all;
+    };
+    const struct {
+        const char* cls;
+        std::vector<int> tags;
+    } expected[] = {
+        {"TZbRectangle", join({base, {61, 74, 11, 76, 78, 144}})},
+        {"TZbCircle", join({base, {84, 31, 11, 61, 171}})},
+        {"TZbSymbol", join({base, {47, 61, 39, 123, 3}})},
+        {"TZbRasterSymbol", join({base, {47, 84}})},
+        {"TZbTriangleFill", join({base, {74}})},
+        {"TZbQuadFill", join({base, {74, 74}})},
+        {"TZbColorFill",
+         join({base, {112, 133, 132, 21, 22, 30, 113, 69, 67, 72, 71, 70, 24, 100, 23, 32, 91, 3, 45, 165, 74}})},
+        {"TZbTextTable", join({base, legend, {96, 79, 40, 81, 119, 59, 58, 89, 88}})},
+        {"TZbPatternLegend", join({base, legend, custom, {76, 27, 99, 96, 169, 170}})},
+        {"TZbIndexLegend", join({base, legend, custom, {97, 99, 96, 73, 15, 16}})},
+        {"TZbColorLegend", join({base, legend, custom, {133, 132, 21, 22, 50, 30, 113, 69, 67, 72, 71, 70, 24, 100,
+                                                        23, 85, 61, 102, 104, 63, 35, 25, 90, 83, 82, 148, 159, 160,
+                                                        161, 162, 165}})},
+    };
+    for (int i = 0; i < 11; ++i) {
+        const QJsonObject it = items[i].toObject();
+        EXPECT_EQ(it["class"].toString().toStdString(), expected[i].cls);
+        std::vector<int> tags;
+        for (const QJsonValue& t : it["tags"].toArray()) tags.push_back(t.toInt());
+        EXPECT_EQ(tags, expected[i].tags) << expected[i].cls;
+    }
+    auto v = [&](int item, int tag) { return items[item].toObject()["v"].toObject()[QString::number(tag)].toArray(); };
+    // The rectangle's pattern: number, size, background = fill colour, foreground and thickness
+    // from the pattern line; opacity 60.
+    EXPECT_EQ(v(0, 78)[0].toArray(), QJsonArray({7, 2.5, 65535, 0, 1}));
+    EXPECT_EQ(v(0, 144)[0].toInt(), 60);
+    EXPECT_EQ(v(1, 171)[0].toInt(), 4);  // star
+    // The quad writes its opacity twice; the colour fill its opacity as given.
+    EXPECT_EQ(v(5, 74).size(), 2);
+    EXPECT_EQ(v(6, 74)[0].toInt(), 80);
+    EXPECT_EQ(v(6, 112)[0].toArray().size(), 2);
+    EXPECT_EQ(v(6, 32)[0].toArray(), QJsonArray({true, 1, true, 29}));
+    EXPECT_EQ(v(7, 96)[0].toArray(), QJsonArray({"Depth", "12 m", "Zone", ""}));
+    EXPECT_EQ(v(8, 96)[0].toArray(), QJsonArray({"Sand", "Clay"}));
+    EXPECT_EQ(v(8, 166)[0].toInt(), 1);  // the pattern legend's title is bold
+    EXPECT_EQ(v(10, 166)[0].toInt(), 3);  // bold and underlined
+    EXPECT_EQ(v(10, 90)[0].toBool(), true);  // no float format: exponent labels
+    EXPECT_EQ(v(9, 99)[0].toString().size(), 2 * 64);  // two 32-byte entries
+}
