@@ -188,41 +188,7 @@ bool Is_Password_Key(const std::string& section, const std::string& key)
 
 // ---- text forms ----
 
-bool Try_Settings_Int(const std::string& Text, int& Value)
-{
-    const std::string s = Trim(Text);
-    std::size_t i = 0;
-    bool negative = false;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
-    int base = 10;
-    if (i < s.size() && s[i] == '$') {
-        base = 16;
-        ++i;
-    } else if (i + 1 < s.size() && s[i] == '0' && (s[i + 1] == 'x' || s[i + 1] == 'X')) {
-        base = 16;
-        i += 2;
-    }
-    if (i >= s.size()) return false;
-    std::uint64_t v = 0;
-    for (; i < s.size(); ++i) {
-        const char c = s[i];
-        int d = -1;
-        if (c >= '0' && c <= '9') d = c - '0';
-        else if (base == 16 && c >= 'a' && c <= 'f') d = c - 'a' + 10;
-        else if (base == 16 && c >= 'A' && c <= 'F') d = c - 'A' + 10;
-        if (d < 0) return false;
-        v = v * static_cast<unsigned>(base) + static_cast<unsigned>(d);
-        if (v > (base == 16 ? 0xFFFFFFFFull : 0x80000000ull)) return false;
-    }
-    if (base == 16) {
-        const auto bits = static_cast<std::uint32_t>(v);
-        Value = negative ? -static_cast<std::int32_t>(bits) : static_cast<std::int32_t>(bits);
-        return true;
-    }
-    if (!negative && v > 0x7FFFFFFFull) return false;
-    Value = negative ? static_cast<int>(-static_cast<std::int64_t>(v)) : static_cast<int>(v);
-    return true;
-}
+bool Try_Settings_Int(const std::string& Text, int& Value) { return Try_Val_Text_To_Int(Text, Value); }
 
 std::string Settings_Float_Text(double Value) { return Float_To_General_Text(Value, Fixed_Format); }
 
