@@ -15,6 +15,7 @@
 #include "core/TypeDefs.h"
 #include "core/UObserver.h"
 #include "database/DbDataDefs.h"
+#include "database/Db_Dataf.h"
 #include "database/DmfProject.h"
 #include "database/XYZUpdateQueries.h"
 #include "platform/ClientDataSet.h"
