@@ -81,7 +81,8 @@ public:
     // ---- dimensions ----
     TDimSet Dims;
 
-    // The built-in link that Tdmf uses while no other is set.
+    // The seven coordinate kinds a project may store or output (LCS, SPC, UTM in feet or
+    // metres, and custom PROJ systems).
     static bool Is_Projected_Kind(TVN_Units kind);
 
 protected:

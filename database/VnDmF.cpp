@@ -301,7 +301,9 @@ void Tdmf::OpenDataBase()
 {
     if (dmConnection.Connected()) dmConnection.Close();
     if (dmConnection.Params().Count() == 0) {
-        Devavu_Error("No Database specified, cannot continue!", 0);
+        const std::string text = "No Database specified, cannot continue!";
+        if (Devavu) Devavu_Error(text, 0);
+        else Current_Logger->Add("Error: " + text);
         if (Hooks.TerminateApplication) Hooks.TerminateApplication();
         return;
     }

@@ -34,6 +34,9 @@ VN_DECLARE_EXCEPTION(ECancelledXYZCalc, Exception)
 
 inline constexpr const char* kCancelledXYZCalc = "Calculation of XYZ Values was canceled.";
 
+// The kinds of Borehole Manager page (column PageKind of BoreholeManagerPage).
+enum TBoreholeManagerPageKind { bmpkUnknown = 0, bmpkInterval = 1, bmpkPoint = 2, bmpkTime = 3 };
+
 // One entry of the subsite list: the subsite's name and its ProjectDescId.
 struct TSubsiteItem {
     std::string Name;

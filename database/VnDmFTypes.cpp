@@ -40,7 +40,9 @@ void Tdmf::Orientation_Survey(int BhId, std::vector<TSurveyRec>& Survey)
 {
     Survey.clear();
     std::unique_ptr<TDataSet> rows;
-    dmConnection.ExecSQL(GetOrientationQryString(BhId), rows);
+    dmConnection.ExecSQL("SELECT {id Depth}, {id Azimuth}, " + GetOrientationQryString(std::string()) +
+                             " FROM {id Orientation} WHERE {id BhId} = :BhId ORDER BY {id Depth}",
+                         rows, {TVariant(BhId)});
     for (rows->First(); !rows->Eof(); rows->Next())
         Survey.push_back({rows->Fields()[0].AsFloat(), rows->Fields()[1].AsFloat(), rows->Fields()[2].AsFloat()});
 }

@@ -184,7 +184,9 @@ std::unique_ptr<TWorm> Tdmf::GetAnOutputWorm(double& zConversion, int BhId, doub
     else if (p.fZUnits == Linear_Feet) zConversion = 0.3048;
     else if (p.fZUnits == Linear_Meters) zConversion = 3.2808399;
     else {
-        Devavu_Error_Fmt("Invalid units (%s)", {Units_Caption(p.fZUnits)});
+        const std::string text = Format_Args("Invalid units (%s)", {Units_Caption(p.fZUnits)});
+        if (Devavu) Devavu_Error(text, 0);
+        else Current_Logger->Add("Error: " + text);
         return nullptr;
     }
     std::unique_ptr<TWorm> worm;

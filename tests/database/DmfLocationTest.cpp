@@ -116,7 +116,7 @@ TEST_F(DmfLocation, AProjectWithoutUnitsAsksForThemBeforeABorehole)
 {
     dm->ProjectLink().fZUnits = Units_Undefined;
     int asked = 0;
-    dm->Hooks.UnitsOnlyWizard = [&](TUnitz& u, TVN_Units& out) {
+    dm->Hooks.UnitsOnlyWizard = [&](TUnitz& u, TVN_Units&) {
         ++asked;
         EXPECT_EQ(u.XY_Units, XY_UTM_Meters) << "preset with what is set";
         EXPECT_EQ(u.SPC_Zone, 502);
