@@ -1,0 +1,304 @@
+#pragma once
+// The borehole database module: the one long-lived object through which the program reaches
+// the project database. It owns the connection, the location datasets that follow the current
+// borehole, the type-name datasets of the downhole data kinds and the per-borehole layer
+// queries; it reads and writes project information items and subsites, looks boreholes up,
+// answers the commands' queries, supplies the editing rules of borehole tables and keeps the
+// stored downhole XYZ positions current from the borehole paths. Main thread only; its
+// datasets are not re-entrant. Start-up creates one instance and points `dmf` at it.
+//
+// SQL takes values as bound parameters; table and column names go through the identifier
+// macro. Connection changes are announced to observers (coConnected, coDisconnecting,
+// coDisconnected).
+
+#include "boreholes/Worm.h"
+#include "core/TypeDefs.h"
+#include "core/UObserver.h"
+#include "database/DbDataDefs.h"
+#include "database/Db_Dataf.h"
+#include "database/DmfProject.h"
+#include "database/XYZUpdateQueries.h"
+#include "platform/ClientDataSet.h"
+#include "platform/Exceptions.h"
+#include "platform/FDConnection.h"
+#include "platform/FDQuery.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+// A position calculation that a caller depends on was cancelled.
+VN_DECLARE_EXCEPTION(ECancelledXYZCalc, Exception)
+
+inline constexpr const char* kCancelledXYZCalc = "Calculation of XYZ Values was canceled.";
+
+// The kinds of Borehole Manager page (column PageKind of BoreholeManagerPage).
+enum TBoreholeManagerPageKind { bmpkUnknown = 0, bmpkInterval = 1, bmpkPoint = 2, bmpkTime = 3 };
+
+// One entry of the subsite list: the subsite's name and its ProjectDescId.
+struct TSubsiteItem {
+    std::string Name;
+    int ProjectDescId = 0;
+};
+using TSubsiteList = std::vector<TSubsiteItem>;
+
+// What the module asks of windows it cannot reach itself. Each may be left empty.
+struct TDmfHooks {
+    // The execution-history panel: its cancel mode and its overall progress (position of total).
+    std::function<void(bool)> ConfigureToAbort;
+    std::function<void(double, double)> OverallPercent;
+    // The Borehole Manager rebuilds its editors of the optional Location fields.
+    std::function<void()> AddOptionalFields;
+    // The units-only page of the new-project wizard, preset with a unit system; true on OK with
+    // the chosen system and output XY kind. Without it a project without units gets no borehole.
+    std::function<bool(TUnitz& Units, TVN_Units& OutXYUnits)> UnitsOnlyWizard;
+    // The application is asked to end (no database to open). Default: the Qt event loop quits.
+    std::function<void()> TerminateApplication;
+    // Width and height of an image file in pixels; default: Qt's image readers.
+    std::function<bool(const std::string& FileName, int& Width, int& Height)> ImageSize;
+};
+
+class Tdmf : public UObserver::ISubject {
+public:
+    using TNotifyEvent = std::function<void(Tdmf&)>;
+
+    Tdmf();
+    ~Tdmf() override;
+    Tdmf(const Tdmf&) = delete;
+    Tdmf& operator=(const Tdmf&) = delete;
+
+    // ---- components (the connection first: everything below uses it) ----
+    TFDConnection dmConnection;
+    TFDQuery qProjectInfoVal, qProjectDesc;
+    TFDQuery qLocNames, qLocData, qLocCollar, qGetBhName;
+    TFDCommand qUpLocXYZ;
+    TFDQuery qIntervalNames, qPointNames, qTmIntervalNames, qITextNames, qPTextNames, qTTextNames;
+    TFDQuery qLithValues, qStratValues, qZerezIviriValues, qAquiferValues, qBitmapValues, qWellConstValues, qFractureValues,
+        qPatternValues, qSymbolValues, qVectorValues;
+
+    // The downhole grids; absent until built, freed whenever the connection closes.
+    std::unique_ptr<TClientDataSet> cdsPoint, cdsInterval, cdsTmInterval, cdsIText, cdsPText;
+
+    // ---- state ----
+    std::int32_t _bhid = -1;                 // a borehole just created through the list, to be located
+    bool fSuppressXYZProgress = false;       // true while a batch of several boreholes runs
+    bool InsertingANameRecord = false;       // from the list's new-record handler to its after-insert handler
+    bool LocDataScrolling = true;            // the list may reload itself and follow the current record
+    TNotifyEvent OnCalcUpdate;
+    TNotifyEvent OnLocDataBeforeInsertPost;
+    TDmfHooks Hooks;
+
+    // ---- observers ----
+    UObserver::TSubject* Subject() const { return fSubject.get(); }
+    void Attach(UObserver::IObserver* AObserver) override;
+    void Detach(UObserver::IObserver* AObserver) override;
+    void Notify(TConnectionOperation ConnectionOp) override;
+
+    // ---- the open project ----
+    TDmfProjectLink& ProjectLink() const { return *fProject; }
+    // nullptr puts the built-in link back; the link is not owned.
+    void SetProjectLink(TDmfProjectLink* Link);
+
+    // ---- module and connection ----
+    // Closes an open connection, connects, announces coConnected and opens the location list.
+    void OpenDataBase();
+    // Posts every pending edit of the module's datasets.
+    void PostConnection();
+    // Re-opens a dataset with a "BhId" parameter for another borehole. With TrapError a failure
+    // is shown and logged and the dataset stays closed; otherwise it is logged and raised.
+    void RefreshDataset(TDataSet& DataSet, int id, bool TrapError);
+    // A prepared, unopened query over the first row of a table; null when there is no such table.
+    std::unique_ptr<TFDQuery> GetDataSet(const std::string& aName);
+    // The project database's data version ("General" "Version"; written as 1 when missing).
+    int Version();
+    void SetVersion(int Value);
+
+    void dmConnectionBeforeConnect(TFDConnection& Conn);
+    void dmConnectionLogin(TFDConnection& Conn, TFDConnectionDefParams& Params);
+    void dmConnectionAfterConnect(TFDConnection& Conn);
+    void dmConnectionBeforeDisconnect(TFDConnection& Conn);
+    void dmConnectionAfterDisconnect(TFDConnection& Conn);
+    void dmConnectionError(TFDConnection& Conn, const std::string& Initiator, EFDException& E);
+    void qEditError(TDataSet& DataSet, EDatabaseError& E, TDataAction& Action);
+    void qPostError(TDataSet& DataSet, EDatabaseError& E, TDataAction& Action);
+    void qUpdateError(TDataSet& DataSet, EFDException& E, TUpdateKind Kind, TFDErrorAction& Action);
+
+    // ---- project information items and subsites ----
+    std::string ReadString(const std::string& Section, const std::string& Name, const std::string& Default);
+    void WriteString(const std::string& Section, const std::string& Name, const std::string& Value);
+    // "Item=Value" lines of a category; database errors are logged, not raised.
+    void ReadSection(const std::string& Section, std::vector<std::string>& Strings);
+    double ReadFloat(const std::string& Section, const std::string& Name, double Default);
+    void WriteFloat(const std::string& Section, const std::string& Name, double Value);
+    // Raises EConvertError for a stored value that is not an integer.
+    int ReadInteger(const std::string& Section, const std::string& Name, int Default);
+    void WriteInteger(const std::string& Section, const std::string& Name, int Value);
+    // "Full Project" first, then the other subsites by name, each with its ProjectDescId.
+    void LoadSubsites(TSubsiteList* List);
+    void qProjectDescAfterOpen(TDataSet& DataSet);
+
+    // ---- location datasets ----
+    int Current_Log();
+    int Total_Logs();
+    void SetLocData(int BhId);
+    void SetLocCollar(int BhId);
+    void CalcUpdate();
+    // True when the current borehole's stored positions are current (NeedXYZCalc false), so
+    // that a changed downhole row must get its own positions at once.
+    bool IsXYZCalcOutdated();
+    // The location list's statement for a sort setting ("A,B"): currentSQL kept when it already
+    // sorts so; on SQL Server "Enabled" sorts descending.
+    static std::string Location_List_SQL(const std::string& CurrentSQL, const std::string& SortFields,
+                                         const std::string& DriverName);
+
+    void qLocNamesBeforeOpen(TDataSet& DataSet);
+    void qLocNamesBeforeInsert(TDataSet& DataSet);
+    void qLocNamesNewRecord(TDataSet& DataSet);
+    void qLocNamesAfterInsert(TDataSet& DataSet);
+    void qLocNamesBeforePost(TDataSet& DataSet);
+    void qLocNamesAfterPost(TDataSet& DataSet);
+    void qLocNamesBeforeCancel(TDataSet& DataSet);
+    void qLocNamesAfterCancel(TDataSet& DataSet);
+    void qLocNamesBeforeScroll(TDataSet& DataSet);
+    void qLocNamesAfterScroll(TDataSet& DataSet);
+    void qLocDataAfterOpen(TDataSet& DataSet);
+    void qLocDataNewRecord(TDataSet& DataSet);
+    void qLocDataAfterInsert(TDataSet& DataSet);
+    void qLocDataBeforePost(TDataSet& DataSet);
+    void qLocDataAfterCancel(TDataSet& DataSet);
+
+    // ---- lookups and enabled lists ----
+    int Enabled_Logs();
+    void Enable_All(bool IncEnable);
+    std::string GetBhName(int BhId);
+    int GetBoreholeByName(const std::string& BhName);
+    int GetBoreholeByNameEnabled(const std::string& BhName);
+    // The nearest borehole to a point in output units, with its name and stored position; -1
+    // (empty name, 0, 0) when none qualifies.
+    int GetClosestPoint(double X, double Y, bool IncludeOnlyEnabled, std::string& bhName, double& Easting, double& Northing);
+    int GetClosestPoint(double X, double Y);
+    void ClosestPoint(double& X, double& Y, bool snap);
+    double GetBhStickup(int BhId);
+    void GetXYZValues(int BhId, double& X, double& Y, double& Z, double& TotalDepth, double& CollarElevation);
+    std::string GetBoreholeTitle(int BhId, const std::string& lst, const std::string& Separator);
+    // The names of the enabled (or disabled) boreholes in name order.
+    std::vector<std::string> Enabled_Names(bool IncEnable);
+    // Writes them into column 2 of a datasheet ("Borehole", width 60, text), from row 1.
+    template <class TLedger>
+    void Export_Enabled(TLedger& Ledger, bool IncEnable)
+    {
+        const std::vector<std::string> names = Enabled_Names(IncEnable);
+        Ledger.Define_Column(2, "Borehole", 18, Units_Undefined, 60, {});
+        Ledger.SetRowCount(static_cast<int>(names.size()) + 2);
+        for (size_t i = 0; i < names.size(); ++i) Ledger.Set_Cell(2, static_cast<int>(i) + 1, names[i]);
+        Ledger.SetModified(true);
+    }
+    void Import_Enabled(const std::string& filename, bool IncEnable, bool flip, bool UpSym, const Symbol_Rec& Sym);
+    // The same with the settings of section "TXT_2_ENABLED".
+    void Import_Enabled();
+
+    // ---- orientation query and type lookups ----
+    std::string GetOrientationQryString(int BhId);
+    std::string GetOrientationQryString(const std::string& Alias);
+    static double NewInclination(double Value, int current, int target);
+    bool UseDepthOffset(const std::string& Tablename);
+    int GetTrackId(const std::string& TrackName, TDataTrackType TrackType);
+    int GetLayerId(const std::string& LayerName, TLayerTrackType LayerType);
+    TFDQuery* TrackNames(TDataTrackType TrackType);
+    std::string Track_Title(TDataTrackType TrackType, int Track);
+    void Delete_From_Table(const std::string& TableName, int BhId);
+    static void SetReadOnlyFieldValue(TField& Field, const TVariant& Value);
+    static void ClearEndXYZ(TDataSet& DataSet, int EndNo);
+    // The orientation rows of a borehole (depth, azimuth, inclination in the program's convention).
+    void Orientation_Survey(int BhId, std::vector<TSurveyRec>& Survey);
+
+    // ---- editing rules of borehole tables ----
+    void DataSetAfterInsert(TDataSet& DataSet);
+    void SetDefaults(TDataSet& DataSet);
+    void DataSetAfterPost(TDataSet& DataSet);
+    void qBeforePost(TDataSet& DataSet);
+    void qFkBeforePost(TDataSet& DataSet);
+    void OrientationBeforePost(TDataSet& DataSet);
+    void OrientationAfterDelete(TDataSet& DataSet);
+    void StratigraphyBeforeDelete(TDataSet& DataSet);
+    void ZerezIviriigraphyBeforeDelete(TDataSet& DataSet);
+    void NamesAfterOpen(TDataSet& DataSet);
+    void NamesAfterInsert(TDataSet& DataSet);
+    void fkAfterOpen(TDataSet& DataSet);
+    void CheckBitmap(TDataSet& DataSet);
+    void ClearUndefinedTrack(TDataTrackType TrackType);
+    bool CancelIfUntouched(TDataSet& DataSet);
+    static void CheckTrackColumnName(const std::string& Name, const TDataSet& GridDataSet, int FixedCount);
+    void AssignTrackPage(TDataSet& DataSet, int PageKind, const std::string& Caption);
+    static void MakeUniqueTrackFieldName(TDataSet& TypeDataSet, const std::vector<std::string>& UsedNames, std::string& Name,
+                                         int& Counter);
+
+    // ---- borehole data queries ----
+    std::unique_ptr<TClientDataSet> BoreholeData(TIncludeBoreholes IncludeBHs, const std::string& ExtraFieldName,
+                                                 const std::string& BoleholeName);
+    std::unique_ptr<TClientDataSet> BoreholeData_dd(int BhId);
+    std::unique_ptr<TClientDataSet> BoreHolePicks();
+    std::unique_ptr<TClientDataSet> StratPicks();
+    std::unique_ptr<TClientDataSet> ZerezIviriPicks();
+    std::unique_ptr<TClientDataSet> StratData();
+    std::unique_ptr<TClientDataSet> ZerezIviriData();
+    std::unique_ptr<TClientDataSet> LithData(int id);
+    std::unique_ptr<TClientDataSet> WellConstData(int id);
+    void GetPopMinMaxPoint(const std::string& TableName, int BhId, int& Population, double& MinVal, double& MaxVal);
+    void GetPopMinMaxInterval(const std::string& TableName, int BhId, int& Population, double& MinVal, double& MaxVal,
+                              double& MinDt, double& MaxDt, bool AddDate);
+    std::vector<std::string> Statistics();
+    std::unique_ptr<TFDQuery> GetUnits(const std::string& TableName, bool Show_All, const std::string& OrderBy);
+    std::unique_ptr<TFDQuery> GetUnits(TLayerTrackType UnitType, bool Show_All, const std::string& OrderBy);
+
+    // ---- downhole XYZ ----
+    void Calculate_XYZ(bool OnlyIfNeeded, bool OnlyDoNulls, TDataTrackType TrackType);
+    bool CheckXYZValues(bool ShowDlg);
+    void CalcXYZValues(TDataTrackType TrackType, const std::vector<int>& BhIds, const std::vector<int>& Tracks);
+    void CalcXYZValues(const std::string& TableName, const std::vector<int>& BhIds);
+    void CalculateXYZValues(TDataTrackType TrackType, const std::vector<int>& BhIds, const std::vector<int>& Tracks, bool& Success);
+    void CalculateXYZValues(const std::string& TableName, const std::vector<int>& BhIds, bool& Success);
+    // oList null: every data table of the borehole.
+    void UpdateXYZValues(int BhId, TUpdateQueryList* oList);
+    // The rebuilt path goes to the caller (null when cancelled).
+    void UpdateXYZValues(int BhId, TUpdateQueryList* oList, std::unique_ptr<TWorm>& worm);
+    std::unique_ptr<TWorm> BuildSnake(int BhId);
+    std::unique_ptr<TWorm> MakeAWorm(int BoreId, double BoreTD, TWormType Control, double Direction, double Resolution);
+    // The path in output units placed at the collar; BhId -1: the current borehole; Resolution
+    // -1: the project's. Null when the project's Z units cannot be converted.
+    std::unique_ptr<TWorm> GetAnOutputWorm(double& zConversion, int BhId, double Resolution);
+    void SetNeedXYZCalc(int BhId, bool Value);
+    // An empty list marks nothing; a list whose first id is negative marks every borehole.
+    void SetNeedXYZCalc(const std::vector<int>& BhIds, bool Value);
+    void SetNeedXYZCalcForDeviated();
+    std::unique_ptr<TUpdateQueryCustom> GetXYZUpdateQuery(const std::string& TableName);
+    TUpdateQueryList GetXYZUpdateQueries();
+    // Positions of the current row being edited (no post); TableName empty: the query's table.
+    void SetRowXYZ(TDataSet& DataSet, int BhId, const std::string& TableName = std::string());
+    // Positions of every row from the current one on (one borehole, one depth or depth pair), posted.
+    void UpdateRowsXYZ(TDataSet& DataSet, const std::string& TableName = std::string());
+
+private:
+    void BuildComponents();
+    void UpdateXYZForBoreholes(const std::vector<int>& BhIds, bool OnlyIfNeeded, TUpdateQueryList* oList, bool& Success);
+    // The borehole's path as stored (nodes of Ouroboros, else its survey), for single rows.
+    std::unique_ptr<TWorm> Stored_Worm(int BhId);
+    bool Row_Depth_Offset(TDataSet& DataSet, const std::string& TableName);
+    void Warn_Value_Required(const std::string& Text);
+    bool Editing(const TDataSet& DataSet) const;
+    std::string Table_Of(TDataSet& DataSet) const;
+
+    std::unique_ptr<UObserver::TSubject> fSubject;
+    std::int32_t fVersion = -1;
+    TDmfProjectLink fOwnProject;
+    TDmfProjectLink* fProject = &fOwnProject;
+    bool fCancellingInsert = false;
+};
+
+// The program-wide module; the first one created until it is freed.
+extern Tdmf* dmf;
+
+// The names of the user's tables and views behind a connection, without brackets.
+void List_Connection_Tables(TFDConnection& Connection, std::vector<std::string>& List);
