@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -31,29 +32,30 @@ using TLeaf_Tree =
 
 // The squared-distance bound under which the k-d tree offers a point: a hair above d^2, so that
 // every point whose Euclidean distance equals d is still offered (ties are decided here).
-double Offer_Bound(double d)
-{
-    return std::nextafter(d * d * (1 + 1e-12), std::numeric_limits<double>::infinity());
-}
+double Offer_Bound(double d) { return d * d * (1 + 2e-12) + 1e-300; }
 
-// The N nearest, ordered by (Euclidean distance, ordinal).
+// The N nearest by (squared distance, ordinal), kept sorted by insertion: a new point goes
+// behind the held ones that are not farther.
 class TNearest_Set {
 public:
-    TNearest_Set(int capacity, double* dist, std::uint32_t* idx) : capacity_(capacity), dist_(dist), idx_(idx) {}
+    struct TEntry {
+        double d2;
+        std::uint32_t idx;
+    };
+    // bound: a squared distance known to hold the capacity's nearest points (infinity when
+    // none is known).
+    TNearest_Set(int capacity, TEntry* list, double bound) : capacity_(capacity), list_(list), bound_(bound) {}
     bool addPoint(double d2, std::uint32_t i)
     {
-        const double d = std::sqrt(d2);
         int pos = count_;
-        while (pos > 0 && (dist_[pos - 1] > d || (dist_[pos - 1] == d && idx_[pos - 1] > i))) --pos;
+        while (pos > 0 && (list_[pos - 1].d2 > d2 || (list_[pos - 1].d2 == d2 && list_[pos - 1].idx > i))) --pos;
         if (pos >= capacity_) return true;
         if (count_ < capacity_) ++count_;
-        for (int k = count_ - 1; k > pos; --k) {
-            dist_[k] = dist_[k - 1];
-            idx_[k] = idx_[k - 1];
-        }
-        dist_[pos] = d;
-        idx_[pos] = i;
-        if (count_ == capacity_) bound_ = Offer_Bound(dist_[capacity_ - 1]);
+        for (int k = count_ - 1; k > pos; --k) list_[k] = list_[k - 1];
+        list_[pos] = TEntry{d2, i};
+        // Offered while not farther than the last held, so that ties are decided here.
+        if (count_ == capacity_)
+            bound_ = std::nextafter(list_[capacity_ - 1].d2, std::numeric_limits<double>::infinity());
         return true;
     }
     double worstDist() const { return bound_; }
@@ -63,9 +65,8 @@ public:
 private:
     int capacity_;
     int count_ = 0;
-    double* dist_;
-    std::uint32_t* idx_;
-    double bound_ = std::numeric_limits<double>::infinity();
+    TEntry* list_;
+    double bound_;
 };
 
 // Every point within the radius (inclusive), unordered.
@@ -222,6 +223,7 @@ struct TQTree::TShared {
     // The k-d tree over the leaves, rebuilt after points were added.
     std::mutex build_mutex;
     std::atomic<bool> built{false};
+    std::atomic<std::uint64_t> generation{0};
     TLeaf_Cloud cloud;
     std::unique_ptr<TLeaf_Tree> kd;
 };
@@ -268,9 +270,45 @@ const TQTree::TShared& TQTree::Index()
     if (!s.cloud.pts.empty()) {
         s.kd = std::make_unique<TLeaf_Tree>(2, s.cloud, nanoflann::KDTreeSingleIndexAdaptorParams(16));
     }
+    s.generation.fetch_add(1, std::memory_order_relaxed);
     s.built.store(true, std::memory_order_release);
     return s;
 }
+
+// Searches of grid nodes come in rows. The N nearest points of a node lie within the N-th
+// distance of the previous node plus the step between them (bound b). A pool of the points
+// within R of a centre placed a few steps ahead then holds, for every node q with
+// |q - centre| + b <= R, all points within b of q: the N nearest of the pool are the N
+// nearest of the tree. The pool is refilled by one radius search when a node leaves it.
+struct TQTree::TSearch_Cache {
+    bool valid = false;  // the fields below describe the last search
+    int n = 0;
+    std::uint64_t generation = 0;
+    TXY at;
+    double far = 0;  // its N-th distance
+    // The pool.
+    bool pool_valid = false;
+    TXY centre;
+    double R = 0;
+    std::vector<double> px, py;
+    std::vector<std::uint32_t> pidx;
+    // Work areas.
+    std::vector<std::pair<std::uint32_t, double>> found;
+    std::vector<TNearest_Set::TEntry> cand;
+    struct TKey {
+        std::uint64_t bits;
+        std::uint32_t idx;
+        bool operator<(const TKey& o) const { return bits < o.bits || (bits == o.bits && idx < o.idx); }
+    };
+    std::vector<TKey> keys;
+};
+
+namespace {
+
+constexpr double Slack = 1e-9;
+constexpr int Pool_Lookahead = 8;
+
+}  // namespace
 
 int TQTree::FindPoints(int N, TXY AnXY, TXYNodeArray& Points)
 {
@@ -278,29 +316,93 @@ int TQTree::FindPoints(int N, TXY AnXY, TXYNodeArray& Points)
     if (N < 1 || !shared_->root) return 0;
     const TShared& s = Index();
     if (!s.kd) return 0;
-    const int cap = std::min<long long>(N, static_cast<long long>(s.cloud.pts.size()));
-    // Small requests stay on the stack.
-    double dist_small[128];
-    std::uint32_t idx_small[128];
-    std::vector<double> dist_big;
-    std::vector<std::uint32_t> idx_big;
-    double* dist = dist_small;
-    std::uint32_t* idx = idx_small;
-    if (cap > 128) {
-        dist_big.resize(static_cast<std::size_t>(cap));
-        idx_big.resize(static_cast<std::size_t>(cap));
-        dist = dist_big.data();
-        idx = idx_big.data();
+    const int cap = static_cast<int>(std::min<long long>(N, static_cast<long long>(s.cloud.pts.size())));
+    if (!cache_) cache_ = std::make_unique<TSearch_Cache>();
+    TSearch_Cache& c = *cache_;
+    const std::uint64_t gen = s.generation.load(std::memory_order_relaxed);
+    if (c.generation != gen || c.n != cap) {
+        c.valid = c.pool_valid = false;
+        c.generation = gen;
+        c.n = cap;
     }
-    TNearest_Set set(cap, dist, idx);
-    const double q[2] = {AnXY.x, AnXY.y};
-    s.kd->findNeighbors(set, q, nanoflann::SearchParams(32, 0, false));
-    const int n = set.Count();
+    std::vector<TNearest_Set::TEntry>& cand = c.cand;
+    int n = 0;
+    const double step = c.valid ? TXY_Distance(c.at, AnXY) : 0;
+    // A jump (a new row) gives a poor bound: such a node is searched in the whole tree.
+    if (c.valid && step <= c.far && std::isfinite(step)) {
+        const double b = (c.far + step) * (1 + Slack);
+        const double k = step > 0 ? std::min<double>(Pool_Lookahead, b / step) : 0;
+        const double wanted = (k * step + b * 1.2) * (1 + Slack);
+        if (!c.pool_valid || TXY_Distance(c.centre, AnXY) + b > c.R || c.R > 2 * wanted) {
+            // Centre the pool a few steps ahead along the way the searches move.
+            c.centre = TXY{AnXY.x + (AnXY.x - c.at.x) * k, AnXY.y + (AnXY.y - c.at.y) * k};
+            c.R = wanted;
+            c.found.clear();
+            TWithin_Set within(c.R, c.found);
+            const double q[2] = {c.centre.x, c.centre.y};
+            s.kd->findNeighbors(within, q, nanoflann::SearchParams(32, 0, false));
+            c.px.resize(c.found.size());
+            c.py.resize(c.found.size());
+            c.pidx.resize(c.found.size());
+            for (std::size_t i = 0; i < c.found.size(); ++i) {
+                const TLeaf_Point& p = s.cloud.pts[c.found[i].first];
+                c.px[i] = p.x;
+                c.py[i] = p.y;
+                c.pidx[i] = c.found[i].first;
+            }
+            c.pool_valid = true;
+        }
+        if (TXY_Distance(c.centre, AnXY) + b <= c.R) {
+            // Non-negative doubles order as their bit patterns: integer keys sort faster.
+            const double b2 = b * b;
+            std::vector<TSearch_Cache::TKey>& keys = c.keys;
+            const std::size_t m = c.px.size();
+            keys.resize(m);
+            std::size_t kept = 0;
+            for (std::size_t i = 0; i < m; ++i) {
+                const double dx = c.px[i] - AnXY.x, dy = c.py[i] - AnXY.y;
+                const double d2 = dx * dx + dy * dy;
+                std::uint64_t bits;
+                std::memcpy(&bits, &d2, 8);
+                keys[kept] = TSearch_Cache::TKey{bits, c.pidx[i]};
+                kept += d2 <= b2 ? 1 : 0;
+            }
+            keys.resize(kept);
+            if (keys.size() >= static_cast<std::size_t>(cap)) {
+                // Many more candidates than wanted: select first, then sort the wanted ones.
+                auto end = keys.end();
+                if (keys.size() > static_cast<std::size_t>(cap) + static_cast<std::size_t>(cap / 4)) {
+                    end = keys.begin() + cap;
+                    std::nth_element(keys.begin(), end - 1, keys.end());
+                }
+                std::sort(keys.begin(), end);
+                cand.resize(static_cast<std::size_t>(cap));
+                for (int i = 0; i < cap; ++i) {
+                    const TSearch_Cache::TKey& key = keys[static_cast<std::size_t>(i)];
+                    std::memcpy(&cand[static_cast<std::size_t>(i)].d2, &key.bits, 8);
+                    cand[static_cast<std::size_t>(i)].idx = key.idx;
+                }
+                n = cap;
+            }
+        }
+    }
+    if (n == 0) {
+        // A search of the whole tree.
+        cand.resize(static_cast<std::size_t>(cap));
+        TNearest_Set set(cap, cand.data(), std::numeric_limits<double>::infinity());
+        const double q[2] = {AnXY.x, AnXY.y};
+        s.kd->findNeighbors(set, q, nanoflann::SearchParams(32, 0, false));
+        n = set.Count();
+        c.pool_valid = false;
+    }
     Points.resize(static_cast<std::size_t>(n));
     for (int k = 0; k < n; ++k) {
-        const TLeaf_Point& p = s.cloud.pts[idx[k]];
-        Points[static_cast<std::size_t>(k)] = TXYNode{TXY{p.x, p.y}, dist[k], p.z};
+        const TLeaf_Point& p = s.cloud.pts[cand[static_cast<std::size_t>(k)].idx];
+        Points[static_cast<std::size_t>(k)] = TXYNode{TXY{p.x, p.y}, std::sqrt(cand[static_cast<std::size_t>(k)].d2), p.z};
     }
+    c.valid = n == cap && n > 0;
+    c.at = AnXY;
+    if (c.valid) c.far = Points[static_cast<std::size_t>(n - 1)].Distance;
     return n;
 }
 

@@ -5,9 +5,10 @@
 // (the N nearest points, the nearest point, every point within a radius) run on a k-d tree
 // built over the leaves, which finds the same points.
 //
-// Order of results: ascending Euclidean distance; points at equal distance, and the points of
-// a radius search, in the order in which their locations first arrived in the tree. The order
-// depends on nothing else, so every thread and every clone sees the same neighbours.
+// Order of results: ascending distance (compared as dx^2 + dy^2); points at equal distance,
+// and the points of a radius search, in the order in which their locations first arrived in
+// the tree. The order depends on nothing else (not on earlier searches, the thread or the
+// clone), so every worker sees the same neighbours.
 //
 // Depth is bounded: a point that reaches a leaf at Max_Depth (the cell then being 2^-60 of the
 // tree, below what the coordinates can tell apart) merges into that leaf's location.
@@ -94,4 +95,7 @@ private:
     TQTree(const TXYRect& ABounds, std::shared_ptr<TShared> shared);
     const TShared& Index();
     std::shared_ptr<TShared> shared_;
+    // What the last nearest-N search of this object leaves for the next one.
+    struct TSearch_Cache;
+    std::unique_ptr<TSearch_Cache> cache_;
 };

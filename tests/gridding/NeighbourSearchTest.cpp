@@ -254,6 +254,41 @@ TEST(QuadTree, KdSearchAgreesWithAFullScanOnScatteredAndLatticePoints)
     }
 }
 
+TEST(QuadTree, SearchesAlongRowsAgreeWithAFullScan)
+{
+    // Grid nodes are searched row by row; each search must not depend on the one before.
+    std::mt19937 rng(5);
+    std::uniform_real_distribution<double> u(0, 100);
+    TQTree t(Make_XY_Rect(0, 100, 100, 0));
+    std::vector<TRef_Point> ref;
+    for (int i = 0; i < 2000; ++i) {
+        // A dense cluster beside sparse points, so the N-th distance changes along a row.
+        const double x = i % 3 == 0 ? 40 + u(rng) / 20 : u(rng), y = i % 3 == 0 ? 40 + u(rng) / 20 : u(rng);
+        t.AddPoint(TXY{x, y}, i);
+        ref.push_back({x, y, 0, i});
+    }
+    TXYNodeArray pts;
+    for (const int n : {64, 5}) {
+        for (int row = 0; row < 12; ++row)
+            for (int col = 0; col < 60; ++col) {
+                const TXY at{-3 + col * 1.9, 37 + row * 0.7};
+                const std::vector<TRef_Point> want = Ref_Nearest(ref, at, n);
+                ASSERT_EQ(t.FindPoints(n, at, pts), n);
+                for (int k = 0; k < n; ++k) {
+                    ASSERT_EQ(pts[static_cast<std::size_t>(k)].XY.x, want[static_cast<std::size_t>(k)].x)
+                        << "row " << row << " col " << col << " rank " << k;
+                    ASSERT_EQ(pts[static_cast<std::size_t>(k)].XY.y, want[static_cast<std::size_t>(k)].y);
+                }
+            }
+        // Back along the same row and down a column.
+        for (int k = 60; k > 0; --k) {
+            const TXY at{k * 1.5, 41 - k * 0.1};
+            ASSERT_EQ(t.FindPoints(n, at, pts), n);
+            EXPECT_EQ(pts.back().XY.x, Ref_Nearest(ref, at, n).back().x);
+        }
+    }
+}
+
 TEST(QuadTree, ClonesShareTheNodesSafely)
 {
     auto source = std::make_unique<TQTree>(Make_XY_Rect(0, 10, 10, 0));
