@@ -4,8 +4,8 @@
 #include "core/Conversions.h"
 #include "core/Geometry.h"
 #include "datasheet/Particle_Core.h"
-#include "datasheet/Project_Frame.h"
 #include "datasheet/SuperGrid_Core.h"
+#include "gridding/Model_Project.h"
 #include "platform/MemoryStream.h"
 
 #include <algorithm>
@@ -111,12 +111,14 @@ void TPoints::Save_To_Binary_File(const std::string& file_name) const
 
 bool TPoints::Save_To_VnDat_File(const std::string& file_name) const
 {
+    // The project's output units, as new models take them.
+    TUnitz out;
+    Set_Unitz_From_Project_Out(out);
     TSuperGrid g;
-    g.Unitz.Z_Units = Project_Out_Z_Units();
-    const TVN_Units xy = Project_Out_XY_Units();
-    g.Define_Column(2, "X", 21, xy, 96, taRightJustify);
-    g.Define_Column(3, "Y", 21, xy, 96, taRightJustify);
-    g.Define_Column(4, "Z", 23, Project_Out_Z_Units(), 96, taRightJustify);
+    g.Unitz.Z_Units = out.Z_Units;
+    g.Define_Column(2, "X", 21, out.XY_Units, 96, taRightJustify);
+    g.Define_Column(3, "Y", 21, out.XY_Units, 96, taRightJustify);
+    g.Define_Column(4, "Z", 23, out.Z_Units, 96, taRightJustify);
     g.Define_Column(5, "G", 18, Units_Undefined, 96, taRightJustify);
     for (int i = 0; i < Population; ++i) {
         const xyzg_type& p = Dat[static_cast<std::size_t>(i)];
