@@ -296,11 +296,16 @@ struct TQTree::TSearch_Cache {
     std::vector<std::pair<std::uint32_t, double>> found;
     std::vector<TNearest_Set::TEntry> cand;
     struct TKey {
-        std::uint64_t bits;
+        std::uint64_t bits;  // of d2
         std::uint32_t idx;
+        std::uint32_t pos;  // in the pool
         bool operator<(const TKey& o) const { return bits < o.bits || (bits == o.bits && idx < o.idx); }
     };
     std::vector<TKey> keys;
+    // The pool in the order of the last search's distances (those it kept first), so that the
+    // next search, a step away, meets its candidates almost sorted.
+    std::vector<std::uint32_t> order, rest;
+    bool ordered = false;
 };
 
 namespace {
@@ -333,7 +338,7 @@ int TQTree::FindPoints(int N, TXY AnXY, TXYNodeArray& Points)
         const double b = (c.far + step) * (1 + Slack);
         const double k = step > 0 ? std::min<double>(Pool_Lookahead, b / step) : 0;
         const double wanted = (k * step + b * 1.2) * (1 + Slack);
-        if (!c.pool_valid || TXY_Distance(c.centre, AnXY) + b > c.R || c.R > 2 * wanted) {
+        if (!c.pool_valid || (TXY_Distance(c.centre, AnXY) + b) * (1 + Slack) > c.R || c.R > 2 * wanted) {
             // Centre the pool a few steps ahead along the way the searches move.
             c.centre = TXY{AnXY.x + (AnXY.x - c.at.x) * k, AnXY.y + (AnXY.y - c.at.y) * k};
             c.R = wanted;
@@ -350,32 +355,51 @@ int TQTree::FindPoints(int N, TXY AnXY, TXYNodeArray& Points)
                 c.py[i] = p.y;
                 c.pidx[i] = c.found[i].first;
             }
+            c.order.resize(c.found.size());
+            for (std::size_t i = 0; i < c.order.size(); ++i) c.order[i] = static_cast<std::uint32_t>(i);
+            c.ordered = false;
             c.pool_valid = true;
         }
-        if (TXY_Distance(c.centre, AnXY) + b <= c.R) {
+        if ((TXY_Distance(c.centre, AnXY) + b) * (1 + Slack) <= c.R) {
             // Non-negative doubles order as their bit patterns: integer keys sort faster.
             const double b2 = b * b;
             std::vector<TSearch_Cache::TKey>& keys = c.keys;
-            const std::size_t m = c.px.size();
+            const std::size_t m = c.order.size();
             keys.resize(m);
-            std::size_t kept = 0;
+            c.rest.resize(m);
+            std::size_t kept = 0, left = 0;
             for (std::size_t i = 0; i < m; ++i) {
-                const double dx = c.px[i] - AnXY.x, dy = c.py[i] - AnXY.y;
+                const std::uint32_t pos = c.order[i];
+                const double dx = c.px[pos] - AnXY.x, dy = c.py[pos] - AnXY.y;
                 const double d2 = dx * dx + dy * dy;
                 std::uint64_t bits;
                 std::memcpy(&bits, &d2, 8);
-                keys[kept] = TSearch_Cache::TKey{bits, c.pidx[i]};
-                kept += d2 <= b2 ? 1 : 0;
+                const bool in = d2 <= b2;
+                keys[kept] = TSearch_Cache::TKey{bits, c.pidx[pos], pos};
+                c.rest[left] = pos;
+                kept += in ? 1 : 0;
+                left += in ? 0 : 1;
             }
             keys.resize(kept);
             if (keys.size() >= static_cast<std::size_t>(cap)) {
-                // Many more candidates than wanted: select first, then sort the wanted ones.
-                auto end = keys.end();
-                if (keys.size() > static_cast<std::size_t>(cap) + static_cast<std::size_t>(cap / 4)) {
-                    end = keys.begin() + cap;
-                    std::nth_element(keys.begin(), end - 1, keys.end());
+                if (c.ordered) {
+                    // Nearly sorted already: insertion sort.
+                    for (std::size_t i = 1; i < keys.size(); ++i) {
+                        const TSearch_Cache::TKey k = keys[i];
+                        std::size_t j = i;
+                        while (j > 0 && k < keys[j - 1]) {
+                            keys[j] = keys[j - 1];
+                            --j;
+                        }
+                        keys[j] = k;
+                    }
+                } else {
+                    std::sort(keys.begin(), keys.end());
                 }
-                std::sort(keys.begin(), end);
+                for (std::size_t i = 0; i < kept; ++i) c.order[i] = keys[i].pos;
+                std::copy(c.rest.begin(), c.rest.begin() + static_cast<std::ptrdiff_t>(left),
+                          c.order.begin() + static_cast<std::ptrdiff_t>(kept));
+                c.ordered = true;
                 cand.resize(static_cast<std::size_t>(cap));
                 for (int i = 0; i < cap; ++i) {
                     const TSearch_Cache::TKey& key = keys[static_cast<std::size_t>(i)];
