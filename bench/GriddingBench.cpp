@@ -4,8 +4,13 @@
 //  - ordinary kriging, 16 neighbours, a spherical model, 10,000 points onto 200 x 200 nodes,
 //    against R's gstat krige(..., nmax = 16) (r-base-core, r-cran-gstat: bench/install-bench-deps.sh).
 // Prints the times, their ratio and how far the grids agree. A plain program, not a test:
-//   bench_GriddingBench [--idw-points N] [--idw-nodes N] [--krig-points N] [--krig-nodes N]
-//                       [--runs N] [--no-gdal] [--no-r] [--keep]
+//   bench/install-bench-deps.sh
+//   cmake -S . -B build-bench -DVANTREL_BUILD_BENCH=ON -DVANTREL_BUILD_TESTS=OFF
+//   cmake --build build-bench -j8 --target bench_GriddingBench
+//   build-bench/bench/bench_GriddingBench [--idw-points N] [--idw-nodes N] [--krig-points N]
+//       [--krig-nodes N] [--runs N] [--no-gdal] [--no-r] [--keep]
+// Times are the best of --runs runs; gdal_grid is timed as a whole program (reading its CSV
+// and writing its raster included), gstat's krige() call alone inside R.
 
 #include "core/VNFiles_OS_Shell.h"
 #include "core/VN_MultiThread.h"

@@ -293,7 +293,7 @@ struct TQTree::TSearch_Cache {
     std::vector<double> px, py;
     std::vector<std::uint32_t> pidx;
     // Work areas.
-    std::vector<std::pair<std::uint32_t, double>> found;
+    std::vector<std::pair<std::uint32_t, double>> found, found_in_radius;
     std::vector<TNearest_Set::TEntry> cand;
     struct TKey {
         std::uint64_t bits;  // of d2
@@ -445,7 +445,9 @@ int TQTree::RadiusFind(TXY AnXY, double MaxRadius, TXYNodeArray& Points)
     if (!shared_->root || !(MaxRadius >= 0)) return 0;
     const TShared& s = Index();
     if (!s.kd) return 0;
-    std::vector<std::pair<std::uint32_t, double>> found;
+    if (!cache_) cache_ = std::make_unique<TSearch_Cache>();
+    std::vector<std::pair<std::uint32_t, double>>& found = cache_->found_in_radius;
+    found.clear();
     TWithin_Set set(MaxRadius, found);
     const double q[2] = {AnXY.x, AnXY.y};
     s.kd->findNeighbors(set, q, nanoflann::SearchParams(32, 0, false));

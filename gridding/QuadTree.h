@@ -3,7 +3,9 @@
 // It is a region quadtree over a fixed rectangle in which every leaf holds one location;
 // points at the same location merge into one point with the mean of their values. Searches
 // (the N nearest points, the nearest point, every point within a radius) run on a k-d tree
-// built over the leaves, which finds the same points.
+// built over the leaves, which finds the same points; a tree object that is asked for the N
+// nearest points of one node after another (grid rows) draws them from a pool of candidates
+// it keeps from one radius search, with the same result.
 //
 // Order of results: ascending distance (compared as dx^2 + dy^2); points at equal distance,
 // and the points of a radius search, in the order in which their locations first arrived in
