@@ -1,0 +1,434 @@
+// Gridding side by side with outside programs on the same points and lattice:
+//  - inverse distance, 64 nearest points, power 2, 100,000 scattered points onto 1000 x 1000
+//    nodes, against gdal_grid -a invdistnn (gdal-bin);
+//  - ordinary kriging, 16 neighbours, a spherical model, 10,000 points onto 200 x 200 nodes,
+//    against R's gstat krige(..., nmax = 16) (r-base-core, r-cran-gstat: bench/install-bench-deps.sh).
+// Prints the times, their ratio and how far the grids agree. A plain program, not a test:
+//   bench/install-bench-deps.sh
+//   cmake -S . -B build-bench -DVANTREL_BUILD_BENCH=ON -DVANTREL_BUILD_TESTS=OFF
+//   cmake --build build-bench -j8 --target bench_GriddingBench
+//   build-bench/bench/bench_GriddingBench [--idw-points N] [--idw-nodes N] [--krig-points N]
+//       [--krig-nodes N] [--runs N] [--no-gdal] [--no-r] [--keep]
+// Times are the best of --runs runs; gdal_grid is timed as a whole program (reading its CSV
+// and writing its raster included), gstat's krige() call alone inside R.
+
+#include "core/VNFiles_OS_Shell.h"
+#include "core/VN_MultiThread.h"
+#include "datasheet/Particle_Core.h"
+#include "gridding/Grid_Workers.h"
+#include "gridding/IDW_Gridding.h"
+#include "gridding/QuadTree.h"
+#include "gridding/VN_Grid.h"
+#include "modelling/GeoStat_Core.h"
+#include "modelling/Krig_Grid.h"
+#include "settings/ProjectData.h"
+#include "settings/VnDNA.h"
+
+#include <Eigen/Dense>
+#include <QCoreApplication>
+#include <gdal.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Seconds_Since(Clock::time_point t0) { return std::chrono::duration<double>(Clock::now() - t0).count(); }
+
+struct TOptions {
+    int idw_points = 100000, idw_nodes = 1000;
+    int krig_points = 10000, krig_nodes = 200;
+    int runs = 3;
+    bool gdal = true, r = true, keep = false;
+};
+
+struct TPoint {
+    double x, y, z;
+};
+
+// A smooth surface with noise over [0, 1000]^2.
+std::vector<TPoint> Make_Points(int n, unsigned seed)
+{
+    std::mt19937_64 rng(seed);
+    std::uniform_real_distribution<double> u(0, 1000);
+    std::normal_distribution<double> noise(0, 1);
+    std::vector<TPoint> pts;
+    pts.reserve(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        const double x = u(rng), y = u(rng);
+        const double z = 50 * std::sin(x / 150) * std::cos(y / 200) + 0.0002 * x * y + 3 * std::sin((x + y) / 37) +
+                         noise(rng);
+        pts.push_back({x, y, z});
+    }
+    return pts;
+}
+
+TParticles To_Particles(const std::vector<TPoint>& pts)
+{
+    TParticles p;
+    p.Initialize(XYZ_Particles);
+    int id = 0;
+    for (const TPoint& q : pts) p.Add_XYZ(++id, q.x, q.y, q.z);
+    p.Finalize(0, false, true, "");
+    return p;
+}
+
+bool Write_Text(const std::string& file, const std::string& text)
+{
+    std::ofstream out(file, std::ios::binary);
+    out << text;
+    return static_cast<bool>(out);
+}
+
+void Write_Points_Csv(const std::string& file, const std::vector<TPoint>& pts)
+{
+    std::ofstream out(file, std::ios::binary);
+    out << "x,y,z\n";
+    char buf[96];
+    for (const TPoint& p : pts) {
+        std::snprintf(buf, sizeof buf, "%.17g,%.17g,%.17g\n", p.x, p.y, p.z);
+        out << buf;
+    }
+}
+
+bool Run(const std::string& program, const std::vector<std::string>& args, const std::string& log, double& seconds)
+{
+    TProcess_Options o;
+    o.Log_File = log;
+    o.Timeout_Ms = -1;
+    const auto t0 = Clock::now();
+    const TProcess_Outcome r = Run_Process_Args(program, args, o);
+    seconds = Seconds_Since(t0);
+    return r.Finished && r.Exit_Code == 0;
+}
+
+bool Program_Works(const std::string& program, const std::vector<std::string>& args, const std::string& log)
+{
+    double s = 0;
+    return Run(program, args, log, s);
+}
+
+std::string Tail(const std::string& file)
+{
+    std::ifstream in(file);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    std::string t = ss.str();
+    return t.size() > 2000 ? t.substr(t.size() - 2000) : t;
+}
+
+// A project whose GRIDDING INVERSE_POINTS is 64.
+struct TProject_Env {
+    TDNA dna;
+    TProjectData project;
+    TProject_Env(const std::string& root, int inverse_points)
+    {
+        dna.Set_Tables_Folder(std::string(VN_TABLES_DIR) + "/");
+        dna.Set_Config_Folder(root + "config");
+        dna.Set_User_Root_Folder(root + "data");
+        DNA = &dna;
+        dna.Set_Global_INI();
+        const std::string folder = root + "data/Bench/";
+        std::filesystem::create_directories(folder + "System");
+        Write_Text(folder + "System/Project.ini",
+                   "[GRIDDING]\nINVERSE_POINTS=" + std::to_string(inverse_points) + "\n");
+        Project = &project;
+        project.Open_Settings(folder);
+    }
+    ~TProject_Env()
+    {
+        Project = nullptr;
+        DNA = nullptr;
+    }
+};
+
+struct TCompare {
+    long long compared = 0, beyond = 0;
+    double max_rel = 0;
+};
+
+void Report_Compare(const char* what, const TCompare& c, double tolerance)
+{
+    std::printf("  %s: %lld nodes compared, largest relative difference %.3g, %lld beyond %.0e\n", what, c.compared,
+                c.max_rel, c.beyond, tolerance);
+}
+
+// ---- inverse distance
+
+int Bench_IDW(const TOptions& opt, const std::string& dir)
+{
+    std::printf("Inverse distance: %d points, %d x %d nodes, 64 nearest, power 2, %d workers\n", opt.idw_points,
+                opt.idw_nodes, opt.idw_nodes, Grid_Worker_Count());
+    const std::vector<TPoint> pts = Make_Points(opt.idw_points, 20240611);
+    const TParticles particles = To_Particles(pts);
+    TProject_Env env(dir, 64);
+
+    // gdal_grid puts nodes at cell centres of -txe/-tye: node i at 0.5 + i * 1000 / n.
+    const int n = opt.idw_nodes;
+    const double spacing = 1000.0 / n;
+    TVN_Grid grid;
+    double best = 1e300;
+    for (int r = 0; r < opt.runs; ++r) {
+        grid.MetaData.clear();
+        grid.Set_Dimensions_And_Allocate_Grid_Memory(spacing / 2, spacing, n, spacing / 2, spacing, n);
+        const auto t0 = Clock::now();
+        if (!Interpolate_IDW(grid, particles, 2, false, 0, 0, false, false, 0, 0, 0)) {
+            std::printf("  inverse distance failed\n");
+            return 1;
+        }
+        best = std::min(best, Seconds_Since(t0));
+    }
+    std::printf("  ours: %.3f s (best of %d)\n", best, opt.runs);
+    if (!opt.gdal) return 0;
+
+    const std::string log = dir + "gdal.log";
+    if (!Program_Works("gdal_grid", {"--version"}, log)) {
+        std::printf("  gdal_grid not found (Debian package gdal-bin): comparison skipped\n");
+        return 0;
+    }
+    // The smallest search radius that holds the 64 nearest points of every node, so that
+    // gdal_grid's radius-limited search gives the same estimator and is not slowed needlessly.
+    std::unique_ptr<TQTree> tree = Make_Particle_Tree(particles);
+    double radius = 0;
+    TXYNodeArray found;
+    for (int x = 0; x < n; ++x)
+        for (int y = 0; y < n; ++y)
+            if (tree->FindPoints(64, TXY{grid.X_Global(x), grid.Y_Global(y)}, found) == 64)
+                radius = std::max(radius, found.back().Distance);
+    radius *= 1.0001;
+    Write_Points_Csv(dir + "points.csv", pts);
+    Write_Text(dir + "points.vrt",
+               "<OGRVRTDataSource><OGRVRTLayer name=\"points\"><SrcDataSource>" + dir +
+                   "points.csv</SrcDataSource><GeometryType>wkbPoint</GeometryType>"
+                   "<GeometryField encoding=\"PointFromColumns\" x=\"x\" y=\"y\" z=\"z\"/>"
+                   "</OGRVRTLayer></OGRVRTDataSource>\n");
+    char algo[160];
+    std::snprintf(algo, sizeof algo, "invdistnn:power=2:smoothing=0:max_points=64:min_points=0:radius=%.17g:nodata=-1e27",
+                  radius);
+    const std::string out = dir + "gdal_idw.tif";
+    double gdal_best = 1e300;
+    const int gdal_runs = std::max(1, std::min(opt.runs, 2));
+    for (int r = 0; r < gdal_runs; ++r) {
+        double s = 0;
+        std::filesystem::remove(out);
+        if (!Run("gdal_grid", {"-q", "-a", algo, "-txe", "0", "1000", "-tye", "0", "1000", "-outsize", std::to_string(n),
+                               std::to_string(n), "-ot", "Float64", "-of", "GTiff", "-l", "points", dir + "points.vrt", out},
+                 log, s)) {
+            std::printf("  gdal_grid failed:\n%s\n", Tail(log).c_str());
+            return 1;
+        }
+        gdal_best = std::min(gdal_best, s);
+    }
+    std::printf("  gdal_grid (radius %.3f, its default GDAL_NUM_THREADS): %.3f s (best of %d)\n", radius, gdal_best,
+                gdal_runs);
+    std::printf("  ratio gdal_grid / ours: %.1f\n", gdal_best / best);
+
+    GDALAllRegister();
+    GDALDatasetH ds = GDALOpen(out.c_str(), GA_ReadOnly);
+    if (!ds) {
+        std::printf("  cannot read %s\n", out.c_str());
+        return 1;
+    }
+    double gt[6];
+    GDALGetGeoTransform(ds, gt);
+    const int w = GDALGetRasterXSize(ds), h = GDALGetRasterYSize(ds);
+    std::vector<double> band(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    const CPLErr err = GDALRasterIO(GDALGetRasterBand(ds, 1), GF_Read, 0, 0, w, h, band.data(), w, h, GDT_Float64, 0, 0);
+    GDALClose(ds);
+    if (err != CE_None || w != n || h != n) {
+        std::printf("  unexpected raster %d x %d\n", w, h);
+        return 1;
+    }
+    TCompare c;
+    for (int row = 0; row < h; ++row)
+        for (int col = 0; col < w; ++col) {
+            const double cx = gt[0] + (col + 0.5) * gt[1], cy = gt[3] + (row + 0.5) * gt[5];
+            const int x = static_cast<int>(std::lround((cx - grid.X_Min) / grid.X_Spacing));
+            const int y = static_cast<int>(std::lround((cy - grid.Y_Min) / grid.Y_Spacing));
+            const double theirs = band[static_cast<std::size_t>(row) * w + col], ours = grid.Node(x, y);
+            const double rel = std::fabs(ours - theirs) / std::max(std::fabs(theirs), 1e-12);
+            ++c.compared;
+            c.max_rel = std::max(c.max_rel, rel);
+            if (!(rel <= 1e-6)) ++c.beyond;
+        }
+    Report_Compare("agreement with gdal_grid", c, 1e-6);
+    return c.beyond == 0 ? 0 : 1;
+}
+
+// ---- kriging
+
+// Ordinary kriging weights of one node in semivariances (the textbook form), to tell which
+// nodes have a negative weight.
+bool Has_Negative_Weight(const TGeoStat& gs, int t, const TXYNodeArray& nb, int m, double nx, double ny)
+{
+    Eigen::MatrixXd A(m + 1, m + 1);
+    Eigen::VectorXd b(m + 1);
+    for (int i = 0; i < m; ++i) {
+        for (int j = 0; j < m; ++j) {
+            const double h = TXY_Distance(nb[static_cast<std::size_t>(i)].XY, nb[static_cast<std::size_t>(j)].XY);
+            A(i, j) = i == j ? 0 : gs.Variance_From_Equation(t, 0, h);
+        }
+        A(i, m) = A(m, i) = 1;
+        b(i) = gs.Variance_From_Equation(t, 0, TXY_Distance(nb[static_cast<std::size_t>(i)].XY, TXY{nx, ny}));
+    }
+    A(m, m) = 0;
+    b(m) = 1;
+    const Eigen::VectorXd w = A.partialPivLu().solve(b);
+    for (int i = 0; i < m; ++i)
+        if (w(i) < 0) return true;
+    return false;
+}
+
+int Bench_Kriging(const TOptions& opt, const std::string& dir, double sill, double nugget, double range)
+{
+    const int n = opt.krig_nodes;
+    std::printf("Ordinary kriging: %d points, %d x %d nodes, 16 neighbours, spherical model (sill %g, nugget %g, "
+                "range %g), %d workers\n",
+                opt.krig_points, n, n, sill, nugget, range, Grid_Worker_Count());
+    const std::vector<TPoint> pts = Make_Points(opt.krig_points, 77);
+    const TParticles particles = To_Particles(pts);
+    TGeoStat gs;
+    const int t = 6;
+    TVariogram_Rec& v = gs.Variograms[t];
+    v.name = TGeoStat::Variogram_Names[t];
+    v.nugget = nugget;
+    v.relative_sill = sill;
+    v.major_range = v.minor_range = range;
+    v.minor_direction = 0;
+    v.major_direction = 90;
+
+    const double spacing = 1000.0 / n;
+    TVN_Grid grid;
+    double best = 1e300;
+    for (int r = 0; r < opt.runs; ++r) {
+        grid.Set_Dimensions_And_Allocate_Grid_Memory(spacing / 2, spacing, n, spacing / 2, spacing, n);
+        const auto t0 = Clock::now();
+        Interpolate_Kriging(grid, particles, gs, t, 16, false);
+        best = std::min(best, Seconds_Since(t0));
+    }
+    std::printf("  ours: %.4f s (best of %d)\n", best, opt.runs);
+    if (!opt.r) return 0;
+
+    const std::string log = dir + "r.log";
+    if (!Program_Works("Rscript", {"-e", "suppressPackageStartupMessages(library(gstat))"}, log)) {
+        std::printf("  R with gstat not found (run bench/install-bench-deps.sh): comparison skipped\n");
+        return 0;
+    }
+    Write_Points_Csv(dir + "krig_points.csv", pts);
+    {
+        std::ofstream out(dir + "krig_nodes.csv", std::ios::binary);
+        out << "x,y\n";
+        char buf[64];
+        for (int x = 0; x < n; ++x)
+            for (int y = 0; y < n; ++y) {
+                std::snprintf(buf, sizeof buf, "%.17g,%.17g\n", grid.X_Global(x), grid.Y_Global(y));
+                out << buf;
+            }
+    }
+    char model[128];
+    std::snprintf(model, sizeof model, "vgm(psill = %.17g, model = \"Sph\", range = %.17g, nugget = %.17g)", sill,
+                  range, nugget);
+    const int r_runs = std::max(1, std::min(opt.runs, 3));
+    Write_Text(dir + "krige.R", "suppressPackageStartupMessages(library(gstat))\n"
+                                "pts <- read.csv('" + dir + "krig_points.csv')\n"
+                                "nodes <- read.csv('" + dir + "krig_nodes.csv')\n"
+                                "m <- " + std::string(model) + "\n"
+                                "best <- Inf\n"
+                                "for (i in 1:" + std::to_string(r_runs) + ") {\n"
+                                "  tm <- system.time(k <- krige(z ~ 1, ~x + y, data = pts, newdata = nodes, model = m,"
+                                " nmax = 16, debug.level = 0))\n"
+                                "  best <- min(best, tm[['elapsed']])\n"
+                                "}\n"
+                                "write(sprintf('%.17g', k$var1.pred), '" + dir + "krig_r.txt', ncolumns = 1)\n"
+                                "cat(sprintf('%.6f\\n', best), file = '" + dir + "krig_r_time.txt')\n");
+    double wall = 0;
+    if (!Run("Rscript", {dir + "krige.R"}, log, wall)) {
+        std::printf("  Rscript failed:\n%s\n", Tail(log).c_str());
+        return 1;
+    }
+    double r_time = 0;
+    std::ifstream(dir + "krig_r_time.txt") >> r_time;
+    std::printf("  gstat krige (nmax = 16): %.4f s (best of %d; Rscript run %.1f s in all)\n", r_time, r_runs, wall);
+    std::printf("  ratio gstat / ours: %.1f\n", r_time / best);
+
+    std::ifstream in(dir + "krig_r.txt");
+    std::unique_ptr<TQTree> tree = Make_Particle_Tree(particles);
+    TXYNodeArray nb;
+    TCompare c;
+    long long negative = 0, differ_negative = 0;
+    for (int x = 0; x < n; ++x)
+        for (int y = 0; y < n; ++y) {
+            double theirs = 0;
+            if (!(in >> theirs)) {
+                std::printf("  short gstat output\n");
+                return 1;
+            }
+            const double nx = grid.X_Global(x), ny = grid.Y_Global(y);
+            const int m = tree->FindPoints(16, TXY{nx, ny}, nb);
+            const double ours = grid.Node(x, y);
+            const double rel = std::fabs(ours - theirs) / std::max(std::fabs(theirs), 1e-12);
+            if (Has_Negative_Weight(gs, t, nb, m, nx, ny)) {
+                ++negative;
+                if (!(rel <= 1e-6)) ++differ_negative;
+                continue;
+            }
+            ++c.compared;
+            c.max_rel = std::max(c.max_rel, rel);
+            if (!(rel <= 1e-6)) ++c.beyond;
+        }
+    Report_Compare("agreement with gstat where no weight is negative", c, 1e-6);
+    std::printf("  nodes with a negative weight (dropped here, kept by gstat): %lld, of which %lld differ\n", negative,
+                differ_negative);
+    return c.beyond == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    TOptions opt;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        const auto value = [&]() { return i + 1 < argc ? std::atoi(argv[++i]) : 0; };
+        if (a == "--idw-points") opt.idw_points = value();
+        else if (a == "--idw-nodes") opt.idw_nodes = value();
+        else if (a == "--krig-points") opt.krig_points = value();
+        else if (a == "--krig-nodes") opt.krig_nodes = value();
+        else if (a == "--runs") opt.runs = std::max(1, value());
+        else if (a == "--no-gdal") opt.gdal = false;
+        else if (a == "--no-r") opt.r = false;
+        else if (a == "--keep") opt.keep = true;
+        else {
+            std::fprintf(stderr, "unknown argument %s\n", a.c_str());
+            return 2;
+        }
+    }
+    std::string tmpl = (std::filesystem::temp_directory_path() / "vn_gridding_bench_XXXXXX").string();
+    if (!::mkdtemp(tmpl.data())) return 2;
+    const std::string dir = tmpl + "/";
+    int rc = 0;
+    rc |= Bench_IDW(opt, dir);
+    // A strong nugget keeps every weight positive; a weaker one gives negative weights at most
+    // nodes, which this estimator drops and gstat keeps.
+    rc |= Bench_Kriging(opt, dir, 200, 600, 25);
+    rc |= Bench_Kriging(opt, dir, 600, 300, 40);
+    if (opt.keep)
+        std::printf("Files kept in %s\n", dir.c_str());
+    else
+        std::filesystem::remove_all(tmpl);
+    return rc;
+}

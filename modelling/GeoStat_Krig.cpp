@@ -1,0 +1,196 @@
+// Ordinary kriging of one node: the system in covariances scaled by the total sill, solved by
+// an LU decomposition with full pivoting, negative weights dropped and the rest rescaled.
+
+#include "modelling/GeoStat_Core.h"
+#include "modelling/GeoStat_Model.h"
+
+#include <Eigen/Dense>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int Stride = 65;
+using TKrig_Matrix = Eigen::Matrix<double, Eigen::Dynamic, Eigen::Dynamic, Eigen::ColMajor, Stride, Stride>;
+using TKrig_Vector = Eigen::Matrix<double, Eigen::Dynamic, 1, Eigen::ColMajor, Stride, 1>;
+using TKrig_LU = Eigen::FullPivLU<TKrig_Matrix>;
+
+const char* const Zero_Row_Message = "Matrix is singular or has a zero row/column, cannot be inverted.";
+const char* const Singular_Message = "Matrix is singular or close to singular";
+
+// Every pivot must be non-zero and not below the tolerance relative to the largest pivot.
+void Check_Pivots(const TKrig_LU& lu, int size)
+{
+    if (lu.nonzeroPivots() < size) throw EKriging_Matrix(Zero_Row_Message);
+    const double largest = lu.maxPivot();
+    if (!std::isfinite(largest)) throw EKriging_Matrix(Singular_Message);
+    for (int i = 0; i < size; ++i)
+        if (!(std::fabs(lu.matrixLU()(i, i)) > TGeoStat::Pivot_Tolerance * largest))
+            throw EKriging_Matrix(Singular_Message);
+}
+
+// The sill-scaled covariance of one model for an offset and a distance.
+struct TCovariance {
+    const TGeoStat& gs;
+    int t;
+    double n, s, c0, a;
+    bool isotropic;
+    TCovariance(const TGeoStat& g, int type) : gs(g), t(type)
+    {
+        const TVariogram_Rec& v = g.Variograms[static_cast<std::size_t>(type)];
+        n = v.nugget;
+        s = v.relative_sill;
+        c0 = s + n;
+        a = v.major_range;
+        isotropic = v.major_range == v.minor_range;
+        if (!(c0 > 0) || !std::isfinite(c0)) throw EKriging_Matrix(Singular_Message);
+    }
+    double operator()(double dx, double dy, double h) const
+    {
+        const double r = isotropic ? a : gs.Range_From_Equation(t, TGeoStat::Offset_Direction(dx, dy));
+        return (c0 - Vario_Model_Value(t, n, s, r, h)) / c0;
+    }
+};
+
+// Builds, solves and weighs; values(i) and dist(i) give neighbour i's value and distance.
+template <typename TPair_Offset, typename TNode_Offset, typename TValue, typename TDist>
+bool Krig_Weights(const TCovariance& cov, int n, TPair_Offset pair, TNode_Offset node, TValue value, TDist dist,
+                  double& estimate)
+{
+    const int m = n + 1;
+    TKrig_Matrix K(m, m);
+    TKrig_Vector r(m);
+    for (int a = 0; a < n; ++a) {
+        K(a, a) = 1;
+        for (int b = a + 1; b < n; ++b) {
+            double dx, dy, h;
+            pair(a, b, dx, dy, h);
+            K(a, b) = K(b, a) = cov(dx, dy, h);
+        }
+        K(a, n) = K(n, a) = 1;
+        double dx, dy;
+        node(a, dx, dy);
+        r(a) = cov(dx, dy, dist(a));
+    }
+    K(n, n) = 0;
+    r(n) = 1;
+
+    TKrig_LU lu(K);
+    Check_Pivots(lu, m);
+    const TKrig_Vector w = lu.solve(r);
+
+    double sv = 1;
+    for (int i = 0; i < m; ++i) sv -= w(i) * r(i);
+    double W = 0;
+    double kept[TGeoStat::Max_Neighbors];
+    for (int i = 0; i < n; ++i) {
+        kept[i] = w(i) < 0 ? 0 : w(i);
+        W += kept[i];
+    }
+    if (!std::isfinite(sv) || !std::isfinite(W)) throw EKriging_Matrix(Singular_Message);
+    if (100 * sv > 1000) return false;
+    if (!(W > 0)) {
+        // No positive weight: the nearest neighbour.
+        int nearest = 0;
+        for (int i = 1; i < n; ++i)
+            if (dist(i) < dist(nearest)) nearest = i;
+        estimate = value(nearest);
+        return true;
+    }
+    double e = 0;
+    for (int i = 0; i < n; ++i) e += (kept[i] / W) * value(i);
+    estimate = e;
+    return true;
+}
+
+}  // namespace
+
+double TGeoStat::Offset_Direction(double dx, double dy)
+{
+    if (std::fabs(dx) >= std::fabs(60 * dy)) return 90;
+    double d = std::atan(dx / dy) * 57.29578;
+    if (d < 0) d += 180;
+    if (d >= 180) d -= 180;
+    return d;
+}
+
+double Inverse_Distance_Fallback(const TXyzDist* Pts, int Neighbors)
+{
+    double s1 = 0, s2 = 0;
+    for (int i = 0; i < Neighbors; ++i) {
+        const double d = Pts[i].Dist;
+        if (d == 0) return Pts[i].Z;
+        s1 += Pts[i].Z / (d * d);
+        s2 += 1 / (d * d);
+    }
+    return s2 > 0 ? s1 / s2 : No_Data_Value;
+}
+
+double TGeoStat::Krig_2D_Node(double Node_X, double Node_Y, int VarioType, int Neighbors, const TXyzDist* Pts) const
+{
+    const int n = std::min(Neighbors, Max_Neighbors);
+    if (n < 1 || VarioType < 0 || VarioType > 7) return No_Data_Value;
+    const TCovariance cov(*this, VarioType);
+    double estimate = 0;
+    const bool kriged = Krig_Weights(
+        cov, n,
+        [&](int a, int b, double& dx, double& dy, double& h) {
+            dx = Pts[a].X - Pts[b].X;
+            dy = Pts[a].Y - Pts[b].Y;
+            h = std::sqrt(dx * dx + dy * dy);
+        },
+        [&](int i, double& dx, double& dy) {
+            dx = Pts[i].X - Node_X;
+            dy = Pts[i].Y - Node_Y;
+        },
+        [&](int i) { return Pts[i].Z; }, [&](int i) { return Pts[i].Dist; }, estimate);
+    return kriged ? estimate : Inverse_Distance_Fallback(Pts, n);
+}
+
+double TGeoStat::Krig_3D_Node(double Node_X, double Node_Y, double, int VarioType, int Neighbors,
+                              const TXyzgDist* Pts) const
+{
+    const int n = std::min(Neighbors, Max_Neighbors);
+    if (n < 1 || VarioType < 0 || VarioType > 7) return No_Data_Value;
+    const TCovariance cov(*this, VarioType);
+    double estimate = 0;
+    const bool kriged = Krig_Weights(
+        cov, n,
+        [&](int a, int b, double& dx, double& dy, double& h) {
+            dx = Pts[a].X - Pts[b].X;
+            dy = Pts[a].Y - Pts[b].Y;
+            const double dz = Pts[a].Z - Pts[b].Z;
+            h = std::sqrt(dx * dx + dy * dy + dz * dz);
+        },
+        [&](int i, double& dx, double& dy) {
+            dx = Pts[i].X - Node_X;
+            dy = Pts[i].Y - Node_Y;
+        },
+        [&](int i) { return Pts[i].G; }, [&](int i) { return Pts[i].Dist; }, estimate);
+    return kriged ? estimate : No_Data_Value;
+}
+
+void TGeoStat::Matrix_Invert(const double* A, int n, double& det, double* inverse)
+{
+    if (n < 1 || n > Stride) throw EKriging_Matrix(Zero_Row_Message);
+    TKrig_Matrix M(n, n);
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j) M(i, j) = A[i * Stride + j];
+    TKrig_LU lu(M);
+    Check_Pivots(lu, n);
+    det = lu.determinant();
+    const TKrig_Matrix inv = lu.inverse();
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j) inverse[i * Stride + j] = inv(i, j);
+}
+
+void TGeoStat::Matrix_Multiply(const double* A, const double* B, int rows, int inner, int cols, double* C)
+{
+    for (int i = 0; i < rows; ++i)
+        for (int j = 0; j < cols; ++j) {
+            double s = 0;
+            for (int k = 0; k < inner; ++k) s += A[i * Stride + k] * B[k * Stride + j];
+            C[i * Stride + j] = s;
+        }
+}

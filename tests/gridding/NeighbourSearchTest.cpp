@@ -1,0 +1,320 @@
+#include "gridding/Neighbour_Queues.h"
+#include "gridding/QuadTree.h"
+
+#include "core/Conversions.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+
+namespace {
+
+std::vector<double> Distances(const TXYDistanceQueue& q)
+{
+    std::vector<double> d;
+    for (int i = 0; i < q.Count(); ++i) d.push_back(q.List[static_cast<std::size_t>(i)].Distance);
+    return d;
+}
+
+// A reference search: every point, ordered by distance and then by arrival.
+struct TRef_Point {
+    double x, y, z;
+    int order;
+};
+
+std::vector<TRef_Point> Ref_Nearest(const std::vector<TRef_Point>& pts, TXY q, int n)
+{
+    std::vector<std::pair<double, TRef_Point>> all;
+    for (const TRef_Point& p : pts) all.push_back({TXY_Distance(TXY{p.x, p.y}, q), p});
+    std::stable_sort(all.begin(), all.end(), [](const auto& a, const auto& b) {
+        return a.first < b.first || (a.first == b.first && a.second.order < b.second.order);
+    });
+    std::vector<TRef_Point> out;
+    for (int i = 0; i < n && i < static_cast<int>(all.size()); ++i) out.push_back(all[static_cast<std::size_t>(i)].second);
+    return out;
+}
+
+}  // namespace
+
+TEST(NeighbourQueues, NearestQueueKeepsTheClosestInArrivalOrderOfTies)
+{
+    TXYDistanceQueue q(3, TXY{0, 0});
+    EXPECT_EQ(q.Last_Distance(), 1e300);
+    const double feed[] = {5, 1, 3, 1, 0.5};
+    for (int i = 0; i < 5; ++i) EXPECT_TRUE(q.Insert(TXY{double(i), 0}, i, feed[i]));
+    EXPECT_EQ(Distances(q), (std::vector<double>{0.5, 1, 1}));
+    // The second 1 (point 3) stands behind the first (point 1).
+    EXPECT_EQ(q.List[1].Z, 1);
+    EXPECT_EQ(q.List[2].Z, 3);
+    EXPECT_EQ(q.Last_Distance(), 1);
+    EXPECT_FALSE(q.Insert(TXY{9, 9}, 9, 2));
+    EXPECT_FALSE(q.Insert(TXY{9, 9}, 9, 1));  // not nearer than the last slot
+
+    TXYDistanceQueue none(0, TXY{0, 0});
+    EXPECT_FALSE(none.Insert(TXY{1, 1}, 1, 0));
+    EXPECT_EQ(none.Count(), 0);
+
+    TXYZDistanceQueue q3(2, xyz_type{0, 0, 0});
+    EXPECT_TRUE(q3.Insert(xyz_type{1, 0, 0}, 7, 4));
+    EXPECT_TRUE(q3.Insert(xyz_type{2, 0, 0}, 8, 2));
+    EXPECT_TRUE(q3.Insert(xyz_type{3, 0, 0}, 9, 3));
+    ASSERT_EQ(q3.Count(), 2);
+    EXPECT_EQ(q3.List[0].G, 8);
+    EXPECT_EQ(q3.List[1].G, 9);
+}
+
+TEST(NeighbourQueues, RadiusQueues)
+{
+    TXYRadiusQueue r(2, TXY{0, 0});
+    EXPECT_TRUE(r.Insert(TXY{2, 0}, 2, 5));  // at the radius
+    EXPECT_FALSE(r.Insert(TXY{3, 0}, 2.0000001, 6));
+    EXPECT_TRUE(r.Insert(TXY{1, 0}, 1, 7));
+    ASSERT_EQ(r.Count(), 2);
+    EXPECT_EQ(r.GetPoint(0).Z, 5);  // arrival order, not sorted
+    EXPECT_EQ(r.GetPoint(1).Z, 7);
+
+    TXYZRadiusQueue r3(xyz_type{0, 0, 0}, 10);
+    EXPECT_TRUE(r3.InsertXYZg(xyz_type{1, 0, 0}, 1, 1));
+    EXPECT_FALSE(r3.InsertXYZg(xyz_type{20, 0, 0}, 2, 20));
+    EXPECT_TRUE(r3.InsertXYZg(xyz_type{0, 0, 0}, 3, 0));  // exact hit goes to the head
+    EXPECT_FALSE(r3.InsertXYZg(xyz_type{0.5, 0, 0}, 4, 0.5));
+    ASSERT_EQ(r3.Count(), 2);
+    EXPECT_EQ(r3.GetPoint(0).G, 3);
+}
+
+TEST(NeighbourQueues, ConcentrationDampsWithRescaledDistance)
+{
+    const TConcentration c(50, 1.05, 2, 0);
+    EXPECT_DOUBLE_EQ(c.CalcConc(2), 1 / 1.05);
+    EXPECT_EQ(c.CalcConc(0), 1);
+    const TConcentration wide(1000, 1.05, 2, 0);
+    EXPECT_DOUBLE_EQ(wide.Conc_Dist_Adj, 0.2);
+    EXPECT_DOUBLE_EQ(wide.CalcConc(10), c.CalcConc(2));
+
+    const TConcentration off(50, 2, 1, 3);
+    TXYNodeArray pts{{TXY{}, 2, 10}, {TXY{}, 3, 10}, {TXY{}, 4, 10}, {TXY{}, 9, 10}};
+    off.Adjust_Concentration_Values(pts, 3);
+    EXPECT_EQ(pts[0].Z, 10);  // inside MinOffset
+    EXPECT_EQ(pts[1].Z, 10);  // at MinOffset
+    EXPECT_DOUBLE_EQ(pts[2].Z, 5);
+    EXPECT_EQ(pts[3].Z, 10);  // beyond Cnt
+    EXPECT_EQ(pts[2].Distance, 4);
+
+    // A factor of 0 is taken as 1 instead of dividing by zero.
+    EXPECT_DOUBLE_EQ(TConcentration(50, 2, 0, 0).CalcConc(1), 0.5);
+}
+
+TEST(NeighbourQueues, RectanglesAndBoxesIncludeTheirBounds)
+{
+    const TXYRect r = Make_XY_Rect(0, 10, 10, 0);
+    EXPECT_TRUE(XY_In_Rect(TXY{10, 0}, 0, r));
+    EXPECT_FALSE(XY_In_Rect(TXY{10.5, 0}, 0, r));
+    EXPECT_TRUE(XY_In_Rect(TXY{10.5, -0.5}, 0.5, r));
+    EXPECT_EQ(r.TopLeft().y, 10);
+    const TSix_Reals b = Make_Six_Reals(0, 0, 0, 1, 1, 1);
+    EXPECT_TRUE(XYZ_In_Box(xyz_type{1, 1, 1}, 0, b));
+    EXPECT_FALSE(XYZ_In_Box(xyz_type{1, 1, 1.1}, 0, b));
+    EXPECT_DOUBLE_EQ(XYZ_Distance_Faulted(xyz_type{0, 0, 0}, xyz_type{1, 2, 2}, true), 3);
+}
+
+TEST(QuadTree, AddsInsideBoundsAndMergesCoincidentPoints)
+{
+    TQTree t(Make_XY_Rect(0, 10, 10, 0));
+    t.AddPoint(TXY{10, 5}, 1);        // on the edge: kept
+    t.AddPoint(TXY{10.000001, 5}, 2);  // beyond: dropped
+    t.AddPoint(TXY{NAN, 5}, 3);
+    TXYNodeArray pts;
+    ASSERT_EQ(t.FindPoints(10, TXY{0, 0}, pts), 1);
+    EXPECT_EQ(pts[0].Z, 1);
+
+    TQTree m(Make_XY_Rect(0, 10, 10, 0));
+    for (double z : {1.0, 2.0, 6.0}) m.AddPoint(TXY{3, 3}, z);
+    ASSERT_NE(m.Root(), nullptr);
+    EXPECT_EQ(m.Root()->Status, qLeaf);
+    EXPECT_EQ(m.Root()->Z, 3);
+    EXPECT_EQ(m.Root()->ZCnt, 3);
+
+    // A midline point lies west, or south.
+    EXPECT_EQ(m.Root()->WhichQuad(TXY{5, 5}), qSW);
+    EXPECT_EQ(m.Root()->WhichQuad(TXY{5, 7}), qNW);
+    EXPECT_EQ(m.Root()->WhichQuad(TXY{7, 5}), qSE);
+    EXPECT_EQ(m.Root()->WhichQuad(TXY{NAN, NAN}), qNE);
+}
+
+TEST(QuadTree, SplitLeafKeepsEveryMergedValue)
+{
+    TQTree t(Make_XY_Rect(0, 10, 10, 0));
+    t.AddPoint(TXY{1, 1}, 1);
+    t.AddPoint(TXY{1, 1}, 2);
+    t.AddPoint(TXY{9, 9}, 100);  // splits the root
+    t.AddPoint(TXY{1, 1}, 6);
+    ASSERT_EQ(t.Root()->Status, qParent);
+    EXPECT_EQ(t.Root()->ZCnt, 0);
+    TXYNode p;
+    ASSERT_TRUE(t.FindClosestPoint(TXY{1, 1}, p));
+    EXPECT_EQ(p.Z, 3);  // (1 + 2 + 6) / 3, not (1.5 + 6) / 2
+    EXPECT_EQ(t.Root()->SW->ZCnt, 3);
+}
+
+TEST(QuadTree, DepthIsBoundedForPointsTheMidpointsCannotSeparate)
+{
+    // Near 0 the coordinates are fine enough to need far more levels than the limit.
+    TQTree t(Make_XY_Rect(0, 1, 1, 0));
+    t.AddPoint(TXY{1e-300, 0.5}, 2);
+    t.AddPoint(TXY{2e-300, 0.5}, 4);
+    TXYNodeArray pts;
+    ASSERT_EQ(t.FindPoints(10, TXY{0, 0.5}, pts), 1);
+    EXPECT_EQ(pts[0].Z, 3);
+    EXPECT_EQ(pts[0].XY.x, 1e-300);
+
+    // Neighbouring doubles as the tree's own bounds: every midpoint rounds onto the upper one,
+    // so both points always fall west and the split would never end.
+    const double a = 0.3, b = std::nextafter(0.3, 1.0);
+    ASSERT_EQ((a + b) / 2, b);
+    TQTree edge(Make_XY_Rect(a, 1, b, 0));
+    edge.AddPoint(TXY{a, 0.5}, 10);
+    edge.AddPoint(TXY{b, 0.5}, 20);
+    ASSERT_EQ(edge.FindPoints(10, TXY{a, 0.5}, pts), 1);
+    EXPECT_EQ(pts[0].Z, 15);
+}
+
+TEST(QuadTree, SearchesFindTheNearestInDistanceThenArrivalOrder)
+{
+    TQTree empty(Make_XY_Rect(0, 10, 10, 0));
+    TXYNodeArray pts{{}};
+    TXYNode closest{TXY{7, 7}, 7, 7};
+    EXPECT_FALSE(empty.FindClosestPoint(TXY{1, 1}, closest));
+    EXPECT_EQ(closest.Z, 7);
+    EXPECT_EQ(empty.FindPoints(3, TXY{1, 1}, pts), 0);
+    EXPECT_TRUE(pts.empty());
+    EXPECT_EQ(empty.RadiusFind(TXY{1, 1}, 5, pts), 0);
+
+    TQTree t(Make_XY_Rect(0, 10, 10, 0));
+    t.AddPoint(TXY{6, 5}, 1);  // distance 1 from (5, 5)
+    t.AddPoint(TXY{4, 5}, 2);  // distance 1, arrived later
+    t.AddPoint(TXY{5, 8}, 3);  // distance 3
+    t.AddPoint(TXY{5, 5.5}, 4);
+    ASSERT_EQ(t.FindPoints(10, TXY{5, 5}, pts), 4);
+    EXPECT_EQ(pts[0].Z, 4);
+    EXPECT_EQ(pts[1].Z, 1);
+    EXPECT_EQ(pts[2].Z, 2);
+    EXPECT_EQ(pts[3].Z, 3);
+    EXPECT_EQ(pts[2].Distance, 1);
+    ASSERT_EQ(t.FindPoints(2, TXY{5, 5}, pts), 2);
+    EXPECT_EQ(pts[1].Z, 1);
+    EXPECT_EQ(t.FindPoints(0, TXY{5, 5}, pts), 0);
+
+    ASSERT_EQ(t.RadiusFind(TXY{5, 5}, 3, pts), 4);  // includes the point at exactly 3
+    EXPECT_EQ(pts[0].Z, 1);  // arrival order
+    EXPECT_EQ(pts[3].Z, 4);
+    EXPECT_EQ(t.RadiusFind(TXY{5, 5}, 0, pts), 0);
+    EXPECT_EQ(t.RadiusFind(TXY{6, 5}, 0, pts), 1);
+}
+
+TEST(QuadTree, KdSearchAgreesWithAFullScanOnScatteredAndLatticePoints)
+{
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<double> u(0, 100);
+    for (const bool lattice : {false, true}) {
+        TQTree t(Make_XY_Rect(0, 100, 100, 0));
+        std::vector<TRef_Point> ref;
+        for (int i = 0; i < 1500; ++i) {
+            // Lattice points tie in distance everywhere.
+            const double x = lattice ? std::floor(u(rng) / 5) * 5 : u(rng);
+            const double y = lattice ? std::floor(u(rng) / 5) * 5 : u(rng);
+            bool seen = false;
+            for (const TRef_Point& r : ref) seen = seen || (r.x == x && r.y == y);
+            t.AddPoint(TXY{x, y}, i);
+            if (!seen) ref.push_back({x, y, 0, static_cast<int>(ref.size())});
+        }
+        std::unique_ptr<TQTree> clone = TQTree::Clone(t);
+        TXYNodeArray pts;
+        for (int q = 0; q < 200; ++q) {
+            const TXY at{lattice ? std::floor(u(rng)) : u(rng), lattice ? std::floor(u(rng)) : u(rng)};
+            for (int n : {1, 7, 64}) {
+                const std::vector<TRef_Point> want = Ref_Nearest(ref, at, n);
+                ASSERT_EQ(clone->FindPoints(n, at, pts), static_cast<int>(want.size()));
+                for (std::size_t k = 0; k < want.size(); ++k) {
+                    ASSERT_EQ(pts[k].XY.x, want[k].x) << "query " << q << " n " << n << " rank " << k;
+                    ASSERT_EQ(pts[k].XY.y, want[k].y);
+                }
+            }
+            const double radius = lattice ? 10 : 7.5;
+            std::vector<int> want;
+            for (const TRef_Point& r : ref)
+                if (TXY_Distance(TXY{r.x, r.y}, at) <= radius) want.push_back(r.order);
+            ASSERT_EQ(t.RadiusFind(at, radius, pts), static_cast<int>(want.size()));
+            for (std::size_t k = 0; k < want.size(); ++k) {
+                ASSERT_EQ(pts[k].XY.x, ref[static_cast<std::size_t>(want[k])].x);
+                ASSERT_EQ(pts[k].XY.y, ref[static_cast<std::size_t>(want[k])].y);
+            }
+        }
+    }
+}
+
+TEST(QuadTree, SearchesAlongRowsAgreeWithAFullScan)
+{
+    // Grid nodes are searched row by row; each search must not depend on the one before.
+    std::mt19937 rng(5);
+    std::uniform_real_distribution<double> u(0, 100);
+    TQTree t(Make_XY_Rect(0, 100, 100, 0));
+    std::vector<TRef_Point> ref;
+    for (int i = 0; i < 2000; ++i) {
+        // A dense cluster beside sparse points, so the N-th distance changes along a row.
+        const double x = i % 3 == 0 ? 40 + u(rng) / 20 : u(rng), y = i % 3 == 0 ? 40 + u(rng) / 20 : u(rng);
+        t.AddPoint(TXY{x, y}, i);
+        ref.push_back({x, y, 0, i});
+    }
+    TXYNodeArray pts;
+    for (const int n : {64, 5}) {
+        for (int row = 0; row < 12; ++row)
+            for (int col = 0; col < 60; ++col) {
+                const TXY at{-3 + col * 1.9, 37 + row * 0.7};
+                const std::vector<TRef_Point> want = Ref_Nearest(ref, at, n);
+                ASSERT_EQ(t.FindPoints(n, at, pts), n);
+                for (int k = 0; k < n; ++k) {
+                    ASSERT_EQ(pts[static_cast<std::size_t>(k)].XY.x, want[static_cast<std::size_t>(k)].x)
+                        << "row " << row << " col " << col << " rank " << k;
+                    ASSERT_EQ(pts[static_cast<std::size_t>(k)].XY.y, want[static_cast<std::size_t>(k)].y);
+                }
+            }
+        // Back along the same row and down a column.
+        for (int k = 60; k > 0; --k) {
+            const TXY at{k * 1.5, 41 - k * 0.1};
+            ASSERT_EQ(t.FindPoints(n, at, pts), n);
+            EXPECT_EQ(pts.back().XY.x, Ref_Nearest(ref, at, n).back().x);
+        }
+    }
+}
+
+TEST(QuadTree, ClonesShareTheNodesSafely)
+{
+    auto source = std::make_unique<TQTree>(Make_XY_Rect(0, 10, 10, 0));
+    source->AddPoint(TXY{1, 1}, 1);
+    source->AddPoint(TXY{9, 9}, 2);
+    TXYNodeArray pts;
+    {
+        std::unique_ptr<TQTree> clone = TQTree::Clone(*source);
+        EXPECT_TRUE(clone->Cloned);
+        EXPECT_EQ(clone->FindPoints(1, TXY{8, 8}, pts), 1);
+        EXPECT_EQ(pts[0].Z, 2);
+    }
+    EXPECT_EQ(source->FindPoints(2, TXY{0, 0}, pts), 2);
+    std::unique_ptr<TQTree> clone = TQTree::Clone(*source);
+    source.reset();
+    EXPECT_EQ(clone->FindPoints(1, TXY{0, 0}, pts), 1);
+    EXPECT_EQ(pts[0].Z, 1);
+}
+
+TEST(QuadTree, PrintListsTheNodes)
+{
+    TQTree t(Make_XY_Rect(0, 10, 10, 0));
+    EXPECT_EQ(t.Print(), (std::vector<std::string>{"Empty"}));
+    t.AddPoint(TXY{2, 8}, 1);
+    t.AddPoint(TXY{8, 2}, 2);
+    const std::string s = Default_Format_Settings.DecimalSeparator;
+    EXPECT_EQ(t.Print(), (std::vector<std::string>{"Parent", "   2" + s + "00 8" + s + "00", "   NE=",
+                                                    "   8" + s + "00 2" + s + "00", "   SW="}));
+}

@@ -1,0 +1,269 @@
+#include "modelling/GeoStat_Core.h"
+#include "modelling/Krig_Grid.h"
+
+#include "core/VN_MultiThread.h"
+#include "datasheet/Particle_Core.h"
+#include "gridding/IDW_Gridding.h"
+#include "gridding/QuadTree.h"
+#include "gridding/VN_Grid.h"
+#include "tests/gridding/Model_Test_Support.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <random>
+
+namespace {
+
+// Every model type isotropic with the given sill, nugget and range.
+void Set_Models(TGeoStat& gs, double sill, double nugget, double range)
+{
+    for (int t = 0; t < 8; ++t) {
+        TVariogram_Rec& v = gs.Variograms[t];
+        v.relative_sill = sill;
+        v.nugget = nugget;
+        v.major_range = v.minor_range = range;
+        v.minor_direction = 0;
+        v.major_direction = 90;
+    }
+}
+
+TXyzDist Nb(double x, double y, double z, double nx = 0, double ny = 0)
+{
+    const double dx = x - nx, dy = y - ny;
+    return TXyzDist{x, y, z, std::sqrt(dx * dx + dy * dy)};
+}
+
+TParticles Scattered(int n, unsigned seed)
+{
+    std::mt19937 rng(seed);
+    std::uniform_real_distribution<double> u(0, 100);
+    TParticles p;
+    p.Initialize(XYZ_Particles);
+    for (int i = 0; i < n; ++i) {
+        const double x = u(rng), y = u(rng);
+        p.Add_XYZ(i + 1, x, y, std::sin(x / 12) * 30 + y);
+    }
+    p.Finalize(0, false, true, "");
+    return p;
+}
+
+}  // namespace
+
+TEST(KrigNode, WeightsOfSimpleConfigurations)
+{
+    TGeoStat gs;
+    Set_Models(gs, 10, 0, 50);
+    for (int t = 0; t < 8; ++t) {
+        const TXyzDist one[2] = {Nb(3, 4, 17)};
+        EXPECT_NEAR(gs.Krig_2D_Node(0, 0, t, 1, one), 17, 1e-12) << t;
+        // Two neighbours at equal distance on a line through the node: half each.
+        const TXyzDist two[3] = {Nb(-5, 0, 10), Nb(5, 0, 30)};
+        EXPECT_NEAR(gs.Krig_2D_Node(0, 0, t, 2, two), 20, 1e-9) << t;
+        // A neighbour on the node without nugget takes the node.
+        const TXyzDist on[4] = {Nb(0, 0, 42), Nb(7, 1, 10), Nb(-3, 8, 90)};
+        EXPECT_NEAR(gs.Krig_2D_Node(0, 0, t, 3, on), 42, 1e-9) << t;
+    }
+    // With a nugget the neighbour on the node no longer decides alone.
+    Set_Models(gs, 10, 5, 50);
+    const TXyzDist on[3] = {Nb(0, 0, 42), Nb(7, 1, 10)};
+    const double e = gs.Krig_2D_Node(0, 0, 6, 2, on);
+    EXPECT_GT(e, 10);
+    EXPECT_LT(e, 42 - 1e-3);
+    // Two neighbours at one location with a nugget: still solvable.
+    const TXyzDist same[3] = {Nb(2, 2, 1), Nb(2, 2, 3)};
+    EXPECT_NEAR(gs.Krig_2D_Node(0, 0, 6, 2, same), 2, 1e-12);
+}
+
+TEST(KrigNode, EstimatesStayWithinTheNeighboursRange)
+{
+    std::mt19937 rng(42);
+    std::uniform_real_distribution<double> u(-20, 20), z(0, 100);
+    TGeoStat gs;
+    Set_Models(gs, 100, 2, 25);
+    int negative_cases = 0;
+    for (int trial = 0; trial < 300; ++trial) {
+        const int n = 3 + trial % 30;
+        TXyzDist pts[65];
+        double lo = 1e300, hi = -1e300;
+        for (int i = 0; i < n; ++i) {
+            pts[i] = Nb(u(rng), u(rng), z(rng));
+            lo = std::min(lo, pts[i].Z);
+            hi = std::max(hi, pts[i].Z);
+        }
+        const int t = trial % 8;
+        const double e = gs.Krig_2D_Node(0, 0, t, n, pts);
+        EXPECT_GE(e, lo - 1e-9) << trial;
+        EXPECT_LE(e, hi + 1e-9) << trial;
+        negative_cases += e < lo || e > hi;
+    }
+    EXPECT_EQ(negative_cases, 0);
+}
+
+TEST(KrigNode, DirectionsAndThreeDimensions)
+{
+    const double cases[][3] = {{1, 0, 90}, {-1, 0, 90}, {0, 0, 90}, {60, 1, 90}, {1, 1, 45}, {-1, 1, 135},
+                               {0, 1, 0},  {0, -1, 0}, {1, -1, 135}};
+    for (const auto& c : cases) EXPECT_NEAR(TGeoStat::Offset_Direction(c[0], c[1]), c[2], 1e-4) << c[0] << " " << c[1];
+
+    TGeoStat gs;
+    Set_Models(gs, 10, 0, 50);
+    const TXyzgDist one[2] = {TXyzgDist{1, 1, 5, 23, std::sqrt(27.0)}};
+    EXPECT_NEAR(gs.Krig_3D_Node(0, 0, 0, 6, 1, one), 23, 1e-12);
+    const TXyzgDist two[3] = {TXyzgDist{0, 0, 4, 10, 4}, TXyzgDist{0, 0, -4, 20, 4}};
+    EXPECT_NEAR(gs.Krig_3D_Node(0, 0, 0, 6, 2, two), 15, 1e-9);
+}
+
+TEST(KrigNode, SingularSystemsRaiseAndSoundLargeOnesSolve)
+{
+    TGeoStat gs;
+    Set_Models(gs, 0, 0, 50);  // no sill at all
+    const TXyzDist pts[3] = {Nb(1, 0, 1), Nb(0, 1, 2)};
+    EXPECT_THROW(gs.Krig_2D_Node(0, 0, 6, 2, pts), EKriging_Matrix);
+
+    double a[65 * 65] = {}, inv[65 * 65] = {}, det = 0;
+    a[0] = 1;
+    a[1] = 2;
+    a[65] = 2;
+    a[66] = 4;  // rows 0 and 1 alike
+    try {
+        TGeoStat::Matrix_Invert(a, 2, det, inv);
+        ADD_FAILURE();
+    } catch (const EKriging_Matrix& e) {
+        EXPECT_STREQ(e.what(), "Matrix is singular or has a zero row/column, cannot be inverted.");
+    }
+    a[66] = 4 + 1e-14;
+    try {
+        TGeoStat::Matrix_Invert(a, 2, det, inv);
+        ADD_FAILURE();
+    } catch (const EKriging_Matrix& e) {
+        EXPECT_STREQ(e.what(), "Matrix is singular or close to singular");
+    }
+    // 64 pivots of 0.1: a determinant of 1e-64, and a sound matrix.
+    double d[65 * 65] = {};
+    for (int i = 0; i < 64; ++i) d[i * 65 + i] = 0.1;
+    TGeoStat::Matrix_Invert(d, 64, det, inv);
+    EXPECT_NEAR(det, 1e-64, 1e-76);
+    EXPECT_NEAR(inv[63 * 65 + 63], 10, 1e-12);
+    double prod[65 * 65] = {};
+    TGeoStat::Matrix_Multiply(d, inv, 64, 64, 64, prod);
+    EXPECT_NEAR(prod[5 * 65 + 5], 1, 1e-14);
+    EXPECT_EQ(prod[5 * 65 + 6], 0);
+
+    // 64 well-spread neighbours krige although the running product of pivots is tiny.
+    Set_Models(gs, 1, 0.2, 30);
+    TXyzDist many[65];
+    for (int i = 0; i < 64; ++i) many[i] = Nb((i % 8) * 7.0 - 24, (i / 8) * 7.0 - 25, i);
+    EXPECT_NO_THROW(gs.Krig_2D_Node(0.3, 0.2, 6, 64, many));
+}
+
+class KrigGrid : public ::testing::Test {
+protected:
+    TRecording_Logger log;
+};
+
+TEST_F(KrigGrid, FillsEveryNodeWithinTheDataRange)
+{
+    const TParticles p = Scattered(400, 1);
+    TGeoStat gs;
+    Set_Models(gs, 300, 5, 40);
+    TVN_Grid g;
+    g.Set_Dimensions_And_Allocate_Grid_Memory(0, 2.5, 41, 0, 2.5, 41);
+    g.X_Max = 7;
+    ASSERT_TRUE(Interpolate_Kriging(g, p, gs, 6, 12, false));
+    EXPECT_DOUBLE_EQ(g.X_Max, 2.5 * 41);
+    for (int x = 0; x < g.X_Nodes; ++x)
+        for (int y = 0; y < g.Y_Nodes; ++y) {
+            ASSERT_GE(g.Node(x, y), p.Z3.Min - 1e-9);
+            ASSERT_LE(g.Node(x, y), p.Z3.Max + 1e-9);
+        }
+    EXPECT_FALSE(log.Joined().find("singular") != std::string::npos);
+
+    // A node is the estimate of its nearest points, passed with their distances.
+    std::unique_ptr<TQTree> tree = Make_Particle_Tree(p);
+    TXYNodeArray nb;
+    ASSERT_EQ(tree->FindPoints(12, TXY{g.X_Global(7), g.Y_Global(9)}, nb), 12);
+    TXyzDist arr[13];
+    for (int i = 0; i < 12; ++i) arr[i] = TXyzDist{nb[i].XY.x, nb[i].XY.y, nb[i].Z, nb[i].Distance};
+    EXPECT_EQ(g.Node(7, 9), gs.Krig_2D_Node(g.X_Global(7), g.Y_Global(9), 6, 12, arr));
+}
+
+TEST_F(KrigGrid, NeighbourCountsAreClamped)
+{
+    TGeoStat gs;
+    Set_Models(gs, 300, 5, 40);
+    const auto run = [&](const TParticles& p, int k) {
+        auto g = std::make_unique<TVN_Grid>();
+        g->Set_Dimensions_And_Allocate_Grid_Memory(0, 10, 11, 0, 10, 11);
+        EXPECT_TRUE(Interpolate_Kriging(*g, p, gs, 6, k, false));
+        return g;
+    };
+    const TParticles many = Scattered(500, 2), few = Scattered(20, 3);
+    const auto a = run(many, 100), b = run(many, 64);
+    EXPECT_EQ(std::memcmp(a->Data.Values(), b->Data.Values(), a->Data.Count() * 8), 0);
+    const auto c = run(few, 100), d = run(few, 20);
+    EXPECT_EQ(std::memcmp(c->Data.Values(), d->Data.Values(), c->Data.Count() * 8), 0);
+}
+
+TEST_F(KrigGrid, MergedPointsSingularSystemsAndFaults)
+{
+    // Six points at three locations: asked for six, each node has three.
+    TParticles p;
+    p.Initialize(XYZ_Particles);
+    const double xyz[][3] = {{0, 0, 10}, {0, 0, 20}, {10, 0, 30}, {10, 0, 30}, {0, 10, 50}, {0, 10, 70}};
+    for (int i = 0; i < 6; ++i) p.Add_XYZ(i + 1, xyz[i][0], xyz[i][1], xyz[i][2]);
+    p.Finalize(0, false, true, "");
+    TGeoStat gs;
+    Set_Models(gs, 10, 1, 30);
+    TVN_Grid g;
+    g.Set_Dimensions_And_Allocate_Grid_Memory(1, 2, 4, 1, 2, 4);
+    ASSERT_TRUE(Interpolate_Kriging(g, p, gs, 6, 6, false));
+    const TXyzDist three[4] = {Nb(0, 0, 15, 3, 1), Nb(10, 0, 30, 3, 1), Nb(0, 10, 60, 3, 1)};
+    TXyzDist sorted[4];
+    // In distance order from (3, 1): (0, 0), (10, 0), (0, 10).
+    sorted[0] = three[0];
+    sorted[1] = three[1];
+    sorted[2] = three[2];
+    EXPECT_EQ(g.Node(1, 0), gs.Krig_2D_Node(3, 1, 6, 3, sorted));
+    for (int x = 0; x < 4; ++x)
+        for (int y = 0; y < 4; ++y) {
+            EXPECT_GE(g.Node(x, y), 15 - 1e-9);
+            EXPECT_LE(g.Node(x, y), 60 + 1e-9);
+        }
+
+    // A model without sill: every node falls back to inverse distance, and says so.
+    Set_Models(gs, 0, 0, 30);
+    ASSERT_TRUE(Interpolate_Kriging(g, p, gs, 6, 3, false));
+    EXPECT_EQ(g.Node(1, 0), Inverse_Distance_Fallback(sorted, 3));
+    EXPECT_TRUE(log.Has("Warning: 16 nodes had a singular kriging matrix and were estimated by inverse distance."));
+
+    // Across a fault a neighbour's distance grows by Fault_Multiplier.
+    Set_Models(gs, 10, 1, 30);
+    g.Fault_Segments.push_back(TTriSegment{1, {5, -5, 0}, {5, 5, 0}});
+    ASSERT_TRUE(Interpolate_Kriging(g, p, gs, 6, 3, true));
+    TXyzDist faulted[4] = {Nb(0, 0, 15, 3, 1), Nb(10, 0, 30, 3, 1), Nb(0, 10, 60, 3, 1)};
+    faulted[1].Dist *= 100;
+    EXPECT_EQ(g.Node(1, 0), gs.Krig_2D_Node(3, 1, 6, 3, faulted));
+}
+
+TEST_F(KrigGrid, GridsDoNotDependOnTheNumberOfWorkers)
+{
+    const TParticles p = Scattered(2000, 9);
+    TGeoStat gs;
+    Set_Models(gs, 300, 5, 30);
+    gs.Variograms[6].minor_range = 15;
+    gs.Variograms[6].minor_direction = 30;
+    const auto run = [&](int workers) {
+        Configure_Thread_Pool(workers);
+        auto g = std::make_unique<TVN_Grid>();
+        g->Set_Dimensions_And_Allocate_Grid_Memory(-3, 1.7, 70, -2, 1.3, 80);
+        g->Fault_Segments.push_back(TTriSegment{1, {20, -10, 0}, {60, 110, 0}});
+        EXPECT_TRUE(Interpolate_Kriging(*g, p, gs, 6, 24, true));
+        return g;
+    };
+    const auto one = run(1), all = run(0);
+    EXPECT_EQ(std::memcmp(one->Data.Values(), all->Data.Values(), one->Data.Count() * 8), 0);
+    EXPECT_EQ(one->Z_Min, all->Z_Min);
+    EXPECT_EQ(one->Z_Max, all->Z_Max);
+}
