@@ -4,7 +4,7 @@
 
 #include "tests/database/DbTestEnv.h"
 
-#include "database/DbPassword.h"
+#include "settings/DbPassword.h"
 #include "database/Db_Dataf.h"
 #include "database/IniSelectionForm.h"
 #include "platform/DialogScript.h"
