@@ -105,9 +105,10 @@ void Write_Ini_Atomic(const TMemIniFile& ini, const std::string& what)
     const std::string& name = ini.FileName();
     Force_Folder_Logged(Extract_File_Path(name), what + " folder");
     TMemoryStream bytes(ini.ToBytes());
+    // The helper names the attempt that failed; the line names the one about to be made.
     Atomic_Write_Stream(name, &bytes, what, 20, [&](const std::string&, std::uint32_t code, int attempt, int max) {
         Current_Logger->Add("Project settings file \"%s\" is temporarily locked (system error %d); retry %d of %d.",
-                            {name, static_cast<int>(code), attempt, max});
+                            {name, static_cast<int>(code), attempt + 1, max});
     });
 }
 
