@@ -310,6 +310,47 @@ TEST_F(ProjectDb, AnOlderPageTableGetsItsTimeTextPageStaleLinksAndAgreeingDepthF
               "BMPage_1 I-Data 15138815 1 0\nBMPage_4 P-Data 15138815 4 0\nBMPage_5 T-Text 15138815 5 0\n");
 }
 
+TEST_F(ProjectDb, AFailedRepairIsRolledBackAndTheTimeTextsAreRepairedOnTheirOwn)
+{
+    Sql("INSERT INTO BoreholeManagerPage (BoreholeManagerPageId, PageKind, Caption, SortOrder, Visible) VALUES "
+        "(1, 1, 'I-Data', 1, 1), (2, 3, 'T-Text', 2, 1); "
+        "INSERT INTO IntervalType (Name, SortOrder, Page, BMPageOrder, Visible) VALUES ('Gone', 1, 99, 1, 1); "
+        "INSERT INTO TTextType (Name, SortOrder, Visible) VALUES ('Note', 4, 1); "
+        "INSERT INTO ProjectInfo (Category, Item, Value) VALUES ('DepthsMeasure', 'Point', '1'); "
+        "CREATE TRIGGER NoIntervalTypeChange BEFORE UPDATE ON IntervalType BEGIN SELECT RAISE(ABORT, 'held'); END");
+    Open();
+    RepairBoreholeManagerPages(dm->dmConnection);
+    EXPECT_FALSE(dm->dmConnection.InTransaction());
+    EXPECT_EQ(Rows(db, "SELECT Name, Page FROM IntervalType"), "Gone|99\n") << "the failed step was rolled back";
+    EXPECT_EQ(Rows(db, "SELECT Name, Page, BMPageOrder FROM TTextType"), "Note|2|4.0\n");
+    EXPECT_EQ(Rows(db, "SELECT Item, Value FROM ProjectInfo WHERE Category = 'DepthsMeasure' AND Item IN ('Point', 'PText') ORDER BY Item"),
+              "Point|1\nPText|1\n");
+
+    // Without the "T-Text" page there is nothing to fall back on: the failure passes on.
+    Sql("DELETE FROM BoreholeManagerPage WHERE Caption = 'T-Text'; DROP TRIGGER NoIntervalTypeChange; "
+        "CREATE TRIGGER NoPageInsert BEFORE INSERT ON BoreholeManagerPage BEGIN SELECT RAISE(ABORT, 'held'); END");
+    EXPECT_THROW(RepairBoreholeManagerPages(dm->dmConnection), Exception);
+    EXPECT_FALSE(dm->dmConnection.InTransaction());
+}
+
+TEST_F(ProjectDb, ADatabaseWithoutSubsiteImagesOpensWithoutThem)
+{
+    Sql("ALTER TABLE ProjectDesc DROP COLUMN ProjImageName");
+    proj->Ini()->WriteString("PROJECT_IMAGE", "FILE_NAME", "map.png");
+    Open();
+    EXPECT_TRUE(log.Has("Error: The ability for subsites to have their own image has been disabled."));
+    EXPECT_TRUE(dm->qProjectDesc.Active());
+    EXPECT_EQ(proj->SiteName, "Full Project");
+    EXPECT_EQ(proj->ImageFilename(), folder + "map.png") << "the Full Project's image stays in the settings";
+    proj->SetImageFilename(folder + "other.png");
+    EXPECT_EQ(proj->Ini()->ReadString("PROJECT_IMAGE", "FILE_NAME", ""), "other.png");
+    log.Lines.clear();
+    proj->SiteName = "North";
+    proj->SetImageFilename(folder + "north.png");
+    EXPECT_TRUE(log.Has("Error: The ability for subsites to have their own image has been disabled."));
+    EXPECT_EQ(proj->ImageFilename(), "") << "other subsites have none";
+}
+
 TEST_F(ProjectDb, AMigrationRecordThatCannotBeWrittenIsTakenBack)
 {
     Open_Dictionary();
