@@ -1,12 +1,13 @@
 #include "database/Db_Dataf.h"
 
 #include "core/TextHelpers.h"
-#include "database/DbPassword.h"
 #include "database/IniSelectionForm.h"
 #include "platform/ClientDataSet.h"
 #include "platform/DbVariant.h"
 #include "platform/Dialogs.h"
 #include "platform/IniFile.h"
+#include "settings/DbPassword.h"
+#include "settings/Logger.h"
 #include "settings/ProjectData.h"
 
 #include <algorithm>
@@ -100,6 +101,19 @@ struct TSettingsFile {
 
 const char* const kConnParams = "CONNPARAMS";
 const char* const kGeneral = "GENERAL";
+
+// A password that earlier versions stored in clear is stored sealed from its first reading on.
+void Reseal_Legacy_Password(TSettingsFile& settings, const std::string& clear)
+{
+    TMemIniFile& ini = *settings.ini;
+    try {
+        for (const std::string& key : ini.ReadSection(kConnParams))
+            if (Same_Text(key, "Password")) ini.WriteString(kConnParams, key, Protect_Password(clear));
+        settings.Save();
+    } catch (const Exception& e) {
+        Current_Logger->Add(std::string("Warning: The stored database password could not be protected: ") + e.what());
+    }
+}
 
 }  // namespace
 
@@ -263,8 +277,10 @@ void TDBBaseData::OpenFromFolder(const TIniFileLookup& lookup)
         TFDConnectionDefParams params;
         for (const std::string& line : ini.ReadSectionValues(kConnParams)) params.Add(line);
         // The stored password is sealed; the connection gets it in clear.
-        const std::string clear = Unprotect_Password(params.Password());
+        const std::string stored = params.Password();
+        const std::string clear = Unprotect_Password(stored);
         params.SetPassword(clear);
+        if (!stored.empty() && !Is_Protected_Password(stored)) Reseal_Legacy_Password(settings, clear);
         MakeConnection(params);
         InstallHandlers();
         UserId = ini.ReadString(kConnParams, "User_Name", "");

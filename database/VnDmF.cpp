@@ -4,10 +4,14 @@
 #include "database/VnDmF.h"
 
 #include "core/TextHelpers.h"
+#include "database/BoreholeManagerPages.h"
 #include "database/Db_Dataf.h"
+#include "database/DictData.h"
+#include "database/ProjectDb.h"
 #include "platform/Dialogs.h"
 #include "settings/Devavu.h"
 #include "settings/Logger.h"
+#include "settings/ProjectData.h"
 
 #include <QCoreApplication>
 #include <QImageReader>
@@ -68,6 +72,7 @@ Tdmf::Tdmf()
     };
     Hooks.ImageSize = Qt_Image_Size;
     if (!dmf) dmf = this;
+    if (!Project_Database()) Set_Project_Database(this);
 }
 
 Tdmf::~Tdmf()
@@ -78,6 +83,7 @@ Tdmf::~Tdmf()
     } catch (...) {
     }
     if (dmf == this) dmf = nullptr;
+    if (Project_Database() == this) Set_Project_Database(nullptr);
 }
 
 void Tdmf::BuildComponents()
@@ -223,7 +229,19 @@ void Tdmf::Notify(TConnectionOperation ConnectionOp)
     if (fSubject) fSubject->Notify(ConnectionOp);
 }
 
-void Tdmf::SetProjectLink(TDmfProjectLink* Link) { fProject = Link ? Link : &fOwnProject; }
+TProjectData& Tdmf::Proj() const
+{
+    if (!Project) throw EInvalidOperation("The borehole database module needs an open project object.");
+    return *Project;
+}
+
+int Tdmf::DictionaryVersion() { return dmDict ? dmDict->Version() : 0; }
+
+void Tdmf::EnsureBoreholeManagerPages(TProjectData& P)
+{
+    if (!dmDict) throw EInvalidOperation("The data dictionary is not open; the Borehole Manager pages cannot be repaired.");
+    ::EnsureBoreholeManagerPages(dmConnection, *dmDict, P);
+}
 
 // ---- connection handlers ----
 
@@ -244,7 +262,7 @@ void Tdmf::dmConnectionLogin(TFDConnection& Conn, TFDConnectionDefParams& Params
     std::string user = keptUser, password = keptPassword;
     for (int attempt = 1;; ++attempt) {
         const auto& dialog = TFDConnection::LoginDialog();
-        if (!dialog || !dialog(ProjectLink().Name(), user, password)) throw EDatabaseLoginError("User Cancelled login");
+        if (!dialog || !dialog(Project ? Project->Name() : std::string(), user, password)) throw EDatabaseLoginError("User Cancelled login");
         Params.SetUserName(user);
         Params.SetPassword(password);
         const bool prompt = Conn.LoginPrompt;
@@ -258,23 +276,23 @@ void Tdmf::dmConnectionLogin(TFDConnection& Conn, TFDConnectionDefParams& Params
         }
         Conn.LoginPrompt = prompt;
         if (user != keptUser) {
-            ProjectLink().UserId = user;
-            ProjectLink().LoginOverride |= 1;
+            Proj().UserId = user;
+            Proj().LoginOverride |= 1;
         }
         if (password != keptPassword) {
-            ProjectLink().Password = password;
-            ProjectLink().LoginOverride |= 2;
+            Proj().Password = password;
+            Proj().LoginOverride |= 2;
         }
         return;
     }
 }
 
-void Tdmf::dmConnectionAfterConnect(TFDConnection&) { ProjectLink().LoadUnits(*this); }
+void Tdmf::dmConnectionAfterConnect(TFDConnection&) { LoadUnits(*this, Proj()); }
 
 void Tdmf::dmConnectionBeforeDisconnect(TFDConnection&)
 {
     if (!fSubject) return;
-    if (fSubject->NotifyObservers()) ProjectLink().SaveUnits(*this);
+    if (fSubject->NotifyObservers() && Project) Project->SaveUnits();
     Notify(coDisconnecting);
 }
 

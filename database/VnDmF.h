@@ -13,15 +13,16 @@
 
 #include "boreholes/Worm.h"
 #include "core/TypeDefs.h"
+#include "core/VnUnits.h"
 #include "core/UObserver.h"
 #include "database/DbDataDefs.h"
 #include "database/Db_Dataf.h"
-#include "database/DmfProject.h"
 #include "database/XYZUpdateQueries.h"
 #include "platform/ClientDataSet.h"
 #include "platform/Exceptions.h"
 #include "platform/FDConnection.h"
 #include "platform/FDQuery.h"
+#include "settings/ProjectDatabase.h"
 
 #include <cstdint>
 #include <functional>
@@ -60,7 +61,12 @@ struct TDmfHooks {
     std::function<bool(const std::string& FileName, int& Width, int& Height)> ImageSize;
 };
 
-class Tdmf : public UObserver::ISubject {
+class TProjectData;
+
+// The module is the open project's database (settings/ProjectDatabase.h): the first module
+// created registers itself, and its connection handlers load the units and dimensions of the
+// program-wide project object (Project), which must exist while the module connects.
+class Tdmf : public UObserver::ISubject, public IProjectDatabase {
 public:
     using TNotifyEvent = std::function<void(Tdmf&)>;
 
@@ -96,10 +102,15 @@ public:
     void Detach(UObserver::IObserver* AObserver) override;
     void Notify(TConnectionOperation ConnectionOp) override;
 
-    // ---- the open project ----
-    TDmfProjectLink& ProjectLink() const { return *fProject; }
-    // nullptr puts the built-in link back; the link is not owned.
-    void SetProjectLink(TDmfProjectLink* Link);
+    // ---- the open project's database ----
+    bool Connected() override { return dmConnection.Connected(); }
+    std::string DriverName() override { return dmConnection.DriverName(); }
+    int DataVersion() override { return Version(); }
+    // The version of the program-wide dictionary (dmDict), 0 without one.
+    int DictionaryVersion() override;
+    TDataSet& SubsiteTable() override { return qProjectDesc; }
+    // Through the program-wide dictionary (dmDict); raises without one.
+    void EnsureBoreholeManagerPages(TProjectData& Proj) override;
 
     // ---- module and connection ----
     // Closes an open connection, connects, announces coConnected and opens the location list.
@@ -126,15 +137,15 @@ public:
     void qUpdateError(TDataSet& DataSet, EFDException& E, TUpdateKind Kind, TFDErrorAction& Action);
 
     // ---- project information items and subsites ----
-    std::string ReadString(const std::string& Section, const std::string& Name, const std::string& Default);
-    void WriteString(const std::string& Section, const std::string& Name, const std::string& Value);
+    std::string ReadString(const std::string& Section, const std::string& Name, const std::string& Default) override;
+    void WriteString(const std::string& Section, const std::string& Name, const std::string& Value) override;
     // "Item=Value" lines of a category; database errors are logged, not raised.
-    void ReadSection(const std::string& Section, std::vector<std::string>& Strings);
-    double ReadFloat(const std::string& Section, const std::string& Name, double Default);
-    void WriteFloat(const std::string& Section, const std::string& Name, double Value);
+    void ReadSection(const std::string& Section, std::vector<std::string>& Strings) override;
+    double ReadFloat(const std::string& Section, const std::string& Name, double Default) override;
+    void WriteFloat(const std::string& Section, const std::string& Name, double Value) override;
     // Raises EConvertError for a stored value that is not an integer.
-    int ReadInteger(const std::string& Section, const std::string& Name, int Default);
-    void WriteInteger(const std::string& Section, const std::string& Name, int Value);
+    int ReadInteger(const std::string& Section, const std::string& Name, int Default) override;
+    void WriteInteger(const std::string& Section, const std::string& Name, int Value) override;
     // "Full Project" first, then the other subsites by name, each with its ProjectDescId.
     void LoadSubsites(TSubsiteList* List);
     void qProjectDescAfterOpen(TDataSet& DataSet);
@@ -290,10 +301,11 @@ private:
     bool Editing(const TDataSet& DataSet) const;
     std::string Table_Of(TDataSet& DataSet) const;
 
+    // The project object; raises EInvalidOperation when there is none.
+    TProjectData& Proj() const;
+
     std::unique_ptr<UObserver::TSubject> fSubject;
     std::int32_t fVersion = -1;
-    TDmfProjectLink fOwnProject;
-    TDmfProjectLink* fProject = &fOwnProject;
     bool fCancellingInsert = false;
 };
 

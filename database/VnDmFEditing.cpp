@@ -6,6 +6,7 @@
 
 #include "core/TextHelpers.h"
 #include "platform/Dialogs.h"
+#include "settings/ProjectData.h"
 
 #include <cmath>
 #include <cstdio>
@@ -184,7 +185,7 @@ void Tdmf::CheckBitmap(TDataSet& DataSet)
         f1.SetAsFloat(d1);
         f2.SetAsFloat(d2);
     }
-    std::string folder = ProjectLink().Folder();
+    std::string folder = Proj().Folder();
     if (!folder.empty() && folder.back() != '/') folder += '/';
     const std::string path = folder + Trim(DataSet.FieldByName("Filename").AsString());
     std::error_code ec;

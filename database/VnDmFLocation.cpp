@@ -6,6 +6,7 @@
 #include "core/TextHelpers.h"
 #include "platform/Dialogs.h"
 #include "settings/Logger.h"
+#include "settings/ProjectData.h"
 
 namespace {
 
@@ -144,19 +145,17 @@ void Tdmf::Warn_Value_Required(const std::string& Text)
 
 void Tdmf::qLocNamesBeforeInsert(TDataSet&)
 {
-    TDmfProjectLink& p = ProjectLink();
-    if (p.fZUnits != Units_Undefined && p.fXYUnits != Units_Undefined) return;
-    TUnitz units;
-    units.XY_Units = p.fXYUnits;
-    units.Z_Units = p.fZUnits;
-    TVN_Units outXY = p.fOutXYUnits;
+    TProjectData& p = Proj();
+    if (p.ZUnits() != Units_Undefined && p.XYUnits() != Units_Undefined) return;
+    TUnitz units = p.UnitZ();
+    TVN_Units outXY = p.OutXYUnits();
     if (!Hooks.UnitsOnlyWizard) {
         Current_Logger->Add("Warning: The project's units must be set before a borehole is created.");
         AbortSilently();
     }
     if (!Hooks.UnitsOnlyWizard(units, outXY)) AbortSilently();
-    p.SetProjectFromUnitZ(*this, units);
-    p.SetOutXYUnits(*this, outXY);
+    p.SetProjectFromUnitZ(units);
+    p.SetOutXYUnits(outXY);
 }
 
 void Tdmf::qLocNamesNewRecord(TDataSet& DataSet)

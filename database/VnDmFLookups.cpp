@@ -6,6 +6,7 @@
 #include "core/TextHelpers.h"
 #include "core/Text_Files.h"
 #include "settings/Logger.h"
+#include "settings/ProjectData.h"
 #include "settings/Settings.h"
 
 #include <filesystem>
@@ -51,12 +52,12 @@ int Tdmf::GetClosestPoint(double X, double Y, bool IncludeOnlyEnabled, std::stri
 {
     bhName.clear();
     Easting = Northing = 0;
-    const TDmfProjectLink& p = ProjectLink();
-    const TVN_Units outKind = p.fOutXYUnits == Units_Undefined ? p.fXYUnits : p.fOutXYUnits;
+    const TProjectData& p = Proj();
+    const TVN_Units outKind = p.OutXYUnits() == Units_Undefined ? p.XYUnits() : p.OutXYUnits();
     double x = X, y = Y;
-    if (outKind != p.fXYUnits) {
+    if (outKind != p.XYUnits()) {
         double x2 = X, y2 = Y;
-        if (Convert_XY_Kind(X, Y, outKind, p.fXYUnits, x2, y2)) {
+        if (Convert_XY_Kind(X, Y, outKind, p.XYUnits(), x2, y2)) {
             x = x2;
             y = y2;
         }
@@ -83,7 +84,7 @@ int Tdmf::GetClosestPoint(double X, double Y, bool IncludeOnlyEnabled, std::stri
 
 int Tdmf::GetClosestPoint(double X, double Y)
 {
-    const TDmfProjectLink& p = ProjectLink();
+    const TProjectData& p = Proj();
     double x = X, y = Y;
     const TUnitz out = p.OutUnitZ(), in = p.UnitZ();
     if (out.XY_Units != in.XY_Units) {
@@ -115,7 +116,7 @@ void Tdmf::ClosestPoint(double& X, double& Y, bool snap)
     SetLocCollar(id);
     if (!qLocCollar.IsEmpty()) {
         double x = X, y = Y, z = 0, td = 0, ce = 0;
-        if (ProjectLink().Compute_Collar(qLocCollar, x, y, z, td, ce)) {
+        if (Proj().Compute_Collar(qLocCollar, x, y, z, td, ce)) {
             X = x;
             Y = y;
         }
@@ -143,7 +144,7 @@ void Tdmf::GetXYZValues(int BhId, double& X, double& Y, double& Z, double& Total
              " FROM {id Location} WHERE {id BhId} = :BhId");
     q.ParamByName("BhId").SetAsInteger(BhId);
     q.Open();
-    if (!q.IsEmpty()) ProjectLink().Compute_Collar(q, X, Y, Z, TotalDepth, CollarElevation);
+    if (!q.IsEmpty()) Proj().Compute_Collar(q, X, Y, Z, TotalDepth, CollarElevation);
 }
 
 std::string Tdmf::GetBoreholeTitle(int BhId, const std::string& lst, const std::string& Separator)

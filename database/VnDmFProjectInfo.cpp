@@ -7,6 +7,7 @@
 #include "core/TextHelpers.h"
 #include "core/Text_Files.h"
 #include "settings/Logger.h"
+#include "settings/ProjectData.h"
 
 #include <algorithm>
 #include <climits>
@@ -149,18 +150,20 @@ void Tdmf::qProjectDescAfterOpen(TDataSet&)
     if (!rebuild && !Editing(qProjectDesc)) {
         if (!qProjectDesc.Locate("ProjName", TVariant(subsite), loCaseInsensitive))
             qProjectDesc.Locate("ProjName", TVariant(kFullProject), loCaseInsensitive);
-        ProjectLink().Dims.LoadDims(qProjectDesc);
+        Proj().LoadDimFromSubsite(qProjectDesc);
         return;
     }
 
+    // Dimensions of older projects live in the project values; they seed the "Full Project" row.
     TDimSet seed;
     seed.LoadDimFromDB(*this);
     seed.SaveToSubsite(qProjectDesc, kFullProject);
     qProjectDesc.Refresh();
-    TDimSet& dims = ProjectLink().Dims;
-    dims.fNotifyObservers = false;
-    dims.Assign(seed);
-    dims.fNotifyObservers = true;
+    TProjectData& p = Proj();
+    const bool notify = p.NotifyObservers();
+    p.SetNotifyObservers(false);
+    p.Assign(seed);
+    p.SetNotifyObservers(notify);
 }
 
 void Tdmf::LoadSubsites(TSubsiteList* List)
@@ -185,7 +188,7 @@ void Tdmf::LoadSubsites(TSubsiteList* List)
     if (seen) return;
     qProjectDesc.Append();
     qProjectDesc.FieldByName("ProjName").SetAsString(kFullProject);
-    ProjectLink().Dims.SaveDimToSubsite(qProjectDesc);
+    Proj().SaveDimToSubsite(qProjectDesc);
     qProjectDesc.Refresh();
     if (!qProjectDesc.Locate("ProjName", TVariant(kFullProject), loCaseInsensitive))
         throw Exception("The entry for the Full Project does not exist and cannot be added.");

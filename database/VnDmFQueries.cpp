@@ -7,7 +7,9 @@
 #include "core/Geometry.h"
 #include "core/TextHelpers.h"
 #include "database/DictData.h"
+#include "database/ProjectDb.h"
 #include "settings/Format_Args.h"
+#include "settings/ProjectData.h"
 
 namespace {
 
@@ -57,7 +59,7 @@ std::unique_ptr<TClientDataSet> Tdmf::BoreholeData(TIncludeBoreholes IncludeBHs,
     auto result = Copy_Rows(dmConnection, sql, params);
     for (result->First(); !result->Eof(); result->Next()) {
         double x = 0, y = 0, z = 0, td = 0, ce = 0;
-        ProjectLink().Compute_Collar(*result, x, y, z, td, ce);
+        Proj().Compute_Collar(*result, x, y, z, td, ce);
         result->Edit();
         result->FieldByName("ProjectX").SetAsFloat(x);
         result->FieldByName("ProjectY").SetAsFloat(y);
@@ -85,7 +87,7 @@ std::unique_ptr<TClientDataSet> Tdmf::BoreholeData_dd(int BhId)
     auto result = Copy_Rows(dmConnection, sql, params);
     for (result->First(); !result->Eof(); result->Next()) {
         double lon = 0, lat = 0, z = 0, td = 0, ce = 0;
-        ProjectLink().Compute_Collar_DD(*result, lon, lat, z, td, ce);
+        Proj().Compute_Collar_DD(*result, lon, lat, z, td, ce);
         result->Edit();
         result->FieldByName("ProjectX").SetAsFloat(lon);
         result->FieldByName("ProjectY").SetAsFloat(lat);
@@ -110,7 +112,7 @@ std::unique_ptr<TClientDataSet> Tdmf::BoreHolePicks()
         {});
     for (result->First(); !result->Eof(); result->Next()) {
         double x = 0, y = 0, z = 0, td = 0, ce = 0;
-        ProjectLink().Compute_Collar(*result, x, y, z, td, ce);
+        Proj().Compute_Collar(*result, x, y, z, td, ce);
         result->Edit();
         result->FieldByName("ProjectX").SetAsFloat(x);
         result->FieldByName("ProjectY").SetAsFloat(y);
@@ -253,7 +255,7 @@ std::vector<std::string> Tdmf::Statistics()
 {
     std::vector<std::string> lines{"Project Dimensions"};
     xyz_type hi{0, 0, 0}, lo{0, 0, 0};
-    ProjectLink().GetProjLimits(*this, hi, lo, ibhEnabled);
+    GetProjLimits(*this, Proj(), hi, lo, ibhEnabled);
     lines.push_back(Format_Args("%15s : Min = %12f, Max = %12f", {"X (Easting)  ", lo.X, hi.X}));
     lines.push_back(Format_Args("%15s : Min = %12f, Max = %12f", {"Y (Northing) ", lo.Y, hi.Y}));
     lines.push_back(Format_Args("%15s : Min = %12f, Max = %12f", {"Z (Elevation)", lo.Z, hi.Z}));

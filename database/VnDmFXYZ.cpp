@@ -4,11 +4,13 @@
 
 #include "database/VnDmF.h"
 
+#include "boreholes/WormAziFilter.h"
 #include "core/Cancellation.h"
 #include "platform/Dialogs.h"
 #include "settings/Devavu.h"
 #include "settings/Format_Args.h"
 #include "settings/Logger.h"
+#include "settings/ProjectData.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -86,12 +88,12 @@ void Tdmf::SetNeedXYZCalcForDeviated()
 namespace {
 
 // The project's path increment (output Z units) in the stored Z units.
-double Database_Increment(const TDmfProjectLink& p)
+double Database_Increment(const TProjectData& p)
 {
     const double r = p.Vertical_Resolution();
     const TVN_Units out = p.OutZUnits();
-    if (out == p.fZUnits || out == Units_Undefined || p.fZUnits == Units_Undefined) return r;
-    return Convert_Units_Value(r, out, p.fZUnits);
+    if (out == p.ZUnits() || out == Units_Undefined || p.ZUnits() == Units_Undefined) return r;
+    return Convert_Units_Value(r, out, p.ZUnits());
 }
 
 }  // namespace
@@ -99,11 +101,10 @@ double Database_Increment(const TDmfProjectLink& p)
 std::unique_ptr<TWorm> Tdmf::BuildSnake(int BhId)
 {
     if (!qLocCollar.Active() || qLocCollar.IsEmpty() || qLocCollar.FieldByName("BhId").AsInteger() != BhId) SetLocCollar(BhId);
-    const double s = Database_Increment(ProjectLink());
+    const double s = Database_Increment(Proj());
     const bool found = !qLocCollar.IsEmpty();
     auto worm = std::make_unique<TWorm>(s, found ? qLocCollar.FieldByName("TotalDepth").AsFloat() : 0);
-    TDmfProjectLink* link = &ProjectLink();
-    worm->SetOnAdjustAzimuths([link](TWorm& w) { link->FilterAzimuth(w); });
+    worm->SetOnAdjustAzimuths(Filter_Survey_Azimuths);
     worm->SetBhId(BhId);
     if (found) {
         const TField& ce = qLocCollar.FieldByName("CollarElevation");
@@ -157,10 +158,9 @@ std::unique_ptr<TWorm> Tdmf::BuildSnake(int BhId)
 
 std::unique_ptr<TWorm> Tdmf::MakeAWorm(int BoreId, double BoreTD, TWormType Control, double Direction, double Resolution)
 {
-    const double s = Resolution < 0 ? Database_Increment(ProjectLink()) : Resolution;
+    const double s = Resolution < 0 ? Database_Increment(Proj()) : Resolution;
     auto worm = std::make_unique<TWorm>(s, BoreTD);
-    TDmfProjectLink* link = &ProjectLink();
-    worm->SetOnAdjustAzimuths([link](TWorm& w) { link->FilterAzimuth(w); });
+    worm->SetOnAdjustAzimuths(Filter_Survey_Azimuths);
     worm->SetBhId(BoreId);
     worm->SetBhName(GetBhName(BoreId));
     worm->SetStickup(GetBhStickup(BoreId));
@@ -179,12 +179,12 @@ std::unique_ptr<TWorm> Tdmf::GetAnOutputWorm(double& zConversion, int BhId, doub
 {
     if (BhId == -1) BhId = Current_Log();
     SetLocCollar(BhId);
-    const TDmfProjectLink& p = ProjectLink();
-    if (p.OutZUnits() == p.fZUnits) zConversion = 1;
-    else if (p.fZUnits == Linear_Feet) zConversion = 0.3048;
-    else if (p.fZUnits == Linear_Meters) zConversion = 3.2808399;
+    const TProjectData& p = Proj();
+    if (p.OutZUnits() == p.ZUnits()) zConversion = 1;
+    else if (p.ZUnits() == Linear_Feet) zConversion = 0.3048;
+    else if (p.ZUnits() == Linear_Meters) zConversion = 3.2808399;
     else {
-        const std::string text = Format_Args("Invalid units (%s)", {Units_Caption(p.fZUnits)});
+        const std::string text = Format_Args("Invalid units (%s)", {Units_Caption(p.ZUnits())});
         if (Devavu) Devavu_Error(text, 0);
         else Current_Logger->Add("Error: " + text);
         return nullptr;
@@ -199,7 +199,7 @@ std::unique_ptr<TWorm> Tdmf::GetAnOutputWorm(double& zConversion, int BhId, doub
     }
     double x = 0, y = 0, z = 0, td = 0, ce = 0;
     if (!qLocCollar.Active()) SetLocCollar(BhId);
-    if (!qLocCollar.IsEmpty()) ProjectLink().Compute_Collar(qLocCollar, x, y, z, td, ce);
+    if (!qLocCollar.IsEmpty()) Proj().Compute_Collar(qLocCollar, x, y, z, td, ce);
     worm->Convert_Worm(zConversion, {x, y, z}, ce - z);
     return worm;
 }

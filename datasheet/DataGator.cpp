@@ -317,8 +317,8 @@ void TGatorXY::SetupConversion()
     }
     if (Is_Coordinate_Kind(Input_Units) && Is_Coordinate_Kind(Output_Units)) {
         TCoordinateConverter& cc = *Global_Coordinate_Converter;
-        cc.InDat = fDataGator->GatorGrid ? fDataGator->GatorGrid->Unitz : Project_Frame().Out_Unitz;
-        cc.OutDat = Project_Frame().Out_Unitz;
+        cc.InDat = fDataGator->GatorGrid ? fDataGator->GatorGrid->Unitz : Project_Out_Unitz();
+        cc.OutDat = Project_Out_Unitz();
         cc.InDat.XY_Units = Input_Units;
         cc.OutDat.XY_Units = Output_Units;
         cc.InDat.Z_Units = cc.OutDat.Z_Units;
@@ -443,10 +443,10 @@ TDataGator::TDataGator(int user_op_type, TSuperGrid* user_datagrid, bool user_st
     : new_datasheet(user_start_new_datasheet), GatorGrid(user_datagrid), op_type(user_op_type)
 {
     if (GatorGrid) {
-        if (GatorGrid->Unitz.XY_Units == Units_Undefined) GatorGrid->Unitz = Project_Frame().Out_Unitz;
+        if (GatorGrid->Unitz.XY_Units == Units_Undefined) GatorGrid->Unitz = Project_Out_Unitz();
         Global_Coordinate_Converter->InDat = GatorGrid->Unitz;
     } else {
-        Global_Coordinate_Converter->InDat = Project_Frame().Out_Unitz;
+        Global_Coordinate_Converter->InDat = Project_Out_Unitz();
     }
     if (new_datasheet && GatorGrid) GatorGrid->File_New();
     Aborting = false;
@@ -706,7 +706,7 @@ void TDataGator::DefCol(TGatorXY*& dat, int x_column, int y_column, bool require
                 g.ColType[static_cast<std::size_t>(c)] = ctXY;
                 g.ColUnit[static_cast<std::size_t>(c)] = Output_Units;
             }
-            g.Unitz = Project_Frame().Unitz;
+            g.Unitz = Project_In_Unitz();
             g.Unitz.XY_Units = Output_Units;
             d->Input_Units = Output_Units;
             g.Optimize();

@@ -111,7 +111,7 @@ bool TDeclustering_Report::Copy_Button_Click()
     if (!fGrid || !fGrid->File_New()) return false;
     Current_Logger->Add("Copying data to datasheet...");
     TSuperGrid& g = *fGrid;
-    g.Unitz = Project_Frame().Unitz;
+    g.Unitz = Project_In_Unitz();
     g.Update_MetaData(true, true);
     const TVN_Units xy = Project_Out_XY_Units();
     g.Define_Column(2, "X", ctXY, xy, 100, taRightJustify);

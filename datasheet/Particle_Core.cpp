@@ -15,6 +15,7 @@
 #include "settings/Devavu.h"
 #include "settings/Format_Args.h"
 #include "settings/Logger.h"
+#include "settings/ProjectData.h"
 #include "settings/Settings.h"
 #include "settings/VnDNA.h"
 
@@ -628,10 +629,9 @@ void TParticles::XY_Smooth(int smoothing_factor, bool lonlat_mode)
 
 bool TParticles::XYZ_Within_Project_Window() const
 {
-    const TProject_Frame& f = Project_Frame();
-    if (!f.Has_Extent) return true;
-    const bool x_overlaps = X3.Min <= f.X_Max && X3.Max >= f.X_Min;
-    const bool y_overlaps = Y3.Min <= f.Y_Max && Y3.Max >= f.Y_Min;
+    const TProjectData& f = Project_Frame();
+    const bool x_overlaps = X3.Min <= f.X.Max && X3.Max >= f.X.Min;
+    const bool y_overlaps = Y3.Min <= f.Y.Max && Y3.Max >= f.Y.Min;
     if (x_overlaps && y_overlaps) return true;
     return Confirm_No_Points_In_Area();
 }

@@ -1,5 +1,6 @@
 #include "settings/VnDNA.h"
 
+#include "core/Conversions.h"
 #include "core/File_Paths.h"
 #include "core/Logged_File_Ops.h"
 #include "core/TextHelpers.h"
@@ -15,6 +16,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <unistd.h>
+#include <sys/stat.h>
+#include <ctime>
 
 TDNA* DNA = nullptr;
 
@@ -38,11 +41,23 @@ std::string Known(QStandardPaths::StandardLocation location)
     return QStandardPaths::writableLocation(location).toStdString();
 }
 
+// The local calendar day of a file's modification time as a day number.
+int File_Day_Number(const std::string& file)
+{
+    struct stat st{};
+    if (file.empty() || ::stat(file.c_str(), &st) != 0) return 0;
+    std::tm local{};
+    const std::time_t t = st.st_mtime;
+    if (!::localtime_r(&t, &local)) return 0;
+    return static_cast<int>(Encode_Date(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday));
+}
+
 } // namespace
 
 TDNA::TDNA()
 {
     const std::string exe = Executable_Path();
+    Executable_Date = File_Day_Number(exe);
     Vantrel_Folder = Extract_File_Path(exe);
     AppName = Extract_File_Name(exe);
     if (const std::size_t dot = AppName.find('.'); dot != std::string::npos) AppName.resize(dot);

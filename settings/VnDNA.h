@@ -36,6 +36,8 @@ public:
     std::string User_Root_Folder;
     std::string Global_INI_File;
     std::string Flight_Recorder_File;
+    // The day number (days since 30 December 1899) of the program file's date; 0 when unknown.
+    int Executable_Date = 0;
 
     // The application settings file; null until Set_Global_INI opened it.
     std::unique_ptr<TMemIniFile> Global_INI;

@@ -4,11 +4,11 @@
 
 #include "tests/database/DbTestEnv.h"
 
-#include "database/DbPassword.h"
 #include "database/Db_Dataf.h"
 #include "database/IniSelectionForm.h"
 #include "platform/DialogScript.h"
 #include "platform/IniFile.h"
+#include "settings/DbPassword.h"
 
 #include <filesystem>
 
@@ -243,6 +243,25 @@ TEST_F(DbBaseData, StoredPasswordIsSealedAndNeverReported)
     TDBBaseData again(folder);
     EXPECT_EQ(again.Password, "s3cret") << "the sealed value reads back in clear";
     EXPECT_EQ(again.Conn->Params().Password(), "s3cret");
+}
+
+TEST_F(DbBaseData, AClearLegacyPasswordIsSealedOnItsFirstReading)
+{
+    Touch("Wells.sqlite");
+    Settings("[CONNPARAMS]\nDriverID=SQLite\nDatabase=" + folder + "/Wells.sqlite\nPassword=plain-old\n");
+    TDBBaseData data(folder);
+    ASSERT_NE(data.Conn, nullptr);
+    EXPECT_EQ(data.Password, "plain-old");
+    EXPECT_EQ(data.Conn->Params().Password(), "plain-old");
+    const std::string sealed = SettingsText();
+    EXPECT_EQ(sealed.find("plain-old"), std::string::npos) << sealed;
+    const std::string stored = TMemIniFile(folder + "/System/Project.ini").ReadString("CONNPARAMS", "Password", "");
+    EXPECT_TRUE(Is_Protected_Password(stored));
+    EXPECT_EQ(Unprotect_Password(stored), "plain-old");
+
+    TDBBaseData again(folder);
+    EXPECT_EQ(again.Password, "plain-old");
+    EXPECT_EQ(SettingsText(), sealed) << "a sealed value is read, not sealed again";
 }
 
 TEST_F(DbBaseData, LoginPromptAndAttempts)

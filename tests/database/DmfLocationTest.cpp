@@ -114,7 +114,9 @@ TEST_F(DmfLocation, RequiredValuesKeepTheNewRowOpen)
 
 TEST_F(DmfLocation, AProjectWithoutUnitsAsksForThemBeforeABorehole)
 {
-    dm->ProjectLink().fZUnits = Units_Undefined;
+    TProjectUnitFields u = proj->Unit_Fields();
+    u.ZUnits = Units_Undefined;
+    proj->Set_Unit_Fields(u);
     int asked = 0;
     dm->Hooks.UnitsOnlyWizard = [&](TUnitz& u, TVN_Units&) {
         ++asked;
@@ -363,7 +365,6 @@ TEST_F(DmfLocation, BitmapRowsAreMeasuredFromTheirImage)
     QImage image(50, 400, QImage::Format_RGB32);
     image.fill(Qt::white);
     ASSERT_TRUE(image.save(QString::fromStdString(folder + "core.png")));
-    dm->ProjectLink().FolderOverride = folder;
     Sql("INSERT INTO BitmapType (Name) VALUES ('Core')");
     TFDQuery q(&dm->dmConnection);
     q.SetSQL("SELECT * FROM {id Bitmap} WHERE {id BhId} = :BhId");

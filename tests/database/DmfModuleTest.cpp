@@ -11,6 +11,12 @@ struct TRecordingObserver : UObserver::IObserver {
     void UpdateV(void*, TConnectionOperation op) override { ops.push_back(op); }
 };
 
+struct TNoticeCounter : UObserver::IObserver {
+    explicit TNoticeCounter(int& n) : count(n) {}
+    void UpdateV(void*, TConnectionOperation) override { ++count; }
+    int& count;
+};
+
 class DmfModule : public DmfFixture {
 protected:
     void TearDown() override
@@ -36,8 +42,8 @@ TEST_F(DmfModule, ReopeningAnnouncesTheDisconnectFirstAndDropsTheGrids)
     EXPECT_FALSE(dm->cdsPoint);
     EXPECT_FALSE(dm->cdsIText);
     dm->Detach(&seen);
-    EXPECT_EQ(dm->ProjectLink().fZUnits, Linear_Meters) << "the project's units come from the database";
-    EXPECT_EQ(dm->ProjectLink().fXYUnits, XY_UTM_Meters);
+    EXPECT_EQ(proj->ZUnits(), Linear_Meters) << "the project's units come from the database";
+    EXPECT_EQ(proj->XYUnits(), XY_UTM_Meters);
 }
 
 TEST_F(DmfModule, WithoutConnectionParametersNothingIsOpened)
@@ -88,8 +94,8 @@ TEST_F(DmfModule, LoginGivesThreeAttemptsAndKeepsAChangedUserName)
     dm->dmConnectionLogin(conn, conn.Params());
     EXPECT_TRUE(conn.Connected());
     EXPECT_EQ(asked, 2);
-    EXPECT_EQ(dm->ProjectLink().UserId, "alice");
-    EXPECT_EQ(dm->ProjectLink().LoginOverride, 1) << "the password ended as it began";
+    EXPECT_EQ(proj->UserId, "alice");
+    EXPECT_EQ(proj->LoginOverride, 1) << "the password ended as it began";
     conn.Close();
 
     TFDConnection::LoginDialog() = [&](const std::string&, std::string&, std::string& password) {
@@ -227,26 +233,31 @@ TEST_F(DmfModule, TheFullProjectSubsiteIsMadeFromTheDimensionItems)
     Sql("INSERT INTO ProjectInfo (Item, Category, Value) VALUES ('XMax', 'Dimensions', '500'), ('ZNodes', 'Dimensions', '21')");
     Sql("INSERT INTO ProjectDesc (ProjName, XMin) VALUES (NULL, -5), ('North', 1)");
     int notices = 0;
-    dm->ProjectLink().Dims.OnChange = [&](TDimSet&) { ++notices; };
+    TNoticeCounter counter(notices);
+    proj->Attach(&counter);
     Open();
     EXPECT_EQ(Scalar("SELECT Value FROM ProjectInfo WHERE Item = 'Subsite' AND Category = 'Dimensions'").AsString(), "Full Project");
     EXPECT_EQ(Count("SELECT Count(*) FROM ProjectDesc"), 2) << "the unnamed row became the Full Project";
     EXPECT_EQ(Scalar("SELECT XMax FROM ProjectDesc WHERE ProjName = 'Full Project'").AsFloat(), 500);
     EXPECT_EQ(Scalar("SELECT XMin FROM ProjectDesc WHERE ProjName = 'Full Project'").AsFloat(), 0);
     EXPECT_EQ(Scalar("SELECT ZNodes FROM ProjectDesc WHERE ProjName = 'Full Project'").AsInteger(), 21);
-    EXPECT_EQ(dm->ProjectLink().Dims.X.Max, 500);
-    EXPECT_EQ(dm->ProjectLink().Dims.SubsiteName, "Full Project");
+    EXPECT_EQ(proj->X.Max, 500);
+    EXPECT_EQ(proj->SiteName, "Full Project");
     EXPECT_EQ(notices, 0) << "the copy into the project is not announced";
 
-    // The stored current subsite is found on the next open; a lost one falls back to the Full Project.
-    dm->WriteString("Dimensions", "Subsite", "north");
+    // Closing stores the open project's subsite; the stored one is found on the next open, and a
+    // lost one falls back to the Full Project.
+    dm->dmConnection.Close();
+    EXPECT_EQ(Scalar("SELECT Value FROM ProjectInfo WHERE Item = 'Subsite' AND Category = 'Dimensions'").AsString(), "Full Project");
+    Sql("UPDATE ProjectInfo SET Value = 'north' WHERE Item = 'Subsite' AND Category = 'Dimensions'");
     Open();
-    EXPECT_EQ(dm->ProjectLink().Dims.SubsiteName, "North");
-    EXPECT_EQ(dm->ProjectLink().Dims.X.Min, 1);
+    EXPECT_EQ(proj->SiteName, "North");
+    EXPECT_EQ(proj->X.Min, 1);
     EXPECT_GT(notices, 0);
-    dm->WriteString("Dimensions", "Subsite", "Gone");
+    dm->dmConnection.Close();
+    Sql("UPDATE ProjectInfo SET Value = 'Gone' WHERE Item = 'Subsite' AND Category = 'Dimensions'");
     Open();
-    EXPECT_EQ(dm->ProjectLink().Dims.SubsiteName, "Full Project");
+    EXPECT_EQ(proj->SiteName, "Full Project");
 
     TSubsiteList list;
     Sql("UPDATE ProjectDesc SET ProjName = 'full project' WHERE ProjName = 'Full Project'; "
@@ -258,6 +269,7 @@ TEST_F(DmfModule, TheFullProjectSubsiteIsMadeFromTheDimensionItems)
     EXPECT_EQ(list[1].Name, "Alpha");
     EXPECT_EQ(list[2].Name, "North");
     dm->LoadSubsites(nullptr);
+    proj->Detach(&counter);
 }
 
 TEST_F(DmfModule, LoadSubsitesAddsAMissingFullProject)

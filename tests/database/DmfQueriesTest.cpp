@@ -3,6 +3,8 @@
 
 #include "tests/database/DmfTestEnv.h"
 
+#include "database/ProjectDb.h"
+
 #include "core/Conversions.h"
 
 #include <cstdio>
@@ -66,7 +68,7 @@ TEST_F(DmfQueries, CollarsOfTheChosenBoreholes)
         EXPECT_EQ(Names(*rows), c.expected) << c.which << " " << c.name;
     }
     // Output in feet: the collars come back scaled from the stored metres.
-    dm->ProjectLink().fOutXYUnits = XY_UTM_Feet;
+    Set_Units(proj->ZUnits(), proj->XYUnits(), XY_UTM_Feet);
     std::unique_ptr<TClientDataSet> rows = dm->BoreholeData(ibhCurrent, "Comments", "B-1");
     ASSERT_EQ(rows->RecordCount(), 1);
     EXPECT_EQ(rows->RecNo(), 1);
@@ -156,13 +158,13 @@ TEST_F(DmfQueries, LimitsCoverInclinedAndDeviatedPaths)
     AddSurvey(b3, 0, 0, -90);
     AddSurvey(b3, 70, 0, -90);
     xyz_type hi{}, lo{};
-    ASSERT_TRUE(dm->ProjectLink().GetProjLimits(*dm, hi, lo, ibhEnabled));
+    ASSERT_TRUE(GetProjLimits(*dm, *proj, hi, lo, ibhEnabled));
     EXPECT_NEAR(lo.X, 100 - 50 * std::cos(30 * 0.017453292519943295), 1e-6) << "B-1 reaches west along its line";
     EXPECT_EQ(hi.X, 150);
     EXPECT_NEAR(lo.Z, 30 - 71, 1e-6) << "C-3's path ends one increment below its total depth";
     EXPECT_NEAR(hi.Z, 30, 1e-9);
     Sql("UPDATE Location SET Enabled = 0");
-    ASSERT_TRUE(dm->ProjectLink().GetProjLimits(*dm, hi, lo, ibhEnabled));
+    ASSERT_TRUE(GetProjLimits(*dm, *proj, hi, lo, ibhEnabled));
     EXPECT_EQ(lo.X, 0);
     EXPECT_EQ(hi.Z, 100);
 }

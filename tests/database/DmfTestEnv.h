@@ -114,6 +114,15 @@ protected:
                   {TVariant(bhId), TVariant(depth), TVariant(azimuth), TVariant(inclination)});
     }
     void Open() { dm->OpenDataBase(); }
+    // The project's unit fields as a test needs them, without storing or checking them.
+    void Set_Units(TVN_Units z, TVN_Units xy, TVN_Units outXY)
+    {
+        TProjectUnitFields u = proj->Unit_Fields();
+        u.ZUnits = z;
+        u.XYUnits = xy;
+        u.OutXYUnits = outXY;
+        proj->Set_Unit_Fields(u);
+    }
 
     TempFolder tmp;
     std::unique_ptr<TDNA> dna;

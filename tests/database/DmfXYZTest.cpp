@@ -205,9 +205,7 @@ TEST_F(DmfXYZ, OutputPathsUseTheMetreAndFootFactors)
     for (const Case& c : {Case{Linear_Meters, XY_UTM_Meters, 1}, Case{Linear_Meters, XY_UTM_Feet, 3.2808399},
                           Case{Linear_Feet, XY_UTM_Meters, 0.3048}}) {
         SCOPED_TRACE(c.factor);
-        dm->ProjectLink().fZUnits = c.z;
-        dm->ProjectLink().fXYUnits = c.z == Linear_Feet ? XY_UTM_Feet : XY_UTM_Meters;
-        dm->ProjectLink().fOutXYUnits = c.outXY;
+        Set_Units(c.z, c.z == Linear_Feet ? XY_UTM_Feet : XY_UTM_Meters, c.outXY);
         double f = 0;
         std::unique_ptr<TWorm> w = dm->GetAnOutputWorm(f, deviated, -1);
         ASSERT_TRUE(w);
@@ -221,8 +219,7 @@ TEST_F(DmfXYZ, OutputPathsUseTheMetreAndFootFactors)
     }
     EXPECT_FALSE(Needs(deviated)) << "the first request recalculated the borehole";
 
-    dm->ProjectLink().fZUnits = Linear_Centimeters;
-    dm->ProjectLink().fOutXYUnits = XY_UTM_Meters;
+    Set_Units(Linear_Centimeters, proj->XYUnits(), XY_UTM_Meters);
     dialogs.Expect(TDialogKind::dkTask, "Invalid units (Centimeters)", mrOk);
     double f = 0;
     EXPECT_EQ(dm->GetAnOutputWorm(f, deviated, -1), nullptr);

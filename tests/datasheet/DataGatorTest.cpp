@@ -249,7 +249,7 @@ TEST_F(DataGator, FileLeaseAndBooleanCells)
 
 TEST_F(DataGator, DecimalDegreeColumnsAcceptDegreesMinutesSeconds)
 {
-    Project_Frame().Out_Unitz.XY_Units = XY_DD;
+    Set_Output_Kind(XY_DD);
     TSuperGrid g;
     g.Unitz.XY_Units = XY_DD;
     g.Define_Column(2, "Lon", ctXY, XY_DD, taRightJustify);
@@ -269,7 +269,7 @@ TEST_F(DataGator, DecimalDegreeColumnsAcceptDegreesMinutesSeconds)
 
 TEST_F(DataGator, XYPairsAreConvertedIntoTheProjectOutputSystem)
 {
-    Project_Frame().Out_Unitz.XY_Units = XY_DD;
+    Set_Output_Kind(XY_DD);
     TSuperGrid g;
     g.Unitz.XY_Units = XY_UTM_Meters;
     g.Unitz.UTM_Zone = 13;

@@ -16,9 +16,8 @@ class DeclusteringReport : public Gator_Env {};
 
 TEST_F(DeclusteringReport, TextsNameMethodResolutionsAndPopulations)
 {
-    Project_Frame().Has_Extent = true;
-    Project_Frame().X_Max = 300;
-    Project_Frame().Y_Max = 400;  // diagonal 500
+    proj->X.Max = 300;
+    proj->Y.Max = 400;  // diagonal 500
     TDeclustering_Texts t = Declustering_Report_Texts(2, false, 25, 5, 40, 30);
     EXPECT_EQ(t.Method, "Distance Weighted");
     EXPECT_EQ(t.Horizontal, "5.0% (25.0 Local Meters)");

@@ -1,10 +1,10 @@
 #pragma once
-// The datasheet environment for row processors and point sets: the project frame back to its
-// defaults, no abort request, no batch mode.
+// The datasheet environment for row processors and point sets: a fresh project object (local
+// metres, the default box), no abort request, no batch mode.
 
 #include "core/Cancellation.h"
-#include "datasheet/Project_Frame.h"
 #include "platform/Dialogs.h"
+#include "settings/ProjectData.h"
 #include "settings/Settings.h"
 #include "tests/datasheet/Datasheet_Env.h"
 
@@ -17,7 +17,6 @@ protected:
     void SetUp() override
     {
         Datasheet_Env::SetUp();
-        Reset_Project_Frame();
         Clear_Global_Abort();
         Set_Dialog_Batch_Mode(false);
     }
@@ -25,8 +24,15 @@ protected:
     {
         Clear_Global_Abort();
         Set_Dialog_Batch_Mode(false);
-        Reset_Project_Frame();
         Datasheet_Env::TearDown();
+    }
+
+    // Output coordinates of a kind that a project cannot store, set without the writers' checks.
+    void Set_Output_Kind(TVN_Units kind)
+    {
+        TProjectUnitFields u = proj->Unit_Fields();
+        u.OutXYUnits = kind;
+        proj->Set_Unit_Fields(u);
     }
 
     static std::string Read_File(const std::string& path)

@@ -126,8 +126,7 @@ TEST_F(Particles, TooFewPointsAreReported)
 
 TEST_F(Particles, ProjectWindowTestAsksWhenNoPointFallsInside)
 {
-    Project_Frame().Has_Extent = true;
-    Project_Frame().X_Max = Project_Frame().Y_Max = 100;
+    proj->X.Max = proj->Y.Max = 100;
     TParticles p;
     p.Initialize(XY_Particles);
     p.Add_XY(0, {50, 500});

@@ -1,4 +1,4 @@
-#include "database/DbPassword.h"
+#include "settings/DbPassword.h"
 
 #include "platform/Exceptions.h"
 #include "settings/VnDNA.h"
