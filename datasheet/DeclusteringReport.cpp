@@ -4,6 +4,7 @@
 #include "core/CoordServices.h"
 #include "core/Geometry.h"
 #include "datasheet/Project_Frame.h"
+#include "settings/ProjectData.h"
 #include "datasheet/SuperGrid_Core.h"
 #include "platform/Dialogs.h"
 #include "settings/App_Windows.h"
@@ -42,7 +43,7 @@ TDeclustering_Texts Declustering_Report_Texts(int Algorithm, bool Two_Dimensiona
     const int removed = Population_Before - Population_After;
     const double percent = removed > 0 && Population_Before > 0 ? 100.0 * removed / Population_Before : 0;
     if (Algorithm >= 0 && Algorithm <= 4) t.Method = methods[Algorithm];
-    const double size = Project_Size_2D();
+    const double size = Project_Frame().Size(Size_2D);
     t.Horizontal = Resolution_Text(Horizontal_Resolution, size, Project_Out_XY_Units());
     if (!Two_Dimensional) t.Vertical = Resolution_Text(Vertical_Resolution, size, Project_Out_Z_Units());
     t.Original = Int_To_Text(Population_Before);

@@ -16,6 +16,4 @@ TVN_Units Project_Out_XY_Units() { return Project_Frame().OutXYUnits(); }
 
 TVN_Units Project_Out_Z_Units() { return Project_Frame().OutZUnits(); }
 
-double Project_Size_2D() { return Project_Frame().Size(Size_2D); }
-
 std::string Project_Untitled_Txt() { return Project_Frame().UntitledTxt(); }

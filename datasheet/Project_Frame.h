@@ -19,8 +19,5 @@ TUnitz Project_Out_Unitz();
 // The output coordinate kind and Z units.
 TVN_Units Project_Out_XY_Units();
 TVN_Units Project_Out_Z_Units();
-// The 2D diagram size: SYS CUSTOM_DIAGRAM_SIZE while SYS USE_CUSTOM_SIZE is on, else the planar
-// diagonal of the project's box.
-double Project_Size_2D();
 // "untitled.txt" in the project folder.
 std::string Project_Untitled_Txt();

@@ -8,6 +8,7 @@
 #include "core/File_Paths.h"
 #include "core/TextHelpers.h"
 #include "platform/Exceptions.h"
+#include "settings/ProjectData.h"
 #include "plot2d/Clip_VNZ.h"
 
 #include <algorithm>
@@ -155,7 +156,8 @@ TProject_Size_2D Set_Project_Size_2D(TProject_Size_2D size)
 
 double Project_Size_2D()
 {
-    return Project_Size() ? Project_Size()() : 1.0;
+    if (Project_Size()) return Project_Size()();
+    return Project ? Project->Size(Size_2D) : 1.0;
 }
 
 TZbVersion Diagram_File_Signature(const std::string& FileName)

@@ -56,7 +56,7 @@ using TSet_Diagram_Coordinates =
     std::function<bool(TZbDiagram& Diagram, TUnitz& Unitz, const std::string& Summary, const std::string& Instructions)>;
 TSet_Diagram_Coordinates Set_Diagram_Coordinates_Dialog(TSet_Diagram_Coordinates dialog);
 
-// The open project's 2D diagram size; 1 until the settings layer installs the project's.
+// The open project's 2D diagram size (1 without a project); tests may install their own.
 using TProject_Size_2D = std::function<double()>;
 TProject_Size_2D Set_Project_Size_2D(TProject_Size_2D size);
 double Project_Size_2D();
