@@ -1,0 +1,12 @@
+#pragma once
+// The convex hull of a set of XY points, optionally pushed outward by a buffer distance: the
+// clipping perimeter that gridding, ghosting and envelopes draw around control points.
+
+#include "core/TypeDefs.h"
+
+// Replaces the points by their hull, counter-clockwise, starting with the vertex of smallest
+// angle about the pivot (lowest Y, then lowest X) and ending with the pivot; the first vertex is
+// not repeated. Duplicates are dropped first (relative equality of doubles). A non-zero buffer
+// moves every edge outward by it (inward when negative), up to two points per edge, corners
+// cut straight across. False with fewer than three distinct points.
+bool Convex_Hull_Buffered(TXYArray& points, double buffer);

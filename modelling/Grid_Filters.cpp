@@ -1,0 +1,325 @@
+#include "modelling/Grid_Filters.h"
+
+#include "core/Geometry.h"
+#include "core/Geometry_Shapes.h"
+#include "datasheet/Make_XYZ_List.h"
+#include "datasheet/Particle_Core.h"
+#include "datasheet/Project_Frame.h"
+#include "datasheet/SuperGrid_Core.h"
+#include "gridding/VN_Grid.h"
+#include "modelling/Convex_Hull.h"
+#include "modelling/Model_Checks.h"
+#include "platform/Exceptions.h"
+#include "plot2d/Clip_VNZ.h"
+#include "plot2d/GPrime.h"
+#include "plot2d/ZbBase.h"
+#include "settings/Devavu.h"
+#include "settings/Logger.h"
+#include "settings/ProjectData.h"
+#include "settings/Settings.h"
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+namespace {
+
+void Say(const std::string& line) { Current_Logger->Add(line); }
+
+// Rebuilds Z_Min/Z_Max from the nodes: filters that rewrite nodes would otherwise leave the
+// range of the values they replaced.
+void Refresh_Range(TVN_Grid& grid)
+{
+    double lo = 0, hi = 0;
+    Init_Real_Range(lo, hi);
+    for (int x = 0; x < grid.X_Nodes; ++x)
+        for (int y = 0; y < grid.Y_Nodes; ++y) Update_Real_Range(lo, hi, grid.Node(x, y));
+    grid.Z_Min = lo;
+    grid.Z_Max = hi;
+}
+
+std::string Invariant6(double v)
+{
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.6f", v);
+    return buf;
+}
+
+bool Inside_Any(const std::vector<TXYArray>& polygons, const xy_type& p)
+{
+    for (const TXYArray& poly : polygons)
+        if (Point_In_Polygon(p, poly, static_cast<int>(poly.size()))) return true;
+    return false;
+}
+
+}  // namespace
+
+// ============================================================ control points
+
+bool Densify_Particles(TParticles& Particles, const blok_type& Blok, int Passes, const std::string& Save_File)
+{
+    (void)Blok;
+    if (Passes > 0) {
+        // The triangulation of the point set comes with the Delaunay module.
+        Say("Error: Densification needs the Delaunay triangulation, which is not available in this build.");
+        return false;
+    }
+    if (!Save_File.empty()) {
+        std::ofstream out(Save_File, std::ios::binary | std::ios::trunc);
+        if (!out) throw EInOutError("Unable to create the densification file " + Save_File);
+        for (int i = 0; i < Particles.Population; ++i) {
+            const auto k = static_cast<std::size_t>(i);
+            out << Invariant6(Particles.X3.Dat[k]) << '\t' << Invariant6(Particles.Y3.Dat[k]) << '\t'
+                << Invariant6(Particles.Z3.Dat[k]) << "\r\n";
+        }
+        if (!out) throw EInOutError("Unable to write the densification file " + Save_File);
+    }
+    return true;
+}
+
+void Log_Transform_Particles(TParticles& Particles) { Particles.Convert_To_Natural_Logs(Particles.Z3); }
+
+// ============================================================ the grid
+
+void Convert_Grid_From_Logs(TVN_Grid& Grid)
+{
+    Say("Converting grid from logarithmic values back to original values ...");
+    for (int x = 0; x < Grid.X_Nodes; ++x)
+        for (int y = 0; y < Grid.Y_Nodes; ++y) {
+            const double g = Grid.Node(x, y);
+            if (!TVN_Grid::Is_Null(g)) Grid.Data[x][y] = Signed_Exp_Minus_One(g);
+        }
+    Refresh_Range(Grid);
+}
+
+void High_Fidelity_Filter(TVN_Grid& Grid, const TParticles& Particles, bool Clip_Lows, bool Clip_Highs)
+{
+    Say("Applying high-fidelity filter ...");
+    struct TOccupied {
+        int col, row;
+        double value;
+        double residual = 0;
+        bool used = false;
+    };
+    std::vector<TOccupied> occupied;
+    {
+        TGridData sums, counts;
+        sums.Resize(Grid.X_Nodes, Grid.Y_Nodes);
+        counts.Resize(Grid.X_Nodes, Grid.Y_Nodes);
+        sums.Fill(0);
+        counts.Fill(0);
+        for (int i = 0; i < Particles.Population; ++i) {
+            const auto k = static_cast<std::size_t>(i);
+            const double z = Particles.Z3.Dat[k];
+            if (!Is_Valid_Value(z)) continue;
+            const int x = Grid.X_Local(Particles.X3.Dat[k]), y = Grid.Y_Local(Particles.Y3.Dat[k]);
+            if (!Grid.Inside(x, y)) continue;
+            sums[x][y] += z;
+            counts[x][y] += 1;
+        }
+        for (int x = 0; x < Grid.X_Nodes; ++x)
+            for (int y = 0; y < Grid.Y_Nodes; ++y)
+                if (counts[x][y] > 0.5) occupied.push_back({x, y, sums[x][y] / counts[x][y]});
+    }
+    if (occupied.empty()) return;
+
+    const double z_lo = Particles.Z3.Min, z_hi = Particles.Z3.Max;
+    double previous = -1;
+    for (int pass = 0; pass <= 20; ++pass) {
+        double total = 0;
+        for (TOccupied& o : occupied) {
+            const double g = Grid.Node(o.col, o.row);
+            o.used = !TVN_Grid::Is_Null(g);
+            if (o.used) {
+                o.residual = o.value - g;
+                total += std::fabs(o.residual);
+            }
+        }
+        if (total < 1e-6 || (pass > 0 && std::fabs(total - previous) < 1e-6) || pass == 20) break;
+        previous = total;
+        Say("Gridding residuals ...");
+        // The corrections use this pass's residuals only, so the nodes may change in place.
+        for (int x = 0; x < Grid.X_Nodes; ++x)
+            for (int y = 0; y < Grid.Y_Nodes; ++y) {
+                const double g = Grid.Node(x, y);
+                if (TVN_Grid::Is_Null(g)) continue;
+                double num = 0, den = 0, correction = 0;
+                bool on_node = false;
+                for (const TOccupied& o : occupied) {
+                    if (!o.used) continue;
+                    const double dx = x - o.col, dy = y - o.row, d2 = dx * dx + dy * dy;
+                    if (std::fabs(d2) <= 1e-7) {
+                        correction = o.residual;
+                        on_node = true;
+                        break;
+                    }
+                    num += o.residual / d2;
+                    den += 1 / d2;
+                }
+                if (!on_node) correction = den > 0 ? num / den : 0;
+                double v = g + correction;
+                if (Clip_Lows && v < z_lo) v = z_lo;
+                if (Clip_Highs && v > z_hi) v = z_hi;
+                Grid.Save_Node(x, y, v);
+            }
+    }
+    for (const TOccupied& o : occupied) Grid.Save_Node(o.col, o.row, o.value);
+    Refresh_Range(Grid);
+}
+
+void Max_Distance_Filter(TVN_Grid& Grid, const TParticles& Particles, double Cutoff, double Replacement)
+{
+    Say("Applying maximum-distance filter ...");
+    const double c2 = Cutoff * Cutoff;
+    for (int x = 0; x < Grid.X_Nodes; ++x) {
+        const double gx = Grid.X_Global(x);
+        for (int y = 0; y < Grid.Y_Nodes; ++y) {
+            const double gy = Grid.Y_Global(y);
+            bool near = false;
+            for (int i = 0; i < Particles.Population && !near; ++i) {
+                const auto k = static_cast<std::size_t>(i);
+                const double dx = Particles.X3.Dat[k] - gx, dy = Particles.Y3.Dat[k] - gy;
+                near = dx * dx + dy * dy <= c2;
+            }
+            if (!near) Grid.Data[x][y] = std::isfinite(Replacement) ? Replacement : No_Data_Value;
+        }
+    }
+    Refresh_Range(Grid);
+}
+
+// ============================================================ polygon filter
+
+TPolygon_Filter_Options Read_Polygon_Filter_Options()
+{
+    TPolygon_Filter_Options o;
+    o.Source = Read_Opt_Int("MOD", "POLYGON_TYPE", 0);
+    o.File = Read_Opt_Filename("MOD", "POLYGON_FILE", "");
+    o.Diagram = Read_Opt_Filename("MOD", "POLYGON_ZB2D", "");
+    o.Ignore_Exterior = Read_Opt_Bool("MOD", "POLYGON_IGNORE_EXTERIOR", false);
+    o.Hull_Offset = Read_Opt_Float("MOD", "POLYGON_CONVEX_HULL_OFFSET", 0);
+    o.Replacement = Read_Opt_Float("MOD", "POLYCLIP_REPLACEMENT", 0);
+    o.Table = Read_Opt_String("TABLES", "POLYGON_TABLE", "");
+    return o;
+}
+
+std::optional<std::vector<TXYArray>> Load_Diagram_Polygons(const std::string& File_Name)
+{
+    auto doc = std::make_unique<TGPrime>();
+    if (!Load_Diagram_Logged(doc.get(), File_Name, "polygon-list Zembra2D source diagram", nullptr))
+        return std::nullopt;
+    TUnitz project_units;
+    project_units.SetToDefaults();
+    if (Project) Project->SetUnitZFromProjectOut(project_units);
+    if (project_units.XY_Units != doc->Header().CoordinateSystem.XY_Units)
+        Say("Warning: The polygons of " + File_Name +
+            " are in other XY units than the project's output units; they are used as they are.");
+    std::vector<TXYArray> polygons;
+    for (int i = 0; i < doc->Count(); ++i) {
+        const TZbBase* item = doc->Items(i);
+        if (!item || !item->Visible() || !item->InheritsFrom("TZbPolyfill") || item->Count() <= 2) continue;
+        if (!doc->LayerVisible(item->LayerID())) continue;
+        TXYArray poly;
+        for (int v = 0; v < item->Count(); ++v) poly.push_back(item->GetVertex(v));
+        polygons.push_back(std::move(poly));
+    }
+    return polygons;
+}
+
+bool Load_Vndat_Polygon(const std::string& File_Name, TXYArray& Points)
+{
+    Points.clear();
+    Say("Loading particles data from " + File_Name + " ...");
+    std::error_code ec;
+    if (File_Name.empty() || !std::filesystem::is_regular_file(File_Name, ec)) return false;
+    TSuperGrid sheet(Generic_Personality);
+    if (sheet.XML_Load(File_Name)) {
+        // Columns 2 and 3 as X and Y; the value column is not needed for a polygon.
+        class TXY_List : public TDataGator {
+        public:
+            explicit TXY_List(TSuperGrid* grid) : TDataGator(0, grid, false) {}
+            void Initialize() override { DefCol(XY, 2, 3, true, true, Project_Out_XY_Units()); }
+            void Process_Row(int) override { List.push_back({XY->X, XY->Y}); }
+            TXYArray List;
+
+        private:
+            TGatorXY* XY = nullptr;
+        } list(&sheet);
+        list.ProcessMe();
+        Points = list.List;
+    }
+    if (Points.empty()) {
+        const std::string folder = Project ? Project->Folder() : std::string();
+        std::string shown = File_Name;
+        if (!folder.empty() && shown.rfind(folder, 0) == 0) shown = shown.substr(folder.size());
+        Say("Error: Unable to load particles from " + shown);
+        return false;
+    }
+    return true;
+}
+
+bool Polygon_Filter(TVN_Grid& Grid, const TParticles& Particles, const TPolygon_Filter_Options& Options)
+{
+    Say("Applying polygon filter ...");
+    std::vector<TXYArray> polygons;
+    switch (Options.Source) {
+    case psConvex_Hull: {
+        TXYArray hull;
+        for (int i = 0; i < Particles.Population; ++i) {
+            const auto k = static_cast<std::size_t>(i);
+            hull.push_back({Particles.X3.Dat[k], Particles.Y3.Dat[k]});
+        }
+        if (!Convex_Hull_Buffered(hull, Options.Hull_Offset))
+            Say("Error: Unable to create clipping perimeter (convex hull) from control points.");
+        else if (hull.size() >= 3)
+            polygons.push_back(std::move(hull));
+        break;
+    }
+    case psPolygon_Table: {
+        TClipVnz clip;
+        if (clip.Set_Polygon_Table(Options.Table) && clip.Polygon_Points().size() >= 3)
+            polygons.push_back(clip.Polygon_Points());
+        break;
+    }
+    case psDatasheet: {
+        TXYArray pts;
+        if (Load_Vndat_Polygon(Options.File, pts) && pts.size() >= 3) polygons.push_back(std::move(pts));
+        break;
+    }
+    case psDiagram:
+        if (auto list = Load_Diagram_Polygons(Options.Diagram)) polygons = std::move(*list);
+        break;
+    default:
+        break;
+    }
+    if (polygons.empty()) {
+        switch (Options.Source) {
+        case psConvex_Hull:
+            Say("Error: Unable to create a clipping polygon based on the control points.");
+            break;
+        case psPolygon_Table:
+            Say("Error: The clipping polygon table " + Options.Table + " contains less than three points.");
+            break;
+        case psDatasheet:
+            Say("Error: The clipping polygon file " + Options.File + " contains less than three points.");
+            break;
+        case psDiagram:
+            Say("Error: The clipping polygon Vn2D file " + Options.Diagram + " contains no polygons.");
+            break;
+        default:
+            Say("Error: Unknown clipping polygon source " + std::to_string(Options.Source) + ".");
+            break;
+        }
+        return false;
+    }
+    const double replacement = std::isfinite(Options.Replacement) ? Options.Replacement : No_Data_Value;
+    for (int x = 0; x < Grid.X_Nodes; ++x)
+        for (int y = 0; y < Grid.Y_Nodes; ++y) {
+            if (TVN_Grid::Is_Null(Grid.Node(x, y))) continue;
+            const bool inside = Inside_Any(polygons, {Grid.X_Global(x), Grid.Y_Global(y)});
+            if (inside != Options.Ignore_Exterior) Grid.Data[x][y] = replacement;
+        }
+    Refresh_Range(Grid);
+    return true;
+}
