@@ -185,7 +185,22 @@ struct TSmoothing {
 struct TTemp_File {
     std::string Name;
     explicit TTemp_File(std::string name) : Name(std::move(name)) {}
+    TTemp_File(const TTemp_File&) = delete;
+    TTemp_File& operator=(const TTemp_File&) = delete;
     ~TTemp_File() { std::remove(Name.c_str()); }
+};
+
+// Removes the files when it goes out of scope.
+struct TTemp_Files {
+    std::vector<std::string> Names;
+    const std::string& Add(std::string name) { return Names.emplace_back(std::move(name)); }
+    TTemp_Files() = default;
+    TTemp_Files(const TTemp_Files&) = delete;
+    TTemp_Files& operator=(const TTemp_Files&) = delete;
+    ~TTemp_Files()
+    {
+        for (const std::string& n : Names) std::remove(n.c_str());
+    }
 };
 
 }  // namespace
@@ -532,7 +547,8 @@ std::unique_ptr<TVN_Grid> TGrid_Maker::Hybrid_Grid(TParticles& Points, const std
         if (parts[k].On) meta.push_back(Two_Decimals(parts[k].Line, parts[k].W));
     meta.push_back(rule);
 
-    const std::string destination = Unique_Temp_File_Name("HYBRID", ".VnGrd");
+    TTemp_Files files;
+    const std::string destination = files.Add(Unique_Temp_File_Name("HYBRID", ".VnGrd"));
     {
         std::unique_ptr<TVN_Grid> zero = Flat_Grid(0);
         if (!Save_Grid_Logged(zero.get(), destination, "hybrid destination grid", nullptr, false)) return nullptr;
@@ -563,7 +579,7 @@ std::unique_ptr<TVN_Grid> TGrid_Maker::Hybrid_Grid(TParticles& Points, const std
         meta.insert(meta.end(), part->MetaData.begin(), part->MetaData.end());
         meta.push_back(rule);
         if (k == 1 || k == 2) Truncate_To_Range(*part, z_lo, z_hi);
-        const std::string file = Unique_Temp_File_Name("HYBRID", ".VnGrd");
+        const std::string file = files.Add(Unique_Temp_File_Name("HYBRID", ".VnGrd"));
         if (!Save_Grid_Logged(part.get(), file, c.What, nullptr, false)) return nullptr;
         if (!Math_Files(file, 5, c.W, "", file) || !Math_Files(destination, 1, 0, file, destination)) return nullptr;
         weights += c.W;
@@ -577,10 +593,12 @@ std::unique_ptr<TVN_Grid> TGrid_Maker::Hybrid_Grid(TParticles& Points, const std
 
 std::unique_ptr<TVN_Grid> TGrid_Maker::Color_Channel_Grid(TParticles& Points)
 {
-    const std::string xyz_file = Unique_Temp_File_Name("XYZ_File", ".tmp");
+    TTemp_Files files;
+    const std::string xyz_file = files.Add(Unique_Temp_File_Name("XYZ_File", ".tmp"));
     Points.Save_To_Binary_File(xyz_file);
-    const std::string names[3] = {Unique_Temp_File_Name("RED", ".VnGrd"), Unique_Temp_File_Name("GREEN", ".VnGrd"),
-                                  Unique_Temp_File_Name("BLUE", ".VnGrd")};
+    const std::string names[3] = {files.Add(Unique_Temp_File_Name("RED", ".VnGrd")),
+                                  files.Add(Unique_Temp_File_Name("GREEN", ".VnGrd")),
+                                  files.Add(Unique_Temp_File_Name("BLUE", ".VnGrd"))};
     for (int channel = 0; channel < 3; ++channel) {
         Points.Load_From_Binary_File(xyz_file);
         for (double& z : Points.Z3.Dat) {
@@ -596,7 +614,6 @@ std::unique_ptr<TVN_Grid> TGrid_Maker::Color_Channel_Grid(TParticles& Points)
         }
     }
     Points.Load_From_Binary_File(xyz_file);
-    std::remove(xyz_file.c_str());
 
     Say("Combining Models ... ");
     auto red = std::make_unique<TVN_Grid>();
@@ -617,6 +634,5 @@ std::unique_ptr<TVN_Grid> TGrid_Maker::Color_Channel_Grid(TParticles& Points)
     Refresh_Z_Range(*red);
     red->MetaData.push_back("");
     red->MetaData.push_back("Z Equals Color");
-    for (const std::string& n : names) std::remove(n.c_str());
     return red;
 }
