@@ -191,3 +191,12 @@ TEST_F(GridMaker, FaultedAndUnavailableSteps)
     EXPECT_FALSE(Make("[GRIDDING]\nMETHOD=2\nDENSIFY=1\nDENSIFICATION_PASSES=1\n", Level(1)));
     EXPECT_NE(log.Joined().find("Error: Densification"), std::string::npos);
 }
+
+TEST_F(GridMaker, DeclusteringBeforeTheMinimumCount)
+{
+    // Two of the three points share the project's cell at the origin.
+    const TParticles p = Points({{0, 0, 1}, {1, 1, 2}, {30, 30, 5}});
+    EXPECT_FALSE(Make("[GRIDDING]\nMETHOD=1\n[DECLUSTER_XYZ]\nACTIVE=1\nMETHOD=3\nRESOLUTION=50\n", p));
+    EXPECT_TRUE(log.Has("Error: Unable to generate surface.  Only 2 point(s) - After Declustering.")) << log.Joined();
+
+}
