@@ -22,7 +22,12 @@ bool Shared_Convert(const TUnitz& from, const TUnitz& to, double& X, double& Y, 
     cc.OutDat = to;
     cc.X = X;
     cc.Y = Y;
-    if (!cc.Process(message)) return false;
+    try {
+        if (!cc.Process(message)) return false;
+    } catch (const std::exception& e) {
+        message = e.what();
+        return false;
+    }
     X = cc.X;
     Y = cc.Y;
     return true;
