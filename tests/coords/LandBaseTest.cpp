@@ -346,6 +346,16 @@ TEST_F(LandBase, PositionsBecomeLocations)
     EXPECT_TRUE(log.Has("   Township = 12N"));
     EXPECT_TRUE(log.Has("      Section = 1"));
 
+    // the centre is equally near all corners: the south-west one is taken
+    TQuillObj centre;
+    ASSERT_TRUE(centre.Init(dir.dir()));
+    centre._X = (w + e) / 2;
+    centre._Y = (s + n) / 2;
+    ASSERT_TRUE(centre.LonLat_To_PLS());
+    EXPECT_EQ(centre.Easting_Direction, 1);
+    EXPECT_EQ(centre.Northing_Direction, 0);
+    EXPECT_EQ(centre.Quarter.substr(centre.Quarter.size() - 2), "SW");
+
     // the footage call found leads back to the point, in either locale
     const std::string found = quill._Description;
     for (const QLocale& locale : {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::German, QLocale::Germany)}) {
