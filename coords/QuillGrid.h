@@ -185,7 +185,7 @@ public:
     static bool Test_Files(const std::string& path, std::string& error_string);
     bool Is_Open() const { return main_files_are_open && meridian_file; }
 
-    // Finds one section (township and range as true values, 12.5 for 12½) and loads its outline
+    // Finds one section (township and range as stored / 10: -3.2 for 3½W) and loads its outline
     // into SectionStream: true when found, false when the meridian exists but the section does
     // not; an unknown meridian raises Exception "Not found in the DuvaDidi file".
     virtual bool Load_Section(std::uint8_t user_meridian, double user_range, double user_township,
