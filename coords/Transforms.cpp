@@ -69,6 +69,7 @@ void Remove_Figure_Params(std::string& def)
     for (const char* key : {"ellps", "a", "b", "rf", "f", "R", "towgs84", "nadgrids"})
         while (Find_Proj_Key(def, key) != std::string::npos)
             Remove_Proj_Param(def, key);
+    def = Trim(def);
 }
 
 struct Pj_Deleter {
@@ -422,6 +423,7 @@ void TUTMTransform::Apply_Datum(int Value)
         Remove_Figure_Params(fParamStr);
         while (Find_Proj_Key(fParamStr, "datum") != std::string::npos)
             Remove_Proj_Param(fParamStr, "datum");
+        fParamStr = Trim(fParamStr);
         Set_Proj_Param(fParamStr, "ellps", ellps);
         return;
     }
