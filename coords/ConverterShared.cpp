@@ -7,6 +7,17 @@
 
 #include <cmath>
 
+namespace {
+
+bool Same_Fields(const TUnitz& a, const TUnitz& b)
+{
+    return a.XY_Units == b.XY_Units && a.Z_Units == b.Z_Units && a.LCS_Lon == b.LCS_Lon && a.LCS_Lat == b.LCS_Lat &&
+           a.SPC_Zone == b.SPC_Zone && a.DatumIdx == b.DatumIdx && a.UTM_Zone == b.UTM_Zone && a.PJ_Params == b.PJ_Params;
+}
+
+} // namespace
+
+TFull_Coordinate_Converter::TFull_Coordinate_Converter() = default;
 TFull_Coordinate_Converter::~TFull_Coordinate_Converter() = default;
 
 bool TFull_Coordinate_Converter::Process(std::string& cmsg)
@@ -15,19 +26,33 @@ bool TFull_Coordinate_Converter::Process(std::string& cmsg)
     if (InDat.Same_System(OutDat))
         return true;
     try {
-        TProj4CoordinateConverter pc;
-        pc.InTrans = TProj4CoordinateConverter::SetUnitz(InDat);
-        pc.OutTrans = TProj4CoordinateConverter::SetUnitz(OutDat);
-        pc.XYValue = {X, Y};
+        const bool plss = InDat.XY_Units == XY_PLS || OutDat.XY_Units == XY_PLS;
+        const bool reuse = fLast && !plss && Same_Fields(InDat, fLastIn) && Same_Fields(OutDat, fLastOut);
+        std::unique_ptr<TProj4CoordinateConverter> fresh;
+        TProj4CoordinateConverter* pc = fLast.get();
+        if (!reuse) {
+            fLast.reset();
+            fresh = std::make_unique<TProj4CoordinateConverter>();
+            fresh->InTrans = TProj4CoordinateConverter::SetUnitz(InDat);
+            fresh->OutTrans = TProj4CoordinateConverter::SetUnitz(OutDat);
+            fresh->Initialize();
+            pc = fresh.get();
+        }
+        pc->XYValue = {X, Y};
         // Geographic text forms carry their value in the transform; here it comes as degrees.
-        if (auto* text = dynamic_cast<TLonLatStrTransform*>(pc.InTrans.get())) {
+        if (auto* text = dynamic_cast<TLonLatStrTransform*>(pc->InTrans.get())) {
             text->fX = X;
             text->fY = Y;
         }
-        pc.Process(1);
-        X = pc.XYValue.X;
-        Y = pc.XYValue.Y;
-        OutIsLatLong = pc.OutTrans->IsLatLong;
+        pc->ProcessLite(1);
+        X = pc->XYValue.X;
+        Y = pc->XYValue.Y;
+        OutIsLatLong = pc->OutTrans->IsLatLong;
+        if (fresh && !plss) {
+            fLast = std::move(fresh);
+            fLastIn = InDat;
+            fLastOut = OutDat;
+        }
         return true;
     } catch (const std::exception& e) {
         cmsg = e.what();

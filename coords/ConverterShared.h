@@ -14,8 +14,11 @@
 #include <memory>
 #include <string>
 
+class TProj4CoordinateConverter;
+
 class TFull_Coordinate_Converter : public TCoordinateConverter {
 public:
+    TFull_Coordinate_Converter();
     ~TFull_Coordinate_Converter() override;
 
     // (X, Y) from InDat to OutDat in place: true at once for the same system; otherwise false
@@ -37,6 +40,12 @@ public:
     // The location SetQuillValues put in place, and the location the last LonLat_To_PLS found.
     TPLSS PLS_In;
     TPLSS PLS_Out;
+
+private:
+    // The converter of the last pair of systems, reused for the next point while both stay
+    // the same (land-survey sides are built afresh, as they hold the land base).
+    std::unique_ptr<TProj4CoordinateConverter> fLast;
+    TUnitz fLastIn, fLastOut;
 };
 
 // The one program-wide instance (also reachable as Global_Coordinate_Converter once the

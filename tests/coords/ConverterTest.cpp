@@ -370,4 +370,18 @@ TEST(SharedConverter, SameSystemsBadKindsAndDegreeTexts)
     EXPECT_TRUE(cc.Process(msg)) << msg;
     EXPECT_FALSE(cc.OutIsLatLong);
     EXPECT_GT(cc.X, 800);
+
+    // The next point with the same systems, then with another origin: each follows its system.
+    const double first = cc.X;
+    cc.SetXY({-104.99, 40});
+    EXPECT_TRUE(cc.Process(msg));
+    EXPECT_DOUBLE_EQ(cc.X, first);
+    cc.OutDat.SetLCSOrigin({-104.98, 40});
+    cc.SetXY({-104.99, 40});
+    EXPECT_TRUE(cc.Process(msg));
+    EXPECT_NEAR(cc.X, -first, 1e-3);
+    cc.OutDat.XY_Units = XY_LCS_Feet;
+    cc.SetXY({-104.99, 40});
+    EXPECT_TRUE(cc.Process(msg));
+    EXPECT_NEAR(cc.X, -first * 3.2808399, 1e-2);
 }
