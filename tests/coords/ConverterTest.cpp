@@ -1,11 +1,13 @@
 #include "coords/ConverterShared.h"
 #include "coords/ConverterTransforms.h"
+#include "settings/Devavu.h"
 #include "settings/Settings.h"
 #include "tests/coords/ConverterTestEnv.h"
 #include "tests/coords/CoordsTestEnv.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -384,4 +386,26 @@ TEST(SharedConverter, SameSystemsBadKindsAndDegreeTexts)
     cc.SetXY({-104.99, 40});
     EXPECT_TRUE(cc.Process(msg));
     EXPECT_NEAR(cc.X, -first * 3.2808399, 1e-2);
+}
+
+TEST_F(Converter_Env, SearchLineUnlessTheProgressWindowIsSuppressed)
+{
+    Create_Devavu(std::string(VN_TABLES_DIR) + "/rock.err", tmp.file("config/Vantrel_Log.txt"));
+    TFull_Coordinate_Converter& cc = Shared_Converter();
+    const auto searched = [] {
+        const std::vector<std::string> lines = Devavu->Memo_Lines();
+        return std::count(lines.begin(), lines.end(), "Searching DuvaDidi ...");
+    };
+    cc.SetXY({-104.99, 40.01});
+    Devavu->Suppress = true;
+    EXPECT_TRUE(cc.LonLat_To_PLS());
+    EXPECT_EQ(searched(), 0);
+    Devavu->Suppress = false;
+    cc.SetXY({-50, 10});
+    cc.PLS_Out.Description = "kept";
+    EXPECT_FALSE(cc.LonLat_To_PLS()) << "outside every section";
+    EXPECT_EQ(cc.PLS_Out.Description, "kept");
+    EXPECT_EQ(searched(), 1);
+    EXPECT_FALSE(cc.PLS) << "the lookup let the land base go";
+    Free_Devavu();
 }
