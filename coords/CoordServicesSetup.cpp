@@ -1,5 +1,6 @@
 #include "coords/CoordServicesSetup.h"
 
+#include "coords/ConverterShared.h"
 #include "coords/CoordinateTransform.h"
 #include "coords/DatumInfo.h"
 #include "coords/ProjInitFiles.h"
@@ -69,10 +70,24 @@ void Register_Coordinate_Services(const TCoord_Services_Setup& setup)
         TDatum_Info info;
         return info.Index_To_Name(index);
     };
+    // Core's helpers convert through this subsystem's converter from now on, keeping the
+    // systems and point they were given.
+    TFull_Coordinate_Converter& shared = Shared_Converter();
+    if (Global_Coordinate_Converter != &shared) {
+        shared.InDat = Global_Coordinate_Converter->InDat;
+        shared.OutDat = Global_Coordinate_Converter->OutDat;
+        shared.X = Global_Coordinate_Converter->X;
+        shared.Y = Global_Coordinate_Converter->Y;
+        shared.OutIsLatLong = Global_Coordinate_Converter->OutIsLatLong;
+        Set_Global_Coordinate_Converter(&shared);
+    }
 }
 
 void Unregister_Coordinate_Services()
 {
+    if (Global_Coordinate_Converter == &Shared_Converter())
+        Set_Global_Coordinate_Converter(nullptr);
+    Shared_Converter().PLS.reset();
     Proj_Init_Lookup = nullptr;
     Datum_Name_Lookup = nullptr;
     Finalize_Proj_Binding();
