@@ -3,6 +3,7 @@
 #include "coords/ConverterShared.h"
 #include "coords/CoordinateTransform.h"
 #include "coords/DatumInfo.h"
+#include "coords/LandBaseReader.h"
 #include "coords/ProjInitFiles.h"
 #include "core/Atomic_Output.h"
 #include "core/CoordServices.h"
@@ -66,6 +67,8 @@ void Register_Coordinate_Services(const TCoord_Services_Setup& setup)
     Vantrel_Datums = tables.empty() ? std::string() : tables + "Datums.xml";
     Init_Proj_Search_Path();
     Proj_Init_Lookup = Init_Lookup;
+    if (!Land_Base_Factory_Registered())
+        Register_Quill_Land_Base();
     Datum_Name_Lookup = [](int index) {
         TDatum_Info info;
         return info.Index_To_Name(index);

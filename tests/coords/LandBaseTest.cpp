@@ -1,3 +1,4 @@
+#include "coords/LandBaseReader.h"
 #include "coords/QuillGrid.h"
 #include "coords/ZoneTables.h"
 #include "core/Conversions.h"
@@ -471,4 +472,48 @@ TEST(LandBaseFiles, TruncatedFilesRaiseOnRead)
     quill._Description = "NE";
     EXPECT_FALSE(quill.PLS_To_LonLat());
     EXPECT_NE(log.lines.back().find("point file"), std::string::npos);
+}
+
+TEST(LandBaseValues, QuartersSitInTheTenthsDigit)
+{
+    const struct {
+        double true_value, stored;
+    } cases[] = {{5, 5}, {-5, -5}, {3.5, 3.2}, {-3.5, -3.2}, {12.25, 12.1}, {12.75, 12.3}, {0, 0}};
+    for (const auto& c : cases) {
+        EXPECT_NEAR(Land_Base_Value(c.true_value), c.stored, 1e-12) << c.true_value;
+        EXPECT_NEAR(True_Land_Value(c.stored), c.true_value, 1e-12) << c.stored;
+    }
+}
+
+TEST_F(LandBase, TheConvertersReachTheReaderInTrueValues)
+{
+    std::unique_ptr<TLand_Base> base = Create_Quill_Land_Base();
+    ASSERT_TRUE(base->Init(dir.dir()));
+    EXPECT_EQ(base->DuvaDidiPath(), dir.dir());
+
+    // 3½W: the converters say -3.5, the files hold -3.2
+    ASSERT_TRUE(Locate("SW", 3, -3.2));
+    const xy_type direct{quill._X, quill._Y};
+    TPLSS where;
+    where.Meridian = 6;
+    where.Range = -3.5f;
+    where.Township = 12;
+    where.Section = 3;
+    where.Description = "SW";
+    base->Set_Location(where);
+    xy_type lonlat{};
+    ASSERT_TRUE(base->PLS_To_LonLat(lonlat));
+    EXPECT_DOUBLE_EQ(lonlat.X, direct.X);
+    EXPECT_DOUBLE_EQ(lonlat.Y, direct.Y);
+
+    TPLSS back;
+    ASSERT_TRUE(base->LonLat_To_PLS(lonlat, back));
+    EXPECT_EQ(back.Meridian, 6);
+    EXPECT_FLOAT_EQ(back.Range, -3.5f);
+    EXPECT_FLOAT_EQ(back.Township, 12);
+    EXPECT_EQ(back.Section, 3);
+
+    where.Section = 36;  // not in the land base
+    base->Set_Location(where);
+    EXPECT_FALSE(base->PLS_To_LonLat(lonlat));
 }
