@@ -12,27 +12,8 @@
 #include <memory>
 #include <string>
 
-// The land-survey location record lives with the legal-description code when that is built
-// in; otherwise the plain record is declared here.
-#if __has_include("coords/PLSS_Footage.h")
 #include "coords/PLSS_Footage.h"
-#else
-struct TPLSS {
-    std::int32_t Meridian = 0;
-    float Range = 0;     // positive east, negative west
-    float Township = 0;  // positive north, negative south
-    std::int32_t Section = 0;
-    std::string Description;
-    bool decimal_fractions = false;
-};
-#endif
-
-// Raised when the land base cannot be opened; declared by the land-base reader when it is built in.
-#if __has_include("coords/QuillGrid.h")
 #include "coords/QuillGrid.h"
-#else
-VN_DECLARE_EXCEPTION(EPLSSNotFound, Exception)
-#endif
 
 // One opened land base (the eight land-base files of a folder).
 class TLand_Base {
