@@ -6,6 +6,7 @@
 #include "datasheet/Particle_Core.h"
 #include "datasheet/Project_Frame.h"
 #include "datasheet/SuperGrid_Core.h"
+#include "gridding/Delaunay.h"
 #include "gridding/VN_Grid.h"
 #include "modelling/Convex_Hull.h"
 #include "modelling/Model_Checks.h"
@@ -60,11 +61,19 @@ bool Inside_Any(const std::vector<TXYArray>& polygons, const xy_type& p)
 
 bool Densify_Particles(TParticles& Particles, const blok_type& Blok, int Passes, const std::string& Save_File)
 {
-    (void)Blok;
-    if (Passes > 0) {
-        // The triangulation of the point set comes with the Delaunay module.
-        Say("Error: Densification needs the Delaunay triangulation, which is not available in this build.");
-        return false;
+    const double cell = Blok.X_Spacing * Blok.Y_Spacing;
+    for (int pass = 0; pass < Passes; ++pass) {
+        const TTriangle_Type_List triangles = Triangulate_Subdivided(Particles, 0);
+        for (const triangle_type& t : triangles) {
+            if (Triangle_Area_XY(t.x1, t.y1, t.x2, t.y2, t.x3, t.y3) < cell) continue;
+            TParticle p{};
+            p.ID = -1;
+            p.X3 = (t.x1 + t.x2 + t.x3) / 3;
+            p.Y3 = (t.y1 + t.y2 + t.y3) / 3;
+            p.Z3 = (t.z1 + t.z2 + t.z3) / 3;
+            Particles.Add(p);
+        }
+        Particles.Finalize(0, false, true, "");
     }
     if (!Save_File.empty()) {
         std::ofstream out(Save_File, std::ios::binary | std::ios::trunc);

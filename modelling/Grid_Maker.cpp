@@ -4,6 +4,8 @@
 #include "core/Geometry.h"
 #include "core/VNFiles_OS.h"
 #include "datasheet/Particle_Core.h"
+#include "gridding/Faults.h"
+#include "gridding/Segment_Sequencer.h"
 #include "gridding/VN_Grid.h"
 #include "modelling/GeoStat_Core.h"
 #include "modelling/Grid_Filters.h"
@@ -224,11 +226,35 @@ TGrid_Maker::TGrid_Maker(std::uint32_t A_Command, TSuperGrid* A_SuperGrid) : Com
 
 bool TGrid_Maker::Prepare_Faults(TParticles& Points, const TVN_Grid* First_Pass)
 {
-    (void)Points;
-    (void)First_Pass;
-    Say("Error: Faulted gridding needs the fault segments of the faults module, which is not available in this "
-        "build.");
-    return false;
+    if (!First_Pass)
+        Faulted = Faults_To_Point_Segments(Points, Grid_Block.X_Min, Grid_Block.X_Max, Grid_Block.Y_Min,
+                                           Grid_Block.Y_Max);
+    else
+        Faults_To_Grid_Segments(First_Pass);
+    if (Faults && !Faults->Segments.empty()) {
+        // The builders leave pieces in the order they were cut: chain every fault's pieces
+        // into runs so that each segment joins the next.
+        const TTriSegment_List pieces = Faults->Segments;
+        std::vector<std::int32_t> ids;
+        for (const TTriSegment& s : pieces)
+            if (std::find(ids.begin(), ids.end(), s.FaultId) == ids.end()) ids.push_back(s.FaultId);
+        Faults->Segments.clear();
+        for (const std::int32_t id : ids) {
+            TSegment_Sequencer sequencer(Grid_Block.X_Spacing * 0.1);
+            for (const TTriSegment& s : pieces)
+                if (s.FaultId == id) sequencer.Add_Segment(s.P1, s.P2);
+            if (!sequencer.Process()) continue;
+            for (const std::vector<xyz_type>& chain : sequencer.Chains)
+                for (std::size_t k = 1; k < chain.size(); ++k)
+                    Faults->Segments.push_back(TTriSegment{id, chain[k - 1], chain[k]});
+        }
+    }
+    if (!Faults || Faults->Segments.empty()) Faulted = false;
+    if (Faulted)
+        Say("Faulting = Active (" + std::to_string(Faults->Segments.size()) + " Segments)");
+    else
+        Say("No faulting.");
+    return true;
 }
 
 std::unique_ptr<TVN_Grid> TGrid_Maker::Create_Grid_Model(const TParticles& Particles, const std::string& Grid_Name,
@@ -392,6 +418,7 @@ std::unique_ptr<TVN_Grid> TGrid_Maker::Make_Grid(TParticles& Points, const std::
             grid->MetaData.push_back("");
             grid->MetaData.push_back("Faulting On");
             grid->Faulted = true;
+            Add_Faults(*grid);
         } else {
             grid->Faulted = false;
         }
@@ -459,6 +486,7 @@ std::unique_ptr<TVN_Grid> TGrid_Maker::Make_Grid(TParticles& Points, const std::
             }
     }
 
+    if (Faulted && Faults) grid->Fault_Segments = Faults->Segments;
     Refresh_Z_Range(*grid);
     Write_Opt_Double(nullptr, "LEGEND", "VMIN", grid->Z_Min);
     Write_Opt_Double(nullptr, "LEGEND", "VMAX", grid->Z_Max);

@@ -253,17 +253,47 @@ TEST_F(PolygonFilter, PolygonsOfADiagram)
     EXPECT_EQ(g.Node(0, 0), 1);
 }
 
-TEST(GridFilters, DensificationFileAndZeroPasses)
+TEST(GridFilters, Densification)
 {
     TempFolder tmp;
-    TParticles p = Points({{0, 0, 1}, {10, 0, 2.5}, {0, 10, -3.25}});
+    // Two triangles of area 50 each.
+    const TParticles square = Points({{0, 0, 1}, {10, 0, 2.5}, {10, 10, 4}, {0, 10, -3.25}});
     blok_type b{0, 10, 1, 11, 0, 10, 1, 11};
     const std::string file = tmp.dir() + "dense.txt";
-    ASSERT_TRUE(Densify_Particles(p, b, 0, file));
-    EXPECT_EQ(p.Population, 3);
+
+    TParticles none = square;
+    ASSERT_TRUE(Densify_Particles(none, b, 0, file));
+    EXPECT_EQ(none.Population, 4);
     std::ifstream in(file, std::ios::binary);
     std::stringstream s;
     s << in.rdbuf();
     EXPECT_EQ(s.str(), "0.000000\t0.000000\t1.000000\r\n10.000000\t0.000000\t2.500000\r\n"
-                       "0.000000\t10.000000\t-3.250000\r\n");
+                       "10.000000\t10.000000\t4.000000\r\n0.000000\t10.000000\t-3.250000\r\n");
+
+    // Cells larger than every triangle: nothing added.
+    TParticles coarse = square;
+    blok_type big{0, 10, 8, 2, 0, 10, 8, 2};
+    ASSERT_TRUE(Densify_Particles(coarse, big, 3, ""));
+    EXPECT_EQ(coarse.Population, 4);
+
+    // One pass: a centroid per triangle with the mean of its corners.
+    TParticles one = square;
+    ASSERT_TRUE(Densify_Particles(one, b, 1, ""));
+    EXPECT_EQ(one.Population, 6);
+    TParticles tri = Points({{0, 0, 1}, {10, 0, 2.5}, {0, 10, -3.25}});
+    ASSERT_TRUE(Densify_Particles(tri, b, 1, ""));
+    ASSERT_EQ(tri.Population, 4);
+    EXPECT_EQ(tri.ID.Dat[3], -1);
+    EXPECT_NEAR(tri.X3.Dat[3], 10.0 / 3, 1e-12);
+    EXPECT_NEAR(tri.Y3.Dat[3], 10.0 / 3, 1e-12);
+    EXPECT_NEAR(tri.Z3.Dat[3], 0.25 / 3, 1e-12);
+    // The next pass sees the new point: three triangles around it.
+    TParticles tri2 = Points({{0, 0, 1}, {10, 0, 2.5}, {0, 10, -3.25}});
+    ASSERT_TRUE(Densify_Particles(tri2, b, 2, ""));
+    EXPECT_EQ(tri2.Population, 7);
+    TParticles two = square;
+    ASSERT_TRUE(Densify_Particles(two, b, 2, ""));
+    EXPECT_GT(two.Population, 6);
+    EXPECT_EQ(two.Z3.Max, 4);
+    EXPECT_EQ(two.Z3.Min, -3.25);
 }

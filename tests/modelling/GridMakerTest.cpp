@@ -182,14 +182,13 @@ TEST_F(GridMaker, ColourChannels)
     EXPECT_TRUE(Files_In(tmp.dir() + "tmp").empty());
 }
 
-TEST_F(GridMaker, FaultedAndUnavailableSteps)
+TEST_F(GridMaker, FaultedWithoutFaults)
 {
-    EXPECT_FALSE(Make("[GRIDDING]\nMETHOD=2\nFAULTED=1\n", Level(1)));
-    EXPECT_NE(log.Joined().find("Error: Faulted gridding"), std::string::npos);
-
-    log.lines.clear();
-    EXPECT_FALSE(Make("[GRIDDING]\nMETHOD=2\nDENSIFY=1\nDENSIFICATION_PASSES=1\n", Level(1)));
-    EXPECT_NE(log.Joined().find("Error: Densification"), std::string::npos);
+    const std::unique_ptr<TVN_Grid> g = Make("[GRIDDING]\nMETHOD=2\nFAULTED=1\nDOUBLE_GRIDDING=1\n", Level(1));
+    ASSERT_TRUE(g);
+    EXPECT_FALSE(g->Faulted);
+    // One pass only.
+    EXPECT_EQ(std::count(log.lines.begin(), log.lines.end(), "No faulting."), 1);
 }
 
 TEST_F(GridMaker, DeclusteringBeforeTheMinimumCount)

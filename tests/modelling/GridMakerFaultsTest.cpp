@@ -1,0 +1,104 @@
+// Faulted gridding through the driver, with the faults of a fixture project database.
+#include "modelling/Grid_Maker.h"
+
+#include "core/Conversions.h"
+#include "datasheet/Particle_Core.h"
+#include "gridding/VN_Grid.h"
+#include "modelling/Model_Checks.h"
+#include "settings/Clock.h"
+#include "settings/Settings.h"
+#include "tests/gridding/Faults_Test_Support.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+
+namespace {
+
+class FaultedGridding : public FaultsDb {
+protected:
+    void SetUp() override
+    {
+        FaultsDb::SetUp();
+        saved_format = User_Format;
+        Set_User_Format(Fixed_Format);
+        saved_clock = Set_Clock([] { return Encode_Date(2026, 3, 14) + Encode_Time(9, 26, 53, 0); });
+        tmpdir = std::make_unique<TScoped_Tmpdir>(tmp.dir() + "tmp");
+        saved_block = Grid_Block;
+        Grid_Block = blok_type{0, 40, 10, 0, 0, 30, 10, 0};
+        saved_faults = Faults;
+        Faults = faults.get();
+        // A trace across the block, west to east, bending at (20, 18).
+        const int id = New_Fault("Ridge", true);
+        faults->Add_Point(id, 1, -5, 12);
+        faults->Add_Point(id, 2, 20, 18);
+        faults->Add_Point(id, 3, 45, 14);
+    }
+    void TearDown() override
+    {
+        Faults = saved_faults;
+        Grid_Block = saved_block;
+        tmpdir.reset();
+        Set_Clock(saved_clock);
+        Set_User_Format(saved_format);
+        FaultsDb::TearDown();
+    }
+    std::unique_ptr<TVN_Grid> Make(const std::string& ini, const TParticles& p)
+    {
+        Open_Project(ini);
+        TGrid_Maker maker(1, nullptr);
+        return maker.Create_Grid_Model(p, "/p/Faulted.VnGrd");
+    }
+    static TParticles Points(const std::vector<std::array<double, 3>>& xyz)
+    {
+        TParticles p;
+        p.Initialize(XYZ_Particles);
+        int id = 0;
+        for (const auto& q : xyz) p.Add_XYZ(++id, q[0], q[1], q[2]);
+        p.Finalize(0, false, true, "");
+        return p;
+    }
+    // The segments of each fault follow one another end to start.
+    static void Expect_Chained(const TTriSegment_List& segments)
+    {
+        for (std::size_t k = 1; k < segments.size(); ++k) {
+            if (segments[k].FaultId != segments[k - 1].FaultId) continue;
+            EXPECT_NEAR(segments[k].P1.X, segments[k - 1].P2.X, 1e-9) << k;
+            EXPECT_NEAR(segments[k].P1.Y, segments[k - 1].P2.Y, 1e-9) << k;
+        }
+    }
+
+    TFormatSettings saved_format;
+    std::function<TDateTime()> saved_clock;
+    std::unique_ptr<TScoped_Tmpdir> tmpdir;
+    blok_type saved_block{};
+    TFaults* saved_faults = nullptr;
+};
+
+}  // namespace
+
+TEST_F(FaultedGridding, SegmentsAreChainedAndKeptWithTheGrid)
+{
+    const TParticles flat = Points({{0, 0, 2}, {40, 0, 2}, {40, 30, 2}, {0, 30, 2}, {20, 10, 2}});
+    const std::unique_ptr<TVN_Grid> g = Make("[GRIDDING]\nMETHOD=2\nFAULTED=1\n", flat);
+    ASSERT_TRUE(g) << log.Joined();
+    EXPECT_TRUE(g->Faulted);
+    ASSERT_FALSE(Faults->Segments.empty());
+    EXPECT_TRUE(log.Has("Faulting = Active (" + std::to_string(Faults->Segments.size()) + " Segments)"))
+        << log.Joined();
+    Expect_Chained(Faults->Segments);
+    ASSERT_EQ(g->Fault_Segments.size(), Faults->Segments.size());
+    // The chain covers the whole trace in plan.
+    double length = 0;
+    for (const TTriSegment& s : g->Fault_Segments) length += std::hypot(s.P2.X - s.P1.X, s.P2.Y - s.P1.Y);
+    EXPECT_NEAR(length, std::hypot(25.0, 6.0) + std::hypot(25.0, 4.0), 1e-6);
+
+    // Without an enabled fault there is no faulting.
+    log.lines.clear();
+    faults->UpdateAll(false);
+    const std::unique_ptr<TVN_Grid> h = Make("[GRIDDING]\nMETHOD=2\nFAULTED=1\n", flat);
+    ASSERT_TRUE(h);
+    EXPECT_FALSE(h->Faulted);
+    EXPECT_TRUE(log.Has("No faulting."));
+}
