@@ -7,6 +7,7 @@
 #include "gridding/IDW_Gridding.h"
 #include "gridding/VN_Grid.h"
 #include "platform/Dialogs.h"
+#include "gridding/Model_Reports.h"
 #include "settings/Devavu.h"
 #include "settings/Format_Args.h"
 #include "settings/Logger.h"
@@ -110,7 +111,7 @@ bool DW_Sector_Table_Pass(TVN_Grid& grid, const TParticles& P, bool Faulted, con
         }
     }
     if (!exists) {
-        Devavu_Error("The Directional Weighting Sector Table [" + Table_Name + "] does not exist.", 0);
+        Model_Error("The Directional Weighting Sector Table [" + Table_Name + "] does not exist.");
         return false;
     }
     if (rows.size() > 36) rows.resize(36);

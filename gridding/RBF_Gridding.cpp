@@ -101,10 +101,10 @@ bool Interpolate_RBF2D(TVN_Grid& grid, TParticles& Particles, bool Faulted)
         Update_Real_Range(gmin, gmax, Particles.Z3.Dat[i]);
     }
 
-    const std::size_t n = pts.size() + 8;
-    if (n > static_cast<std::size_t>(RBF_Max_Points))
+    const std::size_t bound = pts.size() + 8;
+    if (bound > static_cast<std::size_t>(RBF_Max_Points))
         throw Exception("Radial basis function gridding solves a dense system of one equation per point: " +
-                        std::to_string(n) + " points (one per occupied grid node, plus 8 boundary points) exceed " +
+                        std::to_string(bound) + " points (one per occupied grid node, plus 8 boundary points) exceed " +
                         "the limit of " + std::to_string(RBF_Max_Points) +
                         ". Use a coarser grid or decluster the points.");
     if (pts.empty()) throw Exception("Radial basis function gridding needs at least one point.");
@@ -116,18 +116,25 @@ bool Interpolate_RBF2D(TVN_Grid& grid, TParticles& Particles, bool Faulted)
     const double corners[8][2] = {{x0, y0}, {x0, y1}, {x1, y1}, {x1, y0}, {x0, ym}, {x1, ym}, {xm, y0}, {xm, y1}};
     for (const auto& c : corners) {
         double S = 0, W = 0;
+        bool occupied = false;
         for (const TPt& p : pts) {
             const double d = std::hypot(p.x - c[0], p.y - c[1]);
             if (d > 1e-10) {
                 S += p.z / d;
                 W += 1 / d;
+            } else {
+                occupied = true;
             }
         }
+        // A corner already holding a point would repeat its row with another value and make
+        // the system singular: the point there is boundary enough.
+        if (occupied) continue;
         const double z = W > 0 ? S / W : pts.front().z;
         pts.push_back({c[0], c[1], z});
         Particles.Add_XYZ(0, c[0], c[1], z);
     }
 
+    const std::size_t n = pts.size();
     Eigen::VectorXd w;
     try {
         Eigen::MatrixXd A(n, n);
@@ -143,6 +150,8 @@ bool Interpolate_RBF2D(TVN_Grid& grid, TParticles& Particles, bool Faulted)
         throw Exception("Not enough memory for the radial basis function system of " + std::to_string(n) +
                         " points.");
     }
+
+    if (!w.allFinite()) throw Exception("The radial basis function system could not be solved.");
 
     Current_Logger->Add("Interpolating node values using radial basis functions ...");
     grid.Data.Resize(grid.X_Nodes, grid.Y_Nodes);

@@ -6,7 +6,9 @@
 #include "datasheet/DataGator.h"
 #include "datasheet/SuperGrid_Core.h"
 #include "gridding/VN_Grid.h"
+#include "gridding/Model_Reports.h"
 #include "settings/Devavu.h"
+#include "settings/Logger.h"
 
 #include <cmath>
 #include <new>
@@ -15,6 +17,15 @@
 namespace {
 
 constexpr int Max_Order = 6;
+
+// Numbered error 1040; without the progress window its title as an error line.
+void Report_Unsolvable()
+{
+    if (Devavu)
+        Devavu_Error_Number(1040);
+    else
+        Current_Logger->Add("Error: Trend Surface Cannot Be Fitted");
+}
 
 int Terms_Of(int order) { return (order + 1) * (order + 2) / 2; }
 
@@ -77,7 +88,7 @@ bool Fit(const TParticles& P, int order, double* coefficient, double& correlatio
     for (int i = 1; i <= n; ++i) {
         const double p = A[i][i];
         if (p == 0) {
-            Devavu_Error_Number(1040);
+            Report_Unsolvable();
             return false;
         }
         for (int c = 1; c <= n; ++c) A[i][c] /= p;
@@ -127,7 +138,7 @@ std::unique_ptr<TVN_Grid> New_Grid(double X_Min_Grid, double Y_Min_Grid, int X_N
         grid->Initialize(No_Data_Value);
         return grid;
     } catch (const std::exception& e) {
-        Devavu_Error(std::string(e.what()) + tail, 0);
+        Model_Error(std::string(e.what()) + tail);
         return nullptr;
     }
 }
@@ -186,7 +197,7 @@ int Trend_Object::Best_Order()
         previous_gain = gain;
     }
     if (best == 0) {
-        Devavu_Error("Best Order = 0", 0);
+        Model_Error("Best Order = 0");
         return -99;
     }
     return best;

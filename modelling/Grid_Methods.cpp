@@ -9,6 +9,7 @@
 #include "gridding/Count_Gridding.h"
 #include "gridding/Directional_Gridding.h"
 #include "gridding/IDW_Gridding.h"
+#include "gridding/Model_Reports.h"
 #include "gridding/RBF_Gridding.h"
 #include "gridding/VN_Grid.h"
 #include "modelling/Krig_Grid.h"
@@ -135,7 +136,7 @@ std::unique_ptr<TVN_Grid> Create_Kriged_Grid(const TParticles& Particles, const 
         Interpolate_Kriging(*grid, Particles, GS, VarioType, number_of_neighbors, Faulted);
         return grid;
     } catch (const std::exception& e) {
-        Devavu_Error(std::string(e.what()) + " - unable to create grid.", 0);
+        Model_Error(std::string(e.what()) + " - unable to create grid.");
         return nullptr;
     }
 }
