@@ -114,8 +114,12 @@ bool Fit(const TParticles& P, int order, double* coefficient, double& correlatio
     return true;
 }
 
-// "-0" shows as "0".
-std::string Clean(std::string s) { return s == "-0" ? "0" : s; }
+// A negative zero ("-0", "-0.0") shows without its sign.
+std::string Clean(std::string s)
+{
+    if (s.size() > 1 && s[0] == '-' && s.find_first_not_of("0.,", 1) == std::string::npos) s.erase(0, 1);
+    return s;
+}
 std::string Pad(std::string s, std::size_t width)
 {
     if (s.size() < width) s.insert(0, width - s.size(), ' ');
