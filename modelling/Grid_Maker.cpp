@@ -6,10 +6,14 @@
 #include "datasheet/Particle_Core.h"
 #include "gridding/Faults.h"
 #include "gridding/Segment_Sequencer.h"
+#include "gridding/Trend_Surface.h"
 #include "gridding/VN_Grid.h"
 #include "modelling/GeoStat_Core.h"
 #include "modelling/Grid_Filters.h"
+#include "modelling/Grid_Methods.h"
+#include "modelling/Krig_Grid.h"
 #include "modelling/Model_Checks.h"
+#include "modelling/Model_Math.h"
 #include "settings/Clock.h"
 #include "settings/Devavu.h"
 #include "settings/Format_Args.h"
@@ -77,79 +81,97 @@ void Truncate_To_Range(TVN_Grid& grid, double low, double high)
     Refresh_Z_Range(grid);
 }
 
-// ---- services of the method dispatch, the trend surfaces and grid math, which the gridding
-// methods module provides; until it is part of the build they refuse with a clear error.
-
-std::unique_ptr<TVN_Grid> Unavailable(const std::string& what)
+// A new grid over the block that carries the fault segments of the pass: the neighbour
+// searches of the methods test the grid's own segments.
+std::unique_ptr<TVN_Grid> Block_Grid(bool faulted)
 {
-    Say("Error: " + what + " is not available in this build.");
-    return nullptr;
+    auto grid = std::make_unique<TVN_Grid>();
+    grid->Set_Dimensions_And_Allocate_Grid_Memory(Grid_Block);
+    if (faulted && Faults) grid->Fault_Segments = Faults->Segments;
+    return grid;
 }
 
 std::unique_ptr<TVN_Grid> Method_Grid(TParticles& points, int code, bool faulted)
 {
-    (void)points;
-    (void)faulted;
-    return Unavailable("Gridding method " + std::to_string(code));
+    if (!faulted) return Create_Grid_By_Method(points, code, Grid_Block, faulted);
+    std::unique_ptr<TVN_Grid> grid;
+    try {
+        grid = Block_Grid(faulted);
+    } catch (const std::exception& e) {
+        Say(std::string("Error: ") + e.what());
+        Say("Error: Unable to interpolate grid.");
+        return nullptr;
+    }
+    Interpolate_Grid_By_Method(points, code, faulted, grid);
+    return grid;
 }
 
 std::unique_ptr<TVN_Grid> Krige(TParticles& points, TGeoStat& gs, int vario_type, int neighbors, bool faulted)
 {
-    (void)points;
-    (void)gs;
-    (void)vario_type;
-    (void)neighbors;
-    (void)faulted;
-    return Unavailable("Kriging of a grid");
+    if (!faulted) return Create_Kriged_Grid(points, gs, vario_type, neighbors, faulted, Grid_Block);
+    try {
+        std::unique_ptr<TVN_Grid> grid = Block_Grid(faulted);
+        Interpolate_Kriging(*grid, points, gs, vario_type, neighbors, faulted);
+        return grid;
+    } catch (const std::exception& e) {
+        Report_Error(std::string(e.what()) + " - unable to create grid.");
+        return nullptr;
+    }
 }
 
 std::unique_ptr<TVN_Grid> Trend_Grid(TParticles& points, int order)
 {
-    (void)points;
-    (void)order;
-    return Unavailable("The trend polynomial");
+    Trend_Object trend;
+    trend.Particles.Copy_Particles(points);
+    return trend.Polynomial_To_Grid(order, Grid_Block.X_Min, Grid_Block.Y_Min, Grid_Block.X_Nodes, Grid_Block.Y_Nodes,
+                                    Grid_Block.X_Spacing, Grid_Block.Y_Spacing);
 }
 
-std::unique_ptr<TVN_Grid> Trend_Residual_Grid(TParticles& points, int order)
+// The polynomial grid over the block, and the points' Z3 become their residuals from it.
+bool Polynomial_Residuals(TParticles& points, int order, std::unique_ptr<TVN_Grid>& polynomial)
 {
-    (void)points;
-    (void)order;
-    return Unavailable("Trend residual gridding");
+    Trend_Object trend;
+    trend.Particles.Copy_Particles(points);
+    // The fit leaves the points in data units again, ready for the residuals.
+    polynomial = trend.Polynomial_To_Grid(order, Grid_Block.X_Min, Grid_Block.Y_Min, Grid_Block.X_Nodes,
+                                          Grid_Block.Y_Nodes, Grid_Block.X_Spacing, Grid_Block.Y_Spacing);
+    if (!polynomial || !trend.Change_Z_Values_To_Residuals(order)) return false;
+    points.Z3 = trend.Particles.Z3;
+    return true;
+}
+
+std::unique_ptr<TVN_Grid> Trend_Residual_Grid(TParticles& points, int order, bool faulted)
+{
+    TParticles residuals;
+    std::unique_ptr<TVN_Grid> polynomial;
+    residuals.Copy_Particles(points);
+    if (!Polynomial_Residuals(residuals, order, polynomial)) return nullptr;
+    return Create_Grid_By_Method(residuals, gmSimple_Inverse_Distance, Grid_Block, faulted);
 }
 
 std::unique_ptr<TVN_Grid> Plane_Grid(TParticles& points)
 {
-    (void)points;
-    return Unavailable("The plane fit");
-}
-
-// A: the polynomial grid; points: their Z3 become the residuals from it.
-bool Polynomial_Residuals(TParticles& points, int order, std::unique_ptr<TVN_Grid>& polynomial)
-{
-    (void)points;
-    (void)order;
-    polynomial = Unavailable("Polynomial enhancement");
-    return false;
+    TPlane_Fit plane;
+    plane.Particles.Copy_Particles(points);
+    return plane.Polynomial_To_Grid(Grid_Block.X_Min, Grid_Block.Y_Min, Grid_Block.X_Nodes, Grid_Block.Y_Nodes,
+                                    Grid_Block.X_Spacing, Grid_Block.Y_Spacing);
 }
 
 // A + B node by node (null where either is null) into a grid with empty metadata.
 std::unique_ptr<TVN_Grid> Add_Grids(const TVN_Grid& a, const TVN_Grid& b)
 {
-    (void)a;
-    (void)b;
-    return Unavailable("Grid math");
+    auto sum = std::make_unique<TVN_Grid>();
+    if (!Grid_Math(a, "polynomial grid", mmMod_Plus_Mod, 0, &b, "residual grid", sum.get(), 0, No_Data_Value,
+                   No_Data_Value))
+        return nullptr;
+    return sum;
 }
 
-// Grid math on files: 1 = A + B, 5 = A x constant, 7 = A / constant (0 for a zero constant).
-bool Math_Files(const std::string& a, int operation, double constant, const std::string& b, const std::string& out)
+// Grid math on files, null wherever an input is null.
+bool Math_Files(const std::string& a, TModMath operation, double constant, const std::string& b,
+                const std::string& out)
 {
-    (void)a;
-    (void)operation;
-    (void)constant;
-    (void)b;
-    (void)out;
-    Unavailable("Grid math on files");
-    return false;
+    return Grid_Math_Files(a, operation, constant, b, out, 0, No_Data_Value, No_Data_Value);
 }
 
 const char* const Decluster_Method_Lines[5] = {"  Method: Automatic", "  Method: Closest Point",
@@ -333,7 +355,7 @@ std::unique_ptr<TVN_Grid> TGrid_Maker::Run_Method(TParticles& Points, const std:
     case gmTrend_Polynomial:
         return Trend_Grid(Points, Read_Opt_Int("GRIDDING", "TREND_ORDER", 0));
     case gmTrend_Residuals:
-        return Trend_Residual_Grid(Points, Read_Opt_Int("TREND_RESIDUALS", "ORDER", 0));
+        return Trend_Residual_Grid(Points, Read_Opt_Int("TREND_RESIDUALS", "ORDER", 0), Faulted);
     case gmKriging:
         return Kriged_Grid(Points, Grid_Name);
     case gmHybrid:
@@ -609,10 +631,12 @@ std::unique_ptr<TVN_Grid> TGrid_Maker::Hybrid_Grid(TParticles& Points, const std
         if (k == 1 || k == 2) Truncate_To_Range(*part, z_lo, z_hi);
         const std::string file = files.Add(Unique_Temp_File_Name("HYBRID", ".VnGrd"));
         if (!Save_Grid_Logged(part.get(), file, c.What, nullptr, false)) return nullptr;
-        if (!Math_Files(file, 5, c.W, "", file) || !Math_Files(destination, 1, 0, file, destination)) return nullptr;
+        if (!Math_Files(file, mmMod_X_Const, c.W, "", file) ||
+            !Math_Files(destination, mmMod_Plus_Mod, 0, file, destination))
+            return nullptr;
         weights += c.W;
     }
-    if (!Math_Files(destination, 7, weights, "", destination)) return nullptr;
+    if (!Math_Files(destination, mmMod_Div_Const, weights, "", destination)) return nullptr;
     auto grid = std::make_unique<TVN_Grid>();
     if (!Load_Grid_Logged(grid.get(), destination, "hybrid destination grid", nullptr, false)) return nullptr;
     grid->MetaData = meta;
