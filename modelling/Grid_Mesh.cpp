@@ -88,12 +88,8 @@ std::unique_ptr<TTriangleList> TGrid_2_TriList::Process()
     TVN_Grid& g = *ModPlot.Grid;
     if (ModPlot.Smoothing_Passes == 0) ModPlot.Smooth = false;
     if (ModPlot.Use_Faults && Render_Fault_Segments().empty()) ModPlot.Use_Faults = false;
-    Resolution = ModPlot.Use_Faults ? 1 : ModPlot.Frequency_Grid ? 8 : 2;
-    const int requested = Resolution;
-    auto cells = [&](std::int64_t r) {
-        return (r * (static_cast<std::int64_t>(g.X_Nodes) - 1)) * (r * (static_cast<std::int64_t>(g.Y_Nodes) - 1));
-    };
-    while (Resolution >= 2 && cells(Resolution) > 8000000) --Resolution;
+    const int requested = ModPlot.Use_Faults ? 1 : ModPlot.Frequency_Grid ? 8 : 2;
+    Resolution = Mesh_Resolution(g.X_Nodes, g.Y_Nodes, ModPlot.Use_Faults, ModPlot.Frequency_Grid);
     if (Resolution != requested)
         Current_Logger->Add("Large 2D grid: mesh refinement reduced from %dx to %dx to avoid sub-pixel rendering gaps.",
                             {requested, Resolution});
@@ -123,6 +119,16 @@ std::unique_ptr<TTriangleList> TGrid_2_TriList::Process()
     std::vector<double>().swap(Data);
     TriList->SetPosition(0);
     return std::move(TriList);
+}
+
+int TGrid_2_TriList::Mesh_Resolution(int nx, int ny, bool Use_Faults, bool Frequency_Grid)
+{
+    int r = Use_Faults ? 1 : Frequency_Grid ? 8 : 2;
+    auto cells = [&](std::int64_t f) {
+        return (f * (static_cast<std::int64_t>(nx) - 1)) * (f * (static_cast<std::int64_t>(ny) - 1));
+    };
+    while (r >= 2 && cells(r) > 8000000) --r;
+    return r;
 }
 
 void TGrid_2_TriList::Use_Source_Grid()

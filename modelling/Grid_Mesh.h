@@ -37,6 +37,10 @@ public:
     double Node_Y(int r) const { return Y_Min + r * Y_Spacing; }
     std::size_t Node_Index(int c, int r) const { return static_cast<std::size_t>(r) + static_cast<std::size_t>(c) * Y_Nodes; }
 
+    // The refinement for a grid of nx x ny nodes: 1 with faults, else 2 (8 for frequency
+    // grids), lowered until the buffer has at most 8,000,000 cells.
+    static int Mesh_Resolution(int nx, int ny, bool Use_Faults, bool Frequency_Grid);
+
     // Exposed for their tests.
     void Split_Polygon_By_Line(const TCell_Polygon& Poly, double x1, double y1, double x2, double y2,
                                TCell_Polygon& L, TCell_Polygon& R) const;
