@@ -241,7 +241,10 @@ public:
 
 private:
     long long Cell(double v) const { return static_cast<long long>(std::floor(v / tol_)); }
-    static long long Key(long long a, long long b) { return a * 0x9E3779B97F4A7C15LL ^ (b + 0x632BE59BD9B4E019LL); }
+    static std::uint64_t Key(long long a, long long b)
+    {
+        return static_cast<std::uint64_t>(a) * 0x9E3779B97F4A7C15ULL ^ (static_cast<std::uint64_t>(b) + 0x632BE59BD9B4E019ULL);
+    }
 
     void Insert(int i)
     {
@@ -270,7 +273,7 @@ private:
     int n_ = 0, count_ = 0, log_ = 1;
     std::vector<std::uint8_t> alive_;
     std::vector<int> tree_;
-    std::unordered_map<long long, std::vector<int>> hash_;
+    std::unordered_map<std::uint64_t, std::vector<int>> hash_;
 };
 
 std::vector<XY_Line_Type> Fault_Lines()
