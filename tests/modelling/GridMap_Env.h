@@ -1,21 +1,59 @@
 #pragma once
-// The environment of grid-map tests: a fresh project (for the MODPLOT options), a recording
-// logger, ModPlot reset, and grids made from a function of the node coordinates.
+// The environment of grid-map tests: temporary configuration and project folders (for the
+// MODPLOT options), a fixed en-US number format, a logger that keeps its lines, ModPlot reset,
+// and grids made from a function of the node coordinates.
 
+#include "core/Conversions.h"
 #include "gridding/VN_Grid.h"
 #include "modelling/ModPlot.h"
 #include "platform/Dialogs.h"
+#include "settings/Logger.h"
+#include "settings/ProjectData.h"
 #include "settings/Settings.h"
-#include "tests/datasheet/Datasheet_Env.h"
+#include "settings/VnDNA.h"
+#include "tests/core/TempFolder.h"
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
-class GridMap_Env : public Datasheet_Env {
+class TGridMap_Logger : public TConsoleLogger {
+public:
+    using ILogger::Add;
+    void Add(const std::string& Value) override { Lines.push_back(Value); }
+    void Percent(double, double) override {}
+    bool Has_Line_Containing(const std::string& part) const
+    {
+        return std::any_of(Lines.begin(), Lines.end(),
+                           [&](const std::string& l) { return l.find(part) != std::string::npos; });
+    }
+    std::vector<std::string> Lines;
+};
+
+class GridMap_Env : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Datasheet_Env::SetUp();
+        saved_format = User_Format;
+        Set_User_Format(Fixed_Format);
+        dna = std::make_unique<TDNA>();
+        dna->Set_Tables_Folder(std::string(VN_TABLES_DIR) + "/");
+        dna->Set_Config_Folder(tmp.dir() + "config");
+        dna->Set_User_Root_Folder(tmp.dir() + "data");
+        DNA = dna.get();
+        dna->Set_Global_INI();
+        const std::string project_folder = tmp.dir() + "data/Proj/";
+        std::filesystem::create_directories(project_folder + "System");
+        Write_Bytes(project_folder + "System/Project.ini", "");
+        proj = std::make_unique<TProjectData>();
+        Project = proj.get();
+        proj->Open_Settings(project_folder);
+        Set_Current_Logger(&log);
         Set_Dialog_Batch_Mode(false);
         ModPlot = TModPlot_Rec();
         Fixed_Z_Range = false;
@@ -28,7 +66,10 @@ protected:
         ModPlot = TModPlot_Rec();
         Clip_Polygon.clear();
         Set_Dialog_Batch_Mode(false);
-        Datasheet_Env::TearDown();
+        Set_Current_Logger(nullptr);
+        Project = nullptr;
+        DNA = nullptr;
+        Set_User_Format(saved_format);
     }
 
     static std::unique_ptr<TVN_Grid> Make_Grid(int nx, int ny, double x0, double y0, double dx, double dy,
@@ -45,4 +86,10 @@ protected:
     {
         Write_Opt_String(nullptr, "MODPLOT", key, value);
     }
+
+    TempFolder tmp;
+    std::unique_ptr<TDNA> dna;
+    std::unique_ptr<TProjectData> proj;
+    TGridMap_Logger log;
+    TFormatSettings saved_format;
 };
