@@ -153,21 +153,25 @@ TEST(Mesh_Clip, ClippedAreasEqualShapelys)
         {{2, 2}, {8, 2}, {8, 8}, {5, 3.5}, {2, 8}},
     };
     TempFolder tmp;
+    // One python run for every polygon.
+    std::ostringstream prog;
+    prog.precision(17);
+    prog << "from shapely.geometry import Polygon, box\n";
+    std::vector<double> ours;
     for (const TXYArray& poly : polys) {
-        auto c = Clip_TriList_To_Polygon(m.get(), poly);
-        std::ostringstream prog;
-        prog.precision(17);
-        prog << "from shapely.geometry import Polygon, box\n"
-             << "p = Polygon([";
+        ours.push_back(Mesh_Area(*Clip_TriList_To_Polygon(m.get(), poly)));
+        prog << "print('%.12f' % Polygon([";
         for (const xy_type& v : poly) prog << "(" << v.X << "," << v.Y << "),";
-        prog << "])\nprint('%.12f' % p.intersection(box(0, 0, 10, 10)).area)\n";
-        const std::string script = tmp.file("area.py");
-        std::ofstream(script) << prog.str();
-        std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen((py + " " + script).c_str(), "r"), pclose);
-        ASSERT_TRUE(pipe);
+        prog << "]).intersection(box(0, 0, 10, 10)).area)\n";
+    }
+    const std::string script = tmp.file("area.py");
+    std::ofstream(script) << prog.str();
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen((py + " " + script).c_str(), "r"), pclose);
+    ASSERT_TRUE(pipe);
+    for (double a : ours) {
         char buf[128] = {};
         ASSERT_TRUE(std::fgets(buf, sizeof buf, pipe.get()));
-        EXPECT_NEAR(Mesh_Area(*c), std::stod(buf), 1e-9);
+        EXPECT_NEAR(a, std::stod(buf), 1e-9);
     }
 }
 
