@@ -189,6 +189,12 @@ public:
     void CopyCdFiles(const std::string& aPath);
     void CopyCdFiles(const std::string& SrcPath, const std::string& DestPath);
     void CreateServerDictionary(const std::string& aPath, TFDConnection& aConn, bool ExecuteScript);
+    // Makes the dictionary of the project in DestPath ("System/" files) from that of the project
+    // in SrcPath (or the master when SrcPath is Config_Folder) and leaves it open for DestConn.
+    // A source that does not exist is logged as a warning and nothing changes. Dictionaries held
+    // on a server are not built on this system (ENotSupportedException).
+    void CopyDD(const std::string& SrcPath, const std::string& DestPath, TFDConnection* SrcConn, TFDConnection* DestConn,
+                bool ExecuteScript);
     // Fills the dictionary from another one; the road that fills a new server dictionary.
     // Not built on this system (see the implementation): raises ENotSupportedException.
     void UpdateDictionary(const std::string& aPath, TFDConnection* aConn, bool ExecuteScript);
