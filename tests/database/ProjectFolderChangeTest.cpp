@@ -293,6 +293,19 @@ TEST_F(FolderChange, AFailureInTheMiddleOfTheChangeRestoresThePreviousProject)
     EXPECT_EQ(counter.Connected, 2) << "the reopened project is announced";
     EXPECT_EQ(dm->Total_Logs(), 3);
 
+    // The failed connection's parameters are listed with the password masked.
+    opener->Before_Connect = [&] {
+        std::vector<std::string> params = opener->Connection_Params();
+        params.push_back("Password=hunter2");
+        opener->Set_Connection_Params(params);
+        throw Exception("The disk went away again");
+    };
+    proj->SetFolder(second);
+    opener->Before_Connect = nullptr;
+    Expect_Open(first);
+    EXPECT_TRUE(Run_Log_Has("Password=*******"));
+    EXPECT_FALSE(Run_Log_Has("hunter2"));
+
     // A database file that the engine cannot read fails the same way.
     Write_Bytes(second + "Second.sqlite", std::string(4096, 'x'));
     proj->SetFolder(second);
