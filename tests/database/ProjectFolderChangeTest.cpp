@@ -5,6 +5,7 @@
 
 #include "core/Cancellation.h"
 #include "core/File_Paths.h"
+#include "database/NewProjectWizard.h"
 #include "database/ProjectOpener.h"
 #include "database/VnDmF.h"
 #include "platform/DialogScript.h"
@@ -356,6 +357,32 @@ TEST_F(FolderChange, ADatabaseBelowTheRequiredVersionIsRefusedWithoutEndingThePr
     EXPECT_TRUE(Dialog_Asked("cannot upgrade it"));
 }
 
+TEST_F(FolderChange, WithACurrentInstallationOldDataAreRefusedOrUpgraded)
+{
+    dna->Set_Batch_Mode(true);
+    // The installation's day lives in the program-data folder.
+    dna->Vantrel_PrgData_Folder = tmp.dir() + "prgdata/";
+    fs::create_directories(dna->Vantrel_PrgData_Folder);
+    dna->Set_Last_Installation_Date(TProjectData::Required_Installation_Date);
+    const std::string first = Example_Copy("Example_Project");
+    proj->SetFolder(first);
+
+    // Data version 30 or lower cannot be opened (the check as the restore of a backup runs it).
+    dm->SetVersion(30);
+    EXPECT_THROW(proj->CheckDatabaseVersion(), EChangeFolderError);
+    EXPECT_TRUE(Run_Log_Has("This database is from a previous version of Vantrel"));
+    EXPECT_EQ(Read_Opt_String("SYS", "PROJECT_FOLDER", "x"), "");
+    dm->SetVersion(45);
+    EXPECT_NO_THROW(proj->CheckDatabaseVersion());
+
+    // A later version is brought up to the master; a failed update refuses the project.
+    const std::string v40 = Example_Copy("Forty", 40);
+    proj->SetFolder(v40);
+    Expect_Open(first);
+    EXPECT_TRUE(Run_Log_Has("Error updating the Data Dictionary."));
+    EXPECT_FALSE(terminated);
+}
+
 TEST_F(FolderChange, AnOldProductsProjectIsNotOpened)
 {
     dna->Set_Batch_Mode(true);
@@ -365,6 +392,30 @@ TEST_F(FolderChange, AnOldProductsProjectIsNotOpened)
     proj->SetFolder(ancient);
     Expect_Open(first);
     EXPECT_TRUE(Run_Log_Has("you will need to export your project data"));
+
+    // Versions 5 to 34 may be upgraded into a new project; declining keeps the open one.
+    const std::string older = Example_Copy("Older", 20);
+    proj->SetFolder(older);
+    Expect_Open(first);
+    EXPECT_TRUE(Run_Log_Has("project to the <b>new Vantrel</b> format") || Run_Log_Has("project to the new Vantrel format"));
+    EXPECT_TRUE(Dialog_Asked("Project is from a previous version of Vantrel and was not upgraded."));
+}
+
+TEST_F(FolderChange, TheWizardRefusesAFolderThatAlreadyHoldsAProject)
+{
+    const std::string root = tmp.dir() + "data/";
+    EXPECT_EQ(TdlgNewDB::Default_New_Project_Folder(root), root + "New Project/");
+    fs::create_directories(root + "New Project");
+    fs::create_directories(root + "New Project (2)");
+    EXPECT_EQ(TdlgNewDB::Default_New_Project_Folder(root), root + "New Project (3)/");
+
+    dna->Set_Batch_Mode(true);
+    const std::string taken = root + "Taken/";
+    fs::create_directories(taken);
+    Write_Bytes(taken + "Taken.sqlite", "");
+    EXPECT_FALSE(TdlgNewDB::TestNewFolder(taken)) << "a database named after the folder, without a System folder";
+    EXPECT_TRUE(TdlgNewDB::TestNewFolder(root + "Free/"));
+    EXPECT_FALSE(TdlgNewDB::TestNewFolder(root + "System/"));
 }
 
 TEST_F(FolderChange, AnOldSdbDatabaseIsRenamed)
