@@ -1086,13 +1086,6 @@ void TdmDict::CopyDD(const std::string& SrcPath, const std::string& DestPath, TF
     if (!fromMaster) UpdateDictionary(std::string(), nullptr, ExecuteScript);
 }
 
-void TdmDict::UpdateDictionary(const std::string& aPath, TFDConnection*, bool)
-{
-    // Bringing a dictionary up to date from another one (new and changed maker rows, kept user
-    // rows) is a separate piece of work; a server dictionary cannot be filled until it exists.
-    throw ENotSupportedException("The dictionary update from " + aPath + " is not available in this version.");
-}
-
 // ---- handlers of the store ----
 
 void TdmDict::ReconcileError(TClientDataSet& DataSet, EDatabaseError& E, TUpdateKind UpdateKind, TReconcileAction& Action)

@@ -195,9 +195,18 @@ public:
     // on a server are not built on this system (ENotSupportedException).
     void CopyDD(const std::string& SrcPath, const std::string& DestPath, TFDConnection* SrcConn, TFDConnection* DestConn,
                 bool ExecuteScript);
-    // Fills the dictionary from another one; the road that fills a new server dictionary.
-    // Not built on this system (see the implementation): raises ENotSupportedException.
+    // Brings the open dictionary up to a source dictionary: the master in Config_Folder when
+    // aPath is empty or Config_Folder, else the dictionary at aPath (through aConn, or its
+    // files). The maker's rows follow the source, the user's rows stay and are renumbered, the
+    // maker's fields and indexes that the source dropped go; rows are matched by name and keep
+    // the target's ids. Only the dictionary changes, never the database.
     void UpdateDictionary(const std::string& aPath, TFDConnection* aConn, bool ExecuteScript);
+    // The target id of a source field (by its table's name and its own), -1 when none.
+    int ProjectFieldId(TdmDict& Source, int SourceFieldId);
+    bool ProjectForeignKeyIds(TdmDict& Source, int TableId, int FieldId, int ResultFieldId, int& OutTableId, int& OutFieldId,
+                              int& OutResultFieldId);
+    // Removes every maker-defined index with its index fields.
+    void ClearVnIndicies();
 
     // ---- editing rules ----
     void PositionTable(const std::string& TableName);
