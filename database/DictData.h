@@ -20,6 +20,7 @@
 #include <vector>
 
 class TdmDict;
+class TLst;
 
 // The failed check of an operation's preconditions (a path without its trailing '/', a
 // dictionary that is open when it must be closed).
@@ -259,6 +260,11 @@ public:
     void CheckTables(TFDConnection& Conn, bool DisplayNewFields);
     void CheckTable(const std::string& TableName, TDataSet* Table, bool DisplayNewFields);
     bool CreateDatabase(TFDConnection& aConn);
+    // Compares the database behind Conn with the dictionary (tables, columns, types, lengths,
+    // required flags, primary keys, indexes, foreign keys), reports the findings into sList (or
+    // shows its own report when sList is null) and builds one repair script, executed with
+    // ExecuteScript, else written as a script file.
+    void CheckDb(TFDConnection& Conn, TLst* sList, bool ExecuteScript);
     bool ExecuteDDLScript(TFDConnection& aConnection, const std::string& Script, bool WrapInTransaction);
 
     // ---- repair statements ----

@@ -153,10 +153,7 @@ int TDmfProjectOpener::Dictionary_Version() { return Dict().Version(); }
 
 void TDmfProjectOpener::Update_Dictionary(bool ExecuteScripts) { Dict().UpdateDictionary(std::string(), nullptr, ExecuteScripts); }
 
-void TDmfProjectOpener::Check_Database(bool)
-{
-    throw ENotSupportedException("Checking and repairing the structure of a project database is not available in this version.");
-}
+void TDmfProjectOpener::Check_Database(bool ExecuteScripts) { Dict().CheckDb(dm_.dmConnection, nullptr, ExecuteScripts); }
 
 void TDmfProjectOpener::Check_Tables() { Dict().CheckTables(dm_.dmConnection, true); }
 

@@ -116,6 +116,20 @@ protected:
         c.Close();
         return folder;
     }
+    void Sql_On(const std::string& file, const std::string& sql)
+    {
+        TFDConnection c;
+        c.Params().SetDriverID("SQLite");
+        c.Params().SetDatabase(file);
+        c.ExecSQL(sql);
+    }
+    int Sql_Scalar(const std::string& file, const std::string& sql)
+    {
+        TFDConnection c;
+        c.Params().SetDriverID("SQLite");
+        c.Params().SetDatabase(file);
+        return c.ExecSQLScalar(sql).AsInteger();
+    }
     std::string Database_Of_Connection() { return dm->dmConnection.Params().Database(); }
     bool Dialog_Asked(const std::string& part) const
     {
@@ -375,11 +389,24 @@ TEST_F(FolderChange, WithACurrentInstallationOldDataAreRefusedOrUpgraded)
     dm->SetVersion(45);
     EXPECT_NO_THROW(proj->CheckDatabaseVersion());
 
-    // A later version is brought up to the master; a failed update refuses the project.
+    // A later version is brought up to the master: its dictionary, then its database.
     const std::string v40 = Example_Copy("Forty", 40);
+    Sql_On(v40 + "Forty.sqlite", "DROP TABLE Aquifer");
     proj->SetFolder(v40);
-    Expect_Open(first);
-    EXPECT_TRUE(Run_Log_Has("Error updating the Data Dictionary."));
+    Expect_Open(v40);
+    EXPECT_EQ(dm->Version(), 45);
+    EXPECT_TRUE(log.Has("Verifying data dictionary at version 45"));
+    EXPECT_TRUE(Run_Log_Has("Aquifer - added"));
+    EXPECT_EQ(Sql_Scalar(v40 + "Forty.sqlite", "SELECT count(*) FROM sqlite_master WHERE name = 'Aquifer'"), 1);
+    EXPECT_EQ(dm->Total_Logs(), 3);
+
+    // A failed upgrade refuses the project and keeps the one open before.
+    const std::string broken = Example_Copy("Broken", 40);
+    Sql_On(broken + "Broken.sqlite", "DROP TABLE Aquifer");
+    Write_Bytes(broken + "System/Project.ini", Read_Bytes(broken + "System/Project.ini") + "\n[GENERAL]\nEXECUTE_SCRIPTS=0\n");
+    proj->SetFolder(broken);
+    Expect_Open(v40);
+    EXPECT_TRUE(Dialog_Asked("The database upgrade script was generated but not executed."));
     EXPECT_FALSE(terminated);
 }
 
