@@ -459,3 +459,36 @@ TEST_F(FolderChange, AnOldSdbDatabaseIsRenamed)
     EXPECT_FALSE(File_Exists(folder + "Legacy.sdb"));
     EXPECT_EQ(proj->Ini()->ReadString("CONNPARAMS", "Database", ""), folder + "Legacy.sqlite");
 }
+
+TEST_F(FolderChange, AFailedFirstOpenLeavesNoHalfOpenedProject)
+{
+    dna->Set_Batch_Mode(true);
+    const std::string folder = Example_Copy("Example_Project");
+    opener->Before_Connect = [] { throw Exception("The disk went away"); };
+    proj->SetFolder(folder);
+    opener->Before_Connect = nullptr;
+    EXPECT_EQ(proj->Folder(), "");
+    EXPECT_EQ(proj->Ini(), nullptr);
+    EXPECT_FALSE(dm->dmConnection.Connected());
+    EXPECT_EQ(counter.Connected, 0);
+
+    // The next attempt opens it.
+    proj->SetFolder(folder);
+    Expect_Open(folder);
+}
+
+TEST_F(FolderChange, ANewDatabaseMayBeScriptedInsteadOfCreated)
+{
+    dm->dmConnection.Params().SetDriverID("SQLite");
+    TScriptedDialogs dialogs;
+    TDialogAnswer file;
+    file.ModalResult = mrOk;
+    file.Value = tmp.dir() + "NewWells.sql";
+    file.Files = {file.Value};
+    dialogs.Expect(TDialogKind::dkSaveFile, "Save SQL Script As", file);
+    opener->Report_Creation_Script("NewWells");
+    dialogs.Verify();
+    const std::string script = Read_Bytes(tmp.dir() + "NewWells.sql");
+    EXPECT_NE(script.find("CREATE TABLE \"Location\""), std::string::npos) << script.substr(0, 400);
+    EXPECT_FALSE(opener->Dictionary_Open()) << "the master is closed again";
+}
