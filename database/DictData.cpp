@@ -1065,14 +1065,14 @@ void TdmDict::CopyDD(const std::string& SrcPath, const std::string& DestPath, TF
     const std::string dest = With_Delim(DestPath) + "System/";
     if (IsServerConnection(SrcConn) || IsServerConnection(DestConn))
         throw ENotSupportedException("Copying a data dictionary held on a database server is not available in this version.");
-    CloseDictionary();
     std::string Msg;
     bool srvrDB = false;
-    SetTablesLocal(true);
     if (!TestDictionaryExists(source, SrcConn, Msg, srvrDB)) {
         Logger().Add("Warning: " + Msg);
         return;
     }
+    CloseDictionary();
+    SetTablesLocal(true);
     if (!TestDictionaryUpgrade(source)) {
         CopyCdFiles(source, dest);
         FixTablesForUnicode(dest);

@@ -131,3 +131,25 @@ TEST_F(DictUpdate, AClosedDictionaryOrAMissingSourceIsRefused)
         EXPECT_EQ(e.Message(), "A data dictionary to be updated is not open, cannot run update.");
     }
 }
+
+TEST_F(DictUpdate, ACopiedDictionaryKeepsTheSourcesFieldsAndIsUpdatedFromTheMaster)
+{
+    // The source project: its dictionary in "<project>/System/" with a field of the user's.
+    ASSERT_TRUE(dict.AddAField("Location", "Permit_No", "Permit number", "", "String", true, 30, false, false));
+    dict.SetVersion(40);
+    dict.CloseDictionary();
+    const std::string target = tmp.dir() + "Copy/";
+
+    dict.CopyDD(tmp.dir(), target, nullptr, nullptr, true);
+    EXPECT_EQ(dict.CurrentPath(), target + "System/") << "the copy is left open";
+    EXPECT_EQ(dict.Version(), 45) << "and brought up to the master";
+    EXPECT_TRUE(Field("Location", "Permit_No"));
+    EXPECT_TRUE(Field("Location", "Easting"));
+    EXPECT_TRUE(log->Has("Updating data dictionary from version 40 to 45"));
+
+    // A source without a dictionary changes nothing.
+    dict.CopyDD(tmp.dir() + "Nowhere/", tmp.dir() + "Other/", nullptr, nullptr, true);
+    EXPECT_TRUE(log->Has("Warning: "));
+    EXPECT_FALSE(File_Exists(tmp.dir() + "Other/System/Table.xml"));
+    EXPECT_EQ(dict.CurrentPath(), target + "System/") << "the open dictionary stays open";
+}
