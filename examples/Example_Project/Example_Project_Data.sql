@@ -1,6 +1,6 @@
--- The example project's data. Its database, Example_Project.sqlite, is made from the master
--- dictionary's creation script and then filled with these statements (the test suite does so
--- in a temporary copy of this folder).
+-- The example project's data. Its database, Example_Project.sqlite, is made from the schema
+-- (Example_Project_Schema.sql, the master dictionary's creation script) and then filled with
+-- these statements: run build-database.sh, or let the test suite do so in a temporary copy.
 INSERT INTO ProjectInfo (Category, Item, Value) VALUES ('General', 'Version', '45');
 INSERT INTO ProjectInfo (Category, Item, Value) VALUES ('DBUnits', 'Coordinate Type', 'XY_UTM_Meters');
 INSERT INTO ProjectInfo (Category, Item, Value) VALUES ('DBUnits', 'Z Units', 'Linear_Meters');

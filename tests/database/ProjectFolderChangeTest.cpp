@@ -492,3 +492,35 @@ TEST_F(FolderChange, ANewDatabaseMayBeScriptedInsteadOfCreated)
     EXPECT_NE(script.find("CREATE TABLE \"Location\""), std::string::npos) << script.substr(0, 400);
     EXPECT_FALSE(opener->Dictionary_Open()) << "the master is closed again";
 }
+
+// The example's schema file is the master dictionary's creation script, so that its database can
+// be built with the sqlite3 program alone (build-database.sh). VN_WRITE_EXAMPLE_SCHEMA=1 rewrites
+// it after a change of the master.
+TEST_F(FolderChange, TheExampleSchemaIsTheMastersCreationScript)
+{
+    TdmDict master;
+    master.Configure(Master_Folder(), tmp.dir() + "data/", std::make_shared<TRecordingLogger>());
+    master.OpenDictionary(Master_Folder(), nullptr, false, false);
+    std::string script;
+    master.CreateNewDatabaseScript("Example_Project", script, mkSQLite);
+    master.CloseDictionary();
+    std::string text = "-- The schema of a project database, made from the master data dictionary.\n";
+    for (const std::string& line : TdmDict::ScriptFileLines(script, mkSQLite)) text += line + "\n";
+    const std::string file = Example_Folder() + "Example_Project_Schema.sql";
+    if (const char* w = std::getenv("VN_WRITE_EXAMPLE_SCHEMA"); w && std::string(w) == "1") Write_Bytes(file, text);
+    ASSERT_EQ(Read_Bytes(file), text) << "run the test with VN_WRITE_EXAMPLE_SCHEMA=1";
+
+    // Built by the engine's own tool, the example opens like one built by the program.
+    const std::string folder = tmp.dir() + "data/Example_Project/";
+    fs::create_directories(folder + "System");
+    fs::copy_file(Example_Folder() + "System/Project.ini", folder + "System/Project.ini");
+    const std::string db = folder + "Example_Project.sqlite";
+    const TShellResult made = Sqlite3(db, ".read '" + file + "'");
+    if (made.exitCode == -1) GTEST_SKIP() << "the sqlite3 program is not installed";
+    ASSERT_EQ(made.exitCode, 0) << made.err;
+    ASSERT_EQ(Sqlite3(db, ".read '" + Example_Folder() + "Example_Project_Data.sql'").exitCode, 0);
+    dna->Set_Batch_Mode(true);
+    proj->SetFolder(folder);
+    Expect_Open(folder);
+    EXPECT_EQ(dm->Total_Logs(), 3);
+}
