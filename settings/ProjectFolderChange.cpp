@@ -297,7 +297,8 @@ void TFolderChange::Settings_File()
     const std::string file = Project_Ini_Filename(P, "_");
     proj_.Open_Ini(file);
     if (File_Exists(file)) {
-        Update_Project_Ini();
+        // Its backups go to the new project's own backup folder.
+        Update_Project_Ini(*proj_.Ini(), P + "Backup/");
         return;
     }
     Log("Creating Project Settings file ...");
@@ -429,9 +430,13 @@ bool TFolderChange::Open_Round()
         db_.After_Connect();
         db_.Attach_After_Connect();
         if (newDictionary) {
+            // Only what the check reports is shown, not the lines of the open before it.
+            const std::size_t before = Devavu ? Devavu->Memo_Lines().size() : 0;
             db_.Check_Tables();
             if (Devavu) {
-                const std::string text = Devavu->Memo_Text();
+                const std::vector<std::string> lines = Devavu->Memo_Lines();
+                std::string text;
+                for (std::size_t i = before; i < lines.size(); ++i) text += lines[i] + "\r\n";
                 Devavu->Hides();
                 if (!Trim(text).empty()) Devavu_Info(text, 0);
             }

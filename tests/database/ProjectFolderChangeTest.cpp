@@ -221,6 +221,9 @@ TEST_F(FolderChange, CreatesANewProjectInAnEmptyFolder)
     const TShellResult tables = Sqlite3(db, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name IN ('Location', 'ProjectInfo', 'Orientation');");
     EXPECT_EQ(tables.out, "3\n");
     EXPECT_EQ(Sqlite3(db, "SELECT Value FROM ProjectInfo WHERE Category = 'General' AND Item = 'Version';").out, "45\n");
+    EXPECT_EQ(Sqlite3(db, "SELECT Value FROM ProjectInfo WHERE Category = 'DBUnits' AND Item = 'Z Units';").out, "Linear_Meters\n")
+        << "the wizard's units are stored in the new database";
+    EXPECT_EQ(Sqlite3(db, "SELECT count(*) FROM ProjectDesc WHERE ProjName = 'Full Project';").out, "1\n");
 }
 
 TEST_F(FolderChange, TheWizardTakesTheFolderTheUserChoosesAndACancelKeepsThePreviousProject)
