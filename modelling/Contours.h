@@ -1,0 +1,128 @@
+#pragma once
+// Colour bands and contour lines of a grid map, written through the object factory into
+// ModPlot.Zb2D from the mesh ModPlot.TriList. Contours are traced level by level: each
+// triangle that a level crosses gives one segment, and the segments are chained into
+// polylines, first those starting on the map border, then (faulted maps) those starting at a
+// fault, then open chains, then closed rings. Polylines too short (open) or too small
+// (closed) to mean anything are dropped; the rest carry their level's line and label.
+//
+// The faulted renderer's mesh has been cut along the faults, so its contours end at the
+// faults; it also draws the optional fault gap swaths.
+
+#include "core/TypeDefs.h"
+#include "core/XyList.h"
+#include "modelling/Contour_Levels.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class TGPrime;
+
+struct TContour_Point {
+    double X, Y;
+};
+
+// The points of the contour being traced.
+class TContour_Buffer {
+public:
+    void Clear() { FCount = 0; }
+    void Add(const TContour_Point& Pt);
+    std::int32_t Count() const { return FCount; }
+    const TContour_Point& Point(std::int32_t i) const { return FData[i]; }
+    // Open: at least 2 points and as long as Minimum_Length. Closed: at least 3 points and
+    // not degenerate (a straight run must be Minimum_Length long, a ring must enclose
+    // Cell_Area * 1e-8).
+    bool Significant(bool Is_Open, double Cell_Area, double Minimum_Length) const;
+    // The points (smoothed by smoothing_factor passes) as one polyline item when they pass the
+    // test; true when written.
+    bool Save_As_2D(TGPrime* Zb2D, std::int64_t layer, const LType& line_type, const std::string& caption,
+                    TColor caption_font_color, double caption_font_size, bool caption_opaque,
+                    TColor caption_background, double caption_spacing, double z, std::int32_t smoothing_factor,
+                    TPLAppendage appendage_type, double appendage_size, double appendage_spacing,
+                    std::int32_t symbol_number, TColor symbol_color, bool Is_Open, double Cell_Area,
+                    double Minimum_Length);
+    // n passes: the ends stay, every other point becomes the mean of itself and its two
+    // neighbours of the previous pass.
+    static std::vector<TContour_Point> Smoothed(std::vector<TContour_Point> Points, int Passes);
+
+private:
+    std::vector<TContour_Point> FData;
+    std::int32_t FCount = 0;
+};
+
+// One contour segment.
+struct TSeg_Type {
+    double x1, y1, x2, y2;
+};
+
+class TRender_2D {
+public:
+    virtual ~TRender_2D() = default;
+    // Writes Contour_Buffer for Contour_Description into ModPlot.Zb2D.
+    virtual void Save_Polyline(bool Open);
+
+    double Cell_Area = 0;
+    contour_description_type Contour_Description;
+    TContour_Buffer* Contour_Buffer = nullptr;
+    double Min_Length = 0;
+
+protected:
+    // Label height and spacing in diagram units for this rendering (the record keeps percent).
+    double Label_Font_Size = 0;
+    double Label_Spacing = 0;
+    void Convert_Label_Units();
+    // The levels of ModPlot's contour options; false when they cannot be made.
+    bool Contour_Levels(TContour_Lookup_List& List);
+    // The level filters of the map (zero, low and high cut-offs); true to skip it.
+    static bool Skip_Level(double z);
+};
+
+class TRender_2D_Unfaulted : public TRender_2D {
+public:
+    bool Process();
+
+private:
+    bool Color_Bands();
+    bool True_Color_Map();
+    bool Contour_Lines();
+};
+
+class TRender_2D_Faulted : public TRender_2D {
+public:
+    bool Process();
+    virtual bool Generate_Contours();
+    void Draw_Fault_Gaps();
+
+    std::unique_ptr<TTriangleList> Prepared_Band_TriList;
+
+private:
+    void Faulted_Bands();
+};
+
+// Draws grids whose values are unit codes (lithology, stratigraphy, hydrostratigraphy); the
+// unit-map layer installs it. Without one such maps fail.
+using TUnit_Map_Renderer = std::function<bool()>;
+TUnit_Map_Renderer Set_Unit_Map_Renderer(TUnit_Map_Renderer Renderer);
+bool Render_Unit_Map();
+
+// ---- the contour kernel, shared by both renderers and the benchmark ----
+struct TContour_Tolerances {
+    double tb = 0;  // an end this close to the mesh box is on the border
+    double tp = 0;  // points this close in both coordinates are one point
+    double tj = 0;  // faulted: ends closer than this (planar) join
+    double tf = 0;  // faulted: ends within tf + tp of a fault touch it
+    double d8 = 0;  // faulted: clearance from faults with faults off
+    double Lf = 0;  // faulted: shortest contour kept when it touches a fault
+};
+TContour_Tolerances Contour_Tolerances(double X_Spacing, double Y_Spacing);
+
+// The segments of every level (indexed like Levels), in triangle order. Faulted selects the
+// faulted segment rules; Faults_On the edge-point rule at faults (else the clearance test
+// against Faults when there are any).
+std::vector<std::vector<TSeg_Type>> Contour_Segments(const triangle_item_type* Triangles, std::size_t Count,
+                                                     const std::vector<double>& Levels, bool Faulted, bool Faults_On,
+                                                     const std::vector<XY_Line_Type>& Faults,
+                                                     const TContour_Tolerances& Tol);

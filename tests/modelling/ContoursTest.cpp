@@ -1,0 +1,473 @@
+// Colour bands and contour lines: rings of a cone at their radii, labels, layers and level
+// filters, label sizes that do not grow on a second rendering, significance and smoothing of
+// traced lines, the true-colour map, faulted contours that end at faults without averaging
+// across them, fault gap swaths, and a saved map exported to PNG.
+
+#include "modelling/Contours.h"
+
+#include "modelling/Grid_Mesh.h"
+#include "plot2d/Diagram.h"
+#include "plot2d/GPrime.h"
+#include "plot2d/ZbFill.h"
+#include "plot2d/ZbLines.h"
+#include "plot2d/ZbObjectFactory.h"
+#include "tests/modelling/GridMap_Env.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <cmath>
+#include <map>
+
+namespace {
+
+struct TLine {
+    double z;
+    std::string layer, caption;
+    double font;
+    TXYArray pts;
+};
+
+class Contours : public GridMap_Env {
+protected:
+    void SetUp() override
+    {
+        GridMap_Env::SetUp();
+        old_size = Set_Project_Size_2D([] { return 200.0; });
+        ModPlot.Layer_Name = "Contours";
+        ModPlot.Include_Contours = true;
+        ModPlot.Minor_Interval = 10;
+        ModPlot.Major_Interval = 20;
+        ModPlot.Label_Contours = true;
+        ModPlot.Font_Size = 2;
+        ModPlot.Label_Spacing = 25;
+        ModPlot.Major_Contour_Ltype = {psSolid, 2, 0, 0};
+        ModPlot.Minor_Contour_Ltype = {psSolid, 1, 0x808080, 0};
+        ModPlot.Zb2D = &doc;
+    }
+    void TearDown() override
+    {
+        Set_Project_Size_2D(old_size);
+        delete ModPlot.TriList;
+        ModPlot.TriList = nullptr;
+        GridMap_Env::TearDown();
+    }
+    // Loads the grid into ModPlot and builds its mesh.
+    void Use(TVN_Grid& g)
+    {
+        ModPlot.Grid = &g;
+        ModPlot.Z_Min = g.Z_Min;
+        ModPlot.Z_Max = g.Z_Max;
+        delete ModPlot.TriList;
+        TGrid_2_TriList b;
+        ModPlot.TriList = b.Process().release();
+    }
+    std::vector<TLine> Lines()
+    {
+        std::vector<TLine> out;
+        std::map<std::int64_t, std::string> names;
+        for (int i = 0; i < doc.Header().LayerCount(); ++i) names[doc.Header().GetLayerID(i)] = doc.Header().GetLayerName(i);
+        for (int i = 0; i < doc.Count(); ++i) {
+            auto* p = dynamic_cast<TZbPolyline*>(doc.Items(i));
+            if (!p || p->ClassName() != "TZbPolyline") continue;
+            TXYArray v(p->Vertices().begin(), p->Vertices().begin() + p->Count());
+            out.push_back({p->fZ, names[p->LayerID()], p->fCaption, p->fCaption_Font_Size, v});
+        }
+        return out;
+    }
+    int Items_Of(const std::string& cls)
+    {
+        int n = 0;
+        for (int i = 0; i < doc.Count(); ++i)
+            if (doc.Items(i) && doc.Items(i)->ClassName() == cls) ++n;
+        return n;
+    }
+    static double Length(const TXYArray& p)
+    {
+        double l = 0;
+        for (std::size_t k = 0; k + 1 < p.size(); ++k) l += std::hypot(p[k + 1].X - p[k].X, p[k + 1].Y - p[k].Y);
+        return l;
+    }
+    static std::unique_ptr<TVN_Grid> Cone()
+    {
+        return Make_Grid(101, 101, 0, 0, 1, 1, [](double x, double y) { return std::hypot(x - 50, y - 50); });
+    }
+
+    TGPrime doc;
+    TProject_Size_2D old_size;
+};
+
+TEST_F(Contours, ConeGivesRingsAtTheirRadii)
+{
+    auto g = Cone();
+    Use(*g);
+    ModPlot.Omit_High_Contours = true;
+    ModPlot.High_Contour_Cutoff = 45;
+    ModPlot.Include_Bands = true;
+    ModPlot.Color_Scheme = 1;
+    TRender_2D_Unfaulted r;
+    ASSERT_TRUE(r.Process());
+    const auto lines = Lines();
+    ASSERT_EQ(lines.size(), 4u);  // 10, 20, 30, 40; nothing at 0 (a point) or above the cut-off
+    for (const TLine& l : lines) {
+        SCOPED_TRACE(l.z);
+        EXPECT_EQ(l.layer, "Contours.Contours");
+        EXPECT_NEAR(l.pts.front().X, l.pts.back().X, 1e-9);  // a closed ring
+        EXPECT_NEAR(l.pts.front().Y, l.pts.back().Y, 1e-9);
+        for (const xy_type& p : l.pts) EXPECT_NEAR(std::hypot(p.X - 50, p.Y - 50), l.z, 0.02);
+        EXPECT_NEAR(Length(l.pts), 2 * M_PI * l.z, 0.01 * l.z);
+        const bool major = std::fmod(l.z, 20) == 0;
+        EXPECT_EQ(l.caption.empty(), !major);
+        EXPECT_DOUBLE_EQ(l.font, 200 * 2 * 0.01);
+    }
+    EXPECT_EQ(lines[1].caption, "20.0");
+    EXPECT_EQ(Items_Of("TZbColorFill"), 1);
+    EXPECT_DOUBLE_EQ(Read_Opt_Float("LEGEND", "VMAX", 0), g->Z_Max);
+}
+
+TEST_F(Contours, SmoothingIsLeftOutOfPolygonClippedMaps)
+{
+    auto g = Cone();
+    Use(*g);
+    ModPlot.Omit_High_Contours = true;
+    ModPlot.High_Contour_Cutoff = 15;
+    auto ring = [&] {
+        doc.ClearList();
+        TRender_2D_Unfaulted r;
+        EXPECT_TRUE(r.Process());
+        const auto l = Lines();
+        return l.empty() ? TXYArray{} : l[0].pts;
+    };
+    const TXYArray plain = ring();
+    ModPlot.Smooth = true;
+    ModPlot.Smoothing_Passes = 6;  // three passes on the lines
+    const TXYArray smoothed = ring();
+    ModPlot.Clip_Map_To_Polygon = true;
+    const TXYArray clipped = ring();
+    ASSERT_EQ(plain.size(), smoothed.size());
+    ASSERT_EQ(plain.size(), clipped.size());
+    double moved = 0;
+    for (std::size_t k = 0; k < plain.size(); ++k) {
+        moved = std::max(moved, std::hypot(smoothed[k].X - plain[k].X, smoothed[k].Y - plain[k].Y));
+        EXPECT_EQ(clipped[k].X, plain[k].X);
+        EXPECT_EQ(clipped[k].Y, plain[k].Y);
+    }
+    EXPECT_GT(moved, 1e-6);
+    // Unit maps need their renderer.
+    Render_Mode = 2;
+    TRender_2D_Unfaulted unit;
+    EXPECT_FALSE(unit.Process());
+    Render_Mode = 0;
+}
+
+TEST_F(Contours, LabelSizesDoNotGrowOnASecondRendering)
+{
+    auto g = Cone();
+    Use(*g);
+    ModPlot.Omit_High_Contours = true;
+    ModPlot.High_Contour_Cutoff = 25;
+    TRender_2D_Unfaulted first, second;
+    ASSERT_TRUE(first.Process());
+    ASSERT_TRUE(second.Process());
+    EXPECT_EQ(ModPlot.Font_Size, 2);
+    EXPECT_EQ(ModPlot.Label_Spacing, 25);
+    const auto lines = Lines();
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_DOUBLE_EQ(lines[1].font, lines[3].font);
+}
+
+TEST_F(Contours, LayersAndLevelFilters)
+{
+    auto g = Make_Grid(11, 6, 0, 0, 1, 1, [](double x, double) { return 10 * x - 55; });  // -55 ... 45
+    struct {
+        std::function<void()> set;
+        std::vector<double> levels;
+    } cases[] = {
+        {[] {}, {-50, -40, -30, -20, -10, 0, 10, 20, 30, 40}},
+        {[] { ModPlot.Skip_Zero_Contour = true; }, {-50, -40, -30, -20, -10, 10, 20, 30, 40}},
+        {[] { ModPlot.Omit_Low_Contours = true; ModPlot.Low_Contour_Cutoff = -15; }, {-10, 0, 10, 20, 30, 40}},
+        {[] { ModPlot.Omit_High_Contours = true; ModPlot.High_Contour_Cutoff = 5; }, {-50, -40, -30, -20, -10, 0}},
+    };
+    for (const auto& c : cases) {
+        doc.ClearList();
+        ModPlot.Skip_Zero_Contour = ModPlot.Omit_Low_Contours = ModPlot.Omit_High_Contours = false;
+        c.set();
+        Use(*g);
+        TRender_2D_Unfaulted r;
+        ASSERT_TRUE(r.Process());
+        std::vector<double> zs;
+        for (const TLine& l : Lines()) {
+            zs.push_back(l.z);
+            // Each level lies along one grid column: one straight line, border to border.
+            for (const xy_type& p : l.pts) EXPECT_NEAR(p.X, (l.z + 55) / 10, 1e-9);
+            EXPECT_NEAR(Length(l.pts), 5, 1e-9);
+        }
+        EXPECT_EQ(zs, c.levels);
+    }
+    doc.ClearList();
+    ModPlot.Separate_Contour_Layers = true;
+    Use(*g);
+    TRender_2D_Unfaulted r;
+    ASSERT_TRUE(r.Process());
+    for (const TLine& l : Lines())
+        EXPECT_EQ(l.layer, std::fmod(std::fabs(l.z), 20) == 0 ? "Contours.Contours.Major" : "Contours.Contours.Minor");
+    // Without a major interval every contour is minor.
+    doc.ClearList();
+    ModPlot.Major_Interval = 0;
+    Use(*g);
+    TRender_2D_Unfaulted r2;
+    ASSERT_TRUE(r2.Process());
+    for (const TLine& l : Lines()) EXPECT_EQ(l.layer, "Contours.Contours.Minor");
+    // No levels: no contours and a failed map.
+    ModPlot.Minor_Interval = 0;
+    TRender_2D_Unfaulted r3;
+    EXPECT_FALSE(r3.Process());
+}
+
+TEST_F(Contours, SignificanceAndSmoothingOfTracedLines)
+{
+    struct {
+        std::vector<TContour_Point> pts;
+        bool open;
+        bool keep;
+    } cases[] = {
+        {{{0, 0}}, true, false},
+        {{{0, 0}, {0.4, 0}}, true, false},
+        {{{0, 0}, {0.3, 0}, {0.3, 0.3}}, true, true},
+        {{{0, 0}, {1, 0}}, false, false},
+        {{{0, 0}, {0.1, 0}, {0.2, 0}}, false, false},  // a straight run, shorter than the minimum
+        {{{0, 0}, {0.6, 0}, {0.3, 0}}, false, true},
+        {{{0, 0}, {1e-5, 0}, {0, 1e-5}}, false, false},  // area below cell area * 1e-8
+        {{{0, 0}, {1e-3, 0}, {0, 1e-3}}, false, true},
+    };
+    for (const auto& c : cases) {
+        TContour_Buffer b;
+        for (const auto& p : c.pts) b.Add(p);
+        EXPECT_EQ(b.Significant(c.open, 1.0, 0.5), c.keep) << c.pts.size() << " " << c.open;
+    }
+    const auto s = TContour_Buffer::Smoothed({{0, 0}, {1, 3}, {2, 0}, {3, 3}}, 1);
+    EXPECT_DOUBLE_EQ(s[0].Y, 0);
+    EXPECT_DOUBLE_EQ(s[1].Y, 1);
+    EXPECT_DOUBLE_EQ(s[2].Y, 2);
+    EXPECT_DOUBLE_EQ(s[3].Y, 3);
+
+    // A closed ring smaller than half a cell's side is dropped from an unfaulted map.
+    auto g = Make_Grid(5, 5, 0, 0, 1, 1, [](double x, double y) { return x == 2 && y == 2 ? 10.0 : 0.0; });
+    Use(*g);
+    ModPlot.Minor_Interval = 9.99;
+    ModPlot.Major_Interval = 0;
+    TRender_2D_Unfaulted r;
+    ASSERT_TRUE(r.Process());
+    EXPECT_TRUE(Lines().empty());
+}
+
+TEST_F(Contours, TrueColourCells)
+{
+    // Corner (1,1) is missing: the lower left cell keeps three corners (two triangles) and so
+    // do the others; a cell with one valid corner gives none.
+    auto g = Make_Grid(3, 2, 0, 0, 1, 1, [](double x, double y) {
+        if (x == 1 && y == 1) return -1e27;
+        if (x == 2) return -1e27;
+        return static_cast<double>(0x0000FF);
+    });
+    Use(*g);
+    Render_Mode = 4;
+    TRecording_Object_Factory rec;
+    TRender_2D_Unfaulted r;
+    ASSERT_TRUE(r.Process());
+    const auto calls = rec.Calls_Named({"Save_ColorCon"});
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_NE(calls[0].find(", 0, 16777216, "), std::string::npos) << calls[0];
+    EXPECT_EQ(calls[0].substr(calls[0].rfind(' ') + 1), "2)");  // cell 0 gives two, cell 1 none
+    Render_Mode = 0;
+}
+
+class Faulted_Contours : public Contours {
+protected:
+    // z = y + 0.25 left of the fault at x = 20.5 and y + 5.25 right of it.
+    std::unique_ptr<TVN_Grid> Stepped()
+    {
+        auto g = Make_Grid(41, 41, 0, 0, 1, 1, [](double x, double y) { return x < 20.5 ? y + 0.25 : y + 5.25; });
+        g->Fault_Segments.push_back({7, {20.5, -1, 0}, {20.5, 41, 0}});
+        return g;
+    }
+};
+
+TEST_F(Faulted_Contours, ContoursEndAtFaultsAndNothingIsAveragedAcrossThem)
+{
+    auto g = Stepped();
+    ModPlot.Use_Faults = true;
+    Use(*g);
+    ASSERT_TRUE(Render_Faults_On());
+    ModPlot.Include_Bands = true;
+    TRender_2D_Faulted r;
+    ASSERT_TRUE(r.Process());
+    const auto lines = Lines();
+    ASSERT_FALSE(lines.empty());
+    int left = 0, right = 0;
+    for (const TLine& l : lines) {
+        SCOPED_TRACE(l.z);
+        const bool is_left = l.pts.front().X < 20.5;
+        for (const xy_type& p : l.pts) {
+            // Every line stays on one side and follows that side's values.
+            EXPECT_EQ(p.X < 20.5, is_left);
+            EXPECT_NEAR(p.Y, is_left ? l.z - 0.25 : l.z - 5.25, 1e-6);
+        }
+        // One end on the map border, the other at the fault.
+        const double xa = std::min(l.pts.front().X, l.pts.back().X), xb = std::max(l.pts.front().X, l.pts.back().X);
+        if (is_left) {
+            EXPECT_NEAR(xa, 0, 1e-9);
+            EXPECT_NEAR(xb, 20.5, 1e-6);
+            ++left;
+        } else {
+            EXPECT_NEAR(xa, 20.5, 1e-6);
+            EXPECT_NEAR(xb, 40, 1e-9);
+            ++right;
+        }
+    }
+    EXPECT_EQ(left, 4);  // 10, 20, 30, 40 on both sides
+    EXPECT_EQ(right, 4);
+    EXPECT_EQ(Items_Of("TZbColorFill"), 1);
+    EXPECT_EQ(r.Prepared_Band_TriList, nullptr);
+}
+
+TEST_F(Faulted_Contours, SegmentRulesAtVertices)
+{
+    const TContour_Tolerances tol = Contour_Tolerances(1, 1);
+    // The level equals two vertices: the segment between them.
+    triangle_item_type t{{0, 0, 5}, {1, 0, 5}, {0, 1, 9}};
+    auto s = Contour_Segments(&t, 1, {5}, true, true, {}, tol);
+    ASSERT_EQ(s[0].size(), 1u);
+    EXPECT_EQ(s[0][0].x1, 0);
+    EXPECT_EQ(s[0][0].x2, 1);
+    // Through one vertex and across the opposite edge.
+    t = {{0, 0, 1}, {1, 0, 5}, {0, 1, 9}};
+    s = Contour_Segments(&t, 1, {5}, true, true, {}, tol);
+    ASSERT_EQ(s[0].size(), 1u);
+    EXPECT_DOUBLE_EQ(s[0][0].x1, 1);
+    EXPECT_DOUBLE_EQ(s[0][0].x2, 0);
+    EXPECT_DOUBLE_EQ(s[0][0].y2, 0.5);
+    // Unfaulted: the triangle whose two lowest corners lie on the level gives nothing; the one
+    // below the edge gives the edge.
+    t = {{0, 0, 5}, {1, 0, 5}, {0, 1, 9}};
+    EXPECT_TRUE(Contour_Segments(&t, 1, {5}, false, false, {}, tol)[0].size() <= 1u);
+    triangle_item_type below{{0, -1, 1}, {0, 0, 5}, {1, 0, 5}};
+    s = Contour_Segments(&below, 1, {5}, false, false, {}, tol);
+    ASSERT_EQ(s[0].size(), 1u);
+    // With faults off and faults present, segments near a fault are left out.
+    const std::vector<XY_Line_Type> faults = {{0.5, -5, 0.5, 5}};
+    t = {{0, 0, 1}, {1, 0, 1}, {0, 1, 9}};
+    EXPECT_TRUE(Contour_Segments(&t, 1, {5}, true, false, faults, tol)[0].empty());
+}
+
+TEST_F(Faulted_Contours, ShortContourFromAFaultIsKept)
+{
+    // A small bump against the fault: its contour runs from the fault into the map and back
+    // and is shorter than half a cell's side, but not shorter than the fault minimum.
+    auto g = Make_Grid(11, 11, 0, 0, 1, 1, [](double x, double y) { return x == 6 && y == 5 ? 10.0 : 1.0; });
+    g->Fault_Segments.push_back({1, {5.95, -1, 0}, {5.95, 12, 0}});
+    ModPlot.Use_Faults = true;
+    Use(*g);
+    ModPlot.Minor_Interval = 9.99;
+    ModPlot.Major_Interval = 0;
+    TRender_2D_Faulted r;
+    ASSERT_TRUE(r.Process());
+    const auto lines = Lines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_LT(Length(lines[0].pts), 0.5);
+    EXPECT_GE(Length(lines[0].pts), Contour_Tolerances(1, 1).Lf);
+    for (const xy_type& p : lines[0].pts) EXPECT_GE(p.X, 5.95);
+}
+
+TEST_F(Faulted_Contours, FaultGapSwaths)
+{
+    auto g = Make_Grid(11, 11, 0, 0, 1, 1, [](double, double y) { return y; });
+    g->Fault_Segments.push_back({3, {2, 4, 0}, {8, 5, 0}});  // mostly along X
+    ModPlot.Use_Faults = true;
+    ModPlot.Include_Contours = false;
+    ModPlot.Fault_Band = true;
+    ModPlot.Fault_Band_Color = 0x0000FF;
+    ModPlot.Fault_Band_Width = 0;
+    Use(*g);
+    {
+        TRecording_Object_Factory rec;
+        TRender_2D_Faulted r;
+        ASSERT_TRUE(r.Process());
+        EXPECT_TRUE(rec.Calls_Named({"Save_Polyfill", "Save_Triangle_Fill"}).empty());
+    }
+    ModPlot.Fault_Band_Width = 1;
+    TRender_2D_Faulted r;
+    ASSERT_TRUE(r.Process());
+    ASSERT_EQ(Items_Of("TZbPolyfill"), 1);
+    TXYArray sw;
+    for (int i = 0; i < doc.Count(); ++i)
+        if (doc.Items(i)->ClassName() == "TZbPolyfill") {
+            auto* p = dynamic_cast<TZbPolyline*>(doc.Items(i));
+            sw.assign(p->Vertices().begin(), p->Vertices().begin() + p->Count());
+        }
+    ASSERT_GE(sw.size(), 4u);
+    double x0 = 1e9, x1 = -1e9;
+    for (const xy_type& p : sw) {
+        x0 = std::min(x0, p.X);
+        x1 = std::max(x1, p.X);
+    }
+    // From the grid's X_Min to its X_Max along the segment's line, half a width either side.
+    const double nx = 0.5 / std::hypot(6, 1) * 1;
+    EXPECT_NEAR(x0, g->X_Min - nx, 1e-9);
+    EXPECT_NEAR(x1, g->X_Max + nx, 1e-9);
+
+    // With a map clipping polygon the swath is cut and drawn as triangles.
+    Clip_Polygon = {{3, 0}, {6, 0}, {6, 10}, {3, 10}};
+    TRecording_Object_Factory rec;
+    TRender_2D_Faulted clipped;
+    ASSERT_TRUE(clipped.Process());
+    const auto tris = rec.Calls_Named({"Save_Triangle_Fill"});
+    EXPECT_FALSE(tris.empty());
+    EXPECT_TRUE(rec.Calls_Named({"Save_Polyfill"}).empty());
+    Clip_Polygon.clear();
+}
+
+TEST_F(Contours, SavedMapExportsBandsContoursAndLabelsToPng)
+{
+    Zb2D_Object map(zbMap);
+    ModPlot.Zb2D = &map;
+    auto g = Cone();
+    Use(*g);
+    ModPlot.Include_Bands = true;
+    ModPlot.Color_Scheme = 0;
+    ModPlot.Min_Color = 0xFF0000;  // blue in the centre
+    ModPlot.Max_Color = 0x0000FF;  // red outside
+    ModPlot.Band_Interval = 5;
+    ModPlot.Band_Opacity = 100;
+    ModPlot.Font_Color = 0;
+    ModPlot.Font_Size = 3;
+    ModPlot.Label_Spacing = 30;
+    TRender_2D_Unfaulted r;
+    ASSERT_TRUE(r.Process());
+    const std::string file = tmp.file("Cone.Vn2D");
+    ASSERT_TRUE(map.SaveToFile(file, false));
+    Zb2D_Object back(zbMap, false, file);
+    ASSERT_EQ(back.Count(), map.Count());
+    const std::string png = tmp.file("Cone.png");
+    ASSERT_TRUE(back.Create_Bitmap(png, 25, 96, 1, false, 0, 0));
+    const QImage img(QString::fromStdString(png));
+    ASSERT_FALSE(img.isNull());
+    // Bands: blue towards the centre, red towards the corners.
+    const QColor centre = img.pixelColor(img.width() / 2, img.height() / 2);
+    const QColor corner = img.pixelColor(3, 3);
+    EXPECT_GT(centre.blue(), centre.red());
+    EXPECT_GT(corner.red(), corner.blue());
+    // Contour lines and labels are dark pixels on the bands.
+    int dark = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QColor c = img.pixelColor(x, y);
+            if (c.red() < 60 && c.green() < 60 && c.blue() < 60) ++dark;
+        }
+    EXPECT_GT(dark, 200);
+    if (const char* keep = std::getenv("VN_KEEP_MAP_PNG")) QImage(img).save(QString::fromUtf8(keep));
+    ModPlot.Zb2D = &doc;
+}
+
+}  // namespace
