@@ -293,8 +293,8 @@ std::unique_ptr<TVN_Grid> TGrid_Maker::Create_Grid_Model(const TParticles& Parti
         // A failure leaves the points as they were.
         if (more.Add_External_XYZ()) points.Copy_Particles(more);
     }
-    const bool declustered = Decluster && Gridding_Method != gmDip;
-    if (declustered) {
+    Declustered = Decluster && Gridding_Method != gmDip;
+    if (Declustered) {
         TDecluster_Grid cells{};
         if (Project) {
             cells = {Project->X.Min, Project->X.Spacing, Project->Y.Min, Project->Y.Spacing};
@@ -312,7 +312,7 @@ std::unique_ptr<TVN_Grid> TGrid_Maker::Create_Grid_Model(const TParticles& Parti
     points.Finalize(0, false, true, "");
     if (points.Population < Gridding_Method_Minimum_Points(Gridding_Method)) {
         Report_Error("Unable to generate surface.  Only " + std::to_string(points.Population) + " point(s)" +
-                     (Decluster ? " - After Declustering." : "."));
+                     (Declustered ? " - After Declustering." : "."));
         return nullptr;
     }
     if (Set_Dimensions) {
@@ -444,7 +444,7 @@ std::unique_ptr<TVN_Grid> TGrid_Maker::Make_Grid(TParticles& Points, const std::
         } else {
             grid->Faulted = false;
         }
-        if (Decluster) {
+        if (Declustered) {
             grid->MetaData.push_back("");
             grid->MetaData.push_back("Decluster On");
             if (Decluster_Method >= 0 && Decluster_Method <= 4)

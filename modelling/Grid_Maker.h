@@ -71,6 +71,9 @@ public:
     bool Z_Equals_Color = false;    // Z is a 24-bit colour, gridded channel by channel
 
 private:
+    // Declustering ran on the points of this request (never for the dip method).
+    bool Declustered = false;
+
     // One pass of the driver over the points as they stand; the points end as they began.
     std::unique_ptr<TVN_Grid> Make_Grid(TParticles& Points, const std::string& Grid_Name);
     std::unique_ptr<TVN_Grid> Run_Method(TParticles& Points, const std::string& Grid_Name);

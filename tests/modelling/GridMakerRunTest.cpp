@@ -313,3 +313,17 @@ TEST_F(GridMakerRun, PlaneAndTwoPointMethods)
     EXPECT_NEAR(d->Node(20, 15), 0, 1e-9);
     EXPECT_NEAR(d->Node(10, 0), 20, 1e-9);
 }
+
+TEST_F(GridMakerRun, DipGriddingIsNeverDeclustered)
+{
+    // Points in one declustering cell would be merged by any other method.
+    const std::unique_ptr<TVN_Grid> g =
+        Make("[GRIDDING]\nMETHOD=13\n[DECLUSTER_XYZ]\nACTIVE=1\nMETHOD=0\nRESOLUTION=50\n", points);
+    ASSERT_TRUE(g) << log.Joined();
+    EXPECT_EQ(std::find(g->MetaData.begin(), g->MetaData.end(), "Decluster On"), g->MetaData.end())
+        << Dump(g->MetaData);
+    const std::unique_ptr<TVN_Grid> h =
+        Make(idw + "[DECLUSTER_XYZ]\nACTIVE=1\nMETHOD=0\nRESOLUTION=50\n", points);
+    ASSERT_TRUE(h);
+    EXPECT_NE(std::find(h->MetaData.begin(), h->MetaData.end(), "Decluster On"), h->MetaData.end());
+}
