@@ -3,6 +3,7 @@
 #include "datasheet/Particle_Core.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <utility>
@@ -207,21 +208,24 @@ inline int In_Circle(double ax, double ay, double bx, double by, double cx, doub
 }
 
 // ------------------------------------------------------------------ insertion order
-// A Hilbert-curve order inside rounds of doubling size over a shuffled sequence: points of
-// one round are spread over the whole area (few large cavities) and close to each other in
-// the order (short walks).
+// Biased randomised rounds, each in Hilbert-curve order: a point joins round r with
+// probability 2^-(r+1) (coin flips from a hash of its index), the rarest rounds go first.
+// Points of one round are spread over the whole area (few large cavities) and close to each
+// other in the order (short walks). One sort of packed keys does it all.
 
-std::uint64_t Split_Mix(std::uint64_t& state)
+std::uint64_t Split_Mix(std::uint64_t z)
 {
-    std::uint64_t z = (state += 0x9E3779B97F4A7C15ull);
+    z += 0x9E3779B97F4A7C15ull;
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
     return z ^ (z >> 31);
 }
 
+constexpr int Hilbert_Bits = 13;
+
 std::uint32_t Hilbert_Key(std::uint32_t x, std::uint32_t y)
 {
-    constexpr std::uint32_t n = 1u << 16;
+    constexpr std::uint32_t n = 1u << Hilbert_Bits;
     std::uint32_t d = 0;
     for (std::uint32_t s = n >> 1; s > 0; s >>= 1) {
         const std::uint32_t rx = (x & s) ? 1u : 0u;
@@ -238,36 +242,30 @@ std::uint32_t Hilbert_Key(std::uint32_t x, std::uint32_t y)
     return d;
 }
 
-void Brio_Order(std::vector<std::int32_t>& order, const std::vector<double>& X, const std::vector<double>& Y)
+void Brio_Order(std::vector<std::int32_t>& order, const std::vector<TPt>& P)
 {
-    const std::size_t m = order.size();
-    std::uint64_t seed = 0x5EED0F0DE1A7ull;
-    for (std::size_t i = m; i > 1; --i) std::swap(order[i - 1], order[Split_Mix(seed) % i]);
     double x0 = 1e300, x1 = -1e300, y0 = 1e300, y1 = -1e300;
     for (std::int32_t k : order) {
-        x0 = std::min(x0, X[k]);
-        x1 = std::max(x1, X[k]);
-        y0 = std::min(y0, Y[k]);
-        y1 = std::max(y1, Y[k]);
+        const TPt& p = P[static_cast<std::size_t>(k)];
+        x0 = std::min(x0, p.X), x1 = std::max(x1, p.X);
+        y0 = std::min(y0, p.Y), y1 = std::max(y1, p.Y);
     }
-    const double sx = x1 > x0 ? 65535.0 / (x1 - x0) : 0.0;
-    const double sy = y1 > y0 ? 65535.0 / (y1 - y0) : 0.0;
-    std::vector<std::uint64_t> keyed;
-    std::size_t end = m;
-    while (end > 0) {
-        const std::size_t start = end > 256 ? end / 2 : 0;
-        keyed.resize(end - start);
-        for (std::size_t i = start; i < end; ++i) {
-            const std::int32_t k = order[i];
-            const auto qx = static_cast<std::uint32_t>(std::clamp((X[k] - x0) * sx, 0.0, 65535.0));
-            const auto qy = static_cast<std::uint32_t>(std::clamp((Y[k] - y0) * sy, 0.0, 65535.0));
-            keyed[i - start] = (static_cast<std::uint64_t>(Hilbert_Key(qx, qy)) << 32) | static_cast<std::uint32_t>(k);
-        }
-        std::sort(keyed.begin(), keyed.end());
-        for (std::size_t i = start; i < end; ++i)
-            order[i] = static_cast<std::int32_t>(keyed[i - start] & 0xFFFFFFFFu);
-        end = start;
+    constexpr double top = (1u << Hilbert_Bits) - 1;
+    const double sx = x1 > x0 ? top / (x1 - x0) : 0.0;
+    const double sy = y1 > y0 ? top / (y1 - y0) : 0.0;
+    std::vector<std::uint64_t> keyed(order.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const std::int32_t k = order[i];
+        const TPt& p = P[static_cast<std::size_t>(k)];
+        const auto qx = static_cast<std::uint32_t>(std::clamp((p.X - x0) * sx, 0.0, top));
+        const auto qy = static_cast<std::uint32_t>(std::clamp((p.Y - y0) * sy, 0.0, top));
+        const std::uint64_t flips = Split_Mix(0x5EED0F0DE1A7ull ^ static_cast<std::uint64_t>(k)) | (1ull << 31);
+        const auto round = static_cast<std::uint64_t>(31 - std::countr_zero(flips));
+        keyed[i] = (round << 58) | (static_cast<std::uint64_t>(Hilbert_Key(qx, qy)) << 32) |
+                   static_cast<std::uint32_t>(k);
     }
+    std::sort(keyed.begin(), keyed.end());
+    for (std::size_t i = 0; i < keyed.size(); ++i) order[i] = static_cast<std::int32_t>(keyed[i] & 0xFFFFFFFFu);
 }
 
 // ------------------------------------------------------------------ the triangulation
@@ -611,20 +609,18 @@ void TDelaunay::Create_TIN()
     }
     if (order.size() < 3) return;
 
-    std::vector<double> PX(Points.size()), PY(Points.size());
-    for (std::int32_t k : order) {
-        PX[static_cast<std::size_t>(k)] = Points[static_cast<std::size_t>(k)].X;
-        PY[static_cast<std::size_t>(k)] = Points[static_cast<std::size_t>(k)].Y;
-    }
-    Brio_Order(order, PX, PY);
+    Brio_Order(order, Points);
     const std::size_t m = order.size();
-    std::vector<double> X(m), Y(m);
+    // Coordinates and values in insertion order: the mesh and the output read them close
+    // together.
+    std::vector<double> X(m), Y(m), Z(m), G(m);
     for (std::size_t i = 0; i < m; ++i) {
-        X[i] = PX[static_cast<std::size_t>(order[i])];
-        Y[i] = PY[static_cast<std::size_t>(order[i])];
+        const auto k = static_cast<std::size_t>(order[i]);
+        X[i] = Points[k].X;
+        Y[i] = Points[k].Y;
+        Z[i] = Points[k].Z;
+        G[i] = Points[k].G;
     }
-    PX.clear(), PX.shrink_to_fit();
-    PY.clear(), PY.shrink_to_fit();
 
     // Seed: the first point, the next one apart from it, the next one off their line.
     std::size_t b = 1;
@@ -644,16 +640,16 @@ void TDelaunay::Create_TIN()
     for (std::size_t t = 0; t < nt; ++t) {
         const std::int32_t* v = &mesh.V[3 * t];
         if (v[0] == Infinite || v[1] == Infinite || v[2] == Infinite) continue;
-        std::int32_t k[3] = {order[static_cast<std::size_t>(v[0])], order[static_cast<std::size_t>(v[1])],
-                             order[static_cast<std::size_t>(v[2])]};
-        if (k[0] > k[1]) std::swap(k[0], k[1]);
-        if (k[1] > k[2]) std::swap(k[1], k[2]);
-        if (k[0] > k[1]) std::swap(k[0], k[1]);
-        const TPt& a = Points[static_cast<std::size_t>(k[0])];
-        const TPt& p = Points[static_cast<std::size_t>(k[1])];
-        const TPt& q = Points[static_cast<std::size_t>(k[2])];
-        TIN.push_back(triangle_type{a.X, a.Y, a.Z, a.G, p.X, p.Y, p.Z, p.G, q.X, q.Y, q.Z, q.G});
-        tin_index_.insert(tin_index_.end(), {k[0], k[1], k[2]});
+        // Corners by ascending point index.
+        std::int32_t l[3] = {v[0], v[1], v[2]};
+        auto key = [&order](std::int32_t local) { return order[static_cast<std::size_t>(local)]; };
+        if (key(l[0]) > key(l[1])) std::swap(l[0], l[1]);
+        if (key(l[1]) > key(l[2])) std::swap(l[1], l[2]);
+        if (key(l[0]) > key(l[1])) std::swap(l[0], l[1]);
+        const auto a = static_cast<std::size_t>(l[0]), p = static_cast<std::size_t>(l[1]),
+                   q = static_cast<std::size_t>(l[2]);
+        TIN.push_back(triangle_type{X[a], Y[a], Z[a], G[a], X[p], Y[p], Z[p], G[p], X[q], Y[q], Z[q], G[q]});
+        tin_index_.insert(tin_index_.end(), {key(l[0]), key(l[1]), key(l[2])});
     }
 }
 

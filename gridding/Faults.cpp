@@ -147,6 +147,7 @@ TFaults::TFaults(TFDConnection* Connection) : connection_(Connection)
     qPolyline = std::make_unique<TFDQuery>(connection_);
     qPolyline->SetSQL(
         "SELECT * FROM {id FaultPolyline} WHERE {id FaultId} = :Id ORDER BY {id SortOrder}, {id FaultPolylineId}");
+    Install_Fault_Hooks();
 }
 
 TFaults::~TFaults() = default;

@@ -163,7 +163,8 @@ private:
 // The program's faults object, created by the faults pane; null until then.
 extern TFaults* Faults;
 // Points the gridding hooks (segment barrier of the neighbour searches, fault segments of
-// faulted smoothing) at the global Faults.
+// faulted smoothing) at the global Faults; every TFaults constructor does it. While Faults is
+// null nothing crosses a fault and grids keep their own segments.
 void Install_Fault_Hooks();
 
 // The global Faults' builders (false when there is no Faults object).

@@ -141,6 +141,14 @@ TEST(Delaunay, SmallAndDegenerateSets)
     for (const triangle_type& t : sq.TIN) {
         EXPECT_TRUE(t.z1 < t.z2 && t.z2 < t.z3);  // z grows with the point order here
     }
+    // Exact duplicates put into Points directly, and missing coordinates, take no part.
+    TDelaunay dup = Build({{0, 0, 1}, {10, 0, 2}, {10, 10, 3}, {0, 10, 4}});
+    dup.Points.push_back(TPt{10, 10, 9, 0});
+    dup.Points.push_back(TPt{0, 0, 9, 0});
+    dup.Points.push_back(TPt{No_Data_Value, 5, 9, 0});
+    dup.Create_TIN();
+    EXPECT_EQ(dup.TIN.size(), 2u);
+    EXPECT_DOUBLE_EQ(Total_Area(dup), 100);
     // Collinear points in front of the first non-collinear one are still triangulated.
     TDelaunay line = Build({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {1.5, 2, 0}});
     EXPECT_EQ(line.TIN.size(), 3u);
