@@ -327,3 +327,14 @@ TEST_F(GridMakerRun, DipGriddingIsNeverDeclustered)
     ASSERT_TRUE(h);
     EXPECT_NE(std::find(h->MetaData.begin(), h->MetaData.end(), "Decluster On"), h->MetaData.end());
 }
+
+TEST_F(GridMakerRun, HybridWithoutWeightsGivesZeros)
+{
+    const std::unique_ptr<TVN_Grid> g =
+        Make(idw + "METHOD=10\n[HYBRID]\nINVERSE=1\nINVERSE_WEIGHT=0\nCLOSEST_POINT=1\n", points);
+    ASSERT_TRUE(g) << log.Joined();
+    for (int x = 0; x < g->X_Nodes; ++x)
+        for (int y = 0; y < g->Y_Nodes; ++y) EXPECT_EQ(g->Node(x, y), 0) << x << "," << y;
+    EXPECT_EQ(Read_Opt_Float("LEGEND", "VMIN", 1), 0);
+    EXPECT_EQ(Read_Opt_Float("LEGEND", "VMAX", 1), 0);
+}
