@@ -246,7 +246,7 @@ TGrid_Maker::TGrid_Maker(std::uint32_t A_Command, TSuperGrid* A_SuperGrid) : Com
     Gridding_Method = Read_Opt_Int("GRIDDING", "METHOD", 0);
 }
 
-bool TGrid_Maker::Prepare_Faults(TParticles& Points, const TVN_Grid* First_Pass)
+void TGrid_Maker::Prepare_Faults(const TParticles& Points, const TVN_Grid* First_Pass)
 {
     if (!First_Pass)
         Faulted = Faults_To_Point_Segments(Points, Grid_Block.X_Min, Grid_Block.X_Max, Grid_Block.Y_Min,
@@ -276,7 +276,6 @@ bool TGrid_Maker::Prepare_Faults(TParticles& Points, const TVN_Grid* First_Pass)
         Say("Faulting = Active (" + std::to_string(Faults->Segments.size()) + " Segments)");
     else
         Say("No faulting.");
-    return true;
 }
 
 std::unique_ptr<TVN_Grid> TGrid_Maker::Create_Grid_Model(const TParticles& Particles, const std::string& Grid_Name,
@@ -323,7 +322,7 @@ std::unique_ptr<TVN_Grid> TGrid_Maker::Create_Grid_Model(const TParticles& Parti
 
     std::unique_ptr<TVN_Grid> grid;
     for (int pass = 1; pass <= 2; ++pass) {
-        if (Faulted && !Prepare_Faults(points, pass == 2 ? grid.get() : nullptr)) return nullptr;
+        if (Faulted) Prepare_Faults(points, pass == 2 ? grid.get() : nullptr);
         std::unique_ptr<TVN_Grid> made = Z_Equals_Color ? Color_Channel_Grid(points) : Make_Grid(points, Grid_Name);
         // The first pass of double gridding only places the faults on a surface.
         grid = std::move(made);

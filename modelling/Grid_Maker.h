@@ -81,8 +81,8 @@ private:
     std::unique_ptr<TVN_Grid> Hybrid_Grid(TParticles& Points, const std::string& Grid_Name);
     std::unique_ptr<TVN_Grid> Color_Channel_Grid(TParticles& Points);
     // The fault segments for this pass (from the points, or from the first-pass grid), chained
-    // per fault; false when faulted gridding cannot go on.
-    bool Prepare_Faults(TParticles& Points, const TVN_Grid* First_Pass);
+    // per fault; Faulted is cleared when none result.
+    void Prepare_Faults(const TParticles& Points, const TVN_Grid* First_Pass);
 };
 
 // Minimum point count of a gridding method.
