@@ -1,7 +1,9 @@
 #include "coords/CoordServicesSetup.h"
 
+#include "coords/ConverterShared.h"
 #include "coords/CoordinateTransform.h"
 #include "coords/DatumInfo.h"
+#include "coords/LandBaseReader.h"
 #include "coords/ProjInitFiles.h"
 #include "core/Atomic_Output.h"
 #include "core/CoordServices.h"
@@ -65,14 +67,30 @@ void Register_Coordinate_Services(const TCoord_Services_Setup& setup)
     Vantrel_Datums = tables.empty() ? std::string() : tables + "Datums.xml";
     Init_Proj_Search_Path();
     Proj_Init_Lookup = Init_Lookup;
+    if (!Land_Base_Factory_Registered())
+        Register_Quill_Land_Base();
     Datum_Name_Lookup = [](int index) {
         TDatum_Info info;
         return info.Index_To_Name(index);
     };
+    // Core's helpers convert through this subsystem's converter from now on, keeping the
+    // systems and point they were given.
+    TFull_Coordinate_Converter& shared = Shared_Converter();
+    if (Global_Coordinate_Converter != &shared) {
+        shared.InDat = Global_Coordinate_Converter->InDat;
+        shared.OutDat = Global_Coordinate_Converter->OutDat;
+        shared.X = Global_Coordinate_Converter->X;
+        shared.Y = Global_Coordinate_Converter->Y;
+        shared.OutIsLatLong = Global_Coordinate_Converter->OutIsLatLong;
+        Set_Global_Coordinate_Converter(&shared);
+    }
 }
 
 void Unregister_Coordinate_Services()
 {
+    if (Global_Coordinate_Converter == &Shared_Converter())
+        Set_Global_Coordinate_Converter(nullptr);
+    Shared_Converter().PLS.reset();
     Proj_Init_Lookup = nullptr;
     Datum_Name_Lookup = nullptr;
     Finalize_Proj_Binding();

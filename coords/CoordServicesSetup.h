@@ -19,7 +19,8 @@ struct TCoord_Services_Setup {
 // shipped RIZazizo into the share folder when it has none, gives PROJ its search path and
 // installs core's lookups: "+init=file:id" references resolve through the init files (PROJ's
 // authorities such as "epsg:26913" are left to PROJ) and datum indexes get their names from the
-// datum file. Raises EOSError when the share folder cannot be made.
+// datum file; Shared_Converter() becomes core's Global_Coordinate_Converter. Raises EOSError
+// when the share folder cannot be made.
 void Register_Coordinate_Services(const TCoord_Services_Setup& setup = {});
-// Removes the lookups and clears the paths (end of the run).
+// Removes the lookups, puts core's base converter back and clears the paths (end of the run).
 void Unregister_Coordinate_Services();

@@ -416,6 +416,16 @@ std::string Proj_Horizontal_Unit_Text(const std::string& PJParams)
 
 std::string TTransform::GetParamStr() const { return Resolve_Proj_Init(fParamStr); }
 
+std::string TTransform::GetDescription() const
+{
+    std::vector<std::string> lines;
+    Describe_Proj_String(fParamStr, lines, false);
+    std::string text;
+    for (const std::string& l : lines)
+        text += (text.empty() ? "" : ", ") + l;
+    return text;
+}
+
 int TTransform::GetUnits() const { return Proj_Units_Are_Meters(fParamStr) ? 1 : 0; }
 
 void TTransform::SetUnits(int code)
@@ -470,6 +480,11 @@ void TTransform::SetUnits(const std::string& value)
 }
 
 // ------------------------------------------------------------ decimals and captions
+
+int Default_PLS_Meridian = 6;
+double Default_PLS_Range = 0;
+double Default_PLS_Township = 0;
+int Default_PLS_Section = 0;
 
 int Decimals_Feet = 1;
 int Decimals_Meters = 2;

@@ -73,10 +73,26 @@ public:
     // A number (user's format) sets to_meter; "meters" removes the unit; a PROJ unit
     // identifier sets units; anything else raises EProjError.
     void SetUnits(const std::string& value);
+    // One readable line about the system (the coordinate subsystem's kinds say more).
+    virtual std::string GetDescription() const;
+    // Takes the system's settings from a coordinate-system record (here: its PROJ text).
+    virtual void Update(const TUnitz& Unitz) { fParamStr = Unitz.PJ_Params; }
+    // The hooks every point passes: the input hook turns the caller's coordinates into what
+    // PROJ expects (and may rescale Point in place), the output hook turns PROJ's result into
+    // the caller's coordinates. Identities here.
+    virtual xy_type GetXYValue(xy_type& Point) { return Point; }
+    virtual xy_type SetXYValue(const xy_type& Point) { return Point; }
 
     std::string fParamStr;
     bool IsLatLong = false;
 };
+
+// The defaults of new land-survey locations (the coordinate defaults dialog changes them):
+// principal meridian 6, range (negative west), township (negative south) and section 0.
+extern int Default_PLS_Meridian;
+extern double Default_PLS_Range;
+extern double Default_PLS_Township;
+extern int Default_PLS_Section;
 
 // Default number of decimals shown for values in a unit (project settings for feet, metres,
 // degrees and XY; the units table otherwise).

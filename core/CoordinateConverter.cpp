@@ -48,8 +48,15 @@ bool Unitz_To_Proj_Definition(const TUnitz& unitz, std::string& definition, std:
             message = "Invalid UTM zone (" + std::to_string(unitz.UTM_Zone) + ").";
             return false;
         }
+        // The datum indexes of real datums name the datum, so that PROJ shifts between datums;
+        // the others are ellipsoids only.
+        const int idx = unitz.DatumIdx;
+        const std::string figure = idx == 22   ? " +datum=WGS84"
+                                   : idx == 56 ? " +datum=NAD27"
+                                   : idx == 57 ? " +datum=NAD83"
+                                               : std::string(" +ellps=") + ellps;
         definition = "+proj=utm +zone=" + std::to_string(std::abs(unitz.UTM_Zone)) +
-                     (unitz.UTM_Zone < 0 ? " +south" : "") + " +ellps=" + ellps +
+                     (unitz.UTM_Zone < 0 ? " +south" : "") + figure +
                      (unitz.XY_Units == XY_UTM_Feet ? " +units=ft" : "") + " +type=crs";
         return true;
     }

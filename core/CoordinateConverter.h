@@ -1,9 +1,9 @@
 #pragma once
 // The coordinate converter: one program-wide instance through which single points move from
 // the input system InDat to the output system OutDat. The base class converts decimal
-// degrees, UTM (datums defined by an ellipsoid) and custom PROJ systems over PROJ; the
-// coordinate subsystem installs a converter that adds local, State Plane, land-survey and the
-// remaining datum systems.
+// degrees, UTM (the datums WGS 84, NAD83 and NAD27 by name, the others by their ellipsoid)
+// and custom PROJ systems over PROJ; the coordinate subsystem installs a converter that adds
+// local, State Plane, land-survey and the remaining datum systems.
 
 #include "core/VnUnits.h"
 

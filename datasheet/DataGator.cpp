@@ -150,10 +150,10 @@ bool Gator_Parse_Number(std::string_view cell, double& value, const TFormatSetti
     return Parse_Number_Cell_Fmt(std::string(t), value, format);
 }
 
-TPLSS Build_PLSS(const std::string& meridian, const std::string& range, const std::string& township,
+TGator_PLSS Build_PLSS(const std::string& meridian, const std::string& range, const std::string& township,
                  const std::string& section, const std::string& legal)
 {
-    TPLSS p;
+    TGator_PLSS p;
     int v = 0;
     p.Meridian = Try_Val_Text_To_Int(meridian, v) ? v : 0;
     p.Section = Try_Val_Text_To_Int(section, v) ? v : 0;

@@ -45,8 +45,8 @@ class TDataGator;
 class TSuperGrid;
 class TUniStats;
 
-// A land-survey (PLSS) location.
-struct TPLSS {
+// A land-survey (PLSS) location as the datasheet columns give it (the coordinate record is TPLSS).
+struct TGator_PLSS {
     std::int32_t Meridian = 0;
     double Range = 0;     // west ranges negative
     double Township = 0;  // south townships negative
@@ -55,7 +55,7 @@ struct TPLSS {
 };
 // From upper-cased, blank-free texts: meridian and section as integers (0 when not integers),
 // range and township after an optional "R" / "T", a trailing S or W negative (0 when no number).
-TPLSS Build_PLSS(const std::string& meridian, const std::string& range, const std::string& township,
+TGator_PLSS Build_PLSS(const std::string& meridian, const std::string& range, const std::string& township,
                  const std::string& section, const std::string& legal);
 
 // Datasheet cell to a real as Parse_Number_Cell_Fmt reads it (bearings, hemisphere letters,
@@ -127,7 +127,7 @@ public:
     // All five cells empty refuse the row.
     bool ProcessValue(int GatorRow) override;
     int meridian_column = -1, range_column = -1, township_column = -1, section_column = -1, legal_column = -1;
-    TPLSS PLS_Def;
+    TGator_PLSS PLS_Def;
 };
 
 class TGatorReal : public TGatorBase {

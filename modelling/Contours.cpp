@@ -594,6 +594,190 @@ bool TRender_2D_Unfaulted::True_Color_Map()
     return true;
 }
 
+namespace {
+
+// One traced polyline: its points, whether it is written as open, and whether it is judged by
+// the fault minimum length.
+struct TTraced {
+    std::vector<TContour_Point> Points;
+    bool Open = true;
+    bool Fault_Length = false;
+};
+
+struct TBox {
+    double x0, x1, y0, y1;
+};
+
+// Which end of a segment lies on the border (0 start, 1 end, -1 none); x before y, start
+// before end.
+std::int8_t Border_End(const TSeg_Type& s, const TBox& b, double tb)
+{
+    auto on = [&](double x, double y, bool use_x) {
+        return use_x ? (std::fabs(x - b.x0) <= tb || std::fabs(x - b.x1) <= tb)
+                     : (std::fabs(y - b.y0) <= tb || std::fabs(y - b.y1) <= tb);
+    };
+    if (on(s.x1, s.y1, true)) return 0;
+    if (on(s.x2, s.y2, true)) return 1;
+    if (on(s.x1, s.y1, false)) return 0;
+    if (on(s.x2, s.y2, false)) return 1;
+    return -1;
+}
+
+// Takes segment i out and follows it (from its end when flip) through the first segment
+// that continues it, as long as one does.
+TTraced Trace(TChainer& ch, int i, bool flip)
+{
+    TTraced t;
+    const TSeg_Type s = ch.S[i];
+    ch.Remove(i);
+    double lx = flip ? s.x1 : s.x2, ly = flip ? s.y1 : s.y2;
+    t.Points.push_back(flip ? TContour_Point{s.x2, s.y2} : TContour_Point{s.x1, s.y1});
+    t.Points.push_back({lx, ly});
+    for (;;) {
+        bool at_start = false;
+        const int j = ch.First_At(lx, ly, at_start);
+        if (j < 0) break;
+        const TSeg_Type& n = ch.S[j];
+        lx = at_start ? n.x2 : n.x1;
+        ly = at_start ? n.y2 : n.y1;
+        ch.Remove(j);
+        t.Points.push_back({lx, ly});
+    }
+    return t;
+}
+
+// The scan of one kind of starting segment: from the first alive segment at or after the
+// scan position; after a take the scan stays at the same position of the shortened list.
+template <class F>
+bool Scan_Starts(TChainer& ch, std::set<int>& starts, F&& take)
+{
+    bool took = false;
+    int pos = 0;
+    while (pos < ch.Alive_Count()) {
+        auto it = starts.lower_bound(ch.Kth(pos));
+        if (it == starts.end()) break;
+        const int i = *it;
+        pos = ch.Rank(i);
+        take(i);
+        took = true;
+    }
+    return took;
+}
+
+std::vector<TTraced> Chain_Unfaulted_Level(std::vector<TSeg_Type>& segs, const TContour_Tolerances& tol,
+                                           const TBox& box)
+{
+    std::vector<TTraced> out;
+    TChainer ch(segs, tol.tp, false, true);
+    const int n = static_cast<int>(ch.S.size());
+    std::vector<std::int8_t> border_end(n, -1);
+    std::set<int> border;
+    for (int i = 0; i < n; ++i) {
+        border_end[i] = Border_End(ch.S[i], box, tol.tb);
+        if (border_end[i] >= 0) border.insert(border.end(), i);
+    }
+    std::set<int> free_cand;
+    bool track_free = false;
+    ch.On_Remove = [&](int i) {
+        border.erase(i);
+        if (!track_free) return;
+        free_cand.erase(i);
+        for (int e = 0; e < 2; ++e)
+            ch.Near(ch.End_X(i, e), ch.End_Y(i, e), i, [&](int j, int) { free_cand.insert(j); });
+    };
+    // Border chains, scanned again until a whole scan takes none.
+    while (Scan_Starts(ch, border, [&](int i) { out.push_back(Trace(ch, i, border_end[i] == 1)); })) {}
+    // Open chains: the first segment with an end no other segment shares.
+    track_free = true;
+    for (int i = 0; i < n; ++i)
+        if (ch.Alive(i) && (!ch.End_Shared(i, 0) || !ch.End_Shared(i, 1))) free_cand.insert(free_cand.end(), i);
+    while (!free_cand.empty()) {
+        const int i = *free_cand.begin();
+        const bool start_free = ch.Alive(i) && !ch.End_Shared(i, 0);
+        const bool end_free = ch.Alive(i) && !ch.End_Shared(i, 1);
+        if (!start_free && !end_free) {
+            free_cand.erase(free_cand.begin());
+            continue;
+        }
+        out.push_back(Trace(ch, i, !start_free));
+    }
+    track_free = false;
+    // Closed chains; every unfaulted polyline is written as open.
+    for (int i = ch.First_Alive(); i >= 0; i = ch.First_Alive()) out.push_back(Trace(ch, i, false));
+    return out;
+}
+
+std::vector<TTraced> Chain_Faulted_Level(std::vector<TSeg_Type>& segs, const TContour_Tolerances& tol,
+                                         const TBox& box, const std::vector<XY_Line_Type>& faults, bool faults_on,
+                                         bool open_fault_rule)
+{
+    std::vector<TTraced> out;
+    TChainer ch(segs, tol.tj, true, false);
+    const int n = static_cast<int>(ch.S.size());
+    const double touch = tol.tf + tol.tp;
+    auto touches = [&](double x, double y, bool with_degenerate) {
+        return faults_on && Near_Fault(x, y, touch, faults, with_degenerate);
+    };
+    auto trace = [&](int i, bool flip, bool open, bool fault_length) {
+        TTraced t = Trace(ch, i, flip);
+        if (!open && touches(t.Points.back().X, t.Points.back().Y, false)) open = true;
+        t.Open = open;
+        t.Fault_Length = fault_length;
+        out.push_back(std::move(t));
+    };
+    std::vector<std::int8_t> border_end(n, -1), fault_end(n, -1);
+    std::set<int> border, fault_start;
+    for (int i = 0; i < n; ++i) {
+        const TSeg_Type& s = ch.S[i];
+        border_end[i] = Border_End(s, box, tol.tb);
+        if (border_end[i] >= 0) border.insert(border.end(), i);
+        if (faults_on && std::hypot(s.x2 - s.x1, s.y2 - s.y1) >= tol.Lf) {
+            if (touches(s.x1, s.y1, true)) fault_end[i] = 0;
+            else if (touches(s.x2, s.y2, true)) fault_end[i] = 1;
+            if (fault_end[i] >= 0) fault_start.insert(fault_start.end(), i);
+        }
+    }
+    ch.On_Remove = [&](int i) {
+        border.erase(i);
+        fault_start.erase(i);
+    };
+    while (Scan_Starts(ch, border, [&](int i) { trace(i, border_end[i] == 1, true, false); })) {}
+    auto fault_chains = [&] { Scan_Starts(ch, fault_start, [&](int i) { trace(i, fault_end[i] == 1, true, true); }); };
+    fault_chains();
+    // Open chains: one pass in list order.
+    for (int pos = 0; pos < ch.Alive_Count();) {
+        const int i = ch.Kth(pos);
+        const bool s0 = ch.End_Shared(i, 0), s1 = ch.End_Shared(i, 1);
+        const TSeg_Type& s = ch.S[i];
+        const bool t0 = touches(s.x1, s.y1, false), t1 = touches(s.x2, s.y2, false);
+        if (s0 != s1)
+            trace(i, s0, true, t0 || t1);
+        else if (!s0 && !s1 && open_fault_rule && (t0 || t1))
+            trace(i, false, true, true);
+        else
+            ++pos;
+    }
+    fault_chains();
+    for (int i = ch.First_Alive(); i >= 0; i = ch.First_Alive()) trace(i, false, false, false);
+    return out;
+}
+
+// Chains every level on the pool (levels are independent); the results keep level order.
+template <class F>
+std::vector<std::vector<TTraced>> Chain_Levels(std::vector<std::vector<TSeg_Type>>& all, F&& chain)
+{
+    std::vector<std::vector<TTraced>> out(all.size());
+    const int n = static_cast<int>(all.size());
+    if (n > 0)
+        Get_Thread_Pool()->For(0, n - 1, [&](int k) {
+            if (!all[k].empty()) out[k] = chain(all[k]);
+            std::vector<TSeg_Type>().swap(all[k]);
+        });
+    return out;
+}
+
+}  // namespace
+
 bool TRender_2D_Unfaulted::Contour_Lines()
 {
     if (!ModPlot.Grid || !ModPlot.TriList) return false;
@@ -611,16 +795,13 @@ bool TRender_2D_Unfaulted::Contour_Lines()
     Convert_Label_Units();
 
     TTriangleList& mesh = *ModPlot.TriList;
-    std::vector<double> zs(levels.size());
-    std::vector<double> wanted;
-    for (std::size_t k = 0; k < levels.size(); ++k) zs[k] = levels[k].z;
     // Skipped levels get no segments.
-    std::vector<double> traced = zs;
-    for (std::size_t k = 0; k < levels.size(); ++k)
-        if (Skip_Level(zs[k])) traced[k] = std::nan("");
-    const auto all = Contour_Segments(Triangles_Of(mesh), static_cast<std::size_t>(mesh.Population()), traced, false,
-                                      false, {}, tol);
-    const double bx0 = mesh.X_Min, bx1 = mesh.X_Max, by0 = mesh.Y_Min, by1 = mesh.Y_Max;
+    std::vector<double> traced(levels.size());
+    for (std::size_t k = 0; k < levels.size(); ++k) traced[k] = Skip_Level(levels[k].z) ? std::nan("") : levels[k].z;
+    auto all = Contour_Segments(Triangles_Of(mesh), static_cast<std::size_t>(mesh.Population()), traced, false, false,
+                                {}, tol);
+    const TBox box{mesh.X_Min, mesh.X_Max, mesh.Y_Min, mesh.Y_Max};
+    const auto chains = Chain_Levels(all, [&](std::vector<TSeg_Type>& segs) { return Chain_Unfaulted_Level(segs, tol, box); });
 
     for (std::size_t k = 0; k < levels.size(); ++k) {
         Current_Logger->Percent(static_cast<double>(k), static_cast<double>(levels.size()));
@@ -628,84 +809,11 @@ bool TRender_2D_Unfaulted::Contour_Lines()
         buffer.Clear();
         if (Skip_Level(Contour_Description.z)) continue;
         if (Contour_Description.label_it && Contour_Description.lab.empty()) Contour_Description.label_it = false;
-        std::vector<TSeg_Type> segs = all[k];
-        if (segs.empty()) continue;
-        TChainer ch(segs, tol.tp, false, true);
-        auto trace = [&](int i, bool flip) {
-            const TSeg_Type s = ch.S[i];
-            ch.Remove(i);
+        for (const TTraced& t : chains[k]) {
             buffer.Clear();
-            double lx = flip ? s.x1 : s.x2, ly = flip ? s.y1 : s.y2;
-            buffer.Add(flip ? TContour_Point{s.x2, s.y2} : TContour_Point{s.x1, s.y1});
-            buffer.Add({lx, ly});
-            for (;;) {
-                bool at_start = false;
-                const int j = ch.First_At(lx, ly, at_start);
-                if (j < 0) break;
-                const TSeg_Type& t = ch.S[j];
-                lx = at_start ? t.x2 : t.x1;
-                ly = at_start ? t.y2 : t.y1;
-                ch.Remove(j);
-                buffer.Add({lx, ly});
-            }
+            for (const TContour_Point& p : t.Points) buffer.Add(p);
             Save_Polyline(true);
-        };
-
-        // Border chains.
-        auto on_border = [&](double x, double y, bool use_x) {
-            return use_x ? (std::fabs(x - bx0) <= tol.tb || std::fabs(x - bx1) <= tol.tb)
-                         : (std::fabs(y - by0) <= tol.tb || std::fabs(y - by1) <= tol.tb);
-        };
-        const int n = static_cast<int>(ch.S.size());
-        std::vector<std::int8_t> border_end(n, -1);  // 0 start, 1 end
-        std::set<int> border;
-        for (int i = 0; i < n; ++i) {
-            const TSeg_Type& s = ch.S[i];
-            if (on_border(s.x1, s.y1, true)) border_end[i] = 0;
-            else if (on_border(s.x2, s.y2, true)) border_end[i] = 1;
-            else if (on_border(s.x1, s.y1, false)) border_end[i] = 0;
-            else if (on_border(s.x2, s.y2, false)) border_end[i] = 1;
-            if (border_end[i] >= 0) border.insert(i);
         }
-        std::set<int> free_cand;
-        bool track_free = false;
-        ch.On_Remove = [&](int i) {
-            border.erase(i);
-            if (!track_free) return;
-            free_cand.erase(i);
-            for (int e = 0; e < 2; ++e)
-                ch.Near(ch.End_X(i, e), ch.End_Y(i, e), i, [&](int j, int) { free_cand.insert(j); });
-        };
-        for (bool took = true; took;) {
-            took = false;
-            int pos = 0;
-            while (pos < ch.Alive_Count()) {
-                const int at = ch.Kth(pos);
-                auto it = border.lower_bound(at);
-                if (it == border.end()) break;
-                const int i = *it;
-                pos = ch.Rank(i);
-                trace(i, border_end[i] == 1);
-                took = true;
-            }
-        }
-        // Open chains: the first segment with an end no other segment shares.
-        track_free = true;
-        for (int i = 0; i < n; ++i)
-            if (ch.Alive(i) && (!ch.End_Shared(i, 0) || !ch.End_Shared(i, 1))) free_cand.insert(i);
-        while (!free_cand.empty()) {
-            const int i = *free_cand.begin();
-            const bool start_free = ch.Alive(i) && !ch.End_Shared(i, 0);
-            const bool end_free = ch.Alive(i) && !ch.End_Shared(i, 1);
-            if (!start_free && !end_free) {
-                free_cand.erase(free_cand.begin());
-                continue;
-            }
-            trace(i, !start_free);
-        }
-        track_free = false;
-        // Closed chains.
-        for (int i = ch.First_Alive(); i >= 0; i = ch.First_Alive()) trace(i, false);
     }
     Contour_Buffer = nullptr;
     return true;
@@ -786,11 +894,13 @@ bool TRender_2D_Faulted::Generate_Contours()
     TTriangleList& mesh = *ModPlot.TriList;
     std::vector<double> traced(levels.size());
     for (std::size_t k = 0; k < levels.size(); ++k) traced[k] = Skip_Level(levels[k].z) ? std::nan("") : levels[k].z;
-    const auto all = Contour_Segments(Triangles_Of(mesh), static_cast<std::size_t>(mesh.Population()), traced, true,
-                                      faults_on, faults, tol);
-    const double bx0 = mesh.X_Min, bx1 = mesh.X_Max, by0 = mesh.Y_Min, by1 = mesh.Y_Max;
-    const double touch = tol.tf + tol.tp;
+    auto all = Contour_Segments(Triangles_Of(mesh), static_cast<std::size_t>(mesh.Population()), traced, true,
+                                faults_on, faults, tol);
+    const TBox box{mesh.X_Min, mesh.X_Max, mesh.Y_Min, mesh.Y_Max};
     const bool open_fault_rule = Prepared_Band_TriList && !faults.empty();
+    const auto chains = Chain_Levels(all, [&](std::vector<TSeg_Type>& segs) {
+        return Chain_Faulted_Level(segs, tol, box, faults, faults_on, open_fault_rule);
+    });
 
     for (std::size_t k = 0; k < levels.size(); ++k) {
         Current_Logger->Percent(static_cast<double>(k), static_cast<double>(levels.size()));
@@ -798,106 +908,19 @@ bool TRender_2D_Faulted::Generate_Contours()
         buffer.Clear();
         if (Skip_Level(Contour_Description.z)) continue;
         if (Contour_Description.label_it && Contour_Description.lab.empty()) Contour_Description.label_it = false;
-        std::vector<TSeg_Type> segs = all[k];
-        if (segs.empty()) continue;
-        TChainer ch(segs, tol.tj, true, false);
-        const int n = static_cast<int>(ch.S.size());
-        auto touches = [&](double x, double y, bool with_degenerate) {
-            return faults_on && Near_Fault(x, y, touch, faults, with_degenerate);
-        };
-        auto trace = [&](int i, bool flip, bool open, bool fault_length) {
-            const TSeg_Type s = ch.S[i];
-            ch.Remove(i);
+        for (const TTraced& t : chains[k]) {
             buffer.Clear();
-            double lx = flip ? s.x1 : s.x2, ly = flip ? s.y1 : s.y2;
-            buffer.Add(flip ? TContour_Point{s.x2, s.y2} : TContour_Point{s.x1, s.y1});
-            buffer.Add({lx, ly});
-            for (;;) {
-                bool at_start = false;
-                const int j = ch.First_At(lx, ly, at_start);
-                if (j < 0) break;
-                const TSeg_Type& t = ch.S[j];
-                lx = at_start ? t.x2 : t.x1;
-                ly = at_start ? t.y2 : t.y1;
-                ch.Remove(j);
-                buffer.Add({lx, ly});
-            }
-            if (!open && touches(lx, ly, false)) open = true;
+            for (const TContour_Point& p : t.Points) buffer.Add(p);
             const double saved = Min_Length;
-            if (fault_length) Min_Length = tol.Lf;
+            if (t.Fault_Length) Min_Length = tol.Lf;
             try {
-                Save_Polyline(open);
+                Save_Polyline(t.Open);
             } catch (...) {
                 Min_Length = saved;
                 throw;
             }
             Min_Length = saved;
-        };
-
-        // Border chains, as on unfaulted maps.
-        std::vector<std::int8_t> border_end(n, -1);
-        std::set<int> border, fault_start;
-        std::vector<std::int8_t> fault_end(n, -1);
-        auto on_border = [&](double x, double y, bool use_x) {
-            return use_x ? (std::fabs(x - bx0) <= tol.tb || std::fabs(x - bx1) <= tol.tb)
-                         : (std::fabs(y - by0) <= tol.tb || std::fabs(y - by1) <= tol.tb);
-        };
-        for (int i = 0; i < n; ++i) {
-            const TSeg_Type& s = ch.S[i];
-            if (on_border(s.x1, s.y1, true)) border_end[i] = 0;
-            else if (on_border(s.x2, s.y2, true)) border_end[i] = 1;
-            else if (on_border(s.x1, s.y1, false)) border_end[i] = 0;
-            else if (on_border(s.x2, s.y2, false)) border_end[i] = 1;
-            if (border_end[i] >= 0) border.insert(i);
-            if (faults_on && std::hypot(s.x2 - s.x1, s.y2 - s.y1) >= tol.Lf) {
-                if (touches(s.x1, s.y1, true)) fault_end[i] = 0;
-                else if (touches(s.x2, s.y2, true)) fault_end[i] = 1;
-                if (fault_end[i] >= 0) fault_start.insert(i);
-            }
         }
-        ch.On_Remove = [&](int i) {
-            border.erase(i);
-            fault_start.erase(i);
-        };
-        for (bool took = true; took;) {
-            took = false;
-            int pos = 0;
-            while (pos < ch.Alive_Count()) {
-                auto it = border.lower_bound(ch.Kth(pos));
-                if (it == border.end()) break;
-                const int i = *it;
-                pos = ch.Rank(i);
-                trace(i, border_end[i] == 1, true, false);
-                took = true;
-            }
-        }
-        auto fault_chains = [&] {
-            int pos = 0;
-            while (pos < ch.Alive_Count()) {
-                auto it = fault_start.lower_bound(ch.Kth(pos));
-                if (it == fault_start.end()) break;
-                const int i = *it;
-                pos = ch.Rank(i);
-                trace(i, fault_end[i] == 1, true, true);
-            }
-        };
-        fault_chains();
-        // Open chains: one pass in list order.
-        for (int pos = 0; pos < ch.Alive_Count();) {
-            const int i = ch.Kth(pos);
-            const bool s0 = ch.End_Shared(i, 0), s1 = ch.End_Shared(i, 1);
-            const TSeg_Type& s = ch.S[i];
-            const bool t0 = touches(s.x1, s.y1, false), t1 = touches(s.x2, s.y2, false);
-            if (s0 != s1) {
-                trace(i, s0, true, t0 || t1);
-            } else if (!s0 && !s1 && open_fault_rule && (t0 || t1)) {
-                trace(i, false, true, true);
-            } else {
-                ++pos;
-            }
-        }
-        fault_chains();
-        for (int i = ch.First_Alive(); i >= 0; i = ch.First_Alive()) trace(i, false, false, false);
     }
     Contour_Buffer = nullptr;
     return true;

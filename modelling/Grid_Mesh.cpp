@@ -54,33 +54,6 @@ bool Proper_Cross(const xy_type& p1, const xy_type& p2, const xy_type& q1, const
     return ((o1 > 0 && o2 < 0) || (o1 < 0 && o2 > 0)) && ((o3 > 0 && o4 < 0) || (o3 < 0 && o4 > 0));
 }
 
-// Appends the triangles of each column in column order straight into the list's records.
-void Append_Columns(TTriangleList& list, std::vector<std::vector<triangle_item_type>>& columns)
-{
-    std::size_t total = 0;
-    for (const auto& c : columns) total += c.size();
-    if (total == 0) return;
-    const std::int64_t old = list.Size();
-    list.SetSize(old + static_cast<std::int64_t>(total * sizeof(triangle_item_type)));
-    std::uint8_t* at = list.Memory() + old;
-    for (auto& c : columns) {
-        if (c.empty()) continue;
-        std::memcpy(at, c.data(), c.size() * sizeof(triangle_item_type));
-        at += c.size() * sizeof(triangle_item_type);
-        for (const triangle_item_type& t : c)
-            for (const xyz_type* p : {&t.P1, &t.P2, &t.P3}) {
-                list.X_Min = std::min(list.X_Min, p->X);
-                list.X_Max = std::max(list.X_Max, p->X);
-                list.Y_Min = std::min(list.Y_Min, p->Y);
-                list.Y_Max = std::max(list.Y_Max, p->Y);
-                list.Z_Min = std::min(list.Z_Min, p->Z);
-                list.Z_Max = std::max(list.Z_Max, p->Z);
-            }
-        std::vector<triangle_item_type>().swap(c);
-    }
-    list.Seek(0, TSeekOrigin::soEnd);
-}
-
 }  // namespace
 
 std::unique_ptr<TTriangleList> TGrid_2_TriList::Process()
@@ -252,10 +225,31 @@ void TGrid_2_TriList::Triangulate_Unfaulted_Grid()
 {
     TriList->Clear();
     if (X_Nodes < 2 || Y_Nodes < 2) return;
-    std::vector<std::vector<triangle_item_type>> columns(X_Nodes - 1);
-    Parallel_Columns(X_Nodes - 1, [&](int c) {
-        auto& out = columns[c];
-        out.reserve(static_cast<std::size_t>(Y_Nodes - 1) * 2);
+    // Each column's cells without a missing corner give two triangles; the columns are
+    // counted first so that every column writes its own records of the list in place, in
+    // column order, whatever the number of workers.
+    const int columns = X_Nodes - 1;
+    std::vector<std::int64_t> first(columns + 1, 0);
+    Parallel_Columns(columns, [&](int c) {
+        std::int64_t n = 0;
+        for (int r = 0; r + 1 < Y_Nodes; ++r)
+            if (!Missing(Data[Node_Index(c, r)]) && !Missing(Data[Node_Index(c + 1, r)]) &&
+                !Missing(Data[Node_Index(c + 1, r + 1)]) && !Missing(Data[Node_Index(c, r + 1)]))
+                n += 2;
+        first[c + 1] = n;
+    });
+    for (int c = 0; c < columns; ++c) first[c + 1] += first[c];
+    const std::int64_t total = first[columns];
+    if (total == 0) return;
+    TriList->SetSize(total * static_cast<std::int64_t>(sizeof(triangle_item_type)));
+    triangle_item_type* out = reinterpret_cast<triangle_item_type*>(TriList->Memory());
+    struct TRange {
+        double x0 = 1e27, x1 = -1e27, y0 = 1e27, y1 = -1e27, z0 = 1e27, z1 = -1e27;
+    };
+    std::vector<TRange> ranges(columns);
+    Parallel_Columns(columns, [&](int c) {
+        triangle_item_type* at = out + first[c];
+        TRange& rg = ranges[c];
         const double x0 = Node_X(c), x1 = Node_X(c + 1);
         for (int r = 0; r + 1 < Y_Nodes; ++r) {
             const double sw = Data[Node_Index(c, r)], se = Data[Node_Index(c + 1, r)];
@@ -265,13 +259,30 @@ void TGrid_2_TriList::Triangulate_Unfaulted_Grid()
             xyz_type SW{x0, y0, sw}, SE{x1, y0, se}, NE{x1, y1, ne}, NW{x0, y1, nw};
             xyz_type a = SW, b = SE, d = NE;
             Order_By_Z(a, b, d);
-            out.push_back({a, b, d});
+            *at++ = {a, b, d};
             a = SW, b = NE, d = NW;
             Order_By_Z(a, b, d);
-            out.push_back({a, b, d});
+            *at++ = {a, b, d};
+            if (rg.y0 > y0) rg.y0 = y0;
+            rg.y1 = y1;
+            rg.z0 = std::min({rg.z0, sw, se, ne, nw});
+            rg.z1 = std::max({rg.z1, sw, se, ne, nw});
+        }
+        if (at != out + first[c]) {
+            rg.x0 = x0;
+            rg.x1 = x1;
         }
     });
-    Append_Columns(*TriList, columns);
+    for (const TRange& rg : ranges) {
+        if (rg.x0 > rg.x1) continue;
+        TriList->X_Min = std::min(TriList->X_Min, rg.x0);
+        TriList->X_Max = std::max(TriList->X_Max, rg.x1);
+        TriList->Y_Min = std::min(TriList->Y_Min, rg.y0);
+        TriList->Y_Max = std::max(TriList->Y_Max, rg.y1);
+        TriList->Z_Min = std::min(TriList->Z_Min, rg.z0);
+        TriList->Z_Max = std::max(TriList->Z_Max, rg.z1);
+    }
+    TriList->Seek(0, TSeekOrigin::soEnd);
 }
 
 bool TGrid_2_TriList::Segment_Touches_Cell(const xy_type& P1, const xy_type& P2, double West, double East,

@@ -188,8 +188,15 @@ TEST(ShippedDatums, EveryIndexHasANameAndAUtmDefinition)
         TUnitz u;
         u.XY_Units = XY_UTM_Meters;
         u.DatumIdx = i;
-        std::string def, msg, ellps;
-        if (Unitz_To_Proj_Definition(u, def, msg) && Get_Proj_Param(def, "ellps", ellps)) {
+        std::string def, msg, ellps, datum;
+        const bool made = Unitz_To_Proj_Definition(u, def, msg);
+        // A real datum names its own ellipsoid.
+        if (made && Get_Proj_Param(def, "datum", datum)) {
+            const TProj_Datum_Row* d = Find_Proj_Datum(datum, true);
+            ASSERT_NE(d, nullptr) << datum;
+            ellps = d->Ellipsoid;
+        }
+        if (made && (!ellps.empty() || Get_Proj_Param(def, "ellps", ellps))) {
             const TProj_Ellipsoid_Row* e = Find_Proj_Ellipsoid(ellps, false);
             ASSERT_NE(e, nullptr) << ellps;
             EXPECT_EQ(std::stod(std::string(e->Major).substr(2)), info.Datum.a) << i << " " << ellps;

@@ -223,7 +223,7 @@ TEST_F(DataGator, FileLeaseAndBooleanCells)
     TGatorLease* l = nullptr;
     TGatorBoolean* b = nullptr;
     Write_Opt_Int(nullptr, "TEST", "FLAG", 8);
-    std::vector<TPLSS> lands;
+    std::vector<TGator_PLSS> lands;
     std::vector<bool> flags;
     TProbe p(&g, [&](TProbe& q) {
         q.DefCol(f, 2, false);

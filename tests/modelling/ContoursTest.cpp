@@ -126,6 +126,41 @@ TEST_F(Contours, ConeGivesRingsAtTheirRadii)
     EXPECT_DOUBLE_EQ(Read_Opt_Float("LEGEND", "VMAX", 0), g->Z_Max);
 }
 
+TEST_F(Contours, SmoothingIsLeftOutOfPolygonClippedMaps)
+{
+    auto g = Cone();
+    Use(*g);
+    ModPlot.Omit_High_Contours = true;
+    ModPlot.High_Contour_Cutoff = 15;
+    auto ring = [&] {
+        doc.ClearList();
+        TRender_2D_Unfaulted r;
+        EXPECT_TRUE(r.Process());
+        const auto l = Lines();
+        return l.empty() ? TXYArray{} : l[0].pts;
+    };
+    const TXYArray plain = ring();
+    ModPlot.Smooth = true;
+    ModPlot.Smoothing_Passes = 6;  // three passes on the lines
+    const TXYArray smoothed = ring();
+    ModPlot.Clip_Map_To_Polygon = true;
+    const TXYArray clipped = ring();
+    ASSERT_EQ(plain.size(), smoothed.size());
+    ASSERT_EQ(plain.size(), clipped.size());
+    double moved = 0;
+    for (std::size_t k = 0; k < plain.size(); ++k) {
+        moved = std::max(moved, std::hypot(smoothed[k].X - plain[k].X, smoothed[k].Y - plain[k].Y));
+        EXPECT_EQ(clipped[k].X, plain[k].X);
+        EXPECT_EQ(clipped[k].Y, plain[k].Y);
+    }
+    EXPECT_GT(moved, 1e-6);
+    // Unit maps need their renderer.
+    Render_Mode = 2;
+    TRender_2D_Unfaulted unit;
+    EXPECT_FALSE(unit.Process());
+    Render_Mode = 0;
+}
+
 TEST_F(Contours, LabelSizesDoNotGrowOnASecondRendering)
 {
     auto g = Cone();

@@ -80,6 +80,42 @@ TEST_F(ModPlot_Settings, AGridThatFailsToLoadLeavesNoGridAndNoRange)
     EXPECT_DOUBLE_EQ(ModPlot.Z_Max, 102);
 }
 
+int builds = 0;
+void Count_Build(TVN_Grid& g)
+{
+    ++builds;
+    g.Fault_Segments.push_back({1, {0, 0, 0}, {1, 1, 0}});
+}
+
+TEST_F(ModPlot_Settings, FaultSegmentsAreRebuiltForTheGridWhenMissing)
+{
+    auto g = Make_Grid(3, 3, 0, 0, 1, 1, [](double x, double) { return x; });
+    Opt("USE_FAULTS", "1");
+    Opt("INCLUDE_CONTOURS", "1");
+    auto old = Grid_Fault_Segments_Builder();
+    Set_Grid_Fault_Segments_Builder(Count_Build);
+    builds = 0;
+    ASSERT_TRUE(ModPlot.Load(100, g.get(), "", "test"));
+    EXPECT_EQ(builds, 1);
+    EXPECT_TRUE(Render_Faults_On());
+    ASSERT_TRUE(ModPlot.Load(100, g.get(), "", "test"));  // segments present: kept
+    EXPECT_EQ(builds, 1);
+    // Commands whose faulting page decides leave the segments alone.
+    g->Fault_Segments.clear();
+    auto features = Set_ModPlot_Command_Features({{}, {}, {}, [](int) { return true; }});
+    ASSERT_TRUE(ModPlot.Load(100, g.get(), "", "test"));
+    EXPECT_EQ(builds, 1);
+    EXPECT_FALSE(Render_Faults_On());
+    Set_ModPlot_Command_Features(features);
+    // An installed fault source is asked instead of the grid.
+    TTriSegment_List project{{2, {5, 5, 0}, {6, 6, 0}}};
+    Set_Render_Fault_Source({[&] { return &project; }, {}});
+    EXPECT_EQ(Render_Fault_Segments().size(), 1u);
+    EXPECT_EQ(Render_Fault_Segments()[0].FaultId, 2);
+    Set_Render_Fault_Source({});
+    Set_Grid_Fault_Segments_Builder(old);
+}
+
 TEST_F(ModPlot_Settings, RenderModesCommandsFirst)
 {
     struct {

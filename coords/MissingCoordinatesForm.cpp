@@ -1,0 +1,62 @@
+#include "coords/MissingCoordinatesForm.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+const char* const TMissing_Coordinates_Warning_Form::Explanation_Text =
+    "The coordinate types (e.g. UTMs, State Plane Coordinates, Local Coordinates) and units (e.g. Feet or Meters) "
+    "have not been defined for the designated X and Y data columns.";
+const char* const TMissing_Coordinates_Warning_Form::Fix_Caption =
+    "Automatically set columns to Project Coordinates and continue.";
+const char* const TMissing_Coordinates_Warning_Form::Abort_Caption = "&Abort operation && return to main menu.";
+
+TMissing_Coordinates_Warning_Form::TMissing_Coordinates_Warning_Form(const std::string& XTitle,
+                                                                     const std::string& YTitle, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setWindowTitle("Warning");
+    setModal(true);
+
+    auto* layout = new QVBoxLayout(this);
+    Explanation = new QLabel(QString::fromUtf8(Explanation_Text), this);
+    Explanation->setWordWrap(true);
+    Explanation->setAlignment(Qt::AlignCenter);
+    Explanation->setAutoFillBackground(true);
+    Explanation->setStyleSheet("QLabel { color: red; background-color: yellow; font-weight: bold; padding: 6px; }");
+    layout->addWidget(Explanation);
+
+    auto* titles = new QGridLayout;
+    titles->addWidget(new QLabel("X-Column:", this), 0, 0);
+    X_Title = new QLabel(QString::fromStdString(XTitle), this);
+    titles->addWidget(X_Title, 0, 1);
+    titles->addWidget(new QLabel("Y-Column:", this), 1, 0);
+    Y_Title = new QLabel(QString::fromStdString(YTitle), this);
+    titles->addWidget(Y_Title, 1, 1);
+    titles->setColumnStretch(1, 1);
+    layout->addLayout(titles);
+
+    auto* options = new QGroupBox("Options ...", this);
+    auto* option_layout = new QVBoxLayout(options);
+    Fix_Button = new QRadioButton(QString::fromUtf8(Fix_Caption), options);
+    Fix_Button->setChecked(true);
+    Abort_Button = new QRadioButton(QString::fromUtf8(Abort_Caption), options);
+    option_layout->addWidget(Fix_Button);
+    option_layout->addWidget(Abort_Button);
+    layout->addWidget(options);
+
+    Continue_Button = new QPushButton("Continue", this);
+    Continue_Button->setDefault(true);
+    connect(Continue_Button, &QPushButton::clicked, this, &QDialog::accept);
+    layout->addWidget(Continue_Button, 0, Qt::AlignCenter);
+    setFixedSize(sizeHint().expandedTo(QSize(460, 0)));
+}
+
+void TMissing_Coordinates_Warning_Form::done(int r)
+{
+    Result = Fix_Button->isChecked();
+    QDialog::done(r);
+}
