@@ -7,6 +7,7 @@
 #include "plot2d/GPrime.h"
 #include "plot2d/ZbObjectFactory.h"
 #include "symbols/ColorFill.h"
+#include "core/Cancellation.h"
 #include "tests/modelling/GridMap_Env.h"
 #include "tests/modelling/Recorded_Calls.h"
 
@@ -182,7 +183,7 @@ TEST_F(Cell_Maps, FailuresStopTheRun)
     cm.grid = grid.get();
     TRecording_Object_Factory rec;
     EXPECT_FALSE(cm.Process());
-    log.SetAborted(false);
+    Clear_Global_Abort();
     EXPECT_EQ(rec.Calls_Named({"Save_Text"}).size(), 2u);  // the first column only
 }
 

@@ -7,6 +7,7 @@
 #include "modelling/Contours.h"
 #include "plot2d/GPrime.h"
 #include "plot2d/ZbObjectFactory.h"
+#include "core/Cancellation.h"
 #include "tests/modelling/GridMap_Env.h"
 
 #include <gtest/gtest.h>
@@ -177,7 +178,7 @@ TEST_F(Unit_Maps, RenderModesChooseTheTypeTableAndAnAbortStopsAfterAColumn)
     log.SetAborted(true);
     TRecording_Object_Factory rec;
     EXPECT_FALSE(Render_Unit_Map());
-    log.SetAborted(false);
+    Clear_Global_Abort();
     EXPECT_EQ(rec.Calls_Named({"Save_Polyfill"}).size(), 3u);
 }
 
