@@ -11,9 +11,6 @@
 #include <cmath>
 #include <initializer_list>
 
-// The project database reader lives in its own unit (its layer-kind enumeration clashes with
-// the drawing layer's).
-TUnit_Type_Table Read_Project_Unit_Types(int Mode);
 
 namespace {
 

@@ -25,6 +25,8 @@ using TUnit_Type_Table = std::vector<TUnit_Type_Row>;
 // G value, all types). The default reads the open project database; tests install their own.
 using TUnit_Type_Source = std::function<TUnit_Type_Table(int Mode)>;
 TUnit_Type_Source Set_Unit_Type_Source(TUnit_Type_Source Source);
+// The default source: the types of the open project database (none without one).
+TUnit_Type_Table Read_Project_Unit_Types(int Mode);
 
 // Draws ModPlot's grid into ModPlot.Zb2D (layer id 0) with these types; false when the user
 // aborted after a column.

@@ -1,15 +1,14 @@
-// The type tables of unit maps from the open project database.
+// The type tables of unit maps from the open project database, in a unit of its own: the
+// database's layer-kind enumeration clashes with the drawing layer's.
 
 #include "modelling/Unit_Maps.h"
 
 #include "database/VnDmF.h"
 
-TUnit_Type_Table Read_Project_Unit_Types(int Mode);
-
 TUnit_Type_Table Read_Project_Unit_Types(int Mode)
 {
     TUnit_Type_Table rows;
-    if (!dmf) return rows;
+    if (!dmf || !dmf->Connected()) return rows;
     const TLayerTrackType kind = Mode == 1 ? lttLith : Mode == 2 ? lttStrat : lttZerezIviri;
     std::unique_ptr<TFDQuery> q = dmf->GetUnits(kind, true, Mode == 1 ? "Name" : "GValue");
     for (q->First(); !q->Eof(); q->Next()) {
