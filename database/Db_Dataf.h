@@ -17,9 +17,7 @@
 #include <string>
 #include <vector>
 
-VN_DECLARE_EXCEPTION(EDatabaseOpenError, Exception)
-VN_DECLARE_EXCEPTION(EDatabaseLoginError, EDatabaseOpenError)
-VN_DECLARE_EXCEPTION(EDatabaseMissing, Exception)
+#include "settings/ProjectDatabase.h"   // EDatabaseOpenError, EDatabaseLoginError, EDatabaseMissing
 
 class TMemIniFile;
 

@@ -1057,11 +1057,33 @@ void TdmDict::CreateServerDictionary(const std::string& aPath, TFDConnection& aC
     Remove_Private_Temp_Folder(temp);
 }
 
-void TdmDict::UpdateDictionary(const std::string& aPath, TFDConnection*, bool)
+void TdmDict::CopyDD(const std::string& SrcPath, const std::string& DestPath, TFDConnection* SrcConn, TFDConnection* DestConn,
+                     bool ExecuteScript)
 {
-    // Bringing a dictionary up to date from another one (new and changed maker rows, kept user
-    // rows) is a separate piece of work; a server dictionary cannot be filled until it exists.
-    throw ENotSupportedException("The dictionary update from " + aPath + " is not available in this version.");
+    const bool fromMaster = !Config_Folder.empty() && SameTextNoCase(With_Delim(SrcPath), Config_Folder);
+    const std::string source = fromMaster ? Config_Folder : With_Delim(SrcPath) + "System/";
+    const std::string dest = With_Delim(DestPath) + "System/";
+    if (IsServerConnection(SrcConn) || IsServerConnection(DestConn))
+        throw ENotSupportedException("Copying a data dictionary held on a database server is not available in this version.");
+    std::string Msg;
+    bool srvrDB = false;
+    if (!TestDictionaryExists(source, SrcConn, Msg, srvrDB)) {
+        Logger().Add("Warning: " + Msg);
+        return;
+    }
+    CloseDictionary();
+    SetTablesLocal(true);
+    if (!TestDictionaryUpgrade(source)) {
+        CopyCdFiles(source, dest);
+        FixTablesForUnicode(dest);
+        OpenDictionary(dest, nullptr, false, ExecuteScript);
+    } else {
+        OpenDictionary(source, SrcConn, false, ExecuteScript);
+        CopyCdFiles(dest);
+        OpenDictionary(dest, DestConn, false, ExecuteScript);
+    }
+    // The update from the master changes nothing in a copy of the master itself.
+    if (!fromMaster) UpdateDictionary(std::string(), nullptr, ExecuteScript);
 }
 
 // ---- handlers of the store ----

@@ -20,6 +20,7 @@
 #include <vector>
 
 class TdmDict;
+class TLst;
 
 // The failed check of an operation's preconditions (a path without its trailing '/', a
 // dictionary that is open when it must be closed).
@@ -189,9 +190,24 @@ public:
     void CopyCdFiles(const std::string& aPath);
     void CopyCdFiles(const std::string& SrcPath, const std::string& DestPath);
     void CreateServerDictionary(const std::string& aPath, TFDConnection& aConn, bool ExecuteScript);
-    // Fills the dictionary from another one; the road that fills a new server dictionary.
-    // Not built on this system (see the implementation): raises ENotSupportedException.
+    // Makes the dictionary of the project in DestPath ("System/" files) from that of the project
+    // in SrcPath (or the master when SrcPath is Config_Folder) and leaves it open for DestConn.
+    // A source that does not exist is logged as a warning and nothing changes. Dictionaries held
+    // on a server are not built on this system (ENotSupportedException).
+    void CopyDD(const std::string& SrcPath, const std::string& DestPath, TFDConnection* SrcConn, TFDConnection* DestConn,
+                bool ExecuteScript);
+    // Brings the open dictionary up to a source dictionary: the master in Config_Folder when
+    // aPath is empty or Config_Folder, else the dictionary at aPath (through aConn, or its
+    // files). The maker's rows follow the source, the user's rows stay and are renumbered, the
+    // maker's fields and indexes that the source dropped go; rows are matched by name and keep
+    // the target's ids. Only the dictionary changes, never the database.
     void UpdateDictionary(const std::string& aPath, TFDConnection* aConn, bool ExecuteScript);
+    // The target id of a source field (by its table's name and its own), -1 when none.
+    int ProjectFieldId(TdmDict& Source, int SourceFieldId);
+    bool ProjectForeignKeyIds(TdmDict& Source, int TableId, int FieldId, int ResultFieldId, int& OutTableId, int& OutFieldId,
+                              int& OutResultFieldId);
+    // Removes every maker-defined index with its index fields.
+    void ClearVnIndicies();
 
     // ---- editing rules ----
     void PositionTable(const std::string& TableName);
@@ -244,6 +260,11 @@ public:
     void CheckTables(TFDConnection& Conn, bool DisplayNewFields);
     void CheckTable(const std::string& TableName, TDataSet* Table, bool DisplayNewFields);
     bool CreateDatabase(TFDConnection& aConn);
+    // Compares the database behind Conn with the dictionary (tables, columns, types, lengths,
+    // required flags, primary keys, indexes, foreign keys), reports the findings into sList (or
+    // shows its own report when sList is null) and builds one repair script, executed with
+    // ExecuteScript, else written as a script file.
+    void CheckDb(TFDConnection& Conn, TLst* sList, bool ExecuteScript);
     bool ExecuteDDLScript(TFDConnection& aConnection, const std::string& Script, bool WrapInTransaction);
 
     // ---- repair statements ----

@@ -2,6 +2,7 @@
 // shared error handlers and the table listing.
 
 #include "database/VnDmF.h"
+#include "database/ProjectOpener.h"
 
 #include "core/TextHelpers.h"
 #include "database/BoreholeManagerPages.h"
@@ -73,6 +74,8 @@ Tdmf::Tdmf()
     Hooks.ImageSize = Qt_Image_Size;
     if (!dmf) dmf = this;
     if (!Project_Database()) Set_Project_Database(this);
+    fOpener = std::make_unique<TDmfProjectOpener>(*this);
+    if (!Project_Opener()) Set_Project_Opener(fOpener.get());
 }
 
 Tdmf::~Tdmf()
@@ -84,6 +87,7 @@ Tdmf::~Tdmf()
     }
     if (dmf == this) dmf = nullptr;
     if (Project_Database() == this) Set_Project_Database(nullptr);
+    if (Project_Opener() == fOpener.get()) Set_Project_Opener(nullptr);
 }
 
 void Tdmf::BuildComponents()

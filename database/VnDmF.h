@@ -305,6 +305,8 @@ private:
     TProjectData& Proj() const;
 
     std::unique_ptr<UObserver::TSubject> fSubject;
+    // The module's side of a project folder change, registered with the module.
+    std::unique_ptr<IProjectOpener> fOpener;
     std::int32_t fVersion = -1;
     bool fCancellingInsert = false;
 };

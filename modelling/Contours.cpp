@@ -841,13 +841,22 @@ void TRender_2D_Faulted::Faulted_Bands()
     if (!ModPlot.TriList || !ModPlot.Zb2D) return;
     TTriangleList& mesh = *ModPlot.TriList;
     const std::int32_t n = mesh.Population();
-    for (std::int32_t i = 0; i < n; ++i) {
-        if (i % 50000 == 0) Current_Logger->Percent(i, n);
-        triangle_item_type t{};
-        mesh.Load(i, t);
-        Prepared_Band_TriList->Add(t);
+    // The mesh's triangles are already in value order and hold no missing value, so they are
+    // copied as they are, 50000 at a time.
+    const triangle_item_type* T0 = Triangles_Of(mesh);
+    for (std::int32_t i = 0; i < n; i += 50000) {
+        Current_Logger->Percent(i, n);
+        const std::int32_t m = std::min(50000, n - i);
+        Prepared_Band_TriList->Seek(0, TSeekOrigin::soEnd);
+        Prepared_Band_TriList->WriteBuffer(T0 + i, static_cast<std::int64_t>(m) * sizeof(triangle_item_type));
     }
-    mesh.SetPosition(0);
+    Prepared_Band_TriList->X_Min = mesh.X_Min;
+    Prepared_Band_TriList->X_Max = mesh.X_Max;
+    Prepared_Band_TriList->Y_Min = mesh.Y_Min;
+    Prepared_Band_TriList->Y_Max = mesh.Y_Max;
+    Prepared_Band_TriList->Z_Min = mesh.Z_Min;
+    Prepared_Band_TriList->Z_Max = mesh.Z_Max;
+    Prepared_Band_TriList->SetPosition(0);
     const auto ms = [&] {
         return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t0).count();
     };

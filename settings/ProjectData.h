@@ -107,6 +107,23 @@ public:
     void LoadErrObj(const std::string& LogName);
     void ClearErrObj();
 
+    // ================================================ changing the folder
+    // The one road by which a project is opened, created or switched: writes the open settings
+    // file, closes the project, validates the new folder, finds or creates its database and
+    // settings file, opens its dictionary, connects, checks the data version, repairs the
+    // Borehole Manager pages, runs the borehole module's after-connect step and notifies the
+    // module's observers once. A failed change is reported and the previous project is opened
+    // again; only a failure to write the old settings file or of that rollback is raised.
+    // A value holding "Prompt for Source" creates a new project through the wizard.
+    void SetFolder(const std::string& Value);
+    // Proposes aFolder (may be empty) to the new-project wizard and changes to the new project.
+    void CreateNewProject(const std::string& aFolder);
+    // Refuses (EChangeFolderError) a database below the required data version that cannot be
+    // upgraded here, upgrades one that can; never ends the program.
+    void CheckDatabaseVersion();
+    static constexpr int Required_Data_Version = 45;
+    static constexpr int Required_Installation_Date = 46328;   // 2 November 2026
+
     // ================================================ login of the open project
     std::string UserId;
     std::string Password;              // in memory only
@@ -224,6 +241,7 @@ public:
     void EnsureBoreholeManagerPages();
 
 private:
+    friend class TFolderChange;
     void Set_Folder_Text(const std::string& folder);
     void Store_Unit(const char* Category, const char* Item, TVN_Units Value);
     friend void Reset_Defaults_Ini(bool Global);

@@ -5,6 +5,7 @@
 #include "core/Logged_File_Ops.h"
 #include "core/TextHelpers.h"
 #include "platform/Dialogs.h"
+#include "platform/Exceptions.h"
 #include "settings/Devavu.h"
 #include "settings/Devavu2.h"
 #include "settings/ProjectData.h"
@@ -13,6 +14,8 @@
 #include <QStandardPaths>
 #include <QString>
 
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <unistd.h>
@@ -176,4 +179,50 @@ void TDNA::SetUserPrefix(const std::string& value)
     if (Same_Text(value, fUserPrefix)) return;
     fUserPrefix = value;
     if (Global_INI) Write_Opt_String(nullptr, "SYS", "USER_PREFIX", value);
+}
+
+std::string TDNA::VNName() const
+{
+    // __DATE__ is "Mmm dd yyyy".
+    const int year = std::atoi(__DATE__ + 7);
+    return "Vantrel " + std::to_string(year > 2020 ? year : 2020);
+}
+
+int TDNA::Last_Installation_Date()
+{
+    if (fLast_Installation_Date != -1) return fLast_Installation_Date;
+    fLast_Installation_Date = 0;
+    const std::string file = Vantrel_PrgData_Folder + "Version.txt";
+    if (File_Exists(file)) {
+        std::string text;
+        if (FILE* f = std::fopen(file.c_str(), "rb")) {
+            char buffer[64] = {};
+            const std::size_t n = std::fread(buffer, 1, sizeof buffer - 1, f);
+            std::fclose(f);
+            text.assign(buffer, n);
+        }
+        const std::size_t eol = text.find_first_of("\r\n");
+        fLast_Installation_Date = Text_To_Int_Def(Trim(text.substr(0, eol)), 0);
+    }
+    return fLast_Installation_Date;
+}
+
+void TDNA::Set_Last_Installation_Date(int Value)
+{
+    if (Value == Last_Installation_Date()) return;
+    const std::string file = Vantrel_PrgData_Folder + "Version.txt";
+    FILE* f = std::fopen(file.c_str(), "wb");
+    if (!f) throw EOSError("Cannot write " + file, errno);
+    const std::string line = std::to_string(Value) + "\r\n";
+    const bool ok = std::fwrite(line.data(), 1, line.size(), f) == line.size();
+    if (std::fclose(f) != 0 || !ok) throw EOSError("Cannot write " + file, errno);
+    fLast_Installation_Date = Value;
+}
+
+THistoryPathList& TDNA::Project_History()
+{
+    const std::string file = Vantrel_Config_Folder + "Project_History_List.txt";
+    if (!fProject_History || fProject_History->FileName() != file)
+        fProject_History = std::make_unique<THistoryPathList>(10, nullptr, file);
+    return *fProject_History;
 }

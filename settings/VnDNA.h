@@ -15,6 +15,7 @@
 //  Flight_Recorder_File    the run log, Vantrel_Config_Folder + "Vantrel_Log.txt"
 
 #include "platform/IniFile.h"
+#include "settings/HistoryList.h"
 
 #include <memory>
 #include <string>
@@ -38,6 +39,18 @@ public:
     std::string Flight_Recorder_File;
     // The day number (days since 30 December 1899) of the program file's date; 0 when unknown.
     int Executable_Date = 0;
+
+    // The product title with its version number: "Vantrel %d" with the larger of the build
+    // year and 2020.
+    std::string VNName() const;
+    // The day number of the last installation: the first line of the program-data folder's
+    // "Version.txt" read as an integer, 0 without the file; cached. Writing rewrites the file
+    // when the value differs.
+    int Last_Installation_Date();
+    void Set_Last_Installation_Date(int Value);
+    // The recent project folders ("Project_History_List.txt" in the configuration folder, at
+    // most 10), made on first use.
+    THistoryPathList& Project_History();
 
     // The application settings file; null until Set_Global_INI opened it.
     std::unique_ptr<TMemIniFile> Global_INI;
@@ -76,6 +89,8 @@ public:
 
 private:
     bool fBatch_Mode = false;
+    int fLast_Installation_Date = -1;
+    std::unique_ptr<THistoryPathList> fProject_History;
     std::string fUserPrefix;
     bool fPrefixRead = false;
 };

@@ -357,7 +357,7 @@ TEST_F(DbBaseData, VersionsNameTheProgramThatMadeTheProject)
     conn.Params().SetDriverID("SQLite");
     conn.Params().SetDatabase(file);
     TDBBaseData data(&conn, folder);
-    EXPECT_EQ(data.DictVersion(), 35);
+    EXPECT_EQ(data.DictVersion(), 45);
     int ver = 0;
     EXPECT_EQ(data.VantrelVersion(ver), "Vantrel20");
 }

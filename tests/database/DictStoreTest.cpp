@@ -71,7 +71,7 @@ TEST_F(DictFiles, MasterOpensWithItsKeysAndClosesWithoutWriting)
     const auto times = Times(Master_Folder());
     dict.OpenDictionary(Master_Folder(), nullptr, false, false);
     EXPECT_EQ(dict.CurrentPath(), Master_Folder());
-    EXPECT_EQ(dict.Version(), 35);
+    EXPECT_EQ(dict.Version(), 45);
     EXPECT_TRUE(logger->Has("Data Dictionary opened at: " + Master_Folder()));
     for (const auto& item : dict.DictTables()) EXPECT_EQ(item->Table->FileName(), Master_Folder() + item->TableName + ".xml");
     ASSERT_EQ(dict.cdKey.RecordCount(), 7);

@@ -1,0 +1,229 @@
+#include "modelling/Model_Math.h"
+
+#include "core/TypeDefs.h"
+#include "gridding/VN_Grid.h"
+#include "modelling/Model_Checks.h"
+#include "modelling/Solid_Core.h"
+#include "platform/Exceptions.h"
+#include "settings/Logger.h"
+#include "settings/Settings.h"
+
+#include <cmath>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+bool Valid(double v) { return v > No_Data_Limit; }
+
+double Replacement(int policy, double NULL_RESULT, double NULL_VALUE)
+{
+    switch (policy) {
+    case 1: return NULL_RESULT;
+    case 2: return 0.0;
+    case 3: return 1.0;
+    case 4: return NULL_VALUE;
+    default: return No_Data_Value;
+    }
+}
+
+// The node of the result from the two inputs under the policy.
+double Combine(int code, bool needs_b, double a, double b, double K, int policy, double d)
+{
+    const bool replaces = policy >= 2 && policy <= 4;
+    if (needs_b) {
+        if (replaces) {
+            if (Valid(a) && !Valid(b))
+                b = d;
+            else if (!Valid(a) && Valid(b))
+                a = d;
+        }
+    } else {
+        if (replaces && !Valid(a)) a = d;
+        b = 0;
+    }
+    if (Valid(a) && Valid(b)) return Math_Op_Result(code, a, b, K);
+    return policy == 1 ? d : No_Data_Value;
+}
+
+}  // namespace
+
+std::string Math_Op_Caption(int code)
+{
+    static const char* captions[] = {"Model + Constant", "Model + Model",    "Model - Constant", "Constant - Model",
+                                     "Model - Model",    "Model * Constant", "Model * Model",    "Model / Constant",
+                                     "Constant / Model", "Model / Model",    "Absolute",         "Average",
+                                     "Difference",       "Highest",          "Lowest",           "Boolean AND",
+                                     "Boolean OR",       "Boolean XOR",      "Log10",            "Ln"};
+    return code >= 0 && code < 20 ? captions[code] : "";
+}
+
+bool TOpValues::ReadFromIni(const std::string& Root, int OpNumber)
+{
+    char suffix[8];
+    std::snprintf(suffix, sizeof suffix, "_%02d", OpNumber);
+    if (!Read_Opt_Bool(Root, std::string("OP") + suffix, false)) return false;
+    OpType = static_cast<TModMath>(Read_Opt_Int(Root, std::string("OPTYPE") + suffix, 0));
+    Constant = Read_Opt_Float(Root, std::string("CONSTANT") + suffix, 0.0);
+    Mod_Name = Read_Opt_Filename(Root, std::string("FILE") + suffix, "");
+    return true;
+}
+
+bool Math_Op_Needs_B(int code)
+{
+    return code == 1 || code == 4 || code == 6 || code == 9 || (code >= 11 && code <= 17);
+}
+
+std::string Math_Op_Status_Text(int code, bool is_grid)
+{
+    const std::string kind = std::string(is_grid ? "grid" : "solid") + " model";
+    switch (code) {
+    case 0: return "Adding constant to " + kind + " nodes ...";
+    case 1: return "Adding two " + kind + "s ...";
+    case 2: return "Subtracting constant from " + kind + " nodes ...";
+    case 3: return "Subtract " + kind + " nodes from constant ...";
+    case 4: return "Subtracting one " + kind + " from another ...";
+    case 5: return "Multiplying " + kind + " nodes by a constant ...";
+    case 6: return "Multiplying one " + kind + " by another ...";
+    case 7: return "Dividing " + kind + " nodes by a constant ...";
+    case 8: return "Dividing constant by " + kind + " nodes ...";
+    case 9: return "Dividing one " + kind + " by another ...";
+    case 10: return "Computing absolute values of " + kind + " nodes ...";
+    case 11: return "Computing average of " + kind + " nodes ...";
+    case 12: return "Computing differences between " + kind + " nodes ...";
+    case 13: return "Computing highest " + kind + " node ...";
+    case 14: return "Computing lowest " + kind + " node ...";
+    case 15: return "Performing Boolean AND operation between " + kind + "s ...";
+    case 16: return "Performing Boolean OR operation between " + kind + "s ...";
+    case 17: return "Performing Boolean XOR operation between " + kind + "s ...";
+    case 18: return "Computing log (base 10) of " + kind + " nodes ...";
+    case 19: return "Computing natural logarithm of " + kind + " nodes ...";
+    default: return "";
+    }
+}
+
+double Math_Op_Result(int code, double a, double b, double K)
+{
+    switch (code) {
+    case mmMod_Plus_Const: return a + K;
+    case mmMod_Plus_Mod: return a + b;
+    case mmMod_Minus_Const: return a - K;
+    case mmConst_Minus_Mod: return K - a;
+    case mmMod_Minus_Mod: return a - b;
+    case mmMod_X_Const: return a * K;
+    case mmMod_X_Mod: return a * b;
+    case mmMod_Div_Const: return std::fabs(K) <= 1e-12 ? 0.0 : a / K;
+    case mmConst_Div_Mod: return std::fabs(a) <= 1e-12 ? 0.0 : K / a;
+    case mmMod_Div_Mod: return std::fabs(b) <= 1e-12 ? 0.0 : a / b;
+    case mmAbsolute: return std::fabs(a);
+    case mmAverage: return (a + b) / 2;
+    case mmDifference: return std::fabs(a - b);
+    case mmHighest: return a > b ? a : b;
+    case mmLowest: return a < b ? a : b;
+    case mmAND: return std::fabs(a - 1) <= 1e-7 && std::fabs(b - 1) <= 1e-7 ? 1.0 : 0.0;
+    case mmOR: return std::fabs(a - 1) <= 1e-7 || std::fabs(b - 1) <= 1e-7 ? 1.0 : 0.0;
+    case mmXOR: return std::fabs(a - b) <= 1e-7 ? 0.0 : 1.0;
+    // A logarithm of zero or less has no value: the node is null.
+    case mmLog10: return a > 0 ? std::log10(a) : No_Data_Value;
+    case mmLn: return a > 0 ? std::log(a) : No_Data_Value;
+    default: return a;
+    }
+}
+
+bool Grid_Math(const TVN_Grid& A, const std::string& A_Name, int code, double K, const TVN_Grid* B,
+               const std::string& B_Name, TVN_Grid* C, int null_policy, double NULL_RESULT, double NULL_VALUE)
+{
+    if (!C) throw EArgumentNilException("Programming Error: Grid_C must be created.");
+    Current_Logger->Add(Math_Op_Status_Text(code, true));
+    const double d = Replacement(null_policy, NULL_RESULT, NULL_VALUE);
+    const bool needs_b = Math_Op_Needs_B(code);
+    if (needs_b) {
+        if (!B) throw EArgumentNilException("Programming Error: Grid_B must be given.");
+        if (!Grids_Same_Dimensions(A, A_Name, *B, B_Name)) return false;
+    }
+    std::unique_ptr<TVN_Grid> temporary;
+    TVN_Grid* target = C;
+    if (C == &A || (needs_b && C == B)) {
+        temporary = std::make_unique<TVN_Grid>();
+        target = temporary.get();
+    }
+    target->Copy_Attributes(A);
+    target->MetaData.clear();
+    target->Data.Resize(A.X_Nodes, A.Y_Nodes);
+    target->Data.Fill(No_Data_Value);
+    target->Z_Min = 1e27;
+    target->Z_Max = -1e27;
+    for (int x = 0; x < A.X_Nodes; ++x) {
+        for (int y = 0; y < A.Y_Nodes; ++y) {
+            const double b = needs_b ? B->Node(x, y) : 0.0;
+            target->Save_Node(x, y, Combine(code, needs_b, A.Node(x, y), b, K, null_policy, d));
+        }
+        Current_Logger->Percent(x, A.X_Nodes - 1);
+    }
+    if (temporary) {
+        C->Copy_Attributes(*temporary);
+        C->Copy_Array(*temporary);
+        C->MetaData.clear();
+        C->Z_Min = temporary->Z_Min;
+        C->Z_Max = temporary->Z_Max;
+    }
+    return true;
+}
+
+bool Grid_Math_Files(const std::string& A_File, int code, double K, const std::string& B_File,
+                     const std::string& Output_File, int null_policy, double NULL_RESULT, double NULL_VALUE)
+{
+    auto A = std::make_unique<TVN_Grid>();
+    if (!Load_Grid_Logged(A.get(), A_File, "grid-math input A", nullptr, true)) {
+        Current_Logger->Add("Warning: Unable to load grid-math input A: " + A_File);
+        return false;
+    }
+    std::unique_ptr<TVN_Grid> B;
+    if (Math_Op_Needs_B(code)) {
+        B = std::make_unique<TVN_Grid>();
+        if (!Load_Grid_Logged(B.get(), B_File, "grid-math input B", nullptr, true)) {
+            Current_Logger->Add("Warning: Unable to load grid-math input B: " + B_File);
+            return false;
+        }
+    }
+    auto C = std::make_unique<TVN_Grid>();
+    if (!Grid_Math(*A, A_File, code, K, B.get(), B_File, C.get(), null_policy, NULL_RESULT, NULL_VALUE)) return false;
+    return Save_Grid_Logged(C.get(), Output_File, "grid-math output grid", nullptr, true);
+}
+
+bool Solid_Math(const TSolid& A, const std::string& A_Name, int code, double K, const TSolid* B,
+                const std::string& B_Name, TSolid* C, int null_policy, double NULL_RESULT, double NULL_VALUE)
+{
+    if (!C) throw EArgumentNilException("Programming Error: Solid_C must be created.");
+    Current_Logger->Add(Math_Op_Status_Text(code, false));
+    const double d = Replacement(null_policy, NULL_RESULT, NULL_VALUE);
+    const bool needs_b = Math_Op_Needs_B(code);
+    if (needs_b) {
+        if (!B) throw EArgumentNilException("Programming Error: Solid_B must be given.");
+        if (!Solids_Same_Dimensions(A, A_Name, *B, B_Name)) return false;
+    }
+    std::unique_ptr<TSolid> temporary;
+    TSolid* target = C;
+    if (C == &A || (needs_b && C == B)) {
+        temporary = std::make_unique<TSolid>();
+        target = temporary.get();
+    }
+    target->Copy_Attributes(A);
+    target->MetaData.clear();
+    target->Initialize(Null_Voxel);
+    target->g_min = 1e27;
+    target->g_max = -1e27;
+    for (int x = 0; x < A.X_Nodes; ++x) {
+        for (int y = 0; y < A.Y_Nodes; ++y)
+            for (int z = 0; z < A.Z_Nodes; ++z) {
+                const double b = needs_b ? static_cast<double>(B->Node(x, y, z)) : 0.0;
+                double r = Combine(code, needs_b, A.Node(x, y, z), b, K, null_policy, d);
+                if (!std::isfinite(r) || std::fabs(r) > 3.4e38) r = No_Data_Value;
+                target->Save_Node(x, y, z, static_cast<float>(r));
+            }
+        Current_Logger->Percent(x, A.X_Nodes - 1);
+    }
+    if (temporary) C->Copy_Everything(*temporary);
+    C->MetaData.clear();
+    return true;
+}
