@@ -137,6 +137,8 @@ bool Render_Grid()
         TGrid_2_TriList builder;
         run.Set_Mesh(builder.Process());
     }
+    // The user may stop a long rendering between its steps.
+    if (Current_Logger->GetAborted()) return false;
     const bool faulted = Render_Faults_On();
     if (ModPlot.Clip_To_Circle) run.Clip_To_Circle();
 
@@ -154,7 +156,7 @@ bool Render_Grid()
         }
         run.Restore_Unclipped();
         Clip_Polygon.clear();
-        if (!result) return false;
+        if (!result || Current_Logger->GetAborted()) return false;
         if (ModPlot.Include_Cells) {
             TCellmap_Compiler cm;
             cm.Zb2D = ModPlot.Zb2D;

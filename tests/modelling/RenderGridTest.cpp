@@ -7,6 +7,7 @@
 
 #include "modelling/Contours_3D.h"
 #include "modelling/Unit_Maps.h"
+#include "platform/DialogScript.h"
 #include "platform/Exceptions.h"
 #include "plot2d/GPrime.h"
 #include "plot2d/ZbLines.h"
@@ -249,13 +250,23 @@ TEST_F(Render_Grid_Test, PolygonClipKeepsContoursInsideAndCleansUpOnFailures)
         EXPECT_TRUE(Clip_Polygon.empty());
         EXPECT_TRUE(rec.Calls_Named({"Save_Polyline", "Save_Polyfill"}).empty());
     }
-    // A cancelled clip leaves as an abort.
+    // The user stops the clip while it runs: it leaves as an abort.
+    struct TStopping_Logger : TGridMap_Logger {
+        void Add(const std::string& v) override { clipping |= v == "Clipping contour map to polygon ..."; }
+        void Percent(double, double) override
+        {
+            if (clipping) SetAborted(true);
+        }
+        bool clipping = false;
+    } stopping;
+    Set_Current_Logger(&stopping);
     ModPlot.Color_Scheme = 1;
     Clip_Table({{0.0, -10.0}, {52.0, -10.0}, {52.0, 60.0}, {0.0, 60.0}});
-    log.SetAborted(true);
     EXPECT_THROW(Render_Grid(), EAbort);
     Clear_Global_Abort();
+    Set_Current_Logger(&log);
     EXPECT_EQ(ModPlot.TriList, nullptr);
+    EXPECT_TRUE(Clip_Polygon.empty());
 }
 
 class Render_Grid_3D : public Render_Grid_Test {
@@ -333,6 +344,22 @@ TEST_F(Render_Grid_3D, FlatContoursShareOneElevationAndNoContoursMakeNoGroup)
 
     ModPlot.Create_3D = false;
     EXPECT_FALSE(Render_Grid()) << "neither output asked for";
+}
+
+TEST_F(Render_Grid_3D, AContourWithoutItsParentElementIsReportedAndNotWritten)
+{
+    TScriptedDialogs dialogs;
+    dialogs.Expect(TDialogKind::dkMessage, "ERROR: ModPlot.pElem is nil!", mrOk);
+    ModPlot.Parent_Element = nullptr;
+    TRender_Grid_3D r;
+    TContour_Buffer b;
+    b.Add({0, 0});
+    b.Add({50, 0});
+    r.Contour_Buffer = &b;
+    r.Save_Polyline(true);
+    dialogs.Verify();
+    EXPECT_FALSE(r.Group);
+    EXPECT_FALSE(scene->DataNode->Node.first_child());
 }
 
 }  // namespace
