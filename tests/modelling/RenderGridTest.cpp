@@ -129,6 +129,19 @@ TEST_F(Render_Grid_Test, EveryModeGivesItsItems)
     EXPECT_TRUE(Layers().count("Map.Contour Bands"));
 }
 
+TEST_F(Render_Grid_Test, TrueColourWithoutContoursBuildsNoMesh)
+{
+    ModPlot.Color_Scheme = 12;
+    ModPlot.Smooth = true;  // the mesh builder reports its smoothing
+    ModPlot.Smoothing_Passes = 2;
+    for (bool contours : {false, true}) {
+        log.Lines.clear();
+        ModPlot.Include_Contours = contours;
+        ASSERT_TRUE(Render_Grid());
+        EXPECT_EQ(log.Has_Line_Containing("Smoothing ..."), contours);
+    }
+}
+
 TEST_F(Render_Grid_Test, FaultedContoursStopAtTheFault)
 {
     Fault_At_45();
