@@ -5,6 +5,7 @@
 #include "Zembra3D/Zb3D_Object.h"
 
 #include "core/Conversions.h"
+#include "core/VnUnits.h"
 #include "gridding/VN_Grid.h"
 #include "settings/Logger.h"
 #include "settings/ProjectData.h"
@@ -115,6 +116,44 @@ TEST_F(Zb3D, AnEmptySceneHasItsSectionsTablesAndEmptyExtents)
     EXPECT_EQ(text.find('\n', 40), std::string::npos) << "written without line breaks between elements";
     if (!Have_Xmllint()) GTEST_SKIP() << "xmllint is not installed";
     EXPECT_TRUE(Xmllint_Ok(file));
+}
+
+TEST_F(Zb3D, CoordinatesNameTheProjectsOutputSystem)
+{
+    struct TCase {
+        TVN_Units xy;
+        std::string child;  // "name attr=value ..."
+    };
+    const std::vector<TCase> cases = {
+        {XY_UTM_Meters, "UTM Datum=22 Zone=-17"},
+        {XY_SPC_Feet, "STATE_PLANE Zone=502"},
+        {XY_Custom, "CUSTOM ParamStr=+proj=longlat"},
+        {XY_DD, "DEGREES"},
+        {XY_LCS_Meters, "LOCAL Longitude=-105.5 Latitude=40.25"},
+        {XY_DDM, ""},
+    };
+    for (const TCase& k : cases) {
+        TProjectUnitFields u = proj->Unit_Fields();
+        u.OutXYUnits = k.xy;
+        u.XYUnits = k.xy;
+        u.ZUnits = Linear_Meters;
+        u.UTMDatum = 22;
+        u.UTMZone = -17;
+        u.SPCZone = 502;
+        u.PJParams = "+proj=longlat";
+        u.LCSOrigin = {-105.5, 40.25};
+        proj->Set_Unit_Fields(u);
+        Zb3D_Object w("", true, 100);
+        pugi::xml_node c = w.CoordNode->Node;
+        EXPECT_EQ(std::string(c.attribute("XY_Units").value()), Units_Enum_Name(k.xy));
+        EXPECT_TRUE(*c.attribute("Z_Units").value());
+        std::string child;
+        if (pugi::xml_node n = c.first_child()) {
+            child = n.name();
+            for (pugi::xml_attribute a : n.attributes()) child += std::string(" ") + a.name() + "=" + a.value();
+        }
+        EXPECT_EQ(child, k.child);
+    }
 }
 
 TEST_F(Zb3D, VerticesWidenTheExtentsButNoDataElevationsDoNot)
