@@ -30,13 +30,13 @@ std::string Command_Section(std::uint32_t command)
 
 bool Widens(double v) { return std::isfinite(v) && std::fabs(v) <= 9.99999e26; }
 
-struct TTable_Spec {
+struct TLegend_Table_Kind {
     const char* Name;
     const char* Type;
     TLayerTrackType Kind;
 };
 
-const TTable_Spec Table_Specs[] = {
+const TLegend_Table_Kind Legend_Table_Kinds[] = {
     {"Lithology", "LITHOLOGY", lttLith},
     {"Stratigraphy", "STRATIGRAPHY", lttStrat},
     {"Hydro-Stratigraphy", "HYDRO-STRATIGRAPHY", lttZerezIviri},
@@ -171,16 +171,16 @@ void Zb3D_Object::Save_Table(TLegendType TableType)
     if (TableType < ltLithology || TableType > ltAquifer)
         throw Exception(std::string("Unknown table type (") +
                         (TableType == ltBitmap ? Legend_Type_Names[ltBitmap] : std::to_string(int(TableType))) + ")");
-    const TTable_Spec& spec = Table_Specs[TableType];
+    const TLegend_Table_Kind& table = Legend_Table_Kinds[TableType];
     pugi::xml_node t = TableNode->Node.append_child("TABLE");
-    t.append_attribute("NAME") = spec.Name;
-    t.append_attribute("Type") = spec.Type;
+    t.append_attribute("NAME") = table.Name;
+    t.append_attribute("Type") = table.Type;
     if (!dmf || !dmf->Connected()) return;
     std::string order = "GValue";
     if (TableType == ltWellConstruction ||
         (TableType == ltLithology && Read_Opt_Bool("LEGEND_3D_LITHOLOGY", "SORT_BY_NAME", false)))
         order = "NAME";
-    std::unique_ptr<TFDQuery> q = dmf->GetUnits(spec.Kind, true, order);
+    std::unique_ptr<TFDQuery> q = dmf->GetUnits(table.Kind, true, order);
     for (q->First(); !q->Eof(); q->Next()) {
         pugi::xml_node e = t.append_child("LEGEND_ENTRY");
         e.append_attribute("Show_In_Legend") = q->FieldByName("ShowInLegend").AsBoolean() ? "true" : "false";
