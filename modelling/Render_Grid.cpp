@@ -131,6 +131,10 @@ bool Render_Grid()
 {
     Install_Unit_Map_Renderer();
     Clip_Polygon.clear();
+    if (!ModPlot.Grid) {
+        Current_Logger->Add("Error: There is no grid to render.");
+        return false;
+    }
     Render_Mode = Get_Render_Mode();
     TRender_Run run;
     if (Render_Mode == 0 || ModPlot.Include_Contours) {

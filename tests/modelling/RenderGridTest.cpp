@@ -357,6 +357,10 @@ TEST_F(Render_Grid_3D, FlatContoursShareOneElevationAndNoContoursMakeNoGroup)
 
     ModPlot.Create_3D = false;
     EXPECT_FALSE(Render_Grid()) << "neither output asked for";
+    ModPlot.Create_3D = true;
+    ModPlot.Grid = nullptr;
+    EXPECT_FALSE(Render_Grid());
+    EXPECT_TRUE(log.Has_Line_Containing("Error: There is no grid to render."));
 }
 
 TEST_F(Render_Grid_3D, AContourWithoutItsParentElementIsReportedAndNotWritten)
