@@ -67,14 +67,8 @@ TVN_Units Horizontal_Length_Unit(const TUnitz& units)
     case XY_DD:
     case XY_DDM:
     case XY_DMS: return Linear_Degrees;
-    case XY_LCS_Feet:
-    case XY_SPC_Feet:
-    case XY_UTM_Feet: return Linear_Feet;
-    case XY_LCS_Meters:
-    case XY_SPC_Meters:
-    case XY_UTM_Meters: return Linear_Meters;
     case XY_Custom: return Proj_Length_Unit(units.PJ_Params);
-    default: return Units_Undefined;
+    default: return XY_Linear_Units(units.XY_Units, units.PJ_Params);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "coords/ProjInitFiles.h"
 #include "coords/SpatialConsts.h"
 #include "core/Conversions.h"
+#include "core/CoordinateConverter.h"
 #include "core/Geometry.h"
 #include "core/TextHelpers.h"
 
@@ -20,16 +21,6 @@
 
 namespace {
 
-// Ellipsoid of each datum index (null: the figure is in the VNDatum init file).
-const char* const Datum_Ellipsoids[58] = {
-    "airy",    "aust_SA", "bessel",  "bess_nam", "clrk66",  nullptr,    nullptr,   "fschr60",  "fschr68", "GRS67",
-    "GRS80",   "helmert", "hough",   "intl",     "krass",   "mod_airy", "evrst48", "fschr60m", "aust_SA", "WGS60",
-    "WGS66",   "WGS72",   "WGS84",   "mprts",    "plessis", "evrst48",  "evrstSS", nullptr,    "intl",    "new_intl",
-    "SGS85",   nullptr,   "intl",    nullptr,    "evrst56", nullptr,    "evrst48", "evrstSS",  "evrst30", "evrst69",
-    nullptr,   nullptr,   "clrk80",  nullptr,    "clrk80ign", nullptr,  nullptr,   "evrst30",  nullptr,   nullptr,
-    "intl",    "aust_SA", nullptr,   nullptr,    nullptr,   "walbeck",  "clrk66",  "GRS80"};
-
-constexpr int Max_Datum_Index = 57;
 
 // The characters of a UTF-8 text (format characters may be a degree sign).
 std::vector<std::string> Utf8_Characters(const std::string& text)
@@ -78,21 +69,6 @@ struct Pj_Deleter {
 using Pj_Ptr = std::unique_ptr<PJ, Pj_Deleter>;
 
 } // namespace
-
-const char* UTM_Datum_Ellipsoid(int Index)
-{
-    return Index >= 0 && Index <= Max_Datum_Index ? Datum_Ellipsoids[Index] : nullptr;
-}
-
-const char* UTM_Datum_Name(int Index)
-{
-    switch (Index) {
-    case 22: return "WGS84";
-    case 56: return "NAD27";
-    case 57: return "NAD83";
-    default: return nullptr;
-    }
-}
 
 std::string Datum_Shift_Note(const std::string& ResolvedDefinition)
 {
@@ -346,7 +322,7 @@ TUTMTransform::TUTMTransform()
     fParamStr = "+proj=utm +datum=NAD83 +zone=" + std::to_string(fZone) + " +type=crs";
     IsLatLong = false;
     // The definition carries the default datum itself, not NAD83 under another name.
-    if (fDatum >= 0 && fDatum <= Max_Datum_Index)
+    if (fDatum >= 0 && fDatum <= Max_UTM_Datum_Index)
         Apply_Datum(fDatum);
 }
 
@@ -401,8 +377,8 @@ void TUTMTransform::SetDatum(int Value)
 {
     if (Value == fDatum)
         return;
-    if (Value < 0 || Value > Max_Datum_Index)
-        throw EProjError("UTM Datum (Vantrel) must be between 0 and " + std::to_string(Max_Datum_Index) + " (" +
+    if (Value < 0 || Value > Max_UTM_Datum_Index)
+        throw EProjError("UTM Datum (Vantrel) must be between 0 and " + std::to_string(Max_UTM_Datum_Index) + " (" +
                          std::to_string(Value) + ").");
     Apply_Datum(Value);
 }

@@ -14,6 +14,7 @@
 // Main thread only.
 
 #include "core/CoordServices.h"
+#include "core/CoordinateConverter.h"
 #include "core/VnUnits.h"
 
 #include <string>
@@ -133,11 +134,6 @@ private:
     void Apply_Datum(int Value);
 };
 
-// The datum table of UTM definitions: the PROJ ellipsoid identifier of a datum index (null
-// for none, whose figure is in the VNDatum init file) and the PROJ datum of the indexes that are
-// real datums ("WGS84", "NAD83", "NAD27"; null for the others).
-const char* UTM_Datum_Ellipsoid(int Index);
-const char* UTM_Datum_Name(int Index);
 
 // How PROJ moves a geographic datum to WGS 84, for descriptions: empty for WGS 84 itself;
 // otherwise a line naming whether the grids of its transformations are installed and, when

@@ -9,7 +9,7 @@ namespace {
 
 // The ellipsoid a UTM definition uses for each datum index 0..57 (none: the datum needs the
 // datum definition file of the coordinate subsystem).
-const char* const UTM_Datum_Ellipsoids[58] = {
+const char* const UTM_Datum_Ellipsoids[Max_UTM_Datum_Index + 1] = {
     "airy",    "aust_SA", "bessel",  "bess_nam", "clrk66",  nullptr,   nullptr,    "fschr60", "fschr68",  "GRS67",
     "GRS80",   "helmert", "hough",   "intl",     "krass",   "mod_airy", "evrst48", "fschr60m", "aust_SA", "WGS60",
     "WGS66",   "WGS72",   "WGS84",   "mprts",    "plessis", "evrst48", "evrstSS",  nullptr,   "intl",     "new_intl",
@@ -20,6 +20,21 @@ const char* const UTM_Datum_Ellipsoids[58] = {
 TCoordinateConverter Base_Converter;
 
 } // namespace
+
+const char* UTM_Datum_Ellipsoid(int Index)
+{
+    return Index >= 0 && Index <= Max_UTM_Datum_Index ? UTM_Datum_Ellipsoids[Index] : nullptr;
+}
+
+const char* UTM_Datum_Name(int Index)
+{
+    switch (Index) {
+    case 22: return "WGS84";
+    case 56: return "NAD27";
+    case 57: return "NAD83";
+    default: return nullptr;
+    }
+}
 
 TCoordinateConverter* Global_Coordinate_Converter = &Base_Converter;
 
@@ -34,11 +49,11 @@ bool Unitz_To_Proj_Definition(const TUnitz& unitz, std::string& definition, std:
     case XY_DD: definition = "+proj=longlat +datum=WGS84 +type=crs"; return true;
     case XY_UTM_Feet:
     case XY_UTM_Meters: {
-        if (unitz.DatumIdx < 0 || unitz.DatumIdx > 57) {
+        if (unitz.DatumIdx < 0 || unitz.DatumIdx > Max_UTM_Datum_Index) {
             message = "UTM Datum (Vantrel) must be between 0 and 57 (" + std::to_string(unitz.DatumIdx) + ").";
             return false;
         }
-        const char* ellps = UTM_Datum_Ellipsoids[unitz.DatumIdx];
+        const char* ellps = UTM_Datum_Ellipsoid(unitz.DatumIdx);
         if (!ellps) {
             message = "The datum " + std::to_string(unitz.DatumIdx) +
                       " is defined in the datum definition file, which is not available.";
@@ -50,11 +65,8 @@ bool Unitz_To_Proj_Definition(const TUnitz& unitz, std::string& definition, std:
         }
         // The datum indexes of real datums name the datum, so that PROJ shifts between datums;
         // the others are ellipsoids only.
-        const int idx = unitz.DatumIdx;
-        const std::string figure = idx == 22   ? " +datum=WGS84"
-                                   : idx == 56 ? " +datum=NAD27"
-                                   : idx == 57 ? " +datum=NAD83"
-                                               : std::string(" +ellps=") + ellps;
+        const char* datum = UTM_Datum_Name(unitz.DatumIdx);
+        const std::string figure = datum ? std::string(" +datum=") + datum : std::string(" +ellps=") + ellps;
         definition = "+proj=utm +zone=" + std::to_string(std::abs(unitz.UTM_Zone)) +
                      (unitz.UTM_Zone < 0 ? " +south" : "") + figure +
                      (unitz.XY_Units == XY_UTM_Feet ? " +units=ft" : "") + " +type=crs";

@@ -39,4 +39,11 @@ void Set_Global_Coordinate_Converter(TCoordinateConverter* converter);
 
 // The PROJ definition that the base converter uses for a system; false with the reason when
 // it has none.
+// UTM datum indexes 0..Max_UTM_Datum_Index: the PROJ ellipsoid of each (null: the datum needs
+// the datum definition file of the coordinate subsystem), and the PROJ datum name of the real
+// datums among them (null for the ellipsoid-only ones).
+constexpr int Max_UTM_Datum_Index = 57;
+const char* UTM_Datum_Ellipsoid(int Index);
+const char* UTM_Datum_Name(int Index);
+
 bool Unitz_To_Proj_Definition(const TUnitz& unitz, std::string& definition, std::string& message);

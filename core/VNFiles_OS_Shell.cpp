@@ -442,16 +442,13 @@ bool Run_Elevated(const std::string& program, const std::string& parameters, std
     return errorText.empty();
 }
 
-bool Internet_Connected()
+bool Default_Route_Listed(std::istream* v4, std::istream* v6)
 {
-    // /proc/net/route: Iface Destination Gateway Flags ... in hexadecimal.
-    std::ifstream v4("/proc/net/route");
-    std::ifstream v6("/proc/net/ipv6_route");
-    if (!v4 && !v6) return false;
     std::string line;
-    if (v4) {
-        std::getline(v4, line);  // header
-        while (std::getline(v4, line)) {
+    if (v4 && *v4) {
+        // Iface Destination Gateway Flags ... in hexadecimal, after a header line.
+        std::getline(*v4, line);
+        while (std::getline(*v4, line)) {
             std::istringstream in(line);
             std::string iface, dest, gateway, flags;
             if (!(in >> iface >> dest >> gateway >> flags)) continue;
@@ -459,8 +456,8 @@ bool Internet_Connected()
             if (iface != "lo" && dest == "00000000" && (f & 0x1) && !(f & 0x200)) return true;
         }
     }
-    if (v6) {
-        while (std::getline(v6, line)) {
+    if (v6 && *v6) {
+        while (std::getline(*v6, line)) {
             std::istringstream in(line);
             std::string dest, prefix, src, srcPrefix, hop, metric, ref, use, flags, iface;
             if (!(in >> dest >> prefix >> src >> srcPrefix >> hop >> metric >> ref >> use >> flags >> iface)) continue;
@@ -470,6 +467,13 @@ bool Internet_Connected()
         }
     }
     return false;
+}
+
+bool Internet_Connected()
+{
+    std::ifstream v4("/proc/net/route");
+    std::ifstream v6("/proc/net/ipv6_route");
+    return Default_Route_Listed(v4 ? &v4 : nullptr, v6 ? &v6 : nullptr);
 }
 
 // ---- System information

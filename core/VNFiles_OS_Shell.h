@@ -9,6 +9,7 @@
 #include "platform/MemoryStream.h"
 
 #include <memory>
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,9 @@ bool Run_Elevated(const std::string& program, const std::string& parameters, std
 // True when the system has a route to other networks (a default route on an interface that
 // is not the loopback). False when that cannot be told.
 bool Internet_Connected();
+// Whether the kernel's route tables (the text of /proc/net/route and /proc/net/ipv6_route; null
+// when unreadable) list a usable default route outside the loopback interface.
+bool Default_Route_Listed(std::istream* v4, std::istream* v6);
 
 // Fetches address (reloaded from the server, not cached) into a new stream at position 0.
 // Raises EInOutError "Unable to initialize the internet library", "Cannot open URL %s" or

@@ -1,5 +1,6 @@
 #include "coords/DegreeText.h"
 #include "core/Conversions.h"
+#include "tests/core/UserLocale.h"
 
 #include <gtest/gtest.h>
 
@@ -8,19 +9,6 @@
 #include <string>
 
 namespace {
-
-// Runs the test body with the user's number format of a locale.
-class User_Locale {
-public:
-    explicit User_Locale(const QLocale& locale) : saved_(User_Format)
-    {
-        Set_User_Format(Format_Settings_From_Locale(locale));
-    }
-    ~User_Locale() { Set_User_Format(saved_); }
-
-private:
-    TFormatSettings saved_;
-};
 
 const QLocale English(QLocale::English, QLocale::UnitedStates);
 const QLocale German(QLocale::German, QLocale::Germany);

@@ -6,6 +6,7 @@
 #include "settings/Logger.h"
 #include "tests/core/DialogRecorder.h"
 #include "tests/core/TempFolder.h"
+#include "tests/core/UserLocale.h"
 
 #include <gtest/gtest.h>
 
@@ -157,18 +158,6 @@ public:
     }
     std::vector<std::string> lines;
     bool aborted = false;
-};
-
-class User_Locale {
-public:
-    explicit User_Locale(const QLocale& locale) : saved_(User_Format)
-    {
-        Set_User_Format(Format_Settings_From_Locale(locale));
-    }
-    ~User_Locale() { Set_User_Format(saved_); }
-
-private:
-    TFormatSettings saved_;
 };
 
 class LandBase : public ::testing::Test {

@@ -1,5 +1,6 @@
 #include "coords/PLSS_Footage.h"
 #include "core/Conversions.h"
+#include "tests/core/UserLocale.h"
 
 #include <gtest/gtest.h>
 
@@ -9,18 +10,6 @@
 #include <string>
 
 namespace {
-
-class User_Locale {
-public:
-    explicit User_Locale(const QLocale& locale) : saved_(User_Format)
-    {
-        Set_User_Format(Format_Settings_From_Locale(locale));
-    }
-    ~User_Locale() { Set_User_Format(saved_); }
-
-private:
-    TFormatSettings saved_;
-};
 
 const QLocale English(QLocale::English, QLocale::UnitedStates);
 const QLocale German(QLocale::German, QLocale::Germany);

@@ -13,6 +13,7 @@
 #include <csignal>
 #include <pwd.h>
 #include <regex>
+#include <sstream>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -236,4 +237,31 @@ TEST(Desktop, WindowsAreMovedBackOntoTheDesktop)
     EXPECT_EQ(Keep_Rect_On_Desktop(QRect(-50, -20, 400, 300), desk), QRect(0, 0, 400, 300));
     EXPECT_EQ(Keep_Rect_On_Desktop(QRect(100, 100, 2500, 300), desk), QRect(-580, 100, 2500, 300));
     EXPECT_EQ(Keep_Rect_On_Desktop(QRect(10, 10, 400, 300), desk), QRect(10, 10, 400, 300));
+}
+
+TEST(SystemInformation, InternetMeansADefaultRouteOutsideTheLoopback)
+{
+    const std::string header = "Iface\tDestination\tGateway \tFlags\tRefCnt\tUse\tMetric\tMask\n";
+    const std::string v6_default = std::string(32, '0') + " 00 " + std::string(32, '0') + " 00 " +
+                                   "fe800000000000000000000000000001 00000400 00000001 00000000 00000003 eth0\n";
+    const struct {
+        const char* what;
+        const char* v4;  // null: unreadable
+        std::string v6;
+        bool unreadable_v6;
+        bool expected;
+    } cases[] = {
+        {"default route over eth0", "eth0\t00000000\t0102A8C0\t0003\t0\t0\t100\t00000000\n", "", false, true},
+        {"only a local network", "eth0\t0002A8C0\t00000000\t0001\t0\t0\t100\t00FFFFFF\n", "", false, false},
+        {"default route down", "eth0\t00000000\t0102A8C0\t0002\t0\t0\t100\t00000000\n", "", false, false},
+        {"rejecting default route", "eth0\t00000000\t00000000\t0201\t0\t0\t100\t00000000\n", "", false, false},
+        {"default over the loopback", "lo\t00000000\t00000000\t0001\t0\t0\t0\t00000000\n", "", false, false},
+        {"IPv6 default only", nullptr, v6_default, false, true},
+        {"nothing readable", nullptr, "", true, false},
+    };
+    for (const auto& c : cases) {
+        std::istringstream v4(c.v4 ? header + c.v4 : std::string());
+        std::istringstream v6(c.v6);
+        EXPECT_EQ(Default_Route_Listed(c.v4 ? &v4 : nullptr, c.unreadable_v6 ? nullptr : &v6), c.expected) << c.what;
+    }
 }
