@@ -19,7 +19,7 @@
 class TVN_Grid;
 class Zb2D_Object;
 class TGPrime;
-class Zb3D_Object;    // the 3D scene writer (not built yet: callers hand it through)
+class Zb3D_Object;    // the 3D scene writer (Zembra3D/Zb3D_Object.h)
 struct TScene_Element;
 
 // Band colouring of the 3D colour-scheme code.

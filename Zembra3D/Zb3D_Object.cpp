@@ -1,0 +1,411 @@
+#include "Zembra3D/Zb3D_Object.h"
+
+#include "core/Atomic_Output.h"
+#include "core/VnUnits.h"
+#include "database/VnDmF.h"
+#include "gridding/VN_Grid.h"
+#include "platform/Exceptions.h"
+#include "platform/MemoryStream.h"
+#include "settings/Logger.h"
+#include "settings/ProjectData.h"
+#include "settings/Settings.h"
+
+#include <cmath>
+#include <cstdio>
+#include <exception>
+#include <sstream>
+
+namespace {
+
+TScene_Command_Keyword& Keyword_Source()
+{
+    static TScene_Command_Keyword k;
+    return k;
+}
+
+std::string Command_Section(std::uint32_t command)
+{
+    return Keyword_Source() ? Keyword_Source()(command) : std::string();
+}
+
+bool Widens(double v) { return std::isfinite(v) && std::fabs(v) <= 9.99999e26; }
+
+struct TLegend_Table_Kind {
+    const char* Name;
+    const char* Type;
+    TLayerTrackType Kind;
+};
+
+const TLegend_Table_Kind Legend_Table_Kinds[] = {
+    {"Lithology", "LITHOLOGY", lttLith},
+    {"Stratigraphy", "STRATIGRAPHY", lttStrat},
+    {"Hydro-Stratigraphy", "HYDRO-STRATIGRAPHY", lttZerezIviri},
+    {"Well-Construction", "WELL-CONSTRUCTION", lttWellConst},
+    {"Aquifers", "AQUIFER", lttAquifer},
+};
+
+const char* const Legend_Type_Names[] = {"ltLithology",        "ltStratigraphy", "ltZerezIviriigraphy",
+                                         "ltWellConstruction", "ltAquifer",      "ltBitmap"};
+
+}  // namespace
+
+TScene_Command_Keyword Set_Scene_Command_Keyword(TScene_Command_Keyword Keyword)
+{
+    TScene_Command_Keyword old = std::move(Keyword_Source());
+    Keyword_Source() = std::move(Keyword);
+    return old;
+}
+
+std::string Scene_Float_Text(double v)
+{
+    if (v == 0 || !std::isfinite(v)) return v == 0 ? "0" : (std::isnan(v) ? "NAN" : (v > 0 ? "INF" : "-INF"));
+    char buf[64];
+    const double a = std::fabs(v);
+    if (a >= 1e-5 && a < 1e15) {
+        const int int_digits = static_cast<int>(std::floor(std::log10(a))) + 1;
+        const int decimals = std::max(0, 15 - int_digits);
+        std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
+        std::string s = buf;
+        if (s.find('.') != std::string::npos) {
+            while (s.back() == '0') s.pop_back();
+            if (s.back() == '.') s.pop_back();
+        }
+        return s;
+    }
+    std::snprintf(buf, sizeof buf, "%.14E", v);
+    std::string s = buf;
+    const std::size_t e = s.find('E');
+    std::string mant = s.substr(0, e), ex = s.substr(e + 1);
+    if (mant.find('.') != std::string::npos) {
+        while (mant.back() == '0') mant.pop_back();
+        if (mant.back() == '.') mant.pop_back();
+    }
+    const bool neg = ex[0] == '-';
+    std::size_t k = (ex[0] == '-' || ex[0] == '+') ? 1 : 0;
+    while (k + 1 < ex.size() && ex[k] == '0') ++k;
+    return mant + "E" + (neg ? "-" : "") + ex.substr(k);
+}
+
+TScene_Element* Zb3D_Object::Wrap(pugi::xml_node n)
+{
+    Elements.push_back({n});
+    return &Elements.back();
+}
+
+void Zb3D_Object::Empty_Extents()
+{
+    zb3d_x_min = zb3d_y_min = zb3d_z_min = 1e27;
+    zb3d_x_max = zb3d_y_max = zb3d_z_max = -1e27;
+}
+
+void Zb3D_Object::Widen(double& lo, double& hi, double v)
+{
+    if (!Widens(v)) return;
+    if (v < lo) lo = v;
+    if (v > hi) hi = v;
+}
+
+Zb3D_Object::Zb3D_Object(const std::string& zb3d_file_name, bool StoreCoords, std::uint32_t A_Command)
+    : Command(A_Command)
+{
+    const std::string section = Command_Section(A_Command);
+    Embed_Images = Read_Opt_Bool(section, "OUTPUT_3D_EMBED_IMAGES", true);
+    outfile_name = zb3d_file_name;
+    pugi::xml_node decl = XPDoc.append_child(pugi::node_declaration);
+    decl.append_attribute("version") = "1.0";
+    decl.append_attribute("encoding") = "UTF-8";
+    pugi::xml_node root = XPDoc.append_child("ZB3D");
+    if (Embed_Images) root.append_attribute("PortableImages") = "y";
+    if (StoreCoords) {
+        pugi::xml_node c = root.append_child("COORDINATES");
+        CoordNode = Wrap(c);
+        const TVN_Units xy = Project ? Project->OutXYUnits() : Units_Undefined;
+        const TVN_Units z = Project ? Project->OutZUnits() : Units_Undefined;
+        c.append_attribute("XY_Units") = Units_Enum_Name(xy).c_str();
+        c.append_attribute("Z_Units") = Units_Enum_Name(z).c_str();
+        if (Project) {
+            switch (xy) {
+            case XY_SPC_Feet:
+            case XY_SPC_Meters:
+                c.append_child("STATE_PLANE").append_attribute("Zone") = Project->SPCZone();
+                break;
+            case XY_UTM_Feet:
+            case XY_UTM_Meters: {
+                pugi::xml_node u = c.append_child("UTM");
+                u.append_attribute("Datum") = Project->UTMDatum();
+                u.append_attribute("Zone") = Project->UTMZone();
+                break;
+            }
+            case XY_Custom:
+                c.append_child("CUSTOM").append_attribute("ParamStr") = Project->PJParams().c_str();
+                break;
+            case XY_DD:
+                c.append_child("DEGREES");
+                break;
+            case XY_LCS_Feet:
+            case XY_LCS_Meters: {
+                pugi::xml_node l = c.append_child("LOCAL");
+                l.append_attribute("Longitude") = Scene_Float_Text(Project->LCSOrigin().X).c_str();
+                l.append_attribute("Latitude") = Scene_Float_Text(Project->LCSOrigin().Y).c_str();
+                break;
+            }
+            default:
+                break;
+            }
+        }
+    }
+    RefNode = Wrap(root.append_child("REFERENCE"));
+    TableNode = Wrap(root.append_child("TABLES"));
+    LgndNode = Wrap(root.append_child("LEGENDS"));
+    DataNode = Wrap(root.append_child("GROUP"));
+    for (TLegendType t : {ltLithology, ltStratigraphy, ltZerezIviriigraphy, ltWellConstruction, ltAquifer})
+        Save_Table(t);
+    Empty_Extents();
+    if (A_Command == 469) ApexNode = group(DataNode, Read_Opt_String(section, "OUTPUT_3D_GROUP", ""));
+}
+
+Zb3D_Object::~Zb3D_Object() = default;
+
+void Zb3D_Object::Save_Table(TLegendType TableType)
+{
+    if (TableType < ltLithology || TableType > ltAquifer)
+        throw Exception(std::string("Unknown table type (") +
+                        (TableType == ltBitmap ? Legend_Type_Names[ltBitmap] : std::to_string(int(TableType))) + ")");
+    const TLegend_Table_Kind& table = Legend_Table_Kinds[TableType];
+    pugi::xml_node t = TableNode->Node.append_child("TABLE");
+    t.append_attribute("NAME") = table.Name;
+    t.append_attribute("Type") = table.Type;
+    if (!dmf || !dmf->Connected()) return;
+    std::string order = "GValue";
+    if (TableType == ltWellConstruction ||
+        (TableType == ltLithology && Read_Opt_Bool("LEGEND_3D_LITHOLOGY", "SORT_BY_NAME", false)))
+        order = "NAME";
+    std::unique_ptr<TFDQuery> q = dmf->GetUnits(table.Kind, true, order);
+    for (q->First(); !q->Eof(); q->Next()) {
+        pugi::xml_node e = t.append_child("LEGEND_ENTRY");
+        e.append_attribute("Show_In_Legend") = q->FieldByName("ShowInLegend").AsBoolean() ? "true" : "false";
+        e.append_attribute("GValue") = Scene_Float_Text(q->FieldByName("GValue").AsFloat()).c_str();
+        e.append_child("NAME").text() = q->FieldByName("NAME").AsString().c_str();
+        save_color(e, "BG_COLOR", static_cast<TColor>(q->FieldByName("Background").AsInteger()));
+    }
+}
+
+// ---------------------------------------------------------------- groups and text
+
+TScene_Element* Zb3D_Object::group(TScene_Element* pElem, const std::string& name)
+{
+    pugi::xml_node g = pElem->Node.append_child("GROUP");
+    g.append_attribute("Name") = name.c_str();
+    g.append_attribute("Enabled") = "true";
+    return Wrap(g);
+}
+
+TScene_Element* Zb3D_Object::group(const std::string& name) { return group(DataNode, name); }
+
+void Zb3D_Object::info(TScene_Element* pElem, const std::string& st)
+{
+    pElem->Node.append_child("INFO").text() = st.c_str();
+}
+
+void Zb3D_Object::save_string(TScene_Element* pElem, const std::string& title, const std::string& st)
+{
+    pElem->Node.append_child(title.c_str()).text() = st.c_str();
+}
+
+std::string Zb3D_Object::good_comment(std::string st)
+{
+    for (std::size_t k; (k = st.find("--")) != std::string::npos;) st.replace(k, 2, "__");
+    return st;
+}
+
+// ---------------------------------------------------------------- extents
+
+void Zb3D_Object::vertex(TScene_Element* pElem, const xyz_type& pt)
+{
+    pugi::xml_node v = pElem->Node.append_child("VERTEX_3D");
+    v.append_child("X").text() = Scene_Float_Text(pt.X).c_str();
+    v.append_child("Y").text() = Scene_Float_Text(pt.Y).c_str();
+    v.append_child("Z").text() = Scene_Float_Text(pt.Z).c_str();
+    IncludePointInDimensions(pt);
+}
+
+void Zb3D_Object::IncludePointInDimensions(const xyz_type& pt)
+{
+    Widen(zb3d_x_min, zb3d_x_max, pt.X);
+    Widen(zb3d_y_min, zb3d_y_max, pt.Y);
+    Widen(zb3d_z_min, zb3d_z_max, pt.Z);
+}
+
+void Zb3D_Object::IncludePointsInDimensions(const xyz_type& p1, const xyz_type& p2)
+{
+    IncludePointInDimensions(p1);
+    IncludePointInDimensions(p2);
+}
+
+bool Zb3D_Object::update_from_grid(const TVN_Grid& grid, bool flat)
+{
+    Widen(zb3d_x_min, zb3d_x_max, grid.X_Min);
+    Widen(zb3d_x_min, zb3d_x_max, grid.X_Max);
+    Widen(zb3d_y_min, zb3d_y_max, grid.Y_Min);
+    Widen(zb3d_y_min, zb3d_y_max, grid.Y_Max);
+    if (!(grid.Z_Max < grid.Z_Min) && !flat) {
+        Widen(zb3d_z_min, zb3d_z_max, grid.Z_Min);
+        Widen(zb3d_z_min, zb3d_z_max, grid.Z_Max);
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- shared writers
+
+void Zb3D_Object::save_color(pugi::xml_node node, const std::string& name, TColor c)
+{
+    pugi::xml_node e = node.append_child(name.c_str());
+    const std::uint32_t u = c < 0 ? 0u : static_cast<std::uint32_t>(c);
+    e.append_attribute("Red") = u & 0xFF;
+    e.append_attribute("Green") = (u >> 8) & 0xFF;
+    e.append_attribute("Blue") = (u >> 16) & 0xFF;
+}
+
+void Zb3D_Object::Save_Enabled(TScene_Element* pElem, bool IsEnabled)
+{
+    pugi::xml_attribute a = pElem->Node.attribute("Enabled");
+    if (!a) a = pElem->Node.append_attribute("Enabled");
+    a = IsEnabled ? "true" : "false";
+}
+
+void Zb3D_Object::save_opacity(TScene_Element* pElem, double opacity)
+{
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.1G", opacity);
+    std::string s = buf;
+    // One significant digit, plain decimals as far as they go (0.05, not 5E-02).
+    if (s.find('E') != std::string::npos) s = Scene_Float_Text(std::stod(s));
+    pElem->Node.append_child("TRANSPARENCY").text() = s.c_str();
+}
+
+void Zb3D_Object::save_fill(TScene_Element* pElem, TColor color, double opacity)
+{
+    pugi::xml_node f = pElem->Node.append_child("FILL");
+    f.append_attribute("Enabled") = "true";
+    save_color(f, "COLOR", color);
+    TScene_Element tmp{f};
+    save_opacity(&tmp, opacity);
+}
+
+void Zb3D_Object::save_font(TScene_Element* pElem, const std::string& name, std::int32_t size, TColor color)
+{
+    pugi::xml_node f = pElem->Node.append_child("FONT");
+    f.append_child("NAME").text() = name.c_str();
+    f.append_child("SIZE").text() = size;
+    save_color(f, "COLOR", color);
+}
+
+void Zb3D_Object::save_location(TScene_Element* pElem, std::int32_t location)
+{
+    pElem->Node.append_child("LOCATION").append_attribute("LocType") =
+        location == 0 ? "Left" : location == 1 ? "Right" : "";
+}
+
+void Zb3D_Object::save_mask_color(TScene_Element* pElem, bool status, TColor c)
+{
+    pugi::xml_node m = pElem->Node.append_child("MASK_COLOR");
+    m.append_attribute("Enabled") = status ? "true" : "false";
+    const std::uint32_t u = c < 0 ? 0xFFFFFFu : static_cast<std::uint32_t>(c);
+    m.append_attribute("Red") = u & 0xFF;
+    m.append_attribute("Green") = (u >> 8) & 0xFF;
+    m.append_attribute("Blue") = (u >> 16) & 0xFF;
+}
+
+void Zb3D_Object::save_corners(TScene_Element* pElem, const xyz_type& p1, const xyz_type& p2)
+{
+    TScene_Element c{pElem->Node.append_child("CORNERS")};
+    vertex(&c, p1);
+    vertex(&c, p2);
+}
+
+void Zb3D_Object::save_rectangle(TScene_Element* pElem, const xyz_type& p1, const xyz_type& p2, const xyz_type& p3,
+                                 const xyz_type& p4)
+{
+    TScene_Element* p = polyline(pElem, "Rectangle", Default_LType);
+    for (const xyz_type& q : {p1, p2, p3, p4, p1}) vertex(p, q);
+}
+
+void Zb3D_Object::save_rectangle_3d(TScene_Element* pElem, const xyz_type& p1, const xyz_type& p2,
+                                    const xyz_type& p3, const xyz_type& p4)
+{
+    TScene_Element r{pElem->Node.append_child("RECTANGLE_3D")};
+    for (const xyz_type& q : {p1, p2, p3, p4}) vertex(&r, q);
+}
+
+// ---------------------------------------------------------------- lines
+
+TScene_Element* Zb3D_Object::polyline(TScene_Element* pElem, const std::string& name, const LType& line_style)
+{
+    pugi::xml_node p = pElem->Node.append_child("POLYLINE");
+    p.append_attribute("Enabled") = "true";
+    p.append_child("NAME").text() = name.c_str();
+    save_color(p, "COLOR", line_style.Color);
+    p.append_child("LINE_WIDTH").text() = line_style.Width == 1 ? 1 : line_style.Width * 2;
+    p.append_child("PEN_STYLE").text() = static_cast<int>(line_style.Style);
+    return Wrap(p);
+}
+
+// ---------------------------------------------------------------- merging and saving
+
+bool Zb3D_Object::Append(const std::string& Zb3D_File_Name, bool Include_Legends)
+{
+    pugi::xml_document other;
+    if (!other.load_file(Zb3D_File_Name.c_str())) return false;
+    pugi::xml_node root = other.document_element();
+    if (!root) return false;
+    if (pugi::xml_node mm = root.child("COORDINATES").child("MIN_MAX")) {
+        for (pugi::xml_node axis : mm.children()) {
+            const std::string n = axis.name();
+            double *lo = nullptr, *hi = nullptr;
+            if (n == "X" || n == "x") lo = &zb3d_x_min, hi = &zb3d_x_max;
+            else if (n == "Y" || n == "y") lo = &zb3d_y_min, hi = &zb3d_y_max;
+            else if (n == "Z" || n == "z") lo = &zb3d_z_min, hi = &zb3d_z_max;
+            if (!lo) continue;
+            const double mn = axis.attribute("Min").as_double(1e27), mx = axis.attribute("Max").as_double(-1e27);
+            if (mn < *lo) *lo = mn;
+            if (mx > *hi) *hi = mx;
+        }
+    }
+    if (Include_Legends)
+        for (pugi::xml_node c : root.child("LEGENDS").children()) LgndNode->Node.append_copy(c);
+    for (pugi::xml_node c : root.child("GROUP").children()) DataNode->Node.append_copy(c);
+    return true;
+}
+
+bool Zb3D_Object::Append(const Zb3D_Object& Appendage, bool Include_Legends)
+{
+    if (Include_Legends)
+        for (pugi::xml_node c : Appendage.LgndNode->Node.children()) LgndNode->Node.append_copy(c);
+    for (pugi::xml_node c : Appendage.DataNode->Node.children()) DataNode->Node.append_copy(c);
+    return true;
+}
+
+void Zb3D_Object::Save_To_File(const std::string& File_Name)
+{
+    if (CoordNode) {
+        pugi::xml_node mm = CoordNode->Node.append_child("MIN_MAX");
+        const double ext[3][2] = {{zb3d_x_min, zb3d_x_max}, {zb3d_y_min, zb3d_y_max}, {zb3d_z_min, zb3d_z_max}};
+        const char* names[3] = {"X", "Y", "Z"};
+        for (int k = 0; k < 3; ++k) {
+            pugi::xml_node a = mm.append_child(names[k]);
+            a.append_attribute("Min") = Scene_Float_Text(ext[k][0]).c_str();
+            a.append_attribute("Max") = Scene_Float_Text(ext[k][1]).c_str();
+        }
+    }
+    try {
+        if (File_Name.empty()) throw Exception("no file name");
+        std::ostringstream out;
+        XPDoc.save(out, "", pugi::format_raw, pugi::encoding_utf8);
+        const std::string text = out.str();
+        TMemoryStream stream;
+        stream.Write(text.data(), static_cast<std::int64_t>(text.size()));
+        Atomic_Write_Stream(File_Name, &stream, "3D scene");
+    } catch (const std::exception&) {
+        Current_Logger->Add("Warning: Unable to save Zembra3D XML file: " + File_Name);
+    }
+}
