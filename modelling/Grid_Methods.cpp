@@ -13,9 +13,11 @@
 #include "gridding/RBF_Gridding.h"
 #include "gridding/Tri_Gridding.h"
 #include "gridding/VN_Grid.h"
+#include "modelling/Grid_Filters.h"
 #include "modelling/Krig_Grid.h"
 #include "modelling/Model_Checks.h"
 #include "platform/Exceptions.h"
+#include "plot2d/Clip_VNZ.h"
 #include "settings/Devavu.h"
 #include "settings/Logger.h"
 #include "settings/ProjectData.h"
@@ -28,9 +30,27 @@
 namespace {
 
 std::mutex reader_lock;
+// The polygon sources of the program: a polygon table, the polygons of a 2D diagram file, the
+// points of a datasheet file.
+TClip_Polygons Read_Clip_Polygons(int source, const std::string& name)
+{
+    TClip_Polygons polygons;
+    if (source == 0) {
+        TClipVnz clip;
+        if (clip.Set_Polygon_Table(name)) polygons.push_back(clip.Polygon_Points());
+    } else if (source == 1) {
+        if (auto list = Load_Diagram_Polygons(name))
+            for (TXYArray& p : *list) polygons.push_back(std::move(p));
+    } else {
+        TXYArray points;
+        if (Load_Vndat_Polygon(name, points)) polygons.push_back(std::move(points));
+    }
+    return polygons;
+}
+
 TClip_Polygon_Reader& Polygon_Reader()
 {
-    static TClip_Polygon_Reader reader;
+    static TClip_Polygon_Reader reader = Read_Clip_Polygons;
     return reader;
 }
 

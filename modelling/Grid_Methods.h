@@ -68,8 +68,8 @@ bool Smooth_Grid_File(const std::string& input, const std::string& output, int M
                       bool Smooth_Nulls, bool Faulted);
 
 // The polygons of a clipping source: 0 the project polygon table of that name, 1 the polygons
-// of a 2D diagram file, 2 the polygon of a datasheet file. Installed by the layers that read
-// them; until then a source yields no polygon.
+// of a 2D diagram file, 2 the polygon of a datasheet file. The program's own readers serve
+// unless another is installed (tests).
 using TClip_Polygons = std::vector<std::vector<xy_type>>;
 using TClip_Polygon_Reader = std::function<TClip_Polygons(int source, const std::string& name)>;
 TClip_Polygon_Reader Set_Clip_Polygon_Reader(TClip_Polygon_Reader reader);

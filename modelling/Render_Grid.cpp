@@ -6,6 +6,7 @@
 #include "modelling/Contours.h"
 #include "modelling/Contours_3D.h"
 #include "modelling/Gradient_Maps.h"
+#include "modelling/Grid_Filters.h"
 #include "modelling/Grid_Mesh.h"
 #include "modelling/Mesh_Clip.h"
 #include "modelling/ModPlot.h"
@@ -22,7 +23,7 @@ namespace {
 
 TMap_Clip_Polygon_Source& Polygon_Source()
 {
-    static TMap_Clip_Polygon_Source s;
+    static TMap_Clip_Polygon_Source s{{}, {}, Load_Vndat_Polygon};
     return s;
 }
 

@@ -18,8 +18,8 @@ struct TClip_Polygon_Row {
 };
 
 // Where the map clipping polygon comes from. The project database layer installs the table
-// readers and the datasheet layer the VnDat reader; without them a table reads as missing and
-// a VnDat file as unreadable.
+// readers (without them a table reads as missing); datasheet files are read by the program's
+// own reader unless another is installed.
 struct TMap_Clip_Polygon_Source {
     // A polygon lookup table of that name exists in the project.
     std::function<bool(const std::string& Name)> Table_Exists;

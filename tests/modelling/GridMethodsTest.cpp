@@ -3,6 +3,9 @@
 #include "datasheet/Particle_Core.h"
 #include "gridding/VN_Grid.h"
 #include "modelling/GeoStat_Core.h"
+#include "plot2d/GPrime.h"
+#include "plot2d/ZbLines.h"
+#include "plot2d/ZbObjectFactory.h"
 #include "tests/gridding/Model_Test_Support.h"
 #include "tests/settings/Settings_Env.h"
 
@@ -206,4 +209,20 @@ TEST_F(GridMethods, ClipByPolygons)
     EXPECT_EQ(Load(out)->Node(0, 0), 2);
     EXPECT_EQ(Load(out)->Node(1, 0), 200);
     Set_Clip_Polygon_Reader(old);
+
+    // Without a reader of its own the clip reads the polygons of a real diagram file.
+    const std::string diagram = tmp.dir() + "outline.Vn2D";
+    {
+        TGPrime doc;
+        for (const auto& q : {xy_type{-0.5, -0.5}, xy_type{0.5, -0.5}, xy_type{0.5, 0.5}, xy_type{-0.5, 0.5}})
+            doc.XyList.Add(q);
+        LType line{};
+        ASSERT_NE(TZbObjectFactory::Save_Polyfill(&doc, doc.LayerNumber("Outline"), true, 0, true, line, false, 0, line,
+                                                  1, 100, true),
+                  nullptr);
+        ASSERT_TRUE(doc.SaveToFile(diagram, false));
+    }
+    ASSERT_TRUE(Clip_Grid_By_Polygons(a, out, 1, "", diagram, 0, 9, 0, "", "", ""));
+    EXPECT_EQ(Load(out)->Node(0, 0), 9);
+    EXPECT_EQ(Load(out)->Node(1, 0), 6);
 }
