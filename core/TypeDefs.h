@@ -272,6 +272,10 @@ enum T_GValue_Extraction_Type {
     extract_all_g_data, extract_low_g_data, extract_high_g_data, extract_sum_g_data, extract_average_g_data
 };
 enum TIncludeBoreholes { ibhCurrent, ibhEnabled, ibhAll };
+// The interval tables of the borehole database whose rows carry a type (lithology, strata ...).
+enum TLayerTrackType : std::uint8_t {
+    lttUnknown, lttAquifer, lttBitmap, lttLith, lttStrat, lttZerezIviri, lttWellConst
+};
 enum TOverWriteOption { owoSkip, owoCreateNew, owoReplace, owoUpdate };
 enum TZbDiagram { zbUnknown, zbMap, zbSection, zbChart };
 enum TDateInterval { diYear, diWeek, diDay, diHour, diMinute };

@@ -3,6 +3,8 @@
 // keys, captions and icons that store and show them, the kinds of user-defined fields, the
 // import choices, and a list of column definitions that adds the columns a table lacks.
 
+#include "core/TypeDefs.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -11,9 +13,6 @@
 class TFDConnection;
 
 enum TDataTrackType : std::uint8_t { dttUnknown, dttIData, dttIText, dttPData, dttPText, dttTData, dttTText };
-enum TLayerTrackType : std::uint8_t {
-    lttUnknown, lttAquifer, lttBitmap, lttLith, lttStrat, lttZerezIviri, lttWellConst
-};
 enum TLocFieldType : std::uint8_t { lfUnknown, lfBoolean, lfDateTime, lfFloat, lfInteger, lfString, lfList };
 enum TLocReplaceOpts : std::uint8_t { lroSkip, lroCreate, lroReplace, lroUpdate };
 enum TOptFieldMap : std::uint8_t { ofmIgnore, ofmComment, ofmMap };

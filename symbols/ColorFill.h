@@ -19,7 +19,6 @@
 #include <vector>
 
 // Kinds of type tables of the borehole database (the layer-track kinds).
-enum TLayerTrackType { lttUnknown, lttAquifer, lttBitmap, lttLith, lttStrat, lttZerezIviri, lttWellConst };
 
 struct TColor_Type_Row {
     double GValue;
