@@ -2,6 +2,7 @@
 
 #include "core/Geometry.h"
 #include "core/Geometry_Shapes.h"
+#include "core/TextHelpers.h"
 #include "platform/DbFormat.h"
 #include "plot2d/GPrime.h"
 #include "plot2d/Item_Options.h"
@@ -129,8 +130,12 @@ std::string Format_Date_Mask(const std::string& Pattern, TDateTime Value)
     auto quoted = [](const std::string& s) { return s.find('"') == std::string::npos ? '"' + s + '"' : s; };
     std::string mask;
     char quote = 0;
-    for (char c : Pattern) {
-        if (quote) {
+    for (size_t i = 0; i < Pattern.size(); ++i) {
+        const char c = Pattern[i];
+        if (!quote && Pattern.size() - i >= 5 && Same_Text(Pattern.substr(i, 5), "am/pm")) {
+            mask += Pattern.substr(i, 5);
+            i += 4;
+        } else if (quote) {
             mask += c;
             if (c == quote)
                 quote = 0;
