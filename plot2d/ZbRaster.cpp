@@ -1,6 +1,8 @@
 #include "plot2d/ZbRaster.h"
 
+#include "core/File_Paths.h"
 #include "core/Geometry.h"
+#include "core/TextHelpers.h"
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
 #include "platform/MemoryStream.h"
@@ -18,8 +20,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 namespace {
 
@@ -75,20 +75,25 @@ std::unique_ptr<QImage> Load_Image_Stream(const TMemoryStream& Stream)
 
 std::unique_ptr<QImage> Load_Image_File(const std::string& FileName)
 {
-    std::ifstream in(FileName, std::ios::binary);
-    if (!in)
+    if (!File_Exists(FileName))
         return nullptr;
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::string reason = "Unable to decode the image.";
-    std::unique_ptr<QImage> img;
-    try {
-        img = Decode(reinterpret_cast<const std::uint8_t*>(bytes.data()), static_cast<std::int64_t>(bytes.size()));
-    } catch (const std::exception& e) {
-        reason = e.what();
+    // The kind comes from the extension, as the picture dialogs offer them.
+    std::string ext = Lower_Case(Extract_File_Ext(FileName));
+    const char* kind = ext == ".bmp"                     ? "BMP"
+                       : ext == ".jpg" || ext == ".jpeg" ? "JPEG"
+                       : ext == ".png"                   ? "PNG"
+                       : ext == ".tif" || ext == ".tiff" ? "TIFF"
+                       : ext == ".tga"                   ? "TGA"
+                                                         : nullptr;
+    auto img = std::make_unique<QImage>();
+    std::string reason = "Unknown image type.";
+    if (kind) {
+        reason = "The file could not be read as a picture.";
+        if (img->load(QString::fromStdString(FileName), kind) && !img->isNull())
+            return img;
     }
-    if (!img)
-        Message_Dlg("Error: loading image [" + FileName + "].\r\n" + reason, mtError, {mbOK});
-    return img;
+    Message_Dlg("Error: loading image [" + FileName + "].\r\n" + reason, mtError, {mbOK});
+    return nullptr;
 }
 
 std::string Png_Bytes(const QImage& Image)
@@ -209,7 +214,8 @@ void TZbRaster::Draw(TVNSurface& Surface)
         QImage cut = raster->copy(x, y, std::max(w, 0), std::max(h, 0)).convertToFormat(QImage::Format_RGB888);
         cut.setDotsPerMeterX(3780);  // 96 dpi
         cut.setDotsPerMeterY(3780);
-        Surface.Plot_Raster(fLayerID, fVertices, cut, fStretch, fOpacity, fTransparentColor);
+        if (!cut.isNull())
+            Surface.Plot_Raster(fLayerID, fVertices, cut, fStretch, fOpacity, fTransparentColor);
     } else
         Surface.Plot_Raster(fLayerID, fVertices, *raster, fStretch, fOpacity, fTransparentColor);
     if (fBorder)

@@ -20,8 +20,9 @@ class TMemoryStream;
 // EMF. A start that is none of these raises "Unknown image type."; a known kind that cannot be
 // decoded, or an empty picture, gives none.
 std::unique_ptr<QImage> Load_Image_Stream(const TMemoryStream& Stream);
-// The picture of a file (kind from its content); none for a missing file, and for a file that
-// cannot be decoded after the error "Error: loading image [<file>].\r\n<reason>" was shown.
+// The picture of a file, of the kind its extension names (BMP, JPEG, PNG, TIFF, TGA); none for
+// a missing file, and for any other file that gives no picture after the error
+// "Error: loading image [<file>].\r\n<reason>" was shown.
 std::unique_ptr<QImage> Load_Image_File(const std::string& FileName);
 // The picture as PNG bytes.
 std::string Png_Bytes(const QImage& Image);
