@@ -6,6 +6,8 @@
 #include "core/Conversions.h"
 #include "plot2d/Item_Widgets.h"
 
+#include <QDateTime>
+
 #include <string>
 #include <vector>
 
