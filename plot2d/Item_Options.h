@@ -14,6 +14,9 @@ class TZbCircle;
 class TZbSymbol;
 class TZbRasterSymbol;
 class TZbColorFill;
+class TZbRaster;
+class TZbGrid;
+class TZbDatebar;
 
 bool Edit_Rectangle_Options(TZbRectangle& Item, const std::vector<std::string>& Layers);
 bool Edit_Text_Table_Options(TZbTextTable& Item, const std::vector<std::string>& Layers);
@@ -21,6 +24,9 @@ bool Edit_Circle_Options(TZbCircle& Item, const std::vector<std::string>& Layers
 bool Edit_Symbol_Options(TZbSymbol& Item, const std::vector<std::string>& Layers);
 bool Edit_Raster_Symbol_Options(TZbRasterSymbol& Item, const std::vector<std::string>& Layers);
 bool Edit_Color_Fill_Options(TZbColorFill& Item, const std::vector<std::string>& Layers);
+bool Edit_Raster_Options(TZbRaster& Item, const std::vector<std::string>& Layers);
+bool Edit_Grid_Options(TZbGrid& Item, const std::vector<std::string>& Layers);
+bool Edit_Datebar_Options(TZbDatebar& Item, const std::vector<std::string>& Layers);
 
 // The legend windows (colour, index and pattern legends) belong to the legend editing unit,
 // which installs its editor here; until then legends offer no window.

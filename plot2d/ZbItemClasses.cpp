@@ -3,10 +3,13 @@
 
 #include "plot2d/GPrime.h"
 #include "plot2d/ZbBase.h"
+#include "plot2d/ZbDateBar.h"
 #include "plot2d/ZbFill.h"
+#include "plot2d/ZbGrid.h"
 #include "plot2d/ZbLegends.h"
 #include "plot2d/ZbLines.h"
 #include "plot2d/ZbPoints.h"
+#include "plot2d/ZbRaster.h"
 #include "plot2d/ZbRects.h"
 #include "plot2d/ZbScalebar.h"
 #include "plot2d/ZbText.h"
@@ -24,6 +27,9 @@ void Register_Standard_Item_Classes()
     Register_Item_Class("TZbBlockText", [] { return new TZbBlockText(); });
     Register_Item_Class("TZbScalebar", [] { return new TZbScalebar(); });
     Register_Item_Class("TZbRectangle", [] { return new TZbRectangle(); });
+    Register_Item_Class("TZbRaster", [] { return new TZbRaster(); });
+    Register_Item_Class("TZbGrid", [] { return new TZbGrid(); });
+    Register_Item_Class("TZbDatebar", [] { return new TZbDatebar(); });
     Register_Item_Class("TZbBaseLegend", [] { return new TZbBaseLegend(); });
     Register_Item_Class("TZbTextTable", [] { return new TZbTextTable(); });
     Register_Item_Class("TZbIndexLegend", [] { return new TZbIndexLegend(); });

@@ -12,6 +12,11 @@
 #include "plot2d/ZbLines.h"
 #include "plot2d/ZbPoints.h"
 #include "plot2d/ZbRects.h"
+#include "plot2d/ZbDateBar.h"
+#include "plot2d/ZbGrid.h"
+#include "plot2d/ZbRaster.h"
+#include "core/Logged_File_Ops.h"
+#include "core/File_Paths.h"
 #include "plot2d/ZbScalebar.h"
 #include "plot2d/ZbText.h"
 #include "plot2d/ZbTextTable.h"
@@ -43,6 +48,13 @@ std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>, std::string>
     return std::to_string(v);
 }
 std::string Arg(TPLAppendage v) { return std::to_string(static_cast<int>(v)); }
+std::string Arg(TDateInterval v) { return std::to_string(static_cast<int>(v)); }
+std::string Arg(TDateFormats v) { return std::to_string(static_cast<int>(v)); }
+std::string Arg(const TRect& r)
+{
+    return "(" + std::to_string(r.Left) + ", " + std::to_string(r.Top) + ", " + std::to_string(r.Right) + ", " +
+           std::to_string(r.Bottom) + ")";
+}
 
 template <class... A>
 void Note(const char* name, const A&... args)
@@ -241,6 +253,132 @@ TZbRectangle* TZbObjectFactory::Save_Rectangle(TGPrime* Prime, std::int64_t Laye
     item->fPlotPattern = pattern;
     item->fPattern = New_Pattern_Rec(pat_number, pat_size, fill_color, PatternStyle.Color, PatternStyle.Width);
     item->SetOpacity(static_cast<std::uint8_t>(std::clamp(Opacity, 0, 255)));
+    Prime->AddItem(item);
+    return item;
+}
+
+TZbRaster* TZbObjectFactory::Save_Raster(TGPrime* Prime, std::int64_t LayerID, const std::string& file_name,
+                                         double X_Min, double Y_Min, double X_Max, double Y_Max, bool clipped,
+                                         const TRect& clipping_rectangle, bool border, const LType& BorderStyle,
+                                         bool Stretch, std::int32_t Opacity, std::int32_t TransparentColor,
+                                         bool Visible)
+{
+    Note("Save_Raster", LayerID, file_name, X_Min, Y_Min, X_Max, Y_Max, clipped, clipping_rectangle, border,
+         BorderStyle, Stretch, Opacity, TransparentColor, Visible);
+    if (!File_Exists(file_name))
+        return nullptr;
+    TMemoryStream ms;
+    if (!Load_Stream_Logged(file_name, &ms) || ms.Size() == 0)
+        return nullptr;
+    return Save_Raster_B(Prime, LayerID, file_name, X_Min, Y_Min, X_Max, Y_Max, clipped, clipping_rectangle, border,
+                         BorderStyle, Stretch, &ms, Opacity, TransparentColor, true);
+}
+
+TZbRaster* TZbObjectFactory::Save_Raster_B(TGPrime* Prime, std::int64_t LayerID, const std::string& file_name,
+                                           double X_Min, double Y_Min, double X_Max, double Y_Max, bool clipped,
+                                           const TRect& clipping_rectangle, bool border, const LType& BorderStyle,
+                                           bool Stretch, const TMemoryStream* ms, std::int32_t Opacity,
+                                           std::int32_t TransparentColor, bool Visible)
+{
+    Note("Save_Raster_B", LayerID, file_name, X_Min, Y_Min, X_Max, Y_Max, clipped, clipping_rectangle, border,
+         BorderStyle, Stretch, static_cast<std::int64_t>(ms ? ms->Size() : 0), Opacity, TransparentColor, Visible);
+    if (!ms || ms->Size() < 1)
+        return nullptr;
+    std::unique_ptr<QImage> picture;
+    try {
+        picture = Load_Image_Stream(*ms);
+    } catch (const std::exception&) {
+        // A stream that is no picture gives an item without one.
+    }
+    auto* item = TZbBase::Create<TZbRaster>(Prime, Resolve_Layer(Prime, LayerID));
+    if (picture)
+        item->raster = std::move(picture);
+    item->AddVertex({X_Min, Y_Max});
+    item->AddVertex({X_Max, Y_Min});
+    item->fFilename = file_name;
+    item->fClipped = clipped;
+    item->fClippingRect = clipping_rectangle;
+    item->fBorder = border;
+    item->fBorderLtype = BorderStyle;
+    item->fStretch = Stretch;
+    item->SetOpacity(static_cast<std::uint8_t>(std::clamp(Opacity, 0, 255)));
+    item->fTransparentColor = TransparentColor;
+    if (item->fClippingRect.Left < 0 && item->Has_Picture())
+        item->fClippingRect = {0, 0, item->raster->width(), item->raster->height()};
+    Prime->AddItem(item);
+    return item;
+}
+
+TZbGrid* TZbObjectFactory::Save_Grid(TGPrime* Prime, std::int64_t LayerID, double X_Min, double X_Max, double Y_Min,
+                                     double Y_Max, double x_minor_spacing, double x_major_spacing,
+                                     double y_minor_spacing, double y_major_spacing, bool plot_major_hor,
+                                     bool plot_minor_hor, bool plot_major_vert, bool plot_minor_vert,
+                                     const LType& X_MinorStyle, const LType& X_MajorStyle, const LType& Y_MinorStyle,
+                                     const LType& Y_MajorStyle, bool automatic_intervals, bool Visible)
+{
+    Note("Save_Grid", LayerID, X_Min, X_Max, Y_Min, Y_Max, x_minor_spacing, x_major_spacing, y_minor_spacing,
+         y_major_spacing, plot_major_hor, plot_minor_hor, plot_major_vert, plot_minor_vert, X_MinorStyle,
+         X_MajorStyle, Y_MinorStyle, Y_MajorStyle, automatic_intervals, Visible);
+    auto* item = TZbBase::Create<TZbGrid>(Prime, Resolve_Layer(Prime, LayerID));
+    item->AddVertex({X_Min, Y_Min});
+    item->AddVertex({X_Max, Y_Max});
+    item->fXMinorSpace = x_minor_spacing;
+    item->fXMajorSpace = x_major_spacing;
+    item->fYMinorSpace = y_minor_spacing;
+    item->fYMajorSpace = y_major_spacing;
+    item->fPlotMajorHorz = plot_major_hor;
+    item->fPlotMinorHorz = plot_minor_hor;
+    item->fPlotMajorVert = plot_major_vert;
+    item->fPlotMinorVert = plot_minor_vert;
+    item->fMinorHorz = X_MinorStyle;
+    item->fMajorHorz = X_MajorStyle;
+    item->fMinorVert = Y_MinorStyle;
+    item->fMajorVert = Y_MajorStyle;
+    item->fAutoIntervals = automatic_intervals;
+    Prime->AddItem(item);
+    return item;
+}
+
+TZbDatebar* TZbObjectFactory::Save_Datebar(TGPrime* Prime, std::int64_t LayerID, double p1_x, double p1_y,
+                                           double p2_x, double p2_y, double date1, double date2,
+                                           const LType& LineStyle, TColor label_foreground, bool label_opaque,
+                                           TColor label_background, bool labels_right, double char_size,
+                                           bool labels_parallel, double tick_size, TDateInterval tick_interval,
+                                           TDateInterval label_interval, TColor title_foreground,
+                                           bool title_opaque, TColor title_background, double title_char_size,
+                                           bool title_parallel, const std::string& title, std::int32_t tick_style,
+                                           TDateFormats date_format, const std::string& fontname,
+                                           const std::string& Custom_Format, bool Visible)
+{
+    Note("Save_Datebar", LayerID, p1_x, p1_y, p2_x, p2_y, date1, date2, LineStyle, label_foreground, label_opaque,
+         label_background, labels_right, char_size, labels_parallel, tick_size, tick_interval, label_interval,
+         title_foreground, title_opaque, title_background, title_char_size, title_parallel, title, tick_style,
+         date_format, fontname, Custom_Format, Visible);
+    auto* item = TZbBase::Create<TZbDatebar>(Prime, Resolve_Layer(Prime, LayerID));
+    item->AddVertex({p1_x, p1_y});
+    item->AddVertex({p2_x, p2_y});
+    item->fDate1 = date1;
+    item->fDate2 = date2;
+    item->fLineType = LineStyle;
+    item->fLabelFG = label_foreground;
+    item->fLabelOpaque = label_opaque;
+    item->fLabelBG = label_background;
+    item->fLabelsRight = labels_right;
+    item->fCharSize = char_size;
+    item->fLabelsParallel = labels_parallel;
+    item->fTickSize = tick_size;
+    item->fTickInterval = tick_interval;
+    item->fLabelInterval = label_interval;
+    item->fTitleFG = title_foreground;
+    item->fTitleOpaque = title_opaque;
+    item->fTitleBG = title_background;
+    item->fTitleCharSize = title_char_size;
+    item->fTitleParallel = title_parallel;
+    item->fTitle = title;
+    item->fTickStyle = tick_style;
+    item->fDateFormat = date_format;
+    item->fFontName = fontname;
+    item->fCustomFormat = Custom_Format;
     Prime->AddItem(item);
     return item;
 }

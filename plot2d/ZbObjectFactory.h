@@ -24,6 +24,9 @@ class TZbPolyfill;
 class TZbText;
 class TZbScalebar;
 class TZbRectangle;
+class TZbRaster;
+class TZbGrid;
+class TZbDatebar;
 class TZbCircle;
 class TZbSymbol;
 class TZbRasterSymbol;
@@ -35,6 +38,7 @@ class TZbIndexLegend;
 class TZbPatternLegend;
 class TZbTextTable;
 class TMemoryStream;
+struct TRect;
 
 class TZbFactory_Recorder {
 public:
@@ -93,6 +97,37 @@ public:
                                         const Rectangle_Type& Rectangle, bool fill_background, TColor fill_color,
                                         bool pattern, std::int32_t pat_number, const LType& PatternStyle,
                                         double pat_size, std::int32_t Opacity, bool Visible);
+    // The picture of the file, through Save_Raster_B; nothing when the file is missing, cannot be
+    // read or is empty.
+    static TZbRaster* Save_Raster(TGPrime* Prime, std::int64_t LayerID, const std::string& file_name, double X_Min,
+                                  double Y_Min, double X_Max, double Y_Max, bool clipped,
+                                  const TRect& clipping_rectangle, bool border, const LType& BorderStyle,
+                                  bool Stretch, std::int32_t Opacity, std::int32_t TransparentColor, bool Visible);
+    // Upper-left corner first. Nothing for an empty stream; a picture that cannot be decoded
+    // gives an item without one. A clip rectangle with a negative Left becomes the whole picture.
+    static TZbRaster* Save_Raster_B(TGPrime* Prime, std::int64_t LayerID, const std::string& file_name, double X_Min,
+                                    double Y_Min, double X_Max, double Y_Max, bool clipped,
+                                    const TRect& clipping_rectangle, bool border, const LType& BorderStyle,
+                                    bool Stretch, const TMemoryStream* ms, std::int32_t Opacity,
+                                    std::int32_t TransparentColor, bool Visible);
+    // Lower-left then upper-right. The "X" styles are those of the horizontal lines, the "Y"
+    // styles those of the vertical lines.
+    static TZbGrid* Save_Grid(TGPrime* Prime, std::int64_t LayerID, double X_Min, double X_Max, double Y_Min,
+                              double Y_Max, double x_minor_spacing, double x_major_spacing, double y_minor_spacing,
+                              double y_major_spacing, bool plot_major_hor, bool plot_minor_hor, bool plot_major_vert,
+                              bool plot_minor_vert, const LType& X_MinorStyle, const LType& X_MajorStyle,
+                              const LType& Y_MinorStyle, const LType& Y_MajorStyle, bool automatic_intervals,
+                              bool Visible);
+    // The tick and label increments stay 0.
+    static TZbDatebar* Save_Datebar(TGPrime* Prime, std::int64_t LayerID, double p1_x, double p1_y, double p2_x,
+                                    double p2_y, double date1, double date2, const LType& LineStyle,
+                                    TColor label_foreground, bool label_opaque, TColor label_background,
+                                    bool labels_right, double char_size, bool labels_parallel, double tick_size,
+                                    TDateInterval tick_interval, TDateInterval label_interval,
+                                    TColor title_foreground, bool title_opaque, TColor title_background,
+                                    double title_char_size, bool title_parallel, const std::string& title,
+                                    std::int32_t tick_style, TDateFormats date_format, const std::string& fontname,
+                                    const std::string& Custom_Format, bool Visible);
     // Shape 0 circle, 1 square, 2 triangle, 3 diamond, 4 star.
     static TZbCircle* Save_Circle(TGPrime* Prime, std::int64_t LayerID, double origin_x, double origin_y,
                                   double radius, bool filled, TColor fill_color, bool border,
