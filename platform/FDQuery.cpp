@@ -683,11 +683,11 @@ void TFDQuery::FetchODBC(bool describe, bool wasPrepared)
             else if (s - command_.paramCount_ < static_cast<int>(command_.literals_.size()))
                 st.Bind(slot, command_.literals_[static_cast<size_t>(s - command_.paramCount_)]);
         }
-        st.Execute();
-        const int n = st.ColumnCount();
-        if (n == 0)
+        if (st.ColumnCount() == 0)
             throw EFDException((Name.empty() ? std::string("Query") : Name) +
                                ": the statement returns no rows; run it with ExecSQL: " + sql_);
+        st.Execute();
+        const int n = st.ColumnCount();
         if (describe || FieldDefs().Count() != n) {
             FieldDefs().Clear();
             for (int i = 0; i < n; ++i) {

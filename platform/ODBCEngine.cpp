@@ -386,6 +386,9 @@ TODBCStatement::TODBCStatement(TODBCConnection& connection, std::string_view sql
     std::string text = sql_;
     const SQLRETURN rc = SQLPrepare(stmt_, reinterpret_cast<SQLCHAR*>(text.data()), static_cast<SQLINTEGER>(text.size()));
     if (!Ok(rc)) Check(rc, sql_);
+    // The result's columns are known before it runs, so a query can refuse a statement that
+    // returns none without running it.
+    Describe();
 }
 
 TODBCStatement::~TODBCStatement()

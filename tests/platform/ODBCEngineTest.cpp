@@ -230,6 +230,7 @@ TEST_F(ODBCEngine, DatasetOverAQueryHasTypedFields)
     TFDQuery notRows(&conn_);
     notRows.SetSQL("DELETE FROM {id Wells}");
     EXPECT_THROW(notRows.Open(), EFDException);
+    EXPECT_EQ(conn_.ExecSQLScalar("SELECT COUNT(*) FROM {id Wells}").AsInt64(), 2) << "the refused statement did not run";
 }
 
 TEST_F(ODBCEngine, TransactionsRollBackAndSavepointsUndoOnlyTheirPart)
