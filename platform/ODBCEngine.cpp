@@ -3,6 +3,8 @@
 #include "platform/DbErrors.h"
 #include "platform/FDConnection.h"
 
+#include <QString>
+
 #include <sql.h>
 #include <sqlext.h>
 
@@ -15,6 +17,19 @@ static_assert(sizeof(SQLLEN) == sizeof(long), "bound indicators are kept as long
 namespace {
 
 bool Ok(SQLRETURN rc) { return SQL_SUCCEEDED(rc); }
+
+// Text goes to and from drivers as UTF-16 (SQLWCHAR), whatever the process's locale.
+std::string Utf16Bytes(std::string_view utf8)
+{
+    const QString q = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    return std::string(reinterpret_cast<const char*>(q.utf16()), static_cast<size_t>(q.size()) * sizeof(char16_t));
+}
+
+std::string Utf8FromUtf16Bytes(const std::string& bytes)
+{
+    return QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.data()), static_cast<qsizetype>(bytes.size() / 2))
+        .toStdString();
+}
 
 bool ContainsNoCase(std::string_view text, std::string_view part)
 {
@@ -468,9 +483,11 @@ void TODBCStatement::Execute(int arrayRow)
             sqlType = b.bytes.size() > 8000 ? SQL_LONGVARBINARY : SQL_VARBINARY;
             size = std::max<size_t>(b.bytes.size(), 1);
         } else {
-            b.bytes = v.IsText() ? std::string(v.RawText()) : v.AsString();
-            sqlType = b.bytes.size() > 4000 ? SQL_LONGVARCHAR : SQL_VARCHAR;
-            size = std::max<size_t>(b.bytes.size(), 1);
+            b.bytes = Utf16Bytes(v.IsText() ? v.RawText() : std::string_view(v.AsString()));
+            const size_t units = b.bytes.size() / sizeof(char16_t);
+            cType = SQL_C_WCHAR;
+            sqlType = units > 4000 ? SQL_WLONGVARCHAR : SQL_WVARCHAR;
+            size = std::max<size_t>(units, 1);
         }
         if (b.indicator != SQL_NULL_DATA) {
             if (cType == SQL_C_SBIGINT) {
@@ -554,10 +571,10 @@ TVariant TODBCStatement::Value(int i, TFieldType type)
         type = ftWideString;
     }
     const bool binary = IsBinaryType(type);
-    const SQLSMALLINT cType = binary ? SQL_C_BINARY : SQL_C_CHAR;
-    const SQLLEN terminator = binary ? 0 : 1;
+    const SQLSMALLINT cType = binary ? SQL_C_BINARY : SQL_C_WCHAR;
+    const SQLLEN terminator = binary ? 0 : static_cast<SQLLEN>(sizeof(SQLWCHAR));
     std::string out;
-    char buf[8192];
+    alignas(8) char buf[8192];
     for (;;) {
         const SQLRETURN rc = SQLGetData(stmt_, col, cType, buf, sizeof buf, &ind);
         if (rc == SQL_NO_DATA) break;
@@ -569,6 +586,7 @@ TVariant TODBCStatement::Value(int i, TFieldType type)
         if (rc == SQL_SUCCESS) break;
     }
     if (binary) return TVariant::Bytes(out);
+    out = Utf8FromUtf16Bytes(out);
     if (IsDateTimeType(type)) {
         TDateTime dt = 0;
         // Servers add fractions of a second ("2024-05-01 10:00:00.000"); whole seconds are kept.

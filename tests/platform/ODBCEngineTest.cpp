@@ -155,6 +155,9 @@ TEST_F(ODBCEngine, BoundValuesRowsAffectedAndGeneratedKeys)
     EXPECT_EQ(conn_.GetLastAutoGenValue(), 1);
     EXPECT_EQ(conn_.ExecSQL("INSERT INTO {id Wells} ({id Name}, {id Depth}) VALUES (:Name, :Depth)", {TVariant(nasty), TVariant(7)}), 1);
     EXPECT_EQ(conn_.GetLastAutoGenValue(), 2);
+    const std::string accented = "\xC3\x96lm\xC3\xBChle \xE2\x80\x93 \xE4\xBA\x95";   // Ölmühle – 井
+    EXPECT_EQ(conn_.ExecSQL("INSERT INTO {id Wells} ({id Name}) VALUES (:Name)", {TVariant(accented)}), 1);
+    EXPECT_EQ(conn_.ExecSQLScalar("SELECT {id Name} FROM {id Wells} WHERE {id Name} = :N", {TVariant(accented)}).AsString(), accented);
     EXPECT_EQ(conn_.ExecSQLScalar("SELECT {id Name} FROM {id Wells} WHERE {id Id} = :Id", {TVariant(2)}).AsString(), nasty);
     // A name used twice takes one value; text escapes are bound too.
     EXPECT_EQ(conn_.ExecSQLScalar("SELECT COUNT(*) FROM {id Wells} WHERE {id Name} = :N OR {id Name} = :N OR {id Name} = {s W-1}",
@@ -181,7 +184,7 @@ TEST_F(ODBCEngine, BoundValuesRowsAffectedAndGeneratedKeys)
     EXPECT_EQ(ins.RowsAffected(), 3);
     ins.ParamByName("Name").SetValues(1, TVariant());   // NOT NULL
     EXPECT_THROW(ins.Execute(), EFDDBEngineException);
-    EXPECT_EQ(conn_.ExecSQLScalar("SELECT COUNT(*) FROM {id Wells}").AsInt64(), 5);
+    EXPECT_EQ(conn_.ExecSQLScalar("SELECT COUNT(*) FROM {id Wells}").AsInt64(), 6);
     EXPECT_FALSE(conn_.InTransaction());
 
     // The file holds exactly what was bound, as the sqlite3 shell reads it.
@@ -190,6 +193,7 @@ TEST_F(ODBCEngine, BoundValuesRowsAffectedAndGeneratedKeys)
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0], "W-1|121.5");
     EXPECT_EQ(rows[1], nasty + "|8.0");
+    EXPECT_EQ(Shell(db_, "SELECT Name FROM Wells WHERE Id = 3"), std::vector<std::string>{accented});
 }
 
 TEST_F(ODBCEngine, DatasetOverAQueryHasTypedFields)
