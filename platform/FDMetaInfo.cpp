@@ -89,6 +89,8 @@ std::vector<TFDMetaColumn> ODBCColumns(TODBCConnection& odbc, const std::string&
         const bool nullable = st.Value(10, ftInteger).AsInt64() != 0;
         st.Value(11, ftWideString);   // remarks
         const TVariant def = st.ColumnCount() > 12 ? st.Value(12, ftWideString) : TVariant();
+        // The table argument is a pattern ("_" any character): only the table itself counts.
+        if (!SameTextNoCase(c.TableName, table)) continue;
         c.Position = static_cast<int>(cols.size()) + 1;
         const int length = size.IsNull() ? 0 : static_cast<int>(size.AsInt64());
         const int scale = digits.IsNull() ? 0 : static_cast<int>(digits.AsInt64());
@@ -105,7 +107,7 @@ std::vector<TFDMetaColumn> ODBCColumns(TODBCConnection& odbc, const std::string&
             c.Attributes |= caDefault;
             c.DefaultValue = def.AsString();
         }
-        if (ft == ftFixedWideChar || ft == ftFixedChar) c.Attributes |= caFixedLen;
+        if (sqlType == SQL_CHAR || sqlType == SQL_WCHAR) c.Attributes |= caFixedLen;
         if (IsBlobType(ft)) c.Attributes |= caBlobData;
         else c.Attributes |= caSearchable;
         const std::string upper = UpperCaseText(c.TypeName);

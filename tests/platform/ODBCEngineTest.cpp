@@ -307,6 +307,10 @@ TEST_F(ODBCEngine, MetadataListsTablesColumnsIndexesAndKeys)
     EXPECT_EQ(cols[2].DataType, dtDouble);
     EXPECT_EQ(cols[3].DataType, dtDateTime);
     EXPECT_THROW(GetTableColumns(conn_, "Nothing"), EFDException);
+    conn_.ExecSQL("CREATE TABLE {id Well_} ({id Only} INTEGER)");
+    conn_.GetFieldNames("", "", "Well_", "", fields);
+    EXPECT_EQ(fields, std::vector<std::string>{"Only"}) << "a table name is no pattern";
+    conn_.ExecSQL("DROP TABLE {id Well_}");
 
     std::vector<std::string> keys;
     conn_.GetKeyFieldNames("", "", "Samples", "", keys);
