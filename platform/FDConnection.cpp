@@ -329,7 +329,11 @@ void TFDConnection::StartTransaction()
         if (txDepth_ > 0) {
             name = "vn_sp" + std::to_string(++savepointSerial_);
             switch (odbc_->Dialect()) {
-            case TODBCDialect::odSQLServer: ExecRaw("SAVE TRANSACTION " + name); break;
+            case TODBCDialect::odSQLServer:
+                // With auto-commit off the server opens its transaction only at the first data
+                // statement; a savepoint needs one already.
+                ExecRaw("IF @@TRANCOUNT = 0 BEGIN TRANSACTION; SAVE TRANSACTION " + name);
+                break;
             case TODBCDialect::odSQLite: ExecRaw("SAVEPOINT " + name); break;
             default:
                 RaiseError(EFDException("Nested transactions are not supported by " +
