@@ -110,7 +110,7 @@ public:
     // Moves to the next row: false after the last one.
     bool Fetch();
     // A column of the current row as the field type (ftUnknown: as the column's own type).
-    // Columns are read in order (later columns first reads nothing of earlier ones).
+    // Read the columns of a row in order: a driver may not go back to an earlier one.
     TVariant Value(int i, TFieldType type = ftUnknown);
 
 private:
