@@ -1,6 +1,7 @@
 #include "platform/FDConnection.h"
 
 #include "platform/FDQuery.h"
+#include "platform/ODBCEngine.h"
 #include "platform/SQLPreprocessor.h"
 #include "platform/SQLiteEngine.h"
 
@@ -134,6 +135,7 @@ TFDConnection::~TFDConnection()
         sqlite3_close_v2(db_);
         db_ = nullptr;
     }
+    odbc_.reset();
     for (TFDConnectionClient* c : std::vector<TFDConnectionClient*>(clients_)) c->ConnectionDestroyed();
 }
 
@@ -151,12 +153,12 @@ void TFDConnection::SetConnected(bool on)
 
 void TFDConnection::CheckConnected()
 {
-    if (!db_) Open();
+    if (!Connected()) Open();
 }
 
 void TFDConnection::Open()
 {
-    if (db_) return;
+    if (Connected()) return;
     if (inLogin_) {
         // The login handler opens the connection itself with the credentials it set.
         PhysicalConnect();
@@ -169,11 +171,11 @@ void TFDConnection::Open()
             OnLogin(*this, params_);
         } catch (...) {
             inLogin_ = false;
-            if (db_) PhysicalDisconnect();
+            if (Connected()) PhysicalDisconnect();
             throw;
         }
         inLogin_ = false;
-        if (!db_) PhysicalConnect();
+        if (!Connected()) PhysicalConnect();
     } else if (LoginPrompt && LoginDialog()) {
         std::string user = params_.UserName(), password = params_.Password();
         if (!LoginDialog()(params_.Database(), user, password)) throw EAbort("Login cancelled");
@@ -191,10 +193,14 @@ void TFDConnection::PhysicalConnect()
     const std::string driver = params_.DriverID();
     if (driver.empty()) RaiseError(EFDException("Connection parameter DriverID is not set"), Name);
     const TFDRDBMSKind kind = RDBMSKind();
+    if (kind == mkMSSQL || kind == mkMSAccess) {
+        ConnectODBC();
+        return;
+    }
     if (kind != mkSQLite)
         RaiseError(EFDException("The database driver \"" + driver + "\" is not supported on this system: only SQLite "
-                                "databases can be opened here; SQL Server and MS Access databases need an ODBC "
-                                "driver, which is not installed"),
+                                "databases, and SQL Server and MS Access databases through an installed ODBC driver, "
+                                "can be opened here"),
                    Name);
     const std::string path = params_.Database();
     if (path.empty()) RaiseError(EFDException("Connection parameter Database is not set"), Name);
@@ -248,9 +254,36 @@ void TFDConnection::PhysicalConnect()
     savepoints_.clear();
 }
 
+void TFDConnection::ConnectODBC()
+{
+    const TFDRDBMSKind kind = RDBMSKind();
+    std::string missing;
+    const std::string driver = ChooseODBCDriver(kind, params_.Value("ODBCDriver"), ODBCDriverNames(), missing);
+    if (driver.empty())
+        RaiseError(EFDException("The database driver \"" + params_.DriverID() + "\" (" +
+                                (kind == mkMSAccess ? std::string("MS Access") : std::string("SQL Server")) +
+                                ") is not supported on this system: " + missing),
+                   Name);
+    if (kind == mkMSSQL && params_.Value("Server").empty() && params_.Value("ODBCAdvanced").empty() && params_.Database().empty())
+        RaiseError(EFDException("Connection parameter Server is not set"), Name);
+    if (kind == mkMSAccess && params_.Database().empty())
+        RaiseError(EFDException("Connection parameter Database is not set"), Name);
+    auto odbc = std::make_unique<TODBCConnection>(*this);
+    odbc->Connect(ODBCConnectionString(kind, driver, params_), Name);
+    odbc_ = std::move(odbc);
+    txDepth_ = 0;
+    savepoints_.clear();
+}
+
 void TFDConnection::PhysicalDisconnect()
 {
     for (TFDConnectionClient* c : std::vector<TFDConnectionClient*>(clients_)) c->ConnectionClosing();
+    if (odbc_) {
+        odbc_.reset();
+        txDepth_ = 0;
+        savepoints_.clear();
+        return;
+    }
     if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close_v2(db_);
     db_ = nullptr;
@@ -260,14 +293,18 @@ void TFDConnection::PhysicalDisconnect()
 
 void TFDConnection::Close()
 {
-    if (!db_) return;
+    if (!Connected()) return;
     if (BeforeDisconnect) BeforeDisconnect(*this);
-    if (db_) PhysicalDisconnect();
+    if (Connected()) PhysicalDisconnect();
     if (AfterDisconnect) AfterDisconnect(*this);
 }
 
 void TFDConnection::ExecRaw(const std::string& sql)
 {
+    if (odbc_) {
+        odbc_->ExecDirect(sql, Name);
+        return;
+    }
     char* err = nullptr;
     const int rc = sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &err);
     if (err) sqlite3_free(err);
@@ -286,6 +323,31 @@ void TFDConnection::SyncTransactionState() const
 void TFDConnection::StartTransaction()
 {
     CheckConnected();
+    if (odbc_) {
+        // The outer level turns auto-commit off; inner levels are savepoints where the server has them.
+        std::string name;
+        if (txDepth_ > 0) {
+            name = "vn_sp" + std::to_string(++savepointSerial_);
+            switch (odbc_->Dialect()) {
+            case TODBCDialect::odSQLServer:
+                // With auto-commit off the server opens its transaction only at the first data
+                // statement; a savepoint needs one already.
+                ExecRaw("IF @@TRANCOUNT = 0 BEGIN TRANSACTION; SAVE TRANSACTION " + name);
+                break;
+            case TODBCDialect::odSQLite: ExecRaw("SAVEPOINT " + name); break;
+            default:
+                RaiseError(EFDException("Nested transactions are not supported by " +
+                                        (odbc_->DBMSName().empty() ? std::string("this database") : odbc_->DBMSName()) +
+                                        ": it has no savepoints"),
+                           Name);
+            }
+        } else {
+            odbc_->BeginTransaction(Name);
+        }
+        savepoints_.push_back(name);
+        ++txDepth_;
+        return;
+    }
     SyncTransactionState();
     // Each level is a transaction ("") or a savepoint (its name); a transaction begun by SQL
     // text outside this object is kept and the first level becomes a savepoint inside it.
@@ -299,8 +361,16 @@ void TFDConnection::StartTransaction()
 void TFDConnection::Commit()
 {
     SyncTransactionState();
-    if (!db_ || txDepth_ == 0) RaiseError(EFDException("Cannot commit: no transaction is active"), Name);
+    if (!Connected() || txDepth_ == 0) RaiseError(EFDException("Cannot commit: no transaction is active"), Name);
     const std::string name = savepoints_.back();
+    if (odbc_) {
+        if (name.empty()) odbc_->EndTransaction(true, Name);
+        else if (odbc_->Dialect() == TODBCDialect::odSQLite) ExecRaw("RELEASE " + name);
+        // SQL Server keeps a savepoint until the transaction ends: nothing to release.
+        savepoints_.pop_back();
+        --txDepth_;
+        return;
+    }
     ExecRaw(name.empty() ? std::string("COMMIT") : "RELEASE " + name);
     savepoints_.pop_back();
     --txDepth_;
@@ -309,8 +379,21 @@ void TFDConnection::Commit()
 void TFDConnection::Rollback()
 {
     SyncTransactionState();
-    if (!db_ || txDepth_ == 0) RaiseError(EFDException("Cannot roll back: no transaction is active"), Name);
+    if (!Connected() || txDepth_ == 0) RaiseError(EFDException("Cannot roll back: no transaction is active"), Name);
     const std::string name = savepoints_.back();
+    if (odbc_) {
+        if (name.empty()) {
+            odbc_->EndTransaction(false, Name);
+        } else if (odbc_->Dialect() == TODBCDialect::odSQLServer) {
+            ExecRaw("ROLLBACK TRANSACTION " + name);
+        } else {
+            ExecRaw("ROLLBACK TO " + name);
+            ExecRaw("RELEASE " + name);
+        }
+        savepoints_.pop_back();
+        --txDepth_;
+        return;
+    }
     if (name.empty()) {
         ExecRaw("ROLLBACK");
     } else {
@@ -323,6 +406,7 @@ void TFDConnection::Rollback()
 
 bool TFDConnection::InTransaction() const
 {
+    if (odbc_) return txDepth_ > 0;
     SyncTransactionState();
     return db_ && (txDepth_ > 0 || !sqlite3_get_autocommit(db_));
 }
@@ -334,6 +418,23 @@ int TFDConnection::ExecSQL(const std::string& sql, const std::vector<TVariant>& 
     int total = 0;
     for (const std::string& statement : SplitSQLStatements(sql, RDBMSKind())) {
         const TFDPreprocessedSQL pre = PreprocessSQLForExecution(statement, RDBMSKind());
+        if (odbc_) {
+            TODBCStatement st(*odbc_, pre.Text, Name);
+            const int count = st.BindCount();
+            for (int slot = 1; slot <= count; ++slot) {
+                const size_t s = static_cast<size_t>(slot - 1);
+                if (s < pre.ParamNames.size()) {
+                    size_t index = 0;
+                    while (index < names.size() && !SameTextNoCase(names[index], pre.ParamNames[s])) ++index;
+                    st.Bind(slot, index < params.size() ? params[index] : TVariant());
+                } else if (s - pre.ParamNames.size() < pre.Literals.size()) {
+                    st.Bind(slot, pre.Literals[s - pre.ParamNames.size()]);
+                }
+            }
+            st.Execute();
+            total += st.RowsAffected();
+            continue;
+        }
         TSQLiteStatement st(*this, pre.Text, Name);
         if (st.Empty()) continue;
         const int count = st.BindCount();
@@ -369,6 +470,18 @@ TVariant TFDConnection::ExecSQLScalar(const std::string& sql, const std::vector<
 {
     CheckConnected();
     const TFDPreprocessedSQL pre = PreprocessSQLForExecution(sql, RDBMSKind());
+    if (odbc_) {
+        TODBCStatement st(*odbc_, pre.Text, Name);
+        const int count = st.BindCount();
+        for (int slot = 1; slot <= count; ++slot) {
+            const size_t s = static_cast<size_t>(slot - 1);
+            if (s < pre.ParamNames.size()) st.Bind(slot, s < params.size() ? params[s] : TVariant());
+            else if (s - pre.ParamNames.size() < pre.Literals.size()) st.Bind(slot, pre.Literals[s - pre.ParamNames.size()]);
+        }
+        st.Execute();
+        if (st.ColumnCount() > 0 && st.Fetch()) return st.Value(0);
+        return TVariant();
+    }
     TSQLiteStatement st(*this, pre.Text, Name);
     if (st.Empty()) return TVariant();
     const int count = st.BindCount();
@@ -387,6 +500,24 @@ TVariant TFDConnection::ExecSQLScalar(const std::string& sql, const std::vector<
 
 std::int64_t TFDConnection::GetLastAutoGenValue(const std::string&) const
 {
+    if (odbc_) {
+        // @@IDENTITY rather than SCOPE_IDENTITY(): a prepared insert runs in a scope of its own,
+        // so the next statement's SCOPE_IDENTITY() does not see its key.
+        const char* sql = nullptr;
+        switch (odbc_->Dialect()) {
+        case TODBCDialect::odSQLServer: case TODBCDialect::odAccess: sql = "SELECT @@IDENTITY"; break;
+        case TODBCDialect::odSQLite: sql = "SELECT last_insert_rowid()"; break;
+        default: break;
+        }
+        if (!sql)
+            const_cast<TFDConnection*>(this)->RaiseError(
+                EFDException("The last generated key cannot be read from " + odbc_->DBMSName()), Name);
+        TODBCStatement st(*odbc_, sql, Name);
+        st.Execute();
+        if (!st.Fetch()) return 0;
+        const TVariant v = st.Value(0, ftLargeint);
+        return v.IsNull() ? 0 : v.AsInt64();
+    }
     return db_ ? sqlite3_last_insert_rowid(db_) : 0;
 }
 
@@ -405,6 +536,12 @@ void TFDConnection::RaiseEngineError(int code, const std::string& sql, const std
 }
 
 void TFDConnection::RaiseError(EFDException error, const std::string& initiator)
+{
+    if (OnError) OnError(*this, initiator, error);
+    throw error;
+}
+
+void TFDConnection::RaiseEngineException(EFDDBEngineException error, const std::string& initiator)
 {
     if (OnError) OnError(*this, initiator, error);
     throw error;

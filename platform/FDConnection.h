@@ -5,7 +5,12 @@
 // disconnect, error), nested transactions (the outer one a transaction, inner ones savepoints),
 // direct execution, scalar queries, the last generated key, macro expansion for the kind of
 // database and its metadata. SQLite databases are opened through the sqlite3 library; SQL
-// Server and Access (through ODBC) are not supported on this system and refuse to connect.
+// Server ("MSSQL") and Access ("MSAcc") databases through an ODBC driver of the driver manager,
+// where one is installed (else they refuse to connect, naming the missing driver).
+// ODBC parameters: ODBCDriver (the driver's name in odbcinst.ini; default: the usual drivers of
+// the kind), Server, Database (a database on the server; the file for Access), User_Name,
+// Password, OSAuthent (Yes: a trusted connection), Application, ODBCAdvanced (more
+// "key=value;..." pairs of the connection string).
 // SQLite parameters and their defaults: Database (a file, created when missing, or ":memory:"),
 // OpenMode (CreateUTF8 | ReadWrite | ReadOnly), LockingMode (Normal | Exclusive; the engine's
 // Normal when absent), Synchronous (Off | Normal | Full | Extra; the engine's Full when absent),
@@ -27,6 +32,7 @@
 
 struct sqlite3;
 class TDataSet;
+class TODBCConnection;
 class TFDConnection;
 
 // Connection parameters: "Name=Value" lines, names compared without case.
@@ -95,7 +101,7 @@ public:
     TFDRDBMSKind RDBMSKind() const { return RDBMSKindOfDriver(params_.DriverID()); }
 
     bool LoginPrompt = true;
-    bool Connected() const { return db_ != nullptr; }
+    bool Connected() const { return db_ != nullptr || odbc_ != nullptr; }
     void SetConnected(bool on);
     void Open();
     void Close();
@@ -145,9 +151,12 @@ public:
 
     // For the layer's own classes.
     sqlite3* SQLiteHandle() const { return db_; }
+    // The ODBC connection of an open SQL Server or Access database; null otherwise.
+    TODBCConnection* ODBCConnection() const { return odbc_.get(); }
     void CheckConnected();   // connects when closed
     [[noreturn]] void RaiseEngineError(int code, const std::string& sql, const std::string& initiator, int row = -1);
     [[noreturn]] void RaiseError(EFDException error, const std::string& initiator);
+    [[noreturn]] void RaiseEngineException(EFDDBEngineException error, const std::string& initiator);
     void AddClient(TFDConnectionClient* client);
     void RemoveClient(TFDConnectionClient* client);
     void SetRowsAffected(int n) { rowsAffected_ = n; }
@@ -155,11 +164,13 @@ public:
 private:
     void PhysicalConnect();
     void PhysicalDisconnect();
+    void ConnectODBC();
     void ExecRaw(const std::string& sql);
     void SyncTransactionState() const;
 
     TFDConnectionDefParams params_;
     sqlite3* db_ = nullptr;
+    std::unique_ptr<TODBCConnection> odbc_;
     mutable int txDepth_ = 0;
     int savepointSerial_ = 0;
     std::vector<std::string> savepoints_;

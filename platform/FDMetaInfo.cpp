@@ -1,8 +1,12 @@
 #include "platform/FDMetaInfo.h"
 
 #include "platform/FilterExpression.h"
+#include "platform/ODBCEngine.h"
 #include "platform/SQLPreprocessor.h"
 #include "platform/SQLiteEngine.h"
+
+#include <sql.h>
+#include <sqlext.h>
 
 #include <algorithm>
 
@@ -24,11 +28,195 @@ struct RawTable {
     std::string name;
     bool view = false;
     bool temp = false;
+    bool system = false;
 };
+
+// ---- through ODBC's catalogue calls ----
+
+std::vector<RawTable> ODBCListTables(TODBCConnection& odbc, bool system)
+{
+    TODBCStatement st(odbc, odbc.Owner().Name);
+    st.Tables("%", system ? "TABLE,VIEW,SYSTEM TABLE" : "TABLE,VIEW");
+    std::vector<RawTable> out;
+    while (st.Fetch()) {
+        RawTable t;
+        t.name = st.Value(2, ftWideString).AsString();
+        const std::string type = UpperCaseText(st.Value(3, ftWideString).AsString());
+        t.view = type == "VIEW";
+        t.system = type.find("SYSTEM") != std::string::npos;
+        if (!system && t.system) continue;
+        out.push_back(t);
+    }
+    std::sort(out.begin(), out.end(), [](const RawTable& a, const RawTable& b) { return a.name < b.name; });
+    return out;
+}
+
+std::vector<std::string> ODBCPrimaryKeyColumns(TODBCConnection& odbc, const std::string& table, std::string& pkName)
+{
+    TODBCStatement st(odbc, odbc.Owner().Name);
+    st.PrimaryKeys(table);
+    std::vector<std::pair<int, std::string>> keys;
+    while (st.Fetch()) {
+        const std::string column = st.Value(3, ftWideString).AsString();
+        const int seq = static_cast<int>(st.Value(4, ftInteger).AsInt64());
+        const TVariant name = st.Value(5, ftWideString);
+        if (!name.IsNull()) pkName = name.AsString();
+        keys.emplace_back(seq, column);
+    }
+    std::sort(keys.begin(), keys.end());
+    std::vector<std::string> out;
+    for (auto& k : keys) out.push_back(k.second);
+    return out;
+}
+
+std::vector<TFDMetaColumn> ODBCColumns(TODBCConnection& odbc, const std::string& table)
+{
+    std::string pkName;
+    const std::vector<std::string> pk = ODBCPrimaryKeyColumns(odbc, table, pkName);
+    TODBCStatement st(odbc, odbc.Owner().Name);
+    st.Columns(table);
+    std::vector<TFDMetaColumn> cols;
+    while (st.Fetch()) {
+        TFDMetaColumn c;
+        c.TableName = st.Value(2, ftWideString).AsString();
+        c.ColumnName = st.Value(3, ftWideString).AsString();
+        const int sqlType = static_cast<int>(st.Value(4, ftInteger).AsInt64());
+        c.TypeName = st.Value(5, ftWideString).AsString();
+        const TVariant size = st.Value(6, ftInteger);
+        st.Value(7, ftInteger);   // buffer length
+        const TVariant digits = st.Value(8, ftInteger);
+        st.Value(9, ftInteger);   // radix
+        const bool nullable = st.Value(10, ftInteger).AsInt64() != 0;
+        st.Value(11, ftWideString);   // remarks
+        const TVariant def = st.ColumnCount() > 12 ? st.Value(12, ftWideString) : TVariant();
+        // The table argument is a pattern ("_" any character): only the table itself counts.
+        if (!SameTextNoCase(c.TableName, table)) continue;
+        c.Position = static_cast<int>(cols.size()) + 1;
+        const int length = size.IsNull() ? 0 : static_cast<int>(size.AsInt64());
+        const int scale = digits.IsNull() ? 0 : static_cast<int>(digits.AsInt64());
+        const TFieldType ft = ODBCFieldType(sqlType, length, scale);
+        c.DataType = FieldTypeToDataType(ft);
+        if (IsStringType(ft)) c.Length = length;
+        else if (IsFloatType(ft) || IsIntegerType(ft)) {
+            c.Precision = length;
+            c.Scale = scale;
+        }
+        c.Attributes = caBase;
+        if (nullable) c.Attributes |= caAllowNull;
+        if (!def.IsNull()) {
+            c.Attributes |= caDefault;
+            c.DefaultValue = def.AsString();
+        }
+        if (sqlType == SQL_CHAR || sqlType == SQL_WCHAR) c.Attributes |= caFixedLen;
+        if (IsBlobType(ft)) c.Attributes |= caBlobData;
+        else c.Attributes |= caSearchable;
+        const std::string upper = UpperCaseText(c.TypeName);
+        if (upper.find("IDENTITY") != std::string::npos || upper == "COUNTER" || upper == "AUTOINCREMENT") {
+            c.Attributes |= caAutoInc;
+            c.Attributes &= ~static_cast<std::uint32_t>(caAllowNull);
+        }
+        for (const std::string& k : pk)
+            if (SameTextNoCase(k, c.ColumnName)) c.PrimaryKey = true;
+        cols.push_back(c);
+    }
+    return cols;
+}
+
+std::vector<TFDMetaIndex> ODBCIndexes(TODBCConnection& odbc, const std::string& table)
+{
+    std::string pkName;
+    const std::vector<std::string> pk = ODBCPrimaryKeyColumns(odbc, table, pkName);
+    TODBCStatement st(odbc, odbc.Owner().Name);
+    st.Statistics(table);
+    std::vector<TFDMetaIndex> out;
+    while (st.Fetch()) {
+        st.Value(2, ftWideString);   // table
+        const TVariant nonUnique = st.Value(3, ftInteger);
+        st.Value(4, ftWideString);   // qualifier
+        const TVariant name = st.Value(5, ftWideString);
+        const int type = static_cast<int>(st.Value(6, ftInteger).AsInt64());
+        if (type == SQL_TABLE_STAT || name.IsNull()) continue;
+        const int position = static_cast<int>(st.Value(7, ftInteger).AsInt64());
+        const TVariant column = st.Value(8, ftWideString);
+        const std::string order = st.Value(9, ftWideString).AsString();
+        auto it = std::find_if(out.begin(), out.end(), [&](const TFDMetaIndex& ix) { return ix.IndexName == name.AsString(); });
+        if (it == out.end()) {
+            TFDMetaIndex ix;
+            ix.TableName = table;
+            ix.IndexName = name.AsString();
+            ix.IndexType = nonUnique.AsInt64() == 0 ? 1 : 0;
+            out.push_back(ix);
+            it = out.end() - 1;
+        }
+        TFDMetaIndexField f;
+        f.ColumnName = column.IsNull() ? std::string("<expression>") : column.AsString();
+        f.Position = position > 0 ? position : static_cast<int>(it->Fields.size()) + 1;
+        f.SortOrder = order == "D" ? 'D' : 'A';
+        it->Fields.push_back(f);
+    }
+    for (auto& ix : out) {
+        std::sort(ix.Fields.begin(), ix.Fields.end(), [](const auto& a, const auto& b) { return a.Position < b.Position; });
+        if (!pkName.empty() && SameTextNoCase(ix.IndexName, pkName)) {
+            ix.IndexType = 2;
+            ix.ConstraintName = ix.IndexName;
+        }
+    }
+    return out;
+}
+
+std::string ODBCRuleName(const TVariant& rule)
+{
+    if (rule.IsNull()) return std::string();
+    switch (rule.AsInt64()) {
+    case SQL_CASCADE: return "CASCADE";
+    case SQL_RESTRICT: return "RESTRICT";
+    case SQL_SET_NULL: return "SET NULL";
+    case SQL_SET_DEFAULT: return "SET DEFAULT";
+    default: return "NO ACTION";
+    }
+}
+
+std::vector<TFDMetaForeignKey> ODBCForeignKeys(TODBCConnection& odbc, const std::string& table)
+{
+    TODBCStatement st(odbc, odbc.Owner().Name);
+    st.ForeignKeys(table);
+    std::vector<TFDMetaForeignKey> out;
+    while (st.Fetch()) {
+        const std::string pkTable = st.Value(2, ftWideString).AsString();
+        const std::string pkColumn = st.Value(3, ftWideString).AsString();
+        st.Value(6, ftWideString);   // the table asked for
+        const std::string fkColumn = st.Value(7, ftWideString).AsString();
+        const int seq = static_cast<int>(st.Value(8, ftInteger).AsInt64());
+        const std::string update = ODBCRuleName(st.Value(9, ftInteger));
+        const std::string del = ODBCRuleName(st.Value(10, ftInteger));
+        const TVariant fkName = st.Value(11, ftWideString);
+        std::string name = fkName.IsNull() || fkName.AsString().empty() ? std::string() : fkName.AsString();
+        auto it = out.end();
+        if (!name.empty())
+            it = std::find_if(out.begin(), out.end(), [&](const TFDMetaForeignKey& k) { return k.FKeyName == name; });
+        else if (seq > 1 && !out.empty())
+            it = out.end() - 1;   // unnamed keys arrive column by column
+        if (it == out.end()) {
+            TFDMetaForeignKey k;
+            k.TableName = table;
+            k.FKeyName = name.empty() ? "FK_" + table + "_" + std::to_string(out.size()) : name;
+            k.PKeyTableName = pkTable;
+            k.UpdateRule = update;
+            k.DeleteRule = del;
+            out.push_back(k);
+            it = out.end() - 1;
+        }
+        it->Fields.push_back({fkColumn, pkColumn, seq > 0 ? seq : static_cast<int>(it->Fields.size()) + 1});
+    }
+    for (auto& k : out)
+        std::sort(k.Fields.begin(), k.Fields.end(), [](const auto& a, const auto& b) { return a.Position < b.Position; });
+    return out;
+}
 
 std::vector<RawTable> ListTables(TFDConnection& conn, bool system)
 {
     CheckSQLite(conn);
+    if (TODBCConnection* odbc = conn.ODBCConnection()) return ODBCListTables(*odbc, system);
     std::vector<RawTable> out;
     for (int pass = 0; pass < 2; ++pass) {
         const char* sql = pass == 0 ? "SELECT name, type FROM sqlite_master WHERE type IN ('table', 'view') ORDER BY name"
@@ -58,6 +246,11 @@ bool TableExistsIn(TFDConnection& conn, const std::string& table)
 std::vector<TFDMetaColumn> GetTableColumns(TFDConnection& conn, const std::string& table)
 {
     CheckSQLite(conn);
+    if (TODBCConnection* odbc = conn.ODBCConnection()) {
+        std::vector<TFDMetaColumn> cols = ODBCColumns(*odbc, table);
+        if (cols.empty() && !TableExistsIn(conn, table)) throw EFDException("Table or view \"" + table + "\" does not exist");
+        return cols;
+    }
     std::vector<TFDMetaColumn> cols;
     int pkCount = 0;
     {
@@ -105,6 +298,7 @@ std::vector<TFDMetaColumn> GetTableColumns(TFDConnection& conn, const std::strin
 std::vector<TFDMetaIndex> GetTableIndexes(TFDConnection& conn, const std::string& table)
 {
     CheckSQLite(conn);
+    if (TODBCConnection* odbc = conn.ODBCConnection()) return ODBCIndexes(*odbc, table);
     std::vector<TFDMetaIndex> out;
     {
         TSQLiteStatement st(conn, "PRAGMA index_list(" + Quoted(table) + ")", conn.Name);
@@ -141,6 +335,15 @@ TFDMetaIndex GetPrimaryKey(TFDConnection& conn, const std::string& table)
     TFDMetaIndex pk;
     pk.TableName = table;
     pk.IndexType = 2;
+    if (TODBCConnection* odbc = conn.ODBCConnection()) {
+        std::string name;
+        const std::vector<std::string> columns = ODBCPrimaryKeyColumns(*odbc, table, name);
+        if (columns.empty()) return pk;
+        pk.IndexName = name.empty() ? "PK_" + table : name;
+        pk.ConstraintName = pk.IndexName;
+        for (size_t i = 0; i < columns.size(); ++i) pk.Fields.push_back({columns[i], static_cast<int>(i) + 1, 'A'});
+        return pk;
+    }
     std::vector<std::pair<int, std::string>> keys;
     TSQLiteStatement st(conn, "PRAGMA table_info(" + Quoted(table) + ")", conn.Name);
     while (st.Step())
@@ -156,6 +359,7 @@ TFDMetaIndex GetPrimaryKey(TFDConnection& conn, const std::string& table)
 std::vector<TFDMetaForeignKey> GetForeignKeys(TFDConnection& conn, const std::string& table)
 {
     CheckSQLite(conn);
+    if (TODBCConnection* odbc = conn.ODBCConnection()) return ODBCForeignKeys(*odbc, table);
     std::vector<TFDMetaForeignKey> out;
     TSQLiteStatement st(conn, "PRAGMA foreign_key_list(" + Quoted(table) + ")", conn.Name);
     while (st.Step()) {
@@ -198,7 +402,7 @@ void TFDConnection::GetTableNames(const std::string&, const std::string&, const 
 {
     list.clear();
     for (const RawTable& t : ListTables(*this, (scopes & osSystem) != 0)) {
-        const bool isSystem = t.name.rfind("sqlite_", 0) == 0;
+        const bool isSystem = t.system || t.name.rfind("sqlite_", 0) == 0;
         if (isSystem && !(scopes & osSystem)) continue;
         if (!isSystem && !(scopes & (osMy | osOther))) continue;
         const bool wanted = t.temp ? (kinds & tkTempTable) != 0 : (t.view ? (kinds & tkView) != 0 : (kinds & tkTable) != 0);
@@ -239,6 +443,15 @@ void TFDConnection::GetCatalogNames(const std::string& pattern, std::vector<std:
 {
     CheckConnected();
     list.clear();
+    if (odbc_) {
+        TODBCStatement st(*odbc_, Name);
+        st.Catalogs();
+        while (st.Fetch()) {
+            const std::string name = st.Value(0, ftWideString).AsString();
+            if (!name.empty() && NameMatches(name, pattern)) list.push_back(name);
+        }
+        return;
+    }
     TSQLiteStatement st(*this, "PRAGMA database_list", Name);
     while (st.Step()) {
         const std::string name = st.RawValue(1).AsString();
@@ -278,7 +491,7 @@ void TFDMetaInfoQuery::InternalOpen()
         integer("TABLE_TYPE");
         integer("TABLE_SCOPE");
         for (const RawTable& t : ListTables(*Connection, (ObjectScopes & osSystem) != 0)) {
-            const bool isSystem = t.name.rfind("sqlite_", 0) == 0;
+            const bool isSystem = t.system || t.name.rfind("sqlite_", 0) == 0;
             const TFDPhysTableKind kind = t.temp ? tkTempTable : (t.view ? tkView : tkTable);
             if (!(TableKinds & kind) || !NameMatches(t.name, Wildcard)) continue;
             if (isSystem ? !(ObjectScopes & osSystem) : !(ObjectScopes & (osMy | osOther))) continue;

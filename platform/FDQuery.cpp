@@ -1,6 +1,7 @@
 #include "platform/FDQuery.h"
 
 #include "platform/SQLPreprocessor.h"
+#include "platform/ODBCEngine.h"
 #include "platform/SQLiteEngine.h"
 
 #include <sqlite3.h>
@@ -50,6 +51,9 @@ UpdateTarget MakeTarget(TFDConnection* conn, const std::string& updateTable, con
                         const TDataSet& dataSet, const TFDUpdateOptions& options, TUpdateMode mode,
                         const std::string& initiator)
 {
+    if (conn && conn->ODBCConnection())
+        throw EFDException(initiator + ": rows of SQL Server and MS Access queries are written with SQL statements; "
+                                       "the dataset's rows cannot be edited");
     UpdateTarget t;
     t.conn = conn;
     t.mode = mode;
@@ -284,6 +288,7 @@ TFDCommand::TFDCommand(TFDConnection* connection) { SetConnection(connection); }
 TFDCommand::~TFDCommand()
 {
     statement_.reset();
+    odbcStatement_.reset();
     if (connection_) connection_->RemoveClient(this);
 }
 
@@ -299,6 +304,7 @@ void TFDCommand::SetConnection(TFDConnection* connection)
 void TFDCommand::ConnectionDestroyed()
 {
     statement_.reset();
+    odbcStatement_.reset();
     connection_ = nullptr;
 }
 
@@ -311,10 +317,22 @@ void TFDCommand::SetCommandText(const std::string& sql)
 
 void TFDCommand::Prepare()
 {
-    if (statement_) return;
+    if (Prepared()) return;
     if (!connection_) throw EFDException((Name.empty() ? std::string("Command") : Name) + ": no connection");
     connection_->CheckConnected();
     const TFDPreprocessedSQL pre = PreprocessSQLForExecution(sql_, connection_->RDBMSKind());
+    if (TODBCConnection* odbc = connection_->ODBCConnection()) {
+        const size_t statements = SplitSQLStatements(sql_, connection_->RDBMSKind()).size();
+        if (statements == 0)
+            throw EFDException((Name.empty() ? std::string("Command") : Name) + ": the command text holds no statement");
+        if (statements > 1)
+            throw EFDException((Name.empty() ? std::string("Command") : Name) +
+                               ": a command runs one statement; run scripts of several through the connection or a script");
+        paramCount_ = static_cast<int>(pre.ParamNames.size());
+        literals_ = pre.Literals;
+        odbcStatement_ = std::make_unique<TODBCStatement>(*odbc, pre.Text, Name);
+        return;
+    }
     auto st = std::make_unique<TSQLiteStatement>(*connection_, pre.Text, Name);
     if (st->Empty()) throw EFDException((Name.empty() ? std::string("Command") : Name) + ": the command text holds no statement");
     if (!SplitSQLStatements(st->Tail(), mkSQLite).empty())
@@ -328,6 +346,7 @@ void TFDCommand::Prepare()
 void TFDCommand::Unprepare()
 {
     statement_.reset();
+    odbcStatement_.reset();
 }
 
 std::string TFDCommand::SQLText() const
@@ -338,12 +357,16 @@ std::string TFDCommand::SQLText() const
 void TFDCommand::Execute(int times, int offset)
 {
     Prepare();
-    TSQLiteStatement& st = *statement_;
     const int rows = params_.ArraySize();
     if (times <= 0) times = rows;
     if (times > rows || offset < 0 || offset >= std::max(times, 1))
         throw EFDException((Name.empty() ? std::string("Command") : Name) + ": array rows " + std::to_string(offset) +
                            " to " + std::to_string(times - 1) + " are outside the " + std::to_string(rows) + " parameter rows");
+    if (odbcStatement_) {
+        ExecuteODBC(rows, times, offset);
+        return;
+    }
+    TSQLiteStatement& st = *statement_;
     const int slots = st.BindCount();
     auto bindRow = [&](int row) {
         for (int slot = 1; slot <= slots; ++slot) {
@@ -385,6 +408,52 @@ void TFDCommand::Execute(int times, int offset)
             connection_->Rollback();
         } catch (...) {
             // The engine may have ended the transaction itself; the original error matters.
+        }
+        throw;
+    }
+    rowsAffected_ = total;
+    connection_->SetRowsAffected(total);
+}
+
+void TFDCommand::ExecuteODBC(int rows, int times, int offset)
+{
+    TODBCStatement& st = *odbcStatement_;
+    const int slots = st.BindCount();
+    auto bindRow = [&](int row) {
+        for (int slot = 1; slot <= slots; ++slot) {
+            const int s = slot - 1;
+            if (s < paramCount_) {
+                const TFDParam& p = params_[s];
+                st.Bind(slot, p.Values(p.ArraySize() > 1 ? row : 0), p.DataType);
+            } else if (s - paramCount_ < static_cast<int>(literals_.size())) {
+                st.Bind(slot, literals_[static_cast<size_t>(s - paramCount_)]);
+            }
+        }
+    };
+    if (rows == 1 && times == 1) {
+        bindRow(0);
+        st.Execute();
+        st.Reset();
+        rowsAffected_ = st.RowsAffected();
+        connection_->SetRowsAffected(rowsAffected_);
+        return;
+    }
+    connection_->StartTransaction();
+    int total = 0;
+    try {
+        for (int row = offset; row < times; ++row) {
+            bindRow(row);
+            st.Execute(row);
+            total += st.RowsAffected();
+        }
+        st.Reset();
+        connection_->Commit();
+    } catch (...) {
+        st.Reset();
+        try {
+            connection_->Rollback();
+        } catch (...) {
+            // The original error matters more than a failed rollback.
         }
         throw;
     }
@@ -512,6 +581,10 @@ void TFDQuery::Fetch(bool describe)
     const bool wasPrepared = command_.Prepared();
     command_.Name = Name;
     command_.Prepare();
+    if (command_.odbcStatement_) {
+        FetchODBC(describe, wasPrepared);
+        return;
+    }
     TSQLiteStatement& st = *command_.statement_;
     st.Reset();
     const int slots = st.BindCount();
@@ -588,6 +661,59 @@ void TFDQuery::Fetch(bool describe)
             for (int c = 0; c < n; ++c) SetStoreCell(rec, c, st.Value(c, types[static_cast<size_t>(c)]));
             ++rows;
             hasRow = st.Step();
+        }
+        rowsAffected_ = rows;
+        st.Reset();
+    } catch (...) {
+        st.Reset();
+        if (!wasPrepared) command_.Unprepare();
+        throw;
+    }
+    if (!wasPrepared) command_.Unprepare();
+}
+
+void TFDQuery::FetchODBC(bool describe, bool wasPrepared)
+{
+    TODBCStatement& st = *command_.odbcStatement_;
+    try {
+        const int slots = st.BindCount();
+        for (int slot = 1; slot <= slots; ++slot) {
+            const int s = slot - 1;
+            if (s < command_.paramCount_) st.Bind(slot, params_[s].Value(), params_[s].DataType);
+            else if (s - command_.paramCount_ < static_cast<int>(command_.literals_.size()))
+                st.Bind(slot, command_.literals_[static_cast<size_t>(s - command_.paramCount_)]);
+        }
+        if (st.ColumnCount() == 0)
+            throw EFDException((Name.empty() ? std::string("Query") : Name) +
+                               ": the statement returns no rows; run it with ExecSQL: " + sql_);
+        st.Execute();
+        const int n = st.ColumnCount();
+        if (describe || FieldDefs().Count() != n) {
+            FieldDefs().Clear();
+            for (int i = 0; i < n; ++i) {
+                std::string name = st.ColumnName(i);
+                if (name.empty()) name = "COLUMN" + std::to_string(i + 1);
+                const std::string base = name;
+                for (int k = 1; FieldDefs().IndexOf(name) >= 0; ++k) name = base + "_" + std::to_string(k);
+                const TFieldType type = st.ColumnType(i);
+                TFieldDef& d = FieldDefs().Add(name, type, IsStringType(type) ? st.ColumnSize(i) : 0);
+                if (type == ftFMTBcd || type == ftBCD) {
+                    d.Precision = st.ColumnSize(i);
+                }
+                d.FixedLen = st.ColumnFixedLength(i);
+                // Rows of these databases are changed by statements, not through the dataset.
+                d.ReadOnly = true;
+                d.ProviderFlags = 0;
+            }
+        }
+        ResetStore(FieldDefs().Count());
+        std::vector<TFieldType> types;
+        for (const TFieldDef& d : FieldDefs()) types.push_back(d.DataType);
+        int rows = 0;
+        while (st.Fetch()) {
+            const int rec = NewStoreRecord();
+            for (int c = 0; c < n; ++c) SetStoreCell(rec, c, st.Value(c, types[static_cast<size_t>(c)]));
+            ++rows;
         }
         rowsAffected_ = rows;
         st.Reset();

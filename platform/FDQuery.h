@@ -15,6 +15,7 @@
 #include <vector>
 
 class TSQLiteStatement;
+class TODBCStatement;
 
 enum class TParamType { ptUnknown, ptInput, ptOutput, ptInputOutput, ptResult };
 using enum TParamType;
@@ -107,7 +108,7 @@ public:
 
     void Prepare();
     void Unprepare();
-    bool Prepared() const { return statement_ != nullptr; }
+    bool Prepared() const { return statement_ != nullptr || odbcStatement_ != nullptr; }
     // Runs the statement: once, or for `times` array rows from `offset` (0: every row of
     // Params.ArraySize) in one transaction (a savepoint inside the caller's transaction). A
     // failing row undoes the whole array and raises the engine's error naming the row.
@@ -121,10 +122,12 @@ public:
 
 private:
     friend class TFDQuery;
+    void ExecuteODBC(int rows, int times, int offset);
     TFDConnection* connection_ = nullptr;
     std::string sql_;
     TFDParams params_;
     std::unique_ptr<TSQLiteStatement> statement_;
+    std::unique_ptr<TODBCStatement> odbcStatement_;
     int paramCount_ = 0;
     std::vector<TVariant> literals_;
     int rowsAffected_ = 0;
@@ -182,6 +185,7 @@ protected:
 private:
     friend class TDataSetProvider;
     void Fetch(bool describe);
+    void FetchODBC(bool describe, bool wasPrepared);
 
     TFDConnection* connection_ = nullptr;
     TFDCommand command_;

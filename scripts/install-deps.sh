@@ -9,6 +9,8 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6opengl6-dev libqt6svg6 qt6-image-formats-plugins
   libgl-dev libglu1-mesa-dev libgl1-mesa-dri
   libsqlite3-dev sqlite3
+  unixodbc-dev unixodbc
+  libsqliteodbc
   libpugixml-dev libzip-dev zlib1g-dev
   libgdal-dev gdal-bin libproj-dev proj-bin proj-data libnetcdf-dev
   libeigen3-dev libnanoflann-dev libsodium-dev
