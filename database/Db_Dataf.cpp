@@ -7,6 +7,7 @@
 #include "platform/Dialogs.h"
 #include "platform/IniFile.h"
 #include "settings/DbPassword.h"
+#include "platform/ODBCEngine.h"
 #include "settings/Logger.h"
 #include "settings/ProjectData.h"
 
@@ -565,8 +566,13 @@ std::string TDBBaseData::Report()
     if (Conn) {
         r += "\rConnection Params:";
         const TFDConnectionDefParams& p = Conn->Params();
-        for (int i = 0; i < p.Count(); ++i)
-            r += "\r" + p.Name(i) + "=" + (Same_Text(p.Name(i), "Password") ? std::string() : p.ValueFromIndex(i));
+        for (int i = 0; i < p.Count(); ++i) {
+            // Extra ODBC keys may carry a password of their own.
+            const std::string value = Same_Text(p.Name(i), "Password")     ? std::string()
+                                      : Same_Text(p.Name(i), "ODBCAdvanced") ? MaskedODBCConnectionString(p.ValueFromIndex(i))
+                                                                             : p.ValueFromIndex(i);
+            r += "\r" + p.Name(i) + "=" + value;
+        }
     }
     return r;
 }

@@ -224,7 +224,8 @@ TEST_F(DbBaseData, FoundDatabaseIsRenamedOnlyWhenTheRenameWorks)
 TEST_F(DbBaseData, StoredPasswordIsSealedAndNeverReported)
 {
     Touch("old.sqlite");
-    Settings("[CONNPARAMS]\nDriverID=SQLite\nDatabase=" + folder + "/old.sqlite\nUser_Name=ann\nPassword=s3cret\n");
+    Settings("[CONNPARAMS]\nDriverID=SQLite\nDatabase=" + folder +
+             "/old.sqlite\nUser_Name=ann\nPassword=s3cret\nODBCAdvanced=Encrypt=yes;PWD=odbc5ecret\n");
     TScriptedDialogs dialogs;
     dialogs.Expect(TDialogKind::dkTask, "", 101);
     dialogs.Expect(TDialogKind::dkTask, "", 101);
@@ -238,6 +239,8 @@ TEST_F(DbBaseData, StoredPasswordIsSealedAndNeverReported)
     EXPECT_EQ((fs::status(Password_Key_File()).permissions() & (fs::perms::group_all | fs::perms::others_all)), fs::perms::none);
     EXPECT_EQ(data.Report().find("s3cret"), std::string::npos);
     EXPECT_NE(data.Report().find("\rPassword=\r"), std::string::npos) << "the password line has no value";
+    EXPECT_EQ(data.Report().find("odbc5ecret"), std::string::npos) << "nor an ODBC password among the extra keys";
+    EXPECT_NE(data.Report().find("\rODBCAdvanced=Encrypt=yes;PWD="), std::string::npos) << data.Report();
     EXPECT_NE(data.Report().find("\rConnection Params:\rDriverID=SQLite"), std::string::npos) << data.Report();
 
     TDBBaseData again(folder);
