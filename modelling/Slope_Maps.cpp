@@ -4,7 +4,7 @@
 #include "gridding/VN_Grid.h"
 #include "modelling/Cell_Maps.h"
 #include "modelling/Model_Checks.h"
-#include "modelling/Slope_Aspect.h"
+#include "modelling/Slope_Grids.h"
 #include "plot2d/ZbObjectFactory.h"
 #include "settings/Logger.h"
 #include "settings/Settings.h"

@@ -1,4 +1,4 @@
-#include "modelling/Slope_Aspect.h"
+#include "modelling/Slope_Grids.h"
 
 #include "gridding/VN_Grid.h"
 #include "tests/gridding/Model_Test_Support.h"

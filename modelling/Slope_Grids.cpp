@@ -1,4 +1,4 @@
-#include "modelling/Slope_Aspect.h"
+#include "modelling/Slope_Grids.h"
 
 #include "core/Geometry.h"
 #include "core/Geometry_Shapes.h"
