@@ -6,31 +6,15 @@
 #include "gridding/VN_Grid.h"
 #include "settings/Logger.h"
 #include "settings/Settings.h"
+#include "gridding/Method_Support.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-int Point_Count(const TParticles& P)
-{
-    const std::size_t n = static_cast<std::size_t>(std::max(P.Population, 0));
-    return static_cast<int>(std::min({n, P.X3.Dat.size(), P.Y3.Dat.size(), P.Z3.Dat.size()}));
-}
-
-void Size_Nodes(TVN_Grid& grid, double value)
-{
-    grid.Data.Resize(grid.X_Nodes, grid.Y_Nodes);
-    for (int x = 0; x < grid.X_Nodes; ++x)
-        for (int y = 0; y < grid.Y_Nodes; ++y) grid.Data[x][y] = value;
-}
-
-}  // namespace
-
 void Interpolate_Closest_Point(TVN_Grid& grid, const TParticles& P, bool Faulted)
 {
     grid.MetaData.push_back("Method: Closest Point");
-    const int n = Point_Count(P);
+    const int n = XYZ_Point_Count(P);
     // The tree covers the grid and every point: a point beyond the grid's edge can still be
     // the nearest one of the border nodes.
     double xmin = grid.X_Min, xmax = grid.X_Min + (grid.X_Nodes - 1) * grid.X_Spacing;
@@ -47,7 +31,7 @@ void Interpolate_Closest_Point(TVN_Grid& grid, const TParticles& P, bool Faulted
     for (int i = 0; i < n; ++i) tree.AddPoint(TXY{P.X3.Dat[i], P.Y3.Dat[i]}, P.Z3.Dat[i]);
 
     Current_Logger->Add("Interpolating node values using closest-point algorithm ...");
-    Size_Nodes(grid, 0.0);
+    Fill_Grid_Nodes(grid, 0.0);
     for (int x = 0; x < grid.X_Nodes; ++x) {
         const double xn = grid.X_Global(x);
         for (int y = 0; y < grid.Y_Nodes; ++y) {
@@ -69,8 +53,8 @@ void Interpolate_Distance_To_Closest_Point(TVN_Grid& grid, const TParticles& P, 
 {
     Current_Logger->Add("Interpolating node values using distance-to-point algorithm ...");
     grid.MetaData.push_back("Method: Distance To Point");
-    Size_Nodes(grid, No_Data_Value);
-    const int n = Point_Count(P);
+    Fill_Grid_Nodes(grid, No_Data_Value);
+    const int n = XYZ_Point_Count(P);
     for (int x = 0; x < grid.X_Nodes; ++x) {
         const double xn = grid.X_Global(x);
         for (int y = 0; y < grid.Y_Nodes; ++y) {
@@ -94,8 +78,8 @@ void Interpolate_Frequency(TVN_Grid& grid, const TParticles& P, int Algorithm)
 {
     Current_Logger->Add("Interpolating node values using frequency algorithm ...");
     grid.MetaData.push_back(Algorithm == 11 ? "Method: Cumulative Frequency" : "Method: Sample Density");
-    Size_Nodes(grid, 0.0);
-    const int n = Point_Count(P);
+    Fill_Grid_Nodes(grid, 0.0);
+    const int n = XYZ_Point_Count(P);
     for (int x = 0; x < grid.X_Nodes; ++x) {
         const double x0 = grid.X_Global(x) - grid.X_Spacing / 2, x1 = x0 + grid.X_Spacing;
         for (int y = 0; y < grid.Y_Nodes; ++y) {
@@ -116,8 +100,8 @@ void Interpolate_Radial_Count(TVN_Grid& grid, const TParticles& P, bool Faulted)
     Current_Logger->Add("Interpolating node values using radial count algorithm ...");
     grid.MetaData.push_back("Method: Radial Count");
     const double radius = grid.X_Spacing * Read_Opt_Float("RADIAL_COUNT", "RADIUS", 0.0);
-    Size_Nodes(grid, 0.0);
-    const int n = Point_Count(P);
+    Fill_Grid_Nodes(grid, 0.0);
+    const int n = XYZ_Point_Count(P);
     for (int x = 0; x < grid.X_Nodes; ++x) {
         const double xn = grid.X_Global(x);
         for (int y = 0; y < grid.Y_Nodes; ++y) {

@@ -12,6 +12,7 @@
 #include "settings/Format_Args.h"
 #include "settings/Logger.h"
 #include "settings/Settings.h"
+#include "gridding/Method_Support.h"
 
 #include <algorithm>
 #include <climits>
@@ -26,19 +27,6 @@ TDW_Sector_Table_Reader& Reader()
 {
     static TDW_Sector_Table_Reader reader;
     return reader;
-}
-
-int Point_Count(const TParticles& P)
-{
-    const std::size_t n = static_cast<std::size_t>(std::max(P.Population, 0));
-    return static_cast<int>(std::min({n, P.X3.Dat.size(), P.Y3.Dat.size(), P.Z3.Dat.size()}));
-}
-
-void Size_Nodes(TVN_Grid& grid, double value)
-{
-    grid.Data.Resize(grid.X_Nodes, grid.Y_Nodes);
-    for (int x = 0; x < grid.X_Nodes; ++x)
-        for (int y = 0; y < grid.Y_Nodes; ++y) grid.Data[x][y] = value;
 }
 
 }  // namespace
@@ -60,8 +48,8 @@ void DW_Weighting_Pass(TVN_Grid& grid, const TParticles& P, bool Faulted, double
         if (reference < 0) reference += 360;
         span = 180;
     }
-    Size_Nodes(grid, No_Data_Value);
-    const int n = Point_Count(P);
+    Fill_Grid_Nodes(grid, No_Data_Value);
+    const int n = XYZ_Point_Count(P);
     for (int x = 0; x < grid.X_Nodes; ++x) {
         const double xn = grid.X_Global(x);
         for (int y = 0; y < grid.Y_Nodes; ++y) {
@@ -116,8 +104,8 @@ bool DW_Sector_Table_Pass(TVN_Grid& grid, const TParticles& P, bool Faulted, con
     }
     if (rows.size() > 36) rows.resize(36);
     Current_Logger->Add("Interpolating node values ...");
-    Size_Nodes(grid, No_Data_Value);
-    const int n = Point_Count(P);
+    Fill_Grid_Nodes(grid, No_Data_Value);
+    const int n = XYZ_Point_Count(P);
     for (int x = 0; x < grid.X_Nodes; ++x) {
         const double xn = grid.X_Global(x);
         for (int y = 0; y < grid.Y_Nodes; ++y) {
@@ -222,7 +210,7 @@ bool Interpolate_Dip_Direction(TVN_Grid& grid, const TParticles& P, bool Faulted
         Read_Opt_Bool("SD_TO_GRID", "USE_ALL", false) ? INT_MAX : Read_Opt_Int("SD_TO_GRID", "MAX_POINTS", 0);
 
     Current_Logger->Add("Generating planes...");
-    const int n = Point_Count(P);
+    const int n = XYZ_Point_Count(P);
     std::vector<TStruct> planes;
     struct TPlain {
         double x, y, z;
@@ -245,7 +233,7 @@ bool Interpolate_Dip_Direction(TVN_Grid& grid, const TParticles& P, bool Faulted
     }
 
     Current_Logger->Add("Interpolating node values ...");
-    Size_Nodes(grid, No_Data_Value);
+    Fill_Grid_Nodes(grid, No_Data_Value);
     std::vector<TDataRec> found;
     double xn = grid.X_Min;
     for (int x = 0; x < grid.X_Nodes; ++x, xn += grid.X_Spacing) {

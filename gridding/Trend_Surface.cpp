@@ -9,6 +9,7 @@
 #include "gridding/Model_Reports.h"
 #include "settings/Devavu.h"
 #include "settings/Logger.h"
+#include "gridding/Method_Support.h"
 
 #include <cmath>
 #include <new>
@@ -63,18 +64,12 @@ TChannel_Range Range_Of(TReal_Particles& c)
     return {c.Min, 1 / (c.Max - c.Min)};
 }
 
-int Count_Of(const TParticles& P)
-{
-    const std::size_t n = static_cast<std::size_t>(std::max(P.Population, 0));
-    return static_cast<int>(std::min({n, P.X3.Dat.size(), P.Y3.Dat.size(), P.Z3.Dat.size()}));
-}
-
 // Least squares of the order over normalised points into coefficient[1..n]; false after error
 // 1040 on a zero pivot. Gauss-Jordan without row exchanges.
 bool Fit(const TParticles& P, int order, double* coefficient, double& correlation)
 {
     const int n = Terms_Of(order);
-    const int N = Count_Of(P);
+    const int N = XYZ_Point_Count(P);
     std::vector<std::vector<double>> A(n + 1, std::vector<double>(n + 1, 0.0));
     std::vector<double> b(n + 1, 0.0), t;
     for (int i = 0; i < N; ++i) {
@@ -169,7 +164,7 @@ bool Trend_Object::Generate_Polynomials()
     X_Min_ = rx.min, X_Scaler = rx.scaler;
     Y_Min_ = ry.min, Y_Scaler = ry.scaler;
     Z_Min_ = rz.min, Z_Scaler = rz.scaler;
-    const int N = Count_Of(Particles);
+    const int N = XYZ_Point_Count(Particles);
     for (int i = 0; i < N; ++i) {
         Particles.X3.Dat[i] = X_Normalized(Particles.X3.Dat[i]);
         Particles.Y3.Dat[i] = Y_Normalized(Particles.Y3.Dat[i]);
@@ -211,7 +206,7 @@ bool Trend_Object::Change_Z_Values_To_Residuals(int Order)
 {
     if (Order == 0) Order = Best_Order();
     if (Order <= 0 || Order > Max_Order) return false;
-    const int N = Count_Of(Particles);
+    const int N = XYZ_Point_Count(Particles);
     for (int i = 0; i < N; ++i) {
         const double p = Evaluate(Order, Stats[Order].Coefficient.data(), X_Normalized(Particles.X3.Dat[i]),
                                   Y_Normalized(Particles.Y3.Dat[i]));
@@ -250,7 +245,7 @@ std::unique_ptr<TVN_Grid> Trend_Object::Polynomial_To_Grid(int Order, double X_M
 {
     const bool fitted = Generate_Polynomials();
     auto restore = [&] {
-        const int N = Count_Of(Particles);
+        const int N = XYZ_Point_Count(Particles);
         for (int i = 0; i < N; ++i) {
             Particles.X3.Dat[i] = X_Denormalized(Particles.X3.Dat[i]);
             Particles.Y3.Dat[i] = Y_Denormalized(Particles.Y3.Dat[i]);
@@ -303,7 +298,7 @@ bool TPlane_Fit::generate_polynomials()
     x_min_ = rx.min, x_scaler = rx.scaler;
     y_min_ = ry.min, y_scaler = ry.scaler;
     z_min_ = rz.min, z_scaler = rz.scaler;
-    const int N = Count_Of(Particles);
+    const int N = XYZ_Point_Count(Particles);
     for (int i = 0; i < N; ++i) {
         Particles.X3.Dat[i] = x_normalized(Particles.X3.Dat[i]);
         Particles.Y3.Dat[i] = y_normalized(Particles.Y3.Dat[i]);
@@ -322,7 +317,7 @@ bool TPlane_Fit::generate_polynomials()
 
 bool TPlane_Fit::change_z_values_to_residuals()
 {
-    const int N = Count_Of(Particles);
+    const int N = XYZ_Point_Count(Particles);
     for (int i = 0; i < N; ++i) Particles.Z3.Dat[i] -= predict_z(Particles.X3.Dat[i], Particles.Y3.Dat[i]);
     TParticles::RecalcRealStats(Particles.Z3);
     return true;
@@ -349,7 +344,7 @@ std::unique_ptr<TVN_Grid> TPlane_Fit::Polynomial_To_Grid(double X_Min_Grid, doub
                                                          int Y_Nodes, double X_Spacing, double Y_Spacing)
 {
     const bool fitted = generate_polynomials();
-    const int N = Count_Of(Particles);
+    const int N = XYZ_Point_Count(Particles);
     for (int i = 0; i < N; ++i) {
         Particles.X3.Dat[i] = x_denormalized(Particles.X3.Dat[i]);
         Particles.Y3.Dat[i] = y_denormalized(Particles.Y3.Dat[i]);
