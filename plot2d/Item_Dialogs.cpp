@@ -1,6 +1,7 @@
 #include "plot2d/Item_Dialogs.h"
 
 #include "plot2d/Item_Widgets.h"
+#include "symbols/LineTypeDialog.h"
 #include "symbols/PatternList.h"
 #include "symbols/SymbolFile.h"
 
@@ -48,28 +49,8 @@ bool Standard_Choose_Color(TColor& c)
 
 bool Standard_Edit_Line_Type(LType& line)
 {
-    QDialog d(Dialog_Parent());
-    d.setWindowTitle("Select Line Properties ...");
-    auto* box = new QVBoxLayout(&d);
-    auto* form = new QFormLayout();
-    auto* style = new QComboBox(&d);
-    for (int s = psSolid; s <= psDashDotDot; ++s)
-        style->addItem(QString::fromStdString(Pen_Style_Name(static_cast<TPenStyle>(s))));
-    style->setCurrentIndex(line.Style <= psDashDotDot ? line.Style : 0);
-    auto* width = new QSpinBox(&d);
-    width->setRange(0, 100);
-    width->setValue(line.Width);
-    auto* color = new TColor_Button("", &d);
-    color->SetValue(line.Color);
-    form->addRow("Style:", style);
-    form->addRow("Width:", width);
-    form->addRow("Color:", color);
-    box->addLayout(form);
-    Ok_Cancel(d, box);
-    if (d.exec() != QDialog::Accepted)
-        return false;
-    line = LType{static_cast<TPenStyle>(style->currentIndex()), width->value(), color->Value(), line.WavAmp};
-    return true;
+    // The items' line buttons offer no wave: OK gives a straight line.
+    return Edit_Line_Type(line, false);
 }
 
 bool Standard_Edit_Pattern(Pattern_Rec& pattern)
