@@ -49,8 +49,11 @@ bool Standard_Choose_Color(TColor& c)
 
 bool Standard_Edit_Line_Type(LType& line)
 {
-    // The items' line buttons offer no wave: OK gives a straight line.
-    return Edit_Line_Type(line, false);
+    // The items' line buttons offer no wave choice, so a wave the line has stays as it was.
+    const double wave = line.WavAmp;
+    if (!Edit_Line_Type(line, false)) return false;
+    line.WavAmp = wave;
+    return true;
 }
 
 bool Standard_Edit_Pattern(Pattern_Rec& pattern)
