@@ -16,7 +16,9 @@
 #include "settings/Settings.h"
 #include "settings/VnDNA.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QTimer>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -399,6 +401,37 @@ TEST_F(NewProjectWizard, UnattendedTheProposedFolderAndThePresetChoicesAreTaken)
     dialogs.Verify();
     EXPECT_EQ(dialogs.Asked()[0].Caption, "Browse for Folder");
     EXPECT_EQ(w.Folder(), tmp.dir() + "data/Scripted/");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(NewProjectWizard, OutsideBatchModeTheWindowIsShownAndItsChoicesAreTaken)
+{
+    ASSERT_FALSE(Dialog_Batch_Mode());
+    TdlgNewDB w;
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        auto* form = qobject_cast<TNewProjectWizardForm*>(QApplication::activeModalWidget());
+        if (!form) {
+            if (QApplication::activeModalWidget()) QApplication::activeModalWidget()->close();
+            return;
+        }
+        shown = true;
+        form->edtName->setText(QString::fromStdString(tmp.dir() + "data/Shown"));
+        form->btnNext->click();
+        form->cbZUnits->setCurrentIndex(form->cbZUnits->findData(int(Linear_Feet)));
+        form->btnNext->click();
+    });
+    // The window is shown only when no answers are scripted.
+    IDialogResponder* scripted = Set_Dialog_Responder(nullptr);
+    const bool ok = w.Execute();
+    Set_Dialog_Responder(scripted);
+    EXPECT_TRUE(ok);
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(w.Folder(), tmp.dir() + "data/Shown/");
+    EXPECT_EQ(w.Units().Z_Units, Linear_Feet);
 }
 
 }  // namespace
