@@ -148,13 +148,11 @@ bool TdlgNewDB::TestVersion(std::string& Error)
                 fTemplateDb.reset();
             }
         }
-        if (!fTemplateDb) {
-            TemplateChoicesEnabled = false;
-            if (!F.empty()) Error = "The folder: " + F + "\r\n is not a valid Vantrel project folder";
-            else Error = "The folder: \r\n is not a valid Vantrel project folder";
+        TemplateChoicesEnabled = fTemplateDb != nullptr;
+        if (!fTemplateDb && !F.empty()) {
+            Error = "The folder: " + F + "\r\n is not a valid Vantrel project folder";
             return false;
         }
-        TemplateChoicesEnabled = true;
     }
     const int v = fTemplateVersion;
     if (v <= 4) {

@@ -202,6 +202,8 @@ TNewProjectWizardForm::TNewProjectWizardForm(TdlgNewDB& Wizard, QWidget* Parent)
         auto* ho = new QHBoxLayout;
         chkOtherFiles = new QCheckBox("Copy Other Files (Datasheets, Models, Diagrams, etc.)", tsTemplateW);
         btnOtherFiles = new QPushButton("Select Other Files ...", tsTemplateW);
+        // The file kinds are preset from the template's version; there is no window yet to
+        // pick them one by one.
         btnOtherFiles->setEnabled(false);
         ho->addWidget(chkOtherFiles, 1);
         ho->addWidget(btnOtherFiles);
@@ -251,6 +253,8 @@ TNewProjectWizardForm::TNewProjectWizardForm(TdlgNewDB& Wizard, QWidget* Parent)
     auto* buttons = new QHBoxLayout;
     btnHelp = new QPushButton("&Help", this);
     btnHelp->setToolTip("Help creating a new project");
+    // No help viewer is installed with this program yet.
+    btnHelp->setEnabled(false);
     btnCancel = new QPushButton("Cancel", this);
     btnCancel->setToolTip("Cancel and close");
     btnBack = new QPushButton("&Back", this);
@@ -268,7 +272,6 @@ TNewProjectWizardForm::TNewProjectWizardForm(TdlgNewDB& Wizard, QWidget* Parent)
     (w.rbOtherProject ? rbOtherProject : rbDefaultProject)->setChecked(true);
     (w.rbCustomDB ? rbCustomDB : rbDefaultDB)->setChecked(true);
     edtName->setText(Q(w.edtName));
-    Select_Data(cbEngine, -1);
     const int e = cbEngine->findText(Q(w.cbEngine));
     cbEngine->setCurrentIndex(e >= 0 ? e : 0);
     edtServer->setText(Q(w.edtServer));
@@ -288,7 +291,6 @@ TNewProjectWizardForm::TNewProjectWizardForm(TdlgNewDB& Wizard, QWidget* Parent)
             if (on) rbDBDataClick();
         });
     connect(chkOtherFiles, &QCheckBox::toggled, this, [this](bool on) {
-        btnOtherFiles->setEnabled(on);
         if (!on) wizard_.OtherFiles = 0;
     });
     connect(edtTemplate, &QLineEdit::editingFinished, this, [this] {
@@ -347,7 +349,6 @@ void TNewProjectWizardForm::Load_Template_Page()
     chkMenuSettings->setVisible(w.MenuSettingsVisible);
     chkFaults->setVisible(w.FaultsVisible);
     chkOtherFiles->setChecked(w.OtherFiles != 0 || w.chkOtherFiles);
-    btnOtherFiles->setEnabled(chkOtherFiles->isChecked());
     for (QRadioButton* r : {rbDBStructure, rbDBStructTypes, rbDBData}) r->setEnabled(w.TemplateChoicesEnabled);
     rgBoreholeData->setEnabled(w.TemplateChoicesEnabled && w.Structure == TdlgNewDB::rbDBData);
     loading_ = was;

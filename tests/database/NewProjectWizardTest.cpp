@@ -183,7 +183,6 @@ TEST_F(NewProjectWizard, TheStructureChoiceSetsTheCopyBoxesAndTheBoreholeChoice)
     form.rbDBStructure->setChecked(true);
     form.chkFaults->setChecked(true);
     form.chkOtherFiles->setChecked(true);
-    EXPECT_TRUE(form.btnOtherFiles->isEnabled());
     form.Store();
     EXPECT_EQ(w.Structure, TdlgNewDB::rbDBStructure);
     EXPECT_TRUE(w.chkFaults) << "a box the user sets after the choice is kept";
