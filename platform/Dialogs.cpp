@@ -238,6 +238,8 @@ IDialogResponder* Set_Dialog_Responder(IDialogResponder* responder)
     return std::exchange(State().responder, responder);
 }
 
+IDialogResponder* Dialog_Responder() { return State().responder; }
+
 TModalResult Message_Dlg(const std::string& Msg, TMsgDlgType DlgType, TMsgDlgButtons Buttons,
                          TModalResult DefaultResult)
 {

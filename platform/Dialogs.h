@@ -145,6 +145,8 @@ void Set_Dialog_Log_Sink(TDialogLogSink sink);
 // Installs a responder in place of the real dialogs (nullptr: the real dialogs again); returns
 // the one it replaces.
 IDialogResponder* Set_Dialog_Responder(IDialogResponder* responder);
+// The installed responder, or null.
+IDialogResponder* Dialog_Responder();
 
 // Message box with the kind's standard caption.
 TModalResult Message_Dlg(const std::string& Msg, TMsgDlgType DlgType, TMsgDlgButtons Buttons,
