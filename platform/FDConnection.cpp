@@ -11,6 +11,31 @@
 
 namespace {
 
+// The value of bind slot `slot` (1-based) of a preprocessed statement: a named parameter (its
+// value found by name among `names`, or by position when `names` is empty), a literal of the
+// text, or, in a statement without named parameters, the next value for a bare "?" marker.
+TVariant Slot_Value(int slot, const TFDPreprocessedSQL& pre, const std::vector<std::string>* names,
+                    const std::vector<TVariant>& params, const std::string& initiator)
+{
+    const size_t s = static_cast<size_t>(slot - 1);
+    if (s < pre.ParamNames.size()) {
+        size_t index = s;
+        if (names) {
+            index = 0;
+            while (index < names->size() && !SameTextNoCase((*names)[index], pre.ParamNames[s])) ++index;
+        }
+        return index < params.size() ? params[index] : TVariant();
+    }
+    const size_t literal = s - pre.ParamNames.size();
+    if (literal < pre.Literals.size()) return pre.Literals[literal];
+    // A bare marker: only statements that name no parameter take their values by position.
+    const size_t position = literal - pre.Literals.size();
+    if (!pre.ParamNames.empty() || position >= params.size())
+        throw EFDException("[" + initiator + "] The statement has a parameter marker without a value (marker " +
+                           std::to_string(slot) + "); give the values by name (:name) or one value for each \"?\"");
+    return params[position];
+}
+
 std::string TrimText(std::string_view s)
 {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r')) s.remove_prefix(1);
@@ -421,16 +446,7 @@ int TFDConnection::ExecSQL(const std::string& sql, const std::vector<TVariant>& 
         if (odbc_) {
             TODBCStatement st(*odbc_, pre.Text, Name);
             const int count = st.BindCount();
-            for (int slot = 1; slot <= count; ++slot) {
-                const size_t s = static_cast<size_t>(slot - 1);
-                if (s < pre.ParamNames.size()) {
-                    size_t index = 0;
-                    while (index < names.size() && !SameTextNoCase(names[index], pre.ParamNames[s])) ++index;
-                    st.Bind(slot, index < params.size() ? params[index] : TVariant());
-                } else if (s - pre.ParamNames.size() < pre.Literals.size()) {
-                    st.Bind(slot, pre.Literals[s - pre.ParamNames.size()]);
-                }
-            }
+            for (int slot = 1; slot <= count; ++slot) st.Bind(slot, Slot_Value(slot, pre, &names, params, Name));
             st.Execute();
             total += st.RowsAffected();
             continue;
@@ -438,16 +454,7 @@ int TFDConnection::ExecSQL(const std::string& sql, const std::vector<TVariant>& 
         TSQLiteStatement st(*this, pre.Text, Name);
         if (st.Empty()) continue;
         const int count = st.BindCount();
-        for (int slot = 1; slot <= count; ++slot) {
-            const size_t s = static_cast<size_t>(slot - 1);
-            if (s < pre.ParamNames.size()) {
-                size_t index = 0;
-                while (index < names.size() && !SameTextNoCase(names[index], pre.ParamNames[s])) ++index;
-                st.Bind(slot, index < params.size() ? params[index] : TVariant());
-            } else if (s - pre.ParamNames.size() < pre.Literals.size()) {
-                st.Bind(slot, pre.Literals[s - pre.ParamNames.size()]);
-            }
-        }
+        for (int slot = 1; slot <= count; ++slot) st.Bind(slot, Slot_Value(slot, pre, &names, params, Name));
         while (st.Step()) {
         }
         if (!st.IsReadOnly()) total += sqlite3_changes(db_);
@@ -473,11 +480,7 @@ TVariant TFDConnection::ExecSQLScalar(const std::string& sql, const std::vector<
     if (odbc_) {
         TODBCStatement st(*odbc_, pre.Text, Name);
         const int count = st.BindCount();
-        for (int slot = 1; slot <= count; ++slot) {
-            const size_t s = static_cast<size_t>(slot - 1);
-            if (s < pre.ParamNames.size()) st.Bind(slot, s < params.size() ? params[s] : TVariant());
-            else if (s - pre.ParamNames.size() < pre.Literals.size()) st.Bind(slot, pre.Literals[s - pre.ParamNames.size()]);
-        }
+        for (int slot = 1; slot <= count; ++slot) st.Bind(slot, Slot_Value(slot, pre, nullptr, params, Name));
         st.Execute();
         if (st.ColumnCount() > 0 && st.Fetch()) return st.Value(0);
         return TVariant();
@@ -485,11 +488,7 @@ TVariant TFDConnection::ExecSQLScalar(const std::string& sql, const std::vector<
     TSQLiteStatement st(*this, pre.Text, Name);
     if (st.Empty()) return TVariant();
     const int count = st.BindCount();
-    for (int slot = 1; slot <= count; ++slot) {
-        const size_t s = static_cast<size_t>(slot - 1);
-        if (s < pre.ParamNames.size()) st.Bind(slot, s < params.size() ? params[s] : TVariant());
-        else if (s - pre.ParamNames.size() < pre.Literals.size()) st.Bind(slot, pre.Literals[s - pre.ParamNames.size()]);
-    }
+    for (int slot = 1; slot <= count; ++slot) st.Bind(slot, Slot_Value(slot, pre, nullptr, params, Name));
     TVariant result;
     if (st.Step() && st.ColumnCount() > 0) {
         const TSQLiteTypeInfo info = SQLiteDeclaredType(st.DeclaredType(0));

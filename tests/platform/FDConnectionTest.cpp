@@ -134,6 +134,17 @@ TEST_F(ConnectionTest, ExecutesStatementsWithBoundValuesAndReportsRowsAndKeys)
     EXPECT_EQ(rs->FieldByName("v").AsFloat(), 1.5);
 }
 
+TEST_F(ConnectionTest, BareMarkersTakeTheirValuesByPositionOrRefuse)
+{
+    conn_.ExecSQL("CREATE TABLE t (a INTEGER, b TEXT)");
+    EXPECT_EQ(conn_.ExecSQL("INSERT INTO t (a, b) VALUES (?, ?)", {TVariant(7), TVariant("seven")}), 1);
+    EXPECT_EQ(conn_.ExecSQLScalar("SELECT b FROM t WHERE a = ?", {TVariant(7)}).AsString(), "seven");
+    // A marker without a value, or bare markers beside named ones, never bind nothing silently.
+    EXPECT_THROW(conn_.ExecSQL("INSERT INTO t (a, b) VALUES (?, ?)", {TVariant(8)}), EFDException);
+    EXPECT_THROW(conn_.ExecSQL("INSERT INTO t (a, b) VALUES (:a, ?)", {TVariant(9), TVariant("nine")}), EFDException);
+    EXPECT_EQ(conn_.ExecSQLScalar("SELECT COUNT(*) FROM t").AsInteger(), 1);
+}
+
 TEST_F(ConnectionTest, ArrayInsertRunsInOneTransactionAndUndoesAllOnAFailingRow)
 {
     conn_.ExecSQL("CREATE TABLE p (id INTEGER PRIMARY KEY, k INTEGER NOT NULL UNIQUE, x REAL, s TEXT)");
