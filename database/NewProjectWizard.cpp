@@ -4,6 +4,8 @@
 #include "core/TextHelpers.h"
 #include "database/DictData.h"
 #include "database/Db_Dataf.h"
+#include "database/ProjectCopy.h"
+#include "database/VnDmF.h"
 #include "platform/Dialogs.h"
 #include "settings/Devavu2.h"
 #include "settings/ProjectData.h"
@@ -52,9 +54,6 @@ void TdlgNewDB::Set_Based_On(const std::string& Template)
 
 bool TdlgNewDB::Execute()
 {
-    if (rbOtherProject)
-        throw ENotSupportedException("Creating a project based on another project (" + edtTemplate +
-                                     ") is not available in this version.");
     TDialogQuestion q;
     q.Kind = TDialogKind::dkFolder;
     q.Caption = "Create New Project Wizard";
@@ -80,10 +79,18 @@ std::string TdlgNewDB::Engine() const { return fEngine.empty() ? std::string("SQ
 
 void TdlgNewDB::Copy_Settings(const std::string& Folder)
 {
-    throw ENotSupportedException("Copying the settings of another project into " + Folder + " is not available in this version.");
+    TProjectCopyChoices c;
+    c.Template = edtTemplate;
+    c.MenuSettings = chkMenuSettings;
+    Copy_Project_Settings(Folder, c);
 }
 
 void TdlgNewDB::Copy_Data(const std::string& Folder)
 {
-    throw ENotSupportedException("Copying the data of another project into " + Folder + " is not available in this version.");
+    if (!dmf) throw EInvalidOperation("Copy_Data needs the borehole database module.");
+    TProjectCopyChoices c;
+    c.Template = edtTemplate;
+    c.MenuSettings = chkMenuSettings;
+    c.Units = fUnits;
+    Copy_Project_Data(Folder, dmf->dmConnection, c);
 }
