@@ -6,6 +6,7 @@
 #include "database/Db_Dataf.h"
 #include "platform/DataSet.h"
 #include "platform/FDConnection.h"
+#include "platform/Exceptions.h"
 #include "platform/FDQuery.h"
 #include "settings/Devavu.h"
 #include "settings/Logger.h"
@@ -15,7 +16,6 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
-#include <stdexcept>
 
 namespace {
 
@@ -48,7 +48,7 @@ std::unique_ptr<TDataSet> Open(TFDConnection& c, const std::string& sql, const s
 {
     std::unique_ptr<TDataSet> ds;
     c.ExecSQL(sql, ds, params);
-    if (!ds) throw std::runtime_error("The query returned no result set: " + sql);
+    if (!ds) throw Exception("The query returned no result set: " + sql);
     return ds;
 }
 
@@ -286,6 +286,11 @@ void TDbCopy::CopyTable(const std::string& T, TNameIdMap* M)
     if (Aborted()) return;
     Log("Copying \"" + T + "\" data.");
     if (M) M->clear();
+    // A table an older project does not have leaves nothing to copy.
+    if (!SourceList.empty() && !Source_Has(T)) {
+        if (M) LoadTypeMap(T, *M);
+        return;
+    }
     TFDConnection& src = *Source->Conn;
     TFDConnection& dst = *Target->Conn;
     auto s = Open(src, "SELECT * FROM {id " + T + "} ");
@@ -374,7 +379,7 @@ void TDbCopy::LoadTypeMap(const std::string& T, TNameIdMap& M)
 {
     auto t = Open(*Target->Conn, "SELECT * FROM {id " + T + "} ");
     TField* name = t->FindField("Name");
-    if (!name) throw std::runtime_error("The table \"" + T + "\" has no Name column.");
+    if (!name) throw Exception("The table \"" + T + "\" has no Name column.");
     for (t->First(); !t->Eof(); t->Next())
         if (!name->IsNull()) M.emplace(Trim(name->AsString()), t->Fields()[0].AsInteger());
 }
@@ -708,7 +713,7 @@ void TDbCopy::CopyDataItem(TCopyDataItem i)
                     prevType = tk;
                     auto it = typeMap.find(Trim(s->Fields()[1].AsString()));
                     if (it == typeMap.end())
-                        throw std::runtime_error("The type \"" + s->Fields()[1].AsString() + "\" is not in " + Y + ".");
+                        throw Exception("The type \"" + s->Fields()[1].AsString() + "\" is not in " + Y + ".");
                     typeKey = it->second;
                 }
             }
@@ -826,7 +831,7 @@ void TDbCopy::CopyFaultTables()
                     first = false;
                     prev = n;
                     auto it = faults.find(Trim(n));
-                    if (it == faults.end()) throw std::runtime_error("Could not locate the table: \"" + C + "\"");
+                    if (it == faults.end()) throw Exception("Could not locate the table: \"" + C + "\"");
                     target = it->second;
                 }
                 std::vector<TVariant> row{TVariant(target)};
@@ -881,7 +886,7 @@ void TDbCopy::CopySupportTables()
                     current = n;
                     auto p = Open(dst, "SELECT {id ProjectTablesId} FROM {id ProjectTables} WHERE {id TableType} = :t AND {id TableName} = :n",
                                   {TVariant(Y), TVariant(n)});
-                    if (p->RecordCount() == 0) throw std::runtime_error("Could not locate the table: \"" + n + "\"");
+                    if (p->RecordCount() == 0) throw Exception("Could not locate the table: \"" + n + "\"");
                     p->First();
                     target = p->Fields()[0].AsInteger();
                     counter = 1;

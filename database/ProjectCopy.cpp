@@ -5,6 +5,7 @@
 #include "core/TextHelpers.h"
 #include "database/Db_Dataf.h"
 #include "database/VnDmF.h"
+#include "platform/Exceptions.h"
 #include "platform/FDConnection.h"
 #include "settings/Logger.h"
 #include "settings/Settings.h"
@@ -110,7 +111,7 @@ void Copy_Project_Data(const std::string& Folder, TFDConnection& Target, const T
     try {
         TDBBaseData target(&Target, Folder);
         TDBBaseData source(Include_Trailing_Separator(Choices.Template));
-        if (!source.Conn) throw std::runtime_error("No database was found in the project " + Choices.Template + ".");
+        if (!source.Conn) throw Exception("No database was found in the project " + Choices.Template + ".");
         TDbCopyEx copier;
         copier.Target = &target;
         copier.Source = &source;
