@@ -5,6 +5,8 @@
 #include "database/DictData.h"
 #include "database/Db_Dataf.h"
 #include "database/NewProjectWizardForm.h"
+#include "database/ProjectCopy.h"
+#include "database/VnDmF.h"
 #include "platform/DbTypes.h"
 #include "platform/DbVariant.h"
 #include "platform/Dialogs.h"
@@ -267,12 +269,44 @@ std::string TdlgNewDB::Engine() const
     return TDBBaseData::Driver(cbEngine);
 }
 
+TProjectCopyChoices TdlgNewDB::Copy_Choices() const
+{
+    TProjectCopyChoices c;
+    c.Template = edtTemplate;
+    c.EmptyProject = !rbOtherProject;
+    c.MenuSettings = chkMenuSettings;
+    c.BoreholeData = Structure == rbDBData;
+    c.EnabledOnly = rgBoreholeData == 1;
+    const std::pair<bool, TCopyDataItems> items[] = {
+        {chkAquifer, Copy_Item_Bit(cdiAquif)},
+        {chkBitmap, Copy_Item_Bit(cdiBitmp)},
+        {chkInterval, Copy_Item_Bit(cdiIData)},
+        {chkIText, Copy_Item_Bit(cdiIText)},
+        {chkLith, Copy_Item_Bit(cdiLith)},
+        {chkPoint, Copy_Item_Bit(cdiPData)},
+        {chkPText, Copy_Item_Bit(cdiPText)},
+        {chkStrat, static_cast<TCopyDataItems>(Copy_Item_Bit(cdiStrat) | Copy_Item_Bit(cdiProd))},
+        {chkZerezIviri, Copy_Item_Bit(cdiHyStrat)},
+        {chkTmInterval, Copy_Item_Bit(cdiTData)},
+        {chkTText, Copy_Item_Bit(cdiTText)},
+        {chkWellConst, Copy_Item_Bit(cdiWellC)},
+    };
+    c.ToCopy = 0;
+    for (const auto& [on, bits] : items)
+        if (on) c.ToCopy |= bits;
+    c.MiscTables = chkMiscTables;
+    c.Faults = chkFaults;
+    c.Units = Unitz;
+    return c;
+}
+
 void TdlgNewDB::Copy_Settings(const std::string& Folder)
 {
-    throw ENotSupportedException("Copying the settings of another project into " + Folder + " is not available in this version.");
+    Copy_Project_Settings(Folder, Copy_Choices());
 }
 
 void TdlgNewDB::Copy_Data(const std::string& Folder)
 {
-    throw ENotSupportedException("Copying the data of another project into " + Folder + " is not available in this version.");
+    if (!dmf) throw EInvalidOperation("Copy_Data needs the borehole database module.");
+    Copy_Project_Data(Folder, dmf->dmConnection, Copy_Choices());
 }

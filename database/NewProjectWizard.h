@@ -7,6 +7,7 @@
 // Project", whose unattended answer is the proposed folder, and every other choice keeps its
 // preset value. The checks and rules live here so that both roads share them.
 
+#include "database/ProjectCopy.h"
 #include "settings/ProjectDatabase.h"
 
 #include <cstdint>
@@ -50,6 +51,8 @@ public:
     std::string Template_Folder() const override { return edtTemplate; }
     TUnitz Units() const override { return Unitz; }
     TVN_Units Out_XY_Units() const override { return OutXYUnits; }
+    // What the copy of a project based on another one takes, from the wizard's choices.
+    TProjectCopyChoices Copy_Choices() const;
     void Copy_Settings(const std::string& Folder) override;
     void Copy_Data(const std::string& Folder) override;
 

@@ -190,6 +190,32 @@ TEST_F(NewProjectWizard, TheStructureChoiceSetsTheCopyBoxesAndTheBoreholeChoice)
     EXPECT_TRUE(w.chkOtherFiles);
 }
 
+TEST_F(NewProjectWizard, TheCopyTakesTheChoicesOfTheWindow)
+{
+    TdlgNewDB w;
+    EXPECT_TRUE(w.Copy_Choices().EmptyProject);
+
+    w.Set_Based_On(Template("Forty", 40));
+    TProjectCopyChoices c = w.Copy_Choices();
+    EXPECT_FALSE(c.EmptyProject);
+    EXPECT_TRUE(c.BoreholeData);
+    EXPECT_FALSE(c.EnabledOnly);
+    EXPECT_EQ(c.ToCopy, Copy_All_Items) << "every data kind of a project based on another";
+    EXPECT_TRUE(c.MiscTables);
+    EXPECT_FALSE(c.MenuSettings) << "an upgrade keeps the new project's own settings";
+
+    w.Set_Structure(TdlgNewDB::rbDBStructTypes);
+    w.chkStrat = false;
+    w.chkFaults = false;
+    w.rgBoreholeData = 1;
+    c = w.Copy_Choices();
+    EXPECT_FALSE(c.BoreholeData);
+    EXPECT_TRUE(c.EnabledOnly);
+    EXPECT_FALSE(c.Faults);
+    EXPECT_EQ(c.ToCopy & (Copy_Item_Bit(cdiStrat) | Copy_Item_Bit(cdiProd)), 0) << "strata take the production rows";
+    EXPECT_NE(c.ToCopy & Copy_Item_Bit(cdiLith), 0);
+}
+
 TEST_F(NewProjectWizard, ThePagesFollowTheEngineAndProjectChoices)
 {
     Write_Opt_Bool(nullptr, "SYS", "DISPLAY_DB_SETTINGS", false);

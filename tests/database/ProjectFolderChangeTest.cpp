@@ -431,6 +431,42 @@ TEST_F(FolderChange, AnOldProductsProjectIsNotOpened)
     EXPECT_TRUE(Dialog_Asked("Project is from a previous version of Vantrel and was not upgraded."));
 }
 
+TEST_F(FolderChange, AnAcceptedUpgradeCreatesANewProjectWithTheOldData)
+{
+    dna->Set_Batch_Mode(true);
+    // An old project has its own dictionary: it was opened once, by its own version.
+    const std::string older = Example_Copy("Older");
+    proj->SetFolder(older);
+    const std::string first = Example_Copy("Example_Project");
+    proj->SetFolder(first);
+    Sql_On(older + "Older.sqlite",
+           "UPDATE ProjectInfo SET Value = '20' WHERE Category = 'General' AND Item = 'Version';"
+           "INSERT INTO IntervalType (Name, RangeChecking, Visible) VALUES ('Gold', 0, 1);"
+           "INSERT INTO Interval (BhId, IntervalTypeId, Depth1, Depth2, Value) "
+           "SELECT BhId, (SELECT IntervalTypeId FROM IntervalType WHERE Name = 'Gold'), 1, 2, 3.5 FROM Location;");
+    dna->Set_Batch_Mode(false);
+    const std::string upgraded = tmp.dir() + "data/Older Upgraded/";
+    {
+        TScriptedDialogs dialogs;
+        dialogs.Expect(TDialogKind::dkTask, "Do you wish to proceed?", mrYes);
+        TDialogAnswer chosen;
+        chosen.ModalResult = mrOk;
+        chosen.Value = upgraded;
+        dialogs.Expect(TDialogKind::dkFolder, "Select Folder for New Project", chosen);
+        proj->SetFolder(older);
+        dialogs.Verify();
+    }
+    Expect_Open(upgraded);
+    EXPECT_EQ(dm->Total_Logs(), 3) << "the old project's boreholes were copied";
+    const std::string db = upgraded + "Older Upgraded.sqlite";
+    EXPECT_EQ(Sql_Scalar(db, "SELECT COUNT(*) FROM Interval i JOIN IntervalType t ON t.IntervalTypeId = i.IntervalTypeId "
+                             "JOIN Location l ON l.BhId = i.BhId WHERE t.Name = 'Gold'"),
+              3);
+    EXPECT_EQ(Sql_Scalar(older + "Older.sqlite", "SELECT COUNT(*) FROM Interval"), 3) << "the old project is kept";
+    EXPECT_TRUE(Run_Log_Has("Copying data completed"));
+    EXPECT_FALSE(terminated);
+}
+
 TEST_F(FolderChange, TheWizardRefusesAFolderThatAlreadyHoldsAProject)
 {
     const std::string root = tmp.dir() + "data/";
