@@ -207,30 +207,7 @@ TEST(GPrime, PythonStructReadsTheDiagramFile)
     TGPrime doc;
     Fill(doc);
     ASSERT_TRUE(doc.SaveToFile(tmp.file("map.Vn2D"), false));
-    const std::string script = R"PY(
-import json, struct, sys
-d = open(sys.argv[1], 'rb').read()
-p = 0
-def take(n):
-    global p
-    b = d[p:p + n]
-    assert len(b) == n, 'short read at %d' % p
-    p += n
-    return b
-def value():
-    k = take(1)[0]
-    if k == 2: return struct.unpack('<b', take(1))[0]
-    if k == 3: return struct.unpack('<h', take(2))[0]
-    if k == 4: return struct.unpack('<i', take(4))[0]
-    if k == 0x13: return struct.unpack('<q', take(8))[0]
-    if k == 9: return True
-    if k == 8: return False
-    if k == 0x15: return struct.unpack('<d', take(8))[0]
-    if k == 6: return take(take(1)[0]).decode('ascii')
-    if k == 0x0C: return take(struct.unpack('<I', take(4))[0]).decode('ascii')
-    if k == 0x14: return take(struct.unpack('<I', take(4))[0]).decode('utf-8')
-    if k == 0x12: return take(2 * struct.unpack('<I', take(4))[0]).decode('utf-16-le')
-    raise Exception('kind %d at %d' % (k, p))
+    const std::string script = std::string(Stream_Value_Reader_Py) + R"PY(
 def block():
     return take(value())
 def wtext(b):

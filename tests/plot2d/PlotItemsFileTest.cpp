@@ -145,31 +145,8 @@ TEST(PlotItemsFile, PythonReaderFindsTheTagsAndValues)
     kind({zbBitmap}, "png");
     Write_File(tmp.file("kinds.json"), QJsonDocument(kinds).toJson().toStdString());
 
-    const std::string script = R"PY(
-import json, struct, sys
-d = open(sys.argv[1], 'rb').read()
+    const std::string script = std::string(Stream_Value_Reader_Py) + R"PY(
 kinds = {int(k): v for k, v in json.load(open(sys.argv[2])).items()}
-p = 0
-def take(n):
-    global p
-    b = d[p:p + n]
-    assert len(b) == n, 'short read at %d' % p
-    p += n
-    return b
-def value():
-    k = take(1)[0]
-    if k == 2: return struct.unpack('<b', take(1))[0]
-    if k == 3: return struct.unpack('<h', take(2))[0]
-    if k == 4: return struct.unpack('<i', take(4))[0]
-    if k == 0x13: return struct.unpack('<q', take(8))[0]
-    if k == 9: return True
-    if k == 8: return False
-    if k == 0x15: return struct.unpack('<d', take(8))[0]
-    if k == 6: return take(take(1)[0]).decode('ascii')
-    if k == 0x0C: return take(struct.unpack('<I', take(4))[0]).decode('ascii')
-    if k == 0x14: return take(struct.unpack('<I', take(4))[0]).decode('utf-8')
-    if k == 0x12: return take(2 * struct.unpack('<I', take(4))[0]).decode('utf-16-le')
-    raise Exception('kind %d at %d' % (k, p))
 def png():
     b = take(value())
     assert b[:8] == b'\x89PNG\r\n\x1a\n', 'not a PNG'
