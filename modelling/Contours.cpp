@@ -776,46 +776,61 @@ std::vector<std::vector<TTraced>> Chain_Levels(std::vector<std::vector<TSeg_Type
     return out;
 }
 
+// Writes the traced lines of every level that is not skipped, each through save with the
+// render's buffer holding its points; the buffer is the render's only while this runs.
+template <class F>
+void Write_Chains(TRender_2D& r, const TContour_Lookup_List& levels, const std::vector<double>& traced,
+                  const std::vector<std::vector<TTraced>>& chains, F&& save)
+{
+    TContour_Buffer buffer;
+    r.Contour_Buffer = &buffer;
+    struct TRelease {
+        TRender_2D& r;
+        ~TRelease() { r.Contour_Buffer = nullptr; }
+    } release{r};
+    for (std::size_t k = 0; k < levels.size(); ++k) {
+        Current_Logger->Percent(static_cast<double>(k), static_cast<double>(levels.size()));
+        r.Contour_Description = levels[k];
+        if (std::isnan(traced[k])) continue;
+        if (r.Contour_Description.label_it && r.Contour_Description.lab.empty()) r.Contour_Description.label_it = false;
+        for (const TTraced& t : chains[k]) {
+            buffer.Clear();
+            for (const TContour_Point& p : t.Points) buffer.Add(p);
+            save(t);
+        }
+    }
+}
+
 }  // namespace
+
+bool TRender_2D::Prepare_Contours(TContour_Tolerances& Tol, TContour_Lookup_List& Levels, std::vector<double>& Traced)
+{
+    Tol = Contour_Tolerances(ModPlot.Grid->X_Spacing, ModPlot.Grid->Y_Spacing);
+    Cell_Area = ModPlot.Grid->X_Spacing * ModPlot.Grid->Y_Spacing;
+    Min_Length = std::sqrt(Cell_Area) * 0.5;
+    Current_Logger->Add("Creating contour lookup table ...");
+    if (!Contour_Levels(Levels)) return false;
+    Convert_Label_Units();
+    // Skipped levels get no segments.
+    Traced.resize(Levels.size());
+    for (std::size_t k = 0; k < Levels.size(); ++k) Traced[k] = Skip_Level(Levels[k].z) ? std::nan("") : Levels[k].z;
+    return true;
+}
 
 bool TRender_2D_Unfaulted::Contour_Lines()
 {
     if (!ModPlot.Grid || !ModPlot.TriList) return false;
-    const TContour_Tolerances tol = Contour_Tolerances(ModPlot.Grid->X_Spacing, ModPlot.Grid->Y_Spacing);
-    Cell_Area = ModPlot.Grid->X_Spacing * ModPlot.Grid->Y_Spacing;
-    Min_Length = std::sqrt(Cell_Area) * 0.5;
-    TContour_Buffer buffer;
-    Contour_Buffer = &buffer;
-    Current_Logger->Add("Creating contour lookup table ...");
+    TContour_Tolerances tol;
     TContour_Lookup_List levels;
-    if (!Contour_Levels(levels)) {
-        Contour_Buffer = nullptr;
-        return false;
-    }
-    Convert_Label_Units();
-
+    std::vector<double> traced;
+    if (!Prepare_Contours(tol, levels, traced)) return false;
     TTriangleList& mesh = *ModPlot.TriList;
-    // Skipped levels get no segments.
-    std::vector<double> traced(levels.size());
-    for (std::size_t k = 0; k < levels.size(); ++k) traced[k] = Skip_Level(levels[k].z) ? std::nan("") : levels[k].z;
     auto all = Contour_Segments(Triangles_Of(mesh), static_cast<std::size_t>(mesh.Population()), traced, false, false,
                                 {}, tol);
     const TBox box{mesh.X_Min, mesh.X_Max, mesh.Y_Min, mesh.Y_Max};
     const auto chains = Chain_Levels(all, [&](std::vector<TSeg_Type>& segs) { return Chain_Unfaulted_Level(segs, tol, box); });
 
-    for (std::size_t k = 0; k < levels.size(); ++k) {
-        Current_Logger->Percent(static_cast<double>(k), static_cast<double>(levels.size()));
-        Contour_Description = levels[k];
-        buffer.Clear();
-        if (Skip_Level(Contour_Description.z)) continue;
-        if (Contour_Description.label_it && Contour_Description.lab.empty()) Contour_Description.label_it = false;
-        for (const TTraced& t : chains[k]) {
-            buffer.Clear();
-            for (const TContour_Point& p : t.Points) buffer.Add(p);
-            Save_Polyline(true);
-        }
-    }
-    Contour_Buffer = nullptr;
+    Write_Chains(*this, levels, traced, chains, [&](const TTraced&) { Save_Polyline(true); });
     return true;
 }
 
@@ -886,23 +901,13 @@ bool TRender_2D_Faulted::Generate_Contours()
 {
     Current_Logger->Add("Generating contour polylines ...");
     if (!ModPlot.Grid || !ModPlot.TriList || ModPlot.TriList->Population() == 0) return false;
-    const TContour_Tolerances tol = Contour_Tolerances(ModPlot.Grid->X_Spacing, ModPlot.Grid->Y_Spacing);
-    Cell_Area = ModPlot.Grid->X_Spacing * ModPlot.Grid->Y_Spacing;
-    Min_Length = std::sqrt(Cell_Area) * 0.5;
-    TContour_Buffer buffer;
-    Contour_Buffer = &buffer;
-    Current_Logger->Add("Creating contour lookup table ...");
+    TContour_Tolerances tol;
     TContour_Lookup_List levels;
-    if (!Contour_Levels(levels)) {
-        Contour_Buffer = nullptr;
-        return false;
-    }
-    Convert_Label_Units();
+    std::vector<double> traced;
+    if (!Prepare_Contours(tol, levels, traced)) return false;
     const std::vector<XY_Line_Type> faults = Fault_Lines();
     const bool faults_on = ModPlot.Use_Faults && !faults.empty();
     TTriangleList& mesh = *ModPlot.TriList;
-    std::vector<double> traced(levels.size());
-    for (std::size_t k = 0; k < levels.size(); ++k) traced[k] = Skip_Level(levels[k].z) ? std::nan("") : levels[k].z;
     auto all = Contour_Segments(Triangles_Of(mesh), static_cast<std::size_t>(mesh.Population()), traced, true,
                                 faults_on, faults, tol);
     const TBox box{mesh.X_Min, mesh.X_Max, mesh.Y_Min, mesh.Y_Max};
@@ -911,27 +916,17 @@ bool TRender_2D_Faulted::Generate_Contours()
         return Chain_Faulted_Level(segs, tol, box, faults, faults_on, open_fault_rule);
     });
 
-    for (std::size_t k = 0; k < levels.size(); ++k) {
-        Current_Logger->Percent(static_cast<double>(k), static_cast<double>(levels.size()));
-        Contour_Description = levels[k];
-        buffer.Clear();
-        if (Skip_Level(Contour_Description.z)) continue;
-        if (Contour_Description.label_it && Contour_Description.lab.empty()) Contour_Description.label_it = false;
-        for (const TTraced& t : chains[k]) {
-            buffer.Clear();
-            for (const TContour_Point& p : t.Points) buffer.Add(p);
-            const double saved = Min_Length;
-            if (t.Fault_Length) Min_Length = tol.Lf;
-            try {
-                Save_Polyline(t.Open);
-            } catch (...) {
-                Min_Length = saved;
-                throw;
-            }
+    Write_Chains(*this, levels, traced, chains, [&](const TTraced& t) {
+        const double saved = Min_Length;
+        if (t.Fault_Length) Min_Length = tol.Lf;
+        try {
+            Save_Polyline(t.Open);
+        } catch (...) {
             Min_Length = saved;
+            throw;
         }
-    }
-    Contour_Buffer = nullptr;
+        Min_Length = saved;
+    });
     return true;
 }
 

@@ -58,6 +58,8 @@ struct TSeg_Type {
     double x1, y1, x2, y2;
 };
 
+struct TContour_Tolerances;
+
 class TRender_2D {
 public:
     virtual ~TRender_2D() = default;
@@ -78,6 +80,10 @@ protected:
     bool Contour_Levels(TContour_Lookup_List& List);
     // The level filters of the map (zero, low and high cut-offs); true to skip it.
     static bool Skip_Level(double z);
+    // What both contour tracers start with: the tolerances and significance sizes of ModPlot's
+    // grid, its levels (false when they cannot be made) and the value traced at each level (NaN
+    // for a skipped one).
+    bool Prepare_Contours(TContour_Tolerances& Tol, TContour_Lookup_List& Levels, std::vector<double>& Traced);
 };
 
 class TRender_2D_Unfaulted : public TRender_2D {
