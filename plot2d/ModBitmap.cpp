@@ -1,5 +1,6 @@
 #include "plot2d/ModBitmap.h"
 
+#include "core/EnRasterTools.h"
 #include "platform/Dialogs.h"
 #include "plot2d/Item_Options.h"
 #include "plot2d/ZbRaster.h"

@@ -6,6 +6,7 @@
 #include "ItemTestSupport.h"
 #include "Plot2dDrawSupport.h"
 #include "Plot2dTestSupport.h"
+#include "core/EnRasterTools.h"
 #include "platform/DialogScript.h"
 #include "platform/Exceptions.h"
 #include "plot2d/ZbDateBar.h"
@@ -289,7 +290,7 @@ TEST(PlotItemsFile, PicturesThatDoNotDecode)
     }
     // A start of no known kind is refused by the decoder.
     TMemoryStream unknown("no picture at all");
-    EXPECT_THROW(Load_Image_Stream(unknown), Exception);
+    EXPECT_THROW(Load_Image_From_Stream(unknown), Exception);
 }
 
 TEST(PlotItemsFile, PictureFilesByTheirExtension)
