@@ -390,6 +390,11 @@ QByteArray Encode_Tga(const QImage& source)
             Put8(out, qRed(c));
             if (alpha) Put8(out, qAlpha(c));
         }
+    // The TGA 2.0 footer (no extension or developer area), which newer readers require.
+    Put32(out, 0);
+    Put32(out, 0);
+    out.append("TRUEVISION-XFILE.", 17);
+    out.append('\0');
     return out;
 }
 

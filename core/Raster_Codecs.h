@@ -25,7 +25,7 @@ QByteArray Encode_Pcx(const QImage& image);
 
 QImage Decode_Tga(const std::uint8_t* data, std::size_t size);
 // Type 2 without identification field or colour map, top-down rows, so that the file starts
-// 0, 0, 2.
+// 0, 0, 2; with the TGA 2.0 footer.
 QByteArray Encode_Tga(const QImage& image);
 
 // bitsPerPixel 1, 4, 8 (with the picture's palette, at most 2, 16 or 256 colours: the caller
