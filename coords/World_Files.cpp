@@ -23,8 +23,10 @@ namespace {
 bool Parse_World_Number(const std::string& line, double& value)
 {
     const std::string text = Trim(line);
-    if (text.empty()) return false;
-    return Try_Val_Text_To_Float(text, value) || Try_Text_To_Float_Fmt(text, value, User_Format);
+    double v = 0;
+    if (text.empty() || !(Try_Val_Text_To_Float(text, v) || Try_Text_To_Float_Fmt(text, v, User_Format))) return false;
+    value = v;
+    return true;
 }
 
 void Log(const std::string& text)
