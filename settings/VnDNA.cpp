@@ -345,6 +345,7 @@ void TDNA::Check_Folders()
     if (NumberOfProcessors <= 1) {
         NumberOfProcessors = Get_Processor_Count(Registering);
         Write_Opt_Int(nullptr, "SYS", "NUMBER_PROCESSORS", NumberOfProcessors);
+        Write_Global_INI();
     }
 }
 
@@ -354,7 +355,11 @@ void TDNA::Update_Tutorial_Data()
 {
     bool refresh = false;
     if (!System_Files_Are_Current || Last_Installation_Date() <= 46327) {
-        Set_Last_Installation_Date(Executable_Date);
+        try {
+            Set_Last_Installation_Date(Executable_Date);
+        } catch (const std::exception& e) {
+            Log(std::string("Warning: ") + e.what());
+        }
         System_Files_Are_Current = true;
         refresh = true;
     }
@@ -580,6 +585,7 @@ void TDNA::Set_Last_Installation_Date(int Value)
 {
     if (Value == Last_Installation_Date()) return;
     const std::string file = Vantrel_PrgData_Folder + "Version.txt";
+    if (!Directory_Exists(Vantrel_PrgData_Folder)) Force_Folder_Logged(Vantrel_PrgData_Folder, "Vantrel ProgramData folder");
     TMemoryStream line(std::to_string(Value) + "\r\n");
     Atomic_Write_Stream(file, &line, "version file");
     fLast_Installation_Date = Value;

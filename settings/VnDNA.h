@@ -152,7 +152,8 @@ public:
     // folders; a program-data folder that cannot be made ends the program with exit code 1.
     void Check_System_Folders();
     // Creates the root of the project folders (or ends the program with exit code 1),
-    // refreshes the tutorial projects and settles NUMBER_PROCESSORS.
+    // refreshes the tutorial projects and settles SYS NUMBER_PROCESSORS (detected again when at
+    // most 1, and written to the file).
     void Check_Folders();
     // The tutorial projects of the program-data folder copied under User_Root_Folder when a new
     // build runs or a tutorial folder there is missing or empty: mode 0 overwrites, mode 1
