@@ -112,13 +112,9 @@ bool Force_Folder_Logging(const std::string& folder, const std::string& what)
 // In batch mode the proposal is taken.
 std::string Choose_Folder(const std::string& Caption, const std::string& Proposal)
 {
-    TDialogQuestion q;
-    q.Kind = TDialogKind::dkFolder;
-    q.Caption = Caption;
-    q.Value = Proposal;
-    q.BatchResult = mrOk;
-    const TDialogAnswer a = Ask_Dialog(q);
-    return a.ModalResult == mrOk ? (a.Value.empty() ? Proposal : a.Value) : std::string();
+    if (Dialog_Batch_Mode()) return Proposal;
+    std::string folder = Proposal;
+    return Browse_Folder_Dialog(Caption, folder) ? folder : std::string();
 }
 
 }  // namespace
@@ -485,26 +481,33 @@ void TDNA::Test_Library_File(const char* Key, const std::string& Override, const
 
 void TDNA::Set_Pattern_Table(const std::string& FileName)
 {
-    TOpenDialog dlg;
-    dlg.DefaultExt = "VaVuz";
-    dlg.Filter = "Pattern File (*.VaVuz)|*.VaVuz|All Files (*.*)|*.*";
-    dlg.Title = "Open a Pattern File";
-    dlg.Options = ofFileMustExist;
-    dlg.FileName = !FileName.empty() ? FileName : Read_Opt_String("SYS", "PATTERN_TABLE", "");
-    dlg.InitialDir = Kelvorn_PrgData_Folder;
-    if (dlg.Execute()) Write_Opt_String(nullptr, "SYS", "PATTERN_TABLE", dlg.FileName);
+    Choose_Library_File(FileName, "PATTERN_TABLE", "VaVuz", "Pattern File (*.VaVuz)|*.VaVuz|All Files (*.*)|*.*",
+                        "Open a Pattern File", true);
 }
 
 void TDNA::Set_Symbol_Table(const std::string& FileName)
 {
+    Choose_Library_File(FileName, "SYMBOL_TABLE", "sym", "Symbol File (*.sym)|*.sym|All Files (*.*)|*.*",
+                        "Open a Symbol File", false);
+}
+
+void TDNA::Choose_Library_File(const std::string& FileName, const char* Key, const char* Ext, const char* Filter,
+                               const char* Title, bool Record)
+{
     TOpenDialog dlg;
-    dlg.DefaultExt = "sym";
-    dlg.Filter = "Symbol File (*.sym)|*.sym|All Files (*.*)|*.*";
-    dlg.Title = "Open a Symbol File";
+    dlg.DefaultExt = Ext;
+    dlg.Filter = Filter;
+    dlg.Title = Title;
     dlg.Options = ofFileMustExist;
-    dlg.FileName = !FileName.empty() ? FileName : Read_Opt_String("SYS", "SYMBOL_TABLE", "");
+    dlg.FileName = !FileName.empty() ? FileName : Read_Opt_String("SYS", Key, "");
     dlg.InitialDir = Kelvorn_PrgData_Folder;
-    if (dlg.Execute() && Global_INI) Global_INI->WriteString("SYS", "SYMBOL_TABLE", dlg.FileName);
+    if (!dlg.Execute()) return;
+    // The pattern library goes through the settings writer (a script line), the symbol
+    // library straight into the file.
+    if (Record)
+        Write_Opt_String(nullptr, "SYS", Key, dlg.FileName);
+    else if (Global_INI)
+        Global_INI->WriteString("SYS", Key, dlg.FileName);
 }
 
 std::string TDNA::Default_Folder() const

@@ -196,6 +196,8 @@ private:
     void Read_Command_Line(const std::vector<std::string>& Arguments);
     void Read_Overrides();
     void Test_Library_File(const char* Key, const std::string& Override, const char* Name, bool Patterns);
+    void Choose_Library_File(const std::string& FileName, const char* Key, const char* Ext, const char* Filter,
+                             const char* Title, bool Record);
     void Clean_Tutorial_Databases(int Mode, const std::string& Source, const std::string& Target);
 
     bool fSuperUser = false;
