@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <unistd.h>
 
 namespace {
 
@@ -41,7 +42,12 @@ void Fuzz_Environment()
     if (made) return;
     made = true;
 
-    std::string pattern = (std::filesystem::temp_directory_path() / "vn-fuzz-XXXXXX").string();
+    // Readers that open files by name get a file per input: memory-backed when the machine has it.
+    std::error_code ec;
+    const std::filesystem::path base =
+        std::filesystem::is_directory("/dev/shm", ec) && ::access("/dev/shm", W_OK) == 0 ? "/dev/shm"
+                                                                                        : std::filesystem::temp_directory_path();
+    std::string pattern = (base / "vn-fuzz-XXXXXX").string();
     if (!::mkdtemp(pattern.data())) {
         std::perror("mkdtemp");
         std::abort();
