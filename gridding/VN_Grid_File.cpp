@@ -263,7 +263,9 @@ bool TVN_Grid::Load_VnGrd(const std::string& file_name, bool Report_Progress)
     }
     double lo = Z_Min, hi = Z_Max;
     const std::uint8_t* p = nodes.data();
-    for (int x = 0; x < X_Nodes; ++x) {
+    // A count of 0 leaves no node, however many columns the other claims.
+    const int columns = Y_Nodes > 0 ? X_Nodes : 0;
+    for (int x = 0; x < columns; ++x) {
         double* col = Data[x];
         for (int y = 0; y < Y_Nodes; ++y, p += 8) {
             double v = Read_Double_LE(p);
@@ -274,7 +276,7 @@ bool TVN_Grid::Load_VnGrd(const std::string& file_name, bool Report_Progress)
                 if (v > hi) hi = v;
             }
         }
-        if (Report_Progress) Model_Percent(x, X_Nodes);
+        if (Report_Progress) Model_Percent(x, columns);
     }
     Z_Min = lo;
     Z_Max = hi;

@@ -313,6 +313,23 @@ TEST_F(Grid_File, DamagedNodeCountsAreRefusedBeforeAllocating)
     }
 }
 
+// Without rows a grid has no node, whatever its column count says: loading it with progress
+// and summing it up take no time.
+TEST_F(Grid_File, ColumnsWithoutRowsLoadAtOnce)
+{
+    const std::string name = tmp.file("no_rows.VnGrd");
+    Write_Bytes(name, Doc("  <DIMENSIONS>\r\n    <X_NODES>2000000000</X_NODES>\r\n    <Y_NODES>0</Y_NODES>\r\n"
+                          "  </DIMENSIONS>\r\n"));
+    const auto start = std::chrono::steady_clock::now();
+    TVN_Grid g;
+    ASSERT_TRUE(g.Load(name, "", true));
+    g.Compute_Stats();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_EQ(g.X_Nodes, 2000000000);
+    EXPECT_EQ(g.Population, 0);
+    EXPECT_EQ(g.Null_Cells, 0);
+}
+
 TEST_F(Grid_File, MissingFilesAreReported)
 {
     TVN_Grid g;
