@@ -333,7 +333,9 @@ bool TSolid::Load_Model(std::string& Solid_Name, bool silent)
         double lo = 0, hi = 0;
         Init_Real_Range(lo, hi);
         const std::uint8_t* bytes = voxels.data();
-        for (int first = 0; first < Z_Nodes; first += Layer_Batch) {
+        // A count of 0 leaves no voxel, however many layers the others claim.
+        const int layers = X_Nodes > 0 && Y_Nodes > 0 ? Z_Nodes : 0;
+        for (int first = 0; first < layers; first += Layer_Batch) {
             const int count = std::min(Layer_Batch, Z_Nodes - first);
             for (int y = 0; y < Y_Nodes; ++y)
                 for (int x = 0; x < X_Nodes; ++x) {
