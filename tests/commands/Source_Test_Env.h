@@ -3,6 +3,7 @@
 // folder, settings, recording logger) and outside readers of what the code writes: Python's
 // csv module for delimited text and ogrinfo / ogr2ogr for workbooks.
 
+#include "commands/dmCommand.h"
 #include "tests/datasheet/Datasheet_Env.h"
 
 #include <QJsonArray>
@@ -68,10 +69,31 @@ inline TText_Table Python_CSV_Rows(const std::string& file, const std::string& d
 
 class Source_Env : public Datasheet_Env {
 protected:
+    void TearDown() override
+    {
+        if (catalogue_open_) {
+            Close_Command_Catalogue();
+            Set_Command_Script_Program_Folder(std::string());
+        }
+        if (DNA) DNA->Set_Batch_Mode(false);
+        Datasheet_Env::TearDown();
+    }
+    // The catalogue built from the shipped script, for the commands' names.
+    void Open_Catalogue()
+    {
+        Set_Command_Script_Program_Folder(tmp.file("no-program-folder"));
+        const std::string folder = tmp.file("catalogue");
+        std::filesystem::create_directories(folder);
+        Open_Command_Catalogue(nullptr, folder);
+        catalogue_open_ = true;
+    }
     std::string Write_Source(const std::string& name, const std::string& bytes)
     {
         const std::string path = tmp.file(name);
         Write_Bytes(path, bytes);
         return path;
     }
+
+private:
+    bool catalogue_open_ = false;
 };
