@@ -12,6 +12,8 @@
 #include <QStringList>
 
 #include <filesystem>
+#include <map>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -67,6 +69,42 @@ inline TText_Table Python_CSV_Rows(const std::string& file, const std::string& d
     return rows;
 }
 
+inline std::string Ogr_Tool(const std::string& name) { return "/usr/bin/" + name; }
+inline bool Have_Ogr_Tools() { return Tool_Exists(Ogr_Tool("ogr2ogr")) && Tool_Exists(Ogr_Tool("ogrinfo")); }
+
+// The cells of one worksheet as ogrinfo reads them with headers off and every field as text:
+// row (from 1) -> column (from 1) -> text; empty cells are absent.
+using TSheet_Dump = std::map<int, std::map<int, std::string>>;
+
+inline TSheet_Dump Ogrinfo_Sheet(const std::string& workbook, const std::string& sheet)
+{
+    const TTool_Result r = Run_Tool(Ogr_Tool("ogrinfo"), {"-ro", "-al", "--config", "OGR_XLSX_HEADERS", "DISABLE",
+                                                          "--config", "OGR_XLSX_FIELD_TYPES", "STRING", workbook, sheet});
+    TSheet_Dump dump;
+    if (r.Exit_Code != 0) {
+        ADD_FAILURE() << "ogrinfo failed: " << r.Err;
+        return dump;
+    }
+    int row = 0;
+    std::size_t start = 0;
+    while (start < r.Out.size()) {
+        std::size_t end = r.Out.find('\n', start);
+        if (end == std::string::npos) end = r.Out.size();
+        const std::string line = r.Out.substr(start, end - start);
+        start = end + 1;
+        const std::string feature = "OGRFeature(" + sheet + "):";
+        if (line.rfind(feature, 0) == 0) {
+            row = std::stoi(line.substr(feature.size()));
+            continue;
+        }
+        const std::size_t field = line.find("  Field");
+        const std::size_t eq = line.find(" (String) = ");
+        if (row > 0 && field == 0 && eq != std::string::npos)
+            dump[row][std::stoi(line.substr(7, eq - 7))] = line.substr(eq + 12);
+    }
+    return dump;
+}
+
 class Source_Env : public Datasheet_Env {
 protected:
     void TearDown() override
@@ -86,6 +124,54 @@ protected:
         std::filesystem::create_directories(folder);
         Open_Command_Catalogue(nullptr, folder);
         catalogue_open_ = true;
+    }
+    // A workbook written by ogr2ogr, one sheet per (name, CSV text); the CSV's first line gives
+    // the first row and the types of the cells are detected (numbers become number cells).
+    std::string Make_Workbook(const std::string& name, const std::vector<std::pair<std::string, std::string>>& sheets)
+    {
+        const std::string path = tmp.file(name);
+        bool first = true;
+        for (const auto& [sheet, csv] : sheets) {
+            const std::string source = Write_Source(sheet + ".csv", csv);
+            std::vector<std::string> args{"-f", "XLSX"};
+            if (!first) args = {"-update"};
+            args.insert(args.end(), {path, source, "-nln", sheet, "-oo", "AUTODETECT_TYPE=YES"});
+            const TTool_Result r = Run_Tool(Ogr_Tool("ogr2ogr"), args);
+            EXPECT_EQ(r.Exit_Code, 0) << r.Err;
+            first = false;
+        }
+        return path;
+    }
+    // A one-sheet workbook with inline text cells and number cells at the given references,
+    // for used ranges that ogr2ogr cannot make (it always starts at A1).
+    std::string Make_Sparse_Workbook(const std::string& name, const std::vector<std::pair<std::string, std::string>>& cells)
+    {
+        const std::string path = tmp.file(name);
+        std::string list;
+        for (const auto& [ref, value] : cells) list += ref + "\t" + value + "\n";
+        const TTool_Result r = Run_Tool(Python(), {"-c", R"PY(
+import re, sys, zipfile
+cells = [line.split('\t', 1) for line in sys.argv[2].splitlines() if line]
+rows = {}
+for ref, value in cells:
+    rows.setdefault(int(re.match(r'[A-Z]+(\d+)', ref).group(1)), []).append((ref, value))
+def cell(ref, value):
+    try:
+        float(value)
+        return '<c r="%s"><v>%s</v></c>' % (ref, value)
+    except ValueError:
+        return '<c r="%s" t="inlineStr"><is><t>%s</t></is></c>' % (ref, value)
+sheet = ''.join('<row r="%d">%s</row>' % (r, ''.join(cell(*c) for c in rows[r])) for r in sorted(rows))
+ns = 'http://schemas.openxmlformats.org/'
+with zipfile.ZipFile(sys.argv[1], 'w') as z:
+    z.writestr('[Content_Types].xml', '<?xml version="1.0" encoding="UTF-8"?><Types xmlns="' + ns + 'package/2006/content-types"><Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/><Default Extension="xml" ContentType="application/xml"/><Override PartName="/xl/workbook.xml" ContentType="application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml"/><Override PartName="/xl/worksheets/sheet1.xml" ContentType="application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml"/></Types>')
+    z.writestr('_rels/.rels', '<?xml version="1.0" encoding="UTF-8"?><Relationships xmlns="' + ns + 'package/2006/relationships"><Relationship Id="rId1" Type="' + ns + 'officeDocument/2006/relationships/officeDocument" Target="xl/workbook.xml"/></Relationships>')
+    z.writestr('xl/workbook.xml', '<?xml version="1.0" encoding="UTF-8"?><workbook xmlns="' + ns + 'spreadsheetml/2006/main" xmlns:r="' + ns + 'officeDocument/2006/relationships"><sheets><sheet name="Sparse" sheetId="1" r:id="rId1"/></sheets></workbook>')
+    z.writestr('xl/_rels/workbook.xml.rels', '<?xml version="1.0" encoding="UTF-8"?><Relationships xmlns="' + ns + 'package/2006/relationships"><Relationship Id="rId1" Type="' + ns + 'officeDocument/2006/relationships/worksheet" Target="worksheets/sheet1.xml"/></Relationships>')
+    z.writestr('xl/worksheets/sheet1.xml', '<?xml version="1.0" encoding="UTF-8"?><worksheet xmlns="' + ns + 'spreadsheetml/2006/main"><sheetData>' + sheet + '</sheetData></worksheet>')
+)PY", path, list});
+        EXPECT_EQ(r.Exit_Code, 0) << r.Err;
+        return path;
     }
     std::string Write_Source(const std::string& name, const std::string& bytes)
     {
