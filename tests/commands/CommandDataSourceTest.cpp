@@ -404,6 +404,53 @@ for ref in ('E1', 'E2'):
     EXPECT_EQ(formats.Out, "E1 49\nE2 49\n") << formats.Err;
 }
 
+TEST_F(Workbook_Source, OverwrittenFormulasDropTheCalculationChainAndSharedOnesAreRefused)
+{
+    const std::string book = Two_Sheet_Book("formulas.xlsx");
+    // E2 holds a formula, E3 the formula that E4 shares; the chain lists all three.
+    const TTool_Result added = Run_Tool(Python(), {"-c", R"PY(
+import sys, zipfile
+src = sys.argv[1]
+parts = {}
+with zipfile.ZipFile(src) as z:
+    for n in z.namelist(): parts[n] = z.read(n).decode()
+s = parts['xl/worksheets/sheet1.xml']
+s = s.replace('</row>\n<row r="3">', '<c r="E2"><f>A2*2</f><v>2</v></c></row>\n<row r="3">', 1)
+s = s.replace('</row>\n<row r="4">', '<c r="E3"><f t="shared" ref="E3:E4" si="0">A3*2</f><v>4</v></c></row>\n<row r="4">', 1)
+s = s.replace('</row>\n<row r="5">', '<c r="E4"><f t="shared" si="0"/><v>6</v></c></row>\n<row r="5">', 1)
+parts['xl/worksheets/sheet1.xml'] = s
+parts['xl/calcChain.xml'] = '<?xml version="1.0" encoding="UTF-8"?><calcChain xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><c r="E2" i="1"/><c r="E3"/><c r="E4"/></calcChain>'
+parts['[Content_Types].xml'] = parts['[Content_Types].xml'].replace('</Types>', '<Override PartName="/xl/calcChain.xml" ContentType="application/vnd.openxmlformats-officedocument.spreadsheetml.calcChain+xml"/></Types>')
+rels = 'xl/_rels/workbook.xml.rels'
+parts[rels] = parts[rels].replace('</Relationships>', '<Relationship Id="rIdChain" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/calcChain" Target="calcChain.xml"/></Relationships>')
+with zipfile.ZipFile(src, 'w', zipfile.ZIP_DEFLATED) as z:
+    for n, t in parts.items(): z.writestr(n, t)
+)PY", book});
+    ASSERT_EQ(added.Exit_Code, 0) << added.Err;
+    ASSERT_EQ(Ogrinfo_Sheet(book, "Data")[3][5], "4");
+
+    Excel("TREND", book, true);
+    std::unique_ptr<TSuperGrid> source;
+    int column = 0;
+    ASSERT_TRUE(Load_Value_Column_Source("TREND", source, column, "X_COLUMN", 1));
+    TSuperGrid result;
+    Fill_Results(result);
+    const std::string bytes = Read_Bytes(book);
+    EXPECT_FALSE(Write_Results_To_Source("TREND", *source, result, {1, 2}, {2}, {5}, {"P"}, true));
+    EXPECT_TRUE(log.Has_Line_Containing("Error writing results: The worksheet cell E3 holds a formula that other cells use"));
+    EXPECT_EQ(Read_Bytes(book), bytes);
+
+    ASSERT_TRUE(Write_Results_To_Source("TREND", *source, result, {1}, {2}, {5}, {"P"}, true));
+    EXPECT_EQ(Ogrinfo_Sheet(book, "Data")[2][5], "1.25");
+    const TTool_Result listing = Run_Tool(Python(), {"-c", R"PY(
+import sys, zipfile
+z = zipfile.ZipFile(sys.argv[1])
+print('calcChain' in ' '.join(z.namelist()), 'calcChain' in z.read('[Content_Types].xml').decode(),
+      'calcChain' in z.read('xl/_rels/workbook.xml.rels').decode(), z.testzip())
+)PY", book});
+    EXPECT_EQ(listing.Out, "False False False None\n") << listing.Err;
+}
+
 TEST_F(Workbook_Source, RefusedWriteBacksLeaveTheWorkbookUnchanged)
 {
     const std::string book = Two_Sheet_Book("refused.xlsx");
