@@ -38,6 +38,14 @@ protected:
         Write_Opt_String(nullptr, section, "EXCEL_FILE", file);
         Write_Opt_Bool(nullptr, section, "EXCEL_HEADINGS", headings);
     }
+    // The section's source with its X column, read as the commands read it.
+    std::unique_ptr<TSuperGrid> Load_Source(const std::string& section)
+    {
+        std::unique_ptr<TSuperGrid> grid;
+        int column = 0;
+        EXPECT_TRUE(Load_Value_Column_Source(section, grid, column, "X_COLUMN", 1)) << section;
+        return grid;
+    }
     // A source of the given number of blank-separated columns and two rows.
     std::string Columns_File(const std::string& name, int columns)
     {
@@ -228,9 +236,8 @@ TEST_F(Data_Source, AsciiWriteBackKeepsTheTitleLineAndQuotesOnlyWhatNeedsIt)
 {
     const std::string file = Write_Source("sieve.csv", "Size,Passing\n0.5,10\n1.0,25\n");
     Ascii("SIEVE", file, 44);
-    std::unique_ptr<TSuperGrid> source;
-    int column = 0;
-    ASSERT_TRUE(Load_Value_Column_Source("SIEVE", source, column, "X_COLUMN", 1));
+    std::unique_ptr<TSuperGrid> source = Load_Source("SIEVE");
+    ASSERT_TRUE(source);
     TSuperGrid result;
     Fill(result, {{"90"}, {"75"}});
     ASSERT_TRUE(Write_Results_To_Source("SIEVE", *source, result, {1, 2}, {2}, {0}, {"Retained"}, false));
@@ -238,14 +245,16 @@ TEST_F(Data_Source, AsciiWriteBackKeepsTheTitleLineAndQuotesOnlyWhatNeedsIt)
     EXPECT_EQ(Read_Bytes(file), "Size,Passing,Retained\r\n0.5,10,90\r\n1.0,25,75\r\n");
     EXPECT_EQ(Python_CSV_Rows(file), (TText_Table{{"Size", "Passing", "Retained"}, {"0.5", "10", "90"}, {"1.0", "25", "75"}}));
     // Read again, the first row is still the title line.
-    ASSERT_TRUE(Load_Value_Column_Source("SIEVE", source, column, "X_COLUMN", 1));
+    source = Load_Source("SIEVE");
+    ASSERT_TRUE(source);
     EXPECT_EQ(source->Cells(4, 0), "Retained");
     EXPECT_EQ(source->Cells(2, 1), "0.5");
 
     // Blank-separated text: a value with a blank and an empty value keep their places.
     const std::string blank = Write_Source("points.txt", "1 2 \"a b\"\n3 \"\" c\n");
     Ascii("POINTS", blank);
-    ASSERT_TRUE(Load_Value_Column_Source("POINTS", source, column, "X_COLUMN", 1));
+    source = Load_Source("POINTS");
+    ASSERT_TRUE(source);
     TSuperGrid values;
     Fill(values, {{"5"}, {"6"}});
     ASSERT_TRUE(Write_Results_To_Source("POINTS", *source, values, {1, 2}, {2}, {0}, {"Z"}, false));
@@ -257,9 +266,8 @@ TEST_F(Data_Source, InterruptedAsciiWriteBackLeavesTheSourceAsItWas)
 {
     const std::string file = Write_Source("source.txt", "1 2\n3 4\n");
     Ascii("POINTS", file);
-    std::unique_ptr<TSuperGrid> source;
-    int column = 0;
-    ASSERT_TRUE(Load_Value_Column_Source("POINTS", source, column, "X_COLUMN", 1));
+    std::unique_ptr<TSuperGrid> source = Load_Source("POINTS");
+    ASSERT_TRUE(source);
     TSuperGrid result;
     Fill(result, {{"7"}, {"8"}});
     TAtomic_Write_Hooks hooks;
@@ -349,9 +357,8 @@ TEST_F(Workbook_Source, ResultsGoToTheNextFreeColumnsAndTheOtherSheetStays)
         const TSheet_Dump data_before = Ogrinfo_Sheet(book, "Data");
         const TSheet_Dump other_before = Ogrinfo_Sheet(book, "Other");
         Excel("TREND", book, true);
-        std::unique_ptr<TSuperGrid> source;
-        int column = 0;
-        ASSERT_TRUE(Load_Value_Column_Source("TREND", source, column, "X_COLUMN", 1));
+        std::unique_ptr<TSuperGrid> source = Load_Source("TREND");
+        ASSERT_TRUE(source);
         TSuperGrid result;
         Fill_Results(result);
         Write_Opt_Int(nullptr, "TREND", "EXCEL_PREDICTED_COLUMN", c.columns[0]);
@@ -371,9 +378,9 @@ TEST_F(Workbook_Source, ResultsGoToTheNextFreeColumnsAndTheOtherSheetStays)
         EXPECT_EQ(data, data_before);
         EXPECT_EQ(Ogrinfo_Sheet(book, "Other"), other_before);
         // Numbers are number cells: the driver's own typing sees a real column under a title.
-        const TTool_Result typed = Run_Tool(Ogr_Tool("ogrinfo"), {"-ro", "-al", "-so", book, "Data"});
-        EXPECT_NE(typed.Out.find("Residual: Integer"), std::string::npos) << typed.Out;
-        EXPECT_NE(typed.Out.find("Predicted Value: Real"), std::string::npos) << typed.Out;
+        const TProgramResult typed = RunProgram(Ogr_Tool("ogrinfo"), {"-ro", "-al", "-so", book, "Data"});
+        EXPECT_NE(typed.out.find("Residual: Integer"), std::string::npos) << typed.out;
+        EXPECT_NE(typed.out.find("Predicted Value: Real"), std::string::npos) << typed.out;
     }
 }
 
@@ -381,9 +388,8 @@ TEST_F(Workbook_Source, WithoutHeadingsRowOneTakesTheFirstValueAndTextStaysText)
 {
     const std::string book = Two_Sheet_Book("plain.xlsx");
     Excel("COLUMN_MERGE", book, false);
-    std::unique_ptr<TSuperGrid> source;
-    int column = 0;
-    ASSERT_TRUE(Load_Value_Column_Source("COLUMN_MERGE", source, column, "X_COLUMN", 1));
+    std::unique_ptr<TSuperGrid> source = Load_Source("COLUMN_MERGE");
+    ASSERT_TRUE(source);
     TSuperGrid result;
     Fill(result, {{"007"}, {"a,b"}});
     ASSERT_TRUE(Write_Results_To_Source("COLUMN_MERGE", *source, result, {1, 2}, {2}, {0}, {"Merged"}, false));
@@ -391,7 +397,7 @@ TEST_F(Workbook_Source, WithoutHeadingsRowOneTakesTheFirstValueAndTextStaysText)
     EXPECT_EQ(data[1][5], "007");
     EXPECT_EQ(data[2][5], "a,b");
     // Both cells carry a style with the text number format "@" (built-in format 49).
-    const TTool_Result formats = Run_Tool(Python(), {"-c", R"PY(
+    const TProgramResult formats = RunProgram(Python(), {"-c", R"PY(
 import re, sys, zipfile
 z = zipfile.ZipFile(sys.argv[1])
 sheet = z.read('xl/worksheets/sheet1.xml').decode()
@@ -401,14 +407,14 @@ for ref in ('E1', 'E2'):
     s = int(re.search(r'<c r="%s"[^>]*\bs="(\d+)"' % ref, sheet).group(1))
     print(ref, re.search(r'numFmtId="(\d+)"', xfs[s]).group(1))
 )PY", book});
-    EXPECT_EQ(formats.Out, "E1 49\nE2 49\n") << formats.Err;
+    EXPECT_EQ(formats.out, "E1 49\nE2 49\n") << formats.err;
 }
 
 TEST_F(Workbook_Source, OverwrittenFormulasDropTheCalculationChainAndSharedOnesAreRefused)
 {
     const std::string book = Two_Sheet_Book("formulas.xlsx");
     // E2 holds a formula, E3 the formula that E4 shares; the chain lists all three.
-    const TTool_Result added = Run_Tool(Python(), {"-c", R"PY(
+    const TProgramResult added = RunProgram(Python(), {"-c", R"PY(
 import sys, zipfile
 src = sys.argv[1]
 parts = {}
@@ -426,13 +432,12 @@ parts[rels] = parts[rels].replace('</Relationships>', '<Relationship Id="rIdChai
 with zipfile.ZipFile(src, 'w', zipfile.ZIP_DEFLATED) as z:
     for n, t in parts.items(): z.writestr(n, t)
 )PY", book});
-    ASSERT_EQ(added.Exit_Code, 0) << added.Err;
+    ASSERT_EQ(added.exitCode, 0) << added.err;
     ASSERT_EQ(Ogrinfo_Sheet(book, "Data")[3][5], "4");
 
     Excel("TREND", book, true);
-    std::unique_ptr<TSuperGrid> source;
-    int column = 0;
-    ASSERT_TRUE(Load_Value_Column_Source("TREND", source, column, "X_COLUMN", 1));
+    std::unique_ptr<TSuperGrid> source = Load_Source("TREND");
+    ASSERT_TRUE(source);
     TSuperGrid result;
     Fill_Results(result);
     const std::string bytes = Read_Bytes(book);
@@ -442,13 +447,13 @@ with zipfile.ZipFile(src, 'w', zipfile.ZIP_DEFLATED) as z:
 
     ASSERT_TRUE(Write_Results_To_Source("TREND", *source, result, {1}, {2}, {5}, {"P"}, true));
     EXPECT_EQ(Ogrinfo_Sheet(book, "Data")[2][5], "1.25");
-    const TTool_Result listing = Run_Tool(Python(), {"-c", R"PY(
+    const TProgramResult listing = RunProgram(Python(), {"-c", R"PY(
 import sys, zipfile
 z = zipfile.ZipFile(sys.argv[1])
 print('calcChain' in ' '.join(z.namelist()), 'calcChain' in z.read('[Content_Types].xml').decode(),
       'calcChain' in z.read('xl/_rels/workbook.xml.rels').decode(), z.testzip())
 )PY", book});
-    EXPECT_EQ(listing.Out, "False False False None\n") << listing.Err;
+    EXPECT_EQ(listing.out, "False False False None\n") << listing.err;
 }
 
 TEST_F(Workbook_Source, RefusedWriteBacksLeaveTheWorkbookUnchanged)
@@ -456,9 +461,8 @@ TEST_F(Workbook_Source, RefusedWriteBacksLeaveTheWorkbookUnchanged)
     const std::string book = Two_Sheet_Book("refused.xlsx");
     const std::string bytes = Read_Bytes(book);
     Excel("TREND", book, true);
-    std::unique_ptr<TSuperGrid> source;
-    int column = 0;
-    ASSERT_TRUE(Load_Value_Column_Source("TREND", source, column, "X_COLUMN", 1));
+    std::unique_ptr<TSuperGrid> source = Load_Source("TREND");
+    ASSERT_TRUE(source);
     TSuperGrid result;
     Fill_Results(result);
     struct Case {

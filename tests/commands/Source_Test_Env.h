@@ -1,43 +1,20 @@
 #pragma once
 // The environment of the data-source and output-file tests: the datasheet environment (project
 // folder, settings, recording logger) and outside readers of what the code writes: Python's
-// csv module for delimited text and ogrinfo / ogr2ogr for workbooks.
+// csv module for delimited text and ogrinfo / ogr2ogr for workbooks, run with RunProgram.
 
 #include "commands/dmCommand.h"
 #include "tests/datasheet/Datasheet_Env.h"
+#include "tests/platform/DbTestUtil.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QProcess>
-#include <QStringList>
 
 #include <filesystem>
 #include <map>
 #include <utility>
 #include <string>
 #include <vector>
-
-struct TTool_Result {
-    int Exit_Code = -1;
-    std::string Out;
-    std::string Err;
-};
-
-inline TTool_Result Run_Tool(const std::string& program, const std::vector<std::string>& args)
-{
-    QProcess p;
-    QStringList list;
-    for (const auto& a : args) list << QString::fromStdString(a);
-    p.start(QString::fromStdString(program), list);
-    TTool_Result r;
-    if (!p.waitForStarted(10000)) return r;
-    p.closeWriteChannel();
-    p.waitForFinished(60000);
-    r.Exit_Code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.Out = p.readAllStandardOutput().toStdString();
-    r.Err = p.readAllStandardError().toStdString();
-    return r;
-}
 
 inline bool Tool_Exists(const std::string& path) { return std::filesystem::exists(path); }
 
@@ -49,18 +26,18 @@ using TText_Table = std::vector<std::vector<std::string>>;
 // skipped); delimiter "," unless given.
 inline TText_Table Python_CSV_Rows(const std::string& file, const std::string& delimiter = ",")
 {
-    const TTool_Result r = Run_Tool(
+    const TProgramResult r = RunProgram(
         Python(), {"-c",
                    "import csv, json, sys\n"
                    "with open(sys.argv[1], newline='', encoding='utf-8-sig') as f:\n"
                    "    print(json.dumps(list(csv.reader(f, delimiter=sys.argv[2]))))\n",
                    file, delimiter});
     TText_Table rows;
-    if (r.Exit_Code != 0) {
-        ADD_FAILURE() << "python csv failed: " << r.Err;
+    if (r.exitCode != 0) {
+        ADD_FAILURE() << "python csv failed: " << r.err;
         return rows;
     }
-    const QJsonArray outer = QJsonDocument::fromJson(QByteArray::fromStdString(r.Out)).array();
+    const QJsonArray outer = QJsonDocument::fromJson(QByteArray::fromStdString(r.out)).array();
     for (const auto& record : outer) {
         std::vector<std::string> fields;
         for (const auto& f : record.toArray()) fields.push_back(f.toString().toStdString());
@@ -78,28 +55,22 @@ using TSheet_Dump = std::map<int, std::map<int, std::string>>;
 
 inline TSheet_Dump Ogrinfo_Sheet(const std::string& workbook, const std::string& sheet)
 {
-    const TTool_Result r = Run_Tool(Ogr_Tool("ogrinfo"), {"-ro", "-al", "--config", "OGR_XLSX_HEADERS", "DISABLE",
+    const TProgramResult r = RunProgram(Ogr_Tool("ogrinfo"), {"-ro", "-al", "--config", "OGR_XLSX_HEADERS", "DISABLE",
                                                           "--config", "OGR_XLSX_FIELD_TYPES", "STRING", workbook, sheet});
     TSheet_Dump dump;
-    if (r.Exit_Code != 0) {
-        ADD_FAILURE() << "ogrinfo failed: " << r.Err;
+    if (r.exitCode != 0) {
+        ADD_FAILURE() << "ogrinfo failed: " << r.err;
         return dump;
     }
     int row = 0;
-    std::size_t start = 0;
-    while (start < r.Out.size()) {
-        std::size_t end = r.Out.find('\n', start);
-        if (end == std::string::npos) end = r.Out.size();
-        const std::string line = r.Out.substr(start, end - start);
-        start = end + 1;
-        const std::string feature = "OGRFeature(" + sheet + "):";
+    const std::string feature = "OGRFeature(" + sheet + "):";
+    for (const std::string& line : Lines(r.out)) {
         if (line.rfind(feature, 0) == 0) {
             row = std::stoi(line.substr(feature.size()));
             continue;
         }
-        const std::size_t field = line.find("  Field");
         const std::size_t eq = line.find(" (String) = ");
-        if (row > 0 && field == 0 && eq != std::string::npos)
+        if (row > 0 && line.rfind("  Field", 0) == 0 && eq != std::string::npos)
             dump[row][std::stoi(line.substr(7, eq - 7))] = line.substr(eq + 12);
     }
     return dump;
@@ -136,8 +107,8 @@ protected:
             std::vector<std::string> args{"-f", "XLSX"};
             if (!first) args = {"-update"};
             args.insert(args.end(), {path, source, "-nln", sheet, "-oo", "AUTODETECT_TYPE=YES"});
-            const TTool_Result r = Run_Tool(Ogr_Tool("ogr2ogr"), args);
-            EXPECT_EQ(r.Exit_Code, 0) << r.Err;
+            const TProgramResult r = RunProgram(Ogr_Tool("ogr2ogr"), args);
+            EXPECT_EQ(r.exitCode, 0) << r.err;
             first = false;
         }
         return path;
@@ -149,7 +120,7 @@ protected:
         const std::string path = tmp.file(name);
         std::string list;
         for (const auto& [ref, value] : cells) list += ref + "\t" + value + "\n";
-        const TTool_Result r = Run_Tool(Python(), {"-c", R"PY(
+        const TProgramResult r = RunProgram(Python(), {"-c", R"PY(
 import re, sys, zipfile
 cells = [line.split('\t', 1) for line in sys.argv[2].splitlines() if line]
 rows = {}
@@ -170,7 +141,7 @@ with zipfile.ZipFile(sys.argv[1], 'w') as z:
     z.writestr('xl/_rels/workbook.xml.rels', '<?xml version="1.0" encoding="UTF-8"?><Relationships xmlns="' + ns + 'package/2006/relationships"><Relationship Id="rId1" Type="' + ns + 'officeDocument/2006/relationships/worksheet" Target="worksheets/sheet1.xml"/></Relationships>')
     z.writestr('xl/worksheets/sheet1.xml', '<?xml version="1.0" encoding="UTF-8"?><worksheet xmlns="' + ns + 'spreadsheetml/2006/main"><sheetData>' + sheet + '</sheetData></worksheet>')
 )PY", path, list});
-        EXPECT_EQ(r.Exit_Code, 0) << r.Err;
+        EXPECT_EQ(r.exitCode, 0) << r.err;
         return path;
     }
     std::string Write_Source(const std::string& name, const std::string& bytes)
