@@ -356,6 +356,8 @@ TEST_F(Workbook_Source, ResultsGoToTheNextFreeColumnsAndTheOtherSheetStays)
         const std::string book = Two_Sheet_Book("book" + std::to_string(c.columns[1]) + ".xlsx");
         const TSheet_Dump data_before = Ogrinfo_Sheet(book, "Data");
         const TSheet_Dump other_before = Ogrinfo_Sheet(book, "Other");
+        // With the driver's own typing too: its numbers must stay number cells.
+        const std::string other_typed = RunProgram(Ogr_Tool("ogrinfo"), {"-ro", "-al", book, "Other"}).out;
         Excel("TREND", book, true);
         std::unique_ptr<TSuperGrid> source = Load_Source("TREND");
         ASSERT_TRUE(source);
@@ -377,6 +379,8 @@ TEST_F(Workbook_Source, ResultsGoToTheNextFreeColumnsAndTheOtherSheetStays)
         }
         EXPECT_EQ(data, data_before);
         EXPECT_EQ(Ogrinfo_Sheet(book, "Other"), other_before);
+        EXPECT_EQ(RunProgram(Ogr_Tool("ogrinfo"), {"-ro", "-al", book, "Other"}).out, other_typed);
+        EXPECT_NE(other_typed.find("Q: Real"), std::string::npos) << other_typed;
         // Numbers are number cells: the driver's own typing sees a real column under a title.
         const TProgramResult typed = RunProgram(Ogr_Tool("ogrinfo"), {"-ro", "-al", "-so", book, "Data"});
         EXPECT_NE(typed.out.find("Residual: Integer"), std::string::npos) << typed.out;
