@@ -4,7 +4,7 @@
 #include "commands/Command_Icons.h"
 #include "commands/dmCommand.h"
 #include "platform/Dialogs.h"
-#include "settings/App_Windows.h"
+#include "settings/ui/App_Windows.h"
 #include "settings/Settings.h"
 
 #include <QAction>

@@ -7,7 +7,7 @@
 #include "settings/ProjectData.h"
 #include "datasheet/SuperGrid_Core.h"
 #include "platform/Dialogs.h"
-#include "settings/App_Windows.h"
+#include "settings/ui/App_Windows.h"
 #include "settings/Logger.h"
 #include "settings/VnDNA.h"
 

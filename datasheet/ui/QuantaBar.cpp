@@ -2,7 +2,7 @@
 
 #include "core/Cancellation.h"
 #include "core/Conversions.h"
-#include "settings/App_Windows.h"
+#include "settings/ui/App_Windows.h"
 #include "settings/Devavu.h"
 #include "settings/Logger.h"
 #include "settings/Settings.h"
@@ -94,7 +94,7 @@ TQuantaBar::TQuantaBar(QWidget* owner, int aMin, int aMax, const std::string& De
     Range = Max < Min ? 1 : Max - Min + 1;
     processors_setting_ = Read_Opt_Int("SYS", "NUMBER_PROCESSORS", 0);
     Current_Logger->Hide_Gauges();
-    if (Devavu && Devavu->CancelButton()) Devavu->CancelButton()->setVisible(true);
+    if (Devavu && Devavu_Window()->CancelButton()) Devavu_Window()->CancelButton()->setVisible(true);
 
     auto* layout = new QHBoxLayout(this);
     Image = new QLabel(this);
@@ -179,7 +179,7 @@ void TQuantaBar::closeEvent(QCloseEvent* event)
 {
     Current_Logger->Add("Parallel processing completed.  Elapsed Time = " + Minutes_Text(Elapsed_Minutes()) +
                         " Minutes");
-    if (Devavu && Devavu->CancelButton()) Devavu->CancelButton()->setVisible(true);
+    if (Devavu && Devavu_Window()->CancelButton()) Devavu_Window()->CancelButton()->setVisible(true);
     QDialog::closeEvent(event);
 }
 

@@ -1,4 +1,5 @@
-#include "platform/DialogsQt.h"
+#include "platform/ui/DialogsQt.h"
+#include "platform/ui/Platform_UI.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -12,7 +13,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
-#include <QThread>
 #include <QVBoxLayout>
 
 #include <map>
@@ -272,18 +272,6 @@ TDialogAnswer AnswerFile(const TDialogQuestion& q)
 
 bool Qt_Dialogs_Available() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
 
-bool Qt_On_Gui_Thread()
-{
-    const QCoreApplication* app = QCoreApplication::instance();
-    return app && QThread::currentThread() == app->thread();
-}
-
-std::string Qt_Application_Title()
-{
-    // The display name falls back to the application's name (the executable's).
-    return QGuiApplication::applicationDisplayName().toStdString();
-}
-
 std::vector<std::string> Qt_Name_Filters(const std::string& filter)
 {
     std::vector<std::string> result;
@@ -323,3 +311,5 @@ TDialogAnswer Qt_Answer_Dialog(const TDialogQuestion& q)
     }
     return TDialogAnswer{};
 }
+
+void Install_Platform_UI() { Set_Dialog_Windows({Qt_Dialogs_Available, Qt_Answer_Dialog}); }

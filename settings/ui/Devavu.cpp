@@ -1,11 +1,11 @@
-#include "settings/Devavu.h"
+#include "settings/ui/Devavu.h"
 
 #include "core/Cancellation.h"
 #include "core/File_Paths.h"
 #include "core/TextHelpers.h"
 #include "core/VNFiles_OS_Shell.h"
 #include "platform/Exceptions.h"
-#include "settings/App_Windows.h"
+#include "settings/ui/App_Windows.h"
 #include "settings/Settings.h"
 #include "settings/Text_Lines.h"
 #include "settings/VnDNA.h"
@@ -28,11 +28,7 @@
 #include <cmath>
 #include <cstdlib>
 
-TDevavu* Devavu = nullptr;
-
 namespace {
-
-std::vector<int> progress_parts;
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -59,7 +55,7 @@ IDialogResponder* Installed_Responder()
 TDevavu& The_Devavu()
 {
     if (!Devavu) throw EInvalidOperation("The Devavu non-modal dialog must be created before calling any modal dialogs.");
-    return *Devavu;
+    return static_cast<TDevavu&>(*Devavu);
 }
 
 const std::string Separator(76, '_');
@@ -86,8 +82,9 @@ private:
 } // namespace
 
 TDevavu::TDevavu(QWidget* AOwner, const std::string& Error_Path, const std::string& Log_Path)
-    : QDialog(AOwner ? AOwner : Main_Window()), Error_File_Path(Error_Path)
+    : QDialog(AOwner ? AOwner : Main_Window())
 {
+    Error_File_Path = Error_Path;
     Log_File = std::make_shared<TLogFile>(Log_Path);
     Build();
 }
@@ -105,8 +102,10 @@ std::unique_ptr<TDevavu> TDevavu::CreateModal(QWidget* AOwner)
 }
 
 TDevavu::TDevavu(QWidget* AOwner, const std::string& Error_Path, const std::string&, std::shared_ptr<TLogFile> log)
-    : QDialog(AOwner ? AOwner : Main_Window()), Error_File_Path(Error_Path), Log_File(std::move(log))
+    : QDialog(AOwner ? AOwner : Main_Window())
 {
+    Error_File_Path = Error_Path;
+    Log_File = std::move(log);
     Build();
 }
 
@@ -233,15 +232,10 @@ void TDevavu::Hides()
     Clear();
     close();
     Suppress = false;
-    progress_parts.clear();
+    Progress_Parts_Init(0);
 }
 
 // ---- window ----
-
-void TDevavu::TestAborted()
-{
-    if (Global_Abort_Requested()) throw EDevavuAbort();
-}
 
 void TDevavu::Clear()
 {
@@ -329,21 +323,6 @@ void TDevavu::Append_Table_Entry(int message_number, const std::string& special_
     if (Trim(Memo_Text()).empty()) Add_Memo_Line(windowTitle().toStdString());
 }
 
-void TDevavu::Log_Message(TMsgDlgType message_type, const std::string& special_message, int message_number)
-{
-    const char* prefix = message_type == mtWarning       ? "WARNING: "
-                         : message_type == mtError       ? "ERROR: "
-                         : message_type == mtInformation ? "INFO: "
-                                                         : "";
-    const std::string suffix = message_number > 0 ? " (" + std::to_string(message_number) + ")" : std::string();
-    Log_Message(prefix + special_message + suffix);
-}
-
-void TDevavu::Log_Message(const std::string& Value)
-{
-    if (Log_File) Log_File->Log_Message(Value);
-}
-
 void TDevavu::Say(const std::string& Value)
 {
     Add_Memo_Line(Value);
@@ -371,8 +350,6 @@ TModalResult TDevavu::Show_Modal()
     return exec();
 }
 
-std::vector<std::string> TDevavu::Memo_Lines() const { return Split_Text_Lines(Memo_Text()); }
-
 std::string TDevavu::Memo_Text() const { return memo_->toPlainText().toStdString(); }
 
 int TDevavu::Shown_Icon() const
@@ -383,6 +360,14 @@ int TDevavu::Shown_Icon() const
 }
 
 void TDevavu::Add_Memo_Line(const std::string& line) { memo_->appendPlainText(Q(line)); }
+
+void TDevavu::Show_Line(const std::string& Text)
+{
+    Hourglass_Cursor();
+    if (isHidden()) show();
+    Add_Memo_Line(Text);
+    QCoreApplication::processEvents();
+}
 
 TLine_Mirror& TDevavu::Memo()
 {
@@ -442,112 +427,14 @@ void TDevavu::keyPressEvent(QKeyEvent* event)
 TDevavu* Create_Devavu(const std::string& Error_Path, const std::string& Log_Path)
 {
     Free_Devavu();
-    Devavu = new TDevavu(nullptr, Error_Path, Log_Path);
+    auto* window = new TDevavu(nullptr, Error_Path, Log_Path);
+    Devavu = window;
     if (DNA) Devavu->batch_mode = DNA->Batch_Mode();
     Set_Current_Logger(Devavu);
     Set_Dialog_Log_Sink([](TMsgDlgType kind, const std::string& line) {
         if (Devavu) Devavu->Log_Message(kind, line, 0);
     });
-    return Devavu;
+    return window;
 }
 
-void Free_Devavu()
-{
-    if (!Devavu) return;
-    Set_Dialog_Log_Sink(nullptr);
-    TDevavu* d = Devavu;
-    Devavu = nullptr;
-    delete d;
-}
-
-// ---- free procedures ----
-
-void Devavu_Say(const std::string& Text)
-{
-    if (!Devavu || Devavu->Suppress) return;
-    Hourglass_Cursor();
-    if (Devavu->isHidden()) Devavu->show();
-    Devavu->Add_Memo_Line(Text);
-    QCoreApplication::processEvents();
-    Devavu->Log_Message(Text);
-}
-
-void Devavu_Say_Fmt(const std::string& Format, TFormatArgs Args) { Devavu_Say(Format_Args(Format, Args)); }
-
-void Devavu_Log(const std::string& Text)
-{
-    if (Devavu) Devavu->Log_Message(Text);
-}
-
-void Devavu_Log_Fmt(const std::string& Format, TFormatArgs Args) { Devavu_Log(Format_Args(Format, Args)); }
-
-void Devavu_Percent(double N, double Total)
-{
-    if (Devavu) Devavu->Percent(N, Total);
-}
-
-TModalResult Devavu_Message(TMsgDlgType Kind, const std::string& Text, int Number)
-{
-    std::unique_ptr<TDevavu> w = TDevavu::CreateModal(nullptr);
-    if (w->batch_mode) {
-        if (Kind == mtError) ++Devavu->batch_errors;
-        if (!(Kind == mtError && w->batch_type == btShowError)) {
-            w->Log_Message(Kind, Text, Number);
-            return mrNone;
-        }
-    }
-    w->Notify(Kind, Text, Number);
-    return w->Show_Modal();
-}
-
-void Devavu_Error(const std::string& Text, int Number)
-{
-    const TModalResult r = Devavu_Message(mtError, Text, Number);
-    if (r == mrCancel) {
-        Devavu->SetAborted(true);
-    } else if (r == mrAbort) {
-        const TModalResult answer =
-            Message_Dlg("Abort should only be used when there is no other way to close the program.\n\n"
-                        "Do you want to cancel the current process or terminate " +
-                            Program_Base_Name() + "?",
-                        mtConfirmation, {mbCancel, mbAbort});
-        if (answer == mrAbort) {
-            Devavu->Log_Message(mtError, "Program terminated by the user (Halt).", 0);
-            std::_Exit(EXIT_FAILURE);
-        }
-        Devavu->SetAborted(true);
-    }
-}
-
-void Devavu_Error_Number(int Number) { Devavu_Error("", Number); }
-
-void Devavu_Error_Fmt(const std::string& Format, TFormatArgs Args) { Devavu_Error(Format_Args(Format, Args), 0); }
-
-TModalResult Devavu_Info(const std::string& Text, int Number) { return Devavu_Message(mtInformation, Text, Number); }
-
-void Devavu_Warning(const std::string& Text, int Number)
-{
-    if (Read_Opt_Bool("SYS", "WARNINGS_INTERRUPT", true))
-        Devavu_Message(mtWarning, Text, Number);
-    else
-        The_Devavu().Log_Message(mtWarning, Text, Number);
-}
-
-void Devavu_Warning_Number(int Number) { Devavu_Warning("", Number); }
-
-void Devavu_Warning_Fmt(const std::string& Format, TFormatArgs Args) { Devavu_Warning(Format_Args(Format, Args), 0); }
-
-bool Devavu_Confirm(const std::string& Text, int Number) { return Devavu_Message(mtConfirmation, Text, Number) == mrYes; }
-
-bool Devavu_Confirm_Fmt(const std::string& Format, TFormatArgs Args) { return Devavu_Confirm(Format_Args(Format, Args), 0); }
-
-void Progress_Parts_Init(int n) { progress_parts.assign(n > 0 ? static_cast<std::size_t>(n) : 0, 0); }
-
-void Progress_Part_Set(int index, int value, int total)
-{
-    if (index < 0 || index >= static_cast<int>(progress_parts.size())) return;
-    progress_parts[static_cast<std::size_t>(index)] = value;
-    long long sum = 0;
-    for (int v : progress_parts) sum += v;
-    Current_Logger->Percent(static_cast<double>(sum), total);
-}
+TDevavu* Devavu_Window() { return dynamic_cast<TDevavu*>(Devavu); }

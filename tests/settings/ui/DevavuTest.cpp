@@ -1,8 +1,8 @@
-#include "Settings_Env.h"
+#include "tests/settings/Settings_Env.h"
 
 #include "core/Cancellation.h"
 #include "platform/DialogScript.h"
-#include "settings/Devavu.h"
+#include "settings/ui/Devavu.h"
 #include "settings/Settings.h"
 #include "settings/Text_Lines.h"
 
@@ -51,8 +51,8 @@ protected:
     std::vector<std::string> Visible_Buttons() const
     {
         std::vector<std::string> r;
-        for (QPushButton* b : {Devavu->CancelButton(), Devavu->ContinueButton(), Devavu->HaltButton(),
-                               Devavu->YesButton(), Devavu->NoButton()})
+        for (QPushButton* b : {Devavu_Window()->CancelButton(), Devavu_Window()->ContinueButton(), Devavu_Window()->HaltButton(),
+                               Devavu_Window()->YesButton(), Devavu_Window()->NoButton()})
             if (!b->isHidden()) r.push_back(b->text().toStdString());
         return r;
     }
@@ -62,56 +62,56 @@ protected:
 
 TEST_F(Progress_Window, GaugeFollowsPercentAndCancelRaisesTheAbortFlag)
 {
-    EXPECT_TRUE(Devavu->isHidden());
+    EXPECT_TRUE(Devavu_Window()->isHidden());
     struct Case {
         double n, total;
         int gauge;
     };
     for (const Case& c : {Case{1, 3, 33}, Case{2.5, 100, 2}, Case{3.5, 100, 4}, Case{150, 100, 100}}) {
         Devavu_Percent(c.n, c.total);
-        EXPECT_EQ(Devavu->Gauge()->value(), c.gauge);
-        EXPECT_EQ(Devavu->windowTitle().toStdString(), "Processing " + std::to_string(c.gauge) + "%");
+        EXPECT_EQ(Devavu_Window()->Gauge()->value(), c.gauge);
+        EXPECT_EQ(Devavu_Window()->windowTitle().toStdString(), "Processing " + std::to_string(c.gauge) + "%");
     }
     Devavu_Percent(5, 0);
-    EXPECT_EQ(Devavu->Gauge()->value(), 100);
-    EXPECT_TRUE(Devavu->isVisible());
-    EXPECT_TRUE(Devavu->Gauge()->isVisible());
+    EXPECT_EQ(Devavu_Window()->Gauge()->value(), 100);
+    EXPECT_TRUE(Devavu_Window()->isVisible());
+    EXPECT_TRUE(Devavu_Window()->Gauge()->isVisible());
 
     Devavu_Say("Reading rows ...");
-    EXPECT_EQ(Devavu->Memo_Lines().back(), "Reading rows ...");
+    EXPECT_EQ(Devavu_Window()->Memo_Lines().back(), "Reading rows ...");
     EXPECT_TRUE(Logged_Line("Reading rows ..."));
 
     EXPECT_FALSE(Current_Logger->GetAborted());
-    EXPECT_NO_THROW(Devavu->TestAborted());
-    Devavu->CancelButton()->click();
+    EXPECT_NO_THROW(Devavu_Window()->TestAborted());
+    Devavu_Window()->CancelButton()->click();
     EXPECT_TRUE(Global_Abort_Requested());
     EXPECT_TRUE(Current_Logger->GetAborted());
-    EXPECT_TRUE(Devavu->isHidden());
-    EXPECT_TRUE(Devavu->Memo_Lines().empty());
-    EXPECT_THROW(Devavu->TestAborted(), EDevavuAbort);
-    Devavu->SetAborted(false);
+    EXPECT_TRUE(Devavu_Window()->isHidden());
+    EXPECT_TRUE(Devavu_Window()->Memo_Lines().empty());
+    EXPECT_THROW(Devavu_Window()->TestAborted(), EDevavuAbort);
+    Devavu_Window()->SetAborted(false);
     EXPECT_TRUE(Global_Abort_Requested());
 
-    Devavu->Suppress = true;
+    Devavu_Window()->Suppress = true;
     Devavu_Say("hidden line");
     EXPECT_FALSE(Logged_Line("hidden line"));
-    EXPECT_TRUE(Devavu->isHidden());
+    EXPECT_TRUE(Devavu_Window()->isHidden());
 }
 
 TEST_F(Progress_Window, AddedLinesAreClassifiedByTheirPrefix)
 {
-    Devavu->Add("Warning: 3 rows skipped");
-    EXPECT_EQ(Devavu->Shown_Icon(), mtWarning);
-    EXPECT_EQ(Devavu->windowTitle().toStdString(), "Warning!");
+    Devavu_Window()->Add("Warning: 3 rows skipped");
+    EXPECT_EQ(Devavu_Window()->Shown_Icon(), mtWarning);
+    EXPECT_EQ(Devavu_Window()->windowTitle().toStdString(), "Warning!");
     EXPECT_EQ(Visible_Buttons(), std::vector<std::string>{"Continue"});
-    Devavu->Add("Error: no grid");
-    EXPECT_EQ(Devavu->Shown_Icon(), mtError);
+    Devavu_Window()->Add("Error: no grid");
+    EXPECT_EQ(Devavu_Window()->Shown_Icon(), mtError);
     EXPECT_EQ(Visible_Buttons(), (std::vector<std::string>{"Cancel", "Continue", "Halt (Terminate Program)"}));
-    Devavu->Add("Done: 120 rows, 0 errors, 0 warnings");
-    EXPECT_EQ(Devavu->Shown_Icon(), mtInformation);
-    Devavu->Add("Info: terror of the deep");
-    EXPECT_EQ(Devavu->Shown_Icon(), mtInformation);
-    EXPECT_TRUE(Devavu->isHidden());  // Add fills the window without showing it
+    Devavu_Window()->Add("Done: 120 rows, 0 errors, 0 warnings");
+    EXPECT_EQ(Devavu_Window()->Shown_Icon(), mtInformation);
+    Devavu_Window()->Add("Info: terror of the deep");
+    EXPECT_EQ(Devavu_Window()->Shown_Icon(), mtInformation);
+    EXPECT_TRUE(Devavu_Window()->isHidden());  // Add fills the window without showing it
     EXPECT_EQ(Logged(), (std::vector<std::string>{"Warning: 3 rows skipped", "ERROR: Error: no grid", "Error: no grid",
                                                    "Done: 120 rows, 0 errors, 0 warnings", "Info: terror of the deep"}));
     EXPECT_EQ(Classify_Message_Line("  error 12 on line 3"), mkError);
@@ -121,23 +121,23 @@ TEST_F(Progress_Window, AddedLinesAreClassifiedByTheirPrefix)
 
 TEST_F(Progress_Window, NumberedMessagesComeFromTheErrorTable)
 {
-    Devavu->Notify(mtError, "grid.VnGrd", 7);
-    EXPECT_EQ(Devavu->windowTitle().toStdString(), "Error: Seven Title");
-    EXPECT_EQ(Devavu->Memo_Lines(), (std::vector<std::string>{std::string(76, '_'), "grid.VnGrd", "",
+    Devavu_Window()->Notify(mtError, "grid.VnGrd", 7);
+    EXPECT_EQ(Devavu_Window()->windowTitle().toStdString(), "Error: Seven Title");
+    EXPECT_EQ(Devavu_Window()->Memo_Lines(), (std::vector<std::string>{std::string(76, '_'), "grid.VnGrd", "",
                                                               "First line of seven.", "", "Last line of seven."}));
     EXPECT_TRUE(Logged_Line("ERROR: grid.VnGrd (7)"));
 
-    Devavu->Clear();
-    Devavu->Notify(mtWarning, "", 99);
-    EXPECT_EQ(Devavu->Memo_Lines()[0],
+    Devavu_Window()->Clear();
+    Devavu_Window()->Notify(mtWarning, "", 99);
+    EXPECT_EQ(Devavu_Window()->Memo_Lines()[0],
               "Error # 99 is not defined within error table file (" + Test_Tables() + "rock.err).");
-    EXPECT_EQ(Devavu->Memo_Lines()[1], "Please contact Kelvorn.");
+    EXPECT_EQ(Devavu_Window()->Memo_Lines()[1], "Please contact Kelvorn.");
 
-    Devavu->Clear();
-    Devavu->Error_File_Path = tmp.file("none.err");
-    Devavu->Notify(mtInformation, "x", 5);
-    EXPECT_NE(Devavu->Memo_Text().find("is missing ..."), std::string::npos);
-    EXPECT_NE(Devavu->Memo_Text().find("Message Number = 5"), std::string::npos);
+    Devavu_Window()->Clear();
+    Devavu_Window()->Error_File_Path = tmp.file("none.err");
+    Devavu_Window()->Notify(mtInformation, "x", 5);
+    EXPECT_NE(Devavu_Window()->Memo_Text().find("is missing ..."), std::string::npos);
+    EXPECT_NE(Devavu_Window()->Memo_Text().find("Message Number = 5"), std::string::npos);
 }
 
 TEST_F(Progress_Window, ModalMessagesAreAnsweredAndErrorsEscalate)
@@ -181,7 +181,7 @@ TEST_F(Progress_Window, HaltEndsTheProgramWithAFailureCode)
 TEST_F(Progress_Window, BatchModeLogsMessagesAndOpensNoWindow)
 {
     dna->Set_Batch_Mode(true);
-    EXPECT_TRUE(Devavu->batch_mode);
+    EXPECT_TRUE(Devavu_Window()->batch_mode);
     TScriptedDialogs nobody;  // any question would fail
     Devavu_Error("no collar table", 12);
     Devavu_Error_Fmt("missing %s", {"grid"});
@@ -190,7 +190,7 @@ TEST_F(Progress_Window, BatchModeLogsMessagesAndOpensNoWindow)
     EXPECT_EQ(Devavu_Info("done", 0), mrNone);
     Message_Dlg("Replace the file?", mtWarning, mbYesNo);
     EXPECT_FALSE(Global_Abort_Requested());
-    EXPECT_EQ(Devavu->batch_errors, 2);
+    EXPECT_EQ(Devavu_Window()->batch_errors, 2);
     for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_FALSE(w->isVisible()) << w->windowTitle().toStdString();
     EXPECT_TRUE(Logged_Line("ERROR: no collar table (12)"));
     EXPECT_TRUE(Logged_Line("ERROR: missing grid"));
@@ -203,7 +203,7 @@ TEST_F(Progress_Window, BatchModeLogsMessagesAndOpensNoWindow)
     nobody.Verify();
 
     // Errors may still be shown while the batch type asks for it; the rest is logged.
-    Devavu->batch_type = btShowError;
+    Devavu_Window()->batch_type = btShowError;
     TScriptedDialogs script;
     script.Expect(TDialogKind::dkTask, "still shown", mrOk);
     Devavu_Error("still shown", 0);
@@ -217,11 +217,11 @@ TEST_F(Progress_Window, ProgressPartsReportTheirSum)
     Progress_Parts_Init(3);
     Progress_Part_Set(0, 10, 60);
     Progress_Part_Set(2, 20, 60);
-    EXPECT_EQ(Devavu->Gauge()->value(), 50);
+    EXPECT_EQ(Devavu_Window()->Gauge()->value(), 50);
     Progress_Part_Set(3, 60, 60);
-    EXPECT_EQ(Devavu->Gauge()->value(), 50);
-    Devavu->Hides();
-    EXPECT_EQ(Devavu->Gauge()->value(), 0);
+    EXPECT_EQ(Devavu_Window()->Gauge()->value(), 50);
+    Devavu_Window()->Hides();
+    EXPECT_EQ(Devavu_Window()->Gauge()->value(), 0);
 }
 
 TEST(Devavu_Missing, ModalMessagesNeedTheProgressWindow)
