@@ -22,13 +22,15 @@ function(vn_ui_library folder)
   target_link_libraries(vn_${folder}_ui PUBLIC vn_${folder} ${ARG_DEPS} Qt6::Widgets PRIVATE ${ARG_PRIVATE_DEPS})
 endfunction()
 
-# vn_test(<folder> [QT_APP None|Core|Gui|Widgets] [INSTALL <functions>...] [DEPS <targets>...])
+# vn_test(<folder> [QT_APP None|Core|Gui|Widgets] [INSTALL <functions>...] [SOURCES <files>...]
+#         [DEPS <targets>...])
 # One GoogleTest executable per folder of tests/, each test registered with CTest. QT_APP picks
 # the Qt application object that the shared main creates before the tests run (default Core);
 # INSTALL names the install functions of the ui libraries (Install_Settings_UI, ...) that the
-# main calls after creating it, as the program's start-up does.
+# main calls after creating it, as the program's start-up does. SOURCES adds support files of
+# another test folder (the model tests' fixtures, for the ui tests beside them).
 function(vn_test folder)
-  cmake_parse_arguments(ARG "" "QT_APP" "DEPS;INSTALL" ${ARGN})
+  cmake_parse_arguments(ARG "" "QT_APP" "DEPS;INSTALL;SOURCES" ${ARGN})
   if(NOT ARG_QT_APP)
     set(ARG_QT_APP Core)
   endif()
@@ -48,7 +50,7 @@ function(vn_test folder)
   endforeach()
   string(APPEND setup_text "}\n")
   file(CONFIGURE OUTPUT "${setup}" CONTENT "${setup_text}")
-  add_executable(test_${folder} ${sources} "${setup}" "${PROJECT_SOURCE_DIR}/tests/common/TestMain.cpp")
+  add_executable(test_${folder} ${sources} ${ARG_SOURCES} "${setup}" "${PROJECT_SOURCE_DIR}/tests/common/TestMain.cpp")
   target_link_libraries(test_${folder} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock Qt6::Widgets)
   target_include_directories(test_${folder} PRIVATE "${PROJECT_SOURCE_DIR}")
   target_compile_definitions(test_${folder} PRIVATE

@@ -1,18 +1,12 @@
-#include "coords/MissingCoordinatesForm.h"
+#include "coords/ui/MissingCoordinatesForm.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-
-const char* const TMissing_Coordinates_Warning_Form::Explanation_Text =
-    "The coordinate types (e.g. UTMs, State Plane Coordinates, Local Coordinates) and units (e.g. Feet or Meters) "
-    "have not been defined for the designated X and Y data columns.";
-const char* const TMissing_Coordinates_Warning_Form::Fix_Caption =
-    "Automatically set columns to Project Coordinates and continue.";
-const char* const TMissing_Coordinates_Warning_Form::Abort_Caption = "&Abort operation && return to main menu.";
 
 TMissing_Coordinates_Warning_Form::TMissing_Coordinates_Warning_Form(const std::string& XTitle,
                                                                      const std::string& YTitle, QWidget* parent)
@@ -59,4 +53,11 @@ void TMissing_Coordinates_Warning_Form::done(int r)
 {
     Result = Fix_Button->isChecked();
     QDialog::done(r);
+}
+
+bool Show_Missing_Coordinates_Warning(const std::string& XTitle, const std::string& YTitle)
+{
+    TMissing_Coordinates_Warning_Form form(XTitle, YTitle, QApplication::activeWindow());
+    form.exec();
+    return form.Result;
 }

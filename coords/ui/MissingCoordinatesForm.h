@@ -1,6 +1,8 @@
 #pragma once
 // The warning shown when the X and Y columns of a datasheet carry no coordinate type.
 
+#include "coords/MapConverters.h"
+
 #include <QDialog>
 
 #include <string>
@@ -9,7 +11,7 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 
-class TMissing_Coordinates_Warning_Form : public QDialog {
+class TMissing_Coordinates_Warning_Form : public QDialog, public TMissing_Coordinates_Texts {
 public:
     TMissing_Coordinates_Warning_Form(const std::string& XTitle, const std::string& YTitle, QWidget* parent = nullptr);
 
@@ -23,10 +25,9 @@ public:
     QRadioButton* Abort_Button = nullptr;
     QPushButton* Continue_Button = nullptr;
 
-    static const char* const Explanation_Text;
-    static const char* const Fix_Caption;
-    static const char* const Abort_Caption;
-
 protected:
     void done(int r) override;
 };
+
+// Shows the warning modally (Confirm_Missing_Coordinates' window).
+bool Show_Missing_Coordinates_Warning(const std::string& XTitle, const std::string& YTitle);

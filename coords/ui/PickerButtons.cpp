@@ -1,8 +1,8 @@
-#include "coords/PickerButtons.h"
+#include "coords/ui/PickerButtons.h"
 
 #include "coords/DatumInfo.h"
 #include "coords/PickerArt.h"
-#include "coords/PickerForms.h"
+#include "coords/ui/PickerForms.h"
 #include "coords/ZoneTables.h"
 #include "core/CoordServices.h"
 #include "platform/Dialogs.h"

@@ -1,4 +1,4 @@
-#include "coords/PickerForms.h"
+#include "coords/ui/PickerForms.h"
 
 #include "coords/PickerArt.h"
 #include "coords/ZoneTables.h"

@@ -1,4 +1,4 @@
-#include "coords/ProjInitFilesForm.h"
+#include "coords/ui/ProjInitFilesForm.h"
 
 #include "coords/ProjInitFiles.h"
 #include "platform/Dialogs.h"
