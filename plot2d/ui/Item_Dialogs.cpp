@@ -1,7 +1,7 @@
 #include "plot2d/Item_Dialogs.h"
 
 #include "plot2d/Item_Widgets.h"
-#include "symbols/LineTypeDialog.h"
+#include "symbols/ui/LineTypeDialog.h"
 #include "symbols/PatternList.h"
 #include "symbols/SymbolFile.h"
 

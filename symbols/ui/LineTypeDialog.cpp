@@ -1,4 +1,4 @@
-#include "symbols/LineTypeDialog.h"
+#include "symbols/ui/LineTypeDialog.h"
 
 #include "symbols/LineTypes.h"
 #include "symbols/Symbols_Support.h"

@@ -1,4 +1,4 @@
-#include "symbols/PatGxOptionsForm.h"
+#include "symbols/ui/PatGxOptionsForm.h"
 
 #include "symbols/BaseGraphic.h"
 

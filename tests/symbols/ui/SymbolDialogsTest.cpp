@@ -2,11 +2,11 @@
 // leave in the line type or element, which rows show for which kind, and the redrawing of the
 // samples and the paint box.
 
-#include "Symbols_Env.h"
+#include "tests/symbols/Symbols_Env.h"
 
 #include "symbols/BaseGraphic.h"
-#include "symbols/LineTypeDialog.h"
-#include "symbols/PatGxOptionsForm.h"
+#include "symbols/ui/LineTypeDialog.h"
+#include "symbols/ui/PatGxOptionsForm.h"
 #include "symbols/PatternLst.h"
 
 #include <QApplication>
