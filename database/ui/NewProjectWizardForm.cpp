@@ -1,4 +1,4 @@
-#include "database/NewProjectWizardForm.h"
+#include "database/ui/NewProjectWizardForm.h"
 
 #include "core/File_Paths.h"
 #include "core/TextHelpers.h"
@@ -626,4 +626,10 @@ void TNewProjectWizardForm::btnOKClick()
         return;
     }
     if (wizard_.UnitsOnly) reject();
+}
+
+bool Show_New_Project_Wizard(TdlgNewDB& Wizard)
+{
+    TNewProjectWizardForm form(Wizard);
+    return form.exec() == QDialog::Accepted;
 }

@@ -95,3 +95,6 @@ private:
     TdlgNewDB& wizard_;
     bool loading_ = false;
 };
+
+// Shows the wizard's window modally; true when it closed with Finish.
+bool Show_New_Project_Wizard(TdlgNewDB& Wizard);
