@@ -2,9 +2,10 @@
 // The progress window of parallel loops (one at a time, on the main thread): a spectrum bar
 // that grows from left to right as items complete, the processors in use and the elapsed
 // time in the caption, and Cancel, which requests the program-wide abort. It plugs into the
-// loop service of core; the application installs it at start-up.
+// loop service of core; Install_Datasheet_UI installs it at start-up.
 
 #include "core/VN_MultiThread.h"
+#include "datasheet/QuantaBar.h"
 
 #include <QDialog>
 #include <QImage>
@@ -49,20 +50,9 @@ private:
     int processors_setting_ = 0;
 };
 
-// Colour of a 1280-step spectrum (magenta, blue, cyan, green, yellow, red) for a value within
-// minimum .. minimum + range, reversed on request; 0x00BBGGRR.
-unsigned Spectrum_Color(double value, double minimum, double range, bool reversed);
-
 // The window that VN_MultiThread shows, once installed (main thread, after the application
 // object exists); Remove puts the loops back to running without a window.
 void Install_Parallel_Progress_Window();
 void Remove_Parallel_Progress_Window();
 // The window while a loop runs, else null.
 TQuantaBar* Current_Quanta_Bar();
-
-// The program's worker pool from SYS NUMBER_PROCESSORS (0 or less: every logical processor).
-bool Configure_Thread_Pool();
-
-// Elapsed-time lines for runs that stay on one thread.
-void Begin_Sequential();
-void End_Sequential();

@@ -1,4 +1,4 @@
-#include "datasheet/SuperGrid_View.h"
+#include "datasheet/ui/SuperGrid_View.h"
 
 #include "core/File_Paths.h"
 #include "core/TypeDefs.h"

@@ -1,7 +1,7 @@
 // The declustering summary: its texts, the copy of the declustered points into a datasheet,
 // and the answers that go on with or abandon the modelling.
 
-#include "datasheet/DeclusteringReport.h"
+#include "datasheet/ui/DeclusteringReport.h"
 
 #include "datasheet/SuperGrid_Core.h"
 #include "platform/DialogScript.h"

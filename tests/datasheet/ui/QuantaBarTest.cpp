@@ -1,7 +1,7 @@
 // The progress window of parallel loops: caption and bar for the completed share, Cancel, its
 // use by VN_MultiThread, and the pool taken from the processor setting.
 
-#include "datasheet/QuantaBar.h"
+#include "datasheet/ui/QuantaBar.h"
 
 #include "tests/datasheet/Gator_Env.h"
 

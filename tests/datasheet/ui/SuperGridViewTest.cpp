@@ -1,7 +1,7 @@
 // The datasheet window under the offscreen platform, and the sheet's side of showing it:
 // drawing, growth on selection, status, caption, selection modes and column width fitting.
 
-#include "datasheet/SuperGrid_View.h"
+#include "datasheet/ui/SuperGrid_View.h"
 #include "settings/Settings.h"
 #include "tests/datasheet/Datasheet_Env.h"
 
