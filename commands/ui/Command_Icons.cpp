@@ -1,4 +1,4 @@
-#include "commands/Command_Icons.h"
+#include "commands/ui/Command_Icons.h"
 
 #include <QApplication>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "commands/History_Frame.h"
+#include "commands/ui/History_Frame.h"
 
 #include "core/Cancellation.h"
 #include "core/TextHelpers.h"

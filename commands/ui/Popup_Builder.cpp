@@ -1,7 +1,7 @@
-#include "commands/Popup_Builder.h"
+#include "commands/ui/Popup_Builder.h"
 
 #include "commands/Command_Features.h"
-#include "commands/Command_Icons.h"
+#include "commands/ui/Command_Icons.h"
 #include "commands/dmCommand.h"
 #include "platform/Dialogs.h"
 #include "settings/ui/App_Windows.h"

@@ -1,4 +1,4 @@
-#include "modelling/ReportFrm.h"
+#include "modelling/ui/ReportFrm.h"
 
 #include "platform/Dialogs.h"
 #include "settings/ProjectData.h"

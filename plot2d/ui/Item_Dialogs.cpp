@@ -1,6 +1,6 @@
-#include "plot2d/Item_Dialogs.h"
+#include "plot2d/ui/Item_Dialogs.h"
 
-#include "plot2d/Item_Widgets.h"
+#include "plot2d/ui/Item_Widgets.h"
 #include "symbols/ui/LineTypeDialog.h"
 #include "symbols/PatternList.h"
 #include "symbols/SymbolFile.h"

@@ -1,8 +1,8 @@
-#include "plot2d/Item_Widgets.h"
+#include "plot2d/ui/Item_Widgets.h"
 
 #include "core/TextHelpers.h"
 #include "plot2d/GPrime.h"
-#include "plot2d/Item_Dialogs.h"
+#include "plot2d/ui/Item_Dialogs.h"
 #include "plot2d/ZbBase.h"
 #include "symbols/LineTypes.h"
 #include "symbols/PatternList.h"

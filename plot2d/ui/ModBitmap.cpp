@@ -1,7 +1,8 @@
-#include "plot2d/ModBitmap.h"
+#include "plot2d/ui/ModBitmap.h"
 
 #include "platform/Dialogs.h"
 #include "plot2d/Item_Options.h"
+#include "plot2d/ui/Item_Option_Windows.h"
 #include "plot2d/ZbRaster.h"
 #include "settings/Devavu.h"
 
@@ -205,7 +206,7 @@ bool TModBitmapForm::Store()
     return true;
 }
 
-bool Edit_Raster_Options(TZbRaster& Item, const std::vector<std::string>& Layers)
+bool Show_Raster_Options(TZbRaster& Item, const std::vector<std::string>& Layers)
 {
     if (!Widget_Application_Running())
         return false;

@@ -3,7 +3,7 @@
 // colour or opacity, a new picture from a file, and the location page. The window works on its
 // own copy of the picture; the item gets it back only on Apply.
 
-#include "plot2d/Item_Widgets.h"
+#include "plot2d/ui/Item_Widgets.h"
 
 #include <QImage>
 

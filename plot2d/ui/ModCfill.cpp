@@ -1,7 +1,8 @@
-#include "plot2d/ModCfill.h"
+#include "plot2d/ui/ModCfill.h"
 
-#include "plot2d/Item_Dialogs.h"
+#include "plot2d/ui/Item_Dialogs.h"
 #include "plot2d/Item_Options.h"
+#include "plot2d/ui/Item_Option_Windows.h"
 #include "plot2d/ZbFill.h"
 
 #include <QApplication>
@@ -151,7 +152,7 @@ bool TModColorfillForm::Store()
     return true;
 }
 
-bool Edit_Color_Fill_Options(TZbColorFill& Item, const std::vector<std::string>& Layers)
+bool Show_Color_Fill_Options(TZbColorFill& Item, const std::vector<std::string>& Layers)
 {
     if (!Widget_Application_Running())
         return false;

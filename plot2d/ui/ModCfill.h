@@ -2,7 +2,7 @@
 // The option window of colour fills: layer, low and high value filters, the value range and
 // contour interval, the colour scheme (with shaded relief) and the opacity.
 
-#include "plot2d/Item_Widgets.h"
+#include "plot2d/ui/Item_Widgets.h"
 
 #include <string>
 #include <vector>

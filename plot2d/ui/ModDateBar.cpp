@@ -1,6 +1,7 @@
-#include "plot2d/ModDateBar.h"
+#include "plot2d/ui/ModDateBar.h"
 
 #include "plot2d/Item_Options.h"
+#include "plot2d/ui/Item_Option_Windows.h"
 #include "plot2d/ZbDateBar.h"
 
 #include <QApplication>
@@ -313,7 +314,7 @@ bool TModDateBarForm::Store()
     return true;
 }
 
-bool Edit_Datebar_Options(TZbDatebar& Item, const std::vector<std::string>& Layers)
+bool Show_Datebar_Options(TZbDatebar& Item, const std::vector<std::string>& Layers)
 {
     if (!Widget_Application_Running())
         return false;

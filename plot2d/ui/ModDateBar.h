@@ -4,7 +4,7 @@
 // every control as entered.
 
 #include "core/Conversions.h"
-#include "plot2d/Item_Widgets.h"
+#include "plot2d/ui/Item_Widgets.h"
 
 #include <QDateTime>
 

@@ -1,6 +1,7 @@
-#include "plot2d/ModGrid.h"
+#include "plot2d/ui/ModGrid.h"
 
 #include "plot2d/Item_Options.h"
+#include "plot2d/ui/Item_Option_Windows.h"
 #include "plot2d/ZbGrid.h"
 
 #include <QApplication>
@@ -146,7 +147,7 @@ bool TModGridForm::Store()
     return true;
 }
 
-bool Edit_Grid_Options(TZbGrid& Item, const std::vector<std::string>& Layers)
+bool Show_Grid_Options(TZbGrid& Item, const std::vector<std::string>& Layers)
 {
     if (!Widget_Application_Running())
         return false;

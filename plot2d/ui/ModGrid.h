@@ -2,7 +2,7 @@
 // The option window of grids: automatic or fixed spacings, the four line families with their
 // styles, and the location page.
 
-#include "plot2d/Item_Widgets.h"
+#include "plot2d/ui/Item_Widgets.h"
 
 #include <string>
 #include <vector>

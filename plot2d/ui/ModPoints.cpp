@@ -1,7 +1,8 @@
-#include "plot2d/ModPoints.h"
+#include "plot2d/ui/ModPoints.h"
 
-#include "plot2d/Item_Dialogs.h"
+#include "plot2d/ui/Item_Dialogs.h"
 #include "plot2d/Item_Options.h"
+#include "plot2d/ui/Item_Option_Windows.h"
 #include "plot2d/VNSurface.h"
 #include "plot2d/ZbPoints.h"
 #include "symbols/SymbolFile.h"
@@ -271,7 +272,7 @@ bool TModRasterSymbolFrm::Store()
 
 // ================================================================== entries
 
-bool Edit_Circle_Options(TZbCircle& Item, const std::vector<std::string>& Layers)
+bool Show_Circle_Options(TZbCircle& Item, const std::vector<std::string>& Layers)
 {
     if (!Widget_Application_Running())
         return false;
@@ -279,7 +280,7 @@ bool Edit_Circle_Options(TZbCircle& Item, const std::vector<std::string>& Layers
     return Run_Option_Window(w);
 }
 
-bool Edit_Symbol_Options(TZbSymbol& Item, const std::vector<std::string>& Layers)
+bool Show_Symbol_Options(TZbSymbol& Item, const std::vector<std::string>& Layers)
 {
     if (!Widget_Application_Running())
         return false;
@@ -287,7 +288,7 @@ bool Edit_Symbol_Options(TZbSymbol& Item, const std::vector<std::string>& Layers
     return Run_Option_Window(w);
 }
 
-bool Edit_Raster_Symbol_Options(TZbRasterSymbol& Item, const std::vector<std::string>& Layers)
+bool Show_Raster_Symbol_Options(TZbRasterSymbol& Item, const std::vector<std::string>& Layers)
 {
     if (!Widget_Application_Running())
         return false;

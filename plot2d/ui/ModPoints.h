@@ -2,7 +2,7 @@
 // The option windows of the point items: shapes (circle, square, triangle, diamond, star),
 // vector symbols and raster symbols, each with its layer and position.
 
-#include "plot2d/Item_Widgets.h"
+#include "plot2d/ui/Item_Widgets.h"
 
 #include <string>
 #include <vector>

@@ -1,9 +1,10 @@
-#include "plot2d/ModRect.h"
+#include "plot2d/ui/ModRect.h"
 
 #include "platform/Dialogs.h"
 #include "plot2d/GPrime.h"
-#include "plot2d/Item_Dialogs.h"
+#include "plot2d/ui/Item_Dialogs.h"
 #include "plot2d/Item_Options.h"
+#include "plot2d/ui/Item_Option_Windows.h"
 #include "plot2d/ZbRects.h"
 
 #include <QApplication>
@@ -199,7 +200,7 @@ bool TRectOptionFrm::Store()
     return true;
 }
 
-bool Edit_Rectangle_Options(TZbRectangle& Item, const std::vector<std::string>& Layers)
+bool Show_Rectangle_Options(TZbRectangle& Item, const std::vector<std::string>& Layers)
 {
     if (!Widget_Application_Running())
         return false;

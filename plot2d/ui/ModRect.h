@@ -3,7 +3,7 @@
 // from a stratigraphy unit, lithology type or aquifer type of the project), and the location
 // page with the project's output dimensions.
 
-#include "plot2d/Item_Widgets.h"
+#include "plot2d/ui/Item_Widgets.h"
 #include "symbols/ColorFill.h"
 
 #include <string>

@@ -1,8 +1,9 @@
-#include "plot2d/ModTxtTb.h"
+#include "plot2d/ui/ModTxtTb.h"
 
 #include "platform/Dialogs.h"
 #include "plot2d/GPrime.h"
 #include "plot2d/Item_Options.h"
+#include "plot2d/ui/Item_Option_Windows.h"
 #include "plot2d/ZbTextTable.h"
 
 #include <QApplication>
@@ -210,7 +211,7 @@ bool TModTextTabForm::Store()
     return true;
 }
 
-bool Edit_Text_Table_Options(TZbTextTable& Item, const std::vector<std::string>& Layers)
+bool Show_Text_Table_Options(TZbTextTable& Item, const std::vector<std::string>& Layers)
 {
     if (!Widget_Application_Running())
         return false;

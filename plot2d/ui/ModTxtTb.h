@@ -2,7 +2,7 @@
 // The option window of text tables: title, border and divider lines, font and column
 // alignments and colours, the location page, and the rows as a grid of left and right texts.
 
-#include "plot2d/Item_Widgets.h"
+#include "plot2d/ui/Item_Widgets.h"
 
 #include <string>
 #include <vector>

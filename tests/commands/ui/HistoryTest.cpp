@@ -1,7 +1,7 @@
 // The execution history panel: classified lines, overflow into the history log, gauges,
 // single-progress mode, playlist alerts, memory colours and the cancel button.
 
-#include "commands/History_Frame.h"
+#include "commands/ui/History_Frame.h"
 #include "core/Cancellation.h"
 #include "platform/DialogScript.h"
 #include "platform/Dialogs.h"

@@ -1,7 +1,7 @@
 // Command menus built under the offscreen platform against their fixed lists, their
 // captions, hints, shortcuts and click actions, and the item painter.
 
-#include "commands/Popup_Builder.h"
+#include "commands/ui/Popup_Builder.h"
 #include "commands/dmCommand.h"
 #include "tests/settings/Settings_Env.h"
 

@@ -2,14 +2,14 @@
 // offscreen platform: they load their item, store it on Apply, and run modally from the items'
 // EditOptions. The small dialogs they open are answered by test hooks.
 
-#include "ItemTestSupport.h"
+#include "tests/plot2d/ItemTestSupport.h"
 #include "platform/DialogScript.h"
-#include "plot2d/Item_Dialogs.h"
-#include "plot2d/Item_Widgets.h"
-#include "plot2d/ModCfill.h"
-#include "plot2d/ModPoints.h"
-#include "plot2d/ModRect.h"
-#include "plot2d/ModTxtTb.h"
+#include "plot2d/ui/Item_Dialogs.h"
+#include "plot2d/ui/Item_Widgets.h"
+#include "plot2d/ui/ModCfill.h"
+#include "plot2d/ui/ModPoints.h"
+#include "plot2d/ui/ModRect.h"
+#include "plot2d/ui/ModTxtTb.h"
 #include "plot2d/ZbFill.h"
 #include "plot2d/ZbObjectFactory.h"
 #include "plot2d/ZbPoints.h"

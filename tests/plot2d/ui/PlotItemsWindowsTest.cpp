@@ -1,17 +1,17 @@
 // The option windows of raster images, grids and date bars under the offscreen platform: they
 // show their item, store it on Apply, refuse what they must, and run modally from EditOptions.
 
-#include "ItemTestSupport.h"
+#include "tests/plot2d/ItemTestSupport.h"
 #include "platform/DialogScript.h"
-#include "plot2d/Item_Dialogs.h"
-#include "plot2d/ModBitmap.h"
-#include "plot2d/ModDateBar.h"
-#include "plot2d/ModGrid.h"
+#include "plot2d/ui/Item_Dialogs.h"
+#include "plot2d/ui/ModBitmap.h"
+#include "plot2d/ui/ModDateBar.h"
+#include "plot2d/ui/ModGrid.h"
 #include "plot2d/ZbDateBar.h"
 #include "plot2d/ZbGrid.h"
 #include "plot2d/ZbObjectFactory.h"
 #include "plot2d/ZbRaster.h"
-#include "settings/Devavu.h"
+#include "settings/ui/Devavu.h"
 #include "tests/core/TempFolder.h"
 
 #include <gtest/gtest.h>
