@@ -3,18 +3,10 @@
 // by Install_Plot2d_UI. Each shows its item modally near the mouse pointer; without a widget
 // application the answer is false.
 
+#include "plot2d/Item_Options.h"
+
 #include <string>
 #include <vector>
-
-class TZbRectangle;
-class TZbTextTable;
-class TZbCircle;
-class TZbSymbol;
-class TZbRasterSymbol;
-class TZbColorFill;
-class TZbRaster;
-class TZbGrid;
-class TZbDatebar;
 
 bool Show_Rectangle_Options(TZbRectangle& Item, const std::vector<std::string>& Layers);
 bool Show_Text_Table_Options(TZbTextTable& Item, const std::vector<std::string>& Layers);
