@@ -23,7 +23,6 @@ struct TDeclustering_Texts {
 TDeclustering_Texts Declustering_Report_Texts(int Algorithm, bool Two_Dimensional, double Horizontal_Resolution,
                                               double Vertical_Resolution, int Population_Before, int Population_After);
 
-
 // Shows the summary modally; true when it closed with OK. In batch mode, or where no window is
 // installed (Install_Datasheet_UI), nothing is shown, the summary goes to the log and the answer
 // is OK.
