@@ -5,7 +5,7 @@
 // flag, and Standby_Gdal_Progress lets GDAL operations report into it and stop on an abort.
 //
 // The window itself belongs to the windows layer, which installs its factory at start-up
-// (settings/ui: Install_Settings_UI_Hooks). In batch mode, or without a factory, the standby
+// (Install_Settings_UI of settings/ui). In batch mode, or without a factory, the standby
 // runs without a window: the procedures keep the gauge, the status and the abort answers just
 // the same. Main thread only; the procedures process pending window events so that the window
 // repaints and its Abort button works while the step runs.

@@ -4,7 +4,6 @@
 #include "core/Cancellation.h"
 #include "platform/DialogScript.h"
 #include "settings/Standby.h"
-#include "settings/ui/Settings_UI_Hooks.h"
 #include "settings/ui/Standby_Form.h"
 
 #include <QApplication>
@@ -45,7 +44,7 @@ bool Gdal_Copy_Runs()
 
 TEST(StandbyForm, ShowsStepsAndStopsGdalAfterTheUserConfirmsTheAbort)
 {
-    Install_Settings_UI_Hooks();
+    // The test main ran Install_Settings_UI, as the program's start-up does.
     Clear_Global_Abort();
     Standby_Show("Warping the grid", true);
     auto* form = dynamic_cast<TStandby_Form*>(Standby_Window());
