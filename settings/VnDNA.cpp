@@ -143,7 +143,9 @@ void TDNA::Build(const std::vector<std::string>& Arguments, bool Interactive)
     if (Registering) return;
 
     // The program-data folder is needed first: it holds the machine registry.
-    Set_Program_Data_Folder(Known(QStandardPaths::GenericDataLocation) + "Kelvorn");
+    const std::string program_data = Known(QStandardPaths::GenericDataLocation);
+    Set_Program_Data_Folder(program_data.empty() ? Include_Trailing_Separator(fs::temp_directory_path().string()) + "Kelvorn"
+                                                 : program_data + "Kelvorn");
     Read_Overrides();
 
     const std::string tables = Env("VANTREL_TABLES");
