@@ -18,6 +18,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 std::function<void(const std::string& FileName)> Image_Saved_Hook;
 
@@ -243,6 +244,7 @@ QImage Decode_Image(TRasterStyle Kind, const std::uint8_t* Bytes, std::int64_t C
     case rsBmp:
     case rsJpeg:
     case rsPng: {
+        if (n > static_cast<std::size_t>(std::numeric_limits<int>::max())) throw Exception("The image is too large to read.");
         QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(Bytes), static_cast<int>(n));
         QBuffer buffer(&data);
         buffer.open(QIODevice::ReadOnly);
