@@ -13,6 +13,7 @@
 #include "platform/Dialogs.h"
 #include "platform/FDMetaInfo.h"
 #include "platform/MemoryStream.h"
+#include "platform/SQLPreprocessor.h"
 #include "settings/Devavu.h"
 #include "settings/Format_Args.h"
 
@@ -552,7 +553,7 @@ bool TdmDict::TestDictionaryExists(const std::string& aPath, TFDConnection* aCon
             if (!fileTest()) return false;
             continue;
         }
-        const TVariant count = aConn->ExecSQLScalar("SELECT Count(*) FROM {id dd" + item->TableName + "}");
+        const TVariant count = aConn->ExecSQLScalar("SELECT Count(*) FROM " + Id_Macro("dd" + item->TableName));
         if (count.AsInt64() > 0) {
             item->Local = false;
             SetKeyColumnAutoInc(*ds, true);

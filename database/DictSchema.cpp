@@ -26,7 +26,7 @@ std::string Replace_Outside_Literals(const std::string& text, const std::string&
             size_t j = i + 1;
             while (j < text.size()) {
                 if (text[j] == close) {
-                    if (close != ']' && j + 1 < text.size() && text[j + 1] == close) {
+                    if (j + 1 < text.size() && text[j + 1] == close) {
                         j += 2;
                         continue;
                     }
@@ -263,7 +263,7 @@ void TdmDict::CheckTables(TFDConnection& Conn, bool DisplayNewFields)
     for (const auto& t : tables) {
         if (std::none_of(existing.begin(), existing.end(), [&](const std::string& e) { return SameTextNoCase(e, t); })) continue;
         std::unique_ptr<TDataSet> rows;
-        Conn.ExecSQL(top ? "SELECT TOP 1 * FROM {id " + t + "}" : "SELECT * FROM {id " + t + "} LIMIT 1", rows);
+        Conn.ExecSQL(top ? "SELECT TOP 1 * FROM " + Id_Macro(t) : "SELECT * FROM " + Id_Macro(t) + " LIMIT 1", rows);
         CheckTable(t, rows.get(), DisplayNewFields);
     }
 }
@@ -356,7 +356,7 @@ bool TdmDict::CreateDatabase(TFDConnection& aConn)
         aConn.Params().Remove("Database");
         try {
             aConn.Open();
-            aConn.ExecSQL("CREATE DATABASE {id " + name + "}");
+            aConn.ExecSQL("CREATE DATABASE " + Id_Macro(name));
             aConn.Close();
         } catch (...) {
             if (aConn.Connected()) aConn.Close();

@@ -3,6 +3,7 @@
 #include "tests/database/DbTestEnv.h"
 
 #include "platform/DialogScript.h"
+#include "platform/SQLPreprocessor.h"
 #include "settings/Devavu2.h"
 
 #include <algorithm>
@@ -67,7 +68,7 @@ TEST_F(DictCheck, MissingTablesColumnsAndIndexesAreAddedWhenScriptsRun)
         for (rows->First(); !rows->Eof(); rows->Next()) before.push_back(rows->Fields()[0].AsString());
     }
     ASSERT_FALSE(before.empty());
-    conn.ExecSQL("DROP INDEX {id " + before.front() + "}");
+    conn.ExecSQL("DROP INDEX " + Id_Macro(before.front()));
     conn.ExecSQL("ALTER TABLE Location DROP COLUMN Comments");
     TLst list;
     dict.CheckDb(conn, &list, true);

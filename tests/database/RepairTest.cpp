@@ -62,7 +62,7 @@ TEST_F(Repair, SQLiteRebuildKeepsEveryRowAndRowIdAndTheReferencesToTheTable)
     EXPECT_EQ(dict.cdField.FieldByName("FieldName").AsString(), "Name");
     EXPECT_NE(script.find("SELECT {id rowid}, {id BhId}, {fn SUBSTRING({id Name},1,10)}, {id Enabled}"), std::string::npos) << script;
     EXPECT_NE(script.find("DROP INDEX IF EXISTS {id Location_Name} |"), std::string::npos);
-    EXPECT_NE(script.find("SAVEPOINT [vn_fix_column_Location] |"), std::string::npos);
+    EXPECT_NE(script.find("SAVEPOINT {id vn_fix_column_Location} |"), std::string::npos);
     ASSERT_TRUE(dict.ExecuteDDLScript(conn, script, true)) << logger->Lines.back();
     EXPECT_EQ(conn.ExecSQLScalar("PRAGMA foreign_keys").AsInteger(), 1) << "foreign keys are on again";
     conn.Close();
