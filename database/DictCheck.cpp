@@ -340,6 +340,29 @@ void TdmDict::CheckDb(TFDConnection& Conn, TLst* sList, bool ExecuteScript)
         }
     };
 
+    // Where each dictionary table's statements begin in the three scripts. A table's repairs
+    // run as units of their own, each in one transaction that stops at its first error: a
+    // failing repair leaves its table as it was and the other tables are still repaired.
+    struct TRepairUnit {
+        std::string Table;
+        std::size_t Main = 0, Data = 0, Constraints = 0;
+    };
+    std::vector<TRepairUnit> units;
+    auto runUnits = [&](const std::string& text, std::size_t TRepairUnit::*start, int& errors) {
+        for (std::size_t i = 0; i < units.size(); ++i) {
+            const std::size_t from = units[i].*start;
+            const std::size_t to = i + 1 < units.size() ? units[i + 1].*start : text.size();
+            if (to <= from + 1) continue;
+            TDDLRun run;
+            if (RunDDLScript(Conn, text.substr(from, to - from), true, run)) continue;
+            errors += std::max(run.Errors, 1);
+            const std::string& T = units[i].Table;
+            Logger().Add("ERROR: The repair of table " + T + " failed and was undone: " + run.Reason);
+            list->AddLn("<font color=\"red\">&#160;&#160;&#160;&#160;<i>" + T + "</i> was left as it was: its repair failed (" +
+                        XML_Escape(run.Reason) + ")</font>");
+        }
+    };
+
     std::string html;
     auto finish = [&]() {
         list->Add("");
@@ -348,7 +371,14 @@ void TdmDict::CheckDb(TFDConnection& Conn, TLst* sList, bool ExecuteScript)
         if (all.size() > 1) {
             if (ExecuteScript) {
                 Conn.Close();
-                ExecuteDDLScript(Conn, all, false);
+                int errors = 0;
+                runUnits(script, &TRepairUnit::Main, errors);
+                runUnits(fkData, &TRepairUnit::Data, errors);
+                runUnits(fkConstraints, &TRepairUnit::Constraints, errors);
+                if (errors > 0 &&
+                    Message_Dlg("-- Script failed: " + std::to_string(errors) + " errors --\nSave the script to file?", mtError,
+                                mbYesNo) == mrYes)
+                    ReportScript2(Conn, all);
             } else {
                 ReportScript(Conn, all);
             }
@@ -373,6 +403,9 @@ void TdmDict::CheckDb(TFDConnection& Conn, TLst* sList, bool ExecuteScript)
         Logger().Percent(0, total);
         while (!cdTable.Eof()) {
             const std::string T = cdTable.FieldByName("TableName").AsString();
+            // A table dropped to be made again is the same unit as its new statement.
+            if (units.empty() || units.back().Table != T)
+                units.push_back({T, script.size(), fkData.size(), fkConstraints.size()});
             if (dbTables.count(T)) {
                 list->LstAddLn();
                 list->Add("<i>" + T + "</i>");

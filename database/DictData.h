@@ -266,6 +266,15 @@ public:
     // ExecuteScript, else written as a script file.
     void CheckDb(TFDConnection& Conn, TLst* sList, bool ExecuteScript);
     bool ExecuteDDLScript(TFDConnection& aConnection, const std::string& Script, bool WrapInTransaction);
+    // How a schema script ended: its error count, the first failure's message, and whether it
+    // failed while running (rather than in its validation or by an exception).
+    struct TDDLRun {
+        int Errors = 0;
+        std::string Reason;
+        bool Executed = false;
+    };
+    // ExecuteDDLScript without the question to save a failed script.
+    bool RunDDLScript(TFDConnection& aConnection, const std::string& Script, bool WrapInTransaction, TDDLRun& Run);
 
     // ---- repair statements ----
     void ScriptAlterColumn(std::string& Script, TFDConnection& Conn, const std::string& T, const std::string& C, int Change);

@@ -55,6 +55,10 @@ void TdmDict::ScriptAlterColumn(std::string& Script, TFDConnection& Conn, const 
         const std::string cx = C + "__x";
         const std::string c = Literal_Text(C);
         const std::string bt = Bracketed_Literal_Name(T), bc = Bracketed_Literal_Name(C), bcx = Bracketed_Literal_Name(cx);
+        // One batch that renames, adds, copies and drops: any error undoes all of it, so the
+        // column never ends half moved.
+        Script += std::string("BEGIN TRY") + kCRLF;
+        Script += std::string("BEGIN TRANSACTION") + kCRLF;
         Script += std::string("DECLARE @default sysname, @sql nvarchar(max)") + kCRLF;
         Script += std::string("SELECT @default = name FROM sys.default_constraints ") + kCRLF;
         Script += "  WHERE parent_object_id = object_id(N'" + bt + "') AND type = 'D' " + kCRLF;
@@ -69,6 +73,13 @@ void TdmDict::ScriptAlterColumn(std::string& Script, TFDConnection& Conn, const 
         Script += std::string("EXEC sp_executesql @sql ") + kCRLF;
         Script += "SET @sql = N'ALTER TABLE " + bt + " DROP COLUMN " + bcx + "'  " + kCRLF;
         Script += std::string("EXEC sp_executesql @sql ") + kCRLF;
+        Script += std::string("COMMIT TRANSACTION") + kCRLF;
+        Script += std::string("END TRY") + kCRLF;
+        Script += std::string("BEGIN CATCH") + kCRLF;
+        Script += std::string("DECLARE @message nvarchar(4000) = ERROR_MESSAGE()") + kCRLF;
+        Script += std::string("IF @@TRANCOUNT > 0 ROLLBACK TRANSACTION") + kCRLF;
+        Script += std::string("RAISERROR(@message, 16, 1)") + kCRLF;
+        Script += std::string("END CATCH") + kCRLF;
         return;
     }
     case mkSQLite: {

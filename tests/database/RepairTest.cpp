@@ -104,6 +104,9 @@ TEST_F(Repair, SqlServerAndAccessStatementsKeepNamesWholeInLiterals)
     EXPECT_NE(batch.find("SET @sql = N'UPDATE [O''Hare]]] SET [Name] = [Name__x] WHERE [Name__x] IS NOT NULL '"), std::string::npos);
     EXPECT_NE(batch.find("DROP CONSTRAINT ' + QUOTENAME(@default)"), std::string::npos);
     EXPECT_EQ(batch.find('|'), std::string::npos) << "the batch runs as one statement";
+    EXPECT_EQ(batch.rfind("BEGIN TRY\r\nBEGIN TRANSACTION\r\n", 0), 0u) << "an error anywhere undoes the whole move";
+    EXPECT_NE(batch.find("COMMIT TRANSACTION\r\nEND TRY\r\nBEGIN CATCH\r\n"), std::string::npos);
+    EXPECT_NE(batch.find("IF @@TRANCOUNT > 0 ROLLBACK TRANSACTION\r\nRAISERROR(@message, 16, 1)\r\nEND CATCH\r\n"), std::string::npos);
 
     std::string flag;
     dict.ScriptAlterColumn(flag, mssql, "Location", "Name", 1);
