@@ -6,10 +6,10 @@
 
 #include "core/Atomic_Output.h"
 #include "core/Logged_File_Ops.h"
+#include "core/Private_Temp_Folder.h"
 #include "core/TextHelpers.h"
 #include "core/Text_Files.h"
 #include "core/VNFiles_OS.h"
-#include "database/DbTempFolder.h"
 #include "platform/Dialogs.h"
 #include "platform/FDMetaInfo.h"
 #include "platform/MemoryStream.h"
