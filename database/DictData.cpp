@@ -946,7 +946,7 @@ void Rebuild_From_Master(const std::string& masterFile, const std::string& oldFi
     }
     fresh.MergeChangeLog();
     old.Close();
-    Delete_File_Logged(oldFile, what, false);
+    // Replaced, never deleted first: a failed write leaves the old file.
     TMemoryStream ms;
     fresh.SaveToStream(ms);
     Atomic_Write_Stream(oldFile, &ms, what, 20);

@@ -1,5 +1,6 @@
 #include "settings/Devavu2.h"
 
+#include "core/Atomic_Output.h"
 #include "core/Cancellation.h"
 #include "core/TextHelpers.h"
 #include "platform/Exceptions.h"
@@ -19,7 +20,6 @@
 #include <QVBoxLayout>
 
 #include <cstdio>
-#include <fstream>
 
 namespace {
 
@@ -30,13 +30,26 @@ IDialogResponder* Installed_Responder()
     return r;
 }
 
+// The file replaced whole (the atomic helper): a failed write raises EFCreateError with the
+// reason and leaves the old file.
 void Write_Utf8_With_Bom(const std::string& file, const std::string& text)
 {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    if (!out) throw EFCreateError("Cannot create file \"" + file + "\"");
-    out << "\xEF\xBB\xBF" << text;
-    out.flush();
-    if (!out) throw EFCreateError("Cannot write file \"" + file + "\"");
+    TMemoryStream bytes("\xEF\xBB\xBF" + text);
+    try {
+        Atomic_Write_Stream(file, &bytes, "results file");
+    } catch (const Exception& e) {
+        throw EFCreateError("Cannot write file \"" + file + "\": " + e.Message());
+    }
+}
+
+// A save of the viewer's menu: its failure is shown, never raised out of the menu.
+void Save_Reporting(const std::string& file, const std::string& text)
+{
+    try {
+        Write_Utf8_With_Bom(file, text);
+    } catch (const EFCreateError& e) {
+        Message_Dlg(e.Message(), mtError, {mbOK});
+    }
 }
 
 std::string Join_Lines(const std::vector<std::string>& lines)
@@ -260,7 +273,7 @@ void TDevavu2::mmiSavetAsTextClick()
     d.DefaultExt = "txt";
     d.FileName = "untitled";
     d.Options = ofOverwritePrompt | ofPathMustExist;
-    if (d.Execute()) Write_Utf8_With_Bom(d.FileName, TLst::StripHTMLTags(html_) + "\r\n");
+    if (d.Execute()) Save_Reporting(d.FileName, TLst::StripHTMLTags(html_) + "\r\n");
 }
 
 void TDevavu2::mmiSaveAsHtmlClick()
@@ -272,9 +285,9 @@ void TDevavu2::mmiSaveAsHtmlClick()
     d.FileName = "untitled";
     d.Options = ofOverwritePrompt | ofPathMustExist;
     if (d.Execute())
-        Write_Utf8_With_Bom(d.FileName, Join_Lines({"<!DOCTYPE html PUBLIC \"-//W3C//DTD HTML 3.2//EN\"><html><head>"
-                                                    "<title>Results</title></head><body>",
-                                                    html_, "</body>"}));
+        Save_Reporting(d.FileName, Join_Lines({"<!DOCTYPE html PUBLIC \"-//W3C//DTD HTML 3.2//EN\"><html><head>"
+                                                "<title>Results</title></head><body>",
+                                                html_, "</body>"}));
 }
 
 // ---- free functions ----

@@ -36,7 +36,8 @@ public:
     // Replaces the entries by the file's lines when the file exists; with TestFileExists, drops
     // entries whose file is gone and later duplicates (without case).
     virtual void Load(bool TestFileExists);
-    // Writes the entries; an empty list never overwrites the file.
+    // Writes the entries, replacing the file whole (EOSError on failure, the old file kept); an
+    // empty list never overwrites the file.
     void Save() const;
     // Clears the menu, reloads with the check and adds "&1. name" ... items whose data is the
     // index; the menu is enabled exactly when entries remain.
