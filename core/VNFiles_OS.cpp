@@ -405,7 +405,12 @@ std::string Strip_Thousand_Separators(const std::string& numberText)
 
 void Copy_File_Reporting(const std::string& source, const std::string& target)
 {
-    if (Same_Text(source, target)) return;
+    // One file as the file system sees it (the same name, or a link to it): nothing to copy.
+    // Names that differ only in case are two files on a case-sensitive file system.
+    struct stat s {}, t {};
+    if (source == target || (::stat(source.c_str(), &s) == 0 && ::stat(target.c_str(), &t) == 0 && s.st_dev == t.st_dev &&
+                             s.st_ino == t.st_ino))
+        return;
     if (!File_Exists(source)) {
         Show_Error("No Source", "Unable to copy \"" + source + "\" to \"" + target + "\". File does not exist.");
         return;

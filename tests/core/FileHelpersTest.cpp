@@ -277,8 +277,17 @@ TEST(CopyAndDelete, CopyReportingReplacesThroughATemporaryFile)
     EXPECT_EQ(dialogs.asked[1].Title, "CopyFile Error");
     EXPECT_EQ(dialogs.asked[1].Text.rfind("Unable to copy \"" + src + "\" to \"" + tmp.file("no/such/folder.txt") + "\". ", 0), 0u);
     for (const std::string& n : tmp.names()) EXPECT_EQ(n.find(".tmp"), std::string::npos) << n;
-    Copy_File_Reporting(src, tmp.file("SRC.TXT"));  // the same name in other letters: nothing
-    EXPECT_FALSE(std::filesystem::exists(tmp.file("SRC.TXT")));
+    // Names are compared as the file system does: other letters name another file here, while
+    // the same file under its own name or through a link is left alone.
+    Copy_File_Reporting(src, tmp.file("SRC.TXT"));
+    EXPECT_EQ(Read_Bytes(tmp.file("SRC.TXT")), "new");
+    const std::string link = tmp.file("link.txt");
+    ASSERT_EQ(::symlink(src.c_str(), link.c_str()), 0);
+    Copy_File_Reporting(src, link);
+    Copy_File_Reporting(src, src);
+    EXPECT_TRUE(std::filesystem::is_symlink(link)) << "a file is never copied onto itself";
+    EXPECT_EQ(Read_Bytes(src), "new");
+    EXPECT_EQ(dialogs.asked.size(), 2u);
 
     EXPECT_TRUE(Shell_Copy_File(src, tmp.file("made/here/copy.txt")));
     EXPECT_EQ(Read_Bytes(tmp.file("made/here/copy.txt")), "new");
