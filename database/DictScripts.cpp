@@ -10,6 +10,7 @@
 #include "platform/Dialogs.h"
 #include "platform/SQLPreprocessor.h"
 
+#include <cmath>
 #include <cstdio>
 #include <set>
 
@@ -271,8 +272,11 @@ std::string TdmDict::ColumnSQL(TFDRDBMSKind Kind, bool AllowNull)
     }
     s += (cdField.FieldByName("IsRequired").AsBoolean() && !AllowNull) ? " NOT NULL" : " NULL";
     if (!def.empty() && Kind != mkMSAccess) {
-        // Text defaults are literals; an unquoted text would be read as a name or fail.
-        s += " DEFAULT (" + (Is_Text_Type(type) ? QuoteSQLString(def) : def) + ")";
+        // A default is a literal: a number as it stands, anything else a quoted text, so that a
+        // dictionary value never becomes SQL of its own.
+        double number = 0;
+        const bool numeric = !Is_Text_Type(type) && TryInvariantToFloat(Trim(def), number) && std::isfinite(number);
+        s += " DEFAULT (" + (numeric ? Trim(def) : QuoteSQLString(def)) + ")";
     }
     return s;
 }
