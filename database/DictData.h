@@ -263,7 +263,9 @@ public:
     // Compares the database behind Conn with the dictionary (tables, columns, types, lengths,
     // required flags, primary keys, indexes, foreign keys), reports the findings into sList (or
     // shows its own report when sList is null) and builds one repair script, executed with
-    // ExecuteScript, else written as a script file.
+    // ExecuteScript, else written as a script file. Executed, each table's repairs run as one
+    // transaction that stops at its first error and is undone whole; the failing table and the
+    // reason are reported and the other tables are still repaired.
     void CheckDb(TFDConnection& Conn, TLst* sList, bool ExecuteScript);
     bool ExecuteDDLScript(TFDConnection& aConnection, const std::string& Script, bool WrapInTransaction);
     // How a schema script ended: its error count, the first failure's message, and whether it
