@@ -437,6 +437,10 @@ void TdmDict::BindEvents()
     cdTabColumn.AfterInsert = [this](TDataSet& ds) { AfterInsertTabColSetId(ds); };
     cdField.BeforePost = [this](TDataSet& ds) { cdFieldBeforePost(ds); };
     cdIndexField.AfterCancel = [this](TDataSet&) { LoadIndexFieldNames(); };
+    cdTable.BeforeDelete = [this](TDataSet& ds) { cdTableBeforeDelete(ds); };
+    cdIndex.BeforeDelete = [this](TDataSet& ds) { cdIndexBeforeDelete(ds); };
+    cdIndexField.BeforePost = [this](TDataSet& ds) { cdIndexFieldBeforePost(ds); };
+    cdIndexField.BeforeDelete = [this](TDataSet& ds) { cdIndexFieldBeforeDelete(ds); };
     for (TDictionaryClientDataSet* ds :
          {&cdFieldType, &cdTable, &cdField, &cdIndex, &cdIndexField, &cdTabSheet, &cdTabColumn, &cdKey}) {
         ds->AfterPost = [this](TDataSet& d) { AfterPost(d); };

@@ -37,6 +37,33 @@ inline TShellResult Sqlite3(const std::string& db, const std::string& sql)
     return r;
 }
 
+// Runs statements with the sqlite3 program; its complaints fail the test.
+inline void Shell(const std::string& db, const std::string& sql)
+{
+    const TShellResult r = Sqlite3(db, sql);
+    ASSERT_EQ(r.exitCode, 0) << sql << "\n" << r.err;
+    ASSERT_TRUE(r.err.empty()) << sql << "\n" << r.err;
+}
+
+// Makes a table again with its CREATE text changed (`from` becomes `to`), keeping its rows, row
+// ids and indexes, with the sqlite3 program.
+inline void Redefine(const std::string& db, const std::string& table, const std::string& from, const std::string& to)
+{
+    const TShellResult create = Sqlite3(db, "SELECT sql FROM sqlite_master WHERE type = 'table' AND name = '" + table + "';");
+    ASSERT_EQ(create.exitCode, 0) << create.err;
+    std::string sql = create.out;
+    while (!sql.empty() && (sql.back() == '\n' || sql.back() == '\r')) sql.pop_back();
+    const std::size_t at = sql.find(from);
+    ASSERT_NE(at, std::string::npos) << from << " in " << sql;
+    sql.replace(at, from.size(), to);
+    const TShellResult indexes = Sqlite3(db, "SELECT sql || ';' FROM sqlite_master WHERE type = 'index' AND tbl_name = '" + table +
+                                                 "' AND sql IS NOT NULL;");
+    ASSERT_EQ(indexes.exitCode, 0) << indexes.err;
+    Shell(db, "PRAGMA foreign_keys = OFF; PRAGMA legacy_alter_table = ON; BEGIN; ALTER TABLE \"" + table +
+                  "\" RENAME TO drift_old; " + sql + "; INSERT INTO \"" + table + "\" SELECT * FROM drift_old; DROP TABLE drift_old; " +
+                  indexes.out + " COMMIT;");
+}
+
 class TRecordingLogger : public TNullDictionaryLogger {
 public:
     using ILogger::Add;

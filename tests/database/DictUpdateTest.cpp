@@ -3,6 +3,7 @@
 #include "tests/database/DbTestEnv.h"
 
 #include "core/File_Paths.h"
+#include "platform/DialogScript.h"
 
 #include <algorithm>
 
@@ -75,10 +76,12 @@ TEST_F(DictUpdate, AnOlderProjectDictionaryIsBroughtUpToTheMaster)
     dict.cdIndex.First();
     ASSERT_FALSE(dict.cdIndex.IsEmpty());
     const std::string indexName = dict.cdIndex.FieldByName("IndexName").AsString();
-    const int indexId = dict.cdIndex.FieldByName("IndexId").AsInteger();
-    dict.DeleteShownRows(dict.cdIndexField);
-    ASSERT_TRUE(dict.cdIndex.Locate("IndexId", TVariant(indexId)));
-    dict.cdIndex.Delete();
+    {
+        TScriptedDialogs dialogs;
+        dialogs.Expect(TDialogKind::dkMessage, "You about to delete the index: \"" + indexName + "\".", mrOk);
+        dict.cdIndex.Delete();
+        dialogs.Verify();
+    }
     const int locationId = dict.cdTable.FieldByName("TableId").AsInteger();
     dict.CloseDictionary();
     dict.OpenDictionary(folder, nullptr, false, true);
