@@ -1,6 +1,6 @@
 // The dictionary module's store: its datasets and their columns, saving on close, the trace,
-// opening and closing a dictionary, binding to files or server tables, conversion of files of
-// earlier versions, and the copies of dictionary folders.
+// opening and closing a dictionary, binding to files or server tables, and conversion of files
+// of earlier versions.
 
 #include "database/DictData.h"
 
@@ -13,6 +13,7 @@
 #include "platform/Dialogs.h"
 #include "platform/FDMetaInfo.h"
 #include "platform/MemoryStream.h"
+#include "platform/ODBCEngine.h"
 #include "platform/SQLPreprocessor.h"
 #include "settings/Devavu.h"
 #include "settings/Format_Args.h"
@@ -885,7 +886,14 @@ bool TdmDict::IsDatabasesOnServer(const std::vector<std::string>& ServerParams, 
     try {
         std::vector<std::string> names;
         conn.GetCatalogNames(Catalog, names);
-        return !names.empty();
+        if (!names.empty()) return true;
+        // A server of another make may list no catalogs: it is asked by opening the database.
+        const TODBCConnection* odbc = conn.ODBCConnection();
+        if (!odbc || odbc->Dialect() == TODBCDialect::odSQLServer) return false;
+        conn.Close();
+        conn.Params().SetDatabase(Catalog);
+        conn.Open();
+        return true;
     } catch (const Exception& e) {
         Message_Dlg(e.Message() + "\nMake sure the server name is correct: \"" + params.Value("Server") + "\"", mtWarning, {mbOK});
         return false;
@@ -1001,94 +1009,6 @@ void TdmDict::ReconcileChanges()
     const int errors = cdTable.ApplyUpdates(-1);
     Message_Dlg(std::to_string(errors) + " errors encountered.", mtInformation, {mbOK});
     cdTable.SetProviderName(std::string(), nullptr);
-}
-
-// ---- copies and the server dictionary ----
-
-void TdmDict::CopyCdFiles(const std::string& aPath)
-{
-    CheckPathDelim(aPath, "CopyCdFiles");
-    if (aPath.size() <= 3) throw EAssertionFailed("Path passed is missing PathDelim - CopyCdFiles");
-    const std::string folder = aPath.substr(0, aPath.size() - 1);
-    if (!fs::is_directory(folder) && !Force_Folder_Logged(folder, "data dictionary folder"))
-        throw Exception("Could not create new directory:\r" + folder);
-    const std::string source = Folder_Of(cdTable.FileName());
-    if (source.size() <= 3) throw EAssertionFailed("Source path CopyCdFiles is empty.");
-    Logger().Add("Copying Data Dictionary from " + source + " to " + aPath + " ");
-    for (const auto& item : fDictTables)
-        if (File_Exists(item->Table->FileName())) Copy_File_Reporting(item->Table->FileName(), aPath + item->TableName + ".xml");
-    if (File_Exists(cdKey.FileName())) Copy_File_Reporting(cdKey.FileName(), aPath + "Key.xml");
-}
-
-void TdmDict::CopyCdFiles(const std::string& SrcPath, const std::string& DestPath)
-{
-    if (SrcPath.empty() || SrcPath.back() != '/') throw EAssertionFailed("Source Path passed is missing PathDelim - CopyCdFiles");
-    if (DestPath.empty() || DestPath.back() != '/')
-        throw EAssertionFailed("Destination Path passed is missing PathDelim - CopyCdFiles");
-    if (SrcPath.size() <= 3 || DestPath.size() <= 3) throw EAssertionFailed("Path passed is missing PathDelim - CopyCdFiles");
-    const std::string folder = DestPath.substr(0, DestPath.size() - 1);
-    if (!fs::is_directory(folder) && !Force_Folder_Logged(folder, "copied data dictionary folder"))
-        throw Exception("Could not create new directory:\r" + folder);
-    for (const auto& item : fDictTables)
-        if (File_Exists(SrcPath + item->TableName + ".xml"))
-            Copy_File_Reporting(SrcPath + item->TableName + ".xml", DestPath + item->TableName + ".xml");
-    Copy_File_Reporting(SrcPath + "Key.xml", DestPath + "Key.xml");
-}
-
-void TdmDict::CreateServerDictionary(const std::string& aPath, TFDConnection& aConn, bool ExecuteScript)
-{
-    const std::string folder = With_Delim(aPath);
-    // The copy goes to a folder of our own: fixed names in the shared temporary folder could be
-    // read or planted by another user.
-    const std::string temp = Make_Private_Temp_Folder("vn_dict_");
-    try {
-        CopyCdFiles(folder, temp);
-        if (MakeServerDD(aConn, ExecuteScript)) {
-            SetTablesLocal(false);
-            SetNames(folder);
-            UpdateKeys(ExecuteScript);
-            Logger().Add("Data Dictionary created on the server.");
-            UpdateDictionary(temp, nullptr, ExecuteScript);
-        } else {
-            Logger().Add("Could not create the Data Dictionary on the server");
-            SetNames(folder);
-        }
-    } catch (...) {
-        Remove_Private_Temp_Folder(temp);
-        throw;
-    }
-    for (const auto& item : fDictTables) Delete_File_If_Present(temp + item->TableName + ".xml", "temporary dictionary table file");
-    Delete_File_If_Present(temp + "Key.xml", "temporary dictionary key file");
-    Remove_Private_Temp_Folder(temp);
-}
-
-void TdmDict::CopyDD(const std::string& SrcPath, const std::string& DestPath, TFDConnection* SrcConn, TFDConnection* DestConn,
-                     bool ExecuteScript)
-{
-    const bool fromMaster = !Config_Folder.empty() && SameTextNoCase(With_Delim(SrcPath), Config_Folder);
-    const std::string source = fromMaster ? Config_Folder : With_Delim(SrcPath) + "System/";
-    const std::string dest = With_Delim(DestPath) + "System/";
-    if (IsServerConnection(SrcConn) || IsServerConnection(DestConn))
-        throw ENotSupportedException("Copying a data dictionary held on a database server is not available in this version.");
-    std::string Msg;
-    bool srvrDB = false;
-    if (!TestDictionaryExists(source, SrcConn, Msg, srvrDB)) {
-        Logger().Add("Warning: " + Msg);
-        return;
-    }
-    CloseDictionary();
-    SetTablesLocal(true);
-    if (!TestDictionaryUpgrade(source)) {
-        CopyCdFiles(source, dest);
-        FixTablesForUnicode(dest);
-        OpenDictionary(dest, nullptr, false, ExecuteScript);
-    } else {
-        OpenDictionary(source, SrcConn, false, ExecuteScript);
-        CopyCdFiles(dest);
-        OpenDictionary(dest, DestConn, false, ExecuteScript);
-    }
-    // The update from the master changes nothing in a copy of the master itself.
-    if (!fromMaster) UpdateDictionary(std::string(), nullptr, ExecuteScript);
 }
 
 // ---- handlers of the store ----

@@ -203,6 +203,39 @@ void TdmDict::ClearVnIndicies()
     AfterPost(cdIndexField);
 }
 
+const std::vector<std::string>& TdmDict::ClearVnIndiciesStatements()
+{
+    static const std::vector<std::string> statements = {
+        "DELETE FROM {id ddIndexField} WHERE {id IndexId} IN (SELECT {id IndexId} FROM {id ddIndex} WHERE {id IsVN} = {l True})",
+        "DELETE FROM {id ddIndex} WHERE {id IsVN} = {l True} "};
+    return statements;
+}
+
+void TdmDict::ClearVnIndiciesSQL()
+{
+    CloseFileDataSet(&cdIndex, false);
+    CloseFileDataSet(&cdIndexField, false);
+    try {
+        // Both or neither: a server that takes only the first leaves no index without its fields.
+        DDConnection.StartTransaction();
+        try {
+            for (const std::string& s : ClearVnIndiciesStatements()) DDConnection.ExecSQL(s);
+            DDConnection.Commit();
+        } catch (...) {
+            if (DDConnection.Connected() && DDConnection.InTransaction()) DDConnection.Rollback();
+            throw;
+        }
+    } catch (const Exception& e) {
+        DictTrace("ClearVnIndiciesSQL.Refused", this, e.Message());
+        cdIndex.Open();
+        cdIndexField.Open();
+        ClearVnIndicies();
+        return;
+    }
+    cdIndex.Open();
+    cdIndexField.Open();
+}
+
 void TdmDict::UpdateDictionary(const std::string& aPath, TFDConnection* aConn, bool ExecuteScript)
 {
     if (!cdKey.Active()) throw Exception("A data dictionary to be updated is not open, cannot run update.");
@@ -434,7 +467,8 @@ void TdmDict::UpdateDictionary(const std::string& aPath, TFDConnection* aConn, b
         AfterPost(cdField);
 
         // ---- indexes
-        ClearVnIndicies();
+        if (DDConnection.Connected()) ClearVnIndiciesSQL();
+        else ClearVnIndicies();
         if (!cdIndex.Active() || !cdIndexField.Active())
             throw EDatabaseError("Data Dictionary index datasets did not reopen after index reconciliation.");
         Logger().Add("  - Indicies");
@@ -444,8 +478,9 @@ void TdmDict::UpdateDictionary(const std::string& aPath, TFDConnection* aConn, b
             const std::vector<TRow> sourceTables = Rows(src->cdTable, "");
             const std::vector<TRow> indexes = Rows(src->cdIndex, "");
             const std::vector<TRow> indexFields = Rows(src->cdIndexField, "TableId;IndexId;ColOrder");
-            int tempId = -1;
+            int tempId = -1, indexesDone = 0;
             for (const TRow& x : indexes) {
+                Logger().Percent(++indexesDone, static_cast<double>(indexes.size()));
                 std::string tableName;
                 for (const TRow& t : sourceTables)
                     if (t.Int("TableId") == x.Int("TableId")) tableName = t.Text("TableName");
