@@ -357,6 +357,8 @@ void TdmDict::UpdateDictionary(const std::string& aPath, TFDConnection* aConn, b
                     GetNextKey(cdTable);
                     Copy_Row(cdTable, t, {"TableId"});
                     cdTable.Post();
+                    // Applied at once: a server gives the new row its id only then.
+                    AfterPost(cdTable);
                     Locate_Name(cdTable, "TableName", t.Text("TableName"));
                 }
                 targetTable = cdTable.FieldByName("TableId").AsInteger();
@@ -492,6 +494,7 @@ void TdmDict::UpdateDictionary(const std::string& aPath, TFDConnection* aConn, b
                     Copy_Row(cdIndex, x, {"IndexId"});
                     Set(cdIndex, "TableId", TVariant(targetTable));
                     cdIndex.Post();
+                    AfterPost(cdIndex);
                     Locate_Id_Name(cdIndex, "TableId", targetTable, "IndexName", x.Text("IndexName"));
                 }
                 const int targetIndex = cdIndex.FieldByName("IndexId").AsInteger();
