@@ -385,7 +385,7 @@ private:
     // The dictionary rows of removed fields and of the indexes that covered them.
     void RemoveFieldRows(const std::string& TableName, const std::vector<std::string>& FieldNames);
     void LoadLocFields();
-    void MakeLookupField(TOwnedFDQuery& Query, const std::string& TableName);
+    void MakeLookupField(TOwnedFDQuery& Query);
     // The dictionary of DestFolder made from a source (files, or a server through SrcConn) and
     // brought up to the master, bound to its files and open.
     void CopyDDToFolder(const std::string& Source, TFDConnection* SrcConn, bool FromMaster, const std::string& DestFolder,
