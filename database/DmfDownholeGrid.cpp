@@ -128,7 +128,9 @@ void TDownholeGrid::Define()
         } else if (type == ftDateTime) {
             f->OnSetText = &Tdmf::DateTimeFieldSetText;
         }
+        // The field name too: a type named like a fixed column ("Depth 1") must not take it.
         taken.push_back(component);
+        taken.push_back(name);
         return f;
     };
     const std::string c = fKind.Component;
