@@ -449,5 +449,10 @@ private:
 // The program-wide module; the first one created until it is freed.
 extern Tdmf* dmf;
 
+// A new in-memory table with every row of the query (fields editable, first row current);
+// the query is discarded.
+std::unique_ptr<TClientDataSet> Copy_Query_Rows(TFDConnection& c, const std::string& sql,
+                                                const std::vector<std::pair<std::string, TVariant>>& params);
+
 // The names of the user's tables and views behind a connection, without brackets.
 void List_Connection_Tables(TFDConnection& Connection, std::vector<std::string>& List);

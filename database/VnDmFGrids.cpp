@@ -20,36 +20,21 @@ void Tdmf::BuildDownholeComponents()
     for (int t = dttIData; t <= dttTData; ++t)
         fGrids[t - 1] = std::make_unique<TDownholeGrid>(*this, *Downhole_Grid_Kind(static_cast<TDataTrackType>(t)), *slots[t - 1]);
 
-    const std::pair<TFDQuery*, TDataTrackType> names[] = {{&qIntervalNames, dttIData}, {&qPointNames, dttPData},
-                                                          {&qTmIntervalNames, dttTData}, {&qITextNames, dttIText},
-                                                          {&qPTextNames, dttPText}, {&qTTextNames, dttTText}};
-    for (const auto& [q, kind] : names) {
-        switch (kind) {
-        case dttIData:
-            q->BeforePost = [this](TDataSet& d) { qIntervalNamesBeforePost(d); };
-            q->BeforeDelete = [this](TDataSet& d) { qIntervalNamesBeforeDelete(d); };
-            break;
-        case dttTData:
-            q->BeforePost = [this](TDataSet& d) { qTmIntervalNamesBeforePost(d); };
-            q->BeforeDelete = [this](TDataSet& d) { qTmIntervalNamesBeforeDelete(d); };
-            break;
-        case dttPData:
-            q->BeforePost = [this](TDataSet& d) { qPointNamesBeforePost(d); };
-            q->BeforeDelete = [this](TDataSet& d) { qPointNamesBeforeDelete(d); };
-            break;
-        case dttIText:
-            q->BeforePost = [this](TDataSet& d) { qITextNamesBeforePost(d); };
-            q->BeforeDelete = [this](TDataSet& d) { qITextNamesBeforeDelete(d); };
-            break;
-        case dttPText:
-            q->BeforePost = [this](TDataSet& d) { qPTextNamesBeforePost(d); };
-            q->BeforeDelete = [this](TDataSet& d) { qPTextNamesBeforeDelete(d); };
-            break;
-        default:
-            q->BeforePost = [this](TDataSet& d) { qTTextNamesBeforePost(d); };
-            q->BeforeDelete = [this](TDataSet& d) { qTTextNamesBeforeDelete(d); };
-            break;
-        }
+    using THandler = void (Tdmf::*)(TDataSet&);
+    struct TNamesHandlers {
+        TFDQuery* q;
+        THandler beforePost, beforeDelete;
+    };
+    const TNamesHandlers names[] = {
+        {&qIntervalNames, &Tdmf::qIntervalNamesBeforePost, &Tdmf::qIntervalNamesBeforeDelete},
+        {&qTmIntervalNames, &Tdmf::qTmIntervalNamesBeforePost, &Tdmf::qTmIntervalNamesBeforeDelete},
+        {&qPointNames, &Tdmf::qPointNamesBeforePost, &Tdmf::qPointNamesBeforeDelete},
+        {&qITextNames, &Tdmf::qITextNamesBeforePost, &Tdmf::qITextNamesBeforeDelete},
+        {&qPTextNames, &Tdmf::qPTextNamesBeforePost, &Tdmf::qPTextNamesBeforeDelete},
+        {&qTTextNames, &Tdmf::qTTextNamesBeforePost, &Tdmf::qTTextNamesBeforeDelete}};
+    for (const TNamesHandlers& n : names) {
+        n.q->BeforePost = [this, h = n.beforePost](TDataSet& d) { (this->*h)(d); };
+        n.q->BeforeDelete = [this, h = n.beforeDelete](TDataSet& d) { (this->*h)(d); };
     }
 
     auto command = [this](TFDCommand& c, const char* name, const std::string& sql) {

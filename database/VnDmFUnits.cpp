@@ -194,14 +194,5 @@ std::unique_ptr<TClientDataSet> Tdmf::ProductionData(int BhId, const std::string
     };
     in_list("pYear", "Year", yrs);
     in_list("pMonth", "Month", mos);
-    sql += "\n ORDER BY {id Name}, {id pYear}, {id pMonth}, {id pDays}";
-    TFDQuery q(&dmConnection);
-    q.SetSQL(sql);
-    for (const auto& [name, value] : params) q.ParamByName(name).SetValue(value);
-    q.Open();
-    auto table = std::make_unique<TClientDataSet>();
-    table->CopyDataSet(q, true);
-    if (!table->Active()) table->Open();
-    table->First();
-    return table;
+    return Copy_Query_Rows(dmConnection, sql + "\n ORDER BY {id Name}, {id pYear}, {id pMonth}, {id pDays}", params);
 }
