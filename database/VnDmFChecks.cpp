@@ -5,9 +5,8 @@
 #include "database/VnDmF.h"
 
 #include "core/TextHelpers.h"
-#include "settings/Devavu2.h"
+#include "settings/Lst.h"
 #include "settings/Format_Args.h"
-#include "settings/Text_Lines.h"
 
 namespace {
 

@@ -77,8 +77,7 @@ void Tdmf::BuildDownholeComponents()
                                 {&qWellConstTypeValues, lttWellConst, "qWellConstTypeValues"}};
     for (const TUnitQuery& u : units) {
         query(*u.q, u.name,
-              std::string("SELECT *\n FROM {id ") + LayerTrackTypeTable[u.kind] + "} \n WHERE {id " + LayerTrackTypeIdField[u.kind] +
-                  "} = :Id");
+              "SELECT *\n FROM " + Id_Macro(LayerTrackTypeTable[u.kind]) + " \n WHERE " + Id_Macro(LayerTrackTypeIdField[u.kind]) + " = :Id");
         u.q->ParamByName("Id").DataType = ftInteger;
     }
     query(qLookupList, "qLookupList",

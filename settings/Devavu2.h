@@ -1,10 +1,10 @@
 #pragma once
-// Reports longer than a line or two: TLst builds simple HTML lines with a plain-text mirror,
-// TDevavu2 shows the HTML modally with buttons by message kind and a menu to copy or save the
-// content (Show_Html_Message and its siblings). Main thread only.
+// Reports longer than a line or two: TLst (settings/Lst.h) builds simple HTML lines with a
+// plain-text mirror, TDevavu2 shows the HTML modally with buttons by message kind and a menu
+// to copy or save the content (Show_Html_Message and its siblings). Main thread only.
 
 #include "platform/Dialogs.h"
-#include "settings/Text_Lines.h"
+#include "settings/Lst.h"
 
 #include <QDialog>
 
@@ -16,30 +16,6 @@ class QLabel;
 class QWidget;
 class QMenuBar;
 class QHBoxLayout;
-
-class TLst {
-public:
-    std::vector<std::string> View;       // the HTML lines
-    TLine_Mirror* Lst = nullptr;          // plain-text mirror, not owned
-    int Count = 0;
-
-    // st unchanged; the mirror's last line gets a blank and the plain text (it must hold a line).
-    void Add(const std::string& st);
-    // "<p>st</p>", or "<br>" for empty or blank text; the plain text as a new mirror line.
-    void AddLn(const std::string& st);
-    // st + "<br>"; the plain text as a new mirror line.
-    void AddLnBr(const std::string& st);
-    void LstAddLn();
-    // Wraps View lines from StartLine on in "<p>" and "</p>" (nothing for a negative start).
-    void FixLines(int StartLine);
-    // UTF-8 with a byte-order mark; raises EFCreateError when the file cannot be written.
-    void SaveToFile(const std::string& Filename) const;
-    std::string Text() const;
-
-    // Plain text: CR LF pairs dropped, "&#160;" to a blank, "<p>", "<P>", "<br>" to line breaks,
-    // every tag removed (an unclosed "<" drops the rest), trimmed.
-    static std::string StripHTMLTags(const std::string& st);
-};
 
 class TDevavu2 : public QDialog {
 public:

@@ -5,8 +5,7 @@
 #include "tests/database/DownholeTestEnv.h"
 
 #include "core/Conversions.h"
-#include "settings/Devavu2.h"
-#include "settings/Text_Lines.h"
+#include "settings/Lst.h"
 
 namespace {
 
