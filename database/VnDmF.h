@@ -4,8 +4,11 @@
 // borehole, the type-name datasets of the downhole data kinds and the per-borehole layer
 // queries; it reads and writes project information items and subsites, looks boreholes up,
 // answers the commands' queries, supplies the editing rules of borehole tables and keeps the
-// stored downhole XYZ positions current from the borehole paths. Main thread only; its
-// datasets are not re-entrant. Start-up creates one instance and points `dmf` at it.
+// stored downhole XYZ positions current from the borehole paths. It also holds the editing
+// grids of the current borehole's downhole data, the rules of the downhole type tables, type
+// records and pick lists, the stratigraphy fill, the consistency checks and the statements
+// typed by the user. Main thread only; its datasets are not re-entrant. Start-up creates one
+// instance and points `dmf` at it.
 //
 // SQL takes values as bound parameters; table and column names go through the identifier
 // macro. Connection changes are announced to observers (coConnected, coDisconnecting,
