@@ -14,6 +14,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <regex>
 
 namespace {
 
@@ -150,6 +151,67 @@ TEST_F(Menus, ItemsCarryCaptionHintTagShortcutAndIcon)
     EXPECT_EQ(Find(bm->menu(), 1086)->text().toStdString(), "Assign Raster Symbols from Data ...");
 }
 
+// Every item of every menu against the catalogue: a real caption, a group exactly where a
+// sub-menu opens, and a described location that ends in the caption of the item's parent.
+void Check_Items(const QMenu* menu, const std::string& parent, bool short_titles, const std::string& button)
+{
+    static const std::regex placeholder("^Command [0-9]+( \\.\\.\\.)?$");
+    for (QAction* a : menu->actions()) {
+        if (a->isSeparator()) continue;
+        const std::string caption = a->text().toStdString();
+        if (!a->data().isValid()) {  // a heading
+            EXPECT_FALSE(caption.empty()) << button;
+            if (a->menu()) Check_Items(a->menu(), caption, short_titles, button);
+            continue;
+        }
+        const int n = a->data().toInt();
+        const std::string who = button + " " + std::to_string(n);
+        const std::string title = short_titles ? Command_Short_Title_Of(n) : Command_Long_Title_Of(n);
+        EXPECT_FALSE(title.empty()) << who;
+        EXPECT_FALSE(std::regex_match(caption, placeholder)) << who << ": " << caption;
+        EXPECT_EQ(Command_Is_Group(n), a->menu() != nullptr) << who;
+        if (!(n == 1086 && button == "BM_Edit_Button"))  // the caption this menu gives the item itself
+            EXPECT_EQ(caption, Command_Is_Group(n) ? title : title + " ...") << who;
+        const std::string location = dmCommand->Location(n);
+        if (!location.empty() && !parent.empty()) {
+            std::string tail = parent;  // a heading shows "&&" as one "&"
+            for (auto at = tail.find("&&"); at != std::string::npos; at = tail.find("&&", at + 1)) tail.erase(at, 1);
+            const std::string end = " \xE2\x86\x92 " + tail;
+            EXPECT_TRUE(location.size() > end.size() && location.compare(location.size() - end.size(), end.size(), end) == 0)
+                << who << ": " << location << " under " << parent;
+        }
+        if (a->menu()) Check_Items(a->menu(), title, short_titles, button);
+    }
+}
+
+TEST_F(Menus, EveryItemShowsItsCatalogueCaption)
+{
+    const char* const buttons[] = {
+        "Boremaps_Button", "Striplogs_Button", "Lithology_Button", "Stratigraphy_Button", "Idata_Button", "Pdata_Button",
+        "Tdata_Button", "Fractures_Button", "Aquifers_Button", "Colors_Button", "Vectors_Button", "Production_Button",
+        "Grid_Button", "Solid_Button", "Volumetrics_Button", "Map_Button", "Three_D_Button", "Earth_Button",
+        "Hydro_Button", "HydroChem_Button", "Linears_Button", "Planes_Button", "Stats_Button", "Survey_Button",
+        "Coords_Button", "Misc_Button", "Tools_2D_Button", "Embellish_Button", "Tools_3D_Button", "Animate_Button",
+        "Images_Button", "GU_File_Button", "GU_Edit_Button", "GU_Columns_Button", "GU_Rows_Button", "GU_Filter_Button",
+        "GU_Search_Button", "GU_View_Button", "BM_File_Button", "BM_Edit_Button", "BM_View_Button",
+        "Fault_Display_Button", "Fault_Import_Button", "Fault_Export_Button", "Project_Folder_Button", "Setup_Button"};
+    for (const bool short_titles : {false, true}) {
+        DNA->Global_INI->WriteBool("SYS", "SHORT_APP_TITLES", short_titles);
+        for (const char* name : buttons) {
+            // The main datasheet frame, so that the datasheet menus show all their entries.
+            QWidget frame(host.get());
+            frame.setObjectName("DataSheet_Main");
+            QWidget panel(&frame);
+            QWidget bar(&panel);
+            QToolButton* b = Button(name, &bar);
+            Show_Popup_Builder_Menu(b, nullptr, 0);
+            ASSERT_NE(b->menu(), nullptr) << name;
+            EXPECT_FALSE(b->menu()->actions().isEmpty()) << name;
+            Check_Items(b->menu(), std::string(), short_titles, name);
+        }
+    }
+}
+
 TEST_F(Menus, ShortTitlesWhenTheSettingAsks)
 {
     DNA->Global_INI->WriteBool("SYS", "SHORT_APP_TITLES", true);
@@ -165,15 +227,16 @@ TEST_F(Menus, ClickActionsAndTheDefaultLauncher)
     QToolButton* misc = Button("Misc_Button");
     Show_Popup_Builder_Menu(misc, [&](int n) { owner.push_back(n); }, 0);
     Find(misc->menu(), 6)->trigger();
-    Find(misc->menu(), 980)->trigger();  // marked to take the default action always
-    EXPECT_EQ(owner, std::vector<int>{6});
-    EXPECT_EQ(launched, std::vector<int>{980});
+    Find(misc->menu(), 980)->trigger();  // marked for the default action, but it heads a group
+    Find(misc->menu(), 814)->trigger();
+    EXPECT_EQ(owner, (std::vector<int>{6, 814}));
+    EXPECT_TRUE(launched.empty());
 
     QToolButton* grid = Button("Grid_Button");
     Show_Popup_Builder_Menu(grid, nullptr, 0);
     Find(grid->menu(), 15)->trigger();  // a group has no click action
     Find(grid->menu(), 842)->trigger();
-    EXPECT_EQ(launched, (std::vector<int>{980, 842}));
+    EXPECT_EQ(launched, std::vector<int>{842});
 }
 
 TEST_F(Menus, MenuIsBuiltOnceAndAgainAfterItIsFreed)
