@@ -5,7 +5,7 @@
 #include "database/VnDmF.h"
 
 #include "core/TextHelpers.h"
-#include "settings/Lst.h"
+#include "settings/Devavu2.h"
 #include "settings/Format_Args.h"
 
 namespace {

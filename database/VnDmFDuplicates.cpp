@@ -7,7 +7,7 @@
 #include "database/VnDmF.h"
 
 #include "core/Conversions.h"
-#include "settings/Lst.h"
+#include "settings/Devavu2.h"
 #include "settings/Format_Args.h"
 
 #include <map>

@@ -5,7 +5,7 @@
 #include "tests/database/DownholeTestEnv.h"
 
 #include "core/Conversions.h"
-#include "settings/Lst.h"
+#include "settings/Devavu2.h"
 
 namespace {
 
