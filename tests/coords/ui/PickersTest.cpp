@@ -26,22 +26,32 @@ namespace {
 // Runs the action on the next modal window of type T once it is shown; a window that does not
 // appear within a few seconds fails the test.
 template <typename T>
+struct TShown_Wait {
+    std::function<void(T*)> action;
+    int tries = 0;
+};
+
+// Each timer holds the wait; the wait holds no timer, so it is freed with the last one.
+template <typename T>
+void Poll_Shown(const std::shared_ptr<TShown_Wait<T>>& wait)
+{
+    if (T* w = qobject_cast<T*>(QApplication::activeModalWidget()); w && w->isVisible()) {
+        wait->action(w);
+        return;
+    }
+    if (++wait->tries > 500) {
+        ADD_FAILURE() << "no modal window appeared";
+        return;
+    }
+    QTimer::singleShot(10, [wait] { Poll_Shown(wait); });
+}
+
+template <typename T>
 void When_Shown(std::function<void(T*)> action)
 {
-    auto tries = std::make_shared<int>(0);
-    auto poll = std::make_shared<std::function<void()>>();
-    *poll = [action, tries, poll] {
-        if (T* w = qobject_cast<T*>(QApplication::activeModalWidget()); w && w->isVisible()) {
-            action(w);
-            return;
-        }
-        if (++*tries > 500) {
-            ADD_FAILURE() << "no modal window appeared";
-            return;
-        }
-        QTimer::singleShot(10, *poll);
-    };
-    QTimer::singleShot(0, *poll);
+    auto wait = std::make_shared<TShown_Wait<T>>();
+    wait->action = std::move(action);
+    QTimer::singleShot(0, [wait] { Poll_Shown(wait); });
 }
 
 } // namespace
