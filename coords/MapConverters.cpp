@@ -1,14 +1,11 @@
 #include "coords/MapConverters.h"
 
-#include "coords/MissingCoordinatesForm.h"
 #include "core/CoordServices.h"
 #include "core/CoordinateConverter.h"
 #include "core/XYPointList.h"
 #include "platform/Dialogs.h"
 #include "settings/ProjectData.h"
 #include "settings/VnDNA.h"
-
-#include <QApplication>
 
 #include <cmath>
 
@@ -50,13 +47,6 @@ TVN_Units Proj_Length_Unit(const std::string& params)
     case puIntlStatuteMile: return Linear_Miles;
     default: return Units_Undefined;
     }
-}
-
-IDialogResponder* Installed_Responder()
-{
-    IDialogResponder* r = Set_Dialog_Responder(nullptr);
-    Set_Dialog_Responder(r);
-    return r;
 }
 
 } // namespace
@@ -269,23 +259,25 @@ bool TMapCoordConverter::ConvertWidth(double& wd) { return Convert_Size(wd, Scal
 
 // ------------------------------------------------------------ the warning
 
+const char* const Missing_Coordinates_Explanation =
+    "The coordinate types (e.g. UTMs, State Plane Coordinates, Local Coordinates) and units (e.g. Feet or Meters) "
+    "have not been defined for the designated X and Y data columns.";
+const char* const Missing_Coordinates_Fix_Caption = "Automatically set columns to Project Coordinates and continue.";
+const char* const Missing_Coordinates_Abort_Caption = "&Abort operation && return to main menu.";
+
 bool Confirm_Missing_Coordinates(const std::string& XTitle, const std::string& YTitle)
 {
-    if ((DNA && DNA->Batch_Mode()) || Dialog_Batch_Mode()) return true;
-    if (Installed_Responder() || !qobject_cast<QApplication*>(QCoreApplication::instance())) {
-        TDialogQuestion q;
-        q.Kind = TDialogKind::dkTask;
-        q.DlgType = mtWarning;
-        q.Caption = "Warning";
-        q.Text = std::string(TMissing_Coordinates_Warning_Form::Explanation_Text) + "\nX-Column: " + XTitle +
-                 "\nY-Column: " + YTitle;
-        q.CustomButtons = {{mrYes, TMissing_Coordinates_Warning_Form::Fix_Caption, {}},
-                           {mrNo, TMissing_Coordinates_Warning_Form::Abort_Caption, {}}};
-        q.DefaultResult = mrYes;
-        q.BatchResult = mrYes;
-        return Ask_Dialog(q).ModalResult == mrYes;
-    }
-    TMissing_Coordinates_Warning_Form form(XTitle, YTitle, QApplication::activeWindow());
-    form.exec();
-    return form.Result;
+    if ((DNA && DNA->Batch_Or_Playlist_Mode()) || Dialog_Batch_Mode()) return true;
+    TDialogQuestion q;
+    q.Kind = TDialogKind::dkTask;
+    q.DlgType = mtWarning;
+    q.Caption = "Warning";
+    q.Text = std::string(Missing_Coordinates_Explanation) + "\nX-Column: " + XTitle +
+             "\nY-Column: " + YTitle;
+    q.CustomButtons = {{mrYes, Missing_Coordinates_Fix_Caption, {}},
+                       {mrNo, Missing_Coordinates_Abort_Caption, {}}};
+    q.CommandLinks = true;
+    q.DefaultResult = mrYes;
+    q.BatchResult = mrYes;
+    return Ask_Dialog(q).ModalResult == mrYes;
 }

@@ -98,7 +98,11 @@ private:
 // geographic); Units_Undefined for the text forms, PLSS and anything else.
 TVN_Units Horizontal_Length_Unit(const TUnitz& units);
 
-// Asks what to do when the X and Y columns of a datasheet carry no coordinate type: true means
-// that the columns are to be set to the project's coordinates and the operation goes on. In
-// batch mode true without a question.
+// Asks what to do when the X and Y columns of a datasheet carry no coordinate type, through the
+// dialog service: true means that the columns are to be set to the project's coordinates and
+// the operation goes on. In batch or playlist mode true without a question.
 bool Confirm_Missing_Coordinates(const std::string& XTitle, const std::string& YTitle);
+// The warning's texts: the explanation and its two choices.
+extern const char* const Missing_Coordinates_Explanation;
+extern const char* const Missing_Coordinates_Fix_Caption;
+extern const char* const Missing_Coordinates_Abort_Caption;

@@ -1,5 +1,7 @@
 #include "coords/MissingCoordinatesForm.h"
 
+#include "coords/MapConverters.h"
+
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -7,12 +9,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-const char* const TMissing_Coordinates_Warning_Form::Explanation_Text =
-    "The coordinate types (e.g. UTMs, State Plane Coordinates, Local Coordinates) and units (e.g. Feet or Meters) "
-    "have not been defined for the designated X and Y data columns.";
-const char* const TMissing_Coordinates_Warning_Form::Fix_Caption =
-    "Automatically set columns to Project Coordinates and continue.";
-const char* const TMissing_Coordinates_Warning_Form::Abort_Caption = "&Abort operation && return to main menu.";
+const char* const TMissing_Coordinates_Warning_Form::Explanation_Text = Missing_Coordinates_Explanation;
+const char* const TMissing_Coordinates_Warning_Form::Fix_Caption = Missing_Coordinates_Fix_Caption;
+const char* const TMissing_Coordinates_Warning_Form::Abort_Caption = Missing_Coordinates_Abort_Caption;
 
 TMissing_Coordinates_Warning_Form::TMissing_Coordinates_Warning_Form(const std::string& XTitle,
                                                                      const std::string& YTitle, QWidget* parent)

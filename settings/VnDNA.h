@@ -78,6 +78,10 @@ public:
     // the progress window's flag.
     bool Batch_Mode() const { return fBatch_Mode; }
     void Set_Batch_Mode(bool value);
+    // A playlist is running: unattended too, so checks that would ask only report.
+    bool Playlist_Mode() const { return fPlaylist_Mode; }
+    void Set_Playlist_Mode(bool value) { fPlaylist_Mode = value; }
+    bool Batch_Or_Playlist_Mode() const { return fBatch_Mode || fPlaylist_Mode; }
 
     // The user prefix in use: SYS USER_PREFIX (read-or-create, default empty) as read when the
     // settings file was opened, else empty. SetUserPrefix makes a value current when it differs
@@ -89,6 +93,7 @@ public:
 
 private:
     bool fBatch_Mode = false;
+    bool fPlaylist_Mode = false;
     int fLast_Installation_Date = -1;
     std::unique_ptr<THistoryPathList> fProject_History;
     std::string fUserPrefix;
