@@ -21,6 +21,7 @@
 #include "settings/Logger.h"
 #include "settings/ProjectData.h"
 #include "settings/VnDNA.h"
+#include "shell/Program_Services.h"
 
 #include <QCoreApplication>
 #include <gdal.h>
@@ -195,6 +196,8 @@ bool Same_Counts(const TLevel_Counts& ours, const TLevel_Counts& theirs, double 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    // The program as it runs: every service installed before anything is computed.
+    Install_Program_Services();
     TOptions opt;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
