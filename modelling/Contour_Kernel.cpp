@@ -114,13 +114,42 @@ bool Faulted_Segment(const triangle_item_type& t, double z, double tp, TSeg_Type
 
 // ---- chaining
 
+// Ends (of segments or lines) by the cell they lie in, cells as wide as the tolerance, so a
+// point's matches lie in the 3 x 3 cells around it. Entries are the caller's numbers.
+class TEnd_Cells {
+public:
+    explicit TEnd_Cells(double width) : width_(width > 0 ? width : 1e-300) {}
+    void Insert(double x, double y, int entry) { map_[Key(Cell(x), Cell(y))].push_back(entry); }
+    template <class F>
+    void Around(double x, double y, F&& f) const
+    {
+        const long long cx = Cell(x), cy = Cell(y);
+        for (long long a = cx - 1; a <= cx + 1; ++a)
+            for (long long b = cy - 1; b <= cy + 1; ++b) {
+                auto it = map_.find(Key(a, b));
+                if (it == map_.end()) continue;
+                for (int entry : it->second) f(entry);
+            }
+    }
+
+private:
+    long long Cell(double v) const { return static_cast<long long>(std::floor(v / width_)); }
+    static std::uint64_t Key(long long a, long long b)
+    {
+        return static_cast<std::uint64_t>(a) * 0x9E3779B97F4A7C15ULL ^ (static_cast<std::uint64_t>(b) + 0x632BE59BD9B4E019ULL);
+    }
+
+    double width_;
+    std::unordered_map<std::uint64_t, std::vector<int>> map_;
+};
+
 // The segments of one level with the lookups that chaining needs: which alive segment comes
 // first in list order (a Fenwick tree over the alive flags gives list positions), and which
 // alive segment ends lie near a point (a hash of cells as wide as the tolerance).
 class TChainer {
 public:
     TChainer(std::vector<TSeg_Type>& segs, double tol, bool planar, bool dedupe)
-        : tol_(tol > 0 ? tol : 1e-300), planar_(planar)
+        : tol_(tol > 0 ? tol : 1e-300), planar_(planar), ends_(tol_)
     {
         S.reserve(segs.size());
         for (const TSeg_Type& s : segs) {
@@ -189,17 +218,10 @@ public:
     template <class F>
     void Near(double x, double y, int except, F&& f) const
     {
-        const long long cx = Cell(x), cy = Cell(y);
-        for (long long a = cx - 1; a <= cx + 1; ++a)
-            for (long long b = cy - 1; b <= cy + 1; ++b) {
-                auto it = hash_.find(Key(a, b));
-                if (it == hash_.end()) continue;
-                for (int entry : it->second) {
-                    const int i = entry >> 1, e = entry & 1;
-                    if (i == except || !alive_[i]) continue;
-                    if (Match(x, y, End_X(i, e), End_Y(i, e))) f(i, e);
-                }
-            }
+        ends_.Around(x, y, [&](int entry) {
+            const int i = entry >> 1, e = entry & 1;
+            if (i != except && alive_[i] && Match(x, y, End_X(i, e), End_Y(i, e))) f(i, e);
+        });
     }
 
     // The first alive segment with an end at (x, y); at_start tells which end (the start is
@@ -226,40 +248,29 @@ public:
     }
 
 private:
-    long long Cell(double v) const { return static_cast<long long>(std::floor(v / tol_)); }
-    static std::uint64_t Key(long long a, long long b)
-    {
-        return static_cast<std::uint64_t>(a) * 0x9E3779B97F4A7C15ULL ^ (static_cast<std::uint64_t>(b) + 0x632BE59BD9B4E019ULL);
-    }
-
     void Insert(int i)
     {
-        hash_[Key(Cell(S[i].x1), Cell(S[i].y1))].push_back(i * 2);
-        hash_[Key(Cell(S[i].x2), Cell(S[i].y2))].push_back(i * 2 + 1);
+        ends_.Insert(S[i].x1, S[i].y1, i * 2);
+        ends_.Insert(S[i].x2, S[i].y2, i * 2 + 1);
     }
 
     bool Duplicate(const TSeg_Type& s) const
     {
-        const long long cx = Cell(s.x1), cy = Cell(s.y1);
-        for (long long a = cx - 1; a <= cx + 1; ++a)
-            for (long long b = cy - 1; b <= cy + 1; ++b) {
-                auto it = hash_.find(Key(a, b));
-                if (it == hash_.end()) continue;
-                for (int entry : it->second) {
-                    const int i = entry >> 1, e = entry & 1;
-                    if (!Match(s.x1, s.y1, End_X(i, e), End_Y(i, e))) continue;
-                    if (Match(s.x2, s.y2, End_X(i, 1 - e), End_Y(i, 1 - e))) return true;
-                }
-            }
-        return false;
+        bool same = false;
+        ends_.Around(s.x1, s.y1, [&](int entry) {
+            const int i = entry >> 1, e = entry & 1;
+            same = same || (Match(s.x1, s.y1, End_X(i, e), End_Y(i, e)) &&
+                            Match(s.x2, s.y2, End_X(i, 1 - e), End_Y(i, 1 - e)));
+        });
+        return same;
     }
 
     double tol_;
     bool planar_;
+    TEnd_Cells ends_;
     int n_ = 0, count_ = 0, log_ = 1;
     std::vector<std::uint8_t> alive_;
     std::vector<int> tree_;
-    std::unordered_map<std::uint64_t, std::vector<int>> hash_;
 };
 
 // before end.
@@ -427,20 +438,15 @@ void Join_Pieces(std::vector<TTraced>& lines, double tol, bool planar, const std
         const double dx = a.X - b.X, dy = a.Y - b.Y;
         return planar ? dx * dx + dy * dy < tol * tol : std::fabs(dx) <= tol && std::fabs(dy) <= tol;
     };
-    auto cell = [&](double v) { return static_cast<long long>(std::floor(v / tol)); };
-    auto key = [](long long a, long long b) {
-        return static_cast<std::uint64_t>(a) * 0x9E3779B97F4A7C15ULL ^ (static_cast<std::uint64_t>(b) + 0x632BE59BD9B4E019ULL);
-    };
     auto end_point = [&](int i, int e) -> const TContour_Point& {
         return e == 0 ? lines[i].Points.front() : lines[i].Points.back();
     };
     auto is_fixed = [&](const TContour_Point& p) { return Fixed && Fixed(p); };
-    // Ends by cell; an entry whose line has since grown at that end no longer matches and is
-    // passed over.
-    std::unordered_map<std::uint64_t, std::vector<int>> ends;
+    // An entry whose line has since grown at that end no longer matches and is passed over.
+    TEnd_Cells ends(tol);
     auto insert = [&](int i, int e) {
         const TContour_Point& p = end_point(i, e);
-        ends[key(cell(p.X), cell(p.Y))].push_back(i * 2 + e);
+        ends.Insert(p.X, p.Y, i * 2 + e);
     };
     std::vector<std::uint8_t> alive(n, 1);
     for (int i = 0; i < n; ++i) {
@@ -451,21 +457,15 @@ void Join_Pieces(std::vector<TTraced>& lines, double tol, bool planar, const std
     // The first live piece other than i with an end at p that is still one of its ends.
     auto find = [&](int i, const TContour_Point& p, int& end) {
         int best = -1;
-        const long long cx = cell(p.X), cy = cell(p.Y);
-        for (long long a = cx - 1; a <= cx + 1; ++a)
-            for (long long b = cy - 1; b <= cy + 1; ++b) {
-                auto it = ends.find(key(a, b));
-                if (it == ends.end()) continue;
-                for (int entry : it->second) {
-                    const int j = entry >> 1, e = entry & 1;
-                    if (j == i || !alive[j] || lines[j].Points.size() < 2) continue;
-                    if (!match(p, end_point(j, e)) || is_fixed(end_point(j, e))) continue;
-                    if (best < 0 || j < best || (j == best && e < end)) {
-                        best = j;
-                        end = e;
-                    }
-                }
+        ends.Around(p.X, p.Y, [&](int entry) {
+            const int j = entry >> 1, e = entry & 1;
+            if (j == i || !alive[j] || lines[j].Points.size() < 2) return;
+            if (!match(p, end_point(j, e)) || is_fixed(end_point(j, e))) return;
+            if (best < 0 || j < best || (j == best && e < end)) {
+                best = j;
+                end = e;
             }
+        });
         return best;
     };
     auto take = [&](TTraced& into, TTraced& from) {

@@ -5,29 +5,18 @@
 #include "modelling/Grid_Size.h"
 
 #include "core/Conversions.h"
-#include "datasheet/Particle_Core.h"
 #include "gridding/VN_Grid.h"
 #include "modelling/Grid_Maker.h"
 #include "platform/DialogScript.h"
 #include "settings/Settings.h"
 #include "tests/gridding/Model_Test_Support.h"
+#include "tests/gridding/Point_Fixtures.h"
 #include "tests/settings/Settings_Env.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
 
 namespace {
-
-TParticles Points(const std::vector<std::array<double, 3>>& xyz)
-{
-    TParticles p;
-    p.Initialize(XYZ_Particles);
-    int id = 0;
-    for (const auto& q : xyz) p.Add_XYZ(++id, q[0], q[1], q[2]);
-    p.Finalize(0, false, true, "");
-    return p;
-}
 
 class Grid_Size : public Settings_Env {
 protected:
@@ -54,7 +43,7 @@ protected:
 TEST_F(Grid_Size, MethodsAndSnappedMaxima)
 {
     // Points at 0..95 x 0..40; the nearest later neighbour of each is 5 or 10 away.
-    const TParticles p = Points({{0, 0, 1}, {5, 0, 1}, {95, 40, 1}, {85, 40, 1}});
+    const TParticles p = Point_Set({{0, 0, 1}, {5, 0, 1}, {95, 40, 1}, {85, 40, 1}});
     struct Case {
         const char* name;
         std::string ini;
@@ -111,7 +100,7 @@ TEST_F(Grid_Size, MethodsAndSnappedMaxima)
 
 TEST_F(Grid_Size, TheUserConfirmsUnlessTheRunIsUnattended)
 {
-    const TParticles p = Points({{0, 0, 1}, {100, 0, 1}, {100, 50, 1}});
+    const TParticles p = Point_Set({{0, 0, 1}, {100, 0, 1}, {100, 50, 1}});
     Open_Project("[PROJECT]\nCONFIRM_DIMENSIONS=1\n[GRIDSIZE]\nDIMENSIONING_METHOD=1\nNODE_DENSITY=11\nY_NODE_DENSITY=6\n");
     {
         TScriptedDialogs dialogs;
@@ -146,7 +135,7 @@ TEST_F(Grid_Size, ASpacingThatIsNotPositiveIsRefused)
 {
     // One point: no distance between points, so no spacing.
     Open_Project("[GRIDSIZE]\nDIMENSIONING_METHOD=0\nAVE_MIN_DISTANCE_SCALER=2\n");
-    EXPECT_FALSE(Particles_Grid_Dimensions(Points({{3, 4, 1}})));
+    EXPECT_FALSE(Particles_Grid_Dimensions(Point_Set({{3, 4, 1}})));
     ASSERT_FALSE(log.lines.empty());
     EXPECT_NE(log.lines.back().find("no positive node spacing"), std::string::npos) << log.lines.back();
 }
@@ -157,7 +146,7 @@ TEST_F(Grid_Size, TheGridMakerTakesTheLatticeOfThePoints)
     Grid_Block = {0, 1, 1, 2, 0, 1, 1, 2};
     TGrid_Maker maker(1, nullptr);
     maker.Set_Dimensions = true;
-    const auto grid = maker.Create_Grid_Model(Points({{10, 20, 1}, {50, 20, 2}, {50, 60, 3}}), "/p/s.VnGrd");
+    const auto grid = maker.Create_Grid_Model(Point_Set({{10, 20, 1}, {50, 20, 2}, {50, 60, 3}}), "/p/s.VnGrd");
     ASSERT_TRUE(grid);
     EXPECT_EQ(grid->X_Nodes, 5);
     EXPECT_EQ(grid->Y_Nodes, 3);
