@@ -49,6 +49,13 @@ TVN_Units Proj_Length_Unit(const std::string& params)
     }
 }
 
+IDialogResponder* Installed_Responder()
+{
+    IDialogResponder* r = Set_Dialog_Responder(nullptr);
+    Set_Dialog_Responder(r);
+    return r;
+}
+
 } // namespace
 
 TVN_Units Horizontal_Length_Unit(const TUnitz& units)
@@ -259,25 +266,39 @@ bool TMapCoordConverter::ConvertWidth(double& wd) { return Convert_Size(wd, Scal
 
 // ------------------------------------------------------------ the warning
 
-const char* const Missing_Coordinates_Explanation =
+const char* const TMissing_Coordinates_Texts::Explanation_Text =
     "The coordinate types (e.g. UTMs, State Plane Coordinates, Local Coordinates) and units (e.g. Feet or Meters) "
     "have not been defined for the designated X and Y data columns.";
-const char* const Missing_Coordinates_Fix_Caption = "Automatically set columns to Project Coordinates and continue.";
-const char* const Missing_Coordinates_Abort_Caption = "&Abort operation && return to main menu.";
+const char* const TMissing_Coordinates_Texts::Fix_Caption = "Automatically set columns to Project Coordinates and continue.";
+const char* const TMissing_Coordinates_Texts::Abort_Caption = "&Abort operation && return to main menu.";
+
+namespace {
+
+TMissing_Coordinates_Window& Warning_Window()
+{
+    static TMissing_Coordinates_Window window;
+    return window;
+}
+
+} // namespace
+
+void Set_Missing_Coordinates_Window(TMissing_Coordinates_Window window) { Warning_Window() = std::move(window); }
 
 bool Confirm_Missing_Coordinates(const std::string& XTitle, const std::string& YTitle)
 {
     if ((DNA && DNA->Batch_Or_Playlist_Mode()) || Dialog_Batch_Mode()) return true;
-    TDialogQuestion q;
-    q.Kind = TDialogKind::dkTask;
-    q.DlgType = mtWarning;
-    q.Caption = "Warning";
-    q.Text = std::string(Missing_Coordinates_Explanation) + "\nX-Column: " + XTitle +
-             "\nY-Column: " + YTitle;
-    q.CustomButtons = {{mrYes, Missing_Coordinates_Fix_Caption, {}},
-                       {mrNo, Missing_Coordinates_Abort_Caption, {}}};
-    q.CommandLinks = true;
-    q.DefaultResult = mrYes;
-    q.BatchResult = mrYes;
-    return Ask_Dialog(q).ModalResult == mrYes;
+    if (Installed_Responder() || !Warning_Window() || !Dialog_Windows_Available()) {
+        TDialogQuestion q;
+        q.Kind = TDialogKind::dkTask;
+        q.DlgType = mtWarning;
+        q.Caption = "Warning";
+        q.Text = std::string(TMissing_Coordinates_Texts::Explanation_Text) + "\nX-Column: " + XTitle +
+                 "\nY-Column: " + YTitle;
+        q.CustomButtons = {{mrYes, TMissing_Coordinates_Texts::Fix_Caption, {}},
+                           {mrNo, TMissing_Coordinates_Texts::Abort_Caption, {}}};
+        q.DefaultResult = mrYes;
+        q.BatchResult = mrYes;
+        return Ask_Dialog(q).ModalResult == mrYes;
+    }
+    return Warning_Window()(XTitle, YTitle);
 }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs every Debian package that building, testing and running Vantrel need.
-# Idempotent: when everything is present it prints nothing and changes nothing.
+# Idempotent: when everything is present it prints nothing and changes nothing. Packages named
+# as arguments are installed too (the dependency scripts of the fuzz and bench builds use it).
 set -euo pipefail
 
 packages=(
@@ -21,6 +22,7 @@ packages=(
   fonts-dejavu-core
   poppler-utils
 )
+packages+=("$@")
 
 missing=()
 for p in "${packages[@]}"; do

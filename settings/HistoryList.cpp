@@ -4,8 +4,6 @@
 #include "core/TextHelpers.h"
 #include "platform/Exceptions.h"
 
-#include <QAction>
-#include <QMenu>
 #include <QString>
 
 #include <cerrno>
@@ -93,17 +91,13 @@ void THistoryList::Save() const
     if (!out) throw EOSError("Cannot write " + fHistFile, errno);
 }
 
-void THistoryList::BuildMenu(QMenu* AParent)
+std::vector<std::string> THistoryList::Menu_Captions()
 {
-    AParent->clear();
     Load(true);
-    AParent->setEnabled(!fItems.empty());
-    for (int i = 0; i < static_cast<int>(fItems.size()); ++i) {
-        const std::string caption = "&" + std::to_string(i + 1) + ". " + Bare_Name(fItems[i]);
-        QAction* item = AParent->addAction(QString::fromStdString(caption));
-        item->setData(i);
-        if (fOnClick) QObject::connect(item, &QAction::triggered, [handler = fOnClick, i]() { handler(i); });
-    }
+    std::vector<std::string> captions;
+    for (int i = 0; i < static_cast<int>(fItems.size()); ++i)
+        captions.push_back("&" + std::to_string(i + 1) + ". " + Bare_Name(fItems[i]));
+    return captions;
 }
 
 void THistoryPathList::Load(bool)

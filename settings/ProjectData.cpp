@@ -17,7 +17,7 @@
 #include "settings/Settings.h"
 #include "settings/VnDNA.h"
 
-#include <QWidget>
+#include <QObject>
 
 #include <cmath>
 
@@ -209,7 +209,7 @@ TModalResult TProjectData::AskBackupFirst(bool AskFirst) const
                        mbYesNoCancel);
 }
 
-void TProjectData::QueryFormClose(QWidget* Window, bool& CanClose)
+void TProjectData::QueryFormClose(QObject* Window, bool& CanClose)
 {
     if (auto* handler = dynamic_cast<ICloseQuery*>(Window)) handler->FormCloseQuery(Window, CanClose);
 }

@@ -6,7 +6,7 @@
 #include "core/Text_Files.h"
 #include "core/VNFiles_OS.h"
 #include "platform/Exceptions.h"
-#include "settings/App_Windows.h"
+#include "settings/App_State.h"
 #include "settings/Clock.h"
 #include "settings/Color_Text.h"
 #include "settings/Devavu.h"
@@ -15,9 +15,8 @@
 #include "settings/Text_Lines.h"
 #include "settings/VnDNA.h"
 
-#include <QApplication>
+#include <QCursor>
 #include <QGuiApplication>
-#include <QWidget>
 
 #include <algorithm>
 #include <cstdint>
@@ -674,14 +673,14 @@ void Begin_Busy()
 {
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) && !QGuiApplication::overrideCursor())
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    if (QWidget* w = Main_Window()) w->setEnabled(false);
+    Busy_Window(true);
 }
 
 void End_Busy()
 {
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
-    if (QWidget* w = Main_Window()) w->setEnabled(true);
+    Busy_Window(false);
 }
 
 bool In_Int_Array(int Value, const std::vector<int>& Values)

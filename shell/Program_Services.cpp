@@ -1,6 +1,7 @@
 #include "shell/Program_Services.h"
 
 #include "commands/Command_Features.h"
+
 #include "commands/Fault_Dialogs.h"
 #include "database/Project_Lookup_Tables.h"
 #include "gridding/Directional_Gridding.h"

@@ -6,6 +6,9 @@
 // project's units in settings/); this unit only connects them. Tests may install fakes after
 // it, in the same hooks.
 //
+// The windows of the ui libraries are installed apart (shell/ui/Program_Windows.h), so that
+// console programs and benchmarks install the services without linking any window.
+//
 // Installed: the 2D document's project tables and message sink, the clipper's polygon tables,
 // the directional-gridding sector tables, the grid clip's polygon sources, the map clip's
 // polygon source, the contour tables, the colour schemes' type and colour-range tables, the

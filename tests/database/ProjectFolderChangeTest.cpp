@@ -10,7 +10,7 @@
 #include "database/VnDmF.h"
 #include "platform/DialogScript.h"
 #include "platform/Dialogs.h"
-#include "settings/Devavu.h"
+#include "settings/ui/Devavu.h"
 #include "settings/ProjectData.h"
 #include "settings/Settings.h"
 #include "settings/VnDNA.h"

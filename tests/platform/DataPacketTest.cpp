@@ -190,6 +190,11 @@ TEST_F(DataPacketTest, BrokenPacketsRaiseAndLeaveTheDataSetAsItWas)
         "<DATAPACKET Version=\"1\"><METADATA><FIELDS><FIELD name=\"A\" attrname=\"A\" fieldtype=\"thing\"/></FIELDS></METADATA></DATAPACKET>",
         "<DATAPACKET Version=\"1\"><METADATA><FIELDS><FIELD name=\"A\" attrname=\"A\" fieldtype=\"int32\"/></FIELDS></METADATA>"
         "<ROWDATA><ROW A=\"12x\"/></ROWDATA></DATAPACKET>",
+        // Change sequence numbers the change log cannot count on from: once a signed overflow.
+        "<DATAPACKET Version=\"1\"><METADATA><FIELDS><FIELD name=\"A\" attrname=\"A\" fieldtype=\"int32\"/></FIELDS></METADATA>"
+        "<ROWDATA><ROW RowState=\"inserted\" ChangeSeq=\"99999999999999999999999\" A=\"1\"/></ROWDATA></DATAPACKET>",
+        "<DATAPACKET Version=\"1\"><METADATA><FIELDS><FIELD name=\"A\" attrname=\"A\" fieldtype=\"int32\"/></FIELDS></METADATA>"
+        "<ROWDATA><ROW RowState=\"modified\" ChangeSeq=\"-3\" A=\"1\"/></ROWDATA></DATAPACKET>",
     };
     for (const char* text : broken) {
         EXPECT_THROW(ds.SetXMLData(text), EDatabaseError) << text;

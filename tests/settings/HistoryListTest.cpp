@@ -1,6 +1,7 @@
 // Recent files and recent project folders.
 
 #include "settings/HistoryList.h"
+#include "settings/ui/HistoryMenu.h"
 #include "tests/core/TempFolder.h"
 
 #include <QAction>
@@ -53,7 +54,7 @@ TEST_F(HistoryList, LoadingDropsDuplicatesAndVanishedFiles)
     std::filesystem::remove(A);
     std::filesystem::remove(B);
     QMenu menu;
-    list.BuildMenu(&menu);
+    BuildMenu(list, &menu);
     EXPECT_TRUE(menu.actions().isEmpty());
     EXPECT_FALSE(menu.isEnabled());
     EXPECT_NE(Read_Bytes(hist()).find(A), std::string::npos) << "an empty list never overwrites the file";
@@ -67,7 +68,7 @@ TEST_F(HistoryList, TheMenuNumbersTheEntriesAndReportsTheChosenIndex)
     list.AddFile(A);
     list.AddFile(B);
     QMenu menu;
-    list.BuildMenu(&menu);
+    BuildMenu(list, &menu);
     ASSERT_EQ(menu.actions().size(), 2);
     EXPECT_TRUE(menu.isEnabled());
     EXPECT_EQ(menu.actions()[0]->text().toStdString(), "&1. B.txt");
@@ -93,6 +94,6 @@ TEST_F(HistoryList, AFolderListKeepsOnlyExistingFolders)
     list.Load(false);
     EXPECT_TRUE(list.Items().empty()) << "folders are checked whatever the caller asks";
     QMenu menu;
-    list.BuildMenu(&menu);
+    BuildMenu(list, &menu);
     EXPECT_FALSE(menu.isEnabled());
 }

@@ -2,9 +2,9 @@
 
 #include "core/Cancellation.h"
 #include "platform/DialogScript.h"
-#include "settings/App_Windows.h"
-#include "settings/Devavu.h"
-#include "settings/Devavu2.h"
+#include "settings/App_State.h"
+#include "settings/ui/Devavu.h"
+#include "settings/ui/Devavu2.h"
 #include "settings/ErrorObj.h"
 #include "settings/Text_Lines.h"
 

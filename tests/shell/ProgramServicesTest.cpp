@@ -5,6 +5,7 @@
 // by a colour-range table, and clips by the site-boundary polygon table.
 
 #include "shell/Program_Services.h"
+#include "shell/ui/Program_Windows.h"
 
 #include "core/Cancellation.h"
 #include "core/File_Paths.h"
@@ -23,7 +24,7 @@
 #include "plot2d/ZbLines.h"
 #include "plot2d/ZbObjectFactory.h"
 #include "plot2d/Zb_Project_Tables.h"
-#include "settings/Devavu.h"
+#include "settings/ui/Devavu.h"
 #include "settings/ProjectData.h"
 #include "settings/Settings.h"
 #include "settings/VnDNA.h"
@@ -279,4 +280,14 @@ TEST_F(Program_Services, TheSiteBoundaryTableClipsMapsGridsAndDiagrams)
     ASSERT_EQ(pieces.size(), 1u);
     EXPECT_NEAR(pieces[0]->GetVertex(0).X, 500050, 1e-6);
     EXPECT_NEAR(pieces[0]->GetVertex(1).X, 500450, 1e-6);
+}
+
+TEST(Program_Windows, TheUiLibrariesInstallTheirWindows)
+{
+    // Without them the dialog service has no window to show; with them, under an application
+    // with windows, it has.
+    Set_Dialog_Windows({});
+    EXPECT_FALSE(Dialog_Windows_Available());
+    Install_Program_Windows();
+    EXPECT_TRUE(Dialog_Windows_Available());
 }
