@@ -203,7 +203,7 @@ bool Zb2D_Object::Close(bool update, bool display, double v_exag)
     }
     if (!display)
         return true;
-    const bool playlist = DNA && DNA->Playlist_Mode();
+    const bool playlist = DNA && DNA->Playlist_Mode;
     if (Batch_Mode() && !playlist && !Read_Opt_Bool("GENERAL", "DISPLAY_2D", false)) {
         fDisplayNote = "Display suppressed because batch mode is active and GENERAL DISPLAY_2D is disabled";
         return true;

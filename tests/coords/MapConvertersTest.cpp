@@ -296,7 +296,7 @@ TEST(MissingCoordinates, AskedUnlessInBatchMode)
     TDNA dna;
     TDNA* const old = DNA;
     DNA = &dna;
-    dna.Set_Playlist_Mode(true);
+    dna.Playlist_Mode = true;
     dialogs.answers.push_back({mrNo});
     EXPECT_TRUE(Confirm_Missing_Coordinates("X", "Y"));
     DNA = old;

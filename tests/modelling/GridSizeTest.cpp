@@ -120,12 +120,12 @@ TEST_F(Grid_Size, TheUserConfirmsUnlessTheRunIsUnattended)
     }
     for (const bool playlist : {false, true}) {
         TScriptedDialogs no_questions;
-        if (playlist) dna->Set_Playlist_Mode(true);
+        if (playlist) dna->Playlist_Mode = true;
         else dna->Set_Batch_Mode(true);
         Grid_Block = {};
         EXPECT_TRUE(Particles_Grid_Dimensions(p));
         EXPECT_EQ(Grid_Block.Y_Nodes, 6);
-        dna->Set_Playlist_Mode(false);
+        dna->Playlist_Mode = false;
         dna->Set_Batch_Mode(false);
         no_questions.Verify();
     }

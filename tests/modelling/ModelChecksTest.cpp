@@ -156,7 +156,7 @@ TEST_F(Model_Checks, GridAgainstSolidWithinAThousandth)
                                 "resampling the grid to match the solid dimensions.");
     dna.Set_Batch_Mode(false);
     // A playlist runs unattended too: no question.
-    dna.Set_Playlist_Mode(true);
+    dna.Playlist_Mode = true;
     log.lines.clear();
     {
         TScriptedDialogs no_questions;
@@ -166,7 +166,7 @@ TEST_F(Model_Checks, GridAgainstSolidWithinAThousandth)
     ASSERT_FALSE(log.lines.empty());
     EXPECT_EQ(log.lines.back(), "Warning: Solid (s.VnMod) and grid (p.VnGrd) dimensions are not equal. Temporarily "
                                 "resampling the grid to match the solid dimensions.");
-    dna.Set_Playlist_Mode(false);
+    dna.Playlist_Mode = false;
     DNA = nullptr;
 
     EXPECT_FALSE(Grid_Solid_Files_Same_XY(tmp.file("none.VnGrd"), tmp.file("s.VnMod")));
