@@ -1,12 +1,12 @@
 #include "database/BoreholeManagerPageRepository.h"
 
 #include "core/TextHelpers.h"
-#include "database/XYZUpdateQueries.h"
 #include "platform/DataSet.h"
 #include "platform/DbErrors.h"
 #include "platform/Exceptions.h"
 #include "platform/FDConnection.h"
 #include "platform/FDQuery.h"
+#include "platform/SQLPreprocessor.h"
 
 #include <algorithm>
 #include <map>
