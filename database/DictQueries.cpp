@@ -162,7 +162,7 @@ std::string TdmDict::CreateExportSQL(const std::string& TableName, TIncludeBoreh
     if (hasBhId && IncXYZ && !SameTextNoCase(T, "Orientation")) {
         const std::string t = Id_Macro(T);
         auto offset = [&](const char* axis, const char* column) {
-            return std::string("({id Location}.{id ") + axis + "} + " + t + ".{id " + column + "}) AS " + column;
+            return "({id Location}." + Id_Macro(axis) + " + " + t + "." + Id_Macro(column) + ") AS " + column;
         };
         if (Contains_No_Case(select, "{id Depth1}") && Contains_No_Case(select, "{id Depth2}"))
             lines.push_back(", " + offset("Easting", "X1") + ", " + offset("Northing", "Y1") + ", " + offset("Elevation", "Z1") + ", " +
@@ -176,7 +176,11 @@ std::string TdmDict::CreateExportSQL(const std::string& TableName, TIncludeBoreh
     } else {
         const std::size_t n = conditions.size();
         std::string from = Id_Macro(T) + " ON " + conditions[n - 1];
-        for (std::size_t k = n - 1; k >= 1; --k) from = "(" + Id_Macro(joins[k]) + " INNER JOIN " + from + ") ON " + conditions[k - 1];
+        for (std::size_t k = n - 1; k >= 1; --k) {
+            std::string wrapped = "(";
+            wrapped.append(Id_Macro(joins[k])).append(" INNER JOIN ").append(from).append(") ON ").append(conditions[k - 1]);
+            from = std::move(wrapped);
+        }
         lines.push_back(" FROM " + Id_Macro(joins[0]) + " INNER JOIN " + from);
     }
 

@@ -223,7 +223,9 @@ TEST_F(DictCheck, EachDriftGivesItsFindingAndVerdictAndItsRepairLeavesRowsAndKey
             EXPECT_TRUE(Has(reported.View, c.finding)) << Joined(reported.View);
             EXPECT_TRUE(section.empty()) << "only the line of the missing table:\n" << Joined(section);
         } else {
-            if (!c.finding.empty()) EXPECT_TRUE(Has(section, c.finding)) << Joined(section);
+            if (!c.finding.empty()) {
+                EXPECT_TRUE(Has(section, c.finding)) << Joined(section);
+            }
             ASSERT_FALSE(section.empty()) << Joined(reported.View);
             EXPECT_EQ(section.back(), c.verdictOff) << Joined(section);
         }
@@ -246,7 +248,9 @@ TEST_F(DictCheck, EachDriftGivesItsFindingAndVerdictAndItsRepairLeavesRowsAndKey
             EXPECT_TRUE(Has(repaired.View, c.repaired)) << Joined(repaired.View);
             EXPECT_TRUE(after.empty()) << Joined(after);
         } else {
-            if (!c.repaired.empty()) EXPECT_TRUE(Has(after, c.repaired)) << Joined(after);
+            if (!c.repaired.empty()) {
+                EXPECT_TRUE(Has(after, c.repaired)) << Joined(after);
+            }
             ASSERT_FALSE(after.empty()) << Joined(repaired.View);
             EXPECT_EQ(after.back(), c.verdictOn) << Joined(after);
         }
@@ -260,7 +264,9 @@ TEST_F(DictCheck, EachDriftGivesItsFindingAndVerdictAndItsRepairLeavesRowsAndKey
         // What the check cannot or may not repair stays.
         const bool stays = c.verdictOn == Differences(c.table) || c.verdictOn == Remain(c.table);
         EXPECT_EQ(Count(again, kVerified), Tables() - (stays ? 1 : 0)) << Joined(again.View);
-        if (stays) EXPECT_EQ(Section(again, c.table).back(), Differences(c.table));
+        if (stays) {
+            EXPECT_EQ(Section(again, c.table).back(), Differences(c.table));
+        }
         conn.Close();
         EXPECT_EQ(Sqlite3(on, "PRAGMA integrity_check;").out, "ok\n");
         EXPECT_EQ(Sqlite3(on, "PRAGMA foreign_key_check;").out, "");
