@@ -423,5 +423,17 @@ private:
     std::string fFallbackFolder;
 };
 
+// Keeps the module's renumbering of index fields held while index fields are deleted in bulk.
+class THoldIndexRenumbering {
+public:
+    explicit THoldIndexRenumbering(TdmDict& dict) : dict_(dict) { dict_.fHoldRenumberOfIndexFields = true; }
+    ~THoldIndexRenumbering() { dict_.fHoldRenumberOfIndexFields = false; }
+    THoldIndexRenumbering(const THoldIndexRenumbering&) = delete;
+    THoldIndexRenumbering& operator=(const THoldIndexRenumbering&) = delete;
+
+private:
+    TdmDict& dict_;
+};
+
 // The program-wide dictionary module; null until start-up creates it.
 extern TdmDict* dmDict;

@@ -26,6 +26,16 @@ bool Contains_No_Case(const std::string& text, const std::string& part) { return
 
 std::string Qualified(const std::string& table, const std::string& field) { return Id_Macro(table) + "." + Id_Macro(field); }
 
+// The integer field that marks what a column of the type holds; null for other types.
+std::unique_ptr<TField> Integer_Marker_Field(const std::string& type)
+{
+    if (type == "Color") return std::make_unique<TColorField>();
+    if (type == "Symbol") return std::make_unique<TSymbolField>();
+    if (type == "Line") return std::make_unique<TLineField>();
+    if (type == "Pattern") return std::make_unique<TPatternField>();
+    return nullptr;
+}
+
 }  // namespace
 
 // ---- field lists ----
@@ -324,17 +334,7 @@ TField* TdmDict::ColField(TDataSet& aDataSet)
         if (size < 10 || size > 220) f->SetDisplayWidth(220);
         if (type == "List") f->SetTag(5);
         else quotedDefault = true;
-    } else if (type == "Color") {
-        f = std::make_unique<TColorField>();
-        plainDefault = true;
-    } else if (type == "Symbol") {
-        f = std::make_unique<TSymbolField>();
-        plainDefault = true;
-    } else if (type == "Line") {
-        f = std::make_unique<TLineField>();
-        plainDefault = true;
-    } else if (type == "Pattern") {
-        f = std::make_unique<TPatternField>();
+    } else if ((f = Integer_Marker_Field(type))) {
         plainDefault = true;
     } else if (type == "BitmapFile") {
         f = std::make_unique<TBitmapFileField>(size);

@@ -139,15 +139,11 @@ void TdmDict::cdTableBeforeDelete(TDataSet&)
         AbortSilently();
     // The fields of the table's indexes go with them: none is left without its index.
     fIndexFields.clear();
-    fHoldRenumberOfIndexFields = true;
-    try {
+    {
+        THoldIndexRenumbering hold(*this);
         Refilter(cdIndex);
         for (cdIndex.First(); !cdIndex.Eof(); cdIndex.Next()) DeleteShownRows(cdIndexField);
-    } catch (...) {
-        fHoldRenumberOfIndexFields = false;
-        throw;
     }
-    fHoldRenumberOfIndexFields = false;
     DeleteShownRows(cdIndex);
     DeleteShownRows(cdField);
 }
@@ -158,14 +154,8 @@ void TdmDict::cdIndexBeforeDelete(TDataSet&)
     if (Message_Dlg(Format_Args("You about to delete the index: \"%s\".  Are you sure?", {name}), mtWarning, mbOKCancel) != mrOk)
         AbortSilently();
     fIndexFields.clear();
-    fHoldRenumberOfIndexFields = true;
-    try {
-        DeleteShownRows(cdIndexField);
-    } catch (...) {
-        fHoldRenumberOfIndexFields = false;
-        throw;
-    }
-    fHoldRenumberOfIndexFields = false;
+    THoldIndexRenumbering hold(*this);
+    DeleteShownRows(cdIndexField);
 }
 
 void TdmDict::cdIndexFieldBeforePost(TDataSet& DataSet)
@@ -286,13 +276,13 @@ void TdmDict::RemoveFieldRows(const std::string& TableName, const std::vector<st
             Logger().Add("The index " + cdIndex.FieldByName("IndexName").AsString() + " of table " + TableName +
                          " covered a removed field and was removed from the dictionary.");
             fIndexFields.clear();
-            fHoldRenumberOfIndexFields = true;
-            DeleteShownRows(cdIndexField);
-            fHoldRenumberOfIndexFields = false;
+            {
+                THoldIndexRenumbering hold(*this);
+                DeleteShownRows(cdIndexField);
+            }
             cdIndex.Delete();
         }
     } catch (...) {
-        fHoldRenumberOfIndexFields = false;
         cdIndex.BeforeDelete = beforeDelete;
         throw;
     }

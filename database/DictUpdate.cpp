@@ -178,9 +178,9 @@ bool TdmDict::ProjectForeignKeyIds(TdmDict& Source, int TableId, int FieldId, in
 
 void TdmDict::ClearVnIndicies()
 {
-    fHoldRenumberOfIndexFields = true;
     fIndexFields.clear();
-    try {
+    {
+        THoldIndexRenumbering hold(*this);
         TRulesOff indexRules(cdIndex);
         TRulesOff fieldRules(cdIndexField);
         std::vector<int> doomed;
@@ -194,11 +194,7 @@ void TdmDict::ClearVnIndicies()
             }
             if (cdIndex.Locate("IndexId", TVariant(id))) cdIndex.Delete();
         }
-    } catch (...) {
-        fHoldRenumberOfIndexFields = false;
-        throw;
     }
-    fHoldRenumberOfIndexFields = false;
     AfterPost(cdIndex);
     AfterPost(cdIndexField);
 }

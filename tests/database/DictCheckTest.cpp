@@ -70,18 +70,9 @@ class DictCheck : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        dict.Configure(Master_Folder(), tmp.dir(), log);
-        folder = tmp.dir() + "System/";
-        dict.CopyCdFiles(Master_Folder(), folder);
-        dict.OpenDictionary(folder, nullptr, false, true);
+        folder = Open_Project_Dictionary(dict, tmp.dir(), log);
         base = tmp.dir() + "Base.sqlite";
-        std::string script;
-        dict.CreateNewDatabaseScript("Wells", script, mkSQLite);
-        TFDConnection maker;
-        maker.Params().SetDriverID("SQLite");
-        maker.Params().SetDatabase(base);
-        ASSERT_TRUE(dict.ExecuteDDLScript(maker, script, true));
-        maker.Close();
+        ASSERT_TRUE(Make_Project_Database(dict, conn, base));
         if (Sqlite3(base, "SELECT 1;").exitCode == -1) GTEST_SKIP() << "the sqlite3 program is not installed";
         Shell(base, "INSERT INTO Location (BhId, Name, Comments) VALUES (3, 'A', 'a'), (7, 'B', NULL), (9, 'C', 'c');"
                     "INSERT INTO Orientation (OrientationId, BhId, Depth, Azimuth) VALUES (5, 3, 0, 10), (6, 3, 10, 12), (11, 7, 0, 0);"
@@ -357,10 +348,7 @@ TEST_F(DictCheck, WithoutScriptsTheRepairIsWrittenNotRun)
 {
     conn.ExecSQL("DROP TABLE Aquifer");
     TScriptedDialogs dialogs;
-    TDialogAnswer saved;
-    saved.ModalResult = mrOk;
-    saved.Value = tmp.dir() + "repair.sql";
-    saved.Files = {saved.Value};
+    const TDialogAnswer saved = Saved_As(tmp.dir() + "repair.sql");
     dialogs.Expect(TDialogKind::dkSaveFile, "Save SQL Script As", saved);
     TLst list;
     dict.CheckDb(conn, &list, false);

@@ -19,14 +19,7 @@ namespace fs = std::filesystem;
 
 const char* const kTableFiles[] = {"FieldType.xml", "Table.xml", "Field.xml", "Index.xml", "IndexField.xml", "TabSheet.xml", "TabColumn.xml"};
 
-int Rows(TDataSet& ds)
-{
-    const bool filtered = ds.Filtered();
-    ds.SetFiltered(false);
-    const int n = ds.RecordCount();
-    ds.SetFiltered(filtered);
-    return n;
-}
+int Rows(TDataSet& ds) { return Unfiltered_Count(ds); }
 
 class DictCopy : public ::testing::Test {
 protected:
@@ -53,8 +46,7 @@ protected:
     std::string Source_Project()
     {
         const std::string project = tmp.dir() + "Source/";
-        dict.CopyCdFiles(Master_Folder(), project + "System/");
-        dict.OpenDictionary(project + "System/", nullptr, false, true);
+        Open_Project_Dictionary(dict, project, log);
         EXPECT_TRUE(dict.AddAField("Location", "Permit_No", "Permit number", "", "String", true, 30, false, false));
         dict.CloseDictionary();
         return project;

@@ -25,17 +25,9 @@ protected:
     {
         conn.Close();
         dict.CloseDictionary();
-        dict.Configure(master, tmp.dir(), log);
-        folder = tmp.dir() + "System" + std::to_string(++opened) + "/";
-        dict.CopyCdFiles(master, folder);
-        dict.OpenDictionary(folder, nullptr, false, true);
+        folder = Open_Project_Dictionary(dict, tmp.dir(), log, master, "System" + std::to_string(++opened) + "/");
         db = tmp.dir() + "Wells" + std::to_string(opened) + ".sqlite";
-        std::string script;
-        dict.CreateNewDatabaseScript("Wells", script, mkSQLite);
-        conn.Params().Clear();
-        conn.Params().SetDriverID("SQLite");
-        conn.Params().SetDatabase(db);
-        ASSERT_TRUE(dict.ExecuteDDLScript(conn, script, true));
+        ASSERT_TRUE(Make_Project_Database(dict, conn, db));
     }
     void Fill()
     {

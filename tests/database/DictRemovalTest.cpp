@@ -16,17 +16,9 @@ class DictRemoval : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        dict.Configure(Master_Folder(), tmp.dir(), log);
-        folder = tmp.dir() + "System/";
-        dict.CopyCdFiles(Master_Folder(), folder);
-        dict.OpenDictionary(folder, nullptr, false, true);
+        folder = Open_Project_Dictionary(dict, tmp.dir(), log);
         db = tmp.dir() + "Wells.sqlite";
-        std::string script;
-        dict.CreateNewDatabaseScript("Wells", script, mkSQLite);
-        conn.Params().SetDriverID("SQLite");
-        conn.Params().SetDatabase(db);
-        ASSERT_TRUE(dict.ExecuteDDLScript(conn, script, true));
-        conn.Close();
+        ASSERT_TRUE(Make_Project_Database(dict, conn, db));
         if (Sqlite3(db, "SELECT 1;").exitCode == -1) GTEST_SKIP() << "the sqlite3 program is not installed";
         Shell(db, "INSERT INTO Location (BhId, Name) VALUES (3, 'A'), (7, 'B'), (9, 'C');"
                   "INSERT INTO Orientation (OrientationId, BhId, Depth) VALUES (5, 3, 0), (6, 7, 10);");
@@ -295,10 +287,7 @@ TEST_F(DictRemoval, UnknownNamesAreReportedAndAWrittenScriptRemovesTheRows)
     }
     EXPECT_TRUE(Field("Location", "Permit"));
     TScriptedDialogs dialogs;
-    TDialogAnswer saved;
-    saved.ModalResult = mrOk;
-    saved.Value = tmp.dir() + "drop.sql";
-    saved.Files = {saved.Value};
+    const TDialogAnswer saved = Saved_As(tmp.dir() + "drop.sql");
     dialogs.Expect(TDialogKind::dkSaveFile, "Save SQL Script As", saved);
     dict.DeleteFields(conn, "Location", {"Permit"}, true, false);
     dialogs.Verify();
@@ -324,10 +313,7 @@ TEST_F(DictRemoval, OtherKindsDropOneColumnAtATime)
     server.Params().SetDriverID("MSSQL");
     {
         TScriptedDialogs dialogs;
-        TDialogAnswer saved;
-        saved.ModalResult = mrOk;
-        saved.Value = tmp.dir() + "server.sql";
-        saved.Files = {saved.Value};
+        const TDialogAnswer saved = Saved_As(tmp.dir() + "server.sql");
         dialogs.Expect(TDialogKind::dkMessage, "The field \"Nowhere\" was not found.", mrOk);
         dialogs.Expect(TDialogKind::dkMessage, "The field \"Easting\" is a required Vantrel field and cannot be deleted.", mrOk);
         dialogs.Expect(TDialogKind::dkSaveFile, "Save SQL Script As", saved);

@@ -14,10 +14,7 @@ class DictUpdate : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        dict.Configure(Master_Folder(), tmp.dir(), log);
-        folder = tmp.dir() + "System/";
-        dict.CopyCdFiles(Master_Folder(), folder);
-        dict.OpenDictionary(folder, nullptr, false, true);
+        folder = Open_Project_Dictionary(dict, tmp.dir(), log);
     }
     void TearDown() override { dict.CloseDictionary(); }
 
@@ -27,14 +24,7 @@ protected:
         dict.PositionTable(table);
         return dict.cdField.Locate("FieldName", TVariant(field), loCaseInsensitive);
     }
-    int Count(TDataSet& ds)
-    {
-        const bool f = ds.Filtered();
-        ds.SetFiltered(false);
-        const int n = ds.RecordCount();
-        ds.SetFiltered(f);
-        return n;
-    }
+    int Count(TDataSet& ds) { return Unfiltered_Count(ds); }
     int Maker_Field_Count(const std::string& table)
     {
         dict.PositionTable(table);
