@@ -4,7 +4,8 @@
 // sheets and columns) held as in-memory tables bound to XML data-packet files of a dictionary
 // folder (the master in the program-data folder, a project's in its "System/" folder) or, for
 // SQL Server projects, to dictionary tables on the server. Schema scripts for new databases,
-// schema changes and repair statements are built from it. Main thread only.
+// schema changes and repair statements are built from it; other subsystems ask it for field
+// lists, export SQL and the queries and fields of the grids. Main thread only.
 
 #include "core/TypeDefs.h"
 #include "platform/ClientDataSet.h"
@@ -308,7 +309,9 @@ public:
     // shows its own report when sList is null) and builds one repair script, executed with
     // ExecuteScript, else written as a script file. Executed, each table's repairs run as one
     // transaction that stops at its first error and is undone whole; the failing table and the
-    // reason are reported and the other tables are still repaired.
+    // reason are reported and the other tables are still repaired. A check that ends in an
+    // exception runs and writes nothing: the script made so far goes to the log and the
+    // exception to the caller. Batch runs answer the size-reduction question No.
     void CheckDb(TFDConnection& Conn, TLst* sList, bool ExecuteScript);
     bool ExecuteDDLScript(TFDConnection& aConnection, const std::string& Script, bool WrapInTransaction);
     // How a schema script ended: its error count, the first failure's message, and whether it
