@@ -54,10 +54,8 @@ std::unique_ptr<TQTree> Make_Particle_Tree(const TParticles& P)
             Update_Real_Range(ymin, ymax, P.Y3.Dat[i]);
         }
     }
-    auto tree = std::make_unique<TQTree>(Make_XY_Rect(xmin, ymax, xmax, ymin));
     const std::size_t m = std::min({n, P.X3.Dat.size(), P.Y3.Dat.size(), P.Z3.Dat.size()});
-    for (std::size_t i = 0; i < m; ++i) tree->AddPoint(TXY{P.X3.Dat[i], P.Y3.Dat[i]}, P.Z3.Dat[i]);
-    return tree;
+    return TQTree::Build(Make_XY_Rect(xmin, ymax, xmax, ymin), m, P.X3.Dat.data(), P.Y3.Dat.data(), P.Z3.Dat.data());
 }
 
 void IDW_Simple_Quadtree_Interpolation(TVN_Grid& grid, int x_node, int y_node, TQTree& qTree, int NumPts,

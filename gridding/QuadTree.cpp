@@ -1,13 +1,16 @@
 #include "gridding/QuadTree.h"
 
 #include "core/Conversions.h"
+#include "core/VN_MultiThread.h"
 
 #include <nanoflann.hpp>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <limits>
+#include <stdexcept>
 
 namespace {
 
@@ -160,15 +163,17 @@ std::unique_ptr<TQNode>& TQNode::Child(TQuad Quad)
 
 const TQNode* TQNode::Child(TQuad Quad) const { return const_cast<TQNode*>(this)->Child(Quad).get(); }
 
-void TQNode::Insert(TXY AnXY, double AZ, std::int32_t& Next_Ordinal)
+void TQNode::Insert(TXY AnXY, double AZ, std::int32_t& Next_Ordinal) { Insert(AnXY, AZ, 1, Next_Ordinal); }
+
+void TQNode::Insert(TXY AnXY, double AZsum, std::int32_t AZCnt, std::int32_t& Next_Ordinal)
 {
     TQNode* node = this;
     for (;;) {
         if (node->Status == qLeaf) {
             // Same location, or a cell too small to tell the two apart: one point, mean value.
             if ((node->XY.x == AnXY.x && node->XY.y == AnXY.y) || node->Depth >= TQTree::Max_Depth) {
-                node->Zsum += AZ;
-                node->ZCnt += 1;
+                node->Zsum += AZsum;
+                node->ZCnt += AZCnt;
                 node->Z = node->Zsum / node->ZCnt;
                 return;
             }
@@ -190,7 +195,9 @@ void TQNode::Insert(TXY AnXY, double AZ, std::int32_t& Next_Ordinal)
             node = child.get();
             continue;
         }
-        child = std::make_unique<TQNode>(node, node->GetQuad(q), AnXY, AZ);
+        child = std::make_unique<TQNode>(node, node->GetQuad(q), AnXY, AZCnt == 1 ? AZsum : AZsum / AZCnt);
+        child->Zsum = AZsum;
+        child->ZCnt = AZCnt;
         child->Ordinal = Next_Ordinal++;
         return;
     }
@@ -217,9 +224,22 @@ void TQNode::Print(std::vector<std::string>& lst, const std::string& Indent) con
 
 // ---- TQTree
 
+// A leaf of a built tree that holds more than one value. Values of other locations than the
+// leaf's (other) met it at the depth limit, below a chain of parents.
+struct TMerged_Leaf {
+    std::uint32_t ordinal;
+    double zsum;
+    std::int32_t zcnt;
+    bool deep = false;
+    TXY other;
+};
+
 struct TQTree::TShared {
     std::unique_ptr<TQNode> root;
-    std::int32_t next_ordinal = 0;
+    std::int32_t next_ordinal = 0;  // the number of leaves
+    // False while a built tree has no nodes yet; merged then holds its leaves of several values.
+    bool nodes_valid = true;
+    std::vector<TMerged_Leaf> merged;
     // The k-d tree over the leaves, rebuilt after points were added.
     std::mutex build_mutex;
     std::atomic<bool> built{false};
@@ -241,13 +261,290 @@ std::unique_ptr<TQTree> TQTree::Clone(TQTree& AQTree)
     return std::unique_ptr<TQTree>(new TQTree(AQTree.Bounds, AQTree.shared_));
 }
 
+namespace {
+
+// Where a point goes down the tree along one axis. The walk halves the cell at every level,
+// (lo + hi) / 2, and goes to the upper half when the coordinate lies beyond the midline. The
+// cells Coarse_Levels down have edges that the same halving gives; while these edges are in
+// order, the cell of a coordinate is the number of inner edges below it, found from an
+// estimate in a step or two instead of sixteen halvings.
+constexpr int Coarse_Levels = 16;
+constexpr std::uint32_t Coarse_Cells = 1u << Coarse_Levels;
+
+class TAxis_Cells {
+public:
+    TAxis_Cells(double lo, double hi) : lo_(lo), hi_(hi), edge_(Coarse_Cells + 1)
+    {
+        edge_[0] = lo;
+        edge_[Coarse_Cells] = hi;
+        for (std::uint32_t step = Coarse_Cells; step > 1; step /= 2)
+            for (std::uint32_t a = 0; a < Coarse_Cells; a += step)
+                edge_[a + step / 2] = (edge_[a] + edge_[a + step]) / 2;
+        ordered_ = std::isfinite(hi - lo);
+        for (std::uint32_t j = 0; j < Coarse_Cells && ordered_; ++j)
+            ordered_ = std::isfinite(edge_[j]) && edge_[j] <= edge_[j + 1];
+        scale_ = ordered_ && hi > lo ? Coarse_Cells / (hi - lo) : 0;
+    }
+    // The cell Coarse_Levels down (its bits are the path there); lo <= v <= hi.
+    std::uint32_t Cell(double v) const
+    {
+        if (!ordered_) return static_cast<std::uint32_t>(Walk(v, lo_, hi_, 0, 0, Coarse_Levels));
+        const double e = (v - lo_) * scale_;
+        std::uint32_t k = e <= 0 ? 0 : e >= Coarse_Cells - 1 ? Coarse_Cells - 1 : static_cast<std::uint32_t>(e);
+        while (k > 0 && !(edge_[k] < v)) --k;
+        while (k + 1 < Coarse_Cells && edge_[k + 1] < v) ++k;
+        return k;
+    }
+    // The whole path down to Max_Depth, of a coordinate in the given cell.
+    std::uint64_t Path(double v, std::uint32_t cell) const
+    {
+        return Walk(v, edge_[cell], edge_[cell + 1], cell, Coarse_Levels, TQTree::Max_Depth);
+    }
+
+private:
+    static std::uint64_t Walk(double v, double lo, double hi, std::uint64_t code, int from, int to)
+    {
+        for (int d = from; d < to; ++d) {
+            const double mid = (lo + hi) / 2;
+            const bool upper = !(mid >= v);
+            code = code << 1 | static_cast<std::uint64_t>(upper);
+            if (upper)
+                lo = mid;
+            else
+                hi = mid;
+        }
+        return code;
+    }
+    double lo_, hi_;
+    std::vector<double> edge_;
+    bool ordered_ = false;
+    double scale_ = 0;
+};
+
+constexpr std::uint32_t Outside = ~std::uint32_t{0};
+
+int Bit_Length(std::uint32_t v)
+{
+    int n = 0;
+    while (v) {
+        ++n;
+        v >>= 1;
+    }
+    return n;
+}
+
+// [Part_Begin(k), Part_Begin(k + 1)): part k of n items cut into parts.
+std::size_t Part_Begin(std::size_t n, int parts, int k)
+{
+    return static_cast<std::size_t>(static_cast<unsigned long long>(n) * static_cast<unsigned>(k) /
+                                    static_cast<unsigned>(parts));
+}
+
+}  // namespace
+
+std::unique_ptr<TQTree> TQTree::Build(const TXYRect& ABounds, std::size_t Count, const double* X, const double* Y,
+                                      const double* Z)
+{
+    if (Count >= static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
+        throw std::length_error("Too many points for one point tree: " + std::to_string(Count));
+    auto tree = std::make_unique<TQTree>(ABounds);
+    if (Count == 0) return tree;
+    TShared& s = *tree->shared_;
+    const TXYRect B = ABounds;
+    const std::size_t n = Count;
+    std::shared_ptr<TThread_Pool> pool = Get_Thread_Pool();
+    const int parts = n < 32768 ? 1 : static_cast<int>(std::min<std::size_t>(pool->Workers() * 4, n / 8192));
+    const auto For_Parts = [&](int count, const std::function<void(int)>& body) {
+        if (count == 1)
+            body(0);
+        else
+            pool->For(0, count - 1, body);
+    };
+    const TAxis_Cells x_cells(B.xMin, B.xMax), y_cells(B.yMin, B.yMax);
+
+    // Every point's cells, and their range.
+    std::vector<std::uint32_t> cx(n), cy(n);
+    struct TRange {
+        std::uint32_t x0 = Outside, x1 = 0, y0 = Outside, y1 = 0;
+    };
+    std::vector<TRange> ranges(static_cast<std::size_t>(parts));
+    For_Parts(parts, [&](int k) {
+        TRange r;
+        for (std::size_t i = Part_Begin(n, parts, k), e = Part_Begin(n, parts, k + 1); i < e; ++i) {
+            const double x = X[i], y = Y[i];
+            if (!(B.xMin <= x && x <= B.xMax && B.yMin <= y && y <= B.yMax)) {
+                cx[i] = Outside;
+                continue;
+            }
+            const std::uint32_t a = x_cells.Cell(x), b = y_cells.Cell(y);
+            cx[i] = a;
+            cy[i] = b;
+            r.x0 = std::min(r.x0, a);
+            r.x1 = std::max(r.x1, a);
+            r.y0 = std::min(r.y0, b);
+            r.y1 = std::max(r.y1, b);
+        }
+        ranges[static_cast<std::size_t>(k)] = r;
+    });
+    TRange all;
+    for (const TRange& r : ranges) {
+        all.x0 = std::min(all.x0, r.x0);
+        all.x1 = std::max(all.x1, r.x1);
+        all.y0 = std::min(all.y0, r.y0);
+        all.y1 = std::max(all.y1, r.y1);
+    }
+    if (all.x0 == Outside) return tree;
+
+    // Buckets of neighbouring cells, each filled in arrival order.
+    const int bits = parts == 1 ? 0 : 5;
+    const int shift_x = std::max(0, Bit_Length(all.x1 - all.x0) - bits);
+    const int shift_y = std::max(0, Bit_Length(all.y1 - all.y0) - bits);
+    const std::size_t buckets = std::size_t{1} << (2 * bits);
+    const auto Bucket_Of = [&](std::size_t i) {
+        return static_cast<std::size_t>(((cx[i] - all.x0) >> shift_x) << bits | ((cy[i] - all.y0) >> shift_y));
+    };
+    std::vector<std::uint32_t> counts(static_cast<std::size_t>(parts) * buckets, 0);
+    For_Parts(parts, [&](int k) {
+        std::uint32_t* c = counts.data() + static_cast<std::size_t>(k) * buckets;
+        for (std::size_t i = Part_Begin(n, parts, k), e = Part_Begin(n, parts, k + 1); i < e; ++i)
+            if (cx[i] != Outside) ++c[Bucket_Of(i)];
+    });
+    std::vector<std::size_t> bucket_start(buckets + 1, 0);
+    std::vector<std::uint32_t> offsets(counts.size());
+    {
+        std::size_t at = 0;
+        for (std::size_t b = 0; b < buckets; ++b) {
+            bucket_start[b] = at;
+            for (int k = 0; k < parts; ++k) {
+                offsets[static_cast<std::size_t>(k) * buckets + b] = static_cast<std::uint32_t>(at);
+                at += counts[static_cast<std::size_t>(k) * buckets + b];
+            }
+        }
+        bucket_start[buckets] = at;
+    }
+    std::vector<std::uint32_t> order(bucket_start[buckets]);
+    For_Parts(parts, [&](int k) {
+        std::uint32_t* o = offsets.data() + static_cast<std::size_t>(k) * buckets;
+        for (std::size_t i = Part_Begin(n, parts, k), e = Part_Begin(n, parts, k + 1); i < e; ++i)
+            if (cx[i] != Outside) order[o[Bucket_Of(i)]++] = static_cast<std::uint32_t>(i);
+    });
+
+    // Points of one cell share a leaf when their whole paths agree: the first of them gives the
+    // location, the values are summed in arrival order. first[i]: 1 for the first point of a
+    // leaf of one value, 2 of a leaf of several.
+    std::vector<std::uint8_t> first(n, 0);
+    std::vector<std::vector<TMerged_Leaf>> merged_of(buckets);
+    For_Parts(static_cast<int>(buckets), [&](int b) {
+        const std::size_t b0 = bucket_start[static_cast<std::size_t>(b)];
+        const std::size_t b1 = bucket_start[static_cast<std::size_t>(b) + 1];
+        if (b0 == b1) return;
+        // Cells, then arrival.
+        std::vector<std::uint64_t> e(b1 - b0);
+        for (std::size_t j = b0; j < b1; ++j) {
+            const std::uint32_t i = order[j];
+            e[j - b0] = (static_cast<std::uint64_t>(cx[i]) << 48) | (static_cast<std::uint64_t>(cy[i]) << 32) | i;
+        }
+        std::sort(e.begin(), e.end());
+        struct TDeep {
+            std::uint64_t x, y;
+            std::uint32_t i;
+            bool operator<(const TDeep& o) const
+            {
+                return x < o.x || (x == o.x && (y < o.y || (y == o.y && i < o.i)));
+            }
+        };
+        std::vector<TDeep> deep;
+        for (std::size_t j = 0; j < e.size();) {
+            std::size_t r = j + 1;
+            while (r < e.size() && (e[r] >> 32) == (e[j] >> 32)) ++r;
+            if (r == j + 1) {
+                first[static_cast<std::uint32_t>(e[j])] = 1;
+                j = r;
+                continue;
+            }
+            deep.clear();
+            for (std::size_t t = j; t < r; ++t) {
+                const std::uint32_t i = static_cast<std::uint32_t>(e[t]);
+                deep.push_back(TDeep{x_cells.Path(X[i], cx[i]), y_cells.Path(Y[i], cy[i]), i});
+            }
+            std::sort(deep.begin(), deep.end());
+            for (std::size_t g = 0; g < deep.size();) {
+                std::size_t h = g + 1;
+                while (h < deep.size() && deep[h].x == deep[g].x && deep[h].y == deep[g].y) ++h;
+                if (h == g + 1) {
+                    first[deep[g].i] = 1;
+                } else {
+                    const std::uint32_t i0 = deep[g].i;
+                    TMerged_Leaf leaf{i0, Z[i0], static_cast<std::int32_t>(h - g)};
+                    for (std::size_t t = g + 1; t < h; ++t) {
+                        const std::uint32_t i = deep[t].i;
+                        leaf.zsum += Z[i];
+                        if (!leaf.deep && !(X[i] == X[i0] && Y[i] == Y[i0])) {
+                            leaf.deep = true;
+                            leaf.other = TXY{X[i], Y[i]};
+                        }
+                    }
+                    first[i0] = 2;
+                    merged_of[static_cast<std::size_t>(b)].push_back(leaf);
+                }
+                g = h;
+            }
+            j = r;
+        }
+    });
+    // Their ordinal field holds the first point until the ordinals are known.
+    std::vector<TMerged_Leaf> merged;
+    for (const auto& m : merged_of) merged.insert(merged.end(), m.begin(), m.end());
+    merged_of.clear();
+    std::sort(merged.begin(), merged.end(),
+              [](const TMerged_Leaf& a, const TMerged_Leaf& b) { return a.ordinal < b.ordinal; });
+    std::vector<std::uint32_t> merged_first(merged.size());
+    for (std::size_t m = 0; m < merged.size(); ++m) merged_first[m] = merged[m].ordinal;
+
+    // Ordinals: the leaves in the order of their first points.
+    std::vector<std::uint32_t> leaves_before(static_cast<std::size_t>(parts) + 1, 0);
+    For_Parts(parts, [&](int k) {
+        std::uint32_t c = 0;
+        for (std::size_t i = Part_Begin(n, parts, k), e = Part_Begin(n, parts, k + 1); i < e; ++i) c += first[i] != 0;
+        leaves_before[static_cast<std::size_t>(k) + 1] = c;
+    });
+    for (int k = 0; k < parts; ++k)
+        leaves_before[static_cast<std::size_t>(k) + 1] += leaves_before[static_cast<std::size_t>(k)];
+    s.cloud.pts.resize(leaves_before[static_cast<std::size_t>(parts)]);
+    For_Parts(parts, [&](int k) {
+        std::uint32_t ord = leaves_before[static_cast<std::size_t>(k)];
+        for (std::size_t i = Part_Begin(n, parts, k), e = Part_Begin(n, parts, k + 1); i < e; ++i) {
+            if (first[i] == 0) continue;
+            double z = Z[i];
+            if (first[i] == 2) {
+                const std::size_t m = static_cast<std::size_t>(
+                    std::lower_bound(merged_first.begin(), merged_first.end(), static_cast<std::uint32_t>(i)) -
+                    merged_first.begin());
+                z = merged[m].zsum / merged[m].zcnt;
+                merged[m].ordinal = ord;  // the order stays the same
+            }
+            s.cloud.pts[ord++] = TLeaf_Point{X[i], Y[i], z};
+        }
+    });
+    s.merged = std::move(merged);
+    s.next_ordinal = static_cast<std::int32_t>(s.cloud.pts.size());
+    s.nodes_valid = false;
+    Build_Kd_Tree(s);
+    return tree;
+}
+
 TQTree::~TQTree() = default;
 
-const TQNode* TQTree::Root() const { return shared_->root.get(); }
+const TQNode* TQTree::Root() const
+{
+    Make_Nodes();
+    return shared_->root.get();
+}
 
 void TQTree::AddPoint(TXY XY, double AZ)
 {
     if (!(Bounds.xMin <= XY.x && XY.x <= Bounds.xMax && Bounds.yMin <= XY.y && XY.y <= Bounds.yMax)) return;
+    Make_Nodes();
     TShared& s = *shared_;
     s.built.store(false, std::memory_order_release);
     if (!s.root) {
@@ -267,12 +564,53 @@ const TQTree::TShared& TQTree::Index()
     s.kd.reset();
     s.cloud.pts.assign(static_cast<std::size_t>(s.next_ordinal), TLeaf_Point{0, 0, 0});
     Collect_Leaves(s.root.get(), s.cloud.pts);
-    if (!s.cloud.pts.empty()) {
+    Build_Kd_Tree(s);
+    return s;
+}
+
+void TQTree::Build_Kd_Tree(TShared& s)
+{
+    s.kd.reset();
+    if (!s.cloud.pts.empty())
         s.kd = std::make_unique<TLeaf_Tree>(2, s.cloud, nanoflann::KDTreeSingleIndexAdaptorParams(16));
-    }
     s.generation.fetch_add(1, std::memory_order_relaxed);
     s.built.store(true, std::memory_order_release);
-    return s;
+}
+
+void TQTree::Make_Nodes() const
+{
+    TShared& s = *shared_;
+    std::lock_guard<std::mutex> lock(s.build_mutex);
+    if (s.nodes_valid) return;
+    // Leaves in ordinal order give the nodes of the points in arrival order: a node's shape
+    // depends only on which locations lie below it, and no two leaves share a path.
+    s.root.reset();
+    std::int32_t next = 0;
+    std::size_t m = 0;
+    for (std::size_t i = 0; i < s.cloud.pts.size(); ++i) {
+        const TLeaf_Point& p = s.cloud.pts[i];
+        double zsum = p.z;
+        std::int32_t zcnt = 1;
+        const TMerged_Leaf* merged = nullptr;
+        if (m < s.merged.size() && s.merged[m].ordinal == i) {
+            merged = &s.merged[m++];
+            zsum = merged->zsum;
+            zcnt = merged->zcnt;
+        }
+        if (!s.root) {
+            s.root = std::make_unique<TQNode>(nullptr, Bounds, TXY{p.x, p.y}, p.z);
+            s.root->Zsum = zsum;
+            s.root->ZCnt = zcnt;
+            s.root->Ordinal = next++;
+        } else {
+            s.root->Insert(TXY{p.x, p.y}, zsum, zcnt, next);
+        }
+        // Another location of the leaf, without a value, makes the chain down to it.
+        if (merged && merged->deep) s.root->Insert(merged->other, 0, 0, next);
+    }
+    s.merged.clear();
+    s.merged.shrink_to_fit();
+    s.nodes_valid = true;
 }
 
 // Searches of grid nodes come in rows. The N nearest points of a node lie within the N-th
@@ -318,7 +656,7 @@ constexpr int Pool_Lookahead = 8;
 int TQTree::FindPoints(int N, TXY AnXY, TXYNodeArray& Points)
 {
     Points.clear();
-    if (N < 1 || !shared_->root) return 0;
+    if (N < 1 || shared_->next_ordinal == 0) return 0;
     const TShared& s = Index();
     if (!s.kd) return 0;
     const int cap = static_cast<int>(std::min<long long>(N, static_cast<long long>(s.cloud.pts.size())));
@@ -442,7 +780,7 @@ bool TQTree::FindClosestPoint(TXY AnXY, TXYNode& ClosestPoint)
 int TQTree::RadiusFind(TXY AnXY, double MaxRadius, TXYNodeArray& Points)
 {
     Points.clear();
-    if (!shared_->root || !(MaxRadius >= 0)) return 0;
+    if (shared_->next_ordinal == 0 || !(MaxRadius >= 0)) return 0;
     const TShared& s = Index();
     if (!s.kd) return 0;
     if (!cache_) cache_ = std::make_unique<TSearch_Cache>();
@@ -463,9 +801,9 @@ int TQTree::RadiusFind(TXY AnXY, double MaxRadius, TXYNodeArray& Points)
 std::vector<std::string> TQTree::Print() const
 {
     std::vector<std::string> lst;
-    if (!shared_->root)
+    if (shared_->next_ordinal == 0)
         lst.push_back("Empty");
     else
-        shared_->root->Print(lst, "");
+        Root()->Print(lst, "");
     return lst;
 }
