@@ -2,8 +2,7 @@
 
 #include "core/Conversions.h"
 #include "core/VN_MultiThread.h"
-
-#include <nanoflann.hpp>
+#include "gridding/Leaf_Index.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,91 +13,12 @@
 
 namespace {
 
-struct TLeaf_Point {
-    double x, y, z;
-};
-
-// The leaves in arrival order: the k-d tree's index of a point is its arrival ordinal.
-struct TLeaf_Cloud {
-    std::vector<TLeaf_Point> pts;
-    std::size_t kdtree_get_point_count() const { return pts.size(); }
-    double kdtree_get_pt(std::uint32_t i, std::size_t dim) const { return dim == 0 ? pts[i].x : pts[i].y; }
-    template <class BBOX>
-    bool kdtree_get_bbox(BBOX&) const
-    {
-        return false;
-    }
-};
-
-using TLeaf_Tree =
-    nanoflann::KDTreeSingleIndexAdaptor<nanoflann::L2_Simple_Adaptor<double, TLeaf_Cloud>, TLeaf_Cloud, 2, std::uint32_t>;
-
-// The squared-distance bound under which the k-d tree offers a point: a hair above d^2, so that
-// every point whose Euclidean distance equals d is still offered (ties are decided here).
-double Offer_Bound(double d) { return d * d * (1 + 2e-12) + 1e-300; }
-
-// The N nearest by (squared distance, ordinal), kept sorted by insertion: a new point goes
-// behind the held ones that are not farther.
-class TNearest_Set {
-public:
-    struct TEntry {
-        double d2;
-        std::uint32_t idx;
-    };
-    // bound: a squared distance known to hold the capacity's nearest points (infinity when
-    // none is known).
-    TNearest_Set(int capacity, TEntry* list, double bound) : capacity_(capacity), list_(list), bound_(bound) {}
-    bool addPoint(double d2, std::uint32_t i)
-    {
-        int pos = count_;
-        while (pos > 0 && (list_[pos - 1].d2 > d2 || (list_[pos - 1].d2 == d2 && list_[pos - 1].idx > i))) --pos;
-        if (pos >= capacity_) return true;
-        if (count_ < capacity_) ++count_;
-        for (int k = count_ - 1; k > pos; --k) list_[k] = list_[k - 1];
-        list_[pos] = TEntry{d2, i};
-        // Offered while not farther than the last held, so that ties are decided here.
-        if (count_ == capacity_)
-            bound_ = std::nextafter(list_[capacity_ - 1].d2, std::numeric_limits<double>::infinity());
-        return true;
-    }
-    double worstDist() const { return bound_; }
-    bool full() const { return count_ == capacity_; }
-    int Count() const { return count_; }
-
-private:
-    int capacity_;
-    int count_ = 0;
-    TEntry* list_;
-    double bound_;
-};
-
-// Every point within the radius (inclusive), unordered.
-class TWithin_Set {
-public:
-    TWithin_Set(double radius, std::vector<std::pair<std::uint32_t, double>>& out)
-        : radius_(radius), bound_(Offer_Bound(radius)), out_(out)
-    {
-    }
-    bool addPoint(double d2, std::uint32_t i)
-    {
-        const double d = std::sqrt(d2);
-        if (d <= radius_) out_.emplace_back(i, d);
-        return true;
-    }
-    double worstDist() const { return bound_; }
-    bool full() const { return true; }
-
-private:
-    double radius_;
-    double bound_;
-    std::vector<std::pair<std::uint32_t, double>>& out_;
-};
-
+// The leaves in the order of the nodes, which keeps neighbours together.
 void Collect_Leaves(const TQNode* node, std::vector<TLeaf_Point>& pts)
 {
     if (!node) return;
     if (node->Status == qLeaf) {
-        pts[static_cast<std::size_t>(node->Ordinal)] = TLeaf_Point{node->XY.x, node->XY.y, node->Z};
+        pts.push_back(TLeaf_Point{node->XY.x, node->XY.y, node->Z, static_cast<std::uint32_t>(node->Ordinal)});
         return;
     }
     Collect_Leaves(node->NW.get(), pts);
@@ -240,12 +160,11 @@ struct TQTree::TShared {
     // False while a built tree has no nodes yet; merged then holds its leaves of several values.
     bool nodes_valid = true;
     std::vector<TMerged_Leaf> merged;
-    // The k-d tree over the leaves, rebuilt after points were added.
+    // The search index over the leaves, rebuilt after points were added.
     std::mutex build_mutex;
     std::atomic<bool> built{false};
     std::atomic<std::uint64_t> generation{0};
-    TLeaf_Cloud cloud;
-    std::unique_ptr<TLeaf_Tree> kd;
+    TLeaf_Index index;
 };
 
 TQTree::TQTree(const TXYRect& ABounds) : Cloned(false), Bounds(ABounds), shared_(std::make_shared<TShared>()) {}
@@ -430,14 +349,22 @@ std::unique_ptr<TQTree> TQTree::Build(const TXYRect& ABounds, std::size_t Count,
     });
 
     // Points of one cell share a leaf when their whole paths agree: the first of them gives the
-    // location, the values are summed in arrival order. first[i]: 1 for the first point of a
-    // leaf of one value, 2 of a leaf of several.
+    // location, the values are summed in arrival order. The leaves of a bucket come out in the
+    // order of their cells, which keeps neighbours together. first[i]: the point is the first
+    // of a leaf.
     std::vector<std::uint8_t> first(n, 0);
+    struct TBucket_Leaf {
+        std::uint32_t i;  // its first point
+        double z;
+    };
+    std::vector<std::vector<TBucket_Leaf>> leaves_of(buckets);
     std::vector<std::vector<TMerged_Leaf>> merged_of(buckets);
     For_Parts(static_cast<int>(buckets), [&](int b) {
         const std::size_t b0 = bucket_start[static_cast<std::size_t>(b)];
         const std::size_t b1 = bucket_start[static_cast<std::size_t>(b) + 1];
         if (b0 == b1) return;
+        std::vector<TBucket_Leaf>& leaves = leaves_of[static_cast<std::size_t>(b)];
+        leaves.reserve(b1 - b0);
         // Cells, then arrival.
         std::vector<std::uint64_t> e(b1 - b0);
         for (std::size_t j = b0; j < b1; ++j) {
@@ -458,7 +385,9 @@ std::unique_ptr<TQTree> TQTree::Build(const TXYRect& ABounds, std::size_t Count,
             std::size_t r = j + 1;
             while (r < e.size() && (e[r] >> 32) == (e[j] >> 32)) ++r;
             if (r == j + 1) {
-                first[static_cast<std::uint32_t>(e[j])] = 1;
+                const std::uint32_t i = static_cast<std::uint32_t>(e[j]);
+                first[i] = 1;
+                leaves.push_back(TBucket_Leaf{i, Z[i]});
                 j = r;
                 continue;
             }
@@ -471,11 +400,12 @@ std::unique_ptr<TQTree> TQTree::Build(const TXYRect& ABounds, std::size_t Count,
             for (std::size_t g = 0; g < deep.size();) {
                 std::size_t h = g + 1;
                 while (h < deep.size() && deep[h].x == deep[g].x && deep[h].y == deep[g].y) ++h;
+                const std::uint32_t i0 = deep[g].i;
+                first[i0] = 1;
                 if (h == g + 1) {
-                    first[deep[g].i] = 1;
+                    leaves.push_back(TBucket_Leaf{i0, Z[i0]});
                 } else {
-                    const std::uint32_t i0 = deep[g].i;
-                    TMerged_Leaf leaf{i0, Z[i0], static_cast<std::int32_t>(h - g)};
+                    TMerged_Leaf leaf{i0, Z[i0], static_cast<std::int32_t>(h - g), false, TXY{}};
                     for (std::size_t t = g + 1; t < h; ++t) {
                         const std::uint32_t i = deep[t].i;
                         leaf.zsum += Z[i];
@@ -484,7 +414,7 @@ std::unique_ptr<TQTree> TQTree::Build(const TXYRect& ABounds, std::size_t Count,
                             leaf.other = TXY{X[i], Y[i]};
                         }
                     }
-                    first[i0] = 2;
+                    leaves.push_back(TBucket_Leaf{i0, leaf.zsum / leaf.zcnt});
                     merged_of[static_cast<std::size_t>(b)].push_back(leaf);
                 }
                 g = h;
@@ -492,44 +422,44 @@ std::unique_ptr<TQTree> TQTree::Build(const TXYRect& ABounds, std::size_t Count,
             j = r;
         }
     });
-    // Their ordinal field holds the first point until the ordinals are known.
-    std::vector<TMerged_Leaf> merged;
-    for (const auto& m : merged_of) merged.insert(merged.end(), m.begin(), m.end());
-    merged_of.clear();
-    std::sort(merged.begin(), merged.end(),
-              [](const TMerged_Leaf& a, const TMerged_Leaf& b) { return a.ordinal < b.ordinal; });
-    std::vector<std::uint32_t> merged_first(merged.size());
-    for (std::size_t m = 0; m < merged.size(); ++m) merged_first[m] = merged[m].ordinal;
 
     // Ordinals: the leaves in the order of their first points.
+    std::vector<std::uint32_t> ordinal_of(n);
     std::vector<std::uint32_t> leaves_before(static_cast<std::size_t>(parts) + 1, 0);
     For_Parts(parts, [&](int k) {
         std::uint32_t c = 0;
-        for (std::size_t i = Part_Begin(n, parts, k), e = Part_Begin(n, parts, k + 1); i < e; ++i) c += first[i] != 0;
+        for (std::size_t i = Part_Begin(n, parts, k), e = Part_Begin(n, parts, k + 1); i < e; ++i) c += first[i];
         leaves_before[static_cast<std::size_t>(k) + 1] = c;
     });
     for (int k = 0; k < parts; ++k)
         leaves_before[static_cast<std::size_t>(k) + 1] += leaves_before[static_cast<std::size_t>(k)];
-    s.cloud.pts.resize(leaves_before[static_cast<std::size_t>(parts)]);
     For_Parts(parts, [&](int k) {
         std::uint32_t ord = leaves_before[static_cast<std::size_t>(k)];
-        for (std::size_t i = Part_Begin(n, parts, k), e = Part_Begin(n, parts, k + 1); i < e; ++i) {
-            if (first[i] == 0) continue;
-            double z = Z[i];
-            if (first[i] == 2) {
-                const std::size_t m = static_cast<std::size_t>(
-                    std::lower_bound(merged_first.begin(), merged_first.end(), static_cast<std::uint32_t>(i)) -
-                    merged_first.begin());
-                z = merged[m].zsum / merged[m].zcnt;
-                merged[m].ordinal = ord;  // the order stays the same
-            }
-            s.cloud.pts[ord++] = TLeaf_Point{X[i], Y[i], z};
-        }
+        for (std::size_t i = Part_Begin(n, parts, k), e = Part_Begin(n, parts, k + 1); i < e; ++i)
+            if (first[i]) ordinal_of[i] = ord++;
     });
+    std::vector<std::size_t> leaf_start(buckets + 1, 0);
+    for (std::size_t b = 0; b < buckets; ++b) leaf_start[b + 1] = leaf_start[b] + leaves_of[b].size();
+    std::vector<TLeaf_Point> pts(leaf_start[buckets]);
+    For_Parts(static_cast<int>(buckets), [&](int b) {
+        TLeaf_Point* out = pts.data() + leaf_start[static_cast<std::size_t>(b)];
+        for (const TBucket_Leaf& l : leaves_of[static_cast<std::size_t>(b)])
+            *out++ = TLeaf_Point{X[l.i], Y[l.i], l.z, ordinal_of[l.i]};
+    });
+    std::vector<TMerged_Leaf> merged;
+    for (const auto& m : merged_of)
+        for (TMerged_Leaf leaf : m) {
+            leaf.ordinal = ordinal_of[leaf.ordinal];
+            merged.push_back(leaf);
+        }
+    std::sort(merged.begin(), merged.end(),
+              [](const TMerged_Leaf& a, const TMerged_Leaf& b) { return a.ordinal < b.ordinal; });
     s.merged = std::move(merged);
-    s.next_ordinal = static_cast<std::int32_t>(s.cloud.pts.size());
+    s.next_ordinal = static_cast<std::int32_t>(pts.size());
     s.nodes_valid = false;
-    Build_Kd_Tree(s);
+    s.index.Build(std::move(pts));
+    s.generation.fetch_add(1, std::memory_order_relaxed);
+    s.built.store(true, std::memory_order_release);
     return tree;
 }
 
@@ -561,20 +491,13 @@ const TQTree::TShared& TQTree::Index()
     if (s.built.load(std::memory_order_acquire)) return s;
     std::lock_guard<std::mutex> lock(s.build_mutex);
     if (s.built.load(std::memory_order_relaxed)) return s;
-    s.kd.reset();
-    s.cloud.pts.assign(static_cast<std::size_t>(s.next_ordinal), TLeaf_Point{0, 0, 0});
-    Collect_Leaves(s.root.get(), s.cloud.pts);
-    Build_Kd_Tree(s);
-    return s;
-}
-
-void TQTree::Build_Kd_Tree(TShared& s)
-{
-    s.kd.reset();
-    if (!s.cloud.pts.empty())
-        s.kd = std::make_unique<TLeaf_Tree>(2, s.cloud, nanoflann::KDTreeSingleIndexAdaptorParams(16));
+    std::vector<TLeaf_Point> pts;
+    pts.reserve(static_cast<std::size_t>(s.next_ordinal));
+    Collect_Leaves(s.root.get(), pts);
+    s.index.Build(std::move(pts));
     s.generation.fetch_add(1, std::memory_order_relaxed);
     s.built.store(true, std::memory_order_release);
+    return s;
 }
 
 void TQTree::Make_Nodes() const
@@ -585,10 +508,13 @@ void TQTree::Make_Nodes() const
     // Leaves in ordinal order give the nodes of the points in arrival order: a node's shape
     // depends only on which locations lie below it, and no two leaves share a path.
     s.root.reset();
+    const std::vector<TLeaf_Point>& pts = s.index.Points();
+    std::vector<std::uint32_t> by_ordinal(pts.size());
+    for (std::size_t i = 0; i < pts.size(); ++i) by_ordinal[pts[i].ordinal] = static_cast<std::uint32_t>(i);
     std::int32_t next = 0;
     std::size_t m = 0;
-    for (std::size_t i = 0; i < s.cloud.pts.size(); ++i) {
-        const TLeaf_Point& p = s.cloud.pts[i];
+    for (std::size_t i = 0; i < pts.size(); ++i) {
+        const TLeaf_Point& p = pts[by_ordinal[i]];
         double zsum = p.z;
         std::int32_t zcnt = 1;
         const TMerged_Leaf* merged = nullptr;
@@ -613,159 +539,18 @@ void TQTree::Make_Nodes() const
     s.nodes_valid = true;
 }
 
-// Searches of grid nodes come in rows. The N nearest points of a node lie within the N-th
-// distance of the previous node plus the step between them (bound b). A pool of the points
-// within R of a centre placed a few steps ahead then holds, for every node q with
-// |q - centre| + b <= R, all points within b of q: the N nearest of the pool are the N
-// nearest of the tree. The pool is refilled by one radius search when a node leaves it.
 struct TQTree::TSearch_Cache {
-    bool valid = false;  // the fields below describe the last search
-    int n = 0;
-    std::uint64_t generation = 0;
-    TXY at;
-    double far = 0;  // its N-th distance
-    // The pool.
-    bool pool_valid = false;
-    TXY centre;
-    double R = 0;
-    std::vector<double> px, py;
-    std::vector<std::uint32_t> pidx;
-    // Work areas.
-    std::vector<std::pair<std::uint32_t, double>> found, found_in_radius;
-    std::vector<TNearest_Set::TEntry> cand;
-    struct TKey {
-        std::uint64_t bits;  // of d2
-        std::uint32_t idx;
-        std::uint32_t pos;  // in the pool
-        bool operator<(const TKey& o) const { return bits < o.bits || (bits == o.bits && idx < o.idx); }
-    };
-    std::vector<TKey> keys;
-    // The pool in the order of the last search's distances (those it kept first), so that the
-    // next search, a step away, meets its candidates almost sorted.
-    std::vector<std::uint32_t> order, rest;
-    bool ordered = false;
+    TNearest_Search nearest;
+    std::vector<std::pair<std::uint32_t, double>> found;
 };
-
-namespace {
-
-constexpr double Slack = 1e-9;
-constexpr int Pool_Lookahead = 8;
-
-}  // namespace
 
 int TQTree::FindPoints(int N, TXY AnXY, TXYNodeArray& Points)
 {
     Points.clear();
     if (N < 1 || shared_->next_ordinal == 0) return 0;
     const TShared& s = Index();
-    if (!s.kd) return 0;
-    const int cap = static_cast<int>(std::min<long long>(N, static_cast<long long>(s.cloud.pts.size())));
     if (!cache_) cache_ = std::make_unique<TSearch_Cache>();
-    TSearch_Cache& c = *cache_;
-    const std::uint64_t gen = s.generation.load(std::memory_order_relaxed);
-    if (c.generation != gen || c.n != cap) {
-        c.valid = c.pool_valid = false;
-        c.generation = gen;
-        c.n = cap;
-    }
-    std::vector<TNearest_Set::TEntry>& cand = c.cand;
-    int n = 0;
-    const double step = c.valid ? TXY_Distance(c.at, AnXY) : 0;
-    // A jump (a new row) gives a poor bound: such a node is searched in the whole tree.
-    if (c.valid && step <= c.far && std::isfinite(step)) {
-        const double b = (c.far + step) * (1 + Slack);
-        const double k = step > 0 ? std::min<double>(Pool_Lookahead, b / step) : 0;
-        const double wanted = (k * step + b * 1.2) * (1 + Slack);
-        if (!c.pool_valid || (TXY_Distance(c.centre, AnXY) + b) * (1 + Slack) > c.R || c.R > 2 * wanted) {
-            // Centre the pool a few steps ahead along the way the searches move.
-            c.centre = TXY{AnXY.x + (AnXY.x - c.at.x) * k, AnXY.y + (AnXY.y - c.at.y) * k};
-            c.R = wanted;
-            c.found.clear();
-            TWithin_Set within(c.R, c.found);
-            const double q[2] = {c.centre.x, c.centre.y};
-            s.kd->findNeighbors(within, q, nanoflann::SearchParams(32, 0, false));
-            c.px.resize(c.found.size());
-            c.py.resize(c.found.size());
-            c.pidx.resize(c.found.size());
-            for (std::size_t i = 0; i < c.found.size(); ++i) {
-                const TLeaf_Point& p = s.cloud.pts[c.found[i].first];
-                c.px[i] = p.x;
-                c.py[i] = p.y;
-                c.pidx[i] = c.found[i].first;
-            }
-            c.order.resize(c.found.size());
-            for (std::size_t i = 0; i < c.order.size(); ++i) c.order[i] = static_cast<std::uint32_t>(i);
-            c.ordered = false;
-            c.pool_valid = true;
-        }
-        if ((TXY_Distance(c.centre, AnXY) + b) * (1 + Slack) <= c.R) {
-            // Non-negative doubles order as their bit patterns: integer keys sort faster.
-            const double b2 = b * b;
-            std::vector<TSearch_Cache::TKey>& keys = c.keys;
-            const std::size_t m = c.order.size();
-            keys.resize(m);
-            c.rest.resize(m);
-            std::size_t kept = 0, left = 0;
-            for (std::size_t i = 0; i < m; ++i) {
-                const std::uint32_t pos = c.order[i];
-                const double dx = c.px[pos] - AnXY.x, dy = c.py[pos] - AnXY.y;
-                const double d2 = dx * dx + dy * dy;
-                std::uint64_t bits;
-                std::memcpy(&bits, &d2, 8);
-                const bool in = d2 <= b2;
-                keys[kept] = TSearch_Cache::TKey{bits, c.pidx[pos], pos};
-                c.rest[left] = pos;
-                kept += in ? 1 : 0;
-                left += in ? 0 : 1;
-            }
-            keys.resize(kept);
-            if (keys.size() >= static_cast<std::size_t>(cap)) {
-                if (c.ordered) {
-                    // Nearly sorted already: insertion sort.
-                    for (std::size_t i = 1; i < keys.size(); ++i) {
-                        const TSearch_Cache::TKey k = keys[i];
-                        std::size_t j = i;
-                        while (j > 0 && k < keys[j - 1]) {
-                            keys[j] = keys[j - 1];
-                            --j;
-                        }
-                        keys[j] = k;
-                    }
-                } else {
-                    std::sort(keys.begin(), keys.end());
-                }
-                for (std::size_t i = 0; i < kept; ++i) c.order[i] = keys[i].pos;
-                std::copy(c.rest.begin(), c.rest.begin() + static_cast<std::ptrdiff_t>(left),
-                          c.order.begin() + static_cast<std::ptrdiff_t>(kept));
-                c.ordered = true;
-                cand.resize(static_cast<std::size_t>(cap));
-                for (int i = 0; i < cap; ++i) {
-                    const TSearch_Cache::TKey& key = keys[static_cast<std::size_t>(i)];
-                    std::memcpy(&cand[static_cast<std::size_t>(i)].d2, &key.bits, 8);
-                    cand[static_cast<std::size_t>(i)].idx = key.idx;
-                }
-                n = cap;
-            }
-        }
-    }
-    if (n == 0) {
-        // A search of the whole tree.
-        cand.resize(static_cast<std::size_t>(cap));
-        TNearest_Set set(cap, cand.data(), std::numeric_limits<double>::infinity());
-        const double q[2] = {AnXY.x, AnXY.y};
-        s.kd->findNeighbors(set, q, nanoflann::SearchParams(32, 0, false));
-        n = set.Count();
-        c.pool_valid = false;
-    }
-    Points.resize(static_cast<std::size_t>(n));
-    for (int k = 0; k < n; ++k) {
-        const TLeaf_Point& p = s.cloud.pts[cand[static_cast<std::size_t>(k)].idx];
-        Points[static_cast<std::size_t>(k)] = TXYNode{TXY{p.x, p.y}, std::sqrt(cand[static_cast<std::size_t>(k)].d2), p.z};
-    }
-    c.valid = n == cap && n > 0;
-    c.at = AnXY;
-    if (c.valid) c.far = Points[static_cast<std::size_t>(n - 1)].Distance;
-    return n;
+    return cache_->nearest.Find(s.index, s.generation.load(std::memory_order_relaxed), N, AnXY, Points);
 }
 
 bool TQTree::FindClosestPoint(TXY AnXY, TXYNode& ClosestPoint)
@@ -782,17 +567,16 @@ int TQTree::RadiusFind(TXY AnXY, double MaxRadius, TXYNodeArray& Points)
     Points.clear();
     if (shared_->next_ordinal == 0 || !(MaxRadius >= 0)) return 0;
     const TShared& s = Index();
-    if (!s.kd) return 0;
     if (!cache_) cache_ = std::make_unique<TSearch_Cache>();
-    std::vector<std::pair<std::uint32_t, double>>& found = cache_->found_in_radius;
+    std::vector<std::pair<std::uint32_t, double>>& found = cache_->found;
     found.clear();
-    TWithin_Set set(MaxRadius, found);
-    const double q[2] = {AnXY.x, AnXY.y};
-    s.kd->findNeighbors(set, q, nanoflann::SearchParams(32, 0, false));
-    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    s.index.Within(AnXY.x, AnXY.y, MaxRadius, found);
+    const std::vector<TLeaf_Point>& pts = s.index.Points();
+    std::sort(found.begin(), found.end(),
+              [&](const auto& a, const auto& b) { return pts[a.first].ordinal < pts[b.first].ordinal; });
     Points.resize(found.size());
     for (std::size_t k = 0; k < found.size(); ++k) {
-        const TLeaf_Point& p = s.cloud.pts[found[k].first];
+        const TLeaf_Point& p = pts[found[k].first];
         Points[k] = TXYNode{TXY{p.x, p.y}, found[k].second, p.z};
     }
     return static_cast<int>(Points.size());

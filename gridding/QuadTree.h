@@ -2,10 +2,10 @@
 // The point quadtree: the spatial index of scattered XY control points with one value each.
 // It is a region quadtree over a fixed rectangle in which every leaf holds one location;
 // points at the same location merge into one point with the mean of their values. Searches
-// (the N nearest points, the nearest point, every point within a radius) run on a k-d tree
-// built over the leaves, which finds the same points; a tree object that is asked for the N
-// nearest points of one node after another (grid rows) draws them from a pool of candidates
-// it keeps from one radius search, with the same result.
+// (the N nearest points, the nearest point, every point within a radius) run on an index of
+// k-d trees over the leaves (Leaf_Index.h), which finds the same points; a tree object that is
+// asked for the N nearest points of one node after another (grid rows) draws them from a pool
+// of candidates it keeps from one radius search, with the same result.
 //
 // Order of results: ascending distance (compared as dx^2 + dy^2); points at equal distance,
 // and the points of a radius search, in the order in which their locations first arrived in
@@ -108,7 +108,6 @@ private:
     struct TShared;
     TQTree(const TXYRect& ABounds, std::shared_ptr<TShared> shared);
     const TShared& Index();
-    static void Build_Kd_Tree(TShared& s);
     // The nodes of a tree that Build made, made on first use.
     void Make_Nodes() const;
     std::shared_ptr<TShared> shared_;

@@ -283,12 +283,23 @@ TEST(QuadTree, SearchesAlongRowsAgreeWithAFullScan)
                     ASSERT_EQ(pts[static_cast<std::size_t>(k)].XY.y, want[static_cast<std::size_t>(k)].y);
                 }
             }
-        // Back along the same row and down a column.
+        // Back along the same row, slanting, and up and down columns.
         for (int k = 60; k > 0; --k) {
             const TXY at{k * 1.5, 41 - k * 0.1};
             ASSERT_EQ(t.FindPoints(n, at, pts), n);
             EXPECT_EQ(pts.back().XY.x, Ref_Nearest(ref, at, n).back().x);
         }
+        for (const double dir : {1.0, -1.0})
+            for (int k = 0; k < 80; ++k) {
+                const TXY at{41.3, 50 + dir * (k * 0.9 - 36)};
+                const std::vector<TRef_Point> want = Ref_Nearest(ref, at, n);
+                ASSERT_EQ(t.FindPoints(n, at, pts), n);
+                for (int r = 0; r < n; ++r) {
+                    ASSERT_EQ(pts[static_cast<std::size_t>(r)].XY.x, want[static_cast<std::size_t>(r)].x)
+                        << "column step " << k << " rank " << r;
+                    ASSERT_EQ(pts[static_cast<std::size_t>(r)].XY.y, want[static_cast<std::size_t>(r)].y);
+                }
+            }
     }
 }
 
