@@ -1,14 +1,11 @@
 #include "coords/MapConverters.h"
 
-#include "coords/MissingCoordinatesForm.h"
 #include "core/CoordServices.h"
 #include "core/CoordinateConverter.h"
 #include "core/XYPointList.h"
 #include "platform/Dialogs.h"
 #include "settings/ProjectData.h"
 #include "settings/VnDNA.h"
-
-#include <QApplication>
 
 #include <cmath>
 
@@ -269,23 +266,39 @@ bool TMapCoordConverter::ConvertWidth(double& wd) { return Convert_Size(wd, Scal
 
 // ------------------------------------------------------------ the warning
 
+const char* const TMissing_Coordinates_Texts::Explanation_Text =
+    "The coordinate types (e.g. UTMs, State Plane Coordinates, Local Coordinates) and units (e.g. Feet or Meters) "
+    "have not been defined for the designated X and Y data columns.";
+const char* const TMissing_Coordinates_Texts::Fix_Caption = "Automatically set columns to Project Coordinates and continue.";
+const char* const TMissing_Coordinates_Texts::Abort_Caption = "&Abort operation && return to main menu.";
+
+namespace {
+
+TMissing_Coordinates_Window& Warning_Window()
+{
+    static TMissing_Coordinates_Window window;
+    return window;
+}
+
+} // namespace
+
+void Set_Missing_Coordinates_Window(TMissing_Coordinates_Window window) { Warning_Window() = std::move(window); }
+
 bool Confirm_Missing_Coordinates(const std::string& XTitle, const std::string& YTitle)
 {
     if ((DNA && DNA->Batch_Mode()) || Dialog_Batch_Mode()) return true;
-    if (Installed_Responder() || !qobject_cast<QApplication*>(QCoreApplication::instance())) {
+    if (Installed_Responder() || !Warning_Window() || !Dialog_Windows_Available()) {
         TDialogQuestion q;
         q.Kind = TDialogKind::dkTask;
         q.DlgType = mtWarning;
         q.Caption = "Warning";
-        q.Text = std::string(TMissing_Coordinates_Warning_Form::Explanation_Text) + "\nX-Column: " + XTitle +
+        q.Text = std::string(TMissing_Coordinates_Texts::Explanation_Text) + "\nX-Column: " + XTitle +
                  "\nY-Column: " + YTitle;
-        q.CustomButtons = {{mrYes, TMissing_Coordinates_Warning_Form::Fix_Caption, {}},
-                           {mrNo, TMissing_Coordinates_Warning_Form::Abort_Caption, {}}};
+        q.CustomButtons = {{mrYes, TMissing_Coordinates_Texts::Fix_Caption, {}},
+                           {mrNo, TMissing_Coordinates_Texts::Abort_Caption, {}}};
         q.DefaultResult = mrYes;
         q.BatchResult = mrYes;
         return Ask_Dialog(q).ModalResult == mrYes;
     }
-    TMissing_Coordinates_Warning_Form form(XTitle, YTitle, QApplication::activeWindow());
-    form.exec();
-    return form.Result;
+    return Warning_Window()(XTitle, YTitle);
 }

@@ -12,6 +12,7 @@
 #include "core/Vector3.h"
 #include "core/VnUnits.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -100,5 +101,18 @@ TVN_Units Horizontal_Length_Unit(const TUnitz& units);
 
 // Asks what to do when the X and Y columns of a datasheet carry no coordinate type: true means
 // that the columns are to be set to the project's coordinates and the operation goes on. In
-// batch mode true without a question.
+// batch mode true without a question. The warning window (coords/ui, installed by
+// Install_Coords_UI) shows it where windows can be shown and no responder answers; otherwise
+// the dialog service asks it as a task dialog.
 bool Confirm_Missing_Coordinates(const std::string& XTitle, const std::string& YTitle);
+
+// The texts of the warning.
+struct TMissing_Coordinates_Texts {
+    static const char* const Explanation_Text;
+    static const char* const Fix_Caption;
+    static const char* const Abort_Caption;
+};
+
+// The warning window: true to set the columns to the project's coordinates.
+using TMissing_Coordinates_Window = std::function<bool(const std::string& XTitle, const std::string& YTitle)>;
+void Set_Missing_Coordinates_Window(TMissing_Coordinates_Window window);

@@ -8,6 +8,9 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <dirent.h>
+#include <signal.h>
+#include <sys/file.h>
 #include <fcntl.h>
 #include <random>
 #include <sys/stat.h>
@@ -87,7 +90,12 @@ public:
         for (int tries = 0; tries < 100; ++tries) {
             name_ = Atomic_Temp_Name(target);
             fd_ = ::open(name_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-            if (fd_ >= 0) return;
+            if (fd_ >= 0) {
+                // Held until the file is closed or this process ends: a live write's file is
+                // never taken for a leftover, even from another process namespace.
+                ::flock(fd_, LOCK_EX | LOCK_NB);
+                return;
+            }
             if (errno != EEXIST) break;
         }
         const int code = errno;
@@ -180,8 +188,60 @@ int Atomic_Retry_Code(int e)
 
 std::string Atomic_Temp_Name(const std::string& fileName)
 {
-    return Extract_File_Path(fileName) + "." + Extract_File_Name(fileName) + "." + random_chars(8) + "." +
-           random_chars(3) + ".tmp";
+    return Extract_File_Path(fileName) + "." + Extract_File_Name(fileName) + "." + std::to_string(::getpid()) + "." +
+           random_chars(8) + "." + random_chars(3) + ".tmp";
+}
+
+namespace {
+
+bool Is_Alnum(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+// The process id of a temporary file name of target (".<target>.<pid>.<8>.<3>.tmp"), or 0.
+pid_t Temp_Owner(const std::string& entry, const std::string& target)
+{
+    const std::string head = "." + target + ".";
+    constexpr std::size_t tail = 1 + 8 + 1 + 3 + 4;  // ".XXXXXXXX.XXX.tmp"
+    if (entry.size() <= head.size() + tail || entry.compare(0, head.size(), head) != 0) return 0;
+    const std::string pid = entry.substr(head.size(), entry.size() - head.size() - tail);
+    if (pid.empty() || pid.size() > 9 || pid.find_first_not_of("0123456789") != std::string::npos) return 0;
+    const std::string rest = entry.substr(entry.size() - tail);
+    if (rest[0] != '.' || rest[9] != '.' || rest.compare(13, 4, ".tmp") != 0) return 0;
+    for (std::size_t i : {1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12})
+        if (!Is_Alnum(rest[i])) return 0;
+    return static_cast<pid_t>(std::stol(pid));
+}
+
+bool Process_Alive(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
+
+}  // namespace
+
+int Remove_Stale_Atomic_Temp_Files(const std::string& fileName)
+{
+    const std::string folder = Extract_File_Path(fileName);
+    const std::string target = Extract_File_Name(fileName);
+    if (target.empty()) return 0;
+    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (!dir) return 0;
+    std::vector<std::string> stale;
+    while (const dirent* e = ::readdir(dir)) {
+        const std::string entry = e->d_name;
+        const pid_t owner = Temp_Owner(entry, target);
+        if (owner > 0 && owner != ::getpid() && !Process_Alive(owner)) stale.push_back(entry);
+    }
+    ::closedir(dir);
+    int removed = 0;
+    for (const std::string& entry : stale) {
+        const std::string path = folder + entry;
+        const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat st {};
+        // Only our own regular files, and only when no writer holds them.
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
+            ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::unlink(path.c_str()) == 0)
+            ++removed;
+        ::close(fd);
+    }
+    return removed;
 }
 
 bool Stream_Matches_File(TStream* stream, const std::string& fileName)
@@ -219,6 +279,7 @@ void Atomic_Write_Stream(const std::string& fileName, TStream* Input_Stream, con
     if (!Directory_Exists(folder))
         throw EDirectoryNotFoundException("The output folder does not exist: " + folder);
 
+    Remove_Stale_Atomic_Temp_Files(fileName);
     if (Stream_Matches_File(Input_Stream, fileName)) return;
 
     const std::string label = what.empty() ? std::string("file") : what;
@@ -276,6 +337,7 @@ void Copy_File_Atomic(const std::string& source, const std::string& target, bool
     if (!overwrite && ::access(target.c_str(), F_OK) == 0)
         raise_os("Unable to copy to \"" + target + "\"", EEXIST);
 
+    Remove_Stale_Atomic_Temp_Files(target);
     TempFile temp(target);
     std::vector<char> buffer(1 << 20);
     for (;;) {

@@ -38,9 +38,17 @@ int Atomic_Retry_Code(int errnoValue);
 // Raises EOSError (errno in ErrorCode) with a message naming the failing step.
 void Copy_File_Atomic(const std::string& source, const std::string& target, bool overwrite);
 
-// Name of a temporary file beside fileName: "." + name + "." + 8 random characters + "." +
-// 3 random characters + ".tmp". Not created.
+// Name of a temporary file beside fileName: "." + name + "." + the writing process's id + "." +
+// 8 random characters + "." + 3 random characters + ".tmp". Not created. While it is written the
+// file is also locked (flock), so a leftover is recognisable by its name and provably dead.
 std::string Atomic_Temp_Name(const std::string& fileName);
+
+// Removes the temporary files of fileName that writes of ended runs left beside it (a save
+// killed mid-write): those whose process no longer exists and that no one holds locked. The
+// temporary files of this process and of live ones are never touched, nor files of another
+// owner. Every atomic write and copy calls it for its target first. Never raises; answers the
+// number removed.
+int Remove_Stale_Atomic_Temp_Files(const std::string& fileName);
 
 // Test seams for the system calls whose failures cannot be produced on demand. An empty
 // function means the system call itself. Each returns 0 or an errno value.

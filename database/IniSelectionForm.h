@@ -1,7 +1,8 @@
 #pragma once
 // The choice among several project settings files of one project: the list with the
 // "Project.ini" entries preselected, deleting a file after a confirmation, and the window that
-// shows it. Tests and unattended runs answer through a chooser hook instead of the window.
+// shows it (database/ui/IniSelectionForm.h). Tests and unattended runs answer through a chooser
+// hook instead of the window.
 
 #include <functional>
 #include <string>
@@ -29,6 +30,8 @@ public:
 // Answers the choice in place of the window (tests, batch runs); returns the chosen name.
 using TINI_Selection_Chooser = std::function<std::string(TINI_Selection_Form&)>;
 TINI_Selection_Chooser& INI_Selection_Chooser();
+// The window that shows the choice, installed by Install_Database_UI.
+TINI_Selection_Chooser& INI_Selection_Window();
 
 // The help pull-down of a button: (title, target) pairs; the shell installs the real builder.
 using THelp_Popup_Builder = std::function<void(void* owner, const std::vector<std::pair<std::string, std::string>>& items)>;

@@ -4,13 +4,11 @@
 #include "core/TextHelpers.h"
 #include "database/DictData.h"
 #include "database/Db_Dataf.h"
-#include "database/NewProjectWizardForm.h"
 #include "database/ProjectCopy.h"
 #include "database/VnDmF.h"
 #include "platform/DbTypes.h"
 #include "platform/DbVariant.h"
 #include "platform/Dialogs.h"
-#include "platform/DialogsQt.h"
 #include "platform/ODBCEngine.h"
 #include "settings/Devavu.h"
 #include "settings/Devavu2.h"
@@ -201,12 +199,24 @@ bool TdlgNewDB::VerifyUnitsChoice() const
     return false;
 }
 
+namespace {
+
+TNew_Project_Wizard_Window& Wizard_Window()
+{
+    static TNew_Project_Wizard_Window window;
+    return window;
+}
+
+} // namespace
+
+void Set_New_Project_Wizard_Window(TNew_Project_Wizard_Window window) { Wizard_Window() = std::move(window); }
+
 bool TdlgNewDB::Execute()
 {
-    const bool window = !Dialog_Batch_Mode() && !Dialog_Responder() && Qt_Dialogs_Available() && Qt_On_Gui_Thread();
+    const bool window = !Dialog_Batch_Mode() && !Dialog_Responder() && Wizard_Window() && Dialog_Windows_Available() &&
+                        Qt_On_Gui_Thread();
     if (!window) return Execute_Unattended();
-    TNewProjectWizardForm form(*this);
-    return form.exec() == QDialog::Accepted;
+    return Wizard_Window()(*this);
 }
 
 bool TdlgNewDB::Execute_Unattended()

@@ -2,7 +2,8 @@
 // The new-project wizard ("Create New Project Wizard"): it collects the new project's folder,
 // its database engine and connection, an optional existing project to base it on with what to
 // take from it, and its coordinate system and units; it creates nothing itself. Outside batch
-// mode (and without scripted answers) it shows its window (NewProjectWizardForm.h); otherwise
+// mode (and without scripted answers) it shows its window (database/ui/NewProjectWizardForm.h,
+// installed by Install_Database_UI); otherwise
 // the folder is asked through the dialog service's folder chooser "Select Folder for New
 // Project", whose unattended answer is the proposed folder, and every other choice keeps its
 // preset value. The checks and rules live here so that both roads share them.
@@ -11,6 +12,7 @@
 #include "settings/ProjectDatabase.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -122,3 +124,7 @@ private:
     std::string fTemplateDbFolder;
     int fTemplateVersion = -1;
 };
+
+// The wizard's window: shows it modally and returns true when it closed with Finish.
+using TNew_Project_Wizard_Window = std::function<bool(TdlgNewDB& Wizard)>;
+void Set_New_Project_Wizard_Window(TNew_Project_Wizard_Window window);

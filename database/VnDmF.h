@@ -22,6 +22,7 @@
 #include "platform/Exceptions.h"
 #include "platform/FDConnection.h"
 #include "platform/FDQuery.h"
+#include "platform/SQLPreprocessor.h"
 #include "settings/ProjectDatabase.h"
 
 #include <cstdint>

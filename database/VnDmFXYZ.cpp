@@ -13,6 +13,7 @@
 #include "settings/ProjectData.h"
 
 #include <QCoreApplication>
+#include <QCursor>
 #include <QGuiApplication>
 
 #include <algorithm>

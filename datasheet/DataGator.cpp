@@ -1,6 +1,7 @@
 #include "datasheet/DataGator.h"
 
 #include "datasheet/Fast_Numbers.h"
+#include "datasheet/Ledger_Report.h"
 
 #include "core/CoordinateConverter.h"
 #include "core/CoordServices.h"
@@ -163,13 +164,6 @@ TGator_PLSS Build_PLSS(const std::string& meridian, const std::string& range, co
     p.Township = t == Invalid_Number ? 0 : t;
     p.Legal = legal;
     return p;
-}
-
-void Ledger_Add_Lines(TSuperGrid& ledger, const std::vector<std::string>& lines)
-{
-    for (const std::string& line : lines)
-        if (!line.empty()) ledger.Add(line);
-    ledger.Add();
 }
 
 bool Ask_Fix_Missing_Coordinates(const std::string& x_title, const std::string& y_title)

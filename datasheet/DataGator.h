@@ -270,8 +270,5 @@ private:
 // project's coordinates and go on (the preselected choice; batch mode answers it at once).
 bool Ask_Fix_Missing_Coordinates(const std::string& x_title, const std::string& y_title);
 
-// Each non-empty line as a report line at the ledger position, then a blank line.
-void Ledger_Add_Lines(TSuperGrid& ledger, const std::vector<std::string>& lines);
-
 // HTML text with &, <, >, " and ' escaped.
 std::string Html_Escape(std::string_view text);

@@ -25,6 +25,30 @@ int TVNToken::ValueAsInteger() const { return Text_To_Int_Def(Value, 0); }
 
 double TVNToken::ValueAsFloat() const { return Number_Text_To_Float(Value); }
 
+std::int32_t Model_Node_Count(const std::string& text, const std::string& element, const std::string& kind,
+                              const std::string& file_name)
+{
+    // Decimal digits only: the writers write std::to_string, and the user's thousands separator
+    // has no place in a file.
+    const std::string digits = Trim(text);
+    std::int32_t value = -1;
+    const auto r = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (r.ec != std::errc() || r.ptr != digits.data() + digits.size() || value < 0)
+        throw EReadError("The " + kind + " " + file_name + " is damaged: its " + element + " \"" + text +
+                         "\" is not a node count.");
+    return value;
+}
+
+bool Block_Holds(std::uint64_t bytes, std::int32_t a, std::int32_t b, std::int32_t c, std::uint64_t value_size)
+{
+    if (a < 0 || b < 0 || c < 0) return false;
+    if (a == 0 || b == 0 || c == 0) return true;
+    std::uint64_t values = bytes / value_size;
+    values /= static_cast<std::uint64_t>(a);
+    values /= static_cast<std::uint64_t>(b);
+    return values >= static_cast<std::uint64_t>(c);
+}
+
 void TVNToken::Clear()
 {
     Name.clear();

@@ -26,6 +26,16 @@ struct TVNToken {
     void Clear();
 };
 
+// A node count of a model file ("grid file", "solid file" as kind): raises EReadError naming the
+// file and the element when the text is no 32-bit decimal integer or is negative, so a damaged
+// count is refused instead of read as 0.
+std::int32_t Model_Node_Count(const std::string& text, const std::string& element, const std::string& kind,
+                              const std::string& file_name);
+
+// Whether a node block of `bytes` bytes holds a x b x c values of `value_size` bytes each
+// (counts not negative); computed without overflow for any 32-bit counts.
+bool Block_Holds(std::uint64_t bytes, std::int32_t a, std::int32_t b, std::int32_t c, std::uint64_t value_size);
+
 enum class TXml_Token_Kind { Element, Attribute, Text };
 
 // Called for every token: an element as it opens (name), each of its attributes (name, value),

@@ -9,7 +9,21 @@
 #include <cstddef>
 #include <cstdint>
 #include <utility>
+#include <new>
 #include <vector>
+
+// Bytes of physical memory and swap together: no allocation beyond them can be had, so a node
+// array larger than that is refused at once (std::bad_alloc) instead of being asked of the
+// allocator, which may grant it lazily and fail only when the nodes are touched.
+std::uint64_t Node_Memory_Limit();
+
+// Raises std::bad_alloc unless count values of value_size bytes fit within Node_Memory_Limit.
+inline void Check_Node_Memory(std::uint64_t a, std::uint64_t b, std::uint64_t c, std::uint64_t value_size)
+{
+    if (a == 0 || b == 0 || c == 0) return;
+    const std::uint64_t limit = Node_Memory_Limit() / value_size;
+    if (a > limit || b > limit / a || c > limit / a / b) throw std::bad_alloc();
+}
 
 template <typename T>
 class TColumn_Array {
@@ -52,6 +66,7 @@ public:
         columns = std::max(columns, 0);
         rows = std::max(rows, 0);
         if (columns == columns_ && rows == rows_) return;
+        Check_Node_Memory(static_cast<std::uint64_t>(columns), static_cast<std::uint64_t>(rows), 1, sizeof(T));
         const std::size_t count = static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows);
         if (rows == rows_ || columns_ == 0 || rows_ == 0) {
             if (rows != rows_) values_.clear();
@@ -151,6 +166,8 @@ public:
         ny = std::max(ny, 0);
         nz = std::max(nz, 0);
         if (nx == nx_ && ny == ny_ && nz == nz_) return;
+        Check_Node_Memory(static_cast<std::uint64_t>(nx), static_cast<std::uint64_t>(ny), static_cast<std::uint64_t>(nz),
+                          sizeof(T));
         const std::size_t count = static_cast<std::size_t>(nx) * static_cast<std::size_t>(ny) * static_cast<std::size_t>(nz);
         if ((ny == ny_ && nz == nz_) || values_.empty()) {
             if (!(ny == ny_ && nz == nz_)) values_.clear();

@@ -4,6 +4,7 @@
 #include "core/Conversions.h"
 #include "core/Geometry.h"
 #include "datasheet/DataGator.h"
+#include "datasheet/Ledger_Report.h"
 #include "datasheet/SuperGrid_Core.h"
 #include "gridding/VN_Grid.h"
 #include "gridding/Model_Reports.h"

@@ -173,7 +173,9 @@ void TVN_Grid::Compute_Stats()
     Center_Of_Mass_X = Center_Of_Mass_Y = No_Data_Value;
     Init_Real_Range(Z_Min, Z_Max);
     double sv = 0, svx = 0, svy = 0;
-    for (int x = 0; x < X_Nodes; ++x) {
+    // Without rows there is no node to visit, however many columns are claimed.
+    const int columns = Y_Nodes > 0 ? X_Nodes : 0;
+    for (int x = 0; x < columns; ++x) {
         const double* col = Data[x];
         const double gx = X_Global(x);
         for (int y = 0; y < Y_Nodes; ++y) {

@@ -216,8 +216,8 @@ bool TVN_Grid::Load_VnGrd(const std::string& file_name, bool Report_Progress)
             else if (last == "Y_SPACING") Y_Spacing = t.ValueAsFloat();
             else if (last == "LCS_LON") Unitz.LCS_Lon = t.ValueAsFloat();
             else if (last == "LCS_LAT") Unitz.LCS_Lat = t.ValueAsFloat();
-            else if (last == "X_NODES") X_Nodes = t.ValueAsInteger();
-            else if (last == "Y_NODES") Y_Nodes = t.ValueAsInteger();
+            else if (last == "X_NODES") X_Nodes = Model_Node_Count(t.Value, last, "grid file", file_name);
+            else if (last == "Y_NODES") Y_Nodes = Model_Node_Count(t.Value, last, "grid file", file_name);
             else if (last == "SPC_ZONE") Unitz.SPC_Zone = t.ValueAsInteger();
             else if (last == "UTM_DATUM") Unitz.DatumIdx = t.ValueAsInteger();
             else if (last == "UTM_ZONE") Unitz.UTM_Zone = t.ValueAsInteger();
@@ -245,17 +245,27 @@ bool TVN_Grid::Load_VnGrd(const std::string& file_name, bool Report_Progress)
         return false;
     }
 
-    X_Max = X_Min + (X_Nodes - 1) * X_Spacing;
-    Y_Max = Y_Min + (Y_Nodes - 1) * Y_Spacing;
+    // The counts come from the file: the node block must hold them before anything is allocated.
+    if (!Block_Holds(nodes.size(), X_Nodes, Y_Nodes, 1, sizeof(double))) {
+        const std::uint64_t needed = static_cast<std::uint64_t>(X_Nodes) * static_cast<std::uint64_t>(Y_Nodes);
+        throw EReadError("The node block of " + file_name + " holds " + std::to_string(nodes.size()) +
+                         " bytes, fewer than the " + std::to_string(X_Nodes) + " x " + std::to_string(Y_Nodes) +
+                         " nodes (" + std::to_string(needed) + " x 8 bytes) of the grid.");
+    }
+    X_Max = X_Min + (static_cast<double>(X_Nodes) - 1) * X_Spacing;
+    Y_Max = Y_Min + (static_cast<double>(Y_Nodes) - 1) * Y_Spacing;
     Init_Real_Range(Z_Min, Z_Max);
-    Allocate_Nodes();
-    const std::uint64_t needed = static_cast<std::uint64_t>(X_Nodes) * static_cast<std::uint64_t>(Y_Nodes) * 8;
-    if (nodes.size() < needed)
-        throw EReadError("The node block of " + file_name + " holds " + std::to_string(nodes.size()) + " of the " +
-                         std::to_string(needed) + " bytes of the grid.");
+    try {
+        Allocate_Nodes();
+    } catch (const std::exception& e) {
+        throw EReadError(std::string(e.what()) + " - Unable to load the " + std::to_string(X_Nodes) + " x " +
+                         std::to_string(Y_Nodes) + " nodes of " + file_name + ".");
+    }
     double lo = Z_Min, hi = Z_Max;
     const std::uint8_t* p = nodes.data();
-    for (int x = 0; x < X_Nodes; ++x) {
+    // A count of 0 leaves no node, however many columns the other claims.
+    const int columns = Y_Nodes > 0 ? X_Nodes : 0;
+    for (int x = 0; x < columns; ++x) {
         double* col = Data[x];
         for (int y = 0; y < Y_Nodes; ++y, p += 8) {
             double v = Read_Double_LE(p);
@@ -266,7 +276,7 @@ bool TVN_Grid::Load_VnGrd(const std::string& file_name, bool Report_Progress)
                 if (v > hi) hi = v;
             }
         }
-        if (Report_Progress) Model_Percent(x, X_Nodes);
+        if (Report_Progress) Model_Percent(x, columns);
     }
     Z_Min = lo;
     Z_Max = hi;

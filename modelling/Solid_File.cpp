@@ -292,9 +292,9 @@ bool TSolid::Load_Model(std::string& Solid_Name, bool silent)
         else if (last == "Z_SPACING") Z_Spacing = t.ValueAsFloat();
         else if (last == "LCS_LON") unitz.LCS_Lon = t.ValueAsFloat();
         else if (last == "LCS_LAT") unitz.LCS_Lat = t.ValueAsFloat();
-        else if (last == "X_NODES") X_Nodes = t.ValueAsInteger();
-        else if (last == "Y_NODES") Y_Nodes = t.ValueAsInteger();
-        else if (last == "Z_NODES") Z_Nodes = t.ValueAsInteger();
+        else if (last == "X_NODES") X_Nodes = Model_Node_Count(t.Value, last, "solid file", Solid_Name);
+        else if (last == "Y_NODES") Y_Nodes = Model_Node_Count(t.Value, last, "solid file", Solid_Name);
+        else if (last == "Z_NODES") Z_Nodes = Model_Node_Count(t.Value, last, "solid file", Solid_Name);
         else if (last == "SPC_ZONE") unitz.SPC_Zone = t.ValueAsInteger();
         else if (last == "UTM_DATUM") unitz.DatumIdx = t.ValueAsInteger();
         else if (last == "UTM_ZONE") unitz.UTM_Zone = t.ValueAsInteger();
@@ -314,27 +314,28 @@ bool TSolid::Load_Model(std::string& Solid_Name, bool silent)
         Model_Error("No data was found, invalid VnMod file.");
         return false;
     }
-    X_Max = X_Min + (X_Nodes - 1) * X_Spacing;
-    Y_Max = Y_Min + (Y_Nodes - 1) * Y_Spacing;
-    Z_Max = Z_Min + (Z_Nodes - 1) * Z_Spacing;
+    X_Max = X_Min + (static_cast<double>(X_Nodes) - 1) * X_Spacing;
+    Y_Max = Y_Min + (static_cast<double>(Y_Nodes) - 1) * Y_Spacing;
+    Z_Max = Z_Min + (static_cast<double>(Z_Nodes) - 1) * Z_Spacing;
     try {
-        if (X_Nodes < 0 || Y_Nodes < 0 || Z_Nodes < 0) throw EReadError("Negative node count");
         const std::uint64_t layer = static_cast<std::uint64_t>(X_Nodes) * static_cast<std::uint64_t>(Y_Nodes);
-        const std::uint64_t needed = layer * static_cast<std::uint64_t>(Z_Nodes) * 4;
-        // Fewer voxels than the model holds: the file was cut short or damaged.
-        if (voxels.size() < needed) {
+        // Fewer voxels than the model holds: the file was cut short or damaged. Checked before
+        // anything is allocated, without overflow for any counts.
+        if (!Block_Holds(voxels.size(), X_Nodes, Y_Nodes, Z_Nodes, 4)) {
             Model.Clear();
             Init_Real_Range(g_min, g_max);
             Model_Error("The solid file " + Extract_File_Name(Solid_Name) + " is damaged: its voxel data holds " +
-                        std::to_string(voxels.size()) + " of the " + std::to_string(needed) +
-                        " bytes of the model.");
+                        std::to_string(voxels.size()) + " bytes, fewer than the " + std::to_string(X_Nodes) +
+                        " x " + std::to_string(Y_Nodes) + " x " + std::to_string(Z_Nodes) + " voxels of the model.");
             return false;
         }
         Model.Resize(X_Nodes, Y_Nodes, Z_Nodes);
         double lo = 0, hi = 0;
         Init_Real_Range(lo, hi);
         const std::uint8_t* bytes = voxels.data();
-        for (int first = 0; first < Z_Nodes; first += Layer_Batch) {
+        // A count of 0 leaves no voxel, however many layers the others claim.
+        const int layers = X_Nodes > 0 && Y_Nodes > 0 ? Z_Nodes : 0;
+        for (int first = 0; first < layers; first += Layer_Batch) {
             const int count = std::min(Layer_Batch, Z_Nodes - first);
             for (int y = 0; y < Y_Nodes; ++y)
                 for (int x = 0; x < X_Nodes; ++x) {

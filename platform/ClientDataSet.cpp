@@ -7,6 +7,7 @@
 #include <pugixml.hpp>
 
 #include <cstdio>
+#include <limits>
 #include <sstream>
 #include <unordered_map>
 
@@ -587,6 +588,10 @@ void TClientDataSet::ReadPacket(const std::string& bytes, bool open)
         else if (state == "deleted") row.status = usDeleted;
         else DatabaseError("Data packet: row " + std::to_string(rowNo) + " has the unknown RowState '" + std::string(state) + "'");
         row.seq = rn.attribute("ChangeSeq").as_llong();
+        // The change log numbers its changes on from the highest one read.
+        if (row.seq < 0 || row.seq == std::numeric_limits<std::int64_t>::max())
+            DatabaseError("Data packet: row " + std::to_string(rowNo) + " has the invalid ChangeSeq '" +
+                          rn.attribute("ChangeSeq").value() + "'");
         if (pugi::xml_node orig = rn.child("ORIGINAL")) {
             readValues(orig, row.original);
             row.hasOriginal = true;

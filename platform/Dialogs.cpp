@@ -1,7 +1,10 @@
 #include "platform/Dialogs.h"
 
-#include "platform/DialogsQt.h"
 #include "platform/Exceptions.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QThread>
 
 #include <algorithm>
 #include <utility>
@@ -12,6 +15,7 @@ struct ServiceState {
     bool batch = false;
     TDialogLogSink sink;
     IDialogResponder* responder = nullptr;
+    TDialogWindows windows;
 };
 
 ServiceState& State()
@@ -223,10 +227,30 @@ TDialogAnswer Ask_Dialog(const TDialogQuestion& question)
     ServiceState& s = State();
     if (s.batch) return AnswerWithoutWindow(question, "Batch mode");
     if (s.responder) return s.responder->Answer(question);
-    if (!Qt_Dialogs_Available()) return AnswerWithoutWindow(question, "No window system");
+    if (!Dialog_Windows_Available()) return AnswerWithoutWindow(question, "No window system");
     if (!Qt_On_Gui_Thread())
         throw EInvalidOperation("Dialogs can only be shown from the main thread: " + Dialog_Question_Line(question));
-    return Qt_Answer_Dialog(question);
+    return s.windows.Answer(question);
+}
+
+void Set_Dialog_Windows(TDialogWindows windows) { State().windows = std::move(windows); }
+
+bool Dialog_Windows_Available()
+{
+    const TDialogWindows& w = State().windows;
+    return w.Answer && w.Available && w.Available();
+}
+
+bool Qt_On_Gui_Thread()
+{
+    const QCoreApplication* app = QCoreApplication::instance();
+    return app && QThread::currentThread() == app->thread();
+}
+
+std::string Qt_Application_Title()
+{
+    // The display name falls back to the application's name (the executable's).
+    return QGuiApplication::applicationDisplayName().toStdString();
 }
 
 void Set_Dialog_Batch_Mode(bool on) { State().batch = on; }

@@ -5,8 +5,9 @@
 //  - nobody, in batch mode: no window opens; the question and its batch answer (BatchResult,
 //    mrNone unless the caller names one) go to the log sink that a higher layer installs;
 //  - a responder that a test installs (scripted answers, DialogScript.h);
-//  - otherwise the real Qt dialogs. Without a QApplication there is no window to show, and the
-//    question is answered and logged as in batch mode.
+//  - otherwise the dialog windows that the platform's ui library installs (the Qt dialogs,
+//    Install_Platform_UI). Without them, or without a QApplication, there is no window to show,
+//    and the question is answered and logged as in batch mode.
 // Main thread only.
 
 #include <functional>
@@ -147,6 +148,19 @@ void Set_Dialog_Log_Sink(TDialogLogSink sink);
 IDialogResponder* Set_Dialog_Responder(IDialogResponder* responder);
 // The installed responder, or null.
 IDialogResponder* Dialog_Responder();
+
+// The real dialogs: Available tells whether a window can be shown now (a QApplication exists),
+// Answer shows the question's window and returns the user's answer.
+struct TDialogWindows {
+    std::function<bool()> Available;
+    std::function<TDialogAnswer(const TDialogQuestion&)> Answer;
+};
+void Set_Dialog_Windows(TDialogWindows windows);
+// Windows are installed and can be shown now.
+bool Dialog_Windows_Available();
+bool Qt_On_Gui_Thread();
+// The application's display name (the caption of custom messages and untitled task dialogs).
+std::string Qt_Application_Title();
 
 // Message box with the kind's standard caption.
 TModalResult Message_Dlg(const std::string& Msg, TMsgDlgType DlgType, TMsgDlgButtons Buttons,

@@ -154,9 +154,6 @@ public:
 // None for other kinds.
 std::unique_ptr<TRaster_Exporter> Create_Raster_Exporter(int Kind, const std::string& Section,
                                                          const std::string& FileName);
-// The world file name: the image's extension shortened to its first and last letters with a
-// "w" ("tfw", "jgw", "pgw"), or the whole extension with "w" added when Add_W.
-std::string World_File_Name(const std::string& ImageFile, bool Add_W);
 
 // Vector output of the whole document (its header bounds widened by Margin percent) on a page
 // of the given size in inches; the PDF goes through the PDF writer, the SVG through the SVG

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs every Debian package that building, testing and running Vantrel need.
-# Idempotent: when everything is present it prints nothing and changes nothing.
+# Idempotent: when everything is present it prints nothing and changes nothing. Packages named
+# as arguments are installed too (the dependency scripts of the fuzz and bench builds use it).
 set -euo pipefail
 
 packages=(
@@ -13,6 +14,7 @@ packages=(
   libsqliteodbc
   libpugixml-dev libzip-dev zlib1g-dev
   libgdal-dev gdal-bin libproj-dev proj-bin proj-data libnetcdf-dev
+  libtiff-dev libtiff-tools qpdf
   libeigen3-dev libnanoflann-dev libsodium-dev
   libxml2-utils python3 python3-shapely python3-scipy
   xvfb xauth
@@ -21,6 +23,7 @@ packages=(
   fonts-dejavu-core
   poppler-utils
 )
+packages+=("$@")
 
 missing=()
 for p in "${packages[@]}"; do

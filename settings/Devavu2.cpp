@@ -1,49 +1,23 @@
 #include "settings/Devavu2.h"
 
+#include "core/Atomic_Output.h"
 #include "core/Cancellation.h"
 #include "core/TextHelpers.h"
 #include "platform/Exceptions.h"
-#include "settings/App_Windows.h"
 #include "settings/Devavu.h"
 
-#include <QApplication>
 #include <QClipboard>
-#include <QHBoxLayout>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QMenuBar>
+#include <QGuiApplication>
 #include <QMimeData>
-#include <QPushButton>
-#include <QStyle>
-#include <QTextBrowser>
-#include <QVBoxLayout>
 
 #include <cstdio>
-#include <fstream>
 
 namespace {
 
-IDialogResponder* Installed_Responder()
+THtml_Message_Window& Html_Window()
 {
-    IDialogResponder* r = Set_Dialog_Responder(nullptr);
-    Set_Dialog_Responder(r);
-    return r;
-}
-
-void Write_Utf8_With_Bom(const std::string& file, const std::string& text)
-{
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    if (!out) throw EFCreateError("Cannot create file \"" + file + "\"");
-    out << "\xEF\xBB\xBF" << text;
-    out.flush();
-    if (!out) throw EFCreateError("Cannot write file \"" + file + "\"");
-}
-
-std::string Join_Lines(const std::vector<std::string>& lines)
-{
-    std::string r;
-    for (const std::string& l : lines) r += l + "\r\n";
-    return r;
+    static THtml_Message_Window window;
+    return window;
 }
 
 // The first n characters (not bytes) of a UTF-8 text.
@@ -59,6 +33,23 @@ std::string Utf8_Head(const std::string& text, std::size_t n)
 }
 
 } // namespace
+
+void Write_Utf8_With_Bom(const std::string& file, const std::string& text)
+{
+    TMemoryStream bytes("\xEF\xBB\xBF" + text);
+    try {
+        Atomic_Write_Stream(file, &bytes, "results file");
+    } catch (const Exception& e) {
+        throw EFCreateError("Cannot write file \"" + file + "\": " + e.Message());
+    }
+}
+
+std::string Join_Lines(const std::vector<std::string>& lines)
+{
+    std::string r;
+    for (const std::string& l : lines) r += l + "\r\n";
+    return r;
+}
 
 // ---- TLst ----
 
@@ -118,166 +109,9 @@ std::string TLst::StripHTMLTags(const std::string& st)
     return Trim(r);
 }
 
-// ---- TDevavu2 ----
-
-TDevavu2::TDevavu2(QWidget* parent) : QDialog(parent ? parent : Main_Window())
-{
-    setWindowTitle("Devavu2");
-    QFont font("Segoe UI");
-    font.setPointSize(12);
-    setFont(font);
-    resize(736, 354);
-
-    auto* menu = new QMenuBar(this);
-    QMenu* save = menu->addMenu("Save Output");
-    QAction* copy = save->addAction("Copy");
-    copy->setShortcut(QKeySequence("Ctrl+C"));
-    connect(copy, &QAction::triggered, this, [this] { mmiCopyClick(); });
-    save->addSeparator();
-    connect(save->addAction("Save to file as text"), &QAction::triggered, this, [this] { mmiSavetAsTextClick(); });
-    connect(save->addAction("Save to file as html"), &QAction::triggered, this, [this] { mmiSaveAsHtmlClick(); });
-
-    auto* iconPanel = new QWidget(this);
-    iconPanel->setFixedWidth(33);
-    auto* icons = new QVBoxLayout(iconPanel);
-    icons->setContentsMargins(0, 0, 0, 0);
-    const QStyle::StandardPixmap pixmaps[4] = {QStyle::SP_MessageBoxCritical, QStyle::SP_MessageBoxInformation,
-                                               QStyle::SP_MessageBoxWarning, QStyle::SP_MessageBoxQuestion};
-    const int kind_of_slot[4] = {mtError, mtInformation, mtWarning, mtConfirmation};
-    for (int slot = 0; slot < 4; ++slot) {
-        auto* label = new QLabel(iconPanel);
-        label->setPixmap(style()->standardIcon(pixmaps[slot]).pixmap(32, 32));
-        label->hide();
-        icons->addWidget(label);
-        icons_[kind_of_slot[slot]] = label;
-    }
-    icons->addStretch();
-
-    view_ = new QTextBrowser(this);
-    view_->setLineWrapMode(QTextEdit::WidgetWidth);
-    view_->setOpenLinks(false);
-
-    flowPanel_ = new QWidget(this);
-    flowPanel_->setFixedHeight(35);
-    flowPanel_->setAutoFillBackground(true);
-    QPalette pal = flowPanel_->palette();
-    pal.setColor(QPalette::Window, QColor(220, 220, 220));
-    flowPanel_->setPalette(pal);
-    flow_ = new QHBoxLayout(flowPanel_);
-    flow_->setContentsMargins(1, 1, 1, 1);
-    flow_->addStretch();
-
-    auto* top = new QHBoxLayout;
-    top->addWidget(iconPanel);
-    top->addWidget(view_);
-    auto* all = new QVBoxLayout(this);
-    all->setContentsMargins(0, 0, 0, 0);
-    all->setMenuBar(menu);
-    all->addLayout(top);
-    all->addWidget(flowPanel_);
-}
-
-void TDevavu2::Add_Button(TModalResult result, const char* caption, int extra_width)
-{
-    auto* b = new QPushButton(caption, flowPanel_);
-    b->setFixedHeight(flowPanel_->height() - 2);
-    b->setMinimumWidth(75 + extra_width);
-    flow_->insertWidget(flow_->count() - 1, b);
-    connect(b, &QPushButton::clicked, this, [this, result] {
-        if (result == mrCancel && fMsgDlgType == mtError) Request_Global_Abort();
-        done(result);
-    });
-    results_.push_back(result);
-    buttons_.push_back(b);
-}
-
-void TDevavu2::SetDlgType(TMsgDlgType value)
-{
-    fMsgDlgType = value;
-    for (QLabel* icon : icons_) icon->hide();
-    switch (value) {
-    case mtWarning:
-        setWindowTitle("Warning!"), icons_[mtWarning]->show();
-        Add_Button(mrOk, "OK", 0);
-        break;
-    case mtError:
-        setWindowTitle("Error!"), icons_[mtError]->show();
-        Add_Button(mrOk, "OK", 0);
-        Add_Button(mrCancel, "Cancel", 10);
-        break;
-    case mtInformation:
-        setWindowTitle("Information:"), icons_[mtInformation]->show();
-        Add_Button(mrOk, "OK", 0);
-        break;
-    case mtConfirmation:
-        setWindowTitle("Confirm:"), icons_[mtConfirmation]->show();
-        Add_Button(mrYes, "&Yes", 0);
-        Add_Button(mrNo, "&No", 0);
-        break;
-    default: break;
-    }
-}
-
-void TDevavu2::Set_Html(const std::string& html)
-{
-    html_ = html;
-    view_->setHtml(QString::fromStdString(html));
-}
-
-std::vector<TModalResult> TDevavu2::Button_Results() const { return results_; }
-
-TModalResult TDevavu2::Show_Modal()
-{
-    if (IDialogResponder* responder = Installed_Responder()) {
-        TDialogQuestion q;
-        q.Kind = TDialogKind::dkTask;
-        q.DlgType = fMsgDlgType;
-        q.Caption = windowTitle().toStdString();
-        q.Text = TLst::StripHTMLTags(html_);
-        for (std::size_t i = 0; i < results_.size(); ++i)
-            q.CustomButtons.push_back({results_[i], static_cast<QPushButton*>(buttons_[i])->text().toStdString(), {}});
-        const TModalResult r = responder->Answer(q).ModalResult;
-        if (r == mrCancel && fMsgDlgType == mtError) Request_Global_Abort();
-        return r;
-    }
-    return exec();
-}
-
-void TDevavu2::keyReleaseEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_C && (event->modifiers() & Qt::ControlModifier))
-        QApplication::clipboard()->setText(QString::fromStdString(TLst::StripHTMLTags(html_)));
-    QDialog::keyReleaseEvent(event);
-}
-
-void TDevavu2::mmiCopyClick() { Copy_Html_To_Clipboard(TLst::StripHTMLTags(html_), html_); }
-
-void TDevavu2::mmiSavetAsTextClick()
-{
-    TSaveDialog d;
-    d.Title = "Save Results As ...";
-    d.Filter = "Text Files (*.txt)|*.txt|All Files (*.*)|*.*";
-    d.DefaultExt = "txt";
-    d.FileName = "untitled";
-    d.Options = ofOverwritePrompt | ofPathMustExist;
-    if (d.Execute()) Write_Utf8_With_Bom(d.FileName, TLst::StripHTMLTags(html_) + "\r\n");
-}
-
-void TDevavu2::mmiSaveAsHtmlClick()
-{
-    TSaveDialog d;
-    d.Title = "Save Results As ...";
-    d.Filter = "HTML (*.html,*.htm)|*.html;*.htm|All Files (*.*)|*.*";
-    d.DefaultExt = "html";
-    d.FileName = "untitled";
-    d.Options = ofOverwritePrompt | ofPathMustExist;
-    if (d.Execute())
-        Write_Utf8_With_Bom(d.FileName, Join_Lines({"<!DOCTYPE html PUBLIC \"-//W3C//DTD HTML 3.2//EN\"><html><head>"
-                                                    "<title>Results</title></head><body>",
-                                                    html_, "</body>"}));
-}
-
 // ---- free functions ----
+
+void Set_Html_Message_Window(THtml_Message_Window window) { Html_Window() = std::move(window); }
 
 TModalResult Show_Html_Message(const std::string& html, TMsgDlgType kind)
 {
@@ -287,17 +121,12 @@ TModalResult Show_Html_Message(const std::string& html, TMsgDlgType kind)
         return mrNone;
     }
     try {
-        if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return -1;
-        QGuiApplication::restoreOverrideCursor();
-        TDevavu2 w;
-        w.SetDlgType(kind);
-        if (Utf8_Length(html) <= 15000)
-            w.Set_Html("<font size=\"+1\">" + html + "</font>");
-        else
-            w.Set_Html("<strong>Partial list... (see \"CheckDataIntegrityResults.txt\" file)</strong><br><hr>"
-                       "<font size=\"+1\">" +
-                       Utf8_Head(html, 15000) + "</font>");
-        return w.Show_Modal();
+        if (!Html_Window()) return -1;
+        if (Utf8_Length(html) <= 15000) return Html_Window()("<font size=\"+1\">" + html + "</font>", kind);
+        return Html_Window()("<strong>Partial list... (see \"CheckDataIntegrityResults.txt\" file)</strong><br><hr>"
+                             "<font size=\"+1\">" +
+                                 Utf8_Head(html, 15000) + "</font>",
+                             kind);
     } catch (const Exception&) {
         return -1;
     }

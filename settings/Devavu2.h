@@ -1,21 +1,15 @@
 #pragma once
 // Reports longer than a line or two: TLst builds simple HTML lines with a plain-text mirror,
-// TDevavu2 shows the HTML modally with buttons by message kind and a menu to copy or save the
-// content (Show_Html_Message and its siblings). Main thread only.
+// the results viewer (TDevavu2, settings/ui/Devavu2.h, installed by Install_Settings_UI) shows
+// the HTML modally with buttons by message kind and a menu to copy or save the content
+// (Show_Html_Message and its siblings). Main thread only.
 
 #include "platform/Dialogs.h"
 #include "settings/Text_Lines.h"
 
-#include <QDialog>
-
+#include <functional>
 #include <string>
 #include <vector>
-
-class QTextBrowser;
-class QLabel;
-class QWidget;
-class QMenuBar;
-class QHBoxLayout;
 
 class TLst {
 public:
@@ -32,7 +26,8 @@ public:
     void LstAddLn();
     // Wraps View lines from StartLine on in "<p>" and "</p>" (nothing for a negative start).
     void FixLines(int StartLine);
-    // UTF-8 with a byte-order mark; raises EFCreateError when the file cannot be written.
+    // UTF-8 with a byte-order mark, the file replaced whole; raises EFCreateError (with the reason)
+// when it cannot be written, the old file then kept.
     void SaveToFile(const std::string& Filename) const;
     std::string Text() const;
 
@@ -41,38 +36,10 @@ public:
     static std::string StripHTMLTags(const std::string& st);
 };
 
-class TDevavu2 : public QDialog {
-public:
-    explicit TDevavu2(QWidget* parent = nullptr);
-
-    TMsgDlgType DlgType() const { return fMsgDlgType; }
-    void SetDlgType(TMsgDlgType value);
-    void Set_Html(const std::string& html);
-    std::string Html() const { return html_; }
-    // The buttons shown, in order.
-    std::vector<TModalResult> Button_Results() const;
-    // Shows modally (or asks the installed dialog responder) and returns the result.
-    TModalResult Show_Modal();
-
-    void mmiCopyClick();
-    void mmiSavetAsTextClick();
-    void mmiSaveAsHtmlClick();
-
-protected:
-    void keyReleaseEvent(QKeyEvent* event) override;
-
-private:
-    void Add_Button(TModalResult result, const char* caption, int extra_width);
-
-    TMsgDlgType fMsgDlgType = mtCustom;
-    std::string html_;
-    QTextBrowser* view_ = nullptr;
-    QLabel* icons_[4] = {};
-    QWidget* flowPanel_ = nullptr;
-    QHBoxLayout* flow_ = nullptr;
-    std::vector<TModalResult> results_;
-    std::vector<QWidget*> buttons_;
-};
+// Shows the prepared HTML modally in the results viewer and returns the modal result, or -1
+// when no window can be shown.
+using THtml_Message_Window = std::function<TModalResult(const std::string& html, TMsgDlgType kind)>;
+void Set_Html_Message_Window(THtml_Message_Window window);
 
 // The modal result, or -1 when the viewer could not be prepared or shown. Reports above 15000
 // characters show their first 15000 under a "Partial list..." heading.
@@ -87,3 +54,8 @@ void Html_Message_And_Log(const std::string& html);
 std::string Cf_Html_Text(const std::string& fragment);
 // Puts the HTML and the plain text on the clipboard (HTML as "text/html").
 void Copy_Html_To_Clipboard(const std::string& plain, const std::string& html);
+// UTF-8 with a byte-order mark, the file replaced whole; raises EFCreateError (with the reason)
+// when it cannot be written, the old file then kept.
+void Write_Utf8_With_Bom(const std::string& file, const std::string& text);
+// The lines, each ended by CR LF.
+std::string Join_Lines(const std::vector<std::string>& lines);

@@ -2,7 +2,7 @@
 
 #include "core/File_Paths.h"
 #include "platform/Exceptions.h"
-#include "settings/App_Windows.h"
+#include "settings/App_State.h"
 #include "settings/Clock.h"
 #include "settings/Text_Lines.h"
 

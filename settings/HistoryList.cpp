@@ -1,11 +1,10 @@
 #include "settings/HistoryList.h"
 
+#include "core/Atomic_Output.h"
 #include "core/File_Paths.h"
 #include "core/TextHelpers.h"
 #include "platform/Exceptions.h"
 
-#include <QAction>
-#include <QMenu>
 #include <QString>
 
 #include <cerrno>
@@ -86,24 +85,19 @@ bool THistoryList::Read_File()
 void THistoryList::Save() const
 {
     if (fItems.empty()) return;
-    std::ofstream out(fHistFile, std::ios::binary | std::ios::trunc);
-    if (!out) throw EOSError("Cannot write " + fHistFile, errno);
-    out << "\xEF\xBB\xBF";
-    for (const std::string& item : fItems) out << item << "\r\n";
-    if (!out) throw EOSError("Cannot write " + fHistFile, errno);
+    std::string text = "\xEF\xBB\xBF";
+    for (const std::string& item : fItems) text += item + "\r\n";
+    TMemoryStream bytes(text);
+    Atomic_Write_Stream(fHistFile, &bytes, "history file");
 }
 
-void THistoryList::BuildMenu(QMenu* AParent)
+std::vector<std::string> THistoryList::Menu_Captions()
 {
-    AParent->clear();
     Load(true);
-    AParent->setEnabled(!fItems.empty());
-    for (int i = 0; i < static_cast<int>(fItems.size()); ++i) {
-        const std::string caption = "&" + std::to_string(i + 1) + ". " + Bare_Name(fItems[i]);
-        QAction* item = AParent->addAction(QString::fromStdString(caption));
-        item->setData(i);
-        if (fOnClick) QObject::connect(item, &QAction::triggered, [handler = fOnClick, i]() { handler(i); });
-    }
+    std::vector<std::string> captions;
+    for (int i = 0; i < static_cast<int>(fItems.size()); ++i)
+        captions.push_back("&" + std::to_string(i + 1) + ". " + Bare_Name(fItems[i]));
+    return captions;
 }
 
 void THistoryPathList::Load(bool)

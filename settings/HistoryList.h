@@ -1,14 +1,13 @@
 #pragma once
 // Most-recently-used lists kept in a small text file (one entry a line, most recent first,
-// UTF-8 with a byte-order mark) and shown as a numbered menu: THistoryList for files,
-// THistoryPathList for folders (the recent projects). Several lists on one file see each
-// other's additions once saved, because a menu reloads the file. Main thread only.
+// UTF-8 with a byte-order mark) and shown as a numbered menu (BuildMenu, settings/ui/HistoryMenu.h):
+// THistoryList for files, THistoryPathList for folders (the recent projects). Several lists on
+// one file see each other's additions once saved, because a menu reloads the file. Main thread
+// only.
 
 #include <functional>
 #include <string>
 #include <vector>
-
-class QMenu;
 
 class THistoryList {
 public:
@@ -36,11 +35,11 @@ public:
     // Replaces the entries by the file's lines when the file exists; with TestFileExists, drops
     // entries whose file is gone and later duplicates (without case).
     virtual void Load(bool TestFileExists);
-    // Writes the entries; an empty list never overwrites the file.
+    // Writes the entries, replacing the file whole (EOSError on failure, the old file kept); an
+    // empty list never overwrites the file.
     void Save() const;
-    // Clears the menu, reloads with the check and adds "&1. name" ... items whose data is the
-    // index; the menu is enabled exactly when entries remain.
-    void BuildMenu(QMenu* AParent);
+    // Reloads with the check and returns the menu's captions "&1. name" ..., one per entry.
+    std::vector<std::string> Menu_Captions();
 
 protected:
     // Folders: the entries are folders (the path list).

@@ -26,7 +26,7 @@
 #include <string>
 #include <vector>
 
-class QWidget;
+class QObject;
 class TDataSet;
 
 // A folder change refused or abandoned; its message is information, not an error.
@@ -49,11 +49,11 @@ struct TProjectUnitFields {
 
 enum TSize_Type { Size_2D, Size_3D };
 
-// A window that may refuse to close (its close-query handler).
+// A window that may refuse to close (its close-query handler); windows are QObjects.
 class ICloseQuery {
 public:
     virtual ~ICloseQuery() = default;
-    virtual void FormCloseQuery(QWidget* Sender, bool& CanClose) = 0;
+    virtual void FormCloseQuery(QObject* Sender, bool& CanClose) = 0;
 };
 
 class TProjectData : public TDimSet {
@@ -101,7 +101,7 @@ public:
     // on SQL Server, else mrYes; in batch mode mrNo; otherwise the user is asked ("Backup?").
     TModalResult AskBackupFirst(bool AskFirst) const;
     // Calls the close-query handler of a window that has one.
-    static void QueryFormClose(QWidget* Window, bool& CanClose);
+    static void QueryFormClose(QObject* Window, bool& CanClose);
     // The program-wide error object (Global_Error_Obj) on the tables folder's "rock.err",
     // logging to the project folder + LogName; ClearErrObj frees it.
     void LoadErrObj(const std::string& LogName);
@@ -284,6 +284,8 @@ private:
 // the application settings file from "SystemDefaults.ini". A missing defaults file gives an
 // empty settings file.
 void Reset_Defaults_Ini(bool Global);
+// A settings file opened as UTF-8 and written back atomically ("what" names it in messages).
+std::unique_ptr<TMemIniFile> Open_Settings_File(const std::string& fileName, const std::string& what);
 
 // Writes an INI image to its file atomically, as both settings files are written.
 void Write_Ini_Atomic(const TMemIniFile& ini, const std::string& what);

@@ -1,5 +1,6 @@
 // Shared main of the test executables: the Qt application object the folder's tests need
-// (none, core, gui or widgets), then every GoogleTest case.
+// (none, core, gui or widgets), the install calls of the windows they use, then every
+// GoogleTest case.
 #include <gtest/gtest.h>
 
 #if VN_TEST_QT_APP == 1
@@ -13,6 +14,9 @@ using App = QGuiApplication;
 using App = QApplication;
 #endif
 
+// The folder's install calls (vn_test INSTALL), generated beside the executable.
+void Vn_Test_Setup();
+
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
@@ -21,5 +25,6 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     App app(argc, argv);
 #endif
+    Vn_Test_Setup();
     return RUN_ALL_TESTS();
 }

@@ -1,6 +1,6 @@
 #include "coords/ConverterShared.h"
 #include "coords/ConverterTransforms.h"
-#include "settings/Devavu.h"
+#include "settings/ui/Devavu.h"
 #include "settings/Settings.h"
 #include "tests/coords/ConverterTestEnv.h"
 #include "tests/coords/CoordsTestEnv.h"

@@ -1,5 +1,4 @@
 #include "coords/MapConverters.h"
-#include "coords/MissingCoordinatesForm.h"
 #include "core/CoordServices.h"
 #include "core/CoordinateConverter.h"
 #include "core/XYPointList.h"
@@ -293,19 +292,4 @@ TEST(MissingCoordinates, AskedUnlessInBatchMode)
     EXPECT_TRUE(Confirm_Missing_Coordinates("X", "Y"));
     Set_Dialog_Batch_Mode(false);
     EXPECT_TRUE(dialogs.asked.empty());
-}
-
-TEST(MissingCoordinates, TheFormTakesItsResultFromTheOptions)
-{
-    TMissing_Coordinates_Warning_Form form("Easting", "Northing");
-    EXPECT_EQ(form.windowTitle(), "Warning");
-    EXPECT_EQ(form.X_Title->text(), "Easting");
-    EXPECT_TRUE(form.Fix_Button->isChecked());
-    form.show();
-    form.Continue_Button->click();
-    EXPECT_TRUE(form.Result);
-    form.show();
-    form.Abort_Button->setChecked(true);
-    form.Continue_Button->click();
-    EXPECT_FALSE(form.Result);
 }

@@ -1,4 +1,5 @@
 #include "core/Atomic_Output.h"
+#include "core/File_Paths.h"
 #include "platform/Exceptions.h"
 
 #include "TempFolder.h"
@@ -9,7 +10,9 @@
 #include <cstring>
 #include <fcntl.h>
 #include <tuple>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -245,9 +248,54 @@ TEST(StreamMatchesFile, ComparesSizeAndEveryBlock)
 TEST(AtomicTempName, LiesBesideTheTargetAndHidesItsName)
 {
     const std::string n = Atomic_Temp_Name("/a/b/Project.ini");
-    ASSERT_EQ(n.size(), std::string("/a/b/.Project.ini.").size() + 8 + 1 + 3 + 4);
-    EXPECT_EQ(n.rfind("/a/b/.Project.ini.", 0), 0u);
+    const std::string head = "/a/b/.Project.ini." + std::to_string(::getpid()) + ".";
+    ASSERT_EQ(n.size(), head.size() + 8 + 1 + 3 + 4);
+    EXPECT_EQ(n.rfind(head, 0), 0u);
     EXPECT_EQ(n.substr(n.size() - 4), ".tmp");
     EXPECT_EQ(n[n.size() - 8], '.');
     EXPECT_NE(n, Atomic_Temp_Name("/a/b/Project.ini"));
+}
+
+// A save killed mid-write leaves its temporary file; the next save of the same target removes
+// it once its process has ended, and never one that a live process or a held lock claims.
+TEST_F(AtomicWrite, TheNextSaveRemovesLeftoversOfEndedRunsOnly)
+{
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) ::_exit(0);
+    ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+    const std::string dead = std::to_string(child);
+    const std::string live = std::to_string(::getppid());
+    const std::string mine = std::to_string(::getpid());
+
+    const std::string target = tmp.file("Project.ini");
+    const std::string stale = tmp.file(".Project.ini." + dead + ".Ab3dEf9h.x1Z.tmp");
+    const std::string stale_empty = tmp.file(".Project.ini." + dead + ".00000000.000.tmp");
+    const std::string of_live_run = tmp.file(".Project.ini." + live + ".Ab3dEf9h.x1Z.tmp");
+    const std::string of_this_run = tmp.file(".Project.ini." + mine + ".Ab3dEf9h.x1Z.tmp");
+    const std::string held = tmp.file(".Project.ini." + dead + ".HeldHeld.abc.tmp");
+    const std::string other_target = tmp.file(".Other.ini." + dead + ".Ab3dEf9h.x1Z.tmp");
+    const std::string not_ours = tmp.file(".Project.ini." + dead + ".tmp");
+    for (const std::string& f : {stale, of_live_run, of_this_run, held, other_target, not_ours})
+        Write_Bytes(f, std::string(1000, 'x'));
+    Write_Bytes(stale_empty, "");
+    // A live write in another process namespace: its pid means nothing here, its lock does.
+    const int lock = ::open(held.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(lock, 0);
+    ASSERT_EQ(::flock(lock, LOCK_EX | LOCK_NB), 0);
+
+    TMemoryStream ms(std::string("[SYS]\nA=1\n"));
+    Atomic_Write_Stream(target, &ms, "project settings");
+    ::close(lock);
+
+    EXPECT_FALSE(File_Exists(stale));
+    EXPECT_FALSE(File_Exists(stale_empty));
+    for (const std::string& f : {of_live_run, of_this_run, held, other_target, not_ours}) EXPECT_TRUE(File_Exists(f)) << f;
+    EXPECT_EQ(Read_Bytes(target), "[SYS]\nA=1\n");
+
+    // The lock gone, the next save (even one with nothing to write) takes the leftover too.
+    Atomic_Write_Stream(target, &ms, "project settings");
+    EXPECT_FALSE(File_Exists(held));
+    EXPECT_EQ(Remove_Stale_Atomic_Temp_Files(tmp.file("Other.ini")), 1);
+    EXPECT_TRUE(File_Exists(of_live_run));
 }

@@ -8,7 +8,7 @@
 #include "core/Cancellation.h"
 #include "database/VnDmF.h"
 #include "platform/DialogScript.h"
-#include "settings/Devavu.h"
+#include "settings/ui/Devavu.h"
 #include "settings/ProjectData.h"
 #include "settings/Settings.h"
 #include "settings/VnDNA.h"

@@ -9,7 +9,7 @@
 #include "platform/DialogScript.h"
 #include "platform/Dialogs.h"
 #include "platform/FDConnection.h"
-#include "settings/Devavu.h"
+#include "settings/ui/Devavu.h"
 #include "settings/Logger.h"
 
 #include <filesystem>

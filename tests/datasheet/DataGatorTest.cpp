@@ -5,6 +5,7 @@
 #include "datasheet/DataGator.h"
 
 #include "core/CoordinateConverter.h"
+#include "datasheet/Ledger_Report.h"
 #include "datasheet/SuperGrid_Core.h"
 #include "datasheet/UniStats.h"
 #include "platform/DialogScript.h"
@@ -482,7 +483,7 @@ TEST_F(DataGator, ColumnStatisticsWithAReport)
     EXPECT_EQ(p.Column_Stats->Population, 3);
     EXPECT_EQ(p.Column_Stats->Min_Filter_Population, 1);
     EXPECT_EQ(p.Column_Stats->Mean, 3);
-    EXPECT_EQ(ledger.Cells(2, 1), "Depth statistics");
+    EXPECT_EQ(ledger.Cells(2, 1), "Depth statistics" + Ledger_Title_Mark);
     EXPECT_EQ(ledger.Cells(2, 2), "");
     EXPECT_EQ(ledger.Cells(2, 3), "Population");
     EXPECT_EQ(ledger.Cells(3, 3), "3");

@@ -4,7 +4,7 @@
 
 #include "datasheet/Particle_Core.h"
 
-#include "datasheet/DeclusteringReport.h"
+#include "datasheet/ui/DeclusteringReport.h"
 #include "datasheet/SuperGrid_Core.h"
 #include "platform/DialogScript.h"
 #include "tests/datasheet/Gator_Env.h"
@@ -294,6 +294,7 @@ TEST_F(Particles, DeclusteringInThreeDimensionsAndItsReport)
     p.Add_XYZG(1, 2, 2, 2, 20);
     p.Add_XYZG(2, 1, 1, 9, 30);
     int shown = 0;
+    Set_Declustering_Report_Window(Show_Declustering_Window);
     Declustering_Report_Responder = [&](TDeclustering_Report& w) {
         ++shown;
         EXPECT_FALSE(w.Vertical_Resolution_Panel->isHidden());
@@ -305,6 +306,7 @@ TEST_F(Particles, DeclusteringInThreeDimensionsAndItsReport)
     };
     EXPECT_FALSE(p.Decluster_XYZG(0, 10, 5, true, nullptr, cells)) << "Cancel abandons the modelling";
     Declustering_Report_Responder = nullptr;
+    Set_Declustering_Report_Window(nullptr);
     EXPECT_EQ(shown, 1);
     ASSERT_EQ(p.Population, 2);
     EXPECT_EQ(p.Z3.Dat[0], 0);

@@ -4,10 +4,12 @@
 #include "core/Atomic_Output.h"
 #include "gridding/Base64.h"
 #include "platform/Exceptions.h"
+#include "tests/common/Allocation_Watch.h"
 
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <chrono>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -252,7 +254,7 @@ TEST_F(Grid_File, ElementTextIsTrimmedAndEmptyElementsKeepOrClear)
     g.MetaData = {"kept"};
     g.Notes = "old note";
     ASSERT_TRUE(Load_Text(g, Doc("  <DIMENSIONS>\r\n    <X_SPACING>  12.5 </X_SPACING>\r\n    <X_NODES> 3</X_NODES>\r\n"
-                                 "    <Y_NODES>x</Y_NODES>\r\n  </DIMENSIONS>\r\n  <METADATA></METADATA>\r\n"
+                                 "  </DIMENSIONS>\r\n  <METADATA></METADATA>\r\n"
                                  "  <NOTES></NOTES>\r\n")));
     EXPECT_EQ(g.X_Spacing, 12.5);
     EXPECT_EQ(g.X_Nodes, 3);
@@ -271,6 +273,61 @@ TEST_F(Grid_File, DamagedFilesRaiseWithTheCause)
     EXPECT_THROW(Load_Text(g, Doc("  <DIMENSIONS>\r\n    <X_MIN>abc</X_MIN>\r\n  </DIMENSIONS>\r\n")), EConvertError);
     EXPECT_THROW(Load_Text(g, Doc("  <DIMENSIONS>\r\n    <X_MIN>1</Y_MIN>\r\n")), EReadError);
     EXPECT_THROW(Load_Text(g, Small_Doc("  <GRID>***</GRID>\r\n")), EConvertError);
+}
+
+// Counts from a damaged header: refused as the program's read error naming the file, at once,
+// and without allocating more than the file could hold.
+TEST_F(Grid_File, DamagedNodeCountsAreRefusedBeforeAllocating)
+{
+    const struct {
+        const char* x;
+        const char* y;
+    } cases[] = {
+        {"30000", "30000"},             // 7 GB from a file of a few hundred bytes
+        {"1000000000", "1000000000"},   // more than any allocator grants
+        {"2147483647", "2147483647"},   // the byte count overflows 64 bits
+        {"-1", "2"},                    // once std::length_error
+        {"-2147483648", "1"},           // once a signed overflow in X_Max
+        {"99999999999", "1"},           // once read as 0: an empty grid and true
+        {"2", "12abc"},
+    };
+    const std::string name = tmp.file("damaged.VnGrd");
+    for (const auto& c : cases) {
+        Write_Bytes(name, Doc(std::string("  <DIMENSIONS>\r\n    <X_NODES>") + c.x + "</X_NODES>\r\n    <Y_NODES>" + c.y +
+                              "</Y_NODES>\r\n  </DIMENSIONS>\r\n  <GRID><![CDATA[" + Nodes_Text({1, 2, 3, 4}) +
+                              "]]></GRID>\r\n"));
+        TVN_Grid g;
+        const auto start = std::chrono::steady_clock::now();
+        TAllocation_Watch watch;
+        try {
+            g.Load(name, "", false);
+            ADD_FAILURE() << c.x << " x " << c.y << " loaded";
+        } catch (const EReadError& e) {
+            EXPECT_NE(std::string(e.what()).find(name), std::string::npos) << e.what();
+        }
+        EXPECT_LT(watch.Largest(), 64u * 1024) << c.x << " x " << c.y;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << c.x << " x " << c.y;
+        EXPECT_TRUE(g.Data.Empty());
+        // The callers catch only the program's exceptions.
+        EXPECT_THROW(TVN_Grid::Create_And_Load(name), Exception);
+    }
+}
+
+// Without rows a grid has no node, whatever its column count says: loading it with progress
+// and summing it up take no time.
+TEST_F(Grid_File, ColumnsWithoutRowsLoadAtOnce)
+{
+    const std::string name = tmp.file("no_rows.VnGrd");
+    Write_Bytes(name, Doc("  <DIMENSIONS>\r\n    <X_NODES>2000000000</X_NODES>\r\n    <Y_NODES>0</Y_NODES>\r\n"
+                          "  </DIMENSIONS>\r\n"));
+    const auto start = std::chrono::steady_clock::now();
+    TVN_Grid g;
+    ASSERT_TRUE(g.Load(name, "", true));
+    g.Compute_Stats();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_EQ(g.X_Nodes, 2000000000);
+    EXPECT_EQ(g.Population, 0);
+    EXPECT_EQ(g.Null_Cells, 0);
 }
 
 TEST_F(Grid_File, MissingFilesAreReported)

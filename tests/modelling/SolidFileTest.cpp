@@ -8,7 +8,11 @@
 #include "settings/VnDNA.h"
 #include "tests/gridding/Fake_Converter.h"
 
+#include "tests/common/Allocation_Watch.h"
+
 #include <gtest/gtest.h>
+
+#include <chrono>
 
 #include <bit>
 #include <cerrno>
@@ -188,8 +192,52 @@ TEST_F(Solid_File, AShortVoxelBlockIsADamagedFile)
     TSolid s;
     EXPECT_FALSE(Load_Text(s, Small_Doc("", {1.5f})));
     EXPECT_TRUE(s.Model.Empty());
-    EXPECT_TRUE(log.Has("Error: The solid file t.VnMod is damaged: its voxel data holds 4 of the 8 bytes of the model."))
+    EXPECT_TRUE(log.Has("Error: The solid file t.VnMod is damaged: its voxel data holds 4 bytes, fewer than the 2 x 1 x 1 voxels of the model."))
         << log.Joined();
+}
+
+// Counts from a damaged header are refused, false with the message or the program's read error
+// naming the file, at once and without allocating more than the file could hold.
+TEST_F(Solid_File, DamagedNodeCountsAreRefusedBeforeAllocating)
+{
+    const struct {
+        const char* x;
+        const char* y;
+        const char* z;
+        bool raises;
+    } cases[] = {
+        {"1000", "1000", "1000", false},              // 4 GB from a file of a few hundred bytes
+        {"2147483647", "2147483647", "4", false},     // the byte count overflows 64 bits
+        {"-1", "1", "1", true},
+        {"-2147483648", "1", "1", true},              // once a signed overflow in X_Max
+        {"99999999999", "1", "1", true},              // once read as 0
+    };
+    const std::vector<float> voxels{1, 2, 3, 4};
+    for (const auto& c : cases) {
+        std::string name = tmp.file("damaged.VnMod");
+        Write_Bytes(name, Doc(std::string("  <DIMENSIONS>\r\n    <X_NODES>") + c.x + "</X_NODES>\r\n    <Y_NODES>" + c.y +
+                              "</Y_NODES>\r\n    <Z_NODES>" + c.z +
+                              "</Z_NODES>\r\n  </DIMENSIONS>\r\n  <MODEL Block_Counter=\"1\">\r\n    <BLOCK1>" +
+                              Base64_Encode_Lines(voxels.data(), voxels.size() * 4) + "</BLOCK1>\r\n  </MODEL>\r\n"));
+        TSolid s;
+        log.lines.clear();
+        const auto start = std::chrono::steady_clock::now();
+        TAllocation_Watch watch;
+        if (c.raises) {
+            try {
+                s.Load_Model(name, true);
+                ADD_FAILURE() << c.x << " loaded";
+            } catch (const EReadError& e) {
+                EXPECT_NE(std::string(e.what()).find(name), std::string::npos) << e.what();
+            }
+        } else {
+            EXPECT_FALSE(s.Load_Model(name, true));
+            EXPECT_NE(log.Joined().find("Error: The solid file damaged.VnMod is damaged"), std::string::npos) << log.Joined();
+        }
+        EXPECT_LT(watch.Largest(), 64u * 1024) << c.x;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << c.x;
+        EXPECT_TRUE(s.Model.Empty());
+    }
 }
 
 TEST_F(Solid_File, UnitsByCaptionOrNameAndTheTrailingUnitsIgnored)

@@ -1,6 +1,6 @@
 #include "platform/DialogScript.h"
 #include "platform/Dialogs.h"
-#include "platform/DialogsQt.h"
+#include "platform/ui/DialogsQt.h"
 #include "platform/Exceptions.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,9 @@
 // Recent files and recent project folders.
 
 #include "settings/HistoryList.h"
+#include "core/Atomic_Output.h"
+#include "platform/Exceptions.h"
+#include "settings/ui/HistoryMenu.h"
 #include "tests/core/TempFolder.h"
 
 #include <QAction>
@@ -53,7 +56,7 @@ TEST_F(HistoryList, LoadingDropsDuplicatesAndVanishedFiles)
     std::filesystem::remove(A);
     std::filesystem::remove(B);
     QMenu menu;
-    list.BuildMenu(&menu);
+    BuildMenu(list, &menu);
     EXPECT_TRUE(menu.actions().isEmpty());
     EXPECT_FALSE(menu.isEnabled());
     EXPECT_NE(Read_Bytes(hist()).find(A), std::string::npos) << "an empty list never overwrites the file";
@@ -67,7 +70,7 @@ TEST_F(HistoryList, TheMenuNumbersTheEntriesAndReportsTheChosenIndex)
     list.AddFile(A);
     list.AddFile(B);
     QMenu menu;
-    list.BuildMenu(&menu);
+    BuildMenu(list, &menu);
     ASSERT_EQ(menu.actions().size(), 2);
     EXPECT_TRUE(menu.isEnabled());
     EXPECT_EQ(menu.actions()[0]->text().toStdString(), "&1. B.txt");
@@ -93,6 +96,22 @@ TEST_F(HistoryList, AFolderListKeepsOnlyExistingFolders)
     list.Load(false);
     EXPECT_TRUE(list.Items().empty()) << "folders are checked whatever the caller asks";
     QMenu menu;
-    list.BuildMenu(&menu);
+    BuildMenu(list, &menu);
     EXPECT_FALSE(menu.isEnabled());
+}
+
+TEST_F(HistoryList, AFailedSaveIsReportedAndKeepsTheOldFile)
+{
+    const std::string A = File("A.Vn3D"), B = File("B.Vn3D");
+    THistoryList list(3, nullptr, hist());
+    list.AddFile(A);
+    const std::string before = Read_Bytes(hist());
+    TAtomic_Write_Hooks hooks;
+    hooks.Rename = [](const std::string&, const std::string&) { return EIO; };
+    Set_Atomic_Write_Hooks(hooks);
+    EXPECT_THROW(list.AddFile(B), EOSError);
+    Set_Atomic_Write_Hooks({});
+    EXPECT_EQ(Read_Bytes(hist()), before);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(tmp.dir()), std::filesystem::directory_iterator()), 3)
+        << "no temporary file is left";
 }

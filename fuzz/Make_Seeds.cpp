@@ -1,0 +1,211 @@
+// Writes the seed corpora of the fuzz targets that come from the program's writers: small grids,
+// solids, diagrams, datasheets, data packets, pattern libraries and symbol files, plus a few
+// hand-made texts for the CSV and INI readers. Run by corpus/make-seeds.sh; the output folder is
+// its only argument (the corpus folder, one subfolder per target).
+
+#include "datasheet/SuperGrid_Core.h"
+#include "fuzz/Fuzz_Support.h"
+#include "gridding/VN_Grid.h"
+#include "modelling/Solid_Core.h"
+#include "platform/ClientDataSet.h"
+#include "platform/Field.h"
+#include "platform/MemoryStream.h"
+#include "plot2d/GPrime.h"
+#include "plot2d/ZbFill.h"
+#include "plot2d/ZbObjectFactory.h"
+#include "symbols/PatternList.h"
+#include "symbols/SymbolFile.h"
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+namespace {
+
+std::string Out;
+
+void Write(const std::string& name, const std::string& bytes)
+{
+    std::ofstream(Out + name, std::ios::binary) << bytes;
+}
+
+void Grids()
+{
+    TVN_Grid g;
+    g.Set_Dimensions_And_Allocate_Grid_Memory(100, 10, 3, 200, 5, 2);
+    for (int x = 0; x < 3; ++x)
+        for (int y = 0; y < 2; ++y) g.Save_Node(x, y, x * 10 + y + 0.5);
+    g.Save_Node(1, 1, No_Data_Value);
+    g.Unitz.XY_Units = XY_UTM_Meters;
+    g.Unitz.UTM_Zone = 33;
+    g.MetaData = {"Method: Kriging", "Faulting On"};
+    g.Notes = "small & plain";
+    g.Save(Out + "grid/utm.VnGrd", false);
+
+    g.Unitz.XY_Units = XY_LCS_Feet;
+    g.Unitz.LCS_Lon = -105.5;
+    g.Unitz.LCS_Lat = 40.25;
+    g.Fault_Segments = {TTriSegment{7, {100, 200, 0}, {120, 205, 0}}, TTriSegment{0, {1, 2, 0}, {3, 4, 0}}};
+    g.Faulted = true;
+    g.Save(Out + "grid/faults.VnGrd", false);
+
+    TVN_Grid one;
+    one.Set_Dimensions_And_Allocate_Grid_Memory(0, 1, 1, 0, 1, 1);
+    one.Save_Node(0, 0, 42);
+    one.Unitz.XY_Units = XY_Custom;
+    one.Unitz.PJ_Params = "+proj=utm +zone=10 +datum=WGS84";
+    one.Save(Out + "grid/one.VnGrd", false);
+}
+
+void Solids()
+{
+    TSolid s;
+    s.X_Min = 10, s.Y_Min = 20, s.Z_Min = -5;
+    s.X_Spacing = 2, s.Y_Spacing = 3, s.Z_Spacing = 0.5;
+    s.X_Nodes = 3, s.Y_Nodes = 2, s.Z_Nodes = 2;
+    s.Initialize(1.5f);
+    s.Save_Node(1, 1, 1, Null_Voxel);
+    s.Save_Node(2, 0, 0, 7.25f);
+    s.MetaData = {"Method: Inverse distance"};
+    s.Notes = "voxels";
+    s.unitz.XY_Units = XY_SPC_Feet;
+    s.unitz.SPC_Zone = 3101;
+    s.Save_Model(Out + "solid/small.VnMod");
+
+    TSolid one;
+    one.X_Nodes = one.Y_Nodes = one.Z_Nodes = 1;
+    one.X_Spacing = one.Y_Spacing = one.Z_Spacing = 1;
+    one.Initialize(3);
+    one.unitz.XY_Units = XY_UTM_Meters;
+    one.Save_Model(Out + "solid/one.VnMod");
+}
+
+void Diagrams()
+{
+    const LType dashed{psDash, 2, 255, 0};
+    const LType thin{psSolid, 1, 0, 0};
+    TGPrime doc;
+    const std::int64_t wells = doc.Save_Layer("Wells", true, false, -1);
+    TZbObjectFactory::Save_Rectangle(&doc, wells, dashed, New_Rectangle(0, 0, 10, 5), true, 65535, true, 7, thin, 2.5,
+                                     60, true);
+    TZbObjectFactory::Save_Circle(&doc, 0, 3, 4, 2, true, 255, true, dashed, 4, true);
+    TZbObjectFactory::Save_Symbol(&doc, 0, dashed, 1, 2, 14, 3, 4, 30, true);
+    TZbObjectFactory::Save_Line(&doc, 0, thin, 0, 0, 10, 10, true);
+    Rectangle_Type r{};
+    TZbObjectFactory::Save_Text(&doc, 0, 10, 20, 45, 5, 1, 2, 255, true, 0xFF00, "North", r, true, 0x00FFFF, true);
+    TZbObjectFactory::Save_Triangle_Fill(&doc, 0, 0, 0, 1, 0, 0, 1, 0x123456);
+    doc.TriangleList.Add({0, 0, 5}, {10, 0, 15}, {0, 10, 25});
+    doc.TriangleList.Add({10, 0, 15}, {10, 10, 20}, {0, 10, 25});
+    TZbColorFill* fill = TZbObjectFactory::Save_ColorCon(&doc, 0, 0, 30, 3, 10, 1, 2, 3, 4, 5, 6, 7, 2, "Ranges", true,
+                                                         1, true, 29, true, 315, 40, 80, true, true);
+    fill->CustomColors = {{0, 10, 255, true}, {10, 20, 65280, false}};
+    doc.TextTableList.Add("Depth", "12 m");
+    TZbObjectFactory::Save_Text_Table(&doc, 0, 0, 0, 20, 10, true, thin, true, "Summary", 255, true, dashed, false, thin,
+                                      1, 2, 2, 3, true);
+    TMemoryStream ms;
+    doc.SaveToStream(ms);
+    Write("diagram/map.Vn2D", ms.ToString());
+
+    TGPrime empty;
+    TMemoryStream es;
+    empty.SaveToStream(es);
+    Write("diagram/empty.Vn2D", es.ToString());
+}
+
+void Datasheets()
+{
+    TSuperGrid sheet;
+    sheet.Clear(6, 8);
+    const int r = sheet.FixedRows();
+    sheet.Add(2, r, 1.5, 2);
+    sheet.Add(3, r, 2.25, 2);
+    sheet.Add(4, r, "text, with \"quotes\"");
+    sheet.Add(2, r + 1, 3);
+    sheet.Add(5, r + 1, "2024-02-29");
+    if (auto s = sheet.XML_Save_To_Stream(false)) Write("datasheet/written.vnDat", s->ToString());
+}
+
+void Packets()
+{
+    TClientDataSet ds;
+    ds.FieldDefs().Add("FieldId", ftAutoInc);
+    ds.FieldDefs().Add("Name", ftWideString, 20, true);
+    ds.FieldDefs().Add("Small", ftSmallint);
+    ds.FieldDefs().Add("Big", ftLargeint);
+    ds.FieldDefs().Add("Value", ftFloat);
+    ds.FieldDefs().Add("Money", ftCurrency);
+    ds.FieldDefs().Add("Flag", ftBoolean);
+    ds.FieldDefs().Add("When", ftDateTime);
+    ds.FieldDefs().Add("Notes", ftWideMemo);
+    ds.FieldDefs().Add("Data", ftBlob);
+    ds.AddIndex("ByName", "Name", ixCaseInsensitive);
+    ds.CreateDataSet();
+    ds.AppendRecord({1, "Location", 7, 9007199254740993LL, 0.1, 12.34, true, TVariant::DateTime(45351.5), "two\nlines",
+                     TVariant::Bytes(std::string("\0\x01\xff", 3))});
+    ds.AppendRecord({2, "", TVariant(), TVariant(), -1e-300, TVariant(), false, TVariant(), TVariant(), TVariant()});
+    ds.MergeChangeLog();
+    ds.Locate("FieldId", TVariant(2));
+    ds.Edit();
+    ds.FieldByName("Value").SetAsFloat(2.5);
+    ds.Post();
+    ds.AppendRecord({3, "new", 5, 5, 5.0, 5.0, true, TVariant(), TVariant(), TVariant()});
+    TMemoryStream ms;
+    ds.SaveToStream(ms);
+    Write("packet/changes.xml", ms.ToString());
+}
+
+void Patterns()
+{
+    TPatternList installed;
+    installed.LoadFromFile(std::string(VN_TABLES_DIR) + "/" + Installed_Pattern_Library, false);
+    TPatternList small;
+    small.PadPatterns(5);
+    for (int i = 1; i <= 5 && i < installed.Count(); ++i) small.CopyPatternFrom(installed, i, i);
+    TMemoryStream ms;
+    small.SaveToStream(ms);
+    Write("pattern_library/five.vavuz", ms.ToString());
+}
+
+void Symbols()
+{
+    TSymbolList all;
+    all.LoadFromFile(std::string(VN_TABLES_DIR) + "/vn_sym.sym");
+    TSymbolList some;
+    for (std::size_t i = 0; i < 24 && i < all.List().size(); ++i) some.List().push_back(all.List()[i]);
+    TMemoryStream ms;
+    some.SaveToStream(ms);
+    Write("symbol/first24.sym", ms.ToString());
+}
+
+// Texts of the CSV target: an options byte and a separator byte, then the text.
+void Texts()
+{
+    const std::string csv = "Name,X,Y\r\n\"Well, 1\",10.5,20\r\n\"say \"\"hi\"\"\",,\n\nlast";
+    Write("csv/header_quoted.bin", std::string("\x03\x00", 2) + csv);
+    Write("csv/plain_fixed.bin", std::string("\x60\x01", 2) + "a;b;c;d\r1;2;3;4\r;;;\r");
+    Write("csv/bom_file.bin", std::string("\x87\x02", 2) + "\xEF\xBB\xBFx\ty\n1\t2\n");
+    Write("ini/utf16.ini", std::string("\xFF\xFE[\0S\0]\0\r\0\n\0k\0=\0v\0\r\0\n\0", 22));
+    Write("ini/odd_lines.ini", "orphan=1\n[A]\nk = 1\nk=2\nplain line\n; comment\n[a]\nx=$1F\n[B]\ny=0x10\nz=\n");
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s CORPUS_FOLDER\n", argv[0]);
+        return 2;
+    }
+    Out = std::string(argv[1]) + "/";
+    Fuzz_Environment();
+    Register_Standard_Item_Classes();
+    Grids();
+    Solids();
+    Diagrams();
+    Datasheets();
+    Packets();
+    Patterns();
+    Symbols();
+    Texts();
+    return 0;
+}

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Rebuilds the seed corpora that come from the program's writers and from the test fixtures.
+# Usage: fuzz/corpus/make-seeds.sh [BUILD_FOLDER]   (default build/, a normal build tree)
+# Inputs kept in fuzz/regressions/ are never touched.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/../.." && pwd)"
+build="${1:-$root/build}"
+corpus="$root/fuzz/corpus"
+cmake --build "$build" --target fuzz_make_seeds >/dev/null
+for t in grid solid diagram datasheet csv ini packet pattern_library legacy_pattern symbol; do
+  mkdir -p "$corpus/$t"
+done
+QT_QPA_PLATFORM=offscreen "$build/fuzz/fuzz_make_seeds" "$corpus"
+
+# Fixtures of the tests and small installed tables, as they stand.
+cp "$root/tests/data/datasheet/XYZG_Samples.vnDat" "$corpus/datasheet/"
+cp "$root/tests/data/settings/Seeded_Project.ini" "$root/tables/ProjectDefaults.ini" \
+   "$root/tables/SystemDefaults.ini" "$root/tables/VnzDefaults.ini" "$corpus/ini/"
+cp "$root/tables/Key.xml" "$root/tables/FieldType.xml" "$root/tables/TabSheet.xml" "$corpus/packet/"
+cp "$root/tables/Tessily.VaVuz" "$corpus/pattern_library/"
+cp "$root/tests/data/symbols/small.pat" "$corpus/legacy_pattern/"
+cp "$root/tests/data/symbols/three.sym" "$corpus/symbol/"
