@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -20,9 +21,25 @@ using Clock = std::chrono::steady_clock;
 
 inline double Seconds_Since(Clock::time_point t0) { return std::chrono::duration<double>(Clock::now() - t0).count(); }
 
-// 1, 2, 4, 8 and all, none above the machine's logical processors.
+// The worker counts of --workers (a list such as "1,4"), when given.
+inline std::vector<int>& Chosen_Worker_Counts()
+{
+    static std::vector<int> counts;
+    return counts;
+}
+
+inline void Choose_Worker_Counts(const std::string& list)
+{
+    std::stringstream ss(list);
+    std::string item;
+    while (std::getline(ss, item, ','))
+        if (const int n = std::atoi(item.c_str()); n > 0) Chosen_Worker_Counts().push_back(n);
+}
+
+// 1, 2, 4, 8 and all, none above the machine's logical processors (or those chosen).
 inline std::vector<int> Worker_Counts()
 {
+    if (!Chosen_Worker_Counts().empty()) return Chosen_Worker_Counts();
     const int all = Logical_Processor_Count();
     std::vector<int> counts;
     for (int n : {1, 2, 4, 8})

@@ -11,7 +11,8 @@
 //   cmake -S . -B build-bench -DVANTREL_BUILD_BENCH=ON -DVANTREL_BUILD_TESTS=OFF
 //   cmake --build build-bench -j8 --target bench_GriddingBench
 //   build-bench/bench/bench_GriddingBench [--idw-points N] [--idw-big-points N] [--idw-nodes N]
-//       [--krig-points N] [--krig-nodes N] [--runs N] [--no-gdal] [--no-scipy] [--no-r] [--keep]
+//       [--krig-points N] [--krig-nodes N] [--runs N] [--workers 1,2,4] [--no-gdal] [--no-scipy]
+//       [--no-r] [--keep]
 // Times are the best of --runs runs; gdal_grid is timed as a whole program (reading its CSV
 // and writing its raster included), scipy from building its tree to the node values, gstat's
 // krige() call alone inside R.
@@ -513,6 +514,7 @@ int main(int argc, char** argv)
         else if (a == "--no-scipy") opt.scipy = false;
         else if (a == "--no-r") opt.r = false;
         else if (a == "--keep") opt.keep = true;
+        else if (a == "--workers" && i + 1 < argc) bench::Choose_Worker_Counts(argv[++i]);
         else {
             std::fprintf(stderr, "unknown argument %s\n", a.c_str());
             return 2;

@@ -91,6 +91,19 @@ private:
     std::vector<std::pair<std::uint32_t, double>>& out_;
 };
 
+// Every point within the radius, by squared distances (a hair more than the radius may come
+// along): the candidates of a pool.
+class TPool_Set {
+public:
+    TPool_Set(double radius, std::vector<std::uint32_t>& out) : bound_(Offer_Bound(radius)), out_(out) {}
+    void Offer(double, std::uint32_t pos) { out_.push_back(pos); }
+    double Bound() const { return bound_; }
+
+private:
+    double bound_;
+    std::vector<std::uint32_t>& out_;
+};
+
 // A set as nanoflann sees it inside one part, whose indices start at `begin`.
 template <class Set>
 struct TPart_View {
@@ -192,16 +205,28 @@ int TLeaf_Index::Nearest(double x, double y, int n, TNearest_Entry* out) const
     return set.Count();
 }
 
-void TLeaf_Index::Within(double x, double y, double r, std::vector<std::pair<std::uint32_t, double>>& out) const
+template <class Set>
+void TLeaf_Index::Search_Within(double x, double y, Set& set) const
 {
-    TWithin_Set set(r, out);
     const double q[2] = {x, y};
     const nanoflann::SearchParams params(32, 0, false);
     for (const auto& part : parts_) {
         if (!(part->Box_Dist2(x, y) < set.Bound())) continue;
-        TPart_View<TWithin_Set> view{set, part->begin};
+        TPart_View<Set> view{set, part->begin};
         part->kd->findNeighbors(view, q, params);
     }
+}
+
+void TLeaf_Index::Within(double x, double y, double r, std::vector<std::pair<std::uint32_t, double>>& out) const
+{
+    TWithin_Set set(r, out);
+    Search_Within(x, y, set);
+}
+
+void TLeaf_Index::Around(double x, double y, double r, std::vector<std::uint32_t>& out) const
+{
+    TPool_Set set(r, out);
+    Search_Within(x, y, set);
 }
 
 // ---- searches along rows
@@ -223,14 +248,15 @@ struct TNearest_Search::TState {
     double R = 0;
     std::vector<double> px, py, pz;
     std::vector<std::uint32_t> pord;
-    std::vector<std::pair<std::uint32_t, double>> found;
+    std::vector<std::uint32_t> found;
     struct TKey {
         std::uint64_t bits;  // of d2: non-negative doubles order as their bit patterns
         std::uint32_t ord;
         std::uint32_t pos;  // in the pool
         bool operator<(const TKey& o) const { return bits < o.bits || (bits == o.bits && ord < o.ord); }
     };
-    std::vector<TKey> keys;
+    std::vector<TKey> keys, sorted;
+    std::vector<std::uint8_t> slice;
     // The pool in the order of the last search's distances (those it kept first), so that the
     // next search, a step away, meets its candidates almost sorted.
     std::vector<std::uint32_t> order, rest;
@@ -243,6 +269,7 @@ namespace {
 constexpr double Slack = 1e-9;
 constexpr double Pool_Lookahead = 4;
 constexpr double Pool_Margin = 1.1;
+constexpr int Slices = 128;
 
 }  // namespace
 
@@ -274,14 +301,14 @@ int TNearest_Search::Find(const TLeaf_Index& index, std::uint64_t generation, in
             c.centre = TXY{AnXY.x + (AnXY.x - c.at.x) * k, AnXY.y + (AnXY.y - c.at.y) * k};
             c.R = wanted;
             c.found.clear();
-            index.Within(c.centre.x, c.centre.y, c.R, c.found);
+            index.Around(c.centre.x, c.centre.y, c.R, c.found);
             const std::size_t m = c.found.size();
             c.px.resize(m);
             c.py.resize(m);
             c.pz.resize(m);
             c.pord.resize(m);
             for (std::size_t i = 0; i < m; ++i) {
-                const TLeaf_Point& p = pts[c.found[i].first];
+                const TLeaf_Point& p = pts[c.found[i]];
                 c.px[i] = p.x;
                 c.py[i] = p.y;
                 c.pz[i] = p.z;
@@ -305,9 +332,13 @@ int TNearest_Search::Find(const TLeaf_Index& index, std::uint64_t generation, in
                 }
                 b2 = std::min(b2, worst);
             }
+            // Each kept candidate also gets its slice of [0, b2]: counted into slices first, the
+            // candidates are left with a few neighbours to order, whatever order they came in.
             std::vector<TState::TKey>& keys = c.keys;
             keys.resize(m);
             c.rest.resize(m);
+            c.slice.resize(m);
+            const double per_slice = b2 > 0 ? Slices / b2 : 0;
             std::size_t kept = 0, left = 0;
             for (std::size_t i = 0; i < m; ++i) {
                 const std::uint32_t pos = c.order[i];
@@ -316,25 +347,28 @@ int TNearest_Search::Find(const TLeaf_Index& index, std::uint64_t generation, in
                 std::memcpy(&bits, &d2, 8);
                 const bool in = d2 <= b2;
                 keys[kept] = TState::TKey{bits, c.pord[pos], pos};
+                const double t = d2 * per_slice;
+                c.slice[kept] = static_cast<std::uint8_t>(t < Slices - 1 ? t : Slices - 1);
                 c.rest[left] = pos;
                 kept += in ? 1 : 0;
                 left += in ? 0 : 1;
             }
             keys.resize(kept);
             if (kept >= static_cast<std::size_t>(cap)) {
-                if (c.ordered) {
-                    // Nearly sorted already: insertion sort.
-                    for (std::size_t i = 1; i < kept; ++i) {
-                        const TState::TKey key = keys[i];
-                        std::size_t j = i;
-                        while (j > 0 && key < keys[j - 1]) {
-                            keys[j] = keys[j - 1];
-                            --j;
-                        }
-                        keys[j] = key;
+                std::uint32_t start[Slices + 1] = {};
+                for (std::size_t i = 0; i < kept; ++i) ++start[c.slice[i] + 1];
+                for (int k = 0; k < Slices; ++k) start[k + 1] += start[k];
+                c.sorted.resize(kept);
+                for (std::size_t i = 0; i < kept; ++i) c.sorted[start[c.slice[i]]++] = keys[i];
+                keys.swap(c.sorted);
+                for (std::size_t i = 1; i < kept; ++i) {
+                    const TState::TKey key = keys[i];
+                    std::size_t j = i;
+                    while (j > 0 && key < keys[j - 1]) {
+                        keys[j] = keys[j - 1];
+                        --j;
                     }
-                } else {
-                    std::sort(keys.begin(), keys.end());
+                    keys[j] = key;
                 }
                 for (std::size_t i = 0; i < kept; ++i) c.order[i] = keys[i].pos;
                 std::copy(c.rest.begin(), c.rest.begin() + static_cast<std::ptrdiff_t>(left),

@@ -45,8 +45,12 @@ public:
     int Nearest(double x, double y, int n, TNearest_Entry* out) const;
     // Every point at a distance of at most r: (position, distance), in no order.
     void Within(double x, double y, double r, std::vector<std::pair<std::uint32_t, double>>& out) const;
+    // The positions of those points, and perhaps of a few a hair farther.
+    void Around(double x, double y, double r, std::vector<std::uint32_t>& out) const;
 
 private:
+    template <class Set>
+    void Search_Within(double x, double y, Set& set) const;
     struct TPart;
     std::vector<TLeaf_Point> pts_;
     std::vector<std::unique_ptr<TPart>> parts_;
