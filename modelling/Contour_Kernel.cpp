@@ -570,6 +570,22 @@ std::vector<std::vector<TSeg_Type>> Contour_Segments(const triangle_item_type* T
                                                      const std::vector<XY_Line_Type>& Faults,
                                                      const TContour_Tolerances& Tol)
 {
+    const std::size_t chunk = 1 << 16;
+    const int chunks = static_cast<int>((Count + chunk - 1) / chunk);
+    return Contour_Segments(
+        chunks,
+        [&](int c, std::vector<triangle_item_type>&) {
+            const std::size_t first = static_cast<std::size_t>(c) * chunk;
+            return TTriangle_Span{T + first, std::min(Count, first + chunk) - first};
+        },
+        Levels, Faulted, Faults_On, Faults, Tol);
+}
+
+std::vector<std::vector<TSeg_Type>> Contour_Segments(int Parts, const TMesh_Part& Part,
+                                                     const std::vector<double>& Levels, bool Faulted, bool Faults_On,
+                                                     const std::vector<XY_Line_Type>& Faults,
+                                                     const TContour_Tolerances& Tol)
+{
     const std::size_t nl = Levels.size();
     // Levels that are not numbers (skipped ones) get no segments.
     std::vector<std::size_t> order;
@@ -580,16 +596,15 @@ std::vector<std::vector<TSeg_Type>> Contour_Segments(const triangle_item_type* T
     for (std::size_t k = 0; k < order.size(); ++k) sorted[k] = Levels[order[k]];
     const bool clearance = Faulted && !Faults_On && !Faults.empty();
 
-    // Chunks of triangles in parallel, each with its own buckets, joined in chunk order.
-    const std::size_t chunk = 1 << 16;
-    const int chunks = static_cast<int>((Count + chunk - 1) / chunk);
-    std::vector<std::vector<std::vector<TSeg_Type>>> parts(chunks);
+    // Parts in parallel, each with its own buckets, joined in part order.
+    std::vector<std::vector<std::vector<TSeg_Type>>> parts(static_cast<std::size_t>(std::max(Parts, 0)));
     auto body = [&](int c) {
-        auto& buckets = parts[c];
+        auto& buckets = parts[static_cast<std::size_t>(c)];
         buckets.assign(nl, {});
-        const std::size_t first = static_cast<std::size_t>(c) * chunk, last = std::min(Count, first + chunk);
-        for (std::size_t i = first; i < last; ++i) {
-            const triangle_item_type& t = T[i];
+        thread_local std::vector<triangle_item_type> scratch;
+        const TTriangle_Span span = Part(c, scratch);
+        for (std::size_t i = 0; i < span.Count; ++i) {
+            const triangle_item_type& t = span.First[i];
             const double slack = Faults_On ? std::max({std::fabs(t.P1.Z), std::fabs(t.P3.Z), 1.0}) * 1e-10 : 0;
             auto it = std::lower_bound(sorted.begin(), sorted.end(), t.P1.Z - slack);
             for (; it != sorted.end() && *it <= t.P3.Z + slack; ++it) {
@@ -615,19 +630,25 @@ std::vector<std::vector<TSeg_Type>> Contour_Segments(const triangle_item_type* T
             }
         }
     };
-    if (chunks > 1)
-        Get_Thread_Pool()->For(0, chunks - 1, body);
-    else if (chunks == 1)
+    if (Parts > 1)
+        Get_Thread_Pool()->For(0, Parts - 1, body);
+    else if (Parts == 1)
         body(0);
+    // Each level joins its parts on its own.
     std::vector<std::vector<TSeg_Type>> out(nl);
-    for (std::size_t k = 0; k < nl; ++k) {
+    const auto join = [&](int k) {
         std::size_t total = 0;
-        for (const auto& p : parts) total += p[k].size();
-        out[k].reserve(total);
+        for (const auto& p : parts) total += p[static_cast<std::size_t>(k)].size();
+        out[static_cast<std::size_t>(k)].reserve(total);
         for (auto& p : parts) {
-            out[k].insert(out[k].end(), p[k].begin(), p[k].end());
-            std::vector<TSeg_Type>().swap(p[k]);
+            auto& from = p[static_cast<std::size_t>(k)];
+            out[static_cast<std::size_t>(k)].insert(out[static_cast<std::size_t>(k)].end(), from.begin(), from.end());
+            std::vector<TSeg_Type>().swap(from);
         }
-    }
+    };
+    if (nl > 1)
+        Get_Thread_Pool()->For(0, static_cast<int>(nl) - 1, join);
+    else if (nl == 1)
+        join(0);
     return out;
 }
