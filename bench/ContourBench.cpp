@@ -14,7 +14,7 @@
 //   cmake -S . -B build-bench -DVANTREL_BUILD_BENCH=ON -DVANTREL_BUILD_TESTS=OFF
 //   cmake --build build-bench -j8 --target bench_ContourBench
 //   build-bench/bench/bench_ContourBench [--sizes 500,1000] [--levels N] [--runs N]
-//       [--workers 1,2,4] [--no-bands] [--no-gdal] [--keep]
+//       [--workers 1,2,4] [--no-bands] [--bands-up-to N] [--no-gdal] [--keep]
 
 #include "bench/Bench_Support.h"
 #include "gridding/VN_Grid.h"
@@ -54,6 +54,9 @@ using bench::Seconds_Since;
 struct TOptions {
     std::vector<int> sizes{500, 1000, 2000, 4000};
     int levels = 100, runs = 2;
+    // The bands hold the triangle list three times over (mesh, document, colour fill): about
+    // 1.7 GB at 2000 nodes a side, 7 GB at 4000.
+    int bands_up_to = 2000;
     bool gdal = true, bands = true, keep = false;
 };
 
@@ -274,8 +277,12 @@ double Gdal_Contour(const TOptions& opt, std::vector<std::string> args, const st
     return best;
 }
 
-int Bench_Size(const TOptions& opt, const std::string& dir, int nodes, bool gdal)
+int Bench_Size(TOptions opt, const std::string& dir, int nodes, bool gdal)
 {
+    if (opt.bands && nodes > opt.bands_up_to) {
+        std::printf("(bands left out above %d nodes a side: --bands-up-to N)\n", opt.bands_up_to);
+        opt.bands = false;
+    }
     TVN_Grid grid;
     grid.Set_Dimensions_And_Allocate_Grid_Memory(0, 1, nodes, 0, 1, nodes);
     for (int x = 0; x < nodes; ++x)
@@ -391,6 +398,7 @@ int main(int argc, char** argv)
         else if (a == "--runs") opt.runs = std::max(1, value());
         else if (a == "--workers" && i + 1 < argc) bench::Choose_Worker_Counts(argv[++i]);
         else if (a == "--no-bands") opt.bands = false;
+        else if (a == "--bands-up-to") opt.bands_up_to = value();
         else if (a == "--no-gdal") opt.gdal = false;
         else if (a == "--keep") opt.keep = true;
         else {
