@@ -317,36 +317,40 @@ void TLattice_Mesh::Measure(double& bx0, double& bx1, double& by0, double& by1, 
     bx1 = by1 = bz1 = -1e27;
     const int columns = Columns();
     if (columns == 0) return;
-    // What Column_Triangles widens its range by, without making the triangles.
+    // What Column_Triangles widens its range by, without making the triangles: X of a column
+    // with a whole cell, Y of its first and last whole cells, the values of every whole cell.
     std::vector<TRange> ranges(static_cast<std::size_t>(columns));
     Parallel_Columns(columns, [&](int c) {
         TRange& rg = ranges[static_cast<std::size_t>(c)];
         const double* a = Data.data() + static_cast<std::size_t>(c) * Y_Nodes;
         const double* b = a + Y_Nodes;
-        bool any = false;
+        const auto whole = [&](int r) { return !Missing(a[r]) && !Missing(b[r]) && !Missing(b[r + 1]) && !Missing(a[r + 1]); };
+        int first = -1, last = -1;
         for (int r = 0; r + 1 < Y_Nodes; ++r) {
-            const double sw = a[r], se = b[r], ne = b[r + 1], nw = a[r + 1];
-            if (Missing(sw) || Missing(se) || Missing(ne) || Missing(nw)) continue;
-            double y0 = Y_Min + r * Y_Spacing, y1 = Y_Min + (r + 1) * Y_Spacing;
-            if (Y_Offset != 0) {
-                y0 += Y_Offset;
-                y1 += Y_Offset;
-            }
-            if (rg.y0 > y0) rg.y0 = y0;
-            rg.y1 = y1;
-            rg.z0 = std::min({rg.z0, sw, se, ne, nw});
-            rg.z1 = std::max({rg.z1, sw, se, ne, nw});
-            any = true;
+            if (!whole(r)) continue;
+            if (first < 0) first = r;
+            last = r;
+            rg.z0 = std::min({rg.z0, a[r], b[r], b[r + 1], a[r + 1]});
+            rg.z1 = std::max({rg.z1, a[r], b[r], b[r + 1], a[r + 1]});
         }
-        if (any) {
-            double x0 = X_Min + c * X_Spacing, x1 = X_Min + (c + 1) * X_Spacing;
-            if (X_Offset != 0) {
-                x0 += X_Offset;
-                x1 += X_Offset;
-            }
-            rg.x0 = x0;
-            rg.x1 = x1;
+        if (first < 0) return;
+        // Y grows (or falls) with the row: the least Y of a whole cell is at its first or last.
+        double y0 = Y_Min + first * Y_Spacing, y0_last = Y_Min + last * Y_Spacing, y1 = Y_Min + (last + 1) * Y_Spacing;
+        double x0 = X_Min + c * X_Spacing, x1 = X_Min + (c + 1) * X_Spacing;
+        if (Y_Offset != 0) {
+            y0 += Y_Offset;
+            y0_last += Y_Offset;
+            y1 += Y_Offset;
         }
+        y0 = std::min(y0, y0_last);
+        if (X_Offset != 0) {
+            x0 += X_Offset;
+            x1 += X_Offset;
+        }
+        rg.y0 = y0;
+        rg.y1 = y1;
+        rg.x0 = x0;
+        rg.x1 = x1;
     });
     for (const TRange& rg : ranges) {
         if (rg.x0 > rg.x1) continue;
