@@ -73,18 +73,15 @@ void TGrid_2_TriList::Prepare()
     if (ModPlot.Smooth && !ModPlot.Use_Faults) Smooth_HiRes_Grid();
 }
 
-std::unique_ptr<TLattice_Mesh> TGrid_2_TriList::Take_Lattice()
+void TGrid_2_TriList::Move_To_Lattice(TLattice_Mesh& m)
 {
-    auto m = std::make_unique<TLattice_Mesh>();
-    m->X_Nodes = X_Nodes;
-    m->Y_Nodes = Y_Nodes;
-    m->X_Min = X_Min;
-    m->Y_Min = Y_Min;
-    m->X_Spacing = X_Spacing;
-    m->Y_Spacing = Y_Spacing;
-    m->Data.swap(Data);
-    std::vector<double>().swap(Data);
-    return m;
+    m.X_Nodes = X_Nodes;
+    m.Y_Nodes = Y_Nodes;
+    m.X_Min = X_Min;
+    m.Y_Min = Y_Min;
+    m.X_Spacing = X_Spacing;
+    m.Y_Spacing = Y_Spacing;
+    m.Data.swap(Data);
 }
 
 std::unique_ptr<TTriangleList> TGrid_2_TriList::Process()
@@ -119,7 +116,8 @@ std::unique_ptr<TLattice_Mesh> TGrid_2_TriList::Process_Lattice()
     TVN_Grid& g = *ModPlot.Grid;
     if (ModPlot.Use_Faults && !Render_Fault_Segments().empty()) return nullptr;
     Prepare();
-    std::unique_ptr<TLattice_Mesh> m = Take_Lattice();
+    auto m = std::make_unique<TLattice_Mesh>();
+    Move_To_Lattice(*m);
     double z0 = 0, z1 = 0;
     m->Measure(m->Box_X_Min, m->Box_X_Max, m->Box_Y_Min, m->Box_Y_Max, z0, z1);
     m->Z_Min = Fixed_Z_Range ? ModPlot.Z_Min : g.Z_Min;
@@ -380,13 +378,7 @@ void TGrid_2_TriList::Triangulate_Unfaulted_Grid()
     // The columns are counted first so that every column writes its own records of the list
     // in place, in column order, whatever the number of workers.
     TLattice_Mesh lattice;
-    lattice.X_Nodes = X_Nodes;
-    lattice.Y_Nodes = Y_Nodes;
-    lattice.X_Min = X_Min;
-    lattice.Y_Min = Y_Min;
-    lattice.X_Spacing = X_Spacing;
-    lattice.Y_Spacing = Y_Spacing;
-    lattice.Data.swap(Data);
+    Move_To_Lattice(lattice);
     struct TGive_Back {
         TLattice_Mesh& l;
         std::vector<double>& d;

@@ -93,7 +93,8 @@ private:
 
     // Steps 1 to 6 of Process: settings, refinement, buffer, smoothing.
     void Prepare();
-    std::unique_ptr<TLattice_Mesh> Take_Lattice();
+    // The buffer, with its geometry, moves into m.
+    void Move_To_Lattice(TLattice_Mesh& m);
 
     std::unique_ptr<TTriangleList> TriList;
 };
