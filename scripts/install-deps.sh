@@ -15,7 +15,7 @@ packages=(
   libpugixml-dev libzip-dev zlib1g-dev
   libgdal-dev gdal-bin libproj-dev proj-bin proj-data libnetcdf-dev
   libeigen3-dev libnanoflann-dev libsodium-dev
-  libxml2-utils python3 python3-shapely python3-scipy
+  libxml2-utils python3 python3-shapely python3-scipy python3-pil
   xvfb xauth
   xdg-utils
   libcurl4-openssl-dev
