@@ -374,15 +374,26 @@ void TDibBitmap::LoadFromBmpBytes(const std::uint8_t* data, std::size_t size)
     result.fWidth = image.width();
     result.fHeight = image.height();
     const bool indexed = Dib_Is_Palette_Format(format);
+    // Qt may reorder a palette (a 1-bit image gets white at 0): the table is the file's own,
+    // and each of Qt's entries goes to the first file entry of its colour.
+    std::vector<std::uint32_t> toFile;
     if (indexed) {
-        const QList<QRgb> table = image.colorTable();
-        for (int i = 0; i < std::min<int>(table.size(), result.ColorTableSize()); ++i)
-            result.fTable[i] = static_cast<std::uint32_t>(table[i]) & 0xFFFFFF;
+        const std::int64_t start = 14 + std::int64_t{infoSize};
+        const int entrySize = infoSize == 12 ? 3 : 4;
+        std::int64_t count = 1 << bits;
+        const std::uint32_t used = infoSize >= 40 ? Read_LE32(data + 46) : 0;
+        if (used > 0 && used < count) count = used;
+        for (int i = 0; i < count && start + (i + 1) * entrySize <= static_cast<std::int64_t>(size); ++i) {
+            const std::uint8_t* e = data + start + i * entrySize;
+            result.fTable[i] = Entry(e[2], e[1], e[0]);
+        }
+        for (const QRgb c : image.colorTable()) toFile.push_back(result.ColorToValue(From_QRgb(c)));
     }
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
-            if (indexed && image.colorCount() > 0)
-                result.SetRawPixel(x, y, static_cast<std::uint32_t>(image.pixelIndex(x, y)));
+            const int q = indexed ? image.pixelIndex(x, y) : -1;
+            if (q >= 0 && q < static_cast<int>(toFile.size()))
+                result.SetRawPixel(x, y, toFile[q]);
             else
                 result.SetRawPixel(x, y, result.ColorToValue(From_QRgb(image.pixel(x, y))));
         }
@@ -403,6 +414,7 @@ std::string TDibBitmap::SaveToBmpBytes() const
         QList<QRgb> table;
         for (std::uint32_t e : fTable) table.push_back(0xFF000000u | e);
         image.setColorTable(table);
+        image.fill(0);
         for (int y = 0; y < fHeight; ++y)
             for (int x = 0; x < fWidth; ++x) image.setPixel(x, y, RawPixel(x, y));
     } else {
@@ -415,5 +427,15 @@ std::string TDibBitmap::SaveToBmpBytes() const
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "bmp");
     if (fWidth == 0 || fHeight == 0 || !writer.write(image)) throw EInvalidGraphic("Bitmap image is not valid");
-    return bytes.toStdString();
+    std::string file = bytes.toStdString();
+    // Qt leaves the pad bytes of the rows as they happen to be; the same image gives the same file.
+    const auto* head = reinterpret_cast<const std::uint8_t*>(file.data());
+    if (file.size() >= 54 && Read_LE32(head + 30) == 0) {
+        const int bits = Read_LE16(head + 28);
+        const std::int64_t offset = Read_LE32(head + 10), rowBytes = Dib_Row_Bytes(fWidth, bits);
+        const std::int64_t used = (std::int64_t{fWidth} * bits + 7) / 8;
+        for (int y = 0; y < fHeight && offset + (y + 1) * rowBytes <= static_cast<std::int64_t>(file.size()); ++y)
+            std::fill_n(file.begin() + offset + y * rowBytes + used, rowBytes - used, '\0');
+    }
+    return file;
 }
