@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPolygonF>
+#include <QTransform>
 
 #include <algorithm>
 #include <cmath>
@@ -99,10 +100,10 @@ void TDibCanvas::FillRect(int left, int top, int right, int bottom)
 {
     Order(left, right);
     Order(top, bottom);
-    TCoverage pixels(fBitmap, left, top, right, bottom);
-    for (int y = pixels.Top(); y < pixels.Bottom(); ++y)
-        for (int x = pixels.Left(); x < pixels.Right(); ++x) pixels.Mark(x, y);
-    Apply(pixels, Brush.Color, TDibPenMode::Copy);
+    const std::uint32_t value = fBitmap.ColorToValue(Brush.Color);
+    const int r = std::min(right, fBitmap.Width()), b = std::min(bottom, fBitmap.Height());
+    for (int y = std::max(top, 0); y < b; ++y)
+        for (int x = std::max(left, 0); x < r; ++x) fBitmap.SetRawPixel(x, y, value);
 }
 
 void TDibCanvas::Rectangle(int left, int top, int right, int bottom)
@@ -242,17 +243,22 @@ void TDibCanvas::CopyRect(int destLeft, int destTop, int destRight, int destBott
                           int srcLeft, int srcTop, int srcRight, int srcBottom)
 {
     const TDibBitmap& from = source.fBitmap;
-    const int dw = destRight - destLeft, dh = destBottom - destTop;
-    const int sw = srcRight - srcLeft, sh = srcBottom - srcTop;
+    const std::int64_t dw = destRight - destLeft, dh = destBottom - destTop;
+    const std::int64_t sw = srcRight - srcLeft, sh = srcBottom - srcTop;
     if (dw == 0 || dh == 0 || sw == 0 || sh == 0) return;
-    const int adw = std::abs(dw), adh = std::abs(dh), asw = std::abs(sw), ash = std::abs(sh);
-    // Pixel k of a span in its own order: a reversed span runs leftward (upward) from its
-    // first edge.
-    auto destX = [&](int k) { return dw > 0 ? destLeft + k : destLeft - 1 - k; };
-    auto destY = [&](int k) { return dh > 0 ? destTop + k : destTop - 1 - k; };
-    auto srcX = [&](int k) { return sw > 0 ? srcLeft + k : srcLeft - 1 - k; };
-    auto srcY = [&](int k) { return sh > 0 ? srcTop + k : srcTop - 1 - k; };
-    auto inSource = [&](int x, int y) { return x >= 0 && y >= 0 && x < from.Width() && y < from.Height(); };
+    // Only the destination pixels inside the bitmap, and the source pixels inside the source.
+    const struct {
+        int l, t, r, b;
+        int Left() const { return l; }
+        int Top() const { return t; }
+        int Right() const { return r; }
+        int Bottom() const { return b; }
+    } visible{std::max(std::min(destLeft, destRight), 0), std::max(std::min(destTop, destBottom), 0),
+              std::min(std::max(destLeft, destRight), fBitmap.Width()),
+              std::min(std::max(destTop, destBottom), fBitmap.Height())};
+    const int sl = std::max(std::min(srcLeft, srcRight), 0), sr = std::min(std::max(srcLeft, srcRight), from.Width());
+    const int st = std::max(std::min(srcTop, srcBottom), 0), sb = std::min(std::max(srcTop, srcBottom), from.Height());
+    if (visible.Right() <= visible.Left() || visible.Bottom() <= visible.Top() || sr <= sl || sb <= st) return;
 
     std::vector<std::uint32_t> table(static_cast<std::size_t>(from.ColorTableSize()));
     from.GetColorTable(0, from.ColorTableSize(), table.data());
@@ -265,53 +271,68 @@ void TDibCanvas::CopyRect(int destLeft, int destTop, int destRight, int destBott
         if (CopyMode == TDibCopyMode::SrcAnd) value &= fBitmap.RawPixel(x, y);
         fBitmap.SetRawPixel(x, y, value & mask);
     };
+    // The source pixels that take part, read before anything is written (the source may be
+    // this bitmap).
+    const int spanW = sr - sl, spanH = sb - st;
+    std::vector<std::uint32_t> values(static_cast<std::size_t>(spanW) * static_cast<std::size_t>(spanH));
+    for (int y = st; y < sb; ++y)
+        for (int x = sl; x < sr; ++x) values[static_cast<std::size_t>(y - st) * spanW + (x - sl)] = from.RawPixel(x, y);
 
-    const bool stretch = adw != asw || adh != ash;
+    const bool stretch = std::abs(dw) != std::abs(sw) || std::abs(dh) != std::abs(sh);
     if (stretch && StretchMode == smHalftone) {
-        // The source span in copy order, averaged by Qt's smooth scaling.
-        QImage span(asw, ash, QImage::Format_RGB32);
-        for (int j = 0; j < ash; ++j)
-            for (int i = 0; i < asw; ++i) {
-                const int x = srcX(i), y = srcY(j);
-                const TColor c = inSource(x, y) ? from.ValueToColor(from.RawPixel(x, y)) : 0;
-                span.setPixel(i, j, qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF));
+        // Qt's smooth transform of the source span onto the visible part: source edge
+        // coordinate s lands on dest + (s - src) x (destination span / source span), which
+        // mirrors an axis whose spans differ in sign.
+        QImage span(spanW, spanH, QImage::Format_RGB32);
+        for (int y = 0; y < spanH; ++y)
+            for (int x = 0; x < spanW; ++x) {
+                const TColor c = from.ValueToColor(values[static_cast<std::size_t>(y) * spanW + x]);
+                span.setPixel(x, y, qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF));
             }
-        const QImage scaled = span.scaled(adw, adh, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        for (int j = 0; j < adh; ++j)
-            for (int i = 0; i < adw; ++i) {
-                const QRgb c = scaled.pixel(i, j);
-                store(destX(i), destY(j), fBitmap.ColorToValue(qRed(c) | qGreen(c) << 8 | qBlue(c) << 16));
+        QImage area(visible.Right() - visible.Left(), visible.Bottom() - visible.Top(), QImage::Format_ARGB32);
+        area.fill(Qt::transparent);
+        const double ax = static_cast<double>(dw) / sw, ay = static_cast<double>(dh) / sh;
+        QPainter painter(&area);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        painter.setTransform(QTransform(ax, 0, 0, ay, destLeft - srcLeft * ax - visible.Left(),
+                                        destTop - srcTop * ay - visible.Top()));
+        painter.drawImage(QPointF(sl, st), span);
+        painter.end();
+        for (int y = 0; y < area.height(); ++y)
+            for (int x = 0; x < area.width(); ++x) {
+                const QRgb c = area.pixel(x, y);
+                if (qAlpha(c) < 128) continue;
+                store(x + visible.Left(), y + visible.Top(), fBitmap.ColorToValue(qRed(c) | qGreen(c) << 8 | qBlue(c) << 16));
             }
         return;
     }
 
-    // Nearest pixel: destination pixel k takes source pixel (k + 1/2) x source span / destination span.
-    struct TSample {
-        std::uint32_t Value;
-        bool Present;
+    // Nearest pixel: destination pixel k of a span in its own order (a reversed span runs
+    // leftward or upward from its first edge) takes source pixel (k + 1/2) x source span /
+    // destination span of the source's order.
+    const std::int64_t adw = std::abs(dw), adh = std::abs(dh), asw = std::abs(sw), ash = std::abs(sh);
+    auto sourceOf = [](int d, int destFirst, std::int64_t span, std::int64_t destSpan, int srcFirst, std::int64_t srcSpan,
+                       std::int64_t srcSigned) {
+        const std::int64_t k = span > 0 ? d - destFirst : destFirst - 1 - d;
+        const std::int64_t m = (2 * k + 1) * srcSpan / (2 * destSpan);
+        return static_cast<int>(srcSigned > 0 ? srcFirst + m : srcFirst - 1 - m);
     };
-    std::vector<TSample> samples(static_cast<std::size_t>(adw) * static_cast<std::size_t>(adh));
-    for (int j = 0; j < adh; ++j) {
-        const int y = srcY(static_cast<int>((2 * std::int64_t{j} + 1) * ash / (2 * std::int64_t{adh})));
-        for (int i = 0; i < adw; ++i) {
-            const int x = srcX(static_cast<int>((2 * std::int64_t{i} + 1) * asw / (2 * std::int64_t{adw})));
-            TSample& s = samples[static_cast<std::size_t>(j) * adw + i];
-            s.Present = inSource(x, y);
-            if (!s.Present) continue;
-            const std::uint32_t v = from.RawPixel(x, y);
+    for (int y = visible.Top(); y < visible.Bottom(); ++y) {
+        const int fy = sourceOf(y, destTop, dh, adh, srcTop, ash, sh);
+        if (fy < st || fy >= sb) continue;
+        for (int x = visible.Left(); x < visible.Right(); ++x) {
+            const int fx = sourceOf(x, destLeft, dw, adw, srcLeft, asw, sw);
+            if (fx < sl || fx >= sr) continue;
+            const std::uint32_t v = values[static_cast<std::size_t>(fy - st) * spanW + (fx - sl)];
             if (rawCopy)
-                s.Value = v;
+                store(x, y, v);
             else if (monoAnd)
-                s.Value = v ? mask : 0;
+                store(x, y, v ? mask : 0);
             else
-                s.Value = fBitmap.ColorToValue(from.ValueToColor(v));
+                store(x, y, fBitmap.ColorToValue(from.ValueToColor(v)));
         }
     }
-    for (int j = 0; j < adh; ++j)
-        for (int i = 0; i < adw; ++i) {
-            const TSample& s = samples[static_cast<std::size_t>(j) * adw + i];
-            if (s.Present) store(destX(i), destY(j), s.Value);
-        }
 }
 
 void TDibCanvas::Draw(int x, int y, const TDibBitmap& source)

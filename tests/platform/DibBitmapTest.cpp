@@ -225,6 +225,21 @@ TEST(DibBitmap, RectangleCopiesMapMirrorStretchAndAnd)
     mean.Canvas().CopyRect(0, 0, 1, 1, checker.Canvas(), 0, 0, 2, 2);
     EXPECT_NEAR(mean.Canvas().Pixel(0, 0) & 0xFF, 128, 2) << "halftone averages";
 
+    TDibBitmap mirrored(6, 1, pf24bit);
+    mirrored.Canvas().StretchMode = smHalftone;
+    mirrored.Canvas().CopyRect(6, 0, 0, 1, src.Canvas(), 0, 0, 3, 1);
+    EXPECT_EQ(mirrored.Canvas().Pixel(0, 0), Blue) << "halftone mirrors too";
+    EXPECT_EQ(mirrored.Canvas().Pixel(5, 0), Red);
+
+    // A copy onto a huge rectangle works out only the pixels of the bitmap.
+    const auto start = std::chrono::steady_clock::now();
+    TDibBitmap huge(6, 2, pf24bit);
+    huge.Canvas().CopyRect(-3000000, -1000000, 3000000, 1000000, src.Canvas(), 0, 0, 3, 1);
+    huge.Canvas().StretchMode = smHalftone;
+    huge.Canvas().CopyRect(-3000000, -1000000, 3000000, 1000000, src.Canvas(), 0, 0, 3, 1);
+    EXPECT_EQ(huge.Canvas().Pixel(0, 0), Green);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+
     TDibBitmap mask(2, 1, pf1bit);
     mask.SetRawPixel(0, 0, 1);
     TDibBitmap image(2, 1, pf24bit);
