@@ -23,6 +23,7 @@
 // BMP bytes go through Qt's BMP codec (QtGui only). Main thread only.
 
 #include "platform/Exceptions.h"
+#include "platform/Pixel_Formats.h"
 
 #include <array>
 #include <cstddef>
@@ -32,8 +33,6 @@
 #include <vector>
 
 using TColor = std::int32_t;
-
-enum TPixelFormat : std::uint8_t { pfDevice, pf1bit, pf4bit, pf8bit, pf15bit, pf16bit, pf24bit, pf32bit, pfCustom };
 
 // An image that cannot be read: unknown or damaged bitmap bytes.
 VN_DECLARE_EXCEPTION(EInvalidGraphic, Exception)
