@@ -208,11 +208,9 @@ int TDibBitmap::SetColorTable(int start, int count, const std::uint32_t* entries
     return n;
 }
 
-std::uint32_t TDibBitmap::RawPixel(int x, int y) const
+std::uint32_t Dib_Row_Value(const std::uint8_t* row, TPixelFormat format, int x)
 {
-    if (x < 0 || y < 0 || x >= fWidth || y >= fHeight) return 0;
-    const std::uint8_t* row = ScanLine(y);
-    switch (fFormat) {
+    switch (format) {
     case pf1bit: return (row[x >> 3] >> (7 - (x & 7))) & 1;
     case pf4bit: return (x & 1) ? row[x >> 1] & 0x0F : row[x >> 1] >> 4;
     case pf8bit: return row[x];
@@ -223,11 +221,9 @@ std::uint32_t TDibBitmap::RawPixel(int x, int y) const
     }
 }
 
-void TDibBitmap::SetRawPixel(int x, int y, std::uint32_t value)
+void Dib_Set_Row_Value(std::uint8_t* row, TPixelFormat format, int x, std::uint32_t value)
 {
-    if (x < 0 || y < 0 || x >= fWidth || y >= fHeight) return;
-    std::uint8_t* row = ScanLine(y);
-    switch (fFormat) {
+    switch (format) {
     case pf1bit: {
         const auto bit = static_cast<std::uint8_t>(0x80 >> (x & 7));
         row[x >> 3] = static_cast<std::uint8_t>((value & 1) ? row[x >> 3] | bit : row[x >> 3] & ~bit);
@@ -243,18 +239,23 @@ void TDibBitmap::SetRawPixel(int x, int y, std::uint32_t value)
         row[2 * x] = static_cast<std::uint8_t>(value);
         row[2 * x + 1] = static_cast<std::uint8_t>(value >> 8);
         break;
-    case pf24bit:
-        row[3 * x] = static_cast<std::uint8_t>(value);
-        row[3 * x + 1] = static_cast<std::uint8_t>(value >> 8);
-        row[3 * x + 2] = static_cast<std::uint8_t>(value >> 16);
-        break;
-    default:
-        row[4 * x] = static_cast<std::uint8_t>(value);
-        row[4 * x + 1] = static_cast<std::uint8_t>(value >> 8);
-        row[4 * x + 2] = static_cast<std::uint8_t>(value >> 16);
-        row[4 * x + 3] = 0;
+    default: {
+        const int size = format == pf24bit ? 3 : 4;
+        for (int i = 0; i < size; ++i) row[size * x + i] = static_cast<std::uint8_t>(i < 3 ? value >> (8 * i) : 0);
         break;
     }
+    }
+}
+
+std::uint32_t TDibBitmap::RawPixel(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= fWidth || y >= fHeight) return 0;
+    return Dib_Row_Value(ScanLine(y), fFormat, x);
+}
+
+void TDibBitmap::SetRawPixel(int x, int y, std::uint32_t value)
+{
+    if (x >= 0 && y >= 0 && x < fWidth && y < fHeight) Dib_Set_Row_Value(ScanLine(y), fFormat, x, value);
 }
 
 std::uint32_t TDibBitmap::ColorToValue(TColor color) const

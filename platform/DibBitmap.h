@@ -44,6 +44,10 @@ int Dib_Storage_Bits(TPixelFormat format);
 // Bytes of one row: (width x bits + 31) div 32 x 4.
 std::int64_t Dib_Row_Bytes(std::int64_t width, int bits);
 bool Dib_Is_Palette_Format(TPixelFormat format);
+// The stored value of pixel x of a row (palette index, 15- or 16-bit word, or 0x00RRGGBB for
+// 24 bits and 32-bit storage), and its write; the reserved byte of a 32-bit pixel becomes 0.
+std::uint32_t Dib_Row_Value(const std::uint8_t* row, TPixelFormat format, int x);
+void Dib_Set_Row_Value(std::uint8_t* row, TPixelFormat format, int x, std::uint32_t value);
 
 // The default tables of new 4- and 8-bit images: the 16 colours of the classic palette, and
 // those 16, a 6 x 6 x 6 colour cube and 24 greys.

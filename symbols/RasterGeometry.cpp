@@ -25,18 +25,6 @@ void Include(TPtPair& box, TPoint p)
     box.p2 = {std::max(box.p2.X, p.X), std::max(box.p2.Y, p.Y)};
 }
 
-// Restores the pen width of a canvas when a drawing call ends, also on failure.
-class TPen_Width_Reset {
-public:
-    explicit TPen_Width_Reset(TDibCanvas* canvas) : fCanvas(canvas) {}
-    ~TPen_Width_Reset() { fCanvas->Pen.Width = 1; }
-    TPen_Width_Reset(const TPen_Width_Reset&) = delete;
-    TPen_Width_Reset& operator=(const TPen_Width_Reset&) = delete;
-
-private:
-    TDibCanvas* fCanvas;
-};
-
 void Fill(TDibCanvas* canvas, const TRect& r, TColor color)
 {
     const TDibBrush brush = canvas->Brush;
@@ -275,9 +263,8 @@ void drawLine(TDibCanvas* canvas, TPoint p, TPoint q, int width, TColor color, b
 {
     if (!canvas) return;
     width = std::max(width, 1);
-    TPen_Width_Reset reset(canvas);
+    TScoped_Field<int> reset(canvas->Pen.Width, width, 1);
     canvas->Pen.Color = color;
-    canvas->Pen.Width = width;
     canvas->Pen.Mode = TDibPenMode::Copy;
     canvas->MoveTo(q.X, q.Y);
     canvas->LineTo(p.X, p.Y);
@@ -337,9 +324,8 @@ void thickEllipse(TDibCanvas* canvas, const TRect& rect, int width, bool fill)
             Solid_Ellipse(canvas, c1.X + width, c1.Y + width, c2.X - width, c2.Y - width, canvas->Brush.Color);
     }
     if (big && !fill) {
-        TPen_Width_Reset reset(canvas);
+        TScoped_Field<int> reset(canvas->Pen.Width, width, 1);
         const int inset = (width + 1) / 2;
-        canvas->Pen.Width = width;
         ellipseOutline(canvas, {c1.X + inset, c1.Y + inset, c2.X - inset + 1, c2.Y - inset + 1});
     }
 }

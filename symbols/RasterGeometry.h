@@ -113,6 +113,20 @@ TAPt3 pt3FromRect(TPoint c1, TPoint c2);
 TAPt3 pt3FromSize(TPoint size);
 
 // ---- drawing ----
+// Gives a canvas field a value for the length of a scope and another one when the scope ends,
+// also on failure: TScoped_Field<int> keep(c.StretchMode, mode, c.StretchMode).
+template <class T> class TScoped_Field {
+public:
+    TScoped_Field(T& field, T during, T after) : fField(field), fAfter(after) { field = during; }
+    ~TScoped_Field() { fField = fAfter; }
+    TScoped_Field(const TScoped_Field&) = delete;
+    TScoped_Field& operator=(const TScoped_Field&) = delete;
+
+private:
+    T& fField;
+    T fAfter;
+};
+
 struct TCanvasStyle {
     TDibPenMode penMode = TDibPenMode::Copy;
     TDibPenStyle penStyle = TDibPenStyle::Solid;

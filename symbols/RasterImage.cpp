@@ -1,6 +1,7 @@
 #include "symbols/RasterImage.h"
 
 #include <algorithm>
+#include <functional>
 #include <new>
 
 namespace {
@@ -412,24 +413,17 @@ bool convertToGrey8(TDibBitmap* source, TDibBitmap* dest)
     return true;
 }
 
-bool changeBpp(std::unique_ptr<TDibBitmap>& image, int bits, bool grey, bool viaCopy)
+namespace {
+
+// A new image of the target format that fill gives its palette and pixels replaces the old one,
+// or the platform changes the format in place; false, with the image as it was, on out of memory.
+bool Change_Format(std::unique_ptr<TDibBitmap>& image, TPixelFormat target, bool throughCopy,
+                   const std::function<void(TDibBitmap& copy)>& fill)
 {
-    if (!image) return true;
-    const TPixelFormat target = formatOfBpp(bits);
-    grey = grey && (target == pf4bit || target == pf8bit);
-    if (!grey && image->PixelFormat() == target) return true;
     try {
-        if (grey || (viaCopy && (target == pf1bit || target == pf16bit))) {
+        if (throughCopy) {
             std::unique_ptr<TDibBitmap> copy = Image_Like(*image, target);
-            if (grey) {
-                setGreyPalette(copy.get());
-                if (target == pf8bit)
-                    convertToGrey8(image.get(), copy.get());
-                else
-                    blitCopy(image.get(), copy.get());
-            } else {
-                blitCopy(image.get(), copy.get());
-            }
+            fill(*copy);
             image = std::move(copy);
         } else {
             image->SetPixelFormat(target);
@@ -438,6 +432,24 @@ bool changeBpp(std::unique_ptr<TDibBitmap>& image, int bits, bool grey, bool via
     } catch (const std::bad_alloc&) {
         return false;
     }
+}
+
+} // namespace
+
+bool changeBpp(std::unique_ptr<TDibBitmap>& image, int bits, bool grey, bool viaCopy)
+{
+    if (!image) return true;
+    const TPixelFormat target = formatOfBpp(bits);
+    grey = grey && (target == pf4bit || target == pf8bit);
+    if (!grey && image->PixelFormat() == target) return true;
+    return Change_Format(image, target, grey || (viaCopy && (target == pf1bit || target == pf16bit)),
+                         [&](TDibBitmap& copy) {
+                             if (grey) setGreyPalette(&copy);
+                             if (grey && target == pf8bit)
+                                 convertToGrey8(image.get(), &copy);
+                             else
+                                 blitCopy(image.get(), &copy);
+                         });
 }
 
 bool changeBppWithPalette(std::unique_ptr<TDibBitmap>& image, const TARGB& rgbs, int bits, bool viaCopy)
@@ -446,82 +458,36 @@ bool changeBppWithPalette(std::unique_ptr<TDibBitmap>& image, const TARGB& rgbs,
     const TPixelFormat target = formatOfBpp(bits);
     const bool withPalette = target == pf4bit || target == pf8bit;
     if (!withPalette && image->PixelFormat() == target) return true;
-    try {
-        if (isPaletteFormat(target) || (viaCopy && target == pf16bit)) {
-            std::unique_ptr<TDibBitmap> copy = Image_Like(*image, target);
-            if (withPalette) setPaletteRgb(copy.get(), rgbs);
-            blitCopy(image.get(), copy.get());
-            image = std::move(copy);
-        } else {
-            image->SetPixelFormat(target);
-        }
-        return true;
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
+    return Change_Format(image, target, isPaletteFormat(target) || (viaCopy && target == pf16bit),
+                         [&](TDibBitmap& copy) {
+                             if (withPalette) setPaletteRgb(&copy, rgbs);
+                             blitCopy(image.get(), &copy);
+                         });
 }
 
 bool setPaletteFormat(std::unique_ptr<TDibBitmap>& image, const std::uint32_t* entries, int bits)
 {
     if (!image) return false;
     if (image->PixelFormat() != pfDevice) return true;
-    try {
-        if (bits >= 1 && bits <= 8) {
-            std::unique_ptr<TDibBitmap> copy = Image_Like(*image, formatOfBpp(bits));
-            if (entries) copy->SetColorTable(0, copy->ColorTableSize(), entries);
-            blitCopy(image.get(), copy.get());
-            image = std::move(copy);
-        } else {
-            image->SetPixelFormat(formatOfBpp(bits));
-        }
-        return true;
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
+    return Change_Format(image, formatOfBpp(bits), bits >= 1 && bits <= 8, [&](TDibBitmap& copy) {
+        if (entries) copy.SetColorTable(0, copy.ColorTableSize(), entries);
+        blitCopy(image.get(), &copy);
+    });
 }
 
 // ---- pixels ----
 
 std::uint32_t readPixel(const std::uint8_t* row, TPixelFormat format, int x)
 {
-    if (!row || x < 0) return 0;
-    switch (format) {
-    case pf1bit: return (row[x >> 3] >> (7 - (x & 7))) & 1;
-    case pf4bit: return (x & 1) ? row[x >> 1] & 0x0F : row[x >> 1] >> 4;
-    case pf8bit: return row[x];
-    case pf16bit: return static_cast<std::uint32_t>(row[2 * x] | row[2 * x + 1] << 8);
-    case pf24bit: return static_cast<std::uint32_t>(bgrToColor(row + 3 * x));
-    case pf32bit:
-        return swapRedBlue(static_cast<std::uint32_t>(row[4 * x] | row[4 * x + 1] << 8 | row[4 * x + 2] << 16));
-    default: return 0;
-    }
+    if (!row || x < 0 || !isEditableFormat(format)) return 0;
+    const std::uint32_t value = Dib_Row_Value(row, format, x);
+    return format == pf24bit || format == pf32bit ? swapRedBlue(value) : value;
 }
 
 void writePixel(std::uint8_t* row, TPixelFormat format, std::uint32_t value, int x)
 {
-    if (!row || x < 0) return;
-    switch (format) {
-    case pf1bit: setMaskBit(row, (value & 1) != 0, x); break;
-    case pf4bit:
-        row[x >> 1] = static_cast<std::uint8_t>((x & 1) ? (row[x >> 1] & 0xF0) | (value & 0x0F)
-                                                        : (row[x >> 1] & 0x0F) | (value & 0x0F) << 4);
-        break;
-    case pf8bit: row[x] = static_cast<std::uint8_t>(value); break;
-    case pf16bit:
-        row[2 * x] = static_cast<std::uint8_t>(value);
-        row[2 * x + 1] = static_cast<std::uint8_t>(value >> 8);
-        break;
-    case pf24bit: colorToBgr(static_cast<TColor>(value), row + 3 * x); break;
-    case pf32bit: {
-        const std::uint32_t q = swapRedBlue(value);
-        row[4 * x] = static_cast<std::uint8_t>(q);
-        row[4 * x + 1] = static_cast<std::uint8_t>(q >> 8);
-        row[4 * x + 2] = static_cast<std::uint8_t>(q >> 16);
-        row[4 * x + 3] = 0;
-        break;
-    }
-    default: break;
-    }
+    if (!row || x < 0 || !isEditableFormat(format)) return;
+    Dib_Set_Row_Value(row, format, x, format == pf24bit || format == pf32bit ? swapRedBlue(value) & 0xFFFFFF : value);
 }
 
 std::uint32_t pixelValueAt(const TScanLines& rows, TPixelFormat format, int x, int y, TPoint size,
@@ -537,13 +503,11 @@ void setPixelValueAt(const TScanLines& rows, TPixelFormat format, int x, int y, 
     writePixel(rows[y], format, value, x);
 }
 
-bool maskBit(const std::uint8_t* row, int x) { return row && x >= 0 && ((row[x >> 3] >> (7 - (x & 7))) & 1) != 0; }
+bool maskBit(const std::uint8_t* row, int x) { return row && x >= 0 && Dib_Row_Value(row, pf1bit, x) != 0; }
 
 void setMaskBit(std::uint8_t* row, bool value, int x)
 {
-    if (!row || x < 0) return;
-    const auto bit = static_cast<std::uint8_t>(0x80 >> (x & 7));
-    row[x >> 3] = static_cast<std::uint8_t>(value ? row[x >> 3] | bit : row[x >> 3] & ~bit);
+    if (row && x >= 0) Dib_Set_Row_Value(row, pf1bit, x, value ? 1 : 0);
 }
 
 std::uint32_t colorToPixelValue(TDibBitmap* image, TColor color)

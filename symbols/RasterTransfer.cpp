@@ -7,34 +7,6 @@
 
 namespace {
 
-// Puts a canvas's stretch mode back when a copy ends, also on failure.
-class TStretch_Mode_Keeper {
-public:
-    TStretch_Mode_Keeper(TDibCanvas* canvas, int mode) : fCanvas(canvas), fOld(canvas->StretchMode)
-    {
-        canvas->StretchMode = mode;
-    }
-    ~TStretch_Mode_Keeper() { fCanvas->StretchMode = fOld; }
-    TStretch_Mode_Keeper(const TStretch_Mode_Keeper&) = delete;
-    TStretch_Mode_Keeper& operator=(const TStretch_Mode_Keeper&) = delete;
-
-private:
-    TDibCanvas* fCanvas;
-    int fOld;
-};
-
-// Resets a canvas's copy mode to a plain source copy when a copy ends, also on failure.
-class TCopy_Mode_Reset {
-public:
-    TCopy_Mode_Reset(TDibCanvas* canvas, TDibCopyMode mode) : fCanvas(canvas) { canvas->CopyMode = mode; }
-    ~TCopy_Mode_Reset() { fCanvas->CopyMode = TDibCopyMode::SrcCopy; }
-    TCopy_Mode_Reset(const TCopy_Mode_Reset&) = delete;
-    TCopy_Mode_Reset& operator=(const TCopy_Mode_Reset&) = delete;
-
-private:
-    TDibCanvas* fCanvas;
-};
-
 // The TRect of an ordered corner pair.
 TRect Pair_Rect(TPoint p1, TPoint p2)
 {
@@ -42,24 +14,20 @@ TRect Pair_Rect(TPoint p1, TPoint p2)
     return {p1.X, p1.Y, p2.X + 1, p2.Y + 1};
 }
 
-// The TRect of a corner pair taken in its order: reversed corners give reversed edges.
+// The edges of a span from corner a to corner b, both inclusive: a reversed span gives
+// reversed edges.
+void Directed_Edges(int a, int b, std::int32_t& first, std::int32_t& second)
+{
+    first = a <= b ? a : a + 1;
+    second = a <= b ? b + 1 : b;
+}
+
+// The TRect of a corner pair taken in its order.
 TRect Directed_Rect(TPoint c1, TPoint c2)
 {
     TRect r;
-    if (c1.X <= c2.X) {
-        r.Left = c1.X;
-        r.Right = c2.X + 1;
-    } else {
-        r.Left = c1.X + 1;
-        r.Right = c2.X;
-    }
-    if (c1.Y <= c2.Y) {
-        r.Top = c1.Y;
-        r.Bottom = c2.Y + 1;
-    } else {
-        r.Top = c1.Y + 1;
-        r.Bottom = c2.Y;
-    }
+    Directed_Edges(c1.X, c2.X, r.Left, r.Right);
+    Directed_Edges(c1.Y, c2.Y, r.Top, r.Bottom);
     return r;
 }
 
@@ -125,7 +93,7 @@ int stretchModeFor(int n) { return n > 0 ? smHalftone : smColorOnColor; }
 void copyRectColorOnColor(TDibCanvas* dest, TDibCanvas* src, const TRect& rect)
 {
     if (!dest || !src) return;
-    TStretch_Mode_Keeper keep(dest, smColorOnColor);
+    TScoped_Field<int> keep(dest->StretchMode, smColorOnColor, dest->StretchMode);
     Canvas_Copy(dest, rect, src, rect);
 }
 
@@ -138,7 +106,7 @@ void copyPtsColorOnColor(TDibCanvas* dest, TDibCanvas* src, TPoint p1, TPoint p2
 void copyPtsWithMode(TDibCanvas* dest, TDibCanvas* src, TPoint p1, TPoint p2, TDibCopyMode rasterOp)
 {
     if (!dest || !src || ptUndefined(p1) || ptUndefined(p2)) return;
-    TCopy_Mode_Reset reset(dest, rasterOp);
+    TScoped_Field<TDibCopyMode> reset(dest->CopyMode, rasterOp, TDibCopyMode::SrcCopy);
     copyRectColorOnColor(dest, src, Pair_Rect(p1, p2));
 }
 
@@ -155,7 +123,7 @@ void copyRectToRect(TDibCanvas* dest, const TRect& destRect, TDibCanvas* src, co
 void stretchWithMode(TDibCanvas* dest, const TRect& destRect, TDibCanvas* src, const TRect& srcRect, int mode)
 {
     if (!dest || !src) return;
-    TStretch_Mode_Keeper keep(dest, mode);
+    TScoped_Field<int> keep(dest->StretchMode, mode, dest->StretchMode);
     Canvas_Copy(dest, destRect, src, srcRect);
 }
 
@@ -487,7 +455,7 @@ void andMask(TDibBitmap* image, TDibBitmap* mask)
 {
     if (!image || !mask) return;
     TDibCanvas* c = &image->Canvas();
-    TCopy_Mode_Reset reset(c, TDibCopyMode::SrcAnd);
-    TStretch_Mode_Keeper keep(c, smColorOnColor);
+    TScoped_Field<TDibCopyMode> reset(c->CopyMode, TDibCopyMode::SrcAnd, TDibCopyMode::SrcCopy);
+    TScoped_Field<int> keep(c->StretchMode, smColorOnColor, c->StretchMode);
     c->CopyRect(0, 0, image->Width(), image->Height(), mask->Canvas(), 0, 0, image->Width(), image->Height());
 }
