@@ -144,7 +144,7 @@ bool TMaster_Outputs::Finish_Output(int Kind, const std::string& Suffix, TSuperG
     switch (Kind) {
     case 0: {
         if (!diagram()) return false;
-        const bool extras = Service_Ready(s.Embellish_Chart, "The chart extras");
+        const bool extras = Service_Ready(s.Embellish_Chart, "Adding the chart extras");
         if (extras) s.Embellish_Chart(*Zb2D, Command);
         return Finalize_2D_Diagram(name) && extras;
     }
@@ -162,7 +162,7 @@ bool TMaster_Outputs::Finish_Output(int Kind, const std::string& Suffix, TSuperG
             Log("Error: No 3D scene was made for " + name + ".");
             return false;
         }
-        if (!Service_Ready(s.Add_3D_Extras, "The 3D scene extras")) {
+        if (!Service_Ready(s.Add_3D_Extras, "Adding the 3D scene extras")) {
             // The scene is still saved and shown; the run fails for the missing extras.
             Finish_3D_Output(name);
             return false;
@@ -188,7 +188,7 @@ bool TMaster_Outputs::Finish_Output(int Kind, const std::string& Suffix, TSuperG
         return Write_Ledger_Outputs(name);
     case 5: {
         if (!diagram()) return false;
-        const bool extras = Service_Ready(s.Embellish_Map, "The map extras");
+        const bool extras = Service_Ready(s.Embellish_Map, "Adding the map extras");
         if (extras) {
             if (Data_Grid)
                 s.Embellish_Map(*Zb2D, Command, Data_Grid, X_Column, Y_Column);
@@ -199,7 +199,7 @@ bool TMaster_Outputs::Finish_Output(int Kind, const std::string& Suffix, TSuperG
     }
     case 6: {
         if (!diagram()) return false;
-        const bool extras = Service_Ready(s.Embellish_Section, "The section extras");
+        const bool extras = Service_Ready(s.Embellish_Section, "Adding the section extras");
         if (extras) s.Embellish_Section(*Zb2D, Command);
         return Finalize_2D_Diagram(name) && extras;
     }
@@ -232,7 +232,7 @@ bool TMaster_Outputs::Finalize_2D_Diagram(const std::string& ARoot)
     bool show_from_memory = false;
     if (Run_Animation_Compiler) {
         TOutput_Services& s = Output_Services();
-        if (Service_Ready(s.Animate_2D_Diagram, "The 2D animation frames"))
+        if (Service_Ready(s.Animate_2D_Diagram, "Making 2D animation frames"))
             s.Animate_2D_Diagram(Command, *Zb2D);
         else
             ok = false;

@@ -61,7 +61,7 @@ std::vector<THyperMapTarget> TMaster_Outputs::Collect_HyperMap_Targets()
     std::vector<THyperMapTarget> targets;
     if (!Service_Ready(s.Borehole_Locations, "The borehole location list") ||
         !Service_Ready(s.Borehole_Map_Display_Filter, "The borehole map display filter") ||
-        !Service_Ready(s.Point_Link_Key, "The point link keys"))
+        !Service_Ready(s.Point_Link_Key, "The point link key"))
         return targets;
     TSpatial_Filter spatial;
     // The map shows boreholes whatever their depth: only the X, Y and polygon tests apply.
