@@ -257,6 +257,64 @@ TEST_F(Master_Outputs, PdfSizeLimitSkipsThePdfAndThePngKeepsTheExportSizes)
     }
 }
 
+TEST_F(Master_Outputs, HyperMapLinksTheShownBoreholesOfTheMapImage)
+{
+    Install_Map_Extras();
+    Write_Opt_Bool(nullptr, "BHMAP", "OUTPUT_2D_HYPERMAP", true);
+    Write_Opt_String(nullptr, "BHMAP", "OUTPUT_2D_HYPERMAP_PDF_FILE", project_folder + "logs.pdf");
+    Write_Opt_String(nullptr, "BHMAP", "OUTPUT_2D_HYPERMAP_HTML_FILE", project_folder + "page");
+    Write_Opt_Bool(nullptr, "BHMAP", "OUTPUT_2D_HYPERMAP_CREATE_ZIP", true);
+    {
+        // Without the page writer and the borehole list the HyperMap fails.
+        TMaster_Outputs m;
+        Make_Map(m);
+        EXPECT_FALSE(m.Finish_Output(5));
+        EXPECT_TRUE(Logged("Warning: The HyperMap PDF file was not found: " + project_folder + "logs.pdf"));
+        EXPECT_TRUE(Logged("Error: The HyperMap page writer is not built yet."));
+    }
+    TOutput_Services& s = Output_Services();
+    s.Borehole_Locations = [] {
+        return std::vector<THyperMap_Borehole>{{"A", true, true, 0, 500, 10},   {"off", false, true, 500, 250, 0},
+                                              {"B", true, true, 500, 250, 0},   {"no path", true, false, 1, 1, 0},
+                                              {"hidden", true, true, 900, 100, 0}, {"C", true, true, 1000, 0, 0}};
+    };
+    s.Borehole_Map_Display_Filter = [] { return [](double x, double) { return x != 900; }; };
+    s.Point_Link_Key = [](double x, double y) { return std::to_string(int(x)) + "/" + std::to_string(int(y)); };
+    std::vector<THyperMapTarget> written;
+    bool image_there = false;
+    std::string image;
+    s.Write_HyperMap_HTML = [&](const std::string& html, const std::string& img, const std::string&,
+                                const std::string& title, const std::vector<THyperMapTarget>& targets, std::string&) {
+        written = targets;
+        image = img;
+        image_there = !QImage(QString::fromStdString(img)).isNull();
+        Write_Bytes(html, "<html>" + title + "</html>");
+        return true;
+    };
+    std::vector<std::string> zipped;
+    s.Zip_Listed_Files = [&](const std::string& folder, const std::string& zip, const std::vector<std::string>& files,
+                             std::vector<std::string>&) {
+        zipped = {folder, zip, files.at(0)};
+        return true;
+    };
+    TMaster_Outputs m;
+    Make_Map(m);
+    ASSERT_TRUE(m.Finish_Output(5)) << ::testing::PrintToString(log.Lines);
+    EXPECT_TRUE(image_there);
+    EXPECT_FALSE(std::filesystem::exists(image));  // the temporary picture is gone
+    ASSERT_EQ(written.size(), 3u);
+    const std::vector<std::pair<std::string, int>> pages{{"A", 1}, {"B", 2}, {"C", 5}};
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        EXPECT_EQ(written[i].Title, pages[i].first);
+        EXPECT_EQ(written[i].PageNumber, pages[i].second);
+    }
+    EXPECT_EQ(written[1].Destination, "500/250");
+    EXPECT_NEAR(written[1].LeftPercent, 50, 1e-9);
+    EXPECT_NEAR(written[1].TopPercent, 50, 1e-9);
+    EXPECT_EQ(zipped, (std::vector<std::string>{project_folder, project_folder + "page.zip", "page.html"}));
+    EXPECT_EQ(opened, std::vector<std::string>{project_folder + "page.html"});
+}
+
 TEST_F(Master_Outputs, PreviewIsWrittenBesideTheProject)
 {
     Install_Map_Extras();
