@@ -24,8 +24,6 @@
 
 namespace {
 
-const QDateTime Day_Zero(QDate(1899, 12, 30), QTime(0, 0), Qt::UTC);
-
 QRadioButton* Radio(const char* caption, const char* name, QWidget* parent, QButtonGroup*& group)
 {
     if (!group)
@@ -44,16 +42,6 @@ TFloat_Edit* Float(int decimals, const char* name, QWidget* parent)
 }
 
 }  // namespace
-
-QDateTime Date_Time_Of(TDateTime Value)
-{
-    return Day_Zero.addMSecs(static_cast<qint64>(std::llround(Value * 86400000.0)));
-}
-
-TDateTime Date_Time_Value(const QDateTime& Value)
-{
-    return static_cast<double>(Day_Zero.msecsTo(Value.toUTC())) / 86400000.0;
-}
 
 TModDateBarForm::TModDateBarForm(TZbDatebar& Item, const std::vector<std::string>& Layers, QWidget* Parent)
     : TItem_Option_Window("ModDateBarForm", "zb2d_edittools_scalebar.htm", Parent), fItem(Item)

@@ -5,6 +5,7 @@
 
 #include "core/Conversions.h"
 #include "plot2d/ui/Item_Widgets.h"
+#include "settings/ui/Date_Dialog.h"
 
 #include <QDateTime>
 
@@ -18,9 +19,6 @@ class QRadioButton;
 class QSpinBox;
 class TZbDatebar;
 
-// Day numbers (day 0 is 30 December 1899) and the date-times of the pickers.
-QDateTime Date_Time_Of(TDateTime Value);
-TDateTime Date_Time_Value(const QDateTime& Value);
 
 class TModDateBarForm : public TItem_Option_Window {
 public:
