@@ -200,4 +200,6 @@ bool Input_Text_Query(const std::string& Caption, const std::string& Prompt, std
     return Input_Query(Caption, Prompt, Value);
 }
 
+bool Edit_String(const std::string& Caption, std::string& Value) { return Input_Query(Caption, "", Value); }
+
 void Open_Text_File_In_Editor(const std::string& File_Name) { Show_Text_File_Editor(File_Name); }

@@ -53,3 +53,6 @@ bool Show_Text_Lines_Modal(std::vector<std::string>& Lines, const std::string& T
 void Edit_Text_Modal(std::string& Text, const std::string& Title, bool Read_Only);
 // The one-line question: true with the typed text in Value on OK.
 bool Input_Text_Query(const std::string& Caption, const std::string& Prompt, std::string& Value);
+// The one-line editor of a name (the playlist's renames): true with the edited value on OK,
+// false with Value unchanged otherwise.
+bool Edit_String(const std::string& Caption, std::string& Value);
