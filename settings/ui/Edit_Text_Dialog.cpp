@@ -79,7 +79,7 @@ void TEditTextDialog::SetButtonPanel()
 {
     StatusBar1->hide();
     btnPanel->show();
-    Editor->btnClose->hide();
+    Editor->Set_Button_Visible(Editor->btnClose, false);
     resize(width(), height() + 100);
 }
 
@@ -165,8 +165,8 @@ bool Show_Text_Lines_Modal(std::vector<std::string>& Lines, const std::string& T
     d.Editor->Set_Word_Wrap(false);
     d.Editor->Word_Wrap_->setEnabled(false);
     d.Editor->SetLines(Lines);
-    d.Editor->btnSave->hide();
-    d.Editor->btnPrint->hide();
+    d.Editor->Set_Button_Visible(d.Editor->btnSave, false);
+    d.Editor->Set_Button_Visible(d.Editor->btnPrint, false);
     d.Editor->On_Exit = [&d] { d.done(QDialog::Accepted); };
     d.Close_Prompt = false;
     d.Editor->Modified = false;

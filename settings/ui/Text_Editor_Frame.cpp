@@ -199,6 +199,12 @@ void TTextEditorFrame::SetCloseBtn()
     Save_Action_->setVisible(false);
 }
 
+void TTextEditorFrame::Set_Button_Visible(QToolButton* Button, bool Visible)
+{
+    for (QAction* a : ButtonToolBar->actions())
+        if (ButtonToolBar->widgetForAction(a) == Button) a->setVisible(Visible);
+}
+
 void TTextEditorFrame::FormCloseQuery(bool& CanClose)
 {
     CanClose = Editor_Can_Close(Modified, ReportName, ReportDescriptor, SaveOpts, [this] {

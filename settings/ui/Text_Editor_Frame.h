@@ -51,6 +51,8 @@ public:
     void Clear();
     // The exit action reads "&Close"; saving is hidden.
     void SetCloseBtn();
+    // Shows or hides a button of the tool bar.
+    void Set_Button_Visible(QToolButton* Button, bool Visible);
     // The close prompt: CanClose false while the user cancels or a save is cancelled.
     void FormCloseQuery(bool& CanClose);
 
