@@ -9,6 +9,7 @@
 #include <QTextCharFormat>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -47,7 +48,8 @@ TdlgDate::TdlgDate(QWidget* Parent) : QDialog(Parent, Qt::Tool | Qt::CustomizeWi
     edtDate->setCalendarPopup(true);
     const QLocale locale;
     edtDate->setDisplayFormat(locale.dateFormat(QLocale::ShortFormat) + " " + locale.timeFormat(QLocale::LongFormat));
-    edtDate->setMinimumDateTime(Date_Time_Of(-693593));
+    // Qt's picker starts at the year 100, later than the scale's first day (1 January 1).
+    edtDate->setMinimumDateTime(std::max(Date_Time_Of(-693593), QDateTime(QDate(100, 1, 1), QTime(0, 0), Qt::UTC)));
     edtDate->setTimeSpec(Qt::UTC);
     edtDate->setMaximumDateTime(QDateTime(Scale_Zero.addDays(999999), QTime(23, 59, 59, 999), Qt::UTC));
     QTextCharFormat weekend;

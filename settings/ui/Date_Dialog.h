@@ -1,6 +1,7 @@
 #pragma once
 // The "Select Date" dialog: a date and time picker (the user's short date and long time, a
-// pop-up calendar) over 1 January 1 to the last day of the date scale, with OK and Cancel.
+// pop-up calendar) from 1 January 100 (the toolkit's earliest) to the last day of the date
+// scale, in the year 4637, with OK and Cancel.
 
 #include "platform/DbTypes.h"
 

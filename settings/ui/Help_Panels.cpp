@@ -76,10 +76,12 @@ bool Add_Help_Image_Panel(const std::string& Resource_Name, QWidget* Control, bo
             rich->document()->setDocumentMargin(3);
             Fill(Control, rich);
         }
-        std::string text;
-        Load_Text_String(page, text, true);
+        std::vector<std::string> lines;
+        Load_Text_List(page, &lines);
+        QStringList text;
+        for (const std::string& l : lines) text << Q(l);
         rich->clear();
-        rich->setHtml(Q(text));
+        rich->setHtml(text.join('\n'));
         return true;
     }
     return false;

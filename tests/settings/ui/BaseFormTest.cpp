@@ -5,11 +5,14 @@
 #include "tests/settings/Settings_Env.h"
 
 #include "platform/DialogScript.h"
+#include "settings/Program_Close.h"
+#include "settings/ui/App_Windows.h"
 #include "settings/ui/Base_Form.h"
 #include "settings/ui/Icon_Module.h"
 #include "settings/ui/Layout_Helpers.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
@@ -235,4 +238,37 @@ TEST_F(Base_Form, TilingTheProgramsWindows)
     form->Arrange(TArrange_Kind::Stretch);
     Settle();
     EXPECT_EQ(form->geometry(), Desktop_Rect());
+}
+
+namespace {
+
+// A main window whose close asks first, as the program's does.
+class Asking_Window : public QWidget {
+public:
+    int asked = 0;
+    bool refuse = true;
+
+protected:
+    void closeEvent(QCloseEvent* e) override
+    {
+        ++asked;
+        if (refuse) e->ignore();
+    }
+};
+
+}  // namespace
+
+TEST(ProgramClose, CloseVantrelIsTheMainWindowsNormalClose)
+{
+    // Install_Settings_UI installed the hook.
+    Asking_Window main;
+    main.show();
+    Set_Main_Window(&main);
+    ASSERT_TRUE(Request_Program_Close());
+    EXPECT_EQ(main.asked, 1);
+    EXPECT_TRUE(main.isVisible()) << "the window's own prompts may keep it open";
+    main.refuse = false;
+    Request_Program_Close();
+    EXPECT_FALSE(main.isVisible());
+    Set_Main_Window(nullptr);
 }
