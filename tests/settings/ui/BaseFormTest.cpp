@@ -12,6 +12,11 @@
 #include "settings/ui/Layout_Helpers.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QPainter>
+#include <QTableWidget>
 #include <QCloseEvent>
 #include <QApplication>
 #include <QLabel>
@@ -271,4 +276,71 @@ TEST(ProgramClose, CloseVantrelIsTheMainWindowsNormalClose)
     Request_Program_Close();
     EXPECT_FALSE(main.isVisible());
     Set_Main_Window(nullptr);
+}
+
+TEST_F(Base_Form, TheTitleDragMovesTheWindowWithoutLeavingTheDesktop)
+{
+    // The offscreen platform has no move loop of its own: the window follows the pointer.
+    const QPoint start = form->Title_Panel->mapToGlobal(QPoint(200, 20));
+    auto send = [&](QEvent::Type type, const QPoint& global, Qt::MouseButtons buttons) {
+        const QPoint local = form->Title_Panel->mapFromGlobal(global);
+        QMouseEvent e(type, QPointF(local), QPointF(global), Qt::LeftButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(form->Title_Panel, &e);
+    };
+    send(QEvent::MouseButtonPress, start, Qt::LeftButton);
+    send(QEvent::MouseMove, start + QPoint(30, 40), Qt::LeftButton);
+    Settle();
+    EXPECT_EQ(form->pos(), QPoint(130, 120));
+    send(QEvent::MouseMove, start + QPoint(-500, -500), Qt::LeftButton);
+    Settle();
+    EXPECT_EQ(form->pos(), Desktop_Rect().topLeft()) << "not left of or above the desktop";
+    send(QEvent::MouseButtonRelease, start + QPoint(-500, -500), Qt::NoButton);
+    EXPECT_EQ(form->F_Previous_Rect, To_TRect(form->geometry()));
+    EXPECT_EQ(form->Maximize_Image(), TIconModule::Maximize_Look);
+
+    // A double click on the title enlarges.
+    QMouseEvent twice(QEvent::MouseButtonDblClick, QPointF(100, 20), QPointF(form->Title_Panel->mapToGlobal(QPoint(100, 20))),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(form->Title_Panel, &twice);
+    Settle();
+    EXPECT_TRUE(form->Maximized);
+}
+
+TEST(LayoutHelpers, GroupBoxesCombosAndRedraw)
+{
+    QGroupBox box("Options");
+    auto* inner = new QCheckBox("inner", &box);
+    Enable_Group_Box(&box, false);
+    EXPECT_FALSE(box.isEnabled());
+    EXPECT_TRUE(inner->testAttribute(Qt::WA_ForceDisabled)) << "the child's own flag is off";
+    Enable_Group_Box(&box, true);
+    EXPECT_TRUE(inner->isEnabled());
+    EXPECT_EQ(box.palette().color(QPalette::WindowText), QColor(Qt::black));
+
+    QWidget parent;
+    auto* grid = new QTableWidget(5, 3, &parent);
+    grid->move(10, 20);
+    auto* combo = new QComboBox(&parent);
+    combo->hide();
+    parent.show();
+    const QRect cell = grid->visualRect(grid->model()->index(1, 1));
+    Place_Combo_In_Cell(cell, grid, combo);
+    EXPECT_TRUE(combo->isVisible());
+    EXPECT_EQ(combo->geometry(), QRect(grid->viewport()->mapTo(&parent, cell.topLeft()), cell.size()));
+
+    Set_Control_Redraw(grid, true);
+    EXPECT_FALSE(grid->updatesEnabled());
+    Set_Control_Redraw(grid, false);
+    EXPECT_TRUE(grid->updatesEnabled());
+    Set_Control_Redraw(nullptr, true);
+
+    QImage checked(20, 20, QImage::Format_ARGB32), unchecked(20, 20, QImage::Format_ARGB32);
+    checked.fill(Qt::white);
+    unchecked.fill(Qt::white);
+    {
+        QPainter a(&checked), b(&unchecked);
+        Draw_Check_Box_Cell(true, grid, &a, QRect(0, 0, 20, 20));
+        Draw_Check_Box_Cell(false, grid, &b, QRect(0, 0, 20, 20));
+    }
+    EXPECT_NE(checked, unchecked);
 }
