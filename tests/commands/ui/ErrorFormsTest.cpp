@@ -18,22 +18,14 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "tests/common/When_Shown.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 
 namespace {
-
-// Runs the action on the modal window of type T once it is shown.
-template <class T>
-void When_Shown(std::function<void(T*)> action)
-{
-    QTimer::singleShot(0, [action] {
-        if (auto* w = dynamic_cast<T*>(QApplication::activeModalWidget())) action(w);
-        else When_Shown<T>(action);
-    });
-}
 
 class Error_Forms : public Settings_Env {
 protected:

@@ -2,6 +2,8 @@
 // from a timer as a user would.
 #include "platform/Dialogs.h"
 
+#include "tests/common/When_Shown.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -10,19 +12,6 @@
 #include <QTimer>
 
 #include <functional>
-
-namespace {
-
-template <class T>
-void When_Shown(std::function<void(T*)> action)
-{
-    QTimer::singleShot(10, [action] {
-        if (auto* w = qobject_cast<T*>(QApplication::activeModalWidget())) action(w);
-        else When_Shown<T>(action);
-    });
-}
-
-}  // namespace
 
 TEST(ChooserDialogs, TheColourChooserStartsOnTheColourAndItsCustomColours)
 {

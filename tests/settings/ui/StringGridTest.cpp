@@ -19,6 +19,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "tests/common/When_Shown.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -26,15 +28,6 @@
 #include <vector>
 
 namespace {
-
-template <class T>
-void When_Shown(std::function<void(T*)> action)
-{
-    QTimer::singleShot(0, [action] {
-        if (auto* w = dynamic_cast<T*>(QApplication::activeModalWidget())) action(w);
-        else When_Shown<T>(action);
-    });
-}
 
 // A datasheet's columns as the column dialogs see them: grid columns 2 .. 6 listed as A .. E.
 class Fake_Sheet : public IColumn_Box_Grid {

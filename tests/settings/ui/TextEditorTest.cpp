@@ -19,6 +19,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "tests/common/When_Shown.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -30,15 +32,6 @@
 #include <vector>
 
 namespace {
-
-template <class T>
-void When_Shown(std::function<void(T*)> action)
-{
-    QTimer::singleShot(0, [action] {
-        if (auto* w = dynamic_cast<T*>(QApplication::activeModalWidget())) action(w);
-        else When_Shown<T>(action);
-    });
-}
 
 std::string Shell_Output(const std::string& command)
 {
