@@ -214,6 +214,7 @@ void Tdmf::BuildComponents()
     for (TFDQuery* q : {&qLithValues, &qStratValues, &qZerezIviriValues, &qAquiferValues, &qBitmapValues, &qWellConstValues,
                         &qFractureValues, &qPatternValues, &qSymbolValues, &qVectorValues})
         q->ParamByName("BhId").DataType = ftInteger;
+    BuildDownholeComponents();
 }
 
 // ---- observers and the project ----

@@ -38,12 +38,6 @@ TShow_2D_Viewer& Viewer_Hook()
     return hook;
 }
 
-TPlaylist_Mode_Query& Playlist_Query()
-{
-    static TPlaylist_Mode_Query q;
-    return q;
-}
-
 TProject_Output_Coordinates& Output_Coordinates()
 {
     static TProject_Output_Coordinates q;
@@ -95,13 +89,6 @@ TShow_2D_Viewer Set_Show_2D_Viewer(TShow_2D_Viewer hook)
 {
     TShow_2D_Viewer old = std::move(Viewer_Hook());
     Viewer_Hook() = std::move(hook);
-    return old;
-}
-
-TPlaylist_Mode_Query Set_Playlist_Mode_Query(TPlaylist_Mode_Query query)
-{
-    TPlaylist_Mode_Query old = std::move(Playlist_Query());
-    Playlist_Query() = std::move(query);
     return old;
 }
 
@@ -216,7 +203,7 @@ bool Zb2D_Object::Close(bool update, bool display, double v_exag)
     }
     if (!display)
         return true;
-    const bool playlist = Playlist_Query() && Playlist_Query()();
+    const bool playlist = DNA && DNA->Playlist_Mode;
     if (Batch_Mode() && !playlist && !Read_Opt_Bool("GENERAL", "DISPLAY_2D", false)) {
         fDisplayNote = "Display suppressed because batch mode is active and GENERAL DISPLAY_2D is disabled";
         return true;

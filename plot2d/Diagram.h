@@ -48,9 +48,6 @@ void Register_Legend_Builder(TLayerTrackType Kind, TLegend_Builder_Maker Maker);
 // drawn at once); answers whether a window opened.
 using TShow_2D_Viewer = std::function<bool(const std::string& FileName, double VertExag)>;
 TShow_2D_Viewer Set_Show_2D_Viewer(TShow_2D_Viewer hook);
-// True while a playlist runs (the program environment answers it).
-using TPlaylist_Mode_Query = std::function<bool()>;
-TPlaylist_Mode_Query Set_Playlist_Mode_Query(TPlaylist_Mode_Query query);
 // The open project's output coordinate system, which new diagrams take.
 using TProject_Output_Coordinates = std::function<TUnitz()>;
 TProject_Output_Coordinates Set_Project_Output_Coordinates(TProject_Output_Coordinates query);

@@ -179,6 +179,8 @@ public:
     // the progress window's flag; clearing it forgets Batch_Form_Handle.
     bool Batch_Mode() const { return fBatch_Mode; }
     void Set_Batch_Mode(bool value);
+    // Batch mode or a running playlist: either way nobody is there to answer a question.
+    bool Batch_Or_Playlist_Mode() const { return fBatch_Mode || Playlist_Mode; }
     // The window to bring forward once a batch file has been opened (not owned).
     void* Batch_Form_Handle() const { return fBatch_Form_Handle; }
     void Set_Batch_Form_Handle(void* handle) { fBatch_Form_Handle = handle; }

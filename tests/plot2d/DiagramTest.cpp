@@ -7,6 +7,7 @@
 #include "plot2d/ZbObjectFactory.h"
 #include "plot2d/ZbScalebar.h"
 #include "plot2d/ZbText.h"
+#include "settings/Logger.h"
 #include "tests/core/Image_Test_Support.h"
 
 #include <QFile>
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <regex>
 
@@ -203,6 +205,36 @@ TEST_F(DiagramTest, CloseReportsAFailedSaveAndShowsNothing)
     Set_Zb_Message_Sink(old);
     ASSERT_FALSE(lines.empty());
     EXPECT_NE(lines[0].find("could not be saved"), std::string::npos);
+}
+
+TEST_F(DiagramTest, MessagesWithoutASinkReachTheProgramLogger)
+{
+    struct TLines : TConsoleLogger {
+        using ILogger::Add;
+        void Add(const std::string& Value) override { Lines.push_back(Value); }
+        std::vector<std::string> Lines;
+    } log;
+    const TZb_Message_Sink old = Set_Zb_Message_Sink(nullptr);
+    Set_Current_Logger(&log);
+    {
+        Zb2D_Object doc(zbMap, true, Path("missing/folder/Test.Vn2D"));
+        TZbObjectFactory::Save_Line(&doc, 0, Black, 0, 0, 1, 1, true);
+        EXPECT_FALSE(doc.Close(true, true, 1));
+    }
+    TGPrime doc;
+    TZbScalebar* bar =
+        TZbObjectFactory::Save_Scalebar(&doc, 0, 0, 0, 100, 0, 0, 100, false, 1, 0, Black, 0, false, 0xFFFFFF, true, "",
+                                        1, false, 1, true, 10, 10, 0, false, 0xFFFFFF, 1, true, "", true, false, 0,
+                                        false, 1, false, true, esNone, Test_Font());
+    bar->fCharSize = std::numeric_limits<double>::quiet_NaN();
+    TRecording_Surface s;
+    bar->Draw(s);
+    Set_Current_Logger(nullptr);
+    Set_Zb_Message_Sink(old);
+    ASSERT_EQ(log.Lines.size(), 3u) << ::testing::PrintToString(log.Lines);
+    EXPECT_NE(log.Lines[0].find("Error: The file [Test.Vn2D] could not be saved"), std::string::npos) << log.Lines[0];
+    EXPECT_EQ(log.Lines[1], "Error: The diagram was not saved, so it is not shown.");
+    EXPECT_EQ(log.Lines[2], "Error: Font size is infinitely small.");
 }
 
 TEST_F(DiagramTest, NewFilesAreNamed)
