@@ -86,10 +86,20 @@ void Set_Memory_Warning_Hook(TMemory_Warning_Hook hook) { Memory_Warning() = std
 
 bool Check_Low_Memory(int Available_Percent)
 {
+    // The warning's own event loop brings more status updates: one warning at a time.
+    static bool showing = false;
     int cutoff = 0;
-    if (!Low_Memory_Warning_Due(Available_Percent, cutoff) || !Memory_Warning()) return true;
+    if (showing || !Low_Memory_Warning_Due(Available_Percent, cutoff) || !Memory_Warning()) return true;
     bool no_show = false;
-    const bool go_on = Memory_Warning()(cutoff, no_show);
+    showing = true;
+    bool go_on = true;
+    try {
+        go_on = Memory_Warning()(cutoff, no_show);
+    } catch (...) {
+        showing = false;
+        throw;
+    }
+    showing = false;
     if (no_show) Write_Opt_Bool(nullptr, "SYS", "WARN_ON_LOW_MEMORY", false);
     return go_on;
 }

@@ -41,7 +41,7 @@ using TMemory_Warning_Hook = std::function<bool(int Cutoff, bool& No_Show)>;
 void Set_Memory_Warning_Hook(TMemory_Warning_Hook hook);
 // The low-memory check after every memory status update: false when the user chose to close
 // the program (the caller then closes the main window normally), true otherwise. A ticked "do
-// not show" box switches WARN_ON_LOW_MEMORY off.
+// not show" box switches WARN_ON_LOW_MEMORY off. While a warning is shown, further checks pass.
 bool Check_Low_Memory(int Available_Percent);
 // The available memory in percent from the text of /proc/meminfo (MemAvailable of MemTotal),
 // -1 when it does not tell; and from the running system.

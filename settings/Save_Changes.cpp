@@ -6,7 +6,7 @@
 
 bool Save_Changes_Untitled(const std::string& File_Name, TSaveOpts Opts)
 {
-    return Find_Text(Lower_Case(Extract_File_Name(File_Name)), "untitled") != std::string::npos &&
+    return Find_Text(Extract_File_Name(File_Name), "untitled") != std::string::npos &&
            !(Opts & soSkipUntitled);
 }
 

@@ -3,6 +3,7 @@
 
 #include "core/TextHelpers.h"
 #include "platform/Dialogs.h"
+#include "platform/Exceptions.h"
 #include "settings/ui/App_Windows.h"
 #include "symbols/Table_Paths.h"
 
@@ -131,11 +132,12 @@ TEditTextDialog* Non_Modal(QWidget* owner, bool stay_on_top)
 
 TEditTextDialog* Show_Text_File_Editor(const std::string& File_Name)
 {
-    TEditTextDialog* d = Non_Modal(Main_Window(), true);
-    d->Editor->OnFilenameChange = [d](const std::string& name) { d->SetTitle(name); };
+    std::unique_ptr<TEditTextDialog> d(Non_Modal(Main_Window(), true));
+    TEditTextDialog* shown = d.get();
+    d->Editor->OnFilenameChange = [shown](const std::string& name) { shown->SetTitle(name); };
     d->Editor->Load(File_Name);
-    d->show();
-    return d;
+    d.release()->show();
+    return shown;
 }
 
 TEditTextDialog* Show_Text_List_Editor(const std::vector<std::string>& List, const std::string& Title)
@@ -202,4 +204,11 @@ bool Input_Text_Query(const std::string& Caption, const std::string& Prompt, std
 
 bool Edit_String(const std::string& Caption, std::string& Value) { return Input_Query(Caption, "", Value); }
 
-void Open_Text_File_In_Editor(const std::string& File_Name) { Show_Text_File_Editor(File_Name); }
+void Open_Text_File_In_Editor(const std::string& File_Name)
+{
+    try {
+        Show_Text_File_Editor(File_Name);
+    } catch (const Exception& e) {
+        Message_Dlg(e.Message(), mtError, {mbOK});
+    }
+}

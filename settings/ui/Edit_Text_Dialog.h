@@ -41,6 +41,7 @@ protected:
 };
 
 // A stay-on-top dialog over the main window on the file; its caption follows the file name.
+// Raises EFOpenError (and shows nothing) when the file cannot be read.
 TEditTextDialog* Show_Text_File_Editor(const std::string& File_Name);
 // Over the main window on the lines; modified from the start when the title is "Untitled".
 TEditTextDialog* Show_Text_List_Editor(const std::vector<std::string>& List, const std::string& Title);

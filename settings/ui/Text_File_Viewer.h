@@ -4,4 +4,5 @@
 
 #include <string>
 
+// A file that cannot be read is reported in an error box.
 void Open_Text_File_In_Editor(const std::string& File_Name);

@@ -133,4 +133,15 @@ TEST_F(Error_Windows, LowMemoryWarnsAtOrBelowTheCutoff)
     EXPECT_FALSE(Read_Opt_Bool("SYS", "WARN_ON_LOW_MEMORY", true)) << "ticked: switched off";
     EXPECT_TRUE(Check_Low_Memory(5));
     EXPECT_EQ(warnings, 3);
+
+    // A status update during the warning (its event loop runs) shows no second one.
+    Write_Opt_Bool(nullptr, "SYS", "WARN_ON_LOW_MEMORY", true);
+    int nested = 0;
+    Set_Memory_Warning_Hook([&](int, bool&) {
+        ++nested;
+        EXPECT_TRUE(Check_Low_Memory(5));
+        return true;
+    });
+    EXPECT_TRUE(Check_Low_Memory(5));
+    EXPECT_EQ(nested, 1);
 }

@@ -112,6 +112,18 @@ TEST(NativeDrop, ShapefileCheckOnOgrShapefiles)
     if (!Make_Shapefile(tmp, "points.shp")) GTEST_SKIP() << "ogr2ogr is not installed";
     EXPECT_NO_THROW(Check_Shapefile(tmp.file("points.shp")));
 
+    // Every file ogr2ogr wrote, dropped where shapefiles are accepted: the shapefile alone is
+    // left, its companions go without a word.
+    std::vector<std::string> written;
+    for (const auto& e : std::filesystem::directory_iterator(tmp.dir()))
+        if (e.path().stem() == "points" && e.path().extension() != ".csv") written.push_back(e.path().string());
+    ASSERT_GE(written.size(), 3u) << "shp, shx and dbf at least";
+    std::vector<std::string> files = written;
+    EXPECT_EQ(Ask_Dropped_Files_Action(files, ".shp;.dxf", "Zembra2D", false), dfaOpen);
+    EXPECT_EQ(files, (std::vector<std::string>{tmp.file("points.shp")}));
+    for (const std::string& f : written)
+        if (f != tmp.file("points.shp")) EXPECT_TRUE(Is_Companion_File(f, written)) << f;
+
     const std::string good = Read_Bytes(tmp.file("points.shp"));
     ASSERT_GE(good.size(), 100u);
     Write_Bytes(tmp.file("short.shp"), good.substr(0, 99));

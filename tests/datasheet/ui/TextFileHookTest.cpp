@@ -1,6 +1,7 @@
 // The lower layers' hook for showing a file they wrote opens the program's text editor window.
 
 #include "datasheet/XYZ_Extract.h"
+#include "platform/DialogScript.h"
 #include "settings/ui/Text_Editor_Frame.h"
 #include "tests/core/TempFolder.h"
 
@@ -26,4 +27,11 @@ TEST(TextFileHook, TheInstalledHookOpensTheEditDialogOnTheFile)
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->Memo->toPlainText(), "1 2 3");
     shown->close();
+
+    // A file that cannot be read is reported; no window opens.
+    TScriptedDialogs script;
+    script.Expect(TDialogKind::dkMessage, "missing.txt", mrOk);
+    Show_Text_File_Editor(tmp.file("missing.txt"));
+    script.Verify();
+    EXPECT_EQ(script.Asked().back().DlgType, mtError);
 }
