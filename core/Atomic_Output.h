@@ -38,6 +38,12 @@ int Atomic_Retry_Code(int errnoValue);
 // Raises EOSError (errno in ErrorCode) with a message naming the failing step.
 void Copy_File_Atomic(const std::string& source, const std::string& target, bool overwrite);
 
+// Renames from to to unless something (a file, a folder, a link) is at to, as one step: no other
+// writer can place a file there in between. Where the file system refuses the no-replace rename, a
+// hard link under the new name and the removal of the old name do the same. Answers 0 or the errno
+// value (EEXIST when to exists); on failure from is where it was and to is untouched.
+int Move_File_No_Replace(const std::string& from, const std::string& to);
+
 // Name of a temporary file beside fileName: "." + name + "." + the writing process's id + "." +
 // 8 random characters + "." + 3 random characters + ".tmp". Not created. While it is written the
 // file is also locked (flock), so a leftover is recognisable by its name and provably dead.
@@ -54,6 +60,8 @@ int Remove_Stale_Atomic_Temp_Files(const std::string& fileName);
 // function means the system call itself. Each returns 0 or an errno value.
 struct TAtomic_Write_Hooks {
     std::function<int(const std::string& from, const std::string& to)> Rename;
+    // The no-replace rename itself (renameat2 with RENAME_NOREPLACE).
+    std::function<int(const std::string& from, const std::string& to)> Rename_No_Replace;
     std::function<int(int fd)> Sync;
     std::function<void(int milliseconds)> Sleep;
 };
