@@ -30,6 +30,8 @@ void Sync_Folder_Of(const std::string& file_name)
 
 }  // namespace
 
+const char* const Internal_Error_Prefix = "Internal error: ";
+
 std::string Absolute_Path(const std::string& path)
 {
     std::error_code ec;
@@ -147,10 +149,12 @@ bool Run_Conversion(TZap_Conversion_Result* result, const std::function<void(con
     if (result) result->SetSuccess(false);
     try {
         body(report);
+    } catch (const Exception& e) {
+        return report.Error(e.Message());
     } catch (const std::bad_alloc&) {
         return report.Error("Not enough memory for the conversion.");
     } catch (const std::exception& e) {
-        return report.Error(e.what());
+        return report.Error(std::string(Internal_Error_Prefix) + e.what());
     }
     return report.Done();
 }

@@ -75,5 +75,7 @@ private:
 
 // Runs the body of a conversion routine: clears the success flag, runs it and sets the flag when
 // it returns. Any exception becomes one error message (running out of memory included); the
-// answer is then false. The result may be absent.
+// answer is then false. The result may be absent. An exception that is not one of the program's
+// own is a fault of the routine: its message starts with Internal_Error_Prefix.
+extern const char* const Internal_Error_Prefix;
 bool Run_Conversion(TZap_Conversion_Result* result, const std::function<void(const TZap_Report& report)>& body);
