@@ -107,12 +107,11 @@ bool Convert_ATD_To_VnDat(const std::string& input_path, const std::string& outp
     return Run_Conversion(result, [&](const TZap_Report& report) {
         std::string input = input_path;
         std::string output = output_path;
-        TZap_Path_Checks checks;
-        checks.Require_Names = true;
-        checks.Input_Extension = ".atd";
-        checks.Input_Message = "Input must be an ATD file.";
-        checks.Output_Extension = ".vndat";
-        checks.Output_Message = "Output must be an VnDat file.";
+        const TZap_Path_Checks checks{.Require_Names = true,
+                                      .Input_Extension = ".atd",
+                                      .Input_Message = "Input must be an ATD file.",
+                                      .Output_Extension = ".vndat",
+                                      .Output_Message = "Output must be an VnDat file."};
         Check_Conversion_Paths(checks, input, output);
 
         std::string text = TLegacy_Text_Reader(input, code_page).Read_All();

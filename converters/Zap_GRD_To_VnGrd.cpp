@@ -9,7 +9,6 @@
 #include <QLocale>
 
 #include <algorithm>
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -115,18 +114,6 @@ bool Parse_Special(const std::string& text, double& value)
     return false;
 }
 
-void Put_Doubles(TBase64_Line_Encoder& encoder, const double* values, std::size_t count)
-{
-    if constexpr (std::endian::native == std::endian::little) {
-        encoder.Append(values, count * sizeof(double));
-    } else {
-        for (std::size_t i = 0; i < count; ++i) {
-            const std::uint64_t b = __builtin_bswap64(std::bit_cast<std::uint64_t>(values[i]));
-            encoder.Append(&b, sizeof b);
-        }
-    }
-}
-
 const char Notes_Text[] = "Converted from a Vantrel 15 grid using default UTM meters, WGS 84, zone 13 coordinates.";
 
 }  // namespace
@@ -208,12 +195,11 @@ bool Convert_GRD_To_VnGrd(const std::string& input_path, const std::string& outp
     return Run_Conversion(result, [&](const TZap_Report& report) {
         std::string input = input_path;
         std::string output = output_path;
-        TZap_Path_Checks checks;
-        checks.Input_Extension = ".grd";
-        checks.Input_Message = "Input must be a Vantrel 15 GRD file.";
-        checks.Output_Extension = ".vngrd";
-        checks.Output_Message = "Output must be an VnGrd file.";
-        checks.Input_Must_Exist = true;
+        const TZap_Path_Checks checks{.Input_Extension = ".grd",
+                                      .Input_Message = "Input must be a Vantrel 15 GRD file.",
+                                      .Output_Extension = ".vngrd",
+                                      .Output_Message = "Output must be an VnGrd file.",
+                                      .Input_Must_Exist = true};
         Check_Conversion_Paths(checks, input, output);
 
         const std::string decimal = QLocale::system().decimalPoint().toStdString();
@@ -313,7 +299,7 @@ bool Convert_GRD_To_VnGrd(const std::string& input_path, const std::string& outp
         TBase64_Line_Encoder encoder(text);
         constexpr std::size_t Piece = 6144;  // nodes: 48 KiB of bytes, a whole number of 3-byte groups
         for (std::size_t i = 0; i < nodes.size(); i += Piece) {
-            Put_Doubles(encoder, nodes.data() + i, std::min(Piece, nodes.size() - i));
+            encoder.Append_Doubles(nodes.data() + i, std::min(Piece, nodes.size() - i));
             temp.Write(text);
             text.clear();
         }

@@ -19,15 +19,6 @@ namespace {
 
 constexpr std::size_t Buffer_Size = 64 * 1024;
 
-void Sync_Folder_Of(const std::string& file_name)
-{
-    const std::string folder = Extract_File_Path(file_name);
-    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
 }  // namespace
 
 const char* const Internal_Error_Prefix = "Internal error: ";
@@ -136,10 +127,7 @@ int TZap_Temp_Output::Place(const std::string& output)
 {
     if (fd_ >= 0) Close();
     const int code = Move_File_No_Replace(name_, output);
-    if (code == 0) {
-        placed_ = true;
-        Sync_Folder_Of(output);
-    }
+    placed_ = code == 0;
     return code;
 }
 

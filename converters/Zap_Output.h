@@ -60,8 +60,8 @@ public:
     void Write(std::string_view text) { Write(text.data(), text.size()); }
     // Writes what is buffered, flushes it to disk and closes the file.
     void Close();
-    // Moves the closed file to output unless something is there: 0, or the errno value. After 0
-    // the file is the output's and is no longer removed; the folder entry is flushed too.
+    // Moves the closed file to output unless something is there (Move_File_No_Replace): 0, or the
+    // errno value. After 0 the file is the output's and is no longer removed.
     int Place(const std::string& output);
 
 private:

@@ -67,12 +67,11 @@ bool Convert_Legacy_Report(const std::string& input_path, const std::string& out
         std::string input = input_path;
         std::string output = output_path;
         const std::string kind = Upper_Case(input_extension.substr(input_extension.find('.') + 1));
-        TZap_Path_Checks checks;
-        checks.Input_Extension = input_extension;
-        checks.Input_Message = "Input must be a legacy Folivan " + kind + " file.";
-        checks.Output_Extension = ".vnrpt";
-        checks.Output_Message = "Output must be a current Folivan VnRpt file.";
-        checks.Input_Must_Exist = true;
+        const TZap_Path_Checks checks{.Input_Extension = input_extension,
+                                      .Input_Message = "Input must be a legacy Folivan " + kind + " file.",
+                                      .Output_Extension = ".vnrpt",
+                                      .Output_Message = "Output must be a current Folivan VnRpt file.",
+                                      .Input_Must_Exist = true};
         Check_Conversion_Paths(checks, input, output);
 
         TInput_File in(input);

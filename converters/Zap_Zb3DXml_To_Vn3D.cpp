@@ -25,12 +25,11 @@ bool Convert_Zb3DXml_To_Vn3D(const std::string& input_path, const std::string& o
     return Run_Conversion(result, [&](const TZap_Report& report) {
         std::string input = input_path;
         std::string output = output_path;
-        TZap_Path_Checks checks;
-        checks.Require_Names = true;
-        checks.Input_Extension = ".zb3dxml";
-        checks.Input_Message = "Input must be an ZB3DXML file.";
-        checks.Output_Extension = ".vn3d";
-        checks.Output_Message = "Output must be an Vn3D file.";
+        const TZap_Path_Checks checks{.Require_Names = true,
+                                      .Input_Extension = ".zb3dxml",
+                                      .Input_Message = "Input must be an ZB3DXML file.",
+                                      .Output_Extension = ".vn3d",
+                                      .Output_Message = "Output must be an Vn3D file."};
         Check_Conversion_Paths(checks, input, output);
 
         pugi::xml_document legacy;

@@ -369,12 +369,13 @@ void Copy_File_Atomic(const std::string& source, const std::string& target, bool
     }
     if (code != 0) raise_os("Unable to copy to \"" + target + "\"", code);
     temp.released();
-    sync_folder(target);
+    if (overwrite) sync_folder(target);
 }
 
 int Move_File_No_Replace(const std::string& from, const std::string& to)
 {
     const int code = do_rename_no_replace(from, to);
+    if (code == 0) sync_folder(to);
     // EINVAL and ENOSYS: the file system or the kernel does not know the flag.
     if (code != EINVAL && code != ENOSYS && code != EOPNOTSUPP) return code;
     // A hard link is never made over an existing name either.
@@ -384,5 +385,6 @@ int Move_File_No_Replace(const std::string& from, const std::string& to)
         ::unlink(to.c_str());
         return unlinked;
     }
+    sync_folder(to);
     return 0;
 }

@@ -41,7 +41,8 @@ void Copy_File_Atomic(const std::string& source, const std::string& target, bool
 // Renames from to to unless something (a file, a folder, a link) is at to, as one step: no other
 // writer can place a file there in between. Where the file system refuses the no-replace rename, a
 // hard link under the new name and the removal of the old name do the same. Answers 0 or the errno
-// value (EEXIST when to exists); on failure from is where it was and to is untouched.
+// value (EEXIST when to exists); on failure from is where it was and to is untouched. After a move
+// the folder's entry is flushed to disk too.
 int Move_File_No_Replace(const std::string& from, const std::string& to);
 
 // Name of a temporary file beside fileName: "." + name + "." + the writing process's id + "." +

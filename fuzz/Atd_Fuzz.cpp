@@ -4,17 +4,12 @@
 
 #include "converters/Zap_ATD_To_VnDat.h"
 #include "fuzz/Converter_Fuzz.h"
-#include "fuzz/Fuzz_Support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    Fuzz_Environment();
-    const std::string input = Fuzz_Input_File("input.atd", data, size);
-    const std::string output = Fuzz_Folder() + "output.VnDat";
-    Remove_Outputs({output});
-    TZap_Conversion_Result result;
-    Convert_ATD_To_VnDat(input, output, &result, 0);
-    Check_No_Internal_Error(result);
-    Remove_Outputs({output});
+    Fuzz_Conversion(data, size, "input.atd", "output.VnDat",
+                    [](const std::string& in, const std::string& out, TZap_Conversion_Result& r) {
+                        Convert_ATD_To_VnDat(in, out, &r, 0);
+                    });
     return 0;
 }

@@ -5,8 +5,11 @@
 
 #include "converters/Zap_Output.h"
 #include "core/Zap_Types.h"
+#include "fuzz/Fuzz_Support.h"
 
+#include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <cstdlib>
 #include <initializer_list>
 #include <string>
@@ -26,4 +29,20 @@ inline void Check_No_Internal_Error(const TZap_Conversion_Result& result)
             std::abort();
         }
     }
+}
+
+// One conversion of the input written as input_name into output_name beside it.
+inline void Fuzz_Conversion(const std::uint8_t* data, std::size_t size, const std::string& input_name,
+                            const std::string& output_name,
+                            const std::function<void(const std::string& input, const std::string& output,
+                                                     TZap_Conversion_Result& result)>& convert)
+{
+    Fuzz_Environment();
+    const std::string input = Fuzz_Input_File(input_name, data, size);
+    const std::string output = Fuzz_Folder() + output_name;
+    Remove_Outputs({output});
+    TZap_Conversion_Result result;
+    convert(input, output, result);
+    Check_No_Internal_Error(result);
+    Remove_Outputs({output});
 }

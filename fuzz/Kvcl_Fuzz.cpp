@@ -3,20 +3,15 @@
 
 #include "converters/Zap_Kvcl_To_VnCmd.h"
 #include "fuzz/Converter_Fuzz.h"
-#include "fuzz/Fuzz_Support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    Fuzz_Environment();
     // The command names come from the shipped table.
     ::setenv("VANTREL_TABLES", VN_TABLES_DIR, 1);
-    const std::string input = Fuzz_Input_File("input.kvcl", data, size);
-    const std::string output = Fuzz_Folder() + "output.VnCmd";
-    const std::string report = Kvcl_Report_File(output);
-    Remove_Outputs({output, report});
-    TZap_Conversion_Result result;
-    Convert_Kvcl_To_VnCmd(input, output, &result);
-    Check_No_Internal_Error(result);
-    Remove_Outputs({output, report});
+    Fuzz_Conversion(data, size, "input.kvcl", "output.VnCmd",
+                    [](const std::string& in, const std::string& out, TZap_Conversion_Result& r) {
+                        Convert_Kvcl_To_VnCmd(in, out, &r);
+                        Remove_Outputs({Kvcl_Report_File(out)});
+                    });
     return 0;
 }

@@ -3,17 +3,12 @@
 
 #include "converters/Zap_GRD_To_VnGrd.h"
 #include "fuzz/Converter_Fuzz.h"
-#include "fuzz/Fuzz_Support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    Fuzz_Environment();
-    const std::string input = Fuzz_Input_File("input.grd", data, size);
-    const std::string output = Fuzz_Folder() + "output.VnGrd";
-    Remove_Outputs({output});
-    TZap_Conversion_Result result;
-    Convert_GRD_To_VnGrd(input, output, &result);
-    Check_No_Internal_Error(result);
-    Remove_Outputs({output});
+    Fuzz_Conversion(data, size, "input.grd", "output.VnGrd",
+                    [](const std::string& in, const std::string& out, TZap_Conversion_Result& r) {
+                        Convert_GRD_To_VnGrd(in, out, &r);
+                    });
     return 0;
 }

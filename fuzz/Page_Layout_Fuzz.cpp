@@ -3,20 +3,15 @@
 
 #include "converters/Zap_VN6_To_VnRpt.h"
 #include "fuzz/Converter_Fuzz.h"
-#include "fuzz/Fuzz_Support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    Fuzz_Environment();
-    const std::string output = Fuzz_Folder() + "output.VnRpt";
     for (const bool legacy : {false, true}) {
         const std::string extension = legacy ? ".vnx" : ".vn6";
-        const std::string input = Fuzz_Input_File("input" + extension, data, size);
-        Remove_Outputs({output});
-        TZap_Conversion_Result result;
-        Convert_Legacy_Report(input, output, extension, legacy, &result);
-        Check_No_Internal_Error(result);
-        Remove_Outputs({output});
+        Fuzz_Conversion(data, size, "input" + extension, "output.VnRpt",
+                        [&](const std::string& in, const std::string& out, TZap_Conversion_Result& r) {
+                            Convert_Legacy_Report(in, out, extension, legacy, &r);
+                        });
     }
     return 0;
 }

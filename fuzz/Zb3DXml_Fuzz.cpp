@@ -3,17 +3,12 @@
 
 #include "converters/Zap_Zb3DXml_To_Vn3D.h"
 #include "fuzz/Converter_Fuzz.h"
-#include "fuzz/Fuzz_Support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    Fuzz_Environment();
-    const std::string input = Fuzz_Input_File("input.zb3dxml", data, size);
-    const std::string output = Fuzz_Folder() + "output.Vn3D";
-    Remove_Outputs({output});
-    TZap_Conversion_Result result;
-    Convert_Zb3DXml_To_Vn3D(input, output, &result);
-    Check_No_Internal_Error(result);
-    Remove_Outputs({output});
+    Fuzz_Conversion(data, size, "input.zb3dxml", "output.Vn3D",
+                    [](const std::string& in, const std::string& out, TZap_Conversion_Result& r) {
+                        Convert_Zb3DXml_To_Vn3D(in, out, &r);
+                    });
     return 0;
 }
