@@ -76,19 +76,23 @@ bool Parse_Number(const std::string& text, const std::string& sep, double& value
     const char* last = s.data() + s.size();
     const std::from_chars_result r = std::from_chars(first, last, value, std::chars_format::general);
     if (r.ec == std::errc::result_out_of_range) {
-        // Beyond the range of a double: infinite or zero, by the size of the decimal exponent.
+        // Beyond the range of a double: infinite or zero, by the decimal exponent of its first
+        // significant digit (capped, as no digit count comes near the cap).
         const bool negative = s[0] == '-';
         const std::size_t e = s.find('e');
         const std::string mantissa = s.substr(negative ? 1 : 0, e == std::string::npos ? std::string::npos : e - (negative ? 1 : 0));
-        long exponent = 0;
+        long long exponent = 0;
         if (e != std::string::npos) {
-            const std::string et = s.substr(e + 1);
-            exponent = std::strtol(et.c_str(), nullptr, 10);
+            std::size_t i = e + 1;
+            const bool minus = i < s.size() && s[i] == '-';
+            if (i < s.size() && (s[i] == '-' || s[i] == '+')) ++i;
+            for (; i < s.size(); ++i) exponent = std::min(exponent * 10 + (s[i] - '0'), 1000000000LL);
+            if (minus) exponent = -exponent;
         }
         const std::size_t point = mantissa.find('.');
         const std::size_t first_digit = mantissa.find_first_of("123456789");
-        const long int_digits = static_cast<long>(point == std::string::npos ? mantissa.size() : point);
-        const long lead = first_digit == std::string::npos ? 0 : int_digits - static_cast<long>(first_digit);
+        const long long int_digits = static_cast<long long>(point == std::string::npos ? mantissa.size() : point);
+        const long long lead = first_digit == std::string::npos ? 0 : int_digits - static_cast<long long>(first_digit);
         value = exponent + lead > 0 ? HUGE_VAL : 0.0;
         if (negative) value = -value;
         return true;

@@ -142,6 +142,7 @@ TEST(GrdConverter, BadFilesFailWithTheirOneErrorLine)
         {"abc\n20\n0\n0\n1\n1\n1\n", "Invalid X minimum value: abc"},
         {"10\nINF\n0\n0\n1\n1\n1\n", "Invalid Y minimum value: INF"},
         {"10\n20\n0\n0\nNAN\n1\n1\n", "Invalid X spacing value: NAN"},
+        {"1e400\n20\n0\n0\n1\n1\n1\n", "Invalid X minimum value: 1e400"},
     };
     for (const Case& c : cases) {
         TempFolder tmp;
@@ -169,6 +170,9 @@ TEST(GrdConverter, FaultBlocksAndLineEndsAsTheLegacyFilesHaveThem)
         {"\xEF\xBB\xBF" + Header("0", "0") + "7\r<FAULTS>\r1\r2\r3\r4\r<OTHER>\r5\r6\r7\r8\r", {7}, "0\t1\t2\t3\t4\r\n"},
         {Header("0", "1") + "  1e2  \n-0.5E-1\n<Faults>\n\n\n1\n2\n3\n4\n\n5\n6\n7\n8", {100, -0.05},
          "0\t1\t2\t3\t4\r\n0\t5\t6\t7\t8\r\n"},
+        // Numbers beyond the range of a double are infinite (no data) or zero.
+        {Header("0", "3") + "1e666666666666666666666\n-1e400\n1e-99999999999999999999\n-0.0001e-400\n", {-1e27, -1e27, 0, 0},
+         ""},
     };
     for (const Case& c : cases) {
         TempFolder tmp;
