@@ -17,8 +17,6 @@ bool Ends_With_Text(const std::string& s, const std::string& tail)
     return s.size() >= tail.size() && Same_Text(std::string_view(s).substr(s.size() - tail.size()), tail);
 }
 
-bool Less_Without_Case(const std::string& a, const std::string& b) { return Upper_Case(a) < Upper_Case(b); }
-
 const TCommand_Name_Table& Installed_Table()
 {
     static const TCommand_Name_Table table = Read_Command_Name_Table(Command_Names_File());
@@ -71,20 +69,40 @@ std::string Command_Names_File()
 
 void TCommand_Name_List::Add(const std::string& name)
 {
-    const auto at = std::lower_bound(names_.begin(), names_.end(), name, Less_Without_Case);
-    if (at != names_.end() && Same_Text(*at, name)) return;
-    names_.insert(at, name);
+    const std::string upper = Upper_Case(name);
+    const auto at = std::lower_bound(entries_.begin(), entries_.end(), upper,
+                                     [](const TEntry& e, const std::string& u) { return e.Upper < u; });
+    if (at != entries_.end() && at->Upper == upper) return;
+    entries_.insert(at, TEntry{name, upper, Command_Name_Key(name)});
+}
+
+void TCommand_Name_List::Add_All(const std::vector<std::string>& names)
+{
+    for (const std::string& name : names) entries_.push_back(TEntry{name, Upper_Case(name), Command_Name_Key(name)});
+    // The first of equal names stays, as with one Add after the other.
+    std::stable_sort(entries_.begin(), entries_.end(), [](const TEntry& a, const TEntry& b) { return a.Upper < b.Upper; });
+    entries_.erase(std::unique(entries_.begin(), entries_.end(), [](const TEntry& a, const TEntry& b) { return a.Upper == b.Upper; }),
+                   entries_.end());
 }
 
 const std::string* TCommand_Name_List::Find(const std::string& name) const
 {
-    const auto at = std::lower_bound(names_.begin(), names_.end(), name, Less_Without_Case);
-    return at != names_.end() && Same_Text(*at, name) ? &*at : nullptr;
+    const std::string upper = Upper_Case(name);
+    const auto at = std::lower_bound(entries_.begin(), entries_.end(), upper,
+                                     [](const TEntry& e, const std::string& u) { return e.Upper < u; });
+    return at != entries_.end() && at->Upper == upper ? &at->Name : nullptr;
 }
 
-void Fill_Current_Command_Names(TCommand_Name_List& list)
+void Fill_Current_Command_Names(TCommand_Name_List& list) { list.Add_All(Installed_Table().Current); }
+
+const TCommand_Name_List& Current_Command_Names()
 {
-    for (const std::string& name : Installed_Table().Current) list.Add(name);
+    static const TCommand_Name_List list = [] {
+        TCommand_Name_List l;
+        Fill_Current_Command_Names(l);
+        return l;
+    }();
+    return list;
 }
 
 std::string Legacy_Command_Rename(const std::string& name)
@@ -121,9 +139,9 @@ bool Resolve_Command_Name(const std::string& name, const TCommand_Name_List& lis
     const std::string key = Command_Name_Key(name);
     const std::string* match = nullptr;
     int matches = 0;
-    for (const std::string& entry : list.Names()) {
-        if (Command_Name_Key(entry) != key) continue;
-        match = &entry;
+    for (int i = 0; i < list.Count(); ++i) {
+        if (list.Key(i) != key) continue;
+        match = &list.Name(i);
         ++matches;
     }
     if (matches == 1) {

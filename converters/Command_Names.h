@@ -24,22 +24,31 @@ TCommand_Name_Table Read_Command_Name_Table(const std::string& file_name);
 // The installed table: Command_Names.txt in the program-data folder.
 std::string Command_Names_File();
 
-// The current names as a sorted list that ignores letter case and duplicates.
+// The current names as a sorted list that ignores letter case and duplicates; each entry keeps
+// its name key.
 class TCommand_Name_List {
 public:
     // Adds the name unless the list holds it already.
     void Add(const std::string& name);
+    // Adds every name of the table, sorting once.
+    void Add_All(const std::vector<std::string>& names);
     // The list's own entry for the name, or nullptr.
     const std::string* Find(const std::string& name) const;
-    const std::vector<std::string>& Names() const { return names_; }
-    int Count() const { return static_cast<int>(names_.size()); }
+    int Count() const { return static_cast<int>(entries_.size()); }
+    const std::string& Name(int index) const { return entries_[static_cast<std::size_t>(index)].Name; }
+    const std::string& Key(int index) const { return entries_[static_cast<std::size_t>(index)].Key; }
 
 private:
-    std::vector<std::string> names_;
+    struct TEntry {
+        std::string Name, Upper, Key;
+    };
+    std::vector<TEntry> entries_;
 };
 
 // Adds the current names of the installed table (1008 of them). Raises as Read_Command_Name_Table.
 void Fill_Current_Command_Names(TCommand_Name_List& list);
+// The list filled once for the run: the table does not change while the program runs.
+const TCommand_Name_List& Current_Command_Names();
 // The current name that replaces a legacy name (matched trimmed and in capitals, exactly: a
 // "_CMD" ending does not match), or "".
 std::string Legacy_Command_Rename(const std::string& name);

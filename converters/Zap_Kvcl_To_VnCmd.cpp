@@ -212,8 +212,7 @@ std::string Kvcl_Report_File(const std::string& output) { return Change_File_Ext
 bool Convert_Kvcl_To_VnCmd(const std::string& input, const std::string& output, TZap_Conversion_Result* result)
 {
     return Run_Conversion(result, [&](const TZap_Report& report) {
-        TCommand_Name_List names;
-        Fill_Current_Command_Names(names);
+        const TCommand_Name_List& names = Current_Command_Names();
 
         if (!File_Exists(input)) throw EFileNotFoundException("Legacy KVCL source file was not found: " + input);
         if (!Has_Extension(input, ".kvcl")) throw EConvertError("Expected a legacy Vantrel KVCL source file.");

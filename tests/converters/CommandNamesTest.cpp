@@ -20,7 +20,13 @@ TEST(CommandNames, TheCurrentListHoldsTheTablesNamesSortedWithoutDuplicates)
     EXPECT_EQ(*list.Find("GridMath_Cmd"), "GRIDMATH_CMD");
     EXPECT_NE(list.Find("ZUNDEFINED_CMD"), nullptr);
     EXPECT_EQ(list.Find("GRIDMATH"), nullptr);
-    EXPECT_TRUE(std::is_sorted(list.Names().begin(), list.Names().end()));
+    for (int i = 1; i < list.Count(); ++i) EXPECT_LT(list.Name(i - 1), list.Name(i));
+    // Names added one by one keep the list sorted too.
+    TCommand_Name_List added;
+    for (const std::string name : {"b_cmd", "A_CMD", "c_cmd", "B_CMD"}) added.Add(name);
+    ASSERT_EQ(added.Count(), 3);
+    EXPECT_EQ(added.Name(0) + added.Name(1) + added.Name(2), "A_CMDb_cmdc_cmd");
+    EXPECT_EQ(added.Key(1), "B");
 }
 
 TEST(CommandNames, NamesResolveByRenameByNameAndByKey)

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <filesystem>
 
 namespace {
 
@@ -177,4 +178,31 @@ TEST(KvclConverter, SettingStatementsNeedASectionAndAKey)
     Report_Line(report, 12, "INFO", "text");
     EXPECT_EQ(report, std::vector<std::string>{"INFO line 12: text"});
     EXPECT_EQ(Kvcl_Report_File("/a/b.VnCmd"), "/a/b.conversion.txt");
+}
+
+// The names are data installed beside the program: without the table the run fails and says so.
+TEST(KvclConverter, TheNamesComeFromTheTableBesideTheProgram)
+{
+    TempFolder tmp;
+    std::filesystem::copy_file(Converter_Program("KvclUpgrader"), tmp.file("KvclUpgrader"));
+    std::filesystem::permissions(tmp.file("KvclUpgrader"), std::filesystem::perms::owner_all);
+    Write_Bytes(tmp.file("in.kvcl"), "EXECUTE: GRIDMAP\n");
+    QProcess p;
+    p.setWorkingDirectory(QString::fromStdString(tmp.dir()));
+    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+    e.remove("VANTREL_TABLES");
+    p.setProcessEnvironment(e);
+    p.start(QString::fromStdString(tmp.file("KvclUpgrader")), {"in.kvcl", "out.VnCmd"});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitCode(), 1);
+    EXPECT_EQ(p.readAllStandardOutput().toStdString(),
+              "Error: The command name table cannot be read: " + tmp.file("tables/Command_Names.txt") + "\r\n");
+    EXPECT_EQ(Sorted_Names(tmp), (std::vector<std::string>{"KvclUpgrader", "in.kvcl"}));
+
+    std::filesystem::create_directory(tmp.file("tables"));
+    std::filesystem::copy_file(std::string(VN_TABLES_DIR) + "/Command_Names.txt", tmp.file("tables/Command_Names.txt"));
+    p.start(QString::fromStdString(tmp.file("KvclUpgrader")), {"in.kvcl", "out.VnCmd"});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardOutput().toStdString();
+    EXPECT_NE(Read_Bytes(tmp.file("out.VnCmd")).find("EXECUTE: 1 GRIDDISPLAY_CMD GRIDMAP"), std::string::npos);
 }
