@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 #include <new>
 
 namespace {
@@ -32,7 +33,7 @@ std::string Format_What(const char* pattern, const std::string& what, const std:
 }
 
 // [+-] digits [sep digits] [e [+-] digits], at least one mantissa digit; '.' is put for sep.
-bool Normalised_Number(const std::string& text, const std::string& sep, std::string& out)
+bool Normalised_Number(std::string_view text, const std::string& sep, std::string& out)
 {
     out.clear();
     std::size_t i = 0;
@@ -68,7 +69,7 @@ bool Normalised_Number(const std::string& text, const std::string& sep, std::str
     return i == text.size();
 }
 
-bool Parse_Number(const std::string& text, const std::string& sep, double& value)
+bool Parse_Number(std::string_view text, const std::string& sep, double& value)
 {
     std::string s;
     if (!Normalised_Number(text, sep, s)) return false;
@@ -100,8 +101,9 @@ bool Parse_Number(const std::string& text, const std::string& sep, double& value
     return r.ec == std::errc() && r.ptr == last;
 }
 
-bool Parse_Special(const std::string& text, double& value)
+bool Parse_Special(std::string_view text, double& value)
 {
+    if (text.size() > 9) return false;
     const std::string u = Upper_Case(text);
     if (u == "NAN" || u == "+NAN" || u == "-NAN") {
         value = std::nan("");
@@ -116,6 +118,29 @@ bool Parse_Special(const std::string& text, double& value)
         return true;
     }
     return false;
+}
+
+bool Try_Grid_Number(std::string_view text, const std::string& locale_decimal, double& value)
+{
+    return Parse_Number(text, ".", value) || (locale_decimal != "." && Parse_Number(text, locale_decimal, value)) ||
+           Parse_Special(text, value);
+}
+
+std::string_view Trimmed(std::string_view v)
+{
+    while (!v.empty() && static_cast<unsigned char>(v.front()) <= ' ') v.remove_prefix(1);
+    while (!v.empty() && static_cast<unsigned char>(v.back()) <= ' ') v.remove_suffix(1);
+    return v;
+}
+
+[[noreturn]] void Raise_End_Of_File(const std::string& what)
+{
+    throw EReadError("Unexpected end of file while reading " + what + ".");
+}
+
+[[noreturn]] void Raise_Invalid_Value(const std::string& what, const std::string& text)
+{
+    throw EConvertError(Format_What("Invalid %s value: %s", what, text));
 }
 
 const char Notes_Text[] = "Converted from a Vantrel 15 grid using default UTM meters, WGS 84, zone 13 coordinates.";
@@ -163,17 +188,15 @@ std::string Legacy_Grid_Float_Text(double value)
 std::string Read_Legacy_Grid_Line(TLegacy_Text_Reader& reader, const std::string& what)
 {
     std::string line;
-    if (!reader.Read_Line(line)) throw EReadError("Unexpected end of file while reading " + what + ".");
+    if (!reader.Read_Line(line)) Raise_End_Of_File(what);
     return Trim(line);
 }
 
 double Read_Legacy_Grid_Number(const std::string& text, const std::string& what, const std::string& locale_decimal)
 {
     double value = 0;
-    if (Parse_Special(text, value) || Parse_Number(text, ".", value) ||
-        (locale_decimal != "." && Parse_Number(text, locale_decimal, value)))
-        return value;
-    throw EConvertError(Format_What("Invalid %s value: %s", what, text));
+    if (Try_Grid_Number(text, locale_decimal, value)) return value;
+    Raise_Invalid_Value(what, text);
 }
 
 int Read_Legacy_Interval_Count(const std::string& text, const std::string& what)
@@ -217,7 +240,7 @@ bool Convert_GRD_To_VnGrd(const std::string& input_path, const std::string& outp
             const auto header_number = [&](const char* what) {
                 const std::string line = Read_Legacy_Grid_Line(reader, what);
                 const double v = Read_Legacy_Grid_Number(line, what, decimal);
-                if (!std::isfinite(v)) throw EConvertError(Format_What("Invalid %s value: %s", what, line));
+                if (!std::isfinite(v)) Raise_Invalid_Value(what, line);
                 return v;
             };
             x_min = header_number("X minimum");
@@ -237,11 +260,17 @@ bool Convert_GRD_To_VnGrd(const std::string& input_path, const std::string& outp
             try {
                 nodes.reserve(
                     static_cast<std::size_t>(std::min<std::uint64_t>(static_cast<std::uint64_t>(count), can_hold)));
-                char what[64];
+                // As Read_Legacy_Grid_Line and _Number, without building their texts for every node.
+                std::string line;
                 for (int x = 0; x < x_nodes; ++x) {
                     for (int y = 0; y < y_nodes; ++y) {
-                        std::snprintf(what, sizeof what, "grid value at X=%d, Y=%d", x, y);
-                        const double v = Read_Legacy_Grid_Number(Read_Legacy_Grid_Line(reader, what), "grid", decimal);
+                        if (!reader.Read_Line(line)) {
+                            char what[64];
+                            std::snprintf(what, sizeof what, "grid value at X=%d, Y=%d", x, y);
+                            Raise_End_Of_File(what);
+                        }
+                        double v;
+                        if (!Try_Grid_Number(Trimmed(line), decimal, v)) Raise_Invalid_Value("grid", Trim(line));
                         nodes.push_back(std::isfinite(v) ? v : No_Data);
                     }
                 }
