@@ -2,8 +2,10 @@
 // a smooth 2000 x 2000 surface, 100 regular levels. Ours is timed from the grid to the
 // polylines in a 2D document (the triangle mesh, tracing, chaining and the polyline items);
 // gdal_contour as a whole program (reading a GeoTIFF of the grid and writing a shapefile).
-// The colour bands of the same map are timed alongside. Prints the times, the ratio and how
-// the total contour lengths agree. A plain program, not a test:
+// The colour bands of the same map are timed alongside. Prints the times, the ratio, the line
+// counts of both (level by level where they differ) and how the total lengths agree; the
+// length of gdal_contour's lines is taken inside the box of the grid nodes, since its lines run
+// on to the raster's outer edge, half a cell further. A plain program, not a test:
 //   bench/install-bench-deps.sh
 //   cmake -S . -B build-bench -DVANTREL_BUILD_BENCH=ON -DVANTREL_BUILD_TESTS=OFF
 //   cmake --build build-bench -j8 --target bench_ContourBench
@@ -19,6 +21,7 @@
 #include "settings/Logger.h"
 #include "settings/ProjectData.h"
 #include "settings/VnDNA.h"
+#include "shell/Program_Services.h"
 
 #include <QCoreApplication>
 #include <gdal.h>
@@ -31,6 +34,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -115,36 +119,76 @@ bool Run(const std::string& program, const std::vector<std::string>& args, const
     return r.Finished && r.Exit_Code == 0;
 }
 
-// Features and total length of the lines of a shapefile.
-bool Shapefile_Lines(const std::string& file, long long& features, double& length)
+// Lines per level (by the level's index, levels at whole multiples of the interval).
+using TLevel_Counts = std::map<long long, long long>;
+long long Level_Index(double z, double interval) { return std::llround(z / interval); }
+
+// Features per level and total length of the lines of a shapefile (attribute "elev"), the
+// length taken inside the box.
+bool Shapefile_Lines(const std::string& file, double interval, const TVN_Grid& g, TLevel_Counts& counts,
+                     long long& features, double& length)
 {
     GDALDatasetH ds = GDALOpenEx(file.c_str(), GDAL_OF_VECTOR, nullptr, nullptr, nullptr);
     if (!ds) return false;
     OGRLayerH layer = GDALDatasetGetLayer(ds, 0);
+    OGRGeometryH ring = OGR_G_CreateGeometry(wkbLinearRing);
+    OGR_G_AddPoint_2D(ring, g.X_Min, g.Y_Min);
+    OGR_G_AddPoint_2D(ring, g.X_Max, g.Y_Min);
+    OGR_G_AddPoint_2D(ring, g.X_Max, g.Y_Max);
+    OGR_G_AddPoint_2D(ring, g.X_Min, g.Y_Max);
+    OGR_G_AddPoint_2D(ring, g.X_Min, g.Y_Min);
+    OGRGeometryH box = OGR_G_CreateGeometry(wkbPolygon);
+    OGR_G_AddGeometryDirectly(box, ring);
+    const int elev = OGR_FD_GetFieldIndex(OGR_L_GetLayerDefn(layer), "elev");
     features = 0;
     length = 0;
     OGR_L_ResetReading(layer);
     while (OGRFeatureH f = OGR_L_GetNextFeature(layer)) {
-        if (OGRGeometryH geom = OGR_F_GetGeometryRef(f)) length += OGR_G_Length(geom);
+        if (OGRGeometryH geom = OGR_F_GetGeometryRef(f)) {
+            if (OGRGeometryH inside = OGR_G_Intersection(geom, box)) {
+                length += OGR_G_Length(inside);
+                OGR_G_DestroyGeometry(inside);
+            }
+        }
         ++features;
+        if (elev >= 0) ++counts[Level_Index(OGR_F_GetFieldAsDouble(f, elev), interval)];
         OGR_F_Destroy(f);
     }
+    OGR_G_DestroyGeometry(box);
     GDALClose(ds);
     return true;
 }
 
-void Our_Lines(TGPrime& doc, long long& features, double& length)
+void Our_Lines(TGPrime& doc, double interval, TLevel_Counts& counts, long long& features, double& length)
 {
+    counts.clear();
     features = 0;
     length = 0;
     for (int i = 0; i < doc.Count(); ++i) {
         auto* p = dynamic_cast<TZbPolyline*>(doc.Items(i));
         if (!p) continue;
         ++features;
+        ++counts[Level_Index(p->fZ, interval)];
         for (int k = 0; k + 1 < p->Count(); ++k)
             length += std::hypot(p->Vertices()[k + 1].X - p->Vertices()[k].X,
                                  p->Vertices()[k + 1].Y - p->Vertices()[k].Y);
     }
+}
+
+// The levels whose line counts differ, one line each; false when there are any.
+bool Same_Counts(const TLevel_Counts& ours, const TLevel_Counts& theirs, double interval)
+{
+    TLevel_Counts all = ours;
+    for (const auto& [k, n] : theirs) all[k] += 0;
+    bool same = true;
+    for (const auto& [k, n] : all) {
+        const long long a = ours.count(k) ? ours.at(k) : 0, b = theirs.count(k) ? theirs.at(k) : 0;
+        if (a == b) continue;
+        if (same) std::printf("  levels whose line counts differ:\n");
+        same = false;
+        std::printf("    %.6g: ours %lld, gdal_contour %lld\n", static_cast<double>(k) * interval, a, b);
+    }
+    return same;
 }
 
 }  // namespace
@@ -152,6 +196,8 @@ void Our_Lines(TGPrime& doc, long long& features, double& length)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    // The program as it runs: every service installed before anything is computed.
+    Install_Program_Services();
     TOptions opt;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -187,6 +233,7 @@ int main(int argc, char** argv)
     double best_mesh = 1e300, best_lines = 1e300, best_bands = 1e300;
     long long our_features = 0;
     double our_length = 0;
+    TLevel_Counts our_counts;
     std::int32_t triangles = 0;
     for (int run = 0; run < opt.runs; ++run) {
         ModPlot = TModPlot_Rec();
@@ -213,7 +260,7 @@ int main(int argc, char** argv)
             return 1;
         }
         const double lines_s = Seconds_Since(t0);
-        Our_Lines(doc, our_features, our_length);
+        Our_Lines(doc, interval, our_counts, our_features, our_length);
         ModPlot.Include_Contours = false;
         ModPlot.Include_Bands = true;
         ModPlot.Band_Interval = interval;
@@ -260,10 +307,14 @@ int main(int argc, char** argv)
             }
             long long features = 0;
             double length = 0;
-            if (rc == 0 && Shapefile_Lines(dir + "contours_0.shp", features, length)) {
-                std::printf("  gdal_contour: %.3f s; %lld lines, length %.1f\n", best, features, length);
+            TLevel_Counts counts;
+            if (rc == 0 && Shapefile_Lines(dir + "contours_0.shp", interval, grid, counts, features, length)) {
+                std::printf("  gdal_contour: %.3f s; %lld lines, length %.1f inside the node box\n", best, features,
+                            length);
                 std::printf("  ratio ours / gdal_contour: %.2f (contour lines); total lengths differ by %.3f%%\n",
                             ours / best, 100 * std::fabs(our_length - length) / std::max(length, 1e-300));
+                std::printf("  line counts: ours %lld, gdal_contour %lld\n", our_features, features);
+                if (Same_Counts(our_counts, counts, interval)) std::printf("  every level has as many lines as gdal_contour's\n");
             }
         }
     }

@@ -23,6 +23,7 @@
 #include "modelling/Krig_Grid.h"
 #include "settings/ProjectData.h"
 #include "settings/VnDNA.h"
+#include "shell/Program_Services.h"
 
 #include <Eigen/Dense>
 #include <QCoreApplication>
@@ -400,6 +401,8 @@ int Bench_Kriging(const TOptions& opt, const std::string& dir, double sill, doub
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    // The program as it runs: every service installed before anything is computed.
+    Install_Program_Services();
     TOptions opt;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];

@@ -3,6 +3,7 @@
 #include "coords/ConverterShared.h"
 #include "coords/ProjDefinitions.h"
 #include "core/CoordinateConverter.h"
+#include "core/File_Paths.h"
 #include "core/TextHelpers.h"
 #include "platform/Dialogs.h"
 #include "settings/Logger.h"
@@ -396,13 +397,13 @@ bool Confirm_Import_Conversion(std::string& Msg)
 
 // ------------------------------------------------------------ the shared land base
 
-std::string VnLandgrid_Folder() { return DNA ? DNA->Vantrel_PrgData_Folder + "Landgrid/" : std::string(); }
+std::string VnLandgrid_Folder() { return DNA ? Include_Trailing_Separator(DNA->VnLandgrid) : std::string(); }
 
 std::string Landgrid_Folder()
 {
-    if (Read_Opt_Bool("SYS", "USE_IMPORTED_LANDGRID", false))
-        return Read_Opt_String("SYS", "IMPORTED_LANDGRID_FOLDER", "");
-    return VnLandgrid_Folder();
+    if (!DNA) return std::string();
+    const std::string folder = DNA->Landgrid_Folder();
+    return folder == DNA->VnLandgrid ? VnLandgrid_Folder() : folder;
 }
 
 int Land_Grid_Reference_Count() { return Land_Grid_Count; }

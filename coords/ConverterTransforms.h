@@ -82,8 +82,8 @@ bool Reproject_XY_Points_Copy(const std::vector<xy_type>& Points, TXYArray& Outp
 // Canceled." when the user declines a conversion.
 bool Confirm_Import_Conversion(std::string& Msg);
 
-// The land-grid folder in use: SYS IMPORTED_LANDGRID_FOLDER when SYS USE_IMPORTED_LANDGRID is
-// on, else the installed one (the program-data folder's "Landgrid/").
+// The land-grid folder in use (TDNA::Landgrid_Folder): SYS IMPORTED_LANDGRID_FOLDER when SYS
+// USE_IMPORTED_LANDGRID is on and it is set, else the installed one (VnLandgrid with a '/').
 std::string Landgrid_Folder();
 std::string VnLandgrid_Folder();
 // The shared land base, counted: opens it on the land-grid folder when missing or opened on

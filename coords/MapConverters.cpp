@@ -286,7 +286,7 @@ void Set_Missing_Coordinates_Window(TMissing_Coordinates_Window window) { Warnin
 
 bool Confirm_Missing_Coordinates(const std::string& XTitle, const std::string& YTitle)
 {
-    if ((DNA && DNA->Batch_Mode()) || Dialog_Batch_Mode()) return true;
+    if ((DNA && DNA->Batch_Or_Playlist_Mode()) || Dialog_Batch_Mode()) return true;
     if (Installed_Responder() || !Warning_Window() || !Dialog_Windows_Available()) {
         TDialogQuestion q;
         q.Kind = TDialogKind::dkTask;

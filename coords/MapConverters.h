@@ -101,7 +101,7 @@ TVN_Units Horizontal_Length_Unit(const TUnitz& units);
 
 // Asks what to do when the X and Y columns of a datasheet carry no coordinate type: true means
 // that the columns are to be set to the project's coordinates and the operation goes on. In
-// batch mode true without a question. The warning window (coords/ui, installed by
+// batch or playlist mode true without a question. The warning window (coords/ui, installed by
 // Install_Coords_UI) shows it where windows can be shown and no responder answers; otherwise
 // the dialog service asks it as a task dialog.
 bool Confirm_Missing_Coordinates(const std::string& XTitle, const std::string& YTitle);

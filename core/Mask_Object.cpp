@@ -51,6 +51,7 @@ bool Mask_Object_Type::Find_Position(double x_origin, double y_origin, Rectangle
     double r = Distance_2D(x_origin, y_origin, c.X, c.Y);
     const double start = Azimuth_To_Math_Radians(Azimuth_From_Delta(c.X - x_origin, c.Y - y_origin));
     bool first = true;
+    int rings = 0;
     for (;;) {
         if (Global_Abort_Requested())
             return false;
@@ -74,6 +75,9 @@ bool Mask_Object_Type::Find_Position(double x_origin, double y_origin, Rectangle
             }
         }
         Poll_Global_Abort();  // processes pending window messages on the main thread
+        // Far out the search gives up: a ring that cannot grow any more (a radius so large that
+        // the increment is lost in it) or the last ring allowed, where no free spot is coming.
+        if (++rings >= Max_Search_Rings || !(r + radius_increment > r)) return false;
         r += radius_increment;
     }
 }

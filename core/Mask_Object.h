@@ -17,8 +17,11 @@ public:
     bool Overlap(const Rectangle_Type& r);
     // Moves rect to the first free position on rings of growing radius around the origin
     // (starting at its own place), adds it and returns true. False when the user aborts (the
-    // program-wide abort flag), rect then holds the last candidate. The search has no ring
-    // limit, so radius_increment must be positive: otherwise EArgumentOutOfRangeException.
+    // program-wide abort flag), or when the search reaches its limit far from the origin
+    // (Max_Search_Rings rings, or a radius the increment no longer grows); rect then holds the
+    // last candidate and is not added. radius_increment must be positive: otherwise
+    // EArgumentOutOfRangeException.
+    static constexpr int Max_Search_Rings = 100000;
     bool Find_Position(double x_origin, double y_origin, Rectangle_Type& rect);
     // Bounding box of all stored rectangles; (1e27, -1e27) per pair when empty.
     void Extents(double& X_Min, double& X_Max, double& Y_Min, double& Y_Max);

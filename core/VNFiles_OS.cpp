@@ -3,6 +3,7 @@
 #include "core/Atomic_Output.h"
 #include "core/Conversions.h"
 #include "core/File_Paths.h"
+#include "core/Private_Temp_Folder.h"
 #include "core/TextHelpers.h"
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
@@ -197,38 +198,91 @@ std::string Temp_Folder()
     return Include_Trailing_Separator(resolved.empty() ? raw : resolved);
 }
 
-std::string Unique_Temp_File_Name(const std::string& prefix, const std::string& extension)
+namespace {
+
+// Makes the file, readable and writable by the user alone; -1 (errno set) when the name is
+// taken, by a link too, or cannot be made.
+int create_exclusive(const std::string& name)
+{
+    return ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+}
+
+[[noreturn]] void raise_temp_error(const std::string& name, int code)
+{
+    throw EOSError("Unable to create the temporary file \"" + name + "\": " + System_Error_Message(code), code);
+}
+
+// The first free name of the pattern, made exclusively; its descriptor is returned open.
+int create_numbered_temp(const std::string& prefix, const std::string& ext, std::string& name)
+{
+    const std::string folder = Program_Temp_Folder();
+    for (long long i = 1;; ++i) {
+        name = folder + (prefix.empty() ? "VN_" + std::to_string(i) : "VN_" + prefix + "_" + std::to_string(i)) + ext;
+        const int fd = create_exclusive(name);
+        if (fd >= 0) {
+            remember_temp(name);
+            return fd;
+        }
+        if (errno != EEXIST) raise_temp_error(name, errno);
+    }
+}
+
+std::string temp_extension(const std::string& extension)
 {
     std::string ext = extension.empty() ? std::string(".tmp") : extension;
     if (ext[0] != '.') ext.insert(0, 1, '.');
-    const std::string folder = Temp_Folder();
-    for (long long i = 1;; ++i) {
-        const std::string name =
-            folder + (prefix.empty() ? "VN_" + std::to_string(i) : "VN_" + prefix + "_" + std::to_string(i)) + ext;
-        if (!exists(name)) {
-            remember_temp(name);
-            return name;
-        }
-    }
+    return ext;
+}
+
+}  // namespace
+
+std::string Unique_Temp_File_Name(const std::string& prefix, const std::string& extension)
+{
+    std::string name;
+    ::close(create_numbered_temp(prefix, temp_extension(extension), name));
+    return name;
 }
 
 std::string Prefixed_Temp_File_Name(const std::string& prefix)
 {
-    std::string tmpl = Temp_Folder() + "VN_tmpXXXXXX.tmp";
-    const int fd = ::mkstemps(tmpl.data(), 4);
-    if (fd < 0) throw EOSError("Unable to create a temporary file: " + System_Error_Message(errno), errno);
-    ::close(fd);
-    remember_temp(tmpl);
-    if (prefix.empty()) return tmpl;
-    const std::string name = Temp_Folder() + prefix + Extract_File_Name(tmpl);
-    remember_temp(name);
-    return name;
+    const std::string folder = Program_Temp_Folder();
+    for (;;) {
+        std::string tmpl = folder + "VN_tmpXXXXXX.tmp";
+        const int fd = ::mkstemps(tmpl.data(), 4);
+        if (fd < 0) raise_temp_error(tmpl, errno);
+        ::close(fd);
+        remember_temp(tmpl);
+        if (prefix.empty()) return tmpl;
+        const std::string name = folder + prefix + Extract_File_Name(tmpl);
+        const int named = create_exclusive(name);
+        if (named >= 0) {
+            ::close(named);
+            remember_temp(name);
+            return name;
+        }
+        if (errno != EEXIST) raise_temp_error(name, errno);
+    }
 }
 
 std::string Save_Stream_To_Temp_File(const TMemoryStream& stream, const std::string& extension)
 {
-    const std::string name = Unique_Temp_File_Name("", extension);
-    stream.SaveToFile(name);
+    std::string name;
+    const int fd = create_numbered_temp("", temp_extension(extension), name);
+    const auto* data = reinterpret_cast<const char*>(stream.Memory());
+    std::size_t left = static_cast<std::size_t>(stream.Size());
+    while (left > 0) {
+        const ssize_t n = ::write(fd, data, left);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            const int code = errno;
+            ::close(fd);
+            ::unlink(name.c_str());
+            throw EWriteError("Cannot write file \"" + name + "\". " + System_Error_Message(code));
+        }
+        data += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    if (::close(fd) != 0) throw EWriteError("Cannot write file \"" + name + "\". " + System_Error_Message(errno));
     return name;
 }
 
@@ -260,6 +314,12 @@ void Delete_Temporary_Files()
         } else {
             Debug_Trace_Fmt("Error deleting file: %s (%s)", name, System_Error_Message(errno));
         }
+    }
+    // The private folder goes too once nothing of ours is left in it; a later file makes it anew.
+    if (names.empty()) return;
+    try {
+        ::rmdir(Program_Temp_Folder().c_str());
+    } catch (const EOSError&) {
     }
 }
 
@@ -345,7 +405,12 @@ std::string Strip_Thousand_Separators(const std::string& numberText)
 
 void Copy_File_Reporting(const std::string& source, const std::string& target)
 {
-    if (Same_Text(source, target)) return;
+    // One file as the file system sees it (the same name, or a link to it): nothing to copy.
+    // Names that differ only in case are two files on a case-sensitive file system.
+    struct stat s {}, t {};
+    if (source == target || (::stat(source.c_str(), &s) == 0 && ::stat(target.c_str(), &t) == 0 && s.st_dev == t.st_dev &&
+                             s.st_ino == t.st_ino))
+        return;
     if (!File_Exists(source)) {
         Show_Error("No Source", "Unable to copy \"" + source + "\" to \"" + target + "\". File does not exist.");
         return;

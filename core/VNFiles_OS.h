@@ -33,19 +33,24 @@ std::string Next_Numbered_File_Name(const std::string& fileName, int digits);
 
 // ---- Temporary files
 
-// The user's temporary folder, resolved, with a trailing '/'.
+// The user's temporary folder, resolved, with a trailing '/'. The program's own files go into
+// its private folder inside it (Program_Temp_Folder, core/Private_Temp_Folder.h).
 std::string Temp_Folder();
-// A name in the temporary folder that does not exist yet: "VN_<n><ext>", or "VN_<prefix>_<n><ext>"
-// with a prefix; ext defaults to ".tmp". No file is created; the name is remembered as ours for
-// Delete_Temporary_Files.
+// A new empty file in the program's private temporary folder, created exclusively (mode 0600):
+// "VN_<n><ext>", or "VN_<prefix>_<n><ext>" with a prefix, the first free n from 1; ext defaults
+// to ".tmp". Its name is returned and remembered as ours for Delete_Temporary_Files. Raises
+// EOSError when it cannot be made.
 std::string Unique_Temp_File_Name(const std::string& prefix = "", const std::string& extension = "");
-// Creates a fresh empty temporary file "VN_tmpXXXXXX.tmp" and returns its path; with a prefix
-// the path returned is the temporary folder + prefix + that file's name (the empty file stays).
+// Creates a fresh empty temporary file "VN_tmpXXXXXX.tmp" in the private folder and returns its
+// path; with a prefix, the file prefix + that name is created exclusively beside it and returned
+// (the first file stays). Raises EOSError when they cannot be made.
 std::string Prefixed_Temp_File_Name(const std::string& prefix = "");
-// Saves the whole stream to Unique_Temp_File_Name("", extension) and returns the path.
+// Saves the whole stream into a new file as Unique_Temp_File_Name("", extension) makes it and
+// returns the path.
 std::string Save_Stream_To_Temp_File(const TMemoryStream& stream, const std::string& extension);
 // Deletes the temporary files this program named or made (see above) that still exist and that
-// no process holds open. Never stops at a file. Called when the main window closes.
+// no process holds open, then the private folder when it is empty. Never stops at a file.
+// Called when the main window closes.
 void Delete_Temporary_Files();
 
 // ---- Names, sizes and locks
@@ -71,7 +76,8 @@ std::string Strip_Thousand_Separators(const std::string& numberText);
 // ---- Copy, delete, trash
 
 // Copies through a temporary file and a rename, so a failed copy leaves an existing target as
-// it was; the copy is made writable. Failures are shown ("CopyFile Error", "No Source").
+// it was; the copy is made writable. Nothing happens when both name one file as the file system
+// sees it (the same name, or a link to it). Failures are shown ("CopyFile Error", "No Source").
 void Copy_File_Reporting(const std::string& source, const std::string& target);
 void Delete_File_If_Exists(const std::string& fileName);
 // Deletes the files of the folder part matching the wildcard name; raises EOSError on a file

@@ -1,5 +1,6 @@
 #include "core/VNFiles_OS_Shell.h"
 
+#include "core/Cancellation.h"
 #include "core/Conversions.h"
 #include "core/File_Paths.h"
 #include "core/UI_Hooks.h"
@@ -8,6 +9,7 @@
 #include "platform/HttpDownload.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QMimeDatabase>
@@ -18,6 +20,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <csignal>
 #include <chrono>
 #include <climits>
 #include <cstdio>
@@ -307,19 +310,36 @@ TProcess_Outcome Run_Process_Args(const std::string& program, const std::vector<
         return out;
     }
 
+    // The child leads a process group of its own, so that ending it ends what it started too.
+    p.setChildProcessModifier([] { ::setpgid(0, 0); });
     p.start();
     if (!p.waitForStarted(-1)) return refuse(ENOEXEC, program + ": " + p.errorString().toStdString());
     out.Started = true;
     out.Process_Id = p.processId();
-    const int limit = options.Timeout_Ms < 0 ? -1 : options.Timeout_Ms;
-    if (!p.waitForFinished(limit) && p.state() != QProcess::NotRunning) {
+    const auto end_group = [&] {
+        ::kill(-static_cast<pid_t>(out.Process_Id), SIGKILL);
         p.kill();
         p.waitForFinished(5000);
-        out.Timed_Out = true;
-        out.Error_Code = ETIMEDOUT;
-        out.Error_Text = "Process \"" + program + "\" did not end within " + std::to_string(options.Timeout_Ms) +
-                         " ms and was stopped.";
-        return out;
+    };
+    QElapsedTimer clock;
+    clock.start();
+    for (;;) {
+        if (p.waitForFinished(50) || p.state() == QProcess::NotRunning) break;
+        if (Global_Abort_Requested()) {
+            end_group();
+            out.Aborted = true;
+            out.Error_Code = ECANCELED;
+            out.Error_Text = "Process \"" + program + "\" was stopped on the user's request.";
+            return out;
+        }
+        if (options.Timeout_Ms >= 0 && clock.elapsed() >= options.Timeout_Ms) {
+            end_group();
+            out.Timed_Out = true;
+            out.Error_Code = ETIMEDOUT;
+            out.Error_Text = "Process \"" + program + "\" did not end within " + std::to_string(options.Timeout_Ms) +
+                             " ms and was stopped.";
+            return out;
+        }
     }
     out.Finished = true;
     out.Exit_Code = p.exitCode();

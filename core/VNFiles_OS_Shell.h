@@ -55,6 +55,7 @@ struct TProcess_Outcome {
     bool Started = false;
     bool Finished = false;   // waited for and ended by itself
     bool Timed_Out = false;  // still running at the time-out: killed
+    bool Aborted = false;    // stopped on the user's abort: killed
     bool Crashed = false;    // ended by a signal
     int Exit_Code = -1;
     long long Process_Id = 0;
@@ -62,8 +63,10 @@ struct TProcess_Outcome {
     std::string Error_Text;  // why it did not start, or how it ended badly
 };
 
-// Starts program with args. Without Wait the child runs on by itself. With Wait, a child still
-// running after Timeout_Ms is killed and waited for 5 s more. Never raises.
+// Starts program with args. Without Wait the child runs on by itself. With Wait, the child leads
+// a process group of its own; a child still running after Timeout_Ms, or when the program-wide
+// abort is raised while it runs, is killed with every process of its group and waited for 5 s
+// more. Never raises.
 TProcess_Outcome Run_Process_Args(const std::string& program, const std::vector<std::string>& args,
                                   const TProcess_Options& options = {});
 

@@ -6,6 +6,7 @@
 #include "platform/DbErrors.h"
 #include "platform/DbVariant.h"
 #include "platform/FDConnection.h"
+#include "platform/SQLPreprocessor.h"
 #include "settings/Format_Args.h"
 #include "settings/Logger.h"
 #include "settings/ProjectData.h"
@@ -41,15 +42,13 @@ constexpr int kMigrationVersion = 1;
 const std::string kVisible = "{id Visible} = {l True}";
 const std::string kInvisible = "({id Visible} IS NULL OR {id Visible} <> {l True})";
 
-std::string Id(const std::string& name) { return "{id " + name + "}"; }
-
 int Scalar_Int(TFDConnection& c, const std::string& sql, const std::vector<TVariant>& params = {})
 {
     const TVariant v = c.ExecSQLScalar(sql, params);
     return v.IsNull() ? 0 : v.AsInteger();
 }
 
-int Row_Count(TFDConnection& c, const std::string& table) { return Scalar_Int(c, "SELECT Count(*) FROM " + Id(table)); }
+int Row_Count(TFDConnection& c, const std::string& table) { return Scalar_Int(c, "SELECT Count(*) FROM " + Id_Macro(table)); }
 
 // A link to a page that is missing or of another kind.
 std::string Stale_Link(int kind)
@@ -61,7 +60,7 @@ std::string Stale_Link(int kind)
 
 bool Has_Stale_Links(TFDConnection& c, const TTypeTable& t)
 {
-    return Scalar_Int(c, "SELECT Count(*) FROM " + Id(t.Table) + " WHERE " + Stale_Link(t.Kind)) > 0;
+    return Scalar_Int(c, "SELECT Count(*) FROM " + Id_Macro(t.Table) + " WHERE " + Stale_Link(t.Kind)) > 0;
 }
 
 // The key of the page of a kind and caption, 0 when there is none.
@@ -109,7 +108,8 @@ bool Pages_Need_Repair(TFDConnection& c)
     if (Row_Count(c, "BoreholeManagerPage") == 0) return true;
     if (Page_Key(c, kTimeText.Kind, kTimeText.Caption) == 0) return true;
     if (Row_Count(c, kTimeText.Table) == 0) return true;
-    if (Scalar_Int(c, "SELECT Count(*) FROM " + Id(kTimeText.Table) + " WHERE " + kVisible + " AND {id Page} IS NULL") > 0) return true;
+    if (Scalar_Int(c, "SELECT Count(*) FROM " + Id_Macro(kTimeText.Table) + " WHERE " + kVisible + " AND {id Page} IS NULL") > 0)
+        return true;
     for (const TTypeTable& t : kTypeTables)
         if (Has_Stale_Links(c, t)) return true;
     return Depth_Pairs_Need_Repair(c);
@@ -117,7 +117,7 @@ bool Pages_Need_Repair(TFDConnection& c)
 
 void Insert_Undefined_Name(TFDConnection& c, const std::string& table, int page)
 {
-    c.ExecSQL("INSERT INTO " + Id(table) +
+    c.ExecSQL("INSERT INTO " + Id_Macro(table) +
                   " ({id Name}, {id SortOrder}, {id Page}, {id BMPageOrder}, {id Visible}) VALUES (:Name, 1, :Page, 1, {l True})",
               {TVariant("Undefined"), TVariant(page)});
 }
@@ -127,8 +127,9 @@ void Insert_Undefined_Name(TFDConnection& c, const std::string& table, int page)
 void Link_Time_Text(TFDConnection& c, int page)
 {
     if (Row_Count(c, kTimeText.Table) == 0) Insert_Undefined_Name(c, kTimeText.Table, page);
-    c.ExecSQL("UPDATE " + Id(kTimeText.Table) + " SET {id Page} = :Page, {id BMPageOrder} = COALESCE({id BMPageOrder}, {id SortOrder}) "
-              "WHERE (" + kVisible + " AND {id Page} IS NULL) OR (" + Stale_Link(kTimeText.Kind) + ")",
+    c.ExecSQL("UPDATE " + Id_Macro(kTimeText.Table) +
+                  " SET {id Page} = :Page, {id BMPageOrder} = COALESCE({id BMPageOrder}, {id SortOrder}) "
+                  "WHERE (" + kVisible + " AND {id Page} IS NULL) OR (" + Stale_Link(kTimeText.Kind) + ")",
               {TVariant(page)});
 }
 
@@ -160,9 +161,9 @@ void Create_Standard_Pages(TFDConnection& c)
     for (const TTypeTable& t : kTypeTables) {
         const int page = Page_Key(c, t.Kind, t.Caption);
         if (Row_Count(c, t.Table) == 0) Insert_Undefined_Name(c, t.Table, page);
-        c.ExecSQL("UPDATE " + Id(t.Table) + " SET {id Page} = :Page, {id BMPageOrder} = {id SortOrder} WHERE " + kVisible,
+        c.ExecSQL("UPDATE " + Id_Macro(t.Table) + " SET {id Page} = :Page, {id BMPageOrder} = {id SortOrder} WHERE " + kVisible,
                   {TVariant(page)});
-        c.ExecSQL("UPDATE " + Id(t.Table) + " SET {id Page} = NULL, {id BMPageOrder} = {id SortOrder} WHERE " + kInvisible);
+        c.ExecSQL("UPDATE " + Id_Macro(t.Table) + " SET {id Page} = NULL, {id BMPageOrder} = {id SortOrder} WHERE " + kInvisible);
     }
 }
 
@@ -184,7 +185,7 @@ void Repair_Pages(TFDConnection& c)
     if (Row_Count(c, "BoreholeManagerPage") == 0) Create_Standard_Pages(c);
     else Link_Time_Text(c, Ensure_Time_Text_Page(c));
     for (const TTypeTable& t : kTypeTables)
-        c.ExecSQL("UPDATE " + Id(t.Table) + " SET {id Page} = NULL, {id BMPageOrder} = NULL WHERE " + Stale_Link(t.Kind));
+        c.ExecSQL("UPDATE " + Id_Macro(t.Table) + " SET {id Page} = NULL, {id BMPageOrder} = NULL WHERE " + Stale_Link(t.Kind));
     Repair_Depth_Pairs(c);
 }
 

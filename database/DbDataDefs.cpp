@@ -4,6 +4,7 @@
 #include "platform/Dialogs.h"
 #include "platform/FDConnection.h"
 #include "platform/FDQuery.h"
+#include "platform/SQLPreprocessor.h"
 #include "settings/ErrorObj.h"
 
 const char* const DataTrackCaption[kDataTrackCount] = {"Unknown", "I-Data", "I-Text", "P-Data", "P-Text", "T-Data", "T-Text"};
@@ -84,12 +85,13 @@ bool TLcFieldsDv::AddFieldsToDB(TFDConnection& aConn, const std::string& TableNa
     TFDQuery query(&aConn);
     std::vector<std::string> statements;
     const TFDRDBMSKind kind = aConn.RDBMSKind();
-    if (kind == mkSQLite) query.SetSQL("SELECT * FROM {id " + TableName + "} LIMIT 1");
-    else query.SetSQL("SELECT TOP 1 * FROM {id " + TableName + "}");
+    if (kind == mkSQLite) query.SetSQL("SELECT * FROM " + Id_Macro(TableName) + " LIMIT 1");
+    else query.SetSQL("SELECT TOP 1 * FROM " + Id_Macro(TableName));
     query.Open();
     for (const auto& d : *this)
         if (!query.FindField(d->FieldName))
-            statements.push_back("ALTER TABLE {id " + TableName + "} ADD {id " + d->FieldName + "} " + ColumnTypeText(*d, kind) + " ;");
+            statements.push_back("ALTER TABLE " + Id_Macro(TableName) + " ADD " + Id_Macro(d->FieldName) + " " +
+                                 ColumnTypeText(*d, kind) + " ;");
     query.Close();
     if (statements.empty()) return false;
     aConn.StartTransaction();

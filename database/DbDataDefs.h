@@ -16,6 +16,8 @@ enum TDataTrackType : std::uint8_t { dttUnknown, dttIData, dttIText, dttPData, d
 enum TLocFieldType : std::uint8_t { lfUnknown, lfBoolean, lfDateTime, lfFloat, lfInteger, lfString, lfList };
 enum TLocReplaceOpts : std::uint8_t { lroSkip, lroCreate, lroReplace, lroUpdate };
 enum TOptFieldMap : std::uint8_t { ofmIgnore, ofmComment, ofmMap };
+// The kinds of Borehole Manager page (column PageKind of BoreholeManagerPage), stored by ordinal.
+enum TBoreholeManagerPageKind { bmpkUnknown = 0, bmpkInterval = 1, bmpkPoint = 2, bmpkTime = 3 };
 
 constexpr int kDataTrackCount = 7;
 constexpr int kLayerTrackCount = 7;

@@ -6,6 +6,7 @@
 #include "core/Text_Files.h"
 #include "platform/Dialogs.h"
 #include "platform/FDMetaInfo.h"
+#include "platform/SQLPreprocessor.h"
 #include "settings/Devavu2.h"
 #include "settings/Format_Args.h"
 #include "settings/Text_Lines.h"
@@ -30,6 +31,13 @@ const char* Field_Type_Name(TFieldType t)
 }
 
 std::string Fmt(const std::string& format, TFormatArgs args) { return Format_Args(format, args); }
+
+// The statement that adds a missing foreign-key constraint, its name quoted like every other.
+std::string Foreign_Key_Statement(const std::string& T, const char* number, const TForeignKeyInfo& k)
+{
+    return "ALTER TABLE " + Id_Macro(T) + " ADD CONSTRAINT " + Id_Macro(T + "_FK" + number) + " FOREIGN KEY( " +
+           Id_Macro(k.ColumnName) + " ) REFERENCES " + Id_Macro(k.RelatedTable) + " ( " + Id_Macro(k.RelatedColumn) + " )|";
+}
 
 // The findings of one table and the wording they are shown with.
 struct TFindings {
@@ -117,7 +125,7 @@ void TdmDict::CheckDb(TFDConnection& Conn, TLst* sList, bool ExecuteScript)
                 return SameTextNoCase(m.TableName.empty() ? T : m.TableName, T) && SameTextNoCase(m.ColumnName, C);
             });
             if (col == columns.end()) {
-                script += "ALTER TABLE {id " + T + "} ADD " + columnDefinition(foreign) + " |";
+                script += "ALTER TABLE " + Id_Macro(T) + " ADD " + columnDefinition(foreign) + " |";
                 justAdded = foreign;
                 list->AddLn(f.Note(Fmt("  * column \"%s\" is missing.", {C}), Fmt("  * column \"%s\" was added.", {C}), true));
             } else {
@@ -143,7 +151,7 @@ void TdmDict::CheckDb(TFDConnection& Conn, TLst* sList, bool ExecuteScript)
                                           mtWarning, mbYesNo) == mrYes;
                     if (add) {
                         if (kind == mkSQLite) ScriptAlterColumn(script, Conn, T, C, 2);
-                        else script += "ALTER TABLE {id " + T + "} ALTER COLUMN " + columnDefinition(false) + " |";
+                        else script += "ALTER TABLE " + Id_Macro(T) + " ALTER COLUMN " + columnDefinition(false) + " |";
                     }
                     list->AddLn(f.Note(Fmt("  * column \"%s\" has length %d; it should have length %d.", {C, col->Length, size}),
                                        Fmt("  * column \"%s\" was changed from length %d to %d.", {C, col->Length, size}),
@@ -207,8 +215,7 @@ void TdmDict::CheckDb(TFDConnection& Conn, TLst* sList, bool ExecuteScript)
                 if (!there) {
                     char number[8];
                     std::snprintf(number, sizeof number, "%.2d", n++);
-                    fkConstraints += "ALTER TABLE {id " + T + "} ADD CONSTRAINT " + T + "_FK" + number + " FOREIGN KEY( {id " +
-                                     k.ColumnName + "} ) REFERENCES {id " + k.RelatedTable + "} ( {id " + k.RelatedColumn + "} )|";
+                    fkConstraints += Foreign_Key_Statement(T, number, k);
                     list->Add(f.Note(Fmt("  ** Foreign Key constraint on table \"%s\" is missing; column \"%s\" should reference \"%s.%s\". **",
                                          {T, k.ColumnName, k.RelatedTable, k.RelatedColumn}),
                                      Fmt("  * Foreign Key constraint on table \"%s\" was added; column \"%s\" now references \"%s.%s\".",
@@ -235,8 +242,7 @@ void TdmDict::CheckDb(TFDConnection& Conn, TLst* sList, bool ExecuteScript)
                     if (kind == mkMSAccess) {
                         char number[8];
                         std::snprintf(number, sizeof number, "%.2d", n++);
-                        fkConstraints += "ALTER TABLE {id " + T + "} ADD CONSTRAINT {id " + T + "_FK" + number + "} FOREIGN KEY( {id " +
-                                         k.ColumnName + "} ) REFERENCES {id " + k.RelatedTable + "} ( {id " + k.RelatedColumn + "} )|";
+                        fkConstraints += Foreign_Key_Statement(T, number, k);
                     }
                     list->Add(f.Note(Fmt("  ** Foreign Key constraint on table \"%s\" is missing; column \"%s\" should reference \"%s.%s\". **",
                                          {T, k.ColumnName, k.RelatedTable, k.RelatedColumn}),
@@ -301,8 +307,8 @@ void TdmDict::CheckDb(TFDConnection& Conn, TLst* sList, bool ExecuteScript)
                     checkIndexFields(T, *found);
                 } else {
                     cdIndexField.First();
-                    script += "ALTER TABLE {id " + T + "} ADD CONSTRAINT " + T + "_PK PRIMARY KEY ( {id " +
-                              cdIndexField.FieldByName("Field").AsString() + "} ) |";
+                    script += "ALTER TABLE " + Id_Macro(T) + " ADD CONSTRAINT " + Id_Macro(T + "_PK") + " PRIMARY KEY ( " +
+                              Id_Macro(cdIndexField.FieldByName("Field").AsString()) + " ) |";
                     list->AddLn(f.Note(Fmt("    Primary key index/constraint for table \"%s\" is missing.", {T}),
                                        Fmt("    Primary key index/constraint for table \"%s\" was added.", {T}), true));
                 }
@@ -334,6 +340,29 @@ void TdmDict::CheckDb(TFDConnection& Conn, TLst* sList, bool ExecuteScript)
         }
     };
 
+    // Where each dictionary table's statements begin in the three scripts. A table's repairs
+    // run as units of their own, each in one transaction that stops at its first error: a
+    // failing repair leaves its table as it was and the other tables are still repaired.
+    struct TRepairUnit {
+        std::string Table;
+        std::size_t Main = 0, Data = 0, Constraints = 0;
+    };
+    std::vector<TRepairUnit> units;
+    auto runUnits = [&](const std::string& text, std::size_t TRepairUnit::*start, int& errors) {
+        for (std::size_t i = 0; i < units.size(); ++i) {
+            const std::size_t from = units[i].*start;
+            const std::size_t to = i + 1 < units.size() ? units[i + 1].*start : text.size();
+            if (to <= from + 1) continue;
+            TDDLRun run;
+            if (RunDDLScript(Conn, text.substr(from, to - from), true, run)) continue;
+            errors += std::max(run.Errors, 1);
+            const std::string& T = units[i].Table;
+            Logger().Add("ERROR: The repair of table " + T + " failed and was undone: " + run.Reason);
+            list->AddLn("<font color=\"red\">&#160;&#160;&#160;&#160;<i>" + T + "</i> was left as it was: its repair failed (" +
+                        XML_Escape(run.Reason) + ")</font>");
+        }
+    };
+
     std::string html;
     auto finish = [&]() {
         list->Add("");
@@ -342,7 +371,14 @@ void TdmDict::CheckDb(TFDConnection& Conn, TLst* sList, bool ExecuteScript)
         if (all.size() > 1) {
             if (ExecuteScript) {
                 Conn.Close();
-                ExecuteDDLScript(Conn, all, false);
+                int errors = 0;
+                runUnits(script, &TRepairUnit::Main, errors);
+                runUnits(fkData, &TRepairUnit::Data, errors);
+                runUnits(fkConstraints, &TRepairUnit::Constraints, errors);
+                if (errors > 0 &&
+                    Message_Dlg("-- Script failed: " + std::to_string(errors) + " errors --\nSave the script to file?", mtError,
+                                mbYesNo) == mrYes)
+                    ReportScript2(Conn, all);
             } else {
                 ReportScript(Conn, all);
             }
@@ -367,6 +403,9 @@ void TdmDict::CheckDb(TFDConnection& Conn, TLst* sList, bool ExecuteScript)
         Logger().Percent(0, total);
         while (!cdTable.Eof()) {
             const std::string T = cdTable.FieldByName("TableName").AsString();
+            // A table dropped to be made again is the same unit as its new statement.
+            if (units.empty() || units.back().Table != T)
+                units.push_back({T, script.size(), fkData.size(), fkConstraints.size()});
             if (dbTables.count(T)) {
                 list->LstAddLn();
                 list->Add("<i>" + T + "</i>");

@@ -6,13 +6,14 @@
 
 #include "core/Atomic_Output.h"
 #include "core/Logged_File_Ops.h"
+#include "core/Private_Temp_Folder.h"
 #include "core/TextHelpers.h"
 #include "core/Text_Files.h"
 #include "core/VNFiles_OS.h"
-#include "database/DbTempFolder.h"
 #include "platform/Dialogs.h"
 #include "platform/FDMetaInfo.h"
 #include "platform/MemoryStream.h"
+#include "platform/SQLPreprocessor.h"
 #include "settings/Devavu.h"
 #include "settings/Format_Args.h"
 
@@ -552,7 +553,7 @@ bool TdmDict::TestDictionaryExists(const std::string& aPath, TFDConnection* aCon
             if (!fileTest()) return false;
             continue;
         }
-        const TVariant count = aConn->ExecSQLScalar("SELECT Count(*) FROM {id dd" + item->TableName + "}");
+        const TVariant count = aConn->ExecSQLScalar("SELECT Count(*) FROM " + Id_Macro("dd" + item->TableName));
         if (count.AsInt64() > 0) {
             item->Local = false;
             SetKeyColumnAutoInc(*ds, true);
@@ -945,7 +946,7 @@ void Rebuild_From_Master(const std::string& masterFile, const std::string& oldFi
     }
     fresh.MergeChangeLog();
     old.Close();
-    Delete_File_Logged(oldFile, what, false);
+    // Replaced, never deleted first: a failed write leaves the old file.
     TMemoryStream ms;
     fresh.SaveToStream(ms);
     Atomic_Write_Stream(oldFile, &ms, what, 20);

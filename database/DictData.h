@@ -263,9 +263,20 @@ public:
     // Compares the database behind Conn with the dictionary (tables, columns, types, lengths,
     // required flags, primary keys, indexes, foreign keys), reports the findings into sList (or
     // shows its own report when sList is null) and builds one repair script, executed with
-    // ExecuteScript, else written as a script file.
+    // ExecuteScript, else written as a script file. Executed, each table's repairs run as one
+    // transaction that stops at its first error and is undone whole; the failing table and the
+    // reason are reported and the other tables are still repaired.
     void CheckDb(TFDConnection& Conn, TLst* sList, bool ExecuteScript);
     bool ExecuteDDLScript(TFDConnection& aConnection, const std::string& Script, bool WrapInTransaction);
+    // How a schema script ended: its error count, the first failure's message, and whether it
+    // failed while running (rather than in its validation or by an exception).
+    struct TDDLRun {
+        int Errors = 0;
+        std::string Reason;
+        bool Executed = false;
+    };
+    // ExecuteDDLScript without the question to save a failed script.
+    bool RunDDLScript(TFDConnection& aConnection, const std::string& Script, bool WrapInTransaction, TDDLRun& Run);
 
     // ---- repair statements ----
     void ScriptAlterColumn(std::string& Script, TFDConnection& Conn, const std::string& T, const std::string& C, int Change);

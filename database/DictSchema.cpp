@@ -26,7 +26,7 @@ std::string Replace_Outside_Literals(const std::string& text, const std::string&
             size_t j = i + 1;
             while (j < text.size()) {
                 if (text[j] == close) {
-                    if (close != ']' && j + 1 < text.size() && text[j + 1] == close) {
+                    if (j + 1 < text.size() && text[j + 1] == close) {
                         j += 2;
                         continue;
                     }
@@ -263,7 +263,7 @@ void TdmDict::CheckTables(TFDConnection& Conn, bool DisplayNewFields)
     for (const auto& t : tables) {
         if (std::none_of(existing.begin(), existing.end(), [&](const std::string& e) { return SameTextNoCase(e, t); })) continue;
         std::unique_ptr<TDataSet> rows;
-        Conn.ExecSQL(top ? "SELECT TOP 1 * FROM {id " + t + "}" : "SELECT * FROM {id " + t + "} LIMIT 1", rows);
+        Conn.ExecSQL(top ? "SELECT TOP 1 * FROM " + Id_Macro(t) : "SELECT * FROM " + Id_Macro(t) + " LIMIT 1", rows);
         CheckTable(t, rows.get(), DisplayNewFields);
     }
 }
@@ -305,7 +305,7 @@ void TdmDict::SetVersion(int Value)
 {
     const TVariant id = cdTable.FieldByName("TableId").Value();
     if (!cdTable.ProviderName().empty()) {
-        DDConnection.ExecSQL("UPDATE {id ddTable} SET {id SchemaVer} = " + std::to_string(Value));
+        DDConnection.ExecSQL("UPDATE {id ddTable} SET {id SchemaVer} = :Version", {TVariant(Value)});
         RefreshTable(cdTable);
         cdTable.Locate("TableId", id);
     } else {
@@ -356,7 +356,7 @@ bool TdmDict::CreateDatabase(TFDConnection& aConn)
         aConn.Params().Remove("Database");
         try {
             aConn.Open();
-            aConn.ExecSQL("CREATE DATABASE {id " + name + "}");
+            aConn.ExecSQL("CREATE DATABASE " + Id_Macro(name));
             aConn.Close();
         } catch (...) {
             if (aConn.Connected()) aConn.Close();
@@ -376,6 +376,17 @@ bool TdmDict::CreateDatabase(TFDConnection& aConn)
 
 bool TdmDict::ExecuteDDLScript(TFDConnection& aConnection, const std::string& Script, bool WrapInTransaction)
 {
+    TDDLRun run;
+    if (RunDDLScript(aConnection, Script, WrapInTransaction, run)) return true;
+    if (run.Executed &&
+        Message_Dlg("-- Script failed: " + std::to_string(run.Errors) + " errors --\nSave the script to file?", mtError, mbYesNo) == mrYes)
+        ReportScript2(aConnection, Script);
+    return false;
+}
+
+bool TdmDict::RunDDLScript(TFDConnection& aConnection, const std::string& Script, bool WrapInTransaction, TDDLRun& Run)
+{
+    Run = TDDLRun();
     FDScript1.Connection = &aConnection;
     FDScript1.SQLScripts.clear();
     aConnection.Open();
@@ -385,11 +396,21 @@ bool TdmDict::ExecuteDDLScript(TFDConnection& aConnection, const std::string& Sc
     // needs it off for the whole run, and the keys are checked before the run is committed.
     const bool keysOff = sqlite && WrapInTransaction && !aConnection.InTransaction() && Turns_Foreign_Keys_Off(text) &&
                          aConnection.ExecSQLScalar("PRAGMA foreign_keys").AsInteger() != 0;
+    // The rename switch is no part of a transaction: a run that stops half-way puts it back.
+    const int legacyAlter = sqlite ? aConnection.ExecSQLScalar("PRAGMA legacy_alter_table").AsInteger() : 0;
+    auto orphans = [&]() {
+        std::unique_ptr<TDataSet> violations;
+        aConnection.ExecSQL("PRAGMA foreign_key_check", violations);
+        return violations ? violations->RecordCount() : 0;
+    };
+    const int orphansBefore = keysOff ? orphans() : 0;
     if (keysOff) aConnection.ExecSQL("PRAGMA foreign_keys = OFF");
-    auto restoreKeys = [&]() {
-        if (!keysOff) return;
+    auto restore = [&]() {
         try {
-            aConnection.ExecSQL("PRAGMA foreign_keys = ON");
+            if (sqlite && aConnection.Connected() &&
+                aConnection.ExecSQLScalar("PRAGMA legacy_alter_table").AsInteger() != legacyAlter)
+                aConnection.ExecSQL(legacyAlter ? "PRAGMA legacy_alter_table = ON" : "PRAGMA legacy_alter_table = OFF");
+            if (keysOff) aConnection.ExecSQL("PRAGMA foreign_keys = ON");
         } catch (const Exception& e) {
             Logger().Add("ERROR: " + e.Message());
         }
@@ -406,40 +427,46 @@ bool TdmDict::ExecuteDDLScript(TFDConnection& aConnection, const std::string& Sc
         Logger().Add("-- Executing Script on " + aConnection.Params().Database());
         FDScript1.ScriptOptions.EchoCommands = false;
         FDScript1.ScriptOptions.InTransaction = false;
+        // Within one transaction nothing after a failed statement can be kept.
+        FDScript1.ScriptOptions.BreakOnError = WrapInTransaction;
         FDScript1.SQLScripts.push_back(text);
         if (!FDScript1.ValidateAll()) {
-            Logger().Add("-- Script Validation failed: " + std::to_string(FDScript1.TotalErrors()) + " errors --");
+            Run.Errors = FDScript1.TotalErrors();
+            Run.Reason = FDScript1.FirstError();
+            Logger().Add("-- Script Validation failed: " + std::to_string(Run.Errors) + " errors --");
             rollback();
-            restoreKeys();
+            restore();
             return false;
         }
         Logger().Add("< -- Script Execution Beginning -- >");
         bool ok = FDScript1.ExecuteAll() && FDScript1.TotalErrors() == 0;
-        int errors = FDScript1.TotalErrors();
+        Run.Errors = FDScript1.TotalErrors();
+        Run.Reason = FDScript1.FirstError();
         if (ok && keysOff) {
-            std::unique_ptr<TDataSet> violations;
-            aConnection.ExecSQL("PRAGMA foreign_key_check", violations);
-            if (violations && !violations->IsEmpty()) {
-                errors = violations->RecordCount();
-                Logger().Add("ERROR: the script leaves " + std::to_string(errors) + " rows whose foreign keys have no parent row.");
+            const int added = orphans() - orphansBefore;
+            if (added > 0) {
+                Run.Errors = added;
+                Run.Reason = "the script leaves " + std::to_string(added) + " rows whose foreign keys have no parent row.";
+                Logger().Add("ERROR: " + Run.Reason);
                 ok = false;
             }
         }
         if (ok) {
             if (started) aConnection.Commit();
-            restoreKeys();
+            restore();
             Logger().Add("< -- Script Execution Complete -- >");
             return true;
         }
         Logger().Add("< -- Script Execution Rollback -- >");
         rollback();
-        restoreKeys();
-        if (Message_Dlg("-- Script failed: " + std::to_string(errors) + " errors --\nSave the script to file?", mtError, mbYesNo) == mrYes)
-            ReportScript2(aConnection, Script);
+        restore();
+        Run.Executed = true;
         return false;
     } catch (const Exception& e) {
         rollback();
-        restoreKeys();
+        restore();
+        Run.Errors = std::max(Run.Errors, 1);
+        Run.Reason = e.Message();
         Logger().Add("< -- Script Execution Rollback -- >");
         Logger().Add("ERROR: Script failed. " + e.Message() + "\n" + text);
         return false;

@@ -10,6 +10,7 @@
 #include "platform/Dialogs.h"
 #include "platform/SQLPreprocessor.h"
 
+#include <cmath>
 #include <cstdio>
 #include <set>
 
@@ -67,39 +68,20 @@ std::string Replace_Bool_Escapes(std::string s)
     return s;
 }
 
-// Every "{id X}" replaced by X between the quote characters (a closing quote inside doubled).
-std::string Replace_Id_Escapes(std::string s, char open, char close)
-{
-    size_t p = 0;
-    while ((p = s.find("{id ", p)) != std::string::npos) {
-        const size_t e = s.find('}', p);
-        if (e == std::string::npos) break;
-        std::string name = s.substr(p + 4, e - p - 4);
-        std::string quoted(1, open);
-        for (char c : name) {
-            quoted += c;
-            if (c == close) quoted += close;
-        }
-        quoted += close;
-        s.replace(p, e - p + 1, quoted);
-        p += quoted.size();
-    }
-    return s;
-}
-
-// The pieces of a script between its "|" separators; a "|" inside a quoted text stays.
+// The pieces of a script between its "|" separators; a "|" inside a quoted text or name stays.
 std::vector<std::string> Split_At_Bars(const std::string& script)
 {
     std::vector<std::string> pieces;
     std::string cur;
     for (size_t i = 0; i < script.size(); ++i) {
         const char c = script[i];
-        if (c == '\'') {
+        if (c == '\'' || c == '"' || c == '[') {
+            const char close = c == '[' ? ']' : c;
             const size_t start = i;
             ++i;
             while (i < script.size()) {
-                if (script[i] == '\'' && i + 1 < script.size() && script[i + 1] == '\'') { i += 2; continue; }
-                if (script[i] == '\'') break;
+                if (script[i] == close && i + 1 < script.size() && script[i + 1] == close) { i += 2; continue; }
+                if (script[i] == close) break;
                 ++i;
             }
             cur.append(script, start, i - start + (i < script.size() ? 1 : 0));
@@ -225,11 +207,10 @@ void TdmDict::TablesInCreateOrder(std::vector<std::string>& List)
 void TdmDict::TableSQL(std::string& Script, TFDRDBMSKind Kind, std::string* ForeignKeys)
 {
     const std::string table = cdTable.FieldByName("TableName").AsString();
-    Script += "CREATE TABLE {id " + table + "} ( ";
+    Script += "CREATE TABLE " + Id_Macro(table) + " ( ";
     bool first = true;
     std::string constraint;
     int fkCount = 0;
-    const std::string pkConstraint = "CONSTRAINT {id " + table + "_PK} PRIMARY KEY ( {id ";
     Refilter(cdField);
     for (cdField.First(); !cdField.Eof(); cdField.Next()) {
         if (!first) Script += std::string(", ") + kCRLF;
@@ -240,15 +221,15 @@ void TdmDict::TableSQL(std::string& Script, TFDRDBMSKind Kind, std::string* Fore
         if (pk) {
             switch (Kind) {
             case mkMSSQL:
-                Script += std::string(kCRLF) + "  {id " + name + "} " + (autoInc ? "INT IDENTITY NOT NULL" : "INT NOT NULL");
-                constraint = pkConstraint + name + "} )";
+                Script += std::string(kCRLF) + "  " + Id_Macro(name) + " " + (autoInc ? "INT IDENTITY NOT NULL" : "INT NOT NULL");
+                constraint = "CONSTRAINT " + Id_Macro(table + "_PK") + " PRIMARY KEY ( " + Id_Macro(name) + " )";
                 break;
             case mkMSAccess:
-                Script += std::string(kCRLF) + "  {id " + name + "} " + (autoInc ? "AUTOINCREMENT NOT NULL" : "INT NOT NULL");
-                constraint = pkConstraint + name + "} )";
+                Script += std::string(kCRLF) + "  " + Id_Macro(name) + " " + (autoInc ? "AUTOINCREMENT NOT NULL" : "INT NOT NULL");
+                constraint = "CONSTRAINT " + Id_Macro(table + "_PK") + " PRIMARY KEY ( " + Id_Macro(name) + " )";
                 break;
             case mkSQLite:
-            case mkPostgreSQL: Script += std::string(kCRLF) + "  {id " + name + "} INTEGER PRIMARY KEY "; break;
+            case mkPostgreSQL: Script += std::string(kCRLF) + "  " + Id_Macro(name) + " INTEGER PRIMARY KEY "; break;
             default: break;
             }
             continue;
@@ -265,13 +246,13 @@ void TdmDict::TableSQL(std::string& Script, TFDRDBMSKind Kind, std::string* Fore
         const std::string foreignField = cdForeignField.Eof() ? std::string() : cdForeignField.FieldByName("FieldName").AsString();
         if (Kind == mkMSSQL || Kind == mkMSAccess) {
             if (ForeignKeys) {
-                *ForeignKeys += "ALTER TABLE {id " + table + "} ADD CONSTRAINT {id " + table + "_FK" + Fmt2(fkCount) +
-                                "} FOREIGN KEY( {id " + name + "} ) REFERENCES {id " + foreignTable + "} ( {id " + foreignField +
-                                "} ) |" + kCRLF;
+                *ForeignKeys += "ALTER TABLE " + Id_Macro(table) + " ADD CONSTRAINT " + Id_Macro(table + "_FK" + Fmt2(fkCount)) +
+                                " FOREIGN KEY( " + Id_Macro(name) + " ) REFERENCES " + Id_Macro(foreignTable) + " ( " +
+                                Id_Macro(foreignField) + " ) |" + kCRLF;
             }
             ++fkCount;
         } else if (Kind == mkSQLite || Kind == mkPostgreSQL) {
-            Script += " REFERENCES {id " + foreignTable + "} ( {id " + foreignField + "} ) ";
+            Script += " REFERENCES " + Id_Macro(foreignTable) + " ( " + Id_Macro(foreignField) + " ) ";
         }
     }
     if (!constraint.empty()) Script += std::string(",") + kCRLF + "  " + constraint;
@@ -291,8 +272,11 @@ std::string TdmDict::ColumnSQL(TFDRDBMSKind Kind, bool AllowNull)
     }
     s += (cdField.FieldByName("IsRequired").AsBoolean() && !AllowNull) ? " NOT NULL" : " NULL";
     if (!def.empty() && Kind != mkMSAccess) {
-        // Text defaults are literals; an unquoted text would be read as a name or fail.
-        s += " DEFAULT (" + (Is_Text_Type(type) ? QuoteSQLString(def) : def) + ")";
+        // A default is a literal: a number as it stands, anything else a quoted text, so that a
+        // dictionary value never becomes SQL of its own.
+        double number = 0;
+        const bool numeric = !Is_Text_Type(type) && TryInvariantToFloat(Trim(def), number) && std::isfinite(number);
+        s += " DEFAULT (" + (numeric ? Trim(def) : QuoteSQLString(def)) + ")";
     }
     return s;
 }
@@ -306,15 +290,15 @@ std::string TdmDict::ColumnTypeSQL(const std::string& TypeNameColumn)
     if (TypeNameColumn == "SQLName" || TypeNameColumn == "JetName") {
         if (!cdFieldType.Locate("Name", TVariant(type), loCaseInsensitive)) throw unknown();
         const std::string sqlType = UpperCaseText(cdFieldType.FieldByName(TypeNameColumn).AsString());
-        if (cdFieldType.FieldByName("IsFixedLength").AsBoolean()) return "{id " + name + "} " + sqlType;
-        return "{id " + name + "} " + sqlType + "(" + std::to_string(size) + ")";
+        if (cdFieldType.FieldByName("IsFixedLength").AsBoolean()) return Id_Macro(name) + " " + sqlType;
+        return Id_Macro(name) + " " + sqlType + "(" + std::to_string(size) + ")";
     }
     const TColTypeInfo* t = Col_Type_Info(type);
     if (!t) throw unknown();
     const bool pg = TypeNameColumn == "PG";
     const char* text = pg ? t->pg : t->builtIn;
-    if (!text) return "{id " + name + "} " + (pg ? "VARCHAR(" : "NVARCHAR(") + std::to_string(size) + ")";
-    return "{id " + name + "} " + text;
+    if (!text) return Id_Macro(name) + " " + (pg ? "VARCHAR(" : "NVARCHAR(") + std::to_string(size) + ")";
+    return Id_Macro(name) + " " + text;
 }
 
 void TdmDict::TableIndexesSQL(std::string& Script, TFDRDBMSKind Kind)
@@ -338,12 +322,12 @@ void TdmDict::IndexSQL(std::string& Script, TFDRDBMSKind Kind)
         for (int counter = 1; IndexLst->count(name); ++counter) name = head + Fmt2(counter) + tail;
         IndexLst->insert(name);
     }
-    s += " INDEX {id " + name + "} ON {id " + cdTable.FieldByName("TableName").AsString() + "} (";
+    s += " INDEX " + Id_Macro(name) + " ON " + Id_Macro(cdTable.FieldByName("TableName").AsString()) + " (";
     bool first = true;
     for (cdIndexField.First(); !cdIndexField.Eof(); cdIndexField.Next()) {
         if (!first) s += ", ";
         first = false;
-        s += "{id " + cdIndexField.FieldByName("Field").AsString() + "}";
+        s += Id_Macro(cdIndexField.FieldByName("Field").AsString());
         s += cdIndexField.FieldByName("IsAscending").AsBoolean() ? "  ASC" : "  DESC";
     }
     s += std::string(")| ") + kCRLF;
@@ -353,13 +337,11 @@ void TdmDict::IndexSQL(std::string& Script, TFDRDBMSKind Kind)
 std::vector<std::string> TdmDict::ScriptFileLines(const std::string& Script, TFDRDBMSKind Kind)
 {
     const bool mssql = Kind == mkMSSQL;
-    const char open = mssql ? '[' : '"';
-    const char close = mssql ? ']' : '"';
     const std::string terminator = mssql ? std::string("\r\nGO") : std::string(";");
     std::vector<std::string> lines;
     for (const std::string& raw : Split_At_Bars(Script)) {
         std::string piece = Trim_Blanks_And_Breaks(raw);
-        piece = Replace_Bool_Escapes(Replace_Id_Escapes(piece, open, close));
+        piece = Replace_Bool_Escapes(ExpandSQLIdentifiers(piece, mssql ? mkMSSQL : mkSQLite));
         lines.push_back(piece + terminator);
         lines.emplace_back();
     }

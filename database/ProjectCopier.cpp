@@ -8,6 +8,7 @@
 #include "platform/FDConnection.h"
 #include "platform/Exceptions.h"
 #include "platform/FDQuery.h"
+#include "platform/SQLPreprocessor.h"
 #include "settings/Devavu.h"
 #include "settings/Logger.h"
 
@@ -61,7 +62,7 @@ std::vector<std::string> Field_Names(const TDataSet& ds)
 
 std::vector<std::string> Table_Columns(TFDConnection& c, const std::string& table)
 {
-    return Field_Names(*Open(c, "SELECT * FROM {id " + table + "} WHERE 1 = 0"));
+    return Field_Names(*Open(c, "SELECT * FROM " + Id_Macro(table) + " WHERE 1 = 0"));
 }
 
 int Index_Of(const std::vector<std::string>& names, const std::string& name)
@@ -89,11 +90,11 @@ void Insert_Rows(TFDConnection& c, const std::string& table, const std::vector<s
             cols += ", ";
             vals += ", ";
         }
-        cols += "{id " + columns[i] + "}";
+        cols += Id_Macro(columns[i]);
         vals += Var_Name(static_cast<int>(i) + 1);
     }
     TFDCommand cmd(&c);
-    cmd.SetCommandText("INSERT INTO {id " + table + "} ( " + cols + " ) VALUES ( " + vals + " ) ");
+    cmd.SetCommandText("INSERT INTO " + Id_Macro(table) + " ( " + cols + " ) VALUES ( " + vals + " ) ");
     cmd.Params().SetArraySize(static_cast<int>(rows.size()));
     for (size_t r = 0; r < rows.size(); ++r)
         for (size_t i = 0; i < columns.size(); ++i) cmd.Params()[static_cast<int>(i)].SetValues(static_cast<int>(r), rows[r][i]);
@@ -105,7 +106,7 @@ int Insert_Row(TFDConnection& c, const std::string& table, const std::vector<std
                const std::vector<TVariant>& values)
 {
     if (columns.empty()) {
-        c.ExecSQL("INSERT INTO {id " + table + "} DEFAULT VALUES");
+        c.ExecSQL("INSERT INTO " + Id_Macro(table) + " DEFAULT VALUES");
     } else {
         Insert_Rows(c, table, columns, {values});
     }
@@ -120,11 +121,11 @@ void Update_Row(TFDConnection& c, const std::string& table, const std::string& k
     std::vector<TVariant> params;
     for (size_t i = 0; i < columns.size(); ++i) {
         if (i) sets += ", ";
-        sets += "{id " + columns[i] + "} = " + Var_Name(static_cast<int>(i) + 1);
+        sets += Id_Macro(columns[i]) + " = " + Var_Name(static_cast<int>(i) + 1);
         params.push_back(values[i]);
     }
     params.push_back(keyValue);
-    c.ExecSQL("UPDATE {id " + table + "} SET " + sets + " WHERE {id " + key + "} = " +
+    c.ExecSQL("UPDATE " + Id_Macro(table) + " SET " + sets + " WHERE " + Id_Macro(key) + " = " +
                   Var_Name(static_cast<int>(columns.size()) + 1),
               params);
 }
@@ -293,7 +294,7 @@ void TDbCopy::CopyTable(const std::string& T, TNameIdMap* M)
     }
     TFDConnection& src = *Source->Conn;
     TFDConnection& dst = *Target->Conn;
-    auto s = Open(src, "SELECT * FROM {id " + T + "} ");
+    auto s = Open(src, "SELECT * FROM " + Id_Macro(T) + " ");
     const std::vector<std::string> sCols = Field_Names(*s);
     const std::vector<std::string> tCols = Table_Columns(dst, T);
     if (tCols.empty()) return;
@@ -314,12 +315,13 @@ void TDbCopy::CopyTable(const std::string& T, TNameIdMap* M)
             if (tHasName && sName >= 0) {
                 const TVariant n = s->Fields()[sName].Value();
                 if (!n.IsNull() &&
-                    Open(dst, "SELECT {id " + tKey + "} FROM {id " + T + "} WHERE lower(trim({id Name})) = lower(trim(:n))",
+                    Open(dst, "SELECT " + Id_Macro(tKey) + " FROM " + Id_Macro(T) +
+                                  " WHERE lower(trim({id Name})) = lower(trim(:n))",
                          {n})->RecordCount() > 0)
                     continue;
             }
         } else if (sHasProjName) {
-            auto e = Open(dst, "SELECT {id " + tKey + "} FROM {id " + T + "} WHERE lower({id ProjName}) = lower(:n)",
+            auto e = Open(dst, "SELECT " + Id_Macro(tKey) + " FROM " + Id_Macro(T) + " WHERE lower({id ProjName}) = lower(:n)",
                           {s->FieldByName("ProjName").Value()});
             if (e->RecordCount() > 0) editKey = e->Fields()[0].Value();
         }
@@ -377,7 +379,7 @@ void TDbCopy::CopyTable(const std::string& T, TNameIdMap* M)
 
 void TDbCopy::LoadTypeMap(const std::string& T, TNameIdMap& M)
 {
-    auto t = Open(*Target->Conn, "SELECT * FROM {id " + T + "} ");
+    auto t = Open(*Target->Conn, "SELECT * FROM " + Id_Macro(T) + " ");
     TField* name = t->FindField("Name");
     if (!name) throw Exception("The table \"" + T + "\" has no Name column.");
     for (t->First(); !t->Eof(); t->Next())
@@ -556,8 +558,9 @@ void TDbCopy::CopyBoreholeTable(const std::string& T, const TDefaultList* R)
     TFDConnection& dst = *Target->Conn;
     try {
         TTableTransaction tx(dst);
-        std::string sql = "SELECT {id Location}.{id Name}, {id " + T + "}.* FROM {id " + T + "} INNER JOIN {id Location} ON {id " +
-                          T + "}.{id BhId}={id Location}.{id BhId} ";
+        const std::string t = Id_Macro(T);
+        std::string sql = "SELECT {id Location}.{id Name}, " + t + ".* FROM " + t + " INNER JOIN {id Location} ON " + t +
+                          ".{id BhId}={id Location}.{id BhId} ";
         if (EnabledOnly) sql += "WHERE {id Location}.{id Enabled} = {l True} ";
         sql += "ORDER BY {id Location}.{id BhId}";
         auto s = Open(*Source->Conn, sql);
@@ -629,7 +632,7 @@ void TDbCopy::CopyDataItem(TCopyDataItem i)
             LoadTypeMap(Y, typeMap);
         }
     } else {
-        auto t = Open(dst, "SELECT * FROM {id " + Y + "}");
+        auto t = Open(dst, "SELECT * FROM " + Id_Macro(Y));
         if (t->RecordCount() == 0) {
             const std::vector<std::string> tCols = Field_Names(*t);
             std::vector<std::string> cols{"Name"};
@@ -649,7 +652,7 @@ void TDbCopy::CopyDataItem(TCopyDataItem i)
                     }
             }
             Insert_Row(dst, Y, cols, vals);
-            t = Open(dst, "SELECT * FROM {id " + Y + "}");
+            t = Open(dst, "SELECT * FROM " + Id_Macro(Y));
         }
         t->First();
         defaultType = t->Fields()[0].AsInteger();
@@ -658,16 +661,17 @@ void TDbCopy::CopyDataItem(TCopyDataItem i)
     Log("Copying \"" + D + "\" data.");
     try {
         TTableTransaction tx(dst);
+        const std::string y = Id_Macro(Y), d = Id_Macro(D), k = Id_Macro(K);
         std::string sql;
         if (sourceHasY) {
-            sql = "SELECT {id Location}.{id Name} AS BhName, {id " + Y + "}.{id Name} AS TypeName, {id " + D + "}.* FROM {id " + Y +
-                  "}, {id Location}, {id " + D + "} ";
+            sql = "SELECT {id Location}.{id Name} AS BhName, " + y + ".{id Name} AS TypeName, " + d + ".* FROM " + y +
+                  ", {id Location}, " + d + " ";
             sql += EnabledOnly ? "WHERE ({id Location}.{id Enabled} = {l True}) AND " : "WHERE ";
-            sql += "({id Location}.{id BhId} = {id " + D + "}.{id BhId}) AND ({id " + Y + "}.{id " + K + "} = {id " + D + "}.{id " +
-                   K + "}) ORDER BY {id Location}.{id BhId}, {id " + Y + "}.{id " + K + "} ";
+            sql += "({id Location}.{id BhId} = " + d + ".{id BhId}) AND (" + y + "." + k + " = " + d + "." + k +
+                   ") ORDER BY {id Location}.{id BhId}, " + y + "." + k + " ";
         } else {
-            sql = "SELECT {id Location}.{id Name} AS BhName, 'Undefined' AS TypeName, {id " + D + "}.* FROM {id Location} INNER JOIN {id " +
-                  D + "} ON {id Location}.{id BhId} = {id " + D + "}.{id BhId} ";
+            sql = "SELECT {id Location}.{id Name} AS BhName, 'Undefined' AS TypeName, " + d + ".* FROM {id Location} INNER JOIN " +
+                  d + " ON {id Location}.{id BhId} = " + d + ".{id BhId} ";
             if (EnabledOnly) sql += "WHERE {id Location}.{id Enabled} = {l True} ";
             sql += "ORDER BY {id Location}.{id BhId} ";
         }
@@ -770,7 +774,7 @@ void TDbCopy::CopyBoreholeManagerLayout()
     Log("Copying Borehole Manager data page layout.");
     TTableTransaction tx(dst);
     for (const char* t : kDataTypeTables)
-        dst.ExecSQL(std::string("UPDATE {id ") + t + "} SET {id Page} = NULL, {id BMPageOrder} = NULL");
+        dst.ExecSQL("UPDATE " + Id_Macro(t) + " SET {id Page} = NULL, {id BMPageOrder} = NULL");
     dst.ExecSQL("DELETE FROM {id BoreholeManagerPage}");
     std::map<int, int> pages;
     auto s = Open(src, "SELECT {id BoreholeManagerPageId}, {id PageKind}, {id Caption}, {id SortOrder}, {id Visible} FROM "
@@ -784,15 +788,16 @@ void TDbCopy::CopyBoreholeManagerLayout()
         const std::string T = kDataTypeTables[k], key = keys[k];
         if (!Source_Has(T)) continue;
         TNameIdMap names;
-        auto t = Open(dst, "SELECT {id " + key + "}, {id Name} FROM {id " + T + "}");
+        auto t = Open(dst, "SELECT " + Id_Macro(key) + ", {id Name} FROM " + Id_Macro(T));
         for (t->First(); !t->Eof(); t->Next())
             if (!t->Fields()[1].IsNull()) names.emplace(t->Fields()[1].AsString(), t->Fields()[0].AsInteger());
-        auto r = Open(src, "SELECT {id Name}, {id Page}, {id BMPageOrder} FROM {id " + T + "} WHERE {id Page} IS NOT NULL");
+        auto r = Open(src, "SELECT {id Name}, {id Page}, {id BMPageOrder} FROM " + Id_Macro(T) + " WHERE {id Page} IS NOT NULL");
         for (r->First(); !r->Eof(); r->Next()) {
             auto p = pages.find(r->Fields()[1].AsInteger());
             auto n = names.find(r->Fields()[0].AsString());
             if (p == pages.end() || n == names.end()) continue;
-            dst.ExecSQL("UPDATE {id " + T + "} SET {id Page} = :PageId, {id BMPageOrder} = :PageOrder WHERE {id " + key + "} = :TypeId",
+            dst.ExecSQL("UPDATE " + Id_Macro(T) + " SET {id Page} = :PageId, {id BMPageOrder} = :PageOrder WHERE " +
+                            Id_Macro(key) + " = :TypeId",
                         {TVariant(p->second), r->Fields()[2].Value(), TVariant(n->second)});
         }
     }
@@ -808,9 +813,10 @@ void TDbCopy::CopyFaultTables()
         if (!Source_Has(C)) continue;
         Log("Copying \"" + C + "\" data.");
         try {
-            auto s = Open(*Source->Conn, "SELECT {id Fault}.{id Name}, {id " + C + "}.* FROM {id " + C + "} INNER JOIN {id Fault} ON {id " +
-                                             C + "}.{id FaultId}={id Fault}.{id FaultId} ORDER BY {id " + C + "}.{id FaultId}, {id " +
-                                             C + "}.{id " + C + "Id} ");
+            const std::string c = Id_Macro(C);
+            auto s = Open(*Source->Conn, "SELECT {id Fault}.{id Name}, " + c + ".* FROM " + c + " INNER JOIN {id Fault} ON " + c +
+                                             ".{id FaultId}={id Fault}.{id FaultId} ORDER BY " + c + ".{id FaultId}, " + c + "." +
+                                             Id_Macro(C + "Id") + " ");
             if (s->RecordCount() == 0) continue;
             const std::vector<std::string> sCols = Field_Names(*s);
             const int fk = Index_Of(std::vector<std::string>(sCols.begin() + 2, sCols.end()), "FaultId") + 2;
@@ -857,9 +863,11 @@ void TDbCopy::CopySupportTables()
         try {
             const std::string D = "t" + Y;
             if (!Source_Has(D)) continue;
-            auto s = Open(*Source->Conn, "SELECT {id ProjectTables}.{id TableName}, {id " + D + "}.* FROM {id " + D +
-                                             "} INNER JOIN {id ProjectTables} ON {id " + D + "}.{id ProjectTablesId}={id ProjectTables}.{id ProjectTablesId} "
-                                             "ORDER BY {id " + D + "}.{id ProjectTablesId}, {id " + D + "}.{id Id} ");
+            const std::string d = Id_Macro(D);
+            auto s = Open(*Source->Conn, "SELECT {id ProjectTables}.{id TableName}, " + d + ".* FROM " + d +
+                                             " INNER JOIN {id ProjectTables} ON " + d +
+                                             ".{id ProjectTablesId}={id ProjectTables}.{id ProjectTablesId} ORDER BY " + d +
+                                             ".{id ProjectTablesId}, " + d + ".{id Id} ");
             if (s->RecordCount() == 0) continue;
             const std::vector<std::string> sCols = Field_Names(*s);
             const int pk = Index_Of(std::vector<std::string>(sCols.begin() + 2, sCols.end()), "ProjectTablesId") + 2;

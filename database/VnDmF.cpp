@@ -157,7 +157,7 @@ void Tdmf::BuildComponents()
         const std::string t = DataTrackTable[kind];
         q->Name = "q" + t + "Names";
         q->SetConnection(&dmConnection);
-        q->SetSQL("SELECT * FROM {id " + t + "Type} ORDER BY {id " + t + "TypeId}");
+        q->SetSQL("SELECT * FROM " + Id_Macro(t + "Type") + " ORDER BY " + Id_Macro(t + "TypeId"));
         q->AfterOpen = [this](TDataSet& d) { NamesAfterOpen(d); };
         q->AfterInsert = [this](TDataSet& d) { NamesAfterInsert(d); };
         q->AfterPost = [this](TDataSet& d) { DataSetAfterPost(d); };
@@ -214,6 +214,7 @@ void Tdmf::BuildComponents()
     for (TFDQuery* q : {&qLithValues, &qStratValues, &qZerezIviriValues, &qAquiferValues, &qBitmapValues, &qWellConstValues,
                         &qFractureValues, &qPatternValues, &qSymbolValues, &qVectorValues})
         q->ParamByName("BhId").DataType = ftInteger;
+    BuildDownholeComponents();
 }
 
 // ---- observers and the project ----

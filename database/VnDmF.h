@@ -4,24 +4,30 @@
 // borehole, the type-name datasets of the downhole data kinds and the per-borehole layer
 // queries; it reads and writes project information items and subsites, looks boreholes up,
 // answers the commands' queries, supplies the editing rules of borehole tables and keeps the
-// stored downhole XYZ positions current from the borehole paths. Main thread only; its
-// datasets are not re-entrant. Start-up creates one instance and points `dmf` at it.
+// stored downhole XYZ positions current from the borehole paths. It also holds the editing
+// grids of the current borehole's downhole data, the rules of the downhole type tables, type
+// records and pick lists, the stratigraphy fill, the consistency checks and the statements
+// typed by the user. Main thread only; its datasets are not re-entrant. Start-up creates one
+// instance and points `dmf` at it.
 //
 // SQL takes values as bound parameters; table and column names go through the identifier
 // macro. Connection changes are announced to observers (coConnected, coDisconnecting,
 // coDisconnected).
 
 #include "boreholes/Worm.h"
+#include "core/IdValueList.h"
 #include "core/TypeDefs.h"
 #include "core/VnUnits.h"
 #include "core/UObserver.h"
 #include "database/DbDataDefs.h"
 #include "database/Db_Dataf.h"
+#include "database/DmfDownholeGrid.h"
 #include "database/XYZUpdateQueries.h"
 #include "platform/ClientDataSet.h"
 #include "platform/Exceptions.h"
 #include "platform/FDConnection.h"
 #include "platform/FDQuery.h"
+#include "platform/SQLPreprocessor.h"
 #include "settings/ProjectDatabase.h"
 
 #include <cstdint>
@@ -34,9 +40,6 @@
 VN_DECLARE_EXCEPTION(ECancelledXYZCalc, Exception)
 
 inline constexpr const char* kCancelledXYZCalc = "Calculation of XYZ Values was canceled.";
-
-// The kinds of Borehole Manager page (column PageKind of BoreholeManagerPage).
-enum TBoreholeManagerPageKind { bmpkUnknown = 0, bmpkInterval = 1, bmpkPoint = 2, bmpkTime = 3 };
 
 // One entry of the subsite list: the subsite's name and its ProjectDescId.
 struct TSubsiteItem {
@@ -62,6 +65,7 @@ struct TDmfHooks {
 };
 
 class TProjectData;
+class TLst;
 
 // The module is the open project's database (settings/ProjectDatabase.h): the first module
 // created registers itself, and its connection handlers load the units and dimensions of the
@@ -291,8 +295,141 @@ public:
     // Positions of every row from the current one on (one borehole, one depth or depth pair), posted.
     void UpdateRowsXYZ(TDataSet& DataSet, const std::string& TableName = std::string());
 
+    // ---- statements typed by the user; text entry of the grids' fields ----
+    // Runs each statement of the text ("|" stands for a line break, "||" for itself; split at
+    // ";" outside quotes and comments; pieces of 7 characters or fewer are skipped) with one
+    // result or error line each, reopening the database after each one that succeeds. The
+    // result is the success of the last statement run (false when none ran).
+    bool Process_SQL_Statement(const std::string& CommandText, std::vector<std::string>& ResultMsg);
+    // "  login on host\r\n" per other login of a SQL Server database; empty for other kinds.
+    std::string GetSQLUsers();
+    // Blank text stores null; otherwise a number (or date-time) in the user's format, leniently;
+    // raises EConvertError quoting the text.
+    static void FloatFieldSetText(TField& Sender, const std::string& Text);
+    static void DateTimeFieldSetText(TField& Sender, const std::string& Text);
+
+    // ---- downhole data grids of the current borehole (DmfDownholeGrid.h) ----
+    void LoadIntervalTable();
+    void LoadTmIntervalTable();
+    void LoadPointTable();
+    void LoadITextTable();
+    void LoadPTextTable();
+    void DefineIntervalTable();
+    void DefineTmIntervalTable();
+    void DefinePointTable();
+    void DefineITextTable();
+    void DefinePTextTable();
+    void SetIntervalRowXYZ(double Depth1, double Depth2);
+    void SetTmIntervalRowXYZ(double Depth1, double Depth2);
+    void SetPointRowXYZ(double Depth);
+    void SetITextRowXYZ(double Depth1, double Depth2);
+    void SetPTextRowXYZ(double Depth);
+    // The grid and statements of a kind; raises EDatabaseError for T-Text and unknown kinds.
+    TDownholeGrid& DownholeGrid(TDataTrackType TrackType);
+
+    // ---- type tables of the downhole kinds and value accessors ----
+    TFDCommand qDeleteIName, qDeleteTName, qDeletePName, qDeleteITName, qDeletePTName;
+    TFDCommand qDeleteIColumn, qDeleteTColumn, qDeletePColumn, qDeleteITColumn, qDeletePTColumn;
+    // A type row needs a name that is not one of its grid's fixed columns, and a page.
+    void qIntervalNamesBeforePost(TDataSet& DataSet);
+    void qTmIntervalNamesBeforePost(TDataSet& DataSet);
+    void qPointNamesBeforePost(TDataSet& DataSet);
+    void qITextNamesBeforePost(TDataSet& DataSet);
+    void qPTextNamesBeforePost(TDataSet& DataSet);
+    void qTTextNamesBeforePost(TDataSet& DataSet);
+    // Deleting a type deletes its values in every borehole, once the user agrees to the count.
+    void qIntervalNamesBeforeDelete(TDataSet& DataSet);
+    void qTmIntervalNamesBeforeDelete(TDataSet& DataSet);
+    void qPointNamesBeforeDelete(TDataSet& DataSet);
+    void qITextNamesBeforeDelete(TDataSet& DataSet);
+    void qPTextNamesBeforeDelete(TDataSet& DataSet);
+    void qTTextNamesBeforeDelete(TDataSet& DataSet);
+    // The open values of one borehole and type, with the type's name (and positions, except T-Text).
+    std::unique_ptr<TDataSet> Get_IData(int BhId, int IntervalTypeId);
+    std::unique_ptr<TDataSet> Get_TData(int BhId, int TmIntervalTypeId);
+    std::unique_ptr<TDataSet> Get_PData(int BhId, int PointTypeId);
+    std::unique_ptr<TDataSet> Get_IText(int BhId, int ITextTypeId);
+    std::unique_ptr<TDataSet> Get_TText(int BhId, int TTextTypeId);
+    std::unique_ptr<TDataSet> Get_PText(int BhId, int PTextTypeId);
+    // One value without positions; NeedXYZCalc is left as it is.
+    void InsertIValue(int IntervalTypeId, int BhId, double Depth1, double Depth2, double Value);
+    void InsertTValue(int TmIntervalTypeId, int BhId, double Depth1, double Depth2, TDateTime Date, double Value);
+    void InsertPValue(int PointTypeId, int BhId, double Depth, double Value);
+    void InsertITValue(int ITextTypeId, int BhId, double Depth1, double Depth2, const std::string& Value);
+    void InsertPTValue(int PTextTypeId, int BhId, double Depth, const std::string& Value);
+    // Every value of a type, in all boreholes or in one.
+    void DeleteIColumn(int IntervalTypeId);
+    void DeleteTColumn(int TmIntervalTypeId);
+    void DeletePColumn(int PointTypeId);
+    void DeleteITColumn(int ITextTypeId);
+    void DeletePTColumn(int PTextTypeId);
+    void DeleteIBhColumn(int BhId, int IntervalTypeId);
+    void DeleteTBhColumn(int BhId, int TmIntervalTypeId);
+    void DeletePBhColumn(int BhId, int PointTypeId);
+    void DeleteITBhColumn(int BhId, int ITextTypeId);
+    void DeletePTBhColumn(int BhId, int PTextTypeId);
+    // A new list (the caller's) of (key, Name) of a type table in name order.
+    void LoadIdList(TDataTrackType Track, std::unique_ptr<TIdValueList>& List);
+    void LoadIdList(TLayerTrackType Track, std::unique_ptr<TIdValueList>& List);
+    void LoadIdList(const std::string& KeyName, const std::string& TableName, std::unique_ptr<TIdValueList>& List);
+    // The location list moves to the borehole (its first row for an id it lacks or <= 0).
+    void GoToBorehole(int BhId);
+    // The statement of the depth intervals a lithology (0: a unit, 1: a G-value range) or
+    // stratigraphy (2) filter keeps; empty for other kinds.
+    std::string GetLithStratFilterSQL(int BhId, int FilterKind, int LithTypeId, double LowGValue, double HighGValue,
+                                      int StratTypeId);
+
+    // ---- type records, pick lists, lookup tables, grids on request, stratigraphy fill ----
+    TFDQuery qAquiferTypeValues, qLithTypeValues, qStratTypeValues, qZerezIviriTypeValues, qWellConstTypeValues;
+    TFDQuery qLookupList, qFence, qSection;
+    TFDCommand qDeleteFence, qDeleteSection;
+    // Opens a type record query for the id; true when it holds the row. DataSet must be a query.
+    bool LoadUnit(TDataSet& DataSet, int TypeId);
+    bool Load_Aquifer_Unit(int AqTypeId);
+    bool Load_Lith_Unit(int LithTypeId);
+    bool Load_Strat_Unit(int StratTypeId);
+    bool Load_ZerezIviri_Unit(int ZerezIviriTypeId);
+    bool Load_Well_Const_Unit(int WellConstTypeId);
+    bool Load_Aquifer_Unit(const std::string& Name);
+    bool Load_Strat_Unit(const std::string& Name);
+    bool TestUnit(TLayerTrackType LayerType, const std::string& Name, int& TypeId);
+    // -1 when no bitmap type has the name.
+    int BitmapTypeValue(const std::string& Name);
+    bool MiscTableExists(const std::string& TableName, const std::string& TableType);
+    void DeleteFence();
+    void DeleteSection();
+    // The saved pick list of a field, then (unless IncSavedOnly) the field's other stored values.
+    void FillComboList(const std::string& TableName, const std::string& FieldName, std::vector<std::string>& List, bool IncSavedOnly);
+    // The saved pick list becomes List (nothing happens without one).
+    void UpdateComboList(const std::string& TableName, const std::string& FieldName, const std::vector<std::string>* List);
+    // Command 756: stratigraphy, else hydrostratigraphy. Adds zero-thickness layers for missing
+    // types and fills open bases, reporting into List. The module's datasets are closed
+    // afterwards, and observers are told as on a reconnect.
+    void FillStratigraphy(int Command, bool Show_All, std::vector<std::string>& List, bool AddZeroThickness, bool AddAbove);
+    // The reloaded grid of a kind; null for T-Text; raises for an unknown kind.
+    TDataSet* ReLoadTable(TDataTrackType aTrackType);
+    // The caller's datasets: the borehole's Location row (null when none), its rock colours
+    // (every borehole for a negative id), its production records.
+    std::unique_ptr<TFDQuery> Load_Index(int BhId);
+    std::unique_ptr<TFDQuery> ColorData(int BhId);
+    std::unique_ptr<TClientDataSet> ProductionData(int BhId, const std::string& Formation, const std::vector<int>& yrs,
+                                                   const std::vector<int>& mos);
+
+    // ---- consistency checks, reported into an HTML results list ----
+    void CheckDupIData(TLst& List, bool FixIt);
+    void CheckDupITData(TLst& List, bool FixIt);
+    void CheckDupPData(TLst& List, bool FixIt);
+    void CheckDupPTData(TLst& List, bool FixIt);
+    void CheckDupTData(TLst& List, bool FixIt);
+    void CheckStratigraphy(TLst& List, TLayerTrackType LayerType);
+    void CheckLithology(TLst& List);
+    void CheckLocationSymbol(TLst& List);
+    void CheckTypeTables(TLst& List);
+
 private:
     void BuildComponents();
+    // The grids' statements, the type tables' handlers and the lookup components.
+    void BuildDownholeComponents();
     void UpdateXYZForBoreholes(const std::vector<int>& BhIds, bool OnlyIfNeeded, TUpdateQueryList* oList, bool& Success);
     // The borehole's path as stored (nodes of Ouroboros, else its survey), for single rows.
     std::unique_ptr<TWorm> Stored_Worm(int BhId);
@@ -309,10 +446,17 @@ private:
     std::unique_ptr<IProjectOpener> fOpener;
     std::int32_t fVersion = -1;
     bool fCancellingInsert = false;
+    // By TDataTrackType - 1, I-Data to T-Data (T-Text has no grid).
+    std::unique_ptr<TDownholeGrid> fGrids[dttTData];
 };
 
 // The program-wide module; the first one created until it is freed.
 extern Tdmf* dmf;
+
+// A new in-memory table with every row of the query (fields editable, first row current);
+// the query is discarded.
+std::unique_ptr<TClientDataSet> Copy_Query_Rows(TFDConnection& c, const std::string& sql,
+                                                const std::vector<std::pair<std::string, TVariant>>& params);
 
 // The names of the user's tables and views behind a connection, without brackets.
 void List_Connection_Tables(TFDConnection& Connection, std::vector<std::string>& List);

@@ -56,7 +56,7 @@ std::string Tdmf::Location_List_SQL(const std::string& CurrentSQL, const std::st
         for (unsigned char c : name)
             if (c == '{' || c == '}' || c < 0x20) valid = false;
         if (valid) {
-            terms += "{id " + name + "}";
+            terms += Id_Macro(name);
             if (DriverName == "MSSQL" && SameTextNoCase(name, "Enabled")) terms += " DESC";
             terms += ",";
         }

@@ -11,10 +11,7 @@
 #include "settings/Format_Args.h"
 #include "settings/ProjectData.h"
 
-namespace {
-
-// A copy of every row of the query, first row current; the query is discarded.
-std::unique_ptr<TClientDataSet> Copy_Rows(TFDConnection& c, const std::string& sql, const std::vector<std::pair<std::string, TVariant>>& params)
+std::unique_ptr<TClientDataSet> Copy_Query_Rows(TFDConnection& c, const std::string& sql, const std::vector<std::pair<std::string, TVariant>>& params)
 {
     TFDQuery q(&c);
     q.SetSQL(sql);
@@ -30,6 +27,8 @@ std::unique_ptr<TClientDataSet> Copy_Rows(TFDConnection& c, const std::string& s
     result->First();
     return result;
 }
+
+namespace {
 
 bool Has_Text_No_Case(const std::string& text, const std::string& part)
 {
@@ -56,7 +55,7 @@ std::unique_ptr<TClientDataSet> Tdmf::BoreholeData(TIncludeBoreholes IncludeBHs,
         sql += "\n WHERE {id Enabled} = {l True}";
     }
     sql += "\n ORDER BY {id BhId}";
-    auto result = Copy_Rows(dmConnection, sql, params);
+    auto result = Copy_Query_Rows(dmConnection, sql, params);
     for (result->First(); !result->Eof(); result->Next()) {
         double x = 0, y = 0, z = 0, td = 0, ce = 0;
         Proj().Compute_Collar(*result, x, y, z, td, ce);
@@ -84,7 +83,7 @@ std::unique_ptr<TClientDataSet> Tdmf::BoreholeData_dd(int BhId)
         params.emplace_back("BhId", TVariant(BhId));
     }
     sql += "\n ORDER BY {id BhId}";
-    auto result = Copy_Rows(dmConnection, sql, params);
+    auto result = Copy_Query_Rows(dmConnection, sql, params);
     for (result->First(); !result->Eof(); result->Next()) {
         double lon = 0, lat = 0, z = 0, td = 0, ce = 0;
         Proj().Compute_Collar_DD(*result, lon, lat, z, td, ce);
@@ -102,7 +101,7 @@ std::unique_ptr<TClientDataSet> Tdmf::BoreholeData_dd(int BhId)
 
 std::unique_ptr<TClientDataSet> Tdmf::BoreHolePicks()
 {
-    auto result = Copy_Rows(
+    auto result = Copy_Query_Rows(
         dmConnection,
         "SELECT {id Location}.{id BhId}, {id Enabled}, {id Name}, {id Easting}, {id Northing}, \n"
         "  {id Elevation}, {id TotalDepth}, {id CollarElevation}, {id Orientation}, {id SymbolTypeId}, {id Color}, \n"
@@ -129,7 +128,7 @@ std::unique_ptr<TClientDataSet> Tdmf::BoreHolePicks()
 
 std::unique_ptr<TClientDataSet> Tdmf::StratPicks()
 {
-    return Copy_Rows(dmConnection,
+    return Copy_Query_Rows(dmConnection,
                      "SELECT {id Stratigraphy}.{id BhId}, {id Stratigraphy}.{id Depth1}, {id Stratigraphy}.{id Depth2}, "
                      "{id Stratigraphy}.{id StratTypeId}, \n"
                      "{id Stratigraphy}.{id x1}, {id Stratigraphy}.{id y1}, {id Stratigraphy}.{id z1}, {id Stratigraphy}.{id x2}, "
@@ -142,7 +141,7 @@ std::unique_ptr<TClientDataSet> Tdmf::StratPicks()
 
 std::unique_ptr<TClientDataSet> Tdmf::ZerezIviriPicks()
 {
-    return Copy_Rows(dmConnection,
+    return Copy_Query_Rows(dmConnection,
                      "SELECT {id ZerezIviriigraphy}.{id BhId}, {id ZerezIviriigraphy}.{id Depth1}, {id ZerezIviriigraphy}.{id Depth2}, "
                      "{id ZerezIviriigraphy}.{id ZerezIviriTypeId}, \n"
                      "{id ZerezIviriigraphy}.{id x1}, {id ZerezIviriigraphy}.{id y1}, {id ZerezIviriigraphy}.{id z1}, "
@@ -156,7 +155,7 @@ std::unique_ptr<TClientDataSet> Tdmf::ZerezIviriPicks()
 
 std::unique_ptr<TClientDataSet> Tdmf::StratData()
 {
-    return Copy_Rows(dmConnection,
+    return Copy_Query_Rows(dmConnection,
                      "SELECT {id BhId}, {id StratType}.{id Name}, {id Depth1}, {id Depth2}, {id Stratigraphy}.{id StratTypeId}, "
                      "{id x1}, {id y1}, {id z1}, {id x2}, {id y2}, {id z2} \n FROM {id Stratigraphy} \n"
                      " INNER JOIN {id StratType} ON {id Stratigraphy}.{id StratTypeId}={id StratType}.{id StratTypeId}  \n"
@@ -166,7 +165,7 @@ std::unique_ptr<TClientDataSet> Tdmf::StratData()
 
 std::unique_ptr<TClientDataSet> Tdmf::ZerezIviriData()
 {
-    return Copy_Rows(dmConnection,
+    return Copy_Query_Rows(dmConnection,
                      "SELECT {id BhId}, {id ZerezIviriType}.{id Name}, {id Depth1}, {id Depth2}, "
                      "{id ZerezIviriigraphy}.{id ZerezIviriTypeId}, {id x1}, {id y1}, {id z1}, {id x2}, {id y2}, {id z2} \n"
                      " FROM {id ZerezIviriigraphy} \n"
@@ -184,7 +183,7 @@ std::unique_ptr<TClientDataSet> Tdmf::LithData(int id)
         sql += "\n WHERE {id BhId} = :BhId";
         params.emplace_back("BhId", TVariant(id));
     }
-    return Copy_Rows(dmConnection, sql + "\n ORDER BY {id BhId}, {id Depth1}, {id Depth2}", params);
+    return Copy_Query_Rows(dmConnection, sql + "\n ORDER BY {id BhId}, {id Depth1}, {id Depth2}", params);
 }
 
 std::unique_ptr<TClientDataSet> Tdmf::WellConstData(int id)
@@ -196,7 +195,7 @@ std::unique_ptr<TClientDataSet> Tdmf::WellConstData(int id)
         sql += "\n WHERE {id BhId} = :BhId";
         params.emplace_back("BhId", TVariant(id));
     }
-    return Copy_Rows(dmConnection, sql + "\n ORDER BY {id BhId}", params);
+    return Copy_Query_Rows(dmConnection, sql + "\n ORDER BY {id BhId}", params);
 }
 
 // ---- populations ----

@@ -1,17 +1,9 @@
 #include "database/XYZUpdateQueries.h"
 
 #include "platform/DbErrors.h"
+#include "platform/SQLPreprocessor.h"
 
 #include <cmath>
-
-std::string Id_Macro(const std::string& Name)
-{
-    bool ok = !Name.empty();
-    for (unsigned char c : Name)
-        if (c == '{' || c == '}' || c < 0x20) ok = false;
-    if (!ok) DatabaseError("\"" + Name + "\" is not a valid table or column name.");
-    return "{id " + Name + "}";
-}
 
 namespace {
 

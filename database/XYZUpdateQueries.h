@@ -84,6 +84,3 @@ protected:
 
 using TUpdateQueryList = std::vector<std::unique_ptr<TUpdateQueryCustom>>;
 
-// The identifier macro of a name; raises EDatabaseError for a name that the macro cannot
-// carry (braces, control characters) or an empty one.
-std::string Id_Macro(const std::string& Name);

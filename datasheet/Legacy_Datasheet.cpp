@@ -1,9 +1,11 @@
 #include "datasheet/Legacy_Datasheet.h"
 
 #include "core/File_Paths.h"
+#include "core/Private_Temp_Folder.h"
 #include "core/TextHelpers.h"
 #include "core/VNFiles_OS.h"
 #include "core/VNFiles_OS_Shell.h"
+#include "platform/Exceptions.h"
 #include "platform/MemoryStream.h"
 
 #include <unistd.h>
@@ -29,8 +31,12 @@ class TTemp_Dir {
 public:
     TTemp_Dir()
     {
-        std::string tmpl = Temp_Folder() + "VN_atd_XXXXXX";
-        if (::mkdtemp(tmpl.data())) path_ = tmpl + "/";
+        try {
+            std::string tmpl = Program_Temp_Folder() + "VN_atd_XXXXXX";
+            if (::mkdtemp(tmpl.data())) path_ = tmpl + "/";
+        } catch (const EOSError&) {
+            // No folder: the caller sees the empty path.
+        }
     }
     ~TTemp_Dir()
     {

@@ -1,9 +1,11 @@
 #include "gridding/Legacy_Converter.h"
 
 #include "core/File_Paths.h"
+#include "core/Private_Temp_Folder.h"
 #include "core/TextHelpers.h"
 #include "core/VNFiles_OS.h"
 #include "core/VNFiles_OS_Shell.h"
+#include "platform/Exceptions.h"
 #include "settings/VnDNA.h"
 
 #include <QUuid>
@@ -60,7 +62,13 @@ std::string Read_Log(const std::string& file_name)
 bool Run_Legacy_Converter(const std::string& converter, const std::string& source, const std::string& target,
                           std::string& message, int timeout_ms, const TLegacy_Conversion_Texts& texts)
 {
-    const std::string log = Temp_Folder() + texts.Log_Prefix + New_Guid_Text() + ".log";
+    std::string log;
+    try {
+        log = Program_Temp_Folder() + texts.Log_Prefix + New_Guid_Text() + ".log";
+    } catch (const EOSError& e) {
+        Append_Conversion_Failure(message, e.Message());
+        return false;
+    }
     const int fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0) {
         Append_Conversion_Failure(message, log + ": " + System_Error_Message(errno));

@@ -145,7 +145,7 @@ public:
 
     // ---- the grid file (".VnGrd"; a legacy ".grd" is converted first)
     // Raises nothing for a grid too large to encode: reports it and gives false. The file is
-    // replaced atomically.
+    // replaced atomically; a bare file name lies in the current folder.
     bool Save(const std::string& file_name, bool Report_Progress);
     virtual bool Load(const std::string& file_name, const std::string& err_msg, bool Report_Progress);
 

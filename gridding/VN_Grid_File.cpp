@@ -142,7 +142,8 @@ bool TVN_Grid::Save(const std::string& file_name, bool Report_Progress)
         return false;
     }
     TText_Stream stream(doc);
-    Atomic_Write_Stream(file_name, &stream, "grid");
+    // A bare file name lies in the current folder.
+    Atomic_Write_Stream(Extract_File_Path(file_name).empty() ? "./" + file_name : file_name, &stream, "grid");
     return true;
 }
 

@@ -11,6 +11,7 @@
 
 #include "core/TypeDefs.h"
 #include "core/XyList.h"
+#include "modelling/Contour_Kernel.h"
 #include "modelling/Contour_Levels.h"
 
 #include <cstdint>
@@ -20,10 +21,6 @@
 #include <vector>
 
 class TGPrime;
-
-struct TContour_Point {
-    double X, Y;
-};
 
 // The points of the contour being traced.
 class TContour_Buffer {
@@ -52,13 +49,6 @@ private:
     std::vector<TContour_Point> FData;
     std::int32_t FCount = 0;
 };
-
-// One contour segment.
-struct TSeg_Type {
-    double x1, y1, x2, y2;
-};
-
-struct TContour_Tolerances;
 
 class TRender_2D {
 public:
@@ -113,22 +103,3 @@ private:
 using TUnit_Map_Renderer = std::function<bool()>;
 TUnit_Map_Renderer Set_Unit_Map_Renderer(TUnit_Map_Renderer Renderer);
 bool Render_Unit_Map();
-
-// ---- the contour kernel, shared by both renderers and the benchmark ----
-struct TContour_Tolerances {
-    double tb = 0;  // an end this close to the mesh box is on the border
-    double tp = 0;  // points this close in both coordinates are one point
-    double tj = 0;  // faulted: ends closer than this (planar) join
-    double tf = 0;  // faulted: ends within tf + tp of a fault touch it
-    double d8 = 0;  // faulted: clearance from faults with faults off
-    double Lf = 0;  // faulted: shortest contour kept when it touches a fault
-};
-TContour_Tolerances Contour_Tolerances(double X_Spacing, double Y_Spacing);
-
-// The segments of every level (indexed like Levels), in triangle order. Faulted selects the
-// faulted segment rules; Faults_On the edge-point rule at faults (else the clearance test
-// against Faults when there are any).
-std::vector<std::vector<TSeg_Type>> Contour_Segments(const triangle_item_type* Triangles, std::size_t Count,
-                                                     const std::vector<double>& Levels, bool Faulted, bool Faults_On,
-                                                     const std::vector<XY_Line_Type>& Faults,
-                                                     const TContour_Tolerances& Tol);

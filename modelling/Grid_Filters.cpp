@@ -1,5 +1,6 @@
 #include "modelling/Grid_Filters.h"
 
+#include "core/Atomic_Output.h"
 #include "core/Geometry.h"
 #include "core/Geometry_Shapes.h"
 #include "datasheet/Make_XYZ_List.h"
@@ -22,7 +23,6 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 
 namespace {
@@ -76,14 +76,18 @@ bool Densify_Particles(TParticles& Particles, const blok_type& Blok, int Passes,
         Particles.Finalize(0, false, true, "");
     }
     if (!Save_File.empty()) {
-        std::ofstream out(Save_File, std::ios::binary | std::ios::trunc);
-        if (!out) throw EInOutError("Unable to create the densification file " + Save_File);
+        std::string text;
         for (int i = 0; i < Particles.Population; ++i) {
             const auto k = static_cast<std::size_t>(i);
-            out << Invariant6(Particles.X3.Dat[k]) << '\t' << Invariant6(Particles.Y3.Dat[k]) << '\t'
-                << Invariant6(Particles.Z3.Dat[k]) << "\r\n";
+            text += Invariant6(Particles.X3.Dat[k]) + '\t' + Invariant6(Particles.Y3.Dat[k]) + '\t' +
+                    Invariant6(Particles.Z3.Dat[k]) + "\r\n";
         }
-        if (!out) throw EInOutError("Unable to write the densification file " + Save_File);
+        TMemoryStream bytes(text);
+        try {
+            Atomic_Write_Stream(Save_File, &bytes, "densification file");
+        } catch (const Exception& e) {
+            throw EInOutError("Unable to write the densification file " + Save_File + ": " + e.Message());
+        }
     }
     return true;
 }

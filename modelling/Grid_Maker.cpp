@@ -11,6 +11,7 @@
 #include "modelling/GeoStat_Core.h"
 #include "modelling/Grid_Filters.h"
 #include "modelling/Grid_Methods.h"
+#include "modelling/Grid_Size.h"
 #include "modelling/Krig_Grid.h"
 #include "modelling/Model_Checks.h"
 #include "modelling/Model_Math.h"
@@ -40,12 +41,6 @@ void Report_Error(const std::string& text)
         Devavu_Error(text, 0);
     else
         Say("Error: " + text);
-}
-
-std::int32_t Nodes_Of(double min, double max, double spacing)
-{
-    if (spacing == 0) return 1;
-    return static_cast<std::int32_t>(std::nearbyint((max - min) / spacing)) + 1;
 }
 
 std::string Two_Decimals(const std::string& format, double value) { return Format_Args(format, {value}); }
@@ -314,11 +309,7 @@ std::unique_ptr<TVN_Grid> TGrid_Maker::Create_Grid_Model(const TParticles& Parti
                      (Declustered ? " - After Declustering." : "."));
         return nullptr;
     }
-    if (Set_Dimensions) {
-        // The grid size dialog belongs to the option pages.
-        Report_Error("The grid dimensions cannot be asked for here: the grid size dialog is not available.");
-        return nullptr;
-    }
+    if (Set_Dimensions && !Particles_Grid_Dimensions(points)) return nullptr;
 
     std::unique_ptr<TVN_Grid> grid;
     for (int pass = 1; pass <= 2; ++pass) {
@@ -371,8 +362,8 @@ std::unique_ptr<TVN_Grid> TGrid_Maker::Run_Method(TParticles& Points, const std:
 
 std::unique_ptr<TVN_Grid> TGrid_Maker::Make_Grid(TParticles& Points, const std::string& Grid_Name)
 {
-    Grid_Block.X_Nodes = Nodes_Of(Grid_Block.X_Min, Grid_Block.X_Max, Grid_Block.X_Spacing);
-    Grid_Block.Y_Nodes = Nodes_Of(Grid_Block.Y_Min, Grid_Block.Y_Max, Grid_Block.Y_Spacing);
+    Grid_Block.X_Nodes = Grid_Nodes_From_Spacing(Grid_Block.X_Min, Grid_Block.X_Max, Grid_Block.X_Spacing);
+    Grid_Block.Y_Nodes = Grid_Nodes_From_Spacing(Grid_Block.Y_Min, Grid_Block.Y_Max, Grid_Block.Y_Spacing);
 
     // The points as they came, restored once the transforms below have served.
     const TTemp_File saved(Unique_Temp_File_Name("XYZ", ".tmp"));

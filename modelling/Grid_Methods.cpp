@@ -30,27 +30,9 @@
 namespace {
 
 std::mutex reader_lock;
-// The polygon sources of the program: a polygon table, the polygons of a 2D diagram file, the
-// points of a datasheet file.
-TClip_Polygons Read_Clip_Polygons(int source, const std::string& name)
-{
-    TClip_Polygons polygons;
-    if (source == 0) {
-        TClipVnz clip;
-        if (clip.Set_Polygon_Table(name)) polygons.push_back(clip.Polygon_Points());
-    } else if (source == 1) {
-        if (auto list = Load_Diagram_Polygons(name))
-            for (TXYArray& p : *list) polygons.push_back(std::move(p));
-    } else {
-        TXYArray points;
-        if (Load_Vndat_Polygon(name, points)) polygons.push_back(std::move(points));
-    }
-    return polygons;
-}
-
 TClip_Polygon_Reader& Polygon_Reader()
 {
-    static TClip_Polygon_Reader reader = Read_Clip_Polygons;
+    static TClip_Polygon_Reader reader = Program_Clip_Polygons;
     return reader;
 }
 
@@ -295,6 +277,22 @@ bool Smooth_Grid_File(const std::string& input, const std::string& output, int M
         return g.Smooth(Method, filter_size, filter_passes, Exclude_Based_On_Z, Exclude_Min_Z, Exclude_Max_Z,
                         Smooth_Nulls, Faulted);
     });
+}
+
+TClip_Polygons Program_Clip_Polygons(int source, const std::string& name)
+{
+    TClip_Polygons polygons;
+    if (source == 0) {
+        TClipVnz clip;
+        if (clip.Set_Polygon_Table(name)) polygons.push_back(clip.Polygon_Points());
+    } else if (source == 1) {
+        if (auto list = Load_Diagram_Polygons(name))
+            for (TXYArray& p : *list) polygons.push_back(std::move(p));
+    } else {
+        TXYArray points;
+        if (Load_Vndat_Polygon(name, points)) polygons.push_back(std::move(points));
+    }
+    return polygons;
 }
 
 TClip_Polygon_Reader Set_Clip_Polygon_Reader(TClip_Polygon_Reader reader)

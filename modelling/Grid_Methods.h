@@ -73,6 +73,9 @@ bool Smooth_Grid_File(const std::string& input, const std::string& output, int M
 using TClip_Polygons = std::vector<std::vector<xy_type>>;
 using TClip_Polygon_Reader = std::function<TClip_Polygons(int source, const std::string& name)>;
 TClip_Polygon_Reader Set_Clip_Polygon_Reader(TClip_Polygon_Reader reader);
+// The program's own readers: the polygon table through the clipper's table reader, the
+// diagram file's polygons, the datasheet file's points.
+TClip_Polygons Program_Clip_Polygons(int source, const std::string& name);
 
 // Clip modes: 0 inside nodes take inside_value, 1 outside nodes take outside_value, 2 inside
 // nodes take the inside grid's node, 3 outside nodes take the outside grid's node.

@@ -16,7 +16,7 @@ namespace {
 
 std::string Number(double v) { return Float_To_Text(v, 6); }
 
-bool Batch_Or_Playlist() { return DNA && DNA->Batch_Mode(); }
+bool Batch_Or_Playlist() { return DNA && DNA->Batch_Or_Playlist_Mode(); }
 
 }  // namespace
 

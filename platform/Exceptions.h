@@ -33,6 +33,7 @@ VN_DECLARE_EXCEPTION(EReadError, EStreamError)
 VN_DECLARE_EXCEPTION(EWriteError, EStreamError)
 VN_DECLARE_EXCEPTION(EInvalidOperation, Exception)
 VN_DECLARE_EXCEPTION(EInvalidPointer, Exception)
+VN_DECLARE_EXCEPTION(EInvalidCast, Exception)
 VN_DECLARE_EXCEPTION(ENotSupportedException, Exception)
 
 // A failed system call: carries the system error code (errno here).

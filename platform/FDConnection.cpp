@@ -244,6 +244,10 @@ void TFDConnection::PhysicalConnect()
     }
     db_ = db;
     sqlite3_extended_result_codes(db_, 1);
+    // A quoted name is a name: without this, a double-quoted name that matches no column is
+    // read as a text literal, and a wrong or planted name would run instead of failing.
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
     int busy = 10000;
     if (params_.Has("BusyTimeout")) {
         std::int64_t v = 0;

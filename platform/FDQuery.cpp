@@ -169,6 +169,37 @@ void ResolveInsert(UpdateTarget& t, const CellGetter& value, const std::function
         for (size_t i = 0; i < t.cols.size(); ++i) store(t.cols[i].cell, st.Value(static_cast<int>(i), t.cols[i].type));
 }
 
+// The cells an apply wrote back into its rows (generated keys, defaults read back), put back
+// when the apply is rolled back: a row never shows a key that the table does not hold.
+class TWrittenCells {
+public:
+    using TGet = std::function<TVariant(int record, int column)>;
+    using TSet = std::function<void(int record, int column, TVariant value)>;
+    TWrittenCells(TGet get, TSet set) : get_(std::move(get)), set_(std::move(set)) {}
+
+    std::function<void(int, TVariant)> Writer(int record)
+    {
+        return [this, record](int column, TVariant value) {
+            undo_.push_back({record, column, get_(record, column)});
+            set_(record, column, std::move(value));
+        };
+    }
+    void Restore()
+    {
+        for (auto it = undo_.rbegin(); it != undo_.rend(); ++it) set_(it->record, it->column, it->value);
+        undo_.clear();
+    }
+
+private:
+    struct TCell {
+        int record, column;
+        TVariant value;
+    };
+    TGet get_;
+    TSet set_;
+    std::vector<TCell> undo_;
+};
+
 void ResolveUpdate(UpdateTarget& t, const CellGetter& oldValue, const CellGetter& newValue)
 {
     std::vector<bool> changed(t.cols.size(), false);
@@ -330,7 +361,9 @@ void TFDCommand::Prepare()
                                ": a command runs one statement; run scripts of several through the connection or a script");
         paramCount_ = static_cast<int>(pre.ParamNames.size());
         literals_ = pre.Literals;
-        odbcStatement_ = std::make_unique<TODBCStatement>(*odbc, pre.Text, Name);
+        auto st = std::make_unique<TODBCStatement>(*odbc, pre.Text, Name);
+        CheckEveryMarkerBound(st->BindCount());
+        odbcStatement_ = std::move(st);
         return;
     }
     auto st = std::make_unique<TSQLiteStatement>(*connection_, pre.Text, Name);
@@ -340,7 +373,18 @@ void TFDCommand::Prepare()
                            ": a command runs one statement; run scripts of several through the connection or a script");
     paramCount_ = static_cast<int>(pre.ParamNames.size());
     literals_ = pre.Literals;
+    CheckEveryMarkerBound(st->BindCount());
     statement_ = std::move(st);
+}
+
+void TFDCommand::CheckEveryMarkerBound(int markers) const
+{
+    // A bare "?" has no parameter of the command and would run with nothing bound (NULL).
+    const int bound = paramCount_ + static_cast<int>(literals_.size());
+    if (markers > bound)
+        throw EFDException("[" + (Name.empty() ? std::string("Command") : Name) +
+                           "] The statement has a parameter marker without a value (marker " + std::to_string(bound + 1) +
+                           "); a command or query takes its values by name (:name)");
 }
 
 void TFDCommand::Unprepare()
@@ -792,6 +836,8 @@ int TFDQuery::ApplyUpdates(int maxErrors)
     std::vector<int> done;
     int errors = 0;
     bool stop = false;
+    TWrittenCells written([this](int r, int c) { return StoreCell(r, c); },
+                          [this](int r, int c, TVariant v) { SetStoreCell(r, c, std::move(v)); });
     connection_->StartTransaction();
     try {
         for (int rec : ChangedRecords()) {
@@ -802,7 +848,7 @@ int TFDQuery::ApplyUpdates(int maxErrors)
                 try {
                     const CellGetter oldValue = [&](int c) -> const TVariant& { return OriginalCell(rec, c); };
                     const CellGetter newValue = [&](int c) -> const TVariant& { return StoreCell(rec, c); };
-                    if (kind == ukInsert) ResolveInsert(t, newValue, [&](int c, TVariant v) { SetStoreCell(rec, c, std::move(v)); });
+                    if (kind == ukInsert) ResolveInsert(t, newValue, written.Writer(rec));
                     else if (kind == ukModify) ResolveUpdate(t, oldValue, newValue);
                     else ResolveDelete(t, oldValue);
                     done.push_back(rec);
@@ -821,10 +867,13 @@ int TFDQuery::ApplyUpdates(int maxErrors)
         }
     } catch (...) {
         connection_->Rollback();
+        written.Restore();
+        DataChanged();
         throw;
     }
     if (maxErrors >= 0 && errors > maxErrors) {
         connection_->Rollback();
+        written.Restore();
         DataChanged();
         return errors;
     }
@@ -867,6 +916,8 @@ int TDataSetProvider::ApplyUpdates(TClientDataSet& source, int maxErrors)
     std::vector<int> done, cancelled;
     int errors = 0;
     bool abort = false;
+    TWrittenCells written([&source](int r, int c) { return source.StoreCell(r, c); },
+                          [&source](int r, int c, TVariant v) { source.SetStoreCell(r, c, std::move(v)); });
     conn->StartTransaction();
     try {
         for (int rec : source.ChangedRecords()) {
@@ -875,7 +926,7 @@ int TDataSetProvider::ApplyUpdates(TClientDataSet& source, int maxErrors)
             try {
                 const CellGetter oldValue = [&](int c) -> const TVariant& { return source.OriginalCell(rec, c); };
                 const CellGetter newValue = [&](int c) -> const TVariant& { return source.StoreCell(rec, c); };
-                if (kind == ukInsert) ResolveInsert(t, newValue, [&](int c, TVariant v) { source.SetStoreCell(rec, c, std::move(v)); });
+                if (kind == ukInsert) ResolveInsert(t, newValue, written.Writer(rec));
                 else if (kind == ukModify) ResolveUpdate(t, oldValue, newValue);
                 else ResolveDelete(t, oldValue);
                 done.push_back(rec);
@@ -892,10 +943,12 @@ int TDataSetProvider::ApplyUpdates(TClientDataSet& source, int maxErrors)
         }
     } catch (...) {
         conn->Rollback();
+        written.Restore();
         throw;
     }
     if (abort || (maxErrors >= 0 && errors > maxErrors)) {
         conn->Rollback();
+        written.Restore();
         return errors;
     }
     conn->Commit();

@@ -123,6 +123,8 @@ public:
 private:
     friend class TFDQuery;
     void ExecuteODBC(int rows, int times, int offset);
+    // Raises when the statement has more markers than the command has values for.
+    void CheckEveryMarkerBound(int markers) const;
     TFDConnection* connection_ = nullptr;
     std::string sql_;
     TFDParams params_;

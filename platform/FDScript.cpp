@@ -19,6 +19,7 @@ std::vector<std::string> TFDScript::Statements() const
 bool TFDScript::ValidateAll()
 {
     totalErrors_ = 0;
+    firstError_.clear();
     const auto statements = Statements();
     size_ = static_cast<int>(statements.size());
     done_ = 0;
@@ -26,6 +27,7 @@ bool TFDScript::ValidateAll()
         const std::string problem = CheckSQLStatement(s);
         if (!problem.empty()) {
             ++totalErrors_;
+            if (firstError_.empty()) firstError_ = problem + " in: " + s;
             Put("Error: " + problem + " in: " + s, soError);
         }
     }
@@ -36,6 +38,7 @@ bool TFDScript::ExecuteAll()
 {
     if (!Connection) throw EFDException("Script: no connection");
     totalErrors_ = 0;
+    firstError_.clear();
     done_ = 0;
     const auto statements = Statements();
     size_ = static_cast<int>(statements.size());
@@ -48,6 +51,7 @@ bool TFDScript::ExecuteAll()
                 Connection->ExecSQL(s);
             } catch (const EFDException& e) {
                 ++totalErrors_;
+                if (firstError_.empty()) firstError_ = e.Message();
                 Put(e.Message(), soError);
                 if (ScriptOptions.BreakOnError) {
                     ++done_;

@@ -41,6 +41,8 @@ public:
     // Runs every statement of every script; true when none failed.
     bool ExecuteAll();
     int TotalErrors() const { return totalErrors_; }
+    // The message of the first failure of the last validation or run; empty when none failed.
+    const std::string& FirstError() const { return firstError_; }
     int TotalJobDone() const { return done_; }
     int TotalJobSize() const { return size_; }
     // Progress of the run in tenths of a percent (0 to 1000).
@@ -51,6 +53,7 @@ private:
     void Put(const std::string& text, TFDScriptOutputKind kind);
 
     int totalErrors_ = 0;
+    std::string firstError_;
     int done_ = 0;
     int size_ = 0;
 };

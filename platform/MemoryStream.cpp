@@ -2,6 +2,8 @@
 
 #include "platform/Exceptions.h"
 
+#include <QSaveFile>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -107,10 +109,17 @@ void TMemoryStream::LoadFromFile(const std::string& fileName)
 
 void TMemoryStream::SaveToFile(const std::string& fileName) const
 {
-    std::unique_ptr<std::FILE, FileCloser> f(std::fopen(fileName.c_str(), "wb"));
-    if (!f) throw EFCreateError("Cannot create file \"" + fileName + "\". " + std::strerror(errno));
-    if (!data_.empty() && std::fwrite(data_.data(), 1, data_.size(), f.get()) != data_.size())
-        throw EWriteError("Cannot write file \"" + fileName + "\". " + std::strerror(errno));
-    if (std::fflush(f.get()) != 0)
-        throw EWriteError("Cannot write file \"" + fileName + "\". " + std::strerror(errno));
+    // The bytes go to a new file beside the target that replaces it only when all of them are
+    // on disk: a failed save leaves the old file as it was.
+    QSaveFile f(QString::fromStdString(fileName));
+    // Unbuffered, a short write shows in the count written rather than vanishing in a flush.
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        throw EFCreateError("Cannot create file \"" + fileName + "\". " + f.errorString().toStdString());
+    const auto size = static_cast<qint64>(data_.size());
+    if (size > 0 && f.write(reinterpret_cast<const char*>(data_.data()), size) != size) {
+        const std::string why = f.errorString().toStdString();
+        f.cancelWriting();
+        throw EWriteError("Cannot write file \"" + fileName + "\". " + why);
+    }
+    if (!f.commit()) throw EWriteError("Cannot write file \"" + fileName + "\". " + f.errorString().toStdString());
 }

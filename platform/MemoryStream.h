@@ -47,6 +47,8 @@ public:
     void Assign(std::string_view bytes);
 
     // Whole-file transfer; raise EFOpenError / EFCreateError / EWriteError with the system message.
+    // A save replaces the file whole (a new file beside it, renamed over it): on failure the old
+    // file stays as it was.
     void LoadFromFile(const std::string& fileName);
     void SaveToFile(const std::string& fileName) const;
 

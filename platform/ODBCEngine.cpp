@@ -9,6 +9,7 @@
 #include <sqlext.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 
@@ -158,17 +159,21 @@ std::string ODBCConnectionString(TFDRDBMSKind kind, const std::string& driver, c
     return s;
 }
 
-std::string MaskedODBCConnectionString(std::string_view cs)
+namespace {
+
+// Calls f(key, value, more) for each "key=value" pair of a connection string (a braced value
+// may hold ';' and '}}'); more tells that a ';' followed. Text after the last pair without an
+// '=' goes to tail.
+template <class F>
+void For_Each_ODBC_Pair(std::string_view cs, F f, std::string_view& tail)
 {
-    std::string out;
     size_t i = 0;
     while (i < cs.size()) {
         const size_t eq = cs.find('=', i);
         if (eq == std::string_view::npos) {
-            out.append(cs.substr(i));
-            break;
+            tail = cs.substr(i);
+            return;
         }
-        const std::string key(cs.substr(i, eq - i));
         size_t end = eq + 1;
         if (end < cs.size() && cs[end] == '{') {
             ++end;
@@ -185,13 +190,42 @@ std::string MaskedODBCConnectionString(std::string_view cs)
             }
         }
         end = std::min(cs.find(';', end), cs.size());
-        out += key + "=";
-        const std::string upper = UpperCaseText(key);
-        out += upper == "PWD" || upper == "PASSWORD" ? std::string("*****") : std::string(cs.substr(eq + 1, end - eq - 1));
-        if (end < cs.size()) out += ';';
+        f(cs.substr(i, eq - i), cs.substr(eq + 1, end - eq - 1), end < cs.size());
         i = end + 1;
     }
-    return out;
+}
+
+bool Is_Password_Key(std::string_view key)
+{
+    while (!key.empty() && std::isspace(static_cast<unsigned char>(key.front()))) key.remove_prefix(1);
+    while (!key.empty() && std::isspace(static_cast<unsigned char>(key.back()))) key.remove_suffix(1);
+    const std::string upper = UpperCaseText(key);
+    return upper == "PWD" || upper == "PASSWORD";
+}
+
+}  // namespace
+
+std::string MaskedODBCConnectionString(std::string_view cs)
+{
+    std::string out;
+    std::string_view tail;
+    For_Each_ODBC_Pair(
+        cs,
+        [&](std::string_view key, std::string_view value, bool more) {
+            out += std::string(key) + "=";
+            out += Is_Password_Key(key) ? std::string("*****") : std::string(value);
+            if (more) out += ';';
+        },
+        tail);
+    return out + std::string(tail);
+}
+
+bool ODBCConnectionStringHasPassword(std::string_view cs)
+{
+    bool found = false;
+    std::string_view tail;
+    For_Each_ODBC_Pair(cs, [&](std::string_view key, std::string_view, bool) { found = found || Is_Password_Key(key); }, tail);
+    return found;
 }
 
 TFieldType ODBCFieldType(int sqlType, int size, int scale)

@@ -30,6 +30,8 @@ std::string ChooseODBCDriver(TFDRDBMSKind kind, const std::string& requested, co
 std::string ODBCConnectionString(TFDRDBMSKind kind, const std::string& driver, const TFDConnectionDefParams& params);
 // The same with the password shown as "*****", for messages and traces.
 std::string MaskedODBCConnectionString(std::string_view connectionString);
+// Whether "key=value;..." pairs set a password (a PWD or PASSWORD key, any case or blanks).
+bool ODBCConnectionStringHasPassword(std::string_view connectionString);
 
 // What the connected database offers beyond plain ODBC.
 enum class TODBCDialect { odSQLServer, odAccess, odSQLite, odOther };

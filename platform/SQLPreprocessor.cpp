@@ -33,7 +33,8 @@ size_t QuotedEnd(std::string_view s, size_t i)
     size_t j = i + 1;
     while (j < s.size()) {
         if (s[j] == close) {
-            if (close != ']' && j + 1 < s.size() && s[j + 1] == close) {
+            // A doubled closing character stands for itself (']]' too, as SQL Server reads it).
+            if (j + 1 < s.size() && s[j + 1] == close) {
                 j += 2;
                 continue;
             }
@@ -64,15 +65,69 @@ size_t SkipComment(std::string_view s, size_t i)
     return std::string_view::npos;
 }
 
-// Position of the '}' matching the '{' at s[i].
+std::string Unquote(std::string_view s);
+
+bool IsQuoteChar(char c) { return c == '\'' || c == '"' || c == '[' || c == '`'; }
+
+// The upper-cased keyword of the escape whose '{' is at s[i], and the position after it.
+std::string EscapeWord(std::string_view s, size_t i, size_t& after)
+{
+    size_t j = i + 1;
+    while (j < s.size() && std::isspace(static_cast<unsigned char>(s[j]))) ++j;
+    size_t w = j;
+    while (w < s.size() && std::isalpha(static_cast<unsigned char>(s[w]))) ++w;
+    after = w;
+    return UpperCaseText(s.substr(j, w - j));
+}
+
+// Escapes whose argument is one name or one literal.
+bool TakesOneArgument(const std::string& word)
+{
+    return word == "ID" || word == "S" || word == "D" || word == "T" || word == "DT" || word == "TS";
+}
+
+// Position of the '}' matching the '{' at s[i]. The argument of a name or literal escape runs
+// to the first '}', unless it is quoted: then the quotes hold it whole (a doubled quote
+// character stands for itself), so no character of a name can end the escape early. Other
+// escapes hold nested escapes and quoted texts.
 size_t MatchBrace(std::string_view s, size_t i)
 {
-    int depth = 0;
-    for (size_t j = i; j < s.size(); ++j) {
-        if (s[j] == '{') ++depth;
-        else if (s[j] == '}' && --depth == 0) return j;
+    size_t w = 0;
+    const std::string word = EscapeWord(s, i, w);
+    if (TakesOneArgument(word) && w < s.size() && std::isspace(static_cast<unsigned char>(s[w]))) {
+        size_t k = w;
+        while (k < s.size() && std::isspace(static_cast<unsigned char>(s[k]))) ++k;
+        if (k < s.size() && IsQuoteChar(s[k])) {
+            const size_t e = QuotedEnd(s, k);
+            if (e == std::string_view::npos) return e;
+            size_t m = e;
+            while (m < s.size() && std::isspace(static_cast<unsigned char>(s[m]))) ++m;
+            if (m < s.size() && s[m] == '}') return m;
+        }
+        return s.find('}', w);
+    }
+    for (size_t k = i + 1; k < s.size(); ++k) {
+        if (IsQuoteChar(s[k])) {
+            const size_t e = QuotedEnd(s, k);
+            if (e == std::string_view::npos) return e;
+            k = e - 1;
+        } else if (s[k] == '{') {
+            const size_t e = MatchBrace(s, k);
+            if (e == std::string_view::npos) return e;
+            k = e;
+        } else if (s[k] == '}') {
+            return k;
+        }
     }
     return std::string_view::npos;
+}
+
+// The argument of a literal escape: a quoted one without its quotes, else the text as given.
+std::string LiteralArgument(std::string_view rest)
+{
+    const std::string_view t = TrimView(rest);
+    if (!t.empty() && IsQuoteChar(t.front()) && QuotedEnd(t, 0) == t.size()) return Unquote(t);
+    return std::string(rest);
 }
 
 bool IsDDL(std::string_view sql)
@@ -352,7 +407,7 @@ private:
             throw EFDException("Invalid Boolean escape {l " + std::string(rest) + "}");
         }
         if (word == "S") {
-            const std::string text(rest);
+            const std::string text = LiteralArgument(rest);
             return Literal(TVariant(text), QuoteSQLString(text));
         }
         if (word == "E") return Expand(rest, false);
@@ -390,6 +445,11 @@ private:
 
 std::string QuoteSQLIdentifier(std::string_view name, TFDRDBMSKind kind)
 {
+    if (name.find('\0') != std::string_view::npos)
+        throw EFDException("A table or column name may not hold a NUL character");
+    // Access has no escape for a bracket inside a bracketed name.
+    if (kind == mkMSAccess && name.find_first_of("[]") != std::string_view::npos)
+        throw EFDException("\"" + std::string(name) + "\" cannot be used as a name in an MS Access database: it holds a bracket");
     std::string out;
     switch (kind) {
     case mkMSSQL: case mkMSAccess:
@@ -414,6 +474,56 @@ std::string QuoteSQLIdentifier(std::string_view name, TFDRDBMSKind kind)
         }
         return out + "\"";
     }
+}
+
+std::string Id_Macro(std::string_view name)
+{
+    bool plain = true;
+    for (const char c : name) {
+        if (static_cast<unsigned char>(c) < 0x20)
+            DatabaseError("\"" + std::string(name) + "\" is not a valid table or column name.");
+        plain = plain && IsIdentChar(c);
+    }
+    if (name.empty()) DatabaseError("\"\" is not a valid table or column name.");
+    if (plain) return "{id " + std::string(name) + "}";
+    std::string out = "{id \"";
+    for (const char c : name) {
+        out += c;
+        if (c == '"') out += '"';
+    }
+    return out + "\"}";
+}
+
+std::string ExpandSQLIdentifiers(std::string_view s, TFDRDBMSKind kind)
+{
+    std::string out;
+    out.reserve(s.size());
+    for (size_t i = 0; i < s.size();) {
+        const char c = s[i];
+        size_t end = std::string_view::npos;
+        if (IsQuoteChar(c)) end = SkipQuoted(s, i);
+        else if (const size_t e = SkipComment(s, i); e != std::string_view::npos) end = e;
+        else if (c == '{') {
+            const size_t close = MatchBrace(s, i);
+            if (close == std::string_view::npos)
+                throw EFDException("Unterminated escape in SQL: " + std::string(s.substr(i, 40)));
+            size_t after = 0;
+            if (EscapeWord(s, i, after) == "ID" && after < close && std::isspace(static_cast<unsigned char>(s[after]))) {
+                out += QuoteSQLIdentifier(Unquote(s.substr(after + 1, close - after - 1)), kind);
+                i = close + 1;
+                continue;
+            }
+            end = close + 1;
+        }
+        if (end != std::string_view::npos) {
+            out.append(s.substr(i, end - i));
+            i = end;
+            continue;
+        }
+        out += c;
+        ++i;
+    }
+    return out;
 }
 
 std::string QuoteSQLString(std::string_view text)

@@ -195,12 +195,39 @@ bool TClipVnz::LineClip(xy_type& xy1, xy_type& xy2) const
     return true;
 }
 
+bool TClipVnz::LineClip(const xy_type& xy1, const xy_type& xy2, std::vector<TLine_Piece>& Pieces) const
+{
+    Pieces.clear();
+    if (Is_Polygonal()) {
+        Polygon_Segment_Pieces(xy1, xy2, Pieces, false);
+    } else {
+        xy_type a = xy1, b = xy2;
+        if (LineClip(a, b)) Pieces.push_back({a, b});
+    }
+    return !Pieces.empty();
+}
+
 bool TClipVnz::Clip_Polygon_Segment(xy_type& xy1, xy_type& xy2) const
+{
+    std::vector<TLine_Piece> pieces;
+    Polygon_Segment_Pieces(xy1, xy2, pieces, true);
+    if (pieces.empty())
+        return false;
+    xy1 = pieces[0][0];
+    xy2 = pieces[0][1];
+    return true;
+}
+
+void TClipVnz::Polygon_Segment_Pieces(const xy_type& xy1, const xy_type& xy2, std::vector<TLine_Piece>& Pieces,
+                                      bool First_Only) const
 {
     const double dx = xy2.X - xy1.X;
     const double dy = xy2.Y - xy1.Y;
-    if (std::fabs(dx) < 1e-20 && std::fabs(dy) < 1e-20)
-        return Inside_Region(xy1);
+    if (std::fabs(dx) < 1e-20 && std::fabs(dy) < 1e-20) {
+        if (Inside_Region(xy1))
+            Pieces.push_back({xy1, xy2});
+        return;
+    }
     std::vector<Crossing> list{{0.0, xy1}, {1.0, xy2}};
     auto add = [&list](double t, const xy_type& p) {
         for (const Crossing& c : list)
@@ -222,13 +249,18 @@ bool TClipVnz::Clip_Polygon_Segment(xy_type& xy1, xy_type& xy2) const
     std::stable_sort(list.begin(), list.end(), [](const Crossing& a, const Crossing& b) { return a.t < b.t; });
     for (size_t i = 0; i + 1 < list.size(); ++i) {
         const xy_type mid{(list[i].p.X + list[i + 1].p.X) / 2, (list[i].p.Y + list[i + 1].p.Y) / 2};
-        if (Inside_Region(mid)) {
-            xy1 = list[i].p;
-            xy2 = list[i + 1].p;
-            return true;
+        if (!Inside_Region(mid))
+            continue;
+        if (First_Only) {
+            Pieces.push_back({list[i].p, list[i + 1].p});
+            return;
         }
+        // Inside pieces that meet (where the segment touches the boundary) are one piece.
+        if (!Pieces.empty() && Pieces.back()[1] == list[i].p)
+            Pieces.back()[1] = list[i + 1].p;
+        else
+            Pieces.push_back({list[i].p, list[i + 1].p});
     }
-    return false;
 }
 
 int TClipVnz::Clip_Polygon_By_Polygon(const TPoints& pin, TPoints& pout) const

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 // A polygon in positions 1..cnt of pts (position 0 unused); implicitly closed.
 struct TPoints {
@@ -44,6 +45,10 @@ public:
     // False when no part of the segment is inside; else both points moved onto the kept piece
     // (for a polygon, the first piece inside).
     bool LineClip(xy_type& xy1, xy_type& xy2) const;
+    // Every piece of the segment inside the region, in order from xy1; an end inside stays
+    // exactly as given. False when there is none. A segment may leave and re-enter a polygon.
+    using TLine_Piece = std::array<xy_type, 2>;
+    bool LineClip(const xy_type& xy1, const xy_type& xy2, std::vector<TLine_Piece>& Pieces) const;
     // The clipped polygon into pout; answers its point count.
     int ClipPolygon(const TPoints& pin, TPoints& pout) const;
     bool RectanglesOverlap(double xmin, double ymin, double xmax, double ymax) const;
@@ -60,6 +65,8 @@ public:
 
 private:
     bool Clip_Polygon_Segment(xy_type& xy1, xy_type& xy2) const;
+    void Polygon_Segment_Pieces(const xy_type& xy1, const xy_type& xy2, std::vector<TLine_Piece>& Pieces,
+                                bool First_Only) const;
     int Clip_Polygon_By_Polygon(const TPoints& pin, TPoints& pout) const;
 
     bool fHasPolygon = false;

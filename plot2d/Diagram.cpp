@@ -2,7 +2,9 @@
 
 #include "plot2d/ZbObjectFactory.h"
 
+#include "coords/World_Files.h"
 #include "core/Atomic_Output.h"
+#include "core/EnRasterTools.h"
 #include "core/File_Paths.h"
 #include "core/Geometry.h"
 #include "core/TextHelpers.h"
@@ -36,12 +38,6 @@ TShow_2D_Viewer& Viewer_Hook()
     return hook;
 }
 
-TPlaylist_Mode_Query& Playlist_Query()
-{
-    static TPlaylist_Mode_Query q;
-    return q;
-}
-
 TProject_Output_Coordinates& Output_Coordinates()
 {
     static TProject_Output_Coordinates q;
@@ -73,13 +69,6 @@ bool Write_Bytes_Atomic(const std::string& FileName, const QByteArray& bytes, co
     }
 }
 
-std::string Invariant(double v)
-{
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%.10f", v);
-    return buf;
-}
-
 }  // namespace
 
 std::string Layer_Track_Table_Name(TLayerTrackType t)
@@ -100,13 +89,6 @@ TShow_2D_Viewer Set_Show_2D_Viewer(TShow_2D_Viewer hook)
 {
     TShow_2D_Viewer old = std::move(Viewer_Hook());
     Viewer_Hook() = std::move(hook);
-    return old;
-}
-
-TPlaylist_Mode_Query Set_Playlist_Mode_Query(TPlaylist_Mode_Query query)
-{
-    TPlaylist_Mode_Query old = std::move(Playlist_Query());
-    Playlist_Query() = std::move(query);
     return old;
 }
 
@@ -221,7 +203,7 @@ bool Zb2D_Object::Close(bool update, bool display, double v_exag)
     }
     if (!display)
         return true;
-    const bool playlist = Playlist_Query() && Playlist_Query()();
+    const bool playlist = DNA && DNA->Playlist_Mode;
     if (Batch_Mode() && !playlist && !Read_Opt_Bool("GENERAL", "DISPLAY_2D", false)) {
         fDisplayNote = "Display suppressed because batch mode is active and GENERAL DISPLAY_2D is disabled";
         return true;
@@ -446,15 +428,6 @@ TRaster_Exporter::TRaster_Exporter(int AKind, const std::string& ASection, const
 {
 }
 
-std::string World_File_Name(const std::string& ImageFile, bool Add_W)
-{
-    std::string ext = Extract_File_Ext(ImageFile);
-    if (!ext.empty() && ext[0] == '.')
-        ext.erase(0, 1);
-    std::string wext = Add_W || ext.size() < 2 ? ext + "w" : std::string{ext.front(), ext.back(), 'w'};
-    return Change_File_Ext(ImageFile, "." + wext);
-}
-
 bool TRaster_Exporter::Export(TGPrime& Document, const TRaster_Request& Request)
 {
     QImage img(Request.Width, Request.Height, QImage::Format_ARGB32_Premultiplied);
@@ -468,31 +441,30 @@ bool TRaster_Exporter::Export(TGPrime& Document, const TRaster_Request& Request)
     img.setDotsPerMeterY(dpm);
     img.fill(Qt::white);
     Draw_Diagram_On_Device(Document, img, Request);
-    const char* format = Kind == 1 ? "BMP" : Kind == 4 ? "JPG" : Kind == 8 ? "TIFF" : "PNG";
-    const int quality = Kind == 4 ? Read_Opt_Int(Section, "JPEG_QUALITY", 90) : -1;
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, format);
-    if (quality >= 0)
-        writer.setQuality(quality);
-    const QImage out = Kind == 4 || Kind == 1 ? img.convertToFormat(QImage::Format_RGB32) : img;
-    if (!writer.write(out)) {
-        Zb_Message("Error: The image " + Extract_File_Name(FileName) + " could not be written - " +
-                   writer.errorString().toStdString());
+    const QImage out = img.convertToFormat(QImage::Format_RGB32);
+    try {
+        switch (Kind) {
+        case 1: Save_Dib_As_Bmp(out, FileName, pf24bit); break;
+        case 4: Save_Dib_As_Jpeg(out, FileName, Read_Opt_Int(Section, "JPEG_QUALITY", 90), ifTrueColor); break;
+        case 8: Save_Dib_As_Tiff(out, FileName, tcNone, ifTrueColor, Request.DPI); break;
+        case 10: Save_Dib_As_Pdf(out, FileName); break;
+        default: Save_Dib_As_Png(out, FileName, pcHigh, false, false, 0xFFFFFF, false, 0xFFFFFF); break;
+        }
+    } catch (const std::exception& e) {
+        Zb_Message("Error: The image " + Extract_File_Name(FileName) + " could not be written - " + e.what());
         return false;
     }
-    if (!Write_Bytes_Atomic(FileName, bytes, "raster image"))
-        return false;
     if (Request.World_File) {
+        // The drawing maps the view onto Width - 1 columns and Height rows: the covered
+        // rectangle reaches one pixel further right.
         const double px = (Request.UpperRight.X - Request.LowerLeft.X) / std::max(1, Request.Width - 1);
-        const double py = (Request.UpperRight.Y - Request.LowerLeft.Y) / std::max(1, Request.Height);
-        const std::string text = Invariant(px) + "\n0.0\n0.0\n" + Invariant(-py) + "\n" +
-                                 Invariant(Request.LowerLeft.X + px / 2) + "\n" +
-                                 Invariant(Request.UpperRight.Y - py / 2) + "\n";
-        if (!Write_Bytes_Atomic(World_File_Name(FileName, Request.Add_W), QByteArray::fromStdString(text),
-                                "world file"))
+        const Rectangle_Type covered = New_Rectangle(Request.LowerLeft.X, Request.LowerLeft.Y,
+                                                     Request.UpperRight.X + px, Request.UpperRight.Y);
+        std::string world;
+        if (!Write_World_File_For_Extent(world, FileName, Request.Add_W, Request.Width, Request.Height, covered)) {
+            Zb_Message("Error: The world file [" + Extract_File_Name(world) + "] could not be saved.");
             return false;
+        }
     }
     return true;
 }

@@ -48,9 +48,6 @@ void Register_Legend_Builder(TLayerTrackType Kind, TLegend_Builder_Maker Maker);
 // drawn at once); answers whether a window opened.
 using TShow_2D_Viewer = std::function<bool(const std::string& FileName, double VertExag)>;
 TShow_2D_Viewer Set_Show_2D_Viewer(TShow_2D_Viewer hook);
-// True while a playlist runs (the program environment answers it).
-using TPlaylist_Mode_Query = std::function<bool()>;
-TPlaylist_Mode_Query Set_Playlist_Mode_Query(TPlaylist_Mode_Query query);
 // The open project's output coordinate system, which new diagrams take.
 using TProject_Output_Coordinates = std::function<TUnitz()>;
 TProject_Output_Coordinates Set_Project_Output_Coordinates(TProject_Output_Coordinates query);
@@ -154,9 +151,6 @@ public:
 // None for other kinds.
 std::unique_ptr<TRaster_Exporter> Create_Raster_Exporter(int Kind, const std::string& Section,
                                                          const std::string& FileName);
-// The world file name: the image's extension shortened to its first and last letters with a
-// "w" ("tfw", "jgw", "pgw"), or the whole extension with "w" added when Add_W.
-std::string World_File_Name(const std::string& ImageFile, bool Add_W);
 
 // Vector output of the whole document (its header bounds widened by Margin percent) on a page
 // of the given size in inches; the PDF goes through the PDF writer, the SVG through the SVG

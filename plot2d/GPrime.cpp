@@ -8,13 +8,13 @@
 #include "core/File_Paths.h"
 #include "core/TextHelpers.h"
 #include "platform/Exceptions.h"
+#include "settings/Logger.h"
 #include "settings/ProjectData.h"
 #include "plot2d/Clip_VNZ.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
-#include <iostream>
 #include <limits>
 #include <mutex>
 
@@ -137,7 +137,7 @@ void Zb_Message(const std::string& line)
     if (Message_Sink())
         Message_Sink()(line);
     else
-        std::cerr << line << '\n';
+        Current_Logger->Add(line);
 }
 
 TSet_Diagram_Coordinates Set_Diagram_Coordinates_Dialog(TSet_Diagram_Coordinates dialog)

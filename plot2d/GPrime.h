@@ -44,8 +44,8 @@ void Register_Standard_Item_Classes();
 
 // ---- services the document takes from higher layers ----
 
-// Lines for the progress and message window ("Error: ..."); the settings layer installs its
-// logger at start-up. Until then lines go to standard error.
+// Lines for the progress and message window ("Error: ..."): the program logger (the progress
+// window, the run log) unless another sink is installed.
 using TZb_Message_Sink = std::function<void(const std::string& line)>;
 TZb_Message_Sink Set_Zb_Message_Sink(TZb_Message_Sink sink);
 void Zb_Message(const std::string& line);

@@ -164,7 +164,18 @@ TZbLayer* TLayers::FindLayer(std::int64_t AnID)
 
 // ---------------------------------------------------------------- TZbHeader7
 
-TZbHeader7::TZbHeader7() { Init(); }
+TZbHeader7::TZbHeader7()
+{
+    // A diagram has no coordinate system until it is given one.
+    CoordinateSystem.XY_Units = Units_Undefined;
+    CoordinateSystem.Z_Units = Units_Undefined;
+    CoordinateSystem.LCS_Lon = CoordinateSystem.LCS_Lat = 0;
+    CoordinateSystem.SPC_Zone = 0;
+    CoordinateSystem.DatumIdx = 0;
+    CoordinateSystem.UTM_Zone = 0;
+    CoordinateSystem.PJ_Params.clear();
+    Init();
+}
 
 void TZbHeader7::Init()
 {

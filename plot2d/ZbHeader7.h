@@ -102,6 +102,7 @@ public:
     TProjectDimensions ProjectDimensions;
     TRect Margins;
     TLayers Layers;
+    // Starts undefined (no units, zones 0, no PROJ parameters); Init leaves it as it is.
     TUnitz CoordinateSystem;
     std::vector<xy_type> SnapPoints;
     std::vector<xy_type> ProfilePoints;

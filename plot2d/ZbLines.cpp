@@ -551,6 +551,27 @@ bool TZbPolyline::Clip(TClipVnz& Clipper)
         fBounds.X_Max <= c.X_Max && fBounds.Y_Min >= c.Y_Min && fBounds.Y_Max <= c.Y_Max)
         return true;
     TXYArray run;
+    if (Clipper.Is_Polygonal()) {
+        // A segment may leave a polygon and come back: every inside piece is kept, and a run
+        // goes on only while the pieces meet.
+        std::vector<TClipVnz::TLine_Piece> pieces;
+        for (int i = 1; i < fCount; ++i) {
+            const xy_type a = fVertices[static_cast<size_t>(i - 1)], b = fVertices[static_cast<size_t>(i)];
+            Clipper.LineClip(a, b, pieces);
+            for (const TClipVnz::TLine_Piece& p : pieces) {
+                if (run.empty() || !(run.back() == p[0])) {
+                    Flush_Run(run);
+                    run.push_back(p[0]);
+                }
+                run.push_back(p[1]);
+            }
+            if (pieces.empty() || !(pieces.back()[1] == b))
+                Flush_Run(run);
+        }
+        Flush_Run(run);
+        fCount = 0;
+        return true;
+    }
     for (int i = 0; i < fCount; ++i) {
         const xy_type v = fVertices[static_cast<size_t>(i)];
         if (Clipper.Inside_Region(v)) {

@@ -81,7 +81,9 @@ public:
     void SetDefaults(TCustomDefaults& Defaults) override;
     void GetDefaults(TCustomDefaults& Defaults) override;
     void Draw(TVNSurface& Surface) override;
-    // Pieces between captions; a segment whose ends both lie outside keeps its crossing part.
+    // Every run of the line inside the region becomes a polyline of its own: a segment whose
+    // ends both lie outside keeps its crossing part, one that leaves a polygon and comes back
+    // keeps both parts.
     bool Clip(TClipVnz& Clipper) override;
     void ConvertCoords(TGConvert& Converter) override;
     bool EditOptions(const std::vector<std::string>& Layers) override;

@@ -1,6 +1,7 @@
 #include "plot2d/ZbObjectFactory.h"
 
 #include "core/Conversions.h"
+#include "core/EnRasterTools.h"
 #include "core/Geometry.h"
 #include "core/Mask_Object.h"
 #include "platform/MemoryStream.h"
@@ -286,7 +287,7 @@ TZbRaster* TZbObjectFactory::Save_Raster_B(TGPrime* Prime, std::int64_t LayerID,
         return nullptr;
     std::unique_ptr<QImage> picture;
     try {
-        picture = Load_Image_Stream(*ms);
+        picture = Load_Image_From_Stream(*ms);
     } catch (const std::exception&) {
         // A stream that is no picture gives an item without one.
     }

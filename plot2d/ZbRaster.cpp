@@ -1,5 +1,6 @@
 #include "plot2d/ZbRaster.h"
 
+#include "core/EnRasterTools.h"
 #include "core/File_Paths.h"
 #include "core/Geometry.h"
 #include "core/TextHelpers.h"
@@ -21,88 +22,9 @@
 #include <cmath>
 #include <cstring>
 
-namespace {
-
-// The decoder of a picture's kind, by its leading bytes; null for a kind without a decoder
-// here (PCX, metafiles); throws for an unknown start.
-const char* Image_Kind(const std::uint8_t* b, std::int64_t n)
-{
-    auto starts = [&](std::initializer_list<int> s, std::int64_t at = 0) {
-        if (n < at + static_cast<std::int64_t>(s.size()))
-            return false;
-        std::int64_t i = at;
-        for (int c : s)
-            if (b[i++] != static_cast<std::uint8_t>(c))
-                return false;
-        return true;
-    };
-    if (starts({'B', 'M'}))
-        return "BMP";
-    if (starts({'I', 'I', '*', 0}) || starts({'M', 'M', 0, '*'}))
-        return "TIFF";
-    if (starts({'J', 'F', 'I', 'F'}, 6) || starts({'J', 'F', 'X', 'X'}, 6) || starts({'E', 'x', 'i', 'f'}, 6))
-        return "JPEG";
-    if (starts({0x89, 'P', 'N', 'G'}))
-        return "PNG";
-    if (starts({0x0A, 0x05}))
-        return "";
-    if (starts({0, 0, 2}))
-        return "TGA";
-    if (starts({'G', 'I', 'F'}))
-        return "GIF";
-    if (starts({0xD7, 0xCD, 0xC6, 0x9A}) || starts({0x01, 0x00, 0x00, 0x00}))
-        return "";
-    throw Exception("Unknown image type.");
-}
-
-std::unique_ptr<QImage> Decode(const std::uint8_t* b, std::int64_t n)
-{
-    const char* kind = Image_Kind(b, n);
-    if (!*kind)
-        return nullptr;
-    auto img = std::make_unique<QImage>();
-    if (!img->loadFromData(b, static_cast<int>(n), kind) || img->isNull())
-        return nullptr;
-    return img;
-}
-
-}  // namespace
-
-std::unique_ptr<QImage> Load_Image_Stream(const TMemoryStream& Stream)
-{
-    return Decode(Stream.Memory(), Stream.Size());
-}
-
-std::unique_ptr<QImage> Load_Image_File(const std::string& FileName)
-{
-    if (!File_Exists(FileName))
-        return nullptr;
-    // The kind comes from the extension, as the picture dialogs offer them.
-    std::string ext = Lower_Case(Extract_File_Ext(FileName));
-    const char* kind = ext == ".bmp"                     ? "BMP"
-                       : ext == ".jpg" || ext == ".jpeg" ? "JPEG"
-                       : ext == ".png"                   ? "PNG"
-                       : ext == ".tif" || ext == ".tiff" ? "TIFF"
-                       : ext == ".tga"                   ? "TGA"
-                                                         : nullptr;
-    auto img = std::make_unique<QImage>();
-    std::string reason = "Unknown image type.";
-    if (kind) {
-        reason = "The file could not be read as a picture.";
-        if (img->load(QString::fromStdString(FileName), kind) && !img->isNull())
-            return img;
-    }
-    Message_Dlg("Error: loading image [" + FileName + "].\r\n" + reason, mtError, {mbOK});
-    return nullptr;
-}
-
 std::string Png_Bytes(const QImage& Image)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    Image.save(&buffer, "PNG");
-    return bytes.toStdString();
+    return Encode_With_Qt(Image, "PNG").toStdString();
 }
 
 // ================================================================== TZbRaster
@@ -139,7 +61,7 @@ void TZbRaster::LoadProperty(TZbFlag flag, TVNReader& Reader)
     case zbBitmap: {
         TMemoryStream ms;
         Reader.ReadMemoryStream(ms);
-        if (std::unique_ptr<QImage> img = Load_Image_Stream(ms))
+        if (std::unique_ptr<QImage> img = Load_Image_From_Stream(ms))
             Set_Picture(*img);
         break;
     }

@@ -14,17 +14,7 @@
 #include <string>
 #include <vector>
 
-class TMemoryStream;
-
-// The picture in a stream, by its leading bytes: BMP, TIFF, JPEG, PNG, PCX, TGA, GIF, WMF or
-// EMF. A start that is none of these raises "Unknown image type."; a known kind that cannot be
-// decoded, or an empty picture, gives none.
-std::unique_ptr<QImage> Load_Image_Stream(const TMemoryStream& Stream);
-// The picture of a file, of the kind its extension names (BMP, JPEG, PNG, TIFF, TGA); none for
-// a missing file, and for any other file that gives no picture after the error
-// "Error: loading image [<file>].\r\n<reason>" was shown.
-std::unique_ptr<QImage> Load_Image_File(const std::string& FileName);
-// The picture as PNG bytes.
+// The picture as PNG bytes; raises when it cannot be encoded.
 std::string Png_Bytes(const QImage& Image);
 
 class TZbRaster : public TZbBase {

@@ -1,5 +1,6 @@
 #include "settings/Devavu2.h"
 
+#include "core/Atomic_Output.h"
 #include "core/Cancellation.h"
 #include "core/TextHelpers.h"
 #include "platform/Exceptions.h"
@@ -10,7 +11,6 @@
 #include <QMimeData>
 
 #include <cstdio>
-#include <fstream>
 
 namespace {
 
@@ -36,11 +36,12 @@ std::string Utf8_Head(const std::string& text, std::size_t n)
 
 void Write_Utf8_With_Bom(const std::string& file, const std::string& text)
 {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    if (!out) throw EFCreateError("Cannot create file \"" + file + "\"");
-    out << "\xEF\xBB\xBF" << text;
-    out.flush();
-    if (!out) throw EFCreateError("Cannot write file \"" + file + "\"");
+    TMemoryStream bytes("\xEF\xBB\xBF" + text);
+    try {
+        Atomic_Write_Stream(file, &bytes, "results file");
+    } catch (const Exception& e) {
+        throw EFCreateError("Cannot write file \"" + file + "\": " + e.Message());
+    }
 }
 
 std::string Join_Lines(const std::vector<std::string>& lines)

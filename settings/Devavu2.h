@@ -26,7 +26,8 @@ public:
     void LstAddLn();
     // Wraps View lines from StartLine on in "<p>" and "</p>" (nothing for a negative start).
     void FixLines(int StartLine);
-    // UTF-8 with a byte-order mark; raises EFCreateError when the file cannot be written.
+    // UTF-8 with a byte-order mark, the file replaced whole; raises EFCreateError (with the reason)
+// when it cannot be written, the old file then kept.
     void SaveToFile(const std::string& Filename) const;
     std::string Text() const;
 
@@ -53,7 +54,8 @@ void Html_Message_And_Log(const std::string& html);
 std::string Cf_Html_Text(const std::string& fragment);
 // Puts the HTML and the plain text on the clipboard (HTML as "text/html").
 void Copy_Html_To_Clipboard(const std::string& plain, const std::string& html);
-// UTF-8 with a byte-order mark; raises EFCreateError when the file cannot be written.
+// UTF-8 with a byte-order mark, the file replaced whole; raises EFCreateError (with the reason)
+// when it cannot be written, the old file then kept.
 void Write_Utf8_With_Bom(const std::string& file, const std::string& text);
 // The lines, each ended by CR LF.
 std::string Join_Lines(const std::vector<std::string>& lines);

@@ -1,5 +1,6 @@
 #include "settings/HistoryList.h"
 
+#include "core/Atomic_Output.h"
 #include "core/File_Paths.h"
 #include "core/TextHelpers.h"
 #include "platform/Exceptions.h"
@@ -84,11 +85,10 @@ bool THistoryList::Read_File()
 void THistoryList::Save() const
 {
     if (fItems.empty()) return;
-    std::ofstream out(fHistFile, std::ios::binary | std::ios::trunc);
-    if (!out) throw EOSError("Cannot write " + fHistFile, errno);
-    out << "\xEF\xBB\xBF";
-    for (const std::string& item : fItems) out << item << "\r\n";
-    if (!out) throw EOSError("Cannot write " + fHistFile, errno);
+    std::string text = "\xEF\xBB\xBF";
+    for (const std::string& item : fItems) text += item + "\r\n";
+    TMemoryStream bytes(text);
+    Atomic_Write_Stream(fHistFile, &bytes, "history file");
 }
 
 std::vector<std::string> THistoryList::Menu_Captions()

@@ -35,7 +35,8 @@ public:
     // Replaces the entries by the file's lines when the file exists; with TestFileExists, drops
     // entries whose file is gone and later duplicates (without case).
     virtual void Load(bool TestFileExists);
-    // Writes the entries; an empty list never overwrites the file.
+    // Writes the entries, replacing the file whole (EOSError on failure, the old file kept); an
+    // empty list never overwrites the file.
     void Save() const;
     // Reloads with the check and returns the menu's captions "&1. name" ..., one per entry.
     std::vector<std::string> Menu_Captions();

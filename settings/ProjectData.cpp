@@ -86,6 +86,8 @@ bool Valid_File_Name_Text(const std::string& name)
     return true;
 }
 
+}  // namespace
+
 std::unique_ptr<TMemIniFile> Open_Settings_File(const std::string& fileName, const std::string& what)
 {
     auto ini = std::make_unique<TMemIniFile>(fileName, TIniEncoding::Utf8);
@@ -94,8 +96,6 @@ std::unique_ptr<TMemIniFile> Open_Settings_File(const std::string& fileName, con
     ini->SetWriter([what](const TMemIniFile& self, const TMemoryStream&) { Write_Ini_Atomic(self, what); });
     return ini;
 }
-
-}  // namespace
 
 IProjectDatabase* Project_Database() { return g_database; }
 void Set_Project_Database(IProjectDatabase* Database) { g_database = Database; }

@@ -284,6 +284,8 @@ private:
 // the application settings file from "SystemDefaults.ini". A missing defaults file gives an
 // empty settings file.
 void Reset_Defaults_Ini(bool Global);
+// A settings file opened as UTF-8 and written back atomically ("what" names it in messages).
+std::unique_ptr<TMemIniFile> Open_Settings_File(const std::string& fileName, const std::string& what);
 
 // Writes an INI image to its file atomically, as both settings files are written.
 void Write_Ini_Atomic(const TMemIniFile& ini, const std::string& what);

@@ -520,9 +520,12 @@ void TFolderChange::Rollback()
     Change_Directory(old);
     if (!proj_.Ini()) {
         proj_.Open_Ini(Project_Ini_Filename(old, "_"));
-        Write_Opt_String(nullptr, "SYS", "PROJECT_FOLDER", old);
         proj_.UpdateProjectIniFile();
     }
+    // The project open again is the one the next start opens, whatever a refusal on the way
+    // did to the setting.
+    Write_Opt_String(nullptr, "SYS", "PROJECT_FOLDER", old);
+    if (DNA) DNA->Write_Global_INI();
     db_.Suspend_Notifications();
     try {
         db_.Close_Project();

@@ -6,6 +6,7 @@
 #include "core/Text_Files.h"
 #include "core/VNFiles_OS.h"
 #include "platform/Exceptions.h"
+#include "platform/ODBCEngine.h"
 #include "settings/App_State.h"
 #include "settings/Clock.h"
 #include "settings/Color_Text.h"
@@ -603,25 +604,38 @@ void Load_Script_Settings(TScript_List* List, const std::string& File_Name, std:
         }
         // "END:" and the other keyword lines end in ':'; no section name does.
         if (keyword.back() == ':') continue;
-        const std::string collapsed = Collapse_Blanks(line);
-        const std::size_t b1 = collapsed.find(' ');
-        if (b1 == std::string::npos) continue;
-        const std::size_t b2 = collapsed.find(' ', b1 + 1);
-        const std::string section = collapsed.substr(0, b1);
-        const std::string key = collapsed.substr(b1 + 1, b2 == std::string::npos ? std::string::npos : b2 - b1 - 1);
-        const std::string value = b2 == std::string::npos ? std::string() : collapsed.substr(b2 + 1);
-        if (key.empty()) continue;
-        if (Is_Password_Key(section, key)) {
-            Current_Logger->Add("Warning: A command script may not change the stored database password (" +
-                                section + " " + key + "); the line was skipped.");
-            continue;
-        }
-        try {
-            Write_Opt_String(List, section, key, value);
-        } catch (const EArgumentException& e) {
-            Current_Logger->Add("Warning: Command script line skipped: " + line + " (" + e.Message() + ")");
-        }
+        Apply_Script_Line(List, line);
     }
+}
+
+bool Apply_Script_Line(TScript_List* List, const std::string& Line)
+{
+    const std::string collapsed = Collapse_Blanks(Trim(Line));
+    const std::size_t b1 = collapsed.find(' ');
+    if (b1 == std::string::npos) return false;
+    const std::size_t b2 = collapsed.find(' ', b1 + 1);
+    const std::string section = collapsed.substr(0, b1);
+    const std::string key = collapsed.substr(b1 + 1, b2 == std::string::npos ? std::string::npos : b2 - b1 - 1);
+    const std::string value = b2 == std::string::npos ? std::string() : collapsed.substr(b2 + 1);
+    if (key.empty()) return false;
+    // The password is set only as the stored, sealed one; the refused value is never logged.
+    if (Is_Password_Key(section, key)) {
+        Current_Logger->Add("Warning: A command script may not change the stored database password (" + section + " " + key +
+                            "); the line was skipped.");
+        return false;
+    }
+    if (Same_Text(section, "CONNPARAMS") && Same_Text(key, "ODBCADVANCED") && ODBCConnectionStringHasPassword(value)) {
+        Current_Logger->Add("Warning: A command script may not set a database password in CONNPARAMS ODBCADVANCED; the "
+                            "password is set only as the stored database password. The line was skipped.");
+        return false;
+    }
+    try {
+        Write_Opt_String(List, section, key, value);
+    } catch (const EArgumentException& e) {
+        Current_Logger->Add("Warning: Command script line skipped: " + Line + " (" + e.Message() + ")");
+        return false;
+    }
+    return true;
 }
 
 // ---- file names ----

@@ -98,6 +98,11 @@ void Record_Script_Line(TScript_List* List, const std::string& Section, const st
 // the stored database password (CONNPARAMS password keys): such lines are skipped with a
 // warning to the logger.
 void Load_Script_Settings(TScript_List* List, const std::string& File_Name, std::string& Command_Name);
+// Applies one option line ("SECTION KEY value", blanks collapsed) to the settings, recorded into
+// List; the road of every script and playlist line. A line that would set the database password
+// (a CONNPARAMS password key, or CONNPARAMS ODBCADVANCED pairs with PWD= or PASSWORD=) is refused
+// with a warning to the logger that never holds the value. True when the value was stored.
+bool Apply_Script_Line(TScript_List* List, const std::string& Line);
 
 // ---- defaults ----
 // True when the key is still missing after seeding Ini from the defaults file.

@@ -1,5 +1,6 @@
 #include "commands/ui/History_Frame.h"
 
+#include "core/Atomic_Output.h"
 #include "core/Cancellation.h"
 #include "core/TextHelpers.h"
 #include "platform/DbVariant.h"
@@ -14,7 +15,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDate>
-#include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
@@ -567,10 +567,14 @@ void THistory_Frame::Save_Button_OnClick()
     if (!dialog.Execute()) return;
     const std::string name = dialog.FileName;
     const bool plain = name.size() >= 4 && SameTextNoCase(std::string_view(name).substr(name.size() - 4), ".txt");
-    QFile file(QString::fromStdString(name));
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        file.write(plain ? Memo->toPlainText().toUtf8() : Rich_Text_Of(Memo->document()));
-        file.close();
+    const QByteArray text = plain ? Memo->toPlainText().toUtf8() : Rich_Text_Of(Memo->document());
+    TMemoryStream bytes(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+    try {
+        Atomic_Write_Stream(name, &bytes, "execution history file");
+    } catch (const Exception& e) {
+        // The old file stays; nothing is opened.
+        Message_Dlg(e.Message(), mtError, {mbOK});
+        return;
     }
     Open_Document(name);
 }

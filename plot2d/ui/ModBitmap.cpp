@@ -1,5 +1,6 @@
 #include "plot2d/ui/ModBitmap.h"
 
+#include "core/EnRasterTools.h"
 #include "platform/Dialogs.h"
 #include "plot2d/Item_Options.h"
 #include "plot2d/ui/Item_Option_Windows.h"

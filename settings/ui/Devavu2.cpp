@@ -25,6 +25,16 @@ IDialogResponder* Installed_Responder()
     return r;
 }
 
+// A save of the viewer's menu: its failure is shown, never raised out of the menu.
+void Save_Reporting(const std::string& file, const std::string& text)
+{
+    try {
+        Write_Utf8_With_Bom(file, text);
+    } catch (const EFCreateError& e) {
+        Message_Dlg(e.Message(), mtError, {mbOK});
+    }
+}
+
 } // namespace
 
 // ---- TDevavu2 ----
@@ -169,7 +179,7 @@ void TDevavu2::mmiSavetAsTextClick()
     d.DefaultExt = "txt";
     d.FileName = "untitled";
     d.Options = ofOverwritePrompt | ofPathMustExist;
-    if (d.Execute()) Write_Utf8_With_Bom(d.FileName, TLst::StripHTMLTags(html_) + "\r\n");
+    if (d.Execute()) Save_Reporting(d.FileName, TLst::StripHTMLTags(html_) + "\r\n");
 }
 
 void TDevavu2::mmiSaveAsHtmlClick()
@@ -181,9 +191,9 @@ void TDevavu2::mmiSaveAsHtmlClick()
     d.FileName = "untitled";
     d.Options = ofOverwritePrompt | ofPathMustExist;
     if (d.Execute())
-        Write_Utf8_With_Bom(d.FileName, Join_Lines({"<!DOCTYPE html PUBLIC \"-//W3C//DTD HTML 3.2//EN\"><html><head>"
-                                                    "<title>Results</title></head><body>",
-                                                    html_, "</body>"}));
+        Save_Reporting(d.FileName, Join_Lines({"<!DOCTYPE html PUBLIC \"-//W3C//DTD HTML 3.2//EN\"><html><head>"
+                                                "<title>Results</title></head><body>",
+                                                html_, "</body>"}));
 }
 
 TModalResult Show_Html_Window(const std::string& html, TMsgDlgType kind)

@@ -1,8 +1,10 @@
 #include "settings/ui/Settings_UI.h"
 
 #include "settings/App_State.h"
+#include "settings/Standby.h"
 #include "settings/ui/App_Windows.h"
 #include "settings/ui/Devavu2.h"
+#include "settings/ui/Standby_Form.h"
 
 #include <QWidget>
 
@@ -12,4 +14,5 @@ void Install_Settings_UI()
     Set_Busy_Window_Hook([](bool busy) {
         if (QWidget* w = Main_Window()) w->setEnabled(!busy);
     });
+    Set_Standby_Window_Factory([] { return std::make_unique<TStandby_Form>(); });
 }

@@ -3,6 +3,7 @@
 #include "core/CoordinateConverter.h"
 #include "core/XYPointList.h"
 #include "settings/ProjectData.h"
+#include "settings/VnDNA.h"
 #include "tests/core/DialogRecorder.h"
 
 #include <gtest/gtest.h>
@@ -291,5 +292,13 @@ TEST(MissingCoordinates, AskedUnlessInBatchMode)
     Set_Dialog_Batch_Mode(true);
     EXPECT_TRUE(Confirm_Missing_Coordinates("X", "Y"));
     Set_Dialog_Batch_Mode(false);
+    // A playlist runs unattended too.
+    TDNA dna;
+    TDNA* const old = DNA;
+    DNA = &dna;
+    dna.Playlist_Mode = true;
+    dialogs.answers.push_back({mrNo});
+    EXPECT_TRUE(Confirm_Missing_Coordinates("X", "Y"));
+    DNA = old;
     EXPECT_TRUE(dialogs.asked.empty());
 }

@@ -1,6 +1,7 @@
 #include "core/VNFiles_OS.h"
 #include "core/Conversions.h"
 #include "core/File_Paths.h"
+#include "core/Private_Temp_Folder.h"
 #include "platform/Exceptions.h"
 
 #include "DialogRecorder.h"
@@ -120,7 +121,7 @@ TEST(NumberedNames, TrailingNumbersCountUp)
 
 TEST(TemporaryFiles, NamesAndCleanupKeepToOurOwnFiles)
 {
-    const std::string folder = Temp_Folder();
+    const std::string folder = Program_Temp_Folder();
     ASSERT_EQ(folder.back(), '/');
     const std::string a = Unique_Temp_File_Name();
     EXPECT_EQ(a.rfind(folder + "VN_", 0), 0u);
@@ -140,7 +141,7 @@ TEST(TemporaryFiles, NamesAndCleanupKeepToOurOwnFiles)
     const std::string prefixed = Prefixed_Temp_File_Name("EN");
     EXPECT_EQ(Extract_File_Name(prefixed).rfind("ENVN_tmp", 0), 0u);
 
-    // Someone else's file in the temporary folder, and one of ours held open by another process.
+    // Someone else's file in the folder, and one of ours held open by another process.
     const std::string foreign = folder + "other_program_" + std::to_string(::getpid()) + ".tmp";
     Write_Bytes(foreign, "not ours");
     const std::string held = Unique_Temp_File_Name("held");
@@ -159,6 +160,39 @@ TEST(TemporaryFiles, NamesAndCleanupKeepToOurOwnFiles)
     EXPECT_FALSE(std::filesystem::exists(held));
     std::filesystem::remove(foreign);
     std::filesystem::remove(prefixed);
+}
+
+TEST(TemporaryFiles, LiveInAPrivateFolderAndAreCreatedExclusively)
+{
+    const std::string folder = Program_Temp_Folder();
+    EXPECT_EQ(Program_Temp_Folder(), folder) << "made once";
+    EXPECT_NE(folder, Temp_Folder());
+    EXPECT_EQ(Extract_File_Path(Exclude_Trailing_Separator(folder)), Temp_Folder());
+    struct stat st {};
+    ASSERT_EQ(::lstat(folder.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISDIR(st.st_mode));
+    EXPECT_EQ(st.st_mode & 0777, 0700u) << "no one else may list, read or plant files there";
+    EXPECT_EQ(st.st_uid, ::getuid());
+
+    // Each helper hands back a file it made itself, not a name someone else may take first.
+    TMemoryStream bytes("bytes");
+    for (const std::string& name : {Unique_Temp_File_Name("excl"), Prefixed_Temp_File_Name("P_"), Save_Stream_To_Temp_File(bytes, ".dat")}) {
+        EXPECT_EQ(name.rfind(folder, 0), 0u) << name;
+        struct stat f {};
+        ASSERT_EQ(::lstat(name.c_str(), &f), 0) << name << " exists";
+        EXPECT_TRUE(S_ISREG(f.st_mode)) << name;
+        EXPECT_EQ(f.st_mode & 0777, 0600u) << name;
+    }
+    // A name already taken, by a link too, is never opened: the next free one is made.
+    TempFolder tmp;
+    const std::string victim = tmp.file("victim");
+    const std::string first = folder + "VN_planted_1.tmp";
+    ASSERT_EQ(::symlink(victim.c_str(), first.c_str()), 0);
+    const std::string made = Unique_Temp_File_Name("planted");
+    EXPECT_EQ(made, folder + "VN_planted_2.tmp");
+    EXPECT_FALSE(std::filesystem::exists(victim));
+    ::unlink(first.c_str());
+    Delete_Temporary_Files();
 }
 
 TEST(SafeNames, SanitisedPartsAndSizes)
@@ -243,8 +277,17 @@ TEST(CopyAndDelete, CopyReportingReplacesThroughATemporaryFile)
     EXPECT_EQ(dialogs.asked[1].Title, "CopyFile Error");
     EXPECT_EQ(dialogs.asked[1].Text.rfind("Unable to copy \"" + src + "\" to \"" + tmp.file("no/such/folder.txt") + "\". ", 0), 0u);
     for (const std::string& n : tmp.names()) EXPECT_EQ(n.find(".tmp"), std::string::npos) << n;
-    Copy_File_Reporting(src, tmp.file("SRC.TXT"));  // the same name in other letters: nothing
-    EXPECT_FALSE(std::filesystem::exists(tmp.file("SRC.TXT")));
+    // Names are compared as the file system does: other letters name another file here, while
+    // the same file under its own name or through a link is left alone.
+    Copy_File_Reporting(src, tmp.file("SRC.TXT"));
+    EXPECT_EQ(Read_Bytes(tmp.file("SRC.TXT")), "new");
+    const std::string link = tmp.file("link.txt");
+    ASSERT_EQ(::symlink(src.c_str(), link.c_str()), 0);
+    Copy_File_Reporting(src, link);
+    Copy_File_Reporting(src, src);
+    EXPECT_TRUE(std::filesystem::is_symlink(link)) << "a file is never copied onto itself";
+    EXPECT_EQ(Read_Bytes(src), "new");
+    EXPECT_EQ(dialogs.asked.size(), 2u);
 
     EXPECT_TRUE(Shell_Copy_File(src, tmp.file("made/here/copy.txt")));
     EXPECT_EQ(Read_Bytes(tmp.file("made/here/copy.txt")), "new");

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 namespace {
 
 struct Extent {
@@ -97,4 +101,30 @@ TEST(PlacementMask, FindPositionEndsOnAbortOrRefuses)
     Clear_Global_Abort();
     EXPECT_FALSE(found);
     EXPECT_EQ(m.total_masks, 1);
+}
+
+TEST(PlacementMask, FindPositionGivesUpFarFromTheOrigin)
+{
+    // Should the search never end by itself, the user's abort ends it after a while.
+    std::atomic<bool> done{false};
+    std::thread user([&] {
+        for (int i = 0; i < 200 && !done; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        if (!done) Request_Global_Abort();
+    });
+    const auto start = std::chrono::steady_clock::now();
+    // A mask that covers every place there is.
+    Mask_Object_Type everywhere;
+    everywhere.Add(New_Rectangle(-1e300, -1e300, 1e300, 1e300));
+    everywhere.radius_increment = 1;
+    Rectangle_Type r = New_Rectangle(-0.5, -0.5, 0.5, 0.5);
+    EXPECT_FALSE(everywhere.Find_Position(0, 0, r));
+    EXPECT_EQ(everywhere.total_masks, 1) << "nothing is added";
+    // A place so far out that the increment no longer grows the radius.
+    Rectangle_Type f = New_Rectangle(1e17 - 1, 1e17 - 1, 1e17 + 1, 1e17 + 1);
+    EXPECT_FALSE(everywhere.Find_Position(0, 0, f));
+    EXPECT_EQ(everywhere.total_masks, 1);
+    done = true;
+    user.join();
+    Clear_Global_Abort();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5)) << "ended by its limit, not by the abort";
 }

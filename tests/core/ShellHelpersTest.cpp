@@ -1,3 +1,4 @@
+#include "core/Cancellation.h"
 #include "core/UI_Hooks.h"
 #include "core/VNFiles_OS_Shell.h"
 #include "platform/Exceptions.h"
@@ -9,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <fstream>
+#include <iterator>
 #include <chrono>
 #include <csignal>
 #include <pwd.h>
@@ -263,5 +266,54 @@ TEST(SystemInformation, InternetMeansADefaultRouteOutsideTheLoopback)
         std::istringstream v4(c.v4 ? header + c.v4 : std::string());
         std::istringstream v6(c.v6);
         EXPECT_EQ(Default_Route_Listed(c.v4 ? &v4 : nullptr, c.unreadable_v6 ? nullptr : &v6), c.expected) << c.what;
+    }
+}
+
+namespace {
+
+// Whether the process has ended (gone, or a zombie waiting for its reaper).
+bool Process_Ended(pid_t pid)
+{
+    if (::kill(pid, 0) != 0) return errno == ESRCH;
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    const size_t close = text.rfind(')');
+    return close == std::string::npos || (close + 2 < text.size() && text[close + 2] == 'Z');
+}
+
+bool Ends_Soon(pid_t pid)
+{
+    for (int i = 0; i < 100 && !Process_Ended(pid); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    return Process_Ended(pid);
+}
+
+}  // namespace
+
+TEST_F(ShellHelpers, ATimeOutOrAnAbortEndsTheChildWithEverythingItStarted)
+{
+    TempFolder tmp;
+    for (const bool abort : {false, true}) {
+        const std::string pids = tmp.file(abort ? "abort.pid" : "timeout.pid");
+        TProcess_Options o;
+        o.Timeout_Ms = abort ? 60000 : 300;
+        std::thread user;
+        if (abort)
+            user = std::thread([] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                Request_Global_Abort();
+            });
+        const auto start = std::chrono::steady_clock::now();
+        // The child starts a grandchild that would sleep on long after it.
+        const TProcess_Outcome r = Run_Process_Args("sh", {"-c", "sleep 30 & echo $! > \"$0\"; wait", pids}, o);
+        if (user.joinable()) user.join();
+        Clear_Global_Abort();
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+        EXPECT_EQ(r.Timed_Out, !abort);
+        EXPECT_EQ(r.Aborted, abort);
+        EXPECT_FALSE(r.Finished);
+        const pid_t grandchild = static_cast<pid_t>(std::stol("0" + Read_Bytes(pids)));
+        ASSERT_GT(grandchild, 0);
+        EXPECT_TRUE(Ends_Soon(grandchild)) << "no process of the child's is left behind";
+        if (!Process_Ended(grandchild)) ::kill(grandchild, SIGKILL);
     }
 }

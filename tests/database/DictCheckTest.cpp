@@ -3,6 +3,7 @@
 #include "tests/database/DbTestEnv.h"
 
 #include "platform/DialogScript.h"
+#include "platform/SQLPreprocessor.h"
 #include "settings/Devavu2.h"
 
 #include <algorithm>
@@ -67,7 +68,7 @@ TEST_F(DictCheck, MissingTablesColumnsAndIndexesAreAddedWhenScriptsRun)
         for (rows->First(); !rows->Eof(); rows->Next()) before.push_back(rows->Fields()[0].AsString());
     }
     ASSERT_FALSE(before.empty());
-    conn.ExecSQL("DROP INDEX {id " + before.front() + "}");
+    conn.ExecSQL("DROP INDEX " + Id_Macro(before.front()));
     conn.ExecSQL("ALTER TABLE Location DROP COLUMN Comments");
     TLst list;
     dict.CheckDb(conn, &list, true);
@@ -104,4 +105,44 @@ TEST_F(DictCheck, WithoutScriptsTheRepairIsWrittenNotRun)
     EXPECT_NE(Read_Bytes(tmp.dir() + "repair.sql").find("CREATE TABLE"), std::string::npos);
     conn.Open();
     EXPECT_EQ(conn.ExecSQLScalar("SELECT count(*) FROM sqlite_master WHERE name = 'Aquifer'").AsInteger(), 0);
+}
+
+TEST_F(DictCheck, AFailingRebuildKeepsEveryRowAndTheRestOfTheCheckGoesOn)
+{
+    conn.ExecSQL("INSERT INTO {id Location} ({id Name}, {id Comments}) VALUES ('A', NULL), ('B', 'b'), ('C', NULL)");
+    conn.ExecSQL("DROP TABLE Aquifer");
+    // The dictionary now wants a value in a column where two rows have none.
+    dict.PositionTable("Location");
+    ASSERT_TRUE(dict.cdField.Locate("FieldName", TVariant("Comments")));
+    dict.cdField.Edit();
+    dict.cdField.FieldByName("IsRequired").SetAsBoolean(true);
+    dict.cdField.Post();
+
+    TScriptedDialogs dialogs;
+    dialogs.Expect(TDialogKind::dkMessage, "-- Script failed: 1 errors --", mrNo);
+    TLst list;
+    dict.CheckDb(conn, &list, true);
+    dialogs.Verify();
+    const std::string report = Report(list);
+    EXPECT_NE(report.find("<i>Location</i> was left as it was: its repair failed ("), std::string::npos) << report;
+    EXPECT_NE(report.find("NOT NULL constraint failed"), std::string::npos) << report;
+    EXPECT_TRUE(log->Has("ERROR: The repair of table Location failed and was undone: "));
+
+    conn.Open();
+    EXPECT_EQ(conn.ExecSQLScalar("SELECT count(*) FROM {id Location}").AsInteger(), 3) << "every row is kept";
+    EXPECT_EQ(conn.ExecSQLScalar("SELECT count(*) FROM {id Location} WHERE {id Comments} IS NULL").AsInteger(), 2);
+    EXPECT_EQ(conn.ExecSQLScalar("SELECT {id notnull} FROM pragma_table_info('Location') WHERE {id name} = 'Comments'").AsInteger(), 0)
+        << "the table is as it was";
+    EXPECT_EQ(conn.ExecSQLScalar("SELECT count(*) FROM sqlite_master WHERE name = 'new_X'").AsInteger(), 0);
+    EXPECT_EQ(conn.ExecSQLScalar("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND tbl_name = 'Location'").AsInteger(), 2)
+        << "the indexes dropped for the rebuild are back";
+    EXPECT_EQ(conn.ExecSQLScalar("PRAGMA legacy_alter_table").AsInteger(), 0);
+    EXPECT_EQ(conn.ExecSQLScalar("PRAGMA foreign_keys").AsInteger(), 1);
+    // The other table's repair ran.
+    EXPECT_NE(report.find("Aquifer</i> - added"), std::string::npos);
+    EXPECT_EQ(conn.ExecSQLScalar("SELECT count(*) FROM sqlite_master WHERE name = 'Aquifer'").AsInteger(), 1);
+
+    const TShellResult check = Sqlite3(db, "PRAGMA integrity_check;");
+    if (check.exitCode == -1) GTEST_SKIP() << "the sqlite3 program is not installed";
+    EXPECT_EQ(check.out, "ok\n");
 }

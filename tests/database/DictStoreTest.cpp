@@ -63,6 +63,20 @@ int Highest(TDataSet& ds)
     return high;
 }
 
+TEST_F(DictFiles, AFileRebuiltFromTheMasterIsReplacedWholeOrNotAtAll)
+{
+    CopyMasterToProject();
+    const std::string before = Read_Bytes(project + "Field.xml");
+    TAtomic_Write_Hooks hooks;
+    hooks.Rename = [](const std::string&, const std::string&) { return EIO; };
+    Set_Atomic_Write_Hooks(hooks);
+    EXPECT_THROW(dict.FixTablesForUnicode(project), EOSError) << "the failed save is reported";
+    Set_Atomic_Write_Hooks({});
+    EXPECT_EQ(Read_Bytes(project + "Field.xml"), before) << "the old file stays";
+    dict.FixTablesForUnicode(project);
+    EXPECT_NE(Read_Bytes(project + "Field.xml"), before);
+}
+
 }  // namespace
 
 TEST_F(DictFiles, MasterOpensWithItsKeysAndClosesWithoutWriting)

@@ -279,6 +279,8 @@ TEST_F(DmfLocation, OrientationConventionsAndTypeLookups)
 
 TEST_F(DmfLocation, TypeNameDatasetsKeepAnUndefinedType)
 {
+    // A stored type needs a page of its kind, as every opened project has.
+    Sql("INSERT INTO BoreholeManagerPage (PageKind, Caption, SortOrder, Visible) VALUES (1, 'I-Data', 1, 1)");
     ASSERT_TRUE(dm->TrackNames(dttIData));
     dm->qIntervalNames.Open();
     EXPECT_EQ(Count("SELECT Count(*) FROM IntervalType"), 1);

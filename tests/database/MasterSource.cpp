@@ -1,7 +1,7 @@
 #include "tests/database/MasterSource.h"
 
 #include "core/TextHelpers.h"
-#include "database/DbTempFolder.h"
+#include "core/Private_Temp_Folder.h"
 #include "database/DictData.h"
 
 #include <filesystem>

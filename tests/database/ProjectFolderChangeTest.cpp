@@ -413,6 +413,27 @@ TEST_F(FolderChange, WithACurrentInstallationOldDataAreRefusedOrUpgraded)
     EXPECT_FALSE(terminated);
 }
 
+TEST_F(FolderChange, AfterARefusedOldDatabaseThePreviousProjectIsOpenedAgainAtTheNextStart)
+{
+    dna->Set_Batch_Mode(true);
+    dna->Vantrel_PrgData_Folder = tmp.dir() + "prgdata/";
+    fs::create_directories(dna->Vantrel_PrgData_Folder);
+    dna->Set_Last_Installation_Date(TProjectData::Required_Installation_Date);
+    const std::string first = Example_Copy("Example_Project");
+    const std::string old = Example_Copy("Thirty");
+    proj->SetFolder(first);
+    // The data turn out to be of version 30 when the database is opened.
+    opener->Before_Connect = [&] {
+        opener->Before_Connect = nullptr;
+        Sql_On(old + "Thirty.sqlite", "UPDATE ProjectInfo SET Value = '30' WHERE Category = 'General' AND Item = 'Version'");
+    };
+    proj->SetFolder(old);
+    Expect_Open(first);
+    EXPECT_TRUE(Run_Log_Has("This database is from a previous version of Vantrel"));
+    EXPECT_EQ(Read_Opt_String("SYS", "PROJECT_FOLDER", ""), first);
+    EXPECT_EQ(TMemIniFile(dna->Global_INI_File).ReadString("SYS", "PROJECT_FOLDER", ""), first) << "written for the next start";
+}
+
 TEST_F(FolderChange, AnOldProductsProjectIsNotOpened)
 {
     dna->Set_Batch_Mode(true);

@@ -62,7 +62,7 @@ TEST_F(Repair, SQLiteRebuildKeepsEveryRowAndRowIdAndTheReferencesToTheTable)
     EXPECT_EQ(dict.cdField.FieldByName("FieldName").AsString(), "Name");
     EXPECT_NE(script.find("SELECT {id rowid}, {id BhId}, {fn SUBSTRING({id Name},1,10)}, {id Enabled}"), std::string::npos) << script;
     EXPECT_NE(script.find("DROP INDEX IF EXISTS {id Location_Name} |"), std::string::npos);
-    EXPECT_NE(script.find("SAVEPOINT [vn_fix_column_Location] |"), std::string::npos);
+    EXPECT_NE(script.find("SAVEPOINT {id vn_fix_column_Location} |"), std::string::npos);
     ASSERT_TRUE(dict.ExecuteDDLScript(conn, script, true)) << logger->Lines.back();
     EXPECT_EQ(conn.ExecSQLScalar("PRAGMA foreign_keys").AsInteger(), 1) << "foreign keys are on again";
     conn.Close();
@@ -104,6 +104,9 @@ TEST_F(Repair, SqlServerAndAccessStatementsKeepNamesWholeInLiterals)
     EXPECT_NE(batch.find("SET @sql = N'UPDATE [O''Hare]]] SET [Name] = [Name__x] WHERE [Name__x] IS NOT NULL '"), std::string::npos);
     EXPECT_NE(batch.find("DROP CONSTRAINT ' + QUOTENAME(@default)"), std::string::npos);
     EXPECT_EQ(batch.find('|'), std::string::npos) << "the batch runs as one statement";
+    EXPECT_EQ(batch.rfind("BEGIN TRY\r\nBEGIN TRANSACTION\r\n", 0), 0u) << "an error anywhere undoes the whole move";
+    EXPECT_NE(batch.find("COMMIT TRANSACTION\r\nEND TRY\r\nBEGIN CATCH\r\n"), std::string::npos);
+    EXPECT_NE(batch.find("IF @@TRANCOUNT > 0 ROLLBACK TRANSACTION\r\nRAISERROR(@message, 16, 1)\r\nEND CATCH\r\n"), std::string::npos);
 
     std::string flag;
     dict.ScriptAlterColumn(flag, mssql, "Location", "Name", 1);

@@ -207,3 +207,24 @@ TEST_F(ScriptRules, ScriptEngineReportsToTheLog)
     dict.FDScript1Progress();
     EXPECT_EQ(logger->LastPercent, 0);
 }
+
+TEST_F(ScriptRules, ADefaultIsALiteralWhateverTheDictionaryHolds)
+{
+    auto setDefault = [&](const std::string& value) {
+        dict.PositionTable("Aardvark");
+        ASSERT_TRUE(dict.cdField.Locate("FieldName", TVariant("ZetaId")));
+        dict.cdField.Edit();
+        dict.cdField.FieldByName("DefaultValue").SetAsString(value);
+        dict.cdField.Post();
+    };
+    setDefault(" 12 ");
+    EXPECT_NE(Pos(Script(mkSQLite), "{id ZetaId} INT NULL DEFAULT (12)"), std::string::npos) << "a number stays a number";
+    setDefault("0); DROP TABLE Alpha; --");
+    const std::string s = Script(mkSQLite);
+    EXPECT_NE(Pos(s, "{id ZetaId} INT NULL DEFAULT ('0); DROP TABLE Alpha; --')"), std::string::npos) << s;
+    TFDConnection conn;
+    conn.Params().SetDriverID("SQLite");
+    conn.Params().SetDatabase(tmp.dir() + "small.sqlite");
+    EXPECT_TRUE(dict.ExecuteDDLScript(conn, s, true));
+    EXPECT_EQ(conn.ExecSQLScalar("SELECT count(*) FROM sqlite_master WHERE name = 'Alpha'").AsInteger(), 1);
+}

@@ -18,6 +18,7 @@
 #include <QImage>
 
 #include <cmath>
+#include <functional>
 #include <map>
 
 namespace {
@@ -260,6 +261,71 @@ TEST_F(Contours, SignificanceAndSmoothingOfTracedLines)
     TRender_2D_Unfaulted r;
     ASSERT_TRUE(r.Process());
     EXPECT_TRUE(Lines().empty());
+}
+
+TEST_F(Contours, ALineStaysWholeWhereItPassesNodesOrComesNearTheBorder)
+{
+    // Where a level misses nodes by about the point tolerance the tracer drops their tiny
+    // segments and loses the line's thread; a border chain may start where a line only comes
+    // near the border. The pieces must come out joined: one line from border to border, or one
+    // ring. A level along the mesh's diagonals passes close to a whole row of nodes.
+    const auto diagonal = [](double x, double y) { return x + y; };
+    const auto steep = [](double x, double y) { return x + 1.1 * y; };
+    const auto diamond = [](double x, double y) { return std::fabs(x - 10) + std::fabs(y - 10); };
+    struct Case {
+        const char* name;
+        std::function<double(double, double)> f;
+        double level;
+        bool ring;
+    } cases[] = {
+        {"1.5e-4 above a row of nodes", diagonal, 20 + 1.5e-4, false},
+        {"1.2e-4 below a row of nodes", diagonal, 20 - 1.2e-4, false},
+        {"1.2e-4 above a node", steep, steep(10, 10) + 1.2e-4, false},
+        {"9e-5 below a node, starting near the border", steep, steep(10, 10) - 9e-5, false},
+        {"ring 9e-5 outside its corner nodes", diamond, 5 + 9e-5, true},
+        {"ring 1.5e-4 outside its corner nodes", diamond, 5 + 1.5e-4, true},
+        {"ring 1.2e-4 inside its corner nodes", diamond, 5 - 1.2e-4, true},
+    };
+    const TContour_Tolerances tol = Contour_Tolerances(1, 1);
+    const auto on_border = [](const TContour_Point& p) {
+        return std::fabs(p.X) < 1e-9 || std::fabs(p.X - 20) < 1e-9 || std::fabs(p.Y) < 1e-9 || std::fabs(p.Y - 20) < 1e-9;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto g = Make_Grid(21, 21, 0, 0, 1, 1, c.f);
+        Use(*g);
+        TTriangleList& mesh = *ModPlot.TriList;
+        const TContour_Box box{mesh.X_Min, mesh.X_Max, mesh.Y_Min, mesh.Y_Max};
+        // Both tracers; the faulted one (here on a map without faults) steps over tiny
+        // segments, which stay behind as pieces too small to be drawn.
+        for (const bool faulted : {false, true}) {
+            SCOPED_TRACE(faulted ? "faulted tracer" : "unfaulted tracer");
+            auto segments =
+                Contour_Segments(reinterpret_cast<const triangle_item_type*>(mesh.Memory()),
+                                 static_cast<std::size_t>(mesh.Population()), {c.level}, faulted, false, {}, tol);
+            const auto levels = faulted ? Chain_Faulted_Levels(segments, tol, box, {}, false, false)
+                                        : Chain_Unfaulted_Levels(segments, tol, box);
+            std::vector<const TTraced*> drawn;
+            for (const TTraced& t : levels[0]) {
+                TContour_Buffer b;
+                for (const TContour_Point& p : t.Points) b.Add(p);
+                if (b.Significant(t.Open, 1, 0.5)) drawn.push_back(&t);
+            }
+            if (!faulted) EXPECT_EQ(levels[0].size(), 1u);
+            ASSERT_EQ(drawn.size(), 1u);
+            const auto& P = drawn[0]->Points;
+            double length = 0;
+            for (std::size_t k = 0; k + 1 < P.size(); ++k)
+                length += std::hypot(P[k + 1].X - P[k].X, P[k + 1].Y - P[k].Y);
+            if (c.ring) {
+                EXPECT_LE(std::hypot(P.front().X - P.back().X, P.front().Y - P.back().Y), 8 * tol.tp);
+                EXPECT_NEAR(length, 20 * std::sqrt(2.0), 0.01);
+            } else {
+                EXPECT_TRUE(on_border(P.front())) << P.front().X << "," << P.front().Y;
+                EXPECT_TRUE(on_border(P.back())) << P.back().X << "," << P.back().Y;
+            }
+        }
+    }
 }
 
 TEST_F(Contours, TrueColourCells)

@@ -1,6 +1,7 @@
 #include "modelling/Convex_Hull.h"
 #include "modelling/Grid_Filters.h"
 
+#include "core/Atomic_Output.h"
 #include "core/Geometry.h"
 #include "datasheet/Particle_Core.h"
 #include "gridding/VN_Grid.h"
@@ -296,4 +297,19 @@ TEST(GridFilters, Densification)
     EXPECT_GT(two.Population, 6);
     EXPECT_EQ(two.Z3.Max, 4);
     EXPECT_EQ(two.Z3.Min, -3.25);
+}
+
+TEST(GridFilters, AFailedSaveOfTheDensifiedPointsKeepsTheOldFile)
+{
+    TempFolder tmp;
+    TParticles square = Points({{0, 0, 1}, {10, 0, 2.5}, {10, 10, 4}, {0, 10, -3.25}});
+    blok_type b{0, 10, 1, 11, 0, 10, 1, 11};
+    const std::string file = tmp.dir() + "dense.txt";
+    Write_Bytes(file, "old");
+    TAtomic_Write_Hooks hooks;
+    hooks.Rename = [](const std::string&, const std::string&) { return EIO; };
+    Set_Atomic_Write_Hooks(hooks);
+    EXPECT_THROW(Densify_Particles(square, b, 1, file), EInOutError);
+    Set_Atomic_Write_Hooks({});
+    EXPECT_EQ(Read_Bytes(file), "old");
 }

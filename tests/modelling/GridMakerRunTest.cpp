@@ -4,6 +4,7 @@
 
 #include "core/CSVReader.h"
 #include "core/Conversions.h"
+#include "core/Private_Temp_Folder.h"
 #include "datasheet/Particle_Core.h"
 #include "gridding/VN_Grid.h"
 #include "modelling/Model_Checks.h"
@@ -198,7 +199,7 @@ TEST_F(GridMakerRun, HybridOfOneComponentIsThatComponent)
     EXPECT_EQ(g->MetaData, expected) << Dump(g->MetaData);
     EXPECT_EQ(Saved_Metadata(*g), expected);
     Expect_Legend(*g);
-    EXPECT_TRUE(Files_In(tmp.dir() + "tmp").empty());
+    EXPECT_TRUE(Files_In(Program_Temp_Folder()).empty());
 }
 
 TEST_F(GridMakerRun, HybridOfSeveralComponents)
@@ -256,7 +257,7 @@ TEST_F(GridMakerRun, ColourChannels)
             ASSERT_GE(v, 0);
             ASSERT_LT(v, 16777216);
         }
-    EXPECT_TRUE(Files_In(tmp.dir() + "tmp").empty());
+    EXPECT_TRUE(Files_In(Program_Temp_Folder()).empty());
 }
 
 TEST_F(GridMakerRun, PolynomialEnhancement)

@@ -1,6 +1,7 @@
 #include "modelling/Grid_Maker.h"
 
 #include "core/Conversions.h"
+#include "core/Private_Temp_Folder.h"
 #include "datasheet/Particle_Core.h"
 #include "gridding/VN_Grid.h"
 #include "modelling/Model_Checks.h"
@@ -179,7 +180,7 @@ TEST_F(GridMaker, ColourChannels)
         EXPECT_TRUE(log.Has("Combining Models ... "));
     }
     // The channel grids and the saved points do not stay behind.
-    EXPECT_TRUE(Files_In(tmp.dir() + "tmp").empty());
+    EXPECT_TRUE(Files_In(Program_Temp_Folder()).empty());
 }
 
 TEST_F(GridMaker, FaultedWithoutFaults)

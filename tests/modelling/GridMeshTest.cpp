@@ -177,21 +177,6 @@ TEST_F(Grid_Mesh, CutsTakeTheValueOfTheirSide)
     for (const xyz_type& p : L.P) EXPECT_TRUE(p.Z == 1 || p.Z == 4) << p.X;  // left of the upward line
     for (const xyz_type& p : R.P) EXPECT_TRUE(p.Z == 2 || p.Z == 3) << p.X;
 
-    // A split may give a piece of more than eight corners: all are kept.
-    TCell_Polygon oct;
-    const double r = std::sqrt(0.5);
-    oct.P = {{1, 0, 0}, {r, r, 1}, {0, 1, 2}, {-r, r, 3}, {-1, 0, 4}, {-r, -r, 5}, {0, -1, 6}, {r, -r, 7}};
-    b.Split_Polygon_By_Line(oct, 1, 0, -1, 0, L, R);
-    EXPECT_EQ(L.Count(), 9);
-    EXPECT_EQ(R.Count(), 9);
-    double area = 0;
-    for (int k = 0; k < L.Count(); ++k) {
-        const xyz_type& p = L.P[k];
-        const xyz_type& q = L.P[(k + 1) % L.Count()];
-        area += p.X * q.Y - q.X * p.Y;
-    }
-    EXPECT_NEAR(std::fabs(area) * 0.5, 2 * std::sqrt(2.0) / 2, 1e-6);  // half the octagon
-
     // A fault along a cell edge still cuts: each cell becomes a fan of six corners (four
     // triangles) and the strip of width f along the edge (two triangles) is kept, since its
     // area reaches the sliver threshold.
@@ -202,6 +187,44 @@ TEST_F(Grid_Mesh, CutsTakeTheValueOfTheirSide)
     TGrid_2_TriList m;
     auto t = m.Process();
     EXPECT_EQ(t->Population(), 2 * (4 + 2));
+}
+
+TEST_F(Grid_Mesh, ACellCutByFiveFaultsKeepsEveryCornerOfItsPieces)
+{
+    // One cell, corners 1 (SW), 2 (SE), 3 (NE), 4 (NW). Four faults cut off its corners and a
+    // fifth cuts off a corner of the octagon left in the middle, which then has nine corners.
+    auto g = Make_Grid(2, 2, 0, 0, 1, 1, [](double x, double y) { return x == 0 ? (y == 0 ? 1.0 : 4.0) : (y == 0 ? 2.0 : 3.0); });
+    const std::vector<XY_Line_Type> faults = {
+        {0, 0.25, 0.25, 0}, {0.75, 0, 1, 0.25}, {1, 0.75, 0.75, 1}, {0.25, 1, 0, 0.75}, {0.65, 0, 0.8, 0.05}};
+    g->Fault_Segments.clear();
+    int id = 0;
+    for (const auto& l : faults) g->Fault_Segments.push_back({++id, {l.x1, l.y1, 0}, {l.x2, l.y2, 0}});
+    ModPlot.Use_Faults = true;
+    auto t = Mesh(*g);
+    // Five cut-off pieces of one triangle each and the nine-cornered middle as seven.
+    EXPECT_EQ(t->Population(), 5 + 7);
+    double area = 0;
+    const auto cross = [](double ax, double ay, double bx, double by, double px, double py) {
+        return (bx - ax) * (py - ay) - (by - ay) * (px - ax);
+    };
+    for (const auto& tr : All(*t)) {
+        area += Area(tr);
+        for (const xyz_type& p : {tr.P1, tr.P2, tr.P3}) EXPECT_TRUE(p.Z == 1 || p.Z == 2 || p.Z == 3 || p.Z == 4) << p.Z;
+        // No triangle edge crosses a fault.
+        const xyz_type* v[3] = {&tr.P1, &tr.P2, &tr.P3};
+        for (const auto& f : faults)
+            for (int e = 0; e < 3; ++e) {
+                const xyz_type &a = *v[e], &b = *v[(e + 1) % 3];
+                const double s1 = cross(f.x1, f.y1, f.x2, f.y2, a.X, a.Y), s2 = cross(f.x1, f.y1, f.x2, f.y2, b.X, b.Y);
+                const double s3 = cross(a.X, a.Y, b.X, b.Y, f.x1, f.y1), s4 = cross(a.X, a.Y, b.X, b.Y, f.x2, f.y2);
+                const double eps = 1e-7;
+                EXPECT_FALSE(((s1 > eps && s2 < -eps) || (s1 < -eps && s2 > eps)) &&
+                             ((s3 > eps && s4 < -eps) || (s3 < -eps && s4 > eps)))
+                    << "fault from " << f.x1 << "," << f.y1;
+            }
+    }
+    // The pieces tile the cell but for the hair-thin gaps along the faults.
+    EXPECT_NEAR(area, 1, 1e-6);
 }
 
 TEST_F(Grid_Mesh, MeshSmootherWeldsAndRespectsFaults)

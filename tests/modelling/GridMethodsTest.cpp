@@ -76,14 +76,36 @@ int Non_Null(const TVN_Grid& g)
 TEST_F(GridMethods, EveryMethodCodeWritesAGrid)
 {
     const TParticles p = Fixture();
-    for (int code : {1, 2, 6, 7, 8, 11, 12, 13, 15, 16, 17, 18}) {
+    // Each code runs its own routine, which names itself in the grid's metadata (the dip and
+    // radial-basis routines write no method line).
+    const struct {
+        int code;
+        const char* method;
+    } cases[] = {
+        {1, "Method: Triangualtion"},
+        {2, "Method: Inverse Distance"},
+        {6, "Method: Directional Weighting"},
+        {7, "Method: Distance To Point"},
+        {8, "Method: Closest Point"},
+        {11, "Method: Cumulative Frequency"},
+        {12, "Method: Sample Density"},
+        {13, ""},
+        {15, "Method: Simple Inverse Distance"},
+        {16, ""},
+        {17, "Method: Radial Count"},
+        {18, "Method: ABOS (Approximation Based On Smoothing)"},
+    };
+    for (const auto& [code, method] : cases) {
         log.lines.clear();
         std::unique_ptr<TVN_Grid> g = Create_Grid_By_Method(p, code, Block(), false);
         ASSERT_TRUE(g) << code << "\n" << log.Joined();
         EXPECT_TRUE(log.Has("Gridding completed.")) << code;
         EXPECT_EQ(g->X_Nodes, 21);
         EXPECT_GT(Non_Null(*g), 0) << code;
-        if (code != 13 && code != 16) EXPECT_FALSE(g->MetaData.empty()) << code;
+        std::vector<std::string> methods;
+        for (const std::string& line : g->MetaData)
+            if (line.rfind("Method: ", 0) == 0) methods.push_back(line);
+        EXPECT_EQ(methods, *method ? std::vector<std::string>{method} : std::vector<std::string>{}) << code;
         const std::string file = tmp.dir() + "m" + std::to_string(code) + ".VnGrd";
         ASSERT_TRUE(g->Save(file, false)) << code;
         auto back = Load(file);

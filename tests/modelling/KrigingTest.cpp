@@ -10,7 +10,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
+#include <QProcess>
+
+#include <array>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <random>
 
@@ -156,6 +161,81 @@ TEST(KrigNode, SingularSystemsRaiseAndSoundLargeOnesSolve)
     TXyzDist many[65];
     for (int i = 0; i < 64; ++i) many[i] = Nb((i % 8) * 7.0 - 24, (i / 8) * 7.0 - 25, i);
     EXPECT_NO_THROW(gs.Krig_2D_Node(0.3, 0.2, 6, 64, many));
+}
+
+TEST(KrigNode, AsymmetricCasesAgreeWithAnOutsideSolver)
+{
+    // Each case's estimate, and the same case with a longer major range and (with a nugget) a
+    // larger sill, from a numpy solve of the same system (tests/data/modelling/
+    // ordinary_kriging.py). The perturbed answers show that each case tells a wrong range or
+    // sill apart; ours must match the unperturbed one.
+    struct Case {
+        int type;
+        double nugget, sill, major, minor, minor_direction, x0, y0;
+        std::vector<std::array<double, 3>> pts;
+    };
+    const std::vector<std::array<double, 3>> five = {{3, 7, 12}, {-9, 2, 20}, {4, -12, 5}, {15, 10, 33}, {-6, -8, 17}};
+    const std::vector<std::array<double, 3>> six = {{2, 1, 4}, {-3, 6, 9}, {7, -2, 1}, {-8, -5, 12}, {11, 4, 7},
+                                                    {0, -9, 3}};
+    const Case cases[] = {
+        {0, 0, 10, 40, 40, 0, 0, 0, five},        // exponential
+        {1, 2, 8, 60, 20, 30, 1, -1, five},       // exponential, nugget, anisotropic
+        {2, 0, 5, 15, 15, 0, 1, -2, five},        // Gaussian
+        {3, 1, 4, 25, 10, 120, -2, 3, six},       // Gaussian, nugget, anisotropic
+        {4, 3, 7, 30, 30, 0, 2, 2, six},          // linear, nugget
+        {5, 0, 6, 50, 10, 0, -1, 0, five},        // linear, anisotropic
+        {6, 0, 9, 12, 12, 0, 0, 1, five},         // spherical, some neighbours beyond the range
+        {7, 0.5, 9.5, 40, 15, 75, 3, -4, six},    // spherical, nugget, anisotropic
+    };
+    std::string input;
+    const auto line = [&](const Case& c, double range_factor, double sill_factor) {
+        char head[256];
+        std::snprintf(head, sizeof head, "%d %.17g %.17g %.17g %.17g %.17g %.17g %.17g |", c.type, c.nugget,
+                      c.sill * sill_factor, c.major * range_factor, c.minor, c.minor_direction, c.x0, c.y0);
+        input += head;
+        for (const auto& p : c.pts) {
+            char pt[128];
+            std::snprintf(pt, sizeof pt, " %.17g %.17g %.17g ;", p[0], p[1], p[2]);
+            input += pt;
+        }
+        input += "\n";
+    };
+    for (const Case& c : cases) {
+        line(c, 1, 1);
+        line(c, 1.2, 1);
+        line(c, 1, 2);
+    }
+    QProcess py;
+    const QString python = QFileInfo::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3";
+    py.start(python, {QString(VN_TEST_DATA_DIR) + "/modelling/ordinary_kriging.py"});
+    ASSERT_TRUE(py.waitForStarted(10000));
+    py.write(QByteArray::fromStdString(input));
+    py.closeWriteChannel();
+    ASSERT_TRUE(py.waitForFinished(60000));
+    ASSERT_EQ(py.exitCode(), 0) << "numpy is needed (python3-numpy): " << py.readAllStandardError().toStdString();
+    const QStringList out = QString::fromUtf8(py.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(out.size(), 3 * static_cast<qsizetype>(std::size(cases)));
+    for (std::size_t k = 0; k < std::size(cases); ++k) {
+        const Case& c = cases[k];
+        SCOPED_TRACE(testing::Message() << "type " << c.type << " nugget " << c.nugget);
+        TGeoStat gs;
+        TVariogram_Rec& v = gs.Variograms[static_cast<std::size_t>(c.type)];
+        v.nugget = c.nugget;
+        v.relative_sill = c.sill;
+        v.major_range = c.major;
+        v.minor_range = c.minor;
+        v.minor_direction = c.minor_direction;
+        v.major_direction = c.minor_direction + 90;
+        TXyzDist pts[65];
+        for (std::size_t i = 0; i < c.pts.size(); ++i) pts[i] = Nb(c.pts[i][0], c.pts[i][1], c.pts[i][2], c.x0, c.y0);
+        const double ours = gs.Krig_2D_Node(c.x0, c.y0, c.type, static_cast<int>(c.pts.size()), pts);
+        const double reference = out[static_cast<qsizetype>(3 * k)].toDouble();
+        const double longer_range = out[static_cast<qsizetype>(3 * k + 1)].toDouble();
+        const double larger_sill = out[static_cast<qsizetype>(3 * k + 2)].toDouble();
+        EXPECT_NEAR(ours, reference, 1e-9);
+        EXPECT_GT(std::fabs(longer_range - reference), 1e-3);
+        if (c.nugget > 0) EXPECT_GT(std::fabs(larger_sill - reference), 1e-3);
+    }
 }
 
 class KrigGrid : public ::testing::Test {

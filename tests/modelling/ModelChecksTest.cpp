@@ -155,6 +155,18 @@ TEST_F(Model_Checks, GridAgainstSolidWithinAThousandth)
     EXPECT_EQ(log.lines.back(), "Warning: Solid (s.VnMod) and grid (f.VnGrd) dimensions are not equal. Temporarily "
                                 "resampling the grid to match the solid dimensions.");
     dna.Set_Batch_Mode(false);
+    // A playlist runs unattended too: no question.
+    dna.Playlist_Mode = true;
+    log.lines.clear();
+    {
+        TScriptedDialogs no_questions;
+        EXPECT_TRUE(Grid_Solid_Same_XY(far, "p.VnGrd", solid, "s.VnMod"));
+        no_questions.Verify();
+    }
+    ASSERT_FALSE(log.lines.empty());
+    EXPECT_EQ(log.lines.back(), "Warning: Solid (s.VnMod) and grid (p.VnGrd) dimensions are not equal. Temporarily "
+                                "resampling the grid to match the solid dimensions.");
+    dna.Playlist_Mode = false;
     DNA = nullptr;
 
     EXPECT_FALSE(Grid_Solid_Files_Same_XY(tmp.file("none.VnGrd"), tmp.file("s.VnMod")));

@@ -6,11 +6,16 @@
 
 #include "modelling/Contours.h"
 #include "plot2d/GPrime.h"
+#include "plot2d/Recording_Surface.h"
 #include "plot2d/ZbObjectFactory.h"
 #include "core/Cancellation.h"
 #include "tests/modelling/GridMap_Env.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <sstream>
 
 namespace {
 
@@ -47,9 +52,24 @@ protected:
 
 struct TBevel_Case {
     double a, b, c, d;
-    std::vector<std::string> fills;  // "colour/points" of each fill, closing point included
+    // Each fill as the corner whose value (and so colour) it takes and its points: the cell's
+    // corners LL UL UR LR, the edge midpoints MB ML MT MR and the centre CC.
+    std::vector<std::string> fills;
     std::vector<std::string> lines;  // "x1,y1-x2,y2"
 };
+
+// "a: LL UL UR LR" as the colour of corner a's type and the points' coordinates.
+std::string Expected_Fill(const TBevel_Case& k, const std::string& spec)
+{
+    const std::map<std::string, xy_type> at = {{"LL", {0, 0}},  {"UL", {0, 10}}, {"UR", {10, 10}},
+                                               {"LR", {10, 0}}, {"MB", {5, 0}},  {"ML", {0, 5}},
+                                               {"MT", {5, 10}}, {"MR", {10, 5}}, {"CC", {5, 5}}};
+    const double v = spec[0] == 'a' ? k.a : spec[0] == 'b' ? k.b : spec[0] == 'c' ? k.c : k.d;
+    std::string out = std::to_string(static_cast<int>(std::lround(v)) * 0x10) + ":";
+    std::istringstream names(spec.substr(3));
+    for (std::string n; names >> n;) out += " " + Point_Text(at.at(n));
+    return out;
+}
 
 std::string Fill_Key(const std::string& call)
 {
@@ -85,38 +105,49 @@ TEST_F(Unit_Maps, BevelledCellsFollowTheCaseTableWithOneTolerance)
 {
     ModPlot.Discrete_Bevel = true;
     const std::vector<TBevel_Case> cases = {
-        {1, 1, 1, 1, {"16/5"}, {}},
+        {1, 1, 1, 1, {"a: LL UL UR LR"}, {}},
         // c and d differ only by rounding: still one uniform cell, no border.
-        {1, 1, 1, 1 + 5e-8, {"16/5"}, {}},
-        {1, 1 + 5e-8, 1, 1, {"16/5"}, {}},
-        {1, 1, 1, 2, {"16/6", "32/4"}, {"5,0-10,5"}},
-        {1, 1, 2, 2, {"16/5", "32/5"}, {"5,0-5,10"}},
-        {1, 1, 2, 1, {"16/6", "32/4"}, {"5,10-10,5"}},
-        {1, 1, 2, 3, {"16/6", "32/4", "48/4"}, {"5,10-10,5", "5,0-10,5"}},
-        {1, 2, 2, 2, {"16/4", "32/6"}, {"0,5-5,0"}},
-        {1, 2, 2, 1, {"16/5", "32/5"}, {"0,5-10,5"}},
-        {1, 2, 2, 3, {"16/4", "32/6", "48/4"}, {"0,5-5,0", "10,5-5,0"}},
-        {1, 2, 1, 1, {"16/6", "32/4"}, {"0,5-5,10"}},
-        {1, 2, 3, 3, {"16/4", "32/4", "48/6"}, {"0,5-5,10", "0,5-5,0"}},
-        {1, 2, 3, 1, {"16/6", "32/4", "48/4"}, {"0,5-5,10", "10,5-5,10"}},
-        {1, 2, 3, 2, {"16/4", "48/4", "32/7"}, {"0,5-5,0", "10,5-5,10"}},
-        {1, 2, 1, 3, {"16/7", "32/4", "48/4"}, {"0,5-5,10", "5,0-10,5"}},
-        {1, 2, 3, 4, {"16/5", "32/5", "48/5", "64/5"}, {"0,5-5,5", "5,10-5,5", "10,5-5,5", "5,0-5,5"}},
+        {1, 1, 1, 1 + 5e-8, {"a: LL UL UR LR"}, {}},
+        {1, 1 + 5e-8, 1, 1, {"a: LL UL UR LR"}, {}},
+        {1, 1, 1, 2, {"b: LL UL UR MR MB", "d: MB MR LR"}, {"5,0-10,5"}},
+        {1, 1, 2, 2, {"a: LL UL MT MB", "d: MT UR LR MB"}, {"5,0-5,10"}},
+        {1, 1, 2, 1, {"a: LL UL MT MR LR", "c: MT UR MR"}, {"5,10-10,5"}},
+        {1, 1, 2, 3, {"a: LL UL MT MR MB", "c: MT UR MR", "d: MB MR LR"}, {"5,10-10,5", "5,0-10,5"}},
+        {1, 2, 2, 2, {"a: LL ML MB", "c: ML UL UR LR MB"}, {"0,5-5,0"}},
+        {1, 2, 2, 1, {"a: LL ML MR LR", "c: ML UL UR MR"}, {"0,5-10,5"}},
+        {1, 2, 2, 3, {"a: LL ML MB", "b: ML UL UR MR MB", "d: MB MR LR"}, {"0,5-5,0", "10,5-5,0"}},
+        {1, 2, 1, 1, {"a: LL ML MT UR LR", "b: ML UL MT"}, {"0,5-5,10"}},
+        {1, 2, 3, 3, {"a: LL ML MB", "b: ML UL MT", "c: ML MT UR LR MB"}, {"0,5-5,10", "0,5-5,0"}},
+        {1, 2, 3, 1, {"a: LL ML MT MR LR", "b: ML UL MT", "c: MT UR MR"}, {"0,5-5,10", "10,5-5,10"}},
+        {1, 2, 3, 2, {"a: LL ML MB", "c: MT UR MR", "d: MB ML UL MT MR LR"}, {"0,5-5,0", "10,5-5,10"}},
+        {1, 2, 1, 3, {"a: LL ML MT UR MR MB", "b: ML UL MT", "d: MB MR LR"}, {"0,5-5,10", "5,0-10,5"}},
+        {1, 2, 3, 4, {"a: LL ML CC MB", "b: ML UL MT CC", "c: CC MT UR MR", "d: MB CC MR LR"},
+         {"0,5-5,5", "5,10-5,5", "10,5-5,5", "5,0-5,5"}},
         // A no-data corner leaves the cell blank; an unknown value leaves a hole but keeps the line.
         {1, 1, -1e27, 1, {}, {}},
-        {1, 1, 1, 9, {"16/6"}, {"5,0-10,5"}},
+        {1, 1, 1, 9, {"b: LL UL UR MR MB"}, {"5,0-10,5"}},
     };
     for (const TBevel_Case& k : cases) {
         SCOPED_TRACE(testing::Message() << k.a << " " << k.b << " " << k.c << " " << k.d);
         Cell(k.a, k.b, k.c, k.d);
+        TGPrime cell_doc;
+        ModPlot.Zb2D = &cell_doc;
         TRecording_Object_Factory rec;
         ASSERT_TRUE(Plot_Unit_Map(types));
-        std::vector<std::string> fills, lines;
-        for (const std::string& c : rec.Calls_Named({"Save_Polyfill"})) fills.push_back(Fill_Key(c));
+        std::vector<std::string> fills, expected, lines;
+        for (int i = 0; i < cell_doc.Count(); ++i) {
+            const TZbBase* item = cell_doc.Items(i);
+            if (item->ClassName() != "TZbPolyfill") continue;
+            std::string f = std::to_string(item->Background()) + ":";
+            for (int v = 0; v < item->Count(); ++v) f += " " + Point_Text(item->GetVertex(v));
+            fills.push_back(f);
+        }
+        for (const std::string& f : k.fills) expected.push_back(Expected_Fill(k, f));
         for (const std::string& c : rec.Calls_Named({"Save_Line"})) lines.push_back(Line_Key(c));
-        EXPECT_EQ(fills, k.fills);
+        EXPECT_EQ(fills, expected);
         EXPECT_EQ(lines, k.lines);
     }
+    ModPlot.Zb2D = &doc;
 }
 
 TEST_F(Unit_Maps, BordersFollowTheSwitchAndThinGridsDrawNothingBevelled)

@@ -3,7 +3,11 @@
 #include "platform/ClientDataSet.h"
 #include "platform/MemoryStream.h"
 
+#include <QDir>
 #include <QFile>
+
+#include <csignal>
+#include <sys/resource.h>
 
 namespace {
 
@@ -201,4 +205,59 @@ TEST_F(DataPacketTest, BrokenPacketsRaiseAndLeaveTheDataSetAsItWas)
         EXPECT_TRUE(ds.Active());
         EXPECT_EQ(ds.RecordCount(), rows);
     }
+}
+
+TEST_F(DataPacketTest, ASaveThatFailsKeepsTheOldFile)
+{
+    TClientDataSet a;
+    MakeFull(a);
+    const std::string file = Path("Field.xml");
+    a.SaveToFile(file);
+    const std::string old = Packet(a);
+    for (int i = 0; i < 60; ++i) {
+        a.Append();
+        a.FieldByName("Name").SetAsString(std::string(40, 'x'));
+        a.Post();
+    }
+    // Writes past 2 KiB fail (as on a full disk), whoever runs the test.
+    struct rlimit was {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &was), 0);
+    const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = was;
+    small.rlim_cur = 2048;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    bool raised = false, raisedOnClose = false;
+    try {
+        a.SaveToFile(file);
+    } catch (const EStreamError&) {
+        raised = true;
+    }
+    {
+        QFile g(QString::fromStdString(file));
+        g.open(QIODevice::ReadOnly);
+        const std::string now = g.readAll().toStdString();
+        std::fprintf(stderr, "DBG raised=%d same=%d size=%zu old=%zu\n", raised, now == old, now.size(), old.size());
+    }
+    TClientDataSet b;
+    b.SetFileName(file);
+    b.Open();
+    for (int i = 0; i < 60; ++i) {
+        b.Append();
+        b.FieldByName("Name").SetAsString(std::string(40, 'y'));
+        b.Post();
+    }
+    try {
+        b.Close();
+    } catch (const EStreamError&) {
+        raisedOnClose = true;
+    }
+    ::setrlimit(RLIMIT_FSIZE, &was);
+    std::signal(SIGXFSZ, oldSignal);
+    EXPECT_TRUE(raised) << "the failed save is reported";
+    EXPECT_TRUE(raisedOnClose) << "the failed save on closing is reported";
+    QFile f(QString::fromStdString(file));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll().toStdString(), old) << "the old file stays";
+    EXPECT_EQ(QDir(QString::fromStdString(Path("."))).entryList(QDir::Files | QDir::Hidden).size(), 1)
+        << "no temporary file is left";
 }

@@ -2,6 +2,7 @@
 
 #include "platform/FDConnection.h"
 #include "platform/FDQuery.h"
+#include "platform/SQLPreprocessor.h"
 
 #include <memory>
 
@@ -213,4 +214,22 @@ TEST_F(ConnectionTest, ListsTablesByPatternWithoutTheEnginesOwn)
     EXPECT_EQ(names, (std::vector<std::string>{"vLoc"}));
     conn_.GetKeyFieldNames("", "", "Location", "", names);
     EXPECT_EQ(names, (std::vector<std::string>{"BhId"}));
+}
+
+TEST_F(ConnectionTest, AnInjectedNameIsQuotedAndRunsNothingElse)
+{
+    const std::string evil = "t} SET b='y'; DELETE FROM t; --";
+    conn_.ExecSQL("CREATE TABLE t (a INTEGER, b TEXT)");
+    conn_.ExecSQL("INSERT INTO t VALUES (1, 'one'), (2, 'two')");
+    // No table of that name: the statement fails as a whole.
+    EXPECT_THROW(conn_.ExecSQL("UPDATE " + Id_Macro(evil) + " SET {id b} = 'z'"), EFDException);
+    EXPECT_EQ(conn_.ExecSQLScalar("SELECT COUNT(*) FROM t").AsInteger(), 2);
+    // A table of that name is the one changed.
+    conn_.ExecSQL("CREATE TABLE " + Id_Macro(evil) + " ({id b} TEXT)");
+    conn_.ExecSQL("INSERT INTO " + Id_Macro(evil) + " VALUES ('x')");
+    EXPECT_EQ(conn_.ExecSQL("UPDATE " + Id_Macro(evil) + " SET {id b} = 'z'"), 1);
+    EXPECT_EQ(conn_.ExecSQLScalar("SELECT {id b} FROM " + Id_Macro(evil)).AsString(), "z");
+    EXPECT_EQ(conn_.ExecSQLScalar("SELECT COUNT(*) FROM t WHERE b IN ('one', 'two')").AsInteger(), 2);
+    // A quoted name that names no column is an error, never a text.
+    EXPECT_THROW(conn_.ExecSQLScalar("SELECT " + Id_Macro("Name} FROM x;--") + " FROM t"), EFDException);
 }

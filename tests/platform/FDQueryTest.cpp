@@ -231,3 +231,49 @@ TEST_F(QueryTest, RefreshReadsOthersWorkAndStaysOnTheSameRow)
     EXPECT_EQ(q.RecNo(), 4);
     EXPECT_EQ(q.FieldByName("GValue").AsFloat(), 7.0);
 }
+
+TEST_F(QueryTest, BareMarkersWithoutValuesAreRefusedByCommandsAndQueries)
+{
+    conn_.ExecSQL("CREATE TABLE t (a INTEGER, b TEXT)");
+    TFDCommand cmd(&conn_);
+    cmd.SetCommandText("INSERT INTO t (a, b) VALUES (?, ?)");
+    EXPECT_THROW(cmd.Execute(), EFDException);
+    cmd.SetCommandText("INSERT INTO t (a, b) VALUES (:a, ?)");
+    cmd.ParamByName("a").SetAsInteger(1);
+    EXPECT_THROW(cmd.Execute(), EFDException);
+    TFDQuery q(&conn_);
+    q.SetSQL("INSERT INTO t (a, b) VALUES (?, ?)");
+    EXPECT_THROW(q.ExecSQL(), EFDException);
+    q.SetSQL("SELECT * FROM {id Fault} WHERE {id Name} = ?");
+    EXPECT_THROW(q.Open(), EFDException);
+    EXPECT_EQ(conn_.ExecSQLScalar("SELECT COUNT(*) FROM t").AsInteger(), 0) << "no row of NULLs";
+    // Named parameters and bound literals are every marker there is.
+    cmd.SetCommandText("INSERT INTO t (a, b) VALUES (:a, {s two})");
+    cmd.ParamByName("a").SetAsInteger(2);
+    cmd.Execute();
+    EXPECT_EQ(conn_.ExecSQLScalar("SELECT b FROM t WHERE a = 2").AsString(), "two");
+}
+
+TEST_F(QueryTest, ARolledBackApplyLeavesNoGeneratedKeyInTheRows)
+{
+    TFDQuery q(&conn_);
+    q.SetSQL("SELECT * FROM Fault ORDER BY FaultId");
+    q.CachedUpdates = true;
+    q.Open();
+    q.AppendRecord({TVariant(), "F4", true, 4.0});   // goes in first and gets a key
+    q.AppendRecord({TVariant(), "F1", true});        // collides: the whole apply is undone
+    EXPECT_EQ(q.ApplyUpdates(0), 1);
+    EXPECT_EQ(Shell(db_, "SELECT COUNT(*) FROM Fault"), (std::vector<std::string>{"3"}));
+    ASSERT_TRUE(q.Locate("Name", TVariant("F4")));
+    EXPECT_TRUE(q.FieldByName("FaultId").IsNull()) << "the row shows no key the table does not hold";
+    EXPECT_EQ(q.ChangeCount(), 2);
+    // Applied again with the bad row mended, it gets its key for good.
+    for (q.First(); !q.Eof(); q.Next())
+        if (q.FieldByName("Name").AsString() == "F1" && q.FieldByName("FaultId").IsNull()) break;
+    q.Edit();
+    q.FieldByName("Name").SetAsString("F5");
+    q.Post();
+    EXPECT_EQ(q.ApplyUpdates(0), 0);
+    ASSERT_TRUE(q.Locate("Name", TVariant("F4")));
+    EXPECT_EQ(q.FieldByName("FaultId").AsInteger(), 4);
+}

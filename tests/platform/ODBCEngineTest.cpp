@@ -104,6 +104,11 @@ TEST(ODBCDrivers, ConnectionStringsBraceValuesAndMaskThePassword)
     }
     EXPECT_EQ(MaskedODBCConnectionString("DRIVER=FreeTDS;UID=ann;PWD={a;b}}c};APP=x"), "DRIVER=FreeTDS;UID=ann;PWD=*****;APP=x");
     EXPECT_EQ(MaskedODBCConnectionString("pwd=plain;"), "pwd=*****;");
+    EXPECT_EQ(MaskedODBCConnectionString("Encrypt=yes; Password =x;tail"), "Encrypt=yes; Password =*****;tail");
+    EXPECT_TRUE(ODBCConnectionStringHasPassword("Encrypt=yes; Password ={a;b}"));
+    EXPECT_TRUE(ODBCConnectionStringHasPassword("PWD="));
+    EXPECT_FALSE(ODBCConnectionStringHasPassword("Encrypt=yes;APP={PWD=x}"));
+    EXPECT_FALSE(ODBCConnectionStringHasPassword("PWDX=1;MYPASSWORD=2"));
 
     std::string missing;
     EXPECT_EQ(ChooseODBCDriver(mkMSSQL, "", {"SQLite3", "ODBC Driver 17 for SQL Server", "FreeTDS"}, missing),

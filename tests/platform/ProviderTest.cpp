@@ -75,3 +75,15 @@ TEST_F(ProviderTest, AppliesTheChangeLogAndReconcilesRowsTheTableRefuses)
     cds_.First();
     EXPECT_EQ(cds_.FieldByName("SchemaVer").AsInteger(), 50);
 }
+
+TEST_F(ProviderTest, ARolledBackApplyLeavesNoGeneratedKeyInTheRows)
+{
+    cds_.Open();
+    cds_.AppendRecord({TVariant(), "Fault", 36});       // written first and given a key
+    cds_.AppendRecord({TVariant(), "Location", 1});     // refused: everything is rolled back
+    EXPECT_EQ(cds_.ApplyUpdates(0), 1);
+    EXPECT_EQ(Shell(db_, "SELECT COUNT(*) FROM ddTable"), (std::vector<std::string>{"3"}));
+    ASSERT_TRUE(cds_.Locate("TableName", TVariant("Fault")));
+    EXPECT_TRUE(cds_.FieldByName("TableId").IsNull()) << "the row shows no key the table does not hold";
+    EXPECT_EQ(cds_.ChangeCount(), 2);
+}

@@ -126,3 +126,46 @@ TEST(SQLPreprocessor, ChecksStatementsLexically)
     EXPECT_EQ(CheckSQLStatement("SELECT {id T FROM t"), "unclosed escape '{'");
     EXPECT_EQ(CheckSQLStatement("SELECT 1 /* open"), "unclosed comment");
 }
+
+TEST(SQLPreprocessor, ANameIsQuotedWholeAndCannotEndItsEscape)
+{
+    const std::string evil = "t} SET b='y'; DELETE FROM t; --";
+    EXPECT_EQ(Id_Macro("Location"), "{id Location}");
+    EXPECT_EQ(Id_Macro(evil), "{id \"t} SET b='y'; DELETE FROM t; --\"}");
+    const struct {
+        TFDRDBMSKind kind;
+        const char* expected;
+    } kinds[] = {
+        {mkSQLite, "UPDATE \"t} SET b='y'; DELETE FROM t; --\" SET \"b\" = 'z'"},
+        {mkMSSQL, "UPDATE [t} SET b='y'; DELETE FROM t; --] SET [b] = 'z'"},
+        {mkMySQL, "UPDATE `t} SET b='y'; DELETE FROM t; --` SET `b` = 'z'"},
+    };
+    for (const auto& k : kinds) {
+        const std::string sql = "UPDATE " + Id_Macro(evil) + " SET {id b} = 'z'";
+        EXPECT_EQ(ExpandSQLMacros(sql, k.kind), k.expected) << RDBMSKindName(k.kind);
+        EXPECT_EQ(SplitSQLStatements(ExpandSQLMacros(sql, k.kind), k.kind).size(), 1u) << RDBMSKindName(k.kind);
+        EXPECT_EQ(SplitSQLStatements(sql, k.kind).size(), 1u);
+    }
+    // Quote characters of every kind inside the name, doubled where the kind needs it.
+    EXPECT_EQ(ExpandSQLMacros(Id_Macro("a\"b]c`d"), mkSQLite), "\"a\"\"b]c`d\"");
+    EXPECT_EQ(ExpandSQLMacros(Id_Macro("a\"b]c`d"), mkMSSQL), "[a\"b]]c`d]");
+    EXPECT_EQ(ExpandSQLMacros(Id_Macro("a\"b]c`d"), mkMySQL), "`a\"b]c``d`");
+    // A bracketed SQL Server name keeps its doubled bracket: the statement does not split there.
+    EXPECT_EQ(SplitSQLStatements("SELECT * FROM [x]]; DROP TABLE t; --]", mkMSSQL).size(), 1u);
+    EXPECT_EQ(ExpandSQLIdentifiers("SELECT " + Id_Macro("a}b") + ", '{id c}' FROM {id T}", mkMSSQL), "SELECT [a}b], '{id c}' FROM [T]");
+    // A quoted text literal is held whole too.
+    const TFDPreprocessedSQL p = PreprocessSQLForExecution("SELECT 1 WHERE x = {s 'a}; DELETE FROM t; --'} AND y = {s it's}", mkSQLite);
+    ASSERT_EQ(p.Literals.size(), 2u);
+    EXPECT_EQ(p.Literals[0].AsString(), "a}; DELETE FROM t; --");
+    EXPECT_EQ(p.Literals[1].AsString(), "it's");
+}
+
+TEST(SQLPreprocessor, NamesThatCannotBeQuotedAreRefused)
+{
+    EXPECT_THROW(QuoteSQLIdentifier(std::string("a\0b", 3), mkSQLite), EFDException);
+    EXPECT_THROW(QuoteSQLIdentifier("a]b", mkMSAccess), EFDException);
+    EXPECT_THROW(ExpandSQLMacros("SELECT * FROM " + Id_Macro("a[b"), mkMSAccess), EFDException);
+    EXPECT_EQ(QuoteSQLIdentifier("a]b", mkMSSQL), "[a]]b]");
+    EXPECT_THROW(Id_Macro(""), EDatabaseError);
+    EXPECT_THROW(Id_Macro("line\nbreak"), EDatabaseError);
+}

@@ -76,7 +76,7 @@ TEST(ClipVnz, SegmentsAgainstTheRectangle)
     }
 }
 
-TEST(ClipVnz, SegmentsAgainstAPolygonKeepTheFirstPieceInside)
+TEST(ClipVnz, SegmentsAgainstAPolygonFirstPieceOrEveryPiece)
 {
     TClipVnz c;
     ASSERT_TRUE(c.Set_Polygon(U_Shape));
@@ -85,6 +85,17 @@ TEST(ClipVnz, SegmentsAgainstAPolygonKeepTheFirstPieceInside)
     xy_type a{-1, 6}, b{11, 6};
     ASSERT_TRUE(c.LineClip(a, b));
     EXPECT_TRUE(Same_Points({a, b}, {{0, 6}, {3, 6}}));
+
+    // Every piece: both arms, an end inside kept as it is.
+    std::vector<TClipVnz::TLine_Piece> pieces;
+    ASSERT_TRUE(c.LineClip(xy_type{-1, 6}, xy_type{11, 6}, pieces));
+    ASSERT_EQ(pieces.size(), 2u);
+    EXPECT_TRUE(Same_Points({pieces[0][0], pieces[0][1], pieces[1][0], pieces[1][1]}, {{0, 6}, {3, 6}, {7, 6}, {10, 6}}));
+    ASSERT_TRUE(c.LineClip(xy_type{1, 2}, xy_type{9, 2}, pieces));
+    ASSERT_EQ(pieces.size(), 1u);
+    EXPECT_TRUE(Same_Points({pieces[0][0], pieces[0][1]}, {{1, 2}, {9, 2}}));
+    EXPECT_FALSE(c.LineClip(xy_type{4, 6}, xy_type{6, 8}, pieces));
+    EXPECT_TRUE(pieces.empty());
 
     // Entirely in the gap between the arms.
     xy_type g1{4, 6}, g2{6, 6};

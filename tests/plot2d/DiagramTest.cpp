@@ -7,6 +7,8 @@
 #include "plot2d/ZbObjectFactory.h"
 #include "plot2d/ZbScalebar.h"
 #include "plot2d/ZbText.h"
+#include "settings/Logger.h"
+#include "tests/core/Image_Test_Support.h"
 
 #include <QFile>
 #include <QImage>
@@ -14,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <regex>
 
@@ -204,6 +207,36 @@ TEST_F(DiagramTest, CloseReportsAFailedSaveAndShowsNothing)
     EXPECT_NE(lines[0].find("could not be saved"), std::string::npos);
 }
 
+TEST_F(DiagramTest, MessagesWithoutASinkReachTheProgramLogger)
+{
+    struct TLines : TConsoleLogger {
+        using ILogger::Add;
+        void Add(const std::string& Value) override { Lines.push_back(Value); }
+        std::vector<std::string> Lines;
+    } log;
+    const TZb_Message_Sink old = Set_Zb_Message_Sink(nullptr);
+    Set_Current_Logger(&log);
+    {
+        Zb2D_Object doc(zbMap, true, Path("missing/folder/Test.Vn2D"));
+        TZbObjectFactory::Save_Line(&doc, 0, Black, 0, 0, 1, 1, true);
+        EXPECT_FALSE(doc.Close(true, true, 1));
+    }
+    TGPrime doc;
+    TZbScalebar* bar =
+        TZbObjectFactory::Save_Scalebar(&doc, 0, 0, 0, 100, 0, 0, 100, false, 1, 0, Black, 0, false, 0xFFFFFF, true, "",
+                                        1, false, 1, true, 10, 10, 0, false, 0xFFFFFF, 1, true, "", true, false, 0,
+                                        false, 1, false, true, esNone, Test_Font());
+    bar->fCharSize = std::numeric_limits<double>::quiet_NaN();
+    TRecording_Surface s;
+    bar->Draw(s);
+    Set_Current_Logger(nullptr);
+    Set_Zb_Message_Sink(old);
+    ASSERT_EQ(log.Lines.size(), 3u) << ::testing::PrintToString(log.Lines);
+    EXPECT_NE(log.Lines[0].find("Error: The file [Test.Vn2D] could not be saved"), std::string::npos) << log.Lines[0];
+    EXPECT_EQ(log.Lines[1], "Error: The diagram was not saved, so it is not shown.");
+    EXPECT_EQ(log.Lines[2], "Error: Font size is infinitely small.");
+}
+
 TEST_F(DiagramTest, NewFilesAreNamed)
 {
     Zb2D_Object named(zbChart, true, "/data/out/Chart.Vn2D");
@@ -238,6 +271,32 @@ TEST_F(DiagramTest, BitmapSizeFollowsScaleAndResolution)
     EXPECT_EQ(lines[0], "Error: Unknown Bitmap Format (xyz).");
     Zb2D_Object empty(zbMap);
     EXPECT_FALSE(empty.Create_Bitmap(png, 100, 300, 1, false, 0, 0));
+}
+
+TEST_F(DiagramTest, RasterExportersWriteThroughTheImageSaversWithTheirWorldFile)
+{
+    Zb2D_Object doc(zbMap);
+    TZbObjectFactory::Save_Line(&doc, 0, Black, 0, 0, 1000, 500, true);
+    TRaster_Request q;
+    q.Width = 101;  // the drawing maps the view onto Width - 1 columns
+    q.Height = 50;
+    q.LowerLeft = {0, 0};
+    q.UpperRight = {1000, 500};
+    q.World_File = true;
+    auto tif = Create_Raster_Exporter(8, "", Path("Map.TIF"));
+    ASSERT_NE(tif, nullptr);
+    ASSERT_TRUE(tif->Export(doc, q));
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(Path("Map.TFW"))));
+    const TTool_Run info = Run_Tool("gdalinfo", {Path("Map.TIF")});
+    EXPECT_NE(info.Output.find("Size is 101, 50"), std::string::npos) << info.Output;
+    EXPECT_NE(info.Output.find("Origin = (0.000000000000000,500.000000000000000)"), std::string::npos) << info.Output;
+    EXPECT_NE(info.Output.find("Pixel Size = (10.000000000000000,-10.000000000000000)"), std::string::npos)
+        << info.Output;
+    // The PDF exporter writes a PDF.
+    auto pdf = Create_Raster_Exporter(10, "", Path("Map.pdf"));
+    ASSERT_TRUE(pdf->Export(doc, q));
+    const TTool_Run check = Run_Tool("qpdf", {"--check", Path("Map.pdf")});
+    EXPECT_EQ(check.Exit, 0) << check.Output;
 }
 
 TEST_F(DiagramTest, RescaleAndClip)

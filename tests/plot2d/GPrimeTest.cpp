@@ -146,6 +146,32 @@ TEST(GPrime, NewDocumentHasTheDefaultLayer)
     EXPECT_EQ(doc.Header().Margins, (TRect{3, 3, 3, 3}));
 }
 
+TEST(GPrime, NewHeaderHasNoCoordinateSystemAndInitKeepsOne)
+{
+    const auto expect_empty = [](const TUnitz& u) {
+        EXPECT_EQ(u.XY_Units, Units_Undefined);
+        EXPECT_EQ(u.Z_Units, Units_Undefined);
+        EXPECT_EQ(u.UTM_Zone, 0);
+        EXPECT_EQ(u.SPC_Zone, 0);
+        EXPECT_EQ(u.DatumIdx, 0);
+        EXPECT_EQ(u.LCS_Lon, 0);
+        EXPECT_EQ(u.LCS_Lat, 0);
+        EXPECT_EQ(u.PJ_Params, "");
+    };
+    TZbHeader7 h;
+    expect_empty(h.CoordinateSystem);
+    TGPrime doc;
+    expect_empty(doc.Header().CoordinateSystem);
+    // Init resets the drawing's extent and lists, not the system it is drawn in.
+    h.CoordinateSystem.XY_Units = XY_UTM_Meters;
+    h.CoordinateSystem.UTM_Zone = 13;
+    h.X_Min = 5;
+    h.Init();
+    EXPECT_EQ(h.X_Min, 1e27);
+    EXPECT_EQ(h.CoordinateSystem.XY_Units, XY_UTM_Meters);
+    EXPECT_EQ(h.CoordinateSystem.UTM_Zone, 13);
+}
+
 TEST(GPrime, FileBeginsWithTheVersionAndTheHeaderAndEndsWithTheEndTag)
 {
     TGPrime doc;

@@ -46,16 +46,23 @@ TZbScalebar* Bar(TGPrime& doc, double x1, double y1, double x2, double y2, doubl
 
 TEST(LineItems, PolylineClippingKeepsEveryPieceInside)
 {
+    // A U open at the top: arms 0..3 and 7..10 from y = 3 to 10.
+    const TXYArray U = {{0, 0}, {10, 0}, {10, 10}, {7, 10}, {7, 3}, {3, 3}, {3, 10}, {0, 10}};
     struct Case {
         const char* name;
+        bool u_region;
         std::initializer_list<xy_type> pts;
         std::vector<std::string> pieces;
     } cases[] = {
         // Both ends of the only segment lie outside, yet it crosses the region.
-        {"crossing", {{-5, 5}, {15, 5}}, {"(0, 5) (10, 5)"}},
-        {"leaves and re-enters", {{2, 2}, {20, 2}, {20, 8}, {5, 8}}, {"(2, 2) (10, 2)", "(10, 8) (5, 8)"}},
-        {"enters and stays", {{-10, 5}, {5, 5}, {5, 6}}, {"(0, 5) (5, 5) (5, 6)"}},
-        {"misses", {{-5, -5}, {-1, 20}}, {}},
+        {"crossing", false, {{-5, 5}, {15, 5}}, {"(0, 5) (10, 5)"}},
+        {"leaves and re-enters", false, {{2, 2}, {20, 2}, {20, 8}, {5, 8}}, {"(2, 2) (10, 2)", "(10, 8) (5, 8)"}},
+        {"enters and stays", false, {{-10, 5}, {5, 5}, {5, 6}}, {"(0, 5) (5, 5) (5, 6)"}},
+        {"misses", false, {{-5, -5}, {-1, 20}}, {}},
+        // One segment across both arms of a U, from outside to outside and from arm to arm.
+        {"through both arms of a U", true, {{-1, 6}, {11, 6}}, {"(0, 6) (3, 6)", "(7, 6) (10, 6)"}},
+        {"from arm to arm of a U", true, {{1, 8}, {9, 8}, {9, 1}}, {"(1, 8) (3, 8)", "(7, 8) (9, 8) (9, 1)"}},
+        {"round the bottom of a U", true, {{1, 8}, {1, 1}, {9, 1}, {9, 8}}, {"(1, 8) (1, 1) (9, 1) (9, 8)"}},
     };
     for (const Case& c : cases) {
         TGPrime doc;
@@ -63,6 +70,9 @@ TEST(LineItems, PolylineClippingKeepsEveryPieceInside)
         TZbObjectFactory::Save_Polyline(&doc, 0, Black, "", 0, 1, false, 0, 10, 0, 0, plNone, 1, 1, 1, 0, true);
         TClipVnz clip;
         clip.ClipRect = New_Rectangle(0, 0, 10, 10);
+        if (c.u_region) {
+            ASSERT_TRUE(clip.Set_Polygon(U));
+        }
         doc.ClipItems(clip);
         std::vector<std::string> got;
         for (int i = 0; i < doc.Count(); ++i)

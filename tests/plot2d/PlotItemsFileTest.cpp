@@ -6,6 +6,7 @@
 #include "ItemTestSupport.h"
 #include "Plot2dDrawSupport.h"
 #include "Plot2dTestSupport.h"
+#include "core/EnRasterTools.h"
 #include "platform/DialogScript.h"
 #include "platform/Exceptions.h"
 #include "plot2d/ZbDateBar.h"
@@ -289,26 +290,7 @@ TEST(PlotItemsFile, PicturesThatDoNotDecode)
     }
     // A start of no known kind is refused by the decoder.
     TMemoryStream unknown("no picture at all");
-    EXPECT_THROW(Load_Image_Stream(unknown), Exception);
-}
-
-TEST(PlotItemsFile, PictureFilesByTheirExtension)
-{
-    TempFolder tmp;
-    ASSERT_TRUE(Test_Picture(5, 2).save(QString::fromStdString(tmp.file("p.bmp")), "BMP"));
-    std::unique_ptr<QImage> img = Load_Image_File(tmp.file("p.bmp"));
-    ASSERT_NE(img, nullptr);
-    EXPECT_EQ(img->size(), QSize(5, 2));
-    EXPECT_EQ(Load_Image_File(tmp.file("missing.png")), nullptr);  // silently
-    Write_File(tmp.file("p.xyz"), Png_Bytes(Test_Picture()));
-    Write_File(tmp.file("broken.png"), "\x89PNG broken");
-    TScriptedDialogs script;
-    script.Expect(TDialogKind::dkMessage, "Error: loading image [" + tmp.file("p.xyz") + "].\r\nUnknown image type.",
-                  mrOk);
-    script.Expect(TDialogKind::dkMessage, "Error: loading image [" + tmp.file("broken.png") + "]", mrOk);
-    EXPECT_EQ(Load_Image_File(tmp.file("p.xyz")), nullptr);
-    EXPECT_EQ(Load_Image_File(tmp.file("broken.png")), nullptr);
-    script.Verify();
+    EXPECT_THROW(Load_Image_From_Stream(unknown), Exception);
 }
 
 TEST(PlotItemsFile, DatebarLineTypeIsTheSecondLineTag)

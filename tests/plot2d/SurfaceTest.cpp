@@ -2,7 +2,12 @@
 
 #include "Plot2dDrawSupport.h"
 #include "plot2d/Recording_Surface.h"
+#include "plot2d/ZbHeader7.h"
 #include "plot2d/ZbTextMetrics.h"
+#include "settings/Logger.h"
+#include "settings/VnDNA.h"
+#include "symbols/Table_Paths.h"
+#include "tests/core/TempFolder.h"
 
 #include <QImage>
 
@@ -206,4 +211,41 @@ TEST(Surface, TextPaintsWithinItsMeasuredRectangle)
     // Standing on its origin: the baseline at y 100, the descent below it.
     EXPECT_LT(r.Y_Min, 100);
     EXPECT_NEAR(r.X_Min, 50, 1e-9);
+}
+
+TEST(Surface, AMissingPatternFileIsReportedOncePerRun)
+{
+    TempFolder tmp;
+    TDNA dna;
+    dna.Set_Tables_Folder(std::string(VN_TABLES_DIR) + "/");
+    dna.Set_Config_Folder(tmp.dir() + "config");
+    dna.Set_User_Root_Folder(tmp.dir() + "data");
+    DNA = &dna;
+    dna.Set_Global_INI();
+    const std::string missing = tmp.file("Gone.VaVuz");
+    Set_Pattern_Table_Path(missing);
+    struct TLines : TConsoleLogger {
+        using ILogger::Add;
+        void Add(const std::string& Value) override { Lines.push_back(Value); }
+        std::vector<std::string> Lines;
+    } log;
+    Set_Current_Logger(&log);
+    TZbHeader7 header;
+    header.X_Min = header.Y_Min = 0;
+    header.X_Max = header.Y_Max = 100;
+    const TXYArray square{{10, 10}, {60, 10}, {60, 60}, {10, 60}};
+    const Pattern_Rec pattern{1, 1, 0xFFFFFF, 0, 1};
+    for (int surface = 0; surface < 2; ++surface) {
+        QImage img(200, 200, QImage::Format_ARGB32);
+        img.setDotsPerMeterX(3780);
+        img.setDotsPerMeterY(3780);
+        TPainterCanvas canvas(&img);
+        TVNSurface s(&canvas);
+        for (int item = 0; item < 3; ++item)
+            s.Plot_Patternfill(0, 4, header, square, pattern, New_Rectangle(10, 10, 60, 60));
+    }
+    Set_Current_Logger(nullptr);
+    DNA = nullptr;
+    ASSERT_EQ(log.Lines.size(), 1u) << ::testing::PrintToString(log.Lines);
+    EXPECT_EQ(log.Lines[0], "Error: Pattern file [" + missing + "] is missing. Pattern fills are left out.");
 }

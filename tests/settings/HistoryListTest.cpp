@@ -1,6 +1,8 @@
 // Recent files and recent project folders.
 
 #include "settings/HistoryList.h"
+#include "core/Atomic_Output.h"
+#include "platform/Exceptions.h"
 #include "settings/ui/HistoryMenu.h"
 #include "tests/core/TempFolder.h"
 
@@ -96,4 +98,20 @@ TEST_F(HistoryList, AFolderListKeepsOnlyExistingFolders)
     QMenu menu;
     BuildMenu(list, &menu);
     EXPECT_FALSE(menu.isEnabled());
+}
+
+TEST_F(HistoryList, AFailedSaveIsReportedAndKeepsTheOldFile)
+{
+    const std::string A = File("A.Vn3D"), B = File("B.Vn3D");
+    THistoryList list(3, nullptr, hist());
+    list.AddFile(A);
+    const std::string before = Read_Bytes(hist());
+    TAtomic_Write_Hooks hooks;
+    hooks.Rename = [](const std::string&, const std::string&) { return EIO; };
+    Set_Atomic_Write_Hooks(hooks);
+    EXPECT_THROW(list.AddFile(B), EOSError);
+    Set_Atomic_Write_Hooks({});
+    EXPECT_EQ(Read_Bytes(hist()), before);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(tmp.dir()), std::filesystem::directory_iterator()), 3)
+        << "no temporary file is left";
 }

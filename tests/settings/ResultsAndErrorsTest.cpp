@@ -1,5 +1,6 @@
 #include "Settings_Env.h"
 
+#include "core/Atomic_Output.h"
 #include "core/Cancellation.h"
 #include "platform/DialogScript.h"
 #include "settings/App_State.h"
@@ -241,3 +242,25 @@ TEST_F(Error_Object, ErrorTextOfTheTable)
 }
 
 }  // namespace
+
+TEST_F(Results_Viewer, AFailedSaveIsShownAndKeepsTheOldFile)
+{
+    TDevavu2 w;
+    w.SetDlgType(mtInformation);
+    w.Set_Html("<p>Rows: 3</p>");
+    const std::string txt = tmp.file("r.txt");
+    Write_Bytes(txt, "old");
+    TAtomic_Write_Hooks hooks;
+    hooks.Rename = [](const std::string&, const std::string&) { return EIO; };
+    Set_Atomic_Write_Hooks(hooks);
+    TScriptedDialogs script;
+    script.Expect(TDialogKind::dkSaveFile, "", TDialogAnswer{.ModalResult = mrOk, .Value = txt})
+        .Expect(TDialogKind::dkMessage, "Cannot write file \"" + txt + "\"", mrOk);
+    w.mmiSavetAsTextClick();
+    TLst list;
+    list.AddLn("x");
+    EXPECT_THROW(list.SaveToFile(txt), EFCreateError);
+    Set_Atomic_Write_Hooks({});
+    script.Verify();
+    EXPECT_EQ(Read_Bytes(txt), "old");
+}

@@ -168,3 +168,31 @@ TEST_F(Script, DefaultFolderIsSamplesElseTheFirstFolderWithFiles)
 }
 
 }  // namespace
+
+TEST_F(Script, ALineMayNotSetTheDatabasePasswordInTheODBCPairs)
+{
+    Open_Project("[CONNPARAMS]\nDriverId=MSSQL\nODBCAdvanced=Encrypt=yes\n");
+    const std::string file = tmp.file("run.VnCmd");
+    Write_Bytes(file, "EXECUTE: 1 GRIDMAP_CMD\r\n"
+                      "CONNPARAMS ODBCADVANCED Encrypt=yes;PWD=s3cret\r\n"
+                      "CONNPARAMS OdbcAdvanced Encrypt=yes; password ={s3;cret}\r\n"
+                      "END: GRIDMAP_CMD\r\n");
+    Capture_Logger log;
+    Set_Current_Logger(&log);
+    TScript_List lines;
+    std::string command;
+    Load_Script_Settings(&lines, file, command);
+    // A playlist item's lines take the same road.
+    EXPECT_FALSE(Apply_Script_Line(&lines, "CONNPARAMS ODBCADVANCED Pwd=s3cret;Encrypt=no"));
+    EXPECT_TRUE(Apply_Script_Line(&lines, "CONNPARAMS ODBCADVANCED Encrypt=yes;TrustServerCertificate=yes"));
+    Set_Current_Logger(nullptr);
+
+    EXPECT_EQ(proj->Ini()->ReadString("CONNPARAMS", "ODBCAdvanced", ""), "Encrypt=yes;TrustServerCertificate=yes");
+    EXPECT_EQ(lines, (TScript_List{"CONNPARAMS ODBCADVANCED Encrypt=yes;TrustServerCertificate=yes"}));
+    ASSERT_EQ(log.Lines.size(), 3u);
+    for (const std::string& l : log.Lines) {
+        EXPECT_NE(l.find("may not set a database password in CONNPARAMS ODBCADVANCED"), std::string::npos) << l;
+        EXPECT_EQ(l.find("s3"), std::string::npos) << "the password is never logged: " << l;
+    }
+    EXPECT_EQ(Read_Bytes(proj->Ini()->FileName()).find("s3"), std::string::npos);
+}

@@ -3,6 +3,7 @@
 
 #include "Symbols_Env.h"
 
+#include "core/File_Paths.h"
 #include "core/VNFiles_OS.h"
 #include "platform/DialogScript.h"
 #include "platform/Dialogs.h"
@@ -50,8 +51,12 @@ protected:
 
 TEST_F(TablePaths, SettingsOfThePatternAndSymbolTables)
 {
-    EXPECT_EQ(Get_Pattern_Table_Path(), "");
-    EXPECT_EQ(Get_Symbol_Table_Path(), "");
+    // A new application settings file names the installed libraries.
+    EXPECT_TRUE(File_Exists(Get_Pattern_Table_Path()));
+    EXPECT_EQ(Extract_File_Name(Get_Pattern_Table_Path()), "Tessily.VaVuz");
+    EXPECT_EQ(Extract_File_Name(Symbol_Table_File()), "vn_sym.sym");
+    EXPECT_TRUE(File_Exists(Symbol_Table_File()));
+    Set_Symbol_Table_Path("");
     EXPECT_EQ(Symbol_Table_File(), Shipped_Tables() + "vn_sym.sym");
     Set_Pattern_Table_Path("/data/p.vavuz");
     Set_Symbol_Table_Path("mine.sym");

@@ -2,9 +2,11 @@
 // single-progress mode, playlist alerts, memory colours and the cancel button.
 
 #include "commands/ui/History_Frame.h"
+#include "core/Atomic_Output.h"
 #include "core/Cancellation.h"
 #include "platform/DialogScript.h"
 #include "platform/Dialogs.h"
+#include "tests/core/TempFolder.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -276,3 +278,21 @@ TEST_F(History, InitializeAndDestructionBracketTheLog)
 }
 
 }  // namespace
+
+TEST_F(History, AFailedSaveIsShownKeepsTheOldFileAndOpensNothing)
+{
+    panel->Add("Info: one line");
+    TempFolder tmp;
+    const std::string file = tmp.dir() + "Execution_History.txt";
+    Write_Bytes(file, "old");
+    TAtomic_Write_Hooks hooks;
+    hooks.Rename = [](const std::string&, const std::string&) { return EIO; };
+    Set_Atomic_Write_Hooks(hooks);
+    TScriptedDialogs script;
+    script.Expect(TDialogKind::dkSaveFile, "", TDialogAnswer{.ModalResult = mrOk, .Value = file})
+        .Expect(TDialogKind::dkMessage, "execution history file", mrOk);
+    panel->Save_Button_OnClick();
+    Set_Atomic_Write_Hooks({});
+    script.Verify();
+    EXPECT_EQ(Read_Bytes(file), "old");
+}

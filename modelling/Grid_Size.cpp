@@ -1,0 +1,131 @@
+#include "modelling/Grid_Size.h"
+
+#include "core/Conversions.h"
+#include "core/Geometry.h"
+#include "datasheet/Particle_Core.h"
+#include "modelling/Grid_Maker.h"
+#include "platform/Dialogs.h"
+#include "settings/Logger.h"
+#include "settings/ProjectData.h"
+#include "settings/Settings.h"
+#include "settings/VnDNA.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The mean over all points of each point's distance to the nearest of the points after it
+// (the last point adds nothing).
+double Average_Minimum_Distance(const TParticles& P)
+{
+    Current_Logger->Add("Computing average minimum distance between control points ...");
+    const int n = std::min(P.Population, static_cast<int>(std::min(P.X3.Dat.size(), P.Y3.Dat.size())));
+    if (n < 2) return 0;
+    double sum = 0;
+    for (int i = 0; i + 1 < n; ++i) {
+        double nearest = 1e27;
+        for (int j = i + 1; j < n; ++j)
+            nearest = std::min(nearest, Distance_2D(P.X3.Dat[i], P.Y3.Dat[i], P.X3.Dat[j], P.Y3.Dat[j]));
+        Current_Logger->Percent(i, n);
+        sum += nearest;
+    }
+    return sum / n;
+}
+
+double Snapped_Max(double min, double max, double spacing)
+{
+    double v = min;
+    while (max > v) v += spacing;
+    return v;
+}
+
+std::string Number(double v) { return Float_To_Number_Text(v, 6, User_Format); }
+
+// The block shown for confirmation; true on OK.
+bool Confirm_Block(const blok_type& b)
+{
+    Current_Logger->Hides();
+    const std::int32_t nx = Grid_Nodes_From_Spacing(b.X_Min, b.X_Max, b.X_Spacing);
+    const std::int32_t ny = Grid_Nodes_From_Spacing(b.Y_Min, b.Y_Max, b.Y_Spacing);
+    TDialogQuestion q;
+    q.Kind = TDialogKind::dkMessage;
+    q.DlgType = mtConfirmation;
+    q.Caption = "Grid Dimensions";
+    q.Text = "X-Minimum: " + Number(b.X_Min) + "\nX-Maximum: " + Number(b.X_Max) + "\nX-Spacing: " +
+             Number(b.X_Spacing) + "\nY-Minimum: " + Number(b.Y_Min) + "\nY-Maximum: " + Number(b.Y_Max) +
+             "\nY-Spacing: " + Number(b.Y_Spacing) + "\n\nX-Direction: " + std::to_string(nx) +
+             "\nY-Direction: " + std::to_string(ny) + "\nTotal Nodes: " +
+             Float_To_Number_Text(static_cast<double>(nx) * ny, 0, User_Format);
+    q.Buttons = mbOKCancel;
+    q.DefaultResult = mrOk;
+    q.BatchResult = mrOk;
+    return Ask_Dialog(q).ModalResult == mrOk;
+}
+
+}  // namespace
+
+std::int32_t Grid_Nodes_From_Spacing(double Min, double Max, double Spacing)
+{
+    if (Spacing == 0) return 1;
+    return static_cast<std::int32_t>(std::nearbyint((Max - Min) / Spacing)) + 1;
+}
+
+bool Determine_Grid_Dimensions(const TParticles& Points, double& X_Min, double& X_Max, double& Y_Min, double& Y_Max)
+{
+    const int method = Read_Opt_Int("GRIDSIZE", "DIMENSIONING_METHOD", 0);
+    const int x_density = Read_Opt_Int("GRIDSIZE", "NODE_DENSITY", 0);
+    const int y_density = Read_Opt_Int("GRIDSIZE", "Y_NODE_DENSITY", 0);
+    const double scaler = Read_Opt_Float("GRIDSIZE", "AVE_MIN_DISTANCE_SCALER", 0.0);
+    const bool hardwire = Read_Opt_Bool("PROJECT", "HARDWIRE_DIMENSIONS", false);
+    const bool confirm = Read_Opt_Bool("PROJECT", "CONFIRM_DIMENSIONS", false);
+
+    blok_type& b = Grid_Block;
+    if (hardwire && Project) {
+        b = {Project->X.Min, Project->X.Max, Project->X.Spacing, Project->X.Nodes,
+             Project->Y.Min, Project->Y.Max, Project->Y.Spacing, Project->Y.Nodes};
+    } else {
+        double sx = 0, sy = 0;
+        if (method == 1 || method == 2) {
+            if (method == 2) {
+                X_Min = b.X_Min;
+                X_Max = b.X_Max;
+                Y_Min = b.Y_Min;
+                Y_Max = b.Y_Max;
+            }
+            sx = (X_Max - X_Min) / std::max(x_density - 1, 1);
+            sy = (Y_Max - Y_Min) / std::max(y_density - 1, 1);
+        } else {
+            sx = sy = Average_Minimum_Distance(Points) * scaler;
+        }
+        // A spacing that is no positive number would never reach the maximum.
+        if (!(sx > 0) || !(sy > 0) || !std::isfinite(sx) || !std::isfinite(sy)) {
+            Current_Logger->Add("Error: The grid dimensions give no positive node spacing (X spacing " + Number(sx) +
+                                ", Y spacing " + Number(sy) + "); check the grid size options.");
+            return false;
+        }
+        X_Max = Snapped_Max(X_Min, X_Max, sx);
+        Y_Max = Snapped_Max(Y_Min, Y_Max, sy);
+        b.X_Min = X_Min;
+        b.X_Max = X_Max;
+        b.X_Spacing = sx;
+        b.Y_Min = Y_Min;
+        b.Y_Max = Y_Max;
+        b.Y_Spacing = sy;
+    }
+    const bool unattended = (DNA && DNA->Batch_Or_Playlist_Mode()) || Dialog_Batch_Mode();
+    if (confirm && !unattended && !Confirm_Block(b)) return false;
+    b.X_Nodes = Grid_Nodes_From_Spacing(b.X_Min, b.X_Max, b.X_Spacing);
+    b.Y_Nodes = Grid_Nodes_From_Spacing(b.Y_Min, b.Y_Max, b.Y_Spacing);
+    X_Min = b.X_Min;
+    X_Max = b.X_Max;
+    Y_Min = b.Y_Min;
+    Y_Max = b.Y_Max;
+    return true;
+}
+
+bool Particles_Grid_Dimensions(const TParticles& Points)
+{
+    double x0 = Points.X3.Min, x1 = Points.X3.Max, y0 = Points.Y3.Min, y1 = Points.Y3.Max;
+    return Determine_Grid_Dimensions(Points, x0, x1, y0, y1);
+}

@@ -1,0 +1,146 @@
+#include "shell/Program_Services.h"
+
+#include "commands/Command_Features.h"
+
+#include "commands/Fault_Dialogs.h"
+#include "database/Project_Lookup_Tables.h"
+#include "gridding/Directional_Gridding.h"
+#include "gridding/Faults.h"
+#include "gridding/Model_Project.h"
+#include "gridding/VN_Grid.h"
+#include "modelling/Contour_Levels.h"
+#include "modelling/Grid_Filters.h"
+#include "modelling/Grid_Methods.h"
+#include "modelling/ModPlot.h"
+#include "modelling/Render_Grid.h"
+#include "modelling/Unit_Maps.h"
+#include "plot2d/Clip_VNZ.h"
+#include "plot2d/Diagram.h"
+#include "plot2d/GPrime.h"
+#include "plot2d/ZbHeader7.h"
+#include "plot2d/Zb_Project_Tables.h"
+#include "settings/Logger.h"
+#include "settings/ProjectData.h"
+#include "symbols/ColorFill.h"
+
+namespace {
+
+TZb_Project_Tables Project_Tables()
+{
+    TZb_Project_Tables t;
+    t.Table_Exists = [](const std::string& Name, const std::string& Kind) { return Lookup_Table_Exists(Name, Kind); };
+    t.Index_Rows = [](const std::string& Kind, const std::string& Name) {
+        std::vector<TIndex_Table_Row> rows;
+        for (const TLookup_Index_Row& r : Read_Index_Table(Kind, Name)) {
+            TIndex_Table_Row i;
+            i.Caption = r.Caption;
+            i.Color = r.Color;
+            i.LineStyle = static_cast<TPenStyle>(r.LineStyle);
+            i.LineWidth = r.LineWidth;
+            i.LineColor = r.LineColor;
+            i.PatternTypeId = r.PatternTypeId;
+            i.PatternSize = r.PatternSize;
+            i.PatternThick = r.PatternThick;
+            i.Background = r.Background;
+            i.Foreground = r.Foreground;
+            i.SymbolTypeId = r.SymbolTypeId;
+            rows.push_back(i);
+        }
+        return rows;
+    };
+    t.Type_Units = [](TLayerTrackType Kind, const std::string& Order_Field) {
+        std::vector<TType_Unit_Row> rows;
+        for (const TLookup_Type_Row& r : Read_Type_Table(Kind, Order_Field))
+            rows.push_back({r.Name, r.Background, r.Foreground, r.PatternTypeId, r.PatternSize, r.PatternThick});
+        return rows;
+    };
+    return t;
+}
+
+// The vertices of a polygon table that have both coordinates.
+bool Polygon_Table_Points(const std::string& Name, TXYArray& Points)
+{
+    Points.clear();
+    std::vector<TLookup_XY_Row> rows;
+    if (!Read_Polygon_Table(Name, rows)) return false;
+    for (const TLookup_XY_Row& r : rows)
+        if (r.X && r.Y) Points.push_back({*r.X, *r.Y});
+    return true;
+}
+
+TMap_Clip_Polygon_Source Map_Clip_Polygons()
+{
+    TMap_Clip_Polygon_Source s;
+    s.Table_Exists = [](const std::string& Name) { return Lookup_Table_Exists(Name, "Polygon"); };
+    s.Table_Rows = [](const std::string& Name) {
+        std::vector<TClip_Polygon_Row> out;
+        std::vector<TLookup_XY_Row> rows;
+        Read_Polygon_Table(Name, rows);
+        for (const TLookup_XY_Row& r : rows) out.push_back({r.X, r.Y});
+        return out;
+    };
+    s.Vndat_Points = Load_Vndat_Polygon;
+    return s;
+}
+
+std::vector<TContour_Table_Row> Contour_Table(const std::string& Name)
+{
+    std::vector<TContour_Table_Row> out;
+    for (const TLookup_Contour_Row& r : Read_Contour_Table(Name))
+        out.push_back({r.Level, r.LineColor, r.LineWidth, r.LineStyle, r.Label});
+    return out;
+}
+
+bool DW_Sector_Table(const std::string& Name, std::vector<TDW_Sector>& Rows)
+{
+    std::vector<TLookup_Sector_Row> rows;
+    Rows.clear();
+    if (!Read_DW_Sector_Table(Name, rows)) return false;
+    for (const TLookup_Sector_Row& r : rows) Rows.push_back({r.MinAngle, r.MaxAngle, r.Exponent});
+    return true;
+}
+
+std::vector<TColor_Type_Row> Colour_Types(TLayerTrackType Kind)
+{
+    std::vector<TColor_Type_Row> out;
+    for (const TLookup_Type_Row& r : Read_Type_Table(Kind, "Name")) out.push_back({r.GValue, r.Background});
+    return out;
+}
+
+// The project's faults object when there is one; else the segments the map's grid carries.
+TRender_Fault_Source Fault_Source()
+{
+    TRender_Fault_Source s;
+    s.Segments = []() -> TTriSegment_List* {
+        if (Faults) return &Faults->Segments;
+        return ModPlot.Grid ? &ModPlot.Grid->Fault_Segments : nullptr;
+    };
+    s.Rebuild_For_Grid = [](TVN_Grid& Grid) { Faults_To_Grid_Segments(&Grid); };
+    return s;
+}
+
+}  // namespace
+
+void Install_Program_Services()
+{
+    Set_Zb_Message_Sink([](const std::string& Line) { Current_Logger->Add(Line); });
+    Set_Zb_Project_Tables(Project_Tables());
+    Set_Project_Output_Coordinates([] { return Project ? Project->OutUnitZ() : TZbHeader7().CoordinateSystem; });
+    Set_Polygon_Table_Reader(Polygon_Table_Points);
+    Set_Clip_Polygon_Reader(Program_Clip_Polygons);
+    Set_Map_Clip_Polygon_Source(Map_Clip_Polygons());
+    Set_DW_Sector_Table_Reader(DW_Sector_Table);
+    Set_Contour_Table_Reader(Contour_Table);
+    Set_Color_Type_Table_Provider(Colour_Types);
+    Set_MinMaxColor_Table_Provider([](const std::string& Name) { return Read_MinMaxColor_Table(Name); });
+    Set_ModPlot_Command_Features({Command_Allows_Skirt, Command_Allows_Grid_Vectors, Command_Allows_Grid_Cells,
+                                  Command_Allows_Faulted_Contours});
+    Set_Render_Fault_Source(Fault_Source());
+    Set_Fault_Dialog_Runner(Run_Fault_Properties_Dialog);
+    Set_Unit_Type_Source(Read_Project_Unit_Types);
+    Set_Project_Unitz_Source([](TUnitz& Unitz) {
+        if (!Project) return false;
+        Project->SetUnitZFromProjectOut(Unitz);
+        return true;
+    });
+}

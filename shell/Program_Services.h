@@ -1,0 +1,18 @@
+#pragma once
+// The one routine that wires the program: every hook a lower library declares for a service of a
+// higher one gets the program's own implementation, before any command runs, interactive or
+// batch. The implementations live with the data they serve (the project's lookup, type and
+// fault tables in database/ and gridding/, command features and dialogs in commands/, the
+// project's units in settings/); this unit only connects them. Tests may install fakes after
+// it, in the same hooks.
+//
+// The windows of the ui libraries are installed apart (shell/ui/Program_Windows.h), so that
+// console programs and benchmarks install the services without linking any window.
+//
+// Installed: the 2D document's project tables and message sink, the clipper's polygon tables,
+// the directional-gridding sector tables, the grid clip's polygon sources, the map clip's
+// polygon source, the contour tables, the colour schemes' type and colour-range tables, the
+// grid-map command features and fault source, the fault-properties dialogs, the unit-map types,
+// and the project's output units that new grids, solids and diagrams take.
+
+void Install_Program_Services();

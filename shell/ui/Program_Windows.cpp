@@ -1,0 +1,18 @@
+#include "shell/ui/Program_Windows.h"
+
+#include "coords/ui/Coords_UI.h"
+#include "database/ui/Database_UI.h"
+#include "datasheet/ui/Datasheet_UI.h"
+#include "platform/ui/Platform_UI.h"
+#include "plot2d/ui/Plot2d_UI.h"
+#include "settings/ui/Settings_UI.h"
+
+void Install_Program_Windows()
+{
+    Install_Platform_UI();
+    Install_Settings_UI();
+    Install_Coords_UI();
+    Install_Database_UI();
+    Install_Datasheet_UI();
+    Install_Plot2d_UI();
+}

@@ -1,0 +1,293 @@
+// The program's services on the bundled example project: its database is built from the
+// example's schema and data, the project is opened as the program opens one, and with the
+// services installed the map and legend code reads the project's own tables: an index legend
+// and a lithology legend, a contour map whose levels come from a contour table, bands coloured
+// by a colour-range table, and clips by the site-boundary polygon table.
+
+#include "shell/Program_Services.h"
+#include "shell/ui/Program_Windows.h"
+
+#include "core/Cancellation.h"
+#include "core/File_Paths.h"
+#include "database/ProjectOpener.h"
+#include "database/VnDmF.h"
+#include "gridding/VN_Grid.h"
+#include "modelling/Grid_Methods.h"
+#include "modelling/ModPlot.h"
+#include "modelling/Render_Grid.h"
+#include "platform/Dialogs.h"
+#include "platform/FDConnection.h"
+#include "plot2d/Clip_VNZ.h"
+#include "plot2d/GPrime.h"
+#include "plot2d/ZbFill.h"
+#include "plot2d/ZbLegends.h"
+#include "plot2d/ZbLines.h"
+#include "plot2d/ZbObjectFactory.h"
+#include "plot2d/Zb_Project_Tables.h"
+#include "settings/ui/Devavu.h"
+#include "settings/ProjectData.h"
+#include "settings/Settings.h"
+#include "settings/VnDNA.h"
+#include "symbols/ColorFill.h"
+#include "tests/database/DbTestEnv.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Example_Folder() { return std::string(VN_TABLES_DIR) + "/../examples/Example_Project/"; }
+
+class Program_Services : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Clear_Global_Abort();
+        dna = std::make_unique<TDNA>();
+        dna->Set_Tables_Folder(Master_Folder());
+        dna->Set_Config_Folder(tmp.dir() + "config");
+        dna->Set_User_Root_Folder(tmp.dir() + "data");
+        DNA = dna.get();
+        dna->Set_Global_INI();
+        Write_Opt_Bool(nullptr, "SYS", "WARNINGS_INTERRUPT", false);
+        proj = std::make_unique<TProjectData>();
+        Project = proj.get();
+        Create_Devavu(Master_Folder() + "rock.err", tmp.dir() + "config/Vantrel_Log.txt");
+        Set_Current_Logger(&log);
+        dict.Configure(Master_Folder(), tmp.dir() + "data/", Borrowed_Logger(&log));
+        dmDict = &dict;
+        dm = std::make_unique<Tdmf>();
+        dm->Hooks.TerminateApplication = [] {};
+        opener = std::make_unique<TDmfProjectOpener>(*dm);
+        Set_Project_Opener(opener.get());
+        dna->Set_Batch_Mode(true);
+        ModPlot = TModPlot_Rec();
+        Clip_Polygon.clear();
+    }
+    void TearDown() override
+    {
+        ModPlot = TModPlot_Rec();
+        dna->Set_Batch_Mode(false);
+        Set_Project_Opener(nullptr);
+        opener.reset();
+        dm.reset();
+        dmDict = nullptr;
+        dict.CloseDictionary();
+        Set_Current_Logger(nullptr);
+        Free_Devavu();
+        Project = nullptr;
+        DNA = nullptr;
+    }
+    // A working copy of the example project with its database built as build-database.sh
+    // builds it, opened as the program opens a project folder.
+    void Open_Example()
+    {
+        const std::string folder = tmp.dir() + "data/Example_Project/";
+        fs::create_directories(folder + "System");
+        fs::copy_file(Example_Folder() + "System/Project.ini", folder + "System/Project.ini");
+        {
+            TFDConnection c;
+            c.Params().SetDriverID("SQLite");
+            c.Params().SetDatabase(folder + "Example_Project.sqlite");
+            c.ExecSQL(Read_Bytes(Example_Folder() + "Example_Project_Schema.sql"));
+            c.ExecSQL(Read_Bytes(Example_Folder() + "Example_Project_Data.sql"));
+        }
+        proj->SetFolder(folder);
+        ASSERT_TRUE(dm->dmConnection.Connected());
+        ASSERT_EQ(proj->Folder(), folder);
+    }
+    // A surface over the example's site rising 30 m to the east and 10 m to the north from
+    // 1600 m, in the project's output coordinates.
+    std::unique_ptr<TVN_Grid> Surface()
+    {
+        auto g = std::make_unique<TVN_Grid>();
+        g->Set_Dimensions_And_Allocate_Grid_Memory(500000, 25, 21, 4400000, 25, 21);
+        for (int i = 0; i < 21; ++i)
+            for (int j = 0; j < 21; ++j)
+                g->Save_Node(i, j, 1600 + 0.06 * (g->X_Global(i) - 500000) + 0.02 * (g->Y_Global(j) - 4400000));
+        g->Unitz = Project->OutUnitZ();
+        return g;
+    }
+    void Map_Of(TVN_Grid& g, TGPrime& doc)
+    {
+        ModPlot.Grid = &g;
+        ModPlot.Z_Min = g.Z_Min;
+        ModPlot.Z_Max = g.Z_Max;
+        ModPlot.Zb2D = &doc;
+        ModPlot.Create_2D = true;
+        ModPlot.Layer_Name = "Surface";
+        ModPlot.Include_Contours = true;
+        ModPlot.Contour_Interval_Method = 3;
+        ModPlot.Contour_Table_Name = "Surface Contours";
+        ModPlot.Label_Contours = true;
+        ModPlot.Font_Size = 2;
+        ModPlot.Label_Spacing = 25;
+    }
+    static std::vector<TZbPolyline*> Contours(TGPrime& doc)
+    {
+        std::vector<TZbPolyline*> out;
+        for (int i = 0; i < doc.Count(); ++i)
+            if (auto* p = dynamic_cast<TZbPolyline*>(doc.Items(i)); p && p->ClassName() == "TZbPolyline" && p->Count() > 0)
+                out.push_back(p);
+        return out;
+    }
+
+    TempFolder tmp;
+    std::unique_ptr<TDNA> dna;
+    std::unique_ptr<TProjectData> proj;
+    TRecordingLogger log;
+    TdmDict dict;
+    std::unique_ptr<Tdmf> dm;
+    std::unique_ptr<TDmfProjectOpener> opener;
+};
+
+}  // namespace
+
+TEST_F(Program_Services, LegendsReadTheExampleProjectsTables)
+{
+    Open_Example();
+    // Without the services the project's tables are out of the drawing code's reach.
+    Set_Zb_Project_Tables({});
+    EXPECT_FALSE(Zb_Table_Exists("Well Status", "ColorIndex"));
+    Install_Program_Services();
+
+    TGPrime doc;
+    auto* index = TZbBase::Create<TZbIndexLegend>(&doc, 0);
+    doc.AddItem(index);
+    index->fIndexStyle = 0;
+    index->SetIndexFileName("well status");  // names are matched without case
+    ASSERT_EQ(index->Captions, (std::vector<std::string>{"Dry", "Producing", "Abandoned"}));
+    EXPECT_EQ(index->Item(1).Color, 65280);
+    index->fIndexStyle = 3;
+    index->SetIndexFileName("Surface Contours");  // a table of another kind is no symbol index
+    EXPECT_TRUE(index->Captions.empty());
+
+    auto* lith = TZbBase::Create<TZbPatternLegend>(&doc, 0);
+    doc.AddItem(lith);
+    lith->fTableType = lttLith;
+    lith->fSortByGValue = false;
+    lith->RebuildData();
+    ASSERT_EQ(lith->Items.Count(), 3);
+    EXPECT_EQ(lith->Items.Items(0).Caption, "Clay");
+    EXPECT_EQ(lith->Items.Items(2).Caption, "Sand");
+    EXPECT_EQ(lith->Items.Items(2).Pattern.Number, 5);
+    EXPECT_EQ(lith->Items.Items(2).Pattern.Background, 65535);
+    lith->fSortByGValue = true;
+    lith->RebuildData();
+    EXPECT_EQ(lith->Items.Items(0).Caption, "Sand");
+
+    // Colour ranges by table name, and the lithology colours by G value.
+    TColorFill fill;
+    TColorfill_Array colors;
+    fill.Create_Color_Table(3, 1600, 1645, 5, false, 0, false, 0, false, 0, 0, 0, 0, 0, 0, 0, 0, 1, "Elevation Colors",
+                            colors);
+    EXPECT_EQ(fill.Color(1620), 65280);
+    EXPECT_EQ(fill.Color(1640), 255);
+    TColorfill_Array none;
+    fill.Create_Color_Table(5, 0, 4, 1, false, 0, false, 0, false, 0, 0, 0, 0, 0, 0, 0, 0, 1, "", none);
+    EXPECT_EQ(fill.Color(1), 65535);
+    EXPECT_EQ(fill.Color(3), 12632256);
+}
+
+TEST_F(Program_Services, AContourMapTakesItsLevelsFromAContourTable)
+{
+    Open_Example();
+    Install_Program_Services();
+    auto g = Surface();
+    TGPrime doc;
+    Map_Of(*g, doc);
+    ASSERT_TRUE(Render_Grid()) << ::testing::PrintToString(log.Lines);
+    const auto lines = Contours(doc);
+    ASSERT_EQ(lines.size(), 4u);
+    const std::map<double, std::pair<LType, std::string>> table = {
+        {1615, {{psSolid, 1, 8421504, 0}, ""}},
+        {1620, {{psSolid, 2, 0, 0}, "1620 m"}},
+        {1625, {{psDot, 1, 16711680, 0}, ""}},
+        {1630, {{psSolid, 2, 0, 0}, "1630 m"}},
+    };
+    for (TZbPolyline* p : lines) {
+        SCOPED_TRACE(p->fZ);
+        ASSERT_EQ(table.count(p->fZ), 1u);
+        const auto& [line, label] = table.at(p->fZ);
+        EXPECT_EQ(p->LineStyle().Style, line.Style);
+        EXPECT_EQ(p->LineStyle().Width, line.Width);
+        EXPECT_EQ(p->LineStyle().Color, line.Color);
+        EXPECT_EQ(p->fCaption, label);
+        // One line from border to border, on its level of the plane.
+        for (int k = 0; k < p->Count(); ++k) {
+            const xy_type v = p->GetVertex(k);
+            EXPECT_NEAR(1600 + 0.06 * (v.X - 500000) + 0.02 * (v.Y - 4400000), p->fZ, 1e-6);
+        }
+    }
+    // A table the project lacks: no levels and a failed map.
+    TGPrime other;
+    Map_Of(*g, other);
+    ModPlot.Contour_Table_Name = "No Such Table";
+    EXPECT_FALSE(Render_Grid());
+    EXPECT_TRUE(Contours(other).empty());
+}
+
+TEST_F(Program_Services, TheSiteBoundaryTableClipsMapsGridsAndDiagrams)
+{
+    Open_Example();
+    Install_Program_Services();
+    const auto inside = [](const xy_type& p) {
+        return p.X >= 500050 - 1e-6 && p.X <= 500450 + 1e-6 && p.Y >= 4400050 - 1e-6 && p.Y <= 4400450 + 1e-6;
+    };
+
+    // The contour map clipped to the polygon table.
+    auto g = Surface();
+    TGPrime doc;
+    Map_Of(*g, doc);
+    ModPlot.Clip_Map_To_Polygon = true;
+    Write_Opt_String(nullptr, "MODPLOT", "MAP_CLIP_POLYGON_SOURCE", "0");
+    Write_Opt_String(nullptr, "MODPLOT", "MAP_CLIP_POLYGON_TABLE", "Site Boundary");
+    ASSERT_TRUE(Render_Grid()) << ::testing::PrintToString(log.Lines);
+    const auto lines = Contours(doc);
+    ASSERT_FALSE(lines.empty());
+    bool reaches_boundary = false;
+    for (TZbPolyline* p : lines)
+        for (int k = 0; k < p->Count(); ++k) {
+            EXPECT_TRUE(inside(p->GetVertex(k))) << p->GetVertex(k).X << "," << p->GetVertex(k).Y;
+            const xy_type v = p->GetVertex(k);
+            reaches_boundary = reaches_boundary || std::fabs(v.Y - 4400050) < 1e-6 || std::fabs(v.Y - 4400450) < 1e-6;
+        }
+    EXPECT_TRUE(reaches_boundary);
+
+    // A grid clipped by the polygon table: nodes outside take the outside value.
+    const std::string in = tmp.file("surface.VnGrd"), out = tmp.file("clipped.VnGrd");
+    ASSERT_TRUE(g->Save(in, false));
+    ASSERT_TRUE(Clip_Grid_By_Polygons(in, out, 0, "Site Boundary", "", 1, 0, -1, "", "", ""));
+    TVN_Grid clipped;
+    ASSERT_TRUE(clipped.Load(out, "", false));
+    EXPECT_EQ(clipped.Node(0, 0), -1);
+    EXPECT_NEAR(clipped.Node(10, 10), g->Node(10, 10), 1e-9);
+
+    // A diagram clipped to the polygon table: a line across the site keeps the part inside.
+    TGPrime drawing;
+    drawing.XyList.Add({499900, 4400200});
+    drawing.XyList.Add({500600, 4400200});
+    TZbObjectFactory::Save_Polyline(&drawing, 0, LType{psSolid, 1, 0, 0}, "", 0, 1, false, 0, 10, 0, 0, plNone, 1, 1, 1,
+                                    0, true);
+    TClipVnz clip;
+    ASSERT_TRUE(clip.Set_Polygon_Table("Site Boundary"));
+    drawing.ClipItems(clip);
+    const auto pieces = Contours(drawing);
+    ASSERT_EQ(pieces.size(), 1u);
+    EXPECT_NEAR(pieces[0]->GetVertex(0).X, 500050, 1e-6);
+    EXPECT_NEAR(pieces[0]->GetVertex(1).X, 500450, 1e-6);
+}
+
+TEST(Program_Windows, TheUiLibrariesInstallTheirWindows)
+{
+    // Without them the dialog service has no window to show; with them, under an application
+    // with windows, it has.
+    Set_Dialog_Windows({});
+    EXPECT_FALSE(Dialog_Windows_Available());
+    Install_Program_Windows();
+    EXPECT_TRUE(Dialog_Windows_Available());
+}
