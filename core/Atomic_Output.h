@@ -61,10 +61,10 @@ int Remove_Stale_Atomic_Temp_Files(const std::string& fileName);
 // function means the system call itself. Each returns 0 or an errno value.
 struct TAtomic_Write_Hooks {
     std::function<int(const std::string& from, const std::string& to)> Rename;
-    // The no-replace rename itself (renameat2 with RENAME_NOREPLACE).
-    std::function<int(const std::string& from, const std::string& to)> Rename_No_Replace;
     std::function<int(int fd)> Sync;
     std::function<void(int milliseconds)> Sleep;
+    // The no-replace rename itself (renameat2 with RENAME_NOREPLACE).
+    std::function<int(const std::string& from, const std::string& to)> Rename_No_Replace;
 };
 // Installs hooks and returns the ones they replace. Not thread-safe; meant for tests.
 TAtomic_Write_Hooks Set_Atomic_Write_Hooks(TAtomic_Write_Hooks hooks);

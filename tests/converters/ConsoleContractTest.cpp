@@ -197,7 +197,9 @@ TEST(ConverterConsole, ASuccessfulRunPlacesOnlyItsOutputsAndSaysSo)
 TEST(ConverterConsole, AFinalMoveThatFailsLeavesNoTemporaryFile)
 {
     Use_Source_Tables();
-    const auto saved = Set_Atomic_Write_Hooks({nullptr, [](const std::string&, const std::string&) { return EEXIST; }, nullptr, nullptr});
+    TAtomic_Write_Hooks refusing;
+    refusing.Rename_No_Replace = [](const std::string&, const std::string&) { return EEXIST; };
+    const auto saved = Set_Atomic_Write_Hooks(refusing);
     struct Case {
         std::string input, bytes, output, message;
         std::function<bool(const std::string&, const std::string&, TZap_Conversion_Result&)> convert;
