@@ -13,6 +13,7 @@
 #include "plot2d/GPrime.h"
 #include "plot2d/ZbFill.h"
 #include "plot2d/ZbObjectFactory.h"
+#include "symbols/BmpFile.h"
 #include "symbols/PatternList.h"
 #include "symbols/SymbolFile.h"
 
@@ -177,6 +178,38 @@ void Symbols()
     Write("symbol/first24.sym", ms.ToString());
 }
 
+// Raster symbols of every depth the codec writes, RLE ones among them, and a hand-made RLE8
+// stream with a move, an odd literal and an early end.
+void Bitmaps()
+{
+    for (const TPixelFormat format : {pf1bit, pf4bit, pf8bit, pf16bit, pf24bit, pf32bit}) {
+        TDibBitmap image(11, 6, format);
+        for (int y = 0; y < 6; ++y)
+            for (int x = 0; x < 11; ++x) image.Canvas().SetPixel(x, y, (x < 5 ? 0x0000FF : 0x00FF00) * (y & 1) + x * 9);
+        const std::string name = "bmp/depth" + std::to_string(formatBpp(format));
+        saveBmp(&image, Out + name + ".bmp", false, true, 3780, 3780);
+        if (format == pf4bit || format == pf8bit) saveBmp(&image, Out + name + "_rle.bmp", true, false, 2835, 2835);
+    }
+    const std::uint8_t stream[] = {3, 4, 5, 6, 0, 3, 0x45, 0x56, 0x67, 0, 2, 0x78, 0, 2, 5, 1, 2, 0x78, 0, 0, 0, 1};
+    std::string file(1078, '\0');
+    auto put = [&](std::size_t at, std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) file[at + i] = static_cast<char>(v >> (8 * i));
+    };
+    file[0] = 'B';
+    file[1] = 'M';
+    put(2, 1078 + sizeof stream);
+    put(10, 1078);
+    put(14, 40);
+    put(18, 20);
+    put(22, 3);
+    file[26] = 1;
+    file[28] = 8;
+    put(30, 1);
+    put(34, sizeof stream);
+    for (int i = 0; i < 256; ++i) put(54 + 4 * i, static_cast<std::uint32_t>(i * 0x010101));
+    Write("bmp/moves_rle8.bmp", file + std::string(reinterpret_cast<const char*>(stream), sizeof stream));
+}
+
 // Texts of the CSV target: an options byte and a separator byte, then the text.
 void Texts()
 {
@@ -186,6 +219,35 @@ void Texts()
     Write("csv/bom_file.bin", std::string("\x87\x02", 2) + "\xEF\xBB\xBFx\ty\n1\t2\n");
     Write("ini/utf16.ini", std::string("\xFF\xFE[\0S\0]\0\r\0\n\0k\0=\0v\0\r\0\n\0", 22));
     Write("ini/odd_lines.ini", "orphan=1\n[A]\nk = 1\nk=2\nplain line\n; comment\n[a]\nx=$1F\n[B]\ny=0x10\nz=\n");
+}
+
+// Legacy files of the converters that the test fixtures do not cover: page-layout headers of
+// both programs, UTF-16 texts.
+std::string Utf16(const std::string& ascii)
+{
+    std::string out = "\xFF\xFE";
+    for (char c : ascii) out += std::string{c, '\0'};
+    return out;
+}
+
+std::string Page_Layout(const std::string& identifier, int major, int minor, const std::string& body)
+{
+    std::string h(524, '\0');
+    h[0] = static_cast<char>(identifier.size());
+    h.replace(1, identifier.size(), identifier);
+    h[8] = static_cast<char>(major);
+    h[10] = static_cast<char>(minor);
+    for (std::size_t i = 12; i < h.size(); ++i) h[i] = static_cast<char>(i & 0x7F);
+    return h + body;
+}
+
+void Legacy_Texts()
+{
+    Write("page_layout/vnx14.vn6", Page_Layout("VNX14", 14, 2, "TFolivanPage body"));
+    Write("page_layout/vnx2004.vnx", Page_Layout("VNX2004", 12, 0, ""));
+    Write("legacy_grid/utf16.grd", Utf16("1\r\n2\r\n1\r\n0\r\n5\r\n5\r\n1.5\r\nNAN\r\n<FAULTS>\r\n1\r\n2\r\n3\r\n4\r\n</FAULTS>\r\n"));
+    Write("atd/utf16.atd", Utf16("<HEADER><COLUMN><TITLE>X</TITLE><TYPE>d</TYPE></COLUMN><COLUMN/></HEADER>\r\n1\t\"a\"\"b\"\r\n\r\n"));
+    Write("kvcl/menu.kvcl", "MENU: GRIDMAP\nDEFINE: MAP TITLE x\nSQL: DELETE\nmore\n");
 }
 
 }  // namespace
@@ -206,6 +268,8 @@ int main(int argc, char** argv)
     Packets();
     Patterns();
     Symbols();
+    Bitmaps();
     Texts();
+    Legacy_Texts();
     return 0;
 }
