@@ -34,10 +34,10 @@ public:
     QRadioButton* TitleParallel;
     QRadioButton* TitlePerpendicular;
     TFloat_Edit* TitleSize;
-    TColor_Button* TitleColor;
+    TvnColorButton* TitleColor;
     QRadioButton* TitleOpaque;
     QRadioButton* TitleTransparent;
-    TColor_Button* TitleBackground;
+    TvnColorButton* TitleBackground;
     TLine_Style_Button* LineImage;
     QComboBox* ScalebarStyleCmb;
     TFloat_Edit* TickSize;
@@ -46,11 +46,11 @@ public:
     QRadioButton* LabelsPerpendicular;
     QRadioButton* Opaque;
     QRadioButton* Transparent;
-    TColor_Button* TextBackground;
+    TvnColorButton* TextBackground;
     QRadioButton* LabelsLeft;
     QRadioButton* LabelsRight;
     TFloat_Edit* TextSize;
-    TColor_Button* TextForeground;
+    TvnColorButton* TextForeground;
     QComboBox* FormatCmb;
     QLineEdit* FormatEd;
     QDateTimeEdit* Initial_Date;

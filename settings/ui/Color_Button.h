@@ -42,6 +42,8 @@ public:
     // windows, and the picked colour taken on OK.
     void Pick_Screen_Color();
 
+    QSize sizeHint() const override { return QSize(75, 21); }
+
     std::function<void(TvnColorButton*)> OnChange;
     std::function<void(TvnColorButton*)> OnBeforeDisplay;
     std::function<void(TvnColorButton*)> OnAfterDisplay;
