@@ -523,5 +523,12 @@ extern Tdmf* dmf;
 std::unique_ptr<TClientDataSet> Copy_Query_Rows(TFDConnection& c, const std::string& sql,
                                                 const std::vector<std::pair<std::string, TVariant>>& params);
 
+// The statement that multiplies the depths of one downhole table (a point table's Depth, else
+// Depth1 and Depth2) by the factor (invariant text), rounded to `decimals` places, in the rows
+// of the boreholes that Where selects ("\r\nWHERE ..." or empty); a condition on Location
+// columns joins Location as the kind of database allows.
+std::string Depth_Conversion_SQL(const std::string& Table, bool Point, const std::string& Factor, const std::string& Where, int decimals,
+                                 TFDRDBMSKind Kind);
+
 // The names of the user's tables and views behind a connection, without brackets.
 void List_Connection_Tables(TFDConnection& Connection, std::vector<std::string>& List);

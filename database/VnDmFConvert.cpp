@@ -108,31 +108,32 @@ bool Tdmf::ConvertLocationFieldValue(int Option, const std::string& FieldName, d
     }
 }
 
+std::string Depth_Conversion_SQL(const std::string& Table, bool Point, const std::string& Factor, const std::string& Where, int decimals,
+                                 TFDRDBMSKind Kind)
+{
+    const std::string set = Point ? " SET " + Rounded_Product("Depth", Factor, decimals) + " "
+                                  : " SET " + Rounded_Product("Depth1", Factor, decimals) + ", " + Rounded_Product("Depth2", Factor, decimals) + " ";
+    // A condition on Location columns needs the Location rows beside the table's.
+    const bool joined = !Where.empty() && Where.find("({id BhId}") == std::string::npos;
+    const std::string t = Id_Macro(Table);
+    if (!joined) return "UPDATE " + t + set + Where;
+    if (Kind == mkMSAccess) return "UPDATE {id Location} INNER JOIN " + t + " ON {id Location}.{id BhId} = " + t + ".{id BhId} " + set + Where;
+    return "UPDATE " + t + set + "WHERE {id BhId} IN (SELECT DISTINCT {id Location}.{id BhId} FROM " + t + " INNER JOIN {id Location} ON " + t +
+           ".{id BhId} = {id Location}.{id BhId} " + Where + ")";
+}
+
 void Tdmf::ConvertDepthFieldValues(double ConversionFactor, const std::string& Where, int decimals)
 {
     if (Zero_Factor(ConversionFactor)) throw Exception(kZeroFactor);
     const std::string factor = Float_To_Invariant_Text(ConversionFactor);
-    const std::string point_set = " SET " + Rounded_Product("Depth", factor, decimals) + " ";
-    const std::string interval_set =
-        " SET " + Rounded_Product("Depth1", factor, decimals) + ", " + Rounded_Product("Depth2", factor, decimals) + " ";
-    // A condition on Location columns needs the Location rows beside the table's.
-    const bool joined = !Where.empty() && Where.find("({id BhId}") == std::string::npos;
-    const bool access = dmConnection.RDBMSKind() == mkMSAccess;
     std::vector<std::string> tables;
     List_Connection_Tables(dmConnection, tables);
-    auto convert = [&](const char* name, const std::string& set) {
+    auto convert = [&](const char* name, bool point) {
         if (!Has_Table(tables, name)) return;
-        const std::string t = Id_Macro(name);
-        std::string sql;
-        if (!joined) sql = "UPDATE " + t + set + Where;
-        else if (access) sql = "UPDATE {id Location} INNER JOIN " + t + " ON {id Location}.{id BhId} = " + t + ".{id BhId} " + set + Where;
-        else
-            sql = "UPDATE " + t + set + "WHERE {id BhId} IN (SELECT DISTINCT {id Location}.{id BhId} FROM " + t +
-                  " INNER JOIN {id Location} ON " + t + ".{id BhId} = {id Location}.{id BhId} " + Where + ")";
-        Log_Records(dmConnection.ExecSQL(sql), name);
+        Log_Records(dmConnection.ExecSQL(Depth_Conversion_SQL(name, point, factor, Where, decimals, dmConnection.RDBMSKind())), name);
     };
-    for (const char* t : kPointTables) convert(t, point_set);
-    for (const char* t : kIntervalTables) convert(t, interval_set);
+    for (const char* t : kPointTables) convert(t, true);
+    for (const char* t : kIntervalTables) convert(t, false);
 }
 
 // ---- consolidation ----

@@ -162,3 +162,30 @@ TEST_F(DmfConvert, EachBoreholesMergeIsOneTransaction)
     EXPECT_EQ(Rows("SELECT NeedXYZCalc FROM Location WHERE BhId = " + b2 + ";"), "0\n");
     EXPECT_FALSE(dm->dmConnection.InTransaction());
 }
+
+TEST(DepthConversionSQL, PlainOrJoinedFormsByTheConditionAndTheKindOfDatabase)
+{
+    const std::string enabled = "\r\nWHERE ({id Location}.{id Enabled} = {l True} )";
+    struct Case {
+        bool point;
+        std::string where;
+        TFDRDBMSKind kind;
+        const char* begins;
+        const char* holds;
+    } cases[] = {
+        {true, "", mkSQLite, "UPDATE \"Point\" SET \"Depth\" = (", "* 0.3048), 2)"},
+        {false, "\r\nWHERE ({id BhId} = 7)", mkMSAccess, "UPDATE [Lithology] SET [Depth1] = (", "WHERE ([BhId] = 7)"},
+        {false, enabled, mkSQLite, "UPDATE \"Lithology\" SET \"Depth1\"",
+         "WHERE \"BhId\" IN (SELECT DISTINCT \"Location\".\"BhId\" FROM \"Lithology\" INNER JOIN \"Location\" ON"},
+        {false, enabled, mkMSSQL, "UPDATE [Lithology] SET", "WHERE [BhId] IN (SELECT DISTINCT [Location].[BhId] FROM [Lithology]"},
+        {false, enabled, mkMSAccess, "UPDATE [Location] INNER JOIN [Lithology] ON [Location].[BhId] = [Lithology].[BhId]  SET [Depth1]",
+         "WHERE ([Location].[Enabled] = True )"},
+    };
+    for (const Case& c : cases) {
+        const std::string sql =
+            ExpandSQLMacros(Depth_Conversion_SQL(c.point ? "Point" : "Lithology", c.point, "0.3048", c.where, 2, c.kind), c.kind);
+        SCOPED_TRACE(sql);
+        EXPECT_EQ(sql.rfind(c.begins, 0), 0u);
+        EXPECT_NE(sql.find(c.holds), std::string::npos);
+    }
+}
