@@ -298,3 +298,27 @@ TEST_F(Lookup_Loaders, XYTablesFillFromTwoDatasheetColumns)
     Set_Dialog_Batch_Mode(false);
     EXPECT_EQ(Column(route, "X") + " / " + Column(route, "Y"), "1 3 5 / 2 4 6");
 }
+
+TEST_F(Lookup_Loaders, BooleansReadAndWriteAsWordsColourSystemsAreOverriddenAndFailedWritesReported)
+{
+    TMinMaxColor bands;
+    bands.LoadTableDefinition("bands.tab", nullptr);
+    bands.TableLoader()->LoadFromStringList({"0\t10\t255\tFalse", "10\t20\t65280\tTrue"}, '\t');
+    EXPECT_EQ(Column(bands, "ShowLabel"), "False True");
+    const std::string file = tmp.dir() + "bands.tab";
+    bands.SaveAsTab(file, '\t');
+    EXPECT_EQ(Read_Bytes(file), "0\t10\t255\tFalse\r\n10\t20\t65280\tTrue\r\n");
+
+    TColorName source, target;
+    source.LoadTableDefinition("source.tab", nullptr);
+    target.LoadTableDefinition("target.tab", nullptr);
+    Add(source, {{"Caption", TVariant("Rust")}, {"Color", TVariant(947895)}, {"ColorSystem", TVariant(1)}});
+    target.TableLoader()->LoadFromTable(source, false, true, 5);
+    EXPECT_EQ(Column(target, "Caption") + " " + Column(target, "ColorSystem"), "Rust 5");
+
+    Write_Bytes(tmp.dir() + "plain", "a file, not a folder");
+    const std::string bad = tmp.dir() + "plain/bands.tab";
+    dialogs.Expect(TDialogKind::dkTask, "Could not save \"" + bad + "\" as a tab file.", mrOk);
+    bands.SaveAsTab(bad, '\t');
+    dialogs.Verify();
+}
