@@ -1,6 +1,7 @@
 #include "datasheet/Lookup_Table_Readers.h"
 
-#include "database/Project_Lookup_Tables.h"
+#include "core/TextHelpers.h"
+#include "database/VnDmF.h"
 #include "datasheet/MiscTableLoaders.h"
 #include "platform/DbErrors.h"
 #include "platform/FDConnection.h"
@@ -57,6 +58,11 @@ bool Index_Kind(TMTableType Kind)
 }
 
 }  // namespace
+
+TFDConnection* Project_Lookup_Connection()
+{
+    return dmf && dmf->dmConnection.Connected() ? &dmf->dmConnection : nullptr;
+}
 
 bool Lookup_Table_Exists(const std::string& Name, const std::string& Kind, TFDConnection* Connection)
 {
@@ -127,6 +133,27 @@ std::vector<TLookup_Index_Row> Read_Index_Table(const std::string& Kind, const s
         r.Background = static_cast<TColor>(Int_Or(d, "Background", 0));
         r.Foreground = static_cast<TColor>(Int_Or(d, "Foreground", 0));
         r.SymbolTypeId = Int_Or(d, "SymbolTypeId", 0);
+        out.push_back(r);
+    }
+    return out;
+}
+
+std::vector<TLookup_Type_Row> Read_Type_Table(TLayerTrackType Kind, const std::string& Order_Field)
+{
+    std::vector<TLookup_Type_Row> out;
+    if (Kind == lttUnknown || !dmf || !dmf->Connected()) return out;
+    // Only the two orders the tables are shown in.
+    const std::string order = Same_Text(Order_Field, "GValue") ? "GValue" : "Name";
+    std::unique_ptr<TFDQuery> q = dmf->GetUnits(Kind, true, order);
+    for (q->First(); !q->Eof(); q->Next()) {
+        TLookup_Type_Row r;
+        r.Name = Text_Or(*q, "Name");
+        r.GValue = Float_Or(*q, "GValue", No_Data_Value);
+        r.Background = static_cast<TColor>(Int_Or(*q, "Background", 0xFFFFFF));
+        r.Foreground = static_cast<TColor>(Int_Or(*q, "Foreground", 0));
+        r.PatternTypeId = Int_Or(*q, "PatternTypeId", 0);
+        r.PatternSize = Float_Or(*q, "PatternSize", 0);
+        r.PatternThick = Int_Or(*q, "PatternThick", 1);
         out.push_back(r);
     }
     return out;

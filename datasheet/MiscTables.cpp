@@ -2,7 +2,7 @@
 
 #include "core/File_Paths.h"
 #include "core/TextHelpers.h"
-#include "database/Project_Lookup_Tables.h"
+#include "datasheet/Lookup_Table_Readers.h"
 #include "datasheet/MiscTableLoaders.h"
 #include "platform/DbErrors.h"
 #include "platform/FDConnection.h"

@@ -4,7 +4,6 @@
 
 #include "commands/Fault_Dialogs.h"
 #include "database/Grid_Surfaces.h"
-#include "database/Project_Lookup_Tables.h"
 #include "datasheet/Lookup_Table_Readers.h"
 #include "datasheet/MiscTables.h"
 #include "gridding/Directional_Gridding.h"
