@@ -1,17 +1,22 @@
-// Contour lines of a grid side by side with gdal_contour (gdal-bin) on the same grid and levels:
-// a smooth 2000 x 2000 surface, 100 regular levels. Ours is timed from the grid to the
-// polylines in a 2D document (the triangle mesh, tracing, chaining and the polyline items);
-// gdal_contour as a whole program (reading a GeoTIFF of the grid and writing a shapefile).
-// The colour bands of the same map are timed alongside. Prints the times, the ratio, the line
-// counts of both (level by level where they differ) and how the total lengths agree; the
-// length of gdal_contour's lines is taken inside the box of the grid nodes, since its lines run
-// on to the raster's outer edge, half a cell further. A plain program, not a test:
+// Contour lines and colour bands of a grid side by side with gdal_contour (gdal-bin) on the same
+// grid and levels: a smooth surface of 500, 1000, 2000 and 4000 nodes a side, 100 regular
+// levels. Ours is timed from the grid to the items of a 2D document: the lines from the
+// mesh kept as its lattice through tracing, chaining and the polyline items; the bands
+// (polygons) from the triangle list to the colour-fill item. gdal_contour is timed as a whole
+// program (reading a GeoTIFF of the grid, writing a shapefile), with -p for polygons. Every
+// case prints its time for 1, 2, 4, 8 and all workers, its peak memory and the ratio of
+// gdal_contour's time to ours with all workers; the line counts of both (level by level where
+// they differ) and how the total lengths agree; and whether the lines from the lattice are the
+// lines from the triangle list. gdal_contour's length is taken inside the box of the grid
+// nodes, since its lines run on to the raster's outer edge, half a cell further. A plain
+// program, not a test:
 //   bench/install-bench-deps.sh
 //   cmake -S . -B build-bench -DVANTREL_BUILD_BENCH=ON -DVANTREL_BUILD_TESTS=OFF
 //   cmake --build build-bench -j8 --target bench_ContourBench
-//   build-bench/bench/bench_ContourBench [--nodes N] [--levels N] [--runs N] [--no-gdal] [--keep]
+//   build-bench/bench/bench_ContourBench [--sizes 500,1000] [--levels N] [--runs N]
+//       [--workers 1,2,4] [--no-bands] [--bands-up-to N] [--no-gdal] [--keep]
 
-#include "core/VNFiles_OS_Shell.h"
+#include "bench/Bench_Support.h"
 #include "gridding/VN_Grid.h"
 #include "modelling/Contours.h"
 #include "modelling/Grid_Mesh.h"
@@ -35,18 +40,24 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <sstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-double Seconds_Since(Clock::time_point t0) { return std::chrono::duration<double>(Clock::now() - t0).count(); }
+using bench::Clock;
+using bench::Run;
+using bench::Seconds_Since;
 
 struct TOptions {
-    int nodes = 2000, levels = 100, runs = 3;
-    bool gdal = true, keep = false;
+    std::vector<int> sizes{500, 1000, 2000, 4000};
+    int levels = 100, runs = 2;
+    // The bands hold the triangle list three times over (mesh, document, colour fill): about
+    // 1.7 GB at 2000 nodes a side, 7 GB at 4000.
+    int bands_up_to = 2000;
+    bool gdal = true, bands = true, keep = false;
 };
 
 // Progress lines are not what is measured.
@@ -106,17 +117,6 @@ bool Write_GeoTIFF(const TVN_Grid& g, const std::string& file)
     }
     GDALClose(ds);
     return ok;
-}
-
-bool Run(const std::string& program, const std::vector<std::string>& args, const std::string& log, double& seconds)
-{
-    TProcess_Options o;
-    o.Log_File = log;
-    o.Timeout_Ms = -1;
-    const auto t0 = Clock::now();
-    const TProcess_Outcome r = Run_Process_Args(program, args, o);
-    seconds = Seconds_Since(t0);
-    return r.Finished && r.Exit_Code == 0;
 }
 
 // Lines per level (by the level's index, levels at whole multiples of the interval).
@@ -191,6 +191,192 @@ bool Same_Counts(const TLevel_Counts& ours, const TLevel_Counts& theirs, double 
     return same;
 }
 
+// The settings of one contour map of the grid.
+void Set_Map(TVN_Grid& grid, TGPrime& doc, double interval, bool lines)
+{
+    ModPlot = TModPlot_Rec();
+    ModPlot.Grid = &grid;
+    ModPlot.Z_Min = grid.Z_Min;
+    ModPlot.Z_Max = grid.Z_Max;
+    ModPlot.Layer_Name = "Contours";
+    ModPlot.Minor_Interval = interval;
+    ModPlot.Minor_Contour_Ltype = {psSolid, 1, 0, 0};
+    ModPlot.Major_Contour_Ltype = {psSolid, 2, 0, 0};
+    ModPlot.Zb2D = &doc;
+    ModPlot.Include_Contours = lines;
+    ModPlot.Include_Bands = !lines;
+    ModPlot.Band_Interval = interval;
+}
+
+// The contour lines of the grid from the mesh kept as its lattice (or from the triangle list).
+bool Lines(TVN_Grid& grid, TGPrime& doc, double interval, bool from_list)
+{
+    Set_Map(grid, doc, interval, true);
+    TGrid_2_TriList builder;
+    std::unique_ptr<TTriangleList> list;
+    std::unique_ptr<TLattice_Mesh> lattice;
+    if (from_list) {
+        list = builder.Process();
+        ModPlot.TriList = list.get();
+    } else {
+        lattice = builder.Process_Lattice();
+        ModPlot.Lattice = lattice.get();
+    }
+    TRender_2D_Unfaulted r;
+    const bool ok = r.Process();
+    ModPlot.TriList = nullptr;
+    ModPlot.Lattice = nullptr;
+    return ok;
+}
+
+// The colour bands of the grid from its triangle list.
+bool Bands(TVN_Grid& grid, TGPrime& doc, double interval)
+{
+    Set_Map(grid, doc, interval, false);
+    TGrid_2_TriList builder;
+    std::unique_ptr<TTriangleList> list = builder.Process();
+    ModPlot.TriList = list.get();
+    TRender_2D_Unfaulted r;
+    const bool ok = r.Process();
+    ModPlot.TriList = nullptr;
+    return ok;
+}
+
+// Every polyline of both documents alike, vertex by vertex.
+bool Same_Polylines(TGPrime& a, TGPrime& b)
+{
+    if (a.Count() != b.Count()) return false;
+    for (int i = 0; i < a.Count(); ++i) {
+        auto* p = dynamic_cast<TZbPolyline*>(a.Items(i));
+        auto* q = dynamic_cast<TZbPolyline*>(b.Items(i));
+        if (!p || !q) {
+            if (p || q) return false;
+            continue;
+        }
+        if (p->Count() != q->Count() || p->fZ != q->fZ) return false;
+        for (int k = 0; k < p->Count(); ++k)
+            if (p->Vertices()[k].X != q->Vertices()[k].X || p->Vertices()[k].Y != q->Vertices()[k].Y) return false;
+    }
+    return true;
+}
+
+// gdal_contour with args and then the grid and the shapefile out; its time, -1 when it failed.
+double Gdal_Contour(const TOptions& opt, std::vector<std::string> args, const std::string& tif, const std::string& out,
+                    const std::string& log)
+{
+    args.push_back(tif);
+    args.push_back(out);
+    double best = 1e300;
+    for (int run = 0; run < opt.runs; ++run) {
+        const std::string stem = out.substr(0, out.size() - 4);
+        for (const char* ext : {".shp", ".shx", ".dbf", ".prj"}) std::filesystem::remove(stem + ext);
+        double s = 0;
+        if (!Run("gdal_contour", args, log, s)) return -1;
+        best = std::min(best, s);
+    }
+    return best;
+}
+
+int Bench_Size(TOptions opt, const std::string& dir, int nodes, bool gdal)
+{
+    if (opt.bands && nodes > opt.bands_up_to) {
+        std::printf("(bands left out above %d nodes a side: --bands-up-to N)\n", opt.bands_up_to);
+        opt.bands = false;
+    }
+    TVN_Grid grid;
+    grid.Set_Dimensions_And_Allocate_Grid_Memory(0, 1, nodes, 0, 1, nodes);
+    for (int x = 0; x < nodes; ++x)
+        for (int y = 0; y < nodes; ++y) grid.Save_Node(x, y, Surface(x, y));
+    const double interval = (grid.Z_Max - grid.Z_Min) / opt.levels;
+    int levels = 0;
+    for (double z = std::ceil(grid.Z_Min / interval) * interval; z <= grid.Z_Max; z += interval) ++levels;
+    std::printf("Contours: %d x %d nodes, %d levels (interval %.6g), best of %d runs\n", nodes, nodes, levels,
+                interval, opt.runs);
+
+    int rc = 0;
+    long long our_features = 0;
+    double our_length = 0;
+    TLevel_Counts our_counts;
+    double lines_all = 0, bands_all = 0;
+    {
+        const bench::TPeak_Memory memory;
+        std::unique_ptr<TGPrime> doc;
+        bool ok = true;
+        const bench::TWorker_Times t = bench::Time_Per_Worker_Count(opt.runs, [&] {
+            doc = std::make_unique<TGPrime>();
+            ok = Lines(grid, *doc, interval, false) && ok;
+        });
+        if (!ok) {
+            std::printf("  contouring failed\n");
+            return 1;
+        }
+        t.Print("lines, seconds per worker count");
+        std::printf("  lines: peak memory %.0f MB resident (%.0f MB above the %.0f MB before)\n", memory.Peak_MB(),
+                    memory.Peak_MB() - memory.Start_MB(), memory.Start_MB());
+        lines_all = t.All();
+        Our_Lines(*doc, interval, our_counts, our_features, our_length);
+        std::printf("  ours: %lld polylines, length %.1f\n", our_features, our_length);
+        if (opt.bands) {
+            // The same lines from the triangle list, the road maps with bands or clipping take.
+            TGPrime from_list;
+            Lines(grid, from_list, interval, true);
+            const bool same = Same_Polylines(*doc, from_list);
+            std::printf("  lines from the lattice and from the triangle list: %s\n", same ? "the same" : "DIFFERENT");
+            if (!same) rc = 1;
+        }
+    }
+    if (opt.bands) {
+        const bench::TPeak_Memory memory;
+        const bench::TWorker_Times t = bench::Time_Per_Worker_Count(opt.runs, [&] {
+            TGPrime doc;
+            Bands(grid, doc, interval);
+        });
+        t.Print("bands (polygons), seconds per worker count");
+        std::printf("  bands: peak memory %.0f MB resident (%.0f MB above the %.0f MB before)\n", memory.Peak_MB(),
+                    memory.Peak_MB() - memory.Start_MB(), memory.Start_MB());
+        bands_all = t.All();
+    }
+    if (!gdal) return rc;
+
+    const std::string tif = dir + "grid.tif", log = dir + "gdal.log";
+    if (!Write_GeoTIFF(grid, tif)) {
+        std::printf("  cannot write %s\n", tif.c_str());
+        return 1;
+    }
+    char iv[64];
+    std::snprintf(iv, sizeof iv, "%.17g", interval);
+    const std::string shp = dir + "contours.shp";
+    const double g_lines = Gdal_Contour(opt, {"-q", "-a", "elev", "-i", iv, "-off", "0"}, tif, shp, log);
+    if (g_lines < 0) {
+        std::printf("  gdal_contour failed:\n%s\n", bench::Tail(log).c_str());
+        return 1;
+    }
+    long long features = 0;
+    double length = 0;
+    TLevel_Counts counts;
+    if (Shapefile_Lines(shp, interval, grid, counts, features, length)) {
+        std::printf("  gdal_contour: %.3f s; %lld lines, length %.1f inside the node box\n", g_lines, features, length);
+        std::printf("  ratio gdal_contour / ours (lines, all workers): %.2f; total lengths differ by %.3f%%\n",
+                    g_lines / lines_all, 100 * std::fabs(our_length - length) / std::max(length, 1e-300));
+        std::printf("  line counts: ours %lld, gdal_contour %lld\n", our_features, features);
+        if (Same_Counts(our_counts, counts, interval))
+            std::printf("  every level has as many lines as gdal_contour's\n");
+        else
+            rc = 1;
+    }
+    if (opt.bands) {
+        const double g_poly = Gdal_Contour(opt, {"-q", "-p", "-amin", "zmin", "-amax", "zmax", "-i", iv, "-off", "0"},
+                                           tif, dir + "bands.shp", log);
+        if (g_poly < 0) {
+            std::printf("  gdal_contour -p failed:\n%s\n", bench::Tail(log).c_str());
+            return 1;
+        }
+        std::printf("  gdal_contour -p: %.3f s\n", g_poly);
+        std::printf("  ratio gdal_contour -p / ours (bands, all workers): %.2f\n", g_poly / bands_all);
+    }
+    return rc;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -202,9 +388,17 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         const auto value = [&]() { return i + 1 < argc ? std::atoi(argv[++i]) : 0; };
-        if (a == "--nodes") opt.nodes = std::max(3, value());
-        else if (a == "--levels") opt.levels = std::max(1, value());
+        if (a == "--sizes" && i + 1 < argc) {
+            opt.sizes.clear();
+            std::stringstream ss(argv[++i]);
+            std::string item;
+            while (std::getline(ss, item, ','))
+                if (std::atoi(item.c_str()) >= 3) opt.sizes.push_back(std::atoi(item.c_str()));
+        } else if (a == "--levels") opt.levels = std::max(1, value());
         else if (a == "--runs") opt.runs = std::max(1, value());
+        else if (a == "--workers" && i + 1 < argc) bench::Choose_Worker_Counts(argv[++i]);
+        else if (a == "--no-bands") opt.bands = false;
+        else if (a == "--bands-up-to") opt.bands_up_to = value();
         else if (a == "--no-gdal") opt.gdal = false;
         else if (a == "--keep") opt.keep = true;
         else {
@@ -219,105 +413,22 @@ int main(int argc, char** argv)
     TQuiet_Logger quiet;
     Set_Current_Logger(&quiet);
     GDALAllRegister();
+    bench::Load_Line();
 
-    TVN_Grid grid;
-    grid.Set_Dimensions_And_Allocate_Grid_Memory(0, 1, opt.nodes, 0, 1, opt.nodes);
-    for (int x = 0; x < opt.nodes; ++x)
-        for (int y = 0; y < opt.nodes; ++y) grid.Save_Node(x, y, Surface(x, y));
-    const double interval = (grid.Z_Max - grid.Z_Min) / opt.levels;
-    int levels = 0;
-    for (double z = std::ceil(grid.Z_Min / interval) * interval; z <= grid.Z_Max; z += interval) ++levels;
-    std::printf("Contours: %d x %d nodes, %d levels (interval %.6g), best of %d runs\n", opt.nodes, opt.nodes, levels,
-                interval, opt.runs);
-
-    double best_mesh = 1e300, best_lines = 1e300, best_bands = 1e300;
-    long long our_features = 0;
-    double our_length = 0;
-    TLevel_Counts our_counts;
-    std::int32_t triangles = 0;
-    for (int run = 0; run < opt.runs; ++run) {
-        ModPlot = TModPlot_Rec();
-        ModPlot.Grid = &grid;
-        ModPlot.Z_Min = grid.Z_Min;
-        ModPlot.Z_Max = grid.Z_Max;
-        ModPlot.Layer_Name = "Contours";
-        ModPlot.Minor_Interval = interval;
-        ModPlot.Minor_Contour_Ltype = {psSolid, 1, 0, 0};
-        ModPlot.Major_Contour_Ltype = {psSolid, 2, 0, 0};
-        TGPrime doc;
-        ModPlot.Zb2D = &doc;
-        auto t0 = Clock::now();
-        TGrid_2_TriList builder;
-        std::unique_ptr<TTriangleList> mesh = builder.Process();
-        const double mesh_s = Seconds_Since(t0);
-        ModPlot.TriList = mesh.get();
-        triangles = mesh->Population();
-        ModPlot.Include_Contours = true;
-        t0 = Clock::now();
-        TRender_2D_Unfaulted lines;
-        if (!lines.Process()) {
-            std::printf("  contouring failed\n");
-            return 1;
-        }
-        const double lines_s = Seconds_Since(t0);
-        Our_Lines(doc, interval, our_counts, our_features, our_length);
-        ModPlot.Include_Contours = false;
-        ModPlot.Include_Bands = true;
-        ModPlot.Band_Interval = interval;
-        t0 = Clock::now();
-        TRender_2D_Unfaulted bands;
-        bands.Process();
-        const double bands_s = Seconds_Since(t0);
-        ModPlot.TriList = nullptr;
-        best_mesh = std::min(best_mesh, mesh_s);
-        best_lines = std::min(best_lines, lines_s);
-        best_bands = std::min(best_bands, bands_s);
-    }
-    const double ours = best_mesh + best_lines;
-    std::printf("  ours: mesh %.3f s (%d triangles) + contour lines %.3f s = %.3f s; %lld polylines, length %.1f\n",
-                best_mesh, triangles, best_lines, ours, our_features, our_length);
-    std::printf("  ours: colour bands of the same mesh %.3f s (mesh + bands %.3f s)\n", best_bands,
-                best_mesh + best_bands);
-
-    int rc = 0;
-    if (opt.gdal) {
-        const std::string tif = dir + "grid.tif", log = dir + "gdal.log";
-        if (!Write_GeoTIFF(grid, tif)) {
-            std::printf("  cannot write %s\n", tif.c_str());
-            return 1;
-        }
-        double s = 0;
+    bool gdal = opt.gdal;
+    if (gdal) {
         TProcess_Options probe;
-        probe.Log_File = log;
+        probe.Log_File = dir + "probe.log";
         // gdal_contour --version prints its version and exits with 1.
         if (!Run_Process_Args("gdal_contour", {"--version"}, probe).Finished) {
-            std::printf("  gdal_contour not found (Debian package gdal-bin, bench/install-bench-deps.sh): comparison skipped\n");
-        } else {
-            double best = 1e300;
-            for (int run = 0; run < opt.runs; ++run) {
-                const std::string shp = dir + "contours_" + std::to_string(run) + ".shp";
-                char iv[64];
-                std::snprintf(iv, sizeof iv, "%.17g", interval);
-                if (!Run("gdal_contour", {"-q", "-a", "elev", "-i", iv, "-off", "0", tif, shp}, log, s)) {
-                    std::printf("  gdal_contour failed\n");
-                    rc = 1;
-                    break;
-                }
-                best = std::min(best, s);
-            }
-            long long features = 0;
-            double length = 0;
-            TLevel_Counts counts;
-            if (rc == 0 && Shapefile_Lines(dir + "contours_0.shp", interval, grid, counts, features, length)) {
-                std::printf("  gdal_contour: %.3f s; %lld lines, length %.1f inside the node box\n", best, features,
-                            length);
-                std::printf("  ratio ours / gdal_contour: %.2f (contour lines); total lengths differ by %.3f%%\n",
-                            ours / best, 100 * std::fabs(our_length - length) / std::max(length, 1e-300));
-                std::printf("  line counts: ours %lld, gdal_contour %lld\n", our_features, features);
-                if (Same_Counts(our_counts, counts, interval)) std::printf("  every level has as many lines as gdal_contour's\n");
-            }
+            std::printf("gdal_contour not found (Debian package gdal-bin, bench/install-bench-deps.sh): comparison "
+                        "skipped\n");
+            gdal = false;
         }
     }
+    int rc = 0;
+    for (int nodes : opt.sizes) rc |= Bench_Size(opt, dir, nodes, gdal);
+    bench::Load_Line();
     if (opt.keep)
         std::printf("Files kept in %s\n", dir.c_str());
     else

@@ -1,19 +1,23 @@
 // Gridding side by side with outside programs on the same points and lattice:
-//  - inverse distance, 64 nearest points, power 2, 100,000 scattered points onto 1000 x 1000
-//    nodes, against gdal_grid -a invdistnn (gdal-bin);
-//  - ordinary kriging, 16 neighbours, a spherical model, 10,000 points onto 200 x 200 nodes,
-//    against R's gstat krige(..., nmax = 16) (r-base-core, r-cran-gstat: bench/install-bench-deps.sh).
-// Prints the times, their ratio and how far the grids agree. A plain program, not a test:
+//  - inverse distance, 64 nearest points, power 2, 100,000 and 1,000,000 scattered points onto
+//    1000 x 1000 nodes, against gdal_grid -a invdistnn (gdal-bin) and an inverse-distance
+//    mean over scipy's cKDTree (python3-scipy), values compared within 1e-9 relative;
+//  - ordinary kriging, 16 neighbours, a spherical model, 100,000 points onto 1000 x 1000 nodes,
+//    against R's gstat krige(..., nmax = 16) (r-base-core, r-cran-gstat), compared where no
+//    kriging weight is negative.
+// Every case prints its time for 1, 2, 4, 8 and all workers, its peak memory and the ratio of
+// each outside program's time to ours with all workers. A plain program, not a test:
 //   bench/install-bench-deps.sh
 //   cmake -S . -B build-bench -DVANTREL_BUILD_BENCH=ON -DVANTREL_BUILD_TESTS=OFF
 //   cmake --build build-bench -j8 --target bench_GriddingBench
-//   build-bench/bench/bench_GriddingBench [--idw-points N] [--idw-nodes N] [--krig-points N]
-//       [--krig-nodes N] [--runs N] [--no-gdal] [--no-r] [--keep]
+//   build-bench/bench/bench_GriddingBench [--idw-points N] [--idw-big-points N] [--idw-nodes N]
+//       [--krig-points N] [--krig-nodes N] [--runs N] [--workers 1,2,4] [--no-gdal] [--no-scipy]
+//       [--no-r] [--keep]
 // Times are the best of --runs runs; gdal_grid is timed as a whole program (reading its CSV
-// and writing its raster included), gstat's krige() call alone inside R.
+// and writing its raster included), scipy from building its tree to the node values, gstat's
+// krige() call alone inside R.
 
-#include "core/VNFiles_OS_Shell.h"
-#include "core/VN_MultiThread.h"
+#include "bench/Bench_Support.h"
 #include "datasheet/Particle_Core.h"
 #include "gridding/Grid_Workers.h"
 #include "gridding/IDW_Gridding.h"
@@ -45,15 +49,16 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double Seconds_Since(Clock::time_point t0) { return std::chrono::duration<double>(Clock::now() - t0).count(); }
+using bench::Clock;
+using bench::Run;
+using bench::Seconds_Since;
+using bench::Tail;
 
 struct TOptions {
-    int idw_points = 100000, idw_nodes = 1000;
-    int krig_points = 10000, krig_nodes = 200;
+    int idw_points = 100000, idw_big_points = 1000000, idw_nodes = 1000;
+    int krig_points = 100000, krig_nodes = 1000;
     int runs = 3;
-    bool gdal = true, r = true, keep = false;
+    bool gdal = true, scipy = true, r = true, keep = false;
 };
 
 struct TPoint {
@@ -105,30 +110,23 @@ void Write_Points_Csv(const std::string& file, const std::vector<TPoint>& pts)
     }
 }
 
-bool Run(const std::string& program, const std::vector<std::string>& args, const std::string& log, double& seconds)
+void Write_Doubles(const std::string& file, const double* v, std::size_t n)
 {
-    TProcess_Options o;
-    o.Log_File = log;
-    o.Timeout_Ms = -1;
-    const auto t0 = Clock::now();
-    const TProcess_Outcome r = Run_Process_Args(program, args, o);
-    seconds = Seconds_Since(t0);
-    return r.Finished && r.Exit_Code == 0;
+    std::ofstream out(file, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(v), static_cast<std::streamsize>(n * sizeof(double)));
+}
+
+bool Read_Doubles(const std::string& file, std::vector<double>& v)
+{
+    std::ifstream in(file, std::ios::binary);
+    in.read(reinterpret_cast<char*>(v.data()), static_cast<std::streamsize>(v.size() * sizeof(double)));
+    return static_cast<bool>(in);
 }
 
 bool Program_Works(const std::string& program, const std::vector<std::string>& args, const std::string& log)
 {
     double s = 0;
     return Run(program, args, log, s);
-}
-
-std::string Tail(const std::string& file)
-{
-    std::ifstream in(file);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    std::string t = ss.str();
-    return t.size() > 2000 ? t.substr(t.size() - 2000) : t;
 }
 
 // A project whose GRIDDING INVERSE_POINTS is 64.
@@ -159,6 +157,13 @@ struct TProject_Env {
 struct TCompare {
     long long compared = 0, beyond = 0;
     double max_rel = 0;
+    void Add(double ours, double theirs, double tolerance)
+    {
+        const double rel = std::fabs(ours - theirs) / std::max(std::fabs(theirs), 1e-12);
+        ++compared;
+        max_rel = std::max(max_rel, rel);
+        if (!(rel <= tolerance)) ++beyond;
+    }
 };
 
 void Report_Compare(const char* what, const TCompare& c, double tolerance)
@@ -167,38 +172,134 @@ void Report_Compare(const char* what, const TCompare& c, double tolerance)
                 c.max_rel, c.beyond, tolerance);
 }
 
+void Report_Memory(const bench::TPeak_Memory& m)
+{
+    std::printf("  peak memory: %.0f MB resident (%.0f MB above the %.0f MB before the case)\n", m.Peak_MB(),
+                m.Peak_MB() - m.Start_MB(), m.Start_MB());
+}
+
 // ---- inverse distance
 
-int Bench_IDW(const TOptions& opt, const std::string& dir)
+struct TIDW_Result {
+    double all_workers = 0, one_worker = 0;
+    int rc = 0;
+};
+
+// An inverse-distance mean over scipy's cKDTree: the 64 nearest points, weights 1 / d^2, the
+// nearest point's value where it lies within 1e-7 of the node (as ours). Nodes go in chunks so
+// that the neighbour arrays stay small.
+const char* const Scipy_IDW = R"PY(
+import sys, time
+import numpy as np
+from scipy.spatial import cKDTree
+pts = np.fromfile(sys.argv[1]).reshape(-1, 3)
+n, x0, sp, k = int(sys.argv[2]), float(sys.argv[3]), float(sys.argv[4]), int(sys.argv[5])
+g = x0 + np.arange(n) * sp
+X, Y = np.meshgrid(g, g, indexing='ij')
+q = np.column_stack([X.ravel(), Y.ravel()])
+out = np.empty(len(q))
+t0 = time.perf_counter()
+tree = cKDTree(pts[:, :2])
+z = pts[:, 2]
+step = 62500
+for a in range(0, len(q), step):
+    d, i = tree.query(q[a:a + step], k=k, workers=-1)
+    w = 1.0 / (d * d)
+    v = (z[i] * w).sum(axis=1) / w.sum(axis=1)
+    hit = d[:, 0] <= 1e-7
+    v[hit] = z[i[hit, 0]]
+    out[a:a + step] = v
+t = time.perf_counter() - t0
+out.tofile(sys.argv[6])
+print('%.6f' % t)
+)PY";
+
+TIDW_Result Bench_IDW(const TOptions& opt, const std::string& dir, int points, bool with_gdal)
 {
-    std::printf("Inverse distance: %d points, %d x %d nodes, 64 nearest, power 2, %d workers\n", opt.idw_points,
-                opt.idw_nodes, opt.idw_nodes, Grid_Worker_Count());
-    const std::vector<TPoint> pts = Make_Points(opt.idw_points, 20240611);
+    TIDW_Result result;
+    const int n = opt.idw_nodes;
+    std::printf("Inverse distance: %d points, %d x %d nodes, 64 nearest, power 2\n", points, n, n);
+    const std::vector<TPoint> pts = Make_Points(points, 20240611);
     const TParticles particles = To_Particles(pts);
     TProject_Env env(dir, 64);
 
     // gdal_grid puts nodes at cell centres of -txe/-tye: node i at 0.5 + i * 1000 / n.
-    const int n = opt.idw_nodes;
     const double spacing = 1000.0 / n;
     TVN_Grid grid;
-    double best = 1e300;
-    for (int r = 0; r < opt.runs; ++r) {
+    bool ok = true;
+    const bench::TPeak_Memory memory;
+    const bench::TWorker_Times times = bench::Time_Per_Worker_Count(opt.runs, [&] {
         grid.MetaData.clear();
         grid.Set_Dimensions_And_Allocate_Grid_Memory(spacing / 2, spacing, n, spacing / 2, spacing, n);
-        const auto t0 = Clock::now();
-        if (!Interpolate_IDW(grid, particles, 2, false, 0, 0, false, false, 0, 0, 0)) {
-            std::printf("  inverse distance failed\n");
-            return 1;
-        }
-        best = std::min(best, Seconds_Since(t0));
+        ok = Interpolate_IDW(grid, particles, 2, false, 0, 0, false, false, 0, 0, 0) && ok;
+    });
+    if (!ok) {
+        std::printf("  inverse distance failed\n");
+        result.rc = 1;
+        return result;
     }
-    std::printf("  ours: %.3f s (best of %d)\n", best, opt.runs);
-    if (!opt.gdal) return 0;
+    times.Print("ours, seconds per worker count");
+    Report_Memory(memory);
+    result.all_workers = times.All();
+    result.one_worker = times.One();
 
+    if (opt.scipy) {
+        const std::string log = dir + "scipy.log";
+        // Debian's interpreter, which python3-scipy serves, before any other on the path.
+        const std::string python = std::filesystem::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3";
+        if (!Program_Works(python, {"-c", "import scipy.spatial"}, log)) {
+            std::printf("  scipy not found (python3-scipy, bench/install-bench-deps.sh): comparison skipped\n");
+        } else {
+            std::vector<double> flat;
+            flat.reserve(pts.size() * 3);
+            for (const TPoint& p : pts) flat.insert(flat.end(), {p.x, p.y, p.z});
+            Write_Doubles(dir + "idw_points.bin", flat.data(), flat.size());
+            Write_Text(dir + "idw.py", Scipy_IDW);
+            char x0[40], sp[40];
+            std::snprintf(x0, sizeof x0, "%.17g", grid.X_Min);
+            std::snprintf(sp, sizeof sp, "%.17g", grid.X_Spacing);
+            double best = 1e300;
+            const int scipy_runs = std::max(1, std::min(opt.runs, 2));
+            for (int r = 0; r < scipy_runs && result.rc == 0; ++r) {
+                double wall = 0;
+                if (!Run(python, {dir + "idw.py", dir + "idw_points.bin", std::to_string(n), x0, sp, "64",
+                                     dir + "idw_scipy.bin"},
+                         log, wall)) {
+                    std::printf("  scipy failed:\n%s\n", Tail(log).c_str());
+                    result.rc = 1;
+                    break;
+                }
+                std::ifstream in(log);
+                std::string line, last;
+                while (std::getline(in, line))
+                    if (!line.empty()) last = line;
+                best = std::min(best, std::atof(last.c_str()));
+            }
+            if (result.rc == 0) {
+                std::printf("  scipy cKDTree (query workers=-1), tree and values: %.3f s (best of %d)\n", best,
+                            scipy_runs);
+                std::printf("  ratio scipy / ours (all workers): %.1f\n", best / times.All());
+                std::vector<double> theirs(static_cast<std::size_t>(n) * static_cast<std::size_t>(n));
+                if (!Read_Doubles(dir + "idw_scipy.bin", theirs)) {
+                    std::printf("  short scipy output\n");
+                    result.rc = 1;
+                } else {
+                    TCompare c;
+                    for (int x = 0; x < n; ++x)
+                        for (int y = 0; y < n; ++y)
+                            c.Add(grid.Node(x, y), theirs[static_cast<std::size_t>(x) * n + y], 1e-9);
+                    Report_Compare("agreement with scipy", c, 1e-9);
+                    if (c.beyond) result.rc = 1;
+                }
+            }
+        }
+    }
+
+    if (!with_gdal) return result;
     const std::string log = dir + "gdal.log";
     if (!Program_Works("gdal_grid", {"--version"}, log)) {
         std::printf("  gdal_grid not found (Debian package gdal-bin): comparison skipped\n");
-        return 0;
+        return result;
     }
     // The smallest search radius that holds the 64 nearest points of every node, so that
     // gdal_grid's radius-limited search gives the same estimator and is not slowed needlessly.
@@ -229,19 +330,21 @@ int Bench_IDW(const TOptions& opt, const std::string& dir)
                                std::to_string(n), "-ot", "Float64", "-of", "GTiff", "-l", "points", dir + "points.vrt", out},
                  log, s)) {
             std::printf("  gdal_grid failed:\n%s\n", Tail(log).c_str());
-            return 1;
+            result.rc = 1;
+            return result;
         }
         gdal_best = std::min(gdal_best, s);
     }
     std::printf("  gdal_grid (radius %.3f, its default GDAL_NUM_THREADS): %.3f s (best of %d)\n", radius, gdal_best,
                 gdal_runs);
-    std::printf("  ratio gdal_grid / ours: %.1f\n", gdal_best / best);
+    std::printf("  ratio gdal_grid / ours (all workers): %.1f\n", gdal_best / times.All());
 
     GDALAllRegister();
     GDALDatasetH ds = GDALOpen(out.c_str(), GA_ReadOnly);
     if (!ds) {
         std::printf("  cannot read %s\n", out.c_str());
-        return 1;
+        result.rc = 1;
+        return result;
     }
     double gt[6];
     GDALGetGeoTransform(ds, gt);
@@ -251,7 +354,8 @@ int Bench_IDW(const TOptions& opt, const std::string& dir)
     GDALClose(ds);
     if (err != CE_None || w != n || h != n) {
         std::printf("  unexpected raster %d x %d\n", w, h);
-        return 1;
+        result.rc = 1;
+        return result;
     }
     TCompare c;
     for (int row = 0; row < h; ++row)
@@ -259,14 +363,11 @@ int Bench_IDW(const TOptions& opt, const std::string& dir)
             const double cx = gt[0] + (col + 0.5) * gt[1], cy = gt[3] + (row + 0.5) * gt[5];
             const int x = static_cast<int>(std::lround((cx - grid.X_Min) / grid.X_Spacing));
             const int y = static_cast<int>(std::lround((cy - grid.Y_Min) / grid.Y_Spacing));
-            const double theirs = band[static_cast<std::size_t>(row) * w + col], ours = grid.Node(x, y);
-            const double rel = std::fabs(ours - theirs) / std::max(std::fabs(theirs), 1e-12);
-            ++c.compared;
-            c.max_rel = std::max(c.max_rel, rel);
-            if (!(rel <= 1e-6)) ++c.beyond;
+            c.Add(grid.Node(x, y), band[static_cast<std::size_t>(row) * w + col], 1e-9);
         }
-    Report_Compare("agreement with gdal_grid", c, 1e-6);
-    return c.beyond == 0 ? 0 : 1;
+    Report_Compare("agreement with gdal_grid", c, 1e-9);
+    if (c.beyond) result.rc = 1;
+    return result;
 }
 
 // ---- kriging
@@ -297,8 +398,8 @@ int Bench_Kriging(const TOptions& opt, const std::string& dir, double sill, doub
 {
     const int n = opt.krig_nodes;
     std::printf("Ordinary kriging: %d points, %d x %d nodes, 16 neighbours, spherical model (sill %g, nugget %g, "
-                "range %g), %d workers\n",
-                opt.krig_points, n, n, sill, nugget, range, Grid_Worker_Count());
+                "range %g)\n",
+                opt.krig_points, n, n, sill, nugget, range);
     const std::vector<TPoint> pts = Make_Points(opt.krig_points, 77);
     const TParticles particles = To_Particles(pts);
     TGeoStat gs;
@@ -313,14 +414,13 @@ int Bench_Kriging(const TOptions& opt, const std::string& dir, double sill, doub
 
     const double spacing = 1000.0 / n;
     TVN_Grid grid;
-    double best = 1e300;
-    for (int r = 0; r < opt.runs; ++r) {
+    const bench::TPeak_Memory memory;
+    const bench::TWorker_Times times = bench::Time_Per_Worker_Count(opt.runs, [&] {
         grid.Set_Dimensions_And_Allocate_Grid_Memory(spacing / 2, spacing, n, spacing / 2, spacing, n);
-        const auto t0 = Clock::now();
         Interpolate_Kriging(grid, particles, gs, t, 16, false);
-        best = std::min(best, Seconds_Since(t0));
-    }
-    std::printf("  ours: %.4f s (best of %d)\n", best, opt.runs);
+    });
+    times.Print("ours, seconds per worker count");
+    Report_Memory(memory);
     if (!opt.r) return 0;
 
     const std::string log = dir + "r.log";
@@ -342,7 +442,8 @@ int Bench_Kriging(const TOptions& opt, const std::string& dir, double sill, doub
     char model[128];
     std::snprintf(model, sizeof model, "vgm(psill = %.17g, model = \"Sph\", range = %.17g, nugget = %.17g)", sill,
                   range, nugget);
-    const int r_runs = std::max(1, std::min(opt.runs, 3));
+    // gstat takes a while on a million nodes: one run when the case is large.
+    const int r_runs = static_cast<long long>(n) * n > 100000 ? 1 : std::max(1, std::min(opt.runs, 3));
     Write_Text(dir + "krige.R", "suppressPackageStartupMessages(library(gstat))\n"
                                 "pts <- read.csv('" + dir + "krig_points.csv')\n"
                                 "nodes <- read.csv('" + dir + "krig_nodes.csv')\n"
@@ -362,8 +463,8 @@ int Bench_Kriging(const TOptions& opt, const std::string& dir, double sill, doub
     }
     double r_time = 0;
     std::ifstream(dir + "krig_r_time.txt") >> r_time;
-    std::printf("  gstat krige (nmax = 16): %.4f s (best of %d; Rscript run %.1f s in all)\n", r_time, r_runs, wall);
-    std::printf("  ratio gstat / ours: %.1f\n", r_time / best);
+    std::printf("  gstat krige (nmax = 16): %.3f s (best of %d; Rscript run %.1f s in all)\n", r_time, r_runs, wall);
+    std::printf("  ratio gstat / ours (all workers): %.1f\n", r_time / times.All());
 
     std::ifstream in(dir + "krig_r.txt");
     std::unique_ptr<TQTree> tree = Make_Particle_Tree(particles);
@@ -380,19 +481,18 @@ int Bench_Kriging(const TOptions& opt, const std::string& dir, double sill, doub
             const double nx = grid.X_Global(x), ny = grid.Y_Global(y);
             const int m = tree->FindPoints(16, TXY{nx, ny}, nb);
             const double ours = grid.Node(x, y);
-            const double rel = std::fabs(ours - theirs) / std::max(std::fabs(theirs), 1e-12);
             if (Has_Negative_Weight(gs, t, nb, m, nx, ny)) {
                 ++negative;
+                const double rel = std::fabs(ours - theirs) / std::max(std::fabs(theirs), 1e-12);
                 if (!(rel <= 1e-6)) ++differ_negative;
                 continue;
             }
-            ++c.compared;
-            c.max_rel = std::max(c.max_rel, rel);
-            if (!(rel <= 1e-6)) ++c.beyond;
+            c.Add(ours, theirs, 1e-6);
         }
     Report_Compare("agreement with gstat where no weight is negative", c, 1e-6);
-    std::printf("  nodes with a negative weight (dropped here, kept by gstat): %lld, of which %lld differ\n", negative,
-                differ_negative);
+    std::printf("  nodes with a negative weight (not compared; this estimator drops them, gstat keeps them): %lld, "
+                "of which %lld differ\n",
+                negative, differ_negative);
     return c.beyond == 0 ? 0 : 1;
 }
 
@@ -408,13 +508,16 @@ int main(int argc, char** argv)
         const std::string a = argv[i];
         const auto value = [&]() { return i + 1 < argc ? std::atoi(argv[++i]) : 0; };
         if (a == "--idw-points") opt.idw_points = value();
+        else if (a == "--idw-big-points") opt.idw_big_points = value();
         else if (a == "--idw-nodes") opt.idw_nodes = value();
         else if (a == "--krig-points") opt.krig_points = value();
         else if (a == "--krig-nodes") opt.krig_nodes = value();
         else if (a == "--runs") opt.runs = std::max(1, value());
         else if (a == "--no-gdal") opt.gdal = false;
+        else if (a == "--no-scipy") opt.scipy = false;
         else if (a == "--no-r") opt.r = false;
         else if (a == "--keep") opt.keep = true;
+        else if (a == "--workers" && i + 1 < argc) bench::Choose_Worker_Counts(argv[++i]);
         else {
             std::fprintf(stderr, "unknown argument %s\n", a.c_str());
             return 2;
@@ -423,12 +526,22 @@ int main(int argc, char** argv)
     std::string tmpl = (std::filesystem::temp_directory_path() / "vn_gridding_bench_XXXXXX").string();
     if (!::mkdtemp(tmpl.data())) return 2;
     const std::string dir = tmpl + "/";
+    bench::Load_Line();
     int rc = 0;
-    rc |= Bench_IDW(opt, dir);
+    const TIDW_Result small = Bench_IDW(opt, dir, opt.idw_points, opt.gdal);
+    rc |= small.rc;
+    if (opt.idw_big_points > 0) {
+        const TIDW_Result big = Bench_IDW(opt, dir, opt.idw_big_points, false);
+        rc |= big.rc;
+        if (small.all_workers > 0)
+            std::printf("Inverse distance, %d against %d points (all workers): %.2f times the time\n",
+                        opt.idw_big_points, opt.idw_points, big.all_workers / small.all_workers);
+    }
     // A strong nugget keeps every weight positive; a weaker one gives negative weights at most
     // nodes, which this estimator drops and gstat keeps.
     rc |= Bench_Kriging(opt, dir, 200, 600, 25);
     rc |= Bench_Kriging(opt, dir, 600, 300, 40);
+    bench::Load_Line();
     if (opt.keep)
         std::printf("Files kept in %s\n", dir.c_str());
     else

@@ -70,19 +70,16 @@ std::int32_t TItemList::Population() const { throw EAbstractError("Abstract Erro
 
 bool TItemList::Copy(TItemList& Src)
 {
+    const std::int64_t from = Src.Position();
     const std::int64_t total = Src.Size();
     SetSize(total);
     SetPosition(0);
-    constexpr std::int64_t block = 1048576;
-    std::vector<char> buffer(static_cast<size_t>(std::min(total, block)));
-    std::int64_t copied = 0;
-    while (copied < total) {
-        const std::int64_t n = std::min(block, total - copied);
-        Src.ReadBuffer(buffer.data(), n);
-        WriteBuffer(buffer.data(), n);
-        copied += n;
-    }
-    return copied == total;
+    // One pass over the bytes; fewer than the whole list left to read raise as a read would.
+    if (total - from < total) throw EReadError("Stream read error");
+    if (total > 0) std::memcpy(Memory(), Src.Memory() + from, static_cast<size_t>(total));
+    Src.SetPosition(from + total);
+    SetPosition(total);
+    return true;
 }
 
 // ------------------------------------------------------------ TRealList

@@ -1,11 +1,9 @@
 // The dictionary module's store: its datasets and their columns, saving on close, the trace,
-// opening and closing a dictionary, binding to files or server tables, conversion of files of
-// earlier versions, and the copies of dictionary folders.
+// opening and closing a dictionary, and binding to files or server tables.
 
 #include "database/DictData.h"
 
 #include "core/Atomic_Output.h"
-#include "core/Logged_File_Ops.h"
 #include "core/Private_Temp_Folder.h"
 #include "core/TextHelpers.h"
 #include "core/Text_Files.h"
@@ -13,13 +11,13 @@
 #include "platform/Dialogs.h"
 #include "platform/FDMetaInfo.h"
 #include "platform/MemoryStream.h"
+#include "platform/ODBCEngine.h"
 #include "platform/SQLPreprocessor.h"
 #include "settings/Devavu.h"
 #include "settings/Format_Args.h"
 
 #include <cstdio>
 #include <filesystem>
-#include <pugixml.hpp>
 #include <cxxabi.h>
 #include <cstdlib>
 #include <typeinfo>
@@ -437,6 +435,10 @@ void TdmDict::BindEvents()
     cdTabColumn.AfterInsert = [this](TDataSet& ds) { AfterInsertTabColSetId(ds); };
     cdField.BeforePost = [this](TDataSet& ds) { cdFieldBeforePost(ds); };
     cdIndexField.AfterCancel = [this](TDataSet&) { LoadIndexFieldNames(); };
+    cdTable.BeforeDelete = [this](TDataSet& ds) { cdTableBeforeDelete(ds); };
+    cdIndex.BeforeDelete = [this](TDataSet& ds) { cdIndexBeforeDelete(ds); };
+    cdIndexField.BeforePost = [this](TDataSet& ds) { cdIndexFieldBeforePost(ds); };
+    cdIndexField.BeforeDelete = [this](TDataSet& ds) { cdIndexFieldBeforeDelete(ds); };
     for (TDictionaryClientDataSet* ds :
          {&cdFieldType, &cdTable, &cdField, &cdIndex, &cdIndexField, &cdTabSheet, &cdTabColumn, &cdKey}) {
         ds->AfterPost = [this](TDataSet& d) { AfterPost(d); };
@@ -881,113 +883,18 @@ bool TdmDict::IsDatabasesOnServer(const std::vector<std::string>& ServerParams, 
     try {
         std::vector<std::string> names;
         conn.GetCatalogNames(Catalog, names);
-        return !names.empty();
+        if (!names.empty()) return true;
+        // A server of another make may list no catalogs: it is asked by opening the database.
+        const TODBCConnection* odbc = conn.ODBCConnection();
+        if (!odbc || odbc->Dialect() == TODBCDialect::odSQLServer) return false;
+        conn.Close();
+        conn.Params().SetDatabase(Catalog);
+        conn.Open();
+        return true;
     } catch (const Exception& e) {
         Message_Dlg(e.Message() + "\nMake sure the server name is correct: \"" + params.Value("Server") + "\"", mtWarning, {mbOK});
         return false;
     }
-}
-
-// ---- conversion of earlier files ----
-
-namespace {
-
-// Narrow text columns of an earlier version's data packet become wide ones of twice the width.
-void Xml_String_Fields_To_Unicode(const std::string& fileName)
-{
-    pugi::xml_document doc;
-    if (!Load_Xml_Document_Logged(fileName, &doc)) return;
-    pugi::xml_node meta = doc.document_element().first_child();
-    pugi::xml_node fields;
-    for (pugi::xml_node n : meta.children())
-        if (SameTextNoCase(n.name(), "FIELDS")) fields = n;
-    bool changed = false;
-    for (pugi::xml_node field : fields.children()) {
-        if (!SameTextNoCase(field.name(), "FIELD")) continue;
-        for (pugi::xml_attribute a : field.attributes()) {
-            if (!SameTextNoCase(a.name(), "fieldtype") || !SameTextNoCase(a.value(), "string")) continue;
-            a.set_value("string.uni");
-            pugi::xml_attribute width;
-            for (pugi::xml_attribute w : field.attributes())
-                if (SameTextNoCase(w.name(), "width")) width = w;
-            if (!width) throw Exception("Conversion to Unicode string failed.");
-            width.set_value(width.as_int() * 2);
-            changed = true;
-        }
-    }
-    if (changed && !Save_Xml_Document_Logged(&doc, fileName)) throw EInOutError("Unable to save " + fileName);
-}
-
-// A dataset with the structure of a master file and the rows of an old file, copied by name.
-void Rebuild_From_Master(const std::string& masterFile, const std::string& oldFile, const std::string& what,
-                         const std::function<void(TFieldDefs&)>& adjust, const std::function<void(TClientDataSet&)>& perRow)
-{
-    TClientDataSet master;
-    master.SetFileName(masterFile);
-    master.Open();
-    TFieldDefs defs = master.FieldDefs();
-    master.SetFileName(std::string());
-    master.Close();
-    if (adjust) adjust(defs);
-
-    TClientDataSet old;
-    old.LoadFromFile(oldFile);
-    TClientDataSet fresh;
-    fresh.FieldDefs() = defs;
-    fresh.CreateDataSet();
-    for (old.First(); !old.Eof(); old.Next()) {
-        fresh.Append();
-        for (int i = 0; i < fresh.FieldDefs().Count(); ++i) {
-            const std::string& name = fresh.FieldDefs()[i].Name;
-            if (TField* src = old.FindField(name)) fresh.FieldByName(name).SetValue(src->Value());
-        }
-        if (perRow) perRow(fresh);
-        fresh.Post();
-    }
-    fresh.MergeChangeLog();
-    old.Close();
-    // Replaced, never deleted first: a failed write leaves the old file.
-    TMemoryStream ms;
-    fresh.SaveToStream(ms);
-    Atomic_Write_Stream(oldFile, &ms, what, 20);
-}
-
-}  // namespace
-
-void TdmDict::FixTablesForUnicode(const std::string& aPath)
-{
-    CheckPathDelim(aPath, "FixTablesForUnicode");
-    Xml_String_Fields_To_Unicode(aPath + "Key.xml");
-    for (const auto& item : fDictTables) {
-        if (!item->Local) throw Exception("Conversion to Unicode files failed. The table was expected to be local. ");
-        const std::string file = aPath + item->TableName + ".xml";
-        if (item->TableName == "TabSheet" || item->TableName == "TabColumn") {
-            Xml_String_Fields_To_Unicode(file);
-        } else if (item->TableName == "Field") {
-            Rebuild_From_Master(Config_Folder + "Field.xml", file, "dictionary field type table file", nullptr,
-                                [](TClientDataSet& ds) { ds.FieldByName("IsInternal").SetAsBoolean(false); });
-        }
-    }
-}
-
-void TdmDict::AddFieldTypeShortDesc(const std::string& FileName)
-{
-    if (!File_Exists(FileName)) return;
-    Rebuild_From_Master(
-        Config_Folder + "FieldType.xml", FileName, "dictionary field table file",
-        [](TFieldDefs& defs) {
-            if (defs.IndexOf("ShortDesc") < 0) defs.Add("ShortDesc", ftWideString, 50, false);
-        },
-        [](TClientDataSet& ds) { ds.FieldByName("ShortDesc").SetValue(ds.FieldByName("Name").Value()); });
-}
-
-void TdmDict::AddFieldTypeShortDescSQL(bool ExecuteScript)
-{
-    const std::string sql = "ALTER TABLE [ddFieldType] ADD [ShortDesc] [NVARCHAR](50)";
-    if (ExecuteScript) DDConnection.ExecSQL(sql);
-    else
-        Logger().Add("Error: Vantrel requires a new field in the table 'ddFieldType', please have your SQL Server Admin add it.\n" + sql);
-    cdFieldType.Open();
 }
 
 void TdmDict::ReconcileChanges()
@@ -997,94 +904,6 @@ void TdmDict::ReconcileChanges()
     const int errors = cdTable.ApplyUpdates(-1);
     Message_Dlg(std::to_string(errors) + " errors encountered.", mtInformation, {mbOK});
     cdTable.SetProviderName(std::string(), nullptr);
-}
-
-// ---- copies and the server dictionary ----
-
-void TdmDict::CopyCdFiles(const std::string& aPath)
-{
-    CheckPathDelim(aPath, "CopyCdFiles");
-    if (aPath.size() <= 3) throw EAssertionFailed("Path passed is missing PathDelim - CopyCdFiles");
-    const std::string folder = aPath.substr(0, aPath.size() - 1);
-    if (!fs::is_directory(folder) && !Force_Folder_Logged(folder, "data dictionary folder"))
-        throw Exception("Could not create new directory:\r" + folder);
-    const std::string source = Folder_Of(cdTable.FileName());
-    if (source.size() <= 3) throw EAssertionFailed("Source path CopyCdFiles is empty.");
-    Logger().Add("Copying Data Dictionary from " + source + " to " + aPath + " ");
-    for (const auto& item : fDictTables)
-        if (File_Exists(item->Table->FileName())) Copy_File_Reporting(item->Table->FileName(), aPath + item->TableName + ".xml");
-    if (File_Exists(cdKey.FileName())) Copy_File_Reporting(cdKey.FileName(), aPath + "Key.xml");
-}
-
-void TdmDict::CopyCdFiles(const std::string& SrcPath, const std::string& DestPath)
-{
-    if (SrcPath.empty() || SrcPath.back() != '/') throw EAssertionFailed("Source Path passed is missing PathDelim - CopyCdFiles");
-    if (DestPath.empty() || DestPath.back() != '/')
-        throw EAssertionFailed("Destination Path passed is missing PathDelim - CopyCdFiles");
-    if (SrcPath.size() <= 3 || DestPath.size() <= 3) throw EAssertionFailed("Path passed is missing PathDelim - CopyCdFiles");
-    const std::string folder = DestPath.substr(0, DestPath.size() - 1);
-    if (!fs::is_directory(folder) && !Force_Folder_Logged(folder, "copied data dictionary folder"))
-        throw Exception("Could not create new directory:\r" + folder);
-    for (const auto& item : fDictTables)
-        if (File_Exists(SrcPath + item->TableName + ".xml"))
-            Copy_File_Reporting(SrcPath + item->TableName + ".xml", DestPath + item->TableName + ".xml");
-    Copy_File_Reporting(SrcPath + "Key.xml", DestPath + "Key.xml");
-}
-
-void TdmDict::CreateServerDictionary(const std::string& aPath, TFDConnection& aConn, bool ExecuteScript)
-{
-    const std::string folder = With_Delim(aPath);
-    // The copy goes to a folder of our own: fixed names in the shared temporary folder could be
-    // read or planted by another user.
-    const std::string temp = Make_Private_Temp_Folder("vn_dict_");
-    try {
-        CopyCdFiles(folder, temp);
-        if (MakeServerDD(aConn, ExecuteScript)) {
-            SetTablesLocal(false);
-            SetNames(folder);
-            UpdateKeys(ExecuteScript);
-            Logger().Add("Data Dictionary created on the server.");
-            UpdateDictionary(temp, nullptr, ExecuteScript);
-        } else {
-            Logger().Add("Could not create the Data Dictionary on the server");
-            SetNames(folder);
-        }
-    } catch (...) {
-        Remove_Private_Temp_Folder(temp);
-        throw;
-    }
-    for (const auto& item : fDictTables) Delete_File_If_Present(temp + item->TableName + ".xml", "temporary dictionary table file");
-    Delete_File_If_Present(temp + "Key.xml", "temporary dictionary key file");
-    Remove_Private_Temp_Folder(temp);
-}
-
-void TdmDict::CopyDD(const std::string& SrcPath, const std::string& DestPath, TFDConnection* SrcConn, TFDConnection* DestConn,
-                     bool ExecuteScript)
-{
-    const bool fromMaster = !Config_Folder.empty() && SameTextNoCase(With_Delim(SrcPath), Config_Folder);
-    const std::string source = fromMaster ? Config_Folder : With_Delim(SrcPath) + "System/";
-    const std::string dest = With_Delim(DestPath) + "System/";
-    if (IsServerConnection(SrcConn) || IsServerConnection(DestConn))
-        throw ENotSupportedException("Copying a data dictionary held on a database server is not available in this version.");
-    std::string Msg;
-    bool srvrDB = false;
-    if (!TestDictionaryExists(source, SrcConn, Msg, srvrDB)) {
-        Logger().Add("Warning: " + Msg);
-        return;
-    }
-    CloseDictionary();
-    SetTablesLocal(true);
-    if (!TestDictionaryUpgrade(source)) {
-        CopyCdFiles(source, dest);
-        FixTablesForUnicode(dest);
-        OpenDictionary(dest, nullptr, false, ExecuteScript);
-    } else {
-        OpenDictionary(source, SrcConn, false, ExecuteScript);
-        CopyCdFiles(dest);
-        OpenDictionary(dest, DestConn, false, ExecuteScript);
-    }
-    // The update from the master changes nothing in a copy of the master itself.
-    if (!fromMaster) UpdateDictionary(std::string(), nullptr, ExecuteScript);
 }
 
 // ---- handlers of the store ----

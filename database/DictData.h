@@ -4,8 +4,10 @@
 // sheets and columns) held as in-memory tables bound to XML data-packet files of a dictionary
 // folder (the master in the program-data folder, a project's in its "System/" folder) or, for
 // SQL Server projects, to dictionary tables on the server. Schema scripts for new databases,
-// schema changes and repair statements are built from it. Main thread only.
+// schema changes and repair statements are built from it; other subsystems ask it for field
+// lists, export SQL and the queries and fields of the grids. Main thread only.
 
+#include "core/TypeDefs.h"
 #include "platform/ClientDataSet.h"
 #include "platform/FDConnection.h"
 #include "platform/FDQuery.h"
@@ -21,6 +23,7 @@
 
 class TdmDict;
 class TLst;
+struct TCheckDbRun;
 
 // The failed check of an operation's preconditions (a path without its trailing '/', a
 // dictionary that is open when it must be closed).
@@ -109,6 +112,34 @@ struct TTableItem {
     bool PrimaryTable = false; // the table has a field "BhId"
 };
 
+// Owns the queries made for a grid and the lookup queries of their fields; each lives as long as
+// its owner.
+class TDataSetOwner {
+public:
+    explicit TDataSetOwner(std::string name = std::string()) : Name(std::move(name)) {}
+    TDataSetOwner(const TDataSetOwner&) = delete;
+    TDataSetOwner& operator=(const TDataSetOwner&) = delete;
+    std::string Name;
+    // Takes the query over; returns it.
+    TFDQuery* Adopt(std::unique_ptr<TFDQuery> query);
+    // Frees a query it owns; anything else is left alone.
+    void Free(TFDQuery* query);
+    const std::vector<std::unique_ptr<TFDQuery>>& Queries() const { return queries_; }
+
+private:
+    std::vector<std::unique_ptr<TFDQuery>> queries_;
+};
+
+// A query of CreateDataSetf: its owner also takes the lookup queries its fields need.
+class TOwnedFDQuery : public TFDQuery {
+public:
+    TOwnedFDQuery(TDataSetOwner& owner, TFDConnection* connection) : TFDQuery(connection), owner_(owner) {}
+    TDataSetOwner& Owner() const { return owner_; }
+
+private:
+    TDataSetOwner& owner_;
+};
+
 // The field type the dictionary would give a database column of this data type and attributes.
 TFieldType Column_Field_Type(TFDDataType dataType, std::uint32_t attributes);
 
@@ -190,12 +221,20 @@ public:
     void CopyCdFiles(const std::string& aPath);
     void CopyCdFiles(const std::string& SrcPath, const std::string& DestPath);
     void CreateServerDictionary(const std::string& aPath, TFDConnection& aConn, bool ExecuteScript);
-    // Makes the dictionary of the project in DestPath ("System/" files) from that of the project
-    // in SrcPath (or the master when SrcPath is Config_Folder) and leaves it open for DestConn.
-    // A source that does not exist is logged as a warning and nothing changes. Dictionaries held
-    // on a server are not built on this system (ENotSupportedException).
+    // Makes the dictionary of the project in DestPath from that of the project in SrcPath (or the
+    // master when SrcPath is Config_Folder; SrcConn for a source held on SQL Server), brings it up
+    // to the master and leaves it open: files in "System/", or for a SQL Server DestConn tables on
+    // the server with only the tab sheets and columns in "System/". A source that does not exist
+    // is logged as a warning and nothing changes.
     void CopyDD(const std::string& SrcPath, const std::string& DestPath, TFDConnection* SrcConn, TFDConnection* DestConn,
                 bool ExecuteScript);
+    // The statements that write the rows of one server dictionary table (list name "Table",
+    // "Field" ...), values as parameters named after the columns; with IdentityInsert the
+    // insert is wrapped in the statements that let SQL Server take the stored ids.
+    std::vector<std::string> ServerRowStatements(const std::string& ListName, bool IdentityInsert) const;
+    // Writes the rows of the open dictionary's server-held tables into the empty dictionary
+    // tables of aConn, ids as they are, in one transaction.
+    void WriteServerDictionary(TFDConnection& aConn);
     // Brings the open dictionary up to a source dictionary: the master in Config_Folder when
     // aPath is empty or Config_Folder, else the dictionary at aPath (through aConn, or its
     // files). The maker's rows follow the source, the user's rows stay and are renumbered, the
@@ -208,6 +247,10 @@ public:
                               int& OutResultFieldId);
     // Removes every maker-defined index with its index fields.
     void ClearVnIndicies();
+    // The same on a server dictionary by two statements; ClearVnIndicies when the server refuses.
+    void ClearVnIndiciesSQL();
+    // The two statements of ClearVnIndiciesSQL.
+    static const std::vector<std::string>& ClearVnIndiciesStatements();
 
     // ---- editing rules ----
     void PositionTable(const std::string& TableName);
@@ -238,7 +281,8 @@ public:
     void IndexSQL(std::string& Script, TFDRDBMSKind Kind);
     static TFieldType ColTypeFt(const std::string& ColType);
     static TFDDataType ColTypeFDDataType(const std::string& ColType);
-    void ReportScript(TFDConnection& aConn, const std::string& Script);
+    // Writes the script to a file the user chooses; false when none was written.
+    bool ReportScript(TFDConnection& aConn, const std::string& Script);
     void ReportScript2(TFDConnection& aConn, const std::string& Script);
     // The script text for a file: identifiers quoted for the kind, Booleans 1/0, each
     // statement followed by the kind's terminator and an empty line.
@@ -265,7 +309,9 @@ public:
     // shows its own report when sList is null) and builds one repair script, executed with
     // ExecuteScript, else written as a script file. Executed, each table's repairs run as one
     // transaction that stops at its first error and is undone whole; the failing table and the
-    // reason are reported and the other tables are still repaired.
+    // reason are reported and the other tables are still repaired. A check that ends in an
+    // exception runs and writes nothing: the script made so far goes to the log and the
+    // exception to the caller. Batch runs answer the size-reduction question No.
     void CheckDb(TFDConnection& Conn, TLst* sList, bool ExecuteScript);
     bool ExecuteDDLScript(TFDConnection& aConnection, const std::string& Script, bool WrapInTransaction);
     // How a schema script ended: its error count, the first failure's message, and whether it
@@ -277,6 +323,47 @@ public:
     };
     // ExecuteDDLScript without the question to save a failed script.
     bool RunDDLScript(TFDConnection& aConnection, const std::string& Script, bool WrapInTransaction, TDDLRun& Run);
+
+    // ---- field removal and reserved names ----
+    // Removes the fields from the table of the database behind Connection and from the
+    // dictionary; maker-defined fields only with AllowVNFieldDelete (on SQLite always). Without
+    // ExecuteScript the statements are written for an administrator (Access runs them anyway).
+    // The dictionary rows go only once the database change has been made or written.
+    void DeleteFields(TFDConnection& Connection, const std::string& TableName, const std::vector<std::string>& FieldNames,
+                      bool AllowVNFieldDelete, bool ExecuteScript);
+    // The script that rebuilds a SQLite table without the columns: every other column and the
+    // row ids copied as the database has them, the indexes made again but those that cover a
+    // removed column (named in DroppedIndexes). Empty when the dictionary lacks the table. The
+    // dictionary is not changed.
+    std::string SQLiteDropColumnsScript(TFDConnection& Connection, const std::string& TableName,
+                                        const std::vector<std::string>& FieldNames,
+                                        std::vector<std::string>* DroppedIndexes = nullptr);
+    // Whether a new Location field may not take the name (a field's name or short description,
+    // "Longitude", "Latitude", "Borehole"), compared without case.
+    bool CheckFieldName(const std::string& FieldName);
+
+    // ---- queries for other subsystems ----
+    void ListLocationFields(std::vector<std::string>* List, bool IncludeVNRequired);
+    void ListLocationFieldsWDesc(std::vector<std::string>* List, bool IncludeVNRequired);
+    void ListLocationFieldsWType(std::vector<std::string>* List, bool IncludeVNRequired);
+    void ListTableFields(const std::string& TableName, std::vector<std::string>* List, bool IncludeVNRequired);
+    // Drops the items of a saved Location sort list that name no Location field; true when it
+    // changed the list. The dictionary must stand on Location.
+    bool CheckLocationIndex(std::string& SortList);
+    // The export SELECT of a table with its foreign keys replaced by the names they refer to,
+    // its record-count statement and its sort columns (one per field of the preferred index,
+    // plus the type column of a downhole data table).
+    std::string CreateExportSQL(const std::string& TableName, TIncludeBoreholes IncBoreholes, bool IncXYZ, bool IncLocCmnts,
+                                std::string& RecCntStr, std::vector<std::string>& SortFields);
+    // The prepared query by which the grids edit a table, owned by AOwner; raises (and leaves no
+    // query) when it cannot be prepared.
+    TOwnedFDQuery* CreateDataSetf(TDataSetOwner& AOwner, const std::string& TableName, TFDConnection* Conn,
+                                  TDataSet::TDataSetNotifyEvent DataSetAfterInsert);
+    // The field of the current dictionary field row in aDataSet; null for a type it does not know.
+    TField* ColField(TDataSet& aDataSet);
+    // The dataset's fields from the dictionary, with lookup fields for the foreign keys of a
+    // query made by CreateDataSetf.
+    void CreatePersistentFields(const std::string& TableName, TDataSet& aDataSet);
 
     // ---- repair statements ----
     void ScriptAlterColumn(std::string& Script, TFDConnection& Conn, const std::string& T, const std::string& C, int Change);
@@ -291,6 +378,21 @@ public:
     bool fClonedField = false;
 
 private:
+    friend struct TCheckDbRun;
+    // The steps of CheckDb, on the run in fCheck.
+    bool CheckColumns(const std::string& T);
+    void CheckIndexes(const std::string& T);
+    bool CheckIndexFields(const std::string& T, const std::string& I);
+    void CheckForeignKeys(const std::string& T, const std::vector<TForeignKeyInfo>& Keys);
+    std::string NoteDifference(const std::string& Report, const std::string& Repaired, bool Repairable);
+    // The dictionary rows of removed fields and of the indexes that covered them.
+    void RemoveFieldRows(const std::string& TableName, const std::vector<std::string>& FieldNames);
+    void LoadLocFields();
+    void MakeLookupField(TOwnedFDQuery& Query);
+    // The dictionary of DestFolder made from a source (files, or a server through SrcConn) and
+    // brought up to the master, bound to its files and open.
+    void CopyDDToFolder(const std::string& Source, TFDConnection* SrcConn, bool FromMaster, const std::string& DestFolder,
+                        bool ExecuteScript);
     void BuildDataSets();
     void BindEvents();
     void CheckPathDelim(const std::string& path, const std::string& operation) const;
@@ -308,15 +410,32 @@ private:
     void cdFieldBeforePost(TDataSet& DataSet);
     void AfterPost(TDataSet& DataSet);
     void cdTableAfterOpen(TDataSet& DataSet);
+    void cdTableBeforeDelete(TDataSet& DataSet);
+    void cdIndexBeforeDelete(TDataSet& DataSet);
+    void cdIndexFieldBeforePost(TDataSet& DataSet);
+    void cdIndexFieldBeforeDelete(TDataSet& DataSet);
     void cdFieldAfterOpen(TDataSet& DataSet);
     void ReconcileError(TClientDataSet& DataSet, EDatabaseError& E, TUpdateKind UpdateKind, TReconcileAction& Action);
 
     TLoggerRef fLogger;
     std::vector<std::unique_ptr<TTableListItem>> fDictTables;
     std::vector<std::string> fIndexFields;
-    TNameSet fLocFields;
+    std::unique_ptr<TNameSet> fLocFields;
+    TCheckDbRun* fCheck = nullptr;
     int fVersion = 0;
     std::string fFallbackFolder;
+};
+
+// Keeps the module's renumbering of index fields held while index fields are deleted in bulk.
+class THoldIndexRenumbering {
+public:
+    explicit THoldIndexRenumbering(TdmDict& dict) : dict_(dict) { dict_.fHoldRenumberOfIndexFields = true; }
+    ~THoldIndexRenumbering() { dict_.fHoldRenumberOfIndexFields = false; }
+    THoldIndexRenumbering(const THoldIndexRenumbering&) = delete;
+    THoldIndexRenumbering& operator=(const THoldIndexRenumbering&) = delete;
+
+private:
+    TdmDict& dict_;
 };
 
 // The program-wide dictionary module; null until start-up creates it.

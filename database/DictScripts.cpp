@@ -127,7 +127,7 @@ std::vector<std::string> Split_Lines(const std::string& text)
     return out;
 }
 
-void Save_Script_Lines(const std::vector<std::string>& lines, const std::string& initialDir)
+bool Save_Script_Lines(const std::vector<std::string>& lines, const std::string& initialDir)
 {
     TSaveDialog dlg;
     dlg.Title = "Save SQL Script As";
@@ -135,8 +135,8 @@ void Save_Script_Lines(const std::vector<std::string>& lines, const std::string&
     dlg.Filter = "SQL Script Files (*.sql)|*.sql|Text Files (*.txt)|*.txt|All files (*.*)|*.*";
     dlg.InitialDir = initialDir;
     dlg.Options = ofOverwritePrompt | ofPathMustExist;
-    if (!dlg.Execute()) return;
-    Save_Text_List(dlg.FileName, &lines);
+    if (!dlg.Execute()) return false;
+    return Save_Text_List(dlg.FileName, &lines);
 }
 
 }  // namespace
@@ -348,9 +348,9 @@ std::vector<std::string> TdmDict::ScriptFileLines(const std::string& Script, TFD
     return lines;
 }
 
-void TdmDict::ReportScript(TFDConnection& aConn, const std::string& Script)
+bool TdmDict::ReportScript(TFDConnection& aConn, const std::string& Script)
 {
-    Save_Script_Lines(ScriptFileLines(Script, aConn.RDBMSKind()), CurrentPath());
+    return Save_Script_Lines(ScriptFileLines(Script, aConn.RDBMSKind()), CurrentPath());
 }
 
 void TdmDict::ReportScript2(TFDConnection& aConn, const std::string& Script)

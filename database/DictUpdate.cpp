@@ -178,9 +178,9 @@ bool TdmDict::ProjectForeignKeyIds(TdmDict& Source, int TableId, int FieldId, in
 
 void TdmDict::ClearVnIndicies()
 {
-    fHoldRenumberOfIndexFields = true;
     fIndexFields.clear();
-    try {
+    {
+        THoldIndexRenumbering hold(*this);
         TRulesOff indexRules(cdIndex);
         TRulesOff fieldRules(cdIndexField);
         std::vector<int> doomed;
@@ -194,13 +194,42 @@ void TdmDict::ClearVnIndicies()
             }
             if (cdIndex.Locate("IndexId", TVariant(id))) cdIndex.Delete();
         }
-    } catch (...) {
-        fHoldRenumberOfIndexFields = false;
-        throw;
     }
-    fHoldRenumberOfIndexFields = false;
     AfterPost(cdIndex);
     AfterPost(cdIndexField);
+}
+
+const std::vector<std::string>& TdmDict::ClearVnIndiciesStatements()
+{
+    static const std::vector<std::string> statements = {
+        "DELETE FROM {id ddIndexField} WHERE {id IndexId} IN (SELECT {id IndexId} FROM {id ddIndex} WHERE {id IsVN} = {l True})",
+        "DELETE FROM {id ddIndex} WHERE {id IsVN} = {l True} "};
+    return statements;
+}
+
+void TdmDict::ClearVnIndiciesSQL()
+{
+    CloseFileDataSet(&cdIndex, false);
+    CloseFileDataSet(&cdIndexField, false);
+    try {
+        // Both or neither: a server that takes only the first leaves no index without its fields.
+        DDConnection.StartTransaction();
+        try {
+            for (const std::string& s : ClearVnIndiciesStatements()) DDConnection.ExecSQL(s);
+            DDConnection.Commit();
+        } catch (...) {
+            if (DDConnection.Connected() && DDConnection.InTransaction()) DDConnection.Rollback();
+            throw;
+        }
+    } catch (const Exception& e) {
+        DictTrace("ClearVnIndiciesSQL.Refused", this, e.Message());
+        cdIndex.Open();
+        cdIndexField.Open();
+        ClearVnIndicies();
+        return;
+    }
+    cdIndex.Open();
+    cdIndexField.Open();
 }
 
 void TdmDict::UpdateDictionary(const std::string& aPath, TFDConnection* aConn, bool ExecuteScript)
@@ -324,6 +353,8 @@ void TdmDict::UpdateDictionary(const std::string& aPath, TFDConnection* aConn, b
                     GetNextKey(cdTable);
                     Copy_Row(cdTable, t, {"TableId"});
                     cdTable.Post();
+                    // Applied at once: a server gives the new row its id only then.
+                    AfterPost(cdTable);
                     Locate_Name(cdTable, "TableName", t.Text("TableName"));
                 }
                 targetTable = cdTable.FieldByName("TableId").AsInteger();
@@ -434,7 +465,8 @@ void TdmDict::UpdateDictionary(const std::string& aPath, TFDConnection* aConn, b
         AfterPost(cdField);
 
         // ---- indexes
-        ClearVnIndicies();
+        if (DDConnection.Connected()) ClearVnIndiciesSQL();
+        else ClearVnIndicies();
         if (!cdIndex.Active() || !cdIndexField.Active())
             throw EDatabaseError("Data Dictionary index datasets did not reopen after index reconciliation.");
         Logger().Add("  - Indicies");
@@ -444,8 +476,9 @@ void TdmDict::UpdateDictionary(const std::string& aPath, TFDConnection* aConn, b
             const std::vector<TRow> sourceTables = Rows(src->cdTable, "");
             const std::vector<TRow> indexes = Rows(src->cdIndex, "");
             const std::vector<TRow> indexFields = Rows(src->cdIndexField, "TableId;IndexId;ColOrder");
-            int tempId = -1;
+            int tempId = -1, indexesDone = 0;
             for (const TRow& x : indexes) {
+                Logger().Percent(++indexesDone, static_cast<double>(indexes.size()));
                 std::string tableName;
                 for (const TRow& t : sourceTables)
                     if (t.Int("TableId") == x.Int("TableId")) tableName = t.Text("TableName");
@@ -457,6 +490,7 @@ void TdmDict::UpdateDictionary(const std::string& aPath, TFDConnection* aConn, b
                     Copy_Row(cdIndex, x, {"IndexId"});
                     Set(cdIndex, "TableId", TVariant(targetTable));
                     cdIndex.Post();
+                    AfterPost(cdIndex);
                     Locate_Id_Name(cdIndex, "TableId", targetTable, "IndexName", x.Text("IndexName"));
                 }
                 const int targetIndex = cdIndex.FieldByName("IndexId").AsInteger();

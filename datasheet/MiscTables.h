@@ -62,21 +62,9 @@ enum TColumnType : std::uint8_t {
     ctString, ctSymbol, ctRasterSymbol
 };
 
-// Column classes that mark a column's meaning for editors and the text format.
-class TColorField : public TIntegerField {};           // a COLORREF, red in the low byte
-class TSymbolField : public TIntegerField {};          // a symbol number; the colour column follows
-class TRasterSymbolField : public TIntegerField {};
-class TLineField : public TIntegerField {};            // a pen style; width and colour columns follow
-class TMeridianField : public TIntegerField {};
-class TPatternField : public TIntegerField {};         // size, thickness, background, foreground follow
-class TFileField : public TStringField {
-public:
-    explicit TFileField(int size) : TStringField(size) {}
-};
-class TBitmapFileField : public TFileField {
-public:
-    using TFileField::TFileField;
-};
+// The column classes of the data-access layer (TColorField, TSymbolField, TLineField,
+// TPatternField, TMeridianField, TRasterSymbolField, TFileField, TBitmapFileField) mark a
+// column's meaning for editors and the text format.
 
 // One column: display label, column name, storage type, meaning, display width, size
 // (characters of text, bytes of numbers), shown, part of the row order.

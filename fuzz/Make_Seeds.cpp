@@ -13,6 +13,7 @@
 #include "plot2d/GPrime.h"
 #include "plot2d/ZbFill.h"
 #include "plot2d/ZbObjectFactory.h"
+#include "symbols/BmpFile.h"
 #include "symbols/PatternList.h"
 #include "symbols/SymbolFile.h"
 
@@ -177,6 +178,38 @@ void Symbols()
     Write("symbol/first24.sym", ms.ToString());
 }
 
+// Raster symbols of every depth the codec writes, RLE ones among them, and a hand-made RLE8
+// stream with a move, an odd literal and an early end.
+void Bitmaps()
+{
+    for (const TPixelFormat format : {pf1bit, pf4bit, pf8bit, pf16bit, pf24bit, pf32bit}) {
+        TDibBitmap image(11, 6, format);
+        for (int y = 0; y < 6; ++y)
+            for (int x = 0; x < 11; ++x) image.Canvas().SetPixel(x, y, (x < 5 ? 0x0000FF : 0x00FF00) * (y & 1) + x * 9);
+        const std::string name = "bmp/depth" + std::to_string(formatBpp(format));
+        saveBmp(&image, Out + name + ".bmp", false, true, 3780, 3780);
+        if (format == pf4bit || format == pf8bit) saveBmp(&image, Out + name + "_rle.bmp", true, false, 2835, 2835);
+    }
+    const std::uint8_t stream[] = {3, 4, 5, 6, 0, 3, 0x45, 0x56, 0x67, 0, 2, 0x78, 0, 2, 5, 1, 2, 0x78, 0, 0, 0, 1};
+    std::string file(1078, '\0');
+    auto put = [&](std::size_t at, std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) file[at + i] = static_cast<char>(v >> (8 * i));
+    };
+    file[0] = 'B';
+    file[1] = 'M';
+    put(2, 1078 + sizeof stream);
+    put(10, 1078);
+    put(14, 40);
+    put(18, 20);
+    put(22, 3);
+    file[26] = 1;
+    file[28] = 8;
+    put(30, 1);
+    put(34, sizeof stream);
+    for (int i = 0; i < 256; ++i) put(54 + 4 * i, static_cast<std::uint32_t>(i * 0x010101));
+    Write("bmp/moves_rle8.bmp", file + std::string(reinterpret_cast<const char*>(stream), sizeof stream));
+}
+
 // Texts of the CSV target: an options byte and a separator byte, then the text.
 void Texts()
 {
@@ -206,6 +239,7 @@ int main(int argc, char** argv)
     Packets();
     Patterns();
     Symbols();
+    Bitmaps();
     Texts();
     return 0;
 }

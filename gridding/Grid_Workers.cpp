@@ -3,8 +3,10 @@
 #include "core/Cancellation.h"
 #include "core/VN_MultiThread.h"
 #include "gridding/Model_Reports.h"
+#include "gridding/VN_Grid.h"
 #include "settings/Logger.h"
 
+#include <algorithm>
 #include <vector>
 
 TRow_Progress::TRow_Progress(int workers)
@@ -37,12 +39,63 @@ int TRow_Progress::Rows_Finished() const
     return sum;
 }
 
+TRow_Bands::TRow_Bands(int rows, int workers)
+    : rows_(std::max(rows, 0)), band_(std::clamp(rows_ / (std::max(workers, 1) * 8), 1, 16))
+{
+}
+
+bool TRow_Bands::Next(int& first, int& end)
+{
+    const int at = next_.fetch_add(band_, std::memory_order_relaxed);
+    if (at >= rows_) return false;
+    first = at;
+    end = std::min(rows_, at + band_);
+    return true;
+}
+
+void TBand_Buffer::Start(int first_row, int end_row)
+{
+    first_ = first_row;
+    rows_ = std::max(end_row - first_row, 0);
+    values_.resize(static_cast<std::size_t>(std::max(grid_.X_Nodes, 0)) * static_cast<std::size_t>(rows_));
+}
+
+void TBand_Buffer::Flush(int rows)
+{
+    rows = std::min(rows, rows_);
+    for (int x = 0; x < grid_.X_Nodes; ++x) {
+        const double* v = &At(x, first_);
+        for (int r = 0; r < rows; ++r) grid_.Save_Node(x, first_ + r, v[r]);
+    }
+}
+
+int Run_Row_Bands(TVN_Grid& grid, int worker, TRow_Progress& progress, TRow_Bands& bands,
+                  const std::function<double(int x, int row)>& node)
+{
+    TBand_Buffer buffer(grid);
+    int finished = 0, first = 0, end = 0;
+    while (bands.Next(first, end)) {
+        buffer.Start(first, end);
+        for (int row = first; row < end; ++row) {
+            for (int x = 0; x < grid.X_Nodes; ++x) buffer.At(x, row) = node(x, row);
+            if (progress.Row_Done(worker, ++finished)) {
+                buffer.Flush(row - first + 1);
+                return 0;
+            }
+        }
+        buffer.Flush(end - first);
+    }
+    return 1;
+}
+
 int Grid_Worker_Count() { return Get_Thread_Pool()->Workers(); }
 
-bool Run_Row_Workers(int n, int total_rows, const std::function<int(int k, TRow_Progress& progress)>& execute)
+bool Run_Row_Workers(int n, int total_rows,
+                     const std::function<int(int k, TRow_Progress& progress, TRow_Bands& bands)>& execute)
 {
     if (n < 1) n = 1;
     TRow_Progress progress(n);
+    TRow_Bands bands(total_rows, n);
     std::vector<int> results(static_cast<std::size_t>(n), 0);
     int shown = -1;
     const auto show = [&] {
@@ -54,7 +107,7 @@ bool Run_Row_Workers(int n, int total_rows, const std::function<int(int k, TRow_
     };
     std::shared_ptr<TThread_Pool> pool = Get_Thread_Pool();
     pool->For(
-        0, n - 1, [&](int k) { results[static_cast<std::size_t>(k)] = execute(k, progress); }, {},
+        0, n - 1, [&](int k) { results[static_cast<std::size_t>(k)] = execute(k, progress, bands); }, {},
         [&](int) {
             if (Current_Logger->GetAborted()) progress.Request_Abort();
             show();

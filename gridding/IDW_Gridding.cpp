@@ -54,26 +54,34 @@ std::unique_ptr<TQTree> Make_Particle_Tree(const TParticles& P)
             Update_Real_Range(ymin, ymax, P.Y3.Dat[i]);
         }
     }
-    auto tree = std::make_unique<TQTree>(Make_XY_Rect(xmin, ymax, xmax, ymin));
     const std::size_t m = std::min({n, P.X3.Dat.size(), P.Y3.Dat.size(), P.Z3.Dat.size()});
-    for (std::size_t i = 0; i < m; ++i) tree->AddPoint(TXY{P.X3.Dat[i], P.Y3.Dat[i]}, P.Z3.Dat[i]);
-    return tree;
+    return TQTree::Build(Make_XY_Rect(xmin, ymax, xmax, ymin), m, P.X3.Dat.data(), P.Y3.Dat.data(), P.Z3.Dat.data());
 }
 
 void IDW_Simple_Quadtree_Interpolation(TVN_Grid& grid, int x_node, int y_node, TQTree& qTree, int NumPts,
                                        double Exponent, bool Faulted, bool Concentrate)
 {
+    grid.Save_Node(x_node, y_node,
+                   IDW_Simple_Quadtree_Value(grid, x_node, y_node, qTree, NumPts, Exponent, Faulted, Concentrate));
+}
+
+void IDW_Sector_Based_Interpolation(TVN_Grid& grid, int x_node, int y_node, TQTree& qTree, double Exponent,
+                                    double SearchRadius, int Total_Sectors, int Points_Per_Sector, bool Faulted,
+                                    bool Concentrate)
+{
+    grid.Save_Node(x_node, y_node,
+                   IDW_Sector_Based_Value(grid, x_node, y_node, qTree, Exponent, SearchRadius, Total_Sectors,
+                                          Points_Per_Sector, Faulted, Concentrate));
+}
+
+double IDW_Simple_Quadtree_Value(const TVN_Grid& grid, int x_node, int y_node, TQTree& qTree, int NumPts,
+                                 double Exponent, bool Faulted, bool Concentrate)
+{
     const double nx = grid.X_Global(x_node), ny = grid.Y_Global(y_node);
     TXYNodeArray& pts = found_points;
     const int n = NumPts > 0 ? qTree.FindPoints(NumPts, TXY{nx, ny}, pts) : 0;
-    if (n == 0) {
-        grid.Save_Node(x_node, y_node, No_Data_Value);
-        return;
-    }
-    if (pts[0].Distance <= 1e-7) {
-        grid.Save_Node(x_node, y_node, pts[0].Z);
-        return;
-    }
+    if (n == 0) return No_Data_Value;
+    if (pts[0].Distance <= 1e-7) return pts[0].Z;
     if (Concentrate && grid.Conc) grid.Conc->Adjust_Concentration_Values(pts, n);
     if (Faulted) {
         const double m = grid.Fault_Multiplier;
@@ -89,20 +97,17 @@ void IDW_Simple_Quadtree_Interpolation(TVN_Grid& grid, int x_node, int y_node, T
         s1 += p.Z / w;
         s2 += 1 / w;
     }
-    grid.Save_Node(x_node, y_node, std::fabs(s2) <= 1e-12 ? No_Data_Value : s1 / s2);
+    return std::fabs(s2) <= 1e-12 ? No_Data_Value : s1 / s2;
 }
 
-void IDW_Sector_Based_Interpolation(TVN_Grid& grid, int x_node, int y_node, TQTree& qTree, double Exponent,
-                                    double SearchRadius, int Total_Sectors, int Points_Per_Sector, bool Faulted,
-                                    bool Concentrate)
+double IDW_Sector_Based_Value(const TVN_Grid& grid, int x_node, int y_node, TQTree& qTree, double Exponent,
+                              double SearchRadius, int Total_Sectors, int Points_Per_Sector, bool Faulted,
+                              bool Concentrate)
 {
     const double nx = grid.X_Global(x_node), ny = grid.Y_Global(y_node);
     TXYNodeArray& pts = found_points;
     const int n = qTree.RadiusFind(TXY{nx, ny}, SearchRadius, pts);
-    if (n == 0 || Total_Sectors < 1 || Points_Per_Sector < 1) {
-        grid.Save_Node(x_node, y_node, No_Data_Value);
-        return;
-    }
+    if (n == 0 || Total_Sectors < 1 || Points_Per_Sector < 1) return No_Data_Value;
     if (Concentrate && grid.Conc) grid.Conc->Adjust_Concentration_Values(pts, n);
 
     // A sector never holds more entries than there are points.
@@ -139,41 +144,31 @@ void IDW_Sector_Based_Interpolation(TVN_Grid& grid, int x_node, int y_node, TQTr
     double s1 = 0, s2 = 0;
     for (TSector_Entry& e : st.Entries) {
         if (!e.Used) continue;
-        if (std::fabs(e.Distance) <= 1e-12) {
-            grid.Save_Node(x_node, y_node, e.Z);
-            return;
-        }
+        if (std::fabs(e.Distance) <= 1e-12) return e.Z;
         e.Distance = Power_Of(e.Distance, Exponent);
         s1 += e.Z / e.Distance;
         s2 += 1 / e.Distance;
     }
-    grid.Save_Node(x_node, y_node, s2 == 0 ? No_Data_Value : s1 / s2);
+    return s2 == 0 ? No_Data_Value : s1 / s2;
 }
 
-TGridThread::TGridThread(TVN_Grid* AGrid, TQTree* Aqtree, int StartRow, int RowIncr, TCellProc ACellProc,
-                         double AnExponent, int ANumPts, double ASearchRadius, int ATotalSectors,
-                         int APoints_Per_Sector, bool AFaulted, bool AConcentrate)
-    : grid(AGrid), qTree(Aqtree), row_start(StartRow), row_incr(RowIncr < 1 ? 1 : RowIncr), CellProc(ACellProc),
-      Exponent(AnExponent), NumPts(ANumPts), SearchRadius(ASearchRadius), Total_Sectors(ATotalSectors),
-      Points_Per_Sector(APoints_Per_Sector), Thread(StartRow), Faulted(AFaulted), Concentrate(AConcentrate)
+TGridThread::TGridThread(TVN_Grid* AGrid, TQTree* Aqtree, int AThread, TCellProc ACellProc, double AnExponent,
+                         int ANumPts, double ASearchRadius, int ATotalSectors, int APoints_Per_Sector, bool AFaulted,
+                         bool AConcentrate)
+    : grid(AGrid), qTree(Aqtree), CellProc(ACellProc), Exponent(AnExponent), NumPts(ANumPts),
+      SearchRadius(ASearchRadius), Total_Sectors(ATotalSectors), Points_Per_Sector(APoints_Per_Sector),
+      Thread(AThread), Faulted(AFaulted), Concentrate(AConcentrate)
 {
 }
 
-int TGridThread::Execute(TRow_Progress& progress)
+int TGridThread::Execute(TRow_Progress& progress, TRow_Bands& bands)
 {
-    ReturnValue = 0;
-    int finished = 0;
-    for (row = row_start; row < grid->Y_Nodes; row += row_incr) {
-        for (int x = 0; x < grid->X_Nodes; ++x) {
-            if (CellProc == cpSector)
-                IDW_Sector_Based_Interpolation(*grid, x, row, *qTree, Exponent, SearchRadius, Total_Sectors,
-                                               Points_Per_Sector, Faulted, Concentrate);
-            else
-                IDW_Simple_Quadtree_Interpolation(*grid, x, row, *qTree, NumPts, Exponent, Faulted, Concentrate);
-        }
-        if (progress.Row_Done(Thread, ++finished)) return ReturnValue;
-    }
-    ReturnValue = 1;
+    ReturnValue = Run_Row_Bands(*grid, Thread, progress, bands, [&](int x, int row) {
+        if (CellProc == cpSector)
+            return IDW_Sector_Based_Value(*grid, x, row, *qTree, Exponent, SearchRadius, Total_Sectors,
+                                          Points_Per_Sector, Faulted, Concentrate);
+        return IDW_Simple_Quadtree_Value(*grid, x, row, *qTree, NumPts, Exponent, Faulted, Concentrate);
+    });
     return ReturnValue;
 }
 
@@ -233,10 +228,10 @@ bool Interpolate_IDW(TVN_Grid& grid, const TParticles& Particles, double exponen
     std::vector<TGridThread> workers;
     workers.reserve(static_cast<std::size_t>(n));
     for (int k = 0; k < n; ++k)
-        workers.emplace_back(&grid, trees[static_cast<std::size_t>(k)], k, n, proc, exponent, NumPts, radius,
+        workers.emplace_back(&grid, trees[static_cast<std::size_t>(k)], k, proc, exponent, NumPts, radius,
                              total_sectors, points_per_sector, Faulted, Concentrate);
-    return Run_Row_Workers(n, grid.Y_Nodes, [&](int k, TRow_Progress& progress) {
-        return workers[static_cast<std::size_t>(k)].Execute(progress);
+    return Run_Row_Workers(n, grid.Y_Nodes, [&](int k, TRow_Progress& progress, TRow_Bands& bands) {
+        return workers[static_cast<std::size_t>(k)].Execute(progress, bands);
     });
 }
 

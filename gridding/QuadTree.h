@@ -2,10 +2,10 @@
 // The point quadtree: the spatial index of scattered XY control points with one value each.
 // It is a region quadtree over a fixed rectangle in which every leaf holds one location;
 // points at the same location merge into one point with the mean of their values. Searches
-// (the N nearest points, the nearest point, every point within a radius) run on a k-d tree
-// built over the leaves, which finds the same points; a tree object that is asked for the N
-// nearest points of one node after another (grid rows) draws them from a pool of candidates
-// it keeps from one radius search, with the same result.
+// (the N nearest points, the nearest point, every point within a radius) run on an index of
+// k-d trees over the leaves (Leaf_Index.h), which finds the same points; a tree object that is
+// asked for the N nearest points of one node after another (grid rows) draws them from a pool
+// of candidates it keeps from one radius search, with the same result.
 //
 // Order of results: ascending distance (compared as dx^2 + dy^2); points at equal distance,
 // and the points of a radius search, in the order in which their locations first arrived in
@@ -14,6 +14,12 @@
 //
 // Depth is bounded: a point that reaches a leaf at Max_Depth (the cell then being 2^-60 of the
 // tree, below what the coordinates can tell apart) merges into that leaf's location.
+//
+// Build makes the tree of a whole point set at once on the program's pool: two points merge
+// exactly when their paths down the 60 levels are the same, so the leaves (location of the
+// first arrival, sum and count of the values in arrival order, arrival ordinal) follow from
+// sorting the paths, without making nodes. The nodes are made when they are asked for (Root,
+// Print, AddPoint) and are the ones AddPoint of every point in order makes.
 //
 // Threads: AddPoint on one thread while nothing searches; afterwards any number of threads may
 // search, each through its own tree object (the tree or one of its clones).
@@ -45,6 +51,8 @@ public:
     const TQNode* Child(TQuad Quad) const;
     // Adds a value below this node; a new location takes Next_Ordinal (then counted up).
     void Insert(TXY AnXY, double AZ, std::int32_t& Next_Ordinal);
+    // The same with ZCnt values of sum Zsum at once.
+    void Insert(TXY AnXY, double Zsum, std::int32_t ZCnt, std::int32_t& Next_Ordinal);
     void Print(std::vector<std::string>& lst, const std::string& Indent) const;
 
     TQNode* Parent = nullptr;
@@ -69,6 +77,10 @@ public:
     // A clone searches the nodes of AQTree through its own object; the nodes stay alive while
     // any tree or clone uses them. No point may be added while clones search.
     static std::unique_ptr<TQTree> Clone(TQTree& AQTree);
+    // The tree of AddPoint(X[i], Y[i], Z[i]) for i = 0 .. Count - 1 in order, built in
+    // parallel on the program's pool; the arrays are only read during the call.
+    static std::unique_ptr<TQTree> Build(const TXYRect& ABounds, std::size_t Count, const double* X, const double* Y,
+                                         const double* Z);
     ~TQTree();
     TQTree(const TQTree&) = delete;
     TQTree& operator=(const TQTree&) = delete;
@@ -96,6 +108,8 @@ private:
     struct TShared;
     TQTree(const TXYRect& ABounds, std::shared_ptr<TShared> shared);
     const TShared& Index();
+    // The nodes of a tree that Build made, made on first use.
+    void Make_Nodes() const;
     std::shared_ptr<TShared> shared_;
     // What the last nearest-N search of this object leaves for the next one.
     struct TSearch_Cache;

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <functional>
 #include <set>
-#include <unordered_map>
 
 namespace {
 
@@ -115,20 +114,42 @@ bool Faulted_Segment(const triangle_item_type& t, double z, double tp, TSeg_Type
 // ---- chaining
 
 // Ends (of segments or lines) by the cell they lie in, cells as wide as the tolerance, so a
-// point's matches lie in the 3 x 3 cells around it. Entries are the caller's numbers.
+// point's matches lie in the 3 x 3 cells around it. Entries are the caller's numbers, kept per
+// cell in the order they came, in one open-addressed table of cells and one list of entries
+// (no allocation per cell).
 class TEnd_Cells {
 public:
     explicit TEnd_Cells(double width) : width_(width > 0 ? width : 1e-300) {}
-    void Insert(double x, double y, int entry) { map_[Key(Cell(x), Cell(y))].push_back(entry); }
+    void Insert(double x, double y, int entry)
+    {
+        if ((used_ + 1) * 2 > keys_.size()) Grow();
+        const std::uint64_t key = Key(Cell(x), Cell(y));
+        std::size_t slot = Slot(key);
+        while (head_[slot] >= 0 && keys_[slot] != key) slot = (slot + 1) & mask_;
+        const int at = static_cast<int>(entries_.size());
+        entries_.push_back(entry);
+        next_.push_back(-1);
+        if (head_[slot] < 0) {
+            keys_[slot] = key;
+            head_[slot] = tail_[slot] = at;
+            ++used_;
+        } else {
+            next_[static_cast<std::size_t>(tail_[slot])] = at;
+            tail_[slot] = at;
+        }
+    }
     template <class F>
     void Around(double x, double y, F&& f) const
     {
+        if (used_ == 0) return;
         const long long cx = Cell(x), cy = Cell(y);
         for (long long a = cx - 1; a <= cx + 1; ++a)
             for (long long b = cy - 1; b <= cy + 1; ++b) {
-                auto it = map_.find(Key(a, b));
-                if (it == map_.end()) continue;
-                for (int entry : it->second) f(entry);
+                const std::uint64_t key = Key(a, b);
+                std::size_t slot = Slot(key);
+                while (head_[slot] >= 0 && keys_[slot] != key) slot = (slot + 1) & mask_;
+                for (int k = head_[slot]; k >= 0; k = next_[static_cast<std::size_t>(k)])
+                    f(entries_[static_cast<std::size_t>(k)]);
             }
     }
 
@@ -138,9 +159,35 @@ private:
     {
         return static_cast<std::uint64_t>(a) * 0x9E3779B97F4A7C15ULL ^ (static_cast<std::uint64_t>(b) + 0x632BE59BD9B4E019ULL);
     }
+    std::size_t Slot(std::uint64_t key) const { return static_cast<std::size_t>((key * 0xD6E8FEB86659FD93ULL) >> shift_); }
+    void Grow()
+    {
+        const std::size_t size = keys_.empty() ? 64 : keys_.size() * 2;
+        std::vector<std::uint64_t> keys(size);
+        std::vector<int> head(size, -1), tail(size, -1);
+        int bits = 0;
+        while ((std::size_t{1} << bits) < size) ++bits;
+        shift_ = 64 - bits;
+        mask_ = size - 1;
+        for (std::size_t s = 0; s < keys_.size(); ++s) {
+            if (head_[s] < 0) continue;
+            std::size_t slot = Slot(keys_[s]);
+            while (head[slot] >= 0) slot = (slot + 1) & mask_;
+            keys[slot] = keys_[s];
+            head[slot] = head_[s];
+            tail[slot] = tail_[s];
+        }
+        keys_.swap(keys);
+        head_.swap(head);
+        tail_.swap(tail);
+    }
 
     double width_;
-    std::unordered_map<std::uint64_t, std::vector<int>> map_;
+    std::vector<std::uint64_t> keys_;
+    std::vector<int> head_, tail_;  // of a cell's entries; head -1: the slot is free
+    std::vector<int> entries_, next_;
+    std::size_t used_ = 0, mask_ = 0;
+    int shift_ = 64;
 };
 
 // The segments of one level with the lookups that chaining needs: which alive segment comes
@@ -570,6 +617,22 @@ std::vector<std::vector<TSeg_Type>> Contour_Segments(const triangle_item_type* T
                                                      const std::vector<XY_Line_Type>& Faults,
                                                      const TContour_Tolerances& Tol)
 {
+    const std::size_t chunk = 1 << 16;
+    const int chunks = static_cast<int>((Count + chunk - 1) / chunk);
+    return Contour_Segments(
+        chunks,
+        [&](int c, std::vector<triangle_item_type>&) {
+            const std::size_t first = static_cast<std::size_t>(c) * chunk;
+            return TTriangle_Span{T + first, std::min(Count, first + chunk) - first};
+        },
+        Levels, Faulted, Faults_On, Faults, Tol);
+}
+
+std::vector<std::vector<TSeg_Type>> Contour_Segments(int Parts, const TMesh_Part& Part,
+                                                     const std::vector<double>& Levels, bool Faulted, bool Faults_On,
+                                                     const std::vector<XY_Line_Type>& Faults,
+                                                     const TContour_Tolerances& Tol)
+{
     const std::size_t nl = Levels.size();
     // Levels that are not numbers (skipped ones) get no segments.
     std::vector<std::size_t> order;
@@ -580,16 +643,15 @@ std::vector<std::vector<TSeg_Type>> Contour_Segments(const triangle_item_type* T
     for (std::size_t k = 0; k < order.size(); ++k) sorted[k] = Levels[order[k]];
     const bool clearance = Faulted && !Faults_On && !Faults.empty();
 
-    // Chunks of triangles in parallel, each with its own buckets, joined in chunk order.
-    const std::size_t chunk = 1 << 16;
-    const int chunks = static_cast<int>((Count + chunk - 1) / chunk);
-    std::vector<std::vector<std::vector<TSeg_Type>>> parts(chunks);
+    // Parts in parallel, each with its own buckets, joined in part order.
+    std::vector<std::vector<std::vector<TSeg_Type>>> parts(static_cast<std::size_t>(std::max(Parts, 0)));
     auto body = [&](int c) {
-        auto& buckets = parts[c];
+        auto& buckets = parts[static_cast<std::size_t>(c)];
         buckets.assign(nl, {});
-        const std::size_t first = static_cast<std::size_t>(c) * chunk, last = std::min(Count, first + chunk);
-        for (std::size_t i = first; i < last; ++i) {
-            const triangle_item_type& t = T[i];
+        thread_local std::vector<triangle_item_type> scratch;
+        const TTriangle_Span span = Part(c, scratch);
+        for (std::size_t i = 0; i < span.Count; ++i) {
+            const triangle_item_type& t = span.First[i];
             const double slack = Faults_On ? std::max({std::fabs(t.P1.Z), std::fabs(t.P3.Z), 1.0}) * 1e-10 : 0;
             auto it = std::lower_bound(sorted.begin(), sorted.end(), t.P1.Z - slack);
             for (; it != sorted.end() && *it <= t.P3.Z + slack; ++it) {
@@ -615,19 +677,25 @@ std::vector<std::vector<TSeg_Type>> Contour_Segments(const triangle_item_type* T
             }
         }
     };
-    if (chunks > 1)
-        Get_Thread_Pool()->For(0, chunks - 1, body);
-    else if (chunks == 1)
+    if (Parts > 1)
+        Get_Thread_Pool()->For(0, Parts - 1, body);
+    else if (Parts == 1)
         body(0);
+    // Each level joins its parts on its own.
     std::vector<std::vector<TSeg_Type>> out(nl);
-    for (std::size_t k = 0; k < nl; ++k) {
+    const auto join = [&](int k) {
         std::size_t total = 0;
-        for (const auto& p : parts) total += p[k].size();
-        out[k].reserve(total);
+        for (const auto& p : parts) total += p[static_cast<std::size_t>(k)].size();
+        out[static_cast<std::size_t>(k)].reserve(total);
         for (auto& p : parts) {
-            out[k].insert(out[k].end(), p[k].begin(), p[k].end());
-            std::vector<TSeg_Type>().swap(p[k]);
+            auto& from = p[static_cast<std::size_t>(k)];
+            out[static_cast<std::size_t>(k)].insert(out[static_cast<std::size_t>(k)].end(), from.begin(), from.end());
+            std::vector<TSeg_Type>().swap(from);
         }
-    }
+    };
+    if (nl > 1)
+        Get_Thread_Pool()->For(0, static_cast<int>(nl) - 1, join);
+    else if (nl == 1)
+        join(0);
     return out;
 }

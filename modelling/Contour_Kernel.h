@@ -12,6 +12,7 @@
 #include "core/TypeDefs.h"
 
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 struct TContour_Point {
@@ -37,6 +38,18 @@ TContour_Tolerances Contour_Tolerances(double X_Spacing, double Y_Spacing);
 // Faulted selects the faulted segment rules; Faults_On the edge-point rule at faults (else the
 // clearance test against Faults when there are any).
 std::vector<std::vector<TSeg_Type>> Contour_Segments(const triangle_item_type* Triangles, std::size_t Count,
+                                                     const std::vector<double>& Levels, bool Faulted, bool Faults_On,
+                                                     const std::vector<XY_Line_Type>& Faults,
+                                                     const TContour_Tolerances& Tol);
+
+// The same for a mesh handed out in parts, in list order: Part(k, scratch) gives the triangles
+// of part k (in scratch, or elsewhere) as a pointer and a count.
+struct TTriangle_Span {
+    const triangle_item_type* First;
+    std::size_t Count;
+};
+using TMesh_Part = std::function<TTriangle_Span(int k, std::vector<triangle_item_type>& scratch)>;
+std::vector<std::vector<TSeg_Type>> Contour_Segments(int Parts, const TMesh_Part& Part,
                                                      const std::vector<double>& Levels, bool Faulted, bool Faults_On,
                                                      const std::vector<XY_Line_Type>& Faults,
                                                      const TContour_Tolerances& Tol);

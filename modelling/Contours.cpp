@@ -1,6 +1,7 @@
 #include "modelling/Contours.h"
 
 #include "gridding/VN_Grid.h"
+#include "modelling/Grid_Mesh.h"
 #include "modelling/Mesh_Clip.h"
 #include "modelling/ModPlot.h"
 #include "plot2d/GPrime.h"
@@ -303,15 +304,41 @@ bool TRender_2D::Prepare_Contours(TContour_Tolerances& Tol, TContour_Lookup_List
 
 bool TRender_2D_Unfaulted::Contour_Lines()
 {
-    if (!ModPlot.Grid || !ModPlot.TriList) return false;
+    if (!ModPlot.Grid || (!ModPlot.TriList && !ModPlot.Lattice)) return false;
     TContour_Tolerances tol;
     TContour_Lookup_List levels;
     std::vector<double> traced;
     if (!Prepare_Contours(tol, levels, traced)) return false;
-    TTriangleList& mesh = *ModPlot.TriList;
-    auto all = Contour_Segments(Triangles_Of(mesh), static_cast<std::size_t>(mesh.Population()), traced, false, false,
-                                {}, tol);
-    const TContour_Box box{mesh.X_Min, mesh.X_Max, mesh.Y_Min, mesh.Y_Max};
+    std::vector<std::vector<TSeg_Type>> all;
+    TContour_Box box{};
+    if (ModPlot.TriList) {
+        TTriangleList& mesh = *ModPlot.TriList;
+        all = Contour_Segments(Triangles_Of(mesh), static_cast<std::size_t>(mesh.Population()), traced, false, false,
+                               {}, tol);
+        box = TContour_Box{mesh.X_Min, mesh.X_Max, mesh.Y_Min, mesh.Y_Max};
+    } else {
+        // The lattice's triangles column band by column band, in the list's order.
+        const TLattice_Mesh& mesh = *ModPlot.Lattice;
+        std::vector<double> crossing;
+        for (double z : traced)
+            if (!std::isnan(z)) crossing.push_back(z);
+        std::sort(crossing.begin(), crossing.end());
+        const int columns = mesh.Columns();
+        const int band = std::max(1, (1 << 16) / std::max(2 * (mesh.Y_Nodes - 1), 1));
+        const int parts = (columns + band - 1) / band;
+        all = Contour_Segments(
+            parts,
+            [&](int k, std::vector<triangle_item_type>& scratch) {
+                const int c0 = k * band, c1 = std::min(columns, c0 + band);
+                scratch.resize(static_cast<std::size_t>(c1 - c0) * 2 * static_cast<std::size_t>(mesh.Y_Nodes - 1));
+                triangle_item_type* at = scratch.data();
+                TLattice_Mesh::TRange range;
+                for (int c = c0; c < c1; ++c) at = mesh.Column_Triangles(c, at, range, &crossing);
+                return TTriangle_Span{scratch.data(), static_cast<std::size_t>(at - scratch.data())};
+            },
+            traced, false, false, {}, tol);
+        box = TContour_Box{mesh.Box_X_Min, mesh.Box_X_Max, mesh.Box_Y_Min, mesh.Box_Y_Max};
+    }
     const auto chains = Chain_Unfaulted_Levels(all, tol, box);
 
     Write_Chains(*this, levels, traced, chains, [&](const TTraced&) { Save_Polyline(true); });

@@ -21,13 +21,19 @@ thread_local TXYNodeArray krig_points;
 bool Krig_Node(TVN_Grid& grid, int X, int Y, TQTree& qtree, int Neighbors, const TGeoStat& GS, int VarioType,
                bool Faulted)
 {
+    bool solved = true;
+    grid.Save_Node(X, Y, Krig_Node_Value(grid, X, Y, qtree, Neighbors, GS, VarioType, Faulted, solved));
+    return solved;
+}
+
+double Krig_Node_Value(const TVN_Grid& grid, int X, int Y, TQTree& qtree, int Neighbors, const TGeoStat& GS,
+                       int VarioType, bool Faulted, bool& solved)
+{
+    solved = true;
     const double nx = grid.X_Global(X), ny = grid.Y_Global(Y);
     TXYNodeArray& pts = krig_points;
     const int found = Neighbors > 0 ? qtree.FindPoints(Neighbors, TXY{nx, ny}, pts) : 0;
-    if (found == 0) {
-        grid.Save_Node(X, Y, No_Data_Value);
-        return true;
-    }
+    if (found == 0) return No_Data_Value;
     TXyzDist arr[TGeoStat::Max_Neighbors + 1];
     const int n = std::min(found, TGeoStat::Max_Neighbors);
     for (int i = 0; i < n; ++i) {
@@ -38,35 +44,30 @@ bool Krig_Node(TVN_Grid& grid, int X, int Y, TQTree& qtree, int Neighbors, const
     }
     arr[n] = TXyzDist{};
     try {
-        grid.Save_Node(X, Y, GS.Krig_2D_Node(nx, ny, VarioType, n, arr));
-        return true;
+        return GS.Krig_2D_Node(nx, ny, VarioType, n, arr);
     } catch (const EKriging_Matrix&) {
-        grid.Save_Node(X, Y, Inverse_Distance_Fallback(arr, n));
-        return false;
+        solved = false;
+        return Inverse_Distance_Fallback(arr, n);
     }
 }
 
-TKrigThread::TKrigThread(TVN_Grid* AGrid, TQTree* Aqtree, int StartRow, int RowIncr, int ANeighbors,
-                         const TGeoStat* AGS, int AVarioType, bool AFaulted, std::atomic<int>* AFailed_Nodes)
-    : grid(AGrid), qTree(Aqtree), row_start(StartRow), row_incr(RowIncr < 1 ? 1 : RowIncr), neighbors(ANeighbors),
-      Thread(StartRow), GS(AGS), VarioType(AVarioType), Faulted(AFaulted), Failed_Nodes(AFailed_Nodes)
+TKrigThread::TKrigThread(TVN_Grid* AGrid, TQTree* Aqtree, int AThread, int ANeighbors, const TGeoStat* AGS,
+                         int AVarioType, bool AFaulted, std::atomic<int>* AFailed_Nodes)
+    : grid(AGrid), qTree(Aqtree), neighbors(ANeighbors), Thread(AThread), GS(AGS), VarioType(AVarioType),
+      Faulted(AFaulted), Failed_Nodes(AFailed_Nodes)
 {
 }
 
-int TKrigThread::Execute(TRow_Progress& progress)
+int TKrigThread::Execute(TRow_Progress& progress, TRow_Bands& bands)
 {
-    ReturnValue = 0;
-    int finished = 0, failed = 0;
-    for (row = row_start; row < grid->Y_Nodes; row += row_incr) {
-        for (int x = 0; x < grid->X_Nodes; ++x)
-            if (!Krig_Node(*grid, x, row, *qTree, neighbors, *GS, VarioType, Faulted)) ++failed;
-        if (progress.Row_Done(Thread, ++finished)) {
-            Failed_Nodes->fetch_add(failed);
-            return ReturnValue;
-        }
-    }
+    int failed = 0;
+    ReturnValue = Run_Row_Bands(*grid, Thread, progress, bands, [&](int x, int row) {
+        bool solved = true;
+        const double v = Krig_Node_Value(*grid, x, row, *qTree, neighbors, *GS, VarioType, Faulted, solved);
+        if (!solved) ++failed;
+        return v;
+    });
     Failed_Nodes->fetch_add(failed);
-    ReturnValue = 1;
     return ReturnValue;
 }
 
@@ -93,9 +94,9 @@ bool Interpolate_Kriging(TVN_Grid& grid, const TParticles& Particles, const TGeo
     std::vector<TKrigThread> workers;
     workers.reserve(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i)
-        workers.emplace_back(&grid, trees[static_cast<std::size_t>(i)], i, n, k, &GS, VarioType, Faulted, &failed);
-    const bool ok = Run_Row_Workers(n, grid.Y_Nodes, [&](int i, TRow_Progress& progress) {
-        return workers[static_cast<std::size_t>(i)].Execute(progress);
+        workers.emplace_back(&grid, trees[static_cast<std::size_t>(i)], i, k, &GS, VarioType, Faulted, &failed);
+    const bool ok = Run_Row_Workers(n, grid.Y_Nodes, [&](int i, TRow_Progress& progress, TRow_Bands& bands) {
+        return workers[static_cast<std::size_t>(i)].Execute(progress, bands);
     });
     if (failed.load() > 0)
         Model_Say("Warning: " + std::to_string(failed.load()) +

@@ -1,5 +1,7 @@
 #include "modelling/ModPlot.h"
 
+#include "modelling/Grid_Mesh.h"
+
 #include "gridding/VN_Grid.h"
 #include "modelling/Model_Checks.h"
 #include "platform/Dialogs.h"
@@ -186,6 +188,7 @@ bool TModPlot_Rec::Load(std::uint32_t A_Command, TVN_Grid* A_Grid, const std::st
     Zb2D = nullptr;
     Zb3D = nullptr;
     TriList = nullptr;
+    Lattice = nullptr;
     X_Offset = Y_Offset = 0;
 
     Clip_Map_To_Polygon = A_Command == 286 ? Read_Opt_Bool(MP, "CLIP_MAP_TO_POLYGON", false) : false;
@@ -269,6 +272,10 @@ int Get_Render_Mode()
 void Shift_Render_Triangles()
 {
     if ((ModPlot.X_Offset == 0 && ModPlot.Y_Offset == 0) || Render_Mode == 4) return;
+    if (!ModPlot.TriList && ModPlot.Lattice) {
+        ModPlot.Lattice->Translate(ModPlot.X_Offset, ModPlot.Y_Offset);
+        return;
+    }
     if (!ModPlot.TriList || ModPlot.TriList->Population() < 1) return;
     try {
         ModPlot.TriList->Translate(ModPlot.X_Offset, ModPlot.Y_Offset);

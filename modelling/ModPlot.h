@@ -20,6 +20,7 @@ class TVN_Grid;
 class Zb2D_Object;
 class TGPrime;
 class Zb3D_Object;    // the 3D scene writer (Zembra3D/Zb3D_Object.h)
+class TLattice_Mesh;  // the unfaulted mesh as its lattice (Grid_Mesh.h)
 struct TScene_Element;
 
 // Band colouring of the 3D colour-scheme code.
@@ -121,6 +122,8 @@ struct TModPlot_Rec {
     std::int32_t Smoothing_Passes = 0;
     TColor True_Color = 0;
     TTriangleList* TriList = nullptr;
+    // The unfaulted mesh as its lattice, where a rendering needs no list (contour lines alone).
+    TLattice_Mesh* Lattice = nullptr;
     bool Use_Faults = false;
     double X_Offset = 0, Y_Offset = 0;
     double Z_Offset = 0;
@@ -148,7 +151,8 @@ extern TXYArray Clip_Polygon;
 
 // 0 numeric, 1 lithology, 2 stratigraphy, 3 hydrostratigraphy unit map, 4 true colour.
 int Get_Render_Mode();
-// Moves ModPlot.TriList by (X_Offset, Y_Offset) unless the mode is true colour.
+// Moves ModPlot.TriList (or ModPlot.Lattice) by (X_Offset, Y_Offset) unless the mode is true
+// colour.
 void Shift_Render_Triangles();
 
 // ---- services of higher layers ----

@@ -317,6 +317,22 @@ protected:
     TVariant ParseText(const std::string& text) const override;
 };
 class TWideMemoField : public TMemoField { public: TWideMemoField() : TMemoField(ftWideMemo) {} };
+// Marker classes: columns whose meaning grids and editors tell by the field's class.
+class TColorField : public TIntegerField {};          // a colour (red in the low byte)
+class TSymbolField : public TIntegerField {};         // a symbol number
+class TRasterSymbolField : public TIntegerField {};   // a raster symbol number
+class TLineField : public TIntegerField {};           // a line style
+class TMeridianField : public TIntegerField {};       // a land-survey meridian
+class TPatternField : public TIntegerField {};        // a fill pattern number
+class TFileField : public TWideStringField {          // a file name
+public:
+    explicit TFileField(int size = 20) : TWideStringField(size) {}
+};
+class TBitmapFileField : public TFileField {          // an image file name
+public:
+    explicit TBitmapFileField(int size = 20) : TFileField(size) {}
+};
+
 class TBytesField : public TBlobField { public: TBytesField() : TBlobField(ftBytes) {} };
 class TVarBytesField : public TBlobField { public: TVarBytesField() : TBlobField(ftVarBytes) {} };
 

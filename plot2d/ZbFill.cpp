@@ -420,12 +420,12 @@ void TZbColorFill::Update(double)
 
 void TZbColorFill::CopyTriangles(TTriangleList& List, bool Clear)
 {
-    const std::int32_t n = List.Population();
-    Tris.resize(static_cast<size_t>(std::max(0, n)));
-    List.SetPosition(0);
-    for (std::int32_t i = 0; i < n; ++i)
-        Tris[static_cast<size_t>(i)] = List.Load(i);
-    tricnt = std::max(0, n);
+    // The list's records are the triangles as they stand in memory: one pass copies them.
+    const std::int32_t n = std::max<std::int32_t>(0, List.Population());
+    const auto* first = reinterpret_cast<const triangle_item_type*>(List.Memory());
+    Tris.assign(first, first + n);
+    List.SetPosition(static_cast<std::int64_t>(n) * static_cast<std::int64_t>(sizeof(triangle_item_type)));
+    tricnt = n;
     if (Clear)
         List.Clear();
 }

@@ -16,7 +16,7 @@ packages=(
   libgdal-dev gdal-bin libproj-dev proj-bin proj-data libnetcdf-dev
   libtiff-dev libtiff-tools qpdf
   libeigen3-dev libnanoflann-dev libsodium-dev
-  libxml2-utils python3 python3-shapely python3-scipy
+  libxml2-utils python3 python3-shapely python3-scipy python3-pil
   xvfb xauth
   xdg-utils
   libcurl4-openssl-dev

@@ -7,7 +7,7 @@ root="$(cd "$(dirname "$0")/../.." && pwd)"
 build="${1:-$root/build}"
 corpus="$root/fuzz/corpus"
 cmake --build "$build" --target fuzz_make_seeds >/dev/null
-for t in grid solid diagram datasheet csv ini packet pattern_library legacy_pattern symbol; do
+for t in grid solid diagram datasheet csv ini packet pattern_library legacy_pattern symbol bmp; do
   mkdir -p "$corpus/$t"
 done
 QT_QPA_PLATFORM=offscreen "$build/fuzz/fuzz_make_seeds" "$corpus"

@@ -3,6 +3,8 @@
 #include "tests/database/DbTestEnv.h"
 
 #include "core/File_Paths.h"
+#include "core/TextHelpers.h"
+#include "platform/DialogScript.h"
 
 #include <algorithm>
 
@@ -12,10 +14,7 @@ class DictUpdate : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        dict.Configure(Master_Folder(), tmp.dir(), log);
-        folder = tmp.dir() + "System/";
-        dict.CopyCdFiles(Master_Folder(), folder);
-        dict.OpenDictionary(folder, nullptr, false, true);
+        folder = Open_Project_Dictionary(dict, tmp.dir(), log);
     }
     void TearDown() override { dict.CloseDictionary(); }
 
@@ -25,14 +24,7 @@ protected:
         dict.PositionTable(table);
         return dict.cdField.Locate("FieldName", TVariant(field), loCaseInsensitive);
     }
-    int Count(TDataSet& ds)
-    {
-        const bool f = ds.Filtered();
-        ds.SetFiltered(false);
-        const int n = ds.RecordCount();
-        ds.SetFiltered(f);
-        return n;
-    }
+    int Count(TDataSet& ds) { return Unfiltered_Count(ds); }
     int Maker_Field_Count(const std::string& table)
     {
         dict.PositionTable(table);
@@ -75,10 +67,12 @@ TEST_F(DictUpdate, AnOlderProjectDictionaryIsBroughtUpToTheMaster)
     dict.cdIndex.First();
     ASSERT_FALSE(dict.cdIndex.IsEmpty());
     const std::string indexName = dict.cdIndex.FieldByName("IndexName").AsString();
-    const int indexId = dict.cdIndex.FieldByName("IndexId").AsInteger();
-    dict.DeleteShownRows(dict.cdIndexField);
-    ASSERT_TRUE(dict.cdIndex.Locate("IndexId", TVariant(indexId)));
-    dict.cdIndex.Delete();
+    {
+        TScriptedDialogs dialogs;
+        dialogs.Expect(TDialogKind::dkMessage, "You about to delete the index: \"" + indexName + "\".", mrOk);
+        dict.cdIndex.Delete();
+        dialogs.Verify();
+    }
     const int locationId = dict.cdTable.FieldByName("TableId").AsInteger();
     dict.CloseDictionary();
     dict.OpenDictionary(folder, nullptr, false, true);
@@ -152,4 +146,241 @@ TEST_F(DictUpdate, ACopiedDictionaryKeepsTheSourcesFieldsAndIsUpdatedFromTheMast
     EXPECT_TRUE(log->Has("Warning: "));
     EXPECT_FALSE(File_Exists(tmp.dir() + "Other/System/Table.xml"));
     EXPECT_EQ(dict.CurrentPath(), target + "System/") << "the open dictionary stays open";
+}
+
+namespace {
+
+// A tab column of a sheet: its width, caption and visibility.
+struct TColumnLook {
+    int Width = 0;
+    std::string Caption;
+    bool Visible = false;
+    bool operator==(const TColumnLook&) const = default;
+};
+
+TColumnLook Column_Look(TdmDict& d, const std::string& sheet, int index)
+{
+    d.cdTabColumn.SetFiltered(true);
+    d.PositionCdTabSheet(sheet);
+    d.cdTabColumn.First();
+    d.cdTabColumn.MoveBy(index);
+    return {d.cdTabColumn.FieldByName("Width").AsInteger(), d.cdTabColumn.FieldByName("Caption").AsString(),
+            d.cdTabColumn.FieldByName("Visible").AsBoolean()};
+}
+
+void Set_Column_Look(TdmDict& d, const std::string& sheet, int index, const TColumnLook& look)
+{
+    Column_Look(d, sheet, index);
+    d.cdTabColumn.Edit();
+    d.cdTabColumn.FieldByName("Width").SetAsInteger(look.Width);
+    d.cdTabColumn.FieldByName("Caption").SetAsString(look.Caption);
+    d.cdTabColumn.FieldByName("Visible").SetAsBoolean(look.Visible);
+    d.cdTabColumn.Post();
+}
+
+// The indexes of a dictionary as "table.index: field, field" lines.
+std::vector<std::string> Index_Lines(TdmDict& d)
+{
+    std::vector<std::string> lines;
+    std::vector<std::pair<int, std::string>> tables;
+    for (d.cdTable.First(); !d.cdTable.Eof(); d.cdTable.Next())
+        tables.emplace_back(d.cdTable.FieldByName("TableId").AsInteger(), d.cdTable.FieldByName("TableName").AsString());
+    for (const auto& [id, name] : tables) {
+        d.PositionTable(name);
+        d.cdIndex.Refresh();
+        for (d.cdIndex.First(); !d.cdIndex.Eof(); d.cdIndex.Next()) {
+            std::string line = name + "." + d.cdIndex.FieldByName("IndexName").AsString() + ":";
+            d.cdIndexField.Refresh();
+            d.LoadIndexFieldNames();
+            for (const std::string& f : d.IndexFields()) line += " " + f;
+            lines.push_back(line);
+        }
+    }
+    std::sort(lines.begin(), lines.end());
+    return lines;
+}
+
+}  // namespace
+
+TEST_F(DictUpdate, AtTheMastersVersionEveryStepStillRuns)
+{
+    ASSERT_TRUE(Field("Location", "Northing"));
+    const std::string northing = dict.cdField.FieldByName("ShortDesc").AsString();
+    dict.cdField.Edit();
+    dict.cdField.FieldByName("ShortDesc").SetAsString("");
+    dict.cdField.Post();
+    ASSERT_TRUE(Field("Location", "Comments"));
+    dict.cdField.Delete();
+    ASSERT_EQ(dict.Version(), 45);
+    dict.UpdateDictionary(std::string(), nullptr, true);
+    EXPECT_TRUE(log->Has("Verifying data dictionary at version 45"));
+    ASSERT_TRUE(Field("Location", "Northing"));
+    EXPECT_EQ(dict.cdField.FieldByName("ShortDesc").AsString(), northing);
+    EXPECT_TRUE(Field("Location", "Comments"));
+}
+
+TEST_F(DictUpdate, ATargetWithoutLocationIsAtVersionZero)
+{
+    dict.PositionTable("Location");
+    {
+        TScriptedDialogs dialogs;
+        dialogs.Expect(TDialogKind::dkMessage, "You about to delete the table: \"Location\"", mrOk);
+        dict.cdTable.Delete();
+        dialogs.Verify();
+    }
+    dict.CloseDictionary();
+    dict.OpenDictionary(folder, nullptr, false, true);
+    ASSERT_EQ(dict.Version(), 0);
+    dict.UpdateDictionary(std::string(), nullptr, true);
+    EXPECT_TRUE(log->Has("Updating data dictionary to version 45"));
+    EXPECT_EQ(dict.Version(), 45);
+    EXPECT_TRUE(Field("Location", "Easting"));
+    dict.RefreshTable(dict.cdIndex);
+    EXPECT_TRUE(dict.cdIndex.Locate("IndexName", TVariant("Location_Name")));
+}
+
+TEST_F(DictUpdate, AMakerMarkedAPIFieldBecomesTheUsers)
+{
+    const int makerLocation = Maker_Field_Count("Location");
+    ASSERT_TRUE(dict.AddAField("Location", "API", "API Number", "", "String", true, 80, true, false));
+    dict.UpdateDictionary(std::string(), nullptr, true);
+    ASSERT_TRUE(Field("Location", "API")) << "the master does not define it, and it stays";
+    EXPECT_FALSE(dict.cdField.FieldByName("IsVN").AsBoolean());
+    EXPECT_EQ(dict.cdField.FieldByName("ColOrder").AsInteger(), makerLocation + 2) << "numbered with the user's fields";
+}
+
+TEST_F(DictUpdate, ASourceWithoutTheMakersMarkChangesNothingOfTheField)
+{
+    // The source: another project's dictionary in which Elevation is the user's, with a user
+    // field that the target has too.
+    const std::string other = tmp.dir() + "Other/System/";
+    {
+        TdmDict source;
+        source.Configure(Master_Folder(), tmp.dir(), nullptr);
+        source.CopyCdFiles(Master_Folder(), other);
+        source.OpenDictionary(other, nullptr, false, true);
+        source.PositionTable("Location");
+        ASSERT_TRUE(source.cdField.Locate("FieldName", TVariant("Elevation")));
+        source.cdField.Edit();
+        source.cdField.FieldByName("IsVN").SetAsBoolean(false);
+        source.cdField.FieldByName("ShortDesc").SetAsString("Source elevation");
+        source.cdField.Post();
+        ASSERT_TRUE(source.AddAField("Location", "Shared_Note", "Source note", "", "String", true, 20, false, false));
+        source.CloseDictionary();
+    }
+    ASSERT_TRUE(dict.AddAField("Location", "Shared_Note", "Target note", "", "String", true, 60, false, false));
+    ASSERT_TRUE(Field("Location", "Elevation"));
+    dict.cdField.Edit();
+    dict.cdField.FieldByName("ShortDesc").SetAsString("Target elevation");
+    dict.cdField.Post();
+    const int elevationOrder = dict.cdField.FieldByName("ColOrder").AsInteger();
+    const int makerLocation = Maker_Field_Count("Location");
+
+    dict.UpdateDictionary(other, nullptr, true);
+    EXPECT_TRUE(log->Has("-- Opening a Secondary Data Dictionary: "));
+    ASSERT_TRUE(Field("Location", "Elevation"));
+    EXPECT_EQ(dict.cdField.FieldByName("ShortDesc").AsString(), "Target elevation");
+    EXPECT_TRUE(dict.cdField.FieldByName("IsVN").AsBoolean());
+    EXPECT_EQ(dict.cdField.FieldByName("ColOrder").AsInteger(), elevationOrder);
+    ASSERT_TRUE(Field("Location", "Shared_Note"));
+    EXPECT_EQ(dict.cdField.FieldByName("ShortDesc").AsString(), "Target note");
+    EXPECT_EQ(dict.cdField.FieldByName("Size").AsInteger(), 60);
+    // The maker's fields of the source but Elevation hold 2 .. n; one position stays free.
+    EXPECT_EQ(dict.cdField.FieldByName("ColOrder").AsInteger(), makerLocation + 1);
+}
+
+TEST_F(DictUpdate, AUsersIndexNamedLikeAMastersIndexStaysAndGetsTheFieldsItLacks)
+{
+    dict.PositionTable("Location");
+    dict.RefreshTable(dict.cdIndex);
+    ASSERT_TRUE(dict.cdIndex.Locate("IndexName", TVariant("Location_Name")));
+    const int id = dict.cdIndex.FieldByName("IndexId").AsInteger();
+    dict.cdIndex.Edit();
+    dict.cdIndex.FieldByName("IsVN").SetAsBoolean(false);
+    dict.cdIndex.Post();
+    dict.DeleteShownRows(dict.cdIndexField);
+    dict.UpdateDictionary(std::string(), nullptr, true);
+    dict.PositionTable("Location");
+    dict.RefreshTable(dict.cdIndex);
+    ASSERT_TRUE(dict.cdIndex.Locate("IndexName", TVariant("Location_Name")));
+    EXPECT_EQ(dict.cdIndex.FieldByName("IndexId").AsInteger(), id) << "the user's index stays";
+    EXPECT_FALSE(dict.cdIndex.FieldByName("IsVN").AsBoolean());
+    dict.RefreshTable(dict.cdIndexField);
+    EXPECT_EQ(dict.IndexFields(), std::vector<std::string>{"Name"});
+}
+
+TEST_F(DictUpdate, SheetsThatAreNotRefreshedKeepTheUsersColumns)
+{
+    const TColumnLook mine{123, "Mine", false};
+    const TColumnLook location = Column_Look(dict, "Location", 1), orientation = Column_Look(dict, "Orientation", 1),
+                      point = Column_Look(dict, "Point", 1);
+    ASSERT_NE(point, mine);
+    for (const char* sheet : {"Location", "Orientation", "Point"}) Set_Column_Look(dict, sheet, 1, mine);
+    dict.UpdateDictionary(std::string(), nullptr, true);
+    EXPECT_EQ(Column_Look(dict, "Location", 1), mine) << "the Location sheet";
+    EXPECT_EQ(Column_Look(dict, "Orientation", 1), mine) << "a sheet whose CreateTab is not 0";
+    EXPECT_EQ(Column_Look(dict, "Point", 1), point) << "a sheet whose CreateTab is 0 takes the master's";
+    (void)location;
+    (void)orientation;
+}
+
+TEST_F(DictUpdate, AServerDictionaryLosesTheMakersIndexesByStatementsOrRowByRow)
+{
+    // The file dictionary's result is the one to reach.
+    auto older = [&](TdmDict& d) {
+        d.PositionTable("Location");
+        d.RefreshTable(d.cdIndex);
+        ASSERT_TRUE(d.cdIndex.Locate("IndexName", TVariant("Location_Enabled")));
+        TScriptedDialogs dialogs;
+        dialogs.Expect(TDialogKind::dkMessage, "You about to delete the index", mrOk);
+        d.cdIndex.Delete();
+        dialogs.Verify();
+        ASSERT_TRUE(d.AddAField("Location", "Drillers_Note", "Driller's note", "", "String", true, 80, false, false));
+    };
+    older(dict);
+    const std::string script = Replace_All(Read_Bytes(Master_Folder() + "DDScript.sql"), "INT IDENTITY(1,1) NOT NULL PRIMARY KEY",
+                                           "INTEGER PRIMARY KEY");
+    // Two stand-in servers holding the older dictionary in server tables of a SQLite file; the
+    // second refuses the statements (index fields first) but not the rows (indexes first).
+    std::vector<std::unique_ptr<TdmDict>> onServer;
+    std::vector<std::string> databases;
+    for (const bool refused : {false, true}) {
+        const std::string name = refused ? "Refusing" : "Taken";
+        TFDConnection server;
+        server.Params().SetDriverID("SQLite");
+        server.Params().SetDatabase(tmp.dir() + name + ".sqlite");
+        ASSERT_TRUE(dict.ExecuteDDLScript(server, script, true));
+        dict.WriteServerDictionary(server);
+        if (refused)
+            server.ExecSQL("CREATE TRIGGER {id refuse} BEFORE DELETE ON {id ddIndexField} WHEN EXISTS (SELECT 1 FROM {id ddIndex} "
+                           "WHERE {id ddIndex}.{id IndexId} = OLD.{id IndexId}) BEGIN SELECT RAISE(ABORT, 'refused'); END");
+        server.Close();
+        databases.push_back(server.Params().Database());
+        auto d = std::make_unique<TdmDict>();
+        d->Configure(Master_Folder(), tmp.dir(), log);
+        const std::string files = tmp.dir() + name + "/";
+        d->CopyCdFiles(folder, files);
+        d->CopyConnectionSettings(server);
+        d->SetTablesLocal(false);
+        d->SetNames(files);
+        d->UpdateKeys(true);
+        ASSERT_TRUE(d->DDConnection.Connected());
+        ASSERT_EQ(d->cdIndex.ProviderName(), "dpIndex");
+        onServer.push_back(std::move(d));
+    }
+    const std::vector<std::string> before = Index_Lines(dict);
+    ASSERT_EQ(Index_Lines(*onServer[0]), before);
+    dict.UpdateDictionary(std::string(), nullptr, true);
+    const std::vector<std::string> expected = Index_Lines(dict);
+    ASSERT_NE(expected, before);
+    for (std::size_t i = 0; i < onServer.size(); ++i) {
+        SCOPED_TRACE(databases[i]);
+        onServer[i]->UpdateDictionary(std::string(), nullptr, true);
+        EXPECT_EQ(Index_Lines(*onServer[i]), expected);
+        onServer[i]->PositionTable("Location");
+        EXPECT_TRUE(onServer[i]->cdField.Locate("FieldName", TVariant("Drillers_Note"))) << "the user's field stays";
+        onServer[i]->CloseDictionary();
+        EXPECT_EQ(Sqlite3(databases[i], "SELECT count(*) FROM ddIndex;").out, std::to_string(Count(dict.cdIndex)) + "\n");
+        EXPECT_EQ(Sqlite3(databases[i], "SELECT count(*) FROM ddIndexField;").out, std::to_string(Count(dict.cdIndexField)) + "\n");
+    }
 }

@@ -7,7 +7,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <memory>
 #include <random>
+#include <string>
 
 namespace {
 
@@ -280,12 +283,23 @@ TEST(QuadTree, SearchesAlongRowsAgreeWithAFullScan)
                     ASSERT_EQ(pts[static_cast<std::size_t>(k)].XY.y, want[static_cast<std::size_t>(k)].y);
                 }
             }
-        // Back along the same row and down a column.
+        // Back along the same row, slanting, and up and down columns.
         for (int k = 60; k > 0; --k) {
             const TXY at{k * 1.5, 41 - k * 0.1};
             ASSERT_EQ(t.FindPoints(n, at, pts), n);
             EXPECT_EQ(pts.back().XY.x, Ref_Nearest(ref, at, n).back().x);
         }
+        for (const double dir : {1.0, -1.0})
+            for (int k = 0; k < 80; ++k) {
+                const TXY at{41.3, 50 + dir * (k * 0.9 - 36)};
+                const std::vector<TRef_Point> want = Ref_Nearest(ref, at, n);
+                ASSERT_EQ(t.FindPoints(n, at, pts), n);
+                for (int r = 0; r < n; ++r) {
+                    ASSERT_EQ(pts[static_cast<std::size_t>(r)].XY.x, want[static_cast<std::size_t>(r)].x)
+                        << "column step " << k << " rank " << r;
+                    ASSERT_EQ(pts[static_cast<std::size_t>(r)].XY.y, want[static_cast<std::size_t>(r)].y);
+                }
+            }
     }
 }
 
@@ -317,4 +331,99 @@ TEST(QuadTree, PrintListsTheNodes)
     const std::string s = Default_Format_Settings.DecimalSeparator;
     EXPECT_EQ(t.Print(), (std::vector<std::string>{"Parent", "   2" + s + "00 8" + s + "00", "   NE=",
                                                     "   8" + s + "00 2" + s + "00", "   SW="}));
+}
+
+namespace {
+
+// Two node trees alike in shape and in every field.
+void Expect_Same_Nodes(const TQNode* a, const TQNode* b, const std::string& where)
+{
+    ASSERT_EQ(a == nullptr, b == nullptr) << where;
+    if (!a) return;
+    ASSERT_EQ(a->Status, b->Status) << where;
+    EXPECT_EQ(std::memcmp(&a->Bounds, &b->Bounds, sizeof a->Bounds), 0) << where;
+    EXPECT_EQ(a->Depth, b->Depth) << where;
+    if (a->Status == qLeaf) {
+        EXPECT_EQ(std::memcmp(&a->XY, &b->XY, sizeof a->XY), 0) << where;
+        EXPECT_EQ(std::memcmp(&a->Z, &b->Z, sizeof a->Z), 0) << where;
+        EXPECT_EQ(std::memcmp(&a->Zsum, &b->Zsum, sizeof a->Zsum), 0) << where;
+        EXPECT_EQ(a->ZCnt, b->ZCnt) << where;
+        EXPECT_EQ(a->Ordinal, b->Ordinal) << where;
+        return;
+    }
+    for (int q = qNW; q <= qSW; ++q)
+        Expect_Same_Nodes(a->Child(static_cast<TQuad>(q)), b->Child(static_cast<TQuad>(q)), where + "/" + std::to_string(q));
+}
+
+}  // namespace
+
+TEST(QuadTree, BuildMakesTheTreeOfAddingEveryPointInOrder)
+{
+    struct TCase {
+        const char* name;
+        TXYRect bounds;
+        std::vector<TXY> xy;
+    };
+    std::mt19937 rng(3);
+    std::uniform_real_distribution<double> u(0, 100);
+    std::vector<TCase> cases;
+    // Enough points for the parallel road, with repeated locations, a tight cluster and points
+    // beyond the bounds or without a coordinate.
+    TCase many{"many", Make_XY_Rect(0, 100, 100, 0), {}};
+    for (int i = 0; i < 70000; ++i) {
+        if (i % 7 == 3 && !many.xy.empty())
+            many.xy.push_back(many.xy[static_cast<std::size_t>(rng() % many.xy.size())]);
+        else if (i % 11 == 0)
+            many.xy.push_back(TXY{50 + u(rng) * 1e-9, 50 + u(rng) * 1e-9});
+        else if (i % 997 == 0)
+            many.xy.push_back(TXY{i % 2 ? 100.5 : NAN, u(rng)});
+        else
+            many.xy.push_back(TXY{u(rng), u(rng)});
+    }
+    many.xy.push_back(TXY{100, 100});
+    many.xy.push_back(TXY{0, 0});
+    cases.push_back(many);
+    // Points the midpoints cannot separate: they share a leaf at the depth limit.
+    cases.push_back({"depth", Make_XY_Rect(0, 1, 1, 0), {{1e-300, 0.5}, {3e-300, 0.5}, {2e-300, 0.5}, {0.7, 0.2}}});
+    const double a = 0.3, b = std::nextafter(0.3, 1.0);
+    cases.push_back({"neighbouring bounds", Make_XY_Rect(a, 1, b, 0), {{a, 0.5}, {b, 0.5}, {b, 0.25}, {a, 0.5}}});
+    cases.push_back({"one location", Make_XY_Rect(0, 10, 10, 0), {{3, 3}, {3, 3}, {3, 3}}});
+    cases.push_back({"nothing inside", Make_XY_Rect(0, 10, 10, 0), {{11, 3}, {NAN, 3}}});
+    cases.push_back({"flat bounds", Make_XY_Rect(5, 10, 5, 0), {{5, 3}, {5, 7}, {5, 3}, {5, 9}}});
+
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<double> x, y, z;
+        TQTree added(c.bounds);
+        for (std::size_t i = 0; i < c.xy.size(); ++i) {
+            x.push_back(c.xy[i].x);
+            y.push_back(c.xy[i].y);
+            z.push_back(std::sin(static_cast<double>(i)) * 10);
+            added.AddPoint(c.xy[i], z.back());
+        }
+        std::unique_ptr<TQTree> built = TQTree::Build(c.bounds, x.size(), x.data(), y.data(), z.data());
+        // The searches before the nodes are made, then the nodes.
+        TXYNodeArray want, got;
+        for (int q = 0; q < 300; ++q) {
+            const TXY at{c.bounds.xMin + (c.bounds.xMax - c.bounds.xMin) * u(rng) / 100,
+                         c.bounds.yMin + (c.bounds.yMax - c.bounds.yMin) * u(rng) / 100};
+            for (const int k : {1, 16}) {
+                ASSERT_EQ(built->FindPoints(k, at, got), added.FindPoints(k, at, want));
+                for (std::size_t i = 0; i < want.size(); ++i) {
+                    ASSERT_EQ(got[i].XY.x, want[i].XY.x);
+                    ASSERT_EQ(got[i].XY.y, want[i].XY.y);
+                    ASSERT_EQ(got[i].Z, want[i].Z);
+                }
+            }
+        }
+        Expect_Same_Nodes(built->Root(), added.Root(), "root");
+        EXPECT_EQ(built->Print(), added.Print());
+        // Adding to a built tree goes on as adding to the other.
+        built->AddPoint(TXY{c.bounds.xMin, c.bounds.yMin}, 42);
+        added.AddPoint(TXY{c.bounds.xMin, c.bounds.yMin}, 42);
+        Expect_Same_Nodes(built->Root(), added.Root(), "after AddPoint");
+        ASSERT_EQ(built->FindPoints(3, TXY{c.bounds.xMin, c.bounds.yMin}, got),
+                  added.FindPoints(3, TXY{c.bounds.xMin, c.bounds.yMin}, want));
+        for (std::size_t i = 0; i < want.size(); ++i) EXPECT_EQ(got[i].Z, want[i].Z);
+    }
 }

@@ -328,6 +328,70 @@ TEST_F(Contours, ALineStaysWholeWhereItPassesNodesOrComesNearTheBorder)
     }
 }
 
+TEST_F(Contours, LinesFromTheLatticeAreTheLinesFromTheTriangleList)
+{
+    // Missing nodes, a shift of the map, smoothing and the refinement of the buffer: the
+    // lattice must give the list's triangles in the list's order, or the lines differ.
+    auto g = Make_Grid(61, 47, 3, -2, 1.5, 1, [](double x, double y) {
+        return std::hypot(x - 40, y - 20) + 3 * std::sin(x / 7) * std::cos(y / 5);
+    });
+    for (int x = 10; x < 14; ++x)
+        for (int y = 20; y < 23; ++y) g->Save_Node(x, y, -1e27);
+    g->Save_Node(0, 0, -1e27);
+    struct Case {
+        const char* name;
+        bool smooth;
+        double dx, dy;
+    } cases[] = {{"plain", false, 0, 0}, {"smoothed and shifted", true, 250.5, -17.25}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto render = [&](bool lattice) {
+            TGPrime out;
+            ModPlot.Zb2D = &out;
+            ModPlot.Grid = g.get();
+            ModPlot.Z_Min = g->Z_Min;
+            ModPlot.Z_Max = g->Z_Max;
+            ModPlot.Smooth = c.smooth;
+            ModPlot.Smoothing_Passes = c.smooth ? 2 : 0;
+            ModPlot.X_Offset = c.dx;
+            ModPlot.Y_Offset = c.dy;
+            ModPlot.Minor_Interval = 2.5;
+            ModPlot.Major_Interval = 10;
+            delete ModPlot.TriList;
+            ModPlot.TriList = nullptr;
+            TGrid_2_TriList b;
+            std::unique_ptr<TLattice_Mesh> m;
+            if (lattice) {
+                m = b.Process_Lattice();
+                ModPlot.Lattice = m.get();
+            } else {
+                ModPlot.TriList = b.Process().release();
+            }
+            TRender_2D_Unfaulted r;
+            EXPECT_TRUE(r.Process());
+            ModPlot.Lattice = nullptr;
+            std::vector<std::pair<double, TXYArray>> lines;
+            for (int i = 0; i < out.Count(); ++i)
+                if (auto* p = dynamic_cast<TZbPolyline*>(out.Items(i)))
+                    lines.push_back({p->fZ, TXYArray(p->Vertices().begin(), p->Vertices().begin() + p->Count())});
+            ModPlot.Zb2D = &doc;
+            return lines;
+        };
+        const auto from_list = render(false), from_lattice = render(true);
+        ASSERT_GT(from_list.size(), 20u);
+        ASSERT_EQ(from_lattice.size(), from_list.size());
+        for (std::size_t i = 0; i < from_list.size(); ++i) {
+            ASSERT_EQ(from_lattice[i].first, from_list[i].first) << "line " << i;
+            ASSERT_EQ(from_lattice[i].second.size(), from_list[i].second.size()) << "line " << i;
+            for (std::size_t k = 0; k < from_list[i].second.size(); ++k) {
+                ASSERT_EQ(from_lattice[i].second[k].X, from_list[i].second[k].X) << "line " << i << " point " << k;
+                ASSERT_EQ(from_lattice[i].second[k].Y, from_list[i].second[k].Y) << "line " << i << " point " << k;
+            }
+        }
+    }
+    ModPlot.X_Offset = ModPlot.Y_Offset = 0;
+}
+
 TEST_F(Contours, TrueColourCells)
 {
     // Corner (1,1) is missing: the lower left cell keeps three corners (two triangles) and so

@@ -1,4 +1,5 @@
 #include "DbTestUtil.h"
+#include "tests/platform/OdbcTestDriver.h"
 
 #include "platform/FDConnection.h"
 #include "platform/FDMetaInfo.h"
@@ -14,51 +15,9 @@
 
 namespace {
 
-const char* const kTestDriver = "Vantrel Test SQLite3";
+const char* const kTestDriver = kTestODBCDriver;
 
-// The SQLite3 ODBC driver's library where the distribution puts it; empty when not installed.
-std::string SQLiteODBCLibrary()
-{
-    for (const char* p : {"/usr/lib/x86_64-linux-gnu/odbc/libsqlite3odbc.so", "/usr/lib/aarch64-linux-gnu/odbc/libsqlite3odbc.so",
-                          "/usr/lib/odbc/libsqlite3odbc.so", "/usr/lib64/libsqlite3odbc.so"})
-        if (std::filesystem::exists(p)) return p;
-    return std::string();
-}
-
-// The test driver is registered in an odbcinst.ini of its own before any test runs (the driver
-// manager reads its lists once per process), so the machine's own drivers play no part.
-struct TTestDriverList {
-    std::filesystem::path dir;
-    bool written = false;
-    TTestDriverList()
-    {
-        const std::string lib = SQLiteODBCLibrary();
-        if (lib.empty()) return;
-        std::error_code ec;
-        dir = std::filesystem::temp_directory_path(ec) / ("vn_odbc_test_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir, ec);
-        std::ofstream(dir / "odbcinst.ini") << "[" << kTestDriver << "]\nDescription=SQLite3 for tests\nDriver=" << lib
-                                            << "\nThreading=2\n";
-        std::ofstream(dir / "odbc.ini") << "";
-        ::setenv("ODBCSYSINI", dir.c_str(), 1);
-        ::setenv("ODBCINSTINI", "odbcinst.ini", 1);
-        ::setenv("ODBCINI", (dir / "odbc.ini").c_str(), 1);
-        written = true;
-    }
-    ~TTestDriverList()
-    {
-        std::error_code ec;
-        if (!dir.empty()) std::filesystem::remove_all(dir, ec);
-    }
-};
-const TTestDriverList testDrivers;
-
-bool RegisterTestDriver()
-{
-    if (!testDrivers.written) return false;
-    const auto names = ODBCDriverNames();
-    return std::find(names.begin(), names.end(), kTestDriver) != names.end();
-}
+bool RegisterTestDriver() { return Test_ODBC_Driver_Registered(); }
 
 class ODBCEngine : public TempDbTest {
 protected:

@@ -1,0 +1,143 @@
+#pragma once
+// What the side-by-side benchmarks share: the worker counts each case runs with (1, 2, 4, 8 and
+// every logical processor), the peak resident memory of one case (the kernel's high-water mark,
+// reset before the case), and running an outside program with its time.
+
+#include "core/VNFiles_OS_Shell.h"
+#include "core/VN_MultiThread.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace bench {
+
+using Clock = std::chrono::steady_clock;
+
+inline double Seconds_Since(Clock::time_point t0) { return std::chrono::duration<double>(Clock::now() - t0).count(); }
+
+// The worker counts of --workers (a list such as "1,4"), when given.
+inline std::vector<int>& Chosen_Worker_Counts()
+{
+    static std::vector<int> counts;
+    return counts;
+}
+
+inline void Choose_Worker_Counts(const std::string& list)
+{
+    std::stringstream ss(list);
+    std::string item;
+    while (std::getline(ss, item, ','))
+        if (const int n = std::atoi(item.c_str()); n > 0) Chosen_Worker_Counts().push_back(n);
+}
+
+// 1, 2, 4, 8 and all, none above the machine's logical processors (or those chosen).
+inline std::vector<int> Worker_Counts()
+{
+    if (!Chosen_Worker_Counts().empty()) return Chosen_Worker_Counts();
+    const int all = Logical_Processor_Count();
+    std::vector<int> counts;
+    for (int n : {1, 2, 4, 8})
+        if (n < all) counts.push_back(n);
+    counts.push_back(all);
+    return counts;
+}
+
+// A kB field of /proc/self/status ("VmHWM", "VmRSS").
+inline double Status_MB(const char* field)
+{
+    std::ifstream in("/proc/self/status");
+    std::string line;
+    const std::string key = std::string(field) + ":";
+    while (std::getline(in, line))
+        if (line.compare(0, key.size(), key) == 0) return std::stod(line.substr(key.size())) / 1024.0;
+    return 0;
+}
+
+// The peak resident memory from here on: the high-water mark is reset to the present size.
+class TPeak_Memory {
+public:
+    TPeak_Memory()
+    {
+        std::ofstream("/proc/self/clear_refs") << "5";
+        start_ = Status_MB("VmRSS");
+    }
+    double Peak_MB() const { return Status_MB("VmHWM"); }
+    double Start_MB() const { return start_; }
+
+private:
+    double start_ = 0;
+};
+
+// Seconds of each worker count, best of the runs of each.
+struct TWorker_Times {
+    std::vector<int> workers;
+    std::vector<double> seconds;
+    double All() const { return seconds.empty() ? 0 : seconds.back(); }
+    double One() const { return seconds.empty() ? 0 : seconds.front(); }
+    void Print(const char* what) const
+    {
+        std::printf("  %s:", what);
+        for (std::size_t i = 0; i < workers.size(); ++i) std::printf("  %d: %.3f s", workers[i], seconds[i]);
+        if (seconds.size() > 1) std::printf("  (speed-up of all workers %.1f)", One() / All());
+        std::printf("\n");
+    }
+};
+
+// run() once per worker count and run, on a pool of that many workers; the pool is left with
+// every processor.
+template <typename Fn>
+TWorker_Times Time_Per_Worker_Count(int runs, Fn run)
+{
+    TWorker_Times t;
+    for (int n : Worker_Counts()) {
+        Configure_Thread_Pool(n);
+        double best = 1e300;
+        for (int r = 0; r < runs; ++r) {
+            const auto t0 = Clock::now();
+            run();
+            best = std::min(best, Seconds_Since(t0));
+        }
+        t.workers.push_back(n);
+        t.seconds.push_back(best);
+    }
+    Configure_Thread_Pool(0);
+    return t;
+}
+
+inline bool Run(const std::string& program, const std::vector<std::string>& args, const std::string& log,
+                double& seconds)
+{
+    TProcess_Options o;
+    o.Log_File = log;
+    o.Timeout_Ms = -1;
+    const auto t0 = Clock::now();
+    const TProcess_Outcome r = Run_Process_Args(program, args, o);
+    seconds = Seconds_Since(t0);
+    return r.Finished && r.Exit_Code == 0;
+}
+
+inline std::string Tail(const std::string& file)
+{
+    std::ifstream in(file);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    std::string t = ss.str();
+    return t.size() > 2000 ? t.substr(t.size() - 2000) : t;
+}
+
+inline void Load_Line()
+{
+    std::ifstream in("/proc/loadavg");
+    std::string a, b, c;
+    in >> a >> b >> c;
+    std::printf("Machine: %d logical processors, load average %s %s %s\n", Logical_Processor_Count(), a.c_str(),
+                b.c_str(), c.c_str());
+}
+
+}  // namespace bench
