@@ -9,6 +9,7 @@
 
 #include "core/Cancellation.h"
 #include "core/File_Paths.h"
+#include "database/Grid_Surfaces.h"
 #include "database/ProjectOpener.h"
 #include "database/VnDmF.h"
 #include "datasheet/XYZ_Extract.h"
@@ -319,4 +320,42 @@ TEST(Program_Windows, TheUiLibrariesInstallTheirWindows)
     EXPECT_TRUE(Request_Program_Close());
     EXPECT_EQ(closes, 1);
     Set_Main_Window(nullptr);
+}
+
+TEST_F(Program_Services, CompositingBetweenTwoGridFilesReadsThemThroughTheInstalledLoader)
+{
+    Open_Example();
+    Install_Program_Services();
+    ASSERT_TRUE(Grid_Surface_Loader());
+    auto flat = [&](double z, const std::string& name) {
+        auto g = Surface();
+        for (int i = 0; i < g->X_Nodes; ++i)
+            for (int j = 0; j < g->Y_Nodes; ++j) g->Save_Node(i, j, z);
+        const std::string file = tmp.dir() + name;
+        EXPECT_TRUE(g->Save(file, false));
+        return file;
+    };
+    const std::string upper = flat(1610, "upper.VnGrd"), lower = flat(1590, "lower.VnGrd");
+    const TGrid_Surface surface = Grid_Surface_Loader()(upper);
+    ASSERT_TRUE(surface);
+    EXPECT_EQ(surface(500100, 4400100), 1610);
+    EXPECT_LT(surface(400000, 4400100), -9.99999e26) << "outside the grid";
+    EXPECT_FALSE(Grid_Surface_Loader()(tmp.dir() + "gone.VnGrd"));
+
+    TFDConnection& c = dm->dmConnection;
+    c.ExecSQL("INSERT INTO IntervalType (Name) VALUES ('Grade'); INSERT INTO IntervalType (Name) VALUES ('Between')");
+    const int in = c.ExecSQLScalar("SELECT IntervalTypeId FROM IntervalType WHERE Name = 'Grade'").AsInteger();
+    const int out = c.ExecSQLScalar("SELECT IntervalTypeId FROM IntervalType WHERE Name = 'Between'").AsInteger();
+    const int ex1 = c.ExecSQLScalar("SELECT BhId FROM Location WHERE Name = 'EX-1'").AsInteger();
+    c.ExecSQL("INSERT INTO Interval (BhId, IntervalTypeId, Depth1, Depth2, Value) VALUES (:b, :t, 0, 85, 2)", {TVariant(ex1), TVariant(in)});
+    Write_Current_Borehole_Name(nullptr, "EX-1");
+    dm->IDataComposite(in, out, 4, "", 0, 0, 0, 0, upper, lower, 0, false, 0);
+    std::unique_ptr<TDataSet> rows;
+    c.ExecSQL("SELECT Depth1, Depth2, Value FROM Interval WHERE IntervalTypeId = :t", rows, {TVariant(out)});
+    ASSERT_EQ(rows->RecordCount(), 1) << ::testing::PrintToString(log.Lines);
+    // The collar of EX-1 lies at 1620: the part between 1610 and 1590 is 10 to 30 deep.
+    EXPECT_EQ(rows->Fields()[0].AsFloat(), 10);
+    EXPECT_EQ(rows->Fields()[1].AsFloat(), 30);
+    EXPECT_EQ(rows->Fields()[2].AsFloat(), 2);
+    EXPECT_TRUE(log.Has("Warning: Existing \"Between\" track will be overwritten during Playlist processing."));
 }

@@ -1,17 +1,16 @@
 #pragma once
-// The project's lookup tables and type tables as the map, legend and gridding code reads them.
-// The catalogue ProjectTables names every lookup table (TableName, and TableType the kind's
-// stored name, both compared without case); each kind keeps its rows in its own row table, "t"
-// followed by the stored name (tContour, tPolygon, tMinMaxColor ...), keyed by ProjectTablesId
-// and read in SortOrder order (then the kind's indexed columns, then the row key). The type
-// tables (LithType, StratType ...) are read through the borehole database module.
+// The project's lookup tables and type tables as the map, legend, gridding and modelling code
+// reads them. A lookup table is read through the lookup-table family (MiscTables.h): its rows in
+// their row order (SortOrder, then the kind's indexed columns), turned into plain records; it is
+// named by its name and the kind's stored name ("Contour", "ColorIndex" ...), and reading never
+// creates one. The type tables (LithType, StratType ...) are read through the borehole module.
 //
-// Every reader works on the connection given or, by default, on the open project's database
-// (dmf); without a connected database every table reads as missing. Values are bound; the
-// row-table names come from the fixed list of kinds, never from the caller's text.
+// Every lookup reader works on the connection given or, by default, on the open project's
+// database; without a connected database every table reads as missing.
 
 #include "core/TypeDefs.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,9 +41,6 @@ struct TLookup_XY_Row {
 // False when the table does not exist.
 bool Read_Polygon_Table(const std::string& Name, std::vector<TLookup_XY_Row>& Rows,
                         TFDConnection* Connection = nullptr);
-
-// The intervals MinValue .. MaxValue with their Color and ShowLabel; empty when there is none.
-TColorfill_Array Read_MinMaxColor_Table(const std::string& Name, TFDConnection* Connection = nullptr);
 
 struct TLookup_Sector_Row {
     std::int32_t MinAngle = 0;
