@@ -12,6 +12,7 @@
 #include "database/Grid_Surfaces.h"
 #include "database/ProjectOpener.h"
 #include "database/VnDmF.h"
+#include "datasheet/XYZ_Extract.h"
 #include "gridding/VN_Grid.h"
 #include "modelling/Grid_Methods.h"
 #include "modelling/ModPlot.h"
@@ -25,12 +26,18 @@
 #include "plot2d/ZbLines.h"
 #include "plot2d/ZbObjectFactory.h"
 #include "plot2d/Zb_Project_Tables.h"
+#include "settings/Program_Close.h"
+#include "settings/ui/App_Windows.h"
+#include "settings/ui/Icon_Module.h"
 #include "settings/ui/Devavu.h"
 #include "settings/ProjectData.h"
 #include "settings/Settings.h"
 #include "settings/VnDNA.h"
 #include "symbols/ColorFill.h"
 #include "tests/database/DbTestEnv.h"
+
+#include <QEvent>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -289,8 +296,30 @@ TEST(Program_Windows, TheUiLibrariesInstallTheirWindows)
     // with windows, it has.
     Set_Dialog_Windows({});
     EXPECT_FALSE(Dialog_Windows_Available());
+    Set_Program_Close_Hook(nullptr);
     Install_Program_Windows();
     EXPECT_TRUE(Dialog_Windows_Available());
+    // The icon module, the program's normal close, and the text editor behind the lower
+    // layers' hook are there too.
+    EXPECT_NE(IconModule, nullptr);
+    EXPECT_TRUE(Show_Text_File_Editor);
+    int closes = 0;
+    QWidget main;
+    struct Counter : QObject {
+        int& n;
+        explicit Counter(int& c) : n(c) {}
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Close) ++n;
+            return false;
+        }
+    } counter(closes);
+    main.installEventFilter(&counter);
+    main.show();
+    Set_Main_Window(&main);
+    EXPECT_TRUE(Request_Program_Close());
+    EXPECT_EQ(closes, 1);
+    Set_Main_Window(nullptr);
 }
 
 TEST_F(Program_Services, CompositingBetweenTwoGridFilesReadsThemThroughTheInstalledLoader)
