@@ -221,6 +221,35 @@ void Texts()
     Write("ini/odd_lines.ini", "orphan=1\n[A]\nk = 1\nk=2\nplain line\n; comment\n[a]\nx=$1F\n[B]\ny=0x10\nz=\n");
 }
 
+// Legacy files of the converters that the test fixtures do not cover: page-layout headers of
+// both programs, UTF-16 texts.
+std::string Utf16(const std::string& ascii)
+{
+    std::string out = "\xFF\xFE";
+    for (char c : ascii) out += std::string{c, '\0'};
+    return out;
+}
+
+std::string Page_Layout(const std::string& identifier, int major, int minor, const std::string& body)
+{
+    std::string h(524, '\0');
+    h[0] = static_cast<char>(identifier.size());
+    h.replace(1, identifier.size(), identifier);
+    h[8] = static_cast<char>(major);
+    h[10] = static_cast<char>(minor);
+    for (std::size_t i = 12; i < h.size(); ++i) h[i] = static_cast<char>(i & 0x7F);
+    return h + body;
+}
+
+void Legacy_Texts()
+{
+    Write("page_layout/vnx14.vn6", Page_Layout("VNX14", 14, 2, "TFolivanPage body"));
+    Write("page_layout/vnx2004.vnx", Page_Layout("VNX2004", 12, 0, ""));
+    Write("legacy_grid/utf16.grd", Utf16("1\r\n2\r\n1\r\n0\r\n5\r\n5\r\n1.5\r\nNAN\r\n<FAULTS>\r\n1\r\n2\r\n3\r\n4\r\n</FAULTS>\r\n"));
+    Write("atd/utf16.atd", Utf16("<HEADER><COLUMN><TITLE>X</TITLE><TYPE>d</TYPE></COLUMN><COLUMN/></HEADER>\r\n1\t\"a\"\"b\"\r\n\r\n"));
+    Write("kvcl/menu.kvcl", "MENU: GRIDMAP\nDEFINE: MAP TITLE x\nSQL: DELETE\nmore\n");
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -241,5 +270,6 @@ int main(int argc, char** argv)
     Symbols();
     Bitmaps();
     Texts();
+    Legacy_Texts();
     return 0;
 }

@@ -7,7 +7,8 @@ root="$(cd "$(dirname "$0")/../.." && pwd)"
 build="${1:-$root/build}"
 corpus="$root/fuzz/corpus"
 cmake --build "$build" --target fuzz_make_seeds >/dev/null
-for t in grid solid diagram datasheet csv ini packet pattern_library legacy_pattern symbol bmp; do
+for t in grid solid diagram datasheet csv ini packet pattern_library legacy_pattern symbol bmp legacy_grid atd \
+         kvcl page_layout zb3dxml; do
   mkdir -p "$corpus/$t"
 done
 QT_QPA_PLATFORM=offscreen "$build/fuzz/fuzz_make_seeds" "$corpus"
@@ -20,3 +21,7 @@ cp "$root/tables/Key.xml" "$root/tables/FieldType.xml" "$root/tables/TabSheet.xm
 cp "$root/tables/Tessily.VaVuz" "$corpus/pattern_library/"
 cp "$root/tests/data/symbols/small.pat" "$corpus/legacy_pattern/"
 cp "$root/tests/data/symbols/three.sym" "$corpus/symbol/"
+cp "$root/tests/data/converters/faults.grd" "$root/tests/data/converters/single.grd" "$corpus/legacy_grid/"
+cp "$root/tests/data/converters/sites.atd" "$corpus/atd/"
+cp "$root/tests/data/converters/demo.kvcl" "$corpus/kvcl/"
+cp "$root/tests/data/converters/scene.zb3dxml" "$root/tests/data/converters/scene_utm.zb3dxml" "$corpus/zb3dxml/"

@@ -1,5 +1,6 @@
 #include "shell/ui/Program_Windows.h"
 
+#include "commands/ui/Commands_UI.h"
 #include "coords/ui/Coords_UI.h"
 #include "database/ui/Database_UI.h"
 #include "datasheet/ui/Datasheet_UI.h"
@@ -15,4 +16,5 @@ void Install_Program_Windows()
     Install_Database_UI();
     Install_Datasheet_UI();
     Install_Plot2d_UI();
+    Install_Commands_UI();
 }

@@ -9,8 +9,10 @@
 
 #include "core/Cancellation.h"
 #include "core/File_Paths.h"
+#include "database/Grid_Surfaces.h"
 #include "database/ProjectOpener.h"
 #include "database/VnDmF.h"
+#include "datasheet/XYZ_Extract.h"
 #include "gridding/VN_Grid.h"
 #include "modelling/Grid_Methods.h"
 #include "modelling/ModPlot.h"
@@ -24,6 +26,9 @@
 #include "plot2d/ZbLines.h"
 #include "plot2d/ZbObjectFactory.h"
 #include "plot2d/Zb_Project_Tables.h"
+#include "settings/Program_Close.h"
+#include "settings/ui/App_Windows.h"
+#include "settings/ui/Icon_Module.h"
 #include "settings/ui/Devavu.h"
 #include "settings/ProjectData.h"
 #include "settings/Settings.h"
@@ -32,6 +37,9 @@
 #include "tests/database/DbTestEnv.h"
 
 #include "commands/Output_Services.h"
+
+#include <QEvent>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -301,6 +309,66 @@ TEST(Program_Windows, TheUiLibrariesInstallTheirWindows)
     // with windows, it has.
     Set_Dialog_Windows({});
     EXPECT_FALSE(Dialog_Windows_Available());
+    Set_Program_Close_Hook(nullptr);
     Install_Program_Windows();
     EXPECT_TRUE(Dialog_Windows_Available());
+    // The icon module, the program's normal close, and the text editor behind the lower
+    // layers' hook are there too.
+    EXPECT_NE(IconModule, nullptr);
+    EXPECT_TRUE(Show_Text_File_Editor);
+    int closes = 0;
+    QWidget main;
+    struct Counter : QObject {
+        int& n;
+        explicit Counter(int& c) : n(c) {}
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Close) ++n;
+            return false;
+        }
+    } counter(closes);
+    main.installEventFilter(&counter);
+    main.show();
+    Set_Main_Window(&main);
+    EXPECT_TRUE(Request_Program_Close());
+    EXPECT_EQ(closes, 1);
+    Set_Main_Window(nullptr);
+}
+
+TEST_F(Program_Services, CompositingBetweenTwoGridFilesReadsThemThroughTheInstalledLoader)
+{
+    Open_Example();
+    Install_Program_Services();
+    ASSERT_TRUE(Grid_Surface_Loader());
+    auto flat = [&](double z, const std::string& name) {
+        auto g = Surface();
+        for (int i = 0; i < g->X_Nodes; ++i)
+            for (int j = 0; j < g->Y_Nodes; ++j) g->Save_Node(i, j, z);
+        const std::string file = tmp.dir() + name;
+        EXPECT_TRUE(g->Save(file, false));
+        return file;
+    };
+    const std::string upper = flat(1610, "upper.VnGrd"), lower = flat(1590, "lower.VnGrd");
+    const TGrid_Surface surface = Grid_Surface_Loader()(upper);
+    ASSERT_TRUE(surface);
+    EXPECT_EQ(surface(500100, 4400100), 1610);
+    EXPECT_LT(surface(400000, 4400100), -9.99999e26) << "outside the grid";
+    EXPECT_FALSE(Grid_Surface_Loader()(tmp.dir() + "gone.VnGrd"));
+
+    TFDConnection& c = dm->dmConnection;
+    c.ExecSQL("INSERT INTO IntervalType (Name) VALUES ('Grade'); INSERT INTO IntervalType (Name) VALUES ('Between')");
+    const int in = c.ExecSQLScalar("SELECT IntervalTypeId FROM IntervalType WHERE Name = 'Grade'").AsInteger();
+    const int out = c.ExecSQLScalar("SELECT IntervalTypeId FROM IntervalType WHERE Name = 'Between'").AsInteger();
+    const int ex1 = c.ExecSQLScalar("SELECT BhId FROM Location WHERE Name = 'EX-1'").AsInteger();
+    c.ExecSQL("INSERT INTO Interval (BhId, IntervalTypeId, Depth1, Depth2, Value) VALUES (:b, :t, 0, 85, 2)", {TVariant(ex1), TVariant(in)});
+    Write_Current_Borehole_Name(nullptr, "EX-1");
+    dm->IDataComposite(in, out, 4, "", 0, 0, 0, 0, upper, lower, 0, false, 0);
+    std::unique_ptr<TDataSet> rows;
+    c.ExecSQL("SELECT Depth1, Depth2, Value FROM Interval WHERE IntervalTypeId = :t", rows, {TVariant(out)});
+    ASSERT_EQ(rows->RecordCount(), 1) << ::testing::PrintToString(log.Lines);
+    // The collar of EX-1 lies at 1620: the part between 1610 and 1590 is 10 to 30 deep.
+    EXPECT_EQ(rows->Fields()[0].AsFloat(), 10);
+    EXPECT_EQ(rows->Fields()[1].AsFloat(), 30);
+    EXPECT_EQ(rows->Fields()[2].AsFloat(), 2);
+    EXPECT_TRUE(log.Has("Warning: Existing \"Between\" track will be overwritten during Playlist processing."));
 }
