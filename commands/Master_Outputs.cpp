@@ -210,7 +210,7 @@ bool TMaster_Outputs::Finish_Output(int Kind, const std::string& Suffix, TSuperG
 bool TMaster_Outputs::Finish_Profile(std::unique_ptr<Zb2D_Object> AnZb2D)
 {
     Zb2D = std::move(AnZb2D);
-    return Finish_Output(1);
+    return Finish_Output(6);
 }
 
 double TMaster_Outputs::Diagram_VertExag() const

@@ -83,7 +83,7 @@ public:
                        int Y_Column = -1);
     // Saves, shows and exports Zb2D under the options of section Root, then lets it go.
     bool Finalize_2D_Diagram(const std::string& Root);
-    // Takes the diagram and finishes it as a diagram (kind 1).
+    // Takes the profile diagram and finishes it as a section (kind 6).
     bool Finish_Profile(std::unique_ptr<Zb2D_Object> AnZb2D);
     // Command 568: the diagram file of ZB2D_2_ZB3D INPUT_FILE into Zb3D.
     bool Add_2D_To_3D();

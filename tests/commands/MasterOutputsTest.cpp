@@ -348,6 +348,16 @@ TEST_F(Master_Outputs, OtherKindsAndAnimationFrames)
         TZbObjectFactory::Save_Line(d.Zb2D.get(), 0, Black, 0, 0, 10, 10, true);
         EXPECT_EQ(d.Finish_Output(1), command == 324) << command;
     }
+    // A profile is finished as a section.
+    std::vector<TZbDiagram> sections;
+    Output_Services().Embellish_Section = [&](Zb2D_Object& d, int) { sections.push_back(d.Header().Diagram); };
+    auto profile = std::make_unique<Zb2D_Object>(zbSection);
+    TZbObjectFactory::Save_Line(profile.get(), 0, Black, 0, 0, 10, 10, true);
+    m.Command = Map_Command;
+    EXPECT_TRUE(m.Finish_Profile(std::move(profile)));
+    EXPECT_EQ(sections, std::vector<TZbDiagram>{zbSection});
+    EXPECT_EQ(m.Zb2D, nullptr);
+
     Run_Animation_Compiler = true;
     Install_Map_Extras();
     TMaster_Outputs a;
