@@ -180,7 +180,8 @@ std::string Units_Choice_Html(const TUnits_Choice& Choice)
         "<br> The units: horizontal: <b>" + horizontal + "</b>, vertical: <b>" + vertical + "</b>.<br>",
         "",
     };
-    const std::string output = geographic ? Esc(system) : Choice.Output_Vertical ? vertical : horizontal;
+    // A geographic choice has no system text to name its output units: they are its degrees.
+    const std::string output = Choice.Output_Vertical && !geographic ? vertical : horizontal;
     lines.push_back("<br> The Output Units (horizontal and vertical): <b>" + output + "</b>.</p><br>");
     if (!Choice.ExtraWarning.empty()) {
         lines.push_back("<p><br><font size=\"0\" color=\"red\"><b>");
