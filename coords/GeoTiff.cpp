@@ -154,6 +154,9 @@ std::vector<std::uint16_t> Read_U16_List(TTiff_Stream& Str, const TIFDEntry& e)
 
 std::vector<std::uint32_t> Read_U32_List(TTiff_Stream& Str, const TIFDEntry& e)
 {
+    // The type first: the count is checked against the file only for types of a known size.
+    if (e.DataType != ftSHORT && e.DataType != ftSSHORT && e.DataType != ftLONG && e.DataType != ftSLONG)
+        throw ETiff_Unsupported_Tag(Need_More_Code_Type);
     const std::vector<std::uint8_t> b = Entry_Bytes(Str, e);
     std::vector<std::uint32_t> out(e.Count);
     if (e.DataType == ftSHORT || e.DataType == ftSSHORT)
@@ -169,6 +172,8 @@ std::vector<std::uint32_t> Read_U32_List(TTiff_Stream& Str, const TIFDEntry& e)
 
 std::vector<double> Read_Double_List(TTiff_Stream& Str, const TIFDEntry& e)
 {
+    if (e.DataType != ftFLOAT && e.DataType != ftDOUBLE)
+        throw ETiff_Unsupported_Tag(Need_More_Code_Type);
     const std::vector<std::uint8_t> b = Entry_Bytes(Str, e);
     std::vector<double> out(e.Count);
     if (e.DataType == ftFLOAT)
