@@ -267,7 +267,12 @@ double TTIFFImage::GetElevation(TTiff_Stream& Str, double X, double Y, double Nu
     if (Elevations.empty())
         ReadElevations(Str);
     const double north = North(), west = West(), dx = PixelSizeX(), dy = PixelSizeY();
-    if (!(Y <= north + 0.001 && X >= west - 0.001) || dx == 0 || dy == 0)
+    // A model of the file's that cannot place the point (no scale, numbers that are none)
+    // gives no elevation.
+    if (!std::isfinite(north) || !std::isfinite(west) || !std::isfinite(dx) || !std::isfinite(dy) || !std::isfinite(X) ||
+        !std::isfinite(Y) || dx == 0 || dy == 0)
+        return Null_Value;
+    if (!(Y <= north + 0.001 && X >= west - 0.001))
         return Null_Value;
     const auto is_no_data = [this](double z) {
         return z == FNoData || std::fabs(z - FNoData) <= 1e-12 * std::max(std::fabs(z), std::fabs(FNoData));
