@@ -435,7 +435,7 @@ bool TTIFFImage::IsValidImage() const
     const TTIFFImageType type = ImageType();
     return !FBits.empty() && FBits[0] > 4 && !FDataType.empty() && FDataType[0] != dspUntyped &&
            (type == tiffGreyScale || type == tiffPalette || type == tiffRGB) && FPhotoMetric != tiffPhotoMask &&
-           FRows > 0 && FColumns > 0 && FModelPixelScale.size() == 3 && FModelTiePoints.size() >= 6 &&
+           FRows > 0 && FColumns > 0 && FRows <= 2147483647u && FColumns <= 2147483647u && FModelPixelScale.size() == 3 && FModelTiePoints.size() >= 6 &&
            !FCoordSystem.empty();
 }
 
@@ -584,7 +584,7 @@ std::uint16_t TGeoTIFF::VUnits(int R) const { return Image(R).VUnits(); }
 std::vector<double> TGeoTIFF::Extent(int R) const
 {
     const TTIFFRaster r = Raster(R);
-    return {r.North, r.West, r.North - (r.Rows - 1) * r.PixelSizeY, r.West + (r.Columns - 1) * r.PixelSizeX};
+    return {r.North, r.West, r.North - (r.Rows - 1.0) * r.PixelSizeY, r.West + (r.Columns - 1.0) * r.PixelSizeX};
 }
 
 std::vector<double> TGeoTIFF::ModelExtent(int R) const
@@ -592,7 +592,7 @@ std::vector<double> TGeoTIFF::ModelExtent(int R) const
     // North and West are pixel centres: the edges lie half a pixel further out.
     const TTIFFRaster r = Raster(R);
     const double top = r.North + r.PixelSizeY / 2, left = r.West - r.PixelSizeX / 2;
-    return {top, left, top - r.Rows * r.PixelSizeY, left + r.Columns * r.PixelSizeX};
+    return {top, left, top - static_cast<double>(r.Rows) * r.PixelSizeY, left + static_cast<double>(r.Columns) * r.PixelSizeX};
 }
 
 void TGeoTIFF::ModelSpecs(int R, std::vector<std::string>& lst) const { Image(R).ModelSpecs(lst); }
