@@ -1,3 +1,4 @@
+#include "coords/CoordWindows.h"
 #include "coords/ProjectionDefinition.h"
 #include "core/CoordServices.h"
 #include "tests/coords/CoordsTestEnv.h"
@@ -165,4 +166,17 @@ TEST(ProjectionDefinition, ImportAndExport)
     def = "kept";
     EXPECT_FALSE(ImportProjection(def));
     EXPECT_EQ(def, "kept");
+}
+
+TEST(ProjectionDefinition, WindowsNotInstalledAreReported)
+{
+    // The coordinate tests run without the windows library.
+    TLog_Catcher log;
+    std::string def = "+proj=utm", file, code;
+    EXPECT_FALSE(Ask_Projection_Definition(def));
+    EXPECT_EQ(Ask_Projected_Crs(), "");
+    EXPECT_FALSE(Ask_Proj_Init_Entry(file, code, 8));
+    EXPECT_TRUE(log.Has("Error: The projection definition dialog is not built yet."));
+    EXPECT_TRUE(log.Has("Error: The projected CRS search window is not built yet."));
+    EXPECT_TRUE(log.Has("Error: The PROJ init file editor is not built yet."));
 }
