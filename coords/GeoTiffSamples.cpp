@@ -288,7 +288,7 @@ double TTIFFImage::Nearest(double X, double Y) const
     {  // nearest sample, rounded half to even; points east or south take the edge sample
         const double fc = std::nearbyint(std::fabs(X - west) / dx);
         const double fr = std::nearbyint((north - Y) / dy);
-        const std::int64_t col = static_cast<std::int64_t>(std::min<double>(fc, static_cast<double>(cols - 1)));
+        const std::int64_t col = static_cast<std::int64_t>(std::min<double>(std::max(fc, -1.0), static_cast<double>(cols - 1)));
         const std::int64_t row = static_cast<std::int64_t>(std::min<double>(std::max(fr, -1.0), static_cast<double>(rows - 1)));
         if (col < 0 || col >= cols) {
             Current_Logger->Add(Format_Args("Error: column is out of range (%d)", {static_cast<long long>(col)}));
