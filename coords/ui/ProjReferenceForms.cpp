@@ -2,13 +2,13 @@
 
 #include "coords/ProjReference.h"
 #include "coords/SpatialConsts.h"
+#include "coords/ui/HelpBrowser.h"
 #include "core/VNFiles_OS_Shell.h"
 #include "platform/Dialogs.h"
 #include "settings/Help_Topics.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -19,7 +19,6 @@
 #include <QRadioButton>
 #include <QTextBrowser>
 #include <QToolBar>
-#include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
@@ -57,18 +56,11 @@ TfrmEllipsoidSelector::TfrmEllipsoidSelector(QWidget* parent) : QDialog(parent)
     lblEquatorialRadius = new QLabel(this);
     lblPolarRadius = new QLabel(this);
     lblInverseFlattening = new QLabel(this);
-    auto* tools = new QToolBar(this);
-    Back_Action = tools->addAction("&Back");
-    Back_Action->setToolTip("Back");
-    Back_Action->setEnabled(false);
-    Forward_Action = tools->addAction("&Forward");
-    Forward_Action->setToolTip("Forward");
-    Forward_Action->setEnabled(false);
-    Browser = new QTextBrowser(this);
-    connect(Back_Action, &QAction::triggered, Browser, &QTextBrowser::backward);
-    connect(Forward_Action, &QAction::triggered, Browser, &QTextBrowser::forward);
-    connect(Browser, &QTextBrowser::backwardAvailable, Back_Action, &QAction::setEnabled);
-    connect(Browser, &QTextBrowser::forwardAvailable, Forward_Action, &QAction::setEnabled);
+    const THelp_Browser help = Make_Help_Browser(this);
+    QToolBar* tools = help.Tools;
+    Browser = help.Browser;
+    Back_Action = help.Back;
+    Forward_Action = help.Forward;
     btnOk = new QPushButton("OK", this);
     btnCancel = new QPushButton("&Cancel", this);
     btnHelp = new QPushButton("Help", this);
@@ -136,9 +128,7 @@ void TfrmEllipsoidSelector::showEvent(QShowEvent* e)
     if (fShown)
         return;
     fShown = true;
-    // The help browser runs no scripts: there are no script errors to silence or to show.
-    const QString page = QString::fromStdString(fHelp_File_Path + "ref_vndatum.htm");
-    Browser->setSource(QFileInfo(page).exists() ? QUrl::fromLocalFile(page) : QUrl(page));
+    Show_Help_Page(Browser, fHelp_File_Path + "ref_vndatum.htm");
 }
 
 bool Select_Ellipsoid(std::string& Name, bool ViewOnly)
