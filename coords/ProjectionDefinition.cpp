@@ -218,31 +218,34 @@ std::vector<std::string> TProjection_Definition::Display_Lines() const
     return lines;
 }
 
-std::vector<std::string> TProjection_Definition::Projection_Descriptions()
+namespace {
+
+// One text of every row of a vocabulary table, sorted as the pick lists show them.
+template <class Table, class Text>
+std::vector<std::string> Sorted_Texts(const Table& Rows, Text Of)
 {
     std::vector<std::string> out;
-    for (const TProj_Name_Pair& p : Proj_Projections)
-        out.emplace_back(p.Description);
+    for (const auto& row : Rows)
+        out.emplace_back(Of(row));
     std::sort(out.begin(), out.end());
     return out;
+}
+
+} // namespace
+
+std::vector<std::string> TProjection_Definition::Projection_Descriptions()
+{
+    return Sorted_Texts(Proj_Projections, [](const TProj_Name_Pair& p) { return p.Description; });
 }
 
 std::vector<std::string> TProjection_Definition::Ellipsoid_Names()
 {
-    std::vector<std::string> out;
-    for (const TProj_Ellipsoid_Row& e : Proj_Ellipsoids)
-        out.emplace_back(e.Name);
-    std::sort(out.begin(), out.end());
-    return out;
+    return Sorted_Texts(Proj_Ellipsoids, [](const TProj_Ellipsoid_Row& e) { return e.Name; });
 }
 
 std::vector<std::string> TProjection_Definition::Datum_Names()
 {
-    std::vector<std::string> out;
-    for (const TProj_Datum_Row& d : Proj_Datums)
-        out.emplace_back(d.Name);
-    std::sort(out.begin(), out.end());
-    return out;
+    return Sorted_Texts(Proj_Datums, [](const TProj_Datum_Row& d) { return d.Name; });
 }
 
 int Projection_Export_Format(std::string& FileName, int FilterIndex)
