@@ -6,6 +6,7 @@
 #include "database/Grid_Surfaces.h"
 #include "datasheet/Lookup_Table_Readers.h"
 #include "datasheet/MiscTables.h"
+#include "datasheet/System_Lookup_Tables.h"
 #include "gridding/Directional_Gridding.h"
 #include "gridding/Faults.h"
 #include "gridding/Model_Project.h"
@@ -23,6 +24,7 @@
 #include "plot2d/Zb_Project_Tables.h"
 #include "settings/Logger.h"
 #include "settings/ProjectData.h"
+#include "settings/System_Tables.h"
 #include "symbols/ColorFill.h"
 
 namespace {
@@ -149,6 +151,7 @@ void Install_Program_Services()
     Set_Grid_Surface_Loader(Grid_File_Surface);
     Set_Fault_Dialog_Runner(Run_Fault_Properties_Dialog);
     Set_Unit_Type_Source(Read_Project_Unit_Types);
+    Set_System_Table_Opener(Open_Misc_System_Table);
     Set_Project_Unitz_Source([](TUnitz& Unitz) {
         if (!Project) return false;
         Project->SetUnitZFromProjectOut(Unitz);
