@@ -7,6 +7,7 @@
 #include "shell/Program_Services.h"
 #include "shell/ui/Program_Windows.h"
 
+#include "boreholes/Borehole_Questions.h"
 #include "core/Cancellation.h"
 #include "core/File_Paths.h"
 #include "database/Grid_Surfaces.h"
@@ -17,6 +18,7 @@
 #include "modelling/Grid_Methods.h"
 #include "modelling/ModPlot.h"
 #include "modelling/Render_Grid.h"
+#include "platform/DialogScript.h"
 #include "platform/Dialogs.h"
 #include "platform/FDConnection.h"
 #include "plot2d/Clip_VNZ.h"
@@ -306,6 +308,17 @@ TEST(Program_Windows, TheUiLibrariesInstallTheirWindows)
     // layers' hook are there too.
     EXPECT_NE(IconModule, nullptr);
     EXPECT_TRUE(Show_Text_File_Editor);
+    {
+        // The borehole question's fallback window describes itself to the scripted answers.
+        Set_Use_Task_Dialogs(false);
+        TScriptedDialogs script;
+        script.Expect(TDialogKind::dkMessage, "The Borehole 'B-7' already exists", mrIgnore);
+        bool all = true;
+        EXPECT_EQ(Ask_Borehole_Overwrite("B-7", all), 3);
+        EXPECT_FALSE(all);
+        script.Verify();
+        Set_Use_Task_Dialogs(true);
+    }
     int closes = 0;
     QWidget main;
     struct Counter : QObject {
