@@ -43,7 +43,7 @@ TModalResult TdlgBoreholeSelect::Show_Modal()
 {
     if (IDialogResponder* responder = Dialog_Responder()) {
         TDialogQuestion q;
-        q.Kind = TDialogKind::dkMessage;
+        q.Kind = TDialogKind::dkTask;
         q.DlgType = mtCustom;
         q.Caption = windowTitle().toStdString();
         q.Text = Label1->text().toStdString();

@@ -22,7 +22,7 @@ public:
     void FormCreate();
     void TaskDialogxVerificationClicked();
     // Shows the window modally, or, while a dialog responder is installed (tests), asks it the
-    // window as a message question with the three buttons and the box; the modal result.
+    // window as a task-dialog question with the three buttons and the box; the modal result.
     TModalResult Show_Modal();
 
     QLabel* Label1 = nullptr;

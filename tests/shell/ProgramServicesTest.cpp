@@ -312,7 +312,7 @@ TEST(Program_Windows, TheUiLibrariesInstallTheirWindows)
         // The borehole question's fallback window describes itself to the scripted answers.
         Set_Use_Task_Dialogs(false);
         TScriptedDialogs script;
-        script.Expect(TDialogKind::dkMessage, "The Borehole 'B-7' already exists", mrIgnore);
+        script.Expect(TDialogKind::dkTask, "The Borehole 'B-7' already exists", mrIgnore);
         bool all = true;
         EXPECT_EQ(Ask_Borehole_Overwrite("B-7", all), 3);
         EXPECT_FALSE(all);
