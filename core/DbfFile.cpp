@@ -20,14 +20,6 @@ constexpr std::uint8_t kEndOfFile = 0x1A;
 constexpr std::size_t kMaxSize = 65535;   // header and record sizes are 16-bit
 constexpr std::size_t kLanguageDriver = 29 - 12;   // header byte 29, in the reserved bytes
 
-// The longest start of a UTF-8 text of at most n bytes that does not split a character.
-std::string Cut_Utf8(const std::string& text, std::size_t n)
-{
-    if (text.size() <= n) return text;
-    while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
-    return text.substr(0, n);
-}
-
 bool Valid_Utf8(const char* bytes, std::size_t n)
 {
     QStringDecoder d(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
@@ -105,7 +97,7 @@ int TDbfWriter::AddFieldDef(const std::string& AName, char AType, int ALength, i
         throw EDbfError("\"" + std::string(1, AType) + "\" is not a valid dBase III field type.");
     if (fDescriptorsEnded) throw EDbfError("Fields must be defined before the first record of a dBase table.");
     TDbfField f{};
-    const std::string name = Cut_Utf8(AName, sizeof f.FieldName);
+    const std::string name = Utf8_Head_Bytes(AName, sizeof f.FieldName);
     std::memcpy(f.FieldName, name.data(), std::min<std::size_t>(name.size(), sizeof f.FieldName));
     f.FieldType = AType;
     switch (AType) {
@@ -168,7 +160,7 @@ void TDbfWriter::AddValue(int Index, const TVariant& Value)
 {
     Check_Index(Index);
     switch (Fields[static_cast<std::size_t>(Index)].FieldType) {
-    case 'C': WriteString(Index, Cut_Utf8(Value.AsString(), Fields[static_cast<std::size_t>(Index)].FieldLen)); break;
+    case 'C': WriteString(Index, Utf8_Head_Bytes(Value.AsString(), Fields[static_cast<std::size_t>(Index)].FieldLen)); break;
     case 'D': WriteDate(Index, Value.IsNull() ? 0.0 : Value.AsDateTime()); break;
     case 'F':
     case 'N': WriteNumber(Index, Value); break;

@@ -7,6 +7,7 @@
 #include "platform/Dialogs.h"
 #include "platform/MemoryStream.h"
 #include "settings/Devavu.h"
+#include "settings/Text_Lines.h"
 
 #include <QDateTime>
 #include <QString>
@@ -41,27 +42,6 @@ QString Decode_File(const std::string& FileName)
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = utf8.decode(data);
     return utf8.hasError() ? QString::fromLatin1(data) : text;
-}
-
-std::vector<std::string> Split_Lines(const QString& text)
-{
-    std::vector<std::string> lines;
-    QString cur;
-    bool pending = false;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c == u'\r' || c == u'\n') {
-            lines.push_back(cur.toStdString());
-            cur.clear();
-            pending = false;
-            if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
-        } else {
-            cur += c;
-            pending = true;
-        }
-    }
-    if (pending) lines.push_back(cur.toStdString());
-    return lines;
 }
 
 // Trimmed of blanks and control characters at both ends.
@@ -147,7 +127,7 @@ void TAskii::LoadFromFile(const std::string& FileName, char16_t Delimiter)
         else Message_Dlg("A file was to be read, but no file name was given.", mtError, {mbOK});
         return;
     }
-    Load_Lines(Split_Lines(Decode_File(FileName)), FileName, Delimiter, true);
+    Load_Lines(Split_Text_Lines(Decode_File(FileName).toStdString()), FileName, Delimiter, true);
 }
 
 void TAskii::LoadFromStrings(const std::vector<std::string>& Lines, const std::string& FileName, char16_t Delimiter)
@@ -163,7 +143,7 @@ void TAskii::LoadFromFile(const std::string& FileName, bool TestCDFormat, char16
     }
     const QString text = Decode_File(FileName);
     std::vector<std::string> lines;
-    if (text.contains(QStringLiteral("\r\n"))) lines = Split_Lines(text);
+    if (text.contains(QStringLiteral("\r\n"))) lines = Split_Text_Lines(text.toStdString());
     else
         for (qsizetype at = 0; at < text.size(); at += 80) lines.push_back(Trim_Q(text.mid(at, 80)).toStdString());
     Load_Lines(std::move(lines), FileName, Delimiter, false);

@@ -274,17 +274,8 @@ bool Lookup_Well_Status_Symbol(const std::string& Term, Symbol_Rec& Symbol, int&
     Comments.clear();
     TDataSet& rows = Well_Status_Slot.Rows();
     TField& term = rows.FieldByName("Term");
-    std::string key = Term;
-    // The column holds characters, not bytes: cut at a character's boundary.
-    if (term.Size() > 0 && Utf8_Length(key) > static_cast<std::size_t>(term.Size())) {
-        std::size_t chars = 0, at = 0;
-        while (at < key.size() && chars < static_cast<std::size_t>(term.Size())) {
-            ++at;
-            while (at < key.size() && (static_cast<unsigned char>(key[at]) & 0xC0) == 0x80) ++at;
-            ++chars;
-        }
-        key.resize(at);
-    }
+    // The column's size counts characters, not bytes.
+    const std::string key = term.Size() > 0 ? Utf8_Head(Term, static_cast<std::size_t>(term.Size())) : Term;
     if (rows.Locate("Term", TVariant(key), loCaseInsensitive)) {
         Symbol.Number = rows.FieldByName("SymbolTypeId").AsInteger();
         Symbol.Color = rows.FieldByName("Color").AsInteger();
