@@ -6,6 +6,7 @@
 
 #include "database/OptFieldTemplate.h"
 #include "database/ui/OptFieldTemplateForm.h"
+#include "core/TextHelpers.h"
 #include "platform/ClientDataSet.h"
 #include "platform/DialogScript.h"
 #include "settings/VnDNA.h"
@@ -20,6 +21,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -270,4 +272,30 @@ TEST_F(OptFieldTemplate, TheWindowSelectsEditsAndSavesToTheUsersCopy)
     ASSERT_EQ(again->Tree.size(), 4u);
     EXPECT_EQ(again->Tree[2].Text, "Oil and Gas");
     EXPECT_EQ(again->OptFieldsIndex, 7);
+}
+
+TEST_F(OptFieldTemplate, TheShippedTemplateOffersValidNewFields)
+{
+    TClientDataSet& t = dict.cdOptfield;
+    t.LoadFromFile(Master_Folder() + "OptFields.xml");
+    dict.cdFieldType.SetFiltered(true);
+    std::set<int> ids;
+    std::set<std::string> industries;
+    for (t.First(); !t.Eof(); t.Next()) {
+        const std::string name = t.FieldByName("FieldName").AsString();
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(ids.insert(t.FieldByName("OptFieldId").AsInteger()).second) << "ids are unique";
+        EXPECT_EQ(name, Make_Identifier(name));
+        EXPECT_FALSE(dict.CheckFieldName(name)) << "no name Location has or reserves";
+        EXPECT_FALSE(t.FieldByName("ShortDesc").AsString().empty());
+        EXPECT_FALSE(t.FieldByName("LongDesc").AsString().empty());
+        const std::string type = t.FieldByName("ColType").AsString();
+        ASSERT_TRUE(dict.cdFieldType.Locate("Name", TVariant(type), loCaseInsensitive)) << type;
+        if (!dict.cdFieldType.FieldByName("IsFixedLength").AsBoolean()) EXPECT_GT(t.FieldByName("Size").AsInteger(), 0);
+        industries.insert(t.FieldByName("Industry").AsString());
+    }
+    dict.cdFieldType.SetFiltered(false);
+    t.Close();
+    EXPECT_GE(ids.size(), 20u);
+    EXPECT_GE(industries.size(), 4u);
 }
