@@ -7,11 +7,11 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -86,6 +86,7 @@ TNewFieldForm::TNewFieldForm(TdlgNewField& Dialog, QWidget* Parent) : QDialog(Pa
     connect(btnOk, &QPushButton::clicked, this, [this] { btnOkClick(); });
     connect(btnCancel, &QPushButton::clicked, this, [this] { done(mrCancel); });
     connect(btnHelp, &QPushButton::clicked, this, [this] { fDialog.btnHelpClick(); });
+    new QShortcut(QKeySequence(Qt::Key_F1), this, [this] { fDialog.btnHelpClick(); });
 }
 
 void TNewFieldForm::Store()
@@ -132,15 +133,6 @@ void TNewFieldForm::btnOkClick()
     }
     if (fDialog.Focus == "cbxFieldType") cbxFieldType->setFocus();
     else if (fDialog.Focus == "edtShortDesc") edtShortDesc->setFocus();
-}
-
-void TNewFieldForm::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_F1) {
-        fDialog.btnHelpClick();
-        return;
-    }
-    QDialog::keyPressEvent(e);
 }
 
 TModalResult Show_New_Field_Window(TdlgNewField& Dialog)

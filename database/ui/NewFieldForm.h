@@ -38,9 +38,6 @@ public:
     QPushButton* btnCancel = nullptr;
     QPushButton* btnHelp = nullptr;
 
-protected:
-    void keyPressEvent(QKeyEvent* e) override;
-
 private:
     TdlgNewField& fDialog;
     bool fLoading = false;

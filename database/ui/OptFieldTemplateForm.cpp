@@ -9,13 +9,13 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QIntValidator>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -153,6 +153,7 @@ TOptFieldTemplateForm::TOptFieldTemplateForm(TfrmOptTemplate& Form, QWidget* Par
     });
     connect(btnCancel, &QPushButton::clicked, this, [this] { done(mrCancel); });
     connect(btnHelp, &QPushButton::clicked, this, [this] { fForm.btnHelpClick(); });
+    new QShortcut(QKeySequence(Qt::Key_F1), this, [this] { fForm.btnHelpClick(); });
 }
 
 TOptFieldTemplateForm::~TOptFieldTemplateForm() { fForm.OnTreeChanged = nullptr; }
@@ -306,15 +307,6 @@ void TOptFieldTemplateForm::Cancel()
 {
     fForm.Dict().cdOptfield.Cancel();
     Load_Details();
-}
-
-void TOptFieldTemplateForm::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_F1) {
-        fForm.btnHelpClick();
-        return;
-    }
-    QDialog::keyPressEvent(e);
 }
 
 TModalResult Show_Opt_Template_Window(TfrmOptTemplate& Form)

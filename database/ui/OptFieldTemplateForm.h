@@ -52,7 +52,6 @@ public:
     QPushButton *btnAdd = nullptr, *btnCancel = nullptr, *btnHelp = nullptr;
 
 protected:
-    void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:

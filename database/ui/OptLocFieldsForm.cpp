@@ -8,11 +8,12 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QKeyEvent>
+#include <QShortcut>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
@@ -132,6 +133,7 @@ TOptLocFieldsForm::TOptLocFieldsForm(TdlgOptLocFields& Dialog, QWidget* Parent) 
     });
     connect(bbtnCancel, &QPushButton::clicked, this, [this] { done(mrCancel); });
     connect(bbtnHelp, &QPushButton::clicked, this, [this] { fDialog.bbtnHelpClick(); });
+    new QShortcut(QKeySequence(Qt::Key_F1), this, [this] { fDialog.bbtnHelpClick(); });
     Load();
 }
 
@@ -205,15 +207,6 @@ bool TOptLocFieldsForm::eventFilter(QObject* Watched, QEvent* Event)
         }
     }
     return QDialog::eventFilter(Watched, Event);
-}
-
-void TOptLocFieldsForm::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_F1) {
-        fDialog.bbtnHelpClick();
-        return;
-    }
-    QDialog::keyPressEvent(e);
 }
 
 TModalResult Show_Opt_Loc_Fields_Window(TdlgOptLocFields& Dialog)

@@ -32,7 +32,6 @@ public:
 
 protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
-    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     TdlgOptLocFields& fDialog;

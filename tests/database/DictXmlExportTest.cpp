@@ -18,20 +18,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-TShellResult Run_Program(const std::string& program, const QStringList& args)
-{
-    QProcess p;
-    p.start(QString::fromStdString(program), args);
-    TShellResult r;
-    if (!p.waitForStarted(10000)) return r;
-    p.closeWriteChannel();
-    p.waitForFinished(120000);
-    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.out = p.readAllStandardOutput().toStdString();
-    r.err = p.readAllStandardError().toStdString();
-    return r;
-}
-
 std::string Read_All(const std::string& file)
 {
     std::ifstream in(file, std::ios::binary);
@@ -113,10 +99,7 @@ protected:
                   "INSERT INTO ProjectInfo (ProjectInfoId, Category, Item, Value) VALUES (1, 'GENERAL', 'Version', '45');"
                   "INSERT INTO \"9Samples\" (\"9SamplesId\", Name) VALUES (1, 'x');"
                   "INSERT INTO SiteVisit (SiteVisitId, Name, BhId) VALUES (1, 'visit', 3);");
-        conn.Params().Clear();
-        conn.Params().SetDriverID("SQLite");
-        conn.Params().SetDatabase(db);
-        conn.Open();
+        Open_SQLite(conn, db);
     }
     void TearDown() override
     {

@@ -37,10 +37,7 @@ protected:
                   "INSERT INTO TmInterval (TmIntervalId, BhId, TmIntervalTypeId, Depth1, Depth2, SampleDate, Value) VALUES "
                   "(1, 1, 1, 0, 1, '2020-01-01 00:00:00', 1), (2, 1, 1, 0, 1, '2020-02-01 00:00:00', 2), "
                   "(3, 2, 1, 0, 1, '2020-01-01 00:00:00', 3), (4, 2, 1, 0, 1, '2020-01-01 00:00:00', 4);");
-        conn.Params().Clear();
-        conn.Params().SetDriverID("SQLite");
-        conn.Params().SetDatabase(db);
-        conn.Open();
+        Open_SQLite(conn, db);
     }
     void TearDown() override
     {
@@ -51,16 +48,15 @@ protected:
     int Python_Count(const std::string& table, const std::string& key, int bhId)
     {
         const std::string where = bhId > 0 ? " WHERE BhId = " + std::to_string(bhId) : std::string();
-        QProcess p;
-        p.start("python3", QStringList{"-c",
-                                       QString::fromStdString("import sqlite3, sys\n"
-                                                              "c = sqlite3.connect(sys.argv[1])\n"
-                                                              "print(c.execute('SELECT COALESCE(SUM(n), 0) FROM (SELECT COUNT(*) AS n FROM " +
-                                                              table + where + " GROUP BY " + key + " HAVING n > 1)').fetchone()[0])\n"),
-                                       QString::fromStdString(db)});
-        p.waitForFinished(30000);
-        EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-        return std::stoi(p.readAllStandardOutput().toStdString());
+        const TShellResult r =
+            Run_Program("python3", {"-c",
+                                    QString::fromStdString("import sqlite3, sys\n"
+                                                           "c = sqlite3.connect(sys.argv[1])\n"
+                                                           "print(c.execute('SELECT COALESCE(SUM(n), 0) FROM (SELECT COUNT(*) AS n FROM " +
+                                                           table + where + " GROUP BY " + key + " HAVING n > 1)').fetchone()[0])\n"),
+                                    QString::fromStdString(db)});
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        return std::atoi(r.out.c_str());
     }
     // The shown rows' values of one column, as texts.
     static std::vector<std::string> Column(const TDuplicate_Measurements_Form& w, int kind, const std::string& field)

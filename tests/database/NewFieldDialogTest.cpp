@@ -2,17 +2,13 @@
 // by scripted dialogs, and its window shown offscreen, adding fields to a project dictionary
 // copied from the master.
 
-#include "tests/database/DbTestEnv.h"
+#include "tests/database/DialogTestEnv.h"
 
 #include "tests/common/When_Shown.h"
 
 #include "database/NewFieldDlg.h"
 #include "database/ui/NewFieldForm.h"
 #include "platform/DialogScript.h"
-#include "settings/ProjectData.h"
-#include "settings/Settings.h"
-#include "settings/VnDNA.h"
-#include "settings/ui/Devavu.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -21,33 +17,12 @@
 #include <QPushButton>
 #include <QSpinBox>
 
-#include <filesystem>
 
 namespace {
 
-class NewFieldDialog : public ::testing::Test {
+class NewFieldDialog : public TDialogTestEnv {
 protected:
-    void SetUp() override
-    {
-        std::filesystem::create_directories(tmp.dir() + "data");
-        dna = std::make_unique<TDNA>();
-        dna->Set_Tables_Folder(Master_Folder());
-        dna->Set_Config_Folder(tmp.dir() + "config");
-        dna->Set_User_Root_Folder(tmp.dir() + "data");
-        DNA = dna.get();
-        dna->Set_Global_INI();
-        Create_Devavu(Master_Folder() + "rock.err", tmp.dir() + "config/Vantrel_Log.txt");
-        Open_Project_Dictionary(dict, tmp.dir(), log);
-        dmDict = &dict;
-    }
-    void TearDown() override
-    {
-        dmDict = nullptr;
-        dict.CloseDictionary();
-        Free_Devavu();
-        DNA = nullptr;
-    }
-    // The dictionary row of a Location field, or null.
+    // The type, size and label of a Location field; false when the dictionary lacks it.
     bool Field(const std::string& name, std::string& type, int& size, std::string& label)
     {
         dict.PositionTable("Location");
@@ -57,11 +32,6 @@ protected:
         label = dict.cdField.FieldByName("ShortDesc").AsString();
         return true;
     }
-
-    TempFolder tmp;
-    std::unique_ptr<TDNA> dna;
-    std::shared_ptr<TRecordingLogger> log = std::make_shared<TRecordingLogger>();
-    TdmDict dict;
 };
 
 }  // namespace

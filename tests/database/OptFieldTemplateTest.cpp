@@ -2,20 +2,17 @@
 // then driven offscreen through its controls, on a template of the test's own; edits go to the
 // user's copy and the installed template stays as it was.
 
-#include "tests/database/DbTestEnv.h"
+#include "tests/database/DialogTestEnv.h"
 
 #include "database/OptFieldTemplate.h"
 #include "database/ui/OptFieldTemplateForm.h"
 #include "core/TextHelpers.h"
 #include "platform/ClientDataSet.h"
 #include "platform/DialogScript.h"
-#include "settings/VnDNA.h"
-#include "settings/ui/Devavu.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -68,20 +65,12 @@ std::string Read_All(const std::string& file)
     return s.str();
 }
 
-class OptFieldTemplate : public ::testing::Test {
+class OptFieldTemplate : public TDialogTestEnv {
 protected:
     void SetUp() override
     {
-        fs::create_directories(tmp.dir() + "data");
+        TDialogTestEnv::SetUp();
         fs::create_directories(tmp.dir() + "tables");
-        dna = std::make_unique<TDNA>();
-        dna->Set_Tables_Folder(Master_Folder());
-        dna->Set_Config_Folder(tmp.dir() + "config");
-        dna->Set_User_Root_Folder(tmp.dir() + "data");
-        DNA = dna.get();
-        dna->Set_Global_INI();
-        Create_Devavu(Master_Folder() + "rock.err", tmp.dir() + "config/Vantrel_Log.txt");
-        Open_Project_Dictionary(dict, tmp.dir(), log);
         ASSERT_TRUE(dict.AddAField("Location", "Crew", "Crew", "", "String", true, 20, false, false));
         installed = tmp.dir() + "tables/OptFields.xml";
         Write_Template(installed, {{1, "Environmental", "SiteId", "Site ID", "String", 30},
@@ -91,12 +80,6 @@ protected:
                                    {5, "Mining", "Claim", "Claim", "Integer", 0},
                                    {6, "Water", "OwnerWater", "Owner", "String", 60}});
         installedBytes = Read_All(installed);
-    }
-    void TearDown() override
-    {
-        dict.CloseDictionary();
-        Free_Devavu();
-        DNA = nullptr;
     }
     std::unique_ptr<TfrmOptTemplate> Make()
     {
@@ -117,16 +100,10 @@ protected:
     static void Click(QTreeWidget* tree, QTreeWidgetItem* item, Qt::KeyboardModifiers keys = Qt::NoModifier)
     {
         const QPointF at = tree->visualItemRect(item).center();
-        QMouseEvent press(QEvent::MouseButtonPress, at, tree->viewport()->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, keys);
-        QApplication::sendEvent(tree->viewport(), &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, tree->viewport()->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, keys);
-        QApplication::sendEvent(tree->viewport(), &release);
+        Send_Mouse(tree->viewport(), QEvent::MouseButtonPress, at, keys);
+        Send_Mouse(tree->viewport(), QEvent::MouseButtonRelease, at, keys);
     }
 
-    TempFolder tmp;
-    std::unique_ptr<TDNA> dna;
-    std::shared_ptr<TRecordingLogger> log = std::make_shared<TRecordingLogger>();
-    TdmDict dict;
     std::string installed, installedBytes;
 };
 

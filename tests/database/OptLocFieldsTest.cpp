@@ -3,7 +3,7 @@
 // by group, the check boxes, label and order edits, new and template fields, deletions that
 // wait for OK, and the dictionary files after OK read back by Python's XML reader.
 
-#include "tests/database/DbTestEnv.h"
+#include "tests/database/DialogTestEnv.h"
 
 #include "tests/common/When_Shown.h"
 
@@ -12,15 +12,12 @@
 #include "database/ui/OptFieldTemplateForm.h"
 #include "database/ui/OptLocFieldsForm.h"
 #include "platform/DialogScript.h"
-#include "settings/VnDNA.h"
-#include "settings/ui/Devavu.h"
 #include "settings/ui/Vn_String_Grid.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -31,38 +28,23 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class OptLocFields : public ::testing::Test {
+class OptLocFields : public TDialogTestEnv {
 protected:
     void SetUp() override
     {
-        fs::create_directories(tmp.dir() + "data");
-        dna = std::make_unique<TDNA>();
-        dna->Set_Tables_Folder(Master_Folder());
-        dna->Set_Config_Folder(tmp.dir() + "config");
-        dna->Set_User_Root_Folder(tmp.dir() + "data");
-        DNA = dna.get();
-        dna->Set_Global_INI();
-        Create_Devavu(Master_Folder() + "rock.err", tmp.dir() + "config/Vantrel_Log.txt");
-        system = Open_Project_Dictionary(dict, tmp.dir(), log);
-        dmDict = &dict;
+        TDialogTestEnv::SetUp();
         ASSERT_TRUE(dict.AddAField("Location", "Crew", "Crew", "", "String", true, 40, false, false));
         ASSERT_TRUE(dict.AddAField("Point", "Comments", "Comments", "", "String", true, 80, false, false));
         dict.PositionCdTabSheet("Point");
         dict.InsertTabColumn(1, 80, "PointType", "Type", true);
         db = tmp.dir() + "Wells.sqlite";
         ASSERT_TRUE(Make_Project_Database(dict, conn, db));
-        conn.Params().Clear();
-        conn.Params().SetDriverID("SQLite");
-        conn.Params().SetDatabase(db);
-        conn.Open();
+        Open_SQLite(conn, db);
     }
     void TearDown() override
     {
         conn.Close();
-        dmDict = nullptr;
-        dict.CloseDictionary();
-        Free_Devavu();
-        DNA = nullptr;
+        TDialogTestEnv::TearDown();
     }
     static int Row_Of(const TdlgOptLocFields& d, const std::string& field)
     {
@@ -76,26 +58,22 @@ protected:
     }
     static void Click_Check(TOptLocFieldsForm& w, int row)
     {
-        const QPointF at = w.grdFields->visualItemRect(w.grdFields->item(row, 0)).center();
-        QMouseEvent release(QEvent::MouseButtonRelease, at, w.grdFields->viewport()->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                            Qt::NoModifier);
-        QApplication::sendEvent(w.grdFields->viewport(), &release);
+        Send_Mouse(w.grdFields->viewport(), QEvent::MouseButtonRelease, w.grdFields->visualItemRect(w.grdFields->item(row, 0)).center());
     }
     // Rows of a dictionary file as Python's XML reader sees them, those whose attributes hold the
     // values of Where ("a=1,b=x"): "c=v d=w" per row with the attributes asked.
     std::string Rows(const std::string& file, const std::string& Where, const std::string& attrs)
     {
-        QProcess p;
-        p.start("python3", QStringList{"-c",
-                                       "import sys, xml.etree.ElementTree as E\n"
-                                       "want = [w.split('=', 1) for w in sys.argv[2].split(',')]\n"
-                                       "for r in E.parse(sys.argv[1]).iter('ROW'):\n"
-                                       "    if all(r.get(k) == v for k, v in want):\n"
-                                       "        print(' '.join(a + '=' + str(r.get(a)) for a in sys.argv[3].split(',')))\n",
-                                       QString::fromStdString(system + file), QString::fromStdString(Where), QString::fromStdString(attrs)});
-        p.waitForFinished(30000);
-        EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-        return p.readAllStandardOutput().toStdString();
+        const TShellResult r = Run_Program("python3", {"-c",
+                                                       "import sys, xml.etree.ElementTree as E\n"
+                                                       "want = [w.split('=', 1) for w in sys.argv[2].split(',')]\n"
+                                                       "for r in E.parse(sys.argv[1]).iter('ROW'):\n"
+                                                       "    if all(r.get(k) == v for k, v in want):\n"
+                                                       "        print(' '.join(a + '=' + str(r.get(a)) for a in sys.argv[3].split(',')))\n",
+                                                       QString::fromStdString(system + file), QString::fromStdString(Where),
+                                                       QString::fromStdString(attrs)});
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        return r.out;
     }
     std::string Tab_Of(const std::string& table)
     {
@@ -107,12 +85,8 @@ protected:
         return Sqlite3(db, "SELECT name FROM pragma_table_info('" + table + "') WHERE name = '" + column + "';").out == column + "\n";
     }
 
-    TempFolder tmp;
-    std::unique_ptr<TDNA> dna;
-    std::shared_ptr<TRecordingLogger> log = std::make_shared<TRecordingLogger>();
-    TdmDict dict;
     TFDConnection conn;
-    std::string system, db;
+    std::string db;
 };
 
 }  // namespace
@@ -333,9 +307,7 @@ TEST_F(OptLocFields, NewAndTemplateFieldsJoinTheGrid)
         for (int i = 0; i < f->Tree->topLevelItemCount(); ++i)
             if (f->Tree->topLevelItem(i)->text(0) == "Mining") mining = f->Tree->topLevelItem(i);
         ASSERT_NE(mining, nullptr);
-        const QPointF at = f->Tree->visualItemRect(mining).center();
-        QMouseEvent press(QEvent::MouseButtonPress, at, f->Tree->viewport()->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(f->Tree->viewport(), &press);
+        Send_Mouse(f->Tree->viewport(), QEvent::MouseButtonPress, f->Tree->visualItemRect(mining).center());
         f->btnAdd->click();
     });
     w.btnTemplate->click();
