@@ -36,6 +36,8 @@
 #include "symbols/ColorFill.h"
 #include "tests/database/DbTestEnv.h"
 
+#include "commands/Output_Services.h"
+
 #include <QEvent>
 #include <QWidget>
 
@@ -288,6 +290,17 @@ TEST_F(Program_Services, TheSiteBoundaryTableClipsMapsGridsAndDiagrams)
     ASSERT_EQ(pieces.size(), 1u);
     EXPECT_NEAR(pieces[0]->GetVertex(0).X, 500050, 1e-6);
     EXPECT_NEAR(pieces[0]->GetVertex(1).X, 500450, 1e-6);
+}
+
+TEST(Program_Services_Outputs, WrittenFilesOpenOnTheDesktopAndUnbuiltViewersStayEmpty)
+{
+    const TOutput_Services before = Register_Output_Services({});
+    Install_Program_Services();
+    EXPECT_TRUE(static_cast<bool>(Output_Services().Open_Document));
+    // Units not built yet stay empty, so their steps report it and fail.
+    EXPECT_FALSE(static_cast<bool>(Output_Services().Show_2D_Viewer));
+    EXPECT_FALSE(static_cast<bool>(Output_Services().Show_Zb3D_Viewer));
+    Register_Output_Services(before);
 }
 
 TEST(Program_Windows, TheUiLibrariesInstallTheirWindows)
