@@ -17,7 +17,7 @@ QT_QPA_PLATFORM=offscreen "$build/fuzz/fuzz_make_seeds" "$corpus"
 cp "$root/tests/data/datasheet/XYZG_Samples.vnDat" "$corpus/datasheet/"
 cp "$root/tests/data/settings/Seeded_Project.ini" "$root/tables/ProjectDefaults.ini" \
    "$root/tables/SystemDefaults.ini" "$root/tables/VnzDefaults.ini" "$corpus/ini/"
-cp "$root/tables/Key.xml" "$root/tables/FieldType.xml" "$root/tables/TabSheet.xml" "$corpus/packet/"
+cp "$root/tables/Key.xml" "$root/tables/FieldType.xml" "$root/tables/TabSheet.xml" "$root/tables/OptFields.xml" "$corpus/packet/"
 cp "$root/tables/Tessily.VaVuz" "$corpus/pattern_library/"
 cp "$root/tests/data/symbols/small.pat" "$corpus/legacy_pattern/"
 cp "$root/tests/data/symbols/three.sym" "$corpus/symbol/"
