@@ -1,8 +1,9 @@
 #include "coords/ui/ProjSysFrame.h"
 
 #include "coords/CoordinateTransform.h"
+#include "coords/CoordWindows.h"
 #include "coords/ProjDefinitions.h"
-#include "coords/ui/CrsWindowHooks.h"
+#include "coords/ProjectionDefinition.h"
 #include "coords/ui/PickerButtons.h"
 #include "core/CoordServices.h"
 #include "core/TextHelpers.h"
@@ -480,7 +481,7 @@ void TfrProjSys::btnProjectionClick()
 
 void TfrProjSys::SearchForCode()
 {
-    const std::string code = Search_Projected_Crs(this);
+    const std::string code = Ask_Projected_Crs();
     if (code.empty()) return;
     fPjParams = code;
     lblParams->setText(Q(code));
@@ -491,13 +492,13 @@ void TfrProjSys::SearchForCode()
 void TfrProjSys::miBuildClick()
 {
     std::string projection = fPjParams;
-    if (Edit_Projection(projection)) SetPjParams(projection);
+    if (Ask_Projection_Definition(projection)) SetPjParams(projection);
 }
 
 void TfrProjSys::miImportClick()
 {
     std::string projection;
-    if (Import_Projection(projection)) SetPjParams(projection);
+    if (ImportProjection(projection)) SetPjParams(projection);
 }
 
 void TfrProjSys::miDisplayClick()

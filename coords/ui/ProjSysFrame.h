@@ -8,8 +8,8 @@
 // GetCheckedPages and UpdateProjSystems in check mode), and validate with CheckInputs.
 //
 // The rules without a window (page masks, codes, captions, tab height) are
-// coords/ProjSysRules.h. The "Other" page's search, projection dialog and import go through
-// coords/ui/CrsWindowHooks.h. An invalid PROJ definition never raises from the frame: its label
+// coords/ProjSysRules.h. The "Other" page's search and projection dialog go through
+// coords/CoordWindows.h. An invalid PROJ definition never raises from the frame: its label
 // reads "Is INVALID " and a message box shows PROJ's message. Main thread only.
 
 #include "coords/ProjSysRules.h"

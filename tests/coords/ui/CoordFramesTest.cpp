@@ -2,6 +2,7 @@
 // modes and masks, the value frames with the settings store and the shared converter, the
 // LCS origin dialog and the units frame with scripted answers.
 
+#include "coords/CoordWindows.h"
 #include "coords/GoogleEarthPoint.h"
 #include "coords/ui/CoordEntryFrames.h"
 #include "coords/ui/GetUnitsFrame.h"
@@ -378,6 +379,35 @@ TEST(ProjSysFrame, DegreeFormatListAndUnitsRadios)
     f.btnUTMDatum->SetDatum(0);
     EXPECT_FALSE(f.CheckInputs(msg, true));
     EXPECT_EQ(msg, "Choose both a UTM Datum and Zone");
+}
+
+TEST(ProjSysFrame, OtherPageMenuUsesTheCoordinateWindows)
+{
+    const TCoord_Windows installed = Coord_Windows();
+    TCoord_Windows fake = installed;
+    std::string edited;
+    fake.Search_Projected_Crs = [] { return std::string("EPSG:32613"); };
+    fake.Edit_Projection = [&](std::string& Definition) {
+        edited = Definition;
+        Definition = "+proj=utm +zone=14 +ellps=WGS84";
+        return true;
+    };
+    Set_Coord_Windows(fake);
+    TfrProjSys f;
+    int changes = 0;
+    f.SetCoordChange([&](QObject*) { ++changes; });
+    f.SearchForCode();
+    EXPECT_EQ(f.PjParams(), "EPSG:32613");
+    EXPECT_EQ(changes, 1);
+    f.miBuildClick();
+    Set_Coord_Windows(installed);
+    EXPECT_EQ(edited, "EPSG:32613");
+    EXPECT_EQ(f.PjParams(), "+proj=utm +zone=14 +ellps=WGS84");
+    const std::vector<std::string> lines = f.Display_Lines(false);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0].rfind("Projection name ...", 0), 0u) << lines[0];
+    EXPECT_NE(lines[0].find(": Universal Transverse Mercator"), std::string::npos) << lines[0];
+    EXPECT_EQ(lines[0].find(": "), 40u) << lines[0];
 }
 
 // ================================================================ value frames
