@@ -78,6 +78,23 @@ void Set_Texts(QLineEdit* Edit, const std::string& Text)
     if (Edit->text() != Q(Text)) Edit->setText(Q(Text));
 }
 
+// The frame's key-press handler given a key of one of its edits; true when it swallows the key.
+bool Handle_Key_Press(const TKey_Press_Event& Handler, QObject* Watched, QEvent* Event)
+{
+    return Event->type() == QEvent::KeyPress && Handler && Handler(Watched, static_cast<QKeyEvent*>(Event));
+}
+
+// Two radios side by side in a box of their own, so that each pair is a group.
+QWidget* Radio_Pair(QRadioButton* A, QRadioButton* B)
+{
+    auto* box = new QWidget;
+    auto* h = new QHBoxLayout(box);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->addWidget(A);
+    h->addWidget(B);
+    return box;
+}
+
 } // namespace
 
 // ================================================================ TCoord_Float_Edit
@@ -354,10 +371,7 @@ void TfrLonLatInput::SetKeyPressEvents(TKey_Press_Event KeyPressEvent)
 
 bool TfrLonLatInput::eventFilter(QObject* Watched, QEvent* Event)
 {
-    if (Event->type() == QEvent::KeyPress && fKeyPress) {
-        return fKeyPress(Watched, static_cast<QKeyEvent*>(Event));
-    }
-    return QFrame::eventFilter(Watched, Event);
+    return Handle_Key_Press(fKeyPress, Watched, Event) || QFrame::eventFilter(Watched, Event);
 }
 
 // ================================================================ TfrXYInput
@@ -410,10 +424,7 @@ void TfrXYInput::SetKeyPressEvents(TKey_Press_Event KeyPressEvent)
 
 bool TfrXYInput::eventFilter(QObject* Watched, QEvent* Event)
 {
-    if (Event->type() == QEvent::KeyPress && fKeyPress) {
-        return fKeyPress(Watched, static_cast<QKeyEvent*>(Event));
-    }
-    return QFrame::eventFilter(Watched, Event);
+    return Handle_Key_Press(fKeyPress, Watched, Event) || QFrame::eventFilter(Watched, Event);
 }
 
 // ================================================================ TfrPLSSInput
@@ -434,14 +445,9 @@ TfrPLSSInput::TfrPLSSInput(QWidget* AOwner) : QFrame(AOwner)
 
     auto* pairs = new QGridLayout;
     auto pair = [pairs](int row, const char* caption, QWidget* edit, QRadioButton* a, QRadioButton* b) {
-        auto* box = new QWidget;  // each pair of radios is a group of its own
-        auto* h = new QHBoxLayout(box);
-        h->setContentsMargins(0, 0, 0, 0);
-        h->addWidget(a);
-        h->addWidget(b);
         pairs->addWidget(new QLabel(caption), row, 0);
         pairs->addWidget(edit, row, 1);
-        pairs->addWidget(box, row, 2);
+        pairs->addWidget(Radio_Pair(a, b), row, 2);
     };
     pair(0, "Range:", edtRange, rbWest, rbEast);
     pair(1, "Township:", edtTownship, rbNorth, rbSouth);
@@ -468,13 +474,8 @@ TfrPLSSInput::TfrPLSSInput(QWidget* AOwner) : QFrame(AOwner)
     rbFNL->setChecked(true);
     auto* off = new QGridLayout(pgOffset);
     auto offset_row = [off](int row, QWidget* edit, QRadioButton* a, QRadioButton* b) {
-        auto* box = new QWidget;
-        auto* h = new QHBoxLayout(box);
-        h->setContentsMargins(0, 0, 0, 0);
-        h->addWidget(a);
-        h->addWidget(b);
         off->addWidget(edit, row, 0);
-        off->addWidget(box, row, 1);
+        off->addWidget(Radio_Pair(a, b), row, 1);
     };
     offset_row(0, edtXOffset, rbFWL, rbFEL);
     offset_row(1, edtYOffset, rbFNL, rbFSL);
@@ -588,8 +589,5 @@ void TfrPLSSInput::SetKeyPressEvents(TKey_Press_Event KeyPressEvent)
 
 bool TfrPLSSInput::eventFilter(QObject* Watched, QEvent* Event)
 {
-    if (Event->type() == QEvent::KeyPress && fKeyPress) {
-        return fKeyPress(Watched, static_cast<QKeyEvent*>(Event));
-    }
-    return QFrame::eventFilter(Watched, Event);
+    return Handle_Key_Press(fKeyPress, Watched, Event) || QFrame::eventFilter(Watched, Event);
 }

@@ -50,19 +50,6 @@ void Press(TSide_Tab_Bar* Bar, const QPoint& Pos)
     QApplication::sendEvent(Bar, &release);
 }
 
-// Collects the lines of the program-wide logger while it lives.
-class TLog_Catcher : public TConsoleLogger {
-public:
-    TLog_Catcher() : previous_(Current_Logger) { Set_Current_Logger(this); }
-    ~TLog_Catcher() override { Set_Current_Logger(previous_); }
-    using ILogger::Add;
-    void Add(const std::string& line) override { lines.push_back(line); }
-    std::vector<std::string> lines;
-
-private:
-    ILogger* previous_;
-};
-
 // Python's configparser on a settings file: the value of section/key, "<missing>" without one.
 std::string Ini_Value(const std::string& File, const std::string& Section, const std::string& Key)
 {
@@ -451,7 +438,7 @@ TEST(ProjValFrame, GoogleEarthGetsTheConvertedPointOnceRegistered)
     f.SetProjSystem(u);
     f.frUTM->SetCoord({500000, 4400000});
     {
-        TLog_Catcher log;
+        TLine_Catcher log;
         f.ShowInGoogleEarth(nullptr);
         ASSERT_EQ(log.lines.size(), 1u);
         EXPECT_EQ(log.lines[0], "Error: The Google Earth writer is not built yet.");
