@@ -1,10 +1,11 @@
 #pragma once
 // The small dialogs that the item option windows open: line style, pattern, vector and
 // raster symbol, colour scheme, the project's type pickers, the project output extent, the
-// viewer's re-plot and help. Each is a replaceable hook; the line-style, pattern,
-// symbol, raster-symbol and colour-scheme hooks start with the dialogs of this unit, the others
-// with nothing (their buttons are then disabled) until the layer that owns them installs its
-// own. Tests install answers of their own. Main thread only.
+// viewer's re-plot and help. Each is a replaceable hook; the line-style and colour-scheme hooks
+// start with the dialogs of this unit, the pattern, symbol, raster-symbol and type hooks with the
+// program's pattern picker, symbol dialog, raster symbol picker and unit picker, the others with
+// nothing (their buttons are then disabled) until the layer that owns them installs its own.
+// Tests install answers of their own. Main thread only.
 
 #include "core/TypeDefs.h"
 #include "symbols/ColorFill.h"
