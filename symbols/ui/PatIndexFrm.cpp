@@ -3,6 +3,7 @@
 #include "platform/Dialogs.h"
 #include "settings/Devavu.h"
 #include "symbols/SymbolFile.h"
+#include "symbols/Symbols_Support.h"
 #include "symbols/ui/Symbol_Windows.h"
 
 #include <QApplication>
@@ -90,7 +91,10 @@ void TPatIndexFrm::Printer_Setup()
 bool TPatIndexFrm::Print()
 {
     if (!Printer_Available(*Printer)) {
-        Devavu_Error_Number(No_Printer_Error);
+        if (Devavu)
+            Devavu_Error_Number(No_Printer_Error);
+        else
+            Sym_Error("No Printer (" + std::to_string(No_Printer_Error) + ")");
         return false;
     }
     const TBusy_Cursor busy;
