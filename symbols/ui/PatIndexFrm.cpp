@@ -29,9 +29,12 @@ public:
     ~TBusy_Cursor() { QApplication::restoreOverrideCursor(); }
 };
 
+// A printer of the system, or a PDF file named as the output (without a print system the
+// printer defaults to PDF, but without a file there is nowhere to print).
 bool Printer_Available(const QPrinter& p)
 {
-    return p.outputFormat() == QPrinter::PdfFormat || !QPrinterInfo::availablePrinters().isEmpty();
+    if (p.outputFormat() == QPrinter::PdfFormat && !p.outputFileName().isEmpty()) return true;
+    return !QPrinterInfo::availablePrinters().isEmpty();
 }
 
 }  // namespace
