@@ -54,7 +54,10 @@ TdlgColorFilter::TdlgColorFilter(QWidget* Parent) : QDialog(Parent)
 
     std::vector<std::string> lines;
     if (DNA && DNA->Global_INI) lines = DNA->Global_INI->ReadSectionValues(Color_System_Section);
-    Run_Guarded([&] { List.Build(lines, Read_Color_Names(false)); });
+    fLoaded = Run_Guarded_Answer([&] {
+        List.Build(lines, Read_Color_Names(false));
+        return true;
+    });
     Fill_List();
 }
 
@@ -116,7 +119,8 @@ void TdlgColorFilter::Rename()
 void TdlgColorFilter::done(int r)
 {
     Read_Checks();
-    if (DNA && DNA->Global_INI) {
+    // Without the table nothing was listed: the settings keep their systems.
+    if (fLoaded && DNA && DNA->Global_INI) {
         DNA->Global_INI->EraseSection(Color_System_Section);
         for (const TColor_System& s : List.Items) DNA->Global_INI->WriteString(Color_System_Section, s.Id, s.Name);
         DNA->Write_Global_INI();

@@ -2,7 +2,7 @@
 // The colour-system filter ("Filter by Color System"): the colour systems of the colour-name
 // table with their names (application settings, section "COLORSYSTEM") and counts, checked when
 // they take part. The names the user renames go back to the settings when the window closes,
-// whatever its result. The rules are in symbols/Color_Names.h. Main thread only.
+// whatever its result (not when the colour-name table could not be read). The rules are in symbols/Color_Names.h. Main thread only.
 
 #include "symbols/Color_Names.h"
 
@@ -36,4 +36,6 @@ public:
 private:
     void Fill_List();
     void Read_Checks();
+
+    bool fLoaded = false;
 };
