@@ -152,7 +152,8 @@ bool Standard_Edit_Color_Scheme(TPalette& pal)
 
 TItem_Dialogs& Current()
 {
-    static TItem_Dialogs dialogs = Standard_Item_Dialogs();
+    // Empty until the program's windows are installed (Install_Plot2d_UI).
+    static TItem_Dialogs dialogs;
     return dialogs;
 }
 
@@ -186,6 +187,19 @@ TItem_Dialogs Standard_Item_Dialogs()
 }
 
 TItem_Dialogs& Item_Dialogs() { return Current(); }
+
+void Install_Standard_Item_Dialogs()
+{
+    // Hooks of other layers (output extent, re-plot, help) stay as they are.
+    const TItem_Dialogs s = Standard_Item_Dialogs();
+    TItem_Dialogs& d = Current();
+    d.Edit_Line_Type = s.Edit_Line_Type;
+    d.Edit_Pattern = s.Edit_Pattern;
+    d.Select_Symbol = s.Select_Symbol;
+    d.Choose_Raster_Symbol = s.Choose_Raster_Symbol;
+    d.Pick_Type = s.Pick_Type;
+    d.Edit_Color_Scheme = s.Edit_Color_Scheme;
+}
 
 TItem_Dialogs Set_Item_Dialogs(TItem_Dialogs Dialogs)
 {
