@@ -3,10 +3,13 @@
 #include "commands/Command_Features.h"
 
 #include "commands/Fault_Dialogs.h"
+#include "commands/Output_Services.h"
+#include "core/VNFiles_OS_Shell.h"
 #include "database/Grid_Surfaces.h"
 #include "datasheet/Color_Name_Rows.h"
 #include "datasheet/Lookup_Table_Readers.h"
 #include "datasheet/MiscTables.h"
+#include "datasheet/System_Lookup_Tables.h"
 #include "gridding/Directional_Gridding.h"
 #include "gridding/Faults.h"
 #include "gridding/Model_Project.h"
@@ -24,6 +27,7 @@
 #include "plot2d/Zb_Project_Tables.h"
 #include "settings/Logger.h"
 #include "settings/ProjectData.h"
+#include "settings/System_Tables.h"
 #include "symbols/ColorFill.h"
 #include "symbols/Color_Names.h"
 
@@ -159,6 +163,12 @@ void Install_Program_Services()
     Set_Grid_Surface_Loader(Grid_File_Surface);
     Set_Fault_Dialog_Runner(Run_Fault_Properties_Dialog);
     Set_Unit_Type_Source(Read_Project_Unit_Types);
+    Set_System_Table_Opener(Open_Misc_System_Table);
+    // The finishing steps of command outputs: written files open on the desktop; the viewers,
+    // extras and writers of later units register themselves beside this as they are built.
+    TOutput_Services outputs;
+    outputs.Open_Document = Open_Document;
+    Register_Output_Services(std::move(outputs));
     Set_Project_Unitz_Source([](TUnitz& Unitz) {
         if (!Project) return false;
         Project->SetUnitZFromProjectOut(Unitz);

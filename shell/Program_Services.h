@@ -14,6 +14,7 @@
 // polygon source, the contour tables, the colour schemes' type and colour-range tables, the
 // colour windows' colour-name table, the
 // grid-map command features and fault source, the fault-properties dialogs, the unit-map types,
-// and the project's output units that new grids, solids and diagrams take.
+// the system lookup tables of the colour texts, and the project's output units that new grids,
+// solids and diagrams take.
 
 void Install_Program_Services();
