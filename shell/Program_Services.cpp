@@ -115,9 +115,9 @@ std::vector<TColor_Type_Row> Colour_Types(TLayerTrackType Kind)
     return out;
 }
 
-std::vector<TNamed_Color> Color_Names(bool Filtered)
+std::vector<TColor_Name_Entry> Color_Names(bool Filtered)
 {
-    std::vector<TNamed_Color> out;
+    std::vector<TColor_Name_Entry> out;
     for (const TColor_Name_Row& r : Read_Color_Name_Rows(Filtered)) out.push_back({r.Caption, r.Color, r.ColorSystem});
     return out;
 }

@@ -31,13 +31,13 @@ void Set_Color_Name_Reader(TColor_Name_Reader r) { Reader() = std::move(r); }
 
 bool Color_Name_Reader_Installed() { return static_cast<bool>(Reader()); }
 
-std::vector<TNamed_Color> Read_Color_Names(bool Filtered)
+std::vector<TColor_Name_Entry> Read_Color_Names(bool Filtered)
 {
     if (!Reader()) throw Exception(Color_Names_Not_Built);
     return Reader()(Filtered);
 }
 
-int Nearest_Named_Color(const std::vector<TNamed_Color>& Names, TColor Color)
+int Nearest_Named_Color(const std::vector<TColor_Name_Entry>& Names, TColor Color)
 {
     int best = -1;
     std::int64_t bestDist = 0;
@@ -51,7 +51,7 @@ int Nearest_Named_Color(const std::vector<TNamed_Color>& Names, TColor Color)
     return best;
 }
 
-void TColor_System_List::Build(const std::vector<std::string>& Section_Lines, const std::vector<TNamed_Color>& Names)
+void TColor_System_List::Build(const std::vector<std::string>& Section_Lines, const std::vector<TColor_Name_Entry>& Names)
 {
     Items.clear();
     auto find = [this](const std::string& id) -> TColor_System* {
@@ -75,7 +75,7 @@ void TColor_System_List::Build(const std::vector<std::string>& Section_Lines, co
     // Systems by their count of named colours, in the order the table first names them.
     std::vector<std::string> order;
     std::map<std::string, int> counts;
-    for (const TNamed_Color& c : Names) {
+    for (const TColor_Name_Entry& c : Names) {
         const std::string id = std::to_string(c.ColorSystem);
         if (counts[id]++ == 0) order.push_back(id);
     }

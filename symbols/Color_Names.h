@@ -13,23 +13,23 @@
 #include <string>
 #include <vector>
 
-struct TNamed_Color {
+struct TColor_Name_Entry {
     std::string Caption;
     TColor Color = 0;
     std::int32_t ColorSystem = 0;
 };
 
 // The table's rows in table order; with Filtered only those its colour-system filter passes.
-using TColor_Name_Reader = std::function<std::vector<TNamed_Color>(bool Filtered)>;
+using TColor_Name_Reader = std::function<std::vector<TColor_Name_Entry>(bool Filtered)>;
 void Set_Color_Name_Reader(TColor_Name_Reader Reader);
 bool Color_Name_Reader_Installed();
 inline constexpr const char* Color_Names_Not_Built = "the colour-name table is not built yet";
 // Raises Exception Color_Names_Not_Built without a reader.
-std::vector<TNamed_Color> Read_Color_Names(bool Filtered);
+std::vector<TColor_Name_Entry> Read_Color_Names(bool Filtered);
 
 // The line nearest to Color: the smallest sum of squared differences of red, green and blue, the
 // earlier line on equal distance; -1 without lines.
-int Nearest_Named_Color(const std::vector<TNamed_Color>& Names, TColor Color);
+int Nearest_Named_Color(const std::vector<TColor_Name_Entry>& Names, TColor Color);
 
 // A list of colour-system ids; empty means no filtering.
 using TFilterList = std::vector<std::int32_t>;
@@ -53,7 +53,7 @@ public:
     // added when missing (an empty name of theirs becomes the default one), a system of the table
     // missing in the lines is added under its id, each gets its count of named colours, systems
     // without named colours are dropped, an empty name becomes the id; all checked.
-    void Build(const std::vector<std::string>& Section_Lines, const std::vector<TNamed_Color>& Names);
+    void Build(const std::vector<std::string>& Section_Lines, const std::vector<TColor_Name_Entry>& Names);
 
     std::vector<TColor_System> Items;
 

@@ -39,7 +39,7 @@ public:
 
 }  // namespace
 
-TfrmColorPicker::TfrmColorPicker(const std::vector<TNamed_Color>& Names, QWidget* Parent) : QDialog(Parent), Names(Names)
+TfrmColorPicker::TfrmColorPicker(const std::vector<TColor_Name_Entry>& Names, QWidget* Parent) : QDialog(Parent), Names(Names)
 {
     setWindowTitle("Color Picker");
     auto* box = new QVBoxLayout(this);
@@ -51,7 +51,7 @@ TfrmColorPicker::TfrmColorPicker(const std::vector<TNamed_Color>& Names, QWidget
     ColorCB = new QComboBox(this);
     ColorCB->setItemDelegate(new TNamed_Color_Delegate(ColorCB));
     ColorCB->setMaxVisibleItems(20);
-    for (const TNamed_Color& c : Names)
+    for (const TColor_Name_Entry& c : Names)
         ColorCB->addItem(QString::fromStdString(c.Caption), Sym_QColor(c.Color));
     ColorCB->setCurrentIndex(-1);
     box->addWidget(ColorCB);
@@ -87,7 +87,7 @@ void TfrmColorPicker::Color_Changed()
 
 bool Pick_Named_Color(QWidget* Owner, TColor& color)
 {
-    std::vector<TNamed_Color> names;
+    std::vector<TColor_Name_Entry> names;
     bool read = false;
     Run_Guarded([&] {
         names = Read_Color_Names(true);

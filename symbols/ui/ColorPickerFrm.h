@@ -16,9 +16,9 @@ class TvnColorButton;
 class TfrmColorPicker : public QDialog {
 public:
     // Names: the table's rows in order, each a line of the list.
-    TfrmColorPicker(const std::vector<TNamed_Color>& Names, QWidget* Parent = nullptr);
+    TfrmColorPicker(const std::vector<TColor_Name_Entry>& Names, QWidget* Parent = nullptr);
 
-    std::vector<TNamed_Color> Names;
+    std::vector<TColor_Name_Entry> Names;
     bool FUpdatingColor = false;
 
     TvnColorButton* ColorBtn = nullptr;

@@ -315,7 +315,7 @@ TEST(PaletteRules, ChecksComeInOrder)
 
 TEST(ColorNames, NearestNamedColourAndTheReader)
 {
-    const std::vector<TNamed_Color> names{{"Dark", 0x000000, 1}, {"Reddish", 0x1010F0, 1}, {"Bluish", 0xF01010, 1},
+    const std::vector<TColor_Name_Entry> names{{"Dark", 0x000000, 1}, {"Reddish", 0x1010F0, 1}, {"Bluish", 0xF01010, 1},
                                           {"Also Reddish", 0x1010F0, 2}};
     EXPECT_EQ(Nearest_Named_Color(names, 0x0000FF), 1) << "pure red: the closest, the first of two at the same distance";
     EXPECT_EQ(Nearest_Named_Color(names, 0x202020), 0);
@@ -328,7 +328,7 @@ TEST(ColorNames, NearestNamedColourAndTheReader)
     } catch (const Exception& e) {
         EXPECT_EQ(e.Message(), "the colour-name table is not built yet");
     }
-    Set_Color_Name_Reader([names](bool filtered) { return filtered ? std::vector<TNamed_Color>{names[0]} : names; });
+    Set_Color_Name_Reader([names](bool filtered) { return filtered ? std::vector<TColor_Name_Entry>{names[0]} : names; });
     EXPECT_EQ(Read_Color_Names(true).size(), 1u);
     EXPECT_EQ(Read_Color_Names(false).size(), 4u);
     Set_Color_Name_Reader(nullptr);
@@ -336,7 +336,7 @@ TEST(ColorNames, NearestNamedColourAndTheReader)
 
 TEST(ColorNames, SystemListFromTheSettingsAndTheTable)
 {
-    const std::vector<TNamed_Color> names{{"a", 0, 1}, {"b", 0, 2}, {"c", 0, 1}, {"d", 0, 7}, {"e", 0, 2}, {"f", 0, 1}};
+    const std::vector<TColor_Name_Entry> names{{"a", 0, 1}, {"b", 0, 2}, {"c", 0, 1}, {"d", 0, 7}, {"e", 0, 2}, {"f", 0, 1}};
     TColor_System_List l;
     l.Build({}, names);
     ASSERT_EQ(l.Items.size(), 3u);

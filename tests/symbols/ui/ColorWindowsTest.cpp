@@ -25,7 +25,7 @@
 
 namespace {
 
-const std::vector<TNamed_Color> Names{{"Black", 0x000000, 1}, {"Red", 0x0000F0, 1}, {"Blue", 0xFF0000, 1},
+const std::vector<TColor_Name_Entry> Names{{"Black", 0x000000, 1}, {"Red", 0x0000F0, 1}, {"Blue", 0xFF0000, 1},
                                       {"Munsell Red", 0x0000F0, 2}, {"Munsell Gray", 0x808080, 2}};
 
 class ColorWindows : public Symbols_Env {
