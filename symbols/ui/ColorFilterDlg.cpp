@@ -33,18 +33,10 @@ TdlgColorFilter::TdlgColorFilter(QWidget* Parent) : QDialog(Parent)
     tools->addWidget(RenameBtn);
     tools->addStretch(1);
     box->addLayout(tools);
-    auto* buttons = new QHBoxLayout();
-    OkBtn = new QPushButton("OK", this);
-    CancelBtn = new QPushButton("Cancel", this);
-    buttons->addStretch(1);
-    buttons->addWidget(OkBtn);
-    buttons->addWidget(CancelBtn);
-    box->addLayout(buttons);
+    Add_Ok_Cancel(this, box, OkBtn, CancelBtn);
     connect(SelectAllBtn, &QPushButton::clicked, this, [this] { Check_All(true); });
     connect(ClearAllBtn, &QPushButton::clicked, this, [this] { Check_All(false); });
     connect(RenameBtn, &QPushButton::clicked, this, [this] { Rename(); });
-    connect(OkBtn, &QPushButton::clicked, this, &QDialog::accept);
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     connect(clbSystems, &QListWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         auto* menu = new QMenu(this);
         menu->setAttribute(Qt::WA_DeleteOnClose);

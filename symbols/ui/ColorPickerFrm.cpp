@@ -55,16 +55,8 @@ TfrmColorPicker::TfrmColorPicker(const std::vector<TColor_Name_Entry>& Names, QW
         ColorCB->addItem(QString::fromStdString(c.Caption), Sym_QColor(c.Color));
     ColorCB->setCurrentIndex(-1);
     box->addWidget(ColorCB);
-    auto* buttons = new QHBoxLayout();
-    OkBtn = new QPushButton("OK", this);
-    CancelBtn = new QPushButton("Cancel", this);
-    buttons->addStretch(1);
-    buttons->addWidget(OkBtn);
-    buttons->addWidget(CancelBtn);
-    box->addLayout(buttons);
+    Add_Ok_Cancel(this, box, OkBtn, CancelBtn);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    connect(OkBtn, &QPushButton::clicked, this, &QDialog::accept);
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     connect(ColorCB, &QComboBox::currentIndexChanged, this, [this](int i) { Line_Chosen(i); });
     ColorBtn->OnChange = [this](TvnColorButton*) { Color_Changed(); };
 }

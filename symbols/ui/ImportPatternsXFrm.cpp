@@ -12,19 +12,6 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include <limits>
-
-namespace {
-
-QSpinBox* Number_Edit(QWidget* parent)
-{
-    auto* e = new QSpinBox(parent);
-    e->setRange(1, std::numeric_limits<int>::max());
-    return e;
-}
-
-}  // namespace
-
 TImportPatternsXFrm::TImportPatternsXFrm(QWidget* Parent) : QDialog(Parent)
 {
     setWindowTitle("Import Patterns");
@@ -36,29 +23,21 @@ TImportPatternsXFrm::TImportPatternsXFrm(QWidget* Parent) : QDialog(Parent)
 
     auto* range = new QGroupBox("Patterns to Import", this);
     auto* rf = new QFormLayout(range);
-    ImportFromEd = Number_Edit(range);
-    ImportToEd = Number_Edit(range);
+    ImportFromEd = Positive_Number_Edit(range);
+    ImportToEd = Positive_Number_Edit(range);
     rf->addRow("From:", ImportFromEd);
     rf->addRow("To:", ImportToEd);
     auto* insert = new QGroupBox("Insert Starting At", this);
     auto* inf = new QHBoxLayout(insert);
-    InsertToEd = Number_Edit(insert);
+    InsertToEd = Positive_Number_Edit(insert);
     inf->addWidget(InsertToEd);
     auto* groups = new QHBoxLayout();
     groups->addWidget(range);
     groups->addWidget(insert);
     box->addLayout(groups);
 
-    auto* buttons = new QHBoxLayout();
-    OkBtn = new QPushButton("OK", this);
-    CancelBtn = new QPushButton("Cancel", this);
+    Add_Ok_Cancel(this, box, OkBtn, CancelBtn);
     OkBtn->setEnabled(false);
-    buttons->addStretch(1);
-    buttons->addWidget(OkBtn);
-    buttons->addWidget(CancelBtn);
-    box->addLayout(buttons);
-    connect(OkBtn, &QPushButton::clicked, this, &QDialog::accept);
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 
     ImportFileNameEd->OnChange = [this](TVNFileEdit*) { File_Name_Changed(); };
     ImportFileNameEd->OnBeforeDialog = [this](TVNFileEdit*, TFileDialog& d) {

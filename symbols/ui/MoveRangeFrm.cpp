@@ -12,27 +12,14 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include <limits>
-
-namespace {
-
-QSpinBox* Number_Edit(QWidget* parent)
-{
-    auto* e = new QSpinBox(parent);
-    e->setRange(1, std::numeric_limits<int>::max());
-    return e;
-}
-
-}  // namespace
-
 TMoveRangeFrm::TMoveRangeFrm(bool Import, QWidget* Parent) : QDialog(Parent)
 {
     setWindowTitle(Import ? "Import Symbols" : "Move Symbols");
     auto* box = new QVBoxLayout(this);
     auto* source = new QGroupBox("&Source", this);
     auto* sf = new QFormLayout(source);
-    edtFromStart = Number_Edit(source);
-    edtFromEnd = Number_Edit(source);
+    edtFromStart = Positive_Number_Edit(source);
+    edtFromEnd = Positive_Number_Edit(source);
     sf->addRow("Start:", edtFromStart);
     sf->addRow("End:", edtFromEnd);
     edtSrcName = new TVNFileEdit(source);
@@ -44,18 +31,10 @@ TMoveRangeFrm::TMoveRangeFrm(bool Import, QWidget* Parent) : QDialog(Parent)
     box->addWidget(source);
     auto* dest = new QGroupBox("&Destination", this);
     auto* df = new QFormLayout(dest);
-    edtToStart = Number_Edit(dest);
+    edtToStart = Positive_Number_Edit(dest);
     df->addRow("Starting At:", edtToStart);
     box->addWidget(dest);
-    auto* buttons = new QHBoxLayout();
-    OkBtn = new QPushButton("OK", this);
-    CancelBtn = new QPushButton("Cancel", this);
-    buttons->addStretch(1);
-    buttons->addWidget(OkBtn);
-    buttons->addWidget(CancelBtn);
-    box->addLayout(buttons);
-    connect(OkBtn, &QPushButton::clicked, this, &QDialog::accept);
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+    Add_Ok_Cancel(this, box, OkBtn, CancelBtn);
     edtSrcName->OnChange = [this](TVNFileEdit* e) { e->setToolTip(e->Edit->text()); };
     edtSrcName->OnBeforeDialog = [this](TVNFileEdit*, TFileDialog& d) {
         if (!CurrentSymFile.empty()) d.InitialDir = Extract_File_Path(CurrentSymFile);

@@ -4,7 +4,12 @@
 #include "platform/Exceptions.h"
 
 #include <QApplication>
+#include <QBoxLayout>
+#include <QDialog>
+#include <QPushButton>
+#include <QSpinBox>
 
+#include <limits>
 #include <stdexcept>
 
 QWidget* Symbol_Dialog_Parent() { return QApplication::activeWindow(); }
@@ -26,4 +31,24 @@ void Run_Guarded(const std::function<void()>& Action)
         Action();
         return true;
     });
+}
+
+void Add_Ok_Cancel(QDialog* Dialog, QBoxLayout* Box, QPushButton*& Ok, QPushButton*& Cancel)
+{
+    auto* buttons = new QHBoxLayout();
+    Ok = new QPushButton("OK", Dialog);
+    Cancel = new QPushButton("Cancel", Dialog);
+    buttons->addStretch(1);
+    buttons->addWidget(Ok);
+    buttons->addWidget(Cancel);
+    Box->addLayout(buttons);
+    QObject::connect(Ok, &QPushButton::clicked, Dialog, &QDialog::accept);
+    QObject::connect(Cancel, &QPushButton::clicked, Dialog, &QDialog::reject);
+}
+
+QSpinBox* Positive_Number_Edit(QWidget* Parent)
+{
+    auto* e = new QSpinBox(Parent);
+    e->setRange(1, std::numeric_limits<int>::max());
+    return e;
 }

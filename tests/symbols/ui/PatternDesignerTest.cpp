@@ -23,15 +23,6 @@
 
 namespace {
 
-std::string Run_Tool(const QString& program, const QStringList& args, int* exitCode = nullptr)
-{
-    QProcess p;
-    p.start(program, args);
-    p.waitForFinished(30000);
-    if (exitCode) *exitCode = p.exitCode();
-    return (p.readAllStandardOutput() + p.readAllStandardError()).trimmed().toStdString();
-}
-
 // A designer whose design area is 500 by 500 pixels.
 void Size_Design_Area(TDesignerFrm& d)
 {

@@ -33,15 +33,6 @@
 
 namespace {
 
-std::string Run_Tool(const QString& program, const QStringList& args, int* exitCode = nullptr)
-{
-    QProcess p;
-    p.start(program, args);
-    p.waitForFinished(30000);
-    if (exitCode) *exitCode = p.exitCode();
-    return (p.readAllStandardOutput() + p.readAllStandardError()).trimmed().toStdString();
-}
-
 // Pattern n is a line from (0, 0) to (100 n, 100 n) for the numbers given.
 void Lines(TPatternList& lib, int count, const std::vector<int>& numbers)
 {

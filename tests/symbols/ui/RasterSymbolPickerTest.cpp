@@ -22,14 +22,6 @@
 
 namespace {
 
-std::string Read_All(const std::string& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 void Bitmap(const std::string& file, QColor color, int w = 64, int h = 64)
 {
     QImage img(w, h, QImage::Format_RGB32);
@@ -116,29 +108,29 @@ TEST_F(RasterSymbolPicker, ClearCopiesBlankBesideTheSymbolAndAFailedCopyKeepsIt)
     EXPECT_EQ(f.CopyEditAct->text(), "Copy Another Symbol to Symbol #2 Then Edit");
     f.PopupMenu->hide();
     ASSERT_TRUE(f.Clear_Symbol());
-    EXPECT_EQ(Read_All(folder + "0002.bmp"), Read_All(folder + "Blank.bmp"));
+    EXPECT_EQ(Read_Bytes(folder + "0002.bmp"), Read_Bytes(folder + "Blank.bmp"));
     EXPECT_EQ(f.Symbols[1].Sym.pixel(10, 10), qRgb(255, 255, 255)) << "reloaded";
 
     // Without Blank.bmp the copy fails: the symbol stays, it is not deleted first.
     std::filesystem::remove(folder + "Blank.bmp");
     f.Load_Symbols();
-    const std::string red = Read_All(folder + "0001.bmp");
+    const std::string red = Read_Bytes(folder + "0001.bmp");
     f.Index = 1;
     dialogs.Expect(TDialogKind::dkTask, "File does not exist.", mrOk);
     EXPECT_FALSE(f.Clear_Symbol());
     dialogs.Verify();
-    EXPECT_EQ(Read_All(folder + "0001.bmp"), red);
+    EXPECT_EQ(Read_Bytes(folder + "0001.bmp"), red);
 }
 
 TEST_F(RasterSymbolPicker, WithoutTheEditorEditAndCopyReportItAndChangeNoFile)
 {
     ASSERT_FALSE(Raster_Symbol_Editors_Registered());
-    const std::string before = Read_All(folder + "0002.bmp");
+    const std::string before = Read_Bytes(folder + "0002.bmp");
     TGoogleSymFrm f(folder, 2);
     EXPECT_FALSE(f.Edit_Symbol());
     EXPECT_FALSE(f.Copy_Then_Edit());
     EXPECT_TRUE(log.Has("Error: the raster symbol editor is not built yet"));
-    EXPECT_EQ(Read_All(folder + "0002.bmp"), before);
+    EXPECT_EQ(Read_Bytes(folder + "0002.bmp"), before);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 3);
 }
 
@@ -155,7 +147,7 @@ TEST_F(RasterSymbolPicker, EditAndCopyActOnTheFileShownAtTheClickedPosition)
 
     ASSERT_TRUE(f.Copy_Then_Edit());
     EXPECT_EQ(editors.asked_default, 1);
-    EXPECT_EQ(Read_All(folder + "0003.bmp"), Read_All(folder + "0001.bmp")) << "symbol 1 copied over the one shown";
+    EXPECT_EQ(Read_Bytes(folder + "0003.bmp"), Read_Bytes(folder + "0001.bmp")) << "symbol 1 copied over the one shown";
     EXPECT_FALSE(File_Exists(folder + "0002.bmp")) << "no file made under the position's number";
     EXPECT_EQ(editors.edited.back(), f.FPath + "0003.bmp");
     EXPECT_EQ(Raster_Symbol_File_Name(12), "0012.bmp");
@@ -163,12 +155,12 @@ TEST_F(RasterSymbolPicker, EditAndCopyActOnTheFileShownAtTheClickedPosition)
 
     // A source that cannot be copied leaves the target as it was and opens no editor.
     Fake_Editors missing(9);
-    const std::string blue = Read_All(folder + "0012.bmp");
+    const std::string blue = Read_Bytes(folder + "0012.bmp");
     f.Index = 3;
     dialogs.Expect(TDialogKind::dkTask, "File does not exist.", mrOk);
     EXPECT_FALSE(f.Copy_Then_Edit());
     dialogs.Verify();
-    EXPECT_EQ(Read_All(folder + "0012.bmp"), blue);
+    EXPECT_EQ(Read_Bytes(folder + "0012.bmp"), blue);
     EXPECT_TRUE(missing.edited.empty());
 }
 

@@ -24,14 +24,6 @@
 
 namespace {
 
-std::string Read_All(const std::string& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 // Records 0 .. count - 1; record i (from 1) has i % 50 segments (i, 0, 0, 0).
 std::vector<symbol_type> Library_Records(int count)
 {
@@ -96,7 +88,7 @@ TEST_F(SymbolWindows, TheEditorRefusesA51stSegmentAndKeeps50)
 
 TEST_F(SymbolWindows, DotsUndoClearImportAndCancel)
 {
-    const std::string before = Read_All(library);
+    const std::string before = Read_Bytes(library);
     TSymbolEditorForm e(library, 3);
     e.show();
     Stroke(e, {125, 85}, {126, 86});
@@ -123,7 +115,7 @@ TEST_F(SymbolWindows, DotsUndoClearImportAndCancel)
     e.ClearBtn->click();
     EXPECT_EQ(e.Design.Count(), 0);
     e.CancelBtn->click();
-    EXPECT_EQ(Read_All(library), before) << "Cancel writes nothing";
+    EXPECT_EQ(Read_Bytes(library), before) << "Cancel writes nothing";
 
     EXPECT_FALSE(Edit_Vector_Symbol(3, tmp.dir() + "None.sym"));
     EXPECT_TRUE(log.Has("Error: The file [" + tmp.dir() + "None.sym] doesn't exist."));
