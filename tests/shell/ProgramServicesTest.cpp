@@ -8,6 +8,7 @@
 #include "shell/ui/Program_Windows.h"
 
 #include "boreholes/Borehole_Questions.h"
+#include "coords/CoordWindows.h"
 #include "core/Cancellation.h"
 #include "core/File_Paths.h"
 #include "database/Grid_Surfaces.h"
@@ -323,8 +324,13 @@ TEST(Program_Windows, TheUiLibrariesInstallTheirWindows)
     Set_Dialog_Windows({});
     EXPECT_FALSE(Dialog_Windows_Available());
     Set_Program_Close_Hook(nullptr);
+    Set_Coord_Windows({});
     Install_Program_Windows();
     EXPECT_TRUE(Dialog_Windows_Available());
+    // The coordinate windows that lower code asks for (CRS search, projection dialog, init editor).
+    EXPECT_TRUE(static_cast<bool>(Coord_Windows().Search_Projected_Crs));
+    EXPECT_TRUE(static_cast<bool>(Coord_Windows().Edit_Projection));
+    EXPECT_TRUE(static_cast<bool>(Coord_Windows().Edit_Proj_Init_File));
     // The icon module, the program's normal close, and the text editor behind the lower
     // layers' hook are there too.
     EXPECT_NE(IconModule, nullptr);
