@@ -165,9 +165,19 @@ void TStrip_Bar::Store_State()
     Write_Opt_Bool(nullptr, "SYS", VarName, Expanded());
 }
 
+// The scroll box decides on its scroll bars after its resize event: their showing and hiding
+// count as resizes too.
+void TStrip_Bar::Watch_Resizes(QScrollBar* Bar)
+{
+    ScrollBox->installEventFilter(this);
+    Bar->installEventFilter(this);
+}
+
 bool TStrip_Bar::eventFilter(QObject* Watched, QEvent* Event)
 {
-    if (Watched == ScrollBox && Event->type() == QEvent::Resize) Resize();
+    const QEvent::Type t = Event->type();
+    if ((Watched == ScrollBox && t == QEvent::Resize) || (Watched != ScrollBox && (t == QEvent::Show || t == QEvent::Hide)))
+        Resize();
     return false;
 }
 
@@ -188,7 +198,7 @@ THbar::THbar(QObject* AOwner, QScrollArea* A_ScrollBox, QWidget* A_Panel, const 
         App_Label->move(Switch->x() + Switch->width() + 4, 0);
     }
     Switch->setChecked(Read_Opt_Bool("SYS", VarName, false));
-    ScrollBox->installEventFilter(this);
+    Watch_Resizes(ScrollBox->horizontalScrollBar());
     Switch_Click();
 }
 
@@ -227,7 +237,7 @@ TVbar::TVbar(QObject* AOwner, QScrollArea* A_ScrollBox, QWidget* A_Panel, const 
     Switch->setGeometry(0, 0, std::max(Panel->width(), 16), 16);
     Panel->move(Panel->x(), Switch->height());
     Switch->setChecked(Read_Opt_Bool("SYS", VarName, false));
-    ScrollBox->installEventFilter(this);
+    Watch_Resizes(ScrollBox->verticalScrollBar());
     Switch_Click();
 }
 

@@ -20,6 +20,7 @@ class QGroupBox;
 class QLabel;
 class QPixmap;
 class QScrollArea;
+class QScrollBar;
 class QToolButton;
 
 class TAppBar : public QWidget {
@@ -77,6 +78,7 @@ public:
 
 protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
+    void Watch_Resizes(QScrollBar* Bar);
     void Store_State();
     QWidget* Content() const;
 };
