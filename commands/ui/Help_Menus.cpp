@@ -150,6 +150,8 @@ QWidget* THelpHubHelper::Show_BMP(const std::string& File_Name)
     auto* layout = new QVBoxLayout(viewer);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* box = new QScrollArea(viewer);
+    box->setMinimumSize(1, 1);
+    box->setFrameShape(QFrame::NoFrame);
     auto* image = new QLabel;
     image->setPixmap(QPixmap::fromImage(picture));
     image->adjustSize();

@@ -25,6 +25,8 @@ class QToolButton;
 
 // Serves one help menu (owned by it).
 class THelpHubHelper : public QObject {
+    Q_OBJECT
+
 public:
     THelpHubHelper(QObject* AOwner, QToolButton* A_Button);
     QPointer<QToolButton> Button;
@@ -45,6 +47,8 @@ private:
 
 // Closes its viewer when the help button is gone or its window or one of its parents hides.
 class THelpHubViewerWatcher : public QObject {
+    Q_OBJECT
+
 public:
     THelpHubViewerWatcher(QObject* AOwner, QWidget* A_Viewer, QToolButton* A_Button);
     QPointer<QToolButton> Button;
@@ -60,6 +64,8 @@ QMenu* Attach_Data_Type_Help(QToolButton* Button, const std::string& Keyword);
 
 // The embedded help browser.
 class TBrowser_Frame : public QWidget {
+    Q_OBJECT
+
 public:
     TBrowser_Frame(QWidget* AOwner, const std::string& AName, QWidget* AParent);
 
