@@ -3,6 +3,8 @@
 // hand-made texts for the CSV and INI readers. Run by corpus/make-seeds.sh; the output folder is
 // its only argument (the corpus folder, one subfolder per target).
 
+#include "core/Conversions.h"
+#include "core/DbfFile.h"
 #include "datasheet/SuperGrid_Core.h"
 #include "fuzz/Fuzz_Support.h"
 #include "gridding/VN_Grid.h"
@@ -19,6 +21,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -28,6 +31,12 @@ std::string Out;
 void Write(const std::string& name, const std::string& bytes)
 {
     std::ofstream(Out + name, std::ios::binary) << bytes;
+}
+
+std::string Read_Seed(const std::string& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 void Grids()
@@ -241,6 +250,35 @@ std::string Page_Layout(const std::string& identifier, int major, int minor, con
     return h + body;
 }
 
+// dBase tables of every field type, one without records and one with a deleted record.
+void Dbf_Tables()
+{
+    TDbfWriter all;
+    all.AddFieldDef("NAME", 'C', 12, 0);
+    all.AddFieldDef("VALUE", 'N', 10, 2);
+    all.AddFieldDef("RATE", 'F', 8, 3);
+    all.AddFieldDef("WHEN", 'D', 8, 0);
+    all.AddFieldDef("FLAG", 'L', 1, 0);
+    all.AddFieldDef("NOTE", 'M', 10, 0);
+    const char* names[] = {"Well 1", "R\xC3\xADo", ""};
+    for (int i = 0; i < 3; ++i) {
+        all.Insert();
+        all.AddValue(0, TVariant(names[i]));
+        all.AddValue(1, TVariant(-12.5 * i));
+        all.AddValue(2, TVariant(0.125 * i));
+        all.AddValue(3, TVariant::DateTime(i == 2 ? 0.0 : Encode_Date(2024, 3, 1 + i)));
+        all.AddValue(4, TVariant(i == 1));
+        all.Post();
+    }
+    all.Save(Out + "dbf/all_types.dbf");
+    std::string deleted = Read_Seed(Out + "dbf/all_types.dbf");
+    deleted[static_cast<std::size_t>(all.Header.HeaderSize)] = '*';
+    Write("dbf/deleted.dbf", deleted);
+    TDbfWriter empty;
+    empty.AddFieldDef("ID", 'N', 4, 0);
+    empty.Save(Out + "dbf/empty.dbf");
+}
+
 void Legacy_Texts()
 {
     Write("page_layout/vnx14.vn6", Page_Layout("VNX14", 14, 2, "TFolivanPage body"));
@@ -270,6 +308,7 @@ int main(int argc, char** argv)
     Symbols();
     Bitmaps();
     Texts();
+    Dbf_Tables();
     Legacy_Texts();
     return 0;
 }

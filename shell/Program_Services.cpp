@@ -8,6 +8,7 @@
 #include "database/Grid_Surfaces.h"
 #include "datasheet/Lookup_Table_Readers.h"
 #include "datasheet/MiscTables.h"
+#include "datasheet/System_Lookup_Tables.h"
 #include "gridding/Directional_Gridding.h"
 #include "gridding/Faults.h"
 #include "gridding/Model_Project.h"
@@ -25,6 +26,7 @@
 #include "plot2d/Zb_Project_Tables.h"
 #include "settings/Logger.h"
 #include "settings/ProjectData.h"
+#include "settings/System_Tables.h"
 #include "symbols/ColorFill.h"
 
 namespace {
@@ -151,6 +153,7 @@ void Install_Program_Services()
     Set_Grid_Surface_Loader(Grid_File_Surface);
     Set_Fault_Dialog_Runner(Run_Fault_Properties_Dialog);
     Set_Unit_Type_Source(Read_Project_Unit_Types);
+    Set_System_Table_Opener(Open_Misc_System_Table);
     // The finishing steps of command outputs: written files open on the desktop; the viewers,
     // extras and writers of later units register themselves beside this as they are built.
     TOutput_Services outputs;

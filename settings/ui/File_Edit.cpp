@@ -92,7 +92,10 @@ TVNFileEdit::TVNFileEdit(QWidget* Parent) : QWidget(Parent), FDlg(std::make_uniq
     connect(Edit, &QLineEdit::textChanged, this, [this] {
         if (OnChange) OnChange(this);
     });
-    connect(Edit, &QLineEdit::editingFinished, this, [this] { Add_Default_Extension(); });
+    connect(Edit, &QLineEdit::editingFinished, this, [this] {
+        Add_Default_Extension();
+        if (OnExit) OnExit(this);
+    });
     connect(Button, &QToolButton::clicked, this, [this] { Browse(); });
     Edit->installEventFilter(this);
 }

@@ -69,6 +69,8 @@ public:
     void Add_Default_Extension();
 
     std::function<void(TVNFileEdit*)> OnChange;
+    // Leaving the box, after the default extension was added.
+    std::function<void(TVNFileEdit*)> OnExit;
     std::function<void(TVNFileEdit*)> OnDialogExecute;
     std::function<void(TVNFileEdit*, TFileDialog&)> OnBeforeDialog;
 

@@ -7,6 +7,8 @@
 #include "shell/Program_Services.h"
 #include "shell/ui/Program_Windows.h"
 
+#include "boreholes/Borehole_Questions.h"
+#include "coords/CoordWindows.h"
 #include "core/Cancellation.h"
 #include "core/File_Paths.h"
 #include "database/Grid_Surfaces.h"
@@ -17,6 +19,7 @@
 #include "modelling/Grid_Methods.h"
 #include "modelling/ModPlot.h"
 #include "modelling/Render_Grid.h"
+#include "platform/DialogScript.h"
 #include "platform/Dialogs.h"
 #include "platform/FDConnection.h"
 #include "plot2d/Clip_VNZ.h"
@@ -26,7 +29,10 @@
 #include "plot2d/ZbLines.h"
 #include "plot2d/ZbObjectFactory.h"
 #include "plot2d/Zb_Project_Tables.h"
+#include "platform/DataSet.h"
+#include "settings/Color_Text.h"
 #include "settings/Program_Close.h"
+#include "settings/System_Tables.h"
 #include "settings/ui/App_Windows.h"
 #include "settings/ui/Icon_Module.h"
 #include "settings/ui/Devavu.h"
@@ -310,12 +316,28 @@ TEST(Program_Windows, TheUiLibrariesInstallTheirWindows)
     Set_Dialog_Windows({});
     EXPECT_FALSE(Dialog_Windows_Available());
     Set_Program_Close_Hook(nullptr);
+    Set_Coord_Windows({});
     Install_Program_Windows();
     EXPECT_TRUE(Dialog_Windows_Available());
+    // The coordinate windows that lower code asks for (CRS search, projection dialog, init editor).
+    EXPECT_TRUE(static_cast<bool>(Coord_Windows().Search_Projected_Crs));
+    EXPECT_TRUE(static_cast<bool>(Coord_Windows().Edit_Projection));
+    EXPECT_TRUE(static_cast<bool>(Coord_Windows().Edit_Proj_Init_File));
     // The icon module, the program's normal close, and the text editor behind the lower
     // layers' hook are there too.
     EXPECT_NE(IconModule, nullptr);
     EXPECT_TRUE(Show_Text_File_Editor);
+    {
+        // The borehole question's fallback window describes itself to the scripted answers.
+        Set_Use_Task_Dialogs(false);
+        TScriptedDialogs script;
+        script.Expect(TDialogKind::dkTask, "The Borehole 'B-7' already exists", mrIgnore);
+        bool all = true;
+        EXPECT_EQ(Ask_Borehole_Overwrite("B-7", all), 3);
+        EXPECT_FALSE(all);
+        script.Verify();
+        Set_Use_Task_Dialogs(true);
+    }
     int closes = 0;
     QWidget main;
     struct Counter : QObject {
@@ -371,4 +393,33 @@ TEST_F(Program_Services, CompositingBetweenTwoGridFilesReadsThemThroughTheInstal
     EXPECT_EQ(rows->Fields()[1].AsFloat(), 30);
     EXPECT_EQ(rows->Fields()[2].AsFloat(), 2);
     EXPECT_TRUE(log.Has("Warning: Existing \"Between\" track will be overwritten during Playlist processing."));
+}
+
+TEST_F(Program_Services, TheColourTextsReadTheShippedSystemTablesThroughTheInstalledOpener)
+{
+    Set_System_Table_Opener({});
+    Free_Color_Names();
+    TColor c = 0;
+    EXPECT_THROW(Parse_Color_Text("Burnt Sienna", c, 7), Exception) << "without the services there is no colour-name table";
+    Install_Program_Services();
+    EXPECT_TRUE(Parse_Color_Text("burnt sienna", c, 7));
+    EXPECT_EQ(c, 5338345);
+    EXPECT_EQ(Color_To_Text(13224393, 2, false), "N 8/ White");
+    Symbol_Rec s{1, 1};
+    int icon = -1;
+    std::string comments;
+    EXPECT_TRUE(Lookup_Well_Status_Symbol("OIL", s, icon, comments));
+    EXPECT_EQ(s.Number, 34);
+    EXPECT_EQ(s.Color, 32768);
+    EXPECT_EQ(icon, 1);
+    EXPECT_EQ(comments, "Producing oil well");
+    LType line{psSolid, 3, 7, 0};
+    EXPECT_TRUE(Lookup_DLG_Line_Type(50, 250, line));
+    EXPECT_EQ(line.Color, 12611584);
+    EXPECT_EQ(line.Style, 1);
+    EXPECT_GT(Land_Grid_Table().RecordCount(), 10);
+    Free_Color_Names();
+    Free_DLG_Attributes();
+    Free_Land_Grid_Table();
+    Free_Well_Status_Symbols();
 }
