@@ -1,5 +1,6 @@
 #include "commands/ui/Help_Menus.h"
 
+#include "coords/ui/HelpBrowser.h"
 #include "core/File_Paths.h"
 #include "core/Image_Output.h"
 #include "core/Text_Files.h"
@@ -263,24 +264,17 @@ TBrowser_Frame::TBrowser_Frame(QWidget* AOwner, const std::string& AName, QWidge
     setFont(QApplication::font());
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    Toolbar = new QToolBar(this);
+    // The same pane as the reference windows' help: Back and Forward follow the history.
+    const THelp_Browser pane = Make_Help_Browser(this);
+    Toolbar = pane.Tools;
     Toolbar->setObjectName("Toolbar");
-    Toolbar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    BackAction = Toolbar->addAction("&Back");
-    BackAction->setToolTip("Back");
-    BackAction->setEnabled(false);
-    ForwardAction = Toolbar->addAction("&Forward");
-    ForwardAction->setToolTip("Forward");
-    ForwardAction->setEnabled(false);
-    Browser = new QTextBrowser(this);
+    BackAction = pane.Back;
+    ForwardAction = pane.Forward;
+    Browser = pane.Browser;
     Browser->setObjectName("Browser");
     Browser->setOpenExternalLinks(true);
     layout->addWidget(Toolbar);
     layout->addWidget(Browser);
-    QObject::connect(BackAction, &QAction::triggered, this, [this] { BackActionExecute(); });
-    QObject::connect(ForwardAction, &QAction::triggered, this, [this] { ForwardActionExecute(); });
-    QObject::connect(Browser, &QTextBrowser::backwardAvailable, this, [this](bool on) { Browser_Command_State_Change(2, on); });
-    QObject::connect(Browser, &QTextBrowser::forwardAvailable, this, [this](bool on) { Browser_Command_State_Change(1, on); });
 }
 
 void TBrowser_Frame::Help(const std::string& Path)
@@ -311,8 +305,8 @@ void TBrowser_Frame::Show_Page(const std::string& Address)
     Browser->setSource(local);
 }
 
-void TBrowser_Frame::BackActionExecute() { Browser->backward(); }
-void TBrowser_Frame::ForwardActionExecute() { Browser->forward(); }
+void TBrowser_Frame::BackActionExecute() { BackAction->trigger(); }
+void TBrowser_Frame::ForwardActionExecute() { ForwardAction->trigger(); }
 
 void TBrowser_Frame::Browser_Command_State_Change(int Command, bool Enable)
 {
