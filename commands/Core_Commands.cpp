@@ -47,7 +47,10 @@ bool Run_SQL_Statement(TMaster_Compiler& Run)
         if (Executor_Services().Backup_Database && Run.BackupDatabase(true, "") == 2) return false;
     }
     Current_Logger->Add("Info: SQL statement: " + statement);
-    if (!dmf) return Report_Not_Built("The project database connection");
+    if (!dmf) {
+        Current_Logger->Add("Error: No project database is open.");
+        return false;
+    }
     std::vector<std::string> lines;
     const bool ok = dmf->Process_SQL_Statement(statement, lines);
     for (const std::string& l : lines) Current_Logger->Add(l);
