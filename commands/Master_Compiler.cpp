@@ -72,6 +72,7 @@ TExecutor_Services Register_Executor_Services(TExecutor_Services Services)
     return old;
 }
 
+TMaster_Compiler::TMaster_Compiler() = default;
 TMaster_Compiler::~TMaster_Compiler() { KML.reset(); }
 
 bool TMaster_Compiler::Process()
@@ -250,7 +251,7 @@ bool TMaster_Compiler::Show_New_Faults(int Max_Fault_Id_Before)
     if (Read_Opt_Bool("GENERAL", "CREATE_3D", false)) {
         Prepare_Output(2);
         const int first = Read_Opt_Bool("EXTRAS", "3D_FAULTS", false) ? 0 : Max_Fault_Id_Before + 1;
-        if (!Service_Ready(s.Add_3D_Faults, "The 3D faults") || !Zb3D)
+        if (!Service_Ready(s.Add_3D_Faults, "The 3D fault display") || !Zb3D)
             ok = false;
         else if (s.Add_3D_Faults(*Zb3D, first, 2147483647)) {
             Suppress_3D_Fault_Embellishment = true;
@@ -330,7 +331,7 @@ bool TMaster_Compiler::Display_Output_Grid(const std::string& Section, const std
     auto grid = std::make_unique<TVN_Grid>();
     if (!Load_Grid_Logged(grid.get(), file, "displayed grid", nullptr, false)) return false;
     const TExecutor_Services& s = Executor_Services();
-    if (!Service_Ready(s.Set_Contour_Intervals, "The contour intervals")) return false;
+    if (!Service_Ready(s.Set_Contour_Intervals, "The contour interval setting")) return false;
     if (!s.Set_Contour_Intervals(grid->Z_Min, grid->Z_Max)) return false;
     if (!Command_Allows_3D_Output(static_cast<int>(Command))) Write_Opt_Bool(nullptr, "GENERAL", "CREATE_3D", false);
     const TModPlot_Targets targets(nullptr, nullptr);

@@ -26,7 +26,7 @@ extern bool Variogram_Cancelled;
 
 class TMaster_Compiler : public TMaster_Outputs {
 public:
-    TMaster_Compiler() = default;
+    TMaster_Compiler();
     ~TMaster_Compiler() override;
 
     // Set when the options window runs the command: questions that playlists, scripts and
