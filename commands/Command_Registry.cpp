@@ -59,7 +59,7 @@ std::vector<int> Command_Range(int First, int Last)
     return out;
 }
 
-bool Run_Guarded(const std::function<void()>& Step)
+bool Run_Guarded_Step(const std::function<void()>& Step)
 {
     try {
         Step();

@@ -77,4 +77,4 @@ TCommand_Row No_Op_Row(std::vector<int> Commands);
 // The numbers first..last.
 std::vector<int> Command_Range(int First, int Last);
 // Runs Step; an exception it raises becomes "Error: " + its text, and the answer is false.
-bool Run_Guarded(const std::function<void()>& Step);
+bool Run_Guarded_Step(const std::function<void()>& Step);

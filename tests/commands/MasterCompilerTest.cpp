@@ -232,8 +232,8 @@ TEST_F(Master_Compiler, BackupFirst)
 
 TEST_F(Master_Compiler, GuardedStepWritesTheError)
 {
-    EXPECT_FALSE(Run_Guarded([] { throw EInOutError("disk gone"); }));
-    EXPECT_TRUE(Run_Guarded([] {}));
+    EXPECT_FALSE(Run_Guarded_Step([] { throw EInOutError("disk gone"); }));
+    EXPECT_TRUE(Run_Guarded_Step([] {}));
     EXPECT_EQ(log.Lines, std::vector<std::string>{"Error: disk gone"});
 }
 
