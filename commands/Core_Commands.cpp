@@ -67,8 +67,9 @@ bool Launch_Program(TMaster_Compiler& Run)
         return false;
     }
     Current_Logger->Add("Info: Starting program: " + line);
-    if (!Run_Program(path, parameters, Read_Opt_Bool("LAUNCH", "MINIMIZE", false),
-                     Read_Opt_Bool("LAUNCH", "WAIT_FOR_COMPLETION", false), Read_Opt_Bool("LAUNCH", "RESTORE", false))) {
+    const bool minimise = Read_Opt_Bool("LAUNCH", "MINIMIZE", false);
+    const bool wait = Read_Opt_Bool("LAUNCH", "WAIT_FOR_COMPLETION", false);
+    if (!Run_Program(path, parameters, minimise, wait, Read_Opt_Bool("LAUNCH", "RESTORE", false))) {
         Current_Logger->Add("Error: Unable to execute " + path + " Parameters = " + parameters);
         return false;
     }
@@ -99,7 +100,8 @@ bool Reset_Menu(TMaster_Compiler&)
 
 void Register_Commands(TCommand_Registry& Registry)
 {
-    std::vector<int> nothing = {66, 190, 222, 288, 462, 533, 550, 551, 553, 554, 556, 605, 667, 954, 962, 969, 982, 1010};
+    std::vector<int> nothing = {66,  190, 222, 288, 462, 533, 550, 551, 553,
+                                554, 556, 605, 667, 954, 962, 969, 982, 1010};
     for (int n : Command_Range(68, 70)) nothing.push_back(n);
     for (int n : Command_Range(935, 938)) nothing.push_back(n);
     Registry.Register(No_Op_Row(nothing));

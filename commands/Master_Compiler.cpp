@@ -221,7 +221,10 @@ bool TMaster_Compiler::Nested_Step(const std::function<bool(TMaster_Compiler&)>&
     return Step(*this);
 }
 
-bool TMaster_Compiler::Run_Fence_Diagram() { return Nested_Step(Executor_Services().Fence_Diagram, "The fence diagram"); }
+bool TMaster_Compiler::Run_Fence_Diagram()
+{
+    return Nested_Step(Executor_Services().Fence_Diagram, "The fence diagram");
+}
 bool TMaster_Compiler::Run_Plan_Map() { return Nested_Step(Executor_Services().Plan_Map, "The plan map"); }
 bool TMaster_Compiler::Run_Profile() { return Nested_Step(Executor_Services().Profile, "The profile"); }
 bool TMaster_Compiler::Run_Profile_Section()

@@ -74,7 +74,8 @@ void Register_Commands(TCommand_Registry& Registry)
         [](const std::string& s) {
             return Boolean_Filter_Grid_File(File(s, "INPUT_GRID"), File(s, "OUTPUT_GRID"), Real(s, "MIN"),
                                             Real(s, "MAX"), Real(s, "FALSE_VALUE"), Real(s, "TRUE_VALUE"),
-                                            Flag(s, "CONVENTIONAL"), Read_Opt_Color(s, "COLOR", 0), Int(s, "TOLERANCE"));
+                                            Flag(s, "CONVENTIONAL"), Read_Opt_Color(s, "COLOR", 0),
+                                            Int(s, "TOLERANCE"));
         },
         true));
     Registry.Register(Grid_Tool_Row(

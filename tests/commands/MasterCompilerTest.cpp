@@ -105,7 +105,8 @@ TEST_F(Master_Compiler, StubRowsAsOneTable)
     };
     const Case cases[] = {
         {57, {0}, {}, TStub_End::Succeeds, false, {"prepare 0", "finish 0"}, true},
-        {93, {5, 4}, {"", "_XYZ"}, TStub_End::Succeeds, false, {"prepare 5", "prepare 4", "finish 5", "finish 4_XYZ"}, true},
+        {93, {5, 4}, {"", "_XYZ"}, TStub_End::Succeeds, false,
+         {"prepare 5", "prepare 4", "finish 5", "finish 4_XYZ"}, true},
         {95, {4}, {}, TStub_End::Fails, true, {"prepare 4"}, false},
         {100, {4, 5}, {"_SURVEY"}, TStub_End::Fails, false, {"prepare 4", "prepare 5"}, false},
         {81, {2}, {}, TStub_End::Throws, false, {"prepare 2"}, false},
