@@ -5,6 +5,7 @@
 #include "commands/Master_Compiler.h"
 #include "commands/Menu_Settings.h"
 #include "commands/Output_Services.h"
+#include "commands/Playlist_Shortcuts.h"
 #include "core/Logged_File_Ops.h"
 #include "core/VNFiles_OS_Shell.h"
 #include "core/Zap_Types.h"
@@ -87,6 +88,28 @@ bool Copy_File(TMaster_Compiler& Run)
     return ok;
 }
 
+bool Play_Sound(TMaster_Compiler&)
+{
+    Play_Sound_Or_Speak(Read_Opt_Int("SOUND", "TYPE", 1), Read_Opt_String("SOUND", "TEXT", ""),
+                        Read_Opt_Int("SOUND", "ITERATIONS", 1));
+    return true;
+}
+
+bool Playlist_Shortcut(TMaster_Compiler&)
+{
+    try {
+        Create_Playlist_Shortcuts(Read_Opt_String("PLAYLIST_SHORTCUT", "TITLE", ""),
+                                  Read_Opt_String("PLAYLIST_SHORTCUT", "DESCRIPTION", ""),
+                                  Read_Opt_Filename("PLAYLIST_SHORTCUT", "PLAYLIST_FILE_NAME", ""),
+                                  Read_Opt_Bool("PLAYLIST_SHORTCUT", "ADD_TO_DESKTOP", true),
+                                  Read_Opt_Bool("PLAYLIST_SHORTCUT", "ADD_TO_STARTMENU", false));
+    } catch (const Exception& e) {
+        Current_Logger->Add("Error: " + e.Message());
+        return false;
+    }
+    return true;
+}
+
 bool Reset_Menu(TMaster_Compiler&)
 {
     if (!Reset_Menu_Settings()) return true;
@@ -121,6 +144,8 @@ void Register_Commands(TCommand_Registry& Registry)
     Registry.Register(Row({740}, [](TMaster_Compiler& Run, TCommand_Context&) { return Run_SQL_Statement(Run); }));
     Registry.Register(Row({965}, [](TMaster_Compiler& Run, TCommand_Context&) { return Launch_Program(Run); }));
     Registry.Register(Row({999}, [](TMaster_Compiler& Run, TCommand_Context&) { return Copy_File(Run); }));
+    Registry.Register(Row({731}, [](TMaster_Compiler& Run, TCommand_Context&) { return Play_Sound(Run); }));
+    Registry.Register(Row({966}, [](TMaster_Compiler& Run, TCommand_Context&) { return Playlist_Shortcut(Run); }));
 }
 
 }  // namespace Core_Commands

@@ -6,6 +6,7 @@
 #include "commands/Core_Commands.h"
 #include "commands/Executor_Services.h"
 #include "commands/Master_Compiler.h"
+#include "commands/Playlist_Shortcuts.h"
 #include "core/Zap_Types.h"
 #include "platform/DialogScript.h"
 #include "platform/Exceptions.h"
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -276,6 +278,42 @@ TEST_F(Core_Family, NoOpRowsSucceedAndTheUnimplementedRowFails)
     EXPECT_TRUE(log.Lines.empty());
     EXPECT_FALSE(Run(138));
     EXPECT_EQ(log.Lines, std::vector<std::string>{"Error: BmLoc2Bm_Cmd is not implemented in MasterCompiler."});
+}
+
+TEST_F(Core_Family, SoundAndShortcutRowsRunTheirHelpers)
+{
+    struct TRecording_Player : ISound_Player {
+        std::vector<std::string> Played;
+        bool Play_Wave(const std::string& Name, const std::string&) override
+        {
+            Played.push_back(Name);
+            return true;
+        }
+        bool Speak(const std::string& Text) override
+        {
+            Played.push_back("say " + Text);
+            return true;
+        }
+    } player;
+    Set_Sound_Player(&player);
+    Write_Opt_Int(nullptr, "SOUND", "TYPE", 2);
+    Write_Opt_Int(nullptr, "SOUND", "ITERATIONS", 2);
+    EXPECT_TRUE(Run(731));
+    Set_Sound_Player(nullptr);
+    EXPECT_EQ(player.Played, (std::vector<std::string>{"CAR_HORN_01", "CAR_HORN_01"}));
+
+    const std::string data_home = tmp.file("xdg-data");
+    const char* old_data_home = std::getenv("XDG_DATA_HOME");
+    const std::string saved = old_data_home ? old_data_home : "";
+    setenv("XDG_DATA_HOME", data_home.c_str(), 1);
+    Write_Opt_String(nullptr, "PLAYLIST_SHORTCUT", "TITLE", "Nightly maps");
+    Write_Opt_String(nullptr, "PLAYLIST_SHORTCUT", "PLAYLIST_FILE_NAME", tmp.file("nightly.VnPlaylist"));
+    Write_Opt_Bool(nullptr, "PLAYLIST_SHORTCUT", "ADD_TO_DESKTOP", false);
+    Write_Opt_Bool(nullptr, "PLAYLIST_SHORTCUT", "ADD_TO_STARTMENU", true);
+    EXPECT_TRUE(Run(966));
+    if (old_data_home) setenv("XDG_DATA_HOME", saved.c_str(), 1);
+    else unsetenv("XDG_DATA_HOME");
+    EXPECT_TRUE(std::filesystem::exists(data_home + "/applications/Nightly maps.desktop"));
 }
 
 TEST_F(Core_Family, CopyFileIsLoggedFirstAndReplacesAtomically)
