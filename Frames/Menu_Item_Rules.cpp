@@ -136,7 +136,7 @@ std::optional<double> Distance_Percent(double Map_Value, double Base)
     return Map_Value * 100.0 / Base;
 }
 
-bool Is_Null_Real(double Value)
+bool Equals_Null_Value(double Value)
 {
     const double tol = std::max(1e-12, std::fabs(No_Data_Value) * 1e-12);
     return std::fabs(Value - No_Data_Value) <= tol;

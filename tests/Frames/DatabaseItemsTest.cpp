@@ -5,6 +5,8 @@
 
 #include "Frames/Menu_Dialogs.h"
 #include "Frames/Menu_Item_Rules.h"
+#include "database/DictData.h"
+#include "tests/database/DbTestEnv.h"
 
 namespace {
 
@@ -135,6 +137,34 @@ TEST_F(Database_Items, FaultsOfADimensionOrTheErrorWithoutThem)
     EXPECT_EQ(No_Faults_Message(7), "Error: No Faults available to Export");
     m.Save();
     EXPECT_EQ(lines, (TScript_List{"T FAULT3 F1", "T FAULT2 "}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Database_Items, LocationFieldsShowCaptionsAndStoreFieldNames)
+{
+    TdmDict dict;
+    Open_Project_Dictionary(dict, tmp.dir() + "dict/", nullptr);
+    TdmDict* kept = dmDict;
+    dmDict = &dict;
+    proj->Ini()->WriteString("T", "FIELD", "northing");
+    TScript_List lines;
+    TMenu_Manager& m = Manager(&lines);
+    auto* reals = new TComboBox(page.get());
+    auto* optional = new TComboBox(page.get());
+    m.LocField("T", "FIELD", reals, 1);
+    m.LocField("T", "OPTIONAL", optional, 0);
+    auto* item = static_cast<TLocFieldItem*>(m.Components[0].get());
+    EXPECT_EQ(item->FieldNameList, (std::vector<std::string>{"Easting", "Northing", "Elevation", "CollarElevation", "TotalDepth"}));
+    EXPECT_EQ(reals->ItemIndex(), 1);
+    EXPECT_EQ(optional->ItemIndex(), -1);
+    m.Save();
+    dmDict = kept;
+    dict.CloseDictionary();
+    // The name is stored, not the caption; nothing selected saves nothing.
+    EXPECT_EQ(lines, TScript_List{"T FIELD Northing"});
 }
 
 }  // namespace

@@ -394,6 +394,13 @@ TEST_F(Binders, EachBindingShowsItsSettingAndSavesItsTextWithItsScriptLine)
              return c->Filename() == project_folder + "data.csv" ? "project data.csv" : c->Filename();
          },
          "project data.csv", "data.csv"},
+        {"output file, its item returned by the binder", "out.csv",
+         [](TMenu_Manager& m, QWidget* p) {
+             auto* c = Make<TVNFileEdit>(p);
+             TOutFileItem* item = m.OutFile(Section, Key, c, "Comma Separated Files (*.csv)|*.csv", "Report File");
+             return std::string(item == m.LastItem() ? "returned " : "other ") + c->DialogTitle();
+         },
+         "returned Enter Report File Name ...", "out.csv"},
     };
 
     for (const auto& row : cases) {
