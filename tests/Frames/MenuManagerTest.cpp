@@ -49,10 +49,14 @@ TEST_F(Manager_Test, FlipTreatsEachControlClassByItsRow)
         QWidget* c = row.Make(page.get());
         m.Flip(c, false);
         EXPECT_EQ(Own_Enabled(c), !row.Disables);
-        if (row.Font_Off) EXPECT_EQ(Control_Font_Color(c), *row.Font_Off);
+        if (row.Font_Off) {
+            EXPECT_EQ(Control_Font_Color(c), *row.Font_Off);
+        }
         m.Flip(c, true);
         EXPECT_TRUE(Own_Enabled(c));
-        if (row.Font_On) EXPECT_EQ(Control_Font_Color(c), *row.Font_On);
+        if (row.Font_On) {
+            EXPECT_EQ(Control_Font_Color(c), *row.Font_On);
+        }
     }
     EXPECT_TRUE(log.Lines.empty());
 }
