@@ -12,15 +12,6 @@
 
 #include <QCoreApplication>
 
-namespace {
-
-bool Same_Text(const std::string& a, const std::string& b)
-{
-    return QString::fromStdString(a).compare(QString::fromStdString(b), Qt::CaseInsensitive) == 0;
-}
-
-}  // namespace
-
 // ---------------------------------------------------------------- check box, group box
 
 TCheckboxItem::TCheckboxItem(const std::string& APrimary, const std::string& ASecondary, TCheckBox* ACheckbox)
@@ -144,15 +135,8 @@ TComboBoxStrItem::TComboBoxStrItem(const std::string& APrimary, const std::strin
 void TComboBoxStrItem::Init()
 {
     if (!ComboBox) return;
-    const std::string text = Read_Opt_String(Primary, Secondary, "");
-    const auto items = ComboBox->Items();
-    int found = items.empty() ? -1 : 0;
-    for (int i = 0; i < static_cast<int>(items.size()); ++i)
-        if (Same_Text(items[i], text)) {
-            found = i;
-            break;
-        }
-    ComboBox->SetItemIndex(found);
+    const int found = ComboBox->IndexOf(Read_Opt_String(Primary, Secondary, ""));
+    ComboBox->SetItemIndex(found >= 0 ? found : ComboBox->Count() > 0 ? 0 : -1);
 }
 
 void TComboBoxStrItem::Save(TScript_List* Kvcl)
@@ -363,9 +347,8 @@ void TIntSpinItem::Init()
 void TIntSpinItem::Check_Value(QWidget*)
 {
     if (!IntSpin) return;
-    bool ok = false;
-    const int v = QString::fromStdString(IntSpin->Text()).trimmed().toInt(&ok);
-    if (ok && IntSpin->MinValue <= v && v <= IntSpin->MaxValue) {
+    int v = 0;
+    if (IntSpin->Parse(IntSpin->Text(), v) && IntSpin->MinValue <= v && v <= IntSpin->MaxValue) {
         Set_Control_Font_Color(IntSpin, NormalFontColor);
         if (OriginalOnChange) OriginalOnChange(IntSpin);
     } else {
