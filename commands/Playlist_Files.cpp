@@ -11,10 +11,10 @@
 #include "platform/Dialogs.h"
 #include "settings/Logger.h"
 #include "settings/ProjectData.h"
+#include "settings/ProjectIniUpgrade.h"
 #include "settings/Settings.h"
 #include "settings/VnDNA.h"
 
-#include <cstdio>
 
 namespace {
 
@@ -162,15 +162,7 @@ void Load_Script_Lines(TPlaylist_Items& Items, const std::vector<std::string>& L
 
 std::string Playlist_Backup_Name(const std::string& File_Name)
 {
-    if (!Project) return std::string();
-    const std::string folder = Include_Trailing_Separator(Project->BackupFolder());
-    for (int n = 1; n <= 999; ++n) {
-        char suffix[16];
-        std::snprintf(suffix, sizeof suffix, ".Backup%.3d", n);
-        const std::string candidate = folder + Extract_File_Name(File_Name) + suffix;
-        if (!File_Exists(candidate)) return candidate;
-    }
-    return std::string();
+    return Project ? Project_Ini_Backup_Name(File_Name, Include_Trailing_Separator(Project->BackupFolder())) : std::string();
 }
 
 bool Write_Playlist_File(TPlaylist_Items& Items, bool Make_Backup)
