@@ -240,6 +240,16 @@ void TBase_Frame::Add(const std::string& Tab_Title, int Tab_Type, const std::str
     Add_Page_Info(index, F_Manifold, A_Manifold, true, Parameter_1, A_Primary, A_Secondary, Tab_Type);
 }
 
+void TBase_Frame::Add_Switched_Page(const std::string& Tab_Title, const std::string& A_Primary, const std::string& Tab_Key,
+                                    const std::string& Frame_Key, TFrame_Type A_Frame_Type, const std::string& Parameter_1)
+{
+    if (!Page_Master) return;
+    fBuilding_Pages_Blocked = true;
+    const int index = Page_Master->Add_Page(Tab_Title, 1, A_Primary, Tab_Key);
+    fBuilding_Pages_Blocked = false;
+    Add_Page_Info(index, A_Frame_Type, Manifold, false, Parameter_1, A_Primary, Frame_Key, 1);
+}
+
 void TBase_Frame::Build_Page(int Index)
 {
     if (!Page_Master || !Page_Master->Page_Control) return;

@@ -81,6 +81,10 @@ public:
              TFrame_Type A_Frame_Type, const std::string& Parameter_1);
     void Add(const std::string& Tab_Title, int Tab_Type, const std::string& A_Primary, const std::string& A_Secondary,
              TManifold A_Manifold, const std::string& Parameter_1);
+    // A check tab whose switch is Tab_Key while its frame binds Frame_Key (a file name) in the
+    // same section, so the tab's 0/1 never lands on the frame's value.
+    void Add_Switched_Page(const std::string& Tab_Title, const std::string& A_Primary, const std::string& Tab_Key,
+                           const std::string& Frame_Key, TFrame_Type A_Frame_Type, const std::string& Parameter_1);
     void Adjust_Page_Control();
     void BuildAllPages();
     TBase_Frame* Insert_Frame(QWidget* A_Parent, TFrame_Type A_Frame_Type, const std::string& A_Parameter_1);

@@ -142,6 +142,12 @@ QSize TPage_Tab_Bar::tabSizeHint(int Index) const
 
 void TPage_Tab_Bar::paintEvent(QPaintEvent* Event)
 {
+    if (On_Draw_Tab) {
+        QPainter p(this);
+        for (int i = 0; i < count(); ++i)
+            if (isTabVisible(i)) On_Draw_Tab(p, i, tabRect(i), i == currentIndex());
+        return;
+    }
     if (shape() != QTabBar::RoundedWest && shape() != QTabBar::TriangularWest) {
         QTabBar::paintEvent(Event);
         return;

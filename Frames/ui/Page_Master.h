@@ -59,6 +59,8 @@ class TPage_Tab_Bar : public QTabBar {
 public:
     explicit TPage_Tab_Bar(QWidget* Parent);
     std::function<void(int X, int Y)> On_Press;
+    // Owner-drawn tabs: called for every visible tab in place of the usual painting.
+    std::function<void(QPainter& Painter, int Index, const QRect& Rect, bool Active)> On_Draw_Tab;
     int Tab_Height = 28;
     bool Center_Captions = false;
 
