@@ -3,6 +3,7 @@
 #include "core/CoordServices.h"
 #include "database/VnDmF.h"
 #include "platform/FDQuery.h"
+#include "platform/SQLPreprocessor.h"
 #include "settings/ProjectData.h"
 
 #include <algorithm>
@@ -60,8 +61,8 @@ std::vector<std::pair<std::string, int>> Read_Track_Names(const std::string& Id_
                                                           const std::string& Order_By)
 {
     std::vector<std::pair<std::string, int>> r;
-    // The names are those of the kind tables above, never outside text; the macros quote them.
-    auto q = Open_Module_Query("SELECT {id Name}, {id " + Id_Column + "} FROM {id " + Table + "} ORDER BY {id " + Order_By + "}");
+    auto q = Open_Module_Query("SELECT {id Name}, " + Id_Macro(Id_Column) + " FROM " + Id_Macro(Table) + " ORDER BY " +
+                               Id_Macro(Order_By));
     if (!q) return r;
     for (; !q->Eof(); q->Next()) {
         const std::string name = q->Fields()[0].AsString();
@@ -136,7 +137,7 @@ std::optional<double> Distance_Percent(double Map_Value, double Base)
     return Map_Value * 100.0 / Base;
 }
 
-bool Is_Null_Real(double Value)
+bool Equals_Null_Value(double Value)
 {
     const double tol = std::max(1e-12, std::fabs(No_Data_Value) * 1e-12);
     return std::fabs(Value - No_Data_Value) <= tol;

@@ -58,6 +58,6 @@ std::optional<double> Distance_Percent(double Map_Value, double Base);
 
 // ---- nulls ----
 // Within a relative 1e-12 of -1e27 (at least 1e-12 absolute).
-bool Is_Null_Real(double Value);
+bool Equals_Null_Value(double Value);
 // Below -9.99999e26: the nullable item's null.
 inline bool Is_Null_Nullable(double Value) { return Value < -9.99999e26; }

@@ -6,6 +6,7 @@
 #include "commands/Output_Services.h"
 #include "core/VNFiles_OS_Shell.h"
 #include "database/Grid_Surfaces.h"
+#include "datasheet/Color_Name_Rows.h"
 #include "datasheet/Lookup_Table_Readers.h"
 #include "datasheet/MiscTables.h"
 #include "datasheet/System_Lookup_Tables.h"
@@ -28,6 +29,7 @@
 #include "settings/ProjectData.h"
 #include "settings/System_Tables.h"
 #include "symbols/ColorFill.h"
+#include "symbols/Color_Names.h"
 
 namespace {
 
@@ -113,6 +115,13 @@ std::vector<TColor_Type_Row> Colour_Types(TLayerTrackType Kind)
     return out;
 }
 
+std::vector<TColor_Name_Entry> Color_Names(bool Filtered)
+{
+    std::vector<TColor_Name_Entry> out;
+    for (const TColor_Name_Row& r : Read_Color_Name_Rows(Filtered)) out.push_back({r.Caption, r.Color, r.ColorSystem});
+    return out;
+}
+
 // The project's faults object when there is one; else the segments the map's grid carries.
 TRender_Fault_Source Fault_Source()
 {
@@ -147,6 +156,7 @@ void Install_Program_Services()
     Set_Contour_Table_Reader(Contour_Table);
     Set_Color_Type_Table_Provider(Colour_Types);
     Set_MinMaxColor_Table_Provider([](const std::string& Name) { return Load_MinMaxColor_Table(Name, false); });
+    Set_Color_Name_Reader(Color_Names);
     Set_ModPlot_Command_Features({Command_Allows_Skirt, Command_Allows_Grid_Vectors, Command_Allows_Grid_Cells,
                                   Command_Allows_Faulted_Contours});
     Set_Render_Fault_Source(Fault_Source());

@@ -261,7 +261,7 @@ namespace {
 // A real-number edit shows the store's null (-1e27) as its null text.
 void Show_Real(TESBFloatEdit* Edit, double Value)
 {
-    if (Is_Null_Real(Value)) Edit->SetNull();
+    if (Equals_Null_Value(Value)) Edit->SetNull();
     else Edit->SetAsFloat(Value);
 }
 

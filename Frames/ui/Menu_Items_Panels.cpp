@@ -9,6 +9,7 @@
 #include "core/File_Paths.h"
 #include "plot2d/ui/Item_Dialogs.h"
 #include "settings/VnDNA.h"
+#include "symbols/ui/GoogleSymFrm.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -216,12 +217,11 @@ void TRasterSymbolItem::Draw()
     Image->resize(Panel ? Panel->size() : Image->size());
     QImage& picture = Image->Picture();
     picture.fill(Image->palette().color(QPalette::Window));
-    const std::string file = Symbol_File();
     // A missing bitmap draws nothing; the number is still saved.
-    QImage symbol;
-    if (File_Exists(file) && symbol.load(QString::fromStdString(file))) {
+    const std::string file = Symbol_File();
+    if (File_Exists(file)) {
         QPainter p(&picture);
-        p.drawImage(picture.rect(), symbol);
+        DrawSymbolToControl(file, &p);
     }
     Image->update();
 }

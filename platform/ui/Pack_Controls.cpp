@@ -256,4 +256,11 @@ void TElDateTimePicker::SetDateTime(TDateTime Value)
     setDateTime(QDateTime(date, QTime(0, 0).addMSecs(std::min(ms, 86399999))));
 }
 
-TElGroupBox::TElGroupBox(QWidget* Parent) : QGroupBox(Parent) { setCheckable(true); }
+TElGroupBox::TElGroupBox(QWidget* Parent) : QGroupBox(Parent)
+{
+    setCheckable(true);
+    // The children are disabled by themselves, so that their own enabled flag says so.
+    connect(this, &QGroupBox::toggled, this, [this](bool on) {
+        for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) w->setEnabled(on);
+    });
+}

@@ -171,7 +171,7 @@ public:
     void SetDateTime(TDateTime Value);
 };
 
-// Checkable group box: unchecked, its children are disabled.
+// Checkable group box: unchecking disables each child by itself, checking enables them again.
 class TElGroupBox : public QGroupBox {
 public:
     explicit TElGroupBox(QWidget* Parent = nullptr);

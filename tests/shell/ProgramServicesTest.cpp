@@ -40,6 +40,7 @@
 #include "settings/Settings.h"
 #include "settings/VnDNA.h"
 #include "symbols/ColorFill.h"
+#include "symbols/Color_Names.h"
 #include "tests/database/DbTestEnv.h"
 
 #include "commands/Output_Services.h"
@@ -307,6 +308,13 @@ TEST(Program_Services_Outputs, WrittenFilesOpenOnTheDesktopAndUnbuiltViewersStay
     EXPECT_FALSE(static_cast<bool>(Output_Services().Show_2D_Viewer));
     EXPECT_FALSE(static_cast<bool>(Output_Services().Show_Zb3D_Viewer));
     Register_Output_Services(before);
+}
+
+TEST(Program_Services_Colours, TheColourWindowsReadTheColourNameTable)
+{
+    Set_Color_Name_Reader(nullptr);
+    Install_Program_Services();
+    EXPECT_TRUE(Color_Name_Reader_Installed());
 }
 
 TEST(Program_Windows, TheUiLibrariesInstallTheirWindows)
