@@ -82,6 +82,8 @@ void Options_Window_Env::SetUpTestSuite()
 {
     Register_Framework_Frames();
     Set_Command_Script_Program_Folder(Catalogue_Folder() + "no-program-folder");
+    std::filesystem::copy_file(Shipped_Tables() + "CommandDDL.txt", Catalogue_Folder() + "CommandDDL.txt",
+                               std::filesystem::copy_options::overwrite_existing);
     Open_Command_Catalogue(nullptr, Catalogue_Folder());
 }
 
