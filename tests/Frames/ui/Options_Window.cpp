@@ -81,6 +81,7 @@ std::vector<TPage_Dump> Dump_Pages(TBase_Frame* Frame)
 void Options_Window_Env::SetUpTestSuite()
 {
     Register_Framework_Frames();
+    std::filesystem::create_directories(Catalogue_Folder());
     Set_Command_Script_Program_Folder(Catalogue_Folder() + "no-program-folder");
     std::filesystem::copy_file(Shipped_Tables() + "CommandDDL.txt", Catalogue_Folder() + "CommandDDL.txt",
                                std::filesystem::copy_options::overwrite_existing);
