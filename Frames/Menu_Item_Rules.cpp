@@ -102,7 +102,6 @@ std::vector<std::pair<std::string, bool>> Read_Log_Names()
     auto q = Open_Module_Query(Log_Names_SQL);
     if (!q) return r;
     for (; !q->Eof(); q->Next()) r.emplace_back(q->Fields()[0].AsString(), !q->Fields()[1].IsNull() && q->Fields()[1].AsBoolean());
-    std::stable_sort(r.begin(), r.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     return r;
 }
 

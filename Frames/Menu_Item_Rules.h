@@ -41,7 +41,7 @@ std::string No_Faults_Message(int Dim);
 
 // ---- boreholes ----
 inline constexpr const char* Log_Names_SQL = "SELECT {id Name}, {id Enabled} FROM {id Location} ORDER BY {id Name}";
-// Every borehole with its enabled flag, sorted by name.
+// Every borehole with its enabled flag, in the query's order.
 std::vector<std::pair<std::string, bool>> Read_Log_Names();
 
 // ---- distance ----

@@ -12,15 +12,6 @@
 
 #include <QCoreApplication>
 
-namespace {
-
-bool Same_Text(const std::string& a, const std::string& b)
-{
-    return QString::fromStdString(a).compare(QString::fromStdString(b), Qt::CaseInsensitive) == 0;
-}
-
-}  // namespace
-
 // ---------------------------------------------------------------- check box, group box
 
 TCheckboxItem::TCheckboxItem(const std::string& APrimary, const std::string& ASecondary, TCheckBox* ACheckbox)
@@ -144,15 +135,8 @@ TComboBoxStrItem::TComboBoxStrItem(const std::string& APrimary, const std::strin
 void TComboBoxStrItem::Init()
 {
     if (!ComboBox) return;
-    const std::string text = Read_Opt_String(Primary, Secondary, "");
-    const auto items = ComboBox->Items();
-    int found = items.empty() ? -1 : 0;
-    for (int i = 0; i < static_cast<int>(items.size()); ++i)
-        if (Same_Text(items[i], text)) {
-            found = i;
-            break;
-        }
-    ComboBox->SetItemIndex(found);
+    const int found = ComboBox->IndexOf(Read_Opt_String(Primary, Secondary, ""));
+    ComboBox->SetItemIndex(found >= 0 ? found : ComboBox->Count() > 0 ? 0 : -1);
 }
 
 void TComboBoxStrItem::Save(TScript_List* Kvcl)
@@ -329,18 +313,51 @@ void TPercentItem::Save(TScript_List* Kvcl)
 
 // ---------------------------------------------------------------- spins
 
+namespace {
+
+// What both spin items do to their spin: the range set, the frame's handler and font colour
+// kept, and on leaving given back.
+template <class Spin, class Value_Type>
+void Take_Spin(Spin* spin, Value_Type Min, Value_Type Max, Value_Type Increment,
+               std::function<void(QWidget*)>& Original, QColor& Normal)
+{
+    Original = spin->OnChange;
+    Normal = Control_Font_Color(spin);
+    spin->MinValue = Min;
+    spin->MaxValue = Max;
+    spin->Increment = Increment;
+    spin->setKeyboardTracking(false);
+}
+
+template <class Spin>
+void Give_Spin_Back(Spin* spin, const std::function<void(QWidget*)>& Original, const QColor& Normal)
+{
+    if (!spin) return;
+    spin->OnChange = Original;
+    Set_Control_Font_Color(spin, Normal);
+}
+
+// Valid text in range: the normal colour and the frame's handler; else a red font only.
+template <class Spin>
+void Check_Spin(Spin* spin, const std::function<void(QWidget*)>& Original, const QColor& Normal)
+{
+    if (!spin) return;
+    decltype(spin->Value()) v{};
+    if (spin->Parse(spin->Text(), v) && spin->MinValue <= v && v <= spin->MaxValue) {
+        Set_Control_Font_Color(spin, Normal);
+        if (Original) Original(spin);
+    } else {
+        Set_Control_Font_Color(spin, Qt::red);
+    }
+}
+
+}  // namespace
+
 TIntSpinItem::TIntSpinItem(const std::string& APrimary, const std::string& ASecondary, TElSpinEdit* AnIntSpin, int AMin,
                            int AMax, int AnIncrement)
     : TBaseMenuItem(APrimary, ASecondary), IntSpin(AnIntSpin)
 {
-    if (IntSpin) {
-        OriginalOnChange = IntSpin->OnChange;
-        NormalFontColor = Control_Font_Color(IntSpin);
-        IntSpin->Increment = AnIncrement;
-        IntSpin->MinValue = AMin;
-        IntSpin->MaxValue = AMax;
-        IntSpin->setKeyboardTracking(false);
-    }
+    if (IntSpin) Take_Spin(IntSpin.data(), AMin, AMax, AnIncrement, OriginalOnChange, NormalFontColor);
     Init();
     if (IntSpin) {
         IntSpin->OnChange = [this](QWidget* Sender) { Check_Value(Sender); };
@@ -348,30 +365,14 @@ TIntSpinItem::TIntSpinItem(const std::string& APrimary, const std::string& ASeco
     }
 }
 
-TIntSpinItem::~TIntSpinItem()
-{
-    if (!IntSpin) return;
-    IntSpin->OnChange = OriginalOnChange;
-    Set_Control_Font_Color(IntSpin, NormalFontColor);
-}
+TIntSpinItem::~TIntSpinItem() { Give_Spin_Back(IntSpin.data(), OriginalOnChange, NormalFontColor); }
 
 void TIntSpinItem::Init()
 {
     if (IntSpin) IntSpin->SetValue(Read_Opt_Int(Primary, Secondary, IntSpin->MinValue));
 }
 
-void TIntSpinItem::Check_Value(QWidget*)
-{
-    if (!IntSpin) return;
-    bool ok = false;
-    const int v = QString::fromStdString(IntSpin->Text()).trimmed().toInt(&ok);
-    if (ok && IntSpin->MinValue <= v && v <= IntSpin->MaxValue) {
-        Set_Control_Font_Color(IntSpin, NormalFontColor);
-        if (OriginalOnChange) OriginalOnChange(IntSpin);
-    } else {
-        Set_Control_Font_Color(IntSpin, Qt::red);
-    }
-}
+void TIntSpinItem::Check_Value(QWidget*) { Check_Spin(IntSpin.data(), OriginalOnChange, NormalFontColor); }
 
 void TIntSpinItem::Save(TScript_List* Kvcl)
 {
@@ -385,13 +386,8 @@ TRealSpinItem::TRealSpinItem(const std::string& APrimary, const std::string& ASe
     : TBaseMenuItem(APrimary, ASecondary), RealEdit(ARealSpin)
 {
     if (RealEdit) {
-        OriginalOnChange = RealEdit->OnChange;
-        NormalFontColor = Control_Font_Color(RealEdit);
-        RealEdit->MinValue = Min;
-        RealEdit->MaxValue = Max;
-        RealEdit->Increment = Increment;
+        Take_Spin(RealEdit.data(), Min, Max, Increment, OriginalOnChange, NormalFontColor);
         RealEdit->LargeIncrement = 10 * Increment;
-        RealEdit->setKeyboardTracking(false);
     }
     Init();
     if (RealEdit) {
@@ -400,12 +396,7 @@ TRealSpinItem::TRealSpinItem(const std::string& APrimary, const std::string& ASe
     }
 }
 
-TRealSpinItem::~TRealSpinItem()
-{
-    if (!RealEdit) return;
-    RealEdit->OnChange = OriginalOnChange;
-    Set_Control_Font_Color(RealEdit, NormalFontColor);
-}
+TRealSpinItem::~TRealSpinItem() { Give_Spin_Back(RealEdit.data(), OriginalOnChange, NormalFontColor); }
 
 void TRealSpinItem::Init()
 {
@@ -413,17 +404,7 @@ void TRealSpinItem::Init()
     if (RealEdit) RealEdit->SetValue(Read_Opt_Float(Primary, Secondary, 0));
 }
 
-void TRealSpinItem::Check_Value(QWidget*)
-{
-    if (!RealEdit) return;
-    double v = 0;
-    if (RealEdit->Parse(RealEdit->Text(), v) && RealEdit->MinValue <= v && v <= RealEdit->MaxValue) {
-        Set_Control_Font_Color(RealEdit, NormalFontColor);
-        if (OriginalOnChange) OriginalOnChange(RealEdit);
-    } else {
-        Set_Control_Font_Color(RealEdit, Qt::red);
-    }
-}
+void TRealSpinItem::Check_Value(QWidget*) { Check_Spin(RealEdit.data(), OriginalOnChange, NormalFontColor); }
 
 void TRealSpinItem::Save(TScript_List* Kvcl)
 {

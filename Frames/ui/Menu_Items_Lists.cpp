@@ -21,11 +21,6 @@
 
 namespace {
 
-bool Same_Text(const std::string& a, const std::string& b)
-{
-    return QString::fromStdString(a).compare(QString::fromStdString(b), Qt::CaseInsensitive) == 0;
-}
-
 void Show_Icon(TElComboBox* Combo, int Icon)
 {
     Combo->AltButtonIcon = Icon;
@@ -89,14 +84,8 @@ void TCustomTrackItem::Fill_Tracks(const std::string& Id_Column, const std::stri
 bool TCustomTrackItem::Select_Track_Name(const std::string& Name)
 {
     if (!Combobox) return false;
-    Combobox->SetItemIndex(-1);
-    const auto items = Combobox->Items();
-    for (int i = 0; i < static_cast<int>(items.size()); ++i)
-        if (Same_Text(items[i], Name)) {
-            Combobox->SetItemIndex(i);
-            return true;
-        }
-    return false;
+    Combobox->SetItemIndex(Combobox->IndexOf(Name));
+    return Combobox->ItemIndex() >= 0;
 }
 
 bool TCustomTrackItem::Select_Track_Id(int Id)
@@ -227,15 +216,8 @@ void TLogNameItem::Init()
     ComboBox->SetAltButtonHint("Toggle between Enabled and All boreholes");
     ComboBox->OnAltButtonClick = [this](TElComboBox* Sender) { LogNameClick(Sender); };
     Fill_Logs();
-    const std::string name = Read_Opt_String(Primary, Secondary, "");
-    int found = ComboBox->Count() > 0 ? 0 : -1;
-    const auto items = ComboBox->Items();
-    for (int i = 0; i < static_cast<int>(items.size()); ++i)
-        if (Same_Text(items[i], name)) {
-            found = i;
-            break;
-        }
-    ComboBox->SetItemIndex(found);
+    const int found = ComboBox->IndexOf(Read_Opt_String(Primary, Secondary, ""));
+    ComboBox->SetItemIndex(found >= 0 ? found : ComboBox->Count() > 0 ? 0 : -1);
     ComboBox->SetDropDownCount(25);
 }
 
@@ -305,13 +287,7 @@ void TTableItem::Init()
 {
     if (!ComboBox) return;
     const std::string name = Read_Opt_String(Primary, Secondary, "");
-    const auto items = ComboBox->Items();
-    int found = -1;
-    for (int i = 0; i < static_cast<int>(items.size()); ++i)
-        if (Same_Text(items[i], name)) {
-            found = i;
-            break;
-        }
+    const int found = ComboBox->IndexOf(name);
     ComboBox->SetItemIndex(found);
     if (found < 0) ComboBox->SetText(name);
 }

@@ -52,27 +52,21 @@ void TElComboBox::Place_Alt_Button()
 
 // ---------------------------------------------------------------- spin edits
 
-namespace {
-
-// Every text may be typed; the value is checked when it is applied.
-QValidator::State Any_Text(QString&, int&) { return QValidator::Acceptable; }
-
-}  // namespace
-
-TElSpinEdit::TElSpinEdit(QWidget* Parent) : QAbstractSpinBox(Parent)
+template <class Value_Type>
+TSpin_Edit<Value_Type>::TSpin_Edit(QWidget* Parent) : QAbstractSpinBox(Parent)
 {
     setKeyboardTracking(false);
-    lineEdit()->setText("0");
     connect(lineEdit(), &QLineEdit::textChanged, this, [this] {
         if (OnChange) OnChange(this);
     });
     connect(this, &QAbstractSpinBox::editingFinished, this, [this] { Apply_Typed(); });
 }
 
-void TElSpinEdit::SetValue(int Value)
+template <class Value_Type>
+void TSpin_Edit<Value_Type>::SetValue(Value_Type Value)
 {
     fValue = Value;
-    const QString t = QString::number(fValue);
+    const QString t = Format(fValue);
     if (lineEdit()->text() == t) {
         if (OnChange) OnChange(this);
     } else {
@@ -80,43 +74,57 @@ void TElSpinEdit::SetValue(int Value)
     }
 }
 
-void TElSpinEdit::SetText(const std::string& Value) { lineEdit()->setText(QString::fromStdString(Value)); }
-
-QValidator::State TElSpinEdit::validate(QString& Input, int& Pos) const { return Any_Text(Input, Pos); }
-
-void TElSpinEdit::stepBy(int Steps)
+template <class Value_Type>
+void TSpin_Edit<Value_Type>::SetText(const std::string& Value)
 {
-    Apply_Typed();
-    SetValue(std::clamp(fValue + Steps * Increment, std::min(MinValue, MaxValue), std::max(MinValue, MaxValue)));
+    lineEdit()->setText(QString::fromStdString(Value));
 }
 
-void TElSpinEdit::keyPressEvent(QKeyEvent* Event)
+template <class Value_Type>
+void TSpin_Edit<Value_Type>::Apply_Typed()
+{
+    Value_Type v{};
+    if (Parse(Text(), v) && v >= MinValue && v <= MaxValue) fValue = v;
+}
+
+template <class Value_Type>
+void TSpin_Edit<Value_Type>::Step_To(Value_Type Value)
+{
+    SetValue(std::clamp(Value, std::min(MinValue, MaxValue), std::max(MinValue, MaxValue)));
+}
+
+template <class Value_Type>
+void TSpin_Edit<Value_Type>::stepBy(int Steps)
+{
+    Apply_Typed();
+    Step_To(fValue + Steps * Increment);
+}
+
+template <class Value_Type>
+void TSpin_Edit<Value_Type>::keyPressEvent(QKeyEvent* Event)
 {
     if (Event->key() == Qt::Key_PageUp || Event->key() == Qt::Key_PageDown) {
         Apply_Typed();
-        SetValue(std::clamp(fValue + (Event->key() == Qt::Key_PageUp ? LargeIncrement : -LargeIncrement),
-                            std::min(MinValue, MaxValue), std::max(MinValue, MaxValue)));
+        Step_To(fValue + (Event->key() == Qt::Key_PageUp ? LargeIncrement : -LargeIncrement));
         return;
     }
     QAbstractSpinBox::keyPressEvent(Event);
 }
 
-void TElSpinEdit::Apply_Typed()
+template class TSpin_Edit<int>;
+template class TSpin_Edit<double>;
+
+TElSpinEdit::TElSpinEdit(QWidget* Parent) : TSpin_Edit<int>(Parent) { lineEdit()->setText("0"); }
+
+bool TElSpinEdit::Parse(const std::string& Text, int& Value) const
 {
     bool ok = false;
-    const int v = lineEdit()->text().trimmed().toInt(&ok);
-    if (ok && v >= MinValue && v <= MaxValue) fValue = v;
+    const int v = QString::fromStdString(Text).trimmed().toInt(&ok);
+    if (ok) Value = v;
+    return ok;
 }
 
-TElFloatSpinEdit::TElFloatSpinEdit(QWidget* Parent) : QAbstractSpinBox(Parent)
-{
-    setKeyboardTracking(false);
-    lineEdit()->setText(locale().toString(0.0, 'f', Decimals));
-    connect(lineEdit(), &QLineEdit::textChanged, this, [this] {
-        if (OnChange) OnChange(this);
-    });
-    connect(this, &QAbstractSpinBox::editingFinished, this, [this] { Apply_Typed(); });
-}
+TElFloatSpinEdit::TElFloatSpinEdit(QWidget* Parent) : TSpin_Edit<double>(Parent) { lineEdit()->setText(Format(0)); }
 
 QChar TElFloatSpinEdit::Decimal_Separator() const
 {
@@ -137,43 +145,11 @@ bool TElFloatSpinEdit::Parse(const std::string& Text, double& Value) const
     return true;
 }
 
-void TElFloatSpinEdit::SetValue(double Value)
+QString TElFloatSpinEdit::Format(double Value) const
 {
-    fValue = Value;
-    QString t = QLocale::c().toString(fValue, 'f', Decimals);
+    QString t = QLocale::c().toString(Value, 'f', Decimals);
     if (Decimal_Separator() != QChar('.')) t.replace(QChar('.'), Decimal_Separator());
-    if (lineEdit()->text() == t) {
-        if (OnChange) OnChange(this);
-    } else {
-        lineEdit()->setText(t);
-    }
-}
-
-void TElFloatSpinEdit::SetText(const std::string& Value) { lineEdit()->setText(QString::fromStdString(Value)); }
-
-QValidator::State TElFloatSpinEdit::validate(QString& Input, int& Pos) const { return Any_Text(Input, Pos); }
-
-void TElFloatSpinEdit::stepBy(int Steps)
-{
-    Apply_Typed();
-    SetValue(std::clamp(fValue + Steps * Increment, std::min(MinValue, MaxValue), std::max(MinValue, MaxValue)));
-}
-
-void TElFloatSpinEdit::keyPressEvent(QKeyEvent* Event)
-{
-    if (Event->key() == Qt::Key_PageUp || Event->key() == Qt::Key_PageDown) {
-        Apply_Typed();
-        SetValue(std::clamp(fValue + (Event->key() == Qt::Key_PageUp ? LargeIncrement : -LargeIncrement),
-                            std::min(MinValue, MaxValue), std::max(MinValue, MaxValue)));
-        return;
-    }
-    QAbstractSpinBox::keyPressEvent(Event);
-}
-
-void TElFloatSpinEdit::Apply_Typed()
-{
-    double v = 0;
-    if (Parse(Text(), v) && v >= MinValue && v <= MaxValue) fValue = v;
+    return t;
 }
 
 // ---------------------------------------------------------------- numeric edits

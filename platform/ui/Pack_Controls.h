@@ -47,66 +47,61 @@ private:
     QToolButton* fAltButton;
 };
 
-// The integer spin edit. Typed text stays as typed until the control is left; then a valid
-// number in range becomes the value. OnChange follows every change of the text.
-class TElSpinEdit : public QAbstractSpinBox {
+// The spin edits. Typed text stays as typed until the control is left; then a valid number
+// in range becomes the value. OnChange follows every change of the text. Value is int or double.
+template <class Value_Type>
+class TSpin_Edit : public QAbstractSpinBox {
 public:
-    explicit TElSpinEdit(QWidget* Parent = nullptr);
+    explicit TSpin_Edit(QWidget* Parent);
 
-    int Value() const { return fValue; }
+    Value_Type Value() const { return fValue; }
     // The text shows the value (also one outside the range) and OnChange fires.
-    void SetValue(int Value);
+    void SetValue(Value_Type Value);
     // A valid typed number in range becomes the value, as when the control is left.
     void Apply_Typed();
     std::string Text() const { return lineEdit()->text().toStdString(); }
     // Typed text (OnChange fires; the value stays until the control is left).
     void SetText(const std::string& Value);
-    int MinValue = 0;
-    int MaxValue = 100;
-    int Increment = 1;
-    int LargeIncrement = 10;
+    // The text as a number in the control's own format (its own decimal separator).
+    virtual bool Parse(const std::string& Text, Value_Type& Value) const = 0;
+    Value_Type MinValue = 0;
+    Value_Type MaxValue = 100;
+    Value_Type Increment = 1;
+    Value_Type LargeIncrement = 10;
     std::function<void(QWidget*)> OnChange;
 
-    QValidator::State validate(QString& Input, int& Pos) const override;
+    QValidator::State validate(QString&, int&) const override { return QValidator::Acceptable; }
     void stepBy(int Steps) override;
 
 protected:
+    virtual QString Format(Value_Type Value) const = 0;
     StepEnabled stepEnabled() const override { return StepUpEnabled | StepDownEnabled; }
     void keyPressEvent(QKeyEvent* Event) override;
 
 private:
-    int fValue = 0;
+    void Step_To(Value_Type Value);
+    Value_Type fValue = 0;
 };
 
-class TElFloatSpinEdit : public QAbstractSpinBox {
+class TElSpinEdit : public TSpin_Edit<int> {
 public:
-    explicit TElFloatSpinEdit(QWidget* Parent = nullptr);
-
-    double Value() const { return fValue; }
-    void SetValue(double Value);
-    void Apply_Typed();
-    std::string Text() const { return lineEdit()->text().toStdString(); }
-    void SetText(const std::string& Value);
-    // The decimal separator of the control's text.
-    QChar Decimal_Separator() const;
-    // The text as a number in the control's own format.
-    bool Parse(const std::string& Text, double& Value) const;
-    double MinValue = 0;
-    double MaxValue = 100;
-    double Increment = 1;
-    double LargeIncrement = 10;
-    int Decimals = 1;
-    std::function<void(QWidget*)> OnChange;
-
-    QValidator::State validate(QString& Input, int& Pos) const override;
-    void stepBy(int Steps) override;
+    explicit TElSpinEdit(QWidget* Parent = nullptr);
+    bool Parse(const std::string& Text, int& Value) const override;
 
 protected:
-    StepEnabled stepEnabled() const override { return StepUpEnabled | StepDownEnabled; }
-    void keyPressEvent(QKeyEvent* Event) override;
+    QString Format(int Value) const override { return QString::number(Value); }
+};
 
-private:
-    double fValue = 0;
+class TElFloatSpinEdit : public TSpin_Edit<double> {
+public:
+    explicit TElFloatSpinEdit(QWidget* Parent = nullptr);
+    // The decimal separator of the control's text.
+    QChar Decimal_Separator() const;
+    bool Parse(const std::string& Text, double& Value) const override;
+    int Decimals = 1;
+
+protected:
+    QString Format(double Value) const override;
 };
 
 // The numeric edits: a line edit whose text is a number or, in the null state, the null text.

@@ -119,6 +119,14 @@ void TComboBox::AddItem(const std::string& Item)
     if (was_empty && fStyle == csDropDownList) setCurrentIndex(-1);
 }
 
+int TComboBox::IndexOf(const std::string& Text) const
+{
+    const QString t = QString::fromStdString(Text);
+    for (int i = 0; i < count(); ++i)
+        if (itemText(i).compare(t, Qt::CaseInsensitive) == 0) return i;
+    return -1;
+}
+
 void TComboBox::SetItemIndex(int Index) { setCurrentIndex(Index >= 0 && Index < count() ? Index : -1); }
 
 std::string TComboBox::Text() const

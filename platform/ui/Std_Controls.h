@@ -125,6 +125,8 @@ public:
     void AddItem(const std::string& Item);
     void ClearItems() { clear(); }
     int Count() const { return count(); }
+    // The first item of that text, compared without case; -1 for none.
+    int IndexOf(const std::string& Text) const;
     // -1 when nothing is selected.
     int ItemIndex() const { return currentIndex(); }
     void SetItemIndex(int Index);

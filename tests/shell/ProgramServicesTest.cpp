@@ -12,6 +12,7 @@
 #include "core/Cancellation.h"
 #include "core/File_Paths.h"
 #include "database/Grid_Surfaces.h"
+#include "database/IniSelectionForm.h"
 #include "database/ProjectOpener.h"
 #include "database/VnDmF.h"
 #include "datasheet/XYZ_Extract.h"
@@ -45,7 +46,10 @@
 
 #include "commands/Output_Services.h"
 
+#include <QAction>
 #include <QEvent>
+#include <QMenu>
+#include <QToolButton>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -335,6 +339,14 @@ TEST(Program_Windows, TheUiLibrariesInstallTheirWindows)
     // layers' hook are there too.
     EXPECT_NE(IconModule, nullptr);
     EXPECT_TRUE(Show_Text_File_Editor);
+    {
+        // A lower window's help button gets the help menu with the fixed items behind its pairs.
+        QToolButton help;
+        Build_Help_Popup(&help, {{"Multiuser Considerations", "Multiuser_Considerations.mp4"}});
+        ASSERT_NE(help.menu(), nullptr);
+        EXPECT_EQ(help.menu()->actions().size(), 6);
+        EXPECT_EQ(help.menu()->actions().front()->toolTip(), "Multiuser_Considerations.mp4");
+    }
     {
         // The borehole question's fallback window describes itself to the scripted answers.
         Set_Use_Task_Dialogs(false);
