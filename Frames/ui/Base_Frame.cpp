@@ -15,15 +15,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <cctype>
 
 namespace {
-
-std::string Upper(std::string s)
-{
-    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
 
 std::string Trimmed(const std::string& s)
 {
@@ -378,7 +371,7 @@ void TBase_Frame::LoadColumnData(TComboBox* Column, const std::vector<std::strin
 
 void TBase_Frame::Command_Error()
 {
-    Message_Dlg("Error: Command (" + Upper(Command_Name_Of(Command, false)) + ") not recognized by " +
+    Message_Dlg("Error: Command (" + Upper_Case(Command_Name_Of(Command, false)) + ") not recognized by " +
                     Frame_Type_Name(Frame_Type) + ".",
                 mtError, {mbOK});
 }

@@ -166,5 +166,8 @@ public:
     std::string Message() const;
 };
 
+// The command's catalogue name in capitals less its first "_CMD": the section of its own
+// options ("Shape File" of 829, the ledger page's parameter).
+std::string Command_Section_Name(int Command);
 // "F_Column", or "F_Manifold (M_Grid_Create)" for a manifold frame.
 std::string Frame_Description(TFrame_Type Frame_Type, TManifold Manifold);

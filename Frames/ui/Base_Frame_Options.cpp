@@ -6,18 +6,9 @@
 #include "commands/Command_Features.h"
 #include "commands/dmCommand.h"
 
-#include <cctype>
+#include "core/TextHelpers.h"
 
-namespace {
-
-std::string Command_Section_Name(int Command)
-{
-    std::string s = Command_Name_Of(Command, true);
-    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
-
-}  // namespace
+std::string Command_Section_Name(int Command) { return Upper_Case(Command_Name_Of(Command, true)); }
 
 void TBase_Frame::Add_3D_Options()
 {

@@ -4,6 +4,7 @@
 #include "Frames/ui/Help_Hub_Panel.h"
 #include "database/IniSelectionForm.h"
 #include "platform/ui/Std_Controls.h"
+#include "core/TextHelpers.h"
 #include "settings/ProjectData.h"
 #include "settings/Settings.h"
 #include "settings/VnDNA.h"
@@ -15,7 +16,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <cctype>
 
 namespace {
 
@@ -57,12 +57,6 @@ constexpr TShared_Sheet Shared_Sheets[ms_Count] = {
      "Location Map Options", "striplog_refmap"},
     {"Faulting_Page", "Faulting___", "", 1019, "", "", 3, "FAULTING", F_Faulting, "Faulting Options", "fault_options"},
 };
-
-std::string Upper(std::string s)
-{
-    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
 
 TMemIniFile* System_Ini() { return DNA ? DNA->Global_INI.get() : nullptr; }
 TMemIniFile* Project_Ini() { return Project ? Project->Ini() : nullptr; }
@@ -146,6 +140,14 @@ void TMother_Frame::Stop_Watching()
 {
     if (fWatch) Unwatch_Setting_Writes(fWatch);
     fWatch = 0;
+}
+
+std::string TMother_Frame::Unbuilt_Frames_Message() const
+{
+    if (Window.Unbuilt.empty()) return {};
+    std::string s = "Error: Frames not built yet: ";
+    for (std::size_t i = 0; i < Window.Unbuilt.size(); ++i) s += (i ? ", " : "") + Window.Unbuilt[i];
+    return s + ".";
 }
 
 std::string TMother_Frame::Tab_Label(int Index) const
@@ -246,7 +248,7 @@ void TMother_Frame::Create_INI_Backup()
     fWritten.clear();
     if (!fWatch)
         fWatch = Watch_Setting_Writes(
-            [this](const std::string& Section, const std::string& Key) { fWritten.emplace(Upper(Section), Upper(Key)); });
+            [this](const std::string& Section, const std::string& Key) { fWritten.emplace(Upper_Case(Section), Upper_Case(Key)); });
 }
 
 void TMother_Frame::Restore_INI_Backup()

@@ -52,6 +52,9 @@ public:
     TElTabSheet* Sheet(int Index) const { return Sheets[static_cast<std::size_t>(Index)]; }
     // The frame types of this window that had no class, in order of first meeting.
     const std::vector<std::string>& Unbuilt_Frames() const { return Window.Unbuilt; }
+    // For hosts that must record every setting (BuildAllPages, then Save): empty when every
+    // frame of the window is built, else "Error: Frames not built yet: F_Column, ...".
+    std::string Unbuilt_Frames_Message() const;
     bool Initialized(int Sheet) const { return Sheet_Initialized[static_cast<std::size_t>(Sheet)]; }
 
     TElPageControl* PC = nullptr;

@@ -13,16 +13,8 @@
 #include "settings/Settings.h"
 #include "settings/ui/Help_Panels.h"
 
-#include <cctype>
 
 namespace {
-
-std::string Command_Section_Name(int Command)
-{
-    std::string s = Command_Name_Of(Command, true);
-    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
 
 std::string Model_Source_Section(int c)
 {

@@ -3,6 +3,7 @@
 // unbuilt types, programming errors, weak frame lists and the option sets' conditions.
 
 #include "Frames/Frame_Registry.h"
+#include "datasheet/SuperGrid_Core.h"
 #include "tests/Frames/ui/Options_Window.h"
 
 #include <gtest/gtest.h>
@@ -219,4 +220,39 @@ TEST_F(BaseFrame, StratTrackTypeFollowsTheSetting)
     EXPECT_EQ(proj->Ini()->ReadString("STRAT_TYPE", "TABLE", "<missing>"), "0");
     Write_Opt_Bool(nullptr, "STRAT_TYPE", "TABLE", true);
     EXPECT_EQ(f->Strat_Track_Type(), lttStrat);
+}
+
+TEST_F(BaseFrame, LoadColumnDataPreselectsByTitle)
+{
+    TSuperGrid grid;
+    grid.SetColCount(5);
+    grid.Set_Cell(2, 0, "Easting");
+    grid.Set_Cell(3, 0, "Total Depth");
+    grid.Set_Cell(4, 0, "Gold ppm");
+    TStub_Frame* f = Open_Top("");
+    f->SuperGrid = &grid;
+    TComboBox combo(host.get());
+    f->LoadColumnData(&combo, {"  ", "~DEPTH"});
+    ASSERT_EQ(combo.count(), 3);
+    EXPECT_EQ(combo.currentIndex(), 1);
+    f->LoadColumnData(&combo, {"gold PPM"});
+    EXPECT_EQ(combo.currentIndex(), 2);
+    f->LoadColumnData(&combo, {"Northing", "~silver"});
+    EXPECT_EQ(combo.currentIndex(), 2) << "no match keeps the selection";
+}
+
+TEST_F(BaseFrame, PagesEnabledAndShowPagesFollowEnclosingTabs)
+{
+    Stub_Pages()["TOP"] = {{"On", 1, "ON_TAB", "IN_ON"}, {"Off", 1, "OFF_TAB", "IN_OFF"}};
+    Open_Project("[STUB_TABS]\nON_TAB=1\nOFF_TAB=0\n");
+    TStub_Frame* f = Open_Top("TOP");
+    f->BuildAllPages();
+    auto* on = static_cast<TStub_Frame*>(f->Page_Info[0].Frame_Obj.data());
+    auto* off = static_cast<TStub_Frame*>(f->Page_Info[1].Frame_Obj.data());
+    EXPECT_TRUE(TBase_Frame::Pages_Enabled(on->box));
+    EXPECT_FALSE(TBase_Frame::Pages_Enabled(off->box));
+    TBase_Frame::Show_Pages(off->box);
+    EXPECT_EQ(f->Page_Master->Page_Control->currentIndex(), 1);
+    EXPECT_EQ(f->Page_Frame_Of_Type(F_Add_XYZ), on);
+    EXPECT_EQ(f->Page_Frame_Of_Type(F_Cage), nullptr);
 }

@@ -7,6 +7,7 @@
 #include "commands/Command_Features.h"
 #include "database/IniSelectionForm.h"
 #include "Frames/ui/Faulting_Frame.h"
+#include "Frames/ui/Help_Hub_Panel.h"
 #include "commands/dmCommand.h"
 #include "tests/Frames/ui/Options_Window.h"
 
@@ -269,4 +270,48 @@ TEST_F(MotherFrame, MendedSwitchTabsKeepTheFileNames)
     mother->Save();
     EXPECT_TRUE(Has(lines, "ZB3DTOPNG SAVE_PNG 1"));
     EXPECT_EQ(proj->Ini()->ReadString("ZB3DTOPNG", "OUTPUT_PNG", ""), "scene.png");
+}
+
+TEST_F(MotherFrame, PlaylistEditorSaveFillsEveryVisibleSharedPage)
+{
+    int command = 0;
+    for (int c = 1; c <= 1100 && !command; ++c) {
+        bool f[9];
+        Command_Frame_Flags(c, f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8]);
+        if (f[0] && f[2] && Command_Pages_Of(c)) command = c;
+    }
+    ASSERT_NE(command, 0);
+    TMother_Frame* m = Open_Command(command);
+    m->Save();
+    EXPECT_FALSE(m->Initialized(ms_Time_Filter)) << "the launcher fills no page before saving";
+    // The same window inside a playlist item editor.
+    Close_Window();
+    Open_Project("");
+    host = std::make_unique<QWidget>();
+    auto* editor = new QWidget(host.get());
+    editor->setObjectName("TIngredient_Editor_Frame");
+    mother = new TMother_Frame(editor);
+    mother->Initialize(editor, F_Mother, command, nullptr, "", &lines);
+    mother->Save();
+    EXPECT_TRUE(mother->Initialized(ms_Spatial_Filter));
+    EXPECT_TRUE(mother->Initialized(ms_Time_Filter));
+    EXPECT_EQ(mother->PC->currentIndex(), 0);
+    EXPECT_NE(mother->Unbuilt_Frames_Message().find("F_Spatial_Filtering"), std::string::npos);
+}
+
+TEST_F(MotherFrame, HelpHubPanelIsReconfiguredInPlace)
+{
+    std::vector<std::vector<std::pair<std::string, std::string>>> built;
+    Help_Popup_Builder() = [&](void*, const std::vector<std::pair<std::string, std::string>>& i) { built.push_back(i); };
+    QWidget panel;
+    Setup_Help_Hub_Panel(&panel, "First.", {"A", "a_topic"});
+    QToolButton* b = Help_Hub_Button(&panel);
+    Setup_Help_Hub_Panel(&panel, "Second.", {"B", "b_topic", "C", "c_topic"});
+    Help_Popup_Builder() = nullptr;
+    EXPECT_EQ(Help_Hub_Button(&panel), b);
+    EXPECT_EQ(panel.findChildren<QToolButton*>().size(), 1);
+    EXPECT_EQ(b->toolTip(), "Second.");
+    EXPECT_EQ(panel.height(), 25);
+    ASSERT_EQ(built.size(), 2u);
+    EXPECT_EQ(built[1], (std::vector<std::pair<std::string, std::string>>{{"B", "b_topic"}, {"C", "c_topic"}}));
 }
