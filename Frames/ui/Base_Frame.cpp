@@ -78,6 +78,9 @@ TBase_Frame::TBase_Frame(QWidget* AOwner) : QFrame(AOwner), Owner(AOwner)
 TBase_Frame::~TBase_Frame()
 {
     if (fAttached) Global_Alert->Detach(this);
+    // The page control outlives this part of the frame while the widget tears its children
+    // down: its page switches must no longer reach the frame.
+    if (Page_Master && Page_Master->Page_Control) Page_Master->Page_Control->disconnect(this);
 }
 
 void TBase_Frame::Initialize(QWidget* A_Parent, TFrame_Type A_Frame_Type, int A_Command, TSuperGrid* A_SuperGrid,

@@ -134,7 +134,13 @@ TMother_Frame::TMother_Frame(QWidget* AOwner) : TBase_Frame(AOwner)
     layout->addWidget(Frame_Name_Panel);
 }
 
-TMother_Frame::~TMother_Frame() { Stop_Watching(); }
+TMother_Frame::~TMother_Frame()
+{
+    Stop_Watching();
+    PC->disconnect(this);
+    PC->Tab_Bar()->On_Draw_Tab = nullptr;
+    PC->Tab_Bar()->On_Press = nullptr;
+}
 
 void TMother_Frame::Stop_Watching()
 {

@@ -220,6 +220,11 @@ TPage_Master::TPage_Master(QWidget* /*A_Owner*/, QWidget* A_Parent, TScript_List
     Page_Array.fill(Page_Rec{});
 }
 
+TPage_Master::~TPage_Master()
+{
+    if (Page_Control) Page_Control->Tab_Bar()->On_Press = nullptr;
+}
+
 int TPage_Master::GetTotal_Pages() const { return Page_Control ? Page_Control->PageCount() : 0; }
 
 int TPage_Master::Add_Page(const std::string& Page_Title, int Page_Type, const std::string& Primary,

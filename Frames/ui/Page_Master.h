@@ -101,6 +101,7 @@ struct Page_Rec {
 class TPage_Master {
 public:
     TPage_Master(QWidget* A_Owner, QWidget* A_Parent, TScript_List* A_Kvcl_List);
+    ~TPage_Master();
     TPage_Master(const TPage_Master&) = delete;
     TPage_Master& operator=(const TPage_Master&) = delete;
 
