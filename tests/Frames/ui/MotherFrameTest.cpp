@@ -315,3 +315,18 @@ TEST_F(MotherFrame, HelpHubPanelIsReconfiguredInPlace)
     ASSERT_EQ(built.size(), 2u);
     EXPECT_EQ(built[1], (std::vector<std::pair<std::string, std::string>>{{"B", "b_topic"}, {"C", "c_topic"}}));
 }
+
+// Every row of the page table opens its window: its entries all become pages (none refused),
+// and no message is shown.
+TEST_F(MotherFrame, EveryRowOpensItsWindow)
+{
+    for (const TCommand_Pages_Row& row : Command_Pages_Table()) {
+        const int c = row.Numbers.front().first;
+        for (bool omit : {false, true}) {
+            TMother_Frame* m = Open_Command(c, "", omit);
+            EXPECT_TRUE(messages->Messages.empty()) << c << ": " << (messages->Messages.empty() ? "" : messages->Messages[0]);
+            EXPECT_FALSE(m->Loading);
+            messages->Messages.clear();
+        }
+    }
+}
