@@ -3,6 +3,8 @@
 // unbuilt types, programming errors, weak frame lists and the option sets' conditions.
 
 #include "Frames/Frame_Registry.h"
+#include "commands/dmCommand.h"
+#include "core/TextHelpers.h"
 #include "datasheet/SuperGrid_Core.h"
 #include "tests/Frames/ui/Options_Window.h"
 
@@ -255,4 +257,17 @@ TEST_F(BaseFrame, PagesEnabledAndShowPagesFollowEnclosingTabs)
     EXPECT_EQ(f->Page_Master->Page_Control->currentIndex(), 1);
     EXPECT_EQ(f->Page_Frame_Of_Type(F_Add_XYZ), on);
     EXPECT_EQ(f->Page_Frame_Of_Type(F_Cage), nullptr);
+}
+
+TEST_F(BaseFrame, ErrorsNameTheCommandAndTheFrameType)
+{
+    TStub_Frame* f = Open_Top("ODD", 842);
+    f->Frame_Type = F_TY_Col_Abs;
+    f->Command_Error();
+    f->Parameter_Error();
+    ASSERT_EQ(messages->Messages.size(), 2u);
+    const std::string name = Upper_Case(Command_Name_Of(842, false));
+    EXPECT_NE(name.find("_CMD"), std::string::npos);
+    EXPECT_EQ(messages->Messages[0], "Error: Command (" + name + ") not recognized by F_TY_Col_Abs.");
+    EXPECT_EQ(messages->Messages[1], "Error: Parameter (ODD) not recognized by F_TY_Col_Abs.");
 }
