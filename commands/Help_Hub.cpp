@@ -1,5 +1,7 @@
 #include "commands/Help_Hub.h"
 
+#include "settings/Web_Endpoints.h"
+
 #include "core/VNFiles_OS_Shell.h"
 #include "settings/VnDNA.h"
 
@@ -37,26 +39,7 @@ public:
         }
         return Internet_Connected();
     }
-    int Head_Status(const std::string& Address, int Timeout_Ms) override
-    {
-        if (!QCoreApplication::instance()) return 0;
-        QNetworkAccessManager manager;
-        QNetworkRequest request(QUrl(QString::fromStdString(Address)));
-        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-        request.setTransferTimeout(Timeout_Ms);
-        QNetworkReply* reply = manager.head(request);
-        QEventLoop loop;
-        QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-        // Connecting and answering have a time-out each.
-        QTimer::singleShot(2 * Timeout_Ms, &loop, &QEventLoop::quit);
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-        int status = 0;
-        if (reply->isFinished() && reply->error() == QNetworkReply::NoError)
-            status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        reply->abort();
-        reply->deleteLater();
-        return status;
-    }
+    int Head_Status(const std::string& Address, int Timeout_Ms) override { return Web_Head_Status(Address, Timeout_Ms); }
 };
 
 std::unique_ptr<IHelp_Network>& Network_Slot()
@@ -101,10 +84,10 @@ std::vector<THelp_Pair> Help_Pairs(const std::vector<std::string>& Texts)
 std::vector<THelp_Pair> Fixed_Help_Items()
 {
     return {{"-", ""},
-            {"Kelvorn Advisor", Advisor_Address},
+            {"Kelvorn Advisor", Advisor_Page_Address()},
             {"Help Contents", "introduction.htm"},
-            {"Vantrel Training", Training_Index_Address},
-            {"Kelvorn Knowledge Base", Knowledge_Base_Index_Address}};
+            {"Vantrel Training", Training_Index_Address()},
+            {"Kelvorn Knowledge Base", Knowledge_Base_Index_Address()}};
 }
 
 bool Data_Type_Help_Pairs(const std::string& Keyword, std::vector<THelp_Pair>& Pairs)
@@ -139,17 +122,21 @@ bool Data_Type_Help_Pairs(const std::string& Keyword, std::vector<THelp_Pair>& P
 THelp_Decision Decide_Help_Target(const std::string& T, const std::function<bool(const std::string&)>& Reachable,
                                   const std::function<bool(const std::string&)>& Exists)
 {
+    // A support-site item whose address is not set.
+    if (T.empty()) return {THelp_Action::Refused, Web_Address_Not_Set("WEB_BASE_ADDRESS")};
     if (Starts_Upper(T, "RESOURCE:")) return {THelp_Action::Rtf_Resource, T.substr(9)};
     const std::string e = Help_Target_Extension(T);
     if (Is_Web_Address(T) || e == ".HTML") return {THelp_Action::Shell, T};
     if (e == ".HTM") return {THelp_Action::Topic, T};
     if (e == ".MP4" || e == ".PDF" || e == ".PNG") {
         // Online when it answers, else a copy here, else the address anyway.
-        const std::string online = Knowledge_Base_Address + T;
-        if (Reachable(online)) return {THelp_Action::Shell, online};
+        const std::string base = Knowledge_Base_Documents_Address();
+        const std::string online = base.empty() ? std::string() : base + T;
+        if (!online.empty() && Reachable(online)) return {THelp_Action::Shell, online};
         if (Exists(T)) return {THelp_Action::Shell, T};
         const std::string local = Local_Knowledge_Base_Folder() + T;
         if (!Local_Knowledge_Base_Folder().empty() && Exists(local)) return {THelp_Action::Shell, local};
+        if (online.empty()) return {THelp_Action::Refused, Web_Address_Not_Set("KNOWLEDGE_BASE_ADDRESS")};
         return {THelp_Action::Shell, online};
     }
     if (e == ".BMP") return {THelp_Action::Bitmap, T};

@@ -9,12 +9,8 @@
 #include <string>
 #include <vector>
 
-// The maker's support site and the local copies (deployment values).
-inline constexpr const char* Knowledge_Base_Address = "https://support.kelvorn.com/kb/";
-inline constexpr const char* Advisor_Address = "https://support.kelvorn.com/advisor/";
-inline constexpr const char* Training_Index_Address = "https://support.kelvorn.com/training/index.html";
-inline constexpr const char* Knowledge_Base_Index_Address = "https://support.kelvorn.com/kb/index.html";
-// The program folder's "KnowledgeBase/" and "HelpSource/" (empty without a program environment).
+// The support site's pages come from the web address settings (settings/Web_Endpoints.h),
+// empty until set. The program folder's "KnowledgeBase/" and "HelpSource/" (empty without a program environment).
 std::string Local_Knowledge_Base_Folder();
 std::string Local_Help_Source_Folder();
 

@@ -26,6 +26,16 @@ protected:
     TItem_Dialogs kept_items;
 };
 
+TEST_F(Item_Dialogs_Test, TheProgramInstallsTheFontDialogsAndLeavesTheLaterOnesEmpty)
+{
+    EXPECT_TRUE(kept.Edit_Font2D);
+    EXPECT_TRUE(kept.Edit_Font3D);
+    EXPECT_FALSE(kept.Edit_Data_Type_Table);
+    EXPECT_FALSE(kept.Edit_Layer_Type_Table);
+    EXPECT_FALSE(kept.Show_Table_Edit);
+    EXPECT_FALSE(kept.Pick_ASCII_Code);
+}
+
 TEST_F(Item_Dialogs_Test, AnEmptyHookIsReportedAsNotBuiltAndTheValueStays)
 {
     Open_Project("[A]\nDELIM=44\nFONT=Arial/10/Black/0\n");

@@ -3,6 +3,9 @@
 
 #include "commands/Help_Hub.h"
 
+#include "settings/Settings.h"
+#include "tests/commands/Source_Test_Env.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -54,9 +57,23 @@ TEST(HelpHub, TargetsAreDispatchedByTheirFormAndExtension)
     EXPECT_EQ(Help_Icon_Index("shot.png"), 379);
 }
 
-TEST(HelpHub, KnowledgeBaseDocumentsGoOnlineElseToALocalCopy)
+class HelpHub_Site : public Source_Env {};
+
+TEST_F(HelpHub_Site, KnowledgeBaseDocumentsGoOnlineElseToALocalCopy)
 {
-    const std::string online = std::string(Knowledge_Base_Address) + "clip.mp4";
+    // Without a knowledge-base address nothing is asked: a file here, else the reason.
+    const auto never = [](const std::string&) -> bool {
+        ADD_FAILURE() << "asked without an address";
+        return false;
+    };
+    EXPECT_EQ(Decide_Help_Target("clip.mp4", never, [](const std::string& f) { return f == "clip.mp4"; }).Argument, "clip.mp4");
+    const THelp_Decision unset = Decide_Help_Target("clip.mp4", never, [](const std::string&) { return false; });
+    EXPECT_EQ(unset.Action, THelp_Action::Refused);
+    EXPECT_EQ(unset.Argument, "The web address SYS KNOWLEDGE_BASE_ADDRESS is not set, so nothing was sent.");
+    EXPECT_EQ(Decide_Help_Target("", never, never).Action, THelp_Action::Refused) << "a support-site item without its address";
+
+    Write_Opt_String(nullptr, "SYS", "KNOWLEDGE_BASE_ADDRESS", "https://kb.example");
+    const std::string online = "https://kb.example/support/knowledge_base/clip.mp4";
     std::set<std::string> files;
     std::vector<std::string> probed;
     bool answers = false;

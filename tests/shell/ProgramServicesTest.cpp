@@ -8,6 +8,8 @@
 #include "shell/ui/Program_Windows.h"
 
 #include "boreholes/Borehole_Questions.h"
+#include "commands/Command_Registry.h"
+#include "commands/Executor_Services.h"
 #include "coords/CoordWindows.h"
 #include "core/Cancellation.h"
 #include "core/File_Paths.h"
@@ -313,6 +315,20 @@ TEST(Program_Services_Outputs, WrittenFilesOpenOnTheDesktopAndUnbuiltViewersStay
     EXPECT_FALSE(static_cast<bool>(Output_Services().Show_2D_Viewer));
     EXPECT_FALSE(static_cast<bool>(Output_Services().Show_Zb3D_Viewer));
     Register_Output_Services(before);
+}
+
+TEST(Program_Services_Commands, TheFamiliesRegisterTheirRowsAtStartUp)
+{
+    TCommand_Registry before = Set_Command_Registry(TCommand_Registry());
+    Install_Program_Services();
+    // Installing twice starts from a fresh registry, so no number counts as registered twice.
+    Install_Program_Services();
+    for (int command : {66, 138, 302, 258, 264, 740, 965, 999})
+        EXPECT_NE(Command_Registry().Find(command), nullptr) << command;
+    EXPECT_EQ(Command_Registry().Find(57), nullptr);
+    EXPECT_TRUE(static_cast<bool>(Executor_Services().Restart_Program));
+    EXPECT_FALSE(static_cast<bool>(Executor_Services().Backup_Database));
+    Set_Command_Registry(std::move(before));
 }
 
 TEST(Program_Services_Colours, TheColourWindowsReadTheColourNameTable)
