@@ -143,6 +143,10 @@ TEST_F(MotherFrame, ModelSourceRadioPairFollowsItsSetting)
     EXPECT_EQ(existing->Image, Tab_Image_Radio_On);
     Open_Command(136, "[CAVE_SOLID]\nCREATE_NEW_SOLID=1\n");
     EXPECT_EQ(Dump().Page("Create New Model")->Image, Tab_Image_Radio_On);
+    // A missing key takes the settings store's built-in default ("1") when it is read.
+    Open_Command(136, "");
+    EXPECT_EQ(proj->Ini()->ReadString("CAVE_SOLID", "CREATE_NEW_SOLID", ""), "1");
+    EXPECT_EQ(Dump().Page("Create New Model")->Image, Tab_Image_Radio_On);
 }
 
 TEST_F(MotherFrame, SharedPagesFillOnFirstShowAfterAssembly)
