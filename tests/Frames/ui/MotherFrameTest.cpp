@@ -78,7 +78,8 @@ TEST_F(MotherFrame, UnknownCommandIsReportedAndTheWindowStillOpens)
 TEST_F(MotherFrame, ShapeFilePageUsesTheCommandNameAsSection)
 {
     Open_Command(829);
-    const TPage_Dump* p = Dump().Page("Shape File");
+    const TWindow_Dump d = Dump();
+    const TPage_Dump* p = d.Page("Shape File");
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->Section, Name_Of(829));
     EXPECT_EQ(p->Section.find("_CMD"), std::string::npos);
