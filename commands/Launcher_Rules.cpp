@@ -69,6 +69,40 @@ TClose_Decision Launcher_Close_Decision(bool Force_Close_On_Finish, bool Force_S
     return {Close_After_Process || Close_Upon_Completion, false};
 }
 
+bool Launcher_Close_Query(const std::vector<TClosing_Page>& Pages, TSaveOpts& SaveOpts, std::vector<int>& Pages_To_Close)
+{
+    Pages_To_Close.clear();
+    SaveOpts |= soShowReminders;
+    int open = static_cast<int>(Pages.size());
+    if (open > 1) SaveOpts |= soShowAllOpt;
+    bool all_decided = false;
+    try {
+        for (int i = static_cast<int>(Pages.size()) - 1; i >= 0; --i) {
+            const TClosing_Page& page = Pages[static_cast<std::size_t>(i)];
+            if ((SaveOpts & soShowReminders) && page.Activate) page.Activate();
+            bool can_close = true;
+            if (!all_decided) {
+                if (page.Close_Query) page.Close_Query(can_close, SaveOpts);
+                if (SaveOpts & soShowAllOpt) all_decided = true;
+            }
+            if (can_close) {
+                Pages_To_Close.push_back(i);
+                --open;
+            }
+        }
+    } catch (const std::exception& e) {
+        Pages_To_Close.clear();
+        Message_Dlg(std::string("FormCloseQuery Failure: ") + e.what(), mtError, {mbOK});
+        return false;
+    }
+    if (open > 0) {
+        Pages_To_Close.clear();
+        Message_Dlg("Form close canceled, " + std::to_string(open) + " frames still open.", mtWarning, {mbOK});
+        return false;
+    }
+    return true;
+}
+
 int Ctrl_Digit_Page(int Digit, int Page_Count)
 {
     if (Digit < 1 || Digit > 9 || Digit > Page_Count) return -1;

@@ -10,6 +10,9 @@
 // empty nothing is sent and none is offered. Questions go through the dialog service. Main
 // thread only.
 
+#include "settings/Save_Changes.h"
+
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,6 +39,18 @@ struct TClose_Decision {
 };
 TClose_Decision Launcher_Close_Decision(bool Force_Close_On_Finish, bool Force_Stay_Open, bool Close_After_Process,
                                         bool Close_Upon_Completion);
+
+// A visible output page whose frame answers close queries, as the close query sees it.
+struct TClosing_Page {
+    std::function<void()> Activate;
+    std::function<void(bool& CanClose, TSaveOpts& Opts)> Close_Query;
+};
+// The launcher's close query over its output pages: asked from the last to the first (each
+// made active while reminders are on); with more than one page a frame's answer may decide for
+// all the rest. Pages_To_Close gets the indexes that agreed. False, after "Form close canceled,
+// N frames still open." or "FormCloseQuery Failure: ..." (error boxes), when the window must
+// stay open.
+bool Launcher_Close_Query(const std::vector<TClosing_Page>& Pages, TSaveOpts& SaveOpts, std::vector<int>& Pages_To_Close);
 
 // The page that Ctrl+digit selects (digit n: page n-1), -1 for 0 and for a page that does not
 // exist.

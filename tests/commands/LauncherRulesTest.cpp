@@ -119,6 +119,48 @@ TEST_F(Launcher_Rules, CloseDecisionAndCtrlDigitPagesAsTables)
     for (const auto& p : pages) EXPECT_EQ(Ctrl_Digit_Page(p[0], p[1]), p[2]) << p[0] << " of " << p[1];
 }
 
+TEST_F(Launcher_Rules, CloseQueryAsksFromTheLastPageAndOneAnswerMayDecideForAll)
+{
+    std::vector<std::string> asked;
+    // A frame with unsaved work: it answers, and keeps or drops "all" as told.
+    auto page = [&](const std::string& name, bool agrees, bool keeps_all) {
+        TClosing_Page p;
+        p.Activate = [&asked, name] { asked.push_back("show " + name); };
+        p.Close_Query = [&asked, name, agrees, keeps_all](bool& CanClose, TSaveOpts& Opts) {
+            asked.push_back("ask " + name);
+            CanClose = agrees;
+            if (!keeps_all) Opts &= ~static_cast<TSaveOpts>(soShowAllOpt);
+        };
+        return p;
+    };
+    std::vector<int> closing;
+    TSaveOpts opts = 0;
+    EXPECT_TRUE(Launcher_Close_Query({page("a", true, true), page("b", true, true)}, opts, closing));
+    EXPECT_EQ(asked, (std::vector<std::string>{"show b", "ask b", "show a"}));
+    EXPECT_EQ(closing, (std::vector<int>{1, 0}));
+
+    asked.clear();
+    opts = 0;
+    TScriptedDialogs dialogs;
+    dialogs.Expect(TDialogKind::dkMessage, "Form close canceled, 1 frames still open.", mrOk);
+    EXPECT_FALSE(Launcher_Close_Query({page("a", false, false), page("b", true, false)}, opts, closing));
+    EXPECT_EQ(asked, (std::vector<std::string>{"show b", "ask b", "show a", "ask a"}));
+    EXPECT_TRUE(closing.empty());
+
+    // A single page is asked without the choice for all.
+    opts = 0;
+    TClosing_Page single;
+    single.Close_Query = [](bool& CanClose, TSaveOpts& Opts) { CanClose = !(Opts & soShowAllOpt); };
+    EXPECT_TRUE(Launcher_Close_Query({single}, opts, closing));
+    EXPECT_EQ(closing, std::vector<int>{0});
+
+    TClosing_Page failing;
+    failing.Close_Query = [](bool&, TSaveOpts&) { throw std::runtime_error("frame gone"); };
+    dialogs.Expect(TDialogKind::dkMessage, "FormCloseQuery Failure: frame gone", mrOk);
+    EXPECT_FALSE(Launcher_Close_Query({failing}, opts, closing));
+    dialogs.Verify();
+}
+
 TEST_F(Launcher_Rules, SamplesThatExistAndVideosWhosePageAnswers)
 {
     std::filesystem::create_directories(dna->User_Root_Folder + "/Samples");
