@@ -3,6 +3,7 @@
 // of its own (Flyout and modal commands, a plain one, an import, samples and videos).
 
 #include "commands/dmCommand.h"
+#include "tests/commands/Catalogue_Schema.h"
 #include "tests/datasheet/Datasheet_Env.h"
 
 #include <filesystem>
@@ -11,15 +12,7 @@
 // The commands: 57 Flyout, 58 Flyout and modal, 5 plain, 65 an import with a
 // direct action, 199 the load-datasheet item, 901 a command without a compiler; 57 has two
 // samples and two videos.
-const char* const kLaunch_Catalogue =
-    "CREATE TABLE CommandName (OrdValue INTEGER NOT NULL PRIMARY KEY, Name NVARCHAR(64), NameId INTEGER,"
-    " Description NVARCHAR(2000), Short_Title NVARCHAR(128), Long_Title NVARCHAR(255), Icon INTEGER,"
-    " Image INTEGER, Flyout BOOLEAN, Modal BOOLEAN, Close_Fin BOOLEAN, Disable_Boreholes BOOLEAN,"
-    " Kvcl_Able BOOLEAN, Spatial_Filters BOOLEAN, Strat_Rules BOOLEAN, Time_Filters BOOLEAN, Log2D BOOLEAN,"
-    " Log3D BOOLEAN, Section BOOLEAN, ProSection BOOLEAN, Profile BOOLEAN, Fence BOOLEAN, Tags NVARCHAR(255),"
-    " Help_URL NVARCHAR(255));\n"
-    "CREATE TABLE Sample (NameId INTEGER NOT NULL, Name NVARCHAR(255) NOT NULL);\n"
-    "CREATE TABLE Video (NameId INTEGER NOT NULL, Name NVARCHAR(255) NOT NULL);\n"
+const std::string kLaunch_Catalogue = std::string(kCatalogue_Schema) +
     "INSERT INTO CommandName (OrdValue, Name, NameId, Short_Title, Long_Title, Flyout, Modal, Kvcl_Able) VALUES"
     " (57, 'FAKEFLY_CMD', 7, 'Fly', 'Fake Flyout Command', 1, 0, 1);\n"
     "INSERT INTO Sample VALUES (7, 'Wells.VnDat');\n"

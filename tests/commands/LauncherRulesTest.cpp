@@ -7,40 +7,13 @@
 #include "settings/Settings.h"
 #include "tests/commands/Launch_Test_Env.h"
 #include "tests/commands/Source_Test_Env.h"
-
-#include <QTcpServer>
-#include <QTcpSocket>
+#include "tests/settings/Local_Http_Site.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 namespace {
-
-// Answers HEAD requests: 200 for intro.mp4, 404 otherwise; records the request lines.
-class TKnowledge_Base {
-public:
-    TKnowledge_Base()
-    {
-        server.listen(QHostAddress::LocalHost, 0);
-        QObject::connect(&server, &QTcpServer::newConnection, [this] {
-            while (QTcpSocket* s = server.nextPendingConnection()) {
-                QObject::connect(s, &QTcpSocket::readyRead, [this, s] {
-                    const QByteArray request = s->readAll();
-                    Requests.push_back(request.left(request.indexOf('\r')).toStdString());
-                    const bool known = request.contains(" /support/knowledge_base/intro.mp4 ");
-                    s->write(known ? "HTTP/1.1 200 OK\r\nContent-Length: 0\r\nConnection: close\r\n\r\n"
-                                   : "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
-                    s->disconnectFromHost();
-                });
-            }
-        });
-    }
-    std::string Base() const { return "http://127.0.0.1:" + std::to_string(server.serverPort()); }
-
-    QTcpServer server;
-    std::vector<std::string> Requests;
-};
 
 class Launcher_Rules : public Launch_Env {};
 
@@ -168,7 +141,7 @@ TEST_F(Launcher_Rules, SamplesThatExistAndVideosWhosePageAnswers)
     EXPECT_EQ(Launcher_Samples(57), std::vector<std::string>{"Wells.VnDat"});
     EXPECT_TRUE(Launcher_Samples(5).empty());
 
-    TKnowledge_Base site;
+    TLocal_Site site;
     EXPECT_TRUE(Launcher_Videos(57).empty());
     EXPECT_TRUE(site.Requests.empty()) << "nothing is sent without an address";
     Write_Opt_String(nullptr, "SYS", "KNOWLEDGE_BASE_ADDRESS", site.Base());
