@@ -275,5 +275,7 @@ std::string Frame_Class_Name_Of(int Frame_Type)
     if (Frame_Type < 0 || Frame_Type >= Frame_Type_Count || Frame_Type == F_More_Info) return {};
     for (const auto& [type, name] : Irregular_Class_Names)
         if (type == Frame_Type) return name;
-    return "T" + Frame_Type_Name(Frame_Type).substr(2) + "_Frame";
+    std::string name = "T";
+    name += Frame_Type_Name(Frame_Type).substr(2);
+    return name + "_Frame";
 }

@@ -41,8 +41,12 @@ TEST(CommandPages, EveryNumberReachesExactlyOneRow)
         ++c.Rows;
         c.Numbers += numbers;
         for (const TPage_Entry& e : row.Entries) {
-            if (e.Kind == TPage_Entry_Kind::Page) EXPECT_TRUE(e.Frame >= 0 && e.Frame < Frame_Type_Count && e.Frame != F_More_Info);
-            if (e.Kind == TPage_Entry_Kind::Manifold_Page) EXPECT_TRUE(e.Frame >= 0 && e.Frame < Manifold_Count);
+            if (e.Kind == TPage_Entry_Kind::Page) {
+                EXPECT_TRUE(e.Frame >= 0 && e.Frame < Frame_Type_Count && e.Frame != F_More_Info);
+            }
+            if (e.Kind == TPage_Entry_Kind::Manifold_Page) {
+                EXPECT_TRUE(e.Frame >= 0 && e.Frame < Manifold_Count);
+            }
         }
     }
     for (const auto& [n, count] : rows_of) EXPECT_EQ(count, 1) << n;

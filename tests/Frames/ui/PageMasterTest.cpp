@@ -97,7 +97,10 @@ TEST_F(PageMaster, ImageClicksFlipChecksAndSwapRadios)
 
 TEST_F(PageMaster, ClicksAreIgnoredWhileScrollButtonsShow)
 {
-    for (int i = 0; i < 30; ++i) master->Add_Page("Page " + std::to_string(i), 1, "S", "K" + std::to_string(i));
+    for (int i = 0; i < 30; ++i) {
+        const std::string n = std::to_string(i);
+        master->Add_Page(std::string("Page ").append(n), 1, "S", std::string("K").append(n));
+    }
     host->resize(300, 120);
     pc()->resize(300, 120);
     host->show();
@@ -137,7 +140,7 @@ TEST_F(PageMaster, TagSetsTabHeightAndOnePageHidesItsTab)
 
 TEST_F(PageMaster, RefusesThe52ndPage)
 {
-    for (int i = 0; i < Max_Pages; ++i) ASSERT_EQ(master->Add_Page("P" + std::to_string(i), 0, "", ""), i);
+    for (int i = 0; i < Max_Pages; ++i) ASSERT_EQ(master->Add_Page(std::string("P").append(std::to_string(i)), 0, "", ""), i);
     EXPECT_EQ(master->Add_Page("One too many", 1, "EXTRAS", "X"), -1);
     EXPECT_EQ(master->GetTotal_Pages(), Max_Pages);
     ASSERT_EQ(catcher->Messages.size(), 1u);
