@@ -67,21 +67,7 @@ public:
 private:
     void Alert(const std::string& text, bool error)
     {
-        bool stop = false;
-        switch (behavior) {
-        case 1: stop = error; break;
-        case 2: stop = true; break;
-        case 3:
-            if (!asked) {
-                asked = true;
-                const std::string question = std::string("The current Playlist item recorded this ") +
-                                             (error ? "error" : "warning") + " in Execution History:\r\n\r\n" +
-                                             Trim(text) + "\r\n\r\nDo you want to continue processing the Playlist?";
-                stop = Message_Dlg(question, mtWarning, mbYesNo) != mrYes;
-            }
-            break;
-        default: break;
-        }
+        const bool stop = Playlist_Alert_Stops(behavior, text, error, asked);
         if (stop && !Stop_Requested) {
             Stop_Requested = true;
             Request_Global_Abort();
@@ -206,6 +192,23 @@ bool Has_Content(const TIngredient& Item) { return !Item.Content.empty(); }
 }  // namespace
 
 // ============================================================ free helpers
+
+bool Playlist_Alert_Stops(int Behavior, const std::string& Text, bool Error, bool& Asked)
+{
+    switch (Behavior) {
+    case 1: return Error;
+    case 2: return true;
+    case 3: {
+        if (Asked) return false;
+        Asked = true;
+        const std::string question = std::string("The current Playlist item recorded this ") +
+                                     (Error ? "error" : "warning") + " in Execution History:\r\n\r\n" + Trim(Text) +
+                                     "\r\n\r\nDo you want to continue processing the Playlist?";
+        return Message_Dlg(question, mtWarning, mbYesNo) != mrYes;
+    }
+    default: return false;
+    }
+}
 
 bool Is_Numbered_Header(const std::string& Title)
 {

@@ -162,6 +162,10 @@ private:
     ILogger* fSaved_Logger = nullptr;
 };
 
+// Whether an error or warning line stops the playlist under the error-handling behaviour (0
+// continue, 1 stop on errors, 2 stop on errors or warnings, 3 ask once: Asked is set then, and
+// anything but Yes stops).
+bool Playlist_Alert_Stops(int Behavior, const std::string& Text, bool Error, bool& Asked);
 // Numbered header titles: longer than 2 characters, two digits, then a blank or ':'.
 bool Is_Numbered_Header(const std::string& Title);
 // The datasheet file of items 456 and 659: a relative name in the project folder when it
