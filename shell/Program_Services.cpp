@@ -158,6 +158,7 @@ TGrid_Surface Grid_File_Surface(const std::string& FileName)
 TExecutor_Services Executor_Hooks()
 {
     TExecutor_Services s;
+    Grid_Commands::Install_Executor_Services(s);
     s.Post_Connection = [] {
         if (dmf) dmf->PostConnection();
     };
