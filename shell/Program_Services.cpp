@@ -5,6 +5,7 @@
 #include "commands/Core_Commands.h"
 #include "commands/Playlist_Project_Commands.h"
 #include "commands/Executor_Services.h"
+#include "compilers/extras/Diagram_Extras.h"
 #include "compilers/grid/Grid_Commands.h"
 
 #include "commands/App_Bar_Data.h"
@@ -206,6 +207,7 @@ void Install_Program_Services()
     // extras and writers of later units register themselves beside this as they are built.
     TOutput_Services outputs;
     outputs.Open_Document = Open_Document;
+    Install_Diagram_Extras(outputs);
     Register_Output_Services(std::move(outputs));
     Register_Executor_Services(Executor_Hooks());
     Register_Program_Commands();
