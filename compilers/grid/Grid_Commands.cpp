@@ -93,7 +93,10 @@ bool Finish_XYZ_Grid(TMaster_Compiler& Run, std::unique_ptr<TVN_Grid> Grid, cons
                      bool Statistics)
 {
     const std::string file = File("GRIDMAP", "OUTPUT_GRID");
-    const bool saved = Grid && Save_Grid_Logged(Grid.get(), file, What, nullptr, true);
+    // A save that raises (a missing folder, a full disk) fails the command like one that fails.
+    bool saved = false;
+    if (Grid && !Run_Guarded_Step([&] { saved = Save_Grid_Logged(Grid.get(), file, What, nullptr, true); }))
+        saved = false;
     Grid.reset();
     if (!saved) return false;
     bool ok = Run.Display_Output_Grid("GRIDMAP", "OUTPUT_GRID");
