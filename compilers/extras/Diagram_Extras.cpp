@@ -85,10 +85,10 @@ std::string Diagram_Extra_Name(TDiagram_Extra Extra)
     case TDiagram_Extra::Fault_Map: return "The fault map";
     case TDiagram_Extra::Map_Background: return "The map background";
     case TDiagram_Extra::Infrastructure_Map: return "The infrastructure map";
-    case TDiagram_Extra::Axis_Labels: return "The axis labels";
+    case TDiagram_Extra::Axis_Labels: return "Adding axis labels";
     case TDiagram_Extra::Append_2D_Files: return "Appending 2D files";
     case TDiagram_Extra::Lineation_Map: return "The lineation map";
-    case TDiagram_Extra::Peripherals: return "The peripherals";
+    case TDiagram_Extra::Peripherals: return "Adding peripherals";
     case TDiagram_Extra::PLSS_Map: return "The PLSS map";
     case TDiagram_Extra::Polygons: return "The polygon map";
     case TDiagram_Extra::Polylines: return "The polyline map";

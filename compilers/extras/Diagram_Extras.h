@@ -39,7 +39,7 @@ struct TDiagram_Extra_Request {
 using TDiagram_Extra_Compiler = std::function<bool(const TDiagram_Extra_Request& Request)>;
 // Installs (or with an empty function removes) an extra's compiler; returns the one replaced.
 TDiagram_Extra_Compiler Set_Diagram_Extra(TDiagram_Extra Extra, TDiagram_Extra_Compiler Compiler);
-// "The 2D border", "The fault map" ...: the name in the not-built line.
+// "The 2D border", "The fault map", "Adding peripherals" ...: the name in the not-built line.
 std::string Diagram_Extra_Name(TDiagram_Extra Extra);
 
 // ---- the adders: true when the extra was added
