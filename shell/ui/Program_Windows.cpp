@@ -2,6 +2,7 @@
 
 #include "boreholes/ui/Boreholes_UI.h"
 #include "commands/ui/Commands_UI.h"
+#include "compilers/ui/Contour_Options_Dialog.h"
 #include "coords/ui/Coords_UI.h"
 #include "Frames/ui/Frames_UI.h"
 #include "Frames/ui/Framework_Frames.h"
@@ -21,6 +22,7 @@ void Install_Program_Windows()
     Install_Datasheet_UI();
     Install_Plot2d_UI();
     Install_Commands_UI();
+    Install_Compilers_UI();
     Install_Frames_UI();
     Register_Framework_Frames();
 }
