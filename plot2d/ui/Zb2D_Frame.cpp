@@ -233,7 +233,8 @@ void TZb2DFrame::Build_Controls()
 
 void TZb2DFrame::SetOptions()
 {
-    Undo_Depth = Read_Opt_Int("ZB2D_OPTIONS", "UNDO_LEVELS", 0);
+    // Without a project the settings answer the fallbacks; the undo depth keeps its own then.
+    if (Project) Undo_Depth = Read_Opt_Int("ZB2D_OPTIONS", "UNDO_LEVELS", 0);
     Manual_Pattern_Scaling = !Read_Opt_Bool("ZB2D_OPTIONS", "DYNAMIC_PATTERN_SCALING", false);
     Horizontal_Pattern_Scaler = Read_Opt_Float("ZB2D_OPTIONS", "HORIZONTAL_PATTERN_SCALER", 0);
     Vertical_Pattern_Scaler = Read_Opt_Float("ZB2D_OPTIONS", "VERTICAL_PATTERN_SCALER", 0);
@@ -630,7 +631,9 @@ void TZb2DFrame::Display_Graphic(const std::string& diagram_name, double Exagger
     graphic_file_name = diagram_name;
     BestFit = true;
     Vertical_Exaggeration = Exaggeration > 0 ? Exaggeration : 1;
-    if (std::filesystem::exists(diagram_name)) {
+    // A missing file is a failure too: an empty window would report success.
+    if (!std::filesystem::exists(diagram_name)) throw EFOpenError("Unable to load Zembra2D file: " + diagram_name);
+    {
         suspend_plotting = true;
         Clear_Selection();
         VnzList->ClearList();

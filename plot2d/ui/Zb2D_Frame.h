@@ -36,7 +36,6 @@ class QToolBar;
 class QToolButton;
 class TLayerViewModel;
 class TZb2D_Data_Frame;
-class TZb2D_Image;
 
 enum TZbMode { Edit_Mode = 0, Zoom_Mode = 1, Pan_Mode = 2, Vertex_Mode = 3 };
 enum TZoomMode { zmScrollBars, zmSuperZoom };
@@ -174,7 +173,7 @@ public:
     QToolButton* Copy2NewBtn = nullptr;
     QToolButton* Window_Pulldown = nullptr;
     QScrollArea* Scrollbox = nullptr;
-    TZb2D_Image* Image1 = nullptr;
+    QWidget* Image1 = nullptr;  // shows the bitmap
     QWidget* RightPnl = nullptr;
     QGroupBox* LayersGb = nullptr;
     QListWidget* LayersCbx = nullptr;

@@ -1,0 +1,316 @@
+// The 2D viewer as the program opens it: a .Vn2D file from the command line road and from a
+// diagram's Close, batch suppression, zoom by click, combo and wheel, delete and undo, saving,
+// the undo depth, the close prompt that never deletes the user's file, the layer reorder that is
+// saved, copy and paste between viewers and the window list.
+
+#include "commands/Output_Services.h"
+#include "platform/DialogScript.h"
+#include "platform/MemoryStream.h"
+#include "plot2d/Diagram.h"
+#include "plot2d/ZbObjectFactory.h"
+#include "plot2d/ui/LayerViewModel.h"
+#include "plot2d/ui/Zb2D.h"
+#include "plot2d/ui/Zb2D_Frame.h"
+#include "settings/ProjectData.h"
+#include "settings/VnDNA.h"
+#include "tests/core/TempFolder.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QScrollArea>
+#include <QTest>
+#include <QWheelEvent>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+namespace {
+
+const LType Black{psSolid, 1, 0, 0};
+
+class Zb2D_Viewer : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dna = std::make_unique<TDNA>();
+        dna->Set_Tables_Folder(std::string(VN_TABLES_DIR) + "/");
+        dna->Set_Config_Folder(tmp.dir() + "config");
+        dna->Set_User_Root_Folder(tmp.dir() + "data");
+        DNA = dna.get();
+        dna->Set_Global_INI();
+        folder = tmp.dir() + "data/Wells/";
+        std::filesystem::create_directories(folder + "System");
+        std::ofstream(folder + "System/Project.ini")
+            << "[ZB2D_OPTIONS]\nUNDO_LEVELS=5\nDYNAMIC_PATTERN_SCALING=1\n[GENERAL]\nDISPLAY_2D=0\n";
+        proj = std::make_unique<TProjectData>();
+        Project = proj.get();
+        proj->Open_Settings(folder);
+    }
+    void TearDown() override
+    {
+        for (TZb2DFrm* w : Viewer_Windows()) {
+            w->ZbFrame->SetModified(false);
+            w->ZbFrame->Closing = true;
+            delete w;
+        }
+        dna->Set_Batch_Mode(false);
+        Project = nullptr;
+        DNA = nullptr;
+    }
+    // A red square of 100 x 100 in a map of 0..1000 x 0..500, and a line on layer "Roads".
+    std::string Fixture(const std::string& name)
+    {
+        Zb2D_Object doc(zbMap);
+        TZbObjectFactory::Save_Rectangle(&doc, 0, Black, New_Rectangle(400, 200, 500, 300), true, 0x0000FF, false, 0,
+                                         Black, 1, 100, true);
+        TZbObjectFactory::Save_Line(&doc, doc.LayerNumber("Roads"), Black, 0, 0, 1000, 500, true);
+        doc.Update_Header();
+        const std::string fn = folder + name;
+        EXPECT_TRUE(doc.SaveToFile(fn, false));
+        return fn;
+    }
+    TZb2DFrame& Open(const std::string& fn)
+    {
+        std::string report;
+        EXPECT_TRUE(Open_2D_File(fn, report)) << report;
+        TZb2DFrm* w = Viewer_Windows().back();
+        QApplication::processEvents();
+        return *w->ZbFrame;
+    }
+    static QColor Colour_At(TZb2DFrame& f, double x, double y)
+    {
+        return f.Bitmap().pixelColor(f.X_To_Pixel(x), f.Y_To_Pixel(y));
+    }
+
+    TempFolder tmp;
+    std::unique_ptr<TDNA> dna;
+    std::unique_ptr<TProjectData> proj;
+    std::string folder;
+};
+
+}  // namespace
+
+TEST_F(Zb2D_Viewer, AFileOpensAWindowThatPlotsItAndABadFileOpensNone)
+{
+    TZb2DFrame& f = Open(Fixture("map.Vn2D"));
+    ASSERT_FALSE(f.Bitmap().isNull());
+    EXPECT_EQ(f.Caption, "map.Vn2D");
+    EXPECT_EQ(Colour_At(f, 450, 250), QColor(Qt::red));
+    EXPECT_EQ(Colour_At(f, 200, 400), QColor(Qt::white));
+    EXPECT_DOUBLE_EQ(f.Y_Scale, f.X_Scale / f.Vertical_Exaggeration);
+
+    const std::size_t windows = Viewer_Windows().size();
+    std::ofstream(folder + "bad.Vn2D") << "not a diagram";
+    std::string report;
+    EXPECT_FALSE(Open_2D_File(folder + "bad.Vn2D", report));
+    EXPECT_EQ(report.rfind("EFOpenError: Unable to load Zembra2D file: ", 0), 0u) << report;
+    EXPECT_FALSE(Open_2D_File(folder + "missing.Vn2D", report));
+    EXPECT_EQ(report.rfind("EFOpenError: ", 0), 0u) << report;
+    EXPECT_EQ(Viewer_Windows().size(), windows);
+}
+
+TEST_F(Zb2D_Viewer, ADiagramsCloseAndTheExecutorOpenAViewerUnlessBatchModeSuppressesIt)
+{
+    Zb2D_Object doc(zbMap, true, folder + "closed.Vn2D");
+    TZbObjectFactory::Save_Line(&doc, 0, Black, 0, 0, 10, 10, true);
+    EXPECT_TRUE(doc.Close(true, true, 1));
+    ASSERT_EQ(Viewer_Windows().size(), 1u);
+    EXPECT_EQ(Viewer_Windows()[0]->ZbFrame->Caption, "closed.Vn2D");
+
+    T2D_View_Request q;
+    q.Diagram = std::make_unique<Zb2D_Object>(zbMap);
+    TZbObjectFactory::Save_Line(q.Diagram.get(), 0, Black, 0, 0, 10, 10, true);
+    ASSERT_TRUE(Output_Services().Show_2D_Viewer);
+    EXPECT_TRUE(Output_Services().Show_2D_Viewer(q));
+    ASSERT_EQ(Viewer_Windows().size(), 2u);
+    EXPECT_EQ(Viewer_Windows()[1]->ZbFrame->VnzList->Count(), 1);
+
+    dna->Set_Batch_Mode(true);
+    T2D_View_Request batch;
+    batch.File_Name = folder + "closed.Vn2D";
+    EXPECT_FALSE(Output_Services().Show_2D_Viewer(batch));
+    EXPECT_EQ(Output_Services().Last_2D_Viewer_Failure(),
+              "Display suppressed because batch mode is active and GENERAL DISPLAY_2D is disabled");
+    EXPECT_EQ(Viewer_Windows().size(), 2u);
+    // A window nobody sees still opens.
+    TZb2DFrm* hidden = Show_2D_Viewer(folder + "closed.Vn2D", 0.5, 0.5, 1, "", true, false);
+    ASSERT_NE(hidden, nullptr);
+    EXPECT_EQ(hidden->windowOpacity(), 0);
+}
+
+TEST_F(Zb2D_Viewer, ZoomByClickComboAndWheelAndAResizeGoesBackToTheWholeDiagram)
+{
+    TZb2DFrame& f = Open(Fixture("map.Vn2D"));
+    f.ZoomRect = TRect{40, 40, 40, 40};
+    f.Set_Scale_To_Zoom_Size();
+    EXPECT_DOUBLE_EQ(f.Zoom, 1.5);
+    EXPECT_EQ(f.Bitmap().width(), static_cast<int>(std::lround(f.Scrollbox->viewport()->width() * 1.5)));
+
+    f.ZoomCmb->setEditText("150%");
+    f.ZoomTimerTimer();
+    EXPECT_DOUBLE_EQ(f.Zoom, 1.5);
+    EXPECT_EQ(f.ZoomCmb->currentText(), "150.00%");
+    f.ZoomCmb->setEditText("abc");
+    f.ZoomTimerTimer();
+    EXPECT_DOUBLE_EQ(f.Zoom, 1.5);
+    f.ZoomCmb->setEditText("50");
+    f.ZoomTimerTimer();
+    EXPECT_DOUBLE_EQ(f.Zoom, 1);
+
+    // Outward at 1 stays at 1 and is still handled; inward keeps the world point under the cursor.
+    const QPoint at(100, 80);
+    EXPECT_TRUE(f.FrameMouseWheel(-120, at));
+    EXPECT_DOUBLE_EQ(f.Zoom, 1);
+    const QPoint img = f.Image1->mapFrom(f.Scrollbox->viewport(), at);
+    const double wx = f.Pixel_To_X(img.x());
+    EXPECT_TRUE(f.FrameMouseWheel(120, at));
+    EXPECT_DOUBLE_EQ(f.Zoom, 1.15);
+    const QPoint after = f.Image1->mapFrom(f.Scrollbox->viewport(), at);
+    EXPECT_NEAR(f.Pixel_To_X(after.x()), wx, 2 * f.X_Scale / f.PPI);
+
+    QWidget* window = f.window();
+    window->resize(window->width() + 40, window->height() + 30);
+    QApplication::processEvents();
+    EXPECT_DOUBLE_EQ(f.Zoom, 1);
+    EXPECT_EQ(f.ZoomCmb->currentText(), "100.00%");
+}
+
+TEST_F(Zb2D_Viewer, DeleteUndoSaveAndTheUndoDepth)
+{
+    TZb2DFrame& f = Open(Fixture("map.Vn2D"));
+    ASSERT_EQ(f.VnzList->Count(), 2);
+    f.Select_Item(f.VnzList->Items(0), false);
+    f.FrmEdit(ecDelete);
+    EXPECT_EQ(f.VnzList->Count(), 1);
+    EXPECT_NE(Colour_At(f, 450, 250), QColor(Qt::red));
+    EXPECT_EQ(f.Status_Modified->text(), "MODIFIED");
+    f.Pop_Undo(true);
+    EXPECT_EQ(f.VnzList->Count(), 2);
+    EXPECT_EQ(Colour_At(f, 450, 250), QColor(Qt::red));
+
+    ASSERT_TRUE(f.Save_To_File(folder + "saved.Vn2D"));
+    EXPECT_FALSE(f.Modified());
+    TGPrime back;
+    ASSERT_TRUE(back.LoadFromFile(folder + "saved.Vn2D"));
+    EXPECT_EQ(back.Count(), 2);
+    EXPECT_NE(back.Header().Layers.FindLayer("Roads"), nullptr);
+
+    ASSERT_EQ(Undo_Levels(), 5);
+    std::vector<std::string> files;
+    for (int i = 0; i < 6; ++i) {
+        f.Push_Undo();
+        files.push_back(f.UndoStack.front());
+    }
+    EXPECT_EQ(f.UndoStack.size(), 5u);
+    EXPECT_FALSE(std::filesystem::exists(files[0]));
+    EXPECT_TRUE(std::filesystem::exists(files[1]));
+    EXPECT_TRUE(std::filesystem::exists(files[5]));
+    f.Clear_Undo();
+    EXPECT_FALSE(std::filesystem::exists(files[5]));
+}
+
+TEST_F(Zb2D_Viewer, AnUntitledFrameWithItemsPromptsAndTheUsersFileIsNeverDeleted)
+{
+    // The user's own files: one without an extension, one ending in ".tmp", one holding ".vz$".
+    for (const char* name : {"plain", "mine.tmp", "keep.vz$.Vn2D"}) {
+        const std::string fn = folder + name;
+        std::filesystem::copy_file(Fixture("src.Vn2D"), fn, std::filesystem::copy_options::overwrite_existing);
+        TZb2DFrame& f = Open(fn);
+        EXPECT_TRUE(std::filesystem::exists(fn)) << name;
+        TScriptedDialogs dialogs;
+        const bool untitled = std::string(name) != "keep.vz$.Vn2D";
+        if (untitled) dialogs.Expect(TDialogKind::dkMessage, "untitled Zembra2D file", mrNo);
+        EXPECT_TRUE(f.window()->close()) << name;
+        dialogs.Verify();
+        QApplication::processEvents();
+        EXPECT_TRUE(std::filesystem::exists(fn)) << name;
+    }
+    // Cancel keeps the window open.
+    TZb2DFrame& f = Open(folder + "plain");
+    TScriptedDialogs dialogs;
+    dialogs.Expect(TDialogKind::dkMessage, "untitled Zembra2D file", mrCancel);
+    EXPECT_FALSE(f.window()->close());
+    dialogs.Verify();
+    EXPECT_FALSE(f.Closing);
+}
+
+TEST_F(Zb2D_Viewer, TheLayerReorderTableAndTheSavedOrder)
+{
+    struct Case {
+        std::vector<int> selected;
+        int target;
+        std::vector<int> order;  // empty: nothing changes
+        int insert_at;
+    };
+    // A, B, C, D = 0..3.
+    const Case cases[] = {
+        {{1, 2}, 3, {0, 3, 1, 2}, 2},   // B, C dropped on D
+        {{1, 2}, 2, {}, -1},            // on C: inside the block
+        {{1, 2}, -1, {1, 2, 0, 3}, 0},  // outside the list: to the top
+        {{2, 3}, 0, {2, 3, 0, 1}, 0},   // upward lands before the target
+        {{0}, 2, {1, 2, 0, 3}, 2},
+        {{}, 2, {}, -1},
+    };
+    for (const Case& c : cases) {
+        int at = -2;
+        EXPECT_EQ(Layer_Drop_Order(4, c.selected, c.target, at), c.order) << c.target;
+        EXPECT_EQ(at, c.insert_at) << c.target;
+    }
+
+    Zb2D_Object doc(zbMap);
+    doc.Header().Layers[0]->Name = "A";
+    for (const char* n : {"B", "C", "D"}) doc.LayerNumber(n);
+    TZbObjectFactory::Save_Line(&doc, doc.LayerNumber("D"), Black, 0, 0, 10, 10, true);
+    TZb2DFrm* w = Show_2D_Document(doc, 0.5, 0.5, 1, "", true, true);
+    ASSERT_NE(w, nullptr);
+    TZb2DFrame& f = *w->ZbFrame;
+    TLayerViewModel& m = *f.LayerView();
+    m.List()->clearSelection();
+    m.List()->item(1)->setSelected(true);
+    m.List()->item(2)->setSelected(true);
+    ASSERT_TRUE(m.Drop_Selected_On(3));
+    EXPECT_EQ(m.GetLayerList(), (std::vector<std::string>{"A", "D", "B", "C"}));
+    EXPECT_EQ(m.SelectedCount(), 2);
+    EXPECT_EQ(m.CurrItem(), 2);
+    EXPECT_EQ(m.CurrLayer()->Name, "B");
+    EXPECT_FALSE(m.Drop_Selected_On(2));
+    ASSERT_TRUE(f.Save_To_File(folder + "layers.Vn2D"));
+    TGPrime back;
+    ASSERT_TRUE(back.LoadFromFile(folder + "layers.Vn2D"));
+    std::vector<std::string> names;
+    for (int i = 0; i < back.Header().Layers.Count(); ++i) names.push_back(back.Header().Layers[i]->Name);
+    EXPECT_EQ(names, (std::vector<std::string>{"A", "D", "B", "C"}));
+
+    // A comma ends a name in the list.
+    m.SetListItemForLayerID(back.Header().Layers[1]->ID, "D,extra");
+    EXPECT_EQ(m.GetLayerList()[1], "D");
+}
+
+TEST_F(Zb2D_Viewer, ItemsCopiedInOneViewerPasteIntoAnotherAndTheWindowListNamesTheOthers)
+{
+    TZb2DFrame& a = Open(Fixture("a.Vn2D"));
+    TZb2DFrame& b = Open(Fixture("b.Vn2D"));
+    a.Select_Item(a.VnzList->Items(0), false);
+    a.FrmEdit(ecCopy);
+    b.FrmEdit(ecPaste);
+    EXPECT_EQ(b.VnzList->Count(), 3);
+    EXPECT_TRUE(b.Modified());
+    b.Pop_Undo(true);
+    EXPECT_EQ(b.VnzList->Count(), 2);
+
+    Open(Fixture("c.Vn2D"));
+    auto* wa = static_cast<TZb2DFrm*>(a.window());
+    wa->WindowOptionClick();
+    QStringList texts;
+    for (QAction* act : wa->Window_Menu->actions())
+        if (!act->isSeparator()) texts << act->text();
+    EXPECT_EQ(texts, (QStringList{"&Tile", "&2. c.Vn2D", "&1. b.Vn2D"}));
+    for (QAction* act : wa->Window_Menu->actions())
+        if (act->text() == "&Tile") EXPECT_TRUE(act->isEnabled());
+}
