@@ -4,7 +4,9 @@
 #include "core/Atomic_Output.h"
 #include "core/Conversions.h"
 #include "core/VNFiles_OS_Shell.h"
+#include "database/VnDmF.h"
 #include "datasheet/SuperGrid_Core.h"
+#include "plot2d/ui/Zb2d_Data_Destinations.h"
 #include "platform/Dialogs.h"
 #include "platform/MemoryStream.h"
 #include "settings/ProjectData.h"
@@ -189,6 +191,8 @@ void Run_Zb2D_Data_Export(const std::vector<std::string>& Lines, TZbDiagram Diag
     // The conversion is for sections only.
     const bool convert = Read_Opt_Bool(Section, "CONVERT_TO_XYZ", false) && Diagram_Type == zbSection;
     const int point_dec = Read_Opt_Int("ZEMBRA_MEASUREMENTS", "POINT_DECIMALS", 2);
+    std::string table;
+    if (dest == Polyline_Table_Export && !Ask_Polyline_Table_Name(table)) return;
     std::vector<TZb2D_Data_Record> records = Parse_Data_Lines(Lines);
     if (convert) Convert_Records_To_Plan(records, Line);
     if (dest == Clipboard_Export || dest == Text_File_Export) {
@@ -228,7 +232,25 @@ void Run_Zb2D_Data_Export(const std::vector<std::string>& Lines, TZbDiagram Diag
         Export_Records_To_Datasheet(records, *grid, cols, dec, type, convert);
         return;
     }
-    Message_Dlg("This data export destination is not built yet.", mtWarning, {mbOK});
+    if (dest == Polyline_Table_Export) {
+        Export_Points_To_Polyline_Table(Polyline_Points(records, Lines), table, dmf ? &dmf->dmConnection : nullptr);
+        return;
+    }
+    if (dest == BH_Export) {
+        if (!dmf) {
+            Message_Dlg("The borehole database is not open.", mtWarning, {mbOK});
+            return;
+        }
+        TBorehole_Export_Options o;
+        o.Use_Surface = Read_Opt_Bool(Section, "USE_SURFACE", false);
+        o.Surface_Grid = Read_Opt_Filename(Section, "SURFACE_GRID", "");
+        o.Fixed_Elevation = Read_Opt_Float(Section, "FIXED_ELEVATION", 0);
+        o.Total_Depth = Read_Opt_Float(Section, "TOTAL_DEPTH", 0);
+        Export_Records_To_Boreholes(records, *dmf, o);
+        return;
+    }
+    // The zone table destination is offered nowhere; a setting that names it is reported.
+    Message_Dlg("The zone table export is not built yet.", mtWarning, {mbOK});
 }
 
 int Export_Records_To_Datasheet(const std::vector<TZb2D_Data_Record>& Records, TSuperGrid& Grid,
