@@ -91,6 +91,24 @@ TZb2DFrame::TZb2DFrame(QWidget* AOwner) : TNativeDropFrame(AOwner)
     ZoomTimer->setSingleShot(true);
     ZoomTimer->setInterval(5000);
     connect(ZoomTimer, &QTimer::timeout, this, [this] { ZoomTimerTimer(); });
+    // The section line of the document: its map vertices and their distances along it.
+    Data_Frame->Get_GPrime_ = [this] {
+        if (!VnzList) return;
+        const TZbHeader7& h = VnzList->Header();
+        Data_Frame->Diagram_Type = h.Diagram;
+        Data_Frame->GPoints = h.ProfilePoints;
+        Data_Frame->ScrnX.clear();
+        double along = 0;
+        for (std::size_t i = 0; i < h.ProfilePoints.size(); ++i) {
+            if (i > 0)
+                along += std::hypot(h.ProfilePoints[i].X - h.ProfilePoints[i - 1].X,
+                                    h.ProfilePoints[i].Y - h.ProfilePoints[i - 1].Y);
+            Data_Frame->ScrnX.push_back(along);
+        }
+    };
+    auto not_built = [] { Message_Dlg("Converting the data window to a diagram is not built yet.", mtError, {mbOK}); };
+    Data_Frame->Export_To_Current_Diagram_ = not_built;
+    Data_Frame->Export_To_New_Diagram_ = not_built;
 }
 
 TZb2DFrame::~TZb2DFrame()

@@ -8,6 +8,17 @@
 #include "datasheet/SuperGrid_Core.h"
 #include "plot2d/ui/Zb2d_Data_Destinations.h"
 #include "plot2d/ui/Zb2d_Data_Export_Form.h"
+#include "tests/common/When_Shown.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
 
 namespace {
 
@@ -84,4 +95,47 @@ TEST_F(Zb2D_Data_Destinations, APolylineTableTakesTheVerticesAndTheDatasheetStar
     EXPECT_EQ(grid.Cells(3, 17), "10.0");
     EXPECT_EQ(grid.Cells(3, 18), "1.0");
     dialogs.Verify();
+}
+
+TEST_F(Zb2D_Data_Destinations, TheOptionsWindowFollowsTheDiagramKindAndTheClipboardGetsNumericLines)
+{
+    {
+        TZb2dDataExportForm map(zbMap);
+        EXPECT_EQ(map.windowTitle(), "Data Export Options (Map)");
+        EXPECT_TRUE(map.BoreholesRb->isEnabled());
+        EXPECT_FALSE(map.ConvertCb->isEnabled());
+        TZb2dDataExportForm section(zbSection);
+        EXPECT_EQ(section.windowTitle(), "Data Export Options (Profile)");
+        EXPECT_FALSE(section.PolylineTableRb->isEnabled());
+        EXPECT_TRUE(section.ConvertCb->isEnabled());
+        section.TextFileRb->setChecked(true);
+        EXPECT_EQ(section.Export_Destination, Text_File_Export);
+        EXPECT_FALSE(section.Pages->isHidden());
+        section.ClipboardRb->setChecked(true);
+        EXPECT_TRUE(section.Pages->isHidden());
+    }
+    When_Shown<TZb2dDataExportForm>([](TZb2dDataExportForm* f) {
+        f->ClipboardRb->setChecked(true);
+        f->NumericRb->setChecked(true);
+        f->ConvertCb->setChecked(true);  // a map treats it as off
+        f->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    });
+    Run_Zb2D_Data_Export({"Point: 10 20"}, zbMap, {});
+    EXPECT_EQ(QApplication::clipboard()->text(), "10\t20\n");
+    EXPECT_EQ(Read_Opt_Int("ZB2D_DATA_EXPORT", "EXPORT_DESTINATION", -1), 0);
+    EXPECT_EQ(Read_Opt_Int("ZB2D_DATA_EXPORT", "EXPORT_TYPE", -1), 1);
+
+    // A text file, checked by Python's reader.
+    const std::string out = folder + "digitised.txt";
+    When_Shown<TZb2dDataExportForm>([out](TZb2dDataExportForm* f) {
+        f->TextFileRb->setChecked(true);
+        f->AllInfoRb->setChecked(true);
+        f->FileNameEd->setText(QString::fromStdString(out));
+        f->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    });
+    Run_Zb2D_Data_Export({"Point: 10 20", "Line: 1 2 3 4"}, zbMap, {});
+    QProcess py;
+    py.start("python3", {"-c", "import sys; print(open(sys.argv[1]).read().splitlines())", QString::fromStdString(out)});
+    ASSERT_TRUE(py.waitForFinished(30000));
+    EXPECT_EQ(py.readAllStandardOutput().trimmed().toStdString(), "['Point: 10 20', 'Line: 1 2 3 4']");
 }
