@@ -12,7 +12,7 @@
 #include "coords/CoordSettingsKeys.h"
 #include "settings/ui/File_Edit.h"
 #include "tests/common/When_Shown.h"
-#include "tests/core/TempFolder.h"
+#include "tests/plot2d/ui/Viewer_Env.h"
 
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
@@ -30,32 +30,9 @@
 
 namespace {
 
-class Viewer_Dialogs : public ::testing::Test {
+class Viewer_Dialogs : public Viewer_Env {
 protected:
-    void SetUp() override
-    {
-        dna = std::make_unique<TDNA>();
-        dna->Set_Tables_Folder(std::string(VN_TABLES_DIR) + "/");
-        dna->Set_Config_Folder(tmp.dir() + "config");
-        dna->Set_User_Root_Folder(tmp.dir() + "data");
-        DNA = dna.get();
-        dna->Set_Global_INI();
-        const std::string folder = tmp.dir() + "data/Wells/";
-        std::filesystem::create_directories(folder + "System");
-        std::ofstream(folder + "System/Project.ini")
-            << "[ADD_BOREHOLE]\nELEV_TYPE=1\nELEVATION=12.5\nDEPTH=300\n";
-        proj = std::make_unique<TProjectData>();
-        Project = proj.get();
-        proj->Open_Settings(folder);
-    }
-    void TearDown() override
-    {
-        Project = nullptr;
-        DNA = nullptr;
-    }
-    TempFolder tmp;
-    std::unique_ptr<TDNA> dna;
-    std::unique_ptr<TProjectData> proj;
+    Viewer_Dialogs() : Viewer_Env("[ADD_BOREHOLE]\nELEV_TYPE=1\nELEVATION=12.5\nDEPTH=300\n") {}
 };
 
 void Press(QDialog* d, QDialogButtonBox::StandardButton b)

@@ -13,7 +13,7 @@
 #include "plot2d/ui/Zb2D_Frame.h"
 #include "settings/ProjectData.h"
 #include "settings/VnDNA.h"
-#include "tests/core/TempFolder.h"
+#include "tests/plot2d/ui/Viewer_Env.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -34,24 +34,9 @@ namespace {
 
 const LType Black{psSolid, 1, 0, 0};
 
-class Zb2D_Viewer : public ::testing::Test {
+class Zb2D_Viewer : public Viewer_Env {
 protected:
-    void SetUp() override
-    {
-        dna = std::make_unique<TDNA>();
-        dna->Set_Tables_Folder(std::string(VN_TABLES_DIR) + "/");
-        dna->Set_Config_Folder(tmp.dir() + "config");
-        dna->Set_User_Root_Folder(tmp.dir() + "data");
-        DNA = dna.get();
-        dna->Set_Global_INI();
-        folder = tmp.dir() + "data/Wells/";
-        std::filesystem::create_directories(folder + "System");
-        std::ofstream(folder + "System/Project.ini")
-            << "[ZB2D_OPTIONS]\nUNDO_LEVELS=5\nDYNAMIC_PATTERN_SCALING=1\n[GENERAL]\nDISPLAY_2D=0\n";
-        proj = std::make_unique<TProjectData>();
-        Project = proj.get();
-        proj->Open_Settings(folder);
-    }
+    Zb2D_Viewer() : Viewer_Env("[ZB2D_OPTIONS]\nUNDO_LEVELS=5\nDYNAMIC_PATTERN_SCALING=1\n[GENERAL]\nDISPLAY_2D=0\n") {}
     void TearDown() override
     {
         for (TZb2DFrm* w : Viewer_Windows()) {
@@ -60,8 +45,7 @@ protected:
             delete w;
         }
         dna->Set_Batch_Mode(false);
-        Project = nullptr;
-        DNA = nullptr;
+        Viewer_Env::TearDown();
     }
     // A red square of 100 x 100 in a map of 0..1000 x 0..500, and a line on layer "Roads".
     std::string Fixture(const std::string& name)
@@ -88,10 +72,6 @@ protected:
         return f.Bitmap().pixelColor(f.X_To_Pixel(x), f.Y_To_Pixel(y));
     }
 
-    TempFolder tmp;
-    std::unique_ptr<TDNA> dna;
-    std::unique_ptr<TProjectData> proj;
-    std::string folder;
 };
 
 }  // namespace
