@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <exception>
@@ -23,6 +24,13 @@
 namespace {
 
 std::string Viewer_Error;
+
+// The viewer windows in the order they were made: the order the window list visits them in.
+std::vector<TZb2DFrm*>& Made_Viewers()
+{
+    static std::vector<TZb2DFrm*> list;
+    return list;
+}
 
 QRect Work_Area()
 {
@@ -84,9 +92,14 @@ TZb2DFrm::TZb2DFrm(QWidget* Owner) : TNativeDropForm(Owner)
     ZbFrame->Window_Pulldown->setPopupMode(QToolButton::InstantPopup);
     connect(Window_Menu, &QMenu::aboutToShow, this, [this] { WindowOptionClick(); });
     ZbFrame->Initialize_Frame();
+    Made_Viewers().push_back(this);
 }
 
-TZb2DFrm::~TZb2DFrm() = default;
+TZb2DFrm::~TZb2DFrm()
+{
+    auto& list = Made_Viewers();
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+}
 
 bool TZb2DFrm::Closing() const { return ZbFrame && ZbFrame->Closing; }
 
@@ -103,8 +116,8 @@ void TZb2DFrm::ResizeImage(bool Scale)
 std::vector<TZb2DFrm*> Viewer_Windows()
 {
     std::vector<TZb2DFrm*> list;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* v = dynamic_cast<TZb2DFrm*>(w); v && !v->Closing()) list.push_back(v);
+    for (TZb2DFrm* v : Made_Viewers())
+        if (!v->Closing()) list.push_back(v);
     return list;
 }
 
