@@ -484,11 +484,14 @@ void TZb2DFrame::Plot_File()
 {
     if (suspend_plotting || !VnzList) return;
     setEnabled(false);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
     fBitmap.fill(Qt::white);
+    // Enabled state, caption and cursor come back whatever happens while drawing.
     struct Restore {
         TZb2DFrame* f;
         ~Restore()
         {
+            QApplication::restoreOverrideCursor();
             f->setEnabled(true);
             f->Update_Caption();
             f->Image1->update();

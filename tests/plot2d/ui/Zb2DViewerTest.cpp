@@ -12,6 +12,7 @@
 #include "plot2d/ui/Zb2D.h"
 #include "plot2d/ui/Zb2D_Frame.h"
 #include "settings/ProjectData.h"
+#include "settings/Settings.h"
 #include "settings/VnDNA.h"
 #include "tests/plot2d/ui/Viewer_Env.h"
 
@@ -174,8 +175,14 @@ TEST_F(Zb2D_Viewer, DeleteUndoSaveAndTheUndoDepth)
     EXPECT_EQ(f.VnzList->Count(), 2);
     EXPECT_EQ(Colour_At(f, 450, 250), QColor(Qt::red));
 
+    Write_Opt_Bool(nullptr, "SYS", "CREATE_PREVIEW", true);
+    Write_Opt_Int(nullptr, "SYS", "PREVIEW_SIZE", 50);
     ASSERT_TRUE(f.Save_To_File(folder + "saved.Vn2D"));
     EXPECT_FALSE(f.Modified());
+    // The preview is a JPEG of half the window's size beside the project's settings.
+    const QImage preview(QString::fromStdString(folder + "System/Previews/saved.Vn2D.jpg"), "JPEG");
+    ASSERT_FALSE(preview.isNull());
+    EXPECT_EQ(preview.width(), f.Scrollbox->viewport()->width() / 2);
     TGPrime back;
     ASSERT_TRUE(back.LoadFromFile(folder + "saved.Vn2D"));
     EXPECT_EQ(back.Count(), 2);
