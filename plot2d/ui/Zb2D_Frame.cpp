@@ -422,7 +422,12 @@ void TZb2DFrame::ZoomTimerTimer()
     const double fh = hs->maximum() > 0 ? static_cast<double>(hs->value()) / hs->maximum() : 0;
     const double fv = vs->maximum() > 0 ? static_cast<double>(vs->value()) / vs->maximum() : 0;
     ZoomStack.push_back({Zoom, hs->value(), vs->value()});
+    // A super zoom keeps the middle of what is shown now.
+    const QSize cs = Client_Size();
+    const QPoint mid = Image1->mapFrom(Scrollbox->viewport(), QPoint(cs.width() / 2, cs.height() / 2));
+    const double cx = Pixel_To_X(mid.x()), cy = Pixel_To_Y(mid.y());
     Zoom = *z;
+    gZoomBounds = Super_Zoom_Window(HeaderRect, Zoom, cx, cy);
     Apply_Zoom();
     hs->setValue(static_cast<int>(std::lround(fh * hs->maximum())));
     vs->setValue(static_cast<int>(std::lround(fv * vs->maximum())));

@@ -96,6 +96,25 @@ TEST_F(Zb2D_Viewer, AFileOpensAWindowThatPlotsItAndABadFileOpensNone)
     EXPECT_EQ(Viewer_Windows().size(), windows);
 }
 
+TEST_F(Zb2D_Viewer, ADocumentWithoutItemsPlotsWhiteWithoutAnError)
+{
+    TScriptedDialogs dialogs;  // any question would fail the test
+    Zb2D_Object empty(zbMap);
+    TZb2DFrm* w = Show_2D_Document(empty, 0.5, 0.5, 1, "", true, true);
+    ASSERT_NE(w, nullptr);
+    QApplication::processEvents();
+    const QImage& img = w->ZbFrame->Bitmap();
+    ASSERT_FALSE(img.isNull());
+    EXPECT_EQ(img.pixelColor(img.width() / 2, img.height() / 2), QColor(Qt::white));
+    EXPECT_EQ(w->ZbFrame->Caption, "untitled");
+    // A document from memory counts as changed; once saved or discarded, untitled and empty, it
+    // closes without asking.
+    EXPECT_TRUE(w->ZbFrame->Modified());
+    w->ZbFrame->SetModified(false);
+    EXPECT_TRUE(w->close());
+    dialogs.Verify();
+}
+
 TEST_F(Zb2D_Viewer, ADiagramsCloseAndTheExecutorOpenAViewerUnlessBatchModeSuppressesIt)
 {
     Zb2D_Object doc(zbMap, true, folder + "closed.Vn2D");
@@ -143,6 +162,16 @@ TEST_F(Zb2D_Viewer, ZoomByClickComboAndWheelAndAResizeGoesBackToTheWholeDiagram)
     f.ZoomCmb->setEditText("50");
     f.ZoomTimerTimer();
     EXPECT_DOUBLE_EQ(f.Zoom, 1);
+    // Beyond 20 times the window the bitmap stays window-sized and shows a narrower world.
+    f.ZoomCmb->setEditText("2500%");
+    f.ZoomTimerTimer();
+    EXPECT_EQ(f.ZoomMode, zmSuperZoom);
+    EXPECT_EQ(f.Bitmap().size(), f.Scrollbox->viewport()->size());
+    EXPECT_NEAR(f.gZoomBounds.X_Max - f.gZoomBounds.X_Min, (f.HeaderRect.X_Max - f.HeaderRect.X_Min) / 25, 1e-6);
+    EXPECT_LT(f.X_Scale * f.Bitmap().width() / f.PPI, f.HeaderRect.X_Max - f.HeaderRect.X_Min);
+    f.Reset_Zoom();
+    f.Apply_Zoom();
+    EXPECT_EQ(f.ZoomMode, zmScrollBars);
 
     // Outward at 1 stays at 1 and is still handled; inward keeps the world point under the cursor.
     const QPoint at(100, 80);
