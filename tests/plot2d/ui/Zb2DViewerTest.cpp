@@ -3,7 +3,9 @@
 // the undo depth, the close prompt that never deletes the user's file, the layer reorder that is
 // saved, copy and paste between viewers and the window list.
 
+#include "commands/Master_Outputs.h"
 #include "commands/Output_Services.h"
+#include "commands/dmCommand.h"
 #include "platform/DialogScript.h"
 #include "platform/MemoryStream.h"
 #include "plot2d/Diagram.h"
@@ -15,6 +17,7 @@
 #include "settings/Settings.h"
 #include "settings/VnDNA.h"
 #include "tests/plot2d/ui/Viewer_Env.h"
+#include "Zembra3D/Zb3D_Object.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -138,10 +141,43 @@ TEST_F(Zb2D_Viewer, ADiagramsCloseAndTheExecutorOpenAViewerUnlessBatchModeSuppre
     EXPECT_EQ(Output_Services().Last_2D_Viewer_Failure(),
               "Display suppressed because batch mode is active and GENERAL DISPLAY_2D is disabled");
     EXPECT_EQ(Viewer_Windows().size(), 2u);
+    Zb2D_Object quiet(zbMap, true, folder + "quiet.Vn2D");
+    TZbObjectFactory::Save_Line(&quiet, 0, Black, 0, 0, 10, 10, true);
+    EXPECT_TRUE(quiet.Close(true, true, 1));
+    EXPECT_EQ(quiet.Display_Note(),
+              "Display suppressed because batch mode is active and GENERAL DISPLAY_2D is disabled");
+    EXPECT_EQ(Viewer_Windows().size(), 2u);
     // A window nobody sees still opens.
     TZb2DFrm* hidden = Show_2D_Viewer(folder + "closed.Vn2D", 0.5, 0.5, 1, "", true, false);
     ASSERT_NE(hidden, nullptr);
     EXPECT_EQ(hidden->windowOpacity(), 0);
+}
+
+TEST_F(Zb2D_Viewer, AMapCommandRunInteractivelyShowsItsDiagram)
+{
+    // The catalogue built from the shipped script names the command's settings section.
+    Set_Command_Script_Program_Folder(tmp.file("no-program-folder"));
+    std::filesystem::create_directories(tmp.file("catalogue"));
+    Open_Command_Catalogue(nullptr, tmp.file("catalogue"));
+    Output_Services().Embellish_Map = [](Zb2D_Object&, int, TSuperGrid*, int, int) {};
+    Write_Opt_Bool(nullptr, "BHMAP", "OUTPUT_2D_DISPLAY", true);
+    Write_Opt_Bool(nullptr, "BHMAP", "OUTPUT_2D_SAVE", true);
+    Write_Opt_Bool(nullptr, "BHMAP", "OUTPUT_2D_AUTOMATIC", true);
+    TMaster_Outputs m;
+    m.Command = 93;
+    m.Output_Title = "Borehole Map";
+    m.Prepare_Output(5);
+    ASSERT_NE(m.Zb2D, nullptr);
+    TZbObjectFactory::Save_Rectangle(m.Zb2D.get(), 0, Black, New_Rectangle(0, 0, 100, 50), true, 0xFF0000, false, 0,
+                                     Black, 1, 100, true);
+    EXPECT_TRUE(m.Finish_Output(5));
+    Output_Services().Embellish_Map = nullptr;
+    Close_Command_Catalogue();
+    Set_Command_Script_Program_Folder(std::string());
+    ASSERT_EQ(Viewer_Windows().size(), 1u);
+    TZb2DFrame& f = *Viewer_Windows()[0]->ZbFrame;
+    EXPECT_EQ(f.AppTitle, "Borehole Map");
+    EXPECT_EQ(Colour_At(f, 50, 25), QColor(Qt::blue));
 }
 
 TEST_F(Zb2D_Viewer, ZoomByClickComboAndWheelAndAResizeGoesBackToTheWholeDiagram)
