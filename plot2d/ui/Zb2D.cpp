@@ -40,10 +40,10 @@ QRect Work_Area()
 
 // Steps 2 to 5 of opening a viewer; Show runs the frame's display call.
 TZb2DFrm* Open_Viewer(double Width_Fraction, double Height_Fraction, bool DisplayNow, bool Visible,
-                      const std::function<void(TZb2DFrame&)>& Show)
+                      const std::function<void(TZb2DFrame&)>& Show, bool Batch_Suppresses = true)
 {
     Viewer_Error.clear();
-    if (DNA && DNA->Batch_Mode() && !DNA->Playlist_Mode && Visible &&
+    if (Batch_Suppresses && DNA && DNA->Batch_Mode() && !DNA->Playlist_Mode && Visible &&
         !Read_Opt_Bool("GENERAL", "DISPLAY_2D", false)) {
         Viewer_Error = "Display suppressed because batch mode is active and GENERAL DISPLAY_2D is disabled";
         return nullptr;
@@ -229,7 +229,10 @@ std::string Last_Viewer_Error() { return Viewer_Error; }
 
 bool Open_2D_File(const std::string& FileName, std::string& Report)
 {
-    const bool ok = Show_2D_Viewer(FileName, 0.9, 0.9, 1, "", true, true) != nullptr;
+    // The program started on this file is in batch mode; showing the file is what was asked.
+    const bool ok = Open_Viewer(0.9, 0.9, true, true, [&](TZb2DFrame& f) {
+                        f.Display_Graphic(FileName, 1, true, "", true);
+                    }, false) != nullptr;
     Report = ok ? std::string() : Last_Viewer_Error();
     return ok;
 }

@@ -53,7 +53,8 @@ TZb2DFrm* Show_2D_Document(TGPrime& Diagram, double Width_Fraction, double Heigh
 std::string Last_Viewer_Error();
 
 // The program's road for a ".Vn2D" file named on the command line or opened from the desktop:
-// a viewer window at 0.9 of the work area. False with the reason in Report.
+// a viewer window at 0.9 of the work area, also in the batch mode that a file on the command line
+// starts. False with the reason in Report.
 bool Open_2D_File(const std::string& FileName, std::string& Report);
 
 // The viewer windows open now.

@@ -82,6 +82,8 @@ protected:
 
 TEST_F(Zb2D_Viewer, AFileOpensAWindowThatPlotsItAndABadFileOpensNone)
 {
+    // A file on the command line puts the program in batch mode; the file is shown all the same.
+    dna->Set_Batch_Mode(true);
     TZb2DFrame& f = Open(Fixture("map.Vn2D"));
     ASSERT_FALSE(f.Bitmap().isNull());
     EXPECT_EQ(f.Caption, "map.Vn2D");
