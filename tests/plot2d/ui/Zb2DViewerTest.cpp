@@ -98,6 +98,14 @@ TEST_F(Zb2D_Viewer, AFileOpensAWindowThatPlotsItAndABadFileOpensNone)
     EXPECT_EQ(report.rfind("EFOpenError: Unable to load Zembra2D file: ", 0), 0u) << report;
     EXPECT_FALSE(Open_2D_File(folder + "missing.Vn2D", report));
     EXPECT_EQ(report.rfind("EFOpenError: ", 0), 0u) << report;
+    // A legacy plot needs the converter, which is not built yet: that is a failure, not a window.
+    {
+        std::ofstream legacy(folder + "old.Vn2D", std::ios::binary);
+        const char head[] = {0x00, 0x00, 0x08, 0x00, 'V', 'N', '3', '2', 'E', 0x00};
+        legacy.write(head, sizeof head);
+    }
+    EXPECT_FALSE(Open_2D_File(folder + "old.Vn2D", report));
+    EXPECT_NE(report.find("not built yet"), std::string::npos) << report;
     EXPECT_EQ(Viewer_Windows().size(), windows);
 }
 
