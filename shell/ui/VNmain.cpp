@@ -13,6 +13,7 @@
 #include "settings/VnDNA.h"
 #include "shell/Main_Window_Rules.h"
 #include "shell/Start_Steps.h"
+#include "shell/ui/FaultsDb_Frame.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -242,6 +243,8 @@ void TVN::Build_Docks()
         if (i == History_Panel_Index) {
             History = new THistory_Frame(dock);
             page = History;
+        } else if (i == Faults_Panel_Index) {
+            page = new TFaultsDb_Frame(dock);
         } else {
             page = new QWidget(dock);
         }
@@ -254,6 +257,7 @@ void TVN::Build_Docks()
     }
     History->Initialize();
     Set_Current_Logger(History);
+    static_cast<TFaultsDb_Frame*>(Faults_Frame)->Initialize();
 }
 
 void TVN::Build_Menus()
@@ -316,6 +320,7 @@ void TVN::Form_Show()
         if (!folder.empty() && Directory_Exists(folder)) {
             try {
                 Project->SetFolder(folder);
+                static_cast<TFaultsDb_Frame*>(Faults_Frame)->Initialize();
             } catch (const std::exception& e) {
                 Current_Logger->Add(std::string("Error: ") + e.what());
             }

@@ -63,7 +63,7 @@ public:
     int Exit_Code = 0;
 
     THistory_Frame* History = nullptr;
-    QWidget* Faults_Frame = nullptr;
+    QWidget* Faults_Frame = nullptr;  // the faults pane (TFaultsDb_Frame)
     QTabWidget* PC = nullptr;
     QCheckBox* Project_Settings = nullptr;
     QPushButton* Project_Folder_Button = nullptr;
