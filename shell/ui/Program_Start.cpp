@@ -12,6 +12,8 @@
 #include "settings/Devavu.h"
 #include "settings/Logger.h"
 #include "settings/VnDNA.h"
+#include "plot2d/ui/Item_Dialogs.h"
+#include "settings/ProjectData.h"
 #include "settings/ui/App_Windows.h"
 #include "settings/ui/Devavu.h"
 #include "settings/ui/Icon_Module.h"
@@ -121,6 +123,30 @@ void Install_Startup_Services()
         }
     };
     Set_UI_Hooks(std::move(ui));
+    // The item windows' dialogs: this unit's own, the project's output extent, and the type
+    // pickers of a later unit.
+    TItem_Dialogs items = Item_Dialogs();
+    items.Get_Output_Extent = [](Rectangle_Type& Extent) {
+        if (!Project) return false;
+        Extent.X_Min = Project->X.Min;
+        Extent.Y_Min = Project->Y.Min;
+        Extent.X_Max = Project->X.Max;
+        Extent.Y_Max = Project->Y.Max;
+        return true;
+    };
+    items.Set_Output_Extent = [](const Rectangle_Type& Extent) {
+        if (!Project) return;
+        Project->X.Min = Extent.X_Min;
+        Project->Y.Min = Extent.Y_Min;
+        Project->X.Max = Extent.X_Max;
+        Project->Y.Max = Extent.Y_Max;
+        Project->Notify_Dims_Changed();
+    };
+    items.Pick_Type = [](TLayerTrackType, std::string&, Pattern_Rec&) {
+        Current_Logger->Add("Error: The project type picker is not built yet.");
+        return false;
+    };
+    Set_Item_Dialogs(std::move(items));
 }
 
 bool Create_Program_Environment(const std::vector<std::string>& Arguments)

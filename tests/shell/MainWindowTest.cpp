@@ -7,11 +7,17 @@
 #include "shell/Main_Window_Rules.h"
 #include "shell/Program_Services.h"
 #include "shell/Start_Steps.h"
+#include "shell/ui/Program_Start.h"
 #include "shell/ui/VNmain.h"
 
 #include "commands/ui/History_Frame.h"
 #include "core/File_Paths.h"
+#include "core/UI_Hooks.h"
+#include "plot2d/Diagram.h"
 #include "plot2d/GPrime.h"
+#include "plot2d/Item_Options.h"
+#include "plot2d/VNReadWrite.h"
+#include "plot2d/ui/Item_Dialogs.h"
 #include "settings/Devavu.h"
 #include "settings/ProjectData.h"
 #include "settings/Settings.h"
@@ -248,4 +254,45 @@ TEST_F(Main_Window, WindowMenuListsOnlyViewersEditorsAndLaunchers)
     ASSERT_EQ(items.size(), 2u);
     EXPECT_TRUE(items[0] == "&1. Layout" || items[0] == "&1. Map.Vn2D");
     EXPECT_TRUE(items[1] == "&2. Layout" || items[1] == "&2. Map.Vn2D");
+}
+
+// The start-up routine leaves no hook of the list to the tests: each is the program's own, and
+// those of later units say that they are missing.
+TEST_F(Main_Window, StartupServicesInstallEveryHook)
+{
+    Set_Project_Output_Coordinates(nullptr);
+    Install_Startup_Services();
+    TRecordingLogger log;
+    Set_Current_Logger(&log);
+    const TUI_Hooks ui = Set_UI_Hooks({});
+    EXPECT_TRUE(ui.Minimise_Application && ui.Restore_Application);
+    Set_UI_Hooks(ui);
+    const TZb_Standby_Hooks standby = Set_Zb_Standby_Hooks({});
+    EXPECT_TRUE(standby.Show && standby.Progress && standby.Close);
+    Set_Zb_Standby_Hooks(standby);
+    EXPECT_TRUE(Set_Project_Output_Coordinates(nullptr));
+    TProjectData proj;
+    Project = &proj;
+    proj.X.Min = 5;
+    proj.X.Max = 25;
+    Rectangle_Type r{};
+    ASSERT_TRUE(Item_Dialogs().Get_Output_Extent);
+    EXPECT_TRUE(Item_Dialogs().Get_Output_Extent(r));
+    EXPECT_EQ(r.X_Max, 25);
+    std::string name;
+    Pattern_Rec pattern{};
+    EXPECT_FALSE(Item_Dialogs().Pick_Type(lttLith, name, pattern));
+    const TSet_Diagram_Coordinates dialog = Set_Diagram_Coordinates_Dialog(nullptr);
+    ASSERT_TRUE(dialog);
+    TUnitz unitz;
+    TZbDiagram kind = zbMap;
+    EXPECT_FALSE(dialog(kind, unitz, "", ""));
+    Set_Diagram_Coordinates_Dialog(dialog);
+    const TLegend_Options_Editor editor = Set_Legend_Options_Editor(nullptr);
+    ASSERT_TRUE(editor);
+    Set_Legend_Options_Editor(editor);
+    Project = nullptr;
+    Set_Current_Logger(nullptr);
+    EXPECT_EQ(log.Lines, (std::vector<std::string>{"Error: The project type picker is not built yet.",
+                                                   "Error: The diagram coordinate system dialog is not built yet."}));
 }
