@@ -2,10 +2,12 @@
 // edit, and the item title dialog's ampersands.
 
 #include "commands/ui/Playlist_Report_Forms.h"
+#include "commands/ui/Playlist_Title_Editor.h"
 
 #include "platform/DialogScript.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -82,6 +84,24 @@ TEST(Playlist_Report_Forms, ItemTitleEditedOrKept)
     });
     EXPECT_FALSE(Edit_Playlist_Item_Title(title));
     EXPECT_EQ(title, "Site maps");
+}
+
+TEST(Playlist_Report_Forms, RetitledOrKept)
+{
+    std::string title = "Grid <1>";
+    When_Shown<TPlaylist_Item_Title_Editor>([](TPlaylist_Item_Title_Editor* d) {
+        EXPECT_EQ(d->Current_Title->text(), "Grid <1>");
+        d->New_Title->setText("Depth grid");
+        d->OK_Button->click();
+    });
+    EXPECT_TRUE(Retitle_Playlist_Item(title));
+    EXPECT_EQ(title, "Depth grid");
+    When_Shown<TPlaylist_Item_Title_Editor>([](TPlaylist_Item_Title_Editor* d) {
+        d->New_Title->setText("Other");
+        d->Cancel_Button->click();
+    });
+    EXPECT_FALSE(Retitle_Playlist_Item(title));
+    EXPECT_EQ(title, "Depth grid");
 }
 
 }  // namespace
