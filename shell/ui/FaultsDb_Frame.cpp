@@ -6,6 +6,7 @@
 #include "platform/DbErrors.h"
 #include "platform/Dialogs.h"
 #include "platform/FDConnection.h"
+#include "platform/SQLPreprocessor.h"
 #include "settings/Logger.h"
 
 #include <QColor>
@@ -146,7 +147,7 @@ bool TFaults_Model::setData(const QModelIndex& Index, const QVariant& Value, int
         return false;
     }
     try {
-        connection_->ExecSQL("UPDATE {id Fault} SET {id " + field + "} = :V WHERE {id FaultId} = :Id",
+        connection_->ExecSQL("UPDATE {id Fault} SET " + Id_Macro(field) + " = :V WHERE {id FaultId} = :Id",
                              {v, TVariant(Fault_Id(Index.row()))});
     } catch (const EFDDBEngineException& e) {
         const std::string text = Fault_Edit_Error_Text(e.what(), e.Kind == ekUKViolated);

@@ -1,6 +1,9 @@
 #include "shell/ui/VNmain.h"
 
+#include "commands/Dock_Layouts.h"
 #include "commands/dmCommand.h"
+#include "commands/ui/App_Bar.h"
+#include "commands/ui/Dock_Host.h"
 #include "commands/ui/History_Frame.h"
 #include "core/Conversions.h"
 #include "core/File_Paths.h"
@@ -24,6 +27,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollArea>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
@@ -146,18 +150,20 @@ void TVN::Form_Create()
         Project = g_own_project.get();
     }
     // The window's parts; 13. the pages, the history first so that it takes the lines.
+    // The menus, the project line, the application bar and the project settings stand above
+    // the dock site, which takes the rest of the window.
     auto* host = new QWidget(this);
     auto* column = new QVBoxLayout(host);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
+    Menu_Bar = new QMenuBar(host);
+    column->addWidget(Menu_Bar);
     Build_Project_Line(host);
+    Build_App_Bar(host);
     Build_Project_Settings(host);
-    column->addStretch(0);
-    host->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
-    setCentralWidget(host);
+    setMenuWidget(host);
     Build_Docks();
     Build_Menus();
-    Run_Start_Step(Start_Step::Application_Bar, "The application bar");
     // 15. The project property frames.
     Run_Start_Step(Start_Step::Project_Property_Frames, "The project properties page");
     Run_Start_Step(Start_Step::Project_Notes, "The project notes page");
@@ -197,6 +203,25 @@ void TVN::Build_Project_Line(QWidget* Host)
             [] { Run_Start_Step(Start_Step::Define_Project_Folder, "Choosing the project folder"); });
 }
 
+void TVN::Build_App_Bar(QWidget* Host)
+{
+    AppBar_ScrollBox = new QScrollArea(Host);
+    AppBar_ScrollBox->setObjectName("AppBar_ScrollBox");
+    AppBar_ScrollBox->setFrameShape(QFrame::NoFrame);
+    AppBar_Panel = new QWidget();
+    AppBar_Panel->setObjectName("AppBar_Panel");
+    AppBar_Panel->setFixedHeight(108);
+    auto* row = new QHBoxLayout(AppBar_Panel);
+    row->setContentsMargins(0, 0, 0, 0);
+    AppBar = new TAppBar(AppBar_Panel);
+    AppBar->setObjectName("APPBAR");
+    row->addWidget(AppBar);
+    Host->layout()->addWidget(AppBar_ScrollBox);
+    // The switch places the panel in the scroll box and sizes the box to it.
+    AppBar_Tool = new THbar(this, AppBar_ScrollBox, AppBar_Panel, "SHOW_APPBAR", "Hide List Of Application Programs",
+                            "Show List Of Application Programs");
+}
+
 void TVN::Build_Project_Settings(QWidget* Host)
 {
     PC = new QTabWidget(Host);
@@ -233,7 +258,7 @@ void TVN::Build_Project_Settings(QWidget* Host)
 
 void TVN::Build_Docks()
 {
-    setDockOptions(QMainWindow::AllowTabbedDocks | QMainWindow::AnimatedDocks);
+    Dock_Site = new TDock_Host(this);
     for (int i = 0; i < Panel_Count; ++i) {
         auto* dock = new QDockWidget(kPanelCaptions[i], this);
         dock->setObjectName(kPanelNames[i]);
@@ -252,9 +277,10 @@ void TVN::Build_Docks()
         if (i == Faults_Panel_Index) Faults_Frame = page;
         dock->setWidget(page);
         panels_[static_cast<std::size_t>(i)] = dock;
-        addDockWidget(Qt::BottomDockWidgetArea, dock);
+        Dock_Site->Add_Panel(dock, kPanelCaptions[i]);
         if (i > 0) tabifyDockWidget(panels_[0], dock);
     }
+    Set_Dock_Manager(Dock_Site);
     History->Initialize();
     Set_Current_Logger(History);
     static_cast<TFaultsDb_Frame*>(Faults_Frame)->Initialize();
@@ -262,19 +288,34 @@ void TVN::Build_Docks()
 
 void TVN::Build_Menus()
 {
-    Window_Popup = menuBar()->addMenu("Window");
+    Window_Popup = Menu_Bar->addMenu("Window");
     Window_Popup->setObjectName("Window_Popup");
     connect(Window_Popup, &QMenu::aboutToShow, this, [this] { Window_Popup_OnPopup(); });
-    Layout_Popup = menuBar()->addMenu("Layout");
+    Layout_Popup = Menu_Bar->addMenu("Layout");
     Layout_Popup->setObjectName("Layout_Popup");
-    for (const char* item : kLayoutItems) {
-        QAction* a = Layout_Popup->addAction(item);
+    for (int n = 0; n < 6; ++n) {
+        QAction* a = Layout_Popup->addAction(kLayoutItems[n]);
         a->setCheckable(true);
         layout_items_.push_back(a);
-        connect(a, &QAction::triggered, this, [] {
-            Run_Start_Step(Start_Step::Restore_Previous_Layout, "The docking layout");
+        connect(a, &QAction::triggered, this, [this, n] {
+            try {
+                Load_Layout(n);
+            } catch (const std::exception& e) {
+                Current_Logger->Add(std::string("Warning: ") + e.what());
+            }
+            for (int i = 0; i < static_cast<int>(layout_items_.size()); ++i) layout_items_[i]->setChecked(i == n);
         });
     }
+    Layout_Popup->addSeparator();
+    for (int n = 1; n <= 5; ++n)
+        connect(Layout_Popup->addAction(QString("Save Current Configuration As Layout #%1").arg(n)), &QAction::triggered,
+                this, [n] {
+                    try {
+                        Save_Layout(n);
+                    } catch (const std::exception& e) {
+                        Current_Logger->Add(std::string("Warning: ") + e.what());
+                    }
+                });
     Layout_Popup->addSeparator();
     Default_Position = Layout_Popup->addAction("Default Position");
     Default_Position->setObjectName("Default_Position");
@@ -388,7 +429,11 @@ void TVN::Form_Show()
     if (Viewer_Mode) {
         Run_Start_Step(Start_Step::Viewer_Panel, "The viewer mode");
     } else {
-        Run_Start_Step(Start_Step::Restore_Previous_Layout, "The docking layout");
+        try {
+            Load_Previous_Layout();
+        } catch (const std::exception& e) {
+            Current_Logger->Add(std::string("Warning: ") + e.what());
+        }
         if (!Panel(History_Panel_Index)->isVisible()) Configure_Main(History_Panel_Index);
     }
     // 14. Old history logs go.
@@ -433,6 +478,7 @@ void TVN::Run_Pending_Playlist()
 
 void TVN::Set_Main_Caption()
 {
+    AppBar->Create_Pulldowns();
     for (QDockWidget* p : panels_) p->setVisible(true);
     setWindowTitle(DNA ? QString::fromStdString("Vantrel " + DNA->Vantrel_Exe_Version()) : QString("Vantrel"));
 }
@@ -506,14 +552,8 @@ void TVN::Configure_Main(int Panel_Index)
 
 void TVN::Default_Position_Execute()
 {
-    // The dock order: Project Manager, Borehole Manager, Datasheet, Faults, Playlist, History.
-    for (int i = 0; i < Panel_Count; ++i) {
-        QDockWidget* p = Panel(i);
-        p->setFloating(false);
-        addDockWidget(Qt::BottomDockWidgetArea, p);
-        if (i > 0) tabifyDockWidget(Panel(0), p);
-        p->setVisible(true);
-    }
+    // The six panels back in the dock site, then every window in a cascade.
+    Redock_Main_Panels();
     QScreen* screen = QApplication::primaryScreen();
     if (!screen) return;
     const QRect m = screen->geometry();
@@ -607,8 +647,14 @@ void TVN::Form_Close()
         Save_Form_Attributes();
         if (!Restore_Mode) Write_Opt_Bool(nullptr, "SYS", "SHOW_PROJECT_OPTIONS", Project_Settings->isChecked());
     }
-    if (Start_Step_Registered(Start_Step::Save_Previous_Layout))
-        Run_Start_Step(Start_Step::Save_Previous_Layout, "The docking layout");
+    try {
+        if (Restore_Mode)
+            Load_Layout(0);
+        else
+            Save_Previous_Layout();
+    } catch (const std::exception& e) {
+        Current_Logger->Add(std::string("Warning: ") + e.what());
+    }
     if (Project) Project->Detach(this);
     History->Flush_To_Log();
     Set_Current_Logger(Devavu);

@@ -7,7 +7,9 @@
 // goes through the start-step table (shell/Start_Steps.h) and reports itself as missing.
 // Settings: SYS FONT_SIZE, LAYOUT, PROJECT_FOLDER, PROJECT_PROMPT, CHECK_VERSION,
 // SHOW_PROJECT_OPTIONS, SHOW_HINTS, LOG_FILE_LIFE, MAIN_MENU_HEIGHT/LEFT/TOP/WIDTH/MAXIMIZED.
-// Deferred work runs as queued calls on the window. Main thread only.
+// The docks are arranged by the docking layouts (commands/Dock_Layouts.h): the previous one at
+// the first show, saved again at the close. Deferred work runs as queued calls on the window.
+// Main thread only.
 
 #include "core/UObserver.h"
 
@@ -24,7 +26,12 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class QTabWidget;
+class QMenuBar;
+class QScrollArea;
 class QTimer;
+class TAppBar;
+class TDock_Host;
+class THbar;
 class THistory_Frame;
 
 class TVN : public QMainWindow, public UObserver::IObserver {
@@ -69,10 +76,16 @@ public:
     QPushButton* Project_Folder_Button = nullptr;
     QLabel* Project_Label = nullptr;
     QPushButton* Subsite_Button = nullptr;
+    QMenuBar* Menu_Bar = nullptr;
     QMenu* Window_Popup = nullptr;
     QMenu* Layout_Popup = nullptr;
     QAction* Default_Position = nullptr;
     QTimer* Graph_Launch_Timer = nullptr;
+    TDock_Host* Dock_Site = nullptr;
+    QScrollArea* AppBar_ScrollBox = nullptr;
+    QWidget* AppBar_Panel = nullptr;
+    TAppBar* AppBar = nullptr;
+    THbar* AppBar_Tool = nullptr;
     // Summary value labels by item name ("X_Min", "Aspect", ...).
     QLabel* Summary_Value(const std::string& Name) const;
 
@@ -93,6 +106,7 @@ private:
     void PC_OnChange();
     void Run_Pending_Playlist();
     void Build_Project_Line(QWidget* Host);
+    void Build_App_Bar(QWidget* Host);
     void Build_Project_Settings(QWidget* Host);
     void Build_Docks();
     void Build_Menus();

@@ -12,7 +12,9 @@
 
 #include "commands/ui/History_Frame.h"
 #include "core/File_Paths.h"
+#include "commands/Dock_Layouts.h"
 #include "core/UI_Hooks.h"
+#include "core/VNFiles_OS.h"
 #include "plot2d/Diagram.h"
 #include "plot2d/GPrime.h"
 #include "plot2d/Item_Options.h"
@@ -196,8 +198,9 @@ TEST_F(Main_Window, SixDocksAndTheHistoryAsLogger)
     const auto lines = vn->History->Lines();
     EXPECT_TRUE(Has_Line(lines, "started."));
     // Units that come later say so and the start goes on.
-    EXPECT_TRUE(Has_Line(lines, "Error: The application bar is not built yet."));
-    EXPECT_TRUE(Has_Line(lines, "Error: The docking layout is not built yet."));
+    EXPECT_TRUE(Has_Line(lines, "Error: The project properties page is not built yet."));
+    // The previous docking layout is written at the close and restored at the next start.
+    ASSERT_NE(vn->AppBar, nullptr);
     // The 2D document's messages reach the history, once the services are installed.
     Install_Program_Services();
     Zb_Message("Info: a 2D message line");
@@ -206,6 +209,7 @@ TEST_F(Main_Window, SixDocksAndTheHistoryAsLogger)
     vn->close();
     EXPECT_TRUE(vn->Closing);
     EXPECT_NE(Current_Logger, static_cast<ILogger*>(vn->History));
+    EXPECT_TRUE(File_Exists(Previous_Layout_File_Name()));
 }
 
 TEST_F(Main_Window, FontSizeBelowTheRangeAndTheSummary)

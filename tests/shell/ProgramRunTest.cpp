@@ -130,7 +130,7 @@ TEST(Program_Run, OneCopyPerExecutableUnderOneHome)
     EXPECT_EQ(first.state(), QProcess::Running);
     EXPECT_EQ(Terminate(first), 0);
     const std::string history = History_Logs(home);
-    EXPECT_NE(history.find("Error: The application bar is not built yet."), std::string::npos) << history;
+    EXPECT_NE(history.find("Error: The project properties page is not built yet."), std::string::npos) << history;
     EXPECT_NE(history.find("====="), std::string::npos);  // the history closed with the window
 }
 
