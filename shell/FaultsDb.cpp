@@ -20,6 +20,16 @@ const TFault_Field* Find_Field(const std::vector<TFault_Field>& Fields, const st
     return nullptr;
 }
 
+// The values in the order of their keys (equal keys keep their order).
+template <class T>
+std::vector<T> In_Key_Order(std::vector<std::pair<int, T>> Rows)
+{
+    std::stable_sort(Rows.begin(), Rows.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<T> out;
+    for (auto& r : Rows) out.push_back(std::move(r.second));
+    return out;
+}
+
 TFault_Column Column_Of(const TFault_Field& f)
 {
     TFault_Column c;
@@ -80,10 +90,7 @@ std::vector<TFault_Column> Read_Saved_Tab_Columns(TdmDict& Dict, const std::stri
             // a row that cannot be read is left out
         }
     }
-    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<TFault_Column> out;
-    for (auto& r : rows) out.push_back(std::move(r.second));
-    return out;
+    return In_Key_Order(std::move(rows));
 }
 
 std::vector<TFault_Field> Read_Fault_Fields(TdmDict& Dict, const std::string& TableName)
@@ -106,10 +113,7 @@ std::vector<TFault_Field> Read_Fault_Fields(TdmDict& Dict, const std::string& Ta
         rows.emplace_back(f.FieldByName("ColOrder").AsInteger(), x);
     }
     f.SetFiltered(was_filtered);
-    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<TFault_Field> out;
-    for (auto& r : rows) out.push_back(std::move(r.second));
-    return out;
+    return In_Key_Order(std::move(rows));
 }
 
 bool Fault_Group_Condition(int Group_By, const std::vector<std::string>& Ticked, const std::string& Pattern,
