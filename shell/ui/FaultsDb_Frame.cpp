@@ -7,6 +7,8 @@
 #include "platform/Dialogs.h"
 #include "platform/FDConnection.h"
 #include "platform/SQLPreprocessor.h"
+#include "plot2d/ui/Item_Dialogs.h"
+#include "settings/Color_Helpers.h"
 #include "settings/Logger.h"
 
 #include <QColor>
@@ -17,6 +19,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -130,9 +133,34 @@ Qt::ItemFlags TFaults_Model::flags(const QModelIndex& Index) const
     return f | Qt::ItemIsEditable;
 }
 
+bool TFaults_Model::Has_Field(const std::string& FieldName) const
+{
+    return std::any_of(fields_.begin(), fields_.end(), [&](const std::string& f) { return Same_Text(f, FieldName); });
+}
+
+bool TFaults_Model::Store(int Row, const std::string& FieldName, const TVariant& Value)
+{
+    if (!connection_ || Row < 0 || Row >= rowCount()) return false;
+    try {
+        connection_->ExecSQL("UPDATE {id Fault} SET " + Id_Macro(FieldName) + " = :V WHERE {id FaultId} = :Id",
+                             {Value, TVariant(Fault_Id(Row))});
+    } catch (const EFDDBEngineException& e) {
+        (Edit_Error ? Edit_Error : Show_Edit_Error)(Fault_Edit_Error_Text(e.what(), e.Kind == ekUKViolated));
+        return false;
+    } catch (const std::exception& e) {
+        (Edit_Error ? Edit_Error : Show_Edit_Error)(Fault_Edit_Error_Text(e.what(), false));
+        return false;
+    }
+    for (std::size_t i = 0; i < fields_.size(); ++i)
+        if (Same_Text(fields_[i], FieldName)) rows_[static_cast<std::size_t>(Row)][i] = Value;
+    const int column = Column_Of(FieldName);
+    if (column >= 0) emit dataChanged(index(Row, column), index(Row, column));
+    return true;
+}
+
 bool TFaults_Model::setData(const QModelIndex& Index, const QVariant& Value, int Role)
 {
-    if (!Index.isValid() || !connection_) return false;
+    if (!Index.isValid()) return false;
     const std::string field = columns_[static_cast<std::size_t>(Index.column())].FieldName;
     TVariant v;
     if (Role == Qt::CheckStateRole && Same_Text(field, "Enabled")) {
@@ -146,21 +174,25 @@ bool TFaults_Model::setData(const QModelIndex& Index, const QVariant& Value, int
     } else {
         return false;
     }
-    try {
-        connection_->ExecSQL("UPDATE {id Fault} SET " + Id_Macro(field) + " = :V WHERE {id FaultId} = :Id",
-                             {v, TVariant(Fault_Id(Index.row()))});
-    } catch (const EFDDBEngineException& e) {
-        const std::string text = Fault_Edit_Error_Text(e.what(), e.Kind == ekUKViolated);
-        (Edit_Error ? Edit_Error : Show_Edit_Error)(text);
-        return false;
-    } catch (const std::exception& e) {
-        (Edit_Error ? Edit_Error : Show_Edit_Error)(Fault_Edit_Error_Text(e.what(), false));
-        return false;
-    }
-    for (std::size_t i = 0; i < fields_.size(); ++i)
-        if (Same_Text(fields_[i], field)) rows_[static_cast<std::size_t>(Index.row())][i] = v;
-    emit dataChanged(Index, Index);
-    return true;
+    return Store(Index.row(), field, v);
+}
+
+void TFault_Line_Delegate::paint(QPainter* Painter, const QStyleOptionViewItem& Option, const QModelIndex& Index) const
+{
+    QStyledItemDelegate::paint(Painter, Option, QModelIndex());
+    const TVariant style = model_->Value(Index.row(), "LineStyle");
+    if (style.IsNull()) return;
+    static const Qt::PenStyle styles[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine, Qt::DashDotDotLine,
+                                          Qt::NoPen};
+    const int s = std::clamp(style.AsInteger(), 0, 5);
+    QPen pen(Qt_Color(model_->Value(Index.row(), "LineColor").AsInteger()));
+    pen.setStyle(styles[s]);
+    pen.setWidth(std::clamp(model_->Value(Index.row(), "LineWidth").AsInteger(), 1, 6));
+    Painter->save();
+    Painter->setPen(pen);
+    const QRect r = Option.rect.adjusted(4, 0, -4, 0);
+    Painter->drawLine(r.left(), r.center().y(), r.right(), r.center().y());
+    Painter->restore();
 }
 
 // ======================================================================== the pane
@@ -215,6 +247,8 @@ TFaultsDb_Frame::TFaultsDb_Frame(QWidget* Parent, TFDConnection* Connection, Tdm
     Grid->setObjectName("Grid");
     model_ = new TFaults_Model(this);
     Grid->setModel(model_);
+    Grid->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    connect(Grid, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& i) { Edit_Cell(i); });
     Grid->setContextMenuPolicy(Qt::ActionsContextMenu);
     auto* del = new QAction("Delete", Grid);
     del->setShortcut(QKeySequence::Delete);
@@ -278,6 +312,9 @@ void TFaultsDb_Frame::Build_Columns(bool Reset)
     }
     for (int i = 0; i < model_->columnCount(); ++i) {
         const TFault_Column& col = model_->Columns()[static_cast<std::size_t>(i)];
+        Grid->setItemDelegateForColumn(i, Same_Text(col.FieldName, "LineStyle")
+                                              ? new TFault_Line_Delegate(model_, Grid)
+                                              : nullptr);
         Grid->setColumnWidth(i, col.Width);
         Grid->setColumnHidden(i, !col.Visible);
     }
@@ -353,6 +390,37 @@ void TFaultsDb_Frame::Delete_Current_Fault()
         Current_Logger->Add(std::string("Error: The fault \"") + name + "\" was not deleted: " + e.what());
     }
     Refresh_List();
+}
+
+void TFaultsDb_Frame::Edit_Cell(const QModelIndex& Index)
+{
+    if (!Index.isValid()) return;
+    const std::string field = model_->Columns()[static_cast<std::size_t>(Index.column())].FieldName;
+    const int row = Index.row();
+    if (Is_Color_Field(field)) {
+        TColor color = std::max(model_->Value(row, field).AsInteger(), 0);
+        if (Choose_Color_Var(color)) model_->Store(row, field, TVariant(color));
+        return;
+    }
+    if (Same_Text(field, "LineStyle")) {
+        if (!Item_Dialogs().Edit_Line_Type) return;
+        const bool wavy = model_->Has_Field("LineWavAmp");
+        LType line{};
+        if (model_->Value(row, "LineStyle").IsNull()) {
+            line.SetLine(0, 1, psSolid, 0);
+        } else {
+            line.SetLine(model_->Value(row, "LineColor").AsInteger(), model_->Value(row, "LineWidth").AsInteger(),
+                         static_cast<TPenStyle>(std::clamp(model_->Value(row, "LineStyle").AsInteger(), 0, 8)),
+                         wavy ? model_->Value(row, "LineWavAmp").AsFloat() : 0.0);
+        }
+        if (!Item_Dialogs().Edit_Line_Type(line)) return;
+        if (!model_->Store(row, "LineStyle", TVariant(static_cast<int>(line.Style)))) return;
+        if (!model_->Store(row, "LineWidth", TVariant(line.Width))) return;
+        if (!model_->Store(row, "LineColor", TVariant(line.Color))) return;
+        if (wavy) model_->Store(row, "LineWavAmp", TVariant(line.WavAmp));
+        return;
+    }
+    if (model_->flags(Index) & Qt::ItemIsEditable) Grid->edit(Index);
 }
 
 // ======================================================================== the group dialog

@@ -12,6 +12,7 @@
 #include "shell/FaultsDb.h"
 
 #include <QAbstractTableModel>
+#include <QStyledItemDelegate>
 #include <QDialog>
 #include <QWidget>
 
@@ -47,6 +48,9 @@ public:
     int Column_Of(const std::string& FieldName) const;
     TVariant Value(int Row, const std::string& FieldName) const;
     int Fault_Id(int Row) const { return Value(Row, "FaultId").AsInteger(); }
+    bool Has_Field(const std::string& FieldName) const;
+    // Stores one value of a row; an error goes to Edit_Error and answers false.
+    bool Store(int Row, const std::string& FieldName, const TVariant& Value);
     // Where edit errors go; by default the dialog service's error task dialog.
     std::function<void(const std::string& Text)> Edit_Error;
 
@@ -55,6 +59,16 @@ private:
     std::vector<std::string> fields_;  // every field of the rows
     std::vector<TFault_Column> columns_;
     std::vector<std::vector<TVariant>> rows_;
+};
+
+// Draws the line-style cells as a sample of the row's line.
+class TFault_Line_Delegate : public QStyledItemDelegate {
+public:
+    explicit TFault_Line_Delegate(TFaults_Model* Model, QObject* Parent) : QStyledItemDelegate(Parent), model_(Model) {}
+    void paint(QPainter* Painter, const QStyleOptionViewItem& Option, const QModelIndex& Index) const override;
+
+private:
+    TFaults_Model* model_;
 };
 
 class TFaultsDb_Frame : public QWidget {
@@ -79,6 +93,10 @@ public:
     void cmdResetTabColumnsExecute();
     // Deletes the fault of the current row after asking.
     void Delete_Current_Fault();
+    // The double-click of a cell: the colour chooser on a colour field (custom colours of the
+    // program), the line-style dialog on the line style (LineStyle, LineWidth, LineColor and
+    // LineWavAmp written on OK); other cells open their editor.
+    void Edit_Cell(const QModelIndex& Index);
 
     TFaults_Model* Model() const { return model_; }
     // Runs the group dialog; by default modally. True on OK.

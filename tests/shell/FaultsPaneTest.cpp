@@ -11,6 +11,7 @@
 #include "platform/DialogScript.h"
 #include "platform/Dialogs.h"
 #include "platform/FDConnection.h"
+#include "plot2d/ui/Item_Dialogs.h"
 #include "settings/Logger.h"
 #include "tests/core/TempFolder.h"
 #include "tests/database/DbTestEnv.h"
@@ -97,7 +98,7 @@ TEST(Faults_Pane_Rules, ColumnsGroupsAndTexts)
     EXPECT_EQ(columns[0].Width, 33);
     EXPECT_FALSE(columns[0].Visible);
     EXPECT_EQ(columns[1].Caption, "Fault");
-    EXPECT_EQ(Build_Fault_Columns({{"GValue"}, {"Name"}, {"Comment"}}, fields, true).size(), 4u);
+    EXPECT_EQ(Build_Fault_Columns({{"GValue", "", 1, true}, {"Name", "", 1, true}, {"Comment", "", 1, true}}, fields, true).size(), 4u);
 
     TFault_Group_Match match;
     std::vector<std::string> values;
@@ -215,4 +216,31 @@ TEST_F(Faults_Pane, DeletingAFaultTakesItsGeometryOrNothing)
     pane->Delete_Current_Fault();
     dialogs.Verify();
     conn.ExecSQL("DROP TRIGGER Keep_F1");
+}
+
+TEST_F(Faults_Pane, ColourAndLineStyleCellsOpenTheirDialogs)
+{
+    TFaults_Model& m = *pane->Model();
+    const int row = Row_Of("F1");
+    TScriptedDialogs dialogs;
+    TDialogAnswer colour;
+    colour.ModalResult = mrOk;
+    colour.Color = 0x0000FF;
+    dialogs.Expect(TDialogKind::dkColor, "", colour);
+    pane->Edit_Cell(m.index(row, m.Column_Of("FillColor")));
+    dialogs.Verify();
+    EXPECT_EQ(Count("SELECT FillColor FROM Fault WHERE Name = 'F1'"), 0x0000FF);
+
+    TItem_Dialogs hooks = Item_Dialogs();
+    hooks.Edit_Line_Type = [](LType& line) {
+        line.SetLine(0x00FF00, 3, psDash, 2.5);
+        return true;
+    };
+    const TItem_Dialogs old = Set_Item_Dialogs(hooks);
+    pane->Edit_Cell(m.index(row, m.Column_Of("LineStyle")));
+    Set_Item_Dialogs(old);
+    EXPECT_EQ(Count("SELECT LineStyle FROM Fault WHERE Name = 'F1'"), static_cast<int>(psDash));
+    EXPECT_EQ(Count("SELECT LineWidth FROM Fault WHERE Name = 'F1'"), 3);
+    EXPECT_EQ(Count("SELECT LineColor FROM Fault WHERE Name = 'F1'"), 0x00FF00);
+    EXPECT_DOUBLE_EQ(conn.ExecSQLScalar("SELECT LineWavAmp FROM Fault WHERE Name = 'F1'").AsFloat(), 2.5);
 }
