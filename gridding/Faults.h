@@ -145,6 +145,16 @@ public:
     // loaded.
     bool Offset_TriList_Based_On_Grid(const std::string& Grid_Name);
 
+    // ---- exports (Fault_Exchange.cpp), enabled faults in row order
+    // The triangles of the 3D faults as the binary fault triangle file; raises on I/O errors.
+    void Faults_2_Triangle_File(const std::string& Triangle_File_Name);
+    // Both report "DXF export is not built yet" and answer false.
+    bool Fault2D_2_Dxf(const std::string& DxfName);
+    bool Fault3D_2_Dxf(const std::string& DxfName);
+    // The 2D faults as PolyLine shapes; the 3D faults' triangles as PolygonZ shapes.
+    bool Fault2D_2_Shp(const std::string& ShpName);
+    bool Fault3D_2_Shp(const std::string& ShpName);
+
 private:
     struct TBox {
         double x0, y0, z0, x1, y1, z1;
