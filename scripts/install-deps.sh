@@ -8,6 +8,7 @@ packages=(
   build-essential cmake ninja-build ccache pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6opengl6-dev libqt6svg6 qt6-image-formats-plugins
+  qt6-multimedia-dev desktop-file-utils
   libgl-dev libglu1-mesa-dev libgl1-mesa-dri
   libsqlite3-dev sqlite3
   unixodbc-dev unixodbc

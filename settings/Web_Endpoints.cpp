@@ -5,6 +5,7 @@
 #include "settings/Logger.h"
 #include "settings/Settings.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -54,32 +55,43 @@ std::string Knowledge_Base_Video_Address(const std::string& Video)
 
 std::string Assistant_Start_Page_Address() { return Join(Web_Base_Address(), "support/knowledge_base/AI_Bridge/START-HERE.md"); }
 
+std::string Advisor_Page_Address() { return Join(Web_Base_Address(), "support/advisor/"); }
+std::string Training_Index_Address() { return Join(Web_Base_Address(), "support/training/index.html"); }
+std::string Knowledge_Base_Index_Address() { return Join(Knowledge_Base_Address(), "/support/knowledge_base/index.html"); }
+std::string Knowledge_Base_Documents_Address() { return Join(Knowledge_Base_Address(), "/support/knowledge_base/"); }
+
 std::string Web_Address_Not_Set(const std::string& Setting)
 {
     return "The web address SYS " + Setting + " is not set, so nothing was sent.";
 }
 
-bool Web_Page_Answers(const std::string& Address, int Timeout_Ms)
+int Web_Head_Status(const std::string& Address, int Timeout_Ms)
 {
-    if (Trim(Address).empty()) return false;
+    if (Trim(Address).empty() || !QCoreApplication::instance()) return 0;
     const QUrl url(QString::fromStdString(Address));
-    if (!url.isValid() || (url.scheme() != "http" && url.scheme() != "https")) return false;
+    if (!url.isValid() || (url.scheme() != "http" && url.scheme() != "https")) return 0;
     QNetworkAccessManager manager;
     QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     request.setTransferTimeout(Timeout_Ms);
     QNetworkReply* reply = manager.head(request);
     QEventLoop loop;
-    QTimer timer;
-    timer.setSingleShot(true);
-    QObject::connect(&timer, &QTimer::timeout, reply, &QNetworkReply::abort);
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    // Connecting and answering each have the time-out; the transfer time-out covers the answer.
-    timer.start(2 * Timeout_Ms);
-    loop.exec();
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const bool ok = reply->error() == QNetworkReply::NoError && status >= 200 && status < 300;
+    // Connecting and answering have a time-out each; the transfer time-out covers the answer.
+    QTimer::singleShot(2 * Timeout_Ms, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    int status = 0;
+    if (reply->isFinished() && reply->error() == QNetworkReply::NoError)
+        status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    reply->abort();
     reply->deleteLater();
-    return ok;
+    return status;
+}
+
+bool Web_Page_Answers(const std::string& Address, int Timeout_Ms)
+{
+    const int status = Web_Head_Status(Address, Timeout_Ms);
+    return status >= 200 && status <= 399;
 }
 
 bool Open_Web_Address(const std::string& Address, const std::string& Setting)

@@ -20,12 +20,20 @@ std::string Installer_Request_Address(const std::string& Query);
 std::string Revisions_Page_Address();
 std::string Knowledge_Base_Video_Address(const std::string& Video);
 std::string Assistant_Start_Page_Address();
+// The help centre's pages of the support site, and the folder of its knowledge-base documents.
+std::string Advisor_Page_Address();
+std::string Training_Index_Address();
+std::string Knowledge_Base_Index_Address();
+std::string Knowledge_Base_Documents_Address();
 
 // "The web address SYS <Setting> is not set, so nothing was sent." for the action's message.
 std::string Web_Address_Not_Set(const std::string& Setting);
 
-// True when the page answers an HTTP HEAD request with a success status within the time-out
-// (for connecting and for the answer each). An empty address sends nothing and is false.
+// The status of an HTTP HEAD request that follows redirects, with the time-out for connecting
+// and for the answer each; 0 on any error, for an address that is not http or https, and for
+// an empty one, which sends nothing.
+int Web_Head_Status(const std::string& Address, int Timeout_Ms = 5000);
+// The page exists: Web_Head_Status answers 200 to 399.
 bool Web_Page_Answers(const std::string& Address, int Timeout_Ms = 5000);
 
 // Opens the address with the desktop's browser; an empty one shows Web_Address_Not_Set for

@@ -1,11 +1,16 @@
 #include "shell/Program_Services.h"
 
 #include "commands/Command_Features.h"
+#include "commands/Command_Registry.h"
+#include "commands/Core_Commands.h"
+#include "commands/Executor_Services.h"
+#include "compilers/grid/Grid_Commands.h"
 
 #include "commands/Fault_Dialogs.h"
 #include "commands/Output_Services.h"
 #include "core/VNFiles_OS_Shell.h"
 #include "database/Grid_Surfaces.h"
+#include "database/VnDmF.h"
 #include "datasheet/Color_Name_Rows.h"
 #include "datasheet/Lookup_Table_Readers.h"
 #include "datasheet/MiscTables.h"
@@ -30,6 +35,9 @@
 #include "settings/System_Tables.h"
 #include "symbols/ColorFill.h"
 #include "symbols/Color_Names.h"
+
+#include <QCoreApplication>
+#include <QProcess>
 
 namespace {
 
@@ -142,7 +150,32 @@ TGrid_Surface Grid_File_Surface(const std::string& FileName)
     return [grid](double X, double Y) { return grid->Node(grid->X_Local(X), grid->Y_Local(Y)); };
 }
 
+// The executor's hooks that exist below the windows: the database module's refresh before a
+// run, and the restart after a menu reset. The main window installs its own beside them.
+TExecutor_Services Executor_Hooks()
+{
+    TExecutor_Services s;
+    s.Post_Connection = [] {
+        if (dmf) dmf->PostConnection();
+    };
+    s.Restart_Program = [] {
+        QStringList arguments = QCoreApplication::arguments();
+        if (!arguments.isEmpty()) arguments.removeFirst();
+        QProcess::startDetached(QCoreApplication::applicationFilePath(), arguments);
+        QCoreApplication::exit(0);
+    };
+    return s;
+}
+
 }  // namespace
+
+void Register_Program_Commands()
+{
+    TCommand_Registry registry;
+    Core_Commands::Register_Commands(registry);
+    Grid_Commands::Register_Commands(registry);
+    Set_Command_Registry(std::move(registry));
+}
 
 void Install_Program_Services()
 {
@@ -169,6 +202,8 @@ void Install_Program_Services()
     TOutput_Services outputs;
     outputs.Open_Document = Open_Document;
     Register_Output_Services(std::move(outputs));
+    Register_Executor_Services(Executor_Hooks());
+    Register_Program_Commands();
     Set_Project_Unitz_Source([](TUnitz& Unitz) {
         if (!Project) return false;
         Project->SetUnitZFromProjectOut(Unitz);

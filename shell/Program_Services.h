@@ -18,3 +18,7 @@
 // solids and diagrams take.
 
 void Install_Program_Services();
+
+// The command families, each registering its rows by number; a number claimed twice raises
+// and stops the start-up. Called by Install_Program_Services.
+void Register_Program_Commands();
