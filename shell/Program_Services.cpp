@@ -5,6 +5,7 @@
 #include "commands/Core_Commands.h"
 #include "commands/Executor_Services.h"
 #include "compilers/grid/Grid_Commands.h"
+#include "compilers/shapes/Shape_Commands.h"
 
 #include "commands/Fault_Dialogs.h"
 #include "commands/Output_Services.h"
@@ -158,6 +159,13 @@ TExecutor_Services Executor_Hooks()
     s.Post_Connection = [] {
         if (dmf) dmf->PostConnection();
     };
+    // The fault imports compare the largest fault id before and after their run.
+    s.Current_Max_Fault_Id = [] {
+        if (Faults) return Faults->CurrentMaxFaultId();
+        if (!dmf) return 0;
+        TFaults faults;
+        return faults.CurrentMaxFaultId();
+    };
     s.Restart_Program = [] {
         QStringList arguments = QCoreApplication::arguments();
         if (!arguments.isEmpty()) arguments.removeFirst();
@@ -174,6 +182,7 @@ void Register_Program_Commands()
     TCommand_Registry registry;
     Core_Commands::Register_Commands(registry);
     Grid_Commands::Register_Commands(registry);
+    Shape_Commands::Register_Commands(registry);
     Set_Command_Registry(std::move(registry));
 }
 
