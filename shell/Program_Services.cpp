@@ -9,6 +9,7 @@
 
 #include "commands/Fault_Dialogs.h"
 #include "commands/Output_Services.h"
+#include "core/Pdf_Bookmarks.h"
 #include "core/VNFiles_OS_Shell.h"
 #include "database/Grid_Surfaces.h"
 #include "database/VnDmF.h"
@@ -210,6 +211,7 @@ void Install_Program_Services()
     // extras and writers of later units register themselves beside this as they are built.
     TOutput_Services outputs;
     outputs.Open_Document = Open_Document;
+    outputs.Point_Link_Key = Point_Link_Key;
     Register_Output_Services(std::move(outputs));
     Register_Executor_Services(Executor_Hooks());
     Register_Program_Commands();
