@@ -6,7 +6,10 @@
 #include "coords/ShapeFile.h"
 #include "core/Atomic_Output.h"
 #include "core/File_Paths.h"
+#include "core/Conversions.h"
+#include "core/CoordServices.h"
 #include "datasheet/MiscTables.h"
+#include "datasheet/SuperGrid_Core.h"
 #include "gridding/Model_Reports.h"
 #include "platform/FDConnection.h"
 #include "platform/FDQuery.h"
@@ -19,6 +22,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <set>
 
 namespace {
 
@@ -147,6 +151,88 @@ bool TFaults::Fault3D_2_Shp(const std::string& ShpName)
     }
     qFaults->Close();
     shp.CloseShapeFiles();
+    return true;
+}
+
+namespace {
+
+// The fault row of that name (any case), enabled and of the wanted kind; its id or -1.
+int Find_Named_Fault(TFDQuery& q, const std::string& name, bool want_2d)
+{
+    if (name.empty()) return -1;
+    q.Close();
+    q.Open();
+    int id = -1;
+    if (q.Locate("Name", TVariant(name), loCaseInsensitive) && q.FieldByName("Enabled").AsBoolean() &&
+        q.FieldByName("Is2D").AsBoolean() == want_2d)
+        id = q.FieldByName("FaultId").AsInteger();
+    q.Close();
+    return id;
+}
+
+std::string Invariant(double v, int decimals) { return Float_To_Fixed_Text(v, decimals, Fixed_Format); }
+
+}  // namespace
+
+bool TFaults::Fault_2_Ledger(const std::string& FaultName, int Export_Format, TSuperGrid& Ledger)
+{
+    const int xy_dec = Default_Decimals_For_Units(Ledger.Unitz.XY_Units);
+    const int z_dec = Default_Decimals_For_Units(Ledger.Unitz.Z_Units);
+    int row = Ledger.FixedRows();
+    const int first = Ledger.FixedCols() + 1;
+    auto define = [&](const std::vector<std::string>& titles) {
+        for (std::size_t i = 0; i < titles.size(); ++i) {
+            const bool z = i % 3 == 2;
+            Ledger.Define_Column(first + static_cast<int>(i), titles[i], z ? ctZVALUE : ctXY,
+                                 z ? Ledger.Unitz.Z_Units : Ledger.Unitz.XY_Units, 10, taRightJustify);
+        }
+    };
+    if (Export_Format == 0) define({"X", "Y", "Z"});
+    else if (Export_Format == 1) define({"X1", "Y1", "Z1", "X2", "Y2", "Z2", "X3", "Y3", "Z3"});
+    const int id = Find_Named_Fault(*qFaults, FaultName, false);
+    if (id < 0) return false;
+    TFault_Triangle_List t;
+    Read_Triangles(id, t);
+    std::set<std::string> seen;
+    for (const TFault_Triangle& tri : t) {
+        if (Export_Format == 0) {
+            for (const xyz_type& v : {tri.V1, tri.V2, tri.V3}) {
+                const std::string key = Invariant(v.X, xy_dec) + "|" + Invariant(v.Y, xy_dec) + "|" + Invariant(v.Z, z_dec);
+                if (!seen.insert(key).second) continue;
+                Ledger.Add(first, row, v.X, xy_dec);
+                Ledger.Add(first + 1, row, v.Y, xy_dec);
+                Ledger.Add(first + 2, row, v.Z, z_dec);
+                ++row;
+            }
+        } else if (Export_Format == 1) {
+            int col = first;
+            for (const xyz_type& v : {tri.V1, tri.V2, tri.V3}) {
+                Ledger.Add(col++, row, v.X, xy_dec);
+                Ledger.Add(col++, row, v.Y, xy_dec);
+                Ledger.Add(col++, row, v.Z, z_dec);
+            }
+            ++row;
+        }
+    }
+    return true;
+}
+
+bool TFaults::Fault_2_Ledger_2D(const std::string& FaultName, TSuperGrid& Ledger)
+{
+    const int xy_dec = Default_Decimals_For_Units(Ledger.Unitz.XY_Units);
+    const int first = Ledger.FixedCols() + 1;
+    Ledger.Define_Column(first, "X", ctXY, Ledger.Unitz.XY_Units, 10, taRightJustify);
+    Ledger.Define_Column(first + 1, "Y", ctXY, Ledger.Unitz.XY_Units, 10, taRightJustify);
+    const int id = Find_Named_Fault(*qFaults, FaultName, true);
+    if (id < 0) return false;
+    std::vector<xy_type> v;
+    Read_Polyline(id, v);
+    int row = Ledger.FixedRows();
+    for (const xy_type& p : v) {
+        Ledger.Add(first, row, p.X, xy_dec);
+        Ledger.Add(first + 1, row, p.Y, xy_dec);
+        ++row;
+    }
     return true;
 }
 

@@ -26,6 +26,7 @@ class TDataSet;
 class TFDConnection;
 class TFDQuery;
 class TVN_Grid;
+class TSuperGrid;
 struct TParticles;
 
 // One fault triangle: nine doubles V1.X, V1.Y, V1.Z ... V3.Z (also the record of the fault
@@ -154,6 +155,13 @@ public:
     // The 2D faults as PolyLine shapes; the 3D faults' triangles as PolygonZ shapes.
     bool Fault2D_2_Shp(const std::string& ShpName);
     bool Fault3D_2_Shp(const std::string& ShpName);
+    // The named enabled 3D fault (any letter case) into the ledger from its first data column
+    // and row: format 0 each distinct vertex once (X|Y|Z as printed with the units' decimals),
+    // format 1 one row of nine values per triangle. False for an empty, unknown, 2D or disabled
+    // fault.
+    bool Fault_2_Ledger(const std::string& FaultName, int Export_Format, TSuperGrid& Ledger);
+    // The vertices of the named enabled 2D fault, X and Y.
+    bool Fault_2_Ledger_2D(const std::string& FaultName, TSuperGrid& Ledger);
 
 private:
     struct TBox {

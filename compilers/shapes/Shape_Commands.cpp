@@ -8,7 +8,9 @@
 #include "plot2d/Diagram.h"
 #include "plot2d/Shape_To_Vnz.h"
 #include "plot2d/Zb2D_To_Raster.h"
+#include "datasheet/SuperGrid_Core.h"
 #include "settings/Logger.h"
+#include "settings/ProjectData.h"
 #include "settings/Settings.h"
 
 #include <functional>
@@ -67,6 +69,21 @@ TCommand_Row Fault_Import_Row(std::vector<int> Commands, TFault_Step Step)
 
 std::string Option_File(const char* Section, const char* Key) { return Read_Opt_Filename(Section, Key, ""); }
 
+// A ledger row: the ledger takes the project's output units first and is released on failure.
+TCommand_Row Ledger_Row(int Command, std::function<bool(TFaults& Faults, TSuperGrid& Ledger)> Step)
+{
+    TCommand_Row row = Row({Command}, [Step = std::move(Step)](TMaster_Compiler& Run, TCommand_Context&) {
+        if (!Run.Ledger) return false;
+        if (Project) Run.Ledger->Unitz = Project->OutUnitZ();
+        bool ok = false;
+        if (!Run_Guarded_Step([&] { ok = With_Faults([&](TFaults& f) { return Step(f, *Run.Ledger); }); })) return false;
+        return ok;
+    });
+    row.Outputs = {4};
+    row.Ledger_Released_On_Failure = true;
+    return row;
+}
+
 }  // namespace
 
 void Register_Commands(TCommand_Registry& Registry)
@@ -100,6 +117,13 @@ void Register_Commands(TCommand_Registry& Registry)
     Registry.Register(Fault_Row({963}, [](TFaults& f) {
         TConvert_Fault_Compiler c(f);
         return c.Process();
+    }));
+    Registry.Register(Ledger_Row(890, [](TFaults& f, TSuperGrid& Ledger) {
+        return f.Fault_2_Ledger(Read_Opt_String("FAULTS", "TITLE", ""), Read_Opt_Int("FAULTS", "EXPORT_3D_FORMAT", 0),
+                                Ledger);
+    }));
+    Registry.Register(Ledger_Row(958, [](TFaults& f, TSuperGrid& Ledger) {
+        return f.Fault_2_Ledger_2D(Read_Opt_String("FAULTS", "TITLE", ""), Ledger);
     }));
     Registry.Register(Fault_Row({1025}, [](TFaults& f) { return f.Fault2D_2_Dxf(Option_File("FAULTS", "DXF_NAME")); }));
     Registry.Register(Fault_Row({1026}, [](TFaults& f) { return f.Fault2D_2_Shp(Option_File("FAULTS", "SHP_NAME")); }));

@@ -9,6 +9,7 @@
 #include "Faults_Test_Support.h"
 #include "coords/ShapeReader.h"
 #include "datasheet/MiscTables.h"
+#include "datasheet/SuperGrid_Core.h"
 #include "platform/FDQuery.h"
 #include "settings/Settings.h"
 #include "tests/core/Image_Test_Support.h"
@@ -235,4 +236,38 @@ TEST_F(FaultExchange, BulkImporterChecksItsArrays)
     ASSERT_TRUE(importer.Insert2DFault({1, 2, 3}, {4, 5, 6}));
     EXPECT_EQ(Count("SELECT SUM(SortOrder) FROM FaultPolyline"), 6);
     EXPECT_TRUE(log.Has("Fault import completed."));
+}
+
+TEST_F(FaultExchange, LedgerExports)
+{
+    Fixture();
+    // A third triangle repeats a vertex of the first but for a difference beyond the decimals.
+    const int main_id = conn.ExecSQLScalar("SELECT FaultId FROM Fault WHERE Name = 'Main'").AsInteger();
+    faults->Add_Triangle(main_id, {0.0000001, 0, 1}, {20, 0, 0}, {20, 20, 0});
+    TSuperGrid ledger(Generic_Personality);
+    ledger.Unitz.XY_Units = XY_UTM_Meters;
+    ledger.Unitz.Z_Units = Linear_Meters;
+    const int first = ledger.FixedCols() + 1, row = ledger.FixedRows();
+    ASSERT_TRUE(faults->Fault_2_Ledger("MAIN", 0, ledger));
+    EXPECT_EQ(ledger.Column_Name(first), "X");
+    EXPECT_EQ(ledger.Column_Name(first + 2), "Z");
+    std::vector<std::string> xs;
+    for (int r = row; !ledger.Cells(first, r).empty(); ++r) xs.push_back(ledger.Cells(first, r) + "," + ledger.Cells(first + 2, r));
+    EXPECT_EQ(xs.size(), 6u) << ::testing::PrintToString(xs);   // 3 + 1 new of the second + 2 new of the third
+
+    TSuperGrid nine(Generic_Personality);
+    ASSERT_TRUE(faults->Fault_2_Ledger("main", 1, nine));
+    EXPECT_EQ(nine.Column_Name(first + 8), "Z3");
+    EXPECT_FALSE(nine.Cells(first + 8, row + 2).empty());
+    EXPECT_TRUE(nine.Cells(first, row + 3).empty());
+
+    TSuperGrid none(Generic_Personality);
+    EXPECT_FALSE(faults->Fault_2_Ledger("Trace", 0, none));   // a 2D fault
+    EXPECT_FALSE(faults->Fault_2_Ledger("Off", 0, none));     // disabled
+    EXPECT_FALSE(faults->Fault_2_Ledger("", 0, none));
+    TSuperGrid flat(Generic_Personality);
+    ASSERT_TRUE(faults->Fault_2_Ledger_2D("trace", flat));
+    EXPECT_EQ(flat.Cells(first, row + 1), "50") << flat.Cells(first, row + 1);
+    EXPECT_TRUE(flat.Cells(first, row + 3).empty());
+    EXPECT_FALSE(faults->Fault_2_Ledger_2D("Main", flat));
 }
