@@ -9,6 +9,7 @@
 #include "core/Conversions.h"
 #include "core/CoordServices.h"
 #include "datasheet/MiscTables.h"
+#include "datasheet/Project_Frame.h"
 #include "datasheet/SuperGrid_Core.h"
 #include "gridding/Model_Reports.h"
 #include "platform/FDConnection.h"
@@ -381,6 +382,65 @@ bool Import_Fault_Triangle_File(TFaults& Faults, const std::string& File_Name)
     Model_Say(problem);
     Delete_Fault_Row(Faults.Connection(), id);
     return false;
+}
+
+// ============================================================ TPlin_2_Fault_Compiler
+
+TPlin_2_Fault_Compiler::TPlin_2_Fault_Compiler(TFaults& Owner, int Command, TSuperGrid* Grid)
+    : TDataGator(Command, Grid, false), fFaults(Owner)
+{
+}
+
+void TPlin_2_Fault_Compiler::Initialize()
+{
+    Write_Opt_Bool(nullptr, "SCRATCH", "TWO_DIMENSIONAL", true);
+    TFault_Properties f = Scratch_Fault(true);
+    FaultId = fFaults.Start_New_Fault(f);
+    if (FaultId <= 0) {
+        Aborting = true;
+        return;
+    }
+    Is2D = f.Two_Dimensional;
+    if (External_X > 0) DefCol(XY, External_X, External_Y, true, true, Project_Out_XY_Units());
+    else DefCol(XY, "MAP", "X_COLUMN", "Y_COLUMN", true, true, Project_Out_XY_Units());
+    Z_Min = Read_Opt_Float("FAULTS", "MIN", 0);
+    Z_Max = Read_Opt_Float("FAULTS", "MAX", 0);
+    Particles.clear();
+    Model_Say("Converting polyline vertices to fault ...");
+}
+
+void TPlin_2_Fault_Compiler::Process_Row(int)
+{
+    if (XY) Particles.push_back({XY->X, XY->Y});
+}
+
+bool TPlin_2_Fault_Compiler::Finalize()
+{
+    TDataGator::Finalize();
+    TFDConnection& c = fFaults.Connection();
+    if (Particles.size() < 2) {
+        Model_Say("Error: At least 2 data points are required.");
+        Delete_Fault_Row(c, FaultId);
+        return false;
+    }
+    TArray_2_Fault_Compiler importer(fFaults);
+    importer.Fault.fId = static_cast<std::uint32_t>(FaultId);
+    importer.Fault.Two_Dimensional = Is2D;
+    importer.SetQuery();
+    c.StartTransaction();
+    try {
+        importer.Reserve(static_cast<int>(Particles.size()));
+        for (const xy_type& p : Particles) importer.Add_Point(p.X, p.Y);
+        importer.ExecuteQry();
+        c.Commit();
+        return true;
+    } catch (const Exception& e) {
+        c.Rollback();
+        Model_Say("Fault table import failed.  " + std::string(e.what()));
+        // The fault row was made before the transaction: without its vertices it must go too.
+        Delete_Fault_Row(c, FaultId);
+        return false;
+    }
 }
 
 // ============================================================ TFault_2_Fault_Compiler

@@ -12,6 +12,7 @@
 // TEXT ("Fault") and VALUE (0). An import that fails removes the fault row it created; the
 // table import and the conversion work inside one transaction, rolled back on failure.
 
+#include "datasheet/DataGator.h"
 #include "gridding/Faults.h"
 #include "platform/DbVariant.h"
 
@@ -73,6 +74,27 @@ public:
     double Z_Min = 0, Z_Max = 0;
     int FaultId = -1;
     std::string TableName, FaultName;
+
+private:
+    TFaults& fFaults;
+};
+
+// Command 957: one new 2D fault from the X/Y rows of the datasheet (MAP X_COLUMN, Y_COLUMN) or
+// of an external table (External_X, External_Y). Fewer than two points, or a failed insert,
+// report the failure and remove the fault row the command made.
+class TPlin_2_Fault_Compiler : public TDataGator {
+public:
+    TPlin_2_Fault_Compiler(TFaults& Owner, int Command, TSuperGrid* Grid);
+    void Initialize() override;
+    void Process_Row(int GatorRow) override;
+    bool Finalize() override;
+
+    TGatorXY* XY = nullptr;
+    std::vector<xy_type> Particles;
+    double Z_Min = 0, Z_Max = 0;
+    int FaultId = -1;
+    bool Is2D = true;
+    int External_X = 0, External_Y = 0, External_Z = 0;
 
 private:
     TFaults& fFaults;

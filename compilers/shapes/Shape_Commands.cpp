@@ -114,6 +114,27 @@ void Register_Commands(TCommand_Registry& Registry)
         TFault_2_Fault_Compiler c(f);
         return c.Process();
     }));
+    TCommand_Row polyline = Row({957}, [](TMaster_Compiler& Run, TCommand_Context& Context) {
+        int before = 0;
+        bool ok = false;
+        if (!Run_Guarded_Step([&] {
+                ok = With_Faults([&](TFaults& f) {
+                    before = f.CurrentMaxFaultId();
+                    TPlin_2_Fault_Compiler c(f, 957, Context.Grid);
+                    if (Context.External_Source && Context.Columns.size() >= 3) {
+                        c.External_X = Context.Columns[0];
+                        c.External_Y = Context.Columns[1];
+                        c.External_Z = Context.Columns[2];
+                    }
+                    return c.ProcessMe();
+                });
+            }))
+            return false;
+        return Run.Show_New_Faults(before) && ok;
+    });
+    polyline.Data_Source_Section = "FAULT_POLYLINE";
+    polyline.Loader = TData_Source_Loader::XYZ;
+    Registry.Register(std::move(polyline));
     Registry.Register(Fault_Row({963}, [](TFaults& f) {
         TConvert_Fault_Compiler c(f);
         return c.Process();

@@ -14,6 +14,7 @@
 #include "coords/ShapeFile.h"
 #include "coords/ShapeReader.h"
 #include "datasheet/MiscTables.h"
+#include "datasheet/SuperGrid_Core.h"
 #include "gridding/Fault_Exchange.h"
 #include "plot2d/Diagram.h"
 #include "settings/Settings.h"
@@ -168,4 +169,28 @@ TEST_F(Shape_Commands_Run, ShapefileIntoTheMapAndRasterNotBuilt)
 
     EXPECT_FALSE(Run(570));
     EXPECT_TRUE(Logged("the diagram rasteriser is not built yet"));
+}
+
+TEST_F(Shape_Commands_Run, PolylineRowsBecomeOneFault)
+{
+    TProjectUnitFields u = proj->Unit_Fields();
+    u.OutXYUnits = XY_DD;
+    proj->Set_Unit_Fields(u);
+    TSuperGrid g;
+    g.Unitz.XY_Units = XY_DD;
+    g.Define_Column(2, "X", ctXY, XY_DD, taRightJustify);
+    g.Define_Column(3, "Y", ctXY, XY_DD, taRightJustify);
+    for (int r = 0; r < 3; ++r) {
+        g.Add(2, g.FixedRows() + r, -105.0 + r, 1);
+        g.Add(3, g.FixedRows() + r, 40.0, 1);
+    }
+    Write_Opt_Int(nullptr, "MAP", "X_COLUMN", 2);
+    Write_Opt_Int(nullptr, "MAP", "Y_COLUMN", 3);
+    Write_Opt_String(nullptr, "SCRATCH", "FAULT_NAME", "Drawn");
+    TMaster_Compiler run;
+    run.Command = 957;
+    run.SuperGrid = &g;
+    ASSERT_TRUE(run.Process());
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM FaultPolyline p JOIN Fault f ON f.FaultId = p.FaultId WHERE f.Name = 'Drawn'"),
+              3);
 }

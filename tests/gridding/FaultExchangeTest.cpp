@@ -271,3 +271,51 @@ TEST_F(FaultExchange, LedgerExports)
     EXPECT_TRUE(flat.Cells(first, row + 3).empty());
     EXPECT_FALSE(faults->Fault_2_Ledger_2D("Main", flat));
 }
+
+TEST_F(FaultExchange, PolylineImportMakesOneFaultOrNone)
+{
+    {
+        TProjectUnitFields u = proj->Unit_Fields();
+        u.OutXYUnits = XY_DD;
+        proj->Set_Unit_Fields(u);
+    }
+    auto sheet = [](const std::vector<xy_type>& points) {
+        auto g = std::make_unique<TSuperGrid>();
+        g->Unitz.XY_Units = XY_DD;
+        g->Define_Column(2, "X", ctXY, XY_DD, taRightJustify);
+        g->Define_Column(3, "Y", ctXY, XY_DD, taRightJustify);
+        for (std::size_t r = 0; r < points.size(); ++r) {
+            g->Add(2, g->FixedRows() + static_cast<int>(r), points[r].X, 3);
+            g->Add(3, g->FixedRows() + static_cast<int>(r), points[r].Y, 3);
+        }
+        return g;
+    };
+    Write_Opt_Int(nullptr, "MAP", "X_COLUMN", 2);
+    Write_Opt_Int(nullptr, "MAP", "Y_COLUMN", 3);
+    Write_Opt_String(nullptr, "SCRATCH", "FAULT_NAME", "Line");
+    auto three = sheet({{-105, 40}, {-104.5, 40.25}, {-104, 40}});
+    TPlin_2_Fault_Compiler c(*faults, 957, three.get());
+    ASSERT_TRUE(c.ProcessMe());
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM FaultPolyline p JOIN Fault f ON f.FaultId = p.FaultId WHERE f.Name = 'Line' "
+                    "AND f.Is2D = 1"),
+              3);
+    EXPECT_EQ(Count("SELECT MAX(SortOrder) FROM FaultPolyline"), 3);
+
+    Write_Opt_String(nullptr, "SCRATCH", "FAULT_NAME", "Lone");
+    auto one = sheet({{-105, 40}});
+    TPlin_2_Fault_Compiler single(*faults, 957, one.get());
+    EXPECT_FALSE(single.ProcessMe());
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM Fault WHERE Name = 'Lone'"), 0);
+
+    // A failed bulk insert reports false and leaves no fault row behind.
+    Write_Opt_String(nullptr, "SCRATCH", "FAULT_NAME", "Broken");
+    conn.ExecSQL("CREATE TRIGGER refuse BEFORE INSERT ON FaultPolyline BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    auto two = sheet({{-105, 40}, {-104, 41}});
+    TPlin_2_Fault_Compiler broken(*faults, 957, two.get());
+    EXPECT_FALSE(broken.ProcessMe());
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM Fault WHERE Name = 'Broken'"), 0);
+    bool reported = false;
+    for (const std::string& l : log.lines)
+        if (l.rfind("Fault table import failed.  ", 0) == 0) reported = true;
+    EXPECT_TRUE(reported);
+}
