@@ -8,7 +8,9 @@
 #include "shell/ui/Program_Windows.h"
 
 #include "boreholes/Borehole_Questions.h"
+#include "commands/App_Bar_Data.h"
 #include "commands/Command_Registry.h"
+#include "commands/dmCommand.h"
 #include "commands/Executor_Services.h"
 #include "coords/CoordWindows.h"
 #include "core/Cancellation.h"
@@ -23,6 +25,7 @@
 #include "modelling/ModPlot.h"
 #include "modelling/Render_Grid.h"
 #include "platform/DialogScript.h"
+#include "tests/core/TempFolder.h"
 #include "platform/Dialogs.h"
 #include "platform/FDConnection.h"
 #include "plot2d/Clip_VNZ.h"
@@ -328,6 +331,21 @@ TEST(Program_Services_Commands, TheFamiliesRegisterTheirRowsAtStartUp)
     EXPECT_TRUE(static_cast<bool>(Executor_Services().Restart_Program));
     EXPECT_FALSE(static_cast<bool>(Executor_Services().Backup_Database));
     Set_Command_Registry(std::move(before));
+}
+
+TEST(Program_Services_Commands, PicksOfTheApplicationBarEnterThroughLaunchCommand)
+{
+    TempFolder tmp;
+    Set_Command_Script_Program_Folder(VN_TABLES_DIR);
+    Open_Command_Catalogue(nullptr, tmp.dir());
+    Install_Program_Services();
+    // Command 1 has a direct action whose window is not built yet: the launch says so.
+    TScriptedDialogs dialogs;
+    dialogs.Expect(TDialogKind::dkMessage, "The program information window is not built yet.", mrOk);
+    Launch_Command(1, nullptr);
+    dialogs.Verify();
+    Close_Command_Catalogue();
+    Set_Command_Script_Program_Folder(std::string());
 }
 
 TEST(Program_Services_Colours, TheColourWindowsReadTheColourNameTable)
