@@ -96,6 +96,15 @@ std::string Shape_Header_Bytes(const TShapeMainHeader& h)
     return out;
 }
 
+std::unique_ptr<TShapeDbfHeader> Layer_Text_Value_Fields()
+{
+    auto f = std::make_unique<TShapeDbfHeader>();
+    f->AddFieldRecord(true, "LAYER", 'C', 80, 0);
+    f->AddFieldRecord(true, "TEXT", 'C', 255, 0);
+    f->AddFieldRecord(true, "VALUE", 'N', 20, 6);
+    return f;
+}
+
 // ------------------------------------------------------------ TShapeDbfHeader
 
 void TShapeDbfHeader::AddFieldRecord(bool Active, const std::string& Name, char DataType, std::int32_t Length,

@@ -128,5 +128,9 @@ private:
     bool fClosed = false;
 };
 
+// The attribute fields of the program's diagram and fault shapefiles: LAYER (C 80), TEXT (C 255,
+// the dBase writer keeps 254) and VALUE (N 20.6), all active.
+std::unique_ptr<TShapeDbfHeader> Layer_Text_Value_Fields();
+
 // The 100 bytes of a main header as the file holds them.
 std::string Shape_Header_Bytes(const TShapeMainHeader& Header);

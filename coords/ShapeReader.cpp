@@ -213,6 +213,19 @@ int TShapeReader::LoadShapes()
     return Count;
 }
 
+TShapeItem TShapeReader::Header_Item(int record, std::size_t at) const
+{
+    TShapeItem head;
+    head.IsHeader = true;
+    head.ShapeType = Int_At(fBytes, at);
+    head.X_Min = Double_At(fBytes, at + 4);
+    head.Y_Min = Double_At(fBytes, at + 12);
+    head.X_Max = Double_At(fBytes, at + 20);
+    head.Y_Max = Double_At(fBytes, at + 28);
+    head.ShapeNumber = record;
+    return head;
+}
+
 void TShapeReader::Read_Poly(int record, std::size_t at, std::size_t length, bool withZ)
 {
     if (length < 44) Damaged(record, "the record is too short for its box and counts");
@@ -231,14 +244,7 @@ void TShapeReader::Read_Poly(int record, std::size_t at, std::size_t length, boo
         if (s < 0 || s > points || (i > 0 && s < starts[static_cast<std::size_t>(i - 1)]))
             Damaged(record, "its part indices are out of order");
     }
-    TShapeItem head;
-    head.IsHeader = true;
-    head.ShapeType = Int_At(fBytes, at);
-    head.X_Min = Double_At(fBytes, at + 4);
-    head.Y_Min = Double_At(fBytes, at + 12);
-    head.X_Max = Double_At(fBytes, at + 20);
-    head.Y_Max = Double_At(fBytes, at + 28);
-    head.ShapeNumber = record;
+    TShapeItem head = Header_Item(record, at);
     const std::size_t xy_at = part_at + 4 * static_cast<std::size_t>(parts);
     const std::size_t z_at = xy_at + 16 * static_cast<std::size_t>(points) + 16;
     for (std::int32_t p = 0; p < parts; ++p) {
@@ -264,14 +270,7 @@ void TShapeReader::Read_MultiPoint(int record, std::size_t at, std::size_t lengt
     if (points < 0) Damaged(record, "its point count is negative");
     const std::uint64_t need = 40 + 16ull * std::uint64_t(points) + (withZ ? 16 + 8ull * std::uint64_t(points) : 0);
     if (need > length) Damaged(record, "its point count passes its content length");
-    TShapeItem head;
-    head.IsHeader = true;
-    head.ShapeType = Int_At(fBytes, at);
-    head.X_Min = Double_At(fBytes, at + 4);
-    head.Y_Min = Double_At(fBytes, at + 12);
-    head.X_Max = Double_At(fBytes, at + 20);
-    head.Y_Max = Double_At(fBytes, at + 28);
-    head.ShapeNumber = record;
+    TShapeItem head = Header_Item(record, at);
     head.PointCount = points;
     ShapeList.push_back(head);
     const std::size_t xy_at = at + 40;

@@ -79,6 +79,8 @@ public:
 
 private:
     [[noreturn]] void Damaged(int record, const std::string& why) const;
+    // The part or multipoint header of the record whose content starts at at: its type and box.
+    TShapeItem Header_Item(int record, std::size_t at) const;
     void Read_Poly(int record, std::size_t at, std::size_t length, bool withZ);
     void Read_MultiPoint(int record, std::size_t at, std::size_t length, bool withZ);
 

@@ -27,15 +27,6 @@
 
 namespace {
 
-std::unique_ptr<TShapeDbfHeader> Fault_Fields()
-{
-    auto f = std::make_unique<TShapeDbfHeader>();
-    f->AddFieldRecord(true, "LAYER", 'C', 80, 0);
-    f->AddFieldRecord(true, "TEXT", 'C', 255, 0);
-    f->AddFieldRecord(true, "VALUE", 'N', 20, 6);
-    return f;
-}
-
 void Put_Double(std::string& out, double d)
 {
     std::uint64_t u;
@@ -112,7 +103,7 @@ bool TFaults::Fault3D_2_Dxf(const std::string&)
 
 bool TFaults::Fault2D_2_Shp(const std::string& ShpName)
 {
-    auto fields = Fault_Fields();
+    auto fields = Layer_Text_Value_Fields();
     TShapeFile shp(ShpName, fields.get());
     shp.CreateShapeAndIndexHeader(shpPolyline);
     Reopen_Faults();
@@ -130,7 +121,7 @@ bool TFaults::Fault2D_2_Shp(const std::string& ShpName)
 
 bool TFaults::Fault3D_2_Shp(const std::string& ShpName)
 {
-    auto fields = Fault_Fields();
+    auto fields = Layer_Text_Value_Fields();
     TShapeFile shp(ShpName, fields.get());
     shp.CreateShapeAndIndexHeader(shpPolygonZ);
     Reopen_Faults();

@@ -86,6 +86,16 @@ bool TShape_To_Vnz::Process()
     return true;
 }
 
+std::size_t TShape_To_Vnz::Load_Part(std::size_t Header)
+{
+    const auto& list = shp->ShapeList;
+    const std::size_t first = Header + 1;
+    const std::size_t end = std::min(list.size(), first + static_cast<std::size_t>(list[Header].PointCount));
+    Zb2D->XyList.Clear();
+    for (std::size_t k = first; k < end; ++k) Zb2D->XyList.Add({list[k].X, list[k].Y});
+    return end;
+}
+
 void TShape_To_Vnz::Draw_Points()
 {
     const double dx = shp->Bounds_X_Max - shp->Bounds_X_Min, dy = shp->Bounds_Y_Max - shp->Bounds_Y_Min;
@@ -106,9 +116,7 @@ void TShape_To_Vnz::Draw_Polylines()
     for (std::size_t h = 0; h < list.size(); ++h) {
         if (!list[h].IsHeader) continue;
         const std::size_t first = h + 1;
-        const std::size_t end = std::min(list.size(), first + static_cast<std::size_t>(list[h].PointCount));
-        Zb2D->XyList.Clear();
-        for (std::size_t k = first; k < end; ++k) Zb2D->XyList.Add({list[k].X, list[k].Y});
+        const std::size_t end = Load_Part(h);
         if (shp->ShapeType == 13 && end > first) value = list[end - 1].Z;
         std::string caption;
         if (IncludeZ) {
@@ -148,10 +156,7 @@ void TShape_To_Vnz::Draw_Polygons()
     const auto& list = shp->ShapeList;
     for (std::size_t h = 0; h < list.size(); ++h) {
         if (!list[h].IsHeader) continue;
-        const std::size_t first = h + 1;
-        const std::size_t end = std::min(list.size(), first + static_cast<std::size_t>(list[h].PointCount));
-        Zb2D->XyList.Clear();
-        for (std::size_t k = first; k < end; ++k) Zb2D->XyList.Add({list[k].X, list[k].Y});
+        const std::size_t end = Load_Part(h);
         TZbObjectFactory::Save_Polyfill(Zb2D, 0, fill, fill_color, border, Border_LType, pattern,
                                         static_cast<std::int16_t>(PolyPattern.Number), pattern_style, PolyPattern.Size,
                                         100, true);

@@ -53,6 +53,9 @@ public:
     bool CoordinatesAccepted = true;
 
 private:
+    // The points of the part whose header item is at Header into the document's point list;
+    // answers the index after its last point.
+    std::size_t Load_Part(std::size_t Header);
     void Draw_Points();
     void Draw_Polylines();
     void Draw_Polygons();

@@ -11,15 +11,6 @@ namespace {
 
 const char* const Section = "ZB2D_SHAPE_EXPORT";
 
-std::unique_ptr<TShapeDbfHeader> Standard_Fields()
-{
-    auto f = std::make_unique<TShapeDbfHeader>();
-    f->AddFieldRecord(true, "LAYER", 'C', 80, 0);
-    f->AddFieldRecord(true, "TEXT", 'C', 255, 0);
-    f->AddFieldRecord(true, "VALUE", 'N', 20, 6);
-    return f;
-}
-
 std::string Color_Text(TColor c) { return std::to_string(static_cast<std::uint32_t>(c)); }
 
 }  // namespace
@@ -40,7 +31,7 @@ TZb2Shape::TZb2Shape() : TVNSurface(nullptr), dummy(std::make_unique<TBitmap>(16
     try {
         const auto open = [this](std::unique_ptr<TShapeDbfHeader>& fields, std::unique_ptr<TShapeFile>& shp,
                                  const char* name_key, TShapeType type) {
-            fields = Standard_Fields();
+            fields = Layer_Text_Value_Fields();
             shp = std::make_unique<TShapeFile>(OutputFolder + Root + "_" + Read_Opt_String(Section, name_key, ""),
                                                fields.get());
             shp->CreateShapeAndIndexHeader(type);
