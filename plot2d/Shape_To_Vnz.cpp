@@ -2,6 +2,7 @@
 
 #include "plot2d/Shape_To_Vnz.h"
 
+#include "coords/CoordWindows.h"
 #include "core/Conversions.h"
 #include "core/TextHelpers.h"
 #include "plot2d/Diagram.h"
@@ -17,12 +18,6 @@ namespace {
 
 const char* const Section = "SHAPE2VNZ";
 
-TDiagram_CRS_Question& Question()
-{
-    static TDiagram_CRS_Question q;
-    return q;
-}
-
 bool Is_Code(std::int32_t t, std::initializer_list<std::int32_t> codes)
 {
     for (std::int32_t c : codes)
@@ -31,13 +26,6 @@ bool Is_Code(std::int32_t t, std::initializer_list<std::int32_t> codes)
 }
 
 }  // namespace
-
-TDiagram_CRS_Question Set_Diagram_CRS_Question(TDiagram_CRS_Question Q)
-{
-    TDiagram_CRS_Question old = std::move(Question());
-    Question() = std::move(Q);
-    return old;
-}
 
 TShape_To_Vnz::TShape_To_Vnz()
 {
@@ -76,12 +64,14 @@ bool TShape_To_Vnz::Process()
     else if (Is_Code(t, {5, 15, 25})) Draw_Polygons();
     if (Clip && Project) Zb2D->Rectangular_Clip(Project->X.Min, Project->Y.Min, Project->X.Max, Project->Y.Max);
     if (!(DNA && DNA->Batch_Mode()) && !shp->PrjExists) {
-        if (Question())
-            CoordinatesAccepted = Question()(Zb2D->Header().CoordinateSystem,
-                                             "Please set the coordinate reference system used by the Shape (ESRI "
-                                             "ArcView) file. ");
-        else
-            Current_Logger->Add("Warning: the coordinate system question is not built yet");
+        Current_Logger->Add("Please set the coordinate reference system used by the Shape (ESRI ArcView) file. ");
+        TUnitz& system = Zb2D->Header().CoordinateSystem;
+        std::string definition = system.PJ_Params;
+        CoordinatesAccepted = Ask_Projection_Definition(definition);
+        if (CoordinatesAccepted) {
+            system.PJ_Params = definition;
+            system.XY_Units = XY_Custom;
+        }
     }
     return true;
 }

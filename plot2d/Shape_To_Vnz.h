@@ -3,8 +3,9 @@
 // map document: points as symbols sized by a fraction of the extent's diagonal, each polyline
 // part as a polyline (optionally captioned with its Z from the shape or an attribute), each
 // polygon part (holes included) as a filled polygon. A .prj beside the set becomes the
-// document's coordinate system (XY_Custom); without one, and outside batch mode, the user is
-// asked through the coordinate-system question hook.
+// document's coordinate system (XY_Custom); without one, and outside batch mode, the prompt goes
+// to the progress window and the user is asked through the projection dialog of the coordinate
+// windows, on the document's own definition.
 //
 // Keys: SHP_NAME, SYMBOL, SYMBOL_SIZE, LINE_STYLE, INCLUDE_Z, USE_SHP_Z, AUTOMATIC, LABEL_SIZE,
 // LABEL_SPACING, DECIMALS, FIELD_Z, POLY_COLOR, FILL_TYPE (0 clear, 1 solid, 2 pattern; others
@@ -14,15 +15,10 @@
 #include "core/TypeDefs.h"
 #include "core/VnUnits.h"
 
-#include <functional>
 #include <memory>
 #include <string>
 
 class Zb2D_Object;
-
-// Asks for a document's coordinate system with the prompt; false when the user cancelled.
-using TDiagram_CRS_Question = std::function<bool(TUnitz& Units, const std::string& Prompt)>;
-TDiagram_CRS_Question Set_Diagram_CRS_Question(TDiagram_CRS_Question Question);
 
 enum TPolyType { ptClear, ptSolid, ptPattern };
 

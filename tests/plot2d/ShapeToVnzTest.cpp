@@ -5,10 +5,12 @@
 #include "plot2d/Shape_To_Vnz.h"
 
 #include "coords/CoordServicesSetup.h"
+#include "coords/CoordWindows.h"
 #include "coords/ShapeFile.h"
 #include "plot2d/Diagram.h"
 #include "plot2d/ZbLines.h"
 #include "plot2d/ZbPoints.h"
+#include "settings/Logger.h"
 #include "settings/Settings.h"
 #include "tests/core/DialogRecorder.h"
 #include "tests/core/Image_Test_Support.h"
@@ -30,14 +32,17 @@ struct ShapeToVnzTest : Settings_Env {
         Settings_Env::SetUp();
         Open_Project("");
         Register_Coordinate_Services({tmp.dir() + "share/", VN_TABLES_DIR});
-        old = Set_Diagram_CRS_Question([this](TUnitz&, const std::string& prompt) {
-            asked.push_back(prompt);
+        old = Coord_Windows();
+        TCoord_Windows w;
+        w.Edit_Projection = [this](std::string& definition) {
+            asked.push_back(definition);
             return false;
-        });
+        };
+        Set_Coord_Windows(w);
     }
     void TearDown() override
     {
-        Set_Diagram_CRS_Question(old);
+        Set_Coord_Windows(old);
         Unregister_Coordinate_Services();
         Settings_Env::TearDown();
     }
@@ -59,8 +64,16 @@ struct ShapeToVnzTest : Settings_Env {
         return tmp.file(name + ".shp");
     }
 
+    struct TLines : TConsoleLogger {
+        TLines() { Set_Current_Logger(this); }
+        ~TLines() override { Set_Current_Logger(nullptr); }
+        using ILogger::Add;
+        void Add(const std::string& l) override { all.push_back(l); }
+        bool Has(const std::string& l) const { return std::find(all.begin(), all.end(), l) != all.end(); }
+        std::vector<std::string> all;
+    } lines;
     TDialog_Recorder dialogs;
-    TDiagram_CRS_Question old;
+    TCoord_Windows old;
     std::vector<std::string> asked;
 };
 
@@ -131,7 +144,7 @@ TEST_F(ShapeToVnzTest, PointsBeyondTheLimitAreSkippedAndTheSystemIsAsked)
     ASSERT_TRUE(c.Process());
     EXPECT_EQ(doc.Count(), 1);
     ASSERT_EQ(asked.size(), 1u);
-    EXPECT_EQ(asked[0], "Please set the coordinate reference system used by the Shape (ESRI ArcView) file. ");
+    EXPECT_TRUE(lines.Has("Please set the coordinate reference system used by the Shape (ESRI ArcView) file. "));
     EXPECT_FALSE(c.CoordinatesAccepted);
 
     // With a .prj the document takes it and nothing is asked.
