@@ -194,3 +194,17 @@ TEST_F(Shape_Commands_Run, PolylineRowsBecomeOneFault)
     EXPECT_EQ(Count("SELECT COUNT(*) FROM FaultPolyline p JOIN Fault f ON f.FaultId = p.FaultId WHERE f.Name = 'Drawn'"),
               3);
 }
+
+TEST_F(Shape_Commands_Run, LedgerRowsFailForAnUnknownFault)
+{
+    const int t = New_Fault("Trace", true);
+    faults->Add_Point(t, 1, 0, 0);
+    faults->Add_Point(t, 2, 5, 5);
+    for (int command : {890, 958}) {
+        Write_Opt_String(nullptr, "FAULTS", "TITLE", "Nowhere");
+        EXPECT_FALSE(Run(command)) << command;
+    }
+    // A 2D fault is no 3D fault for 890.
+    Write_Opt_String(nullptr, "FAULTS", "TITLE", "trace");
+    EXPECT_FALSE(Run(890));
+}

@@ -8,8 +8,10 @@
 #include "settings/Logger.h"
 #include "settings/Settings.h"
 #include "tests/core/Image_Test_Support.h"
+#include "tests/core/UserLocale.h"
 #include "tests/settings/Settings_Env.h"
 
+#include <QLocale>
 #include <QStandardPaths>
 
 #include <gtest/gtest.h>
@@ -112,6 +114,8 @@ TEST_F(Zb2DToRasterTest, MissingRasteriserFails)
 
 TEST_F(Zb2DToRasterTest, PngWithWorldFileReadByGdal)
 {
+    // The world file keeps '.' under a user locale with a decimal comma.
+    const User_Locale german(QLocale(QLocale::German, QLocale::Germany));
     Write_Opt_Int(nullptr, Sec, "OUTPUT_FORMAT", 2);
     Write_Opt_String(nullptr, Sec, "PNG_FILE_NAME", tmp.file("map.png"));
     Write_Opt_Bool(nullptr, Sec, "PNG_TRANSPARENT", true);
