@@ -6,12 +6,14 @@
 #include "commands/Playlist_Project_Commands.h"
 #include "commands/Executor_Services.h"
 #include "compilers/grid/Grid_Commands.h"
+#include "compilers/shapes/Shape_Commands.h"
 
 #include "commands/App_Bar_Data.h"
 #include "commands/Fault_Dialogs.h"
 #include "commands/Launch_Command.h"
 #include "commands/Output_Services.h"
 #include "coords/CoordServicesSetup.h"
+#include "core/Pdf_Bookmarks.h"
 #include "core/VNFiles_OS_Shell.h"
 #include "database/Grid_Surfaces.h"
 #include "database/VnDmF.h"
@@ -174,6 +176,13 @@ TExecutor_Services Executor_Hooks()
     s.Post_Connection = [] {
         if (dmf) dmf->PostConnection();
     };
+    // The fault imports compare the largest fault id before and after their run.
+    s.Current_Max_Fault_Id = [] {
+        if (Faults) return Faults->CurrentMaxFaultId();
+        if (!dmf) return 0;
+        TFaults faults;
+        return faults.CurrentMaxFaultId();
+    };
     s.Restart_Program = [] {
         QStringList arguments = QCoreApplication::arguments();
         if (!arguments.isEmpty()) arguments.removeFirst();
@@ -191,6 +200,7 @@ void Register_Program_Commands()
     Core_Commands::Register_Commands(registry);
     Playlist_Project_Commands::Register_Commands(registry);
     Grid_Commands::Register_Commands(registry);
+    Shape_Commands::Register_Commands(registry);
     Set_Command_Registry(std::move(registry));
 }
 
@@ -234,6 +244,7 @@ void Install_Program_Services()
     // extras and writers of later units register themselves beside this as they are built.
     TOutput_Services outputs;
     outputs.Open_Document = Open_Document;
+    outputs.Point_Link_Key = Point_Link_Key;
     Register_Output_Services(std::move(outputs));
     Register_Executor_Services(Executor_Hooks());
     Register_Program_Commands();
