@@ -1,0 +1,150 @@
+// Colour bands of unfaulted maps as the document keeps them: the saved diagram of a band map is
+// byte for byte the one made from the mesh's triangle list, and the one these fixtures have
+// always given (the hashes below); the colour fill draws, clips, moves and saves alike
+// whether it holds its triangles as a lattice or as a list.
+
+#include "modelling/Contours.h"
+#include "modelling/Grid_Mesh.h"
+#include "modelling/Render_Grid.h"
+#include "platform/MemoryStream.h"
+#include "plot2d/Clip_VNZ.h"
+#include "plot2d/GPrime.h"
+#include "plot2d/Recording_Surface.h"
+#include "plot2d/ZbFill.h"
+#include "tests/modelling/GridMap_Env.h"
+
+#include <gtest/gtest.h>
+
+#include <QCryptographicHash>
+
+#include <cmath>
+
+namespace {
+
+class Color_Bands : public GridMap_Env {
+protected:
+    void SetUp() override
+    {
+        GridMap_Env::SetUp();
+        old_size = Set_Project_Size_2D([] { return 200.0; });
+    }
+    void TearDown() override
+    {
+        Set_Project_Size_2D(old_size);
+        GridMap_Env::TearDown();
+    }
+    static std::string Saved(TGPrime& doc)
+    {
+        TMemoryStream ms;
+        EXPECT_TRUE(doc.SaveToStream(ms));
+        return ms.ToString();
+    }
+    static std::string Sha256(const std::string& bytes)
+    {
+        return QCryptographicHash::hash(QByteArray::fromStdString(bytes), QCryptographicHash::Sha256)
+            .toHex()
+            .toStdString();
+    }
+    static TZbColorFill* Fill_Of(TGPrime& doc)
+    {
+        for (int i = 0; i < doc.Count(); ++i)
+            if (auto* f = dynamic_cast<TZbColorFill*>(doc.Items(i))) return f;
+        return nullptr;
+    }
+    static std::vector<std::string> Drawn(TZbBase& item)
+    {
+        TRecording_Surface s;
+        item.Draw(s);
+        return s.Calls;
+    }
+    std::function<double()> old_size;
+};
+
+struct TBand_Case {
+    const char* name;
+    bool smooth, frequency, contours, relief;
+    double dx, dy;
+    int opacity;
+    const char* sha256;
+};
+
+// A band map of a grid with holes, through the program's rendering road, and the same map
+// from the mesh's triangle list.
+TEST_F(Color_Bands, SavedBandMapsAreTheBandsOfTheTriangleList)
+{
+    auto g = Make_Grid(41, 33, 3, -2, 1.5, 1, [](double x, double y) {
+        return std::hypot(x - 30, y - 12) + 3 * std::sin(x / 7) * std::cos(y / 5);
+    });
+    for (int x = 10; x < 14; ++x)
+        for (int y = 20; y < 23; ++y) g->Save_Node(x, y, -1e27);
+    g->Save_Node(0, 0, -1e27);
+    g->Save_Node(40, 32, -1e27);
+    const TBand_Case cases[] = {
+        {"plain", false, false, false, false, 0, 0, 100,
+         "1b25381e2710dbb1b23d5c9a0c5e23c64a7b712769b65e805464d30c4207dc6a"},
+        {"smoothed, shifted, with contours", true, false, true, false, 250.5, -17.25, 100,
+         "8a1de1356db07f63deb466db5b8a55316c7b05fff66e04b0aa0a493863d5c945"},
+        {"frequency grid, relief, half opaque", false, true, false, true, 0, 0, 50,
+         "cd87f8c6791f6b4ba068679755a0f11eff303b6961a670945615d53f3fa8436d"},
+    };
+    for (const TBand_Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto settings = [&](TGPrime& out) {
+            ModPlot = TModPlot_Rec();
+            ModPlot.Grid = g.get();
+            ModPlot.Z_Min = g->Z_Min;
+            ModPlot.Z_Max = g->Z_Max;
+            ModPlot.Zb2D = &out;
+            ModPlot.Create_2D = true;
+            ModPlot.Layer_Name = "Map";
+            ModPlot.Include_Bands = true;
+            ModPlot.Include_Contours = c.contours;
+            ModPlot.Minor_Interval = 2.5;
+            ModPlot.Major_Interval = 10;
+            ModPlot.Minor_Contour_Ltype = {psSolid, 1, 0x808080, 0};
+            ModPlot.Major_Contour_Ltype = {psSolid, 2, 0, 0};
+            ModPlot.Band_Interval = 2;
+            ModPlot.Band_Opacity = c.opacity;
+            ModPlot.Color_Scheme = 0;
+            ModPlot.Min_Color = 0xFF0000;
+            ModPlot.Max_Color = 0x0000FF;
+            ModPlot.Smooth = c.smooth;
+            ModPlot.Smoothing_Passes = c.smooth ? 2 : 0;
+            ModPlot.Frequency_Grid = c.frequency;
+            ModPlot.Shaded_Relief = c.relief;
+            ModPlot.Illumination_Angle = 45;
+            ModPlot.Illumination_Intensity = 60;
+            ModPlot.X_Offset = c.dx;
+            ModPlot.Y_Offset = c.dy;
+            // Fixed layer ids: fresh ones come from the clock.
+            out.Header().AddLayer(1001, "Map.Contour Bands", true);
+            out.Header().AddLayer(1002, "Map.Contours", true);
+        };
+        TGPrime road;
+        settings(road);
+        ASSERT_TRUE(Render_Grid());
+        EXPECT_EQ(ModPlot.TriList, nullptr);
+
+        TGPrime listed;
+        settings(listed);
+        Render_Mode = 0;
+        TGrid_2_TriList b;
+        std::unique_ptr<TTriangleList> mesh = b.Process();
+        ModPlot.TriList = mesh.get();
+        TRender_2D_Unfaulted r;
+        ASSERT_TRUE(r.Process());
+        ModPlot.TriList = nullptr;
+
+        TZbColorFill* a = Fill_Of(road);
+        TZbColorFill* l = Fill_Of(listed);
+        ASSERT_TRUE(a && l);
+        EXPECT_GT(a->tricnt, 1000);
+        EXPECT_EQ(a->tricnt, l->tricnt);
+        EXPECT_EQ(Drawn(*a), Drawn(*l));
+        const std::string bytes = Saved(road);
+        EXPECT_EQ(bytes, Saved(listed));
+        EXPECT_EQ(Sha256(bytes), c.sha256);
+    }
+}
+
+}  // namespace
