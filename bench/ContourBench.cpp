@@ -2,7 +2,9 @@
 // grid and levels: a smooth surface of 500, 1000, 2000 and 4000 nodes a side, 100 regular
 // levels. Ours is timed from the grid to the items of a 2D document: the lines from the
 // mesh kept as its lattice through tracing, chaining and the polyline items; the bands
-// (polygons) from the triangle list to the colour-fill item. gdal_contour is timed as a whole
+// (polygons) from the mesh kept as its lattice to the colour-fill item, which keeps the
+// lattice, and whether the saved diagram is the one of the triangle list (up to 2000 nodes a
+// side: the list road holds the triangles three times over). gdal_contour is timed as a whole
 // program (reading a GeoTIFF of the grid, writing a shapefile), with -p for polygons. Every
 // case prints its time for 1, 2, 4, 8 and all workers, its peak memory and the ratio of
 // gdal_contour's time to ours with all workers; the line counts of both (level by level where
@@ -14,13 +16,14 @@
 //   cmake -S . -B build-bench -DVANTREL_BUILD_BENCH=ON -DVANTREL_BUILD_TESTS=OFF
 //   cmake --build build-bench -j8 --target bench_ContourBench
 //   build-bench/bench/bench_ContourBench [--sizes 500,1000] [--levels N] [--runs N]
-//       [--workers 1,2,4] [--no-bands] [--bands-up-to N] [--no-gdal] [--keep]
+//       [--workers 1,2,4] [--no-bands] [--bands-up-to N] [--compare-bands-up-to N] [--no-gdal] [--keep]
 
 #include "bench/Bench_Support.h"
 #include "gridding/VN_Grid.h"
 #include "modelling/Contours.h"
 #include "modelling/Grid_Mesh.h"
 #include "modelling/ModPlot.h"
+#include "platform/MemoryStream.h"
 #include "plot2d/GPrime.h"
 #include "plot2d/ZbLines.h"
 #include "settings/Logger.h"
@@ -54,9 +57,10 @@ using bench::Seconds_Since;
 struct TOptions {
     std::vector<int> sizes{500, 1000, 2000, 4000};
     int levels = 100, runs = 2;
-    // The bands hold the triangle list three times over (mesh, document, colour fill): about
-    // 1.7 GB at 2000 nodes a side, 7 GB at 4000.
-    int bands_up_to = 2000;
+    int bands_up_to = 1 << 30;
+    // The bands from the triangle list, compared with ours, hold the list three times over
+    // (mesh, document, colour fill): about 1.7 GB at 2000 nodes a side, 7 GB at 4000.
+    int compare_bands_up_to = 2000;
     bool gdal = true, bands = true, keep = false;
 };
 
@@ -214,13 +218,11 @@ bool Lines(TVN_Grid& grid, TGPrime& doc, double interval, bool from_list)
     Set_Map(grid, doc, interval, true);
     TGrid_2_TriList builder;
     std::unique_ptr<TTriangleList> list;
-    std::unique_ptr<TLattice_Mesh> lattice;
     if (from_list) {
         list = builder.Process();
         ModPlot.TriList = list.get();
     } else {
-        lattice = builder.Process_Lattice();
-        ModPlot.Lattice = lattice.get();
+        ModPlot.Lattice = builder.Process_Lattice();
     }
     TRender_2D_Unfaulted r;
     const bool ok = r.Process();
@@ -229,17 +231,33 @@ bool Lines(TVN_Grid& grid, TGPrime& doc, double interval, bool from_list)
     return ok;
 }
 
-// The colour bands of the grid from its triangle list.
-bool Bands(TVN_Grid& grid, TGPrime& doc, double interval)
+// The colour bands of the grid from the mesh kept as its lattice, the road of the program's
+// unfaulted maps (or from the triangle list).
+bool Bands(TVN_Grid& grid, TGPrime& doc, double interval, bool from_list)
 {
     Set_Map(grid, doc, interval, false);
+    // Fixed layer ids, so that two documents can be compared byte for byte.
+    doc.Header().AddLayer(1, "Contours.Contour Bands", true);
     TGrid_2_TriList builder;
-    std::unique_ptr<TTriangleList> list = builder.Process();
-    ModPlot.TriList = list.get();
+    std::unique_ptr<TTriangleList> list;
+    if (from_list) {
+        list = builder.Process();
+        ModPlot.TriList = list.get();
+    } else {
+        ModPlot.Lattice = builder.Process_Lattice();
+    }
     TRender_2D_Unfaulted r;
     const bool ok = r.Process();
     ModPlot.TriList = nullptr;
+    ModPlot.Lattice = nullptr;
     return ok;
+}
+
+// The document as saved.
+std::string Saved(TGPrime& doc)
+{
+    TMemoryStream ms;
+    return doc.SaveToStream(ms) ? ms.ToString() : std::string();
 }
 
 // Every polyline of both documents alike, vertex by vertex.
@@ -326,15 +344,29 @@ int Bench_Size(TOptions opt, const std::string& dir, int nodes, bool gdal)
         }
     }
     if (opt.bands) {
-        const bench::TPeak_Memory memory;
-        const bench::TWorker_Times t = bench::Time_Per_Worker_Count(opt.runs, [&] {
-            TGPrime doc;
-            Bands(grid, doc, interval);
-        });
-        t.Print("bands (polygons), seconds per worker count");
-        std::printf("  bands: peak memory %.0f MB resident (%.0f MB above the %.0f MB before)\n", memory.Peak_MB(),
-                    memory.Peak_MB() - memory.Start_MB(), memory.Start_MB());
-        bands_all = t.All();
+        std::string ours;
+        {
+            const bench::TPeak_Memory memory;
+            const bench::TWorker_Times t = bench::Time_Per_Worker_Count(opt.runs, [&] {
+                TGPrime doc;
+                Bands(grid, doc, interval, false);
+            });
+            t.Print("bands (polygons), seconds per worker count");
+            std::printf("  bands: peak memory %.0f MB resident (%.0f MB above the %.0f MB before)\n",
+                        memory.Peak_MB(), memory.Peak_MB() - memory.Start_MB(), memory.Start_MB());
+            bands_all = t.All();
+        }
+        if (nodes <= opt.compare_bands_up_to) {
+            // The saved diagram against the one of the triangle list, the road of maps with a
+            // polygon clip or a 3D view.
+            TGPrime a, b;
+            Bands(grid, a, interval, false);
+            Bands(grid, b, interval, true);
+            const bool same = Saved(a) == Saved(b);
+            std::printf("  bands from the lattice and from the triangle list, saved: %s\n",
+                        same ? "byte for byte the same" : "DIFFERENT");
+            if (!same) rc = 1;
+        }
     }
     if (!gdal) return rc;
 
@@ -399,6 +431,7 @@ int main(int argc, char** argv)
         else if (a == "--workers" && i + 1 < argc) bench::Choose_Worker_Counts(argv[++i]);
         else if (a == "--no-bands") opt.bands = false;
         else if (a == "--bands-up-to") opt.bands_up_to = value();
+        else if (a == "--compare-bands-up-to") opt.compare_bands_up_to = value();
         else if (a == "--no-gdal") opt.gdal = false;
         else if (a == "--keep") opt.keep = true;
         else {

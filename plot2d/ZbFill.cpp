@@ -1,6 +1,7 @@
 #include "plot2d/ZbFill.h"
 
 #include "core/Geometry.h"
+#include "core/Lattice_Mesh.h"
 #include "core/Geometry_Shapes.h"
 #include "core/XyList.h"
 #include "plot2d/Clip_VNZ.h"
@@ -104,6 +105,7 @@ void TZbColorFill::LoadProperty(TZbFlag flag, TVNReader& Reader)
 {
     switch (flag) {
     case zbTriangles: {
+        fLattice.reset();
         const std::int32_t n = Reader.ReadTriangles(Tris);
         tricnt = std::max(0, n);
         break;
@@ -142,6 +144,7 @@ void TZbColorFill::Init(TGPrime* AParent, std::int64_t ALayerID)
     fLogarithmicTable = false;
     ColorTriangles.Items.clear();
     Tris.clear();
+    fLattice.reset();
     tricnt = 0;
 }
 
@@ -150,10 +153,17 @@ void TZbColorFill::Save(TVNWriter& Writer)
     if (tricnt <= 0)
         return;
     TZbBase::Save(Writer);
-    if (static_cast<std::int32_t>(Tris.size()) == tricnt)
+    if (fLattice) {
+        Writer.Begin_Triangles(tricnt);
+        For_Each_Triangles([&](const triangle_item_type* T, std::size_t n) {
+            Writer.Write_Triangles(T, n);
+            return true;
+        });
+    } else if (static_cast<std::int32_t>(Tris.size()) == tricnt) {
         Writer.SaveTriangles(Tris);
-    else
+    } else {
         Writer.SaveTriangles(TTriangleArray(Tris.begin(), Tris.begin() + std::min<size_t>(Tris.size(), tricnt)));
+    }
     Writer.SaveReal(zbZMin, fZMin);
     Writer.SaveReal(zbZMax, fZMax);
     Writer.SaveInteger(zbColorScheme, fColorScheme);
@@ -255,18 +265,25 @@ void TZbColorFill::Draw(TVNSurface& Surface)
         !(fZMin == fZMax && fZMin > No_Data_Limit && (fColorScheme == 0 || fColorScheme == 1)))
         return;
     ColorTriangles.Items.clear();
-    const int n = std::min<int>(tricnt, static_cast<int>(Tris.size()));
     const bool relief = fShadedRelief && fColorScheme != 2;
+    // Every triangle in order.
+    const auto each_triangle = [&](auto&& f) {
+        For_Each_Triangles([&](const triangle_item_type* T, std::size_t m) {
+            for (std::size_t i = 0; i < m; ++i) f(T[i]);
+            return true;
+        });
+    };
     if (relief) {
         light_angle = Azimuth_To_Math_Radians(fIlluminationAngle + 180.0);
         intensity = fIllumination * 0.01;
         r_min = 1e27;
         r_max = -1e27;
-        for (int i = 0; i < n; ++i)
-            for (const xyz_type* p : {&Tris[i].P1, &Tris[i].P2, &Tris[i].P3}) {
+        each_triangle([&](const triangle_item_type& t) {
+            for (const xyz_type* p : {&t.P1, &t.P2, &t.P3}) {
                 r_min = std::min(r_min, p->Z);
                 r_max = std::max(r_max, p->Z);
             }
+        });
         r_range = r_max - r_min;
         r_scaler = std::hypot(fBounds.X_Max - fBounds.X_Min, fBounds.Y_Max - fBounds.Y_Min);
     }
@@ -279,11 +296,10 @@ void TZbColorFill::Draw(TVNSurface& Surface)
     };
 
     if (fColorScheme == 12) {
-        for (int i = 0; i < n; ++i) {
-            const triangle_item_type& t = Tris[static_cast<size_t>(i)];
+        each_triangle([&](const triangle_item_type& t) {
             ColorTriangles.Add(TTriangle::Create(t.P1.X, t.P1.Y, t.P2.X, t.P2.Y, t.P3.X, t.P3.Y,
                                                  static_cast<TColor>(std::lround(t.P2.Z)), t.P2.Z));
-        }
+        });
         draw_list();
         return;
     }
@@ -310,8 +326,7 @@ void TZbColorFill::Draw(TVNSurface& Surface)
     }
     std::vector<std::vector<TTriangle>> buckets(classes.size());
     const TClass_Index index(classes);
-    for (int i = 0; i < n; ++i) {
-        const triangle_item_type& t = Tris[static_cast<size_t>(i)];
+    each_triangle([&](const triangle_item_type& t) {
         const double zlo = std::min({t.P1.Z, t.P2.Z, t.P3.Z}), zhi = std::max({t.P1.Z, t.P2.Z, t.P3.Z});
         const auto [first, last] = index.Span(zlo, zhi);
         for (size_t j = first; j < last; ++j) {
@@ -327,7 +342,7 @@ void TZbColorFill::Draw(TVNSurface& Surface)
             for (const TBand_Triangle& p : parts)
                 buckets[j].push_back(TTriangle::Create(p[0].X, p[0].Y, p[1].X, p[1].Y, p[2].X, p[2].Y, color, e.Max));
         }
-    }
+    });
     for (size_t j = 0; j < classes.size(); ++j) {
         if (fOpacity == 100) {
             for (const TTriangle& tr : buckets[j])
@@ -354,11 +369,15 @@ bool TZbColorFill::Clip(TClipVnz& Clipper)
         Clipper.ClipRect.Y_Max >= fBounds.Y_Max)
         return true;
     TTriangleArray kept;
-    for (int i = 0; i < tricnt && i < static_cast<int>(Tris.size()); ++i) {
-        const triangle_item_type& t = Tris[static_cast<size_t>(i)];
-        if (Clipper.Inside_Region(t.P1) && Clipper.Inside_Region(t.P2) && Clipper.Inside_Region(t.P3))
-            kept.push_back(t);
-    }
+    For_Each_Triangles([&](const triangle_item_type* T, std::size_t n) {
+        for (std::size_t i = 0; i < n; ++i) {
+            const triangle_item_type& t = T[i];
+            if (Clipper.Inside_Region(t.P1) && Clipper.Inside_Region(t.P2) && Clipper.Inside_Region(t.P3))
+                kept.push_back(t);
+        }
+        return true;
+    });
+    fLattice.reset();
     Tris = std::move(kept);
     tricnt = static_cast<std::int32_t>(Tris.size());
     if (tricnt == 0)
@@ -370,6 +389,7 @@ bool TZbColorFill::Clip(TClipVnz& Clipper)
 void TZbColorFill::ConvertCoords(TGConvert& Converter)
 {
     TZbBase::ConvertCoords(Converter);
+    Hold_Triangles();
     for (int i = 0; i < tricnt && i < static_cast<int>(Tris.size()); ++i)
         for (xyz_type* p : {&Tris[i].P1, &Tris[i].P2, &Tris[i].P3}) {
             xy_type xy{p->X, p->Y};
@@ -381,6 +401,7 @@ void TZbColorFill::ConvertCoords(TGConvert& Converter)
 
 void TZbColorFill::EndMove(double x_offset, double y_offset)
 {
+    Hold_Triangles();
     for (int i = 0; i < tricnt && i < static_cast<int>(Tris.size()); ++i)
         for (xyz_type* p : {&Tris[i].P1, &Tris[i].P2, &Tris[i].P3}) {
             p->X -= x_offset;
@@ -400,7 +421,15 @@ bool TZbColorFill::EditOptions(const std::vector<std::string>& Layers)
 void TZbColorFill::Update(double)
 {
     ResetBounds();
-    for (int i = 0; i < tricnt && i < static_cast<int>(Tris.size()); ++i)
+    if (fLattice && tricnt > 0) {
+        // The lattice measured its corners when it was made.
+        const TLattice_Mesh::TRange c = fLattice->Corner_Range();
+        fBounds.X_Min = std::min(fBounds.X_Min, c.x0);
+        fBounds.X_Max = std::max(fBounds.X_Max, c.x1);
+        fBounds.Y_Min = std::min(fBounds.Y_Min, c.y0);
+        fBounds.Y_Max = std::max(fBounds.Y_Max, c.y1);
+    }
+    for (int i = 0; !fLattice && i < tricnt && i < static_cast<int>(Tris.size()); ++i)
         for (const xyz_type* p : {&Tris[i].P1, &Tris[i].P2, &Tris[i].P3}) {
             fBounds.X_Min = std::min(fBounds.X_Min, p->X);
             fBounds.X_Max = std::max(fBounds.X_Max, p->X);
@@ -423,6 +452,7 @@ void TZbColorFill::CopyTriangles(TTriangleList& List, bool Clear)
     // The list's records are the triangles as they stand in memory: one pass copies them.
     const std::int32_t n = std::max<std::int32_t>(0, List.Population());
     const auto* first = reinterpret_cast<const triangle_item_type*>(List.Memory());
+    fLattice.reset();
     Tris.assign(first, first + n);
     List.SetPosition(static_cast<std::int64_t>(n) * static_cast<std::int64_t>(sizeof(triangle_item_type)));
     tricnt = n;
@@ -430,8 +460,44 @@ void TZbColorFill::CopyTriangles(TTriangleList& List, bool Clear)
         List.Clear();
 }
 
+void TZbColorFill::Use_Lattice(std::shared_ptr<const TLattice_Mesh> Lattice)
+{
+    Tris.clear();
+    fLattice = std::move(Lattice);
+    tricnt = fLattice ? static_cast<std::int32_t>(fLattice->Triangle_Count()) : 0;
+    if (tricnt == 0)
+        fLattice.reset();
+}
+
+void TZbColorFill::For_Each_Triangles(const std::function<bool(const triangle_item_type*, std::size_t)>& each) const
+{
+    if (fLattice) {
+        fLattice->For_Each_Band(each);
+        return;
+    }
+    const std::size_t n = static_cast<std::size_t>(std::clamp<std::int64_t>(tricnt, 0, static_cast<std::int64_t>(Tris.size())));
+    if (n > 0)
+        each(Tris.data(), n);
+}
+
+void TZbColorFill::Hold_Triangles()
+{
+    if (!fLattice)
+        return;
+    TTriangleArray held;
+    held.reserve(static_cast<std::size_t>(tricnt));
+    fLattice->For_Each_Band([&](const triangle_item_type* T, std::size_t n) {
+        held.insert(held.end(), T, T + n);
+        return true;
+    });
+    fLattice.reset();
+    Tris = std::move(held);
+    tricnt = static_cast<std::int32_t>(Tris.size());
+}
+
 int TZbColorFill::AddTri(const triangle_item_type& Triangle)
 {
+    Hold_Triangles();
     if (tricnt >= static_cast<std::int32_t>(Tris.size()))
         Tris.resize(static_cast<size_t>(tricnt) + 64);
     Tris[static_cast<size_t>(tricnt)] = Triangle;
@@ -440,10 +506,16 @@ int TZbColorFill::AddTri(const triangle_item_type& Triangle)
 
 double TZbColorFill::FindElevation(double X, double Y) const
 {
-    for (int i = 0; i < tricnt && i < static_cast<int>(Tris.size()); ++i) {
-        const triangle_item_type& t = Tris[static_cast<size_t>(i)];
-        if (Point_In_Triangle(t.P1.X, t.P1.Y, t.P2.X, t.P2.Y, t.P3.X, t.P3.Y, X, Y))
-            return (t.P1.Z + t.P2.Z + t.P3.Z) / 3;
-    }
-    return No_Data_Value;
+    double found = No_Data_Value;
+    For_Each_Triangles([&](const triangle_item_type* T, std::size_t n) {
+        for (std::size_t i = 0; i < n; ++i) {
+            const triangle_item_type& t = T[i];
+            if (Point_In_Triangle(t.P1.X, t.P1.Y, t.P2.X, t.P2.Y, t.P3.X, t.P3.Y, X, Y)) {
+                found = (t.P1.Z + t.P2.Z + t.P3.Z) / 3;
+                return false;
+            }
+        }
+        return true;
+    });
+    return found;
 }

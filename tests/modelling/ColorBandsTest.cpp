@@ -1,7 +1,7 @@
 // Colour bands of unfaulted maps as the document keeps them: the saved diagram of a band map is
 // byte for byte the one made from the mesh's triangle list, and the one these fixtures have
-// always given (the hashes below); the colour fill draws, clips, moves and saves alike
-// whether it holds its triangles as a lattice or as a list.
+// always given (the hashes below); the colour fill draws, clips, moves, finds elevations and
+// saves alike whether it holds its triangles as a lattice or as a list.
 
 #include "modelling/Contours.h"
 #include "modelling/Grid_Mesh.h"
@@ -11,6 +11,7 @@
 #include "plot2d/GPrime.h"
 #include "plot2d/Recording_Surface.h"
 #include "plot2d/ZbFill.h"
+#include "plot2d/ZbObjectFactory.h"
 #include "tests/modelling/GridMap_Env.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +31,8 @@ protected:
     }
     void TearDown() override
     {
+        // Render_Grid installs the unit-map renderer; the tests after these expect none.
+        Set_Unit_Map_Renderer({});
         Set_Project_Size_2D(old_size);
         GridMap_Env::TearDown();
     }
@@ -138,6 +141,8 @@ TEST_F(Color_Bands, SavedBandMapsAreTheBandsOfTheTriangleList)
         TZbColorFill* a = Fill_Of(road);
         TZbColorFill* l = Fill_Of(listed);
         ASSERT_TRUE(a && l);
+        EXPECT_TRUE(a->Holds_Lattice());
+        EXPECT_FALSE(l->Holds_Lattice());
         EXPECT_GT(a->tricnt, 1000);
         EXPECT_EQ(a->tricnt, l->tricnt);
         EXPECT_EQ(Drawn(*a), Drawn(*l));
@@ -145,6 +150,87 @@ TEST_F(Color_Bands, SavedBandMapsAreTheBandsOfTheTriangleList)
         EXPECT_EQ(bytes, Saved(listed));
         EXPECT_EQ(Sha256(bytes), c.sha256);
     }
+}
+
+// A lattice of 7 x 5 nodes with a hole, and a document whose working triangles are the
+// lattice's (or the same triangles as a list).
+std::shared_ptr<TLattice_Mesh> Small_Lattice()
+{
+    auto m = std::make_shared<TLattice_Mesh>();
+    m->X_Nodes = 7;
+    m->Y_Nodes = 5;
+    m->X_Min = 10;
+    m->Y_Min = -3;
+    m->X_Spacing = 0.5;
+    m->Y_Spacing = 0.25;
+    for (int c = 0; c < m->X_Nodes; ++c)
+        for (int r = 0; r < m->Y_Nodes; ++r) m->Data.push_back(c * 1.5 + r * r * 0.75);
+    m->Data[2 * 5 + 2] = -1e27;
+    m->Translate(0.125, 0);
+    m->Measure();
+    return m;
+}
+
+TZbColorFill* Fill(TGPrime& doc, std::shared_ptr<const TLattice_Mesh> m, bool as_list)
+{
+    doc.Header().AddLayer(7, "Bands", true);
+    if (as_list)
+        m->For_Each_Band([&](const triangle_item_type* T, std::size_t n) {
+            doc.TriangleList.Seek(0, TSeekOrigin::soEnd);
+            doc.TriangleList.WriteBuffer(T, static_cast<std::int64_t>(n * sizeof(triangle_item_type)));
+            return true;
+        });
+    else
+        doc.TriangleLattice = m;
+    return TZbObjectFactory::Save_ColorCon(&doc, 7, 0, 20, 0, 1, 0, 0, 255, 16711680, 0, 0, 0, 1, "", false, 0,
+                                           false, 0, true, 45, 50, 100, true, false);
+}
+
+TEST_F(Color_Bands, AFillHoldingALatticeDoesWhatItsListDoes)
+{
+    const auto m = Small_Lattice();
+    EXPECT_EQ(m->Triangle_Count(), 2 * 6 * 4 - 8);
+    const auto both = [&](const std::function<void(TGPrime&, TZbColorFill&)>& step) {
+        TGPrime a, b;
+        TZbColorFill* fa = Fill(a, m, false);
+        TZbColorFill* fb = Fill(b, m, true);
+        EXPECT_TRUE(fa && fa->Holds_Lattice());
+        EXPECT_EQ(a.TriangleLattice, nullptr);
+        step(a, *fa);
+        step(b, *fb);
+        EXPECT_EQ(fa->tricnt, fb->tricnt);
+        for (const xy_type& p : {xy_type{10.2, -2.9}, xy_type{12.9, -2.1}, xy_type{11.3, -2.45}})
+            EXPECT_EQ(fa->FindElevation(p.X, p.Y), fb->FindElevation(p.X, p.Y));
+        EXPECT_EQ(Drawn(*fa), Drawn(*fb));
+        EXPECT_EQ(Saved(a), Saved(b));
+        return fa->Holds_Lattice();
+    };
+    EXPECT_TRUE(both([](TGPrime&, TZbColorFill& f) {
+        EXPECT_EQ(f.Bounds().X_Min, 10.125);
+        EXPECT_EQ(f.Bounds().Y_Max, -2);
+        EXPECT_EQ(f.FindElevation(11.3, -2.45), -1e27);  // in the hole
+    }));
+    // Changes turn the lattice into triangles of the fill's own, which then change alike.
+    EXPECT_FALSE(both([](TGPrime&, TZbColorFill& f) { f.EndMove(-2, 1); }));
+    EXPECT_FALSE(both([](TGPrime&, TZbColorFill& f) {
+        TClipVnz part;
+        part.ClipRect = New_Rectangle(9, -4, 11.2, -2.2);
+        EXPECT_TRUE(f.Clip(part));
+    }));
+    EXPECT_TRUE(both([](TGPrime&, TZbColorFill& f) {
+        TClipVnz all;
+        all.ClipRect = New_Rectangle(0, -10, 20, 10);
+        EXPECT_TRUE(f.Clip(all));
+    }));
+    EXPECT_FALSE(both([](TGPrime&, TZbColorFill& f) { f.AddTri({{0, 0, 1}, {1, 0, 2}, {0, 1, 3}}); }));
+    // Read back, the fill holds its triangles as a list.
+    TGPrime a;
+    Fill(a, m, false);
+    const std::string bytes = Saved(a);
+    TMemoryStream in(bytes);
+    TGPrime back;
+    ASSERT_TRUE(back.LoadFromStream(in));
+    EXPECT_EQ(Saved(back), bytes);
 }
 
 }  // namespace
