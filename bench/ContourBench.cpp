@@ -25,6 +25,7 @@
 #include "modelling/ModPlot.h"
 #include "platform/MemoryStream.h"
 #include "plot2d/GPrime.h"
+#include "plot2d/VNSurface.h"
 #include "plot2d/ZbLines.h"
 #include "settings/Logger.h"
 #include "settings/ProjectData.h"
@@ -253,6 +254,24 @@ bool Bands(TVN_Grid& grid, TGPrime& doc, double interval, bool from_list)
     return ok;
 }
 
+// Counts the band pieces an item draws, and draws nothing.
+class TCounting_Surface : public TVNSurface {
+public:
+    TCounting_Surface() : TVNSurface(nullptr) {}
+    void Plot_Triangle(std::int64_t, const TXYArray&, std::uint8_t, TColor) override { ++Pieces; }
+    void Plot_Triangle(std::int64_t, const xy_type&, const xy_type&, const xy_type&, std::uint8_t, TColor,
+                       double) override
+    {
+        ++Pieces;
+    }
+    void Plot_ColorCon_Triangles(std::int64_t, const TColorTriangles& T, std::uint8_t, TColor,
+                                 const Rectangle_Type&) override
+    {
+        Pieces += static_cast<long long>(T.Items.size());
+    }
+    long long Pieces = 0;
+};
+
 // The document as saved.
 std::string Saved(TGPrime& doc)
 {
@@ -315,7 +334,7 @@ int Bench_Size(TOptions opt, const std::string& dir, int nodes, bool gdal)
     long long our_features = 0;
     double our_length = 0;
     TLevel_Counts our_counts;
-    double lines_all = 0, bands_all = 0;
+    double lines_all = 0, bands_all = 0, drawn_all = 0;
     {
         const bench::TPeak_Memory memory;
         std::unique_ptr<TGPrime> doc;
@@ -355,6 +374,24 @@ int Bench_Size(TOptions opt, const std::string& dir, int nodes, bool gdal)
             std::printf("  bands: peak memory %.0f MB resident (%.0f MB above the %.0f MB before)\n",
                         memory.Peak_MB(), memory.Peak_MB() - memory.Start_MB(), memory.Start_MB());
             bands_all = t.All();
+        }
+        {
+            // The band polygons themselves: the colour fill cut into its classes as it is drawn.
+            TGPrime doc;
+            Bands(grid, doc, interval, false);
+            long long pieces = 0;
+            const bench::TPeak_Memory memory;
+            const bench::TWorker_Times t = bench::Time_Per_Worker_Count(opt.runs, [&] {
+                for (int i = 0; i < doc.Count(); ++i) {
+                    TCounting_Surface surface;
+                    doc.Items(i)->Draw(surface);
+                    if (surface.Pieces > 0) pieces = surface.Pieces;
+                }
+            });
+            t.Print("bands cut into their classes as drawn, seconds per worker count");
+            std::printf("  band pieces drawn: %lld; peak memory %.0f MB resident (%.0f MB above the %.0f MB before)\n",
+                        pieces, memory.Peak_MB(), memory.Peak_MB() - memory.Start_MB(), memory.Start_MB());
+            drawn_all = t.All();
         }
         if (nodes <= opt.compare_bands_up_to) {
             // The saved diagram against the one of the triangle list, the road of maps with a
@@ -405,6 +442,8 @@ int Bench_Size(TOptions opt, const std::string& dir, int nodes, bool gdal)
         }
         std::printf("  gdal_contour -p: %.3f s\n", g_poly);
         std::printf("  ratio gdal_contour -p / ours (bands, all workers): %.2f\n", g_poly / bands_all);
+        std::printf("  ratio gdal_contour -p / ours (bands and their pieces drawn, all workers): %.2f\n",
+                    g_poly / (bands_all + drawn_all));
     }
     return rc;
 }

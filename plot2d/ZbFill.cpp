@@ -2,6 +2,7 @@
 
 #include "core/Geometry.h"
 #include "core/Lattice_Mesh.h"
+#include "core/VN_MultiThread.h"
 #include "core/Geometry_Shapes.h"
 #include "core/XyList.h"
 #include "plot2d/Clip_VNZ.h"
@@ -278,12 +279,19 @@ void TZbColorFill::Draw(TVNSurface& Surface)
         intensity = fIllumination * 0.01;
         r_min = 1e27;
         r_max = -1e27;
-        each_triangle([&](const triangle_item_type& t) {
-            for (const xyz_type* p : {&t.P1, &t.P2, &t.P3}) {
-                r_min = std::min(r_min, p->Z);
-                r_max = std::max(r_max, p->Z);
-            }
+        std::vector<std::pair<double, double>> ranges(static_cast<size_t>(Triangle_Runs()), {1e27, -1e27});
+        For_Each_Run([&](int k, const triangle_item_type* T, std::size_t m) {
+            auto& [lo, hi] = ranges[static_cast<size_t>(k)];
+            for (std::size_t i = 0; i < m; ++i)
+                for (const xyz_type* p : {&T[i].P1, &T[i].P2, &T[i].P3}) {
+                    lo = std::min(lo, p->Z);
+                    hi = std::max(hi, p->Z);
+                }
         });
+        for (const auto& [lo, hi] : ranges) {
+            r_min = std::min(r_min, lo);
+            r_max = std::max(r_max, hi);
+        }
         r_range = r_max - r_min;
         r_scaler = std::hypot(fBounds.X_Max - fBounds.X_Min, fBounds.Y_Max - fBounds.Y_Min);
     }
@@ -324,33 +332,44 @@ void TZbColorFill::Draw(TVNSurface& Surface)
         const TColorfill_interval& e = classes[j];
         drawn[j] = !(filtered_away(e) || e.Min < c || e.Max > d);
     }
-    std::vector<std::vector<TTriangle>> buckets(classes.size());
+    // The runs of triangles are cut at once, each into buckets of its own; the buckets are then
+    // drawn class by class, run by run: the order of one pass over the triangles.
     const TClass_Index index(classes);
-    each_triangle([&](const triangle_item_type& t) {
-        const double zlo = std::min({t.P1.Z, t.P2.Z, t.P3.Z}), zhi = std::max({t.P1.Z, t.P2.Z, t.P3.Z});
-        const auto [first, last] = index.Span(zlo, zhi);
-        for (size_t j = first; j < last; ++j) {
-            const TColorfill_interval& e = classes[j];
-            if (!drawn[j])
-                continue;
-            if (e.Max > e.Min && (j > 0 || fLoFilter) && zhi <= e.Min)
-                continue;
-            const std::vector<TBand_Triangle> parts = Band_Part_Of_Triangle(t.P1, t.P2, t.P3, e.Min, e.Max);
-            if (parts.empty())
-                continue;
-            const TColor color = relief ? Shaded(e.Color, t) : e.Color;
-            for (const TBand_Triangle& p : parts)
-                buckets[j].push_back(TTriangle::Create(p[0].X, p[0].Y, p[1].X, p[1].Y, p[2].X, p[2].Y, color, e.Max));
+    std::vector<std::vector<std::vector<TTriangle>>> buckets(static_cast<size_t>(Triangle_Runs()));
+    For_Each_Run([&](int k, const triangle_item_type* T, std::size_t m) {
+        std::vector<std::vector<TTriangle>>& run = buckets[static_cast<size_t>(k)];
+        run.resize(classes.size());
+        for (std::size_t i = 0; i < m; ++i) {
+            const triangle_item_type& t = T[i];
+            const double zlo = std::min({t.P1.Z, t.P2.Z, t.P3.Z}), zhi = std::max({t.P1.Z, t.P2.Z, t.P3.Z});
+            const auto [first, last] = index.Span(zlo, zhi);
+            for (size_t j = first; j < last; ++j) {
+                const TColorfill_interval& e = classes[j];
+                if (!drawn[j])
+                    continue;
+                if (e.Max > e.Min && (j > 0 || fLoFilter) && zhi <= e.Min)
+                    continue;
+                const std::vector<TBand_Triangle> parts = Band_Part_Of_Triangle(t.P1, t.P2, t.P3, e.Min, e.Max);
+                if (parts.empty())
+                    continue;
+                const TColor color = relief ? Shaded(e.Color, t) : e.Color;
+                for (const TBand_Triangle& p : parts)
+                    run[j].push_back(TTriangle::Create(p[0].X, p[0].Y, p[1].X, p[1].Y, p[2].X, p[2].Y, color, e.Max));
+            }
         }
     });
-    for (size_t j = 0; j < classes.size(); ++j) {
-        if (fOpacity == 100) {
-            for (const TTriangle& tr : buckets[j])
-                Surface.Plot_Triangle(fLayerID, tr.p1, tr.p2, tr.p3, fOpacity, tr.Color, tr.z);
-        } else {
-            ColorTriangles.Items.insert(ColorTriangles.Items.end(), buckets[j].begin(), buckets[j].end());
+    for (size_t j = 0; j < classes.size(); ++j)
+        for (std::vector<std::vector<TTriangle>>& run : buckets) {
+            if (run.size() <= j)
+                continue;
+            if (fOpacity == 100) {
+                for (const TTriangle& tr : run[j])
+                    Surface.Plot_Triangle(fLayerID, tr.p1, tr.p2, tr.p3, fOpacity, tr.Color, tr.z);
+            } else {
+                ColorTriangles.Items.insert(ColorTriangles.Items.end(), run[j].begin(), run[j].end());
+            }
+            std::vector<TTriangle>().swap(run[j]);
         }
-    }
     if (fOpacity != 100) {
         // The scheme's transparent colour is one that no class uses.
         TColorFill scheme;
@@ -478,6 +497,32 @@ void TZbColorFill::For_Each_Triangles(const std::function<bool(const triangle_it
     const std::size_t n = static_cast<std::size_t>(std::clamp<std::int64_t>(tricnt, 0, static_cast<std::int64_t>(Tris.size())));
     if (n > 0)
         each(Tris.data(), n);
+}
+
+int TZbColorFill::Triangle_Runs() const
+{
+    if (fLattice)
+        return fLattice->Band_Count();
+    const std::int64_t n = std::clamp<std::int64_t>(tricnt, 0, static_cast<std::int64_t>(Tris.size()));
+    return static_cast<int>((n + Run_Length - 1) / Run_Length);
+}
+
+void TZbColorFill::For_Each_Run(const std::function<void(int, const triangle_item_type*, std::size_t)>& each) const
+{
+    const int runs = Triangle_Runs();
+    if (runs <= 0)
+        return;
+    const std::size_t n = static_cast<std::size_t>(std::clamp<std::int64_t>(tricnt, 0, static_cast<std::int64_t>(Tris.size())));
+    Get_Thread_Pool()->For(0, runs - 1, [&](int k) {
+        if (fLattice) {
+            thread_local std::vector<triangle_item_type> scratch;
+            const std::size_t m = fLattice->Band_Triangles(k, scratch);
+            each(k, scratch.data(), m);
+        } else {
+            const std::size_t first = static_cast<std::size_t>(k) * Run_Length;
+            each(k, Tris.data() + first, std::min<std::size_t>(Run_Length, n - first));
+        }
+    });
 }
 
 void TZbColorFill::Hold_Triangles()

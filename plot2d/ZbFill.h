@@ -118,6 +118,11 @@ private:
     std::shared_ptr<const TLattice_Mesh> fLattice;
     // The lattice's triangles into Tris, before they change.
     void Hold_Triangles();
+    // The triangles in runs of neighbours (the lattice's bands, or Run_Length of Tris), and
+    // each(k, triangles, count) of every run k on the program's pool.
+    static constexpr std::size_t Run_Length = 65536;
+    int Triangle_Runs() const;
+    void For_Each_Run(const std::function<void(int k, const triangle_item_type* T, std::size_t n)>& each) const;
     TColor Shaded(TColor color, const triangle_item_type& t) const;
 };
 
