@@ -16,7 +16,8 @@
 //   cmake -S . -B build-bench -DVANTREL_BUILD_BENCH=ON -DVANTREL_BUILD_TESTS=OFF
 //   cmake --build build-bench -j8 --target bench_ContourBench
 //   build-bench/bench/bench_ContourBench [--sizes 500,1000] [--levels N] [--runs N]
-//       [--workers 1,2,4] [--no-bands] [--bands-up-to N] [--compare-bands-up-to N] [--no-gdal] [--keep]
+//       [--workers 1,2,4] [--no-bands] [--bands-up-to N] [--compare-bands-up-to N] [--smooth-up-to N]
+//       [--no-gdal] [--keep]
 
 #include "bench/Bench_Support.h"
 #include "gridding/VN_Grid.h"
@@ -41,6 +42,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -62,6 +64,9 @@ struct TOptions {
     // The bands from the triangle list, compared with ours, hold the list three times over
     // (mesh, document, colour fill): about 1.7 GB at 2000 nodes a side, 7 GB at 4000.
     int compare_bands_up_to = 2000;
+    // The faulted mesh is a triangle list (72 bytes a triangle) and the smoother keeps a
+    // vertex with its neighbours beside it.
+    int smooth_up_to = 2000;
     bool gdal = true, bands = true, keep = false;
 };
 
@@ -314,6 +319,46 @@ double Gdal_Contour(const TOptions& opt, std::vector<std::string> args, const st
     return best;
 }
 
+// The fault-aware smoother on the mesh of the grid cut by one fault across it, 4 passes, in
+// place (every run smooths the mesh once more); and whether the meshes smoothed with one and
+// with every worker are the same.
+int Bench_Smoothing(TVN_Grid& grid, const TOptions& opt)
+{
+    grid.Fault_Segments.clear();
+    grid.Fault_Segments.push_back({1, {grid.X_Min - 1, grid.Y_Min + 0.3 * (grid.Y_Max - grid.Y_Min), 0},
+                                   {grid.X_Max + 1, grid.Y_Min + 0.6 * (grid.Y_Max - grid.Y_Min), 0}});
+    const auto mesh = [&](bool smooth) {
+        ModPlot = TModPlot_Rec();
+        ModPlot.Grid = &grid;
+        ModPlot.Use_Faults = true;
+        ModPlot.Smooth = smooth;
+        ModPlot.Smoothing_Passes = smooth ? 4 : 0;
+        TGrid_2_TriList builder;
+        return builder.Process();
+    };
+    int rc = 0;
+    {
+        std::unique_ptr<TTriangleList> m = mesh(false);
+        const double tol = std::max(std::min(grid.X_Spacing, grid.Y_Spacing) * 1e-10, 1e-12);
+        const bench::TPeak_Memory memory;
+        const bench::TWorker_Times t =
+            bench::Time_Per_Worker_Count(opt.runs, [&] { Smooth_TriList(m.get(), tol, 4); });
+        t.Print("faulted mesh smoothing (4 passes), seconds per worker count");
+        std::printf("  smoothing: %d triangles; peak memory %.0f MB resident (%.0f MB above the %.0f MB before)\n",
+                    m->Population(), memory.Peak_MB(), memory.Peak_MB() - memory.Start_MB(), memory.Start_MB());
+    }
+    Configure_Thread_Pool(1);
+    std::unique_ptr<TTriangleList> one = mesh(true);
+    Configure_Thread_Pool(0);
+    std::unique_ptr<TTriangleList> all = mesh(true);
+    const bool same = one->Size() == all->Size() && std::memcmp(one->Memory(), all->Memory(), one->Size()) == 0;
+    std::printf("  smoothed meshes of one and of every worker: %s\n", same ? "the same" : "DIFFERENT");
+    if (!same) rc = 1;
+    grid.Fault_Segments.clear();
+    ModPlot = TModPlot_Rec();
+    return rc;
+}
+
 int Bench_Size(TOptions opt, const std::string& dir, int nodes, bool gdal)
 {
     if (opt.bands && nodes > opt.bands_up_to) {
@@ -405,6 +450,7 @@ int Bench_Size(TOptions opt, const std::string& dir, int nodes, bool gdal)
             if (!same) rc = 1;
         }
     }
+    if (nodes <= opt.smooth_up_to) rc |= Bench_Smoothing(grid, opt);
     if (!gdal) return rc;
 
     const std::string tif = dir + "grid.tif", log = dir + "gdal.log";
@@ -471,6 +517,7 @@ int main(int argc, char** argv)
         else if (a == "--no-bands") opt.bands = false;
         else if (a == "--bands-up-to") opt.bands_up_to = value();
         else if (a == "--compare-bands-up-to") opt.compare_bands_up_to = value();
+        else if (a == "--smooth-up-to") opt.smooth_up_to = value();
         else if (a == "--no-gdal") opt.gdal = false;
         else if (a == "--keep") opt.keep = true;
         else {

@@ -1,19 +1,13 @@
 #include "core/Lattice_Mesh.h"
 
 #include "core/VN_MultiThread.h"
+#include "core/XyList.h"
 
 #include <algorithm>
 
 namespace {
 
 bool Missing(double z) { return !(z > No_Data_Limit); }
-
-void Order_By_Z(xyz_type& P1, xyz_type& P2, xyz_type& P3)
-{
-    if (P1.Z > P2.Z) std::swap(P1, P2);
-    if (P1.Z > P3.Z) std::swap(P1, P3);
-    if (P2.Z > P3.Z) std::swap(P2, P3);
-}
 
 }  // namespace
 
