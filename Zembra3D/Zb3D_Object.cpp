@@ -385,9 +385,11 @@ bool Zb3D_Object::Append(const Zb3D_Object& Appendage, bool Include_Legends)
     return true;
 }
 
-void Zb3D_Object::Save_To_File(const std::string& File_Name)
+bool Zb3D_Object::Save_To_File(const std::string& File_Name)
 {
     if (CoordNode) {
+        // A scene saved twice (its file, then the rendering's copy) keeps one set of extents.
+        CoordNode->Node.remove_child("MIN_MAX");
         pugi::xml_node mm = CoordNode->Node.append_child("MIN_MAX");
         const double ext[3][2] = {{zb3d_x_min, zb3d_x_max}, {zb3d_y_min, zb3d_y_max}, {zb3d_z_min, zb3d_z_max}};
         const char* names[3] = {"X", "Y", "Z"};
@@ -405,7 +407,9 @@ void Zb3D_Object::Save_To_File(const std::string& File_Name)
         TMemoryStream stream;
         stream.Write(text.data(), static_cast<std::int64_t>(text.size()));
         Atomic_Write_Stream(File_Name, &stream, "3D scene");
+        return true;
     } catch (const std::exception&) {
         Current_Logger->Add("Warning: Unable to save Zembra3D XML file: " + File_Name);
+        return false;
     }
 }

@@ -78,8 +78,9 @@ public:
     // Merges a scene file; false (nothing changed) when it cannot be loaded.
     bool Append(const std::string& Zb3D_File_Name, bool Include_Legends);
     bool Append(const Zb3D_Object& Appendage, bool Include_Legends);
-    // Stores the extents and writes the file; a failure is reported as a warning line.
-    void Save_To_File(const std::string& File_Name);
+    // Stores the extents and writes the file (replaced atomically); a failure is reported as a
+    // warning line and answers false.
+    bool Save_To_File(const std::string& File_Name);
 
     const pugi::xml_document& Document() const { return XPDoc; }
 

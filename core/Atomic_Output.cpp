@@ -32,6 +32,12 @@ int do_rename(const std::string& from, const std::string& to)
     return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
 }
 
+int do_rename_no_replace(const std::string& from, const std::string& to)
+{
+    if (hooks().Rename_No_Replace) return hooks().Rename_No_Replace(from, to);
+    return ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0 ? 0 : errno;
+}
+
 int do_sync(int fd)
 {
     if (hooks().Sync) return hooks().Sync(fd);
@@ -359,12 +365,26 @@ void Copy_File_Atomic(const std::string& source, const std::string& target, bool
         code = do_rename(temp.name(), target);
     } else {
         // Never over a file that appeared meanwhile.
-        code = ::renameat2(AT_FDCWD, temp.name().c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0 ? 0 : errno;
-        if (code == EINVAL || code == ENOSYS) {
-            code = ::access(target.c_str(), F_OK) == 0 ? EEXIST : do_rename(temp.name(), target);
-        }
+        code = Move_File_No_Replace(temp.name(), target);
     }
     if (code != 0) raise_os("Unable to copy to \"" + target + "\"", code);
     temp.released();
-    sync_folder(target);
+    if (overwrite) sync_folder(target);
+}
+
+int Move_File_No_Replace(const std::string& from, const std::string& to)
+{
+    const int code = do_rename_no_replace(from, to);
+    if (code == 0) sync_folder(to);
+    // EINVAL and ENOSYS: the file system or the kernel does not know the flag.
+    if (code != EINVAL && code != ENOSYS && code != EOPNOTSUPP) return code;
+    // A hard link is never made over an existing name either.
+    if (::link(from.c_str(), to.c_str()) != 0) return errno;
+    if (::unlink(from.c_str()) != 0) {
+        const int unlinked = errno;
+        ::unlink(to.c_str());
+        return unlinked;
+    }
+    sync_folder(to);
+    return 0;
 }

@@ -38,6 +38,13 @@ int Atomic_Retry_Code(int errnoValue);
 // Raises EOSError (errno in ErrorCode) with a message naming the failing step.
 void Copy_File_Atomic(const std::string& source, const std::string& target, bool overwrite);
 
+// Renames from to to unless something (a file, a folder, a link) is at to, as one step: no other
+// writer can place a file there in between. Where the file system refuses the no-replace rename, a
+// hard link under the new name and the removal of the old name do the same. Answers 0 or the errno
+// value (EEXIST when to exists); on failure from is where it was and to is untouched. After a move
+// the folder's entry is flushed to disk too.
+int Move_File_No_Replace(const std::string& from, const std::string& to);
+
 // Name of a temporary file beside fileName: "." + name + "." + the writing process's id + "." +
 // 8 random characters + "." + 3 random characters + ".tmp". Not created. While it is written the
 // file is also locked (flock), so a leftover is recognisable by its name and provably dead.
@@ -56,6 +63,8 @@ struct TAtomic_Write_Hooks {
     std::function<int(const std::string& from, const std::string& to)> Rename;
     std::function<int(int fd)> Sync;
     std::function<void(int milliseconds)> Sleep;
+    // The no-replace rename itself (renameat2 with RENAME_NOREPLACE).
+    std::function<int(const std::string& from, const std::string& to)> Rename_No_Replace;
 };
 // Installs hooks and returns the ones they replace. Not thread-safe; meant for tests.
 TAtomic_Write_Hooks Set_Atomic_Write_Hooks(TAtomic_Write_Hooks hooks);

@@ -105,6 +105,24 @@ std::size_t Utf8_Length(std::string_view text)
     return n;
 }
 
+std::string Utf8_Head(std::string_view text, std::size_t n)
+{
+    std::size_t chars = 0, i = 0;
+    while (i < text.size() && chars < n) {
+        ++i;
+        while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) ++i;
+        ++chars;
+    }
+    return std::string(text.substr(0, i));
+}
+
+std::string Utf8_Head_Bytes(std::string_view text, std::size_t n)
+{
+    if (text.size() <= n) return std::string(text);
+    while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
+    return std::string(text.substr(0, n));
+}
+
 // ------------------------------------------------------------ tokens
 
 std::string Cut_Token(std::string& text, char sep)

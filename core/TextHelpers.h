@@ -19,6 +19,10 @@ std::string Replace_All(std::string_view text, std::string_view from, std::strin
 std::size_t Find_Text(std::string_view text, std::string_view needle, std::size_t from = 0);
 // Number of Unicode characters of a UTF-8 text.
 std::size_t Utf8_Length(std::string_view text);
+// The first n characters (not bytes) of a UTF-8 text.
+std::string Utf8_Head(std::string_view text, std::size_t n);
+// The longest start of a UTF-8 text that has at most n bytes and splits no character.
+std::string Utf8_Head_Bytes(std::string_view text, std::size_t n);
 
 // ---- tokens ----
 // The text before the first sep, removed from text together with the separator; without a

@@ -21,6 +21,7 @@
 #include "core/UObserver.h"
 #include "database/DbDataDefs.h"
 #include "database/Db_Dataf.h"
+#include "database/Downhole_Filter.h"
 #include "database/DmfDownholeGrid.h"
 #include "database/XYZUpdateQueries.h"
 #include "platform/ClientDataSet.h"
@@ -379,6 +380,67 @@ public:
     std::string GetLithStratFilterSQL(int BhId, int FilterKind, int LithTypeId, double LowGValue, double HighGValue,
                                       int StratTypeId);
 
+    // ---- downhole data filters and value ranges ----
+    // The values of one borehole (-1: the current one) and type as a table of the caller's own,
+    // detached from the database: with G_Filter.filter_g, values outside the discard cutoffs are
+    // not read (both cutoffs: the range includes them; one: strictly beyond it) and values below
+    // or above the replacement thresholds are replaced, the low test first; with
+    // Lith_Strat_Filter only rows that overlap an interval of the lithology unit (kind 0), of a
+    // lithology with a G-value in [G_Min, G_Max] (1) or of the stratigraphic unit (2) stay.
+    // Columns Depth1, Depth2, Value (T-Data: Depth1, Depth2, SampleDate, Value; P-Data: Depth,
+    // Value), then the positions with include_xyz. Database errors are raised.
+    std::unique_ptr<TFDMemTable> filter_idata(int BhId, int IntervalTypeId, const TG_Filter& G_Filter, bool Lith_Strat_Filter,
+                                              int Lith_Strat_Filter_Type, int Lith_Strat_Filter_Lith_Unit,
+                                              double Lith_Strat_Filter_G_Min, double Lith_Strat_Filter_G_Max,
+                                              int Lith_Strat_Filter_Strat_Unit, bool include_xyz);
+    // A date is set when above 0: the start of an open window is exclusive, its end inclusive,
+    // a closed window holds both ends, equal dates hold that instant; without Include_Time the
+    // dates are days (midnight).
+    std::unique_ptr<TFDMemTable> filter_tdata(int BhId, int TmIntervalTypeId, TDateTime beg_date, TDateTime end_date,
+                                              const TG_Filter& G_Filter, bool Lith_Strat_Filter, int Lith_Strat_Filter_Type,
+                                              int Lith_Strat_Filter_Lith_Unit, double Lith_Strat_Filter_G_Min,
+                                              double Lith_Strat_Filter_G_Max, int Lith_Strat_Filter_Strat_Unit, bool include_xyz,
+                                              bool Include_Time);
+    // A point counts as the interval of 0.0002 around its depth for the layer filter.
+    std::unique_ptr<TFDMemTable> filter_pdata(int BhId, int PointTypeId, const TG_Filter& G_Filter, bool Lith_Strat_Filter,
+                                              int Lith_Strat_Filter_Type, int Lith_Strat_Filter_Lith_Unit,
+                                              double Lith_Strat_Filter_G_Min, double Lith_Strat_Filter_G_Max,
+                                              int Lith_Strat_Filter_Strat_Unit, bool include_xyz);
+    // The type's name and the range of its values in one borehole, or for any negative BhId in
+    // every enabled borehole; Positive leaves zero and negative values out. False with an empty
+    // name and the empty range (1e27, -1e27) when no value matches.
+    bool Get_Idata_Limits(int IntervalId, bool Positive, std::string& bhName, double& MinVal, double& MaxVal, int BhId);
+    bool Get_Tdata_Limits(int TmIntervalId, bool Positive, std::string& bhName, double& MinVal, double& MaxVal, int BhId);
+    bool Get_Pdata_Limits(int PointId, bool Positive, std::string& bhName, double& MinVal, double& MaxVal, int BhId);
+
+    // ---- interval compositing ----
+    // The values of the I-Data type InTrack composited over new intervals (Method 0 the
+    // intervals of the stratigraphic unit StratUnit, 1 elevation steps of ElevIncr aligned on
+    // Elevation, 2 depth steps of DepthIncr from 0, 3 the whole borehole, 4 the part between the
+    // surfaces of two grid files) into the type OutTrack, for the current (BoreOpts 0), the
+    // enabled (1) or every (2) borehole. A composite is the length-weighted average with
+    // Gap_Grade over the uncovered length, or with UseDensity the density-weighted one over the
+    // type DensityTrack. The rows of OutTrack of the boreholes composited are replaced in one
+    // transaction, and those boreholes are marked for XYZ recalculation; any failure leaves the
+    // database as it was. Errors are reported through the progress window; the path errors of
+    // method 4 and database errors are raised. The overwrite question goes through the dialog
+    // service, except in a playlist or batch mode, where a warning line is logged.
+    void IDataComposite(int InTrack, int OutTrack, int Method, const std::string& StratUnit, double Elevation, double ElevIncr,
+                        double DepthIncr, double Gap_Grade, const std::string& Upper_Grid_Name, const std::string& Lower_Grid_Name,
+                        int BoreOpts, bool UseDensity, int DensityTrack);
+
+    // ---- unit conversion and interval consolidation of stored depths ----
+    // Multiplies a Location field (Option 0, FieldName), the borehole elevations (1), the
+    // elevations and every depth (2) or every depth (3) of the chosen boreholes by the factor,
+    // cut to `decimals` places by the database, and marks those boreholes for XYZ
+    // recalculation, all in one transaction. False with errmsg (and nothing changed) on failure.
+    bool ConvertLocationFieldValue(int Option, const std::string& FieldName, double ConversionFactor,
+                                   TIncludeBoreholes IncludedBoreholes, int BhId, int decimals, std::string& errmsg);
+    // Merges touching or overlapping intervals of one type of a layer table into one interval
+    // per run (keeping the deepest base of the run); each borehole's merge is one transaction
+    // and marks the borehole for XYZ recalculation. BoreId -1: the current borehole.
+    void Consolidate(TLayerTrackType Track, TIncludeBoreholes AllHoles, int BoreId, bool Close_Upon_Completion);
+
     // ---- type records, pick lists, lookup tables, grids on request, stratigraphy fill ----
     TFDQuery qAquiferTypeValues, qLithTypeValues, qStratTypeValues, qZerezIviriTypeValues, qWellConstTypeValues;
     TFDQuery qLookupList, qFence, qSection;
@@ -431,6 +493,9 @@ private:
     // The grids' statements, the type tables' handlers and the lookup components.
     void BuildDownholeComponents();
     void UpdateXYZForBoreholes(const std::vector<int>& BhIds, bool OnlyIfNeeded, TUpdateQueryList* oList, bool& Success);
+    // Every downhole depth of the boreholes that Where selects, times the factor; raises on a
+    // zero factor.
+    void ConvertDepthFieldValues(double ConversionFactor, const std::string& Where, int decimals);
     // The borehole's path as stored (nodes of Ouroboros, else its survey), for single rows.
     std::unique_ptr<TWorm> Stored_Worm(int BhId);
     bool Row_Depth_Offset(TDataSet& DataSet, const std::string& TableName);
@@ -457,6 +522,13 @@ extern Tdmf* dmf;
 // the query is discarded.
 std::unique_ptr<TClientDataSet> Copy_Query_Rows(TFDConnection& c, const std::string& sql,
                                                 const std::vector<std::pair<std::string, TVariant>>& params);
+
+// The statement that multiplies the depths of one downhole table (a point table's Depth, else
+// Depth1 and Depth2) by the factor (invariant text), rounded to `decimals` places, in the rows
+// of the boreholes that Where selects ("\r\nWHERE ..." or empty); a condition on Location
+// columns joins Location as the kind of database allows.
+std::string Depth_Conversion_SQL(const std::string& Table, bool Point, const std::string& Factor, const std::string& Where, int decimals,
+                                 TFDRDBMSKind Kind);
 
 // The names of the user's tables and views behind a connection, without brackets.
 void List_Connection_Tables(TFDConnection& Connection, std::vector<std::string>& List);

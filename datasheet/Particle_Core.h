@@ -18,6 +18,7 @@
 
 #include "core/Decluster.h"
 #include "core/TypeDefs.h"
+#include "database/Downhole_Filter.h"
 
 #include <cstdint>
 #include <functional>
@@ -120,34 +121,6 @@ struct TParticles {
     // Points of the external datasheet and 2D diagram named in section "ADD_XYZ".
     bool Add_External_XYZ();
 };
-
-struct TG_Filter {
-    bool filter_g = false;
-    bool discard_lows = false;
-    double discard_lows_cutoff = 0;
-    bool discard_highs = false;
-    double discard_highs_cutoff = 0;
-    bool replace_lows = false;
-    double replace_lows_cutoff = 0;
-    double replace_lows_replacement = 0;
-    bool replace_highs = false;
-    double replace_highs_cutoff = 0;
-    double replace_highs_replacement = 0;
-    bool resample = false;
-    double resample_interval = 0;
-    int resample_method = 0;
-    bool distance_filter = false;
-    double distance_filter_cutoff = 0;
-    bool add_bogus_values = false;
-    double bogus_value = 0;
-
-    void Disable_Filter();
-    void Load_Filter(const std::string& Title);
-};
-
-// Ordered first; a second interval shorter than 1e-7 is a point tested against the first
-// (ends included); otherwise each must start strictly before the other ends.
-bool Intervals_Overlap(double a1, double a2, double b1, double b2);
 
 // The XYZ points of the contour lines of a 2D diagram file, installed by the diagram layer;
 // while none is installed an external diagram cannot be read.

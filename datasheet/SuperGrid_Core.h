@@ -13,7 +13,7 @@
 
 #include "core/Conversions.h"
 #include "core/VnUnits.h"
-#include "datasheet/Save_Changes.h"
+#include "settings/Save_Changes.h"
 
 #include <array>
 #include <cstdint>

@@ -3,6 +3,8 @@
 // hand-made texts for the CSV and INI readers. Run by corpus/make-seeds.sh; the output folder is
 // its only argument (the corpus folder, one subfolder per target).
 
+#include "core/Conversions.h"
+#include "core/DbfFile.h"
 #include "datasheet/SuperGrid_Core.h"
 #include "fuzz/Fuzz_Support.h"
 #include "gridding/VN_Grid.h"
@@ -19,6 +21,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -28,6 +31,12 @@ std::string Out;
 void Write(const std::string& name, const std::string& bytes)
 {
     std::ofstream(Out + name, std::ios::binary) << bytes;
+}
+
+std::string Read_Seed(const std::string& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 void Grids()
@@ -221,6 +230,64 @@ void Texts()
     Write("ini/odd_lines.ini", "orphan=1\n[A]\nk = 1\nk=2\nplain line\n; comment\n[a]\nx=$1F\n[B]\ny=0x10\nz=\n");
 }
 
+// Legacy files of the converters that the test fixtures do not cover: page-layout headers of
+// both programs, UTF-16 texts.
+std::string Utf16(const std::string& ascii)
+{
+    std::string out = "\xFF\xFE";
+    for (char c : ascii) out += std::string{c, '\0'};
+    return out;
+}
+
+std::string Page_Layout(const std::string& identifier, int major, int minor, const std::string& body)
+{
+    std::string h(524, '\0');
+    h[0] = static_cast<char>(identifier.size());
+    h.replace(1, identifier.size(), identifier);
+    h[8] = static_cast<char>(major);
+    h[10] = static_cast<char>(minor);
+    for (std::size_t i = 12; i < h.size(); ++i) h[i] = static_cast<char>(i & 0x7F);
+    return h + body;
+}
+
+// dBase tables of every field type, one without records and one with a deleted record.
+void Dbf_Tables()
+{
+    TDbfWriter all;
+    all.AddFieldDef("NAME", 'C', 12, 0);
+    all.AddFieldDef("VALUE", 'N', 10, 2);
+    all.AddFieldDef("RATE", 'F', 8, 3);
+    all.AddFieldDef("WHEN", 'D', 8, 0);
+    all.AddFieldDef("FLAG", 'L', 1, 0);
+    all.AddFieldDef("NOTE", 'M', 10, 0);
+    const char* names[] = {"Well 1", "R\xC3\xADo", ""};
+    for (int i = 0; i < 3; ++i) {
+        all.Insert();
+        all.AddValue(0, TVariant(names[i]));
+        all.AddValue(1, TVariant(-12.5 * i));
+        all.AddValue(2, TVariant(0.125 * i));
+        all.AddValue(3, TVariant::DateTime(i == 2 ? 0.0 : Encode_Date(2024, 3, 1 + i)));
+        all.AddValue(4, TVariant(i == 1));
+        all.Post();
+    }
+    all.Save(Out + "dbf/all_types.dbf");
+    std::string deleted = Read_Seed(Out + "dbf/all_types.dbf");
+    deleted[static_cast<std::size_t>(all.Header.HeaderSize)] = '*';
+    Write("dbf/deleted.dbf", deleted);
+    TDbfWriter empty;
+    empty.AddFieldDef("ID", 'N', 4, 0);
+    empty.Save(Out + "dbf/empty.dbf");
+}
+
+void Legacy_Texts()
+{
+    Write("page_layout/vnx14.vn6", Page_Layout("VNX14", 14, 2, "TFolivanPage body"));
+    Write("page_layout/vnx2004.vnx", Page_Layout("VNX2004", 12, 0, ""));
+    Write("legacy_grid/utf16.grd", Utf16("1\r\n2\r\n1\r\n0\r\n5\r\n5\r\n1.5\r\nNAN\r\n<FAULTS>\r\n1\r\n2\r\n3\r\n4\r\n</FAULTS>\r\n"));
+    Write("atd/utf16.atd", Utf16("<HEADER><COLUMN><TITLE>X</TITLE><TYPE>d</TYPE></COLUMN><COLUMN/></HEADER>\r\n1\t\"a\"\"b\"\r\n\r\n"));
+    Write("kvcl/menu.kvcl", "MENU: GRIDMAP\nDEFINE: MAP TITLE x\nSQL: DELETE\nmore\n");
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -241,5 +308,7 @@ int main(int argc, char** argv)
     Symbols();
     Bitmaps();
     Texts();
+    Dbf_Tables();
+    Legacy_Texts();
     return 0;
 }

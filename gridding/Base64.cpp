@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstring>
 
 namespace {
 
@@ -125,5 +127,17 @@ void Base64_Decode_Append(std::string_view text, std::vector<std::uint8_t>& out)
         out.push_back(static_cast<std::uint8_t>(acc >> 2));
     } else if (n == 1) {
         throw EConvertError("Invalid Base64 text.");
+    }
+}
+
+void TBase64_Line_Encoder::Append_Doubles(const double* values, std::size_t count)
+{
+    if constexpr (std::endian::native == std::endian::little) {
+        Append(values, count * sizeof(double));
+    } else {
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::uint64_t b = __builtin_bswap64(std::bit_cast<std::uint64_t>(values[i]));
+            Append(&b, sizeof b);
+        }
     }
 }

@@ -14,6 +14,8 @@ public:
     // Text goes to the end of out.
     explicit TBase64_Line_Encoder(std::string& out) : out_(out) {}
     void Append(const void* bytes, std::size_t count);
+    // The values as 8-byte IEEE doubles, little-endian whatever the machine's order.
+    void Append_Doubles(const double* values, std::size_t count);
     // Writes the last group with its padding. Nothing more may be appended afterwards.
     void Finish();
     // Characters of the whole text for count bytes, line breaks included.

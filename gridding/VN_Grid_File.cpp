@@ -40,19 +40,6 @@ std::string Join_Lines(const TText_Lines& lines)
 }
 
 
-// Node values as little-endian bytes.
-void Append_Doubles(TBase64_Line_Encoder& e, const double* values, std::size_t count)
-{
-    if constexpr (std::endian::native == std::endian::little) {
-        e.Append(values, count * sizeof(double));
-    } else {
-        for (std::size_t i = 0; i < count; ++i) {
-            const std::uint64_t b = __builtin_bswap64(std::bit_cast<std::uint64_t>(values[i]));
-            e.Append(&b, sizeof b);
-        }
-    }
-}
-
 double Read_Double_LE(const std::uint8_t* p)
 {
     std::uint64_t b;
@@ -137,7 +124,7 @@ bool TVN_Grid::Save(const std::string& file_name, bool Report_Progress)
         TBase64_Line_Encoder encoder(doc);
         for (int x = 0; x < X_Nodes; ++x) {
             if (Report_Progress) Model_Percent(x, X_Nodes);
-            Append_Doubles(encoder, Data[x], static_cast<std::size_t>(std::max(Y_Nodes, 0)));
+            encoder.Append_Doubles(Data[x], static_cast<std::size_t>(std::max(Y_Nodes, 0)));
         }
         encoder.Finish();
         w.End_CData("GRID");

@@ -2,7 +2,7 @@
 
 #include "core/Conversions.h"
 #include "core/Geometry.h"
-#include "datasheet/QuantaBar.h"
+#include "settings/Color_Helpers.h"
 #include "gridding/VN_Grid.h"
 #include "modelling/Model_Checks.h"
 #include "plot2d/GPrime.h"
@@ -20,7 +20,7 @@
 TColor Map_Spectrum_Color(double value, double minimum, double range)
 {
     if (range == 0 || !(value > -9.99999e26) || !std::isfinite(value)) return 0;
-    return Spectrum_Color(value, minimum, range, false);
+    return Spectrum_Color(value, minimum, range, true);
 }
 
 namespace {

@@ -22,6 +22,31 @@ bool Contains(const TXYArray& list, const xy_type& p)
     return std::any_of(list.begin(), list.end(), [&](const xy_type& q) { return Same_Point(p, q); });
 }
 
+// Positive for a left turn o -> a -> b.
+double Cross(const xy_type& o, const xy_type& a, const xy_type& b)
+{
+    return (a.X - o.X) * (b.Y - o.Y) - (a.Y - o.Y) * (b.X - o.X);
+}
+
+// The strictly convex hull, counter-clockwise (monotone chain): only the signs of cross
+// products decide, so points on a ray from any vertex or on an edge never upset the order.
+TXYArray Monotone_Hull(TXYArray p)
+{
+    std::sort(p.begin(), p.end(), [](const xy_type& a, const xy_type& b) { return a.X < b.X || (a.X == b.X && a.Y < b.Y); });
+    TXYArray h(2 * p.size());
+    std::size_t k = 0;
+    for (const xy_type& q : p) {
+        while (k >= 2 && Cross(h[k - 2], h[k - 1], q) <= 0) --k;
+        h[k++] = q;
+    }
+    for (std::size_t i = p.size() - 1, lower = k + 1; i-- > 0;) {
+        while (k >= lower && Cross(h[k - 2], h[k - 1], p[i]) <= 0) --k;
+        h[k++] = p[i];
+    }
+    h.resize(k > 0 ? k - 1 : 0);
+    return h;
+}
+
 }  // namespace
 
 bool Convex_Hull_Buffered(TXYArray& points, double buffer)
@@ -33,11 +58,16 @@ bool Convex_Hull_Buffered(TXYArray& points, double buffer)
     points = distinct;
     if (points.size() < 3) return false;
 
-    // Pivot: lowest Y, then lowest X; taken out by moving the last point into its place.
+    TXYArray hull = Monotone_Hull(points);
+    // Collinear points have no area to enclose.
+    if (hull.size() < 3) return false;
+
+    // The pivot (lowest Y, then lowest X) goes last; the vertex after it, the one of smallest
+    // angle about it, first.
     std::size_t pivot_at = 0;
     double low_x = 1e27, low_y = 1e27;
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        const xy_type& p = points[i];
+    for (std::size_t i = 0; i < hull.size(); ++i) {
+        const xy_type& p = hull[i];
         if (p.Y < low_y && !Same(p.Y, low_y)) {
             low_y = p.Y;
             low_x = p.X;
@@ -47,33 +77,8 @@ bool Convex_Hull_Buffered(TXYArray& points, double buffer)
             pivot_at = i;
         }
     }
-    const xy_type pivot = points[pivot_at];
-    points[pivot_at] = points.back();
-    points.pop_back();
-
-    // Minus the cosine of the angle from the pivot: grows from 0 to 180 degrees.
-    auto key = [&](const xy_type& p) {
-        const double dx = pivot.X - p.X, dy = pivot.Y - p.Y;
-        return dx / std::hypot(dx, dy);
-    };
-    std::stable_sort(points.begin(), points.end(), [&](const xy_type& a, const xy_type& b) { return key(a) < key(b); });
-
-    // Drop every point where the walk turns right or goes straight on; the first and the last
-    // stay.
-    std::size_t i = 1;
-    while (points.size() >= 3 && i + 1 < points.size()) {
-        const xy_type& a = points[i - 1];
-        const xy_type& p = points[i];
-        const xy_type& b = points[i + 1];
-        const double cross = (a.X - p.X) * (b.Y - p.Y) - (b.X - p.X) * (a.Y - p.Y);
-        if (cross < 0) {
-            ++i;
-        } else {
-            points.erase(points.begin() + static_cast<std::ptrdiff_t>(i));
-            if (i > 1) --i;
-        }
-    }
-    points.push_back(pivot);
+    std::rotate(hull.begin(), hull.begin() + static_cast<std::ptrdiff_t>(pivot_at + 1), hull.end());
+    points = hull;
 
     if (!Same(buffer, 0)) {
         TXYArray moved;

@@ -2,7 +2,7 @@
 
 #include "modelling/Unit_Maps.h"
 
-#include "database/Project_Lookup_Tables.h"
+#include "datasheet/Lookup_Table_Readers.h"
 
 TUnit_Type_Table Read_Project_Unit_Types(int Mode)
 {

@@ -14,6 +14,9 @@ const char* KindName(TDialogKind k)
     case TDialogKind::dkOpenFile: return "open-file chooser";
     case TDialogKind::dkSaveFile: return "save-file chooser";
     case TDialogKind::dkFolder: return "folder chooser";
+    case TDialogKind::dkColor: return "colour chooser";
+    case TDialogKind::dkFont: return "font chooser";
+    case TDialogKind::dkPrint: return "printer chooser";
     }
     return "dialog";
 }

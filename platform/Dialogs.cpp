@@ -70,6 +70,9 @@ std::string KindWord(const TDialogQuestion& q)
     case TDialogKind::dkOpenFile: return "Open file";
     case TDialogKind::dkSaveFile: return "Save file";
     case TDialogKind::dkFolder: return "Choose folder";
+    case TDialogKind::dkColor: return "Choose colour";
+    case TDialogKind::dkFont: return "Choose font";
+    case TDialogKind::dkPrint: return "Print";
     }
     return "Dialog";
 }
@@ -80,6 +83,7 @@ TDialogAnswer AnswerWithoutWindow(const TDialogQuestion& q, const std::string& r
     a.ModalResult = q.BatchResult;
     a.VerificationChecked = q.VerificationChecked;
     a.FilterIndex = q.FilterIndex;
+    a.Color = q.Color;
     if (q.BatchResult == mrOk) {
         a.Value = q.Value;
         if (!q.Value.empty() && (q.Kind == TDialogKind::dkOpenFile || q.Kind == TDialogKind::dkSaveFile))

@@ -10,6 +10,7 @@
 //    and the question is answered and logged as in batch mode.
 // Main thread only.
 
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -70,7 +71,10 @@ std::string Button_Caption(TMsgDlgBtn b);       // "&Yes", "OK", "N&o to All" ..
 std::string Dialog_Kind_Caption(TMsgDlgType t);   // "Warning", "Error", "Information", "Confirm"; custom: the application's title
 std::string Modal_Result_Name(TModalResult r);    // "Yes", "Cancel" ...; "none" for 0
 
-enum class TDialogKind { dkMessage, dkTask, dkInput, dkOpenFile, dkSaveFile, dkFolder };
+// dkColor: the colour chooser (Color, CustomColors); dkFont: the font chooser (Value, the font
+// as text); dkPrint: the printer chooser (answer Value the printer's name, Files the output
+// file when printing to a file).
+enum class TDialogKind { dkMessage, dkTask, dkInput, dkOpenFile, dkSaveFile, dkFolder, dkColor, dkFont, dkPrint };
 
 // File chooser options (a set of bits).
 enum TFileDialogOption : unsigned {
@@ -111,6 +115,8 @@ struct TDialogQuestion {
     std::string InitialDir;
     std::string DefaultExt;                   // without the dot
     unsigned FileOptions = 0;                 // TFileDialogOption bits
+    std::int32_t Color = 0;                   // colour chooser: 0x00BBGGRR on entry
+    std::vector<std::string> CustomColors;    // its custom colours, "ColorA=000000" lines
     TModalResult BatchResult = mrNone;        // the answer when no window can be shown
 };
 
@@ -120,6 +126,8 @@ struct TDialogAnswer {
     std::string Value{};                      // typed text, first chosen file, chosen folder
     std::vector<std::string> Files{};         // every chosen file
     int FilterIndex = 1;
+    std::int32_t Color = 0;                   // the chosen colour
+    std::vector<std::string> CustomColors{};  // the custom colours at closing (empty: unchanged)
 };
 
 // The results a question offers: its buttons (OK when it has none), and Cancel for a task

@@ -2,9 +2,7 @@
 
 #include "plot2d/ZbObjectFactory.h"
 
-#include "coords/World_Files.h"
 #include "core/Atomic_Output.h"
-#include "core/EnRasterTools.h"
 #include "core/File_Paths.h"
 #include "core/Geometry.h"
 #include "core/TextHelpers.h"
@@ -12,6 +10,7 @@
 #include "platform/Dialogs.h"
 #include "platform/MemoryStream.h"
 #include "plot2d/Clip_VNZ.h"
+#include "plot2d/Raster_Export.h"
 #include "plot2d/Rescale.h"
 #include "settings/Logger.h"
 #include "settings/Settings.h"
@@ -20,7 +19,6 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QImage>
-#include <QImageWriter>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QSvgGenerator>
@@ -358,9 +356,9 @@ bool Zb2D_Object::Create_Bitmap(const std::string& Bitmap_Name, double Scale, in
         Zb_Message("Error: Unknown Bitmap Format (" + ext + ").");
         return false;
     }
-    TRaster_Request q;
+    xy_type ll{}, ur{};
     double W = 0, H = 0;
-    Bounds_Size_With_Margin(*this, q.LowerLeft, q.UpperRight, W, H, Margin);
+    Bounds_Size_With_Margin(*this, ll, ur, W, H, Margin);
     H *= Vertical_Exaggeration;
     double vscale;
     if (Billboard_Mode) {
@@ -374,25 +372,30 @@ bool Zb2D_Object::Create_Bitmap(const std::string& Bitmap_Name, double Scale, in
         Zb_Message("Error: No raster exporter writes " + ext + " images.");
         return false;
     }
+    exporter->SetFileName(Bitmap_Name);
     const double pw = std::round(W * DPI / Scale);
     const double ph = std::round(H * DPI / Scale / Vertical_Exaggeration);
     if (!(pw >= 1 && ph >= 1 && pw < 1e5 && ph < 1e5)) {
         Zb_Message("Error: The image of " + Extract_File_Name(Bitmap_Name) + " would have no size.");
         return false;
     }
-    q.Width = static_cast<int>(pw) + 1;
-    q.Height = static_cast<int>(ph);
-    q.X_Scale = Scale;
-    q.Y_Scale = vscale;
-    q.DPI = DPI;
-    q.VertExag = Vertical_Exaggeration;
-    q.Dynamic_Pattern_Scaling = Read_Opt_Bool("SYS", "RASTER_DYNAMIC_PATTERN_SCALING", false);
-    q.Horz_Pattern_Scaler = Read_Opt_Float("SYS", "RASTER_HORIZONTAL_PATTERN_SCALER", 0);
-    q.Vert_Pattern_Scaler = Read_Opt_Float("SYS", "RASTER_VERTICAL_PATTERN_SCALER", 0);
-    q.Margin = Margin;
-    q.World_File = Read_Opt_Bool("PIC_CALIBRATE", "CREATE_WORLD_FILE", false);
-    q.Add_W = Read_Opt_Bool("PIC_CALIBRATE", "ADD_W", false);
-    return exporter->Export(*this, q);
+    TRaster_Job job;
+    job.Columns = static_cast<int>(pw) + 1;
+    job.Rows = static_cast<int>(ph);
+    job.X_Scale = Scale;
+    job.Y_Scale = vscale;
+    job.Resolution = DPI;
+    // The extra column lies right of the bounds: the view reaches one pixel further, so the
+    // world file describes the pixels written.
+    job.Extents = New_Rectangle(ll.X, ll.Y, ur.X + W / pw, ur.Y);
+    job.VertExag = Vertical_Exaggeration;
+    job.Dynamic_Pattern_Scaling = Read_Opt_Bool("SYS", "RASTER_DYNAMIC_PATTERN_SCALING", false);
+    job.Horz_Pattern_Scaler = Read_Opt_Float("SYS", "RASTER_HORIZONTAL_PATTERN_SCALER", 0);
+    job.Vert_Pattern_Scaler = Read_Opt_Float("SYS", "RASTER_VERTICAL_PATTERN_SCALER", 0);
+    // The margin is in the bounds already; no border is added around them.
+    job.Border_Percent = 0;
+    return Export_Diagram_Raster(*this, exporter, job, Read_Opt_Bool("PIC_CALIBRATE", "CREATE_WORLD_FILE", false),
+                                 Read_Opt_Bool("PIC_CALIBRATE", "ADD_W", false));
 }
 
 // ================================================================== output
@@ -421,60 +424,6 @@ void Draw_Diagram_On_Device(TGPrime& Document, QPaintDevice& Device, const TRast
             view.Add(item);
     view.DrawObjects(false);
     canvas.Finish();
-}
-
-TRaster_Exporter::TRaster_Exporter(int AKind, const std::string& ASection, const std::string& AFileName)
-    : Kind(AKind), Section(ASection), FileName(AFileName)
-{
-}
-
-bool TRaster_Exporter::Export(TGPrime& Document, const TRaster_Request& Request)
-{
-    QImage img(Request.Width, Request.Height, QImage::Format_ARGB32_Premultiplied);
-    if (img.isNull()) {
-        Zb_Message("Error: An image of " + std::to_string(Request.Width) + " x " + std::to_string(Request.Height) +
-                   " pixels could not be made.");
-        return false;
-    }
-    const int dpm = static_cast<int>(std::lround(Request.DPI / 0.0254));
-    img.setDotsPerMeterX(dpm);
-    img.setDotsPerMeterY(dpm);
-    img.fill(Qt::white);
-    Draw_Diagram_On_Device(Document, img, Request);
-    const QImage out = img.convertToFormat(QImage::Format_RGB32);
-    try {
-        switch (Kind) {
-        case 1: Save_Dib_As_Bmp(out, FileName, pf24bit); break;
-        case 4: Save_Dib_As_Jpeg(out, FileName, Read_Opt_Int(Section, "JPEG_QUALITY", 90), ifTrueColor); break;
-        case 8: Save_Dib_As_Tiff(out, FileName, tcNone, ifTrueColor, Request.DPI); break;
-        case 10: Save_Dib_As_Pdf(out, FileName); break;
-        default: Save_Dib_As_Png(out, FileName, pcHigh, false, false, 0xFFFFFF, false, 0xFFFFFF); break;
-        }
-    } catch (const std::exception& e) {
-        Zb_Message("Error: The image " + Extract_File_Name(FileName) + " could not be written - " + e.what());
-        return false;
-    }
-    if (Request.World_File) {
-        // The drawing maps the view onto Width - 1 columns and Height rows: the covered
-        // rectangle reaches one pixel further right.
-        const double px = (Request.UpperRight.X - Request.LowerLeft.X) / std::max(1, Request.Width - 1);
-        const Rectangle_Type covered = New_Rectangle(Request.LowerLeft.X, Request.LowerLeft.Y,
-                                                     Request.UpperRight.X + px, Request.UpperRight.Y);
-        std::string world;
-        if (!Write_World_File_For_Extent(world, FileName, Request.Add_W, Request.Width, Request.Height, covered)) {
-            Zb_Message("Error: The world file [" + Extract_File_Name(world) + "] could not be saved.");
-            return false;
-        }
-    }
-    return true;
-}
-
-std::unique_ptr<TRaster_Exporter> Create_Raster_Exporter(int Kind, const std::string& Section,
-                                                         const std::string& FileName)
-{
-    if (Kind == 1 || Kind == 4 || Kind == 6 || Kind == 8 || Kind == 10)
-        return std::make_unique<TRaster_Exporter>(Kind, Section, FileName);
-    return nullptr;
 }
 
 namespace {

@@ -101,9 +101,9 @@ public:
     void Save_Legend_Automatic(const std::string& TableName);
     void Save_Legends(double vert_exag);
 
-    // The document as an image file at Scale world units per inch; false for an empty
-    // document, an unknown extension or a kind without an exporter (all but the last two
-    // reported).
+    // The document as an image file at Scale world units per inch, through the raster exporter
+    // of its kind (options of section RASTER_EXPORT); false for an empty document, an unknown
+    // extension or a kind without an exporter (all but the first reported).
     bool Create_Bitmap(const std::string& Bitmap_Name, double Scale, int DPI, double Vertical_Exaggeration,
                        bool Billboard_Mode, int Billboard_Width, double Margin);
 
@@ -119,8 +119,8 @@ private:
     std::string fDisplayNote;
 };
 
-// What an exporter renders: the document over the world rectangle of the corners, at the scales
-// (world units per inch) and resolution, into an image of Width x Height pixels.
+// What the vector exports draw: the document over the world rectangle of the corners, at the
+// scales (world units per inch) and resolution, on a page of Width x Height pixels.
 struct TRaster_Request {
     int Width = 0, Height = 0;
     double X_Scale = 100, Y_Scale = 100;
@@ -129,28 +129,11 @@ struct TRaster_Request {
     double VertExag = 1;
     bool Dynamic_Pattern_Scaling = false;
     double Horz_Pattern_Scaler = 0, Vert_Pattern_Scaler = 0;
-    double Margin = 0;
-    bool World_File = false;
-    bool Add_W = false;
 };
 
 // Draws the document on the device with the request's mapping (the device's own size and
 // resolution are used for the page).
 void Draw_Diagram_On_Device(TGPrime& Document, QPaintDevice& Device, const TRaster_Request& Request);
-
-// The raster exporters of BMP (1), JPG (4), PNG (6), TIF (8) and PDF (10) files.
-class TRaster_Exporter {
-public:
-    TRaster_Exporter(int Kind, const std::string& Section, const std::string& FileName);
-    // Renders and writes the file (replaced atomically) and, when asked, its world file.
-    bool Export(TGPrime& Document, const TRaster_Request& Request);
-    int Kind;
-    std::string Section;
-    std::string FileName;
-};
-// None for other kinds.
-std::unique_ptr<TRaster_Exporter> Create_Raster_Exporter(int Kind, const std::string& Section,
-                                                         const std::string& FileName);
 
 // Vector output of the whole document (its header bounds widened by Margin percent) on a page
 // of the given size in inches; the PDF goes through the PDF writer, the SVG through the SVG

@@ -15,7 +15,8 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
 seconds="${1:-60}"
 [ $# -gt 0 ] && shift
-all=(grid solid diagram datasheet csv ini packet pattern_library legacy_pattern symbol bmp)
+all=(grid solid diagram datasheet csv dbf ini packet pattern_library legacy_pattern symbol bmp legacy_grid atd kvcl
+     page_layout zb3dxml)
 targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=("${all[@]}")
 build="${FUZZ_BUILD_DIR:-build-fuzz}"

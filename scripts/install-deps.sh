@@ -14,7 +14,7 @@ packages=(
   libsqliteodbc
   libpugixml-dev libzip-dev zlib1g-dev
   libgdal-dev gdal-bin libproj-dev proj-bin proj-data libnetcdf-dev
-  libtiff-dev libtiff-tools qpdf
+  libtiff-dev libtiff-tools qpdf unrtf
   libeigen3-dev libnanoflann-dev libsodium-dev
   libxml2-utils python3 python3-shapely python3-scipy python3-pil
   xvfb xauth

@@ -20,18 +20,6 @@ THtml_Message_Window& Html_Window()
     return window;
 }
 
-// The first n characters (not bytes) of a UTF-8 text.
-std::string Utf8_Head(const std::string& text, std::size_t n)
-{
-    std::size_t chars = 0, i = 0;
-    while (i < text.size() && chars < n) {
-        ++i;
-        while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) ++i;
-        ++chars;
-    }
-    return text.substr(0, i);
-}
-
 } // namespace
 
 void Write_Utf8_With_Bom(const std::string& file, const std::string& text)

@@ -3,7 +3,12 @@
 #include "commands/Command_Features.h"
 
 #include "commands/Fault_Dialogs.h"
-#include "database/Project_Lookup_Tables.h"
+#include "commands/Output_Services.h"
+#include "core/VNFiles_OS_Shell.h"
+#include "database/Grid_Surfaces.h"
+#include "datasheet/Lookup_Table_Readers.h"
+#include "datasheet/MiscTables.h"
+#include "datasheet/System_Lookup_Tables.h"
 #include "gridding/Directional_Gridding.h"
 #include "gridding/Faults.h"
 #include "gridding/Model_Project.h"
@@ -21,6 +26,7 @@
 #include "plot2d/Zb_Project_Tables.h"
 #include "settings/Logger.h"
 #include "settings/ProjectData.h"
+#include "settings/System_Tables.h"
 #include "symbols/ColorFill.h"
 
 namespace {
@@ -119,6 +125,14 @@ TRender_Fault_Source Fault_Source()
     return s;
 }
 
+// A grid file as a surface: the node nearest in index; the grid reports why it does not load.
+TGrid_Surface Grid_File_Surface(const std::string& FileName)
+{
+    auto grid = std::make_shared<TVN_Grid>();
+    if (!grid->Load(FileName, "", false)) return {};
+    return [grid](double X, double Y) { return grid->Node(grid->X_Local(X), grid->Y_Local(Y)); };
+}
+
 }  // namespace
 
 void Install_Program_Services()
@@ -132,12 +146,19 @@ void Install_Program_Services()
     Set_DW_Sector_Table_Reader(DW_Sector_Table);
     Set_Contour_Table_Reader(Contour_Table);
     Set_Color_Type_Table_Provider(Colour_Types);
-    Set_MinMaxColor_Table_Provider([](const std::string& Name) { return Read_MinMaxColor_Table(Name); });
+    Set_MinMaxColor_Table_Provider([](const std::string& Name) { return Load_MinMaxColor_Table(Name, false); });
     Set_ModPlot_Command_Features({Command_Allows_Skirt, Command_Allows_Grid_Vectors, Command_Allows_Grid_Cells,
                                   Command_Allows_Faulted_Contours});
     Set_Render_Fault_Source(Fault_Source());
+    Set_Grid_Surface_Loader(Grid_File_Surface);
     Set_Fault_Dialog_Runner(Run_Fault_Properties_Dialog);
     Set_Unit_Type_Source(Read_Project_Unit_Types);
+    Set_System_Table_Opener(Open_Misc_System_Table);
+    // The finishing steps of command outputs: written files open on the desktop; the viewers,
+    // extras and writers of later units register themselves beside this as they are built.
+    TOutput_Services outputs;
+    outputs.Open_Document = Open_Document;
+    Register_Output_Services(std::move(outputs));
     Set_Project_Unitz_Source([](TUnitz& Unitz) {
         if (!Project) return false;
         Project->SetUnitZFromProjectOut(Unitz);

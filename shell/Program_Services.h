@@ -13,6 +13,7 @@
 // the directional-gridding sector tables, the grid clip's polygon sources, the map clip's
 // polygon source, the contour tables, the colour schemes' type and colour-range tables, the
 // grid-map command features and fault source, the fault-properties dialogs, the unit-map types,
-// and the project's output units that new grids, solids and diagrams take.
+// the system lookup tables of the colour texts, and the project's output units that new grids,
+// solids and diagrams take.
 
 void Install_Program_Services();

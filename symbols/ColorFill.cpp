@@ -2,6 +2,7 @@
 
 #include "core/Conversions.h"
 #include "core/Geometry.h"
+#include "settings/Color_Helpers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,51 +16,6 @@ TMinMaxColor_Table_Provider MinMaxColor_Provider;
 // A build stops here: no real colour table comes near it, and a silly range or interval
 // must not exhaust the memory.
 constexpr int Max_Color_Entries = 1000000;
-
-// The colour model of the ramps: hue 0..359 degrees (0 for a grey), saturation and value 0..255.
-void Color_To_HSV(TColor color, int& hue, int& saturation, int& value)
-{
-    const int r = color & 0xFF, g = (color >> 8) & 0xFF, b = (color >> 16) & 0xFF;
-    value = std::max({r, g, b});
-    const int d = value - std::min({r, g, b});
-    saturation = value > 0 ? Sym_MulDiv(d, 255, value) : 0;
-    if (saturation == 0) {
-        hue = 0;
-        return;
-    }
-    if (r == value)
-        hue = Sym_MulDiv(g - b, 60, d);
-    else if (g == value)
-        hue = Sym_MulDiv(b - r, 60, d) + 120;
-    else
-        hue = Sym_MulDiv(r - g, 60, d) + 240;
-    if (hue < 0) hue += 360;
-}
-
-TColor RGB_Color(int r, int g, int b) { return static_cast<TColor>(r | (g << 8) | (b << 16)); }
-
-// Integer arithmetic on 60-degree sectors; a negative hue gives black.
-TColor HSV_To_Color(int hue, int saturation, int value)
-{
-    if (saturation == 0) return RGB_Color(value, value, value);
-    const int h = hue % 360;
-    const int f = h % 60;
-    const int sector = h / 60;
-    const int sv = value * saturation;
-    const int p = value - sv / 255;
-    const int q = value - sv * f / 15300;
-    const int t = std::max(0, value - sv * (60 - f) / 15300);
-    if (h < 0) return 0;
-    switch (sector) {
-    case 0: return RGB_Color(value, t, p);
-    case 1: return RGB_Color(q, value, p);
-    case 2: return RGB_Color(p, value, t);
-    case 3: return RGB_Color(p, q, value);
-    case 4: return RGB_Color(t, p, value);
-    case 5: return RGB_Color(value, p, q);
-    default: return 0;
-    }
-}
 
 struct THSV {
     int h, s, v;

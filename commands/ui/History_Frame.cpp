@@ -1,5 +1,6 @@
 #include "commands/ui/History_Frame.h"
 
+#include "commands/Error_Windows.h"
 #include "core/Atomic_Output.h"
 #include "core/Cancellation.h"
 #include "core/TextHelpers.h"
@@ -7,6 +8,7 @@
 #include "platform/Dialogs.h"
 #include "settings/Devavu.h"
 #include "settings/LogFile.h"
+#include "settings/Program_Close.h"
 #include "settings/ProjectData.h"
 #include "core/VNFiles_OS_Shell.h"
 #include "settings/Settings.h"
@@ -32,7 +34,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 
 namespace {
 
@@ -52,18 +53,8 @@ bool Starts_With_No_Case(const std::string& text, const char* prefix)
 
 int System_Memory_Load()
 {
-    std::ifstream in("/proc/meminfo");
-    if (!in) return -1;
-    std::string key;
-    long long value = 0, total = -1, available = -1;
-    std::string unit;
-    while (in >> key >> value) {
-        std::getline(in, unit);
-        if (key == "MemTotal:") total = value;
-        else if (key == "MemAvailable:") available = value;
-    }
-    if (total <= 0 || available < 0) return -1;
-    return static_cast<int>(100 - (available * 100) / total);
+    const int available = System_Available_Memory_Percent();
+    return available < 0 ? -1 : 100 - available;
 }
 
 int Percent_Of(double n, double total) { return total > 0 ? static_cast<int>(std::trunc(n * 100.0 / total)) : 0; }
@@ -293,8 +284,7 @@ void THistory_Frame::Add(const std::string& Value)
     if (kind == TLine_Class::Debug) return;
     const bool quiet = History_Playlist_Mode() || (DNA && DNA->Batch_Mode()) || Dialog_Batch_Mode();
     const std::string trimmed = Trim(text);
-    if (kind == TLine_Class::Error && !quiet && Read_Opt_Bool("SYS", "SHOW_ERRORS", true))
-        Message_Dlg(text, mtError, {mbOK});
+    if (kind == TLine_Class::Error && !quiet && Read_Opt_Bool("SYS", "SHOW_ERRORS", true)) Show_Error_Window(text);
     if (kind == TLine_Class::Warning && !quiet && Devavu &&
         !Starts_With_No_Case(trimmed, "Warning: Legacy model has no coordinate metadata;") &&
         !Starts_With_No_Case(trimmed, "Warning: Legacy grid has no coordinate metadata;") &&
@@ -382,6 +372,8 @@ void THistory_Frame::Show_Memory_Status()
     Memory_Panel->setPalette(pal);
     Memory_Panel->setFont(QApplication::font());
     Memory_Panel->setText(QLocale().toString(available) + "%");
+    // The user's choice to close the program closes the main window normally, with its prompts.
+    if (!Dialog_Batch_Mode() && !Check_Low_Memory(available)) Request_Program_Close();
 }
 
 // ---- Gauges

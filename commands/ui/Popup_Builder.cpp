@@ -1,7 +1,7 @@
 #include "commands/ui/Popup_Builder.h"
 
 #include "commands/Command_Features.h"
-#include "commands/ui/Command_Icons.h"
+#include "settings/ui/Icon_Module.h"
 #include "commands/dmCommand.h"
 #include "platform/Dialogs.h"
 #include "settings/ui/App_Windows.h"
@@ -384,7 +384,7 @@ void TDraw_Popup_Item::Draw_Item(QPainter& Canvas, const QRect& ARect, bool Sele
     if (!Image.isNull()) Canvas.drawPixmap(ARect.left() + 4, ARect.top() + 6, Transparent(Image));
     if (Has_Submenu) {
         const QPixmap arrow =
-            IconList().Bitmap(Selected ? TIcon_List::Submenu_Arrow_Selected : TIcon_List::Submenu_Arrow);
+            IconList().Bitmap(Selected ? TIconModule::Submenu_Arrow_Selected : TIconModule::Submenu_Arrow);
         Canvas.drawPixmap(ARect.right() + 1 - 16, ARect.top() + 6, Transparent(arrow));
     }
     QFont font = QApplication::font();

@@ -2,6 +2,7 @@
 
 #include "core/Cancellation.h"
 #include "core/Conversions.h"
+#include "settings/Color_Helpers.h"
 #include "settings/ui/App_Windows.h"
 #include "settings/ui/Devavu.h"
 #include "settings/Logger.h"
@@ -25,7 +26,7 @@ constexpr int Image_Height = 52;
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-QColor To_QColor(unsigned c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+QColor To_QColor(TColor c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
 std::string Minutes_Text(double minutes) { return Float_To_Fixed_Text(minutes, 2, User_Format); }
 
@@ -138,7 +139,7 @@ bool TQuantaBar::Update(int last_completed_index)
     if (right > left) {
         QPainter p(&Picture);
         for (int x = left; x < right; ++x) {
-            p.setPen(To_QColor(Spectrum_Color(x, 0, width - 1, true)));
+            p.setPen(To_QColor(Spectrum_Color(x, 0, width - 1, false)));
             p.drawLine(x, Rect_Top, x, Rect_Bottom - 1);
         }
         p.end();

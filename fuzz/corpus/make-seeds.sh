@@ -7,7 +7,8 @@ root="$(cd "$(dirname "$0")/../.." && pwd)"
 build="${1:-$root/build}"
 corpus="$root/fuzz/corpus"
 cmake --build "$build" --target fuzz_make_seeds >/dev/null
-for t in grid solid diagram datasheet csv ini packet pattern_library legacy_pattern symbol bmp; do
+for t in grid solid diagram datasheet csv dbf ini packet pattern_library legacy_pattern symbol bmp legacy_grid atd \
+         kvcl page_layout zb3dxml; do
   mkdir -p "$corpus/$t"
 done
 QT_QPA_PLATFORM=offscreen "$build/fuzz/fuzz_make_seeds" "$corpus"
@@ -20,3 +21,15 @@ cp "$root/tables/Key.xml" "$root/tables/FieldType.xml" "$root/tables/TabSheet.xm
 cp "$root/tables/Tessily.VaVuz" "$corpus/pattern_library/"
 cp "$root/tests/data/symbols/small.pat" "$corpus/legacy_pattern/"
 cp "$root/tests/data/symbols/three.sym" "$corpus/symbol/"
+cp "$root/tests/data/converters/faults.grd" "$root/tests/data/converters/single.grd" "$corpus/legacy_grid/"
+cp "$root/tests/data/converters/sites.atd" "$corpus/atd/"
+cp "$root/tests/data/converters/demo.kvcl" "$corpus/kvcl/"
+cp "$root/tests/data/converters/scene.zb3dxml" "$root/tests/data/converters/scene_utm.zb3dxml" "$corpus/zb3dxml/"
+# A table as GDAL writes it: its own code-page byte, stars and zero dates for missing values.
+if command -v ogr2ogr >/dev/null; then
+  tmp="$(mktemp -d)"
+  printf 'id,value,name,when\n1,-12.3,abc,2024/03/01\n2,,\xc3\xa9,\n' >"$tmp/in.csv"
+  printf 'Integer,Real(10.2),String(8),Date\n' >"$tmp/in.csvt"
+  ogr2ogr -f "ESRI Shapefile" "$tmp/ogr_made.dbf" "$tmp/in.csv" && cp "$tmp/ogr_made.dbf" "$corpus/dbf/"
+  rm -rf "$tmp"
+fi

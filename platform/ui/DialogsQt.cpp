@@ -3,18 +3,24 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QCommandLinkButton>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFontDialog>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 
 namespace {
@@ -268,6 +274,70 @@ TDialogAnswer AnswerFile(const TDialogQuestion& q)
     return a;
 }
 
+QColor To_QColor(std::int32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+std::int32_t From_QColor(const QColor& c) { return c.red() | (c.green() << 8) | (c.blue() << 16); }
+
+// The custom colours live in the dialog class: set from the question, read back at closing.
+TDialogAnswer AnswerColor(const TDialogQuestion& q)
+{
+    for (const std::string& line : q.CustomColors) {
+        const std::string::size_type eq = line.find('=');
+        if (eq != 6 || line.compare(0, 5, "Color") != 0) continue;
+        const int index = line[5] - 'A';
+        if (index < 0 || index >= QColorDialog::customCount()) continue;
+        QColorDialog::setCustomColor(index, To_QColor(static_cast<std::int32_t>(std::strtol(line.c_str() + eq + 1, nullptr, 16))));
+    }
+    QColorDialog dlg(To_QColor(q.Color), ParentWindow());
+    if (!q.Caption.empty()) dlg.setWindowTitle(Q(q.Caption));
+    TDialogAnswer a;
+    a.Color = q.Color;
+    if (dlg.exec() != QDialog::Accepted) {
+        a.ModalResult = mrCancel;
+        return a;
+    }
+    a.ModalResult = mrOk;
+    a.Color = From_QColor(dlg.selectedColor());
+    for (int i = 0; i < QColorDialog::customCount(); ++i) {
+        char line[16];
+        std::snprintf(line, sizeof line, "Color%c=%06X", 'A' + i, static_cast<unsigned>(From_QColor(QColorDialog::customColor(i))));
+        a.CustomColors.push_back(line);
+    }
+    return a;
+}
+
+TDialogAnswer AnswerFont(const TDialogQuestion& q)
+{
+    QFont font;
+    if (!q.Value.empty()) font.fromString(Q(q.Value));
+    QFontDialog dlg(font, ParentWindow());
+    if (!q.Caption.empty()) dlg.setWindowTitle(Q(q.Caption));
+    TDialogAnswer a;
+    a.Value = q.Value;
+    if (dlg.exec() != QDialog::Accepted) {
+        a.ModalResult = mrCancel;
+        return a;
+    }
+    a.ModalResult = mrOk;
+    a.Value = dlg.selectedFont().toString().toStdString();
+    return a;
+}
+
+TDialogAnswer AnswerPrint(const TDialogQuestion& q)
+{
+    QPrinter printer;
+    QPrintDialog dlg(&printer, ParentWindow());
+    if (!q.Caption.empty()) dlg.setWindowTitle(Q(q.Caption));
+    TDialogAnswer a;
+    if (dlg.exec() != QDialog::Accepted) {
+        a.ModalResult = mrCancel;
+        return a;
+    }
+    a.ModalResult = mrOk;
+    a.Value = printer.printerName().toStdString();
+    if (!printer.outputFileName().isEmpty()) a.Files.push_back(printer.outputFileName().toStdString());
+    return a;
+}
+
 } // namespace
 
 bool Qt_Dialogs_Available() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
@@ -308,6 +378,9 @@ TDialogAnswer Qt_Answer_Dialog(const TDialogQuestion& q)
     case TDialogKind::dkOpenFile:
     case TDialogKind::dkSaveFile:
     case TDialogKind::dkFolder: return AnswerFile(q);
+    case TDialogKind::dkColor: return AnswerColor(q);
+    case TDialogKind::dkFont: return AnswerFont(q);
+    case TDialogKind::dkPrint: return AnswerPrint(q);
     }
     return TDialogAnswer{};
 }

@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -36,15 +35,6 @@ QDialogButtonBox* Ok_Cancel(QDialog& d, QVBoxLayout* box)
     QObject::connect(buttons, &QDialogButtonBox::rejected, &d, &QDialog::reject);
     box->addWidget(buttons);
     return buttons;
-}
-
-bool Standard_Choose_Color(TColor& c)
-{
-    const QColor chosen = QColorDialog::getColor(QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF), Dialog_Parent());
-    if (!chosen.isValid())
-        return false;
-    c = static_cast<TColor>(chosen.red() | (chosen.green() << 8) | (chosen.blue() << 16));
-    return true;
 }
 
 bool Standard_Edit_Line_Type(LType& line)
@@ -78,10 +68,10 @@ bool Standard_Edit_Pattern(Pattern_Rec& pattern)
     auto* thickness = new QSpinBox(&d);
     thickness->setRange(0, 20);
     thickness->setValue(pattern.Thickness);
-    auto* fg = new TColor_Button("", &d);
-    fg->SetValue(pattern.Foreground);
-    auto* bg = new TColor_Button("", &d);
-    bg->SetValue(pattern.Background);
+    auto* fg = new TvnColorButton(&d);
+    fg->SetColor(pattern.Foreground);
+    auto* bg = new TvnColorButton(&d);
+    bg->SetColor(pattern.Background);
     form->addRow("Pattern:", number);
     form->addRow("Size:", size);
     form->addRow("Thickness:", thickness);
@@ -90,7 +80,7 @@ bool Standard_Edit_Pattern(Pattern_Rec& pattern)
     box->addWidget(sample);
     box->addLayout(form);
     auto current = [&] {
-        return Pattern_Rec{number->value(), size->Value(pattern.Size), bg->Value(), fg->Value(), thickness->value()};
+        return Pattern_Rec{number->value(), size->Value(pattern.Size), bg->Color(), fg->Color(), thickness->value()};
     };
     auto redraw = [&] {
         QImage img(sample->size(), QImage::Format_ARGB32);
@@ -100,8 +90,8 @@ bool Standard_Edit_Pattern(Pattern_Rec& pattern)
     };
     QObject::connect(number, &QSpinBox::valueChanged, &d, redraw);
     QObject::connect(thickness, &QSpinBox::valueChanged, &d, redraw);
-    fg->OnChange = [&](TColor) { redraw(); };
-    bg->OnChange = [&](TColor) { redraw(); };
+    fg->OnChange = [&](TvnColorButton*) { redraw(); };
+    bg->OnChange = [&](TvnColorButton*) { redraw(); };
     redraw();
     Ok_Cancel(d, box);
     if (d.exec() != QDialog::Accepted)
@@ -121,8 +111,8 @@ bool Standard_Select_Symbol(const std::string& file, std::int32_t& number, TColo
     auto* num = new QSpinBox(&d);
     num->setRange(1, 1000);
     num->setValue(std::max(1, number));
-    auto* col = new TColor_Button("", &d);
-    col->SetValue(color);
+    auto* col = new TvnColorButton(&d);
+    col->SetColor(color);
     form->addRow("Symbol:", num);
     form->addRow("Color:", col);
     box->addWidget(sample);
@@ -130,17 +120,17 @@ bool Standard_Select_Symbol(const std::string& file, std::int32_t& number, TColo
     auto redraw = [&] {
         QImage img(sample->size(), QImage::Format_ARGB32);
         img.fill(Qt::white);
-        Draw_Symbol_In_Image(file, num->value(), col->Value(), img, 10);
+        Draw_Symbol_In_Image(file, num->value(), col->Color(), img, 10);
         sample->setPixmap(QPixmap::fromImage(img));
     };
     QObject::connect(num, &QSpinBox::valueChanged, &d, redraw);
-    col->OnChange = [&](TColor) { redraw(); };
+    col->OnChange = [&](TvnColorButton*) { redraw(); };
     redraw();
     Ok_Cancel(d, box);
     if (d.exec() != QDialog::Accepted)
         return false;
     number = num->value();
-    color = col->Value();
+    color = col->Color();
     return true;
 }
 
@@ -186,8 +176,8 @@ bool Standard_Edit_Color_Scheme(TPalette& pal)
         scheme->addItem(QString::fromStdString(Color_Scheme_Name(s)), s);
     scheme->setCurrentIndex(std::max(0, scheme->findData(pal.Color_Scheme)));
     auto color = [&](TColor c) {
-        auto* b = new TColor_Button("", &d);
-        b->SetValue(c);
+        auto* b = new TvnColorButton(&d);
+        b->SetColor(c);
         return b;
     };
     auto* minc = color(pal.Min_Color);
@@ -227,13 +217,13 @@ bool Standard_Edit_Color_Scheme(TPalette& pal)
     if (d.exec() != QDialog::Accepted)
         return false;
     pal.Color_Scheme = scheme->currentData().toInt();
-    pal.Min_Color = minc->Value();
-    pal.Max_Color = maxc->Value();
-    pal.MMM_Min_Color = mmin->Value();
-    pal.MMM_Mid_Color = mmid->Value();
-    pal.MMM_Max_Color = mmax->Value();
-    pal.True_Color = truec->Value();
-    pal.False_Color = falsec->Value();
+    pal.Min_Color = minc->Color();
+    pal.Max_Color = maxc->Color();
+    pal.MMM_Min_Color = mmin->Color();
+    pal.MMM_Mid_Color = mmid->Color();
+    pal.MMM_Max_Color = mmax->Color();
+    pal.True_Color = truec->Color();
+    pal.False_Color = falsec->Color();
     pal.Cycles = cycles->value();
     pal.Table_Name = table->text().trimmed().toStdString();
     pal.Shaded_Relief = relief->isChecked();
@@ -270,7 +260,6 @@ TItem_Dialogs Standard_Item_Dialogs()
     TItem_Dialogs d;
     d.Edit_Line_Type = Standard_Edit_Line_Type;
     d.Edit_Pattern = Standard_Edit_Pattern;
-    d.Choose_Color = Standard_Choose_Color;
     d.Select_Symbol = Standard_Select_Symbol;
     d.Choose_Raster_Symbol = Standard_Choose_Raster_Symbol;
     d.Edit_Color_Scheme = Standard_Edit_Color_Scheme;

@@ -1,7 +1,7 @@
 #pragma once
-// The small dialogs that the item option windows open: line style, pattern, colour, vector and
+// The small dialogs that the item option windows open: line style, pattern, vector and
 // raster symbol, colour scheme, the project's type pickers, the project output extent, the
-// viewer's re-plot and help. Each is a replaceable hook; the line-style, pattern, colour,
+// viewer's re-plot and help. Each is a replaceable hook; the line-style, pattern,
 // symbol, raster-symbol and colour-scheme hooks start with the dialogs of this unit, the others
 // with nothing (their buttons are then disabled) until the layer that owns them installs its
 // own. Tests install answers of their own. Main thread only.
@@ -36,7 +36,6 @@ struct TItem_Dialogs {
     std::function<bool(LType& Line)> Edit_Line_Type;
     // "Select Pattern"; true on OK.
     std::function<bool(Pattern_Rec& Pattern)> Edit_Pattern;
-    std::function<bool(TColor& Color)> Choose_Color;
     // "Select Symbol" on the symbol file; true on OK.
     std::function<bool(const std::string& SymbolFile, std::int32_t& Number, TColor& Color)> Select_Symbol;
     // "Raster Symbols" on the folder of bitmap symbols; true with the index and file chosen.

@@ -89,42 +89,6 @@ double TFloat_Edit::Value(double Fallback) const
 
 void TFloat_Edit::SetValue(double v) { setText(QString::fromStdString(Float_Edit_Text(v, fDecimals))); }
 
-// ================================================================== colour button
-
-TColor_Button::TColor_Button(const QString& Caption, QWidget* Parent) : QPushButton(Caption, Parent)
-{
-    setIconSize(QSize(32, 14));
-    connect(this, &QPushButton::clicked, this, [this] { Choose(); });
-    Paint_Swatch();
-}
-
-void TColor_Button::SetValue(TColor c)
-{
-    fColor = c;
-    Paint_Swatch();
-}
-
-bool TColor_Button::Choose()
-{
-    TColor c = fColor;
-    if (!Item_Dialogs().Choose_Color || !Item_Dialogs().Choose_Color(c))
-        return false;
-    SetValue(c);
-    if (OnChange)
-        OnChange(c);
-    return true;
-}
-
-void TColor_Button::Paint_Swatch()
-{
-    QPixmap pm(iconSize());
-    pm.fill(To_QColor(fColor));
-    QPainter p(&pm);
-    p.setPen(Qt::black);
-    p.drawRect(0, 0, pm.width() - 1, pm.height() - 1);
-    setIcon(QIcon(pm));
-}
-
 // ================================================================== line-style button
 
 TLine_Style_Button::TLine_Style_Button(QWidget* Parent) : QPushButton(Parent)

@@ -1,10 +1,11 @@
 #pragma once
-// Controls shared by the item option windows: a number edit in the user's format, a colour
-// button, a line-style button and a pattern button with their samples, the location page of
+// Controls shared by the item option windows: a number edit in the user's format, a
+// line-style button and a pattern button with their samples, the location page of
 // box items, the legend dimension page, and the window base with its Apply, close, Help and
 // Visible row.
 
 #include "core/TypeDefs.h"
+#include "settings/ui/Color_Button.h"
 
 #include <QDialog>
 #include <QLineEdit>
@@ -42,20 +43,6 @@ void Draw_Pattern_Sample(QImage& Image, const Pattern_Rec& Pattern);
 
 // Number text as the windows show it: Decimals decimals, trailing zeros and a bare point removed.
 std::string Float_Edit_Text(double v, int Decimals);
-
-class TColor_Button : public QPushButton {
-public:
-    explicit TColor_Button(const QString& Caption = QString(), QWidget* Parent = nullptr);
-    TColor Value() const { return fColor; }
-    void SetValue(TColor c);
-    // Opens the colour chooser; true when a colour was taken.
-    bool Choose();
-    std::function<void(TColor)> OnChange;
-
-private:
-    void Paint_Swatch();
-    TColor fColor = 0;
-};
 
 class TLine_Style_Button : public QPushButton {
 public:

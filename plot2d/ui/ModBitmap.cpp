@@ -78,7 +78,7 @@ TModBitmapForm::TModBitmapForm(TZbRaster& Item, const std::vector<std::string>& 
     auto* choice = new QGridLayout();
     TransparentColorRb = new QRadioButton("Transparent Color", appearance);
     TransparentColorRb->setObjectName("TransparentColorRb");
-    TransparentColorBtn = new TColor_Button("", appearance);
+    TransparentColorBtn = new TvnColorButton(appearance);
     TransparentColorBtn->setObjectName("TransparentColorBtn");
     OpacityRb = new QRadioButton("Opacity", appearance);
     OpacityRb->setObjectName("OpacityRb");
@@ -136,7 +136,7 @@ void TModBitmapForm::Load()
     ClipXMaxEd->setValue(fItem.fClippingRect.Right);
     ClipYMaxEd->setValue(fItem.fClippingRect.Bottom);
     StretchCb->setChecked(fItem.fStretch);
-    TransparentColorBtn->SetValue(fItem.fTransparentColor);
+    TransparentColorBtn->SetColor(fItem.fTransparentColor);
     if (fItem.fTransparentColor == -1)
         OpacityRb->setChecked(true);
     else
@@ -193,7 +193,7 @@ bool TModBitmapForm::Store()
     fItem.SetVisible(ItemVisible->isChecked());
     fItem.fStretch = StretchCb->isChecked();
     if (TransparentColorRb->isChecked()) {
-        fItem.fTransparentColor = TransparentColorBtn->Value();
+        fItem.fTransparentColor = TransparentColorBtn->Color();
         fItem.SetOpacity(100);
     } else {
         fItem.fTransparentColor = -1;

@@ -36,7 +36,7 @@ public:
     QCheckBox* StretchCb;
     QPushButton* LoadImageBtn;
     QRadioButton* TransparentColorRb;
-    TColor_Button* TransparentColorBtn;
+    TvnColorButton* TransparentColorBtn;
     QRadioButton* OpacityRb;
     QSpinBox* OpacityEd;
     TRectangle_Location_Frame* Location;

@@ -24,8 +24,6 @@
 
 namespace {
 
-const QDateTime Day_Zero(QDate(1899, 12, 30), QTime(0, 0), Qt::UTC);
-
 QRadioButton* Radio(const char* caption, const char* name, QWidget* parent, QButtonGroup*& group)
 {
     if (!group)
@@ -44,16 +42,6 @@ TFloat_Edit* Float(int decimals, const char* name, QWidget* parent)
 }
 
 }  // namespace
-
-QDateTime Date_Time_Of(TDateTime Value)
-{
-    return Day_Zero.addMSecs(static_cast<qint64>(std::llround(Value * 86400000.0)));
-}
-
-TDateTime Date_Time_Value(const QDateTime& Value)
-{
-    return static_cast<double>(Day_Zero.msecsTo(Value.toUTC())) / 86400000.0;
-}
 
 TModDateBarForm::TModDateBarForm(TZbDatebar& Item, const std::vector<std::string>& Layers, QWidget* Parent)
     : TItem_Option_Window("ModDateBarForm", "zb2d_edittools_scalebar.htm", Parent), fItem(Item)
@@ -82,13 +70,13 @@ TModDateBarForm::TModDateBarForm(TZbDatebar& Item, const std::vector<std::string
     al->addRow(tdir);
     TitleSize = Float(6, "TitleSize", axis);
     al->addRow("Size", TitleSize);
-    TitleColor = new TColor_Button("", axis);
+    TitleColor = new TvnColorButton(axis);
     TitleColor->setObjectName("TitleColor");
     al->addRow("Color", TitleColor);
     g = nullptr;
     TitleOpaque = Radio("Opaque", "TitleOpaque", axis, g);
     TitleTransparent = Radio("Transparent", "TitleTransparent", axis, g);
-    TitleBackground = new TColor_Button("", axis);
+    TitleBackground = new TvnColorButton(axis);
     TitleBackground->setObjectName("TitleBackground");
     auto* tbg = new QHBoxLayout();
     tbg->addWidget(TitleOpaque);
@@ -128,7 +116,7 @@ TModDateBarForm::TModDateBarForm(TZbDatebar& Item, const std::vector<std::string
     g = nullptr;
     Opaque = Radio("Opaque", "Opaque", labels, g);
     Transparent = Radio("Transparent", "Transparent", labels, g);
-    TextBackground = new TColor_Button("", labels);
+    TextBackground = new TvnColorButton(labels);
     TextBackground->setObjectName("TextBackground");
     auto* lbg = new QHBoxLayout();
     lbg->addWidget(Opaque);
@@ -144,7 +132,7 @@ TModDateBarForm::TModDateBarForm(TZbDatebar& Item, const std::vector<std::string
     ll->addRow(lside);
     TextSize = Float(6, "TextSize", labels);
     ll->addRow("Size", TextSize);
-    TextForeground = new TColor_Button("", labels);
+    TextForeground = new TvnColorButton(labels);
     TextForeground->setObjectName("TextForeground");
     ll->addRow("Color", TextForeground);
     auto* fmt = new QGroupBox("Date Format", labels);
@@ -242,19 +230,19 @@ void TModDateBarForm::Load()
     TitleCaption->setText(QString::fromStdString(fItem.fTitle));
     (fItem.fTitleParallel ? TitleParallel : TitlePerpendicular)->setChecked(true);
     TitleSize->SetValue(fItem.fTitleCharSize);
-    TitleColor->SetValue(fItem.fTitleFG);
+    TitleColor->SetColor(fItem.fTitleFG);
     (fItem.fTitleOpaque ? TitleOpaque : TitleTransparent)->setChecked(true);
-    TitleBackground->SetValue(fItem.fTitleBG);
+    TitleBackground->SetColor(fItem.fTitleBG);
     LineImage->SetValue(fItem.fLineType);
     ScalebarStyleCmb->setCurrentIndex(fItem.fTickStyle);
     TickSize->SetValue(fItem.fTickSize);
     FontCmb->setCurrentFont(QFont(QString::fromStdString(fItem.fFontName)));
     (fItem.fLabelsParallel ? LabelsParallel : LabelsPerpendicular)->setChecked(true);
     (fItem.fLabelOpaque ? Opaque : Transparent)->setChecked(true);
-    TextBackground->SetValue(fItem.fLabelBG);
+    TextBackground->SetColor(fItem.fLabelBG);
     (fItem.fLabelsRight ? LabelsRight : LabelsLeft)->setChecked(true);
     TextSize->SetValue(fItem.fCharSize);
-    TextForeground->SetValue(fItem.fLabelFG);
+    TextForeground->SetColor(fItem.fLabelFG);
     FormatCmb->setCurrentIndex(fItem.fDateFormat < FormatCmb->count() ? fItem.fDateFormat : -1);
     FormatEd->setText(QString::fromStdString(fItem.fCustomFormat));
     FormatCmb->setToolTip(QString::fromStdString(Format_Hint(fItem.fDateFormat)));
@@ -282,19 +270,19 @@ bool TModDateBarForm::Store()
     fItem.fTitle = TitleCaption->text().toStdString();
     fItem.fTitleParallel = TitleParallel->isChecked();
     fItem.fTitleCharSize = TitleSize->Value();
-    fItem.fTitleFG = TitleColor->Value();
+    fItem.fTitleFG = TitleColor->Color();
     fItem.fTitleOpaque = TitleOpaque->isChecked();
-    fItem.fTitleBG = TitleBackground->Value();
+    fItem.fTitleBG = TitleBackground->Color();
     fItem.fLineType = LineImage->Value();
     fItem.fTickStyle = ScalebarStyleCmb->currentIndex();
     fItem.fTickSize = TickSize->Value();
     fItem.fFontName = FontCmb->currentFont().family().toStdString();
     fItem.fLabelsParallel = LabelsParallel->isChecked();
     fItem.fLabelOpaque = Opaque->isChecked();
-    fItem.fLabelBG = TextBackground->Value();
+    fItem.fLabelBG = TextBackground->Color();
     fItem.fLabelsRight = LabelsRight->isChecked();
     fItem.fCharSize = TextSize->Value();
-    fItem.fLabelFG = TextForeground->Value();
+    fItem.fLabelFG = TextForeground->Color();
     fItem.fDateFormat = static_cast<TDateFormats>(std::clamp(FormatCmb->currentIndex(), 0, int(dfCustom)));
     fItem.fCustomFormat = FormatEd->text().toStdString();
     fItem.fDate1 = Date_Time_Value(Initial_Date->dateTime());

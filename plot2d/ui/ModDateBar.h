@@ -5,6 +5,7 @@
 
 #include "core/Conversions.h"
 #include "plot2d/ui/Item_Widgets.h"
+#include "settings/ui/Date_Dialog.h"
 
 #include <QDateTime>
 
@@ -18,9 +19,6 @@ class QRadioButton;
 class QSpinBox;
 class TZbDatebar;
 
-// Day numbers (day 0 is 30 December 1899) and the date-times of the pickers.
-QDateTime Date_Time_Of(TDateTime Value);
-TDateTime Date_Time_Value(const QDateTime& Value);
 
 class TModDateBarForm : public TItem_Option_Window {
 public:
@@ -36,10 +34,10 @@ public:
     QRadioButton* TitleParallel;
     QRadioButton* TitlePerpendicular;
     TFloat_Edit* TitleSize;
-    TColor_Button* TitleColor;
+    TvnColorButton* TitleColor;
     QRadioButton* TitleOpaque;
     QRadioButton* TitleTransparent;
-    TColor_Button* TitleBackground;
+    TvnColorButton* TitleBackground;
     TLine_Style_Button* LineImage;
     QComboBox* ScalebarStyleCmb;
     TFloat_Edit* TickSize;
@@ -48,11 +46,11 @@ public:
     QRadioButton* LabelsPerpendicular;
     QRadioButton* Opaque;
     QRadioButton* Transparent;
-    TColor_Button* TextBackground;
+    TvnColorButton* TextBackground;
     QRadioButton* LabelsLeft;
     QRadioButton* LabelsRight;
     TFloat_Edit* TextSize;
-    TColor_Button* TextForeground;
+    TvnColorButton* TextForeground;
     QComboBox* FormatCmb;
     QLineEdit* FormatEd;
     QDateTimeEdit* Initial_Date;

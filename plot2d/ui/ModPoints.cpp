@@ -82,7 +82,7 @@ TModCircleForm::TModCircleForm(TZbCircle& Item, const std::vector<std::string>& 
     Shape = new QComboBox(page);
     Shape->addItems({"Circle", "Square", "Triangle", "Diamond", "Star"});
     Filled = new QCheckBox("Filled", page);
-    FillColor = new TColor_Button("", page);
+    FillColor = new TvnColorButton(page);
     Perimeter = new QCheckBox("Perimeter", page);
     BorderStyle = new TLine_Style_Button(page);
     form->addRow("Radius:", Radius);
@@ -100,7 +100,7 @@ void TModCircleForm::Load()
     Radius->SetValue(fItem.fRadius);
     Shape->setCurrentIndex(fItem.fShape);
     Filled->setChecked(fItem.fFilled);
-    FillColor->SetValue(fItem.Background());
+    FillColor->SetColor(fItem.Background());
     Perimeter->setChecked(fItem.fBorder);
     BorderStyle->SetValue(fItem.fBorderStyle);
     ItemVisible->setChecked(fItem.Visible());
@@ -112,7 +112,7 @@ bool TModCircleForm::Store()
     fItem.fRadius = Radius->Value(fItem.fRadius);
     fItem.fShape = static_cast<TShape>(std::clamp(Shape->currentIndex(), 0, 4));
     fItem.fFilled = Filled->isChecked();
-    fItem.SetBackground(FillColor->Value());
+    fItem.SetBackground(FillColor->Color());
     fItem.fBorder = Perimeter->isChecked();
     fItem.fBorderStyle = BorderStyle->Value();
     fItem.SetVisible(ItemVisible->isChecked());

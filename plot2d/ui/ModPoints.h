@@ -30,7 +30,7 @@ public:
     TFloat_Edit* Radius;
     QComboBox* Shape;
     QCheckBox* Filled;
-    TColor_Button* FillColor;
+    TvnColorButton* FillColor;
     QCheckBox* Perimeter;
     TLine_Style_Button* BorderStyle;
     TPoint_Location_Page* Location;

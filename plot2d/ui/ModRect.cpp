@@ -38,7 +38,7 @@ TRectOptionFrm::TRectOptionFrm(TZbRectangle& Item, const std::vector<std::string
     FilledGb->setObjectName("FilledGb");
     FilledGb->setCheckable(true);
     auto* fl = new QFormLayout(FilledGb);
-    FillColor = new TColor_Button("", FilledGb);
+    FillColor = new TvnColorButton(FilledGb);
     FillColor->setObjectName("FillColor");
     OpacityEd = new QSpinBox(FilledGb);
     OpacityEd->setObjectName("OpacityEd");
@@ -87,10 +87,10 @@ TRectOptionFrm::TRectOptionFrm(TZbRectangle& Item, const std::vector<std::string
     SetProjDimBtn->setEnabled(static_cast<bool>(Item_Dialogs().Set_Output_Extent));
 
     // The pattern's background is the fill colour, both ways.
-    FillColor->OnChange = [this](TColor c) {
+    FillColor->OnChange = [this](TvnColorButton* b) {
         if (PatternGb->isChecked()) {
             Pattern_Rec p = PatImg->Value();
-            p.Background = c;
+            p.Background = b->Color();
             PatImg->SetValue(p);
         }
     };
@@ -111,7 +111,7 @@ void TRectOptionFrm::Load()
     for (int i = 0; i < Location->Layer->count(); ++i)
         names.push_back(Location->Layer->itemText(i).toStdString());
     Location->Layer->setCurrentIndex(fItem.FindLayerIndex(names));
-    FillColor->SetValue(fItem.Background());
+    FillColor->SetColor(fItem.Background());
     PatternGb->setChecked(fItem.fPlotPattern);
     Pattern_Rec p = fItem.fPattern;
     p.Background = fItem.Background();
@@ -132,10 +132,10 @@ void TRectOptionFrm::Load()
 void TRectOptionFrm::Edit_Pattern_With_Fill_Colour()
 {
     Pattern_Rec p = PatImg->Value();
-    p.Background = FillColor->Value();
+    p.Background = FillColor->Color();
     PatImg->SetValue(p);
     if (PatImg->Choose())
-        FillColor->SetValue(PatImg->Value().Background);
+        FillColor->SetColor(PatImg->Value().Background);
 }
 
 void TRectOptionFrm::Take_Type(TLayerTrackType Kind)
@@ -152,7 +152,7 @@ void TRectOptionFrm::Take_Type(TLayerTrackType Kind)
     if (Location->Layer->findText(QString::fromStdString(name)) < 0)
         Location->Layer->addItem(QString::fromStdString(name));
     PatImg->SetValue(p);
-    FillColor->SetValue(p.Background);
+    FillColor->SetColor(p.Background);
     LineImage->SetValue(LType{psSolid, p.Thickness, p.Foreground, 0});
     PatternGb->setChecked(true);
     FilledGb->setChecked(true);
@@ -194,7 +194,7 @@ bool TRectOptionFrm::Store()
     fItem.fPattern = PatImg->Value();
     fItem.fFillBG = FilledGb->isChecked();
     fItem.SetOpacity(static_cast<std::uint8_t>(OpacityEd->value()));
-    fItem.SetBackground(FillColor->Value());
+    fItem.SetBackground(FillColor->Color());
     fItem.SetVisible(ItemVisible->isChecked());
     fItem.Update(1.0);
     return true;

@@ -29,7 +29,7 @@ public:
     QGroupBox* BorderGb;
     TLine_Style_Button* LineImage;
     QGroupBox* FilledGb;
-    TColor_Button* FillColor;
+    TvnColorButton* FillColor;
     QSpinBox* OpacityEd;
     QGroupBox* PatternGb;
     TPattern_Button* PatImg;

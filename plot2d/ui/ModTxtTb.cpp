@@ -15,6 +15,7 @@
 #include <QFontComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QLabel>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -27,18 +28,19 @@
 namespace {
 
 QGroupBox* Column_Group(QWidget* parent, const QString& caption, QRadioButton*& l, QRadioButton*& c,
-                        QRadioButton*& r, TColor_Button*& color)
+                        QRadioButton*& r, TvnColorButton*& color)
 {
     auto* g = new QGroupBox(caption, parent);
     auto* lay = new QGridLayout(g);
     l = new QRadioButton("Left", g);
     c = new QRadioButton("Center", g);
     r = new QRadioButton("Right", g);
-    color = new TColor_Button("Text Color", g);
+    color = new TvnColorButton(g);
     lay->addWidget(l, 0, 0);
     lay->addWidget(c, 0, 1);
     lay->addWidget(r, 0, 2);
-    lay->addWidget(color, 1, 0, 1, 3);
+    lay->addWidget(new QLabel("Text Color", g), 1, 0);
+    lay->addWidget(color, 1, 1, 1, 2);
     return g;
 }
 
@@ -66,7 +68,7 @@ TModTextTabForm::TModTextTabForm(TZbTextTable& Item, const std::vector<std::stri
     PlotTitle = new QCheckBox("Plot Title", appearance);
     Title = new QLineEdit(appearance);
     Title->setMaxLength(255);
-    Title_Color = new TColor_Button("", appearance);
+    Title_Color = new TvnColorButton(appearance);
     titleRow->addWidget(PlotTitle);
     titleRow->addWidget(Title);
     titleRow->addWidget(Title_Color);
@@ -148,15 +150,15 @@ void TModTextTabForm::Load()
     }
     PlotTitle->setChecked(fItem.fPlotTitle);
     Title->setText(QString::fromStdString(fItem.fTitle));
-    Title_Color->SetValue(fItem.fTitleColor);
+    Title_Color->SetColor(fItem.fTitleColor);
     PlotBorder->setChecked(fItem.fPlotBorder);
     border_image->SetValue(fItem.fBorderLtype);
     PlotHorizontals->setChecked(fItem.fPlotHorzDividers);
     horizontal_image->SetValue(fItem.fHorzDividerLtype);
     PlotVertical->setChecked(fItem.fPlotVertDividers);
     vertical_image->SetValue(fItem.fVertDividerLtype);
-    Left_Color->SetValue(fItem.fLeftColor);
-    Right_Color->SetValue(fItem.fRightColor);
+    Left_Color->SetColor(fItem.fLeftColor);
+    Right_Color->SetColor(fItem.fRightColor);
     Check_Alignment(fItem.fLeftJustify, LeftLeft, LeftCenter, LeftRight);
     Check_Alignment(fItem.fRightJustify, RightLeft, RightCenter, RightRight);
     FontCmb->setEditText(QString::fromStdString(fItem.FFontName));
@@ -195,7 +197,7 @@ bool TModTextTabForm::Store()
                       Location->YMax->Value());
     fItem.fPlotTitle = PlotTitle->isChecked();
     fItem.fTitle = Title->text().toStdString();
-    fItem.fTitleColor = Title_Color->Value();
+    fItem.fTitleColor = Title_Color->Color();
     fItem.fPlotBorder = PlotBorder->isChecked();
     fItem.fBorderLtype = border_image->Value();
     fItem.fPlotHorzDividers = PlotHorizontals->isChecked();
@@ -203,9 +205,9 @@ bool TModTextTabForm::Store()
     fItem.fPlotVertDividers = PlotVertical->isChecked();
     fItem.fVertDividerLtype = vertical_image->Value();
     fItem.fLeftJustify = Alignment_Of(LeftLeft, LeftCenter);
-    fItem.fLeftColor = Left_Color->Value();
+    fItem.fLeftColor = Left_Color->Color();
     fItem.fRightJustify = Alignment_Of(RightLeft, RightCenter);
-    fItem.fRightColor = Right_Color->Value();
+    fItem.fRightColor = Right_Color->Color();
     fItem.FFontName = FontCmb->currentText().trimmed().toStdString();
     fItem.Update(1.0);
     return true;

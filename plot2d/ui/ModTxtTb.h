@@ -19,7 +19,7 @@ public:
 
     QCheckBox* PlotTitle;
     QLineEdit* Title;
-    TColor_Button* Title_Color;
+    TvnColorButton* Title_Color;
     QCheckBox* PlotBorder;
     TLine_Style_Button* border_image;
     QCheckBox* PlotHorizontals;
@@ -30,11 +30,11 @@ public:
     QRadioButton* LeftLeft;
     QRadioButton* LeftCenter;
     QRadioButton* LeftRight;
-    TColor_Button* Left_Color;
+    TvnColorButton* Left_Color;
     QRadioButton* RightLeft;
     QRadioButton* RightCenter;
     QRadioButton* RightRight;
-    TColor_Button* Right_Color;
+    TvnColorButton* Right_Color;
     TRectangle_Location_Frame* Location;
     // Columns: row number, a hidden use column, "Left Text", "Right Text"; one row per entry.
     QTableWidget* Grid;

@@ -1,5 +1,7 @@
 #include "shell/ui/Program_Windows.h"
 
+#include "boreholes/ui/Boreholes_UI.h"
+#include "commands/ui/Commands_UI.h"
 #include "coords/ui/Coords_UI.h"
 #include "database/ui/Database_UI.h"
 #include "datasheet/ui/Datasheet_UI.h"
@@ -13,6 +15,8 @@ void Install_Program_Windows()
     Install_Settings_UI();
     Install_Coords_UI();
     Install_Database_UI();
+    Install_Boreholes_UI();
     Install_Datasheet_UI();
     Install_Plot2d_UI();
+    Install_Commands_UI();
 }

@@ -3,6 +3,7 @@
 // abstracts, and every name that older scripts resolve to is found by its number.
 
 #include "commands/dmCommand.h"
+#include "converters/Command_Names.h"
 #include "platform/FDConnection.h"
 #include "tests/core/TempFolder.h"
 
@@ -15,7 +16,6 @@
 #include <map>
 #include <regex>
 #include <set>
-#include <sstream>
 
 namespace {
 
@@ -38,35 +38,11 @@ bool Ends_With(const std::string& s, const std::string& tail)
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-struct Name_Table {
-    std::vector<std::string> current;
-    std::vector<std::pair<std::string, std::string>> legacy;
-};
-
-Name_Table Read_Name_Table()
+// The table as the converter of older scripts reads it.
+TCommand_Name_Table Read_Name_Table()
 {
-    Name_Table t;
-    std::ifstream in(std::string(VN_TABLES_DIR) + "/Command_Names.txt");
-    std::string line, part;
-    while (std::getline(in, line)) {
-        line = Trim(line);
-        if (line.empty() || line[0] == '#') continue;
-        if (line[0] == '[') {
-            part = line;
-            continue;
-        }
-        if (part == "[Current]") {
-            t.current.push_back(line);
-        } else if (part == "[Legacy]") {
-            std::istringstream s(line);
-            std::string from, to, extra;
-            s >> from >> to;
-            EXPECT_FALSE(s >> extra) << line;
-            t.legacy.emplace_back(from, to);
-        } else {
-            ADD_FAILURE() << "line outside a part: " << line;
-        }
-    }
+    TCommand_Name_Table t;
+    EXPECT_NO_THROW(t = Read_Command_Name_Table(std::string(VN_TABLES_DIR) + "/Command_Names.txt"));
     return t;
 }
 
@@ -79,7 +55,7 @@ class Catalogue_Names : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        table_ = new Name_Table(Read_Name_Table());
+        table_ = new TCommand_Name_Table(Read_Name_Table());
         // Names the script forms itself, recorded as "Formed name NAME" in its comment lines.
         formed_ = new std::set<std::string>;
         std::ifstream in(std::string(VN_TABLES_DIR) + "/CommandDDL.txt");
@@ -120,33 +96,33 @@ protected:
     std::set<std::string> Current() const
     {
         std::set<std::string> s;
-        for (const std::string& n : table_->current) s.insert(Upper(n));
+        for (const std::string& n : table_->Current) s.insert(Upper(n));
         return s;
     }
 
-    static Name_Table* table_;
+    static TCommand_Name_Table* table_;
     static std::set<std::string>* formed_;
     TempFolder tmp;
     std::vector<Row> rows;
 };
 
-Name_Table* Catalogue_Names::table_ = nullptr;
+TCommand_Name_Table* Catalogue_Names::table_ = nullptr;
 std::set<std::string>* Catalogue_Names::formed_ = nullptr;
 
 TEST_F(Catalogue_Names, TableHoldsThePlaceholderTheGroupsTheCommandsAndTheRenames)
 {
     const std::set<std::string> current = Current();
-    EXPECT_EQ(current.size(), table_->current.size()) << "a name is listed twice";
+    EXPECT_EQ(current.size(), table_->Current.size()) << "a name is listed twice";
     EXPECT_EQ(current.size(), 1008u);
-    EXPECT_EQ(table_->current.front(), "ZUNDEFINED_CMD");
+    EXPECT_EQ(table_->Current.front(), "ZUNDEFINED_CMD");
     const auto groups = std::count_if(current.begin(), current.end(),
                                       [](const std::string& n) { return n.find("_GRP_CMD") != std::string::npos; });
     EXPECT_EQ(groups, 65);
     const std::regex shape("[A-Z0-9_]+_CMD");
-    for (const std::string& n : table_->current) EXPECT_TRUE(std::regex_match(n, shape)) << n;
+    for (const std::string& n : table_->Current) EXPECT_TRUE(std::regex_match(n, shape)) << n;
 
-    ASSERT_EQ(table_->legacy.size(), 16u);
-    for (const auto& [from, to] : table_->legacy) {
+    ASSERT_EQ(table_->Legacy.size(), 16u);
+    for (const auto& [from, to] : table_->Legacy) {
         EXPECT_FALSE(Ends_With(Upper(from), "_CMD")) << from;  // a key with "_CMD" would never match
         EXPECT_TRUE(current.count(Upper(to))) << from << " -> " << to;
     }
@@ -212,7 +188,7 @@ TEST_F(Catalogue_Names, NamesThatScriptsUseFindTheirNumbers)
         std::string error;
         EXPECT_EQ(Command_Number_Of(name, error), number) << name << ": " << error;
     }
-    for (const auto& [from, to] : table_->legacy) {
+    for (const auto& [from, to] : table_->Legacy) {
         std::string error;
         EXPECT_GT(Command_Number_Of(to, error), 0) << from << " -> " << to << ": " << error;
     }

@@ -23,12 +23,22 @@ int Rows(TDataSet& ds) { return Unfiltered_Count(ds); }
 
 class DictCopy : public ::testing::Test {
 protected:
-    void SetUp() override { dict.Configure(Master_Folder(), tmp.dir(), log); }
+    // Asking the server for its databases connects without a database; the stand-in driver then
+    // makes a file named after the connection string in the current folder, so that is ours.
+    void SetUp() override
+    {
+        startDir = std::filesystem::current_path();
+        std::filesystem::current_path(tmp.dir());
+        dict.Configure(Master_Folder(), tmp.dir(), log);
+    }
     void TearDown() override
     {
         dict.CloseDictionary();
         server.Close();
+        std::error_code ec;
+        std::filesystem::current_path(startDir, ec);
     }
+    std::filesystem::path startDir;
 
     // A connection of the kind SQL Server to a SQLite file through the test driver.
     bool Stand_In_Server(TFDConnection& c, const std::string& file)

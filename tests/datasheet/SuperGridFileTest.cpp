@@ -462,13 +462,13 @@ TEST_F(SuperGridFile, CanContinueAsksToSaveAModifiedSheet)
     Fill(g, {{"v"}});
     {
         TScriptedDialogs dialogs;
-        dialogs.Expect(TDialogKind::dkTask, "Do you want to save changes to the untitled datasheet?", mrCancel);
+        dialogs.Expect(TDialogKind::dkMessage, "Do you want to save changes to the untitled datasheet?", mrCancel);
         EXPECT_FALSE(g.Can_Continue());
         dialogs.Verify();
     }
     {
         TScriptedDialogs dialogs;
-        dialogs.Expect(TDialogKind::dkTask, "save changes", mrNo);
+        dialogs.Expect(TDialogKind::dkMessage, "save changes", mrNo);
         EXPECT_TRUE(g.Can_Continue());
         dialogs.Verify();
     }

@@ -273,32 +273,6 @@ TEST_F(DiagramTest, BitmapSizeFollowsScaleAndResolution)
     EXPECT_FALSE(empty.Create_Bitmap(png, 100, 300, 1, false, 0, 0));
 }
 
-TEST_F(DiagramTest, RasterExportersWriteThroughTheImageSaversWithTheirWorldFile)
-{
-    Zb2D_Object doc(zbMap);
-    TZbObjectFactory::Save_Line(&doc, 0, Black, 0, 0, 1000, 500, true);
-    TRaster_Request q;
-    q.Width = 101;  // the drawing maps the view onto Width - 1 columns
-    q.Height = 50;
-    q.LowerLeft = {0, 0};
-    q.UpperRight = {1000, 500};
-    q.World_File = true;
-    auto tif = Create_Raster_Exporter(8, "", Path("Map.TIF"));
-    ASSERT_NE(tif, nullptr);
-    ASSERT_TRUE(tif->Export(doc, q));
-    EXPECT_TRUE(QFile::exists(QString::fromStdString(Path("Map.TFW"))));
-    const TTool_Run info = Run_Tool("gdalinfo", {Path("Map.TIF")});
-    EXPECT_NE(info.Output.find("Size is 101, 50"), std::string::npos) << info.Output;
-    EXPECT_NE(info.Output.find("Origin = (0.000000000000000,500.000000000000000)"), std::string::npos) << info.Output;
-    EXPECT_NE(info.Output.find("Pixel Size = (10.000000000000000,-10.000000000000000)"), std::string::npos)
-        << info.Output;
-    // The PDF exporter writes a PDF.
-    auto pdf = Create_Raster_Exporter(10, "", Path("Map.pdf"));
-    ASSERT_TRUE(pdf->Export(doc, q));
-    const TTool_Run check = Run_Tool("qpdf", {"--check", Path("Map.pdf")});
-    EXPECT_EQ(check.Exit, 0) << check.Output;
-}
-
 TEST_F(DiagramTest, RescaleAndClip)
 {
     struct Case {

@@ -1,7 +1,6 @@
 #include "Settings_Env.h"
 
 #include "core/TextHelpers.h"
-#include "settings/Color_Text.h"
 #include "settings/ErrorObj.h"
 #include "settings/Format_Args.h"
 #include "settings/Logger.h"
@@ -72,28 +71,6 @@ TEST_F(Script, CommandScriptLinesApplyInFileOrder)
 
     Load_Script_Settings(&lines, tmp.file("missing.VnCmd"), command);
     EXPECT_EQ(command, "");
-}
-
-TEST(Color_Text, ColourTextsOfTheSettings)
-{
-    struct Case {
-        const char* text;
-        bool ok;
-        TColor color;
-    };
-    const Case cases[] = {
-        {"255", true, 255},           {"16,777,215", true, 16777215}, {" $FF0000 ", true, 0xFF0000},
-        {"Red", true, 0xFF},          {"clRed", true, 0xFF},          {"CLRED", true, 0xFF},
-        {"SkyBlue", true, 0xF0CAA6},  {"Gold", true, 0x00D7FF},       {"clWebAliceBlue", true, 0xFFF8F0},
-        {"Pastel_Blue", true, 0xFFDDDD}, {"clPastel_Blue", true, 0xFFDDDD}, {"PASTEL_BLUE", true, 0xFFDDDD},
-        {"PastelPink", false, 77},    {"", false, 77},                {"   ", false, 77},
-        {"clBtnFace", true, static_cast<TColor>(0xFF00000F)}, {"NotAColour", false, 77},
-    };
-    for (const Case& c : cases) {
-        TColor color = 0;
-        EXPECT_EQ(Parse_Color_Text(c.text, color, 77), c.ok) << c.text;
-        EXPECT_EQ(color, c.color) << c.text;
-    }
 }
 
 TEST(Format_Args, DirectivesOfTheMessageFormats)

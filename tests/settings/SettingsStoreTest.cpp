@@ -1,3 +1,7 @@
+#include "platform/ClientDataSet.h"
+#include "platform/Field.h"
+#include "settings/Color_Text.h"
+#include "settings/System_Tables.h"
 #include "Settings_Env.h"
 
 #include "core/TextHelpers.h"
@@ -227,6 +231,19 @@ TEST_F(Store, DefaultsOfTheCompoundReaders)
 
 TEST(Compound_Text, ParsersFollowTheirRules)
 {
+    // Texts that name no platform or web colour are looked up in the colour-name table: an empty one.
+    struct Names : TSystem_Lookup_Table {
+        TClientDataSet rows;
+        TDataSet& Rows() override { return rows; }
+    };
+    const TSystem_Table_Opener saved = Set_System_Table_Opener([](const std::string&) {
+        auto t = std::make_unique<Names>();
+        t->rows.FieldDefs().Add("Caption", ftString, 60);
+        t->rows.FieldDefs().Add("Color", ftInteger);
+        t->rows.FieldDefs().Add("ColorSystem", ftInteger);
+        t->rows.CreateDataSet();
+        return std::unique_ptr<TSystem_Lookup_Table>(std::move(t));
+    });
     Font2d f = Parse_Font2d("");
     EXPECT_EQ(f.name, "Arial");
     EXPECT_DOUBLE_EQ(f.size, 5.0);
@@ -259,6 +276,8 @@ TEST(Compound_Text, ParsersFollowTheirRules)
     EXPECT_EQ(sym("12/Red"), std::pair(12, 255));
     EXPECT_EQ(sym("x/zz"), std::pair(1, 16777215));
     EXPECT_EQ(sym("9"), std::pair(9, 0));
+    Free_Color_Names();
+    Set_System_Table_Opener(saved);
 }
 
 TEST_F(Store, FileNamesAreRelativeToTheProjectOutsideSys)

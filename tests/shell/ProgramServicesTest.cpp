@@ -7,14 +7,18 @@
 #include "shell/Program_Services.h"
 #include "shell/ui/Program_Windows.h"
 
+#include "boreholes/Borehole_Questions.h"
 #include "core/Cancellation.h"
 #include "core/File_Paths.h"
+#include "database/Grid_Surfaces.h"
 #include "database/ProjectOpener.h"
 #include "database/VnDmF.h"
+#include "datasheet/XYZ_Extract.h"
 #include "gridding/VN_Grid.h"
 #include "modelling/Grid_Methods.h"
 #include "modelling/ModPlot.h"
 #include "modelling/Render_Grid.h"
+#include "platform/DialogScript.h"
 #include "platform/Dialogs.h"
 #include "platform/FDConnection.h"
 #include "plot2d/Clip_VNZ.h"
@@ -24,12 +28,23 @@
 #include "plot2d/ZbLines.h"
 #include "plot2d/ZbObjectFactory.h"
 #include "plot2d/Zb_Project_Tables.h"
+#include "platform/DataSet.h"
+#include "settings/Color_Text.h"
+#include "settings/Program_Close.h"
+#include "settings/System_Tables.h"
+#include "settings/ui/App_Windows.h"
+#include "settings/ui/Icon_Module.h"
 #include "settings/ui/Devavu.h"
 #include "settings/ProjectData.h"
 #include "settings/Settings.h"
 #include "settings/VnDNA.h"
 #include "symbols/ColorFill.h"
 #include "tests/database/DbTestEnv.h"
+
+#include "commands/Output_Services.h"
+
+#include <QEvent>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -282,12 +297,123 @@ TEST_F(Program_Services, TheSiteBoundaryTableClipsMapsGridsAndDiagrams)
     EXPECT_NEAR(pieces[0]->GetVertex(1).X, 500450, 1e-6);
 }
 
+TEST(Program_Services_Outputs, WrittenFilesOpenOnTheDesktopAndUnbuiltViewersStayEmpty)
+{
+    const TOutput_Services before = Register_Output_Services({});
+    Install_Program_Services();
+    EXPECT_TRUE(static_cast<bool>(Output_Services().Open_Document));
+    // Units not built yet stay empty, so their steps report it and fail.
+    EXPECT_FALSE(static_cast<bool>(Output_Services().Show_2D_Viewer));
+    EXPECT_FALSE(static_cast<bool>(Output_Services().Show_Zb3D_Viewer));
+    Register_Output_Services(before);
+}
+
 TEST(Program_Windows, TheUiLibrariesInstallTheirWindows)
 {
     // Without them the dialog service has no window to show; with them, under an application
     // with windows, it has.
     Set_Dialog_Windows({});
     EXPECT_FALSE(Dialog_Windows_Available());
+    Set_Program_Close_Hook(nullptr);
     Install_Program_Windows();
     EXPECT_TRUE(Dialog_Windows_Available());
+    // The icon module, the program's normal close, and the text editor behind the lower
+    // layers' hook are there too.
+    EXPECT_NE(IconModule, nullptr);
+    EXPECT_TRUE(Show_Text_File_Editor);
+    {
+        // The borehole question's fallback window describes itself to the scripted answers.
+        Set_Use_Task_Dialogs(false);
+        TScriptedDialogs script;
+        script.Expect(TDialogKind::dkTask, "The Borehole 'B-7' already exists", mrIgnore);
+        bool all = true;
+        EXPECT_EQ(Ask_Borehole_Overwrite("B-7", all), 3);
+        EXPECT_FALSE(all);
+        script.Verify();
+        Set_Use_Task_Dialogs(true);
+    }
+    int closes = 0;
+    QWidget main;
+    struct Counter : QObject {
+        int& n;
+        explicit Counter(int& c) : n(c) {}
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Close) ++n;
+            return false;
+        }
+    } counter(closes);
+    main.installEventFilter(&counter);
+    main.show();
+    Set_Main_Window(&main);
+    EXPECT_TRUE(Request_Program_Close());
+    EXPECT_EQ(closes, 1);
+    Set_Main_Window(nullptr);
+}
+
+TEST_F(Program_Services, CompositingBetweenTwoGridFilesReadsThemThroughTheInstalledLoader)
+{
+    Open_Example();
+    Install_Program_Services();
+    ASSERT_TRUE(Grid_Surface_Loader());
+    auto flat = [&](double z, const std::string& name) {
+        auto g = Surface();
+        for (int i = 0; i < g->X_Nodes; ++i)
+            for (int j = 0; j < g->Y_Nodes; ++j) g->Save_Node(i, j, z);
+        const std::string file = tmp.dir() + name;
+        EXPECT_TRUE(g->Save(file, false));
+        return file;
+    };
+    const std::string upper = flat(1610, "upper.VnGrd"), lower = flat(1590, "lower.VnGrd");
+    const TGrid_Surface surface = Grid_Surface_Loader()(upper);
+    ASSERT_TRUE(surface);
+    EXPECT_EQ(surface(500100, 4400100), 1610);
+    EXPECT_LT(surface(400000, 4400100), -9.99999e26) << "outside the grid";
+    EXPECT_FALSE(Grid_Surface_Loader()(tmp.dir() + "gone.VnGrd"));
+
+    TFDConnection& c = dm->dmConnection;
+    c.ExecSQL("INSERT INTO IntervalType (Name) VALUES ('Grade'); INSERT INTO IntervalType (Name) VALUES ('Between')");
+    const int in = c.ExecSQLScalar("SELECT IntervalTypeId FROM IntervalType WHERE Name = 'Grade'").AsInteger();
+    const int out = c.ExecSQLScalar("SELECT IntervalTypeId FROM IntervalType WHERE Name = 'Between'").AsInteger();
+    const int ex1 = c.ExecSQLScalar("SELECT BhId FROM Location WHERE Name = 'EX-1'").AsInteger();
+    c.ExecSQL("INSERT INTO Interval (BhId, IntervalTypeId, Depth1, Depth2, Value) VALUES (:b, :t, 0, 85, 2)", {TVariant(ex1), TVariant(in)});
+    Write_Current_Borehole_Name(nullptr, "EX-1");
+    dm->IDataComposite(in, out, 4, "", 0, 0, 0, 0, upper, lower, 0, false, 0);
+    std::unique_ptr<TDataSet> rows;
+    c.ExecSQL("SELECT Depth1, Depth2, Value FROM Interval WHERE IntervalTypeId = :t", rows, {TVariant(out)});
+    ASSERT_EQ(rows->RecordCount(), 1) << ::testing::PrintToString(log.Lines);
+    // The collar of EX-1 lies at 1620: the part between 1610 and 1590 is 10 to 30 deep.
+    EXPECT_EQ(rows->Fields()[0].AsFloat(), 10);
+    EXPECT_EQ(rows->Fields()[1].AsFloat(), 30);
+    EXPECT_EQ(rows->Fields()[2].AsFloat(), 2);
+    EXPECT_TRUE(log.Has("Warning: Existing \"Between\" track will be overwritten during Playlist processing."));
+}
+
+TEST_F(Program_Services, TheColourTextsReadTheShippedSystemTablesThroughTheInstalledOpener)
+{
+    Set_System_Table_Opener({});
+    Free_Color_Names();
+    TColor c = 0;
+    EXPECT_THROW(Parse_Color_Text("Burnt Sienna", c, 7), Exception) << "without the services there is no colour-name table";
+    Install_Program_Services();
+    EXPECT_TRUE(Parse_Color_Text("burnt sienna", c, 7));
+    EXPECT_EQ(c, 5338345);
+    EXPECT_EQ(Color_To_Text(13224393, 2, false), "N 8/ White");
+    Symbol_Rec s{1, 1};
+    int icon = -1;
+    std::string comments;
+    EXPECT_TRUE(Lookup_Well_Status_Symbol("OIL", s, icon, comments));
+    EXPECT_EQ(s.Number, 34);
+    EXPECT_EQ(s.Color, 32768);
+    EXPECT_EQ(icon, 1);
+    EXPECT_EQ(comments, "Producing oil well");
+    LType line{psSolid, 3, 7, 0};
+    EXPECT_TRUE(Lookup_DLG_Line_Type(50, 250, line));
+    EXPECT_EQ(line.Color, 12611584);
+    EXPECT_EQ(line.Style, 1);
+    EXPECT_GT(Land_Grid_Table().RecordCount(), 10);
+    Free_Color_Names();
+    Free_DLG_Attributes();
+    Free_Land_Grid_Table();
+    Free_Well_Status_Symbols();
 }

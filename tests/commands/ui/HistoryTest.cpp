@@ -1,6 +1,8 @@
 // The execution history panel: classified lines, overflow into the history log, gauges,
 // single-progress mode, playlist alerts, memory colours and the cancel button.
 
+#include "commands/Error_Windows.h"
+#include "commands/ui/Commands_UI.h"
 #include "commands/ui/History_Frame.h"
 #include "core/Atomic_Output.h"
 #include "core/Cancellation.h"
@@ -18,6 +20,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -94,10 +98,17 @@ TEST_F(History, DebugLinesLeaveNoTrace)
 
 TEST_F(History, ErrorLineShowsTheErrorWindowFirstInInteractiveUse)
 {
-    TScriptedDialogs dialogs;
-    dialogs.Expect(TDialogKind::dkMessage, "Error: disk full", mrOk);
+    std::vector<std::string> shown;
+    bool added_before = false;
+    Set_Error_Window_Hook([&](const std::string& description, bool) {
+        shown.push_back(description);
+        added_before = Last_Block().text().toStdString().find("disk full") != std::string::npos;
+        return TError_Choice::Continue;
+    });
     panel->Add("Error: disk full");
-    dialogs.Verify();
+    Install_Commands_UI();
+    EXPECT_EQ(shown, (std::vector<std::string>{"disk full"}));
+    EXPECT_FALSE(added_before);
     EXPECT_NE(Last_Block().text().toStdString().find("Error: disk full"), std::string::npos);
 }
 

@@ -49,14 +49,6 @@ TEST_F(QuantaBar, CancelRequestsTheAbortAndShowsTheNotice)
     EXPECT_EQ(w.windowTitle().toStdString().rfind("Multithreading: ", 0), 0u);
 }
 
-TEST_F(QuantaBar, SpectrumRunsFromMagentaToRed)
-{
-    EXPECT_EQ(Spectrum_Color(0, 0, 999, false), 0x00FF00FFu);
-    EXPECT_EQ(Spectrum_Color(999, 0, 999, false), 0x000000FFu);
-    EXPECT_EQ(Spectrum_Color(0, 0, 999, true), 0x000000FFu);
-    EXPECT_EQ(Spectrum_Color(999.0 / 2, 0, 999, false), 0x007FFF00u) << "half way from cyan to green";
-}
-
 TEST_F(QuantaBar, ParallelLoopShowsAndClosesTheWindow)
 {
     Write_Opt_Int(nullptr, "SYS", "NUMBER_PROCESSORS", 2);

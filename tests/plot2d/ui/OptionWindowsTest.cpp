@@ -93,15 +93,17 @@ TEST(OptionWindows, RectangleWindowLoadsAndApplies)
     EXPECT_TRUE(w.FilledGb->isChecked());
     EXPECT_TRUE(w.PatternGb->isChecked());
     EXPECT_EQ(w.OpacityEd->value(), 70);
-    EXPECT_EQ(w.FillColor->Value(), 255);
+    EXPECT_EQ(w.FillColor->Color(), 255);
     EXPECT_EQ(w.PatImg->Value().Background, 255);
 
     // A new fill colour is also the pattern's background while the pattern is on.
-    hooks.hooks().Choose_Color = [](TColor& c) {
-        c = 65280;
-        return true;
-    };
-    ASSERT_TRUE(w.FillColor->Choose());
+    TScriptedDialogs colours;
+    TDialogAnswer green;
+    green.ModalResult = mrOk;
+    green.Color = 65280;
+    colours.Expect(TDialogKind::dkColor, "", green);
+    w.FillColor->Swatch_Click();
+    colours.Verify();
     EXPECT_EQ(w.PatImg->Value().Background, 65280);
     // The pattern dialog starts from the fill colour and hands its background back to it.
     TColor seen = -1;
@@ -113,7 +115,7 @@ TEST(OptionWindows, RectangleWindowLoadsAndApplies)
     };
     w.PatternBtn->click();
     EXPECT_EQ(seen, 65280);
-    EXPECT_EQ(w.FillColor->Value(), 0xABCDEF);
+    EXPECT_EQ(w.FillColor->Color(), 0xABCDEF);
 
     w.Location->Layer->setCurrentText("Default");
     w.Location->XMax->SetValue(20);
@@ -185,7 +187,7 @@ TEST(OptionWindows, RectangleTypePickAndOutputDimensions)
     EXPECT_EQ(Layer_Names(doc), (std::vector<std::string>{"Default", "Sand"}));  // one layer for both picks
     EXPECT_EQ(w.Location->Layer->findText("Sand"), 1);
     EXPECT_EQ(w.Location->Layer->currentText(), "Default");
-    EXPECT_EQ(w.FillColor->Value(), 0x00FFFF);
+    EXPECT_EQ(w.FillColor->Color(), 0x00FFFF);
     EXPECT_EQ(w.LineImage->Value().AsString(), LType({psSolid, 3, 255, 0}).AsString());
     EXPECT_TRUE(w.PatternGb->isChecked());
     EXPECT_TRUE(w.FilledGb->isChecked());

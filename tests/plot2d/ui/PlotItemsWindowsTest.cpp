@@ -147,7 +147,7 @@ TEST(PlotItemWindows, RasterWindowLoadsAndApplies)
     w.ClipXMaxEd->setValue(2);
     w.TransparentColorRb->setChecked(true);
     EXPECT_FALSE(w.OpacityEd->isEnabled());
-    w.TransparentColorBtn->SetValue(0x00FF00);
+    w.TransparentColorBtn->SetColor(0x00FF00);
     w.Location->XMax->SetValue(30);
     ASSERT_TRUE(w.Apply());
     EXPECT_EQ(replots.count, 1);

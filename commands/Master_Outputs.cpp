@@ -1,0 +1,450 @@
+#include "commands/Master_Outputs.h"
+
+#include "commands/Command_Features.h"
+#include "commands/dmCommand.h"
+#include "core/Atomic_Output.h"
+#include "core/File_Paths.h"
+#include "core/Logged_File_Ops.h"
+#include "core/Private_Temp_Folder.h"
+#include "datasheet/SuperGrid_Core.h"
+#include "modelling/Model_Checks.h"
+#include "plot2d/Diagram.h"
+#include "plot2d/Raster_Export.h"
+#include "settings/Logger.h"
+#include "settings/ProjectData.h"
+#include "settings/Settings.h"
+#include "settings/VnDNA.h"
+#include "Zembra3D/Zb3D_Object.h"
+
+#include <cmath>
+
+namespace {
+
+void Log(const std::string& line) { Current_Logger->Add(line); }
+
+std::string Project_Folder() { return Project ? Project->Folder() : std::string(); }
+
+bool Finite_Positive(double v) { return std::isfinite(v) && v > 0; }
+
+// Puts the shared export sizing back however the step ends.
+struct TSizing_Keeper {
+    TMaster_Outputs& Owner;
+    int w, h, r;
+    double s, vs;
+    explicit TSizing_Keeper(TMaster_Outputs& o)
+        : Owner(o), w(o.Pixel_Width), h(o.Pixel_Height), r(o.Resolution), s(o.Scale), vs(o.VScale)
+    {
+    }
+    ~TSizing_Keeper()
+    {
+        Owner.Pixel_Width = w;
+        Owner.Pixel_Height = h;
+        Owner.Resolution = r;
+        Owner.Scale = s;
+        Owner.VScale = vs;
+    }
+};
+
+void Suspend_Capture(bool suspended)
+{
+    if (Output_Services().Suspend_Report_Image_Capture) Output_Services().Suspend_Report_Image_Capture(suspended);
+}
+
+struct TCapture_Suspension {
+    TCapture_Suspension() { Suspend_Capture(true); }
+    ~TCapture_Suspension() { Suspend_Capture(false); }
+};
+
+}  // namespace
+
+bool PDF_Export_Size_Valid(double Width, double Height, double VertExag, int Pixel_Width, int& Pixel_Height)
+{
+    Pixel_Height = 0;
+    if (!Finite_Positive(Width) || !Finite_Positive(Height) || !Finite_Positive(VertExag)) return false;
+    if (Pixel_Width < 256 || Pixel_Width > 20000) return false;
+    const double h = Pixel_Width * (Height / Width) * VertExag;
+    if (!std::isfinite(h) || h > 20000) return false;
+    const double rounded = std::max(1.0, std::round(h));
+    if (static_cast<double>(Pixel_Width) * rounded > 100000000.0) return false;
+    Pixel_Height = static_cast<int>(rounded);
+    return true;
+}
+
+std::string Numbered_Output_Name(const std::string& Folder, const std::string& Stem, const std::string& Extension)
+{
+    for (int n = 1;; ++n) {
+        const std::string candidate = Folder + Stem + "_" + std::to_string(n) + Extension;
+        if (!File_Exists(candidate) && !Directory_Exists(candidate)) return candidate;
+    }
+}
+
+// ================================================================== the outputs
+
+TMaster_Outputs::~TMaster_Outputs() { Release_Ledger(); }
+
+std::string TMaster_Outputs::Root_Name() const { return Command_Name_Of(Command, true); }
+
+void TMaster_Outputs::Prepare_Output(int Kind)
+{
+    TOutput_Services& s = Output_Services();
+    const bool files_2d = Read_Opt_Bool("EXTRAS", "2D_FILES", false);
+    auto append_beneath = [&](bool allowed) {
+        if (!files_2d || !allowed || !Zb2D) return;
+        if (Service_Ready(s.Append_2D_Files, "Appending 2D files")) s.Append_2D_Files(*Zb2D, false, "APPEND_2D");
+    };
+    switch (Kind) {
+    case 0:
+        Zb2D = std::make_unique<Zb2D_Object>(zbChart);
+        append_beneath(!In_Int_Array(Command, {745, 1081, 1082, 1090, 1100}));
+        break;
+    case 1:
+        Zb2D = std::make_unique<Zb2D_Object>(zbUnknown);
+        append_beneath(Command != 58);
+        break;
+    case 2:
+        Write_Opt_String(nullptr, "LEGEND_3D_GENERIC", "FILE_NAME", "");
+        Write_Opt_Double(nullptr, "LEGEND_3D_GENERIC", "G_MIN", 0);
+        Write_Opt_Double(nullptr, "LEGEND_3D_GENERIC", "G_MAX", 0);
+        Zb3D = std::make_unique<Zb3D_Object>("", true, static_cast<std::uint32_t>(Command));
+        break;
+    case 3:
+        Report_Not_Built("The KML writer of command " + std::to_string(Command));
+        break;
+    case 4:
+        Release_Ledger();
+        Ledger = new TSuperGrid(Generic_Personality);
+        Ledger->Ledger_Y = 1;
+        break;
+    case 5:
+        Zb2D = std::make_unique<Zb2D_Object>(zbMap);
+        if (Read_Opt_Bool("EXTRAS", "2D_BACKGROUND", false) && !In_Int_Array(Command, {58, 355, 356}) &&
+            Service_Ready(s.Add_Map_Background, "The map background"))
+            s.Add_Map_Background(*Zb2D);
+        append_beneath(Command != 58);
+        break;
+    case 6:
+        Zb2D = std::make_unique<Zb2D_Object>(zbSection);
+        append_beneath(Command != 769);
+        break;
+    default: break;
+    }
+}
+
+bool TMaster_Outputs::Finish_Output(int Kind, const std::string& Suffix, TSuperGrid* Data_Grid, int X_Column,
+                                    int Y_Column)
+{
+    const std::string name = Root_Name() + Suffix;
+    TOutput_Services& s = Output_Services();
+    // A 2D kind whose diagram is missing has nothing to finish and fails.
+    auto diagram = [&]() -> bool {
+        if (Zb2D) return true;
+        Log("Error: No 2D diagram was made for " + name + ".");
+        return false;
+    };
+    switch (Kind) {
+    case 0: {
+        if (!diagram()) return false;
+        const bool extras = Service_Ready(s.Embellish_Chart, "Adding the chart extras");
+        if (extras) s.Embellish_Chart(*Zb2D, Command);
+        return Finalize_2D_Diagram(name) && extras;
+    }
+    case 1: {
+        if (!diagram()) return false;
+        bool extras = true;
+        if (Command != 324 && Command != 325) {
+            extras = Service_Ready(s.Embellish_Border_Only, "The diagram border");
+            if (extras) s.Embellish_Border_Only(*Zb2D, Command);
+        }
+        return Finalize_2D_Diagram(name) && extras;
+    }
+    case 2: {
+        if (!Zb3D) {
+            Log("Error: No 3D scene was made for " + name + ".");
+            return false;
+        }
+        if (!Service_Ready(s.Add_3D_Extras, "Adding the 3D scene extras")) {
+            // The scene is still saved and shown; the run fails for the missing extras.
+            Finish_3D_Output(name);
+            return false;
+        }
+        if (!s.Add_3D_Extras(*Zb3D, Command, SuperGrid, !Suppress_3D_Fault_Embellishment)) {
+            Zb3D.reset();
+            return false;
+        }
+        Log("3D diagram embellishments completed.");
+        return Finish_3D_Output(name);
+    }
+    case 3: {
+        if (!KML) return Report_Not_Built("The KML writer of command " + std::to_string(Command));
+        const bool ok = KML->Zip_And_Display();
+        KML.reset();
+        return ok;
+    }
+    case 4:
+        if (!Ledger) {
+            Log("Error: No ledger was made for " + name + ".");
+            return false;
+        }
+        return Write_Ledger_Outputs(name);
+    case 5: {
+        if (!diagram()) return false;
+        const bool extras = Service_Ready(s.Embellish_Map, "Adding the map extras");
+        if (extras) {
+            if (Data_Grid)
+                s.Embellish_Map(*Zb2D, Command, Data_Grid, X_Column, Y_Column);
+            else
+                s.Embellish_Map(*Zb2D, Command, SuperGrid, -1, -1);
+        }
+        return Finalize_2D_Diagram(name) && extras;
+    }
+    case 6: {
+        if (!diagram()) return false;
+        const bool extras = Service_Ready(s.Embellish_Section, "Adding the section extras");
+        if (extras) s.Embellish_Section(*Zb2D, Command);
+        return Finalize_2D_Diagram(name) && extras;
+    }
+    default: return true;
+    }
+}
+
+bool TMaster_Outputs::Finish_Profile(std::unique_ptr<Zb2D_Object> AnZb2D)
+{
+    Zb2D = std::move(AnZb2D);
+    return Finish_Output(6);
+}
+
+double TMaster_Outputs::Diagram_VertExag() const
+{
+    const double ve = Zb2D && Zb2D->VNSurface ? Zb2D->VNSurface->VertExag : 1;
+    return Finite_Positive(ve) ? ve : 1;
+}
+
+// ================================================================== 2D
+
+bool TMaster_Outputs::Finalize_2D_Diagram(const std::string& ARoot)
+{
+    if (!Zb2D) {
+        Log("Error: No 2D diagram was made for " + ARoot + ".");
+        return false;
+    }
+    Root = ARoot;
+    bool ok = true;
+    bool show_from_memory = false;
+    if (Run_Animation_Compiler) {
+        TOutput_Services& s = Output_Services();
+        if (Service_Ready(s.Animate_2D_Diagram, "Making 2D animation frames"))
+            s.Animate_2D_Diagram(Command, *Zb2D);
+        else
+            ok = false;
+        Zb2D.reset();
+        return ok;
+    }
+    std::string name = "untitled";
+    if (Read_Opt_Bool(Root, "OUTPUT_2D_SAVE", false)) {
+        if (Read_Opt_Bool(Root, "OUTPUT_2D_AUTOMATIC", false))
+            name = Numbered_Output_Name(Project_Folder(), Root, ".Vn2D");
+        else
+            name = Read_Opt_Filename(Root, "OUTPUT_2D_FILE", "untitled");
+        Write_Opt_Filename(nullptr, Root, "OUTPUT_2D_FILE", name);
+        std::string reason;
+        if (!Check_Output_File_Logged(name, "2D diagram file", reason)) {
+            Log("Warning: " + reason);
+            name = "untitled";
+            ok = false;
+        } else if (!Save_Diagram_Logged(Zb2D.get(), name, "2D diagram file", nullptr)) {
+            Log("Warning: Unable to save 2D diagram file " + name + ".");
+            name = "untitled";
+            ok = false;
+        } else if (Read_Opt_Bool("SYS", "CREATE_PREVIEW", false)) {
+            Diagram_File = name;
+            ok = Save_2D_Outputs(true) && ok;
+        }
+    }
+    Diagram_File = name;
+    // A diagram that is not in a file is shown from memory once the exports are done: the
+    // viewer then takes it over.
+    if (Read_Opt_Bool(Root, "OUTPUT_2D_DISPLAY", false)) {
+        if (name == "untitled")
+            show_from_memory = true;
+        else
+            ok = Show_Diagram(name, false) && ok;
+    }
+    if (Read_Opt_Bool(Root, "OUTPUT_2D_EXPORT", false) ||
+        (Command_Allows_HyperMap(Command) && Read_Opt_Bool(Root, "OUTPUT_2D_HYPERMAP", false)))
+        ok = Save_2D_Outputs(false) && ok;
+    if (show_from_memory) ok = Show_Diagram(name, true) && ok;
+    Zb2D.reset();
+    return ok;
+}
+
+bool TMaster_Outputs::Show_Diagram(const std::string& Name, bool In_Memory)
+{
+    TOutput_Page_Control* site =
+        Read_Opt_Bool(Root, "OUTPUT_2D_NEW_WINDOW", false) ? nullptr : Output_Page_Control;
+    const bool batch = DNA && DNA->Batch_Mode();
+    // In batch mode a window that would float is not made unless GENERAL DISPLAY_2D asks for it.
+    if (batch && !site && !Read_Opt_Bool("GENERAL", "DISPLAY_2D", false)) return true;
+    TOutput_Services& s = Output_Services();
+    if (!Service_Ready(s.Show_2D_Viewer, "The 2D viewer")) return false;
+    T2D_View_Request q;
+    q.File_Name = Name;
+    q.VertExag = Zb2D ? Zb2D->Header().VExag : 1;
+    q.Title = Output_Title;
+    q.Dock_Site = site;
+    if (In_Memory) q.Diagram = std::move(Zb2D);
+    if (s.Show_2D_Viewer(q)) return true;
+    std::string reason = s.Last_2D_Viewer_Failure ? s.Last_2D_Viewer_Failure() : std::string();
+    if (batch && reason.find("Display suppressed because batch mode is active") != std::string::npos) return true;
+    if (!reason.empty()) reason = ". Reason: " + reason;
+    Log("Warning: Unable to display Zembra2D diagram: " + Output_Title + (In_Memory ? "" : " (" + Name + ")") +
+        reason);
+    return true;
+}
+
+bool TMaster_Outputs::Save_2D_Outputs(bool Preview)
+{
+    if (!Zb2D) return false;
+    bool ok = true;
+    const std::string kept_file = Diagram_File;
+    if (Diagram_File.empty() || Diagram_File == "untitled") {
+        const std::string temp = Program_Temp_Folder() + "Temp.Vn2D";
+        if (!Save_Diagram_Logged(Zb2D.get(), temp, "temporary 2D diagram file", nullptr))
+            Log("Error: Unable to save temporary 2D diagram file \"" + temp + "\".");
+        Diagram_File = temp;
+    }
+    Zb2D->GetExtents(Extents.X_Min, Extents.Y_Min, Extents.X_Max, Extents.Y_Max);
+    const double w = Extents.X_Max - Extents.X_Min, h = Extents.Y_Max - Extents.Y_Min;
+    const double ve = Diagram_VertExag();
+    if (!Finite_Positive(w) || !Finite_Positive(h)) {
+        Log("Warning: The 2D diagram has no extents to export (width and height must be above zero); " +
+            std::string(Preview ? "no preview was made." : "its exports were skipped."));
+        Diagram_File = kept_file;
+        return false;
+    }
+    if (Preview) {
+        const std::string folder = Project_Folder() + "System/Previews";
+        if (!Force_Folder_Logged(folder, "previews folder")) {
+            Log("Warning: Unable to create the previews folder " + folder + ".");
+            Diagram_File = kept_file;
+            return false;
+        }
+        const std::string preview = folder + "/" + Extract_File_Name(Diagram_File) + ".jpg";
+        Pixel_Width = 361;
+        Resolution = Screen_Metrics().Dpi;
+        Scale = w / (361.0 / Resolution);
+        VScale = Scale / ve;
+        Pixel_Height = static_cast<int>(std::lround(h * Resolution / VScale));
+        TCapture_Suspension suspended;
+        ok = Export_2D_Diagram(preview, 4, false, false, "");
+        Diagram_File = kept_file;
+        return ok;
+    }
+    Scale = Screen_Fit_Factor(w, h);
+    VScale = Scale / ve;
+    Resolution = Fit_Export_Resolution(w, h, Scale, VScale, 60, Pixel_Width, Pixel_Height);
+    if (Resolution == 0) {
+        Log("Warning: The exports of the 2D diagram were skipped.");
+        Diagram_File = kept_file;
+        return false;
+    }
+    if (Read_Opt_Bool(Root, "OUTPUT_2D_EXPORT_PDF", false)) ok = Export_2D_PDF() && ok;
+    if (Read_Opt_Bool(Root, "OUTPUT_2D_EXPORT_PNG", false))
+        ok = Export_2D_Diagram(Read_Opt_Filename(Root, "OUTPUT_2D_PNG_FILE_NAME", ""), 6,
+                               Read_Opt_Bool(Root, "OUTPUT_2D_PNG_DISPLAY", false), Read_Opt_Bool(Root, "ADJOIN", false),
+                               Read_Opt_Filename(Root, "ADJOIN_FILE", "")) &&
+             ok;
+    if (Read_Opt_Bool(Root, "OUTPUT_2D_EXPORT_DXF", false)) {
+        TOutput_Services& s = Output_Services();
+        const std::string dxf = Read_Opt_Filename(Root, "OUTPUT_2D_DXF_FILE_NAME", "");
+        if (!Service_Ready(s.Export_2D_File_To_DXF, "The DXF export of 2D diagrams")) {
+            ok = false;
+        } else {
+            try {
+                if (!s.Export_2D_File_To_DXF(Diagram_File, dxf)) {
+                    Log("Error: Unable to export the 2D diagram to DXF.");
+                    ok = false;
+                } else if (Read_Opt_Bool(Root, "OUTPUT_2D_DXF_DISPLAY", false)) {
+                    Open_Output_File(dxf);
+                }
+            } catch (const std::exception& e) {
+                Log(std::string("Error exporting DXF: ") + e.what());
+                ok = false;
+            }
+        }
+    }
+    if (Command_Allows_HyperMap(Command) && Read_Opt_Bool(Root, "OUTPUT_2D_HYPERMAP", false))
+        ok = Export_HyperMap() && ok;
+    Diagram_File = kept_file;
+    return ok;
+}
+
+bool TMaster_Outputs::Export_2D_Diagram(const std::string& File_Name, int Format, bool Display, bool Adjoin,
+                                        const std::string& Adjoin_File)
+{
+    std::string reason;
+    if (!Check_Output_File_Logged(File_Name, "2D diagram file", reason)) {
+        Log("Warning: " + reason);
+        return false;
+    }
+    const TRaster_Exporter_Ref exporter = Create_Raster_Exporter(Format, "", File_Name);
+    if (!exporter || !Zb2D) return false;
+    // The image keeps its pixel size and is rendered at 300 pixels per inch.
+    Scale = Scale * 300 / Resolution;
+    Resolution = 300;
+    TRaster_Job job;
+    job.Columns = Pixel_Width;
+    job.Rows = Pixel_Height;
+    job.X_Scale = job.Y_Scale = Scale;
+    job.Resolution = Resolution;
+    job.Extents = Extents;
+    job.VertExag = Diagram_VertExag();
+    job.Dynamic_Pattern_Scaling = Read_Opt_Bool("ZB2D_OPTIONS", "DYNAMIC_PATTERN_SCALING", false);
+    job.Horz_Pattern_Scaler = Read_Opt_Float("ZB2D_OPTIONS", "HORIZONTAL_PATTERN_SCALER", 0.0);
+    job.Vert_Pattern_Scaler = Read_Opt_Float("ZB2D_OPTIONS", "VERTICAL_PATTERN_SCALER", 0.0);
+    job.Border_Percent = 5;
+    bool saved = false;
+    try {
+        saved = Export_Diagram_Raster(*Zb2D, exporter, job, false, false);
+    } catch (const std::exception& e) {
+        Log("Warning: Unable to export 2D diagram file: " + File_Name + " - " + e.what());
+        return false;
+    }
+    if (!saved) {
+        Log("Warning: Unable to export 2D diagram file: " + File_Name);
+        return false;
+    }
+    bool ok = true;
+    if (Adjoin) {
+        TOutput_Services& s = Output_Services();
+        if (!Service_Ready(s.Merge_PNGs, "Merging images"))
+            ok = false;
+        else if (!s.Merge_PNGs(File_Name, Adjoin_File, File_Name, false)) {
+            Log("Warning: Unable to adjoin " + Adjoin_File + " to " + File_Name + ".");
+            ok = false;
+        }
+    }
+    if (Display) Open_Output_File(File_Name);
+    return ok;
+}
+
+bool TMaster_Outputs::Export_2D_PDF()
+{
+    TSizing_Keeper keep(*this);
+    if (Read_Opt_Bool(Root, "OUTPUT_2D_PDF_CUSTOM_WIDTH", false)) {
+        const int w = Read_Opt_Int(Root, "OUTPUT_2D_PDF_WIDTH_PIXELS", 4800);
+        const double ve = Diagram_VertExag();
+        int h = 0;
+        if (!PDF_Export_Size_Valid(Extents.X_Max - Extents.X_Min, Extents.Y_Max - Extents.Y_Min, ve, w, h)) {
+            Log("Warning: PDF image size is invalid or exceeds the image limit (20,000 pixels per side, 100 million "
+                "pixels). PDF export skipped.");
+            return false;
+        }
+        Pixel_Width = w;
+        Pixel_Height = h;
+        Scale = (Extents.X_Max - Extents.X_Min) * Resolution / w;
+        VScale = Scale / ve;
+    }
+    return Export_2D_Diagram(Read_Opt_Filename(Root, "OUTPUT_2D_PDF_FILE_NAME", ""), 10,
+                             Read_Opt_Bool(Root, "OUTPUT_2D_PDF_DISPLAY", false), Read_Opt_Bool(Root, "ADJOIN", false),
+                             Read_Opt_Filename(Root, "ADJOIN_FILE", ""));
+}

@@ -1,0 +1,33 @@
+#include "commands/Output_Services.h"
+
+#include "core/VNFiles_OS_Shell.h"
+#include "settings/Logger.h"
+
+bool Run_Animation_Compiler = false;
+
+TOutput_Services& Output_Services()
+{
+    static TOutput_Services services;
+    return services;
+}
+
+TOutput_Services Register_Output_Services(TOutput_Services Services)
+{
+    TOutput_Services old = std::move(Output_Services());
+    Output_Services() = std::move(Services);
+    return old;
+}
+
+bool Report_Not_Built(const std::string& What)
+{
+    Current_Logger->Add("Error: " + What + " is not built yet.");
+    return false;
+}
+
+void Open_Output_File(const std::string& File)
+{
+    if (Output_Services().Open_Document)
+        Output_Services().Open_Document(File);
+    else
+        Open_Document(File);
+}

@@ -1,0 +1,156 @@
+#pragma once
+// The services of other units that the finishing steps of a command's outputs use: viewers,
+// the extras added to diagrams and scenes, scene rendering, HyperMap pages, image merging,
+// zipping, DXF export, the ledger's windows and the playlist report's capture. The program
+// installs the ones that exist (Install_Program_Services); tests install stubs.
+//
+// A service left empty is a unit not built yet: the step that needs it writes "Error: <what>
+// is not built yet." (Report_Not_Built) and the output counts as failed. The report-capture
+// hooks are the exception: empty, nothing is being captured and nothing happens. Opening a file
+// in its program defaults to the desktop's opener. Main thread only.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class TSuperGrid;
+class TMemoryStream;
+class Zb2D_Object;
+class Zb3D_Object;
+
+// A dock site of the windows layer (the executor's output page control); opaque here.
+class TOutput_Page_Control;
+
+// What the 2D viewer is asked to show: the saved file, or (File_Name "untitled") the diagram in
+// memory, which the viewer then owns. Width and height are fractions of the work area.
+struct T2D_View_Request {
+    std::string File_Name;
+    std::unique_ptr<Zb2D_Object> Diagram;
+    double Width_Fraction = 0.8, Height_Fraction = 0.8;
+    double VertExag = 1;
+    std::string Title;
+    // Null: a floating window, drawn at once.
+    TOutput_Page_Control* Dock_Site = nullptr;
+};
+
+// The 3D viewer form the executor lays out: it shows a saved scene or takes an in-memory one.
+class IZb3D_Viewer {
+public:
+    virtual ~IZb3D_Viewer() = default;
+    virtual void Dock(TOutput_Page_Control* Site) = 0;
+    virtual void Display_File(const std::string& File_Name) = 0;
+    virtual void Display_Document(std::unique_ptr<Zb3D_Object> Scene) = 0;
+    virtual void UnLock() = 0;
+    // The "Generating 3D diagram ..." panel in front of the picture, painting held back.
+    virtual void Begin_Generating(bool Docked) = 0;
+    // Ready, the final layout and the first paint.
+    virtual void Final_Render() = 0;
+    // Painting restored and the panel removed; Cancelled leaves the frame not ready.
+    virtual void End_Generating(bool Cancelled) = 0;
+};
+
+// One clickable borehole of a HyperMap page.
+struct THyperMapTarget {
+    std::string Title;
+    std::string Destination;
+    int PageNumber = 0;
+    double LeftPercent = 0, TopPercent = 0;
+};
+
+// A row of the borehole location list with its path's collar.
+struct THyperMap_Borehole {
+    std::string Name;
+    bool Enabled = false;
+    bool Has_Path = false;
+    double X = 0, Y = 0, Z = 0;
+};
+
+// What a ledger window shows: the saved file, or (File_Name "untitled") the datasheet text.
+struct TLedger_View_Request {
+    std::string File_Name;
+    const TMemoryStream* Stream = nullptr;
+    std::string Title;
+    TOutput_Page_Control* Dock_Site = nullptr;
+    bool Modified = false;
+};
+
+// A text report window: the lines under a title, docked with a caption or floating.
+struct TText_View_Request {
+    std::vector<std::string> Lines;
+    std::string File_Name;  // "untitled" when not saved
+    std::string Caption;
+    bool Docked = false;
+    TOutput_Page_Control* Dock_Site = nullptr;
+};
+
+struct TOutput_Services {
+    // ---- 2D
+    std::function<bool(T2D_View_Request& Request)> Show_2D_Viewer;
+    std::function<std::string()> Last_2D_Viewer_Failure;
+    std::function<void(Zb2D_Object& Diagram, int Command)> Embellish_Chart;
+    std::function<void(Zb2D_Object& Diagram, int Command)> Embellish_Border_Only;
+    std::function<void(Zb2D_Object& Diagram, int Command)> Embellish_Section;
+    std::function<void(Zb2D_Object& Diagram, int Command, TSuperGrid* Grid, int X_Column, int Y_Column)> Embellish_Map;
+    std::function<void(Zb2D_Object& Diagram, bool Overlay, const std::string& Section)> Append_2D_Files;
+    std::function<bool(Zb2D_Object& Diagram)> Add_Map_Background;
+    std::function<void(int Command, Zb2D_Object& Diagram)> Animate_2D_Diagram;
+    std::function<bool(const std::string& Diagram_File, const std::string& Dxf_File)> Export_2D_File_To_DXF;
+    // ---- HyperMap
+    std::function<std::vector<THyperMap_Borehole>()> Borehole_Locations;
+    std::function<std::function<bool(double X, double Y)>()> Borehole_Map_Display_Filter;
+    std::function<std::string(double X, double Y)> Point_Link_Key;
+    std::function<bool(const std::string& Html_File, const std::string& Image_File, const std::string& Pdf_File,
+                       const std::string& Title, const std::vector<THyperMapTarget>& Targets, std::string& Message)>
+        Write_HyperMap_HTML;
+    std::function<bool(const std::string& Folder, const std::string& Zip_File, const std::vector<std::string>& Files,
+                       std::vector<std::string>& Messages)>
+        Zip_Listed_Files;
+    // ---- images
+    // Merges Primary and Secondary side by side into Merged.
+    std::function<bool(const std::string& Primary, const std::string& Secondary, const std::string& Merged,
+                       bool Display)>
+        Merge_PNGs;
+    std::function<void(const std::string& File)> Open_Document;
+    // ---- 3D
+    std::function<bool(Zb3D_Object& Scene, int Command, TSuperGrid* Grid, bool Faults_Allowed)> Add_3D_Extras;
+    // Renders the scene (in memory, through Scene_File) into Png_File, or as an animation frame.
+    std::function<bool(int Command, const std::string& Scene_File, bool As_Frame, const std::string& Png_File,
+                       Zb3D_Object* Scene)>
+        Render_Scene_To_PNG;
+    std::function<IZb3D_Viewer*(const std::string& Title, bool Floating)> Show_Zb3D_Viewer;
+    // Section and profile diagrams to 3D, and the drape and float of other diagrams.
+    std::function<bool(Zb3D_Object& Scene, const std::string& Diagram_File)> Section_Profile_To_3D;
+    std::function<bool(Zb3D_Object& Scene, const std::string& Diagram_File, bool Drape)> Diagram_To_3D;
+    // ---- ledger windows
+    std::function<bool(const TLedger_View_Request& Request)> Show_Ledger_Datasheet;
+    std::function<TSuperGrid*()> Main_Datasheet;
+    // Shows the main window's datasheet page, focused, the main window in front.
+    std::function<void()> Show_Main_Datasheet;
+    std::function<bool(const TText_View_Request& Request)> Show_Text_Report;
+    // ---- playlist report (empty: nothing is being captured)
+    std::function<void(const TSuperGrid& Grid, const std::string& Title)> Capture_Report_Table;
+    std::function<void(const std::string& Png_File)> Capture_Report_Image;
+    std::function<void(bool Suspended)> Suspend_Report_Image_Capture;
+};
+
+// The installed services; Register_Output_Services replaces them all and returns the old set.
+TOutput_Services& Output_Services();
+TOutput_Services Register_Output_Services(TOutput_Services Services);
+
+// Set by the animation compilers while they make frames: finished diagrams and scenes become
+// frames instead of files.
+extern bool Run_Animation_Compiler;
+
+// Opens a written file in its program: the installed opener, else the desktop's.
+void Open_Output_File(const std::string& File);
+
+// Writes "Error: <What> is not built yet." and answers false.
+bool Report_Not_Built(const std::string& What);
+
+// Report_Not_Built unless the service is there.
+template <typename F>
+bool Service_Ready(const F& Service, const std::string& What)
+{
+    return Service ? true : Report_Not_Built(What);
+}

@@ -1,0 +1,22 @@
+#include "settings/Program_Close.h"
+
+#include <utility>
+
+namespace {
+
+TProgram_Close_Hook& Hook()
+{
+    static TProgram_Close_Hook hook;
+    return hook;
+}
+
+}  // namespace
+
+void Set_Program_Close_Hook(TProgram_Close_Hook hook) { Hook() = std::move(hook); }
+
+bool Request_Program_Close()
+{
+    if (!Hook()) return false;
+    Hook()();
+    return true;
+}
