@@ -22,8 +22,10 @@ std::int64_t TLattice_Mesh::Column_Count(int c) const
 }
 
 triangle_item_type* TLattice_Mesh::Column_Triangles(int c, triangle_item_type* at, TRange& rg,
-                                                    const std::vector<double>* Crossed_By) const
+                                                    const std::vector<double>* Crossed_By, double Meets_Lo,
+                                                    double Meets_Hi) const
 {
+    const bool window = Meets_Lo != -HUGE_VAL || Meets_Hi != HUGE_VAL;
     triangle_item_type* const start = at;
     // A cell gives a contour segment only where a level lies within its values.
     std::size_t hint = 0;
@@ -44,6 +46,7 @@ triangle_item_type* TLattice_Mesh::Column_Triangles(int c, triangle_item_type* a
         const double sw = a[r], se = b[r], ne = b[r + 1], nw = a[r + 1];
         if (Missing(sw) || Missing(se) || Missing(ne) || Missing(nw)) continue;
         if (Crossed_By && !crossed(std::min({sw, se, ne, nw}), std::max({sw, se, ne, nw}))) continue;
+        if (window && (std::max({sw, se, ne, nw}) < Meets_Lo || std::min({sw, se, ne, nw}) > Meets_Hi)) continue;
         double y0 = Y_Min + r * Y_Spacing, y1 = Y_Min + (r + 1) * Y_Spacing;
         if (Y_Offset != 0) {
             y0 += Y_Offset;
@@ -160,7 +163,8 @@ int TLattice_Mesh::Band_Count() const
 }
 
 std::size_t TLattice_Mesh::Band_Triangles(int k, std::vector<triangle_item_type>& scratch,
-                                          const std::vector<double>* Crossed_By) const
+                                          const std::vector<double>* Crossed_By, double Meets_Lo,
+                                          double Meets_Hi) const
 {
     const int band = Band_Columns();
     const int c0 = k * band, c1 = std::min(Columns(), c0 + band);
@@ -168,7 +172,7 @@ std::size_t TLattice_Mesh::Band_Triangles(int k, std::vector<triangle_item_type>
     scratch.resize(static_cast<std::size_t>(c1 - c0) * 2 * static_cast<std::size_t>(Y_Nodes - 1));
     triangle_item_type* at = scratch.data();
     TRange range;
-    for (int c = c0; c < c1; ++c) at = Column_Triangles(c, at, range, Crossed_By);
+    for (int c = c0; c < c1; ++c) at = Column_Triangles(c, at, range, Crossed_By, Meets_Lo, Meets_Hi);
     return static_cast<std::size_t>(at - scratch.data());
 }
 

@@ -10,6 +10,7 @@
 
 #include "core/TypeDefs.h"
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -33,9 +34,11 @@ public:
     std::int64_t Column_Count(int c) const;
     // Writes the triangles of column c from at on and returns the end; widens range by them.
     // With Crossed_By (levels in ascending order) only the cells within whose values a level
-    // lies are written: the others give no contour segment.
+    // lies are written: the others give no contour segment. Only the cells whose values meet
+    // [Meets_Lo, Meets_Hi] are written.
     triangle_item_type* Column_Triangles(int c, triangle_item_type* at, TRange& range,
-                                         const std::vector<double>* Crossed_By = nullptr) const;
+                                         const std::vector<double>* Crossed_By = nullptr,
+                                         double Meets_Lo = -HUGE_VAL, double Meets_Hi = HUGE_VAL) const;
     // Sets the box, the triangle count and the extents of the triangles' corners, on the pool.
     void Measure();
     void Translate(double Delta_X, double Delta_Y);
@@ -49,7 +52,8 @@ public:
     // (in the list's order) written into scratch.
     int Band_Count() const;
     std::size_t Band_Triangles(int k, std::vector<triangle_item_type>& scratch,
-                               const std::vector<double>* Crossed_By = nullptr) const;
+                               const std::vector<double>* Crossed_By = nullptr, double Meets_Lo = -HUGE_VAL,
+                               double Meets_Hi = HUGE_VAL) const;
     // Every triangle in order, band by band, until each returns false.
     void For_Each_Band(const std::function<bool(const triangle_item_type* T, std::size_t n)>& each) const;
 

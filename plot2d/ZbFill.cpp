@@ -332,44 +332,104 @@ void TZbColorFill::Draw(TVNSurface& Surface)
         const TColorfill_interval& e = classes[j];
         drawn[j] = !(filtered_away(e) || e.Min < c || e.Max > d);
     }
-    // The runs of triangles are cut at once, each into buckets of its own; the buckets are then
-    // drawn class by class, run by run: the order of one pass over the triangles.
+    // The pieces go out class by class, run by run: the order of one pass over the triangles.
+    // First each run counts the triangles that reach each class; the (class, run) cells are
+    // then cut in that order in chunks of about Chunk_Pairs triangles, each chunk's runs on the
+    // pool, and drawn before the next chunk is cut, so that the pieces held stay few.
     const TClass_Index index(classes);
-    std::vector<std::vector<std::vector<TTriangle>>> buckets(static_cast<size_t>(Triangle_Runs()));
+    const size_t nc = classes.size();
+    const int runs = Triangle_Runs();
+    const auto reaches = [&](size_t j, double zhi) {
+        const TColorfill_interval& e = classes[j];
+        return drawn[j] && !(e.Max > e.Min && (j > 0 || fLoFilter) && zhi <= e.Min);
+    };
+    std::vector<std::uint32_t> reach(static_cast<size_t>(runs) * nc);
     For_Each_Run([&](int k, const triangle_item_type* T, std::size_t m) {
-        std::vector<std::vector<TTriangle>>& run = buckets[static_cast<size_t>(k)];
-        run.resize(classes.size());
+        std::uint32_t* r = reach.data() + static_cast<size_t>(k) * nc;
         for (std::size_t i = 0; i < m; ++i) {
             const triangle_item_type& t = T[i];
             const double zlo = std::min({t.P1.Z, t.P2.Z, t.P3.Z}), zhi = std::max({t.P1.Z, t.P2.Z, t.P3.Z});
             const auto [first, last] = index.Span(zlo, zhi);
-            for (size_t j = first; j < last; ++j) {
-                const TColorfill_interval& e = classes[j];
-                if (!drawn[j])
-                    continue;
-                if (e.Max > e.Min && (j > 0 || fLoFilter) && zhi <= e.Min)
-                    continue;
-                const std::vector<TBand_Triangle> parts = Band_Part_Of_Triangle(t.P1, t.P2, t.P3, e.Min, e.Max);
-                if (parts.empty())
-                    continue;
-                const TColor color = relief ? Shaded(e.Color, t) : e.Color;
-                for (const TBand_Triangle& p : parts)
-                    run[j].push_back(TTriangle::Create(p[0].X, p[0].Y, p[1].X, p[1].Y, p[2].X, p[2].Y, color, e.Max));
-            }
+            for (size_t j = first; j < last; ++j)
+                r[j] += reaches(j, zhi) ? 1 : 0;
         }
     });
-    for (size_t j = 0; j < classes.size(); ++j)
-        for (std::vector<std::vector<TTriangle>>& run : buckets) {
-            if (run.size() <= j)
-                continue;
-            if (fOpacity == 100) {
-                for (const TTriangle& tr : run[j])
-                    Surface.Plot_Triangle(fLayerID, tr.p1, tr.p2, tr.p3, fOpacity, tr.Color, tr.z);
-            } else {
-                ColorTriangles.Items.insert(ColorTriangles.Items.end(), run[j].begin(), run[j].end());
+    const auto cell_reach = [&](size_t cell) {
+        return reach[(cell % static_cast<size_t>(runs)) * nc + cell / static_cast<size_t>(runs)];
+    };
+    const size_t cells = static_cast<size_t>(runs) * nc;
+    std::vector<std::vector<std::vector<TTriangle>>> buckets(static_cast<size_t>(runs));
+    for (size_t from = 0; from < cells;) {
+        size_t to = from, pairs = 0;
+        while (to < cells && (to == from || pairs + cell_reach(to) <= Chunk_Pairs))
+            pairs += cell_reach(to++);
+        // Run k holds the classes [j_from(k), j_to(k)) of the cells [from, to).
+        const size_t j0 = from / static_cast<size_t>(runs), k0 = from % static_cast<size_t>(runs);
+        const size_t j1 = to / static_cast<size_t>(runs), k1 = to % static_cast<size_t>(runs);
+        const auto j_from = [&](size_t k) { return j0 + (k < k0 ? 1 : 0); };
+        const auto j_to = [&](size_t k) { return std::min(nc, j1 + (k < k1 ? 1 : 0)); };
+        if (pairs > 0) {
+            // A run is made again only for the cells whose values meet its classes of the chunk.
+            const auto wanted = [&](int k, double& lo, double& hi) {
+                const size_t kk = static_cast<size_t>(k);
+                bool any = false;
+                lo = HUGE_VAL;
+                hi = -HUGE_VAL;
+                for (size_t j = j_from(kk); j < j_to(kk); ++j) {
+                    if (reach[kk * nc + j] == 0)
+                        continue;
+                    any = true;
+                    lo = std::min(lo, classes[j].Min);
+                    hi = std::max(hi, classes[j].Max);
+                }
+                return any;
+            };
+            For_Each_Run(
+                [&](int k, const triangle_item_type* T, std::size_t m) {
+                    const size_t kk = static_cast<size_t>(k), lo = j_from(kk), hi = j_to(kk);
+                    std::vector<std::vector<TTriangle>>& run = buckets[kk];
+                    run.resize(hi - lo);
+                    for (std::size_t i = 0; i < m; ++i) {
+                        const triangle_item_type& t = T[i];
+                        const double zlo = std::min({t.P1.Z, t.P2.Z, t.P3.Z});
+                        const double zhi = std::max({t.P1.Z, t.P2.Z, t.P3.Z});
+                        auto [first, last] = index.Span(zlo, zhi);
+                        first = std::max(first, lo);
+                        last = std::min(last, hi);
+                        for (size_t j = first; j < last; ++j) {
+                            if (!reaches(j, zhi))
+                                continue;
+                            const TColorfill_interval& e = classes[j];
+                            const TBand_Parts parts = Band_Part_Of_Triangle(t.P1, t.P2, t.P3, e.Min, e.Max);
+                            if (parts.empty())
+                                continue;
+                            const TColor color = relief ? Shaded(e.Color, t) : e.Color;
+                            for (const TBand_Triangle& p : parts)
+                                run[j - lo].push_back(
+                                    TTriangle::Create(p[0].X, p[0].Y, p[1].X, p[1].Y, p[2].X, p[2].Y, color, e.Max));
+                        }
+                    }
+                },
+                wanted);
+            for (size_t cell = from; cell < to; ++cell) {
+                const size_t j = cell / static_cast<size_t>(runs), k = cell % static_cast<size_t>(runs);
+                std::vector<std::vector<TTriangle>>& run = buckets[k];
+                if (j < j_from(k) || j - j_from(k) >= run.size())
+                    continue;
+                std::vector<TTriangle>& pieces = run[j - j_from(k)];
+                if (fOpacity == 100) {
+                    for (const TTriangle& tr : pieces)
+                        Surface.Plot_Triangle(fLayerID, tr.p1, tr.p2, tr.p3, fOpacity, tr.Color, tr.z);
+                } else {
+                    ColorTriangles.Items.insert(ColorTriangles.Items.end(), pieces.begin(), pieces.end());
+                }
+                pieces.clear();
             }
-            std::vector<TTriangle>().swap(run[j]);
+            for (std::vector<std::vector<TTriangle>>& run : buckets)
+                run.clear();
         }
+        from = to;
+    }
     if (fOpacity != 100) {
         // The scheme's transparent colour is one that no class uses.
         TColorFill scheme;
@@ -507,16 +567,20 @@ int TZbColorFill::Triangle_Runs() const
     return static_cast<int>((n + Run_Length - 1) / Run_Length);
 }
 
-void TZbColorFill::For_Each_Run(const std::function<void(int, const triangle_item_type*, std::size_t)>& each) const
+void TZbColorFill::For_Each_Run(const std::function<void(int, const triangle_item_type*, std::size_t)>& each,
+                                const std::function<bool(int, double&, double&)>& wanted) const
 {
     const int runs = Triangle_Runs();
     if (runs <= 0)
         return;
     const std::size_t n = static_cast<std::size_t>(std::clamp<std::int64_t>(tricnt, 0, static_cast<std::int64_t>(Tris.size())));
     Get_Thread_Pool()->For(0, runs - 1, [&](int k) {
+        double lo = -HUGE_VAL, hi = HUGE_VAL;
+        if (wanted && !wanted(k, lo, hi))
+            return;
         if (fLattice) {
             thread_local std::vector<triangle_item_type> scratch;
-            const std::size_t m = fLattice->Band_Triangles(k, scratch);
+            const std::size_t m = fLattice->Band_Triangles(k, scratch, nullptr, lo, hi);
             each(k, scratch.data(), m);
         } else {
             const std::size_t first = static_cast<std::size_t>(k) * Run_Length;

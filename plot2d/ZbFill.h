@@ -73,6 +73,9 @@ public:
     // clipped or added to).
     void Use_Lattice(std::shared_ptr<const TLattice_Mesh> Lattice);
     bool Holds_Lattice() const { return fLattice != nullptr; }
+    // About how many triangles are cut to their classes at once when drawn (one chunk of cells);
+    // tests make it small.
+    static inline std::size_t Chunk_Pairs = std::size_t{1} << 21;
     // Every triangle in order, in runs, until each returns false.
     void For_Each_Triangles(const std::function<bool(const triangle_item_type* T, std::size_t n)>& each) const;
     // Appends one triangle; answers its index.
@@ -122,7 +125,10 @@ private:
     // each(k, triangles, count) of every run k on the program's pool.
     static constexpr std::size_t Run_Length = 65536;
     int Triangle_Runs() const;
-    void For_Each_Run(const std::function<void(int k, const triangle_item_type* T, std::size_t n)>& each) const;
+    // Only the runs k that wanted(k, lo, hi) answers true for, when it is given; of a lattice
+    // then only the triangles of cells whose values meet the [lo, hi] it sets (all, unless set).
+    void For_Each_Run(const std::function<void(int k, const triangle_item_type* T, std::size_t n)>& each,
+                      const std::function<bool(int k, double& lo, double& hi)>& wanted = {}) const;
     TColor Shaded(TColor color, const triangle_item_type& t) const;
 };
 

@@ -233,4 +233,58 @@ TEST_F(Color_Bands, AFillHoldingALatticeDoesWhatItsListDoes)
     EXPECT_EQ(Saved(back), bytes);
 }
 
+// Every piece drawn, in order: its colour, opacity and corners.
+class TPiece_Surface : public TVNSurface {
+public:
+    TPiece_Surface() : TVNSurface(nullptr) {}
+    void Plot_Triangle(std::int64_t, const xy_type& a, const xy_type& b, const xy_type& c, std::uint8_t opacity,
+                       TColor color, double) override
+    {
+        Pieces.insert(Pieces.end(), {double(color), double(opacity), a.X, a.Y, b.X, b.Y, c.X, c.Y});
+    }
+    void Plot_ColorCon_Triangles(std::int64_t, const TColorTriangles& T, std::uint8_t opacity, TColor,
+                                 const Rectangle_Type&) override
+    {
+        for (const TTriangle& t : T.Items) Plot_Triangle(0, t.p1, t.p2, t.p3, opacity, t.Color, t.z);
+    }
+    std::vector<double> Pieces;
+};
+
+// The pieces are cut and drawn in chunks of (class, run) cells; however the chunks fall, the
+// drawing is the one of cutting everything at once, opaque or not, shaded or not.
+TEST_F(Color_Bands, BandsDrawnInChunksAreTheBandsDrawnAtOnce)
+{
+    auto m = std::make_shared<TLattice_Mesh>();
+    m->X_Nodes = 330;
+    m->Y_Nodes = 230;
+    m->X_Spacing = m->Y_Spacing = 1;
+    for (int c = 0; c < m->X_Nodes; ++c)
+        for (int r = 0; r < m->Y_Nodes; ++r) m->Data.push_back(10 + 9 * std::sin(c / 23.0) * std::cos(r / 31.0));
+    m->Measure();
+    ASSERT_GT(m->Band_Count(), 2);
+    const std::size_t old = TZbColorFill::Chunk_Pairs;
+    for (const auto& [opacity, relief] : {std::pair{100, false}, std::pair{50, false}, std::pair{100, true}}) {
+        SCOPED_TRACE(opacity);
+        TGPrime doc;
+        doc.Header().AddLayer(7, "Bands", true);
+        doc.TriangleLattice = m;
+        TZbColorFill* f = TZbObjectFactory::Save_ColorCon(&doc, 7, 0, 20, 0, 0.75, 0, 0, 255, 16711680, 0, 0, 0, 1,
+                                                          "", false, 0, false, 0, relief, 45, 50, opacity, true, false);
+        ASSERT_TRUE(f && f->Holds_Lattice());
+        TZbColorFill::Chunk_Pairs = std::size_t{1} << 40;
+        const auto pieces = [&] {
+            TPiece_Surface s;
+            f->Draw(s);
+            return s.Pieces;
+        };
+        const std::vector<double> at_once = pieces();
+        EXPECT_GT(at_once.size(), 8 * 100000u);
+        for (const std::size_t chunk : {std::size_t{1}, std::size_t{4999}, std::size_t{65536}, std::size_t{150001}}) {
+            TZbColorFill::Chunk_Pairs = chunk;
+            EXPECT_TRUE(pieces() == at_once) << chunk;
+        }
+    }
+    TZbColorFill::Chunk_Pairs = old;
+}
+
 }  // namespace
