@@ -15,7 +15,6 @@
 #include <array>
 #include <atomic>
 #include <cmath>
-#include <thread>
 
 namespace {
 
@@ -371,7 +370,7 @@ public:
         Make_Waves();
         const std::int32_t nv = static_cast<std::int32_t>(V.size());
         const std::int64_t waves = static_cast<std::int64_t>(Wave_Start.size()) - 1;
-        constexpr std::int64_t chunk = 16;
+        constexpr std::int64_t chunk = 64;
         std::vector<std::int64_t> first;  // chunk c holds Order[first[c] .. first[c + 1] - 1]
         for (std::int64_t k = 0; k < waves; ++k)
             for (std::int64_t a = Wave_Start[k]; a < Wave_Start[k + 1]; a += chunk) first.push_back(a);
@@ -402,9 +401,15 @@ public:
         // The passes each chunk has finished.
         std::vector<std::atomic<std::int32_t>> finished(static_cast<std::size_t>(chunks));
         for (auto& f : finished) f.store(0, std::memory_order_relaxed);
+        // A short spin, then asleep: on a busy machine the chunk waited for may belong to a
+        // worker that is not running, and spinning would only take its processor.
         const auto wait_for = [&](std::int32_t c, std::int32_t passes_done) {
-            for (int spins = 0; finished[static_cast<std::size_t>(c)].load(std::memory_order_acquire) < passes_done;)
-                if (++spins > 64) std::this_thread::yield();
+            std::atomic<std::int32_t>& f = finished[static_cast<std::size_t>(c)];
+            for (int spins = 0;; ++spins) {
+                const std::int32_t now = f.load(std::memory_order_acquire);
+                if (now >= passes_done) return;
+                if (spins > 256) f.wait(now, std::memory_order_acquire);
+            }
         };
         const std::int64_t total = static_cast<std::int64_t>(chunks) * passes;
         std::atomic<std::int64_t> next{0};
@@ -419,6 +424,7 @@ public:
                     for (std::int32_t d : before[static_cast<std::size_t>(c)]) wait_for(d, pass);
                 for (std::int64_t m = first[c]; m < first[c + 1]; ++m) Smooth_Vertex(Order[static_cast<std::size_t>(m)]);
                 finished[static_cast<std::size_t>(c)].store(pass + 1, std::memory_order_release);
+                finished[static_cast<std::size_t>(c)].notify_all();
             }
         };
         const std::shared_ptr<TThread_Pool> pool = Get_Thread_Pool();
