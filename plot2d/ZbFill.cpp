@@ -13,7 +13,9 @@
 #include "plot2d/Zb_Project_Tables.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <memory>
 
 TColor Shift_Color_Brightness(TColor Color, int Shift)
 {
@@ -344,31 +346,78 @@ void TZbColorFill::Draw(TVNSurface& Surface)
         return drawn[j] && !(e.Max > e.Min && (j > 0 || fLoFilter) && zhi <= e.Min);
     };
     std::vector<std::uint32_t> reach(static_cast<size_t>(runs) * nc);
-    For_Each_Run([&](int k, const triangle_item_type* T, std::size_t m) {
-        std::uint32_t* r = reach.data() + static_cast<size_t>(k) * nc;
-        for (std::size_t i = 0; i < m; ++i) {
-            const triangle_item_type& t = T[i];
-            const double zlo = std::min({t.P1.Z, t.P2.Z, t.P3.Z}), zhi = std::max({t.P1.Z, t.P2.Z, t.P3.Z});
-            const auto [first, last] = index.Span(zlo, zhi);
-            for (size_t j = first; j < last; ++j)
-                r[j] += reaches(j, zhi) ? 1 : 0;
-        }
-    });
+    if (fLattice) {
+        // Of a lattice, counted by cells (two triangles each, with the cell's values): more
+        // than the triangles that reach a class, never fewer, and without making them.
+        const TLattice_Mesh& L = *fLattice;
+        Get_Thread_Pool()->For(0, runs - 1, [&](int k) {
+            std::uint32_t* r = reach.data() + static_cast<size_t>(k) * nc;
+            TClass_Index::THint hint;
+            const auto [c0, c1] = L.Band_Column_Range(k);
+            for (int col = c0; col < c1; ++col) {
+                const double* a = L.Data.data() + static_cast<size_t>(col) * static_cast<size_t>(L.Y_Nodes);
+                const double* b = a + L.Y_Nodes;
+                for (int row = 0; row + 1 < L.Y_Nodes; ++row) {
+                    const double sw = a[row], se = b[row], ne = b[row + 1], nw = a[row + 1];
+                    if (!(sw > No_Data_Limit && se > No_Data_Limit && ne > No_Data_Limit && nw > No_Data_Limit))
+                        continue;
+                    const double zlo = std::min({sw, se, ne, nw}), zhi = std::max({sw, se, ne, nw});
+                    const auto [first, last] = index.Span(zlo, zhi, hint);
+                    for (size_t j = first; j < last; ++j)
+                        r[j] += reaches(j, zhi) ? 2 : 0;
+                }
+            }
+        });
+    } else {
+        For_Each_Run([&](int k, const triangle_item_type* T, std::size_t m) {
+            std::uint32_t* r = reach.data() + static_cast<size_t>(k) * nc;
+            TClass_Index::THint hint;
+            for (std::size_t i = 0; i < m; ++i) {
+                const triangle_item_type& t = T[i];
+                const double zlo = std::min({t.P1.Z, t.P2.Z, t.P3.Z}), zhi = std::max({t.P1.Z, t.P2.Z, t.P3.Z});
+                const auto [first, last] = index.Span(zlo, zhi, hint);
+                for (size_t j = first; j < last; ++j)
+                    r[j] += reaches(j, zhi) ? 1 : 0;
+            }
+        });
+    }
     const auto cell_reach = [&](size_t cell) {
         return reach[(cell % static_cast<size_t>(runs)) * nc + cell / static_cast<size_t>(runs)];
     };
     const size_t cells = static_cast<size_t>(runs) * nc;
-    std::vector<std::vector<std::vector<TTriangle>>> buckets(static_cast<size_t>(runs));
+    // The chunks: cells [chunk_at[c], chunk_at[c + 1]), each of at most Chunk_Pairs counted
+    // triangles (or one cell).
+    std::vector<size_t> chunk_at{0};
+    size_t most = 0;
     for (size_t from = 0; from < cells;) {
         size_t to = from, pairs = 0;
         while (to < cells && (to == from || pairs + cell_reach(to) <= Chunk_Pairs))
             pairs += cell_reach(to++);
+        chunk_at.push_back(to);
+        most = std::max(most, pairs);
+        from = to;
+    }
+    // Every chunk's pieces in one buffer, at most three a counted triangle; only the part a
+    // chunk writes is ever touched, so that it stays in memory as the largest chunk's pieces.
+    const std::unique_ptr<TTriangle[]> buffer(new TTriangle[std::max<size_t>(3 * most, 1)]);
+    // Where a run's pieces lie in the buffer, class after class: class j_from + s starts at
+    // Base + Start[s].
+    struct TRun_Pieces {
+        size_t Base = 0;
+        std::vector<size_t> Start;
+    };
+    std::vector<TRun_Pieces> held(static_cast<size_t>(runs));
+    for (size_t c = 0; c + 1 < chunk_at.size(); ++c) {
+        const size_t from = chunk_at[c], to = chunk_at[c + 1];
         // Run k holds the classes [j_from(k), j_to(k)) of the cells [from, to).
         const size_t j0 = from / static_cast<size_t>(runs), k0 = from % static_cast<size_t>(runs);
         const size_t j1 = to / static_cast<size_t>(runs), k1 = to % static_cast<size_t>(runs);
         const auto j_from = [&](size_t k) { return j0 + (k < k0 ? 1 : 0); };
         const auto j_to = [&](size_t k) { return std::min(nc, j1 + (k < k1 ? 1 : 0)); };
-        if (pairs > 0) {
+        for (TRun_Pieces& run : held)
+            run.Start.clear();
+        std::atomic<size_t> used{0};
+        {
             // A run is made again only for the cells whose values meet its classes of the chunk.
             const auto wanted = [&](int k, double& lo, double& hi) {
                 const size_t kk = static_cast<size_t>(k);
@@ -387,48 +436,61 @@ void TZbColorFill::Draw(TVNSurface& Surface)
             For_Each_Run(
                 [&](int k, const triangle_item_type* T, std::size_t m) {
                     const size_t kk = static_cast<size_t>(k), lo = j_from(kk), hi = j_to(kk);
-                    std::vector<std::vector<TTriangle>>& run = buckets[kk];
-                    run.resize(hi - lo);
+                    TRun_Pieces& run = held[kk];
+                    run.Start.assign(hi - lo + 1, 0);
+                    thread_local std::vector<double> zlo, zhi;
+                    thread_local std::vector<TTriangle> pieces;
+                    pieces.clear();
+                    zlo.resize(m);
+                    zhi.resize(m);
                     for (std::size_t i = 0; i < m; ++i) {
                         const triangle_item_type& t = T[i];
-                        const double zlo = std::min({t.P1.Z, t.P2.Z, t.P3.Z});
-                        const double zhi = std::max({t.P1.Z, t.P2.Z, t.P3.Z});
-                        auto [first, last] = index.Span(zlo, zhi);
-                        first = std::max(first, lo);
-                        last = std::min(last, hi);
-                        for (size_t j = first; j < last; ++j) {
-                            if (!reaches(j, zhi))
+                        zlo[i] = std::min({t.P1.Z, t.P2.Z, t.P3.Z});
+                        zhi[i] = std::max({t.P1.Z, t.P2.Z, t.P3.Z});
+                    }
+                    // Class by class over the run's triangles: a triangle meets class j when
+                    // j lies in its span of classes and the class is drawn for it.
+                    for (size_t j = lo; j < hi; ++j) {
+                        run.Start[j - lo] = pieces.size();
+                        if (reach[kk * nc + j] == 0)
+                            continue;
+                        const TColorfill_interval& e = classes[j];
+                        for (std::size_t i = 0; i < m; ++i) {
+                            if (index.Sorted() && (e.Max < zlo[i] || zhi[i] < e.Min))
                                 continue;
-                            const TColorfill_interval& e = classes[j];
+                            if (!reaches(j, zhi[i]))
+                                continue;
+                            const triangle_item_type& t = T[i];
                             const TBand_Parts parts = Band_Part_Of_Triangle(t.P1, t.P2, t.P3, e.Min, e.Max);
                             if (parts.empty())
                                 continue;
                             const TColor color = relief ? Shaded(e.Color, t) : e.Color;
                             for (const TBand_Triangle& p : parts)
-                                run[j - lo].push_back(
+                                pieces.push_back(
                                     TTriangle::Create(p[0].X, p[0].Y, p[1].X, p[1].Y, p[2].X, p[2].Y, color, e.Max));
                         }
                     }
+                    run.Start[hi - lo] = pieces.size();
+                    run.Base = used.fetch_add(pieces.size(), std::memory_order_relaxed);
+                    std::copy(pieces.begin(), pieces.end(), buffer.get() + run.Base);
                 },
                 wanted);
             for (size_t cell = from; cell < to; ++cell) {
                 const size_t j = cell / static_cast<size_t>(runs), k = cell % static_cast<size_t>(runs);
-                std::vector<std::vector<TTriangle>>& run = buckets[k];
-                if (j < j_from(k) || j - j_from(k) >= run.size())
+                const TRun_Pieces& run = held[k];
+                const size_t s = j - j_from(k);
+                if (j < j_from(k) || s + 1 >= run.Start.size())
                     continue;
-                std::vector<TTriangle>& pieces = run[j - j_from(k)];
+                const TTriangle* p = buffer.get() + run.Base + run.Start[s];
+                const TTriangle* end = buffer.get() + run.Base + run.Start[s + 1];
                 if (fOpacity == 100) {
-                    for (const TTriangle& tr : pieces)
-                        Surface.Plot_Triangle(fLayerID, tr.p1, tr.p2, tr.p3, fOpacity, tr.Color, tr.z);
+                    for (; p != end; ++p)
+                        Surface.Plot_Triangle(fLayerID, p->p1, p->p2, p->p3, fOpacity, p->Color, p->z);
                 } else {
-                    ColorTriangles.Items.insert(ColorTriangles.Items.end(), pieces.begin(), pieces.end());
+                    ColorTriangles.Items.insert(ColorTriangles.Items.end(), p, end);
                 }
-                pieces.clear();
             }
-            for (std::vector<std::vector<TTriangle>>& run : buckets)
-                run.clear();
         }
-        from = to;
     }
     if (fOpacity != 100) {
         // The scheme's transparent colour is one that no class uses.

@@ -87,3 +87,23 @@ std::pair<size_t, size_t> TClass_Index::Span(double Lo, double Hi) const
     const auto b = static_cast<size_t>(last - fClasses.begin());
     return {a, std::max(a, b)};
 }
+
+std::pair<size_t, size_t> TClass_Index::Span(double Lo, double Hi, THint& Hint) const
+{
+    const size_t n = fClasses.size();
+    if (!fSorted)
+        return {0, n};
+    const size_t a = Hint.First, b = Hint.Last;
+    // a is the first class with Max >= Lo, b the first with Min > Hi, as the halving finds them.
+    if (Hint.Set && (a == 0 || fClasses[a - 1].Max < Lo) && (a == n || !(fClasses[a].Max < Lo)) &&
+        (b == 0 || !(Hi < fClasses[b - 1].Min)) && (b == n || Hi < fClasses[b].Min))
+        return {a, std::max(a, b)};
+    const auto first = std::lower_bound(fClasses.begin(), fClasses.end(), Lo,
+                                        [](const TColorfill_interval& c, double v) { return c.Max < v; });
+    const auto last = std::upper_bound(fClasses.begin(), fClasses.end(), Hi,
+                                       [](double v, const TColorfill_interval& c) { return v < c.Min; });
+    Hint.First = static_cast<size_t>(first - fClasses.begin());
+    Hint.Last = static_cast<size_t>(last - fClasses.begin());
+    Hint.Set = true;
+    return {Hint.First, std::max(Hint.First, Hint.Last)};
+}

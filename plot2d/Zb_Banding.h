@@ -33,6 +33,16 @@ public:
     // The positions [first, last) of the classes that a value range [Lo, Hi] may meet: every
     // class with Max >= Lo and Min <= Hi lies among them.
     std::pair<size_t, size_t> Span(double Lo, double Hi) const;
+    // The same, first trying the bounds of the last call with this hint: neighbouring
+    // triangles mostly meet the same classes.
+    struct THint {
+        size_t First = 0, Last = 0;
+        bool Set = false;
+    };
+    std::pair<size_t, size_t> Span(double Lo, double Hi, THint& Hint) const;
+    // Whether the classes rise through the table: then a range meets class j's span exactly
+    // when !(Max_j < Lo) and !(Hi < Min_j).
+    bool Sorted() const { return fSorted; }
 
 private:
     const TColorfill_Array& fClasses;
