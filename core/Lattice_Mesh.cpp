@@ -162,12 +162,18 @@ int TLattice_Mesh::Band_Count() const
     return (Columns() + band - 1) / band;
 }
 
+std::pair<int, int> TLattice_Mesh::Band_Column_Range(int k) const
+{
+    const int band = Band_Columns();
+    const int c0 = k * band;
+    return {c0, std::max(c0, std::min(Columns(), c0 + band))};
+}
+
 std::size_t TLattice_Mesh::Band_Triangles(int k, std::vector<triangle_item_type>& scratch,
                                           const std::vector<double>* Crossed_By, double Meets_Lo,
                                           double Meets_Hi) const
 {
-    const int band = Band_Columns();
-    const int c0 = k * band, c1 = std::min(Columns(), c0 + band);
+    const auto [c0, c1] = Band_Column_Range(k);
     if (c1 <= c0) return 0;
     scratch.resize(static_cast<std::size_t>(c1 - c0) * 2 * static_cast<std::size_t>(Y_Nodes - 1));
     triangle_item_type* at = scratch.data();

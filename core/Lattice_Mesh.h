@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 class TLattice_Mesh {
@@ -51,6 +52,8 @@ public:
     // The columns in bands of about 65536 triangles: their number, and the triangles of band k
     // (in the list's order) written into scratch.
     int Band_Count() const;
+    // The columns [first, end) of band k.
+    std::pair<int, int> Band_Column_Range(int k) const;
     std::size_t Band_Triangles(int k, std::vector<triangle_item_type>& scratch,
                                const std::vector<double>* Crossed_By = nullptr, double Meets_Lo = -HUGE_VAL,
                                double Meets_Hi = HUGE_VAL) const;
