@@ -78,9 +78,9 @@ public:
     // Owned, unless it is the main window's datasheet.
     TSuperGrid* Ledger = nullptr;
 
-    void Prepare_Output(int Kind);
-    bool Finish_Output(int Kind, const std::string& Suffix = "", TSuperGrid* Data_Grid = nullptr, int X_Column = -1,
-                       int Y_Column = -1);
+    virtual void Prepare_Output(int Kind);
+    virtual bool Finish_Output(int Kind, const std::string& Suffix = "", TSuperGrid* Data_Grid = nullptr,
+                               int X_Column = -1, int Y_Column = -1);
     // Saves, shows and exports Zb2D under the options of section Root, then lets it go.
     bool Finalize_2D_Diagram(const std::string& Root);
     // Takes the profile diagram and finishes it as a section (kind 6).

@@ -1,6 +1,7 @@
 #include "commands/Workbook_Writer.h"
 
 #include "commands/Command_Data_Source.h"
+#include "commands/Zip_Memory.h"
 #include "core/Atomic_Output.h"
 #include "core/File_Paths.h"
 #include "platform/Exceptions.h"
@@ -511,18 +512,9 @@ void TWorkbook_Writer::Save()
     if (zip_close(za) < 0) abandon("written");
 
     std::string result;
-    if (zip_source_open(src) < 0) {
-        zip_source_free(src);
-        fail("written");
-    }
-    zip_source_seek(src, 0, SEEK_END);
-    const zip_int64_t size = zip_source_tell(src);
-    zip_source_seek(src, 0, SEEK_SET);
-    result.resize(static_cast<std::size_t>(std::max<zip_int64_t>(size, 0)));
-    const zip_int64_t n = zip_source_read(src, result.data(), result.size());
-    zip_source_close(src);
+    const bool read_back = Zip_Source_Bytes(src, result);
     zip_source_free(src);
-    if (n != size) fail("written");
+    if (!read_back) fail("written");
     zip_error_fini(&error);
 
     TMemoryStream stream(result);

@@ -1,5 +1,6 @@
 #include "coords/ProjInitFiles.h"
 
+#include "coords/ProjInitEdits.h"
 #include "core/File_Paths.h"
 #include "core/TextHelpers.h"
 #include "core/Text_Files.h"
@@ -161,6 +162,7 @@ void Read_Init_File(const std::string& FileName, std::string& Header, std::strin
 
     enum { stIdent = 0, stParams = 1, stMetadata = 2, stAfterEntry = 3 };
     TInitEntry cur(FileName);
+    int position = 0;
     int state = stIdent;
     bool before_first = true;
     const auto finish_metadata = [&] {
@@ -176,6 +178,7 @@ void Read_Init_File(const std::string& FileName, std::string& Header, std::strin
             const std::size_t end = cur.Params.find(" +", start);
             cur.Comment = Trim(cur.Params.substr(start, end == std::string::npos ? std::string::npos : end - start));
         }
+        cur.Position = position++;
         List->push_back(cur);
         cur = TInitEntry(FileName);
     };
@@ -326,8 +329,11 @@ void Add_Custom_Init_Entry(const TInitEntry& Entry)
         added.Ident = ident;
         added.Params = Entry.Params;
         added.Comment = Entry.Comment;
-        list.push_back(added);
-        Write_Init_File(path, header, list);
+        std::vector<const TInitEntry*> edited;
+        for (const TInitEntry& e : list)
+            edited.push_back(&e);
+        edited.push_back(&added);
+        Save_Init_File_Edits(path, header, list, edited);
     } catch (const Exception& e) {
         Show_Error(e.what());
     }

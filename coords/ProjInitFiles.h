@@ -39,6 +39,9 @@ public:
     std::string Params;
     std::string Comment;
     std::string Authority;
+    // The entry's place among the entries of its file as read (-1: made since); edits of the
+    // file name the entries they keep by it (ProjInitEdits.h).
+    int Position = -1;
 };
 using TInitEntryList = std::vector<TInitEntry>;
 
@@ -54,14 +57,17 @@ struct TInitComparer {
 // the "metadata" entry. Raises EReadError when the file cannot be read.
 void Read_Init_File(const std::string& FileName, std::string& Header, std::string& Metadata, TInitEntryList* List);
 // Header lines as "# line", then per entry "# comment" (when it has one) and "<id> params <>";
-// UTF-8 with a byte-order mark, replaced atomically. Raises EWriteError on failure.
+// UTF-8 with a byte-order mark, replaced atomically. Raises EWriteError on failure. The whole
+// file is written anew (other comments and the metadata are lost): edits of an existing file go
+// through Save_Init_File_Edits (ProjInitEdits.h), which keeps them.
 void Write_Init_File(const std::string& FileName, const std::string& Header, const TInitEntryList& List);
 // "file:id" (one '+' and blanks around the parts allowed): the entry's parameters. False
 // without ':' or without the entry; a missing file or a name that is not a plain file name is
 // reported to the user.
 bool Lookup_Init_Entry(const std::string& Ref, std::string& Params);
-// Appends a copy to the share folder's RIZazizo under a free identifier (FAV, FAV_1, ...);
-// nothing when that file does not exist. Failures are shown to the user.
+// Appends a copy to the share folder's RIZazizo under a free identifier (FAV, FAV_1, ...),
+// the rest of the file kept as it is; nothing when that file does not exist. Failures are
+// shown to the user.
 void Add_Custom_Init_Entry(const TInitEntry& Entry);
 
 struct TKnown_Init_File {

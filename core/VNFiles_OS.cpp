@@ -403,24 +403,26 @@ std::string Strip_Thousand_Separators(const std::string& numberText)
 
 // ---- Copy, delete, trash
 
-void Copy_File_Reporting(const std::string& source, const std::string& target)
+bool Copy_File_Reporting(const std::string& source, const std::string& target)
 {
     // One file as the file system sees it (the same name, or a link to it): nothing to copy.
     // Names that differ only in case are two files on a case-sensitive file system.
     struct stat s {}, t {};
     if (source == target || (::stat(source.c_str(), &s) == 0 && ::stat(target.c_str(), &t) == 0 && s.st_dev == t.st_dev &&
                              s.st_ino == t.st_ino))
-        return;
+        return true;
     if (!File_Exists(source)) {
         Show_Error("No Source", "Unable to copy \"" + source + "\" to \"" + target + "\". File does not exist.");
-        return;
+        return false;
     }
     try {
         Copy_File_Atomic(source, target, true);
         struct stat st {};
         if (::stat(target.c_str(), &st) == 0) ::chmod(target.c_str(), (st.st_mode & 07777) | S_IWUSR);
+        return true;
     } catch (const std::exception& e) {
         Show_Error("CopyFile Error", "Unable to copy \"" + source + "\" to \"" + target + "\". " + e.what());
+        return false;
     }
 }
 

@@ -77,8 +77,9 @@ std::string Strip_Thousand_Separators(const std::string& numberText);
 
 // Copies through a temporary file and a rename, so a failed copy leaves an existing target as
 // it was; the copy is made writable. Nothing happens when both name one file as the file system
-// sees it (the same name, or a link to it). Failures are shown ("CopyFile Error", "No Source").
-void Copy_File_Reporting(const std::string& source, const std::string& target);
+// sees it (the same name, or a link to it). Failures are shown ("CopyFile Error", "No Source")
+// and answer false.
+bool Copy_File_Reporting(const std::string& source, const std::string& target);
 void Delete_File_If_Exists(const std::string& fileName);
 // Deletes the files of the folder part matching the wildcard name; raises EOSError on a file
 // that cannot be deleted.

@@ -223,6 +223,8 @@ std::string Shell_Error_Text(int code, const std::string& target)
     }
 }
 
+int Shell_Open_Code(const std::string& target) { return shell_open(target); }
+
 void Open_Document(const std::string& target) { Open_Document_Ex(target, false); }
 
 void Open_Document_Ex(const std::string& target, bool minimiseFirst)

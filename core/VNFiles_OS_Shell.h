@@ -32,6 +32,9 @@ void Open_Document_Ex(const std::string& target, bool minimiseFirst);
 // As Open_Document; failures are shown titled "Hyperlink Error". showCommand has no meaning
 // here and is kept for callers.
 void Open_Hyperlink(const std::string& target, int showCommand = 1);
+// Asks the desktop to open the target without showing anything: above 32 when the opener
+// started, else a shell failure code (see Shell_Error_Text).
+int Shell_Open_Code(const std::string& target);
 // The text for a shell failure code (2 file not found, 3 path not found, 5 access denied,
 // 8 out of memory, 11 invalid application, 26 sharing violation, 31 no association).
 std::string Shell_Error_Text(int code, const std::string& target);

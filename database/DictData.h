@@ -108,7 +108,7 @@ int Compare_Fk_Tables(const TfkTables& a, const TfkTables& b);
 
 struct TTableItem {
     std::string TableName;
-    std::string Fields;        // "[A], [B]"
+    std::string Fields;        // the exported columns, "{id A}, {id B}"
     bool PrimaryTable = false; // the table has a field "BhId"
 };
 
@@ -364,6 +364,12 @@ public:
     // The dataset's fields from the dictionary, with lookup fields for the foreign keys of a
     // query made by CreateDataSetf.
     void CreatePersistentFields(const std::string& TableName, TDataSet& aDataSet);
+    // Writes the database behind Conn as an XML data file aFileName (IncludeXML) and its schema
+    // beside it with the extension ".xsd" (IncludeXSD); with VnOnly only the maker's tables,
+    // columns and indexes. Raises ""Location" was not selected for export." when Location is
+    // not exported; on any failure the previous files stay (database/DictXmlExport.h).
+    void ExportXML(const std::string& aFileName, bool IncludeXML, bool IncludeXSD, TFDConnection& Conn, bool VnOnly,
+                   bool Internal);
 
     // ---- repair statements ----
     void ScriptAlterColumn(std::string& Script, TFDConnection& Conn, const std::string& T, const std::string& C, int Change);

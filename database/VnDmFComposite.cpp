@@ -255,7 +255,9 @@ void TCompositeRun::Density_Weighted(int BhId, const std::vector<TInputRow>& Inp
     };
     const std::vector<TCompositeInterval> assay = intervals(Input);
     const std::vector<TCompositeInterval> density = intervals(Rows(density_, BhId));
-    for (const auto& [top, base] : Comps) {
+    for (const auto& comp : Comps) {
+        // Named copies: clang before 16 cannot capture structured bindings in a lambda.
+        const double top = comp.first, base = comp.second;
         const bool overlapped =
             std::any_of(assay.begin(), assay.end(), [&](const TCompositeInterval& a) { return a.Bottom > top && a.Top < base; });
         if (!overlapped) continue;

@@ -8,6 +8,7 @@ packages=(
   build-essential cmake ninja-build ccache pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6opengl6-dev libqt6svg6 qt6-image-formats-plugins
+  qt6-multimedia-dev desktop-file-utils
   libgl-dev libglu1-mesa-dev libgl1-mesa-dri
   libsqlite3-dev sqlite3
   unixodbc-dev unixodbc
@@ -16,7 +17,8 @@ packages=(
   libgdal-dev gdal-bin libproj-dev proj-bin proj-data libnetcdf-dev
   libtiff-dev libtiff-tools qpdf unrtf
   libeigen3-dev libnanoflann-dev libsodium-dev
-  libxml2-utils python3 python3-shapely python3-scipy python3-pil
+  libxml2-utils python3 python3-shapely python3-scipy python3-pil python3-docx
+  libreoffice-writer-nogui
   xvfb xauth
   xdg-utils
   libcurl4-openssl-dev

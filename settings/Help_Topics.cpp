@@ -1,5 +1,7 @@
 #include "settings/Help_Topics.h"
 
+#include "settings/Web_Endpoints.h"
+
 #include "core/File_Paths.h"
 #include "core/TextHelpers.h"
 #include "core/Text_Files.h"
@@ -39,7 +41,11 @@ std::string Help_Topic_Address(const std::string& Base_Address, const std::strin
     return Base_Address + Topic + (has_htm ? "" : ".htm");
 }
 
-void Open_Help_Topic(const std::string& Topic) { Open_Document(Help_Topic_Address(Help_Base_Address(), Topic)); }
+void Open_Help_Topic(const std::string& Topic)
+{
+    const std::string base = Help_Base_Address();
+    Open_Web_Address(base.empty() ? std::string() : Help_Topic_Address(base, Topic), "HELP_BASE_ADDRESS");
+}
 
 std::string Program_Resource_File(const std::string& Name, const std::string& Kind)
 {

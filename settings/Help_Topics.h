@@ -11,7 +11,8 @@
 #include <string>
 #include <vector>
 
-inline constexpr const char* Default_Help_Base_Address = "https://help.kelvorn.com/vantrel/";
+// Empty until an administrator sets it: no help address is built into the program.
+inline constexpr const char* Default_Help_Base_Address = "";
 
 // The help base address of the run (read from the settings on first use).
 std::string Help_Base_Address();
@@ -19,7 +20,7 @@ std::string Help_Base_Address();
 void Clear_Help_Base_Address();
 // Base + Topic, with ".htm" appended unless ".htm" occurs in Topic from its second character on.
 std::string Help_Topic_Address(const std::string& Base, const std::string& Topic);
-// Opens the topic in the default browser.
+// Opens the topic in the default browser; without a help address says so instead.
 void Open_Help_Topic(const std::string& Topic);
 
 // The file of a resource of that kind ("PNG", "GIF" or "RCDATA"), or empty when there is none.

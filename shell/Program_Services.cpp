@@ -1,11 +1,17 @@
 #include "shell/Program_Services.h"
 
 #include "commands/Command_Features.h"
+#include "commands/Command_Registry.h"
+#include "commands/Core_Commands.h"
+#include "commands/Executor_Services.h"
+#include "compilers/grid/Grid_Commands.h"
 
 #include "commands/Fault_Dialogs.h"
 #include "commands/Output_Services.h"
 #include "core/VNFiles_OS_Shell.h"
 #include "database/Grid_Surfaces.h"
+#include "database/VnDmF.h"
+#include "datasheet/Color_Name_Rows.h"
 #include "datasheet/Lookup_Table_Readers.h"
 #include "datasheet/MiscTables.h"
 #include "datasheet/System_Lookup_Tables.h"
@@ -28,6 +34,10 @@
 #include "settings/ProjectData.h"
 #include "settings/System_Tables.h"
 #include "symbols/ColorFill.h"
+#include "symbols/Color_Names.h"
+
+#include <QCoreApplication>
+#include <QProcess>
 
 namespace {
 
@@ -113,6 +123,13 @@ std::vector<TColor_Type_Row> Colour_Types(TLayerTrackType Kind)
     return out;
 }
 
+std::vector<TColor_Name_Entry> Color_Names(bool Filtered)
+{
+    std::vector<TColor_Name_Entry> out;
+    for (const TColor_Name_Row& r : Read_Color_Name_Rows(Filtered)) out.push_back({r.Caption, r.Color, r.ColorSystem});
+    return out;
+}
+
 // The project's faults object when there is one; else the segments the map's grid carries.
 TRender_Fault_Source Fault_Source()
 {
@@ -133,7 +150,32 @@ TGrid_Surface Grid_File_Surface(const std::string& FileName)
     return [grid](double X, double Y) { return grid->Node(grid->X_Local(X), grid->Y_Local(Y)); };
 }
 
+// The executor's hooks that exist below the windows: the database module's refresh before a
+// run, and the restart after a menu reset. The main window installs its own beside them.
+TExecutor_Services Executor_Hooks()
+{
+    TExecutor_Services s;
+    s.Post_Connection = [] {
+        if (dmf) dmf->PostConnection();
+    };
+    s.Restart_Program = [] {
+        QStringList arguments = QCoreApplication::arguments();
+        if (!arguments.isEmpty()) arguments.removeFirst();
+        QProcess::startDetached(QCoreApplication::applicationFilePath(), arguments);
+        QCoreApplication::exit(0);
+    };
+    return s;
+}
+
 }  // namespace
+
+void Register_Program_Commands()
+{
+    TCommand_Registry registry;
+    Core_Commands::Register_Commands(registry);
+    Grid_Commands::Register_Commands(registry);
+    Set_Command_Registry(std::move(registry));
+}
 
 void Install_Program_Services()
 {
@@ -147,6 +189,7 @@ void Install_Program_Services()
     Set_Contour_Table_Reader(Contour_Table);
     Set_Color_Type_Table_Provider(Colour_Types);
     Set_MinMaxColor_Table_Provider([](const std::string& Name) { return Load_MinMaxColor_Table(Name, false); });
+    Set_Color_Name_Reader(Color_Names);
     Set_ModPlot_Command_Features({Command_Allows_Skirt, Command_Allows_Grid_Vectors, Command_Allows_Grid_Cells,
                                   Command_Allows_Faulted_Contours});
     Set_Render_Fault_Source(Fault_Source());
@@ -159,6 +202,8 @@ void Install_Program_Services()
     TOutput_Services outputs;
     outputs.Open_Document = Open_Document;
     Register_Output_Services(std::move(outputs));
+    Register_Executor_Services(Executor_Hooks());
+    Register_Program_Commands();
     Set_Project_Unitz_Source([](TUnitz& Unitz) {
         if (!Project) return false;
         Project->SetUnitZFromProjectOut(Unitz);

@@ -12,8 +12,13 @@
 // Installed: the 2D document's project tables and message sink, the clipper's polygon tables,
 // the directional-gridding sector tables, the grid clip's polygon sources, the map clip's
 // polygon source, the contour tables, the colour schemes' type and colour-range tables, the
+// colour windows' colour-name table, the
 // grid-map command features and fault source, the fault-properties dialogs, the unit-map types,
 // the system lookup tables of the colour texts, and the project's output units that new grids,
 // solids and diagrams take.
 
 void Install_Program_Services();
+
+// The command families, each registering its rows by number; a number claimed twice raises
+// and stops the start-up. Called by Install_Program_Services.
+void Register_Program_Commands();

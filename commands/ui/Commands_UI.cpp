@@ -2,9 +2,24 @@
 
 #include "commands/Error_Windows.h"
 #include "commands/ui/Error_Forms.h"
+#include "commands/ui/Help_Menus.h"
+#include "database/IniSelectionForm.h"
+
+#include <QMenu>
+#include <QToolButton>
 
 void Install_Commands_UI()
 {
     Set_Error_Window_Hook(Run_Error_Form);
     Set_Memory_Warning_Hook(Run_Memory_Warning);
+    // The help buttons of lower windows, which build their menu when clicked: the owner they
+    // pass is the button.
+    Help_Popup_Builder() = [](void* owner, const std::vector<std::pair<std::string, std::string>>& items) {
+        auto* button = static_cast<QToolButton*>(owner);
+        if (!button) return;
+        std::vector<std::string> pairs;
+        for (const auto& [title, target] : items) pairs.insert(pairs.end(), {title, target});
+        Build_Help_Popup(button, pairs);
+        if (button->isVisible()) button->showMenu();
+    };
 }

@@ -1,6 +1,7 @@
 #include "commands/ui/Popup_Builder.h"
 
 #include "commands/Command_Features.h"
+#include "commands/ui/Menu_Drag_Controller.h"
 #include "settings/ui/Icon_Module.h"
 #include "commands/dmCommand.h"
 #include "platform/Dialogs.h"
@@ -242,6 +243,7 @@ QMenu* TPopup_Builder::Build(QToolButton* Button, const TPopup_Click& BtnEvent, 
                          [Button, menu = Popup](const QPoint& at) { menu->popup(Button->mapToGlobal(at)); });
     }
     Set_Popup_Owner_Draw(Popup);
+    Attach_Menu_Drag_Controller(Popup, Command_Is_Draggable);
     return Popup;
 }
 
@@ -309,6 +311,7 @@ void TPopup_Builder::Add_Command(int Level, int Command, bool Always_Default)
     item->setProperty("Image_Index", icon);
     if (icon != 0 && IconList().Has(icon)) item->setIcon(QIcon(IconList().Bitmap(icon)));
     item->setData(Command);
+    Set_Menu_Item_Click(item, !group);
     if (!group) {
         const TPopup_Click action = (Click && !Always_Default) ? Click : TPopup_Click(Default_Action);
         QObject::connect(item, &QAction::triggered, item, [action, Command]() { action(Command); });

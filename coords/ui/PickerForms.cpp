@@ -2,6 +2,7 @@
 
 #include "coords/PickerArt.h"
 #include "coords/ZoneTables.h"
+#include "coords/ui/HelpBrowser.h"
 #include "core/Conversions.h"
 #include "core/CoordServices.h"
 #include "platform/Dialogs.h"
@@ -11,7 +12,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -23,7 +23,6 @@
 #include <QScrollArea>
 #include <QTextBrowser>
 #include <QToolBar>
-#include <QUrl>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -84,18 +83,11 @@ TDatum_Tester::TDatum_Tester(QWidget* parent) : QDialog(parent), Datums(std::mak
     for (QLabel* l : {Name_Label, Equatorial_Radius_Label, Polar_Radius_Label, Inverse_Flattening_Label, Usage_Label})
         info->addWidget(l);
 
-    auto* tools = new QToolBar(this);
-    Back_Action = tools->addAction("&Back");
-    Back_Action->setToolTip("Back");
-    Back_Action->setEnabled(false);
-    Forward_Action = tools->addAction("&Forward");
-    Forward_Action->setToolTip("Forward");
-    Forward_Action->setEnabled(false);
-    Browser = new QTextBrowser(this);
-    connect(Back_Action, &QAction::triggered, Browser, &QTextBrowser::backward);
-    connect(Forward_Action, &QAction::triggered, Browser, &QTextBrowser::forward);
-    connect(Browser, &QTextBrowser::backwardAvailable, Back_Action, &QAction::setEnabled);
-    connect(Browser, &QTextBrowser::forwardAvailable, Forward_Action, &QAction::setEnabled);
+    const THelp_Browser help = Make_Help_Browser(this);
+    QToolBar* tools = help.Tools;
+    Browser = help.Browser;
+    Back_Action = help.Back;
+    Forward_Action = help.Forward;
 
     auto* right = new QVBoxLayout;
     right->addLayout(info);
@@ -155,8 +147,7 @@ void TDatum_Tester::showEvent(QShowEvent* event)
         return;
     fShown = true;
     if (!fHelp_File_Path.empty()) {
-        const QString page = QString::fromStdString(fHelp_File_Path + "ref_vndatum.htm");
-        Browser->setSource(QFileInfo(page).exists() ? QUrl::fromLocalFile(page) : QUrl(page));
+        Show_Help_Page(Browser, fHelp_File_Path + "ref_vndatum.htm");
     }
     Custom_Button->setVisible(static_cast<bool>(OnDatumClick));
     try {

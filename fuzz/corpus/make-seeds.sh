@@ -8,7 +8,7 @@ build="${1:-$root/build}"
 corpus="$root/fuzz/corpus"
 cmake --build "$build" --target fuzz_make_seeds >/dev/null
 for t in grid solid diagram datasheet csv dbf ini packet pattern_library legacy_pattern symbol bmp legacy_grid atd \
-         kvcl page_layout zb3dxml; do
+         kvcl page_layout zb3dxml geotiff; do
   mkdir -p "$corpus/$t"
 done
 QT_QPA_PLATFORM=offscreen "$build/fuzz/fuzz_make_seeds" "$corpus"
@@ -17,7 +17,7 @@ QT_QPA_PLATFORM=offscreen "$build/fuzz/fuzz_make_seeds" "$corpus"
 cp "$root/tests/data/datasheet/XYZG_Samples.vnDat" "$corpus/datasheet/"
 cp "$root/tests/data/settings/Seeded_Project.ini" "$root/tables/ProjectDefaults.ini" \
    "$root/tables/SystemDefaults.ini" "$root/tables/VnzDefaults.ini" "$corpus/ini/"
-cp "$root/tables/Key.xml" "$root/tables/FieldType.xml" "$root/tables/TabSheet.xml" "$corpus/packet/"
+cp "$root/tables/Key.xml" "$root/tables/FieldType.xml" "$root/tables/TabSheet.xml" "$root/tables/OptFields.xml" "$corpus/packet/"
 cp "$root/tables/Tessily.VaVuz" "$corpus/pattern_library/"
 cp "$root/tests/data/symbols/small.pat" "$corpus/legacy_pattern/"
 cp "$root/tests/data/symbols/three.sym" "$corpus/symbol/"
@@ -33,3 +33,20 @@ if command -v ogr2ogr >/dev/null; then
   ogr2ogr -f "ESRI Shapefile" "$tmp/ogr_made.dbf" "$tmp/in.csv" && cp "$tmp/ogr_made.dbf" "$corpus/dbf/"
   rm -rf "$tmp"
 fi
+
+# Small GeoTIFFs of every layout the reader knows, made by GDAL.
+grid="$(mktemp)"
+printf 'ncols 5\nnrows 3\nxllcorner 500000\nyllcorner 4400000\ncellsize 30\n1 2 3 4 5\n6 7 8 9 10\n40000 -2 3.5 0 9\n' >"$grid"
+while read -r name options; do
+  gdal_translate -q -of GTiff -a_srs EPSG:32613 $options "$grid" "$corpus/geotiff/$name.tif"
+done <<'LIST'
+int16 -ot Int16
+uint16_lzw_p2 -ot UInt16 -co COMPRESS=LZW -co PREDICTOR=2
+int32_deflate_big -ot Int32 -co COMPRESS=DEFLATE -co ENDIANNESS=BIG
+float32_p3_tiled -ot Float32 -co COMPRESS=LZW -co PREDICTOR=3 -co TILED=YES -co BLOCKXSIZE=16 -co BLOCKYSIZE=16
+float64_packbits -ot Float64 -co COMPRESS=PACKBITS -co BLOCKYSIZE=2
+byte_point -ot Byte -mo AREA_OR_POINT=Point -a_nodata 0
+LIST
+gdal_translate -q -of GTiff -ot Byte -a_srs EPSG:4326 -a_ullr -105 40 -104 39 -co NBITS=1 -co COMPRESS=CCITTFAX3 \
+  "$grid" "$corpus/geotiff/bilevel_fax3.tif"
+rm -f "$grid" "$corpus"/geotiff/*.aux.xml

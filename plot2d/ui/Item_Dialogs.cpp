@@ -1,27 +1,24 @@
 #include "plot2d/ui/Item_Dialogs.h"
 
+#include "database/ui/LayerPickerForm.h"
 #include "plot2d/ui/Item_Widgets.h"
+#include "symbols/ui/GoogleSymFrm.h"
 #include "symbols/ui/LineTypeDialog.h"
-#include "symbols/PatternList.h"
-#include "symbols/SymbolFile.h"
+#include "symbols/ui/PatPickerFrm.h"
+#include "symbols/ui/SymbolDialog.h"
+#include "symbols/ui/Symbol_Windows.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QDir>
 #include <QFormLayout>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
-#include <QPainter>
-#include <QPixmap>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include <cstdio>
 
 namespace {
 
@@ -46,121 +43,42 @@ bool Standard_Edit_Line_Type(LType& line)
     return true;
 }
 
-bool Standard_Edit_Pattern(Pattern_Rec& pattern)
+// The pattern picker, the symbol dialog, the raster symbol picker and the unit picker behind
+// the hooks; a failure of theirs (no library, no project database) is shown and answers false.
+bool Program_Edit_Pattern(Pattern_Rec& pattern)
 {
-    QDialog d(Dialog_Parent());
-    d.setWindowTitle("Select Pattern");
-    auto* box = new QVBoxLayout(&d);
-    auto* sample = new QLabel(&d);
-    sample->setFixedSize(120, 80);
-    auto* form = new QFormLayout();
-    auto* number = new QSpinBox(&d);
-    int patterns = 1000;
-    try {
-        patterns = std::max(2, Global_Pattern_List().Count());
-    } catch (const std::exception&) {
-        // No library: any number may be typed.
-    }
-    number->setRange(0, patterns - 1);
-    number->setValue(pattern.Number);
-    auto* size = new TFloat_Edit(3, true, &d);
-    size->SetValue(pattern.Size);
-    auto* thickness = new QSpinBox(&d);
-    thickness->setRange(0, 20);
-    thickness->setValue(pattern.Thickness);
-    auto* fg = new TvnColorButton(&d);
-    fg->SetColor(pattern.Foreground);
-    auto* bg = new TvnColorButton(&d);
-    bg->SetColor(pattern.Background);
-    form->addRow("Pattern:", number);
-    form->addRow("Size:", size);
-    form->addRow("Thickness:", thickness);
-    form->addRow("Foreground:", fg);
-    form->addRow("Background:", bg);
-    box->addWidget(sample);
-    box->addLayout(form);
-    auto current = [&] {
-        return Pattern_Rec{number->value(), size->Value(pattern.Size), bg->Color(), fg->Color(), thickness->value()};
-    };
-    auto redraw = [&] {
-        QImage img(sample->size(), QImage::Format_ARGB32);
-        img.fill(Qt::white);
-        Draw_Pattern_Sample(img, current());
-        sample->setPixmap(QPixmap::fromImage(img));
-    };
-    QObject::connect(number, &QSpinBox::valueChanged, &d, redraw);
-    QObject::connect(thickness, &QSpinBox::valueChanged, &d, redraw);
-    fg->OnChange = [&](TvnColorButton*) { redraw(); };
-    bg->OnChange = [&](TvnColorButton*) { redraw(); };
-    redraw();
-    Ok_Cancel(d, box);
-    if (d.exec() != QDialog::Accepted)
-        return false;
-    pattern = current();
+    return Run_Guarded_Answer([&] { return Edit_Pattern(pattern); });
+}
+
+bool Program_Select_Symbol(const std::string& file, std::int32_t& number, TColor& color)
+{
+    std::string library = file;
+    int n = number;
+    TColor c = color;
+    if (!Run_Guarded_Answer([&] { return Select_Symbol(library, n, c, true); })) return false;
+    number = n;
+    color = c;
     return true;
 }
 
-bool Standard_Select_Symbol(const std::string& file, std::int32_t& number, TColor& color)
+bool Program_Choose_Raster_Symbol(const std::string& folder, std::int32_t& index, std::string& file_name)
 {
-    QDialog d(Dialog_Parent());
-    d.setWindowTitle("Select Symbol");
-    auto* box = new QVBoxLayout(&d);
-    auto* sample = new QLabel(&d);
-    sample->setFixedSize(96, 96);
-    auto* form = new QFormLayout();
-    auto* num = new QSpinBox(&d);
-    num->setRange(1, 1000);
-    num->setValue(std::max(1, number));
-    auto* col = new TvnColorButton(&d);
-    col->SetColor(color);
-    form->addRow("Symbol:", num);
-    form->addRow("Color:", col);
-    box->addWidget(sample);
-    box->addLayout(form);
-    auto redraw = [&] {
-        QImage img(sample->size(), QImage::Format_ARGB32);
-        img.fill(Qt::white);
-        Draw_Symbol_In_Image(file, num->value(), col->Color(), img, 10);
-        sample->setPixmap(QPixmap::fromImage(img));
-    };
-    QObject::connect(num, &QSpinBox::valueChanged, &d, redraw);
-    col->OnChange = [&](TvnColorButton*) { redraw(); };
-    redraw();
-    Ok_Cancel(d, box);
-    if (d.exec() != QDialog::Accepted)
-        return false;
-    number = num->value();
-    color = col->Color();
+    int n = index;
+    std::string file = file_name;
+    if (!Run_Guarded_Answer([&] { return Choose_Raster_Symbol(folder, n, file); })) return false;
+    index = n;
+    file_name = file;
     return true;
 }
 
-bool Standard_Choose_Raster_Symbol(const std::string& folder, std::int32_t& index, std::string& file_name)
+// A type without a name gives the item nothing to take.
+bool Program_Pick_Type(TLayerTrackType kind, std::string& name, Pattern_Rec& pattern)
 {
-    QDialog d(Dialog_Parent());
-    d.setWindowTitle("Raster Symbols");
-    auto* box = new QVBoxLayout(&d);
-    auto* list = new QListWidget(&d);
-    list->setViewMode(QListView::IconMode);
-    list->setIconSize(QSize(64, 64));
-    const QDir dir(QString::fromStdString(folder));
-    for (const QString& name : dir.entryList({"*.bmp", "*.BMP"}, QDir::Files, QDir::Name)) {
-        bool ok = false;
-        const int n = QFileInfo(name).completeBaseName().toInt(&ok);
-        if (!ok)
-            continue;
-        auto* it = new QListWidgetItem(QIcon(dir.filePath(name)), QString::number(n), list);
-        it->setData(Qt::UserRole, n);
-        if (n == index)
-            list->setCurrentItem(it);
-    }
-    box->addWidget(list);
-    Ok_Cancel(d, box);
-    if (d.exec() != QDialog::Accepted || !list->currentItem())
-        return false;
-    index = list->currentItem()->data(Qt::UserRole).toInt();
-    char num[24];
-    std::snprintf(num, sizeof num, "%04d", index);
-    file_name = folder + num + ".bmp";
+    std::string chosen = name;
+    Pattern_Rec p = pattern;
+    if (!Run_Guarded_Answer([&] { return Pick_Layer_Unit(chosen, p, kind, nullptr); }) || chosen.empty()) return false;
+    name = chosen;
+    pattern = p;
     return true;
 }
 
@@ -234,7 +152,8 @@ bool Standard_Edit_Color_Scheme(TPalette& pal)
 
 TItem_Dialogs& Current()
 {
-    static TItem_Dialogs dialogs = Standard_Item_Dialogs();
+    // Empty until the program's windows are installed (Install_Plot2d_UI).
+    static TItem_Dialogs dialogs;
     return dialogs;
 }
 
@@ -259,14 +178,28 @@ TItem_Dialogs Standard_Item_Dialogs()
 {
     TItem_Dialogs d;
     d.Edit_Line_Type = Standard_Edit_Line_Type;
-    d.Edit_Pattern = Standard_Edit_Pattern;
-    d.Select_Symbol = Standard_Select_Symbol;
-    d.Choose_Raster_Symbol = Standard_Choose_Raster_Symbol;
+    d.Edit_Pattern = Program_Edit_Pattern;
+    d.Select_Symbol = Program_Select_Symbol;
+    d.Choose_Raster_Symbol = Program_Choose_Raster_Symbol;
+    d.Pick_Type = Program_Pick_Type;
     d.Edit_Color_Scheme = Standard_Edit_Color_Scheme;
     return d;
 }
 
 TItem_Dialogs& Item_Dialogs() { return Current(); }
+
+void Install_Standard_Item_Dialogs()
+{
+    // Hooks of other layers (output extent, re-plot, help) stay as they are.
+    const TItem_Dialogs s = Standard_Item_Dialogs();
+    TItem_Dialogs& d = Current();
+    d.Edit_Line_Type = s.Edit_Line_Type;
+    d.Edit_Pattern = s.Edit_Pattern;
+    d.Select_Symbol = s.Select_Symbol;
+    d.Choose_Raster_Symbol = s.Choose_Raster_Symbol;
+    d.Pick_Type = s.Pick_Type;
+    d.Edit_Color_Scheme = s.Edit_Color_Scheme;
+}
 
 TItem_Dialogs Set_Item_Dialogs(TItem_Dialogs Dialogs)
 {

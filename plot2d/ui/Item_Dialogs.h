@@ -1,10 +1,11 @@
 #pragma once
 // The small dialogs that the item option windows open: line style, pattern, vector and
 // raster symbol, colour scheme, the project's type pickers, the project output extent, the
-// viewer's re-plot and help. Each is a replaceable hook; the line-style, pattern,
-// symbol, raster-symbol and colour-scheme hooks start with the dialogs of this unit, the others
-// with nothing (their buttons are then disabled) until the layer that owns them installs its
-// own. Tests install answers of their own. Main thread only.
+// viewer's re-plot and help. Each is a replaceable hook, empty (its button disabled) until
+// installed: Install_Plot2d_UI puts the line-style and colour-scheme dialogs of this unit and the
+// program's pattern picker, symbol dialog, raster symbol picker and unit picker behind theirs;
+// the others wait for the layer that owns them. Tests install answers of their own. Main thread
+// only.
 
 #include "core/TypeDefs.h"
 #include "symbols/ColorFill.h"
@@ -56,8 +57,10 @@ struct TItem_Dialogs {
 TItem_Dialogs& Item_Dialogs();
 // Installs the hooks and answers those replaced.
 TItem_Dialogs Set_Item_Dialogs(TItem_Dialogs Dialogs);
-// This unit's own dialogs for the hooks that have them.
+// The program's dialogs for the hooks that have them (the others empty).
 TItem_Dialogs Standard_Item_Dialogs();
+// Puts those dialogs behind their hooks; the other hooks keep what they hold.
+void Install_Standard_Item_Dialogs();
 
 // The colour-scheme editor on thirteen values; all are written back only on OK.
 bool Edit_Color_Scheme_2D(std::int32_t& Scheme, TColor& MinColor, TColor& MaxColor, TColor& mmmMin, TColor& mmmMid,

@@ -1,6 +1,7 @@
 #include "plot2d/ui/Plot2d_UI.h"
 
 #include "plot2d/Item_Options.h"
+#include "plot2d/ui/Item_Dialogs.h"
 #include "plot2d/ui/Item_Option_Windows.h"
 
 void Install_Plot2d_UI()
@@ -16,4 +17,5 @@ void Install_Plot2d_UI()
     w.Grid = Show_Grid_Options;
     w.Datebar = Show_Datebar_Options;
     Set_Item_Option_Windows(w);
+    Install_Standard_Item_Dialogs();
 }

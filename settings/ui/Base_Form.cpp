@@ -1,5 +1,7 @@
 #include "settings/ui/Base_Form.h"
 
+#include "settings/Web_Endpoints.h"
+
 #include "core/Image_Output.h"
 #include "core/VNFiles_OS_Shell.h"
 #include "platform/Dialogs.h"
@@ -501,7 +503,7 @@ void TBase_Form::Arrange(TArrange_Kind Kind)
 
 void TBase_Form::Show_Knowledge_Base()
 {
-    Open_Document(Read_Opt_String("SYS", "KNOWLEDGE_BASE_ADDRESS", Default_Knowledge_Base_Address));
+    Open_Web_Address(Knowledge_Base_Address(), "KNOWLEDGE_BASE_ADDRESS");
 }
 
 void TBase_Form::On_Mouse_Down(const QPoint&)

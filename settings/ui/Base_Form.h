@@ -7,7 +7,7 @@
 // top-level windows. Descendants load and save their placement in the two empty hooks. The
 // geometry is in settings/Window_Layout.h. Main thread only.
 //
-// Settings: SYS KNOWLEDGE_BASE_ADDRESS (the knowledge-base page), SYS MAKER_CONTACT (the logo's hint).
+// Settings: SYS KNOWLEDGE_BASE_ADDRESS (the knowledge-base page, empty until set), SYS MAKER_CONTACT (the logo's hint).
 
 #include "core/Int_Rect.h"
 #include "settings/Window_Layout.h"
@@ -22,7 +22,6 @@ class QRubberBand;
 class QStackedWidget;
 class QToolButton;
 
-inline constexpr const char* Default_Knowledge_Base_Address = "https://help.kelvorn.com/vantrel/knowledge-base/";
 inline constexpr const char* Default_Maker_Contact = "Kelvorn Software - support@kelvorn.com";
 
 class TBase_Form : public QWidget {

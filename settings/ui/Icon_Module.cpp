@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPolygon>
 #include <QStyle>
+#include <QStyleOptionButton>
 
 #include <memory>
 
@@ -77,6 +78,21 @@ QPixmap Logo(int size)
     return pm;
 }
 
+// A radio button or check box of the style, checked or not.
+QPixmap Indicator(QStyle::PrimitiveElement element, bool on)
+{
+    QPixmap pm(16, 16);
+    pm.fill(Qt::transparent);
+    if (QStyle* style = QApplication::style()) {
+        QStyleOptionButton opt;
+        opt.rect = QRect(0, 0, 16, 16);
+        opt.state = QStyle::State_Enabled | (on ? QStyle::State_On : QStyle::State_Off);
+        QPainter p(&pm);
+        style->drawPrimitive(element, &opt, &p);
+    }
+    return pm;
+}
+
 QPixmap Sign(int size, bool plus)
 {
     QPixmap pm(size, size);
@@ -140,6 +156,10 @@ TIconModule::TIconModule()
     IconList.Set(Submenu_Arrow, Arrow(false));
     IconList.Set(Submenu_Arrow_Selected, Arrow(true));
     IconList.Set(Program_Logo, Logo(16));
+    IconList.Set(Tab_Check_Checked, Indicator(QStyle::PE_IndicatorCheckBox, true));
+    IconList.Set(Tab_Check_Unchecked, Indicator(QStyle::PE_IndicatorCheckBox, false));
+    IconList.Set(Tab_Radio_Selected, Indicator(QStyle::PE_IndicatorRadioButton, true));
+    IconList.Set(Tab_Radio_Unselected, Indicator(QStyle::PE_IndicatorRadioButton, false));
     if (IconList.Count() >= Help_Disc + 1)
         IconList.Set_Masked(Help_Disc, Help_Disc_Bitmap(IconList.Width(), IconList.Height()), Fuchsia);
 

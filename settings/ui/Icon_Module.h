@@ -38,6 +38,11 @@ public:
     static constexpr int Restore_Look = 974;
     static constexpr int Maximize_Look = 975;
     static constexpr int Program_Logo = 1100;
+    // The images of option-page tabs chosen like radio buttons or ticked like check boxes.
+    static constexpr int Tab_Check_Checked = 473;
+    static constexpr int Tab_Radio_Unselected = 474;
+    static constexpr int Tab_Radio_Selected = 475;
+    static constexpr int Tab_Check_Unchecked = 476;
 
     // The lists with their pictures, then image 312 redrawn as the help disc (DataModuleCreate).
     TIconModule();

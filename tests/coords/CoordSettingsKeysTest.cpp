@@ -12,19 +12,6 @@
 
 namespace {
 
-// Collects the lines of the program-wide logger while it lives.
-class TLine_Catcher : public TConsoleLogger {
-public:
-    TLine_Catcher() : previous_(Current_Logger) { Set_Current_Logger(this); }
-    ~TLine_Catcher() override { Set_Current_Logger(previous_); }
-    using ILogger::Add;
-    void Add(const std::string& line) override { lines.push_back(line); }
-    std::vector<std::string> lines;
-
-private:
-    ILogger* previous_;
-};
-
 std::string Stored(const std::string& section, const std::string& key)
 {
     std::vector<std::string> lines;

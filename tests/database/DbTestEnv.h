@@ -24,19 +24,25 @@ struct TShellResult {
     std::string out, err;
 };
 
-// The sqlite3 program's answer to statements on a database file.
-inline TShellResult Sqlite3(const std::string& db, const std::string& sql)
+// A program's answer to its arguments (exit code -1 when it did not start or crashed).
+inline TShellResult Run_Program(const std::string& program, const QStringList& args, int timeoutMs = 120000)
 {
     QProcess p;
-    p.start("sqlite3", QStringList{QString::fromStdString(db), QString::fromStdString(sql)});
+    p.start(QString::fromStdString(program), args);
     TShellResult r;
     if (!p.waitForStarted(10000)) return r;
     p.closeWriteChannel();
-    p.waitForFinished(60000);
+    p.waitForFinished(timeoutMs);
     r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
     r.out = p.readAllStandardOutput().toStdString();
     r.err = p.readAllStandardError().toStdString();
     return r;
+}
+
+// The sqlite3 program's answer to statements on a database file.
+inline TShellResult Sqlite3(const std::string& db, const std::string& sql)
+{
+    return Run_Program("sqlite3", QStringList{QString::fromStdString(db), QString::fromStdString(sql)}, 60000);
 }
 
 // Runs statements with the sqlite3 program; its complaints fail the test.
@@ -89,6 +95,16 @@ inline ::testing::AssertionResult Make_Project_Database(TdmDict& dict, TFDConnec
     const bool made = dict.ExecuteDDLScript(conn, script, true);
     conn.Close();
     return made ? ::testing::AssertionSuccess() : ::testing::AssertionFailure() << "the database " << db << " was not made";
+}
+
+// Opens the connection on a SQLite database file.
+inline void Open_SQLite(TFDConnection& conn, const std::string& db)
+{
+    conn.Close();
+    conn.Params().Clear();
+    conn.Params().SetDriverID("SQLite");
+    conn.Params().SetDatabase(db);
+    conn.Open();
 }
 
 // The rows of a dataset whatever its filter.

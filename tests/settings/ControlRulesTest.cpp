@@ -91,9 +91,9 @@ class Help_Resources : public Settings_Env {};
 TEST_F(Help_Resources, ResourcesAreFilesOfTheTablesFolder)
 {
     Clear_Help_Base_Address();
-    EXPECT_EQ(Help_Base_Address(), Default_Help_Base_Address);
+    EXPECT_EQ(Help_Base_Address(), "") << "no address is built in";
     Write_Opt_String(nullptr, "SYS", "HELP_BASE_ADDRESS", "https://other/");
-    EXPECT_EQ(Help_Base_Address(), Default_Help_Base_Address) << "held for the run";
+    EXPECT_EQ(Help_Base_Address(), "") << "held for the run";
     Clear_Help_Base_Address();
     EXPECT_EQ(Help_Base_Address(), "https://other/");
     Clear_Help_Base_Address();

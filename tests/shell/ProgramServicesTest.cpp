@@ -8,9 +8,13 @@
 #include "shell/ui/Program_Windows.h"
 
 #include "boreholes/Borehole_Questions.h"
+#include "commands/Command_Registry.h"
+#include "commands/Executor_Services.h"
+#include "coords/CoordWindows.h"
 #include "core/Cancellation.h"
 #include "core/File_Paths.h"
 #include "database/Grid_Surfaces.h"
+#include "database/IniSelectionForm.h"
 #include "database/ProjectOpener.h"
 #include "database/VnDmF.h"
 #include "datasheet/XYZ_Extract.h"
@@ -39,11 +43,15 @@
 #include "settings/Settings.h"
 #include "settings/VnDNA.h"
 #include "symbols/ColorFill.h"
+#include "symbols/Color_Names.h"
 #include "tests/database/DbTestEnv.h"
 
 #include "commands/Output_Services.h"
 
+#include <QAction>
 #include <QEvent>
+#include <QMenu>
+#include <QToolButton>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -308,6 +316,27 @@ TEST(Program_Services_Outputs, WrittenFilesOpenOnTheDesktopAndUnbuiltViewersStay
     Register_Output_Services(before);
 }
 
+TEST(Program_Services_Commands, TheFamiliesRegisterTheirRowsAtStartUp)
+{
+    TCommand_Registry before = Set_Command_Registry(TCommand_Registry());
+    Install_Program_Services();
+    // Installing twice starts from a fresh registry, so no number counts as registered twice.
+    Install_Program_Services();
+    for (int command : {66, 138, 302, 258, 264, 740, 965, 999})
+        EXPECT_NE(Command_Registry().Find(command), nullptr) << command;
+    EXPECT_EQ(Command_Registry().Find(57), nullptr);
+    EXPECT_TRUE(static_cast<bool>(Executor_Services().Restart_Program));
+    EXPECT_FALSE(static_cast<bool>(Executor_Services().Backup_Database));
+    Set_Command_Registry(std::move(before));
+}
+
+TEST(Program_Services_Colours, TheColourWindowsReadTheColourNameTable)
+{
+    Set_Color_Name_Reader(nullptr);
+    Install_Program_Services();
+    EXPECT_TRUE(Color_Name_Reader_Installed());
+}
+
 TEST(Program_Windows, TheUiLibrariesInstallTheirWindows)
 {
     // Without them the dialog service has no window to show; with them, under an application
@@ -315,12 +344,25 @@ TEST(Program_Windows, TheUiLibrariesInstallTheirWindows)
     Set_Dialog_Windows({});
     EXPECT_FALSE(Dialog_Windows_Available());
     Set_Program_Close_Hook(nullptr);
+    Set_Coord_Windows({});
     Install_Program_Windows();
     EXPECT_TRUE(Dialog_Windows_Available());
+    // The coordinate windows that lower code asks for (CRS search, projection dialog, init editor).
+    EXPECT_TRUE(static_cast<bool>(Coord_Windows().Search_Projected_Crs));
+    EXPECT_TRUE(static_cast<bool>(Coord_Windows().Edit_Projection));
+    EXPECT_TRUE(static_cast<bool>(Coord_Windows().Edit_Proj_Init_File));
     // The icon module, the program's normal close, and the text editor behind the lower
     // layers' hook are there too.
     EXPECT_NE(IconModule, nullptr);
     EXPECT_TRUE(Show_Text_File_Editor);
+    {
+        // A lower window's help button gets the help menu with the fixed items behind its pairs.
+        QToolButton help;
+        Build_Help_Popup(&help, {{"Multiuser Considerations", "Multiuser_Considerations.mp4"}});
+        ASSERT_NE(help.menu(), nullptr);
+        EXPECT_EQ(help.menu()->actions().size(), 6);
+        EXPECT_EQ(help.menu()->actions().front()->toolTip(), "Multiuser_Considerations.mp4");
+    }
     {
         // The borehole question's fallback window describes itself to the scripted answers.
         Set_Use_Task_Dialogs(false);

@@ -12,15 +12,6 @@
 
 namespace {
 
-std::string Run_Tool(const QString& program, const QStringList& args, int* exitCode = nullptr)
-{
-    QProcess p;
-    p.start(program, args);
-    p.waitForFinished(30000);
-    if (exitCode) *exitCode = p.exitCode();
-    return (p.readAllStandardOutput() + p.readAllStandardError()).trimmed().toStdString();
-}
-
 // A library of three patterns: 0 and 2 empty, 1 with a line and a filled circle.
 void Three_Patterns(TPatternList& lib)
 {

@@ -1,6 +1,7 @@
 #pragma once
 // Shared fixtures of the symbol tests: a program environment on temporary folders with the
-// shipped tables, a logger that keeps the lines it is given, image helpers and record writers.
+// shipped tables, a logger that keeps the lines it is given, image helpers, record writers and
+// the outside readers' runner.
 
 #include "settings/Logger.h"
 #include "settings/ProjectData.h"
@@ -11,6 +12,8 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QProcess>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -18,6 +21,16 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+// Runs an outside tool to its end (30 s at most): its output and errors, trimmed.
+inline std::string Run_Tool(const QString& program, const QStringList& args, int* exitCode = nullptr)
+{
+    QProcess p;
+    p.start(program, args);
+    p.waitForFinished(30000);
+    if (exitCode) *exitCode = p.exitCode();
+    return (p.readAllStandardOutput() + p.readAllStandardError()).trimmed().toStdString();
+}
 
 inline std::string Shipped_Tables() { return std::string(VN_TABLES_DIR) + "/"; }
 inline std::string Symbol_Test_Data() { return std::string(VN_TEST_DATA_DIR) + "/symbols/"; }

@@ -1,0 +1,80 @@
+#pragma once
+// The command registry: every numbered command that the executor can run is a row record,
+// registered by its family's Register_Commands function at start-up. A row names its command
+// numbers, the output kinds it prepares (in order) with the output-section suffix of each, its
+// particulars as flags (database backup first, an external data source with its section and
+// loader, results written back, ledger released on failure), and the body that creates the
+// compiler, hands it the outputs, runs it and answers its result. Procedures, nested steps,
+// several steps, adornment hosts, grid tools and no-ops are bodies too.
+//
+// A number with no row is a unit not built yet: the executor writes "Error: Command N is not
+// built yet." and fails. Registering a number twice raises EInvalidOperation naming it, so a
+// start-up with two families claiming one number stops. Main thread only.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class TMaster_Compiler;
+class TSuperGrid;
+
+// How a row's external data source is read (step 2 of the common body).
+enum class TData_Source_Loader { None, Command_Columns, Value_Column, XYZ };
+
+// What the common body hands a row's body: the datasheet to work on (the loaded source when
+// there is one, else the run's datasheet) and the input columns the loader resolved.
+struct TCommand_Context {
+    TSuperGrid* Grid = nullptr;
+    bool External_Source = false;
+    std::vector<int> Columns;
+    // Filled by a body whose results go back into the external source.
+    std::vector<int> Written_Rows;
+    std::vector<int> Result_Columns;
+    std::vector<std::string> Result_Titles;
+};
+
+using TCommand_Body = std::function<bool(TMaster_Compiler& Run, TCommand_Context& Context)>;
+
+struct TCommand_Row {
+    std::vector<int> Commands;
+    // Output kinds prepared before the body, finished in the same order when it succeeds.
+    std::vector<int> Outputs;
+    // Output-section suffix per prepared kind (missing or empty: the command's own name).
+    std::vector<std::string> Suffixes;
+    bool Backup_First = false;
+    std::string Data_Source_Section;
+    TData_Source_Loader Loader = TData_Source_Loader::None;
+    // Option suffix of the value column (Value_Column loader).
+    std::string Value_Column_Key = "X_COLUMN";
+    bool Results_Written_Back = false;
+    bool Ledger_Released_On_Failure = false;
+    TCommand_Body Body;
+};
+
+class TCommand_Registry {
+public:
+    // Raises EInvalidOperation "Command N is registered twice." when a number already has a row.
+    void Register(TCommand_Row Row);
+    // Null when the number has no row.
+    const TCommand_Row* Find(int Command) const;
+    std::vector<int> Commands() const;
+    bool Empty() const { return by_number.empty(); }
+
+private:
+    std::vector<std::shared_ptr<const TCommand_Row>> rows;
+    std::map<int, std::shared_ptr<const TCommand_Row>> by_number;
+};
+
+// The installed registry, and its replacement (which returns the old one).
+TCommand_Registry& Command_Registry();
+TCommand_Registry Set_Command_Registry(TCommand_Registry Registry);
+
+// ---- helpers of the families' rows
+// A row that does nothing and succeeds.
+TCommand_Row No_Op_Row(std::vector<int> Commands);
+// The numbers first..last.
+std::vector<int> Command_Range(int First, int Last);
+// Runs Step; an exception it raises becomes "Error: " + its text, and the answer is false.
+bool Run_Guarded_Step(const std::function<void()>& Step);

@@ -1,0 +1,17 @@
+#pragma once
+// The commands of the executor's own family: the rows served by core and catalogue helpers
+// (starting a program, copying a file, the free SQL statement on the project database, the
+// menu settings' export, import and reset) and the rows that run nothing.
+//
+// Options: LAUNCH PATH, PARAMETERS, MINIMIZE, WAIT_FOR_COMPLETION, RESTORE; COPY_FILE SOURCE,
+// DEST; GENERAL SQL_STMNT. In playlists, scripts and batch runs the program, the copy and the
+// statement are written to the run log before they run; run from the options window, the
+// statement and the program are first shown in full and run only with the user's consent (the
+// statement after the database backup is offered, once the backup is installed). A program
+// starts with an argument list, never through a shell; a copy replaces its target atomically.
+
+class TCommand_Registry;
+
+namespace Core_Commands {
+void Register_Commands(TCommand_Registry& Registry);
+}
