@@ -218,10 +218,13 @@ void Set_Map(TVN_Grid& grid, TGPrime& doc, double interval, bool lines)
     ModPlot.Band_Interval = interval;
 }
 
-// The contour lines of the grid from the mesh kept as its lattice (or from the triangle list).
-bool Lines(TVN_Grid& grid, TGPrime& doc, double interval, bool from_list)
+// The map of the grid from the mesh kept as its lattice, the road of the program's unfaulted
+// maps (or from the triangle list): its contour lines, or its colour bands.
+bool Map(TVN_Grid& grid, TGPrime& doc, double interval, bool lines, bool from_list)
 {
-    Set_Map(grid, doc, interval, true);
+    Set_Map(grid, doc, interval, lines);
+    // Fixed layer ids, so that two band documents can be compared byte for byte.
+    if (!lines) doc.Header().AddLayer(1, "Contours.Contour Bands", true);
     TGrid_2_TriList builder;
     std::unique_ptr<TTriangleList> list;
     if (from_list) {
@@ -237,26 +240,14 @@ bool Lines(TVN_Grid& grid, TGPrime& doc, double interval, bool from_list)
     return ok;
 }
 
-// The colour bands of the grid from the mesh kept as its lattice, the road of the program's
-// unfaulted maps (or from the triangle list).
+bool Lines(TVN_Grid& grid, TGPrime& doc, double interval, bool from_list)
+{
+    return Map(grid, doc, interval, true, from_list);
+}
+
 bool Bands(TVN_Grid& grid, TGPrime& doc, double interval, bool from_list)
 {
-    Set_Map(grid, doc, interval, false);
-    // Fixed layer ids, so that two documents can be compared byte for byte.
-    doc.Header().AddLayer(1, "Contours.Contour Bands", true);
-    TGrid_2_TriList builder;
-    std::unique_ptr<TTriangleList> list;
-    if (from_list) {
-        list = builder.Process();
-        ModPlot.TriList = list.get();
-    } else {
-        ModPlot.Lattice = builder.Process_Lattice();
-    }
-    TRender_2D_Unfaulted r;
-    const bool ok = r.Process();
-    ModPlot.TriList = nullptr;
-    ModPlot.Lattice = nullptr;
-    return ok;
+    return Map(grid, doc, interval, false, from_list);
 }
 
 // Counts the band pieces an item draws, and draws nothing.
