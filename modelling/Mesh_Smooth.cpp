@@ -89,14 +89,14 @@ private:
     {
         std::size_t size = 16;
         while (size < want) size *= 2;
-        std::vector<TSlot> slots(size);
+        std::vector<TSlot> grown(size);
         for (const TSlot& o : fSlots) {
             if (o.Value < 0) continue;
             std::size_t h = Hash(o.Key) & (size - 1);
-            while (slots[h].Value >= 0) h = (h + 1) & (size - 1);
-            slots[h] = o;
+            while (grown[h].Value >= 0) h = (h + 1) & (size - 1);
+            grown[h] = o;
         }
-        fSlots.swap(slots);
+        fSlots.swap(grown);
     }
     std::vector<TSlot> fSlots;
     std::array<TSlot, 8> fRecent{};
