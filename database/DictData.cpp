@@ -18,7 +18,7 @@
 
 #include <cstdio>
 #include <filesystem>
-#include "platform/Exceptions.h"
+#include <cxxabi.h>
 #include <cstdlib>
 #include <typeinfo>
 

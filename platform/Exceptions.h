@@ -43,5 +43,5 @@ public:
     int ErrorCode;
 };
 
-// The class name of an exception as the program names it ("EFOpenError", "Exception").
+// The class name of an exception as the program's messages show it ("EInvalidOperation").
 std::string Exception_Class_Name(const std::exception& e);

@@ -4,6 +4,7 @@
 #include "commands/ui/Commands_UI.h"
 #include "coords/ui/Coords_UI.h"
 #include "Frames/ui/Frames_UI.h"
+#include "Frames/ui/Framework_Frames.h"
 #include "database/ui/Database_UI.h"
 #include "datasheet/ui/Datasheet_UI.h"
 #include "platform/ui/Platform_UI.h"
@@ -21,4 +22,5 @@ void Install_Program_Windows()
     Install_Plot2d_UI();
     Install_Commands_UI();
     Install_Frames_UI();
+    Register_Framework_Frames();
 }
