@@ -5,6 +5,7 @@
 #include "plot2d/ui/Zb2D_Frame.h"
 #include "settings/Settings.h"
 #include "settings/VnDNA.h"
+#include "settings/ui/App_Windows.h"
 
 #include <QAction>
 #include <QApplication>
@@ -50,7 +51,7 @@ TZb2DFrm* Open_Viewer(double Width_Fraction, double Height_Fraction, bool Displa
     }
     TZb2DFrm* w = nullptr;
     try {
-        w = new TZb2DFrm(nullptr);
+        w = new TZb2DFrm(Main_Window());
         const QRect area = Work_Area();
         w->resize(static_cast<int>(std::lround(area.width() * Width_Fraction)),
                   static_cast<int>(std::lround(area.height() * Height_Fraction)));
@@ -74,6 +75,7 @@ TZb2DFrm* Open_Viewer(double Width_Fraction, double Height_Fraction, bool Displa
 
 TZb2DFrm::TZb2DFrm(QWidget* Owner) : TNativeDropForm(Owner)
 {
+    // A window of its own (own task-bar entry) that goes with the main window.
     setWindowFlag(Qt::Window);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Zembra/2D"));
