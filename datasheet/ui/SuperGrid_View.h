@@ -128,8 +128,16 @@ protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Keys and the mouse go to the sheet's editing rules (TSuperGrid::Key_Press ...), which
+    // decide when the in-place editor opens.
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    // Opens the in-place editor on the cursor's cell, holding text when given.
+    void Open_Editor(const QString& text);
+    bool Editor_Open() const;
     void Apply_Widths();
     void Apply_Grid_Mode();
     void Sync_Cursor();
