@@ -466,6 +466,23 @@ bool TSuperGrid_View::eventFilter(QObject* watched, QEvent* event)
 
 bool TSuperGrid_View::Editor_Open() const { return state() == QAbstractItemView::EditingState; }
 
+QLineEdit* TSuperGrid_View::Open_Line_Editor() const
+{
+    return Editor_Open() ? qobject_cast<QLineEdit*>(delegate_->Current_Editor.data()) : nullptr;
+}
+
+void TSuperGrid_View::Show_Selection()
+{
+    const TGridRect s = grid_.Selection();
+    const int fr = grid_.FixedRows();
+    const QModelIndex tl = model_->index(std::max(s.Top - fr, 0), std::max(s.Left - 1, 0));
+    const QModelIndex br = model_->index(std::max(s.Bottom - fr, 0), std::max(s.Right - 1, 0));
+    if (!tl.isValid() || !br.isValid() || !selectionModel()) return;
+    syncing_ = true;
+    selectionModel()->select(QItemSelection(tl, br), QItemSelectionModel::ClearAndSelect);
+    syncing_ = false;
+}
+
 void TSuperGrid_View::Open_Editor(const QString& text)
 {
     const QModelIndex cur = currentIndex();

@@ -18,6 +18,7 @@
 #include <string>
 
 class QLabel;
+class QLineEdit;
 
 // The status strip under a datasheet: cursor column and row, the number of rows, the file.
 class TSuperGrid_Status_Frame : public QWidget {
@@ -99,6 +100,11 @@ public:
     TSuperGrid_Status_Frame* Status_Frame() const { return status_; }
     // The caption last given to the window ("Datasheet (name)   ").
     const std::string& Caption() const { return caption_; }
+
+    // The in-place editor while it is open, else null.
+    QLineEdit* Open_Line_Editor() const;
+    // The sheet's selection as the view's.
+    void Show_Selection();
 
     // ISuperGrid_Host
     void Begin_Reset() override;
