@@ -251,6 +251,9 @@ void TCol_Setup_Frame::Select_Unit_Item(TVN_Units& Unit)
         if (Unit_Pages->currentWidget() == page) family = f;
     if (family < 0 || !SuperGrid) return;
     const TVN_Units current = SuperGrid->ColUnit[static_cast<std::size_t>(WorkColumn)];
+    const int type = SuperGrid->ColType[static_cast<std::size_t>(WorkColumn)];
+    // A column of this family whose unit the page does not list (US survey feet) shows none.
+    const bool unlisted = current != Units_Undefined && Family_Of_Unit(current) != family && Family_Of_Type(type) == family;
     if (Family_Of_Unit(current) == family) Unit = current;
     const bool was = Loading;
     Loading = true;
@@ -261,7 +264,7 @@ void TCol_Setup_Frame::Select_Unit_Item(TVN_Units& Unit)
     group->setExclusive(false);
     for (QAbstractButton* b : group->buttons()) b->setChecked(false);
     group->setExclusive(true);
-    if (pos != units.end()) group->button(static_cast<int>(pos - units.begin()))->setChecked(true);
+    if (pos != units.end() && !unlisted) group->button(static_cast<int>(pos - units.begin()))->setChecked(true);
     Loading = was;
 }
 

@@ -172,8 +172,7 @@ void TDatasheet_Frame::Build_Layout()
     Optimize_Button = speed_button("Optimize_Button", "Optimize", 0);
     connect(Optimize_Button, &QToolButton::clicked, this, [this] { SuperGrid->Optimize(); });
     speed->addStretch(1);
-    Speedbar_ScrollBox->setWidget(Speedbar_Panel);
-    Speedbar_ScrollBox->setWidgetResizable(true);
+    // The speed-button bar object places the panel inside the scroll box.
     body->addWidget(Speedbar_ScrollBox);
 
     Info_Panel_Splitter = new QSplitter(Qt::Horizontal, this);
