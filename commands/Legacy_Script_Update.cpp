@@ -6,6 +6,7 @@
 #include "core/TextHelpers.h"
 #include "core/Text_Files.h"
 #include "platform/Exceptions.h"
+#include "settings/ProjectIniUpgrade.h"
 #include "settings/Logger.h"
 
 #include <array>
@@ -103,28 +104,6 @@ constexpr TRename_Entry kRenames[] = {
     {"VN2D_PROJ", "COORDINATE_SYSTEM", "", ""},
 };
 
-struct TColorfill_Rename {
-    const char* Old_Key;
-    const char* New_Key;
-};
-constexpr TColorfill_Rename kColorfill[] = {
-    {"COLORFILL_INTERVAL_METHOD", "BAND_INTERVAL_METHOD"}, {"COLORFILL_GRADATIONAL_METHOD", "BAND_INTERVAL_METHOD"},
-    {"COLORFILL_SCHEME", "COLOR_SCHEME"},                  {"COLORFILL_TABLE", "COLOR_TABLE"},
-    {"COLORFILL_CYCLES", "CYCLES"},                        {"COLORFILL_FALSE_COLOR", "FALSE_COLOR"},
-    {"COLORFILL_HIGH_CUTOFF", "HIGH_BAND_CUTOFF"},         {"COLORFILL_LOW_CUTOFF", "LOW_BAND_CUTOFF"},
-    {"COLORFILL_MAX_COLOR", "MAX_COLOR"},                  {"COLORFILL_MIN_COLOR", "MIN_COLOR"},
-    {"COLORFILL_MMM_MAX_COLOR", "MMM_MAX_COLOR"},          {"COLORFILL_MMM_MID_COLOR", "MMM_MID_COLOR"},
-    {"COLORFILL_MMM_MIN_COLOR", "MMM_MIN_COLOR"},          {"COLORFILL_OMIT_HIGHS", "OMIT_HIGH_BANDS"},
-    {"COLORFILL_OMIT_LOWS", "OMIT_LOW_BANDS"},             {"COLORFILL_SHADED_RELIEF", "SHADED_RELIEF"},
-    {"COLORFILL_TRUE_COLOR", "TRUE_COLOR"},
-};
-
-bool Text_Is_True(const std::string& value)
-{
-    const std::string v = Upper_Case(Trim(value));
-    return v == "1" || v == "TRUE" || v == "YES" || v == "ON";
-}
-
 bool Starts_With_Ci(const std::string& text, const char* prefix)
 {
     const std::size_t n = std::char_traits<char>::length(prefix);
@@ -219,7 +198,7 @@ bool Block_Is_3D_Only(const TLines& lines, std::size_t from, std::size_t to)
         if (Same_Text(k, "CREATE_3D") || Same_Text(k, "DISPLAY_3D")) last_3d = v;
         if (Same_Text(k, "CREATE_2D") || Same_Text(k, "DISPLAY_2D")) last_2d = v;
     }
-    return Text_Is_True(last_3d) && !Text_Is_True(last_2d);
+    return Script_Text_Is_True(last_3d) && !Script_Text_Is_True(last_2d);
 }
 
 // The first body line of the section and key, or npos.
@@ -345,7 +324,7 @@ private:
         for (const TBlock& block : Blocks_Of(L)) {
             TBlock b = Current_Block(block);
             std::string overlays;
-            if (Find_In_Block(L, b, "EXTRAS", "2D_MAP_OVERLAYS", &overlays) == std::string::npos || Text_Is_True(overlays)) continue;
+            if (Find_In_Block(L, b, "EXTRAS", "2D_MAP_OVERLAYS", &overlays) == std::string::npos || Script_Text_Is_True(overlays)) continue;
             for (const char* key : keys) {
                 std::string value;
                 const std::size_t at = Find_In_Block(L, b, "EXTRAS", key, &value);
@@ -369,7 +348,7 @@ private:
             TBlock b = Current_Block(block);
             for (const auto& pair : pairs) {
                 std::string create;
-                if (Find_In_Block(L, b, "GENERAL", pair[0], &create) == std::string::npos || !Text_Is_True(create)) continue;
+                if (Find_In_Block(L, b, "GENERAL", pair[0], &create) == std::string::npos || !Script_Text_Is_True(create)) continue;
                 if (Find_In_Block(L, b, "GENERAL", pair[1]) != std::string::npos) continue;
                 Insert(b.End, std::string("GENERAL ") + pair[1] + " 1");
                 ++b.End;
@@ -427,20 +406,17 @@ private:
             const std::string S = Upper_Case(s), K = Upper_Case(k);
             std::string new_section, new_key;
             bool change = false;
-            if (S == "COLORFILL_2D" || S == "COLORFILL_3D") {
-                for (const TColorfill_Rename& c : kColorfill)
-                    if (K == c.Old_Key) {
-                        std::size_t from = i, to = i;
-                        while (from > 0 && !Is_Block_Start(L[from])) --from;
-                        while (to < L.size() && !Is_Block_End(L[to])) ++to;
-                        const bool only_3d = Block_Is_3D_Only(L, Is_Block_Start(L[from]) ? from + 1 : from, to);
-                        const bool keep = (S == "COLORFILL_2D") != only_3d;
-                        change = true;
-                        if (keep) {
-                            new_section = "MODPLOT";
-                            new_key = c.New_Key;
-                        }
-                    }
+            const std::string colorfill_key = Colorfill_Rename(K);
+            if ((S == "COLORFILL_2D" || S == "COLORFILL_3D") && !colorfill_key.empty()) {
+                std::size_t from = i, to = i;
+                while (from > 0 && !Is_Block_Start(L[from])) --from;
+                while (to < L.size() && !Is_Block_End(L[to])) ++to;
+                const bool only_3d = Block_Is_3D_Only(L, Is_Block_Start(L[from]) ? from + 1 : from, to);
+                change = true;
+                if ((S == "COLORFILL_2D") != only_3d) {
+                    new_section = "MODPLOT";
+                    new_key = colorfill_key;
+                }
             }
             if (!change) {
                 for (const TRename_Entry& r : kRenames)

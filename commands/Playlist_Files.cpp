@@ -8,13 +8,14 @@
 #include "core/Logged_File_Ops.h"
 #include "core/TextHelpers.h"
 #include "core/Text_Files.h"
+#include "core/VNFiles_OS_Shell.h"
 #include "platform/Dialogs.h"
 #include "settings/Logger.h"
 #include "settings/ProjectData.h"
+#include "settings/ProjectIniUpgrade.h"
 #include "settings/Settings.h"
 #include "settings/VnDNA.h"
 
-#include <cstdio>
 
 namespace {
 
@@ -56,17 +57,6 @@ std::string Command_Name_As_Read(std::string name)
         name = "DOCUMENTBUILDER_CMD";
     if (name.find("_CMD") == std::string::npos) name += "_CMD";
     return name;
-}
-
-void Error_Box(const std::string& caption, const std::string& text)
-{
-    TTaskDialog d;
-    d.Caption = caption;
-    d.Text = text;
-    d.MainIcon = mtError;
-    d.CommonButtons = {mbOK};
-    d.BatchResult = mrOk;
-    d.Execute();
 }
 
 bool Confirm_Save_Option() { return Read_Opt_Bool("SYS", "PLAYLIST_CONFIRM_SAVE", false); }
@@ -141,7 +131,7 @@ void Load_Script_Lines(TPlaylist_Items& Items, const std::vector<std::string>& L
         if (j >= n) {
             std::string bare = name;
             if (bare.size() > 4 && bare.compare(bare.size() - 4, 4, "_CMD") == 0) bare.erase(bare.size() - 4);
-            Error_Box("Error Loading Playlist File", "The " + bare + " command is not terminated by an \"END:\" flag.");
+            Show_Error("Error Loading Playlist File", "The " + bare + " command is not terminated by an \"END:\" flag.");
             if (Read_Opt_Bool("SYS", "PLAYLIST_AUTOLOAD", false)) Write_Opt_Bool(nullptr, "SYS", "PLAYLIST_AUTOLOAD", false);
             break;
         }
@@ -162,15 +152,7 @@ void Load_Script_Lines(TPlaylist_Items& Items, const std::vector<std::string>& L
 
 std::string Playlist_Backup_Name(const std::string& File_Name)
 {
-    if (!Project) return std::string();
-    const std::string folder = Include_Trailing_Separator(Project->BackupFolder());
-    for (int n = 1; n <= 999; ++n) {
-        char suffix[16];
-        std::snprintf(suffix, sizeof suffix, ".Backup%.3d", n);
-        const std::string candidate = folder + Extract_File_Name(File_Name) + suffix;
-        if (!File_Exists(candidate)) return candidate;
-    }
-    return std::string();
+    return Project ? Project_Ini_Backup_Name(File_Name, Include_Trailing_Separator(Project->BackupFolder())) : std::string();
 }
 
 bool Write_Playlist_File(TPlaylist_Items& Items, bool Make_Backup)

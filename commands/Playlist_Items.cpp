@@ -11,6 +11,7 @@
 #include "plot2d/VNReadWrite.h"
 #include "settings/ProjectData.h"
 #include "settings/Settings.h"
+#include "settings/Text_Lines.h"
 #include "settings/VnDNA.h"
 
 #include <QDir>
@@ -19,24 +20,6 @@
 #include <array>
 
 namespace {
-
-std::vector<std::string> Split_Content(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::string line;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '\r' || c == '\n') {
-            lines.push_back(line);
-            line.clear();
-            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        } else {
-            line += c;
-        }
-    }
-    if (!line.empty()) lines.push_back(line);
-    return lines;
-}
 
 std::string Project_Folder()
 {
@@ -66,7 +49,7 @@ void TIngredient::Load(TVNReader& Reader)
 {
     Set_Command(static_cast<std::uint32_t>(Reader.ReadInteger()));
     Main_Parameter = Reader.ReadString();
-    Content = Split_Content(Reader.ReadString());
+    Content = Split_Text_Lines(Reader.ReadString());
 }
 
 // ---- the list ----

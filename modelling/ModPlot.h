@@ -9,6 +9,7 @@
 
 #include "core/TypeDefs.h"
 #include "core/XyList.h"
+#include "symbols/ColorFill.h"
 #include "gridding/TriSegment.h"
 
 #include <cstdint>
@@ -23,17 +24,6 @@ class Zb3D_Object;    // the 3D scene writer (Zembra3D/Zb3D_Object.h)
 class TLattice_Mesh;  // the unfaulted mesh as its lattice (Grid_Mesh.h)
 struct TScene_Element;
 
-// Band colouring of the 3D colour-scheme code.
-struct TPalette {
-    std::int32_t Color_Scheme = 0;
-    TColor Min_Color = 0, Max_Color = 0;
-    TColor MMM_Min_Color = 0, MMM_Mid_Color = 0, MMM_Max_Color = 0;
-    TColor True_Color = 0, False_Color = 0;
-    std::int32_t Cycles = 0;
-    std::string Table_Name;
-    bool Shaded_Relief = false;
-    std::int32_t Shaded_Angle = 0, Shaded_Intensity = 0;
-};
 
 struct TModPlot_Rec {
     double Band_Interval = 0;

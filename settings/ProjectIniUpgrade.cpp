@@ -106,26 +106,6 @@ constexpr const char* kNumericModplotKeys[] = {"FAULT_GAP",          "FONT_SIZE"
 constexpr const char* kContoursSharedKeys[] = {"CONFIRM",          "CONTOURING_STYLE",        "CONTOUR_INTERVAL",
                                                "CONTOUR_LINE_TABLE", "INCLUDE_CONTOURS", "LOGARITHMIC_SUBDIVISIONS"};
 
-bool Ini_Text_Is_True(const std::string& text)
-{
-    const std::string t = Upper_Case(Trim(text));
-    return t == "1" || t == "TRUE" || t == "YES" || t == "ON";
-}
-
-bool Is_Colorfill_Key(const std::string& key)
-{
-    for (const auto& k : kColorfillKeys)
-        if (Same_Text(k.Old, key)) return true;
-    return false;
-}
-
-std::string Map_Colorfill_Key(const std::string& key)
-{
-    for (const auto& k : kColorfillKeys)
-        if (Same_Text(k.Old, key)) return k.New;
-    return std::string();
-}
-
 bool Is_Contours_Shared_Key(const std::string& section, const std::string& key)
 {
     if (!Same_Text(section, "CONTOURS")) return false;
@@ -294,9 +274,9 @@ bool TUpgrade_Run::Key(const std::string& section, const std::string& key)
         std::string v = value, ns, nk;
         if (Map_Contours3D_Key(key, v, ns, nk)) return Move(section, key, v, ns, nk);
     }
-    if ((Same_Text(section, "COLORFILL_2D") || Same_Text(section, "COLORFILL_3D")) && Is_Colorfill_Key(key)) {
+    if ((Same_Text(section, "COLORFILL_2D") || Same_Text(section, "COLORFILL_3D")) && !Colorfill_Rename(key).empty()) {
         const bool active = Same_Text(section, threeDOnly_ ? "COLORFILL_3D" : "COLORFILL_2D");
-        return Move(section, key, value, active ? "MODPLOT" : "", active ? Map_Colorfill_Key(key) : "");
+        return Move(section, key, value, active ? "MODPLOT" : "", active ? Colorfill_Rename(key) : "");
     }
     const TRename_Entry* entry = table_.Find_Rename_Entry(section, key);
     if (!entry) return true;
@@ -306,8 +286,8 @@ bool TUpgrade_Run::Key(const std::string& section, const std::string& key)
 bool TUpgrade_Run::Run()
 {
     table_.Build_Rename_Table();
-    threeDOnly_ = Ini_Text_Is_True(ini_.ReadString("GENERAL", "CREATE_3D", "")) &&
-                  !Ini_Text_Is_True(ini_.ReadString("GENERAL", "CREATE_2D", ""));
+    threeDOnly_ = Script_Text_Is_True(ini_.ReadString("GENERAL", "CREATE_3D", "")) &&
+                  !Script_Text_Is_True(ini_.ReadString("GENERAL", "CREATE_2D", ""));
     contours3D_ = threeDOnly_ && !ini_.ReadString("CONTOURS3D", "CONTOURING_STYLE", "").empty();
     if (!Migrate_Builder_Section("PDF_BUILDER", true) || !Migrate_Builder_Section("HTML_BUILDER", false)) return false;
     const std::vector<std::string> sections = ini_.ReadSections();
@@ -323,6 +303,19 @@ bool TUpgrade_Run::Run()
 }
 
 }  // namespace
+
+bool Script_Text_Is_True(const std::string& Text)
+{
+    const std::string t = Upper_Case(Trim(Text));
+    return t == "1" || t == "TRUE" || t == "YES" || t == "ON";
+}
+
+std::string Colorfill_Rename(const std::string& Key)
+{
+    for (const auto& k : kColorfillKeys)
+        if (Same_Text(k.Old, Key)) return k.New;
+    return std::string();
+}
 
 std::string Project_Ini_Backup_Name(const std::string& FileName, const std::string& BackupFolder)
 {

@@ -19,6 +19,12 @@ bool Update_Project_Ini();
 // the settings file's project folder + "Backup/"). Backup receives the backup's path.
 bool Update_Project_Ini(TMemIniFile& Ini, const std::string& BackupFolder, std::string* Backup = nullptr);
 
+// The present MODPLOT key of one of the seventeen older colour-fill keys (any case); empty for
+// any other key.
+std::string Colorfill_Rename(const std::string& Key);
+// A setting's truth as the older files wrote it: "1", "TRUE", "YES" or "ON" in any case.
+bool Script_Text_Is_True(const std::string& Text);
+
 // The first free "<backup folder><file name>.BackupNNN" (NNN from 001 to 999), the folder made
 // when missing; empty when all 999 are taken or the folder cannot be made.
 std::string Project_Ini_Backup_Name(const std::string& FileName, const std::string& BackupFolder);

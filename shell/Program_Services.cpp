@@ -6,7 +6,9 @@
 #include "commands/Executor_Services.h"
 #include "compilers/grid/Grid_Commands.h"
 
+#include "commands/App_Bar_Data.h"
 #include "commands/Fault_Dialogs.h"
+#include "commands/Launch_Command.h"
 #include "commands/Output_Services.h"
 #include "core/VNFiles_OS_Shell.h"
 #include "database/Grid_Surfaces.h"
@@ -204,6 +206,10 @@ void Install_Program_Services()
     Register_Output_Services(std::move(outputs));
     Register_Executor_Services(Executor_Hooks());
     Register_Program_Commands();
+    // Every pick of a command enters through Launch_Command; the direct actions that exist
+    // register here, the others report that they are not built yet.
+    Register_Launch_Actions();
+    Set_Launch_Command([](int Command, TSuperGrid* Grid) { Launch_Command_Reporting(Command, Grid); });
     Set_Project_Unitz_Source([](TUnitz& Unitz) {
         if (!Project) return false;
         Project->SetUnitZFromProjectOut(Unitz);

@@ -1,8 +1,10 @@
 #include "commands/ui/Commands_UI.h"
 
 #include "commands/Error_Windows.h"
+#include "commands/Launch_Command.h"
 #include "commands/ui/Error_Forms.h"
 #include "commands/ui/Help_Menus.h"
+#include "commands/ui/Popup_Builder.h"
 #include "database/IniSelectionForm.h"
 
 #include <QMenu>
@@ -12,6 +14,8 @@ void Install_Commands_UI()
 {
     Set_Error_Window_Hook(Run_Error_Form);
     Set_Memory_Warning_Hook(Run_Memory_Warning);
+    // The menus' default click action launches the command on the main datasheet.
+    Set_Launch_Command_On_Main_Datasheet([](int Command) { Launch_Command_Reporting(Command, nullptr); });
     // The help buttons of lower windows, which build their menu when clicked: the owner they
     // pass is the button.
     Help_Popup_Builder() = [](void* owner, const std::vector<std::pair<std::string, std::string>>& items) {

@@ -15,19 +15,6 @@
 
 class QWidget;
 
-// A colour scheme as the colour-scheme editor moves it.
-struct TPalette {
-    std::int32_t Color_Scheme = 0;
-    TColor Min_Color = 0, Max_Color = 0;
-    TColor MMM_Min_Color = 0, MMM_Mid_Color = 0, MMM_Max_Color = 0;
-    TColor True_Color = 0, False_Color = 0;
-    std::int32_t Cycles = 0;
-    std::string Table_Name;
-    bool Shaded_Relief = false;
-    std::int32_t Shaded_Angle = 0;
-    std::int32_t Shaded_Intensity = 0;
-};
-
 // The name a scheme goes by in the windows: "Min/Max", "Min/Mid/Max", "Boolean", "Table", and
 // the names of the other schemes of the colour tables.
 std::string Color_Scheme_Name(std::int32_t Scheme);

@@ -3,6 +3,8 @@
 #include "boreholes/ui/Boreholes_UI.h"
 #include "commands/ui/Commands_UI.h"
 #include "coords/ui/Coords_UI.h"
+#include "Frames/ui/Frames_UI.h"
+#include "Frames/ui/Framework_Frames.h"
 #include "database/ui/Database_UI.h"
 #include "datasheet/ui/Datasheet_UI.h"
 #include "platform/ui/Platform_UI.h"
@@ -19,4 +21,6 @@ void Install_Program_Windows()
     Install_Datasheet_UI();
     Install_Plot2d_UI();
     Install_Commands_UI();
+    Install_Frames_UI();
+    Register_Framework_Frames();
 }

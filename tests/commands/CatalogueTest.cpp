@@ -4,6 +4,7 @@
 #include "commands/dmCommand.h"
 #include "platform/Exceptions.h"
 #include "platform/FDConnection.h"
+#include "tests/commands/Catalogue_Schema.h"
 #include "tests/core/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -61,15 +62,6 @@ std::string Run_Sqlite3(const std::string& db, const std::string& sql)
     return out;
 }
 
-const char* const kSchema =
-    "CREATE TABLE CommandName (OrdValue INTEGER NOT NULL PRIMARY KEY, Name NVARCHAR(64), NameId INTEGER,"
-    " Description NVARCHAR(2000), Short_Title NVARCHAR(128), Long_Title NVARCHAR(255), Icon INTEGER,"
-    " Image INTEGER, Flyout BOOLEAN, Modal BOOLEAN, Close_Fin BOOLEAN, Disable_Boreholes BOOLEAN,"
-    " Kvcl_Able BOOLEAN, Spatial_Filters BOOLEAN, Strat_Rules BOOLEAN, Time_Filters BOOLEAN, Log2D BOOLEAN,"
-    " Log3D BOOLEAN, Section BOOLEAN, ProSection BOOLEAN, Profile BOOLEAN, Fence BOOLEAN, Tags NVARCHAR(255),"
-    " Help_URL NVARCHAR(255));\n"
-    "CREATE TABLE Sample (NameId INTEGER NOT NULL, Name NVARCHAR(255) NOT NULL);\n"
-    "CREATE TABLE Video (NameId INTEGER NOT NULL, Name NVARCHAR(255) NOT NULL);\n";
 
 const char* const kRows =
     "INSERT INTO CommandName (OrdValue, Name, NameId, Description, Short_Title, Long_Title, Icon, Image, Flyout,"
@@ -139,7 +131,7 @@ TEST_F(Catalogue, MissingScriptRaisesAndLeavesNoCatalogue)
 
 TEST_F(Catalogue, FailingScriptLeavesNoHalfMadeCatalogue)
 {
-    Write_Bytes(tmp.file("CommandDDL.txt"), std::string(kSchema) + "INSERT INTO Nowhere VALUES (1);\n");
+    Write_Bytes(tmp.file("CommandDDL.txt"), std::string(kCatalogue_Schema) + "INSERT INTO Nowhere VALUES (1);\n");
     EXPECT_ANY_THROW(Open_Command_Catalogue(nullptr, tmp.dir()));
     EXPECT_EQ(tmp.names(), std::vector<std::string>{"CommandDDL.txt"});
 }
@@ -148,9 +140,9 @@ TEST_F(Catalogue, ScriptBesideTheProgramWinsOverTheFoldersOwn)
 {
     std::filesystem::create_directories(tmp.file("program"));
     Write_Bytes(tmp.file("program/CommandDDL.txt"),
-                std::string(kSchema) + "INSERT INTO CommandName (OrdValue, Name) VALUES (1, 'FROM_PROGRAM_CMD');\n");
+                std::string(kCatalogue_Schema) + "INSERT INTO CommandName (OrdValue, Name) VALUES (1, 'FROM_PROGRAM_CMD');\n");
     Set_Command_Script_Program_Folder(tmp.file("program"));
-    Open_With(std::string(kSchema) + "INSERT INTO CommandName (OrdValue, Name) VALUES (1, 'FROM_FOLDER_CMD');\n");
+    Open_With(std::string(kCatalogue_Schema) + "INSERT INTO CommandName (OrdValue, Name) VALUES (1, 'FROM_FOLDER_CMD');\n");
     EXPECT_EQ(Command_Name_Of(1, false), "FROM_PROGRAM_CMD");
 
     Close_Command_Catalogue();
@@ -191,7 +183,7 @@ TEST_F(Catalogue, OlderCatalogueGainsTagsAndOneWithTagsIsLeftAlone)
 
 TEST_F(Catalogue, AccessorsReadTheirColumnsAndUnknownNumbersReadEmpty)
 {
-    Open_With(std::string(kSchema) + kRows);
+    Open_With(std::string(kCatalogue_Schema) + kRows);
     EXPECT_EQ(Command_Name_Of(10, false), "GRIDMATH_CMD");
     EXPECT_EQ(Command_Name_Of(10, true), "GRIDMATH");
     EXPECT_EQ(Command_Name_Of(13, false), "PLAIN_CMD");
@@ -219,7 +211,7 @@ TEST_F(Catalogue, AccessorsReadTheirColumnsAndUnknownNumbersReadEmpty)
 
 TEST_F(Catalogue, GroupsAreNamedWithGrpOrALeadingUnderscore)
 {
-    Open_With(std::string(kSchema) + kRows);
+    Open_With(std::string(kCatalogue_Schema) + kRows);
     EXPECT_FALSE(Command_Is_Group(10));
     EXPECT_TRUE(Command_Is_Group(11));
     EXPECT_TRUE(Command_Is_Group(12));
@@ -228,7 +220,7 @@ TEST_F(Catalogue, GroupsAreNamedWithGrpOrALeadingUnderscore)
 
 TEST_F(Catalogue, CommandNumberOfNormalisesTheName)
 {
-    Open_With(std::string(kSchema) + kRows);
+    Open_With(std::string(kCatalogue_Schema) + kRows);
     struct Case {
         const char* name;
         int number;
@@ -245,7 +237,7 @@ TEST_F(Catalogue, CommandNumberOfNormalisesTheName)
 
 TEST_F(Catalogue, OneQueryServesEveryColumnOfTheSameCommand)
 {
-    Open_With(std::string(kSchema) + kRows);
+    Open_With(std::string(kCatalogue_Schema) + kRows);
     const int before = dmCommand->Data_Query_Runs();
     Command_Long_Title_Of(10);
     Command_Icon_Of(10);
@@ -258,7 +250,7 @@ TEST_F(Catalogue, OneQueryServesEveryColumnOfTheSameCommand)
 
 TEST_F(Catalogue, SamplesAndVideosInNameOrder)
 {
-    Open_With(std::string(kSchema) + kRows);
+    Open_With(std::string(kCatalogue_Schema) + kRows);
     EXPECT_EQ(Command_Samples_Of(10), (std::vector<std::string>{"Alpha.VnDat", "Zeta.VnDat"}));
     EXPECT_EQ(Command_Videos_Of(10), (std::vector<std::string>{"Intro.mp4"}));
     const int runs = dmCommand->Sample_Query_Runs();
@@ -271,7 +263,7 @@ TEST_F(Catalogue, SamplesAndVideosInNameOrder)
 
 TEST_F(Catalogue, CloseUponCompletionIsWrittenToTheFile)
 {
-    Open_With(std::string(kSchema) + kRows);
+    Open_With(std::string(kCatalogue_Schema) + kRows);
     EXPECT_FALSE(Command_Close_Upon_Completion(10));
     dmCommand->Set_Close_Upon_Completion(10, true);
     EXPECT_TRUE(Command_Close_Upon_Completion(10));

@@ -8,7 +8,9 @@
 #include "shell/ui/Program_Windows.h"
 
 #include "boreholes/Borehole_Questions.h"
+#include "commands/App_Bar_Data.h"
 #include "commands/Command_Registry.h"
+#include "commands/dmCommand.h"
 #include "commands/Executor_Services.h"
 #include "coords/CoordWindows.h"
 #include "core/Cancellation.h"
@@ -23,6 +25,7 @@
 #include "modelling/ModPlot.h"
 #include "modelling/Render_Grid.h"
 #include "platform/DialogScript.h"
+#include "tests/core/TempFolder.h"
 #include "platform/Dialogs.h"
 #include "platform/FDConnection.h"
 #include "plot2d/Clip_VNZ.h"
@@ -46,6 +49,7 @@
 #include "symbols/Color_Names.h"
 #include "tests/database/DbTestEnv.h"
 
+#include "Frames/Frame_Registry.h"
 #include "commands/Output_Services.h"
 
 #include <QAction>
@@ -330,6 +334,21 @@ TEST(Program_Services_Commands, TheFamiliesRegisterTheirRowsAtStartUp)
     Set_Command_Registry(std::move(before));
 }
 
+TEST(Program_Services_Commands, PicksOfTheApplicationBarEnterThroughLaunchCommand)
+{
+    TempFolder tmp;
+    Set_Command_Script_Program_Folder(VN_TABLES_DIR);
+    Open_Command_Catalogue(nullptr, tmp.dir());
+    Install_Program_Services();
+    // Command 1 has a direct action whose window is not built yet: the launch says so.
+    TScriptedDialogs dialogs;
+    dialogs.Expect(TDialogKind::dkMessage, "The program information window is not built yet.", mrOk);
+    Launch_Command(1, nullptr);
+    dialogs.Verify();
+    Close_Command_Catalogue();
+    Set_Command_Script_Program_Folder(std::string());
+}
+
 TEST(Program_Services_Colours, TheColourWindowsReadTheColourNameTable)
 {
     Set_Color_Name_Reader(nullptr);
@@ -355,6 +374,8 @@ TEST(Program_Windows, TheUiLibrariesInstallTheirWindows)
     // layers' hook are there too.
     EXPECT_NE(IconModule, nullptr);
     EXPECT_TRUE(Show_Text_File_Editor);
+    // The option-frame framework's own frame classes are registered.
+    for (TFrame_Type t : {F_Mother, F_Mother_SubFrame, F_Faulting}) EXPECT_NE(Frame_Class_Of(t), nullptr) << Frame_Type_Name(t);
     {
         // A lower window's help button gets the help menu with the fixed items behind its pairs.
         QToolButton help;

@@ -1,0 +1,54 @@
+#include "Frames/Menu_Dialogs.h"
+
+#include "platform/Dialogs.h"
+#include "settings/Logger.h"
+
+#include <utility>
+
+TMenu_Dialogs& Menu_Dialogs()
+{
+    static TMenu_Dialogs dialogs;
+    return dialogs;
+}
+
+TMenu_Dialogs Set_Menu_Dialogs(TMenu_Dialogs Dialogs) { return std::exchange(Menu_Dialogs(), std::move(Dialogs)); }
+
+void Report_Dialog_Not_Built(const std::string& Dialog_Name)
+{
+    const std::string text = "Error: " + Dialog_Name + " is not built yet.";
+    if (Current_Logger) Current_Logger->Add(text);
+    Message_Dlg(text, mtError, TMsgDlgButtons{mbOK});
+}
+
+namespace {
+
+template <class Hook, class... Args>
+bool Run(const Hook& hook, const char* name, Args&&... args)
+{
+    if (!hook) {
+        Report_Dialog_Not_Built(name);
+        return false;
+    }
+    return hook(std::forward<Args>(args)...);
+}
+
+}  // namespace
+
+bool Run_Edit_Font2D(std::string& Font_Text, bool With_Angle)
+{
+    return Run(Menu_Dialogs().Edit_Font2D, "Edit_Font2D", Font_Text, With_Angle);
+}
+bool Run_Edit_Font3D(std::string& Font_Text) { return Run(Menu_Dialogs().Edit_Font3D, "Edit_Font3D", Font_Text); }
+bool Run_Edit_Data_Type_Table(TDataTrackType Kind, std::string& Name)
+{
+    return Run(Menu_Dialogs().Edit_Data_Type_Table, "Edit_Data_Type_Table", Kind, Name);
+}
+bool Run_Edit_Layer_Type_Table(TLayerTrackType Kind, std::string& Name)
+{
+    return Run(Menu_Dialogs().Edit_Layer_Type_Table, "Edit_Layer_Type_Table", Kind, Name);
+}
+bool Run_Show_Table_Edit(std::string& Table_Name, TMTableType Kind)
+{
+    return Run(Menu_Dialogs().Show_Table_Edit, "Show_Table_Edit", Table_Name, Kind);
+}
+bool Run_Pick_ASCII_Code(int& Code) { return Run(Menu_Dialogs().Pick_ASCII_Code, "Pick_ASCII_Code", Code); }
