@@ -1,6 +1,7 @@
 #include "datasheet/ui/Sheet_Editors.h"
 
 #include "datasheet/Pick_Lists.h"
+#include "datasheet/SuperGrid_Column_Box.h"
 #include "datasheet/SuperGrid_Core.h"
 #include "datasheet/SuperGrid_Edit.h"
 #include "datasheet/UniStats.h"
@@ -26,39 +27,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-TGrid_Shape Shape_Of(const TSuperGrid& g)
-{
-    TGrid_Shape s;
-    s.Fixed_Rows = g.FixedRows();
-    s.Row_Count = g.RowCount();
-    s.Fixed_Cols = g.FixedCols();
-    s.Total_Columns = g.Total_Columns();
-    s.Row = g.Row();
-    s.Col = g.Col();
-    s.Sel_Left = g.Selection().Left;
-    s.Sel_Top = g.Selection().Top;
-    s.Sel_Right = g.Selection().Right;
-    s.Sel_Bottom = g.Selection().Bottom;
-    return s;
-}
-
-class TColumn_Box_Adapter : public IColumn_Box_Grid {
-public:
-    explicit TColumn_Box_Adapter(const TSuperGrid& g) : g_(g) {}
-    TGrid_Shape Shape() const override { return Shape_Of(g_); }
-    std::vector<std::string> Column_Box_Items() const override
-    {
-        std::vector<std::string> items;
-        g_.Load_Column_Box(items);
-        return items;
-    }
-    int Set_Column_Box(int Grid_Column, int Count) const override { return g_.Set_Column_Box(Grid_Column, Count); }
-    int Get_Column_Box(int Item_Index) const override { return g_.Get_Column_Box(Item_Index); }
-
-private:
-    const TSuperGrid& g_;
-};
 
 // The univariate summary of a block as a small report sheet.
 void Show_Stats_Window(const std::vector<double>& values)
@@ -88,19 +56,19 @@ void Install_Dialogs()
 {
     TSheet_Dialogs d;
     d.Data_Fill = [](const TSuperGrid& g, int& left, int& right, int& decimals, bool& fill_left, bool& fill_right) {
-        return Ask_Data_Fill_Options(TColumn_Box_Adapter(g), left, right, decimals, fill_left, fill_right);
+        return Ask_Data_Fill_Options(TSuperGrid_Column_Box(g), left, right, decimals, fill_left, fill_right);
     };
-    d.Insert_Column = [](const TSuperGrid& g, int& column) { return Ask_Column_To_Insert(TColumn_Box_Adapter(g), column); };
+    d.Insert_Column = [](const TSuperGrid& g, int& column) { return Ask_Column_To_Insert(TSuperGrid_Column_Box(g), column); };
     d.Delete_Columns = [](const TSuperGrid& g, int& first, int& last) {
-        return Ask_Columns_To_Delete(TColumn_Box_Adapter(g), first, last);
+        return Ask_Columns_To_Delete(TSuperGrid_Column_Box(g), first, last);
     };
     d.Delete_Rows = [](const TSuperGrid& g, int& first, int& last) {
-        return Ask_Rows_To_Delete(Shape_Of(g), "Delete Row(s) ...", first, last);
+        return Ask_Rows_To_Delete(SuperGrid_Shape(g), "Delete Row(s) ...", first, last);
     };
     d.Insert_Rows = [](const TSuperGrid& g, int& position, int& count) {
-        return Ask_Rows_To_Insert(Shape_Of(g), position, count);
+        return Ask_Rows_To_Insert(SuperGrid_Shape(g), position, count);
     };
-    d.Go_Row = [](const TSuperGrid& g, int& row) { return Ask_Row_Number(Shape_Of(g), "Goto Row #", row); };
+    d.Go_Row = [](const TSuperGrid& g, int& row) { return Ask_Row_Number(SuperGrid_Shape(g), "Goto Row #", row); };
     d.Show_Block_Stats = Show_Stats_Window;
     Set_Sheet_Dialogs(std::move(d));
 }

@@ -6,6 +6,7 @@
 #include "tests/datasheet/Datasheet_Env.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -49,4 +50,17 @@ TEST_F(SheetKeys, TypingEditsInPlaceAndEscRestores)
     EXPECT_EQ(g.Cells(2, 1), "");
     EXPECT_EQ(g.Cells(3, 2), "");
     EXPECT_TRUE(g.Modified());
+}
+
+TEST_F(SheetKeys, TheWindowInstallWiresClipboardDialogsAndEditors)
+{
+    // Install_Datasheet_UI ran at the start of this program, as at the program's start-up.
+    ASSERT_TRUE(Set_Sheet_Clipboard_Text("a\tb\r\n"));
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "a\tb\r\n");
+    EXPECT_TRUE(Sheet_Dialogs().Data_Fill);
+    EXPECT_TRUE(Sheet_Dialogs().Insert_Column);
+    EXPECT_TRUE(Sheet_Dialogs().Show_Block_Stats);
+    for (int type : {ctDATE, ctLINE, ctPATTERN, ctMERIDIAN, ctRASTERSYM, ctSYMBOL}) EXPECT_TRUE(Cell_Editor(type)) << type;
+    EXPECT_FALSE(Cell_Editor(ctVNDAT)) << "the nested datasheet editor is not built";
+    EXPECT_FALSE(Cell_Editor(ctXYZTABLE)) << "the table picker is not built";
 }
