@@ -279,7 +279,10 @@ void TDatasheet_Frame::Build_Actions()
     action(EditEnableSelAction, "EditEnableSelAction", "Enable Selected ...", {}, [this] { Enable_Rows(true, true); });
     action(EditDisableSelAction, "EditDisableSelAction", "Disable Selected ...", {}, [this] { Enable_Rows(false, true); });
     action(EditUnivariateAction, "EditUnivariateAction", "Univariate ...", {}, [this] { Launch_Command(815, SuperGrid); });
-    action(EditBlockStatAction, "EditBlockStatAction", "Block Statistics ...", {}, [this] { SuperGrid->Block_Stats(); });
+    action(EditBlockStatAction, "EditBlockStatAction", "Block Statistics ...", {}, [this, editor] {
+        if (QLineEdit* e = editor(); e && e->hasSelectedText()) return;
+        SuperGrid->Block_Stats();
+    });
 
     for (QAction* a : {EditColumnPropAction, ChangeSelectedSymbolsAction, EditCutAction, EditCopyAction, EditPasteAction,
                        EditDeleteAction, EditCutAllAction, EditCopyAllAction, EditSelectAllAction})
