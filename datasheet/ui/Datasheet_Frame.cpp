@@ -9,6 +9,7 @@
 #include "datasheet/ui/SuperGrid_View.h"
 
 #include "commands/App_Bar_Data.h"
+#include "commands/Output_Services.h"
 #include "commands/ui/App_Bar.h"
 #include "commands/ui/Help_Menus.h"
 #include "commands/ui/Popup_Builder.h"
@@ -23,11 +24,13 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDockWidget>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QToolButton>
@@ -415,6 +418,38 @@ void TDatasheet_Frame::Command_Button_Click(QToolButton* Button)
         }
     }
     if (Button == GU_Edit_Button) Update_Symbols_Action();
+}
+
+// ---- the main window's datasheet ----
+
+TDatasheet_Frame* Host_Main_Datasheet_Frame(QDockWidget* Dock, std::function<bool()>& Close_Query,
+                                            std::function<void()>& Clear_Modified)
+{
+    auto* frame = new TDatasheet_Frame(Dock, Dock, Datasheet_Personality);
+    Dock->setWidget(frame);
+    QPointer<TDatasheet_Frame> guarded(frame);
+    Close_Query = [guarded] {
+        bool can_close = true;
+        if (guarded) guarded->FormCloseQuery(guarded, can_close);
+        return can_close;
+    };
+    Clear_Modified = [guarded] {
+        if (guarded) guarded->SuperGrid->SetModified(false);
+    };
+    TOutput_Services& services = Output_Services();
+    services.Main_Datasheet = [guarded]() -> TSuperGrid* { return guarded ? guarded->SuperGrid : nullptr; };
+    QPointer<QDockWidget> dock(Dock);
+    services.Show_Main_Datasheet = [guarded, dock] {
+        if (!dock || !guarded) return;
+        dock->show();
+        dock->raise();
+        if (QWidget* w = dock->window()) {
+            w->raise();
+            w->activateWindow();
+        }
+        guarded->SuperGrid_View->setFocus();
+    };
+    return frame;
 }
 
 // ---- the previous datasheet ----

@@ -5,10 +5,9 @@
 // (TCol_Setup_Frame) and the metadata, coordinate-system and format pages. The personality
 // decides what the frame offers (Allow_Config, Allow_Input, Allow_Extras, Allow_New_Columns).
 //
-// Hosting (the main window's datasheet dock, the grid editor, nested editors):
-//     auto* frame = new TDatasheet_Frame(owner, dock_contents, Datasheet_Personality);
-//     frame->Load_Previous_File();   // the main window, when first shown
-//     frame->SuperGrid                // the live sheet; commands get it as their datasheet
+// Hosting: the main window calls Host_Main_Datasheet_Frame on its Datasheet dock (below), then
+// Load_Previous_File when it is first shown. Other hosts (the grid editor, nested editors)
+// make `new TDatasheet_Frame(owner, parent, personality)` and use its SuperGrid.
 // The host hands close requests, Edit-menu commands and key presses through IFrameEvents and
 // calls FormCloseQuery before closing. Buttons and menu items that run a numbered command go
 // through the command launcher (Launch_Command) with this frame's sheet.
@@ -198,6 +197,14 @@ private:
     std::unique_ptr<TSuperGrid> owned_grid_;
     bool filling_ = false;
 };
+
+// The main window's datasheet: a Datasheet_Personality frame made as the dock's widget (so the
+// File pull-down offers the main datasheet's entries), the window's two close parties filled
+// (the sheet's continue check; clearing its modified flag), and the frame's sheet made the main
+// datasheet of the commands (Output_Services: Main_Datasheet, Show_Main_Datasheet).
+class QDockWidget;
+TDatasheet_Frame* Host_Main_Datasheet_Frame(QDockWidget* Dock, std::function<bool()>& Close_Query,
+                                            std::function<void()>& Clear_Modified);
 
 // The summary's background colour (0x00BBGGRR).
 TColor Coordinate_Summary_Background(const TDatasheet_Frame& Frame);

@@ -6,6 +6,7 @@
 #include "datasheet/ui/Datasheet_Frame.h"
 #include "datasheet/ui/SuperGrid_View.h"
 #include "platform/DialogScript.h"
+#include "commands/Output_Services.h"
 #include "commands/dmCommand.h"
 #include "core/TextHelpers.h"
 #include "settings/Settings.h"
@@ -19,7 +20,9 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QDockWidget>
 #include <QLabel>
+#include <QMainWindow>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -321,4 +324,24 @@ TEST_F(DatasheetFrame, ColumnSetupShowsAndEditsTheCurrentColumn)
     c.Load(g.ColCount() - 1);
     c.Toggle(true);
     EXPECT_EQ(c.WorkColumn, g.ColCount() - 1);
+}
+
+TEST_F(DatasheetFrame, MainWindowHostsTheFrameInItsDatasheetDock)
+{
+    QMainWindow window;
+    auto* dock = new QDockWidget("Datasheet   ", &window);
+    dock->setObjectName("Datasheet_Panel");
+    window.addDockWidget(Qt::LeftDockWidgetArea, dock);
+    std::function<bool()> close_query;
+    std::function<void()> clear_modified;
+    const TOutput_Services saved = Output_Services();
+    TDatasheet_Frame* f = Host_Main_Datasheet_Frame(dock, close_query, clear_modified);
+    ASSERT_EQ(dock->widget(), f);
+    EXPECT_EQ(f->Personality, Datasheet_Personality);
+    EXPECT_EQ(Output_Services().Main_Datasheet(), f->SuperGrid);
+    f->SuperGrid->SetModified(true);
+    clear_modified();
+    EXPECT_FALSE(f->SuperGrid->Modified());
+    EXPECT_TRUE(close_query());
+    Register_Output_Services(saved);
 }
