@@ -3,6 +3,7 @@
 #include "boreholes/ui/Boreholes_UI.h"
 #include "commands/ui/Commands_UI.h"
 #include "coords/ui/Coords_UI.h"
+#include "Frames/ui/Column_Frame.h"
 #include "Frames/ui/Frames_UI.h"
 #include "Frames/ui/Framework_Frames.h"
 #include "database/ui/Database_UI.h"
@@ -33,4 +34,5 @@ void Install_Program_Windows()
     Install_Commands_UI();
     Install_Frames_UI();
     Register_Framework_Frames();
+    Register_Column_Frames();
 }
