@@ -1,5 +1,6 @@
 #include "commands/Playlist_Command_Line.h"
 
+#include "commands/Output_Services.h"
 #include "commands/Playlist_Files.h"
 #include "commands/Playlist_Items.h"
 #include "commands/Playlist_Runner.h"
@@ -18,6 +19,9 @@ int Run_Command_Line_Playlist(const std::string& File, TPlaylist_Runner* Runner)
     if (!Runner) {
         own_items = std::make_unique<TPlaylist_Items>();
         own_runner = std::make_unique<TPlaylist_Runner>(*own_items);
+        // The items work on the main window's datasheet, as when the Playlist page runs them.
+        const TOutput_Services& s = Output_Services();
+        if (s.Main_Datasheet) own_runner->SuperGrid = s.Main_Datasheet();
         Runner = own_runner.get();
     }
     if (DNA) {

@@ -206,7 +206,9 @@ protected:
 
 TEST_F(Example_Playlist, TheFirstPlaylistWritesTheGridTheDiagramAndThePicture)
 {
-    const int status = Run_Command_Line_Playlist(folder + "M1-842.VnPlaylist", runner.get());
+    // As the program runs it: a runner of its own, on the main window's datasheet.
+    Output_Services().Main_Datasheet = [this] { return &sheet; };
+    const int status = Run_Command_Line_Playlist(folder + "M1-842.VnPlaylist");
     ASSERT_EQ(status, 0) << Logged();
     EXPECT_NE(Logged().find("Playlist completed."), std::string::npos);
 
