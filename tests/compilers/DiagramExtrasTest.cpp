@@ -11,7 +11,7 @@
 #include "plot2d/Diagram.h"
 #include "settings/Logger.h"
 #include "settings/Settings.h"
-#include "tests/settings/Settings_Env.h"
+#include "tests/compilers/Grid_Family_Env.h"
 
 #include <gtest/gtest.h>
 
@@ -20,18 +20,6 @@
 #include <optional>
 
 namespace {
-
-class TLines_Logger : public TConsoleLogger {
-public:
-    using ILogger::Add;
-    void Add(const std::string& Value) override { Lines.push_back(Value); }
-    void Percent(double, double) override {}
-    bool Has(const std::string& part) const
-    {
-        return std::any_of(Lines.begin(), Lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
-    }
-    std::vector<std::string> Lines;
-};
 
 constexpr TDiagram_Extra All_Extras[] = {
     TDiagram_Extra::Border,        TDiagram_Extra::Borehole_Map,    TDiagram_Extra::Fault_Map,

@@ -16,7 +16,7 @@
 #include "modelling/Grid_Methods.h"
 #include "settings/Logger.h"
 #include "settings/Settings.h"
-#include "tests/settings/Settings_Env.h"
+#include "tests/compilers/Grid_Family_Env.h"
 
 #include <gtest/gtest.h>
 
@@ -25,38 +25,14 @@
 
 namespace {
 
-class TLines_Logger : public TConsoleLogger {
-public:
-    using ILogger::Add;
-    void Add(const std::string& Value) override { Lines.push_back(Value); }
-    void Percent(double, double) override {}
-    bool Has(const std::string& part) const
-    {
-        return std::any_of(Lines.begin(), Lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
-    }
-    std::vector<std::string> Lines;
-};
-
-class XYZ_Grids : public Settings_Env {
+class XYZ_Grids : public Grid_Family_Env {
 protected:
     void SetUp() override
     {
-        Settings_Env::SetUp();
         // The project lattice: X and Y from 0 to 100 every 10.
-        Open_Project("[GENERAL]\nCREATE_2D=0\nCREATE_3D=0\n[MAP]\nX_COLUMN=2\nY_COLUMN=3\nZ_COLUMN=4\n"
-                     "[GRIDDING]\nMETHOD=2\nINVERSE_EXPONENT=2\nINVERSE_POINTS=8\n"
-                     "[GRIDSIZE]\nDIMENSIONING_METHOD=1\nNODE_DENSITY=5\nY_NODE_DENSITY=5\n");
-        dna->Set_Tables_Folder(std::string(VN_TABLES_DIR) + "/");
-        Set_Command_Script_Program_Folder(tmp.file("no-program-folder"));
-        std::filesystem::create_directories(tmp.file("catalogue"));
-        Open_Command_Catalogue(nullptr, tmp.file("catalogue"));
-        old_logger = Current_Logger;
-        Set_Current_Logger(&log);
-        TCommand_Registry r;
-        Grid_Commands::Register_Commands(r);
-        saved_registry = Set_Command_Registry(std::move(r));
-        saved_services = Register_Executor_Services({});
-        saved_outputs = Register_Output_Services({});
+        Set_Up("[GENERAL]\nCREATE_2D=0\nCREATE_3D=0\n[MAP]\nX_COLUMN=2\nY_COLUMN=3\nZ_COLUMN=4\n"
+               "[GRIDDING]\nMETHOD=2\nINVERSE_EXPONENT=2\nINVERSE_POINTS=8\n"
+               "[GRIDSIZE]\nDIMENSIONING_METHOD=1\nNODE_DENSITY=5\nY_NODE_DENSITY=5\n");
         saved_stats = Grid_Commands::Set_Grid_Statistics_Report({});
         output = tmp.file("out.VnGrd");
         Write_Opt_String(nullptr, "GRIDMAP", "OUTPUT_GRID", output);
@@ -69,13 +45,7 @@ protected:
     void TearDown() override
     {
         Grid_Commands::Set_Grid_Statistics_Report(std::move(saved_stats));
-        Register_Output_Services(std::move(saved_outputs));
-        Register_Executor_Services(std::move(saved_services));
-        Set_Command_Registry(std::move(saved_registry));
-        Set_Current_Logger(old_logger);
-        Close_Command_Catalogue();
-        Set_Command_Script_Program_Folder(std::string());
-        Settings_Env::TearDown();
+        Grid_Family_Env::TearDown();
     }
     void Rows(const std::vector<std::vector<std::string>>& rows)
     {
@@ -104,11 +74,6 @@ protected:
         return std::find(g.MetaData.begin(), g.MetaData.end(), line) != g.MetaData.end();
     }
 
-    TLines_Logger log;
-    ILogger* old_logger = nullptr;
-    TCommand_Registry saved_registry;
-    TExecutor_Services saved_services;
-    TOutput_Services saved_outputs;
     Grid_Commands::TGrid_Statistics_Report saved_stats;
     TSuperGrid sheet;
     std::string output;

@@ -32,6 +32,7 @@
 #include "tests/core/TempFolder.h"
 #include "tests/database/DbTestEnv.h"
 #include "tests/platform/DbTestUtil.h"
+#include "tests/shell/Example_Project_Env.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -46,7 +47,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Example_Folder() { return std::string(VN_TABLES_DIR) + "/../examples/Example_Project/"; }
 const char* Python = "/usr/bin/python3";
 
 // Reads the grid file (XML; nodes as Base64 little-endian doubles, column by column) and the
@@ -101,35 +101,17 @@ print(json.dumps({'width': w, 'height': h, 'colours': len(set(px)),
                   'red': share(lambda p: p[0] > 200 and p[1] < 60 and p[2] < 60)}))
 )";
 
-class Example_Playlist : public ::testing::Test {
+class Example_Playlist : public Example_Project_Env {
 protected:
     void SetUp() override
     {
-        Clear_Global_Abort();
-        dna = std::make_unique<TDNA>();
-        dna->Set_Tables_Folder(Master_Folder());
-        dna->Set_Config_Folder(tmp.dir() + "config");
-        dna->Set_User_Root_Folder(tmp.dir() + "data");
-        DNA = dna.get();
-        dna->Set_Global_INI();
-        Write_Opt_Bool(nullptr, "SYS", "WARNINGS_INTERRUPT", false);
-        proj = std::make_unique<TProjectData>();
-        Project = proj.get();
-        Create_Devavu(Master_Folder() + "rock.err", tmp.dir() + "config/Vantrel_Log.txt");
-        Set_Current_Logger(&log);
-        dict.Configure(Master_Folder(), tmp.dir() + "data/", Borrowed_Logger(&log));
-        dmDict = &dict;
-        dm = std::make_unique<Tdmf>();
-        dm->Hooks.TerminateApplication = [] {};
-        opener = std::make_unique<TDmfProjectOpener>(*dm);
-        Set_Project_Opener(opener.get());
+        Example_Project_Env::SetUp();
         fs::create_directories(tmp.file("catalogue"));
         Open_Command_Catalogue(nullptr, tmp.file("catalogue"));
-        ModPlot = TModPlot_Rec();
         saved_registry = Set_Command_Registry(TCommand_Registry());
         saved_executor = Register_Executor_Services({});
         saved_outputs = Register_Output_Services({});
-        Open_Example();
+        Open_Example({"Surface_XYZ.VnDat", "M1-842.VnPlaylist"});
         Install_Program_Services();
         runner = std::make_unique<TPlaylist_Runner>(items);
         runner->SuperGrid = &sheet;
@@ -141,37 +123,10 @@ protected:
         Register_Output_Services(std::move(saved_outputs));
         Register_Executor_Services(std::move(saved_executor));
         Set_Command_Registry(std::move(saved_registry));
-        ModPlot = TModPlot_Rec();
         Set_Dialog_Batch_Mode(false);
-        dna->Set_Batch_Mode(false);
         dna->Playlist_Mode = false;
         Close_Command_Catalogue();
-        Set_Project_Opener(nullptr);
-        opener.reset();
-        dm.reset();
-        dmDict = nullptr;
-        dict.CloseDictionary();
-        Set_Current_Logger(nullptr);
-        Free_Devavu();
-        Project = nullptr;
-        DNA = nullptr;
-    }
-    // A working copy of the example with its database built as build-database.sh builds it.
-    void Open_Example()
-    {
-        folder = tmp.dir() + "data/Example_Project/";
-        fs::create_directories(folder + "System");
-        for (const char* f : {"System/Project.ini", "Surface_XYZ.VnDat", "M1-842.VnPlaylist"})
-            fs::copy_file(Example_Folder() + f, folder + f);
-        {
-            TFDConnection c;
-            c.Params().SetDriverID("SQLite");
-            c.Params().SetDatabase(folder + "Example_Project.sqlite");
-            c.ExecSQL(Read_Bytes(Example_Folder() + "Example_Project_Schema.sql"));
-            c.ExecSQL(Read_Bytes(Example_Folder() + "Example_Project_Data.sql"));
-        }
-        proj->SetFolder(folder);
-        ASSERT_TRUE(dm->dmConnection.Connected());
+        Example_Project_Env::TearDown();
     }
     std::string Logged() const
     {
@@ -188,20 +143,12 @@ protected:
         return QJsonDocument::fromJson(QByteArray::fromStdString(r.out)).object();
     }
 
-    TempFolder tmp;
-    std::unique_ptr<TDNA> dna;
-    std::unique_ptr<TProjectData> proj;
-    TRecordingLogger log;
-    TdmDict dict;
-    std::unique_ptr<Tdmf> dm;
-    std::unique_ptr<TDmfProjectOpener> opener;
     TCommand_Registry saved_registry;
     TExecutor_Services saved_executor;
     TOutput_Services saved_outputs;
     TPlaylist_Items items;
     TSuperGrid sheet;
     std::unique_ptr<TPlaylist_Runner> runner;
-    std::string folder;
 };
 
 TEST_F(Example_Playlist, TheFirstPlaylistWritesTheGridTheDiagramAndThePicture)
