@@ -1,0 +1,194 @@
+// The launcher window: opened by Launch_Command for a Flyout command, Continue saving the
+// options into the settings files and running the command's row once, the run's result as the
+// modal answer (false for a failed or raising row and for a number without a row), the batch
+// run without a window, the Playlist button with and without a main playlist, the hidden
+// options window of command capture and the Cancel question.
+
+#include "commands/Launch_Command.h"
+#include "commands/Playlist_Items.h"
+#include "commands/ui/Launch_Form.h"
+#include "commands/ui/Master_Frame.h"
+#include "commands/ui/Output_Page_Control.h"
+#include "platform/DialogScript.h"
+#include "platform/ui/Std_Controls.h"
+#include "settings/ProjectData.h"
+#include "settings/VnDNA.h"
+#include "tests/commands/ui/Command_Window_Env.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr unsigned Flyout_Command = 842;
+
+class Launch_Form : public Command_Window_Env {
+protected:
+    void TearDown() override
+    {
+        for (TLaunch_Form* f : Open_Launchers()) delete f;
+        Launch_Services().Main_Playlist = nullptr;
+        Command_Window_Env::TearDown();
+    }
+    static std::vector<TLaunch_Form*> Open_Launchers()
+    {
+        std::vector<TLaunch_Form*> found;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = dynamic_cast<TLaunch_Form*>(w); f && f->isVisible()) found.push_back(f);
+        return found;
+    }
+    static void Accept_Next_Dialog()
+    {
+        QTimer::singleShot(0, [] {
+            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->accept();
+        });
+    }
+    // A modal launcher whose Continue is clicked once it shows; answers Open_Launch_Form's result.
+    bool Run_Modal(unsigned Command)
+    {
+        TLaunch_Request r;
+        r.Command = Command;
+        r.Modal = true;
+        QTimer::singleShot(0, [] {
+            for (TLaunch_Form* f : Open_Launchers()) f->Master_Frame->Mother_Frame->Continue_Button->click();
+        });
+        return Open_Launch_Form(r);
+    }
+};
+
+TEST_F(Launch_Form, FlyoutCommandOpensItsLauncherAndContinueRunsTheRowOnce)
+{
+    Install_Stub(static_cast<int>(Flyout_Command), TStub_End::Succeeds);
+    ASSERT_TRUE(Launch_Services().Open_Launcher) << "installed by Install_Commands_UI";
+    ASSERT_TRUE(Command_Flyout(static_cast<int>(Flyout_Command)));
+    EXPECT_TRUE(Launch_Command(Flyout_Command, nullptr, false, nullptr, false, {}, false, ""));
+    EXPECT_TRUE(seen.empty());
+    const auto launchers = Open_Launchers();
+    ASSERT_EQ(launchers.size(), 1u);
+    TLaunch_Form* f = launchers[0];
+    EXPECT_EQ(f->Command, Flyout_Command);
+    ASSERT_NE(f->Master_Frame, nullptr);
+    EXPECT_EQ(f->Master_Frame->parentWidget(), f->Menu_Page);
+    EXPECT_EQ(f->PC1->count(), 1);
+
+    f->Master_Frame->Mother_Frame->Continue_Button->click();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].Site, f->PC1);
+    EXPECT_TRUE(f->OK);
+    // Every option line is in the project's settings file on disk (SYS lines in the program's).
+    const TScript_List lines = f->Master_Frame->Kvcl_List;
+    ASSERT_FALSE(lines.empty());
+    TMemIniFile project_ini(project_folder + "System/Project.ini");
+    int checked = 0;
+    for (const std::string& l : lines) {
+        const auto a = l.find(' ');
+        const auto b = l.find(' ', a + 1);
+        ASSERT_NE(b, std::string::npos) << l;
+        const std::string section = l.substr(0, a), key = l.substr(a + 1, b - a - 1), value = l.substr(b + 1);
+        if (section == "SYS") continue;
+        EXPECT_EQ(project_ini.ReadString(section, key, "<missing>"), value) << l;
+        ++checked;
+    }
+    EXPECT_GT(checked, 0);
+    // 842 does not close on completion: the window stays with its options.
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(Log_Count("Executing XYZ2GRID_CMD ..."), 1);
+}
+
+TEST_F(Launch_Form, BatchModeRunsAtOnceWithoutAWindow)
+{
+    Install_Stub(static_cast<int>(Flyout_Command), TStub_End::Fails);
+    dna->Set_Batch_Mode(true);
+    EXPECT_FALSE(Launch_Command(Flyout_Command, nullptr, false, nullptr, false, {}, false, ""));
+    dna->Set_Batch_Mode(false);
+    EXPECT_EQ(seen.size(), 1u);
+    EXPECT_TRUE(Open_Launchers().empty());
+}
+
+TEST_F(Launch_Form, ModalAnswerIsTheRunsResult)
+{
+    struct Case {
+        TStub_End end;
+        bool registered;
+        bool result;
+        std::string line;
+    };
+    const Case cases[] = {
+        {TStub_End::Succeeds, true, true, ""},
+        {TStub_End::Fails, true, false, ""},
+        {TStub_End::Throws, true, false, "stub raised"},
+        {TStub_End::Succeeds, false, false, "Error: Command 842 "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        seen.clear();
+        log.Lines.clear();
+        if (c.registered) {
+            Install_Stub(static_cast<int>(Flyout_Command), c.end);
+        } else {
+            Set_Command_Registry(TCommand_Registry());
+        }
+        EXPECT_EQ(Run_Modal(Flyout_Command), c.result);
+        EXPECT_EQ(seen.size(), c.registered ? 1u : 0u);
+        if (!c.line.empty()) {
+            EXPECT_EQ(Log_Count(c.line), 1);
+        }
+        EXPECT_TRUE(Open_Launchers().empty());
+    }
+}
+
+TEST_F(Launch_Form, PlaylistButtonAddsTheCommandWithItsOptions)
+{
+    TLaunch_Request r;
+    r.Command = Flyout_Command;
+    ASSERT_TRUE(Open_Launch_Form(r));
+    TLaunch_Form* f = Open_Launchers().at(0);
+    EXPECT_FALSE(f->Playlist_Button_OnClick());
+    EXPECT_EQ(Log_Count("The Playlist page is not built yet."), 1);
+
+    TPlaylist_Items playlist;
+    Launch_Services().Main_Playlist = [&] { return &playlist; };
+    Accept_Next_Dialog();  // the item-title dialog takes the proposed title
+    EXPECT_TRUE(f->Playlist_Button_OnClick());
+    ASSERT_EQ(playlist.Count(), 1);
+    EXPECT_EQ(playlist.Ingredients(0)->Command, Flyout_Command);
+    EXPECT_EQ(playlist.Ingredients(0)->Main_Parameter, Command_Long_Title_Of(static_cast<int>(Flyout_Command)));
+    EXPECT_EQ(playlist.Ingredients(0)->Content, f->Master_Frame->Kvcl_List);
+    EXPECT_FALSE(playlist.Ingredients(0)->Content.empty());
+    EXPECT_TRUE(playlist.Entry(0).Checked);
+    EXPECT_TRUE(f->isVisible());
+}
+
+TEST_F(Launch_Form, CaptureUsesTheHiddenOptionsWindow)
+{
+    const std::vector<std::string> lines = Capture_Command_Script(Flyout_Command, nullptr, "Grid it");
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(lines.front(), "EXECUTE: 1 XYZ2GRID_CMD Grid it");
+    EXPECT_EQ(lines[lines.size() - 2], "END: XYZ2GRID_CMD");
+    EXPECT_EQ(lines.back(), "");
+    EXPECT_TRUE(Open_Launchers().empty());
+}
+
+TEST_F(Launch_Form, CancelAsksWhetherToDiscardTheChanges)
+{
+    Write_Opt_String(nullptr, "XYZ2GRID", "PROBE", "before");
+    TLaunch_Request r;
+    r.Command = Flyout_Command;
+    ASSERT_TRUE(Open_Launch_Form(r));
+    TLaunch_Form* f = Open_Launchers().at(0);
+    Write_Opt_String(nullptr, "XYZ2GRID", "PROBE", "edited");
+    {
+        TScriptedDialogs answers;
+        answers.Expect(TDialogKind::dkMessage, "Discard menu changes?", mrYes);
+        f->Master_Frame->Mother_Frame->Cancel_Button->click();
+    }
+    EXPECT_EQ(Read_Opt_String("XYZ2GRID", "PROBE", ""), "before");
+    EXPECT_TRUE(f->Cancel_Button_Pressed);
+    EXPECT_FALSE(f->isVisible());
+}
+
+}  // namespace
