@@ -168,8 +168,7 @@ void TLaunch_Form::Initialize(unsigned A_Command, TSuperGrid* A_SuperGrid)
     Create_Master_Frame();
     Style_Page_Control(PC1, false);
     PC1->setCurrentWidget(Menu_Page);
-    Clear_Button->setHidden(PC1->count() <= 1);
-    Adjust_Ops();
+    PC1_OnChange();
     Cancel_Button_Pressed = false;
 }
 
@@ -439,8 +438,9 @@ void TLaunch_Form::Video_Click(const std::string& Video_Name)
 
 void TLaunch_Form::PC1_OnChange()
 {
+    // With the options alone no tab row shows (a hidden only tab would hide its page too).
     const bool outputs = PC1->count() > 1;
-    if (const int at = PC1->indexOf(Menu_Page); at >= 0) PC1->setTabVisible(at, outputs);
+    PC1->tabBar()->setVisible(outputs);
     Clear_Button->setHidden(!outputs);
     Adjust_Ops();
 }

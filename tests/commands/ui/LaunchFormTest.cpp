@@ -13,10 +13,12 @@
 #include "platform/ui/Std_Controls.h"
 #include "settings/ProjectData.h"
 #include "settings/VnDNA.h"
+#include "settings/ui/Text_Editor_Frame.h"
 #include "tests/commands/ui/Command_Window_Env.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QTimer>
 #include <QToolButton>
 
@@ -25,6 +27,28 @@
 namespace {
 
 constexpr unsigned Flyout_Command = 842;
+
+// An output frame that answers close queries as told.
+class TFake_Output_Frame : public QWidget, public IFrameEvents {
+public:
+    TFake_Output_Frame(QWidget* Parent, bool Agrees) : QWidget(Parent), agrees(Agrees) {}
+    void FrmClose() override { ++closed; }
+    // Answers for itself only: the question is not taken for the other frames.
+    void FrmCloseQuery(bool& CanClose, TSaveOpts& Opts) override
+    {
+        ++asked;
+        CanClose = agrees;
+        Opts &= ~soShowAllOpt;
+    }
+    void FrmActivate() override {}
+    void FrmResized() override {}
+    void FrmEdit(TEditCommand) override {}
+    void FrmKeyPress(QObject*, char&) override {}
+    void FrmKeyDown(QObject*, QKeyEvent*) override { ++keys; }
+    void FrmKeyUp(QObject*, QKeyEvent*) override {}
+    bool agrees;
+    int asked = 0, closed = 0, keys = 0;
+};
 
 class Launch_Form : public Command_Window_Env {
 protected:
@@ -189,6 +213,47 @@ TEST_F(Launch_Form, CancelAsksWhetherToDiscardTheChanges)
     EXPECT_EQ(Read_Opt_String("XYZ2GRID", "PROBE", ""), "before");
     EXPECT_TRUE(f->Cancel_Button_Pressed);
     EXPECT_FALSE(f->isVisible());
+}
+
+TEST_F(Launch_Form, CloseQueryAsksTheOutputFramesAndCtrlDigitPicksAPage)
+{
+    TLaunch_Request r;
+    r.Command = Flyout_Command;
+    ASSERT_TRUE(Open_Launch_Form(r));
+    TLaunch_Form* f = Open_Launchers().at(0);
+    std::vector<TFake_Output_Frame*> frames;
+    for (bool agrees : {false, true}) {
+        auto* page = new QWidget;
+        frames.push_back(new TFake_Output_Frame(page, agrees));
+        f->PC1->addTab(page, agrees ? "Agrees" : "Refuses");
+    }
+    ASSERT_EQ(f->PC1->count(), 3);
+
+    QKeyEvent ctrl_2(QEvent::KeyPress, Qt::Key_2, Qt::ControlModifier);
+    QApplication::sendEvent(f, &ctrl_2);
+    EXPECT_EQ(f->PC1->currentIndex(), 1);
+    QKeyEvent ctrl_9(QEvent::KeyPress, Qt::Key_9, Qt::ControlModifier);
+    QApplication::sendEvent(f, &ctrl_9);
+    EXPECT_EQ(f->PC1->currentIndex(), 1);
+    EXPECT_TRUE(ctrl_9.isAccepted());
+    QKeyEvent plain(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier);
+    QApplication::sendEvent(f, &plain);
+    EXPECT_EQ(frames[0]->keys, 1);
+
+    // Asked from the last page to the first; the refusing one keeps the window open.
+    messages->Messages.clear();
+    f->close();
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(frames[0]->asked, 1);
+    EXPECT_EQ(frames[1]->asked, 1);
+    ASSERT_EQ(messages->Messages.size(), 1u);
+    EXPECT_EQ(messages->Messages[0], "Form close canceled, 1 frames still open.");
+
+    // Cancel skips the output frames.
+    f->Cancel_Button_Pressed = true;
+    f->close();
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_EQ(frames[0]->asked, 1);
 }
 
 }  // namespace
