@@ -9,6 +9,7 @@
 #include "commands/ui/Launch_Form.h"
 #include "commands/ui/Master_Frame.h"
 #include "commands/ui/Output_Page_Control.h"
+#include "core/Cancellation.h"
 #include "platform/DialogScript.h"
 #include "platform/ui/Std_Controls.h"
 #include "settings/ProjectData.h"
@@ -23,6 +24,8 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -213,6 +216,108 @@ TEST_F(Launch_Form, CancelAsksWhetherToDiscardTheChanges)
     EXPECT_EQ(Read_Opt_String("XYZ2GRID", "PROBE", ""), "before");
     EXPECT_TRUE(f->Cancel_Button_Pressed);
     EXPECT_FALSE(f->isVisible());
+}
+
+TEST_F(Launch_Form, MenuSettingsSavedAndLoadedBack)
+{
+    TLaunch_Request r;
+    r.Command = Flyout_Command;
+    ASSERT_TRUE(Open_Launch_Form(r));
+    TLaunch_Form* f = Open_Launchers().at(0);
+    const std::string file = project_folder + "Grid.VnMnu";
+    {
+        TDialogAnswer chosen;
+        chosen.ModalResult = mrOk;
+        chosen.Value = file;
+        TScriptedDialogs answers;
+        answers.Expect(TDialogKind::dkSaveFile, "Save Menu Settings", chosen);
+        f->Toggle(TLaunch_Form::ts_Save);
+    }
+    const TScript_List saved = f->Master_Frame->Kvcl_List;
+    ASSERT_FALSE(saved.empty());
+    const std::string text = Read_Bytes(file);
+    EXPECT_NE(text.find("EXECUTE: XYZ2GRID_CMD " + Command_Long_Title_Of(842)), std::string::npos) << text;
+    EXPECT_NE(text.find(saved.front()), std::string::npos);
+
+    // A changed option comes back from the file, and the options window is made anew.
+    const auto a = saved.front().find(' '), b = saved.front().find(' ', a + 1);
+    const std::string section = saved.front().substr(0, a), key = saved.front().substr(a + 1, b - a - 1);
+    Write_Opt_String(nullptr, section, key, "changed");
+    QPointer<TMaster_Frame> before = f->Master_Frame;
+    {
+        TDialogAnswer chosen;
+        chosen.ModalResult = mrOk;
+        chosen.Value = file;
+        TScriptedDialogs answers;
+        answers.Expect(TDialogKind::dkOpenFile, "Load Menu Settings", chosen);
+        f->Toggle(TLaunch_Form::ts_Load);
+    }
+    EXPECT_EQ(Read_Opt_String(section, key, ""), saved.front().substr(b + 1));
+    EXPECT_TRUE(before.isNull());
+    ASSERT_NE(f->Master_Frame, nullptr);
+    EXPECT_EQ(f->Master_Frame->parentWidget(), f->Menu_Page);
+}
+
+TEST_F(Launch_Form, CloseAfterProcessAndAbortedRuns)
+{
+    // Close_After_Process closes the window after the run.
+    Install_Stub(static_cast<int>(Flyout_Command), TStub_End::Succeeds);
+    TLaunch_Request r;
+    r.Command = Flyout_Command;
+    r.Close_After_Process = true;
+    ASSERT_TRUE(Open_Launch_Form(r));
+    TLaunch_Form* f = Open_Launchers().at(0);
+    f->Master_Frame->Mother_Frame->Continue_Button->click();
+    EXPECT_TRUE(f->OK);
+    QApplication::processEvents();
+    EXPECT_TRUE(Open_Launchers().empty());
+
+    // A run the user aborted counts as failed and says so once.
+    TCommand_Registry reg;
+    TCommand_Row row;
+    row.Commands = {static_cast<int>(Flyout_Command)};
+    row.Body = [](TMaster_Compiler&, TCommand_Context&) {
+        Request_Global_Abort();
+        return true;
+    };
+    reg.Register(std::move(row));
+    Set_Command_Registry(std::move(reg));
+    r.Close_After_Process = false;
+    messages->Messages.clear();
+    ASSERT_TRUE(Open_Launch_Form(r));
+    f = Open_Launchers().at(0);
+    f->Master_Frame->Mother_Frame->Continue_Button->click();
+    EXPECT_FALSE(f->OK);
+    EXPECT_EQ(Log_Count("Operation cancelled by user."), 1);
+    EXPECT_EQ(std::count(messages->Messages.begin(), messages->Messages.end(), "Operation Cancelled by User."), 1);
+    EXPECT_FALSE(Global_Abort_Requested());
+    EXPECT_TRUE(f->isVisible());
+}
+
+TEST_F(Launch_Form, PlaylistOnlyCommandAndCommandsWithoutMenuSettings)
+{
+    // 731 runs from playlists only: no Playlist button, and Continue adds the item and closes.
+    TPlaylist_Items playlist;
+    Launch_Services().Main_Playlist = [&] { return &playlist; };
+    TLaunch_Request r;
+    r.Command = 731;
+    ASSERT_TRUE(Open_Launch_Form(r));
+    TLaunch_Form* f = Open_Launchers().at(0);
+    EXPECT_TRUE(f->Playlist_Button->isHidden());
+    Accept_Next_Dialog();
+    f->Master_Frame->Mother_Frame->Continue_Button->click();
+    EXPECT_EQ(playlist.Count(), 1);
+    EXPECT_TRUE(seen.empty());
+    EXPECT_TRUE(Open_Launchers().empty());
+
+    // Without the catalogue's Kvcl_Able flag the operations are hidden.
+    ASSERT_FALSE(Command_Kvcl_Able(1));
+    r.Command = 1;
+    ASSERT_TRUE(Open_Launch_Form(r));
+    f = Open_Launchers().at(0);
+    for (QToolButton* b : {f->Settings_Button, f->Add_To_Favorites_Button, f->Example_Button, f->Video_Button,
+                           f->Clear_Button, f->Playlist_Button})
+        EXPECT_TRUE(b->isHidden()) << b->objectName().toStdString();
 }
 
 TEST_F(Launch_Form, CloseQueryAsksTheOutputFramesAndCtrlDigitPicksAPage)

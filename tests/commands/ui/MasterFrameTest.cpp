@@ -7,6 +7,7 @@
 #include "commands/ui/Ingredient_Editor_Frame.h"
 #include "commands/ui/Master_Frame.h"
 #include "commands/ui/Output_Page_Control.h"
+#include "settings/ui/Icon_Module.h"
 #include "tests/commands/ui/Command_Window_Env.h"
 
 #include <QCheckBox>
@@ -200,6 +201,24 @@ TEST_F(Ingredient_Editor, ShowsTheItemsCommandWithoutTheRunButtons)
     EXPECT_TRUE(editor->Master_Frame->Load_Instructions);
     EXPECT_TRUE(editor->Master_Frame->Mother_Frame->Speedbar->isHidden());
     EXPECT_FALSE(editor->Master_Frame->Mother_Frame->isHidden());
+}
+
+TEST_F(Ingredient_Editor, LogoKeepsItsPictureOpaque)
+{
+    const int icon = Command_Icon_Of(With_Help);
+    ASSERT_GE(icon, 0);
+    QImage picture(16, 16, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    for (int y = 4; y < 12; ++y)
+        for (int x = 4; x < 12; ++x) picture.setPixel(x, y, qRgb(200, 0, 0));
+    IconList().Set(icon, QPixmap::fromImage(picture));
+    auto* editor = new TIngredient_Editor_Frame(host.get());
+    editor->Initialize("", With_Help, nullptr);
+    const QImage logo = editor->Logo->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(logo.width(), 32);
+    // White is see-through, the rest is drawn (an alpha of 0 everywhere would hide it all).
+    EXPECT_EQ(qAlpha(logo.pixel(0, 0)), 0);
+    EXPECT_EQ(qAlpha(logo.pixel(16, 16)), 255);
 }
 
 }  // namespace
