@@ -9,6 +9,7 @@
 #include "commands/dmCommand.h"
 #include "commands/Output_Services.h"
 #include "commands/ui/Help_Menus.h"
+#include "commands/ui/History_Frame.h"
 #include "commands/ui/Master_Frame.h"
 #include "commands/ui/Output_Page_Control.h"
 #include "commands/ui/Playlist_Report_Forms.h"
@@ -27,6 +28,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDockWidget>
+#include <QMainWindow>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QMenu>
@@ -75,6 +78,7 @@ TLaunch_Form::TLaunch_Form(QWidget* Parent) : TBase_Form(Parent)
     status->setContentsMargins(0, 0, 0, 0);
     Dock_Site = new QWidget(Status_Panel);
     Dock_Site->setObjectName("Dock_Site");
+    (new QVBoxLayout(Dock_Site))->setContentsMargins(0, 0, 0, 0);
     status->addWidget(Dock_Site);
     column->addWidget(Status_Panel);
 
@@ -103,6 +107,8 @@ TLaunch_Form::TLaunch_Form(QWidget* Parent) : TBase_Form(Parent)
 
 TLaunch_Form::~TLaunch_Form()
 {
+    // The main window's panel is never freed with this window.
+    Undock_History_Panel();
     Free_Master_Frame();
     if (!Temporary_Input_File.empty()) {
         std::error_code ec;
@@ -228,8 +234,7 @@ void TLaunch_Form::Set_Busy(bool Busy, bool Report)
     if (Busy) {
         if (mother) mother->Speedbar->hide();
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        Status_Panel->setFixedHeight(std::max(101, height() / 2));
-        Status_Panel->show();
+        Dock_History_Panel();
         return;
     }
     if (Initializing) {
@@ -238,7 +243,7 @@ void TLaunch_Form::Set_Busy(bool Busy, bool Report)
     }
     if (mother) mother->Speedbar->show();
     if (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
-    Status_Panel->hide();
+    Undock_History_Panel();
     try {
         if (Dock_Manager()) Ensure_History_Panel();
     } catch (const std::exception& e) {
@@ -247,6 +252,55 @@ void TLaunch_Form::Set_Busy(bool Busy, bool Report)
     if (Current_Logger && Report) Log("Info: " + Command_Long_Title_Of(static_cast<int>(Command)) + " - completed");
     Menu_PageShow();
     raise();
+}
+
+void TLaunch_Form::Dock_History_Panel()
+{
+    Status_Panel->setFixedHeight(std::max(101, height() / 2));
+    Status_Panel->show();
+    if (History_Dock) return;
+    THistory_Frame* history = Current_History_Panel();
+    QDockWidget* dock = nullptr;
+    for (QWidget* w = history; w && !dock; w = w->parentWidget()) dock = qobject_cast<QDockWidget*>(w);
+    if (!dock) return;
+    History_Dock = dock;
+    History_Floating = dock->isFloating();
+    if (History_Floating) FloatingRect = dock->geometry();
+    dkSite = qobject_cast<QMainWindow*>(dock->parentWidget());
+    if (dkSite) {
+        dkArea = dkSite->dockWidgetArea(dock);
+        dkSite->removeDockWidget(dock);
+    }
+    dock->setFloating(false);
+    dock->setParent(Dock_Site);
+    Dock_Site->layout()->addWidget(dock);
+    dock->setWindowTitle("Processing (Execution History) ...");
+    dock->show();
+    history->Hide_Gauges();
+}
+
+void TLaunch_Form::Undock_History_Panel()
+{
+    if (QDockWidget* dock = History_Dock) {
+        Dock_Site->layout()->removeWidget(dock);
+        if (dkSite) {
+            dkSite->addDockWidget(dkArea, dock);
+            if (History_Floating) {
+                dock->setFloating(true);
+                dock->setGeometry(FloatingRect);
+            }
+        } else {
+            dock->setParent(nullptr);
+            dock->setFloating(true);
+            if (History_Floating) dock->setGeometry(FloatingRect);
+        }
+        dock->setWindowTitle("Execution History   ");
+        dock->show();
+    }
+    History_Dock = nullptr;
+    dkSite = nullptr;
+    if (THistory_Frame* history = Current_History_Panel()) history->Hide_Gauges();
+    Status_Panel->hide();
 }
 
 bool TLaunch_Form::Continue_Button_OnClick()

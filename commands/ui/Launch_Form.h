@@ -10,6 +10,8 @@
 // Example (a sample datasheet into the main datasheet), Favorites, Playlist (the command with
 // its current options as a new item of the main playlist), Video and Clear (the output pages).
 // A missing main playlist or favourites list reports "... is not built yet" as a failure.
+// While a run goes on, the main window's execution-history panel is borrowed into the window's
+// status area and put back afterwards.
 // Closing asks the output frames that answer close queries (Launcher_Close_Query).
 //
 // Settings: SYS LAUNCHER_HEIGHT, LAUNCHER_LEFT, LAUNCHER_TOP, LAUNCHER_WIDTH, LAUNCHER_MAXIMIZED.
@@ -20,11 +22,14 @@
 #include "settings/ui/Base_Form.h"
 
 #include <QPointer>
+#include <QRect>
 
 #include <string>
 #include <vector>
 
 class QAction;
+class QDockWidget;
+class QMainWindow;
 class QMenu;
 class TMaster_Frame;
 class TOutput_Page_Control;
@@ -94,6 +99,16 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* Event) override;
     void closeEvent(QCloseEvent* Event) override;
+
+    // The main window's execution-history panel, borrowed into Dock_Site while a run goes on.
+    void Dock_History_Panel();
+    void Undock_History_Panel();
+    QPointer<QDockWidget> History_Dock;
+    // Where the panel was: its window and area, or floating at FloatingRect.
+    QPointer<QMainWindow> dkSite;
+    Qt::DockWidgetArea dkArea = Qt::BottomDockWidgetArea;
+    bool History_Floating = false;
+    QRect FloatingRect;
 
 private:
     void Create_Master_Frame();

@@ -6,6 +6,7 @@
 
 #include "commands/Launch_Command.h"
 #include "commands/Playlist_Items.h"
+#include "commands/ui/History_Frame.h"
 #include "commands/ui/Launch_Form.h"
 #include "commands/ui/Master_Frame.h"
 #include "commands/ui/Output_Page_Control.h"
@@ -19,6 +20,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDockWidget>
+#include <QMainWindow>
 #include <QKeyEvent>
 #include <QTimer>
 #include <QToolButton>
@@ -318,6 +321,45 @@ TEST_F(Launch_Form, PlaylistOnlyCommandAndCommandsWithoutMenuSettings)
     for (QToolButton* b : {f->Settings_Button, f->Add_To_Favorites_Button, f->Example_Button, f->Video_Button,
                            f->Clear_Button, f->Playlist_Button})
         EXPECT_TRUE(b->isHidden()) << b->objectName().toStdString();
+}
+
+TEST_F(Launch_Form, HistoryPanelIsBorrowedForTheRunAndPutBack)
+{
+    QMainWindow main_window;
+    auto* dock = new QDockWidget(&main_window);
+    auto* history = new THistory_Frame(dock);
+    history->History_Writer = [](const std::string&) {};
+    dock->setWidget(history);
+    main_window.addDockWidget(Qt::LeftDockWidgetArea, dock);
+    dock->setWindowTitle("Execution History   ");
+    Set_Current_Logger(history);
+    QWidget* during = nullptr;
+    std::string title_during;
+    TCommand_Registry reg;
+    TCommand_Row row;
+    row.Commands = {static_cast<int>(Flyout_Command)};
+    row.Body = [&](TMaster_Compiler&, TCommand_Context&) {
+        during = dock->parentWidget();
+        title_during = dock->windowTitle().toStdString();
+        return true;
+    };
+    reg.Register(std::move(row));
+    Set_Command_Registry(std::move(reg));
+    TLaunch_Request r;
+    r.Command = Flyout_Command;
+    ASSERT_TRUE(Open_Launch_Form(r));
+    TLaunch_Form* f = Open_Launchers().at(0);
+    f->Master_Frame->Mother_Frame->Continue_Button->click();
+    Set_Current_Logger(&log);
+    EXPECT_EQ(during, f->Dock_Site);
+    EXPECT_EQ(title_during, "Processing (Execution History) ...");
+    EXPECT_EQ(dock->parentWidget(), &main_window);
+    EXPECT_EQ(main_window.dockWidgetArea(dock), Qt::LeftDockWidgetArea);
+    EXPECT_EQ(dock->windowTitle(), "Execution History   ");
+    EXPECT_TRUE(f->Status_Panel->isHidden());
+    bool logged = false;
+    for (const std::string& l : history->Lines()) logged = logged || l.find("Executing XYZ2GRID_CMD") != std::string::npos;
+    EXPECT_TRUE(logged);
 }
 
 TEST_F(Launch_Form, CloseQueryAsksTheOutputFramesAndCtrlDigitPicksAPage)
