@@ -719,12 +719,6 @@ private:
     TMaster_Frame* frame = nullptr;
 };
 
-int& Standby_Steps()
-{
-    static int steps = 0;
-    return steps;
-}
-
 }  // namespace
 
 std::unique_ptr<IOption_Script_Builder> Make_Option_Script_Builder(unsigned Command, TSuperGrid* SuperGrid)
@@ -734,10 +728,6 @@ std::unique_ptr<IOption_Script_Builder> Make_Option_Script_Builder(unsigned Comm
 
 void Standby_Gauge_Step()
 {
-    if (!Standby_Exists()) {
-        Standby_Steps() = 0;
-        return;
-    }
-    Standby_Steps() = (Standby_Steps() + 1) % 101;
-    Standby_Progress(Standby_Steps(), 100);
+    // One percent a page, from wherever the gauge stands.
+    if (Standby_Exists()) Standby_Progress(std::min(Standby_Gauge() + 1, 100), 100);
 }

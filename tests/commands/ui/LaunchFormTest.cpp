@@ -14,6 +14,7 @@
 #include "platform/DialogScript.h"
 #include "platform/ui/Std_Controls.h"
 #include "settings/ProjectData.h"
+#include "settings/Standby.h"
 #include "settings/VnDNA.h"
 #include "settings/ui/Text_Editor_Frame.h"
 #include "tests/commands/ui/Command_Window_Env.h"
@@ -201,6 +202,18 @@ TEST_F(Launch_Form, CaptureUsesTheHiddenOptionsWindow)
     EXPECT_EQ(lines[lines.size() - 2], "END: XYZ2GRID_CMD");
     EXPECT_EQ(lines.back(), "");
     EXPECT_TRUE(Open_Launchers().empty());
+}
+
+TEST_F(Launch_Form, StandbyStepOfBuildAllPagesMovesTheGauge)
+{
+    ASSERT_TRUE(Pseudo_Standby_Step_Hook()) << "installed by Install_Commands_UI";
+    Standby_Show("Copying to Playlist, please stand by", false);
+    Pseudo_Standby_Step();
+    Pseudo_Standby_Step();
+    EXPECT_EQ(Standby_Gauge(), 2);
+    Standby_Close();
+    Pseudo_Standby_Step();  // without a standby nothing happens
+    EXPECT_FALSE(Standby_Exists());
 }
 
 TEST_F(Launch_Form, CancelAsksWhetherToDiscardTheChanges)
