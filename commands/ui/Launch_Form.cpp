@@ -24,10 +24,14 @@
 #include "settings/Settings.h"
 #include "settings/Standby.h"
 #include "settings/Web_Endpoints.h"
+#include "settings/ui/Native_Drop_Window.h"
 #include "settings/ui/Text_Editor_Frame.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QDockWidget>
 #include <QMainWindow>
 #include <QEventLoop>
@@ -58,6 +62,7 @@ void Log(const std::string& Line)
 TLaunch_Form::TLaunch_Form(QWidget* Parent) : TBase_Form(Parent)
 {
     setObjectName("Launch_Form");
+    setAcceptDrops(true);
     Master_Panel = new QWidget(this);
     Master_Panel->setObjectName("Master_Panel");
     auto* column = new QVBoxLayout(Master_Panel);
@@ -601,13 +606,30 @@ void TLaunch_Form::FormClose()
     if (Close_After_Process && CallParent && CallParent->focusPolicy() != Qt::NoFocus) CallParent->setFocus();
 }
 
+void TLaunch_Form::dragEnterEvent(QDragEnterEvent* Event)
+{
+    if (Event->mimeData()->hasUrls()) Event->acceptProposedAction();
+}
+
+void TLaunch_Form::dropEvent(QDropEvent* Event)
+{
+    Event->acceptProposedAction();
+    Files_Dropped(Event->position().toPoint(), Event->mimeData());
+}
+
+void TLaunch_Form::Files_Dropped(const QPoint& Pos, const QMimeData* Data)
+{
+    if (!Route_Native_Drop(this, Pos, Data))
+        Message_Dlg("Drop native files onto the displayed viewer.", mtInformation, {mbOK});
+}
+
 void TLaunch_Form::closeEvent(QCloseEvent* Event)
 {
     if (fClosing) {
         Event->accept();
         return;
     }
-    if (!FormCloseQuery()) {
+    if (Native_Drop_Busy_In(this) || !FormCloseQuery()) {
         Event->ignore();
         return;
     }

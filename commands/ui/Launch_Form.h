@@ -12,7 +12,9 @@
 // A missing main playlist or favourites list reports "... is not built yet" as a failure.
 // While a run goes on, the main window's execution-history panel is borrowed into the window's
 // status area and put back afterwards.
-// Closing asks the output frames that answer close queries (Launcher_Close_Query).
+// Closing asks the output frames that answer close queries (Launcher_Close_Query); it waits
+// while a dropped file is being handled inside the window. Files dropped on the window go to
+// the viewer under the pointer.
 //
 // Settings: SYS LAUNCHER_HEIGHT, LAUNCHER_LEFT, LAUNCHER_TOP, LAUNCHER_WIDTH, LAUNCHER_MAXIMIZED.
 // Main thread only.
@@ -31,6 +33,7 @@ class QAction;
 class QDockWidget;
 class QMainWindow;
 class QMenu;
+class QMimeData;
 class TMaster_Frame;
 class TOutput_Page_Control;
 class TSuperGrid;
@@ -63,6 +66,8 @@ public:
     void Menu_PageShow();
     // The page close buttons of PC1.
     void PC1ClosePageQuery(int Index);
+    // A drop at Pos (the window's coordinates): to the viewer under it, else a hint.
+    void Files_Dropped(const QPoint& Pos, const QMimeData* Data);
     // Writes the command's menu settings file (its option lines between EXECUTE: and END:).
     bool Write_Menu_Settings(const std::string& File_Name);
 
@@ -97,6 +102,8 @@ public:
     TMaster_Process_Proc Process_Proc;
 
 protected:
+    void dragEnterEvent(QDragEnterEvent* Event) override;
+    void dropEvent(QDropEvent* Event) override;
     void keyPressEvent(QKeyEvent* Event) override;
     void closeEvent(QCloseEvent* Event) override;
 

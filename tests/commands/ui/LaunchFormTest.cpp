@@ -21,6 +21,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QMimeData>
+#include <QUrl>
 #include <QDockWidget>
 #include <QMainWindow>
 #include <QKeyEvent>
@@ -373,6 +375,21 @@ TEST_F(Launch_Form, HistoryPanelIsBorrowedForTheRunAndPutBack)
     bool logged = false;
     for (const std::string& l : history->Lines()) logged = logged || l.find("Executing XYZ2GRID_CMD") != std::string::npos;
     EXPECT_TRUE(logged);
+}
+
+TEST_F(Launch_Form, DropWithoutAViewerSaysWhereFilesGo)
+{
+    TLaunch_Request r;
+    r.Command = Flyout_Command;
+    ASSERT_TRUE(Open_Launch_Form(r));
+    TLaunch_Form* f = Open_Launchers().at(0);
+    Write_Bytes(project_folder + "dropped.Vn2D", "x");
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QString::fromStdString(project_folder + "dropped.Vn2D"))});
+    messages->Messages.clear();
+    f->Files_Dropped(f->PC1->geometry().center(), &data);
+    ASSERT_EQ(messages->Messages.size(), 1u);
+    EXPECT_EQ(messages->Messages[0], "Drop native files onto the displayed viewer.");
 }
 
 TEST_F(Launch_Form, CloseQueryAsksTheOutputFramesAndCtrlDigitPicksAPage)
