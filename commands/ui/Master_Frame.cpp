@@ -24,7 +24,7 @@ const char* const Drag_Hint =
 
 void Fill_With(QWidget* Parent, QWidget* Child)
 {
-    auto* layout = qobject_cast<QVBoxLayout*>(Parent->layout());
+    QLayout* layout = Parent->layout();
     if (!layout) {
         layout = new QVBoxLayout(Parent);
         layout->setContentsMargins(0, 0, 0, 0);
