@@ -1,6 +1,7 @@
 #include "shell/ui/VNmain.h"
 
 #include "commands/Dock_Layouts.h"
+#include "commands/Playlist_Command_Line.h"
 #include "commands/dmCommand.h"
 #include "commands/ui/App_Bar.h"
 #include "commands/ui/Dock_Host.h"
@@ -461,19 +462,10 @@ void TVN::Form_Show()
 
 void TVN::Run_Pending_Playlist()
 {
-    bool ok = false;
-    {
-        TQuiet_Start_Lines quiet;
-        ok = Run_Start_Step(Start_Step::Run_Pending_Playlist, "Running a playlist");
-    }
-    if (!ok) {
-        if (Devavu && static_cast<ILogger*>(Devavu) != Current_Logger)
-            Devavu->Add("Error: Running a playlist is not built yet.");
-        Exit_Code = 1;
-    }
+    Exit_Code = Run_Command_Line_Playlist(DNA->Playlist_File);
     History->Flush_To_Log();
-    // Nobody is there to close a batch start.
-    if (DNA && DNA->Batch_Or_Playlist_Mode()) QTimer::singleShot(0, this, [this] { close(); });
+    // Nobody is there to close a batch start, unless it asked to stay open.
+    if (DNA && DNA->Batch_Or_Playlist_Mode() && !Has_Param("/KeepOpen")) QTimer::singleShot(0, this, [this] { close(); });
 }
 
 void TVN::Set_Main_Caption()

@@ -134,16 +134,24 @@ TEST(Program_Run, OneCopyPerExecutableUnderOneHome)
     EXPECT_NE(history.find("====="), std::string::npos);  // the history closed with the window
 }
 
-TEST(Program_Run, PlaylistStartFailsUntilThePlaylistRunnerIsBuilt)
+TEST(Program_Run, APlaylistRunsUnattendedAndItsStatusTellsFailures)
 {
     TempFolder home;
-    const std::string playlist = home.dir() + "p.VnPlaylist";
-    std::ofstream(playlist) << "x";
-    const int status = Run_Program(home, {"/Playlist", QString::fromStdString(playlist)});
+    const std::string good = home.dir() + "good.VnPlaylist";
+    std::ofstream(good, std::ios::binary) << "\xEF\xBB\xBF" << "COMMENT: 1 Nothing to do\r\n\r\nSTOP: 1 Stop\r\n\r\n";
+    EXPECT_EQ(Run_Program(home, {"/Playlist", QString::fromStdString(good)}), 0);
+    EXPECT_NE(History_Logs(home).find("Playlist completed."), std::string::npos) << History_Logs(home);
+
+    // A command nobody has built fails the run, which says so and ends non-zero.
+    const std::string bad = home.dir() + "bad.VnPlaylist";
+    std::ofstream(bad, std::ios::binary) << "\xEF\xBB\xBF" << "EXECUTE: 1 URCHINGRAM_CMD Urchins\r\nEND: URCHINGRAM_CMD\r\n\r\n";
+    const int status = Run_Program(home, {"--playlist", QString::fromStdString(bad)});
     EXPECT_NE(status, 0);
     EXPECT_NE(status, -1000);
-    const std::string log = Read_Text(Config(home) + "Vantrel_Log.txt");
-    EXPECT_NE(log.find("Running a playlist is not built yet."), std::string::npos) << log;
-    // The Linux form of the switch on a missing file fails as well.
-    EXPECT_NE(Run_Program(home, {"--playlist", QString::fromStdString(home.dir() + "none.VnPlaylist")}), 0);
+    const std::string log = History_Logs(home);
+    EXPECT_NE(log.find("Error: Command 819 (URCHINGRAM_CMD) is not built yet."), std::string::npos) << log;
+    EXPECT_NE(log.find("Error: Playlist finished with 1 failed item: Playlist Item 01 (Urchins)."), std::string::npos) << log;
+    EXPECT_EQ(log.find("Playlist completed.", log.find("bad.VnPlaylist")), std::string::npos) << log;
+    // A missing file fails as well.
+    EXPECT_NE(Run_Program(home, {"/Playlist", QString::fromStdString(home.dir() + "none.VnPlaylist")}), 0);
 }
