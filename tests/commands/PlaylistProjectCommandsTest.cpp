@@ -11,6 +11,7 @@
 #include "core/UObserver.h"
 #include "core/VnUnits.h"
 #include "tests/database/DbTestEnv.h"
+#include "database/Db_Dataf.h"
 #include "database/VnDmF.h"
 #include "settings/DimSet.h"
 #include "settings/Settings.h"
@@ -51,6 +52,24 @@ protected:
             Parse_Define_Line(line, section, key, value);
             Write_Opt_String(nullptr, section, key, value);
         }
+    }
+
+    // A project database made from the master dictionary, in the project folder.
+    std::string Make_Database()
+    {
+        const std::string db = project_folder + "Wells.sqlite";
+        auto dict_log = std::make_shared<TRecordingLogger>();
+        TdmDict dict;
+        dict.Configure(std::string(VN_TABLES_DIR) + "/", tmp.file("dict") + "/", dict_log);
+        dict.OpenDictionary(std::string(VN_TABLES_DIR) + "/", nullptr, false, false);
+        std::string script;
+        dict.CreateNewDatabaseScript("Wells", script, mkSQLite);
+        TFDConnection c;
+        c.Params().SetDriverID("SQLite");
+        c.Params().SetDatabase(db);
+        EXPECT_TRUE(dict.ExecuteDDLScript(c, script, true));
+        dict.CloseDictionary();
+        return db;
     }
 
     TCommand_Registry saved_registry;
@@ -138,6 +157,34 @@ TEST_F(Playlist_Project_Commands_Run, ScanTextReportsTabsPerLine)
     EXPECT_TRUE(Logged("Input file does not exist: " + missing));
 }
 
+// ---------------------------------------------------------------- 989
+
+TEST_F(Playlist_Project_Commands_Run, RestoredProjectOpensTheSameDatabase)
+{
+    const std::string db = Make_Database();
+    for (const bool prompt : {false, true}) {
+        SCOPED_TRACE(prompt);
+        auto dm = std::make_unique<Tdmf>();
+        dm->dmConnection.Params().SetDriverID("SQLite");
+        dm->dmConnection.Params().SetDatabase(db);
+        dm->dmConnection.LoginPrompt = prompt;
+        // Off stays off; missing counts as on.
+        if (prompt) Project->Ini()->DeleteKey("GENERAL", "EXECUTE_SCRIPTS");
+        else Write_Opt_Bool(nullptr, "GENERAL", "EXECUTE_SCRIPTS", false);
+        Write_Opt_String(nullptr, "GRIDDING", "CUSTOM", "gone");
+        ASSERT_TRUE(Run(989));
+        dm.reset();
+        EXPECT_EQ(Project->Ini()->ReadString("GRIDDING", "CUSTOM", "<none>"), "<none>");
+
+        TDBBaseData reopened(project_folder);
+        ASSERT_NE(reopened.Conn, nullptr);
+        EXPECT_EQ(reopened.Conn->Params().Database(), db);
+        EXPECT_NO_THROW(reopened.Conn->ExecSQLScalar("SELECT COUNT(*) FROM ProjectDesc", {}));
+        EXPECT_EQ(Read_Opt_Bool("GENERAL", "LOGIN_PROMPT", !prompt), prompt);
+        EXPECT_EQ(reopened.ExecuteScripts, prompt);
+    }
+}
+
 // ---------------------------------------------------------------- 931 and 12
 
 struct TRecording_Observer : UObserver::IObserver {
@@ -147,21 +194,7 @@ struct TRecording_Observer : UObserver::IObserver {
 
 TEST_F(Playlist_Project_Commands_Run, DimensionsGoIntoTheProjectAndItsSubsiteTable)
 {
-    // A project database made from the master dictionary.
-    const std::string db = project_folder + "Wells.sqlite";
-    {
-        auto dict_log = std::make_shared<TRecordingLogger>();
-        TdmDict dict;
-        dict.Configure(std::string(VN_TABLES_DIR) + "/", tmp.file("dict") + "/", dict_log);
-        dict.OpenDictionary(std::string(VN_TABLES_DIR) + "/", nullptr, false, false);
-        std::string script;
-        dict.CreateNewDatabaseScript("Wells", script, mkSQLite);
-        TFDConnection c;
-        c.Params().SetDriverID("SQLite");
-        c.Params().SetDatabase(db);
-        ASSERT_TRUE(dict.ExecuteDDLScript(c, script, true));
-        dict.CloseDictionary();
-    }
+    const std::string db = Make_Database();
     auto dm = std::make_unique<Tdmf>();
     dm->dmConnection.Params().SetDriverID("SQLite");
     dm->dmConnection.Params().SetDatabase(db);
