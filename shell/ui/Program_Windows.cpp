@@ -6,6 +6,7 @@
 #include "Frames/ui/Frames_UI.h"
 #include "database/ui/Database_UI.h"
 #include "datasheet/ui/Datasheet_UI.h"
+#include "modelling/ui/Modelling_UI.h"
 #include "platform/ui/Platform_UI.h"
 #include "plot2d/ui/Plot2d_UI.h"
 #include "settings/ui/Settings_UI.h"
@@ -19,6 +20,7 @@ void Install_Program_Windows()
     Install_Boreholes_UI();
     Install_Datasheet_UI();
     Install_Plot2d_UI();
+    Install_Modelling_UI();
     Install_Commands_UI();
     Install_Frames_UI();
 }
