@@ -301,10 +301,12 @@ bool grid_initialize_object::Process(const TParticles& Particles)
         const double a_e = Apparent_Dip(dip_amount, dip_direction, 90);
         for (int i = 0; i < g.X_Nodes; ++i)
             for (int j = 0; j < g.Y_Nodes; ++j) g.Save_Node(i, j, 0);
-        const auto rise = [](double azimuth, double inclination, double run) {
+        // The plane falls towards its dip direction (the apparent dips point downwards), so the
+        // statistics of the grid give back the dip direction asked for.
+        const auto rise = [](double azimuth, double apparent_dip, double run) {
             xyz_type v{};
-            Vector_From_Azimuth_Inclination(azimuth, inclination, run / std::cos(std::fabs(inclination) * M_PI / 180),
-                                            v);
+            Vector_From_Azimuth_Inclination(azimuth, -apparent_dip,
+                                            run / std::cos(std::fabs(apparent_dip) * M_PI / 180), v);
             return v.Z;
         };
         for (int e = 1; e < g.Y_Nodes; ++e) g.Save_Node(0, e, rise(0, a_n, e * g.Y_Spacing));
