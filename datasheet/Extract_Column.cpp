@@ -9,12 +9,12 @@
 void TExtract_Column::Initialize()
 {
     DefCol(C, Column, true, false, Project_Out_Z_Units());
-    DataList = std::make_unique<TRealList>();
+    DataList = std::make_unique<TValue_List>();
 }
 
 void TExtract_Column::Process_Row(int) { DataList->push_back(C->Value); }
 
-bool Extract_Column_Values(TSuperGrid& Grid, int Column, int Minimum, std::unique_ptr<TRealList>& List)
+bool Extract_Column_Values(TSuperGrid& Grid, int Column, int Minimum, std::unique_ptr<TValue_List>& List)
 {
     {
         TExtract_Column e(&Grid, Column);

@@ -9,7 +9,8 @@
 #include <memory>
 #include <vector>
 
-using TRealList = std::vector<double>;
+// The values read, in row order (the packed stream list of core is not needed here).
+using TValue_List = std::vector<double>;
 
 class TExtract_Column : public TDataGator {
 public:
@@ -19,9 +20,9 @@ public:
 
     int Column = 0;
     TGatorReal* C = nullptr;
-    std::unique_ptr<TRealList> DataList;
+    std::unique_ptr<TValue_List> DataList;
 };
 
 // False, after "Not enough readable data has been found.\rThis program requires at least N
 // point(s).", with List null, when fewer than Minimum values were read.
-bool Extract_Column_Values(TSuperGrid& Grid, int Column, int Minimum, std::unique_ptr<TRealList>& List);
+bool Extract_Column_Values(TSuperGrid& Grid, int Column, int Minimum, std::unique_ptr<TValue_List>& List);

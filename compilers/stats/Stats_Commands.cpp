@@ -1,5 +1,7 @@
 #include "compilers/stats/Stats_Commands.h"
 
+#include "compilers/stats/Histogram.h"
+
 #include "commands/Command_Registry.h"
 #include "commands/Executor_Services.h"
 #include "commands/Master_Compiler.h"
@@ -11,6 +13,7 @@
 #include "datasheet/Particle_Core.h"
 #include "datasheet/SuperGrid_Core.h"
 #include "modelling/Grid_Stats.h"
+#include "plot2d/Diagram.h"
 #include "platform/Dialogs.h"
 #include "settings/Settings.h"
 #include "settings/VnDNA.h"
@@ -85,12 +88,41 @@ TCommand_Row Grid_Init_Row()
     return row;
 }
 
+// Command 328: the datasheet's column, or the value column of the external source.
+TCommand_Row Histogram_Row()
+{
+    TCommand_Row row;
+    row.Commands = {328};
+    row.Outputs = {0};
+    row.Data_Source_Section = "HISTOGRAM";
+    row.Loader = TData_Source_Loader::Value_Column;
+    row.Body = [](TMaster_Compiler& Run, TCommand_Context& Context) {
+        if (!Run.Zb2D || !Context.Grid) return false;
+        const int column = Context.External_Source && !Context.Columns.empty()
+                               ? Context.Columns[0]
+                               : Read_Opt_Int("HISTOGRAM", "INPUT_COLUMN", 0);
+        return DataGrid_To_Histogram(*Context.Grid, column, *Run.Zb2D);
+    };
+    return row;
+}
+
+TCommand_Row Grid_Histogram_Row()
+{
+    TCommand_Row row;
+    row.Commands = {294};
+    row.Outputs = {0};
+    row.Body = [](TMaster_Compiler& Run, TCommand_Context&) { return Run.Zb2D && Grid_Histogram(*Run.Zb2D); };
+    return row;
+}
+
 }  // namespace
 
 void Register_Commands(TCommand_Registry& Registry)
 {
     Registry.Register(Grid_Stats_Row());
     Registry.Register(Grid_Init_Row());
+    Registry.Register(Histogram_Row());
+    Registry.Register(Grid_Histogram_Row());
 }
 
 }  // namespace Stats_Commands

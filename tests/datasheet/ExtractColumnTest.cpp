@@ -16,10 +16,10 @@ TEST_F(Extract_Column, ReadableNumbersOfEnabledRows)
     g.Clear(4, 10);
     Fill(g, {{"abc"}, {""}, {"4.5"}, {"1,250.5"}, {"8"}});
     g.Set_Row(g.FixedRows() + 4, false);
-    std::unique_ptr<TRealList> list;
+    std::unique_ptr<TValue_List> list;
     ASSERT_TRUE(Extract_Column_Values(g, 2, 1, list));
     ASSERT_NE(list, nullptr);
-    EXPECT_EQ(*list, (TRealList{4.5, 1250.5}));
+    EXPECT_EQ(*list, (TValue_List{4.5, 1250.5}));
 
     TSuperGrid one;
     one.Clear(4, 10);
@@ -30,5 +30,5 @@ TEST_F(Extract_Column, ReadableNumbersOfEnabledRows)
     EXPECT_EQ(log.Lines.back(),
               "Error: Not enough readable data has been found.\rThis program requires at least 2 point(s).");
     ASSERT_TRUE(Extract_Column_Values(one, 2, 1, list));
-    EXPECT_EQ(*list, TRealList{4.5});
+    EXPECT_EQ(*list, TValue_List{4.5});
 }
