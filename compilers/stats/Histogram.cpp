@@ -35,11 +35,6 @@ THistogram_Range_Dialog& Range_Dialog_Slot()
     return dialog;
 }
 
-struct TBin {
-    double From, To;
-    int Count;
-};
-
 // Minor and major label steps of the count axis by its rounded maximum.
 void Count_Intervals(double max_count, double& minor, double& major)
 {
@@ -252,16 +247,12 @@ bool THistogram::Process()
     return true;
 }
 
-bool Plot_Linear_Histogram(const TValue_List& Values, Zb2D_Object& plt, double lo, double hi, double mean, double sd,
-                           double width, const THistogram& h)
+std::vector<THistogram_Bin> Linear_Histogram_Bins(const TValue_List& Values, double& lo, double& hi, double width,
+                                                  int X_Scale_Type)
 {
-    TPlot p(plt);
-    const LType dl = Default_LType;
-    TColorfill_Array table;
-    if (h.color_scheme == 4) table = Load_MinMaxColor_Table(h.Color_Table_Name);
-    std::vector<TBin> bins;
+    std::vector<THistogram_Bin> bins;
     const double given_lo = lo, given_hi = hi;
-    if (h.X_Scale_Type == 2) {
+    if (X_Scale_Type == 2) {
         lo = 1e27;
         hi = -1e27;
         for (int k = 1; k <= 10; ++k) {
@@ -272,11 +263,7 @@ bool Plot_Linear_Histogram(const TValue_List& Values, Zb2D_Object& plt, double l
             lo = std::min({lo, a, b});
             hi = std::max({hi, a, b});
         }
-        if (bins.empty()) {
-            Say("Warning: No histogram bins are defined (HISTOGRAM BIN01 .. BIN10).");
-            return false;
-        }
-    } else {
+    } else if (width > 0) {
         Snap_Range_To_Step(width, lo, hi);
         for (double z = lo; z < hi; z += width) bins.push_back({z, z + width, 0});
         if (!bins.empty()) {
@@ -284,13 +271,28 @@ bool Plot_Linear_Histogram(const TValue_List& Values, Zb2D_Object& plt, double l
             bins.back().To = std::min(bins.back().To, given_hi);
         }
     }
+    for (double v : Values)
+        for (THistogram_Bin& b : bins)
+            if (b.From <= v && v < b.To) ++b.Count;
+    return bins;
+}
+
+bool Plot_Linear_Histogram(const TValue_List& Values, Zb2D_Object& plt, double lo, double hi, double mean, double sd,
+                           double width, const THistogram& h)
+{
+    TPlot p(plt);
+    const LType dl = Default_LType;
+    TColorfill_Array table;
+    if (h.color_scheme == 4) table = Load_MinMaxColor_Table(h.Color_Table_Name);
+    const std::vector<THistogram_Bin> bins = Linear_Histogram_Bins(Values, lo, hi, width, h.X_Scale_Type);
+    if (bins.empty()) {
+        Say("Warning: No histogram bins are defined.");
+        return false;
+    }
     const double range = std::fabs(hi - lo);
     const double n = static_cast<double>(Values.size());
-    for (double v : Values)
-        for (TBin& b : bins)
-            if (b.From <= v && v < b.To) ++b.Count;
     double max_count = 0;
-    for (const TBin& b : bins) max_count = std::max(max_count, static_cast<double>(b.Count));
+    for (const THistogram_Bin& b : bins) max_count = std::max(max_count, static_cast<double>(b.Count));
     if (h.percent) max_count /= n;
     if (!Read_Opt_Bool(H, "AUTO_Y_SCALE", false)) {
         // A manual maximum that is not positive would give no scale: the automatic one stands.
@@ -351,7 +353,7 @@ bool Plot_Linear_Histogram(const TValue_List& Values, Zb2D_Object& plt, double l
     }
     p.Line(dl, lo, 0, hi, 0);
 
-    for (const TBin& b : bins) {
+    for (const THistogram_Bin& b : bins) {
         if (b.Count < 1) continue;
         const double height = h.percent ? b.Count / n : b.Count;
         const double m = (b.From + b.To) / 2;

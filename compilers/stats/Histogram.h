@@ -78,6 +78,15 @@ public:
     bool Process();
 };
 
+struct THistogram_Bin {
+    double From, To;
+    int Count;
+};
+// The bins of the linear axis with their counts; lo and hi come in as the value range and go
+// out as the axis ends (snapped to the width, or the extent of the given bins for type 2).
+std::vector<THistogram_Bin> Linear_Histogram_Bins(const TValue_List& Values, double& lo, double& hi, double width,
+                                                  int X_Scale_Type);
+
 bool Plot_Linear_Histogram(const TValue_List& Values, Zb2D_Object& plt, double lo, double hi, double mean, double sd,
                            double width, const THistogram& H);
 
