@@ -1,5 +1,7 @@
 #include "commands/Menu_Settings.h"
 
+#include "commands/Playlist_Project_Commands.h"
+
 #include "core/File_Paths.h"
 #include "core/TextHelpers.h"
 #include "core/Text_Files.h"
@@ -163,21 +165,7 @@ bool Reset_Menu_Settings()
         result = true;
     }
     if (P && Project) {
-        Log("Restoring Project default settings ...");
-        // The live connection is read before its settings go.
-        std::vector<std::string> params;
-        bool login_prompt = false;
-        if (dmf) {
-            params = dmf->dmConnection.Params().Lines();
-            login_prompt = dmf->dmConnection.LoginPrompt;
-        }
-        Reset_Defaults_Ini(false);
-        // SaveParams stores the password sealed, never in clear.
-        Project->SaveParams(params);
-        Write_Opt_Bool(nullptr, "GENERAL", "LOGIN_PROMPT", login_prompt);
-        Write_Opt_Bool(nullptr, "GENERAL", "EXECUTE_SCRIPTS", execute_scripts);
-        Write_Opt_Int(nullptr, "SYS", "SESSIONS", sessions);
-        Project->UpdateProjectIniFile();
+        Restore_Project_Defaults(execute_scripts, sessions);
         if (DNA) DNA->Write_Global_INI();
         Apply_Default_Output_Titles();
         Project->UpdateProjectIniFile();

@@ -102,16 +102,6 @@ void Close_Without_Writing(TClientDataSet& ds)
     ds.SetFileName(fn);
 }
 
-// The class name of an exception, for trace lines.
-std::string Class_Name(const std::exception& e)
-{
-    int status = 0;
-    char* name = abi::__cxa_demangle(typeid(e).name(), nullptr, nullptr, &status);
-    std::string out = status == 0 && name ? name : typeid(e).name();
-    std::free(name);
-    return out;
-}
-
 const char* const kUserFieldTypes[] = {"Boolean", "Datetime", "String", "Float", "Integer", "List"};
 
 }  // namespace
@@ -219,7 +209,7 @@ void TDictionaryClientDataSet::CloseCursor()
         DictTrace("AtomicDataSet.CloseCursor.Exit", owner_, "DataSet=" + me);
     } catch (const Exception& e) {
         DictTrace("AtomicDataSet.CloseCursor.Exception", owner_,
-                  "DataSet=" + me + " FileName=\"" + fn + "\" " + Class_Name(e) + ": " + e.Message());
+                  "DataSet=" + me + " FileName=\"" + fn + "\" " + Exception_Class_Name(e) + ": " + e.Message());
         throw;
     }
 }
@@ -650,7 +640,7 @@ void TdmDict::OpenDictionary(const std::string& aPath, TFDConnection* aConn, boo
     try {
         UpdateKeys(ExecuteScript);
     } catch (const Exception& e) {
-        DictTrace("OpenDictionary.UpdateKeys.Exception", this, Class_Name(e) + ": " + e.Message());
+        DictTrace("OpenDictionary.UpdateKeys.Exception", this, Exception_Class_Name(e) + ": " + e.Message());
         throw;
     }
     Logger().Add("Data Dictionary opened at: " + CurrentPath());

@@ -42,3 +42,6 @@ public:
     EOSError(const std::string& message, int errorCode) : Exception(message), ErrorCode(errorCode) {}
     int ErrorCode;
 };
+
+// The class name of an exception as the program's messages show it ("EInvalidOperation").
+std::string Exception_Class_Name(const std::exception& e);

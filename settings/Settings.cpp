@@ -32,6 +32,20 @@ TMemIniFile* Target(const std::string& Section)
     return Project ? Project->Ini() : nullptr;
 }
 
+std::vector<std::pair<int, TSetting_Write_Watch>>& Write_Watches()
+{
+    static std::vector<std::pair<int, TSetting_Write_Watch>> watches;
+    return watches;
+}
+
+void Notify_Written(const std::string& Section, const std::string& Key)
+{
+    if (Write_Watches().empty()) return;
+    // A watch may remove itself while it is told.
+    const auto watches = Write_Watches();
+    for (const auto& w : watches) w.second(Section, Key);
+}
+
 enum class TRaw { NoFile, Created, Present };
 
 // The read algorithm shared by every accessor: the stored text, or defaultText stored for a
@@ -43,19 +57,25 @@ TRaw Read_Raw(const std::string& Section, const std::string& Key, const std::str
         text = defaultText;
         return TRaw::NoFile;
     }
+    const bool existed = ini->ValueExists(Section, Key);
     if (Section != SYS) Apply_Builtin_Default(Section, Key);
     if (Seed_Opt_From_Defaults(*ini, Section, Key)) {
         ini->WriteString(Section, Key, defaultText);
         text = defaultText;
+        Notify_Written(Section, Key);
         return TRaw::Created;
     }
+    if (!existed) Notify_Written(Section, Key);
     text = ini->ReadString(Section, Key, defaultText);
     return TRaw::Present;
 }
 
 void Store(TScript_List* List, const std::string& Section, const std::string& Key, const std::string& text)
 {
-    if (TMemIniFile* ini = Target(Section)) ini->WriteString(Section, Key, text);
+    if (TMemIniFile* ini = Target(Section)) {
+        ini->WriteString(Section, Key, text);
+        Notify_Written(Section, Key);
+    }
     Record_Script_Line(List, Section, Key, text);
 }
 
@@ -259,6 +279,21 @@ Symbol_Rec Parse_Symbol_Rec(const std::string& Text)
     }
     if (s.Number <= 0) s.Number = 1;
     return s;
+}
+
+// ---- write watches ----
+
+int Watch_Setting_Writes(TSetting_Write_Watch Watch)
+{
+    static int next = 0;
+    Write_Watches().emplace_back(++next, std::move(Watch));
+    return next;
+}
+
+void Unwatch_Setting_Writes(int Id)
+{
+    auto& w = Write_Watches();
+    w.erase(std::remove_if(w.begin(), w.end(), [Id](const auto& e) { return e.first == Id; }), w.end());
 }
 
 // ---- defaults ----

@@ -26,6 +26,7 @@
 #include "platform/IniFile.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -103,6 +104,13 @@ void Load_Script_Settings(TScript_List* List, const std::string& File_Name, std:
 // (a CONNPARAMS password key, or CONNPARAMS ODBCADVANCED pairs with PWD= or PASSWORD=) is refused
 // with a warning to the logger that never holds the value. True when the value was stored.
 bool Apply_Script_Line(TScript_List* List, const std::string& Line);
+
+// ---- write watches ----
+// Told of every (section, key) that the store writes or fills in with a default, in either
+// settings file; the options window's Cancel undoes only what happened while it was open.
+using TSetting_Write_Watch = std::function<void(const std::string& Section, const std::string& Key)>;
+int Watch_Setting_Writes(TSetting_Write_Watch Watch);
+void Unwatch_Setting_Writes(int Id);
 
 // ---- defaults ----
 // True when the key is still missing after seeding Ini from the defaults file.

@@ -3,6 +3,7 @@
 #include "commands/Command_Features.h"
 #include "commands/Command_Registry.h"
 #include "commands/Core_Commands.h"
+#include "commands/Playlist_Project_Commands.h"
 #include "commands/Executor_Services.h"
 #include "compilers/grid/Grid_Commands.h"
 #include "compilers/stats/Stats_Commands.h"
@@ -176,6 +177,7 @@ void Register_Program_Commands()
 {
     TCommand_Registry registry;
     Core_Commands::Register_Commands(registry);
+    Playlist_Project_Commands::Register_Commands(registry);
     Grid_Commands::Register_Commands(registry);
     Stats_Commands::Register_Commands(registry);
     Set_Command_Registry(std::move(registry));

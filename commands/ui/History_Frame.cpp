@@ -1,5 +1,7 @@
 #include "commands/ui/History_Frame.h"
 
+#include "commands/Playlist_Runner.h"
+
 #include "commands/Error_Windows.h"
 #include "core/Atomic_Output.h"
 #include "core/Cancellation.h"
@@ -525,21 +527,7 @@ void THistory_Frame::End_Playlist_Alert_Handling() { Playlist_Alert_Active = fal
 void THistory_Frame::Playlist_Alert(const std::string& text, bool error)
 {
     if (!Playlist_Alert_Active) return;
-    bool stop = false;
-    switch (Playlist_Alert_Behavior) {
-    case 1: stop = error; break;
-    case 2: stop = true; break;
-    case 3:
-        if (!Playlist_Alert_Notified) {
-            Playlist_Alert_Notified = true;
-            const std::string question = std::string("The current Playlist item recorded this ") +
-                                         (error ? "error" : "warning") + " in Execution History:\r\n\r\n" + Trim(text) +
-                                         "\r\n\r\nDo you want to continue processing the Playlist?";
-            stop = Message_Dlg(question, mtWarning, mbYesNo) != mrYes;
-        }
-        break;
-    default: break;
-    }
+    const bool stop = Playlist_Alert_Stops(Playlist_Alert_Behavior, text, error, Playlist_Alert_Notified);
     if (stop) {
         Playlist_Alert_Stop = true;
         Request_Global_Abort();

@@ -4,6 +4,7 @@
 #include "commands/ui/Commands_UI.h"
 #include "coords/ui/Coords_UI.h"
 #include "Frames/ui/Frames_UI.h"
+#include "Frames/ui/Framework_Frames.h"
 #include "database/ui/Database_UI.h"
 #include "datasheet/ui/Datasheet_UI.h"
 #include "modelling/ui/Modelling_UI.h"
@@ -23,4 +24,5 @@ void Install_Program_Windows()
     Install_Modelling_UI();
     Install_Commands_UI();
     Install_Frames_UI();
+    Register_Framework_Frames();
 }

@@ -49,6 +49,7 @@
 #include "symbols/Color_Names.h"
 #include "tests/database/DbTestEnv.h"
 
+#include "Frames/Frame_Registry.h"
 #include "commands/Output_Services.h"
 
 #include <QAction>
@@ -373,6 +374,8 @@ TEST(Program_Windows, TheUiLibrariesInstallTheirWindows)
     // layers' hook are there too.
     EXPECT_NE(IconModule, nullptr);
     EXPECT_TRUE(Show_Text_File_Editor);
+    // The option-frame framework's own frame classes are registered.
+    for (TFrame_Type t : {F_Mother, F_Mother_SubFrame, F_Faulting}) EXPECT_NE(Frame_Class_Of(t), nullptr) << Frame_Type_Name(t);
     {
         // A lower window's help button gets the help menu with the fixed items behind its pairs.
         QToolButton help;

@@ -1,0 +1,42 @@
+#include "commands/Playlist_Command_Line.h"
+
+#include "commands/Playlist_Files.h"
+#include "commands/Playlist_Items.h"
+#include "commands/Playlist_Runner.h"
+#include "core/File_Paths.h"
+#include "platform/Dialogs.h"
+#include "platform/Exceptions.h"
+#include "settings/Logger.h"
+#include "settings/VnDNA.h"
+
+#include <memory>
+
+int Run_Command_Line_Playlist(const std::string& File, TPlaylist_Runner* Runner)
+{
+    std::unique_ptr<TPlaylist_Items> own_items;
+    std::unique_ptr<TPlaylist_Runner> own_runner;
+    if (!Runner) {
+        own_items = std::make_unique<TPlaylist_Items>();
+        own_runner = std::make_unique<TPlaylist_Runner>(*own_items);
+        Runner = own_runner.get();
+    }
+    if (DNA) {
+        DNA->Set_Batch_Mode(true);
+        DNA->Playlist_Mode = true;
+    }
+    Set_Dialog_Batch_Mode(true);
+    try {
+        if (!File_Exists(File)) {
+            if (Current_Logger) Current_Logger->Add("Error: Playlist \"" + File + "\" does not exist.");
+            return 1;
+        }
+        if (Runner->Host.Show_Playlist_Panel) Runner->Host.Show_Playlist_Panel(false);
+        if (Current_Logger) Current_Logger->Add("Executing Playlist: " + File + " ...");
+        Load_Playlist(Runner->Items(), File, false, false);
+        return Runner->Run_Ingredients(false).Exit_Status();
+    } catch (const std::exception& e) {
+        if (Current_Logger)
+            Current_Logger->Add("Error: Command-line Playlist raised " + Exception_Class_Name(e) + ": " + e.what());
+        return 1;
+    }
+}
