@@ -2,6 +2,7 @@
 
 #include "boreholes/ui/Boreholes_UI.h"
 #include "commands/ui/Commands_UI.h"
+#include "compilers/ui/HistRang.h"
 #include "coords/ui/Coords_UI.h"
 #include "Frames/ui/Frames_UI.h"
 #include "Frames/ui/Framework_Frames.h"
@@ -25,4 +26,5 @@ void Install_Program_Windows()
     Install_Commands_UI();
     Install_Frames_UI();
     Register_Framework_Frames();
+    Install_Compilers_UI();
 }
