@@ -87,20 +87,26 @@ void TUniStats::Add(double Value)
         ++Null_Population;
         return;
     }
-    if (Min_Filter && Value < Min_Filter_Cutoff) {
-        ++Min_Filter_Population;
-        return;
-    }
-    if (Max_Filter && Value > Max_filter_Cutoff) {
-        ++Max_Filter_Population;
-        return;
-    }
+    if (Filtered_Out(Value)) return;
     Accept(Value);
     if (Value > 0) {
         ++Above_Zero_Population;
         Above_Zero_Min = std::min(Above_Zero_Min, Value);
     }
     if (Value != 0) Non_Zero_Min = std::min(Non_Zero_Min, Value);
+}
+
+bool TUniStats::Filtered_Out(double Value)
+{
+    if (Min_Filter && Value < Min_Filter_Cutoff) {
+        ++Min_Filter_Population;
+        return true;
+    }
+    if (Max_Filter && Value > Max_filter_Cutoff) {
+        ++Max_Filter_Population;
+        return true;
+    }
+    return false;
 }
 
 void TUniStats::Accept(double Value)
@@ -118,14 +124,7 @@ void TUniLogStats::Add(double Value)
         ++Null_Population;
         return;
     }
-    if (Min_Filter && Value < Min_Filter_Cutoff) {
-        ++Min_Filter_Population;
-        return;
-    }
-    if (Max_Filter && Value > Max_filter_Cutoff) {
-        ++Max_Filter_Population;
-        return;
-    }
+    if (Filtered_Out(Value)) return;
     const double l = std::log10(Value);
     Accept(l);
     ++Above_Zero_Population;

@@ -100,6 +100,8 @@ public:
     std::string& Mean_Plus_String(int k);
 
 protected:
+    // True, counted, when a filter ignores the value (a value equal to a cutoff is kept).
+    bool Filtered_Out(double Value);
     // Appends an accepted value and widens the running sums and extremes.
     void Accept(double Value);
     std::vector<double> Dat;

@@ -17,7 +17,7 @@
 #include "plot2d/ZbObjectFactory.h"
 #include "settings/Logger.h"
 #include "settings/Settings.h"
-#include "tests/settings/Settings_Env.h"
+#include "tests/compilers/Compiler_Test_Env.h"
 
 #include <gtest/gtest.h>
 
@@ -26,43 +26,19 @@
 
 namespace {
 
-class TLines_Logger : public TConsoleLogger {
-public:
-    using ILogger::Add;
-    void Add(const std::string& Value) override { Lines.push_back(Value); }
-    std::vector<std::string> Lines;
-};
-
-class Histogram : public Settings_Env {
+class Histogram : public Compiler_Test_Env {
 protected:
     void SetUp() override
     {
-        Settings_Env::SetUp();
-        Open_Project("[GENERAL]\nCREATE_2D=0\nCREATE_3D=0\n[HISTOGRAM]\nLINEAR_MANUAL_WIDTH=2\n");
-        dna->Set_Tables_Folder(std::string(VN_TABLES_DIR) + "/");
-        Set_Command_Script_Program_Folder(tmp.file("no-program-folder"));
-        std::filesystem::create_directories(tmp.file("catalogue"));
-        Open_Command_Catalogue(nullptr, tmp.file("catalogue"));
-        old_logger = Current_Logger;
-        Set_Current_Logger(&log);
-        TCommand_Registry r;
-        Stats_Commands::Register_Commands(r);
-        saved_registry = Set_Command_Registry(std::move(r));
-        saved_services = Register_Executor_Services({});
+        Compiler_Test_Env::SetUp();
         TOutput_Services outputs;
         outputs.Embellish_Chart = [this](Zb2D_Object& d, int) { finished_items = d.Count(); };
-        saved_outputs = Register_Output_Services(std::move(outputs));
+        Open_Executor(Stats_Commands::Register_Commands, std::move(outputs), "[HISTOGRAM]\nLINEAR_MANUAL_WIDTH=2\n");
     }
     void TearDown() override
     {
         Set_Dialog_Batch_Mode(false);
-        Register_Output_Services(std::move(saved_outputs));
-        Register_Executor_Services(std::move(saved_services));
-        Set_Command_Registry(std::move(saved_registry));
-        Set_Current_Logger(old_logger);
-        Close_Command_Catalogue();
-        Set_Command_Script_Program_Folder(std::string());
-        Settings_Env::TearDown();
+        Compiler_Test_Env::TearDown();
     }
     // The texts of the recorded Save_Text calls.
     static std::vector<std::string> Texts(const TRecording_Object_Factory& f)
@@ -74,17 +50,6 @@ protected:
         }
         return out;
     }
-    bool Has_Line(const std::string& part) const
-    {
-        return std::any_of(log.Lines.begin(), log.Lines.end(),
-                           [&](const std::string& l) { return l.find(part) != std::string::npos; });
-    }
-
-    TLines_Logger log;
-    ILogger* old_logger = nullptr;
-    TCommand_Registry saved_registry;
-    TExecutor_Services saved_services;
-    TOutput_Services saved_outputs;
     int finished_items = -1;
 };
 
@@ -275,6 +240,6 @@ TEST_F(Histogram, Command294OfAGrid)
     run0.Command = 294;
     EXPECT_TRUE(run0.Process());
     EXPECT_TRUE(none.Calls_Named({"Save_Polyfill"}).empty());
-    EXPECT_TRUE(Has_Line("Warning: No histogram data to plot. Input population: 0."));
+    EXPECT_TRUE(log.Has("Warning: No histogram data to plot. Input population: 0."));
     dna->Set_Batch_Mode(false);
 }

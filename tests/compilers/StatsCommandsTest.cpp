@@ -17,7 +17,7 @@
 #include "settings/Logger.h"
 #include "settings/Settings.h"
 #include "tests/platform/DbTestUtil.h"
-#include "tests/settings/Settings_Env.h"
+#include "tests/compilers/Compiler_Test_Env.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -30,19 +30,6 @@
 namespace {
 
 constexpr double Deg = M_PI / 180;
-
-class TLines_Logger : public TConsoleLogger {
-public:
-    using ILogger::Add;
-    void Add(const std::string& Value) override { Lines.push_back(Value); }
-    bool Has(const std::string& part) const
-    {
-        for (const std::string& l : Lines)
-            if (l.find(part) != std::string::npos) return true;
-        return false;
-    }
-    std::vector<std::string> Lines;
-};
 
 using TText_Table = std::vector<std::vector<std::string>>;
 
@@ -81,22 +68,11 @@ std::string Trim(std::string s)
     return s.substr(a);
 }
 
-class Stats_Commands_Run : public Settings_Env {
+class Stats_Commands_Run : public Compiler_Test_Env {
 protected:
     void SetUp() override
     {
-        Settings_Env::SetUp();
-        Open_Project("[GENERAL]\nCREATE_2D=0\nCREATE_3D=0\n");
-        dna->Set_Tables_Folder(std::string(VN_TABLES_DIR) + "/");
-        Set_Command_Script_Program_Folder(tmp.file("no-program-folder"));
-        std::filesystem::create_directories(tmp.file("catalogue"));
-        Open_Command_Catalogue(nullptr, tmp.file("catalogue"));
-        old_logger = Current_Logger;
-        Set_Current_Logger(&log);
-        TCommand_Registry r;
-        Stats_Commands::Register_Commands(r);
-        saved_registry = Set_Command_Registry(std::move(r));
-        saved_services = Register_Executor_Services({});
+        Compiler_Test_Env::SetUp();
         TOutput_Services outputs;
         outputs.Open_Document = [this](const std::string& f) { opened.push_back(f); };
         outputs.Capture_Report_Table = [this](const TSuperGrid& g, const std::string&) {
@@ -104,20 +80,14 @@ protected:
             for (int r = 0; r < g.RowCount(); ++r)
                 for (int c = 2; c < std::min(g.ColCount(), 6); ++c) captured[r].push_back(g.Cells(c, r));
         };
-        saved_outputs = Register_Output_Services(std::move(outputs));
+        Open_Executor(Stats_Commands::Register_Commands, std::move(outputs));
         saved_block = Grid_Block;
     }
     void TearDown() override
     {
         Grid_Block = saved_block;
         Set_Dialog_Batch_Mode(false);
-        Register_Output_Services(std::move(saved_outputs));
-        Register_Executor_Services(std::move(saved_services));
-        Set_Command_Registry(std::move(saved_registry));
-        Set_Current_Logger(old_logger);
-        Close_Command_Catalogue();
-        Set_Command_Script_Program_Folder(std::string());
-        Settings_Env::TearDown();
+        Compiler_Test_Env::TearDown();
     }
     // 5 x 4 nodes, 10 apart, of the plane dipping Dip degrees towards Dip_Direction.
     std::string Plane(const std::string& name, double dip, double dip_direction, TVN_Units xy = XY_LCS_Meters,
@@ -137,12 +107,6 @@ protected:
         EXPECT_TRUE(g.Save(file, false));
         return file;
     }
-    bool Run(int command)
-    {
-        TMaster_Compiler run;
-        run.Command = command;
-        return run.Process();
-    }
     // The captured ledger row whose title (column 2) reads Title, from row From on.
     int Row_Of(const std::string& title, int from = 0) const
     {
@@ -151,11 +115,6 @@ protected:
         return -1;
     }
 
-    TLines_Logger log;
-    ILogger* old_logger = nullptr;
-    TCommand_Registry saved_registry;
-    TExecutor_Services saved_services;
-    TOutput_Services saved_outputs;
     blok_type saved_block{};
     std::vector<std::string> opened;
     std::vector<std::vector<std::string>> captured;
