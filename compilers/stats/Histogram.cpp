@@ -19,7 +19,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -72,6 +74,111 @@ public:
     }
     Zb2D_Object& doc;
 };
+
+
+// The count-axis maximum: the fullest bin (a fraction of N with percent), or the manual scale.
+double Max_Count(int fullest, double n, const THistogram& h)
+{
+    double max_count = h.percent ? fullest / n : fullest;
+    if (!Read_Opt_Bool(H, "AUTO_Y_SCALE", false)) {
+        // A manual maximum that is not positive would give no scale: the automatic one stands.
+        const double manual = Read_Opt_Float(H, "MANUAL_Y_SCALE", 0.0);
+        if (manual > 0) max_count = h.percent ? manual / 100 : manual;
+    }
+    // Nothing counted: the axes of a count of one.
+    if (!(max_count > 0)) max_count = h.percent ? 1.0 / std::max(n, 1.0) : 1;
+    return max_count;
+}
+
+// The count labels on both sides of the columns, at xl and xr.
+void Count_Axis(TPlot& p, double xl, double xr, double max_count, double scale, double tick, double range,
+                const THistogram& h)
+{
+    Say("Annotating y-axis ...");
+    const LType dl = Default_LType;
+    const double size = h.y_axis_font.size / 100 * range;
+    double minor = 0, major = 0;
+    if (h.percent)
+        Nice_Tick_Intervals(0, max_count, 50, minor, major);
+    else
+        Count_Intervals(max_count, minor, major);
+    p.Line(dl, xl, 0, xl, max_count * scale);
+    p.Line(dl, xr, 0, xr, max_count * scale);
+    LType yl{};
+    yl.SetLine(h.y_axis_font.color, 1, psSolid, 0);
+    if (minor > 0)
+        for (double c = 0; c <= max_count * (1 + 1e-12); c += minor) {
+            p.Line(yl, xl - tick, c * scale, xl, c * scale);
+            p.Line(yl, xr, c * scale, xr + tick, c * scale);
+        }
+    if (major > 0)
+        for (double c = 0; c <= max_count * (1 + 1e-12); c += major) {
+            p.Line(yl, xl - 1.5 * tick, c * scale, xl, c * scale);
+            p.Line(yl, xr, c * scale, xr + 1.5 * tick, c * scale);
+            const std::string label = h.percent ? Float_To_Text(c * 100, 2) : Int64_To_Grouped_Text(std::llround(c));
+            p.Text(xl - 2 * tick, c * scale, 90, size, 2, 1, h.y_axis_font.color, false, label);
+            p.Text(xr + 2 * tick, c * scale, 90, size, 0, 1, h.y_axis_font.color, false, label);
+        }
+}
+
+// The anomaly-class colour of a bin's middle value m.
+TColor Class_Color(double m, double mean, double sd, const THistogram& h)
+{
+    if (m <= mean - 3 * sd || m > mean + 3 * sd) return h.strong_color;
+    if (m <= mean - 2 * sd || m > mean + 2 * sd) return h.moderate_color;
+    if (m <= mean - sd || m > mean + sd) return h.slight_color;
+    return h.background_color;
+}
+
+void Column(Zb2D_Object& plt, double x0, double x1, double y, TColor c)
+{
+    plt.XyList.Clear();
+    plt.XyList.Add(xy_type{x0, 0});
+    plt.XyList.Add(xy_type{x0, y});
+    plt.XyList.Add(xy_type{x1, y});
+    plt.XyList.Add(xy_type{x1, 0});
+    TZbObjectFactory::Save_Polyfill(&plt, Layer, true, c, true, Default_LType, false, 1, Default_LType, 1, 100, true);
+}
+
+// A class bracket over [a, b] in drawing X, with its caption inside when it fits.
+void Bracket(TPlot& p, double a, double b, double y, double tick, double size, const char* caption,
+             const THistogram& h)
+{
+    const LType dl = Default_LType;
+    p.Line(dl, a, y, b, y);
+    p.Line(dl, a, y, a + tick, y + tick);
+    p.Line(dl, a, y, a + tick, y - tick);
+    p.Line(dl, b, y, b - tick, y + tick);
+    p.Line(dl, b, y, b - tick, y - tick);
+    const Rectangle_Type m =
+        Text_Bounding_Rectangle(size, h.statistics_font.name, 90, 1, 1, caption, {(a + b) / 2, y}, 1);
+    if (m.X_Max - m.X_Min <= b - a)
+        p.Text((a + b) / 2, y, 90, size, 1, 1, h.statistics_font.color, true, caption);
+    else
+        p.Text((a + b) / 2, y + 4 * size, 0, size, 0, 1, h.statistics_font.color, true, caption);
+}
+
+// The eight class spans (low end, high end, caption, height factor) between the axis ends.
+std::vector<std::tuple<double, double, const char*, double>> Class_Spans(double mean, double sd, double axis_lo,
+                                                                          double axis_hi)
+{
+    return {{mean, mean + sd, "Standard Deviation", 1.5},     {axis_lo, mean - 3 * sd, "Strongly Anomalous", 0.5},
+            {mean - 3 * sd, mean - 2 * sd, "Anomalous", 0.5}, {mean - 2 * sd, mean - sd, "Slightly Anomalous", 0.5},
+            {mean - sd, mean + sd, "Background", 0.5},        {mean + sd, mean + 2 * sd, "Slightly Anomalous", 0.5},
+            {mean + 2 * sd, mean + 3 * sd, "Anomalous", 0.5}, {mean + 3 * sd, axis_hi, "Strongly Anomalous", 0.5}};
+}
+
+// The threshold lines whose value At places on the axis (false: not drawn).
+void Threshold_Lines(TPlot& p, double top, double range, const THistogram& h,
+                     const std::function<bool(double t, double& x)>& At)
+{
+    for (const THistogram::TThreshold& t : h.Threshold) {
+        double x = 0;
+        if (!t.Plot || !At(t.Value, x)) continue;
+        p.Line(t.Ltype, x, 0, x, top);
+        p.Text(x, top / 2, 0, range * t.Font.size * 0.01, 1, 1, t.Font.color, t.Opaque, t.Caption);
+    }
+}
 
 }  // namespace
 
@@ -160,15 +267,16 @@ bool THistogram::Process()
         Say("Warning: The histogram minimum filter value must be smaller than the maximum filter value.");
         return false;
     }
-    if (X_Scale_Type == 1) {
-        Say("Error: The logarithmic histogram is not built yet.");
-        return false;
+    const bool logarithmic = X_Scale_Type == 1;
+    TUniStats linear_stats;
+    TUniLogStats log_stats;
+    TUniStats& stats = logarithmic ? log_stats : linear_stats;
+    for (TUniStats* t : {static_cast<TUniStats*>(&linear_stats), static_cast<TUniStats*>(&log_stats)}) {
+        t->Min_Filter = min_filter;
+        t->Min_Filter_Cutoff = min_cutoff;
+        t->Max_Filter = max_filter;
+        t->Max_filter_Cutoff = max_cutoff;
     }
-    TUniStats stats;
-    stats.Min_Filter = min_filter;
-    stats.Min_Filter_Cutoff = min_cutoff;
-    stats.Max_Filter = max_filter;
-    stats.Max_filter_Cutoff = max_cutoff;
     for (double v : *DataList) stats.Add(v);
     stats.Process();
     if (stats.Population == 0) {
@@ -198,8 +306,28 @@ bool THistogram::Process()
             hi = lo + (std::trunc((hi - lo) / width) + 1) * width;
         }
     }
-    if (!Plot_Linear_Histogram(*DataList, *plt, lo, hi, stats.Mean, stats.Standard_Deviation, width, *this))
+    if (logarithmic) {
+        if (Logarithmic_Automatic) {
+            if (Logarithmic_Divisor < 1) {
+                Say("Warning: The automatic logarithmic histogram divisor must be greater than 0.");
+                return false;
+            }
+            width = stats.Standard_Deviation / Logarithmic_Divisor;
+        } else {
+            width = Logarithmic_Manual_Width;
+        }
+        if (!(width > 0)) {
+            Say("Warning: The histogram bin width must be greater than 0.");
+            return false;
+        }
+        for (double v : *DataList) linear_stats.Add(v);
+        linear_stats.Process();
+        if (!Plot_Log_Histogram(*DataList, *plt, lo, hi, linear_stats.Mean, linear_stats.Standard_Deviation, width,
+                                *this))
+            return false;
+    } else if (!Plot_Linear_Histogram(*DataList, *plt, lo, hi, stats.Mean, stats.Standard_Deviation, width, *this)) {
         return false;
+    }
     if (fixed_size_ratio) {
         Rectangle_Type r{};
         r.X_Min = 0;
@@ -209,6 +337,8 @@ bool THistogram::Process()
         plt->Rescale(r);
     }
     if (Statistical_Legend) {
+        // On the logarithmic scale the legend reports the values, not their logarithms.
+        TUniStats& stats = linear_stats;
         plt->TextTableList.Clear();
         const auto real = [](double v) { return v < No_Data_Limit ? std::string("n/a") : Float_To_Text(v, 5); };
         const auto add = [&](const std::string& a, const std::string& b) { plt->TextTableList.Add(a, b); };
@@ -291,16 +421,9 @@ bool Plot_Linear_Histogram(const TValue_List& Values, Zb2D_Object& plt, double l
     }
     const double range = std::fabs(hi - lo);
     const double n = static_cast<double>(Values.size());
-    double max_count = 0;
-    for (const THistogram_Bin& b : bins) max_count = std::max(max_count, static_cast<double>(b.Count));
-    if (h.percent) max_count /= n;
-    if (!Read_Opt_Bool(H, "AUTO_Y_SCALE", false)) {
-        // A manual maximum that is not positive would give no scale: the automatic one stands.
-        const double manual = Read_Opt_Float(H, "MANUAL_Y_SCALE", 0.0);
-        if (manual > 0) max_count = h.percent ? manual / 100 : manual;
-    }
-    // Nothing counted: the axes of a count of one.
-    if (!(max_count > 0)) max_count = h.percent ? 1.0 / std::max(n, 1.0) : 1;
+    int fullest = 0;
+    for (const THistogram_Bin& b : bins) fullest = std::max(fullest, b.Count);
+    const double max_count = Max_Count(fullest, n, h);
     const double scale = range / max_count * 0.5;
     const double tick = range * 0.005;
     const double top = max_count * scale;
@@ -324,33 +447,7 @@ bool Plot_Linear_Histogram(const TValue_List& Values, Zb2D_Object& plt, double l
             }
         }
     }
-    if (h.plot_y_axis_labels) {
-        Say("Annotating y-axis ...");
-        const double size = h.y_axis_font.size / 100 * range;
-        double minor = 0, major = 0;
-        if (h.percent)
-            Nice_Tick_Intervals(0, max_count, 50, minor, major);
-        else
-            Count_Intervals(max_count, minor, major);
-        p.Line(dl, lo, 0, lo, top);
-        p.Line(dl, hi, 0, hi, top);
-        LType yl{};
-        yl.SetLine(h.y_axis_font.color, 1, psSolid, 0);
-        if (minor > 0)
-            for (double c = 0; c <= max_count * (1 + 1e-12); c += minor) {
-                p.Line(yl, lo - tick, c * scale, lo, c * scale);
-                p.Line(yl, hi, c * scale, hi + tick, c * scale);
-            }
-        if (major > 0)
-            for (double c = 0; c <= max_count * (1 + 1e-12); c += major) {
-                p.Line(yl, lo - 1.5 * tick, c * scale, lo, c * scale);
-                p.Line(yl, hi, c * scale, hi + 1.5 * tick, c * scale);
-                const std::string label = h.percent ? Float_To_Text(c * 100, 2)
-                                                    : Int64_To_Grouped_Text(std::llround(c));
-                p.Text(lo - 2 * tick, c * scale, 90, size, 2, 1, h.y_axis_font.color, false, label);
-                p.Text(hi + 2 * tick, c * scale, 90, size, 0, 1, h.y_axis_font.color, false, label);
-            }
-    }
+    if (h.plot_y_axis_labels) Count_Axis(p, lo, hi, max_count, scale, tick, range, h);
     p.Line(dl, lo, 0, hi, 0);
 
     for (const THistogram_Bin& b : bins) {
@@ -359,12 +456,7 @@ bool Plot_Linear_Histogram(const TValue_List& Values, Zb2D_Object& plt, double l
         const double m = (b.From + b.To) / 2;
         TColor c = h.monochromatic_color;
         switch (h.color_scheme) {
-        case 1:
-            if (m <= mean - 3 * sd || m > mean + 3 * sd) c = h.strong_color;
-            else if (m <= mean - 2 * sd || m > mean + 2 * sd) c = h.moderate_color;
-            else if (m <= mean - sd || m > mean + sd) c = h.slight_color;
-            else c = h.background_color;
-            break;
+        case 1: c = Class_Color(m, mean, sd, h); break;
         case 2: c = Spectrum_Color(sd > 0 ? std::fabs(m - mean) / sd : 0, 0, 2, true); break;
         case 3: c = Spectrum_Color(m, lo, hi - lo, true); break;
         case 4: {
@@ -378,12 +470,7 @@ bool Plot_Linear_Histogram(const TValue_List& Values, Zb2D_Object& plt, double l
         }
         default: break;
         }
-        plt.XyList.Clear();
-        plt.XyList.Add(xy_type{b.From, 0});
-        plt.XyList.Add(xy_type{b.From, height * scale});
-        plt.XyList.Add(xy_type{b.To, height * scale});
-        plt.XyList.Add(xy_type{b.To, 0});
-        TZbObjectFactory::Save_Polyfill(&plt, Layer, true, c, true, dl, false, 1, dl, 1, 100, true);
+        Column(plt, b.From, b.To, height * scale, c);
     }
 
     if (h.plot_statistics) {
@@ -402,39 +489,16 @@ bool Plot_Linear_Histogram(const TValue_List& Values, Zb2D_Object& plt, double l
             p.Text(x, r.Y_Max + size, 90, size, 1, 2, h.statistics_font.color, false, caption);
         }
         if (h.verbose_statistics) {
-            const std::tuple<double, double, const char*, double> spans[] = {
-                {mean, mean + sd, "Standard Deviation", 1.5},
-                {lo, mean - 3 * sd, "Strongly Anomalous", 0.5},
-                {mean - 3 * sd, mean - 2 * sd, "Anomalous", 0.5},
-                {mean - 2 * sd, mean - sd, "Slightly Anomalous", 0.5},
-                {mean - sd, mean + sd, "Background", 0.5},
-                {mean + sd, mean + 2 * sd, "Slightly Anomalous", 0.5},
-                {mean + 2 * sd, mean + 3 * sd, "Anomalous", 0.5},
-                {mean + 3 * sd, hi, "Strongly Anomalous", 0.5}};
-            for (auto [a, b, caption, f] : spans) {
+            for (auto [a, b, caption, f] : Class_Spans(mean, sd, lo, hi)) {
                 if (b < lo || a > hi) continue;
-                a = std::max(a, lo);
-                b = std::min(b, hi);
-                const double y = top + size * f;
-                p.Line(dl, a, y, b, y);
-                p.Line(dl, a, y, a + tick, y + tick);
-                p.Line(dl, a, y, a + tick, y - tick);
-                p.Line(dl, b, y, b - tick, y + tick);
-                p.Line(dl, b, y, b - tick, y - tick);
-                const Rectangle_Type m = Text_Bounding_Rectangle(size, h.statistics_font.name, 90, 1, 1, caption,
-                                                                 {(a + b) / 2, y}, 1);
-                if (m.X_Max - m.X_Min <= b - a)
-                    p.Text((a + b) / 2, y, 90, size, 1, 1, h.statistics_font.color, true, caption);
-                else
-                    p.Text((a + b) / 2, y + 4 * size, 0, size, 0, 1, h.statistics_font.color, true, caption);
+                Bracket(p, std::max(a, lo), std::min(b, hi), top + size * f, tick, size, caption, h);
             }
         }
     }
-    for (const THistogram::TThreshold& t : h.Threshold) {
-        if (!t.Plot || t.Value < lo || t.Value > hi) continue;
-        p.Line(t.Ltype, t.Value, 0, t.Value, top);
-        p.Text(t.Value, top / 2, 0, range * t.Font.size * 0.01, 1, 1, t.Font.color, t.Opaque, t.Caption);
-    }
+    Threshold_Lines(p, top, range, h, [&](double t, double& x) {
+        x = t;
+        return lo <= t && t <= hi;
+    });
     double y = plt.GetBounds().Y_Max;
     for (const auto& [title, font] : {std::pair<const std::string&, const Font2d&>(h.secondary_title,
                                                                                    h.secondary_title_font),
@@ -452,6 +516,136 @@ bool Plot_Linear_Histogram(const TValue_List& Values, Zb2D_Object& plt, double l
     frame.Y_Min -= top * 0.02;
     frame.Y_Max += top * 0.02;
     TZbObjectFactory::Save_Rectangle(&plt, Layer, dl, frame, false, White, false, 1, dl, 3, 100, true);
+    return true;
+}
+
+std::string Decade_Label(int k, bool sci_not)
+{
+    if (sci_not) {
+        char exponent[8];
+        std::snprintf(exponent, sizeof exponent, "%03d", std::abs(k));
+        return std::string("1E") + (k < 0 ? "-" : "+") + exponent;
+    }
+    // 0 decimals from 1 up, one more for each decade below, at most 8.
+    const int decimals = k >= 0 ? 0 : std::min(-k, 8);
+    return Float_To_Text(std::pow(10.0, k), decimals);
+}
+
+void Log_Axis_Ends(double lo, double hi, int& L0, int& L1)
+{
+    L0 = static_cast<int>(std::trunc(lo));
+    if (lo < 1) --L0;
+    L1 = static_cast<int>(std::ceil(hi));
+    // All values one power of ten: the axis still spans a decade.
+    if (L1 <= L0) L1 = L0 + 1;
+}
+
+std::vector<THistogram_Bin> Log_Histogram_Bins(const TValue_List& Values, int L0, int L1, double width)
+{
+    std::vector<THistogram_Bin> bins;
+    if (!(width > 0)) return bins;
+    for (int i = 0;; ++i) {
+        const double d = L0 + i * width;
+        if (!(d < L1)) break;
+        bins.push_back({d, d + width, 0});
+    }
+    for (double v : Values) {
+        if (!(v > 0)) continue;
+        for (THistogram_Bin& b : bins)
+            if (std::pow(10.0, b.From) <= v && v < std::pow(10.0, b.To)) {
+                ++b.Count;
+                break;
+            }
+    }
+    return bins;
+}
+
+bool Plot_Log_Histogram(const TValue_List& Values, Zb2D_Object& plt, double lo, double hi, double mean, double sd,
+                        double width, const THistogram& h)
+{
+    TPlot p(plt);
+    const LType dl = Default_LType;
+    Say("Computing maximum column height ...");
+    int L0 = 0, L1 = 0;
+    Log_Axis_Ends(lo, hi, L0, L1);
+    const auto X = [L0](double d) { return d - L0; };
+    const double range = L1 - L0;
+    const std::vector<THistogram_Bin> bins = Log_Histogram_Bins(Values, L0, L1, width);
+    const double n = static_cast<double>(Values.size());
+    int fullest = 0;
+    for (const THistogram_Bin& b : bins) fullest = std::max(fullest, b.Count);
+    const double max_count = Max_Count(fullest, n, h);
+    const double scale = range / max_count * 0.5;
+    const double tick = range * 0.005;
+    const double top = max_count * scale;
+
+    if (h.plot_x_axis_labels) {
+        Say("Annotating x-axis ...");
+        const double size = h.x_axis_font.size / 100 * range;
+        for (int k = L0; k <= L1; ++k) {
+            p.Line(dl, X(k), 0, X(k), -1.5 * tick);
+            p.Text(X(k), -2 * tick, 90, size, 1, 0, h.x_axis_font.color, false, Decade_Label(k, h.Logarithmic_SciNot));
+            if (k == L1) break;
+            for (int j = 1; j <= 9; ++j) p.Line(dl, X(k) + std::log10(j), 0, X(k) + std::log10(j), -tick);
+        }
+    }
+    if (h.plot_y_axis_labels) Count_Axis(p, X(L0), X(L1 + width / 2), max_count, scale, tick, range, h);
+    Say("Plotting individual columns ...");
+    p.Line(dl, X(L0), 0, X(L1), 0);
+    for (const THistogram_Bin& b : bins) {
+        if (b.Count < 1) continue;
+        const double height = h.percent ? b.Count / n : b.Count;
+        const double m = (std::pow(10.0, b.From) + std::pow(10.0, b.To)) / 2;
+        TColor c = h.monochromatic_color;
+        if (h.color_scheme == 1)
+            c = Class_Color(m, mean, sd, h);
+        else if (h.color_scheme != 0)
+            c = Spectrum_Color(sd > 0 ? std::fabs(m - mean) / sd : 0, 0, 2, true);
+        Column(plt, X(b.From), X(b.To), height * scale, c);
+    }
+    const auto on_axis = [&](double v, double& x) {
+        if (!(v > 0)) return false;
+        const double d = std::log10(v);
+        x = X(d);
+        return L0 <= d && d <= L1;
+    };
+    if (h.plot_statistics) {
+        const double size = range * h.statistics_font.size * 0.01;
+        const std::pair<double, const char*> marks[] = {{mean - 3 * sd, "M-3"}, {mean - 2 * sd, "M-2"},
+                                                        {mean - sd, "M-1"},     {mean, "M"},
+                                                        {mean + sd, "M+1"},     {mean + 2 * sd, "M+2"},
+                                                        {mean + 3 * sd, "M+3"}};
+        for (const auto& [v, caption] : marks) {
+            double x = 0;
+            if (!on_axis(v, x)) continue;
+            const double y = top + 2 * size;
+            p.Line(dl, x, 0, x, y);
+            p.Text(x, y, 90, size, 1, 2, h.statistics_font.color, false, caption);
+        }
+        if (h.verbose_statistics) {
+            for (auto [a, b, caption, f] : Class_Spans(mean, sd, std::pow(10.0, L0), std::pow(10.0, L1))) {
+                if (!(b > 0)) continue;
+                if (!(a > 0)) a = std::pow(10.0, L0);
+                double la = std::log10(a), lb = std::log10(b);
+                if (lb < L0 || la > L1) continue;
+                la = std::max(la, static_cast<double>(L0));
+                lb = std::min(lb, static_cast<double>(L1));
+                Bracket(p, X(la), X(lb), top + size * f, tick, size, caption, h);
+            }
+        }
+    }
+    double y = plt.GetBounds().Y_Max;
+    Threshold_Lines(p, top, range, h, on_axis);
+    if (!h.secondary_title.empty()) {
+        const double size = range * h.secondary_title_font.size / 100;
+        y += 0.25 * size;
+        p.Text(X((L0 + L1) / 2.0), y, 90, size, 1, 2, h.secondary_title_font.color, false, h.secondary_title);
+        y += 1.1 * size;
+    }
+    if (!h.primary_title.empty()) {
+        const double size = range * h.primary_title_font.size / 100;
+        p.Text(X((L0 + L1) / 2.0), y, 90, size, 1, 2, h.primary_title_font.color, false, h.primary_title);
+    }
     return true;
 }
 

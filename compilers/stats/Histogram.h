@@ -8,7 +8,8 @@
 //
 // Plot_Linear_Histogram builds bins aligned to the width (or up to ten given bins, BIN01 ..
 // BIN10), counts each value in every bin with From <= v < To, scales the tallest column to half
-// the value range, and annotates the axes. A manual Y scale (AUTO_Y_SCALE off) that is not
+// the value range, and annotates the axes; Plot_Log_Histogram does the same over whole decades
+// (X_SCALE_TYPE 1; an axis of one power of ten still spans a decade). A manual Y scale (AUTO_Y_SCALE off) that is not
 // positive falls back to the automatic one; with nothing counted the scale is that of one.
 //
 // The range dialog is a hook the windows install; in batch runs, tests and without a window the
@@ -89,6 +90,15 @@ std::vector<THistogram_Bin> Linear_Histogram_Bins(const TValue_List& Values, dou
 
 bool Plot_Linear_Histogram(const TValue_List& Values, Zb2D_Object& plt, double lo, double hi, double mean, double sd,
                            double width, const THistogram& H);
+
+// The logarithmic axis: lo and hi are log10 of the smallest and largest value, the width is in
+// decades; L0 and L1 bound the axis in whole decades, at least one apart.
+void Log_Axis_Ends(double lo, double hi, int& L0, int& L1);
+// "1E+003" with SciNot, else the value with as many decimals as the decade is below 1.
+std::string Decade_Label(int k, bool sci_not);
+std::vector<THistogram_Bin> Log_Histogram_Bins(const TValue_List& Values, int L0, int L1, double width);
+bool Plot_Log_Histogram(const TValue_List& Values, Zb2D_Object& plt, double lo, double hi, double mean, double sd,
+                        double width, const THistogram& H);
 
 // The range dialog: true on OK with the three values changed; false leaves them.
 using THistogram_Range_Dialog = std::function<bool(double& lo, double& hi, double& width)>;

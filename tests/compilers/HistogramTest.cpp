@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 namespace {
@@ -242,4 +243,73 @@ TEST_F(Histogram, Command294OfAGrid)
     EXPECT_TRUE(none.Calls_Named({"Save_Polyfill"}).empty());
     EXPECT_TRUE(log.Has("Warning: No histogram data to plot. Input population: 0."));
     dna->Set_Batch_Mode(false);
+}
+
+TEST_F(Histogram, LogarithmicAxisEndsAndLabels)
+{
+    struct Case {
+        double lo_value, hi_value;
+        int L0, L1;
+        std::vector<std::string> labels;
+    } cases[] = {
+        {2, 5000, -1, 4, {"0.1", "1", "10", "100", "1,000", "10,000"}},
+        {5, 50, -1, 2, {"0.1", "1", "10", "100"}},
+        {0.02, 0.8, -2, 0, {"0.01", "0.1", "1"}},
+        // One power of ten: the axis still spans a decade.
+        {1000, 1000, 3, 4, {"1,000", "10,000"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lo_value);
+        int L0 = 0, L1 = 0;
+        Log_Axis_Ends(std::log10(c.lo_value), std::log10(c.hi_value), L0, L1);
+        EXPECT_EQ(L0, c.L0);
+        EXPECT_EQ(L1, c.L1);
+        std::vector<std::string> labels;
+        for (int k = L0; k <= L1; ++k) labels.push_back(Decade_Label(k, false));
+        EXPECT_EQ(labels, c.labels);
+    }
+    EXPECT_EQ(Decade_Label(3, true), "1E+003");
+    EXPECT_EQ(Decade_Label(-2, true), "1E-002");
+}
+
+TEST_F(Histogram, LogarithmicHistogramDraws)
+{
+    Open_Project("[HISTOGRAM]\nX_SCALE_TYPE=1\nLOGARITHMIC_MANUAL_WIDTH=0.5\nPLOT_X_AXIS_LABELS=1\n"
+                 "LOGARITHMIC_SCINOT=1\nPLOT_STATISTICS=1\n");
+    const TValue_List values = {1000, 1000, 1000, 0, -4};
+    TRecording_Object_Factory f;
+    Zb2D_Object doc(zbChart);
+    THistogram h;
+    h.DataList = &values;
+    h.plt = &doc;
+    ASSERT_TRUE(h.Process()) << ::testing::PrintToString(log.Lines);
+    const std::vector<std::string> texts = Texts(f);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "1E+003"), texts.end()) << ::testing::PrintToString(texts);
+    EXPECT_EQ(f.Calls_Named({"Save_Polyfill"}).size(), 1u);
+    for (const std::string& c : f.Calls_Named({"Save_Line", "Save_Text"})) {
+        EXPECT_EQ(c.find("inf"), std::string::npos) << c;
+        EXPECT_EQ(c.find("nan"), std::string::npos) << c;
+    }
+
+    // The marks stand at the values' mean and deviations: 2000 less three deviations of 2000 is
+    // negative, so no "M-3" mark.
+    const TValue_List spread = {1000, 1000, 1000, 5000};
+    TRecording_Object_Factory g;
+    Zb2D_Object doc2(zbChart);
+    THistogram s;
+    s.DataList = &spread;
+    s.plt = &doc2;
+    ASSERT_TRUE(s.Process());
+    const std::vector<std::string> marks = Texts(g);
+    EXPECT_EQ(std::find(marks.begin(), marks.end(), "M-3"), marks.end());
+    EXPECT_NE(std::find(marks.begin(), marks.end(), "M"), marks.end());
+    EXPECT_NE(std::find(marks.begin(), marks.end(), "M+1"), marks.end());
+    EXPECT_EQ(g.Calls_Named({"Save_Polyfill"}).size(), 2u);
+
+    const TValue_List none = {0, -1, -1e27};
+    THistogram z;
+    z.DataList = &none;
+    z.plt = &doc;
+    EXPECT_FALSE(z.Process());
+    EXPECT_TRUE(log.Has("Warning: There were no histogram points to process after filtering. Input population: 3"));
 }
