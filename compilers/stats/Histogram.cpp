@@ -673,3 +673,63 @@ bool Grid_Histogram(Zb2D_Object& Document)
     // The diagram stands whatever the histogram made of it.
     return true;
 }
+
+std::vector<Rectangle_Type> Multi_Hist_Panes(int Count, int Per_Row, double Width, double Height, double X_Spacing,
+                                             double Y_Spacing)
+{
+    std::vector<Rectangle_Type> panes;
+    double top = 0;
+    int i = 0;
+    for (int k = 0; k < Count; ++k) {
+        ++i;
+        Rectangle_Type r{};
+        r.X_Min = i == 1 ? 0 : panes.back().X_Max + X_Spacing;
+        r.X_Max = r.X_Min + Width;
+        r.Y_Max = top;
+        r.Y_Min = top - Height;
+        panes.push_back(r);
+        if (Per_Row > 0 && i >= Per_Row) {
+            top -= Height + Y_Spacing;
+            i = 0;
+        }
+    }
+    return panes;
+}
+
+bool Multi_Histogram(TSuperGrid& DataGrid, int Starting_Column, int Ending_Column, Zb2D_Object* Document)
+{
+    const std::string M = "MULTIHIST";
+    if (!Document) {
+        Say("Error: No multi-histogram diagram is available.");
+        return false;
+    }
+    if (Ending_Column < Starting_Column) return true;
+    const double ratio = Read_Opt_Float(M, "WIDTH_HEIGHT_RATIO", 0.0);
+    const double width = ratio * 100, height = 100;
+    const std::vector<Rectangle_Type> panes =
+        Multi_Hist_Panes(Ending_Column - Starting_Column + 1, Read_Opt_Int(M, "DIAGRAMS_PER_ROW", 0), width, height,
+                         Read_Opt_Float(M, "X_SPACING", 0.0) / 100 * width,
+                         Read_Opt_Float(M, "Y_SPACING", 0.0) / 100 * height);
+    for (int column = Starting_Column; column <= Ending_Column; ++column) {
+        const Rectangle_Type& pane = panes[static_cast<std::size_t>(column - Starting_Column)];
+        TZbObjectFactory::Save_Rectangle(Document, Layer, Default_LType, pane, false, White, false, 1, Default_LType, 3,
+                                         100, true);
+        std::unique_ptr<TValue_List> values;
+        if (!Extract_Column_Values(DataGrid, column, 1, values)) continue;
+        Zb2D_Object chart(zbChart);
+        THistogram histogram;
+        histogram.DataList = values.get();
+        histogram.plt = &chart;
+        histogram.fixed_size_ratio = true;
+        histogram.width_height_ratio = ratio;
+        histogram.primary_title = DataGrid.Cells(column, 0);
+        histogram.secondary_title.clear();
+        if (!histogram.Process()) continue;
+        if (!chart.Rescale(pane)) {
+            Say("Error: Unable to resize multi-histogram pane.");
+            continue;
+        }
+        if (!Document->Append(chart)) Say("Error: Unable to append multi-histogram pane.");
+    }
+    return true;
+}

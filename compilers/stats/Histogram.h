@@ -109,3 +109,11 @@ bool Confirm_Histogram_Range(double& lo, double& hi, double& width);
 bool DataGrid_To_Histogram(TSuperGrid& DataGrid, int Column, Zb2D_Object& Document);
 // Command 294: GRID_HISTOGRAM INPUT_GRID and DATA_TYPE.
 bool Grid_Histogram(Zb2D_Object& Document);
+
+// Command 486: the pane rectangles, left to right and top to bottom from top 0, Per_Row to a
+// row; and one histogram per column of the range, each rescaled into its framed pane (section
+// MULTIHIST: DIAGRAMS_PER_ROW, WIDTH_HEIGHT_RATIO, X_SPACING and Y_SPACING in percent of a
+// pane). A column without values leaves its frame empty; the command still succeeds.
+std::vector<Rectangle_Type> Multi_Hist_Panes(int Count, int Per_Row, double Width, double Height, double X_Spacing,
+                                             double Y_Spacing);
+bool Multi_Histogram(TSuperGrid& DataGrid, int Starting_Column, int Ending_Column, Zb2D_Object* Document);

@@ -106,6 +106,27 @@ TCommand_Row Histogram_Row()
     return row;
 }
 
+// Command 486: the column range of the datasheet, or the first two resolved columns of the
+// MULTIHIST DATA_SOURCE file.
+TCommand_Row Multi_Histogram_Row()
+{
+    TCommand_Row row;
+    row.Commands = {486};
+    row.Outputs = {0};
+    row.Data_Source_Section = "MULTIHIST";
+    row.Loader = TData_Source_Loader::Command_Columns;
+    row.Body = [](TMaster_Compiler& Run, TCommand_Context& Context) {
+        if (!Context.Grid) return false;
+        int first = Read_Opt_Int("MULTIHIST", "STARTING_COLUMN", 0), last = Read_Opt_Int("MULTIHIST", "ENDING_COLUMN", 0);
+        if (Context.External_Source && Context.Columns.size() >= 2) {
+            first = Context.Columns[0];
+            last = Context.Columns[1];
+        }
+        return Multi_Histogram(*Context.Grid, first, last, Run.Zb2D.get());
+    };
+    return row;
+}
+
 TCommand_Row Grid_Histogram_Row()
 {
     TCommand_Row row;
@@ -123,6 +144,7 @@ void Register_Commands(TCommand_Registry& Registry)
     Registry.Register(Grid_Init_Row());
     Registry.Register(Histogram_Row());
     Registry.Register(Grid_Histogram_Row());
+    Registry.Register(Multi_Histogram_Row());
 }
 
 }  // namespace Stats_Commands

@@ -313,3 +313,50 @@ TEST_F(Histogram, LogarithmicHistogramDraws)
     EXPECT_FALSE(z.Process());
     EXPECT_TRUE(log.Has("Warning: There were no histogram points to process after filtering. Input population: 3"));
 }
+
+TEST_F(Histogram, Command486LaysOutOnePanePerColumn)
+{
+    const std::vector<Rectangle_Type> panes = Multi_Hist_Panes(3, 2, 150, 100, 15, 10);
+    ASSERT_EQ(panes.size(), 3u);
+    const double expected[3][4] = {{0, -100, 150, 0}, {165, -100, 315, 0}, {0, -210, 150, -110}};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(panes[i].X_Min, expected[i][0]);
+        EXPECT_EQ(panes[i].Y_Min, expected[i][1]);
+        EXPECT_EQ(panes[i].X_Max, expected[i][2]);
+        EXPECT_EQ(panes[i].Y_Max, expected[i][3]);
+    }
+
+    TSuperGrid sheet;
+    sheet.Clear(4, 12);
+    sheet.Define_Column(2, "Cu", taRightJustify);
+    sheet.Define_Column(3, "Empty", taRightJustify);
+    sheet.Define_Column(4, "Zn", taRightJustify);
+    for (std::size_t i = 0; i < Example.size(); ++i) {
+        sheet.Add(2, sheet.FixedRows() + static_cast<int>(i), Float_To_Text(Example[i], 1));
+        sheet.Add(4, sheet.FixedRows() + static_cast<int>(i), Float_To_Text(Example[i] * 2, 1));
+    }
+    Write_Opt_Int(nullptr, "MULTIHIST", "STARTING_COLUMN", 2);
+    Write_Opt_Int(nullptr, "MULTIHIST", "ENDING_COLUMN", 4);
+    Write_Opt_Int(nullptr, "MULTIHIST", "DIAGRAMS_PER_ROW", 2);
+    Write_Opt_Double(nullptr, "MULTIHIST", "WIDTH_HEIGHT_RATIO", 1.5);
+    Write_Opt_Double(nullptr, "MULTIHIST", "X_SPACING", 10);
+    Write_Opt_Double(nullptr, "MULTIHIST", "Y_SPACING", 10);
+    dna->Set_Batch_Mode(true);
+    {
+        TRecording_Object_Factory f;
+        EXPECT_TRUE(Run(486, &sheet)) << ::testing::PrintToString(log.Lines);
+        // Three pane frames and the frames of the two drawn histograms; their titles.
+        EXPECT_EQ(f.Calls_Named({"Save_Rectangle"}).size(), 5u);
+        const std::vector<std::string> texts = Texts(f);
+        EXPECT_NE(std::find(texts.begin(), texts.end(), "Cu"), texts.end());
+        EXPECT_NE(std::find(texts.begin(), texts.end(), "Zn"), texts.end());
+        EXPECT_TRUE(log.Has("Not enough readable data has been found."));
+        EXPECT_GT(finished_items, 5);
+    }
+    // An empty range succeeds with an empty diagram.
+    Write_Opt_Int(nullptr, "MULTIHIST", "STARTING_COLUMN", 5);
+    Write_Opt_Int(nullptr, "MULTIHIST", "ENDING_COLUMN", 3);
+    EXPECT_TRUE(Run(486, &sheet));
+    EXPECT_EQ(finished_items, 0);
+    dna->Set_Batch_Mode(false);
+}
