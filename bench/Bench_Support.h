@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstdio>
 #include <fstream>
+#include <malloc.h>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -64,6 +65,8 @@ class TPeak_Memory {
 public:
     TPeak_Memory()
     {
+        // What earlier cases freed goes back to the system first, so that it is not counted.
+        ::malloc_trim(0);
         std::ofstream("/proc/self/clear_refs") << "5";
         start_ = Status_MB("VmRSS");
     }

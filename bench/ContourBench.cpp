@@ -2,7 +2,9 @@
 // grid and levels: a smooth surface of 500, 1000, 2000 and 4000 nodes a side, 100 regular
 // levels. Ours is timed from the grid to the items of a 2D document: the lines from the
 // mesh kept as its lattice through tracing, chaining and the polyline items; the bands
-// (polygons) from the triangle list to the colour-fill item. gdal_contour is timed as a whole
+// (polygons) from the mesh kept as its lattice to the colour-fill item, which keeps the
+// lattice, and whether the saved diagram is the one of the triangle list (up to 2000 nodes a
+// side: the list road holds the triangles three times over). gdal_contour is timed as a whole
 // program (reading a GeoTIFF of the grid, writing a shapefile), with -p for polygons. Every
 // case prints its time for 1, 2, 4, 8 and all workers, its peak memory and the ratio of
 // gdal_contour's time to ours with all workers; the line counts of both (level by level where
@@ -14,14 +16,17 @@
 //   cmake -S . -B build-bench -DVANTREL_BUILD_BENCH=ON -DVANTREL_BUILD_TESTS=OFF
 //   cmake --build build-bench -j8 --target bench_ContourBench
 //   build-bench/bench/bench_ContourBench [--sizes 500,1000] [--levels N] [--runs N]
-//       [--workers 1,2,4] [--no-bands] [--bands-up-to N] [--no-gdal] [--keep]
+//       [--workers 1,2,4] [--no-bands] [--bands-up-to N] [--compare-bands-up-to N] [--smooth-up-to N]
+//       [--no-gdal] [--keep]
 
 #include "bench/Bench_Support.h"
 #include "gridding/VN_Grid.h"
 #include "modelling/Contours.h"
 #include "modelling/Grid_Mesh.h"
 #include "modelling/ModPlot.h"
+#include "platform/MemoryStream.h"
 #include "plot2d/GPrime.h"
+#include "plot2d/VNSurface.h"
 #include "plot2d/ZbLines.h"
 #include "settings/Logger.h"
 #include "settings/ProjectData.h"
@@ -37,6 +42,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -54,9 +60,13 @@ using bench::Seconds_Since;
 struct TOptions {
     std::vector<int> sizes{500, 1000, 2000, 4000};
     int levels = 100, runs = 2;
-    // The bands hold the triangle list three times over (mesh, document, colour fill): about
-    // 1.7 GB at 2000 nodes a side, 7 GB at 4000.
-    int bands_up_to = 2000;
+    int bands_up_to = 1 << 30;
+    // The bands from the triangle list, compared with ours, hold the list three times over
+    // (mesh, document, colour fill): about 1.7 GB at 2000 nodes a side, 7 GB at 4000.
+    int compare_bands_up_to = 2000;
+    // The faulted mesh is a triangle list (72 bytes a triangle) and the smoother keeps a
+    // vertex with its neighbours beside it.
+    int smooth_up_to = 2000;
     bool gdal = true, bands = true, keep = false;
 };
 
@@ -208,19 +218,20 @@ void Set_Map(TVN_Grid& grid, TGPrime& doc, double interval, bool lines)
     ModPlot.Band_Interval = interval;
 }
 
-// The contour lines of the grid from the mesh kept as its lattice (or from the triangle list).
-bool Lines(TVN_Grid& grid, TGPrime& doc, double interval, bool from_list)
+// The map of the grid from the mesh kept as its lattice, the road of the program's unfaulted
+// maps (or from the triangle list): its contour lines, or its colour bands.
+bool Map(TVN_Grid& grid, TGPrime& doc, double interval, bool lines, bool from_list)
 {
-    Set_Map(grid, doc, interval, true);
+    Set_Map(grid, doc, interval, lines);
+    // Fixed layer ids, so that two band documents can be compared byte for byte.
+    if (!lines) doc.Header().AddLayer(1, "Contours.Contour Bands", true);
     TGrid_2_TriList builder;
     std::unique_ptr<TTriangleList> list;
-    std::unique_ptr<TLattice_Mesh> lattice;
     if (from_list) {
         list = builder.Process();
         ModPlot.TriList = list.get();
     } else {
-        lattice = builder.Process_Lattice();
-        ModPlot.Lattice = lattice.get();
+        ModPlot.Lattice = builder.Process_Lattice();
     }
     TRender_2D_Unfaulted r;
     const bool ok = r.Process();
@@ -229,17 +240,39 @@ bool Lines(TVN_Grid& grid, TGPrime& doc, double interval, bool from_list)
     return ok;
 }
 
-// The colour bands of the grid from its triangle list.
-bool Bands(TVN_Grid& grid, TGPrime& doc, double interval)
+bool Lines(TVN_Grid& grid, TGPrime& doc, double interval, bool from_list)
 {
-    Set_Map(grid, doc, interval, false);
-    TGrid_2_TriList builder;
-    std::unique_ptr<TTriangleList> list = builder.Process();
-    ModPlot.TriList = list.get();
-    TRender_2D_Unfaulted r;
-    const bool ok = r.Process();
-    ModPlot.TriList = nullptr;
-    return ok;
+    return Map(grid, doc, interval, true, from_list);
+}
+
+bool Bands(TVN_Grid& grid, TGPrime& doc, double interval, bool from_list)
+{
+    return Map(grid, doc, interval, false, from_list);
+}
+
+// Counts the band pieces an item draws, and draws nothing.
+class TCounting_Surface : public TVNSurface {
+public:
+    TCounting_Surface() : TVNSurface(nullptr) {}
+    void Plot_Triangle(std::int64_t, const TXYArray&, std::uint8_t, TColor) override { ++Pieces; }
+    void Plot_Triangle(std::int64_t, const xy_type&, const xy_type&, const xy_type&, std::uint8_t, TColor,
+                       double) override
+    {
+        ++Pieces;
+    }
+    void Plot_ColorCon_Triangles(std::int64_t, const TColorTriangles& T, std::uint8_t, TColor,
+                                 const Rectangle_Type&) override
+    {
+        Pieces += static_cast<long long>(T.Items.size());
+    }
+    long long Pieces = 0;
+};
+
+// The document as saved.
+std::string Saved(TGPrime& doc)
+{
+    TMemoryStream ms;
+    return doc.SaveToStream(ms) ? ms.ToString() : std::string();
 }
 
 // Every polyline of both documents alike, vertex by vertex.
@@ -277,6 +310,46 @@ double Gdal_Contour(const TOptions& opt, std::vector<std::string> args, const st
     return best;
 }
 
+// The fault-aware smoother on the mesh of the grid cut by one fault across it, 4 passes, in
+// place (every run smooths the mesh once more); and whether the meshes smoothed with one and
+// with every worker are the same.
+int Bench_Smoothing(TVN_Grid& grid, const TOptions& opt)
+{
+    grid.Fault_Segments.clear();
+    grid.Fault_Segments.push_back({1, {grid.X_Min - 1, grid.Y_Min + 0.3 * (grid.Y_Max - grid.Y_Min), 0},
+                                   {grid.X_Max + 1, grid.Y_Min + 0.6 * (grid.Y_Max - grid.Y_Min), 0}});
+    const auto mesh = [&](bool smooth) {
+        ModPlot = TModPlot_Rec();
+        ModPlot.Grid = &grid;
+        ModPlot.Use_Faults = true;
+        ModPlot.Smooth = smooth;
+        ModPlot.Smoothing_Passes = smooth ? 4 : 0;
+        TGrid_2_TriList builder;
+        return builder.Process();
+    };
+    int rc = 0;
+    {
+        std::unique_ptr<TTriangleList> m = mesh(false);
+        const double tol = std::max(std::min(grid.X_Spacing, grid.Y_Spacing) * 1e-10, 1e-12);
+        const bench::TPeak_Memory memory;
+        const bench::TWorker_Times t =
+            bench::Time_Per_Worker_Count(opt.runs, [&] { Smooth_TriList(m.get(), tol, 4); });
+        t.Print("faulted mesh smoothing (4 passes), seconds per worker count");
+        std::printf("  smoothing: %d triangles; peak memory %.0f MB resident (%.0f MB above the %.0f MB before)\n",
+                    m->Population(), memory.Peak_MB(), memory.Peak_MB() - memory.Start_MB(), memory.Start_MB());
+    }
+    Configure_Thread_Pool(1);
+    std::unique_ptr<TTriangleList> one = mesh(true);
+    Configure_Thread_Pool(0);
+    std::unique_ptr<TTriangleList> all = mesh(true);
+    const bool same = one->Size() == all->Size() && std::memcmp(one->Memory(), all->Memory(), one->Size()) == 0;
+    std::printf("  smoothed meshes of one and of every worker: %s\n", same ? "the same" : "DIFFERENT");
+    if (!same) rc = 1;
+    grid.Fault_Segments.clear();
+    ModPlot = TModPlot_Rec();
+    return rc;
+}
+
 int Bench_Size(TOptions opt, const std::string& dir, int nodes, bool gdal)
 {
     if (opt.bands && nodes > opt.bands_up_to) {
@@ -297,7 +370,7 @@ int Bench_Size(TOptions opt, const std::string& dir, int nodes, bool gdal)
     long long our_features = 0;
     double our_length = 0;
     TLevel_Counts our_counts;
-    double lines_all = 0, bands_all = 0;
+    double lines_all = 0, bands_all = 0, drawn_all = 0;
     {
         const bench::TPeak_Memory memory;
         std::unique_ptr<TGPrime> doc;
@@ -326,16 +399,49 @@ int Bench_Size(TOptions opt, const std::string& dir, int nodes, bool gdal)
         }
     }
     if (opt.bands) {
-        const bench::TPeak_Memory memory;
-        const bench::TWorker_Times t = bench::Time_Per_Worker_Count(opt.runs, [&] {
+        std::string ours;
+        {
+            const bench::TPeak_Memory memory;
+            const bench::TWorker_Times t = bench::Time_Per_Worker_Count(opt.runs, [&] {
+                TGPrime doc;
+                Bands(grid, doc, interval, false);
+            });
+            t.Print("bands (polygons), seconds per worker count");
+            std::printf("  bands: peak memory %.0f MB resident (%.0f MB above the %.0f MB before)\n",
+                        memory.Peak_MB(), memory.Peak_MB() - memory.Start_MB(), memory.Start_MB());
+            bands_all = t.All();
+        }
+        {
+            // The band polygons themselves: the colour fill cut into its classes as it is drawn.
             TGPrime doc;
-            Bands(grid, doc, interval);
-        });
-        t.Print("bands (polygons), seconds per worker count");
-        std::printf("  bands: peak memory %.0f MB resident (%.0f MB above the %.0f MB before)\n", memory.Peak_MB(),
-                    memory.Peak_MB() - memory.Start_MB(), memory.Start_MB());
-        bands_all = t.All();
+            Bands(grid, doc, interval, false);
+            long long pieces = 0;
+            const bench::TPeak_Memory memory;
+            const bench::TWorker_Times t = bench::Time_Per_Worker_Count(opt.runs, [&] {
+                for (int i = 0; i < doc.Count(); ++i) {
+                    TCounting_Surface surface;
+                    doc.Items(i)->Draw(surface);
+                    if (surface.Pieces > 0) pieces = surface.Pieces;
+                }
+            });
+            t.Print("bands cut into their classes as drawn, seconds per worker count");
+            std::printf("  band pieces drawn: %lld; peak memory %.0f MB resident (%.0f MB above the %.0f MB before)\n",
+                        pieces, memory.Peak_MB(), memory.Peak_MB() - memory.Start_MB(), memory.Start_MB());
+            drawn_all = t.All();
+        }
+        if (nodes <= opt.compare_bands_up_to) {
+            // The saved diagram against the one of the triangle list, the road of maps with a
+            // polygon clip or a 3D view.
+            TGPrime a, b;
+            Bands(grid, a, interval, false);
+            Bands(grid, b, interval, true);
+            const bool same = Saved(a) == Saved(b);
+            std::printf("  bands from the lattice and from the triangle list, saved: %s\n",
+                        same ? "byte for byte the same" : "DIFFERENT");
+            if (!same) rc = 1;
+        }
     }
+    if (nodes <= opt.smooth_up_to) rc |= Bench_Smoothing(grid, opt);
     if (!gdal) return rc;
 
     const std::string tif = dir + "grid.tif", log = dir + "gdal.log";
@@ -373,6 +479,8 @@ int Bench_Size(TOptions opt, const std::string& dir, int nodes, bool gdal)
         }
         std::printf("  gdal_contour -p: %.3f s\n", g_poly);
         std::printf("  ratio gdal_contour -p / ours (bands, all workers): %.2f\n", g_poly / bands_all);
+        std::printf("  ratio gdal_contour -p / ours (bands and their pieces drawn, all workers): %.2f\n",
+                    g_poly / (bands_all + drawn_all));
     }
     return rc;
 }
@@ -399,6 +507,8 @@ int main(int argc, char** argv)
         else if (a == "--workers" && i + 1 < argc) bench::Choose_Worker_Counts(argv[++i]);
         else if (a == "--no-bands") opt.bands = false;
         else if (a == "--bands-up-to") opt.bands_up_to = value();
+        else if (a == "--compare-bands-up-to") opt.compare_bands_up_to = value();
+        else if (a == "--smooth-up-to") opt.smooth_up_to = value();
         else if (a == "--no-gdal") opt.gdal = false;
         else if (a == "--keep") opt.keep = true;
         else {

@@ -50,16 +50,6 @@ bool Load_Record(TStream& s, std::int32_t rec_num, T& rec)
     return Read_Record(s, rec);
 }
 
-void Order_By_Z(xyz_type& P1, xyz_type& P2, xyz_type& P3)
-{
-    if (P1.Z > P2.Z)
-        std::swap(P1, P2);
-    if (P1.Z > P3.Z)
-        std::swap(P1, P3);
-    if (P2.Z > P3.Z)
-        std::swap(P2, P3);
-}
-
 } // namespace
 
 // ------------------------------------------------------------ TItemList

@@ -17,6 +17,7 @@
 #include "core/VNMemoryStream.h"
 
 #include <cstdint>
+#include <utility>
 
 // A stream-backed list whose record count descendants define.
 class TItemList : public TVNMemoryStream {
@@ -87,6 +88,14 @@ public:
 private:
     TXYArray Points();
 };
+
+// The corners in ascending Z, as a triangle list stores them (equal values keep their order).
+inline void Order_By_Z(xyz_type& P1, xyz_type& P2, xyz_type& P3)
+{
+    if (P1.Z > P2.Z) std::swap(P1, P2);
+    if (P1.Z > P3.Z) std::swap(P1, P3);
+    if (P2.Z > P3.Z) std::swap(P2, P3);
+}
 
 class TTriangleList : public TItemList {
 public:

@@ -3,6 +3,7 @@
 // hand-made texts for the CSV and INI readers. Run by corpus/make-seeds.sh; the output folder is
 // its only argument (the corpus folder, one subfolder per target).
 
+#include "coords/ShapeFile.h"
 #include "core/Conversions.h"
 #include "core/DbfFile.h"
 #include "datasheet/SuperGrid_Core.h"
@@ -279,6 +280,36 @@ void Dbf_Tables()
     empty.Save(Out + "dbf/empty.dbf");
 }
 
+void Shapes()
+{
+    TShapeDbfHeader fields;
+    fields.AddFieldRecord(true, "LAYER", 'C', 80, 0);
+    {
+        TShapeFile points(Out + "shape/points", &fields);
+        points.CreateShapeAndIndexHeader(shpPoint);
+        points.WritePoint(1, 2, {"a"});
+        points.WritePoint(-3.5, 1e27, {"b"});
+        points.PJ_Params.clear();
+        points.CloseShapeFiles();
+    }
+    {
+        TShapeFile lines(Out + "shape/linesz", &fields);
+        lines.CreateShapeAndIndexHeader(shpPolylineZ);
+        lines.WritePolyZShape(13, TXYArray{{0, 0}, {1, 1}, {2, 0}}, {120, 120, 120}, 3, {"c"});
+        lines.PJ_Params.clear();
+        lines.CloseShapeFiles();
+    }
+    {
+        TShapeFile polygons(Out + "shape/polygons", &fields);
+        polygons.CreateShapeAndIndexHeader(shpPolygon);
+        polygons.WritePolyShape(5, TXYArray{{0, 0}, {0, 1}, {1, 1}, {0, 0}}, 4, {"d"});
+        polygons.PJ_Params.clear();
+        polygons.CloseShapeFiles();
+    }
+    for (const char* name : {"points", "linesz", "polygons"})
+        for (const char* ext : {".shx", ".dbf"}) std::remove((Out + "shape/" + name + ext).c_str());
+}
+
 void Legacy_Texts()
 {
     Write("page_layout/vnx14.vn6", Page_Layout("VNX14", 14, 2, "TFolivanPage body"));
@@ -310,5 +341,6 @@ int main(int argc, char** argv)
     Texts();
     Dbf_Tables();
     Legacy_Texts();
+    Shapes();
     return 0;
 }

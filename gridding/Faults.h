@@ -26,6 +26,7 @@ class TDataSet;
 class TFDConnection;
 class TFDQuery;
 class TVN_Grid;
+class TSuperGrid;
 struct TParticles;
 
 // One fault triangle: nine doubles V1.X, V1.Y, V1.Z ... V3.Z (also the record of the fault
@@ -144,6 +145,23 @@ public:
     // Every TriList vertex lowered by the grid's value under it; false when the grid cannot be
     // loaded.
     bool Offset_TriList_Based_On_Grid(const std::string& Grid_Name);
+
+    // ---- exports (Fault_Exchange.cpp), enabled faults in row order
+    // The triangles of the 3D faults as the binary fault triangle file; raises on I/O errors.
+    void Faults_2_Triangle_File(const std::string& Triangle_File_Name);
+    // Both report "DXF export is not built yet" and answer false.
+    bool Fault2D_2_Dxf(const std::string& DxfName);
+    bool Fault3D_2_Dxf(const std::string& DxfName);
+    // The 2D faults as PolyLine shapes; the 3D faults' triangles as PolygonZ shapes.
+    bool Fault2D_2_Shp(const std::string& ShpName);
+    bool Fault3D_2_Shp(const std::string& ShpName);
+    // The named enabled 3D fault (any letter case) into the ledger from its first data column
+    // and row: format 0 each distinct vertex once (X|Y|Z as printed with the units' decimals),
+    // format 1 one row of nine values per triangle. False for an empty, unknown, 2D or disabled
+    // fault.
+    bool Fault_2_Ledger(const std::string& FaultName, int Export_Format, TSuperGrid& Ledger);
+    // The vertices of the named enabled 2D fault, X and Y.
+    bool Fault_2_Ledger_2D(const std::string& FaultName, TSuperGrid& Ledger);
 
 private:
     struct TBox {

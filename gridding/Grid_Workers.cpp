@@ -40,17 +40,23 @@ int TRow_Progress::Rows_Finished() const
 }
 
 TRow_Bands::TRow_Bands(int rows, int workers)
-    : rows_(std::max(rows, 0)), band_(std::clamp(rows_ / (std::max(workers, 1) * 8), 1, 16))
+    : rows_(std::max(rows, 0)), workers_(std::max(workers, 1)), band_(std::clamp(rows_ / (workers_ * 8), 1, 16))
 {
 }
 
 bool TRow_Bands::Next(int& first, int& end)
 {
-    const int at = next_.fetch_add(band_, std::memory_order_relaxed);
-    if (at >= rows_) return false;
-    first = at;
-    end = std::min(rows_, at + band_);
-    return true;
+    // Bands shrink towards the last rows, so that the workers finish together.
+    int at = next_.load(std::memory_order_relaxed);
+    for (;;) {
+        if (at >= rows_) return false;
+        const int size = std::clamp((rows_ - at) / (workers_ * 2), 1, band_);
+        if (next_.compare_exchange_weak(at, at + size, std::memory_order_relaxed)) {
+            first = at;
+            end = at + size;
+            return true;
+        }
+    }
 }
 
 void TBand_Buffer::Start(int first_row, int end_row)

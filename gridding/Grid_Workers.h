@@ -35,7 +35,7 @@ private:
     std::atomic<bool> abort_{false};
 };
 
-// The rows of a grid in bands of a few rows, handed out in order.
+// The rows of a grid in bands of a few rows, handed out in order; the last bands are smaller.
 class TRow_Bands {
 public:
     TRow_Bands(int rows, int workers);
@@ -43,7 +43,7 @@ public:
     bool Next(int& first, int& end);
 
 private:
-    int rows_, band_;
+    int rows_, workers_, band_;
     std::atomic<int> next_{0};
 };
 

@@ -339,47 +339,60 @@ int TNearest_Search::Find(const TLeaf_Index& index, std::uint64_t generation, in
             c.rest.resize(m);
             c.slice.resize(m);
             const double per_slice = b2 > 0 ? Slices / b2 : 0;
+            // The arrays through local pointers: the byte stores of the slices could otherwise
+            // change any vector's fields, which the loops would then read again every time.
+            const double* const px = c.px.data();
+            const double* const py = c.py.data();
+            const double* const pz = c.pz.data();
+            const std::uint32_t* const pord = c.pord.data();
+            std::uint32_t* const order = c.order.data();
+            std::uint32_t* const rest = c.rest.data();
+            std::uint8_t* const slice = c.slice.data();
+            TState::TKey* const key_at = keys.data();
+            const double x = AnXY.x, y = AnXY.y;
             std::size_t kept = 0, left = 0;
             for (std::size_t i = 0; i < m; ++i) {
-                const std::uint32_t pos = c.order[i];
-                const double d2 = Dist2(AnXY.x, AnXY.y, c.px[pos], c.py[pos]);
+                const std::uint32_t pos = order[i];
+                const double d2 = Dist2(x, y, px[pos], py[pos]);
                 std::uint64_t bits;
                 std::memcpy(&bits, &d2, 8);
                 const bool in = d2 <= b2;
-                keys[kept] = TState::TKey{bits, c.pord[pos], pos};
+                key_at[kept] = TState::TKey{bits, pord[pos], pos};
                 const double t = d2 * per_slice;
-                c.slice[kept] = static_cast<std::uint8_t>(t < Slices - 1 ? t : Slices - 1);
-                c.rest[left] = pos;
+                slice[kept] = static_cast<std::uint8_t>(t < Slices - 1 ? t : Slices - 1);
+                rest[left] = pos;
                 kept += in ? 1 : 0;
                 left += in ? 0 : 1;
             }
             keys.resize(kept);
             if (kept >= static_cast<std::size_t>(cap)) {
                 std::uint32_t start[Slices + 1] = {};
-                for (std::size_t i = 0; i < kept; ++i) ++start[c.slice[i] + 1];
+                for (std::size_t i = 0; i < kept; ++i) ++start[slice[i] + 1];
                 for (int k = 0; k < Slices; ++k) start[k + 1] += start[k];
                 c.sorted.resize(kept);
-                for (std::size_t i = 0; i < kept; ++i) c.sorted[start[c.slice[i]]++] = keys[i];
+                TState::TKey* const sorted = c.sorted.data();
+                for (std::size_t i = 0; i < kept; ++i) sorted[start[slice[i]]++] = key_at[i];
                 keys.swap(c.sorted);
+                TState::TKey* const k_at = keys.data();
                 for (std::size_t i = 1; i < kept; ++i) {
-                    const TState::TKey key = keys[i];
+                    const TState::TKey key = k_at[i];
                     std::size_t j = i;
-                    while (j > 0 && key < keys[j - 1]) {
-                        keys[j] = keys[j - 1];
+                    while (j > 0 && key < k_at[j - 1]) {
+                        k_at[j] = k_at[j - 1];
                         --j;
                     }
-                    keys[j] = key;
+                    k_at[j] = key;
                 }
-                for (std::size_t i = 0; i < kept; ++i) c.order[i] = keys[i].pos;
-                std::copy(c.rest.begin(), c.rest.begin() + static_cast<std::ptrdiff_t>(left),
-                          c.order.begin() + static_cast<std::ptrdiff_t>(kept));
+                for (std::size_t i = 0; i < kept; ++i) order[i] = k_at[i].pos;
+                std::copy(rest, rest + left, order + kept);
                 c.ordered = true;
                 Points.resize(static_cast<std::size_t>(cap));
+                TXYNode* const out = Points.data();
                 for (int i = 0; i < cap; ++i) {
-                    const TState::TKey& key = keys[static_cast<std::size_t>(i)];
+                    const TState::TKey& key = k_at[i];
                     double d2;
                     std::memcpy(&d2, &key.bits, 8);
-                    Points[static_cast<std::size_t>(i)] = TXYNode{TXY{c.px[key.pos], c.py[key.pos]}, std::sqrt(d2), c.pz[key.pos]};
+                    out[i] = TXYNode{TXY{px[key.pos], py[key.pos]}, std::sqrt(d2), pz[key.pos]};
                 }
                 n = cap;
             }

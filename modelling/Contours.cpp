@@ -202,8 +202,14 @@ bool TRender_2D_Unfaulted::Color_Bands()
 {
     Write_Opt_Double(nullptr, "LEGEND", "VMIN", ModPlot.Z_Min);
     Write_Opt_Double(nullptr, "LEGEND", "VMAX", ModPlot.Z_Max);
-    if (!ModPlot.Zb2D || !ModPlot.TriList) return true;
-    Fill_Working_Triangles(*ModPlot.Zb2D, *ModPlot.TriList);
+    if (!ModPlot.Zb2D || (!ModPlot.TriList && !ModPlot.Lattice)) return true;
+    if (ModPlot.TriList) {
+        Fill_Working_Triangles(*ModPlot.Zb2D, *ModPlot.TriList);
+    } else {
+        // The lattice is the working list's triangles: the colour fill keeps it as it is.
+        ModPlot.Zb2D->TriangleList.Clear();
+        ModPlot.Zb2D->TriangleLattice = ModPlot.Lattice;
+    }
     Save_Bands(*ModPlot.Zb2D, ModPlot.Z_Min, ModPlot.Z_Max);
     return true;
 }
@@ -323,18 +329,11 @@ bool TRender_2D_Unfaulted::Contour_Lines()
         for (double z : traced)
             if (!std::isnan(z)) crossing.push_back(z);
         std::sort(crossing.begin(), crossing.end());
-        const int columns = mesh.Columns();
-        const int band = std::max(1, (1 << 16) / std::max(2 * (mesh.Y_Nodes - 1), 1));
-        const int parts = (columns + band - 1) / band;
         all = Contour_Segments(
-            parts,
+            mesh.Band_Count(),
             [&](int k, std::vector<triangle_item_type>& scratch) {
-                const int c0 = k * band, c1 = std::min(columns, c0 + band);
-                scratch.resize(static_cast<std::size_t>(c1 - c0) * 2 * static_cast<std::size_t>(mesh.Y_Nodes - 1));
-                triangle_item_type* at = scratch.data();
-                TLattice_Mesh::TRange range;
-                for (int c = c0; c < c1; ++c) at = mesh.Column_Triangles(c, at, range, &crossing);
-                return TTriangle_Span{scratch.data(), static_cast<std::size_t>(at - scratch.data())};
+                const std::size_t n = mesh.Band_Triangles(k, scratch, &crossing);
+                return TTriangle_Span{scratch.data(), n};
             },
             traced, false, false, {}, tol);
         box = TContour_Box{mesh.Box_X_Min, mesh.Box_X_Max, mesh.Box_Y_Min, mesh.Box_Y_Max};

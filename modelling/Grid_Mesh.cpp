@@ -21,13 +21,6 @@ void Parallel_Columns(int count, const std::function<void(int)>& body)
     pool->For(0, count - 1, body);
 }
 
-void Order_By_Z(xyz_type& P1, xyz_type& P2, xyz_type& P3)
-{
-    if (P1.Z > P2.Z) std::swap(P1, P2);
-    if (P1.Z > P3.Z) std::swap(P1, P3);
-    if (P2.Z > P3.Z) std::swap(P2, P3);
-}
-
 double Poly_Area(const TCell_Polygon& p)
 {
     double s = 0;
@@ -118,8 +111,7 @@ std::unique_ptr<TLattice_Mesh> TGrid_2_TriList::Process_Lattice()
     Prepare();
     auto m = std::make_unique<TLattice_Mesh>();
     Move_To_Lattice(*m);
-    double z0 = 0, z1 = 0;
-    m->Measure(m->Box_X_Min, m->Box_X_Max, m->Box_Y_Min, m->Box_Y_Max, z0, z1);
+    m->Measure();
     m->Z_Min = Fixed_Z_Range ? ModPlot.Z_Min : g.Z_Min;
     m->Z_Max = Fixed_Z_Range ? ModPlot.Z_Max : g.Z_Max;
     return m;
@@ -250,125 +242,6 @@ void TGrid_2_TriList::Smooth_HiRes_Grid()
     }
     for (std::size_t k = 0; k < Data.size(); ++k)
         if (mask[k]) Data[k] = No_Data_Value;
-}
-
-std::int64_t TLattice_Mesh::Column_Count(int c) const
-{
-    std::int64_t n = 0;
-    const double* a = Data.data() + static_cast<std::size_t>(c) * Y_Nodes;
-    const double* b = a + Y_Nodes;
-    for (int r = 0; r + 1 < Y_Nodes; ++r)
-        if (!Missing(a[r]) && !Missing(b[r]) && !Missing(b[r + 1]) && !Missing(a[r + 1])) n += 2;
-    return n;
-}
-
-triangle_item_type* TLattice_Mesh::Column_Triangles(int c, triangle_item_type* at, TRange& rg,
-                                                    const std::vector<double>* Crossed_By) const
-{
-    triangle_item_type* const start = at;
-    // A cell gives a contour segment only where a level lies within its values.
-    std::size_t hint = 0;
-    const auto crossed = [&](double lo, double hi) {
-        const std::vector<double>& v = *Crossed_By;
-        while (hint > 0 && v[hint - 1] >= lo) --hint;
-        while (hint < v.size() && v[hint] < lo) ++hint;
-        return hint < v.size() && v[hint] <= hi;
-    };
-    const double* a = Data.data() + static_cast<std::size_t>(c) * Y_Nodes;
-    const double* b = a + Y_Nodes;
-    double x0 = X_Min + c * X_Spacing, x1 = X_Min + (c + 1) * X_Spacing;
-    if (X_Offset != 0) {
-        x0 += X_Offset;
-        x1 += X_Offset;
-    }
-    for (int r = 0; r + 1 < Y_Nodes; ++r) {
-        const double sw = a[r], se = b[r], ne = b[r + 1], nw = a[r + 1];
-        if (Missing(sw) || Missing(se) || Missing(ne) || Missing(nw)) continue;
-        if (Crossed_By && !crossed(std::min({sw, se, ne, nw}), std::max({sw, se, ne, nw}))) continue;
-        double y0 = Y_Min + r * Y_Spacing, y1 = Y_Min + (r + 1) * Y_Spacing;
-        if (Y_Offset != 0) {
-            y0 += Y_Offset;
-            y1 += Y_Offset;
-        }
-        const xyz_type SW{x0, y0, sw}, SE{x1, y0, se}, NE{x1, y1, ne}, NW{x0, y1, nw};
-        xyz_type p = SW, q = SE, t = NE;
-        Order_By_Z(p, q, t);
-        *at++ = {p, q, t};
-        p = SW, q = NE, t = NW;
-        Order_By_Z(p, q, t);
-        *at++ = {p, q, t};
-        if (rg.y0 > y0) rg.y0 = y0;
-        rg.y1 = y1;
-        rg.z0 = std::min({rg.z0, sw, se, ne, nw});
-        rg.z1 = std::max({rg.z1, sw, se, ne, nw});
-    }
-    if (at != start) {
-        rg.x0 = x0;
-        rg.x1 = x1;
-    }
-    return at;
-}
-
-void TLattice_Mesh::Measure(double& bx0, double& bx1, double& by0, double& by1, double& bz0, double& bz1) const
-{
-    bx0 = by0 = bz0 = 1e27;
-    bx1 = by1 = bz1 = -1e27;
-    const int columns = Columns();
-    if (columns == 0) return;
-    // What Column_Triangles widens its range by, without making the triangles: X of a column
-    // with a whole cell, Y of its first and last whole cells, the values of every whole cell.
-    std::vector<TRange> ranges(static_cast<std::size_t>(columns));
-    Parallel_Columns(columns, [&](int c) {
-        TRange& rg = ranges[static_cast<std::size_t>(c)];
-        const double* a = Data.data() + static_cast<std::size_t>(c) * Y_Nodes;
-        const double* b = a + Y_Nodes;
-        const auto whole = [&](int r) { return !Missing(a[r]) && !Missing(b[r]) && !Missing(b[r + 1]) && !Missing(a[r + 1]); };
-        int first = -1, last = -1;
-        for (int r = 0; r + 1 < Y_Nodes; ++r) {
-            if (!whole(r)) continue;
-            if (first < 0) first = r;
-            last = r;
-            rg.z0 = std::min({rg.z0, a[r], b[r], b[r + 1], a[r + 1]});
-            rg.z1 = std::max({rg.z1, a[r], b[r], b[r + 1], a[r + 1]});
-        }
-        if (first < 0) return;
-        // Y grows (or falls) with the row: the least Y of a whole cell is at its first or last.
-        double y0 = Y_Min + first * Y_Spacing, y0_last = Y_Min + last * Y_Spacing, y1 = Y_Min + (last + 1) * Y_Spacing;
-        double x0 = X_Min + c * X_Spacing, x1 = X_Min + (c + 1) * X_Spacing;
-        if (Y_Offset != 0) {
-            y0 += Y_Offset;
-            y0_last += Y_Offset;
-            y1 += Y_Offset;
-        }
-        y0 = std::min(y0, y0_last);
-        if (X_Offset != 0) {
-            x0 += X_Offset;
-            x1 += X_Offset;
-        }
-        rg.y0 = y0;
-        rg.y1 = y1;
-        rg.x0 = x0;
-        rg.x1 = x1;
-    });
-    for (const TRange& rg : ranges) {
-        if (rg.x0 > rg.x1) continue;
-        bx0 = std::min(bx0, rg.x0);
-        bx1 = std::max(bx1, rg.x1);
-        by0 = std::min(by0, rg.y0);
-        by1 = std::max(by1, rg.y1);
-        bz0 = std::min(bz0, rg.z0);
-        bz1 = std::max(bz1, rg.z1);
-    }
-}
-
-void TLattice_Mesh::Translate(double Delta_X, double Delta_Y)
-{
-    X_Offset += Delta_X;
-    Y_Offset += Delta_Y;
-    Box_X_Min += Delta_X;
-    Box_X_Max += Delta_X;
-    Box_Y_Min += Delta_Y;
-    Box_Y_Max += Delta_Y;
 }
 
 void TGrid_2_TriList::Triangulate_Unfaulted_Grid()

@@ -7,6 +7,7 @@
 // straddling a fault are cut once more, and the mesh is smoothed without crossing faults.
 // Settings come from ModPlot; fault segments from Render_Fault_Segments.
 
+#include "core/Lattice_Mesh.h"
 #include "core/TypeDefs.h"
 #include "core/XyList.h"
 
@@ -22,44 +23,13 @@ struct TCell_Polygon {
     void Add(const xyz_type& p) { P.push_back(p); }
 };
 
-// The unfaulted mesh kept as its lattice: the buffer and its geometry. Column c gives, row by
-// row, the triangles (SW, SE, NE) and (SW, NE, NW) of each cell without a missing corner, the
-// corners in ascending value order: the triangles of the list Triangulate_Unfaulted_Grid
-// writes, in its order, without holding them all (the buffer grows with the grid, the list
-// with nine values per triangle).
-class TLattice_Mesh {
-public:
-    std::int32_t X_Nodes = 0, Y_Nodes = 0;
-    double X_Min = 0, Y_Min = 0, X_Spacing = 0, Y_Spacing = 0;
-    std::vector<double> Data;  // node (c, r) at r + c * Y_Nodes
-    // Added to every vertex, as the list's Translate does.
-    double X_Offset = 0, Y_Offset = 0;
-    // The list's extents: X and Y of the cells that give triangles, Z as Process sets it.
-    double Box_X_Min = 1e27, Box_X_Max = -1e27, Box_Y_Min = 1e27, Box_Y_Max = -1e27;
-    double Z_Min = 1e27, Z_Max = -1e27;
-
-    struct TRange {
-        double x0 = 1e27, x1 = -1e27, y0 = 1e27, y1 = -1e27, z0 = 1e27, z1 = -1e27;
-    };
-    int Columns() const { return X_Nodes >= 2 && Y_Nodes >= 2 ? X_Nodes - 1 : 0; }
-    std::int64_t Column_Count(int c) const;
-    // Writes the triangles of column c from at on and returns the end; widens range by them.
-    // With Crossed_By (levels in ascending order) only the cells within whose values a level
-    // lies are written: the others give no contour segment.
-    triangle_item_type* Column_Triangles(int c, triangle_item_type* at, TRange& range,
-                                         const std::vector<double>* Crossed_By = nullptr) const;
-    // The box (and the triangles' Z range) over every column, on the pool.
-    void Measure(double& x0, double& x1, double& y0, double& y1, double& z0, double& z1) const;
-    void Translate(double Delta_X, double Delta_Y);
-};
-
 class TGrid_2_TriList {
 public:
     // Builds the mesh of ModPlot.Grid; the caller owns it. Writes back ModPlot.Smooth and
     // ModPlot.Use_Faults when there is nothing to smooth or no fault to honour.
     std::unique_ptr<TTriangleList> Process();
-    // The same mesh as its lattice when the map has no fault to honour (null otherwise, with
-    // nothing built: Process then makes the list).
+    // The same mesh as its lattice, measured, when the map has no fault to honour (null
+    // otherwise, with nothing built: Process then makes the list).
     std::unique_ptr<TLattice_Mesh> Process_Lattice();
 
     std::int32_t X_Nodes = 0, Y_Nodes = 0;

@@ -1,11 +1,20 @@
-// Fault-aware smoothing of a grid map's mesh (declared in Grid_Mesh.h).
+// Fault-aware smoothing of a grid map's mesh (declared in Grid_Mesh.h). What does not depend on
+// the order of the triangles runs on the program's pool (extents, welding keys, the fault test
+// of every edge, the values written back); what does (the vertex numbers, the sums of welded
+// values, the neighbour lists) stays in list order. A pass updates the vertices in place in
+// index order, each seeing the new values of its lower neighbours and the old ones of its
+// higher neighbours; the vertices are put in waves so that no two of a wave are neighbours and
+// every neighbour of a vertex lies in an earlier wave when its index is lower and in a later
+// one when it is higher, so each wave runs in parallel with the values of the serial order.
 
+#include "core/VN_MultiThread.h"
 #include "modelling/Grid_Mesh.h"
 #include "modelling/ModPlot.h"
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <cmath>
-#include <unordered_map>
 
 namespace {
 
@@ -13,9 +22,86 @@ struct TSeg2 {
     xy_type A, B;
 };
 
+// A vertex's neighbours: at most 12, in the order they were linked.
+class TAdjacency {
+public:
+    const std::int32_t* begin() const { return fIdx; }
+    const std::int32_t* end() const { return fIdx + fCount; }
+    bool empty() const { return fCount == 0; }
+    std::size_t size() const { return fCount; }
+    void push_back(std::int32_t i) { fIdx[fCount++] = i; }
+
+private:
+    std::int32_t fIdx[12];
+    std::uint8_t fCount = 0;
+};
+
 struct TVertex {
     double X, Y, Z;
-    std::vector<std::int32_t> Adj;
+    TAdjacency Adj;
+};
+
+// Welding keys to vertex numbers: open addressing in a table of twice the keys or more, and in
+// front of it the last keys asked for (neighbouring triangles share most of their corners).
+class TKey_Table {
+public:
+    using TKey = std::pair<long long, long long>;
+    explicit TKey_Table(std::size_t expected) { Resize(expected * 2 + 16); }
+    // The number of key, or value when the key is new (added then true).
+    std::int32_t Find_Or_Add(const TKey& key, std::int32_t value, bool& added)
+    {
+        added = false;
+        for (const TSlot& r : fRecent)
+            if (r.Value >= 0 && r.Key == key) return r.Value;
+        if ((fUsed + 1) * 2 > fSlots.size()) Resize(fSlots.size() * 2);
+        const std::size_t mask = fSlots.size() - 1;
+        std::size_t h = Hash(key) & mask;
+        while (fSlots[h].Value >= 0 && fSlots[h].Key != key) h = (h + 1) & mask;
+        if (fSlots[h].Value < 0) {
+            fSlots[h] = {key, value};
+            ++fUsed;
+            added = true;
+        }
+        fRecent[fNext] = fSlots[h];
+        fNext = (fNext + 1) % fRecent.size();
+        return fSlots[h].Value;
+    }
+
+private:
+    struct TSlot {
+        TKey Key{};
+        std::int32_t Value = -1;
+    };
+    static std::size_t Hash(const TKey& k)
+    {
+        // Keys are multiples of large powers of ten: every bit is mixed into the low ones.
+        const auto mix = [](std::uint64_t x) {
+            x ^= x >> 33;
+            x *= 0xFF51AFD7ED558CCDULL;
+            x ^= x >> 33;
+            x *= 0xC4CEB9FE1A85EC53ULL;
+            x ^= x >> 33;
+            return x;
+        };
+        return static_cast<std::size_t>(mix(mix(static_cast<std::uint64_t>(k.first)) + static_cast<std::uint64_t>(k.second)));
+    }
+    void Resize(std::size_t want)
+    {
+        std::size_t size = 16;
+        while (size < want) size *= 2;
+        std::vector<TSlot> grown(size);
+        for (const TSlot& o : fSlots) {
+            if (o.Value < 0) continue;
+            std::size_t h = Hash(o.Key) & (size - 1);
+            while (grown[h].Value >= 0) h = (h + 1) & (size - 1);
+            grown[h] = o;
+        }
+        fSlots.swap(grown);
+    }
+    std::vector<TSlot> fSlots;
+    std::array<TSlot, 8> fRecent{};
+    std::size_t fNext = 0;
+    std::size_t fUsed = 0;
 };
 
 struct TTriIdx {
@@ -24,19 +110,32 @@ struct TTriIdx {
 
 bool Missing(double z) { return !(z > No_Data_Limit); }
 
+// body(first, end) over 0 .. n - 1 in chunks on the pool; inline when there is little to do.
+void Parallel_Chunks(std::int64_t n, std::int64_t chunk, const std::function<void(std::int64_t, std::int64_t)>& body)
+{
+    if (n <= 0) return;
+    if (n <= chunk) {
+        body(0, n);
+        return;
+    }
+    const std::int64_t parts = (n + chunk - 1) / chunk;
+    Get_Thread_Pool()->For(0, static_cast<int>(parts - 1), [&](int k) {
+        const std::int64_t first = static_cast<std::int64_t>(k) * chunk;
+        body(first, std::min(n, first + chunk));
+    });
+}
+
+const triangle_item_type* Triangles_Of(const TTriangleList& list)
+{
+    return reinterpret_cast<const triangle_item_type*>(list.Memory());
+}
+
 double Cross(double ax, double ay, double bx, double by) { return ax * by - ay * bx; }
 
 void Orient_CCW(triangle_item_type& t)
 {
     if ((t.P2.X - t.P1.X) * (t.P3.Y - t.P1.Y) - (t.P2.Y - t.P1.Y) * (t.P3.X - t.P1.X) < 0) std::swap(t.P2, t.P3);
 }
-
-struct TKey_Hash {
-    std::size_t operator()(const std::pair<long long, long long>& k) const
-    {
-        return std::hash<long long>()(k.first * 1000003LL) ^ std::hash<long long>()(k.second);
-    }
-};
 
 class TSmoother {
 public:
@@ -45,7 +144,6 @@ public:
     std::vector<TVertex> V;
     std::vector<double> Sum;
     std::vector<std::int32_t> Cnt;
-    std::unordered_map<std::pair<long long, long long>, std::int32_t, TKey_Hash> Keys;
     std::vector<TTriIdx> Tris;
     double x0 = 0, y0 = 0, tol = 1;
 
@@ -53,16 +151,28 @@ public:
     {
         const std::int32_t n = list.Population();
         if (n == 0) return;
+        const triangle_item_type* T = Triangles_Of(list);
+        constexpr std::int64_t chunk = 1 << 16;
+        struct TBox {
+            double xa = 1e300, xb = -1e300, ya = 1e300, yb = -1e300;
+        };
+        std::vector<TBox> boxes(static_cast<std::size_t>((n + chunk - 1) / chunk));
+        Parallel_Chunks(n, chunk, [&](std::int64_t first, std::int64_t end) {
+            TBox& b = boxes[static_cast<std::size_t>(first / chunk)];
+            for (std::int64_t i = first; i < end; ++i)
+                for (const xyz_type* p : {&T[i].P1, &T[i].P2, &T[i].P3}) {
+                    b.xa = std::min(b.xa, p->X);
+                    b.xb = std::max(b.xb, p->X);
+                    b.ya = std::min(b.ya, p->Y);
+                    b.yb = std::max(b.yb, p->Y);
+                }
+        });
         double xa = 1e300, xb = -1e300, ya = 1e300, yb = -1e300;
-        for (std::int32_t i = 0; i < n; ++i) {
-            triangle_item_type t{};
-            list.Load(i, t);
-            for (const xyz_type* p : {&t.P1, &t.P2, &t.P3}) {
-                xa = std::min(xa, p->X);
-                xb = std::max(xb, p->X);
-                ya = std::min(ya, p->Y);
-                yb = std::max(yb, p->Y);
-            }
+        for (const TBox& b : boxes) {
+            xa = std::min(xa, b.xa);
+            xb = std::max(xb, b.xb);
+            ya = std::min(ya, b.ya);
+            yb = std::max(yb, b.yb);
         }
         double E = std::max(xb - xa, yb - ya);
         if (!(E > 0)) E = 1;
@@ -70,17 +180,21 @@ public:
         area_tol = eps * E;
     }
 
-    std::int32_t Find_Or_Add(const xyz_type& p)
+    std::pair<long long, long long> Key_Of(const xyz_type& p) const
     {
-        const long long ix = std::llround((p.X - x0) / tol);
-        const long long iy = std::llround((p.Y - y0) / tol);
-        auto [it, added] = Keys.try_emplace({ix, iy}, static_cast<std::int32_t>(V.size()));
+        return {std::llround((p.X - x0) / tol), std::llround((p.Y - y0) / tol)};
+    }
+
+    std::int32_t Find_Or_Add(TKey_Table& Keys, const xyz_type& p, const std::pair<long long, long long>& key)
+    {
+        const auto [ix, iy] = key;
+        bool added = false;
+        const std::int32_t k = Keys.Find_Or_Add(key, static_cast<std::int32_t>(V.size()), added);
         if (added) {
             V.push_back({x0 + ix * tol, y0 + iy * tol, p.Z, {}});
             Sum.push_back(0);
             Cnt.push_back(0);
         }
-        const std::int32_t k = it->second;
         if (!Missing(p.Z)) {
             Sum[k] += p.Z;
             ++Cnt[k];
@@ -136,30 +250,87 @@ public:
     {
         tol = tolerance;
         const std::int32_t n = list.Population();
-        triangle_item_type t{};
-        list.Load(0, t);
+        const triangle_item_type* T = Triangles_Of(list);
+        triangle_item_type t = T[0];
         Orient_CCW(t);
         x0 = std::min({t.P1.X, t.P2.X, t.P3.X});
         y0 = std::min({t.P1.Y, t.P2.Y, t.P3.Y});
+        // The corners' keys at once; the vertices they name in list order.
+        std::vector<std::pair<long long, long long>> keys(static_cast<std::size_t>(n) * 3);
+        Parallel_Chunks(n, 1 << 14, [&](std::int64_t first, std::int64_t end) {
+            for (std::int64_t i = first; i < end; ++i) {
+                triangle_item_type o = T[i];
+                Orient_CCW(o);
+                keys[3 * i] = Key_Of(o.P1);
+                keys[3 * i + 1] = Key_Of(o.P2);
+                keys[3 * i + 2] = Key_Of(o.P3);
+            }
+        });
         Tris.resize(n);
-        for (std::int32_t i = 0; i < n; ++i) {
-            list.Load(i, t);
-            Orient_CCW(t);
-            Tris[i].I1 = Find_Or_Add(t.P1);
-            Tris[i].I2 = Find_Or_Add(t.P2);
-            Tris[i].I3 = Find_Or_Add(t.P3);
-        }
-        for (std::size_t k = 0; k < V.size(); ++k)
-            if (Cnt[k] > 0) V[k].Z = Sum[k] / Cnt[k];
-        for (const TTriIdx& ti : Tris) {
-            const std::int32_t e[3][2] = {{ti.I1, ti.I2}, {ti.I2, ti.I3}, {ti.I3, ti.I1}};
-            for (const auto& ed : e) {
-                const xy_type P{V[ed[0]].X, V[ed[0]].Y}, Q{V[ed[1]].X, V[ed[1]].Y};
-                if (Edge_Crosses_Fault(P, Q)) continue;
-                Add_Neighbour(ed[0], ed[1]);
-                Add_Neighbour(ed[1], ed[0]);
+        {
+            // A grid mesh has about one vertex for every two triangles.
+            TKey_Table table(static_cast<std::size_t>(n) / 2);
+            V.reserve(static_cast<std::size_t>(n) / 2 + 16);
+            Sum.reserve(V.capacity());
+            Cnt.reserve(V.capacity());
+            for (std::int32_t i = 0; i < n; ++i) {
+                t = T[i];
+                Orient_CCW(t);
+                Tris[i].I1 = Find_Or_Add(table, t.P1, keys[3 * static_cast<std::size_t>(i)]);
+                Tris[i].I2 = Find_Or_Add(table, t.P2, keys[3 * static_cast<std::size_t>(i) + 1]);
+                Tris[i].I3 = Find_Or_Add(table, t.P3, keys[3 * static_cast<std::size_t>(i) + 2]);
             }
         }
+        std::vector<std::pair<long long, long long>>().swap(keys);
+        for (std::size_t k = 0; k < V.size(); ++k)
+            if (Cnt[k] > 0) V[k].Z = Sum[k] / Cnt[k];
+        // Which edges cross a fault, at once; the links in list order.
+        std::vector<std::uint8_t> crosses(static_cast<std::size_t>(n) * 3, 0);
+        if (!Segs.empty())
+            Parallel_Chunks(n, 1 << 12, [&](std::int64_t first, std::int64_t end) {
+                for (std::int64_t i = first; i < end; ++i) {
+                    const TTriIdx& ti = Tris[static_cast<std::size_t>(i)];
+                    const std::int32_t e[3][2] = {{ti.I1, ti.I2}, {ti.I2, ti.I3}, {ti.I3, ti.I1}};
+                    for (int k = 0; k < 3; ++k) {
+                        const xy_type P{V[e[k][0]].X, V[e[k][0]].Y}, Q{V[e[k][1]].X, V[e[k][1]].Y};
+                        crosses[3 * static_cast<std::size_t>(i) + k] = Edge_Crosses_Fault(P, Q);
+                    }
+                }
+            });
+        for (std::size_t i = 0; i < Tris.size(); ++i) {
+            const TTriIdx& ti = Tris[i];
+            const std::int32_t e[3][2] = {{ti.I1, ti.I2}, {ti.I2, ti.I3}, {ti.I3, ti.I1}};
+            for (int k = 0; k < 3; ++k) {
+                if (crosses[3 * i + k]) continue;
+                Add_Neighbour(e[k][0], e[k][1]);
+                Add_Neighbour(e[k][1], e[k][0]);
+            }
+        }
+    }
+
+    // The waves of Smooth_Vertices: vertex indexes wave by wave, ascending within a wave.
+    std::vector<std::int32_t> Order;
+    std::vector<std::int64_t> Wave_Start;
+
+    void Make_Waves()
+    {
+        const std::int32_t nv = static_cast<std::int32_t>(V.size());
+        std::vector<std::int32_t> wave(static_cast<std::size_t>(nv), 0);
+        std::int32_t waves = 0;
+        for (std::int32_t i = 0; i < nv; ++i) {
+            std::int32_t& w = wave[static_cast<std::size_t>(i)];
+            for (std::int32_t j : V[i].Adj)
+                if (j >= 0 && j < i) w = std::max(w, wave[static_cast<std::size_t>(j)] + 1);
+            for (std::int32_t j : V[i].Adj)
+                if (j > i && j < nv) wave[static_cast<std::size_t>(j)] = std::max(wave[static_cast<std::size_t>(j)], w + 1);
+            waves = std::max(waves, w + 1);
+        }
+        Wave_Start.assign(static_cast<std::size_t>(waves) + 1, 0);
+        for (std::int32_t i = 0; i < nv; ++i) ++Wave_Start[static_cast<std::size_t>(wave[static_cast<std::size_t>(i)]) + 1];
+        for (std::size_t k = 1; k < Wave_Start.size(); ++k) Wave_Start[k] += Wave_Start[k - 1];
+        Order.resize(static_cast<std::size_t>(nv));
+        std::vector<std::int64_t> at(Wave_Start.begin(), Wave_Start.end() - 1);
+        for (std::int32_t i = 0; i < nv; ++i) Order[static_cast<std::size_t>(at[static_cast<std::size_t>(wave[static_cast<std::size_t>(i)])]++)] = i;
     }
 
     static bool Solve_3x3(double A[3][3], double b[3], double x[3])
@@ -187,69 +358,148 @@ public:
         return true;
     }
 
+    // Every pass in one loop on the pool. The waves are cut into chunks of neighbouring
+    // vertices; the workers take the chunks in order (pass by pass, wave by wave), and a chunk
+    // starts once the chunks it depends on are done: in its pass those holding a lower
+    // neighbour of one of its vertices, in the pass before those holding a higher neighbour
+    // and itself. Every such chunk comes earlier in the order and a chunk is only taken by a
+    // running worker, so the lowest unfinished chunk always has what it waits for.
     void Smooth_Vertices(int passes)
     {
+        if (passes <= 0 || V.empty()) return;
+        Make_Waves();
         const std::int32_t nv = static_cast<std::int32_t>(V.size());
-        for (int pass = 0; pass < std::max(passes, 0); ++pass)
-            for (std::int32_t i = 0; i < nv; ++i) {
-                TVertex& v = V[i];
-                if (Missing(v.Z) || v.Adj.empty()) continue;
-                double s = 0;
-                int m = 0;
-                for (std::int32_t j : v.Adj)
-                    if (j >= 0 && j < nv && !Missing(V[j].Z)) {
-                        s += std::fabs(v.Z - V[j].Z);
-                        ++m;
-                    }
-                s = m > 0 ? s / m : 0;
-                if (s <= 0) s = 1e-12;
-                const double h = 1.6 * s;
-                double sw = 0, sx = 0, sy = 0, sz = 0, sxx = 0, sxy = 0, syy = 0, sxz = 0, syz = 0;
-                double zlo = 1.7e308, zhi = -1.7e308;
-                int cnt = 0;
-                for (std::int32_t j : v.Adj) {
-                    if (j < 0 || j >= nv || Missing(V[j].Z)) continue;
-                    const TVertex& q = V[j];
-                    const double u = (q.Z - v.Z) / h;
-                    const double w = std::exp(-u * u);
-                    sw += w;
-                    sx += w * q.X;
-                    sy += w * q.Y;
-                    sz += w * q.Z;
-                    sxx += w * q.X * q.X;
-                    sxy += w * q.X * q.Y;
-                    syy += w * q.Y * q.Y;
-                    sxz += w * q.X * q.Z;
-                    syz += w * q.Y * q.Z;
-                    zlo = std::min(zlo, q.Z);
-                    zhi = std::max(zhi, q.Z);
-                    ++cnt;
-                }
-                if (cnt < 3) continue;
-                double A[3][3] = {{sxx, sxy, sx}, {sxy, syy, sy}, {sx, sy, sw}};
-                double b[3] = {sxz, syz, sz};
-                double x[3];
-                if (!Solve_3x3(A, b, x)) continue;
-                double d = 0.22 * (x[0] * v.X + x[1] * v.Y + x[2] - v.Z);
-                d = std::clamp(d, -0.3 * s, 0.3 * s);
-                v.Z = std::clamp(v.Z + d, zlo, zhi);
+        const std::int64_t waves = static_cast<std::int64_t>(Wave_Start.size()) - 1;
+        constexpr std::int64_t chunk = 64;
+        std::vector<std::int64_t> first;  // chunk c holds Order[first[c] .. first[c + 1] - 1]
+        for (std::int64_t k = 0; k < waves; ++k)
+            for (std::int64_t a = Wave_Start[k]; a < Wave_Start[k + 1]; a += chunk) first.push_back(a);
+        first.push_back(nv);
+        const std::int32_t chunks = static_cast<std::int32_t>(first.size()) - 1;
+        std::vector<std::int32_t> chunk_of(static_cast<std::size_t>(nv));
+        for (std::int32_t c = 0; c < chunks; ++c)
+            for (std::int64_t m = first[c]; m < first[c + 1]; ++m) chunk_of[static_cast<std::size_t>(Order[m])] = c;
+        // Earlier chunks of the same pass (lower neighbours) and of the pass before (higher
+        // neighbours, and the chunk itself).
+        std::vector<std::vector<std::int32_t>> same(static_cast<std::size_t>(chunks)), before(static_cast<std::size_t>(chunks));
+        for (std::int32_t i = 0; i < nv; ++i)
+            for (std::int32_t j : V[i].Adj) {
+                if (j < 0 || j >= nv || j == i) continue;
+                const std::int32_t lo = chunk_of[static_cast<std::size_t>(std::min(i, j))];
+                const std::int32_t hi = chunk_of[static_cast<std::size_t>(std::max(i, j))];
+                if (lo == hi) continue;
+                same[static_cast<std::size_t>(hi)].push_back(lo);
+                before[static_cast<std::size_t>(lo)].push_back(hi);
             }
+        for (std::int32_t c = 0; c < chunks; ++c) {
+            for (auto* d : {&same[static_cast<std::size_t>(c)], &before[static_cast<std::size_t>(c)]}) {
+                std::sort(d->begin(), d->end());
+                d->erase(std::unique(d->begin(), d->end()), d->end());
+            }
+            before[static_cast<std::size_t>(c)].push_back(c);
+        }
+        // The passes each chunk has finished.
+        std::vector<std::atomic<std::int32_t>> finished(static_cast<std::size_t>(chunks));
+        for (auto& f : finished) f.store(0, std::memory_order_relaxed);
+        // A short spin, then asleep: on a busy machine the chunk waited for may belong to a
+        // worker that is not running, and spinning would only take its processor.
+        const auto wait_for = [&](std::int32_t c, std::int32_t passes_done) {
+            std::atomic<std::int32_t>& f = finished[static_cast<std::size_t>(c)];
+            for (int spins = 0;; ++spins) {
+                const std::int32_t now = f.load(std::memory_order_acquire);
+                if (now >= passes_done) return;
+                if (spins > 256) f.wait(now, std::memory_order_acquire);
+            }
+        };
+        const std::int64_t total = static_cast<std::int64_t>(chunks) * passes;
+        std::atomic<std::int64_t> next{0};
+        const auto work = [&](int) {
+            for (;;) {
+                const std::int64_t item = next.fetch_add(1, std::memory_order_relaxed);
+                if (item >= total) return;
+                const std::int32_t pass = static_cast<std::int32_t>(item / chunks);
+                const std::int32_t c = static_cast<std::int32_t>(item % chunks);
+                for (std::int32_t d : same[static_cast<std::size_t>(c)]) wait_for(d, pass + 1);
+                if (pass > 0)
+                    for (std::int32_t d : before[static_cast<std::size_t>(c)]) wait_for(d, pass);
+                for (std::int64_t m = first[c]; m < first[c + 1]; ++m) Smooth_Vertex(Order[static_cast<std::size_t>(m)]);
+                finished[static_cast<std::size_t>(c)].store(pass + 1, std::memory_order_release);
+                finished[static_cast<std::size_t>(c)].notify_all();
+            }
+        };
+        const std::shared_ptr<TThread_Pool> pool = Get_Thread_Pool();
+        if (pool->Workers() <= 1 || total <= 1)
+            work(0);
+        else
+            pool->For(0, pool->Workers() - 1, work);
     }
 
+    void Smooth_Vertex(std::int32_t i)
+    {
+        const std::int32_t nv = static_cast<std::int32_t>(V.size());
+        TVertex& v = V[i];
+        if (Missing(v.Z) || v.Adj.empty()) return;
+        double s = 0;
+        int m = 0;
+        for (std::int32_t j : v.Adj)
+            if (j >= 0 && j < nv && !Missing(V[j].Z)) {
+                s += std::fabs(v.Z - V[j].Z);
+                ++m;
+            }
+        s = m > 0 ? s / m : 0;
+        if (s <= 0) s = 1e-12;
+        const double h = 1.6 * s;
+        double sw = 0, sx = 0, sy = 0, sz = 0, sxx = 0, sxy = 0, syy = 0, sxz = 0, syz = 0;
+        double zlo = 1.7e308, zhi = -1.7e308;
+        int cnt = 0;
+        for (std::int32_t j : v.Adj) {
+            if (j < 0 || j >= nv || Missing(V[j].Z)) continue;
+            const TVertex& q = V[j];
+            const double u = (q.Z - v.Z) / h;
+            const double w = std::exp(-u * u);
+            sw += w;
+            sx += w * q.X;
+            sy += w * q.Y;
+            sz += w * q.Z;
+            sxx += w * q.X * q.X;
+            sxy += w * q.X * q.Y;
+            syy += w * q.Y * q.Y;
+            sxz += w * q.X * q.Z;
+            syz += w * q.Y * q.Z;
+            zlo = std::min(zlo, q.Z);
+            zhi = std::max(zhi, q.Z);
+            ++cnt;
+        }
+        if (cnt < 3) return;
+        double A[3][3] = {{sxx, sxy, sx}, {sxy, syy, sy}, {sx, sy, sw}};
+        double b[3] = {sxz, syz, sz};
+        double x[3];
+        if (!Solve_3x3(A, b, x)) return;
+        double d = 0.22 * (x[0] * v.X + x[1] * v.Y + x[2] - v.Z);
+        d = std::clamp(d, -0.3 * s, 0.3 * s);
+        v.Z = std::clamp(v.Z + d, zlo, zhi);
+    }
+
+    // Each triangle written back in place, its corners again in ascending value order (as the
+    // list's Replace stores them).
     void Apply(TTriangleList& list)
     {
         const std::int32_t n = list.Population();
         const std::int32_t nv = static_cast<std::int32_t>(V.size());
-        for (std::int32_t i = 0; i < n; ++i) {
-            triangle_item_type t{};
-            list.Load(i, t);
-            Orient_CCW(t);
-            const std::int32_t idx[3] = {Tris[i].I1, Tris[i].I2, Tris[i].I3};
-            xyz_type* ps[3] = {&t.P1, &t.P2, &t.P3};
-            for (int k = 0; k < 3; ++k)
-                if (!Missing(ps[k]->Z) && idx[k] >= 0 && idx[k] < nv) ps[k]->Z = V[idx[k]].Z;
-            list.Replace(i, t.P1, t.P2, t.P3);
-        }
+        auto* T = reinterpret_cast<triangle_item_type*>(list.Memory());
+        Parallel_Chunks(n, 1 << 14, [&](std::int64_t first, std::int64_t end) {
+            for (std::int64_t i = first; i < end; ++i) {
+                triangle_item_type t = T[i];
+                Orient_CCW(t);
+                const TTriIdx& ti = Tris[static_cast<std::size_t>(i)];
+                const std::int32_t idx[3] = {ti.I1, ti.I2, ti.I3};
+                xyz_type* ps[3] = {&t.P1, &t.P2, &t.P3};
+                for (int k = 0; k < 3; ++k)
+                    if (!Missing(ps[k]->Z) && idx[k] >= 0 && idx[k] < nv) ps[k]->Z = V[idx[k]].Z;
+                Order_By_Z(t.P1, t.P2, t.P3);
+                T[i] = t;
+            }
+        });
     }
 };
 

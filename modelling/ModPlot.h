@@ -21,7 +21,7 @@ class TVN_Grid;
 class Zb2D_Object;
 class TGPrime;
 class Zb3D_Object;    // the 3D scene writer (Zembra3D/Zb3D_Object.h)
-class TLattice_Mesh;  // the unfaulted mesh as its lattice (Grid_Mesh.h)
+class TLattice_Mesh;  // the unfaulted mesh as its lattice (core/Lattice_Mesh.h)
 struct TScene_Element;
 
 
@@ -112,8 +112,9 @@ struct TModPlot_Rec {
     std::int32_t Smoothing_Passes = 0;
     TColor True_Color = 0;
     TTriangleList* TriList = nullptr;
-    // The unfaulted mesh as its lattice, where a rendering needs no list (contour lines alone).
-    TLattice_Mesh* Lattice = nullptr;
+    // The unfaulted mesh as its lattice, where a rendering needs no list (2D bands and lines
+    // without a polygon clip); shared with the colour fill of the bands.
+    std::shared_ptr<TLattice_Mesh> Lattice;
     bool Use_Faults = false;
     double X_Offset = 0, Y_Offset = 0;
     double Z_Offset = 0;

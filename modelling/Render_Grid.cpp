@@ -70,11 +70,7 @@ public:
         mesh = std::move(m);
         ModPlot.TriList = mesh.get();
     }
-    void Set_Lattice(std::unique_ptr<TLattice_Mesh> m)
-    {
-        lattice = std::move(m);
-        ModPlot.Lattice = lattice.get();
-    }
+    void Set_Lattice(std::unique_ptr<TLattice_Mesh> m) { ModPlot.Lattice = std::move(m); }
     // The polygon clip of the mesh, with its checks.
     void Prepare_Polygon_Clip()
     {
@@ -121,7 +117,6 @@ public:
 
 private:
     std::unique_ptr<TTriangleList> mesh, clipped;
-    std::unique_ptr<TLattice_Mesh> lattice;
     std::unique_ptr<TVN_Grid> clipped_grid;
     TVN_Grid* caller_grid = nullptr;
 };
@@ -146,14 +141,14 @@ bool Render_Grid()
     Render_Mode = Get_Render_Mode();
     TRender_Run run;
     if (Render_Mode == 0 || ModPlot.Include_Contours) {
-        // Contour lines alone need no triangle list: the lattice gives its triangles as they
-        // are needed, in memory that grows with the grid rather than with nine values a
-        // triangle.
-        const bool lines_only = Render_Mode == 0 && ModPlot.Include_Contours && !ModPlot.Include_Bands &&
-                                ModPlot.Create_2D && !ModPlot.Create_3D && !ModPlot.Clip_Map_To_Polygon &&
-                                !Render_Faults_On();
+        // Unfaulted 2D bands and lines need no triangle list: the lattice gives its triangles
+        // as they are needed (and the colour fill keeps it), in memory that grows with the
+        // grid rather than with nine values a triangle.
+        const bool lattice = Render_Mode == 0 && (ModPlot.Include_Contours || ModPlot.Include_Bands) &&
+                             ModPlot.Create_2D && !ModPlot.Create_3D && !ModPlot.Clip_Map_To_Polygon &&
+                             !Render_Faults_On();
         TGrid_2_TriList builder;
-        if (lines_only) run.Set_Lattice(builder.Process_Lattice());
+        if (lattice) run.Set_Lattice(builder.Process_Lattice());
         if (!ModPlot.Lattice) run.Set_Mesh(builder.Process());
     }
     // The user may stop a long rendering between its steps.

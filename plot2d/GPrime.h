@@ -25,6 +25,7 @@
 #include <vector>
 
 class TClipVnz;
+class TLattice_Mesh;
 class Mask_Object_Type;
 class TVNSurface;
 
@@ -192,6 +193,9 @@ public:
     // The builders' working lists: the factory consumes them (Save_Polyline, Save_ColorCon ...).
     TXyList XyList;
     TTriangleList TriangleList{"GPrime", "TriangleList"};
+    // The working triangles as a lattice (when TriangleList is empty): the band maps of large
+    // grids hand their mesh over without a copy of its triangles; Save_ColorCon takes it.
+    std::shared_ptr<const TLattice_Mesh> TriangleLattice;
     TUniPatLegend PatLegendList;
     TUNITextTableList TextTableList;
 

@@ -355,14 +355,23 @@ void TVNWriter::SaveVertices(std::int32_t Count, const TXYArray& Data)
 
 void TVNWriter::SaveTriangles(const TTriangleArray& Triangles)
 {
-    if (Triangles.empty())
+    Begin_Triangles(static_cast<std::int32_t>(Triangles.size()));
+    Write_Triangles(Triangles.data(), Triangles.size());
+}
+
+void TVNWriter::Begin_Triangles(std::int32_t Count)
+{
+    if (Count <= 0)
         return;
     SaveFlag(zbTriangles);
-    const auto n = static_cast<std::int32_t>(Triangles.size());
-    WriteInteger(n);
-    for (std::int32_t start = 0; start < n; start += 100) {
-        const std::int32_t chunk = std::min<std::int32_t>(100, n - start);
-        Write(Triangles.data() + start, 72 * static_cast<std::int64_t>(chunk));
+    WriteInteger(Count);
+}
+
+void TVNWriter::Write_Triangles(const triangle_item_type* Triangles, std::size_t Count)
+{
+    for (std::size_t start = 0; start < Count; start += 100) {
+        const std::size_t chunk = std::min<std::size_t>(100, Count - start);
+        Write(Triangles + start, 72 * static_cast<std::int64_t>(chunk));
         FlushBuffer();
     }
 }

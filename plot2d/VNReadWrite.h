@@ -124,6 +124,10 @@ public:
     // zbTriangles, the count and the triangles in chunks of 100, flushed after each chunk;
     // nothing for an empty array.
     void SaveTriangles(const TTriangleArray& Triangles);
+    // The same in runs: zbTriangles and Count (nothing when Count is 0), then Write_Triangles
+    // with the triangles in order, Count in all.
+    void Begin_Triangles(std::int32_t Count);
+    void Write_Triangles(const triangle_item_type* Triangles, std::size_t Count);
     // zbCustomColors and 24-byte records with zero padding; nothing for an empty table.
     void SaveCustomColors(const TColorfill_Array& CustColors);
     void SaveFilter(bool LoFilter, double LoCutoff, bool HiFilter, double HiCutoff);

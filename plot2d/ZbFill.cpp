@@ -1,6 +1,8 @@
 #include "plot2d/ZbFill.h"
 
 #include "core/Geometry.h"
+#include "core/Lattice_Mesh.h"
+#include "core/VN_MultiThread.h"
 #include "core/Geometry_Shapes.h"
 #include "core/XyList.h"
 #include "plot2d/Clip_VNZ.h"
@@ -11,7 +13,9 @@
 #include "plot2d/Zb_Project_Tables.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <memory>
 
 TColor Shift_Color_Brightness(TColor Color, int Shift)
 {
@@ -104,6 +108,7 @@ void TZbColorFill::LoadProperty(TZbFlag flag, TVNReader& Reader)
 {
     switch (flag) {
     case zbTriangles: {
+        fLattice.reset();
         const std::int32_t n = Reader.ReadTriangles(Tris);
         tricnt = std::max(0, n);
         break;
@@ -142,6 +147,7 @@ void TZbColorFill::Init(TGPrime* AParent, std::int64_t ALayerID)
     fLogarithmicTable = false;
     ColorTriangles.Items.clear();
     Tris.clear();
+    fLattice.reset();
     tricnt = 0;
 }
 
@@ -150,10 +156,17 @@ void TZbColorFill::Save(TVNWriter& Writer)
     if (tricnt <= 0)
         return;
     TZbBase::Save(Writer);
-    if (static_cast<std::int32_t>(Tris.size()) == tricnt)
+    if (fLattice) {
+        Writer.Begin_Triangles(tricnt);
+        For_Each_Triangles([&](const triangle_item_type* T, std::size_t n) {
+            Writer.Write_Triangles(T, n);
+            return true;
+        });
+    } else if (static_cast<std::int32_t>(Tris.size()) == tricnt) {
         Writer.SaveTriangles(Tris);
-    else
+    } else {
         Writer.SaveTriangles(TTriangleArray(Tris.begin(), Tris.begin() + std::min<size_t>(Tris.size(), tricnt)));
+    }
     Writer.SaveReal(zbZMin, fZMin);
     Writer.SaveReal(zbZMax, fZMax);
     Writer.SaveInteger(zbColorScheme, fColorScheme);
@@ -255,18 +268,32 @@ void TZbColorFill::Draw(TVNSurface& Surface)
         !(fZMin == fZMax && fZMin > No_Data_Limit && (fColorScheme == 0 || fColorScheme == 1)))
         return;
     ColorTriangles.Items.clear();
-    const int n = std::min<int>(tricnt, static_cast<int>(Tris.size()));
     const bool relief = fShadedRelief && fColorScheme != 2;
+    // Every triangle in order.
+    const auto each_triangle = [&](auto&& f) {
+        For_Each_Triangles([&](const triangle_item_type* T, std::size_t m) {
+            for (std::size_t i = 0; i < m; ++i) f(T[i]);
+            return true;
+        });
+    };
     if (relief) {
         light_angle = Azimuth_To_Math_Radians(fIlluminationAngle + 180.0);
         intensity = fIllumination * 0.01;
         r_min = 1e27;
         r_max = -1e27;
-        for (int i = 0; i < n; ++i)
-            for (const xyz_type* p : {&Tris[i].P1, &Tris[i].P2, &Tris[i].P3}) {
-                r_min = std::min(r_min, p->Z);
-                r_max = std::max(r_max, p->Z);
-            }
+        std::vector<std::pair<double, double>> ranges(static_cast<size_t>(Triangle_Runs()), {1e27, -1e27});
+        For_Each_Run([&](int k, const triangle_item_type* T, std::size_t m) {
+            auto& [lo, hi] = ranges[static_cast<size_t>(k)];
+            for (std::size_t i = 0; i < m; ++i)
+                for (const xyz_type* p : {&T[i].P1, &T[i].P2, &T[i].P3}) {
+                    lo = std::min(lo, p->Z);
+                    hi = std::max(hi, p->Z);
+                }
+        });
+        for (const auto& [lo, hi] : ranges) {
+            r_min = std::min(r_min, lo);
+            r_max = std::max(r_max, hi);
+        }
         r_range = r_max - r_min;
         r_scaler = std::hypot(fBounds.X_Max - fBounds.X_Min, fBounds.Y_Max - fBounds.Y_Min);
     }
@@ -279,11 +306,10 @@ void TZbColorFill::Draw(TVNSurface& Surface)
     };
 
     if (fColorScheme == 12) {
-        for (int i = 0; i < n; ++i) {
-            const triangle_item_type& t = Tris[static_cast<size_t>(i)];
+        each_triangle([&](const triangle_item_type& t) {
             ColorTriangles.Add(TTriangle::Create(t.P1.X, t.P1.Y, t.P2.X, t.P2.Y, t.P3.X, t.P3.Y,
                                                  static_cast<TColor>(std::lround(t.P2.Z)), t.P2.Z));
-        }
+        });
         draw_list();
         return;
     }
@@ -308,32 +334,162 @@ void TZbColorFill::Draw(TVNSurface& Surface)
         const TColorfill_interval& e = classes[j];
         drawn[j] = !(filtered_away(e) || e.Min < c || e.Max > d);
     }
-    std::vector<std::vector<TTriangle>> buckets(classes.size());
+    // The pieces go out class by class, run by run: the order of one pass over the triangles.
+    // First each run counts the triangles that reach each class; the (class, run) cells are
+    // then cut in that order in chunks of about Chunk_Pairs triangles, each chunk's runs on the
+    // pool, and drawn before the next chunk is cut, so that the pieces held stay few.
     const TClass_Index index(classes);
-    for (int i = 0; i < n; ++i) {
-        const triangle_item_type& t = Tris[static_cast<size_t>(i)];
-        const double zlo = std::min({t.P1.Z, t.P2.Z, t.P3.Z}), zhi = std::max({t.P1.Z, t.P2.Z, t.P3.Z});
-        const auto [first, last] = index.Span(zlo, zhi);
-        for (size_t j = first; j < last; ++j) {
-            const TColorfill_interval& e = classes[j];
-            if (!drawn[j])
-                continue;
-            if (e.Max > e.Min && (j > 0 || fLoFilter) && zhi <= e.Min)
-                continue;
-            const std::vector<TBand_Triangle> parts = Band_Part_Of_Triangle(t.P1, t.P2, t.P3, e.Min, e.Max);
-            if (parts.empty())
-                continue;
-            const TColor color = relief ? Shaded(e.Color, t) : e.Color;
-            for (const TBand_Triangle& p : parts)
-                buckets[j].push_back(TTriangle::Create(p[0].X, p[0].Y, p[1].X, p[1].Y, p[2].X, p[2].Y, color, e.Max));
-        }
+    const size_t nc = classes.size();
+    const int runs = Triangle_Runs();
+    const auto reaches = [&](size_t j, double zhi) {
+        const TColorfill_interval& e = classes[j];
+        return drawn[j] && !(e.Max > e.Min && (j > 0 || fLoFilter) && zhi <= e.Min);
+    };
+    std::vector<std::uint32_t> reach(static_cast<size_t>(runs) * nc);
+    if (fLattice) {
+        // Of a lattice, counted by cells (two triangles each, with the cell's values): more
+        // than the triangles that reach a class, never fewer, and without making them.
+        const TLattice_Mesh& L = *fLattice;
+        Get_Thread_Pool()->For(0, runs - 1, [&](int k) {
+            std::uint32_t* r = reach.data() + static_cast<size_t>(k) * nc;
+            TClass_Index::THint hint;
+            const auto [c0, c1] = L.Band_Column_Range(k);
+            for (int col = c0; col < c1; ++col) {
+                const double* a = L.Data.data() + static_cast<size_t>(col) * static_cast<size_t>(L.Y_Nodes);
+                const double* b = a + L.Y_Nodes;
+                for (int row = 0; row + 1 < L.Y_Nodes; ++row) {
+                    const double sw = a[row], se = b[row], ne = b[row + 1], nw = a[row + 1];
+                    if (!(sw > No_Data_Limit && se > No_Data_Limit && ne > No_Data_Limit && nw > No_Data_Limit))
+                        continue;
+                    const double zlo = std::min({sw, se, ne, nw}), zhi = std::max({sw, se, ne, nw});
+                    const auto [first, last] = index.Span(zlo, zhi, hint);
+                    for (size_t j = first; j < last; ++j)
+                        r[j] += reaches(j, zhi) ? 2 : 0;
+                }
+            }
+        });
+    } else {
+        For_Each_Run([&](int k, const triangle_item_type* T, std::size_t m) {
+            std::uint32_t* r = reach.data() + static_cast<size_t>(k) * nc;
+            TClass_Index::THint hint;
+            for (std::size_t i = 0; i < m; ++i) {
+                const triangle_item_type& t = T[i];
+                const double zlo = std::min({t.P1.Z, t.P2.Z, t.P3.Z}), zhi = std::max({t.P1.Z, t.P2.Z, t.P3.Z});
+                const auto [first, last] = index.Span(zlo, zhi, hint);
+                for (size_t j = first; j < last; ++j)
+                    r[j] += reaches(j, zhi) ? 1 : 0;
+            }
+        });
     }
-    for (size_t j = 0; j < classes.size(); ++j) {
-        if (fOpacity == 100) {
-            for (const TTriangle& tr : buckets[j])
-                Surface.Plot_Triangle(fLayerID, tr.p1, tr.p2, tr.p3, fOpacity, tr.Color, tr.z);
-        } else {
-            ColorTriangles.Items.insert(ColorTriangles.Items.end(), buckets[j].begin(), buckets[j].end());
+    const auto cell_reach = [&](size_t cell) {
+        return reach[(cell % static_cast<size_t>(runs)) * nc + cell / static_cast<size_t>(runs)];
+    };
+    const size_t cells = static_cast<size_t>(runs) * nc;
+    // The chunks: cells [chunk_at[c], chunk_at[c + 1]), each of at most Chunk_Pairs counted
+    // triangles (or one cell).
+    std::vector<size_t> chunk_at{0};
+    size_t most = 0;
+    for (size_t from = 0; from < cells;) {
+        size_t to = from, pairs = 0;
+        while (to < cells && (to == from || pairs + cell_reach(to) <= Chunk_Pairs))
+            pairs += cell_reach(to++);
+        chunk_at.push_back(to);
+        most = std::max(most, pairs);
+        from = to;
+    }
+    // Every chunk's pieces in one buffer, at most three a counted triangle; only the part a
+    // chunk writes is ever touched, so that it stays in memory as the largest chunk's pieces.
+    const std::unique_ptr<TTriangle[]> buffer(new TTriangle[std::max<size_t>(3 * most, 1)]);
+    // Where a run's pieces lie in the buffer, class after class: class j_from + s starts at
+    // Base + Start[s].
+    struct TRun_Pieces {
+        size_t Base = 0;
+        std::vector<size_t> Start;
+    };
+    std::vector<TRun_Pieces> held(static_cast<size_t>(runs));
+    for (size_t c = 0; c + 1 < chunk_at.size(); ++c) {
+        const size_t from = chunk_at[c], to = chunk_at[c + 1];
+        // Run k holds the classes [j_from(k), j_to(k)) of the cells [from, to).
+        const size_t j0 = from / static_cast<size_t>(runs), k0 = from % static_cast<size_t>(runs);
+        const size_t j1 = to / static_cast<size_t>(runs), k1 = to % static_cast<size_t>(runs);
+        const auto j_from = [&](size_t k) { return j0 + (k < k0 ? 1 : 0); };
+        const auto j_to = [&](size_t k) { return std::min(nc, j1 + (k < k1 ? 1 : 0)); };
+        for (TRun_Pieces& run : held)
+            run.Start.clear();
+        std::atomic<size_t> used{0};
+        {
+            // A run is made again only for the cells whose values meet its classes of the chunk.
+            const auto wanted = [&](int k, double& lo, double& hi) {
+                const size_t kk = static_cast<size_t>(k);
+                bool any = false;
+                lo = HUGE_VAL;
+                hi = -HUGE_VAL;
+                for (size_t j = j_from(kk); j < j_to(kk); ++j) {
+                    if (reach[kk * nc + j] == 0)
+                        continue;
+                    any = true;
+                    lo = std::min(lo, classes[j].Min);
+                    hi = std::max(hi, classes[j].Max);
+                }
+                return any;
+            };
+            For_Each_Run(
+                [&](int k, const triangle_item_type* T, std::size_t m) {
+                    const size_t kk = static_cast<size_t>(k), lo = j_from(kk), hi = j_to(kk);
+                    TRun_Pieces& run = held[kk];
+                    run.Start.assign(hi - lo + 1, 0);
+                    thread_local std::vector<double> zlo, zhi;
+                    thread_local std::vector<TTriangle> pieces;
+                    pieces.clear();
+                    zlo.resize(m);
+                    zhi.resize(m);
+                    for (std::size_t i = 0; i < m; ++i) {
+                        const triangle_item_type& t = T[i];
+                        zlo[i] = std::min({t.P1.Z, t.P2.Z, t.P3.Z});
+                        zhi[i] = std::max({t.P1.Z, t.P2.Z, t.P3.Z});
+                    }
+                    // Class by class over the run's triangles: a triangle meets class j when
+                    // j lies in its span of classes and the class is drawn for it.
+                    for (size_t j = lo; j < hi; ++j) {
+                        run.Start[j - lo] = pieces.size();
+                        if (reach[kk * nc + j] == 0)
+                            continue;
+                        const TColorfill_interval& e = classes[j];
+                        for (std::size_t i = 0; i < m; ++i) {
+                            if (index.Sorted() && (e.Max < zlo[i] || zhi[i] < e.Min))
+                                continue;
+                            if (!reaches(j, zhi[i]))
+                                continue;
+                            const triangle_item_type& t = T[i];
+                            const TBand_Parts parts = Band_Part_Of_Triangle(t.P1, t.P2, t.P3, e.Min, e.Max);
+                            if (parts.empty())
+                                continue;
+                            const TColor color = relief ? Shaded(e.Color, t) : e.Color;
+                            for (const TBand_Triangle& p : parts)
+                                pieces.push_back(
+                                    TTriangle::Create(p[0].X, p[0].Y, p[1].X, p[1].Y, p[2].X, p[2].Y, color, e.Max));
+                        }
+                    }
+                    run.Start[hi - lo] = pieces.size();
+                    run.Base = used.fetch_add(pieces.size(), std::memory_order_relaxed);
+                    std::copy(pieces.begin(), pieces.end(), buffer.get() + run.Base);
+                },
+                wanted);
+            for (size_t cell = from; cell < to; ++cell) {
+                const size_t j = cell / static_cast<size_t>(runs), k = cell % static_cast<size_t>(runs);
+                const TRun_Pieces& run = held[k];
+                const size_t s = j - j_from(k);
+                if (j < j_from(k) || s + 1 >= run.Start.size())
+                    continue;
+                const TTriangle* p = buffer.get() + run.Base + run.Start[s];
+                const TTriangle* end = buffer.get() + run.Base + run.Start[s + 1];
+                if (fOpacity == 100) {
+                    for (; p != end; ++p)
+                        Surface.Plot_Triangle(fLayerID, p->p1, p->p2, p->p3, fOpacity, p->Color, p->z);
+                } else {
+                    ColorTriangles.Items.insert(ColorTriangles.Items.end(), p, end);
+                }
+            }
         }
     }
     if (fOpacity != 100) {
@@ -354,11 +510,15 @@ bool TZbColorFill::Clip(TClipVnz& Clipper)
         Clipper.ClipRect.Y_Max >= fBounds.Y_Max)
         return true;
     TTriangleArray kept;
-    for (int i = 0; i < tricnt && i < static_cast<int>(Tris.size()); ++i) {
-        const triangle_item_type& t = Tris[static_cast<size_t>(i)];
-        if (Clipper.Inside_Region(t.P1) && Clipper.Inside_Region(t.P2) && Clipper.Inside_Region(t.P3))
-            kept.push_back(t);
-    }
+    For_Each_Triangles([&](const triangle_item_type* T, std::size_t n) {
+        for (std::size_t i = 0; i < n; ++i) {
+            const triangle_item_type& t = T[i];
+            if (Clipper.Inside_Region(t.P1) && Clipper.Inside_Region(t.P2) && Clipper.Inside_Region(t.P3))
+                kept.push_back(t);
+        }
+        return true;
+    });
+    fLattice.reset();
     Tris = std::move(kept);
     tricnt = static_cast<std::int32_t>(Tris.size());
     if (tricnt == 0)
@@ -370,6 +530,7 @@ bool TZbColorFill::Clip(TClipVnz& Clipper)
 void TZbColorFill::ConvertCoords(TGConvert& Converter)
 {
     TZbBase::ConvertCoords(Converter);
+    Hold_Triangles();
     for (int i = 0; i < tricnt && i < static_cast<int>(Tris.size()); ++i)
         for (xyz_type* p : {&Tris[i].P1, &Tris[i].P2, &Tris[i].P3}) {
             xy_type xy{p->X, p->Y};
@@ -381,6 +542,7 @@ void TZbColorFill::ConvertCoords(TGConvert& Converter)
 
 void TZbColorFill::EndMove(double x_offset, double y_offset)
 {
+    Hold_Triangles();
     for (int i = 0; i < tricnt && i < static_cast<int>(Tris.size()); ++i)
         for (xyz_type* p : {&Tris[i].P1, &Tris[i].P2, &Tris[i].P3}) {
             p->X -= x_offset;
@@ -400,7 +562,15 @@ bool TZbColorFill::EditOptions(const std::vector<std::string>& Layers)
 void TZbColorFill::Update(double)
 {
     ResetBounds();
-    for (int i = 0; i < tricnt && i < static_cast<int>(Tris.size()); ++i)
+    if (fLattice && tricnt > 0) {
+        // The lattice measured its corners when it was made.
+        const TLattice_Mesh::TRange c = fLattice->Corner_Range();
+        fBounds.X_Min = std::min(fBounds.X_Min, c.x0);
+        fBounds.X_Max = std::max(fBounds.X_Max, c.x1);
+        fBounds.Y_Min = std::min(fBounds.Y_Min, c.y0);
+        fBounds.Y_Max = std::max(fBounds.Y_Max, c.y1);
+    }
+    for (int i = 0; !fLattice && i < tricnt && i < static_cast<int>(Tris.size()); ++i)
         for (const xyz_type* p : {&Tris[i].P1, &Tris[i].P2, &Tris[i].P3}) {
             fBounds.X_Min = std::min(fBounds.X_Min, p->X);
             fBounds.X_Max = std::max(fBounds.X_Max, p->X);
@@ -423,6 +593,7 @@ void TZbColorFill::CopyTriangles(TTriangleList& List, bool Clear)
     // The list's records are the triangles as they stand in memory: one pass copies them.
     const std::int32_t n = std::max<std::int32_t>(0, List.Population());
     const auto* first = reinterpret_cast<const triangle_item_type*>(List.Memory());
+    fLattice.reset();
     Tris.assign(first, first + n);
     List.SetPosition(static_cast<std::int64_t>(n) * static_cast<std::int64_t>(sizeof(triangle_item_type)));
     tricnt = n;
@@ -430,8 +601,74 @@ void TZbColorFill::CopyTriangles(TTriangleList& List, bool Clear)
         List.Clear();
 }
 
+void TZbColorFill::Use_Lattice(std::shared_ptr<const TLattice_Mesh> Lattice)
+{
+    Tris.clear();
+    fLattice = std::move(Lattice);
+    tricnt = fLattice ? static_cast<std::int32_t>(fLattice->Triangle_Count()) : 0;
+    if (tricnt == 0)
+        fLattice.reset();
+}
+
+void TZbColorFill::For_Each_Triangles(const std::function<bool(const triangle_item_type*, std::size_t)>& each) const
+{
+    if (fLattice) {
+        fLattice->For_Each_Band(each);
+        return;
+    }
+    const std::size_t n = static_cast<std::size_t>(std::clamp<std::int64_t>(tricnt, 0, static_cast<std::int64_t>(Tris.size())));
+    if (n > 0)
+        each(Tris.data(), n);
+}
+
+int TZbColorFill::Triangle_Runs() const
+{
+    if (fLattice)
+        return fLattice->Band_Count();
+    const std::int64_t n = std::clamp<std::int64_t>(tricnt, 0, static_cast<std::int64_t>(Tris.size()));
+    return static_cast<int>((n + Run_Length - 1) / Run_Length);
+}
+
+void TZbColorFill::For_Each_Run(const std::function<void(int, const triangle_item_type*, std::size_t)>& each,
+                                const std::function<bool(int, double&, double&)>& wanted) const
+{
+    const int runs = Triangle_Runs();
+    if (runs <= 0)
+        return;
+    const std::size_t n = static_cast<std::size_t>(std::clamp<std::int64_t>(tricnt, 0, static_cast<std::int64_t>(Tris.size())));
+    Get_Thread_Pool()->For(0, runs - 1, [&](int k) {
+        double lo = -HUGE_VAL, hi = HUGE_VAL;
+        if (wanted && !wanted(k, lo, hi))
+            return;
+        if (fLattice) {
+            thread_local std::vector<triangle_item_type> scratch;
+            const std::size_t m = fLattice->Band_Triangles(k, scratch, nullptr, lo, hi);
+            each(k, scratch.data(), m);
+        } else {
+            const std::size_t first = static_cast<std::size_t>(k) * Run_Length;
+            each(k, Tris.data() + first, std::min<std::size_t>(Run_Length, n - first));
+        }
+    });
+}
+
+void TZbColorFill::Hold_Triangles()
+{
+    if (!fLattice)
+        return;
+    TTriangleArray held;
+    held.reserve(static_cast<std::size_t>(tricnt));
+    fLattice->For_Each_Band([&](const triangle_item_type* T, std::size_t n) {
+        held.insert(held.end(), T, T + n);
+        return true;
+    });
+    fLattice.reset();
+    Tris = std::move(held);
+    tricnt = static_cast<std::int32_t>(Tris.size());
+}
+
 int TZbColorFill::AddTri(const triangle_item_type& Triangle)
 {
+    Hold_Triangles();
     if (tricnt >= static_cast<std::int32_t>(Tris.size()))
         Tris.resize(static_cast<size_t>(tricnt) + 64);
     Tris[static_cast<size_t>(tricnt)] = Triangle;
@@ -440,10 +677,16 @@ int TZbColorFill::AddTri(const triangle_item_type& Triangle)
 
 double TZbColorFill::FindElevation(double X, double Y) const
 {
-    for (int i = 0; i < tricnt && i < static_cast<int>(Tris.size()); ++i) {
-        const triangle_item_type& t = Tris[static_cast<size_t>(i)];
-        if (Point_In_Triangle(t.P1.X, t.P1.Y, t.P2.X, t.P2.Y, t.P3.X, t.P3.Y, X, Y))
-            return (t.P1.Z + t.P2.Z + t.P3.Z) / 3;
-    }
-    return No_Data_Value;
+    double found = No_Data_Value;
+    For_Each_Triangles([&](const triangle_item_type* T, std::size_t n) {
+        for (std::size_t i = 0; i < n; ++i) {
+            const triangle_item_type& t = T[i];
+            if (Point_In_Triangle(t.P1.X, t.P1.Y, t.P2.X, t.P2.Y, t.P3.X, t.P3.Y, X, Y)) {
+                found = (t.P1.Z + t.P2.Z + t.P3.Z) / 3;
+                return false;
+            }
+        }
+        return true;
+    });
+    return found;
 }

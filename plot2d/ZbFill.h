@@ -10,9 +10,12 @@
 #include "plot2d/ZbBase.h"
 #include "symbols/ColorFill.h"
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+class TLattice_Mesh;
 class TTriangleList;
 
 class TZbTriangleFill : public TZbBase {
@@ -65,6 +68,16 @@ public:
 
     // Every triangle of the list in order (the list is rewound first), cleared when asked.
     void CopyTriangles(TTriangleList& List, bool Clear);
+    // The triangles of the lattice, kept as the lattice: they are made band by band when they
+    // are drawn or saved, and become Tris only when the fill is changed (moved, converted,
+    // clipped or added to).
+    void Use_Lattice(std::shared_ptr<const TLattice_Mesh> Lattice);
+    bool Holds_Lattice() const { return fLattice != nullptr; }
+    // About how many triangles are cut to their classes at once when drawn (one chunk of cells);
+    // tests make it small.
+    static inline std::size_t Chunk_Pairs = std::size_t{1} << 21;
+    // Every triangle in order, in runs, until each returns false.
+    void For_Each_Triangles(const std::function<bool(const triangle_item_type* T, std::size_t n)>& each) const;
     // Appends one triangle; answers its index.
     int AddTri(const triangle_item_type& Triangle);
     // Mean z of the first triangle holding the point, else -1e27.
@@ -93,6 +106,7 @@ public:
     std::int32_t fIlluminationAngle = 0;
     std::int32_t fIllumination = 0;
     bool fLogarithmicTable = false;
+    // The triangles (the first tricnt), unless a lattice holds them.
     TTriangleArray Tris;
     bool DoCustomColorUpdate = false;
     double r_min = 0, r_max = 0, r_range = 0, r_scaler = 0;
@@ -104,6 +118,17 @@ public:
 private:
     std::int32_t fColorScheme = 0;
     std::string fTableName;
+    std::shared_ptr<const TLattice_Mesh> fLattice;
+    // The lattice's triangles into Tris, before they change.
+    void Hold_Triangles();
+    // The triangles in runs of neighbours (the lattice's bands, or Run_Length of Tris), and
+    // each(k, triangles, count) of every run k on the program's pool.
+    static constexpr std::size_t Run_Length = 65536;
+    int Triangle_Runs() const;
+    // Only the runs k that wanted(k, lo, hi) answers true for, when it is given; of a lattice
+    // then only the triangles of cells whose values meet the [lo, hi] it sets (all, unless set).
+    void For_Each_Run(const std::function<void(int k, const triangle_item_type* T, std::size_t n)>& each,
+                      const std::function<bool(int k, double& lo, double& hi)>& wanted = {}) const;
     TColor Shaded(TColor color, const triangle_item_type& t) const;
 };
 

@@ -1,5 +1,7 @@
 #include "plot2d/ZbObjectFactory.h"
 
+#include "core/Lattice_Mesh.h"
+
 #include "core/Conversions.h"
 #include "core/EnRasterTools.h"
 #include "core/Geometry.h"
@@ -470,11 +472,19 @@ TZbColorFill* TZbObjectFactory::Save_ColorCon(TGPrime* Prime, std::int64_t Layer
                                               std::int32_t illumination_angle, std::int32_t illumination,
                                               std::int32_t Opacity, bool Visible, bool Logarithmic_Table)
 {
+    // The working triangles: the list, or when it is empty the lattice handed over in its place
+    // (taken either way).
+    std::shared_ptr<const TLattice_Mesh> lattice = std::move(Prime->TriangleLattice);
+    Prime->TriangleLattice.reset();
+    if (Prime->TriangleList.Population() > 0)
+        lattice.reset();
+    const std::int32_t working = lattice ? static_cast<std::int32_t>(lattice->Triangle_Count())
+                                         : Prime->TriangleList.Population();
     Note("Save_ColorCon", LayerID, Z_Min, Z_Max, color_scheme, contour_interval, false_color, true_color, min_color,
          max_color, mmm_min_color, mmm_mid_color, mmm_max_color, cycles, contour_table_name, filter_low_values,
          low_value_cutoff, filter_high_values, high_value_cutoff, shaded_relief, illumination_angle, illumination,
-         Opacity, Visible, Logarithmic_Table, Prime->TriangleList.Population());
-    if (Prime->TriangleList.Population() < 1)
+         Opacity, Visible, Logarithmic_Table, working);
+    if (working < 1)
         return nullptr;
     auto* item = TZbBase::Create<TZbColorFill>(Prime, Resolve_Layer(Prime, LayerID));
     item->fZMin = Z_Min;
@@ -500,7 +510,10 @@ TZbColorFill* TZbObjectFactory::Save_ColorCon(TGPrime* Prime, std::int64_t Layer
     item->fIllumination = illumination;
     item->fLogarithmicTable = Logarithmic_Table;
     item->SetOpacity(static_cast<std::uint8_t>(Opacity <= 0 ? 100 : std::min(Opacity, 255)));
-    item->CopyTriangles(Prime->TriangleList, true);
+    if (lattice)
+        item->Use_Lattice(std::move(lattice));
+    else
+        item->CopyTriangles(Prime->TriangleList, true);
     Prime->AddItem(item);
     return item;
 }

@@ -4,7 +4,11 @@
 
 namespace {
 
-using TRing = std::vector<xyz_type>;
+// A triangle cut by two levels has at most five corners.
+struct TRing {
+    xyz_type P[6];
+    size_t N = 0;
+};
 
 xyz_type At_Level(const xyz_type& a, const xyz_type& b, double level)
 {
@@ -16,46 +20,52 @@ xyz_type At_Level(const xyz_type& a, const xyz_type& b, double level)
 TRing Cut(const TRing& ring, double level, bool keep_above)
 {
     TRing out;
-    const size_t n = ring.size();
+    const size_t n = ring.N;
     auto inside = [&](const xyz_type& p) { return keep_above ? p.Z >= level : p.Z <= level; };
+    // Neighbours that come out equal (a corner exactly on the level) are kept once.
+    auto add = [&](const xyz_type& p) {
+        if (out.N == 0 || out.P[out.N - 1].X != p.X || out.P[out.N - 1].Y != p.Y)
+            out.P[out.N++] = p;
+    };
     for (size_t i = 0; i < n; ++i) {
-        const xyz_type& cur = ring[i];
-        const xyz_type& next = ring[(i + 1) % n];
+        const xyz_type& cur = ring.P[i];
+        const xyz_type& next = ring.P[(i + 1) % n];
         const bool ci = inside(cur), ni = inside(next);
         if (ci)
-            out.push_back(cur);
+            add(cur);
         if (ci != ni)
-            out.push_back(At_Level(cur, next, level));
+            add(At_Level(cur, next, level));
     }
-    // Neighbours that came out equal (a corner exactly on the level) are kept once.
-    TRing clean;
-    for (const xyz_type& p : out)
-        if (clean.empty() || clean.back().X != p.X || clean.back().Y != p.Y)
-            clean.push_back(p);
-    while (clean.size() > 1 && clean.front().X == clean.back().X && clean.front().Y == clean.back().Y)
-        clean.pop_back();
-    return clean;
+    while (out.N > 1 && out.P[0].X == out.P[out.N - 1].X && out.P[0].Y == out.P[out.N - 1].Y)
+        --out.N;
+    return out;
 }
 
 }  // namespace
 
-std::vector<TBand_Triangle> Band_Part_Of_Triangle(const xyz_type& A, const xyz_type& B, const xyz_type& C,
-                                                  double Lo, double Hi)
+TBand_Parts Band_Part_Of_Triangle(const xyz_type& A, const xyz_type& B, const xyz_type& C, double Lo, double Hi)
 {
+    TBand_Parts parts;
     const double z1 = std::min({A.Z, B.Z, C.Z});
     const double z3 = std::max({A.Z, B.Z, C.Z});
-    if (z1 >= Lo && z3 <= Hi)
-        return {TBand_Triangle{A, B, C}};
+    if (z1 >= Lo && z3 <= Hi) {
+        parts.Items[0] = TBand_Triangle{A, B, C};
+        parts.Count = 1;
+        return parts;
+    }
     if (z1 >= Hi || z3 < Lo)
-        return {};
-    TRing ring{A, B, C};
+        return parts;
+    TRing ring;
+    ring.P[0] = A;
+    ring.P[1] = B;
+    ring.P[2] = C;
+    ring.N = 3;
     if (z1 < Lo)
         ring = Cut(ring, Lo, true);
-    if (ring.size() >= 3 && z3 > Hi)
+    if (ring.N >= 3 && z3 > Hi)
         ring = Cut(ring, Hi, false);
-    std::vector<TBand_Triangle> parts;
-    for (size_t i = 1; i + 1 < ring.size(); ++i)
-        parts.push_back({ring[0], ring[i], ring[i + 1]});
+    for (size_t i = 1; i + 1 < ring.N; ++i)
+        parts.Items[parts.Count++] = {ring.P[0], ring.P[i], ring.P[i + 1]};
     return parts;
 }
 
@@ -76,4 +86,24 @@ std::pair<size_t, size_t> TClass_Index::Span(double Lo, double Hi) const
     const auto a = static_cast<size_t>(first - fClasses.begin());
     const auto b = static_cast<size_t>(last - fClasses.begin());
     return {a, std::max(a, b)};
+}
+
+std::pair<size_t, size_t> TClass_Index::Span(double Lo, double Hi, THint& Hint) const
+{
+    const size_t n = fClasses.size();
+    if (!fSorted)
+        return {0, n};
+    const size_t a = Hint.First, b = Hint.Last;
+    // a is the first class with Max >= Lo, b the first with Min > Hi, as the halving finds them.
+    if (Hint.Set && (a == 0 || fClasses[a - 1].Max < Lo) && (a == n || !(fClasses[a].Max < Lo)) &&
+        (b == 0 || !(Hi < fClasses[b - 1].Min)) && (b == n || Hi < fClasses[b].Min))
+        return {a, std::max(a, b)};
+    const auto first = std::lower_bound(fClasses.begin(), fClasses.end(), Lo,
+                                        [](const TColorfill_interval& c, double v) { return c.Max < v; });
+    const auto last = std::upper_bound(fClasses.begin(), fClasses.end(), Hi,
+                                       [](double v, const TColorfill_interval& c) { return v < c.Min; });
+    Hint.First = static_cast<size_t>(first - fClasses.begin());
+    Hint.Last = static_cast<size_t>(last - fClasses.begin());
+    Hint.Set = true;
+    return {Hint.First, std::max(Hint.First, Hint.Last)};
 }

@@ -24,6 +24,7 @@ packages=(
   libcurl4-openssl-dev
   fonts-dejavu-core
   poppler-utils
+  python3-dbfread python3-pypdf
 )
 packages+=("$@")
 

@@ -36,7 +36,7 @@ namespace fs = std::filesystem;
 namespace {
 
 const char* const kSwitches[] = {"RegServer", "Unregserver", "Diag",   "Embedding", "Project",
-                                 "Playlist",  "Viewer",      "ExportMenuPlaylists"};
+                                 "Playlist",  "Viewer",      "ExportMenuPlaylists", "Help", "Version"};
 
 std::string Executable_Path()
 {
@@ -69,14 +69,17 @@ int File_Day_Number(const std::string& file)
     return static_cast<int>(Encode_Date(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday));
 }
 
-// The name of a switch argument ("-Diag", "/diag:x" -> "diag" and "x"), or empty for an
-// argument that is no switch. "/" starts a switch only before a known name: on this platform
+}  // namespace
+
+// The name of a switch argument ("-Diag", "--diag", "/diag:x" -> "diag" and "x"), or empty for
+// an argument that is no switch. "/" starts a switch only before a known name: on this platform
 // it also starts every absolute path.
-std::string Switch_Name(const std::string& arg, std::string* value = nullptr)
+std::string Switch_Name(const std::string& arg, std::string* value)
 {
     if (arg.size() < 2 || (arg[0] != '-' && arg[0] != '/')) return std::string();
+    const std::size_t start = arg.size() > 2 && arg[0] == '-' && arg[1] == '-' ? 2 : 1;
     const std::size_t colon = arg.find(':');
-    const std::string name = arg.substr(1, colon == std::string::npos ? std::string::npos : colon - 1);
+    const std::string name = arg.substr(start, colon == std::string::npos ? std::string::npos : colon - start);
     if (value) *value = colon == std::string::npos ? std::string() : arg.substr(colon + 1);
     if (arg[0] == '/') {
         bool known = false;
@@ -85,6 +88,8 @@ std::string Switch_Name(const std::string& arg, std::string* value = nullptr)
     }
     return name;
 }
+
+namespace {
 
 bool Is_Switch(const std::string& arg) { return !arg.empty() && (arg[0] == '-' || !Switch_Name(arg).empty()); }
 
@@ -120,6 +125,35 @@ std::string Choose_Folder(const std::string& Caption, const std::string& Proposa
 }  // namespace
 
 // ======================================================================== creation
+
+bool Has_Param(const std::string& Text)
+{
+    if (!DNA) return false;
+    const std::string wanted = Switch_Name(Text);
+    for (const std::string& a : DNA->Command_Line) {
+        if (Same_Text(a, Text)) return true;
+        if (!wanted.empty() && Same_Text(Switch_Name(a), wanted)) return true;
+    }
+    return false;
+}
+
+std::string Command_Line_Help(const std::string& Program)
+{
+    return "Usage: " + Program + " [switches] [FILE]\n"
+           "\n"
+           "FILE is a batch file or a document to open; the program then runs unattended.\n"
+           "Switches may start with \"/\", \"-\" or \"--\" and take no notice of case.\n"
+           "  /Playlist FILE, --playlist FILE    run the playlist FILE and end\n"
+           "  /Project DIR, --project DIR        open the project folder DIR (also /Project:DIR)\n"
+           "  /Viewer, --viewer                  start as a viewer of the stored project folder\n"
+           "  /ExportMenuPlaylists               write the playlists of the menus and end\n"
+           "  /Diag, --diag                      write the system report and end\n"
+           "  /Embedding                         start for an automation client\n"
+           "  /RegServer, /Unregserver           register or unregister the automation service\n"
+           "  --help                             print this text and end\n"
+           "  --version                          print the version and end\n"
+           "Other switches are ignored.\n";
+}
 
 TDNA::TDNA() { Build({}, false); }
 
@@ -197,6 +231,11 @@ void TDNA::Build(const std::vector<std::string>& Arguments, bool Interactive)
 
 void TDNA::Read_Command_Line(const std::vector<std::string>& Arguments)
 {
+    Command_Line = Arguments;
+    for (const std::string& a : Arguments) {
+        Show_Help = Show_Help || Same_Text(Switch_Name(a), "Help");
+        Show_Version = Show_Version || Same_Text(Switch_Name(a), "Version");
+    }
     for (const std::string& a : Arguments)
         if (!a.empty() && !Is_Switch(a)) Batch_File_Name = a;
     if (!Batch_File_Name.empty() && File_Exists(Batch_File_Name)) Set_Batch_Mode(true);

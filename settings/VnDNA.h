@@ -39,7 +39,9 @@
 // Command line: the last argument that is not a switch is Batch_File_Name (batch mode when that
 // file exists); switches begin with "-", or with "/" when a known switch name follows ("/tmp/x"
 // is a file); "-Playlist <file>", and the first of RegServer, Unregserver, Diag, Embedding,
-// "Project <folder>" (or "Project:<folder>").
+// "Project <folder>" (or "Project:<folder>"). Every switch also takes the form "--name"
+// ("--playlist <file>"); "--help" and "--version" only set Show_Help and Show_Version. A switch
+// the program does not know is ignored.
 
 #include "platform/IniFile.h"
 #include "settings/HistoryList.h"
@@ -72,6 +74,10 @@ public:
     std::string Batch_File_Name;
     bool Playlist_Mode = false;
     std::string Playlist_File;
+    bool Show_Help = false;
+    bool Show_Version = false;
+    // The arguments after the program's name, as given.
+    std::vector<std::string> Command_Line;
 
     // ---- the overrides
     std::string VnSymbols, VnPatterns, RasterSymbols, VnData, VnLandgrid;
@@ -214,6 +220,18 @@ private:
 
 // The program environment; null until the application (or a test) creates it.
 extern TDNA* DNA;
+
+// True when some argument of the program's command line equals Text without regard to case,
+// or names the same switch in another form ("/Playlist", "-playlist", "--playlist"). False
+// without DNA.
+bool Has_Param(const std::string& Text);
+
+// The name of a switch argument ("-Diag", "--diag", "/diag:x" -> "diag", and "x" in *value),
+// or empty for an argument that is no switch ("/" before an unknown name is a path).
+std::string Switch_Name(const std::string& arg, std::string* value = nullptr);
+
+// The text --help prints: every switch in its forms.
+std::string Command_Line_Help(const std::string& Program);
 
 // The override section of the machine registry file.
 inline constexpr const char* Vantrel_Registry_Key = "Software/Kelvorn/Vantrel20";

@@ -6,12 +6,15 @@
 #include "commands/Playlist_Project_Commands.h"
 #include "commands/Executor_Services.h"
 #include "compilers/grid/Grid_Commands.h"
+#include "compilers/shapes/Shape_Commands.h"
 #include "compilers/stats/Stats_Commands.h"
 
 #include "commands/App_Bar_Data.h"
 #include "commands/Fault_Dialogs.h"
 #include "commands/Launch_Command.h"
 #include "commands/Output_Services.h"
+#include "coords/CoordServicesSetup.h"
+#include "core/Pdf_Bookmarks.h"
 #include "core/VNFiles_OS_Shell.h"
 #include "database/Grid_Surfaces.h"
 #include "database/VnDmF.h"
@@ -32,11 +35,15 @@
 #include "plot2d/Clip_VNZ.h"
 #include "plot2d/Diagram.h"
 #include "plot2d/GPrime.h"
+#include "plot2d/Item_Options.h"
+#include "plot2d/VNReadWrite.h"
 #include "plot2d/ZbHeader7.h"
 #include "plot2d/Zb_Project_Tables.h"
 #include "settings/Logger.h"
 #include "settings/ProjectData.h"
+#include "settings/Standby.h"
 #include "settings/System_Tables.h"
+#include "settings/VnDNA.h"
 #include "symbols/ColorFill.h"
 #include "symbols/Color_Names.h"
 
@@ -154,6 +161,14 @@ TGrid_Surface Grid_File_Surface(const std::string& FileName)
     return [grid](double X, double Y) { return grid->Node(grid->X_Local(X), grid->Y_Local(Y)); };
 }
 
+void Not_Built(const std::string& What) { Current_Logger->Add("Error: " + What + " is not built yet."); }
+
+bool Legend_Options_Not_Built(TZbBase&, const std::vector<std::string>&)
+{
+    Not_Built("The legend options window");
+    return false;
+}
+
 // The executor's hooks that exist below the windows: the database module's refresh before a
 // run, and the restart after a menu reset. The main window installs its own beside them.
 TExecutor_Services Executor_Hooks()
@@ -161,6 +176,13 @@ TExecutor_Services Executor_Hooks()
     TExecutor_Services s;
     s.Post_Connection = [] {
         if (dmf) dmf->PostConnection();
+    };
+    // The fault imports compare the largest fault id before and after their run.
+    s.Current_Max_Fault_Id = [] {
+        if (Faults) return Faults->CurrentMaxFaultId();
+        if (!dmf) return 0;
+        TFaults faults;
+        return faults.CurrentMaxFaultId();
     };
     s.Restart_Program = [] {
         QStringList arguments = QCoreApplication::arguments();
@@ -179,12 +201,29 @@ void Register_Program_Commands()
     Core_Commands::Register_Commands(registry);
     Playlist_Project_Commands::Register_Commands(registry);
     Grid_Commands::Register_Commands(registry);
+    Shape_Commands::Register_Commands(registry);
     Stats_Commands::Register_Commands(registry);
     Set_Command_Registry(std::move(registry));
 }
 
 void Install_Program_Services()
 {
+    // The coordinate files live in the program environment's folders.
+    if (DNA) Register_Coordinate_Services();
+    Install_Fault_Hooks();
+    Install_Unit_Map_Renderer();
+    // The 2D document's long reads and writes show the program's standby.
+    TZb_Standby_Hooks standby;
+    standby.Show = Standby_Show;
+    standby.Progress = [](double Done, double Total) { Standby_Progress(Done, Total); };
+    standby.Close = Standby_Close;
+    Set_Zb_Standby_Hooks(std::move(standby));
+    // Windows of later units: asked for, they say so and answer as cancelled.
+    Set_Diagram_Coordinates_Dialog([](TZbDiagram&, TUnitz&, const std::string&, const std::string&) {
+        Not_Built("The diagram coordinate system dialog");
+        return false;
+    });
+    Set_Legend_Options_Editor(Legend_Options_Not_Built);
     Set_Zb_Message_Sink([](const std::string& Line) { Current_Logger->Add(Line); });
     Set_Zb_Project_Tables(Project_Tables());
     Set_Project_Output_Coordinates([] { return Project ? Project->OutUnitZ() : TZbHeader7().CoordinateSystem; });
@@ -207,6 +246,7 @@ void Install_Program_Services()
     // extras and writers of later units register themselves beside this as they are built.
     TOutput_Services outputs;
     outputs.Open_Document = Open_Document;
+    outputs.Point_Link_Key = Point_Link_Key;
     Register_Output_Services(std::move(outputs));
     Register_Executor_Services(Executor_Hooks());
     Register_Program_Commands();

@@ -8,7 +8,7 @@ build="${1:-$root/build}"
 corpus="$root/fuzz/corpus"
 cmake --build "$build" --target fuzz_make_seeds >/dev/null
 for t in grid solid diagram datasheet csv dbf ini packet pattern_library legacy_pattern symbol bmp legacy_grid atd \
-         kvcl page_layout zb3dxml geotiff; do
+         kvcl page_layout zb3dxml geotiff shape; do
   mkdir -p "$corpus/$t"
 done
 QT_QPA_PLATFORM=offscreen "$build/fuzz/fuzz_make_seeds" "$corpus"
@@ -50,3 +50,21 @@ LIST
 gdal_translate -q -of GTiff -ot Byte -a_srs EPSG:4326 -a_ullr -105 40 -104 39 -co NBITS=1 -co COMPRESS=CCITTFAX3 \
   "$grid" "$corpus/geotiff/bilevel_fax3.tif"
 rm -f "$grid" "$corpus"/geotiff/*.aux.xml
+
+# Shapefiles of the kinds our writer does not make, made by GDAL: several parts, holes,
+# multipoints, M values.
+if command -v ogr2ogr >/dev/null; then
+  tmp="$(mktemp -d)"
+  while read -r name type wkt; do
+    printf 'WKT,ID\n"%s",1\n' "$wkt" >"$tmp/$name.csv"
+    ogr2ogr -f "ESRI Shapefile" -nlt "$type" "$tmp/$name.shp" "$tmp/$name.csv" && cp "$tmp/$name.shp" "$corpus/shape/ogr_$name.shp"
+  done <<'LIST'
+multiline MULTILINESTRING MULTILINESTRING ((0 0,1 1),(5 5,6 6,7 5))
+hole POLYGON POLYGON ((0 0,0 10,10 10,10 0,0 0),(2 2,4 2,4 4,2 4,2 2))
+multipoint MULTIPOINT MULTIPOINT ((1 2),(3 4))
+multipointz MULTIPOINT25D MULTIPOINT Z ((1 2 3),(3 4 5))
+linem LINESTRINGM LINESTRING M (0 0 1,1 1 2)
+pointm POINTM POINT M (1 2 3)
+LIST
+  rm -rf "$tmp"
+fi

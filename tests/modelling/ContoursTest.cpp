@@ -360,10 +360,8 @@ TEST_F(Contours, LinesFromTheLatticeAreTheLinesFromTheTriangleList)
             delete ModPlot.TriList;
             ModPlot.TriList = nullptr;
             TGrid_2_TriList b;
-            std::unique_ptr<TLattice_Mesh> m;
             if (lattice) {
-                m = b.Process_Lattice();
-                ModPlot.Lattice = m.get();
+                ModPlot.Lattice = b.Process_Lattice();
             } else {
                 ModPlot.TriList = b.Process().release();
             }

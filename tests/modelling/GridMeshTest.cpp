@@ -4,9 +4,12 @@
 
 #include "modelling/Grid_Mesh.h"
 
+#include "core/VN_MultiThread.h"
 #include "tests/modelling/GridMap_Env.h"
 
 #include <gtest/gtest.h>
+
+#include <QCryptographicHash>
 
 #include <cmath>
 
@@ -255,6 +258,37 @@ TEST_F(Grid_Mesh, MeshSmootherWeldsAndRespectsFaults)
             EXPECT_NEAR(p.Z, expect, 1e-6) << p.X << " " << p.Y;
         }
     }
+}
+
+TEST_F(Grid_Mesh, TheFaultedSmootherGivesOneMeshWhateverTheWorkers)
+{
+    // A bumpy grid with two crossing faults and a hole, smoothed in several passes: the mesh
+    // is the one of one worker with every worker, and the one this fixture has always given.
+    auto g = Make_Grid(181, 163, 5, -3, 0.5, 0.75, [](double x, double y) {
+        return 10 * std::sin(x / 9) * std::cos(y / 13) + (x > 40 + y * 0.3 ? 25 : 0) + 0.01 * x * y;
+    });
+    for (int x = 70; x < 76; ++x)
+        for (int y = 30; y < 33; ++y) g->Save_Node(x, y, -1e27);
+    Set_Faults(*g, {{45, -10, 85, 130}, {0, 60, 100, 20}, {100, 20, 110, 21}});
+    const auto mesh_hash = [&](int workers) {
+        Configure_Thread_Pool(workers);
+        ModPlot.Grid = g.get();
+        ModPlot.Use_Faults = true;
+        ModPlot.Smooth = true;
+        ModPlot.Smoothing_Passes = 4;
+        TGrid_2_TriList b;
+        auto m = b.Process();
+        Configure_Thread_Pool(0);
+        return QCryptographicHash::hash(
+                   QByteArray(reinterpret_cast<const char*>(m->Memory()), static_cast<qsizetype>(m->Size())),
+                   QCryptographicHash::Sha256)
+            .toHex()
+            .toStdString();
+    };
+    const std::string one = mesh_hash(1);
+    EXPECT_EQ(one, "368f1a9f28ca9c5598cc90919d4be2846d6f74a26ad9a917674eb36154b9c411");
+    EXPECT_EQ(mesh_hash(0), one);
+    EXPECT_EQ(mesh_hash(3), one);
 }
 
 }  // namespace

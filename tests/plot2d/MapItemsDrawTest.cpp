@@ -471,11 +471,16 @@ TEST(Banding, ClassSpansCoverEveryClassARangeMeets)
         double lo, hi;
         size_t first, last;
     } cases[] = {{12, 18, 1, 2}, {10, 10, 0, 2}, {5, 35, 0, 4}, {-5, -1, 0, 0}, {45, 50, 4, 4}, {40, 40, 3, 4}};
-    for (const auto& c : cases) {
-        const auto [a, b] = index.Span(c.lo, c.hi);
-        EXPECT_EQ(a, c.first) << c.lo << ".." << c.hi;
-        EXPECT_EQ(b, c.last) << c.lo << ".." << c.hi;
-    }
+    // With a hint kept from call to call (twice round, so that each case meets another's
+    // bounds) the spans are the same.
+    TClass_Index::THint hint;
+    for (int round = 0; round < 2; ++round)
+        for (const auto& c : cases) {
+            const auto [a, b] = index.Span(c.lo, c.hi);
+            EXPECT_EQ(a, c.first) << c.lo << ".." << c.hi;
+            EXPECT_EQ(b, c.last) << c.lo << ".." << c.hi;
+            EXPECT_EQ(index.Span(c.lo, c.hi, hint), (std::pair<size_t, size_t>{a, b})) << c.lo << ".." << c.hi;
+        }
     // Classes around type values in name order: the whole table is walked.
     const TColorfill_Array types{{5, 6, 1, true}, {1, 2, 2, true}, {3, 4, 3, true}};
     EXPECT_EQ(TClass_Index(types).Span(1.5, 1.5), (std::pair<size_t, size_t>{0, 3}));

@@ -223,7 +223,36 @@ TEST_F(Environment, CommandLine)
         EXPECT_EQ(missing.Batch_File_Name, tmp.file("none.VnCmd"));
         EXPECT_FALSE(missing.Batch_Mode());
     }
+    {
+        // The Linux forms name the same switches; help and version are only noted.
+        TDNA dna({"--playlist", playlist, "--help", "--unknown-switch"});
+        EXPECT_TRUE(dna.Playlist_Mode);
+        EXPECT_EQ(dna.Playlist_File, playlist);
+        EXPECT_EQ(dna.Batch_File_Name, playlist);
+        EXPECT_TRUE(dna.Show_Help);
+        EXPECT_FALSE(dna.Show_Version);
+        dna.Set_Batch_Mode(false);
+        TDNA version({"--version"});
+        EXPECT_TRUE(version.Show_Version);
+        EXPECT_EQ(version.Batch_File_Name, "");
+        TDNA project({"--project", "/data/Wells"});
+        EXPECT_EQ(project.Prjct_Folder, "/data/Wells");
+    }
     EXPECT_TRUE(dialogs.asked.empty());
+}
+
+TEST_F(Environment, HasParamComparesEverySwitchForm)
+{
+    TDNA dna({"-VIEWER", "/tmp/Playlist", "--ExportMenuPlaylists"});
+    TDNA* old = DNA;
+    DNA = &dna;
+    const struct { const char* text; bool expected; } cases[] = {
+        {"/Viewer", true},  {"-viewer", true},  {"--viewer", true},           {"/tmp/playlist", true},
+        {"/Playlist", false}, {"/ExportMenuPlaylists", true}, {"-Diag", false}, {"Viewer", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Has_Param(c.text), c.expected) << c.text;
+    DNA = old;
+    EXPECT_FALSE(old ? false : Has_Param("/Viewer"));
 }
 
 TEST_F(Environment, MachineRegistryOverridesAndTheFolderReport)

@@ -1,0 +1,16 @@
+#pragma once
+// The commands of shapefiles, diagram rasters and fault exchange: the raster export of a 2D
+// diagram (570, section RASTER_EXPORT), the shapefile import into a map (675, SHAPE2VNZ), the
+// fault triangle file out and in (871 FAULTS2TRIANGLES OUTPUT_FILE, 910 INPUT_FILE), the 2D
+// fault from X/Y rows of the datasheet or of FAULT_POLYLINE's external source (957), the
+// faults lookup-table import (939, 955), the 2D-to-3D fault conversion (963), the ledger exports
+// of one named fault (890 FAULTS TITLE and EXPORT_3D_FORMAT, 958 FAULTS TITLE), the 2D and 3D
+// fault DXF exports (1025, 1029: not built yet, they fail) and shapefile exports (1026, 1030,
+// FAULTS SHP_NAME). The fault rows work on the program's faults object, or on one made on the
+// project database for the run; the imports then show the new faults.
+
+class TCommand_Registry;
+
+namespace Shape_Commands {
+void Register_Commands(TCommand_Registry& Registry);
+}

@@ -1,0 +1,121 @@
+#pragma once
+// The program's main window: the project line (project folder, subsite), the collapsible
+// project-settings pages with the project summary, and six docks (Project Manager, Borehole
+// Manager, Datasheet, Faults, Playlist, Execution History). The Execution History page is the
+// program logger while the window exists. The show sequence picks the project folder, opens a
+// batch file through LoadFile and starts a pending playlist; the work of units not built yet
+// goes through the start-step table (shell/Start_Steps.h) and reports itself as missing.
+// Settings: SYS FONT_SIZE, LAYOUT, PROJECT_FOLDER, PROJECT_PROMPT, CHECK_VERSION,
+// SHOW_PROJECT_OPTIONS, SHOW_HINTS, LOG_FILE_LIFE, MAIN_MENU_HEIGHT/LEFT/TOP/WIDTH/MAXIMIZED.
+// The docks are arranged by the docking layouts (commands/Dock_Layouts.h): the previous one at
+// the first show, saved again at the close. Deferred work runs as queued calls on the window.
+// Main thread only.
+
+#include "core/UObserver.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <functional>
+#include <string>
+
+class QAction;
+class QCheckBox;
+class QDockWidget;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QTabWidget;
+class QMenuBar;
+class QScrollArea;
+class QTimer;
+class TAppBar;
+class TDock_Host;
+class THbar;
+class THistory_Frame;
+
+class TVN : public QMainWindow, public UObserver::IObserver {
+public:
+    explicit TVN(QWidget* Parent = nullptr);
+    ~TVN() override;
+
+    // The dock panels in the order of Configure_Main's index.
+    enum TPanel { pmPanel = 0, bmPanel, Datasheet_Panel_Index, Faults_Panel_Index, Playlist_Panel_Index, History_Panel_Index };
+    static constexpr int Panel_Count = 6;
+    QDockWidget* Panel(int Index) const { return panels_[static_cast<std::size_t>(Index)]; }
+
+    void Configure_Main(int Panel_Index);
+    void Update_Summary();
+    void Default_Position_Execute();
+    void Preferences_Have_Been_Changed();
+    void Load_Form_Attributes();
+    void Save_Form_Attributes();
+    // The Window menu rebuilt from the live windows (those whose "Vn_Window_Icon" property
+    // names a listed kind).
+    void Window_Popup_OnPopup();
+    // The main window's close check (batch mode asks nothing).
+    bool Close_Query();
+    // Brings the window forward (a second start handed over).
+    void Bring_To_Front();
+
+    // UObserver::IObserver: the project's dimensions changed.
+    void UpdateV(void* Subject, TConnectionOperation ConnectionOp) override;
+
+    int Form_Shows() const { return _Form_Shows; }
+    bool Alive = false;
+    bool Viewer_Mode = false;
+    bool Restore_Mode = false;
+    bool Closing = false;
+    // The status the program ends with; a failed batch run sets it non-zero.
+    int Exit_Code = 0;
+
+    THistory_Frame* History = nullptr;
+    QWidget* Faults_Frame = nullptr;  // the faults pane (TFaultsDb_Frame)
+    QTabWidget* PC = nullptr;
+    QCheckBox* Project_Settings = nullptr;
+    QPushButton* Project_Folder_Button = nullptr;
+    QLabel* Project_Label = nullptr;
+    QPushButton* Subsite_Button = nullptr;
+    QMenuBar* Menu_Bar = nullptr;
+    QMenu* Window_Popup = nullptr;
+    QMenu* Layout_Popup = nullptr;
+    QAction* Default_Position = nullptr;
+    QTimer* Graph_Launch_Timer = nullptr;
+    TDock_Host* Dock_Site = nullptr;
+    QScrollArea* AppBar_ScrollBox = nullptr;
+    QWidget* AppBar_Panel = nullptr;
+    TAppBar* AppBar = nullptr;
+    THbar* AppBar_Tool = nullptr;
+    // Summary value labels by item name ("X_Min", "Aspect", ...).
+    QLabel* Summary_Value(const std::string& Name) const;
+
+    // The datasheet page's close parties, set by the datasheet unit.
+    std::function<bool()> Datasheet_Close_Query;
+    std::function<void()> Clear_Datasheet_Modified;
+
+protected:
+    void showEvent(QShowEvent* Event) override;
+    void closeEvent(QCloseEvent* Event) override;
+
+private:
+    void Form_Create();
+    void Form_Show();
+    void Form_Close();
+    void Set_Main_Caption();
+    void Toggle_Project_Settings();
+    void PC_OnChange();
+    void Run_Pending_Playlist();
+    void Build_Project_Line(QWidget* Host);
+    void Build_App_Bar(QWidget* Host);
+    void Build_Project_Settings(QWidget* Host);
+    void Build_Docks();
+    void Build_Menus();
+
+    int _Form_Shows = 0;
+    std::array<QDockWidget*, Panel_Count> panels_{};
+    std::vector<std::pair<std::string, QLabel*>> summary_;
+    std::vector<QAction*> layout_items_;
+};
+
+// The main window, or null.
+TVN* VN();

@@ -1,0 +1,302 @@
+// The main window: its rules without a window (font size, project folder choice, aspect, the
+// Window menu's kinds, the cascade, the close check), and the window itself on a temporary
+// environment: six docks with their captions, the history as the program logger with the
+// start lines, the font size written back, the silent update check only when asked for, the
+// Window menu and the start steps of units not built yet.
+
+#include "shell/Main_Window_Rules.h"
+#include "shell/Program_Services.h"
+#include "shell/Start_Steps.h"
+#include "shell/ui/Program_Start.h"
+#include "shell/ui/VNmain.h"
+
+#include "commands/ui/History_Frame.h"
+#include "core/File_Paths.h"
+#include "commands/Dock_Layouts.h"
+#include "core/UI_Hooks.h"
+#include "core/VNFiles_OS.h"
+#include "plot2d/Diagram.h"
+#include "plot2d/GPrime.h"
+#include "plot2d/Item_Options.h"
+#include "plot2d/VNReadWrite.h"
+#include "plot2d/ui/Item_Dialogs.h"
+#include "settings/Devavu.h"
+#include "settings/ProjectData.h"
+#include "settings/Settings.h"
+#include "settings/VnDNA.h"
+#include "settings/ui/Devavu.h"
+#include "tests/core/TempFolder.h"
+#include "tests/database/DbTestEnv.h"
+
+#include <QApplication>
+#include <QDockWidget>
+#include <QLabel>
+#include <QMenu>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool Has_Line(const std::vector<std::string>& lines, const std::string& part)
+{
+    return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
+}
+
+}  // namespace
+
+TEST(Main_Window_Rules, FontSizeAspectAndWindowMenu)
+{
+    const int cases[][2] = {{20, 12}, {5, 9}, {9, 9}, {12, 12}, {10, 10}, {-3, 9}};
+    for (const auto& c : cases) EXPECT_EQ(Clamp_Font_Size(c[0]), c[1]) << c[0];
+
+    EXPECT_EQ(Aspect_Text(0, 100, 0, 100, 50, 50), "Undefined");
+    EXPECT_EQ(Aspect_Text(0, 100, 0, 100, 50, 50 + 5e-8), "Undefined");
+    EXPECT_EQ(Aspect_Text(0, 30, 0, 40, 10, 0), "1:5.000000");
+
+    for (int icon : {94, 91, 92, 689}) EXPECT_TRUE(Listed_In_Window_Menu(icon)) << icon;
+    for (int icon : {0, 5, 90, 93, 688, -1}) EXPECT_FALSE(Listed_In_Window_Menu(icon)) << icon;
+    EXPECT_EQ(Window_Menu_Caption(2, "Map.Vn2D"), "&2. Map.Vn2D");
+
+    const TWindow_Rect r = Cascade_Rect({10, 20, 1000, 800}, 2);
+    EXPECT_EQ(r.Left, 130);
+    EXPECT_EQ(r.Top, 140);
+    EXPECT_EQ(r.Width, 880);
+    EXPECT_EQ(r.Height, 680);
+}
+
+TEST(Main_Window_Rules, ProjectFolderChoice)
+{
+    const auto exists = [](const std::string& f) { return f == "/p/stored" || f == "/p/cmd" || f == "/p/asked"; };
+    int asked = 0;
+    const auto ask = [&] {
+        ++asked;
+        return std::string("/p/asked");
+    };
+    TProject_Folder_Start s;
+    s.Stored_Folder = "/p/stored";
+    s.Default_Folder = "/p/default";
+    EXPECT_EQ(Choose_Project_Folder(s, ask, exists), "/p/stored");
+    s.Stored_Folder = "/p/gone";  // a stored folder that no longer exists opens the default
+    EXPECT_EQ(Choose_Project_Folder(s, ask, exists), "/p/default");
+    s.Prjct = true;
+    s.Prjct_Folder = "/p/cmd";
+    EXPECT_EQ(Choose_Project_Folder(s, ask, exists), "/p/cmd");
+    s.Viewer_Mode = true;  // the viewer takes the stored folder even with a command-line one
+    EXPECT_EQ(Choose_Project_Folder(s, ask, exists), "/p/default");
+    s = TProject_Folder_Start{};
+    s.Project_Prompt = true;
+    EXPECT_EQ(Choose_Project_Folder(s, ask, exists), "/p/asked");
+    s.Batch_Mode = true;  // nobody is asked in batch mode
+    EXPECT_EQ(Choose_Project_Folder(s, ask, exists), "");
+    EXPECT_EQ(asked, 1);
+}
+
+// A vetoed close keeps the datasheet's unsaved mark; it goes only when the close goes ahead.
+TEST(Main_Window_Rules, CloseQueryClearsTheModifiedMarkOnlyWhenClosing)
+{
+    bool modified = true;
+    TClose_Query_Parts parts;
+    parts.Datasheet = [] { return true; };
+    parts.Clear_Datasheet_Modified = [&] { modified = false; };
+    for (int veto = 0; veto < 3; ++veto) {
+        parts.Borehole_Manager = [=] { return veto != 0; };
+        parts.Open_Windows = [=] { return veto != 1; };
+        parts.Playlist = [=] { return veto != 2; };
+        EXPECT_FALSE(Close_Query(parts)) << veto;
+        EXPECT_TRUE(modified) << veto;
+    }
+    parts.Playlist = [] { return true; };
+    parts.Open_Windows = [] { return true; };
+    EXPECT_TRUE(Close_Query(parts));
+    EXPECT_FALSE(modified);
+    // Batch mode asks nobody.
+    modified = true;
+    parts.Batch_Mode = true;
+    parts.Datasheet = [] { return false; };
+    EXPECT_TRUE(Close_Query(parts));
+    EXPECT_TRUE(modified);
+}
+
+TEST(Start_Steps, MissingStepsAndOpenersReportThemselves)
+{
+    TRecordingLogger log;
+    Set_Current_Logger(&log);
+    EXPECT_FALSE(Run_Start_Step("No_Such_Step", "The splash screen"));
+    EXPECT_FALSE(LoadFile("/tmp/x.Vn2D"));
+    int opened = 0;
+    Register_File_Loader(".vn2d", [&](const std::string&) { return ++opened > 0; });
+    EXPECT_TRUE(LoadFile("/tmp/y.VN2D"));
+    Register_File_Loader(".Vn2D", nullptr);
+    Register_Start_Step("Test_Step", [] { return true; });
+    EXPECT_TRUE(Run_Start_Step("Test_Step", "x"));
+    Register_Start_Step("Test_Step", nullptr);
+    EXPECT_FALSE(Start_Step_Registered("Test_Step"));
+    Set_Current_Logger(nullptr);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(log.Lines, (std::vector<std::string>{"Error: The splash screen is not built yet.",
+                                                   "Error: Opening .Vn2D files is not built yet."}));
+}
+
+class Main_Window : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dna = std::make_unique<TDNA>();
+        dna->Set_Tables_Folder(Master_Folder());
+        dna->Set_Config_Folder(tmp.dir() + "config");
+        dna->Set_User_Root_Folder(tmp.dir() + "data");
+        dna->Set_Program_Data_Folder(tmp.dir() + "programdata");
+        fs::create_directories(tmp.dir() + "data");
+        DNA = dna.get();
+        dna->Set_Global_INI();
+        Write_Opt_Bool(nullptr, "SYS", "SHOW_ERRORS", false);
+        Create_Devavu(Master_Folder() + "rock.err", tmp.dir() + "config/Vantrel_Log.txt");
+    }
+    void TearDown() override
+    {
+        Register_Start_Step(Start_Step::Check_For_Update, nullptr);
+        Set_Current_Logger(nullptr);
+        Free_Devavu();
+        DNA = nullptr;
+    }
+    // The window shown, with its posted start work done.
+    std::unique_ptr<TVN> Shown()
+    {
+        auto vn = std::make_unique<TVN>();
+        vn->show();
+        for (int i = 0; i < 20 && vn->Form_Shows() == 0; ++i) QApplication::processEvents(QEventLoop::AllEvents, 20);
+        return vn;
+    }
+
+    TempFolder tmp;
+    std::unique_ptr<TDNA> dna;
+};
+
+TEST_F(Main_Window, SixDocksAndTheHistoryAsLogger)
+{
+    Write_Opt_Int(nullptr, "SYS", "FONT_SIZE", 20);
+    auto vn = Shown();
+    EXPECT_EQ(Read_Opt_Int("SYS", "FONT_SIZE", 0), 12);
+    EXPECT_EQ(TMemIniFile(dna->Global_INI_File).ReadInteger("SYS", "FONT_SIZE", 0), 12);  // written back
+
+    const char* captions[] = {"Project Manager   ", "Borehole Manager   ", "Datasheet   ",
+                              "Faults   ",          "Playlist   ",         "Execution History   "};
+    for (int i = 0; i < TVN::Panel_Count; ++i) {
+        ASSERT_NE(vn->Panel(i), nullptr);
+        EXPECT_EQ(vn->Panel(i)->windowTitle().toStdString(), captions[i]);
+        EXPECT_TRUE(vn->Panel(i)->isVisible()) << i;
+    }
+    EXPECT_EQ(vn->findChildren<QDockWidget*>().size(), 6);
+    ASSERT_NE(vn->History, nullptr);
+    EXPECT_EQ(Current_Logger, static_cast<ILogger*>(vn->History));
+    EXPECT_TRUE(vn->Alive);
+    const auto lines = vn->History->Lines();
+    EXPECT_TRUE(Has_Line(lines, "started."));
+    // Units that come later say so and the start goes on.
+    EXPECT_TRUE(Has_Line(lines, "Error: The project properties page is not built yet."));
+    // The previous docking layout is written at the close and restored at the next start.
+    ASSERT_NE(vn->AppBar, nullptr);
+    // The 2D document's messages reach the history, once the services are installed.
+    Install_Program_Services();
+    Zb_Message("Info: a 2D message line");
+    EXPECT_TRUE(Has_Line(vn->History->Lines(), "Info: a 2D message line"));
+
+    vn->close();
+    EXPECT_TRUE(vn->Closing);
+    EXPECT_NE(Current_Logger, static_cast<ILogger*>(vn->History));
+    EXPECT_TRUE(File_Exists(Previous_Layout_File_Name()));
+}
+
+TEST_F(Main_Window, FontSizeBelowTheRangeAndTheSummary)
+{
+    Write_Opt_Int(nullptr, "SYS", "FONT_SIZE", 5);
+    auto vn = Shown();
+    EXPECT_EQ(Read_Opt_Int("SYS", "FONT_SIZE", 0), 9);
+    Project->Z.Min = Project->Z.Max = 120;
+    vn->Update_Summary();
+    EXPECT_EQ(vn->Summary_Value("Aspect")->text().toStdString(), "Undefined");
+    EXPECT_EQ(vn->Summary_Value("Z_Min")->text().toStdString(), "120.0");
+    Project->Z.Min = 0;
+    Project->SetNotifyObservers(true);
+    Project->Notify_Dims_Changed();  // the summary follows the project's dimensions
+    EXPECT_NE(vn->Summary_Value("Aspect")->text().toStdString(), "Undefined");
+}
+
+// The silent version request goes out only with SYS CHECK_VERSION on.
+TEST_F(Main_Window, UpdateCheckOnlyWhenAskedFor)
+{
+    int checks = 0;
+    Register_Start_Step(Start_Step::Check_For_Update, [&] { return ++checks > 0; });
+    Write_Opt_Bool(nullptr, "SYS", "CHECK_VERSION", false);
+    Shown().reset();
+    EXPECT_EQ(checks, 0);
+    Write_Opt_Bool(nullptr, "SYS", "CHECK_VERSION", true);
+    Shown().reset();
+    EXPECT_EQ(checks, 1);
+}
+
+TEST_F(Main_Window, WindowMenuListsOnlyViewersEditorsAndLaunchers)
+{
+    auto vn = Shown();
+    QWidget viewer, editor, options;
+    viewer.setWindowTitle("Map.Vn2D");
+    viewer.setProperty("Vn_Window_Icon", 91);
+    editor.setWindowTitle("Layout");
+    editor.setProperty("Vn_Window_Icon", 94);
+    options.setWindowTitle("Options");
+    options.setProperty("Vn_Window_Icon", 5);
+    for (QWidget* w : {&viewer, &editor, &options}) w->show();
+    vn->Window_Popup_OnPopup();
+    std::vector<std::string> items;
+    for (QAction* a : vn->Window_Popup->actions()) items.push_back(a->text().toStdString());
+    std::sort(items.begin(), items.end());
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_TRUE(items[0] == "&1. Layout" || items[0] == "&1. Map.Vn2D");
+    EXPECT_TRUE(items[1] == "&2. Layout" || items[1] == "&2. Map.Vn2D");
+}
+
+// The start-up routine leaves no hook of the list to the tests: each is the program's own, and
+// those of later units say that they are missing.
+TEST_F(Main_Window, StartupServicesInstallEveryHook)
+{
+    Set_Project_Output_Coordinates(nullptr);
+    Install_Startup_Services();
+    TRecordingLogger log;
+    Set_Current_Logger(&log);
+    const TUI_Hooks ui = Set_UI_Hooks({});
+    EXPECT_TRUE(ui.Minimise_Application && ui.Restore_Application);
+    Set_UI_Hooks(ui);
+    const TZb_Standby_Hooks standby = Set_Zb_Standby_Hooks({});
+    EXPECT_TRUE(standby.Show && standby.Progress && standby.Close);
+    Set_Zb_Standby_Hooks(standby);
+    EXPECT_TRUE(Set_Project_Output_Coordinates(nullptr));
+    TProjectData proj;
+    Project = &proj;
+    proj.X.Min = 5;
+    proj.X.Max = 25;
+    Rectangle_Type r{};
+    ASSERT_TRUE(Item_Dialogs().Get_Output_Extent);
+    EXPECT_TRUE(Item_Dialogs().Get_Output_Extent(r));
+    EXPECT_EQ(r.X_Max, 25);
+    std::string name;
+    Pattern_Rec pattern{};
+    EXPECT_FALSE(Item_Dialogs().Pick_Type(lttLith, name, pattern));
+    const TSet_Diagram_Coordinates dialog = Set_Diagram_Coordinates_Dialog(nullptr);
+    ASSERT_TRUE(dialog);
+    TUnitz unitz;
+    TZbDiagram kind = zbMap;
+    EXPECT_FALSE(dialog(kind, unitz, "", ""));
+    Set_Diagram_Coordinates_Dialog(dialog);
+    const TLegend_Options_Editor editor = Set_Legend_Options_Editor(nullptr);
+    ASSERT_TRUE(editor);
+    Set_Legend_Options_Editor(editor);
+    Project = nullptr;
+    Set_Current_Logger(nullptr);
+    EXPECT_EQ(log.Lines, (std::vector<std::string>{"Error: The project type picker is not built yet.",
+                                                   "Error: The diagram coordinate system dialog is not built yet."}));
+}

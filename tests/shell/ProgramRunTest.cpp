@@ -1,0 +1,157 @@
+// The program Vantrel20 as the user starts it, each run under a home folder of its own with
+// the offscreen platform: help and version, an interactive start with a second start beside
+// it (interactive and batch) and a start under another home, and a playlist start before the
+// playlist runner exists.
+
+#include "core/File_Paths.h"
+#include "core/VNFiles_OS.h"
+#include "tests/core/TempFolder.h"
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Config(const TempFolder& home) { return home.dir() + ".config/Kelvorn/Vantrel20/"; }
+
+std::string Read_Text(const std::string& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The history logs of the configuration folder, joined.
+std::string History_Logs(const TempFolder& home)
+{
+    std::string text;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(Config(home), ec))
+        if (e.path().filename().string().rfind("History", 0) == 0) text += Read_Text(e.path().string());
+    return text;
+}
+
+void Start(QProcess& p, const TempFolder& home, const QStringList& args)
+{
+    fs::create_directories(home.dir() + "Documents");
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_DOCUMENTS_DIR", "VANTREL_DATA", "VANTREL_TABLES"})
+        env.remove(name);
+    env.insert("HOME", QString::fromStdString(Exclude_Trailing_Separator(home.dir())));
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    p.setProcessEnvironment(env);
+    p.start(VN_VANTREL20, args);
+    ASSERT_TRUE(p.waitForStarted(10000));
+}
+
+int Run_Program(const TempFolder& home, const QStringList& args, std::string* out = nullptr, std::string* err = nullptr)
+{
+    QProcess p;
+    Start(p, home, args);
+    if (!p.waitForFinished(60000)) {
+        p.kill();
+        p.waitForFinished();
+        return -1000;
+    }
+    if (out) *out = p.readAllStandardOutput().toStdString();
+    if (err) *err = p.readAllStandardError().toStdString();
+    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+}
+
+bool Wait_For_Start(const TempFolder& home)
+{
+    for (int i = 0; i < 300; ++i) {
+        if (History_Logs(home).find("started.") != std::string::npos) return true;
+        QThread::msleep(100);
+    }
+    return false;
+}
+
+int Terminate(QProcess& p)
+{
+    ::kill(static_cast<pid_t>(p.processId()), SIGTERM);
+    if (!p.waitForFinished(30000)) {
+        p.kill();
+        p.waitForFinished();
+        return -1000;
+    }
+    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+}
+
+}  // namespace
+
+TEST(Program_Run, HelpAndVersionEndWithoutAWindow)
+{
+    TempFolder home;
+    std::string out;
+    EXPECT_EQ(Run_Program(home, {"--help"}, &out), 0);
+    EXPECT_NE(out.find("--playlist FILE"), std::string::npos);
+    EXPECT_NE(out.find("/Playlist FILE"), std::string::npos);
+    EXPECT_EQ(Run_Program(home, {"--version"}, &out), 0);
+    EXPECT_NE(out.find("Version "), std::string::npos);
+    EXPECT_FALSE(File_Exists(Config(home) + "System.ini"));
+}
+
+TEST(Program_Run, OneCopyPerExecutableUnderOneHome)
+{
+    TempFolder home, other;
+    QProcess first;
+    Start(first, home, {});
+    ASSERT_TRUE(Wait_For_Start(home));
+    EXPECT_TRUE(File_Exists(Config(home) + "System.ini"));
+
+    // A second interactive start brings the first forward and ends; a batch one fails.
+    EXPECT_EQ(Run_Program(home, {}), 0);
+    const std::string playlist = home.dir() + "p.VnPlaylist";
+    std::ofstream(playlist) << "x";
+    std::string err;
+    const int batch = Run_Program(home, {"/Playlist", QString::fromStdString(playlist)}, nullptr, &err);
+    EXPECT_NE(batch, 0);
+    EXPECT_NE(batch, -1000);
+    EXPECT_NE(err.find("Another copy of the program is running"), std::string::npos) << err;
+
+    // Another home is another world.
+    QProcess beside;
+    Start(beside, other, {});
+    ASSERT_TRUE(Wait_For_Start(other));
+    EXPECT_EQ(Terminate(beside), 0);
+
+    EXPECT_EQ(first.state(), QProcess::Running);
+    EXPECT_EQ(Terminate(first), 0);
+    const std::string history = History_Logs(home);
+    EXPECT_NE(history.find("Error: The project properties page is not built yet."), std::string::npos) << history;
+    EXPECT_NE(history.find("====="), std::string::npos);  // the history closed with the window
+}
+
+TEST(Program_Run, APlaylistRunsUnattendedAndItsStatusTellsFailures)
+{
+    TempFolder home;
+    const std::string good = home.dir() + "good.VnPlaylist";
+    std::ofstream(good, std::ios::binary) << "\xEF\xBB\xBF" << "COMMENT: 1 Nothing to do\r\n\r\nSTOP: 1 Stop\r\n\r\n";
+    EXPECT_EQ(Run_Program(home, {"/Playlist", QString::fromStdString(good)}), 0);
+    EXPECT_NE(History_Logs(home).find("Playlist completed."), std::string::npos) << History_Logs(home);
+
+    // A command nobody has built fails the run, which says so and ends non-zero.
+    const std::string bad = home.dir() + "bad.VnPlaylist";
+    std::ofstream(bad, std::ios::binary) << "\xEF\xBB\xBF" << "EXECUTE: 1 URCHINGRAM_CMD Urchins\r\nEND: URCHINGRAM_CMD\r\n\r\n";
+    const int status = Run_Program(home, {"--playlist", QString::fromStdString(bad)});
+    EXPECT_NE(status, 0);
+    EXPECT_NE(status, -1000);
+    const std::string log = History_Logs(home);
+    EXPECT_NE(log.find("Error: Command 819 (URCHINGRAM_CMD) is not built yet."), std::string::npos) << log;
+    EXPECT_NE(log.find("Error: Playlist finished with 1 failed item: Playlist Item 01 (Urchins)."), std::string::npos) << log;
+    EXPECT_EQ(log.find("Playlist completed.", log.find("bad.VnPlaylist")), std::string::npos) << log;
+    // A missing file fails as well.
+    EXPECT_NE(Run_Program(home, {"/Playlist", QString::fromStdString(home.dir() + "none.VnPlaylist")}), 0);
+}
