@@ -180,6 +180,23 @@ void Threshold_Lines(TPlot& p, double top, double range, const THistogram& h,
     }
 }
 
+// The bin width: the deviation over the divisor, or the manual width; false after the warning.
+bool Bin_Width(bool automatic, int divisor, double manual, double sd, const std::string& scale, double& width)
+{
+    if (automatic) {
+        if (divisor < 1) {
+            Say("Warning: The automatic " + scale + " histogram divisor must be greater than 0.");
+            return false;
+        }
+        width = sd / divisor;
+    } else {
+        width = manual;
+    }
+    if (width > 0) return true;
+    Say("Warning: The histogram bin width must be greater than 0.");
+    return false;
+}
+
 }  // namespace
 
 void Set_Histogram_Range_Dialog(THistogram_Range_Dialog Dialog) { Range_Dialog_Slot() = std::move(Dialog); }
@@ -287,19 +304,9 @@ bool THistogram::Process()
     }
     double lo = stats.Min, hi = stats.Max, width = 0;
     if (X_Scale_Type == 0) {
-        if (Linear_Automatic) {
-            if (Linear_Divisor < 1) {
-                Say("Warning: The automatic linear histogram divisor must be greater than 0.");
-                return false;
-            }
-            width = stats.Standard_Deviation / Linear_Divisor;
-        } else {
-            width = Linear_Manual_Width;
-        }
-        if (!(width > 0)) {
-            Say("Warning: The histogram bin width must be greater than 0.");
+        if (!Bin_Width(Linear_Automatic, Linear_Divisor, Linear_Manual_Width, stats.Standard_Deviation, "linear",
+                       width))
             return false;
-        }
         if (confirm_range) {
             if (!Confirm_Histogram_Range(lo, hi, width)) return false;
         } else {
@@ -307,19 +314,9 @@ bool THistogram::Process()
         }
     }
     if (logarithmic) {
-        if (Logarithmic_Automatic) {
-            if (Logarithmic_Divisor < 1) {
-                Say("Warning: The automatic logarithmic histogram divisor must be greater than 0.");
-                return false;
-            }
-            width = stats.Standard_Deviation / Logarithmic_Divisor;
-        } else {
-            width = Logarithmic_Manual_Width;
-        }
-        if (!(width > 0)) {
-            Say("Warning: The histogram bin width must be greater than 0.");
+        if (!Bin_Width(Logarithmic_Automatic, Logarithmic_Divisor, Logarithmic_Manual_Width, stats.Standard_Deviation,
+                       "logarithmic", width))
             return false;
-        }
         for (double v : *DataList) linear_stats.Add(v);
         linear_stats.Process();
         if (!Plot_Log_Histogram(*DataList, *plt, lo, hi, linear_stats.Mean, linear_stats.Standard_Deviation, width,

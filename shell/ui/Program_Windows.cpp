@@ -4,6 +4,7 @@
 #include "commands/ui/Commands_UI.h"
 #include "compilers/ui/HistRang.h"
 #include "coords/ui/Coords_UI.h"
+#include "Frames/ui/Column_Frame.h"
 #include "Frames/ui/Frames_UI.h"
 #include "Frames/ui/Framework_Frames.h"
 #include "database/ui/Database_UI.h"
@@ -11,6 +12,9 @@
 #include "modelling/ui/Modelling_UI.h"
 #include "platform/ui/Platform_UI.h"
 #include "plot2d/ui/Plot2d_UI.h"
+#include "plot2d/ui/Zb2D.h"
+#include "settings/Logger.h"
+#include "shell/Start_Steps.h"
 #include "settings/ui/Settings_UI.h"
 
 void Install_Program_Windows()
@@ -23,8 +27,16 @@ void Install_Program_Windows()
     Install_Datasheet_UI();
     Install_Plot2d_UI();
     Install_Modelling_UI();
+    // A .Vn2D named on the command line or opened from the desktop opens in a viewer window.
+    Register_File_Loader(".Vn2D", [](const std::string& FileName) {
+        std::string report;
+        if (Open_2D_File(FileName, report)) return true;
+        Current_Logger->Add("Error: " + report);
+        return false;
+    });
     Install_Commands_UI();
     Install_Frames_UI();
     Register_Framework_Frames();
+    Register_Column_Frames();
     Install_Compilers_UI();
 }

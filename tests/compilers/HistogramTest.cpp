@@ -51,6 +51,14 @@ protected:
         }
         return out;
     }
+    // No line or text at an infinite or undefined place.
+    static void Expect_Finite(const TRecording_Object_Factory& f)
+    {
+        for (const std::string& c : f.Calls_Named({"Save_Line", "Save_Text"})) {
+            EXPECT_EQ(c.find("inf"), std::string::npos) << c;
+            EXPECT_EQ(c.find("nan"), std::string::npos) << c;
+        }
+    }
     int finished_items = -1;
 };
 
@@ -108,10 +116,7 @@ TEST_F(Histogram, LabelsAndTheScaleWithoutAManualMaximum)
     EXPECT_NE(std::find(texts.begin(), texts.end(), "50.0"), texts.end()) << ::testing::PrintToString(texts);
     EXPECT_NE(std::find(texts.begin(), texts.end(), "0.0"), texts.end());
     // AUTO_Y_SCALE off and MANUAL_Y_SCALE 0 by default: the automatic scale, no infinite lines.
-    for (const std::string& c : f.Calls_Named({"Save_Line", "Save_Text"})) {
-        EXPECT_EQ(c.find("inf"), std::string::npos) << c;
-        EXPECT_EQ(c.find("nan"), std::string::npos) << c;
-    }
+    Expect_Finite(f);
     // [1, 2), [2, 4) ... [10, 11): five bins hold values.
     EXPECT_EQ(f.Calls_Named({"Save_Polyfill"}).size(), 5u);
 }
@@ -286,10 +291,7 @@ TEST_F(Histogram, LogarithmicHistogramDraws)
     const std::vector<std::string> texts = Texts(f);
     EXPECT_NE(std::find(texts.begin(), texts.end(), "1E+003"), texts.end()) << ::testing::PrintToString(texts);
     EXPECT_EQ(f.Calls_Named({"Save_Polyfill"}).size(), 1u);
-    for (const std::string& c : f.Calls_Named({"Save_Line", "Save_Text"})) {
-        EXPECT_EQ(c.find("inf"), std::string::npos) << c;
-        EXPECT_EQ(c.find("nan"), std::string::npos) << c;
-    }
+    Expect_Finite(f);
 
     // The marks stand at the values' mean and deviations: 2000 less three deviations of 2000 is
     // negative, so no "M-3" mark.

@@ -3,6 +3,8 @@
 
 #include "datasheet/ui/Block_Stats_Form.h"
 
+#include "datasheet/SuperGrid_Core.h"
+#include "datasheet/SuperGrid_Edit.h"
 #include "datasheet/UniStats.h"
 
 #include <QApplication>
@@ -59,4 +61,28 @@ TEST(Block_Stats_Form, ShowInFormOpensTheWindowModally)
     });
     Show_Block_Stats_Values({7, 9, -1e27});
     EXPECT_EQ(shown, "2/9.0");
+}
+
+// The datasheet's block statistics: the numbers of the selected cells of enabled rows, shown in
+// this window by the hook Install_Datasheet_UI sets.
+TEST(Block_Stats_Form, SheetBlockStatsShowsTheSelectedNumbers)
+{
+    TSuperGrid g;
+    g.Clear(3, 6);
+    const int r0 = g.FixedRows();
+    g.Add(2, r0, "1,000");
+    g.Add(3, r0, "abc");
+    g.Add(2, r0 + 1, "3");
+    g.Add(2, r0 + 2, "50");
+    g.Set_Row(r0 + 2, false);
+    g.Set_Selection({2, r0, 3, r0 + 2});
+    std::string shown;
+    QTimer::singleShot(0, [&] {
+        auto* f = qobject_cast<TBlock_Stats_Form*>(QApplication::activeModalWidget());
+        ASSERT_NE(f, nullptr);
+        shown = f->Population->text().toStdString() + "/" + f->Sum->text().toStdString();
+        f->OK_Button->click();
+    });
+    g.Block_Stats();
+    EXPECT_EQ(shown, "2/1,003.0");
 }
