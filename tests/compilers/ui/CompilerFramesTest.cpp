@@ -4,6 +4,9 @@
 
 #include "compilers/ui/Compiler_Frames.h"
 #include "compilers/ui/HistRang.h"
+#include "compilers/stats/Histogram.h"
+#include "plot2d/Diagram.h"
+#include "plot2d/ui/Zb2D.h"
 
 #include "Frames/Frame_Registry.h"
 #include "platform/DialogScript.h"
@@ -103,4 +106,23 @@ TEST_F(Compiler_Frames, HistogramRangeDialog)
     EXPECT_EQ(d.OrigMax, 25.5);
     EXPECT_EQ(d.OrigBinSize, 2.5);
     dialogs.Verify();
+}
+
+// A histogram chart saved as a .Vn2D opens in the 2D viewer.
+TEST_F(Compiler_Frames, SavedHistogramOpensInTheViewer)
+{
+    Open_Project("[HISTOGRAM]\nLINEAR_MANUAL_WIDTH=2\nPLOT_X_AXIS_LABELS=1\n");
+    const TValue_List values = {3.2, 5, 7.5, 10, 12, 16, 17.9};
+    Zb2D_Object doc(zbChart);
+    THistogram h;
+    h.DataList = &values;
+    h.plt = &doc;
+    ASSERT_TRUE(h.Process());
+    const std::string file = tmp.file("histogram.Vn2D");
+    ASSERT_TRUE(doc.SaveToFile(file, false));
+    const std::size_t before = Viewer_Windows().size();
+    std::string report;
+    EXPECT_TRUE(Open_2D_File(file, report)) << report;
+    ASSERT_EQ(Viewer_Windows().size(), before + 1);
+    for (TZb2DFrm* w : Viewer_Windows()) delete w;
 }
