@@ -90,6 +90,20 @@ double Max_Count(int fullest, double n, const THistogram& h)
     return max_count;
 }
 
+// The drawing height of one count (the tallest column half the axis length), the tick length
+// and the top of the tallest column.
+struct TColumn_Scale {
+    double Max_Count, Scale, Tick, Top;
+};
+TColumn_Scale Column_Scale(const std::vector<THistogram_Bin>& bins, double n, double range, const THistogram& h)
+{
+    int fullest = 0;
+    for (const THistogram_Bin& b : bins) fullest = std::max(fullest, b.Count);
+    const double max_count = Max_Count(fullest, n, h);
+    const double scale = range / max_count * 0.5;
+    return {max_count, scale, range * 0.005, max_count * scale};
+}
+
 // The count labels on both sides of the columns, at xl and xr.
 void Count_Axis(TPlot& p, double xl, double xr, double max_count, double scale, double tick, double range,
                 const THistogram& h)
@@ -418,12 +432,8 @@ bool Plot_Linear_Histogram(const TValue_List& Values, Zb2D_Object& plt, double l
     }
     const double range = std::fabs(hi - lo);
     const double n = static_cast<double>(Values.size());
-    int fullest = 0;
-    for (const THistogram_Bin& b : bins) fullest = std::max(fullest, b.Count);
-    const double max_count = Max_Count(fullest, n, h);
-    const double scale = range / max_count * 0.5;
-    const double tick = range * 0.005;
-    const double top = max_count * scale;
+    const TColumn_Scale cs = Column_Scale(bins, n, range, h);
+    const double max_count = cs.Max_Count, scale = cs.Scale, tick = cs.Tick, top = cs.Top;
 
     if (h.plot_x_axis_labels) {
         Say("Annotating x-axis ...");
@@ -569,12 +579,8 @@ bool Plot_Log_Histogram(const TValue_List& Values, Zb2D_Object& plt, double lo, 
     const double range = L1 - L0;
     const std::vector<THistogram_Bin> bins = Log_Histogram_Bins(Values, L0, L1, width);
     const double n = static_cast<double>(Values.size());
-    int fullest = 0;
-    for (const THistogram_Bin& b : bins) fullest = std::max(fullest, b.Count);
-    const double max_count = Max_Count(fullest, n, h);
-    const double scale = range / max_count * 0.5;
-    const double tick = range * 0.005;
-    const double top = max_count * scale;
+    const TColumn_Scale cs = Column_Scale(bins, n, range, h);
+    const double max_count = cs.Max_Count, scale = cs.Scale, tick = cs.Tick, top = cs.Top;
 
     if (h.plot_x_axis_labels) {
         Say("Annotating x-axis ...");
