@@ -8,6 +8,7 @@
 #include "compilers/extras/Diagram_Extras.h"
 #include "compilers/grid/Grid_Commands.h"
 #include "compilers/shapes/Shape_Commands.h"
+#include "compilers/stats/Stats_Commands.h"
 
 #include "commands/App_Bar_Data.h"
 #include "commands/Fault_Dialogs.h"
@@ -203,6 +204,7 @@ void Register_Program_Commands()
     Playlist_Project_Commands::Register_Commands(registry);
     Grid_Commands::Register_Commands(registry);
     Shape_Commands::Register_Commands(registry);
+    Stats_Commands::Register_Commands(registry);
     Set_Command_Registry(std::move(registry));
 }
 

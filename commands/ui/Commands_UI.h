@@ -1,7 +1,9 @@
 #pragma once
 // The windows of the commands layer: installs the error window and the low-memory warning
 // behind Show_Error_Window and Check_Low_Memory, the help menus behind the lower windows' help
-// buttons (Help_Popup_Builder) and Launch_Command behind the menus' default action. Main
+// buttons (Help_Popup_Builder), Launch_Command behind the menus' default action, the launcher
+// window behind Launch_Services().Open_Launcher, the hidden options window behind
+// Capture_Command_Script and the stand-by gauge step of the option frames. Main
 // thread, once at start-up (the program's services install calls it).
 
 void Install_Commands_UI();

@@ -177,5 +177,3 @@ bool Run_Contour_Options_Dialog(TContour_Interval_Request& Request)
     dialog.Read(Request);
     return true;
 }
-
-void Install_Compilers_UI() { Set_Contour_Interval_Dialog(Run_Contour_Options_Dialog); }

@@ -59,6 +59,3 @@ private:
 
 // Runs the dialog modally over the active window; true on OK with the edits in the request.
 bool Run_Contour_Options_Dialog(TContour_Interval_Request& Request);
-
-// Installs the dialog as the contour intervals' window.
-void Install_Compilers_UI();

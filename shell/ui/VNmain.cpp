@@ -6,6 +6,7 @@
 #include "commands/ui/App_Bar.h"
 #include "commands/ui/Dock_Host.h"
 #include "commands/ui/History_Frame.h"
+#include "datasheet/ui/Datasheet_Frame.h"
 #include "core/Conversions.h"
 #include "core/File_Paths.h"
 #include "core/TextHelpers.h"
@@ -271,6 +272,9 @@ void TVN::Build_Docks()
             page = History;
         } else if (i == Faults_Panel_Index) {
             page = new TFaultsDb_Frame(dock);
+        } else if (i == Datasheet_Panel_Index) {
+            Datasheet_Frame = Host_Main_Datasheet_Frame(dock, Datasheet_Close_Query, Clear_Datasheet_Modified);
+            page = Datasheet_Frame;
         } else {
             page = new QWidget(dock);
         }
@@ -382,6 +386,7 @@ void TVN::Form_Show()
         Project_Label->setText(QString::fromStdString(Project->Folder()));
         if (!Project->Folder().empty()) Current_Logger->Add("Info: Project folder " + Project->Folder());
     }
+    if (Datasheet_Frame && !(DNA && DNA->Batch_Or_Playlist_Mode())) Datasheet_Frame->Load_Previous_File();
     // 4.
     if (Has_Param("/ExportMenuPlaylists")) {
         Run_Start_Step(Start_Step::Free_Splash, "The splash screen");

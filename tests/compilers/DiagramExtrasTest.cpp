@@ -11,7 +11,7 @@
 #include "plot2d/Diagram.h"
 #include "settings/Logger.h"
 #include "settings/Settings.h"
-#include "tests/compilers/Grid_Family_Env.h"
+#include "tests/compilers/Compiler_Test_Env.h"
 
 #include <gtest/gtest.h>
 

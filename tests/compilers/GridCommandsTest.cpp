@@ -13,7 +13,7 @@
 #include "modelling/Grid_Methods.h"
 #include "settings/Logger.h"
 #include "settings/Settings.h"
-#include "tests/compilers/Grid_Family_Env.h"
+#include "tests/compilers/Compiler_Test_Env.h"
 
 #include <gtest/gtest.h>
 
@@ -22,11 +22,12 @@
 
 namespace {
 
-class Grid_Commands_Run : public Grid_Family_Env {
+class Grid_Commands_Run : public Compiler_Test_Env {
 protected:
     void SetUp() override
     {
-        Set_Up("[GENERAL]\nCREATE_2D=0\nCREATE_3D=0\n");
+        Compiler_Test_Env::SetUp();
+        Open_Executor(Grid_Commands::Register_Commands);
         input = Save_Fixture("input.vngrd");
     }
     // 4 x 3 nodes with one null.
@@ -50,13 +51,6 @@ protected:
             for (int j = 0; j < 3; ++j) out.push_back(g->Node(i, j));
         return out;
     }
-    bool Run(int command)
-    {
-        TMaster_Compiler run;
-        run.Command = command;
-        return run.Process();
-    }
-
     std::string input;
 };
 

@@ -12,7 +12,7 @@
 #include "plot2d/ZbObjectFactory.h"
 #include "settings/Logger.h"
 #include "settings/Settings.h"
-#include "tests/compilers/Grid_Family_Env.h"
+#include "tests/compilers/Compiler_Test_Env.h"
 
 #include <gtest/gtest.h>
 

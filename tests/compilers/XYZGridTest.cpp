@@ -16,7 +16,7 @@
 #include "modelling/Grid_Methods.h"
 #include "settings/Logger.h"
 #include "settings/Settings.h"
-#include "tests/compilers/Grid_Family_Env.h"
+#include "tests/compilers/Compiler_Test_Env.h"
 
 #include <gtest/gtest.h>
 
@@ -25,14 +25,16 @@
 
 namespace {
 
-class XYZ_Grids : public Grid_Family_Env {
+class XYZ_Grids : public Compiler_Test_Env {
 protected:
     void SetUp() override
     {
         // The project lattice: X and Y from 0 to 100 every 10.
-        Set_Up("[GENERAL]\nCREATE_2D=0\nCREATE_3D=0\n[MAP]\nX_COLUMN=2\nY_COLUMN=3\nZ_COLUMN=4\n"
-               "[GRIDDING]\nMETHOD=2\nINVERSE_EXPONENT=2\nINVERSE_POINTS=8\n"
-               "[GRIDSIZE]\nDIMENSIONING_METHOD=1\nNODE_DENSITY=5\nY_NODE_DENSITY=5\n");
+        Compiler_Test_Env::SetUp();
+        Open_Executor(Grid_Commands::Register_Commands, {},
+                      "[MAP]\nX_COLUMN=2\nY_COLUMN=3\nZ_COLUMN=4\n"
+                      "[GRIDDING]\nMETHOD=2\nINVERSE_EXPONENT=2\nINVERSE_POINTS=8\n"
+                      "[GRIDSIZE]\nDIMENSIONING_METHOD=1\nNODE_DENSITY=5\nY_NODE_DENSITY=5\n");
         saved_stats = Grid_Commands::Set_Grid_Statistics_Report({});
         output = tmp.file("out.VnGrd");
         Write_Opt_String(nullptr, "GRIDMAP", "OUTPUT_GRID", output);
@@ -45,7 +47,7 @@ protected:
     void TearDown() override
     {
         Grid_Commands::Set_Grid_Statistics_Report(std::move(saved_stats));
-        Grid_Family_Env::TearDown();
+        Compiler_Test_Env::TearDown();
     }
     void Rows(const std::vector<std::vector<std::string>>& rows)
     {
@@ -56,13 +58,7 @@ protected:
             for (std::size_t c = 0; c < rows[r].size(); ++c)
                 sheet.Add(2 + static_cast<int>(c), sheet.FixedRows() + static_cast<int>(r), rows[r][c]);
     }
-    bool Run(int command)
-    {
-        TMaster_Compiler run;
-        run.Command = command;
-        run.SuperGrid = &sheet;
-        return run.Process();
-    }
+    bool Run(int command) { return Compiler_Test_Env::Run(command, &sheet); }
     std::unique_ptr<TVN_Grid> Output()
     {
         std::unique_ptr<TVN_Grid> g;
