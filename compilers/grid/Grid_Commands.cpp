@@ -3,6 +3,7 @@
 #include "compilers/grid/Contour_Intervals.h"
 #include "compilers/grid/Grid_From_XYZ.h"
 #include "compilers/grid/Grid_To_Map.h"
+#include "compilers/stats/Stats_Commands.h"
 
 #include "commands/Command_Registry.h"
 #include "commands/Executor_Services.h"
@@ -172,6 +173,7 @@ void Install_Executor_Services(TExecutor_Services& Services)
 
 void Register_Commands(TCommand_Registry& Registry)
 {
+    Set_Grid_Statistics_Report(Grid_Statistics_Report);
     Registry.Register(Body_Row(842, [](TMaster_Compiler& Run, TCommand_Context& Context) {
         std::unique_ptr<TVN_Grid> grid;
         if (!Grid_From_XYZ_Source(842, Context.Grid, grid, Run.Ledger)) return false;

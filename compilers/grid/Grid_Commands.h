@@ -24,8 +24,9 @@ void Register_Commands(TCommand_Registry& Registry);
 // file drawn into a map.
 void Install_Executor_Services(TExecutor_Services& Services);
 
-// The statistics report of a grid file; the statistics family installs it. Without it a
-// SHOWSTATS run writes "Error: The grid statistics report is not built yet." and fails.
+// The statistics report of a grid file: the statistics family's Grid_Statistics_Report, put in
+// by Register_Commands. Without one a SHOWSTATS run writes "Error: The grid statistics report
+// is not built yet." and fails.
 using TGrid_Statistics_Report = std::function<bool(const std::string& Grid_File)>;
 TGrid_Statistics_Report Set_Grid_Statistics_Report(TGrid_Statistics_Report Report);
 }

@@ -5,6 +5,7 @@
 
 #include "compilers/grid/Grid_Commands.h"
 #include "compilers/grid/Grid_From_XYZ.h"
+#include "compilers/stats/Stats_Commands.h"
 
 #include "commands/Command_Registry.h"
 #include "commands/Executor_Services.h"
@@ -35,7 +36,7 @@ protected:
                       "[MAP]\nX_COLUMN=2\nY_COLUMN=3\nZ_COLUMN=4\n"
                       "[GRIDDING]\nMETHOD=2\nINVERSE_EXPONENT=2\nINVERSE_POINTS=8\n"
                       "[GRIDSIZE]\nDIMENSIONING_METHOD=1\nNODE_DENSITY=5\nY_NODE_DENSITY=5\n");
-        saved_stats = Grid_Commands::Set_Grid_Statistics_Report({});
+        saved_stats = Grid_Commands::Set_Grid_Statistics_Report(Grid_Statistics_Report);
         output = tmp.file("out.VnGrd");
         Write_Opt_String(nullptr, "GRIDMAP", "OUTPUT_GRID", output);
         sheet.Define_Column(2, "X", ctXY, XY_LCS_Meters, taRightJustify);
@@ -165,9 +166,13 @@ TEST_F(XYZ_Grids, FailuresFailTheCommand)
     EXPECT_TRUE(log.Has("Error: The output folder does not exist"));
     Write_Opt_String(nullptr, "GRIDMAP", "OUTPUT_GRID", output);
 
-    // The statistics report and the grid export: not built yet, so the run fails after the
-    // grid was written; an installed report is handed the saved grid.
+    // The statistics report of the saved grid, beside it; without a report the run fails after
+    // the grid was written; the report is handed the saved grid. The grid export is not built
+    // yet: the run fails.
     Write_Opt_Bool(nullptr, "GRIDMAP", "SHOWSTATS", true);
+    EXPECT_TRUE(Run(842));
+    EXPECT_NE(Read_Bytes(tmp.file("out.txt")).find('\t'), std::string::npos);
+    Grid_Commands::Set_Grid_Statistics_Report({});
     log.Lines.clear();
     EXPECT_FALSE(Run(842));
     EXPECT_TRUE(log.Has("Error: The grid statistics report is not built yet."));
