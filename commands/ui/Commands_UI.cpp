@@ -4,6 +4,7 @@
 #include "commands/Launch_Command.h"
 #include "commands/ui/Error_Forms.h"
 #include "commands/ui/Help_Menus.h"
+#include "commands/ui/Playlist_Frame.h"
 #include "commands/ui/Popup_Builder.h"
 #include "database/IniSelectionForm.h"
 
@@ -14,6 +15,7 @@ void Install_Commands_UI()
 {
     Set_Error_Window_Hook(Run_Error_Form);
     Set_Memory_Warning_Hook(Run_Memory_Warning);
+    Install_Playlist_Load_Windows();
     // The menus' default click action launches the command on the main datasheet.
     Set_Launch_Command_On_Main_Datasheet([](int Command) { Launch_Command_Reporting(Command, nullptr); });
     // The help buttons of lower windows, which build their menu when clicked: the owner they
