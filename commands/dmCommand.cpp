@@ -345,9 +345,11 @@ void Close_Command_Catalogue()
 
 // ---- Wrappers
 
+// Without an open catalogue every number reads as one the catalogue lacks.
+
 std::string Command_Name_Of(int Number, bool Strip_CMD)
 {
-    std::string name = UpperCaseText(dmCommand->Command_Name(Number));
+    std::string name = UpperCaseText(dmCommand ? dmCommand->Command_Name(Number) : std::string());
     if (Strip_CMD) {
         const std::string::size_type at = name.find("_CMD");
         if (at != std::string::npos) name.erase(at, 4);
@@ -361,6 +363,10 @@ int Command_Number_Of(const std::string& Name, std::string& Error)
     std::string name = UpperCaseText(Trim(Name));
     if (name.empty()) return 0;
     if (name.find("_CMD") == std::string::npos) name += "_CMD";
+    if (!dmCommand) {
+        Error = "The command catalogue is not open.";
+        return 0;
+    }
     try {
         return dmCommand->Command_Number(name);
     } catch (const std::exception& e) {
@@ -369,25 +375,35 @@ int Command_Number_Of(const std::string& Name, std::string& Error)
     }
 }
 
-bool Command_Close_Upon_Completion(int Number) { return dmCommand->Close_Upon_Completion(Number); }
-std::string Command_Description_Of(int Number) { return dmCommand->Description(Number); }
-bool Command_Disable_Boreholes(int Number) { return dmCommand->Disable_Boreholes(Number); }
-bool Command_Flyout(int Number) { return dmCommand->Flyout(Number); }
-int Command_Icon_Of(int Number) { return dmCommand->Icon(Number); }
-int Command_Image_Of(int Number) { return dmCommand->Image(Number); }
-std::string Command_Long_Title_Of(int Number) { return dmCommand->Long_Title(Number); }
-bool Command_Modal(int Number) { return dmCommand->Modal(Number); }
-bool Command_Kvcl_Able(int Number) { return dmCommand->KvclAble(Number); }
-bool Command_Is_Group(int Number) { return dmCommand->Represents_Group(Number); }
-std::vector<std::string> Command_Samples_Of(int Number) { return dmCommand->Sample(Number); }
-std::string Command_Short_Title_Of(int Number) { return dmCommand->Short_Title(Number); }
-std::string Command_Tags_Of(int Number) { return dmCommand->Tags(Number); }
-std::string Command_URL_Of(int Number) { return dmCommand->URL(Number); }
-std::vector<std::string> Command_Videos_Of(int Number) { return dmCommand->Video(Number); }
+bool Command_Close_Upon_Completion(int Number) { return dmCommand && dmCommand->Close_Upon_Completion(Number); }
+std::string Command_Description_Of(int Number) { return dmCommand ? dmCommand->Description(Number) : std::string(); }
+bool Command_Disable_Boreholes(int Number) { return dmCommand && dmCommand->Disable_Boreholes(Number); }
+bool Command_Flyout(int Number) { return dmCommand && dmCommand->Flyout(Number); }
+int Command_Icon_Of(int Number) { return dmCommand ? dmCommand->Icon(Number) : 0; }
+int Command_Image_Of(int Number) { return dmCommand ? dmCommand->Image(Number) : 0; }
+std::string Command_Long_Title_Of(int Number) { return dmCommand ? dmCommand->Long_Title(Number) : std::string(); }
+bool Command_Modal(int Number) { return dmCommand && dmCommand->Modal(Number); }
+bool Command_Kvcl_Able(int Number) { return dmCommand && dmCommand->KvclAble(Number); }
+bool Command_Is_Group(int Number) { return dmCommand && dmCommand->Represents_Group(Number); }
+std::vector<std::string> Command_Samples_Of(int Number)
+{
+    return dmCommand ? dmCommand->Sample(Number) : std::vector<std::string>();
+}
+std::string Command_Short_Title_Of(int Number) { return dmCommand ? dmCommand->Short_Title(Number) : std::string(); }
+std::string Command_Tags_Of(int Number) { return dmCommand ? dmCommand->Tags(Number) : std::string(); }
+std::string Command_URL_Of(int Number) { return dmCommand ? dmCommand->URL(Number) : std::string(); }
+std::vector<std::string> Command_Videos_Of(int Number)
+{
+    return dmCommand ? dmCommand->Video(Number) : std::vector<std::string>();
+}
 
 void Command_Frame_Flags(int Number, bool& SpatialFilter, bool& StratRules, bool& TimeFilter, bool& Log2D,
                          bool& Log3D, bool& Section, bool& ProSection, bool& Profile, bool& Fence)
 {
+    if (!dmCommand) {
+        SpatialFilter = StratRules = TimeFilter = Log2D = Log3D = Section = ProSection = Profile = Fence = false;
+        return;
+    }
     SpatialFilter = dmCommand->SpatialFilter(Number);
     StratRules = dmCommand->StratRules(Number);
     TimeFilter = dmCommand->TimeFilter(Number);

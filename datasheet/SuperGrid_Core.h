@@ -60,6 +60,14 @@ TVN_Units_Set Column_Type_Units(int code);
 TVN_Units Column_Type_Default_Unit(int code);
 bool Column_Type_Has_Units(int code);
 
+// A filled cell found beside a gap by the data-filling utility.
+struct TNeighbor {
+    bool Defined = false;
+    std::int32_t Column = 0;
+    std::string St;
+    double Value = 0;
+};
+
 // Part of the sheet in grid coordinates (columns and rows inclusive).
 struct TGridRect {
     int Left = 0, Top = 0, Right = 0, Bottom = 0;
@@ -234,6 +242,71 @@ public:
     void Go_Home();
     void Go_First_Row();
     void Go_Last_Row();
+
+    // ---- editing by the user (SuperGrid_Edit.cpp) ----
+    // The selection as clipboard text: cells joined by tabs, rows ended by CR LF; a number
+    // written with the user's thousands separators loses them.
+    std::string Copy_Block_Text() const;
+    // The titles of the selected columns when the selection spans several, else of every
+    // data column, tab-joined and ended by CR LF.
+    std::string Copy_Titles_Text() const;
+    void Copy_Block();
+    void Copy_All();
+    void Cut_Block();
+    void Cut_All();
+    void Copy_Titles();
+    // The clipboard's text into the selection (nothing without text).
+    void Paste();
+    void Paste_All();
+    void Paste_Titles();
+    void Paste_Text(const std::string& text);
+    void Paste_Titles_Text(const std::string& text);
+    void Delete_Block();
+    // Columns 2 to the last and every data row; the Use column stays out.
+    void Select_All();
+    // The numbers of the selection's enabled rows (thousands separators allowed) into a
+    // univariate summary; the block also goes to the clipboard.
+    void Block_Stats();
+    std::vector<double> Block_Values() const;
+    // Asks for the fill options, then fills.
+    void Data_Fill();
+    // The cells between two filled neighbours get the inverse-distance-squared blend of
+    // their numbers. Returns the number of gaps left empty because a neighbour is not a
+    // number (those are reported to the user); -1 when refused.
+    int Data_Fill(int Leftmost, int Rightmost, int Decimals, bool Fill_Blank_Left, bool Fill_Blank_Right);
+    // Each asks through the sheet's dialogs first, then does the work.
+    void Delete_Columns();
+    void Delete_Rows();
+    void Delete_Rows(int First, int Last);
+    // Refused (false, nothing moves) left of the Use column, and at 200 columns when the last
+    // column holds data, which would otherwise be lost.
+    bool Insert_Column(int ACol, bool Silent);
+    void Insert_Rows();
+    void Go_Row();
+
+    // ---- keys and mouse (SuperGrid_Edit.cpp) ----
+    // What the window does after a key or a cell editor: nothing more, or open its in-place
+    // editor (holding the typed character when Key is not 0).
+    enum TEdit_Action { eaNone, eaOpen_Editor };
+    // Key is the typed character (UTF-8, one code point); Editor_Open tells whether the
+    // in-place editor is open.
+    TEdit_Action Key_Press(const std::string& Key, bool Editor_Open);
+    // Shift/no-shift mode switches and F2 (key: 'F' for F2, 'E' for Esc, 0 otherwise).
+    // True when the key is consumed (F2 on a symbol block).
+    bool Key_Down_Before(char key, bool Shift, bool Ctrl, bool Alt);
+    TEdit_Action Key_Down_After(char key, bool Editor_Open);
+    TEdit_Action Mouse_Double_Click();
+    // A left-button release over a cell: whole column, whole row, or a Use flag click.
+    void Mouse_Up(int ACol, int ARow, bool Right_Button);
+    // The left button moved over a cell while down.
+    void Mouse_Move(int ACol, int ARow, bool Left_Button);
+    // The column type's editor for the current cell (a symbol block for symbol columns).
+    TEdit_Action Edit_Cell();
+    // An ellipsis button (true) or a plain editor for the current column.
+    bool Has_Ellipsis() const;
+    // A selection of more than one cell holding the cursor in a symbol or raster-symbol column.
+    bool Is_Symbol_Block() const;
+    std::string Original_Value;
 
     // ---- sorting ----
     // One key: kind 0 number, 1 text, 2 date and time.

@@ -144,6 +144,20 @@ int TLayers::IndexOfID(std::int64_t AnID) const
     return -1;
 }
 
+void TLayers::Set_Order(const std::vector<TZbLayer*>& Order)
+{
+    std::vector<std::unique_ptr<TZbLayer>> sorted;
+    for (TZbLayer* layer : Order) {
+        const int i = IndexOf(layer);
+        if (i >= 0 && fItems[static_cast<size_t>(i)])
+            sorted.push_back(std::move(fItems[static_cast<size_t>(i)]));
+    }
+    for (auto& rest : fItems)
+        if (rest)
+            sorted.push_back(std::move(rest));
+    fItems = std::move(sorted);
+}
+
 TZbLayer* TLayers::FindLayer(const std::string& AName) const
 {
     for (const auto& layer : fItems)

@@ -47,6 +47,8 @@ public:
     int IndexOf(const TZbLayer* Layer) const;
     // Position of the layer with exactly this id, -1 when none has it.
     int IndexOfID(std::int64_t AnID) const;
+    // The listed layers of this list first, in that order; the others keep their order after them.
+    void Set_Order(const std::vector<TZbLayer*>& Order);
 
     // The first layer named exactly AName (case-sensitive), or none.
     TZbLayer* FindLayer(const std::string& AName) const;

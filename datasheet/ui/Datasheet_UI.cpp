@@ -3,6 +3,7 @@
 #include "datasheet/XYZ_Extract.h"
 #include "datasheet/ui/DeclusteringReport.h"
 #include "datasheet/ui/QuantaBar.h"
+#include "datasheet/ui/Sheet_Editors.h"
 #include "settings/ui/Text_File_Viewer.h"
 
 void Install_Datasheet_UI()
@@ -10,4 +11,5 @@ void Install_Datasheet_UI()
     Install_Parallel_Progress_Window();
     Set_Declustering_Report_Window(Show_Declustering_Window);
     Show_Text_File_Editor = Open_Text_File_In_Editor;
+    Install_Sheet_Editors();
 }

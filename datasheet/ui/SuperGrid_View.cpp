@@ -9,6 +9,7 @@
 #include <QDockWidget>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -367,6 +368,11 @@ TSuperGrid_View::TSuperGrid_View(TSuperGrid& grid, QWidget* parent, TSuperGrid_S
         }
     });
 
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int logical) { grid_.Mouse_Up(logical + 1, 0, false); });
+    connect(verticalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int logical) { grid_.Mouse_Up(0, logical + grid_.FixedRows(), false); });
+
     grid_.Host = this;
     Apply_Widths();
     Row_Heights_Changed();
@@ -454,6 +460,97 @@ bool TSuperGrid_View::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QTableView::eventFilter(watched, event);
+}
+
+// ---- keys and mouse ----
+
+bool TSuperGrid_View::Editor_Open() const { return state() == QAbstractItemView::EditingState; }
+
+QLineEdit* TSuperGrid_View::Open_Line_Editor() const
+{
+    return Editor_Open() ? qobject_cast<QLineEdit*>(delegate_->Current_Editor.data()) : nullptr;
+}
+
+void TSuperGrid_View::Show_Selection()
+{
+    const TGridRect s = grid_.Selection();
+    const int fr = grid_.FixedRows();
+    const QModelIndex tl = model_->index(std::max(s.Top - fr, 0), std::max(s.Left - 1, 0));
+    const QModelIndex br = model_->index(std::max(s.Bottom - fr, 0), std::max(s.Right - 1, 0));
+    if (!tl.isValid() || !br.isValid() || !selectionModel()) return;
+    syncing_ = true;
+    selectionModel()->select(QItemSelection(tl, br), QItemSelectionModel::ClearAndSelect);
+    syncing_ = false;
+}
+
+void TSuperGrid_View::Open_Editor(const QString& text)
+{
+    const QModelIndex cur = currentIndex();
+    if (!cur.isValid()) return;
+    Apply_Grid_Mode();
+    edit(cur);
+    if (text.isEmpty()) return;
+    if (auto* line = qobject_cast<QLineEdit*>(delegate_->Current_Editor.data())) {
+        line->setText(text);
+        line->deselect();
+        line->setModified(true);
+    }
+}
+
+void TSuperGrid_View::keyPressEvent(QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers mods = event->modifiers();
+    const bool shift = mods & Qt::ShiftModifier, ctrl = mods & Qt::ControlModifier, alt = mods & Qt::AltModifier;
+    const int key = event->key();
+    if (key == Qt::Key_Delete && !Editor_Open()) {
+        grid_.Delete_Block();
+        event->accept();
+        return;
+    }
+    if (key == Qt::Key_Escape && Editor_Open()) {
+        if (delegate_->Current_Editor) closeEditor(delegate_->Current_Editor, QAbstractItemDelegate::RevertModelCache);
+        grid_.Set_Cell(grid_.Col(), grid_.Row(), grid_.Original_Value);
+        event->accept();
+        return;
+    }
+    const char code = key == Qt::Key_F2 ? 'F' : key == Qt::Key_Escape ? 'E' : 0;
+    if (grid_.Key_Down_Before(code, shift, ctrl, alt)) {
+        event->accept();
+        return;
+    }
+    if (code) {
+        if (grid_.Key_Down_After(code, Editor_Open()) == TSuperGrid::eaOpen_Editor) Open_Editor(QString());
+        event->accept();
+        return;
+    }
+    const QString text = event->text();
+    const bool navigation = key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down ||
+                            key == Qt::Key_PageUp || key == Qt::Key_PageDown || key == Qt::Key_Home || key == Qt::Key_End;
+    if (!Editor_Open() && !ctrl && !alt && !navigation && !text.isEmpty() && key != Qt::Key_Tab) {
+        const std::string typed = key == Qt::Key_Return || key == Qt::Key_Enter ? std::string("\r") : text.toStdString();
+        if (grid_.Key_Press(typed, false) == TSuperGrid::eaOpen_Editor)
+            Open_Editor(typed == "\r" ? QString() : text);
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void TSuperGrid_View::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (!index.isValid() || event->button() != Qt::LeftButton) return QTableView::mouseDoubleClickEvent(event);
+    if (index != currentIndex()) setCurrentIndex(index);
+    if (grid_.Mouse_Double_Click() == TSuperGrid::eaOpen_Editor) Open_Editor(QString());
+    event->accept();
+}
+
+void TSuperGrid_View::mouseMoveEvent(QMouseEvent* event)
+{
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (index.isValid())
+        grid_.Mouse_Move(model_->Grid_Col(index), model_->Grid_Row(index), event->buttons() & Qt::LeftButton);
+    QTableView::mouseMoveEvent(event);
 }
 
 // ---- ISuperGrid_Host ----

@@ -18,6 +18,7 @@
 #include <string>
 
 class QLabel;
+class QLineEdit;
 
 // The status strip under a datasheet: cursor column and row, the number of rows, the file.
 class TSuperGrid_Status_Frame : public QWidget {
@@ -100,6 +101,11 @@ public:
     // The caption last given to the window ("Datasheet (name)   ").
     const std::string& Caption() const { return caption_; }
 
+    // The in-place editor while it is open, else null.
+    QLineEdit* Open_Line_Editor() const;
+    // The sheet's selection as the view's.
+    void Show_Selection();
+
     // ISuperGrid_Host
     void Begin_Reset() override;
     void End_Reset() override;
@@ -128,8 +134,16 @@ protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Keys and the mouse go to the sheet's editing rules (TSuperGrid::Key_Press ...), which
+    // decide when the in-place editor opens.
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    // Opens the in-place editor on the cursor's cell, holding text when given.
+    void Open_Editor(const QString& text);
+    bool Editor_Open() const;
     void Apply_Widths();
     void Apply_Grid_Mode();
     void Sync_Cursor();

@@ -1,8 +1,11 @@
 #include "plot2d/ui/Plot2d_UI.h"
 
+#include "commands/Output_Services.h"
+#include "plot2d/Diagram.h"
 #include "plot2d/Item_Options.h"
 #include "plot2d/ui/Item_Dialogs.h"
 #include "plot2d/ui/Item_Option_Windows.h"
+#include "plot2d/ui/Zb2D.h"
 
 void Install_Plot2d_UI()
 {
@@ -18,4 +21,21 @@ void Install_Plot2d_UI()
     w.Datebar = Show_Datebar_Options;
     Set_Item_Option_Windows(w);
     Install_Standard_Item_Dialogs();
+    Install_2D_Viewer();
+}
+
+void Install_2D_Viewer()
+{
+    Set_Show_2D_Viewer([](const std::string& FileName, double VertExag) {
+        return Show_2D_Viewer(FileName, 0.9, 0.9, VertExag, "", true, true) != nullptr;
+    });
+    TOutput_Services& s = Output_Services();
+    s.Show_2D_Viewer = [](T2D_View_Request& q) {
+        if (q.Diagram)
+            return Show_2D_Document(*q.Diagram, q.Width_Fraction, q.Height_Fraction, q.VertExag, q.Title, true, true) !=
+                   nullptr;
+        return Show_2D_Viewer(q.File_Name, q.Width_Fraction, q.Height_Fraction, q.VertExag, q.Title, true, true) !=
+               nullptr;
+    };
+    s.Last_2D_Viewer_Failure = Last_Viewer_Error;
 }

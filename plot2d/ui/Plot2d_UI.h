@@ -1,6 +1,10 @@
 #pragma once
 // The windows of the 2D items: installs the items' option windows behind Edit_..._Options and
 // the small dialogs they open (line style, pattern, symbol, raster symbol, unit, colour scheme)
-// behind the item dialogs' hooks. Main thread, once at start-up (Install_Program_Windows).
+// behind the item dialogs' hooks, and the 2D viewer window. Main thread, once at start-up (Install_Program_Windows).
 
 void Install_Plot2d_UI();
+// The 2D viewer behind the diagrams' Close (Set_Show_2D_Viewer) and the executor's 2D display
+// (Output_Services). The executor's services are replaced as a whole by Install_Program_Services,
+// so this runs after it.
+void Install_2D_Viewer();

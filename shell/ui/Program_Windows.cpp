@@ -3,12 +3,16 @@
 #include "boreholes/ui/Boreholes_UI.h"
 #include "commands/ui/Commands_UI.h"
 #include "coords/ui/Coords_UI.h"
+#include "Frames/ui/Column_Frame.h"
 #include "Frames/ui/Frames_UI.h"
 #include "Frames/ui/Framework_Frames.h"
 #include "database/ui/Database_UI.h"
 #include "datasheet/ui/Datasheet_UI.h"
 #include "platform/ui/Platform_UI.h"
 #include "plot2d/ui/Plot2d_UI.h"
+#include "plot2d/ui/Zb2D.h"
+#include "settings/Logger.h"
+#include "shell/Start_Steps.h"
 #include "settings/ui/Settings_UI.h"
 
 void Install_Program_Windows()
@@ -20,7 +24,15 @@ void Install_Program_Windows()
     Install_Boreholes_UI();
     Install_Datasheet_UI();
     Install_Plot2d_UI();
+    // A .Vn2D named on the command line or opened from the desktop opens in a viewer window.
+    Register_File_Loader(".Vn2D", [](const std::string& FileName) {
+        std::string report;
+        if (Open_2D_File(FileName, report)) return true;
+        Current_Logger->Add("Error: " + report);
+        return false;
+    });
     Install_Commands_UI();
     Install_Frames_UI();
     Register_Framework_Frames();
+    Register_Column_Frames();
 }

@@ -127,6 +127,15 @@ TEST_F(Catalogue, MissingScriptRaisesAndLeavesNoCatalogue)
     }
     EXPECT_EQ(dmCommand, nullptr);
     EXPECT_TRUE(tmp.names().empty());
+
+    // Without a catalogue every number reads as one the catalogue lacks, never as a crash.
+    EXPECT_EQ(Command_Name_Of(842, false), "");
+    EXPECT_EQ(Command_Long_Title_Of(842), "");
+    EXPECT_EQ(Command_Icon_Of(842), 0);
+    EXPECT_FALSE(Command_Flyout(842));
+    std::string error;
+    EXPECT_EQ(Command_Number_Of("XYZ2GRID", error), 0);
+    EXPECT_EQ(error, "The command catalogue is not open.");
 }
 
 TEST_F(Catalogue, FailingScriptLeavesNoHalfMadeCatalogue)

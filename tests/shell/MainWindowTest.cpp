@@ -131,6 +131,7 @@ TEST(Start_Steps, MissingStepsAndOpenersReportThemselves)
     TRecordingLogger log;
     Set_Current_Logger(&log);
     EXPECT_FALSE(Run_Start_Step("No_Such_Step", "The splash screen"));
+    Register_File_Loader(".Vn2D", nullptr);  // the program's windows register the viewer's
     EXPECT_FALSE(LoadFile("/tmp/x.Vn2D"));
     int opened = 0;
     Register_File_Loader(".vn2d", [&](const std::string&) { return ++opened > 0; });
