@@ -19,6 +19,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDropEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -54,6 +55,31 @@ void Remember_Recent(const std::string& File_Name)
 {
     if (DNA && !DNA->Playlist_History_File.empty()) Update_Recent_List_File(File_Name, DNA->Playlist_History_File, 100);
 }
+
+// The check list: drags within it move the selected entries of the model, not the lines.
+class TPlaylist_List_Box : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+    std::function<void(int Target)> On_Drop;
+
+protected:
+    void dragMoveEvent(QDragMoveEvent* Event) override
+    {
+        if (Event->source() == this) Event->acceptProposedAction();
+        else Event->ignore();
+    }
+    void dropEvent(QDropEvent* Event) override
+    {
+        if (Event->source() != this || !On_Drop) {
+            Event->ignore();
+            return;
+        }
+        const QModelIndex at = indexAt(Event->position().toPoint());
+        Event->setDropAction(Qt::IgnoreAction);
+        Event->accept();
+        On_Drop(at.isValid() ? at.row() : -1);
+    }
+};
 
 QByteArray Stream_Bytes(const TMemoryStream& Stream)
 {
@@ -287,7 +313,12 @@ void TPlaylist_Frame::Build_Controls()
     Ingredients_Group->setObjectName("Ingredients_Group");
     Ingredients_Group->setMinimumWidth(100);
     auto* group = new QVBoxLayout(Ingredients_Group);
-    List_Box = new QListWidget(Ingredients_Group);
+    auto* list = new TPlaylist_List_Box(Ingredients_Group);
+    list->On_Drop = [this](int Target) { Drop_Selected_At(Target); };
+    list->setDragEnabled(true);
+    list->setAcceptDrops(true);
+    list->setDragDropMode(QAbstractItemView::DragDrop);
+    List_Box = list;
     List_Box->setObjectName("List_Box");
     List_Box->setSelectionMode(QAbstractItemView::ExtendedSelection);
     List_Box->setUniformItemSizes(true);
@@ -612,6 +643,22 @@ void TPlaylist_Frame::Set_Checked(TRange Range, bool Checked)
         }
         if (in) fItems->Entry(i).Checked = Checked;
     }
+    fItems->Mark_Modified();
+    Refresh_List();
+}
+
+void TPlaylist_Frame::Drop_Selected_At(int Target)
+{
+    if (Selected_Count() == 0) return;
+    const std::unique_ptr<TMemoryStream> stream = fItems->Selected_To_Stream();
+    int target = Target;
+    for (int i = fItems->Count() - 1; i >= 0; --i) {
+        if (!fItems->Entry(i).Selected) continue;
+        if (target >= 0 && i < target) --target;
+        fItems->Delete_Entry(i);
+    }
+    stream->SetPosition(0);
+    fItems->Insert_From_Stream(stream.get(), target);
     fItems->Mark_Modified();
     Refresh_List();
 }

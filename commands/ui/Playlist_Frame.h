@@ -107,6 +107,8 @@ public:
     void Move_To();
     enum class TRange { Entire, Selected, Above, Below };
     void Set_Checked(TRange Range, bool Checked);
+    // A drag of the selected lines within the list dropped on line Target (-1: beyond the last).
+    void Drop_Selected_At(int Target);
 
     // ---- files
     void File_New();

@@ -242,6 +242,22 @@ TEST_F(Playlist_Frame, CutCopyAndPasteGoThroughTheClipboardItemStream)
     EXPECT_TRUE(Items().Has_Unsaved_Changes());
 }
 
+TEST_F(Playlist_Frame, DraggedLinesLandInOrderBeforeTheTarget)
+{
+    for (const char* t : {"A", "B", "C", "D", "E", "F"}) Add(57, t);
+    Select({0, 2, 3});
+    frame->Drop_Selected_At(5);  // onto F
+    EXPECT_EQ(Captions(), (std::vector<std::string>{"B", "E", "A", "C", "D", "F"}));
+    EXPECT_EQ(Shown(), Captions());
+    Select({1, 5});
+    frame->Drop_Selected_At(-1);  // beyond the last line
+    EXPECT_EQ(Captions(), (std::vector<std::string>{"B", "A", "C", "D", "E", "F"}));
+    Select({4});
+    frame->Drop_Selected_At(0);
+    EXPECT_EQ(Captions(), (std::vector<std::string>{"E", "B", "A", "C", "D", "F"}));
+    EXPECT_TRUE(Items().Has_Unsaved_Changes());
+}
+
 TEST_F(Playlist_Frame, SavedListLoadsBackTheSame)
 {
     Small_List();
