@@ -1,9 +1,11 @@
 #include "commands/Playlist_Command_Line.h"
 
+#include "commands/Output_Services.h"
 #include "commands/Playlist_Files.h"
 #include "commands/Playlist_Items.h"
 #include "commands/Playlist_Runner.h"
 #include "core/File_Paths.h"
+#include "datasheet/SuperGrid_Core.h"
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
 #include "settings/Logger.h"
@@ -15,10 +17,17 @@ int Run_Command_Line_Playlist(const std::string& File, TPlaylist_Runner* Runner)
 {
     std::unique_ptr<TPlaylist_Items> own_items;
     std::unique_ptr<TPlaylist_Runner> own_runner;
+    std::unique_ptr<TSuperGrid> own_sheet;
     if (!Runner) {
         own_items = std::make_unique<TPlaylist_Items>();
         own_runner = std::make_unique<TPlaylist_Runner>(*own_items);
         Runner = own_runner.get();
+    }
+    // The items work on the main window's datasheet, or on a sheet of their own without one.
+    if (!Runner->SuperGrid && Output_Services().Main_Datasheet) Runner->SuperGrid = Output_Services().Main_Datasheet();
+    if (!Runner->SuperGrid) {
+        own_sheet = std::make_unique<TSuperGrid>();
+        Runner->SuperGrid = own_sheet.get();
     }
     if (DNA) {
         DNA->Set_Batch_Mode(true);

@@ -4,8 +4,10 @@
 #include "commands/Launch_Command.h"
 #include "commands/ui/Error_Forms.h"
 #include "commands/ui/Help_Menus.h"
+#include "commands/ui/Launch_Form.h"
 #include "commands/ui/Playlist_Frame.h"
 #include "commands/ui/Popup_Builder.h"
+#include "Frames/ui/Base_Frame.h"
 #include "database/IniSelectionForm.h"
 
 #include <QMenu>
@@ -17,6 +19,11 @@ void Install_Commands_UI()
     Set_Memory_Warning_Hook(Run_Memory_Warning);
     Install_Playlist_Load_Windows();
     // The menus' default click action launches the command on the main datasheet.
+    // The launcher of Flyout commands, the hidden options window of command capture and the
+    // stand-by gauge of the option frames' BuildAllPages.
+    Launch_Services().Open_Launcher = Open_Launch_Form;
+    Set_Option_Script_Factory(Make_Option_Script_Builder);
+    Pseudo_Standby_Step_Hook() = Standby_Gauge_Step;
     Set_Launch_Command_On_Main_Datasheet([](int Command) { Launch_Command_Reporting(Command, nullptr); });
     // The help buttons of lower windows, which build their menu when clicked: the owner they
     // pass is the button.

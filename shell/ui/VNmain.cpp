@@ -7,6 +7,7 @@
 #include "commands/ui/Dock_Host.h"
 #include "commands/ui/History_Frame.h"
 #include "commands/ui/Playlist_Frame.h"
+#include "datasheet/ui/Datasheet_Frame.h"
 #include "core/Conversions.h"
 #include "core/File_Paths.h"
 #include "core/TextHelpers.h"
@@ -276,6 +277,9 @@ void TVN::Build_Docks()
         } else if (i == Playlist_Panel_Index) {
             Playlist_Frame = new TPlaylist_Frame(dock);
             page = Playlist_Frame;
+        } else if (i == Datasheet_Panel_Index) {
+            Datasheet_Frame = Host_Main_Datasheet_Frame(dock, Datasheet_Close_Query, Clear_Datasheet_Modified);
+            page = Datasheet_Frame;
         } else {
             page = new QWidget(dock);
         }
@@ -400,6 +404,7 @@ void TVN::Form_Show()
         Project_Label->setText(QString::fromStdString(Project->Folder()));
         if (!Project->Folder().empty()) Current_Logger->Add("Info: Project folder " + Project->Folder());
     }
+    if (Datasheet_Frame && !(DNA && DNA->Batch_Or_Playlist_Mode())) Datasheet_Frame->Load_Previous_File();
     // 4.
     if (Has_Param("/ExportMenuPlaylists")) {
         Run_Start_Step(Start_Step::Free_Splash, "The splash screen");

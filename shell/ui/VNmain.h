@@ -22,6 +22,7 @@
 class QAction;
 class QCheckBox;
 class QDockWidget;
+class TDatasheet_Frame;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -92,6 +93,7 @@ public:
     QLabel* Summary_Value(const std::string& Name) const;
 
     // The datasheet page's close parties, set by the datasheet unit.
+    TDatasheet_Frame* Datasheet_Frame = nullptr;
     std::function<bool()> Datasheet_Close_Query;
     std::function<void()> Clear_Datasheet_Modified;
 

@@ -1,0 +1,436 @@
+// The launcher window: opened by Launch_Command for a Flyout command, Continue saving the
+// options into the settings files and running the command's row once, the run's result as the
+// modal answer (false for a failed or raising row and for a number without a row), the batch
+// run without a window, the Playlist button with and without a main playlist, the hidden
+// options window of command capture and the Cancel question.
+
+#include "commands/Launch_Command.h"
+#include "commands/Playlist_Items.h"
+#include "commands/ui/History_Frame.h"
+#include "commands/ui/Launch_Form.h"
+#include "commands/ui/Master_Frame.h"
+#include "commands/ui/Output_Page_Control.h"
+#include "core/Cancellation.h"
+#include "platform/DialogScript.h"
+#include "platform/ui/Std_Controls.h"
+#include "settings/ProjectData.h"
+#include "settings/Standby.h"
+#include "settings/VnDNA.h"
+#include "settings/ui/Text_Editor_Frame.h"
+#include "tests/commands/ui/Command_Window_Env.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QMimeData>
+#include <QUrl>
+#include <QDockWidget>
+#include <QMainWindow>
+#include <QKeyEvent>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+constexpr unsigned Flyout_Command = 842;
+
+// An output frame that answers close queries as told.
+class TFake_Output_Frame : public QWidget, public IFrameEvents {
+public:
+    TFake_Output_Frame(QWidget* Parent, bool Agrees) : QWidget(Parent), agrees(Agrees) {}
+    void FrmClose() override { ++closed; }
+    // Answers for itself only: the question is not taken for the other frames.
+    void FrmCloseQuery(bool& CanClose, TSaveOpts& Opts) override
+    {
+        ++asked;
+        CanClose = agrees;
+        Opts &= ~soShowAllOpt;
+    }
+    void FrmActivate() override {}
+    void FrmResized() override {}
+    void FrmEdit(TEditCommand) override {}
+    void FrmKeyPress(QObject*, char&) override {}
+    void FrmKeyDown(QObject*, QKeyEvent*) override { ++keys; }
+    void FrmKeyUp(QObject*, QKeyEvent*) override {}
+    bool agrees;
+    int asked = 0, closed = 0, keys = 0;
+};
+
+class Launch_Form : public Command_Window_Env {
+protected:
+    void TearDown() override
+    {
+        for (TLaunch_Form* f : Open_Launchers()) delete f;
+        Launch_Services().Main_Playlist = nullptr;
+        Command_Window_Env::TearDown();
+    }
+    static std::vector<TLaunch_Form*> Open_Launchers()
+    {
+        std::vector<TLaunch_Form*> found;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = dynamic_cast<TLaunch_Form*>(w); f && f->isVisible()) found.push_back(f);
+        return found;
+    }
+    static void Accept_Next_Dialog()
+    {
+        QTimer::singleShot(0, [] {
+            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->accept();
+        });
+    }
+    // A modal launcher whose Continue is clicked once it shows; answers Open_Launch_Form's result.
+    bool Run_Modal(unsigned Command)
+    {
+        TLaunch_Request r;
+        r.Command = Command;
+        r.Modal = true;
+        QTimer::singleShot(0, [] {
+            for (TLaunch_Form* f : Open_Launchers()) f->Master_Frame->Mother_Frame->Continue_Button->click();
+        });
+        return Open_Launch_Form(r);
+    }
+};
+
+TEST_F(Launch_Form, FlyoutCommandOpensItsLauncherAndContinueRunsTheRowOnce)
+{
+    Install_Stub(static_cast<int>(Flyout_Command), TStub_End::Succeeds);
+    ASSERT_TRUE(Launch_Services().Open_Launcher) << "installed by Install_Commands_UI";
+    ASSERT_TRUE(Command_Flyout(static_cast<int>(Flyout_Command)));
+    EXPECT_TRUE(Launch_Command(Flyout_Command, nullptr, false, nullptr, false, {}, false, ""));
+    EXPECT_TRUE(seen.empty());
+    const auto launchers = Open_Launchers();
+    ASSERT_EQ(launchers.size(), 1u);
+    TLaunch_Form* f = launchers[0];
+    EXPECT_EQ(f->Command, Flyout_Command);
+    ASSERT_NE(f->Master_Frame, nullptr);
+    EXPECT_EQ(f->Master_Frame->parentWidget(), f->Menu_Page);
+    EXPECT_EQ(f->PC1->count(), 1);
+
+    f->Master_Frame->Mother_Frame->Continue_Button->click();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].Site, f->PC1);
+    EXPECT_TRUE(f->OK);
+    // Every option line is in the project's settings file on disk (SYS lines in the program's).
+    const TScript_List lines = f->Master_Frame->Kvcl_List;
+    ASSERT_FALSE(lines.empty());
+    TMemIniFile project_ini(project_folder + "System/Project.ini");
+    int checked = 0;
+    for (const std::string& l : lines) {
+        const auto a = l.find(' ');
+        const auto b = l.find(' ', a + 1);
+        ASSERT_NE(b, std::string::npos) << l;
+        const std::string section = l.substr(0, a), key = l.substr(a + 1, b - a - 1), value = l.substr(b + 1);
+        if (section == "SYS") continue;
+        EXPECT_EQ(project_ini.ReadString(section, key, "<missing>"), value) << l;
+        ++checked;
+    }
+    EXPECT_GT(checked, 0);
+    // 842 does not close on completion: the window stays with its options.
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(Log_Count("Executing XYZ2GRID_CMD ..."), 1);
+}
+
+TEST_F(Launch_Form, BatchModeRunsAtOnceWithoutAWindow)
+{
+    Install_Stub(static_cast<int>(Flyout_Command), TStub_End::Fails);
+    dna->Set_Batch_Mode(true);
+    EXPECT_FALSE(Launch_Command(Flyout_Command, nullptr, false, nullptr, false, {}, false, ""));
+    dna->Set_Batch_Mode(false);
+    EXPECT_EQ(seen.size(), 1u);
+    EXPECT_TRUE(Open_Launchers().empty());
+}
+
+TEST_F(Launch_Form, ModalAnswerIsTheRunsResult)
+{
+    struct Case {
+        TStub_End end;
+        bool registered;
+        bool result;
+        std::string line;
+    };
+    const Case cases[] = {
+        {TStub_End::Succeeds, true, true, ""},
+        {TStub_End::Fails, true, false, ""},
+        {TStub_End::Throws, true, false, "stub raised"},
+        {TStub_End::Succeeds, false, false, "Error: Command 842 "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        seen.clear();
+        log.Lines.clear();
+        if (c.registered) {
+            Install_Stub(static_cast<int>(Flyout_Command), c.end);
+        } else {
+            Set_Command_Registry(TCommand_Registry());
+        }
+        EXPECT_EQ(Run_Modal(Flyout_Command), c.result);
+        EXPECT_EQ(seen.size(), c.registered ? 1u : 0u);
+        if (!c.line.empty()) {
+            EXPECT_EQ(Log_Count(c.line), 1);
+        }
+        EXPECT_TRUE(Open_Launchers().empty());
+    }
+}
+
+TEST_F(Launch_Form, PlaylistButtonAddsTheCommandWithItsOptions)
+{
+    TLaunch_Request r;
+    r.Command = Flyout_Command;
+    ASSERT_TRUE(Open_Launch_Form(r));
+    TLaunch_Form* f = Open_Launchers().at(0);
+    EXPECT_FALSE(f->Playlist_Button_OnClick());
+    EXPECT_EQ(Log_Count("The Playlist page is not built yet."), 1);
+
+    TPlaylist_Items playlist;
+    Launch_Services().Main_Playlist = [&] { return &playlist; };
+    Accept_Next_Dialog();  // the item-title dialog takes the proposed title
+    EXPECT_TRUE(f->Playlist_Button_OnClick());
+    ASSERT_EQ(playlist.Count(), 1);
+    EXPECT_EQ(playlist.Ingredients(0)->Command, Flyout_Command);
+    EXPECT_EQ(playlist.Ingredients(0)->Main_Parameter, Command_Long_Title_Of(static_cast<int>(Flyout_Command)));
+    EXPECT_EQ(playlist.Ingredients(0)->Content, f->Master_Frame->Kvcl_List);
+    EXPECT_FALSE(playlist.Ingredients(0)->Content.empty());
+    EXPECT_TRUE(playlist.Entry(0).Checked);
+    EXPECT_TRUE(f->isVisible());
+}
+
+TEST_F(Launch_Form, CaptureUsesTheHiddenOptionsWindow)
+{
+    const std::vector<std::string> lines = Capture_Command_Script(Flyout_Command, nullptr, "Grid it");
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(lines.front(), "EXECUTE: 1 XYZ2GRID_CMD Grid it");
+    EXPECT_EQ(lines[lines.size() - 2], "END: XYZ2GRID_CMD");
+    EXPECT_EQ(lines.back(), "");
+    EXPECT_TRUE(Open_Launchers().empty());
+}
+
+TEST_F(Launch_Form, StandbyStepOfBuildAllPagesMovesTheGauge)
+{
+    ASSERT_TRUE(Pseudo_Standby_Step_Hook()) << "installed by Install_Commands_UI";
+    Standby_Show("Copying to Playlist, please stand by", false);
+    Pseudo_Standby_Step();
+    Pseudo_Standby_Step();
+    EXPECT_EQ(Standby_Gauge(), 2);
+    Standby_Close();
+    Pseudo_Standby_Step();  // without a standby nothing happens
+    EXPECT_FALSE(Standby_Exists());
+}
+
+TEST_F(Launch_Form, CancelAsksWhetherToDiscardTheChanges)
+{
+    Write_Opt_String(nullptr, "XYZ2GRID", "PROBE", "before");
+    TLaunch_Request r;
+    r.Command = Flyout_Command;
+    ASSERT_TRUE(Open_Launch_Form(r));
+    TLaunch_Form* f = Open_Launchers().at(0);
+    Write_Opt_String(nullptr, "XYZ2GRID", "PROBE", "edited");
+    {
+        TScriptedDialogs answers;
+        answers.Expect(TDialogKind::dkMessage, "Discard menu changes?", mrYes);
+        f->Master_Frame->Mother_Frame->Cancel_Button->click();
+    }
+    EXPECT_EQ(Read_Opt_String("XYZ2GRID", "PROBE", ""), "before");
+    EXPECT_TRUE(f->Cancel_Button_Pressed);
+    EXPECT_FALSE(f->isVisible());
+}
+
+TEST_F(Launch_Form, MenuSettingsSavedAndLoadedBack)
+{
+    TLaunch_Request r;
+    r.Command = Flyout_Command;
+    ASSERT_TRUE(Open_Launch_Form(r));
+    TLaunch_Form* f = Open_Launchers().at(0);
+    const std::string file = project_folder + "Grid.VnMnu";
+    {
+        TDialogAnswer chosen;
+        chosen.ModalResult = mrOk;
+        chosen.Value = file;
+        TScriptedDialogs answers;
+        answers.Expect(TDialogKind::dkSaveFile, "Save Menu Settings", chosen);
+        f->Toggle(TLaunch_Form::ts_Save);
+    }
+    const TScript_List saved = f->Master_Frame->Kvcl_List;
+    ASSERT_FALSE(saved.empty());
+    const std::string text = Read_Bytes(file);
+    EXPECT_NE(text.find("EXECUTE: XYZ2GRID_CMD " + Command_Long_Title_Of(842)), std::string::npos) << text;
+    EXPECT_NE(text.find(saved.front()), std::string::npos);
+
+    // A changed option comes back from the file, and the options window is made anew.
+    const auto a = saved.front().find(' '), b = saved.front().find(' ', a + 1);
+    const std::string section = saved.front().substr(0, a), key = saved.front().substr(a + 1, b - a - 1);
+    Write_Opt_String(nullptr, section, key, "changed");
+    QPointer<TMaster_Frame> before = f->Master_Frame;
+    {
+        TDialogAnswer chosen;
+        chosen.ModalResult = mrOk;
+        chosen.Value = file;
+        TScriptedDialogs answers;
+        answers.Expect(TDialogKind::dkOpenFile, "Load Menu Settings", chosen);
+        f->Toggle(TLaunch_Form::ts_Load);
+    }
+    EXPECT_EQ(Read_Opt_String(section, key, ""), saved.front().substr(b + 1));
+    EXPECT_TRUE(before.isNull());
+    ASSERT_NE(f->Master_Frame, nullptr);
+    EXPECT_EQ(f->Master_Frame->parentWidget(), f->Menu_Page);
+}
+
+TEST_F(Launch_Form, CloseAfterProcessAndAbortedRuns)
+{
+    // Close_After_Process closes the window after the run.
+    Install_Stub(static_cast<int>(Flyout_Command), TStub_End::Succeeds);
+    TLaunch_Request r;
+    r.Command = Flyout_Command;
+    r.Close_After_Process = true;
+    ASSERT_TRUE(Open_Launch_Form(r));
+    TLaunch_Form* f = Open_Launchers().at(0);
+    f->Master_Frame->Mother_Frame->Continue_Button->click();
+    EXPECT_TRUE(f->OK);
+    QApplication::processEvents();
+    EXPECT_TRUE(Open_Launchers().empty());
+
+    // A run the user aborted counts as failed and says so once.
+    TCommand_Registry reg;
+    TCommand_Row row;
+    row.Commands = {static_cast<int>(Flyout_Command)};
+    row.Body = [](TMaster_Compiler&, TCommand_Context&) {
+        Request_Global_Abort();
+        return true;
+    };
+    reg.Register(std::move(row));
+    Set_Command_Registry(std::move(reg));
+    r.Close_After_Process = false;
+    messages->Messages.clear();
+    ASSERT_TRUE(Open_Launch_Form(r));
+    f = Open_Launchers().at(0);
+    f->Master_Frame->Mother_Frame->Continue_Button->click();
+    EXPECT_FALSE(f->OK);
+    EXPECT_EQ(Log_Count("Operation cancelled by user."), 1);
+    EXPECT_EQ(std::count(messages->Messages.begin(), messages->Messages.end(), "Operation Cancelled by User."), 1);
+    EXPECT_FALSE(Global_Abort_Requested());
+    EXPECT_TRUE(f->isVisible());
+}
+
+TEST_F(Launch_Form, PlaylistOnlyCommandAndCommandsWithoutMenuSettings)
+{
+    // 731 runs from playlists only: no Playlist button, and Continue adds the item and closes.
+    TPlaylist_Items playlist;
+    Launch_Services().Main_Playlist = [&] { return &playlist; };
+    TLaunch_Request r;
+    r.Command = 731;
+    ASSERT_TRUE(Open_Launch_Form(r));
+    TLaunch_Form* f = Open_Launchers().at(0);
+    EXPECT_TRUE(f->Playlist_Button->isHidden());
+    Accept_Next_Dialog();
+    f->Master_Frame->Mother_Frame->Continue_Button->click();
+    EXPECT_EQ(playlist.Count(), 1);
+    EXPECT_TRUE(seen.empty());
+    EXPECT_TRUE(Open_Launchers().empty());
+
+    // Without the catalogue's Kvcl_Able flag the operations are hidden.
+    ASSERT_FALSE(Command_Kvcl_Able(1));
+    r.Command = 1;
+    ASSERT_TRUE(Open_Launch_Form(r));
+    f = Open_Launchers().at(0);
+    for (QToolButton* b : {f->Settings_Button, f->Add_To_Favorites_Button, f->Example_Button, f->Video_Button,
+                           f->Clear_Button, f->Playlist_Button})
+        EXPECT_TRUE(b->isHidden()) << b->objectName().toStdString();
+}
+
+TEST_F(Launch_Form, HistoryPanelIsBorrowedForTheRunAndPutBack)
+{
+    QMainWindow main_window;
+    auto* dock = new QDockWidget(&main_window);
+    auto* history = new THistory_Frame(dock);
+    history->History_Writer = [](const std::string&) {};
+    dock->setWidget(history);
+    main_window.addDockWidget(Qt::LeftDockWidgetArea, dock);
+    dock->setWindowTitle("Execution History   ");
+    Set_Current_Logger(history);
+    QWidget* during = nullptr;
+    std::string title_during;
+    TCommand_Registry reg;
+    TCommand_Row row;
+    row.Commands = {static_cast<int>(Flyout_Command)};
+    row.Body = [&](TMaster_Compiler&, TCommand_Context&) {
+        during = dock->parentWidget();
+        title_during = dock->windowTitle().toStdString();
+        return true;
+    };
+    reg.Register(std::move(row));
+    Set_Command_Registry(std::move(reg));
+    TLaunch_Request r;
+    r.Command = Flyout_Command;
+    ASSERT_TRUE(Open_Launch_Form(r));
+    TLaunch_Form* f = Open_Launchers().at(0);
+    f->Master_Frame->Mother_Frame->Continue_Button->click();
+    Set_Current_Logger(&log);
+    EXPECT_EQ(during, f->Dock_Site);
+    EXPECT_EQ(title_during, "Processing (Execution History) ...");
+    EXPECT_EQ(dock->parentWidget(), &main_window);
+    EXPECT_EQ(main_window.dockWidgetArea(dock), Qt::LeftDockWidgetArea);
+    EXPECT_EQ(dock->windowTitle(), "Execution History   ");
+    EXPECT_TRUE(f->Status_Panel->isHidden());
+    bool logged = false;
+    for (const std::string& l : history->Lines()) logged = logged || l.find("Executing XYZ2GRID_CMD") != std::string::npos;
+    EXPECT_TRUE(logged);
+}
+
+TEST_F(Launch_Form, DropWithoutAViewerSaysWhereFilesGo)
+{
+    TLaunch_Request r;
+    r.Command = Flyout_Command;
+    ASSERT_TRUE(Open_Launch_Form(r));
+    TLaunch_Form* f = Open_Launchers().at(0);
+    Write_Bytes(project_folder + "dropped.Vn2D", "x");
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QString::fromStdString(project_folder + "dropped.Vn2D"))});
+    messages->Messages.clear();
+    f->Files_Dropped(f->PC1->geometry().center(), &data);
+    ASSERT_EQ(messages->Messages.size(), 1u);
+    EXPECT_EQ(messages->Messages[0], "Drop native files onto the displayed viewer.");
+}
+
+TEST_F(Launch_Form, CloseQueryAsksTheOutputFramesAndCtrlDigitPicksAPage)
+{
+    TLaunch_Request r;
+    r.Command = Flyout_Command;
+    ASSERT_TRUE(Open_Launch_Form(r));
+    TLaunch_Form* f = Open_Launchers().at(0);
+    std::vector<TFake_Output_Frame*> frames;
+    for (bool agrees : {false, true}) {
+        auto* page = new QWidget;
+        frames.push_back(new TFake_Output_Frame(page, agrees));
+        f->PC1->addTab(page, agrees ? "Agrees" : "Refuses");
+    }
+    ASSERT_EQ(f->PC1->count(), 3);
+
+    QKeyEvent ctrl_2(QEvent::KeyPress, Qt::Key_2, Qt::ControlModifier);
+    QApplication::sendEvent(f, &ctrl_2);
+    EXPECT_EQ(f->PC1->currentIndex(), 1);
+    QKeyEvent ctrl_9(QEvent::KeyPress, Qt::Key_9, Qt::ControlModifier);
+    QApplication::sendEvent(f, &ctrl_9);
+    EXPECT_EQ(f->PC1->currentIndex(), 1);
+    EXPECT_TRUE(ctrl_9.isAccepted());
+    QKeyEvent plain(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier);
+    QApplication::sendEvent(f, &plain);
+    EXPECT_EQ(frames[0]->keys, 1);
+
+    // Asked from the last page to the first; the refusing one keeps the window open.
+    messages->Messages.clear();
+    f->close();
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(frames[0]->asked, 1);
+    EXPECT_EQ(frames[1]->asked, 1);
+    ASSERT_EQ(messages->Messages.size(), 1u);
+    EXPECT_EQ(messages->Messages[0], "Form close canceled, 1 frames still open.");
+
+    // Cancel skips the output frames.
+    f->Cancel_Button_Pressed = true;
+    f->close();
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_EQ(frames[0]->asked, 1);
+}
+
+}  // namespace
