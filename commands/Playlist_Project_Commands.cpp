@@ -1,7 +1,12 @@
 #include "commands/Playlist_Project_Commands.h"
 
 #include "commands/Command_Registry.h"
+#include "commands/Master_Compiler.h"
 #include "commands/Menu_Settings.h"
+#include "commands/Playlist_Project_Commands_Text.h"
+#include "coords/CoordSettingsKeys.h"
+#include "core/VnUnits.h"
+#include "settings/DimSet.h"
 #include "database/VnDmF.h"
 #include "settings/Logger.h"
 #include "settings/ProjectData.h"
@@ -10,6 +15,30 @@
 
 #include <string>
 #include <vector>
+
+void Apply_Playlist_Dimensions()
+{
+    TDimSet dims;
+    for (TDim* d : {&dims.X, &dims.Y, &dims.Z}) {
+        const std::string a(1, d->Direction());
+        d->Min = Read_Opt_Float("PLAYLIST", a + "_MIN", 0);
+        d->Max = Read_Opt_Float("PLAYLIST", a + "_MAX", 0);
+        d->Spacing = Read_Opt_Float("PLAYLIST", a + "_SPACING", 0);
+        d->Nodes = Read_Opt_Int("PLAYLIST", a + "_NODES", 0);
+    }
+    dims.SaveDims();
+    // The open project takes the copy as well: a later save of the project would otherwise
+    // write its old dimensions back over these.
+    if (Project) Project->Assign(dims);
+}
+
+void Apply_Playlist_Units()
+{
+    if (!Project) return;
+    Project->SetProjectFromUnitZ(Read_Unitz_From_Settings("PLAYLIST", ""));
+    Project->SetOutXYUnits(Units_From_Text(Read_Opt_String("PLAYLIST", "OUT_XY_UNITS", "XY_UTM_Meters")));
+    if (!DNA || !DNA->Batch_Or_Playlist_Mode()) Project->Notify_Dims_Changed();
+}
 
 void Restore_Project_Defaults()
 {
@@ -40,6 +69,36 @@ namespace Playlist_Project_Commands {
 
 void Register_Commands(TCommand_Registry& Registry)
 {
+    TCommand_Row replace;
+    replace.Commands = {6};
+    replace.Body = [](TMaster_Compiler& Run, TCommand_Context& Context) {
+        return Run_Replace_Text(Run.Command, Context.Grid);
+    };
+    Registry.Register(std::move(replace));
+
+    TCommand_Row scan;
+    scan.Commands = {879};
+    scan.Body = [](TMaster_Compiler&, TCommand_Context&) { return TScan_Text_File_Compiler().Process(); };
+    Registry.Register(std::move(scan));
+
+    TCommand_Row dimensions;
+    dimensions.Commands = {931};
+    dimensions.Body = [](TMaster_Compiler&, TCommand_Context&) {
+        Apply_Playlist_Dimensions();
+        return true;
+    };
+    Registry.Register(std::move(dimensions));
+
+    TCommand_Row units;
+    units.Commands = {12};
+    units.Body = [](TMaster_Compiler&, TCommand_Context&) {
+        Apply_Playlist_Units();
+        // The database reads its coordinates in the project's new system.
+        if (dmf) dmf->OpenDataBase();
+        return true;
+    };
+    Registry.Register(std::move(units));
+
     TCommand_Row reset;
     reset.Commands = {989};
     reset.Body = [](TMaster_Compiler&, TCommand_Context&) {

@@ -3,6 +3,7 @@
 #include "core/Conversions.h"
 #include "core/Geometry.h"
 #include "datasheet/SuperGrid_Core.h"
+#include "settings/Logger.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,7 +22,50 @@ std::string Stat_Text(double v, int decimals)
 const char* const Class_Titles[5] = {"Background", "Slightly Anomalous", "Moderately Anomalous", "Strongly Anomalous",
                                      "Extremely Anomalous"};
 
+TBlock_Stats_Form_Shower& Shower_Slot()
+{
+    static TBlock_Stats_Form_Shower shower;
+    return shower;
+}
+
 }  // namespace
+
+void Set_Block_Stats_Form_Shower(TBlock_Stats_Form_Shower Shower) { Shower_Slot() = std::move(Shower); }
+const TBlock_Stats_Form_Shower& Block_Stats_Form_Shower() { return Shower_Slot(); }
+
+void Show_Block_Stats_Values(const std::vector<double>& Values)
+{
+    TUniStats stats;
+    for (double v : Values) stats.Add(v);
+    stats.Process();
+    stats.Show_In_Form();
+}
+
+double& TUniStats::Mean_Minus(int k)
+{
+    double* const f[4] = {&Mean_Minus_1SD, &Mean_Minus_2SD, &Mean_Minus_3SD, &Mean_Minus_4SD};
+    return *f[k - 1];
+}
+
+double& TUniStats::Mean_Plus(int k)
+{
+    double* const f[4] = {&Mean_Plus_1SD, &Mean_Plus_2SD, &Mean_Plus_3SD, &Mean_Plus_4SD};
+    return *f[k - 1];
+}
+
+std::string& TUniStats::Mean_Minus_String(int k)
+{
+    std::string* const f[4] = {&Mean_Minus_1SD_String, &Mean_Minus_2SD_String, &Mean_Minus_3SD_String,
+                               &Mean_Minus_4SD_String};
+    return *f[k - 1];
+}
+
+std::string& TUniStats::Mean_Plus_String(int k)
+{
+    std::string* const f[4] = {&Mean_Plus_1SD_String, &Mean_Plus_2SD_String, &Mean_Plus_3SD_String,
+                               &Mean_Plus_4SD_String};
+    return *f[k - 1];
+}
 
 void TUniStats::Initialize()
 {
@@ -43,27 +87,58 @@ void TUniStats::Add(double Value)
         ++Null_Population;
         return;
     }
-    if (Min_Filter && Value < Min_Filter_Cutoff) {
-        ++Min_Filter_Population;
-        return;
-    }
-    if (Max_Filter && Value > Max_filter_Cutoff) {
-        ++Max_Filter_Population;
-        return;
-    }
-    Dat.push_back(Value);
-    ++Population;
-    Sum += Value;
-    Sqr_Sum += Value * Value;
-    if (Value < 9.99999e26) {
-        Min = std::min(Min, Value);
-        Max = std::max(Max, Value);
-    }
+    if (Filtered_Out(Value)) return;
+    Accept(Value);
     if (Value > 0) {
         ++Above_Zero_Population;
         Above_Zero_Min = std::min(Above_Zero_Min, Value);
     }
     if (Value != 0) Non_Zero_Min = std::min(Non_Zero_Min, Value);
+}
+
+bool TUniStats::Filtered_Out(double Value)
+{
+    if (Min_Filter && Value < Min_Filter_Cutoff) {
+        ++Min_Filter_Population;
+        return true;
+    }
+    if (Max_Filter && Value > Max_filter_Cutoff) {
+        ++Max_Filter_Population;
+        return true;
+    }
+    return false;
+}
+
+void TUniStats::Accept(double Value)
+{
+    Dat.push_back(Value);
+    ++Population;
+    Sum += Value;
+    Sqr_Sum += Value * Value;
+    Update_Real_Range(Min, Max, Value);
+}
+
+void TUniLogStats::Add(double Value)
+{
+    if (!(Value > 0)) {
+        ++Null_Population;
+        return;
+    }
+    if (Filtered_Out(Value)) return;
+    const double l = std::log10(Value);
+    Accept(l);
+    ++Above_Zero_Population;
+    Above_Zero_Min = std::min(Above_Zero_Min, l);
+}
+
+void TUniStats::Show_In_Form()
+{
+    Convert_To_Strings();
+    if (!Block_Stats_Form_Shower()) {
+        Current_Logger->Add("Error: The statistical summary window is not built yet.");
+        return;
+    }
+    Block_Stats_Form_Shower()(*this);
 }
 
 void TUniStats::Process()
@@ -102,9 +177,9 @@ void TUniStats::Process()
         std::sort(sorted.begin(), sorted.end());
         const auto h = static_cast<std::size_t>(n / 2);
         Median = n % 2 == 1 ? sorted[h] : (sorted[h - 1] + sorted[h]) / 2;
-        for (int k = 0; k < 4; ++k) {
-            Mean_Minus_SD[k] = Mean - (k + 1) * Standard_Deviation;
-            Mean_Plus_SD[k] = Mean + (k + 1) * Standard_Deviation;
+        for (int k = 1; k <= 4; ++k) {
+            Mean_Minus(k) = Mean - k * Standard_Deviation;
+            Mean_Plus(k) = Mean + k * Standard_Deviation;
         }
         for (double v : Dat) {
             if (flat) {
@@ -112,9 +187,9 @@ void TUniStats::Process()
                 continue;
             }
             int cls = 4;
-            for (int k = 0; k < 4; ++k)
-                if (Mean_Minus_SD[k] < v && v <= Mean_Plus_SD[k]) {
-                    cls = k;
+            for (int k = 1; k <= 4; ++k)
+                if (Mean_Minus(k) < v && v <= Mean_Plus(k)) {
+                    cls = k - 1;
                     break;
                 }
             std::int32_t* pops[5] = {&Background_Population, &Slight_Population, &Moderate_Population,
@@ -132,7 +207,7 @@ void TUniStats::Process()
         Median = Skewness = Kurtosis = Above_Zero_Min = Average_Deviation = Coefficient_Of_Variation = Max = Mean =
             Min = Non_Zero_Min = Range = Sum = Standard_Deviation = Standard_Deviation_Error = Sqr_Sum = Variance =
                 No_Data_Value;
-        for (int k = 0; k < 4; ++k) Mean_Minus_SD[k] = Mean_Plus_SD[k] = No_Data_Value;
+        for (int k = 1; k <= 4; ++k) Mean_Minus(k) = Mean_Plus(k) = No_Data_Value;
     }
     Convert_To_Strings();
 }
@@ -176,9 +251,11 @@ void TUniStats::Convert_To_Strings()
     Standard_Deviation_Error_String = Stat_Text(Standard_Deviation_Error, d);
     Variance_String = Stat_Text(Variance, d);
     Sum_Of_Sqr_String = Stat_Text(Sqr_Sum, d);
-    for (int k = 0; k < 4; ++k) {
-        Mean_Minus_SD_String[k] = Stat_Text(Mean_Minus_SD[k], d);
-        Mean_Plus_SD_String[k] = Stat_Text(Mean_Plus_SD[k], d);
+    Sqr_Sum_String.clear();
+    Sum_Sqr_String.clear();
+    for (int k = 1; k <= 4; ++k) {
+        Mean_Minus_String(k) = Stat_Text(Mean_Minus(k), d);
+        Mean_Plus_String(k) = Stat_Text(Mean_Plus(k), d);
     }
     Population_String = Int64_To_Grouped_Text(Population);
     Null_Population_String = Int64_To_Grouped_Text(Null_Population);
@@ -239,9 +316,9 @@ void TUniStats::Populate_Ledger_Data_Column(TSuperGrid& Ledger, int Col, const s
           &Non_Zero_Min_String})
         put(*s);
     Ledger.Ledger_Y += 2;
-    for (int k = 0; k < 4; ++k) {
-        put(Mean_Minus_SD_String[k]);
-        put(Mean_Plus_SD_String[k]);
+    for (int k = 1; k <= 4; ++k) {
+        put(Mean_Minus_String(k));
+        put(Mean_Plus_String(k));
     }
     Ledger.Ledger_Y += 2;
     for (const std::string* s : {&Background_Population_String, &Slight_Population_String, &Moderate_Population_String,

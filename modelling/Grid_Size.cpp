@@ -42,10 +42,44 @@ double Snapped_Max(double min, double max, double spacing)
 
 std::string Number(double v) { return Float_To_Number_Text(v, 6, User_Format); }
 
-// The block shown for confirmation; true on OK.
-bool Confirm_Block(const blok_type& b)
+TGrid_Size_Dialog& Dialog_Slot()
+{
+    static TGrid_Size_Dialog dialog;
+    return dialog;
+}
+
+// An edit's number; false for text that is no number (Update_Form's missing value).
+bool Edit_Number(const std::string& text, double& v)
+{
+    return Try_Text_To_Float(Strip_Thousands_Separators(text), v) && std::isfinite(v);
+}
+
+std::string Trimmed_Number(double v)
+{
+    std::string t = Number(v);
+    const std::string& sep = User_Format.DecimalSeparator;
+    if (t.find(sep) != std::string::npos) {
+        while (!t.empty() && t.back() == '0') t.pop_back();
+        if (t.size() >= sep.size() && t.compare(t.size() - sep.size(), sep.size(), sep) == 0)
+            t.erase(t.size() - sep.size());
+    }
+    return t;
+}
+
+std::int32_t Axis_Count(const std::string& lo, const std::string& hi, const std::string& sp)
+{
+    double a = 0, b = 0, s = 0;
+    if (!Edit_Number(lo, a) || !Edit_Number(hi, b) || !Edit_Number(sp, s) || !(s > 0)) return 0;
+    return Grid_Nodes_From_Spacing(a, b, s);
+}
+
+// The block shown for confirmation; true on OK, with the edits of the dialog in b.
+bool Confirm_Block(blok_type& b)
 {
     Current_Logger->Hides();
+    const TGrid_Size_Dialog& window = Dialog_Slot();
+    if (window && !Dialog_Batch_Mode() && !Dialog_Responder() && Dialog_Windows_Available())
+        return window(b) == mrOk;
     const std::int32_t nx = Grid_Nodes_From_Spacing(b.X_Min, b.X_Max, b.X_Spacing);
     const std::int32_t ny = Grid_Nodes_From_Spacing(b.Y_Min, b.Y_Max, b.Y_Spacing);
     TDialogQuestion q;
@@ -65,6 +99,42 @@ bool Confirm_Block(const blok_type& b)
 
 }  // namespace
 
+void Set_Grid_Size_Dialog(TGrid_Size_Dialog Dialog) { Dialog_Slot() = std::move(Dialog); }
+
+TGrid_Dimension_Texts Grid_Dimension_Texts(const blok_type& Block)
+{
+    return {Trimmed_Number(Block.X_Min),     Trimmed_Number(Block.X_Max), Trimmed_Number(Block.X_Spacing),
+            Trimmed_Number(Block.Y_Min),     Trimmed_Number(Block.Y_Max), Trimmed_Number(Block.Y_Spacing)};
+}
+
+TGrid_Node_Counts Grid_Dimension_Node_Counts(const TGrid_Dimension_Texts& Texts)
+{
+    TGrid_Node_Counts c;
+    c.X = Axis_Count(Texts.X_Min, Texts.X_Max, Texts.X_Spacing);
+    c.Y = Axis_Count(Texts.Y_Min, Texts.Y_Max, Texts.Y_Spacing);
+    c.Total = static_cast<double>(c.X) * c.Y;
+    return c;
+}
+
+std::string Read_Grid_Dimension_Texts(const TGrid_Dimension_Texts& Texts, blok_type& Block)
+{
+    const std::pair<const std::string*, const char*> edits[6] = {
+        {&Texts.X_Min, "X-Minimum"}, {&Texts.X_Max, "X-Maximum"}, {&Texts.X_Spacing, "X-Spacing"},
+        {&Texts.Y_Min, "Y-Minimum"}, {&Texts.Y_Max, "Y-Maximum"}, {&Texts.Y_Spacing, "Y-Spacing"}};
+    double v[6];
+    for (int i = 0; i < 6; ++i)
+        if (!Edit_Number(*edits[i].first, v[i]))
+            return "'" + *edits[i].first + "' is not a valid number (" + edits[i].second + ").";
+    if (!(v[2] > 0) || !(v[5] > 0)) return "The node spacings must be greater than zero.";
+    Block.X_Min = v[0];
+    Block.X_Max = v[1];
+    Block.X_Spacing = v[2];
+    Block.Y_Min = v[3];
+    Block.Y_Max = v[4];
+    Block.Y_Spacing = v[5];
+    return {};
+}
+
 std::int32_t Grid_Nodes_From_Spacing(double Min, double Max, double Spacing)
 {
     if (Spacing == 0) return 1;
@@ -81,6 +151,7 @@ bool Determine_Grid_Dimensions(const TParticles& Points, double& X_Min, double& 
     const bool confirm = Read_Opt_Bool("PROJECT", "CONFIRM_DIMENSIONS", false);
 
     blok_type& b = Grid_Block;
+    const blok_type before = b;
     if (hardwire && Project) {
         b = {Project->X.Min, Project->X.Max, Project->X.Spacing, Project->X.Nodes,
              Project->Y.Min, Project->Y.Max, Project->Y.Spacing, Project->Y.Nodes};
@@ -113,8 +184,16 @@ bool Determine_Grid_Dimensions(const TParticles& Points, double& X_Min, double& 
         b.Y_Max = Y_Max;
         b.Y_Spacing = sy;
     }
-    const bool unattended = (DNA && DNA->Batch_Or_Playlist_Mode()) || Dialog_Batch_Mode();
-    if (confirm && !unattended && !Confirm_Block(b)) return false;
+    // Playlists run without questions; batch runs answer (and log) them through the dialog service.
+    const bool playlist = DNA && DNA->Playlist_Mode && !Dialog_Batch_Mode();
+    if (confirm && !playlist) {
+        blok_type edited = b;
+        if (!Confirm_Block(edited)) {
+            b = before;
+            return false;
+        }
+        b = edited;
+    }
     b.X_Nodes = Grid_Nodes_From_Spacing(b.X_Min, b.X_Max, b.X_Spacing);
     b.Y_Nodes = Grid_Nodes_From_Spacing(b.Y_Min, b.Y_Max, b.Y_Spacing);
     X_Min = b.X_Min;

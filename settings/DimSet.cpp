@@ -142,6 +142,16 @@ void TDimSet::SaveDimToSubsite(TDataSet& ProjectDesc)
     ProjectDesc.Post();
 }
 
+void TDimSet::SaveDims()
+{
+    IProjectDatabase* db = Project_Database();
+    if (!db || !db->Connected()) return;
+    TDataSet& subsites = db->SubsiteTable();
+    if (!subsites.Active()) return;
+    const std::string name = SiteName;
+    SaveToSubsite(subsites, name);
+}
+
 void TDimSet::SaveToSubsite(TDataSet& ProjectDesc, const std::string& aName)
 {
     if (!LocateSubsite(ProjectDesc, aName)) {

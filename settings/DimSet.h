@@ -77,6 +77,9 @@ public:
     void LoadDimFromSubsite(const TDataSet& ProjectDesc);
     // Writes the axes into the row of SiteName (the current row when there is none) and posts.
     void SaveDimToSubsite(TDataSet& ProjectDesc);
+    // SaveToSubsite of SiteName into the subsite table of the registered project database, when
+    // it is connected and its table open; nothing otherwise.
+    void SaveDims();
     // Into the row named aName, inserted when missing; SiteName becomes aName.
     void SaveToSubsite(TDataSet& ProjectDesc, const std::string& aName);
     // Loads the row named aName (names without case); false when there is none.

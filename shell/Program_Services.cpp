@@ -7,6 +7,7 @@
 #include "commands/Executor_Services.h"
 #include "compilers/grid/Grid_Commands.h"
 #include "compilers/shapes/Shape_Commands.h"
+#include "compilers/stats/Stats_Commands.h"
 
 #include "commands/App_Bar_Data.h"
 #include "commands/Fault_Dialogs.h"
@@ -201,6 +202,7 @@ void Register_Program_Commands()
     Playlist_Project_Commands::Register_Commands(registry);
     Grid_Commands::Register_Commands(registry);
     Shape_Commands::Register_Commands(registry);
+    Stats_Commands::Register_Commands(registry);
     Set_Command_Registry(std::move(registry));
 }
 

@@ -28,30 +28,6 @@
 
 namespace {
 
-// The univariate summary of a block as a small report sheet.
-void Show_Stats_Window(const std::vector<double>& values)
-{
-    TUniStats stats;
-    for (double v : values) stats.Add(v);
-    stats.Process();
-    TSuperGrid report(Report_Personality);
-    report.Clear(2, 40);
-    stats.Populate_Two_Column_Ledger_Report(report, report.FixedRows());
-    report.Optimize();
-    report.SetModified(false);
-    QDialog d(QApplication::activeWindow());
-    d.setWindowTitle("Block Statistics");
-    auto* layout = new QVBoxLayout(&d);
-    auto* view = new TSuperGrid_View(report, &d);
-    layout->addWidget(view);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &d);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &d, &QDialog::accept);
-    layout->addWidget(buttons);
-    d.resize(420, 520);
-    d.exec();
-    delete view;
-}
-
 void Install_Dialogs()
 {
     TSheet_Dialogs d;
@@ -69,7 +45,8 @@ void Install_Dialogs()
         return Ask_Rows_To_Insert(SuperGrid_Shape(g), position, count);
     };
     d.Go_Row = [](const TSuperGrid& g, int& row) { return Ask_Row_Number(SuperGrid_Shape(g), "Goto Row #", row); };
-    d.Show_Block_Stats = Show_Stats_Window;
+    // The statistical summary window of the block's numbers.
+    d.Show_Block_Stats = Show_Block_Stats_Values;
     Set_Sheet_Dialogs(std::move(d));
 }
 

@@ -2,12 +2,14 @@
 
 #include "boreholes/ui/Boreholes_UI.h"
 #include "commands/ui/Commands_UI.h"
+#include "compilers/ui/HistRang.h"
 #include "coords/ui/Coords_UI.h"
 #include "Frames/ui/Column_Frame.h"
 #include "Frames/ui/Frames_UI.h"
 #include "Frames/ui/Framework_Frames.h"
 #include "database/ui/Database_UI.h"
 #include "datasheet/ui/Datasheet_UI.h"
+#include "modelling/ui/Modelling_UI.h"
 #include "platform/ui/Platform_UI.h"
 #include "plot2d/ui/Plot2d_UI.h"
 #include "plot2d/ui/Zb2D.h"
@@ -24,6 +26,7 @@ void Install_Program_Windows()
     Install_Boreholes_UI();
     Install_Datasheet_UI();
     Install_Plot2d_UI();
+    Install_Modelling_UI();
     // A .Vn2D named on the command line or opened from the desktop opens in a viewer window.
     Register_File_Loader(".Vn2D", [](const std::string& FileName) {
         std::string report;
@@ -35,4 +38,5 @@ void Install_Program_Windows()
     Install_Frames_UI();
     Register_Framework_Frames();
     Register_Column_Frames();
+    Install_Compilers_UI();
 }

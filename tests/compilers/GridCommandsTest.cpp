@@ -13,7 +13,7 @@
 #include "modelling/Grid_Methods.h"
 #include "settings/Logger.h"
 #include "settings/Settings.h"
-#include "tests/settings/Settings_Env.h"
+#include "tests/compilers/Compiler_Test_Env.h"
 
 #include <gtest/gtest.h>
 
@@ -22,47 +22,13 @@
 
 namespace {
 
-class TLines_Logger : public TConsoleLogger {
-public:
-    using ILogger::Add;
-    void Add(const std::string& Value) override { Lines.push_back(Value); }
-    bool Has(const std::string& part) const
-    {
-        for (const std::string& l : Lines)
-            if (l.find(part) != std::string::npos) return true;
-        return false;
-    }
-    std::vector<std::string> Lines;
-};
-
-class Grid_Commands_Run : public Settings_Env {
+class Grid_Commands_Run : public Compiler_Test_Env {
 protected:
     void SetUp() override
     {
-        Settings_Env::SetUp();
-        Open_Project("[GENERAL]\nCREATE_2D=0\nCREATE_3D=0\n");
-        dna->Set_Tables_Folder(std::string(VN_TABLES_DIR) + "/");
-        Set_Command_Script_Program_Folder(tmp.file("no-program-folder"));
-        std::filesystem::create_directories(tmp.file("catalogue"));
-        Open_Command_Catalogue(nullptr, tmp.file("catalogue"));
-        old_logger = Current_Logger;
-        Set_Current_Logger(&log);
-        TCommand_Registry r;
-        Grid_Commands::Register_Commands(r);
-        saved_registry = Set_Command_Registry(std::move(r));
-        saved_services = Register_Executor_Services({});
-        saved_outputs = Register_Output_Services({});
+        Compiler_Test_Env::SetUp();
+        Open_Executor(Grid_Commands::Register_Commands);
         input = Save_Fixture("input.vngrd");
-    }
-    void TearDown() override
-    {
-        Register_Output_Services(std::move(saved_outputs));
-        Register_Executor_Services(std::move(saved_services));
-        Set_Command_Registry(std::move(saved_registry));
-        Set_Current_Logger(old_logger);
-        Close_Command_Catalogue();
-        Set_Command_Script_Program_Folder(std::string());
-        Settings_Env::TearDown();
     }
     // 4 x 3 nodes with one null.
     std::string Save_Fixture(const std::string& name)
@@ -85,18 +51,6 @@ protected:
             for (int j = 0; j < 3; ++j) out.push_back(g->Node(i, j));
         return out;
     }
-    bool Run(int command)
-    {
-        TMaster_Compiler run;
-        run.Command = command;
-        return run.Process();
-    }
-
-    TLines_Logger log;
-    ILogger* old_logger = nullptr;
-    TCommand_Registry saved_registry;
-    TExecutor_Services saved_services;
-    TOutput_Services saved_outputs;
     std::string input;
 };
 

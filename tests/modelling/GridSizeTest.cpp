@@ -108,12 +108,15 @@ TEST_F(Grid_Size, TheUserConfirmsUnlessTheRunIsUnattended)
         Grid_Block = {};
         EXPECT_TRUE(Particles_Grid_Dimensions(p));
         EXPECT_EQ(Grid_Block.X_Nodes, 11);
-        // Declined: the spacings are set, the node counts are not.
+        // Declined: the block is as it was, spacings and node counts alike.
         dialogs.Expect(TDialogKind::dkMessage, "Total Nodes: 66", mrCancel);
-        Grid_Block = {};
+        const blok_type old_block{-5, 7, 2, 7, 1, 9, 4, 3};
+        Grid_Block = old_block;
         EXPECT_FALSE(Particles_Grid_Dimensions(p));
-        EXPECT_EQ(Grid_Block.X_Spacing, 10);
-        EXPECT_EQ(Grid_Block.X_Nodes, 0);
+        EXPECT_EQ(Grid_Block.X_Spacing, 2);
+        EXPECT_EQ(Grid_Block.Y_Spacing, 4);
+        EXPECT_EQ(Grid_Block.X_Max, 7);
+        EXPECT_EQ(Grid_Block.X_Nodes, 7);
         dialogs.Verify();
         ASSERT_EQ(dialogs.Asked().size(), 2u);
         EXPECT_EQ(dialogs.Asked()[0].Caption, "Grid Dimensions");
@@ -154,4 +157,101 @@ TEST_F(Grid_Size, TheGridMakerTakesTheLatticeOfThePoints)
     EXPECT_DOUBLE_EQ(grid->X_Spacing, 10);
     EXPECT_DOUBLE_EQ(grid->Y_Spacing, 20);
     EXPECT_DOUBLE_EQ(grid->Node(4, 2), 3);
+}
+
+// The window's edits come back into the block on OK; a declined window restores it.
+TEST_F(Grid_Size, TheDialogWindowEditsTheBlock)
+{
+    const TParticles p = Point_Set({{0, 0, 1}, {100, 0, 1}, {100, 50, 1}});
+    Open_Project("[PROJECT]\nCONFIRM_DIMENSIONS=1\n[GRIDSIZE]\nDIMENSIONING_METHOD=1\nNODE_DENSITY=11\nY_NODE_DENSITY=6\n");
+    Set_Dialog_Windows({[] { return true; }, [](const TDialogQuestion&) { return TDialogAnswer{mrOk}; }});
+    blok_type shown{};
+    Set_Grid_Size_Dialog([&](blok_type& b) {
+        shown = b;
+        b.X_Spacing = 20;
+        return mrOk;
+    });
+    Grid_Block = {};
+    EXPECT_TRUE(Particles_Grid_Dimensions(p));
+    EXPECT_EQ(shown.X_Spacing, 10);
+    EXPECT_EQ(Grid_Block.X_Spacing, 20);
+    EXPECT_EQ(Grid_Block.X_Nodes, 6);
+    Set_Grid_Size_Dialog([](blok_type& b) {
+        b.X_Spacing = 50;
+        return mrCancel;
+    });
+    const blok_type old_block{1, 2, 1, 2, 1, 2, 1, 2};
+    Grid_Block = old_block;
+    EXPECT_FALSE(Particles_Grid_Dimensions(p));
+    EXPECT_EQ(Grid_Block.X_Spacing, 1);
+    EXPECT_EQ(Grid_Block.X_Max, 2);
+    // In batch mode the dialog service answers and logs the question; the window stays shut.
+    std::vector<std::string> logged;
+    Set_Dialog_Log_Sink([&](TMsgDlgType, const std::string& line) { logged.push_back(line); });
+    Set_Dialog_Batch_Mode(true);
+    Grid_Block = {};
+    EXPECT_TRUE(Particles_Grid_Dimensions(p));
+    EXPECT_EQ(Grid_Block.X_Spacing, 10);
+    Set_Dialog_Batch_Mode(false);
+    Set_Dialog_Log_Sink(nullptr);
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_NE(logged[0].find("Grid Dimensions"), std::string::npos) << logged[0];
+    Set_Grid_Size_Dialog(nullptr);
+    Set_Dialog_Windows({});
+}
+
+TEST_F(Grid_Size, TheFrameTextsAndTheirNodeCounts)
+{
+    const blok_type b{0, 1234.5, 10, 0, 0, 40, 0.25, 0};
+    const TGrid_Dimension_Texts t = Grid_Dimension_Texts(b);
+    EXPECT_EQ(t.X_Max, "1,234.5");
+    EXPECT_EQ(t.X_Spacing, "10");
+    EXPECT_EQ(t.Y_Spacing, "0.25");
+    const TGrid_Node_Counts c = Grid_Dimension_Node_Counts(t);
+    EXPECT_EQ(c.X, 124);
+    EXPECT_EQ(c.Y, 161);
+    EXPECT_EQ(c.Total, 124.0 * 161);
+    struct Case {
+        const char* name;
+        TGrid_Dimension_Texts texts;
+        std::int32_t x, y;
+    } cases[] = {
+        {"an empty edit", {"", "100", "10", "0", "10", "1"}, 0, 11},
+        {"a zero spacing", {"0", "100", "0", "0", "10", "1"}, 0, 11},
+        {"a negative spacing", {"0", "100", "10", "0", "10", "-1"}, 11, 0},
+        {"text", {"0", "100", "10", "abc", "10", "1"}, 11, 0},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        const TGrid_Node_Counts n = Grid_Dimension_Node_Counts(k.texts);
+        EXPECT_EQ(n.X, k.x);
+        EXPECT_EQ(n.Y, k.y);
+        EXPECT_EQ(n.Total, static_cast<double>(k.x) * k.y);
+    }
+}
+
+// Text that is no number, and spacings of 0 or less, are refused and leave the block alone.
+TEST_F(Grid_Size, TheFrameRefusesTextsThatAreNoDimensions)
+{
+    const blok_type start{1, 2, 3, 4, 5, 6, 7, 8};
+    struct Case {
+        TGrid_Dimension_Texts texts;
+        const char* message;
+    } cases[] = {
+        {{"0", "abc", "10", "0", "10", "1"}, "'abc' is not a valid number (X-Maximum)."},
+        {{"0", "100", "10", "0", "10", ""}, "'' is not a valid number (Y-Spacing)."},
+        {{"0", "100", "0", "0", "10", "1"}, "The node spacings must be greater than zero."},
+        {{"0", "100", "10", "0", "10", "-2"}, "The node spacings must be greater than zero."},
+    };
+    for (const Case& c : cases) {
+        blok_type b = start;
+        EXPECT_EQ(Read_Grid_Dimension_Texts(c.texts, b), c.message);
+        EXPECT_EQ(b.X_Max, 2);
+        EXPECT_EQ(b.Y_Spacing, 7);
+    }
+    blok_type b = start;
+    EXPECT_EQ(Read_Grid_Dimension_Texts({"-1,000.5", "100", "2.5", "0", "10", "1"}, b), "");
+    EXPECT_EQ(b.X_Min, -1000.5);
+    EXPECT_EQ(b.X_Spacing, 2.5);
+    EXPECT_EQ(b.X_Nodes, 4);
 }

@@ -1,0 +1,24 @@
+#pragma once
+// The statistics commands of grids: the grid statistics report (322, GRID_STATS INPUT_GRID,
+// written as ledger output) and the grid initialisation (296, section GRID_INIT: OUTPUT_GRID,
+// HORIZONTAL, DEFAULT_Z, DIP_DIRECTION, DIP_AMOUNT, REFERENCE_X/Y/Z; always pivoted on the
+// reference point; the grid is then shown and, with GRID_EXPORT EXPORT, exported), and the
+// histograms written as charts (output kind 0): 328 of a datasheet column (HISTOGRAM
+// INPUT_COLUMN, or the X_COLUMN of the HISTOGRAM DATA_SOURCE file) and 294 of a grid
+// (GRID_HISTOGRAM INPUT_GRID, DATA_TYPE 1 values, 2 slope, 3 aspect, 4 strike).
+//
+// Grid_Statistics_Report writes the statistics of a grid as a UTF-8, tab-separated text file
+// beside it (the grid's name with ".txt"), through the atomic-replace helper, and opens it
+// with the system's viewer unless the run is a batch run. Nothing is written when the grid
+// cannot be loaded.
+
+#include <string>
+
+class TCommand_Registry;
+
+// False when the grid cannot be loaded or the file cannot be written.
+bool Grid_Statistics_Report(const std::string& Grid_File_Name);
+
+namespace Stats_Commands {
+void Register_Commands(TCommand_Registry& Registry);
+}

@@ -1,0 +1,6 @@
+#include "modelling/ui/Modelling_UI.h"
+
+#include "modelling/Grid_Size.h"
+#include "modelling/ui/GridDimFrame.h"
+
+void Install_Modelling_UI() { Set_Grid_Size_Dialog(Run_Grid_Size_Dialog); }

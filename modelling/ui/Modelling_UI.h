@@ -1,0 +1,5 @@
+#pragma once
+// The windows of the modelling layer: installs the "Grid Dimensions" dialog of the grid sizing.
+// Main thread, once at start-up (the program's windows install calls it).
+
+void Install_Modelling_UI();
