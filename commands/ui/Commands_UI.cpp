@@ -5,6 +5,7 @@
 #include "commands/ui/Error_Forms.h"
 #include "commands/ui/Help_Menus.h"
 #include "commands/ui/Launch_Form.h"
+#include "commands/ui/Playlist_Frame.h"
 #include "commands/ui/Popup_Builder.h"
 #include "Frames/ui/Base_Frame.h"
 #include "database/IniSelectionForm.h"
@@ -16,6 +17,7 @@ void Install_Commands_UI()
 {
     Set_Error_Window_Hook(Run_Error_Form);
     Set_Memory_Warning_Hook(Run_Memory_Warning);
+    Install_Playlist_Load_Windows();
     // The menus' default click action launches the command on the main datasheet.
     // The launcher of Flyout commands, the hidden options window of command capture and the
     // stand-by gauge of the option frames' BuildAllPages.

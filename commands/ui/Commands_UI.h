@@ -3,7 +3,8 @@
 // behind Show_Error_Window and Check_Low_Memory, the help menus behind the lower windows' help
 // buttons (Help_Popup_Builder), Launch_Command behind the menus' default action, the launcher
 // window behind Launch_Services().Open_Launcher, the hidden options window behind
-// Capture_Command_Script and the stand-by gauge step of the option frames. Main
-// thread, once at start-up (the program's services install calls it).
+// Capture_Command_Script, the stand-by gauge step of the option frames and the "Replace versus
+// Append" window behind Load_Playlist. Main thread, once at start-up (the program's services
+// install calls it).
 
 void Install_Commands_UI();

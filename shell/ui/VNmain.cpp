@@ -6,6 +6,7 @@
 #include "commands/ui/App_Bar.h"
 #include "commands/ui/Dock_Host.h"
 #include "commands/ui/History_Frame.h"
+#include "commands/ui/Playlist_Frame.h"
 #include "datasheet/ui/Datasheet_Frame.h"
 #include "core/Conversions.h"
 #include "core/File_Paths.h"
@@ -108,6 +109,7 @@ TVN::~TVN()
 {
     if (Project) Project->Detach(this);
     if (Current_Logger == History) Set_Current_Logger(Devavu);
+    Register_File_Loader(".VnPlaylist", nullptr);
     if (g_own_project && Project == g_own_project.get()) {
         Project = nullptr;
         g_own_project.reset();
@@ -272,6 +274,9 @@ void TVN::Build_Docks()
             page = History;
         } else if (i == Faults_Panel_Index) {
             page = new TFaultsDb_Frame(dock);
+        } else if (i == Playlist_Panel_Index) {
+            Playlist_Frame = new TPlaylist_Frame(dock);
+            page = Playlist_Frame;
         } else if (i == Datasheet_Panel_Index) {
             Datasheet_Frame = Host_Main_Datasheet_Frame(dock, Datasheet_Close_Query, Clear_Datasheet_Modified);
             page = Datasheet_Frame;
@@ -289,6 +294,19 @@ void TVN::Build_Docks()
     History->Initialize();
     Set_Current_Logger(History);
     static_cast<TFaultsDb_Frame*>(Faults_Frame)->Initialize();
+    QDockWidget* playlist = panels_[Playlist_Panel_Index];
+    Playlist_Frame->Set_Panel_Caption = [playlist](const std::string& c) { playlist->setWindowTitle(QString::fromStdString(c)); };
+    Playlist_Frame->Runner().Host.Show_Playlist_Panel = [playlist](bool) {
+        playlist->show();
+        playlist->raise();
+    };
+    // The ".VnPlaylist" row of LoadFile: the file opens on the Playlist page.
+    Register_File_Loader(".VnPlaylist", [this, playlist](const std::string& File) {
+        playlist->show();
+        playlist->raise();
+        Playlist_Frame->Open_Playlist_File(File);
+        return true;
+    });
 }
 
 void TVN::Build_Menus()
@@ -467,7 +485,7 @@ void TVN::Form_Show()
 
 void TVN::Run_Pending_Playlist()
 {
-    Exit_Code = Run_Command_Line_Playlist(DNA->Playlist_File);
+    Exit_Code = Run_Command_Line_Playlist(DNA->Playlist_File, Playlist_Frame ? &Playlist_Frame->Runner() : nullptr);
     History->Flush_To_Log();
     // Nobody is there to close a batch start, unless it asked to stay open.
     if (DNA && DNA->Batch_Or_Playlist_Mode() && !Has_Param("/KeepOpen")) QTimer::singleShot(0, this, [this] { close(); });
@@ -623,6 +641,7 @@ bool TVN::Close_Query()
     parts.Batch_Mode = DNA && DNA->Batch_Or_Playlist_Mode();
     parts.Datasheet = Datasheet_Close_Query;
     parts.Clear_Datasheet_Modified = Clear_Datasheet_Modified;
+    if (Playlist_Frame) parts.Playlist = [this] { return Playlist_Frame->FrmCloseQuery(); };
     return ::Close_Query(parts);
 }
 

@@ -34,6 +34,7 @@ class TAppBar;
 class TDock_Host;
 class THbar;
 class THistory_Frame;
+class TPlaylist_Frame;
 
 class TVN : public QMainWindow, public UObserver::IObserver {
 public:
@@ -72,6 +73,7 @@ public:
 
     THistory_Frame* History = nullptr;
     QWidget* Faults_Frame = nullptr;  // the faults pane (TFaultsDb_Frame)
+    TPlaylist_Frame* Playlist_Frame = nullptr;  // the Playlist panel's page
     QTabWidget* PC = nullptr;
     QCheckBox* Project_Settings = nullptr;
     QPushButton* Project_Folder_Button = nullptr;

@@ -11,6 +11,10 @@
 #include "shell/ui/VNmain.h"
 
 #include "commands/ui/History_Frame.h"
+#include "commands/Playlist_Files.h"
+#include "commands/Playlist_Items.h"
+#include "commands/dmCommand.h"
+#include "commands/ui/Playlist_Frame.h"
 #include "core/File_Paths.h"
 #include "commands/Dock_Layouts.h"
 #include "core/UI_Hooks.h"
@@ -211,6 +215,37 @@ TEST_F(Main_Window, SixDocksAndTheHistoryAsLogger)
     EXPECT_TRUE(vn->Closing);
     EXPECT_NE(Current_Logger, static_cast<ILogger*>(vn->History));
     EXPECT_TRUE(File_Exists(Previous_Layout_File_Name()));
+}
+
+TEST_F(Main_Window, PlaylistPageIsDockedAndOpensPlaylistFiles)
+{
+    TPlaylist_Items written;
+    Set_Command_Script_Program_Folder(VN_TABLES_DIR);
+    {
+        auto vn = Shown();
+        // The items take their icons from the command catalogue.
+        if (!dmCommand) Open_Command_Catalogue(nullptr, tmp.dir());
+        written.Add_Ingredient_To_List(Item_Comment, "01 Start", "01 Start", true, std::vector<std::string>{});
+        written.Add_Ingredient_To_List(Item_Pause, "Wait here", "Wait here", false, std::vector<std::string>{});
+        written.Playlist_File_Name = tmp.dir() + "data/Survey.VnPlaylist";
+        ASSERT_TRUE(Write_Playlist_File(written, false));
+        ASSERT_NE(vn->Playlist_Frame, nullptr);
+        EXPECT_EQ(vn->Panel(TVN::Playlist_Panel_Index)->widget(), vn->Playlist_Frame);
+        EXPECT_TRUE(LoadFile(written.Playlist_File_Name));
+        TPlaylist_Items& items = vn->Playlist_Frame->Items();
+        ASSERT_EQ(items.Count(), 2);
+        EXPECT_EQ(items.Entry(1).Caption, "Wait here");
+        EXPECT_FALSE(items.Entry(1).Checked);
+        EXPECT_EQ(vn->Panel(TVN::Playlist_Panel_Index)->windowTitle().toStdString(), "Playlist (Survey)");
+        vn->close();
+    }
+    Close_Command_Catalogue();
+    // Without the window the row is gone again.
+    TRecordingLogger log;
+    Set_Current_Logger(&log);
+    EXPECT_FALSE(LoadFile(written.Playlist_File_Name));
+    Set_Current_Logger(nullptr);
+    EXPECT_TRUE(Has_Line(log.Lines, "Opening .VnPlaylist files is not built yet."));
 }
 
 TEST_F(Main_Window, FontSizeBelowTheRangeAndTheSummary)
