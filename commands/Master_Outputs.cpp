@@ -144,16 +144,15 @@ bool TMaster_Outputs::Finish_Output(int Kind, const std::string& Suffix, TSuperG
     switch (Kind) {
     case 0: {
         if (!diagram()) return false;
-        const bool extras = Service_Ready(s.Embellish_Chart, "Adding the chart extras");
-        if (extras) s.Embellish_Chart(*Zb2D, Command);
+        const bool extras = Service_Ready(s.Embellish_Chart, "Adding the chart extras") && s.Embellish_Chart(*Zb2D, Command);
         return Finalize_2D_Diagram(name) && extras;
     }
     case 1: {
         if (!diagram()) return false;
         bool extras = true;
         if (Command != 324 && Command != 325) {
-            extras = Service_Ready(s.Embellish_Border_Only, "The diagram border");
-            if (extras) s.Embellish_Border_Only(*Zb2D, Command);
+            extras = Service_Ready(s.Embellish_Border_Only, "The diagram border") &&
+                     s.Embellish_Border_Only(*Zb2D, Command);
         }
         return Finalize_2D_Diagram(name) && extras;
     }
@@ -188,19 +187,15 @@ bool TMaster_Outputs::Finish_Output(int Kind, const std::string& Suffix, TSuperG
         return Write_Ledger_Outputs(name);
     case 5: {
         if (!diagram()) return false;
-        const bool extras = Service_Ready(s.Embellish_Map, "Adding the map extras");
-        if (extras) {
-            if (Data_Grid)
-                s.Embellish_Map(*Zb2D, Command, Data_Grid, X_Column, Y_Column);
-            else
-                s.Embellish_Map(*Zb2D, Command, SuperGrid, -1, -1);
-        }
+        const bool extras = Service_Ready(s.Embellish_Map, "Adding the map extras") &&
+                            (Data_Grid ? s.Embellish_Map(*Zb2D, Command, Data_Grid, X_Column, Y_Column)
+                                       : s.Embellish_Map(*Zb2D, Command, SuperGrid, -1, -1));
         return Finalize_2D_Diagram(name) && extras;
     }
     case 6: {
         if (!diagram()) return false;
-        const bool extras = Service_Ready(s.Embellish_Section, "Adding the section extras");
-        if (extras) s.Embellish_Section(*Zb2D, Command);
+        const bool extras =
+            Service_Ready(s.Embellish_Section, "Adding the section extras") && s.Embellish_Section(*Zb2D, Command);
         return Finalize_2D_Diagram(name) && extras;
     }
     default: return true;

@@ -88,11 +88,12 @@ struct TOutput_Services {
     // ---- 2D
     std::function<bool(T2D_View_Request& Request)> Show_2D_Viewer;
     std::function<std::string()> Last_2D_Viewer_Failure;
-    std::function<void(Zb2D_Object& Diagram, int Command)> Embellish_Chart;
-    std::function<void(Zb2D_Object& Diagram, int Command)> Embellish_Border_Only;
-    std::function<void(Zb2D_Object& Diagram, int Command)> Embellish_Section;
-    std::function<void(Zb2D_Object& Diagram, int Command, TSuperGrid* Grid, int X_Column, int Y_Column)> Embellish_Map;
-    std::function<void(Zb2D_Object& Diagram, bool Overlay, const std::string& Section)> Append_2D_Files;
+    // The extras of a finished diagram; false when one that was asked for is not built yet.
+    std::function<bool(Zb2D_Object& Diagram, int Command)> Embellish_Chart;
+    std::function<bool(Zb2D_Object& Diagram, int Command)> Embellish_Border_Only;
+    std::function<bool(Zb2D_Object& Diagram, int Command)> Embellish_Section;
+    std::function<bool(Zb2D_Object& Diagram, int Command, TSuperGrid* Grid, int X_Column, int Y_Column)> Embellish_Map;
+    std::function<bool(Zb2D_Object& Diagram, bool Overlay, const std::string& Section)> Append_2D_Files;
     std::function<bool(Zb2D_Object& Diagram)> Add_Map_Background;
     std::function<void(int Command, Zb2D_Object& Diagram)> Animate_2D_Diagram;
     std::function<bool(const std::string& Diagram_File, const std::string& Dxf_File)> Export_2D_File_To_DXF;

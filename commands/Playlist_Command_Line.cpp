@@ -21,6 +21,9 @@ int Run_Command_Line_Playlist(const std::string& File, TPlaylist_Runner* Runner)
     if (!Runner) {
         own_items = std::make_unique<TPlaylist_Items>();
         own_runner = std::make_unique<TPlaylist_Runner>(*own_items);
+        // The items work on the main window's datasheet, as when the Playlist page runs them.
+        const TOutput_Services& s = Output_Services();
+        if (s.Main_Datasheet) own_runner->SuperGrid = s.Main_Datasheet();
         Runner = own_runner.get();
     }
     // The items work on the main window's datasheet, or on a sheet of their own without one.

@@ -5,6 +5,7 @@
 #include "commands/Core_Commands.h"
 #include "commands/Playlist_Project_Commands.h"
 #include "commands/Executor_Services.h"
+#include "compilers/extras/Diagram_Extras.h"
 #include "compilers/grid/Grid_Commands.h"
 #include "compilers/shapes/Shape_Commands.h"
 #include "compilers/stats/Stats_Commands.h"
@@ -174,6 +175,7 @@ bool Legend_Options_Not_Built(TZbBase&, const std::vector<std::string>&)
 TExecutor_Services Executor_Hooks()
 {
     TExecutor_Services s;
+    Grid_Commands::Install_Executor_Services(s);
     s.Post_Connection = [] {
         if (dmf) dmf->PostConnection();
     };
@@ -247,6 +249,7 @@ void Install_Program_Services()
     TOutput_Services outputs;
     outputs.Open_Document = Open_Document;
     outputs.Point_Link_Key = Point_Link_Key;
+    Install_Diagram_Extras(outputs);
     Register_Output_Services(std::move(outputs));
     Register_Executor_Services(Executor_Hooks());
     Register_Program_Commands();

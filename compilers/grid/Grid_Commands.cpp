@@ -1,9 +1,18 @@
 #include "compilers/grid/Grid_Commands.h"
 
+#include "compilers/grid/Contour_Intervals.h"
+#include "compilers/grid/Grid_From_XYZ.h"
+#include "compilers/grid/Grid_To_Map.h"
+#include "compilers/stats/Stats_Commands.h"
+
 #include "commands/Command_Registry.h"
 #include "commands/Executor_Services.h"
 #include "commands/Master_Compiler.h"
+#include "commands/Command_Data_Source.h"
 #include "commands/Output_Services.h"
+#include "datasheet/SuperGrid_Core.h"
+#include "modelling/Model_Checks.h"
+#include "settings/Logger.h"
 #include "modelling/Gradient_Maps.h"
 #include "modelling/Grid_Methods.h"
 #include "modelling/Slope_Maps.h"
@@ -12,10 +21,17 @@
 #include "settings/Settings.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace Grid_Commands {
 namespace {
+
+TGrid_Statistics_Report& Statistics_Report()
+{
+    static TGrid_Statistics_Report report;
+    return report;
+}
 
 constexpr double No_Data = -1e27;
 
@@ -65,10 +81,110 @@ TCommand_Row Map_Row(int Command, std::function<bool(Zb2D_Object& Map)> Draw)
     return row;
 }
 
+bool Show_Statistics(const std::string& Grid_File)
+{
+    if (!Flag("GRIDMAP", "SHOWSTATS")) return true;
+    const TGrid_Statistics_Report& report = Statistics_Report();
+    if (!Service_Ready(report, "The grid statistics report")) return false;
+    return report(Grid_File);
+}
+
+// The steps after a grid was made: saved (or the command fails), shown, exported, reported.
+bool Finish_XYZ_Grid(TMaster_Compiler& Run, std::unique_ptr<TVN_Grid> Grid, const std::string& What,
+                     bool Statistics)
+{
+    const std::string file = File("GRIDMAP", "OUTPUT_GRID");
+    // A save that raises (a missing folder, a full disk) fails the command like one that fails.
+    bool saved = false;
+    if (Grid && !Run_Guarded_Step([&] { saved = Save_Grid_Logged(Grid.get(), file, What, nullptr, true); }))
+        saved = false;
+    Grid.reset();
+    if (!saved) return false;
+    bool ok = Run.Display_Output_Grid("GRIDMAP", "OUTPUT_GRID");
+    ok = Export_Output_Grid("GRIDMAP") && ok;
+    if (Statistics) ok = Show_Statistics(file) && ok;
+    return ok;
+}
+
+TCommand_Row Body_Row(int Command, TCommand_Body Body)
+{
+    TCommand_Row row;
+    row.Commands = {Command};
+    row.Body = std::move(Body);
+    return row;
+}
+
+bool Grid_Dips(TMaster_Compiler& Run, TCommand_Context& Context)
+{
+    const std::string s = "DIPS";
+    const int source = Int(s, "DATA_SOURCE");
+    std::unique_ptr<TSuperGrid> loaded;
+    TSuperGrid* sheet = Context.Grid;
+    int x = Int(s, "X_COLUMN"), y = Int(s, "Y_COLUMN"), z = Int(s, "Z_COLUMN");
+    int direction = Int(s, "DIRECTION_COLUMN"), dip = Int(s, "DIP_COLUMN");
+    if (source == 1 || source == 2) {
+        int g = -1;
+        if (!Load_XYZ_Source(s, false, loaded, x, y, z, g, false, "DATA_SOURCE")) return false;
+        const std::string prefix = source == 2 ? "EXCEL_" : "ASCII_";
+        direction = Read_Opt_Int(s, prefix + "DIRECTION_COLUMN", 4) + 1;
+        dip = Read_Opt_Int(s, prefix + "DIP_COLUMN", 5) + 1;
+        const int columns = loaded->ColCount();
+        if (direction < 2 || dip < 2 || direction >= columns || dip >= columns) {
+            Current_Logger->Add("Error: Direction or dip column is outside the selected source.");
+            return false;
+        }
+        sheet = loaded.get();
+    }
+    std::unique_ptr<TVN_Grid> grid;
+    const bool made = Grid_From_Datasheet_XYZ(845, sheet, grid, x, y, z, direction, dip, true,
+                                              Flag("GRIDDING", "Z_EQUALS_COLOR"), File("GRIDMAP", "OUTPUT_GRID"),
+                                              Run.Ledger);
+    if (!made) {
+        // The report of an earlier grid of that name is still asked for.
+        Show_Statistics(File("GRIDMAP", "OUTPUT_GRID"));
+        return false;
+    }
+    return Finish_XYZ_Grid(Run, std::move(grid), "XYZ-dips grid", true);
+}
+
 }  // namespace
+
+TGrid_Statistics_Report Set_Grid_Statistics_Report(TGrid_Statistics_Report Report)
+{
+    TGrid_Statistics_Report old = std::move(Statistics_Report());
+    Statistics_Report() = std::move(Report);
+    return old;
+}
+
+void Install_Executor_Services(TExecutor_Services& Services)
+{
+    Services.Set_Contour_Intervals = Set_Contour_Intervals;
+    Services.Grid_To_Map = [](int Command, std::string& Grid_File, Zb2D_Object& Map) {
+        TGrid_To_Map_Compiler compiler(static_cast<std::uint32_t>(Command));
+        compiler.Zb2D = &Map;
+        compiler.Load_Grid_From_File = true;
+        compiler.Grid_File_Name = Grid_File;
+        compiler.Free_Grid_When_Finished = true;
+        const bool ok = compiler.Process();
+        Grid_File = compiler.Grid_File_Name;
+        return ok;
+    };
+}
 
 void Register_Commands(TCommand_Registry& Registry)
 {
+    Set_Grid_Statistics_Report(Grid_Statistics_Report);
+    Registry.Register(Body_Row(842, [](TMaster_Compiler& Run, TCommand_Context& Context) {
+        std::unique_ptr<TVN_Grid> grid;
+        if (!Grid_From_XYZ_Source(842, Context.Grid, grid, Run.Ledger)) return false;
+        return Finish_XYZ_Grid(Run, std::move(grid), "XYZ grid", true);
+    }));
+    Registry.Register(Body_Row(845, Grid_Dips));
+    Registry.Register(Body_Row(1050, [](TMaster_Compiler& Run, TCommand_Context& Context) {
+        std::unique_ptr<TVN_Grid> grid;
+        if (!Snap_XYZ_To_Grid(1050, Context.Grid, grid)) return false;
+        return Finish_XYZ_Grid(Run, std::move(grid), "snapped XYZ grid", false);
+    }));
     Registry.Register(Grid_Tool_Row(
         256, "GRID_TO_BOOLEAN",
         [](const std::string& s) {

@@ -6,9 +6,27 @@
 // grid maps drawn into a 2D map: the strike/dip map (258, SD_GRID_MAP FIXED_COLORS,
 // LINE_COLOR, LINE_THICKNESS) and the gradient-vector map (264). Options without a stored
 // value are 0 or false.
+//
+// The XYZ-to-grid commands (842 gridding of datasheet, text-file or worksheet points, 845 the
+// same over dips, 1050 the node snap) save the grid they make to GRIDMAP OUTPUT_GRID (a failed
+// save fails the command), show it, export it where GRID_EXPORT EXPORT is on and, for 842 and
+// 845 with GRIDMAP SHOWSTATS, run the statistics report of the saved grid.
+
+#include <functional>
+#include <string>
 
 class TCommand_Registry;
+struct TExecutor_Services;
 
 namespace Grid_Commands {
 void Register_Commands(TCommand_Registry& Registry);
+// The executor's grid-map steps of this family: the contour intervals of a range and a grid
+// file drawn into a map.
+void Install_Executor_Services(TExecutor_Services& Services);
+
+// The statistics report of a grid file: the statistics family's Grid_Statistics_Report, put in
+// by Register_Commands. Without one a SHOWSTATS run writes "Error: The grid statistics report
+// is not built yet." and fails.
+using TGrid_Statistics_Report = std::function<bool(const std::string& Grid_File)>;
+TGrid_Statistics_Report Set_Grid_Statistics_Report(TGrid_Statistics_Report Report);
 }

@@ -1,6 +1,7 @@
 #include "compilers/ui/Compiler_Frames.h"
 
 #include "Frames/Frame_Registry.h"
+#include "compilers/ui/Grid_Algo_Frame.h"
 #include "platform/ui/Std_Controls.h"
 #include "settings/Settings.h"
 #include "settings/ui/File_Edit.h"
@@ -59,4 +60,5 @@ void Register_Compiler_Frames()
 {
     Register_Frame_Class(F_Grid_Hist, "TGrid_Hist_Frame",
                          [](QWidget* Owner) -> TBase_Frame* { return new TGrid_Hist_Frame(Owner); });
+    Register_Grid_Frames();
 }

@@ -2,6 +2,7 @@
 
 #include "compilers/stats/Histogram.h"
 #include "compilers/ui/Compiler_Frames.h"
+#include "compilers/ui/Contour_Options_Dialog.h"
 #include "core/Conversions.h"
 #include "platform/Dialogs.h"
 
@@ -115,5 +116,6 @@ bool Run_Histogram_Range_Dialog(double& lo, double& hi, double& width)
 void Install_Compilers_UI()
 {
     Set_Histogram_Range_Dialog(Run_Histogram_Range_Dialog);
+    Set_Contour_Interval_Dialog(Run_Contour_Options_Dialog);
     Register_Compiler_Frames();
 }

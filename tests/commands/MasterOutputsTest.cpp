@@ -36,7 +36,10 @@ protected:
     }
     void Install_Map_Extras()
     {
-        Output_Services().Embellish_Map = [this](Zb2D_Object&, int, TSuperGrid*, int, int) { ++embellished; };
+        Output_Services().Embellish_Map = [this](Zb2D_Object&, int, TSuperGrid*, int, int) {
+            ++embellished;
+            return true;
+        };
     }
     // Saving on, with automatic names or a chosen file.
     void Save_2D(bool automatic, const std::string& file = "")
@@ -350,7 +353,10 @@ TEST_F(Master_Outputs, OtherKindsAndAnimationFrames)
     }
     // A profile is finished as a section.
     std::vector<TZbDiagram> sections;
-    Output_Services().Embellish_Section = [&](Zb2D_Object& d, int) { sections.push_back(d.Header().Diagram); };
+    Output_Services().Embellish_Section = [&](Zb2D_Object& d, int) {
+        sections.push_back(d.Header().Diagram);
+        return true;
+    };
     auto profile = std::make_unique<Zb2D_Object>(zbSection);
     TZbObjectFactory::Save_Line(profile.get(), 0, Black, 0, 0, 10, 10, true);
     m.Command = Map_Command;

@@ -33,7 +33,10 @@ protected:
     {
         Compiler_Test_Env::SetUp();
         TOutput_Services outputs;
-        outputs.Embellish_Chart = [this](Zb2D_Object& d, int) { finished_items = d.Count(); };
+        outputs.Embellish_Chart = [this](Zb2D_Object& d, int) {
+            finished_items = d.Count();
+            return true;
+        };
         Open_Executor(Stats_Commands::Register_Commands, std::move(outputs), "[HISTOGRAM]\nLINEAR_MANUAL_WIDTH=2\n");
     }
     void TearDown() override

@@ -44,7 +44,10 @@ protected:
         s.Current_Max_Fault_Id = [this] { return faults->CurrentMaxFaultId(); };
         saved_services = Register_Executor_Services(std::move(s));
         TOutput_Services o;
-        o.Embellish_Map = [this](Zb2D_Object& Map, int, TSuperGrid*, int, int) { map_items = Map.Count(); };
+        o.Embellish_Map = [this](Zb2D_Object& Map, int, TSuperGrid*, int, int) {
+            map_items = Map.Count();
+            return true;
+        };
         saved_outputs = Register_Output_Services(std::move(o));
         Faults = faults.get();
     }

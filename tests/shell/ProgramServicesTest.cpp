@@ -48,6 +48,7 @@
 #include "symbols/ColorFill.h"
 #include "symbols/Color_Names.h"
 #include "tests/database/DbTestEnv.h"
+#include "tests/shell/Example_Project_Env.h"
 
 #include "Frames/Frame_Registry.h"
 #include "commands/Output_Services.h"
@@ -67,66 +68,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Example_Folder() { return std::string(VN_TABLES_DIR) + "/../examples/Example_Project/"; }
-
-class Program_Services : public ::testing::Test {
+class Program_Services : public Example_Project_Env {
 protected:
-    void SetUp() override
-    {
-        Clear_Global_Abort();
-        dna = std::make_unique<TDNA>();
-        dna->Set_Tables_Folder(Master_Folder());
-        dna->Set_Config_Folder(tmp.dir() + "config");
-        dna->Set_User_Root_Folder(tmp.dir() + "data");
-        DNA = dna.get();
-        dna->Set_Global_INI();
-        Write_Opt_Bool(nullptr, "SYS", "WARNINGS_INTERRUPT", false);
-        proj = std::make_unique<TProjectData>();
-        Project = proj.get();
-        Create_Devavu(Master_Folder() + "rock.err", tmp.dir() + "config/Vantrel_Log.txt");
-        Set_Current_Logger(&log);
-        dict.Configure(Master_Folder(), tmp.dir() + "data/", Borrowed_Logger(&log));
-        dmDict = &dict;
-        dm = std::make_unique<Tdmf>();
-        dm->Hooks.TerminateApplication = [] {};
-        opener = std::make_unique<TDmfProjectOpener>(*dm);
-        Set_Project_Opener(opener.get());
-        dna->Set_Batch_Mode(true);
-        ModPlot = TModPlot_Rec();
-        Clip_Polygon.clear();
-    }
-    void TearDown() override
-    {
-        ModPlot = TModPlot_Rec();
-        dna->Set_Batch_Mode(false);
-        Set_Project_Opener(nullptr);
-        opener.reset();
-        dm.reset();
-        dmDict = nullptr;
-        dict.CloseDictionary();
-        Set_Current_Logger(nullptr);
-        Free_Devavu();
-        Project = nullptr;
-        DNA = nullptr;
-    }
-    // A working copy of the example project with its database built as build-database.sh
-    // builds it, opened as the program opens a project folder.
-    void Open_Example()
-    {
-        const std::string folder = tmp.dir() + "data/Example_Project/";
-        fs::create_directories(folder + "System");
-        fs::copy_file(Example_Folder() + "System/Project.ini", folder + "System/Project.ini");
-        {
-            TFDConnection c;
-            c.Params().SetDriverID("SQLite");
-            c.Params().SetDatabase(folder + "Example_Project.sqlite");
-            c.ExecSQL(Read_Bytes(Example_Folder() + "Example_Project_Schema.sql"));
-            c.ExecSQL(Read_Bytes(Example_Folder() + "Example_Project_Data.sql"));
-        }
-        proj->SetFolder(folder);
-        ASSERT_TRUE(dm->dmConnection.Connected());
-        ASSERT_EQ(proj->Folder(), folder);
-    }
     // A surface over the example's site rising 30 m to the east and 10 m to the north from
     // 1600 m, in the project's output coordinates.
     std::unique_ptr<TVN_Grid> Surface()
@@ -163,13 +106,6 @@ protected:
         return out;
     }
 
-    TempFolder tmp;
-    std::unique_ptr<TDNA> dna;
-    std::unique_ptr<TProjectData> proj;
-    TRecordingLogger log;
-    TdmDict dict;
-    std::unique_ptr<Tdmf> dm;
-    std::unique_ptr<TDmfProjectOpener> opener;
 };
 
 }  // namespace

@@ -169,7 +169,7 @@ TEST_F(Zb2D_Viewer, AMapCommandRunInteractivelyShowsItsDiagram)
     Set_Command_Script_Program_Folder(tmp.file("no-program-folder"));
     std::filesystem::create_directories(tmp.file("catalogue"));
     Open_Command_Catalogue(nullptr, tmp.file("catalogue"));
-    Output_Services().Embellish_Map = [](Zb2D_Object&, int, TSuperGrid*, int, int) {};
+    Output_Services().Embellish_Map = [](Zb2D_Object&, int, TSuperGrid*, int, int) { return true; };
     Write_Opt_Bool(nullptr, "BHMAP", "OUTPUT_2D_DISPLAY", true);
     Write_Opt_Bool(nullptr, "BHMAP", "OUTPUT_2D_SAVE", true);
     Write_Opt_Bool(nullptr, "BHMAP", "OUTPUT_2D_AUTOMATIC", true);

@@ -1,0 +1,197 @@
+// Grids from XYZ points through the executor: the node snap (1050) with its later-point and
+// replacement rules, gridding of the datasheet (842) and of dips (845, declustering off), and
+// the failures: too few points, a grid that cannot be saved, and the statistics report and
+// grid export that are not built yet.
+
+#include "compilers/grid/Grid_Commands.h"
+#include "compilers/grid/Grid_From_XYZ.h"
+#include "compilers/stats/Stats_Commands.h"
+
+#include "commands/Command_Registry.h"
+#include "commands/Executor_Services.h"
+#include "commands/Master_Compiler.h"
+#include "commands/Output_Services.h"
+#include "commands/dmCommand.h"
+#include "datasheet/SuperGrid_Core.h"
+#include "gridding/VN_Grid.h"
+#include "modelling/Grid_Methods.h"
+#include "settings/Logger.h"
+#include "settings/Settings.h"
+#include "tests/compilers/Compiler_Test_Env.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+namespace {
+
+class XYZ_Grids : public Compiler_Test_Env {
+protected:
+    void SetUp() override
+    {
+        // The project lattice: X and Y from 0 to 100 every 10.
+        Compiler_Test_Env::SetUp();
+        Open_Executor(Grid_Commands::Register_Commands, {},
+                      "[MAP]\nX_COLUMN=2\nY_COLUMN=3\nZ_COLUMN=4\n"
+                      "[GRIDDING]\nMETHOD=2\nINVERSE_EXPONENT=2\nINVERSE_POINTS=8\n"
+                      "[GRIDSIZE]\nDIMENSIONING_METHOD=1\nNODE_DENSITY=5\nY_NODE_DENSITY=5\n");
+        saved_stats = Grid_Commands::Set_Grid_Statistics_Report(Grid_Statistics_Report);
+        output = tmp.file("out.VnGrd");
+        Write_Opt_String(nullptr, "GRIDMAP", "OUTPUT_GRID", output);
+        sheet.Define_Column(2, "X", ctXY, XY_LCS_Meters, taRightJustify);
+        sheet.Define_Column(3, "Y", ctXY, XY_LCS_Meters, taRightJustify);
+        sheet.Define_Column(4, "Z", ctZVALUE, Linear_Meters, taRightJustify);
+        sheet.Define_Column(5, "Direction", ctTEXT, Units_Undefined, taRightJustify);
+        sheet.Define_Column(6, "Dip", ctTEXT, Units_Undefined, taRightJustify);
+    }
+    void TearDown() override
+    {
+        Grid_Commands::Set_Grid_Statistics_Report(std::move(saved_stats));
+        Compiler_Test_Env::TearDown();
+    }
+    void Rows(const std::vector<std::vector<std::string>>& rows)
+    {
+        for (int r = sheet.FixedRows(); r < sheet.RowCount(); ++r)
+            for (int c = 2; c <= 6; ++c) sheet.Add(c, r, "");
+        sheet.SetRowCount(sheet.FixedRows() + static_cast<int>(rows.size()) + 1);
+        for (std::size_t r = 0; r < rows.size(); ++r)
+            for (std::size_t c = 0; c < rows[r].size(); ++c)
+                sheet.Add(2 + static_cast<int>(c), sheet.FixedRows() + static_cast<int>(r), rows[r][c]);
+    }
+    bool Run(int command) { return Compiler_Test_Env::Run(command, &sheet); }
+    std::unique_ptr<TVN_Grid> Output()
+    {
+        std::unique_ptr<TVN_Grid> g;
+        EXPECT_TRUE(Load_Grid_File(output, g));
+        return g;
+    }
+    bool Has_Metadata(const TVN_Grid& g, const std::string& line)
+    {
+        return std::find(g.MetaData.begin(), g.MetaData.end(), line) != g.MetaData.end();
+    }
+
+    Grid_Commands::TGrid_Statistics_Report saved_stats;
+    TSuperGrid sheet;
+    std::string output;
+};
+
+const std::vector<std::vector<std::string>> Five_Points = {
+    {"0", "0", "10", "90", "30"},   {"100", "0", "20", "90", "30"}, {"0", "100", "30", "90", "30"},
+    {"100", "100", "40", "90", "30"}, {"50", "50", "25", "90", "30"}};
+
+TEST_F(XYZ_Grids, SnapWritesEachPointIntoItsNode)
+{
+    Rows({{"10", "20", "5"},      // node (1, 2)
+          {"11", "19", "7"},      // the same node: the later point wins
+          {"50", "50", "-99"},    // the replacement target
+          {"60", "60", "-99.5"},  // not the target
+          {"500", "500", "3"},    // outside the lattice
+          {"-6", "0", "4"}});     // nearest node index -1: outside
+    Write_Opt_Bool(nullptr, "XYZ2GRIDSNAP", "REPLACE_NULLS", true);
+    Write_Opt_Double(nullptr, "XYZ2GRIDSNAP", "REPLACEMENT_TARGET", -99);
+    Write_Opt_Bool(nullptr, "XYZ2GRIDSNAP", "REPLACE_WITH_VN_NULL", true);
+    ASSERT_TRUE(Run(1050));
+    std::unique_ptr<TVN_Grid> g = Output();
+    ASSERT_TRUE(g);
+    EXPECT_EQ(g->X_Nodes, 11);
+    EXPECT_EQ(g->Y_Nodes, 11);
+    EXPECT_EQ(g->Node(1, 2), 7);
+    EXPECT_TRUE(TVN_Grid::Is_Null(g->Node(5, 5)));
+    EXPECT_EQ(g->Node(6, 6), -99.5);
+    int written = 0;
+    for (int i = 0; i < 11; ++i)
+        for (int j = 0; j < 11; ++j) written += !TVN_Grid::Is_Null(g->Node(i, j));
+    EXPECT_EQ(written, 2);
+
+    // Replaced by another value instead of no data.
+    Write_Opt_Bool(nullptr, "XYZ2GRIDSNAP", "REPLACE_WITH_VN_NULL", false);
+    Write_Opt_Double(nullptr, "XYZ2GRIDSNAP", "OTHER_NULL_VALUE", 0);
+    ASSERT_TRUE(Run(1050));
+    EXPECT_EQ(Output()->Node(5, 5), 0);
+
+    // The target matches relatively, and absolutely near zero.
+    EXPECT_TRUE(Snap_Target_Matches(-99 * (1 + 1e-13), -99));
+    EXPECT_TRUE(Snap_Target_Matches(5e-13, 0));
+    EXPECT_FALSE(Snap_Target_Matches(-99.0001, -99));
+
+    // No point at all fails.
+    Rows({});
+    std::filesystem::remove(output);
+    EXPECT_FALSE(Run(1050));
+    EXPECT_FALSE(std::filesystem::exists(output));
+}
+
+TEST_F(XYZ_Grids, DatasheetPointsAreGriddedAndDipsAreNotDeclustered)
+{
+    Rows(Five_Points);
+    Write_Opt_Bool(nullptr, "DECLUSTER_XYZ", "ACTIVE", true);
+    ASSERT_TRUE(Run(842)) << log.Lines.back();
+    std::unique_ptr<TVN_Grid> g = Output();
+    ASSERT_TRUE(g);
+    EXPECT_EQ(g->X_Nodes, 5);
+    EXPECT_EQ(g->Y_Nodes, 5);
+    EXPECT_DOUBLE_EQ(g->X_Spacing, 25);
+    EXPECT_DOUBLE_EQ(g->Node(0, 0), 10);
+    EXPECT_DOUBLE_EQ(g->Node(4, 4), 40);
+    EXPECT_DOUBLE_EQ(g->Node(2, 2), 25);
+    EXPECT_TRUE(Has_Metadata(*g, "Decluster On"));
+
+    for (const char* k : {"X_COLUMN", "Y_COLUMN", "Z_COLUMN"})
+        Write_Opt_Int(nullptr, "DIPS", k, Read_Opt_Int("MAP", k, 0));
+    Write_Opt_Int(nullptr, "DIPS", "DIRECTION_COLUMN", 5);
+    Write_Opt_Int(nullptr, "DIPS", "DIP_COLUMN", 6);
+    ASSERT_TRUE(Run(845));
+    g = Output();
+    ASSERT_TRUE(g);
+    EXPECT_FALSE(Has_Metadata(*g, "Decluster On"));
+    EXPECT_DOUBLE_EQ(g->Node(4, 4), 40);
+}
+
+TEST_F(XYZ_Grids, FailuresFailTheCommand)
+{
+    // Two points give no grid and leave an earlier file alone.
+    Rows({Five_Points[0], Five_Points[1]});
+    Write_Bytes(output, "earlier");
+    EXPECT_FALSE(Run(842));
+    EXPECT_TRUE(log.Has("requires at least 3 data points."));
+    EXPECT_EQ(Read_Bytes(output), "earlier");
+
+    // A grid that cannot be saved fails the command.
+    Rows(Five_Points);
+    Write_Bytes(tmp.file("a-file"), "");
+    Write_Opt_String(nullptr, "GRIDMAP", "OUTPUT_GRID", tmp.file("a-file") + "/out.VnGrd");
+    log.Lines.clear();
+    EXPECT_FALSE(Run(842));
+    EXPECT_TRUE(log.Has("Error: The output folder does not exist"));
+    Write_Opt_String(nullptr, "GRIDMAP", "OUTPUT_GRID", output);
+
+    // The statistics report of the saved grid, beside it; without a report the run fails after
+    // the grid was written; the report is handed the saved grid. The grid export is not built
+    // yet: the run fails.
+    Write_Opt_Bool(nullptr, "GRIDMAP", "SHOWSTATS", true);
+    EXPECT_TRUE(Run(842));
+    EXPECT_NE(Read_Bytes(tmp.file("out.txt")).find('\t'), std::string::npos);
+    Grid_Commands::Set_Grid_Statistics_Report({});
+    log.Lines.clear();
+    EXPECT_FALSE(Run(842));
+    EXPECT_TRUE(log.Has("Error: The grid statistics report is not built yet."));
+    EXPECT_NE(Read_Bytes(output), "earlier");
+    std::vector<std::string> reported;
+    Grid_Commands::Set_Grid_Statistics_Report([&](const std::string& f) {
+        reported.push_back(f);
+        return true;
+    });
+    EXPECT_TRUE(Run(842));
+    EXPECT_EQ(reported, std::vector<std::string>{output});
+    // 1050 has no statistics step.
+    EXPECT_TRUE(Run(1050));
+    EXPECT_EQ(reported.size(), 1u);
+
+    Write_Opt_Bool(nullptr, "GRID_EXPORT", "EXPORT", true);
+    log.Lines.clear();
+    EXPECT_FALSE(Run(842));
+    EXPECT_TRUE(log.Has("Error: The grid export is not built yet."));
+}
+
+}  // namespace
