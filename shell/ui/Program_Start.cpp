@@ -228,7 +228,11 @@ int Run_Vantrel(int argc, char** argv)
                 dmf = modules.Dmf.get();
                 modules.Dict = std::make_unique<TdmDict>();
                 dmDict = modules.Dict.get();
-                dmDict->Configure(DNA->Vantrel_PrgData_Folder, DNA->User_Root_Folder, Borrowed_Logger(Current_Logger));
+                // The master dictionary ships in the tables folder; a copy in the program-data
+                // folder (an administrator's) takes its place.
+                const std::string master = File_Exists(DNA->Vantrel_PrgData_Folder + "Key.xml") ? DNA->Vantrel_PrgData_Folder
+                                                                                             : DNA->Vantrel_Tables_Folder;
+                dmDict->Configure(master, DNA->User_Root_Folder, Borrowed_Logger(Current_Logger));
                 main_window = std::make_unique<TVN>();
                 Set_Main_Window(main_window.get());
                 QPointer<TVN> vn(main_window.get());
@@ -239,6 +243,9 @@ int Run_Vantrel(int argc, char** argv)
                 main_window->show();
                 status = app.exec();
                 if (status == 0) status = main_window->Exit_Code;
+                // The dictionary reports through the history panel, which goes with the window.
+                dmDict->CloseDictionary();
+                dmDict->SetLogger(nullptr);
                 Set_Main_Window(nullptr);
                 main_window.reset();
                 break;

@@ -155,3 +155,24 @@ TEST(Program_Run, APlaylistRunsUnattendedAndItsStatusTellsFailures)
     // A missing file fails as well.
     EXPECT_NE(Run_Program(home, {"/Playlist", QString::fromStdString(home.dir() + "none.VnPlaylist")}), 0);
 }
+
+// The README's first command in small: the real program runs the example's playlist on a copy
+// of the example under a fresh HOME, writes the grid, the map and its picture, and ends with 0.
+TEST(Program_Run, TheExamplePlaylistWritesItsThreeFiles)
+{
+    TempFolder home;
+    const std::string example = std::string(VN_TABLES_DIR) + "/../examples/Example_Project/";
+    const std::string copy = home.dir() + "Example_Project/";
+    fs::create_directories(copy);
+    for (const char* name : {"M1-842.VnPlaylist", "Surface_XYZ.VnDat", "Example_Project_Schema.sql", "Example_Project_Data.sql",
+                             "build-database.sh"})
+        fs::copy_file(example + name, copy + name);
+    fs::copy(example + "System", copy + "System", fs::copy_options::recursive);
+    QProcess build;
+    build.setWorkingDirectory(QString::fromStdString(copy));
+    build.start("bash", {QString::fromStdString(copy + "build-database.sh")});
+    ASSERT_TRUE(build.waitForFinished(60000));
+    ASSERT_EQ(build.exitCode(), 0) << build.readAllStandardError().toStdString();
+    EXPECT_EQ(Run_Program(home, {"/Playlist", QString::fromStdString(copy + "M1-842.VnPlaylist")}), 0) << History_Logs(home);
+    for (const char* name : {"Demo.VnGrd", "Demo.Vn2D", "Demo.png"}) EXPECT_TRUE(fs::exists(copy + name)) << name;
+}
