@@ -2,6 +2,7 @@
 
 #include "commands/Zip_Memory.h"
 #include "core/Atomic_Output.h"
+#include "core/EnRasterTools.h"
 #include "core/File_Paths.h"
 #include "core/TextHelpers.h"
 #include "core/VNFiles_OS_Shell.h"
@@ -9,7 +10,6 @@
 #include "platform/Exceptions.h"
 #include "platform/MemoryStream.h"
 
-#include <QBuffer>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
@@ -81,10 +81,7 @@ QImage On_White(const QImage& image, QImage::Format format)
 
 std::string Png_Bytes(const QImage& image)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG")) throw Exception("the image could not be made into a PNG image");
+    const QByteArray bytes = Encode_With_Qt(image, "PNG");
     return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 

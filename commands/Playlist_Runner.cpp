@@ -1,6 +1,6 @@
 // The run of a playlist: start, the main loop over the items, ordinary items through the
 // executor, the pre-run resets, titles and durations, and the finish with the settings put
-// back. The special items live in Playlist_Special_Items.cpp.
+// back. The special items live in Playlist_Runner_Items.cpp.
 
 #include "commands/Playlist_Runner.h"
 

@@ -388,3 +388,12 @@ int Move_File_No_Replace(const std::string& from, const std::string& to)
     sync_folder(to);
     return 0;
 }
+
+void Install_Atomic_Stream_Saves()
+{
+    Set_Stream_File_Saver([](const std::string& fileName, const TMemoryStream& stream) {
+        // The helper reads from the stream's start and puts its position back, so the stream
+        // is left as it was.
+        Atomic_Write_Stream(fileName, const_cast<TMemoryStream*>(&stream));
+    });
+}

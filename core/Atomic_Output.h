@@ -24,6 +24,9 @@ using TAtomic_Retry_Callback =
 void Atomic_Write_Stream(const std::string& fileName, TStream* Input_Stream, const std::string& what = "",
                          int maxAttempts = 20, const TAtomic_Retry_Callback& On_Retry = nullptr);
 
+// Makes every TMemoryStream::SaveToFile of the lower library go through Atomic_Write_Stream.
+void Install_Atomic_Stream_Saves();
+
 // True when the file exists, can be read and holds exactly the stream's bytes. Never raises;
 // the stream's position is kept.
 bool Stream_Matches_File(TStream* stream, const std::string& fileName);

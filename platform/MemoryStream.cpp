@@ -107,8 +107,24 @@ void TMemoryStream::LoadFromFile(const std::string& fileName)
     pos_ = 0;
 }
 
+namespace {
+
+TStream_File_Saver& Stream_File_Saver()
+{
+    static TStream_File_Saver saver;
+    return saver;
+}
+
+}  // namespace
+
+void Set_Stream_File_Saver(TStream_File_Saver saver) { Stream_File_Saver() = std::move(saver); }
+
 void TMemoryStream::SaveToFile(const std::string& fileName) const
 {
+    if (Stream_File_Saver()) {
+        Stream_File_Saver()(fileName, *this);
+        return;
+    }
     // The bytes go to a new file beside the target that replaces it only when all of them are
     // on disk: a failed save leaves the old file as it was.
     QSaveFile f(QString::fromStdString(fileName));

@@ -4,6 +4,7 @@
 // a write past the end grows the stream.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,7 +49,8 @@ public:
 
     // Whole-file transfer; raise EFOpenError / EFCreateError / EWriteError with the system message.
     // A save replaces the file whole (a new file beside it, renamed over it): on failure the old
-    // file stays as it was.
+    // file stays as it was. It goes through the program's atomic-replace helper once the
+    // start-up has installed it (Set_Stream_File_Saver); before that a QSaveFile stands in.
     void LoadFromFile(const std::string& fileName);
     void SaveToFile(const std::string& fileName) const;
 
@@ -56,3 +58,8 @@ private:
     std::vector<std::uint8_t> data_;
     std::int64_t pos_ = 0;
 };
+
+// The one road of TMemoryStream::SaveToFile to disk: the atomic-replace helper of core installs
+// itself here at start-up (Install_Atomic_Stream_Saves). nullptr: the stand-in again.
+using TStream_File_Saver = std::function<void(const std::string& fileName, const TMemoryStream& stream)>;
+void Set_Stream_File_Saver(TStream_File_Saver saver);

@@ -485,13 +485,14 @@ std::string Id_Macro(std::string_view name)
         plain = plain && IsIdentChar(c);
     }
     if (name.empty()) DatabaseError("\"\" is not a valid table or column name.");
-    if (plain) return "{id " + std::string(name) + "}";
-    std::string out = "{id \"";
+    std::string out = "{id ";
+    if (!plain) out += '"';
     for (const char c : name) {
         out += c;
-        if (c == '"') out += '"';
+        if (!plain && c == '"') out += '"';
     }
-    return out + "\"}";
+    if (!plain) out += '"';
+    return out + "}";
 }
 
 std::string ExpandSQLIdentifiers(std::string_view s, TFDRDBMSKind kind)

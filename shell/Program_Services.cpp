@@ -15,6 +15,7 @@
 #include "commands/Launch_Command.h"
 #include "commands/Output_Services.h"
 #include "coords/CoordServicesSetup.h"
+#include "core/Atomic_Output.h"
 #include "core/Pdf_Bookmarks.h"
 #include "core/VNFiles_OS_Shell.h"
 #include "database/Grid_Surfaces.h"
@@ -210,6 +211,8 @@ void Register_Program_Commands()
 
 void Install_Program_Services()
 {
+    // Files that the class library saves take the program's one road to disk.
+    Install_Atomic_Stream_Saves();
     // The coordinate files live in the program environment's folders.
     if (DNA) Register_Coordinate_Services();
     Install_Fault_Hooks();

@@ -2,6 +2,7 @@
 
 #include "commands/Error_Windows.h"
 #include "commands/Launch_Command.h"
+#include "commands/ui/App_Bar.h"
 #include "commands/ui/Error_Forms.h"
 #include "commands/ui/Help_Menus.h"
 #include "commands/ui/Launch_Form.h"
@@ -9,12 +10,19 @@
 #include "commands/ui/Popup_Builder.h"
 #include "Frames/ui/Base_Frame.h"
 #include "database/IniSelectionForm.h"
+#include "settings/ui/Icon_Module.h"
 
 #include <QMenu>
 #include <QToolButton>
 
 void Install_Commands_UI()
 {
+    // The information panel's picture of a command: the largest picture the icon module holds
+    // for its image index, scaled; none while the module has none for it.
+    Set_Command_Picture_Source([](int Index, int Width, int Height) {
+        const QPixmap picture = IconModule ? IconModule->Icons_64x64.Bitmap(Index) : QPixmap();
+        return picture.isNull() ? picture : picture.scaled(Width, Height, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    });
     Set_Error_Window_Hook(Run_Error_Form);
     Set_Memory_Warning_Hook(Run_Memory_Warning);
     Install_Playlist_Load_Windows();

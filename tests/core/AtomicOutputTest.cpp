@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fstream>
 #include <fcntl.h>
 #include <tuple>
 #include <sys/file.h>
@@ -299,3 +300,28 @@ TEST_F(AtomicWrite, TheNextSaveRemovesLeftoversOfEndedRunsOnly)
     EXPECT_EQ(Remove_Stale_Atomic_Temp_Files(tmp.file("Other.ini")), 1);
     EXPECT_TRUE(File_Exists(of_live_run));
 }
+
+namespace {
+
+// The class library's whole-file saves take the same road once it is installed: a replace that
+// fails goes through the helper's hooks and keeps the old file.
+TEST_F(AtomicWrite, MemoryStreamSavesGoThroughTheHelperOnceInstalled)
+{
+    const std::string file = tmp.dir() + "packet.xml";
+    TMemoryStream(std::string_view("old")).SaveToFile(file);
+    Install_Atomic_Stream_Saves();
+    Fail_Renames(EIO, 100);
+    TMemoryStream stream(std::string_view("new bytes"));
+    stream.SetPosition(4);
+    EXPECT_THROW(stream.SaveToFile(file), EOSError);
+    Set_Stream_File_Saver(nullptr);
+    EXPECT_GT(renames, 0) << "the helper's rename was used";
+    EXPECT_EQ(stream.Position(), 4);
+    std::ifstream in(file);
+    std::string text;
+    in >> text;
+    EXPECT_EQ(text, "old");
+    EXPECT_FALSE(Has_Temp_File());
+}
+
+}  // namespace
