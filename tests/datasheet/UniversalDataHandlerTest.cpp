@@ -4,6 +4,7 @@
 
 #include "datasheet/Universal_Data_Handler.h"
 
+#include "boreholes/Worm.h"
 #include "core/Conversions.h"
 #include "datasheet/SuperGrid_Core.h"
 #include "settings/Settings.h"
@@ -25,23 +26,17 @@ protected:
             "INSERT INTO PointType (PointTypeId, Name) VALUES (1, 'Cond');"
             "INSERT INTO TmIntervalType (TmIntervalTypeId, Name) VALUES (1, 'Level');");
     }
-    void Intervals(int bh, const std::string& rows)  // "(d1, d2, v), ..."
+    void Intervals(int bh, const std::string& rows) { Insert("Interval (BhId, IntervalTypeId, Depth1, Depth2, Value)", bh, rows); }
+    void Points(int bh, const std::string& rows) { Insert("Point (BhId, PointTypeId, Depth, Value)", bh, rows); }
+    // Rows "(a, b, ...), ..." of type 1 of the borehole.
+    void Insert(const std::string& into, int bh, const std::string& rows)
     {
         std::string values, sep;
         for (const std::string& r : Split(rows)) {
             values += sep + "(" + std::to_string(bh) + ", 1, " + r + ")";
             sep = ", ";
         }
-        Sql("INSERT INTO Interval (BhId, IntervalTypeId, Depth1, Depth2, Value) VALUES " + values);
-    }
-    void Points(int bh, const std::string& rows)  // "(d, v), ..."
-    {
-        std::string values, sep;
-        for (const std::string& r : Split(rows)) {
-            values += sep + "(" + std::to_string(bh) + ", 1, " + r + ")";
-            sep = ", ";
-        }
-        Sql("INSERT INTO Point (BhId, PointTypeId, Depth, Value) VALUES " + values);
+        Sql("INSERT INTO " + into + " VALUES " + values);
     }
     static std::vector<std::string> Split(const std::string& rows)
     {
@@ -184,6 +179,17 @@ TEST_F(DataHandlers, PDataResamplingMethods)
     }
 }
 
+TEST_F(DataHandlers, InverseDistanceGivesAnExactHitNoLessWeightThanANearSample)
+{
+    Points(b1, "(2, 10), (2.0001, 20)");
+    Intervals(b1, "(1, 3, 10), (1.0001, 3.0001, 20)");
+    Open();
+    auto p = Run<TPData_Handler>(PData_Particles, [&](TPData_Handler& x) { x.G_Filter = Resampling(1, 4); });
+    EXPECT_EQ(Text(p->Particles), "1:2=15 1:6=15.000125 1:10=15.000063");
+    auto i = Run<TIData_Handler>(IData_Particles, [&](TIData_Handler& x) { x.G_Filter = Resampling(1, 4); });
+    EXPECT_EQ(Text(i->Particles).substr(0, 8), "1:2=15 1");
+}
+
 TEST_F(DataHandlers, ExtractionTypesTiesAndEmptyBoreholes)
 {
     Intervals(b1, "(0, 1, 2), (1, 2, 5), (2, 3, 2), (3, 4, 5)");
@@ -242,6 +248,23 @@ TEST_F(DataHandlers, TimeDataKeepNullDatesAndAveragesDropTheDate)
     EXPECT_EQ(Text(avg->Particles), "1:2=5") << "from the lowest row's top to the highest row's base";
     EXPECT_FALSE(avg->Particles.Time.Defined);
 
+    // The time filter's range reaches the query, and the report shows it.
+    Write_Opt_Bool(nullptr, "TIME", "FILTER", true);
+    Write_Opt_DateTime(nullptr, "TIME", "MIN_DATE", Encode_Date(2020, 1, 1));
+    Write_Opt_DateTime(nullptr, "TIME", "MAX_DATE", Encode_Date(2020, 1, 3));
+    TSuperGrid ledger;
+    auto dated = Run<TIData_Handler>(TData_Particles, [&](TIData_Handler& h) {
+        h.Create_Report = true;
+        h.Ledger = &ledger;
+    });
+    EXPECT_EQ(Text(dated->Particles), "1:1=4") << "an undated row is outside a date range";
+    std::vector<std::string> cells;
+    for (int r = 0; r < ledger.RowCount(); ++r) cells.push_back(ledger.Cells(2, r) + "|" + ledger.Cells(3, r));
+    const std::string ind = "\xC2\xA0\xC2\xA0\xC2\xA0";
+    for (const std::string& row : {ind + "Date/Time Filtering|True", ind + ind + "Include Time|False",
+                                   ind + ind + "Minimum Date/Time|" + Date_To_Text(Encode_Date(2020, 1, 1), User_Format)})
+        EXPECT_NE(std::find(cells.begin(), cells.end(), row), cells.end()) << row;
+
     auto ida = Run<TIData_Handler>(IData_Particles);
     EXPECT_EQ(ida->Particles.Population, 0) << "T-data rows are not I-data";
 }
@@ -260,6 +283,12 @@ TEST_F(DataHandlers, ABoreholeWithoutAPathFailsTheRun)
     const std::string run_log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_NE(run_log.find("WARNING: Unable to create borehole path for \"B-1\". P-data extraction skipped."), std::string::npos) << run_log;
     EXPECT_NE(run_log.find("for \"B-2\""), std::string::npos) << "the run goes on";
+
+    Set_Units(Linear_Meters, XY_UTM_Meters, XY_UTM_Meters);
+    dialogs.Expect(TDialogKind::dkTask, "The resampling interval must be greater than 0.", mrOk);
+    auto no_step = Run<TPData_Handler>(PData_Particles, [&](TPData_Handler& x) { x.G_Filter = Resampling(3, 0); }, false);
+    dialogs.Verify();
+    EXPECT_EQ(no_step->Particles.Population, 0) << "a zero step would never end";
 
     auto report_without_ledger = std::make_unique<TPData_Handler>();
     report_without_ledger->Create_Report = true;
@@ -299,6 +328,16 @@ TEST_F(DataHandlers, CurrentBoreholeByNameAndTheReport)
     EXPECT_TRUE(has(nb + nb + nb + "Population | 1"));
     EXPECT_TRUE(has("Errors/Warnings | None"));
     EXPECT_FALSE(has(nb + nb + nb + "Date/Time Filtering | Disabled")) << "T-data only";
+
+    // A caller's path of the one borehole: its placement, not the database's.
+    TWorm path(1, 10);
+    path.SetBhId(b1);
+    path.Convert_Worm(1, {0, 0, 50}, 0);
+    TIData_Handler given;
+    given.All_Logs = ibhCurrent;
+    EXPECT_TRUE(given.Process(IData_Particles, &path));
+    EXPECT_EQ(Text(given.Particles), "1:1=5") << "the duplicate still goes";
+    EXPECT_EQ(given.Particles.Get_Particle(0).Z3, 49);
 
     auto missing = Run<TIData_Handler>(IData_Particles, [&](TIData_Handler& x) {
         x.All_Logs = ibhCurrent;
