@@ -474,15 +474,18 @@ void TUniversal_Data_Handler::Report()
     const TSpatial_Filter& sf = *Spatial_Filter;
     row(3, "Spatial (XYZ) Filtering", sf.Active ? "True" : "Disabled");
     if (sf.Active) {
-        flag(6, "X (Easting) Filter", sf.Filter_X);
-        real(9, "Minimum X", sf.X_Min_Filter);
-        real(9, "Maximum X", sf.X_Max_Filter);
-        flag(6, "Y (Northing) Filter", sf.Filter_Y);
-        real(9, "Minimum Y", sf.Y_Min_Filter);
-        real(9, "Maximum Y", sf.Y_Max_Filter);
-        flag(6, "Z (Elevation) Filter", sf.Filter_Z);
-        real(9, "Minimum Z", sf.Z_Min_Filter);
-        real(9, "Maximum Z", sf.Z_Max_Filter);
+        const struct {
+            const char *label, *axis;
+            bool on;
+            double min, max;
+        } ranges[] = {{"X (Easting) Filter", "X", sf.Filter_X, sf.X_Min_Filter, sf.X_Max_Filter},
+                      {"Y (Northing) Filter", "Y", sf.Filter_Y, sf.Y_Min_Filter, sf.Y_Max_Filter},
+                      {"Z (Elevation) Filter", "Z", sf.Filter_Z, sf.Z_Min_Filter, sf.Z_Max_Filter}};
+        for (const auto& r : ranges) {
+            flag(6, r.label, r.on);
+            real(9, std::string("Minimum ") + r.axis, r.min);
+            real(9, std::string("Maximum ") + r.axis, r.max);
+        }
         flag(6, "Upper Surface Filter", sf.Upper_Filter);
         row(9, "Grid File", sf.Upper_Filter_Grid_Name);
         flag(6, "Lower Surface Filter", sf.Lower_Filter);

@@ -117,9 +117,24 @@ TEST_F(DataHandlers, PDataDuplicatesOnlyAcrossBoreholesWithTheSpatialFilterOn)
     EXPECT_EQ(off->duplicates, 0);
 
     Write_Opt_Bool(nullptr, "SPATIAL_FILTER", "ACTIVE", true);
-    auto on = Run<TPData_Handler>(PData_Particles);
+    TSuperGrid ledger;
+    auto on = Run<TPData_Handler>(PData_Particles, [&](TPData_Handler& h) {
+        h.Create_Report = true;
+        h.Ledger = &ledger;
+    });
     EXPECT_EQ(Text(on->Particles), "1:5=1 1:5=2 2:6=4") << "one borehole's equal points both stay";
     EXPECT_EQ(on->duplicates, 1);
+
+    std::vector<std::string> rows;
+    for (int r = 0; r < ledger.RowCount(); ++r) rows.push_back(ledger.Cells(2, r) + "|" + ledger.Cells(3, r));
+    const std::string i3 = "\xC2\xA0\xC2\xA0\xC2\xA0", i6 = i3 + i3, i9 = i6 + i3;
+    const std::vector<std::string> expected = {i3 + "Spatial (XYZ) Filtering|True", i6 + "X (Easting) Filter|False", i9 + "Minimum X|0.0",
+                                               i9 + "Maximum X|0.0", i6 + "Y (Northing) Filter|False"};
+    auto at = std::search(rows.begin(), rows.end(), expected.begin(), expected.end());
+    EXPECT_NE(at, rows.end()) << "the range rows follow the switch";
+    auto notes = std::find(rows.begin(), rows.end(), "Errors/Warnings|1");
+    ASSERT_NE(notes, rows.end());
+    EXPECT_EQ(*(notes + 1), "Duplicate Point Removed: Borehole ID = B-2|");
 }
 
 TEST_F(DataHandlers, IDataResamplingInGapsWithTheDistanceFilterOffAndOn)
