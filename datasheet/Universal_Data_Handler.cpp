@@ -120,7 +120,8 @@ bool TUniversal_Data_Handler::Process(TParticle_Type User_Particle_Type, TWorm* 
 TWorm* TUniversal_Data_Handler::Path_For(int BhId, TWorm* aWorm, std::unique_ptr<TWorm>& Built, double& Factor, const char* Kind)
 {
     if (aWorm && All_Logs == ibhCurrent) {
-        Output_Depth_Factor(*Project, Factor);
+        Factor = 1;
+        if (Project) Output_Depth_Factor(*Project, Factor);
         return aWorm;
     }
     Built = dmf->GetAnOutputWorm(Factor, BhId, -1);
