@@ -186,6 +186,11 @@ TEST_F(Export_Writers, GeoTiffAsGdalReadsIt)
     EXPECT_TRUE(Logged("the GeoTIFF will contain coordinates but no CRS."));
     EXPECT_EQ(Gdal_Info(tmp.file("plain.tif")).find("Coordinate System is:\n"), std::string::npos);
 
+    // A UTF-8 name reaches the file system as it is.
+    const std::string utf8 = tmp.file("gr\xC3\xBC\xC3\x9F""e.tif");
+    ASSERT_TRUE(Write_GeoTiff_Grid(plain, utf8));
+    EXPECT_NE(Gdal_Info(utf8).find("Size is 3, 2"), std::string::npos);
+
     log.lines.clear();
     EXPECT_FALSE(Write_GeoTiff_Grid(plain, "  "));
     EXPECT_TRUE(log.Has("Warning: GeoTIFF output file name is blank (GRID_2_GEOTIFF/OUTPUT_FILE)."));
