@@ -1,6 +1,7 @@
 #include "gridding/GridSurfer7.h"
 
 #include "core/Atomic_Output.h"
+#include "gridding/Little_Endian_Writes.h"
 #include "platform/Exceptions.h"
 #include "platform/MemoryStream.h"
 
@@ -130,20 +131,9 @@ bool TSurfer7_grid::load_surfer_grid(const std::string& file_name)
     return false;
 }
 
-void TSurfer7_grid::Write_Int32(TMemoryStream& out, std::int32_t value)
-{
-    const std::uint32_t u = static_cast<std::uint32_t>(value);
-    const std::uint8_t b[4] = {std::uint8_t(u), std::uint8_t(u >> 8), std::uint8_t(u >> 16), std::uint8_t(u >> 24)};
-    out.WriteBuffer(b, 4);
-}
+void TSurfer7_grid::Write_Int32(TMemoryStream& out, std::int32_t value) { Put_LE32(out, static_cast<std::uint32_t>(value)); }
 
-void TSurfer7_grid::Write_Double(TMemoryStream& out, double value)
-{
-    std::uint64_t u = std::bit_cast<std::uint64_t>(value);
-    std::uint8_t b[8];
-    for (int i = 0; i < 8; ++i, u >>= 8) b[i] = std::uint8_t(u);
-    out.WriteBuffer(b, 8);
-}
+void TSurfer7_grid::Write_Double(TMemoryStream& out, double value) { Put_LE_Double(out, value); }
 
 bool TSurfer7_grid::save_surfer_grid(const std::string& file_name)
 {

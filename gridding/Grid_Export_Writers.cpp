@@ -6,6 +6,7 @@
 #include "core/TextHelpers.h"
 #include "gridding/GDAL_Binding.h"
 #include "gridding/GridSurfer7.h"
+#include "gridding/Little_Endian_Writes.h"
 #include "gridding/VN_Grid.h"
 #include "platform/Exceptions.h"
 #include "platform/MemoryStream.h"
@@ -25,26 +26,6 @@
 #include <cstring>
 
 namespace {
-
-void Put_U16(TMemoryStream& out, std::uint16_t v)
-{
-    const std::uint8_t b[2] = {std::uint8_t(v), std::uint8_t(v >> 8)};
-    out.WriteBuffer(b, 2);
-}
-
-void Put_U32(TMemoryStream& out, std::uint32_t v)
-{
-    const std::uint8_t b[4] = {std::uint8_t(v), std::uint8_t(v >> 8), std::uint8_t(v >> 16), std::uint8_t(v >> 24)};
-    out.WriteBuffer(b, 4);
-}
-
-void Put_Double(TMemoryStream& out, double v)
-{
-    std::uint64_t u = std::bit_cast<std::uint64_t>(v);
-    std::uint8_t b[8];
-    for (int i = 0; i < 8; ++i, u >>= 8) b[i] = std::uint8_t(u);
-    out.WriteBuffer(b, 8);
-}
 
 void Put_Zeros(TMemoryStream& out, int count)
 {
@@ -112,16 +93,16 @@ bool Write_Surfer6_Binary_Grid(const TVN_Grid& grid, const std::string& file)
     if (!Fits_16_Bit_Header(grid, "Surfer 6 binary grid")) return false;
     TMemoryStream out;
     out.WriteBuffer("DSBB", 4);
-    Put_U16(out, static_cast<std::uint16_t>(grid.X_Nodes));
-    Put_U16(out, static_cast<std::uint16_t>(grid.Y_Nodes));
+    Put_LE16(out, static_cast<std::uint16_t>(grid.X_Nodes));
+    Put_LE16(out, static_cast<std::uint16_t>(grid.Y_Nodes));
     for (double v : {grid.X_Min, grid.X_Global(grid.X_Nodes - 1), grid.Y_Min, grid.Y_Global(grid.Y_Nodes - 1),
                      grid.Z_Min, grid.Z_Max})
-        Put_Double(out, v);
+        Put_LE_Double(out, v);
     for (int y = 0; y < grid.Y_Nodes; ++y) {
         for (int x = 0; x < grid.X_Nodes; ++x) {
             const float f = static_cast<float>(grid.Node(x, y));
             const std::uint32_t bits = !(f > -9.99999e26f) ? 0x7EFFFFEEu : std::bit_cast<std::uint32_t>(f);
-            Put_U32(out, bits);
+            Put_LE32(out, bits);
         }
         Current_Logger->Percent(y, std::max(1, grid.Y_Nodes - 1));
     }
@@ -152,14 +133,14 @@ bool Write_Kvtm_Grid(const TVN_Grid& grid, const std::string& file)
 {
     if (!Fits_16_Bit_Header(grid, "Kvtm terrain model")) return false;
     TMemoryStream out;
-    Put_U16(out, 1);
+    Put_LE16(out, 1);
     Put_Zeros(out, 6);
-    for (double v : {grid.X_Min, grid.Y_Min, grid.X_Spacing, grid.Y_Spacing}) Put_Double(out, v);
-    Put_U16(out, static_cast<std::uint16_t>(grid.X_Nodes));
-    Put_U16(out, static_cast<std::uint16_t>(grid.Y_Nodes));
+    for (double v : {grid.X_Min, grid.Y_Min, grid.X_Spacing, grid.Y_Spacing}) Put_LE_Double(out, v);
+    Put_LE16(out, static_cast<std::uint16_t>(grid.X_Nodes));
+    Put_LE16(out, static_cast<std::uint16_t>(grid.Y_Nodes));
     Put_Zeros(out, 4);
-    Put_Double(out, grid.Z_Min);
-    Put_Double(out, grid.Z_Max);
+    Put_LE_Double(out, grid.Z_Min);
+    Put_LE_Double(out, grid.Z_Max);
     const double range = std::fabs(grid.Z_Max - grid.Z_Min);
     int nulls = 0;
     for (int x = 0; x < grid.X_Nodes; ++x) {
@@ -172,7 +153,7 @@ bool Write_Kvtm_Grid(const TVN_Grid& grid, const std::string& file)
             } else if (range > 0) {
                 h = static_cast<std::uint16_t>(std::nearbyint(std::clamp((z - grid.Z_Min) / range * 60000, 0.0, 60000.0)));
             }
-            Put_U16(out, h);
+            Put_LE16(out, h);
         }
         Current_Logger->Percent(x, std::max(1, grid.X_Nodes - 1));
     }
@@ -193,7 +174,7 @@ bool Write_Vistapro_Grid(const TVN_Grid& grid, const std::string& file)
                 ++nulls;
             else
                 h = Round_To_Int16(z);
-            Put_U16(out, static_cast<std::uint16_t>(h));
+            Put_LE16(out, static_cast<std::uint16_t>(h));
         }
         Current_Logger->Percent(y, std::max(1, grid.Y_Nodes - 1));
     }
