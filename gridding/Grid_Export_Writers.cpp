@@ -100,8 +100,9 @@ bool Write_Surfer6_Binary_Grid(const TVN_Grid& grid, const std::string& file)
         Put_LE_Double(out, v);
     for (int y = 0; y < grid.Y_Nodes; ++y) {
         for (int x = 0; x < grid.X_Nodes; ++x) {
-            const float f = static_cast<float>(grid.Node(x, y));
-            const std::uint32_t bits = !(f > -9.99999e26f) ? 0x7EFFFFEEu : std::bit_cast<std::uint32_t>(f);
+            const double z = grid.Node(x, y);
+            const std::uint32_t bits =
+                TVN_Grid::Is_Null(z) ? 0x7EFFFFEEu : std::bit_cast<std::uint32_t>(static_cast<float>(z));
             Put_LE32(out, bits);
         }
         Current_Logger->Percent(y, std::max(1, grid.Y_Nodes - 1));
@@ -417,7 +418,7 @@ bool Write_GeoTiff_Grid(const TVN_Grid& grid, const std::string& file)
         for (int r = 0; r < grid.Y_Nodes; ++r) {
             for (int x = 0; x < grid.X_Nodes; ++x) {
                 const double z = grid.Node(x, grid.Y_Nodes - 1 - r);
-                row[static_cast<std::size_t>(x)] = z <= No_Data_Limit || !std::isfinite(z) ? No_Data_Value : z;
+                row[static_cast<std::size_t>(x)] = TVN_Grid::Is_Null(z) ? No_Data_Value : z;
             }
             if (GDALRasterIO(band, GF_Write, 0, r, grid.X_Nodes, 1, row.data(), grid.X_Nodes, 1, GDT_Float64, 0, 0) !=
                 CE_None)

@@ -10,7 +10,8 @@
 // nodes a side (a warning, no file); the 16-bit heights of Kvtm and Vistapro write every null
 // (below -9.99999e26) as one stated value, with a warning that counts them, and a flat grid
 // gives Kvtm height 0; the shapefile leaves null nodes out. The Surfer headers name the last
-// node's coordinates as maxima. Main thread only (logger, GDAL registration).
+// node's coordinates as maxima. Every writer takes a node as null below -9.99999e26
+// (TVN_Grid::Is_Null). Main thread only (logger, GDAL registration).
 
 #include <cstdint>
 #include <string>
