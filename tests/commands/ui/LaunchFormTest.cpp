@@ -71,9 +71,9 @@ public:
         ++keys;
         last_key = Key->key();
     }
-    void FrmKeyUp(QObject*, QKeyEvent*) override {}
+    void FrmKeyUp(QObject*, QKeyEvent*) override { ++keys_up; }
     bool agrees;
-    int asked = 0, closed = 0, keys = 0, last_key = 0;
+    int asked = 0, closed = 0, keys = 0, last_key = 0, keys_up = 0;
 };
 
 // An option frame with an index map that redraws on resize.
@@ -655,6 +655,10 @@ TEST_F(Launch_Form, DeleteDeletesTheSelectionOfTheFocusedEditElseItIsADeleteKeyF
     EXPECT_EQ(frame->keys, 1);
     EXPECT_EQ(frame->last_key, Qt::Key_Delete);
     EXPECT_EQ(f->EditDeleteLf->shortcut(), QKeySequence(Qt::Key_Delete));
+    // Keys let go reach the same frame.
+    QKeyEvent up(QEvent::KeyRelease, Qt::Key_Delete, Qt::NoModifier);
+    QApplication::sendEvent(f, &up);
+    EXPECT_EQ(frame->keys_up, 1);
 }
 
 TEST_F(Launch_Form, ClosingStopsTheIndexMapsRedrawingBeforeTheOptionsGo)
