@@ -1,5 +1,7 @@
 #include "Zembra3D/Zb3D_Object.h"
 
+#include "Zembra3D/World_Dim.h"
+
 #include "core/Atomic_Output.h"
 #include "core/VnUnits.h"
 #include "database/VnDmF.h"
@@ -344,14 +346,8 @@ bool Zb3D_Object::Save_To_File(const std::string& File_Name)
     if (CoordNode) {
         // A scene saved twice (its file, then the rendering's copy) keeps one set of extents.
         CoordNode->Node.remove_child("MIN_MAX");
-        pugi::xml_node mm = CoordNode->Node.append_child("MIN_MAX");
-        const double ext[3][2] = {{zb3d_x_min, zb3d_x_max}, {zb3d_y_min, zb3d_y_max}, {zb3d_z_min, zb3d_z_max}};
-        const char* names[3] = {"X", "Y", "Z"};
-        for (int k = 0; k < 3; ++k) {
-            pugi::xml_node a = mm.append_child(names[k]);
-            a.append_attribute("Min") = XML_Float_Text(ext[k][0]).c_str();
-            a.append_attribute("Max") = XML_Float_Text(ext[k][1]).c_str();
-        }
+        const TWorldDim extents{zb3d_y_max, zb3d_y_min, zb3d_x_max, zb3d_x_min, zb3d_z_min, zb3d_z_max, 1};
+        extents.ToXml(CoordNode->Node);
     }
     try {
         if (File_Name.empty()) throw Exception("no file name");
