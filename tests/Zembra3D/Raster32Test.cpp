@@ -5,6 +5,7 @@
 #include "Zembra3D/DrawBase.h"
 #include "Zembra3D/GL_Capabilities.h"
 #include "Zembra3D/Raster32.h"
+#include "gridding/Base64.h"
 #include "platform/DialogScript.h"
 #include "platform/Exceptions.h"
 #include "tests/core/TempFolder.h"
@@ -157,6 +158,16 @@ TEST_F(Raster32, EmbeddedTextIsBounded)
     EXPECT_THROW(r.LoadFromMime64(std::string(Max_Embedded_Image_Bytes / 3 * 4 + 4096, 'A'), false, -1, 0),
                  Exception);
     EXPECT_TRUE(r.LoadFromMime64(small.SaveToMime64(), false, -1, 0));
+    // A header asking for 100000 x 100000 pixels is refused before any pixel is allocated.
+    const std::uint8_t png[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
+                                0, 1, 0x86, 0xA0, 0, 1, 0x86, 0xA0, 8, 2, 0, 0, 0, 0, 0, 0, 0,
+                                0, 0, 0, 0, 'I', 'E', 'N', 'D', 0, 0, 0, 0};
+    try {
+        r.LoadFromMime64(Base64_Encode_Lines(png, sizeof png), false, -1, 0);
+        ADD_FAILURE() << "no error";
+    } catch (const Exception& e) {
+        EXPECT_STREQ(e.what(), "Embedded image is too large.");
+    }
 }
 
 TEST(Draw_Base, EveryCallOfThePlainBackEndDoesNothing)

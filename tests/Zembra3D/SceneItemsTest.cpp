@@ -3,6 +3,8 @@
 // cases, the tag table, the item base rules (passes, offsets, transparency, GLID, Enabled,
 // file references) and the scene extents with their MIN_MAX element.
 
+#include "Zembra3D/DrawGL.h"
+#include "Zembra3D/GL_Capabilities.h"
 #include "Zembra3D/Scene_Xml.h"
 #include "Zembra3D/Zb3D_Group.h"
 #include "Zembra3D/Zb3D_Labels.h"
@@ -467,4 +469,156 @@ TEST(Scene_Extents, WidenAndMinMaxRoundTrip)
     EXPECT_EQ(r.Up, w.Up);
     EXPECT_EQ(r.VertExag, 1);
     EXPECT_STREQ(doc.child("VIEW").child("MIN_MAX").child("Y").attribute("Min").value(), "-3");
+}
+
+namespace {
+
+// The viewer services an item reads, with a folder and a background of the test's.
+class TTest_Frame : public TScene_Frame {
+public:
+    TColor Background_Color() const override { return Background; }
+    bool Printing() const override { return false; }
+    std::string CurrDir() const override { return Folder; }
+    float TextScaler() const override { return 1; }
+    int GL_Width() const override { return 800; }
+    int GL_Height() const override { return 600; }
+    double GL_Near() const override { return 1; }
+    bool EmbedReferencedImages() const override { return false; }
+    bool OpenGLErrorCheck(const std::string&) override { return false; }
+    TColor Background = 0;
+    std::string Folder;
+};
+
+// Moves every point 1000 east and converts lengths by 2.
+class TShift_Converter : public TGConvert {
+public:
+    bool ConvertXYZ(TVector3& v) override { return v.X += 1000, true; }
+    bool ConvertZ(double& z) override { return z += 1, true; }
+    bool ConvertHeight(double& h) override { return h *= 2, true; }
+    bool ConvertHeight(float& h) override { return h *= 2, true; }
+    bool ConvertWidth(double& w) override { return w *= 2, true; }
+};
+
+}  // namespace
+
+TEST(Scene_Items, MissingFilesInAViewerAskThroughTheDialogService)
+{
+    TempFolder tmp;
+    std::ofstream(tmp.file("well.png")) << "x";
+    std::ofstream(tmp.file("other.png")) << "x";
+    TTest_Frame frame;
+    frame.Folder = tmp.dir();
+    TScene_Memory_Tree tree(&frame);
+    TScene_Memory_Node* n = tree.Add(nullptr);
+    n->SetItem(std::make_unique<T3DLine>(tdLine, "", n));
+    T3DBase* item = n->Item();
+    ASSERT_EQ(item->ParentFrame, &frame);
+    std::string name = "well";
+    EXPECT_TRUE(item->LocateMissingFile(name, "*.png"));
+    EXPECT_EQ(name, tmp.file("well.png"));
+
+    TScriptedDialogs dialogs;
+    TDialogAnswer browse;
+    browse.ModalResult = mrYes;
+    TDialogAnswer chosen;
+    chosen.ModalResult = mrOk;
+    chosen.Value = tmp.file("other.png");
+    chosen.Files = {chosen.Value};
+    TDialogAnswer ignore;
+    ignore.ModalResult = mrCancel;
+    ignore.VerificationChecked = true;
+    dialogs.Expect(TDialogKind::dkTask, "gone.png not found", browse)
+        .Expect(TDialogKind::dkOpenFile, "", chosen)
+        .Expect(TDialogKind::dkTask, "\"lost.png\" has been moved.", ignore);
+    name = "gone";
+    EXPECT_TRUE(item->LocateMissingFile(name, "*.png"));
+    EXPECT_EQ(name, tmp.file("other.png"));
+    EXPECT_EQ(dialogs.Asked().at(1).Filter, "*.png|*.png");
+    name = "lost";
+    EXPECT_FALSE(item->LocateMissingFile(name, "*.png"));
+    EXPECT_TRUE(Ignore_Missing_Files());
+    name = "silent";
+    EXPECT_FALSE(item->LocateMissingFile(name, "*.png"));  // no further dialog
+    dialogs.Verify();
+    Ignore_Missing_Files() = false;
+    EXPECT_EQ(Scene_Base_Folder(nullptr).back(), '/');
+}
+
+TEST(Scene_Items, ScreenColoursAndLineWidths)
+{
+    TTest_Frame frame;
+    TDrawGL gl;
+    TRecording_Draw rec;
+    const T3DColor black{0, 0, 0, 0.5f};
+    EXPECT_TRUE(Screen_Color(&gl, &frame, black).Equal({1, 1, 1, 1}));
+    EXPECT_TRUE(Screen_Color(&rec, &frame, black).Equal(black));
+    frame.Background = 0x000001;
+    EXPECT_TRUE(Screen_Color(&gl, &frame, black).Equal(black));
+
+    GL_Capabilities().Line_Width_Low = 1, GL_Capabilities().Line_Width_High = 8;
+    const std::string width = "<LINE_WIDTH>0.5</LINE_WIDTH>" + V(0, 0, 0) + V(1, 0, 0);
+    TFragment f("<G><LINE>" + width + "</LINE><POLYLINE>" + width + "</POLYLINE><LINE><LINE_WIDTH>20</LINE_WIDTH>" +
+                V(0, 0, 0) + V(1, 0, 0) + "</LINE></G>");
+    GL_Capabilities() = {};
+    ASSERT_EQ(f.tree.Roots().size(), 3u);
+    EXPECT_EQ(dynamic_cast<T3DLine*>(f.Item(0))->Thickness, 1);
+    EXPECT_EQ(dynamic_cast<T3DPolyline*>(f.Item(1))->Thickness, 1.5f);
+    EXPECT_EQ(dynamic_cast<T3DLine*>(f.Item(2))->Thickness, 8);
+
+    // A label's contrasting text on a white background is black.
+    T3DLabel label(tdLabel, "", nullptr);
+    label.Caption = "W";
+    label.AutoColor = true;
+    ASSERT_TRUE(label.Render_Caption(0xFFFFFF));
+    bool black_ink = false;
+    for (std::size_t k = 0; k < label.Pixels.size(); k += 4)
+        black_ink = black_ink || (label.Pixels[k + 3] == 255 && label.Pixels[k] == 0);
+    EXPECT_TRUE(black_ink);
+}
+
+TEST(Scene_Items, CoordinateConversionReachesEveryItemOfAGroup)
+{
+    TScene_Memory_Tree tree;
+    TScene_Memory_Node* g = tree.Add(nullptr);
+    g->SetItem(std::make_unique<T3DGroup>(tdGroup, "G", g));
+    g->Item()->SetXOffset(3);
+    TScene_Memory_Node* p = tree.Add(g);
+    p->SetItem(std::make_unique<T3DPolygon>(tdPolygon, "P", p));
+    auto* polygon = static_cast<T3DPolygon*>(p->Item());
+    polygon->Data = {{0, 0, 0}, {1, 0, 0}, {0, 0, 1}};
+    TScene_Memory_Node* t = tree.Add(g);
+    t->SetItem(std::make_unique<T3DTriangle>(tdTriangle, "T", t));
+    auto* triangle = static_cast<T3DTriangle*>(t->Item());
+    triangle->v1 = {1, 0, 0}, triangle->v2 = {0, 0, 1}, triangle->Thickness = 0.5f;
+    TShift_Converter c;
+    g->Item()->AdjustCoordinates(c);
+    EXPECT_EQ(g->Item()->XOffset(), 6);
+    EXPECT_EQ(g->Item()->ZOffset(), 1);
+    EXPECT_EQ(polygon->Data[1].X, 1001);
+    EXPECT_EQ(polygon->Normals.size(), 3u);
+    EXPECT_EQ(triangle->Thickness, 1);
+    EXPECT_NEAR(std::fabs(triangle->Normal.Y), 1, 1e-6);
+}
+
+TEST(Scene_Items, LegacyTextBlocks)
+{
+    TScene_Memory_Tree tree;
+    TScene_Memory_Node* g = tree.Add(nullptr);
+    g->SetItem(std::make_unique<T3DGroup>(tdGroup, "G", g));
+    TScene_Memory_Node* i = tree.Add(g);
+    i->SetItem(std::make_unique<T3DInfo>(tdInfo, "Note", i));
+    TScene_Memory_Node* l = tree.Add(g);
+    l->SetItem(std::make_unique<T3DLine>(tdLine, "L", l));
+    l->SetChecked(true);
+    auto* line = static_cast<T3DLine*>(l->Item());
+    line->Color = Int_To_3DColor(0x0000FF);
+    line->v1 = {1, 2, 3};
+    std::ostringstream out;
+    g->Item()->Write(out, 3, true);
+    const std::string text = out.str();
+    EXPECT_EQ(text.substr(0, text.find('\n')), "\t<GROUP> <ON> G");
+    EXPECT_NE(text.find("<INFO> Note\n\t</INFO>\n"), std::string::npos);
+    EXPECT_NE(text.find("<LINE> <ON> L\n\t255\n"), std::string::npos);
+    EXPECT_NE(text.find("\t1\t3\t2\n"), std::string::npos);  // world order: X, north, up
+    EXPECT_EQ(text.substr(text.size() - 11), "\t\t</GROUP>\n");
 }

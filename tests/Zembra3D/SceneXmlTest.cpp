@@ -4,6 +4,7 @@
 #include "Zembra3D/GL_Capabilities.h"
 #include "Zembra3D/Scene_Xml.h"
 #include "platform/Exceptions.h"
+#include "symbols/ColorFill.h"
 
 #include <gtest/gtest.h>
 
@@ -252,4 +253,27 @@ TEST(Scene_Xml, ReferencedFileNames)
     EXPECT_EQ(Scene_File_Relative_Name("/p/", "/p/img/a.png"), "/p/img/a.png");
     EXPECT_EQ(Scene_File_Reference("/p/ranges.txt"), "/p/ranges.txt");
     Set_Keep_Native_Scene_Paths(false);
+}
+
+TEST(Scene_Xml, ANamedColourTableStartsWithAClassBelowItsFirst)
+{
+    Set_MinMaxColor_Table_Provider([](const std::string& name) {
+        return name == "Ranges" ? TColorfill_Array{{10, 20, 0xFF, true}, {20, 25, 0xFF00, false}} : TColorfill_Array{};
+    });
+    pugi::xml_document d;
+    const T3DColor c{0, 0, 0, 1};
+    const double width =
+        XML_Write_Color_Scheme(d.append_child("P"), gcColorTable, "Ranges", c, 0, 0, c, c, c, 0, 1, nullptr);
+    const double none =
+        XML_Write_Color_Scheme(d.child("P"), gcColorTable, "Missing", c, 0, 0, c, c, c, 0, 1, nullptr);
+    Set_MinMaxColor_Table_Provider({});
+    EXPECT_EQ(none, 999999);
+    std::vector<std::string> rows;
+    for (pugi::xml_node r : d.child("P").child("COLOR_SCHEME").child("COLOR_TABLE").children("COLOR_REC"))
+        rows.push_back(std::string(r.child_value("MINIMUM_VALUE")) + ".." + r.child_value("MAXIMUM_VALUE") + " " +
+                       r.child_value("SHOW_LABEL") + " " + r.child("COLOR").attribute("Red").value() + " " +
+                       r.last_child().name());
+    EXPECT_EQ(rows, (std::vector<std::string>{"0..10 false 255 SHOW_LABEL", "10..20 true 255 SHOW_LABEL",
+                                              "20..25 false 0 SHOW_LABEL"}));
+    EXPECT_EQ(width, 10);
 }
