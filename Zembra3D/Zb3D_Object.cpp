@@ -302,7 +302,7 @@ TScene_Element* Zb3D_Object::polyline(TScene_Element* pElem, const std::string& 
     p.append_child("NAME").text() = name.c_str();
     XML_Write_Color(p, line_style.Color, "COLOR");
     p.append_child("LINE_WIDTH").text() = line_style.Width == 1 ? 1 : line_style.Width * 2;
-    p.append_child("PEN_STYLE").text() = static_cast<int>(line_style.Style);
+    XML_Write_Pen_Style(p, static_cast<std::int8_t>(line_style.Style));
     return Wrap(p);
 }
 
