@@ -134,7 +134,6 @@ int main(int argc, char** argv)
         else if (a == "--all") o.all = true;
         else if (a == "--workers" && i + 1 < argc) bench::Choose_Worker_Counts(argv[++i]);
     }
-    Set_Current_Logger(&Console_Logger());
     bench::Load_Line();
     Make_Control_Points(o.points, 20261219);
     ModOps = TModOps{};

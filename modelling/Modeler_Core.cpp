@@ -179,20 +179,29 @@ void TModeler_Core::Find_Closest_Points_Within_Octants(const xyz_type& Node, int
             e.G = No_Data_Value;
             e.Dist = 1e27;
         }
+    const bool cutoffs = ModOps.Cutoff_Vertical || ModOps.Cutoff_Horizontal;
     for (int i = 0; i < Control_Points.Population; ++i) {
         const xyzg_type& p = Control_Points.Dat[static_cast<std::size_t>(i)];
         const xyz_type q{p.X, p.Y, p.Z};
-        if (!Test_Cutoff(Node, q)) continue;
+        if (cutoffs && !Test_Cutoff(Node, q)) continue;
         const double dx = q.X - Node.X, dy = q.Y - Node.Y, dz = q.Z - Node.Z;
         const double s = dx * dx + dy * dy + dz * dz;
-        double d = s <= Zero_Tolerance ? 0.0 : std::sqrt(s);
-        if (Crosses_Fault(Node, q)) d *= 10;
-        if (std::fabs(d) <= 1e-7) {
+        // Within the tolerance the distance is 0, and stays 0 across a fault: on the node.
+        if (s <= Zero_Tolerance) {
             Point_G = p.G;
             Point_On_Node = true;
             return;
         }
-        Insert_Into_Octant(octant[static_cast<std::size_t>(Octant_Of(Node, q))], used, TXYZGDist_Type{q.X, q.Y, q.Z, p.G, d});
+        if (used == 0) continue;
+        TOctant& o = octant[static_cast<std::size_t>(Octant_Of(Node, q))];
+        // sqrt(x * x) is x exactly, so a point with s at or beyond the square of the octant's
+        // last distance cannot get in (the fault penalty only lengthens it): skip the root and
+        // the fault test.
+        const double last = o.Entry[static_cast<std::size_t>(used - 1)].Dist;
+        if (s >= last * last) continue;
+        double d = std::sqrt(s);
+        if (Crosses_Fault(Node, q)) d *= 10;
+        Insert_Into_Octant(o, used, TXYZGDist_Type{q.X, q.Y, q.Z, p.G, d});
     }
     Population = 0;
     Point_On_Node = false;
