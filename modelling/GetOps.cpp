@@ -5,6 +5,9 @@
 #include "settings/ProjectData.h"
 
 #include <array>
+#include <type_traits>
+#include <variant>
+#include <vector>
 
 TModOps ModOps;
 TPerimOps PerimOps;
@@ -34,6 +37,23 @@ int Sectors_Of(int code)
 }
 
 bool Gated(bool gate, const std::string& key) { return gate && Read_Opt_Bool(MOD, key, false); }
+
+// The polynomial order and the low and high replacement rules that the trend solid and the
+// polynomial enhancement share, each in its own section.
+void Read_Trend_Keys(const std::string& S, std::int32_t& Order, bool& Replace_Lows, double& Low_Cutoff,
+                     bool& Set_Lows_To_Null, double& Low_Replacement, bool& Replace_Highs, double& High_Cutoff,
+                     bool& Set_Highs_To_Null, double& High_Replacement)
+{
+    Order = Read_Opt_Int(S, "ORDER", 0);
+    Replace_Lows = Read_Opt_Bool(S, "REPLACE_LOWS", false);
+    Low_Cutoff = Read_Opt_Float(S, "LOW_CUTOFF", 0);
+    Set_Lows_To_Null = Read_Opt_Bool(S, "SET_LOWS_TO_NULL", false);
+    Low_Replacement = Read_Opt_Float(S, "LOW_REPLACEMENT", 0);
+    Replace_Highs = Read_Opt_Bool(S, "REPLACE_HIGHS", false);
+    High_Cutoff = Read_Opt_Float(S, "HIGH_CUTOFF", 0);
+    Set_Highs_To_Null = Read_Opt_Bool(S, "SET_HIGHS_TO_NULL", false);
+    High_Replacement = Read_Opt_Float(S, "HIGH_REPLACEMENT", 0);
+}
 
 }  // namespace
 
@@ -76,16 +96,9 @@ void TModOps::Load(int Command)
     IDWTB_Weighting_Exponent = Read_Opt_Float(MOD, "IDWTB_WEIGHTING_EXPONENT", 0);
     Fully_Random = Read_Opt_Bool(MOD, "FULLY_RANDOM", false);
 
-    const std::string TS = "TREND_SOLID";
-    Trend_Solid_Order = Read_Opt_Int(TS, "ORDER", 0);
-    Trend_Solid_Replace_Lows = Read_Opt_Bool(TS, "REPLACE_LOWS", false);
-    Trend_Solid_Low_Cutoff = Read_Opt_Float(TS, "LOW_CUTOFF", 0);
-    Trend_Solid_Set_Lows_To_Null = Read_Opt_Bool(TS, "SET_LOWS_TO_NULL", false);
-    Trend_Solid_Low_Replacement = Read_Opt_Float(TS, "LOW_REPLACEMENT", 0);
-    Trend_Solid_Replace_Highs = Read_Opt_Bool(TS, "REPLACE_HIGHS", false);
-    Trend_Solid_High_Cutoff = Read_Opt_Float(TS, "HIGH_CUTOFF", 0);
-    Trend_Solid_Set_Highs_To_Null = Read_Opt_Bool(TS, "SET_HIGHS_TO_NULL", false);
-    Trend_Solid_High_Replacement = Read_Opt_Float(TS, "HIGH_REPLACEMENT", 0);
+    Read_Trend_Keys("TREND_SOLID", Trend_Solid_Order, Trend_Solid_Replace_Lows, Trend_Solid_Low_Cutoff,
+                    Trend_Solid_Set_Lows_To_Null, Trend_Solid_Low_Replacement, Trend_Solid_Replace_Highs,
+                    Trend_Solid_High_Cutoff, Trend_Solid_Set_Highs_To_Null, Trend_Solid_High_Replacement);
     Trend_Residuals_Order = Read_Opt_Int("TREND_SOLID_RESIDUALS", "ORDER", 0);
     Trend_Residuals_Absolutes = Read_Opt_Bool("TREND_SOLID_RESIDUALS", "ABSOLUTES", false);
 
@@ -129,16 +142,9 @@ void TModOps::Load(int Command)
     Logarithmic = Gated(F[O::Logarithmic], "LOGARITHMIC");
 
     Polyenhance = Gated(F[O::PolyEnhance], "POLYENHANCE");
-    const std::string PE = "POLYENHANCE";
-    Polyenhance_Order = Read_Opt_Int(PE, "ORDER", 0);
-    Polyenhance_Replace_Lows = Read_Opt_Bool(PE, "REPLACE_LOWS", false);
-    Polyenhance_Low_Cutoff = Read_Opt_Float(PE, "LOW_CUTOFF", 0);
-    Polyenhance_Set_Lows_To_Null = Read_Opt_Bool(PE, "SET_LOWS_TO_NULL", false);
-    Polyenhance_Low_Replacement = Read_Opt_Float(PE, "LOW_REPLACEMENT", 0);
-    Polyenhance_Replace_Highs = Read_Opt_Bool(PE, "REPLACE_HIGHS", false);
-    Polyenhance_High_Cutoff = Read_Opt_Float(PE, "HIGH_CUTOFF", 0);
-    Polyenhance_Set_Highs_To_Null = Read_Opt_Bool(PE, "SET_HIGHS_TO_NULL", false);
-    Polyenhance_High_Replacement = Read_Opt_Float(PE, "HIGH_REPLACEMENT", 0);
+    Read_Trend_Keys("POLYENHANCE", Polyenhance_Order, Polyenhance_Replace_Lows, Polyenhance_Low_Cutoff,
+                    Polyenhance_Set_Lows_To_Null, Polyenhance_Low_Replacement, Polyenhance_Replace_Highs,
+                    Polyenhance_High_Cutoff, Polyenhance_Set_Highs_To_Null, Polyenhance_High_Replacement);
 
     Polygon_Filter = Gated(F[O::PolyClip], "POLYGON_FILTER");
     Polygon_Type = Read_Opt_Int(MOD, "POLYGON_TYPE", 0);
@@ -199,6 +205,68 @@ void TModOps::Load(int Command)
     IDWL_Points_Per_Sector = Read_Opt_Int(MOD, "IDWL_POINTS_PER_SECTOR", 0);
 }
 
+namespace {
+
+// The keys of one vertical axis, read for the left axis and for the right one (or copied from
+// the left one), in their order: the margin is an integer in hundredths, CONVERT follows it.
+using TPerim_Field = std::variant<double TPerimOps::*, bool TPerimOps::*, std::int32_t TPerimOps::*,
+                                  std::string TPerimOps::*>;
+struct TAxis_Key {
+    const char* Suffix;
+    TPerim_Field Left, Right;
+    bool Hundredths = false;
+};
+
+const std::vector<TAxis_Key>& Axis_Keys()
+{
+    using T = TPerimOps;
+    static const std::vector<TAxis_Key> keys{
+        {"TICK_SIZE", &T::Left_Tick_Size, &T::Right_Tick_Size},
+        {"LABEL_SIZE", &T::Left_Label_Size, &T::Right_Label_Size},
+        {"MANUAL_INTERVALS", &T::Left_Manual_Intervals, &T::Right_Manual_Intervals},
+        {"TICK_INTERVAL", &T::Left_Tick_Interval, &T::Right_Tick_Interval},
+        {"LABEL_INTERVAL", &T::Left_Label_Interval, &T::Right_Label_Interval},
+        {"MANUAL_DECIMALS", &T::Left_Manual_Decimals, &T::Right_Manual_Decimals},
+        {"DECIMALS", &T::Left_Decimals, &T::Right_Decimals},
+        {"LABELS_VERTICAL", &T::Left_Labels_Vertical, &T::Right_Labels_Vertical},
+        {"TITLE", &T::Left_Title, &T::Right_Title},
+        {"TITLE_VERTICAL", &T::Left_Title_Vertical, &T::Right_Title_Vertical},
+        {"TITLE_SIZE", &T::Left_Title_Size, &T::Right_Title_Size},
+        {"MARGIN", &T::Left_Margin, &T::Right_Margin, true},
+        {"CONVERT", &T::Left_Convert, &T::Right_Convert},
+        {"DEPTH_BASED", &T::Left_Depth_Based, &T::Right_Depth_Based},
+        {"DATUM_ELEVATION", &T::Left_Datum_Elevation, &T::Right_Datum_Elevation},
+    };
+    return keys;
+}
+
+void Read_Axis_Key(TPerimOps& o, const std::string& P, const std::string& side, const TAxis_Key& k,
+                   const TPerim_Field& field)
+{
+    const std::string key = side + k.Suffix;
+    std::visit(
+        [&](auto member) {
+            using V = std::remove_reference_t<decltype(o.*member)>;
+            if constexpr (std::is_same_v<V, double>)
+                o.*member = k.Hundredths ? Read_Opt_Int(P, key, 0) * 0.01 : Read_Opt_Float(P, key, 0);
+            else if constexpr (std::is_same_v<V, bool>)
+                o.*member = Read_Opt_Bool(P, key, false);
+            else if constexpr (std::is_same_v<V, std::int32_t>)
+                o.*member = Read_Opt_Int(P, key, 0);
+            else
+                o.*member = Read_Opt_String(P, key, "");
+        },
+        field);
+}
+
+template <typename L, typename R>
+void Copy_Field(TPerimOps& o, L left, R right)
+{
+    if constexpr (std::is_same_v<L, R>) o.*right = o.*left;
+}
+
+}  // namespace
+
 void TPerimOps::Load()
 {
     const std::string P = "PROFILE_OPTIONS";
@@ -217,55 +285,13 @@ void TPerimOps::Load()
     const bool mimic = Read_Opt_Bool(P, "RIGHT_MIMICS_LEFT", false);
 
     Left_Plot = Read_Opt_Bool(P, "LEFT_PLOT", false);
-    Left_Tick_Size = Read_Opt_Float(P, "LEFT_TICK_SIZE", 0);
-    Left_Label_Size = Read_Opt_Float(P, "LEFT_LABEL_SIZE", 0);
-    Left_Manual_Intervals = Read_Opt_Bool(P, "LEFT_MANUAL_INTERVALS", false);
-    Left_Tick_Interval = Read_Opt_Float(P, "LEFT_TICK_INTERVAL", 0);
-    Left_Label_Interval = Read_Opt_Float(P, "LEFT_LABEL_INTERVAL", 0);
-    Left_Manual_Decimals = Read_Opt_Bool(P, "LEFT_MANUAL_DECIMALS", false);
-    Left_Decimals = Read_Opt_Int(P, "LEFT_DECIMALS", 0);
-    Left_Labels_Vertical = Read_Opt_Bool(P, "LEFT_LABELS_VERTICAL", false);
-    Left_Title = Read_Opt_String(P, "LEFT_TITLE", "");
-    Left_Title_Vertical = Read_Opt_Bool(P, "LEFT_TITLE_VERTICAL", false);
-    Left_Title_Size = Read_Opt_Float(P, "LEFT_TITLE_SIZE", 0);
-    Left_Margin = Read_Opt_Int(P, "LEFT_MARGIN", 0) * 0.01;
-    Left_Convert = Read_Opt_Int(P, "LEFT_CONVERT", 0);
-    Left_Depth_Based = Read_Opt_Bool(P, "LEFT_DEPTH_BASED", false);
-    Left_Datum_Elevation = Read_Opt_Float(P, "LEFT_DATUM_ELEVATION", 0);
-
+    for (const TAxis_Key& k : Axis_Keys()) Read_Axis_Key(*this, P, "LEFT_", k, k.Left);
     Right_Plot = Read_Opt_Bool(P, "RIGHT_PLOT", false);
-    if (mimic) {
-        Right_Tick_Size = Left_Tick_Size;
-        Right_Label_Size = Left_Label_Size;
-        Right_Manual_Intervals = Left_Manual_Intervals;
-        Right_Tick_Interval = Left_Tick_Interval;
-        Right_Label_Interval = Left_Label_Interval;
-        Right_Manual_Decimals = Left_Manual_Decimals;
-        Right_Decimals = Left_Decimals;
-        Right_Labels_Vertical = Left_Labels_Vertical;
-        Right_Title = Left_Title;
-        Right_Title_Vertical = Left_Title_Vertical;
-        Right_Title_Size = Left_Title_Size;
-        Right_Margin = Left_Margin;
-        Right_Convert = Left_Convert;
-        Right_Depth_Based = Left_Depth_Based;
-        Right_Datum_Elevation = Left_Datum_Elevation;
-    } else {
-        Right_Tick_Size = Read_Opt_Float(P, "RIGHT_TICK_SIZE", 0);
-        Right_Label_Size = Read_Opt_Float(P, "RIGHT_LABEL_SIZE", 0);
-        Right_Manual_Intervals = Read_Opt_Bool(P, "RIGHT_MANUAL_INTERVALS", false);
-        Right_Tick_Interval = Read_Opt_Float(P, "RIGHT_TICK_INTERVAL", 0);
-        Right_Label_Interval = Read_Opt_Float(P, "RIGHT_LABEL_INTERVAL", 0);
-        Right_Manual_Decimals = Read_Opt_Bool(P, "RIGHT_MANUAL_DECIMALS", false);
-        Right_Decimals = Read_Opt_Int(P, "RIGHT_DECIMALS", 0);
-        Right_Labels_Vertical = Read_Opt_Bool(P, "RIGHT_LABELS_VERTICAL", false);
-        Right_Title = Read_Opt_String(P, "RIGHT_TITLE", "");
-        Right_Title_Vertical = Read_Opt_Bool(P, "RIGHT_TITLE_VERTICAL", false);
-        Right_Title_Size = Read_Opt_Float(P, "RIGHT_TITLE_SIZE", 0);
-        Right_Margin = Read_Opt_Int(P, "RIGHT_MARGIN", 0) * 0.01;
-        Right_Convert = Read_Opt_Int(P, "RIGHT_CONVERT", 0);
-        Right_Depth_Based = Read_Opt_Bool(P, "RIGHT_DEPTH_BASED", false);
-        Right_Datum_Elevation = Read_Opt_Float(P, "RIGHT_DATUM_ELEVATION", 0);
+    for (const TAxis_Key& k : Axis_Keys()) {
+        if (mimic)
+            std::visit([this](auto left, auto right) { Copy_Field(*this, left, right); }, k.Left, k.Right);
+        else
+            Read_Axis_Key(*this, P, "RIGHT_", k, k.Right);
     }
 
     plot_horizontal_axis = Read_Opt_Bool(P, "PLOT_HORIZONTAL_AXIS", false);

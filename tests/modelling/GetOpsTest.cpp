@@ -220,6 +220,17 @@ TEST_F(SolidOptions, ProfileOptions)
     for (const char* key : {"RIGHT_TICK_SIZE", "RIGHT_TITLE", "RIGHT_MARGIN", "RIGHT_CONVERT", "RIGHT_DATUM_ELEVATION"})
         EXPECT_FALSE(ini.ValueExists("PROFILE_OPTIONS", key)) << key;
 
+    // Without mimicking, the right axis has keys of its own.
+    Write_Opt_Bool(nullptr, "PROFILE_OPTIONS", "RIGHT_MIMICS_LEFT", false);
+    Write_Opt_String(nullptr, "PROFILE_OPTIONS", "RIGHT_TITLE", "Elevation");
+    Write_Opt_Int(nullptr, "PROFILE_OPTIONS", "RIGHT_MARGIN", 25);
+    PerimOps.Load();
+    EXPECT_EQ(PerimOps.Right_Title, "Elevation");
+    EXPECT_DOUBLE_EQ(PerimOps.Right_Margin, 0.25);
+    EXPECT_EQ(PerimOps.Right_Convert, 0);
+    EXPECT_EQ(PerimOps.Left_Title, "Depth");
+    EXPECT_TRUE(Saved().ValueExists("PROFILE_OPTIONS", "RIGHT_DATUM_ELEVATION"));
+
     // The station length when none is set: by the conversion, else by the output units.
     struct Case {
         int convert;

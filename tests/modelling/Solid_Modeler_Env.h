@@ -10,6 +10,7 @@
 #include "modelling/Solid_Core.h"
 #include "platform/FDConnection.h"
 #include "settings/Logger.h"
+#include "tests/gridding/Model_Test_Support.h"
 
 #include <gtest/gtest.h>
 
@@ -48,26 +49,6 @@ inline void Set_Control_Points(const std::vector<xyzg_type>& points)
     for (const xyzg_type& p : points) Control_Points.Add(p);
 }
 
-// Lines kept, abort never asked.
-class TKept_Lines : public ILogger {
-public:
-    TKept_Lines() { Set_Current_Logger(this); }
-    ~TKept_Lines() override { Set_Current_Logger(nullptr); }
-    bool GetAborted() override { return false; }
-    int GetProgress() override { return 0; }
-    bool GetGaugeVisible() override { return false; }
-    void SetProgress(int) override {}
-    void SetGaugeVisible(bool) override {}
-    void SetAborted(bool) override {}
-    using ILogger::Add;
-    void Add(const std::string& Value) override { lines.push_back(Value); }
-    void Overall_Percent(const std::string&, double, double) override {}
-    void Percent(double, double) override {}
-    void Hide_Gauges() override {}
-    void Hides() override {}
-    std::vector<std::string> lines;
-};
-
 class Modeler_Env : public ::testing::Test {
 protected:
     void SetUp() override
@@ -98,7 +79,7 @@ protected:
                 {{x0, -1000, -1000}, {x0, 1000, 1000}, {x0, -1000, 1000}}};
     }
 
-    TKept_Lines log;
+    TRecording_Logger log;
     TFDConnection connection;
     std::unique_ptr<TFaults> faults;
     TFaults* saved_faults = nullptr;

@@ -29,7 +29,7 @@ protected:
         Settings_Env::SetUp();
         Open_Project("");
     }
-    TKept_Lines log;
+    TRecording_Logger log;
 };
 
 }  // namespace
@@ -158,4 +158,27 @@ TEST_F(Warper, OffsetGridGivesNullWhereEitherSideIsNull)
     EXPECT_FALSE(std::filesystem::exists(second));
     TWarper bad;
     EXPECT_FALSE(bad.Initialize(none));
+}
+
+TEST_F(Warper, ModelerLoadsTheCutoffWarperOnlyForAVerticalCutoffInAWarpedBuild)
+{
+    const std::string warp = project_folder + "Warp.VnGrd";
+    ASSERT_TRUE(Grid_4x3(10)->Save(warp, false));
+    struct Case {
+        bool vertical, tilt, warp;
+        std::string grid;
+        bool loaded;
+    };
+    for (const Case& c : {Case{true, false, true, warp, true}, Case{true, true, false, warp, true},
+                          Case{false, true, true, warp, false}, Case{true, false, false, warp, false},
+                          Case{true, false, true, project_folder + "None.VnGrd", false}}) {
+        ModOps = TModOps{};
+        ModOps.Cutoff_Vertical = c.vertical;
+        ModOps.Tilt = c.tilt;
+        ModOps.Warp = c.warp;
+        ModOps.Warping_Grid = c.grid;
+        TModeler_Core m;
+        EXPECT_EQ(m.Cutoff_Warper != nullptr, c.loaded) << c.vertical << c.tilt << c.warp << " " << c.grid;
+    }
+    ModOps = TModOps{};
 }
