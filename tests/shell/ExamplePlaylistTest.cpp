@@ -46,7 +46,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <map>
 
 namespace fs = std::filesystem;
 
@@ -105,6 +104,18 @@ print(json.dumps({'width': w, 'height': h, 'colours': len(set(px)),
                   'blue': share(lambda p: p[2] > 200 and p[0] < 60 and p[1] < 60),
                   'red': share(lambda p: p[0] > 200 and p[1] < 60 and p[2] < 60)}))
 )";
+
+// How many items of the document lie on layers whose name ends with Suffix.
+int Items_On_Layers_Ending(Zb2D_Object& Diagram, const std::string& Suffix)
+{
+    int n = 0;
+    for (int i = 0; i < Diagram.Count(); ++i) {
+        const TZbLayer* layer = Diagram.Header().Layers.FindLayer(Diagram.Items(i)->LayerID());
+        const std::string name = layer ? layer->Name : std::string();
+        n += name.size() >= Suffix.size() && name.compare(name.size() - Suffix.size(), Suffix.size(), Suffix) == 0;
+    }
+    return n;
+}
 
 class Example_Playlist : public Example_Project_Env {
 protected:
@@ -192,20 +203,8 @@ TEST_F(Example_Playlist, TheFirstPlaylistWritesTheGridTheDiagramAndThePicture)
     // The diagram reloads with the band and contour layers over the grid's extent.
     Zb2D_Object diagram(zbMap);
     ASSERT_TRUE(Load_Diagram_Logged(&diagram, folder + "Demo.Vn2D", "diagram", nullptr));
-    std::map<std::string, int> per_layer;
-    for (int i = 0; i < diagram.Count(); ++i) {
-        const TZbLayer* layer = diagram.Header().Layers.FindLayer(diagram.Items(i)->LayerID());
-        ++per_layer[layer ? layer->Name : std::string()];
-    }
-    auto items_on = [&](const std::string& suffix) {
-        int n = 0;
-        for (const auto& [name, count] : per_layer)
-            if (name.size() >= suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
-                n += count;
-        return n;
-    };
-    EXPECT_GT(items_on(".Contour Bands"), 0);
-    EXPECT_GT(items_on(".Contours"), 0);
+    EXPECT_GT(Items_On_Layers_Ending(diagram, ".Contour Bands"), 0);
+    EXPECT_GT(Items_On_Layers_Ending(diagram, ".Contours"), 0);
     diagram.Update_Header();
     const TZbHeader7& h = diagram.Header();
     EXPECT_LE(h.X_Min, 500000 + 1e-6);
@@ -230,20 +229,8 @@ TEST_F(Example_Playlist, TheDiagramOpensInTheViewerWithItsLayersAndPlotsTheMap)
 
     // The window's document holds the band and contour layers, with items on them.
     ASSERT_TRUE(f.VnzList);
-    std::map<std::string, int> per_layer;
-    for (int i = 0; i < f.VnzList->Count(); ++i) {
-        const TZbLayer* layer = f.VnzList->Header().Layers.FindLayer(f.VnzList->Items(i)->LayerID());
-        ++per_layer[layer ? layer->Name : std::string()];
-    }
-    auto items_on = [&](const std::string& suffix) {
-        int n = 0;
-        for (const auto& [name, count] : per_layer)
-            if (name.size() >= suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
-                n += count;
-        return n;
-    };
-    EXPECT_GT(items_on(".Contour Bands"), 0);
-    EXPECT_GT(items_on(".Contours"), 0);
+    EXPECT_GT(Items_On_Layers_Ending(*f.VnzList, ".Contour Bands"), 0);
+    EXPECT_GT(Items_On_Layers_Ending(*f.VnzList, ".Contours"), 0);
 
     // The plotted bitmap is the map: black contour lines and both ends of the blue-to-red ramp.
     const QImage img = f.Bitmap().convertToFormat(QImage::Format_RGB32);
