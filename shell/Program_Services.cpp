@@ -33,6 +33,8 @@
 #include "modelling/Grid_Methods.h"
 #include "modelling/ModPlot.h"
 #include "modelling/Render_Grid.h"
+#include "modelling/Diagram_Conversions.h"
+#include "modelling/Spatial_Filter_Sources.h"
 #include "modelling/Unit_Maps.h"
 #include "plot2d/Clip_VNZ.h"
 #include "plot2d/Diagram.h"
@@ -244,6 +246,8 @@ void Install_Program_Services()
                                   Command_Allows_Faulted_Contours});
     Set_Render_Fault_Source(Fault_Source());
     Set_Grid_Surface_Loader(Grid_File_Surface);
+    Install_Spatial_Filter_Sources();
+    Set_Diagram_Rasteriser(Diagram_To_DIB);
     Set_Fault_Dialog_Runner(Run_Fault_Properties_Dialog);
     Set_Unit_Type_Source(Read_Project_Unit_Types);
     Set_System_Table_Opener(Open_Misc_System_Table);
