@@ -238,6 +238,16 @@ TEST_F(LoadPoly, TextFilesAreInvariantInEveryLocale)
     EXPECT_EQ(none.Total_Points, 0);
 }
 
+TEST_F(LoadPoly, APolygonTableThatCannotBeOpenedIsReported)
+{
+    PolyStream_Object p;
+    p.Add_Point(1, 1);
+    p.Load_From_DB("");  // nothing asked for
+    p.Load_From_DB("Lease");
+    EXPECT_TRUE(log.Has_Line_Containing(" - Error Opening the polygon table \"Lease\""));
+    EXPECT_EQ(p.Total_Points, 1);  // as it was
+}
+
 TEST_F(LoadPoly, DatasheetInputs)
 {
     TSuperGrid g;
