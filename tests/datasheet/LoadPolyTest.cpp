@@ -7,6 +7,7 @@
 #include "datasheet/Particle_Core.h"
 #include "datasheet/SuperGrid_Core.h"
 #include "tests/datasheet/Gator_Env.h"
+#include "tests/datasheet/Lookup_Env.h"
 
 #include <gtest/gtest.h>
 #include <ogr_api.h>
@@ -277,4 +278,27 @@ TEST_F(LoadPoly, DatasheetInputs)
     log.Lines.clear();
     EXPECT_FALSE(v.Load_From_Vndat_File(tmp.dir() + "empty.vndat"));
     EXPECT_TRUE(log.Has_Line_Containing("Unable to load particles from "));
+}
+
+// The profile line of the project: the Section table written from the stream and read back in
+// SectionId order.
+class LoadPolySection : public Lookup_Env {};
+
+TEST_F(LoadPolySection, SectionTableRoundTrip)
+{
+    Sql("INSERT INTO Section (X, Y) VALUES (9, 9)");
+    xy_object line;
+    line.Add_Point(500100.25, 4400000.5);
+    line.Add_Point(500200, 4400100);
+    line.Add_Point(500300, 4400050);
+    line.Save_To_Db();
+    EXPECT_EQ(Rows("SELECT X, Y FROM Section ORDER BY SectionId"),
+              "500100.25|4400000.5\n500200.0|4400100.0\n500300.0|4400050.0\n");
+    xy_object back;
+    back.Load_From_Db();
+    const TXYArray p = back.Points();
+    ASSERT_EQ(p.size(), 3u);
+    EXPECT_EQ(p[0].X, 500100.25);
+    EXPECT_EQ(p[2].Y, 4400050);
+    EXPECT_FALSE(dm->qSection.Active());
 }
