@@ -251,3 +251,33 @@ TEST_F(SolidGhost, FaultNodes)
         EXPECT_EQ(solid.Node(3, 3, 2), 5);
     }
 }
+
+TEST_F(SolidGhost, CapAndConstrainingSolid)
+{
+    // Corner points at 1.5 belong to layers 1 and 2; layer 0 has no hull, so it is outside.
+    const TPoints corners = Points({{0, 0, 1.5}, {4, 0, 1.5}, {4, 4, 1.5}, {0, 4, 1.5}});
+    TGhost_Options o;
+    o.Envelope = true;
+    o.Envelope_Expansion = 0.5;
+    ASSERT_TRUE(solid.Initialize_Ghost(corners, o));
+    EXPECT_EQ(Column(2, 2), "EUUU");
+    o.Envelope_Capped = true;  // the cap at 1.5: layers 2 and 3 lie above it
+    ASSERT_TRUE(solid.Initialize_Ghost(corners, o));
+    EXPECT_EQ(Column(2, 2), "EUEE");
+    EXPECT_EQ(Column(4, 0), "EUEE");
+
+    TSolid constrainer;
+    constrainer.SetFromProject({0, 1, 5}, {0, 1, 5}, {0, 1, 4});
+    constrainer.Initialize(1);
+    for (int k = 0; k < 4; ++k) constrainer.Save_Node(0, 0, k, 0.25f);
+    const std::string file = tmp.dir() + "limit.VnMod";
+    ASSERT_TRUE(Save_Solid_Logged(&constrainer, file, "", nullptr));
+    TGhost_Options c;
+    c.Constrained = true;
+    c.Constrainer_Solid = file;
+    ASSERT_TRUE(solid.Initialize_Ghost(corners, c));
+    EXPECT_EQ(Column(0, 0), "CCCC");
+    EXPECT_EQ(Column(1, 0), "UUUU");
+    c.Constrainer_Solid = tmp.dir() + "none.VnMod";
+    EXPECT_FALSE(solid.Initialize_Ghost(corners, c));
+}
