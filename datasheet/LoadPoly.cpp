@@ -24,15 +24,6 @@
 
 namespace {
 
-// The modal error where a progress window exists; only logged elsewhere.
-void Show_Error(const std::string& text)
-{
-    if (Devavu)
-        Devavu_Error(text, 0);
-    else
-        Current_Logger->Add("Error: " + text);
-}
-
 constexpr double Vertex_Factor = 1.00000000001;
 constexpr double Tiny = 1e-7;
 constexpr double Not_A_Number_Text = -1.7e308;
@@ -178,7 +169,7 @@ bool xy_object::Load_From_Vndat_File(const std::string& File_Name)
     Load_Particles_From_Datasheet(name, particles, true, 0, 1, false, false, 0, Project_Out_XY_Units(),
                                   Project_Out_Z_Units(), 2, 3, 4);
     if (particles.Population < 1) {
-        Show_Error("Unable to load particles from " + Strip_Project_Folder(name));
+        Devavu_Error_Or_Log("Unable to load particles from " + Strip_Project_Folder(name));
         return false;
     }
     Load_From_Particles(particles);
@@ -302,7 +293,7 @@ void PolyStream_Object::Load_From_DB(const std::string& polygon_name)
         failure = e.what();
     }
     if (!failure.empty()) {
-        Show_Error(failure + " - Error Opening the polygon table \"" + polygon_name + "\"");
+        Devavu_Error_Or_Log(failure + " - Error Opening the polygon table \"" + polygon_name + "\"");
         return;
     }
     for (const TLookup_XY_Row& r : rows) Add_Point(r.X.value_or(No_Data_Value), r.Y.value_or(No_Data_Value));

@@ -75,26 +75,6 @@ void TXYZ_Loader::Resample_Points()
 
 // ============================================================ TResistivity_Loader, TPolygon_Loader
 
-void TResistivity_Loader::Initialize()
-{
-    DefCol(Distance, 2, true, true, Distance_Output_Units);
-    DefCol(Elevation, 3, true, true, Elevation_Output_Units);
-    DefCol(Resistivity, 4, true, false, Units_Undefined);
-    Particles.Initialize(XYZ_Particles);
-}
-
-void TResistivity_Loader::Process_Row(int GatorRow)
-{
-    Particles.Add_XYZ(GatorRow, Distance->Value, Elevation->Value, Resistivity->Value);
-}
-
-bool TResistivity_Loader::Finalize()
-{
-    const bool ok = At_Least_One(Particles);
-    const bool base = TDataGator::Finalize();
-    return ok && base;
-}
-
 void TPolygon_Loader::Initialize()
 {
     DefCol(Distance, 2, true, true, Distance_Output_Units);
@@ -109,6 +89,17 @@ bool TPolygon_Loader::Finalize()
     const bool ok = At_Least_One(Particles);
     const bool base = TDataGator::Finalize();
     return ok && base;
+}
+
+void TResistivity_Loader::Initialize()
+{
+    TPolygon_Loader::Initialize();
+    DefCol(Resistivity, 4, true, false, Units_Undefined);
+}
+
+void TResistivity_Loader::Process_Row(int GatorRow)
+{
+    Particles.Add_XYZ(GatorRow, Distance->Value, Elevation->Value, Resistivity->Value);
 }
 
 // ============================================================ the loading functions

@@ -39,21 +39,7 @@ public:
     TVN_Units Z_Output_Units = Units_Undefined;
 };
 
-class TResistivity_Loader : public TDataGator {
-public:
-    using TDataGator::TDataGator;
-    void Initialize() override;
-    void Process_Row(int GatorRow) override;
-    bool Finalize() override;
-
-    TGatorReal* Distance = nullptr;
-    TGatorReal* Elevation = nullptr;
-    TGatorReal* Resistivity = nullptr;
-    TParticles Particles;
-    TVN_Units Distance_Output_Units = Units_Undefined;
-    TVN_Units Elevation_Output_Units = Units_Undefined;
-};
-
+// Distance (column 2) and elevation (column 3), Z3 0.
 class TPolygon_Loader : public TDataGator {
 public:
     using TDataGator::TDataGator;
@@ -66,6 +52,16 @@ public:
     TParticles Particles;
     TVN_Units Distance_Output_Units = Units_Undefined;
     TVN_Units Elevation_Output_Units = Units_Undefined;
+};
+
+// The same with the resistivity of column 4 (no units) as Z3.
+class TResistivity_Loader : public TPolygon_Loader {
+public:
+    using TPolygon_Loader::TPolygon_Loader;
+    void Initialize() override;
+    void Process_Row(int GatorRow) override;
+
+    TGatorReal* Resistivity = nullptr;
 };
 
 // The points of the file's X, Y (and Z) columns; true when at least Minimum_Count were read

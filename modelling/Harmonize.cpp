@@ -15,15 +15,6 @@
 
 namespace {
 
-// The modal error where a progress window exists; only logged elsewhere.
-void Show_Error(const std::string& text)
-{
-    if (Devavu)
-        Devavu_Error(text, 0);
-    else
-        Current_Logger->Add("Error: " + text);
-}
-
 THarmonize_Window& Window_Slot()
 {
     static THarmonize_Window window;
@@ -42,35 +33,29 @@ bool Exists(const std::string& name)
 
 }  // namespace
 
-TDimensions Grid_Dimensions(const TVN_Grid& Grid)
+namespace {
+
+template <class TModel>
+TDimensions XY_Dimensions_Of(const TModel& m, const TUnitz& units)
 {
     TDimensions d;
-    d.X_Nodes = Grid.X_Nodes;
-    d.Y_Nodes = Grid.Y_Nodes;
-    d.X_Min = Grid.X_Min;
-    d.X_Max = Grid.X_Max;
-    d.Y_Min = Grid.Y_Min;
-    d.Y_Max = Grid.Y_Max;
-    d.X_Spacing = Grid.X_Spacing;
-    d.Y_Spacing = Grid.Y_Spacing;
-    d.Unitz = Grid.Unitz;
+    d.X_Nodes = m.X_Nodes;
+    d.Y_Nodes = m.Y_Nodes;
+    d.X_Min = m.X_Min;
+    d.X_Max = m.X_Max;
+    d.Y_Min = m.Y_Min;
+    d.Y_Max = m.Y_Max;
+    d.X_Spacing = m.X_Spacing;
+    d.Y_Spacing = m.Y_Spacing;
+    d.Unitz = units;
     return d;
 }
 
-TDimensions Solid_XY_Dimensions(const TSolid& Solid)
-{
-    TDimensions d;
-    d.X_Nodes = Solid.X_Nodes;
-    d.Y_Nodes = Solid.Y_Nodes;
-    d.X_Min = Solid.X_Min;
-    d.X_Max = Solid.X_Max;
-    d.Y_Min = Solid.Y_Min;
-    d.Y_Max = Solid.Y_Max;
-    d.X_Spacing = Solid.X_Spacing;
-    d.Y_Spacing = Solid.Y_Spacing;
-    d.Unitz = Solid.unitz;
-    return d;
-}
+}  // namespace
+
+TDimensions Grid_Dimensions(const TVN_Grid& Grid) { return XY_Dimensions_Of(Grid, Grid.Unitz); }
+
+TDimensions Solid_XY_Dimensions(const TSolid& Solid) { return XY_Dimensions_Of(Solid, Solid.unitz); }
 
 bool Same_XY_Dimensions(const TDimensions& A, const TDimensions& B)
 {
@@ -157,16 +142,16 @@ bool Harmonize_Grid_File_To_Solid(std::string& Grid_Name, bool Check_Solid_File,
                                   const TSolid& Solid)
 {
     if (!Exists(Grid_Name)) {
-        Show_Error("Unable to find (" + Extract_File_Name(Grid_Name) + ") grid file.");
+        Devavu_Error_Or_Log("Unable to find (" + Extract_File_Name(Grid_Name) + ") grid file.");
         return false;
     }
     if (Check_Solid_File && !Exists(Solid_Name)) {
-        Show_Error("Unable to find (" + Extract_File_Name(Solid_Name) + ") solid file.");
+        Devavu_Error_Or_Log("Unable to find (" + Extract_File_Name(Solid_Name) + ") solid file.");
         return false;
     }
     auto grid = std::make_unique<TVN_Grid>();
     if (!grid->Load(Grid_Name, "", true)) {
-        Show_Error("Unable to load (" + Extract_File_Name(Grid_Name) +
+        Devavu_Error_Or_Log("Unable to load (" + Extract_File_Name(Grid_Name) +
                    ") grid file.\r\n\r\nAre you sure this is a grid file?");
         return false;
     }

@@ -2,7 +2,7 @@
 // compute, the assignment of values to the voxels that fault surfaces cut, and the per-state
 // report.
 
-#include "modelling/Solid_Core.h"
+#include "modelling/Solid_Ghost.h"
 
 #include "core/Conversions.h"
 #include "core/Geometry.h"
@@ -102,14 +102,14 @@ bool Load_Surface(const TSolid& solid, const std::string& name, const std::strin
 
 }  // namespace
 
-bool TSolid::Initialize_Ghost(const TPoints& Points, bool Distance_Filter, double distance_cutoff,
-                              bool Superface_Filter, const std::string& Superface_name, double Superface_buffer_size,
-                              bool Subface_Filter, const std::string& Subface_name, double Subface_buffer_size,
-                              bool Poly_Filter, int Polygon_Type, const std::string& Polygon_Table,
-                              const std::string& Polygon_file, const std::string& Polygon_zb2d,
-                              bool poly_ignore_exterior, double poly_convex_hull_offset, bool Faulted, bool Constrained,
-                              const std::string& Constrainer_Solid, bool Envelope, double Envelope_Expansion,
-                              double Envelope_Depth_Offset, bool Envelope_Capped)
+bool Initialize_Ghost(TSolid& Solid, const TPoints& Points, bool Distance_Filter, double distance_cutoff,
+                      bool Superface_Filter, const std::string& Superface_name, double Superface_buffer_size,
+                      bool Subface_Filter, const std::string& Subface_name, double Subface_buffer_size,
+                      bool Poly_Filter, int Polygon_Type, const std::string& Polygon_Table,
+                      const std::string& Polygon_file, const std::string& Polygon_zb2d, bool poly_ignore_exterior,
+                      double poly_convex_hull_offset, bool Faulted, bool Constrained,
+                      const std::string& Constrainer_Solid, bool Envelope, double Envelope_Expansion,
+                      double Envelope_Depth_Offset, bool Envelope_Capped)
 {
     TGhost_Options o;
     o.Distance_Filter = Distance_Filter;
@@ -134,13 +134,13 @@ bool TSolid::Initialize_Ghost(const TPoints& Points, bool Distance_Filter, doubl
     o.Envelope_Expansion = Envelope_Expansion;
     o.Envelope_Depth_Offset = Envelope_Depth_Offset;
     o.Envelope_Capped = Envelope_Capped;
-    return Initialize_Ghost(Points, o);
+    return Initialize_Ghost(Solid, Points, o);
 }
 
-bool TSolid::Initialize_Ghost()
+bool Initialize_Ghost(TSolid& Solid)
 {
     TPoints none;
-    return Initialize_Ghost(none, TGhost_Options{});
+    return Initialize_Ghost(Solid, none, TGhost_Options{});
 }
 
 namespace {
@@ -223,25 +223,25 @@ void Apply_Interpolation_Envelope(TSolid& s, const TPoints& Points, const TGhost
 
 }  // namespace
 
-bool TSolid::Initialize_Ghost(const TPoints& Points, const TGhost_Options& Options)
+bool Initialize_Ghost(TSolid& s, const TPoints& Points, const TGhost_Options& Options)
 {
     TGhost_Options o = Options;
     Say("Initializing control model ...");
-    Ghost.Resize(X_Nodes, Y_Nodes, Z_Nodes);
-    Ghost.Fill(Undefined_Node);
+    s.Ghost.Resize(s.X_Nodes, s.Y_Nodes, s.Z_Nodes);
+    s.Ghost.Fill(Undefined_Node);
 
     std::unique_ptr<TVN_Grid> superface, subface;
     if (o.Superface_Filter &&
-        !Load_Surface(*this, o.Superface_name, "ghost superface grid", "Superface Grid",
+        !Load_Surface(s, o.Superface_name, "ghost superface grid", "Superface Grid",
                       "Error: Unabled to load superface filter", superface))
         return false;
     if (o.Subface_Filter &&
-        !Load_Surface(*this, o.Subface_name, "ghost subface grid", "Subface Grid", "Unabled to load subface filter",
+        !Load_Surface(s, o.Subface_name, "ghost subface grid", "Subface Grid", "Unabled to load subface filter",
                       subface))
         return false;
 
-    const double superface_buffer = Z_Spacing * o.Superface_buffer_size;
-    const double subface_buffer = Z_Spacing * o.Subface_buffer_size;
+    const double superface_buffer = s.Z_Spacing * o.Superface_buffer_size;
+    const double subface_buffer = s.Z_Spacing * o.Subface_buffer_size;
     const double r = o.Distance_Filter ? std::fabs(o.distance_cutoff) : 0;
     const double r2 = o.Distance_Filter ? o.distance_cutoff * o.distance_cutoff : 0;
 
@@ -261,29 +261,29 @@ bool TSolid::Initialize_Ghost(const TPoints& Points, const TGhost_Options& Optio
     TVoxel_Array<std::uint8_t> near;
     if (o.Distance_Filter) {
         Say("Initializing maximum-distance filter ...");
-        near.Resize(X_Nodes, Y_Nodes, Z_Nodes);
+        near.Resize(s.X_Nodes, s.Y_Nodes, s.Z_Nodes);
         near.Fill(0);
         for (int p = 0; p < Points.Population; ++p) {
             const xyzg_type& q = Points.Dat[static_cast<std::size_t>(p)];
-            const int i0 = std::max(0, X_Loc(q.X - r) - 1), i1 = std::min(X_Nodes - 1, X_Loc(q.X + r) + 1);
-            const int j0 = std::max(0, Y_Loc(q.Y - r) - 1), j1 = std::min(Y_Nodes - 1, Y_Loc(q.Y + r) + 1);
-            const int k0 = std::max(0, Z_Loc(q.Z - r) - 1), k1 = std::min(Z_Nodes - 1, Z_Loc(q.Z + r) + 1);
+            const int i0 = std::max(0, s.X_Loc(q.X - r) - 1), i1 = std::min(s.X_Nodes - 1, s.X_Loc(q.X + r) + 1);
+            const int j0 = std::max(0, s.Y_Loc(q.Y - r) - 1), j1 = std::min(s.Y_Nodes - 1, s.Y_Loc(q.Y + r) + 1);
+            const int k0 = std::max(0, s.Z_Loc(q.Z - r) - 1), k1 = std::min(s.Z_Nodes - 1, s.Z_Loc(q.Z + r) + 1);
             for (int i = i0; i <= i1; ++i)
                 for (int j = j0; j <= j1; ++j)
                     for (int k = k0; k <= k1; ++k) {
-                        const double dx = X_Global(i) - q.X, dy = Y_Global(j) - q.Y, dz = Z_Global(k) - q.Z;
+                        const double dx = s.X_Global(i) - q.X, dy = s.Y_Global(j) - q.Y, dz = s.Z_Global(k) - q.Z;
                         if (dx * dx + dy * dy + dz * dz < r2) near[i][j][k] = 1;
                     }
         }
     }
 
     std::int64_t ignored = 0, total = 0;
-    for (int k = 0; k < Z_Nodes; ++k) {
-        const double z = Z_Global(k);
-        for (int j = 0; j < Y_Nodes; ++j) {
-            const double y = Y_Global(j);
-            for (int i = 0; i < X_Nodes; ++i) {
-                const double x = X_Global(i);
+    for (int k = 0; k < s.Z_Nodes; ++k) {
+        const double z = s.Z_Global(k);
+        for (int j = 0; j < s.Y_Nodes; ++j) {
+            const double y = s.Y_Global(j);
+            for (int i = 0; i < s.X_Nodes; ++i) {
+                const double x = s.X_Global(i);
                 TNode_Status state = Undefined_Node;
                 if (superface && z + superface_buffer >= superface->Node(superface->X_Local(x), superface->Y_Local(y)))
                     state = Superface_Node;
@@ -302,25 +302,25 @@ bool TSolid::Initialize_Ghost(const TPoints& Points, const TGhost_Options& Optio
                 if (state == Undefined_Node && constrainer && constrainer->Node(i, j, k) < 0.5f) state = Clipped_Node;
                 if (state == Undefined_Node && o.Distance_Filter && !near[i][j][k]) state = Distance_Node;
                 if (state != Undefined_Node) ++ignored;
-                Ghost[i][j][k] = state;
+                s.Ghost[i][j][k] = state;
                 ++total;
             }
         }
-        Current_Logger->Percent(k, Z_Nodes);
+        Current_Logger->Percent(k, s.Z_Nodes);
     }
     const double percent = total > 0 ? 100.0 * static_cast<double>(ignored) / static_cast<double>(total) : 0.0;
     Say("Control model has been initialized.  " + Int64_To_Grouped_Text(ignored) + " (" + Float_To_Text(percent, 1) +
         "%) of " + Int64_To_Grouped_Text(total) + " nodes will be ignored.");
 
-    if (o.Envelope) Apply_Interpolation_Envelope(*this, Points, o);
+    if (o.Envelope) Apply_Interpolation_Envelope(s, Points, o);
     return true;
 }
 
 // ============================================================ fault nodes
 
-bool TSolid::Assign_G_Values_To_Fault_Nodes(bool NoNullCheck, int Assignment_Type, double Other_Value)
+bool Assign_G_Values_To_Fault_Nodes(TSolid& s, bool NoNullCheck, int Assignment_Type, double Other_Value)
 {
-    const double a = X_Spacing / 2, b = Y_Spacing / 2, c = Z_Spacing / 2;
+    const double a = s.X_Spacing / 2, b = s.Y_Spacing / 2, c = s.Z_Spacing / 2;
     TSpatial_Filter filter(false);
     std::unique_ptr<TFaults> own;
     TFaults* faults = Faults;
@@ -357,11 +357,11 @@ bool TSolid::Assign_G_Values_To_Fault_Nodes(bool NoNullCheck, int Assignment_Typ
                 Update_Real_Range(y_lo, y_hi, v.Y);
                 Update_Real_Range(z_lo, z_hi, v.Z);
             }
-            for (int i = X_Local(x_lo); i <= X_Local(x_hi); ++i)
-                for (int j = Y_Local(y_lo); j <= Y_Local(y_hi); ++j)
-                    for (int k = Z_Local(z_lo); k <= Z_Local(z_hi); ++k) {
-                        if (!Inside(i, j, k)) continue;
-                        const double x = X_Global(i), y = Y_Global(j), z = Z_Global(k);
+            for (int i = s.X_Local(x_lo); i <= s.X_Local(x_hi); ++i)
+                for (int j = s.Y_Local(y_lo); j <= s.Y_Local(y_hi); ++j)
+                    for (int k = s.Z_Local(z_lo); k <= s.Z_Local(z_hi); ++k) {
+                        if (!s.Inside(i, j, k)) continue;
+                        const double x = s.X_Global(i), y = s.Y_Global(j), z = s.Z_Global(k);
                         const auto P = [&](int sx, int sy, int sz) {
                             return xyz_type{x + sx * a, y + sy * b, z + sz * c};
                         };
@@ -382,11 +382,11 @@ bool TSolid::Assign_G_Values_To_Fault_Nodes(bool NoNullCheck, int Assignment_Typ
                         }
                         if (!cut) continue;
                         if (filter.Is_Spatially_Filtered(x, y, z, No_Data_Value)) continue;
-                        if (!NoNullCheck && Is_Null(Node(i, j, k))) continue;
+                        if (!NoNullCheck && TSolid::Is_Null(s.Node(i, j, k))) continue;
                         switch (Assignment_Type) {
-                        case 0: Save_Node(i, j, k, static_cast<float>(g_value)); break;
-                        case 1: Save_Node(i, j, k, Null_Voxel); break;
-                        case 2: Save_Node(i, j, k, static_cast<float>(Other_Value)); break;
+                        case 0: s.Save_Node(i, j, k, static_cast<float>(g_value)); break;
+                        case 1: s.Save_Node(i, j, k, Null_Voxel); break;
+                        case 2: s.Save_Node(i, j, k, static_cast<float>(Other_Value)); break;
                         default: break;
                         }
                     }
@@ -401,11 +401,11 @@ bool TSolid::Assign_G_Values_To_Fault_Nodes(bool NoNullCheck, int Assignment_Typ
 
 // ============================================================ diagnostics
 
-std::string TSolid::Ghost_Diagnostics_Text() const
+std::string Ghost_Diagnostics_Text(const TSolid& Solid)
 {
     std::int64_t counts[Waste_Node + 1] = {};
-    const TNode_Status* v = Ghost.Values();
-    for (std::size_t i = 0, n = Ghost.Count(); i < n; ++i)
+    const TNode_Status* v = Solid.Ghost.Values();
+    for (std::size_t i = 0, n = Solid.Ghost.Count(); i < n; ++i)
         if (v[i] <= Waste_Node) ++counts[v[i]];
     // Each state its own count, Distance_Node included.
     const std::pair<const char*, TNode_Status> lines[] = {
@@ -419,4 +419,4 @@ std::string TSolid::Ghost_Diagnostics_Text() const
     return text;
 }
 
-void TSolid::Ghost_Diagnostics_Report() const { Message_Dlg(Ghost_Diagnostics_Text(), mtInformation, {mbOK}); }
+void Ghost_Diagnostics_Report(const TSolid& Solid) { Message_Dlg(Ghost_Diagnostics_Text(Solid), mtInformation, {mbOK}); }

@@ -1,7 +1,7 @@
 // The ghost mask of a 5 x 5 x 4 solid (unit spacing, nodes at 0..4, 0..4, 0..3): each filter
 // alone and together, the summary line, the envelope with its depth offset, the values of fault
 // nodes and the per-state report.
-#include "modelling/Solid_Core.h"
+#include "modelling/Solid_Ghost.h"
 
 #include "datasheet/SuperGrid_Core.h"
 #include "gridding/VN_Grid.h"
@@ -75,7 +75,7 @@ protected:
 
 TEST_F(SolidGhost, WithoutFiltersEveryVoxelIsComputed)
 {
-    ASSERT_TRUE(solid.Initialize_Ghost());
+    ASSERT_TRUE(Initialize_Ghost(solid));
     for (int i = 0; i < 5; ++i)
         for (int j = 0; j < 5; ++j) EXPECT_EQ(Column(i, j), "UUUU");
     EXPECT_TRUE(log.Has("Initializing control model ..."));
@@ -89,7 +89,7 @@ TEST_F(SolidGhost, SurfacesIncludeTheirOwnElevationAndNullsDiffer)
     o.Superface_name = Surface("top.VnGrd", 2, {{0, 0}});
     o.Subface_Filter = true;
     o.Subface_name = Surface("base.VnGrd", 1, {{4, 4}});
-    ASSERT_TRUE(solid.Initialize_Ghost(Points({}), o));
+    ASSERT_TRUE(Initialize_Ghost(solid, Points({}), o));
     EXPECT_EQ(Column(2, 2), "BBPP");  // z = 1 at the base and z = 2 at the top are both out
     EXPECT_EQ(Column(0, 0), "PPPP");  // a null superface excludes the whole column
     EXPECT_EQ(Column(4, 4), "UUPP");  // a null subface excludes nothing
@@ -98,12 +98,12 @@ TEST_F(SolidGhost, SurfacesIncludeTheirOwnElevationAndNullsDiffer)
 
     o.Superface_buffer_size = 1;  // one layer below the top
     o.Subface_Filter = false;
-    ASSERT_TRUE(solid.Initialize_Ghost(Points({}), o));
+    ASSERT_TRUE(Initialize_Ghost(solid, Points({}), o));
     EXPECT_EQ(Column(2, 2), "UPPP");
 
     log.lines.clear();
     o.Superface_name = tmp.dir() + "missing.VnGrd";
-    EXPECT_FALSE(solid.Initialize_Ghost(Points({}), o));
+    EXPECT_FALSE(Initialize_Ghost(solid, Points({}), o));
     EXPECT_TRUE(log.Has("Error: Unabled to load superface filter (" + tmp.dir() + "missing.VnGrd)")) << log.Joined();
 }
 
@@ -112,17 +112,17 @@ TEST_F(SolidGhost, DistanceIsStrict)
     TGhost_Options o;
     o.Distance_Filter = true;
     o.distance_cutoff = -1;  // the magnitude counts
-    ASSERT_TRUE(solid.Initialize_Ghost(Points({{2, 2, 1}}), o));
+    ASSERT_TRUE(Initialize_Ghost(solid, Points({{2, 2, 1}}), o));
     EXPECT_EQ(Column(2, 2), "DUDD");  // exactly r above and below: out
     EXPECT_EQ(Column(3, 2), "DDDD");
     EXPECT_TRUE(log.Has("Initializing maximum-distance filter ..."));
     o.distance_cutoff = 1.5;
-    ASSERT_TRUE(solid.Initialize_Ghost(Points({{2, 2, 1}}), o));
+    ASSERT_TRUE(Initialize_Ghost(solid, Points({{2, 2, 1}}), o));
     EXPECT_EQ(Column(2, 2), "UUUD");
     EXPECT_EQ(Column(3, 3), "DUDD");
     EXPECT_EQ(Column(4, 2), "DDDD");
 
-    const std::string report = solid.Ghost_Diagnostics_Text();
+    const std::string report = Ghost_Diagnostics_Text(solid);
     EXPECT_EQ(report,
               "Ghost Report:\rAir: 0\rBuffer: 0\rClipped: 0\rConed Buffer: 0\rConed Ore: 0\rDeep: 0\rDefined: 0\r"
               "Distance: 81\rOre: 0\rPerimeter: 0\rRock: 0\rSubface: 0\rSuperface: 0\rUndefined:  19\rWaste: 0");
@@ -135,19 +135,19 @@ TEST_F(SolidGhost, PolygonsClipTheInsideOrTheOutside)
     o.Poly_Filter = true;
     o.Polygon_Type = 0;
     o.poly_ignore_exterior = true;
-    ASSERT_TRUE(solid.Initialize_Ghost(square, o));
+    ASSERT_TRUE(Initialize_Ghost(solid, square, o));
     EXPECT_EQ(Column(2, 2), "UUUU");
     EXPECT_EQ(Column(0, 0), "CCCC");
     EXPECT_EQ(Column(4, 2), "CCCC");
     o.poly_ignore_exterior = false;
-    ASSERT_TRUE(solid.Initialize_Ghost(square, o));
+    ASSERT_TRUE(Initialize_Ghost(solid, square, o));
     EXPECT_EQ(Column(2, 2), "CCCC");
     EXPECT_EQ(Column(0, 0), "UUUU");
 
     // Together with a superface: the surface comes first.
     o.Superface_Filter = true;
     o.Superface_name = Surface("top.VnGrd", 2);
-    ASSERT_TRUE(solid.Initialize_Ghost(square, o));
+    ASSERT_TRUE(Initialize_Ghost(solid, square, o));
     EXPECT_EQ(Column(2, 2), "CCPP");
 
     // A datasheet of two points is no polygon: said, and the mask is not clipped.
@@ -165,7 +165,7 @@ TEST_F(SolidGhost, PolygonsClipTheInsideOrTheOutside)
     two.Poly_Filter = true;
     two.Polygon_Type = 2;
     two.Polygon_file = file;
-    ASSERT_TRUE(solid.Initialize_Ghost(square, two));
+    ASSERT_TRUE(Initialize_Ghost(solid, square, two));
     EXPECT_TRUE(log.Has("Error: The clipping polygon file " + file + " contains less than three points."))
         << log.Joined();
     EXPECT_EQ(Column(2, 2), "UUUU");
@@ -179,7 +179,7 @@ TEST_F(SolidGhost, EnvelopeFromLayerZeroWithDepthOffset)
     TGhost_Options o;
     o.Envelope = true;
     o.Envelope_Expansion = 0.5;
-    ASSERT_TRUE(solid.Initialize_Ghost(points, o));
+    ASSERT_TRUE(Initialize_Ghost(solid, points, o));
     EXPECT_TRUE(log.Has("Creating interpolation envelope ..."));
     // The summary comes before the envelope, which it does not count.
     EXPECT_TRUE(log.Has("Control model has been initialized.  0 (0.0%) of 100 nodes will be ignored."));
@@ -195,22 +195,22 @@ TEST_F(SolidGhost, EnvelopeFromLayerZeroWithDepthOffset)
     o.Subface_name = Surface("base.VnGrd", 1.5);
     for (double offset : {2.0, 2.5}) {
         o.Envelope_Depth_Offset = offset;
-        ASSERT_TRUE(solid.Initialize_Ghost(points, o));
+        ASSERT_TRUE(Initialize_Ghost(solid, points, o));
         EXPECT_EQ(Column(2, 2), "UUUU") << offset;
         EXPECT_EQ(Column(0, 0), "EEEE") << offset;
     }
     o.Envelope_Depth_Offset = 1;
-    ASSERT_TRUE(solid.Initialize_Ghost(points, o));
+    ASSERT_TRUE(Initialize_Ghost(solid, points, o));
     EXPECT_EQ(Column(2, 2), "BUUU");
     o.Envelope_Depth_Offset = 0;
-    ASSERT_TRUE(solid.Initialize_Ghost(points, o));
+    ASSERT_TRUE(Initialize_Ghost(solid, points, o));
     EXPECT_EQ(Column(2, 2), "BBUU");
 
     // The vertex jitter is fixed: the same mask on every run.
     o = TGhost_Options{};
     o.Envelope = true;
     o.Envelope_Expansion = 0.5;
-    ASSERT_TRUE(solid.Initialize_Ghost(points, o));
+    ASSERT_TRUE(Initialize_Ghost(solid, points, o));
     EXPECT_TRUE(std::equal(first.Values(), first.Values() + first.Count(), solid.Ghost.Values()));
 }
 
@@ -243,7 +243,7 @@ TEST_F(SolidGhost, FaultNodes)
         faults->UpdateAll(c.enabled);
         solid.Initialize(5);
         solid.Save_Node(2, 0, 0, Null_Voxel);
-        ASSERT_TRUE(solid.Assign_G_Values_To_Fault_Nodes(c.no_null_check, c.type, 9));
+        ASSERT_TRUE(Assign_G_Values_To_Fault_Nodes(solid, c.no_null_check, c.type, 9));
         EXPECT_EQ(solid.Node(2, 3, 2), c.cut);
         EXPECT_EQ(solid.Node(2, 4, 3), c.cut);
         EXPECT_EQ(solid.Node(2, 0, 0), c.null_voxel);
@@ -259,10 +259,10 @@ TEST_F(SolidGhost, CapAndConstrainingSolid)
     TGhost_Options o;
     o.Envelope = true;
     o.Envelope_Expansion = 0.5;
-    ASSERT_TRUE(solid.Initialize_Ghost(corners, o));
+    ASSERT_TRUE(Initialize_Ghost(solid, corners, o));
     EXPECT_EQ(Column(2, 2), "EUUU");
     o.Envelope_Capped = true;  // the cap at 1.5: layers 2 and 3 lie above it
-    ASSERT_TRUE(solid.Initialize_Ghost(corners, o));
+    ASSERT_TRUE(Initialize_Ghost(solid, corners, o));
     EXPECT_EQ(Column(2, 2), "EUEE");
     EXPECT_EQ(Column(4, 0), "EUEE");
 
@@ -275,9 +275,9 @@ TEST_F(SolidGhost, CapAndConstrainingSolid)
     TGhost_Options c;
     c.Constrained = true;
     c.Constrainer_Solid = file;
-    ASSERT_TRUE(solid.Initialize_Ghost(corners, c));
+    ASSERT_TRUE(Initialize_Ghost(solid, corners, c));
     EXPECT_EQ(Column(0, 0), "CCCC");
     EXPECT_EQ(Column(1, 0), "UUUU");
     c.Constrainer_Solid = tmp.dir() + "none.VnMod";
-    EXPECT_FALSE(solid.Initialize_Ghost(corners, c));
+    EXPECT_FALSE(Initialize_Ghost(solid, corners, c));
 }
