@@ -141,6 +141,15 @@ TEST_F(LoadPoly, SegmentsOnTheUnitSquare)
     // A segment that ends inside crosses one edge.
     EXPECT_EQ(p.All_Intersections(-1, 0.25, 0.5, 0.25).size(), 1u);
 
+    // On a ring with a notch, the inside end keeps the piece it lies on: the segment leaves
+    // through the notch's right arm, not through the first edge in vertex order.
+    PolyStream_Object notch = Ring({{0, 0}, {2, 3}, {4, 0}, {4, 5}, {0, 5}});
+    double nx1 = 3.8, ny1 = 0.5, nx2 = -1, ny2 = 0.5;
+    ASSERT_TRUE(notch.Clip_Line(nx1, ny1, nx2, ny2));
+    EXPECT_NEAR(nx1, 3.8, 1e-9);
+    EXPECT_NEAR(nx2, 11.0 / 3, 1e-9);
+    EXPECT_NEAR(ny2, 0.5, 1e-9);
+
     double x = 0, y = 0;
     EXPECT_TRUE(p.Intersection(0.5, 0.5, 0.5, 3, x, y));
     EXPECT_NEAR(y, 1, 1e-9);

@@ -4,6 +4,11 @@
 #include "modelling/Solid_Ghost.h"
 
 #include "datasheet/SuperGrid_Core.h"
+#include "platform/DialogScript.h"
+#include "plot2d/GPrime.h"
+#include "plot2d/ZbLines.h"
+#include "plot2d/ZbObjectFactory.h"
+#include "settings/Settings.h"
 #include "gridding/VN_Grid.h"
 #include "modelling/Model_Checks.h"
 #include "modelling/Point_Core.h"
@@ -280,4 +285,43 @@ TEST_F(SolidGhost, CapAndConstrainingSolid)
     EXPECT_EQ(Column(1, 0), "UUUU");
     c.Constrainer_Solid = tmp.dir() + "none.VnMod";
     EXPECT_FALSE(Initialize_Ghost(solid, corners, c));
+}
+
+TEST_F(SolidGhost, DiagramPolygonsAndADeclinedSurface)
+{
+    const std::string file = tmp.dir() + "lake.Vn2D";
+    {
+        TGPrime doc;
+        const std::int64_t layer = doc.LayerNumber("Lake");
+        for (const auto& q : {xy_type{1.5, 1.5}, xy_type{2.5, 1.5}, xy_type{2.5, 2.5}, xy_type{1.5, 2.5}}) doc.XyList.Add(q);
+        LType line{};
+        ASSERT_NE(TZbObjectFactory::Save_Polyfill(&doc, layer, true, 0, true, line, false, 0, line, 1, 100, true), nullptr);
+        ASSERT_TRUE(doc.SaveToFile(file, false));
+    }
+    TGhost_Options o;
+    o.Poly_Filter = true;
+    o.Polygon_Type = 3;
+    o.Polygon_zb2d = file;
+    ASSERT_TRUE(Initialize_Ghost(solid, Points({}), o));
+    EXPECT_EQ(Column(2, 2), "CCCC");
+    EXPECT_EQ(Column(1, 1), "UUUU");
+    o.Polygon_zb2d = tmp.dir() + "none.Vn2D";
+    ASSERT_TRUE(Initialize_Ghost(solid, Points({}), o));
+    EXPECT_TRUE(log.Has("Error: The clipping polygon Vn2D file " + o.Polygon_zb2d + " contains no polygons."));
+    EXPECT_EQ(Column(2, 2), "UUUU");
+
+    // A superface of another lattice whose resampling the user declines.
+    TVN_Grid g;
+    g.Set_Dimensions_And_Allocate_Grid_Memory(0, 2, 3, 0, 2, 3);
+    g.Data.Fill(2);
+    ASSERT_TRUE(Save_Grid_Logged(&g, tmp.dir() + "coarse.VnGrd", "", nullptr, false));
+    Write_Opt_Bool(nullptr, "SYS", "AUTO_RESAMPLE", false);
+    TGhost_Options s;
+    s.Superface_Filter = true;
+    s.Superface_name = tmp.dir() + "coarse.VnGrd";
+    TScriptedDialogs dialogs;
+    dialogs.Expect(TDialogKind::dkTask, "The Superface Grid dimensions are not the same as the Solid Model dimensions.",
+                   mrAbort);
+    EXPECT_FALSE(Initialize_Ghost(solid, Points({}), s));
+    dialogs.Verify();
 }
