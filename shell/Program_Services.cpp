@@ -7,6 +7,7 @@
 #include "commands/Executor_Services.h"
 #include "compilers/extras/Diagram_Extras.h"
 #include "compilers/grid/Grid_Commands.h"
+#include "compilers/grid/Grid_Export_Commands.h"
 #include "compilers/shapes/Shape_Commands.h"
 #include "compilers/stats/Stats_Commands.h"
 
@@ -29,6 +30,7 @@
 #include "gridding/Model_Project.h"
 #include "gridding/VN_Grid.h"
 #include "modelling/Contour_Levels.h"
+#include "modelling/GetOps.h"
 #include "modelling/Grid_Filters.h"
 #include "modelling/Grid_Methods.h"
 #include "modelling/ModPlot.h"
@@ -180,6 +182,7 @@ TExecutor_Services Executor_Hooks()
 {
     TExecutor_Services s;
     Grid_Commands::Install_Executor_Services(s);
+    Grid_Export_Commands::Install_Executor_Services(s);
     s.Post_Connection = [] {
         if (dmf) dmf->PostConnection();
     };
@@ -207,6 +210,7 @@ void Register_Program_Commands()
     Core_Commands::Register_Commands(registry);
     Playlist_Project_Commands::Register_Commands(registry);
     Grid_Commands::Register_Commands(registry);
+    Grid_Export_Commands::Register_Commands(registry);
     Shape_Commands::Register_Commands(registry);
     Stats_Commands::Register_Commands(registry);
     Set_Command_Registry(std::move(registry));
@@ -246,6 +250,7 @@ void Install_Program_Services()
     Set_ModPlot_Command_Features({Command_Allows_Skirt, Command_Allows_Grid_Vectors, Command_Allows_Grid_Cells,
                                   Command_Allows_Faulted_Contours});
     Set_Render_Fault_Source(Fault_Source());
+    Set_Faulted_Solids_Rule(Command_Allows_Faulted_Solids);
     Set_Grid_Surface_Loader(Grid_File_Surface);
     Install_Spatial_Filter_Sources();
     Set_Diagram_Rasteriser(Diagram_To_DIB);

@@ -23,6 +23,7 @@
 #include "datasheet/SpatialFilter.h"
 #include "datasheet/XYZ_Extract.h"
 #include "gridding/VN_Grid.h"
+#include "modelling/GetOps.h"
 #include "modelling/Grid_Methods.h"
 #include "modelling/ModPlot.h"
 #include "modelling/Render_Grid.h"
@@ -311,6 +312,9 @@ TEST(Program_Services_Commands, TheFamiliesRegisterTheirRowsAtStartUp)
     EXPECT_EQ(Command_Registry().Find(57), nullptr);
     EXPECT_TRUE(static_cast<bool>(Executor_Services().Restart_Program));
     EXPECT_FALSE(static_cast<bool>(Executor_Services().Backup_Database));
+    // The grid-export family: its fifteen numbers and the automatic export after gridding.
+    for (int command : {259, 269, 277, 1085}) EXPECT_NE(Command_Registry().Find(command), nullptr) << command;
+    EXPECT_TRUE(static_cast<bool>(Executor_Services().Export_Grid));
     Set_Command_Registry(std::move(before));
 }
 
@@ -459,4 +463,16 @@ TEST_F(Program_Services, TheColourTextsReadTheShippedSystemTablesThroughTheInsta
     Free_DLG_Attributes();
     Free_Land_Grid_Table();
     Free_Well_Status_Symbols();
+}
+
+TEST_F(Program_Services, SolidModelsAreFaultedWhereTheCatalogueAllowsIt)
+{
+    Open_Example();
+    Install_Program_Services();
+    Write_Opt_Bool(nullptr, "MOD", "FAULTED", true);
+    ModOps.Load(846);
+    EXPECT_TRUE(ModOps.Faulted);
+    ModOps.Load(154);
+    EXPECT_FALSE(ModOps.Faulted);
+    ModOps = TModOps{};
 }
