@@ -2,8 +2,8 @@
 // The option records of the solid modeller and their one global instance each: ModOps (the
 // solid-model options of a modelling command: sections MOD, LITHOMOD, TABLES, TREND_SOLID,
 // TREND_SOLID_RESIDUALS, SOLID_FADE, POLYENHANCE, STRATABOUND, NULL, DECLUSTER_XYZG),
-// PerimOps (the annotation of profiles and sections, PROFILE_OPTIONS) and SmoothOps (solid
-// smoothing, SOLID_SMOOTH).
+// SmoothOps (solid smoothing, SOLID_SMOOTH) and, from the 2D diagram's library, PerimOps (the
+// annotation of profiles and sections, PROFILE_OPTIONS).
 //
 // Load reads every key through the read-or-create accessors, so a missing key is created with
 // the default passed (0, false or empty unless noted). The keys of option groups that do not
@@ -11,6 +11,7 @@
 // stay false. Records are loaded on the main thread at the start of a build and only read
 // while the estimators run.
 
+#include "plot2d/Perim_Ops.h"
 #include "settings/Settings.h"
 
 #include <cstdint>
@@ -134,80 +135,6 @@ struct TModOps {
     void Load(int Command);
 };
 
-struct TPerimOps {
-    double Exaggeration = 0;
-    bool plot_title = false;
-    double title_size = 0;
-    std::string title;
-    double Title_Elevation = 0;
-    bool Title_Position_Automatic = false;
-    bool Plot_Endpoint_Labels = false;
-    std::string Left_Endpoint_Label;
-    std::string Right_Endpoint_Label;
-    double Endpoint_Label_Font_Size = 0;
-    double Endpoint_Label_Vertical_Offset = 0;
-    bool Plot_Vertical_Axes = false;
-    bool Left_Plot = false;
-    double Left_Tick_Size = 0;
-    double Left_Label_Size = 0;
-    bool Left_Manual_Intervals = false;
-    double Left_Tick_Interval = 0;
-    double Left_Label_Interval = 0;
-    bool Left_Manual_Decimals = false;
-    std::int32_t Left_Decimals = 0;
-    bool Left_Labels_Vertical = false;
-    std::string Left_Title;
-    bool Left_Title_Vertical = false;
-    double Left_Title_Size = 0;
-    double Left_Margin = 0;
-    bool Left_Depth_Based = false;
-    double Left_Datum_Elevation = 0;
-    std::int32_t Left_Convert = 0;
-    bool Right_Plot = false;
-    double Right_Tick_Size = 0;
-    double Right_Label_Size = 0;
-    bool Right_Manual_Intervals = false;
-    double Right_Tick_Interval = 0;
-    double Right_Label_Interval = 0;
-    bool Right_Manual_Decimals = false;
-    std::int32_t Right_Decimals = 0;
-    bool Right_Labels_Vertical = false;
-    std::string Right_Title;
-    bool Right_Title_Vertical = false;
-    double Right_Title_Size = 0;
-    double Right_Margin = 0;
-    bool Right_Depth_Based = false;
-    double Right_Datum_Elevation = 0;
-    std::int32_t Right_Convert = 0;
-    bool plot_horizontal_axis = false;
-    double horizontal_axis_tick_size = 0;
-    double horizontal_axis_font_size = 0;
-    bool Manual_X_Intervals = false;
-    double x_tick_interval = 0;
-    double x_label_interval = 0;
-    bool Manual_Y_Intervals = false;
-    double Y_Tick_Interval = 0;
-    double Y_Label_Interval = 0;
-    bool Manual_Horizontal_Decimals = false;
-    std::int32_t horizontal_decimals = 0;
-    bool horizontal_axis_parallel_labels = false;
-    bool single_horizontal_axis = false;  // not read by Load
-    std::string Horizontal_Axis_Caption;
-    double Horizontal_Axis_Caption_Size = 0;
-    std::int32_t Horizontal_Convert = 0;
-    bool Horizontal_Station_Format = false;
-    double Horizontal_Station_Start = 0;
-    double Horizontal_Station_Length = 0;
-    std::int32_t Horizontal_Station_Divisions = 0;
-    std::int32_t dimension_method = 0;
-    double minimum_elevation = 0;
-    double maximum_elevation = 0;
-
-    // Fills the record from PROFILE_OPTIONS; with RIGHT_MIMICS_LEFT the right axis copies the
-    // left one and its keys are neither read nor created.
-    void Load();
-};
-
 enum TSmoothing_Filter : std::uint8_t { sfBox, sfCylinder };
 
 struct TSmoothOps {
@@ -240,7 +167,6 @@ struct TSmoothOps {
 };
 
 extern TModOps ModOps;
-extern TPerimOps PerimOps;
 extern TSmoothOps SmoothOps;
 
 // Whether a command may interpolate across faults (MOD FAULTED is read only then); the

@@ -4,16 +4,72 @@
 #include "settings/ProjectData.h"
 #include "settings/Settings.h"
 
+#include <string>
+#include <type_traits>
+#include <variant>
+#include <vector>
+
 TPerimOps PerimOps;
 
 namespace {
 
-const std::string S = "PROFILE_OPTIONS";
+// The keys of one vertical axis, read for the left axis and for the right one (or copied from
+// the left one), in their order: the margin is an integer in hundredths, CONVERT follows it.
+using TPerim_Field = std::variant<double TPerimOps::*, bool TPerimOps::*, std::int32_t TPerimOps::*,
+                                  std::string TPerimOps::*>;
+struct TAxis_Key {
+    const char* Suffix;
+    TPerim_Field Left, Right;
+    bool Hundredths = false;
+};
 
-bool Bool(const std::string& Key) { return Read_Opt_Bool(S, Key, false); }
-int Int(const std::string& Key) { return Read_Opt_Int(S, Key, 0); }
-double Real(const std::string& Key) { return Read_Opt_Float(S, Key, 0.0); }
-std::string Text(const std::string& Key) { return Read_Opt_String(S, Key, ""); }
+const std::vector<TAxis_Key>& Axis_Keys()
+{
+    using T = TPerimOps;
+    static const std::vector<TAxis_Key> keys{
+        {"TICK_SIZE", &T::Left_Tick_Size, &T::Right_Tick_Size},
+        {"LABEL_SIZE", &T::Left_Label_Size, &T::Right_Label_Size},
+        {"MANUAL_INTERVALS", &T::Left_Manual_Intervals, &T::Right_Manual_Intervals},
+        {"TICK_INTERVAL", &T::Left_Tick_Interval, &T::Right_Tick_Interval},
+        {"LABEL_INTERVAL", &T::Left_Label_Interval, &T::Right_Label_Interval},
+        {"MANUAL_DECIMALS", &T::Left_Manual_Decimals, &T::Right_Manual_Decimals},
+        {"DECIMALS", &T::Left_Decimals, &T::Right_Decimals},
+        {"LABELS_VERTICAL", &T::Left_Labels_Vertical, &T::Right_Labels_Vertical},
+        {"TITLE", &T::Left_Title, &T::Right_Title},
+        {"TITLE_VERTICAL", &T::Left_Title_Vertical, &T::Right_Title_Vertical},
+        {"TITLE_SIZE", &T::Left_Title_Size, &T::Right_Title_Size},
+        {"MARGIN", &T::Left_Margin, &T::Right_Margin, true},
+        {"CONVERT", &T::Left_Convert, &T::Right_Convert},
+        {"DEPTH_BASED", &T::Left_Depth_Based, &T::Right_Depth_Based},
+        {"DATUM_ELEVATION", &T::Left_Datum_Elevation, &T::Right_Datum_Elevation},
+    };
+    return keys;
+}
+
+void Read_Axis_Key(TPerimOps& o, const std::string& P, const std::string& side, const TAxis_Key& k,
+                   const TPerim_Field& field)
+{
+    const std::string key = side + k.Suffix;
+    std::visit(
+        [&](auto member) {
+            using V = std::remove_reference_t<decltype(o.*member)>;
+            if constexpr (std::is_same_v<V, double>)
+                o.*member = k.Hundredths ? Read_Opt_Int(P, key, 0) * 0.01 : Read_Opt_Float(P, key, 0);
+            else if constexpr (std::is_same_v<V, bool>)
+                o.*member = Read_Opt_Bool(P, key, false);
+            else if constexpr (std::is_same_v<V, std::int32_t>)
+                o.*member = Read_Opt_Int(P, key, 0);
+            else
+                o.*member = Read_Opt_String(P, key, "");
+        },
+        field);
+}
+
+template <typename L, typename R>
+void Copy_Field(TPerimOps& o, L left, R right)
+{
+    if constexpr (std::is_same_v<L, R>) o.*right = o.*left;
+}
 
 }  // namespace
 
@@ -26,100 +82,62 @@ double Perim_Convert_Factor(int Code)
 
 void TPerimOps::Load()
 {
-    Exaggeration = Real("VERTICAL_EXAGGERATION");
-    plot_title = Bool("PLOT_TITLE");
-    title_size = Real("TITLE_SIZE");
-    title = Text("TITLE");
-    Title_Elevation = Real("TITLE_ELEVATION");
-    Title_Position_Automatic = Bool("TITLE_POSITION_AUTOMATIC");
-    Plot_Endpoint_Labels = Bool("INCLUDE_LABELS");
-    Left_Endpoint_Label = Text("LEFT_LABEL");
-    Right_Endpoint_Label = Text("RIGHT_LABEL");
-    Endpoint_Label_Font_Size = Real("LABEL_SIZE");
-    Endpoint_Label_Vertical_Offset = Real("VERTICAL_OFFSET");
-    Plot_Vertical_Axes = Bool("PLOT_VERTICAL_AXES");
-    const bool mimic = Bool("RIGHT_MIMICS_LEFT");
+    const std::string P = "PROFILE_OPTIONS";
+    Exaggeration = Read_Opt_Float(P, "VERTICAL_EXAGGERATION", 0);
+    plot_title = Read_Opt_Bool(P, "PLOT_TITLE", false);
+    title_size = Read_Opt_Float(P, "TITLE_SIZE", 0);
+    title = Read_Opt_String(P, "TITLE", "");
+    Title_Elevation = Read_Opt_Float(P, "TITLE_ELEVATION", 0);
+    Title_Position_Automatic = Read_Opt_Bool(P, "TITLE_POSITION_AUTOMATIC", false);
+    Plot_Endpoint_Labels = Read_Opt_Bool(P, "INCLUDE_LABELS", false);
+    Left_Endpoint_Label = Read_Opt_String(P, "LEFT_LABEL", "");
+    Right_Endpoint_Label = Read_Opt_String(P, "RIGHT_LABEL", "");
+    Endpoint_Label_Font_Size = Read_Opt_Float(P, "LABEL_SIZE", 0);
+    Endpoint_Label_Vertical_Offset = Read_Opt_Float(P, "VERTICAL_OFFSET", 0);
+    Plot_Vertical_Axes = Read_Opt_Bool(P, "PLOT_VERTICAL_AXES", false);
+    const bool mimic = Read_Opt_Bool(P, "RIGHT_MIMICS_LEFT", false);
 
-    Left_Plot = Bool("LEFT_PLOT");
-    Left_Tick_Size = Real("LEFT_TICK_SIZE");
-    Left_Label_Size = Real("LEFT_LABEL_SIZE");
-    Left_Manual_Intervals = Bool("LEFT_MANUAL_INTERVALS");
-    Left_Tick_Interval = Real("LEFT_TICK_INTERVAL");
-    Left_Label_Interval = Real("LEFT_LABEL_INTERVAL");
-    Left_Manual_Decimals = Bool("LEFT_MANUAL_DECIMALS");
-    Left_Decimals = Int("LEFT_DECIMALS");
-    Left_Labels_Vertical = Bool("LEFT_LABELS_VERTICAL");
-    Left_Title = Text("LEFT_TITLE");
-    Left_Title_Vertical = Bool("LEFT_TITLE_VERTICAL");
-    Left_Title_Size = Real("LEFT_TITLE_SIZE");
-    Left_Margin = Int("LEFT_MARGIN") * 0.01;
-    Left_Convert = Int("LEFT_CONVERT");
-    Left_Depth_Based = Bool("LEFT_DEPTH_BASED");
-    Left_Datum_Elevation = Real("LEFT_DATUM_ELEVATION");
-
-    Right_Plot = Bool("RIGHT_PLOT");
-    if (mimic) {
-        Right_Tick_Size = Left_Tick_Size;
-        Right_Label_Size = Left_Label_Size;
-        Right_Manual_Intervals = Left_Manual_Intervals;
-        Right_Tick_Interval = Left_Tick_Interval;
-        Right_Label_Interval = Left_Label_Interval;
-        Right_Manual_Decimals = Left_Manual_Decimals;
-        Right_Decimals = Left_Decimals;
-        Right_Labels_Vertical = Left_Labels_Vertical;
-        Right_Title = Left_Title;
-        Right_Title_Vertical = Left_Title_Vertical;
-        Right_Title_Size = Left_Title_Size;
-        Right_Margin = Left_Margin;
-        Right_Convert = Left_Convert;
-        Right_Depth_Based = Left_Depth_Based;
-        Right_Datum_Elevation = Left_Datum_Elevation;
-    } else {
-        Right_Tick_Size = Real("RIGHT_TICK_SIZE");
-        Right_Label_Size = Real("RIGHT_LABEL_SIZE");
-        Right_Manual_Intervals = Bool("RIGHT_MANUAL_INTERVALS");
-        Right_Tick_Interval = Real("RIGHT_TICK_INTERVAL");
-        Right_Label_Interval = Real("RIGHT_LABEL_INTERVAL");
-        Right_Manual_Decimals = Bool("RIGHT_MANUAL_DECIMALS");
-        Right_Decimals = Int("RIGHT_DECIMALS");
-        Right_Labels_Vertical = Bool("RIGHT_LABELS_VERTICAL");
-        Right_Title = Text("RIGHT_TITLE");
-        Right_Title_Vertical = Bool("RIGHT_TITLE_VERTICAL");
-        Right_Title_Size = Real("RIGHT_TITLE_SIZE");
-        Right_Margin = Int("RIGHT_MARGIN") * 0.01;
-        Right_Convert = Int("RIGHT_CONVERT");
-        Right_Depth_Based = Bool("RIGHT_DEPTH_BASED");
-        Right_Datum_Elevation = Real("RIGHT_DATUM_ELEVATION");
+    Left_Plot = Read_Opt_Bool(P, "LEFT_PLOT", false);
+    for (const TAxis_Key& k : Axis_Keys()) Read_Axis_Key(*this, P, "LEFT_", k, k.Left);
+    Right_Plot = Read_Opt_Bool(P, "RIGHT_PLOT", false);
+    for (const TAxis_Key& k : Axis_Keys()) {
+        if (mimic)
+            std::visit([this](auto left, auto right) { Copy_Field(*this, left, right); }, k.Left, k.Right);
+        else
+            Read_Axis_Key(*this, P, "RIGHT_", k, k.Right);
     }
 
-    plot_horizontal_axis = Bool("PLOT_HORIZONTAL_AXIS");
-    horizontal_axis_tick_size = Real("HORIZONTAL_AXIS_TICK_SIZE");
-    horizontal_axis_font_size = Real("HORIZONTAL_AXIS_LABEL_SIZE");
-    Manual_X_Intervals = !Bool("MANUAL_X_INTERVALS");
-    x_tick_interval = Real("X_TICK_INTERVAL");
-    x_label_interval = Real("X_LABEL_INTERVAL");
-    Manual_Y_Intervals = !Bool("MANUAL_Y_INTERVALS");
-    Y_Tick_Interval = Real("Y_TICK_INTERVAL");
-    Y_Label_Interval = Real("Y_LABEL_INTERVAL");
-    Manual_Horizontal_Decimals = Bool("MANUAL_HORIZONTAL_DECIMALS");
-    horizontal_decimals = Int("HORIZONTAL_DECIMALS");
-    horizontal_axis_parallel_labels = Bool("HORIZONTAL_AXIS_PARALLEL_LABELS");
-    Horizontal_Axis_Caption = Text("HORIZONTAL_AXIS_CAPTION");
-    Horizontal_Axis_Caption_Size = Real("HORIZONTAL_AXIS_CAPTION_SIZE");
-    Horizontal_Convert = Int("HORIZONTAL_CONVERT");
-    Horizontal_Station_Format = Bool("HORIZONTAL_STATION_FORMAT");
-    Horizontal_Station_Start = Real("HORIZONTAL_STATION_START");
-    Horizontal_Station_Length = Real("HORIZONTAL_STATION_LENGTH");
-    Horizontal_Station_Divisions = Int("HORIZONTAL_STATION_DIVISIONS");
-    if (!(Horizontal_Station_Length > 0)) {
-        bool metres = Horizontal_Convert == 2;
-        if (Horizontal_Convert != 1 && Horizontal_Convert != 2 && Project) {
-            const TVN_Units u = Project->OutXYUnits();
-            metres = u == XY_LCS_Meters || u == XY_SPC_Meters || u == XY_UTM_Meters;
+    plot_horizontal_axis = Read_Opt_Bool(P, "PLOT_HORIZONTAL_AXIS", false);
+    horizontal_axis_tick_size = Read_Opt_Float(P, "HORIZONTAL_AXIS_TICK_SIZE", 0);
+    horizontal_axis_font_size = Read_Opt_Float(P, "HORIZONTAL_AXIS_LABEL_SIZE", 0);
+    // The keys hold "automatic intervals".
+    Manual_X_Intervals = !Read_Opt_Bool(P, "MANUAL_X_INTERVALS", false);
+    x_tick_interval = Read_Opt_Float(P, "X_TICK_INTERVAL", 0);
+    x_label_interval = Read_Opt_Float(P, "X_LABEL_INTERVAL", 0);
+    Manual_Y_Intervals = !Read_Opt_Bool(P, "MANUAL_Y_INTERVALS", false);
+    Y_Tick_Interval = Read_Opt_Float(P, "Y_TICK_INTERVAL", 0);
+    Y_Label_Interval = Read_Opt_Float(P, "Y_LABEL_INTERVAL", 0);
+    Manual_Horizontal_Decimals = Read_Opt_Bool(P, "MANUAL_HORIZONTAL_DECIMALS", false);
+    horizontal_decimals = Read_Opt_Int(P, "HORIZONTAL_DECIMALS", 0);
+    horizontal_axis_parallel_labels = Read_Opt_Bool(P, "HORIZONTAL_AXIS_PARALLEL_LABELS", false);
+    Horizontal_Axis_Caption = Read_Opt_String(P, "HORIZONTAL_AXIS_CAPTION", "");
+    Horizontal_Axis_Caption_Size = Read_Opt_Float(P, "HORIZONTAL_AXIS_CAPTION_SIZE", 0);
+    Horizontal_Convert = Read_Opt_Int(P, "HORIZONTAL_CONVERT", 0);
+    Horizontal_Station_Format = Read_Opt_Bool(P, "HORIZONTAL_STATION_FORMAT", false);
+    Horizontal_Station_Start = Read_Opt_Float(P, "HORIZONTAL_STATION_START", 0);
+    Horizontal_Station_Length = Read_Opt_Float(P, "HORIZONTAL_STATION_LENGTH", 0);
+    Horizontal_Station_Divisions = Read_Opt_Int(P, "HORIZONTAL_STATION_DIVISIONS", 0);
+    if (Horizontal_Station_Length <= 0) {
+        if (Horizontal_Convert == 1) {
+            Horizontal_Station_Length = 100;
+        } else if (Horizontal_Convert == 2) {
+            Horizontal_Station_Length = 1000;
+        } else {
+            const TVN_Units u = Project ? Project->OutXYUnits() : Units_Undefined;
+            Horizontal_Station_Length = u == XY_LCS_Meters || u == XY_SPC_Meters || u == XY_UTM_Meters ? 1000 : 100;
         }
-        Horizontal_Station_Length = metres ? 1000 : 100;
     }
-    dimension_method = Int("DIMENSION_METHOD");
-    minimum_elevation = Real("MINIMUM_ELEVATION");
-    maximum_elevation = Real("MAXIMUM_ELEVATION");
+    dimension_method = Read_Opt_Int(P, "DIMENSION_METHOD", 0);
+    minimum_elevation = Read_Opt_Float(P, "MINIMUM_ELEVATION", 0);
+    maximum_elevation = Read_Opt_Float(P, "MAXIMUM_ELEVATION", 0);
 }

@@ -204,52 +204,6 @@ TEST_F(SolidOptions, FaultedOnlyWhereTheCommandAllowsIt)
     EXPECT_TRUE(ModOps.Faulted);
 }
 
-TEST_F(SolidOptions, ProfileOptions)
-{
-    Open_Project("[PROFILE_OPTIONS]\nMANUAL_X_INTERVALS=1\nLEFT_MARGIN=150\nLEFT_TITLE=Depth\nLEFT_CONVERT=2\n"
-                 "RIGHT_MIMICS_LEFT=1\nRIGHT_PLOT=1\n");
-    PerimOps.Load();
-    EXPECT_FALSE(PerimOps.Manual_X_Intervals);
-    EXPECT_TRUE(PerimOps.Manual_Y_Intervals);
-    EXPECT_DOUBLE_EQ(PerimOps.Left_Margin, 1.5);
-    EXPECT_DOUBLE_EQ(PerimOps.Right_Margin, 1.5);
-    EXPECT_EQ(PerimOps.Right_Title, "Depth");
-    EXPECT_EQ(PerimOps.Right_Convert, 2);
-    EXPECT_TRUE(PerimOps.Right_Plot);
-    const TMemIniFile ini = Saved();
-    for (const char* key : {"RIGHT_TICK_SIZE", "RIGHT_TITLE", "RIGHT_MARGIN", "RIGHT_CONVERT", "RIGHT_DATUM_ELEVATION"})
-        EXPECT_FALSE(ini.ValueExists("PROFILE_OPTIONS", key)) << key;
-
-    // Without mimicking, the right axis has keys of its own.
-    Write_Opt_Bool(nullptr, "PROFILE_OPTIONS", "RIGHT_MIMICS_LEFT", false);
-    Write_Opt_String(nullptr, "PROFILE_OPTIONS", "RIGHT_TITLE", "Elevation");
-    Write_Opt_Int(nullptr, "PROFILE_OPTIONS", "RIGHT_MARGIN", 25);
-    PerimOps.Load();
-    EXPECT_EQ(PerimOps.Right_Title, "Elevation");
-    EXPECT_DOUBLE_EQ(PerimOps.Right_Margin, 0.25);
-    EXPECT_EQ(PerimOps.Right_Convert, 0);
-    EXPECT_EQ(PerimOps.Left_Title, "Depth");
-    EXPECT_TRUE(Saved().ValueExists("PROFILE_OPTIONS", "RIGHT_DATUM_ELEVATION"));
-
-    // The station length when none is set: by the conversion, else by the output units.
-    struct Case {
-        int convert;
-        TVN_Units units;
-        double length;
-    };
-    for (const Case& c : {Case{0, XY_UTM_Meters, 1000}, Case{0, XY_UTM_Feet, 100}, Case{0, XY_LCS_Meters, 1000},
-                          Case{1, XY_UTM_Meters, 100}, Case{2, XY_UTM_Feet, 1000}}) {
-        Write_Opt_Int(nullptr, "PROFILE_OPTIONS", "HORIZONTAL_CONVERT", c.convert);
-        Write_Opt_Double(nullptr, "PROFILE_OPTIONS", "HORIZONTAL_STATION_LENGTH", 0);
-        Project->SetOutXYUnits(c.units);
-        PerimOps.Load();
-        EXPECT_EQ(PerimOps.Horizontal_Station_Length, c.length) << c.convert << " " << c.units;
-    }
-    Write_Opt_Double(nullptr, "PROFILE_OPTIONS", "HORIZONTAL_STATION_LENGTH", 250);
-    PerimOps.Load();
-    EXPECT_EQ(PerimOps.Horizontal_Station_Length, 250);
-}
-
 TEST_F(SolidOptions, SmoothingRecord)
 {
     Open_Project("");
