@@ -27,12 +27,6 @@
 
 namespace {
 
-// "KEY=1" among the lines, without case.
-bool Content_Flag_On(const std::vector<std::string>& Lines, const std::string& Key)
-{
-    return std::any_of(Lines.begin(), Lines.end(), [&](const std::string& l) { return Same_Text(Trim(l), Key + "=1"); });
-}
-
 bool In_Playlist_Mode() { return DNA && DNA->Playlist_Mode; }
 
 std::string Project_Folder()

@@ -1,6 +1,12 @@
 #include "commands/ui/Playlist_Frame.h"
 
+#include "commands/Menu_Drag.h"
 #include "commands/Playlist_Files.h"
+#include "commands/Playlist_Page_Actions.h"
+#include "commands/ui/History_Frame.h"
+#include "commands/ui/Master_Frame.h"
+#include "commands/ui/Undocked_Form.h"
+#include "commands/ui/Output_Page_Control.h"
 #include "commands/ui/Playlist_Title_Editor.h"
 #include "commands/ui/Replace_Versus_Append_Form.h"
 #include "core/Cancellation.h"
@@ -13,6 +19,8 @@
 #include "settings/Save_Changes.h"
 #include "settings/Settings.h"
 #include "settings/VnDNA.h"
+#include "settings/ui/Edit_Text_Dialog.h"
+#include "settings/ui/Text_Editor_Frame.h"
 
 #include <QAction>
 #include <QApplication>
@@ -28,6 +36,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QSplitter>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -56,25 +65,51 @@ void Remember_Recent(const std::string& File_Name)
     if (DNA && !DNA->Playlist_History_File.empty()) Update_Recent_List_File(File_Name, DNA->Playlist_History_File, 100);
 }
 
-// The check list: drags within it move the selected entries of the model, not the lines.
+// The check list: drags within it move the selected entries of the model, not the lines; a
+// command dragged from a command menu is dropped as a new item.
 class TPlaylist_List_Box : public QListWidget {
 public:
     using QListWidget::QListWidget;
     std::function<void(int Target)> On_Drop;
+    std::function<bool(int Command)> Can_Drop_Command;
+    std::function<void(int Command, int Row, bool Lower_Half)> On_Command_Drop;
 
 protected:
+    bool Accepts(const QDropEvent* Event) const
+    {
+        if (Event->source() == this) return true;
+        int command = 0;
+        return Menu_Command_Of(Event->mimeData(), command) && Can_Drop_Command && Can_Drop_Command(command);
+    }
+    void dragEnterEvent(QDragEnterEvent* Event) override
+    {
+        if (Accepts(Event)) Event->acceptProposedAction();
+        else Event->ignore();
+    }
     void dragMoveEvent(QDragMoveEvent* Event) override
     {
-        if (Event->source() == this) Event->acceptProposedAction();
+        if (Accepts(Event)) Event->acceptProposedAction();
         else Event->ignore();
     }
     void dropEvent(QDropEvent* Event) override
     {
-        if (Event->source() != this || !On_Drop) {
+        const QPoint at_point = Event->position().toPoint();
+        const QModelIndex at = indexAt(at_point);
+        int command = 0;
+        if (Event->source() != this) {
+            if (!Accepts(Event) || !Menu_Command_Of(Event->mimeData(), command) || !On_Command_Drop) {
+                Event->ignore();
+                return;
+            }
+            Event->acceptProposedAction();
+            const QRect line = at.isValid() ? visualRect(at) : QRect();
+            On_Command_Drop(command, at.isValid() ? at.row() : -1, at.isValid() && at_point.y() > line.center().y());
+            return;
+        }
+        if (!On_Drop) {
             Event->ignore();
             return;
         }
-        const QModelIndex at = indexAt(Event->position().toPoint());
         Event->setDropAction(Qt::IgnoreAction);
         Event->accept();
         On_Drop(at.isValid() ? at.row() : -1);
@@ -150,9 +185,7 @@ TPlaylist_Frame::TPlaylist_Frame(QWidget* Owner)
 {
     setObjectName("Playlist_Frame");
     fItems->On_Changed = [this] { List_Changed(); };
-    fItems->On_Close_Output_Tabs = [this] {
-        while (Page_Control && Page_Control->count() > 1) delete Page_Control->widget(1);
-    };
+    fItems->On_Close_Output_Tabs = [this] { Close_Output_Tabs(); };
     Build_Actions();
     Build_Controls();
     Read_Options();
@@ -166,8 +199,18 @@ TPlaylist_Frame::TPlaylist_Frame(QWidget* Owner)
     host.Update_Panel_Caption = [this] { Update_Panel_Caption(); };
     host.File_Save = [this] { return File_Save(); };
     host.Process_Messages = [] { QCoreApplication::processEvents(); };
-    host.Delete_Output_Tabs = [this] { fItems->On_Close_Output_Tabs(); };
+    host.Delete_Output_Tabs = [this] { Delete_Output_Tabs(); };
+    host.Dock_History_Panel = [this] { Dock_History_Panel(); };
+    host.Undock_History_Panel = [this] { Undock_History_Panel(); };
+    host.Update_Output_Selector = [this] { Update_Output_Selector(); };
+    host.Show_Memory_Status = [] {
+        if (THistory_Frame* history = Current_History_Panel()) history->Show_Memory_Status();
+    };
+    fRunner->Page_Control = Page_Control;
 
+    Edit_Text_Lines = [](std::vector<std::string>& Lines, const std::string& Title, const std::string& File_Name) {
+        return Show_Text_Lines_Modal(Lines, Title, File_Name);
+    };
     Global_Alert->Attach(this);
     Refresh_List();
     Reset_Run_Buttons();
@@ -208,6 +251,11 @@ void TPlaylist_Frame::Build_Actions()
     act(Cut_Action, "Cut_Action", "Cut", "Cut", [this] { Cut_Selected(); });
     act(Copy_Action, "Copy_Action", "Copy", "Copy", [this] { Copy_Selected(); });
     act(Paste_Action, "Paste_Action", "Paste", "Paste", [this] { Paste(); });
+    act(Edit_Selected_Action, "Edit_Selected_Action", "Edit Selected Items as Text",
+        "Edit selected Playlist items within text editor.", [this] { View_Selected(); });
+    act(View_Playlist_Action, "View_Playlist_Action", "Edit Playlist as Text",
+        "Edit current Playlist contents within text editor.", [this] { View_Kvcl(); });
+    act(Clear_Action, "Clear_Action", "Clear", "Close output tabs.", [this] { Delete_Output_Tabs(); });
     Delete_Action->setShortcut(QKeySequence::Delete);
     Cut_Action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
     Copy_Action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
@@ -262,8 +310,22 @@ void TPlaylist_Frame::Build_Controls()
 {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
+    Master_PC = new QStackedWidget(this);
+    Master_PC->setObjectName("Master_PC");
+    outer->addWidget(Master_PC);
+    Playlist_Page = new QWidget(Master_PC);
+    Playlist_Page->setObjectName("Playlist_Page");
+    Standby_Page = new QWidget(Master_PC);
+    Standby_Page->setObjectName("Standby_Page");
+    Editor_Page = new QWidget(Master_PC);
+    Editor_Page->setObjectName("Editor_Page");
+    auto* editor_layout = new QVBoxLayout(Editor_Page);
+    editor_layout->setContentsMargins(0, 0, 0, 0);
+    for (QWidget* page : {Playlist_Page, Standby_Page, Editor_Page}) Master_PC->addWidget(page);
+    auto* page = new QVBoxLayout(Playlist_Page);
+    page->setContentsMargins(0, 0, 0, 0);
 
-    auto* top = new QWidget(this);
+    auto* top = new QWidget(Playlist_Page);
     top->setObjectName("Top_Panel");
     auto* top_row = new QHBoxLayout(top);
     top_row->setContentsMargins(4, 2, 4, 2);
@@ -276,27 +338,7 @@ void TPlaylist_Frame::Build_Controls()
         "Controls whether Playlist processing continues, stops, or prompts after errors and warnings. All errors and "
         "warnings are always recorded in Execution History.");
     top_row->addWidget(Alert_Behavior_Combo);
-    const auto popup = [top, top_row](QToolButton*& B, const char* Name, const char* Caption) {
-        B = new QToolButton(top);
-        B->setObjectName(Name);
-        B->setText(Caption);
-        B->setPopupMode(QToolButton::InstantPopup);
-        B->setMenu(new QMenu(B));
-        top_row->addWidget(B);
-        return B->menu();
-    };
-    QMenu* file = popup(File_Popup, "File_Popup", "File");
-    file->addActions({File_New_Action, File_Open_Action, File_Save_Action, File_Save_As_Action});
-    QMenu* edit = popup(Edit_Popup, "Edit_Popup", "Edit");
-    edit->addAction("Rename an Item", this, [this] { Rename(); });
-    edit->addAction("Move an Item Up", this, [this] { Move_Up(); });
-    edit->addAction("Move an Item Down", this, [this] { Move_Down(); });
-    edit->addActions({Move_To_Action, Cut_Action, Copy_Action, Paste_Action, Delete_Action});
-    QMenu* view = popup(View_Popup, "View_Popup", "View");
-    view->addMenu("Enable")->addActions({Enable_Entire, Enable_Selected, Enable_Above, Enable_Below});
-    view->addMenu("Disable")->addActions({Disable_Entire, Disable_Selected, Disable_Above, Disable_Below});
-    QMenu* configure = popup(Configure_Popup, "Configure_Popup", "Configure");
-    configure->addActions({AutoLoad, Confirm_Save, Narration, MultiLine_Checkbox, Clear_First_Checkbox});
+    Build_Menus(top, top_row);
     AutoSave = new QCheckBox("Auto-Save", top);
     AutoSave->setObjectName("AutoSave");
     AutoSave->setToolTip("Automatically save Playlist whenever it is Processed.");
@@ -306,15 +348,17 @@ void TPlaylist_Frame::Build_Controls()
     top_row->addWidget(AutoSave);
     top_row->addWidget(Compact_View_Checkbox);
     top_row->addStretch(1);
-    outer->addWidget(top);
+    page->addWidget(top);
 
-    auto* splitter = new QSplitter(Qt::Horizontal, this);
+    auto* splitter = new QSplitter(Qt::Horizontal, Playlist_Page);
     Ingredients_Group = new QGroupBox(splitter);
     Ingredients_Group->setObjectName("Ingredients_Group");
     Ingredients_Group->setMinimumWidth(100);
     auto* group = new QVBoxLayout(Ingredients_Group);
     auto* list = new TPlaylist_List_Box(Ingredients_Group);
     list->On_Drop = [this](int Target) { Drop_Selected_At(Target); };
+    list->Can_Drop_Command = [this](int Command) { return Can_Drop_Command(Command); };
+    list->On_Command_Drop = [this](int Command, int Row, bool Lower) { Drop_Menu_Command(Command, Row, Lower); };
     list->setDragEnabled(true);
     list->setAcceptDrops(true);
     list->setDragDropMode(QAbstractItemView::DragDrop);
@@ -323,8 +367,20 @@ void TPlaylist_Frame::Build_Controls()
     List_Box->setSelectionMode(QAbstractItemView::ExtendedSelection);
     List_Box->setUniformItemSizes(true);
     List_Box->setContextMenuPolicy(Qt::ActionsContextMenu);
-    List_Box->addActions({Rename_Action, Up_Action, Down_Action, Move_To_Action, Cut_Action, Copy_Action, Paste_Action,
-                          Delete_Action});
+    const auto separator = [this] {
+        auto* s = new QAction(this);
+        s->setSeparator(true);
+        return s;
+    };
+    auto* list_enable = new QAction("Enable", this);
+    list_enable->setMenu(new QMenu(this));
+    list_enable->menu()->addActions({Enable_Entire, Enable_Selected, Enable_Above, Enable_Below});
+    auto* list_disable = new QAction("Disable", this);
+    list_disable->setMenu(new QMenu(this));
+    list_disable->menu()->addActions({Disable_Entire, Disable_Selected, Disable_Above, Disable_Below});
+    List_Box->addActions({Rename_Action, separator(), Up_Action, Down_Action, Move_To_Action, separator(), Cut_Action,
+                          Copy_Action, Paste_Action, Delete_Action, separator(), list_enable, list_disable, separator(),
+                          Edit_Selected_Action});
     group->addWidget(List_Box, 1);
     auto* start_stop = new QWidget(Ingredients_Group);
     start_stop->setObjectName("Start_Stop_Panel");
@@ -340,21 +396,32 @@ void TPlaylist_Frame::Build_Controls()
     buttons->addWidget(Process_Button);
     buttons->addWidget(Cancel_Button);
     group->addWidget(start_stop);
-    Page_Control = new QTabWidget(splitter);
+
+    // The output pages sit in a panel of their own, under the compact selector.
+    auto* outputs = new QWidget(splitter);
+    outputs->setObjectName("Output_Panel");
+    Page_Control = new TOutput_Page_Control(outputs);
     Page_Control->setObjectName("Page_Control");
-    Page_Control->setTabsClosable(true);
     Page_Control->setMovable(true);
-    Instructions_Page = new QWidget(Page_Control);
+    Instructions_Page = new TElTabSheet(Page_Control, "Instructions");
     Instructions_Page->setObjectName("Instructions_Page");
-    Page_Control->addTab(Instructions_Page, "Instructions");
+    Build_Output_Selector(outputs);
     splitter->setStretchFactor(1, 1);
-    outer->addWidget(splitter, 1);
+    page->addWidget(splitter, 1);
+    Dock_Site = new QWidget(Playlist_Page);
+    Dock_Site->setObjectName("Dock_Site");
+    auto* dock_layout = new QVBoxLayout(Dock_Site);
+    dock_layout->setContentsMargins(0, 0, 0, 0);
+    Dock_Site->hide();
+    page->addWidget(Dock_Site);
 
     connect(List_Box, &QListWidget::itemSelectionChanged, this, [this] { Selection_Changed(); });
     connect(List_Box, &QListWidget::currentRowChanged, this, [this] { Selection_Changed(); });
     connect(List_Box, &QListWidget::itemChanged, this, [this](QListWidgetItem* It) {
         Item_Check_Changed(List_Box->row(It), It->checkState() == Qt::Checked);
     });
+    connect(List_Box, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* It) { Double_Click(List_Box->row(It)); });
     connect(Process_Button, &QPushButton::clicked, this, [this] { Process(); });
     connect(Cancel_Button, &QPushButton::pressed, this, [this] {
         if (!fRunner->Playlist_Cancel_Requested) Set_Cancel_Look("CONFIRM CANCELLATION ...", "red", "white");
@@ -362,6 +429,11 @@ void TPlaylist_Frame::Build_Controls()
     connect(Cancel_Button, &QPushButton::clicked, this, [this] { Cancel_Clicked(); });
     connect(Alert_Behavior_Combo, &QComboBox::currentIndexChanged, this, [this](int Index) {
         if (!fFilling && Has_Settings()) Write_Opt_Int(nullptr, "SYS", "PLAYLIST_ALERT_BEHAVIOR", Index);
+    });
+    connect(Compact_View_Checkbox, &QCheckBox::toggled, this, [this] { Apply_View_Options(); });
+    connect(MultiLine_Checkbox, &QAction::toggled, this, [this] {
+        Page_Control->setUsesScrollButtons(!MultiLine_Checkbox->isChecked());
+        Apply_View_Options();
     });
 }
 
@@ -380,6 +452,7 @@ void TPlaylist_Frame::Read_Options()
     Alert_Behavior_Combo->setCurrentIndex(behavior >= 0 && behavior < 4 ? behavior : 0);
     Page_Control->setUsesScrollButtons(!MultiLine_Checkbox->isChecked());
     fFilling = false;
+    Apply_View_Options();
 }
 
 void TPlaylist_Frame::Write_Options()
@@ -413,7 +486,7 @@ void TPlaylist_Frame::Refresh_List()
             if (e.Item && e.Item->Command == Item_Add_Report_Text) {
                 it->setBackground(QColor(216, 245, 216));
                 it->setForeground(Qt::black);
-                it->setToolTip(QString::fromStdString(e.Caption));
+                it->setToolTip(QString::fromStdString(Report_Text_Hint(e.Item->Content)));
             }
         }
         List_Box->addItem(it);
@@ -518,6 +591,9 @@ void TPlaylist_Frame::Update_Actions()
     Copy_Action->setEnabled(selected > 0);
     const QMimeData* clip = QGuiApplication::clipboard() ? QGuiApplication::clipboard()->mimeData() : nullptr;
     Paste_Action->setEnabled(clip && clip->hasFormat(Playlist_Item_Clipboard_Format));
+    Edit_Selected_Action->setEnabled(selected > 0);
+    View_Playlist_Action->setEnabled(count > 0);
+    Clear_Action->setEnabled(Page_Control && Page_Control->count() > 1);
 }
 
 // ======================================================================== editing
@@ -573,6 +649,7 @@ void TPlaylist_Frame::Paste()
     const int position = fItems->Paste_Position();
     for (int i = 0; i < fItems->Count(); ++i) fItems->Entry(i).Selected = false;
     fItems->Insert_From_Stream(&stream, position);
+    ::Refresh_Report_Text_Items(*fItems);
     fItems->Mark_Modified();
     Refresh_List();
 }
@@ -704,6 +781,7 @@ void TPlaylist_Frame::File_Open()
 void TPlaylist_Frame::Open_Playlist_File(const std::string& File_Name)
 {
     Load_Playlist(*fItems, File_Name, true, false);
+    ::Refresh_Report_Text_Items(*fItems);
     // Load_Playlist records the name when it replaced or filled an empty list.
     if (fItems->Playlist_File_Name == File_Name && Has_Settings())
         Write_Opt_String(nullptr, "KVCL", "FILE_NAME", File_Name);
@@ -715,19 +793,54 @@ void TPlaylist_Frame::Open_Playlist_File(const std::string& File_Name)
 
 bool TPlaylist_Frame::FrmCloseQuery()
 {
-    Write_Options();
-    if (!fItems->Has_Unsaved_Changes()) return true;
-    std::string file = fItems->Playlist_File_Name;
-    if (file.empty()) file = "unnamed " + fItems->Kind_Word();
-    TSaveOpts opts{soShowReminders};
-    switch (Confirm_Save_Changes(file, fItems->Kind_Word(), 0, opts)) {
-    case mrYes:
-        if (!fItems->Playlist_File_Name.empty() && File_Exists(fItems->Playlist_File_Name))
-            return Write_Playlist_File(*fItems, true);
-        return Playlist_File_Save_As(*fItems);
-    case mrNo: return true;
-    default: return false;
+    TSaveOpts opts = soShowReminders;
+    for (int i = 1; i < Page_Control->count(); ++i) {
+        QWidget* page = Page_Control->widget(i);
+        IFrameEvents* f = GetFrameFromTabSheet(page);
+        if (!f || !Page_Control->isTabVisible(i)) continue;
+        Page_Control->setCurrentIndex(i);
+        bool can_close = true;
+        try {
+            f->FrmCloseQuery(can_close, opts);
+        } catch (const std::exception& e) {
+            if (Current_Logger)
+                Current_Logger->Add(std::string("Warning: Output frame close-query failed during playlist shutdown: ") +
+                                    e.what());
+            can_close = true;
+        }
+        if (!can_close) return false;
     }
+    Write_Options();
+    bool can_close = true;
+    if (fItems->Has_Unsaved_Changes()) {
+        std::string file = fItems->Playlist_File_Name;
+        if (file.empty()) file = "unnamed " + fItems->Kind_Word();
+        TSaveOpts save_opts{soShowReminders};
+        switch (Confirm_Save_Changes(file, fItems->Kind_Word(), 0, save_opts)) {
+        case mrYes:
+            if (!fItems->Playlist_File_Name.empty() && File_Exists(fItems->Playlist_File_Name))
+                can_close = Write_Playlist_File(*fItems, true);
+            else
+                can_close = Playlist_File_Save_As(*fItems);
+            break;
+        case mrNo: break;
+        default: can_close = false;
+        }
+    }
+    if (can_close) can_close = Close_Output_Tabs();
+    return can_close;
+}
+
+void TPlaylist_Frame::Initialize(TSuperGrid* A_SuperGrid)
+{
+    SuperGrid = A_SuperGrid;
+    fRunner->SuperGrid = A_SuperGrid;
+    Show_Page(Playlist_Page);
+    if (SuperUser_Popup) SuperUser_Popup->setVisible(DNA && DNA->SuperUser() && !SuperUser_Menu->isEmpty());
+    if (Instructions_Page->findChildren<QWidget*>().isEmpty()) Add_Help_Browser(Instructions_Page, "", Help_Topic);
+    Set_Run_Controls(true);
+    Reset_Run_Buttons();
+    if (Current_Logger) Current_Logger->Hides();
 }
 
 // ======================================================================== running
@@ -771,6 +884,7 @@ void TPlaylist_Frame::Process()
     fRunner->Clear_First = Clear_First_Checkbox->isChecked();
     fRunner->Narration = Narration->isChecked();
     fRunner->Alert_Behavior = Alert_Behavior_Combo->currentIndex();
+    fRunner->SuperGrid = SuperGrid;
     Set_Run_Controls(false);
     try {
         Last_Result = fRunner->Run_Ingredients(false);
