@@ -13,12 +13,10 @@
 #include "commands/Playlist_Item_Edit.h"
 #include "commands/Playlist_Items.h"
 #include "commands/Playlist_Runner.h"
+#include "commands/ui/History_Panel_Borrow.h"
 #include "core/Alerter.h"
 
 #include <QWidget>
-
-#include <QPointer>
-#include <QRect>
 
 #include <cstdint>
 #include <functional>
@@ -29,11 +27,9 @@
 class QAction;
 class QCheckBox;
 class QComboBox;
-class QDockWidget;
 class QGroupBox;
 class QLabel;
 class QListWidget;
-class QMainWindow;
 class QMenu;
 class QPushButton;
 class QStackedWidget;
@@ -239,6 +235,8 @@ private:
     void Free_Editor();
     void Text_Prompt(int Row, const std::string& Caption);
     void Choose_Datasheet(int Row, bool Save);
+    // The datasheet chooser in the project folder; "" when cancelled.
+    static std::string Ask_Datasheet_File(bool Save, const std::string& Preset);
     void Choose_Project_Folder(int Row);
     void Build_Actions();
     void Read_Options();
@@ -261,11 +259,7 @@ private:
     TPlaylist_INI_Snapshot fEditor_Snapshot;
     int fEditor_Index = -1;
     // The history panel while a run borrows it.
-    QPointer<QDockWidget> fHistory_Dock;
-    QPointer<QMainWindow> dkSite;
-    int fHistory_Area = 0;
-    bool fHistory_Floating = false;
-    QRect FloatingRect;
+    THistory_Panel_Borrow fHistory;
 };
 
 // Asks to save a modified, non-empty list ("Save current Playlist?"): false on Cancel.

@@ -169,20 +169,26 @@ void TPlaylist_Frame::Text_Prompt(int Row, const std::string& Caption)
     Select_Only(Row);
 }
 
-void TPlaylist_Frame::Choose_Datasheet(int Row, bool Save)
+std::string TPlaylist_Frame::Ask_Datasheet_File(bool Save, const std::string& Preset)
 {
-    TIngredient* item = fItems->Ingredients(Row);
-    if (item->Content.empty()) Message_Dlg("Please specify a Datasheet.", mtError, {mbOK}, mrOk);
     std::unique_ptr<TFileDialog> d;
     if (Save) d = std::make_unique<TSaveDialog>();
     else d = std::make_unique<TOpenDialog>();
     d->DefaultExt = "VnDat";
     d->Filter = "Vantrel Datasheet (*.VnDat)|*.VnDat|All Files (*.*)|*.*";
     d->InitialDir = Project_Folder();
-    d->FileName = item->Content.empty() ? std::string() : item->Content.front();
-    if (d->Execute() && !d->FileName.empty()) {
-        item->Content = {Project_Relative_File(d->FileName)};
-        item->Main_Parameter = TPlaylist_Items::File_Item_Caption(Save ? "Save Datasheet: " : "Datasheet: ", d->FileName);
+    d->FileName = Preset;
+    return d->Execute() ? d->FileName : std::string();
+}
+
+void TPlaylist_Frame::Choose_Datasheet(int Row, bool Save)
+{
+    TIngredient* item = fItems->Ingredients(Row);
+    if (item->Content.empty()) Message_Dlg("Please specify a Datasheet.", mtError, {mbOK}, mrOk);
+    const std::string file = Ask_Datasheet_File(Save, item->Content.empty() ? std::string() : item->Content.front());
+    if (!file.empty()) {
+        item->Content = {Project_Relative_File(file)};
+        item->Main_Parameter = TPlaylist_Items::File_Item_Caption(Save ? "Save Datasheet: " : "Datasheet: ", file);
         fItems->Entry(Row).Caption = item->Main_Parameter;
         fItems->Mark_Modified();
     }

@@ -276,15 +276,10 @@ void TPlaylist_Frame::Add_Special_Item(std::uint32_t Command)
     }
     case Item_Load_Datasheet: case Item_Save_Datasheet: {
         const bool save = Command == Item_Save_Datasheet;
-        std::unique_ptr<TFileDialog> d;
-        if (save) d = std::make_unique<TSaveDialog>();
-        else d = std::make_unique<TOpenDialog>();
-        d->DefaultExt = "VnDat";
-        d->Filter = "Vantrel Datasheet (*.VnDat)|*.VnDat|All Files (*.*)|*.*";
-        d->InitialDir = Project_Folder();
-        if (d->Execute() && !d->FileName.empty())
-            add_file(TPlaylist_Items::File_Item_Caption(save ? "Save Datasheet: " : "Datasheet: ", d->FileName),
-                     Project_Relative_File(d->FileName));
+        const std::string file = Ask_Datasheet_File(save, "");
+        if (!file.empty())
+            add_file(TPlaylist_Items::File_Item_Caption(save ? "Save Datasheet: " : "Datasheet: ", file),
+                     Project_Relative_File(file));
         break;
     }
     case Item_Set_Project_Folder: {

@@ -6,6 +6,7 @@
 
 #include "commands/Dock_Layouts.h"
 #include "commands/ui/History_Frame.h"
+#include "commands/ui/History_Panel_Borrow.h"
 #include "commands/ui/Output_Page_Control.h"
 #include "commands/ui/Undocked_Form.h"
 #include "settings/Logger.h"
@@ -31,9 +32,23 @@ namespace {
 
 IFrameEvents* Frame_Of(QWidget* Page) { return Page ? GetFrameFromTabSheet(Page) : nullptr; }
 
-void Log(const std::string& Line)
+// A page whose frame hosts no frame events may always close.
+bool Page_May_Close(QWidget* Page, TSaveOpts Opts)
 {
-    if (Current_Logger) Current_Logger->Add(Line);
+    bool can_close = true;
+    if (IFrameEvents* f = Frame_Of(Page)) f->FrmCloseQuery(can_close, Opts);
+    return can_close;
+}
+
+// A docking-layout step; its failure is logged and the run goes on.
+void Layout_Step(void (*Step)())
+{
+    if (!Dock_Manager()) return;
+    try {
+        Step();
+    } catch (const std::exception& e) {
+        if (Current_Logger) Current_Logger->Add(std::string("Error: ") + e.what());
+    }
 }
 
 }  // namespace
@@ -103,12 +118,7 @@ void TPlaylist_Frame::Build_Output_Selector(QWidget* Holder)
     connect(Page_Control, &QTabWidget::tabCloseRequested, this, [this](int Index) {
         if (Index <= 0) return;
         QWidget* page = Page_Control->widget(Index);
-        bool can_close = true;
-        if (IFrameEvents* f = Frame_Of(page)) {
-            TSaveOpts opts = soShowReminders;
-            f->FrmCloseQuery(can_close, opts);
-        }
-        if (!can_close) return;
+        if (!Page_May_Close(page, soShowReminders)) return;
         delete page;
         Update_Output_Selector();
         Update_Actions();
@@ -152,12 +162,7 @@ void TPlaylist_Frame::Close_Output_Page(int Index)
 {
     if (Index <= 0 || Index >= Page_Control->count()) return;
     QWidget* page = Page_Control->widget(Index);
-    bool can_close = true;
-    if (IFrameEvents* f = Frame_Of(page)) {
-        TSaveOpts opts = soSkipUntitled;
-        f->FrmCloseQuery(can_close, opts);
-    }
-    if (!can_close) return;
+    if (!Page_May_Close(page, soSkipUntitled)) return;
     const int pages = Page_Control->count();
     const int next = pages < 3 ? 0 : Index == 1 ? 2 : 1;
     Page_Control->setCurrentIndex(next);
@@ -173,15 +178,7 @@ bool TPlaylist_Frame::Close_Output_Tabs()
     std::vector<QWidget*> closing;
     for (int i = Page_Control->count() - 1; i >= 1; --i) {
         QWidget* page = Page_Control->widget(i);
-        IFrameEvents* f = Frame_Of(page);
-        if (!f) {
-            // A page whose hosted widget is no frame of ours holds nothing to save.
-            closing.push_back(page);
-            continue;
-        }
-        TSaveOpts opts = soSkipUntitled;
-        can_close = true;
-        f->FrmCloseQuery(can_close, opts);
+        can_close = Page_May_Close(page, soSkipUntitled);
         if (can_close) closing.push_back(page);
     }
     Page_Control->setCurrentIndex(0);
@@ -213,71 +210,18 @@ void TPlaylist_Frame::Show_Full_Screen(int Monitor)
 
 void TPlaylist_Frame::Dock_History_Panel()
 {
-    if (SaveLayout && Dock_Manager()) {
-        try {
-            Save_Previous_Layout();
-        } catch (const std::exception& e) {
-            Log(std::string("Error: ") + e.what());
-        }
-    }
+    if (SaveLayout) Layout_Step(Save_Previous_Layout);
     Dock_Site->setFixedHeight(std::max(60, Playlist_Page->height() / 3));
     Dock_Site->show();
-    if (fHistory_Dock) return;
-    THistory_Frame* history = Current_History_Panel();
-    QDockWidget* dock = nullptr;
-    for (QWidget* w = history; w && !dock; w = w->parentWidget()) dock = qobject_cast<QDockWidget*>(w);
-    if (!dock) return;
-    fHistory_Dock = dock;
-    fHistory_Floating = dock->isFloating();
-    if (fHistory_Floating) FloatingRect = dock->geometry();
-    dkSite = qobject_cast<QMainWindow*>(dock->parentWidget());
-    if (dkSite) {
-        fHistory_Area = static_cast<int>(dkSite->dockWidgetArea(dock));
-        dkSite->removeDockWidget(dock);
-    }
-    dock->setFloating(false);
-    dock->setParent(Dock_Site);
-    Dock_Site->layout()->addWidget(dock);
-    dock->setWindowTitle("Processing (Execution History) ...");
-    dock->show();
-    history->Hide_Gauges();
+    fHistory.Borrow(Dock_Site);
 }
 
 void TPlaylist_Frame::Undock_History_Panel()
 {
-    if (QDockWidget* dock = fHistory_Dock) {
-        Dock_Site->layout()->removeWidget(dock);
-        if (dkSite) {
-            dkSite->addDockWidget(static_cast<Qt::DockWidgetArea>(fHistory_Area), dock);
-            if (fHistory_Floating) {
-                dock->setFloating(true);
-                dock->setGeometry(FloatingRect);
-            }
-        } else {
-            dock->setParent(nullptr);
-            dock->setFloating(true);
-            if (fHistory_Floating) dock->setGeometry(FloatingRect);
-        }
-        dock->setWindowTitle("Execution History   ");
-        dock->show();
-    }
-    fHistory_Dock = nullptr;
-    dkSite = nullptr;
-    if (!Current_History_Panel() && Dock_Manager()) {
-        try {
-            Ensure_History_Panel();
-        } catch (const std::exception& e) {
-            Log(std::string("Error: ") + e.what());
-        }
-    }
+    fHistory.Give_Back(Dock_Site);
+    if (!Current_History_Panel()) Layout_Step(Ensure_History_Panel);
     if (THistory_Frame* history = Current_History_Panel()) history->Hide_Gauges();
     Dock_Site->hide();
     Master_PC->show();
-    if (SaveLayout && Dock_Manager()) {
-        try {
-            Load_Previous_Layout();
-        } catch (const std::exception& e) {
-            Log(std::string("Error: ") + e.what());
-        }
-    }
+    if (SaveLayout) Layout_Step(Load_Previous_Layout);
 }
