@@ -230,3 +230,22 @@ std::string Report_Text_Hint(const std::vector<std::string>& Lines)
         return "Unable to decode report text.";
     }
 }
+
+// ======================================================================== the report writer's question
+
+bool Retry_Report_Replace(const std::string& File_Name, int Code)
+{
+    if (DNA && DNA->Playlist_Mode) return false;
+    const char* reason = Code == 5    ? "Access is denied."
+                         : Code == 32 ? "The file is in use by another program."
+                         : Code == 33 ? "Part of the file is locked by another program."
+                                      : "The file could not be replaced.";
+    const std::string gap = "\r\n\r\n";
+    const std::string text =
+        "Cannot replace report \"" + File_Name + "\"." + gap +
+        "Close this document in Word, LibreOffice, or another application. If it is not open, check that the file and "
+        "folder are writable." + gap +
+        "The completed report is ready. Click Retry to save it without rerunning the playlist, or Cancel to skip this "
+        "report." + gap + reason + " (error " + std::to_string(Code) + ")";
+    return Message_Dlg(text, mtWarning, {mbRetry, mbCancel}, mrCancel) == mrRetry;
+}

@@ -56,3 +56,9 @@ std::string Report_Text_Caption(const std::vector<std::string>& Lines, bool& Dec
 void Refresh_Report_Text_Items(TPlaylist_Items& Items);
 // The hint over a report-text item: its whole text, or "Unable to decode report text.".
 std::string Report_Text_Hint(const std::vector<std::string>& Lines);
+
+// ---- the report writer's question
+
+// Asked when a finished report cannot replace its file (Code: 5 access denied, 32 in use, 33
+// locked): Retry or Cancel. False at once in a command-line playlist run.
+bool Retry_Report_Replace(const std::string& File_Name, int Code);

@@ -268,4 +268,26 @@ TEST_F(Playlist_Page_Actions, ReportTextCaptionsAndHints)
     EXPECT_FALSE(Content_Flag_On(items.Ingredients(0)->Content, "REPORT_CENTER"));
 }
 
+TEST_F(Playlist_Page_Actions, AReportThatCannotReplaceItsFileAsksOutsideCommandLineRuns)
+{
+    {
+        TScriptedDialogs answers;
+        answers.Expect(TDialogKind::dkMessage, "Cannot replace report \"/p/r.docx\".", mrRetry);
+        answers.Expect(TDialogKind::dkMessage, "Click Retry to save it without rerunning the playlist", mrCancel);
+        EXPECT_TRUE(Retry_Report_Replace("/p/r.docx", 32));
+        EXPECT_FALSE(Retry_Report_Replace("/p/r.docx", 5));
+        answers.Verify();
+        const std::string& text = answers.Asked()[0].Text;
+        EXPECT_NE(text.find(".\r\n\r\nClose this document in Word, LibreOffice, or another application."),
+                  std::string::npos) << text;
+        EXPECT_NE(text.find("The file is in use by another program. (error 32)"), std::string::npos) << text;
+    }
+    // In a command-line run the report is skipped without a question.
+    DNA->Playlist_Mode = true;
+    TScriptedDialogs none;
+    EXPECT_FALSE(Retry_Report_Replace("/p/r.docx", 32));
+    none.Verify();
+    DNA->Playlist_Mode = false;
+}
+
 }  // namespace

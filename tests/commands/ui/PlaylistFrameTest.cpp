@@ -4,6 +4,7 @@
 // close queries, and Process running stub rows of the command registry.
 
 #include "commands/Command_Registry.h"
+#include "commands/Launch_Command.h"
 #include "commands/Master_Compiler.h"
 #include "commands/Playlist_Files.h"
 #include "commands/Playlist_Report_Text.h"
@@ -648,6 +649,18 @@ TEST_F(Playlist_Frame, FileMenuExportsAndTheSummaryReport)
     EXPECT_TRUE(std::filesystem::exists(project_folder + "Out.VnCmd"));
     EXPECT_TRUE(Items().Playlist_File_Name.empty());
     EXPECT_EQ(panel_caption, "Playlist (unnamed)");
+
+    // Create Windows Shortcut opens the launcher of the shortcut command.
+    std::vector<unsigned> launched;
+    TLaunch_Services launch = Launch_Services();
+    launch.Open_Launcher = [&launched](const TLaunch_Request& R) {
+        launched.push_back(R.Command);
+        return true;
+    };
+    TLaunch_Services saved_launch = Set_Launch_Services(std::move(launch));
+    frame->Shortcut_Menu_Item->trigger();
+    Set_Launch_Services(std::move(saved_launch));
+    EXPECT_EQ(launched, std::vector<unsigned>{966});
 
     // Recent: a chosen file that no longer exists is reported.
     Write_Bytes(DNA->Playlist_History_File, project_folder + "Gone.VnPlaylist\n");
