@@ -44,6 +44,9 @@ TCmdScriptFrm::TCmdScriptFrm(QWidget* Owner, TPlaylist_Frame* Main_Playlist, TSu
     for (QAction* a : {Cmdlist->File_Save_Action, Cmdlist->File_Save_As_Action, Cmdlist->File_New_Action,
                        Cmdlist->Export_Script_Menu_Item, Cmdlist->Export_Summary_Menu_Item, Cmdlist->View_Playlist_Action})
         a->setVisible(false);
+    // Of the speed buttons only Open and Close Output stay.
+    for (QToolButton* b : Cmdlist->Speedbar_Panel->findChildren<QToolButton*>())
+        b->setVisible(b->objectName() == "Load_Button" || b->objectName() == "Close_Output_Button");
     for (QToolButton* b : {Cmdlist->Edit_Popup, Cmdlist->Configure_Popup, Cmdlist->Add_Popup}) b->hide();
     // The items can be neither edited nor rearranged.
     Cmdlist->Items_Editable = false;

@@ -1,8 +1,10 @@
 #include "commands/ui/Playlist_Frame.h"
 
 #include "commands/Menu_Drag.h"
+#include "commands/dmCommand.h"
 #include "commands/Playlist_Files.h"
 #include "commands/Playlist_Page_Actions.h"
+#include "commands/ui/App_Bar.h"
 #include "commands/ui/History_Frame.h"
 #include "commands/ui/Master_Frame.h"
 #include "commands/ui/Undocked_Form.h"
@@ -20,6 +22,7 @@
 #include "settings/Settings.h"
 #include "settings/VnDNA.h"
 #include "settings/ui/Edit_Text_Dialog.h"
+#include "settings/ui/Icon_Module.h"
 #include "settings/ui/Text_Editor_Frame.h"
 
 #include <QAction>
@@ -35,6 +38,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -407,7 +411,13 @@ void TPlaylist_Frame::Build_Controls()
     Instructions_Page->setObjectName("Instructions_Page");
     Build_Output_Selector(outputs);
     splitter->setStretchFactor(1, 1);
-    page->addWidget(splitter, 1);
+    auto* body = new QHBoxLayout;
+    body->setContentsMargins(0, 0, 0, 0);
+    body->setSpacing(0);
+    Build_Speed_Bar();
+    body->addWidget(Speedbar_ScrollBox);
+    body->addWidget(splitter, 1);
+    page->addLayout(body, 1);
     Dock_Site = new QWidget(Playlist_Page);
     Dock_Site->setObjectName("Dock_Site");
     auto* dock_layout = new QVBoxLayout(Dock_Site);
@@ -435,6 +445,54 @@ void TPlaylist_Frame::Build_Controls()
         Page_Control->setUsesScrollButtons(!MultiLine_Checkbox->isChecked());
         Apply_View_Options();
     });
+}
+
+void TPlaylist_Frame::Build_Speed_Bar()
+{
+    Speedbar_ScrollBox = new QScrollArea(Playlist_Page);
+    Speedbar_ScrollBox->setObjectName("Speedbar_ScrollBox");
+    Speedbar_ScrollBox->setFrameShape(QFrame::NoFrame);
+    Speedbar_Panel = new QWidget(Speedbar_ScrollBox);
+    Speedbar_Panel->setObjectName("Speedbar_Panel");
+    auto* column = new QVBoxLayout(Speedbar_Panel);
+    column->setContentsMargins(1, 1, 1, 1);
+    column->setSpacing(1);
+    const auto button = [this, column](const char* Name, QAction* Action, const char* Caption = nullptr) {
+        auto* b = new QToolButton(Speedbar_Panel);
+        b->setObjectName(Name);
+        b->setDefaultAction(Action);
+        if (Caption) b->setText(Caption);
+        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        column->addWidget(b);
+        return b;
+    };
+    button("New_Button", File_New_Action);
+    button("Load_Button", File_Open_Action);
+    auto* recent = new QAction("Recent", this);
+    recent->setToolTip("Open a recently used Playlist file.");
+    connect(recent, &QAction::triggered, this, [this] { File_Recent(); });
+    button("Recent_Button", recent);
+    button("Save_Button", File_Save_Action);
+    button("Save_As_Button", File_Save_As_Action, "Save As");
+    button("Rename_Button", Rename_Action);
+    button("Up_Button", Up_Action);
+    button("Down_Button", Down_Action);
+    button("Cut_Button", Cut_Action);
+    button("Paste_Button", Paste_Action);
+    button("Copy_Button", Copy_Action);
+    QToolButton* enable = button("Enable_Button", Enable_All_Action);
+    enable->setMenu(new QMenu(enable));
+    enable->menu()->addActions({Enable_Entire, Enable_Selected, Enable_Above, Enable_Below});
+    enable->setPopupMode(QToolButton::MenuButtonPopup);
+    QToolButton* disable = button("Disable_Button", Disable_All_Action);
+    disable->setMenu(new QMenu(disable));
+    disable->menu()->addActions({Disable_Entire, Disable_Selected, Disable_Above, Disable_Below});
+    disable->setPopupMode(QToolButton::MenuButtonPopup);
+    button("Delete_Button", Delete_Action);
+    button("Close_Output_Button", Clear_Action);
+    column->addStretch(1);
+    Speedbar_Panel->adjustSize();
 }
 
 void TPlaylist_Frame::Read_Options()
@@ -488,6 +546,11 @@ void TPlaylist_Frame::Refresh_List()
                 it->setForeground(Qt::black);
                 it->setToolTip(QString::fromStdString(Report_Text_Hint(e.Item->Content)));
             }
+        }
+        // Every line but a comment shows its command's picture.
+        if (e.Item && e.Item->Command != Item_Comment) {
+            const int icon = Command_Icon_Of(static_cast<int>(e.Item->Command));
+            if (icon >= 0 && IconList().Has(icon)) it->setIcon(QIcon(IconList().Bitmap(icon)));
         }
         List_Box->addItem(it);
         it->setSelected(e.Selected);
@@ -833,6 +896,9 @@ bool TPlaylist_Frame::FrmCloseQuery()
 
 void TPlaylist_Frame::Initialize(TSuperGrid* A_SuperGrid)
 {
+    if (!Speedbar_Tool && Has_Settings())
+        Speedbar_Tool = new TVbar(this, Speedbar_ScrollBox, Speedbar_Panel, "SHOW_PLAYLIST_SPEEDBAR",
+                                  Speed_Buttons_Hide_Hint, Speed_Buttons_Show_Hint);
     SuperGrid = A_SuperGrid;
     fRunner->SuperGrid = A_SuperGrid;
     Show_Page(Playlist_Page);

@@ -32,10 +32,12 @@ class QLabel;
 class QListWidget;
 class QMenu;
 class QPushButton;
+class QScrollArea;
 class QStackedWidget;
 class QToolButton;
 class TIngredient_Editor_Frame;
 class TOutput_Page_Control;
+class TVbar;
 class TSuperGrid;
 
 class TPlaylist_Frame : public QWidget, public Alerter::IObserver {
@@ -71,6 +73,10 @@ public:
     QWidget* Playlist_Page = nullptr;
     QWidget* Standby_Page = nullptr;
     QWidget* Editor_Page = nullptr;
+    QScrollArea* Speedbar_ScrollBox = nullptr;
+    QWidget* Speedbar_Panel = nullptr;
+    // Shows or hides the speed buttons (SYS SHOW_PLAYLIST_SPEEDBAR); made by Initialize.
+    TVbar* Speedbar_Tool = nullptr;
     QToolButton* Add_Popup = nullptr;
     QToolButton* SuperUser_Popup = nullptr;
     QMenu* File_Menu = nullptr;
@@ -229,6 +235,7 @@ public:
 
 private:
     void Build_Controls();
+    void Build_Speed_Bar();
     void Build_Menus(QWidget* Top, class QHBoxLayout* Row);
     void Build_Output_Selector(QWidget* Holder);
     void Show_Page(QWidget* Page);

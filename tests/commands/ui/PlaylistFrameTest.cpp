@@ -5,6 +5,7 @@
 
 #include "commands/Command_Registry.h"
 #include "commands/Launch_Command.h"
+#include "commands/Menu_Drag.h"
 #include "commands/Master_Compiler.h"
 #include "commands/Playlist_Files.h"
 #include "commands/Playlist_Report_Text.h"
@@ -29,6 +30,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDockWidget>
+#include <QDropEvent>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
@@ -616,6 +618,24 @@ TEST_F(Playlist_Frame, CommandsDroppedFromMenusLandBelowTheLineInItsLowerHalf)
     EXPECT_EQ(Items().Ingredients(0)->Command, 747u);
     EXPECT_NE(Items().Entry(0).Caption, Items().Entry(2).Caption);
 
+    // Through the list's own drop: a menu command dropped on the lower half of line 0.
+    frame->resize(800, 600);
+    frame->show();
+    const QRect line = frame->List_Box->visualItemRect(frame->List_Box->item(0));
+    auto* data = new TMenu_Command_Drag(497);
+    const QPoint at(line.center().x(), line.bottom() - 2);
+    QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(frame->List_Box->viewport(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDragMoveEvent move(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(frame->List_Box->viewport(), &move);
+    QDropEvent drop(QPointF(at), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(frame->List_Box->viewport(), &drop);
+    delete data;
+    ASSERT_EQ(Items().Count(), 7);
+    EXPECT_EQ(Items().Ingredients(1)->Command, 497u);
+    EXPECT_EQ(Items().Current, 1);
+
     // Not while a command-line playlist runs, nor for a command that cannot be dragged.
     DNA->Playlist_Mode = true;
     EXPECT_FALSE(frame->Can_Drop_Command(747));
@@ -754,6 +774,10 @@ TEST_F(Playlist_Frame, CommandScriptWindowRunsWhenShownAndGivesThePanelCaptionBa
     EXPECT_EQ(w->Playlist_fn, project_folder + "Main.VnPlaylist");
     EXPECT_EQ(w->Cmdlist->Process_Button->text(), "Process");
     EXPECT_TRUE(w->Cmdlist->Add_Popup->isHidden());
+    std::vector<std::string> speed_buttons;
+    for (QToolButton* b : w->Cmdlist->Speedbar_Panel->findChildren<QToolButton*>())
+        if (!b->isHidden()) speed_buttons.push_back(b->objectName().toStdString());
+    EXPECT_EQ(speed_buttons, (std::vector<std::string>{"Load_Button", "Close_Output_Button"}));
     w->FileName = script.Playlist_File_Name;
     w->Run = false;
     w->show();
