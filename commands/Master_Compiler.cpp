@@ -287,26 +287,6 @@ bool TMaster_Compiler::Run_Surface_Intercept()
     return Map_Grid_File(grid);
 }
 
-namespace {
-
-// The grid-map settings point at the run's outputs only while it renders.
-struct TModPlot_Targets {
-    TModPlot_Targets(Zb2D_Object* Map, Zb3D_Object* Scene)
-    {
-        ModPlot.Zb2D = Map;
-        ModPlot.Zb3D = Scene;
-    }
-    ~TModPlot_Targets()
-    {
-        ModPlot.Zb2D = nullptr;
-        ModPlot.Zb3D = nullptr;
-        ModPlot.Grid = nullptr;
-        ModPlot.Owned_Grid.reset();
-    }
-};
-
-}  // namespace
-
 bool TMaster_Compiler::Show_Grid_In_3D(const std::string& Grid_File)
 {
     Prepare_Output(2);

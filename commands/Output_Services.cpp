@@ -18,6 +18,28 @@ TOutput_Services Register_Output_Services(TOutput_Services Services)
     return old;
 }
 
+namespace {
+
+TDock_Output_Form& Dock_Hook()
+{
+    static TDock_Output_Form hook;
+    return hook;
+}
+
+}  // namespace
+
+TDock_Output_Form Set_Dock_Output_Form(TDock_Output_Form Hook)
+{
+    TDock_Output_Form old = std::move(Dock_Hook());
+    Dock_Hook() = std::move(Hook);
+    return old;
+}
+
+bool Dock_Output_Form(TOutput_Page_Control* Site, QWidget* Form)
+{
+    return Site && Form && Dock_Hook() && Dock_Hook()(Site, Form);
+}
+
 bool Report_Not_Built(const std::string& What)
 {
     Current_Logger->Add("Error: " + What + " is not built yet.");

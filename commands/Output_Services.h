@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+class QWidget;
 class TSuperGrid;
 class TMemoryStream;
 class Zb2D_Object;
@@ -21,6 +22,14 @@ class Zb3D_Object;
 
 // A dock site of the windows layer (the executor's output page control); opaque here.
 class TOutput_Page_Control;
+
+// The windows layer's road from a viewer window to an output page: the form becomes the content
+// of a new, active page of Site, captioned with the form's window title, whose picture is the
+// form's "Tag" property. The launcher's windows install it (Install_Commands_UI); without it, or
+// without a site, nothing is docked and the answer is false.
+using TDock_Output_Form = std::function<bool(TOutput_Page_Control* Site, QWidget* Form)>;
+TDock_Output_Form Set_Dock_Output_Form(TDock_Output_Form Hook);
+bool Dock_Output_Form(TOutput_Page_Control* Site, QWidget* Form);
 
 // What the 2D viewer is asked to show: the saved file, or (File_Name "untitled") the diagram in
 // memory, which the viewer then owns. Width and height are fractions of the work area.

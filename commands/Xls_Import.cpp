@@ -2,6 +2,7 @@
 
 #include "core/File_Paths.h"
 #include "core/TextHelpers.h"
+#include "gridding/GDAL_Binding.h"
 #include "settings/Logger.h"
 #include "settings/Settings.h"
 
@@ -11,7 +12,6 @@
 #include <ogr_api.h>
 
 #include <algorithm>
-#include <mutex>
 #include <optional>
 #include <regex>
 
@@ -20,12 +20,6 @@ namespace {
 // Rows beyond the last row a worksheet can have are not trusted.
 constexpr GIntBig Max_Worksheet_Rows = 1048576;
 constexpr int Max_Datasheet_Columns = 200;
-
-void Register_Drivers()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { GDALAllRegister(); });
-}
 
 // Headers off and every field as text, as open options and, for drivers that read them from
 // the configuration instead, as thread-local configuration; GDAL's messages are kept quiet
@@ -83,7 +77,12 @@ bool Read_Worksheet_Cells(const std::string& File_Name, int Sheet, TWorksheet_Ce
 {
     Cells = TWorksheet_Cells();
     Message.clear();
-    Register_Drivers();
+    try {
+        LoadGDAL();
+    } catch (const std::exception& e) {
+        Message = e.what();
+        return false;
+    }
     TXlsx_Read_Scope scope;
     const char* const drivers[] = {"XLSX", nullptr};
     const char* const options[] = {"HEADERS=DISABLE", "FIELD_TYPES=STRING", nullptr};

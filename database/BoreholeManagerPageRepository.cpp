@@ -50,34 +50,6 @@ std::vector<TBoreholeManagerColumnSource> Sources_Of(TBoreholeManagerPageKind ki
 
 const std::string kNotOpen = "The project database connection is not open.";
 
-// A transaction of the operation's own unless the caller holds one.
-class TOwnTransaction {
-public:
-    explicit TOwnTransaction(TFDConnection& c) : fConnection(c)
-    {
-        if (c.InTransaction()) return;
-        c.StartTransaction();
-        fStarted = true;
-    }
-    ~TOwnTransaction()
-    {
-        if (!fStarted) return;
-        try {
-            if (fConnection.InTransaction()) fConnection.Rollback();
-        } catch (...) {
-        }
-    }
-    void Commit()
-    {
-        if (!fStarted) return;
-        fConnection.Commit();
-        fStarted = false;
-    }
-
-private:
-    TFDConnection& fConnection;
-    bool fStarted = false;
-};
 
 int Rows_Of(TFDConnection& c, const std::string& sql, const std::vector<TVariant>& params) { return c.ExecSQL(sql, params); }
 
@@ -221,7 +193,7 @@ void TBoreholeManagerPageRepository::SavePages(TBoreholeManagerPages* Pages)
         }
     }
 
-    TOwnTransaction tx(c);
+    TTransaction_Guard tx(c);
     for (TBoreholeManagerColumnSource s : kAllSources)
         c.ExecSQL("UPDATE " + Id_Macro(SourceTypeTableName(s)) + " SET {id Page} = NULL, {id BMPageOrder} = NULL, {id Visible} = {l False}");
     std::map<const TBoreholeManagerPage*, int> ids;
@@ -270,7 +242,7 @@ int TBoreholeManagerPageRepository::EnsureUndefinedTypesForPage(std::int32_t Pag
     if (!Valid_Kind(PageKind)) throw EArgumentOutOfRangeException("PageKind");
     Check_Connected();
     TFDConnection& c = *fConnection;
-    TOwnTransaction tx(c);
+    TTransaction_Guard tx(c);
     int made = 0;
     for (TBoreholeManagerColumnSource s : Sources_Of(PageKind)) {
         const std::string table = Id_Macro(SourceTypeTableName(s));
@@ -320,7 +292,7 @@ int TBoreholeManagerPageRepository::AssignPopulatedUnassignedColumnsToDefaultPag
         targets[s] = t;
     }
 
-    TOwnTransaction tx(c);
+    TTransaction_Guard tx(c);
     int placed = 0;
     for (TBoreholeManagerColumnSource s : kAllSources) {
         const auto found = targets.find(s);

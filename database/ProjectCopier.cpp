@@ -130,33 +130,6 @@ void Update_Row(TFDConnection& c, const std::string& table, const std::string& k
               params);
 }
 
-// Rolls the target back unless committed.
-class TTableTransaction {
-public:
-    explicit TTableTransaction(TFDConnection& c) : c_(c) { c_.StartTransaction(); }
-    ~TTableTransaction()
-    {
-        if (open_) try {
-                c_.Rollback();
-            } catch (...) {
-            }
-    }
-    void Commit()
-    {
-        c_.Commit();
-        open_ = false;
-    }
-    void Rollback()
-    {
-        open_ = false;
-        c_.Rollback();
-    }
-
-private:
-    TFDConnection& c_;
-    bool open_ = true;
-};
-
 std::string Upper_Trim(const std::string& s)
 {
     std::string t = Trim(s);
@@ -557,7 +530,7 @@ void TDbCopy::CopyBoreholeTable(const std::string& T, const TDefaultList* R)
     Log("Copying \"" + T + "\" data.");
     TFDConnection& dst = *Target->Conn;
     try {
-        TTableTransaction tx(dst);
+        TTransaction_Guard tx(dst);
         const std::string t = Id_Macro(T);
         std::string sql = "SELECT {id Location}.{id Name}, " + t + ".* FROM " + t + " INNER JOIN {id Location} ON " + t +
                           ".{id BhId}={id Location}.{id BhId} ";
@@ -660,7 +633,7 @@ void TDbCopy::CopyDataItem(TCopyDataItem i)
     if (!CopyBhData || !Source_Has(D)) return;
     Log("Copying \"" + D + "\" data.");
     try {
-        TTableTransaction tx(dst);
+        TTransaction_Guard tx(dst);
         const std::string y = Id_Macro(Y), d = Id_Macro(D), k = Id_Macro(K);
         std::string sql;
         if (sourceHasY) {
@@ -772,7 +745,7 @@ void TDbCopy::CopyBoreholeManagerLayout()
     TFDConnection& dst = *Target->Conn;
     if (src.ExecSQLScalar("SELECT COUNT(*) FROM {id BoreholeManagerPage}").AsInteger() == 0) return;
     Log("Copying Borehole Manager data page layout.");
-    TTableTransaction tx(dst);
+    TTransaction_Guard tx(dst);
     for (const char* t : kDataTypeTables)
         dst.ExecSQL("UPDATE " + Id_Macro(t) + " SET {id Page} = NULL, {id BMPageOrder} = NULL");
     dst.ExecSQL("DELETE FROM {id BoreholeManagerPage}");

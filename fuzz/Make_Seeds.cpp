@@ -8,6 +8,7 @@
 #include "core/DbfFile.h"
 #include "datasheet/SuperGrid_Core.h"
 #include "fuzz/Fuzz_Support.h"
+#include "gridding/GridSurfer7.h"
 #include "gridding/VN_Grid.h"
 #include "modelling/Solid_Core.h"
 #include "platform/ClientDataSet.h"
@@ -66,6 +67,16 @@ void Grids()
     one.Unitz.XY_Units = XY_Custom;
     one.Unitz.PJ_Params = "+proj=utm +zone=10 +datum=WGS84";
     one.Save(Out + "grid/one.VnGrd", false);
+
+    TSurfer7_grid s7;
+    s7.Set_Dimensions_And_Allocate_Grid_Memory(100, 10, 3, 200, 5, 2);
+    s7.Copy_Array(g);
+    s7.save_surfer_grid(Out + "surfer7/nulls.grd");
+    // Version 2 with an FLTI section ahead of the Grid section.
+    std::string v2 = Read_Seed(Out + "surfer7/nulls.grd");
+    v2[8] = 2;
+    v2.insert(12, std::string("FLTI\x04\0\0\0abcd", 12));
+    Write("surfer7/flti_v2.grd", v2);
 }
 
 void Solids()

@@ -311,6 +311,7 @@ void TFaults::UpdateGroup(bool Enabled, TFault_Group_Match Match, const std::vec
 
 void TFaults::Delete_Disabled_Faults()
 {
+    TTransaction_Guard tx(*connection_);
     connection_->ExecSQL("DELETE FROM {id FaultTriangle} WHERE EXISTS (" +
                              std::string("SELECT 1 FROM {id Fault} f WHERE f.{id FaultId} = {id FaultTriangle}.{id FaultId} "
                                          "AND f.{id Enabled} = :E)"),
@@ -320,6 +321,7 @@ void TFaults::Delete_Disabled_Faults()
                                          "AND f.{id Enabled} = :E)"),
                          {TVariant(false)});
     connection_->ExecSQL("DELETE FROM {id Fault} WHERE {id Enabled} = :E", {TVariant(false)});
+    tx.Commit();
 }
 
 void TFaults::Read_Polyline(int FaultId, std::vector<xy_type>& vertices)

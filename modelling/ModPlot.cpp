@@ -283,3 +283,17 @@ void Shift_Render_Triangles()
         Current_Logger->Add(std::string("Warning: Unable to shift grid-render triangles: ") + e.what());
     }
 }
+
+TModPlot_Targets::TModPlot_Targets(TGPrime* Map, Zb3D_Object* Scene)
+{
+    ModPlot.Zb2D = Map;
+    ModPlot.Zb3D = Scene;
+}
+
+TModPlot_Targets::~TModPlot_Targets()
+{
+    ModPlot.Zb2D = nullptr;
+    ModPlot.Zb3D = nullptr;
+    ModPlot.Grid = nullptr;
+    ModPlot.Owned_Grid.reset();
+}

@@ -132,6 +132,15 @@ struct TModPlot_Rec {
 };
 
 extern TModPlot_Rec ModPlot;
+
+// Points ModPlot at a run's outputs only while it renders, and clears them and the grid it
+// loaded whichever way the run ends.
+struct TModPlot_Targets {
+    explicit TModPlot_Targets(TGPrime* Map = nullptr, Zb3D_Object* Scene = nullptr);
+    ~TModPlot_Targets();
+    TModPlot_Targets(const TModPlot_Targets&) = delete;
+    TModPlot_Targets& operator=(const TModPlot_Targets&) = delete;
+};
 // Set by commands that render several grids against one value range; the mesh then takes
 // ModPlot.Z_Min/Z_Max instead of the grid's.
 extern bool Fixed_Z_Range;

@@ -178,3 +178,33 @@ private:
     int rowsAffected_ = 0;
     std::vector<TFDConnectionClient*> clients_;
 };
+
+// One transaction (a savepoint inside the caller's) that is rolled back unless committed, so an
+// exception half way leaves the database as it was.
+class TTransaction_Guard {
+public:
+    explicit TTransaction_Guard(TFDConnection& c) : c_(c) { c_.StartTransaction(); }
+    ~TTransaction_Guard()
+    {
+        if (open_) try {
+                c_.Rollback();
+            } catch (...) {
+            }
+    }
+    TTransaction_Guard(const TTransaction_Guard&) = delete;
+    TTransaction_Guard& operator=(const TTransaction_Guard&) = delete;
+    void Commit()
+    {
+        c_.Commit();
+        open_ = false;
+    }
+    void Rollback()
+    {
+        open_ = false;
+        c_.Rollback();
+    }
+
+private:
+    TFDConnection& c_;
+    bool open_ = true;
+};

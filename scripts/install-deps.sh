@@ -24,7 +24,7 @@ packages=(
   libcurl4-openssl-dev
   fonts-dejavu-core
   poppler-utils
-  python3-dbfread python3-pypdf
+  python3-dbfread python3-pypdf python3-ezdxf
 )
 packages+=("$@")
 

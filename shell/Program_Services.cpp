@@ -7,6 +7,7 @@
 #include "commands/Executor_Services.h"
 #include "compilers/extras/Diagram_Extras.h"
 #include "compilers/grid/Grid_Commands.h"
+#include "compilers/grid/Grid_Export_Commands.h"
 #include "compilers/shapes/Shape_Commands.h"
 #include "compilers/stats/Stats_Commands.h"
 
@@ -177,6 +178,7 @@ TExecutor_Services Executor_Hooks()
 {
     TExecutor_Services s;
     Grid_Commands::Install_Executor_Services(s);
+    Grid_Export_Commands::Install_Executor_Services(s);
     s.Post_Connection = [] {
         if (dmf) dmf->PostConnection();
     };
@@ -204,6 +206,7 @@ void Register_Program_Commands()
     Core_Commands::Register_Commands(registry);
     Playlist_Project_Commands::Register_Commands(registry);
     Grid_Commands::Register_Commands(registry);
+    Grid_Export_Commands::Register_Commands(registry);
     Shape_Commands::Register_Commands(registry);
     Stats_Commands::Register_Commands(registry);
     Set_Command_Registry(std::move(registry));

@@ -5,7 +5,9 @@
 #include "commands/ui/App_Bar.h"
 #include "commands/ui/Error_Forms.h"
 #include "commands/ui/Help_Menus.h"
+#include "commands/Output_Services.h"
 #include "commands/ui/Launch_Form.h"
+#include "commands/ui/Output_Page_Control.h"
 #include "commands/ui/Playlist_Frame.h"
 #include "commands/ui/Popup_Builder.h"
 #include "Frames/ui/Base_Frame.h"
@@ -33,6 +35,8 @@ void Install_Commands_UI()
     Set_Option_Script_Factory(Make_Option_Script_Builder);
     Pseudo_Standby_Step_Hook() = Standby_Gauge_Step;
     Set_Launch_Command_On_Main_Datasheet([](int Command) { Launch_Command_Reporting(Command, nullptr); });
+    // Viewers opened by a run become pages of the run's output page control.
+    Set_Dock_Output_Form([](TOutput_Page_Control* Site, QWidget* Form) { return Site->Dock_Form(Form) != nullptr; });
     // The help buttons of lower windows, which build their menu when clicked: the owner they
     // pass is the button.
     Help_Popup_Builder() = [](void* owner, const std::vector<std::pair<std::string, std::string>>& items) {

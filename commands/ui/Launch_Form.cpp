@@ -1,5 +1,6 @@
 #include "commands/ui/Launch_Form.h"
 
+#include "Frames/ui/Index_Map_State.h"
 #include "Frames/ui/Mother_Frame.h"
 #include "commands/Command_Features.h"
 #include "commands/Dock_Layouts.h"
@@ -25,6 +26,7 @@
 #include "settings/Standby.h"
 #include "settings/Web_Endpoints.h"
 #include "settings/ui/Native_Drop_Window.h"
+#include "settings/ui/RePlot_Event.h"
 #include "settings/ui/Text_Editor_Frame.h"
 
 #include <QApplication>
@@ -36,7 +38,10 @@
 #include <QMainWindow>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QScreen>
 #include <QTimer>
 #include <QToolButton>
@@ -105,6 +110,13 @@ TLaunch_Form::TLaunch_Form(QWidget* Parent) : TBase_Form(Parent)
     Video_Popup->setObjectName("Video_Popup");
 
     connect(PC1, &QTabWidget::currentChanged, this, [this](int) { PC1_OnChange(); });
+    PC1->On_Pages_Changed = [this] { PC1_OnChange(); };
+    EditDeleteLf = new QAction("Delete", this);
+    EditDeleteLf->setObjectName("EditDeleteLf");
+    EditDeleteLf->setShortcut(QKeySequence(Qt::Key_Delete));
+    EditDeleteLf->setShortcutContext(Qt::WindowShortcut);
+    addAction(EditDeleteLf);
+    connect(EditDeleteLf, &QAction::triggered, this, [this] { EditDeleteLfExecute(); });
     connect(PC1, &QTabWidget::tabCloseRequested, this, [this](int Index) { PC1ClosePageQuery(Index); });
     // The base window ran its own Form_Create already.
     Form_Create();
@@ -112,6 +124,7 @@ TLaunch_Form::TLaunch_Form(QWidget* Parent) : TBase_Form(Parent)
 
 TLaunch_Form::~TLaunch_Form()
 {
+    PC1->On_Pages_Changed = nullptr;
     // The main window's panel is never freed with this window.
     Undock_History_Panel();
     Free_Master_Frame();
@@ -541,6 +554,29 @@ void TLaunch_Form::PC1ClosePageQuery(int Index)
     page->deleteLater();
 }
 
+void TLaunch_Form::WMRePlot() { Send_RePlot(PC1->currentWidget()); }
+
+void TLaunch_Form::EditDeleteLfExecute()
+{
+    QWidget* focused = QApplication::focusWidget();
+    if (focused && isAncestorOf(focused)) {
+        if (auto* e = qobject_cast<QLineEdit*>(focused); e && !e->isReadOnly() && e->hasSelectedText()) {
+            e->del();
+            return;
+        }
+        if (auto* e = qobject_cast<QPlainTextEdit*>(focused); e && !e->isReadOnly() && e->textCursor().hasSelection()) {
+            e->textCursor().removeSelectedText();
+            return;
+        }
+        if (auto* e = qobject_cast<QTextEdit*>(focused); e && !e->isReadOnly() && e->textCursor().hasSelection()) {
+            e->textCursor().removeSelectedText();
+            return;
+        }
+    }
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    keyPressEvent(&key);
+}
+
 void TLaunch_Form::Menu_PageShow()
 {
     if (Starting) {
@@ -597,6 +633,9 @@ bool TLaunch_Form::FormCloseQuery()
 
 void TLaunch_Form::FormClose()
 {
+    if (Master_Frame && Master_Frame->Mother_Frame)
+        for (TBase_Frame* f : Master_Frame->Mother_Frame->Window.Live_Frames())
+            if (auto* map = dynamic_cast<TIndex_Map_State*>(f)) map->resize_enabled = false;
     Save_Form_Attributes();
     hide();
     Standby_Show("Closing " + Command_Name_Of(static_cast<int>(Command), true) + " Program ...", false);
@@ -636,6 +675,24 @@ void TLaunch_Form::closeEvent(QCloseEvent* Event)
     fClosing = true;
     FormClose();
     Event->accept();
+}
+
+bool TLaunch_Form::event(QEvent* Event)
+{
+    if (Event->type() == RePlot_Event_Type) {
+        WMRePlot();
+        return true;
+    }
+    return TBase_Form::event(Event);
+}
+
+void TLaunch_Form::keyReleaseEvent(QKeyEvent* Event)
+{
+    if (IFrameEvents* f = Frame_On_Sheet(PC1->currentIndex())) {
+        f->FrmKeyUp(this, Event);
+        return;
+    }
+    TBase_Form::keyReleaseEvent(Event);
 }
 
 void TLaunch_Form::keyPressEvent(QKeyEvent* Event)

@@ -12,9 +12,14 @@
 // A missing main playlist or favourites list reports "... is not built yet" as a failure.
 // While a run goes on, the main window's execution-history panel is borrowed into the window's
 // status area and put back afterwards.
+// The outputs of a run are pages of PC1 (TOutput_Page_Control): the viewers dock there, a page
+// pulled off the tab row floats or docks in another launcher, and a re-plot request to the
+// window goes to the viewer on the active page. Delete deletes the selection of the focused
+// edit box, else it is a Delete key for the frame on the active page.
 // Closing asks the output frames that answer close queries (Launcher_Close_Query); it waits
 // while a dropped file is being handled inside the window. Files dropped on the window go to
-// the viewer under the pointer.
+// the viewer under the pointer. Closing first stops the index maps of the option pages from
+// redrawing on resize.
 //
 // Settings: SYS LAUNCHER_HEIGHT, LAUNCHER_LEFT, LAUNCHER_TOP, LAUNCHER_WIDTH, LAUNCHER_MAXIMIZED.
 // Main thread only.
@@ -66,6 +71,10 @@ public:
     void Menu_PageShow();
     // The page close buttons of PC1.
     void PC1ClosePageQuery(int Index);
+    // The re-plot request: to the viewer on the active page.
+    void WMRePlot();
+    // The Delete action.
+    void EditDeleteLfExecute();
     // A drop at Pos (the window's coordinates): to the viewer under it, else a hint.
     void Files_Dropped(const QPoint& Pos, const QMimeData* Data);
     // Writes the command's menu settings file (its option lines between EXECUTE: and END:).
@@ -83,6 +92,7 @@ public:
     QAction* Reset_Button = nullptr;
     QMenu* Example_Popup = nullptr;
     QMenu* Video_Popup = nullptr;
+    QAction* EditDeleteLf = nullptr;
 
     bool Starting = true;
     unsigned Command = 0;
@@ -104,7 +114,9 @@ public:
 protected:
     void dragEnterEvent(QDragEnterEvent* Event) override;
     void dropEvent(QDropEvent* Event) override;
+    bool event(QEvent* Event) override;
     void keyPressEvent(QKeyEvent* Event) override;
+    void keyReleaseEvent(QKeyEvent* Event) override;
     void closeEvent(QCloseEvent* Event) override;
 
     // The main window's execution-history panel, borrowed into Dock_Site while a run goes on.

@@ -15,21 +15,6 @@
 
 #include <cmath>
 
-namespace {
-
-// The settings record points at the map only while it renders.
-struct TModPlot_Map_Target {
-    ~TModPlot_Map_Target()
-    {
-        ModPlot.Zb2D = nullptr;
-        ModPlot.Zb3D = nullptr;
-        ModPlot.Grid = nullptr;
-        ModPlot.Owned_Grid.reset();
-    }
-};
-
-}  // namespace
-
 TGrid_To_Map_Compiler::TGrid_To_Map_Compiler(std::uint32_t A_Command) : Command(A_Command) {}
 
 TGrid_To_Map_Compiler::~TGrid_To_Map_Compiler() = default;
@@ -67,7 +52,7 @@ bool TGrid_To_Map_Compiler::Draw()
                                             : Set_Contour_Intervals(Grid->Z_Min, Grid->Z_Max);
     if (!intervals) return false;
 
-    const TModPlot_Map_Target target;
+    const TModPlot_Targets target;
     if (!ModPlot.Load(Command, Grid, Grid_File_Name, "GridToMapCompiler:108")) return false;
     if (Read_Opt_Bool("ANIMATOR", "MORPH_MODE", false)) {
         ModPlot.Z_Min = Read_Opt_Float("ANIMATOR", "Z_MIN", 0.0);

@@ -30,12 +30,6 @@ void Install_2D_Viewer()
         return Show_2D_Viewer(FileName, 0.9, 0.9, VertExag, "", true, true) != nullptr;
     });
     TOutput_Services& s = Output_Services();
-    s.Show_2D_Viewer = [](T2D_View_Request& q) {
-        if (q.Diagram)
-            return Show_2D_Document(*q.Diagram, q.Width_Fraction, q.Height_Fraction, q.VertExag, q.Title, true, true) !=
-                   nullptr;
-        return Show_2D_Viewer(q.File_Name, q.Width_Fraction, q.Height_Fraction, q.VertExag, q.Title, true, true) !=
-               nullptr;
-    };
+    s.Show_2D_Viewer = Show_2D_Output;
     s.Last_2D_Viewer_Failure = Last_Viewer_Error;
 }

@@ -1,11 +1,13 @@
 #include "plot2d/ui/Zb2D.h"
 
+#include "commands/Output_Services.h"
 #include "platform/Exceptions.h"
 #include "plot2d/GPrime.h"
 #include "plot2d/ui/Zb2D_Frame.h"
 #include "settings/Settings.h"
 #include "settings/VnDNA.h"
 #include "settings/ui/App_Windows.h"
+#include "settings/ui/RePlot_Event.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,6 +28,9 @@ namespace {
 
 std::string Viewer_Error;
 
+// The picture of a viewer's output page.
+constexpr int Viewer_Page_Image = 91;
+
 // The viewer windows in the order they were made: the order the window list visits them in.
 std::vector<TZb2DFrm*>& Made_Viewers()
 {
@@ -39,9 +44,11 @@ QRect Work_Area()
     return s ? s->availableGeometry() : QRect(0, 0, 1280, 1024);
 }
 
-// Steps 2 to 5 of opening a viewer; Show runs the frame's display call.
+// Steps 2 to 5 of opening a viewer; Show runs the frame's display call. With Dock the window is
+// never shown on its own: once the document is in, Dock places it (false: the window goes).
 TZb2DFrm* Open_Viewer(double Width_Fraction, double Height_Fraction, bool DisplayNow, bool Visible,
-                      const std::function<void(TZb2DFrame&)>& Show, bool Batch_Suppresses = true)
+                      const std::function<void(TZb2DFrame&)>& Show, bool Batch_Suppresses = true,
+                      const std::function<bool(TZb2DFrm&)>& Dock = {})
 {
     Viewer_Error.clear();
     if (Batch_Suppresses && DNA && DNA->Batch_Mode() && !DNA->Playlist_Mode && Visible &&
@@ -56,9 +63,12 @@ TZb2DFrm* Open_Viewer(double Width_Fraction, double Height_Fraction, bool Displa
         w->resize(static_cast<int>(std::lround(area.width() * Width_Fraction)),
                   static_cast<int>(std::lround(area.height() * Height_Fraction)));
         w->ZbFrame->suspend_plotting = !DisplayNow;
-        if (!Visible) w->setWindowOpacity(0);
-        w->show();
+        if (!Dock) {
+            if (!Visible) w->setWindowOpacity(0);
+            w->show();
+        }
         Show(*w->ZbFrame);
+        if (Dock && !Dock(*w)) throw Exception("Docking 2D viewers into output pages is not built yet");
         return w;
     } catch (const std::exception& e) {
         Viewer_Error = Exception_Class_Name(e) + ": " + e.what();
@@ -176,6 +186,20 @@ void TZb2DFrm::HandleNativeDrop(const std::vector<std::string>& Files)
     if (ZbFrame && !ZbFrame->Closing) ZbFrame->HandleNativeDrop(Files);
 }
 
+void TZb2DFrm::WMRePlot()
+{
+    if (ZbFrame) ZbFrame->Plot_File();
+}
+
+bool TZb2DFrm::event(QEvent* e)
+{
+    if (e->type() == RePlot_Event_Type) {
+        WMRePlot();
+        return true;
+    }
+    return TNativeDropForm::event(e);
+}
+
 void TZb2DFrm::closeEvent(QCloseEvent* e)
 {
     bool can = true;
@@ -225,6 +249,30 @@ TZb2DFrm* Show_2D_Document(TGPrime& Diagram, double Width_Fraction, double Heigh
 {
     return Open_Viewer(Width_Fraction, Height_Fraction, DisplayNow, Visible,
                        [&](TZb2DFrame& f) { f.Display_Graphic(Diagram, Exaggeration, Title, DisplayNow); });
+}
+
+bool Show_2D_Output(T2D_View_Request& q)
+{
+    const bool floating = q.Dock_Site == nullptr;
+    const auto show = [&](TZb2DFrame& f) {
+        if (q.Diagram)
+            f.Display_Graphic(*q.Diagram, q.VertExag, q.Title, floating);
+        else
+            f.Display_Graphic(q.File_Name, q.VertExag, true, q.Title, floating);
+    };
+    if (floating) return Open_Viewer(q.Width_Fraction, q.Height_Fraction, true, true, show) != nullptr;
+    // Shown and drawn once it sits on its page, at the page's size.
+    const auto dock = [&](TZb2DFrm& w) {
+        w.setProperty("Tag", Viewer_Page_Image);
+        if (!Dock_Output_Form(q.Dock_Site, &w)) return false;
+        w.setWindowOpacity(1);
+        w.show();
+        w.EnablePlotting();
+        w.ZbFrame->ResizeImage(false);
+        w.ZbFrame->Plot_File();
+        return true;
+    };
+    return Open_Viewer(q.Width_Fraction, q.Height_Fraction, false, false, show, true, dock) != nullptr;
 }
 
 std::string Last_Viewer_Error() { return Viewer_Error; }

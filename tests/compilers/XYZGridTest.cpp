@@ -1,9 +1,11 @@
 // Grids from XYZ points through the executor: the node snap (1050) with its later-point and
 // replacement rules, gridding of the datasheet (842) and of dips (845, declustering off), and
 // the failures: too few points, a grid that cannot be saved, and the statistics report and
-// grid export that are not built yet.
+// grid export that are not built yet; with the grid export installed the saved grid is
+// exported, and a failed export fails the run.
 
 #include "compilers/grid/Grid_Commands.h"
+#include "compilers/grid/Grid_Export_Commands.h"
 #include "compilers/grid/Grid_From_XYZ.h"
 #include "compilers/stats/Stats_Commands.h"
 
@@ -192,6 +194,15 @@ TEST_F(XYZ_Grids, FailuresFailTheCommand)
     log.Lines.clear();
     EXPECT_FALSE(Run(842));
     EXPECT_TRUE(log.Has("Error: The grid export is not built yet."));
+
+    Grid_Export_Commands::Install_Executor_Services(Executor_Services());
+    Write_Opt_Int(nullptr, "GRID_EXPORT", "EXPORT_CMD", 280);
+    Write_Opt_Int(nullptr, "GRID_EXPORT", "DELIMITER", 44);
+    Write_Opt_String(nullptr, "GRID_2_TXT_XYZ", "OUTPUT_FILE", tmp.file("out.xyz"));
+    EXPECT_TRUE(Run(842));
+    EXPECT_NE(Read_Bytes(tmp.file("out.xyz")).find(','), std::string::npos);
+    Write_Opt_String(nullptr, "GRID_2_TXT_XYZ", "OUTPUT_FILE", tmp.file("no-folder/out.xyz"));
+    EXPECT_FALSE(Run(842));
 }
 
 }  // namespace

@@ -142,6 +142,16 @@ TEST_F(FaultsDb, DeleteDisabledFaults)
     EXPECT_EQ(Count("SELECT COUNT(*) FROM Fault"), 1);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM FaultTriangle"), 0);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM FaultPolyline"), 2);
+
+    // A delete refused half way leaves every table as it was: no fault without its triangles.
+    const int c = New_Fault("Locked", false);
+    faults->Add_Triangle(c, {0, 0, 0}, {1, 0, 0}, {0, 1, 0});
+    conn.ExecSQL("UPDATE Fault SET Enabled = 0 WHERE FaultId = :i", {TVariant(c)});
+    conn.ExecSQL("CREATE TRIGGER refuse_fault_delete BEFORE DELETE ON Fault BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    EXPECT_ANY_THROW(faults->Delete_Disabled_Faults());
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM Fault"), 2);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM FaultTriangle"), 1);
+    EXPECT_FALSE(conn.InTransaction());
 }
 
 TEST_F(FaultsDb, PolylinesTrianglesAndMetadata)

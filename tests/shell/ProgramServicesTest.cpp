@@ -267,6 +267,9 @@ TEST(Program_Services_Commands, TheFamiliesRegisterTheirRowsAtStartUp)
     EXPECT_EQ(Command_Registry().Find(57), nullptr);
     EXPECT_TRUE(static_cast<bool>(Executor_Services().Restart_Program));
     EXPECT_FALSE(static_cast<bool>(Executor_Services().Backup_Database));
+    // The grid-export family: its fifteen numbers and the automatic export after gridding.
+    for (int command : {259, 269, 277, 1085}) EXPECT_NE(Command_Registry().Find(command), nullptr) << command;
+    EXPECT_TRUE(static_cast<bool>(Executor_Services().Export_Grid));
     Set_Command_Registry(std::move(before));
 }
 

@@ -2,9 +2,15 @@
 // options into the settings files and running the command's row once, the run's result as the
 // modal answer (false for a failed or raising row and for a number without a row), the batch
 // run without a window, the Playlist button with and without a main playlist, the hidden
-// options window of command capture and the Cancel question.
+// options window of command capture and the Cancel question; the outputs as pages (a run's 2D
+// viewer docked on a page of its own and drawn again there by a re-plot, pages pulled off the
+// tab row, docked into another launcher or refused on their own), the Delete action and the
+// index maps stopped before the options go.
 
+#include "Frames/ui/Index_Map_State.h"
+#include "Frames/ui/Mother_Frame.h"
 #include "commands/Launch_Command.h"
+#include "commands/Output_Services.h"
 #include "commands/Playlist_Items.h"
 #include "commands/ui/History_Frame.h"
 #include "commands/ui/Launch_Form.h"
@@ -13,9 +19,14 @@
 #include "core/Cancellation.h"
 #include "platform/DialogScript.h"
 #include "platform/ui/Std_Controls.h"
+#include "plot2d/ZbObjectFactory.h"
+#include "plot2d/ui/Plot2d_UI.h"
+#include "plot2d/ui/Zb2D.h"
+#include "plot2d/ui/Zb2D_Frame.h"
 #include "settings/ProjectData.h"
 #include "settings/Standby.h"
 #include "settings/VnDNA.h"
+#include "settings/ui/RePlot_Event.h"
 #include "settings/ui/Text_Editor_Frame.h"
 #include "tests/commands/ui/Command_Window_Env.h"
 
@@ -26,6 +37,8 @@
 #include <QDockWidget>
 #include <QMainWindow>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QTimer>
 #include <QToolButton>
 
@@ -53,11 +66,38 @@ public:
     void FrmResized() override {}
     void FrmEdit(TEditCommand) override {}
     void FrmKeyPress(QObject*, char&) override {}
-    void FrmKeyDown(QObject*, QKeyEvent*) override { ++keys; }
-    void FrmKeyUp(QObject*, QKeyEvent*) override {}
+    void FrmKeyDown(QObject*, QKeyEvent* Key) override
+    {
+        ++keys;
+        last_key = Key->key();
+    }
+    void FrmKeyUp(QObject*, QKeyEvent*) override { ++keys_up; }
     bool agrees;
-    int asked = 0, closed = 0, keys = 0;
+    int asked = 0, closed = 0, keys = 0, last_key = 0, keys_up = 0;
 };
+
+// An option frame with an index map that redraws on resize.
+class TFake_Index_Map : public TBase_Frame, public TIndex_Map_State {
+public:
+    TFake_Index_Map() : TBase_Frame(nullptr) { resize_enabled = true; }
+};
+
+// The pixels of an image that are not white.
+int Drawn_Pixels(const QImage& Image)
+{
+    int n = 0;
+    for (int y = 0; y < Image.height(); ++y)
+        for (int x = 0; x < Image.width(); ++x) n += (Image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF;
+    return n;
+}
+
+std::vector<TZb2DFrm*> Floating_Viewers()
+{
+    std::vector<TZb2DFrm*> found;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* v = dynamic_cast<TZb2DFrm*>(w); v && v->isVisible()) found.push_back(v);
+    return found;
+}
 
 class Launch_Form : public Command_Window_Env {
 protected:
@@ -66,6 +106,16 @@ protected:
         for (TLaunch_Form* f : Open_Launchers()) delete f;
         Launch_Services().Main_Playlist = nullptr;
         Command_Window_Env::TearDown();
+    }
+    TLaunch_Form* Open_Launcher()
+    {
+        TLaunch_Request r;
+        r.Command = Flyout_Command;
+        const auto before = Open_Launchers();
+        if (!Open_Launch_Form(r)) return nullptr;
+        for (TLaunch_Form* f : Open_Launchers())
+            if (std::find(before.begin(), before.end(), f) == before.end()) return f;
+        return nullptr;
     }
     static std::vector<TLaunch_Form*> Open_Launchers()
     {
@@ -431,6 +481,198 @@ TEST_F(Launch_Form, CloseQueryAsksTheOutputFramesAndCtrlDigitPicksAPage)
     f->close();
     EXPECT_FALSE(f->isVisible());
     EXPECT_EQ(frames[0]->asked, 1);
+}
+
+TEST_F(Launch_Form, ARunsViewerIsAnOutputPageAndARePlotDrawsItThereAgain)
+{
+    const TOutput_Services saved = Output_Services();
+    Install_2D_Viewer();
+    Output_Services().Embellish_Border_Only = [](Zb2D_Object&, int) { return true; };
+    for (const char* key : {"OUTPUT_2D_DISPLAY", "OUTPUT_2D_SAVE", "OUTPUT_2D_AUTOMATIC"})
+        Write_Opt_Bool(nullptr, "XYZ2GRID", key, true);
+    Write_Opt_Bool(nullptr, "XYZ2GRID", "OUTPUT_2D_NEW_WINDOW", false);
+    TCommand_Registry reg;
+    TCommand_Row row;
+    row.Commands = {static_cast<int>(Flyout_Command)};
+    row.Outputs = {1};
+    row.Body = [](TMaster_Compiler& Run, TCommand_Context&) {
+        TZbObjectFactory::Save_Line(Run.Zb2D.get(), 0, LType{psSolid, 3, 0, 0}, 0, 0, 1000, 500, true);
+        return true;
+    };
+    reg.Register(std::move(row));
+    Set_Command_Registry(std::move(reg));
+    TLaunch_Form* f = Open_Launcher();
+    ASSERT_NE(f, nullptr);
+    f->resize(1000, 800);
+
+    f->Master_Frame->Mother_Frame->Continue_Button->click();
+    EXPECT_TRUE(f->OK) << ::testing::PrintToString(log.Lines);
+    ASSERT_EQ(f->PC1->count(), 2) << ::testing::PrintToString(log.Lines);
+    auto* viewer = f->PC1->widget(1)->findChild<TZb2DFrm*>();
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_EQ(f->PC1->Form_On_Page(1), viewer);
+    EXPECT_FALSE(viewer->isWindow());
+    EXPECT_TRUE(Floating_Viewers().empty());
+    EXPECT_EQ(f->PC1->currentIndex(), 1);
+    EXPECT_EQ(f->PC1->tabText(1), "XYZ2GRID_1.Vn2D");
+    EXPECT_EQ(static_cast<TElTabSheet*>(f->PC1->widget(1))->ImageIndex(), 91);
+    QWidget* close_button = f->PC1->tabBar()->tabButton(1, QTabBar::RightSide);
+    ASSERT_NE(close_button, nullptr);
+    EXPECT_TRUE(close_button->isVisible() && close_button->isEnabled());
+    EXPECT_FALSE(f->Clear_Button->isHidden());
+    EXPECT_TRUE(f->isVisible());
+    QImage& bitmap = viewer->ZbFrame->Bitmap();
+    EXPECT_GT(Drawn_Pixels(bitmap), 0);
+
+    // A re-plot posted to the launcher draws the diagram again on the same page.
+    bitmap.fill(Qt::red);
+    QApplication::postEvent(f, new QEvent(RePlot_Event_Type));
+    QApplication::processEvents();
+    EXPECT_EQ(bitmap.pixel(0, 0) & 0xFFFFFF, 0xFFFFFFu);
+    EXPECT_GT(Drawn_Pixels(bitmap), 0);
+    EXPECT_LT(Drawn_Pixels(bitmap), bitmap.width() * bitmap.height() / 2);
+    EXPECT_EQ(f->PC1->count(), 2);
+    EXPECT_EQ(f->PC1->Form_On_Page(1), viewer);
+
+    // A second run adds its own page; the first stays as it was.
+    f->Master_Frame->Mother_Frame->Continue_Button->click();
+    ASSERT_EQ(f->PC1->count(), 3);
+    EXPECT_EQ(f->PC1->tabText(2), "XYZ2GRID_2.Vn2D");
+    EXPECT_EQ(f->PC1->Form_On_Page(1), viewer);
+    EXPECT_TRUE(Floating_Viewers().empty());
+
+    // Asked for a window of its own, the viewer floats.
+    Write_Opt_Bool(nullptr, "XYZ2GRID", "OUTPUT_2D_NEW_WINDOW", true);
+    f->Master_Frame->Mother_Frame->Continue_Button->click();
+    EXPECT_EQ(f->PC1->count(), 3);
+    EXPECT_EQ(Floating_Viewers().size(), 1u);
+    for (TZb2DFrm* v : Floating_Viewers()) delete v;
+    Register_Output_Services(saved);
+}
+
+TEST_F(Launch_Form, PagesPulledOffTheirRowFloatOrDockElsewhereButNotOntoTheirOwnRow)
+{
+    TLaunch_Form* f = Open_Launcher();
+    TLaunch_Form* g = Open_Launcher();
+    ASSERT_TRUE(f && g && f != g);
+    auto* form = new QWidget;
+    form->setWindowTitle("Fake viewer");
+    form->setProperty("Tag", 91);
+    auto* frame = new TFake_Output_Frame(form, true);
+    ASSERT_TRUE(Dock_Output_Form(f->PC1, form)) << "installed by Install_Commands_UI";
+    ASSERT_EQ(f->PC1->count(), 2);
+    EXPECT_EQ(f->PC1->tabText(1), "Fake viewer");
+    EXPECT_EQ(f->PC1->Form_On_Page(1), form);
+    EXPECT_FALSE(Dock_Output_Form(nullptr, form));
+
+    // Dropped onto its own row it stays where it is. (A drop goes where the drag entered.)
+    const auto drop_on = [&](TLaunch_Form* target) {
+        std::unique_ptr<QMimeData> data(TOutput_Page_Control::Form_Drag_Data(form));
+        const QPoint at = target->PC1->rect().center();
+        QDragEnterEvent enter(at, Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target->PC1, &enter);
+        if (!enter.isAccepted()) return false;
+        QDropEvent drop(QPointF(at), Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target->PC1, &drop);
+        QApplication::processEvents();
+        return drop.isAccepted();
+    };
+    EXPECT_TRUE(drop_on(f));
+    EXPECT_EQ(f->PC1->count(), 2);
+    EXPECT_EQ(f->PC1->Form_On_Page(1), form);
+
+    // Another launcher takes it in; its old page goes.
+    EXPECT_TRUE(drop_on(g));
+    EXPECT_EQ(f->PC1->count(), 1);
+    EXPECT_TRUE(f->Clear_Button->isHidden());
+    ASSERT_EQ(g->PC1->count(), 2);
+    EXPECT_EQ(g->PC1->Form_On_Page(1), form);
+    EXPECT_EQ(g->PC1->tabText(1), "Fake viewer");
+    EXPECT_EQ(g->PC1->currentIndex(), 1);
+
+    // Dragged along the row nothing happens; pulled off it the form floats and its page goes.
+    QTabBar* bar = g->PC1->tabBar();
+    const QPoint start = bar->tabRect(1).center();
+    const auto mouse = [&](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+        QMouseEvent e(type, QPointF(at), QPointF(bar->mapToGlobal(at)), Qt::LeftButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(bar, &e);
+    };
+    mouse(QEvent::MouseButtonPress, start, Qt::LeftButton);
+    mouse(QEvent::MouseMove, start + QPoint(2, 0), Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, start + QPoint(2, 0), Qt::NoButton);
+    EXPECT_EQ(g->PC1->count(), 2);
+    mouse(QEvent::MouseButtonPress, start, Qt::LeftButton);
+    mouse(QEvent::MouseMove, QPoint(start.x(), bar->height() + 60), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(g->PC1->count(), 1);
+    EXPECT_TRUE(form->isWindow());
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(frame->parentWidget(), form);
+    // A floating form is a drag the pages accept; files go on to the window's own drop.
+    EXPECT_TRUE(drop_on(f));
+    EXPECT_EQ(f->PC1->Form_On_Page(1), form);
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile(QString::fromStdString(project_folder + "x.Vn2D"))});
+    const QPoint at = f->PC1->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(f->PC1, &enter);
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+    messages->Messages.clear();
+    QApplication::sendEvent(f->PC1, &drop);
+    EXPECT_EQ(messages->Messages, std::vector<std::string>{"Drop native files onto the displayed viewer."});
+    EXPECT_EQ(f->PC1->count(), 2);
+
+    // Its close button asks the frame and takes the page away.
+    f->PC1ClosePageQuery(1);
+    QApplication::processEvents();
+    EXPECT_EQ(frame->asked, 1);
+    EXPECT_EQ(frame->closed, 1);
+    EXPECT_EQ(f->PC1->count(), 1);
+}
+
+TEST_F(Launch_Form, DeleteDeletesTheSelectionOfTheFocusedEditElseItIsADeleteKeyForThePage)
+{
+    TLaunch_Form* f = Open_Launcher();
+    ASSERT_NE(f, nullptr);
+    auto* edit = new QLineEdit("abcdef", f->Menu_Page);
+    edit->show();
+    auto* page = new QWidget;
+    auto* frame = new TFake_Output_Frame(page, true);
+    f->PC1->addTab(page, "Output");
+    QApplication::setActiveWindow(f);
+
+    f->PC1->setCurrentIndex(0);
+    edit->setFocus();
+    edit->setSelection(1, 2);
+    ASSERT_EQ(QApplication::focusWidget(), edit);
+    f->EditDeleteLf->trigger();
+    EXPECT_EQ(edit->text(), "adef");
+    EXPECT_EQ(frame->keys, 0);
+
+    // Nothing selected, or no edit focused: a Delete key for the frame on the active page.
+    f->PC1->setCurrentWidget(page);
+    f->EditDeleteLf->trigger();
+    EXPECT_EQ(frame->keys, 1);
+    EXPECT_EQ(frame->last_key, Qt::Key_Delete);
+    EXPECT_EQ(f->EditDeleteLf->shortcut(), QKeySequence(Qt::Key_Delete));
+    // Keys let go reach the same frame.
+    QKeyEvent up(QEvent::KeyRelease, Qt::Key_Delete, Qt::NoModifier);
+    QApplication::sendEvent(f, &up);
+    EXPECT_EQ(frame->keys_up, 1);
+}
+
+TEST_F(Launch_Form, ClosingStopsTheIndexMapsRedrawingBeforeTheOptionsGo)
+{
+    TLaunch_Form* f = Open_Launcher();
+    ASSERT_NE(f, nullptr);
+    TFake_Index_Map map;
+    f->Master_Frame->Mother_Frame->Window.Frames.emplace_back(&map);
+    bool redrawing_when_freed = true;
+    QObject::connect(f->Master_Frame, &QObject::destroyed, [&] { redrawing_when_freed = map.resize_enabled; });
+    f->close();
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_FALSE(redrawing_when_freed);
+    EXPECT_FALSE(map.resize_enabled);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "settings/ProjectData.h"
 #include "settings/Settings.h"
 #include "settings/VnDNA.h"
+#include "settings/ui/RePlot_Event.h"
 #include "tests/plot2d/ui/Viewer_Env.h"
 #include "Zembra3D/Zb3D_Object.h"
 
@@ -161,6 +162,64 @@ TEST_F(Zb2D_Viewer, ADiagramsCloseAndTheExecutorOpenAViewerUnlessBatchModeSuppre
     TZb2DFrm* hidden = Show_2D_Viewer(folder + "closed.Vn2D", 0.5, 0.5, 1, "", true, false);
     ASSERT_NE(hidden, nullptr);
     EXPECT_EQ(hidden->windowOpacity(), 0);
+}
+
+TEST_F(Zb2D_Viewer, WithADockSiteTheViewerIsHandedToTheOutputPagesBeforeItIsShownOrDrawn)
+{
+    const std::string file = Fixture("docked.Vn2D");
+    // The site is the windows layer's; here a plain widget stands for it.
+    QWidget host;
+    host.resize(800, 600);
+    host.show();
+    auto* site = reinterpret_cast<TOutput_Page_Control*>(&host);
+    struct Seen {
+        bool visible = true, plotting = true;
+        int tag = 0;
+        std::string caption;
+    } seen;
+    TDock_Output_Form old = Set_Dock_Output_Form([&](TOutput_Page_Control* s, QWidget* form) {
+        seen = {form->isVisible(), !static_cast<TZb2DFrm*>(form)->ZbFrame->suspend_plotting,
+                form->property("Tag").toInt(), form->windowTitle().toStdString()};
+        form->setParent(reinterpret_cast<QWidget*>(s), Qt::Widget);
+        form->resize(800, 600);
+        return true;
+    });
+    // Batch mode holds back floating windows only.
+    dna->Set_Batch_Mode(true);
+    T2D_View_Request q;
+    q.File_Name = file;
+    q.Dock_Site = site;
+    EXPECT_TRUE(Output_Services().Show_2D_Viewer(q)) << Output_Services().Last_2D_Viewer_Failure();
+    dna->Set_Batch_Mode(false);
+    EXPECT_FALSE(seen.visible);
+    EXPECT_FALSE(seen.plotting);
+    EXPECT_EQ(seen.tag, 91);
+    EXPECT_EQ(seen.caption, "docked.Vn2D");
+    ASSERT_EQ(Viewer_Windows().size(), 1u);
+    TZb2DFrm* w = Viewer_Windows()[0];
+    EXPECT_EQ(w->parentWidget(), &host);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->windowOpacity(), 1);
+    ASSERT_FALSE(w->ZbFrame->Bitmap().isNull());
+    EXPECT_EQ(Colour_At(*w->ZbFrame, 450, 250), QColor(Qt::red)) << "drawn on its page";
+
+    // A re-plot draws it again.
+    w->ZbFrame->Bitmap().fill(Qt::black);
+    QEvent replot(RePlot_Event_Type);
+    EXPECT_TRUE(QApplication::sendEvent(w, &replot));
+    EXPECT_EQ(Colour_At(*w->ZbFrame, 450, 250), QColor(Qt::red));
+    EXPECT_EQ(Colour_At(*w->ZbFrame, 200, 400), QColor(Qt::white));
+
+    // Without the output pages no window is left behind and the failure says why.
+    Set_Dock_Output_Form(nullptr);
+    T2D_View_Request lost;
+    lost.File_Name = file;
+    lost.Dock_Site = site;
+    EXPECT_FALSE(Output_Services().Show_2D_Viewer(lost));
+    EXPECT_NE(Output_Services().Last_2D_Viewer_Failure().find("Docking 2D viewers into output pages is not built yet"),
+              std::string::npos);
+    EXPECT_EQ(Viewer_Windows().size(), 1u);
+    Set_Dock_Output_Form(old);
 }
 
 TEST_F(Zb2D_Viewer, AMapCommandRunInteractivelyShowsItsDiagram)
