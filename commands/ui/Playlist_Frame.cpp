@@ -223,6 +223,7 @@ TPlaylist_Frame::TPlaylist_Frame(QWidget* Owner)
 TPlaylist_Frame::~TPlaylist_Frame()
 {
     Global_Alert->Detach(this);
+    Page_Control->On_Pages_Changed = nullptr;
     fItems->On_Changed = nullptr;
     fItems->On_Close_Output_Tabs = nullptr;
 }

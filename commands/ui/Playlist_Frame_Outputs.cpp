@@ -123,6 +123,10 @@ void TPlaylist_Frame::Build_Output_Selector(QWidget* Holder)
         Update_Output_Selector();
         Update_Actions();
     });
+    Page_Control->On_Pages_Changed = [this] {
+        Update_Output_Selector();
+        Update_Actions();
+    };
     // The Instructions page has no close button.
     Page_Control->tabBar()->setTabButton(0, QTabBar::RightSide, nullptr);
     Page_Control->tabBar()->setTabButton(0, QTabBar::LeftSide, nullptr);

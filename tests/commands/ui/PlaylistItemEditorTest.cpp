@@ -10,6 +10,7 @@
 #include "commands/ui/Playlist_Frame.h"
 #include "commands/ui/Standby_Note.h"
 #include "settings/ProjectData.h"
+#include "settings/Standby.h"
 #include "settings/Settings.h"
 #include "settings/VnDNA.h"
 #include "tests/commands/ui/Command_Window_Env.h"
@@ -76,7 +77,7 @@ TEST_F(Playlist_Item_Editor, RecordedLinesMergeIntoTheItemAndTheSettingsStayAsTh
     ASSERT_GE(recorded.size(), 2u);
     EXPECT_EQ(Settings_Text(DNA->Global_INI->GetStrings()), Settings_Text(global_before));
     EXPECT_EQ(Project->Ini()->GetStrings(), project_before);
-    EXPECT_EQ(Standby_Note(), nullptr);
+    EXPECT_FALSE(Standby_Exists());
     // The commit saved the list.
     EXPECT_FALSE(frame->Items().Has_Unsaved_Changes());
 
