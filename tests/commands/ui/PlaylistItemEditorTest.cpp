@@ -8,12 +8,14 @@
 #include "commands/ui/Ingredient_Editor_Frame.h"
 #include "commands/ui/Master_Frame.h"
 #include "commands/ui/Playlist_Frame.h"
+#include "commands/ui/Playlist_Report_Forms.h"
 #include "commands/ui/Standby_Note.h"
 #include "settings/ProjectData.h"
 #include "settings/Standby.h"
 #include "settings/Settings.h"
 #include "settings/VnDNA.h"
 #include "tests/commands/ui/Command_Window_Env.h"
+#include "tests/common/When_Shown.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -140,6 +142,22 @@ TEST_F(Playlist_Item_Editor, UpdateFramesSavesEveryCommandItemAgain)
     ASSERT_EQ(second.size(), frame->Items().Ingredients(0)->Content.size() + 1);
     EXPECT_EQ(second.front(), "KEEP ME 1");
     EXPECT_EQ(frame->Items().Entry(2).Caption, "Second grid");
+}
+
+TEST_F(Playlist_Item_Editor, AnSqlStatementItemOpensTheEditorOnceTitled)
+{
+    When_Shown<TIngredient_Title>([](TIngredient_Title* d) {
+        d->Ingredient_Name->setText("Count wells");
+        d->OK_Button->click();
+    });
+    frame->Add_Special_Item(740);
+    ASSERT_EQ(frame->Items().Count(), 2);
+    EXPECT_EQ(frame->Items().Ingredients(1)->Content, Lines{"GENERAL SQL_STMNT  "});
+    ASSERT_NE(frame->Editor, nullptr);
+    EXPECT_EQ(frame->Editor->Item_Title->text(), "Count wells");
+    frame->Editor_Cancel_Btn_OnClick();
+    EXPECT_EQ(frame->Editor, nullptr);
+    EXPECT_EQ(frame->Items().Current, 1);
 }
 
 }  // namespace
