@@ -225,6 +225,8 @@ public:
     void Show_Full_Screen(int Monitor);
     void Dock_History_Panel();
     void Undock_History_Panel();
+    // The re-plot request, passed to the first 2D viewer on the active output page.
+    void WMRePlot();
 
     // ---- running
     void Process();
@@ -232,6 +234,9 @@ public:
     void Set_Run_Controls(bool Idle);
     void Reset_Run_Buttons();
     void Receive_Alert(void* Subject, const std::string& Alert_Prefix, void* Alert_Dat) override;
+
+protected:
+    bool event(QEvent* Event) override;
 
 private:
     void Build_Controls();

@@ -10,6 +10,7 @@
 #include "commands/ui/Output_Page_Control.h"
 #include "commands/ui/Undocked_Form.h"
 #include "settings/Logger.h"
+#include "settings/ui/RePlot_Event.h"
 #include "settings/ui/Text_Editor_Frame.h"
 
 #include <QApplication>
@@ -114,6 +115,8 @@ void TPlaylist_Frame::Build_Output_Selector(QWidget* Holder)
     connect(Output_Selector_FullScreen_Button, &QToolButton::clicked, this, [this] { Show_Full_Screen(-1); });
     connect(Page_Control, &QTabWidget::currentChanged, this, [this] {
         if (Compact_View_Checkbox && Compact_View_Checkbox->isChecked()) Update_Output_Selector();
+        // The viewer on the page just shown draws again once the switch has settled.
+        QCoreApplication::postEvent(this, new QEvent(RePlot_Event_Type));
     });
     connect(Page_Control, &QTabWidget::tabCloseRequested, this, [this](int Index) {
         if (Index <= 0) return;
@@ -208,6 +211,20 @@ void TPlaylist_Frame::Show_Full_Screen(int Monitor)
     }
     Update_Output_Selector();
     Update_Actions();
+}
+
+void TPlaylist_Frame::WMRePlot()
+{
+    if (Page_Control->currentIndex() > 0) Send_RePlot(Page_Control->currentWidget());
+}
+
+bool TPlaylist_Frame::event(QEvent* Event)
+{
+    if (Event->type() == RePlot_Event_Type) {
+        WMRePlot();
+        return true;
+    }
+    return QWidget::event(Event);
 }
 
 // ======================================================================== the history panel

@@ -22,6 +22,7 @@
 #include "platform/DialogScript.h"
 #include "platform/Exceptions.h"
 #include "settings/Settings.h"
+#include "settings/ui/RePlot_Event.h"
 #include "settings/ui/Text_Editor_Frame.h"
 #include "tests/commands/Output_Test_Env.h"
 #include "tests/common/When_Shown.h"
@@ -429,6 +430,21 @@ private:
     bool fAgrees;
 };
 
+// A stand-in for a 2D viewer: counts the re-plot requests it handles.
+class TReplot_Counter : public QWidget {
+public:
+    int replots = 0;
+
+protected:
+    bool event(QEvent* Event) override
+    {
+        if (Event->type() != RePlot_Event_Type) return QWidget::event(Event);
+        ++replots;
+        Event->accept();
+        return true;
+    }
+};
+
 QWidget* Add_Output_Page(TPlaylist_Frame& Frame, const char* Caption, QWidget* Content = nullptr)
 {
     auto* page = new TElTabSheet(Frame.Page_Control, Caption);
@@ -447,7 +463,8 @@ TEST_F(Playlist_Frame, CompactSelectorFollowsTheOutputPagesAndClosesTheChosenOne
     EXPECT_TRUE(frame->Output_Selector_Panel->isHidden());
     EXPECT_FALSE(frame->Clear_Action->isEnabled());
 
-    Add_Output_Page(*frame, "Grid");
+    auto* grid_viewer = new TReplot_Counter;
+    Add_Output_Page(*frame, "Grid", grid_viewer);
     auto* refuses = new TAnswering_Frame(false);
     Add_Output_Page(*frame, "", refuses);
     frame->Update_Actions();
@@ -458,6 +475,15 @@ TEST_F(Playlist_Frame, CompactSelectorFollowsTheOutputPagesAndClosesTheChosenOne
     EXPECT_EQ(frame->Output_Selector->itemText(2), "Output 2");
     // The tabs themselves are hidden in compact view.
     EXPECT_TRUE(frame->Page_Control->tabBar()->isHidden());
+
+    // Showing a page asks its viewer to draw again.
+    frame->Page_Control->setCurrentIndex(0);
+    QCoreApplication::sendPostedEvents(frame.get(), RePlot_Event_Type);
+    grid_viewer->replots = 0;
+    frame->Page_Control->setCurrentIndex(1);
+    QCoreApplication::sendPostedEvents(frame.get(), RePlot_Event_Type);
+    // The page holding the viewer lets the request through to it.
+    EXPECT_EQ(grid_viewer->replots, 1);
 
     // The first entry cannot be closed; choosing the third enables Close, which asks its frame.
     frame->Page_Control->setCurrentIndex(0);
