@@ -1,5 +1,7 @@
 #include "Zembra3D/Zb3D_Object.h"
 
+#include "Zembra3D/World_Dim.h"
+
 #include "core/Atomic_Output.h"
 #include "core/VnUnits.h"
 #include "database/VnDmF.h"
@@ -54,36 +56,6 @@ TScene_Command_Keyword Set_Scene_Command_Keyword(TScene_Command_Keyword Keyword)
     TScene_Command_Keyword old = std::move(Keyword_Source());
     Keyword_Source() = std::move(Keyword);
     return old;
-}
-
-std::string Scene_Float_Text(double v)
-{
-    if (v == 0 || !std::isfinite(v)) return v == 0 ? "0" : (std::isnan(v) ? "NAN" : (v > 0 ? "INF" : "-INF"));
-    char buf[64];
-    const double a = std::fabs(v);
-    if (a >= 1e-5 && a < 1e15) {
-        const int int_digits = static_cast<int>(std::floor(std::log10(a))) + 1;
-        const int decimals = std::max(0, 15 - int_digits);
-        std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
-        std::string s = buf;
-        if (s.find('.') != std::string::npos) {
-            while (s.back() == '0') s.pop_back();
-            if (s.back() == '.') s.pop_back();
-        }
-        return s;
-    }
-    std::snprintf(buf, sizeof buf, "%.14E", v);
-    std::string s = buf;
-    const std::size_t e = s.find('E');
-    std::string mant = s.substr(0, e), ex = s.substr(e + 1);
-    if (mant.find('.') != std::string::npos) {
-        while (mant.back() == '0') mant.pop_back();
-        if (mant.back() == '.') mant.pop_back();
-    }
-    const bool neg = ex[0] == '-';
-    std::size_t k = (ex[0] == '-' || ex[0] == '+') ? 1 : 0;
-    while (k + 1 < ex.size() && ex[k] == '0') ++k;
-    return mant + "E" + (neg ? "-" : "") + ex.substr(k);
 }
 
 TScene_Element* Zb3D_Object::Wrap(pugi::xml_node n)
@@ -145,8 +117,8 @@ Zb3D_Object::Zb3D_Object(const std::string& zb3d_file_name, bool StoreCoords, st
             case XY_LCS_Feet:
             case XY_LCS_Meters: {
                 pugi::xml_node l = c.append_child("LOCAL");
-                l.append_attribute("Longitude") = Scene_Float_Text(Project->LCSOrigin().X).c_str();
-                l.append_attribute("Latitude") = Scene_Float_Text(Project->LCSOrigin().Y).c_str();
+                l.append_attribute("Longitude") = XML_Float_Text(Project->LCSOrigin().X).c_str();
+                l.append_attribute("Latitude") = XML_Float_Text(Project->LCSOrigin().Y).c_str();
                 break;
             }
             default:
@@ -184,9 +156,9 @@ void Zb3D_Object::Save_Table(TLegendType TableType)
     for (q->First(); !q->Eof(); q->Next()) {
         pugi::xml_node e = t.append_child("LEGEND_ENTRY");
         e.append_attribute("Show_In_Legend") = q->FieldByName("ShowInLegend").AsBoolean() ? "true" : "false";
-        e.append_attribute("GValue") = Scene_Float_Text(q->FieldByName("GValue").AsFloat()).c_str();
+        e.append_attribute("GValue") = XML_Float_Text(q->FieldByName("GValue").AsFloat()).c_str();
         e.append_child("NAME").text() = q->FieldByName("NAME").AsString().c_str();
-        save_color(e, "BG_COLOR", static_cast<TColor>(q->FieldByName("Background").AsInteger()));
+        XML_Write_Color(e, static_cast<TColor>(q->FieldByName("Background").AsInteger()), "BG_COLOR");
     }
 }
 
@@ -222,10 +194,7 @@ std::string Zb3D_Object::good_comment(std::string st)
 
 void Zb3D_Object::vertex(TScene_Element* pElem, const xyz_type& pt)
 {
-    pugi::xml_node v = pElem->Node.append_child("VERTEX_3D");
-    v.append_child("X").text() = Scene_Float_Text(pt.X).c_str();
-    v.append_child("Y").text() = Scene_Float_Text(pt.Y).c_str();
-    v.append_child("Z").text() = Scene_Float_Text(pt.Z).c_str();
+    XML_Write_Vertex(pElem->Node, pt);
     IncludePointInDimensions(pt);
 }
 
@@ -257,15 +226,6 @@ bool Zb3D_Object::update_from_grid(const TVN_Grid& grid, bool flat)
 
 // ---------------------------------------------------------------- shared writers
 
-void Zb3D_Object::save_color(pugi::xml_node node, const std::string& name, TColor c)
-{
-    pugi::xml_node e = node.append_child(name.c_str());
-    const std::uint32_t u = c < 0 ? 0u : static_cast<std::uint32_t>(c);
-    e.append_attribute("Red") = u & 0xFF;
-    e.append_attribute("Green") = (u >> 8) & 0xFF;
-    e.append_attribute("Blue") = (u >> 16) & 0xFF;
-}
-
 void Zb3D_Object::Save_Enabled(TScene_Element* pElem, bool IsEnabled)
 {
     pugi::xml_attribute a = pElem->Node.attribute("Enabled");
@@ -279,7 +239,7 @@ void Zb3D_Object::save_opacity(TScene_Element* pElem, double opacity)
     std::snprintf(buf, sizeof buf, "%.1G", opacity);
     std::string s = buf;
     // One significant digit, plain decimals as far as they go (0.05, not 5E-02).
-    if (s.find('E') != std::string::npos) s = Scene_Float_Text(std::stod(s));
+    if (s.find('E') != std::string::npos) s = XML_Float_Text(std::stod(s));
     pElem->Node.append_child("TRANSPARENCY").text() = s.c_str();
 }
 
@@ -287,7 +247,7 @@ void Zb3D_Object::save_fill(TScene_Element* pElem, TColor color, double opacity)
 {
     pugi::xml_node f = pElem->Node.append_child("FILL");
     f.append_attribute("Enabled") = "true";
-    save_color(f, "COLOR", color);
+    XML_Write_Color(f, color, "COLOR");
     TScene_Element tmp{f};
     save_opacity(&tmp, opacity);
 }
@@ -297,7 +257,7 @@ void Zb3D_Object::save_font(TScene_Element* pElem, const std::string& name, std:
     pugi::xml_node f = pElem->Node.append_child("FONT");
     f.append_child("NAME").text() = name.c_str();
     f.append_child("SIZE").text() = size;
-    save_color(f, "COLOR", color);
+    XML_Write_Color(f, color, "COLOR");
 }
 
 void Zb3D_Object::save_location(TScene_Element* pElem, std::int32_t location)
@@ -308,12 +268,8 @@ void Zb3D_Object::save_location(TScene_Element* pElem, std::int32_t location)
 
 void Zb3D_Object::save_mask_color(TScene_Element* pElem, bool status, TColor c)
 {
-    pugi::xml_node m = pElem->Node.append_child("MASK_COLOR");
-    m.append_attribute("Enabled") = status ? "true" : "false";
-    const std::uint32_t u = c < 0 ? 0xFFFFFFu : static_cast<std::uint32_t>(c);
-    m.append_attribute("Red") = u & 0xFF;
-    m.append_attribute("Green") = (u >> 8) & 0xFF;
-    m.append_attribute("Blue") = (u >> 16) & 0xFF;
+    // On without a colour is a white mask; off reads as no mask whatever the channels.
+    XML_Write_Mask_Color(pElem->Node, status ? (c < 0 ? 0xFFFFFF : c) : -1);
 }
 
 void Zb3D_Object::save_corners(TScene_Element* pElem, const xyz_type& p1, const xyz_type& p2)
@@ -344,9 +300,9 @@ TScene_Element* Zb3D_Object::polyline(TScene_Element* pElem, const std::string& 
     pugi::xml_node p = pElem->Node.append_child("POLYLINE");
     p.append_attribute("Enabled") = "true";
     p.append_child("NAME").text() = name.c_str();
-    save_color(p, "COLOR", line_style.Color);
+    XML_Write_Color(p, line_style.Color, "COLOR");
     p.append_child("LINE_WIDTH").text() = line_style.Width == 1 ? 1 : line_style.Width * 2;
-    p.append_child("PEN_STYLE").text() = static_cast<int>(line_style.Style);
+    XML_Write_Pen_Style(p, static_cast<std::int8_t>(line_style.Style));
     return Wrap(p);
 }
 
@@ -390,14 +346,8 @@ bool Zb3D_Object::Save_To_File(const std::string& File_Name)
     if (CoordNode) {
         // A scene saved twice (its file, then the rendering's copy) keeps one set of extents.
         CoordNode->Node.remove_child("MIN_MAX");
-        pugi::xml_node mm = CoordNode->Node.append_child("MIN_MAX");
-        const double ext[3][2] = {{zb3d_x_min, zb3d_x_max}, {zb3d_y_min, zb3d_y_max}, {zb3d_z_min, zb3d_z_max}};
-        const char* names[3] = {"X", "Y", "Z"};
-        for (int k = 0; k < 3; ++k) {
-            pugi::xml_node a = mm.append_child(names[k]);
-            a.append_attribute("Min") = Scene_Float_Text(ext[k][0]).c_str();
-            a.append_attribute("Max") = Scene_Float_Text(ext[k][1]).c_str();
-        }
+        const TWorldDim extents{zb3d_y_max, zb3d_y_min, zb3d_x_max, zb3d_x_min, zb3d_z_min, zb3d_z_max, 1};
+        extents.ToXml(CoordNode->Node);
     }
     try {
         if (File_Name.empty()) throw Exception("no file name");

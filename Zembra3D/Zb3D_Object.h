@@ -4,6 +4,7 @@
 // elements added under the elements the methods return, and the extents of everything
 // written, which saving stores in COORDINATES. World axes throughout: X east, Y north, Z up.
 
+#include "Zembra3D/Scene_Xml.h"
 #include "core/TypeDefs.h"
 
 #include <pugixml.hpp>
@@ -15,9 +16,6 @@
 
 class TVN_Grid;
 
-// The legend tables of a scene, in the order they are written.
-enum TLegendType { ltLithology, ltStratigraphy, ltZerezIviriigraphy, ltWellConstruction, ltAquifer, ltBitmap };
-
 // A handle on one element of a writer's document; valid until the writer is freed.
 struct TScene_Element {
     pugi::xml_node Node;
@@ -27,10 +25,6 @@ struct TScene_Element {
 // catalogue installs it; until then commands have no section of their own.
 using TScene_Command_Keyword = std::function<std::string(std::uint32_t Command)>;
 TScene_Command_Keyword Set_Scene_Command_Keyword(TScene_Command_Keyword Keyword);
-
-// Floats as the scene file holds them: '.' separator, up to 15 significant digits, fixed
-// notation from 0.00001 up to 15 integer digits, else "1E27", "-1E27", "1E-6".
-std::string Scene_Float_Text(double v);
 
 class Zb3D_Object {
 public:
@@ -67,8 +61,6 @@ public:
                         const xyz_type& p4);
     void save_rectangle_3d(TScene_Element* pElem, const xyz_type& p1, const xyz_type& p2, const xyz_type& p3,
                            const xyz_type& p4);
-    // A colour element: "Red", "Green", "Blue" (a negative colour as black).
-    static void save_color(pugi::xml_node node, const std::string& name, TColor c);
 
     // ---- line elements
     // A "POLYLINE" (name, colour, width, pen style); the caller adds its vertices.

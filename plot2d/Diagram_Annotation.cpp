@@ -3,6 +3,7 @@
 #include "core/Conversions.h"
 #include "core/Geometry.h"
 #include "plot2d/Diagram.h"
+#include "plot2d/Perim_Ops.h"
 #include "plot2d/ZbObjectFactory.h"
 #include "settings/Devavu.h"
 #include "settings/Logger.h"
@@ -149,4 +150,167 @@ void Save_Station_Axis(Zb2D_Object& Diagram, const std::string& Layer_Name, doub
     for (double v = Value1; within(v) && n < 10000; v = Value1 + sign * Label_Interval * ++n)
         TZbObjectFactory::Save_Txt(&Diagram, layer, at(v), y, direction, Label_Size, 1, 0, 0, false, 0xFFFFFF,
                                    Station_Text(v, Station_Length, Decimals));
+}
+
+namespace {
+
+constexpr TColor Black = 0;
+constexpr TColor White = 0xFFFFFF;
+
+// One scale bar of the profile annotation: labels black on white, not opaque, no elevation
+// scaling, tick style 2, in Arial.
+struct TBar {
+    double X1, Y1, X2, Y2, V1, V2;
+    bool Labels_Right;
+    std::string End_Caption;
+    double Label_Size;
+    bool Labels_Parallel;
+    double Tick_Size;
+    bool Manual_Intervals;
+    double Tick_Interval, Label_Interval;
+    double Title_Size;
+    bool Title_Parallel;
+    std::string Title;
+    bool Manual_Decimals;
+    int Decimals;
+};
+
+void Save_Bar(Zb2D_Object& Diagram, const std::string& Layer, double Host_Diagonal, const TBar& b)
+{
+    TZbObjectFactory::Save_Scalebar(&Diagram, Diagram.LayerNumber(Layer), b.X1, b.Y1, b.X2, b.Y2, b.V1, b.V2, false,
+                                    1.0, Host_Diagonal, Default_LType, Black, false, White, b.Labels_Right,
+                                    b.End_Caption, b.Label_Size, b.Labels_Parallel, b.Tick_Size, b.Manual_Intervals,
+                                    b.Tick_Interval, b.Label_Interval, Black, false, White, b.Title_Size,
+                                    b.Title_Parallel, b.Title, true, b.Manual_Decimals, b.Decimals, false, 2, false,
+                                    true, 0, "Arial");
+}
+
+}  // namespace
+
+void Save_Profile_And_Section_Annotation(Zb2D_Object& Diagram, double Section_Width, const Rectangle_Type& Rect,
+                                         bool Include_Y_Axis, double Z_Min, double Z_Max)
+{
+    if (Z_Min > Z_Max) return;
+    TPerimOps& o = PerimOps;
+    o.Load();
+    Diagram.Update_Header();
+    // The bounds of the drawing before any annotation is added.
+    const Rectangle_Type h = New_Rectangle(Diagram.Header().X_Min, Diagram.Header().Y_Min, Diagram.Header().X_Max,
+                                           Diagram.Header().Y_Max);
+
+    const double p1_x = Include_Y_Axis ? 0.0 : Rect.X_Min;
+    const double p2_x = Include_Y_Axis ? Section_Width : Rect.X_Max;
+    double left, right;
+    if (p1_x < p2_x) {
+        left = std::min(p1_x, h.X_Min);
+        right = std::max(p2_x, h.X_Max);
+    } else {
+        left = std::min(p1_x, h.X_Max);
+        right = std::max(p2_x, h.X_Min);
+    }
+    const double w = std::fabs(right - left);
+    left -= w * o.Left_Margin;
+    right += w * o.Left_Margin;
+
+    if (o.dimension_method == 0) {
+        Z_Min = Project ? Project->Z.Min : Z_Min;
+        Z_Max = Project ? Project->Z.Max : Z_Max;
+    } else if (o.dimension_method != 1) {
+        Z_Min = o.minimum_elevation;
+        Z_Max = o.maximum_elevation;
+    }
+    const double diagonal = std::hypot(h.X_Max - h.X_Min, h.Y_Max - h.Y_Min);
+    // A stored exaggeration of 0 (a fresh project) would divide the sizes away to infinity.
+    const double ve = o.Exaggeration > 0 ? o.Exaggeration : 1.0;
+    const double S = (Project ? Project->Size(Size_2D) : 0.0) / 100;
+    for (double* size : {&o.title_size, &o.Endpoint_Label_Font_Size, &o.Left_Label_Size, &o.Left_Tick_Size,
+                         &o.Left_Title_Size, &o.Right_Label_Size, &o.Right_Tick_Size, &o.Right_Title_Size,
+                         &o.horizontal_axis_font_size, &o.Horizontal_Axis_Caption_Size})
+        *size *= S;
+    o.horizontal_axis_tick_size = o.horizontal_axis_tick_size * S / ve;
+
+    double p1_y = Z_Min - o.horizontal_axis_font_size * 1.5 / ve;
+
+    if (o.Plot_Vertical_Axes) {
+        auto bar = [&](bool Right_Side) {
+            const bool depth = Right_Side ? o.Right_Depth_Based : o.Left_Depth_Based;
+            const double datum = Right_Side ? o.Right_Datum_Elevation : o.Left_Datum_Elevation;
+            const double f = Perim_Convert_Factor(Right_Side ? o.Right_Convert : o.Left_Convert);
+            const double from = (depth ? datum - Z_Min : Z_Min) * f, to = (depth ? datum - Z_Max : Z_Max) * f;
+            const double x = Right_Side ? right : left;
+            TBar b{x, Z_Min, x, Z_Max, from, to, Right_Side, "", 0, false, 0, false, 0, 0, 0, false, "", false, 0};
+            if (Right_Side) {
+                b.Label_Size = o.Right_Label_Size;
+                b.Labels_Parallel = o.Right_Labels_Vertical;
+                b.Tick_Size = o.Right_Tick_Size;
+                b.Manual_Intervals = o.Right_Manual_Intervals;
+                b.Tick_Interval = o.Right_Tick_Interval;
+                b.Label_Interval = o.Right_Label_Interval;
+                b.Title_Size = o.Right_Title_Size;
+                b.Title_Parallel = o.Right_Title_Vertical;
+                b.Title = o.Right_Title;
+                b.Manual_Decimals = o.Right_Manual_Decimals;
+                b.Decimals = o.Right_Decimals;
+            } else {
+                b.Label_Size = o.Left_Label_Size;
+                b.Labels_Parallel = o.Left_Labels_Vertical;
+                b.Tick_Size = o.Left_Tick_Size;
+                b.Manual_Intervals = o.Left_Manual_Intervals;
+                b.Tick_Interval = o.Left_Tick_Interval;
+                b.Label_Interval = o.Left_Label_Interval;
+                b.Title_Size = o.Left_Title_Size;
+                b.Title_Parallel = o.Left_Title_Vertical;
+                b.Title = o.Left_Title;
+                b.Manual_Decimals = o.Left_Manual_Decimals;
+                b.Decimals = o.Left_Decimals;
+            }
+            Save_Bar(Diagram, Right_Side ? "Annotation.Right Elevation Bar" : "Annotation.Left Elevation Bar", diagonal,
+                     b);
+        };
+        if (o.Left_Plot) bar(false);
+        if (o.Right_Plot) bar(true);
+    }
+
+    if (o.plot_horizontal_axis) {
+        const double f = Perim_Convert_Factor(o.Horizontal_Convert);
+        const std::string caption = Include_Y_Axis ? "X" : "";
+        const double start = o.Horizontal_Station_Start;
+        const double end = start + std::fabs(Rect.X_Max - Rect.X_Min) * f;
+        const int decimals = o.Manual_Horizontal_Decimals ? o.horizontal_decimals : Decimals_For_Range(start, end);
+        const double label = o.horizontal_axis_font_size, tick = o.horizontal_axis_tick_size;
+        auto axis = [&](double V1, double V2, const std::string& End_Caption, bool Manual, double Tick_Interval,
+                        double Label_Interval) {
+            return TBar{p1_x, p1_y, p2_x, p1_y, V1, V2, true, End_Caption, label, o.horizontal_axis_parallel_labels,
+                        tick, Manual, Tick_Interval, Label_Interval, o.Horizontal_Axis_Caption_Size, false, "",
+                        o.Manual_Horizontal_Decimals, o.horizontal_decimals};
+        };
+        if (std::fabs(Rect.X_Min - Rect.X_Max) > 1e-7) {
+            if (!o.Horizontal_Station_Format || Include_Y_Axis)
+                Save_Bar(Diagram, "Annotation.X-Axis", diagonal,
+                         axis(Rect.X_Min * f, Rect.X_Max * f, caption, o.Manual_X_Intervals, o.x_tick_interval,
+                              o.x_label_interval));
+            else
+                Save_Station_Axis(Diagram, "Annotation.Station-Axis", p1_x, p1_y, p2_x, start, end, Default_LType,
+                                  label, o.horizontal_axis_parallel_labels, tick, o.Manual_X_Intervals,
+                                  o.Horizontal_Station_Divisions, o.x_tick_interval, o.x_label_interval,
+                                  o.Horizontal_Station_Length, decimals);
+        }
+        if (std::fabs(Rect.Y_Min - Rect.Y_Max) > 1e-7 && Include_Y_Axis) {
+            p1_y = p1_y - 4 * tick - label * (o.horizontal_axis_parallel_labels ? 1.5 : 3.75) / ve;
+            Save_Bar(Diagram, "Annotation.Y-Axis", diagonal,
+                     axis(Rect.Y_Min * f, Rect.Y_Max * f, "Y", o.Manual_Y_Intervals, o.Y_Tick_Interval,
+                          o.Y_Label_Interval));
+        }
+        if (!o.Horizontal_Axis_Caption.empty())
+            TZbObjectFactory::Save_Txt(&Diagram, Diagram.LayerNumber("Annotation.Horizontal_Axis_Title"),
+                                       (p1_x + p2_x) / 2, p1_y - 4 * tick - label * 1.5 / ve, 90.0,
+                                       o.Horizontal_Axis_Caption_Size, 1, 0, Black, false, White,
+                                       o.Horizontal_Axis_Caption);
+    }
+
+    if (o.plot_title && !o.title.empty()) {
+        const double y = o.Title_Position_Automatic ? h.Y_Max : o.Title_Elevation;
+        TZbObjectFactory::Save_Txt(&Diagram, Diagram.LayerNumber("Annotation.Title"), (p1_x + p2_x) / 2, y, 90.0,
+                                   o.title_size, 1, 2, Black, false, White, o.title);
+    }
 }

@@ -2,7 +2,9 @@
 // Annotation added to a finished 2D diagram: the perimeter annotation of a map (grid lines at
 // multiples of the divider intervals over its extent, and an outer border round its bounds)
 // and a horizontal axis in surveying station notation (12+50.0 is station 1250 with stations
-// 100 long). Items are made through the object factory on layers found or made by name.
+// 100 long), and the annotation of a profile or section (elevation bars, horizontal axes, axis
+// caption and title) from the profile options (PROFILE_OPTIONS, reloaded into PerimOps on
+// every call). Items are made through the object factory on layers found or made by name.
 
 #include "core/TypeDefs.h"
 
@@ -35,3 +37,12 @@ void Save_Station_Axis(Zb2D_Object& Diagram, const std::string& Layer_Name, doub
                        double Value1, double Value2, const LType& Axis_LType, double Label_Size,
                        bool Labels_Parallel, double Tick_Size, bool Manual_Intervals, int Auto_Divisions,
                        double Tick_Interval, double Label_Interval, double Station_Length, int Decimals);
+
+// The elevation bars ("Annotation.Left Elevation Bar", "Annotation.Right Elevation Bar"), the
+// horizontal axis ("Annotation.X-Axis", or "Annotation.Station-Axis" in station notation), the
+// second axis of a section ("Annotation.Y-Axis"), the axis caption and the title of a profile
+// (Include_Y_Axis false: Rect's X range is the horizontal extent) or a section (true: the axis
+// runs from 0 to Section_Width). Sizes in the options are percentages of the project's 2D size;
+// a vertical exaggeration that is not positive counts as 1. Nothing when Z_Min > Z_Max.
+void Save_Profile_And_Section_Annotation(Zb2D_Object& Diagram, double Section_Width, const Rectangle_Type& Rect,
+                                         bool Include_Y_Axis, double Z_Min, double Z_Max);

@@ -30,6 +30,7 @@
 #include "gridding/Model_Project.h"
 #include "gridding/VN_Grid.h"
 #include "modelling/Contour_Levels.h"
+#include "modelling/GetOps.h"
 #include "modelling/Grid_Filters.h"
 #include "modelling/Grid_Methods.h"
 #include "modelling/ModPlot.h"
@@ -246,6 +247,7 @@ void Install_Program_Services()
     Set_ModPlot_Command_Features({Command_Allows_Skirt, Command_Allows_Grid_Vectors, Command_Allows_Grid_Cells,
                                   Command_Allows_Faulted_Contours});
     Set_Render_Fault_Source(Fault_Source());
+    Set_Faulted_Solids_Rule(Command_Allows_Faulted_Solids);
     Set_Grid_Surface_Loader(Grid_File_Surface);
     Set_Fault_Dialog_Runner(Run_Fault_Properties_Dialog);
     Set_Unit_Type_Source(Read_Project_Unit_Types);

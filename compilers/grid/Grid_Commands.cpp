@@ -174,6 +174,9 @@ void Install_Executor_Services(TExecutor_Services& Services)
 void Register_Commands(TCommand_Registry& Registry)
 {
     Set_Grid_Statistics_Report(Grid_Statistics_Report);
+    // With VARIO CREATE_VARIOGRAM_REPORT the kriging set-up of the gridding driver writes and
+    // shows the variography report as a text file of its own; 842 prepares no ledger, so no
+    // ledger is left to finish after the grid.
     Registry.Register(Body_Row(842, [](TMaster_Compiler& Run, TCommand_Context& Context) {
         std::unique_ptr<TVN_Grid> grid;
         if (!Grid_From_XYZ_Source(842, Context.Grid, grid, Run.Ledger)) return false;

@@ -2,7 +2,9 @@
 
 #include "Frames/Frame_Registry.h"
 #include "compilers/ui/Gaussian_Graph_Form.h"
+#include "compilers/ui/Grid_Algo_Sub_Frames.h"
 #include "core/Conversions.h"
+#include "database/IniSelectionForm.h"
 #include "platform/ui/Pack_Controls.h"
 #include "settings/ProjectData.h"
 #include "settings/Settings.h"
@@ -18,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -38,6 +41,45 @@ constexpr THybrid_Row Hybrid_Rows[] = {{"CLOSEST_POINT", "Closest Point"}, {"DWE
                                        {"INVERSE", "Inverse Distance"},    {"KRIGING", "Kriging"},
                                        {"TREND", "Trend Polynomial"},      {"TRIANGULATION", "Triangulation"}};
 constexpr int Dip_Commands[] = {160, 753, 755, 757, 758, 759, 760, 761, 763, 764};
+
+// A page's help document and video ("RESOURCE:" names a picture of the program).
+struct THelp_Row {
+    const char* Sheet;
+    const char* Button;
+    std::vector<std::pair<std::string, std::string>> Pairs;
+};
+const THelp_Row Help_Rows[] = {
+    {"ABOS_Sheet", "ABOS_Help_Button", {{"ABOS 2D Gridding", "abos_gridding_01.pdf"}}},
+    {"Closest_Point_Sheet", "Closest_Point_Video_Button",
+     {{"Closest Point Gridding", "RESOURCE:CLOSEST_POINT_GRIDDING_01"},
+      {"Closest Point Gridding Video", "Closest Point Gridding.mp4"}}},
+    {"Cumulative_Sheet", "Cumulative_Video_Button",
+     {{"Cumulative Gridding", "RESOURCE:CUMULATIVE_GRIDDING_01"},
+      {"Cumulative Gridding Video", "Cumulative Gridding.mp4"}}},
+    {"Dip_Sheet", "Dip_Video_Button", {{"Dip-Based Gridding Video", "Dip-Based Gridding.mp4"}}},
+    {"Directional_Weighting_Sheet", "Directional_Video_Button",
+     {{"Directional Gridding Video", "Directional Gridding.mp4"}}},
+    {"Distance_To_Point_Sheet", "Distance_Video_Button",
+     {{"Distance-to-Point Gridding", "RESOURCE:DISTANCE_TO_POINT_GRIDDING_01"},
+      {"Distance-to-Point Gridding Video", "Distance-to-Point Gridding.mp4"}}},
+    {"Inverse_Distance_Sheet", "IDW_Video_Button",
+     {{"Inverse-Distance Gridding", "RESOURCE:IDW_GRIDDING_01"},
+      {"Inverse-Distance Gridding Video", "Inverse-Distance Gridding.mp4"}}},
+    {"Plane_Sheet", "Plane_Video_Button",
+     {{"Plane-Fit Gridding", "RESOURCE:PLANE_FITTING_01"}, {"Plane-Fit Gridding Video", "Plane-Fit Gridding.mp4"}}},
+    {"Sample_Density_Sheet", "Density_Video_Button",
+     {{"Sample Density Gridding", "RESOURCE:DENSITY_GRIDDING_01"},
+      {"Sample Density Gridding Video", "Sample Density Gridding.mp4"}}},
+    {"Trend_Polynomial_Sheet", "Trend_Video_Button",
+     {{"Trend Polynomial Gridding Video", "Trend Polynomial Gridding.mp4"}}},
+    {"Trend_Residuals_Sheet", "Residuals_Video_Button",
+     {{"Trend Residuals Gridding Video", "Trend Residuals Gridding.mp4"}}},
+    {"Triangulation_Sheet", "Triangulation_Video_Button",
+     {{"Triangulation Gridding", "RESOURCE:TRIANGULATION_GRIDDING_01"},
+      {"Triangulation Gridding Video", "Triangulation Gridding.mp4"}}},
+    {"Hybrid_Sheet", "Hybrid_Video_Button", {{"Hybrid Gridding Video", "Hybrid Gridding.mp4"}}},
+    {"RBF2D_Sheet", "RBF_Help_Button", {{"Radial Basis Gridding", "rbf2d.pdf"}}},
+};
 
 template <class T>
 T* Named(QWidget* Parent, const char* Name)
@@ -256,6 +298,16 @@ TGrid_Algo_Frame::TGrid_Algo_Frame(QWidget* AOwner) : TBase_Frame(AOwner)
         connect(StructClosest, &QRadioButton::toggled, this, [this] { Update_Frame(); });
         connect(StructUseDistanceCutoff, &QCheckBox::toggled, this, [this] { Update_Frame(); });
     }
+    // The help buttons, at the top of their pages; the Kriging page's help is its sub-frame's.
+    for (const THelp_Row& row : Help_Rows) {
+        auto* sheet = findChild<TElTabSheet*>(row.Sheet);
+        auto* button = Named<QToolButton>(sheet, row.Button);
+        button->setText("?");
+        button->setAutoRaise(true);
+        button->setPopupMode(QToolButton::InstantPopup);
+        Form_Of(sheet)->insertRow(0, button);
+        Help_Buttons.push_back({button, row.Pairs});
+    }
 }
 
 int TGrid_Algo_Frame::Method_Of(const TElTabSheet* Sheet) const
@@ -345,6 +397,7 @@ void TGrid_Algo_Frame::Process()
         Hybrid_Weight[i]->setText(Text(Read_Opt_Float("HYBRID", std::string(Hybrid_Rows[i].Key) + "_WEIGHT", 0), 1));
     }
     Add_Help_Image_Panel("TREND_SURFACES_01", findChild<TPanel*>("Trend_Surface_Cartoon"), false);
+    for (const THelp_Button& h : Help_Buttons) Build_Help_Popup(h.Button, h.Pairs);
     Style_Page_Control(PC1);
     Update_Frame();
 }
@@ -456,4 +509,5 @@ void Register_Grid_Frames()
 {
     Register_Frame_Class(F_Grid_Algo, "TGrid_Algo_Frame",
                          [](QWidget* Owner) -> TBase_Frame* { return new TGrid_Algo_Frame(Owner); });
+    Register_Grid_Algo_Sub_Frames();
 }

@@ -3,11 +3,16 @@
 // page control, the selected tab being GRIDDING METHOD, with the parameters of every method on
 // its page. Process reads every key into the controls, Save writes them all back (whatever the
 // method) into the settings and the frame's script lines. The inverse-distance page opens the
-// Gaussian concentration graph; the kriging and directional pages hold their own sub-frames.
+// Gaussian concentration graph; the kriging and directional pages hold their own sub-frames
+// (F_Krig with "2D", F_Grid_Algo_Dir), which save their own keys. Every page but Kriging has a
+// help button whose pull-down lists the method's help documents and videos.
 
 #include "Frames/ui/Base_Frame.h"
 
 #include <array>
+#include <string>
+#include <utility>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -17,6 +22,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
+class QToolButton;
 class TESBPosFloatEdit;
 
 class TGrid_Algo_Frame : public TBase_Frame {
@@ -78,7 +84,15 @@ public:
     QSpinBox* StructMaxPoints = nullptr;
     QCheckBox* StructUseDistanceCutoff = nullptr;
     QLineEdit* StructDistCutoff = nullptr;
+
+    // The help buttons of the pages ("ABOS_Help_Button", "IDW_Video_Button" ...) with their
+    // (title, target) pairs; their menus are built by Process.
+    struct THelp_Button {
+        QToolButton* Button;
+        std::vector<std::pair<std::string, std::string>> Pairs;
+    };
+    std::vector<THelp_Button> Help_Buttons;
 };
 
-// Registers the grid family's frames (F_Grid_Algo).
+// Registers the grid family's frames (F_Grid_Algo and its kriging and directional sub-frames).
 void Register_Grid_Frames();

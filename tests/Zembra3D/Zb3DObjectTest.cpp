@@ -90,7 +90,7 @@ TEST(Scene_Float, InvariantGeneralFormat)
         {0, "0"},        {1e27, "1E27"},         {-1e27, "-1E27"},     {1e-6, "1E-6"},
         {0.00001, "0.00001"}, {123.25, "123.25"}, {-0.5, "-0.5"},       {1e15, "1E15"},
         {123456789012345.0, "123456789012345"},   {0.1 + 0.2, "0.3"},   {2.5e-7, "2.5E-7"}};
-    for (const auto& [v, text] : cases) EXPECT_EQ(Scene_Float_Text(v), text) << v;
+    for (const auto& [v, text] : cases) EXPECT_EQ(XML_Float_Text(v), text) << v;
 }
 
 TEST_F(Zb3D, AnEmptySceneHasItsSectionsTablesAndEmptyExtents)

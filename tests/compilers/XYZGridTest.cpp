@@ -1,8 +1,9 @@
 // Grids from XYZ points through the executor: the node snap (1050) with its later-point and
 // replacement rules, gridding of the datasheet (842) and of dips (845, declustering off), and
 // the failures: too few points, a grid that cannot be saved, and the statistics report and
-// grid export that are not built yet; with the grid export installed the saved grid is
-// exported, and a failed export fails the run.
+// grid export when it is not installed; with the grid export installed the saved grid is
+// exported, and a failed export fails the run; the kriging variography report that VARIO asks
+// for, and the points of a real workbook (written by ogr2ogr) as the Excel source of 842 and 1050.
 
 #include "compilers/grid/Grid_Commands.h"
 #include "compilers/grid/Grid_Export_Commands.h"
@@ -15,11 +16,13 @@
 #include "commands/Output_Services.h"
 #include "commands/dmCommand.h"
 #include "datasheet/SuperGrid_Core.h"
+#include "datasheet/XYZ_Extract.h"
 #include "gridding/VN_Grid.h"
 #include "modelling/Grid_Methods.h"
 #include "settings/Logger.h"
 #include "settings/Settings.h"
 #include "tests/compilers/Compiler_Test_Env.h"
+#include "tests/platform/DbTestUtil.h"
 
 #include <gtest/gtest.h>
 
@@ -203,6 +206,115 @@ TEST_F(XYZ_Grids, FailuresFailTheCommand)
     EXPECT_NE(Read_Bytes(tmp.file("out.xyz")).find(','), std::string::npos);
     Write_Opt_String(nullptr, "GRID_2_TXT_XYZ", "OUTPUT_FILE", tmp.file("no-folder/out.xyz"));
     EXPECT_FALSE(Run(842));
+}
+
+TEST_F(XYZ_Grids, KrigingWithTheVariogramReportWritesAndShowsIt)
+{
+    std::vector<std::vector<std::string>> rows;
+    for (int i = 0; i < 6; ++i)
+        for (int j = 0; j < 6; ++j) {
+            const double x = i * 20 + (j % 2) * 3, y = j * 20 + (i % 3);
+            rows.push_back({Float_To_Text(x, 2), Float_To_Text(y, 2),
+                            Float_To_Text(x / 10 + y / 20 + ((i * 7 + j * 3) % 5) * 0.1, 4)});
+        }
+    Rows(rows);
+    Write_Opt_Int(nullptr, "GRIDDING", "METHOD", 5);
+    for (const auto& [key, value] : std::vector<std::pair<const char*, double>>{
+             {"AUTOMATIC_SAMPLING", 2}, {"SPOKE_SPACING", 45}, {"SPOKE_TOLERANCE", 22.5},
+             {"DISTANCE_INCREMENT", 10}, {"DISTANCE_TOLERANCE", 5}, {"DISTANCE_FILTER_CUTOFF", 80}})
+        Write_Opt_Double(nullptr, "VARIO", key, value);
+    Write_Opt_Int(nullptr, "KRIG", "NEIGHBORS", 8);
+    Write_Opt_Int(nullptr, "KRIG", "VARIOGRAM_TYPE", 6);
+    Write_Opt_Bool(nullptr, "VARIO", "CREATE_VARIOGRAM_REPORT", true);
+    std::vector<std::string> shown;
+    const auto saved_editor = Show_Text_File_Editor;
+    Show_Text_File_Editor = [&](const std::string& file) { shown.push_back(Read_Bytes(file)); };
+    const bool ok = Run(842);
+    Show_Text_File_Editor = saved_editor;
+    ASSERT_TRUE(ok) << log.Lines.back();
+    ASSERT_TRUE(Output());
+    EXPECT_TRUE(Has_Metadata(*Output(), "Method: Kriging"));
+    // The report names the grid and the model that was used.
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown[0].find("Geostatistics:"), std::string::npos) << shown[0];
+    EXPECT_NE(shown[0].find(output), std::string::npos) << shown[0];
+    EXPECT_NE(shown[0].find("Spherical With Nugget"), std::string::npos) << shown[0];
+
+    // Without the switch no report.
+    Write_Opt_Bool(nullptr, "VARIO", "CREATE_VARIOGRAM_REPORT", false);
+    Show_Text_File_Editor = [&](const std::string& file) { shown.push_back(Read_Bytes(file)); };
+    EXPECT_TRUE(Run(842));
+    Show_Text_File_Editor = saved_editor;
+    EXPECT_EQ(shown.size(), 1u);
+}
+
+TEST_F(XYZ_Grids, TheFirstWorksheetOfAWorkbookIsGriddedAndSnapped)
+{
+    if (!std::filesystem::exists("/usr/bin/ogr2ogr")) GTEST_SKIP() << "ogr2ogr (gdal-bin) is not installed";
+    // A title row, a text column first, then X, Y, Z as number cells; a second sheet is not read.
+    const auto workbook = [this](const std::string& name, const std::string& csv) {
+        const std::string book = tmp.file(name), source = tmp.file("Points.csv"), other = tmp.file("Other.csv");
+        Write_Bytes(source, csv);
+        Write_Bytes(other, "A,B,C,D\nx,1,1,1\n");
+        for (const std::vector<std::string>& args :
+             {std::vector<std::string>{"-f", "XLSX", book, source, "-nln", "Points", "-oo", "AUTODETECT_TYPE=YES"},
+              std::vector<std::string>{"-update", book, other, "-nln", "Other", "-oo", "AUTODETECT_TYPE=YES"}}) {
+            const TProgramResult r = RunProgram("/usr/bin/ogr2ogr", args);
+            EXPECT_EQ(r.exitCode, 0) << r.err;
+        }
+        return book;
+    };
+    std::string csv = "Name,X,Y,Z\n";
+    for (const auto& p : Five_Points) csv += "p," + p[0] + "," + p[1] + "," + p[2] + "\n";
+    const std::string book = workbook("points.xlsx", csv);
+    Write_Opt_Int(nullptr, "GRIDMAP", "DATA_SOURCE", 2);
+    Write_Opt_String(nullptr, "GRIDMAP", "EXCEL_FILE", book);
+    Write_Opt_Bool(nullptr, "GRIDMAP", "EXCEL_HEADINGS", true);
+    Write_Opt_Int(nullptr, "GRIDMAP", "EXCEL_X_COLUMN", 2);
+    Write_Opt_Int(nullptr, "GRIDMAP", "EXCEL_Y_COLUMN", 3);
+    Write_Opt_Int(nullptr, "GRIDMAP", "EXCEL_Z_COLUMN", 4);
+    // The current datasheet holds other points: the workbook's are the ones gridded.
+    Rows({{"0", "0", "99"}, {"100", "0", "99"}, {"0", "100", "99"}});
+    ASSERT_TRUE(Run(842)) << log.Lines.back();
+    std::unique_ptr<TVN_Grid> g = Output();
+    ASSERT_TRUE(g);
+    EXPECT_EQ(g->X_Nodes, 5);
+    EXPECT_DOUBLE_EQ(g->Node(0, 0), 10);
+    EXPECT_DOUBLE_EQ(g->Node(4, 4), 40);
+    EXPECT_DOUBLE_EQ(g->Node(2, 2), 25);
+
+    // 1050 snaps the same worksheet's points into the project lattice.
+    ASSERT_TRUE(Run(1050));
+    g = Output();
+    ASSERT_TRUE(g);
+    EXPECT_EQ(g->X_Nodes, 11);
+    EXPECT_EQ(g->Node(5, 5), 25);
+    EXPECT_EQ(g->Node(10, 0), 20);
+
+    // Columns the loader refuses fail the command and leave the grid as it was.
+    struct TCase {
+        int X, Y, Z;
+        std::string Warning;
+    };
+    for (const TCase& c : {TCase{2, 2, 4, "Warning: Choose distinct Excel coordinate columns."},
+                           TCase{2, 3, 5, "Warning: Choose coordinate columns within the Excel worksheet: " + book}}) {
+        Write_Opt_Int(nullptr, "GRIDMAP", "EXCEL_Y_COLUMN", c.Y);
+        Write_Opt_Int(nullptr, "GRIDMAP", "EXCEL_Z_COLUMN", c.Z);
+        Write_Bytes(output, "earlier");
+        log.Lines.clear();
+        EXPECT_FALSE(Run(842)) << c.Warning;
+        EXPECT_TRUE(log.Has(c.Warning)) << c.Warning;
+        EXPECT_EQ(Read_Bytes(output), "earlier");
+    }
+
+    // A worksheet of two points is refused like a datasheet of two.
+    Write_Opt_Int(nullptr, "GRIDMAP", "EXCEL_Y_COLUMN", 3);
+    Write_Opt_Int(nullptr, "GRIDMAP", "EXCEL_Z_COLUMN", 4);
+    Write_Opt_String(nullptr, "GRIDMAP", "EXCEL_FILE", workbook("two.xlsx", "Name,X,Y,Z\np,0,0,1\np,10,10,2\n"));
+    log.Lines.clear();
+    EXPECT_FALSE(Run(842));
+    EXPECT_TRUE(log.Has("requires at least 3 data points."));
+    EXPECT_EQ(Read_Bytes(output), "earlier");
 }
 
 }  // namespace

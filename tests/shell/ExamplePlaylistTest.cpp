@@ -2,8 +2,9 @@
 // the example with the program's services installed: the XYZ datasheet becomes Demo.VnGrd,
 // Demo.Vn2D and Demo.png. Each file is checked by a reader of its own: the grid by Python
 // struct with an independent numpy inverse-distance computation, the picture by Pillow and
-// gdalinfo, the diagram by the document reader. The same playlist on a sheet of two points
-// fails, names the failure and leaves an existing grid as it was.
+// gdalinfo, the diagram by the document reader; the diagram opens offscreen in the 2D viewer
+// with its layers and plots a picture in the map's colours. The same playlist on a sheet of
+// two points fails, names the failure and leaves an existing grid as it was.
 
 #include "shell/Program_Services.h"
 
@@ -25,6 +26,8 @@
 #include "platform/FDConnection.h"
 #include "plot2d/Diagram.h"
 #include "plot2d/ZbLines.h"
+#include "plot2d/ui/Zb2D.h"
+#include "plot2d/ui/Zb2D_Frame.h"
 #include "settings/ProjectData.h"
 #include "settings/Settings.h"
 #include "settings/VnDNA.h"
@@ -34,6 +37,8 @@
 #include "tests/platform/DbTestUtil.h"
 #include "tests/shell/Example_Project_Env.h"
 
+#include <QApplication>
+#include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -41,7 +46,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <map>
 
 namespace fs = std::filesystem;
 
@@ -100,6 +104,18 @@ print(json.dumps({'width': w, 'height': h, 'colours': len(set(px)),
                   'blue': share(lambda p: p[2] > 200 and p[0] < 60 and p[1] < 60),
                   'red': share(lambda p: p[0] > 200 and p[1] < 60 and p[2] < 60)}))
 )";
+
+// How many items of the document lie on layers whose name ends with Suffix.
+int Items_On_Layers_Ending(Zb2D_Object& Diagram, const std::string& Suffix)
+{
+    int n = 0;
+    for (int i = 0; i < Diagram.Count(); ++i) {
+        const TZbLayer* layer = Diagram.Header().Layers.FindLayer(Diagram.Items(i)->LayerID());
+        const std::string name = layer ? layer->Name : std::string();
+        n += name.size() >= Suffix.size() && name.compare(name.size() - Suffix.size(), Suffix.size(), Suffix) == 0;
+    }
+    return n;
+}
 
 class Example_Playlist : public Example_Project_Env {
 protected:
@@ -187,26 +203,61 @@ TEST_F(Example_Playlist, TheFirstPlaylistWritesTheGridTheDiagramAndThePicture)
     // The diagram reloads with the band and contour layers over the grid's extent.
     Zb2D_Object diagram(zbMap);
     ASSERT_TRUE(Load_Diagram_Logged(&diagram, folder + "Demo.Vn2D", "diagram", nullptr));
-    std::map<std::string, int> per_layer;
-    for (int i = 0; i < diagram.Count(); ++i) {
-        const TZbLayer* layer = diagram.Header().Layers.FindLayer(diagram.Items(i)->LayerID());
-        ++per_layer[layer ? layer->Name : std::string()];
-    }
-    auto items_on = [&](const std::string& suffix) {
-        int n = 0;
-        for (const auto& [name, count] : per_layer)
-            if (name.size() >= suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
-                n += count;
-        return n;
-    };
-    EXPECT_GT(items_on(".Contour Bands"), 0);
-    EXPECT_GT(items_on(".Contours"), 0);
+    EXPECT_GT(Items_On_Layers_Ending(diagram, ".Contour Bands"), 0);
+    EXPECT_GT(Items_On_Layers_Ending(diagram, ".Contours"), 0);
     diagram.Update_Header();
     const TZbHeader7& h = diagram.Header();
     EXPECT_LE(h.X_Min, 500000 + 1e-6);
     EXPECT_GE(h.X_Max, 500500 - 1e-6);
     EXPECT_LE(h.Y_Min, 4400000 + 1e-6);
     EXPECT_GE(h.Y_Max, 4400500 - 1e-6);
+}
+
+TEST_F(Example_Playlist, TheDiagramOpensInTheViewerWithItsLayersAndPlotsTheMap)
+{
+    Output_Services().Main_Datasheet = [this] { return &sheet; };
+    ASSERT_EQ(Run_Command_Line_Playlist(folder + "M1-842.VnPlaylist"), 0) << Logged();
+
+    // As the program opens a .Vn2D named on its command line.
+    std::string report;
+    ASSERT_TRUE(Open_2D_File(folder + "Demo.Vn2D", report)) << report;
+    ASSERT_FALSE(Viewer_Windows().empty());
+    TZb2DFrm* w = Viewer_Windows().back();
+    QApplication::processEvents();
+    TZb2DFrame& f = *w->ZbFrame;
+    EXPECT_EQ(f.Caption, "Demo.Vn2D");
+
+    // The window's document holds the band and contour layers, with items on them.
+    ASSERT_TRUE(f.VnzList);
+    EXPECT_GT(Items_On_Layers_Ending(*f.VnzList, ".Contour Bands"), 0);
+    EXPECT_GT(Items_On_Layers_Ending(*f.VnzList, ".Contours"), 0);
+
+    // The plotted bitmap is the map: black contour lines and both ends of the blue-to-red ramp.
+    const QImage img = f.Bitmap().convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(img.isNull());
+    ASSERT_GT(img.width() * img.height(), 10000);
+    long black = 0, blue = 0, red = 0, white = 0;
+    for (int y = 0; y < img.height(); ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+        for (int x = 0; x < img.width(); ++x) {
+            const int r = qRed(line[x]), g = qGreen(line[x]), b = qBlue(line[x]);
+            black += std::max({r, g, b}) < 60;
+            blue += b > 200 && r < 60 && g < 60;
+            red += r > 200 && g < 60 && b < 60;
+            white += std::min({r, g, b}) > 250;
+        }
+    }
+    const double pixels = static_cast<double>(img.width()) * img.height();
+    EXPECT_GT(black / pixels, 0.002);
+    EXPECT_GT(blue / pixels, 0.002);
+    EXPECT_GT(red / pixels, 0.002);
+    EXPECT_LT(white / pixels, 0.9);
+
+    for (TZb2DFrm* v : Viewer_Windows()) {
+        v->ZbFrame->SetModified(false);
+        v->ZbFrame->Closing = true;
+        delete v;
+    }
 }
 
 TEST_F(Example_Playlist, OnASheetOfTwoPointsThePlaylistFailsAndKeepsTheOldGrid)

@@ -21,6 +21,7 @@
 #include "database/VnDmF.h"
 #include "datasheet/XYZ_Extract.h"
 #include "gridding/VN_Grid.h"
+#include "modelling/GetOps.h"
 #include "modelling/Grid_Methods.h"
 #include "modelling/ModPlot.h"
 #include "modelling/Render_Grid.h"
@@ -418,4 +419,16 @@ TEST_F(Program_Services, TheColourTextsReadTheShippedSystemTablesThroughTheInsta
     Free_DLG_Attributes();
     Free_Land_Grid_Table();
     Free_Well_Status_Symbols();
+}
+
+TEST_F(Program_Services, SolidModelsAreFaultedWhereTheCatalogueAllowsIt)
+{
+    Open_Example();
+    Install_Program_Services();
+    Write_Opt_Bool(nullptr, "MOD", "FAULTED", true);
+    ModOps.Load(846);
+    EXPECT_TRUE(ModOps.Faulted);
+    ModOps.Load(154);
+    EXPECT_FALSE(ModOps.Faulted);
+    ModOps = TModOps{};
 }

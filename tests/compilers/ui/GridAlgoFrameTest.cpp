@@ -25,7 +25,11 @@ namespace {
 
 class Grid_Algo_Frame : public Settings_Env {
 protected:
-    void SetUp() override { Settings_Env::SetUp(); }
+    void SetUp() override
+    {
+        Settings_Env::SetUp();
+        Register_Grid_Frames();
+    }
     TGrid_Algo_Frame* Open(const std::string& Ini, int Command = 842)
     {
         Open_Project(Ini);

@@ -1,0 +1,180 @@
+// The OpenGL back-end on real OpenGL (Mesa, compatibility profile) in an offscreen context with
+// a framebuffer object: every basic item draws with no OpenGL error, the four vertex calls give
+// the same vertex with the offset taken off, and a dashed line leaves its stipple pattern.
+// Runs under xvfb-run on the xcb platform.
+
+#include "Zembra3D/DrawGL.h"
+#include "Zembra3D/GL_Capabilities.h"
+#include "Zembra3D/Zb3D_Group.h"
+#include "Zembra3D/Zb3D_Labels.h"
+#include "Zembra3D/Zb3D_Lines.h"
+#include "Zembra3D/Zb3D_Triangles.h"
+
+#include <gtest/gtest.h>
+
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
+#include <QSurfaceFormat>
+
+#include <GL/gl.h>
+
+#include <memory>
+
+namespace {
+
+class Draw_GL : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QSurfaceFormat format;
+        format.setRenderableType(QSurfaceFormat::OpenGL);
+        format.setProfile(QSurfaceFormat::CompatibilityProfile);
+        format.setVersion(2, 1);
+        surface.setFormat(format);
+        surface.create();
+        context.setFormat(format);
+        ASSERT_TRUE(context.create()) << "no OpenGL context (run under xvfb-run)";
+        ASSERT_TRUE(context.makeCurrent(&surface));
+        QOpenGLFunctions* f = context.functions();
+        f->glGenFramebuffers(1, &fbo);
+        f->glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+        f->glGenRenderbuffers(2, buffers);
+        f->glBindRenderbuffer(GL_RENDERBUFFER, buffers[0]);
+        f->glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, W, H);
+        f->glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, buffers[0]);
+        f->glBindRenderbuffer(GL_RENDERBUFFER, buffers[1]);
+        f->glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, W, H);
+        f->glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, buffers[1]);
+        ASSERT_EQ(f->glCheckFramebufferStatus(GL_FRAMEBUFFER), GLenum(GL_FRAMEBUFFER_COMPLETE));
+        glViewport(0, 0, W, H);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        glOrtho(-2, 2, -2, 2, -10, 10);
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        Read_GL_Capabilities();
+        ASSERT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    }
+
+    void TearDown() override
+    {
+        if (!context.isValid()) return;
+        QOpenGLFunctions* f = context.functions();
+        f->glDeleteRenderbuffers(2, buffers);
+        f->glDeleteFramebuffers(1, &fbo);
+        context.doneCurrent();
+        GL_Capabilities() = {};
+    }
+
+    int Lit_Pixels()
+    {
+        std::vector<std::uint8_t> rgba(static_cast<std::size_t>(W) * H * 4);
+        glReadPixels(0, 0, W, H, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+        int lit = 0;
+        for (std::size_t k = 0; k < rgba.size(); k += 4) lit += rgba[k] + rgba[k + 1] + rgba[k + 2] > 0;
+        return lit;
+    }
+
+    static constexpr int W = 128, H = 128;
+    QOffscreenSurface surface;
+    QOpenGLContext context;
+    GLuint fbo = 0, buffers[2] = {0, 0};
+};
+
+}  // namespace
+
+TEST_F(Draw_GL, EveryItemDrawsWithoutAnOpenGLError)
+{
+    EXPECT_GT(GL_Capabilities().Max_Texture_Size, 0);
+    EXPECT_GT(GL_Capabilities().Line_Width_High, 0);
+    TScene_Memory_Tree tree;
+    TScene_Memory_Node* group_node = tree.Add(nullptr);
+    group_node->SetItem(std::make_unique<T3DGroup>(tdGroup, "Group", group_node));
+    group_node->SetChecked(true);
+    auto add = [&](std::unique_ptr<T3DBase> item, TScene_Memory_Node* node) {
+        node->SetChecked(true);
+        node->SetItem(std::move(item));
+        return node->Item();
+    };
+    auto node = [&] { return tree.Add(group_node); };
+    TScene_Memory_Node* n = node();
+    auto* line = static_cast<T3DLine*>(add(std::make_unique<T3DLine>(tdLine, "Line", n), n));
+    line->v0 = {-1, 0, 0}, line->v1 = {1, 0, 0}, line->LineStyle = 1, line->Color = {1, 0, 0, 1};
+    line->SetXOffset(0.5);
+    n = node();
+    auto* poly = static_cast<T3DPolyline*>(add(std::make_unique<T3DPolyline>(tdPolyline, "Polyline", n), n));
+    poly->Data = {{-1, -1, 0}, {0, 1, 0}, {1, -1, 0}};
+    n = node();
+    auto* lines = static_cast<T3DLines*>(add(std::make_unique<T3DLines>(tdLines, "Lines", n), n));
+    lines->Data = {{-1, 1, 0}, {1, 1, 0}, {-1, -1, 0}, {1, -1, 0}};
+    lines->LineStyle = 3;
+    n = node();
+    auto* polygon = static_cast<T3DPolygon*>(add(std::make_unique<T3DPolygon>(tdPolygon, "Polygon", n), n));
+    polygon->Data = {{0, 0, 0}, {1, 0, 0}, {1, 0, 1}, {0, 0, 1}};
+    polygon->Color = {0, 1, 0, 1};
+    polygon->SetTransparency(0.5);
+    polygon->CalculateNormals();
+    n = node();
+    auto* tri = static_cast<T3DTriangle*>(add(std::make_unique<T3DTriangle>(tdTriangle, "Triangle", n), n));
+    tri->v0 = {0, 0, 0}, tri->v1 = {1, 1, 0}, tri->v2 = {0, 1, 1}, tri->Thickness = 0.2f, tri->Color = {0, 0, 1, 1};
+    tri->CreateNormal();
+    n = node();
+    auto* list = static_cast<T3DTriangleList*>(add(std::make_unique<T3DTriangleList>(tdTriangleList, "List", n), n));
+    list->Data = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, -1e27}, {0, 0, 1}, {1, 0, 1}, {0, 1, 1}};
+    list->Color = {1, 1, 0, 1};
+    list->CreateNormals();
+    n = node();
+    auto* label = static_cast<T3DLabel*>(add(std::make_unique<T3DLabel>(tdLabel, "Label", n), n));
+    label->Caption = "Title";
+    label->AutoColor = true;
+
+    TDrawGL gl;
+    for (TDrawMode mode : {dmOpaque, dmTransparent}) {
+        for (TScene_Tree_Node* c = group_node->FirstChild(); c; c = c->NextSibling()) {
+            Draw_Scene_Tree_Item(c, &gl, false, mode);
+            EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR)) << c->Text() << " pass " << mode;
+            if (c->Item() == line && mode == dmOpaque) {
+                GLint pattern = 0;
+                glGetIntegerv(GL_LINE_STIPPLE_PATTERN, &pattern);
+                EXPECT_EQ(pattern, 0xFF00);
+                EXPECT_FALSE(glIsEnabled(GL_LINE_STIPPLE));
+            }
+        }
+        Draw_Scene_Tree_Item(group_node, &gl, false, mode);
+        EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR)) << "group pass " << mode;
+    }
+    EXPECT_EQ(label->BMP.width() & (label->BMP.width() - 1), 0);
+    glFinish();
+    EXPECT_GT(Lit_Pixels(), 0);
+}
+
+TEST_F(Draw_GL, TheFourVertexCallsGiveOneVertexLessTheOffset)
+{
+    TDrawGL gl;
+    gl.offset = {1, 2, 3};
+    gl.SetOffset(100, 100, 100);  // XYZOffset is never read by this back-end
+    std::vector<GLfloat> feedback(64);
+    glFeedbackBuffer(static_cast<GLsizei>(feedback.size()), GL_3D, feedback.data());
+    glRenderMode(GL_FEEDBACK);
+    const float fv[3] = {1.5f, 2.5f, 3.5f};
+    const double dv[3] = {1.5, 2.5, 3.5};
+    gl.GBegin(Gl_Mode::Points);
+    gl.Vertex3f(1.5f, 2.5f, 3.5f);
+    gl.Vertex3d(1.5, 2.5, 3.5);
+    gl.Vertex3fv(fv);
+    gl.Vertex3dv(dv);
+    gl.GEnd();
+    const GLint values = glRenderMode(GL_RENDER);
+    ASSERT_EQ(values, 16);  // four points: a token and x, y, z each
+    for (int k = 1; k < 4; ++k)
+        for (int c = 1; c < 4; ++c) EXPECT_FLOAT_EQ(feedback[4 * k + c], feedback[c]);
+    // 0.5 - (-2) over 4, times the viewport: the offset was taken off before projection.
+    EXPECT_FLOAT_EQ(feedback[1], (0.5f + 2) / 4 * W);
+    EXPECT_EQ(dv[0], 1.5);
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    gl.SetSelectionName(7);  // outside selection mode: no call, no error
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}

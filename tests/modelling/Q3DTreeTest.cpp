@@ -1,0 +1,178 @@
+#include "modelling/Q3DTree.h"
+
+#include "Solid_Modeler_Env.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+
+namespace {
+
+TCube Box(double lo, double hi) { return TCube{lo, lo, lo, hi, hi, hi}; }
+
+double Dist(const xyz_type& a, const xyz_type& b) { return std::hypot(a.X - b.X, a.Y - b.Y, a.Z - b.Z); }
+
+struct TTree_Fixture : Modeler_Env {};
+
+}  // namespace
+
+TEST(Q3DTree, ColumnIsOneLeafSortedByDepth)
+{
+    TQ3DTree t(Box(-10, 10));
+    EXPECT_EQ(t.Print(), std::vector<std::string>{"Empty"});
+    t.AddPoint({0, 0, 5}, 50);
+    t.AddPoint({0, 0, 1}, 10);
+    t.AddPoint({0, 0, 3}, 30);
+    t.DepthSort();
+    ASSERT_TRUE(t.Root);
+    EXPECT_EQ(t.Root->Status, qLeaf);
+    ASSERT_EQ(t.Root->Depths.size(), 3u);
+    EXPECT_EQ(t.Root->Depths[0].z, 1);
+    EXPECT_EQ(t.Root->Depths[1].z, 3);
+    EXPECT_EQ(t.Root->Depths[2].z, 5);
+    EXPECT_EQ(t.Root->Depths[2].g, 50);
+    EXPECT_EQ(t.Print(), std::vector<std::string>{"0.00 0.00 :: 3"});
+
+    // Another position splits the leaf; the column moves down whole into its quadrant (SW:
+    // a point on the midline goes west and south).
+    t.AddPoint({5, 5, 0}, 1);
+    EXPECT_EQ(t.Root->Status, qParent);
+    EXPECT_TRUE(t.Root->Depths.empty());
+    ASSERT_TRUE(t.Root->SW());
+    EXPECT_EQ(t.Root->SW()->Depths.size(), 3u);
+    ASSERT_TRUE(t.Root->NE());
+    EXPECT_EQ(t.Print(), (std::vector<std::string>{"Parent", "NW=", "   5.00 5.00 1.00", "SE=", "   0.00 0.00 :: 3"}));
+}
+
+TEST(Q3DTree, DepthSearchTakesTheNearestDepthAndTheLowerIndexOnATie)
+{
+    TQ3DTree t(Box(-10, 100));
+    for (double z : {30.0, 0.0, 20.0, 10.0}) t.AddPoint({1, 1, z}, z);
+    t.DepthSort();
+    const TQ3DNode& leaf = *t.Root;
+    struct Case {
+        double z;
+        int index;
+    };
+    for (const Case c : {Case{5, 0}, Case{15, 1}, Case{25, 2}, Case{-5, 0}, Case{100, 3}, Case{20, 2}, Case{12, 1},
+                         Case{0, 0}, Case{29, 3}})
+        EXPECT_EQ(leaf.DepthSearch(0, 3, c.z), c.index) << "z " << c.z;
+    EXPECT_EQ(leaf.DepthSearch(0, 0, 50), 0);
+    EXPECT_EQ(leaf.DepthSearch(2, 3, 25), 2);
+}
+
+TEST(Q3DTree, FindPointsKeepsThePerColumnLimit)
+{
+    TQ3DTree t(Box(-20, 20));
+    for (int z = 0; z < 10; ++z) t.AddPoint({0, 0, static_cast<double>(z)}, z);
+    t.AddPoint({5, 0, 4}, 100);
+    t.DepthSort();
+    TXYZNodeArray found;
+    ASSERT_EQ(t.FindPoints(4, 2, {1, 0, 4.2}, found), 4);
+    // The nearest depth, one sample on each side of it, then the next nearest point elsewhere.
+    EXPECT_EQ(found[0].G, 4);
+    EXPECT_EQ(found[1].G, 5);
+    EXPECT_EQ(found[2].G, 3);
+    EXPECT_EQ(found[3].G, 100);
+    for (int i = 1; i < 4; ++i) EXPECT_LE(found[i - 1].Distance, found[i].Distance);
+    // A per-column limit of 1 takes only the nearest depth.
+    ASSERT_EQ(t.FindPoints(3, 1, {1, 0, 4.2}, found), 2);
+    EXPECT_EQ(found[0].G, 4);
+    EXPECT_EQ(found[1].G, 100);
+}
+
+TEST(Q3DTree, SearchesAgreeWithABruteForceScan)
+{
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<double> u(0, 100);
+    std::vector<xyzg_type> pts;
+    TQ3DTree t(Box(0, 100));
+    for (int i = 0; i < 400; ++i) {
+        const xyzg_type p{u(rng), u(rng), u(rng), static_cast<double>(i)};
+        pts.push_back(p);
+        t.AddPoint({p.X, p.Y, p.Z}, p.G);
+    }
+    t.DepthSort();
+    for (int q = 0; q < 50; ++q) {
+        const xyz_type at{u(rng), u(rng), u(rng)};
+        std::vector<std::pair<double, double>> all;
+        for (const xyzg_type& p : pts) all.push_back({Dist(at, {p.X, p.Y, p.Z}), p.G});
+        std::sort(all.begin(), all.end());
+        TXYZNodeArray found;
+        ASSERT_EQ(t.FindPoints(8, 1, at, found), 8);
+        for (int i = 0; i < 8; ++i) EXPECT_EQ(found[i].G, all[i].second);
+        TXYZNode closest;
+        ASSERT_TRUE(t.FindClosestPoint(at, closest));
+        EXPECT_EQ(closest.G, all[0].second);
+        EXPECT_DOUBLE_EQ(closest.Distance, all[0].first);
+        // Within a radius: the same set (no exact hit here).
+        const double r = 15;
+        const int n = t.RadiusFind(at, r, found);
+        std::vector<double> want, got;
+        for (const auto& a : all)
+            if (a.first <= r) want.push_back(a.second);
+        for (int i = 0; i < n; ++i) got.push_back(found[i].G);
+        std::sort(want.begin(), want.end());
+        std::sort(got.begin(), got.end());
+        EXPECT_EQ(got, want);
+    }
+}
+
+TEST(Q3DTree, EmptyTreeFindsNothing)
+{
+    TQ3DTree t(Box(0, 1));
+    TXYZNode closest{{7, 7, 7}, 7, 7};
+    EXPECT_FALSE(t.FindClosestPoint({0, 0, 0}, closest));
+    EXPECT_EQ(closest.G, 7);
+    TXYZNodeArray found;
+    EXPECT_EQ(t.FindPoints(3, 1, {0, 0, 0}, found), 0);
+    EXPECT_EQ(t.RadiusFind({0, 0, 0}, 10, found), 0);
+}
+
+TEST(Q3DTree, RadiusFindPutsAnExactHitFirstAndTakesNothingAfterIt)
+{
+    TQ3DTree t(Box(-10, 10));
+    for (double z : {-2.0, 0.0, 1.0, 3.0}) t.AddPoint({0, 0, z}, z);
+    t.DepthSort();
+    TXYZNodeArray found;
+    ASSERT_EQ(t.RadiusFind({0, 0, 0}, 5, found), 1);
+    EXPECT_EQ(found[0].G, 0);
+    EXPECT_EQ(found[0].Distance, 0);
+    // Off the column: every sample within the radius, nearest depth first, then below, then above.
+    ASSERT_EQ(t.RadiusFind({0, 0, 0.9}, 2.5, found), 3);
+    EXPECT_EQ(found[0].G, 1);
+    EXPECT_EQ(found[1].G, 0);
+    EXPECT_EQ(found[2].G, 3);
+
+    // Among single points: the exact hit alone, the neighbours within the radius left out.
+    TQ3DTree u(Box(-10, 10));
+    u.AddPoint({-1, -1, 0}, 1);
+    u.AddPoint({-1, -1, 0.5}, 2);
+    u.AddPoint({-2, -2, 0}, 3);
+    u.AddPoint({3, 3, 0}, 4);
+    u.DepthSort();
+    ASSERT_EQ(u.RadiusFind({-2, -2, 0}, 100, found), 1);
+    EXPECT_EQ(found[0].G, 3);
+}
+
+TEST_F(TTree_Fixture, FaultedDistanceRanksBehindAFartherUnfaultedPoint)
+{
+    Use_Fault_Triangles(Plane_X(1));
+    TQ3DTree t(Box(-20, 20));
+    t.AddPoint({2, 0, 0}, 2);     // distance 2, across the fault
+    t.AddPoint({-15, 0, 0}, 15);  // distance 15, same side
+    t.DepthSort();
+    TXYZNodeArray found;
+    ASSERT_EQ(t.FindPoints(2, 1, {0, 0, 0}, found), 2);
+    EXPECT_EQ(found[0].G, 2);  // without the penalty
+    t.Faults3D = Faults;
+    ASSERT_EQ(t.FindPoints(2, 1, {0, 0, 0}, found), 2);
+    EXPECT_EQ(found[0].G, 15);
+    EXPECT_EQ(found[1].G, 2);
+    EXPECT_DOUBLE_EQ(found[1].Distance, 20);
+    TXYZNode closest;
+    ASSERT_TRUE(t.FindClosestPoint({0, 0, 0}, closest));
+    EXPECT_EQ(closest.G, 15);
+}
