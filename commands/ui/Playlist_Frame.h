@@ -3,7 +3,8 @@
 // list is rebuilt from it after every change), its edit operations (rename, move, cut, copy and
 // paste through the item stream on the clipboard, delete, enable and disable, edit as text),
 // the playlist files, the Add and SuperUser menus, drops from command menus, the Process and
-// Cancel controls around a TPlaylist_Runner, and the close queries. Playlist_Frame_Editor.cpp
+// Cancel controls around a TPlaylist_Runner, and the close queries. Playlist_Frame_Controls.cpp
+// builds the controls and actions; Playlist_Frame_Editor.cpp
 // holds the item editor (the command's option pages around one item) and the double-click
 // actions; Playlist_Frame_Outputs.cpp the output pages with their compact selector and the
 // borrowed history panel; Playlist_Frame_Menus.cpp the menus and the file actions beyond

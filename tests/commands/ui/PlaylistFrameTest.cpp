@@ -15,6 +15,7 @@
 #include "commands/ui/Playlist_Frame.h"
 #include "commands/ui/Playlist_Report_Forms.h"
 #include "commands/ui/Recent_Files_Form.h"
+#include "commands/ui/Undocked_Form.h"
 #include "commands/ui/Playlist_Title_Editor.h"
 #include "commands/ui/Replace_Versus_Append_Form.h"
 #include "core/Alerter.h"
@@ -502,6 +503,19 @@ TEST_F(Playlist_Frame, CompactSelectorFollowsTheOutputPagesAndClosesTheChosenOne
     EXPECT_EQ(frame->Page_Control->widget(1)->findChild<TAnswering_Frame*>(), refuses);
     EXPECT_EQ(frame->Page_Control->currentIndex(), 0);
     EXPECT_FALSE(frame->Output_Selector_Panel->isHidden());
+
+    // Full Screen takes the chosen output into a window of its own.
+    Add_Output_Page(*frame, "Map");
+    frame->Page_Control->setCurrentIndex(2);
+    ASSERT_TRUE(frame->Output_Selector_FullScreen_Button->isEnabled());
+    frame->Output_Selector_FullScreen_Button->click();
+    ASSERT_EQ(frame->Page_Control->count(), 2);
+    TUndocked_Form* undocked = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* u = dynamic_cast<TUndocked_Form*>(w)) undocked = u;
+    ASSERT_NE(undocked, nullptr);
+    EXPECT_EQ(undocked->windowTitle(), "Map");
+    delete undocked;
 
     // With the tabs shown again the selector goes.
     frame->Compact_View_Checkbox->setChecked(false);
