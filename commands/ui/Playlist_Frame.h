@@ -4,11 +4,11 @@
 // paste through the item stream on the clipboard, delete, enable and disable, edit as text),
 // the playlist files, the Add and SuperUser menus, drops from command menus, the Process and
 // Cancel controls around a TPlaylist_Runner, and the close queries. Playlist_Frame_Controls.cpp
-// builds the controls and actions; Playlist_Frame_Editor.cpp
-// holds the item editor (the command's option pages around one item) and the double-click
-// actions; Playlist_Frame_Outputs.cpp the output pages with their compact selector and the
-// borrowed history panel; Playlist_Frame_Menus.cpp the menus and the file actions beyond
-// New, Open and Save. The main window docks one as its Playlist panel; the command-script
+// builds the controls and actions; Playlist_Frame_Editor.cpp holds the item editor (the
+// command's option pages around one item) and the double-click actions;
+// Playlist_Frame_Outputs.cpp the output pages with their compact selector and the borrowed
+// history panel; Playlist_Frame_Menus.cpp the menus and the file actions beyond New, Open and
+// Save. The main window docks one as its Playlist panel; the command-script
 // window holds another. Main thread only.
 
 #include "commands/Playlist_Item_Edit.h"
