@@ -558,11 +558,17 @@ void TPlaylist_Frame::Open_Playlist_File(const std::string& File_Name)
     if (Current_Logger) Current_Logger->Hide_Gauges();
 }
 
-void TPlaylist_Frame::FrmCloseQuery(bool& CanClose, TSaveOpts&) { CanClose = FrmCloseQuery(); }
-
 bool TPlaylist_Frame::FrmCloseQuery()
 {
+    bool can_close = true;
     TSaveOpts opts = soShowReminders;
+    FrmCloseQuery(can_close, opts);
+    return can_close;
+}
+
+void TPlaylist_Frame::FrmCloseQuery(bool& CanClose, TSaveOpts& Opts)
+{
+    CanClose = false;
     for (int i = 1; i < Page_Control->count(); ++i) {
         QWidget* page = Page_Control->widget(i);
         IFrameEvents* f = GetFrameFromTabSheet(page);
@@ -570,14 +576,14 @@ bool TPlaylist_Frame::FrmCloseQuery()
         Page_Control->setCurrentIndex(i);
         bool can_close = true;
         try {
-            f->FrmCloseQuery(can_close, opts);
+            f->FrmCloseQuery(can_close, Opts);
         } catch (const std::exception& e) {
             if (Current_Logger)
                 Current_Logger->Add(std::string("Warning: Output frame close-query failed during playlist shutdown: ") +
                                     e.what());
             can_close = true;
         }
-        if (!can_close) return false;
+        if (!can_close) return;
     }
     Write_Options();
     bool can_close = true;
@@ -597,7 +603,7 @@ bool TPlaylist_Frame::FrmCloseQuery()
         }
     }
     if (can_close) can_close = Close_Output_Tabs();
-    return can_close;
+    CanClose = can_close;
 }
 
 void TPlaylist_Frame::Initialize(TSuperGrid* A_SuperGrid)

@@ -187,6 +187,7 @@ public:
     bool FrmCloseQuery();
 
     // ---- frame events
+    // The close check with the main window's save options, handed on to the output frames.
     void FrmCloseQuery(bool& CanClose, TSaveOpts& Opts) override;
     void FrmClose() override {}
     void FrmActivate() override {}

@@ -422,6 +422,7 @@ public:
     {
         CanClose = fAgrees;
         asked_with = Opts;
+        asks.push_back(Opts);
     }
     void FrmActivate() override {}
     void FrmResized() override {}
@@ -434,6 +435,7 @@ public:
     }
     void FrmKeyUp(QObject*, QKeyEvent*) override { ++keys_up; }
     TSaveOpts asked_with = 0;
+    std::vector<TSaveOpts> asks;
     std::vector<int> keys_down;
     int keys_up = 0;
     QObject* key_sender = nullptr;
@@ -917,9 +919,9 @@ TEST_F(Playlist_Frame, CommandScriptWindowRunsWhenShownAndGivesThePanelCaptionBa
     EXPECT_EQ(panel_caption, "Playlist (Main)");
 }
 
-TEST_F(Playlist_Frame, KeyPressesGoToTheFrameOnTheActiveOutputPage)
+TEST_F(Playlist_Frame, KeyPressesAndTheCloseQueryReachTheOutputFrames)
 {
-    auto* output = new TAnswering_Frame(true);
+    auto* output = new TAnswering_Frame(false);
     Add_Output_Page(*frame, "Grid", output);
     frame->Page_Control->setCurrentIndex(1);
 
@@ -950,6 +952,15 @@ TEST_F(Playlist_Frame, KeyPressesGoToTheFrameOnTheActiveOutputPage)
         EXPECT_FALSE(f6.isAccepted()) << page;
     }
     EXPECT_EQ(output->keys_down.size(), 2u);
+
+    // The main window's close query hands its save options on to the output frames; this one
+    // refuses, so the page stays.
+    bool can_close = true;
+    TSaveOpts opts = soShowAllOpt;
+    events.FrmCloseQuery(can_close, opts);
+    EXPECT_FALSE(can_close);
+    ASSERT_FALSE(output->asks.empty());
+    EXPECT_EQ(output->asks.front(), TSaveOpts(soShowAllOpt));
 }
 
 struct TOnline_Help_Network : IHelp_Network {
