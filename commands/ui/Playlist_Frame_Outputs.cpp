@@ -270,5 +270,6 @@ void TPlaylist_Frame::Undock_History_Panel()
     if (THistory_Frame* history = Current_History_Panel()) history->Hide_Gauges();
     Dock_Site->hide();
     Master_PC->show();
+    Master_PC->setFocus();
     if (SaveLayout) Layout_Step(Load_Previous_Layout);
 }
