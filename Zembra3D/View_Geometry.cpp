@@ -94,8 +94,11 @@ std::string Angle_Caption(const TMatrix44& M)
 {
     double az = 0, inc = 0;
     Matrix_To_Angles(M, az, inc);
+    // A bearing of 0 comes back as 360 - 1e-14 or so; both read 0.
+    double bearing = std::round(az);
+    if (bearing >= 360) bearing -= 360;
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.0f\u00b0/%.0f\u00b0", std::round(az), std::round(inc));
+    std::snprintf(buf, sizeof buf, "%.0f\u00b0/%.0f\u00b0", bearing, std::round(inc));
     return buf;
 }
 

@@ -113,6 +113,7 @@ TZb3D_View::TZb3D_View()
     WorldDim.VertExag = 1;
     FileWorldDim = WorldDim;
     Rotation_From_Angles(Angle, 135, 30);
+    Load_Reference_Settings();
 }
 
 TZb3D_View::~TZb3D_View()
