@@ -534,7 +534,9 @@ void TZb3D_View::Draw_Legends(TDrawBase* Drawer_)
 
 void TZb3D_View::Draw_Scene_Objects()
 {
-    dGLObj.offset = {WorldDim.West, WorldDim.Down, WorldDim.North};
+    // The unit box is drawn untransformed (see CalculateWorldScaleAndTranslation).
+    dGLObj.offset = Extents_Is_Default(WorldDim) ? xyz_type{0, 0, 0}
+                                                 : xyz_type{WorldDim.West, WorldDim.Down, WorldDim.North};
     for (int pass = 0; pass < 2; ++pass)
         for (TScene_Tree_Node* n = Data_Node()->FirstChild(); n; n = n->NextSibling()) {
             if (RenderingCancellationRequested()) return;

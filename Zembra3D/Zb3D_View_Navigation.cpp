@@ -380,9 +380,12 @@ bool TZb3D_View::Pick_Object(int X, int Y)
     glScaled(wScale.X, WorldDim.VertExag * wScale.Y, wScale.Z);
     const bool was = Drawer->SelectionMode();
     Drawer->SetSelectionMode(true);
+    // Paints that arrive while the cancellation polls run must not draw into the selection.
+    Drawing = true;
     try {
         Draw_Scene_Objects();
     } catch (...) {
+        Drawing = false;
         Drawer->SetSelectionMode(was);
         glPopMatrix();
         glMatrixMode(GL_PROJECTION);
@@ -391,6 +394,7 @@ bool TZb3D_View::Pick_Object(int X, int Y)
         glRenderMode(GL_RENDER);
         throw;
     }
+    Drawing = false;
     Drawer->SetSelectionMode(was);
     glFlush();
     glPopMatrix();

@@ -196,6 +196,8 @@ void TZb3DFrm::InitZembra3D(bool ResetDim)
     };
     const T3DColor bk = Int_To_3DColor(Background);
     Panel->FClearRed = bk.Red, Panel->FClearGreen = bk.Green, Panel->FClearBlue = bk.Blue;
+    // A panel shown before this call has its context already: initialise it now.
+    if (Panel->Ready() && Make_Current()) Panel->FOnInit();
     if (ResetDim) Reset_View();
     OpenGLResize(Panel->width(), Panel->height());
     Panel->FOnPaint = [this] { FormPaint(); };
@@ -226,7 +228,13 @@ QImage TZb3DFrm::Render_For_Export()
         Restore_Projection_Matrix();
         Draw();
         OpenGLErrorCheck("Render_For_Export");
+        // The picture is opaque like the window: the alpha that smooth lines leave in the buffer
+        // is not coverage of anything behind it.
         image = fbo.toImage();
+        if (image.format() == QImage::Format_ARGB32_Premultiplied || image.format() == QImage::Format_ARGB32)
+            image.reinterpretAsFormat(QImage::Format_RGB32);
+        else if (image.format() == QImage::Format_RGBA8888_Premultiplied || image.format() == QImage::Format_RGBA8888)
+            image.reinterpretAsFormat(QImage::Format_RGBX8888);
         fbo.release();
     } catch (...) {
         fbo.release();
