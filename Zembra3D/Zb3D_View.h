@@ -55,8 +55,8 @@ enum TArrow_Key { akLeft, akRight, akUp, akDown };
 class TZb3D_View : public TScene_Frame {
 public:
     // Absolute indices of the fixed tree items.
-    enum { Reference_Index = 0, Orientation_Index = 1, Axes_Index = 2, World_Outline_Index = 3, First_Wall_Index = 4,
-           Labels_Index = 10, Tables_Index = 11, Views_Index = 17 };
+    static constexpr int Reference_Index = 0, Orientation_Index = 1, Axes_Index = 2, World_Outline_Index = 3,
+                         First_Wall_Index = 4, Labels_Index = 10, Tables_Index = 11, Views_Index = 17;
     // The walls in tree order (items 4 to 9).
     enum TWall { wTop, wBase, wWest, wNorth, wEast, wSouth };
 

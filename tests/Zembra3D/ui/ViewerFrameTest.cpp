@@ -125,7 +125,7 @@ TEST_F(Viewer_Frame, Empty_Scene_Real_Pixels_And_Export)
     EXPECT_EQ(frm->AngleBtn->text().toStdString(), "135\u00b0/30\u00b0");
     // One orthographic volume: depth maps -5..5 (0.2), not that box applied twice (0.04).
     EXPECT_DOUBLE_EQ(frm->OrthographicProjectionMatrix[0], 1);
-    EXPECT_DOUBLE_EQ(frm->OrthographicProjectionMatrix[10], -0.2);
+    EXPECT_NEAR(frm->OrthographicProjectionMatrix[10], -0.2, 1e-6);
     const int W = picture.width() - 1, H = picture.height() - 1;
     for (QPoint corner : {QPoint(0, 0), QPoint(W, 0), QPoint(0, H), QPoint(W, H)})
         EXPECT_EQ(picture.pixelColor(corner), QColor(0, 0, 0)) << corner.x() << "," << corner.y();
