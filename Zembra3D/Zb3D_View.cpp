@@ -272,6 +272,19 @@ void TZb3D_View::Restore_Projection_Matrix()
     glMatrixMode(static_cast<GLenum>(mode));
 }
 
+void TZb3D_View::Check_Children(TScene_Tree_Node* node, bool checked, bool recursive)
+{
+    if (!node || (node != Data_Node() && Index_Of(node) < Index_Of(Data_Node()))) return;
+    std::function<void(TScene_Tree_Node*)> set = [&](TScene_Tree_Node* parent) {
+        for (TScene_Tree_Node* c = parent->FirstChild(); c; c = c->NextSibling()) {
+            c->SetChecked(checked);
+            if (recursive) set(c);
+        }
+    };
+    set(node);
+    Invalidate();
+}
+
 void TZb3D_View::OpenGLResize(int W, int H)
 {
     Panel_W = W;
@@ -296,9 +309,21 @@ void TZb3D_View::FormPaint()
         return;
     }
     if (FPrinting) return;
+    const bool report = ReportNextFilePaint;
+    if (report) {
+        ReportNextFilePaint = false;
+        Current_Logger->Add("Zembra3D rendering loaded diagram ...");
+        Current_Logger->SetGaugeVisible(true);
+        Current_Logger->SetProgress(95);
+    }
     Make_Current();
     Draw();
     OpenGLErrorCheck("Paint");
+    if (report) {
+        Current_Logger->Add("Zembra3D loaded diagram rendered.");
+        Current_Logger->SetProgress(100);
+        Current_Logger->Hide_Gauges();
+    }
     if (!Zoom_Box_Focused()) Show_Zoom_Text(Zoom_Text(fZoom));
 }
 

@@ -107,6 +107,9 @@ public:
     void SetPrinting(bool on) { FPrinting = on; }
     bool RenderingCancellationRequested();
     void Restore_Projection_Matrix();
+    // Checks or unchecks the children of a node at or after the Data node (all levels when
+    // recursive) and repaints.
+    void Check_Children(TScene_Tree_Node* node, bool checked, bool recursive);
     void OpenGLResize(int W, int H);
 
     // ---- drawing pass parts
@@ -185,6 +188,8 @@ public:
     bool Locked = false, Drawing = false, MouseDown = false, MouseDragged = false, Ready = false;
     bool FRestoringView = false, StackUnderflowReported = false, CloseInProgress = false;
     bool fSaved = true;
+    // The next paint is the first of a freshly loaded file: it is reported in the log.
+    bool ReportNextFilePaint = false;
     bool AniAxisPreview = false;
     TVector3 AniAxis{0, 0, 0};
     int xOrg = 0, yOrg = 0, MouseStartX = 0, MouseStartY = 0;

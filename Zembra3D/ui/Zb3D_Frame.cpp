@@ -5,6 +5,7 @@
 #include "Zembra3D/ui/GLPanel.h"
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
+#include "settings/Settings.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -184,6 +185,9 @@ void TZb3DFrm::InitZembra3D(bool ResetDim)
 {
     if (!CanInitializeOpenGL()) return;
     FCurrDir = Scene_Base_Folder(this);
+    dGLObj.CSides = Read_Opt_Int("SYS", "CYLINDER_SIDES", 12);
+    CreatePreview = Read_Opt_Bool("ZB3D", "PREVIEWS", false);
+    PreviewSz = Read_Opt_Int("ZB3D", "PREVIEW_SIZE", 0) / 100.0;
     fSaved = true;
     if (fFileName.empty()) fFileName = "untitled";
     Panel->FOnInit = [this] {

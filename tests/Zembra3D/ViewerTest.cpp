@@ -199,7 +199,9 @@ TEST(Viewer_Navigation, Zoom_Box_And_Drag_Table)
     for (Case c : cases) {
         const TZoom_Request r = Parse_Zoom_Text(c.text, c.thousands, c.decimal);
         EXPECT_EQ(r.kind, c.kind) << c.text;
-        if (c.kind != TZoom_Request::Keep) EXPECT_NEAR(r.value, c.value, 1e-12) << c.text;
+        if (c.kind != TZoom_Request::Keep) {
+            EXPECT_NEAR(r.value, c.value, 1e-12) << c.text;
+        }
     }
     EXPECT_FALSE(Is_Mouse_Drag(10, 10, 13, 7));
     EXPECT_TRUE(Is_Mouse_Drag(10, 10, 14, 10));
@@ -504,4 +506,29 @@ TEST(Viewer_Saved_Views, Bookmark_Element_Round_Trip)
     doc.child("BOOKMARKS").child("BOOKMARK").remove_attribute("VERTICAL_EXAGGERATION");
     back.XMLRead(doc.child("BOOKMARKS").child("BOOKMARK"));
     EXPECT_DOUBLE_EQ(back.Dim.VertExag, 1);
+}
+
+TEST(Viewer_Guards, Check_Children_And_The_First_Paint_Of_A_File)
+{
+    TLogged_View v;
+    TScene_Memory_Node* group = v.Add_Item(nullptr, "group", 1, true);
+    TScene_Memory_Node* inner = v.Add_Item(group, "inner", 1, false);
+    TScene_Memory_Node* deep = v.Add_Item(inner, "deep", 1, false);
+    v.Check_Children(group, true, false);
+    EXPECT_TRUE(inner->Checked());
+    EXPECT_FALSE(deep->Checked());
+    v.Check_Children(group, true, true);
+    EXPECT_TRUE(deep->Checked());
+    // The reference items are not touched.
+    v.Check_Children(v.Node_At(TZb3D_View::World_Outline_Index), true, true);
+    EXPECT_FALSE(v.Node_At(TZb3D_View::First_Wall_Index)->Checked());
+
+    TLines_Logger log;
+    v.Ready = true;
+    v.ReportNextFilePaint = true;
+    v.FormPaint();
+    v.FormPaint();
+    EXPECT_EQ(log.Lines, (std::vector<std::string>{"Zembra3D rendering loaded diagram ...",
+                                                   "Zembra3D loaded diagram rendered."}));
+    EXPECT_FALSE(log.GetGaugeVisible());
 }
