@@ -9,6 +9,7 @@
 #include "Zembra3D/Zb3D_View.h"
 #include "platform/DialogScript.h"
 #include "settings/Logger.h"
+#include "tests/common/Log_Catcher.h"
 
 #include <gtest/gtest.h>
 
@@ -73,15 +74,6 @@ protected:
         static const char* names[] = {"Top", "Base", "West", "North", "East", "South"};
         Log.push_back(std::string("wall ") + names[wall]);
     }
-};
-
-class TLines_Logger : public TConsoleLogger {
-public:
-    TLines_Logger() { Set_Current_Logger(this); }
-    ~TLines_Logger() override { Set_Current_Logger(nullptr); }
-    using TConsoleLogger::Add;
-    void Add(const std::string& v) override { Lines.push_back(v); }
-    std::vector<std::string> Lines;
 };
 
 TWorldDim Box(double w, double e, double s, double n, double d, double u)
@@ -375,7 +367,7 @@ TEST(Viewer_Guards, Autodraw_Render_Button_And_Underflow)
     EXPECT_TRUE(v.Log.empty());
     v.SetPrinting(false);
 
-    TLines_Logger log;
+    TLog_Catcher log;
     EXPECT_TRUE(v.Report_GL_Error("Paint", GL_STACK_UNDERFLOW));
     EXPECT_TRUE(v.Report_GL_Error("Paint", GL_STACK_UNDERFLOW));
     ASSERT_EQ(log.Lines.size(), 1u);
@@ -394,7 +386,7 @@ TEST(Viewer_Guards, Errors_In_The_Pass_Are_Logged_And_Passed_On)
     TScene_Memory_Node* n = v.Tree().Add(v.Data_Node());
     n->SetItem(std::make_unique<TFailing>(tdTriangle, "bad", n));
     Set_Tree_Item_Checkbox(n, true);
-    TLines_Logger log;
+    TLog_Catcher log;
     EXPECT_THROW(v.Draw(), Exception);
     EXPECT_FALSE(v.Drawing);
     ASSERT_EQ(log.Lines.size(), 1u);
@@ -523,7 +515,7 @@ TEST(Viewer_Guards, Check_Children_And_The_First_Paint_Of_A_File)
     v.Check_Children(v.Node_At(TZb3D_View::World_Outline_Index), true, true);
     EXPECT_FALSE(v.Node_At(TZb3D_View::First_Wall_Index)->Checked());
 
-    TLines_Logger log;
+    TLog_Catcher log;
     v.Ready = true;
     v.ReportNextFilePaint = true;
     v.FormPaint();

@@ -14,6 +14,7 @@
 #include "platform/Exceptions.h"
 #include "platform/IniFile.h"
 #include "settings/Logger.h"
+#include "tests/common/Log_Catcher.h"
 
 #include <gtest/gtest.h>
 
@@ -33,15 +34,6 @@
 #include <sstream>
 
 namespace {
-
-class TLines_Logger : public TConsoleLogger {
-public:
-    TLines_Logger() { Set_Current_Logger(this); }
-    ~TLines_Logger() override { Set_Current_Logger(nullptr); }
-    using TConsoleLogger::Add;
-    void Add(const std::string& v) override { Lines.push_back(v); }
-    std::vector<std::string> Lines;
-};
 
 class Viewer_Frame : public ::testing::Test {
 protected:
@@ -113,7 +105,7 @@ protected:
     std::unique_ptr<TMemIniFile> ini;
     std::unique_ptr<TZb3DFrm> frm;
     QImage picture;
-    TLines_Logger log;
+    TLog_Catcher log;
 };
 
 }  // namespace
