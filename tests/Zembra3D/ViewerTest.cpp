@@ -85,7 +85,7 @@ TWorldDim Box(double w, double e, double s, double n, double d, double u)
 
 }  // namespace
 
-TEST(Viewer_Geometry, Aspect_Factors_Of_Panels)
+TEST(Zb3D_Geometry, Aspect_Factors_Of_Panels)
 {
     double a[2] = {7, 7};
     ASSERT_TRUE(Aspect_Factors(800, 400, a));
@@ -99,7 +99,7 @@ TEST(Viewer_Geometry, Aspect_Factors_Of_Panels)
     EXPECT_DOUBLE_EQ(a[1], 0.5);
 }
 
-TEST(Viewer_Geometry, World_Scale_Of_Degenerate_Scenes)
+TEST(Zb3D_Geometry, World_Scale_Of_Degenerate_Scenes)
 {
     struct Case {
         const char* name;
@@ -133,7 +133,7 @@ TEST(Viewer_Geometry, World_Scale_Of_Degenerate_Scenes)
     EXPECT_DOUBLE_EQ(flat.VertExag, 3);
 }
 
-TEST(Viewer_Geometry, Default_View_Angles_And_Caption)
+TEST(Zb3D_Geometry, Default_View_Angles_And_Caption)
 {
     TMatrix44 m;
     Rotation_From_Angles(m, 135, 30);
@@ -157,7 +157,7 @@ TEST(Viewer_Geometry, Default_View_Angles_And_Caption)
     EXPECT_NEAR(out[0], 0, 1e-12);
 }
 
-TEST(Viewer_Geometry, Text_Scale_For_Extents)
+TEST(Zb3D_Geometry, Text_Scale_For_Extents)
 {
     const TWorldDim flat = Box(5, 5, 5, 5, 5, 5);
     EXPECT_DOUBLE_EQ(Text_Scale_For_Extents(flat, flat), 1);
@@ -169,7 +169,7 @@ TEST(Viewer_Geometry, Text_Scale_For_Extents)
     EXPECT_DOUBLE_EQ(Text_Scale_For_Extents(Box(0, 10, 0, 10, 0, 10), tall), 0.5);
 }
 
-TEST(Viewer_Navigation, Zoom_Box_And_Drag_Table)
+TEST(Zb3D_Navigation, Zoom_Box_And_Drag_Table)
 {
     struct Case {
         const char* text;
@@ -201,7 +201,7 @@ TEST(Viewer_Navigation, Zoom_Box_And_Drag_Table)
     EXPECT_EQ(Zoom_Text(1.5), "150%");
 }
 
-TEST(Viewer_Navigation, Zoom_Limits_And_Typed_Zero)
+TEST(Zb3D_Navigation, Zoom_Limits_And_Typed_Zero)
 {
     TZb3D_View v;
     v.SetZoom(9000);
@@ -222,7 +222,7 @@ TEST(Viewer_Navigation, Zoom_Limits_And_Typed_Zero)
     EXPECT_DOUBLE_EQ(v.fZoom, 250);
 }
 
-TEST(Viewer_Navigation, Directions_Clicks_And_Drags)
+TEST(Zb3D_Navigation, Directions_Clicks_And_Drags)
 {
     TZb3D_View v;
     v.SetZoom(3);
@@ -264,7 +264,7 @@ TEST(Viewer_Navigation, Directions_Clicks_And_Drags)
     EXPECT_EQ(z.ViewTool, vtSpin);
 }
 
-TEST(Viewer_Navigation, Exaggeration_And_Fits)
+TEST(Zb3D_Navigation, Exaggeration_And_Fits)
 {
     TLogged_View v;
     v.WorldDim = Box(0, 100, 0, 100, 0, 10);
@@ -300,7 +300,7 @@ TEST(Viewer_Navigation, Exaggeration_And_Fits)
     EXPECT_DOUBLE_EQ(v.Trans.X, 0);
 }
 
-TEST(Viewer_Draw_Pass, Opaque_Before_Translucent_And_Walls)
+TEST(Zb3D_Draw_Pass, Opaque_Before_Translucent_And_Walls)
 {
     TLogged_View v;
     v.WorldDim = Box(0, 10, 0, 10, 0, 10);
@@ -327,7 +327,7 @@ TEST(Viewer_Draw_Pass, Opaque_Before_Translucent_And_Walls)
     EXPECT_EQ(v.Log.front(), "wall Base");
 }
 
-TEST(Viewer_Draw_Pass, Locked_Draws_Only_Decorations)
+TEST(Zb3D_Draw_Pass, Locked_Draws_Only_Decorations)
 {
     TLogged_View v;
     v.Add_Item(nullptr, "A", 1);
@@ -341,7 +341,7 @@ TEST(Viewer_Draw_Pass, Locked_Draws_Only_Decorations)
     EXPECT_DOUBLE_EQ(v.Rec.Primitives[1].Vertices[1].X, 0.8);
 }
 
-TEST(Viewer_Guards, Autodraw_Render_Button_And_Underflow)
+TEST(Zb3D_Guards, Autodraw_Render_Button_And_Underflow)
 {
     TLogged_View v;
     v.Add_Item(nullptr, "A", 1);
@@ -375,7 +375,7 @@ TEST(Viewer_Guards, Autodraw_Render_Button_And_Underflow)
     EXPECT_FALSE(v.Report_GL_Error("Paint", GL_NO_ERROR));
 }
 
-TEST(Viewer_Guards, Errors_In_The_Pass_Are_Logged_And_Passed_On)
+TEST(Zb3D_Guards, Errors_In_The_Pass_Are_Logged_And_Passed_On)
 {
     class TFailing : public T3DBase {
     public:
@@ -393,7 +393,7 @@ TEST(Viewer_Guards, Errors_In_The_Pass_Are_Logged_And_Passed_On)
     EXPECT_EQ(log.Lines[0], "Warning: Zembra3D drawing failed during scene objects: Exception: broken item");
 }
 
-TEST(Viewer_Saved_Views, Add_Prompts_And_Refuses_A_Taken_Name)
+TEST(Zb3D_Saved_Views, Add_Prompts_And_Refuses_A_Taken_Name)
 {
     TZb3D_View v;
     v.AddBookmark(false, "");
@@ -424,7 +424,7 @@ TEST(Viewer_Saved_Views, Add_Prompts_And_Refuses_A_Taken_Name)
     EXPECT_EQ(v.Tree_Count(), v.EmptyCount + 3);
 }
 
-TEST(Viewer_Saved_Views, Apply_Update_Default_And_Delete)
+TEST(Zb3D_Saved_Views, Apply_Update_Default_And_Delete)
 {
     TZb3D_View v;
     v.WorldDim = Box(0, 100, 0, 50, 0, 10);
@@ -475,7 +475,7 @@ TEST(Viewer_Saved_Views, Apply_Update_Default_And_Delete)
     EXPECT_EQ(v.Tree_Count(), v.EmptyCount + 1);
 }
 
-TEST(Viewer_Saved_Views, Bookmark_Element_Round_Trip)
+TEST(Zb3D_Saved_Views, Bookmark_Element_Round_Trip)
 {
     TWorldDim d = Box(1, 2, 3, 4, 5, 6);
     d.VertExag = 2.5;
@@ -500,7 +500,7 @@ TEST(Viewer_Saved_Views, Bookmark_Element_Round_Trip)
     EXPECT_DOUBLE_EQ(back.Dim.VertExag, 1);
 }
 
-TEST(Viewer_Guards, Check_Children_And_The_First_Paint_Of_A_File)
+TEST(Zb3D_Guards, Check_Children_And_The_First_Paint_Of_A_File)
 {
     TLogged_View v;
     TScene_Memory_Node* group = v.Add_Item(nullptr, "group", 1, true);

@@ -35,7 +35,7 @@
 
 namespace {
 
-class Viewer_Frame : public ::testing::Test {
+class Zb3D_Frame : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -110,7 +110,7 @@ protected:
 
 }  // namespace
 
-TEST_F(Viewer_Frame, Empty_Scene_Real_Pixels_And_Export)
+TEST_F(Zb3D_Frame, Empty_Scene_Real_Pixels_And_Export)
 {
     ASSERT_TRUE(frm->OpenGL()->Ready()) << "no OpenGL context (run under xvfb-run)";
     ASSERT_FALSE(picture.isNull());
@@ -158,7 +158,7 @@ TEST_F(Viewer_Frame, Empty_Scene_Real_Pixels_And_Export)
     for (const std::string& line : log.Lines) EXPECT_EQ(line.find("OpenGL"), std::string::npos) << line;
 }
 
-TEST_F(Viewer_Frame, Pick_Returns_The_Item_Under_The_Point)
+TEST_F(Zb3D_Frame, Pick_Returns_The_Item_Under_The_Point)
 {
     ASSERT_TRUE(frm->OpenGL()->Ready());
     EXPECT_FALSE(frm->Pick_Object(320, 280));  // the empty scene
@@ -182,7 +182,7 @@ TEST_F(Viewer_Frame, Pick_Returns_The_Item_Under_The_Point)
     for (const std::string& line : log.Lines) EXPECT_EQ(line.find("OpenGL"), std::string::npos) << line;
 }
 
-TEST_F(Viewer_Frame, Commands_Caption_And_Settings_Store)
+TEST_F(Zb3D_Frame, Commands_Caption_And_Settings_Store)
 {
     EXPECT_EQ(frm->windowTitle().toStdString(), "Zembra3D");
     EXPECT_EQ(frm->Modified_Panel->text().toStdString(), "");
