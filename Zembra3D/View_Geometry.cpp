@@ -102,6 +102,18 @@ std::string Angle_Caption(const TMatrix44& M)
     return buf;
 }
 
+void Viewer_Orthographic_Matrix(double l, double r, double b, double t, double n, double f, double m[16])
+{
+    std::fill(m, m + 16, 0.0);
+    m[0] = 2 / (r - l);
+    m[5] = 2 / (t - b);
+    m[10] = 2 / (f - n);
+    m[12] = -(r + l) / (r - l);
+    m[13] = -(t + b) / (t - b);
+    m[14] = -(f + n) / (f - n);
+    m[15] = 1;
+}
+
 bool Aspect_Factors(int W, int H, double aspect[2])
 {
     if (W <= 0 || H <= 0) return false;

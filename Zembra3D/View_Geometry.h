@@ -29,6 +29,12 @@ void Vector4_Transform(double out[4], const TMatrix44& M, const double v[4]);
 // The bearing and dip rounded to whole degrees: "135°/30°".
 std::string Angle_Caption(const TMatrix44& M);
 
+// The viewer's orthographic volume as an OpenGL matrix (column-major): [l, r] x [b, t] x [n, f]
+// onto -1..1 with z keeping its sense, so that points of larger eye z lie deeper. With the
+// rotations above that is the depth order of a view from above for positive dips (raised points
+// nearer); the standard glOrtho box would turn it over.
+void Viewer_Orthographic_Matrix(double l, double r, double b, double t, double n, double f, double m[16]);
+
 // The x and y aspect factors of a panel W x H: (H / W, 1) when wider than high, else
 // (1, W / H). False (and the factors untouched) unless both sizes are positive.
 bool Aspect_Factors(int W, int H, double aspect[2]);

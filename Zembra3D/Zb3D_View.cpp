@@ -250,10 +250,9 @@ void TZb3D_View::Init_GL_State()
     Load_Light_Settings(Zb3D_Settings_Store(), NewLights);
     SetLightPositions();
     // One orthographic volume, the same for the screen, picking and off-screen tiles.
+    Viewer_Orthographic_Matrix(FLeft, FRight, FBottom, FTop, FNear, FFar, OrthographicProjectionMatrix);
     glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(FLeft, FRight, FBottom, FTop, FNear, FFar);
-    glGetDoublev(GL_PROJECTION_MATRIX, OrthographicProjectionMatrix);
+    glLoadMatrixd(OrthographicProjectionMatrix);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     const T3DColor bk = Int_To_3DColor(Background);

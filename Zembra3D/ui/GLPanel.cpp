@@ -1,5 +1,6 @@
 #include "Zembra3D/ui/GLPanel.h"
 
+#include "Zembra3D/View_Geometry.h"
 #include "platform/Dialogs.h"
 
 #include <QFocusEvent>
@@ -35,9 +36,10 @@ void TGLPanel::initializeGL()
         glEnable(GL_DEPTH_TEST);
     else
         glDisable(GL_DEPTH_TEST);
+    double box[16];
+    Viewer_Orthographic_Matrix(FLeft, FRight, FBottom, FTop, FNear, FFar, box);
     glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(FLeft, FRight, FBottom, FTop, FNear, FFar);
+    glLoadMatrixd(box);
     glClearColor(FClearRed, FClearGreen, FClearBlue, 1);
     ErrorCheck("Loaded");
     FReady = true;

@@ -524,3 +524,36 @@ TEST(Zb3D_Guards, Check_Children_And_The_First_Paint_Of_A_File)
                                                    "Zembra3D loaded diagram rendered."}));
     EXPECT_FALSE(log.GetGaugeVisible());
 }
+
+TEST(Zb3D_Navigation, Arrow_Keys_And_Automatic_Rotation)
+{
+    TZb3D_View v;
+    v.OpenGLResize(400, 400);
+    struct Case {
+        TArrow_Key key;
+        double dx, dy;
+    } pans[] = {{akLeft, -1, 0}, {akRight, 1, 0}, {akUp, 0, 1}, {akDown, 0, -1}};
+    for (Case c : pans) {
+        v.Trans = {0, 0, 0};
+        EXPECT_TRUE(v.FormKeyDown(c.key, false, true));
+        EXPECT_NEAR(v.Trans.X, c.dx * 2.0 / 400, 1e-12) << c.key;
+        EXPECT_NEAR(v.Trans.Y, c.dy * 2.0 / 400, 1e-12) << c.key;
+    }
+    // Turns act in eye space: Right then Left is where it started.
+    const TMatrix44 start = v.Angle;
+    v.FormKeyDown(akRight, false, false);
+    EXPECT_NE(v.Angle[0][0], start[0][0]);
+    v.FormKeyDown(akLeft, false, false);
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 4; ++j) EXPECT_NEAR(v.Angle[i][j], start[i][j], 1e-12);
+    EXPECT_FALSE(v.FormKeyPress('x'));
+
+    // The vertical spin turns the scene about its own up axis: the dip stays.
+    v.Spin_Axis = {0, 1, 0};
+    v.Spin_Step = 10;
+    v.SpinTimerTimer();
+    double az = 0, inc = 0;
+    Matrix_To_Angles(v.Angle, az, inc);
+    EXPECT_NEAR(inc, 30, 1e-9);
+    EXPECT_NEAR(std::fabs(az - 135), 10, 1e-9);
+}

@@ -115,9 +115,10 @@ TEST_F(Zb3D_Frame, Empty_Scene_Real_Pixels_And_Export)
     ASSERT_TRUE(frm->OpenGL()->Ready()) << "no OpenGL context (run under xvfb-run)";
     ASSERT_FALSE(picture.isNull());
     EXPECT_EQ(frm->AngleBtn->text().toStdString(), "135\u00b0/30\u00b0");
-    // One orthographic volume: depth maps -5..5 (0.2), not that box applied twice (0.04).
+    // One orthographic volume: depth maps -5..5 onto -1..1 (0.2), not that box applied twice
+    // (0.04), and in the sense of a view from above.
     EXPECT_DOUBLE_EQ(frm->OrthographicProjectionMatrix[0], 1);
-    EXPECT_NEAR(frm->OrthographicProjectionMatrix[10], -0.2, 1e-6);
+    EXPECT_DOUBLE_EQ(frm->OrthographicProjectionMatrix[10], 0.2);
     const int W = picture.width() - 1, H = picture.height() - 1;
     for (QPoint corner : {QPoint(0, 0), QPoint(W, 0), QPoint(0, H), QPoint(W, H)})
         EXPECT_EQ(picture.pixelColor(corner), QColor(0, 0, 0)) << corner.x() << "," << corner.y();
@@ -145,6 +146,13 @@ TEST_F(Zb3D_Frame, Empty_Scene_Real_Pixels_And_Export)
                 EXPECT_LE(got[k], 30) << p.what << " channel " << k;
         }
     }
+    // Seen from above, the base hides the lower half of the Y axis: no green where it passes.
+    const QPoint under = Project(0.05, -0.5, -0.05);
+    for (int dy = -3; dy <= 3; ++dy)
+        for (int dx = -3; dx <= 3; ++dx) {
+            const QColor c = picture.pixelColor(under + QPoint(dx, dy));
+            EXPECT_FALSE(c.green() > 60 && c.red() < 100) << dx << "," << dy;
+        }
     for (const std::string& line : log.Lines) EXPECT_EQ(line.find("OpenGL"), std::string::npos) << line;
 
     const QImage exported = frm->Render_For_Export().convertToFormat(QImage::Format_RGB32);
@@ -221,4 +229,28 @@ TEST_F(Zb3D_Frame, Commands_Caption_And_Settings_Store)
     EXPECT_FALSE(ini->SectionExists("REFERENCE"));
     std::ifstream f(folder + "/Zembra3D13.ini");
     EXPECT_TRUE(f.good());
+}
+
+TEST_F(Zb3D_Frame, Coordinate_Readout_And_The_Bare_Panel)
+{
+    ASSERT_TRUE(frm->OpenGL()->Ready());
+    EXPECT_EQ(frm->Coordinate_Readout_Text(2, 2), "");
+    const QPoint p = Project(0.35, -0.5, -0.35);
+    const TVector3 world = frm->GetCoordinates(p.x(), p.y());
+    EXPECT_NEAR(world.X, 0.35, 0.01);
+    EXPECT_NEAR(world.Y, -0.35, 0.01);
+    EXPECT_NEAR(world.Z, -0.5, 0.01);
+    EXPECT_NE(frm->Coordinate_Readout_Text(p.x(), p.y()).find("z=-0"), std::string::npos);
+
+    // A panel without an owner has no viewport to reset; one without a paint handler draws
+    // nothing.
+    TGLPanel bare(nullptr);
+    EXPECT_FALSE(bare.Smaller());
+    EXPECT_TRUE(frm->OpenGL()->Smaller());
+    bool painted = false;
+    frm->OpenGL()->FOnPaint = nullptr;
+    frm->OpenGL()->grabFramebuffer();
+    frm->OpenGL()->FOnPaint = [&] { painted = true; };
+    frm->OpenGL()->grabFramebuffer();
+    EXPECT_TRUE(painted);
 }
