@@ -229,6 +229,8 @@ protected:
     virtual void Stop_Flash_Timer() {}
     virtual void Show_Flash_State(TScene_Tree_Node*, bool) {}
     virtual int Screen_Dpi() const { return 96; }
+    // The colour of the panel pixel under the eyedropper goes to the colour picker.
+    virtual void Offer_Picked_Color(int, int) {}
     // A wall of the box; by default the OpenGL patch.
     virtual void Draw_Wall(TWall wall, const TVector3 corners[4], const TGridOpRec& rec);
     virtual void FileModified() { fSaved = false; }

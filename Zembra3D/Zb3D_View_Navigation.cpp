@@ -169,6 +169,7 @@ void TZb3D_View::OpenGLMouseUp(TMouse_Button button, int X, int Y)
     const bool popup = button == mbRight && !MouseDragged;
     MouseDown = false;
     if (ViewTool == vtEyedrop) {
+        Offer_Picked_Color(X, Y);
         Change_Tool(vtSpin);
         OldViewTool = vtSpin;
     } else if (ViewTool == vtZoom) {

@@ -4,7 +4,9 @@
 #include "Zembra3D/Zb3D_Settings_Store.h"
 #include "Zembra3D/ui/GLPanel.h"
 #include "platform/Dialogs.h"
+#include "commands/ui/Help_Menus.h"
 #include "platform/Exceptions.h"
+#include "settings/Logger.h"
 #include "settings/Settings.h"
 
 #include <QApplication>
@@ -116,6 +118,9 @@ void TZb3DFrm::Build_Controls()
     Render_Button = new QPushButton("Render", this);
     Render_Button->setEnabled(false);
     bar->addWidget(Render_Button);
+    Help_Button = Tool(this, bar, "Help", "Help");
+    Build_Help_Popup(Help_Button, {"Overview", "zb3d_overview.htm", "Introduction", "VT_Zembra3D_Intro.mp4",
+                                   "Digitizing in Zembra3D", "Digitizing_In_Zembra3D.mp4", "About", "ZB3D.ABOUT"});
     bar->addStretch();
 
     Panel = new TGLPanel(this);
@@ -399,6 +404,18 @@ void TZb3DFrm::Stop_Spin_Timer()
 
 void TZb3DFrm::Start_Flash_Timer() { Timer->start(); }
 void TZb3DFrm::Stop_Flash_Timer() { Timer->stop(); }
+
+void TZb3DFrm::Offer_Picked_Color(int X, int Y)
+{
+    if (!Zb3D_Window_Services().Pick_Color) {
+        Current_Logger->Add("Error: The colour picker is not built yet.");
+        return;
+    }
+    const QImage picture = Panel->grabFramebuffer();
+    const qreal r = Panel->devicePixelRatioF();
+    const QPoint p(static_cast<int>(X * r), static_cast<int>(Y * r));
+    if (picture.rect().contains(p)) Zb3D_Window_Services().Pick_Color(picture.pixelColor(p));
+}
 
 int TZb3DFrm::Screen_Dpi() const { return screen() ? static_cast<int>(screen()->logicalDotsPerInch()) : 96; }
 

@@ -8,6 +8,7 @@
 
 #include "Zembra3D/Zb3D_View.h"
 
+#include <QColor>
 #include <QImage>
 #include <QWidget>
 
@@ -30,6 +31,8 @@ struct TZb3D_Window_Services {
     std::function<bool(bool& preview, int& percent)> Show_Preferences;
     std::function<void(QWidget* frame)> Show_Dock_Form;
     std::function<void(QWidget* frame)> Show_Digitizer;
+    // The colour picker offered a colour from the scene.
+    std::function<void(const QColor& colour)> Pick_Color;
 };
 TZb3D_Window_Services& Zb3D_Window_Services();
 
@@ -64,6 +67,7 @@ public:
 
     // Controls (public for the tests).
     QToolButton *Spin_Button, *Pan_Button, *Zoom_In_Button, *Zoom_Out_Button, *Color_Pick_Button;
+    QToolButton* Help_Button;
     QToolButton *X_Rotation_Button, *Y_Rotation_Button, *Z_Rotation_Button, *Stretch_Button, *Squish_Button;
     QLineEdit* VExagEd;
     QComboBox* Zoom_Combo;
@@ -91,6 +95,7 @@ protected:
     void Start_Flash_Timer() override;
     void Stop_Flash_Timer() override;
     int Screen_Dpi() const override;
+    void Offer_Picked_Color(int X, int Y) override;
     void FileModified() override;
 
     bool eventFilter(QObject* watched, QEvent* event) override;

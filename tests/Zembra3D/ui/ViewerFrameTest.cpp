@@ -254,3 +254,24 @@ TEST_F(Zb3D_Frame, Coordinate_Readout_And_The_Bare_Panel)
     frm->OpenGL()->grabFramebuffer();
     EXPECT_TRUE(painted);
 }
+
+TEST_F(Zb3D_Frame, Eyedropper_Offers_The_Pixel_Colour)
+{
+    ASSERT_TRUE(frm->OpenGL()->Ready());
+    const QPoint fill = Project(0.35, -0.5, -0.35);
+    frm->Change_Tool(vtEyedrop);
+    frm->OpenGLMouseDown(mbLeft, false, fill.x(), fill.y());
+    frm->OpenGLMouseUp(mbLeft, fill.x(), fill.y());
+    ASSERT_FALSE(log.Lines.empty());
+    EXPECT_EQ(log.Lines.back(), "Error: The colour picker is not built yet.");
+    EXPECT_EQ(frm->ViewTool, vtSpin);
+
+    QColor picked;
+    Zb3D_Window_Services().Pick_Color = [&](const QColor& c) { picked = c; };
+    frm->Change_Tool(vtEyedrop);
+    frm->OpenGLMouseDown(mbLeft, false, fill.x(), fill.y());
+    frm->OpenGLMouseUp(mbLeft, fill.x(), fill.y());
+    Zb3D_Window_Services().Pick_Color = nullptr;
+    EXPECT_TRUE(Close(picked, QColor(255, 255, 0), 40)) << picked.red() << "," << picked.green() << "," << picked.blue();
+    EXPECT_EQ(frm->ViewTool, vtSpin);
+}
