@@ -230,8 +230,7 @@ void Apply_Zoom_Rectangle(const TZoom_Rect& zr, int vpW, int vpH, const double a
 {
     const int w = std::abs(zr.right - zr.left), h = std::abs(zr.bottom - zr.top), m = std::max(w, h);
     const double vw = vpW / aspect[0], vh = vpH / aspect[1];
-    const double z = m <= 0 || h <= 0 ? zoom * 1.5 : zoom * std::min(vw / m, vh / h);
-    zoom = std::min(z, Max_Zoom);
+    zoom = m <= 0 || h <= 0 ? zoom * 1.5 : zoom * std::min(vw / m, vh / h);
     trans.X -= ((zr.left + zr.right) / 2.0 - vw / 2) * 2 / vw / zoom;
     trans.Y -= (vh / 2 - (zr.top + zr.bottom) / 2.0) * 2 / vh / zoom;
 }

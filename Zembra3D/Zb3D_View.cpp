@@ -271,6 +271,16 @@ void TZb3D_View::Restore_Projection_Matrix()
     glMatrixMode(static_cast<GLenum>(mode));
 }
 
+void TZb3D_View::BkColorEdColorChange(TColor colour)
+{
+    Background = colour;
+    if (Make_Current()) {
+        const T3DColor bk = Int_To_3DColor(Background);
+        glClearColor(bk.Red, bk.Green, bk.Blue, 1);
+    }
+    Invalidate();
+}
+
 void TZb3D_View::Check_Children(TScene_Tree_Node* node, bool checked, bool recursive)
 {
     if (!node || (node != Data_Node() && Index_Of(node) < Index_Of(Data_Node()))) return;

@@ -107,6 +107,8 @@ public:
     void SetPrinting(bool on) { FPrinting = on; }
     bool RenderingCancellationRequested();
     void Restore_Projection_Matrix();
+    // The background colour button changed: the clear colour follows.
+    void BkColorEdColorChange(TColor colour);
     // Checks or unchecks the children of a node at or after the Data node (all levels when
     // recursive) and repaints.
     void Check_Children(TScene_Tree_Node* node, bool checked, bool recursive);

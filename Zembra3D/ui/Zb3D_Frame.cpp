@@ -176,7 +176,8 @@ void TZb3DFrm::Build_Controls()
         if (ok) VExagEdChange(v);
     });
     connect(Zoom_Combo, qOverload<int>(&QComboBox::activated), this, [this](int i) { Apply_Zoom_Box(true, i); });
-    connect(Zoom_Combo->lineEdit(), &QLineEdit::returnPressed, this, [this] { Apply_Zoom_Box(false, -1); });
+    // Enter and leaving the box both apply the typed zoom.
+    connect(Zoom_Combo->lineEdit(), &QLineEdit::editingFinished, this, [this] { Apply_Zoom_Box(false, -1); });
     connect(AutoDraw_Check, &QCheckBox::toggled, this, [this](bool on) {
         AutoDrawClick(on);
         Render_Button->setEnabled(!on);
@@ -195,6 +196,13 @@ void TZb3DFrm::InitZembra3D(bool ResetDim)
     PreviewSz = Read_Opt_Int("ZB3D", "PREVIEW_SIZE", 0) / 100.0;
     fSaved = true;
     if (fFileName.empty()) fFileName = "untitled";
+    if (const int depth = screen() ? screen()->depth() : 32; depth < 16) {
+        const std::string d = depth == 1 ? "1 bit (B/W)" : depth == 4 ? "4 bit (16 Colors)"
+                              : depth == 8 ? "8 bit (256 Colors)" : std::to_string(depth) + "bit (unknown)";
+        Message_Dlg("Your display is set for " + d + " and may not display correctly.\r\n\r\n"
+                    "Reset your display to 16, 24 or 32 bit color for better results.",
+                    mtWarning, TMsgDlgButtons{mbOK});
+    }
     Panel->FOnInit = [this] {
         Init_GL_State();
         auto text = [](GLenum name) {

@@ -209,7 +209,7 @@ TEST_F(Zb3D_Frame, Commands_Caption_And_Settings_Store)
 
     // The zoom box and Autodraw.
     frm->Zoom_Combo->setEditText("1,500%");
-    frm->Zoom_Combo->lineEdit()->returnPressed();
+    frm->Zoom_Combo->lineEdit()->editingFinished();
     EXPECT_DOUBLE_EQ(frm->fZoom, QLocale().groupSeparator() == "," ? 15 : frm->fZoom);
     frm->AutoDraw_Check->setChecked(false);
     EXPECT_TRUE(frm->Locked);
@@ -274,4 +274,20 @@ TEST_F(Zb3D_Frame, Eyedropper_Offers_The_Pixel_Colour)
     Zb3D_Window_Services().Pick_Color = nullptr;
     EXPECT_TRUE(Close(picked, QColor(255, 255, 0), 40)) << picked.red() << "," << picked.green() << "," << picked.blue();
     EXPECT_EQ(frm->ViewTool, vtSpin);
+}
+
+TEST_F(Zb3D_Frame, Background_Colour_And_Focus_Mark)
+{
+    ASSERT_TRUE(frm->OpenGL()->Ready());
+    frm->BkColorEdColorChange(0x00FF0000);  // blue, as 24-bit blue-green-red
+    frm->activateWindow();
+    frm->OpenGL()->setFocus();
+    QElapsedTimer t;
+    t.start();
+    while (!frm->OpenGL()->hasFocus() && t.elapsed() < 3000) QApplication::processEvents();
+    const QImage shot = frm->OpenGL()->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(shot.pixelColor(shot.width() - 1, shot.height() - 1), QColor(0, 0, 255));
+    ASSERT_TRUE(frm->OpenGL()->hasFocus());
+    EXPECT_EQ(shot.pixelColor(1, 1), QColor(255, 0, 0));
+    EXPECT_EQ(shot.pixelColor(6, 6), QColor(0, 0, 255));
 }
