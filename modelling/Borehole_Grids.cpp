@@ -48,7 +48,7 @@ bool Grid_Limiting_Points(const TParticles& Points, const std::string& Grid_Name
         grid = maker.Create_Grid_Model(Points, Grid_Name);
     }
     if (!grid) {
-        Devavu_Error("Unable to create the grid: " + Grid_Name, 0);
+        Devavu_Error_Or_Log("Unable to create the grid: " + Grid_Name);
         return false;
     }
     return Save_Grid_Logged(grid.get(), Grid_Name, "limiting grid", nullptr, true);

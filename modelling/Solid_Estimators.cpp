@@ -3,6 +3,7 @@
 #include "modelling/Solid_Estimators.h"
 
 #include "modelling/SolidM.h"
+#include "modelling/Solid_Estimator_Families.h"
 
 #include <map>
 #include <memory>

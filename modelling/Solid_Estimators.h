@@ -46,8 +46,3 @@ struct TColor_Build_Call {
 using TColor_Build = std::function<bool(const TColor_Build_Call& Call)>;
 void Register_Color_Build(TColor_Build Build);
 const TColor_Build* Find_Color_Build();
-
-// The estimators of the inverse distance, closest point and distance families: codes 4, 9, 10
-// and 12 ("TModeler_Distance_To_Point", "TModeler_IDW2", "TModeler_Anisotropic",
-// "TModeler_Closest_Point").
-void Register_Solid_Estimators();

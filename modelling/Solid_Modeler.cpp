@@ -220,9 +220,8 @@ bool TModeler::Limiting_Filter(bool Upper, TSuperGrid* SuperGrid)
                                       Solid->Y_Spacing, Solid->X_Nodes, Solid->Y_Nodes, Upper, SuperGrid);
         }
         if (!made) {
-            Devavu_Error(Upper ? "Unable to create superface filter (" + grid + ")."
-                               : "Unable to create subface filter ( " + grid + ").",
-                         0);
+            Devavu_Error_Or_Log(Upper ? "Unable to create superface filter (" + grid + ")."
+                                      : "Unable to create subface filter ( " + grid + ").");
             return false;
         }
         templist->push_back(kind + " Filter - Automatic");
@@ -419,7 +418,7 @@ bool TModeler::Build(int Command, TSolid_Algorithmic_Flavor Flavor, TParticles& 
     const TGhost_Options ghost = Full_Ghost_Options(superface_cut, superface, subface_cut, subface);
     const bool unfiltered_ghost = Algorithm == 13 || Algorithm == 20;
     if (!(unfiltered_ghost ? Initialize_Ghost(*Solid) : Initialize_Ghost(*Solid, Control_Points, ghost))) {
-        Devavu_Error("Unable to initialize \"ghost\" model ...", 0);
+        Devavu_Error_Or_Log("Unable to initialize \"ghost\" model ...");
         return false;
     }
 
@@ -440,7 +439,7 @@ bool TModeler::Build(int Command, TSolid_Algorithmic_Flavor Flavor, TParticles& 
     if (Aborted || !ok) return false;
     if (unfiltered_ghost) {
         if (!Initialize_Ghost(*Solid, Control_Points, ghost)) {
-            Devavu_Error("Unable to initialize \"ghost\" model ...", 0);
+            Devavu_Error_Or_Log("Unable to initialize \"ghost\" model ...");
             return false;
         }
         for (int x = 0; x < Solid->X_Nodes; ++x)
@@ -557,7 +556,7 @@ bool Model_Solid_From_Points(int Command, TSolid_Algorithmic_Flavor Flavor, TPar
     Solid.reset();
     ModOps.Load(Command);
     if (Particles.Population <= 0) {
-        Devavu_Error("Zero points extracted.  Check data and filter options.", 0);
+        Devavu_Error_Or_Log("Zero points extracted.  Check data and filter options.");
         return false;
     }
     if (!Particles.XYZ_Within_Project_Window()) return false;

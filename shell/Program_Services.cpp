@@ -35,7 +35,7 @@
 #include "modelling/Grid_Methods.h"
 #include "modelling/ModPlot.h"
 #include "modelling/Render_Grid.h"
-#include "modelling/Solid_Estimators.h"
+#include "modelling/Solid_Estimator_Families.h"
 #include "modelling/Diagram_Conversions.h"
 #include "modelling/Spatial_Filter_Sources.h"
 #include "modelling/Unit_Maps.h"
