@@ -86,18 +86,20 @@ TOctant_Hits TOctant_Index::Closest_Per_Octant(const xyz_type& Node) const
             if (d < h.Dist[o] || (d == h.Dist[o] && i < h.Index[o])) h.Dist[o] = d, h.Index[o] = i;
         }
     };
+    // From the second ring on, only the cells that an unsettled octant can reach are visited.
+    int lo[3] = {0, 0, 0}, hi[3] = {n_[0] - 1, n_[1] - 1, n_[2] - 1};
     for (int r = 0; r <= r_max; ++r) {
-        const int x0 = std::max(0, k[0] - r), x1 = std::min(n_[0] - 1, k[0] + r);
-        const int y0 = std::max(0, k[1] - r), y1 = std::min(n_[1] - 1, k[1] + r);
-        const int z0 = std::max(0, k[2] - r), z1 = std::min(n_[2] - 1, k[2] + r);
+        const int x0 = std::max(lo[0], k[0] - r), x1 = std::min(hi[0], k[0] + r);
+        const int y0 = std::max(lo[1], k[1] - r), y1 = std::min(hi[1], k[1] + r);
+        const int z0 = std::max(lo[2], k[2] - r), z1 = std::min(hi[2], k[2] + r);
         for (int x = x0; x <= x1; ++x) {
             const bool x_face = std::abs(x - k[0]) == r;
             for (int y = y0; y <= y1; ++y) {
                 if (x_face || std::abs(y - k[1]) == r) {
                     for (int z = z0; z <= z1; ++z) visit(x, y, z);
                 } else {
-                    if (k[2] - r >= 0) visit(x, y, k[2] - r);
-                    if (r > 0 && k[2] + r < n_[2]) visit(x, y, k[2] + r);
+                    if (k[2] - r >= z0) visit(x, y, k[2] - r);
+                    if (r > 0 && k[2] + r <= z1) visit(x, y, k[2] + r);
                 }
             }
         }
@@ -107,7 +109,17 @@ TOctant_Hits TOctant_Index::Closest_Per_Octant(const xyz_type& Node) const
         if (bound * bound <= Zero_Tolerance) continue;
         if (h.On_Node >= 0) return h;
         bool settled = true;
-        for (int o = 0; o < 8 && settled; ++o) settled = !open[o] || h.Dist[o] < bound;
+        for (int a = 0; a < 3; ++a) lo[a] = n_[a], hi[a] = -1;
+        for (int o = 0; o < 8; ++o) {
+            if (!open[o] || h.Dist[o] < bound) continue;
+            settled = false;
+            const int q = o % 4;
+            const bool upper[3] = {q == 2 || q == 3, q == 1 || q == 2, o < 4};
+            for (int a = 0; a < 3; ++a) {
+                lo[a] = std::min(lo[a], upper[a] ? k[a] : 0);
+                hi[a] = std::max(hi[a], upper[a] ? n_[a] - 1 : k[a]);
+            }
+        }
         if (settled) return h;
     }
     return h;
