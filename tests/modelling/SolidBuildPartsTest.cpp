@@ -7,7 +7,9 @@
 #include "datasheet/Particle_Core.h"
 #include "gridding/VN_Grid.h"
 #include "modelling/Borehole_Grids.h"
+#include "datasheet/SuperGrid_Core.h"
 #include "modelling/Grid_Maker.h"
+#include "modelling/Load_XYZG.h"
 #include "modelling/Gridding_Backup.h"
 #include "modelling/Solid_Dimensions.h"
 #include "modelling/Solid_Modeler.h"
@@ -486,4 +488,29 @@ TEST_F(SolidRefinements, PolyenhancementKeepsTheDescriptionAndRestoresThePoints)
     EXPECT_EQ(Control_Points.Dat[3].G, pts[3].G);
     m.Remove_Temp_Files();
     EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+TEST_F(SolidRefinements, DatasheetPointsInRowOrderWithoutDisabledRows)
+{
+    Open_Project("[MOD]\nADD_POINTS_X_COLUMN=2\nADD_POINTS_Y_COLUMN=3\nADD_POINTS_Z_COLUMN=4\nADD_POINTS_G_COLUMN=5\n");
+    TSuperGrid sheet;
+    sheet.Unitz.XY_Units = XY_LCS_Meters;
+    sheet.Define_Column(2, "X", ctXY, XY_LCS_Meters, taRightJustify);
+    sheet.Define_Column(3, "Y", ctXY, XY_LCS_Meters, taRightJustify);
+    sheet.Define_Column(4, "Z", ctZVALUE, Linear_Meters, taRightJustify);
+    sheet.Define_Column(5, "G", ctTEXT, Units_Undefined, taRightJustify);
+    const std::vector<std::vector<std::string>> rows{
+        {"1", "2", "3", "4"}, {"5", "6", "7", "8"}, {"9", "10", "11", "12"}, {"13", "14", "15", "16"}, {"0", "0", "0", "99"}};
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        for (int c = 0; c < 4; ++c) sheet.Add(c + 2, sheet.FixedRows() + static_cast<int>(r), rows[r][c]);
+    sheet.Set_Row(sheet.FixedRows() + 4, false);
+    TLoad_XYZG loader(&sheet);
+    ASSERT_TRUE(loader.ProcessMe()) << log.Joined();
+    ASSERT_EQ(loader.List.size(), 4u) << log.Joined();
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(loader.List[i].X, 1 + 4 * i);
+        EXPECT_EQ(loader.List[i].Y, 2 + 4 * i);
+        EXPECT_EQ(loader.List[i].Z, 3 + 4 * i);
+        EXPECT_EQ(loader.List[i].G, 4 + 4 * i);
+    }
 }

@@ -165,6 +165,33 @@ TEST_F(SolidBuild, FailuresWriteNothing)
     EXPECT_EQ(Read_Bytes(file), "previous model");
 }
 
+TEST_F(SolidBuild, AutomaticFiltersLeaveTheGriddingOptionsAndNoTemporaryFiles)
+{
+    const std::string gridding =
+        "[GRIDDING]\nMETHOD=5\nINVERSE_EXPONENT=3.25\nINVERSE_POINTS=12\nSECTOR_SEARCH=1\nCONCENTRATE=0\n"
+        "FAULTED=0\nLOGARITHMIC=1\nHIGH_FIDELITY=0\nPOLYENHANCE=0\nDENSIFY=0\nMAX_DISTANCE_FILTER=0\n"
+        "Z_EQUALS_COLOR=0\nSMOOTH=1\n[DECLUSTER_XYZ]\nACTIVE=0\n";
+    Open_Project(std::string(Base_Ini) + "POLYGON_FILTER=0\n[STRATABOUND]\nUPPER_FILTER=1\nUPPER_FILTER_AUTOMATIC=1\n" +
+                 gridding);
+    Make_Points();
+    const auto section = [this] {
+        const std::string ini = Project_Ini();
+        const std::size_t a = ini.find("[GRIDDING]");
+        return ini.substr(a, ini.find("\n\n", a) - a);
+    };
+    const std::string before = section();
+    const int temp_before = Temp_Count();
+    const std::string file = tmp.file("cut.VnMod");
+    TScriptedDialogs dialogs;
+    dialogs.Expect(TDialogKind::dkMessage, "Model interpolation failed.", mrOk);
+    // The borehole points of the automatic superface are not available: the build fails.
+    EXPECT_FALSE(Build(10, file));
+    EXPECT_NE(log.Joined().find("Unable to create superface filter ("), std::string::npos) << log.Joined();
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_EQ(section(), before);
+    EXPECT_EQ(Temp_Count(), temp_before);
+}
+
 TEST_F(SolidBuild, WorkersAndRegistry)
 {
     Open_Project(Base_Ini);
