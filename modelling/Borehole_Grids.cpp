@@ -2,20 +2,26 @@
 
 #include "modelling/Borehole_Grids.h"
 
+#include "database/VnDmF.h"
+#include "datasheet/Borehole_Particles.h"
 #include "datasheet/Particle_Core.h"
 #include "gridding/VN_Grid.h"
 #include "modelling/Grid_Maker.h"
 #include "modelling/Model_Checks.h"
 #include "settings/Devavu.h"
+#include "settings/Logger.h"
 #include "settings/Settings.h"
 
 namespace {
 
-// The borehole point extraction belongs to the database's point extractors.
-bool Collect_Borehole_Points(bool /*Collars*/, const std::string& /*Field_Name*/, TParticles& /*Points*/)
+// Collars (mode 0), total depths (1) or a location field at the collars (2), at least 3.
+bool Collect_Borehole_Points(int Mode, const std::string& Field_Name, TParticles& Points)
 {
-    Devavu_Error_Or_Log("Borehole_Locations_To_Particles is not built yet.");
-    return false;
+    if (!dmf) {
+        Current_Logger->Add("Error: No borehole database is open.");
+        return false;
+    }
+    return Borehole_Locations_To_Particles(Mode, Field_Name, 3, false, false, false, 0, false, 0, Points);
 }
 
 // GRIDDING INVERSE_EXPONENT at 2 for the scope, the user's value afterwards.
@@ -59,7 +65,7 @@ bool Make_Limiting_Grid(const std::string& Grid_Name, double X_Min, double Y_Min
                         TSuperGrid* SuperGrid)
 {
     TParticles points;
-    if (!Collect_Borehole_Points(Collars, "", points)) return false;
+    if (!Collect_Borehole_Points(Collars ? 0 : 1, "", points)) return false;
     return Grid_Limiting_Points(points, Grid_Name, X_Min, Y_Min, X_Max, Y_Max, X_Spacing, Y_Spacing, X_Nodes,
                                 Y_Nodes, SuperGrid);
 }
@@ -68,7 +74,7 @@ std::unique_ptr<TVN_Grid> Make_Borehole_Grid(int Command, TSuperGrid* SuperGrid,
                                              const std::string& Grid_Name)
 {
     TParticles points;
-    if (!Collect_Borehole_Points(true, Field_Name, points)) return nullptr;
+    if (!Collect_Borehole_Points(Field_Name.empty() ? 0 : 2, Field_Name, points)) return nullptr;
     std::unique_ptr<TVN_Grid> grid;
     {
         TGrid_Maker maker(static_cast<std::uint32_t>(Command), SuperGrid);

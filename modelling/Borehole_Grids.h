@@ -3,7 +3,7 @@
 // Make_Limiting_Grid (the collars or the total-depth points, on a solid's plan lattice, to
 // limit a solid from above or below) and Make_Borehole_Grid (the collar elevations or one field
 // of the location table, on the gridding engine's own dimensions). Both take their points from
-// the borehole point extraction and grid them with TGrid_Maker.
+// Borehole_Locations_To_Particles (at least 3) and grid them with TGrid_Maker.
 //
 // The limiting grid is always gridded with an inverse-distance exponent of 2: GRIDDING
 // INVERSE_EXPONENT is overridden for the gridding and written back by a scope guard, also when

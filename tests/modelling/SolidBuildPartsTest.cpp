@@ -187,9 +187,9 @@ TEST_F(GriddingBackup, LimitingGridTakesTheCallersLatticeAndRestoresTheExponent)
     EXPECT_EQ(Read_Opt_Float("GRIDDING", "INVERSE_EXPONENT", 0), 3.5);
     EXPECT_NE(Project_Ini().find("INVERSE_EXPONENT=3.5\n"), std::string::npos);
 
-    // Without the borehole extraction the grid cannot be made: a failure, settings unchanged.
+    // Without a borehole database the grid cannot be made: a failure, settings unchanged.
     EXPECT_FALSE(Make_Limiting_Grid(tmp.file("b.VnGrd"), 0, 0, 90, 40, 10, 10, 10, 5, true, nullptr));
-    EXPECT_NE(log.Joined().find("Borehole_Locations_To_Particles is not built yet."), std::string::npos);
+    EXPECT_TRUE(log.Has("Error: No borehole database is open.")) << log.Joined();
     EXPECT_FALSE(Make_Borehole_Grid(1, nullptr, "", tmp.file("c.VnGrd")));
     EXPECT_EQ(Read_Opt_Float("GRIDDING", "INVERSE_EXPONENT", 0), 3.5);
 }
