@@ -53,7 +53,7 @@ lo, hi = P[:, :3].min(axis=0), P[:, :3].max(axis=0)
 gx = x0 + dx * np.arange(nx); gy = y0 + dy * np.arange(ny); gz = z0 + dz * np.arange(nz)
 Q = np.stack(np.meshgrid(gx, gy, gz, indexing='ij'), axis=-1).reshape(-1, 3)
 out = np.empty(len(Q))
-step = 250000
+step = 100000
 for a in range(0, len(Q), step):
     q = Q[a:a + step]
     if algorithm == 12:
@@ -72,32 +72,38 @@ for a in range(0, len(Q), step):
     k = 32
     while todo.size:
         kk = min(k, N)
-        d, i = tree.query(q[todo], k=kk, workers=-1)
-        if kk == 1:
-            d, i = d[:, None], i[:, None]
-        p = P[i]
-        rx = p[..., 0] - q[todo, None, 0]; ry = p[..., 1] - q[todo, None, 1]; rz = p[..., 2] - q[todo, None, 2]
-        oc = np.where(rx <= 0, np.where(ry <= 0, 0, 1), np.where(ry > 0, 2, 3)) + 4 * (rz <= 0)
-        first = np.full((len(todo), 8), -1)
-        for o in range(8):
-            m = oc == o
-            has = m.any(axis=1)
-            first[has, o] = m[has].argmax(axis=1)
-        settled = ((first >= 0) | ~reach[todo]).all(axis=1) | (kk >= N)
-        s = todo[settled]
-        ds, gs, fs = d[settled], p[settled][..., 3], first[settled]
-        num = np.zeros(len(s)); den = np.zeros(len(s))
-        rows = np.arange(len(s))
-        for o in range(8):
-            ok = fs[:, o] >= 0
-            dd = ds[rows[ok], fs[ok, o]]
-            num[ok] += gs[rows[ok], fs[ok, o]] / (dd * dd)
-            den[ok] += 1 / (dd * dd)
-        v = num / den
-        on = ds[:, 0] * ds[:, 0] <= 1e-7
-        v[on] = gs[on, 0]
-        res[s] = v
-        todo = todo[~settled]
+        # Wide queries in small batches, so that memory stays bounded.
+        batch = max(1, 4000000 // kk)
+        left = []
+        for b in range(0, todo.size, batch):
+            t = todo[b:b + batch]
+            d, i = tree.query(q[t], k=kk, workers=-1)
+            if kk == 1:
+                d, i = d[:, None], i[:, None]
+            p = P[i]
+            rx = p[..., 0] - q[t, None, 0]; ry = p[..., 1] - q[t, None, 1]; rz = p[..., 2] - q[t, None, 2]
+            oc = np.where(rx <= 0, np.where(ry <= 0, 0, 1), np.where(ry > 0, 2, 3)) + 4 * (rz <= 0)
+            first = np.full((len(t), 8), -1)
+            for o in range(8):
+                m = oc == o
+                has = m.any(axis=1)
+                first[has, o] = m[has].argmax(axis=1)
+            settled = ((first >= 0) | ~reach[t]).all(axis=1) | (kk >= N)
+            s = t[settled]
+            ds, gs, fs = d[settled], p[settled][..., 3], first[settled]
+            num = np.zeros(len(s)); den = np.zeros(len(s))
+            rows = np.arange(len(s))
+            for o in range(8):
+                ok = fs[:, o] >= 0
+                dd = ds[rows[ok], fs[ok, o]]
+                num[ok] += gs[rows[ok], fs[ok, o]] / (dd * dd)
+                den[ok] += 1 / (dd * dd)
+            v = num / den
+            on = ds[:, 0] * ds[:, 0] <= 1e-7
+            v[on] = gs[on, 0]
+            res[s] = v
+            left.append(t[~settled])
+        todo = np.concatenate(left)
         k *= 4
     out[a:a + step] = res
 t = time.perf_counter() - t0
