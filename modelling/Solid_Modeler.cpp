@@ -59,16 +59,11 @@ const char* const Algorithm_Names[] = {"",
                                        "3D ABOS",
                                        "Tetrahedralization"};
 
-std::string Fmt(const char* format, double a, double b)
+template <class... Args>
+std::string Fmt(const char* format, Args... args)
 {
     char buf[256];
-    std::snprintf(buf, sizeof buf, format, a, b);
-    return buf;
-}
-std::string Fmt_Int(const char* format, int a, int b)
-{
-    char buf[256];
-    std::snprintf(buf, sizeof buf, format, a, b);
+    std::snprintf(buf, sizeof buf, format, args...);
     return buf;
 }
 
@@ -339,7 +334,7 @@ bool TModeler::Smoothing_Step(int Command, TSolid_Algorithmic_Flavor Flavor, boo
         }
     } else {
         d.push_back("  Smoothing Type: Box");
-        d.push_back(Fmt_Int("    Box Dimensions: %d x %d", SmoothOps.Box_Width, SmoothOps.Box_Height));
+        d.push_back(Fmt("    Box Dimensions: %d x %d", int(SmoothOps.Box_Width), int(SmoothOps.Box_Height)));
     }
     if (SmoothOps.Warp) {
         d.push_back("  Warped Smoothing On");
@@ -361,7 +356,16 @@ bool TModeler::Build(int Command, TSolid_Algorithmic_Flavor Flavor, TParticles& 
                      const std::string& Solid_Name, TSuperGrid* SuperGrid)
 {
     All_Nodes_Undefined = false;
+    // A caller without a line list gets one for the build.
     std::vector<std::string> own_lines;
+    struct TOwn_Lines {
+        std::vector<std::string>*& list;
+        bool own;
+        ~TOwn_Lines()
+        {
+            if (own) list = nullptr;
+        }
+    } own{templist, templist == nullptr};
     if (!templist) templist = &own_lines;
     // 1, 2: the options, adjusted in memory for the algorithm.
     Aborted = false;
