@@ -68,6 +68,9 @@ public:
     // Reads the OpenGL error state and reports an error with the operation's label; true when
     // there was one.
     virtual bool OpenGLErrorCheck(const std::string& Operation) = 0;
+    // The viewer's extents with its vertical exaggeration; null for a frame without them
+    // (the glyphs then draw unexaggerated).
+    virtual const TWorldDim* World_Dim() const { return nullptr; }
 };
 
 // One node of a scene tree. It carries (and a memory tree owns) one item.
