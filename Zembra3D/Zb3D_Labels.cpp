@@ -1,6 +1,7 @@
 #include "Zembra3D/Zb3D_Labels.h"
 
 #include "Zembra3D/DrawGL.h"
+#include "Zembra3D/Zb3D_Fonts.h"
 #include "settings/Color_Helpers.h"
 
 #include <QFontMetrics>
@@ -77,18 +78,7 @@ bool T3DLabel::Render_Caption(TColor Background)
             painter.setPen(QColor(ink & 0xFF, (ink >> 8) & 0xFF, (ink >> 16) & 0xFF));
             painter.drawText(0, h - th + metrics.ascent(), text);
         }
-        Pixels.assign(static_cast<std::size_t>(w) * h * 4, 0);
-        std::size_t k = 0;
-        for (int y = h - 1; y >= 0; --y) {
-            const QRgb* line = reinterpret_cast<const QRgb*>(BMP.constScanLine(y));
-            for (int x = 0; x < w; ++x) {
-                const QRgb p = line[x];
-                Pixels[k++] = static_cast<std::uint8_t>(qRed(p));
-                Pixels[k++] = static_cast<std::uint8_t>(qGreen(p));
-                Pixels[k++] = static_cast<std::uint8_t>(qBlue(p));
-                Pixels[k++] = (p & 0xFFFFFFu) == (back.rgb() & 0xFFFFFFu) ? 0 : 255;
-            }
-        }
+        Pixels = Keyed_RGBA_Pixels(BMP, Background, 255);
         return true;
     } catch (const std::exception&) {
         return false;

@@ -2,6 +2,7 @@
 
 #include "Zembra3D/DrawGL.h"
 #include "Zembra3D/GL_Capabilities.h"
+#include "Zembra3D/Zb3D_Fonts.h"
 #include "gridding/Base64.h"
 #include "platform/Exceptions.h"
 
@@ -83,20 +84,7 @@ void T3DLogo::Render(TColor Background)
         QPainter painter(&Bmp);
         painter.drawImage(QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top), OrigBmp);
     }
-    const int w = Bmp.width(), h = Bmp.height();
-    const auto alpha = static_cast<std::uint8_t>(std::lround(Transparency() * 255));
-    Pixels.assign(static_cast<std::size_t>(w) * h * 4, 0);
-    std::size_t k = 0;
-    for (int y = h - 1; y >= 0; --y) {
-        const QRgb* line = reinterpret_cast<const QRgb*>(Bmp.constScanLine(y));
-        for (int x = 0; x < w; ++x) {
-            const QRgb p = line[x];
-            Pixels[k++] = static_cast<std::uint8_t>(qRed(p));
-            Pixels[k++] = static_cast<std::uint8_t>(qGreen(p));
-            Pixels[k++] = static_cast<std::uint8_t>(qBlue(p));
-            Pixels[k++] = (p & 0xFFFFFFu) == (key.rgb() & 0xFFFFFFu) ? 0 : alpha;
-        }
-    }
+    Pixels = Keyed_RGBA_Pixels(Bmp, Transp, static_cast<std::uint8_t>(std::lround(Transparency() * 255)));
 }
 
 void T3DLogo::Draw(TDrawBase*, bool, TDrawMode)

@@ -284,7 +284,7 @@ TEST(Scene_Items, ReaderRejectsIncompleteElements)
     // An unknown tag is reported and skipped; a kind not built yet makes the read incomplete.
     TScriptedDialogs dialogs;
     dialogs.Expect(TDialogKind::dkMessage, "<NOPE> is not a valid Zembra3D XML tag.", mrOk);
-    TFragment mixed("<G><NOPE/><BITMAP/><INFO>kept</INFO></G>");
+    TFragment mixed("<G><NOPE/><ELEVGRID/><INFO>kept</INFO></G>");
     EXPECT_FALSE(mixed.complete);
     ASSERT_EQ(mixed.tree.Roots().size(), 1u);
     EXPECT_EQ(mixed.Item(0)->ID, "kept");
