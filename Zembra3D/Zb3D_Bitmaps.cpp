@@ -14,18 +14,6 @@ bool Is_Embed(const std::string& name) { return Same_Text(name, "EMBED"); }
 
 void Vertex(TDrawBase* dObj, const TVector3& v) { dObj->Vertex3d(v.X, v.Y, v.Z); }
 
-// The texture state of an image draw, straight into OpenGL.
-void Set_Texture_State()
-{
-    if (!Scene_GL_Current()) return;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
-    glEnable(GL_TEXTURE_2D);
-}
-
 void Upload(TDrawBase* dObj, const TRaster32& raster)
 {
     dObj->TexImage2D(GL_TEXTURE_2D, 0, 4, raster.Width, raster.Height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr, &raster);
@@ -88,7 +76,7 @@ void T3DBitmap::Draw(TDrawBase* dObj, bool Fast, TDrawMode DrawMode)
     Begin_Draw(dObj, DrawMode);
     if (MissingFile || Fast) Draw_Outline(dObj);
     else if (!BmpData.Empty()) {
-        Set_Texture_State();
+        Set_Image_Texture_State();
         Upload(dObj, BmpData);
         dObj->Color4f(1, 1, 1, static_cast<float>(Transparency()), 0);
         dObj->GBegin(Gl_Mode::Polygon);
@@ -262,7 +250,7 @@ void T3DBillboard::Draw(TDrawBase* dObj, bool Fast, TDrawMode DrawMode)
         for (const auto& c : corners) glVertex3dv(c);
         glEnd();
     } else if (!BmpData.Empty()) {
-        Set_Texture_State();
+        Set_Image_Texture_State();
         Upload(dObj, BmpData);
         glColor4f(1, 1, 1, static_cast<float>(Transparency()));
         const double w = BmpData.TextCoordW, th = BmpData.TextCoordH;

@@ -108,6 +108,28 @@ std::vector<std::uint8_t> Keyed_RGBA_Pixels(const QImage& Image, TColor Key, std
     return pixels;
 }
 
+void Draw_Overlay_Pixels(double x, double y, double z, float Zoom, int w, int h, const std::uint8_t* Pixels)
+{
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glEnable(GL_ALPHA_TEST);
+    glAlphaFunc(GL_GREATER, 0);
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    glRasterPos3d(x, y, z);
+    glPixelZoom(Zoom, Zoom);
+    glDrawPixels(w, h, GL_RGBA, GL_UNSIGNED_BYTE, Pixels);
+    glPixelZoom(1, 1);
+    glPopMatrix();
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    glDisable(GL_ALPHA_TEST);
+}
+
 TColor Raster_Text_Key(TColor TextColor) { return (TextColor & 0xFFFFFF) == 0xFFFFFF ? 0 : 0xFFFFFF; }
 
 std::uint8_t Raster_Text_Alpha(float Alpha)

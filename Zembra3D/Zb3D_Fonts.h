@@ -26,6 +26,10 @@ class QOpenGLContext;
 // RGBA bytes of the image, bottom row first as OpenGL takes them: alpha 0 where the pixel is
 // the key colour, Alpha elsewhere.
 std::vector<std::uint8_t> Keyed_RGBA_Pixels(const QImage& Image, TColor Key, std::uint8_t Alpha);
+// Copies w x h RGBA pixels onto the view window with their lower-left corner at (x, y, z) in
+// normalised view units (identity matrices around the raster position), zoomed, keyed pixels
+// left out. Needs a current context.
+void Draw_Overlay_Pixels(double x, double y, double z, float Zoom, int w, int h, const std::uint8_t* Pixels);
 // Black for pure white text, white for any other.
 TColor Raster_Text_Key(TColor TextColor);
 // 255 at alpha 1 or more, else Round(Alpha x 255).

@@ -109,26 +109,8 @@ void T3DLabel::Draw(TDrawBase*, bool, TDrawMode)
     if (W <= 0 || H <= 0) return;
     double x = 0, y = 0;
     Label_Anchor(Position, BMP.width(), BMP.height(), W, H, x, y);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glEnable(GL_ALPHA_TEST);
-    glAlphaFunc(GL_GREATER, 0);
-    // Normalised view units whatever the camera: identity matrices around the raster position,
-    // on the near plane.
-    glMatrixMode(GL_PROJECTION);
-    glPushMatrix();
-    glLoadIdentity();
-    glMatrixMode(GL_MODELVIEW);
-    glPushMatrix();
-    glLoadIdentity();
-    glRasterPos3d(x + HorzOffset, y + VertOffset, -1);
-    glPixelZoom(zoom, zoom);
-    glDrawPixels(BMP.width(), BMP.height(), GL_RGBA, GL_UNSIGNED_BYTE, Pixels.data());
-    glPixelZoom(1, 1);
-    glPopMatrix();
-    glMatrixMode(GL_PROJECTION);
-    glPopMatrix();
-    glMatrixMode(GL_MODELVIEW);
-    glDisable(GL_ALPHA_TEST);
+    // Normalised view units whatever the camera, on the near plane.
+    Draw_Overlay_Pixels(x + HorzOffset, y + VertOffset, -1, zoom, BMP.width(), BMP.height(), Pixels.data());
     if (ParentFrame) ParentFrame->OpenGLErrorCheck("Label");
 }
 

@@ -106,24 +106,8 @@ void T3DLogo::Draw(TDrawBase*, bool, TDrawMode)
     double x = 0, y = 0;
     Logo_Anchor(Position, Bmp.width(), Bmp.height(), Scaler, pw, ph, x, y);
     x += HorzOffset, y += VertOffset;
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glEnable(GL_ALPHA_TEST);
-    glAlphaFunc(GL_GREATER, 0);
-    glMatrixMode(GL_PROJECTION);
-    glPushMatrix();
-    glLoadIdentity();
-    glMatrixMode(GL_MODELVIEW);
-    glPushMatrix();
-    glLoadIdentity();
-    glRasterPos3f(static_cast<float>(x), static_cast<float>(y), static_cast<float>(near));
-    glPixelZoom(static_cast<float>(Scaler), static_cast<float>(Scaler));
-    glDrawPixels(Bmp.width(), Bmp.height(), GL_RGBA, GL_UNSIGNED_BYTE, Pixels.data());
-    glPixelZoom(1, 1);
-    glPopMatrix();
-    glMatrixMode(GL_PROJECTION);
-    glPopMatrix();
-    glMatrixMode(GL_MODELVIEW);
-    glDisable(GL_ALPHA_TEST);
+    Draw_Overlay_Pixels(static_cast<float>(x), static_cast<float>(y), static_cast<float>(near),
+                        static_cast<float>(Scaler), Bmp.width(), Bmp.height(), Pixels.data());
     if (ParentFrame) ParentFrame->OpenGLErrorCheck("Logo");
 }
 

@@ -11,6 +11,7 @@
 #include "Zembra3D/Zb3DTypes.h"
 #include "core/Conversions.h"
 #include "tests/Zembra3D/Recording_Draw.h"
+#include "tests/Zembra3D/Scene_Fragment.h"
 #include "tests/core/TempFolder.h"
 
 #include <QImage>
@@ -23,49 +24,6 @@
 #include <sstream>
 
 namespace {
-
-struct TFragment {
-    explicit TFragment(const std::string& xml)
-    {
-        EXPECT_TRUE(doc.load_string(xml.c_str())) << xml;
-        Init_Scene_Extents(dim);
-        complete = Read_Scene_Items(doc.document_element(), tree, nullptr, dim);
-    }
-    T3DBase* Item(std::size_t k) const { return tree.Roots().at(k)->Item(); }
-    std::string Written() const
-    {
-        pugi::xml_document out;
-        pugi::xml_node root = out.append_child(doc.document_element().name());
-        for (const auto& n : tree.Roots()) n->Item()->XMLWrite(root);
-        std::ostringstream s;
-        out.save(s, "", pugi::format_raw);
-        return s.str();
-    }
-    pugi::xml_document doc;
-    TScene_Memory_Tree tree;
-    TWorldDim dim;
-    bool complete = false;
-};
-
-std::string Raw(const std::string& xml)
-{
-    pugi::xml_document d;
-    d.load_string(xml.c_str());
-    std::ostringstream s;
-    d.save(s, "", pugi::format_raw);
-    return s.str();
-}
-
-std::string V(double x, double y, double z)
-{
-    return "<VERTEX_3D><X>" + XML_Float_Text(x) + "</X><Y>" + XML_Float_Text(y) + "</Y><Z>" + XML_Float_Text(z) +
-           "</Z></VERTEX_3D>";
-}
-
-std::string Common(const std::string& name)
-{
-    return "<NAME>" + name + "</NAME><X_OFFSET>0</X_OFFSET><Y_OFFSET>0</Y_OFFSET><OFFSET>0</OFFSET>";
-}
 
 std::string Font(const std::string& name, int size)
 {
@@ -80,14 +38,6 @@ const std::string Rectangle = "<RECTANGLE_3D>" + V(0, 0, 0) + V(10, 0, 0) + V(10
 std::string System_Python()
 {
     return std::filesystem::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3";
-}
-
-void Expect_Xmllint_Accepts(const std::string& text)
-{
-    TempFolder tmp;
-    const std::string file = tmp.file("fragment.xml");
-    std::ofstream(file) << text;
-    EXPECT_EQ(std::system(("xmllint --noout '" + file + "'").c_str()), 0);
 }
 
 }  // namespace
