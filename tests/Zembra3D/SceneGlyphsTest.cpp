@@ -11,6 +11,8 @@
 #include "Zembra3D/Zb3D_Glyphs.h"
 #include "Zembra3D/Zb3D_Points.h"
 #include "Zembra3D/Zb3DTypes.h"
+#include "core/Conversions.h"
+#include "core/Geometry.h"
 #include "tests/Zembra3D/Recording_Draw.h"
 #include "tests/Zembra3D/Scene_Fragment.h"
 #include "tests/core/TempFolder.h"
@@ -448,4 +450,52 @@ TEST(Scene_Glyphs, LogoFitsAndFindsItsImage)
     lost.Filename = tmp.file("gone.png");
     lost.LoadBitmapData();
     EXPECT_TRUE(lost.Filename.empty());
+}
+
+TEST(Scene_Glyphs, LegacyLinesReadAndWrite)
+{
+    // A horizontal tank's legacy lines hold its lowest line; the item keeps its axis.
+    T3DHTank h(tdHTank, "Pipe", nullptr);
+    h.Radius = 2;
+    h.V0 = {0, 10, 0}, h.V1 = {5, 10, 0};
+    std::ostringstream s;
+    h.Write(s, 2, true);
+    EXPECT_NE(s.str().find("\t" + Float_To_General_Text(8, User_Format) + "\n"), std::string::npos) << s.str();
+    EXPECT_EQ(h.V0.Y, 10);
+    h.AdjustBase(false);
+    EXPECT_EQ(h.V1.Y, 12);
+
+    // Disk lines: azimuth a is held as a - 180 (plus 360 below 0), plunge p as 90 - p.
+    T3DDisks d(tdDisks, "D", nullptr);
+    d.Disks.resize(2);
+    d.SetDiskData("1 2 3 90 30 255 4 0", 0);
+    d.SetDiskData("1 2 3 270 90 255 4 0.5", 1);
+    EXPECT_NEAR(d.Disks[0].Azi * Rad_To_Deg, 270, 1e-9);
+    EXPECT_NEAR(d.Disks[0].Dip * Rad_To_Deg, 60, 1e-9);
+    EXPECT_NEAR(d.Disks[1].Azi * Rad_To_Deg, 90, 1e-9);
+    EXPECT_EQ(d.Disks[0].xyz.Z, 2);  // north into GL Z
+    EXPECT_EQ(d.Disks[0].xyz.Y, 3);
+    // A legacy disk of thickness 0 is drawn flat: a fan and its outline.
+    d.Count = 1;
+    TRecording_Draw r;
+    d.Draw(&r, false, dmOpaque);
+    ASSERT_EQ(r.Primitives.size(), 2u);
+    EXPECT_EQ(r.Primitives[0].Mode, Gl_Mode::TriangleFan);
+
+    // Cone, sphere and boring lines.
+    T3DCones c(tdCones, "C", nullptr);
+    c.Cones.resize(1);
+    c.SetSectionData("255 1 2 3 4 5 6", 0);
+    EXPECT_EQ(T3DColor_To_Int(c.Cones[0].Color), 255);
+    EXPECT_EQ(c.Cones[0].Top.Y, 6);
+    T3DOblates o(tdOblates, "O", nullptr);
+    o.Spheres.resize(1);
+    o.SetSectionData("0 1 2 3 4 5", 0);
+    EXPECT_EQ(o.Spheres[0].HorzRadius, 4);
+    EXPECT_EQ(o.Spheres[0].VertRadius, 5);
+    T3DRadiusBoring b(tdRadiusBoring, "R", nullptr);
+    b.Sections.resize(1);
+    b.SetSectionData("0 1 2 3 1 2 -3 0.5", 0);
+    EXPECT_EQ(b.Sections[0].Base.Y, -3);
+    EXPECT_EQ(b.Sections[0].Radius, 0.5);
 }
