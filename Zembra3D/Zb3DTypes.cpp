@@ -262,7 +262,7 @@ void T3DBase::Begin_Draw(TDrawBase* dObj, TDrawMode DrawMode)
     dObj->SetObjName(Caption());
 }
 
-void T3DBase::End_Draw(TDrawBase* dObj, TDrawMode DrawMode, const std::string& label)
+bool T3DBase::End_Draw(TDrawBase* dObj, TDrawMode DrawMode, const std::string& label)
 {
     if (!OffsetZero) {
         if (DrawMode == dmObj) {
@@ -274,7 +274,7 @@ void T3DBase::End_Draw(TDrawBase* dObj, TDrawMode DrawMode, const std::string& l
             dObj->ZeroOffset();
         }
     }
-    if (ParentFrame && Scene_GL_Current()) ParentFrame->OpenGLErrorCheck(label);
+    return ParentFrame && Scene_GL_Current() && ParentFrame->OpenGLErrorCheck(label);
 }
 
 std::string T3DBase::Legacy_Float(double v) { return Float_To_General_Text(v, User_Format); }
