@@ -29,7 +29,7 @@ TEstimator_Run Core_Estimator()
         auto m = std::make_unique<T>();
         m->MultiThread = true;
         m->Solid = call.Solid;
-        m->IntCube = call.IntCube;
+        m->IntCube = *call.IntCube;
         return m->Process_Model();
     };
 }

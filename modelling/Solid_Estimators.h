@@ -6,12 +6,12 @@
 // "<method name> is not built yet.". The colour build is one entry of its own.
 
 #include "core/TypeDefs.h"
-#include "modelling/Modeler_Core.h"
 
 #include <functional>
 #include <string>
 
 class TSolid;
+struct TIntCube;
 struct TParticles;
 class TSuperGrid;
 
@@ -20,7 +20,7 @@ struct TEstimator_Call {
     int Algorithm = 0;
     TSolid_Algorithmic_Flavor Flavor = Generic_Flavor;
     TSolid* Solid = nullptr;
-    TIntCube IntCube;
+    const TIntCube* IntCube = nullptr;  // the node range (Modeler_Core.h)
     int Former_Z_Nodes = 0;    // lateral blending
     std::string Solid_Name;    // kriging
 };

@@ -268,7 +268,7 @@ bool TModeler::Run_Estimator(TSolid_Algorithmic_Flavor Flavor, const std::string
     call.Algorithm = Algorithm;
     call.Flavor = Flavor;
     call.Solid = Solid;
-    call.IntCube = IntCube;
+    call.IntCube = &IntCube;
     call.Former_Z_Nodes = former_z_nodes;
     call.Solid_Name = Solid_Name;
     return (*run)(call);
