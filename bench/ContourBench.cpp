@@ -265,6 +265,11 @@ public:
     {
         Pieces += static_cast<long long>(T.Items.size());
     }
+    void Plot_ColorCon_Chunks(std::int64_t, const TColorCon_Producer& Produce, std::uint8_t, TColor,
+                              const Rectangle_Type&) override
+    {
+        Produce([&](const TTriangle*, std::size_t n) { Pieces += static_cast<long long>(n); });
+    }
     long long Pieces = 0;
 };
 
