@@ -382,8 +382,7 @@ int TNearest_Search::Find(const TLeaf_Index& index, std::uint64_t generation, in
         const std::size_t s0 = S.Of(y - reach), s1 = S.Of(y + reach);
         if (s1 - s0 < Most_Strips) {
             std::vector<TState::TKey>& keys = c.keys;
-            keys.clear();
-            c.slice.clear();
+            std::size_t kept = 0;
             const double per_slice = b2 > 0 ? Slices / b2 : 0;
             const double x_slack = std::fabs(x) * 1e-15;
             for (std::size_t k = s0; k <= s1; ++k) {
@@ -411,17 +410,24 @@ int TNearest_Search::Find(const TLeaf_Index& index, std::uint64_t generation, in
                 }
                 c.lo[k] = lo;
                 c.hi[k] = hi;
+                if (keys.size() < kept + (hi - lo)) {
+                    keys.resize(2 * (kept + (hi - lo)));
+                    c.slice.resize(keys.size());
+                }
+                // Every candidate written, the next one over it unless it lies within the bound.
+                TState::TKey* const key_at = keys.data();
+                std::uint8_t* const slice = c.slice.data();
+                const std::uint32_t* const ord = S.Ordinal.data();
                 for (std::uint32_t pos = lo; pos < hi; ++pos) {
                     const double d2 = Dist2(x, y, sx[pos], sy[pos]);
-                    if (!(d2 <= b2)) continue;
                     std::uint64_t bits;
                     std::memcpy(&bits, &d2, 8);
-                    keys.push_back(TState::TKey{bits, S.Ordinal[pos], pos});
+                    key_at[kept] = TState::TKey{bits, ord[pos], pos};
                     const double t = d2 * per_slice;
-                    c.slice.push_back(static_cast<std::uint8_t>(t < Slices - 1 ? t : Slices - 1));
+                    slice[kept] = static_cast<std::uint8_t>(t < Slices - 1 ? t : Slices - 1);
+                    kept += d2 <= b2 ? 1 : 0;
                 }
             }
-            const std::size_t kept = keys.size();
             if (kept >= static_cast<std::size_t>(cap)) {
                 // Counted into slices of [0, b2] first, the candidates are left with a few
                 // neighbours to order, whatever order they came in.
