@@ -91,19 +91,6 @@ private:
     std::vector<std::pair<std::uint32_t, double>>& out_;
 };
 
-// Every point within the radius, by squared distances (a hair more than the radius may come
-// along): the candidates of a pool.
-class TPool_Set {
-public:
-    TPool_Set(double radius, std::vector<std::uint32_t>& out) : bound_(Offer_Bound(radius)), out_(out) {}
-    void Offer(double, std::uint32_t pos) { out_.push_back(pos); }
-    double Bound() const { return bound_; }
-
-private:
-    double bound_;
-    std::vector<std::uint32_t>& out_;
-};
-
 // A set as nanoflann sees it inside one part, whose indices start at `begin`.
 template <class Set>
 struct TPart_View {
@@ -293,12 +280,6 @@ void TLeaf_Index::Search_Within(double x, double y, Set& set) const
 void TLeaf_Index::Within(double x, double y, double r, std::vector<std::pair<std::uint32_t, double>>& out) const
 {
     TWithin_Set set(r, out);
-    Search_Within(x, y, set);
-}
-
-void TLeaf_Index::Around(double x, double y, double r, std::vector<std::uint32_t>& out) const
-{
-    TPool_Set set(r, out);
     Search_Within(x, y, set);
 }
 

@@ -46,8 +46,6 @@ public:
     int Nearest(double x, double y, int n, TNearest_Entry* out) const;
     // Every point at a distance of at most r: (position, distance), in no order.
     void Within(double x, double y, double r, std::vector<std::pair<std::uint32_t, double>>& out) const;
-    // The positions of those points, and perhaps of a few a hair farther.
-    void Around(double x, double y, double r, std::vector<std::uint32_t>& out) const;
 
     // The points again in strips across y, each strip in ascending x: nodes searched along a
     // row read a few strips over the x range of their bound. Strip s holds [Start[s],
