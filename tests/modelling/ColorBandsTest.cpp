@@ -235,6 +235,19 @@ TEST_F(Color_Bands, AFillHoldingALatticeDoesWhatItsListDoes)
     EXPECT_EQ(Saved(back), bytes);
 }
 
+// A lattice of waves between 1 and 19, wavelengths set by cx and cy.
+std::shared_ptr<TLattice_Mesh> Wavy_Lattice(int columns, int rows, double cx, double cy)
+{
+    auto m = std::make_shared<TLattice_Mesh>();
+    m->X_Nodes = columns;
+    m->Y_Nodes = rows;
+    m->X_Spacing = m->Y_Spacing = 1;
+    for (int c = 0; c < m->X_Nodes; ++c)
+        for (int r = 0; r < m->Y_Nodes; ++r) m->Data.push_back(10 + 9 * std::sin(c / cx) * std::cos(r / cy));
+    m->Measure();
+    return m;
+}
+
 // Every piece drawn, in order: its colour, opacity and corners.
 class TPiece_Surface : public TVNSurface {
 public:
@@ -270,13 +283,7 @@ public:
 // drawing is the one of cutting everything at once, opaque or not, shaded or not.
 TEST_F(Color_Bands, BandsDrawnInChunksAreTheBandsDrawnAtOnce)
 {
-    auto m = std::make_shared<TLattice_Mesh>();
-    m->X_Nodes = 330;
-    m->Y_Nodes = 230;
-    m->X_Spacing = m->Y_Spacing = 1;
-    for (int c = 0; c < m->X_Nodes; ++c)
-        for (int r = 0; r < m->Y_Nodes; ++r) m->Data.push_back(10 + 9 * std::sin(c / 23.0) * std::cos(r / 31.0));
-    m->Measure();
+    auto m = Wavy_Lattice(330, 230, 23, 31);
     ASSERT_GT(m->Band_Count(), 2);
     const std::size_t old = TZbColorFill::Chunk_Pairs;
     for (const auto& [opacity, relief] : {std::pair{100, false}, std::pair{50, false}, std::pair{100, true}}) {
@@ -311,13 +318,7 @@ TEST_F(Color_Bands, BandsDrawnInChunksAreTheBandsDrawnAtOnce)
 // of drawing every piece at once.
 TEST_F(Color_Bands, TransparentBandsPaintTheSameImageInChunks)
 {
-    auto m = std::make_shared<TLattice_Mesh>();
-    m->X_Nodes = 120;
-    m->Y_Nodes = 90;
-    m->X_Spacing = m->Y_Spacing = 1;
-    for (int c = 0; c < m->X_Nodes; ++c)
-        for (int r = 0; r < m->Y_Nodes; ++r) m->Data.push_back(10 + 9 * std::sin(c / 13.0) * std::cos(r / 11.0));
-    m->Measure();
+    auto m = Wavy_Lattice(120, 90, 13, 11);
     TGPrime doc;
     doc.Header().AddLayer(7, "Bands", true);
     doc.TriangleLattice = m;
