@@ -507,21 +507,45 @@ public:
         // Earlier chunks of the same pass (lower neighbours) and of the pass before (higher
         // neighbours, and the chunk itself).
         std::vector<std::vector<std::int32_t>> same(static_cast<std::size_t>(chunks)), before(static_cast<std::size_t>(chunks));
-        for (std::int32_t i = 0; i < nv; ++i)
-            for (std::int32_t j : V[i].Adj) {
-                if (j < 0 || j >= nv || j == i) continue;
-                const std::int32_t lo = chunk_of[static_cast<std::size_t>(std::min(i, j))];
-                const std::int32_t hi = chunk_of[static_cast<std::size_t>(std::max(i, j))];
-                if (lo == hi) continue;
-                same[static_cast<std::size_t>(hi)].push_back(lo);
-                before[static_cast<std::size_t>(lo)].push_back(hi);
-            }
-        for (std::int32_t c = 0; c < chunks; ++c) {
+        const auto tidy = [&](std::int32_t c) {
             for (auto* d : {&same[static_cast<std::size_t>(c)], &before[static_cast<std::size_t>(c)]}) {
                 std::sort(d->begin(), d->end());
                 d->erase(std::unique(d->begin(), d->end()), d->end());
             }
             before[static_cast<std::size_t>(c)].push_back(c);
+        };
+        // While no list is full every link goes both ways, so a chunk finds all it depends on
+        // among its own vertices' neighbours, and the chunks are done at once.
+        const bool both_ways =
+            std::none_of(V.begin(), V.end(), [](const TVertex& v) { return v.Adj.size() >= 12; });
+        const std::shared_ptr<TThread_Pool> pool = Get_Thread_Pool();
+        if (both_ways && pool->Workers() > 1) {
+            constexpr std::int32_t block = 256;
+            pool->For(0, (chunks - 1) / block, [&](int b) {
+                for (std::int32_t c = b * block; c < std::min(chunks, (b + 1) * block); ++c) {
+                    for (std::int64_t m = first[c]; m < first[c + 1]; ++m) {
+                        const std::int32_t i = Order[static_cast<std::size_t>(m)];
+                        for (std::int32_t j : V[i].Adj) {
+                            if (j < 0 || j >= nv || j == i) continue;
+                            const std::int32_t d = chunk_of[static_cast<std::size_t>(j)];
+                            if (d == c) continue;
+                            (j < i ? same : before)[static_cast<std::size_t>(c)].push_back(d);
+                        }
+                    }
+                    tidy(c);
+                }
+            });
+        } else {
+            for (std::int32_t i = 0; i < nv; ++i)
+                for (std::int32_t j : V[i].Adj) {
+                    if (j < 0 || j >= nv || j == i) continue;
+                    const std::int32_t lo = chunk_of[static_cast<std::size_t>(std::min(i, j))];
+                    const std::int32_t hi = chunk_of[static_cast<std::size_t>(std::max(i, j))];
+                    if (lo == hi) continue;
+                    same[static_cast<std::size_t>(hi)].push_back(lo);
+                    before[static_cast<std::size_t>(lo)].push_back(hi);
+                }
+            for (std::int32_t c = 0; c < chunks; ++c) tidy(c);
         }
         // The passes each chunk has finished.
         std::vector<std::atomic<std::int32_t>> finished(static_cast<std::size_t>(chunks));
@@ -552,7 +576,6 @@ public:
                 finished[static_cast<std::size_t>(c)].notify_all();
             }
         };
-        const std::shared_ptr<TThread_Pool> pool = Get_Thread_Pool();
         if (pool->Workers() <= 1 || total <= 1)
             work(0);
         else
