@@ -1,8 +1,9 @@
-#include "modelling/Contours_3D.h"
+#include "Zembra3D/Contours_3D.h"
 
 #include "core/Conversions.h"
 #include "gridding/VN_Grid.h"
 #include "modelling/ModPlot.h"
+#include "modelling/Render_Grid.h"
 #include "platform/Dialogs.h"
 #include "settings/Logger.h"
 #include "settings/Settings.h"
@@ -54,4 +55,12 @@ bool TRender_Grid_3D::Process()
         Write_Opt_Double(nullptr, "LEGEND_3D_GENERIC", "G_MAX", ModPlot.Grid->Z_Max);
     }
     return true;
+}
+
+void Install_Grid_Map_3D_Renderer()
+{
+    Set_Grid_Map_3D_Renderer([] {
+        TRender_Grid_3D r;
+        return r.Process();
+    });
 }
