@@ -46,10 +46,11 @@ bool TRender_Grid_3D::Process()
         return false;
     }
     if (!ModPlot.Parent_Element) ModPlot.Parent_Element = scene->group(scene->DataNode, ModPlot.Group_Name);
+    if (ModPlot.Include_Bands && ModPlot.Grid) scene->Surface();
     if (ModPlot.Include_Contours && !Generate_Contours()) return false;
-    if (ModPlot.Include_Bands || ModPlot.Skirt || (ModPlot.Command == 316 && ModPlot.Grid_Perimeter))
-        Current_Logger->Add("Warning: 3D grid surfaces, skirts and grid perimeters are not written by this version; "
-                            "the 3D map holds its contours only.");
+    if (ModPlot.Skirt || (ModPlot.Command == 316 && ModPlot.Grid_Perimeter))
+        Current_Logger->Add("Warning: 3D grid skirts and grid perimeters are not built yet; the 3D map holds its "
+                            "surface and contours only.");
     if (ModPlot.Grid) {
         Write_Opt_Double(nullptr, "LEGEND_3D_GENERIC", "G_MIN", ModPlot.Grid->Z_Min);
         Write_Opt_Double(nullptr, "LEGEND_3D_GENERIC", "G_MAX", ModPlot.Grid->Z_Max);

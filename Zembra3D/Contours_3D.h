@@ -1,8 +1,8 @@
 #pragma once
-// Contour lines of a grid map as 3D polylines at their elevations (or at one flat elevation)
-// in the scene ModPlot.Zb3D: the faulted contour routine traces them, and each traced line
-// goes into the scene's "Contours" group under the map's parent element instead of the 2D
-// document. It is the 3D branch of the grid-map dispatch (modelling/Render_Grid.h), installed
+// The 3D grid map in the scene ModPlot.Zb3D: its grid surface (with colour bands on) and its
+// contour lines as 3D polylines at their elevations (or at one flat elevation): the faulted
+// contour routine traces them, and each traced line goes into the scene's "Contours" group
+// under the map's parent element instead of the 2D document. It is the 3D branch of the grid-map dispatch (modelling/Render_Grid.h), installed
 // there by Install_Grid_Map_3D_Renderer.
 
 #include "core/TypeDefs.h"

@@ -124,6 +124,21 @@ TEST_F(Grid_Map_3D, FlatContoursShareOneElevationAndNoContoursMakeNoGroup)
     EXPECT_TRUE(log.Has_Line_Containing("Error: There is no grid to render."));
 }
 
+TEST_F(Grid_Map_3D, ColourBandsWriteTheGridSurfaceBesideTheContours)
+{
+    ModPlot.Include_Bands = true;
+    ModPlot.Grid_Name = "Surface.vngrd";
+    ASSERT_TRUE(Render_Grid()) << testing::PrintToString(log.Lines);
+    pugi::xml_node map = scene->DataNode->Node.find_child_by_attribute("GROUP", "Name", "Grid Map");
+    EXPECT_STREQ(map.first_child().name(), "ELEVGRID");
+    EXPECT_EQ(map.child("ELEVGRID").child("GRID").child("X_NODES").text().as_int(), 11);
+    EXPECT_TRUE(map.find_child_by_attribute("GROUP", "Name", "Contours"));
+    EXPECT_FALSE(log.Has_Line_Containing("not built yet"));
+    ModPlot.Skirt = true;
+    ASSERT_TRUE(Render_Grid());
+    EXPECT_TRUE(log.Has_Line_Containing("skirts and grid perimeters are not built yet"));
+}
+
 TEST_F(Grid_Map_3D, AContourWithoutItsParentElementIsReportedAndNotWritten)
 {
     TScriptedDialogs dialogs;
