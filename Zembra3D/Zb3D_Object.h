@@ -184,6 +184,16 @@ public:
     void color_scheme(TScene_Element* pElem, std::int32_t scheme, const std::string& table_name, TColor skin_color,
                       double g_min, double g_max, TColor c_min, TColor c_max);
 
+    // ---- volumetrics (Solid_Volumetrics.cpp)
+    // Per lithology type shown in legends: a group of its density, volume and mass lines.
+    // False, with nothing written, when the user stopped the count; no solid writes nothing.
+    bool lithology_volumetrics(TScene_Element* pElem, const TSolid* Solid, const std::string& group_title,
+                               TVN_Units Density_Units, bool include_zero_volume_units, bool include_density,
+                               bool include_volume, bool include_mass);
+    // The SOLID_VOL ranges' volumes as groups (and the results file when asked); false, with
+    // nothing written, when the user stopped the count.
+    bool Generic_Volumetrics(TScene_Element* pElem, const TSolid* solid, const std::string& Title);
+
     // ---- merging and saving
     // Merges a scene file; false (nothing changed) when it cannot be loaded.
     bool Append(const std::string& Zb3D_File_Name, bool Include_Legends);
