@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <algorithm>
+
 namespace {
 
 bool Base64_Only(const std::string& s)
@@ -69,4 +71,9 @@ std::vector<std::string> Report_Text_Lines(const std::vector<std::string>& Parag
     lines.push_back(std::string("REPORT_BOLD=") + (Bold ? "1" : "0"));
     lines.push_back(std::string("REPORT_CENTER=") + (Centred ? "1" : "0"));
     return lines;
+}
+
+bool Content_Flag_On(const std::vector<std::string>& Lines, const std::string& Key)
+{
+    return std::any_of(Lines.begin(), Lines.end(), [&](const std::string& l) { return Same_Text(Trim(l), Key + "=1"); });
 }

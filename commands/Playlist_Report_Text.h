@@ -14,3 +14,5 @@ std::vector<std::string> Parse_Report_Text(const std::vector<std::string>& Lines
 std::string Report_Text_Of(const std::vector<std::string>& Lines);
 // The content lines of paragraphs and the two flags.
 std::vector<std::string> Report_Text_Lines(const std::vector<std::string>& Paragraphs, bool Bold, bool Centred);
+// True when one line is Key + "=1" (a whole line, without case).
+bool Content_Flag_On(const std::vector<std::string>& Lines, const std::string& Key);

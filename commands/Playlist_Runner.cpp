@@ -8,6 +8,7 @@
 #include "commands/Master_Compiler.h"
 #include "commands/PlaylistWordReport.h"
 #include "commands/Playlist_Files.h"
+#include "commands/Playlist_Item_Edit.h"
 #include "commands/Playlist_Items.h"
 #include "commands/Playlist_Project_Commands.h"
 #include "commands/Playlist_Shortcuts.h"
@@ -187,7 +188,6 @@ const std::vector<TReset_Row>& Reset_Table()
     return rows;
 }
 
-bool Has_Content(const TIngredient& Item) { return !Item.Content.empty(); }
 
 }  // namespace
 
@@ -307,10 +307,7 @@ void TPlaylist_Runner::Start_Run(bool Preserve_Session)
     fCall_Chain.push_back(Resolve_Playlist_Path(fItems.Playlist_File_Name));
     if (Host.Dock_History_Panel) Host.Dock_History_Panel();
 
-    fHave_Global_Snapshot = DNA && DNA->Global_INI;
-    fGlobal_Snapshot = fHave_Global_Snapshot ? DNA->Global_INI->GetStrings() : std::vector<std::string>();
-    fHave_Project_Snapshot = Project && Project->Ini();
-    fProject_Snapshot = fHave_Project_Snapshot ? Project->Ini()->GetStrings() : std::vector<std::string>();
+    fSnapshot.Take();
     fRestore_Settings = true;
 
     Begin_Report_Capture();
@@ -416,26 +413,8 @@ TPlaylist_Runner::TItem_End TPlaylist_Runner::Run_Ordinary_Item(int Index)
     const TIngredient& item = *fItems.Ingredients(Index);
     const int command = static_cast<int>(item.Command);
 
-    Write_Opt_Bool(nullptr, "SETUP_3D", "VE_ANIMATE", false);
-    if (command == 345 && Has_Content(item)) Write_Opt_Bool(nullptr, "IDATA_RESAMPLE", "LENGTH_WEIGHTED", false);
-    if (command == 362 && Has_Content(item)) Write_Opt_Bool(nullptr, "ISOPACH", "LABEL_THICKNESS", false);
-    for (const auto& [section, key] : Source_Reset_Keys(command)) Write_Opt_Int(nullptr, section, key, 0);
-    if (command == 1098) {
-        Write_Opt_Int(nullptr, "INFRASTRUCTURE_QUICK", "DATA_SOURCE", 0);
-        Write_Opt_String(nullptr, "INFRASTRUCTURE_QUICK", "OUTPUT_FILE", "");
-        Write_Opt_Bool(nullptr, "INFRASTRUCTURE_QUICK", "OVERWRITE_OUTPUT", false);
-        Write_Opt_Int(nullptr, "INFRASTRUCTURE_QUICK", "OBJECT_TYPE", 0);
-    }
-
-    for (const std::string& line : item.Content) {
-        const std::string trimmed = Trim(line);
-        if (trimmed.empty() || trimmed[0] == ':') continue;
-        std::string section, key, value;
-        Parse_Define_Line(line, section, key, value);
-        Map_Legacy_Survey_Key(item.Command, section, key);
-        if (!section.empty()) Write_Opt_String(nullptr, section, key, value);
-    }
-    if (command == 814) Carry_Solid_Output_Name(item.Content);
+    Apply_Item_Pre_Run_Resets(item);
+    Write_Item_Options(item);
 
     if (Abort_Operation) {
         if (Host.Reset_Run_Buttons) Host.Reset_Run_Buttons();
@@ -549,19 +528,8 @@ void TPlaylist_Runner::Finish_Run()
     if (Host.Undock_History_Panel) Host.Undock_History_Panel();
     Show_Panel(fKeep_Main_Panel);
 
-    if (fRestore_Settings) {
-        const bool show_errors = Read_Opt_Bool("SYS", "SHOW_ERRORS", true);
-        const bool auto_resample = Read_Opt_Bool("SYS", "AUTO_RESAMPLE", false);
-        const bool show_help = Read_Opt_Bool("SYS", "SHOW_HELP", true);
-        if (fHave_Global_Snapshot && DNA && DNA->Global_INI) DNA->Global_INI->SetStrings(fGlobal_Snapshot);
-        if (fHave_Project_Snapshot && Project && Project->Ini()) Project->Ini()->SetStrings(fProject_Snapshot);
-        Write_Opt_Bool(nullptr, "SYS", "SHOW_ERRORS", show_errors);
-        Write_Opt_Bool(nullptr, "SYS", "AUTO_RESAMPLE", auto_resample);
-        Write_Opt_Bool(nullptr, "SYS", "SHOW_HELP", show_help);
-    }
-    fGlobal_Snapshot.clear();
-    fProject_Snapshot.clear();
-    fHave_Global_Snapshot = fHave_Project_Snapshot = false;
+    if (fRestore_Settings) fSnapshot.Restore();
+    fSnapshot.Forget();
 
     if (!(DNA && DNA->Playlist_Mode)) {
         if (DNA) DNA->Set_Batch_Mode(false);

@@ -16,6 +16,7 @@
 // owns no window: the playlist page, or the command-line run, supplies what it shows through
 // TPlaylist_Run_Host. Main thread only; one runner runs one list at a time.
 
+#include "commands/Playlist_Item_Edit.h"
 #include "platform/MemoryStream.h"
 
 #include <functional>
@@ -153,8 +154,7 @@ private:
     std::string fItem_Start_Line;
     bool fRestore_Settings = true;
     bool fKeep_Main_Panel = false;
-    std::vector<std::string> fGlobal_Snapshot, fProject_Snapshot;
-    bool fHave_Global_Snapshot = false, fHave_Project_Snapshot = false;
+    TPlaylist_INI_Snapshot fSnapshot;
     std::vector<TCaller> fCall_Stack;
     std::vector<std::string> fCall_Chain;
     std::function<void(const std::string&)> fSaved_Image_Hook;

@@ -9,6 +9,7 @@
 #include "commands/PlaylistWordReport.h"
 #include "commands/Playlist_Files.h"
 #include "commands/Playlist_Items.h"
+#include "commands/Playlist_Page_Actions.h"
 #include "commands/Playlist_Report_Text.h"
 #include "core/File_Paths.h"
 #include "core/TextHelpers.h"
@@ -26,12 +27,6 @@
 #include <filesystem>
 
 namespace {
-
-// "KEY=1" among the lines, without case.
-bool Content_Flag_On(const std::vector<std::string>& Lines, const std::string& Key)
-{
-    return std::any_of(Lines.begin(), Lines.end(), [&](const std::string& l) { return Same_Text(Trim(l), Key + "=1"); });
-}
 
 bool In_Playlist_Mode() { return DNA && DNA->Playlist_Mode; }
 
@@ -248,7 +243,7 @@ TPlaylist_Runner::TItem_End TPlaylist_Runner::Create_Word_Report(const TIngredie
         if (!Is_Rooted_Path(file)) file = Project_Folder() + file;
         const bool open = Report_Option_On(Item.Content, "OPEN_REPORT") && !In_Playlist_Mode();
         const int n = Write_Word_Report(file, open, Report_Option_On(Item.Content, "INCLUDE_IMAGES"),
-                                        Report_Option_On(Item.Content, "INCLUDE_REPORTS"));
+                                        Report_Option_On(Item.Content, "INCLUDE_REPORTS"), Retry_Report_Replace);
         Log("Word report: " + std::to_string(n) + " output items saved to " + file);
         return TItem_End::Next;
     } catch (const EAbort& e) {

@@ -6,6 +6,7 @@
 
 #include "boreholes/WormAziFilter.h"
 #include "core/Cancellation.h"
+#include "database/Output_Depth_Factor.h"
 #include "platform/Dialogs.h"
 #include "settings/Devavu.h"
 #include "settings/Format_Args.h"
@@ -176,15 +177,22 @@ std::unique_ptr<TWorm> Tdmf::MakeAWorm(int BoreId, double BoreTD, TWormType Cont
     return worm;
 }
 
+bool Output_Depth_Factor(const TProjectData& p, double& Factor)
+{
+    Factor = 1;
+    if (p.OutZUnits() == p.ZUnits()) return true;
+    if (p.ZUnits() == Linear_Feet) Factor = 0.3048;
+    else if (p.ZUnits() == Linear_Meters) Factor = 3.2808399;
+    else return false;
+    return true;
+}
+
 std::unique_ptr<TWorm> Tdmf::GetAnOutputWorm(double& zConversion, int BhId, double Resolution)
 {
     if (BhId == -1) BhId = Current_Log();
     SetLocCollar(BhId);
     const TProjectData& p = Proj();
-    if (p.OutZUnits() == p.ZUnits()) zConversion = 1;
-    else if (p.ZUnits() == Linear_Feet) zConversion = 0.3048;
-    else if (p.ZUnits() == Linear_Meters) zConversion = 3.2808399;
-    else {
+    if (!Output_Depth_Factor(p, zConversion)) {
         const std::string text = Format_Args("Invalid units (%s)", {Units_Caption(p.ZUnits())});
         if (Devavu) Devavu_Error(text, 0);
         else Current_Logger->Add("Error: " + text);

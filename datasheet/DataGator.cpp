@@ -74,13 +74,7 @@ bool Has_Folder(std::string_view name) { return name.find('/') != std::string_vi
 void Log(const std::string& line) { Current_Logger->Add(line); }
 
 // An error for the modal error window; only logged where no progress window exists.
-void Show_Error(const std::string& text)
-{
-    if (Devavu)
-        Devavu_Error(text, 0);
-    else
-        Log(Starts_With_Text(text, "Error") ? text : "Error: " + text);
-}
+void Show_Error(const std::string& text) { Devavu_Error_Or_Log(text); }
 
 bool Is_Regular_File(const fs::path& p)
 {

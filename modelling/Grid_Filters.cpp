@@ -3,26 +3,20 @@
 #include "core/Atomic_Output.h"
 #include "core/Geometry.h"
 #include "core/Geometry_Shapes.h"
+#include "datasheet/LoadPoly.h"
 #include "datasheet/Make_XYZ_List.h"
 #include "datasheet/Particle_Core.h"
-#include "datasheet/Project_Frame.h"
-#include "datasheet/SuperGrid_Core.h"
 #include "gridding/Delaunay.h"
 #include "gridding/VN_Grid.h"
 #include "modelling/Convex_Hull.h"
-#include "modelling/Model_Checks.h"
+#include "modelling/Diagram_Conversions.h"
 #include "platform/Exceptions.h"
 #include "plot2d/Clip_VNZ.h"
-#include "plot2d/GPrime.h"
-#include "plot2d/ZbBase.h"
-#include "settings/Devavu.h"
 #include "settings/Logger.h"
-#include "settings/ProjectData.h"
 #include "settings/Settings.h"
 
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 
 namespace {
@@ -217,59 +211,21 @@ TPolygon_Filter_Options Read_Polygon_Filter_Options()
     return o;
 }
 
-std::optional<std::vector<TXYArray>> Load_Diagram_Polygons(const std::string& File_Name)
-{
-    auto doc = std::make_unique<TGPrime>();
-    if (!Load_Diagram_Logged(doc.get(), File_Name, "polygon-list Zembra2D source diagram", nullptr))
-        return std::nullopt;
-    TUnitz project_units;
-    project_units.SetToDefaults();
-    if (Project) Project->SetUnitZFromProjectOut(project_units);
-    if (project_units.XY_Units != doc->Header().CoordinateSystem.XY_Units)
-        Say("Warning: The polygons of " + File_Name +
-            " are in other XY units than the project's output units; they are used as they are.");
-    std::vector<TXYArray> polygons;
-    for (int i = 0; i < doc->Count(); ++i) {
-        const TZbBase* item = doc->Items(i);
-        if (!item || !item->Visible() || !item->InheritsFrom("TZbPolyfill") || item->Count() <= 2) continue;
-        if (!doc->LayerVisible(item->LayerID())) continue;
-        TXYArray poly;
-        for (int v = 0; v < item->Count(); ++v) poly.push_back(item->GetVertex(v));
-        polygons.push_back(std::move(poly));
-    }
-    return polygons;
-}
-
 bool Load_Vndat_Polygon(const std::string& File_Name, TXYArray& Points)
 {
-    Points.clear();
-    Say("Loading particles data from " + File_Name + " ...");
-    std::error_code ec;
-    if (File_Name.empty() || !std::filesystem::is_regular_file(File_Name, ec)) return false;
-    TSuperGrid sheet(Generic_Personality);
-    if (sheet.XML_Load(File_Name)) {
-        // Columns 2 and 3 as X and Y; the value column is not needed for a polygon.
-        class TXY_List : public TDataGator {
-        public:
-            explicit TXY_List(TSuperGrid* grid) : TDataGator(0, grid, false) {}
-            void Initialize() override { DefCol(XY, 2, 3, true, true, Project_Out_XY_Units()); }
-            void Process_Row(int) override { List.push_back({XY->X, XY->Y}); }
-            TXYArray List;
+    PolyStream_Object polygon;
+    const bool ok = polygon.Load_From_Vndat_File(File_Name);
+    Points = polygon.Points();
+    return ok && !Points.empty();
+}
 
-        private:
-            TGatorXY* XY = nullptr;
-        } list(&sheet);
-        list.ProcessMe();
-        Points = list.List;
-    }
-    if (Points.empty()) {
-        const std::string folder = Project ? Project->Folder() : std::string();
-        std::string shown = File_Name;
-        if (!folder.empty() && shown.rfind(folder, 0) == 0) shown = shown.substr(folder.size());
-        Say("Error: Unable to load particles from " + shown);
-        return false;
-    }
-    return true;
+std::optional<std::vector<TXYArray>> Diagram_Polygon_Vertices(const std::string& File_Name)
+{
+    std::optional<TPolyStream_List> list = Load_Diagram_Polygons(File_Name);
+    if (!list) return std::nullopt;
+    std::vector<TXYArray> out;
+    for (const auto& p : *list) out.push_back(p->Points());
+    return out;
 }
 
 bool Polygon_Filter(TVN_Grid& Grid, const TParticles& Particles, const TPolygon_Filter_Options& Options)
@@ -301,7 +257,7 @@ bool Polygon_Filter(TVN_Grid& Grid, const TParticles& Particles, const TPolygon_
         break;
     }
     case psDiagram:
-        if (auto list = Load_Diagram_Polygons(Options.Diagram)) polygons = std::move(*list);
+        if (auto list = Diagram_Polygon_Vertices(Options.Diagram)) polygons = std::move(*list);
         break;
     default:
         break;

@@ -58,10 +58,11 @@ TPolygon_Filter_Options Read_Polygon_Filter_Options();
 // was.
 bool Polygon_Filter(TVN_Grid& Grid, const TParticles& Particles, const TPolygon_Filter_Options& Options);
 
-// ---- polygon sources
-// The polygons (more than two vertices) of the visible filled-polygon items on visible layers of
-// a 2D diagram file; none when the file cannot be loaded.
-std::optional<std::vector<TXYArray>> Load_Diagram_Polygons(const std::string& File_Name);
-// The X, Y of a datasheet file's columns 2 and 3 in the project's output XY units; false (after
-// "Unable to load particles from <name>") when the file yields no point.
+// ---- polygon sources (the polygon streams of datasheet/LoadPoly.h and the diagram polygons of
+// modelling/Diagram_Conversions.h, as vertex arrays)
+// The vertices of a datasheet file's columns 2 and 3 in the project's output XY units, read as a
+// polygon stream; false (after "Unable to load particles from <name>") when the file yields no
+// point.
 bool Load_Vndat_Polygon(const std::string& File_Name, TXYArray& Points);
+// The vertex arrays of a diagram file's polygons; none when the file cannot be loaded.
+std::optional<std::vector<TXYArray>> Diagram_Polygon_Vertices(const std::string& File_Name);

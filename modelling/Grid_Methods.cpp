@@ -286,7 +286,7 @@ TClip_Polygons Program_Clip_Polygons(int source, const std::string& name)
         TClipVnz clip;
         if (clip.Set_Polygon_Table(name)) polygons.push_back(clip.Polygon_Points());
     } else if (source == 1) {
-        if (auto list = Load_Diagram_Polygons(name))
+        if (auto list = Diagram_Polygon_Vertices(name))
             for (TXYArray& p : *list) polygons.push_back(std::move(p));
     } else {
         TXYArray points;

@@ -2,6 +2,7 @@
 
 #include "core/Conversions.h"
 #include "core/Geometry.h"
+#include "core/Node_Arithmetic.h"
 #include "datasheet/Particle_Core.h"
 #include "modelling/Grid_Maker.h"
 #include "platform/Dialogs.h"
@@ -137,8 +138,7 @@ std::string Read_Grid_Dimension_Texts(const TGrid_Dimension_Texts& Texts, blok_t
 
 std::int32_t Grid_Nodes_From_Spacing(double Min, double Max, double Spacing)
 {
-    if (Spacing == 0) return 1;
-    return static_cast<std::int32_t>(std::nearbyint((Max - Min) / Spacing)) + 1;
+    return Nodes_From_Spacing(Min, Max, Spacing);
 }
 
 bool Determine_Grid_Dimensions(const TParticles& Points, double& X_Min, double& X_Max, double& Y_Min, double& Y_Max)

@@ -112,6 +112,14 @@ void Devavu_Error(const std::string& Text, int Number)
 
 void Devavu_Error_Number(int Number) { Devavu_Error("", Number); }
 
+void Devavu_Error_Or_Log(const std::string& Text)
+{
+    if (Devavu)
+        Devavu_Error(Text, 0);
+    else
+        Current_Logger->Add(Starts_With_Text(Text, "Error") ? Text : "Error: " + Text);
+}
+
 void Devavu_Error_Fmt(const std::string& Format, TFormatArgs Args) { Devavu_Error(Format_Args(Format, Args), 0); }
 
 TModalResult Devavu_Info(const std::string& Text, int Number) { return Devavu_Message(mtInformation, Text, Number); }

@@ -79,6 +79,9 @@ TModalResult Devavu_Message(TMsgDlgType Kind, const std::string& Text, int Numbe
 void Devavu_Error(const std::string& Text, int Number);
 void Devavu_Error_Number(int Number);
 void Devavu_Error_Fmt(const std::string& Format, TFormatArgs Args);
+// The modal error where the progress window exists; elsewhere (console programs, tests) only the
+// line "Error: " + Text on the logger (Text that starts with "Error" as it is).
+void Devavu_Error_Or_Log(const std::string& Text);
 TModalResult Devavu_Info(const std::string& Text, int Number);
 // Modal only while SYS WARNINGS_INTERRUPT (default true) is set; otherwise only logged.
 void Devavu_Warning(const std::string& Text, int Number);

@@ -2,6 +2,7 @@
 
 #include "core/File_Paths.h"
 #include "core/Logged_File_Ops.h"
+#include "core/Node_Arithmetic.h"
 #include "core/TextHelpers.h"
 #include "core/Text_Files.h"
 #include "core/VNFiles_OS.h"
@@ -53,15 +54,11 @@ void TDim::SetDefaults()
     Nodes = 11;
 }
 
-std::int32_t TDim::GetNodes() const
-{
-    if (Spacing == 0) return 1;
-    return Round_Even((Max - Min) / Spacing) + 1;
-}
+std::int32_t TDim::GetNodes() const { return Nodes_From_Spacing(Min, Max, Spacing); }
 
 double TDim::GetSpacing() const { return GetSpacing(Nodes); }
 
-double TDim::GetSpacing(std::int32_t aNodes) const { return (Max - Min) / std::max(aNodes - 1, 1); }
+double TDim::GetSpacing(std::int32_t aNodes) const { return Spacing_From_Nodes(Min, Max, aNodes); }
 
 double TDim::Global(double Value) const { return Min + Value * Spacing; }
 

@@ -29,8 +29,7 @@ public:
     // Min 0, Max 100, Spacing 10, Nodes 11.
     void SetDefaults();
 
-    // 1 for a zero spacing, else the nearest integer (halves to even) of the range over the
-    // spacing, plus 1.
+    // Nodes_From_Spacing and Spacing_From_Nodes (core/Node_Arithmetic.h) of the axis.
     std::int32_t GetNodes() const;
     // The range over (Nodes - 1), at least over 1; the second form with the given count.
     double GetSpacing() const;

@@ -35,9 +35,12 @@
 #include "modelling/Grid_Methods.h"
 #include "modelling/ModPlot.h"
 #include "modelling/Render_Grid.h"
+#include "modelling/Diagram_Conversions.h"
+#include "modelling/Spatial_Filter_Sources.h"
 #include "modelling/Unit_Maps.h"
 #include "plot2d/Clip_VNZ.h"
 #include "plot2d/Diagram.h"
+#include "plot2d/Dropped_File_Import.h"
 #include "plot2d/GPrime.h"
 #include "plot2d/Item_Options.h"
 #include "plot2d/VNReadWrite.h"
@@ -251,6 +254,14 @@ void Install_Program_Services()
     Set_Render_Fault_Source(Fault_Source());
     Set_Faulted_Solids_Rule(Command_Allows_Faulted_Solids);
     Set_Grid_Surface_Loader(Grid_File_Surface);
+    Install_Spatial_Filter_Sources();
+    Set_Diagram_Rasteriser(Diagram_To_DIB);
+    // A raster image dropped on the 2D viewer becomes a map background; the DXF reader installs
+    // its own importer when it is built.
+    Set_Dropped_File_Importer(TDropped_File_Kind::Image, [](Zb2D_Object& Document, const std::string&, bool& Accepted) {
+        Accepted = true;
+        return Add_Map_Background(Document);
+    });
     Set_Fault_Dialog_Runner(Run_Fault_Properties_Dialog);
     Set_Unit_Type_Source(Read_Project_Unit_Types);
     Set_System_Table_Opener(Open_Misc_System_Table);

@@ -1,6 +1,13 @@
 #include "commands/ui/Playlist_Frame.h"
 
+#include "commands/dmCommand.h"
 #include "commands/Playlist_Files.h"
+#include "commands/Playlist_Page_Actions.h"
+#include "commands/ui/App_Bar.h"
+#include "commands/ui/History_Frame.h"
+#include "commands/ui/Master_Frame.h"
+#include "commands/ui/Undocked_Form.h"
+#include "commands/ui/Output_Page_Control.h"
 #include "commands/ui/Playlist_Title_Editor.h"
 #include "commands/ui/Replace_Versus_Append_Form.h"
 #include "core/Cancellation.h"
@@ -13,24 +20,22 @@
 #include "settings/Save_Changes.h"
 #include "settings/Settings.h"
 #include "settings/VnDNA.h"
+#include "settings/ui/Edit_Text_Dialog.h"
+#include "settings/ui/Icon_Module.h"
+#include "settings/ui/Text_Editor_Frame.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
-#include <QDropEvent>
 #include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
-#include <QSplitter>
-#include <QTabWidget>
+#include <QStackedWidget>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -55,31 +60,6 @@ void Remember_Recent(const std::string& File_Name)
 {
     if (DNA && !DNA->Playlist_History_File.empty()) Update_Recent_List_File(File_Name, DNA->Playlist_History_File, 100);
 }
-
-// The check list: drags within it move the selected entries of the model, not the lines.
-class TPlaylist_List_Box : public QListWidget {
-public:
-    using QListWidget::QListWidget;
-    std::function<void(int Target)> On_Drop;
-
-protected:
-    void dragMoveEvent(QDragMoveEvent* Event) override
-    {
-        if (Event->source() == this) Event->acceptProposedAction();
-        else Event->ignore();
-    }
-    void dropEvent(QDropEvent* Event) override
-    {
-        if (Event->source() != this || !On_Drop) {
-            Event->ignore();
-            return;
-        }
-        const QModelIndex at = indexAt(Event->position().toPoint());
-        Event->setDropAction(Qt::IgnoreAction);
-        Event->accept();
-        On_Drop(at.isValid() ? at.row() : -1);
-    }
-};
 
 QByteArray Stream_Bytes(const TMemoryStream& Stream)
 {
@@ -150,9 +130,7 @@ TPlaylist_Frame::TPlaylist_Frame(QWidget* Owner)
 {
     setObjectName("Playlist_Frame");
     fItems->On_Changed = [this] { List_Changed(); };
-    fItems->On_Close_Output_Tabs = [this] {
-        while (Page_Control && Page_Control->count() > 1) delete Page_Control->widget(1);
-    };
+    fItems->On_Close_Output_Tabs = [this] { Close_Output_Tabs(); };
     Build_Actions();
     Build_Controls();
     Read_Options();
@@ -166,8 +144,18 @@ TPlaylist_Frame::TPlaylist_Frame(QWidget* Owner)
     host.Update_Panel_Caption = [this] { Update_Panel_Caption(); };
     host.File_Save = [this] { return File_Save(); };
     host.Process_Messages = [] { QCoreApplication::processEvents(); };
-    host.Delete_Output_Tabs = [this] { fItems->On_Close_Output_Tabs(); };
+    host.Delete_Output_Tabs = [this] { Delete_Output_Tabs(); };
+    host.Dock_History_Panel = [this] { Dock_History_Panel(); };
+    host.Undock_History_Panel = [this] { Undock_History_Panel(); };
+    host.Update_Output_Selector = [this] { Update_Output_Selector(); };
+    host.Show_Memory_Status = [] {
+        if (THistory_Frame* history = Current_History_Panel()) history->Show_Memory_Status();
+    };
+    fRunner->Page_Control = Page_Control;
 
+    Edit_Text_Lines = [](std::vector<std::string>& Lines, const std::string& Title, const std::string& File_Name) {
+        return Show_Text_Lines_Modal(Lines, Title, File_Name);
+    };
     Global_Alert->Attach(this);
     Refresh_List();
     Reset_Run_Buttons();
@@ -176,193 +164,9 @@ TPlaylist_Frame::TPlaylist_Frame(QWidget* Owner)
 TPlaylist_Frame::~TPlaylist_Frame()
 {
     Global_Alert->Detach(this);
+    Page_Control->On_Pages_Changed = nullptr;
     fItems->On_Changed = nullptr;
     fItems->On_Close_Output_Tabs = nullptr;
-}
-
-void TPlaylist_Frame::Build_Actions()
-{
-    const auto act = [this](QAction*& A, const char* Name, const char* Caption, const char* Hint,
-                            std::function<void()> Do) {
-        A = new QAction(Caption, this);
-        A->setObjectName(Name);
-        A->setToolTip(Hint);
-        A->setStatusTip(Hint);
-        connect(A, &QAction::triggered, this, [Do] { Do(); });
-    };
-    act(File_New_Action, "File_New_Action", "New", "Clear current Playlist and start a new one.", [this] { File_New(); });
-    act(File_Open_Action, "File_Open_Action", "Open", "Open an existing Playlist (Kvcl) file.", [this] { File_Open(); });
-    act(File_Save_Action, "File_Save_Action", "Save", "Save current Playlist.", [this] { File_Save(); });
-    act(File_Save_As_Action, "File_Save_As_Action", "Save As ...", "Save current Playlist with new file name.",
-        [this] { File_Save_As(); });
-    act(Rename_Action, "Rename_Action", "Rename", "Edit item title.", [this] { Rename(); });
-    act(Up_Action, "Up_Action", "Up", "Move item up within Playlist.", [this] { Move_Up(); });
-    act(Down_Action, "Down_Action", "Down", "Move item down within Playlist.", [this] { Move_Down(); });
-    act(Move_To_Action, "Move_To_Action", "Move to Position...",
-        "Move item directly to a specified position within Playlist.", [this] { Move_To(); });
-    act(Enable_All_Action, "Enable_All_Action", "Enable", "Check (enable) items within Playlist.",
-        [this] { Set_Checked(TRange::Entire, true); });
-    act(Disable_All_Action, "Disable_All_Action", "Disable", "Uncheck (disable) items within Playlist.",
-        [this] { Set_Checked(TRange::Entire, false); });
-    act(Delete_Action, "Delete_Action", "Delete", "Delete selected item from Playlist.", [this] { Delete_Selected(); });
-    act(Cut_Action, "Cut_Action", "Cut", "Cut", [this] { Cut_Selected(); });
-    act(Copy_Action, "Copy_Action", "Copy", "Copy", [this] { Copy_Selected(); });
-    act(Paste_Action, "Paste_Action", "Paste", "Paste", [this] { Paste(); });
-    Delete_Action->setShortcut(QKeySequence::Delete);
-    Cut_Action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
-    Copy_Action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
-    Paste_Action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
-    for (QAction* a : {Delete_Action, Cut_Action, Copy_Action, Paste_Action}) a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-
-    struct TSet {
-        QAction** A;
-        const char* Name;
-        const char* Caption;
-        const char* Hint;
-        TRange Range;
-        bool On;
-    };
-    const TSet sets[] = {
-        {&Enable_Entire, "Enable_Entire", "All Items Within List", "Enable all items in the playlist.", TRange::Entire, true},
-        {&Enable_Selected, "Enable_Selected", "Enable all Highlighted Items", "Enable the highlighted playlist items.",
-         TRange::Selected, true},
-        {&Enable_Above, "Enable_Above", "All Items ABOVE Currently Selected Item",
-         "Enable all playlist items above the selected item.", TRange::Above, true},
-        {&Enable_Below, "Enable_Below", "All Items BELOW Currently Selected Item",
-         "Enable all playlist items below the selected item.", TRange::Below, true},
-        {&Disable_Entire, "Disable_Entire", "All Items Within List", "Disable all items in the playlist.", TRange::Entire,
-         false},
-        {&Disable_Selected, "Disable_Selected", "Enable all Highlighted Items", "Disable the highlighted playlist items.",
-         TRange::Selected, false},
-        {&Disable_Above, "Disable_Above", "All Items ABOVE Currently Selected Item",
-         "Disable all playlist items above the selected item.", TRange::Above, false},
-        {&Disable_Below, "Disable_Below", "All Items BELOW Currently Selected Item",
-         "Disable all playlist items below the selected item.", TRange::Below, false},
-    };
-    for (const TSet& s : sets) {
-        const TRange range = s.Range;
-        const bool on = s.On;
-        act(*s.A, s.Name, s.Caption, s.Hint, [this, range, on] { Set_Checked(range, on); });
-    }
-
-    const auto option = [this](QAction*& A, const char* Name, const char* Caption) {
-        A = new QAction(Caption, this);
-        A->setObjectName(Name);
-        A->setCheckable(true);
-    };
-    option(AutoLoad, "AutoLoad", "Automatically Load Last-Saved Playlist When Program Starts");
-    option(Confirm_Save, "Confirm_Save", "Confirm File Save Whenever Playlist Is Saved");
-    option(Narration, "Narration", "Narrate: Read Aloud Each Item Title As It Is Processed");
-    option(MultiLine_Checkbox, "MultiLine_Checkbox", "Create New Row(s) If Tab Titles Exceed Dialog Width");
-    option(Clear_First_Checkbox, "Clear_First_Checkbox",
-           "Clear Output Tabs Whenever \"Process Playlist\" Button Is Clicked");
-}
-
-void TPlaylist_Frame::Build_Controls()
-{
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-
-    auto* top = new QWidget(this);
-    top->setObjectName("Top_Panel");
-    auto* top_row = new QHBoxLayout(top);
-    top_row->setContentsMargins(4, 2, 4, 2);
-    top_row->addWidget(new QLabel("Error Handling:", top));
-    Alert_Behavior_Combo = new QComboBox(top);
-    Alert_Behavior_Combo->setObjectName("Alert_Behavior_Combo");
-    Alert_Behavior_Combo->addItems({"Continue on Errors or Warnings", "Stop on Errors", "Stop on Errors or Warnings",
-                                    "Prompt on Errors or Warnings"});
-    Alert_Behavior_Combo->setToolTip(
-        "Controls whether Playlist processing continues, stops, or prompts after errors and warnings. All errors and "
-        "warnings are always recorded in Execution History.");
-    top_row->addWidget(Alert_Behavior_Combo);
-    const auto popup = [top, top_row](QToolButton*& B, const char* Name, const char* Caption) {
-        B = new QToolButton(top);
-        B->setObjectName(Name);
-        B->setText(Caption);
-        B->setPopupMode(QToolButton::InstantPopup);
-        B->setMenu(new QMenu(B));
-        top_row->addWidget(B);
-        return B->menu();
-    };
-    QMenu* file = popup(File_Popup, "File_Popup", "File");
-    file->addActions({File_New_Action, File_Open_Action, File_Save_Action, File_Save_As_Action});
-    QMenu* edit = popup(Edit_Popup, "Edit_Popup", "Edit");
-    edit->addAction("Rename an Item", this, [this] { Rename(); });
-    edit->addAction("Move an Item Up", this, [this] { Move_Up(); });
-    edit->addAction("Move an Item Down", this, [this] { Move_Down(); });
-    edit->addActions({Move_To_Action, Cut_Action, Copy_Action, Paste_Action, Delete_Action});
-    QMenu* view = popup(View_Popup, "View_Popup", "View");
-    view->addMenu("Enable")->addActions({Enable_Entire, Enable_Selected, Enable_Above, Enable_Below});
-    view->addMenu("Disable")->addActions({Disable_Entire, Disable_Selected, Disable_Above, Disable_Below});
-    QMenu* configure = popup(Configure_Popup, "Configure_Popup", "Configure");
-    configure->addActions({AutoLoad, Confirm_Save, Narration, MultiLine_Checkbox, Clear_First_Checkbox});
-    AutoSave = new QCheckBox("Auto-Save", top);
-    AutoSave->setObjectName("AutoSave");
-    AutoSave->setToolTip("Automatically save Playlist whenever it is Processed.");
-    Compact_View_Checkbox = new QCheckBox("Compact View", top);
-    Compact_View_Checkbox->setObjectName("Compact_View_Checkbox");
-    Compact_View_Checkbox->setToolTip("Use the compact Playlist output selector.");
-    top_row->addWidget(AutoSave);
-    top_row->addWidget(Compact_View_Checkbox);
-    top_row->addStretch(1);
-    outer->addWidget(top);
-
-    auto* splitter = new QSplitter(Qt::Horizontal, this);
-    Ingredients_Group = new QGroupBox(splitter);
-    Ingredients_Group->setObjectName("Ingredients_Group");
-    Ingredients_Group->setMinimumWidth(100);
-    auto* group = new QVBoxLayout(Ingredients_Group);
-    auto* list = new TPlaylist_List_Box(Ingredients_Group);
-    list->On_Drop = [this](int Target) { Drop_Selected_At(Target); };
-    list->setDragEnabled(true);
-    list->setAcceptDrops(true);
-    list->setDragDropMode(QAbstractItemView::DragDrop);
-    List_Box = list;
-    List_Box->setObjectName("List_Box");
-    List_Box->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    List_Box->setUniformItemSizes(true);
-    List_Box->setContextMenuPolicy(Qt::ActionsContextMenu);
-    List_Box->addActions({Rename_Action, Up_Action, Down_Action, Move_To_Action, Cut_Action, Copy_Action, Paste_Action,
-                          Delete_Action});
-    group->addWidget(List_Box, 1);
-    auto* start_stop = new QWidget(Ingredients_Group);
-    start_stop->setObjectName("Start_Stop_Panel");
-    auto* buttons = new QVBoxLayout(start_stop);
-    buttons->setContentsMargins(0, 0, 0, 0);
-    Process_Button = new QPushButton("PROCESS PLAYLIST", start_stop);
-    Process_Button->setObjectName("Process_Button");
-    Process_Button->setToolTip("Click this button to process the commands, from top to bottom, within the Playlist.");
-    Process_Button->setStyleSheet("background-color: rgb(255,255,128); color: black;");
-    Cancel_Button = new QPushButton("Cancel Processing", start_stop);
-    Cancel_Button->setObjectName("Cancel_Button");
-    Cancel_Button->setToolTip("Click this button to stop processing items within the Playlist.");
-    buttons->addWidget(Process_Button);
-    buttons->addWidget(Cancel_Button);
-    group->addWidget(start_stop);
-    Page_Control = new QTabWidget(splitter);
-    Page_Control->setObjectName("Page_Control");
-    Page_Control->setTabsClosable(true);
-    Page_Control->setMovable(true);
-    Instructions_Page = new QWidget(Page_Control);
-    Instructions_Page->setObjectName("Instructions_Page");
-    Page_Control->addTab(Instructions_Page, "Instructions");
-    splitter->setStretchFactor(1, 1);
-    outer->addWidget(splitter, 1);
-
-    connect(List_Box, &QListWidget::itemSelectionChanged, this, [this] { Selection_Changed(); });
-    connect(List_Box, &QListWidget::currentRowChanged, this, [this] { Selection_Changed(); });
-    connect(List_Box, &QListWidget::itemChanged, this, [this](QListWidgetItem* It) {
-        Item_Check_Changed(List_Box->row(It), It->checkState() == Qt::Checked);
-    });
-    connect(Process_Button, &QPushButton::clicked, this, [this] { Process(); });
-    connect(Cancel_Button, &QPushButton::pressed, this, [this] {
-        if (!fRunner->Playlist_Cancel_Requested) Set_Cancel_Look("CONFIRM CANCELLATION ...", "red", "white");
-    });
-    connect(Cancel_Button, &QPushButton::clicked, this, [this] { Cancel_Clicked(); });
-    connect(Alert_Behavior_Combo, &QComboBox::currentIndexChanged, this, [this](int Index) {
-        if (!fFilling && Has_Settings()) Write_Opt_Int(nullptr, "SYS", "PLAYLIST_ALERT_BEHAVIOR", Index);
-    });
 }
 
 void TPlaylist_Frame::Read_Options()
@@ -380,6 +184,7 @@ void TPlaylist_Frame::Read_Options()
     Alert_Behavior_Combo->setCurrentIndex(behavior >= 0 && behavior < 4 ? behavior : 0);
     Page_Control->setUsesScrollButtons(!MultiLine_Checkbox->isChecked());
     fFilling = false;
+    Apply_View_Options();
 }
 
 void TPlaylist_Frame::Write_Options()
@@ -413,8 +218,13 @@ void TPlaylist_Frame::Refresh_List()
             if (e.Item && e.Item->Command == Item_Add_Report_Text) {
                 it->setBackground(QColor(216, 245, 216));
                 it->setForeground(Qt::black);
-                it->setToolTip(QString::fromStdString(e.Caption));
+                it->setToolTip(QString::fromStdString(Report_Text_Hint(e.Item->Content)));
             }
+        }
+        // Every line but a comment shows its command's picture.
+        if (e.Item && e.Item->Command != Item_Comment) {
+            const int icon = Command_Icon_Of(static_cast<int>(e.Item->Command));
+            if (icon >= 0 && IconList().Has(icon)) it->setIcon(QIcon(IconList().Bitmap(icon)));
         }
         List_Box->addItem(it);
         it->setSelected(e.Selected);
@@ -518,6 +328,9 @@ void TPlaylist_Frame::Update_Actions()
     Copy_Action->setEnabled(selected > 0);
     const QMimeData* clip = QGuiApplication::clipboard() ? QGuiApplication::clipboard()->mimeData() : nullptr;
     Paste_Action->setEnabled(clip && clip->hasFormat(Playlist_Item_Clipboard_Format));
+    Edit_Selected_Action->setEnabled(selected > 0);
+    View_Playlist_Action->setEnabled(count > 0);
+    Clear_Action->setEnabled(Page_Control && Page_Control->count() > 1);
 }
 
 // ======================================================================== editing
@@ -573,6 +386,7 @@ void TPlaylist_Frame::Paste()
     const int position = fItems->Paste_Position();
     for (int i = 0; i < fItems->Count(); ++i) fItems->Entry(i).Selected = false;
     fItems->Insert_From_Stream(&stream, position);
+    ::Refresh_Report_Text_Items(*fItems);
     fItems->Mark_Modified();
     Refresh_List();
 }
@@ -704,6 +518,7 @@ void TPlaylist_Frame::File_Open()
 void TPlaylist_Frame::Open_Playlist_File(const std::string& File_Name)
 {
     Load_Playlist(*fItems, File_Name, true, false);
+    ::Refresh_Report_Text_Items(*fItems);
     // Load_Playlist records the name when it replaced or filled an empty list.
     if (fItems->Playlist_File_Name == File_Name && Has_Settings())
         Write_Opt_String(nullptr, "KVCL", "FILE_NAME", File_Name);
@@ -715,19 +530,57 @@ void TPlaylist_Frame::Open_Playlist_File(const std::string& File_Name)
 
 bool TPlaylist_Frame::FrmCloseQuery()
 {
-    Write_Options();
-    if (!fItems->Has_Unsaved_Changes()) return true;
-    std::string file = fItems->Playlist_File_Name;
-    if (file.empty()) file = "unnamed " + fItems->Kind_Word();
-    TSaveOpts opts{soShowReminders};
-    switch (Confirm_Save_Changes(file, fItems->Kind_Word(), 0, opts)) {
-    case mrYes:
-        if (!fItems->Playlist_File_Name.empty() && File_Exists(fItems->Playlist_File_Name))
-            return Write_Playlist_File(*fItems, true);
-        return Playlist_File_Save_As(*fItems);
-    case mrNo: return true;
-    default: return false;
+    TSaveOpts opts = soShowReminders;
+    for (int i = 1; i < Page_Control->count(); ++i) {
+        QWidget* page = Page_Control->widget(i);
+        IFrameEvents* f = GetFrameFromTabSheet(page);
+        if (!f || !Page_Control->isTabVisible(i)) continue;
+        Page_Control->setCurrentIndex(i);
+        bool can_close = true;
+        try {
+            f->FrmCloseQuery(can_close, opts);
+        } catch (const std::exception& e) {
+            if (Current_Logger)
+                Current_Logger->Add(std::string("Warning: Output frame close-query failed during playlist shutdown: ") +
+                                    e.what());
+            can_close = true;
+        }
+        if (!can_close) return false;
     }
+    Write_Options();
+    bool can_close = true;
+    if (fItems->Has_Unsaved_Changes()) {
+        std::string file = fItems->Playlist_File_Name;
+        if (file.empty()) file = "unnamed " + fItems->Kind_Word();
+        TSaveOpts save_opts{soShowReminders};
+        switch (Confirm_Save_Changes(file, fItems->Kind_Word(), 0, save_opts)) {
+        case mrYes:
+            if (!fItems->Playlist_File_Name.empty() && File_Exists(fItems->Playlist_File_Name))
+                can_close = Write_Playlist_File(*fItems, true);
+            else
+                can_close = Playlist_File_Save_As(*fItems);
+            break;
+        case mrNo: break;
+        default: can_close = false;
+        }
+    }
+    if (can_close) can_close = Close_Output_Tabs();
+    return can_close;
+}
+
+void TPlaylist_Frame::Initialize(TSuperGrid* A_SuperGrid)
+{
+    if (!Speedbar_Tool && Has_Settings())
+        Speedbar_Tool = new TVbar(this, Speedbar_ScrollBox, Speedbar_Panel, "SHOW_PLAYLIST_SPEEDBAR",
+                                  Speed_Buttons_Hide_Hint, Speed_Buttons_Show_Hint);
+    SuperGrid = A_SuperGrid;
+    fRunner->SuperGrid = A_SuperGrid;
+    Show_Page(Playlist_Page);
+    if (SuperUser_Popup) SuperUser_Popup->setVisible(DNA && DNA->SuperUser() && !SuperUser_Menu->isEmpty());
+    if (Instructions_Page->findChildren<QWidget*>().isEmpty()) Add_Help_Browser(Instructions_Page, "", Help_Topic);
+    Set_Run_Controls(true);
+    Reset_Run_Buttons();
+    if (Current_Logger) Current_Logger->Hides();
 }
 
 // ======================================================================== running
@@ -771,6 +624,7 @@ void TPlaylist_Frame::Process()
     fRunner->Clear_First = Clear_First_Checkbox->isChecked();
     fRunner->Narration = Narration->isChecked();
     fRunner->Alert_Behavior = Alert_Behavior_Combo->currentIndex();
+    fRunner->SuperGrid = SuperGrid;
     Set_Run_Controls(false);
     try {
         Last_Result = fRunner->Run_Ingredients(false);

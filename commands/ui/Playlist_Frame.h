@@ -1,29 +1,45 @@
 #pragma once
 // The playlist page: the check list over a TPlaylist_Items model (the model is the truth; the
 // list is rebuilt from it after every change), its edit operations (rename, move, cut, copy and
-// paste through the item stream on the clipboard, delete, enable and disable), the playlist
-// files, the Process and Cancel controls around a TPlaylist_Runner, and the close queries.
-// The main window docks one as its Playlist panel. Main thread only.
+// paste through the item stream on the clipboard, delete, enable and disable, edit as text),
+// the playlist files, the Add and SuperUser menus, drops from command menus, the Process and
+// Cancel controls around a TPlaylist_Runner, and the close queries. Playlist_Frame_Controls.cpp
+// builds the controls and actions; Playlist_Frame_Editor.cpp holds the item editor (the
+// command's option pages around one item) and the double-click actions;
+// Playlist_Frame_Outputs.cpp the output pages with their compact selector and the borrowed
+// history panel; Playlist_Frame_Menus.cpp the menus and the file actions beyond New, Open and
+// Save. The main window docks one as its Playlist panel; the command-script
+// window holds another. Main thread only.
 
+#include "commands/Playlist_Item_Edit.h"
 #include "commands/Playlist_Items.h"
 #include "commands/Playlist_Runner.h"
+#include "commands/ui/History_Panel_Borrow.h"
 #include "core/Alerter.h"
 
 #include <QWidget>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QAction;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QLabel;
 class QListWidget;
 class QMenu;
 class QPushButton;
-class QTabWidget;
+class QScrollArea;
+class QStackedWidget;
 class QToolButton;
+class TIngredient_Editor_Frame;
+class TOutput_Page_Control;
+class TVbar;
+class TSuperGrid;
 
 class TPlaylist_Frame : public QWidget, public Alerter::IObserver {
 public:
@@ -35,14 +51,43 @@ public:
     TIngredient* Ingredients(int Index) const { return fItems->Ingredients(Index); }
     bool Has_Unsaved_Changes() const { return fItems->Has_Unsaved_Changes(); }
 
+    // The datasheet the commands read, given to the item editor and the runner.
+    void Initialize(TSuperGrid* A_SuperGrid);
+    TSuperGrid* SuperGrid = nullptr;
+
     bool CommandMode = false;
+    // False in the command-script window: no double-click editing, no drops.
+    bool Items_Editable = true;
+    // Save and restore the docking layout around a run.
+    bool SaveLayout = true;
     std::string Help_Topic = "playlist_overview";
     // The main window's Playlist panel caption follows Update_Panel_Caption.
     std::function<void(const std::string& Caption)> Set_Panel_Caption;
+    // The modal text editor of edit-as-text (tests put their own in place).
+    std::function<bool(std::vector<std::string>& Lines, const std::string& Title, const std::string& File_Name)>
+        Edit_Text_Lines;
     // What the last Process ended with.
     TPlaylist_Run_Result Last_Result;
 
     // ---- designed controls
+    QStackedWidget* Master_PC = nullptr;
+    QWidget* Playlist_Page = nullptr;
+    QWidget* Standby_Page = nullptr;
+    QWidget* Editor_Page = nullptr;
+    QScrollArea* Speedbar_ScrollBox = nullptr;
+    QWidget* Speedbar_Panel = nullptr;
+    // Shows or hides the speed buttons (SYS SHOW_PLAYLIST_SPEEDBAR); made by Initialize.
+    TVbar* Speedbar_Tool = nullptr;
+    QToolButton* Add_Popup = nullptr;
+    QToolButton* SuperUser_Popup = nullptr;
+    QMenu* File_Menu = nullptr;
+    QMenu* Add_Menu = nullptr;
+    QMenu* SuperUser_Menu = nullptr;
+    QAction* Import_Menu_Item = nullptr;
+    QAction* Export_Script_Menu_Item = nullptr;
+    QAction* Export_Summary_Menu_Item = nullptr;
+    QAction* Shortcut_Menu_Item = nullptr;
+    QAction* Recent_Menu_Item = nullptr;
     QComboBox* Alert_Behavior_Combo = nullptr;
     QToolButton* File_Popup = nullptr;
     QToolButton* Edit_Popup = nullptr;
@@ -54,8 +99,16 @@ public:
     QListWidget* List_Box = nullptr;
     QPushButton* Process_Button = nullptr;
     QPushButton* Cancel_Button = nullptr;
-    QTabWidget* Page_Control = nullptr;
+    TOutput_Page_Control* Page_Control = nullptr;
     QWidget* Instructions_Page = nullptr;
+    QWidget* Output_Selector_Panel = nullptr;
+    QLabel* Output_Selector_Label = nullptr;
+    QComboBox* Output_Selector = nullptr;
+    QToolButton* Output_Selector_FullScreen_Button = nullptr;
+    QPushButton* Output_Selector_Close_Button = nullptr;
+    QWidget* Dock_Site = nullptr;
+    // The open item editor, or none.
+    TIngredient_Editor_Frame* Editor = nullptr;
 
     // ---- actions
     QAction* File_New_Action = nullptr;
@@ -72,6 +125,9 @@ public:
     QAction* Cut_Action = nullptr;
     QAction* Copy_Action = nullptr;
     QAction* Paste_Action = nullptr;
+    QAction* Edit_Selected_Action = nullptr;
+    QAction* View_Playlist_Action = nullptr;
+    QAction* Clear_Action = nullptr;
     QAction* Enable_Entire = nullptr;
     QAction* Enable_Selected = nullptr;
     QAction* Enable_Above = nullptr;
@@ -122,6 +178,57 @@ public:
     // The main window's close check: writes the options, offers to save a modified list.
     bool FrmCloseQuery();
 
+    // Edit as text: the whole list, or the selected items.
+    void View_Kvcl();
+    void View_Selected();
+    // The Add menu's entries: a special item, asked for what it needs.
+    void Add_Special_Item(std::uint32_t Command);
+    // Whether a command dragged from a menu may be dropped now.
+    bool Can_Drop_Command(int Command) const;
+    // A command dropped on line Row (-1: below the last line), in the lower half of it or not.
+    void Drop_Menu_Command(int Command, int Row, bool Lower_Half);
+    // The report items' dialogs on item Index (-1: a new item).
+    void Choose_Report_Text(int Index);
+    void Choose_Word_Report(int Index);
+    void Refresh_Report_Text_Items();
+
+    // ---- the item editor
+    void Edit_Ingredient(int Index);
+    void Commit_Ingredient_Edit(int Index);
+    // Commits the open editor on the current item (the main window calls it before it switches
+    // the project folder).
+    void Editor_Save_And_Close();
+    void Editor_Cancel_Btn_OnClick();
+    void Snapshot_INI_Content() { fEditor_Snapshot.Take(); }
+    void Restore_INI_Snapshot() { fEditor_Snapshot.Restore(); }
+    // A double-click on line Row: the item's own editing.
+    void Double_Click(int Row);
+    // Every command item saved again through its current option pages.
+    void Update_Frames();
+
+    // ---- more files
+    void File_Recent();
+    void Import_Cmd_Script_Click();
+    void Export_Command_Script();
+    void Export_Summary_Rpt_Click();
+    void Create_Windows_Shortcut();
+
+    // ---- output pages
+    void Apply_View_Options();
+    void Update_Output_Selector();
+    void Close_Output_Page(int Index);
+    // Closes the output pages after page 0 whose frames agree; false when one refused.
+    bool Close_Output_Tabs();
+    // The Clear action.
+    void Delete_Output_Tabs();
+    // The active output page in an undocked window (Monitor -1: the page's own; -2: the whole
+    // desktop).
+    void Show_Full_Screen(int Monitor);
+    void Dock_History_Panel();
+    void Undock_History_Panel();
+    // The re-plot request, passed to the first 2D viewer on the active output page.
+    void WMRePlot();
+
     // ---- running
     void Process();
     void Cancel_Clicked();
@@ -129,8 +236,21 @@ public:
     void Reset_Run_Buttons();
     void Receive_Alert(void* Subject, const std::string& Alert_Prefix, void* Alert_Dat) override;
 
+protected:
+    bool event(QEvent* Event) override;
+
 private:
     void Build_Controls();
+    void Build_Speed_Bar();
+    void Build_Menus(QWidget* Top, class QHBoxLayout* Row);
+    void Build_Output_Selector(QWidget* Holder);
+    void Show_Page(QWidget* Page);
+    void Free_Editor();
+    void Text_Prompt(int Row, const std::string& Caption);
+    void Choose_Datasheet(int Row, bool Save);
+    // The datasheet chooser in the project folder; "" when cancelled.
+    static std::string Ask_Datasheet_File(bool Save, const std::string& Preset);
+    void Choose_Project_Folder(int Row);
     void Build_Actions();
     void Read_Options();
     void Write_Options();
@@ -148,6 +268,11 @@ private:
     std::unique_ptr<TPlaylist_Runner> fRunner;
     bool fFilling = false;
     bool fRunning = false;
+    bool fUpdating_Output_Selector = false;
+    TPlaylist_INI_Snapshot fEditor_Snapshot;
+    int fEditor_Index = -1;
+    // The history panel while a run borrows it.
+    THistory_Panel_Borrow fHistory;
 };
 
 // Asks to save a modified, non-empty list ("Save current Playlist?"): false on Cancel.

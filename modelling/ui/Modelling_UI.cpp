@@ -1,6 +1,12 @@
 #include "modelling/ui/Modelling_UI.h"
 
 #include "modelling/Grid_Size.h"
+#include "modelling/Harmonize.h"
 #include "modelling/ui/GridDimFrame.h"
+#include "modelling/ui/HarmonizeForm.h"
 
-void Install_Modelling_UI() { Set_Grid_Size_Dialog(Run_Grid_Size_Dialog); }
+void Install_Modelling_UI()
+{
+    Set_Grid_Size_Dialog(Run_Grid_Size_Dialog);
+    Set_Harmonize_Window(Run_Harmonize_Form);
+}

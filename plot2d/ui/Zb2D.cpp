@@ -195,6 +195,7 @@ bool TZb2DFrm::event(QEvent* e)
 {
     if (e->type() == RePlot_Event_Type) {
         WMRePlot();
+        e->accept();
         return true;
     }
     return TNativeDropForm::event(e);

@@ -9,8 +9,11 @@ bool Send_RePlot(QWidget* Root)
     std::vector<QWidget*> order{Root};
     for (QWidget* w : Root->findChildren<QWidget*>()) order.push_back(w);
     for (QWidget* w : order) {
+        // Every widget answers a user event as delivered; only a viewer that draws accepts it.
         QEvent e(RePlot_Event_Type);
-        if (QCoreApplication::sendEvent(w, &e)) return true;
+        e.ignore();
+        QCoreApplication::sendEvent(w, &e);
+        if (e.isAccepted()) return true;
     }
     return false;
 }

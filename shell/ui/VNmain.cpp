@@ -4,6 +4,7 @@
 #include "commands/Playlist_Command_Line.h"
 #include "commands/dmCommand.h"
 #include "commands/ui/App_Bar.h"
+#include "commands/ui/Cmd_Script_Form.h"
 #include "commands/ui/Dock_Host.h"
 #include "commands/ui/History_Frame.h"
 #include "commands/ui/Playlist_Frame.h"
@@ -110,6 +111,7 @@ TVN::~TVN()
     if (Project) Project->Detach(this);
     if (Current_Logger == History) Set_Current_Logger(Devavu);
     Register_File_Loader(".VnPlaylist", nullptr);
+    Register_File_Loader(".VnCmd", nullptr);
     if (g_own_project && Project == g_own_project.get()) {
         Project = nullptr;
         g_own_project.reset();
@@ -305,6 +307,12 @@ void TVN::Build_Docks()
         playlist->show();
         playlist->raise();
         Playlist_Frame->Open_Playlist_File(File);
+        return true;
+    });
+    Playlist_Frame->Initialize(Datasheet_Frame ? Datasheet_Frame->SuperGrid : nullptr);
+    // The ".VnCmd" row: the command-script window runs the script, shown modally.
+    Register_File_Loader(".VnCmd", [this](const std::string& File) {
+        Run_Command_Script_Window(File, Playlist_Frame, Datasheet_Frame ? Datasheet_Frame->SuperGrid : nullptr, this);
         return true;
     });
 }

@@ -1,4 +1,5 @@
 #include "modelling/Convex_Hull.h"
+#include "modelling/Diagram_Conversions.h"
 #include "modelling/Grid_Filters.h"
 
 #include "core/Atomic_Output.h"
@@ -240,7 +241,7 @@ TEST_F(PolygonFilter, PolygonsOfADiagram)
     const auto polygons = Load_Diagram_Polygons(file);
     ASSERT_TRUE(polygons.has_value());
     ASSERT_EQ(polygons->size(), 1u);
-    EXPECT_EQ((*polygons)[0].size(), 4u);
+    EXPECT_EQ((*polygons)[0]->Total_Points, 4);
     EXPECT_FALSE(Load_Diagram_Polygons(tmp.dir() + "missing.Vn2D").has_value());
 
     TPolygon_Filter_Options o;

@@ -40,7 +40,7 @@ TEST_F(Dim_Set, AxisNodesAndSpacingFollowEachOther)
     };
     // Halves go to the even neighbour: 100 / 40 = 2.5 gives 2 (3 nodes), 100 / 8 = 12.5 gives 12.
     for (const Case& c : {Case{0, 100, 10, 11}, Case{0, 100, 0, 1}, Case{0, 100, 40, 3}, Case{0, 100, 8, 13}, Case{-50, 50, 20, 6},
-                          Case{0, 70, 20, 5}}) {
+                          Case{0, 70, 20, 5}, Case{0, 100, 1e-300, 2147483647}}) {
         TDim d('X');
         d.Min = c.min;
         d.Max = c.max;

@@ -19,6 +19,8 @@
 #include "database/IniSelectionForm.h"
 #include "database/ProjectOpener.h"
 #include "database/VnDmF.h"
+#include "datasheet/LoadPoly.h"
+#include "datasheet/SpatialFilter.h"
 #include "datasheet/XYZ_Extract.h"
 #include "gridding/VN_Grid.h"
 #include "modelling/GetOps.h"
@@ -36,6 +38,7 @@
 #include "plot2d/ZbLines.h"
 #include "plot2d/ZbObjectFactory.h"
 #include "plot2d/Zb_Project_Tables.h"
+#include "plot2d/Zb2D_To_Raster.h"
 #include "platform/DataSet.h"
 #include "settings/Color_Text.h"
 #include "settings/Program_Close.h"
@@ -244,6 +247,47 @@ TEST_F(Program_Services, TheSiteBoundaryTableClipsMapsGridsAndDiagrams)
     ASSERT_EQ(pieces.size(), 1u);
     EXPECT_NEAR(pieces[0]->GetVertex(0).X, 500050, 1e-6);
     EXPECT_NEAR(pieces[0]->GetVertex(1).X, 500450, 1e-6);
+}
+
+TEST_F(Program_Services, TheSpatialFilterReadsItsSurfacesAndPolygonAndDiagramsRasterise)
+{
+    Open_Example();
+    Install_Program_Services();
+
+    PolyStream_Object site;
+    site.Load_From_DB("Site Boundary");
+    ASSERT_EQ(site.Total_Points, 4);
+    EXPECT_TRUE(site.Inside(500200, 4400200));
+    EXPECT_FALSE(site.Inside(500500, 4400200));
+
+    auto g = Surface();
+    ASSERT_TRUE(g->Save(tmp.file("top.VnGrd"), false));
+    Write_Opt_Bool(nullptr, "SPATIAL_FILTER", "UPPER_SURFACE_FILTER", true);
+    Write_Opt_String(nullptr, "SPATIAL_FILTER", "UPPER_SURFACE_GRID", tmp.file("top.VnGrd"));
+    Write_Opt_Bool(nullptr, "SPATIAL_FILTER", "POLYGON_FILTER", true);
+    Write_Opt_String(nullptr, "SPATIAL_FILTER", "POLYGON_TABLE", "Site Boundary");
+    Write_Opt_Bool(nullptr, "SPATIAL_FILTER", "POLYGON_INSIDE", true);
+    TSpatial_Filter f(true);
+    ASSERT_TRUE(f.Upper_Filter);
+    ASSERT_TRUE(f.Polygon_Filter);
+    EXPECT_FALSE(f.Is_Spatially_Filtered(500200, 4400200, 1500, No_Data_Value));
+    EXPECT_TRUE(f.Is_Spatially_Filtered(500200, 4400200, 1700, No_Data_Value));  // above the surface
+    EXPECT_TRUE(f.Is_Spatially_Filtered(499000, 4400200, 1500, No_Data_Value));  // beyond the grid: null above
+    EXPECT_TRUE(f.Is_Spatially_Filtered(500480, 4400200, 1500, No_Data_Value));  // outside the site
+    EXPECT_EQ(f.upper_removals(), 2);
+    EXPECT_EQ(f.poly_removals(), 1);
+
+    TGPrime doc;
+    Map_Of(*g, doc);
+    ASSERT_TRUE(Render_Grid());
+    ASSERT_TRUE(doc.SaveToFile(tmp.file("map.Vn2D"), false));
+    TDiagram_Raster_Options o;
+    o.Input_File_Name = tmp.file("map.Vn2D");
+    o.Width_In_Pixels = 300;
+    o.Vertical_Exaggeration = 1;
+    TDiagram_Raster_Result r;
+    ASSERT_TRUE(Diagram_To_Dib(o, r));
+    EXPECT_EQ(r.Image.width(), 300);
 }
 
 TEST(Program_Services_Outputs, WrittenFilesOpenOnTheDesktopAndUnbuiltViewersStayEmpty)

@@ -4,9 +4,18 @@
 // close queries, and Process running stub rows of the command registry.
 
 #include "commands/Command_Registry.h"
+#include "commands/Launch_Command.h"
+#include "commands/Menu_Drag.h"
 #include "commands/Master_Compiler.h"
 #include "commands/Playlist_Files.h"
+#include "commands/Playlist_Report_Text.h"
+#include "commands/ui/Cmd_Script_Form.h"
+#include "commands/ui/History_Frame.h"
+#include "commands/ui/Output_Page_Control.h"
 #include "commands/ui/Playlist_Frame.h"
+#include "commands/ui/Playlist_Report_Forms.h"
+#include "commands/ui/Recent_Files_Form.h"
+#include "commands/ui/Undocked_Form.h"
 #include "commands/ui/Playlist_Title_Editor.h"
 #include "commands/ui/Replace_Versus_Append_Form.h"
 #include "core/Alerter.h"
@@ -14,12 +23,23 @@
 #include "platform/DialogScript.h"
 #include "platform/Exceptions.h"
 #include "settings/Settings.h"
+#include "settings/ui/RePlot_Event.h"
+#include "settings/ui/Text_Editor_Frame.h"
 #include "tests/commands/Output_Test_Env.h"
 #include "tests/common/When_Shown.h"
 
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDockWidget>
+#include <QDropEvent>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTabBar>
+#include <QToolButton>
+#include <QVBoxLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -28,6 +48,8 @@
 #include <QPushButton>
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace {
 
@@ -60,7 +82,8 @@ protected:
         Add(158, "01 Header");
         Add(57, "Grid");
         Add(95, "Contour", false);
-        Add(1095, "Report line");
+        Items().Add_Ingredient_To_List(1095, "Report line", "Report line", true,
+                                       Report_Text_Lines({"Report line"}, false, false));
         Items().Clear_Modified();
     }
     std::vector<std::string> Captions()
@@ -382,6 +405,441 @@ TEST_F(Playlist_Frame, CancelRequestsAndTheCancelAlertStopTheRun)
     Global_Alert->Announce("CANCEL");
     EXPECT_TRUE(frame->Runner().Abort_Operation && frame->Runner().Playlist_Cancel_Requested);
     frame->Reset_Run_Buttons();
+}
+
+// ---- output pages, double-click, Add menu, edit as text, drops, reports, script window
+
+// A frame on an output page that answers the close query as told.
+class TAnswering_Frame : public QWidget, public IFrameEvents {
+public:
+    explicit TAnswering_Frame(bool Agrees) : fAgrees(Agrees) {}
+    void FrmClose() override {}
+    void FrmCloseQuery(bool& CanClose, TSaveOpts& Opts) override
+    {
+        CanClose = fAgrees;
+        asked_with = Opts;
+    }
+    void FrmActivate() override {}
+    void FrmResized() override {}
+    void FrmEdit(TEditCommand) override {}
+    void FrmKeyPress(QObject*, char&) override {}
+    void FrmKeyDown(QObject*, QKeyEvent*) override {}
+    void FrmKeyUp(QObject*, QKeyEvent*) override {}
+    TSaveOpts asked_with = 0;
+
+private:
+    bool fAgrees;
+};
+
+// A stand-in for a 2D viewer: counts the re-plot requests it handles.
+class TReplot_Counter : public QWidget {
+public:
+    int replots = 0;
+
+protected:
+    bool event(QEvent* Event) override
+    {
+        if (Event->type() != RePlot_Event_Type) return QWidget::event(Event);
+        ++replots;
+        Event->accept();
+        return true;
+    }
+};
+
+QWidget* Add_Output_Page(TPlaylist_Frame& Frame, const char* Caption, QWidget* Content = nullptr)
+{
+    auto* page = new TElTabSheet(Frame.Page_Control, Caption);
+    if (Content) {
+        auto* layout = new QVBoxLayout(page);
+        layout->addWidget(Content);
+    }
+    Frame.Update_Output_Selector();
+    return page;
+}
+
+TEST_F(Playlist_Frame, CompactSelectorFollowsTheOutputPagesAndClosesTheChosenOne)
+{
+    frame->Compact_View_Checkbox->setChecked(true);
+    frame->Apply_View_Options();
+    EXPECT_TRUE(frame->Output_Selector_Panel->isHidden());
+    EXPECT_FALSE(frame->Clear_Action->isEnabled());
+
+    auto* grid_viewer = new TReplot_Counter;
+    Add_Output_Page(*frame, "Grid", grid_viewer);
+    auto* refuses = new TAnswering_Frame(false);
+    Add_Output_Page(*frame, "", refuses);
+    frame->Update_Actions();
+    EXPECT_FALSE(frame->Output_Selector_Panel->isHidden());
+    EXPECT_TRUE(frame->Clear_Action->isEnabled());
+    ASSERT_EQ(frame->Output_Selector->count(), 3);
+    EXPECT_EQ(frame->Output_Selector->itemText(0), "Instructions");
+    EXPECT_EQ(frame->Output_Selector->itemText(2), "Output 2");
+    // The tabs themselves are hidden in compact view.
+    EXPECT_TRUE(frame->Page_Control->tabBar()->isHidden());
+
+    // Showing a page asks its viewer to draw again.
+    frame->Page_Control->setCurrentIndex(0);
+    QCoreApplication::sendPostedEvents(frame.get(), RePlot_Event_Type);
+    grid_viewer->replots = 0;
+    frame->Page_Control->setCurrentIndex(1);
+    QCoreApplication::sendPostedEvents(frame.get(), RePlot_Event_Type);
+    // The page holding the viewer lets the request through to it.
+    EXPECT_EQ(grid_viewer->replots, 1);
+
+    // The first entry cannot be closed; choosing the third enables Close, which asks its frame.
+    frame->Page_Control->setCurrentIndex(0);
+    frame->Update_Output_Selector();
+    EXPECT_FALSE(frame->Output_Selector_Close_Button->isEnabled());
+    frame->Page_Control->setCurrentIndex(2);
+    EXPECT_EQ(frame->Output_Selector->currentIndex(), 2);
+    EXPECT_TRUE(frame->Output_Selector_Close_Button->isEnabled());
+    frame->Output_Selector_Close_Button->click();
+    EXPECT_EQ(frame->Page_Control->count(), 3);
+    EXPECT_EQ(refuses->asked_with, TSaveOpts(soSkipUntitled));
+
+    // Clear closes what agrees and keeps the refusing page; page 0 is shown.
+    frame->Clear_Action->trigger();
+    ASSERT_EQ(frame->Page_Control->count(), 2);
+    EXPECT_EQ(frame->Page_Control->widget(1)->findChild<TAnswering_Frame*>(), refuses);
+    EXPECT_EQ(frame->Page_Control->currentIndex(), 0);
+    EXPECT_FALSE(frame->Output_Selector_Panel->isHidden());
+
+    // Full Screen takes the chosen output into a window of its own.
+    Add_Output_Page(*frame, "Map");
+    frame->Page_Control->setCurrentIndex(2);
+    ASSERT_TRUE(frame->Output_Selector_FullScreen_Button->isEnabled());
+    frame->Output_Selector_FullScreen_Button->click();
+    ASSERT_EQ(frame->Page_Control->count(), 2);
+    TUndocked_Form* undocked = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* u = dynamic_cast<TUndocked_Form*>(w)) undocked = u;
+    ASSERT_NE(undocked, nullptr);
+    EXPECT_EQ(undocked->windowTitle(), "Map");
+    delete undocked;
+
+    // With the tabs shown again the selector goes.
+    frame->Compact_View_Checkbox->setChecked(false);
+    EXPECT_FALSE(frame->Page_Control->tabBar()->isHidden());
+    EXPECT_TRUE(frame->Output_Selector_Panel->isHidden());
+}
+
+TEST_F(Playlist_Frame, DoubleClickEditsTheSpecialItemsInPlace)
+{
+    Add(158, "01 Header");
+    Add(488, "New Datasheet");
+    Add(456, "Datasheet: none");
+    Add(917, "Set Project: old");
+    Items().Clear_Modified();
+    Write_Bytes(project_folder + "Wells.VnDat", "x");
+    {
+        TScriptedDialogs answers;
+        TDialogAnswer cancel{mrCancel};
+        TDialogAnswer typed{mrOk};
+        typed.Value = "02 Renamed";
+        answers.Expect(TDialogKind::dkInput, "Comment ...", cancel);
+        answers.Expect(TDialogKind::dkInput, "Comment ...", typed);
+        answers.Expect(TDialogKind::dkMessage, "The NewData command has no editable parameters.", mrOk);
+        answers.Expect(TDialogKind::dkMessage, "Please specify a Datasheet.", mrOk);
+        TDialogAnswer chosen{mrOk};
+        chosen.Value = project_folder + "Wells.VnDat";
+        chosen.Files = {chosen.Value};
+        answers.Expect(TDialogKind::dkOpenFile, "", chosen);
+        frame->Double_Click(0);
+        EXPECT_FALSE(Items().Has_Unsaved_Changes());
+        frame->Double_Click(0);
+        frame->Double_Click(1);
+        frame->Double_Click(2);
+        answers.Verify();
+    }
+    EXPECT_EQ(Items().Entry(0).Caption, "02 Renamed");
+    EXPECT_EQ(Items().Ingredients(0)->Main_Parameter, "02 Renamed");
+    EXPECT_EQ(Items().Ingredients(2)->Content, std::vector<std::string>{"Wells.VnDat"});
+    EXPECT_EQ(Items().Entry(2).Caption, "Datasheet: Wells");
+    EXPECT_TRUE(Items().Has_Unsaved_Changes());
+    EXPECT_EQ(Items().Current, 2);
+
+    // Several lines selected: nothing opens.
+    Select({0, 1});
+    TScriptedDialogs none;
+    frame->Double_Click(0);
+    none.Verify();
+}
+
+TEST_F(Playlist_Frame, AddMenuItemsAskWhatTheyNeed)
+{
+    std::vector<std::string> captions;
+    for (QAction* group : frame->Add_Menu->actions())
+        for (QAction* a : group->menu()->actions()) captions.push_back(a->text().toStdString());
+    ASSERT_EQ(captions.size(), 25u);
+    for (QAction* group : frame->Add_Menu->actions())
+        for (QAction* a : group->menu()->actions())
+            EXPECT_TRUE(Is_Special_Command(static_cast<std::uint32_t>(a->data().toInt()))) << a->text().toStdString();
+
+    Write_Bytes(project_folder + "Sub.VnCmd", "");
+    {
+        TScriptedDialogs answers;
+        TDialogAnswer typed{mrOk};
+        typed.Value = "Wait here";
+        answers.Expect(TDialogKind::dkInput, "Pause Message ...", typed);
+        TDialogAnswer cancel{mrCancel};
+        answers.Expect(TDialogKind::dkInput, "Backup DB Description ...", cancel);
+        TDialogAnswer call{mrOk};
+        call.Value = project_folder + "Sub.VnCmd";
+        call.Files = {call.Value};
+        answers.Expect(TDialogKind::dkOpenFile, "", call);
+        frame->Add_Special_Item(497);
+        frame->Add_Special_Item(88);
+        frame->Add_Special_Item(533);
+        frame->Add_Special_Item(747);
+        answers.Verify();
+    }
+    ASSERT_EQ(Captions(), (std::vector<std::string>{"Wait here", "Call Command Script: Sub", "Stop"}));
+    EXPECT_EQ(Items().Ingredients(1)->Content, std::vector<std::string>{"PLAYLIST SUBLIST Sub.VnCmd"});
+    EXPECT_TRUE(Items().Entry(2).Checked);
+    EXPECT_EQ(Shown(), Captions());
+}
+
+TEST_F(Playlist_Frame, EditAsTextCopiesBackOnlyWhenConfirmed)
+{
+    Small_List();
+    const std::vector<std::string> before = Build_Script_Lines(Items(), false);
+    std::vector<std::string> offered;
+    std::string title;
+    frame->Edit_Text_Lines = [&](std::vector<std::string>& Lines, const std::string& Title, const std::string&) {
+        offered = Lines;
+        title = Title;
+        // The user keeps only the first two items.
+        TPlaylist_Items two;
+        two.Add_Ingredient_To_List(158, "01 Header", "01 Header", true, std::vector<std::string>{});
+        two.Add_Ingredient_To_List(57, "Grid", "Grid", true, std::vector<std::string>{});
+        Lines = Build_Script_Lines(two, false);
+        return true;
+    };
+    {
+        TScriptedDialogs answers;
+        answers.Expect(TDialogKind::dkMessage, "Copy the contents back to the current Unnamed Playlist?", mrNo);
+        answers.Expect(TDialogKind::dkMessage, "Copy the contents back to the current Unnamed Playlist?", mrYes);
+        frame->View_Playlist_Action->trigger();
+        EXPECT_EQ(Items().Count(), 4);
+        frame->View_Playlist_Action->trigger();
+        answers.Verify();
+    }
+    EXPECT_EQ(title, "Editing Unnamed Playlist");
+    EXPECT_EQ(offered, before);
+    EXPECT_EQ(Captions(), (std::vector<std::string>{"01 Header", "Grid"}));
+    EXPECT_EQ(Shown(), Captions());
+
+    // The selected line only: the edited text takes its place.
+    Select({1});
+    frame->Edit_Text_Lines = [&](std::vector<std::string>& Lines, const std::string& Title, const std::string&) {
+        title = Title;
+        TPlaylist_Items one;
+        one.Add_Ingredient_To_List(95, "Contour", "Contour", true, std::vector<std::string>{});
+        Lines = Build_Script_Lines(one, false);
+        return true;
+    };
+    TScriptedDialogs answers;
+    answers.Expect(TDialogKind::dkMessage, "Copy the contents back", mrYes);
+    frame->Edit_Selected_Action->trigger();
+    answers.Verify();
+    EXPECT_EQ(title, "Editing seleceted Unnamed Playlist");
+    EXPECT_EQ(Captions(), (std::vector<std::string>{"01 Header", "Contour"}));
+}
+
+TEST_F(Playlist_Frame, CommandsDroppedFromMenusLandBelowTheLineInItsLowerHalf)
+{
+    Small_List();
+    EXPECT_TRUE(frame->Can_Drop_Command(747));
+    frame->Drop_Menu_Command(747, 0, true);
+    ASSERT_EQ(Items().Count(), 5);
+    EXPECT_EQ(Items().Ingredients(1)->Command, 747u);
+    EXPECT_EQ(Items().Current, 1);
+    frame->Drop_Menu_Command(747, 0, false);
+    EXPECT_EQ(Items().Ingredients(0)->Command, 747u);
+    EXPECT_NE(Items().Entry(0).Caption, Items().Entry(2).Caption);
+
+    // Through the list's own drop: a menu command dropped on the lower half of line 0.
+    frame->resize(800, 600);
+    frame->show();
+    const QRect line = frame->List_Box->visualItemRect(frame->List_Box->item(0));
+    auto* data = new TMenu_Command_Drag(497);
+    const QPoint at(line.center().x(), line.bottom() - 2);
+    QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(frame->List_Box->viewport(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDragMoveEvent move(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(frame->List_Box->viewport(), &move);
+    QDropEvent drop(QPointF(at), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(frame->List_Box->viewport(), &drop);
+    delete data;
+    ASSERT_EQ(Items().Count(), 7);
+    EXPECT_EQ(Items().Ingredients(1)->Command, 497u);
+    EXPECT_EQ(Items().Current, 1);
+
+    // Not while a command-line playlist runs, nor for a command that cannot be dragged.
+    DNA->Playlist_Mode = true;
+    EXPECT_FALSE(frame->Can_Drop_Command(747));
+    DNA->Playlist_Mode = false;
+    EXPECT_FALSE(frame->Can_Drop_Command(123456));
+}
+
+TEST_F(Playlist_Frame, FileMenuExportsAndTheSummaryReport)
+{
+    std::vector<std::string> file_menu;
+    for (QAction* a : frame->File_Menu->actions())
+        if (!a->isSeparator()) file_menu.push_back(a->text().toStdString());
+    EXPECT_EQ(file_menu, (std::vector<std::string>{"New", "Open", "Recent ...", "Save", "Save As ...",
+                                                   "Import VnMnu File ...", "Export Command Script",
+                                                   "Export Summary Report", "Create Windows Shortcut"}));
+    Small_List();
+    frame->Export_Summary_Menu_Item->trigger();
+    const std::string report = project_folder + "Untitled.RTF";
+    ASSERT_TRUE(std::filesystem::exists(report));
+    EXPECT_NE(RunProgram("unrtf", {"--text", report}).out.find("Contour"), std::string::npos);
+
+    {
+        TScriptedDialogs answers;
+        TDialogAnswer chosen{mrOk};
+        chosen.Value = project_folder + "Out.VnCmd";
+        chosen.Files = {chosen.Value};
+        answers.Expect(TDialogKind::dkSaveFile, "", chosen);
+        frame->Export_Script_Menu_Item->trigger();
+        answers.Verify();
+    }
+    EXPECT_TRUE(std::filesystem::exists(project_folder + "Out.VnCmd"));
+    EXPECT_TRUE(Items().Playlist_File_Name.empty());
+    EXPECT_EQ(panel_caption, "Playlist (unnamed)");
+
+    // Create Windows Shortcut opens the launcher of the shortcut command.
+    std::vector<unsigned> launched;
+    TLaunch_Services launch = Launch_Services();
+    launch.Open_Launcher = [&launched](const TLaunch_Request& R) {
+        launched.push_back(R.Command);
+        return true;
+    };
+    TLaunch_Services saved_launch = Set_Launch_Services(std::move(launch));
+    frame->Shortcut_Menu_Item->trigger();
+    Set_Launch_Services(std::move(saved_launch));
+    EXPECT_EQ(launched, std::vector<unsigned>{966});
+
+    // Recent: a chosen file that no longer exists is reported.
+    Write_Bytes(DNA->Playlist_History_File, project_folder + "Gone.VnPlaylist\n");
+    When_Shown<TRecentForm>([](TRecentForm* f) { f->OK_Button->click(); });
+    TScriptedDialogs answers;
+    answers.Expect(TDialogKind::dkMessage, "File not found: " + project_folder + "Gone.VnPlaylist", mrOk);
+    frame->File_Recent();
+    answers.Verify();
+}
+
+TEST_F(Playlist_Frame, ReportTextDialogStoresBase64ParagraphsAndTheCaption)
+{
+    When_Shown<TPlaylistReportTextFrm>([](TPlaylistReportTextFrm* f) {
+        f->TextMemo->setPlainText(QString::fromUtf8("Größe\nzwei"));
+        f->BoldBox->setChecked(true);
+        f->OKButton->click();
+    });
+    frame->Add_Special_Item(1095);
+    ASSERT_EQ(Items().Count(), 1);
+    const std::vector<std::string>& lines = Items().Ingredients(0)->Content;
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[2], "REPORT_BOLD=1");
+    EXPECT_EQ(lines[3], "REPORT_CENTER=0");
+    EXPECT_EQ(Items().Entry(0).Caption, "Größe  zwei");
+    EXPECT_EQ(frame->List_Box->item(0)->toolTip().toStdString(), "Größe\r\nzwei");
+    // Opening it again shows the paragraphs; Cancel keeps the item.
+    std::string shown;
+    When_Shown<TPlaylistReportTextFrm>([&shown](TPlaylistReportTextFrm* f) {
+        shown = f->TextMemo->toPlainText().toStdString();
+        f->CancelButton->click();
+    });
+    frame->Double_Click(0);
+    EXPECT_EQ(shown, "Größe\nzwei");
+    EXPECT_EQ(Items().Ingredients(0)->Content, lines);
+}
+
+TEST_F(Playlist_Frame, RunBorrowsTheHistoryPanelAndGivesItBack)
+{
+    QMainWindow main;
+    auto* dock = new QDockWidget("Execution History   ", &main);
+    auto* history = new THistory_Frame(dock);
+    dock->setWidget(history);
+    main.addDockWidget(Qt::BottomDockWidgetArea, dock);
+    ILogger* saved = Current_Logger;
+    Set_Current_Logger(history);
+    std::string caption_during_run;
+    bool docked_in_page = false;
+    TCommand_Row row;
+    row.Commands = {57};
+    row.Body = [&](TMaster_Compiler&, TCommand_Context&) {
+        caption_during_run = dock->windowTitle().toStdString();
+        docked_in_page = frame->Dock_Site->isAncestorOf(dock);
+        return true;
+    };
+    Command_Registry().Register(std::move(row));
+    Add(57, "Grid");
+    frame->SaveLayout = false;
+    frame->Process();
+    Set_Current_Logger(saved);
+    EXPECT_EQ(caption_during_run, "Processing (Execution History) ...");
+    EXPECT_TRUE(docked_in_page);
+    EXPECT_EQ(dock->windowTitle(), "Execution History   ");
+    EXPECT_EQ(dock->parentWidget(), &main);
+    EXPECT_EQ(main.dockWidgetArea(dock), Qt::BottomDockWidgetArea);
+    EXPECT_TRUE(frame->Dock_Site->isHidden());
+}
+
+TEST_F(Playlist_Frame, CommandScriptWindowRunsWhenShownAndGivesThePanelCaptionBack)
+{
+    Stub(57, true);
+    Items().Playlist_File_Name = project_folder + "Main.VnPlaylist";
+    frame->Update_Panel_Caption();
+    EXPECT_EQ(panel_caption, "Playlist (Main)");
+
+    // A missing file: an empty window.
+    {
+        auto* w = new TCmdScriptFrm(nullptr, frame.get(), nullptr);
+        w->FileName = project_folder + "Missing.VnCmd";
+        w->Run = true;
+        w->show();
+        EXPECT_EQ(w->windowTitle(), "Command Script");
+        EXPECT_EQ(w->Cmdlist->Items().Count(), 0);
+        w->close();
+    }
+    TPlaylist_Items script;
+    script.Add_Ingredient_To_List(57, "Grid", "Grid", true, std::vector<std::string>{});
+    script.Playlist_File_Name = project_folder + "Job.VnCmd";
+    ASSERT_TRUE(Write_Playlist_File(script, false));
+
+    QPointer<TCmdScriptFrm> w = new TCmdScriptFrm(nullptr, frame.get(), nullptr);
+    EXPECT_EQ(w->Playlist_fn, project_folder + "Main.VnPlaylist");
+    EXPECT_EQ(w->Cmdlist->Process_Button->text(), "Process");
+    EXPECT_TRUE(w->Cmdlist->Add_Popup->isHidden());
+    std::vector<std::string> speed_buttons;
+    for (QToolButton* b : w->Cmdlist->Speedbar_Panel->findChildren<QToolButton*>())
+        if (!b->isHidden()) speed_buttons.push_back(b->objectName().toStdString());
+    EXPECT_EQ(speed_buttons, (std::vector<std::string>{"Load_Button", "Close_Output_Button"}));
+    w->FileName = script.Playlist_File_Name;
+    w->Run = false;
+    w->show();
+    EXPECT_TRUE(ran.empty());
+    EXPECT_EQ(w->windowTitle(), "Command Script (Job.VnCmd)");
+    EXPECT_EQ(panel_caption, "Command Scipt (Job)");
+    w->Execute();
+    EXPECT_EQ(ran, std::vector<int>{57});
+    w->hide();
+    w->Run = true;
+    // Shown again over the loaded script: the file replaces it.
+    When_Shown<TReplace_Versus_Append_Form>([](TReplace_Versus_Append_Form* f) { f->Replace_Button->click(); });
+    w->show();
+    EXPECT_EQ(w->Cmdlist->Items().Count(), 1);
+    EXPECT_EQ(ran, (std::vector<int>{57, 57}));
+    // No editing in the script window.
+    w->Cmdlist->Double_Click(0);
+    EXPECT_FALSE(w->Cmdlist->Editor);
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(w.isNull());
+    EXPECT_EQ(panel_caption, "Playlist (Main)");
 }
 
 }  // namespace
