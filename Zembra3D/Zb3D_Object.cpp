@@ -111,6 +111,14 @@ TScene_Element* Zb3D_Object::Wrap(pugi::xml_node n)
     return &Elements.back();
 }
 
+TScene_Element* Zb3D_Object::Item(TScene_Element* pElem, const char* tag, const std::string& name)
+{
+    pugi::xml_node n = pElem->Node.append_child(tag);
+    n.append_attribute("Enabled") = "true";
+    n.append_child("NAME").text() = name.c_str();
+    return Wrap(n);
+}
+
 void Zb3D_Object::Empty_Extents()
 {
     zb3d_x_min = zb3d_y_min = zb3d_z_min = 1e27;
@@ -346,13 +354,12 @@ void Zb3D_Object::save_rectangle_3d(TScene_Element* pElem, const xyz_type& p1, c
 
 TScene_Element* Zb3D_Object::polyline(TScene_Element* pElem, const std::string& name, const LType& line_style)
 {
-    pugi::xml_node p = pElem->Node.append_child("POLYLINE");
-    p.append_attribute("Enabled") = "true";
-    p.append_child("NAME").text() = name.c_str();
+    TScene_Element* e = Item(pElem, "POLYLINE", name);
+    pugi::xml_node p = e->Node;
     XML_Write_Color(p, line_style.Color, "COLOR");
     p.append_child("LINE_WIDTH").text() = line_style.Width == 1 ? 1 : line_style.Width * 2;
     XML_Write_Pen_Style(p, static_cast<std::int8_t>(line_style.Style));
-    return Wrap(p);
+    return e;
 }
 
 // ---------------------------------------------------------------- merging and saving

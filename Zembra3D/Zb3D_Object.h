@@ -217,6 +217,13 @@ public:
 
 private:
     TScene_Element* Wrap(pugi::xml_node n);
+    // A child tag of pElem, "Enabled" "true", with its "NAME".
+    TScene_Element* Item(TScene_Element* pElem, const char* tag, const std::string& name);
+    // Item with its COLOR and TRANSPARENCY.
+    TScene_Element* Shaded_Item(TScene_Element* pElem, const char* tag, const std::string& name, TColor color,
+                                double opacity);
+    // The head of a vertical panel: NAME, both GRID_NAMEs, the values, a solid fill.
+    TScene_Element* Panel_Head(TScene_Element* pElem, const char* tag, const std::string& name, const TVN_Grid& grid);
 public:
     // Adds one "TABLE" of the project's types of that kind; raises for ltBitmap.
     void Save_Table(TLegendType TableType);

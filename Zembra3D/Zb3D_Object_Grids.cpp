@@ -128,12 +128,11 @@ void Zb3D_Object::Surface()
     const TGrid_Colors c = Grid_Colors(m.Color_Scheme, true, m.Min_Color, m.MMM_Min_Color, m.Max_Color, m.Min_Color,
                                        m.Max_Color, m.MMM_Min_Color, m.MMM_Mid_Color, m.MMM_Max_Color, m.False_Color,
                                        m.True_Color);
-    pugi::xml_node s = m.Parent_Element->Node.append_child(m.Flat ? "FLATGRID" : "ELEVGRID");
-    s.append_attribute("Enabled") = "true";
-    TScene_Element e{s};
-    save_string(&e, "NAME", !m.Group_Name.empty() ? m.Group_Name : m.Flat ? "Flat Grid" : "Elevation Grid");
-    save_string(&e, "GRID_NAME", m.Grid_Name);
-    save_grid(&e, m.Grid, m.Grid_Name, false, "");
+    TScene_Element* e = Item(m.Parent_Element, m.Flat ? "FLATGRID" : "ELEVGRID",
+                             !m.Group_Name.empty() ? m.Group_Name : m.Flat ? "Flat Grid" : "Elevation Grid");
+    pugi::xml_node s = e->Node;
+    save_string(e, "GRID_NAME", m.Grid_Name);
+    save_grid(e, m.Grid, m.Grid_Name, false, "");
     XML_Write_Fill_Style(s, m.Fill_Type, 1, 1);
     Write_Scheme(s, c, m.Color_Table, m.Fill_Color, m.Z_Min, m.Z_Max, interval, m.Cycles);
     s.append_child("SMOOTH_FILL").append_attribute("Enabled") = "true";
@@ -146,6 +145,17 @@ void Zb3D_Object::Surface()
     if (m.Flat) Widen(zb3d_z_min, zb3d_z_max, m.Flat_Z);
 }
 
+TScene_Element* Zb3D_Object::Panel_Head(TScene_Element* pElem, const char* tag, const std::string& name,
+                                        const TVN_Grid& grid)
+{
+    TScene_Element* e = Item(pElem, tag, name);
+    save_string(e, "GRID_NAME", name);
+    // The fence compilers name a temporary grid of their own for each panel.
+    save_grid(e, &grid, name, true, "");
+    XML_Write_Fill_Type(e->Node, ftSolid, 1, 1);
+    return e;
+}
+
 void Zb3D_Object::vGrid(TScene_Element* pElem, const std::string& name, const TVN_Grid& grid, std::int32_t scheme,
                         TColor min_color, TColor max_color, TColor mmm_min_color, TColor mmm_mid_color,
                         TColor mmm_max_color, TColor true_color, TColor false_color, std::int32_t Cycles,
@@ -156,34 +166,24 @@ void Zb3D_Object::vGrid(TScene_Element* pElem, const std::string& name, const TV
     const TGrid_Colors c = Grid_Colors(scheme, false, mmm_min_color, mmm_mid_color, mmm_max_color, min_color,
                                        max_color, mmm_min_color, mmm_mid_color, mmm_max_color, false_color,
                                        true_color);
-    pugi::xml_node v = pElem->Node.append_child("VERTGRID");
-    v.append_attribute("Enabled") = "true";
-    TScene_Element e{v};
-    save_string(&e, "NAME", name);
-    save_string(&e, "GRID_NAME", name);
-    save_grid(&e, &grid, name, true, "");
-    XML_Write_Fill_Type(v, ftSolid, 1, 1);
+    TScene_Element* e = Panel_Head(pElem, "VERTGRID", name, grid);
+    pugi::xml_node v = e->Node;
     Write_Scheme(v, c, color_table, 255, g_min, g_max, interval, Cycles);
     v.append_child("SMOOTH_FILL").append_attribute("Enabled") = "true";
     v.append_child("TRANSPARENCY").text() = "1";
-    save_corners(&e, top, base);
+    save_corners(e, top, base);
 }
 
 void Zb3D_Object::vcGrid(TScene_Element* pElem, const std::string& name, const TVN_Grid& grid, const xyz_type& top,
                          const xyz_type& base, double, double, bool color_filter, TColor color_filter_color,
                          std::int32_t color_filter_tolerance)
 {
-    pugi::xml_node v = pElem->Node.append_child("COLORFENCE");
-    v.append_attribute("Enabled") = "true";
-    TScene_Element e{v};
-    save_string(&e, "NAME", name);
-    save_string(&e, "GRID_NAME", name);
-    save_grid(&e, &grid, name, true, "");
-    XML_Write_Fill_Type(v, ftSolid, 1, 1);
+    TScene_Element* e = Panel_Head(pElem, "COLORFENCE", name, grid);
+    pugi::xml_node v = e->Node;
     v.append_child("SMOOTH_FILL").append_attribute("Enabled") = "true";
     XML_Write_Color_Filter(v, color_filter, color_filter_color, color_filter_tolerance, true);
     v.append_child("TRANSPARENCY").text() = "1";
-    save_corners(&e, top, base);
+    save_corners(e, top, base);
 }
 
 void Zb3D_Object::color_scheme(TScene_Element* pElem, std::int32_t scheme, const std::string& table_name,

@@ -50,13 +50,12 @@ void Zb3D_Object::update_from_solid(const TSolid& solid)
 TScene_Element* Zb3D_Object::Lines_Start(TScene_Element* pElem, const std::string& name, TColor color,
                                          std::int32_t thickness, TPenStyle linestyle)
 {
-    pugi::xml_node l = pElem->Node.append_child("LINES");
-    l.append_attribute("Enabled") = "true";
-    l.append_child("NAME").text() = name.c_str();
+    TScene_Element* e = Item(pElem, "LINES", name);
+    pugi::xml_node l = e->Node;
     XML_Write_Color(l, color, "COLOR");
     l.append_child("LINE_WIDTH").text() = thickness;
     XML_Write_Pen_Style(l, static_cast<std::int8_t>(linestyle));
-    return Wrap(l);
+    return e;
 }
 
 void Zb3D_Object::lines_add(TScene_Element* pElem, const xyz_type& p1, const xyz_type& p2)
@@ -73,28 +72,25 @@ void Zb3D_Object::line(TScene_Element* pElem, const std::string& name, TColor co
     IncludePointsInDimensions(p1, p2);
 }
 
+TScene_Element* Zb3D_Object::Shaded_Item(TScene_Element* pElem, const char* tag, const std::string& name,
+                                         TColor color, double opacity)
+{
+    TScene_Element* e = Item(pElem, tag, name);
+    XML_Write_Color(e->Node, color, "COLOR");
+    save_opacity(e, opacity);
+    return e;
+}
+
 TScene_Element* Zb3D_Object::polygon(TScene_Element* pElem, const std::string& name, TColor color,
                                      double transparency)
 {
-    pugi::xml_node p = pElem->Node.append_child("POLYGON");
-    p.append_attribute("Enabled") = "true";
-    p.append_child("NAME").text() = name.c_str();
-    XML_Write_Color(p, color, "COLOR");
-    TScene_Element* e = Wrap(p);
-    save_opacity(e, transparency);
-    return e;
+    return Shaded_Item(pElem, "POLYGON", name, color, transparency);
 }
 
 TScene_Element* Zb3D_Object::TriList_Start(TScene_Element* pElem, const std::string& name, TColor color,
                                            double Opacity)
 {
-    pugi::xml_node t = pElem->Node.append_child("TRI_LIST");
-    t.append_attribute("Enabled") = "true";
-    t.append_child("NAME").text() = name.c_str();
-    XML_Write_Color(t, color, "COLOR");
-    TScene_Element* e = Wrap(t);
-    save_opacity(e, Opacity);
-    return e;
+    return Shaded_Item(pElem, "TRI_LIST", name, color, Opacity);
 }
 
 void Zb3D_Object::Panel(TScene_Element* pElem, const std::string& name, TColor color, std::int32_t thickness,
@@ -180,10 +176,8 @@ void Zb3D_Object::save_fence_panel_perimeter(TScene_Element* pElem, double x1, d
 TScene_Element* Zb3D_Object::labs_start(TScene_Element* pElem, const std::string& name, const Font3d& font,
                                         bool plot_leaders, std::int32_t angle, double vert_offset)
 {
-    pugi::xml_node b = pElem->Node.append_child("BMPTEXT");
-    b.append_attribute("Enabled") = "true";
-    b.append_child("NAME").text() = name.c_str();
-    TScene_Element* e = Wrap(b);
+    TScene_Element* e = Item(pElem, "BMPTEXT", name);
+    pugi::xml_node b = e->Node;
     save_font(e, font.name, font.size, font.color);
     b.append_child("TRANSPARENCY").text() = "1";
     b.append_child("LEADER_LINES").append_attribute("Enabled") = Bool_To_XML_Text(plot_leaders);

@@ -56,11 +56,9 @@ void Zb3D_Object::Cone(TScene_Element* pElem, const std::string& id, double radi
                        const xyz_type& base, const xyz_type& top, double Opacity)
 {
     if (No_Data(base) || No_Data(top)) return;
-    pugi::xml_node c = pElem->Node.append_child("CONES");
-    c.append_attribute("Enabled") = "true";
-    TScene_Element e{c};
-    save_string(&e, "NAME", id);
-    save_opacity(&e, Opacity);
+    TScene_Element* e = Item(pElem, "CONES", id);
+    pugi::xml_node c = e->Node;
+    save_opacity(e, Opacity);
     Add_Float(c, "RADIUS", radius);
     XML_Write_Fill_Type(c, ftSolid, 1, 1);
     pugi::xml_node one = c.append_child("CONE");
@@ -99,24 +97,17 @@ void Zb3D_Object::cube(TScene_Element* pElem, bool fill, TColor fill_color, bool
     TScene_Element* g = group(pElem, "Cube");
     const xyz_type a{x_min, y_min, z_min}, b{x_min, y_max, z_min}, c{x_max, y_max, z_min}, d{x_max, y_min, z_min};
     if (fill) {
-        pugi::xml_node h = g->Node.append_child("HT_CUBE");
-        h.append_attribute("Enabled") = "true";
-        TScene_Element e{h};
-        save_string(&e, "NAME", "Faces");
+        TScene_Element* e = Item(g, "HT_CUBE", "Faces");
+        pugi::xml_node h = e->Node;
         XML_Write_Color(h, fill_color, "COLOR");
-        save_opacity(&e, 1);
+        save_opacity(e, 1);
         Add_Float(h, "HEIGHT", std::fabs(z_max - z_min));
-        save_rectangle_3d(&e, a, b, c, d);
+        save_rectangle_3d(e, a, b, c, d);
     }
     if (border) {
         const xyz_type at{x_min, y_min, z_max}, bt{x_min, y_max, z_max}, ct{x_max, y_max, z_max},
             dt{x_max, y_min, z_max};
-        pugi::xml_node l = g->Node.append_child("LINES");
-        l.append_attribute("Enabled") = "true";
-        l.append_child("NAME").text() = "Edges";
-        XML_Write_Color(l, border_color, "COLOR");
-        l.append_child("LINE_WIDTH").text() = border_thickness;
-        XML_Write_Pen_Style(l, 0);
+        pugi::xml_node l = Lines_Start(g, "Edges", border_color, border_thickness, psSolid)->Node;
         // The edges are written as they stand; the extents take the bottom face only.
         for (const xyz_type* q : {&a, &b, &b, &c, &c, &d, &d, &a, &at, &bt, &bt, &ct, &ct, &dt, &dt, &at, &a, &at,
                                   &b, &bt, &c, &ct, &d, &dt})
@@ -128,10 +119,8 @@ void Zb3D_Object::cube(TScene_Element* pElem, bool fill, TColor fill_color, bool
 
 TScene_Element* Zb3D_Object::cubes_start(TScene_Element* pElem, const std::string& name)
 {
-    pugi::xml_node c = pElem->Node.append_child("CUBES");
-    c.append_attribute("Enabled") = "true";
-    TScene_Element* e = Wrap(c);
-    save_string(e, "NAME", name);
+    TScene_Element* e = Item(pElem, "CUBES", name);
+    pugi::xml_node c = e->Node;
     save_opacity(e, 1);
     return e;
 }
@@ -150,10 +139,8 @@ void Zb3D_Object::cubes_add(TScene_Element* pElem, TColor c_color, const xyz_typ
 TScene_Element* Zb3D_Object::cylinders_start(TScene_Element* pElem, const std::string& name, bool capped,
                                              double Opacity)
 {
-    pugi::xml_node c = pElem->Node.append_child("CYLINDERS");
-    c.append_attribute("Enabled") = "true";
-    TScene_Element* e = Wrap(c);
-    save_string(e, "NAME", name);
+    TScene_Element* e = Item(pElem, "CYLINDERS", name);
+    pugi::xml_node c = e->Node;
     save_opacity(e, Opacity);
     c.append_child("CAPPED").append_attribute("Enabled") = Bool_To_XML_Text(capped);
     return e;
@@ -187,11 +174,9 @@ void Zb3D_Object::cylinder(TScene_Element* pElem, const std::string& name, bool 
 void Zb3D_Object::disk(TScene_Element* pElem, const std::string& title, bool stretch, const xyz_type& pt,
                        double direction, double dip, TColor color, double thickness, double radius)
 {
-    pugi::xml_node d = pElem->Node.append_child("DISKS");
-    d.append_attribute("Enabled") = "true";
-    TScene_Element e{d};
-    save_string(&e, "NAME", title);
-    save_opacity(&e, 1);
+    TScene_Element* e = Item(pElem, "DISKS", title);
+    pugi::xml_node d = e->Node;
+    save_opacity(e, 1);
     d.append_child("STRETCH").append_attribute("Enabled") = Bool_To_XML_Text(stretch);
     pugi::xml_node one = d.append_child("DISK");
     XML_Write_Vertex(one, pt);
@@ -207,11 +192,9 @@ void Zb3D_Object::disk(TScene_Element* pElem, const std::string& title, bool str
 void Zb3D_Object::save_arrow(TScene_Element* pElem, const std::string& name, const xyz_type& pt, double azimuth,
                              double plunge, double length, double radius, TColor color)
 {
-    pugi::xml_node a = pElem->Node.append_child("ARROW");
-    a.append_attribute("Enabled") = "true";
-    TScene_Element e{a};
-    save_string(&e, "NAME", name);
-    vertex(&e, pt);
+    TScene_Element* e = Item(pElem, "ARROW", name);
+    pugi::xml_node a = e->Node;
+    vertex(e, pt);
     Add_Float(a, "AZIMUTH", azimuth);
     Add_Float(a, "PLUNGE", plunge);
     Add_Float(a, "LENGTH", length);
@@ -223,10 +206,8 @@ void Zb3D_Object::save_arrow(TScene_Element* pElem, const std::string& name, con
 
 TScene_Element* Zb3D_Object::Spheres_Start(TScene_Element* pElem, const std::string& title)
 {
-    pugi::xml_node o = pElem->Node.append_child("OBLATES");
-    o.append_attribute("Enabled") = "true";
-    TScene_Element* e = Wrap(o);
-    save_string(e, "NAME", title);
+    TScene_Element* e = Item(pElem, "OBLATES", title);
+    pugi::xml_node o = e->Node;
     XML_Write_Fill_Type(o, ftSolid, 1, 1);
     return e;
 }
@@ -260,10 +241,8 @@ void Zb3D_Object::Sphere(TScene_Element* pElem, const xyz_type& pt, TColor color
 TScene_Element* Zb3D_Object::Points(TScene_Element* pElem, const std::string& name, const TMemoryStream& PointRecs,
                                     const xyz_type& MinXYZ, const xyz_type& MaxXYZ)
 {
-    pugi::xml_node p = pElem->Node.append_child("POINTS");
-    p.append_attribute("Enabled") = "true";
-    TScene_Element* e = Wrap(p);
-    save_string(e, "NAME", name);
+    TScene_Element* e = Item(pElem, "POINTS", name);
+    pugi::xml_node p = e->Node;
     Add_Float(p, "X_MIN", MinXYZ.X);
     Add_Float(p, "Y_MIN", MinXYZ.Y);
     Add_Float(p, "Z_MIN", MinXYZ.Z);
@@ -302,11 +281,9 @@ void Zb3D_Object::Orb(TScene_Element* pElem, const std::string& name, const TMem
     case 11: s = {gcWellConstruction, 0, 0, 0}; break;
     default: break;
     }
-    pugi::xml_node o = pElem->Node.append_child("ORB");
-    o.append_attribute("Enabled") = "true";
-    TScene_Element e{o};
-    save_string(&e, "NAME", name);
-    save_opacity(&e, Opacity);
+    TScene_Element* e = Item(pElem, "ORB", name);
+    pugi::xml_node o = e->Node;
+    save_opacity(e, Opacity);
     Add_Float(o, "RADIUS", Radius);
     double minor = 0, major = 0;
     Nice_Tick_Intervals(z_min, z_max, 20, minor, major);
