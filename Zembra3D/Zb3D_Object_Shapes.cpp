@@ -120,7 +120,6 @@ void Zb3D_Object::cube(TScene_Element* pElem, bool fill, TColor fill_color, bool
 TScene_Element* Zb3D_Object::cubes_start(TScene_Element* pElem, const std::string& name)
 {
     TScene_Element* e = Item(pElem, "CUBES", name);
-    pugi::xml_node c = e->Node;
     save_opacity(e, 1);
     return e;
 }
