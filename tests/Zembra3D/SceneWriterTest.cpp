@@ -457,6 +457,7 @@ TEST_F(Scene_Writer, APanelRemovesItsTemporaryGridAndKeepsTheUsers)
 
 TEST_F(Scene_Writer, EveryStoredUnitPairReadsBack)
 {
+    int tried = 0;
     for (int xy = 0; xy <= XY_Custom; ++xy)
         for (int z : {int(Units_Undefined), int(Linear_Feet), int(Linear_US_Feet), int(Linear_Meters),
                       int(Volume_Liters)}) {
@@ -469,12 +470,14 @@ TEST_F(Scene_Writer, EveryStoredUnitPairReadsBack)
             } catch (const std::exception&) {
                 continue;  // a pair no project can hold
             }
+            ++tried;
             Zb3D_Object w("", true, 100);
             pugi::xml_node c = w.CoordNode->Node;
             EXPECT_TRUE(Scene_Units_Accepted(Units_From_Text(c.attribute("XY_Units").value()),
                                              Units_From_Text(c.attribute("Z_Units").value())))
                 << c.attribute("XY_Units").value() << " " << c.attribute("Z_Units").value();
         }
+    EXPECT_GE(tried, 40) << "the project takes most pairs";
 }
 
 }  // namespace
