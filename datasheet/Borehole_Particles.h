@@ -95,5 +95,10 @@ bool Fractures_To_Particles(int Minimum_Points, bool Check_ProDim, bool Perpendi
                             TParticles& Particles);
 bool Vector_To_Particles(int Minimum_Points, bool Check_ProDim, TParticles& Particles);
 
-// The record size of the supplemental contact file "TempBinStrat.bin".
+// The supplemental contact file "TempBinStrat.bin" of the temporary folder: fixed 200-byte
+// little-endian records written by the solid model commands.
 inline constexpr int Supplemental_Record_Size = 200;
+std::string Supplemental_Contact_File();
+// Writes the supplemental contact file for a unit name; installed by the solid model commands.
+// While none is installed, supplemental points are not built yet and the extraction fails.
+extern std::function<bool(const std::string& Unit_Name)> Build_Supplemental_Contacts;
