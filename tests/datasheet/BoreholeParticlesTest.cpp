@@ -352,3 +352,111 @@ TEST_F(BoreholeParticles, SupplementalContacts)
     Build_Supplemental_Contacts = saved;
     EXPECT_EQ(wanted, "Sand");
 }
+
+// ---- colour and lithology sampling ----
+
+class BoreholeSampling : public BoreholeParticles {
+protected:
+    void SetUp() override
+    {
+        BoreholeParticles::SetUp();
+        Sql("INSERT INTO LithType (LithTypeId, Name, GValue) VALUES (1, 'Sand', 1), (2, 'Silt', 2), (3, 'Clay', 3)");
+    }
+    void Colors(const std::string& rows) { Sql("INSERT INTO RockColor (BhId, Depth1, Depth2, Color) VALUES " + rows); }
+    void Liths(const std::string& rows) { Sql("INSERT INTO Lithology (BhId, Depth1, Depth2, LithTypeId) VALUES " + rows); }
+    std::string B1() const { return std::to_string(b1); }
+    // "z=g" per point.
+    static std::string Samples(const TParticles& p)
+    {
+        std::string out;
+        for (int i = 0; i < p.Population; ++i) out += (out.empty() ? "" : " ") + Num(p.Z3.Dat[i]) + "=" + Num(p.G.Dat[i]);
+        return out;
+    }
+};
+
+TEST_F(BoreholeSampling, ColourAtMidPointsAndRegularSteps)
+{
+    Colors("(" + B1() + ", 0, 6, 11), (" + B1() + ", 6, 10, 22), (" + B1() + ", 5, 5, 33)");
+    Open();
+    struct Case {
+        const char* what;
+        bool regular;
+        double step;
+        const char* samples;
+    } cases[] = {
+        {"mid-points; the zero-length interval gives none", false, 0, "97=11 92=22"},
+        {"depths 0, 4, 8 up to the last base 10", true, 4, "100=11 96=11 92=22"},
+        {"the boundary at 6 takes the first interval", true, 2, "100=11 98=11 96=11 94=11 92=22 90=22"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TParticles p;
+        ASSERT_TRUE(Color_To_Particles(c.regular, c.step, 1, false, p));
+        EXPECT_EQ(Samples(p), c.samples);
+        EXPECT_EQ(p.G.Title, "G (Color)");
+    }
+    TParticles p;
+    EXPECT_FALSE(Color_To_Particles(true, 0, 1, false, p));
+    EXPECT_TRUE(log.Has("Error: Color regular-interval extraction depth interval must be greater than zero."));
+    EXPECT_TRUE(log.Has("Loading color data into memory ..."));
+}
+
+TEST_F(BoreholeSampling, LithologyGFilterDuplicatesAndModelLevels)
+{
+    Liths("(" + B1() + ", 0, 2, 1), (" + B1() + ", 0, 2, 1), (" + B1() + ", 2, 4, 2), (" + B1() + ", 4, 6, 3)");
+    Open();
+    TParticles p;
+    ASSERT_TRUE(Lith_To_Particles(false, 0, true, 1, 2, "", 1, false, p));
+    EXPECT_EQ(Samples(p), "99=1 99=1 97=2") << "cutoffs 1 and 2 pass, 3 does not; duplicates stay without the setting";
+    const TParticle s = p.Get_Particle(2);
+    EXPECT_EQ(s.D1, 2);
+    EXPECT_EQ(s.D2, 4);
+    EXPECT_EQ(s.D3, 3);
+    EXPECT_EQ(s.Z1, 98);
+    EXPECT_EQ(s.Z2, 96);
+
+    Write_Opt_Bool(nullptr, "SPATIAL_FILTER", "REMOVE_DUPLICATES", true);
+    ASSERT_TRUE(Lith_To_Particles(false, 0, false, 0, 0, "", 1, false, p));
+    EXPECT_EQ(Samples(p), "99=1 97=2 95=3") << "removed with the spatial filter inactive";
+
+    // The collar at 105 against the model top 100: the steps start at depth 5.
+    Sql("UPDATE Location SET Elevation = 105 WHERE Name = 'B-1'");
+    ASSERT_TRUE(Lith_Model_To_Particles(2, false, 0, 0, "", 0, false, p));
+    EXPECT_EQ(Samples(p), "100=3") << "depth 5 only: 7 lies beyond the last base";
+    EXPECT_EQ(p.G.Title, "G (LithoCode)");
+    ASSERT_TRUE(Lith_To_Particles(true, 0.5, false, 0, 0, "", 1, false, p));
+    EXPECT_EQ(Samples(p), "100=3 99.5=3 99=3") << "regular lithology starts at the model top too, and reaches the last base";
+
+    EXPECT_FALSE(Lith_Model_To_Particles(0, false, 0, 0, "", 0, false, p));
+    EXPECT_TRUE(log.Has("Error: Lithology modeling extraction depth interval must be greater than zero."));
+}
+
+TEST_F(BoreholeSampling, AnEmptyLithologyModelFails)
+{
+    Open();
+    dialogs.Expect(TDialogKind::dkTask, "This program requires at least 1 data point.", mrOk);
+    TParticles p;
+    EXPECT_FALSE(Lith_Model_To_Particles(1, false, 0, 0, "", 0, false, p));
+    dialogs.Verify();
+}
+
+TEST_F(BoreholeSampling, TheLithologySummaryGoesToTheReportFile)
+{
+    Liths("(" + B1() + ", 0, 2, 1), (" + B1() + ", 0, 2, 1), (" + B1() + ", 4, 6, 3)");
+    Open();
+    Write_Opt_Bool(nullptr, "SPATIAL_FILTER", "REMOVE_DUPLICATES", true);
+    Write_Opt_Bool(nullptr, "LITH_REPORT", "SHOW_REPORT", true);
+    const std::string file = tmp.dir() + "lith.txt";
+    TParticles p;
+    ASSERT_TRUE(Lith_To_Particles(false, 0, true, 0, 2, file, 1, false, p));
+    std::ifstream in(file);
+    std::vector<std::string> lines;
+    for (std::string l; std::getline(in, l);) lines.push_back(l.substr(0, l.find_last_not_of('\r') + 1));
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0], "Lithology Data Extraction Summary");
+    auto has = [&](const std::string& l) { return std::find(lines.begin(), lines.end(), l) != lines.end(); };
+    EXPECT_TRUE(has("         G-Filter ........... 1"));
+    EXPECT_TRUE(has("         Duplicates ......... 1"));
+    EXPECT_TRUE(has("      Population ... 1"));
+    EXPECT_TRUE(has("   Duplicate Point Removed: Borehole ID = B-1")) << "noted with the G filter on";
+}
