@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <sstream>
 
@@ -131,6 +132,22 @@ struct TSampler {
         }
     }
 
+    // The walk over the loaded intervals; Model_Levels starts regular steps at the level of the
+    // model's top, so that samples fall on the model's levels. False when Before_Row stopped it.
+    bool Run(const TIntervals& Intervals, const char* Skip_Text, const char* Offset_Table, bool Model_Levels,
+             std::function<bool(int, int)> Before_Row, TParticles& Particles)
+    {
+        TBorehole_Walk walk;
+        walk.Skip_Text = Skip_Text;
+        walk.Use_Offset = dmf->ReadInteger("DepthsMeasure", Offset_Table, 0) != 0;
+        walk.Before_Row = std::move(Before_Row);
+        const double top = Project ? Project->Z.Max : 0;
+        return Walk_Boreholes(walk, [&](const TBorehole_Visit& v) {
+            const auto it = Intervals.find(v.BhId);
+            if (it != Intervals.end()) Borehole(v, it->second, Model_Levels ? v.Worm->Origin().z - top : 0, Particles);
+        });
+    }
+
     std::vector<std::string> Summary(const TParticles& p) const
     {
         std::vector<std::string> s = {Kind == sColor ? "Color Data Extraction Summary" : "Lithology Data Extraction Summary", "",
@@ -177,7 +194,11 @@ struct TSampler {
     }
 };
 
-double Model_Top() { return Project ? Project->Z.Max : 0; }
+bool Show_Progress(int Row, int Rows)
+{
+    Current_Logger->Percent(Row, Rows);
+    return true;
+}
 
 }  // namespace
 
@@ -196,18 +217,7 @@ bool Color_To_Particles(bool Regular_Interval, double Interval, int Minimum_Poin
     s.Report = Read_Opt_Bool("COLOR_REPORT", "SHOW_REPORT", false);
     Particles.Initialize(XYZG_Particles);
     Particles.G.Title = "G (Color)";
-    const TIntervals intervals = Load_Intervals(*dmf->ColorData(-1), "Color");
-    TBorehole_Walk walk;
-    walk.Skip_Text = ". Color extraction skipped.";
-    walk.Use_Offset = dmf->ReadInteger("DepthsMeasure", "RockColor", 0) != 0;
-    walk.Before_Row = [](int Row, int Rows) {
-        Current_Logger->Percent(Row, Rows);
-        return true;
-    };
-    Walk_Boreholes(walk, [&](const TBorehole_Visit& v) {
-        const auto it = intervals.find(v.BhId);
-        if (it != intervals.end()) s.Borehole(v, it->second, 0, Particles);
-    });
+    s.Run(Load_Intervals(*dmf->ColorData(-1), "Color"), ". Color extraction skipped.", "RockColor", false, Show_Progress, Particles);
     if (!Particles.Finalize(Minimum_Points, Check_ProDim, false, "")) return false;
     if (s.Filter.Active && s.Report) s.Publish(Particles, "");
     return true;
@@ -231,20 +241,7 @@ bool Lith_To_Particles(bool Regular_Interval, double Interval, bool G_Filter, do
     s.Report = Read_Opt_Bool("LITH_REPORT", "SHOW_REPORT", false);
     Particles.Initialize(Lith_Particles);
     Particles.G.Title = "G (LithoCode)";
-    const TIntervals intervals = Load_Intervals(*dmf->LithData(-1), "GValue");
-    TBorehole_Walk walk;
-    walk.Skip_Text = ". Lithology extraction skipped.";
-    walk.Use_Offset = dmf->ReadInteger("DepthsMeasure", "Lithology", 0) != 0;
-    walk.Before_Row = [](int Row, int Rows) {
-        Current_Logger->Percent(Row, Rows);
-        return true;
-    };
-    const double top = Model_Top();
-    Walk_Boreholes(walk, [&](const TBorehole_Visit& v) {
-        const auto it = intervals.find(v.BhId);
-        // Regular samples fall on the levels of the model.
-        if (it != intervals.end()) s.Borehole(v, it->second, v.Worm->Origin().z - top, Particles);
-    });
+    s.Run(Load_Intervals(*dmf->LithData(-1), "GValue"), ". Lithology extraction skipped.", "Lithology", true, Show_Progress, Particles);
     if (!Particles.Finalize(Minimum_Points, Check_ProDim, false, "")) return false;
     if (s.Noting()) s.Publish(Particles, Report_File);
     return true;
@@ -268,16 +265,8 @@ bool Lith_Model_To_Particles(double Interval, bool G_Filter, double Low_Cutoff, 
     s.Report = Read_Opt_Bool("LITH_REPORT", "SHOW_REPORT", false);
     Particles.Initialize(XYZG_Particles);
     Particles.G.Title = "G (LithoCode)";
-    const TIntervals intervals = Load_Intervals(*dmf->LithData(-1), "GValue");
-    TBorehole_Walk walk;
-    walk.Skip_Text = ". Lithology modeling extraction skipped.";
-    walk.Use_Offset = dmf->ReadInteger("DepthsMeasure", "Lithology", 0) != 0;
-    walk.Before_Row = [](int, int) { return !Poll_Global_Abort(); };
-    const double top = Model_Top();
-    const bool done = Walk_Boreholes(walk, [&](const TBorehole_Visit& v) {
-        const auto it = intervals.find(v.BhId);
-        if (it != intervals.end()) s.Borehole(v, it->second, v.Worm->Origin().z - top, Particles);
-    });
+    const bool done = s.Run(Load_Intervals(*dmf->LithData(-1), "GValue"), ". Lithology modeling extraction skipped.", "Lithology", true,
+                            [](int, int) { return !Poll_Global_Abort(); }, Particles);
     if (!done) {
         Current_Logger->Add("Lithologic model creation cancelled by user.");
         return false;

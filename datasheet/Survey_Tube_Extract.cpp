@@ -54,24 +54,36 @@ void TExtract_Tubes::Process_Row(int GatorRow)
     Particles.Add(p);
 }
 
-bool DSurvey_To_Particles(TSuperGrid* Grid, int Depth_Column, int Azimuth_Column, int Inclination_Column, TParticles& Particles)
+namespace {
+
+// Runs the processor over the sheet and hands its points over; at least one point is needed.
+template <class TExtractor, class TSetup>
+bool Extract_To_Particles(TSuperGrid* Grid, const TSetup& Setup, TParticles& Particles)
 {
     {
-        TExtract_DSurvey x(0, Grid, false);
-        x.Depth_Column = Depth_Column;
-        x.Azimuth_Column = Azimuth_Column;
-        x.Inclination_Column = Inclination_Column;
+        TExtractor x(0, Grid, false);
+        Setup(x);
         x.ProcessMe();
         Particles.Copy_Particles(x.Particles);
     }
     return Particles.Finalize(1, false, false, "");
 }
 
+}  // namespace
+
+bool DSurvey_To_Particles(TSuperGrid* Grid, int Depth_Column, int Azimuth_Column, int Inclination_Column, TParticles& Particles)
+{
+    return Extract_To_Particles<TExtract_DSurvey>(Grid, [&](TExtract_DSurvey& x) {
+        x.Depth_Column = Depth_Column;
+        x.Azimuth_Column = Azimuth_Column;
+        x.Inclination_Column = Inclination_Column;
+    }, Particles);
+}
+
 bool Tubes_To_Particles(TSuperGrid* Grid, int X1_Column, int Y1_Column, int Z1_Column, int X2_Column, int Y2_Column, int Z2_Column,
                         int Radius_Column, TParticles& Particles)
 {
-    {
-        TExtract_Tubes x(0, Grid, false);
+    return Extract_To_Particles<TExtract_Tubes>(Grid, [&](TExtract_Tubes& x) {
         x.X1_Column = X1_Column;
         x.Y1_Column = Y1_Column;
         x.Z1_Column = Z1_Column;
@@ -79,8 +91,5 @@ bool Tubes_To_Particles(TSuperGrid* Grid, int X1_Column, int Y1_Column, int Z1_C
         x.Y2_Column = Y2_Column;
         x.Z2_Column = Z2_Column;
         x.Radius_Column = Radius_Column;
-        x.ProcessMe();
-        Particles.Copy_Particles(x.Particles);
-    }
-    return Particles.Finalize(1, false, false, "");
+    }, Particles);
 }
