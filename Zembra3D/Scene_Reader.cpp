@@ -14,6 +14,7 @@
 #include "settings/Logger.h"
 
 #include <cstring>
+#include <strings.h>
 
 std::unique_ptr<T3DBase> Create_Scene_Item(T3DKey Key, TScene_Tree_Node* Node)
 {
@@ -57,7 +58,7 @@ bool Read_Scene_Items(pugi::xml_node element, TScene_Memory_Tree& Tree, TScene_M
     for (pugi::xml_node c : element.children()) {
         if (c.type() != pugi::node_element) continue;
         bool own = false;
-        for (const char* n : group_own) own = own || std::strcmp(c.name(), n) == 0;
+        for (const char* n : group_own) own = own || strcasecmp(c.name(), n) == 0;
         if (own) continue;
         const T3DKey key = Scene_Tag_To_Kind(c.name());
         if (key == tdNone) {

@@ -46,6 +46,10 @@ int T3DKey_Image(T3DKey key);
 T3DKey Scene_Tag_To_Kind(const std::string& Tag);
 // The tag an item of the kind writes ("" for kinds no element selects).
 std::string Scene_Kind_Tag(T3DKey key);
+// Where a scene file holds an element of the kind: inside groups, in "LEGENDS", or nowhere
+// (legacy markers, model children and legend pieces known to the tag table only).
+enum TScene_Place { spNowhere, spGroups, spLegends };
+TScene_Place Scene_Kind_Place(T3DKey key);
 
 enum TDrawMode { dmOpaque, dmTransparent, dmObj };
 

@@ -137,7 +137,7 @@ bool T3DLabel::XMLRead(pugi::xml_node PXNode)
     if (pugi::xml_attribute t = PXNode.attribute("TITLE"); t && ParentNode()) ParentNode()->SetText(t.value());
     Caption = PXNode.attribute("CAPTION").value();
     Position = XML_Read_Label_Position(PXNode.attribute("POSITION"));
-    AutoColor = XML_Text_To_Bool(PXNode.attribute("AutoColor").value());
+    AutoColor = Scene_Text_To_Bool(PXNode.attribute("AutoColor").value());
     Changed = !Caption.empty();
     return Changed;
 }
