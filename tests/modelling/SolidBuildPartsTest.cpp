@@ -514,3 +514,30 @@ TEST_F(SolidRefinements, DatasheetPointsInRowOrderWithoutDisabledRows)
         EXPECT_EQ(loader.List[i].G, 4 + 4 * i);
     }
 }
+
+TEST_F(SolidSmoothing, WarpedCylinderNullsVoxelsWithoutASurface)
+{
+    const auto grid = [&](const std::string& name, double value, bool hole) {
+        TVN_Grid g;
+        g.Set_Dimensions_And_Allocate_Grid_Memory(0, 1, 3, 0, 1, 3);
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j) g.Save_Node(i, j, hole && i == 1 && j == 1 ? No_Data_Value : value + 0.1 * i);
+        EXPECT_TRUE(g.Save(tmp.file(name), false));
+        return tmp.file(name);
+    };
+    SmoothOps.Initialize_To_Defaults();
+    SmoothOps.SmType = sfCylinder;
+    SmoothOps.Warp = true;
+    SmoothOps.Surface_Grid = grid("surface.VnGrd", 2, true);
+    SmoothOps.Warping_Grid = grid("warping.VnGrd", 0, false);
+    auto s = Make_Solid(3, 3, 3);
+    s->Initialize(4);
+    ASSERT_TRUE(Smooth_Solid(1, *s, false)) << log.Joined();
+    for (int z = 0; z < 3; ++z) EXPECT_EQ(s->Node(1, 1, z), Null_Voxel) << z;
+    EXPECT_FLOAT_EQ(s->Node(0, 0, 1), 4);
+
+    SmoothOps.Warping_Grid = tmp.file("missing.VnGrd");
+    s->Initialize(4);
+    EXPECT_FALSE(Smooth_Solid(1, *s, false));
+    EXPECT_EQ(s->Node(1, 1, 1), 4);
+}
