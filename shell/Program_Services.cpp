@@ -35,6 +35,7 @@
 #include "modelling/Grid_Methods.h"
 #include "modelling/ModPlot.h"
 #include "modelling/Render_Grid.h"
+#include "modelling/Solid_Estimator_Families.h"
 #include "modelling/Diagram_Conversions.h"
 #include "modelling/Spatial_Filter_Sources.h"
 #include "modelling/Unit_Maps.h"
@@ -53,6 +54,7 @@
 #include "settings/VnDNA.h"
 #include "symbols/ColorFill.h"
 #include "symbols/Color_Names.h"
+#include "Zembra3D/Contours_3D.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -224,6 +226,7 @@ void Install_Program_Services()
     if (DNA) Register_Coordinate_Services();
     Install_Fault_Hooks();
     Install_Unit_Map_Renderer();
+    Install_Grid_Map_3D_Renderer();
     // The 2D document's long reads and writes show the program's standby.
     TZb_Standby_Hooks standby;
     standby.Show = Standby_Show;
@@ -272,6 +275,7 @@ void Install_Program_Services()
     Register_Output_Services(std::move(outputs));
     Register_Executor_Services(Executor_Hooks());
     Register_Program_Commands();
+    Register_Solid_Estimators();
     // Every pick of a command enters through Launch_Command; the direct actions that exist
     // register here, the others report that they are not built yet.
     Register_Launch_Actions();
