@@ -110,6 +110,15 @@ TEST_F(Zb2D_Viewer, AFileOpensAWindowThatPlotsItAndABadFileOpensNone)
     EXPECT_EQ(Viewer_Windows().size(), windows);
 }
 
+TEST_F(Zb2D_Viewer, AViewerOnAClosingOutputPageStopsDrawing)
+{
+    TZb2DFrame& f = Open(Fixture("map.Vn2D"));
+    ASSERT_FALSE(f.suspend_plotting);
+    // The stop that the viewer's install put in place reaches the frame inside the page.
+    Lock_Page_Viewers(Viewer_Windows().back());
+    EXPECT_TRUE(f.suspend_plotting);
+}
+
 TEST_F(Zb2D_Viewer, ADocumentWithoutItemsPlotsWhiteWithoutAnError)
 {
     TScriptedDialogs dialogs;  // any question would fail the test
