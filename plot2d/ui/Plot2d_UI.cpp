@@ -36,6 +36,8 @@ void Install_2D_Viewer()
     s.Show_2D_Viewer = Show_2D_Output;
     s.Last_2D_Viewer_Failure = Last_Viewer_Error;
     Set_2D_Viewer_Lock([](QWidget* Page) {
-        for (TZb2DFrame* f : Page->findChildren<TZb2DFrame*>()) f->suspend_plotting = true;
+        // The frame has no meta-object of its own, so the children are told apart by type.
+        for (QWidget* w : Page->findChildren<QWidget*>())
+            if (auto* f = dynamic_cast<TZb2DFrame*>(w)) f->suspend_plotting = true;
     });
 }

@@ -108,13 +108,10 @@ TEST_F(Zb2D_Viewer, AFileOpensAWindowThatPlotsItAndABadFileOpensNone)
     EXPECT_FALSE(Open_2D_File(folder + "old.Vn2D", report));
     EXPECT_NE(report.find("not built yet"), std::string::npos) << report;
     EXPECT_EQ(Viewer_Windows().size(), windows);
-}
 
-TEST_F(Zb2D_Viewer, AViewerOnAClosingOutputPageStopsDrawing)
-{
-    TZb2DFrame& f = Open(Fixture("map.Vn2D"));
+    // On an output page that is closing, the viewer stops drawing (the stop its install put in
+    // place).
     ASSERT_FALSE(f.suspend_plotting);
-    // The stop that the viewer's install put in place reaches the frame inside the page.
     Lock_Page_Viewers(Viewer_Windows().back());
     EXPECT_TRUE(f.suspend_plotting);
 }
