@@ -1,29 +1,127 @@
-// The item factory of the scene kinds and the reading of item elements into a scene tree.
+// The reader registry of scene item elements, the opaque item, and the reading of a GROUP's
+// item elements and of legend elements into a scene tree.
+#include "Zembra3D/Scene_Readers.h"
 #include "Zembra3D/Scene_Xml.h"
 #include "Zembra3D/Zb3D_Group.h"
 #include "Zembra3D/Zb3D_Labels.h"
 #include "Zembra3D/Zb3D_Lines.h"
 #include "Zembra3D/Zb3D_Triangles.h"
-#include "Zembra3D/Zb3DTypes.h"
 #include "platform/Dialogs.h"
 #include "settings/Logger.h"
 
+#include <array>
 #include <cstring>
+
+namespace {
+
+std::array<TScene_Item_Reader, T3DKey_Count>& Readers()
+{
+    static std::array<TScene_Item_Reader, T3DKey_Count> readers;
+    return readers;
+}
+
+constexpr T3DKey Group_Kinds[] = {
+    tdGroup, tdBitmap, tdDrapeGrid, tdElevGrid, tdFlatGrid, tdVertGrid, tdLine, tdPolyline, tdTriangle,
+    tdTriangleList, tdHtCube, tdRadiusBoring, td3DModel, tdIsoSurface, tdDisks, tdPolygon, tdText, tdBmpText,
+    tdVTank, tdHTank, tdLines, tdInfo, tdCones, tdSpheres, tdOblates, tdStratUnit, tdMorphModel, tdBillboard,
+    tdClipBmp, tdArrow, td3DColor, tdVertColorGrid, tdCubes, tdPoints, tdMorphVoxel, tdTriangleNet, tdOrb,
+    tdLithology};
+constexpr T3DKey Legend_Kinds[] = {tdLegend, tdLabel, tdLogo, tdPatLegend, tdScalebar};
+
+template <std::size_t N>
+bool In(const T3DKey (&set)[N], T3DKey key)
+{
+    for (T3DKey k : set)
+        if (k == key) return true;
+    return false;
+}
+
+bool Widen(T3DBase& item, TWorldDim& dim)
+{
+    item.UpdateDim(dim);
+    return true;
+}
+
+// A new node of the kind under parent holding the registered item, or an opaque one; the item
+// has read its element and its steps have run. Null when the node was dropped.
+TScene_Memory_Node* Read_Item_Node(pugi::xml_node c, T3DKey key, TScene_Memory_Tree& Tree,
+                                   TScene_Memory_Node* Parent, TWorldDim* Dim)
+{
+    TScene_Memory_Node* node = Tree.Add(Parent);
+    if (key != tdInfo) Set_Tree_Item_Checkbox(node, true);
+    const TScene_Item_Reader* reader = Find_Scene_Reader(key);
+    std::unique_ptr<T3DBase> made = reader ? reader->Create(key, node) : std::make_unique<T3DOpaque>(key, "", node);
+    T3DBase* item = made.get();
+    node->SetItem(std::move(made));
+    if (!item->XMLRead(c)) {
+        Tree.Delete(node);
+        return nullptr;
+    }
+    if (reader && Dim && !(reader->After ? reader->After(*item, *Dim) : Widen(*item, *Dim))) {
+        Tree.Delete(node);
+        return nullptr;
+    }
+    return node;
+}
+
+} // namespace
+
+void Register_Scene_Reader(T3DKey key, TScene_Item_Reader reader) { Readers().at(key) = std::move(reader); }
+
+const TScene_Item_Reader* Find_Scene_Reader(T3DKey key)
+{
+    if (key <= tdNone || key >= T3DKey_Count) return nullptr;
+    const TScene_Item_Reader& r = Readers()[key];
+    return r.Create ? &r : nullptr;
+}
+
+bool Is_Group_Item_Kind(T3DKey key) { return In(Group_Kinds, key); }
+bool Is_Legend_Kind(T3DKey key) { return In(Legend_Kinds, key); }
+
+void Register_Basic_Scene_Readers()
+{
+    Register_Scene_Reader(tdGroup, {Make_Scene_Item<T3DGroup>, nullptr});
+    Register_Scene_Reader(tdLine, {Make_Scene_Item<T3DLine>, nullptr});
+    Register_Scene_Reader(tdPolyline, {Make_Scene_Item<T3DPolyline>, nullptr});
+    Register_Scene_Reader(tdLines, {Make_Scene_Item<T3DLines>, nullptr});
+    Register_Scene_Reader(tdPolygon, {Make_Scene_Item<T3DPolygon>, [](T3DBase& item, TWorldDim& dim) {
+                                          static_cast<T3DPolygon&>(item).CalculateNormals();
+                                          return Widen(item, dim);
+                                      }});
+    Register_Scene_Reader(tdTriangle, {Make_Scene_Item<T3DTriangle>, [](T3DBase& item, TWorldDim& dim) {
+                                           static_cast<T3DTriangle&>(item).CreateNormal();
+                                           return Widen(item, dim);
+                                       }});
+    Register_Scene_Reader(tdTriangleList, {Make_Scene_Item<T3DTriangleList>, [](T3DBase& item, TWorldDim& dim) {
+                                               static_cast<T3DTriangleList&>(item).CreateNormals();
+                                               return Widen(item, dim);
+                                           }});
+    Register_Scene_Reader(tdInfo, {Make_Scene_Item<T3DInfo>, [](T3DBase&, TWorldDim&) { return true; }});
+    Register_Scene_Reader(tdLabel, {Make_Scene_Item<T3DLabel>, nullptr});
+}
+
+bool T3DOpaque::XMLRead(pugi::xml_node PXNode)
+{
+    Element.reset();
+    Element.append_copy(PXNode);
+    std::string name = PXNode.child_value("NAME");
+    if (name.empty()) name = PXNode.attribute("Name").value();
+    if (name.empty()) name = PXNode.attribute("NAME").value();
+    if (name.empty()) name = T3DKeyNames[Key];
+    ID = name;
+    if (ParentNode()) {
+        ParentNode()->SetText(name);
+        if (Key != tdInfo) ParentNode()->SetChecked(XML_Read_Enabled(PXNode));
+    }
+    return true;
+}
+
+void T3DOpaque::XMLWrite(pugi::xml_node PXNode) { PXNode.append_copy(Element.first_child()); }
 
 std::unique_ptr<T3DBase> Create_Scene_Item(T3DKey Key, TScene_Tree_Node* Node)
 {
-    switch (Key) {
-    case tdGroup: return std::make_unique<T3DGroup>(Key, "", Node);
-    case tdLine: return std::make_unique<T3DLine>(Key, "", Node);
-    case tdPolyline: return std::make_unique<T3DPolyline>(Key, "", Node);
-    case tdLines: return std::make_unique<T3DLines>(Key, "", Node);
-    case tdPolygon: return std::make_unique<T3DPolygon>(Key, "", Node);
-    case tdTriangle: return std::make_unique<T3DTriangle>(Key, "", Node);
-    case tdTriangleList: return std::make_unique<T3DTriangleList>(Key, "", Node);
-    case tdInfo: return std::make_unique<T3DInfo>(Key, "", Node);
-    case tdLabel: return std::make_unique<T3DLabel>(Key, "", Node);
-    default: return nullptr;
-    }
+    const TScene_Item_Reader* reader = Find_Scene_Reader(Key);
+    return reader ? reader->Create(Key, Node) : nullptr;
 }
 
 bool Read_Scene_Items(pugi::xml_node element, TScene_Memory_Tree& Tree, TScene_Memory_Node* Parent, TWorldDim& Dim)
@@ -36,30 +134,34 @@ bool Read_Scene_Items(pugi::xml_node element, TScene_Memory_Tree& Tree, TScene_M
         for (const char* n : group_own) own = own || std::strcmp(c.name(), n) == 0;
         if (own) continue;
         const T3DKey key = Scene_Tag_To_Kind(c.name());
-        if (key == tdNone) {
+        if (!Is_Group_Item_Kind(key)) {
             Message_Dlg(std::string("<") + c.name() + "> is not a valid Zembra3D XML tag.", mtWarning, {mbOK});
             continue;
         }
-        TScene_Memory_Node* node = Tree.Add(Parent);
-        Set_Tree_Item_Checkbox(node, true);
-        std::unique_ptr<T3DBase> made = Create_Scene_Item(key, node);
-        if (!made) {
-            Current_Logger->Add(std::string("Warning: ") + T3DKeyNames[key] + " scene items are not built yet.");
-            Tree.Delete(node);
+        if (!Find_Scene_Reader(key)) {
+            Current_Logger->Add(std::string("Warning: ") + T3DKeyNames[key] +
+                                " scene items are not built yet; the element is kept unchanged.");
             complete = false;
-            continue;
         }
-        T3DBase* item = made.get();
-        node->SetItem(std::move(made));
-        if (!item->XMLRead(c)) {
-            Tree.Delete(node);
-            continue;
-        }
-        item->UpdateDim(Dim);
-        if (auto* t = dynamic_cast<T3DTriangle*>(item)) t->CreateNormal();
-        else if (auto* l = dynamic_cast<T3DTriangleList*>(item)) l->CreateNormals();
-        else if (auto* p = dynamic_cast<T3DPolygon*>(item)) p->CalculateNormals();
-        if (key == tdGroup) complete = Read_Scene_Items(c, Tree, node, Dim) && complete;
+        TScene_Memory_Node* node = Read_Item_Node(c, key, Tree, Parent, &Dim);
+        if (node && key == tdGroup && Find_Scene_Reader(key))
+            complete = Read_Scene_Items(c, Tree, node, Dim) && complete;
     }
     return complete;
+}
+
+bool Read_Legend_Item(pugi::xml_node element, TScene_Memory_Tree& Tree, TScene_Memory_Node* Parent)
+{
+    const T3DKey key = Scene_Tag_To_Kind(element.name());
+    if (!Is_Legend_Kind(key)) return false;
+    TScene_Memory_Node* node = Read_Item_Node(element, key, Tree, Parent, nullptr);
+    if (!node) return false;
+    {
+        static const std::pair<T3DKey, const char*> captions[] = {
+            {tdLegend, "Legend"}, {tdLabel, "Label"}, {tdLogo, "Logo"}, {tdPatLegend, "Legend"},
+            {tdScalebar, "Scalebar"}};
+        for (const auto& [k, text] : captions)
+            if (k == key) node->SetText(text);
+    }
+    return true;
 }

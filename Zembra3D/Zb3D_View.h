@@ -15,6 +15,9 @@
 #include "Zembra3D/DrawGL.h"
 #include "Zembra3D/View_Geometry.h"
 #include "Zembra3D/Zb3DTypes.h"
+#include "core/VnUnits.h"
+
+#include <pugixml.hpp>
 
 #include <map>
 #include <memory>
@@ -126,6 +129,18 @@ public:
     void ApplySurfaceLuster();
     void Load_Reference_Settings();
     void Save_Reference_Settings();
+
+    // ---- scene reading (Zb3D_View_Scene.cpp)
+    // The sections of a "ZB3D" root, opened or appended. False when an unknown section stopped
+    // the reading (reported; what came before it stays).
+    bool Build_Scene_From_XML(pugi::xml_node root, bool Append);
+    void Read_Coordinates_Section(pugi::xml_node element, TWorldDim& extents);
+    void Read_Reference_Section(pugi::xml_node element);
+    void Read_Tables_Section(pugi::xml_node element, bool Append);
+    void Read_Legends_Section(pugi::xml_node element);
+    void Read_Bookmarks_Section(pugi::xml_node element, bool Append);
+    void Read_Group_Items(pugi::xml_node element, TScene_Memory_Node* parent);
+    TUnitz CoordSystem;
 
     // ---- navigation
     void Change_Tool(TViewTool tool);

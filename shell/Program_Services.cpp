@@ -1,3 +1,4 @@
+#include "Zembra3D/Scene_Readers.h"
 #include "shell/Program_Services.h"
 
 #include "commands/Command_Features.h"
@@ -220,6 +221,8 @@ void Install_Program_Services()
 {
     // Files that the class library saves take the program's one road to disk.
     Install_Atomic_Stream_Saves();
+    // The scene item families the viewer reads.
+    Register_Basic_Scene_Readers();
     // The coordinate files live in the program environment's folders.
     if (DNA) Register_Coordinate_Services();
     Install_Fault_Hooks();
