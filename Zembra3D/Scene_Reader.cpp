@@ -156,7 +156,8 @@ bool Read_Legend_Item(pugi::xml_node element, TScene_Memory_Tree& Tree, TScene_M
     if (!Is_Legend_Kind(key)) return false;
     TScene_Memory_Node* node = Read_Item_Node(element, key, Tree, Parent, nullptr);
     if (!node) return false;
-    {
+    // A label's caption is its title, which it writes back: the kind's caption only fills a blank.
+    if (node->Text().empty()) {
         static const std::pair<T3DKey, const char*> captions[] = {
             {tdLegend, "Legend"}, {tdLabel, "Label"}, {tdLogo, "Logo"}, {tdPatLegend, "Legend"},
             {tdScalebar, "Scalebar"}};
