@@ -2,15 +2,21 @@
 // item elements and of legend elements into a scene tree.
 #include "Zembra3D/Scene_Readers.h"
 #include "Zembra3D/Scene_Xml.h"
+#include "Zembra3D/Zb3D_Bitmaps.h"
+#include "Zembra3D/Zb3D_Borings.h"
+#include "Zembra3D/Zb3D_Glyphs.h"
 #include "Zembra3D/Zb3D_Group.h"
 #include "Zembra3D/Zb3D_Labels.h"
 #include "Zembra3D/Zb3D_Lines.h"
+#include "Zembra3D/Zb3D_Points.h"
+#include "Zembra3D/Zb3D_Texts.h"
 #include "Zembra3D/Zb3D_Triangles.h"
 #include "platform/Dialogs.h"
 #include "settings/Logger.h"
 
 #include <array>
 #include <cstring>
+#include <strings.h>
 
 namespace {
 
@@ -100,6 +106,35 @@ void Register_Basic_Scene_Readers()
     Register_Scene_Reader(tdLabel, {Make_Scene_Item<T3DLabel>, nullptr});
 }
 
+void Register_Glyph_And_Picture_Scene_Readers()
+{
+    Register_Scene_Reader(tdHtCube, {Make_Scene_Item<T3DHeightCube>, nullptr});
+    Register_Scene_Reader(tdCubes, {Make_Scene_Item<T3DCubes>, nullptr});
+    Register_Scene_Reader(tdVTank, {Make_Scene_Item<T3DVTank>, nullptr});
+    Register_Scene_Reader(tdHTank, {Make_Scene_Item<T3DHTank>, nullptr});
+    Register_Scene_Reader(tdArrow, {Make_Scene_Item<T3DArrow>, nullptr});
+    Register_Scene_Reader(tdCones, {Make_Scene_Item<T3DCones>, nullptr});
+    Register_Scene_Reader(tdSpheres, {Make_Scene_Item<T3DSpheres>, nullptr});
+    Register_Scene_Reader(tdOblates, {Make_Scene_Item<T3DOblates>, nullptr});
+    Register_Scene_Reader(tdDisks, {Make_Scene_Item<T3DDisks>, nullptr});
+    Register_Scene_Reader(tdRadiusBoring, {Make_Scene_Item<T3DRadiusBoring>, nullptr});
+    const auto load_bitmap = [](T3DBase& item, TWorldDim& dim) {
+        Widen(item, dim);
+        static_cast<T3DBitmap&>(item).LoadBitmapData();
+        return true;
+    };
+    Register_Scene_Reader(tdBitmap, {Make_Scene_Item<T3DBitmap>, load_bitmap});
+    Register_Scene_Reader(tdClipBmp, {Make_Scene_Item<T3DBitmapClipped>, load_bitmap});
+    Register_Scene_Reader(tdBillboard, {Make_Scene_Item<T3DBillboard>, load_bitmap});
+    Register_Scene_Reader(tdText, {Make_Scene_Item<T3DText>, nullptr});
+    Register_Scene_Reader(tdBmpText, {Make_Scene_Item<TBmpText>, nullptr});
+    Register_Scene_Reader(tdPoints, {Make_Scene_Item<T3DPoints>, nullptr});
+    Register_Scene_Reader(tdLogo, {Make_Scene_Item<T3DLogo>, [](T3DBase& item, TWorldDim&) {
+                                       static_cast<T3DLogo&>(item).LoadBitmapData();
+                                       return true;
+                                   }});
+}
+
 bool T3DOpaque::XMLRead(pugi::xml_node PXNode)
 {
     Element.reset();
@@ -131,7 +166,7 @@ bool Read_Scene_Items(pugi::xml_node element, TScene_Memory_Tree& Tree, TScene_M
     for (pugi::xml_node c : element.children()) {
         if (c.type() != pugi::node_element) continue;
         bool own = false;
-        for (const char* n : group_own) own = own || std::strcmp(c.name(), n) == 0;
+        for (const char* n : group_own) own = own || strcasecmp(c.name(), n) == 0;
         if (own) continue;
         const T3DKey key = Scene_Tag_To_Kind(c.name());
         if (!Is_Group_Item_Kind(key)) {
@@ -154,7 +189,10 @@ bool Read_Legend_Item(pugi::xml_node element, TScene_Memory_Tree& Tree, TScene_M
 {
     const T3DKey key = Scene_Tag_To_Kind(element.name());
     if (!Is_Legend_Kind(key)) return false;
-    TScene_Memory_Node* node = Read_Item_Node(element, key, Tree, Parent, nullptr);
+    // Legends sit on the screen: their steps run, but they do not widen the scene.
+    TWorldDim scratch;
+    Init_Scene_Extents(scratch);
+    TScene_Memory_Node* node = Read_Item_Node(element, key, Tree, Parent, &scratch);
     if (!node) return false;
     // A label's caption is its title, which it writes back: the kind's caption only fills a blank.
     if (node->Text().empty()) {

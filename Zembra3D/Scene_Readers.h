@@ -40,6 +40,9 @@ bool Is_Legend_Kind(T3DKey key);
 
 // Groups, lines, polylines, segment lists, polygons, triangles, triangle lists, INFO and labels.
 void Register_Basic_Scene_Readers();
+// Boxes, tanks, arrows, cones, spheres, oblates, disks, radius borings, bitmaps (plain, clipped,
+// billboard), texts, bitmap texts, point clouds and logos.
+void Register_Glyph_And_Picture_Scene_Readers();
 
 // An element no reader is registered for: kept whole and written back as it was read.
 class T3DOpaque : public T3DBase {

@@ -54,6 +54,7 @@
 #include "settings/VnDNA.h"
 #include "symbols/ColorFill.h"
 #include "symbols/Color_Names.h"
+#include "Zembra3D/Contours_3D.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -223,10 +224,12 @@ void Install_Program_Services()
     Install_Atomic_Stream_Saves();
     // The scene item families the viewer reads.
     Register_Basic_Scene_Readers();
+    Register_Glyph_And_Picture_Scene_Readers();
     // The coordinate files live in the program environment's folders.
     if (DNA) Register_Coordinate_Services();
     Install_Fault_Hooks();
     Install_Unit_Map_Renderer();
+    Install_Grid_Map_3D_Renderer();
     // The 2D document's long reads and writes show the program's standby.
     TZb_Standby_Hooks standby;
     standby.Show = Standby_Show;

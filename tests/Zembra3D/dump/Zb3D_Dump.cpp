@@ -61,6 +61,7 @@ int main(int argc, char** argv)
         return 2;
     }
     Register_Basic_Scene_Readers();
+    Register_Glyph_And_Picture_Scene_Readers();
     TZb3D_View view;
     pugi::xml_document doc, appended;
     bool ok = Load(view, argv[1], false, doc);
