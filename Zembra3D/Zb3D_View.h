@@ -262,4 +262,5 @@ private:
     TScene_Memory_Tree DataTV{this};
     std::map<const TScene_Tree_Node*, std::unique_ptr<TBookmark>> Bookmarks;
     bool FPrinting = false, FAutoDraw = true, FSpinning = false, FFast = false;
+    bool Holds_Settings_Store = false;
 };

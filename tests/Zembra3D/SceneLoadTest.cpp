@@ -5,6 +5,7 @@
 // system defaults, a legend inside a group, an unknown section.
 
 #include "Zembra3D/Scene_Readers.h"
+#include "Zembra3D/Zb3D_Settings_Store.h"
 #include "Zembra3D/Zb3D_View.h"
 #include "platform/DialogScript.h"
 #include "tests/core/TempFolder.h"
@@ -64,6 +65,7 @@ TEST(Scene_Dump, FixturesMatchTheirGoldenFiles)
 {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"items.Vn3D", "items.dump"},
+        {"glyphs.Vn3D", "glyphs.dump"},
         {"views.Vn3D", "views.dump"},
         {"views.Vn3D --append " + Data + "views.Vn3D", "views_appended.dump"},
         {"unread.Vn3D", "unread.dump"},
@@ -155,4 +157,36 @@ TEST(Scene_Sections, EmptyRootAndUnknownSection)
     EXPECT_EQ(bad.view.Views_Node()->FirstChild()->Text(), "Kept");
     EXPECT_EQ(bad.view.Views_Node()->FirstChild()->NextSibling(), nullptr);
     EXPECT_TRUE(std::filesystem::is_empty(tmp.file("")));
+}
+
+TEST(Zb3D_Settings_Store, ViewersShareTheFirstStoreFile)
+{
+    TempFolder tmp;
+    const std::string first = tmp.file("Zembra3D13.ini"), second = tmp.file("other.ini");
+    Set_Zb3D_Settings_File(first);
+    {
+        auto a = std::make_unique<TZb3D_View>();
+        Set_Zb3D_Settings_File(second);
+        auto b = std::make_unique<TZb3D_View>();
+        EXPECT_EQ(TZB3DMemIniFile::Users(), 2);
+        ASSERT_NE(Zb3D_Settings_Store(), nullptr);
+        EXPECT_EQ(Zb3D_Settings_Store()->FileName(), first);
+        Zb3D_Settings_Store()->WriteString("REFERENCE", "AXES", "0");
+        a.reset();
+        // Each user that leaves writes the store; the last one frees it.
+        EXPECT_TRUE(std::filesystem::exists(first));
+        EXPECT_EQ(TZB3DMemIniFile::Users(), 1);
+        b.reset();
+        EXPECT_EQ(TZB3DMemIniFile::Instance(), nullptr);
+    }
+    Set_Zb3D_Settings_File("");
+    EXPECT_FALSE(std::filesystem::exists(second));
+    // A new viewer reads what the old ones saved.
+    Set_Zb3D_Settings_File(first);
+    {
+        TZb3D_View v;
+        EXPECT_FALSE(v.Node_At(TZb3D_View::Axes_Index)->Checked());
+    }
+    Set_Zb3D_Settings_File("");
+    EXPECT_EQ(TZB3DMemIniFile::Users(), 0);
 }

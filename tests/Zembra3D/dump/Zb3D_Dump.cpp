@@ -72,7 +72,8 @@ int main(int argc, char** argv)
     }
     const TUnitz& u = view.CoordSystem;
     std::cout << "XY_Units " << Units_Enum_Name(u.XY_Units) << ", Z_Units " << Units_Enum_Name(u.Z_Units)
-              << ", UTM zone " << u.UTM_Zone << ", datum " << u.DatumIdx << ", SPC zone " << u.SPC_Zone << "\n";
+              << ", UTM zone " << u.UTM_Zone << ", datum " << u.DatumIdx << ", SPC zone " << u.SPC_Zone << ", origin " << Float_To_Invariant_Text(u.LCS_Lon) << " "
+              << Float_To_Invariant_Text(u.LCS_Lat) << "\n";
     const TWorldDim& d = view.FileWorldDim;
     if (d.West > d.East) std::cout << "Extents none, VE " << Float_To_Invariant_Text(view.WorldDim.VertExag) << "\n";
     else std::cout << "Extents X " << Float_To_Invariant_Text(d.West) << " " << Float_To_Invariant_Text(d.East) << ", Y "
