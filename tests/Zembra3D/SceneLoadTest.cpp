@@ -7,6 +7,7 @@
 #include "Zembra3D/Scene_Readers.h"
 #include "Zembra3D/Zb3D_Settings_Store.h"
 #include "Zembra3D/Zb3D_View.h"
+#include "core/Cancellation.h"
 #include "platform/DialogScript.h"
 #include "tests/core/TempFolder.h"
 
@@ -17,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <tuple>
 
 namespace {
 
@@ -189,4 +191,108 @@ TEST(Zb3D_Settings_Store, ViewersShareTheFirstStoreFile)
     }
     Set_Zb3D_Settings_File("");
     EXPECT_EQ(TZB3DMemIniFile::Users(), 0);
+}
+
+TEST(Scene_Files, TypesAndNativeValidation)
+{
+    TempFolder tmp;
+    const std::string legacy = tmp.file("old.Vn3D");
+    std::ofstream(legacy) << "  <reference>\nstuff\n";
+    const std::string native = Data + "items.Vn3D";
+    const std::vector<std::tuple<std::string, bool, TScene_File_Type>> types = {
+        {native, false, sfNative},        {legacy, false, sfLegacyLines}, {legacy, true, sfLegacyLines},
+        {"a.ZB3DXML", false, sfLegacyXml}, {"a.xml", false, sfLegacyXml},  {"a.zb3d", false, sfLegacyLines},
+        {"a.txt", false, sfOther},        {"a.txt", true, sfNative},
+    };
+    for (const auto& [file, native_hint, type] : types) EXPECT_EQ(Scene_File_Type(file, native_hint), type) << file;
+
+    const auto write = [&](const std::string& name, const std::string& text) {
+        std::ofstream(tmp.file(name)) << text;
+        return tmp.file(name);
+    };
+    const std::vector<std::pair<std::string, std::string>> refused = {
+        {write("a.txt", "<ZB3D><GROUP/></ZB3D>"), "Not a current Zembra3D file: "},
+        {write("broken.Vn3D", "<ZB3D><GROUP>"), "Unable to read Zembra3D file: "},
+        {write("other.Vn3D", "<SCENE><GROUP/></SCENE>"), "Not a current Zembra3D file: "},
+        {write("empty.Vn3D", "<ZB3D/>"), "Not a current Zembra3D file: "},
+        {write("section.Vn3D", "<ZB3D><GROUP/><EXTRA/></ZB3D>"), "Invalid Zembra3D section in "},
+    };
+    for (const auto& [file, message] : refused) {
+        try {
+            Validate_Native_Scene_File(file);
+            ADD_FAILURE() << file;
+        } catch (const std::exception& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(message + file, 0), 0u) << e.what();
+        }
+    }
+    EXPECT_NO_THROW(Validate_Native_Scene_File(native));
+}
+
+TEST(Scene_Files, FailedLoadsLeaveTheOpenSceneAsItWas)
+{
+    TempFolder tmp;
+    const std::string bad_root = tmp.file("bad.Vn3D");
+    std::ofstream(bad_root) << "<SCENE><GROUP/></SCENE>";
+    // Valid by its sections, but an item raises while it is read.
+    const std::string failing = tmp.file("failing.Vn3D");
+    std::ofstream(failing) << "<ZB3D><GROUP><LINE><LINE_WIDTH>wide</LINE_WIDTH></LINE></GROUP></ZB3D>";
+
+    TZb3D_View v;
+    ASSERT_TRUE(v.LoadNativeFiles({Data + "items.Vn3D"}, false, false));
+    const auto data_count = [&] {
+        int n = 0;
+        for (TScene_Tree_Node* c = v.Data_Node()->FirstChild(); c; c = c->NextSibling()) ++n;
+        return n;
+    };
+    ASSERT_EQ(data_count(), 1);
+    EXPECT_EQ(v.fFileName, Data + "items.Vn3D");
+    EXPECT_TRUE(v.fSaved);
+
+    // A root that is not ZB3D fails before anything changes.
+    EXPECT_THROW(v.LoadNativeFiles({bad_root}, false, false), std::exception);
+    EXPECT_EQ(data_count(), 1);
+    EXPECT_EQ(v.fFileName, Data + "items.Vn3D");
+
+    // A failing second file brings back the first scene.
+    TScriptedDialogs dialogs;
+    dialogs.Expect(TDialogKind::dkMessage, "Error reading \"" + failing + "\" - 'wide' is not a valid floating point value", mrOk);
+    EXPECT_THROW(v.LoadNativeFiles({Data + "glyphs.Vn3D", failing}, false, false), std::exception);
+    dialogs.Verify();
+    ASSERT_EQ(data_count(), 1);
+    EXPECT_EQ(v.Data_Node()->FirstChild()->Text(), "Basic");
+    EXPECT_EQ(v.fFileName, Data + "items.Vn3D");
+    EXPECT_TRUE(v.fSaved);
+
+    // Appending keeps the name, marks the scene unsaved and widens the extents; the label inside a
+    // group is refused with a warning and the group's next item is still read.
+    dialogs.Expect(TDialogKind::dkMessage, "<LABEL> is not a valid Zembra3D XML tag.", mrOk);
+    ASSERT_TRUE(v.LoadNativeFiles({Data + "views.Vn3D"}, true, false));
+    dialogs.Verify();
+    EXPECT_EQ(data_count(), 3);
+    EXPECT_EQ(v.fFileName, Data + "items.Vn3D");
+    EXPECT_FALSE(v.fSaved);
+    EXPECT_EQ(v.WorldDim.East, 600);
+}
+
+TEST(Scene_Files, AppendingToAnEmptyViewerTakesTheFileExtents)
+{
+    TZb3D_View v;
+    ASSERT_TRUE(v.LoadNativeFiles({Data + "views.Vn3D"}, true, false));
+    // The file's own stored box is not used when appending: the items' extents stand.
+    EXPECT_EQ(v.WorldDim.West, 0);
+    EXPECT_EQ(v.WorldDim.East, 600);
+    EXPECT_EQ(v.WorldDim.North, 600);
+}
+
+TEST(Scene_Files, AnAbortDuringTheParseLeavesTheOldScene)
+{
+    TZb3D_View v;
+    ASSERT_TRUE(v.LoadNativeFiles({Data + "items.Vn3D"}, false, false));
+    Request_Global_Abort();
+    EXPECT_THROW(v.LoadNativeFiles({Data + "glyphs.Vn3D"}, false, false), std::exception);
+    EXPECT_FALSE(Global_Abort_Requested());
+    ASSERT_NE(v.Data_Node()->FirstChild(), nullptr);
+    EXPECT_EQ(v.Data_Node()->FirstChild()->Text(), "Basic");
+    EXPECT_EQ(v.Data_Node()->FirstChild()->NextSibling(), nullptr);
+    EXPECT_EQ(v.fFileName, Data + "items.Vn3D");
 }

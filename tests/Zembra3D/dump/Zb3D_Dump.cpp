@@ -13,6 +13,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -35,21 +36,13 @@ void Dump(const TScene_Memory_Node& n, int depth)
     for (const auto& c : n.Children()) Dump(*c, depth + 1);
 }
 
-bool Load(TZb3D_View& view, const std::string& file, bool append, pugi::xml_document& doc)
+bool Load(TZb3D_View& view, const std::string& file, bool append)
 {
-    const pugi::xml_parse_result r = doc.load_file(file.c_str(), pugi::parse_default | pugi::parse_comments);
-    if (!r) {
-        std::cerr << file << ": " << r.description() << "\n";
+    if (!append && std::ifstream(file).fail()) {
+        std::cerr << file << ": cannot be read\n";
         return false;
     }
-    if (std::strcmp(doc.document_element().name(), "ZB3D") != 0) {
-        std::cerr << file << ": not a ZB3D scene\n";
-        return false;
-    }
-    const TWorldDim before = view.FileWorldDim;
-    const bool ok = view.Build_Scene_From_XML(doc.document_element(), append);
-    if (append) view.FileWorldDim = Extents_Union(before, view.FileWorldDim);
-    return ok;
+    return view.LoadXMLFile(file, append, "", false);
 }
 
 } // namespace
@@ -63,18 +56,17 @@ int main(int argc, char** argv)
     Register_Basic_Scene_Readers();
     Register_Glyph_And_Picture_Scene_Readers();
     TZb3D_View view;
-    pugi::xml_document doc, appended;
-    bool ok = Load(view, argv[1], false, doc);
+    bool ok = Load(view, argv[1], false);
     std::string write_to;
     for (int k = 2; k + 1 < argc; k += 2) {
-        if (std::strcmp(argv[k], "--append") == 0) ok = Load(view, argv[k + 1], true, appended) && ok;
+        if (std::strcmp(argv[k], "--append") == 0) ok = Load(view, argv[k + 1], true) && ok;
         else if (std::strcmp(argv[k], "--write") == 0) write_to = argv[k + 1];
     }
     const TUnitz& u = view.CoordSystem;
     std::cout << "XY_Units " << Units_Enum_Name(u.XY_Units) << ", Z_Units " << Units_Enum_Name(u.Z_Units)
               << ", UTM zone " << u.UTM_Zone << ", datum " << u.DatumIdx << ", SPC zone " << u.SPC_Zone << ", origin " << Float_To_Invariant_Text(u.LCS_Lon) << " "
               << Float_To_Invariant_Text(u.LCS_Lat) << "\n";
-    const TWorldDim& d = view.FileWorldDim;
+    const TWorldDim& d = view.WorldDim;
     if (d.West > d.East) std::cout << "Extents none, VE " << Float_To_Invariant_Text(view.WorldDim.VertExag) << "\n";
     else std::cout << "Extents X " << Float_To_Invariant_Text(d.West) << " " << Float_To_Invariant_Text(d.East) << ", Y "
               << Float_To_Invariant_Text(d.South) << " " << Float_To_Invariant_Text(d.North) << ", Z "
