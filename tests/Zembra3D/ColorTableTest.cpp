@@ -134,7 +134,7 @@ TEST(Color_Table, PatternTablesBecomeNarrowClassesThatMatchNoOtherValue)
     p.XMLWrite(doc.append_child("TABLES"), ltZerezIviriigraphy);
     std::ostringstream s;
     doc.save(s, "", pugi::format_raw | pugi::format_no_declaration);
-    EXPECT_EQ(s.str().substr(0, 177),
+    EXPECT_EQ(s.str().substr(0, s.str().find("</LEGEND_ENTRY>") + 15),
               "<TABLES><TABLE NAME=\"Lithology\" Type=\"HYDRO-STRATIGRAPHY\"><LEGEND_ENTRY Show_In_Legend=\"true\" "
               "GValue=\"1\"><NAME>Sand</NAME><BG_COLOR Red=\"255\" Green=\"255\" Blue=\"0\"/></LEGEND_ENTRY>");
 }
