@@ -95,5 +95,22 @@ bool Fractures_To_Particles(int Minimum_Points, bool Check_ProDim, bool Perpendi
                             TParticles& Particles);
 bool Vector_To_Particles(int Minimum_Points, bool Check_ProDim, TParticles& Particles);
 
-// The record size of the supplemental contact file "TempBinStrat.bin".
+// ---- rock colour and lithology ----
+
+// Samples at the intervals' mid-points, or with Regular_Interval every Interval from depth 0
+// (colour) or from the level of the model's top (lithology). G filter cutoffs are inclusive.
+bool Color_To_Particles(bool Regular_Interval, double Interval, int Minimum_Points, bool Check_ProDim, TParticles& Particles);
+bool Lith_To_Particles(bool Regular_Interval, double Interval, bool G_Filter, double Low_Cutoff, double High_Cutoff,
+                       const std::string& Report_File, int Minimum_Points, bool Check_ProDim, TParticles& Particles);
+// Regular steps from the model's top; Minimum_Points and Check_ProDim are not used, an empty set
+// fails. False when the user aborts.
+bool Lith_Model_To_Particles(double Interval, bool G_Filter, double Low_Cutoff, double High_Cutoff, const std::string& Report_File,
+                             int Minimum_Points, bool Check_ProDim, TParticles& Particles);
+
+// The supplemental contact file "TempBinStrat.bin" of the temporary folder: fixed 200-byte
+// little-endian records written by the solid model commands.
 inline constexpr int Supplemental_Record_Size = 200;
+std::string Supplemental_Contact_File();
+// Writes the supplemental contact file for a unit name; installed by the solid model commands.
+// While none is installed, supplemental points are not built yet and the extraction fails.
+extern std::function<bool(const std::string& Unit_Name)> Build_Supplemental_Contacts;
