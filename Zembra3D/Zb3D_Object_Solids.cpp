@@ -4,6 +4,7 @@
 #include "Zembra3D/Zb3D_Object.h"
 
 #include "Zembra3D/Color_Scheme.h"
+#include "Zembra3D/Hoops.h"
 #include "core/Conversions.h"
 #include "core/File_Paths.h"
 #include "core/Geometry.h"
@@ -67,11 +68,6 @@ void Write_Model_Style(pugi::xml_node parent, std::int32_t voxel_style)
 
 bool Feet_XY(TVN_Units xy) { return xy == XY_LCS_Feet || xy == XY_SPC_Feet || xy == XY_UTM_Feet; }
 
-void Report_Iso_Mesh_Not_Built()
-{
-    Current_Logger->Add("Error: The iso-mesh hoops of a solid model are not built yet.");
-}
-
 }  // namespace
 
 TScene_Solid_Volumetrics_Filter Set_Scene_Solid_Volumetrics_Filter(TScene_Solid_Volumetrics_Filter Filter)
@@ -124,7 +120,7 @@ void Zb3D_Object::Solid(TScene_Element* pElem, const std::string& model_name, co
         s.append_child("SMOOTH_FILL").append_attribute("Enabled") = "true";
         XML_Write_Filter(s, filter, filter_min, filter_max);
     }
-    if (isomesh) Report_Iso_Mesh_Not_Built();
+    if (isomesh) Make_Iso_Mesh(model_name, *this);
     e->Node.append_child("MODEL_NAME").text() = model_name.c_str();
     e->Node.append_child("TRANSPARENCY").text() = "1";
     save_embedded_model(model, e);

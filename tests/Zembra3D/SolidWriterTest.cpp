@@ -212,11 +212,13 @@ TEST_F(Solid_Writer, RangesVoxelStylesSchemesAndIsoSurfaces)
         EXPECT_NEAR(e.next_sibling("ISOSURFACE").child("ISOLEVEL").text().as_double(), 4.999995, 1e-12);
         EXPECT_FALSE(w.DataNode->Node.child("MODEL3D"));
     }
-    log.Lines.clear();
+    // The iso-mesh comes from the model file; one that does not load leaves its group empty.
     Zb3D_Object w("", true, 100);
-    w.Solid(w.DataNode, "m.VnMod", model, "M", false, false, 1, 0, 1, false, 0, 0, true, -1e27);
-    EXPECT_EQ(log.Lines, (std::vector<std::string>{"Error: The iso-mesh hoops of a solid model are not built yet."}));
+    w.Solid(w.DataNode, tmp.dir() + "none.VnMod", model, "M", false, false, 1, 0, 1, false, 0, 0, true, -1e27);
     EXPECT_TRUE(w.DataNode->Node.child("MODEL3D").child("MODEL"));
+    pugi::xml_node mesh = w.DataNode->Node.find_child_by_attribute("GROUP", "Name", "Iso-Mesh");
+    ASSERT_TRUE(mesh);
+    EXPECT_FALSE(mesh.first_child());
 }
 
 TEST_F(Solid_Writer, VolumetricsFollowTheCommandsThatOfferThem)
