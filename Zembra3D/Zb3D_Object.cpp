@@ -153,34 +153,14 @@ Zb3D_Object::Zb3D_Object(const std::string& zb3d_file_name, bool StoreCoords, st
         c.append_attribute("XY_Units") = Units_Enum_Name(xy).c_str();
         c.append_attribute("Z_Units") = Units_Enum_Name(z).c_str();
         if (Project) {
-            switch (xy) {
-            case XY_SPC_Feet:
-            case XY_SPC_Meters:
-                c.append_child("STATE_PLANE").append_attribute("Zone") = Project->SPCZone();
-                break;
-            case XY_UTM_Feet:
-            case XY_UTM_Meters: {
-                pugi::xml_node u = c.append_child("UTM");
-                u.append_attribute("Datum") = Project->UTMDatum();
-                u.append_attribute("Zone") = Project->UTMZone();
-                break;
-            }
-            case XY_Custom:
-                c.append_child("CUSTOM").append_attribute("ParamStr") = Project->PJParams().c_str();
-                break;
-            case XY_DD:
-                c.append_child("DEGREES");
-                break;
-            case XY_LCS_Feet:
-            case XY_LCS_Meters: {
-                pugi::xml_node l = c.append_child("LOCAL");
-                l.append_attribute("Longitude") = XML_Float_Text(Project->LCSOrigin().X).c_str();
-                l.append_attribute("Latitude") = XML_Float_Text(Project->LCSOrigin().Y).c_str();
-                break;
-            }
-            default:
-                break;
-            }
+            TUnitz u;
+            u.XY_Units = xy;
+            u.SPC_Zone = Project->SPCZone();
+            u.DatumIdx = Project->UTMDatum();
+            u.UTM_Zone = Project->UTMZone();
+            u.PJ_Params = Project->PJParams();
+            u.SetLCSOrigin(Project->LCSOrigin());
+            XML_Write_Coordinate_System(c, u);
         }
     }
     RefNode = Wrap(root.append_child("REFERENCE"));
