@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 // ---------------------------------------------------------------- point streams
 
@@ -174,6 +175,19 @@ void Step(int exit, int& i, int& j, int& code)
 
 }  // namespace
 
+bool THoop::Trace_Cell(int i, int j, int& code, const TCorner (&c)[4], const TCorner& centre)
+{
+    do {
+        const int t = code / 10;
+        if (Cell_Status(i, j) & Status_Bit[t]) return false;
+        const int next = Trace_Triangle(code, c, centre);
+        Cell_Status(i, j) |= Status_Bit[t];
+        ++Segments;
+        code = next;
+    } while (code < 50);
+    return true;
+}
+
 void THoop::Walk_Open(TNode_loc& start)
 {
     Vertices.clear();
@@ -194,19 +208,7 @@ void THoop::Walk_Open(TNode_loc& start)
             if (raised == centre.V) step *= 2;
             else centre.V = raised;
         }
-        bool stop = false;
-        do {
-            const int t = code / 10;
-            if (Cell_Status(i, j) & Status_Bit[t]) {
-                stop = true;
-                break;
-            }
-            const int next = Trace_Triangle(code, c, centre);
-            Cell_Status(i, j) |= Status_Bit[t];
-            ++Segments;
-            code = next;
-        } while (code < 50);
-        if (stop) break;
+        if (!Trace_Cell(i, j, code, c, centre)) break;
         Step(code, i, j, code);
         if (i < 0 || j < 0 || i >= nx - 1 || j >= ny - 1) break;
         if (i == start.Column && j == start.Row) break;
@@ -233,19 +235,7 @@ void THoop::Walk_Closed(int si, int sj, int code)
             if (!Valid(c[Corner_A[t]].V) || !Valid(c[Corner_B[t]].V)) Cell_Status(i, j) |= Status_Bit[t];
         if (valid < 2 || Cell_Status(i, j) == 15) break;
         const TCorner centre{(c[0].X + c[2].X) / 2, (c[0].Y + c[2].Y) / 2, sum / valid};
-        bool stop = false;
-        do {
-            const int t = code / 10;
-            if (Cell_Status(i, j) & Status_Bit[t]) {
-                stop = true;
-                break;
-            }
-            const int next = Trace_Triangle(code, c, centre);
-            Cell_Status(i, j) |= Status_Bit[t];
-            ++Segments;
-            code = next;
-        } while (code < 50);
-        if (stop) {
+        if (!Trace_Cell(i, j, code, c, centre)) {
             closed = i == si && j == sj;
             break;
         }
@@ -338,41 +328,37 @@ bool THoop::Contour_Solid()
         return true;
     };
 
-    Orientation = 1;
+    // One family: slices k = 0, step, ... below count, each a grid over two of the model's axes.
+    const auto family = [&](int orientation, TScene_Element* g, int step, int count, int nx, double x0, double dx,
+                            int ny, double y0, double dy, const std::function<float(int k, int a, int b)>& value,
+                            const std::function<void(int k)>& place) {
+        Orientation = orientation;
+        for (int k = 0; k < count; k += step) {
+            TSlice s{nx, ny, x0, y0, dx, dy, {}};
+            s.Values.resize(static_cast<std::size_t>(nx) * ny);
+            for (int a = 0; a < nx; ++a)
+                for (int b = 0; b < ny; ++b) s.At(a, b) = value(k, a, b);
+            place(k);
+            if (!Contour_Slice(s, g)) return false;
+        }
+        return true;
+    };
+    const TSolid& m = model;
     TScene_Element* g = Zb3D.group(mesh, "Horizontal Isolines");
-    if (Plot_Horizontals && !refused(Horizontal_Spacing, "horizontal"))
-        for (int k = 0; k < model.Z_Nodes; k += Horizontal_Spacing) {
-            TSlice s{model.X_Nodes, model.Y_Nodes, model.X_Min, model.Y_Min, model.X_Spacing, model.Y_Spacing, {}};
-            s.Values.resize(static_cast<std::size_t>(s.X_Nodes) * s.Y_Nodes);
-            for (int x = 0; x < s.X_Nodes; ++x)
-                for (int y = 0; y < s.Y_Nodes; ++y) s.At(x, y) = model.Node(x, y, k);
-            Slice_Z = model.Z_Global(k);
-            if (!Contour_Slice(s, g)) return true;
-        }
-    if (Plot_East_West && !refused(East_West_Spacing, "east-west")) {
-        Orientation = 2;
-        g = Zb3D.group(mesh, "East/West Isolines");
-        for (int k = 0; k < model.Y_Nodes; k += East_West_Spacing) {
-            TSlice s{model.X_Nodes, model.Z_Nodes, model.X_Min, model.Z_Min, model.X_Spacing, model.Z_Spacing, {}};
-            s.Values.resize(static_cast<std::size_t>(s.X_Nodes) * s.Y_Nodes);
-            for (int x = 0; x < s.X_Nodes; ++x)
-                for (int z = 0; z < s.Y_Nodes; ++z) s.At(x, z) = model.Node(x, k, z);
-            Slice_Y = model.Y_Global(k);
-            if (!Contour_Slice(s, g)) return true;
-        }
-    }
-    if (Plot_North_South && !refused(North_South_Spacing, "north-south")) {
-        Orientation = 3;
-        g = Zb3D.group(mesh, "North/South Isolines");
-        for (int k = 0; k < model.X_Nodes; k += North_South_Spacing) {
-            TSlice s{model.Y_Nodes, model.Z_Nodes, model.Y_Min, model.Z_Min, model.Y_Spacing, model.Z_Spacing, {}};
-            s.Values.resize(static_cast<std::size_t>(s.X_Nodes) * s.Y_Nodes);
-            for (int y = 0; y < s.X_Nodes; ++y)
-                for (int z = 0; z < s.Y_Nodes; ++z) s.At(y, z) = model.Node(k, y, z);
-            Slice_X = model.X_Global(k);
-            if (!Contour_Slice(s, g)) return true;
-        }
-    }
+    if (Plot_Horizontals && !refused(Horizontal_Spacing, "horizontal") &&
+        !family(1, g, Horizontal_Spacing, m.Z_Nodes, m.X_Nodes, m.X_Min, m.X_Spacing, m.Y_Nodes, m.Y_Min,
+                m.Y_Spacing, [&](int k, int x, int y) { return m.Node(x, y, k); },
+                [&](int k) { Slice_Z = m.Z_Global(k); }))
+        return true;
+    if (Plot_East_West && !refused(East_West_Spacing, "east-west") &&
+        !family(2, Zb3D.group(mesh, "East/West Isolines"), East_West_Spacing, m.Y_Nodes, m.X_Nodes, m.X_Min,
+                m.X_Spacing, m.Z_Nodes, m.Z_Min, m.Z_Spacing, [&](int k, int x, int z) { return m.Node(x, k, z); },
+                [&](int k) { Slice_Y = m.Y_Global(k); }))
+        return true;
+    if (Plot_North_South && !refused(North_South_Spacing, "north-south"))
+        family(3, Zb3D.group(mesh, "North/South Isolines"), North_South_Spacing, m.X_Nodes, m.Y_Nodes, m.Y_Min,
+               m.Y_Spacing, m.Z_Nodes, m.Z_Min, m.Z_Spacing, [&](int k, int y, int z) { return m.Node(k, y, z); },
+               [&](int k) { Slice_X = m.X_Global(k); });
     return true;
 }
 

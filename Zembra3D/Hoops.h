@@ -90,6 +90,9 @@ private:
     bool Crossed(double a, double b) const;
     // Traces triangle (code / 10) of the cell; the next code.
     int Trace_Triangle(int code, const TCorner (&c)[4], const TCorner& centre);
+    // Traces the cell's triangles from code until the contour leaves the cell (code becomes the
+    // exit code); false when it reaches a visited triangle.
+    bool Trace_Cell(int i, int j, int& code, const TCorner (&c)[4], const TCorner& centre);
     void Add_Segment(const TPoint2& p, const TPoint2& q);
     void Flush(bool Closed);
     xyz_type World(const TPoint2& p) const;

@@ -9,6 +9,7 @@
 #include "platform/Exceptions.h"
 #include "symbols/ColorFill.h"
 #include "tests/core/TempFolder.h"
+#include "tests/database/DmfTestEnv.h"
 
 #include <gtest/gtest.h>
 
@@ -103,6 +104,34 @@ TEST(Color_Table, ColourLookupTablesAreSearchedByRangeAndKeptUntilRebuilt)
     EXPECT_EQ(t.Build(0, 0, gcColorTable, 0, Green, Blue, Green, Red, 1, "Bands", true), 2);
     EXPECT_FALSE(t.Rebuild);
     Set_MinMaxColor_Table_Provider({});
+}
+
+class Color_Table_Database : public DmfFixture {
+protected:
+    void SetUp() override
+    {
+        DmfFixture::SetUp();
+        Open();
+        dmf = dm.get();
+    }
+    void TearDown() override
+    {
+        Set_MinMaxColor_Table_Provider({});
+        dmf = nullptr;
+        DmfFixture::TearDown();
+    }
+};
+
+TEST_F(Color_Table_Database, ADatabaseColourTableIsReadAgainOnEveryBuild)
+{
+    TColorfill_Array rows = {{0, 10, 0x0000FF, true}};
+    Set_MinMaxColor_Table_Provider([&](const std::string&) { return rows; });
+    TColorTable t;
+    EXPECT_EQ(Build(t, gcColorTable, 0, 0, 0, "Bands"), 2);
+    rows = {{0, 10, 0x0000FF, true}, {10, 20, 0x00FF00, true}};
+    EXPECT_EQ(Build(t, gcColorTable, 0, 0, 0, "Bands"), 2) << "not in the database: kept";
+    Sql("INSERT INTO ProjectTables (TableName, TableType) VALUES ('Bands', 'MinMaxColor')");
+    EXPECT_EQ(Build(t, gcColorTable, 0, 0, 0, "Bands"), 3) << "in the database: read again";
 }
 
 TEST(Color_Table, PatternTablesBecomeNarrowClassesThatMatchNoOtherValue)

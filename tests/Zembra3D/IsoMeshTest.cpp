@@ -45,14 +45,6 @@ protected:
         Write_Opt_Bool(nullptr, "BLOCK_DIAGRAM", "ISOMESH_EAST_WEST", ew);
         Write_Opt_Bool(nullptr, "BLOCK_DIAGRAM", "ISOMESH_NORTH_SOUTH", ns);
     }
-    static std::vector<xyz_type> Vertices(pugi::xml_node n)
-    {
-        std::vector<xyz_type> v;
-        for (pugi::xml_node c : n.children("VERTEX_3D"))
-            v.push_back({c.child("X").text().as_double(), c.child("Y").text().as_double(),
-                         c.child("Z").text().as_double()});
-        return v;
-    }
     std::string model;
 };
 
