@@ -7,6 +7,7 @@
 
 #include "Zembra3D/Bookmark.h"
 #include "Zembra3D/PatternTables.h"
+#include "Zembra3D/Scene_Readers.h"
 #include "Zembra3D/World_Grid_Ops.h"
 #include "Zembra3D/Zb3D_View.h"
 #include "platform/Exceptions.h"
@@ -59,8 +60,11 @@ TEST(Scene_Tree_Writer, AFixtureTreeIsWrittenBackToTheFixture)
     TZb3D_View v;
     TWorldDim dim;
     Init_Scene_Extents(dim);
-    ASSERT_TRUE(Read_Scene_Items(root.child("LEGENDS"), v.Tree(), v.Legends_Node(), dim));
-    ASSERT_TRUE(Read_Scene_Items(root.child("GROUP"), v.Tree(), v.Data_Node(), dim));
+    for (pugi::xml_node c : root.child("LEGENDS").children()) ASSERT_TRUE(Read_Legend_Item(c, v.Tree(), v.Legends_Node()));
+    // The model item is not built: the reader keeps its element as an opaque item (and says the
+    // scene is incomplete), which writes it back unchanged.
+    EXPECT_FALSE(Read_Scene_Items(root.child("GROUP"), v.Tree(), v.Data_Node(), dim));
+    EXPECT_EQ(v.Data_Node()->Children().size(), 3u);
     v.Tree().Add(v.Legends_Node())->SetText("no item");  // skipped
     ASSERT_NE(v.Legends_Node()->FirstChild(), nullptr);
     ASSERT_NE(v.Data_Node()->FirstChild(), nullptr);
@@ -94,6 +98,25 @@ TEST(Scene_Tree_Writer, AFixtureTreeIsWrittenBackToTheFixture)
     ASSERT_TRUE(Scene_Tree_Document().save_file(file.c_str()));
     if (std::system("command -v xmllint >/dev/null 2>&1") == 0)
         EXPECT_EQ(std::system(("xmllint --noout '" + file + "'").c_str()), 0);
+}
+
+TEST(Scene_Tree_Writer, AWrittenSceneReadsBackInTheViewerWithItsGrids)
+{
+    TZb3D_View v;
+    v.Walls[TZb3D_View::wEast].Rows = 3;
+    v.Walls[TZb3D_View::wEast].Filled = true;
+    v.Node_At(TZb3D_View::First_Wall_Index + TZb3D_View::wEast)->SetChecked(true);
+    v.AddBookmark(false, "Side");
+    TXMLWrite w(1);
+    w.ProcessTree(&v, v.Index_Of(v.Legends_Node()), v.Index_Of(v.Data_Node()), Utm());
+
+    TZb3D_View back;
+    back.Build_Scene_From_XML(Scene_Tree_Document().document_element(), false);
+    EXPECT_EQ(back.Walls[TZb3D_View::wEast].Rows, 3);
+    EXPECT_TRUE(back.Walls[TZb3D_View::wEast].Filled);
+    EXPECT_TRUE(back.Node_At(TZb3D_View::First_Wall_Index + TZb3D_View::wEast)->Checked());
+    ASSERT_NE(back.Views_Node()->FirstChild(), nullptr);
+    EXPECT_EQ(back.Views_Node()->FirstChild()->Text(), "Side");
 }
 
 TEST(Scene_Tree_Writer, SectionsUnitsStandaloneAndEmptyScenes)
