@@ -330,6 +330,20 @@ TEST(Program_Services_Commands, SolidScenesOfferVolumetricsForTheCatalogueComman
     Set_Scene_Solid_Volumetrics_Filter(installed);
 }
 
+TEST(Program_Services_Commands, SceneOptionsComeFromTheCommandsOwnSection)
+{
+    TempFolder tmp;
+    Set_Command_Script_Program_Folder(VN_TABLES_DIR);
+    Open_Command_Catalogue(nullptr, tmp.dir());
+    Install_Program_Services();
+    const TScene_Command_Keyword installed = Set_Scene_Command_Keyword({});
+    ASSERT_TRUE(static_cast<bool>(installed));
+    EXPECT_FALSE(installed(842).empty());
+    EXPECT_EQ(installed(842), Command_Name_Of(842, true));
+    EXPECT_EQ(installed(842).find("_CMD"), std::string::npos);
+    Set_Scene_Command_Keyword(installed);
+}
+
 TEST(Program_Services_Commands, PicksOfTheApplicationBarEnterThroughLaunchCommand)
 {
     TempFolder tmp;
