@@ -1,0 +1,311 @@
+// The advanced inverse-distance, highest-probability and kriging estimators on tiny solids with
+// hand-placed points.
+#include "modelling/SolidM.h"
+#include "modelling/SolidM_IDW.h"
+#include "modelling/SolidM_Krig.h"
+
+#include "Solid_Modeler_Env.h"
+#include "core/Conversions.h"
+#include "core/Private_Temp_Folder.h"
+#include "modelling/Vario_Edit.h"
+#include "platform/DialogScript.h"
+#include "tests/settings/Settings_Env.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <random>
+
+namespace {
+
+using AdvancedEstimators = Modeler_Env;
+using TFactory = std::function<std::unique_ptr<TModeler_Core>()>;
+
+template <typename T>
+TFactory Make()
+{
+    return [] { return std::make_unique<T>(); };
+}
+
+float One_Voxel(const TFactory& make, const xyz_type& at, TNode_Status* state = nullptr)
+{
+    auto s = Make_Solid(1, 1, 1, 1.0, at.X, at.Y, at.Z);
+    auto m = make();
+    m->Solid = s.get();
+    m->IntCube = Whole(*s);
+    EXPECT_TRUE(m->Process_Model());
+    if (state) *state = s->Ghost[0][0][0];
+    return s->Model[0][0][0];
+}
+
+void Advanced_Options(double Eh, double Ev)
+{
+    ModOps = TModOps{};
+    ModOps.IDW_Horizontal_Exponent = Eh;
+    ModOps.IDW_Vertical_Exponent = Ev;
+    ModOps.IDW_Max_Points = 50;
+    ModOps.IDW_Max_Points_BH = 50;
+    ModOps.IDW_Search_Bearing_Increment = 90;
+    ModOps.IDW_Search_Inclination_Increment = 90;
+    ModOps.IDW_Max_Radius = 100;
+}
+
+// The solid of a run, serial or on the pool with the given workers.
+template <typename Setup>
+std::unique_ptr<TSolid> Run_Solid(const TFactory& make, bool parallel, int workers, const Setup& setup)
+{
+    Configure_Thread_Pool(workers);
+    auto s = Make_Solid(6, 5, 4, 1.0);
+    auto m = make();
+    setup(*m);
+    m->Solid = s.get();
+    m->IntCube = Whole(*s);
+    m->MultiThread = parallel;
+    EXPECT_TRUE(m->Process_Model());
+    return s;
+}
+
+template <typename Setup>
+void Expect_Same_On_Every_Pool(const char* name, const TFactory& make, const Setup& setup)
+{
+    const auto serial = Run_Solid(make, false, 0, setup);
+    int defined = 0;
+    for (std::size_t i = 0; i < serial->Ghost.Count(); ++i) defined += serial->Ghost.Values()[i] == Defined_Node;
+    EXPECT_GT(defined, 60) << name;
+    for (int workers : {1, 3, 0}) {
+        const auto other = Run_Solid(make, true, workers, setup);
+        EXPECT_EQ(std::memcmp(other->Model.Values(), serial->Model.Values(), serial->Model.Count() * sizeof(float)), 0)
+            << name << " with " << workers << " workers";
+        EXPECT_EQ(std::memcmp(other->Ghost.Values(), serial->Ghost.Values(), serial->Ghost.Count()), 0) << name;
+    }
+}
+
+const std::vector<xyzg_type> Scattered{{0.3, 0.2, 0.1, 5},  {4.7, 0.4, 2.2, 17}, {2.5, 3.9, 0.6, 9},
+                                       {5.2, 4.1, 3.3, 1},  {1.1, 2.2, 2.8, 12}, {3.3, 1.7, 1.4, 7},
+                                       {0.5, 4.5, 3.9, 20}, {4.0, 3.0, 0.0, 3}};
+
+}  // namespace
+
+TEST_F(AdvancedEstimators, EqualExponentsGivePlainInverseDistance)
+{
+    // One point in each of three wedges (quadrant and half-space) of a 90 x 90 sector table.
+    Set_Control_Points({{1, 0, 0.5, 10}, {-2, 1, -1, 40}, {0, -3, 2, 70}});
+    const float plain = One_Voxel(Make<TModeler_IDW2>(), {0, 0, 0});
+    Advanced_Options(2, 2);
+    for (const auto& [name, f] : std::vector<std::pair<const char*, TFactory>>{
+             {"classic", Make<TModeler_IDW_Advanced_Classic>()},
+             {"fast", Make<TModeler_IDW_Advanced_Fast>()},
+             {"sector", Make<TModeler_IDW_Sector_Based>()}})
+        EXPECT_FLOAT_EQ(One_Voxel(f, {0, 0, 0}), plain) << name;
+}
+
+TEST_F(AdvancedEstimators, NegativeBlendedExponent)
+{
+    // Level point at distance 1 (e = 2), one straight above at 2 (e = -1): classic weighs the
+    // upper one 2^1, fast 2^-1.
+    Set_Control_Points({{1, 0, 0, 10}, {0, 0, 2, 40}});
+    Advanced_Options(2, -1);
+    EXPECT_FLOAT_EQ(One_Voxel(Make<TModeler_IDW_Advanced_Classic>(), {0, 0, 0}), static_cast<float>((10 + 80) / 3.0));
+    EXPECT_FLOAT_EQ(One_Voxel(Make<TModeler_IDW_Advanced_Fast>(), {0, 0, 0}), static_cast<float>((10 + 20) / 1.5));
+    // On a point: its G.
+    EXPECT_EQ(One_Voxel(Make<TModeler_IDW_Advanced_Classic>(), {1, 0, 0}), 10);
+    EXPECT_EQ(One_Voxel(Make<TModeler_IDW_Advanced_Fast>(), {0, 0, 2}), 40);
+}
+
+TEST_F(AdvancedEstimators, SectorWedgeRules)
+{
+    Advanced_Options(2, 2);
+    struct Case {
+        const char* what;
+        std::vector<xyzg_type> points;
+        float want;  // Null_Voxel: undefined
+    };
+    const Case cases[] = {
+        // Straight above (incl +90) falls in no wedge; straight below takes the bottom one.
+        {"above", {{0, 0, 2, 40}, {1, 0, 0, 10}}, 10},
+        {"below", {{0, 0, -2, 40}}, 40},
+        // Two points in one wedge: only the nearer counts.
+        {"one per wedge", {{1, 1, 0.1, 10}, {2, 2, 0.1, 99}}, 10},
+        // Exactly at the search radius: in no wedge.
+        {"at the radius", {{100, 0, 0, 10}}, Null_Voxel},
+    };
+    for (const Case& c : cases) {
+        Set_Control_Points(c.points);
+        TNode_Status state = Defined_Node;
+        const float g = One_Voxel(Make<TModeler_IDW_Sector_Based>(), {0, 0, 0}, &state);
+        EXPECT_FLOAT_EQ(g, c.want) << c.what;
+        EXPECT_EQ(state, c.want == Null_Voxel ? Undefined_Node : Defined_Node) << c.what;
+    }
+    // Every found point beyond the cutoffs: undefined.
+    Set_Control_Points({{5, 0, 0, 10}, {0, 6, 0, 20}});
+    ModOps.Cutoff_Horizontal = true;
+    ModOps.Cutoff_Horizontal_Distance_Squared = 4;
+    TNode_Status state = Defined_Node;
+    EXPECT_EQ(One_Voxel(Make<TModeler_IDW_Sector_Based>(), {0, 0, 0}, &state), Null_Voxel);
+    EXPECT_EQ(state, Undefined_Node);
+}
+
+TEST_F(AdvancedEstimators, HighestProbabilityWinners)
+{
+    struct Case {
+        const char* what;
+        std::vector<xyzg_type> points;
+        float want;
+    };
+    const Case cases[] = {
+        {"nearest point wins", {{2, 0, 0, 1}, {5, 0, 0, 1}, {9, 0, 0, 1}, {0, 3, 0, 2}}, 1},
+        {"tie keeps the first seen", {{0, 3, 0, 2}, {3, 0, 0, 1}}, 2},
+        {"a point on the voxel decides", {{1, 0, 0, 1}, {0, 0, 0, 2}}, 2},
+        {"nothing qualifies", {}, Null_Voxel},
+    };
+    for (const Case& c : cases) {
+        Set_Control_Points(c.points);
+        TNode_Status state = Defined_Node;
+        EXPECT_EQ(One_Voxel(Make<THighest_Probability>(), {0, 0, 0}, &state), c.want) << c.what;
+        EXPECT_EQ(state, c.want == Null_Voxel ? Undefined_Node : Defined_Node) << c.what;
+    }
+    // Vertical cutoff 10: only points within 5 of the layer count.
+    Set_Control_Points({{0, 1, 6, 1}, {0, 4, 4.5, 2}});
+    ModOps.Cutoff_Vertical = true;
+    ModOps.Cutoff_Vertical_Distance = 10;
+    EXPECT_EQ(One_Voxel(Make<THighest_Probability>(), {0, 0, 0}), 2);
+    // The horizontal cutoff compares the 3D distance: 8 across and 8 up is about 11.3.
+    ModOps = TModOps{};
+    ModOps.Cutoff_Horizontal = true;
+    ModOps.Cutoff_Horizontal_Distance = 10;
+    Set_Control_Points({{8, 0, 8, 1}, {0, 9, 0, 2}});
+    EXPECT_EQ(One_Voxel(Make<THighest_Probability>(), {0, 0, 0}), 2);
+}
+
+TEST_F(AdvancedEstimators, SameSolidOnEveryPool)
+{
+    const auto none = [](TModeler_Core&) {};
+    Set_Control_Points(Scattered);
+    Advanced_Options(3, 1.5);
+    Expect_Same_On_Every_Pool("classic", Make<TModeler_IDW_Advanced_Classic>(), none);
+    ModOps.IDW_Max_Points = 4;
+    ModOps.IDW_Max_Points_BH = 1;
+    Expect_Same_On_Every_Pool("fast", Make<TModeler_IDW_Advanced_Fast>(), none);
+    Expect_Same_On_Every_Pool("sector", Make<TModeler_IDW_Sector_Based>(), none);
+    std::vector<xyzg_type> cats = Scattered;
+    for (xyzg_type& p : cats) p.G = std::fmod(p.G, 3);
+    Set_Control_Points(cats);
+    Expect_Same_On_Every_Pool("probability", Make<THighest_Probability>(), none);
+}
+
+namespace {
+
+// Kriging reads the VARIO and KRIG options of a project.
+class SolidKriging : public Settings_Env {
+protected:
+    void SetUp() override
+    {
+        Settings_Env::SetUp();
+        ModOps = TModOps{};
+        Control_Points.Initialize();
+        saved_faults = Faults;
+        Faults = nullptr;
+        Variogram_Cancelled = false;
+        std::mt19937 rng(7);
+        std::uniform_real_distribution<double> u(0, 5);
+        std::vector<xyzg_type> pts;
+        for (int i = 0; i < 60; ++i) {
+            const double x = u(rng), y = u(rng), z = u(rng) * 0.6;
+            pts.push_back({x, y, z, 10 * std::sin(x / 2) + 4 * std::cos(y / 3) + z});
+        }
+        Set_Control_Points(pts);
+    }
+    void TearDown() override
+    {
+        Faults = saved_faults;
+        ModOps = TModOps{};
+        Control_Points.Initialize();
+        Configure_Thread_Pool(0);
+        Variogram_Cancelled = false;
+        Settings_Env::TearDown();
+    }
+    int Temp_Files(const std::string& part)
+    {
+        int n = 0;
+        for (const auto& e : std::filesystem::recursive_directory_iterator(Program_Temp_Folder()))
+            n += e.path().filename().string().find(part) != std::string::npos;
+        return n;
+    }
+    TFaults* saved_faults = nullptr;
+};
+
+}  // namespace
+
+TEST_F(SolidKriging, SingleSpokeSamplingKrigesWithTypeFive)
+{
+    Open_Project("[VARIO]\nAUTOMATIC_SAMPLING=1\n[KRIG]\nVARIOGRAM_TYPE=2\n");
+    auto s = Make_Solid(6, 5, 4, 1.0);
+    TKriging3D k;
+    k.Solid = s.get();
+    k.IntCube = Whole(*s);
+    const int before = Temp_Files("KRIG");
+    ASSERT_TRUE(k.Process_Model());
+    EXPECT_EQ(k.Actual_Variogram, 5);
+    EXPECT_EQ(k.Krig_Neighbors, 16);
+    const TText_Lines meta{"  Automatic Single Spoke Variography", "  Kriging Neighbors: 16"};
+    EXPECT_EQ(s->MetaData, meta);
+    EXPECT_EQ(Temp_Files("KRIG"), before);  // the variogram file is gone
+    for (std::size_t i = 0; i < s->Ghost.Count(); ++i) {
+        EXPECT_EQ(s->Ghost.Values()[i], Defined_Node);
+        EXPECT_TRUE(std::isfinite(s->Model.Values()[i]));
+    }
+}
+
+TEST_F(SolidKriging, ManualVariographyAndTheEditorsCancel)
+{
+    Open_Project("[VARIO]\nAUTOMATIC_SAMPLING=2\nSPOKE_SPACING=45\nSPOKE_TOLERANCE=22.5\nDISTANCE_INCREMENT=0.5\n"
+                 "DISTANCE_TOLERANCE=0.25\nDISTANCE_FILTER_CUTOFF=4\nEDIT_VARIOGRAMS=1\n[KRIG]\nVARIOGRAM_TYPE=6\n");
+    auto s = Make_Solid(6, 5, 4, 1.0);
+    {
+        TScriptedDialogs answers;
+        answers.Expect(TDialogKind::dkMessage, "Spherical With Nugget", mrCancel);
+        TKriging3D k;
+        k.Solid = s.get();
+        k.IntCube = Whole(*s);
+        EXPECT_FALSE(k.Process_Model());
+        answers.Verify();
+    }
+    const TText_Lines meta{"  Manual Variography",          "    Spoke Spacing: 45.0",
+                           "    Spoke Tolerance: 22.50",     "    Distance Increment: 0.50",
+                           "    Distance Tolerance: 0.25",   "  Kriging Neighbors: 16"};
+    EXPECT_EQ(s->MetaData, meta);
+    for (std::size_t i = 0; i < s->Ghost.Count(); ++i) EXPECT_EQ(s->Ghost.Values()[i], Undefined_Node);
+}
+
+TEST_F(SolidKriging, FailedVariographyEstimatesNothing)
+{
+    Open_Project("[VARIO]\nAUTOMATIC_SAMPLING=0\n");
+    Set_Control_Points({{1, 1, 1, 5}});
+    auto s = Make_Solid(6, 5, 4, 1.0);
+    TKriging3D k;
+    k.Solid = s.get();
+    k.IntCube = Whole(*s);
+    const int before = Temp_Files("KRIG");
+    EXPECT_FALSE(k.Process_Model());
+    EXPECT_EQ(Temp_Files("KRIG"), before);
+    for (std::size_t i = 0; i < s->Ghost.Count(); ++i) EXPECT_EQ(s->Ghost.Values()[i], Undefined_Node);
+}
+
+TEST_F(SolidKriging, OnAPointAndOnEveryPool)
+{
+    Open_Project("[VARIO]\nAUTOMATIC_SAMPLING=1\n");
+    std::vector<xyzg_type> pts;
+    for (int i = 0; i < Control_Points.Population; ++i) pts.push_back(Control_Points.Dat[static_cast<std::size_t>(i)]);
+    pts.push_back({2, 3, 1, 123.5});
+    Set_Control_Points(pts);
+    const auto serial = Run_Solid(Make<TKriging3D>(), false, 0, [](TModeler_Core&) {});
+    EXPECT_EQ(serial->Model[2][3][1], 123.5f);
+    for (int workers : {1, 3, 0}) {
+        const auto other = Run_Solid(Make<TKriging3D>(), true, workers, [](TModeler_Core&) {});
+        EXPECT_EQ(std::memcmp(other->Model.Values(), serial->Model.Values(), serial->Model.Count() * sizeof(float)), 0)
+            << workers;
+    }
+}
