@@ -1,6 +1,7 @@
 // The advanced inverse-distance, highest-probability and kriging estimators on tiny solids with
 // hand-placed points.
 #include "modelling/SolidM.h"
+#include "modelling/SolidM_Dweight.h"
 #include "modelling/SolidM_IDW.h"
 #include "modelling/SolidM_Krig.h"
 
@@ -308,4 +309,95 @@ TEST_F(SolidKriging, OnAPointAndOnEveryPool)
         EXPECT_EQ(std::memcmp(other->Model.Values(), serial->Model.Values(), serial->Model.Count() * sizeof(float)), 0)
             << workers;
     }
+}
+
+namespace {
+
+struct TSector_Span {
+    int first, last;
+    double exponent;
+    bool operator==(const TSector_Span&) const = default;
+};
+
+std::vector<TSector_Span> Sectors(int direction, int strength, bool bidirectional)
+{
+    ModOps = TModOps{};
+    ModOps.Dweight_Direction = direction;
+    ModOps.Dweight_Strength = strength;
+    ModOps.Dweight_Bidirectional = bidirectional;
+    TModeler_Dweight m;
+    m.Build_Sectors();
+    std::vector<TSector_Span> out;
+    for (int i = 1; i <= m.Total_Sectors; ++i)
+        out.push_back({m.Sector[static_cast<std::size_t>(i)].First_Degree, m.Sector[static_cast<std::size_t>(i)].Last_Degree,
+                       m.Sector[static_cast<std::size_t>(i)].Exponent});
+    return out;
+}
+
+}  // namespace
+
+TEST_F(AdvancedEstimators, DirectionalWeightingSectors)
+{
+    const std::vector<TSector_Span> north_weak{{0, 0, 2.0},     {1, 20, 1.8},    {21, 25, 1.9},
+                                               {26, 334, 2.0},  {335, 339, 1.9}, {340, 359, 1.8}};
+    EXPECT_EQ(Sectors(0, 0, false), north_weak);
+    const std::vector<TSector_Span> twenty{{0, 40, 1.8}, {41, 45, 1.9}, {46, 354, 2.0}, {355, 359, 1.9}};
+    EXPECT_EQ(Sectors(20, 0, false), twenty);
+    const std::vector<TSector_Span> east_both{{0, 74, 2.2},    {75, 79, 1.9},   {80, 100, 1.8}, {101, 105, 1.9},
+                                              {106, 254, 2.2}, {255, 259, 1.9}, {260, 280, 1.8}, {281, 285, 1.9},
+                                              {286, 359, 2.2}};
+    EXPECT_EQ(Sectors(90, 2, true), east_both);
+}
+
+TEST_F(AdvancedEstimators, DirectionalWeightingEstimates)
+{
+    struct Case {
+        const char* what;
+        std::vector<xyzg_type> points;
+        double want;
+    };
+    // D = 0, weak. Directions from the point towards the voxel at the origin.
+    const Case cases[] = {
+        // Two points in sector [26, 334] (from the north, azimuth 180): only the closer counts.
+        {"closer of one sector", {{0, 2, 0, 10}, {0, 3, 0, 99}}, 10},
+        // Squared distances 0.5 and 1 both weigh 1.
+        {"weight 1 up to 1.00001",
+         {{0, std::sqrt(0.5), 0, 10}, {0, -1, 0, 30}},
+         20},
+        // Azimuth 20.5 (between [1, 20] and [21, 25]) belongs to [1, 20]: it counts.
+        {"fractional azimuth",
+         {{-2 * std::sin(20.5 * M_PI / 180), -2 * std::cos(20.5 * M_PI / 180), 0, 7}},
+         7},
+        // Above 359 belongs to the last sector.
+        {"above 359", {{-2 * std::sin(359.5 * M_PI / 180), -2 * std::cos(359.5 * M_PI / 180), 0, 8}}, 8},
+    };
+    for (const Case& c : cases) {
+        Set_Control_Points(c.points);
+        ModOps = TModOps{};
+        TNode_Status state = Undefined_Node;
+        EXPECT_FLOAT_EQ(One_Voxel(Make<TModeler_Dweight>(), {0, 0, 0}, &state), static_cast<float>(c.want)) << c.what;
+        EXPECT_EQ(state, Defined_Node) << c.what;
+    }
+    // D = 90: a point west (towards the voxel is east, in the cone, exponent 1.8) and one east
+    // (2.0), both at squared distance 4.
+    ModOps.Dweight_Direction = 90;
+    Set_Control_Points({{-2, 0, 0, 10}, {2, 0, 0, 40}});
+    const double ws = 1 / std::pow(4, 1.8), wn = 1 / std::pow(4, 2.0);
+    EXPECT_FLOAT_EQ(One_Voxel(Make<TModeler_Dweight>(), {0, 0, 0}), static_cast<float>((10 * ws + 40 * wn) / (ws + wn)));
+    // The metadata of the run.
+    auto s = Make_Solid(1, 1, 1);
+    TModeler_Dweight m;
+    m.Solid = s.get();
+    m.IntCube = Whole(*s);
+    ModOps.Dweight_Strength = 1;
+    ModOps.Dweight_Direction = 45;
+    ASSERT_TRUE(m.Process_Model());
+    const TText_Lines meta{"  Strength: Moderate", "  Direction: 45.0"};
+    EXPECT_EQ(s->MetaData, meta);
+    Expect_Same_On_Every_Pool("dweight", Make<TModeler_Dweight>(), [](TModeler_Core&) {
+        Set_Control_Points(Scattered);
+        ModOps = TModOps{};
+        ModOps.Dweight_Direction = 30;
+        ModOps.Dweight_Bidirectional = true;
+    });
 }
