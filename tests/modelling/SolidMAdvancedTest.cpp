@@ -3,6 +3,8 @@
 #include "modelling/SolidM.h"
 #include "modelling/SolidM_Dweight.h"
 #include "modelling/SolidM_IDW.h"
+#include "modelling/SolidM_RBF.h"
+#include "core/Cancellation.h"
 #include "modelling/SolidM_Krig.h"
 
 #include "Solid_Modeler_Env.h"
@@ -400,4 +402,81 @@ TEST_F(AdvancedEstimators, DirectionalWeightingEstimates)
         ModOps.Dweight_Direction = 30;
         ModOps.Dweight_Bidirectional = true;
     });
+}
+
+TEST_F(AdvancedEstimators, RadialBasisConsolidatesOnePointPerVoxel)
+{
+    auto s = Make_Solid(6, 5, 4, 1.0);
+    Set_Control_Points({{1.1, 0.9, 2.2, 10}, {0.8, 1.2, 1.8, 20}, {4, 3, 1, 7}});
+    TRBF m;
+    m.Solid = s.get();
+    m.Consolidate();
+    ASSERT_EQ(Control_Points.Population, 2);
+    const xyzg_type& p = Control_Points.Dat[0];
+    EXPECT_EQ(p.X, 1);
+    EXPECT_EQ(p.Y, 1);
+    EXPECT_EQ(p.Z, 2);
+    EXPECT_EQ(p.G, 15);
+}
+
+TEST_F(AdvancedEstimators, RadialBasisSpansTheGRangeOfThePoints)
+{
+    auto s = Make_Solid(6, 5, 4, 1.0);
+    // A preset voxel takes part in the rescaling.
+    s->Ghost[5][4][3] = Defined_Node;
+    s->Model[5][4][3] = 1000;
+    Set_Control_Points({{0, 0, 0, 5}, {5, 4, 3, 1}, {2, 2, 1, 9}, {4, 0, 2, 3}, {1, 4, 3, 6}});
+    TRBF m;
+    m.Solid = s.get();
+    m.IntCube = Whole(*s);
+    m.MultiThread = true;
+    ASSERT_TRUE(m.Process_Model());
+    float lo = 1e30f, hi = -1e30f;
+    for (std::size_t i = 0; i < s->Model.Count(); ++i) {
+        const float v = s->Model.Values()[i];
+        ASSERT_TRUE(std::isfinite(v));
+        EXPECT_EQ(s->Ghost.Values()[i], Defined_Node);
+        lo = std::min(lo, v), hi = std::max(hi, v);
+    }
+    EXPECT_FLOAT_EQ(lo, 1);
+    EXPECT_FLOAT_EQ(hi, 9);
+    EXPECT_FLOAT_EQ(s->Model[5][4][3], 9);  // the preset was the largest
+    EXPECT_GT(m.Smoothness, 0);
+    Expect_Same_On_Every_Pool("rbf", Make<TRBF>(), [](TModeler_Core&) {
+        Set_Control_Points(Scattered);
+        ModOps = TModOps{};
+    });
+}
+
+TEST_F(AdvancedEstimators, RadialBasisWithoutASystem)
+{
+    struct Case {
+        const char* what;
+        std::vector<xyzg_type> points;
+        float want;
+    };
+    const Case cases[] = {
+        {"one point", {{2, 2, 2, 4.5}}, 4.5f},
+        {"two points of one voxel", {{2, 2, 2, 4}, {2.1, 2, 2, 6}}, 5.0f},
+        {"one value", {{0, 0, 0, 3}, {5, 4, 3, 3}, {2, 1, 1, 3}}, 3.0f},
+    };
+    for (const Case& c : cases) {
+        Set_Control_Points(c.points);
+        auto s = Make_Solid(6, 5, 4, 1.0);
+        TRBF m;
+        m.Solid = s.get();
+        m.IntCube = Whole(*s);
+        ASSERT_TRUE(m.Process_Model()) << c.what;
+        for (std::size_t i = 0; i < s->Model.Count(); ++i) ASSERT_EQ(s->Model.Values()[i], c.want) << c.what;
+    }
+    // An abort during the elimination ends the solve.
+    Set_Control_Points(Scattered);
+    auto s = Make_Solid(6, 5, 4, 1.0);
+    TRBF m;
+    m.Solid = s.get();
+    m.Consolidate();
+    Request_Global_Abort();
+    EXPECT_FALSE(m.Solve_Weights());
+    Clear_Global_Abort();
+    EXPECT_TRUE(m.Solve_Weights());
 }
