@@ -3,6 +3,7 @@
 #include "modelling/SolidM.h"
 #include "modelling/SolidM_Dweight.h"
 #include "modelling/SolidM_IDW.h"
+#include "modelling/Color_Model.h"
 #include "modelling/SolidM_RBF.h"
 #include "core/Cancellation.h"
 #include "modelling/SolidM_Krig.h"
@@ -479,4 +480,38 @@ TEST_F(AdvancedEstimators, RadialBasisWithoutASystem)
     EXPECT_FALSE(m.Solve_Weights());
     Clear_Global_Abort();
     EXPECT_TRUE(m.Solve_Weights());
+}
+
+TEST_F(AdvancedEstimators, ColourChannelsSplitAndPack)
+{
+    EXPECT_EQ(Color_Channel_Value(255, ccRed), 255);
+    EXPECT_EQ(Color_Channel_Value(255, ccGreen), 0);
+    EXPECT_EQ(Color_Channel_Value(255, ccBlue), 0);
+    EXPECT_EQ(Color_Channel_Value(0x123456 + 0.4, ccGreen), 0x34);
+    EXPECT_EQ(Color_Channel_Value(0x123456, ccBlue), 0x12);
+    EXPECT_EQ(Pack_Color_Channels(255, 0, 0), 255);
+    // An overshoot is held at 255 rather than wrapping to 0; an undershoot at 0.
+    EXPECT_EQ(Pack_Color_Channels(256.4, 0, 0), 255);
+    EXPECT_EQ(Pack_Color_Channels(-3, 1.6, 0), 512);
+
+    struct Case {
+        const char* what;
+        float r, g, b;
+        TColor_Output_Filter filter;
+        float want;
+    };
+    const Case cases[] = {
+        {"pure red", 255, 0, 0, {}, 255},
+        {"blue null", 10, 10, Null_Voxel, {}, Null_Voxel},
+        {"filter keeps an exact match", 255, 0, 0, {true, 255, 0}, 255},
+        {"filter drops the others", 254, 0, 0, {true, 255, 0}, Null_Voxel},
+    };
+    for (const Case& c : cases) {
+        auto r = Make_Solid(1, 1, 1), g = Make_Solid(1, 1, 1), b = Make_Solid(1, 1, 1);
+        r->Model[0][0][0] = c.r;
+        g->Model[0][0][0] = c.g;
+        b->Model[0][0][0] = c.b;
+        Combine_Color_Channels(*r, *g, *b, c.filter);
+        EXPECT_EQ(r->Model[0][0][0], c.want) << c.what;
+    }
 }
