@@ -46,6 +46,16 @@ bool TKriging3D::Process_Model()
     gs.Distance_Tolerance = Read_Opt_Float("VARIO", "DISTANCE_TOLERANCE", 0);
     gs.Cutoff_Distance = Read_Opt_Float("VARIO", "DISTANCE_FILTER_CUTOFF", 0);
     gs.Pre_Grid = Read_Opt_Bool("VARIO", "PRE_GRIDDED", false);
+    if (Fixed_Model) {
+        Krig_Neighbors = 16;
+        Actual_Variogram = std::clamp(Fixed_Type, 0, 7);
+        gs.Variograms[static_cast<std::size_t>(Actual_Variogram)] = *Fixed_Model;
+        gs.best_variogram = Actual_Variogram;
+        Current_Logger->Add("Kriging ...");
+        const bool result = TModeler_Core::Process_Model();
+        GS.reset();
+        return result;
+    }
     gs.Points.Initialize();
     for (int i = 0; i < Control_Points.Population; ++i) gs.Points.Add(Control_Points.Dat[static_cast<std::size_t>(i)]);
     const bool fitted = gs.Create_Variograms();

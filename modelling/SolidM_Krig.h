@@ -10,13 +10,13 @@
 //     earlier-listed type keeps a tie; a point on the voxel decides at once). Per layer, so
 //     layers run in parallel.
 
+#include "modelling/GeoStat_Core.h"
 #include "modelling/Modeler_Core.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
-
-class TGeoStat;
 
 class TKriging3D : public TModeler_Core {
 public:
@@ -26,6 +26,10 @@ public:
     std::int32_t Actual_Variogram = 0;
     std::int32_t Krig_Neighbors = 0;
     std::string Solid_Name;
+    // When set, variography is skipped and kriging uses this model as type Fixed_Type (runs
+    // with a known variogram); no variography metadata is written then.
+    std::optional<TVariogram_Rec> Fixed_Model;
+    std::int32_t Fixed_Type = 6;
     // False when variography fails, the editor is cancelled or the loop is aborted.
     bool Process_Model() override;
     void Interpolate_Voxel(const xyz_type& Node_Global, int X, int Y, int Z) override;
