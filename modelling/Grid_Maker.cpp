@@ -513,13 +513,7 @@ std::unique_ptr<TVN_Grid> TGrid_Maker::Kriged_Grid(TParticles& Points, const std
     TGeoStat gs;
     gs.Two_Dimensional = true;
     gs.Variogram_File_Name = Unique_Temp_File_Name("KRIG", ".tmp");
-    gs.Spoke_Type = Read_Opt_Int("VARIO", "AUTOMATIC_SAMPLING", 0);
-    gs.Spoke_Spacing = Read_Opt_Float("VARIO", "SPOKE_SPACING", 0);
-    gs.Spoke_Tolerance = Read_Opt_Float("VARIO", "SPOKE_TOLERANCE", 0);
-    gs.Distance_Increment = Read_Opt_Float("VARIO", "DISTANCE_INCREMENT", 0);
-    gs.Distance_Tolerance = Read_Opt_Float("VARIO", "DISTANCE_TOLERANCE", 0);
-    gs.Cutoff_Distance = Read_Opt_Float("VARIO", "DISTANCE_FILTER_CUTOFF", 0);
-    gs.Pre_Grid = Read_Opt_Bool("VARIO", "PRE_GRIDDED", false);
+    Load_Variography_Options(gs);
     if (!gs.Load_Particles(Points) || !gs.Create_Variograms()) return nullptr;
 
     int model = 0;

@@ -39,13 +39,7 @@ bool TKriging3D::Process_Model()
     gs.Two_Dimensional = false;
     gs.Variogram_File_Name = Unique_Temp_File_Name("KRIG", ".tmp");
     const TRemove_File remove{gs.Variogram_File_Name};
-    gs.Spoke_Type = Read_Opt_Int("VARIO", "AUTOMATIC_SAMPLING", 0);
-    gs.Spoke_Spacing = Read_Opt_Float("VARIO", "SPOKE_SPACING", 0);
-    gs.Spoke_Tolerance = Read_Opt_Float("VARIO", "SPOKE_TOLERANCE", 0);
-    gs.Distance_Increment = Read_Opt_Float("VARIO", "DISTANCE_INCREMENT", 0);
-    gs.Distance_Tolerance = Read_Opt_Float("VARIO", "DISTANCE_TOLERANCE", 0);
-    gs.Cutoff_Distance = Read_Opt_Float("VARIO", "DISTANCE_FILTER_CUTOFF", 0);
-    gs.Pre_Grid = Read_Opt_Bool("VARIO", "PRE_GRIDDED", false);
+    Load_Variography_Options(gs);
     if (Fixed_Model) {
         Krig_Neighbors = 16;
         Actual_Variogram = std::clamp(Fixed_Type, 0, 7);

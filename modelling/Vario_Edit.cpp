@@ -4,9 +4,11 @@
 #include "core/Text_Files.h"
 #include "modelling/GeoStat_Core.h"
 #include "platform/Dialogs.h"
+#include "settings/Settings.h"
 
 #include <cmath>
 #include <algorithm>
+#include <cstring>
 
 bool Variogram_Cancelled = false;
 
@@ -137,4 +139,25 @@ bool Apply_Variogram_Settings(TGeoStat& Geostats, const TVariogram_Settings& Val
     v.relative_sill = Values[5];
     VarioType = static_cast<int>(type);
     return true;
+}
+
+void Load_Variography_Options(TGeoStat& gs)
+{
+    gs.Spoke_Type = Read_Opt_Int("VARIO", "AUTOMATIC_SAMPLING", 0);
+    gs.Spoke_Spacing = Read_Opt_Float("VARIO", "SPOKE_SPACING", 0);
+    gs.Spoke_Tolerance = Read_Opt_Float("VARIO", "SPOKE_TOLERANCE", 0);
+    gs.Distance_Increment = Read_Opt_Float("VARIO", "DISTANCE_INCREMENT", 0);
+    gs.Distance_Tolerance = Read_Opt_Float("VARIO", "DISTANCE_TOLERANCE", 0);
+    gs.Cutoff_Distance = Read_Opt_Float("VARIO", "DISTANCE_FILTER_CUTOFF", 0);
+    gs.Pre_Grid = Read_Opt_Bool("VARIO", "PRE_GRIDDED", false);
+}
+
+std::vector<Lag_Type> Experimental_Lags(const TGeoStat& gs)
+{
+    const std::size_t size = static_cast<std::size_t>(std::max(gs.lag_size, 1));
+    const std::size_t n = std::min(static_cast<std::size_t>(gs.Lag_Stream.Size()) / size,
+                                   static_cast<std::size_t>(std::max(gs.total_lags, 0)));
+    std::vector<Lag_Type> lags(n);
+    for (std::size_t k = 0; k < n; ++k) std::memcpy(&lags[k], gs.Lag_Stream.Memory() + k * size, sizeof(Lag_Type));
+    return lags;
 }

@@ -5,12 +5,12 @@
 // window-free parts of the editor: the slider rules, the ellipse radius and the six-line
 // settings file.
 
+#include "modelling/GeoStat_Core.h"
+
 #include <array>
 #include <functional>
 #include <string>
-
-class TGeoStat;
-struct TVariogram_Rec;
+#include <vector>
 
 // Set when the editor is closed without confirming; while set no editor is shown.
 extern bool Variogram_Cancelled;
@@ -44,3 +44,10 @@ bool Load_Variogram_Settings(const std::string& File_Name, TVariogram_Settings& 
 // The settings into the object: the type Round(value 1) (false, nothing changed, outside 0..7)
 // and that variogram's direction, ranges, nugget and sill; the minor direction is kept.
 bool Apply_Variogram_Settings(TGeoStat& Geostats, const TVariogram_Settings& Values, int& VarioType);
+
+// The lag-search settings of VARIO (AUTOMATIC_SAMPLING, SPOKE_SPACING, SPOKE_TOLERANCE,
+// DISTANCE_INCREMENT, DISTANCE_TOLERANCE, DISTANCE_FILTER_CUTOFF, PRE_GRIDDED) into the object.
+void Load_Variography_Options(TGeoStat& Geostats);
+
+// The experimental lags of the object's lag stream, in stream order (at most total_lags).
+std::vector<Lag_Type> Experimental_Lags(const TGeoStat& Geostats);

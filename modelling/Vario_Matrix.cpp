@@ -5,6 +5,7 @@
 #include "core/VNFiles_OS.h"
 #include "modelling/GeoStat_Core.h"
 #include "modelling/Model_Checks.h"
+#include "modelling/Vario_Edit.h"
 #include "plot2d/Diagram.h"
 #include "plot2d/ZbObjectFactory.h"
 #include "settings/Color_Helpers.h"
@@ -41,16 +42,6 @@ const char* const Include_Keys[8] = {
     "INCLUDE_GAUSSIAN_WITHOUT_NUGGET", "INCLUDE_LINEAR_WITH_NUGGET",        "INCLUDE_LINEAR_WITHOUT_NUGGET",
     "INCLUDE_SPHERICAL_WITH_NUGGET",   "INCLUDE_SPHERICAL_WITHOUT_NUGGET"};
 
-std::vector<Lag_Type> Lags_Of(const TGeoStat& gs)
-{
-    std::vector<Lag_Type> lags;
-    const std::size_t size = static_cast<std::size_t>(std::max(gs.lag_size, 1));
-    const std::size_t held = static_cast<std::size_t>(gs.Lag_Stream.Size()) / size;
-    const std::size_t n = std::min(held, static_cast<std::size_t>(std::max(gs.total_lags, 0)));
-    lags.resize(n);
-    for (std::size_t k = 0; k < n; ++k) std::memcpy(&lags[k], gs.Lag_Stream.Memory() + k * size, sizeof(Lag_Type));
-    return lags;
-}
 
 std::string Fixed(double v, int decimals) { return Float_To_Fixed_Text(v, decimals, User_Format); }
 
@@ -106,7 +97,7 @@ TVarioMatrix::~TVarioMatrix() = default;
 bool TVarioMatrix::Create_Matrix_Diagram(const Rectangle_Type& Map_Rect, const TGeoStat& gs)
 {
     Current_Logger->Add("Creating diagram ...");
-    const std::vector<Lag_Type> lags = Lags_Of(gs);
+    const std::vector<Lag_Type> lags = Experimental_Lags(gs);
     double D = -1e27, V = -1e27;
     for (const Lag_Type& l : lags) {
         D = std::max(D, l.Distance);

@@ -85,15 +85,6 @@ QLabel* Top_Label(const QString& title, QHBoxLayout* row, QWidget* parent)
     return l;
 }
 
-std::vector<Lag_Type> Lags_Of(const TGeoStat& gs)
-{
-    const std::size_t size = static_cast<std::size_t>(std::max(gs.lag_size, 1));
-    const std::size_t n = std::min(static_cast<std::size_t>(gs.Lag_Stream.Size()) / size,
-                                   static_cast<std::size_t>(std::max(gs.total_lags, 0)));
-    std::vector<Lag_Type> lags(n);
-    for (std::size_t k = 0; k < n; ++k) std::memcpy(&lags[k], gs.Lag_Stream.Memory() + k * size, sizeof(Lag_Type));
-    return lags;
-}
 
 void Set_Quietly(QSlider* s, int p)
 {
@@ -371,7 +362,7 @@ void TVariogramEditor::Draw_Semivariogram(QPainter& p, int W, int H) const
     } else {
         directions.push_back(View_Direction());
     }
-    const std::vector<Lag_Type> lags = Lags_Of(gs);
+    const std::vector<Lag_Type> lags = Experimental_Lags(gs);
     const int type = Type();
     p.setRenderHint(QPainter::Antialiasing, false);
     for (double theta : directions) {

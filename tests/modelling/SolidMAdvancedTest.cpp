@@ -26,24 +26,6 @@
 namespace {
 
 using AdvancedEstimators = Modeler_Env;
-using TFactory = std::function<std::unique_ptr<TModeler_Core>()>;
-
-template <typename T>
-TFactory Make()
-{
-    return [] { return std::make_unique<T>(); };
-}
-
-float One_Voxel(const TFactory& make, const xyz_type& at, TNode_Status* state = nullptr)
-{
-    auto s = Make_Solid(1, 1, 1, 1.0, at.X, at.Y, at.Z);
-    auto m = make();
-    m->Solid = s.get();
-    m->IntCube = Whole(*s);
-    EXPECT_TRUE(m->Process_Model());
-    if (state) *state = s->Ghost[0][0][0];
-    return s->Model[0][0][0];
-}
 
 void Advanced_Options(double Eh, double Ev)
 {
@@ -59,7 +41,7 @@ void Advanced_Options(double Eh, double Ev)
 
 // The solid of a run, serial or on the pool with the given workers.
 template <typename Setup>
-std::unique_ptr<TSolid> Run_Solid(const TFactory& make, bool parallel, int workers, const Setup& setup)
+std::unique_ptr<TSolid> Run_Solid(const TEstimator_Factory& make, bool parallel, int workers, const Setup& setup)
 {
     Configure_Thread_Pool(workers);
     auto s = Make_Solid(6, 5, 4, 1.0);
@@ -73,7 +55,7 @@ std::unique_ptr<TSolid> Run_Solid(const TFactory& make, bool parallel, int worke
 }
 
 template <typename Setup>
-void Expect_Same_On_Every_Pool(const char* name, const TFactory& make, const Setup& setup)
+void Expect_Same_On_Every_Pool(const char* name, const TEstimator_Factory& make, const Setup& setup)
 {
     const auto serial = Run_Solid(make, false, 0, setup);
     int defined = 0;
@@ -97,13 +79,13 @@ TEST_F(AdvancedEstimators, EqualExponentsGivePlainInverseDistance)
 {
     // One point in each of three wedges (quadrant and half-space) of a 90 x 90 sector table.
     Set_Control_Points({{1, 0, 0.5, 10}, {-2, 1, -1, 40}, {0, -3, 2, 70}});
-    const float plain = One_Voxel(Make<TModeler_IDW2>(), {0, 0, 0});
+    const float plain = Estimate_One_Voxel(Estimator_Of<TModeler_IDW2>(), {0, 0, 0});
     Advanced_Options(2, 2);
-    for (const auto& [name, f] : std::vector<std::pair<const char*, TFactory>>{
-             {"classic", Make<TModeler_IDW_Advanced_Classic>()},
-             {"fast", Make<TModeler_IDW_Advanced_Fast>()},
-             {"sector", Make<TModeler_IDW_Sector_Based>()}})
-        EXPECT_FLOAT_EQ(One_Voxel(f, {0, 0, 0}), plain) << name;
+    for (const auto& [name, f] : std::vector<std::pair<const char*, TEstimator_Factory>>{
+             {"classic", Estimator_Of<TModeler_IDW_Advanced_Classic>()},
+             {"fast", Estimator_Of<TModeler_IDW_Advanced_Fast>()},
+             {"sector", Estimator_Of<TModeler_IDW_Sector_Based>()}})
+        EXPECT_FLOAT_EQ(Estimate_One_Voxel(f, {0, 0, 0}), plain) << name;
 }
 
 TEST_F(AdvancedEstimators, NegativeBlendedExponent)
@@ -112,11 +94,11 @@ TEST_F(AdvancedEstimators, NegativeBlendedExponent)
     // upper one 2^1, fast 2^-1.
     Set_Control_Points({{1, 0, 0, 10}, {0, 0, 2, 40}});
     Advanced_Options(2, -1);
-    EXPECT_FLOAT_EQ(One_Voxel(Make<TModeler_IDW_Advanced_Classic>(), {0, 0, 0}), static_cast<float>((10 + 80) / 3.0));
-    EXPECT_FLOAT_EQ(One_Voxel(Make<TModeler_IDW_Advanced_Fast>(), {0, 0, 0}), static_cast<float>((10 + 20) / 1.5));
+    EXPECT_FLOAT_EQ(Estimate_One_Voxel(Estimator_Of<TModeler_IDW_Advanced_Classic>(), {0, 0, 0}), static_cast<float>((10 + 80) / 3.0));
+    EXPECT_FLOAT_EQ(Estimate_One_Voxel(Estimator_Of<TModeler_IDW_Advanced_Fast>(), {0, 0, 0}), static_cast<float>((10 + 20) / 1.5));
     // On a point: its G.
-    EXPECT_EQ(One_Voxel(Make<TModeler_IDW_Advanced_Classic>(), {1, 0, 0}), 10);
-    EXPECT_EQ(One_Voxel(Make<TModeler_IDW_Advanced_Fast>(), {0, 0, 2}), 40);
+    EXPECT_EQ(Estimate_One_Voxel(Estimator_Of<TModeler_IDW_Advanced_Classic>(), {1, 0, 0}), 10);
+    EXPECT_EQ(Estimate_One_Voxel(Estimator_Of<TModeler_IDW_Advanced_Fast>(), {0, 0, 2}), 40);
 }
 
 TEST_F(AdvancedEstimators, SectorWedgeRules)
@@ -139,7 +121,7 @@ TEST_F(AdvancedEstimators, SectorWedgeRules)
     for (const Case& c : cases) {
         Set_Control_Points(c.points);
         TNode_Status state = Defined_Node;
-        const float g = One_Voxel(Make<TModeler_IDW_Sector_Based>(), {0, 0, 0}, &state);
+        const float g = Estimate_One_Voxel(Estimator_Of<TModeler_IDW_Sector_Based>(), {0, 0, 0}, &state);
         EXPECT_FLOAT_EQ(g, c.want) << c.what;
         EXPECT_EQ(state, c.want == Null_Voxel ? Undefined_Node : Defined_Node) << c.what;
     }
@@ -148,7 +130,7 @@ TEST_F(AdvancedEstimators, SectorWedgeRules)
     ModOps.Cutoff_Horizontal = true;
     ModOps.Cutoff_Horizontal_Distance_Squared = 4;
     TNode_Status state = Defined_Node;
-    EXPECT_EQ(One_Voxel(Make<TModeler_IDW_Sector_Based>(), {0, 0, 0}, &state), Null_Voxel);
+    EXPECT_EQ(Estimate_One_Voxel(Estimator_Of<TModeler_IDW_Sector_Based>(), {0, 0, 0}, &state), Null_Voxel);
     EXPECT_EQ(state, Undefined_Node);
 }
 
@@ -168,20 +150,20 @@ TEST_F(AdvancedEstimators, HighestProbabilityWinners)
     for (const Case& c : cases) {
         Set_Control_Points(c.points);
         TNode_Status state = Defined_Node;
-        EXPECT_EQ(One_Voxel(Make<THighest_Probability>(), {0, 0, 0}, &state), c.want) << c.what;
+        EXPECT_EQ(Estimate_One_Voxel(Estimator_Of<THighest_Probability>(), {0, 0, 0}, &state), c.want) << c.what;
         EXPECT_EQ(state, c.want == Null_Voxel ? Undefined_Node : Defined_Node) << c.what;
     }
     // Vertical cutoff 10: only points within 5 of the layer count.
     Set_Control_Points({{0, 1, 6, 1}, {0, 4, 4.5, 2}});
     ModOps.Cutoff_Vertical = true;
     ModOps.Cutoff_Vertical_Distance = 10;
-    EXPECT_EQ(One_Voxel(Make<THighest_Probability>(), {0, 0, 0}), 2);
+    EXPECT_EQ(Estimate_One_Voxel(Estimator_Of<THighest_Probability>(), {0, 0, 0}), 2);
     // The horizontal cutoff compares the 3D distance: 8 across and 8 up is about 11.3.
     ModOps = TModOps{};
     ModOps.Cutoff_Horizontal = true;
     ModOps.Cutoff_Horizontal_Distance = 10;
     Set_Control_Points({{8, 0, 8, 1}, {0, 9, 0, 2}});
-    EXPECT_EQ(One_Voxel(Make<THighest_Probability>(), {0, 0, 0}), 2);
+    EXPECT_EQ(Estimate_One_Voxel(Estimator_Of<THighest_Probability>(), {0, 0, 0}), 2);
 }
 
 TEST_F(AdvancedEstimators, SameSolidOnEveryPool)
@@ -189,15 +171,15 @@ TEST_F(AdvancedEstimators, SameSolidOnEveryPool)
     const auto none = [](TModeler_Core&) {};
     Set_Control_Points(Scattered);
     Advanced_Options(3, 1.5);
-    Expect_Same_On_Every_Pool("classic", Make<TModeler_IDW_Advanced_Classic>(), none);
+    Expect_Same_On_Every_Pool("classic", Estimator_Of<TModeler_IDW_Advanced_Classic>(), none);
     ModOps.IDW_Max_Points = 4;
     ModOps.IDW_Max_Points_BH = 1;
-    Expect_Same_On_Every_Pool("fast", Make<TModeler_IDW_Advanced_Fast>(), none);
-    Expect_Same_On_Every_Pool("sector", Make<TModeler_IDW_Sector_Based>(), none);
+    Expect_Same_On_Every_Pool("fast", Estimator_Of<TModeler_IDW_Advanced_Fast>(), none);
+    Expect_Same_On_Every_Pool("sector", Estimator_Of<TModeler_IDW_Sector_Based>(), none);
     std::vector<xyzg_type> cats = Scattered;
     for (xyzg_type& p : cats) p.G = std::fmod(p.G, 3);
     Set_Control_Points(cats);
-    Expect_Same_On_Every_Pool("probability", Make<THighest_Probability>(), none);
+    Expect_Same_On_Every_Pool("probability", Estimator_Of<THighest_Probability>(), none);
 }
 
 namespace {
@@ -305,10 +287,10 @@ TEST_F(SolidKriging, OnAPointAndOnEveryPool)
     for (int i = 0; i < Control_Points.Population; ++i) pts.push_back(Control_Points.Dat[static_cast<std::size_t>(i)]);
     pts.push_back({2, 3, 1, 123.5});
     Set_Control_Points(pts);
-    const auto serial = Run_Solid(Make<TKriging3D>(), false, 0, [](TModeler_Core&) {});
+    const auto serial = Run_Solid(Estimator_Of<TKriging3D>(), false, 0, [](TModeler_Core&) {});
     EXPECT_EQ(serial->Model[2][3][1], 123.5f);
     for (int workers : {1, 3, 0}) {
-        const auto other = Run_Solid(Make<TKriging3D>(), true, workers, [](TModeler_Core&) {});
+        const auto other = Run_Solid(Estimator_Of<TKriging3D>(), true, workers, [](TModeler_Core&) {});
         EXPECT_EQ(std::memcmp(other->Model.Values(), serial->Model.Values(), serial->Model.Count() * sizeof(float)), 0)
             << workers;
     }
@@ -378,7 +360,7 @@ TEST_F(AdvancedEstimators, DirectionalWeightingEstimates)
         Set_Control_Points(c.points);
         ModOps = TModOps{};
         TNode_Status state = Undefined_Node;
-        EXPECT_FLOAT_EQ(One_Voxel(Make<TModeler_Dweight>(), {0, 0, 0}, &state), static_cast<float>(c.want)) << c.what;
+        EXPECT_FLOAT_EQ(Estimate_One_Voxel(Estimator_Of<TModeler_Dweight>(), {0, 0, 0}, &state), static_cast<float>(c.want)) << c.what;
         EXPECT_EQ(state, Defined_Node) << c.what;
     }
     // D = 90: a point west (towards the voxel is east, in the cone, exponent 1.8) and one east
@@ -386,7 +368,7 @@ TEST_F(AdvancedEstimators, DirectionalWeightingEstimates)
     ModOps.Dweight_Direction = 90;
     Set_Control_Points({{-2, 0, 0, 10}, {2, 0, 0, 40}});
     const double ws = 1 / std::pow(4, 1.8), wn = 1 / std::pow(4, 2.0);
-    EXPECT_FLOAT_EQ(One_Voxel(Make<TModeler_Dweight>(), {0, 0, 0}), static_cast<float>((10 * ws + 40 * wn) / (ws + wn)));
+    EXPECT_FLOAT_EQ(Estimate_One_Voxel(Estimator_Of<TModeler_Dweight>(), {0, 0, 0}), static_cast<float>((10 * ws + 40 * wn) / (ws + wn)));
     // The metadata of the run.
     auto s = Make_Solid(1, 1, 1);
     TModeler_Dweight m;
@@ -397,7 +379,7 @@ TEST_F(AdvancedEstimators, DirectionalWeightingEstimates)
     ASSERT_TRUE(m.Process_Model());
     const TText_Lines meta{"  Strength: Moderate", "  Direction: 45.0"};
     EXPECT_EQ(s->MetaData, meta);
-    Expect_Same_On_Every_Pool("dweight", Make<TModeler_Dweight>(), [](TModeler_Core&) {
+    Expect_Same_On_Every_Pool("dweight", Estimator_Of<TModeler_Dweight>(), [](TModeler_Core&) {
         Set_Control_Points(Scattered);
         ModOps = TModOps{};
         ModOps.Dweight_Direction = 30;
@@ -443,7 +425,7 @@ TEST_F(AdvancedEstimators, RadialBasisSpansTheGRangeOfThePoints)
     EXPECT_FLOAT_EQ(hi, 9);
     EXPECT_FLOAT_EQ(s->Model[5][4][3], 9);  // the preset was the largest
     EXPECT_GT(m.Smoothness, 0);
-    Expect_Same_On_Every_Pool("rbf", Make<TRBF>(), [](TModeler_Core&) {
+    Expect_Same_On_Every_Pool("rbf", Estimator_Of<TRBF>(), [](TModeler_Core&) {
         Set_Control_Points(Scattered);
         ModOps = TModOps{};
     });
