@@ -77,6 +77,17 @@ int Stipple_Factor()
 
 bool Scene_GL_Current() { return QOpenGLContext::currentContext() != nullptr; }
 
+void Set_Image_Texture_State()
+{
+    if (!Scene_GL_Current()) return;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    glEnable(GL_TEXTURE_2D);
+}
+
 // ---------------------------------------------------------------- TDrawGL
 
 void TDrawGL::PushAttrib(std::uint32_t mask) { glPushAttrib(mask); }

@@ -50,3 +50,6 @@ public:
 // Whether an OpenGL context is current on this thread: the screen-only parts of the items
 // (matrix, stipple, raster labels) call OpenGL only then.
 bool Scene_GL_Current();
+// The texture state of image items: clamped, nearest filtering, modulated, 2D texturing on.
+// Nothing without a current context.
+void Set_Image_Texture_State();

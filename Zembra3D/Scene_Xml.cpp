@@ -131,7 +131,13 @@ std::uint8_t XML_Read_Byte(pugi::xml_node node) { return static_cast<std::uint8_
 
 std::string XML_Read_Attribute(pugi::xml_node node, const char* name) { return node.attribute(name).value(); }
 
-bool XML_Read_Enabled(pugi::xml_node node) { return XML_Text_To_Bool(node.attribute("Enabled").value()); }
+bool Scene_Text_To_Bool(const std::string& text)
+{
+    if (Same_Text(text, "true")) return true;
+    return !text.empty() && (text[0] == '1' || text[0] == 't' || text[0] == 'y');
+}
+
+bool XML_Read_Enabled(pugi::xml_node node) { return Scene_Text_To_Bool(node.attribute("Enabled").value()); }
 
 const char* Bool_To_XML_Text(bool flag) { return flag ? "true" : "false"; }
 
@@ -233,7 +239,7 @@ void XML_Write_Color_Filter(pugi::xml_node parent, bool enabled, TColor color, s
 bool XML_Read_Color_Filter(pugi::xml_node node, bool& inclusive, TColor& color, std::int32_t& range)
 {
     const bool enabled = XML_Read_Enabled(node);
-    inclusive = XML_Text_To_Bool(node.attribute("Inclusive").value());
+    inclusive = Scene_Text_To_Bool(node.attribute("Inclusive").value());
     range = Attribute_Integer(node, "Range");
     if (pugi::xml_node c = node.child("COLOR")) color = XML_Read_Color(c);
     return enabled;
@@ -344,7 +350,7 @@ TColorType XML_Read_Color_Scheme(pugi::xml_node node, std::string& file_name, T3
                     if (XML_Name_Is(f, "MINIMUM_VALUE")) entry.min = Number_Text_To_Float(Node_Text(f));
                     else if (XML_Name_Is(f, "MAXIMUM_VALUE")) entry.max = Number_Text_To_Float(Node_Text(f));
                     else if (XML_Name_Is(f, "COLOR")) entry.Color = XML_Read_3DColor(f);
-                    else if (XML_Name_Is(f, "SHOW_LABEL")) entry.ShowLabel = XML_Text_To_Bool(Node_Text(f));
+                    else if (XML_Name_Is(f, "SHOW_LABEL")) entry.ShowLabel = Scene_Text_To_Bool(Node_Text(f));
                 }
                 table.push_back(entry);
             }
@@ -712,7 +718,7 @@ void XML_Read_Font(pugi::xml_node node, std::string& name, std::int32_t& size, T
 
 TFontFlags XML_Read_Font_Style(pugi::xml_node node)
 {
-    auto flag = [&](const char* n, int bit) { return XML_Text_To_Bool(node.attribute(n).value()) ? bit : 0; };
+    auto flag = [&](const char* n, int bit) { return Scene_Text_To_Bool(node.attribute(n).value()) ? bit : 0; };
     return static_cast<TFontFlags>(flag("fsBold", 1) | flag("fsItalic", 4) | flag("fsUnderline", 8) |
                                    flag("fsStrikeOut", 16));
 }
@@ -787,7 +793,7 @@ std::size_t XML_Read_Lith(pugi::xml_node node, std::vector<TLith>& liths)
 bool XML_Read_Legend_Entry(pugi::xml_node node, std::string& name, bool& shown, TColor& color, double& value)
 {
     if (std::distance(node.attributes().begin(), node.attributes().end()) < 2) return false;
-    shown = XML_Text_To_Bool(node.attribute("Show_In_Legend").value());
+    shown = Scene_Text_To_Bool(node.attribute("Show_In_Legend").value());
     value = Number_Text_To_Float(node.attribute("GValue").value());
     if (std::distance(node.children().begin(), node.children().end()) < 2) return false;
     name = node.child("NAME").text().get();

@@ -7,7 +7,7 @@
 //
 // Text forms: reals invariant, up to 15 significant digits, fixed from 0.00001 up to 15 integer
 // digits, else "1E27", "-1E27", "1E-6"; booleans "true"/"false", read true for "true" in any
-// case or a text beginning with 1, t or y. Colours are 0x00BBGGRR values. Number text that does
+// case or a text beginning with 1, t or y (lower case). Colours are 0x00BBGGRR values. Number text that does
 // not convert (empty text included) raises EConvertError; readers never catch it. Readers that
 // walk children or attributes compare names without case; those that ask for one attribute or
 // child by name match it exactly. Unknown children and attributes are ignored.
@@ -106,7 +106,10 @@ std::int32_t XML_Read_Integer(pugi::xml_node node);
 std::uint8_t XML_Read_Byte(pugi::xml_node node);
 std::string XML_Read_Attribute(pugi::xml_node node, const char* name);
 bool XML_Read_Enabled(pugi::xml_node node);
-// XML_Text_To_Bool is core's (core/Conversions.h).
+// XML_Text_To_Bool is core's (core/Conversions.h). A scene's booleans read true for "true" in
+// any case or a text whose first character is '1', 't' or 'y' as it stands ("T" and "Yes" are
+// false).
+bool Scene_Text_To_Bool(const std::string& text);
 const char* Bool_To_XML_Text(bool flag);
 std::string XML_Decode_Name(const std::string& text);
 std::string Legend_Type_Name(TLegendType t);

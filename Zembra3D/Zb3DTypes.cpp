@@ -97,6 +97,33 @@ T3DKey Scene_Tag_To_Kind(const std::string& Tag)
 
 std::string Scene_Kind_Tag(T3DKey key) { return key >= 0 && key < T3DKey_Count ? Kind_Rows[key].Tag : ""; }
 
+TScene_Place Scene_Kind_Place(T3DKey key)
+{
+    switch (key) {
+    case tdLabel:
+    case tdLegend:
+    case tdPatLegend:
+    case tdLogo:
+    case tdScalebar:
+        return spLegends;
+    case tdNone:
+    case tdEndGroup:
+    case tdEnd3DModel:
+    case tdEndIsoSurface:
+    case tdBoring:
+    case tdTranspDrapeGrid:
+    case tdValueGrid:
+    case tdSlice:
+    case tdLegendItem:
+    case tdCutout:
+    case tdXIsoSurface:
+    case tdColorSlice:
+        return spNowhere;
+    default:
+        return key > tdNone && key < T3DKey_Count ? spGroups : spNowhere;
+    }
+}
+
 // ---------------------------------------------------------------- memory tree
 
 TScene_Tree_Node* TScene_Memory_Node::FirstChild() const
@@ -262,7 +289,7 @@ void T3DBase::Begin_Draw(TDrawBase* dObj, TDrawMode DrawMode)
     dObj->SetObjName(Caption());
 }
 
-void T3DBase::End_Draw(TDrawBase* dObj, TDrawMode DrawMode, const std::string& label)
+bool T3DBase::End_Draw(TDrawBase* dObj, TDrawMode DrawMode, const std::string& label)
 {
     if (!OffsetZero) {
         if (DrawMode == dmObj) {
@@ -274,7 +301,7 @@ void T3DBase::End_Draw(TDrawBase* dObj, TDrawMode DrawMode, const std::string& l
             dObj->ZeroOffset();
         }
     }
-    if (ParentFrame && Scene_GL_Current()) ParentFrame->OpenGLErrorCheck(label);
+    return ParentFrame && Scene_GL_Current() && ParentFrame->OpenGLErrorCheck(label);
 }
 
 std::string T3DBase::Legacy_Float(double v) { return Float_To_General_Text(v, User_Format); }

@@ -46,6 +46,10 @@ int T3DKey_Image(T3DKey key);
 T3DKey Scene_Tag_To_Kind(const std::string& Tag);
 // The tag an item of the kind writes ("" for kinds no element selects).
 std::string Scene_Kind_Tag(T3DKey key);
+// Where a scene file holds an element of the kind: inside groups, in "LEGENDS", or nowhere
+// (legacy markers, model children and legend pieces known to the tag table only).
+enum TScene_Place { spNowhere, spGroups, spLegends };
+TScene_Place Scene_Kind_Place(T3DKey key);
 
 enum TDrawMode { dmOpaque, dmTransparent, dmObj };
 
@@ -68,6 +72,12 @@ public:
     // Reads the OpenGL error state and reports an error with the operation's label; true when
     // there was one.
     virtual bool OpenGLErrorCheck(const std::string& Operation) = 0;
+    // The viewer's extents with its vertical exaggeration; null for a frame without them
+    // (the glyphs then draw unexaggerated).
+    virtual const TWorldDim* World_Dim() const { return nullptr; }
+    // The camera zoom and the height of the scene in scene units, for raster text.
+    virtual double Zoom() const { return 1; }
+    virtual double SceneHeight() const { return 0; }
 };
 
 // One node of a scene tree. It carries (and a memory tree owns) one item.
@@ -204,9 +214,10 @@ protected:
     // The element with "Enabled" and the common children, in the writers' order.
     pugi::xml_node Write_Common_Element(pugi::xml_node parent, const char* tag) const;
     // The opening and closing steps of every Draw: offsets, the object name, then afterwards
-    // the offsets undone and the OpenGL error check with the item's label.
+    // the offsets undone and the OpenGL error check with the item's label (true when it found an
+    // error).
     void Begin_Draw(TDrawBase* dObj, TDrawMode DrawMode);
-    void End_Draw(TDrawBase* dObj, TDrawMode DrawMode, const std::string& label);
+    bool End_Draw(TDrawBase* dObj, TDrawMode DrawMode, const std::string& label);
     std::string Caption() const { return FParent ? FParent->Text() : ID; }
     // A locale number, and a GL point as X, Z, Y with tabs, for the legacy text form.
     static std::string Legacy_Float(double v);

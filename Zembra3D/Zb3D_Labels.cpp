@@ -1,6 +1,7 @@
 #include "Zembra3D/Zb3D_Labels.h"
 
 #include "Zembra3D/DrawGL.h"
+#include "Zembra3D/Zb3D_Fonts.h"
 #include "settings/Color_Helpers.h"
 
 #include <QFontMetrics>
@@ -77,18 +78,7 @@ bool T3DLabel::Render_Caption(TColor Background)
             painter.setPen(QColor(ink & 0xFF, (ink >> 8) & 0xFF, (ink >> 16) & 0xFF));
             painter.drawText(0, h - th + metrics.ascent(), text);
         }
-        Pixels.assign(static_cast<std::size_t>(w) * h * 4, 0);
-        std::size_t k = 0;
-        for (int y = h - 1; y >= 0; --y) {
-            const QRgb* line = reinterpret_cast<const QRgb*>(BMP.constScanLine(y));
-            for (int x = 0; x < w; ++x) {
-                const QRgb p = line[x];
-                Pixels[k++] = static_cast<std::uint8_t>(qRed(p));
-                Pixels[k++] = static_cast<std::uint8_t>(qGreen(p));
-                Pixels[k++] = static_cast<std::uint8_t>(qBlue(p));
-                Pixels[k++] = (p & 0xFFFFFFu) == (back.rgb() & 0xFFFFFFu) ? 0 : 255;
-            }
-        }
+        Pixels = Keyed_RGBA_Pixels(BMP, Background, 255);
         return true;
     } catch (const std::exception&) {
         return false;
@@ -119,26 +109,8 @@ void T3DLabel::Draw(TDrawBase*, bool, TDrawMode)
     if (W <= 0 || H <= 0) return;
     double x = 0, y = 0;
     Label_Anchor(Position, BMP.width(), BMP.height(), W, H, x, y);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glEnable(GL_ALPHA_TEST);
-    glAlphaFunc(GL_GREATER, 0);
-    // Normalised view units whatever the camera: identity matrices around the raster position,
-    // on the near plane.
-    glMatrixMode(GL_PROJECTION);
-    glPushMatrix();
-    glLoadIdentity();
-    glMatrixMode(GL_MODELVIEW);
-    glPushMatrix();
-    glLoadIdentity();
-    glRasterPos3d(x + HorzOffset, y + VertOffset, -1);
-    glPixelZoom(zoom, zoom);
-    glDrawPixels(BMP.width(), BMP.height(), GL_RGBA, GL_UNSIGNED_BYTE, Pixels.data());
-    glPixelZoom(1, 1);
-    glPopMatrix();
-    glMatrixMode(GL_PROJECTION);
-    glPopMatrix();
-    glMatrixMode(GL_MODELVIEW);
-    glDisable(GL_ALPHA_TEST);
+    // Normalised view units whatever the camera, on the near plane.
+    Draw_Overlay_Pixels(x + HorzOffset, y + VertOffset, -1, zoom, BMP.width(), BMP.height(), Pixels.data());
     if (ParentFrame) ParentFrame->OpenGLErrorCheck("Label");
 }
 
@@ -165,7 +137,7 @@ bool T3DLabel::XMLRead(pugi::xml_node PXNode)
     if (pugi::xml_attribute t = PXNode.attribute("TITLE"); t && ParentNode()) ParentNode()->SetText(t.value());
     Caption = PXNode.attribute("CAPTION").value();
     Position = XML_Read_Label_Position(PXNode.attribute("POSITION"));
-    AutoColor = XML_Text_To_Bool(PXNode.attribute("AutoColor").value());
+    AutoColor = Scene_Text_To_Bool(PXNode.attribute("AutoColor").value());
     Changed = !Caption.empty();
     return Changed;
 }

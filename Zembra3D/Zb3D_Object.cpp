@@ -51,6 +51,53 @@ const char* const Legend_Type_Names[] = {"ltLithology",        "ltStratigraphy",
 
 }  // namespace
 
+bool Scene_Units_Accepted(TVN_Units xy, TVN_Units z)
+{
+    switch (xy) {
+    case Units_Undefined:
+    case XY_DD:
+    case XY_LCS_Feet:
+    case XY_LCS_Meters:
+    case XY_SPC_Feet:
+    case XY_SPC_Meters:
+    case XY_UTM_Feet:
+    case XY_UTM_Meters:
+    case XY_Custom:
+        break;
+    default:
+        return false;
+    }
+    switch (z) {
+    case Units_Undefined:
+    case Linear_Centimeters:
+    case Linear_Degrees:
+    case Linear_Feet:
+    case Linear_US_Feet:
+    case Linear_Inches:
+    case Linear_Kilometers:
+    case Linear_Meters:
+    case Linear_Miles:
+    case Linear_Yards:
+        return true;
+    default:
+        return false;
+    }
+}
+
+TVN_Units Scene_XY_Units(TVN_Units xy)
+{
+    switch (xy) {
+    case XY_DDM:
+    case XY_DDM_String:
+    case XY_DMS:
+    case XY_DMS_String:
+    case XY_DMS_String2:
+        return XY_DD;
+    default:
+        return Scene_Units_Accepted(xy, Units_Undefined) ? xy : Units_Undefined;
+    }
+}
+
 TScene_Command_Keyword Set_Scene_Command_Keyword(TScene_Command_Keyword Keyword)
 {
     TScene_Command_Keyword old = std::move(Keyword_Source());
@@ -62,6 +109,14 @@ TScene_Element* Zb3D_Object::Wrap(pugi::xml_node n)
 {
     Elements.push_back({n});
     return &Elements.back();
+}
+
+TScene_Element* Zb3D_Object::Item(TScene_Element* pElem, const char* tag, const std::string& name)
+{
+    pugi::xml_node n = pElem->Node.append_child(tag);
+    n.append_attribute("Enabled") = "true";
+    n.append_child("NAME").text() = name.c_str();
+    return Wrap(n);
 }
 
 void Zb3D_Object::Empty_Extents()
@@ -91,8 +146,10 @@ Zb3D_Object::Zb3D_Object(const std::string& zb3d_file_name, bool StoreCoords, st
     if (StoreCoords) {
         pugi::xml_node c = root.append_child("COORDINATES");
         CoordNode = Wrap(c);
-        const TVN_Units xy = Project ? Project->OutXYUnits() : Units_Undefined;
-        const TVN_Units z = Project ? Project->OutZUnits() : Units_Undefined;
+        // Only units a reader takes are stored, or the scene would lose its units and extents.
+        const TVN_Units xy = Scene_XY_Units(Project ? Project->OutXYUnits() : Units_Undefined);
+        TVN_Units z = Project ? Project->OutZUnits() : Units_Undefined;
+        if (!Scene_Units_Accepted(xy, z)) z = Units_Undefined;
         c.append_attribute("XY_Units") = Units_Enum_Name(xy).c_str();
         c.append_attribute("Z_Units") = Units_Enum_Name(z).c_str();
         if (Project) {
@@ -297,13 +354,12 @@ void Zb3D_Object::save_rectangle_3d(TScene_Element* pElem, const xyz_type& p1, c
 
 TScene_Element* Zb3D_Object::polyline(TScene_Element* pElem, const std::string& name, const LType& line_style)
 {
-    pugi::xml_node p = pElem->Node.append_child("POLYLINE");
-    p.append_attribute("Enabled") = "true";
-    p.append_child("NAME").text() = name.c_str();
+    TScene_Element* e = Item(pElem, "POLYLINE", name);
+    pugi::xml_node p = e->Node;
     XML_Write_Color(p, line_style.Color, "COLOR");
     p.append_child("LINE_WIDTH").text() = line_style.Width == 1 ? 1 : line_style.Width * 2;
     XML_Write_Pen_Style(p, static_cast<std::int8_t>(line_style.Style));
-    return Wrap(p);
+    return e;
 }
 
 // ---------------------------------------------------------------- merging and saving
@@ -353,7 +409,14 @@ bool Zb3D_Object::Save_To_File(const std::string& File_Name)
         if (File_Name.empty()) throw Exception("no file name");
         std::ostringstream out;
         XPDoc.save(out, "", pugi::format_raw, pugi::encoding_utf8);
-        const std::string text = out.str();
+        // A reader turns a raw CR LF into LF; the Base64 lines keep their CR as a reference.
+        std::string text;
+        const std::string raw = out.str();
+        text.reserve(raw.size() + raw.size() / 60);
+        for (char c : raw) {
+            if (c == '\r') text += "&#13;";
+            else text += c;
+        }
         TMemoryStream stream;
         stream.Write(text.data(), static_cast<std::int64_t>(text.size()));
         Atomic_Write_Stream(File_Name, &stream, "3D scene");

@@ -6,6 +6,7 @@
 
 #include "Zembra3D/Scene_Xml.h"
 #include "core/TypeDefs.h"
+#include "core/VnUnits.h"
 
 #include <pugixml.hpp>
 
@@ -13,7 +14,10 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <vector>
 
+class TMemoryStream;
+class TSolid;
 class TVN_Grid;
 
 // A handle on one element of a writer's document; valid until the writer is freed.
@@ -25,6 +29,22 @@ struct TScene_Element {
 // catalogue installs it; until then commands have no section of their own.
 using TScene_Command_Keyword = std::function<std::string(std::uint32_t Command)>;
 TScene_Command_Keyword Set_Scene_Command_Keyword(TScene_Command_Keyword Keyword);
+
+// The units a scene's COORDINATES name for the project's output units: the degree display
+// forms are decimal degrees in the file, and a land-survey grid has no readable system.
+TVN_Units Scene_XY_Units(TVN_Units xy);
+// Whether a reader takes the file's units and extents (otherwise both units are undefined and
+// the extents are not read). Every pair the writer stores is accepted.
+bool Scene_Units_Accepted(TVN_Units xy, TVN_Units z);
+
+// A scheme number of the grid-map and fence options as a colour type (12: continuous for grid
+// surfaces, solid for panels; unknown numbers solid).
+TColorType Grid_Scheme_Color_Type(std::int32_t scheme, bool surface);
+// The value range of a colour scheme widened when it is (nearly) constant: ±1e-6 around
+// zero, else the ends scaled by 0.999999 and 1.000001 and put in order.
+void Widen_Constant_Range(double& g_min, double& g_max);
+// The colour-scheme interval of the 3D legend for the range (LEGEND_3D_GENERIC settings).
+double Legend_3D_Interval(double g_min, double g_max);
 
 class Zb3D_Object {
 public:
@@ -61,10 +81,118 @@ public:
                         const xyz_type& p4);
     void save_rectangle_3d(TScene_Element* pElem, const xyz_type& p1, const xyz_type& p2, const xyz_type& p3,
                            const xyz_type& p4);
+    // One caption as a "BMPTEXT" named "Text"; leader_color has no place in the element.
+    void save_text(TScene_Element* pElem, const xyz_type& p1, const xyz_type& p2, const Font3d& font,
+                   bool plot_leaders, TColor leader_color, const std::string& st);
+    // Widens each axis by the model's range and one spacing beyond it.
+    void update_from_solid(const TSolid& solid);
 
     // ---- line elements
     // A "POLYLINE" (name, colour, width, pen style); the caller adds its vertices.
     TScene_Element* polyline(TScene_Element* pElem, const std::string& name, const LType& line_style);
+    // "LINES": segments two vertices each; lines_add skips a segment with a no-data end.
+    TScene_Element* Lines_Start(TScene_Element* pElem, const std::string& name, TColor color, std::int32_t thickness,
+                                TPenStyle linestyle);
+    void lines_add(TScene_Element* pElem, const xyz_type& p1, const xyz_type& p2);
+    void line(TScene_Element* pElem, const std::string& name, TColor color, std::int32_t thickness,
+              TPenStyle linestyle, const xyz_type& p1, const xyz_type& p2);
+    TScene_Element* polygon(TScene_Element* pElem, const std::string& name, TColor color, double transparency);
+    void triangle(TScene_Element* pElem, const std::string& name, bool Fill, TColor Fill_Color, double Fill_Thickness,
+                  bool Plot_Lines, TColor Line_Color, std::int32_t Line_Thickness, const xyz_type& p1,
+                  const xyz_type& p2, const xyz_type& p3, double Opacity);
+    void Triangle(TScene_Element* pElem, const std::string& name, TColor color, std::int32_t thickness,
+                  double tri_thick, bool fill, const xyz_type& p1, const xyz_type& p2, const xyz_type& p3,
+                  double Opacity);
+    TScene_Element* TriList_Start(TScene_Element* pElem, const std::string& name, TColor color, double Opacity);
+    // A four-cornered panel (corners in order round its edge): a strip when filled, else its
+    // edges; nothing when a corner has no data.
+    void Panel(TScene_Element* pElem, const std::string& name, TColor color, std::int32_t thickness, bool fill,
+               const xyz_type& p1, const xyz_type& p2, const xyz_type& p3, const xyz_type& p4, double Opacity);
+    // The outline of a fence panel, only with FENCE_OPTIONS PLOT_OUTLINE on.
+    void save_fence_panel_perimeter(TScene_Element* pElem, double x1, double y1, double x2, double y2, double z_min,
+                                    double z_max);
+    void save_fence_panel_perimeter(TScene_Element* pElem, double x1, double y1, double z1, double x2, double y2,
+                                    double z2, double x3, double y3, double z3, double x4, double y4, double z4);
+    // "BMPTEXT": captions; labs_add writes the caption's place p2 before the labelled point p1.
+    TScene_Element* labs_start(TScene_Element* pElem, const std::string& name, const Font3d& font, bool plot_leaders,
+                               std::int32_t angle, double vert_offset);
+    void labs_add(TScene_Element* pElem, const std::string& st, const xyz_type& p1, const xyz_type& p2);
+    void Lab(TScene_Element* pElem, const xyz_type& p1, const xyz_type& p2, const std::string& st,
+             const Font3d& font, bool plot_leader, std::int32_t angle);
+    // The scene title, a "LABEL" in LEGENDS; font_style holds the bold, italic, underline and
+    // strike-out bits.
+    void Title(const std::string& caption, std::int32_t position, bool AutoColor, const Font3d& Font,
+               TFontStyleSet font_style, double H_Offset, double V_Offset);
+    // A vector symbol of the library (SYS SYMBOL_TABLE) as one "LINES" segment per stroke.
+    void symbol(TScene_Element* pElem, const xyz_type& symloc, std::int32_t symbol_number, TColor symbol_color,
+                std::int32_t symbol_thickness, double symbol_size, bool symbol_horizontal, double symbol_direction,
+                double symbol_angle);
+
+    // ---- solid shapes, points, orbs and triangle networks
+    void Cone(TScene_Element* pElem, const std::string& id, double radius, TColor fill_color, const xyz_type& base,
+              const xyz_type& top, double Opacity);
+    // 32 facets between the circles round P1 and P2 (and two cap polygons when filled and capped).
+    void Conical_Frustum(TScene_Element* Primary_Node, const std::string& Name, bool Fill, bool Capped, TColor Color,
+                         const xyz_type& P1, const xyz_type& P2, double Radius1, double Radius2);
+    void cube(TScene_Element* pElem, bool fill, TColor fill_color, bool border, TColor border_color,
+              std::int32_t border_thickness, double x_min, double x_max, double y_min, double y_max, double z_min,
+              double z_max);
+    TScene_Element* cubes_start(TScene_Element* pElem, const std::string& name);
+    void cubes_add(TScene_Element* pElem, TColor c_color, const xyz_type& pmin, const xyz_type& pmax);
+    void cylinder(TScene_Element* pElem, const std::string& name, bool capped, TColor c_color, const xyz_type& p1,
+                  const xyz_type& p2, double radius, double Opacity);
+    TScene_Element* cylinders_start(TScene_Element* pElem, const std::string& name, bool capped, double Opacity);
+    void cylinders_add(TScene_Element* pElem, TColor c_color, const xyz_type& p1, const xyz_type& p2, double radius);
+    void disk(TScene_Element* pElem, const std::string& title, bool stretch, const xyz_type& pt, double direction,
+              double dip, TColor color, double thickness, double radius);
+    void save_arrow(TScene_Element* pElem, const std::string& name, const xyz_type& pt, double azimuth, double plunge,
+                    double length, double radius, TColor color);
+    TScene_Element* Spheres_Start(TScene_Element* pElem, const std::string& title);
+    void Spheres_Add(TScene_Element* pElem, const xyz_type& pt, TColor color, double h_radius, double v_radius);
+    void save_oblate(TScene_Element* pElem, TColor color, const xyz_type& pt, double h_radius, double v_radius);
+    void Sphere(TScene_Element* pElem, const xyz_type& pt, TColor color, double h_radius, double v_radius,
+                const std::string& title);
+    // Records of three little-endian floats and a colour (16 bytes), in drawing axes; Base64
+    // blocks of 65,536 bytes.
+    TScene_Element* Points(TScene_Element* pElem, const std::string& name, const TMemoryStream& PointRecs,
+                           const xyz_type& MinXYZ, const xyz_type& MaxXYZ);
+    void Orb(TScene_Element* pElem, const std::string& name, const TMemoryStream& OrbData, double Radius,
+             std::int32_t color_type, double z_min, double z_max, TColor min_color, TColor max_color,
+             TColor mmm_min_color, TColor mmm_mid_color, TColor mmm_max_color, TColor true_color,
+             TColor false_color, std::int32_t cycles, const std::string& color_table, double Opacity);
+    void Triangle_Net(TScene_Element* pElem, const std::string& group_name, const std::vector<triangle_type>& TIN,
+                      std::int32_t color_type, TColor min_color, TColor max_color, TColor mmm_min_color,
+                      TColor mmm_mid_color, TColor mmm_max_color, std::int32_t cycles, TColor false_color,
+                      TColor true_color, const std::string& color_table, std::int32_t fill_style, TColor fill_color,
+                      double gmin, double gmax, bool Network, TColor NetworkColor);
+
+    // ---- grid surfaces and vertical panels
+    // FLATGRID or ELEVGRID of the grid map in ModPlot (which must hold its grid).
+    void Surface();
+    void vGrid(TScene_Element* pElem, const std::string& name, const TVN_Grid& grid, std::int32_t scheme,
+               TColor min_color, TColor max_color, TColor mmm_min_color, TColor mmm_mid_color, TColor mmm_max_color,
+               TColor true_color, TColor false_color, std::int32_t Cycles, const std::string& color_table,
+               const xyz_type& top, const xyz_type& base, double g_min, double g_max);
+    void vcGrid(TScene_Element* pElem, const std::string& name, const TVN_Grid& grid, const xyz_type& top,
+                const xyz_type& base, double g_min, double g_max, bool color_filter, TColor color_filter_color,
+                std::int32_t color_filter_tolerance);
+    // GRID_NAME and the embedded values (the grid, or the file name loaded); false, after the
+    // error line, when neither is there. Delete removes the file only when it is one of the
+    // program's own temporary files.
+    bool save_grid(TScene_Element* pElem, const TVN_Grid* grid, const std::string& name, bool Delete,
+                   const std::string& preface);
+    void color_scheme(TScene_Element* pElem, std::int32_t scheme, const std::string& table_name, TColor skin_color,
+                      double g_min, double g_max, TColor c_min, TColor c_max);
+
+    // ---- volumetrics (Solid_Volumetrics.cpp)
+    // Per lithology type shown in legends: a group of its density, volume and mass lines.
+    // False, with nothing written, when the user stopped the count; no solid writes nothing.
+    bool lithology_volumetrics(TScene_Element* pElem, const TSolid* Solid, const std::string& group_title,
+                               TVN_Units Density_Units, bool include_zero_volume_units, bool include_density,
+                               bool include_volume, bool include_mass);
+    // The SOLID_VOL ranges' volumes as groups (and the results file when asked); false, with
+    // nothing written, when the user stopped the count.
+    bool Generic_Volumetrics(TScene_Element* pElem, const TSolid* solid, const std::string& Title);
 
     // ---- merging and saving
     // Merges a scene file; false (nothing changed) when it cannot be loaded.
@@ -89,6 +217,13 @@ public:
 
 private:
     TScene_Element* Wrap(pugi::xml_node n);
+    // A child tag of pElem, "Enabled" "true", with its "NAME".
+    TScene_Element* Item(TScene_Element* pElem, const char* tag, const std::string& name);
+    // Item with its COLOR and TRANSPARENCY.
+    TScene_Element* Shaded_Item(TScene_Element* pElem, const char* tag, const std::string& name, TColor color,
+                                double opacity);
+    // The head of a vertical panel: NAME, both GRID_NAMEs, the values, a solid fill.
+    TScene_Element* Panel_Head(TScene_Element* pElem, const char* tag, const std::string& name, const TVN_Grid& grid);
 public:
     // Adds one "TABLE" of the project's types of that kind; raises for ltBitmap.
     void Save_Table(TLegendType TableType);

@@ -27,6 +27,7 @@
 #include "platform/MemoryStream.h"
 #include "plot2d/GPrime.h"
 #include "plot2d/VNSurface.h"
+#include "plot2d/ZbFill.h"
 #include "plot2d/ZbLines.h"
 #include "settings/Logger.h"
 #include "settings/ProjectData.h"
@@ -265,6 +266,11 @@ public:
     {
         Pieces += static_cast<long long>(T.Items.size());
     }
+    void Plot_ColorCon_Chunks(std::int64_t, const TColorCon_Producer& Produce, std::uint8_t, TColor,
+                              const Rectangle_Type&) override
+    {
+        Produce([&](const TTriangle*, std::size_t n) { Pieces += static_cast<long long>(n); });
+    }
     long long Pieces = 0;
 };
 
@@ -428,6 +434,25 @@ int Bench_Size(TOptions opt, const std::string& dir, int nodes, bool gdal)
             std::printf("  band pieces drawn: %lld; peak memory %.0f MB resident (%.0f MB above the %.0f MB before)\n",
                         pieces, memory.Peak_MB(), memory.Peak_MB() - memory.Start_MB(), memory.Start_MB());
             drawn_all = t.All();
+        }
+        {
+            // Half transparent: the surface takes the pieces chunk by chunk, as for opaque bands.
+            TGPrime doc;
+            Bands(grid, doc, interval, false);
+            for (int i = 0; i < doc.Count(); ++i)
+                if (auto* fill = dynamic_cast<TZbColorFill*>(doc.Items(i))) fill->SetOpacity(50);
+            long long pieces = 0;
+            const bench::TPeak_Memory memory;
+            const Clock::time_point t0 = Clock::now();
+            for (int i = 0; i < doc.Count(); ++i) {
+                TCounting_Surface surface;
+                doc.Items(i)->Draw(surface);
+                if (surface.Pieces > 0) pieces = surface.Pieces;
+            }
+            std::printf("  half-transparent bands drawn, all workers: %.3f s; %lld pieces; peak memory %.0f MB resident "
+                        "(%.0f MB above the %.0f MB before)\n",
+                        Seconds_Since(t0), pieces, memory.Peak_MB(), memory.Peak_MB() - memory.Start_MB(),
+                        memory.Start_MB());
         }
         if (nodes <= opt.compare_bands_up_to) {
             // The saved diagram against the one of the triangle list, the road of maps with a

@@ -286,6 +286,12 @@ std::string Save_Stream_To_Temp_File(const TMemoryStream& stream, const std::str
     return name;
 }
 
+bool Is_Program_Temp_File(const std::string& fileName)
+{
+    std::lock_guard<std::mutex> lock(temp_mutex);
+    return temp_names().count(fileName) != 0;
+}
+
 void Delete_Temporary_Files()
 {
     std::set<std::string> names;

@@ -48,6 +48,8 @@ std::string Prefixed_Temp_File_Name(const std::string& prefix = "");
 // Saves the whole stream into a new file as Unique_Temp_File_Name("", extension) makes it and
 // returns the path.
 std::string Save_Stream_To_Temp_File(const TMemoryStream& stream, const std::string& extension);
+// Whether the file is one that Unique_Temp_File_Name or Prefixed_Temp_File_Name gave this run.
+bool Is_Program_Temp_File(const std::string& fileName);
 // Deletes the temporary files this program named or made (see above) that still exist and that
 // no process holds open, then the private folder when it is empty. Never stops at a file.
 // Called when the main window closes.

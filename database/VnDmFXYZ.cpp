@@ -234,9 +234,10 @@ void Tdmf::UpdateXYZValues(int BhId, TUpdateQueryList* oList, std::unique_ptr<TW
     dmConnection.StartTransaction();
     try {
         try {
+            // The path is wanted even when no downhole row needs a position.
+            worm = BuildSnake(BhId);
             if (!oList->empty()) {
                 if (!fSuppressXYZProgress) Current_Logger->Percent(0, 0);
-                worm = BuildSnake(BhId);
                 const int count = static_cast<int>(oList->size());
                 int done = 0;
                 for (auto& q : *oList) {

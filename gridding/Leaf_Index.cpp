@@ -91,19 +91,6 @@ private:
     std::vector<std::pair<std::uint32_t, double>>& out_;
 };
 
-// Every point within the radius, by squared distances (a hair more than the radius may come
-// along): the candidates of a pool.
-class TPool_Set {
-public:
-    TPool_Set(double radius, std::vector<std::uint32_t>& out) : bound_(Offer_Bound(radius)), out_(out) {}
-    void Offer(double, std::uint32_t pos) { out_.push_back(pos); }
-    double Bound() const { return bound_; }
-
-private:
-    double bound_;
-    std::vector<std::uint32_t>& out_;
-};
-
 // A set as nanoflann sees it inside one part, whose indices start at `begin`.
 template <class Set>
 struct TPart_View {
@@ -171,6 +158,79 @@ void TLeaf_Index::Build(std::vector<TLeaf_Point> pts)
         build(0);
     else
         pool->For(0, static_cast<int>(count) - 1, build);
+    Build_Strips();
+}
+
+std::size_t TLeaf_Index::TStrips::Of(double y) const
+{
+    const double t = (y - Y0) / Height;
+    if (!(t > 0)) return 0;
+    return t >= static_cast<double>(Count() - 1) ? Count() - 1 : static_cast<std::size_t>(t);
+}
+
+void TLeaf_Index::Build_Strips()
+{
+    TStrips& S = strips_;
+    S = TStrips{};
+    const std::size_t n = pts_.size();
+    double x0 = HUGE_VAL, x1 = -HUGE_VAL, y0 = HUGE_VAL, y1 = -HUGE_VAL;
+    for (const auto& p : parts_) {
+        x0 = std::min(x0, p->x0);
+        x1 = std::max(x1, p->x1);
+        y0 = std::min(y0, p->y0);
+        y1 = std::max(y1, p->y1);
+    }
+    // Strips about two point spacings high: a bound of the 16 to 64 nearest spans 3 to 6 of them.
+    const double area = std::max((x1 - x0) * (y1 - y0), 0.0);
+    double h = 2 * std::sqrt(area / static_cast<double>(n));
+    std::size_t count = 1;
+    if (h > 0 && std::isfinite(h) && y1 > y0) {
+        const double want = std::floor((y1 - y0) / h) + 1;
+        count = static_cast<std::size_t>(std::clamp(want, 1.0, static_cast<double>(n / 8 + 1)));
+        h = (y1 - y0) / static_cast<double>(count) * (1 + 1e-12);
+    } else {
+        h = 1;
+    }
+    S.Y0 = y0;
+    S.Height = h;
+    S.Start.assign(count + 1, 0);
+    S.Y_Lo.assign(count, HUGE_VAL);
+    S.Y_Hi.assign(count, -HUGE_VAL);
+    std::vector<std::uint32_t> strip_of(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::size_t k = S.Of(pts_[i].y);
+        strip_of[i] = static_cast<std::uint32_t>(k);
+        ++S.Start[k + 1];
+    }
+    for (std::size_t k = 0; k < count; ++k) S.Start[k + 1] += S.Start[k];
+    std::vector<std::uint32_t> at(S.Start.begin(), S.Start.end() - 1), order(n);
+    for (std::size_t i = 0; i < n; ++i) order[at[strip_of[i]]++] = static_cast<std::uint32_t>(i);
+    S.X.resize(n);
+    S.Y.resize(n);
+    S.Z.resize(n);
+    S.Ordinal.resize(n);
+    const auto sort_strip = [&](int k) {
+        std::uint32_t* a = order.data() + S.Start[static_cast<std::size_t>(k)];
+        std::uint32_t* b = order.data() + S.Start[static_cast<std::size_t>(k) + 1];
+        std::sort(a, b, [&](std::uint32_t u, std::uint32_t v) { return pts_[u].x < pts_[v].x; });
+        double lo = HUGE_VAL, hi = -HUGE_VAL;
+        for (std::uint32_t* q = a; q != b; ++q) {
+            const TLeaf_Point& p = pts_[*q];
+            const std::size_t j = static_cast<std::size_t>(q - order.data());
+            S.X[j] = p.x;
+            S.Y[j] = p.y;
+            S.Z[j] = p.z;
+            S.Ordinal[j] = p.ordinal;
+            lo = std::min(lo, p.y);
+            hi = std::max(hi, p.y);
+        }
+        S.Y_Lo[static_cast<std::size_t>(k)] = lo;
+        S.Y_Hi[static_cast<std::size_t>(k)] = hi;
+    };
+    if (count == 1)
+        sort_strip(0);
+    else
+        Get_Thread_Pool()->For(0, static_cast<int>(count) - 1, sort_strip);
 }
 
 int TLeaf_Index::Nearest(double x, double y, int n, TNearest_Entry* out) const
@@ -223,53 +283,42 @@ void TLeaf_Index::Within(double x, double y, double r, std::vector<std::pair<std
     Search_Within(x, y, set);
 }
 
-void TLeaf_Index::Around(double x, double y, double r, std::vector<std::uint32_t>& out) const
-{
-    TPool_Set set(r, out);
-    Search_Within(x, y, set);
-}
-
 // ---- searches along rows
 
 // Searches of grid nodes come in rows. The N nearest points of a node lie within the N-th
-// distance of the previous node plus the step between them (bound b). A pool of the points
-// within R of a centre placed a few steps ahead then holds, for every node q with
-// |q - centre| + b <= R, all points within b of q: the N nearest of the pool are the N
-// nearest of the index. The pool is refilled by one radius search when a node leaves it.
+// distance of the previous node plus the step between them (bound b), and within the largest
+// distance to the previous node's N nearest. Every point within the bound lies in the strips
+// the bound meets, within the x range each strip's nearest y leaves: those are measured, the
+// ones within the bound kept and ordered by (squared distance, ordinal).
 struct TNearest_Search::TState {
     bool valid = false;  // the fields below describe the last search
     int n = 0;
     std::uint64_t generation = 0;
     TXY at;
     double far = 0;  // its N-th distance
-    // The pool, with what the results need of each point.
-    bool pool_valid = false;
-    TXY centre;
-    double R = 0;
-    std::vector<double> px, py, pz;
-    std::vector<std::uint32_t> pord;
-    std::vector<std::uint32_t> found;
+    // Its N nearest (positions in the strips), when it found them in the strips.
+    std::vector<std::uint32_t> last;
+    // Per strip, the x range of the last search that read it (positions), to slide from.
+    std::vector<std::uint32_t> lo, hi;
+    std::vector<std::uint64_t> stamp;
+    std::uint64_t row = 1;
     struct TKey {
         std::uint64_t bits;  // of d2: non-negative doubles order as their bit patterns
         std::uint32_t ord;
-        std::uint32_t pos;  // in the pool
+        std::uint32_t pos;  // in the strips
         bool operator<(const TKey& o) const { return bits < o.bits || (bits == o.bits && ord < o.ord); }
     };
     std::vector<TKey> keys, sorted;
     std::vector<std::uint8_t> slice;
-    // The pool in the order of the last search's distances (those it kept first), so that the
-    // next search, a step away, meets its candidates almost sorted.
-    std::vector<std::uint32_t> order, rest;
-    bool ordered = false;
     std::vector<TNearest_Entry> cand;
 };
 
 namespace {
 
 constexpr double Slack = 1e-9;
-constexpr double Pool_Lookahead = 4;
-constexpr double Pool_Margin = 1.1;
 constexpr int Slices = 128;
+// Strips a bound may span before the node is searched in the whole index instead.
+constexpr std::size_t Most_Strips = 48;
 
 }  // namespace
 
@@ -284,115 +333,111 @@ int TNearest_Search::Find(const TLeaf_Index& index, std::uint64_t generation, in
     if (N < 1 || pts.empty()) return 0;
     const int cap = static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(N), pts.size()));
     TState& c = *s_;
+    const TLeaf_Index::TStrips& S = index.Strips();
     if (c.generation != generation || c.n != cap) {
-        c.valid = c.pool_valid = false;
+        c.valid = false;
         c.generation = generation;
         c.n = cap;
+        c.last.clear();
+        c.lo.assign(S.Count(), 0);
+        c.hi.assign(S.Count(), 0);
+        c.stamp.assign(S.Count(), 0);
+        ++c.row;
     }
     int n = 0;
     const double step = c.valid ? TXY_Distance(c.at, AnXY) : 0;
     // A jump (a new row) gives a poor bound: such a node is searched in the whole index.
     if (c.valid && step <= c.far && std::isfinite(step)) {
         const double b = (c.far + step) * (1 + Slack);
-        const double k = step > 0 ? std::min(Pool_Lookahead, b / step) : 0;
-        const double wanted = (k * step + b * Pool_Margin) * (1 + Slack);
-        if (!c.pool_valid || (TXY_Distance(c.centre, AnXY) + b) * (1 + Slack) > c.R || c.R > 2 * wanted) {
-            // Centre the pool a few steps ahead along the way the searches move.
-            c.centre = TXY{AnXY.x + (AnXY.x - c.at.x) * k, AnXY.y + (AnXY.y - c.at.y) * k};
-            c.R = wanted;
-            c.found.clear();
-            index.Around(c.centre.x, c.centre.y, c.R, c.found);
-            const std::size_t m = c.found.size();
-            c.px.resize(m);
-            c.py.resize(m);
-            c.pz.resize(m);
-            c.pord.resize(m);
-            for (std::size_t i = 0; i < m; ++i) {
-                const TLeaf_Point& p = pts[c.found[i]];
-                c.px[i] = p.x;
-                c.py[i] = p.y;
-                c.pz[i] = p.z;
-                c.pord[i] = p.ordinal;
-            }
-            c.order.resize(m);
-            for (std::size_t i = 0; i < m; ++i) c.order[i] = static_cast<std::uint32_t>(i);
-            c.ordered = false;
-            c.pool_valid = true;
+        const double x = AnXY.x, y = AnXY.y;
+        const double* const sx = S.X.data();
+        const double* const sy = S.Y.data();
+        double b2 = b * b;
+        if (c.last.size() == static_cast<std::size_t>(cap)) {
+            double worst = 0;
+            for (const std::uint32_t pos : c.last) worst = std::max(worst, Dist2(x, y, sx[pos], sy[pos]));
+            b2 = std::min(b2, worst);
         }
-        if ((TXY_Distance(c.centre, AnXY) + b) * (1 + Slack) <= c.R) {
-            // Any N points of the pool bound the N-th distance too; the last search's N nearest,
-            // which head the pool's order, bound it tighter than b.
-            const std::size_t m = c.order.size();
-            double b2 = b * b;
-            if (c.ordered && m >= static_cast<std::size_t>(cap)) {
-                double worst = 0;
-                for (int i = 0; i < cap; ++i) {
-                    const std::uint32_t pos = c.order[static_cast<std::size_t>(i)];
-                    worst = std::max(worst, Dist2(AnXY.x, AnXY.y, c.px[pos], c.py[pos]));
-                }
-                b2 = std::min(b2, worst);
-            }
-            // Each kept candidate also gets its slice of [0, b2]: counted into slices first, the
-            // candidates are left with a few neighbours to order, whatever order they came in.
+        // Ranges a hair wider than the bound, so that rounding loses no point within it.
+        const double reach = std::sqrt(b2) * (1 + Slack) + std::fabs(y) * 1e-15;
+        const std::size_t s0 = S.Of(y - reach), s1 = S.Of(y + reach);
+        if (s1 - s0 < Most_Strips) {
             std::vector<TState::TKey>& keys = c.keys;
-            keys.resize(m);
-            c.rest.resize(m);
-            c.slice.resize(m);
+            std::size_t kept = 0;
             const double per_slice = b2 > 0 ? Slices / b2 : 0;
-            // The arrays through local pointers: the byte stores of the slices could otherwise
-            // change any vector's fields, which the loops would then read again every time.
-            const double* const px = c.px.data();
-            const double* const py = c.py.data();
-            const double* const pz = c.pz.data();
-            const std::uint32_t* const pord = c.pord.data();
-            std::uint32_t* const order = c.order.data();
-            std::uint32_t* const rest = c.rest.data();
-            std::uint8_t* const slice = c.slice.data();
-            TState::TKey* const key_at = keys.data();
-            const double x = AnXY.x, y = AnXY.y;
-            std::size_t kept = 0, left = 0;
-            for (std::size_t i = 0; i < m; ++i) {
-                const std::uint32_t pos = order[i];
-                const double d2 = Dist2(x, y, px[pos], py[pos]);
-                std::uint64_t bits;
-                std::memcpy(&bits, &d2, 8);
-                const bool in = d2 <= b2;
-                key_at[kept] = TState::TKey{bits, pord[pos], pos};
-                const double t = d2 * per_slice;
-                slice[kept] = static_cast<std::uint8_t>(t < Slices - 1 ? t : Slices - 1);
-                rest[left] = pos;
-                kept += in ? 1 : 0;
-                left += in ? 0 : 1;
+            const double x_slack = std::fabs(x) * 1e-15;
+            for (std::size_t k = s0; k <= s1; ++k) {
+                const std::uint32_t begin = S.Start[k], end = S.Start[k + 1];
+                if (begin == end) continue;
+                const double dy = y < S.Y_Lo[k] ? S.Y_Lo[k] - y : y > S.Y_Hi[k] ? y - S.Y_Hi[k] : 0;
+                const double left = b2 - dy * dy + b2 * 1e-15;
+                if (left < 0) continue;
+                const double w = std::sqrt(left) * (1 + Slack) + x_slack;
+                const double xl = x - w, xr = x + w;
+                std::uint32_t lo, hi;
+                if (c.stamp[k] == c.row) {
+                    // Slide from the last node's range: a step along the row moves it a little.
+                    lo = c.lo[k];
+                    hi = c.hi[k];
+                    while (lo < end && sx[lo] < xl) ++lo;
+                    while (lo > begin && sx[lo - 1] >= xl) --lo;
+                    if (hi < lo) hi = lo;
+                    while (hi < end && sx[hi] <= xr) ++hi;
+                    while (hi > lo && sx[hi - 1] > xr) --hi;
+                } else {
+                    lo = static_cast<std::uint32_t>(std::lower_bound(sx + begin, sx + end, xl) - sx);
+                    hi = static_cast<std::uint32_t>(std::upper_bound(sx + lo, sx + end, xr) - sx);
+                    c.stamp[k] = c.row;
+                }
+                c.lo[k] = lo;
+                c.hi[k] = hi;
+                if (keys.size() < kept + (hi - lo)) {
+                    keys.resize(2 * (kept + (hi - lo)));
+                    c.slice.resize(keys.size());
+                }
+                // Every candidate written, the next one over it unless it lies within the bound.
+                TState::TKey* const key_at = keys.data();
+                std::uint8_t* const slice = c.slice.data();
+                const std::uint32_t* const ord = S.Ordinal.data();
+                for (std::uint32_t pos = lo; pos < hi; ++pos) {
+                    const double d2 = Dist2(x, y, sx[pos], sy[pos]);
+                    std::uint64_t bits;
+                    std::memcpy(&bits, &d2, 8);
+                    key_at[kept] = TState::TKey{bits, ord[pos], pos};
+                    const double t = d2 * per_slice;
+                    slice[kept] = static_cast<std::uint8_t>(t < Slices - 1 ? t : Slices - 1);
+                    kept += d2 <= b2 ? 1 : 0;
+                }
             }
-            keys.resize(kept);
             if (kept >= static_cast<std::size_t>(cap)) {
+                // Counted into slices of [0, b2] first, the candidates are left with a few
+                // neighbours to order, whatever order they came in.
+                const std::uint8_t* const slice = c.slice.data();
                 std::uint32_t start[Slices + 1] = {};
                 for (std::size_t i = 0; i < kept; ++i) ++start[slice[i] + 1];
                 for (int k = 0; k < Slices; ++k) start[k + 1] += start[k];
                 c.sorted.resize(kept);
                 TState::TKey* const sorted = c.sorted.data();
-                for (std::size_t i = 0; i < kept; ++i) sorted[start[slice[i]]++] = key_at[i];
-                keys.swap(c.sorted);
-                TState::TKey* const k_at = keys.data();
+                for (std::size_t i = 0; i < kept; ++i) sorted[start[slice[i]]++] = keys[i];
                 for (std::size_t i = 1; i < kept; ++i) {
-                    const TState::TKey key = k_at[i];
+                    const TState::TKey key = sorted[i];
                     std::size_t j = i;
-                    while (j > 0 && key < k_at[j - 1]) {
-                        k_at[j] = k_at[j - 1];
+                    while (j > 0 && key < sorted[j - 1]) {
+                        sorted[j] = sorted[j - 1];
                         --j;
                     }
-                    k_at[j] = key;
+                    sorted[j] = key;
                 }
-                for (std::size_t i = 0; i < kept; ++i) order[i] = k_at[i].pos;
-                std::copy(rest, rest + left, order + kept);
-                c.ordered = true;
                 Points.resize(static_cast<std::size_t>(cap));
+                c.last.resize(static_cast<std::size_t>(cap));
                 TXYNode* const out = Points.data();
+                const double* const sz = S.Z.data();
                 for (int i = 0; i < cap; ++i) {
-                    const TState::TKey& key = k_at[i];
+                    const TState::TKey& key = sorted[i];
                     double d2;
                     std::memcpy(&d2, &key.bits, 8);
-                    out[i] = TXYNode{TXY{px[key.pos], py[key.pos]}, std::sqrt(d2), pz[key.pos]};
+                    out[i] = TXYNode{TXY{sx[key.pos], sy[key.pos]}, std::sqrt(d2), sz[key.pos]};
+                    c.last[static_cast<std::size_t>(i)] = key.pos;
                 }
                 n = cap;
             }
@@ -407,7 +452,8 @@ int TNearest_Search::Find(const TLeaf_Index& index, std::uint64_t generation, in
             const TLeaf_Point& p = pts[e.pos];
             Points[static_cast<std::size_t>(k)] = TXYNode{TXY{p.x, p.y}, std::sqrt(e.d2), p.z};
         }
-        c.pool_valid = false;
+        c.last.clear();
+        ++c.row;
     }
     c.valid = n == cap && n > 0;
     c.at = AnXY;

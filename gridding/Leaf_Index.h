@@ -7,8 +7,9 @@
 // Results are decided by (squared distance dx^2 + dy^2, arrival ordinal), never by the parts or
 // the order in which they are visited, so they equal those of a scan of every point.
 //
-// TNearest_Search is the search state of one tree object (one thread): nodes searched one after
-// another along a row draw their N nearest from a pool of candidates.
+// TNearest_Search is the search state of one tree object (one thread): a node searched after a
+// near one (along a row) takes its N nearest from the strips within a bound that the previous
+// node's N nearest give.
 
 #include <cstdint>
 #include <memory>
@@ -45,8 +46,21 @@ public:
     int Nearest(double x, double y, int n, TNearest_Entry* out) const;
     // Every point at a distance of at most r: (position, distance), in no order.
     void Within(double x, double y, double r, std::vector<std::pair<std::uint32_t, double>>& out) const;
-    // The positions of those points, and perhaps of a few a hair farther.
-    void Around(double x, double y, double r, std::vector<std::uint32_t>& out) const;
+
+    // The points again in strips across y, each strip in ascending x: nodes searched along a
+    // row read a few strips over the x range of their bound. Strip s holds [Start[s],
+    // Start[s + 1]) and its points' y lie within [Y_Lo[s], Y_Hi[s]].
+    struct TStrips {
+        double Y0 = 0, Height = 1;
+        std::vector<std::uint32_t> Start;
+        std::vector<double> Y_Lo, Y_Hi;
+        std::vector<double> X, Y, Z;
+        std::vector<std::uint32_t> Ordinal;
+        std::size_t Count() const { return Y_Lo.size(); }
+        // The strip of y, clamped to the strips.
+        std::size_t Of(double y) const;
+    };
+    const TStrips& Strips() const { return strips_; }
 
 private:
     template <class Set>
@@ -54,6 +68,8 @@ private:
     struct TPart;
     std::vector<TLeaf_Point> pts_;
     std::vector<std::unique_ptr<TPart>> parts_;
+    TStrips strips_;
+    void Build_Strips();
 };
 
 class TNearest_Search {

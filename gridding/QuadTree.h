@@ -4,8 +4,8 @@
 // points at the same location merge into one point with the mean of their values. Searches
 // (the N nearest points, the nearest point, every point within a radius) run on an index of
 // k-d trees over the leaves (Leaf_Index.h), which finds the same points; a tree object that is
-// asked for the N nearest points of one node after another (grid rows) draws them from a pool
-// of candidates it keeps from one radius search, with the same result.
+// asked for the N nearest points of one node after another (grid rows) measures only the points
+// of the index's strips that the previous node's neighbours bound, with the same result.
 //
 // Order of results: ascending distance (compared as dx^2 + dy^2); points at equal distance,
 // and the points of a radius search, in the order in which their locations first arrived in

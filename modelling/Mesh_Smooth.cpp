@@ -1,7 +1,7 @@
-// Fault-aware smoothing of a grid map's mesh (declared in Grid_Mesh.h). What does not depend on
-// the order of the triangles runs on the program's pool (extents, welding keys, the fault test
-// of every edge, the values written back); what does (the vertex numbers, the sums of welded
-// values, the neighbour lists) stays in list order. A pass updates the vertices in place in
+// Fault-aware smoothing of a grid map's mesh (declared in Grid_Mesh.h), on the program's pool.
+// What depends on the order of the triangles (the vertex numbers, the sums of welded values, the
+// neighbour lists) is split so that each worker still meets its part in list order: the keys by
+// hash into shards, the neighbour lists by ranges of vertices. A pass updates the vertices in place in
 // index order, each seeing the new values of its lower neighbours and the old ones of its
 // higher neighbours; the vertices are put in waves so that no two of a wave are neighbours and
 // every neighbour of a vertex lies in an earlier wave when its index is lower and in a later
@@ -72,6 +72,7 @@ private:
         TKey Key{};
         std::int32_t Value = -1;
     };
+public:
     static std::size_t Hash(const TKey& k)
     {
         // Keys are multiples of large powers of ten: every bit is mixed into the low ones.
@@ -85,6 +86,8 @@ private:
         };
         return static_cast<std::size_t>(mix(mix(static_cast<std::uint64_t>(k.first)) + static_cast<std::uint64_t>(k.second)));
     }
+
+private:
     void Resize(std::size_t want)
     {
         std::size_t size = 16;
@@ -246,6 +249,147 @@ public:
         adj.push_back(b);
     }
 
+    // Corner k (0, 1, 2 after orienting) of triangle i, as the welding reads it.
+    static const xyz_type& Corner(const triangle_item_type& t, std::size_t k)
+    {
+        return k == 0 ? t.P1 : k == 1 ? t.P2 : t.P3;
+    }
+    static double Corner_Z(const triangle_item_type* T, std::size_t corner)
+    {
+        triangle_item_type t = T[corner / 3];
+        Orient_CCW(t);
+        return Corner(t, corner % 3).Z;
+    }
+
+    // Vertex numbers in the order their keys first come, the welded values the mean of the
+    // corners' values in list order.
+    void Number_Vertices_Serially(const triangle_item_type* T, std::int32_t n,
+                                  const std::vector<std::pair<long long, long long>>& keys)
+    {
+        // A grid mesh has about one vertex for every two triangles.
+        TKey_Table table(static_cast<std::size_t>(n) / 2);
+        V.reserve(static_cast<std::size_t>(n) / 2 + 16);
+        Sum.reserve(V.capacity());
+        Cnt.reserve(V.capacity());
+        for (std::int32_t i = 0; i < n; ++i) {
+            triangle_item_type t = T[i];
+            Orient_CCW(t);
+            Tris[i].I1 = Find_Or_Add(table, t.P1, keys[3 * static_cast<std::size_t>(i)]);
+            Tris[i].I2 = Find_Or_Add(table, t.P2, keys[3 * static_cast<std::size_t>(i) + 1]);
+            Tris[i].I3 = Find_Or_Add(table, t.P3, keys[3 * static_cast<std::size_t>(i) + 2]);
+        }
+        for (std::size_t k = 0; k < V.size(); ++k)
+            if (Cnt[k] > 0) V[k].Z = Sum[k] / Cnt[k];
+    }
+
+    // The same numbers and values on the pool. The keys are split by hash into shards; a
+    // shard's worker walks every corner in list order and keeps its own keys, so each key sees
+    // its first corner and sums its values in the serial order. A corner's vertex number is
+    // then the count of first corners before its key's first corner.
+    void Number_Vertices_In_Shards(const triangle_item_type* T, std::int32_t n,
+                                   const std::vector<std::pair<long long, long long>>& keys, int workers)
+    {
+        const std::size_t corners = static_cast<std::size_t>(n) * 3;
+        const int shards = std::min(workers, 250);
+        std::vector<std::uint8_t> shard_of(corners);
+        Parallel_Chunks(static_cast<std::int64_t>(corners), 1 << 16, [&](std::int64_t a, std::int64_t b) {
+            for (std::int64_t p = a; p < b; ++p)
+                shard_of[static_cast<std::size_t>(p)] =
+                    static_cast<std::uint8_t>((TKey_Table::Hash(keys[static_cast<std::size_t>(p)]) >> 40) % shards);
+        });
+        // first[p]: the first corner of p's key; once numbered, that corner holds its vertex
+        // number with the flag bit set.
+        constexpr std::uint32_t Flag = 0x80000000u;
+        std::vector<std::uint32_t> first(corners);
+        struct TEntry {
+            std::uint32_t First;
+            std::int32_t Cnt;
+            double Sum;
+        };
+        std::vector<std::vector<TEntry>> entries(static_cast<std::size_t>(shards));
+        Get_Thread_Pool()->For(0, shards - 1, [&](int s) {
+            std::vector<TEntry>& list = entries[static_cast<std::size_t>(s)];
+            TKey_Table table(corners / 6 / static_cast<std::size_t>(shards) + 16);
+            list.reserve(corners / 6 / static_cast<std::size_t>(shards) + 16);
+            for (std::size_t p = 0; p < corners; ++p) {
+                if (shard_of[p] != s) continue;
+                bool added = false;
+                const std::int32_t k = table.Find_Or_Add(keys[p], static_cast<std::int32_t>(list.size()), added);
+                if (added) list.push_back({static_cast<std::uint32_t>(p), 0, 0.0});
+                TEntry& e = list[static_cast<std::size_t>(k)];
+                first[p] = e.First;
+                const double z = Corner_Z(T, p);
+                if (!Missing(z)) {
+                    e.Sum += z;
+                    ++e.Cnt;
+                }
+            }
+        });
+        std::vector<std::uint8_t>().swap(shard_of);
+        constexpr std::int64_t chunk = 1 << 16;
+        const std::size_t chunks = (corners + chunk - 1) / chunk;
+        std::vector<std::uint32_t> numbered(chunks + 1, 0);
+        Parallel_Chunks(static_cast<std::int64_t>(corners), chunk, [&](std::int64_t a, std::int64_t b) {
+            std::uint32_t c = 0;
+            for (std::int64_t p = a; p < b; ++p) c += first[static_cast<std::size_t>(p)] == static_cast<std::uint32_t>(p);
+            numbered[static_cast<std::size_t>(a / chunk) + 1] = c;
+        });
+        for (std::size_t c = 0; c < chunks; ++c) numbered[c + 1] += numbered[c];
+        Parallel_Chunks(static_cast<std::int64_t>(corners), chunk, [&](std::int64_t a, std::int64_t b) {
+            std::uint32_t id = numbered[static_cast<std::size_t>(a / chunk)];
+            for (std::int64_t p = a; p < b; ++p)
+                if (first[static_cast<std::size_t>(p)] == static_cast<std::uint32_t>(p))
+                    first[static_cast<std::size_t>(p)] = id++ | Flag;
+        });
+        const auto number_of = [&](std::size_t p) {
+            const std::uint32_t f = first[p];
+            return static_cast<std::int32_t>((f & Flag ? f : first[f]) & ~Flag);
+        };
+        Parallel_Chunks(n, 1 << 14, [&](std::int64_t a, std::int64_t b) {
+            for (std::int64_t i = a; i < b; ++i) {
+                const std::size_t p = 3 * static_cast<std::size_t>(i);
+                Tris[static_cast<std::size_t>(i)] = {number_of(p), number_of(p + 1), number_of(p + 2)};
+            }
+        });
+        V.resize(numbered[chunks]);
+        Get_Thread_Pool()->For(0, shards - 1, [&](int s) {
+            for (const TEntry& e : entries[static_cast<std::size_t>(s)]) {
+                const auto [ix, iy] = keys[e.First];
+                const double z = e.Cnt > 0 ? e.Sum / e.Cnt : Corner_Z(T, e.First);
+                V[static_cast<std::size_t>(first[e.First] & ~Flag)] = {x0 + ix * tol, y0 + iy * tol, z, {}};
+            }
+        });
+    }
+
+    // Each vertex's neighbours in list order (triangle by triangle, edge by edge), at most 12:
+    // the vertices are split into ranges, a range's worker walking every edge for its own.
+    void Link_Neighbours(const std::vector<std::uint8_t>& crosses)
+    {
+        const std::int64_t nv = static_cast<std::int64_t>(V.size());
+        const std::shared_ptr<TThread_Pool> pool = Get_Thread_Pool();
+        const int ranges = static_cast<int>(std::clamp<std::int64_t>(nv / 4096, 1, pool->Workers()));
+        const auto link = [&](int r) {
+            const std::int32_t lo = static_cast<std::int32_t>(nv * r / ranges);
+            const std::int32_t hi = static_cast<std::int32_t>(nv * (r + 1) / ranges);
+            const auto add = [&](std::int32_t a, std::int32_t b) {
+                if (a >= lo && a < hi) Add_Neighbour(a, b);
+            };
+            for (std::size_t i = 0; i < Tris.size(); ++i) {
+                const TTriIdx& ti = Tris[i];
+                const std::int32_t e[3][2] = {{ti.I1, ti.I2}, {ti.I2, ti.I3}, {ti.I3, ti.I1}};
+                for (int k = 0; k < 3; ++k) {
+                    if (crosses[3 * i + k]) continue;
+                    add(e[k][0], e[k][1]);
+                    add(e[k][1], e[k][0]);
+                }
+            }
+        };
+        if (ranges == 1)
+            link(0);
+        else
+            pool->For(0, ranges - 1, link);
+    }
+
     void Weld(TTriangleList& list, double tolerance)
     {
         tol = tolerance;
@@ -267,23 +411,12 @@ public:
             }
         });
         Tris.resize(n);
-        {
-            // A grid mesh has about one vertex for every two triangles.
-            TKey_Table table(static_cast<std::size_t>(n) / 2);
-            V.reserve(static_cast<std::size_t>(n) / 2 + 16);
-            Sum.reserve(V.capacity());
-            Cnt.reserve(V.capacity());
-            for (std::int32_t i = 0; i < n; ++i) {
-                t = T[i];
-                Orient_CCW(t);
-                Tris[i].I1 = Find_Or_Add(table, t.P1, keys[3 * static_cast<std::size_t>(i)]);
-                Tris[i].I2 = Find_Or_Add(table, t.P2, keys[3 * static_cast<std::size_t>(i) + 1]);
-                Tris[i].I3 = Find_Or_Add(table, t.P3, keys[3 * static_cast<std::size_t>(i) + 2]);
-            }
-        }
+        const int workers = Get_Thread_Pool()->Workers();
+        if (workers <= 1 || static_cast<std::uint64_t>(n) * 3 >= (std::uint64_t{1} << 31))
+            Number_Vertices_Serially(T, n, keys);
+        else
+            Number_Vertices_In_Shards(T, n, keys, workers);
         std::vector<std::pair<long long, long long>>().swap(keys);
-        for (std::size_t k = 0; k < V.size(); ++k)
-            if (Cnt[k] > 0) V[k].Z = Sum[k] / Cnt[k];
         // Which edges cross a fault, at once; the links in list order.
         std::vector<std::uint8_t> crosses(static_cast<std::size_t>(n) * 3, 0);
         if (!Segs.empty())
@@ -297,15 +430,7 @@ public:
                     }
                 }
             });
-        for (std::size_t i = 0; i < Tris.size(); ++i) {
-            const TTriIdx& ti = Tris[i];
-            const std::int32_t e[3][2] = {{ti.I1, ti.I2}, {ti.I2, ti.I3}, {ti.I3, ti.I1}};
-            for (int k = 0; k < 3; ++k) {
-                if (crosses[3 * i + k]) continue;
-                Add_Neighbour(e[k][0], e[k][1]);
-                Add_Neighbour(e[k][1], e[k][0]);
-            }
-        }
+        Link_Neighbours(crosses);
     }
 
     // The waves of Smooth_Vertices: vertex indexes wave by wave, ascending within a wave.
@@ -382,21 +507,45 @@ public:
         // Earlier chunks of the same pass (lower neighbours) and of the pass before (higher
         // neighbours, and the chunk itself).
         std::vector<std::vector<std::int32_t>> same(static_cast<std::size_t>(chunks)), before(static_cast<std::size_t>(chunks));
-        for (std::int32_t i = 0; i < nv; ++i)
-            for (std::int32_t j : V[i].Adj) {
-                if (j < 0 || j >= nv || j == i) continue;
-                const std::int32_t lo = chunk_of[static_cast<std::size_t>(std::min(i, j))];
-                const std::int32_t hi = chunk_of[static_cast<std::size_t>(std::max(i, j))];
-                if (lo == hi) continue;
-                same[static_cast<std::size_t>(hi)].push_back(lo);
-                before[static_cast<std::size_t>(lo)].push_back(hi);
-            }
-        for (std::int32_t c = 0; c < chunks; ++c) {
+        const auto tidy = [&](std::int32_t c) {
             for (auto* d : {&same[static_cast<std::size_t>(c)], &before[static_cast<std::size_t>(c)]}) {
                 std::sort(d->begin(), d->end());
                 d->erase(std::unique(d->begin(), d->end()), d->end());
             }
             before[static_cast<std::size_t>(c)].push_back(c);
+        };
+        // While no list is full every link goes both ways, so a chunk finds all it depends on
+        // among its own vertices' neighbours, and the chunks are done at once.
+        const bool both_ways =
+            std::none_of(V.begin(), V.end(), [](const TVertex& v) { return v.Adj.size() >= 12; });
+        const std::shared_ptr<TThread_Pool> pool = Get_Thread_Pool();
+        if (both_ways && pool->Workers() > 1) {
+            constexpr std::int32_t block = 256;
+            pool->For(0, (chunks - 1) / block, [&](int b) {
+                for (std::int32_t c = b * block; c < std::min(chunks, (b + 1) * block); ++c) {
+                    for (std::int64_t m = first[c]; m < first[c + 1]; ++m) {
+                        const std::int32_t i = Order[static_cast<std::size_t>(m)];
+                        for (std::int32_t j : V[i].Adj) {
+                            if (j < 0 || j >= nv || j == i) continue;
+                            const std::int32_t d = chunk_of[static_cast<std::size_t>(j)];
+                            if (d == c) continue;
+                            (j < i ? same : before)[static_cast<std::size_t>(c)].push_back(d);
+                        }
+                    }
+                    tidy(c);
+                }
+            });
+        } else {
+            for (std::int32_t i = 0; i < nv; ++i)
+                for (std::int32_t j : V[i].Adj) {
+                    if (j < 0 || j >= nv || j == i) continue;
+                    const std::int32_t lo = chunk_of[static_cast<std::size_t>(std::min(i, j))];
+                    const std::int32_t hi = chunk_of[static_cast<std::size_t>(std::max(i, j))];
+                    if (lo == hi) continue;
+                    same[static_cast<std::size_t>(hi)].push_back(lo);
+                    before[static_cast<std::size_t>(lo)].push_back(hi);
+                }
+            for (std::int32_t c = 0; c < chunks; ++c) tidy(c);
         }
         // The passes each chunk has finished.
         std::vector<std::atomic<std::int32_t>> finished(static_cast<std::size_t>(chunks));
@@ -427,7 +576,6 @@ public:
                 finished[static_cast<std::size_t>(c)].notify_all();
             }
         };
-        const std::shared_ptr<TThread_Pool> pool = Get_Thread_Pool();
         if (pool->Workers() <= 1 || total <= 1)
             work(0);
         else

@@ -4,7 +4,6 @@
 #include "gridding/VN_Grid.h"
 #include "modelling/Cell_Maps.h"
 #include "modelling/Contours.h"
-#include "modelling/Contours_3D.h"
 #include "modelling/Gradient_Maps.h"
 #include "modelling/Grid_Filters.h"
 #include "modelling/Grid_Mesh.h"
@@ -121,7 +120,20 @@ private:
     TVN_Grid* caller_grid = nullptr;
 };
 
+TGrid_Map_3D_Renderer& Renderer_3D()
+{
+    static TGrid_Map_3D_Renderer r;
+    return r;
+}
+
 }  // namespace
+
+TGrid_Map_3D_Renderer Set_Grid_Map_3D_Renderer(TGrid_Map_3D_Renderer Renderer)
+{
+    TGrid_Map_3D_Renderer old = std::move(Renderer_3D());
+    Renderer_3D() = std::move(Renderer);
+    return old;
+}
 
 TMap_Clip_Polygon_Source Set_Map_Clip_Polygon_Source(TMap_Clip_Polygon_Source Source)
 {
@@ -185,8 +197,11 @@ bool Render_Grid()
         }
     }
     if (ModPlot.Create_3D) {
-        TRender_Grid_3D r;
-        result = r.Process();
+        if (!Renderer_3D()) {
+            Current_Logger->Add("Error: The 3D grid map is not built yet.");
+            return false;
+        }
+        result = Renderer_3D()();
     }
     return result;
 }

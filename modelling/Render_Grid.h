@@ -3,7 +3,7 @@
 // command has set its document and scene, Render_Grid builds the mesh, applies the circular
 // clip (to a copy of the grid) and the polygon clip (to the mesh), runs the unit-map,
 // true-colour, faulted or unfaulted 2D renderer, the cell labels and gradient vectors, and the
-// 3D renderer. ModPlot.TriList and Clip_Polygon are empty again when it returns or raises.
+// 3D renderer (which lives with the scene writer above this library and is installed here). ModPlot.TriList and Clip_Polygon are empty again when it returns or raises.
 
 #include "core/XyList.h"
 
@@ -29,6 +29,11 @@ struct TMap_Clip_Polygon_Source {
     std::function<bool(const std::string& File_Name, TXYArray& Points)> Vndat_Points;
 };
 TMap_Clip_Polygon_Source Set_Map_Clip_Polygon_Source(TMap_Clip_Polygon_Source Source);
+
+// The 3D branch of a grid map: writes ModPlot's grid into ModPlot.Zb3D; false when it fails.
+// Without one installed, a 3D map fails as not built yet.
+using TGrid_Map_3D_Renderer = std::function<bool()>;
+TGrid_Map_3D_Renderer Set_Grid_Map_3D_Renderer(TGrid_Map_3D_Renderer Renderer);
 
 // False when a renderer fails or the user stops it (or neither output was asked for). The
 // polygon clip's failures raise EArgumentException (EAbort when the user cancels it).

@@ -43,6 +43,12 @@ void TRecording_Surface::Plot_ColorCon_Triangles(std::int64_t Alayer, const TCol
     TVNBaseSurface::Plot_ColorCon_Triangles(Alayer, Triangles, Opacity, TranspColor, r);
 }
 
+void TRecording_Surface::Plot_ColorCon_Chunks(std::int64_t Alayer, const TColorCon_Producer& Produce,
+                                              std::uint8_t Opacity, TColor TranspColor, const Rectangle_Type& r)
+{
+    TVNBaseSurface::Plot_ColorCon_Chunks(Alayer, Produce, Opacity, TranspColor, r);
+}
+
 void TRecording_Surface::Plot_Line(std::int64_t Alayer, std::uint32_t Count, const TXYArray& Vertices,
                                    const LType& LineStyle, double z)
 {

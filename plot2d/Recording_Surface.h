@@ -17,6 +17,9 @@ public:
                      const LType& border_style) override;
     void Plot_ColorCon_Triangles(std::int64_t Alayer, const TColorTriangles& Triangles, std::uint8_t Opacity,
                                  TColor TranspColor, const Rectangle_Type& r) override;
+    // Gathered into one list, recorded as one call.
+    void Plot_ColorCon_Chunks(std::int64_t Alayer, const TColorCon_Producer& Produce, std::uint8_t Opacity,
+                              TColor TranspColor, const Rectangle_Type& r) override;
     void Plot_Line(std::int64_t Alayer, std::uint32_t Count, const TXYArray& Vertices, const LType& LineStyle,
                    double z) override;
     void Plot_Line(std::int64_t Alayer, const xy_type& XY1, const xy_type& XY2, const LType& LineStyle) override;

@@ -56,6 +56,14 @@ void TVNBaseSurface::Plot_ColorCon_Triangles(std::int64_t Alayer, const TColorTr
     }
 }
 
+void TVNBaseSurface::Plot_ColorCon_Chunks(std::int64_t Alayer, const TColorCon_Producer& Produce,
+                                          std::uint8_t Opacity, TColor TranspColor, const Rectangle_Type& r)
+{
+    TColorTriangles all;
+    Produce([&](const TTriangle* first, std::size_t count) { all.Items.insert(all.Items.end(), first, first + count); });
+    Plot_ColorCon_Triangles(Alayer, all, Opacity, TranspColor, r);
+}
+
 void TVNBaseSurface::Plot_Rectangle(std::int64_t Alayer, const xy_type& p1, const xy_type& p2,
                                     const LType& LineStyle)
 {

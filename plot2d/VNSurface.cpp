@@ -346,8 +346,22 @@ void TVNSurface::Plot_Circle(std::int64_t, const xy_type& origin, double radius,
 void TVNSurface::Plot_ColorCon_Triangles(std::int64_t Alayer, const TColorTriangles& Triangles, std::uint8_t Opacity,
                                          TColor TranspColor, const Rectangle_Type& aRect)
 {
+    TVNSurface::Plot_ColorCon_Chunks(
+        Alayer, [&](const TColorCon_Emit& hand) { hand(Triangles.Items.data(), Triangles.Items.size()); }, Opacity,
+        TranspColor, aRect);
+}
+
+void TVNSurface::Plot_ColorCon_Chunks(std::int64_t Alayer, const TColorCon_Producer& Produce, std::uint8_t Opacity,
+                                      TColor TranspColor, const Rectangle_Type& aRect)
+{
     if (Opacity >= 100) {
-        TVNBaseSurface::Plot_ColorCon_Triangles(Alayer, Triangles, Opacity, TranspColor, aRect);
+        Produce([&](const TTriangle* first, std::size_t count) {
+            for (const TTriangle* t = first; t != first + count; ++t) {
+                if (TranspColor != -1 && (t->Color & 0xFFFFFF) == (TranspColor & 0xFFFFFF))
+                    continue;
+                Plot_Triangle(Alayer, t->p1, t->p2, t->p3, Opacity, t->Color, t->z);
+            }
+        });
         return;
     }
     QPainter* p = Painter();
@@ -377,17 +391,20 @@ void TVNSurface::Plot_ColorCon_Triangles(std::int64_t Alayer, const TColorTriang
         img.fill(Qt::transparent);
         QPainter tp(&img);
         tp.setPen(Qt::NoPen);
-        for (const TTriangle& t : Triangles.Items) {
-            const bool clear = TranspColor != -1 && (t.Color & 0xFFFFFF) == (TranspColor & 0xFFFFFF);
-            if (clear)
-                continue;  // fully transparent on a transparent tile
-            tp.setBrush(To_QColor(t.Color, alpha));
-            const xy_type c[3] = {t.p1, t.p2, t.p3};
-            QPolygon poly;
-            for (const xy_type& v : c)
-                poly << QPoint(Round_Int((v.X - aRect.X_Min) * sx), (bottom - tt) - Round_Int((v.Y - aRect.Y_Min) * sy));
-            tp.drawPolygon(poly);
-        }
+        Produce([&](const TTriangle* first, std::size_t count) {
+            for (const TTriangle* t = first; t != first + count; ++t) {
+                const bool clear = TranspColor != -1 && (t->Color & 0xFFFFFF) == (TranspColor & 0xFFFFFF);
+                if (clear)
+                    continue;  // fully transparent on a transparent tile
+                tp.setBrush(To_QColor(t->Color, alpha));
+                const xy_type c[3] = {t->p1, t->p2, t->p3};
+                QPolygon poly;
+                for (const xy_type& v : c)
+                    poly << QPoint(Round_Int((v.X - aRect.X_Min) * sx),
+                                   (bottom - tt) - Round_Int((v.Y - aRect.Y_Min) * sy));
+                tp.drawPolygon(poly);
+            }
+        });
         tp.end();
         p->drawImage(QPoint(left, tt), img);
     }

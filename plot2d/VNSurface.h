@@ -20,6 +20,7 @@
 #include <QImage>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -145,6 +146,14 @@ public:
     // One slot-16 triangle per entry, leaving out triangles of TranspColor (unless -1).
     virtual void Plot_ColorCon_Triangles(std::int64_t Alayer, const TColorTriangles& Triangles, std::uint8_t Opacity,
                                          TColor TranspColor, const Rectangle_Type& r);
+    // The same, the triangles given in chunks so that they need not all be held: Produce(Hand)
+    // calls Hand(first, count) for every chunk in order, and may be asked more than once (a
+    // surface drawing in tiles asks once a tile) for the same chunks. By default the chunks are
+    // gathered into one list for Plot_ColorCon_Triangles.
+    using TColorCon_Emit = std::function<void(const TTriangle* First, std::size_t Count)>;
+    using TColorCon_Producer = std::function<void(const TColorCon_Emit& Hand)>;
+    virtual void Plot_ColorCon_Chunks(std::int64_t Alayer, const TColorCon_Producer& Produce, std::uint8_t Opacity,
+                                      TColor TranspColor, const Rectangle_Type& r);
     // Open polyline of the first Count vertices.
     virtual void Plot_Line(std::int64_t Alayer, std::uint32_t Count, const TXYArray& Vertices,
                            const LType& LineStyle, double z) = 0;
@@ -250,6 +259,9 @@ public:
                      const LType& border_style) override;
     void Plot_ColorCon_Triangles(std::int64_t Alayer, const TColorTriangles& Triangles, std::uint8_t Opacity,
                                  TColor TranspColor, const Rectangle_Type& r) override;
+    // Drawn as they come: one at a time when opaque, else tile by tile onto a transparent image.
+    void Plot_ColorCon_Chunks(std::int64_t Alayer, const TColorCon_Producer& Produce, std::uint8_t Opacity,
+                              TColor TranspColor, const Rectangle_Type& r) override;
     void Plot_Line(std::int64_t Alayer, std::uint32_t Count, const TXYArray& Vertices, const LType& LineStyle,
                    double z) override;
     void Plot_Line(std::int64_t Alayer, const xy_type& XY1, const xy_type& XY2, const LType& LineStyle) override;

@@ -145,7 +145,6 @@ void TZbColorFill::Init(TGPrime* AParent, std::int64_t ALayerID)
 {
     TZbBase::Init(AParent, ALayerID);
     fLogarithmicTable = false;
-    ColorTriangles.Items.clear();
     Tris.clear();
     fLattice.reset();
     tricnt = 0;
@@ -267,7 +266,6 @@ void TZbColorFill::Draw(TVNSurface& Surface)
     if (fContourInterval == 0 &&
         !(fZMin == fZMax && fZMin > No_Data_Limit && (fColorScheme == 0 || fColorScheme == 1)))
         return;
-    ColorTriangles.Items.clear();
     const bool relief = fShadedRelief && fColorScheme != 2;
     // Every triangle in order.
     const auto each_triangle = [&](auto&& f) {
@@ -300,17 +298,26 @@ void TZbColorFill::Draw(TVNSurface& Surface)
     TColorfill_Array classes = Color_Classes();
     const double c = fLoFilter ? fLoCutOff : -1e27;
     const double d = fHiFilter ? fHiCutOff : 1e27;
-    auto draw_list = [&] {
-        Surface.Plot_ColorCon_Triangles(fLayerID, ColorTriangles, fOpacity, TColorFill{}.GetTransparentColor(fColorScheme),
-                                        fBounds);
-    };
-
     if (fColorScheme == 12) {
-        each_triangle([&](const triangle_item_type& t) {
-            ColorTriangles.Add(TTriangle::Create(t.P1.X, t.P1.Y, t.P2.X, t.P2.Y, t.P3.X, t.P3.Y,
-                                                 static_cast<TColor>(std::lround(t.P2.Z)), t.P2.Z));
-        });
-        draw_list();
+        // Coloured by value, a triangle at a time: handed over in runs rather than one list.
+        Surface.Plot_ColorCon_Chunks(
+            fLayerID,
+            [&](const TVNSurface::TColorCon_Emit& hand) {
+                std::vector<TTriangle> run;
+                For_Each_Triangles([&](const triangle_item_type* T, std::size_t m) {
+                    for (std::size_t a = 0; a < m; a += Run_Length) {
+                        run.clear();
+                        for (std::size_t i = a; i < std::min(m, a + Run_Length); ++i) {
+                            const triangle_item_type& t = T[i];
+                            run.push_back(TTriangle::Create(t.P1.X, t.P1.Y, t.P2.X, t.P2.Y, t.P3.X, t.P3.Y,
+                                                            static_cast<TColor>(std::lround(t.P2.Z)), t.P2.Z));
+                        }
+                        hand(run.data(), run.size());
+                    }
+                    return true;
+                });
+            },
+            fOpacity, TColorFill{}.GetTransparentColor(fColorScheme), fBounds);
         return;
     }
 
@@ -407,98 +414,107 @@ void TZbColorFill::Draw(TVNSurface& Surface)
         std::vector<size_t> Start;
     };
     std::vector<TRun_Pieces> held(static_cast<size_t>(runs));
-    for (size_t c = 0; c + 1 < chunk_at.size(); ++c) {
-        const size_t from = chunk_at[c], to = chunk_at[c + 1];
-        // Run k holds the classes [j_from(k), j_to(k)) of the cells [from, to).
-        const size_t j0 = from / static_cast<size_t>(runs), k0 = from % static_cast<size_t>(runs);
-        const size_t j1 = to / static_cast<size_t>(runs), k1 = to % static_cast<size_t>(runs);
-        const auto j_from = [&](size_t k) { return j0 + (k < k0 ? 1 : 0); };
-        const auto j_to = [&](size_t k) { return std::min(nc, j1 + (k < k1 ? 1 : 0)); };
-        for (TRun_Pieces& run : held)
-            run.Start.clear();
-        std::atomic<size_t> used{0};
-        {
-            // A run is made again only for the cells whose values meet its classes of the chunk.
-            const auto wanted = [&](int k, double& lo, double& hi) {
-                const size_t kk = static_cast<size_t>(k);
-                bool any = false;
-                lo = HUGE_VAL;
-                hi = -HUGE_VAL;
-                for (size_t j = j_from(kk); j < j_to(kk); ++j) {
-                    if (reach[kk * nc + j] == 0)
-                        continue;
-                    any = true;
-                    lo = std::min(lo, classes[j].Min);
-                    hi = std::max(hi, classes[j].Max);
-                }
-                return any;
-            };
-            For_Each_Run(
-                [&](int k, const triangle_item_type* T, std::size_t m) {
-                    const size_t kk = static_cast<size_t>(k), lo = j_from(kk), hi = j_to(kk);
-                    TRun_Pieces& run = held[kk];
-                    run.Start.assign(hi - lo + 1, 0);
-                    thread_local std::vector<double> zlo, zhi;
-                    thread_local std::vector<TTriangle> pieces;
-                    pieces.clear();
-                    zlo.resize(m);
-                    zhi.resize(m);
-                    for (std::size_t i = 0; i < m; ++i) {
-                        const triangle_item_type& t = T[i];
-                        zlo[i] = std::min({t.P1.Z, t.P2.Z, t.P3.Z});
-                        zhi[i] = std::max({t.P1.Z, t.P2.Z, t.P3.Z});
-                    }
-                    // Class by class over the run's triangles: a triangle meets class j when
-                    // j lies in its span of classes and the class is drawn for it.
-                    for (size_t j = lo; j < hi; ++j) {
-                        run.Start[j - lo] = pieces.size();
+    // out(first, end) of the pieces of every (class, run) cell in order, chunk by chunk.
+    const auto cut_all = [&](const std::function<void(const TTriangle*, const TTriangle*)>& out) {
+        for (size_t c = 0; c + 1 < chunk_at.size(); ++c) {
+            const size_t from = chunk_at[c], to = chunk_at[c + 1];
+            // Run k holds the classes [j_from(k), j_to(k)) of the cells [from, to).
+            const size_t j0 = from / static_cast<size_t>(runs), k0 = from % static_cast<size_t>(runs);
+            const size_t j1 = to / static_cast<size_t>(runs), k1 = to % static_cast<size_t>(runs);
+            const auto j_from = [&](size_t k) { return j0 + (k < k0 ? 1 : 0); };
+            const auto j_to = [&](size_t k) { return std::min(nc, j1 + (k < k1 ? 1 : 0)); };
+            for (TRun_Pieces& run : held)
+                run.Start.clear();
+            std::atomic<size_t> used{0};
+            {
+                // A run is made again only for the cells whose values meet its classes of the chunk.
+                const auto wanted = [&](int k, double& lo, double& hi) {
+                    const size_t kk = static_cast<size_t>(k);
+                    bool any = false;
+                    lo = HUGE_VAL;
+                    hi = -HUGE_VAL;
+                    for (size_t j = j_from(kk); j < j_to(kk); ++j) {
                         if (reach[kk * nc + j] == 0)
                             continue;
-                        const TColorfill_interval& e = classes[j];
-                        for (std::size_t i = 0; i < m; ++i) {
-                            if (index.Sorted() && (e.Max < zlo[i] || zhi[i] < e.Min))
-                                continue;
-                            if (!reaches(j, zhi[i]))
-                                continue;
-                            const triangle_item_type& t = T[i];
-                            const TBand_Parts parts = Band_Part_Of_Triangle(t.P1, t.P2, t.P3, e.Min, e.Max);
-                            if (parts.empty())
-                                continue;
-                            const TColor color = relief ? Shaded(e.Color, t) : e.Color;
-                            for (const TBand_Triangle& p : parts)
-                                pieces.push_back(
-                                    TTriangle::Create(p[0].X, p[0].Y, p[1].X, p[1].Y, p[2].X, p[2].Y, color, e.Max));
-                        }
+                        any = true;
+                        lo = std::min(lo, classes[j].Min);
+                        hi = std::max(hi, classes[j].Max);
                     }
-                    run.Start[hi - lo] = pieces.size();
-                    run.Base = used.fetch_add(pieces.size(), std::memory_order_relaxed);
-                    std::copy(pieces.begin(), pieces.end(), buffer.get() + run.Base);
-                },
-                wanted);
-            for (size_t cell = from; cell < to; ++cell) {
-                const size_t j = cell / static_cast<size_t>(runs), k = cell % static_cast<size_t>(runs);
-                const TRun_Pieces& run = held[k];
-                const size_t s = j - j_from(k);
-                if (j < j_from(k) || s + 1 >= run.Start.size())
-                    continue;
-                const TTriangle* p = buffer.get() + run.Base + run.Start[s];
-                const TTriangle* end = buffer.get() + run.Base + run.Start[s + 1];
-                if (fOpacity == 100) {
-                    for (; p != end; ++p)
-                        Surface.Plot_Triangle(fLayerID, p->p1, p->p2, p->p3, fOpacity, p->Color, p->z);
-                } else {
-                    ColorTriangles.Items.insert(ColorTriangles.Items.end(), p, end);
+                    return any;
+                };
+                For_Each_Run(
+                    [&](int k, const triangle_item_type* T, std::size_t m) {
+                        const size_t kk = static_cast<size_t>(k), lo = j_from(kk), hi = j_to(kk);
+                        TRun_Pieces& run = held[kk];
+                        run.Start.assign(hi - lo + 1, 0);
+                        thread_local std::vector<double> zlo, zhi;
+                        thread_local std::vector<TTriangle> pieces;
+                        pieces.clear();
+                        zlo.resize(m);
+                        zhi.resize(m);
+                        for (std::size_t i = 0; i < m; ++i) {
+                            const triangle_item_type& t = T[i];
+                            zlo[i] = std::min({t.P1.Z, t.P2.Z, t.P3.Z});
+                            zhi[i] = std::max({t.P1.Z, t.P2.Z, t.P3.Z});
+                        }
+                        // Class by class over the run's triangles: a triangle meets class j when
+                        // j lies in its span of classes and the class is drawn for it.
+                        for (size_t j = lo; j < hi; ++j) {
+                            run.Start[j - lo] = pieces.size();
+                            if (reach[kk * nc + j] == 0)
+                                continue;
+                            const TColorfill_interval& e = classes[j];
+                            for (std::size_t i = 0; i < m; ++i) {
+                                if (index.Sorted() && (e.Max < zlo[i] || zhi[i] < e.Min))
+                                    continue;
+                                if (!reaches(j, zhi[i]))
+                                    continue;
+                                const triangle_item_type& t = T[i];
+                                const TBand_Parts parts = Band_Part_Of_Triangle(t.P1, t.P2, t.P3, e.Min, e.Max);
+                                if (parts.empty())
+                                    continue;
+                                const TColor color = relief ? Shaded(e.Color, t) : e.Color;
+                                for (const TBand_Triangle& p : parts)
+                                    pieces.push_back(
+                                        TTriangle::Create(p[0].X, p[0].Y, p[1].X, p[1].Y, p[2].X, p[2].Y, color, e.Max));
+                            }
+                        }
+                        run.Start[hi - lo] = pieces.size();
+                        run.Base = used.fetch_add(pieces.size(), std::memory_order_relaxed);
+                        std::copy(pieces.begin(), pieces.end(), buffer.get() + run.Base);
+                    },
+                    wanted);
+                for (size_t cell = from; cell < to; ++cell) {
+                    const size_t j = cell / static_cast<size_t>(runs), k = cell % static_cast<size_t>(runs);
+                    const TRun_Pieces& run = held[k];
+                    const size_t s = j - j_from(k);
+                    if (j < j_from(k) || s + 1 >= run.Start.size())
+                        continue;
+                    out(buffer.get() + run.Base + run.Start[s], buffer.get() + run.Base + run.Start[s + 1]);
                 }
             }
         }
+    };
+    if (fOpacity == 100) {
+        cut_all([&](const TTriangle* p, const TTriangle* end) {
+            for (; p != end; ++p)
+                Surface.Plot_Triangle(fLayerID, p->p1, p->p2, p->p3, fOpacity, p->Color, p->z);
+        });
+        return;
     }
-    if (fOpacity != 100) {
-        // The scheme's transparent colour is one that no class uses.
-        TColorFill scheme;
-        scheme.CopyColorTable(classes);
-        Surface.Plot_ColorCon_Triangles(fLayerID, ColorTriangles, fOpacity, scheme.GetTransparentColor(fColorScheme),
-                                        fBounds);
-    }
+    // The scheme's transparent colour is one that no class uses. The surface asks for the
+    // pieces chunk by chunk (perhaps again for each tile it draws), so they are never all held.
+    TColorFill scheme;
+    scheme.CopyColorTable(classes);
+    Surface.Plot_ColorCon_Chunks(
+        fLayerID,
+        [&](const TVNSurface::TColorCon_Emit& hand) {
+            cut_all([&](const TTriangle* p, const TTriangle* end) {
+                if (p != end)
+                    hand(p, static_cast<std::size_t>(end - p));
+            });
+        },
+        fOpacity, scheme.GetTransparentColor(fColorScheme), fBounds);
 }
 
 bool TZbColorFill::Clip(TClipVnz& Clipper)

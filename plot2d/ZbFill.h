@@ -111,7 +111,6 @@ public:
     bool DoCustomColorUpdate = false;
     double r_min = 0, r_max = 0, r_range = 0, r_scaler = 0;
     double light_angle = 0, intensity = 0;
-    TColorTriangles ColorTriangles;
     std::int32_t tricnt = 0;
     TColorfill_Array CustomColors;
 

@@ -53,6 +53,7 @@
 #include "settings/VnDNA.h"
 #include "symbols/ColorFill.h"
 #include "symbols/Color_Names.h"
+#include "Zembra3D/Contours_3D.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -224,6 +225,7 @@ void Install_Program_Services()
     if (DNA) Register_Coordinate_Services();
     Install_Fault_Hooks();
     Install_Unit_Map_Renderer();
+    Install_Grid_Map_3D_Renderer();
     // The 2D document's long reads and writes show the program's standby.
     TZb_Standby_Hooks standby;
     standby.Show = Standby_Show;

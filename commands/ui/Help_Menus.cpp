@@ -279,7 +279,11 @@ TBrowser_Frame::TBrowser_Frame(QWidget* AOwner, const std::string& AName, QWidge
 
 void TBrowser_Frame::Help(const std::string& Path)
 {
-    Load(Help_Browser_Address(Path, Help_Base_Address(), Local_Help_Source_Folder()));
+    // Without a help address a web topic has nowhere to come from (a bare file name would be
+    // looked up in the working folder); local ">" topics still load.
+    const std::string base = Help_Base_Address();
+    if (base.empty() && (Path.empty() || Path.front() != '>')) return;
+    Load(Help_Browser_Address(Path, base, Local_Help_Source_Folder()));
 }
 
 void TBrowser_Frame::Load(const std::string& Path)

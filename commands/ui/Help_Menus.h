@@ -74,7 +74,8 @@ public:
     QAction* ForwardAction = nullptr;
     QTextBrowser* Browser = nullptr;
 
-    // A help topic ("topic", "topic#anchor", ">topic" from the local help source).
+    // A help topic ("topic", "topic#anchor", ">topic" from the local help source); nothing without
+    // a help address unless the topic is local.
     void Help(const std::string& Path);
     // An address or file; without a connection the welcome page of the tables folder.
     void Load(const std::string& Path);

@@ -338,6 +338,20 @@ std::vector<std::string> THistory_Frame::Lines() const
     return out;
 }
 
+bool THistory_Frame::Annotate_Last_Line(const std::string& Ending, const std::string& Note)
+{
+    if (!Memo || Memo->document()->isEmpty()) return false;
+    const QString ending = QString::fromStdString(Ending);
+    for (QTextBlock b = Memo->document()->lastBlock(); b.isValid(); b = b.previous()) {
+        if (!b.text().endsWith(ending)) continue;
+        QTextCursor cursor(b);
+        cursor.movePosition(QTextCursor::EndOfBlock);
+        cursor.insertText(QString::fromStdString(Note));
+        return true;
+    }
+    return false;
+}
+
 void THistory_Frame::Flush_To_Log()
 {
     if (!Memo) return;

@@ -61,6 +61,8 @@ public:
 
     // Appends the lines not yet written to this month's history log.
     void Flush_To_Log();
+    // Appends Note to the last line that ends with Ending; false when none does.
+    bool Annotate_Last_Line(const std::string& Ending, const std::string& Note);
     void Show_Memory_Status();
     void Show_Gauges(bool Progress_Visible, bool Overall_Visible);
     void ConfigureToAbort(bool SetOn);

@@ -15,6 +15,7 @@
 #include "commands/ui/Output_Page_Control.h"
 #include "commands/ui/Playlist_Report_Forms.h"
 #include "commands/ui/Popup_Builder.h"
+#include "commands/ui/Undocked_Form.h"
 #include "core/Cancellation.h"
 #include "core/VNFiles_OS_Shell.h"
 #include "datasheet/SuperGrid_Core.h"
@@ -34,8 +35,6 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
-#include <QDockWidget>
-#include <QMainWindow>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -276,47 +275,12 @@ void TLaunch_Form::Dock_History_Panel()
 {
     Status_Panel->setFixedHeight(std::max(101, height() / 2));
     Status_Panel->show();
-    if (History_Dock) return;
-    THistory_Frame* history = Current_History_Panel();
-    QDockWidget* dock = nullptr;
-    for (QWidget* w = history; w && !dock; w = w->parentWidget()) dock = qobject_cast<QDockWidget*>(w);
-    if (!dock) return;
-    History_Dock = dock;
-    History_Floating = dock->isFloating();
-    if (History_Floating) FloatingRect = dock->geometry();
-    dkSite = qobject_cast<QMainWindow*>(dock->parentWidget());
-    if (dkSite) {
-        dkArea = dkSite->dockWidgetArea(dock);
-        dkSite->removeDockWidget(dock);
-    }
-    dock->setFloating(false);
-    dock->setParent(Dock_Site);
-    Dock_Site->layout()->addWidget(dock);
-    dock->setWindowTitle("Processing (Execution History) ...");
-    dock->show();
-    history->Hide_Gauges();
+    History.Borrow(Dock_Site);
 }
 
 void TLaunch_Form::Undock_History_Panel()
 {
-    if (QDockWidget* dock = History_Dock) {
-        Dock_Site->layout()->removeWidget(dock);
-        if (dkSite) {
-            dkSite->addDockWidget(dkArea, dock);
-            if (History_Floating) {
-                dock->setFloating(true);
-                dock->setGeometry(FloatingRect);
-            }
-        } else {
-            dock->setParent(nullptr);
-            dock->setFloating(true);
-            if (History_Floating) dock->setGeometry(FloatingRect);
-        }
-        dock->setWindowTitle("Execution History   ");
-        dock->show();
-    }
-    History_Dock = nullptr;
-    dkSite = nullptr;
+    History.Give_Back(Dock_Site);
     if (THistory_Frame* history = Current_History_Panel()) history->Hide_Gauges();
     Status_Panel->hide();
 }
@@ -533,10 +497,7 @@ void TLaunch_Form::Delete_Output_Tabs()
 IFrameEvents* TLaunch_Form::Frame_On_Sheet(int Index) const
 {
     if (Index <= 0 || Index >= PC1->count()) return nullptr;
-    QWidget* sheet = PC1->widget(Index);
-    for (QWidget* w : sheet->findChildren<QWidget*>())
-        if (auto* f = dynamic_cast<IFrameEvents*>(w)) return f;
-    return nullptr;
+    return GetFrameFromTabSheet(PC1->widget(Index));
 }
 
 void TLaunch_Form::PC1ClosePageQuery(int Index)
@@ -688,11 +649,7 @@ bool TLaunch_Form::event(QEvent* Event)
 
 void TLaunch_Form::keyReleaseEvent(QKeyEvent* Event)
 {
-    if (IFrameEvents* f = Frame_On_Sheet(PC1->currentIndex())) {
-        f->FrmKeyUp(this, Event);
-        return;
-    }
-    TBase_Form::keyReleaseEvent(Event);
+    if (!Pass_Key_To_Page_Frame(PC1, 1, this, Event, false)) TBase_Form::keyReleaseEvent(Event);
 }
 
 void TLaunch_Form::keyPressEvent(QKeyEvent* Event)
@@ -710,11 +667,7 @@ void TLaunch_Form::keyPressEvent(QKeyEvent* Event)
             return;
         }
     }
-    if (IFrameEvents* f = Frame_On_Sheet(PC1->currentIndex())) {
-        f->FrmKeyDown(this, Event);
-        return;
-    }
-    TBase_Form::keyPressEvent(Event);
+    if (!Pass_Key_To_Page_Frame(PC1, 1, this, Event, true)) TBase_Form::keyPressEvent(Event);
 }
 
 void TLaunch_Form::Load_Form_Attributes()

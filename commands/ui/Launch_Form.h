@@ -25,18 +25,16 @@
 // Main thread only.
 
 #include "commands/Launch_Command.h"
+#include "commands/ui/History_Panel_Borrow.h"
 #include "settings/Save_Changes.h"
 #include "settings/ui/Base_Form.h"
 
 #include <QPointer>
-#include <QRect>
 
 #include <string>
 #include <vector>
 
 class QAction;
-class QDockWidget;
-class QMainWindow;
 class QMenu;
 class QMimeData;
 class TMaster_Frame;
@@ -122,12 +120,7 @@ protected:
     // The main window's execution-history panel, borrowed into Dock_Site while a run goes on.
     void Dock_History_Panel();
     void Undock_History_Panel();
-    QPointer<QDockWidget> History_Dock;
-    // Where the panel was: its window and area, or floating at FloatingRect.
-    QPointer<QMainWindow> dkSite;
-    Qt::DockWidgetArea dkArea = Qt::BottomDockWidgetArea;
-    bool History_Floating = false;
-    QRect FloatingRect;
+    THistory_Panel_Borrow History;
 
 private:
     void Create_Master_Frame();

@@ -31,6 +31,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QListWidget>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
@@ -42,6 +43,14 @@
 namespace {
 
 constexpr int Line_Height = 21;
+
+// The main window the page is docked in (its panel may float), or none.
+QMainWindow* Main_Window_Of(QWidget* Page)
+{
+    for (QWidget* w = Page->parentWidget(); w; w = w->parentWidget())
+        if (auto* main = qobject_cast<QMainWindow*>(w)) return main;
+    return nullptr;
+}
 
 bool Has_Settings() { return DNA && DNA->Global_INI; }
 
@@ -150,6 +159,27 @@ TPlaylist_Frame::TPlaylist_Frame(QWidget* Owner)
     host.Update_Output_Selector = [this] { Update_Output_Selector(); };
     host.Show_Memory_Status = [] {
         if (THistory_Frame* history = Current_History_Panel()) history->Show_Memory_Status();
+    };
+    host.Annotate_History_Line = [](const std::string& Line, const std::string& Note) {
+        THistory_Frame* history = Current_History_Panel();
+        return history && history->Annotate_Last_Line(Line, Note);
+    };
+    host.Flush_History = [] {
+        if (THistory_Frame* history = Current_History_Panel()) history->Flush_To_Log();
+    };
+    // The caption is the main window's; the desktop shows the window's title, so the
+    // application title follows it and is not set apart.
+    host.Main_Caption = [this] {
+        QMainWindow* main = Main_Window_Of(this);
+        return main ? main->windowTitle().toStdString() : std::string();
+    };
+    host.Set_Captions = [this](const std::string& Caption, const std::string&) {
+        if (QMainWindow* main = Main_Window_Of(this)) main->setWindowTitle(QString::fromStdString(Caption));
+    };
+    // Closing the main window runs its close queries first; the program ends with it.
+    host.Terminate_Application = [this] {
+        if (QMainWindow* main = Main_Window_Of(this))
+            QMetaObject::invokeMethod(main, &QWidget::close, Qt::QueuedConnection);
     };
     fRunner->Page_Control = Page_Control;
 
@@ -530,7 +560,15 @@ void TPlaylist_Frame::Open_Playlist_File(const std::string& File_Name)
 
 bool TPlaylist_Frame::FrmCloseQuery()
 {
+    bool can_close = true;
     TSaveOpts opts = soShowReminders;
+    FrmCloseQuery(can_close, opts);
+    return can_close;
+}
+
+void TPlaylist_Frame::FrmCloseQuery(bool& CanClose, TSaveOpts& Opts)
+{
+    CanClose = false;
     for (int i = 1; i < Page_Control->count(); ++i) {
         QWidget* page = Page_Control->widget(i);
         IFrameEvents* f = GetFrameFromTabSheet(page);
@@ -538,14 +576,14 @@ bool TPlaylist_Frame::FrmCloseQuery()
         Page_Control->setCurrentIndex(i);
         bool can_close = true;
         try {
-            f->FrmCloseQuery(can_close, opts);
+            f->FrmCloseQuery(can_close, Opts);
         } catch (const std::exception& e) {
             if (Current_Logger)
                 Current_Logger->Add(std::string("Warning: Output frame close-query failed during playlist shutdown: ") +
                                     e.what());
             can_close = true;
         }
-        if (!can_close) return false;
+        if (!can_close) return;
     }
     Write_Options();
     bool can_close = true;
@@ -565,7 +603,7 @@ bool TPlaylist_Frame::FrmCloseQuery()
         }
     }
     if (can_close) can_close = Close_Output_Tabs();
-    return can_close;
+    CanClose = can_close;
 }
 
 void TPlaylist_Frame::Initialize(TSuperGrid* A_SuperGrid)

@@ -9,13 +9,18 @@
 // Playlist_Frame_Outputs.cpp the output pages with their compact selector and the borrowed
 // history panel; Playlist_Frame_Menus.cpp the menus and the file actions beyond New, Open and
 // Save. The main window docks one as its Playlist panel; the command-script
-// window holds another. Main thread only.
+// window holds another. As the main window's frame it answers the frame events: a key press
+// goes on to the frame on the active output page; the help-topic request shows Help_Topic in
+// the Instructions page's help browser. Main thread only.
 
 #include "commands/Playlist_Item_Edit.h"
 #include "commands/Playlist_Items.h"
 #include "commands/Playlist_Runner.h"
 #include "commands/ui/History_Panel_Borrow.h"
 #include "core/Alerter.h"
+#include "settings/ui/Text_Editor_Frame.h"
+
+#include <QEvent>
 
 #include <QWidget>
 
@@ -41,7 +46,10 @@ class TOutput_Page_Control;
 class TVbar;
 class TSuperGrid;
 
-class TPlaylist_Frame : public QWidget, public Alerter::IObserver {
+// The request to show the page's help topic (posted by the main window once it is shown).
+inline constexpr QEvent::Type Help_Topic_Event_Type = static_cast<QEvent::Type>(QEvent::User + 2);
+
+class TPlaylist_Frame : public QWidget, public Alerter::IObserver, public IFrameEvents {
 public:
     explicit TPlaylist_Frame(QWidget* Owner = nullptr);
     ~TPlaylist_Frame() override;
@@ -178,6 +186,20 @@ public:
     // The main window's close check: writes the options, offers to save a modified list.
     bool FrmCloseQuery();
 
+    // ---- frame events
+    // The close check with the main window's save options, handed on to the output frames.
+    void FrmCloseQuery(bool& CanClose, TSaveOpts& Opts) override;
+    void FrmClose() override {}
+    void FrmActivate() override {}
+    void FrmResized() override {}
+    void FrmEdit(TEditCommand) override {}
+    void FrmKeyPress(QObject*, char&) override {}
+    // Passed to the frame on the active output page.
+    void FrmKeyDown(QObject* Sender, QKeyEvent* Key) override;
+    void FrmKeyUp(QObject*, QKeyEvent*) override {}
+    // Help_Topic in the help browser when it is the Instructions page's first control.
+    void Show_Help_Topic();
+
     // Edit as text: the whole list, or the selected items.
     void View_Kvcl();
     void View_Selected();
@@ -238,6 +260,7 @@ public:
 
 protected:
     bool event(QEvent* Event) override;
+    void keyPressEvent(QKeyEvent* Event) override;
 
 private:
     void Build_Controls();

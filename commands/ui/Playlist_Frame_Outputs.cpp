@@ -6,6 +6,7 @@
 
 #include "commands/Dock_Layouts.h"
 #include "commands/ui/History_Frame.h"
+#include "commands/ui/Help_Menus.h"
 #include "commands/ui/History_Panel_Borrow.h"
 #include "commands/ui/Output_Page_Control.h"
 #include "commands/ui/Undocked_Form.h"
@@ -224,7 +225,32 @@ bool TPlaylist_Frame::event(QEvent* Event)
         WMRePlot();
         return true;
     }
+    if (Event->type() == Help_Topic_Event_Type) {
+        Show_Help_Topic();
+        return true;
+    }
     return QWidget::event(Event);
+}
+
+void TPlaylist_Frame::Show_Help_Topic()
+{
+    // Without SYS SHOW_HELP the page has no browser, and something else may fill it.
+    auto* first = Instructions_Page->findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    if (auto* browser = qobject_cast<TBrowser_Frame*>(first)) browser->Help(Help_Topic);
+}
+
+// ======================================================================== keys
+
+void TPlaylist_Frame::FrmKeyDown(QObject* Sender, QKeyEvent* Key)
+{
+    // The instructions page holds no frame of its own.
+    Pass_Key_To_Page_Frame(Page_Control, 1, Sender, Key, true);
+}
+
+void TPlaylist_Frame::keyPressEvent(QKeyEvent* Event)
+{
+    // Keys the list and the buttons leave go to the active output's frame, else up to the window.
+    if (!Pass_Key_To_Page_Frame(Page_Control, 1, this, Event, true)) QWidget::keyPressEvent(Event);
 }
 
 // ======================================================================== the history panel
@@ -244,5 +270,6 @@ void TPlaylist_Frame::Undock_History_Panel()
     if (THistory_Frame* history = Current_History_Panel()) history->Hide_Gauges();
     Dock_Site->hide();
     Master_PC->show();
+    Master_PC->setFocus();
     if (SaveLayout) Layout_Step(Load_Previous_Layout);
 }

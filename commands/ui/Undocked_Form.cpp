@@ -60,6 +60,16 @@ IFrameEvents* GetFrameFromTabSheet(QWidget* Sheet)
     return nullptr;
 }
 
+bool Pass_Key_To_Page_Frame(QTabWidget* Pages, int First_Page, QObject* Sender, QKeyEvent* Key, bool Down)
+{
+    if (!Pages || Pages->currentIndex() < First_Page) return false;
+    IFrameEvents* frame = GetFrameFromTabSheet(Pages->currentWidget());
+    if (!frame) return false;
+    if (Down) frame->FrmKeyDown(Sender, Key);
+    else frame->FrmKeyUp(Sender, Key);
+    return true;
+}
+
 void TUndocked_Form::closeEvent(QCloseEvent* Event)
 {
     // The hosted frame may refuse, for instance to save its document first.
@@ -78,14 +88,12 @@ void TUndocked_Form::closeEvent(QCloseEvent* Event)
 
 void TUndocked_Form::keyPressEvent(QKeyEvent* Event)
 {
-    if (IFrameEvents* frame = GetFrameFromTabSheet(Page_Control->currentWidget())) frame->FrmKeyDown(this, Event);
-    else QWidget::keyPressEvent(Event);
+    if (!Pass_Key_To_Page_Frame(Page_Control, 0, this, Event, true)) QWidget::keyPressEvent(Event);
 }
 
 void TUndocked_Form::keyReleaseEvent(QKeyEvent* Event)
 {
-    if (IFrameEvents* frame = GetFrameFromTabSheet(Page_Control->currentWidget())) frame->FrmKeyUp(this, Event);
-    else QWidget::keyReleaseEvent(Event);
+    if (!Pass_Key_To_Page_Frame(Page_Control, 0, this, Event, false)) QWidget::keyReleaseEvent(Event);
 }
 
 TUndocked_Form* Undock_Page(QTabWidget* ADonor, bool Set_Monitor, int Monitor)

@@ -39,7 +39,13 @@ protected:
 // The frame hosted on a page: the first descendant of the page that hosts frame events
 // (IFrameEvents); null for no page or none.
 class IFrameEvents;
+class QKeyEvent;
+class QObject;
 IFrameEvents* GetFrameFromTabSheet(QWidget* Sheet);
+// A window with output pages hands a key press (Down) or release to the frame on the active page
+// of Pages; pages before First_Page are passed over (a launcher's options page, the playlist's
+// instructions). False when no frame took it.
+bool Pass_Key_To_Page_Frame(QTabWidget* Pages, int First_Page, QObject* Sender, QKeyEvent* Key, bool Down);
 
 // Makes the window for the donor's active page, shows it and brings it to the front.
 TUndocked_Form* Undock_Page(QTabWidget* ADonor, bool Set_Monitor, int Monitor);

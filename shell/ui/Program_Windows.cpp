@@ -16,6 +16,7 @@
 #include "settings/Logger.h"
 #include "shell/Start_Steps.h"
 #include "settings/ui/Settings_UI.h"
+#include "Zembra3D/ui/Zembra3D_UI.h"
 
 void Install_Program_Windows()
 {
@@ -38,5 +39,6 @@ void Install_Program_Windows()
     Install_Frames_UI();
     Register_Framework_Frames();
     Register_Column_Frames();
+    Install_Zembra3D_UI();
     Install_Compilers_UI();
 }

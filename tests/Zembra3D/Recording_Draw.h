@@ -29,16 +29,25 @@ public:
     {
         Calls.push_back("GBegin " + std::to_string(mode));
         Primitives.push_back({mode, {}, {}, alpha_});
+        inside_ = true;
     }
-    void GEnd() override { Calls.push_back("GEnd"); }
+    void GEnd() override
+    {
+        Calls.push_back("GEnd");
+        inside_ = false;
+    }
     void Normal3fv(const float* v) override { normal_ = {v[0], v[1], v[2]}; }
     void Normal3dv(const double* v) override { normal_ = {v[0], v[1], v[2]}; }
     void Color4f(float, float, float, float a, double) override
     {
         alpha_ = a;
-        if (!Primitives.empty()) Primitives.back().Alpha = a;
+        if (inside_) Primitives.back().Alpha = a;
     }
-    void Color4fv(const float* v, double) override { alpha_ = v[3]; }
+    void Color4fv(const float* v, double) override
+    {
+        alpha_ = v[3];
+        if (inside_) Primitives.back().Alpha = v[3];
+    }
     void Vertex3d(double x, double y, double z) override
     {
         Primitives.back().Vertices.push_back({x + XYZOffset.X, y + XYZOffset.Y, z + XYZOffset.Z});
@@ -58,4 +67,5 @@ public:
 private:
     TVector3 normal_{0, 0, 0};
     float alpha_ = 1;
+    bool inside_ = false;
 };

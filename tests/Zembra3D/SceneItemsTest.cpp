@@ -14,6 +14,7 @@
 #include "platform/DialogScript.h"
 #include "platform/Exceptions.h"
 #include "tests/Zembra3D/Recording_Draw.h"
+#include "tests/Zembra3D/Scene_Fragment.h"
 #include "tests/core/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -25,51 +26,7 @@
 
 namespace {
 
-// Reads the item elements of a fragment into a tree: the node list of the top level.
-struct TFragment {
-    explicit TFragment(const std::string& xml)
-    {
-        EXPECT_TRUE(doc.load_string(xml.c_str()));
-        Init_Scene_Extents(dim);
-        complete = Read_Scene_Items(doc.document_element(), tree, nullptr, dim);
-    }
-    T3DBase* Item(std::size_t k) const { return tree.Roots().at(k)->Item(); }
-    std::string Written() const
-    {
-        pugi::xml_document out;
-        pugi::xml_node root = out.append_child(doc.document_element().name());
-        for (const auto& n : tree.Roots()) n->Item()->XMLWrite(root);
-        std::ostringstream s;
-        out.save(s, "", pugi::format_raw);
-        return s.str();
-    }
-    pugi::xml_document doc;
-    TScene_Memory_Tree tree;
-    TWorldDim dim;
-    bool complete = false;
-};
-
-std::string Raw(const std::string& xml)
-{
-    pugi::xml_document d;
-    d.load_string(xml.c_str());
-    std::ostringstream s;
-    d.save(s, "", pugi::format_raw);
-    return s.str();
-}
-
 const char* const Vertex_1_2_3 = "<VERTEX_3D><X>1</X><Y>3</Y><Z>2</Z></VERTEX_3D>";
-
-std::string V(double x, double y, double z)
-{
-    return "<VERTEX_3D><X>" + XML_Float_Text(x) + "</X><Y>" + XML_Float_Text(y) + "</Y><Z>" + XML_Float_Text(z) +
-           "</Z></VERTEX_3D>";
-}
-
-std::string Common(const std::string& name)
-{
-    return "<NAME>" + name + "</NAME><X_OFFSET>0</X_OFFSET><Y_OFFSET>0</Y_OFFSET><OFFSET>0</OFFSET>";
-}
 
 }  // namespace
 
@@ -284,7 +241,7 @@ TEST(Scene_Items, ReaderRejectsIncompleteElements)
     // An unknown tag is reported and skipped; a kind not built yet makes the read incomplete.
     TScriptedDialogs dialogs;
     dialogs.Expect(TDialogKind::dkMessage, "<NOPE> is not a valid Zembra3D XML tag.", mrOk);
-    TFragment mixed("<G><NOPE/><BITMAP/><INFO>kept</INFO></G>");
+    TFragment mixed("<G><NOPE/><ELEVGRID/><INFO>kept</INFO></G>");
     EXPECT_FALSE(mixed.complete);
     ASSERT_EQ(mixed.tree.Roots().size(), 1u);
     EXPECT_EQ(mixed.Item(0)->ID, "kept");

@@ -7,11 +7,8 @@
 #include "core/Conversions.h"
 #include "core/VnUnits.h"
 #include "gridding/VN_Grid.h"
-#include "settings/Logger.h"
-#include "settings/ProjectData.h"
 #include "settings/Settings.h"
-#include "settings/VnDNA.h"
-#include "tests/core/TempFolder.h"
+#include "tests/Zembra3D/Scene_Writer_Env.h"
 
 #include <gtest/gtest.h>
 
@@ -22,67 +19,7 @@
 
 namespace {
 
-class TScene_Logger : public TConsoleLogger {
-public:
-    using ILogger::Add;
-    void Add(const std::string& Value) override { Lines.push_back(Value); }
-    void Percent(double, double) override {}
-    std::vector<std::string> Lines;
-};
-
-class Zb3D : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        dna = std::make_unique<TDNA>();
-        dna->Set_Tables_Folder(std::string(VN_TABLES_DIR) + "/");
-        dna->Set_Config_Folder(tmp.dir() + "config");
-        dna->Set_User_Root_Folder(tmp.dir() + "data");
-        DNA = dna.get();
-        dna->Set_Global_INI();
-        const std::string project_folder = tmp.dir() + "data/Proj/";
-        std::filesystem::create_directories(project_folder + "System");
-        std::ofstream(project_folder + "System/Project.ini") << "";
-        proj = std::make_unique<TProjectData>();
-        Project = proj.get();
-        proj->Open_Settings(project_folder);
-        Set_Current_Logger(&log);
-    }
-    void TearDown() override
-    {
-        Set_Scene_Command_Keyword({});
-        Set_Current_Logger(nullptr);
-        Project = nullptr;
-        DNA = nullptr;
-    }
-    static std::string Xml(const Zb3D_Object& w)
-    {
-        std::ostringstream s;
-        w.Document().save(s, "", pugi::format_raw);
-        return s.str();
-    }
-    static std::vector<std::string> Children(pugi::xml_node n)
-    {
-        std::vector<std::string> out;
-        for (pugi::xml_node c : n.children()) out.push_back(c.name());
-        return out;
-    }
-    static std::string Min_Max(const Zb3D_Object& w, const char* axis)
-    {
-        pugi::xml_node a = w.Document().child("ZB3D").child("COORDINATES").child("MIN_MAX").child(axis);
-        return std::string(a.attribute("Min").value()) + " " + a.attribute("Max").value();
-    }
-    static bool Xmllint_Ok(const std::string& file)
-    {
-        return std::system(("xmllint --noout '" + file + "' 2>/dev/null").c_str()) == 0;
-    }
-    static bool Have_Xmllint() { return std::system("command -v xmllint >/dev/null 2>&1") == 0; }
-
-    TempFolder tmp;
-    std::unique_ptr<TDNA> dna;
-    std::unique_ptr<TProjectData> proj;
-    TScene_Logger log;
-};
+using Zb3D = Scene_Writer_Env;
 
 TEST(Scene_Float, InvariantGeneralFormat)
 {
@@ -123,6 +60,7 @@ TEST_F(Zb3D, CoordinatesNameTheProjectsOutputSystem)
     struct TCase {
         TVN_Units xy;
         std::string child;  // "name attr=value ..."
+        TVN_Units written = Units_Undefined;  // when not xy itself
     };
     const std::vector<TCase> cases = {
         {XY_UTM_Meters, "UTM Datum=22 Zone=-17"},
@@ -130,7 +68,10 @@ TEST_F(Zb3D, CoordinatesNameTheProjectsOutputSystem)
         {XY_Custom, "CUSTOM ParamStr=+proj=longlat"},
         {XY_DD, "DEGREES"},
         {XY_LCS_Meters, "LOCAL Longitude=-105.5 Latitude=40.25"},
-        {XY_DDM, ""},
+        // Degree display forms are decimal degrees in the file; a land-survey grid has no system.
+        {XY_DDM, "DEGREES", XY_DD},
+        {XY_DMS_String, "DEGREES", XY_DD},
+        {XY_PLS, "", Units_Undefined},
     };
     for (const TCase& k : cases) {
         TProjectUnitFields u = proj->Unit_Fields();
@@ -145,7 +86,10 @@ TEST_F(Zb3D, CoordinatesNameTheProjectsOutputSystem)
         proj->Set_Unit_Fields(u);
         Zb3D_Object w("", true, 100);
         pugi::xml_node c = w.CoordNode->Node;
-        EXPECT_EQ(std::string(c.attribute("XY_Units").value()), Units_Enum_Name(k.xy));
+        const TVN_Units written = k.written != Units_Undefined || k.xy == XY_PLS ? k.written : k.xy;
+        EXPECT_EQ(std::string(c.attribute("XY_Units").value()), Units_Enum_Name(written));
+        EXPECT_TRUE(Scene_Units_Accepted(Units_From_Text(c.attribute("XY_Units").value()),
+                                         Units_From_Text(c.attribute("Z_Units").value())));
         EXPECT_TRUE(*c.attribute("Z_Units").value());
         std::string child;
         if (pugi::xml_node n = c.first_child()) {
@@ -271,11 +215,12 @@ TEST_F(Zb3D, CommandSettingsGiveTheApexGroupAndImageEmbedding)
     EXPECT_FALSE(w.Document().child("ZB3D").attribute("PortableImages"));
 }
 
-TEST_F(Zb3D, ASaveThatFailsIsReportedAsAWarning)
+TEST_F(Zb3D, ASaveThatFailsIsReportedAsAWarningAndAnswersFailure)
 {
     Zb3D_Object w("", true, 100);
-    w.Save_To_File(tmp.dir() + "no/such/folder/x.Vn3D");
-    w.Save_To_File("");
+    EXPECT_FALSE(w.Save_To_File(tmp.dir() + "no/such/folder/x.Vn3D"));
+    EXPECT_FALSE(w.Save_To_File(""));
+    EXPECT_TRUE(w.Save_To_File(tmp.dir() + "x.Vn3D"));
     ASSERT_EQ(log.Lines.size(), 2u);
     EXPECT_EQ(log.Lines[0], "Warning: Unable to save Zembra3D XML file: " + tmp.dir() + "no/such/folder/x.Vn3D");
 }

@@ -4,6 +4,7 @@
 // cases no writer makes (keys in other locations, damaged chains and offsets).
 
 #include "settings/Logger.h"
+#include "tests/common/Log_Catcher.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -157,17 +158,3 @@ private:
     std::string pixels_;
 };
 
-// Catches the logger's lines while it lives.
-class TLog_Catcher : public TConsoleLogger {
-public:
-    TLog_Catcher() { Set_Current_Logger(this); }
-    ~TLog_Catcher() override { Set_Current_Logger(nullptr); }
-    using ILogger::Add;
-    void Add(const std::string& Value) override { Lines.push_back(Value); }
-    void Percent(double, double) override {}
-    bool Has(const std::string& part) const
-    {
-        return std::any_of(Lines.begin(), Lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
-    }
-    std::vector<std::string> Lines;
-};

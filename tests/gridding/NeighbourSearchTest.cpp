@@ -303,6 +303,75 @@ TEST(QuadTree, SearchesAlongRowsAgreeWithAFullScan)
     }
 }
 
+TEST(QuadTree, RowSearchesInAwkwardLayoutsAgreeWithAFullScan)
+{
+    // Layouts where the strips of the row search meet rounding, ties, one strip or a bound
+    // wider than most strips: every rank is the full scan's.
+    struct TLayout {
+        const char* name;
+        double x0, y0, extent;
+        int count;
+        int kind;  // 0 random, 1 lattice (ties), 2 on one line, 3 a tight cluster and a few far away
+    };
+    const TLayout layouts[] = {
+        {"far from the origin", 500000, 6000000, 100, 3000, 0},
+        {"lattice", 0, 0, 100, 1600, 1},
+        {"one line", 0, 0, 100, 900, 2},
+        {"cluster", 0, 0, 100, 1200, 3},
+        {"few points", 0, 0, 100, 70, 0},
+    };
+    for (const TLayout& l : layouts) {
+        SCOPED_TRACE(l.name);
+        std::mt19937 rng(11);
+        std::uniform_real_distribution<double> u(0, 1);
+        TQTree t(Make_XY_Rect(l.x0, l.y0 + l.extent, l.x0 + l.extent, l.y0));
+        std::vector<TRef_Point> ref;
+        for (int i = 0; i < l.count; ++i) {
+            double x = u(rng), y = u(rng);
+            if (l.kind == 1) {
+                x = (i % 40) / 40.0;
+                y = (i / 40) / 40.0;
+            } else if (l.kind == 2) {
+                y = 0.5;
+            } else if (l.kind == 3 && i % 50 != 0) {
+                x = 0.3 + x / 1000;
+                y = 0.6 + y / 1000;
+            }
+            x = l.x0 + x * l.extent;
+            y = l.y0 + y * l.extent;
+            t.AddPoint(TXY{x, y}, i);
+            ref.push_back({x, y, static_cast<double>(i), i});
+        }
+        // Ties go by the squared distances the tree compares, then by arrival.
+        const auto nearest = [&](TXY q, int n) {
+            std::vector<std::pair<double, TRef_Point>> all;
+            for (const TRef_Point& p : ref) {
+                const double dx = q.x - p.x, dy = q.y - p.y;
+                all.push_back({dx * dx + dy * dy, p});
+            }
+            std::sort(all.begin(), all.end(), [](const auto& a, const auto& b) {
+                return a.first < b.first || (a.first == b.first && a.second.order < b.second.order);
+            });
+            std::vector<TRef_Point> out;
+            for (int i = 0; i < n && i < static_cast<int>(all.size()); ++i) out.push_back(all[static_cast<std::size_t>(i)].second);
+            return out;
+        };
+        TXYNodeArray pts;
+        for (const int n : {64, 16, 1})
+            for (int row = 0; row < 7; ++row)
+                for (int col = 0; col < 45; ++col) {
+                    const TXY at{l.x0 + l.extent * (-0.05 + col * 0.025), l.y0 + l.extent * (0.2 + row * 0.1)};
+                    const std::vector<TRef_Point> want = nearest(at, n);
+                    ASSERT_EQ(t.FindPoints(n, at, pts), static_cast<int>(want.size()));
+                    for (std::size_t k = 0; k < want.size(); ++k) {
+                        ASSERT_EQ(pts[k].XY.x, want[k].x) << "n " << n << " row " << row << " col " << col << " rank " << k;
+                        ASSERT_EQ(pts[k].XY.y, want[k].y);
+                        ASSERT_EQ(pts[k].Z, want[k].z);
+                    }
+                }
+    }
+}
+
 TEST(QuadTree, ClonesShareTheNodesSafely)
 {
     auto source = std::make_unique<TQTree>(Make_XY_Rect(0, 10, 10, 0));

@@ -10,6 +10,7 @@
 #include "plot2d/Clip_VNZ.h"
 #include "plot2d/GPrime.h"
 #include "plot2d/Recording_Surface.h"
+#include "plot2d/VNSurface.h"
 #include "plot2d/ZbFill.h"
 #include "plot2d/ZbObjectFactory.h"
 #include "tests/modelling/GridMap_Env.h"
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <QCryptographicHash>
+#include <QImage>
 
 #include <cmath>
 
@@ -233,6 +235,19 @@ TEST_F(Color_Bands, AFillHoldingALatticeDoesWhatItsListDoes)
     EXPECT_EQ(Saved(back), bytes);
 }
 
+// A lattice of waves between 1 and 19, wavelengths set by cx and cy.
+std::shared_ptr<TLattice_Mesh> Wavy_Lattice(int columns, int rows, double cx, double cy)
+{
+    auto m = std::make_shared<TLattice_Mesh>();
+    m->X_Nodes = columns;
+    m->Y_Nodes = rows;
+    m->X_Spacing = m->Y_Spacing = 1;
+    for (int c = 0; c < m->X_Nodes; ++c)
+        for (int r = 0; r < m->Y_Nodes; ++r) m->Data.push_back(10 + 9 * std::sin(c / cx) * std::cos(r / cy));
+    m->Measure();
+    return m;
+}
+
 // Every piece drawn, in order: its colour, opacity and corners.
 class TPiece_Surface : public TVNSurface {
 public:
@@ -242,25 +257,33 @@ public:
     {
         Pieces.insert(Pieces.end(), {double(color), double(opacity), a.X, a.Y, b.X, b.Y, c.X, c.Y});
     }
-    void Plot_ColorCon_Triangles(std::int64_t, const TColorTriangles& T, std::uint8_t opacity, TColor,
-                                 const Rectangle_Type&) override
+    // Asked twice, as a surface drawing two tiles asks: the second time must give the same.
+    void Plot_ColorCon_Chunks(std::int64_t, const TColorCon_Producer& Produce, std::uint8_t opacity, TColor,
+                              const Rectangle_Type&) override
     {
-        for (const TTriangle& t : T.Items) Plot_Triangle(0, t.p1, t.p2, t.p3, opacity, t.Color, t.z);
+        Produce([&](const TTriangle* first, std::size_t n) {
+            Largest_Chunk = std::max(Largest_Chunk, n);
+            for (const TTriangle* t = first; t != first + n; ++t)
+                Plot_Triangle(0, t->p1, t->p2, t->p3, opacity, t->Color, t->z);
+        });
+        std::vector<double> again;
+        std::swap(again, Pieces);
+        Produce([&](const TTriangle* first, std::size_t n) {
+            for (const TTriangle* t = first; t != first + n; ++t)
+                Plot_Triangle(0, t->p1, t->p2, t->p3, opacity, t->Color, t->z);
+        });
+        Asked_Again_Same = Asked_Again_Same && again == Pieces;
     }
     std::vector<double> Pieces;
+    std::size_t Largest_Chunk = 0;
+    bool Asked_Again_Same = true;
 };
 
 // The pieces are cut and drawn in chunks of (class, run) cells; however the chunks fall, the
 // drawing is the one of cutting everything at once, opaque or not, shaded or not.
 TEST_F(Color_Bands, BandsDrawnInChunksAreTheBandsDrawnAtOnce)
 {
-    auto m = std::make_shared<TLattice_Mesh>();
-    m->X_Nodes = 330;
-    m->Y_Nodes = 230;
-    m->X_Spacing = m->Y_Spacing = 1;
-    for (int c = 0; c < m->X_Nodes; ++c)
-        for (int r = 0; r < m->Y_Nodes; ++r) m->Data.push_back(10 + 9 * std::sin(c / 23.0) * std::cos(r / 31.0));
-    m->Measure();
+    auto m = Wavy_Lattice(330, 230, 23, 31);
     ASSERT_GT(m->Band_Count(), 2);
     const std::size_t old = TZbColorFill::Chunk_Pairs;
     for (const auto& [opacity, relief] : {std::pair{100, false}, std::pair{50, false}, std::pair{100, true}}) {
@@ -272,18 +295,57 @@ TEST_F(Color_Bands, BandsDrawnInChunksAreTheBandsDrawnAtOnce)
                                                           "", false, 0, false, 0, relief, 45, 50, opacity, true, false);
         ASSERT_TRUE(f && f->Holds_Lattice());
         TZbColorFill::Chunk_Pairs = std::size_t{1} << 40;
-        const auto pieces = [&] {
+        const auto pieces = [&](std::size_t held_at_most) {
             TPiece_Surface s;
             f->Draw(s);
+            EXPECT_TRUE(s.Asked_Again_Same);
+            // Of a transparent fill the surface is handed the pieces a chunk at a time, at most
+            // three a counted triangle.
+            if (opacity != 100) EXPECT_LE(s.Largest_Chunk, held_at_most);
             return s.Pieces;
         };
-        const std::vector<double> at_once = pieces();
+        const std::vector<double> at_once = pieces(SIZE_MAX);
         EXPECT_GT(at_once.size(), 8 * 100000u);
         for (const std::size_t chunk : {std::size_t{1}, std::size_t{4999}, std::size_t{65536}, std::size_t{150001}}) {
             TZbColorFill::Chunk_Pairs = chunk;
-            EXPECT_TRUE(pieces() == at_once) << chunk;
+            EXPECT_TRUE(pieces(chunk == 1 ? SIZE_MAX : 3 * chunk) == at_once) << chunk;
         }
     }
+    TZbColorFill::Chunk_Pairs = old;
+}
+
+// On a real surface a half-transparent fill drawn from chunks paints, pixel by pixel, the image
+// of drawing every piece at once.
+TEST_F(Color_Bands, TransparentBandsPaintTheSameImageInChunks)
+{
+    auto m = Wavy_Lattice(120, 90, 13, 11);
+    TGPrime doc;
+    doc.Header().AddLayer(7, "Bands", true);
+    doc.TriangleLattice = m;
+    TZbColorFill* f = TZbObjectFactory::Save_ColorCon(&doc, 7, 0, 20, 0, 0.75, 0, 0, 255, 16711680, 0, 0, 0, 1, "",
+                                                      false, 0, false, 0, false, 45, 50, 50, true, false);
+    ASSERT_TRUE(f && f->Holds_Lattice());
+    const std::size_t old = TZbColorFill::Chunk_Pairs;
+    const auto paint = [&](std::size_t chunk) {
+        TZbColorFill::Chunk_Pairs = chunk;
+        QImage img(300, 240, QImage::Format_ARGB32);
+        img.setDotsPerMeterX(3780);
+        img.setDotsPerMeterY(3780);
+        img.fill(Qt::white);
+        {
+            TPainterCanvas canvas(&img);
+            TVNSurface s(&canvas);
+            f->Draw(s);
+        }
+        return img;
+    };
+    const QImage at_once = paint(std::size_t{1} << 40);
+    int tinted = 0;
+    for (int y = 0; y < at_once.height(); ++y)
+        for (int x = 0; x < at_once.width(); ++x) tinted += at_once.pixel(x, y) != qRgb(255, 255, 255);
+    EXPECT_GT(tinted, 5000);
+    for (const std::size_t chunk : {std::size_t{1}, std::size_t{777}, std::size_t{5000}})
+        EXPECT_TRUE(paint(chunk) == at_once) << chunk;
     TZbColorFill::Chunk_Pairs = old;
 }
 

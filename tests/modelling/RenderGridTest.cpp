@@ -1,11 +1,10 @@
 // The render dispatch: every render mode of faulted and unfaulted fixture grids gives its
 // layers and items; cells and vectors follow the 2D map; the circular clip leaves the
-// caller's grid alone; the polygon clip with its failures and clean-up; 3D contours at their
-// elevations in a well-formed scene (checked by xmllint where installed).
+// caller's grid alone; the polygon clip with its failures and clean-up; a 3D map without its
+// renderer (which lives with the scene writer) fails.
 
 #include "modelling/Render_Grid.h"
 
-#include "modelling/Contours_3D.h"
 #include "modelling/Unit_Maps.h"
 #include "platform/DialogScript.h"
 #include "platform/Exceptions.h"
@@ -15,7 +14,6 @@
 #include "core/Cancellation.h"
 #include "tests/modelling/GridMap_Env.h"
 #include "tests/modelling/Recorded_Calls.h"
-#include "Zembra3D/Zb3D_Object.h"
 
 #include <gtest/gtest.h>
 
@@ -282,101 +280,14 @@ TEST_F(Render_Grid_Test, PolygonClipKeepsContoursInsideAndCleansUpOnFailures)
     EXPECT_TRUE(Clip_Polygon.empty());
 }
 
-class Render_Grid_3D : public Render_Grid_Test {
-protected:
-    void SetUp() override
-    {
-        Render_Grid_Test::SetUp();
-        scene = std::make_unique<Zb3D_Object>("", true, 300);
-        ModPlot.Zb3D = scene.get();
-        ModPlot.Create_2D = false;
-        ModPlot.Create_3D = true;
-        ModPlot.Include_Bands = false;
-        ModPlot.Z_Offset = 1000;
-    }
-    // name -> elevations of the polylines of the "Contours" group.
-    std::vector<std::pair<std::string, std::set<double>>> Lines()
-    {
-        std::vector<std::pair<std::string, std::set<double>>> out;
-        pugi::xml_node map = scene->DataNode->Node.find_child_by_attribute("GROUP", "Name", "Grid Map");
-        pugi::xml_node g = map.find_child_by_attribute("GROUP", "Name", "Contours");
-        for (pugi::xml_node p : g.children("POLYLINE")) {
-            std::set<double> z;
-            for (pugi::xml_node v : p.children("VERTEX_3D")) z.insert(v.child("Z").text().as_double());
-            out.push_back({p.child_value("NAME"), z});
-        }
-        return out;
-    }
-    std::unique_ptr<Zb3D_Object> scene;
-};
-
-TEST_F(Render_Grid_3D, ContoursLieAtTheirElevationsInAWellFormedScene)
+TEST_F(Render_Grid_Test, AThreeDMapWithoutItsRendererFailsAsNotBuilt)
 {
-    for (bool faulted : {false, true}) {
-        SCOPED_TRACE(faulted ? "faulted" : "unfaulted");
-        scene = std::make_unique<Zb3D_Object>("", true, 300);
-        ModPlot.Zb3D = scene.get();
-        ModPlot.Parent_Element = nullptr;
-        if (faulted) Fault_At_45();
-        TRecording_Object_Factory rec;
-        ASSERT_TRUE(Render_Grid()) << testing::PrintToString(log.Lines);
-        EXPECT_TRUE(rec.Calls.empty()) << "nothing goes to a 2D document";
-        const auto lines = Lines();
-        ASSERT_EQ(lines.size(), faulted ? 9u : 10u);
-        for (const auto& [name, zs] : lines) {
-            ASSERT_EQ(zs.size(), 1u);
-            EXPECT_EQ(name, Float_To_Text(*zs.begin(), 6)) << "named by its elevation";
-        }
-        EXPECT_EQ(lines.front().second, (std::set<double>{1010}));
-        EXPECT_DOUBLE_EQ(Read_Opt_Float("LEGEND_3D_GENERIC", "G_MAX", 0), 105);
-        const std::string file = tmp.dir() + (faulted ? "f.Vn3D" : "u.Vn3D");
-        scene->Save_To_File(file);
-        EXPECT_DOUBLE_EQ(scene->zb3d_z_min, 1010);
-        if (std::system("command -v xmllint >/dev/null 2>&1") != 0) continue;
-        EXPECT_EQ(std::system(("xmllint --noout '" + file + "'").c_str()), 0);
-    }
-}
-
-TEST_F(Render_Grid_3D, FlatContoursShareOneElevationAndNoContoursMakeNoGroup)
-{
-    ModPlot.Flat = true;
-    ModPlot.Flat_Z = 5;
-    ASSERT_TRUE(Render_Grid());
-    for (const auto& [name, zs] : Lines()) {
-        EXPECT_EQ(zs, (std::set<double>{1005}));
-        EXPECT_EQ(name, "1,005.0");
-    }
-    scene = std::make_unique<Zb3D_Object>("", true, 300);
-    ModPlot.Zb3D = scene.get();
-    ModPlot.Parent_Element = nullptr;
-    ModPlot.Include_Contours = false;
-    ASSERT_TRUE(Render_Grid());
-    pugi::xml_node map = scene->DataNode->Node.find_child_by_attribute("GROUP", "Name", "Grid Map");
-    EXPECT_TRUE(map);
-    EXPECT_FALSE(map.first_child());
-
-    ModPlot.Create_3D = false;
-    EXPECT_FALSE(Render_Grid()) << "neither output asked for";
+    const TGrid_Map_3D_Renderer old = Set_Grid_Map_3D_Renderer({});
+    ModPlot.Create_2D = false;
     ModPlot.Create_3D = true;
-    ModPlot.Grid = nullptr;
     EXPECT_FALSE(Render_Grid());
-    EXPECT_TRUE(log.Has_Line_Containing("Error: There is no grid to render."));
-}
-
-TEST_F(Render_Grid_3D, AContourWithoutItsParentElementIsReportedAndNotWritten)
-{
-    TScriptedDialogs dialogs;
-    dialogs.Expect(TDialogKind::dkMessage, "ERROR: ModPlot.pElem is nil!", mrOk);
-    ModPlot.Parent_Element = nullptr;
-    TRender_Grid_3D r;
-    TContour_Buffer b;
-    b.Add({0, 0});
-    b.Add({50, 0});
-    r.Contour_Buffer = &b;
-    r.Save_Polyline(true);
-    dialogs.Verify();
-    EXPECT_FALSE(r.Group);
-    EXPECT_FALSE(scene->DataNode->Node.first_child());
+    EXPECT_TRUE(log.Has_Line_Containing("is not built yet"));
+    Set_Grid_Map_3D_Renderer(old);
 }
 
 }  // namespace

@@ -8,7 +8,12 @@
 #include "Zembra3D/Zb3D_Group.h"
 #include "Zembra3D/Zb3D_Labels.h"
 #include "Zembra3D/Zb3D_Lines.h"
+#include "Zembra3D/Tube_Mesh.h"
+#include "Zembra3D/Zb3D_Bitmaps.h"
+#include "Zembra3D/Zb3D_Points.h"
+#include "Zembra3D/Zb3D_Texts.h"
 #include "Zembra3D/Zb3D_Triangles.h"
+#include "Zembra3D/Scene_Xml.h"
 
 #include <gtest/gtest.h>
 
@@ -17,9 +22,15 @@
 #include <QOpenGLFunctions>
 #include <QSurfaceFormat>
 
+#include <QImage>
+
 #include <GL/gl.h>
 
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 
 namespace {
 
@@ -177,4 +188,128 @@ TEST_F(Draw_GL, TheFourVertexCallsGiveOneVertexLessTheOffset)
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
     gl.SetSelectionName(7);  // outside selection mode: no call, no error
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+namespace {
+
+std::string V(double x, double y, double z)
+{
+    return "<VERTEX_3D><X>" + XML_Float_Text(x) + "</X><Y>" + XML_Float_Text(y) + "</Y><Z>" + XML_Float_Text(z) +
+           "</Z></VERTEX_3D>";
+}
+
+std::string Temp_Png(const char* name, int w, int h)
+{
+    const std::string file = (std::filesystem::temp_directory_path() / name).string();
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(Qt::yellow);
+    image.save(QString::fromStdString(file));
+    return file;
+}
+
+}  // namespace
+
+TEST_F(Draw_GL, EveryGlyphTextImageAndCloudDrawsWithoutAnOpenGLError)
+{
+    const std::string png = Temp_Png("vn_scene2_gl.png", 16, 8);
+    const std::string color = "<COLOR Red=\"200\" Green=\"20\" Blue=\"30\"/>";
+    const std::string rect = "<RECTANGLE_3D>" + V(-1, 0, -1) + V(1, 0, -1) + V(1, 0, 1) + V(-1, 0, 1) + "</RECTANGLE_3D>";
+    const std::string font = "<FONT><NAME>Sans</NAME><SIZE>10</SIZE>" + color + "</FONT>";
+    T3DPoints cloud(tdPoints, "Cloud", nullptr);
+    for (int k = 0; k < 50; ++k) {
+        cloud.Vertices.push_back({k / 50.0f, 0, 0});
+        cloud.Colors.push_back({1, 1, 1, 1});
+    }
+    cloud.Count = 50;
+    pugi::xml_document points;
+    cloud.XMLWrite(points.append_child("ZB3D"));
+    std::ostringstream cloud_xml;
+    points.document_element().first_child().print(cloud_xml, "", pugi::format_raw);
+    const std::string xml =
+        "<ZB3D><HT_CUBE Enabled=\"true\">" + color + "<HEIGHT>1</HEIGHT>" + rect + "</HT_CUBE>"
+        "<CUBES Enabled=\"true\"><TRANSPARENCY>0.5</TRANSPARENCY><CUBE>" + color + V(0, 0, 0) + V(1, 1, 1) +
+        "</CUBE></CUBES><CYLINDERS Enabled=\"true\"><CYLINDER>" + color + V(0, 0, 1) + V(0, 0, -1) +
+        "<RADIUS>0.2</RADIUS><BMP_NAME>" + png + "</BMP_NAME></CYLINDER><CYLINDER>" + color + V(1, 0, 1) + V(1, 0, -1) +
+        "<RADIUS>0.2</RADIUS><BMP_NAME></BMP_NAME></CYLINDER></CYLINDERS>"
+        "<ARROW Enabled=\"true\">" + color + "<RADIUS>0.3</RADIUS><LENGTH>1.5</LENGTH><AZIMUTH>45</AZIMUTH>"
+        "<PLUNGE>20</PLUNGE>" + V(0, 0, 0) + "</ARROW>"
+        "<CONES Enabled=\"true\"><FILL_TYPE Fill_Type=\"ftWire\"/><RADIUS>0.3</RADIUS><CONE>" + color + "<BASE>" +
+        V(0, 0, 0) + "</BASE><TOP>" + V(0, 0, 1) + "</TOP></CONE></CONES>"
+        "<SPHERES Enabled=\"true\"><SPHERE>" + color + V(0.5, 0.5, 0) + "<RADIUS>0.4</RADIUS></SPHERE></SPHERES>"
+        "<OBLATES Enabled=\"true\"><SPHERE>" + color + V(-0.5, 0.5, 0) + "<RADIUS>0.4</RADIUS><RADIUS>0.2</RADIUS>"
+        "</SPHERE></OBLATES><DISKS Enabled=\"true\"><DISK>" + V(0, -1, 0) + "<AZIMUTH>30</AZIMUTH><PLUNGE>45</PLUNGE>" +
+        color + "<RADIUS>0.5</RADIUS><THICKNESS>0.1</THICKNESS></DISK></DISKS>"
+        "<VTANK Enabled=\"true\">" + color + "<RADIUS>0.3</RADIUS><HEIGHT>1</HEIGHT>" + V(-1, -1, 0) + "</VTANK>"
+        "<HTANK Enabled=\"true\">" + color + "<RADIUS>0.2</RADIUS>" + V(-1, 1, 0) + V(1, 1, 0) + "</HTANK>"
+        "<TEXT Enabled=\"true\">" + font + "<THICKNESS>0.1</THICKNESS><TEXT_ITEM>" + V(-1, 0, 0) +
+        "<SCALER>0.5</SCALER><AZIMUTH>30</AZIMUTH><PLUNGE>10</PLUNGE>" + color + "<CAPTION>Well \xE2\x82\xAC</CAPTION>"
+        "</TEXT_ITEM></TEXT><BMPTEXT Enabled=\"true\">" + font + "<LEADER_LINES Enabled=\"true\"/><TEXT_DATA>" +
+        V(0, 0, 1) + V(0, 0, 0) + "<CAPTION>MW-1</CAPTION></TEXT_DATA></BMPTEXT>"
+        "<BITMAP Enabled=\"true\"><BITMAP_NAME>" + png + "</BITMAP_NAME>" + rect + "</BITMAP>"
+        "<CLIP_BITMAP Enabled=\"true\"><BITMAP_NAME>" + png + "</BITMAP_NAME>" + rect +
+        "<PIXELS LEFT=\"0\" TOP=\"0\" RIGHT=\"8\" BOTTOM=\"4\"/></CLIP_BITMAP>"
+        "<BILLBOARD Enabled=\"true\"><BITMAP_NAME>" + png + "</BITMAP_NAME><WIDTH>1</WIDTH>" + V(0, 0, 0) +
+        V(0, 0, 1) + "</BILLBOARD><LOGO Enabled=\"true\" POSITION=\"lpUpRight\"><FILENAME>" + png +
+        "</FILENAME></LOGO>" + cloud_xml.str() + "</ZB3D>";
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_string(xml.c_str()));
+    TScene_Memory_Tree tree;
+    TWorldDim dim;
+    Init_Scene_Extents(dim);
+    Read_Scene_Items(doc.document_element(), tree, nullptr, dim);
+    ASSERT_EQ(tree.Roots().size(), 17u);
+    TDrawGL gl;
+    for (TDrawMode mode : {dmOpaque, dmTransparent})
+        for (const auto& n : tree.Roots()) {
+            Draw_Scene_Tree_Item(n.get(), &gl, false, mode);
+            EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR)) << n->Text() << " " << n->Item()->Key << " pass " << mode;
+            EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D)) << n->Item()->Key;
+            EXPECT_FALSE(glIsEnabled(GL_ALPHA_TEST)) << n->Item()->Key;
+        }
+    glFinish();
+    EXPECT_GT(Lit_Pixels(), 0);
+    std::remove(png.c_str());
+}
+
+TEST_F(Draw_GL, ImageTubesLeaveTheTextureStateAsTheyFoundIt)
+{
+    const std::string png = Temp_Png("vn_scene2_tube.png", 4, 4);
+    const std::string bad = (std::filesystem::temp_directory_path() / "vn_scene2_bad.png").string();
+    std::ofstream(bad) << "no picture";
+    TDrawGL gl;
+    Set_Tube_Globals(0.5, 12, false, false, {}, {});
+    for (const std::string& file : {png, bad}) {
+        Draw_Radius_Boring_Segment(&gl, file, {0, 1, 0}, {0, -1, 0}, 0.5, true, 1);
+        EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR)) << file;
+        EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D)) << file;
+        EXPECT_FALSE(glIsEnabled(GL_ALPHA_TEST)) << file;
+    }
+    std::remove(png.c_str());
+    std::remove(bad.c_str());
+}
+
+TEST_F(Draw_GL, TextRedrawnInAnotherContextRebuildsItsLists)
+{
+    TDrawGL gl;
+    TGLFont font(nullptr, "Sans", 0.1f);
+    EXPECT_EQ(font.Builds(), 1);
+    font.DrawGLText(&gl, "Abc", 0, 0, 0, 0.5f, 0, 0, {1, 1, 1, 1});
+    EXPECT_EQ(font.Builds(), 1);
+    EXPECT_TRUE(glIsList(font.Base + 'A'));
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+
+    QOffscreenSurface other_surface;
+    other_surface.setFormat(context.format());
+    other_surface.create();
+    QOpenGLContext other;
+    other.setFormat(context.format());
+    ASSERT_TRUE(other.create());
+    ASSERT_TRUE(other.makeCurrent(&other_surface));
+    font.DrawGLText(&gl, "Abc", 0, 0, 0, 0.5f, 0, 0, {1, 1, 1, 1});
+    EXPECT_EQ(font.Builds(), 2);
+    EXPECT_EQ(font.CurrContext, &other);
+    EXPECT_TRUE(glIsList(font.Base + 'A'));
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    other.doneCurrent();
+    ASSERT_TRUE(context.makeCurrent(&surface));
 }

@@ -9,7 +9,9 @@
 #include "commands/Master_Compiler.h"
 #include "commands/Playlist_Files.h"
 #include "commands/Playlist_Report_Text.h"
+#include "commands/Help_Hub.h"
 #include "commands/ui/Cmd_Script_Form.h"
+#include "commands/ui/Help_Menus.h"
 #include "commands/ui/History_Frame.h"
 #include "commands/ui/Output_Page_Control.h"
 #include "commands/ui/Playlist_Frame.h"
@@ -22,6 +24,7 @@
 #include "core/Cancellation.h"
 #include "platform/DialogScript.h"
 #include "platform/Exceptions.h"
+#include "settings/Help_Topics.h"
 #include "settings/Settings.h"
 #include "settings/ui/RePlot_Event.h"
 #include "settings/ui/Text_Editor_Frame.h"
@@ -41,6 +44,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
@@ -418,14 +422,23 @@ public:
     {
         CanClose = fAgrees;
         asked_with = Opts;
+        asks.push_back(Opts);
     }
     void FrmActivate() override {}
     void FrmResized() override {}
     void FrmEdit(TEditCommand) override {}
     void FrmKeyPress(QObject*, char&) override {}
-    void FrmKeyDown(QObject*, QKeyEvent*) override {}
-    void FrmKeyUp(QObject*, QKeyEvent*) override {}
+    void FrmKeyDown(QObject* Sender, QKeyEvent* Key) override
+    {
+        keys_down.push_back(Key->key());
+        key_sender = Sender;
+    }
+    void FrmKeyUp(QObject*, QKeyEvent*) override { ++keys_up; }
     TSaveOpts asked_with = 0;
+    std::vector<TSaveOpts> asks;
+    std::vector<int> keys_down;
+    int keys_up = 0;
+    QObject* key_sender = nullptr;
 
 private:
     bool fAgrees;
@@ -788,6 +801,70 @@ TEST_F(Playlist_Frame, RunBorrowsTheHistoryPanelAndGivesItBack)
     EXPECT_TRUE(frame->Dock_Site->isHidden());
 }
 
+TEST_F(Playlist_Frame, RunInTheMainWindowCaptionsItemsNotesLongOnesAndFlushesTheHistory)
+{
+    // The panels flush and close with the window, so what they write to lives longer.
+    std::string flushed;
+    double now = 1000;
+    std::vector<std::string> captions;
+    QMainWindow main;
+    main.setWindowTitle("Vantrel");
+    auto* history_dock = new QDockWidget("Execution History   ", &main);
+    auto* history = new THistory_Frame(history_dock);
+    history->History_Writer = [&](const std::string& Text) { flushed += Text; };
+    history_dock->setWidget(history);
+    main.addDockWidget(Qt::BottomDockWidgetArea, history_dock);
+    // The page's panel floats: its window is the panel, its main window still the program's.
+    auto* playlist_dock = new QDockWidget("Playlist", &main);
+    auto* page = new TPlaylist_Frame(playlist_dock);
+    playlist_dock->setWidget(page);
+    main.addDockWidget(Qt::LeftDockWidgetArea, playlist_dock);
+    playlist_dock->setFloating(true);
+    main.show();
+    ILogger* saved = Current_Logger;
+    Set_Current_Logger(history);
+
+    page->Runner().Clock = [&] { return now; };
+    page->SaveLayout = false;
+    for (auto [command, seconds] : {std::pair{57, 90.0}, std::pair{95, 59.0}}) {
+        TCommand_Row row;
+        row.Commands = {command};
+        row.Body = [&, seconds](TMaster_Compiler&, TCommand_Context&) {
+            captions.push_back(main.windowTitle().toStdString());
+            now += seconds;
+            return true;
+        };
+        Command_Registry().Register(std::move(row));
+    }
+    page->Items().Add_Ingredient_To_List(57, "Grid", "Grid", true, std::vector<std::string>{});
+    page->Items().Add_Ingredient_To_List(95, "Contour", "Contour", true, std::vector<std::string>{});
+    page->Process();
+    Set_Current_Logger(saved);
+
+    EXPECT_EQ(captions, (std::vector<std::string>{"01 Grid - Vantrel", "02 Contour - Vantrel"}));
+    EXPECT_EQ(main.windowTitle(), "Vantrel");
+    // The 90 s item's start line gets its note in place; the 59 s one none.
+    int noted = 0;
+    for (const std::string& l : history->Lines()) {
+        if (l.ends_with("Playlist Item 01 (Grid) (2 min)")) ++noted;
+        EXPECT_EQ(l.find("Contour) ("), std::string::npos) << l;
+    }
+    EXPECT_EQ(noted, 1);
+    EXPECT_NE(flushed.find("Playlist completed."), std::string::npos);
+    EXPECT_NE(flushed.find("(Grid) (2 min)"), std::string::npos);
+
+    // A Terminate item closes the main window, whose close queries decide.
+    page->Items().Add_Ingredient_To_List(797, "Terminate", "Terminate", true, std::vector<std::string>{});
+    page->Items().Clear_Modified();
+    Set_Current_Logger(history);
+    page->Process();
+    Set_Current_Logger(saved);
+    EXPECT_TRUE(page->Last_Result.Terminated);
+    EXPECT_TRUE(main.isVisible()) << "the close is posted, not run inside the playlist";
+    QCoreApplication::sendPostedEvents(&main, QEvent::MetaCall);
+    EXPECT_FALSE(main.isVisible());
+}
+
 TEST_F(Playlist_Frame, CommandScriptWindowRunsWhenShownAndGivesThePanelCaptionBack)
 {
     Stub(57, true);
@@ -840,6 +917,97 @@ TEST_F(Playlist_Frame, CommandScriptWindowRunsWhenShownAndGivesThePanelCaptionBa
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(w.isNull());
     EXPECT_EQ(panel_caption, "Playlist (Main)");
+}
+
+TEST_F(Playlist_Frame, KeyPressesAndTheCloseQueryReachTheOutputFrames)
+{
+    auto* output = new TAnswering_Frame(false);
+    Add_Output_Page(*frame, "Grid", output);
+    frame->Page_Control->setCurrentIndex(1);
+
+    // A key the list leaves rises to the page, which hands it on; releases go nowhere.
+    QKeyEvent f5(QEvent::KeyPress, Qt::Key_F5, Qt::NoModifier);
+    QCoreApplication::sendEvent(frame->List_Box, &f5);
+    QKeyEvent f5_up(QEvent::KeyRelease, Qt::Key_F5, Qt::NoModifier);
+    QCoreApplication::sendEvent(frame->List_Box, &f5_up);
+    EXPECT_EQ(output->keys_down, std::vector<int>{Qt::Key_F5});
+    EXPECT_EQ(output->key_sender, frame.get());
+    EXPECT_EQ(output->keys_up, 0);
+
+    // The main window's frame call takes the same road, with the main window as sender.
+    QWidget main_window;
+    QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    IFrameEvents& events = *frame;
+    events.FrmKeyDown(&main_window, &del);
+    EXPECT_EQ(output->keys_down, (std::vector<int>{Qt::Key_F5, Qt::Key_Delete}));
+    EXPECT_EQ(output->key_sender, &main_window);
+
+    // On the instructions page, or on an output page without a frame, the key is left alone.
+    for (int page : {0, 2}) {
+        if (page == 2) Add_Output_Page(*frame, "Plain", new QLabel("no frame"));
+        frame->Page_Control->setCurrentIndex(page);
+        QKeyEvent f6(QEvent::KeyPress, Qt::Key_F6, Qt::NoModifier);
+        f6.setAccepted(true);
+        QCoreApplication::sendEvent(frame.get(), &f6);
+        EXPECT_FALSE(f6.isAccepted()) << page;
+    }
+    EXPECT_EQ(output->keys_down.size(), 2u);
+
+    // The main window's close query hands its save options on to the output frames; this one
+    // refuses, so the page stays.
+    bool can_close = true;
+    TSaveOpts opts = soShowAllOpt;
+    events.FrmCloseQuery(can_close, opts);
+    EXPECT_FALSE(can_close);
+    ASSERT_FALSE(output->asks.empty());
+    EXPECT_EQ(output->asks.front(), TSaveOpts(soShowAllOpt));
+}
+
+struct TOnline_Help_Network : IHelp_Network {
+    bool Online() override { return true; }
+    int Head_Status(const std::string&, int) override { return 200; }
+};
+
+TEST_F(Playlist_Frame, HelpTopicRequestShowsTheTopicInTheInstructionsBrowser)
+{
+    Set_Help_Network(std::make_unique<TOnline_Help_Network>());
+    const std::string help = tmp.file("help") + "/";
+    Write_Opt_Bool(nullptr, "SYS", "SHOW_HELP", true);
+    Write_Opt_String(nullptr, "SYS", "HELP_BASE_ADDRESS", help);
+    Clear_Help_Base_Address();
+    frame->Initialize(nullptr);
+    auto* browser = qobject_cast<TBrowser_Frame*>(
+        frame->Instructions_Page->findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
+    ASSERT_NE(browser, nullptr);
+    EXPECT_EQ(browser->Address(), help + "playlist_overview.htm");
+
+    // The request is posted and shows the page's topic as it is then.
+    frame->Help_Topic = "playlist_items#order";
+    QCoreApplication::postEvent(frame.get(), new QEvent(Help_Topic_Event_Type));
+    EXPECT_EQ(browser->Address(), help + "playlist_overview.htm");
+    QCoreApplication::sendPostedEvents(frame.get(), Help_Topic_Event_Type);
+    EXPECT_EQ(browser->Address(), help + "playlist_items.htm#order");
+
+    // Without a help address nothing is loaded; a local topic still is.
+    Write_Opt_String(nullptr, "SYS", "HELP_BASE_ADDRESS", "");
+    Clear_Help_Base_Address();
+    frame->Help_Topic = "playlist_run";
+    frame->Show_Help_Topic();
+    EXPECT_EQ(browser->Address(), help + "playlist_items.htm#order");
+    frame->Help_Topic = ">playlist_run";
+    frame->Show_Help_Topic();
+    EXPECT_EQ(browser->Address(), Local_Help_Source_Folder() + "playlist_run.htm");
+
+    // A page without the help browser first takes the request and does nothing.
+    Write_Opt_Bool(nullptr, "SYS", "SHOW_HELP", false);
+    TPlaylist_Frame plain;
+    plain.Initialize(nullptr);
+    QEvent request(Help_Topic_Event_Type);
+    EXPECT_TRUE(QCoreApplication::sendEvent(&plain, &request));
+    EXPECT_TRUE(plain.Instructions_Page->findChildren<QWidget*>().isEmpty());
+
+    Clear_Help_Base_Address();
+    Set_Help_Network(nullptr);
 }
 
 }  // namespace

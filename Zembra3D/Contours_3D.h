@@ -1,8 +1,9 @@
 #pragma once
-// Contour lines of a grid map as 3D polylines at their elevations (or at one flat elevation)
-// in the scene ModPlot.Zb3D: the faulted contour routine traces them, and each traced line
-// goes into the scene's "Contours" group under the map's parent element instead of the 2D
-// document.
+// The 3D grid map in the scene ModPlot.Zb3D: its grid surface (with colour bands on) and its
+// contour lines as 3D polylines at their elevations (or at one flat elevation): the faulted
+// contour routine traces them, and each traced line goes into the scene's "Contours" group
+// under the map's parent element instead of the 2D document. It is the 3D branch of the grid-map dispatch (modelling/Render_Grid.h), installed
+// there by Install_Grid_Map_3D_Renderer.
 
 #include "core/TypeDefs.h"
 #include "modelling/Contours.h"
@@ -25,3 +26,6 @@ public:
 
     TScene_Element* Group = nullptr;  // "Contours", made at the first written contour
 };
+
+// Makes TRender_Grid_3D the grid-map dispatch's 3D branch.
+void Install_Grid_Map_3D_Renderer();

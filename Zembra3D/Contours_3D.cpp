@@ -1,8 +1,9 @@
-#include "modelling/Contours_3D.h"
+#include "Zembra3D/Contours_3D.h"
 
 #include "core/Conversions.h"
 #include "gridding/VN_Grid.h"
 #include "modelling/ModPlot.h"
+#include "modelling/Render_Grid.h"
 #include "platform/Dialogs.h"
 #include "settings/Logger.h"
 #include "settings/Settings.h"
@@ -45,13 +46,22 @@ bool TRender_Grid_3D::Process()
         return false;
     }
     if (!ModPlot.Parent_Element) ModPlot.Parent_Element = scene->group(scene->DataNode, ModPlot.Group_Name);
+    if (ModPlot.Include_Bands && ModPlot.Grid) scene->Surface();
     if (ModPlot.Include_Contours && !Generate_Contours()) return false;
-    if (ModPlot.Include_Bands || ModPlot.Skirt || (ModPlot.Command == 316 && ModPlot.Grid_Perimeter))
-        Current_Logger->Add("Warning: 3D grid surfaces, skirts and grid perimeters are not written by this version; "
-                            "the 3D map holds its contours only.");
+    if (ModPlot.Skirt || (ModPlot.Command == 316 && ModPlot.Grid_Perimeter))
+        Current_Logger->Add("Warning: 3D grid skirts and grid perimeters are not built yet; the 3D map holds its "
+                            "surface and contours only.");
     if (ModPlot.Grid) {
         Write_Opt_Double(nullptr, "LEGEND_3D_GENERIC", "G_MIN", ModPlot.Grid->Z_Min);
         Write_Opt_Double(nullptr, "LEGEND_3D_GENERIC", "G_MAX", ModPlot.Grid->Z_Max);
     }
     return true;
+}
+
+void Install_Grid_Map_3D_Renderer()
+{
+    Set_Grid_Map_3D_Renderer([] {
+        TRender_Grid_3D r;
+        return r.Process();
+    });
 }

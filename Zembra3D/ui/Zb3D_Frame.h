@@ -1,0 +1,109 @@
+#pragma once
+// The 3D viewer frame: the OpenGL panel, the tool bar (tools, zoom box, exaggeration, bearing
+// and dip, canned directions, Autodraw and Render), the status line and the two timers around
+// the widget-free viewer TZb3D_View. It paints through the view's drawing pass, renders the
+// same pass into a framebuffer object for export, and routes the panel's mouse, wheel and keys
+// to the navigation. Windows of later units (dock form, digitizer, Preferences) are reached
+// through Zb3D_Window_Services; one that nobody registered reports "... is not built yet".
+
+#include "Zembra3D/Zb3D_View.h"
+
+#include <QColor>
+#include <QImage>
+#include <QWidget>
+
+#include <functional>
+#include <string>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QTimer;
+class QToolButton;
+class TGLPanel;
+
+// The windows the frame opens that later units supply.
+struct TZb3D_Window_Services {
+    // Preferences: preview on/off and size in percent, in and out; true on OK.
+    std::function<bool(bool& preview, int& percent)> Show_Preferences;
+    std::function<void(QWidget* frame)> Show_Dock_Form;
+    std::function<void(QWidget* frame)> Show_Digitizer;
+    // The colour picker offered a colour from the scene.
+    std::function<void(const QColor& colour)> Pick_Color;
+};
+TZb3D_Window_Services& Zb3D_Window_Services();
+
+class TZb3DFrm : public QWidget, public TZb3D_View {
+public:
+    explicit TZb3DFrm(QWidget* parent = nullptr);
+    ~TZb3DFrm() override;
+
+    TGLPanel* OpenGL() const { return Panel; }
+    bool CanInitializeOpenGL() const;
+    // The context and GL state (on the panel's first show) and, with ResetDim, the empty scene.
+    void InitZembra3D(bool ResetDim);
+    // The drawing pass into a framebuffer object of the panel's size.
+    QImage Render_For_Export();
+    QImage Render_For_Export_At_Point(const TVector3& Focal_Point);
+    void UpdateCaption();
+    void Show_Loading_Overlay(const std::string& FileName);
+    void Hide_Loading_Overlay();
+    void FrmClose();
+
+    // Small commands.
+    void Edit_Preferences_Action_Execute();
+    void Edit_Reset_Defaults_Action_Execute();
+    void Digitize_Click();
+    void Dock_Form_Click();
+    void Identify_Object_Menu_Click();
+
+    std::string fFileName = "untitled";
+    std::string GL_Caption;
+    bool CreatePreview = false;
+    double PreviewSz = 0;
+
+    // Controls (public for the tests).
+    QToolButton *Spin_Button, *Pan_Button, *Zoom_In_Button, *Zoom_Out_Button, *Color_Pick_Button;
+    QToolButton* Help_Button;
+    QToolButton *X_Rotation_Button, *Y_Rotation_Button, *Z_Rotation_Button, *Stretch_Button, *Squish_Button;
+    QLineEdit* VExagEd;
+    QComboBox* Zoom_Combo;
+    QPushButton* AngleBtn;
+    QCheckBox* AutoDraw_Check;
+    QPushButton* Render_Button;
+    QLabel *Status_Text, *Modified_Panel;
+    QWidget* LoadingOverlay;
+    QLabel *LoadingTitleLabel, *LoadingFileLabel;
+    QTimer *SpinTimer, *Timer;
+    QMenu* ScenePopup;
+
+protected:
+    bool Make_Current() override;
+    void Invalidate() override;
+    void Show_Angle_Caption(const std::string& text) override;
+    void Show_Zoom_Text(const std::string& text) override;
+    bool Zoom_Box_Focused() const override;
+    void Show_VertExag(double ve) override;
+    void Show_Status(const std::string& text) override;
+    void Show_Scene_Popup(int X, int Y) override;
+    void Show_Tool(TViewTool tool) override;
+    void Start_Spin_Timer(int ms) override;
+    void Stop_Spin_Timer() override;
+    void Start_Flash_Timer() override;
+    void Stop_Flash_Timer() override;
+    int Screen_Dpi() const override;
+    void Offer_Picked_Color(int X, int Y) override;
+    void FileModified() override;
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    void Build_Controls();
+    void Apply_Zoom_Box(bool fromList, int index);
+    TGLPanel* Panel;
+    int Spin_Axis_Index = -1;
+};

@@ -1,0 +1,7 @@
+#pragma once
+// The install routine of the 3D scene's windows, called by the program's window install after
+// the frame families have registered: the item dialogs' colour-scheme hook becomes the item
+// options window on the colour-scheme page once that page's frame class is registered (until
+// then the hook keeps the editor it has).
+
+void Install_Zembra3D_UI();
