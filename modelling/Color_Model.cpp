@@ -1,10 +1,23 @@
 #include "modelling/Color_Model.h"
 
-#include "Zembra3D/Raster32.h"
 #include "modelling/Solid_Core.h"
 
 #include <algorithm>
 #include <cmath>
+
+namespace {
+
+// Within the tolerance as a distance in RGB space; exact when the tolerance is 0. (The raster
+// library above this one keeps the same rule for its pictures.)
+bool Within_Tolerance(std::int32_t a, TColor b, std::int32_t tolerance)
+{
+    if (tolerance <= 0) return static_cast<TColor>(a) == b;
+    const auto byte = [](std::int64_t c, int shift) { return (c >> shift) & 0xFF; };
+    const std::int64_t dr = byte(a, 0) - byte(b, 0), dg = byte(a, 8) - byte(b, 8), db = byte(a, 16) - byte(b, 16);
+    return std::int64_t(tolerance) * tolerance >= dr * dr + dg * dg + db * db;
+}
+
+}  // namespace
 
 double Color_Channel_Value(double G, TColor_Channel Channel)
 {
@@ -28,7 +41,7 @@ void Combine_Color_Channels(TSolid& Red, const TSolid& Green, const TSolid& Blue
                 float out = Null_Voxel;
                 if (r > -9.99999e26f && g > -9.99999e26f && b > -9.99999e26f) {
                     const std::int32_t c = Pack_Color_Channels(r, g, b);
-                    if (!Filter.Active || Colors_Match(static_cast<TColor>(c), Filter.Color, Filter.Tolerance))
+                    if (!Filter.Active || Within_Tolerance(c, Filter.Color, Filter.Tolerance))
                         out = static_cast<float>(c);
                 }
                 Red.Save_Node(x, y, z, out);

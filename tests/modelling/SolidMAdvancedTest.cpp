@@ -487,6 +487,8 @@ TEST_F(AdvancedEstimators, ColourChannelsSplitAndPack)
         {"blue null", 10, 10, Null_Voxel, {}, Null_Voxel},
         {"filter keeps an exact match", 255, 0, 0, {true, 255, 0}, 255},
         {"filter drops the others", 254, 0, 0, {true, 255, 0}, Null_Voxel},
+        {"filter tolerance is an RGB distance", 254, 1, 0, {true, 255, 2}, 254 + 256},
+        {"beyond the tolerance", 253, 2, 0, {true, 255, 2}, Null_Voxel},
     };
     for (const Case& c : cases) {
         auto r = Make_Solid(1, 1, 1), g = Make_Solid(1, 1, 1), b = Make_Solid(1, 1, 1);
