@@ -2,6 +2,7 @@
 
 #include "core/Cancellation.h"
 #include "core/Conversions.h"
+#include "core/VN_MultiThread.h"
 #include "gridding/Neighbour_Queues.h"
 #include "modelling/GetOps.h"
 #include "modelling/Q3DTree.h"
@@ -94,6 +95,7 @@ bool TRBF::Solve_Weights()
         Weights[static_cast<std::size_t>(i)] = Control_Points.Dat[static_cast<std::size_t>(i)].G;
     }
     Current_Logger->Add("Performing gaussian elimination to determine weights ...");
+    const std::shared_ptr<TThread_Pool> pool = MultiThread ? Get_Thread_Pool() : nullptr;
     for (int c = 0; c < n; ++c) {
         int r = c;
         for (int q = c + 1; q < n; ++q)
@@ -104,10 +106,24 @@ bool TRBF::Solve_Weights()
         }
         const double pivot = A(c, c) + 1e-10;
         const int len = n - c;
-        for (int q = c + 1; q < n; ++q) {
-            const double m = A(q, c) / pivot;
-            A.row(q).segment(c, len) -= m * A.row(c).segment(c, len);
-            Weights[static_cast<std::size_t>(q)] -= m * Weights[static_cast<std::size_t>(c)];
+        // Each row is updated on its own, so spreading the rows over the pool changes no bit.
+        const auto rows = [&](int from, int to) {
+            for (int q = from; q < to; ++q) {
+                const double m = A(q, c) / pivot;
+                A.row(q).segment(c, len) -= m * A.row(c).segment(c, len);
+                Weights[static_cast<std::size_t>(q)] -= m * Weights[static_cast<std::size_t>(c)];
+            }
+        };
+        constexpr int Chunk = 64;
+        const int remaining = n - c - 1;
+        if (pool && remaining > 4 * Chunk) {
+            const int chunks = (remaining + Chunk - 1) / Chunk;
+            pool->For(0, chunks - 1, [&](int k) {
+                const int from = c + 1 + k * Chunk;
+                rows(from, std::min(n, from + Chunk));
+            });
+        } else {
+            rows(c + 1, n);
         }
         Current_Logger->Percent(c, n - 1);
         if (Global_Abort_Requested()) {

@@ -499,3 +499,33 @@ TEST_F(AdvancedEstimators, ColourChannelsSplitAndPack)
         EXPECT_EQ(r->Model[0][0][0], c.want) << c.what;
     }
 }
+
+// A system large enough that its rows are eliminated on the pool: the same weights bit for bit.
+TEST_F(AdvancedEstimators, RadialBasisWeightsDoNotDependOnThePool)
+{
+    std::mt19937 rng(5);
+    std::uniform_real_distribution<double> u(0, 9);
+    std::vector<xyzg_type> pts;
+    for (int i = 0; i < 500; ++i) {
+        const double x = u(rng), y = u(rng), z = u(rng);
+        pts.push_back({x, y, z, std::sin(x) + y * z});
+    }
+    const auto weights = [&](bool parallel, int workers) {
+        Configure_Thread_Pool(workers);
+        Set_Control_Points(pts);
+        auto s = Make_Solid(10, 10, 10, 1.0);
+        TRBF m;
+        m.Solid = s.get();
+        m.MultiThread = parallel;
+        m.Consolidate();
+        EXPECT_GT(Control_Points.Population, 300);
+        EXPECT_TRUE(m.Solve_Weights());
+        return m.Weights;
+    };
+    const std::vector<double> serial = weights(false, 0);
+    for (int workers : {1, 3, 0}) {
+        const std::vector<double> other = weights(true, workers);
+        ASSERT_EQ(other.size(), serial.size());
+        EXPECT_EQ(std::memcmp(other.data(), serial.data(), serial.size() * sizeof(double)), 0) << workers;
+    }
+}
