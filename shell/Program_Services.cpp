@@ -35,6 +35,7 @@
 #include "modelling/Grid_Methods.h"
 #include "modelling/ModPlot.h"
 #include "modelling/Render_Grid.h"
+#include "modelling/Solid_Estimator_Families.h"
 #include "modelling/Diagram_Conversions.h"
 #include "modelling/Spatial_Filter_Sources.h"
 #include "modelling/Unit_Maps.h"
@@ -274,6 +275,7 @@ void Install_Program_Services()
     Register_Output_Services(std::move(outputs));
     Register_Executor_Services(Executor_Hooks());
     Register_Program_Commands();
+    Register_Solid_Estimators();
     // Every pick of a command enters through Launch_Command; the direct actions that exist
     // register here, the others report that they are not built yet.
     Register_Launch_Actions();
