@@ -5,6 +5,7 @@
 #include "modelling/SolidM_IDW.h"
 #include "modelling/Color_Model.h"
 #include "modelling/SolidM_RBF.h"
+#include "modelling/SolidM_Trend.h"
 #include "core/Cancellation.h"
 #include "modelling/SolidM_Krig.h"
 
@@ -528,4 +529,57 @@ TEST_F(AdvancedEstimators, RadialBasisWeightsDoNotDependOnThePool)
         ASSERT_EQ(other.size(), serial.size());
         EXPECT_EQ(std::memcmp(other.data(), serial.data(), serial.size() * sizeof(double)), 0) << workers;
     }
+}
+
+TEST_F(AdvancedEstimators, TrendSolidAndResiduals)
+{
+    std::vector<xyzg_type> pts;
+    for (const auto& p : std::vector<std::array<double, 3>>{
+             {0, 0, 0}, {5, 0, 1}, {0, 4, 2}, {5, 4, 3}, {2, 1, 3}, {3, 3, 0}, {1, 2, 1}, {4, 1, 2}})
+        pts.push_back({p[0], p[1], p[2], 2 * p[0] + 3 * p[1] - p[2] + 5});
+    Set_Control_Points(pts);
+    ModOps.Trend_Solid_Order = 1;
+    auto s = Make_Solid(6, 5, 4, 1.0);
+    TModeler_Trend_Solid t;
+    t.Solid = s.get();
+    t.IntCube = Whole(*s);
+    ASSERT_TRUE(t.Process_Model());
+    EXPECT_NEAR(s->Model[3][2][1], 2 * 3 + 3 * 2 - 1 + 5, 1e-4);
+
+    // A low value replaced by more than the high cutoff ends as the high replacement.
+    ModOps.Trend_Solid_Replace_Lows = true;
+    ModOps.Trend_Solid_Low_Cutoff = 6;
+    ModOps.Trend_Solid_Low_Replacement = 100;
+    ModOps.Trend_Solid_Replace_Highs = true;
+    ModOps.Trend_Solid_High_Cutoff = 50;
+    ModOps.Trend_Solid_Set_Highs_To_Null = true;
+    auto r = Make_Solid(6, 5, 4, 1.0);
+    TModeler_Trend_Solid t2;
+    t2.Solid = r.get();
+    t2.IntCube = Whole(*r);
+    ASSERT_TRUE(t2.Process_Model());
+    EXPECT_EQ(r->Model[0][0][1], Null_Voxel);  // trend 4: low, then 100 is high
+    EXPECT_EQ(r->Ghost[0][0][1], Defined_Node);
+
+    // An exact trend leaves residuals of 0 everywhere.
+    ModOps = TModOps{};
+    ModOps.Trend_Residuals_Order = 1;
+    ModOps.Trend_Residuals_Absolutes = true;
+    auto z = Make_Solid(6, 5, 4, 1.0);
+    TModeler_Trend_Residuals res;
+    res.Solid = z.get();
+    res.IntCube = Whole(*z);
+    ASSERT_TRUE(res.Process_Model());
+    for (std::size_t i = 0; i < z->Model.Count(); ++i) {
+        EXPECT_NEAR(z->Model.Values()[i], 0, 1e-4);
+        EXPECT_GE(z->Model.Values()[i], 0);
+        EXPECT_EQ(z->Ghost.Values()[i], Defined_Node);
+    }
+    // Too few points for the fit: the build fails.
+    Set_Control_Points({{0, 0, 0, 1}, {1, 1, 1, 2}});
+    TModeler_Trend_Residuals few;
+    auto f = Make_Solid(2, 2, 2, 1.0);
+    few.Solid = f.get();
+    few.IntCube = Whole(*f);
+    EXPECT_FALSE(few.Process_Model());
 }
