@@ -1,6 +1,21 @@
 #include "modelling/Color_Model.h"
 
+#include "core/Atomic_Output.h"
+#include "core/VNFiles_OS.h"
+#include "datasheet/Particle_Core.h"
+#include "modelling/Model_Checks.h"
+#include "modelling/Modeler_Core.h"
 #include "modelling/Solid_Core.h"
+#include "modelling/Solid_Dimensions.h"
+#include "modelling/Solid_Estimators.h"
+#include "modelling/Solid_Modeler.h"
+#include "settings/Logger.h"
+#include "settings/Settings.h"
+
+#include <array>
+#include <cstdio>
+#include <memory>
+#include <string>
 
 #include <algorithm>
 #include <cmath>
@@ -46,4 +61,70 @@ void Combine_Color_Channels(TSolid& Red, const TSolid& Green, const TSolid& Blue
                 }
                 Red.Save_Node(x, y, z, out);
             }
+}
+
+bool Build_Color_Solid(const TColor_Build_Call& call)
+{
+    static const char* const Prefix[3] = {"RED", "GREEN", "BLUE"};
+    static const char* const Caption[3] = {"Red", "Green", "Blue"};
+    std::array<std::string, 3> names;
+    for (int c = 0; c < 3; ++c) names[static_cast<std::size_t>(c)] = Unique_Temp_File_Name(Prefix[c], ".tmp");
+    struct TRemove {
+        const std::array<std::string, 3>& Names;
+        ~TRemove()
+        {
+            for (const std::string& n : Names) std::remove(n.c_str());
+        }
+    } remove{names};
+
+    const TPoints& cp = Control_Points;
+    const double x0 = cp.X_Min, x1 = cp.X_Max, y0 = cp.Y_Min, y1 = cp.Y_Max, z0 = cp.Z_Min, z1 = cp.Z_Max;
+    if (!Create_And_Save_Solid(x0, x1, y0, y1, z0, z1, 0, names[0])) return false;
+    try {
+        Copy_File_Atomic(names[0], names[1], true);
+        Copy_File_Atomic(names[0], names[2], true);
+    } catch (const std::exception& e) {
+        Current_Logger->Add(std::string("Error: ") + e.what());
+        return false;
+    }
+    for (int c = 0; c < 3; ++c) {
+        if (c > 0) Control_Points.Import_Color_Particles(*call.Particles);
+        for (int i = 0; i < Control_Points.Population; ++i) {
+            xyzg_type& p = Control_Points.Dat[static_cast<std::size_t>(i)];
+            p.G = Color_Channel_Value(p.G, static_cast<TColor_Channel>(c));
+        }
+        Current_Logger->Percent(0, 100);
+        Current_Logger->Add(std::string("Creating ") + Caption[c] + " Model ...");
+        std::unique_ptr<TSolid> channel = Create_Solid_With_Dimensions(x0, x1, y0, y1, z0, z1, 0);
+        if (!channel) return false;
+        TModeler m;
+        m.Solid = channel.get();
+        m.Algorithm = call.Algorithm;
+        std::vector<std::string> lines;
+        m.templist = &lines;
+        if (!m.Interpolate_Block_Model(call.Command, Generic_Flavor, *call.Particles, names[static_cast<std::size_t>(c)],
+                                       call.SuperGrid)) {
+            Current_Logger->Add(std::string("Error: The ") + Caption[c] + " channel of the colour model failed.");
+            return false;
+        }
+        if (!Save_Solid_Logged(channel.get(), names[static_cast<std::size_t>(c)], "temporary color-channel solid",
+                               nullptr))
+            return false;
+    }
+    TColor_Output_Filter filter;
+    filter.Active = Read_Opt_Bool("COLOR_FILTER", "OUTPUT_FILTER", false);
+    filter.Color = static_cast<TColor>(Read_Opt_Int("COLOR_FILTER", "OUTPUT_FILTER_COLOR", 0));
+    filter.Tolerance = Read_Opt_Int("COLOR_FILTER", "OUTPUT_FILTER_TOLERANCE", 0);
+    Current_Logger->Add("Combining Models ... ");
+    auto red = std::make_unique<TSolid>();
+    TSolid green, blue;
+    if (!Load_Solid_Logged(red.get(), names[0], "temporary color-channel solid", nullptr, true) ||
+        !Load_Solid_Logged(&green, names[1], "temporary color-channel solid", nullptr, true) ||
+        !Load_Solid_Logged(&blue, names[2], "temporary color-channel solid", nullptr, true))
+        return false;
+    Combine_Color_Channels(*red, green, blue, filter);
+    const bool saved = Save_Solid_Logged(red.get(), call.Solid_Name, "interpolated color solid", nullptr);
+    // The driver owns the solid it handed over and takes this one in its place.
+    *call.Solid = red.release();
+    return saved;
 }

@@ -7,7 +7,9 @@
 // inverse-distance estimate.
 //
 // The weights come from Gaussian elimination with partial pivoting (a pivot's divisor is
-// lifted by 1e-10) and back substitution; the abort flag is polled after each column. A single
+// lifted by 1e-10) and back substitution; with MultiThread the rows of each column go to the
+// pool (each row on its own, so the weights do not depend on the workers); the abort flag is
+// polled after each column. A single
 // consolidated point or points of one value store that value in every estimated voxel (the
 // system has no solution); a system too large to allocate fails with a message. Nothing stores
 // NaN or Inf.

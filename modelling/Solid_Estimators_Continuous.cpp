@@ -1,7 +1,8 @@
 // The registry entries of the continuous solid estimators: directional weighting (flavour 3),
 // table-based, advanced, layered and plain kriging, radial basis functions, highest
-// probability and the trend solids.
+// probability, the trend solids, and the colour build.
 
+#include "modelling/Color_Model.h"
 #include "modelling/Layer_Stacker.h"
 #include "modelling/SolidM_Dweight.h"
 #include "modelling/SolidM_IDW.h"
@@ -43,6 +44,7 @@ void Register_Continuous_Solid_Estimators()
     Register_Solid_Estimator("TModeler_Trend_Solid", Estimator<TModeler_Trend_Solid>(false));
     Register_Solid_Estimator("TModeler_Trend_Residuals", Estimator<TModeler_Trend_Residuals>(false));
     Register_Solid_Estimator("TRBF", Estimator<TRBF>(true));
+    Register_Color_Build(Build_Color_Solid);
     Register_Solid_Estimator("Run_Layer_Stacker", [](const TEstimator_Call& call) {
         return Run_Layer_Stacker(ModOps, Control_Points, *call.IntCube, call.Solid);
     });

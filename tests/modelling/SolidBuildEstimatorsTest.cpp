@@ -121,3 +121,36 @@ TEST_F(SolidBuildEstimators, OneAndEveryWorkerGiveTheSameSolid)
         }
     }
 }
+
+TEST_F(SolidBuildEstimators, ColourSolidChannelByChannel)
+{
+    Open_Project(std::string(Base_Ini) + "[MOD]\nALGORITHM=12\n");
+    particles.Initialize(XYZG_Particles);
+    const int colours[3] = {0x0000FF, 0x12AB34, 0xFFFFFF};
+    for (int i = 0; i < 30; ++i)
+        particles.Add_XYZG(i, (i * 37) % 100, (i * 13) % 50, (i * 7) % 10, colours[i % 3]);
+    particles.Finalize(0, false, true, "");
+    int channel_files = 0;
+    for (const auto& e : std::filesystem::directory_iterator(Program_Temp_Folder())) {
+        const std::string n = e.path().filename().string();
+        channel_files += n.find("RED") != std::string::npos || n.find("GREEN") != std::string::npos ||
+                         n.find("BLUE") != std::string::npos;
+    }
+    const std::string file = tmp.file("colour.VnMod");
+    ASSERT_TRUE(Model_Solid_From_Points(1, Color_Flavor, particles, false, "", file, 12, solid, nullptr)) << log.Joined();
+    TSolid back;
+    std::string name = file;
+    ASSERT_TRUE(back.Load_Model(name, true));
+    // Closest point: every voxel holds one of the three colours exactly.
+    for (std::size_t i = 0; i < back.Model.Count(); ++i) {
+        const float v = back.Model.Values()[i];
+        EXPECT_TRUE(v == colours[0] || v == colours[1] || v == colours[2]) << v;
+    }
+    int after = 0;
+    for (const auto& e : std::filesystem::directory_iterator(Program_Temp_Folder())) {
+        const std::string n = e.path().filename().string();
+        after += n.find("RED") != std::string::npos || n.find("GREEN") != std::string::npos ||
+                 n.find("BLUE") != std::string::npos;
+    }
+    EXPECT_EQ(after, channel_files);  // the channel solids are gone
+}
