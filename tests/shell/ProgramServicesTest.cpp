@@ -507,7 +507,11 @@ TEST(Program_Services_Solids, TheBuiltSolidEstimatorsRegisterAtStartUp)
 {
     Clear_Solid_Estimators();
     Install_Program_Services();
-    for (const char* name : {"TModeler_Distance_To_Point", "TModeler_IDW2", "TModeler_Anisotropic", "TModeler_Closest_Point"})
+    for (const char* name : {"TModeler_Distance_To_Point", "TModeler_IDW2", "TModeler_Anisotropic", "TModeler_Closest_Point",
+                             "TModeler_Dweight", "TModeler_IDWTB", "TModeler_IDW_Advanced_Fast",
+                             "TModeler_IDW_Sector_Based", "TModeler_IDW_Advanced_Classic", "THighest_Probability",
+                             "TKriging3D", "TModeler_Trend_Solid", "TModeler_Trend_Residuals", "Run_Layer_Stacker",
+                             "TRBF"})
         EXPECT_NE(Find_Solid_Estimator(name), nullptr) << name;
-    EXPECT_EQ(Find_Solid_Estimator("TKriging3D"), nullptr);
+    EXPECT_EQ(Find_Solid_Estimator("TBiased_Path"), nullptr);
 }
