@@ -36,6 +36,7 @@
 #include "modelling/ModPlot.h"
 #include "modelling/Render_Grid.h"
 #include "modelling/Diagram_Conversions.h"
+#include "modelling/Engine2.h"
 #include "modelling/Spatial_Filter_Sources.h"
 #include "modelling/Unit_Maps.h"
 #include "plot2d/Clip_VNZ.h"
@@ -274,6 +275,8 @@ void Install_Program_Services()
     Register_Output_Services(std::move(outputs));
     Register_Executor_Services(Executor_Hooks());
     Register_Program_Commands();
+    // The diagram engine's builders of the solid diagram; later units add theirs.
+    Register_Diagram_Builders();
     // Every pick of a command enters through Launch_Command; the direct actions that exist
     // register here, the others report that they are not built yet.
     Register_Launch_Actions();
