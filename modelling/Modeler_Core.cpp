@@ -6,6 +6,7 @@
 #include "datasheet/QuantaBar.h"
 #include "gridding/Faults.h"
 #include "modelling/GetOps.h"
+#include "modelling/Octant_Index.h"
 #include "modelling/Q3DTree.h"
 #include "modelling/Solid_Core.h"
 #include "modelling/VnWarper.h"
@@ -101,6 +102,8 @@ bool TModeler_Core::Process_Layer(int Z)
 bool TModeler_Core::Process_Model()
 {
     Current_Logger->Percent(0, 100);
+    if (!ModOps.Faulted && !ModOps.Cutoff_Vertical && !ModOps.Cutoff_Horizontal && Control_Points.Population > 0)
+        Octant_Index = std::make_shared<TOctant_Index>(Control_Points);
     return MultiThread ? Execute_MultiThread() : Execute_Sequential();
 }
 
@@ -180,6 +183,22 @@ void TModeler_Core::Find_Closest_Points_Within_Octants(const xyz_type& Node, int
             e.Dist = 1e27;
         }
     const bool cutoffs = ModOps.Cutoff_Vertical || ModOps.Cutoff_Horizontal;
+    if (Octant_Index && used == 1 && !cutoffs && !ModOps.Faulted) {
+        const TOctant_Hits h = Octant_Index->Closest_Per_Octant(Node);
+        if (h.On_Node >= 0) {
+            Point_G = Control_Points.Dat[static_cast<std::size_t>(h.On_Node)].G;
+            Point_On_Node = true;
+            return;
+        }
+        Population = 0;
+        Point_On_Node = false;
+        for (int o = 0; o < 8; ++o) {
+            if (h.Index[o] < 0) continue;
+            const xyzg_type& p = Control_Points.Dat[static_cast<std::size_t>(h.Index[o])];
+            if (p.G > No_Data_Limit) Pts[static_cast<std::size_t>(Population++)] = {p.X, p.Y, p.Z, p.G, h.Dist[o]};
+        }
+        return;
+    }
     for (int i = 0; i < Control_Points.Population; ++i) {
         const xyzg_type& p = Control_Points.Dat[static_cast<std::size_t>(i)];
         const xyz_type q{p.X, p.Y, p.Z};

@@ -23,6 +23,7 @@
 
 class TSolid;
 class TQ3DTree;
+class TOctant_Index;
 class TWarper;
 
 // An inclusive voxel-index range with its counts.
@@ -56,6 +57,9 @@ public:
     TSolid* Solid = nullptr;  // not owned
     TIntCube IntCube;
     std::unique_ptr<TQ3DTree> Q3D;
+    // The cell index of the plain one-point octant search, built by Process_Model when neither
+    // cutoffs nor faults apply; the search gives the linear scan's answer either way.
+    std::shared_ptr<const TOctant_Index> Octant_Index;
     std::uint32_t Start_Time = 0;
     bool MultiThread = false;
     bool Save_Points = false;

@@ -35,6 +35,7 @@
 #include "modelling/Grid_Methods.h"
 #include "modelling/ModPlot.h"
 #include "modelling/Render_Grid.h"
+#include "modelling/Solid_Estimator_Families.h"
 #include "modelling/Diagram_Conversions.h"
 #include "modelling/Engine2.h"
 #include "modelling/Spatial_Filter_Sources.h"
@@ -275,6 +276,7 @@ void Install_Program_Services()
     Register_Output_Services(std::move(outputs));
     Register_Executor_Services(Executor_Hooks());
     Register_Program_Commands();
+    Register_Solid_Estimators();
     // The diagram engine's builders of the solid diagram; later units add theirs.
     Register_Diagram_Builders();
     // Every pick of a command enters through Launch_Command; the direct actions that exist

@@ -27,6 +27,7 @@
 #include "modelling/Grid_Methods.h"
 #include "modelling/ModPlot.h"
 #include "modelling/Render_Grid.h"
+#include "modelling/Solid_Estimators.h"
 #include "platform/DialogScript.h"
 #include "tests/core/TempFolder.h"
 #include "platform/Dialogs.h"
@@ -475,4 +476,13 @@ TEST_F(Program_Services, SolidModelsAreFaultedWhereTheCatalogueAllowsIt)
     ModOps.Load(154);
     EXPECT_FALSE(ModOps.Faulted);
     ModOps = TModOps{};
+}
+
+TEST(Program_Services_Solids, TheBuiltSolidEstimatorsRegisterAtStartUp)
+{
+    Clear_Solid_Estimators();
+    Install_Program_Services();
+    for (const char* name : {"TModeler_Distance_To_Point", "TModeler_IDW2", "TModeler_Anisotropic", "TModeler_Closest_Point"})
+        EXPECT_NE(Find_Solid_Estimator(name), nullptr) << name;
+    EXPECT_EQ(Find_Solid_Estimator("TKriging3D"), nullptr);
 }
