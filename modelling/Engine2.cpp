@@ -4,10 +4,10 @@
 #include "modelling/Engine2.h"
 
 #include "boreholes/Borehole_Questions.h"
-#include "core/Exceptions.h"
 #include "core/File_Paths.h"
 #include "core/VNFiles_OS.h"
 #include "database/VnDmF.h"
+#include "platform/Exceptions.h"
 #include "datasheet/Particle_Core.h"
 #include "gridding/VN_Grid.h"
 #include "modelling/Grid_Size.h"
@@ -95,15 +95,20 @@ int E2_Object::Check_Missing_Grid(const std::string& file_name, bool& Prompt)
 int E2_Object::Load_Contacts(const std::string& StratUnitName, std::unique_ptr<TVN_Grid>& Upper_Grid,
                              std::unique_ptr<TVN_Grid>& Lower_Grid)
 {
-    const std::string top = Project_Grid_Filename(StratUnitName, "top");
-    const std::string base = Project_Grid_Filename(StratUnitName, "base");
+    const std::string top = Top_File(StratUnitName);
+    const std::string base = Base_File(StratUnitName);
     int r = Check_Missing_Grid(top, PromptForMissingGrid);
     if (r == 0) r = Check_Missing_Grid(base, PromptForMissingGrid);
     if (r != 0) return r;
-    Upper_Grid = std::make_unique<TVN_Grid>();
-    if (Load_Grid_Logged(Upper_Grid.get(), top, "stratigraphic top contact grid", nullptr, true)) {
-        Lower_Grid = std::make_unique<TVN_Grid>();
-        if (Load_Grid_Logged(Lower_Grid.get(), base, "stratigraphic base contact grid", nullptr, true)) return 0;
+    // A file that is there but cannot be read stops the run like a failed load.
+    try {
+        Upper_Grid = std::make_unique<TVN_Grid>();
+        if (Load_Grid_Logged(Upper_Grid.get(), top, "stratigraphic top contact grid", nullptr, true)) {
+            Lower_Grid = std::make_unique<TVN_Grid>();
+            if (Load_Grid_Logged(Lower_Grid.get(), base, "stratigraphic base contact grid", nullptr, true)) return 0;
+        }
+    } catch (const Exception& e) {
+        Devavu_Say(std::string("Error: ") + e.what());
     }
     Upper_Grid.reset();
     Lower_Grid.reset();
