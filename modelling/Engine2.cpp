@@ -199,6 +199,10 @@ void Register_Diagram_Builders()
         b.Solid = e.Get_Strat_Solid(b.Command);
         return b.Solid != nullptr;
     });
+    Register_E2_Builder("Get_Lithology_Solid", [](E2_Object& e, TE2_Build& b) {
+        return Get_Lithology_Solid(b.Command, Read_Opt_Bool("LITHOMOD", "CREATE_NEW_SOLID", false), b.Solid, e.Solid_Name,
+                                   e.SuperGrid);
+    });
     Register_E2_Builder("Get_Project_Manager_Solid", [](E2_Object& e, TE2_Build& b) {
         b.Solid = e.Get_Project_Manager_Solid();
         return b.Solid != nullptr;

@@ -40,6 +40,16 @@ extern std::vector<std::int64_t> Lith_Layer_Ids;
 
 class E2_Object;
 
+// ---- the lithology solid (module routines)
+// Loads "LITHOMOD" "INPUT_SOLID", or with Create_New interpolates "OUTPUT_SOLID" from the
+// borehole lithology through the solid build driver. On false Solid is empty.
+bool Get_Lithology_Solid(std::uint32_t Command, bool Create_New, std::unique_ptr<TSolid>& Solid, std::string& Solid_Name,
+                         TSuperGrid* SuperGrid);
+// The top (Highest) or base of the voxels holding code G, saved to File_Name; none after a
+// failure or an abort.
+std::unique_ptr<TVN_Grid> Extract_Lithology_Surface(const TSolid& Solid, double G, const std::string& File_Name,
+                                                    bool Highest);
+
 // One call of a registered builder: the command, the builder's own arguments, and what it hands
 // back (a solid for solid builders, owned by the caller).
 struct TE2_Build {
@@ -87,6 +97,10 @@ public:
     std::unique_ptr<TSolid> Solid_For_Command(std::uint32_t Command);
     // A registered builder by name; false after "Error: <Name> is not built yet." without one.
     bool Run_Builder(const std::string& Name, TE2_Build& Build);
+
+    // The share of each datasheet code in every column of the solid file, into Ledger.
+    bool lithology_xy_analysis(const std::string& lith_solid, int gvalue_col, int decimals, TSuperGrid& grid,
+                               TSuperGrid& Ledger, int First_Data_Row);
 
     // ---- stratigraphic surface grids
     bool Create_Strata(std::uint32_t Command, const std::string& Superface, bool Top_of_Top, const std::string& Subface,
