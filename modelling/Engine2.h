@@ -50,6 +50,25 @@ bool Get_Lithology_Solid(std::uint32_t Command, bool Create_New, std::unique_ptr
 std::unique_ptr<TVN_Grid> Extract_Lithology_Surface(const TSolid& Solid, double G, const std::string& File_Name,
                                                     bool Highest);
 
+// ---- lithology profile cells
+// One corner of a profile cell: its voxel value, the layer of its lithology type (-1 without
+// one) and that type's pattern.
+struct TLith_Corner {
+    double Value = -1e27;
+    std::int64_t Layer = -1;
+    std::int32_t Pattern = 0;
+    double Pattern_Size = 0;
+    std::int32_t Background = 0, Foreground = 0, Thickness = 0;
+};
+enum TLith_Corner_Index { lcLB, lcLT, lcRT, lcRB };
+struct TLith_Polygon {
+    TLith_Corner_Index Corner;
+    std::vector<std::pair<double, double>> Points;  // (distance along the segment, z)
+};
+// The polygons of one cell by which neighbouring corners share a layer, in drawing order.
+std::vector<TLith_Polygon> Lith_Cell_Polygons(const TLith_Corner Corners[4], double Lx, double Rx, double Zlo,
+                                              double Zhi);
+
 // One call of a registered builder: the command, the builder's own arguments, and what it hands
 // back (a solid for solid builders, owned by the caller).
 struct TE2_Build {
@@ -101,6 +120,14 @@ public:
     // The share of each datasheet code in every column of the solid file, into Ledger.
     bool lithology_xy_analysis(const std::string& lith_solid, int gvalue_col, int decimals, TSuperGrid& grid,
                                TSuperGrid& Ledger, int First_Data_Row);
+
+    // ---- profile slices
+    bool define_lith_layers(Zb2D_Object& Zb2D);
+    bool lithology_slice(const TSolid& lith_solid, Zb2D_Object& Zb2D, double& x_start, double x1, double y1, double x2,
+                         double y2);
+    bool generic_slice(std::uint32_t Command, const TSolid& Solid, Zb2D_Object& Zb2D, const std::string& layer_name,
+                       double& x_start, double x1, double y1, double x2, double y2, bool Use_Faults, double Z_Min,
+                       double Z_Max);
 
     // ---- stratigraphic surface grids
     bool Create_Strata(std::uint32_t Command, const std::string& Superface, bool Top_of_Top, const std::string& Subface,
