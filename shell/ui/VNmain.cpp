@@ -1,3 +1,4 @@
+#include "Zembra3D/ui/Zembra3D_UI.h"
 #include "shell/ui/VNmain.h"
 
 #include "commands/Dock_Layouts.h"
@@ -310,6 +311,8 @@ void TVN::Build_Docks()
         return true;
     });
     Playlist_Frame->Initialize(Datasheet_Frame ? Datasheet_Frame->SuperGrid : nullptr);
+    // The ".Vn3D" row: the scene opens in a 3D viewer window.
+    Register_File_Loader(".Vn3D", [](const std::string& File) { return Open_3D_Viewer_File(File); });
     // The ".VnCmd" row: the command-script window runs the script, shown modally.
     Register_File_Loader(".VnCmd", [this](const std::string& File) {
         Run_Command_Script_Window(File, Playlist_Frame, Datasheet_Frame ? Datasheet_Frame->SuperGrid : nullptr, this);
