@@ -231,6 +231,19 @@ TEST_F(StratModel, OnlapUnderlapAndNullSyncOnSmallGrids)
     EXPECT_FALSE(e.Onlap("Lower", false));
     EXPECT_EQ(Values(E2_Object::Base_File("Lower"))[0], 50);
 
+    // Ground filter: above the ground (truncate-above on) a node takes the ground's value, and
+    // a null ground nulls it; with the flag off, nodes below it are raised to it.
+    setup();
+    const std::string ground = folder + "Ground.VnGrd";
+    Write_Grid(ground, {95, 105, N, 100, 85, 98});
+    ASSERT_TRUE(e.Ground_Surface_Filter("Upper", ground, true));
+    EXPECT_EQ(Values(E2_Object::Top_File("Upper")), (std::vector<double>{95, 100, N, 100, 85, N}));
+    EXPECT_EQ(Values(E2_Object::Base_File("Upper")), (std::vector<double>{90, 80, N, 90, 85, 90}));
+    setup();
+    ASSERT_TRUE(e.Ground_Surface_Filter("Upper", ground, false));
+    EXPECT_EQ(Values(E2_Object::Base_File("Upper")), (std::vector<double>{95, 105, 95, 100, 90, 98}));
+    EXPECT_FALSE(e.Ground_Surface_Filter("Upper", folder + "NoGround.VnGrd", true));
+
     // Polygon filter: the nodes inside are nulled (exterior flag off), then NullSync nulls the
     // partner of every node left alone.
     setup();

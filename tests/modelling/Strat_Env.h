@@ -8,9 +8,9 @@
 #include "core/Cancellation.h"
 #include "modelling/Engine2.h"
 #include "settings/Settings.h"
+#include "tests/common/Python_Check.h"
 #include "tests/database/DmfTestEnv.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -50,17 +50,6 @@ protected:
         return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     }
     // Runs the program with python3; its output in `out`, true on exit 0.
-    bool Python(const std::string& program, std::string& out)
-    {
-        const std::string script = tmp.dir() + "check.py";
-        std::ofstream(script) << program;
-        out.clear();
-        FILE* pipe = popen(("python3 " + script + " 2>&1").c_str(), "r");
-        if (!pipe) return false;
-        char buffer[4096];
-        std::size_t n;
-        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
-        return pclose(pipe) == 0;
-    }
+    bool Python(const std::string& program, std::string& out) { return Run_Python(tmp.dir() + "check.py", program, out); }
     int a = 0, b = 0, c = 0;
 };
