@@ -132,22 +132,15 @@ TEST_F(LithSlices, EveryLithologyTypeGetsALayer)
 
 TEST_F(LithSlices, GenericSliceRendersOnTheSection)
 {
-    auto s = std::make_unique<TSolid>();
-    s->X_Spacing = s->Y_Spacing = s->Z_Spacing = 10;
-    s->X_Nodes = 10, s->Y_Nodes = 2, s->Z_Nodes = 5;
-    s->X_Max = 90, s->Y_Max = 10, s->Z_Max = 40;
-    s->Initialize(0);
-    for (int x = 0; x < 10; ++x)
-        for (int y = 0; y < 2; ++y)
-            for (int z = 0; z < 5; ++z) s->Save_Node(x, y, z, static_cast<float>(x + z));
+    std::unique_ptr<TSolid> s = Ramp_Solid();
     Write_Opt_Bool(nullptr, "MODPLOT", "INCLUDE_CONTOURS", true);
-    Write_Opt_Double(nullptr, "MODPLOT", "MINOR_INTERVAL", 2);
-    Write_Opt_Double(nullptr, "MODPLOT", "MAJOR_INTERVAL", 4);
+    Write_Opt_Double(nullptr, "MODPLOT", "MINOR_INTERVAL", 100);
+    Write_Opt_Double(nullptr, "MODPLOT", "MAJOR_INTERVAL", 200);
     E2_Object e(lttStrat);
     Zb2D_Object doc(zbSection);
     TRecording_Object_Factory rec;
     double x = 50;
-    ASSERT_TRUE(e.generic_slice(814, *s, doc, "Slice", x, 0, 0, 90, 0, false, 0, 13)) << Run_Log();
+    ASSERT_TRUE(e.generic_slice(814, *s, doc, "Slice", x, 0, 0, 90, 0, false, 0, 904)) << Run_Log();
     EXPECT_DOUBLE_EQ(x, 140);
     // Contours of the slice grid, shifted to the segment's start on the section.
     const std::vector<std::string> lines = rec.Calls_Named({"Save_Polyline"});
@@ -155,6 +148,6 @@ TEST_F(LithSlices, GenericSliceRendersOnTheSection)
     const Rectangle_Type b = doc.GetBounds();
     EXPECT_GE(b.X_Min, 50 - 1e-6);
     EXPECT_LE(b.X_Max, 140 + 1e-6);
-    EXPECT_FALSE(e.generic_slice(814, *s, doc, "Slice", x, 3, 3, 3, 3, false, 0, 13));
+    EXPECT_FALSE(e.generic_slice(814, *s, doc, "Slice", x, 3, 3, 3, 3, false, 0, 904));
     EXPECT_DOUBLE_EQ(x, 140);
 }

@@ -31,27 +31,10 @@ TEST(SolidSlices, ProfileSteps)
     }
 }
 
-namespace {
-
-// 10 x 2 x 5 nodes at 10 from (0, 0, 0); voxel value 100 x + z.
-std::unique_ptr<TSolid> Ramp()
-{
-    auto s = std::make_unique<TSolid>();
-    s->X_Spacing = s->Y_Spacing = s->Z_Spacing = 10;
-    s->X_Nodes = 10, s->Y_Nodes = 2, s->Z_Nodes = 5;
-    s->X_Max = 90, s->Y_Max = 10, s->Z_Max = 40;
-    s->Initialize(0);
-    for (int x = 0; x < 10; ++x)
-        for (int y = 0; y < 2; ++y)
-            for (int z = 0; z < 5; ++z) s->Save_Node(x, y, z, static_cast<float>(100 * x + z));
-    return s;
-}
-
-}  // namespace
 
 TEST(SolidSlices, BilinearSamples)
 {
-    std::unique_ptr<TSolid> s = Ramp();
+    std::unique_ptr<TSolid> s = Ramp_Solid();
     EXPECT_EQ(Sample_Solid_Bilinear(*s, 30, 0, 2), 302) << "on a node";
     EXPECT_FLOAT_EQ(Sample_Solid_Bilinear(*s, 35, 5, 2), 352);
     // Three of the four corners null: the fourth's value.
@@ -67,7 +50,7 @@ TEST(SolidSlices, BilinearSamples)
 
 TEST(SolidSlices, PlainSliceAlongTheModel)
 {
-    std::unique_ptr<TSolid> s = Ramp();
+    std::unique_ptr<TSolid> s = Ramp_Solid();
     std::unique_ptr<TVN_Grid> g;
     ASSERT_TRUE(Slice_Solid_To_Grid(*s, g, 0, 0, 90, 0, false));
     EXPECT_EQ(g->X_Nodes, 11);
@@ -98,7 +81,7 @@ protected:
 
 TEST_F(SolidSlicesFaulted, NearestVoxelOnTheSamplesSide)
 {
-    std::unique_ptr<TSolid> s = Ramp();
+    std::unique_ptr<TSolid> s = Ramp_Solid();
     std::unique_ptr<TVN_Grid> g;
     ASSERT_TRUE(Slice_Solid_To_Grid(*s, g, 0, 0, 90, 0, true));
     EXPECT_EQ(g->X_Nodes, 41);

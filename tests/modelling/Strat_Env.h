@@ -3,10 +3,12 @@
 // (1500, 2000) elevation 90, C at (1000, 2500) elevation 95, and the units Upper (GValue 1,
 // depths 0-10), Middle (2, 10-25), Lower (3, 25-40) and Hidden (4, 40-50, not in the legend).
 // Inverse-distance gridding, so a node on a borehole takes its contact exactly; the solid's
-// lattice is 11 x 11 nodes at 50 and 1 m layers over the contacts' range.
+// lattice is 11 x 11 nodes at 50 and 1 m layers over the contacts' range. Ramp_Solid is a small
+// solid of known values for the slice tests.
 
 #include "core/Cancellation.h"
 #include "modelling/Engine2.h"
+#include "modelling/Solid_Core.h"
 #include "settings/Settings.h"
 #include "tests/common/Python_Check.h"
 #include "tests/database/DmfTestEnv.h"
@@ -14,7 +16,22 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
+
+// 10 x 2 x 5 nodes at 10 from (0, 0, 0); voxel value 100 x + z.
+inline std::unique_ptr<TSolid> Ramp_Solid()
+{
+    auto s = std::make_unique<TSolid>();
+    s->X_Spacing = s->Y_Spacing = s->Z_Spacing = 10;
+    s->X_Nodes = 10, s->Y_Nodes = 2, s->Z_Nodes = 5;
+    s->X_Max = 90, s->Y_Max = 10, s->Z_Max = 40;
+    s->Initialize(0);
+    for (int x = 0; x < 10; ++x)
+        for (int y = 0; y < 2; ++y)
+            for (int z = 0; z < 5; ++z) s->Save_Node(x, y, z, static_cast<float>(100 * x + z));
+    return s;
+}
 
 class Strat_Env : public DmfFixture {
 protected:
