@@ -151,3 +151,17 @@ TEST_F(LithSlices, GenericSliceRendersOnTheSection)
     EXPECT_FALSE(e.generic_slice(814, *s, doc, "Slice", x, 3, 3, 3, 3, false, 0, 904));
     EXPECT_DOUBLE_EQ(x, 140);
 }
+
+TEST_F(LithSlices, ProfileStartTakesTheProjectAndTheExaggeration)
+{
+    E2_Object e(lttStrat);
+    Zb2D_Object doc(zbSection);
+    e.Start_Profile_Or_Section(doc);
+    EXPECT_EQ(doc.Header().VExag, 0.0) << "absent from both settings files";
+    EXPECT_TRUE(doc.Header().Imbedded_Dimensions);
+    EXPECT_EQ(doc.Header().ProjectDimensions.X_Max, Project->X.Max);
+    EXPECT_EQ(doc.Header().ProjectDimensions.Z_Min, Project->Z.Min);
+    Write_Opt_Double(nullptr, "PROFILE_OPTIONS", "VERTICAL_EXAGGERATION", 2.5);
+    e.Start_Profile_Or_Section(doc);
+    EXPECT_EQ(doc.Header().VExag, 2.5);
+}
