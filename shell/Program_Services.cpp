@@ -58,6 +58,7 @@
 #include "symbols/ColorFill.h"
 #include "symbols/Color_Names.h"
 #include "Zembra3D/Contours_3D.h"
+#include "Zembra3D/Zb3D_Object.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -235,6 +236,7 @@ void Install_Program_Services()
     Install_Fault_Hooks();
     Install_Unit_Map_Renderer();
     Install_Grid_Map_3D_Renderer();
+    Set_Scene_Solid_Volumetrics_Filter([](std::uint32_t c) { return Command_Allows_Solid_Volumetrics(static_cast<int>(c)); });
     // The 2D document's long reads and writes show the program's standby.
     TZb_Standby_Hooks standby;
     standby.Show = Standby_Show;
