@@ -40,6 +40,7 @@
 #include "modelling/Render_Grid.h"
 #include "modelling/Solid_Estimator_Families.h"
 #include "modelling/Diagram_Conversions.h"
+#include "modelling/Engine2.h"
 #include "modelling/Spatial_Filter_Sources.h"
 #include "modelling/Unit_Maps.h"
 #include "plot2d/Clip_VNZ.h"
@@ -289,6 +290,8 @@ void Install_Program_Services()
     Register_Program_Commands();
     Register_Solid_Estimators();
     Register_Continuous_Solid_Estimators();
+    // The diagram engine's builders of the solid diagram; later units add theirs.
+    Register_Diagram_Builders();
     // Every pick of a command enters through Launch_Command; the direct actions that exist
     // register here, the others report that they are not built yet.
     Register_Launch_Actions();

@@ -28,6 +28,7 @@
 #include "modelling/Grid_Methods.h"
 #include "modelling/ModPlot.h"
 #include "modelling/Render_Grid.h"
+#include "modelling/Engine2.h"
 #include "modelling/Solid_Estimators.h"
 #include "platform/DialogScript.h"
 #include "tests/core/TempFolder.h"
@@ -514,4 +515,13 @@ TEST(Program_Services_Solids, TheBuiltSolidEstimatorsRegisterAtStartUp)
                              "TRBF"})
         EXPECT_NE(Find_Solid_Estimator(name), nullptr) << name;
     EXPECT_EQ(Find_Solid_Estimator("TBiased_Path"), nullptr);
+}
+
+TEST(Program_Services_Solids, TheDiagramBuildersRegisterAtStartUp)
+{
+    for (const char* name : {"Get_Strat_Solid", "Get_Lithology_Solid"}) Unregister_E2_Builder(name);
+    Install_Program_Services();
+    for (const char* name : {"Get_Strat_Solid", "Get_Lithology_Solid", "Get_Project_Manager_Solid", "Get_GeoMap_Solid"})
+        EXPECT_TRUE(E2_Builder_Registered(name)) << name;
+    EXPECT_FALSE(E2_Builder_Registered("Get_Cave_Solid")) << "a later unit's";
 }
