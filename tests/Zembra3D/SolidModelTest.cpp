@@ -131,3 +131,51 @@ TEST(Solid_Model, Exposed_Faces_And_Volume)
     EXPECT_DOUBLE_EQ(eight->GetVolume(false, 0, 0), 7000);
     EXPECT_DOUBLE_EQ(eight->GetVolume(true, 3, 4), 4000);
 }
+
+#include "Zembra3D/Zb3D_Object.h"
+#include "modelling/Solid_Core.h"
+#include "tests/Zembra3D/Scene_Writer_Env.h"
+
+#include <fstream>
+
+// What the scene writer embeds reads back value for value and writes again to the same XML,
+// which xmllint accepts.
+class Solid_Model_Written : public Scene_Writer_Env {};
+
+TEST_F(Solid_Model_Written, WriterModelsReadBackAndWriteAgainUnchanged)
+{
+    TSolid model;
+    model.X_Min = 100, model.Y_Min = 200, model.Z_Min = 300;
+    model.X_Spacing = 1, model.Y_Spacing = 2, model.Z_Spacing = 3;
+    model.X_Nodes = 3, model.Y_Nodes = 2, model.Z_Nodes = 4;
+    model.X_Max = 102, model.Y_Max = 202, model.Z_Max = 309;
+    model.Initialize(0);
+    for (int x = 0; x < 3; ++x)
+        for (int y = 0; y < 2; ++y)
+            for (int z = 0; z < 4; ++z) model.Save_Node(x, y, z, static_cast<float>(100 * x + 10 * y + z - 150));
+    model.Save_Node(2, 1, 3, Null_Voxel);
+    model.MetaData = {"first", "second"};
+    Zb3D_Object w("", true, 100);
+    w.Solid(w.DataNode, "/data/rock.VnMod", model, "Rock", false, false, 1, 0, 0, false, 0, 0, false, -1e27);
+    w.color_solid(w.DataNode, model, "/data/rock.VnMod", "Colours", 2, 0);
+    for (const char* tag : {"MODEL3D", "COLOR3D"}) {
+        SCOPED_TRACE(tag);
+        pugi::xml_node e = w.DataNode->Node.child(tag);
+        ASSERT_TRUE(e);
+        T3DSolidModel s(Scene_Tag_To_Kind(tag), "", nullptr);
+        ASSERT_TRUE(s.XMLRead(e));
+        ASSERT_TRUE(s.ModelLoaded);
+        EXPECT_EQ(s.Value(1, 1, 2), -38);
+        EXPECT_TRUE(s.IsNull(2, 1, 3));
+        EXPECT_EQ(s.Metadata, model.MetaData);
+        pugi::xml_document a, b;
+        a.append_copy(e);
+        s.XMLWrite(b);
+        std::ostringstream sa, sb;
+        a.save(sa), b.save(sb);
+        EXPECT_EQ(sb.str(), sa.str());
+        const std::string file = tmp.dir() + tag + ".xml";
+        ASSERT_TRUE(b.save_file(file.c_str()));
+        if (Have_Xmllint()) EXPECT_TRUE(Xmllint_Ok(file));
+    }
+}
