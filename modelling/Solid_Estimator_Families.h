@@ -7,3 +7,6 @@
 // ("TModeler_Distance_To_Point", "TModeler_IDW2", "TModeler_Anisotropic",
 // "TModeler_Closest_Point").
 void Register_Solid_Estimators();
+
+// The lithology estimators: codes 13 and 15 ("TLateral_Extrusion", "TLateral_Blending").
+void Register_Lateral_Estimators();
