@@ -140,6 +140,12 @@ TEST_F(LateralEstimators, BlendingInfillAndForcing)
             EXPECT_EQ(s->Ghost[x][y][1], Undefined_Node);
         }
     EXPECT_TRUE(log.Has("Points Consolidated: Initial Population = 1 Final Population = 1")) << log.Joined();
+    // In a single row the undefined nodes' box starts beyond the point's voxel, which still
+    // seeds them.
+    Set_Control_Points({{0, 0, 0, 4}});
+    auto row = Make_Solid(10, 1, 1, 1.0);
+    ASSERT_TRUE(Estimator<TLateral_Blending>(*row)->Process_Model());
+    for (int x = 0; x < 10; ++x) EXPECT_EQ(row->Node(x, 0, 0), 4) << x;
 
     // A point in a voxel left null by a surface filter is not forced back.
     Set_Control_Points({{1, 0, 0, 5}, {8, 0, 0, 50}});
