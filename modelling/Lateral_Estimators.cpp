@@ -17,28 +17,11 @@
 #include <fstream>
 #include <map>
 #include <memory>
-#include <mutex>
-#include <random>
 #include <tuple>
 
 namespace {
 
 constexpr double Pi = 3.14159265358979323846;
-
-TLitho_Random& Random_Source()
-{
-    static TLitho_Random source;
-    return source;
-}
-
-int Draw(int Range)
-{
-    if (Random_Source()) return Random_Source()(Range);
-    static std::mutex m;
-    static std::mt19937 engine{std::random_device{}()};
-    std::lock_guard<std::mutex> lock(m);
-    return std::uniform_int_distribution<int>(0, Range - 1)(engine);
-}
 
 struct TFilter {
     bool On = false;
@@ -57,13 +40,6 @@ TFilter Read_Filter()
 bool In_Layers(const TSolid& s, int Z) { return Z >= 0 && Z < s.Z_Nodes; }
 
 }  // namespace
-
-TLitho_Random Set_Litho_Random_Source(TLitho_Random Source)
-{
-    TLitho_Random old = std::move(Random_Source());
-    Random_Source() = std::move(Source);
-    return old;
-}
 
 void Apply_G_Input_Filter(TSolid& Solid, double Low, double High)
 {
@@ -253,12 +229,12 @@ bool TLateral_Blending::Process_Model()
     const int n = Control_Points.Population;
     if (ModOps.Fully_Random) {
         for (int i = 0; i < n; ++i) {
-            const int j = Draw(n);
+            const int j = Litho_Random(n);
             if (j != i) std::swap(Control_Points.Dat[static_cast<std::size_t>(i)], Control_Points.Dat[static_cast<std::size_t>(j)]);
         }
         for (std::int32_t& r : Randoms) {
-            int v = Draw(90);
-            while (v < 34) v = Draw(90);
+            int v = Litho_Random(90);
+            while (v < 34) v = Litho_Random(90);
             r = v;
         }
     } else {
@@ -427,23 +403,4 @@ bool TLateral_Extrusion::Process_Model()
     for (const auto& [x, y, z] : taken) Solid->Save_Node(x, y, z, Null_Voxel);
     if (filter.On) Apply_G_Input_Filter(*Solid, filter.Min, filter.Max);
     return true;
-}
-
-void Register_Lateral_Estimators()
-{
-    Register_Solid_Estimator("TLateral_Blending", [](const TEstimator_Call& call) {
-        auto m = std::make_unique<TLateral_Blending>();
-        m->MultiThread = true;
-        m->Solid = call.Solid;
-        m->IntCube = *call.IntCube;
-        m->Former_Z_Nodes = call.Former_Z_Nodes;
-        return m->Process_Model();
-    });
-    Register_Solid_Estimator("TLateral_Extrusion", [](const TEstimator_Call& call) {
-        auto m = std::make_unique<TLateral_Extrusion>();
-        m->MultiThread = true;
-        m->Solid = call.Solid;
-        m->IntCube = *call.IntCube;
-        return m->Process_Model();
-    });
 }

@@ -14,6 +14,7 @@
 // point to reach a voxel keeps it as on one thread; the extrusion reads other layers from a
 // copy taken before the parallel step.
 
+#include "modelling/Litho_Random.h"
 #include "modelling/Modeler_Core.h"
 
 #include <array>
@@ -22,10 +23,6 @@
 #include <string>
 #include <vector>
 
-// A uniform integer in 0..Range - 1, for the shuffle and the percentages of "FULLY_RANDOM".
-using TLitho_Random = std::function<int(int Range)>;
-// Tests install their own source and get the one replaced back; empty restores the default.
-TLitho_Random Set_Litho_Random_Source(TLitho_Random Source);
 
 // The list of percentages shipped in the tables folder.
 inline constexpr const char* Litho_Randoms_File = "LithoRandoms_01.bin";

@@ -8,5 +8,6 @@
 // "TModeler_Closest_Point").
 void Register_Solid_Estimators();
 
-// The lithology estimators: codes 13 and 15 ("TLateral_Extrusion", "TLateral_Blending").
-void Register_Lateral_Estimators();
+// The lithology and geometric estimators: codes 13, 15 and 20 ("TLateral_Extrusion",
+// "TLateral_Blending", "TTriLayering").
+void Register_Lithology_Estimators();

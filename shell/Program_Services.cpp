@@ -276,7 +276,7 @@ void Install_Program_Services()
     Register_Executor_Services(Executor_Hooks());
     Register_Program_Commands();
     Register_Solid_Estimators();
-    Register_Lateral_Estimators();
+    Register_Lithology_Estimators();
     // Every pick of a command enters through Launch_Command; the direct actions that exist
     // register here, the others report that they are not built yet.
     Register_Launch_Actions();

@@ -48,7 +48,7 @@ const char* const Base_Ini = "[SOLID_RESOLUTION]\nHORIZONTAL_DENSITY=11\nVERTICA
 
 TEST_F(LithoBuild, LateralCodesBuildFromTheCodesGiven)
 {
-    for (int code : {13, 15}) {
+    for (int code : {13, 15, 20}) {
         Open_Project(Base_Ini);
         Make_Points();
         ASSERT_TRUE(Build(code, tmp.file("l.VnMod"))) << code << "\n" << log.Joined();
@@ -64,7 +64,9 @@ TEST_F(LithoBuild, LateralCodesBuildFromTheCodesGiven)
         seen.clear();
         for (std::size_t i = 0; i < solid->Model.Count(); ++i)
             if (!TSolid::Is_Null(solid->Model.Values()[i])) seen.insert(solid->Model.Values()[i]);
-        EXPECT_EQ(seen, (std::set<float>{2, 3})) << code;
+        // Tri-layering passes the range on but never applies it.
+        const std::set<float> kept = code == 20 ? std::set<float>{1, 2, 3, 4} : std::set<float>{2, 3};
+        EXPECT_EQ(seen, kept) << code;
     }
 }
 
@@ -100,7 +102,7 @@ TEST_F(LithoBuild, CodesNotBuiltYetFailAsSuch)
                           Case{5, "DWEIGHT_FLAVOR=2\n", false}, Case{7, "", false}, Case{8, "", false},
                           Case{9, "", true}, Case{10, "", true}, Case{12, "", true}, Case{13, "", true},
                           Case{14, "", false}, Case{15, "", true}, Case{16, "", false}, Case{17, "", false},
-                          Case{18, "", false}, Case{20, "", false}, Case{21, "", false}, Case{22, "", false},
+                          Case{18, "", false}, Case{20, "", true}, Case{21, "", false}, Case{22, "", false},
                           Case{23, "", false}}) {
         Open_Project(std::string(Base_Ini) + "[MOD]\n" + c.ini);
         Make_Points();
