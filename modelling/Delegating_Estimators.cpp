@@ -1,5 +1,6 @@
 #include "modelling/Delegating_Estimators.h"
 
+#include "modelling/Biased_Path_Modeling.h"
 #include "modelling/Lateral_Estimators.h"
 #include "modelling/Solid_Estimator_Families.h"
 #include "modelling/Solid_Estimators.h"
@@ -7,6 +8,14 @@
 #include "settings/Settings.h"
 
 #include <memory>
+
+bool TBiased_Path::Process_Model()
+{
+    auto m = std::make_unique<TBiased_Path_Modeling>();
+    m->Points = Control_Points;
+    m->Solid = Solid;
+    return m->Process();
+}
 
 bool TTriLayering::Process_Model()
 {
@@ -47,4 +56,5 @@ void Register_Lithology_Estimators()
     Register_Solid_Estimator("TLateral_Blending", Run_With<TLateral_Blending>(true));
     Register_Solid_Estimator("TLateral_Extrusion", Run_With<TLateral_Extrusion>(true));
     Register_Solid_Estimator("TTriLayering", Run_With<TTriLayering>(false));
+    Register_Solid_Estimator("TBiased_Path", Run_With<TBiased_Path>(true));
 }

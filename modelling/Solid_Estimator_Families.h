@@ -8,6 +8,6 @@
 // "TModeler_Closest_Point").
 void Register_Solid_Estimators();
 
-// The lithology and geometric estimators: codes 13, 15 and 20 ("TLateral_Extrusion",
-// "TLateral_Blending", "TTriLayering").
+// The lithology and geometric estimators: codes 5 (flavours 0-2), 13, 15 and 20
+// ("TBiased_Path", "TLateral_Extrusion", "TLateral_Blending", "TTriLayering").
 void Register_Lithology_Estimators();

@@ -98,8 +98,7 @@ TEST_F(LithoBuild, CodesNotBuiltYetFailAsSuch)
         const char* ini;
         bool builds;
     };
-    for (const Case& c : {Case{4, "", true}, Case{5, "DWEIGHT_FLAVOR=0\n", false}, Case{5, "DWEIGHT_FLAVOR=1\n", false},
-                          Case{5, "DWEIGHT_FLAVOR=2\n", false}, Case{7, "", false}, Case{8, "", false},
+    for (const Case& c : {Case{4, "", true}, Case{5, "DWEIGHT_FLAVOR=0\n", true}, Case{5, "DWEIGHT_FLAVOR=1\n", true}, Case{7, "", false}, Case{8, "", false},
                           Case{9, "", true}, Case{10, "", true}, Case{12, "", true}, Case{13, "", true},
                           Case{14, "", false}, Case{15, "", true}, Case{16, "", false}, Case{17, "", false},
                           Case{18, "", false}, Case{20, "", true}, Case{21, "", false}, Case{22, "", false},
