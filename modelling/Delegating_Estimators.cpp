@@ -1,5 +1,6 @@
 #include "modelling/Delegating_Estimators.h"
 
+#include "modelling/ABOS_Solid.h"
 #include "modelling/Biased_Path_Modeling.h"
 #include "modelling/Lateral_Estimators.h"
 #include "modelling/Solid_Estimator_Families.h"
@@ -57,4 +58,10 @@ void Register_Lithology_Estimators()
     Register_Solid_Estimator("TLateral_Extrusion", Run_With<TLateral_Extrusion>(true));
     Register_Solid_Estimator("TTriLayering", Run_With<TTriLayering>(false));
     Register_Solid_Estimator("TBiased_Path", Run_With<TBiased_Path>(true));
+    Register_Solid_Estimator("Interpolate_ABOS_Solid", [](const TEstimator_Call& call) {
+        TModeler_Core core;
+        core.Solid = call.Solid;
+        core.IntCube = *call.IntCube;
+        return Interpolate_ABOS_Solid(core);
+    });
 }

@@ -8,6 +8,7 @@
 // "TModeler_Closest_Point").
 void Register_Solid_Estimators();
 
-// The lithology and geometric estimators: codes 5 (flavours 0-2), 13, 15 and 20
-// ("TBiased_Path", "TLateral_Extrusion", "TLateral_Blending", "TTriLayering").
+// The lithology and geometric estimators: codes 5 (flavours 0-2), 13, 15, 20 and 22
+// ("TBiased_Path", "TLateral_Extrusion", "TLateral_Blending", "TTriLayering",
+// "Interpolate_ABOS_Solid").
 void Register_Lithology_Estimators();
