@@ -3,6 +3,7 @@
 #include "modelling/ABOS_Solid.h"
 #include "modelling/Biased_Path_Modeling.h"
 #include "modelling/Lateral_Estimators.h"
+#include "modelling/Tetrahedral_Solid.h"
 #include "modelling/Solid_Estimator_Families.h"
 #include "modelling/Solid_Estimators.h"
 #include "modelling/TriLayered_Modeling.h"
@@ -63,5 +64,11 @@ void Register_Lithology_Estimators()
         core.Solid = call.Solid;
         core.IntCube = *call.IntCube;
         return Interpolate_ABOS_Solid(core);
+    });
+    Register_Solid_Estimator("Interpolate_Tetrahedral_Solid", [](const TEstimator_Call& call) {
+        TModeler_Core core;
+        core.Solid = call.Solid;
+        core.IntCube = *call.IntCube;
+        return Interpolate_Tetrahedral_Solid(core);
     });
 }

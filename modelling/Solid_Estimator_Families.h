@@ -8,7 +8,7 @@
 // "TModeler_Closest_Point").
 void Register_Solid_Estimators();
 
-// The lithology and geometric estimators: codes 5 (flavours 0-2), 13, 15, 20 and 22
+// The lithology and geometric estimators: codes 5 (flavours 0-2), 13, 15, 20, 22 and 23
 // ("TBiased_Path", "TLateral_Extrusion", "TLateral_Blending", "TTriLayering",
-// "Interpolate_ABOS_Solid").
+// "Interpolate_ABOS_Solid", "Interpolate_Tetrahedral_Solid").
 void Register_Lithology_Estimators();

@@ -102,7 +102,7 @@ TEST_F(LithoBuild, CodesNotBuiltYetFailAsSuch)
                           Case{9, "", true}, Case{10, "", true}, Case{12, "", true}, Case{13, "", true},
                           Case{14, "", false}, Case{15, "", true}, Case{16, "", false}, Case{17, "", false},
                           Case{18, "", false}, Case{20, "", true}, Case{21, "", false}, Case{22, "", true},
-                          Case{23, "", false}}) {
+                          Case{23, "", true}}) {
         Open_Project(std::string(Base_Ini) + "[MOD]\n" + c.ini);
         Make_Points();
         log.lines.clear();
