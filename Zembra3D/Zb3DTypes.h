@@ -242,10 +242,12 @@ T3DColor Screen_Color(const TDrawBase* dObj, const TScene_Frame* Frame, const T3
 // Once the user ticks "Ignore missing files" the searches stay silent for the process.
 bool& Ignore_Missing_Files();
 
-// The item of a kind, created into node with an empty name; null for kinds not built yet.
+// The item of a kind, created into node with an empty name through the reader registry
+// (Scene_Readers.h); null for kinds whose family has not registered.
 std::unique_ptr<T3DBase> Create_Scene_Item(T3DKey Key, TScene_Tree_Node* Node);
 // Reads the item elements under element into new nodes under parent (null: top level),
-// widening Dim: unknown tags are reported and skipped, unreadable items dropped, groups read
-// their nested elements into their own node. False when an element of a kind not built yet
-// was met (each is reported as a warning line).
+// widening Dim: tags that are no group item kind (legend kinds included) are reported and
+// skipped, unreadable items dropped, groups read their nested elements into their own node.
+// False when an element of a kind not built yet was met: it is kept as an opaque item and
+// reported as a warning line.
 bool Read_Scene_Items(pugi::xml_node element, TScene_Memory_Tree& Tree, TScene_Memory_Node* Parent, TWorldDim& Dim);

@@ -1,6 +1,7 @@
 #pragma once
 // The viewer's own settings file "Zembra3D13.ini" (sections REFERENCE and LIGHTS), one per
-// process. The program installs the store that owns the file; until one is installed the
+// process: the shared TZB3DMemIniFile, held by every viewer while it lives once the program has
+// named the file. Tests may install a provider of their own in its place. Without either the
 // viewer reads its defaults and says that the store is not built yet where it would write.
 // Floating-point values are kept in the invariant format. Main thread only.
 
@@ -9,7 +10,28 @@
 #include <functional>
 #include <string>
 
-// The store in force, or null.
+// The shared store: one instance, counted per user. The first GetInstance names its file;
+// later calls return the same instance whatever name they pass.
+class TZB3DMemIniFile : public TMemIniFile {
+public:
+    static TZB3DMemIniFile* GetInstance(const std::string& Filename);
+    // One user fewer: the store is written to its file (a failure is logged), and freed when no
+    // user is left.
+    static void RemoveInstance();
+    // Null while nobody holds it.
+    static TZB3DMemIniFile* Instance();
+    static int Users();
+
+private:
+    using TMemIniFile::TMemIniFile;
+};
+
+// The file every viewer holds the shared store of (the program's start-up names it); empty:
+// viewers hold none.
+void Set_Zb3D_Settings_File(const std::string& file_name);
+const std::string& Zb3D_Settings_File();
+
+// The provider's store when one is installed, else the shared store, or null.
 TMemIniFile* Zb3D_Settings_Store();
 // Installs the provider (an empty one removes it).
 void Set_Zb3D_Settings_Store_Provider(std::function<TMemIniFile*()> provider);

@@ -107,6 +107,11 @@ void Save_Light_Settings(TMemIniFile* ini, const TNewLights& l)
 
 TZb3D_View::TZb3D_View()
 {
+    // Every viewer holds the shared settings store while it lives.
+    if (!Zb3D_Settings_File().empty()) {
+        TZB3DMemIniFile::GetInstance(Zb3D_Settings_File());
+        Holds_Settings_Store = true;
+    }
     Build_Fixed_Tree();
     EmptyCount = Index_Of(Data_Node()) + 1;
     Extents_Set_Default(WorldDim);
@@ -120,6 +125,7 @@ TZb3D_View::~TZb3D_View()
 {
     FlashNode = nullptr;
     Bookmarks.clear();
+    if (Holds_Settings_Store) TZB3DMemIniFile::RemoveInstance();
 }
 
 void TZb3D_View::Build_Fixed_Tree()

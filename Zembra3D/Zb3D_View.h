@@ -15,10 +15,14 @@
 #include "Zembra3D/DrawGL.h"
 #include "Zembra3D/View_Geometry.h"
 #include "Zembra3D/Zb3DTypes.h"
+#include "core/VnUnits.h"
+
+#include <pugixml.hpp>
 
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 class TMemIniFile;
 
@@ -31,6 +35,8 @@ struct TGridOpRec {
     T3DColor FillColor{1, 1, 0, 1};
     double Alpha = 1;
     int Columns = 10, Rows = 10;
+    // The colours and fill of an OGRID element (World_Grid_Ops.cpp).
+    void ReadXML(pugi::xml_node PxNode);
 };
 
 struct TLightRec {
@@ -48,6 +54,13 @@ struct TNewLights {
 // Section LIGHTS of the store (null: the defaults).
 void Load_Light_Settings(const TMemIniFile* ini, TNewLights& lights);
 void Save_Light_Settings(TMemIniFile* ini, const TNewLights& lights);
+
+// Scene file types: by extension, or native when so taken; a native file whose first line is
+// "<REFERENCE>" is the line-based legacy form.
+enum TScene_File_Type { sfNative, sfLegacyXml, sfLegacyLines, sfOther };
+TScene_File_Type Scene_File_Type(const std::string& FileName, bool TakeAsNative);
+// Raises with the first reason a file is not a current native scene.
+void Validate_Native_Scene_File(const std::string& FileName);
 
 enum TMouse_Button { mbLeft, mbRight, mbMiddle };
 enum TArrow_Key { akLeft, akRight, akUp, akDown };
@@ -126,6 +139,31 @@ public:
     void ApplySurfaceLuster();
     void Load_Reference_Settings();
     void Save_Reference_Settings();
+
+    // ---- scene reading (Zb3D_View_Scene.cpp)
+    // The sections of a "ZB3D" root, opened or appended. False when an unknown section stopped
+    // the reading (reported; what came before it stays).
+    bool Build_Scene_From_XML(pugi::xml_node root, bool Append);
+    void Read_Coordinates_Section(pugi::xml_node element, TWorldDim& extents);
+    void Read_Reference_Section(pugi::xml_node element);
+    void Read_Tables_Section(pugi::xml_node element, bool Append);
+    void Read_Legends_Section(pugi::xml_node element);
+    void Read_Bookmarks_Section(pugi::xml_node element, bool Append);
+    void Read_Group_Items(pugi::xml_node element, TScene_Memory_Node* parent);
+    TUnitz CoordSystem;
+    // The Views, Legends and Data nodes lose their children.
+    void ClearTree();
+    // Reads one scene file (parsed on the worker pool while the abort flag is polled), opened or
+    // appended; errors are shown and answer false.
+    bool LoadXMLFile(const std::string& FileName, bool Append, const std::string& BaseFolder,
+                     bool NativeResourcePaths);
+    // Checks every file first (raising on the first bad one), reads them (later ones appended);
+    // a failure brings back the scene as it was and raises again.
+    bool LoadNativeFiles(const std::vector<std::string>& Files, bool Append, bool ImportedDocument);
+    std::string fFileName = "untitled";
+    bool LoadingDisplayGraphic = false, NativeLoading = false, NativePaths = false, EmbedImages = false;
+    // The files the open scene was read from, in order.
+    std::vector<std::string> Loaded_Files;
 
     // ---- navigation
     void Change_Tool(TViewTool tool);
@@ -236,6 +274,8 @@ protected:
     // A wall of the box; by default the OpenGL patch.
     virtual void Draw_Wall(TWall wall, const TVector3 corners[4], const TGridOpRec& rec);
     virtual void FileModified() { fSaved = false; }
+    // A node and its subtree are about to be freed (their item dialogs close).
+    virtual void Node_Deleting(TScene_Tree_Node*) {}
 
 private:
     void Build_Fixed_Tree();
@@ -247,4 +287,5 @@ private:
     TScene_Memory_Tree DataTV{this};
     std::map<const TScene_Tree_Node*, std::unique_ptr<TBookmark>> Bookmarks;
     bool FPrinting = false, FAutoDraw = true, FSpinning = false, FFast = false;
+    bool Holds_Settings_Store = false;
 };

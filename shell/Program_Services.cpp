@@ -1,3 +1,5 @@
+#include "Zembra3D/Scene_Readers.h"
+#include "Zembra3D/Zb3D_Settings_Store.h"
 #include "shell/Program_Services.h"
 
 #include "commands/Command_Features.h"
@@ -55,6 +57,7 @@
 #include "symbols/ColorFill.h"
 #include "symbols/Color_Names.h"
 #include "Zembra3D/Contours_3D.h"
+#include "Zembra3D/Zb3D_Object.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -222,11 +225,17 @@ void Install_Program_Services()
 {
     // Files that the class library saves take the program's one road to disk.
     Install_Atomic_Stream_Saves();
+    // The scene item families the viewer reads.
+    Register_Basic_Scene_Readers();
+    Register_Glyph_And_Picture_Scene_Readers();
     // The coordinate files live in the program environment's folders.
     if (DNA) Register_Coordinate_Services();
+    // Every 3D viewer holds the one store of its own settings file.
+    if (DNA) Set_Zb3D_Settings_File(DNA->Vantrel_Config_Folder + "Zembra3D13.ini");
     Install_Fault_Hooks();
     Install_Unit_Map_Renderer();
     Install_Grid_Map_3D_Renderer();
+    Set_Scene_Solid_Volumetrics_Filter([](std::uint32_t c) { return Command_Allows_Solid_Volumetrics(static_cast<int>(c)); });
     // The 2D document's long reads and writes show the program's standby.
     TZb_Standby_Hooks standby;
     standby.Show = Standby_Show;

@@ -60,7 +60,6 @@ public:
     void Dock_Form_Click();
     void Identify_Object_Menu_Click();
 
-    std::string fFileName = "untitled";
     std::string GL_Caption;
     bool CreatePreview = false;
     double PreviewSz = 0;

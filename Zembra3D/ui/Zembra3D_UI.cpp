@@ -2,9 +2,22 @@
 
 #include "Frames/Frame_Registry.h"
 #include "Zembra3D/ui/Mini_Form.h"
+#include "Zembra3D/ui/Zb3D_Main_Form.h"
+#include "commands/Output_Services.h"
 #include "plot2d/ui/Item_Dialogs.h"
 
 void Install_Zembra3D_UI()
 {
     if (Frame_Class_Of(F_Palette)) Item_Dialogs().Edit_Color_Scheme = Show_Color_Scheme_Form;
+    // The executor's 3D display step opens its scene in a viewer window.
+    Output_Services().Show_Zb3D_Viewer = [](const std::string& Title, bool Floating) -> IZb3D_Viewer* {
+        return Show_Zb3D_Viewer(Title, Floating);
+    };
+    // An output page about to close locks its 3D viewers first, so none draws while it goes.
+    Set_3D_Viewer_Lock([](QWidget* Page) {
+        for (QWidget* w : Page->findChildren<QWidget*>())
+            if (auto* f = dynamic_cast<TZb3DFrm*>(w)) f->Lock();
+    });
 }
+
+bool Open_3D_Viewer_File(const std::string& File) { return Show_3D_Viewer(File, true) != nullptr; }

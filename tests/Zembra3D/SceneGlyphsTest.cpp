@@ -422,9 +422,9 @@ TEST(Scene_Glyphs, LogoFitsAndFindsItsImage)
     image.fill(Qt::red);
     ASSERT_TRUE(image.save(QString::fromStdString(png)));
     Set_Keep_Native_Scene_Paths(true);
-    const std::string xml = "<ZB3D><LOGO Enabled=\"true\" POSITION=\"lpLowCenter\"><FILENAME>" + png +
+    const std::string xml = "<LEGENDS><LOGO Enabled=\"true\" POSITION=\"lpLowCenter\"><FILENAME>" + png +
                             "</FILENAME><HORIZONTAL_OFFSET>0.1</HORIZONTAL_OFFSET><VERTICAL_OFFSET>0</VERTICAL_OFFSET>"
-                            "<TRANSP_COLOR>-1</TRANSP_COLOR><SCALER>1</SCALER></LOGO></ZB3D>";
+                            "<TRANSP_COLOR>-1</TRANSP_COLOR><SCALER>1</SCALER></LOGO></LEGENDS>";
     TFragment f(xml);
     Set_Keep_Native_Scene_Paths(false);
     ASSERT_EQ(f.tree.Roots().size(), 1u);

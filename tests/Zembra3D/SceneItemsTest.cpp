@@ -5,6 +5,7 @@
 
 #include "Zembra3D/DrawGL.h"
 #include "Zembra3D/GL_Capabilities.h"
+#include "Zembra3D/Scene_Readers.h"
 #include "Zembra3D/Scene_Xml.h"
 #include "Zembra3D/Zb3D_Group.h"
 #include "Zembra3D/Zb3D_Labels.h"
@@ -174,15 +175,33 @@ TEST(Scene_Items, AFragmentReadsAndWritesBackToTheSameXml)
         "<TRI_LIST Enabled=\"true\">" + Common("Strip") + color + "<TRANSPARENCY>1</TRANSPARENCY>" + V(0, 0, 0) +
         V(1, 0, 0) + V(0, 1, 0) + V(1, 1, -1E27) + V(2, 2, 2) + "</TRI_LIST>"
         "<INFO>Volume 12 m3</INFO>"
+        "</GROUP>";
+    // Labels are legends: they read from the LEGENDS section, not from a group.
+    const std::string label =
         "<LABEL TITLE=\"Title\" Enabled=\"true\" AutoColor=\"false\" CAPTION=\"Site A\" POSITION=\"lpLowCenter\">"
         "<FONT><NAME>DejaVu Sans</NAME><SIZE>14</SIZE><COLOR Red=\"0\" Green=\"0\" Blue=\"255\"/></FONT>"
         "<FONT_STYLE fsBold=\"true\" fsItalic=\"false\" fsUnderline=\"false\" fsStrikeOut=\"true\"/>"
-        "<HORIZONTAL_OFFSET>0.1</HORIZONTAL_OFFSET><VERTICAL_OFFSET>-0.05</VERTICAL_OFFSET></LABEL>"
-        "</GROUP>";
+        "<HORIZONTAL_OFFSET>0.1</HORIZONTAL_OFFSET><VERTICAL_OFFSET>-0.05</VERTICAL_OFFSET></LABEL>";
+    {
+        pugi::xml_document ld;
+        ASSERT_TRUE(ld.load_string(label.c_str()));
+        TScene_Memory_Tree lt;
+        ASSERT_TRUE(Read_Legend_Item(ld.first_child(), lt, nullptr));
+        EXPECT_EQ(lt.Roots()[0]->Text(), "Title");
+        pugi::xml_document out;
+        lt.Roots()[0]->Item()->XMLWrite(out);
+        std::ostringstream s;
+        out.save(s, "", pugi::format_raw);
+        EXPECT_EQ(s.str(), Raw(label));
+        pugi::xml_document bad;
+        bad.load_string("<LABEL TITLE=\"T\" Enabled=\"true\"/>");
+        EXPECT_FALSE(Read_Legend_Item(bad.first_child(), lt, nullptr)) << "label without caption";
+        EXPECT_EQ(lt.Roots().size(), 1u);
+    }
     TFragment f("<ZB3D>" + xml + "</ZB3D>");
     EXPECT_TRUE(f.complete);
     ASSERT_EQ(f.tree.Roots().size(), 1u);
-    EXPECT_EQ(f.tree.Roots()[0]->Children().size(), 7u);
+    EXPECT_EQ(f.tree.Roots()[0]->Children().size(), 6u);
     const std::string written = f.Written();
     EXPECT_EQ(written, Raw("<ZB3D>" + xml + "</ZB3D>"));
 
@@ -221,7 +240,6 @@ TEST(Scene_Items, ReaderRejectsIncompleteElements)
         {"triangle list with two points", "<TRI_LIST>" + V(0, 0, 0) + V(1, 0, 0) + "</TRI_LIST>"},
         {"vertex with two children", "<LINE><VERTEX_3D><X>1</X><Y>2</Y></VERTEX_3D>" + V(0, 0, 0) + "</LINE>"},
         {"group with only Enabled", "<GROUP Enabled=\"true\">" + std::string("<INFO>lost</INFO>") + "</GROUP>"},
-        {"label without caption", "<LABEL TITLE=\"T\" Enabled=\"true\"/>"},
         {"empty info", "<INFO></INFO>"},
     };
     for (const auto& [what, xml] : cases) {
@@ -238,13 +256,19 @@ TEST(Scene_Items, ReaderRejectsIncompleteElements)
     EXPECT_EQ(group.Item(0)->Transparency(), 1);
     // Bad numbers raise out of the reader.
     EXPECT_THROW(TFragment("<G><LINE><LINE_WIDTH>wide</LINE_WIDTH></LINE></G>"), EConvertError);
-    // An unknown tag is reported and skipped; a kind not built yet makes the read incomplete.
+    // An unknown tag and a legend in a group are reported and skipped, and reading goes on; a kind
+    // not built yet makes the read incomplete and is kept whole, to be written back unchanged.
     TScriptedDialogs dialogs;
     dialogs.Expect(TDialogKind::dkMessage, "<NOPE> is not a valid Zembra3D XML tag.", mrOk);
-    TFragment mixed("<G><NOPE/><ELEVGRID/><INFO>kept</INFO></G>");
+    dialogs.Expect(TDialogKind::dkMessage, "<LABEL> is not a valid Zembra3D XML tag.", mrOk);
+    const std::string grid = "<ELEVGRID Enabled=\"false\"><NAME>Photo</NAME><X_OFFSET>1</X_OFFSET></ELEVGRID>";
+    TFragment mixed("<G><NOPE/>" + grid + "<LABEL TITLE=\"T\" CAPTION=\"c\"/><INFO>kept</INFO></G>");
     EXPECT_FALSE(mixed.complete);
-    ASSERT_EQ(mixed.tree.Roots().size(), 1u);
-    EXPECT_EQ(mixed.Item(0)->ID, "kept");
+    ASSERT_EQ(mixed.tree.Roots().size(), 2u);
+    EXPECT_EQ(mixed.tree.Roots()[0]->Text(), "Photo");
+    EXPECT_FALSE(mixed.tree.Roots()[0]->Checked());
+    EXPECT_EQ(mixed.Item(1)->ID, "kept");
+    EXPECT_EQ(mixed.Written(), Raw("<G>" + grid + "<INFO>kept</INFO></G>"));
     dialogs.Verify();
 }
 

@@ -2,6 +2,7 @@
 // Scene fragments for the item tests: an XML text read into a memory tree by the scene reader
 // and written back, the raw form of a text to compare with, and the recurring element texts.
 
+#include "Zembra3D/Scene_Readers.h"
 #include "Zembra3D/Scene_Xml.h"
 #include "Zembra3D/World_Dim.h"
 #include "Zembra3D/Zb3DTypes.h"
@@ -14,13 +15,19 @@
 #include <sstream>
 #include <string>
 
-// Reads the item elements of a fragment into a tree: the node list of the top level.
+// Reads the item elements of a fragment into a tree: the node list of the top level. A
+// "LEGENDS" root reads its children as the viewer's legends section does.
 struct TFragment {
     explicit TFragment(const std::string& xml)
     {
         EXPECT_TRUE(doc.load_string(xml.c_str())) << xml;
         Init_Scene_Extents(dim);
-        complete = Read_Scene_Items(doc.document_element(), tree, nullptr, dim);
+        if (std::string(doc.document_element().name()) == "LEGENDS") {
+            complete = true;
+            for (pugi::xml_node c : doc.document_element().children()) Read_Legend_Item(c, tree, nullptr);
+        } else {
+            complete = Read_Scene_Items(doc.document_element(), tree, nullptr, dim);
+        }
     }
     T3DBase* Item(std::size_t k) const { return tree.Roots().at(k)->Item(); }
     std::string Written() const

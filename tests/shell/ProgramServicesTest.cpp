@@ -6,6 +6,7 @@
 
 #include "shell/Program_Services.h"
 #include "shell/ui/Program_Windows.h"
+#include "Zembra3D/Zb3D_Object.h"
 
 #include "boreholes/Borehole_Questions.h"
 #include "commands/App_Bar_Data.h"
@@ -317,6 +318,16 @@ TEST(Program_Services_Commands, TheFamiliesRegisterTheirRowsAtStartUp)
     for (int command : {259, 269, 277, 1085}) EXPECT_NE(Command_Registry().Find(command), nullptr) << command;
     EXPECT_TRUE(static_cast<bool>(Executor_Services().Export_Grid));
     Set_Command_Registry(std::move(before));
+}
+
+TEST(Program_Services_Commands, SolidScenesOfferVolumetricsForTheCatalogueCommands)
+{
+    Install_Program_Services();
+    const TScene_Solid_Volumetrics_Filter installed = Set_Scene_Solid_Volumetrics_Filter({});
+    ASSERT_TRUE(static_cast<bool>(installed));
+    EXPECT_TRUE(installed(194));
+    EXPECT_FALSE(installed(100));
+    Set_Scene_Solid_Volumetrics_Filter(installed);
 }
 
 TEST(Program_Services_Commands, PicksOfTheApplicationBarEnterThroughLaunchCommand)

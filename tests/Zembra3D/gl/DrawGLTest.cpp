@@ -3,6 +3,7 @@
 // the same vertex with the offset taken off, and a dashed line leaves its stipple pattern.
 // Runs under xvfb-run on the xcb platform.
 
+#include "Zembra3D/Scene_Readers.h"
 #include "Zembra3D/DrawGL.h"
 #include "Zembra3D/GL_Capabilities.h"
 #include "Zembra3D/Zb3D_Group.h"
@@ -249,14 +250,18 @@ TEST_F(Draw_GL, EveryGlyphTextImageAndCloudDrawsWithoutAnOpenGLError)
         "<CLIP_BITMAP Enabled=\"true\"><BITMAP_NAME>" + png + "</BITMAP_NAME>" + rect +
         "<PIXELS LEFT=\"0\" TOP=\"0\" RIGHT=\"8\" BOTTOM=\"4\"/></CLIP_BITMAP>"
         "<BILLBOARD Enabled=\"true\"><BITMAP_NAME>" + png + "</BITMAP_NAME><WIDTH>1</WIDTH>" + V(0, 0, 0) +
-        V(0, 0, 1) + "</BILLBOARD><LOGO Enabled=\"true\" POSITION=\"lpUpRight\"><FILENAME>" + png +
-        "</FILENAME></LOGO>" + cloud_xml.str() + "</ZB3D>";
+        V(0, 0, 1) + "</BILLBOARD>" + cloud_xml.str() + "</ZB3D>";
+    // A logo is a legend: it reads from the LEGENDS section.
+    const std::string logo_xml = "<LOGO Enabled=\"true\" POSITION=\"lpUpRight\"><FILENAME>" + png + "</FILENAME></LOGO>";
     pugi::xml_document doc;
     ASSERT_TRUE(doc.load_string(xml.c_str()));
     TScene_Memory_Tree tree;
     TWorldDim dim;
     Init_Scene_Extents(dim);
     Read_Scene_Items(doc.document_element(), tree, nullptr, dim);
+    pugi::xml_document logo;
+    ASSERT_TRUE(logo.load_string(logo_xml.c_str()));
+    ASSERT_TRUE(Read_Legend_Item(logo.first_child(), tree, nullptr));
     ASSERT_EQ(tree.Roots().size(), 17u);
     TDrawGL gl;
     for (TDrawMode mode : {dmOpaque, dmTransparent})
