@@ -274,6 +274,8 @@ protected:
     virtual void FileModified() { fSaved = false; }
     // A node and its subtree are about to be freed (their item dialogs close).
     virtual void Node_Deleting(TScene_Tree_Node*) {}
+    // The sections were refilled or cleared (a load, ClearTree): a widget tree shows them anew.
+    virtual void Tree_Changed() {}
 
 private:
     void Build_Fixed_Tree();

@@ -209,6 +209,7 @@ void TZb3D_View::ClearTree()
             DataTV.Delete(c);
         }
     }
+    Tree_Changed();
 }
 
 bool TZb3D_View::LoadXMLFile(const std::string& FileName, bool Append, const std::string& BaseFolder,
@@ -291,6 +292,7 @@ bool TZb3D_View::LoadXMLFile(const std::string& FileName, bool Append, const std
         result = false;
     }
     LoadingDisplayGraphic = false;
+    Tree_Changed();
     UnLock();
     return result;
 }

@@ -3,6 +3,7 @@
 #include "Zembra3D/GL_Capabilities.h"
 #include "Zembra3D/Zb3D_Settings_Store.h"
 #include "Zembra3D/ui/GLPanel.h"
+#include "Zembra3D/ui/Scene_Tree_Widget.h"
 #include "platform/Dialogs.h"
 #include "commands/ui/Help_Menus.h"
 #include "platform/Exceptions.h"
@@ -22,6 +23,7 @@
 #include <QOpenGLFramebufferObject>
 #include <QPushButton>
 #include <QScreen>
+#include <QSplitter>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -70,6 +72,9 @@ TZb3DFrm::~TZb3DFrm()
     Panel->FOnInit = nullptr;
     SpinTimer->stop();
     Timer->stop();
+    // The widget tree points into the node tree, which goes with the view before the widgets.
+    delete Scene_Tree;
+    Scene_Tree = nullptr;
 }
 
 void TZb3DFrm::Build_Controls()
@@ -123,8 +128,17 @@ void TZb3DFrm::Build_Controls()
                                    "Digitizing in Zembra3D", "Digitizing_In_Zembra3D.mp4", "About", "ZB3D.ABOUT"});
     bar->addStretch();
 
-    Panel = new TGLPanel(this);
-    outer->addWidget(Panel, 1);
+    Split = new QSplitter(Qt::Horizontal, this);
+    outer->addWidget(Split, 1);
+    Panel = new TGLPanel(Split);
+    Split->addWidget(Panel);
+    Scene_Tree = new TScene_Tree_Widget(*this, Split);
+    Scene_Tree->On_Modified = [this] { FileModified(); };
+    Scene_Tree->On_Repaint = [this] { Invalidate(); };
+    Split->addWidget(Scene_Tree);
+    Split->setStretchFactor(0, 1);
+    Split->setStretchFactor(1, 0);
+    Split->setSizes({600, 220});
     Panel->installEventFilter(this);
     auto* status = new QHBoxLayout;
     outer->addLayout(status);
@@ -289,6 +303,11 @@ void TZb3DFrm::UpdateCaption()
     for (QWidget* w = this; w; w = w->parentWidget())
         if (w->isWindow()) w->setWindowTitle(display);
     Modified_Panel->setText(fSaved ? "" : "Modified");
+}
+
+void TZb3DFrm::Tree_Changed()
+{
+    if (Scene_Tree) Scene_Tree->Rebuild();
 }
 
 void TZb3DFrm::FileModified()

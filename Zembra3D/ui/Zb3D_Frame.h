@@ -24,6 +24,8 @@ class QPushButton;
 class QTimer;
 class QToolButton;
 class TGLPanel;
+class TScene_Tree_Widget;
+class QSplitter;
 
 // The windows the frame opens that later units supply.
 struct TZb3D_Window_Services {
@@ -78,6 +80,9 @@ public:
     QLabel *LoadingTitleLabel, *LoadingFileLabel;
     QTimer *SpinTimer, *Timer;
     QMenu* ScenePopup;
+    // The scene tree to the right of the panel.
+    TScene_Tree_Widget* Scene_Tree = nullptr;
+    QSplitter* Split = nullptr;
 
 protected:
     bool Make_Current() override;
@@ -96,6 +101,7 @@ protected:
     int Screen_Dpi() const override;
     void Offer_Picked_Color(int X, int Y) override;
     void FileModified() override;
+    void Tree_Changed() override;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* e) override;
