@@ -23,7 +23,7 @@ TScene_Tree_Widget::TScene_Tree_Widget(TZb3D_View& view, QWidget* parent) : QTre
     DataPopup = new QMenu(this);
     auto not_built = [this](const std::string& what) { return [this, what] { Report(what + " is not built yet"); }; };
     Entry("Options", "Open options for the selected item.", [this] { Options2Click(); });
-    Entry("Delete", "Delete the selected item.", not_built("Deleting tree items"));
+    Entry("Delete", "Delete the selected item.", [this] { Delete1Click(); });
     Entry("Offset Items", "Apply an offset to the selected item.", not_built("The offset dialog"));
     Entry("Edit Text Size...", "Change text size for the selected item.", not_built("The text size dialog"));
     Entry("Zoom to Data Item", "Zoom the view to the selected data item.", not_built("Zoom to Data Item"));
@@ -199,6 +199,26 @@ void TScene_Tree_Widget::DataTVDblClick(QTreeWidgetItem* item)
         return;
     }
     View.UnLock();
+}
+
+void TScene_Tree_Widget::Delete1Click()
+{
+    std::vector<TScene_Tree_Node*> nodes;
+    for (QTreeWidgetItem* item : selectedItems())
+        if (TScene_Tree_Node* n = Node_Of(item)) nodes.push_back(n);
+    if (nodes.empty()) return;
+    const std::string question =
+        nodes.size() == 1 ? "Do you want to delete the node \"" + nodes.front()->Text() + "\" and its children?"
+                          : "Do you want to delete the " + std::to_string(nodes.size()) +
+                                " selected nodes and their children?";
+    if (Message_Dlg(question, mtConfirmation, {mbYes, mbNo}) != mrYes) return;
+    // The widget items go first: they point into the nodes about to be freed.
+    setUpdatesEnabled(false);
+    clear();
+    Items.clear();
+    View.Delete_Nodes(nodes);
+    Rebuild();
+    setUpdatesEnabled(true);
 }
 
 void TScene_Tree_Widget::Options2Click()

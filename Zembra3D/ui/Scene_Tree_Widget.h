@@ -30,6 +30,8 @@ public:
     // Events of the tree; public so that tests drive them.
     void DataTVDblClick(QTreeWidgetItem* item);
     void Options2Click();
+    // Deletes the selected nodes after the question.
+    void Delete1Click();
     // Selects the Data node (or its first child) when nothing is selected and sets the menu's
     // entries for the selection.
     void DataPopupPopup();

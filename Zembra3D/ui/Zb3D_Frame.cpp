@@ -32,6 +32,7 @@
 #include <GL/gl.h>
 
 #include <cmath>
+#include <vector>
 
 TZb3D_Window_Services& Zb3D_Window_Services()
 {
@@ -303,6 +304,34 @@ void TZb3DFrm::UpdateCaption()
     for (QWidget* w = this; w; w = w->parentWidget())
         if (w->isWindow()) w->setWindowTitle(display);
     Modified_Panel->setText(fSaved ? "" : "Modified");
+}
+
+QWidget* TZb3DFrm::Find_Node_Dialog(const TScene_Tree_Node* node) const
+{
+    auto it = Node_Dialogs.find(node);
+    return it == Node_Dialogs.end() ? nullptr : it->second.data();
+}
+
+void TZb3DFrm::Attach_Node_Dialog(const TScene_Tree_Node* node, QWidget* dialog)
+{
+    QWidget* old = Find_Node_Dialog(node);
+    if (old && old != dialog) delete old;
+    Node_Dialogs[node] = dialog;
+}
+
+void TZb3DFrm::Node_Deleting(TScene_Tree_Node* node)
+{
+    std::vector<const TScene_Tree_Node*> stack{node};
+    while (!stack.empty()) {
+        const TScene_Tree_Node* n = stack.back();
+        stack.pop_back();
+        for (const TScene_Tree_Node* c = n->FirstChild(); c; c = c->NextSibling()) stack.push_back(c);
+        auto it = Node_Dialogs.find(n);
+        if (it == Node_Dialogs.end()) continue;
+        // Closed at once: the dialog holds its item, which is freed right after.
+        delete it->second.data();
+        Node_Dialogs.erase(it);
+    }
 }
 
 void TZb3DFrm::Tree_Changed()

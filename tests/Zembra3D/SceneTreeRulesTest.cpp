@@ -10,8 +10,11 @@
 
 namespace {
 
+int Freed = 0;
+
 struct Stub_Item : T3DBase {
     using T3DBase::T3DBase;
+    ~Stub_Item() override { ++Freed; }
     void Draw(TDrawBase*, bool, TDrawMode) override {}
 };
 
@@ -161,4 +164,26 @@ TEST(Scene_Tree_Rules, OptionsOfAnUnbuiltDialogFailAndARegisteredOneOpens)
     EXPECT_TRUE(Open_Item_Dialog(v, tank));
     EXPECT_EQ(opened, tank);
     Register_Item_Dialog("Show_Transparency_Options", nullptr);
+}
+
+TEST(Scene_Tree_Rules, ANestedMultiDeleteFreesEachSubtreeOnce)
+{
+    TZb3D_View v;
+    TScene_Memory_Node* group = Add(v, v.Data_Node(), tdGroup, "group");
+    TScene_Memory_Node* inner = Add(v, group, tdLine, "inner");
+    Add(v, group, tdLine, "sibling");
+    TScene_Memory_Node* other = Add(v, v.Data_Node(), tdLine, "other");
+    TScene_Memory_Node* kept = Add(v, v.Data_Node(), tdLine, "kept");
+    v.fSaved = true;
+    Freed = 0;
+    // The child is listed after its parent and the Data node itself is refused.
+    EXPECT_EQ(v.Delete_Nodes({group, other, inner, v.Data_Node(), v.Node_At(0)}), 3);
+    EXPECT_EQ(Freed, 4);
+    ASSERT_EQ(v.Data_Node()->Children().size(), 1u);
+    EXPECT_EQ(v.Data_Node()->FirstChild(), kept);
+    EXPECT_EQ(v.Index_Of(v.Data_Node()), 19);
+    EXPECT_FALSE(v.fSaved);
+    v.fSaved = true;
+    EXPECT_EQ(v.Delete_Nodes({v.Legends_Node(), v.Views_Node()}), 0);
+    EXPECT_TRUE(v.fSaved);
 }

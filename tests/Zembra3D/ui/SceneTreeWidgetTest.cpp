@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QPointer>
 
 #include <fstream>
 
@@ -109,4 +110,49 @@ TEST(Scene_Tree_Widget, Options_Of_An_Unbuilt_Dialog_Is_Reported_And_The_Menu_Fo
     t->setCurrentItem(nullptr);
     t->DataPopupPopup();
     EXPECT_EQ(t->currentItem(), face);
+}
+
+TEST(Scene_Tree_Widget, Deleting_Nodes_Asks_And_Closes_Their_Dialogs)
+{
+    TempFolder tmp;
+    const std::string file = tmp.file("tree.Vn3D");
+    std::ofstream(file) << "<ZB3D><GROUP>" << Triangle("Face") << Triangle("Back") << "</GROUP></ZB3D>";
+    TZb3DFrm f;
+    ASSERT_TRUE(f.LoadNativeFiles({file}, false, false));
+    TScene_Tree_Widget* t = f.Scene_Tree;
+    TScene_Tree_Node* face = f.Data_Node()->FirstChild();
+    TScene_Tree_Node* back = face->NextSibling();
+    QPointer<QWidget> face_dialog = new QWidget(&f), back_dialog = new QWidget(&f);
+    f.Attach_Node_Dialog(face, face_dialog);
+    f.Attach_Node_Dialog(back, back_dialog);
+    EXPECT_EQ(f.Find_Node_Dialog(face), face_dialog.data());
+    // One dialog per node: a second one replaces (closes) the first.
+    QPointer<QWidget> again = new QWidget(&f);
+    f.Attach_Node_Dialog(face, again);
+    EXPECT_TRUE(face_dialog.isNull());
+
+    t->setCurrentItem(t->Item_Of(face));
+    {
+        TScriptedDialogs dialogs;
+        dialogs.Expect(TDialogKind::dkMessage, "Do you want to delete the node \"Face\" and its children?", mrNo);
+        t->Delete1Click();
+        dialogs.Verify();
+    }
+    EXPECT_EQ(f.Data_Node()->FirstChild(), face);
+    EXPECT_FALSE(again.isNull());
+    f.fSaved = true;
+    {
+        TScriptedDialogs dialogs;
+        dialogs.Expect(TDialogKind::dkMessage, "Do you want to delete the node \"Face\" and its children?", mrYes);
+        t->Delete1Click();
+        dialogs.Verify();
+    }
+    EXPECT_TRUE(again.isNull());
+    EXPECT_FALSE(back_dialog.isNull());
+    EXPECT_EQ(f.Data_Node()->FirstChild(), back);
+    EXPECT_EQ(t->Item_Of(f.Data_Node())->childCount(), 1);
+    EXPECT_FALSE(f.fSaved);
+    // Clearing the scene closes the rest.
+    f.ClearTree();
+    EXPECT_TRUE(back_dialog.isNull());
 }
