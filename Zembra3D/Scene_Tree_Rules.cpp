@@ -3,6 +3,7 @@
 #include "Zembra3D/Scene_Tree_Rules.h"
 
 #include "Zembra3D/Zb3D_View.h"
+#include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
 
 #include <map>
@@ -134,6 +135,45 @@ bool Tree_Drop_Accepted(TNodeType type, const TTree_Subject& source, const TTree
     case ntNone: break;
     }
     return false;
+}
+
+TTree_Drop_Result Tree_Drop(TZb3D_View& view, TNodeType type, TScene_Tree_Node* D, TScene_Tree_Node* T)
+{
+    TTree_Drop_Result r;
+    auto* d = static_cast<TScene_Memory_Node*>(D);
+    auto* t = static_cast<TScene_Memory_Node*>(T);
+    TScene_Memory_Tree& tree = view.Tree();
+    if (!d || d == t) return r;
+    const int data = view.Index_Of(view.Data_Node());
+    if (type == ntData) {
+        if (!t) {
+            r.Moved = tree.Move_Last(d, view.Data_Node());
+            return r;
+        }
+        if (t == view.Data_Node()) {
+            r.Moved = tree.Move_First(d, view.Data_Node());
+            return r;
+        }
+        if (view.Index_Of(t) <= data) return r;
+        const bool t_group = t->Item() && t->Item()->Key == tdGroup;
+        const bool d_group = d->Item() && d->Item()->Key == tdGroup;
+        if (!t_group)
+            r.Moved = tree.Move_After(d, t);
+        else if (!d_group)
+            r.Moved = tree.Move_First(d, t);
+        else if (Message_Dlg("Add Group \"" + d->Text() + "\" as child of the Group \"" + t->Text() + "\"?",
+                             mtConfirmation, {mbYes, mbNo}) == mrYes)
+            r.Moved = tree.Move_First(d, t);
+        else
+            r.Moved = tree.Move_After(d, t);
+    } else if (type == ntView) {
+        if (t == view.Views_Node())
+            r.Moved = tree.Move_First(d, view.Views_Node());
+        else if (t && t->Parent() == view.Views_Node())
+            r.Moved = tree.Move_After(d, t);
+    }
+    r.Modified = r.Moved;
+    return r;
 }
 
 std::string Option_Dialog_For_Kind(T3DKey key, bool cage_group, bool info_group)

@@ -67,6 +67,14 @@ TNodeType Tree_Drag_Kind(const TTree_Subject& s);
 // empty space).
 bool Tree_Drop_Accepted(TNodeType type, const TTree_Subject& source, const TTree_Subject* target);
 
+// A drop of dragged node D on target T (null: empty space); a group onto a group asks. Moved:
+// the tree changed; Modified: the scene is to be marked modified (drops onto the Data node
+// or empty space move without marking).
+struct TTree_Drop_Result {
+    bool Moved = false, Modified = false;
+};
+TTree_Drop_Result Tree_Drop(TZb3D_View& view, TNodeType type, TScene_Tree_Node* D, TScene_Tree_Node* T);
+
 // The Show procedure that opens a kind's options ("" for kinds that open nothing). Fixed nodes
 // without an item: 10 the compass labels, 12-16 the legend table editor.
 std::string Option_Dialog_For_Kind(T3DKey key, bool cage_group, bool info_group);

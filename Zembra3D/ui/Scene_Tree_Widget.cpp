@@ -5,7 +5,10 @@
 #include "platform/Exceptions.h"
 
 #include <QContextMenuEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
 #include <QMenu>
+#include <QTimer>
 
 namespace {
 
@@ -20,6 +23,10 @@ TScene_Tree_Widget::TScene_Tree_Widget(TZb3D_View& view, QWidget* parent) : QTre
     setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
     setExpandsOnDoubleClick(false);
     setContextMenuPolicy(Qt::CustomContextMenu);
+    setDragEnabled(true);
+    setAcceptDrops(true);
+    setDropIndicatorShown(true);
+    setDragDropMode(QAbstractItemView::InternalMove);
     DataPopup = new QMenu(this);
     auto not_built = [this](const std::string& what) { return [this, what] { Report(what + " is not built yet"); }; };
     Entry("Options", "Open options for the selected item.", [this] { Options2Click(); });
@@ -62,12 +69,19 @@ TScene_Tree_Widget::TScene_Tree_Widget(TZb3D_View& view, QWidget* parent) : QTre
     });
     Entry("Add View...", "Save the current view as a bookmark.", [this] {
         View.AddBookmark(true, "");
-        Rebuild();
     });
     Entry("Update View", "", [this] {
         if (TScene_Tree_Node* n = Selected_Node(); n && View.Bookmark_Of(n)) View.Update_View(n);
     });
-    Entry("Delete View", "Delete the selected saved view.", not_built("Deleting saved views from the tree"));
+    Entry("Delete View", "Delete the selected saved view.", [this] {
+        TScene_Tree_Node* n = Selected_Node();
+        if (!n || !View.Bookmark_Of(n)) return;
+        // The widget items go first: they point into the node about to be freed.
+        clear();
+        Items.clear();
+        View.DeleteView(n);
+        Rebuild();
+    });
 
     connect(this, &QTreeWidget::itemChanged, this, &TScene_Tree_Widget::Item_Changed);
     connect(this, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item, int) { DataTVDblClick(item); });
@@ -219,6 +233,63 @@ void TScene_Tree_Widget::Delete1Click()
     View.Delete_Nodes(nodes);
     Rebuild();
     setUpdatesEnabled(true);
+}
+
+TNodeType TScene_Tree_Widget::DataTVStartDrag()
+{
+    Drag_Node = Selected_Node();
+    NodeType = Drag_Node ? Tree_Drag_Kind(Tree_Subject_Of(View, Drag_Node, 1)) : ntNone;
+    if (NodeType == ntNone) Drag_Node = nullptr;
+    return NodeType;
+}
+
+bool TScene_Tree_Widget::DataTVDragOver(QTreeWidgetItem* target) const
+{
+    if (!Drag_Node) return false;
+    TScene_Tree_Node* t = Node_Of(target);
+    const TTree_Subject over = Tree_Subject_Of(View, t, 1);
+    return Tree_Drop_Accepted(NodeType, Tree_Subject_Of(View, Drag_Node, 1), t ? &over : nullptr);
+}
+
+void TScene_Tree_Widget::DataTVDragDrop(QTreeWidgetItem* target)
+{
+    TTree_Drop_Result r;
+    if (Drag_Node && DataTVDragOver(target)) {
+        try {
+            r = Tree_Drop(View, NodeType, Drag_Node, Node_Of(target));
+        } catch (const Exception& e) {
+            Report(e.what());
+        }
+    }
+    NodeType = ntNone;
+    Drag_Node = nullptr;
+    if (r.Moved) Rebuild();
+    if (r.Modified && On_Modified) On_Modified();
+    if (r.Moved && On_Repaint) On_Repaint();
+}
+
+void TScene_Tree_Widget::startDrag(Qt::DropActions actions)
+{
+    if (DataTVStartDrag() != ntNone) QTreeWidget::startDrag(actions);
+}
+
+void TScene_Tree_Widget::dragMoveEvent(QDragMoveEvent* e)
+{
+    if (e->source() == this && DataTVDragOver(itemAt(e->position().toPoint())))
+        e->acceptProposedAction();
+    else
+        e->ignore();
+}
+
+void TScene_Tree_Widget::dropEvent(QDropEvent* e)
+{
+    // The node tree moves; the widget is rebuilt from it after the drag returns.
+    QTreeWidgetItem* target = e->source() == this ? itemAt(e->position().toPoint()) : nullptr;
+    e->setDropAction(Qt::IgnoreAction);
+    e->accept();
+    if (e->source() != this || !Drag_Node) return;
+    TScene_Tree_Node* t = Node_Of(target);
+    QTimer::singleShot(0, this, [this, t] { DataTVDragDrop(t ? Item_Of(t) : nullptr); });
 }
 
 void TScene_Tree_Widget::Options2Click()

@@ -32,6 +32,11 @@ public:
     void Options2Click();
     // Deletes the selected nodes after the question.
     void Delete1Click();
+    // Drag of the current node: what it carries (ntNone: nothing), whether a target takes it,
+    // and the drop (null target: empty space).
+    TNodeType DataTVStartDrag();
+    bool DataTVDragOver(QTreeWidgetItem* target) const;
+    void DataTVDragDrop(QTreeWidgetItem* target);
     // Selects the Data node (or its first child) when nothing is selected and sets the menu's
     // entries for the selection.
     void DataPopupPopup();
@@ -43,6 +48,11 @@ public:
     // The menu's entries by caption.
     std::map<std::string, QAction*> Entries;
 
+protected:
+    void startDrag(Qt::DropActions actions) override;
+    void dragMoveEvent(QDragMoveEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
+
 private:
     void Add_Items(QTreeWidgetItem* parent, TScene_Memory_Node* node);
     void Item_Changed(QTreeWidgetItem* item, int column);
@@ -52,4 +62,6 @@ private:
     TZb3D_View& View;
     std::map<const TScene_Tree_Node*, QTreeWidgetItem*> Items;
     bool Filling = false;
+    TNodeType NodeType = ntNone;
+    TScene_Tree_Node* Drag_Node = nullptr;
 };

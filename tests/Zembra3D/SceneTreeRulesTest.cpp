@@ -4,6 +4,7 @@
 
 #include "Zembra3D/Scene_Tree_Rules.h"
 #include "Zembra3D/Zb3D_View.h"
+#include "platform/DialogScript.h"
 #include "platform/Exceptions.h"
 
 #include <gtest/gtest.h>
@@ -186,4 +187,61 @@ TEST(Scene_Tree_Rules, ANestedMultiDeleteFreesEachSubtreeOnce)
     v.fSaved = true;
     EXPECT_EQ(v.Delete_Nodes({v.Legends_Node(), v.Views_Node()}), 0);
     EXPECT_TRUE(v.fSaved);
+}
+
+TEST(Scene_Tree_Rules, DropsOfViewsAndOfDataItems)
+{
+    TZb3D_View v;
+    for (const char* name : {"One", "Two", "Three"}) v.AddBookmark(false, name);
+    auto view_names = [&] {
+        std::string names;
+        for (const auto& c : v.Views_Node()->Children()) names += c->Text() + " ";
+        return names;
+    };
+    ASSERT_EQ(view_names(), "One Two Three ");
+    TScene_Memory_Node* one = v.Views_Node()->Children()[0].get();
+    TScene_Memory_Node* three = v.Views_Node()->Children()[2].get();
+    v.fSaved = true;
+    EXPECT_TRUE(Tree_Drop(v, ntView, one, three).Modified);
+    EXPECT_EQ(view_names(), "Two Three One ");
+    EXPECT_TRUE(Tree_Drop(v, ntView, three, v.Views_Node()).Moved);
+    EXPECT_EQ(view_names(), "Three Two One ");
+    EXPECT_FALSE(Tree_Drop(v, ntView, three, v.Data_Node()).Moved);
+
+    TScene_Memory_Node* a = Add(v, v.Data_Node(), tdGroup, "A");
+    TScene_Memory_Node* a_child = Add(v, a, tdLine, "a1");
+    TScene_Memory_Node* line = Add(v, v.Data_Node(), tdLine, "line");
+    TScene_Memory_Node* b = Add(v, v.Data_Node(), tdGroup, "B");
+    // Never into its own subtree.
+    EXPECT_FALSE(Tree_Drop(v, ntData, a, a_child).Moved);
+    EXPECT_FALSE(Tree_Drop(v, ntData, a, a).Moved);
+    // A line onto a group becomes its first child; onto a line it goes right after it.
+    EXPECT_TRUE(Tree_Drop(v, ntData, line, a).Moved);
+    EXPECT_EQ(a->FirstChild(), line);
+    EXPECT_TRUE(Tree_Drop(v, ntData, line, a_child).Moved);
+    EXPECT_EQ(a_child->NextSibling(), line);
+    {
+        TScriptedDialogs dialogs;
+        dialogs.Expect(TDialogKind::dkMessage, "Add Group \"A\" as child of the Group \"B\"?", mrNo);
+        EXPECT_TRUE(Tree_Drop(v, ntData, a, b).Modified);
+        dialogs.Verify();
+    }
+    // No on the last child of the Data node leaves the group as its last child.
+    EXPECT_EQ(v.Data_Node()->Children().back().get(), a);
+    EXPECT_EQ(a->Parent(), v.Data_Node());
+    {
+        TScriptedDialogs dialogs;
+        dialogs.Expect(TDialogKind::dkMessage, "Add Group", mrYes);
+        EXPECT_TRUE(Tree_Drop(v, ntData, a, b).Moved);
+        dialogs.Verify();
+    }
+    EXPECT_EQ(b->FirstChild(), a);
+    // Onto the Data node: first, unmarked; onto empty space: last, unmarked.
+    TTree_Drop_Result r = Tree_Drop(v, ntData, a, v.Data_Node());
+    EXPECT_TRUE(r.Moved && !r.Modified);
+    EXPECT_EQ(v.Data_Node()->FirstChild(), a);
+    r = Tree_Drop(v, ntData, a, nullptr);
+    EXPECT_TRUE(r.Moved && !r.Modified);
+    EXPECT_EQ(v.Data_Node()->Children().back().get(), a);
+    EXPECT_EQ(a->FirstChild(), a_child);
 }

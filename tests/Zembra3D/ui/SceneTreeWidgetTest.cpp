@@ -156,3 +156,24 @@ TEST(Scene_Tree_Widget, Deleting_Nodes_Asks_And_Closes_Their_Dialogs)
     f.ClearTree();
     EXPECT_TRUE(back_dialog.isNull());
 }
+
+TEST(Scene_Tree_Widget, Dragging_Views_And_Items_Moves_The_Nodes)
+{
+    TZb3DFrm f;
+    for (const char* name : {"One", "Two", "Three"}) f.AddBookmark(false, name);
+    TScene_Tree_Widget* t = f.Scene_Tree;
+    QTreeWidgetItem* views = t->Item_Of(f.Views_Node());
+    ASSERT_EQ(views->childCount(), 3);
+    t->setCurrentItem(views->child(0));
+    EXPECT_EQ(t->DataTVStartDrag(), ntView);
+    EXPECT_FALSE(t->DataTVDragOver(t->Item_Of(f.Data_Node())));
+    f.fSaved = true;
+    t->DataTVDragDrop(views->child(2));
+    views = t->Item_Of(f.Views_Node());
+    EXPECT_EQ(views->child(2)->text(0), "One");
+    EXPECT_EQ(f.Views_Node()->FirstChild()->Text(), "Two");
+    EXPECT_FALSE(f.fSaved);
+    // A fixed node carries nothing.
+    t->setCurrentItem(t->Item_Of(f.Data_Node()));
+    EXPECT_EQ(t->DataTVStartDrag(), ntNone);
+}
