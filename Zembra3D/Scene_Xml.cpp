@@ -3,6 +3,7 @@
 #include "Zembra3D/GL_Capabilities.h"
 
 #include "core/Conversions.h"
+#include "core/VnUnits.h"
 #include "platform/Exceptions.h"
 #include "symbols/ColorFill.h"
 
@@ -844,4 +845,36 @@ void Resolve_Scene_File_Names(pugi::xml_node element, const std::string& scene_f
     }
     for (pugi::xml_node c : element.children())
         if (c.type() == pugi::node_element) Resolve_Scene_File_Names(c, scene_folder);
+}
+
+void XML_Write_Coordinate_System(pugi::xml_node c, const TUnitz& u)
+{
+    switch (u.XY_Units) {
+    case XY_DD:
+        c.append_child("DEGREES");
+        break;
+    case XY_LCS_Feet:
+    case XY_LCS_Meters: {
+        pugi::xml_node l = c.append_child("LOCAL");
+        l.append_attribute("Longitude") = XML_Float_Text(u.LCS_Lon).c_str();
+        l.append_attribute("Latitude") = XML_Float_Text(u.LCS_Lat).c_str();
+        break;
+    }
+    case XY_SPC_Feet:
+    case XY_SPC_Meters:
+        c.append_child("STATE_PLANE").append_attribute("Zone") = u.SPC_Zone;
+        break;
+    case XY_UTM_Feet:
+    case XY_UTM_Meters: {
+        pugi::xml_node t = c.append_child("UTM");
+        t.append_attribute("Datum") = u.DatumIdx;
+        t.append_attribute("Zone") = u.UTM_Zone;
+        break;
+    }
+    case XY_Custom:
+        c.append_child("CUSTOM").append_attribute("ParamStr") = u.PJ_Params.c_str();
+        break;
+    default:
+        break;
+    }
 }

@@ -230,3 +230,9 @@ std::string Scene_File_Relative_Name(const std::string& base_path, const std::st
 // BASE_NAME under the element (depth first) and puts the scene folder before every relative
 // one; empty, "EMBED" and absolute names stay.
 void Resolve_Scene_File_Names(pugi::xml_node element, const std::string& scene_folder);
+
+// ---- coordinates
+
+struct TUnitz;
+// The coordinate-system child of COORDINATES for the units (none for units without one).
+void XML_Write_Coordinate_System(pugi::xml_node Coordinates, const TUnitz& Coords);

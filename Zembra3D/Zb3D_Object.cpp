@@ -1,5 +1,6 @@
 #include "Zembra3D/Zb3D_Object.h"
 
+#include "Zembra3D/PatternTables.h"
 #include "Zembra3D/World_Dim.h"
 
 #include "core/Atomic_Output.h"
@@ -34,16 +35,15 @@ bool Widens(double v) { return std::isfinite(v) && std::fabs(v) <= 9.99999e26; }
 
 struct TLegend_Table_Kind {
     const char* Name;
-    const char* Type;
     TLayerTrackType Kind;
 };
 
 const TLegend_Table_Kind Legend_Table_Kinds[] = {
-    {"Lithology", "LITHOLOGY", lttLith},
-    {"Stratigraphy", "STRATIGRAPHY", lttStrat},
-    {"Hydro-Stratigraphy", "HYDRO-STRATIGRAPHY", lttZerezIviri},
-    {"Well-Construction", "WELL-CONSTRUCTION", lttWellConst},
-    {"Aquifers", "AQUIFER", lttAquifer},
+    {"Lithology", lttLith},
+    {"Stratigraphy", lttStrat},
+    {"Hydro-Stratigraphy", lttZerezIviri},
+    {"Well-Construction", lttWellConst},
+    {"Aquifers", lttAquifer},
 };
 
 const char* const Legend_Type_Names[] = {"ltLithology",        "ltStratigraphy", "ltZerezIviriigraphy",
@@ -153,34 +153,14 @@ Zb3D_Object::Zb3D_Object(const std::string& zb3d_file_name, bool StoreCoords, st
         c.append_attribute("XY_Units") = Units_Enum_Name(xy).c_str();
         c.append_attribute("Z_Units") = Units_Enum_Name(z).c_str();
         if (Project) {
-            switch (xy) {
-            case XY_SPC_Feet:
-            case XY_SPC_Meters:
-                c.append_child("STATE_PLANE").append_attribute("Zone") = Project->SPCZone();
-                break;
-            case XY_UTM_Feet:
-            case XY_UTM_Meters: {
-                pugi::xml_node u = c.append_child("UTM");
-                u.append_attribute("Datum") = Project->UTMDatum();
-                u.append_attribute("Zone") = Project->UTMZone();
-                break;
-            }
-            case XY_Custom:
-                c.append_child("CUSTOM").append_attribute("ParamStr") = Project->PJParams().c_str();
-                break;
-            case XY_DD:
-                c.append_child("DEGREES");
-                break;
-            case XY_LCS_Feet:
-            case XY_LCS_Meters: {
-                pugi::xml_node l = c.append_child("LOCAL");
-                l.append_attribute("Longitude") = XML_Float_Text(Project->LCSOrigin().X).c_str();
-                l.append_attribute("Latitude") = XML_Float_Text(Project->LCSOrigin().Y).c_str();
-                break;
-            }
-            default:
-                break;
-            }
+            TUnitz u;
+            u.XY_Units = xy;
+            u.SPC_Zone = Project->SPCZone();
+            u.DatumIdx = Project->UTMDatum();
+            u.UTM_Zone = Project->UTMZone();
+            u.PJ_Params = Project->PJParams();
+            u.SetLCSOrigin(Project->LCSOrigin());
+            XML_Write_Coordinate_System(c, u);
         }
     }
     RefNode = Wrap(root.append_child("REFERENCE"));
@@ -201,22 +181,19 @@ void Zb3D_Object::Save_Table(TLegendType TableType)
         throw Exception(std::string("Unknown table type (") +
                         (TableType == ltBitmap ? Legend_Type_Names[ltBitmap] : std::to_string(int(TableType))) + ")");
     const TLegend_Table_Kind& table = Legend_Table_Kinds[TableType];
-    pugi::xml_node t = TableNode->Node.append_child("TABLE");
-    t.append_attribute("NAME") = table.Name;
-    t.append_attribute("Type") = table.Type;
-    if (!dmf || !dmf->Connected()) return;
-    std::string order = "GValue";
-    if (TableType == ltWellConstruction ||
-        (TableType == ltLithology && Read_Opt_Bool("LEGEND_3D_LITHOLOGY", "SORT_BY_NAME", false)))
-        order = "NAME";
-    std::unique_ptr<TFDQuery> q = dmf->GetUnits(table.Kind, true, order);
-    for (q->First(); !q->Eof(); q->Next()) {
-        pugi::xml_node e = t.append_child("LEGEND_ENTRY");
-        e.append_attribute("Show_In_Legend") = q->FieldByName("ShowInLegend").AsBoolean() ? "true" : "false";
-        e.append_attribute("GValue") = XML_Float_Text(q->FieldByName("GValue").AsFloat()).c_str();
-        e.append_child("NAME").text() = q->FieldByName("NAME").AsString().c_str();
-        XML_Write_Color(e, static_cast<TColor>(q->FieldByName("Background").AsInteger()), "BG_COLOR");
+    TPatternTableList list(true, table.Name);
+    if (dmf && dmf->Connected()) {
+        std::string order = "GValue";
+        if (TableType == ltWellConstruction ||
+            (TableType == ltLithology && Read_Opt_Bool("LEGEND_3D_LITHOLOGY", "SORT_BY_NAME", false)))
+            order = "NAME";
+        std::unique_ptr<TFDQuery> q = dmf->GetUnits(table.Kind, true, order);
+        for (q->First(); !q->Eof(); q->Next())
+            list.AddPattern(q->FieldByName("NAME").AsString(),
+                            static_cast<TColor>(q->FieldByName("Background").AsInteger()),
+                            q->FieldByName("ShowInLegend").AsBoolean(), q->FieldByName("GValue").AsFloat());
     }
+    list.XMLWrite(TableNode->Node, TableType);
 }
 
 // ---------------------------------------------------------------- groups and text

@@ -37,6 +37,14 @@ TVN_Units Scene_XY_Units(TVN_Units xy);
 // the extents are not read). Every pair the writer stores is accepted.
 bool Scene_Units_Accepted(TVN_Units xy, TVN_Units z);
 
+// Whether a command offers solid volumetrics (the command catalogue installs it; until then
+// no command does).
+using TScene_Solid_Volumetrics_Filter = std::function<bool(std::uint32_t Command)>;
+TScene_Solid_Volumetrics_Filter Set_Scene_Solid_Volumetrics_Filter(TScene_Solid_Volumetrics_Filter Filter);
+
+// The model type of a block-diagram voxel style: 1 voxels, 2 points, anything else none.
+TModelType Voxel_Style_Model_Type(std::int32_t voxel_style);
+
 // A scheme number of the grid-map and fence options as a colour type (12: continuous for grid
 // surfaces, solid for panels; unknown numbers solid).
 TColorType Grid_Scheme_Color_Type(std::int32_t scheme, bool surface);
@@ -183,6 +191,26 @@ public:
                    const std::string& preface);
     void color_scheme(TScene_Element* pElem, std::int32_t scheme, const std::string& table_name, TColor skin_color,
                       double g_min, double g_max, TColor c_min, TColor c_max);
+
+    // ---- solid models (Zb3D_Object_Solids.cpp)
+    // A graded model as "MODEL3D", or as "ISOSURFACE" when isosurface is set; then the
+    // extents and, for the commands that offer it, the volumetrics report.
+    void Solid(TScene_Element* pElem, const std::string& model_name, const TSolid& model,
+               const std::string& model_title, bool isosurface, bool isoContour, std::int32_t voxel_style,
+               double g_min, double g_max, bool filter, double filter_min, double filter_max, bool isomesh,
+               double null_value);
+    // A model of packed colours as "COLOR3D" and its "Color Model Volumetrics" group.
+    void color_solid(TScene_Element* pElem, const TSolid& model, const std::string& model_name,
+                     const std::string& model_title, std::int32_t voxel_style, double null_value);
+    // A lithology model as "LITH_MODEL" with the project's lithology types (database errors
+    // pass out; none open raises).
+    void Lithology(TScene_Element* pElem, const std::string& model_name, const TSolid& model,
+                   const std::string& model_title, std::int32_t voxel_style, double g_min, double g_max, bool filter,
+                   double filter_min, double filter_max, bool dfilter, double dfilter_min, double dfilter_max);
+    // The embedded "MODEL": one Base64 block of single floats per X column, z fastest. The
+    // file form answers false, with nothing written, when the model does not load.
+    bool save_embedded_model(const std::string& model_name, TScene_Element* pElem);
+    bool save_embedded_model(const TSolid& model, TScene_Element* pElem);
 
     // ---- volumetrics (Solid_Volumetrics.cpp)
     // Per lithology type shown in legends: a group of its density, volume and mass lines.

@@ -35,6 +35,8 @@ struct TGridOpRec {
     T3DColor FillColor{1, 1, 0, 1};
     double Alpha = 1;
     int Columns = 10, Rows = 10;
+    // The colours and fill of an OGRID element (World_Grid_Ops.cpp).
+    void ReadXML(pugi::xml_node PxNode);
 };
 
 struct TLightRec {

@@ -4,6 +4,8 @@
 #include "Zembra3D/Scene_Readers.h"
 #include "Zembra3D/Scene_Xml.h"
 #include "Zembra3D/Zb3D_View.h"
+
+#include "Zembra3D/World_Grid_Ops.h"
 #include "core/Cancellation.h"
 #include "core/Conversions.h"
 #include "core/File_Paths.h"
@@ -129,6 +131,7 @@ void TZb3D_View::Read_Reference_Section(pugi::xml_node element)
             if (Same_Text(n->Text(), a.name())) n->SetChecked(XML_Text_To_Bool(a.value()));
     for (pugi::xml_node c : element.children())
         if (XML_Name_Is(c, "COLOR")) BkColorEdColorChange(XML_Read_Color(c));
+        else if (XML_Name_Is(c, "OUTLINE")) Read_World_Grid_XML(*this, c, *Node_At(World_Outline_Index));
 }
 
 void TZb3D_View::Read_Tables_Section(pugi::xml_node, bool)

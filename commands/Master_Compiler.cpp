@@ -21,7 +21,6 @@
 #include <algorithm>
 #include <cctype>
 
-bool Variogram_Cancelled = false;
 
 namespace {
 

@@ -16,13 +16,13 @@
 
 #include "commands/Command_Registry.h"
 #include "commands/Master_Outputs.h"
+// Variogram_Cancelled: set by the variogram editor, cleared by each run.
+#include "modelling/Vario_Edit.h"
 
 #include <string>
 
 class TZap_Conversion_Result;
 
-// Set by the modal variogram editor when it is closed without confirming; cleared by each run.
-extern bool Variogram_Cancelled;
 
 class TMaster_Compiler : public TMaster_Outputs {
 public:

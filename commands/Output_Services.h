@@ -31,6 +31,15 @@ using TDock_Output_Form = std::function<bool(TOutput_Page_Control* Site, QWidget
 TDock_Output_Form Set_Dock_Output_Form(TDock_Output_Form Hook);
 bool Dock_Output_Form(TOutput_Page_Control* Site, QWidget* Form);
 
+// What closing an output page does first to the viewers on it: a 2D viewer stops drawing, a 3D
+// viewer is locked, so that neither paints a document that is going. The viewers' window
+// libraries install their own (the output pages' library links neither); an empty one leaves
+// its kind of viewer alone.
+using TPage_Viewer_Lock = std::function<void(QWidget* Page)>;
+TPage_Viewer_Lock Set_2D_Viewer_Lock(TPage_Viewer_Lock Hook);
+TPage_Viewer_Lock Set_3D_Viewer_Lock(TPage_Viewer_Lock Hook);
+void Lock_Page_Viewers(QWidget* Page);
+
 // What the 2D viewer is asked to show: the saved file, or (File_Name "untitled") the diagram in
 // memory, which the viewer then owns. Width and height are fractions of the work area.
 struct T2D_View_Request {

@@ -53,7 +53,8 @@ struct TPlaylist_Run_Host {
     std::function<void()> Flush_History;
     // Appends Note to the last history line that ends with Line; false when none does.
     std::function<bool(const std::string& Line, const std::string& Note)> Annotate_History_Line;
-    // Command 488: the datasheet panel caption.
+    // Command 488: the datasheet's metadata cleared, and the datasheet panel caption.
+    std::function<void()> Reset_Datasheet_MetaData;
     std::function<void(const std::string& Caption)> Set_Datasheet_Caption;
     // Command 917: false when the project did not change.
     std::function<bool(const std::string& Folder)> Set_Project_Folder;

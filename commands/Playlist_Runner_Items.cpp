@@ -174,6 +174,7 @@ TPlaylist_Runner::TItem_End TPlaylist_Runner::New_Datasheet()
         return TItem_End::Failed;
     }
     SuperGrid->File_New();
+    if (Host.Reset_Datasheet_MetaData) Host.Reset_Datasheet_MetaData();
     if (Host.Set_Datasheet_Caption) Host.Set_Datasheet_Caption("Datasheet (undefined)  ");
     Show_Panel(false);
     return TItem_End::Next;

@@ -15,6 +15,8 @@
 #include "modelling/Krig_Grid.h"
 #include "modelling/Model_Checks.h"
 #include "modelling/Model_Math.h"
+#include "modelling/Vario_Edit.h"
+#include "modelling/Vario_Matrix.h"
 #include "settings/Clock.h"
 #include "settings/Devavu.h"
 #include "settings/Format_Args.h"
@@ -511,13 +513,7 @@ std::unique_ptr<TVN_Grid> TGrid_Maker::Kriged_Grid(TParticles& Points, const std
     TGeoStat gs;
     gs.Two_Dimensional = true;
     gs.Variogram_File_Name = Unique_Temp_File_Name("KRIG", ".tmp");
-    gs.Spoke_Type = Read_Opt_Int("VARIO", "AUTOMATIC_SAMPLING", 0);
-    gs.Spoke_Spacing = Read_Opt_Float("VARIO", "SPOKE_SPACING", 0);
-    gs.Spoke_Tolerance = Read_Opt_Float("VARIO", "SPOKE_TOLERANCE", 0);
-    gs.Distance_Increment = Read_Opt_Float("VARIO", "DISTANCE_INCREMENT", 0);
-    gs.Distance_Tolerance = Read_Opt_Float("VARIO", "DISTANCE_TOLERANCE", 0);
-    gs.Cutoff_Distance = Read_Opt_Float("VARIO", "DISTANCE_FILTER_CUTOFF", 0);
-    gs.Pre_Grid = Read_Opt_Bool("VARIO", "PRE_GRIDDED", false);
+    Load_Variography_Options(gs);
     if (!gs.Load_Particles(Points) || !gs.Create_Variograms()) return nullptr;
 
     int model = 0;
@@ -530,8 +526,10 @@ std::unique_ptr<TVN_Grid> TGrid_Maker::Kriged_Grid(TParticles& Points, const std
     } else {
         model = Read_Opt_Int("KRIG", "VARIOGRAM_TYPE", 0);
     }
-    if (Read_Opt_Bool("VARIO", "EDIT_VARIOGRAMS", false))
-        Say("Warning: The variogram editor is not available here; the variogram is used as fitted.");
+    if (Read_Opt_Bool("VARIO", "EDIT_VARIOGRAMS", false) && !Edit_Variogram(gs, model)) {
+        std::remove(gs.Variogram_File_Name.c_str());
+        return nullptr;
+    }
 
     std::unique_ptr<TVN_Grid> grid = Krige(Points, gs, model, Read_Opt_Int("KRIG", "NEIGHBORS", 0), Faulted);
     if (grid) {
@@ -551,8 +549,7 @@ std::unique_ptr<TVN_Grid> TGrid_Maker::Kriged_Grid(TParticles& Points, const std
         if (gs.Pre_Grid) grid->MetaData.push_back("  Pre-Model Points");
     }
     if (Read_Opt_Bool("VARIO", "CREATE_VARIOGRAM_REPORT", false)) gs.Create_Report(Grid_Name, model);
-    if (Read_Opt_Bool("VARIO", "CREATE_VARIOGRAM_MATRIX", false))
-        Say("Warning: The variogram matrix diagram is not available here.");
+    if (Read_Opt_Bool("VARIO", "CREATE_VARIOGRAM_MATRIX", false)) Show_Variogram_Matrix(New_Rectangle(Points.X3.Min, Points.Y3.Min, Points.X3.Max, Points.Y3.Max), gs);
     std::remove(gs.Variogram_File_Name.c_str());
     return grid;
 }

@@ -7,6 +7,7 @@
 #include "commands/Core_Commands.h"
 #include "commands/Playlist_Project_Commands.h"
 #include "commands/Executor_Services.h"
+#include "commands/dmCommand.h"
 #include "compilers/extras/Diagram_Extras.h"
 #include "compilers/grid/Grid_Commands.h"
 #include "compilers/grid/Grid_Export_Commands.h"
@@ -39,6 +40,7 @@
 #include "modelling/Render_Grid.h"
 #include "modelling/Solid_Estimator_Families.h"
 #include "modelling/Diagram_Conversions.h"
+#include "modelling/Engine2.h"
 #include "modelling/Spatial_Filter_Sources.h"
 #include "modelling/Unit_Maps.h"
 #include "plot2d/Clip_VNZ.h"
@@ -57,6 +59,7 @@
 #include "symbols/ColorFill.h"
 #include "symbols/Color_Names.h"
 #include "Zembra3D/Contours_3D.h"
+#include "Zembra3D/Zb3D_Object.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -234,6 +237,9 @@ void Install_Program_Services()
     Install_Fault_Hooks();
     Install_Unit_Map_Renderer();
     Install_Grid_Map_3D_Renderer();
+    Set_Scene_Solid_Volumetrics_Filter([](std::uint32_t c) { return Command_Allows_Solid_Volumetrics(static_cast<int>(c)); });
+    // A scene's command options (apex group, embedded images) live in the command's own section.
+    Set_Scene_Command_Keyword([](std::uint32_t c) { return Command_Name_Of(static_cast<int>(c), true); });
     // The 2D document's long reads and writes show the program's standby.
     TZb_Standby_Hooks standby;
     standby.Show = Standby_Show;
@@ -283,6 +289,9 @@ void Install_Program_Services()
     Register_Executor_Services(Executor_Hooks());
     Register_Program_Commands();
     Register_Solid_Estimators();
+    Register_Continuous_Solid_Estimators();
+    // The diagram engine's builders of the solid diagram; later units add theirs.
+    Register_Diagram_Builders();
     // Every pick of a command enters through Launch_Command; the direct actions that exist
     // register here, the others report that they are not built yet.
     Register_Launch_Actions();

@@ -18,6 +18,11 @@ void Install_Zembra3D_UI()
     Output_Services().Show_Zb3D_Viewer = [](const std::string& Title, bool Floating) -> IZb3D_Viewer* {
         return Show_Zb3D_Viewer(Title, Floating);
     };
+    // An output page about to close locks its 3D viewers first, so none draws while it goes.
+    Set_3D_Viewer_Lock([](QWidget* Page) {
+        for (QWidget* w : Page->findChildren<QWidget*>())
+            if (auto* f = dynamic_cast<TZb3DFrm*>(w)) f->Lock();
+    });
 }
 
 bool Open_3D_Viewer_File(const std::string& File) { return Show_3D_Viewer(File, true) != nullptr; }

@@ -1,6 +1,7 @@
 #include "commands/ui/Playlist_Frame.h"
 
 #include "commands/dmCommand.h"
+#include "commands/Executor_Services.h"
 #include "commands/Playlist_Files.h"
 #include "commands/Playlist_Page_Actions.h"
 #include "commands/ui/App_Bar.h"
@@ -604,6 +605,11 @@ void TPlaylist_Frame::FrmCloseQuery(bool& CanClose, TSaveOpts& Opts)
     }
     if (can_close) can_close = Close_Output_Tabs();
     CanClose = can_close;
+}
+
+void TPlaylist_Frame::FrmClose()
+{
+    if (Executor_Services().Refresh_Faults_Page) Executor_Services().Refresh_Faults_Page();
 }
 
 void TPlaylist_Frame::Initialize(TSuperGrid* A_SuperGrid)

@@ -189,7 +189,8 @@ public:
     // ---- frame events
     // The close check with the main window's save options, handed on to the output frames.
     void FrmCloseQuery(bool& CanClose, TSaveOpts& Opts) override;
-    void FrmClose() override {}
+    // The faults pane reopened on the project database (the runs may have added faults).
+    void FrmClose() override;
     void FrmActivate() override {}
     void FrmResized() override {}
     void FrmEdit(TEditCommand) override {}

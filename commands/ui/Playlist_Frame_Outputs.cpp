@@ -5,6 +5,7 @@
 #include "commands/ui/Playlist_Frame.h"
 
 #include "commands/Dock_Layouts.h"
+#include "commands/Output_Services.h"
 #include "commands/ui/History_Frame.h"
 #include "commands/ui/Help_Menus.h"
 #include "commands/ui/History_Panel_Borrow.h"
@@ -170,6 +171,7 @@ void TPlaylist_Frame::Close_Output_Page(int Index)
 {
     if (Index <= 0 || Index >= Page_Control->count()) return;
     QWidget* page = Page_Control->widget(Index);
+    Lock_Page_Viewers(page);
     if (!Page_May_Close(page, soSkipUntitled)) return;
     const int pages = Page_Control->count();
     const int next = pages < 3 ? 0 : Index == 1 ? 2 : 1;
@@ -184,6 +186,7 @@ bool TPlaylist_Frame::Close_Output_Tabs()
     if (!Page_Control) return true;
     bool can_close = true;
     std::vector<QWidget*> closing;
+    for (int i = 1; i < Page_Control->count(); ++i) Lock_Page_Viewers(Page_Control->widget(i));
     for (int i = Page_Control->count() - 1; i >= 1; --i) {
         QWidget* page = Page_Control->widget(i);
         can_close = Page_May_Close(page, soSkipUntitled);

@@ -6,6 +6,9 @@
 #include "plot2d/ui/Item_Dialogs.h"
 #include "plot2d/ui/Item_Option_Windows.h"
 #include "plot2d/ui/Zb2D.h"
+#include "plot2d/ui/Zb2D_Frame.h"
+
+#include <QWidget>
 
 void Install_Plot2d_UI()
 {
@@ -32,4 +35,9 @@ void Install_2D_Viewer()
     TOutput_Services& s = Output_Services();
     s.Show_2D_Viewer = Show_2D_Output;
     s.Last_2D_Viewer_Failure = Last_Viewer_Error;
+    Set_2D_Viewer_Lock([](QWidget* Page) {
+        // The frame has no meta-object of its own, so the children are told apart by type.
+        for (QWidget* w : Page->findChildren<QWidget*>())
+            if (auto* f = dynamic_cast<TZb2DFrame*>(w)) f->suspend_plotting = true;
+    });
 }

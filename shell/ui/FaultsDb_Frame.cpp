@@ -272,6 +272,12 @@ TFDConnection* TFaultsDb_Frame::Connection() const
     return dmf ? &dmf->dmConnection : nullptr;
 }
 
+bool TFaultsDb_Frame::Has_Project_Database() const
+{
+    TFDConnection* c = Connection();
+    return c && c->Connected();
+}
+
 TdmDict* TFaultsDb_Frame::Dict() const { return dict_ ? dict_ : dmDict; }
 
 void TFaultsDb_Frame::Initialize()

@@ -99,6 +99,8 @@ public:
     void Edit_Cell(const QModelIndex& Index);
 
     TFaults_Model* Model() const { return model_; }
+    // A project database is connected (before that the pane has nothing to reopen).
+    bool Has_Project_Database() const;
     // Runs the group dialog; by default modally. True on OK.
     std::function<bool(TfrmFaultGroup& Dialog)> Run_Group_Dialog;
     QTableView* Grid = nullptr;

@@ -2,6 +2,7 @@
 #include "shell/ui/VNmain.h"
 
 #include "commands/Dock_Layouts.h"
+#include "commands/Executor_Services.h"
 #include "commands/Playlist_Command_Line.h"
 #include "commands/dmCommand.h"
 #include "commands/ui/App_Bar.h"
@@ -113,6 +114,7 @@ TVN::~TVN()
     if (Current_Logger == History) Set_Current_Logger(Devavu);
     Register_File_Loader(".VnPlaylist", nullptr);
     Register_File_Loader(".VnCmd", nullptr);
+    Executor_Services().Refresh_Faults_Page = nullptr;
     if (g_own_project && Project == g_own_project.get()) {
         Project = nullptr;
         g_own_project.reset();
@@ -310,6 +312,18 @@ void TVN::Build_Docks()
         Playlist_Frame->Open_Playlist_File(File);
         return true;
     });
+    // Command 488 of a run: the main datasheet starts over without its metadata.
+    QDockWidget* datasheet = panels_[Datasheet_Panel_Index];
+    Playlist_Frame->Runner().Host.Set_Datasheet_Caption = [datasheet](const std::string& c) {
+        datasheet->setWindowTitle(QString::fromStdString(c));
+    };
+    if (Datasheet_Frame) Playlist_Frame->Runner().Host.Reset_Datasheet_MetaData = [this] { Datasheet_Frame->Reset_MetaData(); };
+    // The launcher, the playlist page and the executor reopen the faults pane after their work.
+    // Without a project database there is nothing to reopen, and no warning at every close.
+    Executor_Services().Refresh_Faults_Page = [this] {
+        auto* pane = static_cast<TFaultsDb_Frame*>(Faults_Frame);
+        if (pane->Has_Project_Database()) pane->UpdateOnOpenDatabase();
+    };
     Playlist_Frame->Initialize(Datasheet_Frame ? Datasheet_Frame->SuperGrid : nullptr);
     // The ".Vn3D" row: the scene opens in a 3D viewer window.
     Register_File_Loader(".Vn3D", [](const std::string& File) { return Open_3D_Viewer_File(File); });
@@ -471,6 +485,8 @@ void TVN::Form_Show()
         }
         if (!Panel(History_Panel_Index)->isVisible()) Configure_Main(History_Panel_Index);
     }
+    // 13. The Playlist page's deferred start: its help topic.
+    if (Playlist_Frame) QCoreApplication::postEvent(Playlist_Frame, new QEvent(Help_Topic_Event_Type));
     // 14. Old history logs go.
     if (Devavu && Devavu->Log_File) {
         try {
@@ -670,6 +686,7 @@ void TVN::closeEvent(QCloseEvent* Event)
 void TVN::Form_Close()
 {
     Closing = true;
+    if (Playlist_Frame) Playlist_Frame->FrmClose();
     if (Has_Settings()) {
         Save_Form_Attributes();
         if (!Restore_Mode) Write_Opt_Bool(nullptr, "SYS", "SHOW_PROJECT_OPTIONS", Project_Settings->isChecked());

@@ -59,14 +59,6 @@ protected:
         g->Compute_Stats();
         return g;
     }
-    static std::vector<xyz_type> Vertices(pugi::xml_node n)
-    {
-        std::vector<xyz_type> v;
-        for (pugi::xml_node c : n.children("VERTEX_3D"))
-            v.push_back({c.child("X").text().as_double(), c.child("Y").text().as_double(),
-                         c.child("Z").text().as_double()});
-        return v;
-    }
     static std::string Read(const std::string& file)
     {
         std::ifstream in(file, std::ios::binary);

@@ -69,6 +69,15 @@ protected:
         pugi::xml_node a = w.Document().child("ZB3D").child("COORDINATES").child("MIN_MAX").child(axis);
         return std::string(a.attribute("Min").value()) + " " + a.attribute("Max").value();
     }
+    // The VERTEX_3D children of an element.
+    static std::vector<xyz_type> Vertices(pugi::xml_node n)
+    {
+        std::vector<xyz_type> v;
+        for (pugi::xml_node c : n.children("VERTEX_3D"))
+            v.push_back({c.child("X").text().as_double(), c.child("Y").text().as_double(),
+                         c.child("Z").text().as_double()});
+        return v;
+    }
     static bool Xmllint_Ok(const std::string& file)
     {
         return std::system(("xmllint --noout '" + file + "' 2>/dev/null").c_str()) == 0;

@@ -8,6 +8,9 @@
 #include "datasheet/Particle_Core.h"
 #include "gridding/VN_Grid.h"
 #include "modelling/Model_Checks.h"
+#include "modelling/Vario_Edit.h"
+#include "platform/DialogScript.h"
+#include "plot2d/Diagram.h"
 #include "settings/Clock.h"
 #include "settings/Settings.h"
 #include "tests/gridding/Model_Test_Support.h"
@@ -16,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 
 namespace {
 
@@ -338,4 +342,34 @@ TEST_F(GridMakerRun, HybridWithoutWeightsGivesZeros)
         for (int y = 0; y < g->Y_Nodes; ++y) EXPECT_EQ(g->Node(x, y), 0) << x << "," << y;
     EXPECT_EQ(Read_Opt_Float("LEGEND", "VMIN", 1), 0);
     EXPECT_EQ(Read_Opt_Float("LEGEND", "VMAX", 1), 0);
+}
+
+// The editor's Cancel ends the kriging with no grid; the matrix is saved as a 2D diagram that
+// loads back.
+TEST_F(GridMakerRun, KrigingOpensTheEditorAndSavesTheMatrix)
+{
+    const std::string ini = "[GRIDDING]\nMETHOD=5\n[KRIG]\nNEIGHBORS=12\nVARIOGRAM_TYPE=6\n"
+                            "[VARIO]\nAUTOMATIC_SAMPLING=2\nSPOKE_SPACING=45\nSPOKE_TOLERANCE=22.5\nDISTANCE_INCREMENT=4\n"
+                            "DISTANCE_TOLERANCE=2\nDISTANCE_FILTER_CUTOFF=30\nEDIT_VARIOGRAMS=1\n"
+                            "CREATE_VARIOGRAM_MATRIX=1\nINCLUDE_SPHERICAL_WITH_NUGGET=1\n";
+    Variogram_Cancelled = false;
+    {
+        TScriptedDialogs answers;
+        answers.Expect(TDialogKind::dkMessage, "Variogram Editor", mrCancel);
+        EXPECT_FALSE(Make(ini, points));
+        answers.Verify();
+        EXPECT_TRUE(Variogram_Cancelled);
+    }
+    Variogram_Cancelled = false;
+    TScriptedDialogs answers;
+    answers.Expect(TDialogKind::dkMessage, "Spherical With Nugget", mrOk);
+    ASSERT_TRUE(Make(ini, points)) << log.Joined();
+    answers.Verify();
+    std::vector<std::string> saved;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(tmp.dir()))
+        if (e.path().filename().string().find("Variograms") != std::string::npos) saved.push_back(e.path().string());
+    ASSERT_EQ(saved.size(), 1u) << log.Joined();
+    Zb2D_Object back(zbChart);
+    EXPECT_TRUE(back.LoadFromFile(saved[0]));
+    EXPECT_GT(back.Count(), 50);
 }

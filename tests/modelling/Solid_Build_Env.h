@@ -12,6 +12,7 @@
 #include "core/VN_MultiThread.h"
 #include "gridding/Faults.h"
 #include "settings/Clock.h"
+#include "tests/common/Python_Check.h"
 #include "tests/gridding/Model_Test_Support.h"
 #include "tests/settings/Settings_Env.h"
 
@@ -49,19 +50,8 @@ protected:
         Settings_Env::TearDown();
     }
 
-    // Runs the program with /usr/bin/python3; its output (stdout) in `out`, true on exit 0.
-    bool Python(const std::string& program, std::string& out)
-    {
-        const std::string script = tmp.file("check.py");
-        std::ofstream(script) << program;
-        const char* py = std::filesystem::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3";
-        out.clear();
-        FILE* pipe = popen((std::string(py) + " " + script + " 2>&1").c_str(), "r");
-        if (!pipe) return false;
-        char buf[4096];
-        while (std::fgets(buf, sizeof buf, pipe)) out += buf;
-        return pclose(pipe) == 0;
-    }
+    // Runs the program with /usr/bin/python3; its output in `out`, true on exit 0.
+    bool Python(const std::string& program, std::string& out) { return Run_Python(tmp.file("check.py"), program, out); }
 
     // The project settings file as it stands on disk.
     std::string Project_Ini()

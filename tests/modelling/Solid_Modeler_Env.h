@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -47,6 +48,26 @@ inline void Set_Control_Points(const std::vector<xyzg_type>& points)
 {
     Control_Points.Initialize();
     for (const xyzg_type& p : points) Control_Points.Add(p);
+}
+
+// An estimator of the given class, made fresh for each run.
+using TEstimator_Factory = std::function<std::unique_ptr<TModeler_Core>()>;
+template <typename T>
+TEstimator_Factory Estimator_Of()
+{
+    return [] { return std::make_unique<T>(); };
+}
+
+// Runs the estimator over the whole of a fresh 1 x 1 x 1 solid at (x, y, z).
+inline float Estimate_One_Voxel(const TEstimator_Factory& make, const xyz_type& at, TNode_Status* state = nullptr)
+{
+    auto s = Make_Solid(1, 1, 1, 1.0, at.X, at.Y, at.Z);
+    auto m = make();
+    m->Solid = s.get();
+    m->IntCube = Whole(*s);
+    EXPECT_TRUE(m->Process_Model());
+    if (state) *state = s->Ghost[0][0][0];
+    return s->Model[0][0][0];
 }
 
 class Modeler_Env : public ::testing::Test {

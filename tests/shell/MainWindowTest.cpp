@@ -11,6 +11,10 @@
 #include "shell/ui/VNmain.h"
 
 #include "commands/ui/History_Frame.h"
+#include "commands/Executor_Services.h"
+#include "commands/Output_Services.h"
+#include "datasheet/SuperGrid_Core.h"
+#include "datasheet/ui/Datasheet_Frame.h"
 #include "commands/Playlist_Files.h"
 #include "commands/Playlist_Items.h"
 #include "commands/dmCommand.h"
@@ -36,6 +40,7 @@
 #include <QDockWidget>
 #include <QLabel>
 #include <QMenu>
+#include <QPlainTextEdit>
 
 #include <gtest/gtest.h>
 
@@ -298,6 +303,73 @@ TEST_F(Main_Window, WindowMenuListsOnlyViewersEditorsAndLaunchers)
 
 // The start-up routine leaves no hook of the list to the tests: each is the program's own, and
 // those of later units say that they are missing.
+// Counts the help-topic requests that reach the Playlist page.
+struct THelp_Request_Counter : QObject {
+    int requests = 0;
+    bool eventFilter(QObject*, QEvent* Event) override
+    {
+        if (Event->type() == Help_Topic_Event_Type) ++requests;
+        return false;
+    }
+};
+
+TEST_F(Main_Window, PlaylistPageGetsItsHelpTopicOnceAndItsCloseReopensTheFaultsPane)
+{
+    THelp_Request_Counter counter;
+    {
+        auto vn = std::make_unique<TVN>();
+        vn->Playlist_Frame->installEventFilter(&counter);
+        vn->show();
+        for (int i = 0; i < 20 && vn->Form_Shows() == 0; ++i) QApplication::processEvents(QEventLoop::AllEvents, 20);
+        QCoreApplication::sendPostedEvents();
+        EXPECT_EQ(counter.requests, 1);
+        // Shown again, the start work does not run again.
+        vn->hide();
+        vn->show();
+        for (int i = 0; i < 20 && vn->Form_Shows() < 2; ++i) QApplication::processEvents(QEventLoop::AllEvents, 20);
+        QCoreApplication::sendPostedEvents();
+        EXPECT_EQ(vn->Form_Shows(), 2);
+        EXPECT_EQ(counter.requests, 1);
+
+        // Closing the window closes the Playlist page, which reopens the faults pane; without a
+        // project database there is nothing to reopen and no warning.
+        ASSERT_TRUE(Executor_Services().Refresh_Faults_Page);
+        const auto pane = Executor_Services().Refresh_Faults_Page;
+        int refreshed = 0;
+        Executor_Services().Refresh_Faults_Page = [&] {
+            ++refreshed;
+            pane();
+        };
+        vn->close();
+        EXPECT_EQ(refreshed, 1);
+        EXPECT_FALSE(Has_Line(vn->History->Lines(), "Could not open the Fault table"));
+        vn->Playlist_Frame->removeEventFilter(&counter);
+    }
+    // The pane goes with the window.
+    EXPECT_FALSE(Executor_Services().Refresh_Faults_Page);
+}
+
+TEST_F(Main_Window, NewDatasheetItemClearsTheMetadataAndCaptionsTheDatasheetPanel)
+{
+    auto vn = Shown();
+    ASSERT_NE(vn->Datasheet_Frame, nullptr);
+    TSuperGrid& grid = *vn->Datasheet_Frame->SuperGrid;
+    grid.Notes = "Collected in 2019";
+    vn->Datasheet_Frame->Update_MetaData(false, false);
+    ASSERT_EQ(vn->Datasheet_Frame->Metadata->toPlainText().toStdString(), "Collected in 2019");
+    grid.SetModified(false);
+
+    TPlaylist_Items& items = vn->Playlist_Frame->Items();
+    items.Add_Ingredient_To_List(Item_New_Datasheet, "New Datasheet", "New Datasheet", true, std::vector<std::string>{});
+    const TPlaylist_Run_Result result = vn->Playlist_Frame->Runner().Run_Ingredients(false);
+    EXPECT_TRUE(result.Succeeded());
+    EXPECT_EQ(vn->Panel(TVN::Datasheet_Panel_Index)->windowTitle().toStdString(), "Datasheet (undefined)  ");
+    EXPECT_EQ(grid.Notes, "");
+    EXPECT_EQ(vn->Datasheet_Frame->Metadata->toPlainText().toStdString(), "");
+    items.Clear_Modified();
+    vn->close();
+}
+
 TEST_F(Main_Window, StartupServicesInstallEveryHook)
 {
     Set_Project_Output_Coordinates(nullptr);
@@ -331,6 +403,10 @@ TEST_F(Main_Window, StartupServicesInstallEveryHook)
     const TLegend_Options_Editor editor = Set_Legend_Options_Editor(nullptr);
     ASSERT_TRUE(editor);
     Set_Legend_Options_Editor(editor);
+    // The 2D viewer's stop before an output page closes.
+    const TPage_Viewer_Lock lock_2d = Set_2D_Viewer_Lock(nullptr);
+    EXPECT_TRUE(lock_2d);
+    Set_2D_Viewer_Lock(lock_2d);
     Project = nullptr;
     Set_Current_Logger(nullptr);
     EXPECT_EQ(log.Lines, (std::vector<std::string>{"Error: The project type picker is not built yet.",

@@ -6,6 +6,7 @@
 
 #include "shell/Program_Services.h"
 #include "shell/ui/Program_Windows.h"
+#include "Zembra3D/Zb3D_Object.h"
 
 #include "boreholes/Borehole_Questions.h"
 #include "commands/App_Bar_Data.h"
@@ -27,6 +28,7 @@
 #include "modelling/Grid_Methods.h"
 #include "modelling/ModPlot.h"
 #include "modelling/Render_Grid.h"
+#include "modelling/Engine2.h"
 #include "modelling/Solid_Estimators.h"
 #include "platform/DialogScript.h"
 #include "tests/core/TempFolder.h"
@@ -319,6 +321,30 @@ TEST(Program_Services_Commands, TheFamiliesRegisterTheirRowsAtStartUp)
     Set_Command_Registry(std::move(before));
 }
 
+TEST(Program_Services_Commands, SolidScenesOfferVolumetricsForTheCatalogueCommands)
+{
+    Install_Program_Services();
+    const TScene_Solid_Volumetrics_Filter installed = Set_Scene_Solid_Volumetrics_Filter({});
+    ASSERT_TRUE(static_cast<bool>(installed));
+    EXPECT_TRUE(installed(194));
+    EXPECT_FALSE(installed(100));
+    Set_Scene_Solid_Volumetrics_Filter(installed);
+}
+
+TEST(Program_Services_Commands, SceneOptionsComeFromTheCommandsOwnSection)
+{
+    TempFolder tmp;
+    Set_Command_Script_Program_Folder(VN_TABLES_DIR);
+    Open_Command_Catalogue(nullptr, tmp.dir());
+    Install_Program_Services();
+    const TScene_Command_Keyword installed = Set_Scene_Command_Keyword({});
+    ASSERT_TRUE(static_cast<bool>(installed));
+    EXPECT_FALSE(installed(842).empty());
+    EXPECT_EQ(installed(842), Command_Name_Of(842, true));
+    EXPECT_EQ(installed(842).find("_CMD"), std::string::npos);
+    Set_Scene_Command_Keyword(installed);
+}
+
 TEST(Program_Services_Commands, PicksOfTheApplicationBarEnterThroughLaunchCommand)
 {
     TempFolder tmp;
@@ -482,7 +508,20 @@ TEST(Program_Services_Solids, TheBuiltSolidEstimatorsRegisterAtStartUp)
 {
     Clear_Solid_Estimators();
     Install_Program_Services();
-    for (const char* name : {"TModeler_Distance_To_Point", "TModeler_IDW2", "TModeler_Anisotropic", "TModeler_Closest_Point"})
+    for (const char* name : {"TModeler_Distance_To_Point", "TModeler_IDW2", "TModeler_Anisotropic", "TModeler_Closest_Point",
+                             "TModeler_Dweight", "TModeler_IDWTB", "TModeler_IDW_Advanced_Fast",
+                             "TModeler_IDW_Sector_Based", "TModeler_IDW_Advanced_Classic", "THighest_Probability",
+                             "TKriging3D", "TModeler_Trend_Solid", "TModeler_Trend_Residuals", "Run_Layer_Stacker",
+                             "TRBF"})
         EXPECT_NE(Find_Solid_Estimator(name), nullptr) << name;
-    EXPECT_EQ(Find_Solid_Estimator("TKriging3D"), nullptr);
+    EXPECT_EQ(Find_Solid_Estimator("TBiased_Path"), nullptr);
+}
+
+TEST(Program_Services_Solids, TheDiagramBuildersRegisterAtStartUp)
+{
+    for (const char* name : {"Get_Strat_Solid", "Get_Lithology_Solid"}) Unregister_E2_Builder(name);
+    Install_Program_Services();
+    for (const char* name : {"Get_Strat_Solid", "Get_Lithology_Solid", "Get_Project_Manager_Solid", "Get_GeoMap_Solid"})
+        EXPECT_TRUE(E2_Builder_Registered(name)) << name;
+    EXPECT_FALSE(E2_Builder_Registered("Get_Cave_Solid")) << "a later unit's";
 }

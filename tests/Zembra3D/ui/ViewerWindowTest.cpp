@@ -1,6 +1,7 @@
 // The viewer's host window on real OpenGL: a scene file opened the way the program's file
 // loading does shows its item (a pixel probe finds the item's colour), a file that does not
-// load opens no window, and the executor's hook hands out an empty window.
+// load opens no window, the executor's hook hands out an empty window, and a closing output
+// page locks the viewers it holds.
 
 #include "Zembra3D/ui/GLPanel.h"
 #include "Zembra3D/ui/Zb3D_Main_Form.h"
@@ -80,4 +81,9 @@ TEST(Zb3D_Window, A_File_That_Does_Not_Load_Opens_No_Window)
     ASSERT_TRUE(form);
     EXPECT_EQ(form->windowTitle().toStdString(), "Borehole Scene");
     EXPECT_TRUE(form->Frame()->Scene_Is_Empty());
+
+    // A closing output page locks the 3D viewers it holds.
+    EXPECT_FALSE(form->Frame()->Locked);
+    Lock_Page_Viewers(form);
+    EXPECT_TRUE(form->Frame()->Locked);
 }

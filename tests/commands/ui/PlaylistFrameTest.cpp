@@ -3,6 +3,8 @@
 // list saved and loaded again comes back the same, the "Replace versus Append" window, the
 // close queries, and Process running stub rows of the command registry.
 
+#include "commands/Executor_Services.h"
+#include "commands/Output_Services.h"
 #include "commands/Command_Registry.h"
 #include "commands/Launch_Command.h"
 #include "commands/Menu_Drag.h"
@@ -1008,6 +1010,59 @@ TEST_F(Playlist_Frame, HelpTopicRequestShowsTheTopicInTheInstructionsBrowser)
 
     Clear_Help_Base_Address();
     Set_Help_Network(nullptr);
+}
+
+TEST_F(Playlist_Frame, ClosingOutputPagesStopsTheirViewersFirstAndTheCloseReopensTheFaultsPane)
+{
+    // Each lock notes the page it was given; each frame notes when it was asked.
+    std::vector<std::string> events;
+    auto page_name = [](QWidget* Page) { return Page->property("Caption_Key").toString().toStdString(); };
+    TPage_Viewer_Lock old_2d = Set_2D_Viewer_Lock([&](QWidget* Page) { events.push_back("2D " + page_name(Page)); });
+    TPage_Viewer_Lock old_3d = Set_3D_Viewer_Lock([&](QWidget* Page) { events.push_back("3D " + page_name(Page)); });
+    struct TNoting_Frame : TAnswering_Frame {
+        TNoting_Frame(bool Agrees, std::vector<std::string>& Events, std::string Name)
+            : TAnswering_Frame(Agrees), events(Events), name(std::move(Name)) {}
+        void FrmCloseQuery(bool& CanClose, TSaveOpts& Opts) override
+        {
+            events.push_back("ask " + name);
+            TAnswering_Frame::FrmCloseQuery(CanClose, Opts);
+        }
+        std::vector<std::string>& events;
+        std::string name;
+    };
+    auto add = [&](const char* Name, bool Agrees) {
+        Add_Output_Page(*frame, Name, new TNoting_Frame(Agrees, events, Name))->setProperty("Caption_Key", Name);
+    };
+    add("A", false);
+    add("B", true);
+
+    // One page: its viewers stop before its frame is asked, also when the frame then refuses.
+    frame->Close_Output_Page(1);
+    EXPECT_EQ(events, (std::vector<std::string>{"2D A", "3D A", "ask A"}));
+    ASSERT_EQ(frame->Page_Control->count(), 3);
+    // The instructions page is never closed, so nothing is stopped on it.
+    events.clear();
+    frame->Close_Output_Page(0);
+    EXPECT_TRUE(events.empty());
+
+    // All pages: every viewer stops before the first frame is asked (the last page first).
+    EXPECT_FALSE(frame->Close_Output_Tabs());
+    EXPECT_EQ(events, (std::vector<std::string>{"2D A", "3D A", "2D B", "3D B", "ask B", "ask A"}));
+    EXPECT_EQ(frame->Page_Control->count(), 2);
+    Set_2D_Viewer_Lock(std::move(old_2d));
+    Set_3D_Viewer_Lock(std::move(old_3d));
+
+    // The page's close reopens the faults pane through the executor's service.
+    int refreshed = 0;
+    TExecutor_Services services;
+    services.Refresh_Faults_Page = [&] { ++refreshed; };
+    TExecutor_Services saved = Register_Executor_Services(std::move(services));
+    IFrameEvents& page = *frame;
+    page.FrmClose();
+    EXPECT_EQ(refreshed, 1);
+    Register_Executor_Services(TExecutor_Services());
+    page.FrmClose();  // without the pane nothing happens
+    Register_Executor_Services(std::move(saved));
 }
 
 }  // namespace

@@ -108,6 +108,12 @@ TEST_F(Zb2D_Viewer, AFileOpensAWindowThatPlotsItAndABadFileOpensNone)
     EXPECT_FALSE(Open_2D_File(folder + "old.Vn2D", report));
     EXPECT_NE(report.find("not built yet"), std::string::npos) << report;
     EXPECT_EQ(Viewer_Windows().size(), windows);
+
+    // On an output page that is closing, the viewer stops drawing (the stop its install put in
+    // place).
+    ASSERT_FALSE(f.suspend_plotting);
+    Lock_Page_Viewers(Viewer_Windows().back());
+    EXPECT_TRUE(f.suspend_plotting);
 }
 
 TEST_F(Zb2D_Viewer, ADocumentWithoutItemsPlotsWhiteWithoutAnError)

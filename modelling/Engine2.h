@@ -1,0 +1,169 @@
+#pragma once
+// E2_Object, the diagram engine that sections, profiles, plan maps, fences and solid diagrams
+// share: the kind of borehole layer they model, its unit-type table (ordered by GValue, so a
+// unit's row is its stratigraphic order), the datasheet, the last solid handled, the vertical
+// exaggeration and the missing-grid prompt; and the model builders they call. E2_2D_Object adds
+// the 2D document and the command number of the commands that draw a 2D diagram.
+//
+// Builders of other units (data, fracture, cave and aquifer solids, two-surface slices, section
+// routes, fences) are reached through the builder registry: until a unit registers its builder,
+// the call reports "Error: <builder> is not built yet." and fails. Register_Diagram_Builders,
+// called once by the program's start-up, registers the builders of this unit. Solids returned
+// by builders belong to the caller. Main thread only.
+
+#include "database/DbDataDefs.h"
+#include "platform/DataSet.h"
+
+#include <any>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class TSolid;
+class TSuperGrid;
+class TVN_Grid;
+class Zb2D_Object;
+class TFDQuery;
+
+struct TStrat_Status {
+    std::string Name;
+    bool OK = false;
+};
+
+enum TTweakSpacing { tsNormal, tsAutomatic, tsManual };
+
+// The 2D layer id of each lithology type by its place in the lithology type table ordered by
+// Name; written by define_lith_layers, read by lithology_slice.
+extern std::vector<std::int64_t> Lith_Layer_Ids;
+
+class E2_Object;
+
+// ---- the lithology solid (module routines)
+// Loads "LITHOMOD" "INPUT_SOLID", or with Create_New interpolates "OUTPUT_SOLID" from the
+// borehole lithology through the solid build driver. On false Solid is empty.
+bool Get_Lithology_Solid(std::uint32_t Command, bool Create_New, std::unique_ptr<TSolid>& Solid, std::string& Solid_Name,
+                         TSuperGrid* SuperGrid);
+// The top (Highest) or base of the voxels holding code G, saved to File_Name; none after a
+// failure or an abort.
+std::unique_ptr<TVN_Grid> Extract_Lithology_Surface(const TSolid& Solid, double G, const std::string& File_Name,
+                                                    bool Highest);
+
+// ---- lithology profile cells
+// One corner of a profile cell: its voxel value, the layer of its lithology type (-1 without
+// one) and that type's pattern.
+struct TLith_Corner {
+    double Value = -1e27;
+    std::int64_t Layer = -1;
+    std::int32_t Pattern = 0;
+    double Pattern_Size = 0;
+    std::int32_t Background = 0, Foreground = 0, Thickness = 0;
+};
+enum TLith_Corner_Index { lcLB, lcLT, lcRT, lcRB };
+struct TLith_Polygon {
+    TLith_Corner_Index Corner;
+    std::vector<std::pair<double, double>> Points;  // (distance along the segment, z)
+};
+// The polygons of one cell by which neighbouring corners share a layer, in drawing order.
+std::vector<TLith_Polygon> Lith_Cell_Polygons(const TLith_Corner Corners[4], double Lx, double Rx, double Zlo,
+                                              double Zhi);
+
+// One call of a registered builder: the command, the builder's own arguments, and what it hands
+// back (a solid for solid builders, owned by the caller).
+struct TE2_Build {
+    std::uint32_t Command = 0;
+    std::any Arguments;
+    std::unique_ptr<TSolid> Solid;
+};
+using TE2_Builder = std::function<bool(E2_Object& Engine, TE2_Build& Build)>;
+
+void Register_E2_Builder(const std::string& Name, TE2_Builder Builder);
+void Unregister_E2_Builder(const std::string& Name);
+bool E2_Builder_Registered(const std::string& Name);
+// Registers the builders of this unit (the solid diagram's stratigraphy, lithology, project
+// manager and geologic-map rows).
+void Register_Diagram_Builders();
+
+class E2_Object {
+public:
+    explicit E2_Object(TLayerTrackType aLayerType);
+    virtual ~E2_Object();
+    E2_Object(const E2_Object&) = delete;
+    E2_Object& operator=(const E2_Object&) = delete;
+
+    bool include_contours = false;
+    double exaggeration = 0;
+    bool PromptForMissingGrid = false;
+    TLayerTrackType LayerType;
+    TSuperGrid* SuperGrid = nullptr;
+    std::string Solid_Name;
+    double g_min = 0, g_max = 0;
+    std::unique_ptr<TFDQuery> StratUnitData;
+    double Scene_Scaler = 0;
+
+    // ---- shared operations
+    bool Set_Dimensions_For_All_Grids();
+    void Start_Profile_Or_Section(Zb2D_Object& Zb2D);
+    // 0 loaded, 1 skip this unit, 2 stop.
+    int Load_Contacts(const std::string& StratUnitName, std::unique_ptr<TVN_Grid>& Upper_Grid,
+                      std::unique_ptr<TVN_Grid>& Lower_Grid);
+    std::unique_ptr<TSolid> Get_Project_Manager_Solid();
+    bool Get_GeoMap_Solid(std::unique_ptr<TSolid>& Solid);
+
+    // ---- the solid diagram's builder by command number; nil after "Error: Solid model was not
+    // created." (and the builder's own reason).
+    std::unique_ptr<TSolid> Solid_For_Command(std::uint32_t Command);
+    // A registered builder by name; false after "Error: <Name> is not built yet." without one.
+    bool Run_Builder(const std::string& Name, TE2_Build& Build);
+
+    // The share of each datasheet code in every column of the solid file, into Ledger.
+    bool lithology_xy_analysis(const std::string& lith_solid, int gvalue_col, int decimals, TSuperGrid& grid,
+                               TSuperGrid& Ledger, int First_Data_Row);
+
+    // ---- profile slices
+    bool define_lith_layers(Zb2D_Object& Zb2D);
+    bool lithology_slice(const TSolid& lith_solid, Zb2D_Object& Zb2D, double& x_start, double x1, double y1, double x2,
+                         double y2);
+    bool generic_slice(std::uint32_t Command, const TSolid& Solid, Zb2D_Object& Zb2D, const std::string& layer_name,
+                       double& x_start, double x1, double y1, double x2, double y2, bool Use_Faults, double Z_Min,
+                       double Z_Max);
+
+    // ---- stratigraphic surface grids
+    bool Create_Strata(std::uint32_t Command, const std::string& Superface, bool Top_of_Top, const std::string& Subface,
+                       bool Top_of_Base, bool Allow_Baseplate);
+    bool Strat_Grids(std::uint32_t Command, bool allow_baseplate, bool Model_All_StrataTypes);
+
+    // ---- stratigraphic block model
+    bool Strat_Mod(std::uint32_t Command, bool create_grids, bool save_model, const std::string& ModelName,
+                   bool Model_All_StrataTypes, bool Add_Fault_Nodes);
+    std::unique_ptr<TSolid> Get_Strat_Solid(std::uint32_t Command);
+    bool fill_gaps(TDataSet& StratData);
+
+    // ---- the unit passes of the surface constraints (each may move the table's cursor)
+    bool Ground_Surface_Filter(const std::string& Unit, const std::string& Ground_Grid, bool Truncate_Above);
+    bool Onlap(const std::string& Unit, bool Model_All_StrataTypes);
+    bool Underlap(const std::string& Unit, bool Model_All_StrataTypes);
+    bool Polygon_Filter(const std::string& Unit, const std::function<bool(double X, double Y)>& Inside,
+                        bool Ignore_Exterior);
+    // The base of the unit lowered to its top wherever it lies above it.
+    bool Truncate_Base_To_Top(const std::string& Unit);
+
+    // The unit's "Top" / "Base" grid file.
+    static std::string Top_File(const std::string& Unit);
+    static std::string Base_File(const std::string& Unit);
+    // The table's cursor on the unit (Name, case-insensitive).
+    bool Locate_Unit(const std::string& Unit);
+
+private:
+    int Check_Missing_Grid(const std::string& file_name, bool& Prompt);
+};
+
+class E2_2D_Object : public E2_Object {
+public:
+    using E2_Object::E2_Object;
+    std::intptr_t FTag = 0;
+    Zb2D_Object* Zb2D = nullptr;
+    std::uint32_t Command = 0;
+    virtual bool Process() = 0;
+};

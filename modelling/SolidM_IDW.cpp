@@ -1,0 +1,178 @@
+#include "modelling/SolidM_IDW.h"
+
+#include "gridding/Neighbour_Queues.h"
+#include "modelling/GetOps.h"
+#include "modelling/Q3DTree.h"
+#include "modelling/Solid_Core.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double Radians = M_PI / 180;
+
+double Inclination(const xyz_type& D, double d)
+{
+    if (!(d > 0)) return 0;
+    return std::asin(std::clamp(D.Z / d, -1.0, 1.0)) / Radians;
+}
+
+// Stores the weighted mean unless the weights vanish.
+void Store_Mean(TModeler_Core& m, int X, int Y, int Z, double v, double w)
+{
+    if (std::fabs(w) <= 1e-12) return;
+    const double g = v / w;
+    if (std::isfinite(g)) m.Set_Node(X, Y, Z, static_cast<float>(g));
+}
+
+}  // namespace
+
+double IDW_Advanced_Exponent(const xyz_type& D, double d, double Eh, double Ev)
+{
+    return Eh - std::fabs(Inclination(D, d) / 90) * (Eh - Ev);
+}
+
+std::unique_ptr<TConcentration> Make_IDW_Concentration(const TSolid& s)
+{
+    if (!ModOps.IDW_Concentrate) return nullptr;
+    const double diagonal = std::hypot(s.X_Max - s.X_Min, s.Y_Max - s.Y_Min);
+    return std::make_unique<TConcentration>(diagonal, ModOps.IDW_KValue, ModOps.IDW_Concentration, ModOps.IDW_MinOffset);
+}
+
+void TModeler_IDW_Advanced_Classic::Interpolate_Voxel(const xyz_type& N, int X, int Y, int Z)
+{
+    double v = 0, w = 0;
+    for (int i = 0; i < Control_Points.Population; ++i) {
+        const xyzg_type& p = Control_Points.Dat[static_cast<std::size_t>(i)];
+        const xyz_type q{p.X, p.Y, p.Z};
+        if (!Test_Cutoff(N, q)) continue;
+        const xyz_type D{q.X - N.X, q.Y - N.Y, q.Z - N.Z};
+        const double s = D.X * D.X + D.Y * D.Y + D.Z * D.Z;
+        if (s <= Zero_Tolerance) {
+            Set_Node(X, Y, Z, static_cast<float>(p.G));
+            return;
+        }
+        const double d = std::sqrt(s);
+        const double div = std::pow(d, IDW_Advanced_Exponent(D, d, ModOps.IDW_Horizontal_Exponent,
+                                                             ModOps.IDW_Vertical_Exponent));
+        v += p.G / div;
+        w += 1 / div;
+    }
+    Store_Mean(*this, X, Y, Z, v, w);
+}
+
+TModeler_IDW_Advanced_Fast::TModeler_IDW_Advanced_Fast() = default;
+TModeler_IDW_Advanced_Fast::~TModeler_IDW_Advanced_Fast() = default;
+
+bool TModeler_IDW_Advanced_Fast::Process_Model()
+{
+    Initialize_Q3D();
+    Conc = Make_IDW_Concentration(*Solid);
+    const bool result = TModeler_Core::Process_Model();
+    Q3D.reset();
+    Conc.reset();
+    return result;
+}
+
+void TModeler_IDW_Advanced_Fast::Interpolate_Voxel(const xyz_type& N, int X, int Y, int Z)
+{
+    if (!Q3D) return;
+    TXYZNodeArray pts;
+    const int n = Q3D->FindPoints(ModOps.IDW_Max_Points, ModOps.IDW_Max_Points_BH, N, pts);
+    if (n <= 0) return;
+    if (pts[0].Distance <= Zero_Tolerance) {
+        Set_Node(X, Y, Z, static_cast<float>(pts[0].G));
+        return;
+    }
+    if (Conc) Conc->Adjust_Concentration_Values(pts, n);
+    double v = 0, w = 0;
+    for (int i = 0; i < n; ++i) {
+        const TXYZNode& p = pts[static_cast<std::size_t>(i)];
+        if (!Test_Cutoff(N, p.XYZ)) continue;
+        const xyz_type D{p.XYZ.X - N.X, p.XYZ.Y - N.Y, p.XYZ.Z - N.Z};
+        const double e =
+            std::fabs(IDW_Advanced_Exponent(D, p.Distance, ModOps.IDW_Horizontal_Exponent, ModOps.IDW_Vertical_Exponent));
+        const double div = std::pow(p.Distance, e);
+        v += p.G / div;
+        w += 1 / div;
+    }
+    Store_Mean(*this, X, Y, Z, v, w);
+}
+
+TModeler_IDW_Sector_Based::TModeler_IDW_Sector_Based() = default;
+TModeler_IDW_Sector_Based::~TModeler_IDW_Sector_Based() = default;
+
+bool TModeler_IDW_Sector_Based::Process_Model()
+{
+    const int H = std::max(1, ModOps.IDW_Search_Bearing_Increment);
+    const int V = std::max(1, ModOps.IDW_Search_Inclination_Increment);
+    total_search_bearings = std::min(36, 360 / H);
+    total_search_inclinations = std::min(18, 180 / V);
+    for (int b = 1; b <= total_search_bearings; ++b)
+        for (int i = 1; i <= total_search_inclinations; ++i) {
+            TSearch_Wedge& w = Search_Wedge[static_cast<std::size_t>(b)][static_cast<std::size_t>(i)];
+            w.Min_Bearing = (b - 1) * H;
+            w.Max_Bearing = b * H;
+            w.Max_Inclination = 90 - (i - 1) * V;
+            w.Min_Inclination = 90 - i * V;
+        }
+    Initialize_Q3D();
+    conc = Make_IDW_Concentration(*Solid);
+    // The wedge table is rewritten for every voxel.
+    MultiThread = false;
+    const bool result = TModeler_Core::Process_Model();
+    Q3D.reset();
+    conc.reset();
+    return result;
+}
+
+void TModeler_IDW_Sector_Based::Interpolate_Voxel(const xyz_type& N, int X, int Y, int Z)
+{
+    if (!Q3D) return;
+    const double R = ModOps.IDW_Max_Radius;
+    for (int b = 1; b <= total_search_bearings; ++b)
+        for (int i = 1; i <= total_search_inclinations; ++i) {
+            TSearch_Wedge& w = Search_Wedge[static_cast<std::size_t>(b)][static_cast<std::size_t>(i)];
+            w.Closest_Distance = R;
+            w.Point_Index = -1;
+        }
+    TXYZNodeArray pts;
+    const int n = Q3D->RadiusFind(N, R, pts);
+    if (n <= 0) return;
+    if (pts[0].Distance <= Zero_Tolerance) {
+        Set_Node(X, Y, Z, static_cast<float>(pts[0].G));
+        return;
+    }
+    if (conc) conc->Adjust_Concentration_Values(pts, n);
+    for (int k = 0; k < n; ++k) {
+        const TXYZNode& p = pts[static_cast<std::size_t>(k)];
+        if (!Test_Cutoff(N, p.XYZ)) continue;
+        const xyz_type D{p.XYZ.X - N.X, p.XYZ.Y - N.Y, p.XYZ.Z - N.Z};
+        double bearing = std::atan2(D.X, D.Y) / Radians;
+        if (bearing < 0) bearing += 360;
+        if (bearing >= 360) bearing -= 360;
+        const double incl = Inclination(D, p.Distance);
+        for (int b = 1; b <= total_search_bearings; ++b)
+            for (int i = 1; i <= total_search_inclinations; ++i) {
+                TSearch_Wedge& w = Search_Wedge[static_cast<std::size_t>(b)][static_cast<std::size_t>(i)];
+                if (w.Min_Bearing <= bearing && bearing < w.Max_Bearing && w.Min_Inclination <= incl &&
+                    incl < w.Max_Inclination && w.Closest_Distance > p.Distance) {
+                    w.Closest_Distance = p.Distance;
+                    w.Point_Index = k;
+                }
+            }
+    }
+    double v = 0, wsum = 0;
+    for (int b = 1; b <= total_search_bearings; ++b)
+        for (int i = 1; i <= total_search_inclinations; ++i) {
+            const TSearch_Wedge& w = Search_Wedge[static_cast<std::size_t>(b)][static_cast<std::size_t>(i)];
+            if (w.Point_Index == -1) continue;
+            const TXYZNode& p = pts[static_cast<std::size_t>(w.Point_Index)];
+            const xyz_type D{p.XYZ.X - N.X, p.XYZ.Y - N.Y, p.XYZ.Z - N.Z};
+            const double div = std::pow(p.Distance, IDW_Advanced_Exponent(D, p.Distance, ModOps.IDW_Horizontal_Exponent,
+                                                                          ModOps.IDW_Vertical_Exponent));
+            v += p.G / div;
+            wsum += 1 / div;
+        }
+    Store_Mean(*this, X, Y, Z, v, wsum);
+}
