@@ -29,15 +29,21 @@ std::string Triangle(const char* name)
            V(0, 0, 0) + V(10, 0, 0) + V(0, 10, 0) + "</TRIANGLE>";
 }
 
+// A scene of the two items "Face" and "Back".
+std::string Two_Triangles(TempFolder& tmp)
+{
+    const std::string file = tmp.file("tree.Vn3D");
+    std::ofstream(file) << "<ZB3D><GROUP>" << Triangle("Face") << Triangle("Back") << "</GROUP></ZB3D>";
+    return file;
+}
+
 }  // namespace
 
 TEST(Scene_Tree_Widget, A_Loaded_Scene_Shows_Its_Items_And_Edits_Reach_The_Nodes)
 {
     TempFolder tmp;
-    const std::string file = tmp.file("tree.Vn3D");
-    std::ofstream(file) << "<ZB3D><GROUP>" << Triangle("Face") << Triangle("Back") << "</GROUP></ZB3D>";
     TZb3DFrm f;
-    ASSERT_TRUE(f.LoadNativeFiles({file}, false, false));
+    ASSERT_TRUE(f.LoadNativeFiles({Two_Triangles(tmp)}, false, false));
     TScene_Tree_Widget* t = f.Scene_Tree;
     ASSERT_EQ(t->topLevelItemCount(), 5);
     EXPECT_EQ(t->topLevelItem(0)->text(0), "Reference");
@@ -74,10 +80,8 @@ TEST(Scene_Tree_Widget, A_Loaded_Scene_Shows_Its_Items_And_Edits_Reach_The_Nodes
 TEST(Scene_Tree_Widget, Options_Of_An_Unbuilt_Dialog_Is_Reported_And_The_Menu_Follows_The_Selection)
 {
     TempFolder tmp;
-    const std::string file = tmp.file("tree.Vn3D");
-    std::ofstream(file) << "<ZB3D><GROUP>" << Triangle("Face") << Triangle("Back") << "</GROUP></ZB3D>";
     TZb3DFrm f;
-    ASSERT_TRUE(f.LoadNativeFiles({file}, false, false));
+    ASSERT_TRUE(f.LoadNativeFiles({Two_Triangles(tmp)}, false, false));
     TScene_Tree_Widget* t = f.Scene_Tree;
     QTreeWidgetItem* face = t->Item_Of(f.Data_Node()->FirstChild());
     QTreeWidgetItem* back = t->Item_Of(f.Data_Node()->FirstChild()->NextSibling());
@@ -115,10 +119,8 @@ TEST(Scene_Tree_Widget, Options_Of_An_Unbuilt_Dialog_Is_Reported_And_The_Menu_Fo
 TEST(Scene_Tree_Widget, Deleting_Nodes_Asks_And_Closes_Their_Dialogs)
 {
     TempFolder tmp;
-    const std::string file = tmp.file("tree.Vn3D");
-    std::ofstream(file) << "<ZB3D><GROUP>" << Triangle("Face") << Triangle("Back") << "</GROUP></ZB3D>";
     TZb3DFrm f;
-    ASSERT_TRUE(f.LoadNativeFiles({file}, false, false));
+    ASSERT_TRUE(f.LoadNativeFiles({Two_Triangles(tmp)}, false, false));
     TScene_Tree_Widget* t = f.Scene_Tree;
     TScene_Tree_Node* face = f.Data_Node()->FirstChild();
     TScene_Tree_Node* back = face->NextSibling();
