@@ -56,6 +56,7 @@ public:
     void Draw(TDrawBase*, bool, TDrawMode) override {}
     void AdjustCoordinates(TGConvert&) override {}
     void UpdateDim(TWorldDim&) override {}
+    bool Kept_Unread() const override { return true; }
 
 private:
     pugi::xml_document Element;

@@ -22,6 +22,8 @@ public:
     bool XMLRead(pugi::xml_node PXNode) override;
     // The element as read, with the embedded MODEL written again from the values.
     void XMLWrite(pugi::xml_node PXNode) override;
+    // A model named by its own file is kept as read until such files are loaded.
+    bool Kept_Unread() const override { return !ModelLoaded && !Embedded; }
     void Draw(TDrawBase* dObj, bool Fast, TDrawMode DrawMode) override;
     void UpdateDim(TWorldDim& Dim) override;
     void AdjustCoordinates(TGConvert&) override {}
