@@ -179,6 +179,7 @@ bool Read_Scene_Items(pugi::xml_node element, TScene_Memory_Tree& Tree, TScene_M
             complete = false;
         }
         TScene_Memory_Node* node = Read_Item_Node(c, key, Tree, Parent, &Dim);
+        if (node && Find_Scene_Reader(key) && node->Item()->Kept_Unread()) complete = false;
         if (node && key == tdGroup && Find_Scene_Reader(key))
             complete = Read_Scene_Items(c, Tree, node, Dim) && complete;
     }

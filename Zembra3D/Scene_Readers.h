@@ -43,6 +43,8 @@ void Register_Basic_Scene_Readers();
 // Boxes, tanks, arrows, cones, spheres, oblates, disks, radius borings, bitmaps (plain, clipped,
 // billboard), texts, bitmap texts, point clouds and logos.
 void Register_Glyph_And_Picture_Scene_Readers();
+// Voxel models: MODEL3D, COLOR3D and LITH_MODEL.
+void Register_Solid_Scene_Readers();
 
 // An element no reader is registered for: kept whole and written back as it was read.
 class T3DOpaque : public T3DBase {
@@ -54,6 +56,7 @@ public:
     void Draw(TDrawBase*, bool, TDrawMode) override {}
     void AdjustCoordinates(TGConvert&) override {}
     void UpdateDim(TWorldDim&) override {}
+    bool Kept_Unread() const override { return true; }
 
 private:
     pugi::xml_document Element;

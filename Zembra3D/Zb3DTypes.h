@@ -177,6 +177,9 @@ public:
     virtual void XMLWrite(pugi::xml_node PXNode);
     virtual void AdjustCoordinates(TGConvert& Converter);
     virtual void UpdateDim(TWorldDim& Dim);
+    // An item that only keeps its element to write it back (its kind, or part of it, is not
+    // built yet): a scene holding one did not load completely.
+    virtual bool Kept_Unread() const { return false; }
 
     void Show() { FVisible = true; }
     void Hide() { FVisible = false; }

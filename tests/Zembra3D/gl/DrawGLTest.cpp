@@ -3,6 +3,7 @@
 // the same vertex with the offset taken off, and a dashed line leaves its stipple pattern.
 // Runs under xvfb-run on the xcb platform.
 
+#include "Zembra3D/Zb3D_Solid_Model.h"
 #include "Zembra3D/Scene_Readers.h"
 #include "Zembra3D/DrawGL.h"
 #include "Zembra3D/GL_Capabilities.h"
@@ -317,4 +318,33 @@ TEST_F(Draw_GL, TextRedrawnInAnotherContextRebuildsItsLists)
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
     other.doneCurrent();
     ASSERT_TRUE(context.makeCurrent(&surface));
+}
+
+TEST_F(Draw_GL, ALitVoxelModelDrawsWithoutAnOpenGLError)
+{
+    TScene_Memory_Tree tree;
+    TScene_Memory_Node* n = tree.Add(nullptr);
+    n->SetChecked(true);
+    n->SetItem(std::make_unique<T3DSolidModel>(td3DModel, "Voxels", n));
+    auto* s = static_cast<T3DSolidModel*>(n->Item());
+    s->XNodes = s->YNodes = s->ZNodes = 2;
+    s->XMin = s->YMin = s->ZMin = -0.5;
+    s->XSpacing = s->YSpacing = s->ZSpacing = 1;
+    s->XHalf = s->YHalf = s->ZHalf = 0.49999999;
+    s->Model = {1, 2, 3, 4, 5, 6, 7, -1e27};
+    s->GMin = 1, s->GMax = 7;
+    s->ModelType = mtVoxels;
+    s->ModelLoaded = true;
+    s->UpdateGridColors();
+    glEnable(GL_LIGHTING);
+    glEnable(GL_LIGHT0);
+    glEnable(GL_COLOR_MATERIAL);
+    glEnable(GL_DEPTH_TEST);
+    TDrawGL gl;
+    Draw_Scene_Tree_Item(n, &gl, false, dmOpaque);
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    glFinish();
+    EXPECT_GT(Lit_Pixels(), 0);
+    glDisable(GL_LIGHTING);
+    glDisable(GL_DEPTH_TEST);
 }
