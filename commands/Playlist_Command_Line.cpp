@@ -44,8 +44,15 @@ int Run_Command_Line_Playlist(const std::string& File, TPlaylist_Runner* Runner)
         }
         if (Runner->Host.Show_Playlist_Panel) Runner->Host.Show_Playlist_Panel(false);
         if (Current_Logger) Current_Logger->Add("Executing Playlist: " + File + " ...");
-        Load_Playlist(Runner->Items(), File, false, false);
-        return Runner->Run_Ingredients(false).Exit_Status();
+        // Items that could not be read are reported and the rest run, but the run has not done
+        // everything the file asks, so it does not count as a success.
+        const bool whole = Load_Playlist(Runner->Items(), File, false, false);
+        const int status = Runner->Run_Ingredients(false).Exit_Status();
+        if (!whole) {
+            if (Current_Logger) Current_Logger->Add("Error: Items of playlist \"" + File + "\" could not be read.");
+            return 1;
+        }
+        return status;
     } catch (const std::exception& e) {
         if (Current_Logger)
             Current_Logger->Add("Error: Command-line Playlist raised " + Exception_Class_Name(e) + ": " + e.what());

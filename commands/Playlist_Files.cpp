@@ -84,8 +84,9 @@ std::vector<std::string> Build_Script_Lines(const TPlaylist_Items& Items, bool S
     return lines;
 }
 
-void Load_Script_Lines(TPlaylist_Items& Items, const std::vector<std::string>& Lines)
+int Load_Script_Lines(TPlaylist_Items& Items, const std::vector<std::string>& Lines)
 {
+    int skipped = 0;
     const std::size_t n = Lines.size();
     for (std::size_t i = 0; i < n; ++i) {
         const std::string& raw = Lines[i];
@@ -133,12 +134,14 @@ void Load_Script_Lines(TPlaylist_Items& Items, const std::vector<std::string>& L
             if (bare.size() > 4 && bare.compare(bare.size() - 4, 4, "_CMD") == 0) bare.erase(bare.size() - 4);
             Show_Error("Error Loading Playlist File", "The " + bare + " command is not terminated by an \"END:\" flag.");
             if (Read_Opt_Bool("SYS", "PLAYLIST_AUTOLOAD", false)) Write_Opt_Bool(nullptr, "SYS", "PLAYLIST_AUTOLOAD", false);
+            ++skipped;
             break;
         }
         i = j;
         if (command == 0) {
             Message_Dlg("Error loading Playlist: \"" + name + "\" is not a recognized command.  This item was skipped.", mtError,
                         {mbOK}, mrOk);
+            ++skipped;
             continue;
         }
         if (command == Item_SQL_Statement && content.size() >= 2) {
@@ -148,6 +151,7 @@ void Load_Script_Lines(TPlaylist_Items& Items, const std::vector<std::string>& L
         }
         Items.Add_Ingredient_To_List(command, title, title, enabled, content);
     }
+    return skipped;
 }
 
 std::string Playlist_Backup_Name(const std::string& File_Name)
@@ -206,11 +210,11 @@ int Ask_Replace_Or_Append()
     return d.ModalResult == mrYes ? 1 : d.ModalResult == mrNo ? 2 : 0;
 }
 
-void Load_Playlist(TPlaylist_Items& Items, const std::string& New_FileName, bool Prompt, bool Preserve_Outputs)
+bool Load_Playlist(TPlaylist_Items& Items, const std::string& New_FileName, bool Prompt, bool Preserve_Outputs)
 {
     if (!File_Exists(New_FileName)) {
         if (Current_Logger) Current_Logger->Add("Error: Playlist \"" + New_FileName + "\" does not exist.");
-        return;
+        return false;
     }
     Update_Legacy_Script_File(New_FileName);
     bool appended = false;
@@ -223,22 +227,24 @@ void Load_Playlist(TPlaylist_Items& Items, const std::string& New_FileName, bool
     } else {
         switch (Ask_Replace_Or_Append()) {
         case 1:
-            if (Hooks().Close_Query && !Hooks().Close_Query(Items)) return;
+            if (Hooks().Close_Query && !Hooks().Close_Query(Items)) return false;
             Items.Delete_Entire_Playlist(Preserve_Outputs);
             Items.Playlist_File_Name = New_FileName;
             Write_Opt_String(nullptr, "KVCL", "FILE_NAME", New_FileName);
             break;
         case 2: appended = true; break;
-        default: return;
+        default: return false;
         }
     }
     if (Current_Logger) Current_Logger->Add("Loading " + Items.Kind_Word() + ": " + New_FileName);
     std::vector<std::string> lines;
     TZap_Conversion_Result result;
+    bool whole = true;
     if (!Load_Text_List(New_FileName, &lines, &result)) {
         if (Current_Logger) Current_Logger->Add("Error: Playlist \"" + New_FileName + "\" could not be read.");
+        whole = false;
     }
-    Load_Script_Lines(Items, lines);
+    if (Load_Script_Lines(Items, lines) > 0) whole = false;
     if (Items.Count() > 0 && Items.Current < 0) Items.Current = 0;
     if (Items.On_Changed) Items.On_Changed();
     if (appended)
@@ -246,6 +252,7 @@ void Load_Playlist(TPlaylist_Items& Items, const std::string& New_FileName, bool
     else
         Items.Clear_Modified();
     if (Current_Logger) Current_Logger->Hide_Gauges();
+    return whole;
 }
 
 void Load_Previous_Playlist(TPlaylist_Items& Items)

@@ -13,8 +13,9 @@ class TPlaylist_Items;
 
 // The text-file lines of all items, or of the selected ones.
 std::vector<std::string> Build_Script_Lines(const TPlaylist_Items& Items, bool Selected_Only);
-// Appends the items that the lines describe.
-void Load_Script_Lines(TPlaylist_Items& Items, const std::vector<std::string>& Lines);
+// Appends the items that the lines describe; answers how many blocks were skipped (an unknown
+// command, or a block without its "END:" line, which also ends the reading).
+int Load_Script_Lines(TPlaylist_Items& Items, const std::vector<std::string>& Lines);
 
 // The first free backup name in the project's backup folder (".Backup001" to ".Backup999");
 // empty when all are taken.
@@ -36,6 +37,8 @@ TPlaylist_Load_Hooks Set_Playlist_Load_Hooks(TPlaylist_Load_Hooks Hooks);
 // The "Replace versus Append" question: 0 cancel, 1 replace, 2 append.
 int Ask_Replace_Or_Append();
 
-void Load_Playlist(TPlaylist_Items& Items, const std::string& New_FileName, bool Prompt, bool Preserve_Outputs);
+// Loads (replaces or appends) the file's items. False when the file is missing or unreadable,
+// the load was cancelled, or a block was skipped: the items that could be read are kept.
+bool Load_Playlist(TPlaylist_Items& Items, const std::string& New_FileName, bool Prompt, bool Preserve_Outputs);
 // The playlist of KVCL FILE_NAME when it lies in the project folder, else an "untitled" list.
 void Load_Previous_Playlist(TPlaylist_Items& Items);

@@ -130,7 +130,7 @@ TEST_F(Playlist_Files, UnknownAndUnterminatedBlocksAreReportedAndTheRestKept)
                        mrOk);
         answers.Expect(TDialogKind::dkTask, "The XYZ2GRID command is not terminated by an \"END:\" flag.", mrOk);
         TPlaylist_Items items;
-        Load_Script_Lines(items, lines);
+        EXPECT_EQ(Load_Script_Lines(items, lines), 2);
         answers.Verify();
         ASSERT_EQ(items.Count(), 1);
         EXPECT_EQ(items.Ingredients(0)->Command, Item_Pause);
@@ -142,7 +142,7 @@ TEST_F(Playlist_Files, UnknownAndUnterminatedBlocksAreReportedAndTheRestKept)
     Set_Dialog_Log_Sink([&](TMsgDlgType, const std::string& line) { logged += line + "\n"; });
     DNA->Set_Batch_Mode(true);
     TPlaylist_Items items;
-    Load_Script_Lines(items, lines);
+    EXPECT_EQ(Load_Script_Lines(items, lines), 2);
     Set_Dialog_Log_Sink(nullptr);
     EXPECT_EQ(items.Count(), 1);
     EXPECT_NE(logged.find("is not terminated by an \"END:\" flag."), std::string::npos) << logged;

@@ -405,6 +405,16 @@ TEST_F(Playlist_Runner, CommandLineRunExitStatus)
     EXPECT_EQ(Run_Command_Line_Playlist(unbuilt), 1);
     EXPECT_TRUE(Logged("is not built yet."));
     EXPECT_EQ(Run_Command_Line_Playlist(project_folder + "none.VnPlaylist"), 1);
+
+    // An item the reader skips (an unknown command): the others run, but the run fails.
+    std::stringstream text;
+    text << std::ifstream(good, std::ios::binary).rdbuf() << "EXECUTE: 1 NO_SUCH_CMD Typo\r\nEND: NO_SUCH_CMD\r\n";
+    const std::string typo = project_folder + "typo.VnPlaylist";
+    std::ofstream(typo, std::ios::binary) << text.str();
+    log.Lines.clear();
+    EXPECT_EQ(Run_Command_Line_Playlist(typo), 1);
+    EXPECT_TRUE(Completed());
+    EXPECT_TRUE(Logged("could not be read."));
 }
 
 }  // namespace
