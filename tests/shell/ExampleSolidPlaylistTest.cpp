@@ -4,20 +4,10 @@
 // lithology log along each borehole; the scene by xmllint and by decoding its embedded model,
 // which must equal the solid file's voxels.
 
-#include "shell/Program_Services.h"
-
-#include "commands/Command_Registry.h"
-#include "commands/Executor_Services.h"
-#include "commands/Output_Services.h"
 #include "commands/Playlist_Command_Line.h"
-#include "commands/dmCommand.h"
-#include "platform/Dialogs.h"
-#include "tests/platform/DbTestUtil.h"
-#include "tests/shell/Example_Project_Env.h"
+#include "tests/shell/Example_Program_Env.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 
 #include <gtest/gtest.h>
 
@@ -78,34 +68,12 @@ if len(sys.argv) > 3:
 print(json.dumps(out))
 )";
 
-class Example_Solid_Playlist : public Example_Project_Env {
+class Example_Solid_Playlist : public Example_Program_Env {
 protected:
     void SetUp() override
     {
-        Example_Project_Env::SetUp();
-        fs::create_directories(tmp.file("catalogue"));
-        Open_Command_Catalogue(nullptr, tmp.file("catalogue"));
-        saved_registry = Set_Command_Registry(TCommand_Registry());
-        saved_executor = Register_Executor_Services({});
-        saved_outputs = Register_Output_Services({});
-        Open_Example({"M2-solid.VnPlaylist"});
-        Install_Program_Services();
-    }
-    void TearDown() override
-    {
-        Register_Output_Services(std::move(saved_outputs));
-        Register_Executor_Services(std::move(saved_executor));
-        Set_Command_Registry(std::move(saved_registry));
-        Set_Dialog_Batch_Mode(false);
-        dna->Playlist_Mode = false;
-        Close_Command_Catalogue();
-        Example_Project_Env::TearDown();
-    }
-    std::string Logged() const
-    {
-        std::string all;
-        for (const std::string& l : log.Lines) all += l + "\n";
-        return all;
+        Example_Program_Env::SetUp();
+        Open_Program({"M2-solid.VnPlaylist"});
     }
     // The example's playlist cut after its first item (the picture is the render's part).
     std::string First_Item_Playlist()
@@ -121,17 +89,6 @@ protected:
         std::ofstream(file, std::ios::binary) << text.substr(0, at + end.size()) << "\r\n";
         return file;
     }
-    QJsonObject Python_Json(const std::string& Script, std::vector<std::string> Arguments)
-    {
-        Arguments.insert(Arguments.begin(), {"-c", Script});
-        const TProgramResult r = RunProgram("/usr/bin/python3", Arguments);
-        EXPECT_EQ(r.exitCode, 0) << r.err;
-        return QJsonDocument::fromJson(QByteArray::fromStdString(r.out)).object();
-    }
-
-    TCommand_Registry saved_registry;
-    TExecutor_Services saved_executor;
-    TOutput_Services saved_outputs;
 };
 
 TEST_F(Example_Solid_Playlist, TheLithologySolidHoldsTheLoggedTypesAndItsSceneEmbedsIt)
