@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs the dependencies, builds Vantrel and runs its main job on the bundled example project:
 # the playlist M1-842.VnPlaylist grids the example's XYZ datasheet (command 842) and writes the
-# grid, its contour map and a picture of the map.
+# grid, its contour map and a picture of the map; then M2-solid.VnPlaylist models the boreholes'
+# lithology as a solid (command 450), writes it as a 3D scene and renders the scene to a picture
+# (command 1092). The first non-zero status is the script's.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -16,11 +18,24 @@ cp -rn examples/Example_Project/. "$example/"
 if [ ! -f "$example/Example_Project.sqlite" ]; then "$example/build-database.sh" >/dev/null; fi
 example=$(cd "$example" && pwd)
 echo "Example project ready in $example"
-# Without a display the program runs on Qt's offscreen platform.
-if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then export QT_QPA_PLATFORM=offscreen; fi
+# Without a display the 2D playlist runs on Qt's offscreen platform; the 3D render needs OpenGL,
+# which the offscreen platform lacks, so the 3D playlist runs in a virtual X server.
+headless=0
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then headless=1; fi
 status=0
-"$build/shell/Vantrel20" /Playlist "$example/M1-842.VnPlaylist" || status=$?
-for f in Demo.VnGrd Demo.Vn2D Demo.png; do
+if [ "$headless" = 1 ]; then
+  QT_QPA_PLATFORM=offscreen "$build/shell/Vantrel20" /Playlist "$example/M1-842.VnPlaylist" || status=$?
+else
+  "$build/shell/Vantrel20" /Playlist "$example/M1-842.VnPlaylist" || status=$?
+fi
+m2=0
+if [ "$headless" = 1 ]; then
+  xvfb-run -a "$build/shell/Vantrel20" /Playlist "$example/M2-solid.VnPlaylist" || m2=$?
+else
+  "$build/shell/Vantrel20" /Playlist "$example/M2-solid.VnPlaylist" || m2=$?
+fi
+if [ "$status" = 0 ]; then status=$m2; fi
+for f in Demo.VnGrd Demo.Vn2D Demo.png Demo-Lith.VnMod Demo-Lith.Vn3D Demo-Lith.png; do
   if [ -f "$example/$f" ]; then echo "Written: $example/$f"; else echo "Missing: $example/$f"; fi
 done
 exit "$status"

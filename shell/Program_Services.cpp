@@ -9,9 +9,11 @@
 #include "commands/Executor_Services.h"
 #include "commands/dmCommand.h"
 #include "compilers/extras/Diagram_Extras.h"
+#include "compilers/extras/Scene_Extras.h"
 #include "compilers/grid/Grid_Commands.h"
 #include "compilers/grid/Grid_Export_Commands.h"
 #include "compilers/shapes/Shape_Commands.h"
+#include "compilers/solid/Solid_Commands.h"
 #include "compilers/stats/Stats_Commands.h"
 
 #include "commands/App_Bar_Data.h"
@@ -190,6 +192,7 @@ TExecutor_Services Executor_Hooks()
     TExecutor_Services s;
     Grid_Commands::Install_Executor_Services(s);
     Grid_Export_Commands::Install_Executor_Services(s);
+    Solid_Commands::Install_Executor_Services(s);
     s.Post_Connection = [] {
         if (dmf) dmf->PostConnection();
     };
@@ -220,6 +223,7 @@ void Register_Program_Commands()
     Grid_Export_Commands::Register_Commands(registry);
     Shape_Commands::Register_Commands(registry);
     Stats_Commands::Register_Commands(registry);
+    Solid_Commands::Register_Commands(registry);
     Set_Command_Registry(std::move(registry));
 }
 
@@ -286,6 +290,7 @@ void Install_Program_Services()
     outputs.Open_Document = Open_Document;
     outputs.Point_Link_Key = Point_Link_Key;
     Install_Diagram_Extras(outputs);
+    Install_Scene_Extras(outputs);
     Register_Output_Services(std::move(outputs));
     Register_Executor_Services(Executor_Hooks());
     Register_Program_Commands();

@@ -7,6 +7,20 @@ INSERT INTO ProjectInfo (Category, Item, Value) VALUES ('DBUnits', 'Z Units', 'L
 INSERT INTO ProjectInfo (Category, Item, Value) VALUES ('DBUnits', 'UTM Zone', '13');
 INSERT INTO ProjectInfo (Category, Item, Value) VALUES ('DBUnits', 'UTM Datum', '0');
 INSERT INTO ProjectInfo (Category, Item, Value) VALUES ('Units', 'Output Units', 'XY_UTM_Meters');
+-- The modelling extents: 20 m columns over the site, 5 m layers from below the deepest borehole
+-- to above the highest collar.
+INSERT INTO ProjectInfo (Category, Item, Value) VALUES ('Dimensions', 'XMin', '500000');
+INSERT INTO ProjectInfo (Category, Item, Value) VALUES ('Dimensions', 'XMax', '500500');
+INSERT INTO ProjectInfo (Category, Item, Value) VALUES ('Dimensions', 'XSpacing', '20');
+INSERT INTO ProjectInfo (Category, Item, Value) VALUES ('Dimensions', 'XNodes', '26');
+INSERT INTO ProjectInfo (Category, Item, Value) VALUES ('Dimensions', 'YMin', '4400000');
+INSERT INTO ProjectInfo (Category, Item, Value) VALUES ('Dimensions', 'YMax', '4400500');
+INSERT INTO ProjectInfo (Category, Item, Value) VALUES ('Dimensions', 'YSpacing', '20');
+INSERT INTO ProjectInfo (Category, Item, Value) VALUES ('Dimensions', 'YNodes', '26');
+INSERT INTO ProjectInfo (Category, Item, Value) VALUES ('Dimensions', 'ZMin', '1480');
+INSERT INTO ProjectInfo (Category, Item, Value) VALUES ('Dimensions', 'ZMax', '1640');
+INSERT INTO ProjectInfo (Category, Item, Value) VALUES ('Dimensions', 'ZSpacing', '5');
+INSERT INTO ProjectInfo (Category, Item, Value) VALUES ('Dimensions', 'ZNodes', '33');
 INSERT INTO Location (Name, Easting, Northing, Elevation, TotalDepth) VALUES ('EX-1', 500100, 4400100, 1620, 85);
 INSERT INTO Location (Name, Easting, Northing, Elevation, TotalDepth) VALUES ('EX-2', 500350, 4400180, 1612.5, 120);
 INSERT INTO Location (Name, Easting, Northing, Elevation, TotalDepth) VALUES ('EX-3', 500240, 4400420, 1631, 64);
@@ -31,6 +45,16 @@ INSERT INTO tMinMaxColor (ProjectTablesId, SortOrder, MinValue, MaxValue, Color,
 INSERT INTO tMinMaxColor (ProjectTablesId, SortOrder, MinValue, MaxValue, Color, ShowLabel) VALUES (4, 2, 1615, 1630, 65280, 1);
 INSERT INTO tMinMaxColor (ProjectTablesId, SortOrder, MinValue, MaxValue, Color, ShowLabel) VALUES (4, 3, 1630, 1645, 255, 0);
 -- Lithology types.
-INSERT INTO LithType (Name, PatternTypeId, PatternSize, PatternThick, Background, Foreground, GValue) VALUES ('Sand', 5, 1.5, 1, 65535, 0, 1);
-INSERT INTO LithType (Name, PatternTypeId, PatternSize, PatternThick, Background, Foreground, GValue) VALUES ('Clay', 12, 1, 1, 8421504, 0, 2);
-INSERT INTO LithType (Name, PatternTypeId, PatternSize, PatternThick, Background, Foreground, GValue) VALUES ('Gravel', 20, 2, 2, 12632256, 255, 3);
+INSERT INTO LithType (Name, PatternTypeId, PatternSize, PatternThick, Background, Foreground, Density, GValue) VALUES ('Sand', 5, 1.5, 1, 65535, 0, 2.05, 1);
+INSERT INTO LithType (Name, PatternTypeId, PatternSize, PatternThick, Background, Foreground, Density, GValue) VALUES ('Clay', 12, 1, 1, 8421504, 0, 1.85, 2);
+INSERT INTO LithType (Name, PatternTypeId, PatternSize, PatternThick, Background, Foreground, Density, GValue) VALUES ('Gravel', 20, 2, 2, 12632256, 255, 2.2, 3);
+-- Lithology intervals, logged by depth below each borehole's collar: sand over clay over gravel.
+INSERT INTO Lithology (BhId, Depth1, Depth2, LithTypeId) SELECT l.BhId, 0, 18, t.LithTypeId FROM Location l, LithType t WHERE l.Name = 'EX-1' AND t.Name = 'Sand';
+INSERT INTO Lithology (BhId, Depth1, Depth2, LithTypeId) SELECT l.BhId, 18, 47, t.LithTypeId FROM Location l, LithType t WHERE l.Name = 'EX-1' AND t.Name = 'Clay';
+INSERT INTO Lithology (BhId, Depth1, Depth2, LithTypeId) SELECT l.BhId, 47, 85, t.LithTypeId FROM Location l, LithType t WHERE l.Name = 'EX-1' AND t.Name = 'Gravel';
+INSERT INTO Lithology (BhId, Depth1, Depth2, LithTypeId) SELECT l.BhId, 0, 12, t.LithTypeId FROM Location l, LithType t WHERE l.Name = 'EX-2' AND t.Name = 'Sand';
+INSERT INTO Lithology (BhId, Depth1, Depth2, LithTypeId) SELECT l.BhId, 12, 55, t.LithTypeId FROM Location l, LithType t WHERE l.Name = 'EX-2' AND t.Name = 'Clay';
+INSERT INTO Lithology (BhId, Depth1, Depth2, LithTypeId) SELECT l.BhId, 55, 120, t.LithTypeId FROM Location l, LithType t WHERE l.Name = 'EX-2' AND t.Name = 'Gravel';
+INSERT INTO Lithology (BhId, Depth1, Depth2, LithTypeId) SELECT l.BhId, 0, 25, t.LithTypeId FROM Location l, LithType t WHERE l.Name = 'EX-3' AND t.Name = 'Sand';
+INSERT INTO Lithology (BhId, Depth1, Depth2, LithTypeId) SELECT l.BhId, 25, 44, t.LithTypeId FROM Location l, LithType t WHERE l.Name = 'EX-3' AND t.Name = 'Clay';
+INSERT INTO Lithology (BhId, Depth1, Depth2, LithTypeId) SELECT l.BhId, 44, 64, t.LithTypeId FROM Location l, LithType t WHERE l.Name = 'EX-3' AND t.Name = 'Gravel';

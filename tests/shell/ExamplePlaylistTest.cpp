@@ -35,7 +35,7 @@
 #include "tests/core/TempFolder.h"
 #include "tests/database/DbTestEnv.h"
 #include "tests/platform/DbTestUtil.h"
-#include "tests/shell/Example_Project_Env.h"
+#include "tests/shell/Example_Program_Env.h"
 
 #include <QApplication>
 #include <QImage>
@@ -50,8 +50,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-const char* Python = "/usr/bin/python3";
 
 // Reads the grid file (XML; nodes as Base64 little-endian doubles, column by column) and the
 // datasheet's rows, and grids the points by inverse distance squared over the 12 nearest.
@@ -117,18 +115,12 @@ int Items_On_Layers_Ending(Zb2D_Object& Diagram, const std::string& Suffix)
     return n;
 }
 
-class Example_Playlist : public Example_Project_Env {
+class Example_Playlist : public Example_Program_Env {
 protected:
     void SetUp() override
     {
-        Example_Project_Env::SetUp();
-        fs::create_directories(tmp.file("catalogue"));
-        Open_Command_Catalogue(nullptr, tmp.file("catalogue"));
-        saved_registry = Set_Command_Registry(TCommand_Registry());
-        saved_executor = Register_Executor_Services({});
-        saved_outputs = Register_Output_Services({});
-        Open_Example({"Surface_XYZ.VnDat", "M1-842.VnPlaylist"});
-        Install_Program_Services();
+        Example_Program_Env::SetUp();
+        Open_Program({"Surface_XYZ.VnDat", "M1-842.VnPlaylist"});
         runner = std::make_unique<TPlaylist_Runner>(items);
         runner->SuperGrid = &sheet;
         runner->Alert_Behavior = 0;
@@ -136,32 +128,9 @@ protected:
     void TearDown() override
     {
         runner.reset();
-        Register_Output_Services(std::move(saved_outputs));
-        Register_Executor_Services(std::move(saved_executor));
-        Set_Command_Registry(std::move(saved_registry));
-        Set_Dialog_Batch_Mode(false);
-        dna->Playlist_Mode = false;
-        Close_Command_Catalogue();
-        Example_Project_Env::TearDown();
-    }
-    std::string Logged() const
-    {
-        std::string all;
-        for (const std::string& l : log.Lines) all += l + "\n";
-        return all;
-    }
-    // Runs a Python script with arguments; its standard output as a JSON object.
-    QJsonObject Python_Json(const std::string& Script, std::vector<std::string> Arguments)
-    {
-        Arguments.insert(Arguments.begin(), {"-c", Script});
-        const TProgramResult r = RunProgram(Python, Arguments);
-        EXPECT_EQ(r.exitCode, 0) << r.err;
-        return QJsonDocument::fromJson(QByteArray::fromStdString(r.out)).object();
+        Example_Program_Env::TearDown();
     }
 
-    TCommand_Registry saved_registry;
-    TExecutor_Services saved_executor;
-    TOutput_Services saved_outputs;
     TPlaylist_Items items;
     TSuperGrid sheet;
     std::unique_ptr<TPlaylist_Runner> runner;

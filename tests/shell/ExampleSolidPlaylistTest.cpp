@@ -1,0 +1,131 @@
+// The example project's second playlist up to its scene: the lithology solid of the example's
+// boreholes (command 450) written as Demo-Lith.VnMod and shown in Demo-Lith.Vn3D. The solid is
+// read by Python struct from the solid file's layout and checked against the database's
+// lithology log along each borehole; the scene by xmllint and by decoding its embedded model,
+// which must equal the solid file's voxels.
+
+#include "commands/Playlist_Command_Line.h"
+#include "tests/shell/Example_Program_Env.h"
+
+#include <QJsonArray>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The solid file: the voxels of the BLOCK elements (one per layer, rows of X, single floats),
+// the distinct values, and along each borehole the voxels away from a contact compared with
+// the logged lithology's G value. With a scene file, its embedded MODEL (one block per X
+// column, Y then Z inside) must hold the same values.
+const char* Solid_Check = R"(
+import base64, json, sqlite3, struct, sys
+import xml.etree.ElementTree as ET
+root = ET.parse(sys.argv[1]).getroot()
+d = root.find('DIMENSIONS')
+f = lambda k: float(d.find(k).text)
+nx, ny, nz = int(d.find('X_NODES').text), int(d.find('Y_NODES').text), int(d.find('Z_NODES').text)
+x0, y0, z0, dx, dy, dz = f('X_MIN'), f('Y_MIN'), f('Z_MIN'), f('X_SPACING'), f('Y_SPACING'), f('Z_SPACING')
+raw = b''.join(base64.b64decode(''.join(b.text.split())) for b in root.find('MODEL'))
+v = struct.unpack('<%df' % (nx * ny * nz), raw[:4 * nx * ny * nz])
+node = lambda x, y, z: v[(z * ny + y) * nx + x]
+db = sqlite3.connect(sys.argv[2])
+types = {n: g for n, g in db.execute('SELECT Name, GValue FROM LithType')}
+values = sorted(set(round(g, 6) for g in v if g > -9.99999e26))
+nulls = sum(1 for g in v if g <= -9.99999e26)
+checked = wrong = 0
+for name, e, n, top in db.execute('SELECT Name, Easting, Northing, Elevation FROM Location'):
+    ix, iy = round((e - x0) / dx), round((n - y0) / dy)
+    for d1, d2, g in db.execute('SELECT Depth1, Depth2, GValue FROM Lithology JOIN Location USING (BhId) '
+                                'JOIN LithType USING (LithTypeId) WHERE Location.Name = ?', (name,)):
+        for iz in range(nz):
+            depth = top - (z0 + iz * dz)
+            if d1 + dz <= depth <= d2 - dz:
+                checked += 1
+                wrong += abs(node(ix, iy, iz) - g) > 1e-6
+out = {'nodes': [nx, ny, nz], 'values': values, 'types': sorted(types.values()), 'nulls': nulls,
+       'checked': checked, 'wrong': wrong}
+if len(sys.argv) > 3:
+    scene = ET.parse(sys.argv[3]).getroot()
+    items = [e for e in scene.iter('LITH_MODEL')]
+    out['lith_models'] = len(items)
+    if items:
+        it = items[0]
+        out['name'] = it.get('Name') or (it.find('NAME').text if it.find('NAME') is not None else '')
+        out['lith_types'] = len(list(it.iter('LITH')))
+        m = it.find('MODEL')
+        data = b''.join(base64.b64decode(''.join((b.text or '').split())) for b in m.find('DATA'))
+        s = struct.unpack('<%df' % (len(data) // 4), data)
+        same = len(s) == nx * ny * nz and all(
+            struct.pack('<f', s[(x * ny + y) * nz + z]) == struct.pack('<f', node(x, y, z))
+            for x in range(nx) for y in range(ny) for z in range(nz))
+        out['scene_equals_solid'] = same
+print(json.dumps(out))
+)";
+
+class Example_Solid_Playlist : public Example_Program_Env {
+protected:
+    void SetUp() override
+    {
+        Example_Program_Env::SetUp();
+        Open_Program({"M2-solid.VnPlaylist"});
+    }
+    // The example's playlist cut after its first item (the picture is the render's part).
+    std::string First_Item_Playlist()
+    {
+        std::ifstream in(folder + "M2-solid.VnPlaylist", std::ios::binary);
+        std::stringstream all;
+        all << in.rdbuf();
+        std::string text = all.str();
+        const std::string end = "END: LITHSOLID_CMD";
+        const std::size_t at = text.find(end);
+        EXPECT_NE(at, std::string::npos);
+        const std::string file = folder + "M2-solid-450.VnPlaylist";
+        std::ofstream(file, std::ios::binary) << text.substr(0, at + end.size()) << "\r\n";
+        return file;
+    }
+};
+
+TEST_F(Example_Solid_Playlist, TheLithologySolidHoldsTheLoggedTypesAndItsSceneEmbedsIt)
+{
+    const int status = Run_Command_Line_Playlist(First_Item_Playlist());
+    ASSERT_EQ(status, 0) << Logged();
+    ASSERT_TRUE(fs::exists(folder + "Demo-Lith.VnMod")) << Logged();
+    ASSERT_TRUE(fs::exists(folder + "Demo-Lith.Vn3D")) << Logged();
+
+    const TProgramResult lint = RunProgram("/usr/bin/xmllint", {"--noout", folder + "Demo-Lith.Vn3D"});
+    EXPECT_EQ(lint.exitCode, 0) << lint.err;
+
+    const QJsonObject r = Python_Json(
+        Solid_Check, {folder + "Demo-Lith.VnMod", folder + "Example_Project.sqlite", folder + "Demo-Lith.Vn3D"});
+    // Only the project's G values, every type present.
+    EXPECT_EQ(r["values"].toArray(), r["types"].toArray());
+    EXPECT_GT(r["checked"].toInt(), 20);
+    EXPECT_EQ(r["wrong"].toInt(), 0);
+    EXPECT_EQ(r["lith_models"].toInt(), 1);
+    EXPECT_EQ(r["name"].toString().toStdString(), "Demo Lithology");
+    EXPECT_EQ(r["lith_types"].toInt(), 3);
+    EXPECT_TRUE(r["scene_equals_solid"].toBool());
+}
+
+TEST_F(Example_Solid_Playlist, ASwitchedOnExtraThatIsNotBuiltFailsTheCommand)
+{
+    std::string file = First_Item_Playlist();
+    {
+        std::ifstream in(file, std::ios::binary);
+        std::stringstream all;
+        all << in.rdbuf();
+        std::string text = all.str();
+        text.insert(text.find("END: LITHSOLID_CMD"), "DEFINE: EXTRAS 3D_CAGE 1\r\n");
+        std::ofstream(file, std::ios::binary) << text;
+    }
+    EXPECT_NE(Run_Command_Line_Playlist(file), 0);
+    EXPECT_NE(Logged().find("Error: Adding a 3D cage is not built yet."), std::string::npos) << Logged();
+}
+
+}  // namespace
