@@ -178,6 +178,8 @@ void Register_Render_Scene_To_PNG()
 {
     Output_Services().Render_Scene_To_PNG = [](int Command, const std::string& Scene_File, bool As_Frame,
                                                const std::string& Png_File, Zb3D_Object* Scene) {
-        return Render_Scene_To_PNG(Command, Scene_File, As_Frame, Png_File, false, true, Scene, nullptr, nullptr);
+        // A scene file rendered to a picture is a single export: the window goes with it.
+        const bool close_after = !As_Frame && !Scene;
+        return Render_Scene_To_PNG(Command, Scene_File, As_Frame, Png_File, close_after, true, Scene, nullptr, nullptr);
     };
 }
