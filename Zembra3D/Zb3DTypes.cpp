@@ -171,6 +171,52 @@ void TScene_Memory_Tree::Delete(TScene_Memory_Node* node)
     list.erase(std::remove_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == node; }), list.end());
 }
 
+std::unique_ptr<TScene_Memory_Node> TScene_Memory_Tree::Take(TScene_Memory_Node* node)
+{
+    auto& list = Siblings_Of(node);
+    auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == node; });
+    std::unique_ptr<TScene_Memory_Node> taken = std::move(*it);
+    list.erase(it);
+    return taken;
+}
+
+bool TScene_Memory_Tree::Movable(const TScene_Memory_Node* node, const TScene_Memory_Node* place) const
+{
+    for (const TScene_Memory_Node* p = place; p; p = p->parent_)
+        if (p == node) return false;
+    return node != nullptr;
+}
+
+bool TScene_Memory_Tree::Move_First(TScene_Memory_Node* node, TScene_Memory_Node* parent)
+{
+    if (!Movable(node, parent)) return false;
+    auto taken = Take(node);
+    taken->parent_ = parent;
+    auto& list = parent ? parent->children_ : roots_;
+    list.insert(list.begin(), std::move(taken));
+    return true;
+}
+
+bool TScene_Memory_Tree::Move_Last(TScene_Memory_Node* node, TScene_Memory_Node* parent)
+{
+    if (!Movable(node, parent)) return false;
+    auto taken = Take(node);
+    taken->parent_ = parent;
+    (parent ? parent->children_ : roots_).push_back(std::move(taken));
+    return true;
+}
+
+bool TScene_Memory_Tree::Move_After(TScene_Memory_Node* node, TScene_Memory_Node* sibling)
+{
+    if (!sibling || sibling == node || !Movable(node, sibling)) return false;
+    auto taken = Take(node);
+    taken->parent_ = sibling->parent_;
+    auto& list = Siblings_Of(sibling);
+    auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == sibling; });
+    list.insert(it + 1, std::move(taken));
+    return true;
+}
+
 // ---------------------------------------------------------------- T3DBase
 
 T3DBase::T3DBase(T3DKey AKey, const std::string& AnID, TScene_Tree_Node* AParent)

@@ -142,12 +142,19 @@ public:
     TScene_Memory_Node* Add(TScene_Memory_Node* parent);
     // Frees the node, its item and its subtree.
     void Delete(TScene_Memory_Node* node);
+    // Moves a node with its subtree: first or last child of parent (null: top level), or right
+    // after a sibling. A move into the node's own subtree does nothing and answers false.
+    bool Move_First(TScene_Memory_Node* node, TScene_Memory_Node* parent);
+    bool Move_Last(TScene_Memory_Node* node, TScene_Memory_Node* parent);
+    bool Move_After(TScene_Memory_Node* node, TScene_Memory_Node* sibling);
     const std::vector<std::unique_ptr<TScene_Memory_Node>>& Roots() const { return roots_; }
     TScene_Frame* Frame() const { return frame_; }
 
 private:
     friend class TScene_Memory_Node;
     std::vector<std::unique_ptr<TScene_Memory_Node>>& Siblings_Of(TScene_Memory_Node* node);
+    std::unique_ptr<TScene_Memory_Node> Take(TScene_Memory_Node* node);
+    bool Movable(const TScene_Memory_Node* node, const TScene_Memory_Node* place) const;
     TScene_Frame* frame_;
     std::vector<std::unique_ptr<TScene_Memory_Node>> roots_;
 };

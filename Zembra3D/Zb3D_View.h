@@ -153,6 +153,10 @@ public:
     TUnitz CoordSystem;
     // The Views, Legends and Data nodes lose their children.
     void ClearTree();
+    // The tree's Delete: of the nodes given, those after the Legends node at level 1 or deeper,
+    // from the last to the first (a selected child goes before its selected parent, so no subtree
+    // is freed twice); marks the scene modified when any was deleted. Returns how many.
+    int Delete_Nodes(const std::vector<TScene_Tree_Node*>& nodes);
     // Reads one scene file (parsed on the worker pool while the abort flag is polled), opened or
     // appended; errors are shown and answer false.
     bool LoadXMLFile(const std::string& FileName, bool Append, const std::string& BaseFolder,
@@ -276,6 +280,8 @@ protected:
     virtual void FileModified() { fSaved = false; }
     // A node and its subtree are about to be freed (their item dialogs close).
     virtual void Node_Deleting(TScene_Tree_Node*) {}
+    // The sections were refilled or cleared (a load, ClearTree): a widget tree shows them anew.
+    virtual void Tree_Changed() {}
 
 private:
     void Build_Fixed_Tree();

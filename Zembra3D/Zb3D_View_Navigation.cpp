@@ -491,6 +491,7 @@ void TZb3D_View::AddBookmark(bool Prompt, const std::string& Name)
     Set_Tree_Item_Checkbox(node, false);
     Bookmarks[node] = std::make_unique<TBookmark>(name, fZoom, WorldDim, Trans, Angle, FTextScaler);
     FileModified();
+    Tree_Changed();
 }
 
 TBookmark* TZb3D_View::Bookmark_Of(const TScene_Tree_Node* node) const
@@ -553,6 +554,7 @@ void TZb3D_View::DeleteView(TScene_Tree_Node* node)
     if (FlashNode == node) FlashNode = nullptr;
     Bookmarks.erase(node);
     DataTV.Delete(static_cast<TScene_Memory_Node*>(node));
+    Tree_Changed();
 }
 
 void TZb3D_View::Fill_Bookmark_Extents(TBookmark& B) const

@@ -16,6 +16,7 @@
 #include "settings/Devavu.h"
 #include "settings/Logger.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -212,6 +213,32 @@ void TZb3D_View::ClearTree()
             DataTV.Delete(c);
         }
     }
+    Tree_Changed();
+}
+
+int TZb3D_View::Delete_Nodes(const std::vector<TScene_Tree_Node*>& nodes)
+{
+    const int legends = Index_Of(Legends_Node());
+    std::vector<std::pair<int, TScene_Memory_Node*>> doomed;
+    for (TScene_Tree_Node* n : nodes) {
+        const int i = n ? Index_Of(n) : -1;
+        if (legends >= 0 && i > legends && n->Level() >= 1)
+            doomed.emplace_back(i, static_cast<TScene_Memory_Node*>(n));
+    }
+    std::sort(doomed.begin(), doomed.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    doomed.erase(std::unique(doomed.begin(), doomed.end()), doomed.end());
+    for (auto& [index, node] : doomed) {
+        for (const TScene_Tree_Node* f = FlashNode; f; f = f->Parent())
+            if (f == node) FlashNode = nullptr;
+        Node_Deleting(node);
+        DataTV.Delete(node);
+    }
+    if (!doomed.empty()) {
+        FileModified();
+        Tree_Changed();
+        Invalidate();
+    }
+    return static_cast<int>(doomed.size());
 }
 
 bool TZb3D_View::LoadXMLFile(const std::string& FileName, bool Append, const std::string& BaseFolder,
@@ -294,6 +321,7 @@ bool TZb3D_View::LoadXMLFile(const std::string& FileName, bool Append, const std
         result = false;
     }
     LoadingDisplayGraphic = false;
+    Tree_Changed();
     UnLock();
     return result;
 }

@@ -291,6 +291,7 @@ void Install_Program_Services()
     Register_Executor_Services(Executor_Hooks());
     Register_Program_Commands();
     Register_Solid_Estimators();
+    Register_Lithology_Estimators();
     Register_Continuous_Solid_Estimators();
     // The diagram engine's builders of the solid diagram; later units add theirs.
     Register_Diagram_Builders();

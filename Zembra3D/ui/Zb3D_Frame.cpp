@@ -3,6 +3,7 @@
 #include "Zembra3D/GL_Capabilities.h"
 #include "Zembra3D/Zb3D_Settings_Store.h"
 #include "Zembra3D/ui/GLPanel.h"
+#include "Zembra3D/ui/Scene_Tree_Widget.h"
 #include "platform/Dialogs.h"
 #include "commands/ui/Help_Menus.h"
 #include "platform/Exceptions.h"
@@ -22,6 +23,7 @@
 #include <QOpenGLFramebufferObject>
 #include <QPushButton>
 #include <QScreen>
+#include <QSplitter>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -30,6 +32,7 @@
 #include <GL/gl.h>
 
 #include <cmath>
+#include <vector>
 
 TZb3D_Window_Services& Zb3D_Window_Services()
 {
@@ -70,6 +73,9 @@ TZb3DFrm::~TZb3DFrm()
     Panel->FOnInit = nullptr;
     SpinTimer->stop();
     Timer->stop();
+    // The widget tree points into the node tree, which goes with the view before the widgets.
+    delete Scene_Tree;
+    Scene_Tree = nullptr;
 }
 
 void TZb3DFrm::Build_Controls()
@@ -123,8 +129,17 @@ void TZb3DFrm::Build_Controls()
                                    "Digitizing in Zembra3D", "Digitizing_In_Zembra3D.mp4", "About", "ZB3D.ABOUT"});
     bar->addStretch();
 
-    Panel = new TGLPanel(this);
-    outer->addWidget(Panel, 1);
+    Split = new QSplitter(Qt::Horizontal, this);
+    outer->addWidget(Split, 1);
+    Panel = new TGLPanel(Split);
+    Split->addWidget(Panel);
+    Scene_Tree = new TScene_Tree_Widget(*this, Split);
+    Scene_Tree->On_Modified = [this] { FileModified(); };
+    Scene_Tree->On_Repaint = [this] { Invalidate(); };
+    Split->addWidget(Scene_Tree);
+    Split->setStretchFactor(0, 1);
+    Split->setStretchFactor(1, 0);
+    Split->setSizes({600, 220});
     Panel->installEventFilter(this);
     auto* status = new QHBoxLayout;
     outer->addLayout(status);
@@ -289,6 +304,39 @@ void TZb3DFrm::UpdateCaption()
     for (QWidget* w = this; w; w = w->parentWidget())
         if (w->isWindow()) w->setWindowTitle(display);
     Modified_Panel->setText(fSaved ? "" : "Modified");
+}
+
+QWidget* TZb3DFrm::Find_Node_Dialog(const TScene_Tree_Node* node) const
+{
+    auto it = Node_Dialogs.find(node);
+    return it == Node_Dialogs.end() ? nullptr : it->second.data();
+}
+
+void TZb3DFrm::Attach_Node_Dialog(const TScene_Tree_Node* node, QWidget* dialog)
+{
+    QWidget* old = Find_Node_Dialog(node);
+    if (old && old != dialog) delete old;
+    Node_Dialogs[node] = dialog;
+}
+
+void TZb3DFrm::Node_Deleting(TScene_Tree_Node* node)
+{
+    std::vector<const TScene_Tree_Node*> stack{node};
+    while (!stack.empty()) {
+        const TScene_Tree_Node* n = stack.back();
+        stack.pop_back();
+        for (const TScene_Tree_Node* c = n->FirstChild(); c; c = c->NextSibling()) stack.push_back(c);
+        auto it = Node_Dialogs.find(n);
+        if (it == Node_Dialogs.end()) continue;
+        // Closed at once: the dialog holds its item, which is freed right after.
+        delete it->second.data();
+        Node_Dialogs.erase(it);
+    }
+}
+
+void TZb3DFrm::Tree_Changed()
+{
+    if (Scene_Tree) Scene_Tree->Rebuild();
 }
 
 void TZb3DFrm::FileModified()

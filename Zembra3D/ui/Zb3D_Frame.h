@@ -10,9 +10,11 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
+#include <map>
 #include <string>
 
 class QCheckBox;
@@ -24,6 +26,8 @@ class QPushButton;
 class QTimer;
 class QToolButton;
 class TGLPanel;
+class TScene_Tree_Widget;
+class QSplitter;
 
 // The windows the frame opens that later units supply.
 struct TZb3D_Window_Services {
@@ -60,6 +64,11 @@ public:
     void Dock_Form_Click();
     void Identify_Object_Menu_Click();
 
+    // The item dialogs open for tree nodes: at most one per node, found again by a later Show.
+    // Deleting a node closes the dialogs of its subtree, so none outlives its item.
+    QWidget* Find_Node_Dialog(const TScene_Tree_Node* node) const;
+    void Attach_Node_Dialog(const TScene_Tree_Node* node, QWidget* dialog);
+
     std::string GL_Caption;
     bool CreatePreview = false;
     double PreviewSz = 0;
@@ -78,6 +87,9 @@ public:
     QLabel *LoadingTitleLabel, *LoadingFileLabel;
     QTimer *SpinTimer, *Timer;
     QMenu* ScenePopup;
+    // The scene tree to the right of the panel.
+    TScene_Tree_Widget* Scene_Tree = nullptr;
+    QSplitter* Split = nullptr;
 
 protected:
     bool Make_Current() override;
@@ -96,6 +108,8 @@ protected:
     int Screen_Dpi() const override;
     void Offer_Picked_Color(int X, int Y) override;
     void FileModified() override;
+    void Tree_Changed() override;
+    void Node_Deleting(TScene_Tree_Node* node) override;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* e) override;
@@ -105,4 +119,5 @@ private:
     void Apply_Zoom_Box(bool fromList, int index);
     TGLPanel* Panel;
     int Spin_Axis_Index = -1;
+    std::map<const TScene_Tree_Node*, QPointer<QWidget>> Node_Dialogs;
 };

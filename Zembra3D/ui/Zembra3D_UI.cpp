@@ -1,8 +1,10 @@
 #include "Zembra3D/ui/Zembra3D_UI.h"
 
 #include "Frames/Frame_Registry.h"
+#include "Zembra3D/ui/Color_Pickers.h"
 #include "Zembra3D/ui/Mini_Form.h"
 #include "Zembra3D/ui/Render_To_PNG.h"
+#include "Zembra3D/ui/Zb3D_Frame.h"
 #include "Zembra3D/ui/Zb3D_Main_Form.h"
 #include "commands/Output_Services.h"
 #include "plot2d/ui/Item_Dialogs.h"
@@ -10,6 +12,9 @@
 void Install_Zembra3D_UI()
 {
     if (Frame_Class_Of(F_Palette)) Item_Dialogs().Edit_Color_Scheme = Show_Color_Scheme_Form;
+    Zb3D_Window_Services().Pick_Color = [](const QColor& c) {
+        Pick_Color(static_cast<TColor>(c.red() | (c.green() << 8) | (c.blue() << 16)));
+    };
     // The executor's 3D display step opens its scene in a viewer window.
     Output_Services().Show_Zb3D_Viewer = [](const std::string& Title, bool Floating) -> IZb3D_Viewer* {
         return Show_Zb3D_Viewer(Title, Floating);

@@ -97,13 +97,14 @@ TEST_F(SolidBuildEstimators, EveryCodeBuildsASolid)
     }
 }
 
-TEST_F(SolidBuildEstimators, DirectionalWeightingFlavoursZeroToTwoAreNotBuiltYet)
+TEST_F(SolidBuildEstimators, DirectionalWeightingFlavoursBesideEachOther)
 {
-    Open_Project(std::string(Base_Ini) + "[MOD]\nALGORITHM=5\nDWEIGHT_FLAVOR=1\n");
-    TScriptedDialogs dialogs;
-    dialogs.Expect(TDialogKind::dkMessage, "Model interpolation failed.", mrOk);
-    EXPECT_FALSE(Build(5, tmp.file("d.VnMod")));
-    EXPECT_TRUE(log.Has("Error: Directional Weighting is not built yet.")) << log.Joined();
+    // Flavours 0 to 2 are biased-path weighting, flavour 3 the directional estimator: both
+    // families build code 5 side by side.
+    for (const char* flavor : {"0", "1", "3"}) {
+        Open_Project(std::string(Base_Ini) + "[MOD]\nALGORITHM=5\nDWEIGHT_FLAVOR=" + flavor + "\n");
+        EXPECT_TRUE(Build(5, tmp.file("d.VnMod"))) << flavor << "\n" << log.Joined();
+    }
 }
 
 TEST_F(SolidBuildEstimators, OneAndEveryWorkerGiveTheSameSolid)

@@ -36,6 +36,7 @@ protected:
         Faults = nullptr;
         Clear_Solid_Estimators();
         Register_Solid_Estimators();
+        Register_Lithology_Estimators();
         saved_clock = Set_Clock([] { return Encode_Date(2026, 12, 19) + Encode_Time(15, 30, 0, 0); });
     }
     void TearDown() override

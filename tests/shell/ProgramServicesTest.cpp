@@ -512,9 +512,9 @@ TEST(Program_Services_Solids, TheBuiltSolidEstimatorsRegisterAtStartUp)
                              "TModeler_Dweight", "TModeler_IDWTB", "TModeler_IDW_Advanced_Fast",
                              "TModeler_IDW_Sector_Based", "TModeler_IDW_Advanced_Classic", "THighest_Probability",
                              "TKriging3D", "TModeler_Trend_Solid", "TModeler_Trend_Residuals", "Run_Layer_Stacker",
-                             "TRBF"})
+                             "TRBF", "TBiased_Path", "TLateral_Extrusion", "TLateral_Blending", "TTriLayering",
+                             "Interpolate_ABOS_Solid", "Interpolate_Tetrahedral_Solid"})
         EXPECT_NE(Find_Solid_Estimator(name), nullptr) << name;
-    EXPECT_EQ(Find_Solid_Estimator("TBiased_Path"), nullptr);
 }
 
 TEST(Program_Services_Solids, TheDiagramBuildersRegisterAtStartUp)

@@ -86,4 +86,6 @@ TEST(Zb3D_Window, A_File_That_Does_Not_Load_Opens_No_Window)
     EXPECT_FALSE(form->Frame()->Locked);
     Lock_Page_Viewers(form);
     EXPECT_TRUE(form->Frame()->Locked);
+    // The other tests of this program see the bare frame, without the modal colour picker.
+    Zb3D_Window_Services().Pick_Color = nullptr;
 }

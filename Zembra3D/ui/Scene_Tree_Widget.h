@@ -1,0 +1,67 @@
+#pragma once
+// The viewer's scene tree on a QTreeWidget: a view over the frame's node tree, which owns the
+// items. Check boxes are the items' visibility, captions are renamed in place where the tree's
+// rules allow, several nodes can be selected, and the context menu shows its entries by the
+// selected node's place and kind. Double clicks and "Options" open the node's dialog through
+// the dock's registry; a dialog that is not built yet is reported as an error.
+
+#include "Zembra3D/Scene_Tree_Rules.h"
+
+#include <QTreeWidget>
+
+#include <functional>
+#include <map>
+#include <string>
+
+class QAction;
+class QMenu;
+class TZb3D_View;
+
+class TScene_Tree_Widget : public QTreeWidget {
+public:
+    TScene_Tree_Widget(TZb3D_View& view, QWidget* parent = nullptr);
+
+    // Shows the view's tree anew (after a load or a clear).
+    void Rebuild();
+    TScene_Tree_Node* Node_Of(const QTreeWidgetItem* item) const;
+    QTreeWidgetItem* Item_Of(const TScene_Tree_Node* node) const;
+    TScene_Tree_Node* Selected_Node() const;
+
+    // Events of the tree; public so that tests drive them.
+    void DataTVDblClick(QTreeWidgetItem* item);
+    void Options2Click();
+    // Deletes the selected nodes after the question.
+    void Delete1Click();
+    // Drag of the current node: what it carries (ntNone: nothing), whether a target takes it,
+    // and the drop (null target: empty space).
+    TNodeType DataTVStartDrag();
+    bool DataTVDragOver(QTreeWidgetItem* target) const;
+    void DataTVDragDrop(QTreeWidgetItem* target);
+    // Selects the Data node (or its first child) when nothing is selected and sets the menu's
+    // entries for the selection.
+    void DataPopupPopup();
+
+    // The frame marks the scene modified and repaints through these.
+    std::function<void()> On_Modified, On_Repaint;
+
+    QMenu* DataPopup;
+    // The menu's entries by caption.
+    std::map<std::string, QAction*> Entries;
+
+protected:
+    void startDrag(Qt::DropActions actions) override;
+    void dragMoveEvent(QDragMoveEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
+
+private:
+    void Add_Items(QTreeWidgetItem* parent, TScene_Memory_Node* node);
+    void Item_Changed(QTreeWidgetItem* item, int column);
+    void Report(const std::string& message);
+    void Entry(const std::string& caption, const std::string& hint, std::function<void()> run);
+
+    TZb3D_View& View;
+    std::map<const TScene_Tree_Node*, QTreeWidgetItem*> Items;
+    bool Filling = false;
+    TNodeType NodeType = ntNone;
+    TScene_Tree_Node* Drag_Node = nullptr;
+};

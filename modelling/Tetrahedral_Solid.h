@@ -1,0 +1,10 @@
+#pragma once
+// Algorithm 23, tetrahedralization: a 3D Delaunay mesh of the control points by incremental
+// insertion (normalised coordinates, an enclosing tetrahedron far outside), and every
+// undefined voxel inside a tetrahedron given the barycentric blend of its four corners.
+// Voxels outside the points' hull stay undefined. Calling thread only.
+
+class TModeler_Core;
+
+// False with an error message when the points cannot be meshed, or on abort.
+bool Interpolate_Tetrahedral_Solid(TModeler_Core& Core);

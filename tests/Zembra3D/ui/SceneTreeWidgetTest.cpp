@@ -1,0 +1,181 @@
+// The frame's scene tree widget over a loaded scene: the items show under the fixed head,
+// checks and renames reach the nodes (and mark the scene modified), fixed captions stay, a
+// double click on an item whose dialog is not built reports it, and the menu follows the
+// selection.
+
+#include "Zembra3D/ui/Scene_Tree_Widget.h"
+#include "Zembra3D/ui/Zb3D_Frame.h"
+#include "platform/DialogScript.h"
+#include "tests/core/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QPointer>
+
+#include <fstream>
+
+namespace {
+
+std::string V(double x, double y, double z)
+{
+    return "<VERTEX_3D><X>" + std::to_string(x) + "</X><Y>" + std::to_string(y) + "</Y><Z>" + std::to_string(z) +
+           "</Z></VERTEX_3D>";
+}
+
+std::string Triangle(const char* name)
+{
+    return std::string("<TRIANGLE Enabled=\"true\"><NAME>") + name + "</NAME><COLOR Red=\"255\" Green=\"0\" Blue=\"0\"/>" +
+           V(0, 0, 0) + V(10, 0, 0) + V(0, 10, 0) + "</TRIANGLE>";
+}
+
+// A scene of the two items "Face" and "Back".
+std::string Two_Triangles(TempFolder& tmp)
+{
+    const std::string file = tmp.file("tree.Vn3D");
+    std::ofstream(file) << "<ZB3D><GROUP>" << Triangle("Face") << Triangle("Back") << "</GROUP></ZB3D>";
+    return file;
+}
+
+}  // namespace
+
+TEST(Scene_Tree_Widget, A_Loaded_Scene_Shows_Its_Items_And_Edits_Reach_The_Nodes)
+{
+    TempFolder tmp;
+    TZb3DFrm f;
+    ASSERT_TRUE(f.LoadNativeFiles({Two_Triangles(tmp)}, false, false));
+    TScene_Tree_Widget* t = f.Scene_Tree;
+    ASSERT_EQ(t->topLevelItemCount(), 5);
+    EXPECT_EQ(t->topLevelItem(0)->text(0), "Reference");
+    TScene_Tree_Node* face = f.Data_Node()->FirstChild();
+    ASSERT_NE(face, nullptr);
+    QTreeWidgetItem* item = t->Item_Of(face);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text(0), "Face");
+    EXPECT_EQ(item->parent(), t->Item_Of(f.Data_Node()));
+    EXPECT_EQ(item->checkState(0), Qt::Checked);
+    EXPECT_TRUE(f.fSaved);
+
+    item->setCheckState(0, Qt::Unchecked);
+    EXPECT_FALSE(face->Checked());
+    EXPECT_FALSE(f.fSaved);
+
+    f.fSaved = true;
+    item->setText(0, "Front");
+    EXPECT_EQ(face->Text(), "Front");
+    EXPECT_EQ(face->Item()->ID, "Front");
+    EXPECT_FALSE(f.fSaved);
+    // A fixed node keeps its caption.
+    QTreeWidgetItem* data = t->Item_Of(f.Data_Node());
+    EXPECT_FALSE(data->flags() & Qt::ItemIsEditable);
+    data->setText(0, "Stuff");
+    EXPECT_EQ(data->text(0), "Data");
+    EXPECT_EQ(f.Data_Node()->Text(), "Data");
+
+    // A clear empties the sections in the widget too.
+    f.ClearTree();
+    EXPECT_EQ(t->Item_Of(f.Data_Node())->childCount(), 0);
+}
+
+TEST(Scene_Tree_Widget, Options_Of_An_Unbuilt_Dialog_Is_Reported_And_The_Menu_Follows_The_Selection)
+{
+    TempFolder tmp;
+    TZb3DFrm f;
+    ASSERT_TRUE(f.LoadNativeFiles({Two_Triangles(tmp)}, false, false));
+    TScene_Tree_Widget* t = f.Scene_Tree;
+    QTreeWidgetItem* face = t->Item_Of(f.Data_Node()->FirstChild());
+    QTreeWidgetItem* back = t->Item_Of(f.Data_Node()->FirstChild()->NextSibling());
+    {
+        TScriptedDialogs dialogs;
+        dialogs.Expect(TDialogKind::dkMessage, "Show_Transparency_Options is not built yet", mrOk);
+        t->DataTVDblClick(face);
+        dialogs.Verify();
+    }
+    EXPECT_FALSE(f.Locked);
+    // A double click on a fixed head node only expands or collapses it.
+    QTreeWidgetItem* reference = t->topLevelItem(0);
+    const bool was = reference->isExpanded();
+    t->DataTVDblClick(reference);
+    EXPECT_NE(reference->isExpanded(), was);
+
+    t->setCurrentItem(face);
+    t->DataPopupPopup();
+    EXPECT_TRUE(t->Entries.at("Options")->isVisible());
+    EXPECT_TRUE(t->Entries.at("Delete")->isVisible());
+    EXPECT_FALSE(t->Entries.at("Go to View")->isVisible());
+    back->setSelected(true);
+    ASSERT_EQ(t->selectedItems().size(), 2);
+    t->DataPopupPopup();
+    EXPECT_FALSE(t->Entries.at("Options")->isVisible());
+    EXPECT_TRUE(t->Entries.at("Delete")->isVisible());
+
+    // Nothing selected: the menu picks the Data node's first child.
+    t->clearSelection();
+    t->setCurrentItem(nullptr);
+    t->DataPopupPopup();
+    EXPECT_EQ(t->currentItem(), face);
+}
+
+TEST(Scene_Tree_Widget, Deleting_Nodes_Asks_And_Closes_Their_Dialogs)
+{
+    TempFolder tmp;
+    TZb3DFrm f;
+    ASSERT_TRUE(f.LoadNativeFiles({Two_Triangles(tmp)}, false, false));
+    TScene_Tree_Widget* t = f.Scene_Tree;
+    TScene_Tree_Node* face = f.Data_Node()->FirstChild();
+    TScene_Tree_Node* back = face->NextSibling();
+    QPointer<QWidget> face_dialog = new QWidget(&f), back_dialog = new QWidget(&f);
+    f.Attach_Node_Dialog(face, face_dialog);
+    f.Attach_Node_Dialog(back, back_dialog);
+    EXPECT_EQ(f.Find_Node_Dialog(face), face_dialog.data());
+    // One dialog per node: a second one replaces (closes) the first.
+    QPointer<QWidget> again = new QWidget(&f);
+    f.Attach_Node_Dialog(face, again);
+    EXPECT_TRUE(face_dialog.isNull());
+
+    t->setCurrentItem(t->Item_Of(face));
+    {
+        TScriptedDialogs dialogs;
+        dialogs.Expect(TDialogKind::dkMessage, "Do you want to delete the node \"Face\" and its children?", mrNo);
+        t->Delete1Click();
+        dialogs.Verify();
+    }
+    EXPECT_EQ(f.Data_Node()->FirstChild(), face);
+    EXPECT_FALSE(again.isNull());
+    f.fSaved = true;
+    {
+        TScriptedDialogs dialogs;
+        dialogs.Expect(TDialogKind::dkMessage, "Do you want to delete the node \"Face\" and its children?", mrYes);
+        t->Delete1Click();
+        dialogs.Verify();
+    }
+    EXPECT_TRUE(again.isNull());
+    EXPECT_FALSE(back_dialog.isNull());
+    EXPECT_EQ(f.Data_Node()->FirstChild(), back);
+    EXPECT_EQ(t->Item_Of(f.Data_Node())->childCount(), 1);
+    EXPECT_FALSE(f.fSaved);
+    // Clearing the scene closes the rest.
+    f.ClearTree();
+    EXPECT_TRUE(back_dialog.isNull());
+}
+
+TEST(Scene_Tree_Widget, Dragging_Views_And_Items_Moves_The_Nodes)
+{
+    TZb3DFrm f;
+    for (const char* name : {"One", "Two", "Three"}) f.AddBookmark(false, name);
+    TScene_Tree_Widget* t = f.Scene_Tree;
+    QTreeWidgetItem* views = t->Item_Of(f.Views_Node());
+    ASSERT_EQ(views->childCount(), 3);
+    t->setCurrentItem(views->child(0));
+    EXPECT_EQ(t->DataTVStartDrag(), ntView);
+    EXPECT_FALSE(t->DataTVDragOver(t->Item_Of(f.Data_Node())));
+    f.fSaved = true;
+    t->DataTVDragDrop(views->child(2));
+    views = t->Item_Of(f.Views_Node());
+    EXPECT_EQ(views->child(2)->text(0), "One");
+    EXPECT_EQ(f.Views_Node()->FirstChild()->Text(), "Two");
+    EXPECT_FALSE(f.fSaved);
+    // A fixed node carries nothing.
+    t->setCurrentItem(t->Item_Of(f.Data_Node()));
+    EXPECT_EQ(t->DataTVStartDrag(), ntNone);
+}

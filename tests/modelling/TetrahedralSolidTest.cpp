@@ -1,0 +1,120 @@
+// The tetrahedral mesh estimator on tiny solids: one tetrahedron's linear values, the hull,
+// duplicates, the failures, and the mesh against scipy's Delaunay.
+
+#include "modelling/Tetrahedral_Solid.h"
+
+#include "Solid_Build_Env.h"
+#include "Solid_Modeler_Env.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <sstream>
+
+namespace {
+
+class TetrahedralSolid : public Solid_Build_Env {
+protected:
+    bool Run(TSolid& s)
+    {
+        TModeler_Core core;
+        core.Solid = &s;
+        core.IntCube = Whole(s);
+        return Interpolate_Tetrahedral_Solid(core);
+    }
+};
+
+}  // namespace
+
+TEST_F(TetrahedralSolid, OneTetrahedronIsLinear)
+{
+    // Corners (0,0,0), (4,0,0), (0,4,0), (0,0,4) with G = 1 + 2x + 3y - z; a duplicate of the
+    // first corner with another G is dropped.
+    Set_Control_Points({{0, 0, 0, 1}, {4, 0, 0, 9}, {0, 4, 0, 13}, {0, 0, 0, 500}, {0, 0, 4, -3}});
+    auto s = Make_Solid(5, 5, 5, 1.0);
+    ASSERT_TRUE(Run(*s)) << log.Joined();
+    EXPECT_NE(std::find(s->MetaData.begin(), s->MetaData.end(), "  Tetrahedra: 1"), s->MetaData.end());
+    for (int x = 0; x < 5; ++x)
+        for (int y = 0; y < 5; ++y)
+            for (int z = 0; z < 5; ++z) {
+                if (x + y + z <= 4) {
+                    // Faces and corners included.
+                    EXPECT_FLOAT_EQ(s->Node(x, y, z), static_cast<float>(1 + 2 * x + 3 * y - z)) << x << y << z;
+                } else {
+                    EXPECT_EQ(s->Ghost[x][y][z], Undefined_Node) << x << y << z;
+                }
+            }
+}
+
+TEST_F(TetrahedralSolid, Failures)
+{
+    struct Case {
+        std::vector<xyzg_type> pts;
+        const char* message;
+    };
+    for (const Case& c : {
+             Case{{{0, 0, 0, 1}, {1, 0, 0, 1}, {0, 1, 0, 1}}, "Tetrahedralization requires at least four noncoplanar sample locations."},
+             Case{{{2, 2, 2, 1}, {2, 2, 2, 1}, {2, 2, 2, 1}, {2, 2, 2, 1}}, "Tetrahedralization requires at least four noncoplanar sample locations."},
+             Case{{{0, 0, 1, 1}, {4, 0, 1, 1}, {0, 4, 1, 1}, {4, 4, 1, 1}},
+                  "Unable to form a tetrahedron from the sample locations. Check for coplanar data."},
+         }) {
+        Set_Control_Points(c.pts);
+        log.lines.clear();
+        auto s = Make_Solid(5, 5, 3, 1.0);
+        EXPECT_FALSE(Run(*s)) << c.message;
+        EXPECT_TRUE(log.Has(std::string("Error: ") + c.message)) << log.Joined();
+    }
+}
+
+TEST_F(TetrahedralSolid, AgreesWithScipyInsideTheHull)
+{
+    // Random points in general position: inside the hull every voxel holds scipy's linear
+    // interpolation on the same normalised coordinates; outside it stays undefined.
+    std::mt19937 rng(31);
+    std::uniform_real_distribution<double> u(0, 1);
+    std::vector<xyzg_type> pts;
+    std::ostringstream list, gs;
+    list.precision(17);
+    gs.precision(17);
+    for (int i = 0; i < 40; ++i) {
+        pts.push_back({u(rng) * 20, u(rng) * 15, u(rng) * 10, u(rng) * 100});
+        list << "[" << pts.back().X << "," << pts.back().Y << "," << pts.back().Z << "],";
+        gs << pts.back().G << ",";
+    }
+    Set_Control_Points(pts);
+    auto s = Make_Solid(21, 16, 11, 1.0);
+    ASSERT_TRUE(Run(*s));
+    std::string out;
+    ASSERT_TRUE(Python("import numpy as np\nfrom scipy.interpolate import LinearNDInterpolator\n"
+                       "p = np.array([" + list.str() + "])\ng = np.array([" + gs.str() + "])\n"
+                       "o = p.min(axis=0)\nsc = (p.max(axis=0) - o).max()\n"
+                       "f = LinearNDInterpolator((p - o) / sc, g)\n"
+                       "x, y, z = np.meshgrid(np.arange(21.0), np.arange(16.0), np.arange(11.0), indexing='ij')\n"
+                       "q = (np.stack([x.ravel(), y.ravel(), z.ravel()], axis=1) - o) / sc\n"
+                       "v = f(q)\nprint(' '.join('nan' if np.isnan(a) else '%.12g' % a for a in v))\n",
+                       out))
+        << out.substr(0, 500);
+    std::istringstream in(out);
+    int mismatched = 0, border = 0;
+    for (int x = 0; x < 21; ++x)
+        for (int y = 0; y < 16; ++y)
+            for (int z = 0; z < 11; ++z) {
+                std::string t;
+                in >> t;
+                const bool defined = s->Ghost[x][y][z] == Defined_Node;
+                if (t == "nan") {
+                    // A voxel on the hull within the inside tolerance may be taken by us only.
+                    if (defined) ++border;
+                    continue;
+                }
+                if (!defined) {
+                    ++mismatched;
+                    continue;
+                }
+                // Within single precision of the stored voxel.
+                EXPECT_NEAR(s->Node(x, y, z), std::stod(t), 1e-4) << x << "," << y << "," << z;
+            }
+    EXPECT_EQ(mismatched, 0);
+    EXPECT_EQ(border, 0);
+}
