@@ -133,7 +133,10 @@ TEST_F(RenderToPng, Frames_After_The_First_Reuse_The_Loaded_Scene)
 TEST_F(RenderToPng, The_Install_Routine_Fills_The_Executor_Entry)
 {
     Output_Services().Render_Scene_To_PNG = nullptr;
+    const TZb3D_Window_Services windows = Zb3D_Window_Services();
     Install_Zembra3D_UI();
+    // The install also gives the viewer its colour picker, a modal window for the other tests.
+    Zb3D_Window_Services() = windows;
     ASSERT_TRUE(Output_Services().Render_Scene_To_PNG);
     EXPECT_FALSE(Output_Services().Render_Scene_To_PNG(1092, tmp.file("none.Vn3D"), false, tmp.file("x.png"), nullptr));
     EXPECT_TRUE(log.Has("Error: Zembra3D file not found for PNG export:"));
