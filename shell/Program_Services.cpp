@@ -5,6 +5,7 @@
 #include "commands/Command_Features.h"
 #include "commands/Command_Registry.h"
 #include "commands/Core_Commands.h"
+#include "commands/Scene_Export_Commands.h"
 #include "commands/Playlist_Project_Commands.h"
 #include "commands/Executor_Services.h"
 #include "commands/dmCommand.h"
@@ -224,6 +225,7 @@ void Register_Program_Commands()
     Shape_Commands::Register_Commands(registry);
     Stats_Commands::Register_Commands(registry);
     Solid_Commands::Register_Commands(registry);
+    Scene_Export_Commands::Register_Commands(registry);
     Set_Command_Registry(std::move(registry));
 }
 

@@ -42,14 +42,18 @@ void TZB3DMainFrm::Display_File(const std::string& File_Name)
 
 void TZB3DMainFrm::Display_Document(std::unique_ptr<Zb3D_Object> Scene)
 {
-    if (!Scene) return;
+    if (Scene) Display_Scene(*Scene);
+}
+
+void TZB3DMainFrm::Display_Scene(const Zb3D_Object& Scene)
+{
     // A scene that never reached a file: read from the writer's document, named "untitled.Vn3D".
     TZb3DFrm& f = *Zb3DFrm;
     f.ClearTree();
     f.Lock();
     f.LoadingDisplayGraphic = true;
     try {
-        f.Build_Scene_From_XML(Scene->Document().document_element(), false);
+        f.Build_Scene_From_XML(Scene.Document().document_element(), false);
     } catch (...) {
         f.LoadingDisplayGraphic = false;
         throw;

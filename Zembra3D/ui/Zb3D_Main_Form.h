@@ -22,6 +22,8 @@ public:
     // as it was.
     void Display_File(const std::string& File_Name) override;
     void Display_Document(std::unique_ptr<Zb3D_Object> Scene) override;
+    // The same for a scene the caller keeps.
+    void Display_Scene(const Zb3D_Object& Scene);
     void UnLock() override;
     void Begin_Generating(bool Docked) override;
     void Final_Render() override;

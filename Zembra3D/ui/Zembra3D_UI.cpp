@@ -3,6 +3,7 @@
 #include "Frames/Frame_Registry.h"
 #include "Zembra3D/ui/Color_Pickers.h"
 #include "Zembra3D/ui/Mini_Form.h"
+#include "Zembra3D/ui/Render_To_PNG.h"
 #include "Zembra3D/ui/Zb3D_Frame.h"
 #include "Zembra3D/ui/Zb3D_Main_Form.h"
 #include "commands/Output_Services.h"
@@ -18,6 +19,8 @@ void Install_Zembra3D_UI()
     Output_Services().Show_Zb3D_Viewer = [](const std::string& Title, bool Floating) -> IZb3D_Viewer* {
         return Show_Zb3D_Viewer(Title, Floating);
     };
+    // Scenes rendered to pictures off screen.
+    Register_Render_Scene_To_PNG();
     // An output page about to close locks its 3D viewers first, so none draws while it goes.
     Set_3D_Viewer_Lock([](QWidget* Page) {
         for (QWidget* w : Page->findChildren<QWidget*>())
