@@ -9,12 +9,6 @@
 
 namespace {
 
-std::function<TMemIniFile*()>& Provider()
-{
-    static std::function<TMemIniFile*()> p;
-    return p;
-}
-
 struct TShared {
     std::unique_ptr<TZB3DMemIniFile> Store;
     int Users = 0;
@@ -61,9 +55,7 @@ int TZB3DMemIniFile::Users() { return Shared().Users; }
 void Set_Zb3D_Settings_File(const std::string& file_name) { Shared().File = file_name; }
 const std::string& Zb3D_Settings_File() { return Shared().File; }
 
-TMemIniFile* Zb3D_Settings_Store() { return Provider() ? Provider()() : TZB3DMemIniFile::Instance(); }
-
-void Set_Zb3D_Settings_Store_Provider(std::function<TMemIniFile*()> provider) { Provider() = std::move(provider); }
+TMemIniFile* Zb3D_Settings_Store() { return TZB3DMemIniFile::Instance(); }
 
 double Zb3D_Read_Float(const TMemIniFile* ini, const std::string& section, const std::string& key, double def)
 {

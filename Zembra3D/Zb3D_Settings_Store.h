@@ -31,10 +31,8 @@ private:
 void Set_Zb3D_Settings_File(const std::string& file_name);
 const std::string& Zb3D_Settings_File();
 
-// The provider's store when one is installed, else the shared store, or null.
+// The shared store, or null while no viewer holds it.
 TMemIniFile* Zb3D_Settings_Store();
-// Installs the provider (an empty one removes it).
-void Set_Zb3D_Settings_Store_Provider(std::function<TMemIniFile*()> provider);
 
 double Zb3D_Read_Float(const TMemIniFile* ini, const std::string& section, const std::string& key, double def);
 void Zb3D_Write_Float(TMemIniFile* ini, const std::string& section, const std::string& key, double value);

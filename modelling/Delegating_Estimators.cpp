@@ -4,6 +4,8 @@
 #include "modelling/Biased_Path_Modeling.h"
 #include "modelling/Lateral_Estimators.h"
 #include "modelling/Tetrahedral_Solid.h"
+#include "modelling/Litho_Random.h"
+#include "modelling/Modeler_Clock.h"
 #include "modelling/Solid_Estimator_Families.h"
 #include "modelling/Solid_Estimators.h"
 #include "modelling/TriLayered_Modeling.h"
@@ -71,4 +73,10 @@ void Register_Lithology_Estimators()
         core.IntCube = *call.IntCube;
         return Interpolate_Tetrahedral_Solid(core);
     });
+}
+
+void Install_Solid_Modeller_Sources()
+{
+    Set_Modeler_Tick_Source(Steady_Milliseconds);
+    Set_Litho_Random_Source(Engine_Litho_Random);
 }

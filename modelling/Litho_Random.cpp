@@ -20,9 +20,10 @@ TLitho_Random Set_Litho_Random_Source(TLitho_Random S)
     return old;
 }
 
-int Litho_Random(int Range)
+int Litho_Random(int Range) { return Source() ? Source()(Range) : Engine_Litho_Random(Range); }
+
+int Engine_Litho_Random(int Range)
 {
-    if (Source()) return Source()(Range);
     static std::mutex m;
     static std::mt19937 engine{std::random_device{}()};
     std::lock_guard<std::mutex> lock(m);

@@ -6,7 +6,10 @@
 #include <functional>
 
 using TLitho_Random = std::function<int(int Range)>;
-// Installs a source and returns the one replaced; empty restores the default engine.
+// Installs a source and returns the one replaced. The program installs Engine_Litho_Random;
+// tests install fixed draws.
 TLitho_Random Set_Litho_Random_Source(TLitho_Random Source);
+// The seeded engine (one for the whole program, shared by every thread).
+int Engine_Litho_Random(int Range);
 // A uniform integer in 0..Range - 1 (Range at least 1).
 int Litho_Random(int Range);

@@ -47,9 +47,10 @@ void Insert_Into_Octant(TOctant& o, int used, const TXYZGDist_Type& p)
 
 }  // namespace
 
-std::uint32_t Modeler_Tick_Count()
+std::uint32_t Modeler_Tick_Count() { return Tick_Source() ? Tick_Source()() : Steady_Milliseconds(); }
+
+std::uint32_t Steady_Milliseconds()
 {
-    if (Tick_Source()) return Tick_Source()();
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
         std::chrono::steady_clock::now().time_since_epoch());
     return static_cast<std::uint32_t>(ms.count());

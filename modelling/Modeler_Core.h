@@ -13,6 +13,7 @@
 // the order in which layers finish. The abort flag is polled before each layer.
 
 #include "core/TypeDefs.h"
+#include "modelling/Modeler_Clock.h"
 #include "modelling/Point_Core.h"
 
 #include <array>
@@ -110,7 +111,3 @@ protected:
 // -MaxInt) and the counts keep their values. Reports "Defined Nodes = ...".
 void Count_Undefined_Nodes(const TSolid& Solid, TIntCube& IntCube, int& Undefined, int& Defined);
 
-// Milliseconds of a steady clock (wrapping at 32 bits); tests install their own and get the
-// one replaced back. An empty function restores the system clock.
-std::uint32_t Modeler_Tick_Count();
-std::function<std::uint32_t()> Set_Modeler_Tick_Source(std::function<std::uint32_t()> source);

@@ -18,3 +18,7 @@ void Register_Lithology_Estimators();
 // (the trend solids), 19 ("Run_Layer_Stacker"), 21 ("TRBF") and the colour build. Directional
 // weighting's flavours 0 to 2 are the lithology family's ("TBiased_Path").
 void Register_Continuous_Solid_Estimators();
+
+// The modeller's clock (the elapsed-time lines: the steady clock) and the lithology estimators'
+// random draws (the one seeded engine).
+void Install_Solid_Modeller_Sources();

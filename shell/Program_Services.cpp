@@ -247,6 +247,7 @@ void Install_Program_Services()
     Set_Scene_Solid_Volumetrics_Filter([](std::uint32_t c) { return Command_Allows_Solid_Volumetrics(static_cast<int>(c)); });
     // A scene's command options (apex group, embedded images) live in the command's own section.
     Set_Scene_Command_Keyword([](std::uint32_t c) { return Command_Name_Of(static_cast<int>(c), true); });
+    Install_Solid_Modeller_Sources();
     // The 2D document's long reads and writes show the program's standby.
     TZb_Standby_Hooks standby;
     standby.Show = Standby_Show;

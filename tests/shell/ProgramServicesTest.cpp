@@ -12,6 +12,8 @@
 #include "commands/App_Bar_Data.h"
 #include "commands/Command_Registry.h"
 #include "commands/dmCommand.h"
+#include "modelling/Litho_Random.h"
+#include "modelling/Modeler_Clock.h"
 #include "commands/Executor_Services.h"
 #include "coords/CoordWindows.h"
 #include "core/Cancellation.h"
@@ -329,6 +331,24 @@ TEST(Program_Services_Commands, SolidScenesOfferVolumetricsForTheCatalogueComman
     EXPECT_TRUE(installed(194));
     EXPECT_FALSE(installed(100));
     Set_Scene_Solid_Volumetrics_Filter(installed);
+}
+
+TEST(Program_Services_Solids, TheModellersClockAndRandomDrawsAreInstalled)
+{
+    Install_Program_Services();
+    const auto tick = Set_Modeler_Tick_Source({});
+    const TLitho_Random draw = Set_Litho_Random_Source({});
+    ASSERT_TRUE(static_cast<bool>(tick));
+    ASSERT_TRUE(static_cast<bool>(draw));
+    const std::uint32_t a = tick();
+    EXPECT_LE(a, tick());
+    for (int i = 0; i < 50; ++i) {
+        const int v = draw(7);
+        EXPECT_GE(v, 0);
+        EXPECT_LT(v, 7);
+    }
+    Set_Modeler_Tick_Source(tick);
+    Set_Litho_Random_Source(draw);
 }
 
 TEST(Program_Services_Commands, SceneOptionsComeFromTheCommandsOwnSection)

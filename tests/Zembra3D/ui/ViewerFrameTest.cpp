@@ -40,14 +40,8 @@ protected:
     void SetUp() override
     {
         folder = Make_Private_Temp_Folder("zb3d");
-        ini = std::make_unique<TMemIniFile>(folder + "/Zembra3D13.ini");
-        ini->SetWriter([](const TMemIniFile& i, const TMemoryStream& bytes) {
-            TMemoryStream copy;
-            copy.WriteBuffer(bytes.Memory(), bytes.Size());
-            copy.SetPosition(0);
-            Atomic_Write_Stream(i.FileName(), &copy);
-        });
-        Set_Zb3D_Settings_Store_Provider([this] { return ini.get(); });
+        // The frame holds the program's shared store of this file while it lives.
+        Set_Zb3D_Settings_File(folder + "/Zembra3D13.ini");
         frm = std::make_unique<TZb3DFrm>();
         frm->resize(640, 560);
         frm->show();
@@ -62,8 +56,7 @@ protected:
     void TearDown() override
     {
         frm.reset();
-        Set_Zb3D_Settings_Store_Provider(nullptr);
-        ini.reset();
+        Set_Zb3D_Settings_File("");
         Remove_Private_Temp_Folder(folder);
     }
 
@@ -102,7 +95,6 @@ protected:
     }
 
     std::string folder;
-    std::unique_ptr<TMemIniFile> ini;
     std::unique_ptr<TZb3DFrm> frm;
     QImage picture;
     TLog_Catcher log;
@@ -219,14 +211,14 @@ TEST_F(Zb3D_Frame, Commands_Caption_And_Settings_Store)
     // Closing writes the reference settings into the store; reset empties it on disk.
     frm->Node_At(TZb3D_View::First_Wall_Index + TZb3D_View::wTop)->SetChecked(true);
     frm->FrmClose();
-    EXPECT_TRUE(ini->ReadBool("REFERENCE", "TOP", false));
-    EXPECT_EQ(ini->ReadInteger("REFERENCE", "BASE.FILL", 0), 0x00FFFF);
-    EXPECT_TRUE(ini->ValueExists("LIGHTS", "LIGHTABOVE"));
+    EXPECT_TRUE(Zb3D_Settings_Store()->ReadBool("REFERENCE", "TOP", false));
+    EXPECT_EQ(Zb3D_Settings_Store()->ReadInteger("REFERENCE", "BASE.FILL", 0), 0x00FFFF);
+    EXPECT_TRUE(Zb3D_Settings_Store()->ValueExists("LIGHTS", "LIGHTABOVE"));
     TScriptedDialogs dialogs;
     dialogs.Expect(TDialogKind::dkMessage, "All Zembra3D settings will be reset.", mrYes);
     frm->Edit_Reset_Defaults_Action_Execute();
     dialogs.Verify();
-    EXPECT_FALSE(ini->SectionExists("REFERENCE"));
+    EXPECT_FALSE(Zb3D_Settings_Store()->SectionExists("REFERENCE"));
     std::ifstream f(folder + "/Zembra3D13.ini");
     EXPECT_TRUE(f.good());
 }
