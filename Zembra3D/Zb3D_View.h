@@ -282,6 +282,9 @@ protected:
     virtual void Node_Deleting(TScene_Tree_Node*) {}
     // The sections were refilled or cleared (a load, ClearTree): a widget tree shows them anew.
     virtual void Tree_Changed() {}
+    // A file is being read (opened, not appended): the frame shows its loading overlay.
+    virtual void Loading_Started(const std::string&) {}
+    virtual void Loading_Finished() {}
 
 private:
     void Build_Fixed_Tree();

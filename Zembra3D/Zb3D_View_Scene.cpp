@@ -245,6 +245,7 @@ bool TZb3D_View::LoadXMLFile(const std::string& FileName, bool Append, const std
                              bool NativeResourcePaths)
 {
     bool result = false;
+    if (!Append) Loading_Started(FileName);
     ReportNextFilePaint = false;
     Current_Logger->Add("Zembra3D reading file: " + FileName + " ...");
     Lock();
@@ -323,6 +324,7 @@ bool TZb3D_View::LoadXMLFile(const std::string& FileName, bool Append, const std
     LoadingDisplayGraphic = false;
     Tree_Changed();
     UnLock();
+    if (!Append) Loading_Finished();
     return result;
 }
 

@@ -84,6 +84,7 @@ void TZb3DFrm::Build_Controls()
     outer->setContentsMargins(0, 0, 0, 0);
     auto* bar = new QHBoxLayout;
     outer->addLayout(bar);
+    Build_File_Controls(bar);
     Spin_Button = Tool(this, bar, "Rotate", "Rotate and tilt the diagram.");
     Pan_Button = Tool(this, bar, "Pan/Move", "Move diagram around workspace.");
     Zoom_In_Button = Tool(this, bar, "Zoom In", "Zoom in.");
