@@ -54,10 +54,22 @@ QToolButton* File_Tool(QWidget* parent, QLayout* bar, const char* caption, const
     return b;
 }
 
+// An unsaved scene about to be replaced is offered for saving first (with reminders on); false
+// when the user cancels or the save did not happen.
+bool Unsaved_Work_Protected(TZb3DFrm& f)
+{
+    if (f.Scene_Is_Empty() || f.fSaved || !Read_Opt_Bool("SYS", "REMINDERS", false)) return true;
+    const int answer = Confirm_Save_Changes(f.fFileName, "Zembra3D file", 0, f.SaveOpts);
+    if (answer == mrCancel) return false;
+    return answer != mrYes || (f.Save() && f.fSaved);
+}
+
 }  // namespace
 
 void TZb3DFrm::Build_File_Controls(QLayout* bar)
 {
+    // Titled scenes are asked about only while reminders are on.
+    if (Read_Opt_Bool("SYS", "REMINDERS", false)) SaveOpts = soShowReminders;
     Open_Button = File_Tool(this, bar, "Open", "Open a Vn3D file.");
     Append_Button = File_Tool(this, bar, "Append", "Append a Vn3D file to the diagram.");
     Recent_Button = File_Tool(this, bar, "Recent", "Open or append a recent file.");
@@ -205,12 +217,7 @@ bool TZb3DFrm::Open_Scene_By_Type(const std::string& FileName, int TypeHint, boo
 
 bool TZb3DFrm::LoadNativeFile(const std::string& FileName, bool Append, bool ProtectWork, bool ImportedDocument)
 {
-    // An unsaved scene about to be replaced is offered for saving first.
-    if (ProtectWork && !Append && !Scene_Is_Empty() && !fSaved && Read_Opt_Bool("SYS", "REMINDERS", false)) {
-        const int answer = Confirm_Save_Changes(fFileName, "Zembra3D file", 0, SaveOpts);
-        if (answer == 2) return false;
-        if (answer == 6 && !(Save() && fSaved)) return false;
-    }
+    if (ProtectWork && !Append && !Unsaved_Work_Protected(*this)) return false;
     bool ok = false;
     try {
         ok = LoadNativeFiles({FileName}, Append, ImportedDocument);
@@ -273,14 +280,7 @@ void TZb3DFrm::HandleNativeDrop(const std::vector<std::string>& Dropped)
             }
             return;
         }
-        if (action == dfaOpen) {
-            // An unsaved scene about to be replaced is offered for saving first.
-            if (!Scene_Is_Empty() && !fSaved && Read_Opt_Bool("SYS", "REMINDERS", false)) {
-                const int answer = Confirm_Save_Changes(fFileName, "Zembra3D file", 0, SaveOpts);
-                if (answer == 2) return;
-                if (answer == 6 && !(Save() && fSaved)) return;
-            }
-        }
+        if (action == dfaOpen && !Unsaved_Work_Protected(*this)) return;
         LoadNativeFiles(files, action == dfaAppend, false);
         if (action == dfaOpen && !History_List().FileName().empty()) History_List().AddFile(files.front());
     } catch (const Exception& e) {
@@ -303,9 +303,9 @@ bool TZb3DFrm::Check_Save_Reminder()
     if (CloseInProgress || !Read_Opt_Bool("SYS", "REMINDERS", false) || Scene_Is_Empty() || fSaved) return true;
     const std::string name = Holds_Untitled(fFileName) ? "untitled" : fFileName;
     switch (Confirm_Save_Changes(name, "Zembra3D file", 0, SaveOpts)) {
-    case 2: return false;
-    case 6: Save(); return fSaved;
-    case 7: Set_Saved(true); return true;
+    case mrCancel: return false;
+    case mrYes: Save(); return fSaved;
+    case mrNo: Set_Saved(true); return true;
     default: return true;
     }
 }
