@@ -13,6 +13,7 @@
 
 #include "Zembra3D/Bookmark.h"
 #include "Zembra3D/DrawGL.h"
+#include "Zembra3D/PatternTables.h"
 #include "Zembra3D/View_Geometry.h"
 #include "Zembra3D/Zb3DTypes.h"
 #include "core/VnUnits.h"
@@ -146,7 +147,15 @@ public:
     bool Build_Scene_From_XML(pugi::xml_node root, bool Append);
     void Read_Coordinates_Section(pugi::xml_node element, TWorldDim& extents);
     void Read_Reference_Section(pugi::xml_node element);
+    // Appending asks before replacing the tables ("Overwrite Tables?", silenced for good by its
+    // check box: SYS 3D_HIDE_TABLE_OVERWRITE); batch runs keep them without asking.
     void Read_Tables_Section(pugi::xml_node element, bool Append);
+    void Read_Legend_Table(pugi::xml_node table);
+    // The five legend tables; ltLithology .. ltAquifer, else null.
+    TPatternTableList* Pattern_Table(TLegendType type);
+    TPatternTableList LithologyTable{true, "Lithology"}, StratigraphyTable{true, "Stratigraphy"},
+        ZerezIviriTable{true, "Hydro-Stratigraphy"}, WellConstTable{true, "Well Construction"},
+        AquiferTable{true, "Aquifers"};
     void Read_Legends_Section(pugi::xml_node element);
     void Read_Bookmarks_Section(pugi::xml_node element, bool Append);
     void Read_Group_Items(pugi::xml_node element, TScene_Memory_Node* parent);

@@ -15,6 +15,8 @@
 #include "platform/Exceptions.h"
 #include "settings/Devavu.h"
 #include "settings/Logger.h"
+#include "settings/Settings.h"
+#include "settings/VnDNA.h"
 
 #include <algorithm>
 #include <chrono>
@@ -134,9 +136,54 @@ void TZb3D_View::Read_Reference_Section(pugi::xml_node element)
         else if (XML_Name_Is(c, "OUTLINE")) Read_World_Grid_XML(*this, c, *Node_At(World_Outline_Index));
 }
 
-void TZb3D_View::Read_Tables_Section(pugi::xml_node, bool)
+TPatternTableList* TZb3D_View::Pattern_Table(TLegendType type)
 {
-    Current_Logger->Add("Warning: The scene's legend tables are not built yet; they are not read.");
+    switch (type) {
+    case ltLithology: return &LithologyTable;
+    case ltStratigraphy: return &StratigraphyTable;
+    case ltZerezIviriigraphy: return &ZerezIviriTable;
+    case ltWellConstruction: return &WellConstTable;
+    case ltAquifer: return &AquiferTable;
+    default: return nullptr;
+    }
+}
+
+void TZb3D_View::Read_Tables_Section(pugi::xml_node element, bool Append)
+{
+    if (Append) {
+        if (Read_Opt_Bool("SYS", "3D_HIDE_TABLE_OVERWRITE", false) || (DNA && DNA->Batch_Mode())) return;
+        TTaskDialog dlg;
+        dlg.Caption = "Overwrite Tables?";
+        dlg.Title = "Overwrite Tables?";
+        dlg.Text = "Do you want to overwrite the current Stratigraphy, Lithology and Well Construction tables?";
+        dlg.VerificationText = "Don't Show This Dialog Again";
+        dlg.CommonButtons = {mbYes, mbNo};
+        dlg.BatchResult = mrNo;
+        dlg.Execute();
+        if (dlg.VerificationChecked) Write_Opt_Bool(nullptr, "SYS", "3D_HIDE_TABLE_OVERWRITE", true);
+        if (dlg.ModalResult != mrYes) return;
+    }
+    for (TLegendType t : {ltZerezIviriigraphy, ltLithology, ltStratigraphy, ltWellConstruction, ltAquifer})
+        Pattern_Table(t)->Clear();
+    for (pugi::xml_node c : element.children())
+        if (XML_Name_Is(c, "TABLE")) Read_Legend_Table(c);
+}
+
+void TZb3D_View::Read_Legend_Table(pugi::xml_node table)
+{
+    const std::string type_name = table.attribute("Type").value();
+    const TLegendType type = Legend_Type_From_Name(type_name);
+    // Entries of a table of no known type are dropped.
+    TPatternTableList* list = Same_Text(Legend_Type_Name(type), type_name) ? Pattern_Table(type) : nullptr;
+    if (list) list->Caption = table.attribute("NAME").value();
+    for (pugi::xml_node e : table.children()) {
+        if (!XML_Name_Is(e, "LEGEND_ENTRY")) continue;
+        std::string name;
+        bool shown = false;
+        TColor color = 0;
+        double value = 0;
+        if (XML_Read_Legend_Entry(e, name, shown, color, value) && list) list->AddPattern(name, color, shown, value);
+    }
 }
 
 void TZb3D_View::Read_Legends_Section(pugi::xml_node element)

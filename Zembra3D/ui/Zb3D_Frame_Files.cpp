@@ -353,6 +353,8 @@ bool TZb3DFrm::Save_Scene_File(const std::string& FileName)
         w.x_min = WorldDim.West, w.x_max = WorldDim.East;
         w.y_min = WorldDim.South, w.y_max = WorldDim.North;
         w.z_min = WorldDim.Down, w.z_max = WorldDim.Up;
+        for (TLegendType t : {ltLithology, ltStratigraphy, ltZerezIviriigraphy, ltWellConstruction, ltAquifer})
+            w.Pattern_Tables[static_cast<std::size_t>(t)] = Pattern_Table(t);
         w.ProcessTree(this, Index_Of(Legends_Node()), Index_Of(Data_Node()), CoordSystem);
         std::ostringstream text;
         Scene_Tree_Document().save(text, "  ");

@@ -276,6 +276,7 @@ TEST_F(Viewer_Files, The_Close_Asks_About_Unsaved_Changes_And_A_Saved_Scene_Read
     f.Data_Node()->FirstChild()->SetText("Renamed");
     f.Data_Node()->FirstChild()->Item()->ID = "Renamed";
     f.AddBookmark(false, "Second");
+    f.LithologyTable.AddPattern("Sand", 0x00FFFF, true, 2);
     ASSERT_FALSE(f.fSaved);
     {
         TScriptedDialogs dialogs;
@@ -293,6 +294,9 @@ TEST_F(Viewer_Files, The_Close_Asks_About_Unsaved_Changes_And_A_Saved_Scene_Read
     TZb3DFrm back;
     ASSERT_TRUE(back.LoadNativeFile(file, false, false, false));
     EXPECT_EQ(Items(back), std::vector<std::string>{"Renamed"});
+    ASSERT_EQ(back.LithologyTable.Count(), 1);
+    EXPECT_EQ(back.LithologyTable.GetPattern(0).Name, "Sand");
+    EXPECT_EQ(back.LithologyTable.GetPattern(0).Color, 0x00FFFFu);
 
     // An untitled scene is saved through the chooser, which refuses "untitled" names.
     f.fFileName = "untitled";
