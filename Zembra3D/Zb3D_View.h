@@ -160,6 +160,9 @@ public:
     void Read_Bookmarks_Section(pugi::xml_node element, bool Append);
     void Read_Group_Items(pugi::xml_node element, TScene_Memory_Node* parent);
     TUnitz CoordSystem;
+    // The scene in another system: its extents, the Data node's items and the saved views'
+    // extents; CoordSystem becomes Target.
+    void Convert_Scene_Coordinates(TGConvert& Converter, const TUnitz& Target);
     // The Views, Legends and Data nodes lose their children.
     void ClearTree();
     // The tree's Delete: of the nodes given, those after the Legends node at level 1 or deeper,

@@ -219,6 +219,15 @@ void TZb3D_View::Read_Group_Items(pugi::xml_node element, TScene_Memory_Node* pa
     Read_Scene_Items(element, DataTV, parent, FileWorldDim);
 }
 
+void TZb3D_View::Convert_Scene_Coordinates(TGConvert& Converter, const TUnitz& Target)
+{
+    Convert_Extents(WorldDim, Converter);
+    for (TScene_Tree_Node* n = Data_Node()->FirstChild(); n; n = n->NextSibling())
+        if (T3DBase* item = n->Item()) item->AdjustCoordinates(Converter);
+    for (auto& [node, bookmark] : Bookmarks) Convert_Extents(bookmark->Dim, Converter);
+    CoordSystem = Target;
+}
+
 // ---------------------------------------------------------------- files
 
 TScene_File_Type Scene_File_Type(const std::string& FileName, bool TakeAsNative)

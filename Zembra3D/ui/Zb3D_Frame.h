@@ -40,6 +40,7 @@ struct TZb3D_Window_Services {
     std::function<bool(bool& preview, int& percent)> Show_Preferences;
     std::function<void(QWidget* frame)> Show_Dock_Form;
     std::function<void(QWidget* frame)> Show_Digitizer;
+    std::function<void(QWidget* frame)> Show_Dimensions;
     // The colour picker offered a colour from the scene.
     std::function<void(const QColor& colour)> Pick_Color;
 };
@@ -102,6 +103,11 @@ public:
     TSaveOpts SaveOpts = 0;
     QToolButton *Open_Button = nullptr, *Append_Button = nullptr, *Recent_Button = nullptr, *Save_Button = nullptr,
                 *Save_As_Button = nullptr;
+    // "Convert Coordinates ...": the converted copy opens in a window of its own; this scene
+    // stays as it was, its modified state included. Its files are private temporary ones.
+    void Utilities_Convert_Action_Execute();
+    // The output system's chooser; true with the choice in Unitz.
+    std::function<bool(TUnitz& Unitz)> Pick_Output_Coordinates;
     // Adds the file buttons to the tool bar.
     void Build_File_Controls(QLayout* bar);
 

@@ -22,6 +22,7 @@
 #include "settings/ProjectData.h"
 #include "settings/Settings.h"
 #include "settings/VnDNA.h"
+#include "plot2d/ui/Viewer_Dialogs.h"
 #include "settings/ui/HistoryMenu.h"
 
 #include "Zembra3D/ui/Scene_Tree_Widget.h"
@@ -104,6 +105,17 @@ void TZb3DFrm::Build_File_Controls(QLayout* bar)
     });
     Recent_Button->setMenu(recent);
     Recent_Button->setPopupMode(QToolButton::InstantPopup);
+
+    auto* utilities = File_Tool(this, bar, "Utilities", "Utilities");
+    auto* utilities_menu = new QMenu(utilities);
+    QAction* convert = utilities_menu->addAction("Convert Coordinates ...");
+    convert->setStatusTip("Convert diagram coordinates to another coordinate system.");
+    connect(convert, &QAction::triggered, this, guarded([this] { Utilities_Convert_Action_Execute(); }));
+    utilities->setMenu(utilities_menu);
+    utilities->setPopupMode(QToolButton::InstantPopup);
+    Pick_Output_Coordinates = [this](TUnitz& u) {
+        return Pick_Coordinate_Projection(this, "Select the Output Coordinates", "zb3d_convert", true, u);
+    };
 }
 
 THistoryList& TZb3DFrm::History_List()

@@ -6,6 +6,7 @@
 // back.
 
 #include "Zembra3D/ui/Zb3D_Main_Form.h"
+#include "coords/CoordServicesSetup.h"
 #include "core/VNFiles_OS.h"
 #include "platform/DialogScript.h"
 #include "settings/Window_Layout.h"
@@ -356,4 +357,61 @@ TEST_F(Viewer_Files, Recent_Files_Open_Or_Append_And_Skip_Vanished_Ones)
     TZb3DFrm h;
     h.Open_Recent_File(0, false);
     EXPECT_TRUE(h.Scene_Is_Empty());
+}
+
+TEST_F(Viewer_Files, Convert_Coordinates_Opens_A_Converted_Copy_And_Keeps_This_Scene_As_It_Was)
+{
+    Register_Coordinate_Services();
+    const std::string file = tmp.file("utm.Vn3D");
+    std::ofstream(file) << "<ZB3D><COORDINATES XY_Units=\"XY_UTM_Meters\" Z_Units=\"Linear_Meters\"><UTM Zone=\"13\" "
+                           "Datum=\"22\"/></COORDINATES><GROUP><TRIANGLE Enabled=\"true\"><NAME>Face</NAME>"
+                        << V(500000, 4000000, 0) << V(501000, 4000000, 0) << V(500000, 4001000, 10)
+                        << "</TRIANGLE></GROUP></ZB3D>";
+    TZb3DFrm f;
+    ASSERT_TRUE(f.LoadNativeFile(file, false, false, false));
+    const TWorldDim before = f.WorldDim;
+    // An edit not saved yet.
+    f.AddBookmark(false, "Edit");
+    ASSERT_FALSE(f.fSaved);
+    f.Pick_Output_Coordinates = [](TUnitz& u) {
+        u.UTM_Zone = 14;
+        return true;
+    };
+    const std::size_t windows = Viewer_Windows().size();
+    {
+        TScriptedDialogs dialogs;
+        dialogs.Expect(TDialogKind::dkMessage, "Please be aware that coordinate rotation", mrOk);
+        f.Utilities_Convert_Action_Execute();
+        dialogs.Verify();
+    }
+    ASSERT_EQ(Viewer_Windows().size(), windows + 1);
+    TZb3DFrm* copy = Viewer_Windows().back()->Frame();
+    for (TZB3DMainFrm* w : Viewer_Windows())
+        if (w->Frame() != &f) copy = w->Frame();
+    EXPECT_EQ(Items(*copy), std::vector<std::string>{"Face"});
+    EXPECT_EQ(copy->CoordSystem.UTM_Zone, 14);
+    // One zone west, the same point lies far east of the zone's centre.
+    EXPECT_GT(std::abs(copy->FileWorldDim.West - before.West), 1000);
+    EXPECT_EQ(copy->fFileName, "untitled.Vn3D");
+
+    // This scene: as it was, still unsaved, under its own name, and no file was left anywhere.
+    EXPECT_EQ(Items(f), std::vector<std::string>{"Face"});
+    EXPECT_EQ(f.CoordSystem.UTM_Zone, 13);
+    EXPECT_DOUBLE_EQ(f.WorldDim.West, before.West);
+    EXPECT_FALSE(f.fSaved);
+    EXPECT_EQ(f.fFileName, file);
+    EXPECT_EQ(tmp.names().size(), 3u);  // config, data and the scene
+    EXPECT_FALSE(std::filesystem::exists(project_folder + "untitled_orig.Vn3D"));
+    EXPECT_FALSE(std::filesystem::exists(project_folder + "untitled.Vn3D"));
+
+    // Without a coordinate system nothing is converted.
+    TZb3DFrm none;
+    ASSERT_TRUE(none.LoadNativeFile(Scene("plain.Vn3D", "Plain"), false, false, false));
+    TScriptedDialogs dialogs;
+    dialogs.Expect(TDialogKind::dkMessage, "Please be aware", mrOk);
+    dialogs.Expect(TDialogKind::dkMessage, "The file must have a coordinate reference system to be converted", mrNo);
+    none.Utilities_Convert_Action_Execute();
+    dialogs.Verify();
+    EXPECT_EQ(Viewer_Windows().size(), windows + 1);
+    Unregister_Coordinate_Services();
 }
