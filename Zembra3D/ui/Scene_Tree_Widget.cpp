@@ -3,11 +3,16 @@
 #include "Zembra3D/Zb3D_View.h"
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
+#include "settings/Settings.h"
 
 #include <QContextMenuEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
+#include <QHBoxLayout>
 #include <QMenu>
+#include <QSplitter>
+#include <QToolButton>
+#include <QVBoxLayout>
 #include <QTimer>
 
 namespace {
@@ -334,3 +339,55 @@ void TScene_Tree_Widget::DataPopupPopup()
 }
 
 void TScene_Tree_Widget::Report(const std::string& message) { Message_Dlg(message, mtError, {mbOK}); }
+
+// ---------------------------------------------------------------- the panel
+
+TScene_Tree_Panel::TScene_Tree_Panel(TZb3D_View& view, QSplitter* split) : QWidget(split), Split(split)
+{
+    auto* lay = new QVBoxLayout(this);
+    lay->setContentsMargins(0, 0, 0, 0);
+    lay->setSpacing(2);
+    auto* row = new QHBoxLayout;
+    lay->addLayout(row);
+    auto button = [this, row](const char* caption, const char* hint) {
+        auto* b = new QToolButton(this);
+        b->setText(caption);
+        b->setToolTip(hint);
+        row->addWidget(b);
+        return b;
+    };
+    Left_Align_Button = button("<<", "Put the tree left of the diagram.");
+    Expand_Button = button("+", "Expand all.");
+    Collapse_Button = button("-", "Collapse all.");
+    row->addStretch();
+    Right_Align_Button = button(">>", "Put the tree right of the diagram.");
+    Tree = new TScene_Tree_Widget(view, this);
+    lay->addWidget(Tree, 1);
+    connect(Expand_Button, &QToolButton::clicked, this, [this] { ExpandButtonClick(); });
+    connect(Collapse_Button, &QToolButton::clicked, this, [this] { CollapseButtonClick(); });
+    connect(Left_Align_Button, &QToolButton::clicked, this, [this] { Left_Align_ButtonClick(true); });
+    connect(Right_Align_Button, &QToolButton::clicked, this, [this] { Left_Align_ButtonClick(false); });
+    Split->addWidget(this);
+    Split->setStretchFactor(0, 1);
+    Split->setStretchFactor(1, 0);
+    Split->setSizes({600, 220});
+    if (!Read_Opt_Bool("ZB3D", "SCENE_RIGHT", true)) Left_Align_ButtonClick(true);
+    else Right_Align_Button->setEnabled(false);
+}
+
+void TScene_Tree_Panel::ExpandButtonClick() { Tree->expandAll(); }
+void TScene_Tree_Panel::CollapseButtonClick() { Tree->collapseAll(); }
+
+void TScene_Tree_Panel::Left_Align_ButtonClick(bool Left)
+{
+    const int mine = Split->sizes().value(Split->indexOf(this)), all = Split->width();
+    Split->insertWidget(Left ? 0 : Split->count() - 1, this);
+    // The drawing keeps its share and its stretch on either side.
+    Split->setStretchFactor(Left ? 1 : 0, 1);
+    Split->setStretchFactor(Left ? 0 : 1, 0);
+    if (Split->count() == 2 && mine > 0 && all > mine)
+        Split->setSizes(Left ? QList<int>{mine, all - mine} : QList<int>{all - mine, mine});
+    Left_Align_Button->setEnabled(!Left);
+    Right_Align_Button->setEnabled(Left);
+    Write_Opt_Bool(nullptr, "ZB3D", "SCENE_RIGHT", !Left);
+}

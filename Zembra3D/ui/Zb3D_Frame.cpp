@@ -134,13 +134,9 @@ void TZb3DFrm::Build_Controls()
     outer->addWidget(Split, 1);
     Panel = new TGLPanel(Split);
     Split->addWidget(Panel);
-    Scene_Tree = new TScene_Tree_Widget(*this, Split);
+    Scene_Tree = (new TScene_Tree_Panel(*this, Split))->Tree;
     Scene_Tree->On_Modified = [this] { FileModified(); };
     Scene_Tree->On_Repaint = [this] { Invalidate(); };
-    Split->addWidget(Scene_Tree);
-    Split->setStretchFactor(0, 1);
-    Split->setStretchFactor(1, 0);
-    Split->setSizes({600, 220});
     Panel->installEventFilter(this);
     auto* status = new QHBoxLayout;
     outer->addLayout(status);

@@ -12,6 +12,8 @@
 
 #include <QAction>
 #include <QPointer>
+#include <QSplitter>
+#include <QToolButton>
 
 #include <fstream>
 
@@ -178,4 +180,31 @@ TEST(Scene_Tree_Widget, Dragging_Views_And_Items_Moves_The_Nodes)
     // A fixed node carries nothing.
     t->setCurrentItem(t->Item_Of(f.Data_Node()));
     EXPECT_EQ(t->DataTVStartDrag(), ntNone);
+}
+
+TEST(Scene_Tree_Widget, The_Panel_Expands_Collapses_And_Moves_Beside_The_Drawing)
+{
+    TempFolder tmp;
+    TZb3DFrm f;
+    f.resize(900, 600);
+    f.show();
+    ASSERT_TRUE(f.LoadNativeFiles({Two_Triangles(tmp)}, false, false));
+    auto* panel = dynamic_cast<TScene_Tree_Panel*>(f.Scene_Tree->parentWidget());
+    ASSERT_NE(panel, nullptr);
+    TScene_Tree_Widget* t = f.Scene_Tree;
+    panel->ExpandButtonClick();
+    for (int k = 0; k < t->topLevelItemCount(); ++k) EXPECT_TRUE(t->topLevelItem(k)->isExpanded()) << k;
+    panel->CollapseButtonClick();
+    for (int k = 0; k < t->topLevelItemCount(); ++k) EXPECT_FALSE(t->topLevelItem(k)->isExpanded()) << k;
+
+    ASSERT_EQ(f.Split->indexOf(panel), 1);
+    EXPECT_FALSE(panel->Right_Align_Button->isEnabled());
+    panel->Left_Align_ButtonClick(true);
+    EXPECT_EQ(f.Split->indexOf(panel), 0);
+    EXPECT_TRUE(panel->Right_Align_Button->isEnabled());
+    EXPECT_FALSE(panel->Left_Align_Button->isEnabled());
+    panel->Left_Align_ButtonClick(false);
+    EXPECT_EQ(f.Split->indexOf(panel), 1);
+    // The drawing keeps the larger share.
+    EXPECT_GT(f.Split->sizes()[0], f.Split->sizes()[1]);
 }
