@@ -176,10 +176,11 @@ public:
     // Checks every file first (raising on the first bad one), reads them (later ones appended);
     // a failure brings back the scene as it was and raises again.
     bool LoadNativeFiles(const std::vector<std::string>& Files, bool Append, bool ImportedDocument);
+    // The scene through the tree writer ("Default View" refreshed first), replacing the file
+    // atomically; raises on failure.
+    void Write_Scene_File(const std::string& FileName);
     std::string fFileName = "untitled";
     bool LoadingDisplayGraphic = false, NativeLoading = false, NativePaths = false, EmbedImages = false;
-    // The files the open scene was read from, in order.
-    std::vector<std::string> Loaded_Files;
 
     // ---- navigation
     void Change_Tool(TViewTool tool);

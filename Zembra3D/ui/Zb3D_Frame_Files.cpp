@@ -6,7 +6,6 @@
 #include "Zembra3D/ui/Zb3D_Frame.h"
 
 #include "Zembra3D/Legacy_Scene_Upgrade.h"
-#include "Zembra3D/Scene_Tree_Writer.h"
 #include "Zembra3D/ui/Zb3D_Main_Form.h"
 #include "core/Atomic_Output.h"
 #include "core/File_Paths.h"
@@ -15,7 +14,6 @@
 #include "core/VNFiles_OS.h"
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
-#include "platform/MemoryStream.h"
 #include "settings/Devavu.h"
 #include "settings/Logger.h"
 #include "settings/Native_Drop.h"
@@ -32,8 +30,6 @@
 #include <QMenu>
 #include <QToolButton>
 
-#include <filesystem>
-#include <sstream>
 
 namespace {
 
@@ -359,21 +355,7 @@ bool TZb3DFrm::Save_Scene_File(const std::string& FileName)
 {
     QApplication::processEvents();
     try {
-        Update_Default_View();
-        TXMLWrite w(WorldDim.VertExag);
-        w.BackgroundColor = Background;
-        w.x_min = WorldDim.West, w.x_max = WorldDim.East;
-        w.y_min = WorldDim.South, w.y_max = WorldDim.North;
-        w.z_min = WorldDim.Down, w.z_max = WorldDim.Up;
-        for (TLegendType t : {ltLithology, ltStratigraphy, ltZerezIviriigraphy, ltWellConstruction, ltAquifer})
-            w.Pattern_Tables[static_cast<std::size_t>(t)] = Pattern_Table(t);
-        w.ProcessTree(this, Index_Of(Legends_Node()), Index_Of(Data_Node()), CoordSystem);
-        std::ostringstream text;
-        Scene_Tree_Document().save(text, "  ");
-        const std::string bytes = text.str();
-        TMemoryStream stream;
-        stream.Write(bytes.data(), static_cast<std::int64_t>(bytes.size()));
-        Atomic_Write_Stream(FileName, &stream, "Zembra3D file");
+        Write_Scene_File(FileName);
         return true;
     } catch (const std::exception& e) {
         Message_Dlg("Unable to save " + FileName + " - " + e.what(), mtError, {mbOK});

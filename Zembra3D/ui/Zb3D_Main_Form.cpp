@@ -18,7 +18,7 @@
 #include <QMimeData>
 #include <QScreen>
 #include <QTabWidget>
-#include <QUrl>
+#include <QTimer>
 
 #include <exception>
 #include <memory>
@@ -34,6 +34,13 @@ TZB3DMainFrm::TZB3DMainFrm(QWidget* owner) : QMainWindow(owner), Zb3DFrm(new TZb
     setAcceptDrops(true);
     resize(775, 506);
     Zb3DFrm->Ready = true;
+    // After a display change a floating window is brought back into the primary work area.
+    if (QScreen* primary = QGuiApplication::primaryScreen())
+        connect(primary, &QScreen::availableGeometryChanged, this, [this] {
+            QTimer::singleShot(0, this, [this] {
+                if (isWindow() && isVisible() && !isMinimized() && !Zb3DFrm->CloseInProgress) Fit_Window_To_Work_Area();
+            });
+        });
 }
 
 void TZB3DMainFrm::Dock(TOutput_Page_Control* Site)
@@ -134,11 +141,8 @@ void TZB3DMainFrm::dragEnterEvent(QDragEnterEvent* e)
 
 void TZB3DMainFrm::dropEvent(QDropEvent* e)
 {
-    std::vector<std::string> files;
-    for (const QUrl& u : e->mimeData()->urls())
-        if (u.isLocalFile()) files.push_back(u.toLocalFile().toStdString());
     e->acceptProposedAction();
-    HandleNativeDrop(files);
+    ReceiveNativeDrop(Get_Dropped_Files(e->mimeData()));
 }
 
 void TZB3DMainFrm::HandleNativeDrop(const std::vector<std::string>& Files) { Zb3DFrm->HandleNativeDrop(Files); }

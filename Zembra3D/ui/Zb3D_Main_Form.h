@@ -5,18 +5,20 @@
 // USE_EXISTING_ZB3D a docked viewer is reused instead, never in batch mode and never a
 // floating one. A floating window keeps its bounds and state in the project's settings,
 // section ZB3D (WINDOW_STATE, DIALOG_LEFT, DIALOG_TOP, DIALOG_WIDTH, DIALOG_HEIGHT, MONITOR);
-// saved bounds smaller than 200 pixels or on no monitor's work area are not used.
+// saved bounds smaller than 200 pixels or on no monitor's work area are not used, and a shown
+// window that no longer fits the primary work area after a display change is fitted to it.
 
 #include "Zembra3D/ui/Zb3D_Frame.h"
 #include "commands/Output_Services.h"
 #include "core/Int_Rect.h"
+#include "settings/ui/Native_Drop_Window.h"
 
 #include <QMainWindow>
 
 #include <string>
 #include <vector>
 
-class TZB3DMainFrm : public QMainWindow, public IZb3D_Viewer {
+class TZB3DMainFrm : public QMainWindow, public IZb3D_Viewer, public INative_Drop_Target {
 public:
     explicit TZB3DMainFrm(QWidget* owner = nullptr);
 
@@ -43,7 +45,8 @@ public:
     void Apply_Saved_Window_State();
     // A window that does not fit the primary work area is sized to it.
     void Fit_Window_To_Work_Area();
-    void HandleNativeDrop(const std::vector<std::string>& Files);
+    // Dropped files go to the frame.
+    void HandleNativeDrop(const std::vector<std::string>& Files) override;
 
     Qt::WindowState SavedWindowState = Qt::WindowNoState;
     bool RestoredSavedBounds = false;
@@ -51,6 +54,7 @@ public:
     bool FirstTime = true;
 
 protected:
+    QWidget* Drop_Widget() override { return this; }
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void dragEnterEvent(QDragEnterEvent* e) override;

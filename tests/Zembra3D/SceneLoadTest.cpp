@@ -253,15 +253,18 @@ TEST(Scene_Files, FailedLoadsLeaveTheOpenSceneAsItWas)
     EXPECT_EQ(data_count(), 1);
     EXPECT_EQ(v.fFileName, Data + "items.Vn3D");
 
-    // A failing second file brings back the first scene.
+    // A failing second file brings back the first scene, with its edits since the open.
+    v.Data_Node()->FirstChild()->SetText("Edited");
+    v.Data_Node()->FirstChild()->Item()->ID = "Edited";
+    v.fSaved = false;
     TScriptedDialogs dialogs;
     dialogs.Expect(TDialogKind::dkMessage, "Error reading \"" + failing + "\" - 'wide' is not a valid floating point value", mrOk);
     EXPECT_THROW(v.LoadNativeFiles({Data + "glyphs.Vn3D", failing}, false, false), std::exception);
     dialogs.Verify();
     ASSERT_EQ(data_count(), 1);
-    EXPECT_EQ(v.Data_Node()->FirstChild()->Text(), "Basic");
+    EXPECT_EQ(v.Data_Node()->FirstChild()->Text(), "Edited");
     EXPECT_EQ(v.fFileName, Data + "items.Vn3D");
-    EXPECT_TRUE(v.fSaved);
+    EXPECT_FALSE(v.fSaved);
 
     // Appending keeps the name, marks the scene unsaved and widens the extents; the label inside a
     // group is refused with a warning and the group's next item is still read.
@@ -351,4 +354,16 @@ TEST(Scene_Sections, AMorphModelNeedsTwoStepsAVoxelMorphOne)
     std::vector<std::string> kept;
     for (TScene_Tree_Node* n = l.view.Data_Node()->FirstChild(); n; n = n->NextSibling()) kept.push_back(n->Text());
     EXPECT_EQ(kept, (std::vector<std::string>{"Double", "Voxels"}));
+}
+
+TEST(Scene_Files, TheLoadingOverlayLastsWhileAnOpenedFileIsRead)
+{
+    struct TWatched : TZb3D_View {
+        std::vector<std::string> Calls;
+        void Loading_Started(const std::string& f) override { Calls.push_back("start " + f); }
+        void Loading_Finished() override { Calls.push_back("end"); }
+    } v;
+    ASSERT_TRUE(v.LoadNativeFiles({Data + "items.Vn3D"}, false, false));
+    ASSERT_TRUE(v.LoadNativeFiles({Data + "glyphs.Vn3D"}, true, false));
+    EXPECT_EQ(v.Calls, (std::vector<std::string>{"start " + Data + "items.Vn3D", "end"}));
 }

@@ -256,6 +256,14 @@ TEST_F(Viewer_Files, Dropped_Files_Open_Each_In_A_Window_Of_Its_Own)
     ASSERT_EQ(windows.size(), 1u);
     EXPECT_EQ(Items(*windows.front()->Frame()), std::vector<std::string>{"A"});
 
+    // A file dropped on an empty viewer window opens in it without a question.
+    TZB3DMainFrm* empty = New_3D_Viewer_Window();
+    empty->show();
+    empty->ReceiveNativeDrop({b});
+    EXPECT_EQ(Items(*empty->Frame()), std::vector<std::string>{"B"});
+    EXPECT_EQ(empty->Frame()->fFileName, b);
+    EXPECT_FALSE(empty->Frame()->LoadingOverlay->isVisible());
+
     // "Append all here" adds both to this scene.
     {
         TScriptedDialogs dialogs;
