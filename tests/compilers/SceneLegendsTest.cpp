@@ -143,6 +143,10 @@ TEST_F(Scene_Legends, TheModelLegendTakesTheSchemeOfTheModelAndAWidenedRange)
         const std::vector<pugi::xml_node> l = Legends("LEGEND");
         ASSERT_EQ(l.size(), 1u) << c.scheme;
         EXPECT_STREQ(l[0].child_value("NAME"), "Porosity");
+        std::vector<std::string> children;
+        for (pugi::xml_node k : l[0].children()) children.push_back(k.name());
+        EXPECT_EQ(children, (std::vector<std::string>{"NAME", "COLOR_SCHEME", "DECIMALS", "FONT", "LOCATION",
+                                                       "VERTICAL_OFFSET", "HORIZONTAL_OFFSET", "SCALER", "FRAME"}));
         const pugi::xml_node s = l[0].child("COLOR_SCHEME");
         EXPECT_STREQ(s.attribute("Scheme").value(), c.type) << Xml(s);
         EXPECT_EQ(l[0].child("DECIMALS").text().as_int(), c.decimals) << c.scheme;
