@@ -55,34 +55,90 @@ bool Usable_Manual(double interval, double lo, double hi)
 
 }  // namespace
 
+namespace {
+
+using TFlag = bool TCage_Compiler::*;
+
+struct TFace_Keys {
+    const char *Panel, *Color, *Grid;
+    TFlag Plot;
+    TColor TCage_Compiler::*Panel_Color;
+    TFlag Grid_Flag;
+};
+
+const TFace_Keys Face_Keys[] = {
+    {"WEST_PANEL", "WEST_PANEL_COLOR", "WEST_GRID", &TCage_Compiler::plot_west_cage_panel,
+     &TCage_Compiler::west_cage_panel_color, &TCage_Compiler::west_cage_grid},
+    {"EAST_PANEL", "EAST_PANEL_COLOR", "EAST_GRID", &TCage_Compiler::plot_east_cage_panel,
+     &TCage_Compiler::east_cage_panel_color, &TCage_Compiler::east_cage_grid},
+    {"SOUTH_PANEL", "SOUTH_PANEL_COLOR", "SOUTH_GRID", &TCage_Compiler::plot_south_cage_panel,
+     &TCage_Compiler::south_cage_panel_color, &TCage_Compiler::south_cage_grid},
+    {"NORTH_PANEL", "NORTH_PANEL_COLOR", "NORTH_GRID", &TCage_Compiler::plot_north_cage_panel,
+     &TCage_Compiler::north_cage_panel_color, &TCage_Compiler::north_cage_grid},
+    {"BASE_PANEL", "BASE_PANEL_COLOR", "BASE_GRID", &TCage_Compiler::plot_base_cage_panel,
+     &TCage_Compiler::base_cage_panel_color, &TCage_Compiler::base_cage_grid},
+    {"TOP_PANEL", "TOP_PANEL_COLOR", "TOP_GRID", &TCage_Compiler::plot_top_cage_panel,
+     &TCage_Compiler::top_cage_panel_color, &TCage_Compiler::top_cage_grid},
+};
+
+struct TFlag_Key {
+    const char* Key;
+    TFlag Flag;
+};
+
+// The twelve edges in the order they are read, coordinate labels and distances alike.
+const TFlag_Key Label_Keys[] = {
+    {"SW_LABELS", &TCage_Compiler::CA_SW},
+    {"NW_LABELS", &TCage_Compiler::CA_NW},
+    {"NE_LABELS", &TCage_Compiler::CA_NE},
+    {"SE_LABELS", &TCage_Compiler::CA_SE},
+    {"BASE_WEST_LABELS", &TCage_Compiler::CA_Base_West},
+    {"BASE_NORTH_LABELS", &TCage_Compiler::CA_Base_North},
+    {"BASE_EAST_LABELS", &TCage_Compiler::CA_Base_East},
+    {"BASE_SOUTH_LABELS", &TCage_Compiler::CA_Base_South},
+    {"TOP_WEST_LABELS", &TCage_Compiler::CA_Top_West},
+    {"TOP_NORTH_LABELS", &TCage_Compiler::CA_Top_North},
+    {"TOP_EAST_LABELS", &TCage_Compiler::CA_Top_East},
+    {"TOP_SOUTH_LABELS", &TCage_Compiler::CA_Top_South},
+};
+const TFlag_Key Distance_Keys[] = {
+    {"SW_DISTANCE_LABELS", &TCage_Compiler::DA_SW},
+    {"NW_DISTANCE_LABELS", &TCage_Compiler::DA_NW},
+    {"NE_DISTANCE_LABELS", &TCage_Compiler::DA_NE},
+    {"SE_DISTANCE_LABELS", &TCage_Compiler::DA_SE},
+    {"BASE_WEST_DISTANCE_LABELS", &TCage_Compiler::DA_Base_West},
+    {"BASE_NORTH_DISTANCE_LABELS", &TCage_Compiler::DA_Base_North},
+    {"BASE_EAST_DISTANCE_LABELS", &TCage_Compiler::DA_Base_East},
+    {"BASE_SOUTH_DISTANCE_LABELS", &TCage_Compiler::DA_Base_South},
+    {"TOP_WEST_DISTANCE_LABELS", &TCage_Compiler::DA_Top_West},
+    {"TOP_NORTH_DISTANCE_LABELS", &TCage_Compiler::DA_Top_North},
+    {"TOP_EAST_DISTANCE_LABELS", &TCage_Compiler::DA_Top_East},
+    {"TOP_SOUTH_DISTANCE_LABELS", &TCage_Compiler::DA_Top_South},
+};
+
+template <std::size_t N>
+bool Any_Flag(const TCage_Compiler& Cage, const TFlag_Key (&Keys)[N])
+{
+    for (const TFlag_Key& k : Keys)
+        if (Cage.*k.Flag) return true;
+    return false;
+}
+
+}  // namespace
+
 TCage_Compiler::TCage_Compiler()
 {
-    plot_west_cage_panel = Flag("WEST_PANEL");
-    west_cage_panel_color = Read_Opt_Color(Section, "WEST_PANEL_COLOR", 0);
-    west_cage_grid = Flag("WEST_GRID");
-    plot_east_cage_panel = Flag("EAST_PANEL");
-    east_cage_panel_color = Read_Opt_Color(Section, "EAST_PANEL_COLOR", 0);
-    east_cage_grid = Flag("EAST_GRID");
-    plot_south_cage_panel = Flag("SOUTH_PANEL");
-    south_cage_panel_color = Read_Opt_Color(Section, "SOUTH_PANEL_COLOR", 0);
-    south_cage_grid = Flag("SOUTH_GRID");
-    plot_north_cage_panel = Flag("NORTH_PANEL");
-    north_cage_panel_color = Read_Opt_Color(Section, "NORTH_PANEL_COLOR", 0);
-    north_cage_grid = Flag("NORTH_GRID");
-    plot_base_cage_panel = Flag("BASE_PANEL");
-    base_cage_panel_color = Read_Opt_Color(Section, "BASE_PANEL_COLOR", 0);
-    base_cage_grid = Flag("BASE_GRID");
-    plot_top_cage_panel = Flag("TOP_PANEL");
-    top_cage_panel_color = Read_Opt_Color(Section, "TOP_PANEL_COLOR", 0);
-    top_cage_grid = Flag("TOP_GRID");
+    for (const TFace_Keys& f : Face_Keys) {
+        this->*f.Plot = Flag(f.Panel);
+        this->*f.Panel_Color = Read_Opt_Color(Section, f.Color, 0);
+        this->*f.Grid_Flag = Flag(f.Grid);
+    }
     cage_line_ltype = Read_Opt_LType(Section, "GRID_LTYPE");
     cage_dimension_method = Read_Opt_Int(Section, "DIMENSION_METHOD", 0);
-    cage_x_min = Real("X_MIN");
-    cage_x_max = Real("X_MAX");
-    cage_y_min = Real("Y_MIN");
-    cage_y_max = Real("Y_MAX");
-    cage_z_min = Real("Z_MIN");
-    cage_z_max = Real("Z_MAX");
+    for (const auto& [key, field] : {std::pair{"X_MIN", &cage_x_min}, std::pair{"X_MAX", &cage_x_max},
+                                     std::pair{"Y_MIN", &cage_y_min}, std::pair{"Y_MAX", &cage_y_max},
+                                     std::pair{"Z_MIN", &cage_z_min}, std::pair{"Z_MAX", &cage_z_max}})
+        *field = Real(key);
     cage_auto_horizontal_decimals = Flag("AUTOMATIC_HORIZONTAL_DECIMALS");
     cage_horizontal_decimals = Read_Opt_Int(Section, "HORIZONTAL_DECIMALS", 0);
     cage_auto_vertical_decimals = Flag("AUTOMATIC_VERTICAL_DECIMALS");
@@ -93,33 +149,11 @@ TCage_Compiler::TCage_Compiler()
     cage_z_interval = Real("Z_INTERVAL");
     convert_xy = Flag("CONVERT_XY");
     convert_z = Flag("CONVERT_Z");
-    CA_SW = Flag("SW_LABELS");
-    CA_NW = Flag("NW_LABELS");
-    CA_NE = Flag("NE_LABELS");
-    CA_SE = Flag("SE_LABELS");
-    CA_Base_West = Flag("BASE_WEST_LABELS");
-    CA_Base_North = Flag("BASE_NORTH_LABELS");
-    CA_Base_East = Flag("BASE_EAST_LABELS");
-    CA_Base_South = Flag("BASE_SOUTH_LABELS");
-    CA_Top_West = Flag("TOP_WEST_LABELS");
-    CA_Top_North = Flag("TOP_NORTH_LABELS");
-    CA_Top_East = Flag("TOP_EAST_LABELS");
-    CA_Top_South = Flag("TOP_SOUTH_LABELS");
+    for (const TFlag_Key& k : Label_Keys) this->*k.Flag = Flag(k.Key);
     CA_Font = Read_Opt_Font3d(Section, "FONT");
     CA_Offset = Real("LABEL_OFFSET");
     CA_Leaders = Flag("PLOT_LEADERS");
-    DA_SW = Flag("SW_DISTANCE_LABELS");
-    DA_NW = Flag("NW_DISTANCE_LABELS");
-    DA_NE = Flag("NE_DISTANCE_LABELS");
-    DA_SE = Flag("SE_DISTANCE_LABELS");
-    DA_Base_West = Flag("BASE_WEST_DISTANCE_LABELS");
-    DA_Base_North = Flag("BASE_NORTH_DISTANCE_LABELS");
-    DA_Base_East = Flag("BASE_EAST_DISTANCE_LABELS");
-    DA_Base_South = Flag("BASE_SOUTH_DISTANCE_LABELS");
-    DA_Top_West = Flag("TOP_WEST_DISTANCE_LABELS");
-    DA_Top_North = Flag("TOP_NORTH_DISTANCE_LABELS");
-    DA_Top_East = Flag("TOP_EAST_DISTANCE_LABELS");
-    DA_Top_South = Flag("TOP_SOUTH_DISTANCE_LABELS");
+    for (const TFlag_Key& k : Distance_Keys) this->*k.Flag = Flag(k.Key);
     DA_Font = Read_Opt_Font3d(Section, "DISTANCE_FONT");
     DA_Offset = Real("DISTANCE_LABEL_OFFSET");
     DA_Leaders = Flag("PLOT_DISTANCE_LEADERS");
@@ -366,9 +400,7 @@ void TCage_Compiler::Draw_Faces(TScene_Element* Root)
 
 void TCage_Compiler::Draw_Coordinate_Labels(TScene_Element* Root)
 {
-    const bool any = CA_SW || CA_NW || CA_NE || CA_SE || CA_Base_West || CA_Base_East || CA_Base_South ||
-                     CA_Base_North || CA_Top_West || CA_Top_East || CA_Top_South || CA_Top_North;
-    if (!any) return;
+    if (!Any_Flag(*this, Label_Keys)) return;
     Zb3D_Object& s = *Zb3D;
     const double x0 = cage_x_min, x1 = cage_x_max, y0 = cage_y_min, y1 = cage_y_max, z0 = cage_z_min,
                  z1 = cage_z_max;
@@ -417,9 +449,7 @@ void TCage_Compiler::Draw_Coordinate_Labels(TScene_Element* Root)
 
 void TCage_Compiler::Draw_Distances(TScene_Element* Root)
 {
-    const bool any = DA_SW || DA_NW || DA_NE || DA_SE || DA_Base_West || DA_Base_North || DA_Base_East ||
-                     DA_Base_South || DA_Top_West || DA_Top_North || DA_Top_East || DA_Top_South;
-    if (!any) return;
+    if (!Any_Flag(*this, Distance_Keys)) return;
     Zb3D_Object& s = *Zb3D;
     const double x0 = cage_x_min, x1 = cage_x_max, y0 = cage_y_min, y1 = cage_y_max, z0 = cage_z_min,
                  z1 = cage_z_max;
