@@ -368,6 +368,15 @@ void Show_Options_Dialog(TZb3DFrm& Frame, TScene_Tree_Node* Node, const TShow_Op
     }
 }
 
+std::function<void(TZb3D_View&, TScene_Tree_Node*)> Dock_Show_Procedure(TShow_Options How)
+{
+    return [How = std::move(How)](TZb3D_View& view, TScene_Tree_Node* node) {
+        auto* frame = dynamic_cast<TZb3DFrm*>(&view);
+        if (!frame) throw Exception("Item dialogs open only in a viewer window");
+        Show_Options_Dialog(*frame, node, How);
+    };
+}
+
 std::function<std::string(const QWidget&, const std::string&)> Caption_With_Node(const std::string& Title)
 {
     return [Title](const QWidget&, const std::string& node) { return Title + " - " + node; };

@@ -25,6 +25,7 @@ class QTabWidget;
 class TZb3DFrm;
 class TScene_Tree_Node;
 class T3DBase;
+class TZb3D_View;
 
 struct TDockFormInfo {
     QWidget* Form = nullptr;
@@ -117,6 +118,9 @@ struct TShow_Options {
     bool Devavu = false;
 };
 void Show_Options_Dialog(TZb3DFrm& Frame, TScene_Tree_Node* Node, const TShow_Options& How);
+// The Show procedure to register for a kind's dialog (Register_Item_Dialog): Show_Options_Dialog
+// on the viewer frame of the tree.
+std::function<void(TZb3D_View&, TScene_Tree_Node*)> Dock_Show_Procedure(TShow_Options How);
 
 // The caption "<Title> - <node text>".
 std::function<std::string(const QWidget&, const std::string&)> Caption_With_Node(const std::string& Title);

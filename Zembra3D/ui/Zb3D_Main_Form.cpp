@@ -2,7 +2,6 @@
 
 #include "Zembra3D/Zb3D_Object.h"
 #include "core/File_Paths.h"
-#include "core/TextHelpers.h"
 #include "settings/Window_Layout.h"
 #include "platform/Dialogs.h"
 #include "settings/Logger.h"
@@ -256,8 +255,6 @@ TZB3DMainFrm* Show_3D_Viewer(const std::string& AppTitle, const std::string& Fil
     TZb3DFrm* f = w->Frame();
     f->Ready = true;
     if (!FileName.empty() && File_Exists(FileName)) f->Display_Graphic(FileName, false);
-    if (!FileName.empty() && !Same_Text(f->fFileName, FileName) && w->windowTitle().isEmpty())
-        w->setWindowTitle(QString::fromStdString(FileName));
     return w;
 }
 

@@ -41,5 +41,8 @@ bool Open_3D_Viewer_File(const std::string& File)
         return false;
     }
     TZB3DMainFrm* w = Show_3D_Viewer("", File, true);
-    return w && w->Frame()->fFileName == File;
+    if (w->Frame()->fFileName == File) return true;
+    // A new window that could not show the file goes again; a reused one keeps its scene.
+    if (w->isWindow() && w->Frame()->Scene_Is_Empty()) w->close();
+    return false;
 }

@@ -3,10 +3,13 @@
 // with its last dialog, its close closes the docked dialogs without applying, a floated dialog
 // comes back with its size, a failing dialog docks nothing, and a deleted node takes its dialog.
 
+#include "Zembra3D/Scene_Tree_Rules.h"
 #include "Zembra3D/ui/Dock_Form.h"
+#include "Zembra3D/ui/Scene_Tree_Widget.h"
 #include "Zembra3D/ui/Zb3D_Frame.h"
 #include "platform/DialogScript.h"
 #include "platform/Exceptions.h"
+#include "tests/Zembra3D/ui/Viewer_Project_Env.h"
 #include "tests/core/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -19,11 +22,7 @@
 
 namespace {
 
-std::string V(double x, double y, double z)
-{
-    return "<VERTEX_3D><X>" + std::to_string(x) + "</X><Y>" + std::to_string(y) + "</Y><Z>" + std::to_string(z) +
-           "</Z></VERTEX_3D>";
-}
+std::string V(double x, double y, double z) { return Vertex_Xml(x, y, z); }
 
 std::string Scene(TempFolder& tmp)
 {
@@ -116,6 +115,14 @@ TEST(Dock_Form, One_Dialog_Per_Node_And_Viewer_In_Tabs_Sized_To_The_Largest)
     EXPECT_EQ(probe.Created, 3);
     EXPECT_NE(Dock_Form_Of(other), dock);
     EXPECT_EQ(dock->DockPc->count(), 2);
+
+    // A kind's registered Show procedure opens its dialog from the tree's Options.
+    Register_Item_Dialog("Show_Transparency_Options", Dock_Show_Procedure(Test_Show(probe)));
+    f.Scene_Tree->setCurrentItem(f.Scene_Tree->Item_Of(Item(f, 2)));
+    f.Scene_Tree->Options2Click();
+    Register_Item_Dialog("Show_Transparency_Options", nullptr);
+    EXPECT_EQ(dock->DockPc->count(), 3);
+    EXPECT_EQ(dock->DockPc->tabText(2), "Test Options - Side");
 
     // A narrow lithology dialog still gets 427 pixels.
     TZb3DFrm lith;

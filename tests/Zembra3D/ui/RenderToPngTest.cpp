@@ -11,6 +11,7 @@
 #include "settings/Settings.h"
 #include "settings/VnDNA.h"
 #include "tests/common/Log_Catcher.h"
+#include "tests/Zembra3D/ui/Viewer_Project_Env.h"
 #include "tests/core/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -24,11 +25,7 @@
 
 namespace {
 
-std::string V(double x, double y, double z)
-{
-    return "<VERTEX_3D><X>" + std::to_string(x) + "</X><Y>" + std::to_string(y) + "</Y><Z>" + std::to_string(z) +
-           "</Z></VERTEX_3D>";
-}
+std::string V(double x, double y, double z) { return Vertex_Xml(x, y, z); }
 
 std::string Scene_File(TempFolder& tmp)
 {
@@ -45,18 +42,6 @@ class RenderToPng : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        dna = std::make_unique<TDNA>();
-        dna->Set_Tables_Folder(std::string(VN_SOURCE_DIR) + "/tables/");
-        dna->Set_Config_Folder(tmp.dir() + "config");
-        dna->Set_User_Root_Folder(tmp.dir() + "data");
-        DNA = dna.get();
-        dna->Set_Global_INI();
-        const std::string project_folder = tmp.dir() + "data/Proj/";
-        std::filesystem::create_directories(project_folder + "System");
-        std::ofstream(project_folder + "System/Project.ini") << "";
-        proj = std::make_unique<TProjectData>();
-        Project = proj.get();
-        proj->Open_Settings(project_folder);
         Write_Opt_Int(nullptr, "SETUP_3D", "BACKGROUND", 0xFFFFFF);
         Write_Opt_Double(nullptr, "SETUP_3D", "DIRECTION_INITIAL", 0);
         Write_Opt_Double(nullptr, "SETUP_3D", "INCLINATION_INITIAL", 90);
@@ -64,15 +49,9 @@ protected:
         for (const char* key : {"ORIENTATION", "AXES", "OUTLINE", "LABELS", "TOP", "BASE", "WEST", "EAST", "NORTH", "SOUTH"})
             Write_Opt_Bool(nullptr, "SETUP_3D", key, false);
     }
-    void TearDown() override
-    {
-        Release_Persistent_Viewer();
-        Project = nullptr;
-        DNA = nullptr;
-    }
+    void TearDown() override { Release_Persistent_Viewer(); }
     TempFolder tmp;
-    std::unique_ptr<TDNA> dna;
-    std::unique_ptr<TProjectData> proj;
+    TViewer_Project_Env env{tmp};
     TLog_Catcher log;
 };
 

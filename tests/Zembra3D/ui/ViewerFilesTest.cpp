@@ -14,6 +14,7 @@
 #include "settings/ProjectData.h"
 #include "settings/Settings.h"
 #include "settings/VnDNA.h"
+#include "tests/Zembra3D/ui/Viewer_Project_Env.h"
 #include "tests/core/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -28,11 +29,7 @@
 
 namespace {
 
-std::string V(double x, double y, double z)
-{
-    return "<VERTEX_3D><X>" + std::to_string(x) + "</X><Y>" + std::to_string(y) + "</Y><Z>" + std::to_string(z) +
-           "</Z></VERTEX_3D>";
-}
+std::string V(double x, double y, double z) { return Vertex_Xml(x, y, z); }
 
 void Write_Scene(const std::string& file, const char* item)
 {
@@ -58,26 +55,9 @@ std::vector<TZB3DMainFrm*> Viewer_Windows()
 
 class Viewer_Files : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        dna = std::make_unique<TDNA>();
-        dna->Set_Tables_Folder(std::string(VN_SOURCE_DIR) + "/tables/");
-        dna->Set_Config_Folder(tmp.dir() + "config");
-        dna->Set_User_Root_Folder(tmp.dir() + "data");
-        DNA = dna.get();
-        dna->Set_Global_INI();
-        project_folder = tmp.dir() + "data/Proj/";
-        std::filesystem::create_directories(project_folder + "System");
-        std::ofstream(project_folder + "System/Project.ini") << "";
-        proj = std::make_unique<TProjectData>();
-        Project = proj.get();
-        proj->Open_Settings(project_folder);
-    }
     void TearDown() override
     {
         for (TZB3DMainFrm* w : Viewer_Windows()) delete w;
-        Project = nullptr;
-        DNA = nullptr;
     }
     std::string Scene(const std::string& name, const char* item)
     {
@@ -87,9 +67,9 @@ protected:
     }
 
     TempFolder tmp;
-    std::string project_folder;
-    std::unique_ptr<TDNA> dna;
-    std::unique_ptr<TProjectData> proj;
+    TViewer_Project_Env env{tmp};
+    const std::string project_folder = env.Project_Folder;
+    TDNA* dna = env.dna.get();
 };
 
 }  // namespace
