@@ -211,3 +211,30 @@ TEST(Dock_Form, A_Failing_Dialog_Docks_Nothing_And_A_Deleted_Node_Takes_Its_Dial
     EXPECT_TRUE(dock->DockList.empty());
     EXPECT_FALSE(dock->isVisible());
 }
+
+TEST(Dock_Form, A_View_Dialog_Is_One_Per_Viewer_And_A_Failure_Names_It)
+{
+    struct TLighting : QWidget {
+        using QWidget::QWidget;
+    };
+    TZb3DFrm f, other;
+    int made = 0;
+    auto create = [&made](TZb3DFrm& frame) -> QWidget* {
+        ++made;
+        auto* d = new TLighting(&frame);
+        d->setWindowTitle("Lighting");
+        d->resize(300, 300);
+        return d;
+    };
+    Show_Frame_Dialog(f, "Lighting", Find_Frame_Dialog<TLighting>(f), create);
+    Show_Frame_Dialog(f, "Lighting", Find_Frame_Dialog<TLighting>(f), create);
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(Find_Frame_Dialog<TLighting>(other), nullptr);
+    EXPECT_EQ(Dock_Form_Of(f)->DockPc->count(), 1);
+
+    TScriptedDialogs dialogs;
+    dialogs.Expect(TDialogKind::dkMessage, "Unable to create or display the Custom View dialog - No view", mrOk);
+    Show_Frame_Dialog(other, "Custom View", nullptr, [](TZb3DFrm&) -> QWidget* { throw Exception("No view"); });
+    dialogs.Verify();
+    EXPECT_EQ(Dock_Form_Of(other)->DockPc->count(), 0);
+}
