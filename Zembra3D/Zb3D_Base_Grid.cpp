@@ -552,5 +552,5 @@ void T3DBaseGrid::ModelReport()
     std::vector<std::string> lines;
     PrepareReport(lines, dec);
     if (!Report_Shower()) throw Exception("The statistics window is not built yet");
-    Report_Shower()("Statistics - " + Extract_File_Name(ModelName), lines, *this);
+    Report_Shower()(Extract_File_Name(ModelName), lines, *this);
 }

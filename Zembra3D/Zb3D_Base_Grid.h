@@ -146,8 +146,8 @@ private:
     std::vector<std::unique_ptr<T3DCutout>> Own_Cutouts;
 };
 
-// The statistics window of a grid item: the title, the report lines and the item (whose
-// ExportGrid the window's save button calls). The windows library installs it at start-up.
+// The statistics window of a grid item ("Statistics - " and the grid's file name): the name, the
+// report lines and the item, whose ExportGrid the window's save button calls. The windows library installs it at start-up.
 using TGrid_Report_Shower =
     std::function<void(const std::string& title, const std::vector<std::string>& lines, T3DBaseGrid& item)>;
 void Set_Grid_Report_Shower(TGrid_Report_Shower shower);

@@ -302,3 +302,34 @@ TEST_F(Grid_Surface, ColoursFollowTheSchemeTransparencyAndFilters)
     EXPECT_EQ(rgb->Colors.GetColor(2, 0, 0).Alpha, 1);
     EXPECT_EQ(rgb->Colors.GetColor(3, 0, 0).Alpha, 0);
 }
+
+TEST_F(Grid_Surface, ExportLegacyTextAndReportLines)
+{
+    auto g = Read_Grid(Grid_Element("<X_NODES>2</X_NODES><Y_NODES>2</Y_NODES>",
+                                    "<METADATA>made\r\nby test</METADATA>" + Base64_Data({1, 2, -1e27, 4})));
+    const std::string out = tmp.dir() + "export.VnGrd";
+    ASSERT_TRUE(g->ExportGrid(out));
+    TVN_Grid back;
+    ASSERT_TRUE(back.Load(out, "", false));
+    EXPECT_EQ(back.X_Nodes, 2);
+    EXPECT_EQ(back.Node(0, 1), 2);
+    EXPECT_TRUE(TVN_Grid::Is_Null(back.Node(1, 0)));
+    EXPECT_EQ(back.MetaData, (TText_Lines{"made", "by test"}));
+
+    // Without the windows library the statistics window is not built.
+    EXPECT_THROW(g->ModelReport(), Exception);
+    std::vector<std::string> lines;
+    g->PrepareReport(lines, 1);
+    EXPECT_EQ(lines.at(2), "X Nodes = 2");
+    EXPECT_EQ(lines.back().rfind("Maximum Z = ", 0), 0u);
+
+    T3DFlatGrid flat(tdFlatGrid, "Plan", nullptr);
+    flat.ModelName = "/data/Top.VnGrd";
+    flat.Elevation = 7;
+    std::ostringstream text;
+    flat.Write(text, 3, true);
+    const std::string s = text.str();
+    EXPECT_EQ(s.substr(0, s.find('\n')), "\t<FLATGRID> <ON> Plan");
+    EXPECT_NE(s.find("\n\t\t\"Top.VnGrd\"\n\t\t1\n\t\t0\n\t\t\n"), std::string::npos) << s;
+    EXPECT_NE(s.find("\n\t\t7\n\t\t1\n\t\t1\n\t\t</FLATGRID>\n"), std::string::npos) << s;
+}
