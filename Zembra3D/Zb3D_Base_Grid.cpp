@@ -61,6 +61,8 @@ std::vector<std::string> Text_Lines_Of(const std::string& text)
     return lines;
 }
 
+constexpr double Max_Scene_Color_Classes = 4096;
+
 bool Is_Class_Scheme(TColorType t)
 {
     return t == gcLithTable || t == gcStratTable || t == gcLithology || t == gcStratigraphy ||
@@ -368,10 +370,15 @@ void T3DBaseGrid::LoadColorTable(bool Rebuild)
         ColorType = gcMinMax;
         Cycles = 1;
     }
+    // The scene file names the range and the class width: a table of more classes than
+    // anyone can tell apart would take without end to build, so the width grows to fit.
+    double interval = ValueInterval;
+    if (std::isfinite(GMax - GMin) && !Near_Zero(interval) && !(std::fabs(GMax - GMin) / interval <= Max_Scene_Color_Classes))
+        interval = std::fabs(GMax - GMin) / Max_Scene_Color_Classes;
     double lo = GMin, hi = GMax;
-    if (!Near_Zero(ValueInterval)) {
-        lo = std::floor(GMin / ValueInterval) * ValueInterval;
-        hi = std::ceil(GMax / ValueInterval) * ValueInterval;
+    if (!Near_Zero(interval)) {
+        lo = std::floor(GMin / interval) * interval;
+        hi = std::ceil(GMax / interval) * interval;
     }
     switch (ColorType) {
     case gcSolid:
@@ -379,8 +386,9 @@ void T3DBaseGrid::LoadColorTable(bool Rebuild)
     case gcMinMax:
     case gcMinMidMax:
     case gcLogical:
-        ColorTable.Build(lo, hi, ColorType, ValueInterval, FillColor, MinColor, MidColor, MaxColor, Cycles,
-                         ColorTabName, true);
+        if (std::isfinite(hi - lo))
+            ColorTable.Build(lo, hi, ColorType, interval, FillColor, MinColor, MidColor, MaxColor, Cycles, ColorTabName,
+                             true);
         break;
     case gcLithTable:
     case gcStratTable: {

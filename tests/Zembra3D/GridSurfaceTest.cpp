@@ -288,6 +288,15 @@ TEST_F(Grid_Surface, ColoursFollowTheSchemeTransparencyAndFilters)
     EXPECT_EQ(g->Colors.GetColor(0, 0, 0).Alpha, 0);
     EXPECT_EQ(g->Colors.GetColor(1, 0, 0).Alpha, 1);
 
+    // A scheme whose range holds more classes than can be told apart gets wider classes instead
+    // of an endless build.
+    g->ColorType = gcMinMax;
+    g->GMin = 0, g->GMax = 1e308, g->ValueInterval = 5;
+    g->LoadColorTable(true);
+    EXPECT_TRUE(g->TableLoaded);
+    EXPECT_LE(g->ColorTable.Count(), 4100);
+    EXPECT_EQ(g->ValueInterval, 5) << "the stored width stays as the file says";
+
     // RGB node values: 255 red, 16711680 blue; a white filter at tolerance 100 hides black and
     // keeps grey 128.
     auto rgb = Read_Grid(Grid_Element("<X_NODES>4</X_NODES><Y_NODES>1</Y_NODES>",
