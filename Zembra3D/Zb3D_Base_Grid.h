@@ -138,6 +138,15 @@ protected:
     void Read_Text_Values(const std::vector<std::string>& lines, std::size_t first);
     bool Read_Base64_Values(const char* text);
     void Read_Grid_File(const std::string& file_name);
+    // The frame of a grid's Draw: nothing in a pass the OpenGL view skips it in, the offsets,
+    // then points when Fast, else the shade model of SmoothFill, the object name and the fill;
+    // the offsets undone and the OpenGL error check with the label.
+    void Draw_Grid_Frame(TDrawBase* dObj, bool Fast, TDrawMode DrawMode, const std::string& label,
+                         const std::function<void()>& fill);
+    // The grid file's name without folder and extension.
+    std::string Grid_Object_Name() const;
+    // Fast drawing's routine.
+    virtual void DrawPoints(TDrawBase*) {}
     // A new cutout of this item on a new child node (checked, with a check box), or kept by the
     // item itself when it has no tree.
     T3DCutout* New_Cutout();

@@ -3,6 +3,7 @@
 #include "Zembra3D/Zb3D_Base_Grid.h"
 
 #include "Zembra3D/DrawGL.h"
+#include "core/File_Paths.h"
 
 #include <GL/gl.h>
 
@@ -196,6 +197,27 @@ void T3DBaseGrid::BuildClassTriList()
         x0 = x1;
     }
     TriList.resize(static_cast<std::size_t>(TriCount));
+}
+
+// ---------------------------------------------------------------- drawing
+
+std::string T3DBaseGrid::Grid_Object_Name() const { return Extract_File_Base(Extract_File_Name(ModelName)); }
+
+void T3DBaseGrid::Draw_Grid_Frame(TDrawBase* dObj, bool Fast, TDrawMode DrawMode, const std::string& label,
+                                  const std::function<void()>& fill)
+{
+    if (dynamic_cast<TDrawGL*>(dObj) && SkipInPass(DrawMode)) return;
+    Begin_Draw(dObj, DrawMode);
+    if (Fast) {
+        dObj->ShadeModel(GL_FLAT);
+        DrawPoints(dObj);
+    } else {
+        dObj->ShadeModel(SmoothFill ? GL_SMOOTH : GL_FLAT);
+        dObj->SetObjName(Grid_Object_Name());
+        fill();
+        dObj->ShadeModel(GL_SMOOTH);
+    }
+    End_Draw(dObj, DrawMode, label);
 }
 
 // ---------------------------------------------------------------- outline

@@ -118,7 +118,6 @@ void Write_Common_Lines(std::ostream& F, const std::string& pad, const T3DBaseGr
       << pad << f(transparency) << "\n";
 }
 
-std::string Object_Name(const std::string& model_name) { return Extract_File_Base(Extract_File_Name(model_name)); }
 
 } // namespace
 
@@ -184,28 +183,18 @@ void T3DFlatGrid::Write(std::ostream& F, int Level, bool Enabled)
 
 void T3DFlatGrid::Draw(TDrawBase* dObj, bool Fast, TDrawMode DrawMode)
 {
-    if (dynamic_cast<TDrawGL*>(dObj) && SkipInPass(DrawMode)) return;
-    Begin_Draw(dObj, DrawMode);
-    if (Fast) {
-        dObj->ShadeModel(GL_FLAT);
-        DrawPoints(dObj);
-    } else {
-        dObj->ShadeModel(SmoothFill ? GL_SMOOTH : GL_FLAT);
-        dObj->SetObjName(Object_Name(ModelName));
+    Draw_Grid_Frame(dObj, Fast, DrawMode, "Flat Grid", [&] {
         if (FillType == ftWire) DrawWire(dObj);
-        else if (FillType == ftSolid) {
-            if (Bands_Scheme(ColorType)) DrawBands(dObj);
-            else DrawSmooth(dObj);
-        } else DrawPoints(dObj);
+        else if (FillType == ftSolid && Bands_Scheme(ColorType)) DrawBands(dObj);
+        else if (FillType == ftSolid) DrawSmooth(dObj);
+        else DrawPoints(dObj);
         if (Outline) DrawOutline(dObj);
-        dObj->ShadeModel(GL_SMOOTH);
-    }
-    End_Draw(dObj, DrawMode, "Flat Grid");
+    });
 }
 
 void T3DFlatGrid::DrawSmooth(TDrawBase* dObj)
 {
-    dObj->SetObjName(Object_Name(ModelName));
+    dObj->SetObjName(Grid_Object_Name());
     for (int i = 0; i + 1 < XNodes; ++i) {
         dObj->GBegin(Gl_Mode::TriangleStrip);
         const float down[3] = {0, -1, 0};
@@ -378,26 +367,17 @@ void T3DElevGrid::Write(std::ostream& F, int Level, bool Enabled)
 
 void T3DElevGrid::Draw(TDrawBase* dObj, bool Fast, TDrawMode DrawMode)
 {
-    if (dynamic_cast<TDrawGL*>(dObj) && SkipInPass(DrawMode)) return;
-    Begin_Draw(dObj, DrawMode);
-    if (Fast) {
-        dObj->ShadeModel(GL_FLAT);
-        DrawPoints(dObj);
-    } else {
-        dObj->ShadeModel(SmoothFill ? GL_SMOOTH : GL_FLAT);
-        dObj->SetObjName(Object_Name(ModelName));
+    Draw_Grid_Frame(dObj, Fast, DrawMode, "Elevation Grid", [&] {
         if (FillType == ftWire) DrawWire(dObj);
         else if (FillType == ftPoints) DrawPoints(dObj);
         else if (Bands_Scheme(ColorType) || ColorType == gcContinuous) DrawBands(dObj);
         else DrawSmooth(dObj);
-        dObj->ShadeModel(GL_SMOOTH);
-    }
-    End_Draw(dObj, DrawMode, "Elevation Grid");
+    });
 }
 
 void T3DElevGrid::DrawBands(TDrawBase* dObj)
 {
-    dObj->SetObjName(Object_Name(ModelName));
+    dObj->SetObjName(Grid_Object_Name());
     const bool gl = dynamic_cast<TDrawGL*>(dObj) && Scene_GL_Current();
     if (gl) {
         // The bands carry their own colours: drawn unlit.
@@ -429,7 +409,7 @@ void T3DElevGrid::DrawBands(TDrawBase* dObj)
 
 void T3DElevGrid::DrawSmooth(TDrawBase* dObj)
 {
-    dObj->SetObjName(Object_Name(ModelName));
+    dObj->SetObjName(Grid_Object_Name());
     const bool have_normals = Normals.size() == static_cast<std::size_t>(XNodes) * static_cast<std::size_t>(YNodes);
     auto vertex = [&](int i, int j) {
         TFVector3 n{1, 1, 1};

@@ -28,7 +28,7 @@ public:
     void DrawSmooth(TDrawBase* dObj);
     void DrawBands(TDrawBase* dObj);
     void DrawWire(TDrawBase* dObj);
-    void DrawPoints(TDrawBase* dObj);
+    void DrawPoints(TDrawBase* dObj) override;
 
     float Elevation = 0;
 
@@ -66,7 +66,7 @@ public:
     void DrawSmooth(TDrawBase* dObj);
     void DrawBands(TDrawBase* dObj);
     void DrawWire(TDrawBase* dObj);
-    void DrawPoints(TDrawBase* dObj);
+    void DrawPoints(TDrawBase* dObj) override;
 
     // [XNodes][YNodes], x outer.
     std::vector<TVector3> Normals;
