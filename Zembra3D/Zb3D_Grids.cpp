@@ -15,6 +15,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <sstream>
 
 namespace {
 
@@ -100,10 +102,14 @@ std::string Quoted_Name(const std::string& name)
     return bare.empty() ? bare : Quote_Text(bare);
 }
 
-// The value lines the two grids share (1 .. 12 of the legacy block).
-void Write_Common_Lines(std::ostream& F, const std::string& pad, const T3DBaseGrid& g, double transparency)
+// The legacy text block: the open line, the value lines both grids share, the kind's own last
+// values, and the closing tag at the depth of the value lines.
+void Write_Legacy_Block(std::ostream& F, const std::string& open_line, const char* tag, int Level,
+                        const T3DBaseGrid& g, std::initializer_list<double> tail)
 {
+    const std::string pad = T3DBase::Tabs(Level) + "\t";
     auto f = [](double v) { return Float_To_General_Text(v, User_Format); };
+    F << open_line;
     F << pad << Quoted_Name(g.ModelName) << "\n"
       << pad << static_cast<int>(g.FillType) << "\n"
       << pad << static_cast<int>(g.ColorType) << "\n"
@@ -115,9 +121,10 @@ void Write_Common_Lines(std::ostream& F, const std::string& pad, const T3DBaseGr
       << pad << f(g.MinFilter) << "\n"
       << pad << f(g.MaxFilter) << "\n"
       << pad << T3DColor_To_Str(g.FillColor) << "\n"
-      << pad << f(transparency) << "\n";
+      << pad << f(g.Transparency()) << "\n";
+    for (double v : tail) F << pad << f(v) << "\n";
+    F << pad << "</" << tag << ">\n";
 }
-
 
 } // namespace
 
@@ -174,11 +181,9 @@ void T3DFlatGrid::PrepareReport(std::vector<std::string>& Text, int dec)
 
 void T3DFlatGrid::Write(std::ostream& F, int Level, bool Enabled)
 {
-    const std::string pad = Tabs(Level) + "\t";
-    Write_Open_Line(F, Level, Enabled, "FLATGRID");
-    Write_Common_Lines(F, pad, *this, Transparency());
-    F << pad << Legacy_Float(Elevation) << "\n" << pad << Legacy_Float(PtSize) << "\n" << pad << Legacy_Float(LineWidth) << "\n";
-    F << pad << "</FLATGRID>\n";
+    std::ostringstream open;
+    Write_Open_Line(open, Level, Enabled, "FLATGRID");
+    Write_Legacy_Block(F, open.str(), "FLATGRID", Level, *this, {Elevation, PtSize, LineWidth});
 }
 
 void T3DFlatGrid::Draw(TDrawBase* dObj, bool Fast, TDrawMode DrawMode)
@@ -358,11 +363,9 @@ void T3DElevGrid::PrepareReport(std::vector<std::string>& Text, int dec)
 
 void T3DElevGrid::Write(std::ostream& F, int Level, bool Enabled)
 {
-    const std::string pad = Tabs(Level) + "\t";
-    Write_Open_Line(F, Level, Enabled, "ELEVGRID");
-    Write_Common_Lines(F, pad, *this, Transparency());
-    F << pad << Legacy_Float(PtSize) << "\n" << pad << Legacy_Float(LineWidth) << "\n";
-    F << pad << "</ELEVGRID>\n";
+    std::ostringstream open;
+    Write_Open_Line(open, Level, Enabled, "ELEVGRID");
+    Write_Legacy_Block(F, open.str(), "ELEVGRID", Level, *this, {PtSize, LineWidth});
 }
 
 void T3DElevGrid::Draw(TDrawBase* dObj, bool Fast, TDrawMode DrawMode)
