@@ -4,6 +4,7 @@
 
 #include "Zembra3D/Zb3D_Grids.h"
 
+#include "Zembra3D/Zb3D_View.h"
 #include "tests/Zembra3D/Recording_Draw.h"
 
 #include <gtest/gtest.h>
@@ -275,4 +276,21 @@ TEST(Grid_Triangles, FillAndSchemeChooseTheRoutine)
         ASSERT_FALSE(rec.Primitives.empty()) << k.relief << " " << k.fill << " " << k.scheme;
         EXPECT_EQ(rec.Primitives[0].Mode, k.first_mode) << k.relief << " " << k.fill << " " << k.scheme;
     }
+}
+
+TEST(Grid_Triangles, ScenesInDecimalDegreesRaiseTheTriangleCutOff)
+{
+    for (const auto& [units, cutoff] : {std::pair{XY_DD, 1e11}, std::pair{XY_LCS_Meters, 1.0}}) {
+        TZb3D_View view;
+        view.CoordSystem.XY_Units = units;
+        TScene_Memory_Node* n = view.Tree().Add(nullptr);
+        n->SetItem(std::make_unique<T3DElevGrid>(tdElevGrid, "", n));
+        EXPECT_EQ(static_cast<T3DBaseGrid*>(n->Item())->TriCutoff, cutoff);
+    }
+    // A triangle of a hundredth of a degree is kept there.
+    TZb3D_View view;
+    view.CoordSystem.XY_Units = XY_DD;
+    T3DElevGrid g(tdElevGrid, "", view.Tree().Add(nullptr));
+    g.AddTriangle(0, 0, 1, 0.0001, 0, 1, 0, 0.0001, 1, 0);
+    EXPECT_EQ(g.TriCount, 1);
 }
