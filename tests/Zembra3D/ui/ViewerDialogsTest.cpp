@@ -20,10 +20,13 @@
 #include "Zembra3D/ui/Zembra3D_UI.h"
 #include "core/Private_Temp_Folder.h"
 #include "platform/DialogScript.h"
-#include "settings/ProjectData.h"
 #include "settings/Settings.h"
-#include "settings/VnDNA.h"
-#include "tests/core/TempFolder.h"
+
+// The scene tests' project fixture, with the tables of the source tree.
+#ifndef VN_TABLES_DIR
+#define VN_TABLES_DIR VN_SOURCE_DIR "/tables"
+#endif
+#include "tests/Zembra3D/Scene_Writer_Env.h"
 
 #include <gtest/gtest.h>
 
@@ -42,41 +45,28 @@
 #include <QToolButton>
 #include <QTreeWidgetItem>
 
-#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
 
 namespace {
 
-class Zb3D_Viewer_Dialogs : public ::testing::Test {
+// A project, so that the program settings the dialogs write are kept.
+class Zb3D_Viewer_Dialogs : public Scene_Writer_Env {
 protected:
     void SetUp() override
     {
+        Scene_Writer_Env::SetUp();
         folder = Make_Private_Temp_Folder("zb3ddlg");
         Set_Zb3D_Settings_File(folder + "/Zembra3D13.ini");
-        // A project, so that the program settings the dialogs write are kept.
-        dna = std::make_unique<TDNA>();
-        dna->Set_Tables_Folder(std::string(VN_SOURCE_DIR) + "/tables/");
-        dna->Set_Config_Folder(tmp.dir() + "config");
-        dna->Set_User_Root_Folder(tmp.dir() + "data");
-        DNA = dna.get();
-        dna->Set_Global_INI();
-        const std::string project_folder = tmp.dir() + "data/Proj/";
-        std::filesystem::create_directories(project_folder + "System");
-        std::ofstream(project_folder + "System/Project.ini") << "";
-        proj = std::make_unique<TProjectData>();
-        Project = proj.get();
-        proj->Open_Settings(project_folder);
         Make_Frame();
     }
     void TearDown() override
     {
         frm.reset();
-        Project = nullptr;
-        DNA = nullptr;
         Set_Zb3D_Settings_File("");
         Remove_Private_Temp_Folder(folder);
+        Scene_Writer_Env::TearDown();
     }
     void Make_Frame()
     {
@@ -100,9 +90,6 @@ protected:
         });
     }
     std::string folder;
-    TempFolder tmp;
-    std::unique_ptr<TDNA> dna;
-    std::unique_ptr<TProjectData> proj;
     std::unique_ptr<TZb3DFrm> frm;
 };
 
