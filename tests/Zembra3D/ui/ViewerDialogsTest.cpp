@@ -19,6 +19,8 @@
 #include "Zembra3D/ui/Zb3D_Frame.h"
 #include "Zembra3D/ui/Zembra3D_UI.h"
 #include "core/Private_Temp_Folder.h"
+#include "tests/Zembra3D/ui/Shown_Frame.h"
+#include "tests/common/When_Shown.h"
 #include "platform/DialogScript.h"
 #include "settings/Settings.h"
 
@@ -68,27 +70,7 @@ protected:
         Remove_Private_Temp_Folder(folder);
         Scene_Writer_Env::TearDown();
     }
-    void Make_Frame()
-    {
-        frm = std::make_unique<TZb3DFrm>();
-        frm->resize(800, 500);
-        frm->show();
-        QElapsedTimer t;
-        t.start();
-        while (!frm->OpenGL()->isVisible() && t.elapsed() < 5000) QApplication::processEvents();
-        frm->InitZembra3D(true);
-        frm->Ready = true;
-    }
-    // Runs the step on the modal dialog of that class once it shows.
-    template <class T>
-    void On_Modal(std::function<void(T&)> step)
-    {
-        QTimer::singleShot(0, [step] {
-            auto* d = dynamic_cast<T*>(QApplication::activeModalWidget());
-            ASSERT_TRUE(d);
-            step(*d);
-        });
-    }
+    void Make_Frame() { frm = Shown_Viewer_Frame(800, 500); }
     std::string folder;
     std::unique_ptr<TZb3DFrm> frm;
 };
@@ -246,18 +228,18 @@ TEST_F(Zb3D_Viewer_Dialogs, Spin_Options_And_Compass_Labels)
 {
     Write_Opt_Int(nullptr, "ANIMATOR", "FPS", 12);
     Write_Opt_Real(nullptr, "ANIMATOR", "DEGREES_PER_FRAME", 1.5);
-    On_Modal<TSpinOpsDlg>([](TSpinOpsDlg& d) {
-        EXPECT_EQ(d.FPSEd->value(), 12);
-        EXPECT_DOUBLE_EQ(d.DegreesEd->value(), 1.5);
-        d.FPSEd->setValue(0);
-        d.CancelBtn->click();
+    When_Shown<TSpinOpsDlg>([](TSpinOpsDlg* d) {
+        EXPECT_EQ(d->FPSEd->value(), 12);
+        EXPECT_DOUBLE_EQ(d->DegreesEd->value(), 1.5);
+        d->FPSEd->setValue(0);
+        d->CancelBtn->click();
     });
     EXPECT_FALSE(Show_Spin_Options(frm.get()));
     EXPECT_EQ(Read_Opt_Int("ANIMATOR", "FPS", -1), 12);
-    On_Modal<TSpinOpsDlg>([](TSpinOpsDlg& d) {
-        d.FPSEd->setValue(0);
-        d.DegreesEd->setValue(2.25);
-        d.OKBtn->click();
+    When_Shown<TSpinOpsDlg>([](TSpinOpsDlg* d) {
+        d->FPSEd->setValue(0);
+        d->DegreesEd->setValue(2.25);
+        d->OKBtn->click();
     });
     EXPECT_TRUE(Show_Spin_Options(frm.get()));
     EXPECT_EQ(Read_Opt_Int("ANIMATOR", "FPS", -1), 0);
@@ -265,19 +247,19 @@ TEST_F(Zb3D_Viewer_Dialogs, Spin_Options_And_Compass_Labels)
 
     // The tree's "Labels" node opens the captions; empty texts come back as they are.
     Register_Viewer_Dialogs();
-    On_Modal<TCompassLabelDlg>([](TCompassLabelDlg& d) {
-        EXPECT_EQ(d.NorthEd->text(), "N");
-        EXPECT_EQ(d.BaseEd->text(), "Base");
-        d.NorthEd->setText("Nord");
-        d.TopEd->clear();
-        d.ApplyBtn->click();
+    When_Shown<TCompassLabelDlg>([](TCompassLabelDlg* d) {
+        EXPECT_EQ(d->NorthEd->text(), "N");
+        EXPECT_EQ(d->BaseEd->text(), "Base");
+        d->NorthEd->setText("Nord");
+        d->TopEd->clear();
+        d->ApplyBtn->click();
     });
     EXPECT_TRUE(Open_Item_Dialog(*frm, frm->Node_At(TZb3D_View::Labels_Index)));
     EXPECT_EQ(frm->AxisLabels->Labels[apNorth], "Nord");
     EXPECT_EQ(frm->AxisLabels->Labels[apTop], "");
-    On_Modal<TCompassLabelDlg>([](TCompassLabelDlg& d) {
-        d.SouthEd->setText("changed");
-        d.CloseBtn->click();
+    When_Shown<TCompassLabelDlg>([](TCompassLabelDlg* d) {
+        d->SouthEd->setText("changed");
+        d->CloseBtn->click();
     });
     frm->View_Compass_Labels_Action_Execute();
     EXPECT_EQ(frm->AxisLabels->Labels[apSouth], "S");
@@ -340,16 +322,16 @@ TEST_F(Zb3D_Viewer_Dialogs, Picked_Node_Flashes_And_Walls_Open_From_The_Tree)
     EXPECT_TRUE(item->isSelected());
 
     // A wall's double click opens its options; Cancel leaves the wall as it was.
-    On_Modal<TWorldGridOpsFrm>([](TWorldGridOpsFrm& f) {
-        EXPECT_EQ(f.windowTitle().toStdString(), "World Grid Options - Top");
-        f.RowEd->setValue(3);
-        f.CancelBtn->click();
+    When_Shown<TWorldGridOpsFrm>([](TWorldGridOpsFrm* f) {
+        EXPECT_EQ(f->windowTitle().toStdString(), "World Grid Options - Top");
+        f->RowEd->setValue(3);
+        f->CancelBtn->click();
     });
     frm->Scene_Tree->DataTVDblClick(frm->Scene_Tree->Item_Of(frm->Node_At(TZb3D_View::First_Wall_Index)));
     EXPECT_EQ(frm->Walls[TZb3D_View::wTop].Rows, 10);
-    On_Modal<TWorldGridOpsFrm>([](TWorldGridOpsFrm& f) {
-        f.RowEd->setValue(3);
-        f.OKBtn->click();
+    When_Shown<TWorldGridOpsFrm>([](TWorldGridOpsFrm* f) {
+        f->RowEd->setValue(3);
+        f->OKBtn->click();
     });
     frm->Scene_Tree->DataTVDblClick(frm->Scene_Tree->Item_Of(frm->Node_At(TZb3D_View::First_Wall_Index)));
     EXPECT_EQ(frm->Walls[TZb3D_View::wTop].Rows, 3);
