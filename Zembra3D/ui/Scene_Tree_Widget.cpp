@@ -34,7 +34,7 @@ TScene_Tree_Widget::TScene_Tree_Widget(TZb3D_View& view, QWidget* parent) : QTre
     Entry("Delete", "Delete the selected item.", [this] { Delete1Click(); });
     Entry("Offset Items", "Apply an offset to the selected item.", not_built("The offset dialog"));
     Entry("Edit Text Size...", "Change text size for the selected item.", not_built("The text size dialog"));
-    Entry("Zoom to Data Item", "Zoom the view to the selected data item.", not_built("Zoom to Data Item"));
+    Entry("Zoom to Data Item", "Zoom the view to the selected data item.", [this] { View.Pop_Zoom_View(Selected_Node()); });
     DataPopup->addSeparator();
     Entry("Copy Selected", "Copy the selected item.", not_built("Copying items"));
     Entry("Paste", "Paste the copied item.", not_built("Pasting items"));

@@ -302,7 +302,9 @@ TEST_F(Zb3D_Viewer_Dialogs, Picked_Node_Flashes_And_Walls_Open_From_The_Tree)
     TScene_Memory_Node* group = frm->Tree().Add(frm->Data_Node());
     group->SetText("group");
     TScene_Memory_Node* n = frm->Tree().Add(group);
-    n->SetItem(std::make_unique<T3DTriangle>(tdTriangle, "item", n));
+    auto tri = std::make_unique<T3DTriangle>(tdTriangle, "item", n);
+    tri->v0 = {100, 0, 200}, tri->v1 = {140, 0, 200}, tri->v2 = {100, 10, 230};
+    n->SetItem(std::move(tri));
     n->SetText("item");
     Set_Tree_Item_Checkbox(n, true);
     frm->Scene_Tree->Rebuild();
@@ -320,6 +322,13 @@ TEST_F(Zb3D_Viewer_Dialogs, Picked_Node_Flashes_And_Walls_Open_From_The_Tree)
     }
     EXPECT_FALSE(frm->Timer->isActive());
     EXPECT_TRUE(item->isSelected());
+
+    // "Zoom to Data Item" fits the extents to the selected item.
+    frm->Scene_Tree->setCurrentItem(item);
+    frm->Scene_Tree->Entries.at("Zoom to Data Item")->trigger();
+    EXPECT_DOUBLE_EQ(frm->WorldDim.West, 100);
+    EXPECT_DOUBLE_EQ(frm->WorldDim.East, 140);
+    EXPECT_DOUBLE_EQ(frm->WorldDim.Up, 10);
 
     // A wall's double click opens its options; Cancel leaves the wall as it was.
     When_Shown<TWorldGridOpsFrm>([](TWorldGridOpsFrm* f) {
