@@ -266,7 +266,9 @@ void TZb3DFrm::Left_Align_ButtonClick(bool right)
     Split->insertWidget(right ? 0 : 1, Panel);
     Split->setStretchFactor(right ? 0 : 1, 1);
     Split->setStretchFactor(right ? 1 : 0, 0);
-    Split->setSizes(right ? QList<int>{panel, total - panel} : QList<int>{total - panel, panel});
+    // A splitter not laid out yet keeps the shares it will get.
+    if (panel > 0 && panel < total)
+        Split->setSizes(right ? QList<int>{panel, total - panel} : QList<int>{total - panel, panel});
     Right_Align_Button->setChecked(right);
     Left_Align_Button->setChecked(!right);
     Right_Align_Button->setEnabled(!right);
