@@ -38,6 +38,8 @@ public:
     std::vector<T3DDigEntry> PtList;
     // The caption for the next point (1 the first of a pair, 2 the second).
     std::function<void(int DigIndex)> UpdateCaption;
+    // Fired by the window when the marker size changes; the viewer repaints.
+    std::function<void()> OnMarkerChange;
 };
 
 // "Digitize" in point mode; in pair mode "Digitize First Point" for 1, else "Digitize Second Point".

@@ -130,6 +130,8 @@ TZb3D_View::TZb3D_View()
 
 TZb3D_View::~TZb3D_View()
 {
+    // The digitizer window may outlive the viewer: its marker changes no longer reach it.
+    Attach_Digitizer(nullptr);
     FlashNode = nullptr;
     Bookmarks.clear();
     if (Holds_Settings_Store) TZB3DMemIniFile::RemoveInstance();

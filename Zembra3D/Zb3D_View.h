@@ -270,7 +270,9 @@ public:
     // The compass and top/base captions, drawn with the reference labels.
     std::unique_ptr<TAxisLabels> AxisLabels;
     int EmptyCount = 0;
-    // The digitizer window's state, when one is shown for this viewer (not owned).
+    // The digitizer window's state, when one is shown for this viewer (not owned): its marker
+    // changes repaint the panel. Null detaches it.
+    void Attach_Digitizer(TDigitizer_State* state);
     TDigitizer_State* Digitizer = nullptr;
     int DigIndex = 1;
     TVector3 Pts[2]{};

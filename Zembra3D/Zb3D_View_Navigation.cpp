@@ -367,6 +367,14 @@ std::string TZb3D_View::Coordinate_Readout_Text(int X, int Y)
     return Format_Args("x=%n y=%n z=%n  ", {p.X, p.Y, p.Z});
 }
 
+void TZb3D_View::Attach_Digitizer(TDigitizer_State* state)
+{
+    if (Digitizer && Digitizer != state) Digitizer->OnMarkerChange = nullptr;
+    Digitizer = state;
+    DigIndex = 1;
+    if (Digitizer) Digitizer->OnMarkerChange = [this] { Invalidate(); };
+}
+
 bool TZb3D_View::Digitize_Point(const TVector3& p)
 {
     if (!Digitizer || p.Z <= -9.99999e26) return false;

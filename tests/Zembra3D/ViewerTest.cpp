@@ -644,7 +644,8 @@ TEST(Zb3D_Digitizer, Clicks_Become_Entries_And_Lines)
     dig.Decimals = 1;
     std::vector<std::string> captions;
     dig.UpdateCaption = [&](int index) { captions.push_back(Digitizer_Caption(dig.PointMode, index)); };
-    v.Digitizer = &dig;
+    v.Attach_Digitizer(&dig);
+    EXPECT_TRUE(dig.OnMarkerChange);
 
     // Point mode: each click one entry and its line; the background gives nothing.
     EXPECT_TRUE(v.Digitize_Point({100, 200, 5.25}));
@@ -679,6 +680,13 @@ TEST(Zb3D_Digitizer, Clicks_Become_Entries_And_Lines)
     dig.Digitize_Down = false;
     dig.Add("ignored");
     EXPECT_EQ(dig.Lines.size(), 2u);
+
+    // A viewer that goes leaves the window no repaint to call.
+    {
+        TLogged_View other;
+        other.Attach_Digitizer(&dig);
+    }
+    EXPECT_FALSE(dig.OnMarkerChange);
 }
 
 TEST(Zb3D_Digitizer, Markers_Are_Red_Spheres_And_Segments)
@@ -693,7 +701,7 @@ TEST(Zb3D_Digitizer, Markers_Are_Red_Spheres_And_Segments)
     pair.Kind = 0;
     pair.Points[0] = {0, 0, 0}, pair.Points[1] = {30, 40, 0};
     dig.PtList = {point, pair};
-    v.Digitizer = &dig;
+    v.Attach_Digitizer(&dig);
 
     auto marker_primitives = [&] {
         v.Rec.Primitives.clear();
