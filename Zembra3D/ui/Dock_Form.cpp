@@ -212,7 +212,6 @@ void TDockForm::DockPcDockDrop(QWidget* Dialog)
     const QSize outer = Dialog->frameGeometry().size();
     if (!Is_Docked(Dialog)) {
         Floating.erase(std::remove(Floating.begin(), Floating.end(), QPointer<QWidget>(Dialog)), Floating.end());
-        Dialog->removeEventFilter(this);
         DockPc->addTab(Dialog, Dialog->windowTitle());
         DockPc->setCurrentWidget(Dialog);
         connect(Dialog, &QObject::destroyed, this, &TDockForm::Forget, Qt::UniqueConnection);
@@ -247,6 +246,24 @@ void TDockForm::Float_Dialog(QWidget* Dialog)
 
 bool TDockForm::eventFilter(QObject* watched, QEvent* e)
 {
+    // A docked view dialog that closes leaves its tab at once, so that nobody finds it open
+    // while it waits to be freed.
+    if (e->type() == QEvent::Close) {
+        auto* d = qobject_cast<QWidget*>(watched);
+        if (d && Is_Docked(d)) {
+            d->removeEventFilter(this);
+            QCoreApplication::sendEvent(d, e);
+            if (e->isAccepted()) {
+                bool allow = true;
+                DockPcUnDock(d, allow);
+                DockPc->removeTab(DockPc->indexOf(d));
+                d->setParent(parentWidget(), Qt::Tool);
+            } else {
+                d->installEventFilter(this);
+            }
+            return true;
+        }
+    }
     // A floating dialog that comes to rest over the site is taken back.
     if (e->type() == QEvent::Move) {
         auto* d = qobject_cast<QWidget*>(watched);
@@ -346,9 +363,13 @@ void Show_Options_Dialog(TZb3DFrm& Frame, TScene_Tree_Node* Node, const TShow_Op
 {
     if (!Node) return;
     TDockForm* dock = Dock_Form_Of(Frame);
+    // A dialog that is closing and waits to be freed does not count: a new one replaces it.
     if (QWidget* open = Frame.Find_Node_Dialog(Node)) {
-        dock->ShowTab(open);
-        return;
+        auto* item_dialog = dynamic_cast<TItem_Options_Dialog*>(open);
+        if (!item_dialog || !item_dialog->Closing) {
+            dock->ShowTab(open);
+            return;
+        }
     }
     TItem_Options_Dialog* d = nullptr;
     try {
@@ -387,21 +408,28 @@ std::string Design_Caption_With_Node(const QWidget& Dialog, const std::string& N
     return Dialog.windowTitle().toStdString() + " - " + Node_Text;
 }
 
-void Show_Frame_Dialog(TZb3DFrm& Frame, const std::string& Name, QWidget* Open,
-                       const std::function<QWidget*(TZb3DFrm&)>& Create)
+void Dock_View_Dialog(QWidget* Frame, QWidget* Dialog)
 {
-    TDockForm* dock = Dock_Form_Of(Frame);
-    if (Open) {
-        dock->ShowTab(Open);
+    auto* f = dynamic_cast<TZb3DFrm*>(Frame);
+    if (!f) {
+        Dialog->show();
+        Dialog->raise();
         return;
     }
-    try {
-        QWidget* d = Create(Frame);
-        d->show();
-        dock->AddDockForm(d);
-    } catch (const std::exception& e) {
-        Message_Dlg("Unable to create or display the " + Name + " dialog - " + e.what(), mtError, {mbOK});
+    TDockForm* dock = Dock_Form_Of(*f);
+    if (dock->Is_Docked(Dialog) || Dialog->isVisible()) {
+        dock->ShowTab(Dialog);
+        return;
     }
+    Dialog->show();
+    dock->AddDockForm(Dialog);
+    Dialog->installEventFilter(dock);
+}
+
+bool TZb3DFrm::Is_Docked_Dialog(const QWidget* dialog) const
+{
+    const TDockForm* dock = Existing_Dock_Form(*const_cast<TZb3DFrm*>(this));
+    return dock && dock->Is_Docked(dialog);
 }
 
 void Show_Dock_Form(QWidget* Frame)

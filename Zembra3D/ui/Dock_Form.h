@@ -127,19 +127,7 @@ std::function<std::string(const QWidget&, const std::string&)> Caption_With_Node
 // The dialog's design caption + " - " + node text.
 std::string Design_Caption_With_Node(const QWidget& Dialog, const std::string& Node_Text);
 
-// The view-level dialogs (Lighting, Custom View, Dimensions) are one per viewer: the frame's
-// open one of the class, or null.
-template <class T> T* Find_Frame_Dialog(QWidget& Frame)
-{
-    for (QWidget* w : Frame.findChildren<QWidget*>())
-        if (auto* d = dynamic_cast<T*>(w)) return d;
-    return nullptr;
-}
-// Opens a view-level dialog in the dock: the open one comes forward, else Create makes one that
-// is shown and docked. A failure shows "Unable to create or display the <Name> dialog - " +
-// the message; the failed dialog is left to its owner.
-void Show_Frame_Dialog(TZb3DFrm& Frame, const std::string& Name, QWidget* Open,
-                       const std::function<QWidget*(TZb3DFrm&)>& Create);
-
-// The Show procedure's name for the frame's "Zembra3D Options" button: shows the dock form.
+// The frame's "Zembra3D Options" button: shows the dock form with its dialogs.
 void Show_Dock_Form(QWidget* Frame);
+// A view dialog of the frame: docked as a new tab, or brought forward when docked or floating.
+void Dock_View_Dialog(QWidget* Frame, QWidget* Dialog);

@@ -39,8 +39,7 @@ void TZb3DFrm::Utilities_Convert_Action_Execute()
         if (Message_Dlg("The file must have a coordinate reference system to be converted\r\nDo you want to add "
                         "projection information now?",
                         mtWarning, {mbYes, mbNo}) == mrYes) {
-            if (!Zb3D_Window_Services().Show_Dimensions) throw Exception("The Dimensions dialog is not built yet");
-            Zb3D_Window_Services().Show_Dimensions(this);
+            View_Dimensions_Action_Execute();
         }
         return;
     }

@@ -149,6 +149,13 @@ TEST(Dock_Form, The_Window_Hides_With_Its_Last_Dialog_And_Closes_Docked_Ones_Wit
     EXPECT_EQ(dock->minimumSize(), QSize(0, 0));
     // A new dialog shows the window again.
     Show_Options_Dialog(f, Item(f, 1), Test_Show(probe, {320, 240}));
+    // Asked again right after its close, a node gets a new dialog, not the one going away.
+    const int made = probe.Created;
+    f.Find_Node_Dialog(Item(f, 1))->close();
+    Show_Options_Dialog(f, Item(f, 1), Test_Show(probe, {320, 240}));
+    EXPECT_EQ(probe.Created, made + 1);
+    Settle();
+    EXPECT_EQ(dock->DockPc->count(), 1);
     EXPECT_TRUE(dock->isVisible());
     EXPECT_GE(dock->width(), 320);
 
@@ -212,29 +219,25 @@ TEST(Dock_Form, A_Failing_Dialog_Docks_Nothing_And_A_Deleted_Node_Takes_Its_Dial
     EXPECT_FALSE(dock->isVisible());
 }
 
-TEST(Dock_Form, A_View_Dialog_Is_One_Per_Viewer_And_A_Failure_Names_It)
+TEST(Dock_Form, A_View_Dialog_Is_Docked_Once_Per_Viewer)
 {
-    struct TLighting : QWidget {
-        using QWidget::QWidget;
-    };
+    const auto saved = Zb3D_Window_Services().Dock_Dialog;
+    Zb3D_Window_Services().Dock_Dialog = Dock_View_Dialog;
     TZb3DFrm f, other;
-    int made = 0;
-    auto create = [&made](TZb3DFrm& frame) -> QWidget* {
-        ++made;
-        auto* d = new TLighting(&frame);
-        d->setWindowTitle("Lighting");
-        d->resize(300, 300);
-        return d;
-    };
-    Show_Frame_Dialog(f, "Lighting", Find_Frame_Dialog<TLighting>(f), create);
-    Show_Frame_Dialog(f, "Lighting", Find_Frame_Dialog<TLighting>(f), create);
-    EXPECT_EQ(made, 1);
-    EXPECT_EQ(Find_Frame_Dialog<TLighting>(other), nullptr);
-    EXPECT_EQ(Dock_Form_Of(f)->DockPc->count(), 1);
-
-    TScriptedDialogs dialogs;
-    dialogs.Expect(TDialogKind::dkMessage, "Unable to create or display the Custom View dialog - No view", mrOk);
-    Show_Frame_Dialog(other, "Custom View", nullptr, [](TZb3DFrm&) -> QWidget* { throw Exception("No view"); });
-    dialogs.Verify();
+    f.View_Custom_Action_Execute();
+    f.View_Lighting_Action_Execute();
+    TDockForm* dock = Dock_Form_Of(f);
+    ASSERT_EQ(dock->DockPc->count(), 2);
+    // The custom view's tab lies behind the lighting's, and is still the one open.
+    f.View_Custom_Action_Execute();
+    EXPECT_EQ(dock->DockPc->count(), 2);
+    EXPECT_EQ(dock->DockPc->currentIndex(), 0);
     EXPECT_EQ(Dock_Form_Of(other)->DockPc->count(), 0);
+    // Closed, it leaves the dock; asked again, it docks anew.
+    dock->DockPc->widget(0)->close();
+    Settle();
+    EXPECT_EQ(dock->DockPc->count(), 1);
+    f.View_Custom_Action_Execute();
+    EXPECT_EQ(dock->DockPc->count(), 2);
+    Zb3D_Window_Services().Dock_Dialog = saved;
 }
