@@ -1,6 +1,8 @@
 #include "Zembra3D/ui/Scene_Tree_Widget.h"
 
 #include "Zembra3D/Zb3D_Base_Grid.h"
+#include "Zembra3D/Zb3D_Cutout.h"
+#include "Zembra3D/Zb3D_Solid_Model.h"
 #include "Zembra3D/Zb3D_View.h"
 #include "platform/Dialogs.h"
 #include "Zembra3D/ui/World_Grid_Ops_Form.h"
@@ -172,6 +174,12 @@ void TScene_Tree_Widget::Item_Changed(QTreeWidgetItem* item, int)
         if (on != node->Checked()) {
             node->SetChecked(on);
             if (!View.LoadingDisplayGraphic) {
+                // A cutout switched on or off: its model colours itself anew (strat units do not).
+                if (auto* cut = dynamic_cast<T3DCutout*>(node->Item()); cut && cut->ModelParent &&
+                                                                      cut->ModelParent->Key != tdStratUnit) {
+                    if (auto* grid = dynamic_cast<T3DBaseGrid*>(cut->ModelParent)) grid->UpdateGridColors();
+                    else if (auto* solid = dynamic_cast<T3DSolidModel*>(cut->ModelParent)) solid->UpdateGridColors();
+                }
                 if (On_Repaint) On_Repaint();
                 if (On_Modified) On_Modified();
             }

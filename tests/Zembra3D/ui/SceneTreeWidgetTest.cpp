@@ -217,6 +217,13 @@ TEST(Scene_Tree_Widget, Cutouts_Are_Added_Copied_And_Pasted_Under_A_Grid)
     EXPECT_FALSE(f.fSaved);
     TScene_Tree_Node* cut = plan->FirstChild();
     ASSERT_TRUE(cut);
+    // Switching the cutout off colours its grid anew.
+    const T3DColor stale{0.5f, 0.25f, 0.125f, 0.5f};
+    grid->Colors.SetColor(0, 0, 0, stale);
+    const T3DColor before = grid->Colors.GetColor(0, 0, 0);
+    t->Item_Of(cut)->setCheckState(0, t->Item_Of(cut)->checkState(0) == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+    const T3DColor fresh = grid->Colors.GetColor(0, 0, 0);
+    EXPECT_FALSE(fresh.Red == before.Red && fresh.Green == before.Green && fresh.Blue == before.Blue);
     EXPECT_EQ(t->Node_Of(t->currentItem()), cut);
     EXPECT_EQ(t->Item_Of(cut)->text(0), "Cutout");
     t->DataPopupPopup();
