@@ -11,6 +11,7 @@
 #include "commands/dmCommand.h"
 #include "compilers/extras/Diagram_Extras.h"
 #include "compilers/extras/Scene_Extras.h"
+#include "compilers/extras/Zb2D_To_Zb3D.h"
 #include "compilers/grid/Grid_Commands.h"
 #include "compilers/grid/Grid_Export_Commands.h"
 #include "compilers/shapes/Shape_Commands.h"
@@ -296,6 +297,7 @@ void Install_Program_Services()
     outputs.Point_Link_Key = Point_Link_Key;
     Install_Diagram_Extras(outputs);
     Install_Scene_Extras(outputs);
+    Install_Diagram_To_3D(outputs);
     Register_Output_Services(std::move(outputs));
     Register_Executor_Services(Executor_Hooks());
     Register_Program_Commands();
