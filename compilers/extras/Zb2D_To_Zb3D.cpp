@@ -72,17 +72,20 @@ public:
     void bitmap(TScene_Element*, const std::string&, const std::string&, bool, TColor, std::int32_t, const xyz_type&,
                 const xyz_type&, const xyz_type&, const xyz_type&, std::int32_t) override
     {
-        Report_Not_Built("Images in 3D scenes");
+        refused = !Report_Not_Built("Writing images into 3D scenes");
     }
     bool drape(TScene_Element*, const std::string&, const std::string&, const std::string&, std::int32_t, bool,
                double, double, double, double, bool, TColor, std::int32_t, const std::string&, double,
                std::int32_t) override
     {
-        return Report_Not_Built("Images in 3D scenes");
+        refused = !Report_Not_Built("Writing images into 3D scenes");
+        return !refused;
     }
+    bool Complete() const override { return !refused; }
 
 private:
     Zb3D_Object& s;
+    bool refused = false;
 };
 
 double Distance(const xy_type& a, const xy_type& b) { return std::hypot(b.X - a.X, b.Y - a.Y); }
@@ -503,7 +506,7 @@ bool TZb2D_To_Zb3D::Convert(const std::string& Zb2D_File_Name)
     s.Layers = &document.Header().Layers;
     document.DrawObjects(true);
     s.Layers = nullptr;
-    return true;
+    return Zb3D->Complete();
 }
 
 bool TZb2D_To_Zb3D::Drape(const std::string& Zb2D_File_Name, const std::string& Grid_Name, bool Contours,

@@ -56,10 +56,12 @@ public:
                        double X_Max, double Y_Max, bool Transparent, TColor Transparent_Color,
                        std::int32_t Tolerance, const std::string& Grid_Name, double Offset,
                        std::int32_t Opacity) = 0;
+    // False when a call could not be written; the conversion then fails.
+    virtual bool Complete() const { return true; }
 };
 
-// The calls on a scene writer. Images have no writer yet: each one reports "Images in 3D scenes
-// are not built yet." and counts as failed.
+// The calls on a scene writer. Images have no writer yet: each one reports "Writing images into 3D
+// scenes is not built yet." and the conversion fails.
 std::unique_ptr<TScene_Calls> Zb3D_Scene_Calls(Zb3D_Object& Scene);
 
 class TZb3DSurface : public TVNSurface {

@@ -11,6 +11,7 @@
 #include "plot2d/Diagram.h"
 #include "plot2d/ZbObjectFactory.h"
 #include "settings/Logger.h"
+#include "settings/Settings.h"
 #include "tests/compilers/Compiler_Test_Env.h"
 
 #include <gtest/gtest.h>
@@ -133,6 +134,8 @@ protected:
     {
         Compiler_Test_Env::SetUp();
         Open_Project("");
+        old_logger = Current_Logger;
+        Set_Current_Logger(&log);
         surface.Zb3D = &scene;
         surface.xTopGroup = scene.group(nullptr, "Top");
         scene.Lines.clear();
@@ -150,12 +153,18 @@ protected:
         surface.fixed_elevation = false;
         surface.grid_offset = 0.5;
     }
+    void TearDown() override
+    {
+        Set_Current_Logger(old_logger);
+        Compiler_Test_Env::TearDown();
+    }
     void Float_At(double z)
     {
         surface.fixed_elevation = true;
         surface.elevation = z;
     }
 
+    ILogger* old_logger = nullptr;
     TFake_Scene scene;
     TZb3DSurface surface;
     LType style{psSolid, 1, 255, 0};
@@ -303,6 +312,22 @@ TEST_F(Zb2D_To_3D, AStoredDocumentIsWrittenByLayer)
     // A missing document or drape grid fails.
     EXPECT_FALSE(converter.Float(tmp.file("none.Vn2D"), 50, false, Font3d{"Arial", 10, 0}, "x"));
     EXPECT_FALSE(converter.Drape(file, tmp.file("none.VnGrd"), false, 0, false, Font3d{"Arial", 10, 0}, "x"));
+
+    // The executor's step writes into a real scene; an image, which has no writer yet, fails it.
+    TOutput_Services services;
+    Install_Diagram_To_3D(services);
+    Write_Opt_Double(nullptr, "FLOAT", "ELEVATION", 50);
+    Write_Opt_String(nullptr, "FLOAT", "LAYER_NAME", "Floated");
+    Zb3D_Object written("", true, 568);
+    ASSERT_TRUE(services.Diagram_To_3D(written, file, false));
+    pugi::xml_node top = written.DataNode->Node.find_child_by_attribute("GROUP", "Name", "Floated");
+    ASSERT_TRUE(top);
+    EXPECT_TRUE(top.find_child_by_attribute("GROUP", "Name", "Roads").child("POLYLINE"));
+    std::unique_ptr<TScene_Calls> calls = Zb3D_Scene_Calls(written);
+    EXPECT_TRUE(calls->Complete());
+    calls->bitmap(written.DataNode, "x", "x.png", false, 0, 0, {}, {}, {}, {}, 100);
+    EXPECT_FALSE(calls->Complete());
+    EXPECT_TRUE(log.Has("Error: Writing images into 3D scenes is not built yet."));
 }
 
 }  // namespace
