@@ -85,7 +85,7 @@ bool TSolid_Model_Compiler::XYZG_To_Solid(int Command, TSuperGrid* Datasheet)
     } else if (source == 2) {
         std::unique_ptr<TSuperGrid> sheet;
         int x = -1, y = -1, z = -1, g = -1;
-        ok = Load_Excel_XYZG_Columns("XYZG_2_SOLID", sheet, x, y, z, g) &&
+        ok = Load_Excel_XYZG_Columns(Input, sheet, x, y, z, g) &&
              Datasheet_Points(sheet.get(), x, y, z, g, Particles);
     } else {
         ok = Datasheet_Points(Datasheet, Read_Opt_Int(Input, "X_COLUMN", 0), Read_Opt_Int(Input, "Y_COLUMN", 0),

@@ -1,7 +1,7 @@
 #pragma once
 // Solids interpolated from scattered XYZG points (rows 814 and 846): TSolid_Model_Compiler
 // gathers the points from a delimited text file (XYZG_INPUT ASCII_FILE and its ASCII_ column
-// keys), an Excel worksheet (the section's EXCEL_ keys, G column EXCEL_G_COLUMN + 1) or the
+// keys), an Excel worksheet (the XYZG_INPUT EXCEL_ keys, G column EXCEL_G_COLUMN + 1) or the
 // datasheet (XYZG_INPUT X_COLUMN .. G_COLUMN), with the XYZG_INPUT filters and SPATIAL_FILTER
 // REMOVE_DUPLICATES, and hands them to Model_Solid_From_Points with MOD ALGORITHM (10) and the
 // flavour of MOD G_EQUALS_COLOR. 846 takes its source from XYZG_2_SOLID DATA_SOURCE (1 text file,

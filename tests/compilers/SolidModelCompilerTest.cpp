@@ -150,13 +150,13 @@ TEST_F(Solid_Points, RefusalsFailTheCommand)
     const std::string out = tmp.file("book.VnMod");
     Write_Opt_String(nullptr, "XYZG_2_SOLID", "OUTPUT_SOLID", out);
     Write_Opt_Int(nullptr, "XYZG_2_SOLID", "DATA_SOURCE", 2);
-    Write_Opt_String(nullptr, "XYZG_2_SOLID", "EXCEL_FILE", book);
-    Write_Opt_Bool(nullptr, "XYZG_2_SOLID", "EXCEL_HEADINGS", true);
-    Write_Opt_Int(nullptr, "XYZG_2_SOLID", "EXCEL_X_COLUMN", 2);
-    Write_Opt_Int(nullptr, "XYZG_2_SOLID", "EXCEL_Y_COLUMN", 3);
-    Write_Opt_Int(nullptr, "XYZG_2_SOLID", "EXCEL_Z_COLUMN", 4);
+    Write_Opt_String(nullptr, "XYZG_INPUT", "EXCEL_FILE", book);
+    Write_Opt_Bool(nullptr, "XYZG_INPUT", "EXCEL_HEADINGS", true);
+    Write_Opt_Int(nullptr, "XYZG_INPUT", "EXCEL_X_COLUMN", 2);
+    Write_Opt_Int(nullptr, "XYZG_INPUT", "EXCEL_Y_COLUMN", 3);
+    Write_Opt_Int(nullptr, "XYZG_INPUT", "EXCEL_Z_COLUMN", 4);
     // G in the sheet's fifth column builds the same solid.
-    Write_Opt_Int(nullptr, "XYZG_2_SOLID", "EXCEL_G_COLUMN", 5);
+    Write_Opt_Int(nullptr, "XYZG_INPUT", "EXCEL_G_COLUMN", 5);
     ASSERT_TRUE(Run(846, &sheet)) << (log.Lines.empty() ? "" : log.Lines.back());
     EXPECT_EQ(Read_Bytes(out), Direct_Build(out));
 
@@ -174,7 +174,7 @@ TEST_F(Solid_Points, RefusalsFailTheCommand)
           TCase{"no name, text file", 814, 5, "", "Error: Solid name has not been defined."}}) {
         SCOPED_TRACE(c.name);
         log.Lines.clear();
-        Write_Opt_Int(nullptr, "XYZG_2_SOLID", "EXCEL_G_COLUMN", c.g_column);
+        Write_Opt_Int(nullptr, "XYZG_INPUT", "EXCEL_G_COLUMN", c.g_column);
         Write_Opt_String(nullptr, "XYZG_2_SOLID", "OUTPUT_SOLID", c.output);
         Write_Opt_String(nullptr, "ASCII_XYZG_2_SOLID", "OUTPUT_SOLID", c.output);
         EXPECT_FALSE(Run(c.command, &sheet));
