@@ -6,6 +6,7 @@
 #include "Zembra3D/ui/Render_To_PNG.h"
 #include "Zembra3D/ui/Zb3D_Frame.h"
 #include "Zembra3D/ui/Zb3D_Main_Form.h"
+#include "commands/Animation_Frames.h"
 #include "commands/Output_Services.h"
 #include "plot2d/ui/Item_Dialogs.h"
 
@@ -19,8 +20,12 @@ void Install_Zembra3D_UI()
     Output_Services().Show_Zb3D_Viewer = [](const std::string& Title, bool Floating) -> IZb3D_Viewer* {
         return Show_Zb3D_Viewer(Title, Floating);
     };
-    // Scenes rendered to pictures off screen.
+    // Scenes rendered to pictures off screen, and finished diagrams as animation frames of the
+    // shared frame store.
     Register_Render_Scene_To_PNG();
+    Output_Services().Animate_2D_Diagram = [](int Command, Zb2D_Object& Diagram) {
+        Animation_Frames::Animate_2D_Diagram(Command, Diagram);
+    };
     // An output page about to close locks its 3D viewers first, so none draws while it goes.
     Set_3D_Viewer_Lock([](QWidget* Page) {
         for (QWidget* w : Page->findChildren<QWidget*>())

@@ -6,6 +6,7 @@
 #include "Zembra3D/ui/Render_To_PNG.h"
 #include "Zembra3D/ui/Zb3D_Main_Form.h"
 #include "Zembra3D/ui/Zembra3D_UI.h"
+#include "commands/Animation_Frames.h"
 #include "commands/Output_Services.h"
 #include "settings/ProjectData.h"
 #include "settings/Settings.h"
@@ -124,9 +125,12 @@ TEST_F(RenderToPng, Frames_After_The_First_Reuse_The_Loaded_Scene)
     ASSERT_TRUE(Render_Scene_To_PNG(1092, scene, false, png, false, false, nullptr, nullptr, nullptr));
     EXPECT_EQ(Persistent_Viewer(), first);
     EXPECT_EQ(Persistent_Viewer_Loads(), 1);
-    // The frame store is not built yet: a frame fails and says so.
-    EXPECT_FALSE(Render_Scene_To_PNG(1092, scene, true, "", true, false, nullptr, nullptr, nullptr));
-    EXPECT_TRUE(log.Has("Saving animation frames is not built yet."));
+    // A frame goes to the shared frame store as the next numbered picture.
+    Animation_Frames::Clear_Animation_Frames();
+    EXPECT_TRUE(Render_Scene_To_PNG(1092, scene, true, "", true, false, nullptr, nullptr, nullptr));
+    const QImage frame(QString::fromStdString(Animation_Frames::Animation_Frames_Folder() + "frame00001.png"));
+    EXPECT_EQ(frame.size(), QImage(QString::fromStdString(png)).size());
+    EXPECT_EQ(Animation_Frames::Frame_Counter(), 2);
     EXPECT_FALSE(Persistent_Viewer_Exists());
 }
 
