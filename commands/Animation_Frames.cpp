@@ -5,12 +5,12 @@
 #include "commands/Command_Features.h"
 #include "commands/Output_Services.h"
 #include "core/Atomic_Output.h"
-#include "core/Conversions.h"
 #include "core/File_Paths.h"
 #include "core/Image_Output.h"
 #include "core/Logged_File_Ops.h"
 #include "core/Private_Temp_Folder.h"
 #include "core/VNFiles_OS.h"
+#include "platform/DbFormat.h"
 #include "platform/Exceptions.h"
 #include "plot2d/Diagram.h"
 #include "settings/Devavu.h"
@@ -167,8 +167,7 @@ void Set_Animation_Caption(const std::string& Text) { Write_Opt_String(nullptr, 
 
 void Set_Animation_Date_Caption(TDateTime When)
 {
-    Set_Animation_Caption(
-        Format_Date_Time(Read_Opt_String(Section, "LABEL_FORMAT", "yyyy-MM-dd"), When, Default_Format_Settings));
+    Set_Animation_Caption(FormatDateTimeMask(Read_Opt_String(Section, "LABEL_FORMAT", "c"), When));
 }
 
 double Frame_Vertical_Exaggeration(double Start, int I, int N)

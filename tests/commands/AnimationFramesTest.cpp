@@ -77,7 +77,9 @@ TEST_F(Animation_Store, Mp4FramesHaveEvenSidesAndLabelledFramesCarryTheCaption)
     Write_Opt_Int(nullptr, "ANIMATOR", "LABEL_POSITION", 0);
     Write_Opt_Int(nullptr, "ANIMATOR", "LABEL_SIZE", 5);
     Write_Opt_Bool(nullptr, "ANIMATOR", "LABEL_COLOR_AUTOMATIC", true);
-    Set_Animation_Caption("Year 2024");
+    Write_Opt_String(nullptr, "ANIMATOR", "LABEL_FORMAT", "yyyy/mm/dd");
+    Set_Animation_Date_Caption(45292);  // 2024-01-01
+    EXPECT_EQ(Read_Opt_String("ANIMATOR", "CAPTION", ""), "2024-01-01");
     QImage white(400, 200, QImage::Format_RGB32);
     white.fill(Qt::white);
     const struct {
