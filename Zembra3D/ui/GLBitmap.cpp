@@ -115,6 +115,16 @@ bool Make_Panel_Current(TZb3DFrm& f)
     return QOpenGLContext::currentContext() != nullptr;
 }
 
+// A limit not set (0) becomes the driver's.
+void Tile_Limits(TZb3DFrm& f, int& max_w, int& max_h)
+{
+    if (max_w > 0 && max_h > 0) return;
+    int driver_w = 4096, driver_h = 4096;
+    if (Make_Panel_Current(f)) Max_Tile_Size(driver_w, driver_h);
+    if (max_w <= 0) max_w = driver_w;
+    if (max_h <= 0) max_h = driver_h;
+}
+
 void Warn_Refusal(const std::string& message)
 {
     Current_Logger->Add("Warning: " + message);
@@ -203,12 +213,7 @@ bool TXBitmap::CalculateTileSize()
     Log("Calculating tile size...");
     if (FWidth <= 0 || FHeight <= 0) return false;
     int max_w = Max_Tile_Width, max_h = Max_Tile_Height;
-    if (max_w <= 0 || max_h <= 0) {
-        int driver_w = 4096, driver_h = 4096;
-        if (Make_Panel_Current(*Owner)) Max_Tile_Size(driver_w, driver_h);
-        if (max_w <= 0) max_w = driver_w;
-        if (max_h <= 0) max_h = driver_h;
-    }
+    Tile_Limits(*Owner, max_w, max_h);
     if (Owner->GL_Height() > 0) Owner->FTextScaler = static_cast<float>(FHeight) / Owner->GL_Height();
     return Calculate_Tile_Layout(FWidth, FHeight, max_w, max_h, Layout);
 }
@@ -345,12 +350,7 @@ bool TXPrint::CalculateTileSize()
         TileRes = std::max(xres, yres);
         while (TileRes > FMaxRes && TileRes > 1) TileRes /= 2;
         int max_w = Max_Tile_Width, max_h = Max_Tile_Height;
-        if (max_w <= 0 || max_h <= 0) {
-            int driver_w = 4096, driver_h = 4096;
-            if (Make_Panel_Current(*Owner)) Max_Tile_Size(driver_w, driver_h);
-            if (max_w <= 0) max_w = driver_w;
-            if (max_h <= 0) max_h = driver_h;
-        }
+        Tile_Limits(*Owner, max_w, max_h);
         TileWd = std::max(1, static_cast<int>(std::lround(double(TileRes) * PrnWidth / xres)));
         while (TileWd > max_w) TileWd /= 2;
         TilesX = std::max(1, static_cast<int>(std::lround(double(PrnWidth) * TileRes / (double(xres) * TileWd))));

@@ -8,11 +8,7 @@
 #include "Zembra3D/ui/Zembra3D_UI.h"
 #include "commands/Animation_Frames.h"
 #include "commands/Output_Services.h"
-#include "settings/ProjectData.h"
-#include "settings/Settings.h"
-#include "settings/VnDNA.h"
-#include "tests/common/Log_Catcher.h"
-#include "tests/core/TempFolder.h"
+#include "tests/Zembra3D/ui/Viewer_Scene_Env.h"
 
 #include <gtest/gtest.h>
 
@@ -42,22 +38,11 @@ std::string Scene_File(TempFolder& tmp)
     return file;
 }
 
-class RenderToPng : public ::testing::Test {
+class RenderToPng : public Viewer_Project_Env {
 protected:
     void SetUp() override
     {
-        dna = std::make_unique<TDNA>();
-        dna->Set_Tables_Folder(std::string(VN_SOURCE_DIR) + "/tables/");
-        dna->Set_Config_Folder(tmp.dir() + "config");
-        dna->Set_User_Root_Folder(tmp.dir() + "data");
-        DNA = dna.get();
-        dna->Set_Global_INI();
-        const std::string project_folder = tmp.dir() + "data/Proj/";
-        std::filesystem::create_directories(project_folder + "System");
-        std::ofstream(project_folder + "System/Project.ini") << "";
-        proj = std::make_unique<TProjectData>();
-        Project = proj.get();
-        proj->Open_Settings(project_folder);
+        Viewer_Project_Env::SetUp();
         Write_Opt_Int(nullptr, "SETUP_3D", "BACKGROUND", 0xFFFFFF);
         Write_Opt_Double(nullptr, "SETUP_3D", "DIRECTION_INITIAL", 0);
         Write_Opt_Double(nullptr, "SETUP_3D", "INCLINATION_INITIAL", 90);
@@ -68,13 +53,8 @@ protected:
     void TearDown() override
     {
         Release_Persistent_Viewer();
-        Project = nullptr;
-        DNA = nullptr;
+        Viewer_Project_Env::TearDown();
     }
-    TempFolder tmp;
-    std::unique_ptr<TDNA> dna;
-    std::unique_ptr<TProjectData> proj;
-    TLog_Catcher log;
 };
 
 TEST_F(RenderToPng, A_Missing_Scene_Opens_No_Window)

@@ -1,7 +1,9 @@
 #pragma once
-// A shown viewer window with a project and one lit, asymmetric scene (a magenta right triangle
-// seen from above on white, reference items off), for the tests of off-screen renders, exports
-// and printing. Everything the fixture changes comes back in TearDown.
+// The program's settings and an open project on temporary folders (Viewer_Project_Env), and on
+// top of them a shown viewer window with one asymmetric scene, a magenta right triangle seen
+// from above on white with the reference items off (Viewer_Scene_Env), for the tests of
+// off-screen renders, exports and printing. Everything the fixtures change comes back in
+// TearDown.
 
 #include "Zembra3D/View_Geometry.h"
 #include "Zembra3D/ui/GLPanel.h"
@@ -24,7 +26,7 @@
 #include <fstream>
 #include <memory>
 
-class Viewer_Scene_Env : public ::testing::Test {
+class Viewer_Project_Env : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -40,6 +42,24 @@ protected:
         proj = std::make_unique<TProjectData>();
         Project = proj.get();
         proj->Open_Settings(project_folder);
+    }
+    void TearDown() override
+    {
+        Project = nullptr;
+        DNA = nullptr;
+    }
+    TempFolder tmp;
+    std::unique_ptr<TDNA> dna;
+    std::unique_ptr<TProjectData> proj;
+    std::string project_folder;
+    TLog_Catcher log;
+};
+
+class Viewer_Scene_Env : public Viewer_Project_Env {
+protected:
+    void SetUp() override
+    {
+        Viewer_Project_Env::SetUp();
         window = std::make_unique<TZB3DMainFrm>();
         window->resize(640, 480);
         window->show();
@@ -64,8 +84,7 @@ protected:
     void TearDown() override
     {
         window.reset();
-        Project = nullptr;
-        DNA = nullptr;
+        Viewer_Project_Env::TearDown();
     }
     static std::string V(double x, double y, double z)
     {
@@ -106,11 +125,6 @@ protected:
         return r.out;
     }
 
-    TempFolder tmp;
-    std::unique_ptr<TDNA> dna;
-    std::unique_ptr<TProjectData> proj;
-    std::string project_folder;
     std::unique_ptr<TZB3DMainFrm> window;
     TZb3DFrm* f = nullptr;
-    TLog_Catcher log;
 };
