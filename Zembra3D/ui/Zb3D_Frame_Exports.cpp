@@ -8,6 +8,8 @@
 #include "Zembra3D/ui/GLPanel.h"
 #include "Zembra3D/ui/Zb3D_Frame.h"
 #include "Zembra3D/ui/Zb3D_Main_Form.h"
+#include "core/Atomic_Output.h"
+#include "core/VNFiles_OS.h"
 #include "core/VNFiles_OS_Shell.h"
 #include "core/Vector3.h"
 #include "platform/Dialogs.h"
@@ -23,6 +25,7 @@
 #include <QPrinter>
 #include <QToolButton>
 
+#include <cstdio>
 #include <functional>
 #include <memory>
 
@@ -238,9 +241,13 @@ void TZb3DFrm::Print()
     const TDialogAnswer a = Ask_Dialog(q);
     if (a.ModalResult != mrOk) return;
     QPrinter printer(QPrinter::HighResolution);
+    // Printing to a file prints into the private temporary folder; the finished document then
+    // replaces the chosen file whole.
+    std::string temp;
     if (!a.Files.empty()) {
+        temp = Unique_Temp_File_Name("Zb3DPrint", ".pdf");
         printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(QString::fromStdString(a.Files.front()));
+        printer.setOutputFileName(QString::fromStdString(temp));
     } else {
         printer.setOutputFileName(QString());
         if (!a.Value.empty()) printer.setPrinterName(QString::fromStdString(a.Value));
@@ -260,7 +267,17 @@ void TZb3DFrm::Print()
     Current_Logger->Add("Printing...");
     TXPrint p(this, &printer);
     p.FMaxRes = max_res;
-    if (p.CalculateTileSize()) p.Print();
+    const bool printed = p.CalculateTileSize() && p.Print();
+    if (temp.empty()) return;
+    if (printed) {
+        try {
+            Copy_File_Atomic(temp, a.Files.front(), true);
+        } catch (const std::exception& e) {
+            Message_Dlg("Unable to save the printed file " + a.Files.front() + ": " + e.what(), mtError,
+                        TMsgDlgButtons{mbOK});
+        }
+    }
+    std::remove(temp.c_str());
 }
 
 QImage TZb3DFrm::GetCurrentScreen()
