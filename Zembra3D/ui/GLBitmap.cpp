@@ -221,10 +221,11 @@ bool TXBitmap::CalculateTileSize()
 bool TXBitmap::Render()
 {
     std::string step = "initialization";
-    if (FWidth <= 0 || FHeight <= 0) return false;
     std::string message;
-    if (!Check_Image_Size(FWidth, FHeight, 4, "Zembra3D output bitmap", message)) {
-        Warn_Refusal(message);
+    if (FWidth <= 0 || FHeight <= 0 || !Check_Image_Size(FWidth, FHeight, 4, "Zembra3D output bitmap", message)) {
+        // The text scale of the tile calculation is the screen's again.
+        Owner->FTextScaler = 1;
+        if (!message.empty()) Warn_Refusal(message);
         return false;
     }
     if (Layout.TileWd <= 0 && !CalculateTileSize()) return false;

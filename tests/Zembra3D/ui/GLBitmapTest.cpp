@@ -61,9 +61,11 @@ TEST_F(GL_Bitmap, RefusalsComeBeforeAnyAllocation)
     script.Expect(TDialogKind::dkMessage, "because the requested image is too large", mrOk);
     TXBitmap huge(f);
     huge.FWidth = 200000, huge.FHeight = 200000;
+    ASSERT_TRUE(huge.CalculateTileSize());
     EXPECT_FALSE(huge.Render());
     script.Verify();
     EXPECT_TRUE(huge.DIB.isNull());
+    EXPECT_FLOAT_EQ(f->FTextScaler, 1) << "text on screen keeps its size";
     EXPECT_TRUE(log.Has("Warning: Unable to create Zembra3D output bitmap because the requested image is too large"));
 }
 
