@@ -6,6 +6,8 @@
 #include "settings/Settings.h"
 #include "tests/commands/Output_Test_Env.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -184,6 +186,7 @@ TEST_F(Animation_Store, AFailedEncoderMakesNoVideo)
     } cases[] = {{failing, "Error: ffmpeg ended with status 1; no video was made."},
                  {silent, "Error: ffmpeg wrote no video: "},
                  {tmp.file("no-such-ffmpeg"), "Error: Application not found: " + tmp.file("no-such-ffmpeg")}};
+    QGuiApplication::clipboard()->setText("the user's own");
     for (const auto& c : cases) {
         Write_Opt_String(nullptr, "SYS", "FFMPEG_PROGRAM", c.program);
         log.Lines.clear();
@@ -192,6 +195,7 @@ TEST_F(Animation_Store, AFailedEncoderMakesNoVideo)
         EXPECT_FALSE(fs::exists(tmp.file("movie.mp4")));
     }
     EXPECT_TRUE(log.Has_Line_Containing("Unable to execute ")) << "names the program and its arguments";
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "the user's own") << "the clipboard is left alone";
     EXPECT_TRUE(opened.empty()) << "nothing to display";
 }
 
