@@ -9,7 +9,6 @@
 #include "Zembra3D/ui/Zb3D_Frame.h"
 #include "platform/DialogScript.h"
 #include "platform/Exceptions.h"
-#include "tests/Zembra3D/ui/Viewer_Project_Env.h"
 #include "tests/core/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +21,11 @@
 
 namespace {
 
-std::string V(double x, double y, double z) { return Vertex_Xml(x, y, z); }
+std::string V(double x, double y, double z)
+{
+    return "<VERTEX_3D><X>" + std::to_string(x) + "</X><Y>" + std::to_string(y) + "</Y><Z>" + std::to_string(z) +
+           "</Z></VERTEX_3D>";
+}
 
 std::string Scene(TempFolder& tmp)
 {

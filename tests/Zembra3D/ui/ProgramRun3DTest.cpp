@@ -1,7 +1,6 @@
 // Vantrel20 started on a .Vn3D file, on this test's X display under a home of its own: the
 // viewer window opens and shows the scene, found by the item's colour on the screen.
 
-#include "tests/Zembra3D/ui/Viewer_Project_Env.h"
 #include "tests/core/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +21,12 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+std::string V(double x, double y, double z)
+{
+    return "<VERTEX_3D><X>" + std::to_string(x) + "</X><Y>" + std::to_string(y) + "</Y><Z>" + std::to_string(z) +
+           "</Z></VERTEX_3D>";
+}
 
 int Magenta_Pixels()
 {
@@ -47,7 +52,7 @@ TEST(Program_Run_3D, A_Scene_On_The_Command_Line_Opens_In_The_Viewer)
     const std::string scene = home.file("fixture.Vn3D");
     std::ofstream(scene) << "<ZB3D><GROUP><TRIANGLE Enabled=\"true\"><NAME>Face</NAME>"
                             "<COLOR Red=\"255\" Green=\"0\" Blue=\"255\"/>"
-                         << Vertex_Xml(0, 0, 0) << Vertex_Xml(10, 0, 0) << Vertex_Xml(0, 10, 0)
+                         << V(0, 0, 0) << V(10, 0, 0) << V(0, 10, 0)
                          << "</TRIANGLE></GROUP></ZB3D>";
     ASSERT_LT(Magenta_Pixels(), 50) << "the screen already shows the colour";
 

@@ -6,13 +6,9 @@
 #include "Zembra3D/ui/Render_To_PNG.h"
 #include "Zembra3D/ui/Zb3D_Main_Form.h"
 #include "Zembra3D/ui/Zembra3D_UI.h"
+#include "commands/Animation_Frames.h"
 #include "commands/Output_Services.h"
-#include "settings/ProjectData.h"
-#include "settings/Settings.h"
-#include "settings/VnDNA.h"
-#include "tests/common/Log_Catcher.h"
-#include "tests/Zembra3D/ui/Viewer_Project_Env.h"
-#include "tests/core/TempFolder.h"
+#include "tests/Zembra3D/ui/Viewer_Scene_Env.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +21,11 @@
 
 namespace {
 
-std::string V(double x, double y, double z) { return Vertex_Xml(x, y, z); }
+std::string V(double x, double y, double z)
+{
+    return "<VERTEX_3D><X>" + std::to_string(x) + "</X><Y>" + std::to_string(y) + "</Y><Z>" + std::to_string(z) +
+           "</Z></VERTEX_3D>";
+}
 
 std::string Scene_File(TempFolder& tmp)
 {
@@ -38,10 +38,11 @@ std::string Scene_File(TempFolder& tmp)
     return file;
 }
 
-class RenderToPng : public ::testing::Test {
+class RenderToPng : public Viewer_Project_Env {
 protected:
     void SetUp() override
     {
+        Viewer_Project_Env::SetUp();
         Write_Opt_Int(nullptr, "SETUP_3D", "BACKGROUND", 0xFFFFFF);
         Write_Opt_Double(nullptr, "SETUP_3D", "DIRECTION_INITIAL", 0);
         Write_Opt_Double(nullptr, "SETUP_3D", "INCLINATION_INITIAL", 90);
@@ -49,10 +50,11 @@ protected:
         for (const char* key : {"ORIENTATION", "AXES", "OUTLINE", "LABELS", "TOP", "BASE", "WEST", "EAST", "NORTH", "SOUTH"})
             Write_Opt_Bool(nullptr, "SETUP_3D", key, false);
     }
-    void TearDown() override { Release_Persistent_Viewer(); }
-    TempFolder tmp;
-    TViewer_Project_Env env{tmp};
-    TLog_Catcher log;
+    void TearDown() override
+    {
+        Release_Persistent_Viewer();
+        Viewer_Project_Env::TearDown();
+    }
 };
 
 TEST_F(RenderToPng, A_Missing_Scene_Opens_No_Window)
@@ -103,9 +105,12 @@ TEST_F(RenderToPng, Frames_After_The_First_Reuse_The_Loaded_Scene)
     ASSERT_TRUE(Render_Scene_To_PNG(1092, scene, false, png, false, false, nullptr, nullptr, nullptr));
     EXPECT_EQ(Persistent_Viewer(), first);
     EXPECT_EQ(Persistent_Viewer_Loads(), 1);
-    // The frame store is not built yet: a frame fails and says so.
-    EXPECT_FALSE(Render_Scene_To_PNG(1092, scene, true, "", true, false, nullptr, nullptr, nullptr));
-    EXPECT_TRUE(log.Has("Saving animation frames is not built yet."));
+    // A frame goes to the shared frame store as the next numbered picture.
+    Animation_Frames::Clear_Animation_Frames();
+    EXPECT_TRUE(Render_Scene_To_PNG(1092, scene, true, "", true, false, nullptr, nullptr, nullptr));
+    const QImage frame(QString::fromStdString(Animation_Frames::Animation_Frames_Folder() + "frame00001.png"));
+    EXPECT_EQ(frame.size(), QImage(QString::fromStdString(png)).size());
+    EXPECT_EQ(Animation_Frames::Frame_Counter(), 2);
     EXPECT_FALSE(Persistent_Viewer_Exists());
 }
 

@@ -14,7 +14,7 @@
 #include "settings/ProjectData.h"
 #include "settings/Settings.h"
 #include "settings/VnDNA.h"
-#include "tests/Zembra3D/ui/Viewer_Project_Env.h"
+#include "tests/Zembra3D/ui/Viewer_Scene_Env.h"
 #include "tests/core/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +29,11 @@
 
 namespace {
 
-std::string V(double x, double y, double z) { return Vertex_Xml(x, y, z); }
+std::string V(double x, double y, double z)
+{
+    return "<VERTEX_3D><X>" + std::to_string(x) + "</X><Y>" + std::to_string(y) + "</Y><Z>" + std::to_string(z) +
+           "</Z></VERTEX_3D>";
+}
 
 void Write_Scene(const std::string& file, const char* item)
 {
@@ -53,11 +57,12 @@ std::vector<TZB3DMainFrm*> Viewer_Windows()
     return out;
 }
 
-class Viewer_Files : public ::testing::Test {
+class Viewer_Files : public Viewer_Project_Env {
 protected:
     void TearDown() override
     {
         for (TZB3DMainFrm* w : Viewer_Windows()) delete w;
+        Viewer_Project_Env::TearDown();
     }
     std::string Scene(const std::string& name, const char* item)
     {
@@ -66,10 +71,6 @@ protected:
         return file;
     }
 
-    TempFolder tmp;
-    TViewer_Project_Env env{tmp};
-    const std::string project_folder = env.Project_Folder;
-    TDNA* dna = env.dna.get();
 };
 
 }  // namespace
