@@ -276,18 +276,18 @@ bool Append_Built(TZb3DFrm& frm, const std::function<bool(Zb3D_Object&)>& builde
 
 bool TZb3DFrm::Append_3D_Striplogs()
 {
-    return Append_Built(*this, Zb3D_Window_Services().Add_3D_Striplogs, 469, "The 3D strip logs", nullptr);
+    return Append_Built(*this, Zb3D_Window_Services().Add_3D_Striplogs, 469, "The 3D strip log builder", nullptr);
 }
 
 bool TZb3DFrm::Append_3D_Drape()
 {
-    return Append_Built(*this, Zb3D_Window_Services().Add_3D_Drape, 196, "The 3D drape", nullptr);
+    return Append_Built(*this, Zb3D_Window_Services().Add_3D_Drape, 196, "The 3D drape builder", nullptr);
 }
 
 bool TZb3DFrm::Append_3D_Cage()
 {
     // The cage frames the scene's file extents unless they are still the unit box.
-    return Append_Built(*this, Zb3D_Window_Services().Add_3D_Cage, 135, "The 3D cage",
+    return Append_Built(*this, Zb3D_Window_Services().Add_3D_Cage, 135, "The 3D cage builder",
                         Extents_Is_Default(FileWorldDim) ? nullptr : &FileWorldDim);
 }
 

@@ -430,7 +430,7 @@ TEST_F(Viewer_Files, Generated_Content_Is_Appended_Through_A_Temporary_File_Or_R
     // No builder: a failure that says so, and the scene as it was.
     Zb3D_Window_Services().Add_3D_Drape = nullptr;
     EXPECT_FALSE(f.Append_3D_Drape());
-    EXPECT_TRUE(log.Has("Error: The 3D drape is not built yet."));
+    EXPECT_TRUE(log.Has("Error: The 3D drape builder is not built yet."));
     EXPECT_EQ(Items(f), std::vector<std::string>{"Here"});
 
     // The cage builder gets a writer spanning the scene's extents; what it writes is appended.
