@@ -6,13 +6,14 @@
 // polynomial), rescaled onto the points' G range as ours. Prints the times per worker count,
 // the ratio peer / ours on all workers, the agreement and the peak memory. A plain program:
 //   build-bench/bench/bench_SolidKrigBench [--krig-points N] [--rbf-points N] [--nx N] [--ny N]
-//       [--nz N] [--rbf-nz N] [--runs N] [--workers 1,2,4] [--no-krig] [--no-rbf]
+//       [--nz N] [--rbf-nz N] [--runs N] [--workers 1,2,4] [--no-krig] [--no-rbf] [--explain N]
 
 #include "bench/Bench_Support.h"
 #include "core/Private_Temp_Folder.h"
 #include "modelling/GeoStat_Core.h"
 #include "modelling/GetOps.h"
 #include "modelling/Modeler_Core.h"
+#include "modelling/Octant_Index.h"
 #include "modelling/SolidM_Krig.h"
 #include "modelling/SolidM_RBF.h"
 #include "modelling/Solid_Core.h"
@@ -21,6 +22,7 @@
 #include <QCoreApplication>
 #include <Eigen/Dense>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -36,6 +38,7 @@ namespace {
 struct TOptions {
     int krig_points = 20000, rbf_points = 3000, nx = 100, ny = 100, nz = 40, rbf_nz = 50, runs = 1;
     bool krig = true, rbf = true;
+    int explain = 0;  // differing voxels to explain
 };
 
 void Make_Points(int n, unsigned seed)
@@ -127,9 +130,8 @@ TAgreement Compare(const TSolid& s, const std::string& file, double tolerance)
     return a;
 }
 
-// Whether the ordinary kriging system of the neighbours (spherical, nugget 0) has a negative
-// weight.
-bool Has_Negative_Weight(const TVariogram_Rec& v, const XYZGDist_Array& pts, int n, const xyz_type& N)
+// The ordinary kriging weights of the neighbours (spherical, nugget 0), negative ones kept.
+Eigen::VectorXd Kriging_Weights(const TVariogram_Rec& v, const XYZGDist_Array& pts, int n, const xyz_type& N)
 {
     const auto cov = [&](double h) {
         const double r = v.major_range;
@@ -149,10 +151,41 @@ bool Has_Negative_Weight(const TVariogram_Rec& v, const XYZGDist_Array& pts, int
     }
     K(n, n) = 0;
     r(n) = 1;
-    const Eigen::VectorXd w = K.fullPivLu().solve(r);
+    return K.fullPivLu().solve(r).head(n);
+}
+
+bool Has_Negative_Weight(const TVariogram_Rec& v, const XYZGDist_Array& pts, int n, const xyz_type& N)
+{
+    const Eigen::VectorXd w = Kriging_Weights(v, pts, n, N);
     for (int i = 0; i < n; ++i)
         if (w(i) < 0) return true;
     return false;
+}
+
+// Prints a voxel where ours and gstat differ: its neighbours by octant and what plain
+// ordinary kriging of them gives, beside the value of the sixteen nearest points.
+void Explain(const TVariogram_Rec& v, const xyz_type& N, const XYZGDist_Array& pts, int n, double ours, double theirs)
+{
+    const auto ok = [&](const XYZGDist_Array& p, int m) {
+        const Eigen::VectorXd w = Kriging_Weights(v, p, m, N);
+        double e = 0;
+        for (int i = 0; i < m; ++i) e += w(i) * p[i].G;
+        return e;
+    };
+    std::vector<TXYZGDist_Type> all;
+    for (int i = 0; i < Control_Points.Population; ++i) {
+        const xyzg_type& p = Control_Points.Dat[static_cast<std::size_t>(i)];
+        const double d = std::sqrt((p.X - N.X) * (p.X - N.X) + (p.Y - N.Y) * (p.Y - N.Y) + (p.Z - N.Z) * (p.Z - N.Z));
+        all.push_back({p.X, p.Y, p.Z, p.G, d});
+    }
+    std::sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a.Dist < b.Dist; });
+    XYZGDist_Array nearest{};
+    for (int i = 0; i < 16; ++i) nearest[static_cast<std::size_t>(i)] = all[static_cast<std::size_t>(i)];
+    std::printf("  voxel (%.4f, %.4f, %.4f): ours %.9g, gstat %.9g, plain kriging of ours %.9g, of the 16 nearest %.9g\n",
+                N.X, N.Y, N.Z, ours, theirs, ok(pts, n), ok(nearest, 16));
+    for (int i = 0; i < n; ++i)
+        std::printf("    octant %d: (%.4f, %.4f, %.4f) g %.6f d %.4f\n", TModeler_Core::Octant_Of(N, {pts[i].X, pts[i].Y, pts[i].Z}),
+                    pts[i].X, pts[i].Y, pts[i].Z, pts[i].G, pts[i].Dist);
 }
 
 void Report(const char* name, const bench::TWorker_Times& t, const bench::TPeak_Memory& memory)
@@ -161,7 +194,7 @@ void Report(const char* name, const bench::TWorker_Times& t, const bench::TPeak_
     std::printf("  peak memory: %.0f MB resident (%.0f MB before the case)\n", memory.Peak_MB(), memory.Start_MB());
 }
 
-void Kriging(const TOptions& o, const std::string& dir)
+void Kriging(TOptions o, const std::string& dir)
 {
     std::printf("Kriging: %d points, %d x %d x %d voxels, spherical (sill 1, range 300), 2 per octant\n",
                 o.krig_points, o.nx, o.ny, o.nz);
@@ -200,6 +233,7 @@ void Kriging(const TOptions& o, const std::string& dir)
     // Ours drops negative weights and gstat keeps them: compare only voxels whose system has none.
     std::ifstream in(dir + "k_r.txt");
     TModeler_Core search;
+    search.Octant_Index = std::make_shared<TOctant_Index>(Control_Points);
     long long compared = 0, within = 0, negative = 0;
     double max_abs = 0;
     for (int x = 0; x < s->X_Nodes; ++x)
@@ -218,6 +252,10 @@ void Kriging(const TOptions& o, const std::string& dir)
                     continue;
                 }
                 const double d = std::fabs(s->Node(x, y, z) - theirs);
+                if (d > 1e-6 && o.explain > 0) {
+                    --o.explain;
+                    Explain(v, N, pts, n, s->Node(x, y, z), theirs);
+                }
                 ++compared;
                 max_abs = std::max(max_abs, d);
                 if (d <= 1e-6) ++within;
@@ -303,6 +341,7 @@ int main(int argc, char** argv)
         else if (a == "--nz") o.nz = next();
         else if (a == "--rbf-nz") o.rbf_nz = next();
         else if (a == "--runs") o.runs = std::max(1, next());
+        else if (a == "--explain") o.explain = next();
         else if (a == "--no-krig") o.krig = false;
         else if (a == "--no-rbf") o.rbf = false;
         else if (a == "--workers" && i + 1 < argc) bench::Choose_Worker_Counts(argv[++i]);
