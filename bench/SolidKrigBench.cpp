@@ -1,7 +1,8 @@
 // Solid kriging and radial basis functions beside their peers. Kriging: 20,000 scattered points
 // into 100 x 100 x 40 voxels with one isotropic spherical model, beside R's gstat krige on
-// x, y, z with the same vgm, nmax = 16, omax = 2 (two per octant) and a large maxdist; the
-// voxels are compared where gstat's neighbours and ours agree closely. RBF: 3,000 points into
+// x, y, z with the same vgm, nmax = 16, omax = 2 and a large maxdist; the voxels are compared
+// where no kriging weight is negative and gstat picks the same neighbours (--explain N prints
+// the first N that still differ). RBF: 3,000 points into
 // 100 x 100 x 50 voxels beside scipy's RBFInterpolator (multiquadric, epsilon = 1 / s, no
 // polynomial), rescaled onto the points' G range as ours. Prints the times per worker count,
 // the ratio peer / ours on all workers, the agreement and the peak memory. A plain program:
@@ -188,6 +189,20 @@ void Explain(const TVariogram_Rec& v, const xyz_type& N, const XYZGDist_Array& p
                     pts[i].X, pts[i].Y, pts[i].Z, pts[i].G, pts[i].Dist);
 }
 
+// Whether every chosen point is among the Count nearest control points of the node.
+bool Among_The_Nearest(const xyz_type& N, const XYZGDist_Array& pts, int n, int Count)
+{
+    double reach = 0;
+    for (int i = 0; i < n; ++i) reach = std::max(reach, pts[i].Dist);
+    int closer = 0;
+    for (int i = 0; i < Control_Points.Population; ++i) {
+        const xyzg_type& p = Control_Points.Dat[static_cast<std::size_t>(i)];
+        const double d = std::sqrt((p.X - N.X) * (p.X - N.X) + (p.Y - N.Y) * (p.Y - N.Y) + (p.Z - N.Z) * (p.Z - N.Z));
+        if (d <= reach && ++closer > Count) return false;
+    }
+    return true;
+}
+
 void Report(const char* name, const bench::TWorker_Times& t, const bench::TPeak_Memory& memory)
 {
     t.Print(name);
@@ -230,12 +245,16 @@ void Kriging(TOptions o, const std::string& dir)
     double r_time = 0;
     std::ifstream(dir + "k_r_time.txt") >> r_time;
     std::printf("  gstat krige: %.3f s; ratio gstat / ours (all workers): %.1f\n", r_time, r_time / t.All());
-    // Ours drops negative weights and gstat keeps them: compare only voxels whose system has none.
+    // Ours drops negative weights and gstat keeps them: compare only voxels whose system has
+    // none. gstat also takes its two per octant from the sixteen nearest points only, where ours
+    // takes the two closest of each octant however far: on the faces of the points' box, where
+    // half the octants are empty, it then ends with fewer points than ours. Compare only voxels
+    // whose chosen points are all among the sixteen nearest, where both choose the same.
     std::ifstream in(dir + "k_r.txt");
     TModeler_Core search;
     search.Octant_Index = std::make_shared<TOctant_Index>(Control_Points);
-    long long compared = 0, within = 0, negative = 0;
-    double max_abs = 0;
+    long long compared = 0, within = 0, negative = 0, other_neighbours = 0, other_within = 0;
+    double max_abs = 0, other_max = 0;
     for (int x = 0; x < s->X_Nodes; ++x)
         for (int y = 0; y < s->Y_Nodes; ++y)
             for (int z = 0; z < s->Z_Nodes; ++z) {
@@ -251,18 +270,31 @@ void Kriging(TOptions o, const std::string& dir)
                     ++negative;
                     continue;
                 }
-                const double d = std::fabs(s->Node(x, y, z) - theirs);
-                if (d > 1e-6 && o.explain > 0) {
+                // Ours is stored as a float: allow its rounding beside the 1e-6.
+                const float stored = s->Node(x, y, z);
+                const double rounding = 0.5 * (std::nextafter(std::fabs(stored), 1e30f) - std::fabs(stored));
+                const double d = std::fabs(stored - theirs);
+                const bool agrees = d <= 1e-6 + rounding;
+                if (!on && !Among_The_Nearest(N, pts, n, 16)) {
+                    ++other_neighbours;
+                    other_max = std::max(other_max, d);
+                    if (agrees) ++other_within;
+                    continue;
+                }
+                if (!agrees && o.explain > 0) {
                     --o.explain;
-                    Explain(v, N, pts, n, s->Node(x, y, z), theirs);
+                    Explain(v, N, pts, n, stored, theirs);
                 }
                 ++compared;
                 max_abs = std::max(max_abs, d);
-                if (d <= 1e-6) ++within;
+                if (agrees) ++within;
             }
-    std::printf("  voxels without a negative weight within 1e-6 of gstat: %lld of %lld; largest difference %.3g; "
-                "voxels with a negative weight (not compared): %lld\n",
-                within, compared, max_abs, negative);
+    std::printf("  voxels without a negative weight and with gstat's neighbours, within 1e-6 (and the float rounding "
+                "of ours) of gstat: %lld of %lld; largest difference %.3g\n",
+                within, compared, max_abs);
+    std::printf("  not compared: %lld voxels with a negative weight; %lld whose neighbours gstat does not take "
+                "(of them %lld agree anyway, largest difference %.3g)\n",
+                negative, other_neighbours, other_within, other_max);
 }
 
 const char* const Scipy_RBF = R"PY(
