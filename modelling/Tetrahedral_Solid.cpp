@@ -4,6 +4,7 @@
 #include "modelling/GetOps.h"
 #include "modelling/Modeler_Core.h"
 #include "modelling/Solid_Core.h"
+#include "modelling/Tetrahedral_Mesh.h"
 #include "settings/Devavu.h"
 #include "settings/Logger.h"
 
@@ -11,31 +12,18 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
-#include <map>
 #include <set>
 #include <tuple>
 #include <vector>
 
 namespace {
 
-struct V3 {
-    double X = 0, Y = 0, Z = 0;
-};
+using V3 = TMesh_Vertex;
 V3 operator-(const V3& a, const V3& b) { return {a.X - b.X, a.Y - b.Y, a.Z - b.Z}; }
 V3 operator+(const V3& a, const V3& b) { return {a.X + b.X, a.Y + b.Y, a.Z + b.Z}; }
 V3 operator*(double k, const V3& a) { return {k * a.X, k * a.Y, k * a.Z}; }
 double Dot(const V3& a, const V3& b) { return a.X * b.X + a.Y * b.Y + a.Z * b.Z; }
 V3 Cross(const V3& a, const V3& b) { return {a.Y * b.Z - a.Z * b.Y, a.Z * b.X - a.X * b.Z, a.X * b.Y - a.Y * b.X}; }
-
-struct TTetrahedron {
-    std::array<int, 4> V{};
-    V3 Centre;
-    double Radius2 = 0;
-};
-
-struct TFace {
-    int A, B, C;
-};
 
 }  // namespace
 
@@ -63,51 +51,19 @@ bool Interpolate_Tetrahedral_Solid(TModeler_Core& Core)
     const int data = static_cast<int>(vx.size());
     for (const V3& e : {V3{-32, -32, -32}, V3{96, -32, -32}, V3{-32, 96, -32}, V3{-32, -32, 96}}) vx.push_back(e);
 
-    std::vector<TTetrahedron> mesh;
-    auto add = [&](int a, int b, int c, int d) {
-        const V3 p = vx[static_cast<std::size_t>(b)] - vx[static_cast<std::size_t>(a)];
-        const V3 q = vx[static_cast<std::size_t>(c)] - vx[static_cast<std::size_t>(a)];
-        const V3 r = vx[static_cast<std::size_t>(d)] - vx[static_cast<std::size_t>(a)];
-        const V3 qr = Cross(q, r);
-        const double v = 2 * Dot(p, qr);
-        const double pp = Dot(p, p), qq = Dot(q, q), rr = Dot(r, r);
-        if (std::fabs(v) <= std::sqrt(pp * qq * rr) * 1e-14) return;
-        const V3 l = (1 / v) * (pp * qr + qq * Cross(r, p) + rr * Cross(p, q));
-        mesh.push_back({{a, b, c, d}, vx[static_cast<std::size_t>(a)] + l, Dot(l, l)});
-    };
-    add(data, data + 1, data + 2, data + 3);
-
     Current_Logger->Add("Building tetrahedral mesh ...");
-    std::map<std::array<int, 3>, TFace> faces;
-    for (int i = 0; i < data; ++i) {
+    TMesh_Result built = Build_Tetrahedral_Mesh(vx, data, TCavity_Search::Walk, [&](int i) {
         Current_Logger->Percent(i, data);
-        if (Poll_Global_Abort()) return false;
-        faces.clear();
-        const V3& pi = vx[static_cast<std::size_t>(i)];
-        for (std::size_t k = mesh.size(); k-- > 0;) {
-            const TTetrahedron t = mesh[k];
-            const V3 d = pi - t.Centre;
-            if (!(Dot(d, d) <= t.Radius2 * 1.00000000000001)) continue;
-            for (int f = 0; f < 4; ++f) {
-                const TFace face{t.V[static_cast<std::size_t>((f + 1) % 4)], t.V[static_cast<std::size_t>((f + 2) % 4)],
-                                 t.V[static_cast<std::size_t>((f + 3) % 4)]};
-                std::array<int, 3> key{face.A, face.B, face.C};
-                std::sort(key.begin(), key.end());
-                auto it = faces.find(key);
-                if (it != faces.end()) faces.erase(it);
-                else faces.emplace(key, face);
-            }
-            mesh[k] = mesh.back();
-            mesh.pop_back();
-        }
-        if (faces.empty()) {
-            Devavu_Error_Or_Log("Unable to insert a sample into the tetrahedral mesh.");
-            return false;
-        }
-        for (const auto& [key, f] : faces) add(f.A, f.B, f.C, i);
+        return !Poll_Global_Abort();
+    });
+    if (built.Aborted) return false;
+    if (!built.Error.empty()) {
+        Devavu_Error_Or_Log(built.Error);
+        return false;
     }
-    std::vector<TTetrahedron> kept;
-    for (const TTetrahedron& t : mesh)
+    const std::vector<TMesh_Tetrahedron>& mesh = built.Mesh;
+    std::vector<TMesh_Tetrahedron> kept;
+    for (const TMesh_Tetrahedron& t : mesh)
         if (std::all_of(t.V.begin(), t.V.end(), [&](int v) { return v < data; })) kept.push_back(t);
     if (kept.empty()) {
         Devavu_Error_Or_Log("Unable to form a tetrahedron from the sample locations. Check for coplanar data.");
@@ -120,7 +76,7 @@ bool Interpolate_Tetrahedral_Solid(TModeler_Core& Core)
     for (std::size_t k = 0; k < kept.size(); ++k) {
         Current_Logger->Percent(static_cast<double>(k), static_cast<double>(kept.size()));
         if (Poll_Global_Abort()) return false;
-        const TTetrahedron& t = kept[k];
+        const TMesh_Tetrahedron& t = kept[k];
         std::array<V3, 4> c;
         for (int j = 0; j < 4; ++j) c[static_cast<std::size_t>(j)] = vx[static_cast<std::size_t>(t.V[static_cast<std::size_t>(j)])];
         V3 lo = c[0], hi = c[0];

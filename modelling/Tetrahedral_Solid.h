@@ -1,6 +1,7 @@
 #pragma once
 // Algorithm 23, tetrahedralization: a 3D Delaunay mesh of the control points by incremental
-// insertion (normalised coordinates, an enclosing tetrahedron far outside), and every
+// insertion (Tetrahedral_Mesh; normalised coordinates, an enclosing tetrahedron far outside,
+// each cavity found by walking from the newest tetrahedron), and every
 // undefined voxel inside a tetrahedron given the barycentric blend of its four corners.
 // Voxels outside the points' hull stay undefined. Calling thread only.
 
