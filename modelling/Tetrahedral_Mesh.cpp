@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 
 namespace {
 
@@ -20,13 +19,19 @@ double Orient(const V3& a, const V3& b, const V3& c, const V3& d) { return Dot(b
 constexpr int Face_Vertex(int f, int j) { return (f + 1 + j) % 4; }
 
 struct TBoundary_Face {
-    int A, B, C;
-    int Outside;  // the neighbour beyond the face, by id, or -1
+    std::array<int, 3> V;    // as the tetrahedron holds it
+    std::array<int, 3> Key;  // sorted
+    int Outside;             // the neighbour beyond the face, by id, or -1
+    int Met;                 // order in which it was met
+};
+
+struct TEdge {
+    int Low, High, Id, Face;
 };
 
 class TMesh_Builder {
 public:
-    TMesh_Builder(const std::vector<V3>& v, TCavity_Search s) : vx_(v), search_(s) {}
+    TMesh_Builder(const std::vector<V3>& v, TCavity_Search s) : vx_(v), search_(s), made_at_(v.size(), -1) {}
 
     TMesh_Result r;
 
@@ -48,6 +53,7 @@ public:
         nb_.push_back({-1, -1, -1, -1});
         mark_.push_back(0);
         newest_ = id;
+        for (const int w : {a, b, c, d}) made_at_[static_cast<std::size_t>(w)] = id;
         return id;
     }
 
@@ -71,13 +77,14 @@ public:
             const std::size_t k = static_cast<std::size_t>(pos_[static_cast<std::size_t>(id)]);
             const TMesh_Tetrahedron& t = r.Mesh[k];
             for (int f = 0; f < 4; ++f) {
-                const int a = t.V[static_cast<std::size_t>(Face_Vertex(f, 0))], b = t.V[static_cast<std::size_t>(Face_Vertex(f, 1))],
-                          c = t.V[static_cast<std::size_t>(Face_Vertex(f, 2))];
-                std::array<int, 3> key{a, b, c};
-                std::sort(key.begin(), key.end());
-                auto it = faces_.find(key);
-                if (it != faces_.end()) faces_.erase(it);
-                else faces_.emplace(key, TBoundary_Face{a, b, c, nb_[static_cast<std::size_t>(id)][static_cast<std::size_t>(f)]});
+                TBoundary_Face face{{t.V[static_cast<std::size_t>(Face_Vertex(f, 0))], t.V[static_cast<std::size_t>(Face_Vertex(f, 1))],
+                                     t.V[static_cast<std::size_t>(Face_Vertex(f, 2))]},
+                                    {},
+                                    nb_[static_cast<std::size_t>(id)][static_cast<std::size_t>(f)],
+                                    static_cast<int>(faces_.size())};
+                face.Key = face.V;
+                std::sort(face.Key.begin(), face.Key.end());
+                faces_.push_back(face);
             }
             const int moved = ids_.back();
             r.Mesh[k] = r.Mesh.back();
@@ -87,37 +94,90 @@ public:
             ids_.pop_back();
             pos_[static_cast<std::size_t>(id)] = -1;
         }
-        if (faces_.empty()) return false;
+        // Each face toggles in and out of the cavity's boundary as it is met: of an odd number of
+        // meetings the last stays. Taken in the order of the sorted keys.
+        std::sort(faces_.begin(), faces_.end(), [](const TBoundary_Face& a, const TBoundary_Face& b) {
+            return a.Key != b.Key ? a.Key < b.Key : a.Met < b.Met;
+        });
+        boundary_.clear();
+        for (std::size_t a = 0; a < faces_.size();) {
+            std::size_t b = a + 1;
+            while (b < faces_.size() && faces_[b].Key == faces_[a].Key) ++b;
+            if ((b - a) % 2 == 1) boundary_.push_back(faces_[b - 1]);
+            a = b;
+        }
+        if (boundary_.empty()) return false;
         edges_.clear();
-        for (const auto& [key, f] : faces_) {
-            const int id = Add(f.A, f.B, f.C, i);
+        for (const TBoundary_Face& f : boundary_) {
+            const int id = Add(f.V[0], f.V[1], f.V[2], i);
+            const bool outside = f.Outside >= 0 && pos_[static_cast<std::size_t>(f.Outside)] >= 0 &&
+                                 mark_[static_cast<std::size_t>(f.Outside)] != stamp_;
             // The outside neighbour now faces the new tetrahedron, or nothing when it was
             // degenerate.
-            if (f.Outside >= 0 && pos_[static_cast<std::size_t>(f.Outside)] >= 0 &&
-                mark_[static_cast<std::size_t>(f.Outside)] != stamp_) {
+            if (outside) {
                 const TMesh_Tetrahedron& o = r.Mesh[static_cast<std::size_t>(pos_[static_cast<std::size_t>(f.Outside)])];
                 for (int g = 0; g < 4; ++g) {
                     const int w = o.V[static_cast<std::size_t>(g)];
-                    if (w != f.A && w != f.B && w != f.C) nb_[static_cast<std::size_t>(f.Outside)][static_cast<std::size_t>(g)] = id;
+                    if (w != f.V[0] && w != f.V[1] && w != f.V[2]) nb_[static_cast<std::size_t>(f.Outside)][static_cast<std::size_t>(g)] = id;
                 }
             }
             if (id < 0) continue;
-            nb_[static_cast<std::size_t>(id)][3] = f.Outside >= 0 && mark_[static_cast<std::size_t>(f.Outside)] != stamp_ ? f.Outside : -1;
-            // Faces 0, 1, 2 hold the vertex and the edge of the face without A, B, C in turn.
-            const int edge[3][2] = {{f.B, f.C}, {f.C, f.A}, {f.A, f.B}};
-            for (int e = 0; e < 3; ++e) {
-                const std::pair<int, int> k{std::min(edge[e][0], edge[e][1]), std::max(edge[e][0], edge[e][1])};
-                auto it = edges_.find(k);
-                if (it == edges_.end()) {
-                    edges_.emplace(k, std::pair<int, int>{id, e});
-                } else {
-                    nb_[static_cast<std::size_t>(id)][static_cast<std::size_t>(e)] = it->second.first;
-                    nb_[static_cast<std::size_t>(it->second.first)][static_cast<std::size_t>(it->second.second)] = id;
-                    edges_.erase(it);
-                }
+            nb_[static_cast<std::size_t>(id)][3] = outside ? f.Outside : -1;
+            // Faces 0, 1, 2 hold the vertex and the edge of the face without V[0], V[1], V[2] in
+            // turn.
+            const int edge[3][2] = {{f.V[1], f.V[2]}, {f.V[2], f.V[0]}, {f.V[0], f.V[1]}};
+            for (int e = 0; e < 3; ++e)
+                edges_.push_back({std::min(edge[e][0], edge[e][1]), std::max(edge[e][0], edge[e][1]), id, e});
+        }
+        // New tetrahedra that share an edge of the boundary face each other across the face
+        // through it and the vertex: pairs in the order met.
+        // Ids grow in the order the tetrahedra were made.
+        std::sort(edges_.begin(), edges_.end(), [](const TEdge& a, const TEdge& b) {
+            return a.Low != b.Low ? a.Low < b.Low : a.High != b.High ? a.High < b.High : a.Id < b.Id;
+        });
+        for (std::size_t a = 0; a + 1 < edges_.size();) {
+            const TEdge &e = edges_[a], &g = edges_[a + 1];
+            if (e.Low != g.Low || e.High != g.High) {
+                ++a;
+                continue;
             }
+            nb_[static_cast<std::size_t>(e.Id)][static_cast<std::size_t>(e.Face)] = g.Id;
+            nb_[static_cast<std::size_t>(g.Id)][static_cast<std::size_t>(g.Face)] = e.Id;
+            a += 2;
         }
         return true;
+    }
+
+private:
+    // A coarse grid over the data vertices' box, about four vertices a cell, each cell holding
+    // the last vertex inserted in it; each vertex knows the last tetrahedron made with it.
+    void Make_Seed_Grid(int data)
+    {
+        if (data <= 0) return;
+        lo_ = hi_ = vx_[0];
+        for (int i = 0; i < data; ++i) {
+            const V3& v = vx_[static_cast<std::size_t>(i)];
+            lo_ = {std::min(lo_.X, v.X), std::min(lo_.Y, v.Y), std::min(lo_.Z, v.Z)};
+            hi_ = {std::max(hi_.X, v.X), std::max(hi_.Y, v.Y), std::max(hi_.Z, v.Z)};
+        }
+        cells_ = std::clamp(static_cast<int>(std::cbrt(data / 4.0)), 1, 64);
+        seed_.assign(static_cast<std::size_t>(cells_) * cells_ * cells_, -1);
+    }
+    std::size_t Cell_Of(const V3& p) const
+    {
+        const auto axis = [&](double v, double lo, double hi) {
+            const double t = hi > lo ? (v - lo) / (hi - lo) * cells_ : 0;
+            return static_cast<std::size_t>(std::clamp(static_cast<int>(t), 0, cells_ - 1));
+        };
+        return (axis(p.X, lo_.X, hi_.X) * static_cast<std::size_t>(cells_) + axis(p.Y, lo_.Y, hi_.Y)) * static_cast<std::size_t>(cells_) +
+               axis(p.Z, lo_.Z, hi_.Z);
+    }
+
+public:
+    void Seed_Grid(int data) { Make_Seed_Grid(data); }
+    void Remember(int i)
+    {
+        if (!seed_.empty()) seed_[Cell_Of(vx_[static_cast<std::size_t>(i)])] = i;
     }
 
 private:
@@ -130,7 +190,12 @@ private:
     // The bad tetrahedra reached from the one holding p; false when the walk gives up.
     bool Walk_Cavity(const V3& p)
     {
+        if (r.Mesh.empty()) return false;
+        // A tetrahedron made near p earlier shortens the walk; the newest one otherwise.
         int cur = newest_ >= 0 && pos_[static_cast<std::size_t>(newest_)] >= 0 ? newest_ : ids_.back();
+        const int vertex = seed_.empty() ? -1 : seed_[Cell_Of(p)];
+        const int near = vertex < 0 ? -1 : made_at_[static_cast<std::size_t>(vertex)];
+        if (near >= 0 && pos_[static_cast<std::size_t>(near)] >= 0) cur = near;
         const int limit = 64 + 4 * static_cast<int>(std::cbrt(static_cast<double>(r.Mesh.size())) * 8);
         for (int step = 0;; ++step) {
             if (step > limit) return false;
@@ -146,7 +211,9 @@ private:
                 const double side_v = Orient(a, b, c, vx_[static_cast<std::size_t>(t.V[static_cast<std::size_t>(f)])]);
                 if ((side_p < 0 && side_v > 0) || (side_p > 0 && side_v < 0)) next = nb_[static_cast<std::size_t>(cur)][static_cast<std::size_t>(f)];
             }
-            if (next == -1) return false;
+            // A face without a neighbour, or one whose neighbour went (a mesh that rounding
+            // broke): the scan decides.
+            if (next == -1 || (next >= 0 && pos_[static_cast<std::size_t>(next)] < 0)) return false;
             if (next == -2) break;
             cur = next;
         }
@@ -156,7 +223,7 @@ private:
         mark_[static_cast<std::size_t>(cur)] = stamp_;
         for (std::size_t k = 0; k < bad_.size(); ++k)
             for (const int n : nb_[static_cast<std::size_t>(bad_[k])]) {
-                if (n < 0 || mark_[static_cast<std::size_t>(n)] == stamp_) continue;
+                if (n < 0 || mark_[static_cast<std::size_t>(n)] == stamp_ || pos_[static_cast<std::size_t>(n)] < 0) continue;
                 mark_[static_cast<std::size_t>(n)] = stamp_;
                 if (Is_Bad(r.Mesh[static_cast<std::size_t>(pos_[static_cast<std::size_t>(n)])], p)) bad_.push_back(n);
             }
@@ -171,9 +238,13 @@ private:
     std::vector<int> mark_;                // by id: stamp of the last search that met it
     int stamp_ = 0;
     int newest_ = -1;
+    std::vector<int> seed_;      // by cell: a vertex, or -1
+    std::vector<int> made_at_;   // by vertex: the id of the last tetrahedron made with it, or -1
+    int cells_ = 1;
+    V3 lo_, hi_;
     std::vector<int> bad_;
-    std::map<std::array<int, 3>, TBoundary_Face> faces_;
-    std::map<std::pair<int, int>, std::pair<int, int>> edges_;
+    std::vector<TBoundary_Face> faces_, boundary_;
+    std::vector<TEdge> edges_;
 };
 
 }  // namespace
@@ -188,6 +259,7 @@ TMesh_Result Build_Tetrahedral_Mesh(const std::vector<TMesh_Vertex>& Vertices, i
         return std::move(b.r);
     }
     b.Add(Data, Data + 1, Data + 2, Data + 3);
+    if (Search == TCavity_Search::Walk) b.Seed_Grid(Data);
     for (int i = 0; i < Data; ++i) {
         if (Step && !Step(i)) {
             b.r.Aborted = true;
@@ -197,6 +269,7 @@ TMesh_Result Build_Tetrahedral_Mesh(const std::vector<TMesh_Vertex>& Vertices, i
             b.r.Error = "Unable to insert a sample into the tetrahedral mesh.";
             return std::move(b.r);
         }
+        b.Remember(i);
     }
     return std::move(b.r);
 }
