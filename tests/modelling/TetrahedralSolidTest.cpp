@@ -118,3 +118,28 @@ TEST_F(TetrahedralSolid, AgreesWithScipyInsideTheHull)
     EXPECT_EQ(mismatched, 0);
     EXPECT_EQ(border, 0);
 }
+
+TEST_F(TetrahedralSolid, OneAndManyWorkersGiveTheSameSolid)
+{
+    // A lattice puts many voxels on faces that tetrahedra share, where the first in the mesh's
+    // order must win whichever worker takes the column.
+    std::mt19937 rng(8);
+    std::uniform_real_distribution<double> u(0, 100);
+    std::vector<xyzg_type> pts;
+    for (int x = 0; x <= 12; x += 4)
+        for (int y = 0; y <= 12; y += 4)
+            for (int z = 0; z <= 8; z += 4) pts.push_back({double(x), double(y), double(z), u(rng)});
+    Set_Control_Points(pts);
+    std::vector<float> first;
+    for (const int workers : {1, 0}) {
+        Configure_Thread_Pool(workers);
+        auto s = Make_Solid(25, 25, 17, 0.5);
+        ASSERT_TRUE(Run(*s));
+        std::vector<float> v(s->Model.Values(), s->Model.Values() + s->Model.Count());
+        std::vector<TNode_Status> state(s->Ghost.Values(), s->Ghost.Values() + s->Ghost.Count());
+        EXPECT_EQ(std::count(state.begin(), state.end(), Defined_Node), static_cast<long>(state.size()));
+        if (first.empty()) first = v;
+        else EXPECT_EQ(v, first);
+    }
+    Configure_Thread_Pool(0);
+}
