@@ -10,6 +10,7 @@
 //       [--nz N] [--rbf-nz N] [--runs N] [--workers 1,2,4] [--no-krig] [--no-rbf] [--explain N]
 
 #include "bench/Bench_Support.h"
+#include "bench/Solid_Bench_Support.h"
 #include "core/Private_Temp_Folder.h"
 #include "modelling/GeoStat_Core.h"
 #include "modelling/GetOps.h"
@@ -45,36 +46,14 @@ struct TOptions {
 void Make_Points(int n, unsigned seed)
 {
     std::mt19937_64 rng(seed);
-    std::uniform_real_distribution<double> u(0, 1000), h(0, 100);
     Control_Points.Initialize();
-    for (int i = 0; i < n; ++i) {
-        const double x = u(rng), y = u(rng), z = h(rng);
-        Control_Points.Add({x, y, z, 50 * std::sin(x / 150) * std::cos(y / 200) + 0.3 * z});
-    }
-}
-
-std::unique_ptr<TSolid> Empty_Solid(int nx, int ny, int nz)
-{
-    auto s = std::make_unique<TSolid>();
-    s->X_Spacing = 1000.0 / (nx - 1);
-    s->Y_Spacing = 1000.0 / (ny - 1);
-    s->Z_Spacing = 100.0 / (nz - 1);
-    s->X_Nodes = nx;
-    s->Y_Nodes = ny;
-    s->Z_Nodes = nz;
-    s->X_Max = 1000;
-    s->Y_Max = 1000;
-    s->Z_Max = 100;
-    s->Initialize(Null_Voxel);
-    s->Ghost.Resize(nx, ny, nz);
-    s->Ghost.Fill(Undefined_Node);
-    return s;
+    bench::Add_Scattered_Points(n, rng);
 }
 
 template <typename Make>
 std::unique_ptr<TSolid> Fill(int nx, int ny, int nz, const Make& make, bool parallel)
 {
-    auto s = Empty_Solid(nx, ny, nz);
+    auto s = bench::Empty_Solid(nx, ny, nz);
     auto m = make();
     m->Solid = s.get();
     m->IntCube = TIntCube{0, nx - 1, nx, 0, ny - 1, ny, 0, nz - 1, nz};
@@ -272,7 +251,7 @@ void Kriging(TOptions o, const std::string& dir)
                 }
                 // Ours is stored as a float: allow its rounding beside the 1e-6.
                 const float stored = s->Node(x, y, z);
-                const double rounding = 0.5 * (std::nextafter(std::fabs(stored), 1e30f) - std::fabs(stored));
+                const double rounding = bench::Float_Rounding(stored);
                 const double d = std::fabs(stored - theirs);
                 const bool agrees = d <= 1e-6 + rounding;
                 if (!on && !Among_The_Nearest(N, pts, n, 16)) {
@@ -323,7 +302,7 @@ void Rbf(const TOptions& o, const std::string& dir)
     const bench::TPeak_Memory memory;
     const bench::TWorker_Times t = bench::Time_Per_Worker_Count(o.runs, [&] {
         Make_Points(o.rbf_points, 91);
-        auto sol = Empty_Solid(o.nx, o.ny, o.rbf_nz);
+        auto sol = bench::Empty_Solid(o.nx, o.ny, o.rbf_nz);
         TRBF m;
         m.Solid = sol.get();
         m.IntCube = TIntCube{0, o.nx - 1, o.nx, 0, o.ny - 1, o.ny, 0, o.rbf_nz - 1, o.rbf_nz};

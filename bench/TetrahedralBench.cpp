@@ -10,6 +10,7 @@
 //       [--workers 1,2,4] [--no-scan]
 
 #include "bench/Bench_Support.h"
+#include "bench/Solid_Bench_Support.h"
 #include "core/Private_Temp_Folder.h"
 #include "modelling/GetOps.h"
 #include "modelling/Modeler_Core.h"
@@ -40,30 +41,8 @@ struct TOptions {
 void Make_Points(int n)
 {
     std::mt19937_64 rng(23);
-    std::uniform_real_distribution<double> u(0, 1000), h(0, 100);
     Control_Points.Initialize();
-    for (int i = 0; i < n; ++i) {
-        const double x = u(rng), y = u(rng), z = h(rng);
-        Control_Points.Add({x, y, z, 50 * std::sin(x / 150) * std::cos(y / 200) + 0.3 * z});
-    }
-}
-
-std::unique_ptr<TSolid> Empty_Solid(const TOptions& o)
-{
-    auto s = std::make_unique<TSolid>();
-    s->X_Spacing = 1000.0 / (o.nx - 1);
-    s->Y_Spacing = 1000.0 / (o.ny - 1);
-    s->Z_Spacing = 100.0 / (o.nz - 1);
-    s->X_Nodes = o.nx;
-    s->Y_Nodes = o.ny;
-    s->Z_Nodes = o.nz;
-    s->X_Max = 1000;
-    s->Y_Max = 1000;
-    s->Z_Max = 100;
-    s->Initialize(Null_Voxel);
-    s->Ghost.Resize(o.nx, o.ny, o.nz);
-    s->Ghost.Fill(Undefined_Node);
-    return s;
+    bench::Add_Scattered_Points(n, rng);
 }
 
 template <typename T>
@@ -141,7 +120,7 @@ int main(int argc, char** argv)
     bool built = false;
     const bench::TPeak_Memory memory;
     const bench::TWorker_Times t = bench::Time_Per_Worker_Count(o.runs, [&] {
-        s = Empty_Solid(o);
+        s = bench::Empty_Solid(o.nx, o.ny, o.nz);
         TModeler_Core core;
         core.Solid = s.get();
         core.IntCube = TIntCube{0, o.nx - 1, o.nx, 0, o.ny - 1, o.ny, 0, o.nz - 1, o.nz};
@@ -221,7 +200,7 @@ int main(int argc, char** argv)
                 else {
                     ++both;
                     const float stored = s->Node(x, y, z);
-                    const double rounding = 0.5 * (std::nextafter(std::fabs(stored), 1e30f) - std::fabs(stored));
+                    const double rounding = bench::Float_Rounding(stored);
                     const double d = std::fabs(stored - theirs[k]);
                     max_abs = std::max(max_abs, d);
                     if (d <= 1e-9 * range + rounding) ++within;

@@ -7,12 +7,7 @@
 
 namespace {
 
-using V3 = TMesh_Vertex;
-V3 operator-(const V3& a, const V3& b) { return {a.X - b.X, a.Y - b.Y, a.Z - b.Z}; }
-V3 operator+(const V3& a, const V3& b) { return {a.X + b.X, a.Y + b.Y, a.Z + b.Z}; }
-V3 operator*(double k, const V3& a) { return {k * a.X, k * a.Y, k * a.Z}; }
-double Dot(const V3& a, const V3& b) { return a.X * b.X + a.Y * b.Y + a.Z * b.Z; }
-V3 Cross(const V3& a, const V3& b) { return {a.Y * b.Z - a.Z * b.Y, a.Z * b.X - a.X * b.Z, a.X * b.Y - a.Y * b.X}; }
+using namespace Mesh_Vector;
 double Orient(const V3& a, const V3& b, const V3& c, const V3& d) { return Dot(b - a, Cross(c - a, d - a)); }
 
 // Face f of a tetrahedron: its vertices (f + 1), (f + 2), (f + 3) mod 4, opposite vertex f.

@@ -26,6 +26,15 @@ struct TMesh_Vertex {
     double X = 0, Y = 0, Z = 0;
 };
 
+namespace Mesh_Vector {
+using V3 = TMesh_Vertex;
+inline V3 operator-(const V3& a, const V3& b) { return {a.X - b.X, a.Y - b.Y, a.Z - b.Z}; }
+inline V3 operator+(const V3& a, const V3& b) { return {a.X + b.X, a.Y + b.Y, a.Z + b.Z}; }
+inline V3 operator*(double k, const V3& a) { return {k * a.X, k * a.Y, k * a.Z}; }
+inline double Dot(const V3& a, const V3& b) { return a.X * b.X + a.Y * b.Y + a.Z * b.Z; }
+inline V3 Cross(const V3& a, const V3& b) { return {a.Y * b.Z - a.Z * b.Y, a.Z * b.X - a.X * b.Z, a.X * b.Y - a.Y * b.X}; }
+}  // namespace Mesh_Vector
+
 struct TMesh_Tetrahedron {
     std::array<int, 4> V{};
     TMesh_Vertex Centre;

@@ -17,16 +17,7 @@
 #include <tuple>
 #include <vector>
 
-namespace {
-
-using V3 = TMesh_Vertex;
-V3 operator-(const V3& a, const V3& b) { return {a.X - b.X, a.Y - b.Y, a.Z - b.Z}; }
-V3 operator+(const V3& a, const V3& b) { return {a.X + b.X, a.Y + b.Y, a.Z + b.Z}; }
-V3 operator*(double k, const V3& a) { return {k * a.X, k * a.Y, k * a.Z}; }
-double Dot(const V3& a, const V3& b) { return a.X * b.X + a.Y * b.Y + a.Z * b.Z; }
-V3 Cross(const V3& a, const V3& b) { return {a.Y * b.Z - a.Z * b.Y, a.Z * b.X - a.X * b.Z, a.X * b.Y - a.Y * b.X}; }
-
-}  // namespace
+using namespace Mesh_Vector;
 
 bool Interpolate_Tetrahedral_Solid(TModeler_Core& Core)
 {

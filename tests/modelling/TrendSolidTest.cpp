@@ -21,6 +21,19 @@ void Use_G_Equal_To_X()
     Set_Control_Points({{0, 0, 0, 0}, {4, 0, 0, 4}, {0, 4, 0, 0}, {0, 0, 4, 0}, {4, 4, 4, 4}, {2, 1, 3, 2}});
 }
 
+// The residual model of order 1 over pts into s.
+bool Residual_Model(const std::vector<xyzg_type>& pts, bool absolutes, TSolid& s)
+{
+    Set_Control_Points(pts);
+    ModOps = TModOps{};
+    ModOps.Trend_Residuals_Order = 1;
+    ModOps.Trend_Residuals_Absolutes = absolutes;
+    TModeler_Trend_Residuals m;
+    m.Solid = &s;
+    m.IntCube = Whole(s);
+    return m.Process_Model();
+}
+
 std::vector<float> Column_Values(const TSolid& s)
 {
     std::vector<float> v;
@@ -84,18 +97,11 @@ TEST_F(TrendSolid, ResidualsAboutAnExactTrendAreZero)
         pts.push_back({p.X, p.Y, p.Z, 2 * p.X + 3 * p.Y - p.Z + 5});
     for (const bool absolutes : {false, true}) {
         SCOPED_TRACE(absolutes ? "absolutes" : "signed");
-        Set_Control_Points(pts);
-        ModOps = TModOps{};
-        ModOps.Trend_Residuals_Order = 1;
-        ModOps.Trend_Residuals_Absolutes = absolutes;
         auto s = Make_Solid(7, 6, 5, 1.0);
         // A voxel defined before the build keeps its value.
         s->Save_Node(6, 5, 4, 42);
         s->Ghost[6][5][4] = Defined_Node;
-        TModeler_Trend_Residuals m;
-        m.Solid = s.get();
-        m.IntCube = Whole(*s);
-        ASSERT_TRUE(m.Process_Model());
+        ASSERT_TRUE(Residual_Model(pts, absolutes, *s));
         for (int i = 0; i < Control_Points.Population; ++i) EXPECT_NEAR(Control_Points.Dat[i].G, 0, 1e-9) << i;
         for (int x = 0; x < s->X_Nodes; ++x)
             for (int y = 0; y < s->Y_Nodes; ++y)
@@ -117,15 +123,8 @@ TEST_F(TrendSolid, ResidualsOnAPointAndAsAbsolutes)
     std::vector<float> signed_model;
     for (const bool absolutes : {false, true}) {
         SCOPED_TRACE(absolutes ? "absolutes" : "signed");
-        Set_Control_Points(pts);
-        ModOps = TModOps{};
-        ModOps.Trend_Residuals_Order = 1;
-        ModOps.Trend_Residuals_Absolutes = absolutes;
         auto s = Make_Solid(5, 5, 5, 1.0);
-        TModeler_Trend_Residuals m;
-        m.Solid = s.get();
-        m.IntCube = Whole(*s);
-        ASSERT_TRUE(m.Process_Model());
+        ASSERT_TRUE(Residual_Model(pts, absolutes, *s));
         const std::vector<float> v(s->Model.Values(), s->Model.Values() + s->Model.Count());
         if (!absolutes) {
             for (int i = 0; i < Control_Points.Population; ++i) residual.push_back(Control_Points.Dat[i].G);
