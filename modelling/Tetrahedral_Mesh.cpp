@@ -24,6 +24,14 @@ struct TEdge {
     int Low, High, Id, Face;
 };
 
+// A tetrahedron by id, with its neighbours, in one cache line for the walk.
+struct alignas(64) TCell {
+    std::array<int, 4> V;
+    std::array<int, 4> Nb;  // the neighbour across face f (opposite V[f]) by id, or -1
+    V3 Centre;
+    double Radius2;
+};
+
 class TMesh_Builder {
 public:
     TMesh_Builder(const std::vector<V3>& v, TCavity_Search s) : vx_(v), search_(s), made_at_(v.size(), -1) {}
@@ -42,10 +50,9 @@ public:
         if (std::fabs(v) <= std::sqrt(pp * qq * ss) * 1e-14) return -1;
         const V3 l = (1 / v) * (pp * qs + qq * Cross(s, p) + ss * Cross(p, q));
         const int id = static_cast<int>(pos_.size());
-        r.Mesh.push_back({{a, b, c, d}, vx_[static_cast<std::size_t>(a)] + l, Dot(l, l)});
+        cell_.push_back({{a, b, c, d}, {-1, -1, -1, -1}, vx_[static_cast<std::size_t>(a)] + l, Dot(l, l)});
         ids_.push_back(id);
-        pos_.push_back(static_cast<int>(r.Mesh.size()) - 1);
-        nb_.push_back({-1, -1, -1, -1});
+        pos_.push_back(static_cast<int>(ids_.size()) - 1);
         mark_.push_back(0);
         newest_ = id;
         for (const int w : {a, b, c, d}) made_at_[static_cast<std::size_t>(w)] = id;
@@ -59,8 +66,8 @@ public:
         if (search_ != TCavity_Search::Walk || !Walk_Cavity(p)) {
             if (search_ == TCavity_Search::Walk) ++r.Full_Scans;
             bad_.clear();
-            for (std::size_t k = 0; k < r.Mesh.size(); ++k)
-                if (Is_Bad(r.Mesh[k], p)) bad_.push_back(ids_[k]);
+            for (const int id : ids_)
+                if (Is_Bad(cell_[static_cast<std::size_t>(id)], p)) bad_.push_back(id);
         }
         // From the last bad tetrahedron in the list to the first, as a scan from the end
         // meets and removes them.
@@ -70,22 +77,20 @@ public:
         faces_.clear();
         for (int id : bad_) {
             const std::size_t k = static_cast<std::size_t>(pos_[static_cast<std::size_t>(id)]);
-            const TMesh_Tetrahedron& t = r.Mesh[k];
+            const TCell& t = cell_[static_cast<std::size_t>(id)];
             for (int f = 0; f < 4; ++f) {
                 TBoundary_Face face{{t.V[static_cast<std::size_t>(Face_Vertex(f, 0))], t.V[static_cast<std::size_t>(Face_Vertex(f, 1))],
                                      t.V[static_cast<std::size_t>(Face_Vertex(f, 2))]},
                                     {},
-                                    nb_[static_cast<std::size_t>(id)][static_cast<std::size_t>(f)],
+                                    t.Nb[static_cast<std::size_t>(f)],
                                     static_cast<int>(faces_.size())};
                 face.Key = face.V;
                 std::sort(face.Key.begin(), face.Key.end());
                 faces_.push_back(face);
             }
             const int moved = ids_.back();
-            r.Mesh[k] = r.Mesh.back();
             ids_[k] = moved;
             pos_[static_cast<std::size_t>(moved)] = static_cast<int>(k);
-            r.Mesh.pop_back();
             ids_.pop_back();
             pos_[static_cast<std::size_t>(id)] = -1;
         }
@@ -110,14 +115,14 @@ public:
             // The outside neighbour now faces the new tetrahedron, or nothing when it was
             // degenerate.
             if (outside) {
-                const TMesh_Tetrahedron& o = r.Mesh[static_cast<std::size_t>(pos_[static_cast<std::size_t>(f.Outside)])];
+                TCell& o = cell_[static_cast<std::size_t>(f.Outside)];
                 for (int g = 0; g < 4; ++g) {
                     const int w = o.V[static_cast<std::size_t>(g)];
-                    if (w != f.V[0] && w != f.V[1] && w != f.V[2]) nb_[static_cast<std::size_t>(f.Outside)][static_cast<std::size_t>(g)] = id;
+                    if (w != f.V[0] && w != f.V[1] && w != f.V[2]) o.Nb[static_cast<std::size_t>(g)] = id;
                 }
             }
             if (id < 0) continue;
-            nb_[static_cast<std::size_t>(id)][3] = outside ? f.Outside : -1;
+            cell_[static_cast<std::size_t>(id)].Nb[3] = outside ? f.Outside : -1;
             // Faces 0, 1, 2 hold the vertex and the edge of the face without V[0], V[1], V[2] in
             // turn.
             const int edge[3][2] = {{f.V[1], f.V[2]}, {f.V[2], f.V[0]}, {f.V[0], f.V[1]}};
@@ -136,8 +141,8 @@ public:
                 ++a;
                 continue;
             }
-            nb_[static_cast<std::size_t>(e.Id)][static_cast<std::size_t>(e.Face)] = g.Id;
-            nb_[static_cast<std::size_t>(g.Id)][static_cast<std::size_t>(g.Face)] = e.Id;
+            cell_[static_cast<std::size_t>(e.Id)].Nb[static_cast<std::size_t>(e.Face)] = g.Id;
+            cell_[static_cast<std::size_t>(g.Id)].Nb[static_cast<std::size_t>(g.Face)] = e.Id;
             a += 2;
         }
         return true;
@@ -170,13 +175,24 @@ private:
 
 public:
     void Seed_Grid(int data) { Make_Seed_Grid(data); }
+    // The list as it stands.
+    TMesh_Result Finish()
+    {
+        r.Mesh.clear();
+        r.Mesh.reserve(ids_.size());
+        for (const int id : ids_) {
+            const TCell& c = cell_[static_cast<std::size_t>(id)];
+            r.Mesh.push_back({c.V, c.Centre, c.Radius2});
+        }
+        return std::move(r);
+    }
     void Remember(int i)
     {
         if (!seed_.empty()) seed_[Cell_Of(vx_[static_cast<std::size_t>(i)])] = i;
     }
 
 private:
-    static bool Is_Bad(const TMesh_Tetrahedron& t, const V3& p)
+    static bool Is_Bad(const TCell& t, const V3& p)
     {
         const V3 d = p - t.Centre;
         return Dot(d, d) <= t.Radius2 * 1.00000000000001;
@@ -185,16 +201,16 @@ private:
     // The bad tetrahedra reached from the one holding p; false when the walk gives up.
     bool Walk_Cavity(const V3& p)
     {
-        if (r.Mesh.empty()) return false;
+        if (ids_.empty()) return false;
         // A tetrahedron made near p earlier shortens the walk; the newest one otherwise.
         int cur = newest_ >= 0 && pos_[static_cast<std::size_t>(newest_)] >= 0 ? newest_ : ids_.back();
         const int vertex = seed_.empty() ? -1 : seed_[Cell_Of(p)];
         const int near = vertex < 0 ? -1 : made_at_[static_cast<std::size_t>(vertex)];
         if (near >= 0 && pos_[static_cast<std::size_t>(near)] >= 0) cur = near;
-        const int limit = 64 + 4 * static_cast<int>(std::cbrt(static_cast<double>(r.Mesh.size())) * 8);
+        const int limit = 64 + 4 * static_cast<int>(std::cbrt(static_cast<double>(ids_.size())) * 8);
         for (int step = 0;; ++step) {
             if (step > limit) return false;
-            const TMesh_Tetrahedron& t = r.Mesh[static_cast<std::size_t>(pos_[static_cast<std::size_t>(cur)])];
+            const TCell& t = cell_[static_cast<std::size_t>(cur)];
             int next = -2;
             // Starting on a turning face keeps the walk from circling.
             for (int j = 0; j < 4 && next == -2; ++j) {
@@ -204,7 +220,7 @@ private:
                 const V3& c = vx_[static_cast<std::size_t>(t.V[static_cast<std::size_t>(Face_Vertex(f, 2))])];
                 const double side_p = Orient(a, b, c, p);
                 const double side_v = Orient(a, b, c, vx_[static_cast<std::size_t>(t.V[static_cast<std::size_t>(f)])]);
-                if ((side_p < 0 && side_v > 0) || (side_p > 0 && side_v < 0)) next = nb_[static_cast<std::size_t>(cur)][static_cast<std::size_t>(f)];
+                if ((side_p < 0 && side_v > 0) || (side_p > 0 && side_v < 0)) next = t.Nb[static_cast<std::size_t>(f)];
             }
             // A face without a neighbour, or one whose neighbour went (a mesh that rounding
             // broke): the scan decides.
@@ -212,15 +228,15 @@ private:
             if (next == -2) break;
             cur = next;
         }
-        if (!Is_Bad(r.Mesh[static_cast<std::size_t>(pos_[static_cast<std::size_t>(cur)])], p)) return false;
+        if (!Is_Bad(cell_[static_cast<std::size_t>(cur)], p)) return false;
         ++stamp_;
         bad_.push_back(cur);
         mark_[static_cast<std::size_t>(cur)] = stamp_;
         for (std::size_t k = 0; k < bad_.size(); ++k)
-            for (const int n : nb_[static_cast<std::size_t>(bad_[k])]) {
+            for (const int n : cell_[static_cast<std::size_t>(bad_[k])].Nb) {
                 if (n < 0 || mark_[static_cast<std::size_t>(n)] == stamp_ || pos_[static_cast<std::size_t>(n)] < 0) continue;
                 mark_[static_cast<std::size_t>(n)] = stamp_;
-                if (Is_Bad(r.Mesh[static_cast<std::size_t>(pos_[static_cast<std::size_t>(n)])], p)) bad_.push_back(n);
+                if (Is_Bad(cell_[static_cast<std::size_t>(n)], p)) bad_.push_back(n);
             }
         return true;
     }
@@ -229,7 +245,7 @@ private:
     TCavity_Search search_;
     std::vector<int> ids_;                 // id of each list entry
     std::vector<int> pos_;                 // list entry of each id, -1 once removed
-    std::vector<std::array<int, 4>> nb_;   // by id: the neighbour across each face, or -1
+    std::vector<TCell> cell_;              // by id
     std::vector<int> mark_;                // by id: stamp of the last search that met it
     int stamp_ = 0;
     int newest_ = -1;
@@ -251,20 +267,20 @@ TMesh_Result Build_Tetrahedral_Mesh(const std::vector<TMesh_Vertex>& Vertices, i
     const int n = static_cast<int>(Vertices.size());
     if (Data < 0 || n != Data + 4) {
         b.r.Error = "Unable to insert a sample into the tetrahedral mesh.";
-        return std::move(b.r);
+        return b.Finish();
     }
     b.Add(Data, Data + 1, Data + 2, Data + 3);
     if (Search == TCavity_Search::Walk) b.Seed_Grid(Data);
     for (int i = 0; i < Data; ++i) {
         if (Step && !Step(i)) {
             b.r.Aborted = true;
-            return std::move(b.r);
+            return b.Finish();
         }
         if (!b.Insert(i)) {
             b.r.Error = "Unable to insert a sample into the tetrahedral mesh.";
-            return std::move(b.r);
+            return b.Finish();
         }
         b.Remember(i);
     }
-    return std::move(b.r);
+    return b.Finish();
 }
