@@ -1,7 +1,8 @@
 // The tetrahedral mesh estimator (code 23) beside scipy: 20,000 points in general position into
 // 200 x 200 x 100 voxels, against scipy.spatial.Delaunay with LinearNDInterpolator on the same
 // normalised coordinates ((P - minimum) / the largest extent) at the voxel centres. Prints our
-// time per worker count (the estimator runs on the calling thread), scipy's, their ratio, the
+// time per worker count (the mesh is built on the calling thread, the voxels are set on the
+// pool), scipy's, their ratio, the
 // peak memory, the voxels defined by one side only and the largest difference inside the hull
 // (ours is stored as a float: its rounding is allowed beside 1e-9 of the G range). The mesh is
 // built once more with the scan of every tetrahedron per insertion to show the walk gives the
@@ -122,6 +123,7 @@ int main(int argc, char** argv)
     const bench::TWorker_Times t = bench::Time_Per_Worker_Count(o.runs, [&] {
         s = bench::Empty_Solid(o.nx, o.ny, o.nz);
         TModeler_Core core;
+        core.MultiThread = true;
         core.Solid = s.get();
         core.IntCube = TIntCube{0, o.nx - 1, o.nx, 0, o.ny - 1, o.ny, 0, o.nz - 1, o.nz};
         built = Interpolate_Tetrahedral_Solid(core);

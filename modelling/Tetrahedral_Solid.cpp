@@ -63,8 +63,9 @@ bool Interpolate_Tetrahedral_Solid(TModeler_Core& Core)
     }
 
     Current_Logger->Add("Interpolating tetrahedral mesh ...");
-    // Each column of voxels (one X) is a task that takes the tetrahedra over it in the mesh's
-    // order, so a voxel on a shared face still takes the first; tasks write only their column.
+    // Each column of voxels (one X) takes the tetrahedra over it in the mesh's order, so a voxel
+    // on a shared face still takes the first; with MultiThread the columns are tasks on the
+    // pool, each writing only its own column.
     const TIntCube& range = Core.IntCube;
     if (range.X_Min > range.X_Max) return true;
     auto world = [&](const V3& n) { return V3{origin.X + scale * n.X, origin.Y + scale * n.Y, origin.Z + scale * n.Z}; };
@@ -154,7 +155,15 @@ bool Interpolate_Tetrahedral_Solid(TModeler_Core& Core)
             }
         }
     };
-    if (!VN_MultiThread(range.X_Min, range.X_Max, column, "Interpolating tetrahedral mesh")) return false;
+    if (Core.MultiThread) {
+        if (!VN_MultiThread(range.X_Min, range.X_Max, column, "Interpolating tetrahedral mesh")) return false;
+    } else {
+        for (int x = range.X_Min; x <= range.X_Max; ++x) {
+            Current_Logger->Percent(x - range.X_Min, range.X_Max - range.X_Min + 1);
+            if (Poll_Global_Abort()) return false;
+            column(x);
+        }
+    }
     char buf[64];
     std::snprintf(buf, sizeof buf, "  Tetrahedra: %d", static_cast<int>(kept.size()));
     s.MetaData.push_back(buf);

@@ -3,7 +3,8 @@
 // insertion (Tetrahedral_Mesh; normalised coordinates, an enclosing tetrahedron far outside,
 // each cavity found by walking from the newest tetrahedron), and every
 // undefined voxel inside a tetrahedron given the barycentric blend of its four corners.
-// Voxels outside the points' hull stay undefined. Calling thread only.
+// Voxels outside the points' hull stay undefined. The mesh is built on the calling thread;
+// with Core.MultiThread the voxels are set column by column on the pool, with the same result.
 
 class TModeler_Core;
 

@@ -16,9 +16,10 @@ namespace {
 
 class TetrahedralSolid : public Solid_Build_Env {
 protected:
-    bool Run(TSolid& s)
+    bool Run(TSolid& s, bool pool = false)
     {
         TModeler_Core core;
+        core.MultiThread = pool;
         core.Solid = &s;
         core.IntCube = Whole(s);
         return Interpolate_Tetrahedral_Solid(core);
@@ -131,10 +132,11 @@ TEST_F(TetrahedralSolid, OneAndManyWorkersGiveTheSameSolid)
             for (int z = 0; z <= 8; z += 4) pts.push_back({double(x), double(y), double(z), u(rng)});
     Set_Control_Points(pts);
     std::vector<float> first;
-    for (const int workers : {1, 0}) {
-        Configure_Thread_Pool(workers);
+    for (const int workers : {-1, 1, 0}) {
+        // -1: on the calling thread; then pools of one worker and of all of them.
+        if (workers >= 0) Configure_Thread_Pool(workers);
         auto s = Make_Solid(25, 25, 17, 0.5);
-        ASSERT_TRUE(Run(*s));
+        ASSERT_TRUE(Run(*s, workers >= 0));
         std::vector<float> v(s->Model.Values(), s->Model.Values() + s->Model.Count());
         std::vector<TNode_Status> state(s->Ghost.Values(), s->Ghost.Values() + s->Ghost.Count());
         EXPECT_EQ(std::count(state.begin(), state.end(), Defined_Node), static_cast<long>(state.size()));
