@@ -2,11 +2,10 @@
 // 200 x 200 x 100 voxels, against scipy.spatial.Delaunay with LinearNDInterpolator on the same
 // normalised coordinates ((P - minimum) / the largest extent) at the voxel centres. Prints our
 // time per worker count (the mesh is built on the calling thread, the voxels are set on the
-// pool), scipy's, their ratio, the
-// peak memory, the voxels defined by one side only and the largest difference inside the hull
-// (ours is stored as a float: its rounding is allowed beside 1e-9 of the G range). The mesh is
-// built once more with the scan of every tetrahedron per insertion to show the walk gives the
-// same list. A plain program:
+// pool), scipy's, their ratio, the peak memory, the voxels defined by one side only and the
+// largest difference inside the hull (ours is stored as a float: its rounding is allowed beside
+// 1e-9 of the G range). The mesh is built once more with the scan of every tetrahedron per
+// insertion to show the walk gives the same list. A plain program:
 //   build/bench/bench_TetrahedralBench [--points N] [--nx N] [--ny N] [--nz N] [--runs N]
 //       [--workers 1,2,4] [--no-scan]
 
