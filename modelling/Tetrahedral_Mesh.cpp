@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <set>
 
 namespace {
 
@@ -283,4 +285,173 @@ TMesh_Result Build_Tetrahedral_Mesh(const std::vector<TMesh_Vertex>& Vertices, i
         b.Remember(i);
     }
     return b.Finish();
+}
+
+namespace {
+
+struct TWall_Face {
+    std::array<int, 3> Key;  // sorted
+    std::array<int, 3> V;
+    int Inner;  // the vertex of its tetrahedron behind it
+};
+
+// The data vertices in a coarse grid, each cell with the box of its vertices.
+class TVertex_Grid {
+public:
+    TVertex_Grid(const std::vector<V3>& vx, int data) : vx_(vx)
+    {
+        V3 lo = vx[0], hi = vx[0];
+        for (int i = 0; i < data; ++i) {
+            const V3& v = vx[static_cast<std::size_t>(i)];
+            lo = {std::min(lo.X, v.X), std::min(lo.Y, v.Y), std::min(lo.Z, v.Z)};
+            hi = {std::max(hi.X, v.X), std::max(hi.Y, v.Y), std::max(hi.Z, v.Z)};
+        }
+        n_ = std::clamp(static_cast<int>(std::cbrt(data / 8.0)), 1, 32);
+        const std::size_t cells = static_cast<std::size_t>(n_) * n_ * n_;
+        std::vector<std::vector<int>> in(cells);
+        const auto axis = [&](double v, double a, double b) {
+            return std::clamp(static_cast<int>(b > a ? (v - a) / (b - a) * n_ : 0), 0, n_ - 1);
+        };
+        for (int i = 0; i < data; ++i) {
+            const V3& v = vx[static_cast<std::size_t>(i)];
+            in[static_cast<std::size_t>((axis(v.X, lo.X, hi.X) * n_ + axis(v.Y, lo.Y, hi.Y)) * n_ + axis(v.Z, lo.Z, hi.Z))].push_back(i);
+        }
+        for (std::vector<int>& c : in) {
+            if (c.empty()) continue;
+            TBox b{vx[static_cast<std::size_t>(c[0])], vx[static_cast<std::size_t>(c[0])], std::move(c)};
+            for (const int i : b.Points) {
+                const V3& v = vx[static_cast<std::size_t>(i)];
+                b.Lo = {std::min(b.Lo.X, v.X), std::min(b.Lo.Y, v.Y), std::min(b.Lo.Z, v.Z)};
+                b.Hi = {std::max(b.Hi.X, v.X), std::max(b.Hi.Y, v.Y), std::max(b.Hi.Z, v.Z)};
+            }
+            boxes_.push_back(std::move(b));
+        }
+    }
+    // Every vertex whose side of the plane through a with normal n may exceed limit.
+    template <class Visit>
+    void Beyond(const V3& a, const V3& n, double limit, Visit visit) const
+    {
+        for (const TBox& b : boxes_) {
+            const double reach = n.X * ((n.X > 0 ? b.Hi.X : b.Lo.X) - a.X) + n.Y * ((n.Y > 0 ? b.Hi.Y : b.Lo.Y) - a.Y) +
+                                 n.Z * ((n.Z > 0 ? b.Hi.Z : b.Lo.Z) - a.Z);
+            if (!(reach > limit)) continue;
+            for (const int i : b.Points) visit(i);
+        }
+    }
+
+private:
+    struct TBox {
+        V3 Lo, Hi;
+        std::vector<int> Points;
+    };
+    const std::vector<V3>& vx_;
+    int n_ = 1;
+    std::vector<TBox> boxes_;
+};
+
+}  // namespace
+
+int Complete_Hull(const std::vector<TMesh_Vertex>& vx, int Data, std::vector<TMesh_Tetrahedron>& Kept)
+{
+    if (Kept.empty() || Data < 4) return 0;
+    // The boundary: faces that only one kept tetrahedron has.
+    std::vector<TWall_Face> all;
+    all.reserve(Kept.size() * 4);
+    for (const TMesh_Tetrahedron& t : Kept)
+        for (int f = 0; f < 4; ++f) {
+            TWall_Face w{{}, {t.V[static_cast<std::size_t>(Face_Vertex(f, 0))], t.V[static_cast<std::size_t>(Face_Vertex(f, 1))],
+                              t.V[static_cast<std::size_t>(Face_Vertex(f, 2))]},
+                         t.V[static_cast<std::size_t>(f)]};
+            w.Key = w.V;
+            std::sort(w.Key.begin(), w.Key.end());
+            all.push_back(w);
+        }
+    std::sort(all.begin(), all.end(), [](const TWall_Face& a, const TWall_Face& b) { return a.Key < b.Key; });
+    std::map<std::array<int, 3>, TWall_Face> open;
+    std::vector<std::array<int, 3>> queue, closed;
+    for (std::size_t a = 0; a < all.size();) {
+        std::size_t b = a + 1;
+        while (b < all.size() && all[b].Key == all[a].Key) ++b;
+        if (b - a == 1) {
+            open.emplace(all[a].Key, all[a]);
+            queue.push_back(all[a].Key);
+        } else {
+            closed.push_back(all[a].Key);
+        }
+        a = b;
+    }
+    all.clear();
+    // Faces that two tetrahedra have already: a third would overlap them (ties of points on a
+    // common sphere, rounding), so a tetrahedron that would make one is not added.
+    std::set<std::array<int, 3>> closed_now;
+    const auto is_closed = [&](const std::array<int, 3>& k) {
+        return std::binary_search(closed.begin(), closed.end(), k) || closed_now.count(k) > 0;
+    };
+    const std::size_t most = 4 * static_cast<std::size_t>(Data) + 64;
+    const TVertex_Grid grid(vx, Data);
+    int added = 0;
+    for (std::size_t q = 0; q < queue.size(); ++q) {
+        auto it = open.find(queue[q]);
+        if (it == open.end()) continue;
+        const TWall_Face f = it->second;
+        open.erase(it);
+        const V3 &a = vx[static_cast<std::size_t>(f.V[0])], &b = vx[static_cast<std::size_t>(f.V[1])],
+                 &c = vx[static_cast<std::size_t>(f.V[2])];
+        const V3 u = b - a, w = c - a;
+        const V3 m = Cross(u, w);
+        const double nn = Dot(m, m);
+        if (!(nn > 0)) continue;
+        const V3 centre = a + (1 / (2 * nn)) * (Dot(u, u) * Cross(w, m) + Dot(w, w) * Cross(m, u));
+        // Outwards: away from the vertex behind the face.
+        const V3 unit = (Dot(m, vx[static_cast<std::size_t>(f.Inner)] - a) > 0 ? -1 : 1) / std::sqrt(nn) * m;
+        const V3 ca = a - centre;
+        const double r2 = Dot(ca, ca);
+        // Beyond the face by more than rounding of the face's own size.
+        const double size = std::sqrt(std::max({Dot(u, u), Dot(w, w), Dot(c - b, c - b)}));
+        const double limit = 1e-12 * size;
+        int best = -1;
+        double best_t = 0;
+        grid.Beyond(a, unit, limit, [&](int i) {
+            if (i == f.V[0] || i == f.V[1] || i == f.V[2]) return;
+            const V3 d = vx[static_cast<std::size_t>(i)] - centre;
+            const double out = Dot(unit, vx[static_cast<std::size_t>(i)] - a);
+            if (!(out > limit)) return;
+            const double t = (Dot(d, d) - r2) / (2 * Dot(unit, d));
+            if (best < 0 || t < best_t || (t == best_t && i < best)) best = i, best_t = t;
+        });
+        if (best < 0) continue;  // a face of the hull
+        const std::array<std::array<int, 4>, 3> sides{{{f.V[0], f.V[1], best, f.V[2]},
+                                                       {f.V[1], f.V[2], best, f.V[0]},
+                                                       {f.V[2], f.V[0], best, f.V[1]}}};
+        std::array<std::array<int, 3>, 3> keys;
+        bool overlaps = static_cast<std::size_t>(added) >= most;
+        for (std::size_t k = 0; k < 3; ++k) {
+            keys[k] = {sides[k][0], sides[k][1], sides[k][2]};
+            std::sort(keys[k].begin(), keys[k].end());
+            if (is_closed(keys[k])) overlaps = true;
+        }
+        if (overlaps) continue;
+        const V3 p = b - a, r = vx[static_cast<std::size_t>(best)] - a;
+        const V3 qr = Cross(w, r);
+        const double v = 2 * Dot(p, qr);
+        const double pp = Dot(p, p), qq = Dot(w, w), rr = Dot(r, r);
+        if (std::fabs(v) <= std::sqrt(pp * qq * rr) * 1e-14) continue;
+        const V3 l = (1 / v) * (pp * qr + qq * Cross(r, p) + rr * Cross(p, w));
+        Kept.push_back({{f.V[0], f.V[1], f.V[2], best}, a + l, Dot(l, l)});
+        ++added;
+        // Its three other faces close open ones or open new ones.
+        closed_now.insert(f.Key);
+        for (std::size_t k = 0; k < 3; ++k) {
+            const auto& s = sides[k];
+            const TWall_Face g{keys[k], {s[0], s[1], s[2]}, s[3]};
+            if (auto o = open.find(g.Key); o != open.end()) {
+                open.erase(o);
+                closed_now.insert(g.Key);
+            } else {
+                open.emplace(g.Key, g);
+                queue.push_back(g.Key);
+            }
+        }
+    }
+    return added;
 }

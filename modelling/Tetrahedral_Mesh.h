@@ -54,3 +54,11 @@ struct TMesh_Result {
 // enclosing tetrahedron. Step(i) runs before vertex i is inserted; returning false aborts.
 TMesh_Result Build_Tetrahedral_Mesh(const std::vector<TMesh_Vertex>& Vertices, int Data, TCavity_Search Search,
                                     const std::function<bool(int)>& Step);
+
+// The enclosing tetrahedron is finite, so tetrahedra of the points' hull whose circumsphere
+// reaches one of its corners never form. Adds them to Kept (the tetrahedra between data
+// vertices): from each face of Kept's boundary that has data vertices beyond it, the
+// tetrahedron with the one whose sphere through the face bulges least beyond (the lowest index
+// on a tie), until every boundary face has none beyond: a wall built outwards up to the hull.
+// Returns how many were added.
+int Complete_Hull(const std::vector<TMesh_Vertex>& Vertices, int Data, std::vector<TMesh_Tetrahedron>& Kept);

@@ -61,6 +61,7 @@ bool Interpolate_Tetrahedral_Solid(TModeler_Core& Core)
         Devavu_Error_Or_Log("Unable to form a tetrahedron from the sample locations. Check for coplanar data.");
         return false;
     }
+    Complete_Hull(vx, data, kept);
 
     Current_Logger->Add("Interpolating tetrahedral mesh ...");
     // Each column of voxels (one X) takes the tetrahedra over it in the mesh's order, so a voxel
