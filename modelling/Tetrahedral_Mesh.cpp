@@ -12,6 +12,22 @@ namespace {
 using namespace Mesh_Vector;
 double Orient(const V3& a, const V3& b, const V3& c, const V3& d) { return Dot(b - a, Cross(c - a, d - a)); }
 
+// The circumsphere of tetrahedron (a, b, c, d); false when it is degenerate.
+bool Circumsphere(const std::vector<V3>& vx, int a, int b, int c, int d, V3& centre, double& r2)
+{
+    const V3 p = vx[static_cast<std::size_t>(b)] - vx[static_cast<std::size_t>(a)];
+    const V3 q = vx[static_cast<std::size_t>(c)] - vx[static_cast<std::size_t>(a)];
+    const V3 s = vx[static_cast<std::size_t>(d)] - vx[static_cast<std::size_t>(a)];
+    const V3 qs = Cross(q, s);
+    const double v = 2 * Dot(p, qs);
+    const double pp = Dot(p, p), qq = Dot(q, q), ss = Dot(s, s);
+    if (std::fabs(v) <= std::sqrt(pp * qq * ss) * 1e-14) return false;
+    const V3 l = (1 / v) * (pp * qs + qq * Cross(s, p) + ss * Cross(p, q));
+    centre = vx[static_cast<std::size_t>(a)] + l;
+    r2 = Dot(l, l);
+    return true;
+}
+
 // Face f of a tetrahedron: its vertices (f + 1), (f + 2), (f + 3) mod 4, opposite vertex f.
 constexpr int Face_Vertex(int f, int j) { return (f + 1 + j) % 4; }
 
@@ -43,16 +59,11 @@ public:
     // Adds tetrahedron (a, b, c, d) unless degenerate; its id, or -1.
     int Add(int a, int b, int c, int d)
     {
-        const V3 p = vx_[static_cast<std::size_t>(b)] - vx_[static_cast<std::size_t>(a)];
-        const V3 q = vx_[static_cast<std::size_t>(c)] - vx_[static_cast<std::size_t>(a)];
-        const V3 s = vx_[static_cast<std::size_t>(d)] - vx_[static_cast<std::size_t>(a)];
-        const V3 qs = Cross(q, s);
-        const double v = 2 * Dot(p, qs);
-        const double pp = Dot(p, p), qq = Dot(q, q), ss = Dot(s, s);
-        if (std::fabs(v) <= std::sqrt(pp * qq * ss) * 1e-14) return -1;
-        const V3 l = (1 / v) * (pp * qs + qq * Cross(s, p) + ss * Cross(p, q));
+        V3 centre;
+        double r2 = 0;
+        if (!Circumsphere(vx_, a, b, c, d, centre, r2)) return -1;
         const int id = static_cast<int>(pos_.size());
-        cell_.push_back({{a, b, c, d}, {-1, -1, -1, -1}, vx_[static_cast<std::size_t>(a)] + l, Dot(l, l)});
+        cell_.push_back({{a, b, c, d}, {-1, -1, -1, -1}, centre, r2});
         ids_.push_back(id);
         pos_.push_back(static_cast<int>(ids_.size()) - 1);
         mark_.push_back(0);
@@ -298,7 +309,7 @@ struct TWall_Face {
 // The data vertices in a coarse grid, each cell with the box of its vertices.
 class TVertex_Grid {
 public:
-    TVertex_Grid(const std::vector<V3>& vx, int data) : vx_(vx)
+    TVertex_Grid(const std::vector<V3>& vx, int data)
     {
         V3 lo = vx[0], hi = vx[0];
         for (int i = 0; i < data; ++i) {
@@ -344,7 +355,6 @@ private:
         V3 Lo, Hi;
         std::vector<int> Points;
     };
-    const std::vector<V3>& vx_;
     int n_ = 1;
     std::vector<TBox> boxes_;
 };
@@ -431,13 +441,9 @@ int Complete_Hull(const std::vector<TMesh_Vertex>& vx, int Data, std::vector<TMe
             if (is_closed(keys[k])) overlaps = true;
         }
         if (overlaps) continue;
-        const V3 p = b - a, r = vx[static_cast<std::size_t>(best)] - a;
-        const V3 qr = Cross(w, r);
-        const double v = 2 * Dot(p, qr);
-        const double pp = Dot(p, p), qq = Dot(w, w), rr = Dot(r, r);
-        if (std::fabs(v) <= std::sqrt(pp * qq * rr) * 1e-14) continue;
-        const V3 l = (1 / v) * (pp * qr + qq * Cross(r, p) + rr * Cross(p, w));
-        Kept.push_back({{f.V[0], f.V[1], f.V[2], best}, a + l, Dot(l, l)});
+        TMesh_Tetrahedron t{{f.V[0], f.V[1], f.V[2], best}, {}, 0};
+        if (!Circumsphere(vx, t.V[0], t.V[1], t.V[2], t.V[3], t.Centre, t.Radius2)) continue;
+        Kept.push_back(t);
         ++added;
         // Its three other faces close open ones or open new ones.
         closed_now.insert(f.Key);
