@@ -1,4 +1,5 @@
 #include "Zembra3D/Solid_Volumetrics.h"
+#include "Zembra3D/Zb3D_Lith_Model.h"
 
 #include "Zembra3D/Zb3D_Object.h"
 
@@ -50,13 +51,6 @@ TResults_Opener& Results_Opener()
     return opener;
 }
 
-bool Feet_XY(TVN_Units xy) { return xy == XY_LCS_Feet || xy == XY_SPC_Feet || xy == XY_UTM_Feet; }
-
-std::string With_Units(double value, TVN_Units units)
-{
-    return Float_To_Text(value, Units_Decimals(units)) + " " + Units_Caption(units);
-}
-
 void Report_Stopped()
 {
     Current_Logger->Add("Error: The solid volume count was stopped; no volumetrics were written.");
@@ -84,16 +78,13 @@ bool Zb3D_Object::lithology_volumetrics(TScene_Element* pElem, const TSolid* Sol
     const TVN_Units solid_xy = Solid->unitz.XY_Units != Units_Undefined
                                    ? Solid->unitz.XY_Units
                                    : (Project ? Project->OutXYUnits() : Units_Undefined);
-    const TVN_Units voxel_units = Feet_XY(solid_xy) ? Volume_Cubic_Feet : Volume_Cubic_Meters;
-    const TVN_Units volume_units = Project ? Project->VolumeUnits() : voxel_units;
-    const TVN_Units mass_units = Project ? Project->MassUnits() : Mass_Kilograms;
     for (q->First(); !q->Eof(); q->Next()) {
         const double gvalue = q->FieldByName("GValue").AsFloat();
         const std::string label = q->FieldByName("Name").AsString() + " (G=" + Float_To_Text(gvalue, 1) + ")";
         Current_Logger->Add("Computing " + label + " volumetrics ...");
         counter.G_Min = gvalue;
         counter.G_Max = 0;
-        const double volume = counter.Volume();
+        double volume = counter.Volume();
         if (!counter.Complete) {
             pElem->Node.remove_child(outer->Node);
             Report_Stopped();
@@ -102,20 +93,12 @@ bool Zb3D_Object::lithology_volumetrics(TScene_Element* pElem, const TSolid* Sol
         if (!include_zero_volume_units && Near_Zero(volume)) continue;
         double density = No_Data_Value;
         if (!q->FieldByName("Density").IsNull()) density = q->FieldByName("Density").AsFloat();
-        const double converted = Convert_Units_Value(volume, voxel_units, volume_units);
-        std::string density_text, mass_text;
-        if (!(density > No_Data_Limit) || Density_Units == Units_Undefined) {
-            density_text = "Density Units Undefined";
-            mass_text = "[DENSITY UNDEFINED] " + Units_Enum_Name(mass_units);
-        } else {
-            density_text = With_Units(density, Density_Units);
-            const double kg = Convert_Units_Value(converted, volume_units, Volume_Cubic_Meters) *
-                              Convert_Units_Value(density, Density_Units, Density_Kilograms_Per_Cubic_Meter);
-            mass_text = With_Units(Convert_Units_Value(kg, Mass_Kilograms, mass_units), mass_units);
-        }
+        double mass = 0;
+        std::string density_text, volume_text, mass_text;
+        Density_Units_Caption(solid_xy, density, Density_Units, volume, mass, density_text, volume_text, mass_text);
         TScene_Element* g = group(outer, label);
         if (include_density) info(g, "Density: " + density_text);
-        if (include_volume) info(g, "Volume: " + With_Units(converted, volume_units));
+        if (include_volume) info(g, "Volume: " + volume_text);
         if (include_mass) info(g, "Mass: " + mass_text);
     }
     return true;

@@ -17,6 +17,7 @@
 // thread only: the GLID counter and the ignore-missing-files flag are process-wide.
 
 #include "Zembra3D/DrawBase.h"
+#include "Zembra3D/Scene_Xml.h"
 #include "Zembra3D/World_Dim.h"
 #include "core/Vector3.h"
 
@@ -54,6 +55,7 @@ TScene_Place Scene_Kind_Place(T3DKey key);
 enum TDrawMode { dmOpaque, dmTransparent, dmObj };
 
 class T3DBase;
+class TPatternTableList;
 
 // What the scene items use of the viewer frame that owns their tree.
 class TScene_Frame {
@@ -78,6 +80,9 @@ public:
     // The camera zoom and the height of the scene in scene units, for raster text.
     virtual double Zoom() const { return 1; }
     virtual double SceneHeight() const { return 0; }
+    // The viewer's pattern table of a class scheme (gcLithology, gcStratigraphy,
+    // gcZerezIviriigraphy, gcWellConstruction, gcAquifer); null for other schemes or none.
+    virtual const TPatternTableList* Pattern_Table(TColorType) const { return nullptr; }
 };
 
 // One node of a scene tree. It carries (and a memory tree owns) one item.

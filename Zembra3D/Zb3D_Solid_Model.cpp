@@ -1,19 +1,30 @@
+// The voxel model item: reading (embedded MODEL or the solid file), colouring, volume, report,
+// export and the legacy text form. Drawing is in Zb3D_Solid_Draw.cpp, the embedded writer in
+// Zb3D_Solid_Write.cpp.
 #include "Zembra3D/Zb3D_Solid_Model.h"
 
-#include "Zembra3D/DrawBase.h"
+#include "Zembra3D/Zb3D_Lith_Model.h"
 #include "Zembra3D/Scene_Readers.h"
 #include "Zembra3D/World_Dim.h"
+#include "core/File_Paths.h"
+#include "core/Geometry.h"
 #include "gridding/Base64.h"
+#include "modelling/Model_Checks.h"
+#include "modelling/Solid_Core.h"
+#include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
 #include "settings/Logger.h"
-
-#include <GL/gl.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <ostream>
+
+bool VoxelBoxesForHTML = false;
+std::int64_t VoxelsOmitted = 0;
+std::int64_t VoxelBoxesWritten = 0;
 
 namespace {
 
@@ -34,7 +45,18 @@ std::string Format_Int(const char* fmt, long long a, long long b, long long c = 
 // Bytes a Base64 text can decode to at most (white space counted as well, which only widens it).
 std::size_t Base64_Upper_Bound(const char* text) { return std::strlen(text) / 4 * 3 + 3; }
 
+bool Class_Scheme(TColorType t)
+{
+    return t == gcLithTable || t == gcStratTable || t == gcLithology || t == gcStratigraphy ||
+           t == gcZerezIviriigraphy || t == gcWellConstruction;
+}
+
 } // namespace
+
+T3DSolidModel::T3DSolidModel(T3DKey AKey, const std::string& AnID, TScene_Tree_Node* AParent)
+    : T3DBase(AKey, AnID, AParent)
+{
+}
 
 bool T3DSolidModel::XMLRead(pugi::xml_node PXNode)
 {
@@ -42,20 +64,23 @@ bool T3DSolidModel::XMLRead(pugi::xml_node PXNode)
     Source.reset();
     Source.append_copy(PXNode);
     bool result = true, data_read = false;
+    Outline = false;
     XNodes = -1;
     for (pugi::xml_node c : PXNode.children()) {
         if (Read_Common_Child(c)) continue;
-        if (XML_Name_Is(c, "MODEL_NAME")) ModelName = c.text().get();
+        if (XML_Name_Is(c, "MODEL_NAME") || XML_Name_Is(c, "GRID_NAME")) ModelName = c.text().get();
         else if (XML_Name_Is(c, "MODEL_TYPE")) ModelType = XML_Read_Model_Type(c, PtSize, LineWidth);
         else if (XML_Name_Is(c, "FILTER")) Filter = XML_Read_Filter(c, MinFilter, MaxFilter);
-        else if (XML_Name_Is(c, "TRANSPARENCY")) SetTransparency(std::clamp(XML_Read_Float(c), 0.0, 1.0));
+        else if (XML_Name_Is(c, "TRANSPARENCY")) T3DBase::SetTransparency(std::clamp(XML_Read_Float(c), 0.0, 1.0));
+        else if (XML_Name_Is(c, "SMOOTH_FILL")) SmoothFill = XML_Read_Enabled(c);
+        else if (XML_Name_Is(c, "MODEL_OUTLINE")) Outline = XML_Read_Enabled(c);
+        else if (XML_Name_Is(c, "MODEL_OUTLINE_COLOR")) OutlineColor = XML_Read_3DColor(c);
+        else if (XML_Name_Is(c, "MODEL_OUTLINE_WIDTH")) OutlineWidth = std::max(0.1, XML_Read_Float(c));
+        else if (XML_Name_Is(c, "MODEL_OUTLINE_VOXEL")) FOutlineVoxel = XML_Read_Enabled(c);
         else if (XML_Name_Is(c, "COLOR_SCHEME")) {
-            std::string file;
-            T3DColor fill{}, mid{};
-            double interval = 0;
-            std::int32_t cycles = 1;
-            std::vector<TColorEntry> table;
-            XML_Read_Color_Scheme(c, file, fill, GMin, GMax, MinColor, mid, MaxColor, interval, cycles, table);
+            SchemeTable.clear();
+            ColorType = XML_Read_Color_Scheme(c, ColorTabName, FillColor, GMin, GMax, MinColor, MidColor, MaxColor,
+                                              ValueInterval, Cycles, SchemeTable);
         } else if (XML_Name_Is(c, "MODEL")) {
             Embedded = Scene_Text_To_Bool(XML_Read_Attribute(c, "Embedded"));
             if (!Embedded) continue;
@@ -85,13 +110,42 @@ bool T3DSolidModel::XMLRead(pugi::xml_node PXNode)
             }
         }
     }
-    // A model kept in its own file is loaded later; until that loader exists the element is
-    // kept whole so that a save does not lose it.
-    return data_read ? result : !Embedded;
+    return data_read ? result : true;
+}
+
+void T3DSolidModel::Size_Model()
+{
+    const std::size_t n = Node_Count();
+    try {
+        Model.assign(n, 0.0);
+        Colors.assign(n, T3DColor{0, 0, 0, 0});
+    } catch (const std::bad_alloc&) {
+        Model.clear();
+        Colors.clear();
+        throw Exception("Not enough memory for the solid model");
+    }
+    Abs_GMin = 1e308, Abs_GMax = -1e308;
+    HasNulls = false;
+    XStart = YStart = ZStart = 0;
+    XHalf = 0.49999999 * XSpacing, YHalf = 0.49999999 * YSpacing, ZHalf = 0.49999999 * ZSpacing;
+    ArraysCreated = false;
+}
+
+void T3DSolidModel::Finish_Value_Range()
+{
+    Abs_GRange = Abs_GMax - Abs_GMin;
+    if (std::fabs(Abs_GRange) < 1e-7) Abs_GRange = 2e-6;
+    if (GMin >= GMax) GMin = Abs_GMin, GMax = Abs_GMax;
+    GRange = GMax - GMin;
+    double minor = 0, major = 0;
+    if (GRange > 0) Nice_Tick_Intervals(GMin, GMax, 20, minor, major);
+    FContourInterval = major;
+    ModelLoaded = true;
 }
 
 bool T3DSolidModel::ReadEmbeddedModel(pugi::xml_node DataNode)
 {
+    Current_Logger->Add("Extracting embedded model...");
     if (XMin == 1e27 || YMin == 1e27 || ZMin == 1e27 || XNodes < 0 || YNodes < 0 || ZNodes < 0 || XSpacing < 0 ||
         YSpacing < 0 || ZSpacing < 0)
         throw Exception("The model header is incomplete:" + Format("\r\n  minimum x=%f  y=%f z=%f", XMin, YMin, ZMin) +
@@ -120,17 +174,8 @@ bool T3DSolidModel::ReadEmbeddedModel(pugi::xml_node DataNode)
             throw Exception(Format_Int("Data BLOCK%lld is shorter than the model header says (%lld bytes)", i,
                                        static_cast<long long>(column)));
     }
-    const std::size_t total = column / 4 * static_cast<std::size_t>(XNodes);
-    try {
-        Model.assign(total, 0.0);
-        Colors.assign(total, T3DColor{0, 0, 0, 0});
-    } catch (const std::bad_alloc&) {
-        Model.clear();
-        Colors.clear();
-        throw Exception("Not enough memory for the embedded model");
-    }
-    Abs_GMin = 1e308, Abs_GMax = -1e308;
-    HasNulls = false;
+    XMax = XMin + (XNodes - 1) * XSpacing, YMax = YMin + (YNodes - 1) * YSpacing, ZMax = ZMin + (ZNodes - 1) * ZSpacing;
+    Size_Model();
     std::vector<std::uint8_t> bytes;
     for (long long i = 0; i < n; ++i) {
         bytes.clear();
@@ -149,27 +194,126 @@ bool T3DSolidModel::ReadEmbeddedModel(pugi::xml_node DataNode)
             else HasNulls = true;
         }
     }
-    XHalf = 0.49999999 * XSpacing, YHalf = 0.49999999 * YSpacing, ZHalf = 0.49999999 * ZSpacing;
-    // No valid value at all is the only range left unset; a symmetric range (-5..5) is kept.
-    if (Abs_GMin <= Abs_GMax && GMin >= GMax) GMin = Abs_GMin, GMax = Abs_GMax;
-    ModelLoaded = true;
-    UpdateGridColors();
+    // A model without a single valid value has nothing to show; a symmetric range is kept.
+    if (Abs_GMin > Abs_GMax) {
+        ModelLoaded = false;
+        return false;
+    }
+    Finish_Value_Range();
+    if (GMin <= -1e27) GMin = GMax * 0.99999999, GRange = GMax - GMin;
     return true;
+}
+
+void T3DSolidModel::Take_Values_From(const TSolid& solid, bool Ranged)
+{
+    XMin = solid.X_Min, YMin = solid.Y_Min, ZMin = solid.Z_Min;
+    XMax = solid.X_Max, YMax = solid.Y_Max, ZMax = solid.Z_Max;
+    XSpacing = solid.X_Spacing, YSpacing = solid.Y_Spacing, ZSpacing = solid.Z_Spacing;
+    XNodes = solid.X_Nodes, YNodes = solid.Y_Nodes, ZNodes = solid.Z_Nodes;
+    Size_Model();
+    Metadata = solid.MetaData;
+    for (int z = 0; z < ZNodes; ++z)
+        for (int y = 0; y < YNodes; ++y)
+            for (int x = 0; x < XNodes; ++x) {
+                const double v = solid.Node(x, y, z);
+                Model[Index(x, y, z)] = v;
+                if (v > Solid_Null_Limit) {
+                    if (Ranged) Abs_GMin = std::min(Abs_GMin, v), Abs_GMax = std::max(Abs_GMax, v);
+                } else HasNulls = true;
+            }
+}
+
+void T3DSolidModel::ReadModel()
+{
+    if (ModelLoaded) return;
+    if (!LocateMissingFile(ModelName, "*.VnMod")) return;
+    TSolid solid;
+    try {
+        std::string name = ModelName;
+        if (!solid.Load_Model(name, true)) throw Exception("Load_Model failed");
+        Take_Values_From(solid, true);
+        if (Abs_GMin > Abs_GMax) {
+            ModelLoaded = false;
+            return;
+        }
+        Finish_Value_Range();
+    } catch (const std::exception& e) {
+        ModelLoaded = false;
+        if (ParentFrame)
+            Message_Dlg(std::string(e.what()) + " - Unable to load model " + ModelName + " in object " + ID, mtError,
+                        {mbOK});
+    }
+}
+
+void T3DSolidModel::LoadColorTable(bool Rebuild)
+{
+    ColorTable.Rebuild = Rebuild;
+    if (ColorType == gcCold2Hot || ColorType == gcHot2Cold) {
+        if (ValueInterval <= 0) ValueInterval = std::fabs(GMax - GMin) / 64;
+        const T3DColor magenta{1, 0, 1, 1}, red{1, 0, 0, 1};
+        MinColor = ColorType == gcCold2Hot ? magenta : red;
+        MaxColor = ColorType == gcCold2Hot ? red : magenta;
+        ColorType = gcMinMax;
+        Cycles = 1;
+    }
+    double lo = GMin, hi = GMax;
+    if (ValueInterval > 1e-12) {
+        lo = std::floor(lo / ValueInterval) * ValueInterval;
+        hi = std::ceil(hi / ValueInterval) * ValueInterval;
+    }
+    switch (ColorType) {
+    case gcColorTable:
+        if (ColorTable.Count() == 0 && !SchemeTable.empty()) ColorTable.FColorEntrys = SchemeTable;
+        [[fallthrough]];
+    case gcSolid: case gcMinMax: case gcMinMidMax: case gcLogical:
+        ColorTable.Build(lo, hi, ColorType, ValueInterval, FillColor, MinColor, MidColor, MaxColor, Cycles, ColorTabName,
+                         true);
+        break;
+    case gcLithTable: case gcStratTable: {
+        std::string file = ColorTabName;
+        if (LocateMissingFile(file, "*.tab")) {
+            if (file.find('/') == std::string::npos && ParentFrame) file = ParentFrame->CurrDir() + file;
+            ColorTable.LoadFromFile(file, ColorType);
+        }
+        break;
+    }
+    case gcLithology: case gcStratigraphy: case gcZerezIviriigraphy: case gcWellConstruction: case gcAquifer:
+        if (ParentFrame)
+            if (const TPatternTableList* table = ParentFrame->Pattern_Table(ColorType))
+                ColorTable.LoadFromTable(*table, ColorType);
+        break;
+    default: break;
+    }
+    TableLoaded = ColorTable.Count() > 0;
 }
 
 void T3DSolidModel::UpdateGridColors()
 {
-    Colors.assign(Model.size(), T3DColor{0, 0, 0, 0});
-    const double range = GMax - GMin;
-    for (std::size_t k = 0; k < Model.size(); ++k) {
+    const std::size_t n = Model.size();
+    Colors.assign(n, T3DColor{0, 0, 0, 0});
+    const double opacity = Transparency();
+    const bool classes = Class_Scheme(ColorType);
+    const float lo = static_cast<float>(MinFilter), hi = static_cast<float>(MaxFilter);
+    for (std::size_t k = 0; k < n; ++k) {
         const double v = Model[k];
-        if (v <= Solid_Null_Limit) continue;
-        if (Filter && (v < MinFilter || v > MaxFilter)) continue;
-        const float t = range > 0 ? static_cast<float>(std::clamp((v - GMin) / range, 0.0, 1.0)) : 0.f;
-        Colors[k] = {MinColor.Red + t * (MaxColor.Red - MinColor.Red),
-                     MinColor.Green + t * (MaxColor.Green - MinColor.Green),
-                     MinColor.Blue + t * (MaxColor.Blue - MinColor.Blue), static_cast<float>(Transparency())};
+        T3DColor c;
+        switch (ColorType) {
+        case gcContinuous: c = Int_To_3DColor(static_cast<TColor>(std::llround(std::clamp(v, 0.0, 16777215.0)))); break;
+        case gcSolid: case gcZerezIviriTable: case gcAquifer: c = FillColor; break;
+        default: c = ColorTable.GetColorEntry(ColorTable.Index(v)).Color; break;
+        }
+        // A value without a class stays hidden however translucent the item is.
+        if (opacity < 1 && c.Alpha > 0) c.Alpha = static_cast<float>(ColorType == gcColorTable ? c.Alpha * opacity : opacity);
+        bool hide;
+        if (Filter && classes) {
+            const float f = static_cast<float>(v);
+            hide = !(std::fabs(f - lo) < 1e-7 || std::fabs(f - hi) < 1e-7 || (f > lo && f < hi));
+        } else if (Filter) hide = v < MinFilter || v > MaxFilter;
+        else hide = v < Solid_Null_Limit;
+        if (hide) c.Alpha = 0;
+        Colors[k] = c;
     }
+    ArraysCreated = false;
 }
 
 bool T3DSolidModel::IsFilteredOut(int ix, int iy, int iz) const
@@ -181,137 +325,115 @@ bool T3DSolidModel::IsFilteredOut(int ix, int iy, int iz) const
     return v < MinFilter || v > MaxFilter;
 }
 
-std::uint8_t T3DSolidModel::ExposedFaces(int ix, int iy, int iz) const
+bool T3DSolidModel::SkipInPass(TDrawMode DrawMode) const
 {
-    if (RevealMode || Key == td3DColor) return 63;
-    const auto hidden = [&](int x, int y, int z) {
-        return x < 0 || y < 0 || z < 0 || x >= XNodes || y >= YNodes || z >= ZNodes || IsNull(x, y, z) ||
-               IsFilteredOut(x, y, z);
-    };
-    std::uint8_t f = 0;
-    if (hidden(ix - 1, iy, iz)) f |= 4;
-    if (hidden(ix + 1, iy, iz)) f |= 8;
-    if (hidden(ix, iy - 1, iz)) f |= 32;
-    if (hidden(ix, iy + 1, iz)) f |= 16;
-    if (hidden(ix, iy, iz - 1)) f |= 2;
-    if (hidden(ix, iy, iz + 1)) f |= 1;
-    return f;
+    const bool translucent = Filter || Transparency() < 1;
+    if (DrawMode == dmOpaque) return translucent;
+    if (DrawMode == dmTransparent) return !translucent;
+    return false;
 }
 
-void T3DSolidModel::DrawVoxelFaces(TDrawBase* dObj, double x, double y, double z, std::uint8_t Faces) const
+void T3DSolidModel::SetTransparency(double Value)
 {
-    if (!Faces) return;
-    const double h = XHalf, k = YHalf, m = ZHalf;
-    // Corners in world axes, drawn as (x, z, y).
-    const double c[9][3] = {{0, 0, 0},         {x - h, y - k, z - m}, {x + h, y - k, z - m},
-                            {x + h, y + k, z - m}, {x - h, y + k, z - m}, {x + h, y + k, z + m},
-                            {x - h, y + k, z + m}, {x + h, y - k, z + m}, {x - h, y - k, z + m}};
-    struct TFace {
-        std::uint8_t flag;
-        int corner[4];
-        float normal[3];
-    };
-    static const TFace faces[6] = {{4, {1, 8, 6, 4}, {1, 0, 0}},  {8, {2, 3, 5, 7}, {-1, 0, 0}},
-                                   {2, {2, 1, 4, 3}, {0, 1, 0}},  {1, {8, 7, 5, 6}, {0, -1, 0}},
-                                   {16, {4, 6, 5, 3}, {0, 0, -1}}, {32, {7, 8, 1, 2}, {0, 0, 1}}};
-    for (const TFace& f : faces) {
-        if (!(Faces & f.flag)) continue;
-        dObj->Normal3f(f.normal[0], f.normal[1], f.normal[2]);
-        for (int q : f.corner) dObj->Vertex3d(c[q][0], c[q][2], c[q][1]);
-    }
-}
-
-void T3DSolidModel::DrawVoxelBoxes(TDrawBase* dObj)
-{
-    dObj->PointSize(static_cast<float>(PtSize));
-    dObj->GBegin(GL_QUADS);
-    for (int x = 0; x < XNodes; ++x)
-        for (int y = 0; y < YNodes; ++y)
-            for (int z = 0; z < ZNodes; ++z) {
-                const T3DColor& col = Colors[Index(x, y, z)];
-                if (col.Alpha <= 0) continue;
-                dObj->Color4f(col.Red, col.Green, col.Blue, col.Alpha, Value(x, y, z));
-                DrawVoxelFaces(dObj, XMin + x * XSpacing, YMin + y * YSpacing, ZMin + z * ZSpacing,
-                               ExposedFaces(x, y, z));
-            }
-    dObj->GEnd();
-}
-
-void T3DSolidModel::Draw(TDrawBase* dObj, bool, TDrawMode DrawMode)
-{
-    if (!ModelLoaded || SkipInPass(DrawMode)) return;
-    Begin_Draw(dObj, DrawMode);
-    if (ModelType == mtVoxels) DrawVoxelBoxes(dObj);
-    End_Draw(dObj, DrawMode, "solid model " + ID);
+    if (Value == Transparency()) return;
+    T3DBase::SetTransparency(Value);
+    if (!Model.empty()) UpdateGridColors();
 }
 
 double T3DSolidModel::GetVolume(bool DoFilter, double MinG, double MaxG) const
 {
+    if (!ModelLoaded) return 0;
     double count = 0;
     for (double v : Model)
-        if (v > Solid_Null_Limit && (!DoFilter || (v >= MinG && v <= MaxG))) count += 1;
+        if (DoFilter ? (v >= MinG && v <= MaxG) : v >= Solid_Null_Limit) count += 1;
     return count * XSpacing * YSpacing * ZSpacing;
 }
 
 void T3DSolidModel::UpdateDim(TWorldDim& Dim)
 {
     if (!ModelLoaded || XNodes <= 0 || YNodes <= 0 || ZNodes <= 0) return;
-    Extents_Add_Box(Dim, XMin - XHalf + XOffset(), XMin + (XNodes - 1) * XSpacing + XHalf + XOffset(),
-                    YMin - YHalf + YOffset(), YMin + (YNodes - 1) * YSpacing + YHalf + YOffset(),
-                    ZMin - ZHalf + ZOffset(), ZMin + (ZNodes - 1) * ZSpacing + ZHalf + ZOffset());
+    Extents_Add_Box(Dim, XMin - XHalf + XOffset(), XMax + XHalf + XOffset(), YMin - YHalf + YOffset(),
+                    YMax + YHalf + YOffset(), ZMin - ZHalf + ZOffset(), ZMax + ZHalf + ZOffset());
 }
 
-void T3DSolidModel::WriteModelData(pugi::xml_node m) const
+void T3DSolidModel::PrepareReport(std::vector<std::string>& Text, int dec) const
 {
-    pugi::xml_node d = m.append_child("DATA");
-    d.append_attribute("Encoded") = "Base64";
-    const std::size_t column = static_cast<std::size_t>(YNodes) * ZNodes;
-    std::vector<std::uint8_t> bytes;
-    for (int x = 0; x < XNodes; ++x) {
-        bytes.clear();
-        for (std::size_t k = 0; k < column; ++k) {
-            const float g = static_cast<float>(Model[x * column + k]);
-            std::uint32_t bits;
-            std::memcpy(&bits, &g, 4);
-            for (int b = 0; b < 4; ++b) bytes.push_back(static_cast<std::uint8_t>(bits >> (8 * b)));
-        }
-        d.append_child(("BLOCK" + std::to_string(x + 1)).c_str()).text() =
-            Base64_Encode_Lines(bytes.data(), bytes.size()).c_str();
-    }
-    d.append_attribute("Block_Count") = std::to_string(XNodes).c_str();
+    Text.push_back("Minimum X = " + Float_To_Text(XMin, dec));
+    Text.push_back("Maximum X = " + Float_To_Text(XMax, dec));
+    Text.push_back("X Nodes = " + std::to_string(XNodes));
+    Text.emplace_back();
+    Text.push_back("Minimum Y = " + Float_To_Text(YMin, dec));
+    Text.push_back("Maximum Y = " + Float_To_Text(YMax, dec));
+    Text.push_back("Y Nodes = " + std::to_string(YNodes));
+    Text.emplace_back();
+    Text.push_back("Minimum Z = " + Float_To_Text(ZMin, dec));
+    Text.push_back("Maximum Z = " + Float_To_Text(ZMax, dec));
+    Text.push_back("Z Nodes = " + std::to_string(ZNodes));
+    Text.emplace_back();
+    Text.push_back("Minimum Grade = " + Float_To_Text(Abs_GMin, dec));
+    Text.push_back("Maximum Grade = " + Float_To_Text(Abs_GMax, dec));
 }
 
-void T3DSolidModel::XMLWrite(pugi::xml_node PXNode)
+bool T3DSolidModel::ExportSolid(const std::string& fn) const
 {
-    pugi::xml_node e = PXNode.append_copy(Source.first_child());
-    if (!e || !Embedded || !ModelLoaded) return;
-    for (pugi::xml_node m : e.children()) {
-        if (!XML_Name_Is(m, "MODEL")) continue;
-        pugi::xml_node old = m.child("DATA");
-        if (!old) continue;
-        pugi::xml_node tmp = m.append_child("TMP");
-        WriteModelData(tmp);
-        m.insert_copy_after(tmp.first_child(), old);
-        m.remove_child(old);
-        m.remove_child(tmp);
-    }
-    if (pugi::xml_attribute a = e.attribute("Enabled")) a = Enabled() ? "true" : "false";
+    TSolid solid;
+    solid.X_Min = XMin, solid.Y_Min = YMin, solid.Z_Min = ZMin;
+    solid.X_Max = XMax, solid.Y_Max = YMax, solid.Z_Max = ZMax;
+    solid.X_Spacing = XSpacing, solid.Y_Spacing = YSpacing, solid.Z_Spacing = ZSpacing;
+    solid.X_Nodes = XNodes, solid.Y_Nodes = YNodes, solid.Z_Nodes = ZNodes;
+    solid.Initialize(Null_Voxel);
+    for (int x = 0; x < XNodes; ++x)
+        for (int y = 0; y < YNodes; ++y)
+            for (int z = 0; z < ZNodes; ++z) solid.Save_Node(x, y, z, static_cast<float>(Value(x, y, z)));
+    solid.MetaData = Metadata;
+    return Save_Solid_Logged(&solid, fn, "Zembra3D exported solid", nullptr);
 }
+
+void T3DSolidModel::Write(std::ostream& F, int Level, bool Enabled)
+{
+    Write_Open_Line(F, Level, Enabled, "MODEL3D");
+    const std::string t = Tabs(Level) + "\t";
+    const auto flag = [](bool b) { return b ? "-1" : "0"; };
+    F << t << '"' << Extract_File_Name(ModelName) << '"' << "\n";
+    F << t << static_cast<int>(ModelType) << "\n";
+    F << t << static_cast<int>(ColorType) << "\n";
+    F << t << '"' << Extract_File_Name(ColorTabName) << '"' << "\n";
+    F << t << Legacy_Float(GMin) << "\n";
+    F << t << Legacy_Float(GMax) << "\n";
+    F << t << flag(SmoothFill) << "\n";
+    F << t << flag(Filter) << "\n";
+    F << t << Legacy_Float(MinFilter) << "\n";
+    F << t << Legacy_Float(MaxFilter) << "\n";
+    F << t << T3DColor_To_Int(FillColor) << "\n";
+    F << t << Legacy_Float(Transparency()) << "\n";
+    F << t << Legacy_Float(PtSize) << "\n";
+    F << t << Legacy_Float(LineWidth) << "\n";
+    if (ParentNode())
+        for (TScene_Tree_Node* c = ParentNode()->FirstChild(); c; c = c->NextSibling())
+            if (c->Item()) c->Item()->Write(F, Level + 1, c->Checked());
+    F << t << "</MODEL3D>\n";
+}
+
+namespace {
+
+// The steps after a solid item read its element: the file model, the extents and the colours;
+// an item whose values did not load is dropped.
+bool Solid_Steps(T3DBase& item, TWorldDim& dim)
+{
+    auto& s = static_cast<T3DSolidModel&>(item);
+    s.ReadModel();
+    if (!s.ModelLoaded) return false;
+    s.UpdateDim(dim);
+    s.LoadColorTable(false);
+    s.UpdateGridColors();
+    return true;
+}
+
+} // namespace
 
 void Register_Solid_Scene_Readers()
 {
-    const auto after = [](T3DBase& item, TWorldDim& dim) {
-        auto& s = static_cast<T3DSolidModel&>(item);
-        if (!s.ModelLoaded && !s.Embedded) {
-            Current_Logger->Add("Warning: solid models read from their own files are not built yet; the element " +
-                                s.ModelName + " is kept unchanged.");
-            return true;
-        }
-        if (!s.ModelLoaded) return false;
-        s.UpdateDim(dim);
-        return true;
-    };
-    Register_Scene_Reader(td3DModel, {Make_Scene_Item<T3DSolidModel>, after});
-    Register_Scene_Reader(td3DColor, {Make_Scene_Item<T3DSolidModel>, after});
-    Register_Scene_Reader(tdLithology, {Make_Scene_Item<T3DSolidModel>, after});
+    Register_Scene_Reader(td3DModel, {Make_Scene_Item<T3DSolidModel>, Solid_Steps});
+    Register_Scene_Reader(td3DColor, {Make_Scene_Item<T3DColorModel>, Solid_Steps});
+    Register_Scene_Reader(tdLithology, {Make_Scene_Item<T3DLithModel>, Solid_Steps});
 }

@@ -13,6 +13,7 @@
 
 #include "Zembra3D/Bookmark.h"
 #include "Zembra3D/DrawGL.h"
+#include "Zembra3D/PatternTables.h"
 #include "Zembra3D/View_Geometry.h"
 #include "Zembra3D/Zb3DTypes.h"
 #include "core/VnUnits.h"
@@ -85,6 +86,7 @@ public:
     int GL_Height() const override { return Panel_H; }
     double GL_Near() const override { return FNear; }
     bool EmbedReferencedImages() const override { return false; }
+    const TPatternTableList* Pattern_Table(TColorType Scheme) const override;
     // The pending OpenGL error, reported through Report_GL_Error; false without one.
     bool OpenGLErrorCheck(const std::string& Operation) override;
     // Logs and shows an error code (a stack underflow outside printing only once, silently).
@@ -146,7 +148,11 @@ public:
     bool Build_Scene_From_XML(pugi::xml_node root, bool Append);
     void Read_Coordinates_Section(pugi::xml_node element, TWorldDim& extents);
     void Read_Reference_Section(pugi::xml_node element);
+    // The five pattern tables; appending asks first (and in batch mode leaves them).
     void Read_Tables_Section(pugi::xml_node element, bool Append);
+    void Read_Legend_Table(pugi::xml_node element);
+    TPatternTableList ZerezIviriTable{true, "Hydro-Stratigraphy"}, WellConstTable{true, "Well Construction"},
+        LithologyTable{true, "Lithology"}, StratigraphyTable{true, "Stratigraphy"}, AquiferTable{true, "Aquifers"};
     void Read_Legends_Section(pugi::xml_node element);
     void Read_Bookmarks_Section(pugi::xml_node element, bool Append);
     void Read_Group_Items(pugi::xml_node element, TScene_Memory_Node* parent);

@@ -15,6 +15,7 @@
 #include "platform/Exceptions.h"
 #include "settings/Devavu.h"
 #include "settings/Logger.h"
+#include "settings/Settings.h"
 
 #include <algorithm>
 #include <chrono>
@@ -134,9 +135,59 @@ void TZb3D_View::Read_Reference_Section(pugi::xml_node element)
         else if (XML_Name_Is(c, "OUTLINE")) Read_World_Grid_XML(*this, c, *Node_At(World_Outline_Index));
 }
 
-void TZb3D_View::Read_Tables_Section(pugi::xml_node, bool)
+void TZb3D_View::Read_Tables_Section(pugi::xml_node element, bool Append)
 {
-    Current_Logger->Add("Warning: The scene's legend tables are not built yet; they are not read.");
+    if (Append) {
+        if (Read_Opt_Bool("SYS", "3D_HIDE_TABLE_OVERWRITE", false) || (Devavu && Devavu->batch_mode)) return;
+        TTaskDialog dlg;
+        dlg.Title = "Overwrite Tables?";
+        dlg.Text = "Do you want to overwrite the current Stratigraphy, Lithology and Well Construction tables?";
+        dlg.CommonButtons = {mbYes, mbNo};
+        dlg.VerificationText = "Don't Show This Dialog Again";
+        dlg.BatchResult = mrNo;
+        dlg.Execute();
+        if (dlg.VerificationChecked) Write_Opt_Bool(nullptr, "SYS", "3D_HIDE_TABLE_OVERWRITE", true);
+        if (dlg.ModalResult != mrYes) return;
+    }
+    for (TPatternTableList* t : {&ZerezIviriTable, &LithologyTable, &StratigraphyTable, &WellConstTable, &AquiferTable})
+        *t = TPatternTableList(true, t->Caption);
+    for (pugi::xml_node c : element.children())
+        if (XML_Name_Is(c, "TABLE")) Read_Legend_Table(c);
+}
+
+void TZb3D_View::Read_Legend_Table(pugi::xml_node element)
+{
+    TPatternTableList* table = nullptr;
+    switch (Legend_Type_From_Name(element.attribute("Type").value())) {
+    case ltLithology: table = &LithologyTable; break;
+    case ltStratigraphy: table = &StratigraphyTable; break;
+    case ltZerezIviriigraphy: table = &ZerezIviriTable; break;
+    case ltWellConstruction: table = &WellConstTable; break;
+    case ltAquifer: table = &AquiferTable; break;
+    default: break;
+    }
+    if (table) table->Caption = element.attribute("NAME").value();
+    for (pugi::xml_node c : element.children()) {
+        if (!XML_Name_Is(c, "LEGEND_ENTRY")) continue;
+        std::string name;
+        bool shown = false;
+        TColor colour = 0;
+        double value = 0;
+        if (XML_Read_Legend_Entry(c, name, shown, colour, value) && table)
+            table->AddPattern(name, colour, shown, value);
+    }
+}
+
+const TPatternTableList* TZb3D_View::Pattern_Table(TColorType Scheme) const
+{
+    switch (Scheme) {
+    case gcLithology: return &LithologyTable;
+    case gcStratigraphy: return &StratigraphyTable;
+    case gcZerezIviriigraphy: return &ZerezIviriTable;
+    case gcWellConstruction: return &WellConstTable;
+    case gcAquifer: return &AquiferTable;
+    default: return nullptr;
+    }
 }
 
 void TZb3D_View::Read_Legends_Section(pugi::xml_node element)

@@ -265,6 +265,9 @@ TEST(Scene_Files, FailedLoadsLeaveTheOpenSceneAsItWas)
 
     // Appending keeps the name, marks the scene unsaved and widens the extents; the label inside a
     // group is refused with a warning and the group's next item is still read.
+    // The appended file's tables would replace the open ones: the answer No keeps them.
+    dialogs.Expect(TDialogKind::dkTask, "Do you want to overwrite the current Stratigraphy, Lithology and Well",
+                   TDialogAnswer{.ModalResult = mrNo, .VerificationChecked = false});
     dialogs.Expect(TDialogKind::dkMessage, "<LABEL> is not a valid Zembra3D XML tag.", mrOk);
     ASSERT_TRUE(v.LoadNativeFiles({Data + "views.Vn3D"}, true, false));
     dialogs.Verify();

@@ -3,6 +3,7 @@
 // by Pillow), close-after leaves no window, frames after the first reuse the loaded scene, and
 // the executor's entry is installed by the viewer's install routine.
 
+#include "Zembra3D/Zb3D_Solid_Model.h"
 #include "Zembra3D/ui/Render_To_PNG.h"
 #include "Zembra3D/ui/Zb3D_Main_Form.h"
 #include "Zembra3D/ui/Zembra3D_UI.h"
@@ -21,6 +22,7 @@
 #include <filesystem>
 #include <memory>
 #include <fstream>
+#include <sstream>
 
 namespace {
 
@@ -38,6 +40,57 @@ std::string Scene_File(TempFolder& tmp)
                         << V(0, 0, 0) << V(10, 0, 0) << V(0, 10, 0) << V(10, 10, 0) << "</TRIANGLE>"
                         << "<TRIANGLE Enabled=\"true\"><NAME>Face2</NAME><COLOR Red=\"255\" Green=\"0\" Blue=\"255\"/>"
                         << V(10, 0, 0) << V(10, 10, 0) << V(0, 10, 0) << "</TRIANGLE></GROUP></ZB3D>";
+    return file;
+}
+
+// A lithology scene as the solid-to-scene command writes it: the project's lithology table
+// (red, green and blue types) and a 3 x 3 x 3 voxel model whose layers hold the three G values.
+std::string Lithology_Scene_File(TempFolder& tmp)
+{
+    T3DSolidModel s(td3DModel, "", nullptr);
+    s.XNodes = s.YNodes = s.ZNodes = 3;
+    s.Model.resize(27);
+    for (int x = 0; x < 3; ++x)
+        for (int y = 0; y < 3; ++y)
+            for (int z = 0; z < 3; ++z) s.Model[s.Index(x, y, z)] = (x + z) % 3 + 1;
+    pugi::xml_document d;
+    pugi::xml_node root = d.append_child("ZB3D");
+    pugi::xml_node table = root.append_child("TABLES").append_child("TABLE");
+    table.append_attribute("NAME") = "Lithology";
+    table.append_attribute("Type") = "LITHOLOGY";
+    const struct {
+        const char* name;
+        int g, r, gr, b;
+    } types[] = {{"Sand", 1, 255, 0, 0}, {"Clay", 2, 0, 255, 0}, {"Gravel", 3, 0, 0, 255}};
+    for (const auto& t : types) {
+        pugi::xml_node e = table.append_child("LEGEND_ENTRY");
+        e.append_attribute("Show_In_Legend") = "true";
+        e.append_attribute("GValue") = t.g;
+        e.append_child("NAME").text() = t.name;
+        pugi::xml_node c = e.append_child("BG_COLOR");
+        c.append_attribute("Red") = t.r, c.append_attribute("Green") = t.gr, c.append_attribute("Blue") = t.b;
+    }
+    pugi::xml_node e = root.append_child("GROUP").append_child("LITH_MODEL");
+    e.append_attribute("Enabled") = "true";
+    e.append_child("NAME").text() = "Demo Lithology";
+    e.append_child("MODEL_TYPE").append_attribute("Model_Type") = "mtVoxels";
+    e.append_child("COLOR_SCHEME").append_attribute("Scheme") = "gcLithology";
+    pugi::xml_node m = e.append_child("MODEL");
+    m.append_attribute("Embedded") = "true";
+    const char* names[] = {"X", "X_NODES", "X_SPACING", "Y", "Y_NODES", "Y_SPACING", "Z", "Z_NODES", "Z_SPACING"};
+    const double values[] = {0, 3, 10, 0, 3, 10, 0, 3, 10};
+    for (int k = 0; k < 9; ++k) m.append_child(names[k]).text() = values[k];
+    s.WriteModelData(m);
+    pugi::xml_node liths = e.append_child("LITH_TYPES");
+    for (const auto& t : types) {
+        pugi::xml_node l = liths.append_child("LITH");
+        l.append_attribute("NAME") = t.name;
+        l.append_attribute("Enabled") = "true";
+        l.append_attribute("GValue") = t.g;
+        l.append_attribute("Density") = 0;
+    }
+    const std::string file = tmp.file("lith.Vn3D");
+    d.save_file(file.c_str());
     return file;
 }
 
@@ -112,6 +165,37 @@ TEST_F(RenderToPng, The_Picture_Has_The_Background_At_The_Corners_And_The_Scene_
     const QColor centre = picture.pixelColor(picture.width() / 2, picture.height() / 2);
     EXPECT_NE(centre, QColor(Qt::white)) << out;
     EXPECT_GT(centre.red(), centre.green() + 60) << "the magenta face: " << out;
+}
+
+TEST_F(RenderToPng, A_Lithology_Model_Shows_Each_Type_In_Its_Own_Colour)
+{
+    const std::string scene = Lithology_Scene_File(tmp), png = tmp.file("lith.png");
+    ASSERT_TRUE(Render_Scene_To_PNG(1092, scene, false, png, true, true, nullptr, nullptr, nullptr))
+        << ::testing::PrintToString(log.Lines);
+    EXPECT_FALSE(log.Has("not built yet")) << ::testing::PrintToString(log.Lines);
+    // Pillow sorts the pixels that are not background into hue sextants: the red, green and
+    // blue types each cover a good share of the picture.
+    const std::string script = tmp.file("hues.py");
+    std::ofstream(script) << "import sys, colorsys\nfrom PIL import Image\n"
+                             "im = Image.open(sys.argv[1]).convert('RGB')\n"
+                             "bins = [0] * 6\n"
+                             "for r, g, b in im.getdata():\n"
+                             "    h, s, v = colorsys.rgb_to_hsv(r / 255, g / 255, b / 255)\n"
+                             "    if s > 0.5 and v > 0.2: bins[int(h * 6 + 0.5) % 6] += 1\n"
+                             "total = im.size[0] * im.size[1]\n"
+                             "print(*[int(1000 * n / total) for n in bins])\n";
+    FILE* pipe = popen(("/usr/bin/python3 " + script + " " + png).c_str(), "r");
+    ASSERT_TRUE(pipe);
+    char buffer[256] = {};
+    const std::string out = fgets(buffer, sizeof buffer, pipe) ? buffer : "";
+    pclose(pipe);
+    std::istringstream in(out);
+    int per_mille[6] = {};
+    for (int& n : per_mille) in >> n;
+    // Sextants 0 red, 2 green, 4 blue.
+    EXPECT_GT(per_mille[0], 5) << out;
+    EXPECT_GT(per_mille[2], 5) << out;
+    EXPECT_GT(per_mille[4], 5) << out;
 }
 
 TEST_F(RenderToPng, Frames_After_The_First_Reuse_The_Loaded_Scene)

@@ -1,0 +1,220 @@
+// The lithology and colour models, and the volume and mass texts of the volumetrics reports.
+#include "Zembra3D/Zb3D_Lith_Model.h"
+
+#include "core/Conversions.h"
+#include "modelling/Solid_Core.h"
+#include "platform/Dialogs.h"
+#include "platform/Exceptions.h"
+#include "settings/ProjectData.h"
+#include "settings/Settings.h"
+
+#include <cmath>
+
+namespace {
+
+TVN_Units Project_XY_Kind() { return Project ? Project->OutXYUnits() : Units_Undefined; }
+
+// A project without a volume unit keeps the native one; without a mass unit, kilograms.
+TVN_Units Project_Volume_Units(TVN_Units native)
+{
+    return Project && Project->VolumeUnits() != Units_Undefined ? Project->VolumeUnits() : native;
+}
+
+TVN_Units Project_Mass_Units()
+{
+    return Project && Project->MassUnits() != Units_Undefined ? Project->MassUnits() : Mass_Kilograms;
+}
+
+// The child named tag of e (any case), replaced by a new empty one at the same place; a new
+// last child when e has none.
+pugi::xml_node Replace_Child(pugi::xml_node e, const char* tag)
+{
+    for (pugi::xml_node c : e.children())
+        if (XML_Name_Is(c, tag)) {
+            pugi::xml_node n = e.insert_child_before(tag, c);
+            e.remove_child(c);
+            return n;
+        }
+    return e.append_child(tag);
+}
+
+} // namespace
+
+TVN_Units Native_Volume_Units(TVN_Units XYKind)
+{
+    return XYKind == XY_LCS_Feet || XYKind == XY_SPC_Feet || XYKind == XY_UTM_Feet ? Volume_Cubic_Feet
+                                                                                   : Volume_Cubic_Meters;
+}
+
+void Density_Units_Caption(TVN_Units XYKind, double Density, TVN_Units DensityUnits, double& Volume, double& Mass,
+                           std::string& DensityText, std::string& VolumeText, std::string& MassText)
+{
+    if (XYKind == Units_Undefined) XYKind = Project_XY_Kind();
+    const TVN_Units native = Native_Volume_Units(XYKind);
+    const TVN_Units volume_units = Project_Volume_Units(native);
+    const TVN_Units mass_units = Project_Mass_Units();
+    Volume = Convert_Units_Value(Volume, native, volume_units);
+    VolumeText = Format_With_Units(Volume, volume_units);
+    if (Density <= Solid_Null_Limit || DensityUnits == Units_Undefined) {
+        DensityText = "Density Units Undefined";
+        Mass = 0;
+        MassText = "[DENSITY UNDEFINED] " + Units_Enum_Name(mass_units);
+        return;
+    }
+    DensityText = Format_With_Units(Density, DensityUnits);
+    const double kg = Convert_Units_Value(Volume, volume_units, Volume_Cubic_Meters) *
+                      Convert_Units_Value(Density, DensityUnits, Density_Kilograms_Per_Cubic_Meter);
+    Mass = Convert_Units_Value(kg, Mass_Kilograms, mass_units);
+    MassText = Format_With_Units(Mass, mass_units);
+}
+
+// ---------------------------------------------------------------- lithology model
+
+bool T3DLithModel::XMLRead(pugi::xml_node PXNode)
+{
+    const bool read = T3DSolidModel::XMLRead(PXNode);
+    bool types = false;
+    for (pugi::xml_node c : PXNode.children())
+        if (XML_Name_Is(c, "LITH_TYPES")) types = XML_Read_Lith(c, Lith) > 0;
+    return read && types;
+}
+
+void T3DLithModel::XMLWrite(pugi::xml_node PXNode)
+{
+    pugi::xml_node e = Write_Source_Copy(PXNode);
+    if (e) XML_Write_Lith(Replace_Child(e, "LITH_TYPES"), Lith);
+}
+
+void T3DLithModel::UpdateGridColors()
+{
+    T3DSolidModel::UpdateGridColors();
+    const double voxel = XSpacing * YSpacing * ZSpacing;
+    const TVN_Units native = Native_Volume_Units(Project_XY_Kind());
+    const TVN_Units density_units = Read_Opt_Units("LITH_TABLE", "DENSITY_UNITS");
+    std::vector<double> voxel_mass(Lith.size(), 0.0);
+    if (density_units != Units_Undefined) {
+        const double cubic_meters = Convert_Units_Value(voxel, native, Volume_Cubic_Meters);
+        for (std::size_t i = 0; i < Lith.size(); ++i)
+            voxel_mass[i] =
+                cubic_meters * Convert_Units_Value(Lith[i].Density, density_units, Density_Kilograms_Per_Cubic_Meter);
+    }
+    double count = 0, kg = 0;
+    bool have_previous = false;
+    double previous = 0;
+    int match = -1;
+    for (int x = 0; x < XNodes; ++x)
+        for (int y = 0; y < YNodes; ++y)
+            for (int z = 0; z < ZNodes; ++z) {
+                const std::size_t k = Index(x, y, z);
+                const double v = Model[k];
+                // Runs of one value are common: the previous match is reused.
+                if (!have_previous || std::fabs(v - previous) > 1e-6) {
+                    match = -1;
+                    for (std::size_t i = 0; i < Lith.size(); ++i)
+                        if (std::fabs(Lith[i].GValue - v) <= 1e-6) {
+                            match = static_cast<int>(i);
+                            break;
+                        }
+                }
+                have_previous = true;
+                previous = v;
+                if (match >= 0 && Lith[match].Enabled) {
+                    count += 1;
+                    kg += voxel_mass[match];
+                } else {
+                    Colors[k].Alpha = 0;
+                }
+            }
+    Volume = Convert_Units_Value(count * voxel, native, Project_Volume_Units(native));
+    Mass = density_units == Units_Undefined ? 0 : Convert_Units_Value(kg, Mass_Kilograms, Project_Mass_Units());
+}
+
+bool T3DLithModel::IsFilteredOut(int ix, int iy, int iz) const
+{
+    return std::fabs(Colors[Index(ix, iy, iz)].Alpha) < 1e-7;
+}
+
+// ---------------------------------------------------------------- colour model
+
+void T3DColorModel::ReadModel()
+{
+    if (ModelLoaded) return;
+    if (!LocateMissingFile(ModelName, "*.VnMod")) return;
+    TSolid solid;
+    try {
+        std::string name = ModelName;
+        if (!solid.Load_Model(name, false)) throw Exception("load_model failed");
+        Take_Values_From(solid, false);
+        GMin = Abs_GMin = 0;
+        GMax = Abs_GMax = 16777215;
+        GRange = Abs_GRange = 16777215;
+        ModelLoaded = true;
+    } catch (const std::exception& e) {
+        ModelLoaded = false;
+        Message_Dlg(std::string(e.what()) + " - Unable to load model " + ModelName + " in object " + ID, mtError,
+                    {mbOK});
+    }
+}
+
+void T3DColorModel::UpdateGridColors()
+{
+    const std::size_t n = Model.size();
+    Colors.assign(n, T3DColor{0, 0, 0, 0});
+    const double opacity = Transparency();
+    const double threshold = FToleranceRange * 422.0 / 100.0;
+    for (std::size_t k = 0; k < n; ++k) {
+        const double v = Model[k];
+        if (v <= Solid_Null_Limit) continue;
+        T3DColor c = Int_To_3DColor(static_cast<TColor>(std::llround(std::clamp(v, 0.0, 16777215.0))));
+        if (opacity < 1) c.Alpha = static_cast<float>(opacity);
+        if (FColorFilter) {
+            const double dr = 255.0 * (c.Red - FColor3D.Red), dg = 255.0 * (c.Green - FColor3D.Green),
+                         db = 255.0 * (c.Blue - FColor3D.Blue);
+            const double distance = std::sqrt(dr * dr + dg * dg + db * db);
+            if (FInclude ? distance > threshold : distance < threshold) c.Alpha = 0;
+        }
+        Colors[k] = c;
+    }
+    ArraysCreated = false;
+    FVolume = VisibleVolume();
+}
+
+double T3DColorModel::VisibleVolume() const
+{
+    double count = 0;
+    for (std::size_t k = 0; k < Model.size() && k < Colors.size(); ++k)
+        if (Model[k] > Solid_Null_Limit && std::fabs(Colors[k].Alpha) >= 1e-7) count += 1;
+    return count * XSpacing * YSpacing * ZSpacing;
+}
+
+void T3DColorModel::SetSelectColor(TColor Value)
+{
+    if (Value == FSelectColor) return;
+    FSelectColor = Value;
+    FColor3D = Int_To_3DColor(Value);
+}
+
+bool T3DColorModel::XMLRead(pugi::xml_node PXNode)
+{
+    T3DSolidModel::XMLRead(PXNode);
+    FToleranceRange = 10;
+    for (pugi::xml_node c : PXNode.children())
+        if (XML_Name_Is(c, "COLOR_FILTER")) {
+            TColor colour = FSelectColor;
+            FColorFilter = XML_Read_Color_Filter(c, FInclude, colour, FToleranceRange);
+            SetSelectColor(colour);
+        }
+    return true;
+}
+
+void T3DColorModel::XMLWrite(pugi::xml_node PXNode)
+{
+    pugi::xml_node e = Write_Source_Copy(PXNode);
+    if (!e) return;
+    pugi::xml_node place = Replace_Child(e, "COLOR_FILTER");
+    pugi::xml_node tmp = e.append_child("TMP");
+    XML_Write_Color_Filter(tmp, FColorFilter, FSelectColor, FToleranceRange, FInclude);
+    e.insert_copy_after(tmp.first_child(), place);
+    e.remove_child(place);
+    e.remove_child(tmp);
+}
