@@ -122,7 +122,7 @@ void T3DLithModel::UpdateGridColors()
                     count += 1;
                     kg += voxel_mass[match];
                 } else {
-                    Colors[k].Alpha = 0;
+                    Colors.Alpha[k] = 0;
                 }
             }
     Volume = Convert_Units_Value(count * voxel, native, Project_Volume_Units(native));
@@ -131,7 +131,7 @@ void T3DLithModel::UpdateGridColors()
 
 bool T3DLithModel::IsFilteredOut(int ix, int iy, int iz) const
 {
-    return std::fabs(Colors[Index(ix, iy, iz)].Alpha) < 1e-7;
+    return std::fabs(Color(ix, iy, iz).Alpha) < 1e-7;
 }
 
 // ---------------------------------------------------------------- colour model
@@ -158,23 +158,24 @@ void T3DColorModel::ReadModel()
 
 void T3DColorModel::UpdateGridColors()
 {
-    const std::size_t n = Model.size();
-    Colors.assign(n, T3DColor{0, 0, 0, 0});
+    Colors.SetSize(XNodes, YNodes, ZNodes);
     const double opacity = Transparency();
     const double threshold = FToleranceRange * 422.0 / 100.0;
-    for (std::size_t k = 0; k < n; ++k) {
-        const double v = Model[k];
-        if (v <= Solid_Null_Limit) continue;
-        T3DColor c = Int_To_3DColor(static_cast<TColor>(std::llround(std::clamp(v, 0.0, 16777215.0))));
-        if (opacity < 1) c.Alpha = static_cast<float>(opacity);
-        if (FColorFilter) {
-            const double dr = 255.0 * (c.Red - FColor3D.Red), dg = 255.0 * (c.Green - FColor3D.Green),
-                         db = 255.0 * (c.Blue - FColor3D.Blue);
-            const double distance = std::sqrt(dr * dr + dg * dg + db * db);
-            if (FInclude ? distance > threshold : distance < threshold) c.Alpha = 0;
-        }
-        Colors[k] = c;
-    }
+    for (int x = 0; x < XNodes; ++x)
+        for (int y = 0; y < YNodes; ++y)
+            for (int z = 0; z < ZNodes; ++z) {
+                const double v = Value(x, y, z);
+                if (v <= Solid_Null_Limit) continue;
+                T3DColor c = Int_To_3DColor(static_cast<TColor>(std::llround(std::clamp(v, 0.0, 16777215.0))));
+                if (opacity < 1) c.Alpha = static_cast<float>(opacity);
+                if (FColorFilter) {
+                    const double dr = 255.0 * (c.Red - FColor3D.Red), dg = 255.0 * (c.Green - FColor3D.Green),
+                                 db = 255.0 * (c.Blue - FColor3D.Blue);
+                    const double distance = std::sqrt(dr * dr + dg * dg + db * db);
+                    if (FInclude ? distance > threshold : distance < threshold) c.Alpha = 0;
+                }
+                Colors.SetColor(x, y, z, c);
+            }
     ArraysCreated = false;
     FVolume = VisibleVolume();
 }
@@ -182,8 +183,9 @@ void T3DColorModel::UpdateGridColors()
 double T3DColorModel::VisibleVolume() const
 {
     double count = 0;
-    for (std::size_t k = 0; k < Model.size() && k < Colors.size(); ++k)
-        if (Model[k] > Solid_Null_Limit && std::fabs(Colors[k].Alpha) >= 1e-7) count += 1;
+    if (!Colors_Ready()) return 0;
+    for (std::size_t k = 0; k < Model.size(); ++k)
+        if (Model[k] > Solid_Null_Limit && Colors.Alpha[k] != 0) count += 1;
     return count * XSpacing * YSpacing * ZSpacing;
 }
 

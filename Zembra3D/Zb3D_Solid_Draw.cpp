@@ -69,8 +69,8 @@ void T3DSolidModel::DrawVoxelBoxes(TDrawBase* dObj)
         for (int x = XStart; x < XNodes; ++x)
             for (int y = YStart; y < YNodes; ++y)
                 for (int z = ZStart; z < ZNodes; ++z) {
-                    const T3DColor& col = Colors[Index(x, y, z)];
-                    if (col.Alpha <= 0) continue;
+                    if (!Visible(x, y, z)) continue;
+                    const T3DColor col = Color(x, y, z);
                     if (edges) dObj->Color4f(0, 0, 0, 1, Value(x, y, z));
                     else dObj->Color4f(col.Red, col.Green, col.Blue, col.Alpha, Value(x, y, z));
                     DrawVoxelFaces(dObj, XAt(x), YAt(y), ZAt(z), ExposedFaces(x, y, z));
@@ -99,8 +99,8 @@ void T3DSolidModel::DrawVoxelPoints(TDrawBase* dObj) const
     for (int x = XStart; x < XNodes; ++x)
         for (int y = YStart; y < YNodes; ++y)
             for (int z = ZStart; z < ZNodes; ++z) {
-                const T3DColor& col = Colors[Index(x, y, z)];
-                if (col.Alpha <= 0) continue;
+                if (!Visible(x, y, z)) continue;
+                const T3DColor col = Color(x, y, z);
                 dObj->Color4f(col.Red, col.Green, col.Blue, col.Alpha, Value(x, y, z));
                 dObj->Vertex3d(XAt(x), ZAt(z), YAt(y));
             }
@@ -115,8 +115,8 @@ bool T3DSolidModel::BuildPointArrays()
     for (int x = XStart; x < XNodes; ++x)
         for (int y = YStart; y < YNodes; ++y)
             for (int z = ZStart; z < ZNodes; ++z) {
-                const T3DColor& col = Colors[Index(x, y, z)];
-                if (col.Alpha <= 0) continue;
+                if (!Visible(x, y, z)) continue;
+                const T3DColor col = Color(x, y, z);
                 if (Vertices.size() == Vertices.capacity()) {
                     Vertices.reserve(Vertices.size() + 65536);
                     ColorList.reserve(ColorList.size() + 65536);
@@ -136,9 +136,8 @@ void T3DSolidModel::DrawWireFrame(TDrawBase* dObj) const
     dObj->LineWidth(static_cast<float>(LineWidth));
     dObj->GBegin(Gl_Mode::Lines);
     const auto segment = [&](int x0, int y0, int z0, int x1, int y1, int z1) {
-        const T3DColor& a = Colors[Index(x0, y0, z0)];
-        const T3DColor& b = Colors[Index(x1, y1, z1)];
-        if (a.Alpha <= 0 || b.Alpha <= 0) return;
+        if (!Visible(x0, y0, z0) || !Visible(x1, y1, z1)) return;
+        const T3DColor a = Color(x0, y0, z0), b = Color(x1, y1, z1);
         dObj->Color4fv(&a.Red, Value(x0, y0, z0));
         dObj->Vertex3d(XAt(x0), ZAt(z0), YAt(y0));
         dObj->Color4fv(&b.Red, Value(x1, y1, z1));
@@ -191,7 +190,8 @@ void T3DSolidModel::DrawPlane(TDrawBase* dObj, int Axis, int Index) const
         for (int b = b0; b < nb - 1; ++b) {
             const TPlane_Cell c = Plane_Cell(Axis, Index, a, b);
             for (int q = 0; q < 4; ++q) {
-                dObj->Color4fv(&Colors[this->Index(c.x[q], c.y[q], c.z[q])].Red, Value(c.x[q], c.y[q], c.z[q]));
+                const T3DColor col = Color(c.x[q], c.y[q], c.z[q]);
+                dObj->Color4fv(&col.Red, Value(c.x[q], c.y[q], c.z[q]));
                 dObj->Vertex3d(XAt(c.x[q]), ZAt(c.z[q]), YAt(c.y[q]));
             }
         }
@@ -212,7 +212,8 @@ void T3DSolidModel::DrawAllPlanes(TDrawBase* dObj) const
                 if (!shown) continue;
                 dObj->Normal3fv(Plane_Normals[Axis]);
                 for (int q = 0; q < 4; ++q) {
-                    dObj->Color4fv(&Colors[this->Index(c.x[q], c.y[q], c.z[q])].Red, Value(c.x[q], c.y[q], c.z[q]));
+                    const T3DColor col = Color(c.x[q], c.y[q], c.z[q]);
+                    dObj->Color4fv(&col.Red, Value(c.x[q], c.y[q], c.z[q]));
                     dObj->Vertex3d(XAt(c.x[q]), ZAt(c.z[q]), YAt(c.y[q]));
                 }
             }
@@ -265,7 +266,7 @@ void T3DSolidModel::DrawOutline(TDrawBase* dObj) const
 
 void T3DSolidModel::Draw(TDrawBase* dObj, bool Fast, TDrawMode DrawMode)
 {
-    if (!ModelLoaded || Colors.size() != Model.size()) return;
+    if (!ModelLoaded || !Colors_Ready()) return;
     if (ParentNode())
         for (TScene_Tree_Node* c = ParentNode()->FirstChild(); c; c = c->NextSibling())
             if (c->Checked()) Draw_Scene_Tree_Item(c, dObj, Fast, DrawMode);

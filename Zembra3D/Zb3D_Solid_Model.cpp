@@ -118,10 +118,10 @@ void T3DSolidModel::Size_Model()
     const std::size_t n = Node_Count();
     try {
         Model.assign(n, 0.0);
-        Colors.assign(n, T3DColor{0, 0, 0, 0});
+        Colors.SetSize(XNodes, YNodes, ZNodes);
     } catch (const std::bad_alloc&) {
         Model.clear();
-        Colors.clear();
+        Colors.SetSize(0, 0, 0);
         throw Exception("Not enough memory for the solid model");
     }
     Abs_GMin = 1e308, Abs_GMax = -1e308;
@@ -289,36 +289,40 @@ void T3DSolidModel::LoadColorTable(bool Rebuild)
 
 void T3DSolidModel::UpdateGridColors()
 {
-    const std::size_t n = Model.size();
-    Colors.assign(n, T3DColor{0, 0, 0, 0});
+    Colors.SetSize(XNodes, YNodes, ZNodes);
     const double opacity = Transparency();
     const bool classes = Class_Scheme(ColorType);
     const float lo = static_cast<float>(MinFilter), hi = static_cast<float>(MaxFilter);
-    for (std::size_t k = 0; k < n; ++k) {
-        const double v = Model[k];
-        T3DColor c;
-        switch (ColorType) {
-        case gcContinuous: c = Int_To_3DColor(static_cast<TColor>(std::llround(std::clamp(v, 0.0, 16777215.0)))); break;
-        case gcSolid: case gcZerezIviriTable: case gcAquifer: c = FillColor; break;
-        default: c = ColorTable.GetColorEntry(ColorTable.Index(v)).Color; break;
-        }
-        // A value without a class stays hidden however translucent the item is.
-        if (opacity < 1 && c.Alpha > 0) c.Alpha = static_cast<float>(ColorType == gcColorTable ? c.Alpha * opacity : opacity);
-        bool hide;
-        if (Filter && classes) {
-            const float f = static_cast<float>(v);
-            hide = !(std::fabs(f - lo) < 1e-7 || std::fabs(f - hi) < 1e-7 || (f > lo && f < hi));
-        } else if (Filter) hide = v < MinFilter || v > MaxFilter;
-        else hide = v < Solid_Null_Limit;
-        if (hide) c.Alpha = 0;
-        Colors[k] = c;
-    }
+    for (int x = 0; x < XNodes; ++x)
+        for (int y = 0; y < YNodes; ++y)
+            for (int z = 0; z < ZNodes; ++z) {
+                const double v = Value(x, y, z);
+                T3DColor c;
+                switch (ColorType) {
+                case gcContinuous:
+                    c = Int_To_3DColor(static_cast<TColor>(std::llround(std::clamp(v, 0.0, 16777215.0))));
+                    break;
+                case gcSolid: case gcZerezIviriTable: case gcAquifer: c = FillColor; break;
+                default: c = ColorTable.GetColorEntry(ColorTable.Index(v)).Color; break;
+                }
+                // A value without a class stays hidden however translucent the item is.
+                if (opacity < 1 && c.Alpha > 0)
+                    c.Alpha = static_cast<float>(ColorType == gcColorTable ? c.Alpha * opacity : opacity);
+                bool hide;
+                if (Filter && classes) {
+                    const float f = static_cast<float>(v);
+                    hide = !(std::fabs(f - lo) < 1e-7 || std::fabs(f - hi) < 1e-7 || (f > lo && f < hi));
+                } else if (Filter) hide = v < MinFilter || v > MaxFilter;
+                else hide = v < Solid_Null_Limit;
+                if (hide) c.Alpha = 0;
+                Colors.SetColor(x, y, z, c);
+            }
     ArraysCreated = false;
 }
 
 bool T3DSolidModel::IsFilteredOut(int ix, int iy, int iz) const
 {
-    const float a = Colors[Index(ix, iy, iz)].Alpha;
+    const float a = Color(ix, iy, iz).Alpha;
     if (!Filter && a > 0) return false;
     if (std::fabs(a) < 1e-7) return true;
     const double v = Value(ix, iy, iz);

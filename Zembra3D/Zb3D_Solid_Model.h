@@ -15,6 +15,7 @@
 #include "Zembra3D/Scene_Xml.h"
 #include "Zembra3D/Zb3DColorTable.h"
 #include "Zembra3D/Zb3DTypes.h"
+#include "Zembra3D/Zb3D_Node_Colors.h"
 
 #include <cstdint>
 #include <iosfwd>
@@ -86,7 +87,10 @@ public:
                    ? static_cast<std::size_t>(XNodes) * static_cast<std::size_t>(YNodes) * ZNodes
                    : 0;
     }
-    bool Visible(int ix, int iy, int iz) const { return Colors[Index(ix, iy, iz)].Alpha > 0; }
+    T3DColor Color(int ix, int iy, int iz) const { return Colors.GetColor(ix, iy, iz); }
+    bool Visible(int ix, int iy, int iz) const { return Colors.Alpha[Index(ix, iy, iz)] > 0; }
+    // The colours have been sized to the values.
+    bool Colors_Ready() const { return Colors.Alpha.size() == Model.size(); }
     // The voxel centre in world axes.
     double XAt(int ix) const { return XMin + ix * XSpacing; }
     double YAt(int iy) const { return YMin + iy * YSpacing; }
@@ -100,7 +104,7 @@ public:
     double XHalf = 0, YHalf = 0, ZHalf = 0;
     int XStart = 0, YStart = 0, ZStart = 0;
     std::vector<double> Model;
-    std::vector<T3DColor> Colors;
+    TNxMxLColor Colors;
     bool ModelLoaded = false, Embedded = false, HasNulls = false;
     bool RevealMode = false;
     bool FOutlineVoxel = false;

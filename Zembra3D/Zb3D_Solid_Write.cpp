@@ -97,7 +97,7 @@ void T3DSolidModel::WriteModelData(pugi::xml_node m) const
     pugi::xml_node d = m.append_child("DATA");
     const std::int64_t nodes = static_cast<std::int64_t>(XNodes) * YNodes * ZNodes;
     if (VoxelBoxesForHTML && ModelType == mtVoxels && Transparency() >= 0.999999 && nodes <= 2147483647 &&
-        Colors.size() == Model.size()) {
+        Colors_Ready()) {
         std::vector<std::uint8_t> bytes;
         const std::int64_t count = TVoxel_Boxes(*this).Write(bytes);
         d.append_attribute("Encoded") = "VoxelBoxesBase64";

@@ -67,7 +67,7 @@ std::unique_ptr<T> Read(const std::string& xml, T3DKey key)
 std::vector<bool> Shown(const T3DSolidModel& s)
 {
     std::vector<bool> v;
-    for (const T3DColor& c : s.Colors) v.push_back(c.Alpha > 0);
+    for (std::uint16_t a : s.Colors.Alpha) v.push_back(a > 0);
     return v;
 }
 
@@ -198,7 +198,7 @@ TEST_F(Lith_Model, The_Loader_Makes_The_Items_By_Kind)
     EXPECT_TRUE(dynamic_cast<T3DLithModel*>(tree.Roots()[0]->Item()));
     auto* colours = dynamic_cast<T3DColorModel*>(tree.Roots()[1]->Item());
     ASSERT_TRUE(colours);
-    EXPECT_EQ(colours->Colors[0].Red, 1);
+    EXPECT_EQ(colours->Color(0, 0, 0).Red, 1);
     EXPECT_DOUBLE_EQ(colours->Volume(), 1000);
 }
 
@@ -208,7 +208,7 @@ TEST_F(Lith_Model, Colour_Model_Colours_And_Filter)
     auto s = Read<T3DColorModel>(Element("COLOR3D", values, ""), td3DColor);
     EXPECT_EQ(s->FToleranceRange, 10);
     EXPECT_FALSE(s->FColorFilter);
-    const T3DColor red = s->Colors[0], blue = s->Colors[1];
+    const T3DColor red = s->Color(0, 0, 0), blue = s->Color(1, 0, 0);
     EXPECT_EQ((std::vector<float>{red.Red, red.Green, red.Blue}), (std::vector<float>{1, 0, 0}));
     EXPECT_EQ((std::vector<float>{blue.Red, blue.Green, blue.Blue}), (std::vector<float>{0, 0, 1}));
     EXPECT_EQ(Shown(*s), (std::vector<bool>{true, true, true, true, true, false}));

@@ -298,16 +298,16 @@ TEST(Solid_Model, Class_Scheme_Colours_Come_From_The_Viewer_Table)
     s->LoadColorTable(false);
     EXPECT_TRUE(s->TableLoaded);
     s->UpdateGridColors();
-    const T3DColor sand = s->Colors[s->Index(0, 0, 0)], clay = s->Colors[s->Index(1, 0, 0)];
+    const T3DColor sand = s->Color(0, 0, 0), clay = s->Color(1, 0, 0);
     EXPECT_EQ(sand.Red, 1);
     EXPECT_EQ(sand.Green, 0);
     EXPECT_EQ(clay.Green, 1);
     EXPECT_EQ(clay.Red, 0);
     // Value 3 has no type: hidden, and it stays hidden when the model is made translucent.
-    EXPECT_EQ(s->Colors[s->Index(2, 0, 0)].Alpha, 0);
+    EXPECT_EQ(s->Color(2, 0, 0).Alpha, 0);
     s->SetTransparency(0.5);
-    EXPECT_EQ(s->Colors[s->Index(2, 0, 0)].Alpha, 0);
-    EXPECT_EQ(s->Colors[s->Index(0, 0, 0)].Alpha, 0.5f);
+    EXPECT_EQ(s->Color(2, 0, 0).Alpha, 0);
+    EXPECT_EQ(s->Colors.Alpha[s->Index(0, 0, 0)], 128);
 }
 
 TEST(Solid_Model, Volume_Report_And_Legacy_Text)
@@ -391,7 +391,8 @@ TEST_F(Solid_File_Model, The_Scene_Loader_Reads_The_Named_File)
     EXPECT_TRUE(s->IsNull(1, 2, 1));
     EXPECT_EQ(s->Abs_GMin, 0);
     EXPECT_EQ(s->Abs_GMax, 12);
-    EXPECT_EQ(s->Colors.size(), 12u);
+    EXPECT_TRUE(s->Colors_Ready());
+    EXPECT_EQ(s->Colors.NX(), 2);
 
     // The export writes the same voxels back to a solid file.
     const std::string out = tmp.file("export.VnMod");
