@@ -10,6 +10,7 @@
 #include "Zembra3D/Scene_Readers.h"
 #include "gridding/Base64.h"
 #include "modelling/Solid_Core.h"
+#include "platform/DialogScript.h"
 #include "platform/Exceptions.h"
 #include "tests/Zembra3D/Recording_Draw.h"
 #include "tests/core/TempFolder.h"
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
 #include <sstream>
 
 namespace {
@@ -404,4 +406,32 @@ TEST_F(Solid_File_Model, The_Scene_Loader_Reads_The_Named_File)
     EXPECT_EQ(back.Node(1, 1, 1), 11.5f);
     EXPECT_TRUE(TSolid::Is_Null(back.Node(1, 2, 1)));
     Ignore_Missing_Files() = false;
+}
+
+TEST_F(Solid_File_Model, A_Colour_Model_File_Takes_The_Whole_Colour_Range_And_A_Bad_File_Is_Reported)
+{
+    const std::string file = Write_Solid();
+    const std::string bad = tmp.file("bad.VnMod");
+    std::ofstream(bad) << "not a solid";
+    const std::string xml = "<GROUP><COLOR3D Enabled=\"true\"><NAME>Paint</NAME><MODEL_NAME>" + file +
+                            "</MODEL_NAME><MODEL Embedded=\"false\"/></COLOR3D>"
+                            "<MODEL3D Enabled=\"true\"><NAME>Broken</NAME><MODEL_NAME>" +
+                            bad + "</MODEL_NAME><MODEL Embedded=\"false\"/></MODEL3D></GROUP>";
+    pugi::xml_document d;
+    ASSERT_TRUE(d.load_string(xml.c_str()));
+    TTable_Frame frame;
+    TScene_Memory_Tree tree(&frame);
+    TWorldDim dim;
+    Init_Scene_Extents(dim);
+    TScriptedDialogs dialogs;
+    // The load error comes first.
+    dialogs.Expect(TDialogKind::dkMessage, " - Unable to load model " + bad + " in object Broken", mrOk);
+    EXPECT_TRUE(Read_Scene_Items(d.first_child(), tree, nullptr, dim));
+    dialogs.Verify();
+    ASSERT_EQ(tree.Roots().size(), 1u);
+    auto* s = dynamic_cast<T3DSolidModel*>(tree.Roots()[0]->Item());
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->GMin, 0);
+    EXPECT_EQ(s->GMax, 16777215);
+    EXPECT_TRUE(s->ModelLoaded);
 }
