@@ -25,19 +25,6 @@ TVN_Units Project_Mass_Units()
     return Project && Project->MassUnits() != Units_Undefined ? Project->MassUnits() : Mass_Kilograms;
 }
 
-// The child named tag of e (any case), replaced by a new empty one at the same place; a new
-// last child when e has none.
-pugi::xml_node Replace_Child(pugi::xml_node e, const char* tag)
-{
-    for (pugi::xml_node c : e.children())
-        if (XML_Name_Is(c, tag)) {
-            pugi::xml_node n = e.insert_child_before(tag, c);
-            e.remove_child(c);
-            return n;
-        }
-    return e.append_child(tag);
-}
-
 } // namespace
 
 TVN_Units Native_Volume_Units(TVN_Units XYKind)
@@ -81,8 +68,9 @@ bool T3DLithModel::XMLRead(pugi::xml_node PXNode)
 
 void T3DLithModel::XMLWrite(pugi::xml_node PXNode)
 {
-    pugi::xml_node e = Write_Source_Copy(PXNode);
-    if (e) XML_Write_Lith(Replace_Child(e, "LITH_TYPES"), Lith);
+    pugi::xml_node e = Write_Solid_Element(PXNode, "LITH_MODEL");
+    XML_Write_Lith(e.append_child("LITH_TYPES"), Lith);
+    Write_Child_Items(e);
 }
 
 void T3DLithModel::UpdateGridColors()
@@ -211,12 +199,13 @@ bool T3DColorModel::XMLRead(pugi::xml_node PXNode)
 
 void T3DColorModel::XMLWrite(pugi::xml_node PXNode)
 {
-    pugi::xml_node e = Write_Source_Copy(PXNode);
-    if (!e) return;
-    pugi::xml_node place = Replace_Child(e, "COLOR_FILTER");
-    pugi::xml_node tmp = e.append_child("TMP");
-    XML_Write_Color_Filter(tmp, FColorFilter, FSelectColor, FToleranceRange, FInclude);
-    e.insert_copy_after(tmp.first_child(), place);
-    e.remove_child(place);
-    e.remove_child(tmp);
+    pugi::xml_node e = Write_Common_Element(PXNode, "COLOR3D");
+    Write_Model_Element(e);
+    e.append_child("MODEL_NAME").text() = Scene_File_Reference(ModelName).c_str();
+    XML_Write_Model_Type(e, ModelType, PtSize, LineWidth);
+    e.append_child("SMOOTH_FILL").append_attribute("Enabled") = Bool_To_XML_Text(SmoothFill);
+    XML_Write_Color_Filter(e, FColorFilter, FSelectColor, FToleranceRange, FInclude);
+    XML_Write_Float(e, "TRANSPARENCY", Transparency());
+    Write_Outline(e);
+    Write_Child_Items(e);
 }

@@ -45,6 +45,17 @@ std::string Format_Int(const char* fmt, long long a, long long b, long long c = 
 // Bytes a Base64 text can decode to at most (white space counted as well, which only widens it).
 std::size_t Base64_Upper_Bound(const char* text) { return std::strlen(text) / 4 * 3 + 3; }
 
+} // namespace
+
+bool T3DSolidModel::Is_Kept_Child(pugi::xml_node c)
+{
+    for (const char* tag : {"SLICE", "COLOR_SLICE", "ISOSURFACE", "CUTOUT"})
+        if (XML_Name_Is(c, tag)) return true;
+    return false;
+}
+
+namespace {
+
 bool Class_Scheme(TColorType t)
 {
     return t == gcLithTable || t == gcStratTable || t == gcLithology || t == gcStratigraphy ||
@@ -61,14 +72,14 @@ T3DSolidModel::T3DSolidModel(T3DKey AKey, const std::string& AnID, TScene_Tree_N
 bool T3DSolidModel::XMLRead(pugi::xml_node PXNode)
 {
     T3DBase::XMLRead(PXNode);
-    Source.reset();
-    Source.append_copy(PXNode);
+    Kept_Children.reset();
     bool result = true, data_read = false;
     Outline = false;
     XNodes = -1;
     for (pugi::xml_node c : PXNode.children()) {
         if (Read_Common_Child(c)) continue;
-        if (XML_Name_Is(c, "MODEL_NAME") || XML_Name_Is(c, "GRID_NAME")) ModelName = c.text().get();
+        if (Is_Kept_Child(c)) Kept_Children.append_copy(c);
+        else if (XML_Name_Is(c, "MODEL_NAME") || XML_Name_Is(c, "GRID_NAME")) ModelName = c.text().get();
         else if (XML_Name_Is(c, "MODEL_TYPE")) ModelType = XML_Read_Model_Type(c, PtSize, LineWidth);
         else if (XML_Name_Is(c, "FILTER")) Filter = XML_Read_Filter(c, MinFilter, MaxFilter);
         else if (XML_Name_Is(c, "TRANSPARENCY")) T3DBase::SetTransparency(std::clamp(XML_Read_Float(c), 0.0, 1.0));

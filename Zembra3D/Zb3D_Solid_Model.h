@@ -33,9 +33,11 @@ class T3DSolidModel : public T3DBase {
 public:
     T3DSolidModel(T3DKey AKey, const std::string& AnID, TScene_Tree_Node* AParent);
     bool XMLRead(pugi::xml_node PXNode) override;
-    // The element as read, with the embedded MODEL written again from the values.
+    // "MODEL3D" from the item's state (the embedded values, or the file reference).
     void XMLWrite(pugi::xml_node PXNode) override;
     void Draw(TDrawBase* dObj, bool Fast, TDrawMode DrawMode) override;
+    // True while the element holds child elements kept unread (see Is_Kept_Child).
+    bool Kept_Unread() const override { return static_cast<bool>(Kept_Children.first_child()); }
     void UpdateDim(TWorldDim& Dim) override;
     void AdjustCoordinates(TGConvert&) override {}
     // A filtered model is drawn in the translucent pass.
@@ -134,10 +136,13 @@ public:
     bool ArraysCreated = false;
 
 protected:
-    // The copy of the element that XMLWrite writes back (DATA replaced).
-    pugi::xml_node Source_Element() const { return Source.first_child(); }
-    // The copy with its embedded DATA written again and Enabled updated; null when not read.
-    pugi::xml_node Write_Source_Copy(pugi::xml_node PXNode) const;
+    // The element's common children in the writers' order, up to MODEL_OUTLINE_VOXEL.
+    pugi::xml_node Write_Solid_Element(pugi::xml_node PXNode, const char* tag) const;
+    // The embedded MODEL with its data, or the dimension-only one for a file model.
+    void Write_Model_Element(pugi::xml_node e) const;
+    void Write_Outline(pugi::xml_node e) const;
+    // The elements of the child items; child elements of kinds not read are kept as read.
+    void Write_Child_Items(pugi::xml_node e) const;
     // Copies a loaded solid file's values; Ranged: values widen the value range.
     void Take_Values_From(const class TSolid& solid, bool Ranged);
     // Sizes Model and Colors from the header; raises when the model cannot be held.
@@ -145,7 +150,10 @@ protected:
     // The range steps after the values are in.
     void Finish_Value_Range();
 
+    // Slices, iso-surfaces and cutouts: their items are not built, so their elements are kept.
+    static bool Is_Kept_Child(pugi::xml_node c);
+
 private:
-    pugi::xml_document Source;
+    pugi::xml_document Kept_Children;
     std::vector<TColorEntry> SchemeTable;
 };

@@ -118,23 +118,64 @@ void T3DSolidModel::WriteModelData(pugi::xml_node m) const
     d.append_attribute("Block_Count") = std::to_string(XNodes).c_str();
 }
 
-pugi::xml_node T3DSolidModel::Write_Source_Copy(pugi::xml_node PXNode) const
+void T3DSolidModel::Write_Model_Element(pugi::xml_node e) const
 {
-    pugi::xml_node e = PXNode.append_copy(Source.first_child());
-    if (!e) return e;
-    if (pugi::xml_attribute a = e.attribute("Enabled")) a = Enabled() ? "true" : "false";
-    if (!Embedded || !ModelLoaded) return e;
-    for (pugi::xml_node m : e.children()) {
-        if (!XML_Name_Is(m, "MODEL")) continue;
-        pugi::xml_node old = m.child("DATA");
-        if (!old) continue;
-        pugi::xml_node tmp = m.append_child("TMP");
-        WriteModelData(tmp);
-        m.insert_copy_after(tmp.first_child(), old);
-        m.remove_child(old);
-        m.remove_child(tmp);
+    if (!Embedded) {
+        XML_Write_Model(e, XMin, XNodes, XSpacing, YMin, YNodes, YSpacing, ZMin, ZNodes, ZSpacing, nullptr);
+        return;
     }
+    pugi::xml_node m = e.append_child("MODEL");
+    m.append_attribute("Embedded") = "true";
+    XML_Write_Float(m, "X", XMin);
+    XML_Write_Integer(m, "X_NODES", XNodes);
+    XML_Write_Float(m, "X_SPACING", XSpacing);
+    XML_Write_Float(m, "Y", YMin);
+    XML_Write_Integer(m, "Y_NODES", YNodes);
+    XML_Write_Float(m, "Y_SPACING", YSpacing);
+    XML_Write_Float(m, "Z", ZMin);
+    XML_Write_Integer(m, "Z_NODES", ZNodes);
+    XML_Write_Float(m, "Z_SPACING", ZSpacing);
+    if (!Metadata.empty()) {
+        std::string text;
+        for (std::size_t k = 0; k < Metadata.size(); ++k) text += (k ? "\r\n" : "") + Metadata[k];
+        m.append_child("METADATA").text() = text.c_str();
+    }
+    WriteModelData(m);
+}
+
+void T3DSolidModel::Write_Outline(pugi::xml_node e) const
+{
+    e.append_child("MODEL_OUTLINE").append_attribute("Enabled") = Bool_To_XML_Text(Outline);
+    XML_Write_Color(e, T3DColor_To_Int(OutlineColor), "MODEL_OUTLINE_COLOR");
+    XML_Write_Float(e, "MODEL_OUTLINE_WIDTH", OutlineWidth);
+}
+
+pugi::xml_node T3DSolidModel::Write_Solid_Element(pugi::xml_node PXNode, const char* tag) const
+{
+    pugi::xml_node e = Write_Common_Element(PXNode, tag);
+    if (!Embedded) e.append_child("GRID_NAME").text() = Scene_File_Reference(ModelName).c_str();
+    Write_Model_Element(e);
+    XML_Write_Model_Type(e, ModelType, PtSize, LineWidth);
+    XML_Write_Color_Scheme(e, ColorType, ColorTabName, FillColor, GMin, GMax, MinColor, MidColor, MaxColor,
+                           ValueInterval, 1, ColorType == gcColorTable ? &ColorTable.FColorEntrys : nullptr);
+    e.append_child("SMOOTH_FILL").append_attribute("Enabled") = Bool_To_XML_Text(SmoothFill);
+    XML_Write_Filter(e, Filter, MinFilter, MaxFilter);
+    XML_Write_Float(e, "TRANSPARENCY", Transparency());
+    Write_Outline(e);
+    e.append_child("MODEL_OUTLINE_VOXEL").append_attribute("Enabled") = Bool_To_XML_Text(FOutlineVoxel);
     return e;
 }
 
-void T3DSolidModel::XMLWrite(pugi::xml_node PXNode) { Write_Source_Copy(PXNode); }
+void T3DSolidModel::Write_Child_Items(pugi::xml_node e) const
+{
+    if (ParentNode())
+        for (TScene_Tree_Node* c = ParentNode()->FirstChild(); c; c = c->NextSibling())
+            if (c->Item()) c->Item()->XMLWrite(e);
+    // Child elements whose items are not built are written back as they were read.
+    for (pugi::xml_node c : Kept_Children.children()) e.append_copy(c);
+}
+
+void T3DSolidModel::XMLWrite(pugi::xml_node PXNode)
+{
+    Write_Child_Items(Write_Solid_Element(PXNode, "MODEL3D"));
+}

@@ -160,17 +160,13 @@ TEST_F(Lith_Model, Lith_Types_Read_And_Written)
     ASSERT_EQ(s->Lith.size(), 2u);
     EXPECT_EQ(s->Lith[0].Name, "Sand");
     EXPECT_EQ(s->Lith[0].Density, 2.5);
-    // Unchanged, the element writes back as read; a type switched off is written so.
-    pugi::xml_document out;
-    s->XMLWrite(out);
-    std::ostringstream o;
-    out.save(o, "");
-    EXPECT_EQ(o.str(), xml);
+    // A type switched off is written so, after the model's children.
     s->Lith[1].Enabled = false;
     pugi::xml_document off;
     s->XMLWrite(off);
     pugi::xml_node l = off.first_child().child("LITH_TYPES").last_child();
     EXPECT_STREQ(l.attribute("Enabled").value(), "false");
+    EXPECT_STREQ(off.first_child().child("LITH_TYPES").previous_sibling().name(), "MODEL_OUTLINE_VOXEL");
 
     // Without types the reader refuses the element; a G value that is not a number raises.
     pugi::xml_document bare;

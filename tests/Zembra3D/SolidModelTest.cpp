@@ -96,9 +96,23 @@ std::size_t Quads(const TRecording_Draw& r)
 
 } // namespace
 
+namespace {
+
+std::string Written(T3DBase& item)
+{
+    pugi::xml_document out;
+    item.XMLWrite(out);
+    std::ostringstream o;
+    out.save(o, "  ");
+    return o.str();
+}
+
+} // namespace
+
 TEST(Solid_Model, Embedded_Model_Round_Trip)
 {
-    const std::string xml = Model_Xml(2, 3, 4, {5});
+    const std::string xml = Model_Xml(2, 3, 4, {5}, nullptr, "<FILTER Enabled=\"false\"><MINIMUM_VALUE>2</MINIMUM_VALUE>"
+                                                           "<MAXIMUM_VALUE>6</MAXIMUM_VALUE></FILTER><SLICE><X/></SLICE>");
     auto s = Read(xml);
     ASSERT_TRUE(s->ModelLoaded);
     EXPECT_EQ(s->Value(1, 2, 3), 7);
@@ -107,11 +121,29 @@ TEST(Solid_Model, Embedded_Model_Round_Trip)
     EXPECT_EQ(s->GMax, 7);
     EXPECT_EQ(s->XMax, 10);
     EXPECT_EQ(s->ZMax, 30);
-    pugi::xml_document out;
-    s->XMLWrite(out);
-    std::ostringstream o;
-    out.save(o, "  ");
-    EXPECT_EQ(o.str(), xml);
+    // The slice is not read: the item keeps its element and says so.
+    EXPECT_TRUE(s->Kept_Unread());
+    // What the user changes is written; the written element reads back to itself.
+    s->Filter = true;
+    s->ModelType = mtPoints;
+    const std::string first = Written(*s);
+    auto again = Read(first);
+    EXPECT_TRUE(again->Filter);
+    EXPECT_EQ(again->MinFilter, 2);
+    EXPECT_EQ(again->ModelType, mtPoints);
+    EXPECT_EQ(again->Model, s->Model);
+    EXPECT_EQ(Written(*again), first);
+    pugi::xml_document d;
+    d.load_string(first.c_str());
+    pugi::xml_node e = d.first_child();
+    EXPECT_STREQ(e.child("MODEL").attribute("Embedded").value(), "true");
+    EXPECT_TRUE(e.child("SLICE").child("X"));
+    std::vector<std::string> order;
+    for (pugi::xml_node c : e.children()) order.push_back(c.name());
+    EXPECT_EQ(order, (std::vector<std::string>{"NAME", "X_OFFSET", "Y_OFFSET", "OFFSET", "MODEL", "MODEL_TYPE",
+                                               "COLOR_SCHEME", "SMOOTH_FILL", "FILTER", "TRANSPARENCY",
+                                               "MODEL_OUTLINE", "MODEL_OUTLINE_COLOR", "MODEL_OUTLINE_WIDTH",
+                                               "MODEL_OUTLINE_VOXEL", "SLICE"}));
 }
 
 TEST(Solid_Model, Value_Range_Taken_From_The_Values)
