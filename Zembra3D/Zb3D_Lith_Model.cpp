@@ -126,22 +126,11 @@ bool T3DLithModel::IsFilteredOut(int ix, int iy, int iz) const
 
 void T3DColorModel::ReadModel()
 {
-    if (ModelLoaded) return;
-    if (!LocateMissingFile(ModelName, "*.VnMod")) return;
-    TSolid solid;
-    try {
-        std::string name = ModelName;
-        if (!solid.Load_Model(name, false)) throw Exception("load_model failed");
-        Take_Values_From(solid, false);
-        GMin = Abs_GMin = 0;
-        GMax = Abs_GMax = 16777215;
-        GRange = Abs_GRange = 16777215;
-        ModelLoaded = true;
-    } catch (const std::exception& e) {
-        ModelLoaded = false;
-        Message_Dlg(std::string(e.what()) + " - Unable to load model " + ModelName + " in object " + ID, mtError,
-                    {mbOK});
-    }
+    if (!Read_Model_File(true)) return;
+    GMin = Abs_GMin = 0;
+    GMax = Abs_GMax = 16777215;
+    GRange = Abs_GRange = 16777215;
+    ModelLoaded = true;
 }
 
 void T3DColorModel::UpdateGridColors()

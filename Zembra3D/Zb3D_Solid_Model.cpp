@@ -221,6 +221,8 @@ void T3DSolidModel::Take_Values_From(const TSolid& solid, bool Ranged)
     XMax = solid.X_Max, YMax = solid.Y_Max, ZMax = solid.Z_Max;
     XSpacing = solid.X_Spacing, YSpacing = solid.Y_Spacing, ZSpacing = solid.Z_Spacing;
     XNodes = solid.X_Nodes, YNodes = solid.Y_Nodes, ZNodes = solid.Z_Nodes;
+    if (solid.Model.X_Count() < XNodes || solid.Model.Y_Count() < YNodes || solid.Model.Z_Count() < ZNodes)
+        throw Exception("The solid model holds fewer values than its header says");
     Size_Model();
     Metadata = solid.MetaData;
     for (int z = 0; z < ZNodes; ++z)
@@ -234,26 +236,32 @@ void T3DSolidModel::Take_Values_From(const TSolid& solid, bool Ranged)
             }
 }
 
-void T3DSolidModel::ReadModel()
+bool T3DSolidModel::Read_Model_File(bool Colour_Values)
 {
-    if (ModelLoaded) return;
-    if (!LocateMissingFile(ModelName, "*.VnMod")) return;
+    if (ModelLoaded) return false;
+    if (!LocateMissingFile(ModelName, "*.VnMod")) return false;
     TSolid solid;
     try {
         std::string name = ModelName;
-        if (!solid.Load_Model(name, true)) throw Exception("Load_Model failed");
-        Take_Values_From(solid, true);
-        if (Abs_GMin > Abs_GMax) {
-            ModelLoaded = false;
-            return;
-        }
-        Finish_Value_Range();
+        if (!solid.Load_Model(name, !Colour_Values))
+            throw Exception(Colour_Values ? "load_model failed" : "Load_Model failed");
+        Take_Values_From(solid, !Colour_Values);
+        return true;
     } catch (const std::exception& e) {
         ModelLoaded = false;
-        if (ParentFrame)
+        if (ParentFrame || Colour_Values)
             Message_Dlg(std::string(e.what()) + " - Unable to load model " + ModelName + " in object " + ID, mtError,
                         {mbOK});
+        return false;
     }
+}
+
+void T3DSolidModel::ReadModel()
+{
+    if (!Read_Model_File(false)) return;
+    // A model without a single valid value has nothing to show.
+    if (Abs_GMin > Abs_GMax) return;
+    Finish_Value_Range();
 }
 
 void T3DSolidModel::LoadColorTable(bool Rebuild)
@@ -276,7 +284,10 @@ void T3DSolidModel::LoadColorTable(bool Rebuild)
     case gcColorTable:
         if (ColorTable.Count() == 0 && !SchemeTable.empty()) ColorTable.FColorEntrys = SchemeTable;
         [[fallthrough]];
-    case gcSolid: case gcMinMax: case gcMinMidMax: case gcLogical:
+    case gcSolid:
+    case gcMinMax:
+    case gcMinMidMax:
+    case gcLogical:
         ColorTable.Build(lo, hi, ColorType, ValueInterval, FillColor, MinColor, MidColor, MaxColor, Cycles, ColorTabName,
                          true);
         break;
@@ -373,18 +384,15 @@ void T3DSolidModel::UpdateDim(TWorldDim& Dim)
 
 void T3DSolidModel::PrepareReport(std::vector<std::string>& Text, int dec) const
 {
-    Text.push_back("Minimum X = " + Float_To_Text(XMin, dec));
-    Text.push_back("Maximum X = " + Float_To_Text(XMax, dec));
-    Text.push_back("X Nodes = " + std::to_string(XNodes));
-    Text.emplace_back();
-    Text.push_back("Minimum Y = " + Float_To_Text(YMin, dec));
-    Text.push_back("Maximum Y = " + Float_To_Text(YMax, dec));
-    Text.push_back("Y Nodes = " + std::to_string(YNodes));
-    Text.emplace_back();
-    Text.push_back("Minimum Z = " + Float_To_Text(ZMin, dec));
-    Text.push_back("Maximum Z = " + Float_To_Text(ZMax, dec));
-    Text.push_back("Z Nodes = " + std::to_string(ZNodes));
-    Text.emplace_back();
+    const auto axis = [&](const char* a, double lo, double hi, int nodes) {
+        Text.push_back(std::string("Minimum ") + a + " = " + Float_To_Text(lo, dec));
+        Text.push_back(std::string("Maximum ") + a + " = " + Float_To_Text(hi, dec));
+        Text.push_back(std::string(a) + " Nodes = " + std::to_string(nodes));
+        Text.emplace_back();
+    };
+    axis("X", XMin, XMax, XNodes);
+    axis("Y", YMin, YMax, YNodes);
+    axis("Z", ZMin, ZMax, ZNodes);
     Text.push_back("Minimum Grade = " + Float_To_Text(Abs_GMin, dec));
     Text.push_back("Maximum Grade = " + Float_To_Text(Abs_GMax, dec));
 }

@@ -143,6 +143,10 @@ protected:
     void Write_Outline(pugi::xml_node e) const;
     // The elements of the child items; child elements of kinds not read are kept as read.
     void Write_Child_Items(pugi::xml_node e) const;
+    // Loads ModelName into the values (not yet loaded, file found); a failure is shown with the
+    // item's name, in a viewer or, for colour values, always. Colour values are loaded with
+    // the solid reader's messages and widen no value range. True when the values are in.
+    bool Read_Model_File(bool Colour_Values);
     // Copies a loaded solid file's values; Ranged: values widen the value range.
     void Take_Values_From(const class TSolid& solid, bool Ranged);
     // Sizes Model and Colors from the header; raises when the model cannot be held.

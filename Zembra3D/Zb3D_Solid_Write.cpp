@@ -23,7 +23,8 @@ void Put_F32(std::vector<std::uint8_t>& out, float g)
 // The voxel boxes of a model: records (x, y, z, nx, ny, nz, value) over the visible voxels.
 class TVoxel_Boxes {
 public:
-    explicit TVoxel_Boxes(const T3DSolidModel& s) : S(s), Solid(s.Node_Count()), Visible(s.Node_Count()), Used(s.Node_Count())
+    explicit TVoxel_Boxes(const T3DSolidModel& s)
+        : S(s), Solid(s.Node_Count()), Visible(s.Node_Count()), Used(s.Node_Count())
     {
         for (int x = 0; x < S.XNodes; ++x)
             for (int y = 0; y < S.YNodes; ++y)

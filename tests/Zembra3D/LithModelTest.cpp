@@ -174,7 +174,8 @@ TEST_F(Lith_Model, Lith_Types_Read_And_Written)
     T3DLithModel none(tdLithology, "", nullptr);
     EXPECT_FALSE(none.XMLRead(bare.first_child()));
     pugi::xml_document bad;
-    ASSERT_TRUE(bad.load_string(Element("LITH_MODEL", {1}, "<LITH_TYPES><LITH NAME=\"X\" GValue=\"x\"/></LITH_TYPES>").c_str()));
+    ASSERT_TRUE(bad.load_string(
+        Element("LITH_MODEL", {1}, "<LITH_TYPES><LITH NAME=\"X\" GValue=\"x\"/></LITH_TYPES>").c_str()));
     T3DLithModel raising(tdLithology, "", nullptr);
     EXPECT_ANY_THROW(raising.XMLRead(bad.first_child()));
 }

@@ -111,8 +111,9 @@ std::string Written(T3DBase& item)
 
 TEST(Solid_Model, Embedded_Model_Round_Trip)
 {
-    const std::string xml = Model_Xml(2, 3, 4, {5}, nullptr, "<FILTER Enabled=\"false\"><MINIMUM_VALUE>2</MINIMUM_VALUE>"
-                                                           "<MAXIMUM_VALUE>6</MAXIMUM_VALUE></FILTER><SLICE><X/></SLICE>");
+    const std::string xml = Model_Xml(2, 3, 4, {5}, nullptr,
+                                      "<FILTER Enabled=\"false\"><MINIMUM_VALUE>2</MINIMUM_VALUE>"
+                                      "<MAXIMUM_VALUE>6</MAXIMUM_VALUE></FILTER><SLICE><X/></SLICE>");
     auto s = Read(xml);
     ASSERT_TRUE(s->ModelLoaded);
     EXPECT_EQ(s->Value(1, 2, 3), 7);
@@ -174,7 +175,8 @@ TEST(Solid_Model, Rejections)
         // A header that asks for more nodes than the text holds is refused before allocation.
         {Replace(good, "<Z_NODES>2</Z_NODES>", "<Z_NODES>2000000000</Z_NODES>"), "Data BLOCK1 is shorter"},
         {Replace(good, "<Y_NODES>2</Y_NODES>", "<Y_NODES>1</Y_NODES>"), "Data BLOCK1 holds 16 bytes"},
-        {Replace(good, "<X_NODES>2</X_NODES>", "<X_NODES>3</X_NODES>"), "The model has 2 data blocks, its header needs 3"},
+        {Replace(good, "<X_NODES>2</X_NODES>", "<X_NODES>3</X_NODES>"),
+         "The model has 2 data blocks, its header needs 3"},
     };
     for (const Case& c : cases) {
         pugi::xml_document d;
