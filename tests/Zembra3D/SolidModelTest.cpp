@@ -243,6 +243,12 @@ TEST(Solid_Model, Planes_Wire_Frame_And_Points)
     // Drawing axes: (x, elevation, north).
     EXPECT_EQ(w->Vertices[1].Y, 0);
     EXPECT_EQ(w->Vertices[1].Z, 10);
+    // The reveal's start indices leave the first columns out.
+    w->XStart = 1;
+    TRecording_Screen revealed;
+    w->DrawVoxelPoints(&revealed);
+    EXPECT_EQ(revealed.Vertex_Count(), 1u);
+    EXPECT_EQ(revealed.Primitives[0].Vertices[0].X, 10);
 }
 
 TEST(Solid_Model, Outline_Box)
