@@ -142,8 +142,8 @@ void T3DColorModel::UpdateGridColors()
         for (int y = 0; y < YNodes; ++y)
             for (int z = 0; z < ZNodes; ++z) {
                 const double v = Value(x, y, z);
-                if (v <= Solid_Null_Limit) continue;
-                T3DColor c = Int_To_3DColor(static_cast<TColor>(std::llround(std::clamp(v, 0.0, 16777215.0))));
+                if (!(v > Solid_Null_Limit)) continue;
+                T3DColor c = Packed_Colour(v);
                 if (opacity < 1) c.Alpha = static_cast<float>(opacity);
                 if (FColorFilter) {
                     const double dr = 255.0 * (c.Red - FColor3D.Red), dg = 255.0 * (c.Green - FColor3D.Green),

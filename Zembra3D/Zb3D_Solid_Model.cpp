@@ -64,6 +64,12 @@ bool Class_Scheme(TColorType t)
 
 } // namespace
 
+T3DColor Packed_Colour(double v)
+{
+    const double c = std::isnan(v) ? 0.0 : std::clamp(v, 0.0, 16777215.0);
+    return Int_To_3DColor(static_cast<TColor>(std::llround(c)));
+}
+
 T3DSolidModel::T3DSolidModel(T3DKey AKey, const std::string& AnID, TScene_Tree_Node* AParent)
     : T3DBase(AKey, AnID, AParent)
 {
@@ -322,7 +328,7 @@ void T3DSolidModel::UpdateGridColors()
                 T3DColor c;
                 switch (ColorType) {
                 case gcContinuous:
-                    c = Int_To_3DColor(static_cast<TColor>(std::llround(std::clamp(v, 0.0, 16777215.0))));
+                    c = Packed_Colour(v);
                     break;
                 case gcSolid: case gcZerezIviriTable: case gcAquifer: c = FillColor; break;
                 default: c = ColorTable.GetColorEntry(ColorTable.Index(v)).Color; break;

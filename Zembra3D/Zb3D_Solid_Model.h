@@ -24,6 +24,10 @@
 
 inline constexpr double Solid_Null_Limit = -9.99999e26;
 
+// A voxel value as a colour: red + 256 green + 65536 blue, rounded and kept within 24 bits (a
+// value that is not a number is black).
+T3DColor Packed_Colour(double v);
+
 // Set by the viewer's HTML export around one save; the counters say what the boxes left out.
 extern bool VoxelBoxesForHTML;
 extern std::int64_t VoxelsOmitted;
