@@ -170,6 +170,9 @@ TEST(Solid_Model, Rejections)
         std::string xml, message;
     } cases[] = {
         {Replace(good, "<X>0</X>", ""), "The model header is incomplete:"},
+        // The header is checked where DATA stands: nodes read after it do not count.
+        {Replace(Replace(good, "<X_NODES>2</X_NODES>", ""), "</MODEL>", "<X_NODES>2</X_NODES></MODEL>"),
+         "The model header is incomplete:\r\n  minimum x=0.000000  y=0.000000 z=0.000000\r\n  nodes   x=-1  y=2 z=2"},
         {Replace(good, "Block_Count=\"2\"", "Block_Count=\"0\""), "No Solid Model Data Found (old file format)"},
         {Replace(Replace(good, "<BLOCK2>", "<BLOCKX>"), "</BLOCK2>", "</BLOCKX>"), "Missing Data BLOCK2 of 2"},
         // A header that asks for more nodes than the text holds is refused before allocation.
