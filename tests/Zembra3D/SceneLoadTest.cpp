@@ -9,6 +9,7 @@
 #include "Zembra3D/Zb3D_View.h"
 #include "core/Cancellation.h"
 #include "platform/DialogScript.h"
+#include "settings/Settings.h"
 #include "tests/core/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -159,6 +160,42 @@ TEST(Scene_Sections, EmptyRootAndUnknownSection)
     EXPECT_EQ(bad.view.Views_Node()->FirstChild()->Text(), "Kept");
     EXPECT_EQ(bad.view.Views_Node()->FirstChild()->NextSibling(), nullptr);
     EXPECT_TRUE(std::filesystem::is_empty(tmp.file("")));
+}
+
+TEST(Scene_Sections, TablesFillTheViewersPatternTables)
+{
+    const std::string tables =
+        "<TABLES><TABLE NAME=\"Rocks\" Type=\"LITHOLOGY\"><LEGEND_ENTRY Show_In_Legend=\"true\" GValue=\"2\">"
+        "<NAME>Sand</NAME><BG_COLOR Red=\"255\" Green=\"255\" Blue=\"0\"/></LEGEND_ENTRY>"
+        "<LEGEND_ENTRY GValue=\"3\"/></TABLE>"
+        "<TABLE NAME=\"Units\" Type=\"STRATIGRAPHY\"><LEGEND_ENTRY Show_In_Legend=\"false\" GValue=\"7\">"
+        "<NAME>Upper</NAME><BG_COLOR Red=\"0\" Green=\"0\" Blue=\"255\"/></LEGEND_ENTRY></TABLE></TABLES>";
+    TLoaded loaded("<ZB3D>" + tables + "</ZB3D>");
+    EXPECT_TRUE(loaded.ok);
+    const TPatternTableList* lith = loaded.view.Pattern_Table(gcLithology);
+    ASSERT_TRUE(lith);
+    EXPECT_EQ(lith->Caption, "Rocks");
+    // The entry without a name and colour is dropped.
+    ASSERT_EQ(lith->Count(), 1);
+    EXPECT_EQ(lith->GetPattern(0).Name, "Sand");
+    EXPECT_EQ(lith->GetPattern(0).Color, 0x00FFFFu);
+    EXPECT_EQ(lith->GetPattern(0).GValue, 2);
+    ASSERT_EQ(loaded.view.Pattern_Table(gcStratigraphy)->Count(), 1);
+    EXPECT_FALSE(loaded.view.Pattern_Table(gcStratigraphy)->GetPattern(0).Show);
+    EXPECT_EQ(loaded.view.Pattern_Table(gcAquifer)->Count(), 0);
+    EXPECT_EQ(loaded.view.Pattern_Table(gcMinMax), nullptr);
+
+    // Appending with the question switched off leaves the tables; reading again replaces them.
+    Write_Opt_Bool(nullptr, "SYS", "3D_HIDE_TABLE_OVERWRITE", true);
+    pugi::xml_document other;
+    ASSERT_TRUE(other.load_string("<ZB3D><TABLES><TABLE NAME=\"New\" Type=\"LITHOLOGY\"/></TABLES></ZB3D>"));
+    EXPECT_TRUE(loaded.view.Build_Scene_From_XML(other.document_element(), true));
+    EXPECT_EQ(lith->Caption, "Rocks");
+    Write_Opt_Bool(nullptr, "SYS", "3D_HIDE_TABLE_OVERWRITE", false);
+    EXPECT_TRUE(loaded.view.Build_Scene_From_XML(other.document_element(), false));
+    EXPECT_EQ(lith->Caption, "New");
+    EXPECT_EQ(lith->Count(), 0);
+    EXPECT_EQ(loaded.view.Pattern_Table(gcStratigraphy)->Count(), 0);
 }
 
 TEST(Zb3D_Settings_Store, ViewersShareTheFirstStoreFile)
