@@ -8,7 +8,7 @@
 #include "Zembra3D/Scene_Readers.h"
 #include "settings/Settings.h"
 #include "tests/database/DmfTestEnv.h"
-#include "tests/Zembra3D/Recording_Draw.h"
+#include "tests/Zembra3D/Solid_Element.h"
 
 #include <gtest/gtest.h>
 
@@ -17,30 +17,12 @@
 
 namespace {
 
-// A solid element of tag with nx x 1 x 1 voxels of the given spacing and values, and extra
+// A solid element of tag with one row of voxels of the given spacing and values, and extra
 // children after MODEL.
 std::string Element(const char* tag, const std::vector<double>& values, const std::string& extra, double spacing = 10)
 {
-    T3DSolidModel s(td3DModel, "", nullptr);
-    s.XNodes = static_cast<int>(values.size()), s.YNodes = 1, s.ZNodes = 1;
-    s.Model = values;
-    pugi::xml_document d;
-    pugi::xml_node e = d.append_child(tag);
-    e.append_attribute("Enabled") = "true";
-    e.append_child("NAME").text() = "Item";
-    e.append_child("MODEL_TYPE").text() = "mtVoxels";
-    pugi::xml_node m = e.append_child("MODEL");
-    m.append_attribute("Embedded") = "y";
-    const char* names[] = {"X", "X_NODES", "X_SPACING", "Y", "Y_NODES", "Y_SPACING", "Z", "Z_NODES", "Z_SPACING"};
-    const double v[] = {0, double(values.size()), spacing, 0, 1, spacing, 0, 1, spacing};
-    for (int k = 0; k < 9; ++k) m.append_child(names[k]).text() = v[k];
-    s.WriteModelData(m);
-    pugi::xml_document x;
-    x.load_string(extra.c_str());
-    for (pugi::xml_node c : x.children()) e.append_copy(c);
-    std::ostringstream o;
-    d.save(o, "");
-    return o.str();
+    return Solid_Element_Xml(tag, static_cast<int>(values.size()), 1, 1, spacing,
+                             [&](int x, int, int) { return values[x]; }, extra);
 }
 
 std::string Types(const std::vector<TLith>& liths)
@@ -55,13 +37,7 @@ std::string Types(const std::vector<TLith>& liths)
 template <class T>
 std::unique_ptr<T> Read(const std::string& xml, T3DKey key)
 {
-    pugi::xml_document d;
-    EXPECT_TRUE(d.load_string(xml.c_str()));
-    auto s = std::make_unique<T>(key, "", nullptr);
-    EXPECT_TRUE(s->XMLRead(d.first_child()));
-    s->LoadColorTable(false);
-    s->UpdateGridColors();
-    return s;
+    return Read_Solid_Item<T>(xml, key);
 }
 
 std::vector<bool> Shown(const T3DSolidModel& s)

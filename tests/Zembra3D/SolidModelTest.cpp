@@ -13,6 +13,7 @@
 #include "platform/DialogScript.h"
 #include "platform/Exceptions.h"
 #include "tests/Zembra3D/Recording_Draw.h"
+#include "tests/Zembra3D/Solid_Element.h"
 #include "tests/core/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -24,48 +25,22 @@
 namespace {
 
 // A MODEL3D element of nx x ny x nz voxels of spacing 10 holding value(x, y, z) (default
-// 1 + x + y + z); the voxels listed in nulls are null.
+// 1 + x + y + z); the voxels listed in nulls (linear indices) are null.
 std::string Model_Xml(int nx, int ny, int nz, std::vector<int> nulls = {},
                       std::function<double(int, int, int)> value = nullptr, const std::string& extra = "")
 {
-    T3DSolidModel s(td3DModel, "", nullptr);
-    s.XNodes = nx, s.YNodes = ny, s.ZNodes = nz;
-    s.XSpacing = s.YSpacing = s.ZSpacing = 10;
-    s.Model.resize(static_cast<std::size_t>(nx) * ny * nz);
-    for (int x = 0; x < nx; ++x)
-        for (int y = 0; y < ny; ++y)
-            for (int z = 0; z < nz; ++z) s.Model[s.Index(x, y, z)] = value ? value(x, y, z) : 1 + x + y + z;
-    for (int k : nulls) s.Model[k] = -1e27;
-    pugi::xml_document d;
-    pugi::xml_node e = d.append_child("MODEL3D");
-    e.append_attribute("Enabled") = "true";
-    e.append_child("MODEL_TYPE").text() = "mtVoxels";
-    pugi::xml_node m = e.append_child("MODEL");
-    m.append_attribute("Embedded") = "y";
-    const char* names[] = {"X", "X_NODES", "X_SPACING", "Y", "Y_NODES", "Y_SPACING", "Z", "Z_NODES", "Z_SPACING"};
-    const double values[] = {0, double(nx), 10, 0, double(ny), 10, 0, double(nz), 10};
-    for (int k = 0; k < 9; ++k) m.append_child(names[k]).text() = values[k];
-    s.WriteModelData(m);
-    if (!extra.empty()) {
-        pugi::xml_document x;
-        x.load_string(extra.c_str());
-        for (pugi::xml_node c : x.children()) e.append_copy(c);
-    }
-    std::ostringstream o;
-    d.save(o, "  ");
-    return o.str();
+    const auto v = [&](int x, int y, int z) {
+        for (int k : nulls)
+            if (static_cast<std::size_t>(k) == (static_cast<std::size_t>(x) * ny + y) * nz + z) return -1e27;
+        return value ? value(x, y, z) : 1.0 + x + y + z;
+    };
+    return Solid_Element_Xml("MODEL3D", nx, ny, nz, 10, v, extra);
 }
 
 template <class T = T3DSolidModel>
 std::unique_ptr<T> Read(const std::string& xml, T3DKey key = td3DModel)
 {
-    pugi::xml_document d;
-    EXPECT_TRUE(d.load_string(xml.c_str()));
-    auto s = std::make_unique<T>(key, "", nullptr);
-    EXPECT_TRUE(s->XMLRead(d.first_child()));
-    s->LoadColorTable(false);
-    s->UpdateGridColors();
-    return s;
+    return Read_Solid_Item<T>(xml, key);
 }
 
 std::string Replace(std::string s, const std::string& from, const std::string& to)

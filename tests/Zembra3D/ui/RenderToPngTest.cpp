@@ -3,7 +3,6 @@
 // by Pillow), close-after leaves no window, frames after the first reuse the loaded scene, and
 // the executor's entry is installed by the viewer's install routine.
 
-#include "Zembra3D/Zb3D_Solid_Model.h"
 #include "Zembra3D/ui/Render_To_PNG.h"
 #include "Zembra3D/ui/Zb3D_Main_Form.h"
 #include "Zembra3D/ui/Zembra3D_UI.h"
@@ -12,6 +11,7 @@
 #include "settings/Settings.h"
 #include "settings/VnDNA.h"
 #include "tests/common/Log_Catcher.h"
+#include "tests/Zembra3D/Solid_Element.h"
 #include "tests/core/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +32,17 @@ std::string V(double x, double y, double z)
            "</Z></VERTEX_3D>";
 }
 
+// The first line a Python script prints about the picture.
+std::string First_Output_Line(const std::string& script, const std::string& png)
+{
+    FILE* pipe = popen(("/usr/bin/python3 " + script + " " + png).c_str(), "r");
+    if (!pipe) return "";
+    char buffer[512] = {};
+    const std::string out = fgets(buffer, sizeof buffer, pipe) ? buffer : "";
+    pclose(pipe);
+    return out;
+}
+
 std::string Scene_File(TempFolder& tmp)
 {
     const std::string file = tmp.file("scene.Vn3D");
@@ -47,12 +58,6 @@ std::string Scene_File(TempFolder& tmp)
 // (red, green and blue types) and a 3 x 3 x 3 voxel model whose layers hold the three G values.
 std::string Lithology_Scene_File(TempFolder& tmp)
 {
-    T3DSolidModel s(td3DModel, "", nullptr);
-    s.XNodes = s.YNodes = s.ZNodes = 3;
-    s.Model.resize(27);
-    for (int x = 0; x < 3; ++x)
-        for (int y = 0; y < 3; ++y)
-            for (int z = 0; z < 3; ++z) s.Model[s.Index(x, y, z)] = (x + z) % 3 + 1;
     pugi::xml_document d;
     pugi::xml_node root = d.append_child("ZB3D");
     pugi::xml_node table = root.append_child("TABLES").append_child("TABLE");
@@ -62,6 +67,7 @@ std::string Lithology_Scene_File(TempFolder& tmp)
         const char* name;
         int g, r, gr, b;
     } types[] = {{"Sand", 1, 255, 0, 0}, {"Clay", 2, 0, 255, 0}, {"Gravel", 3, 0, 0, 255}};
+    std::string liths = "<COLOR_SCHEME Scheme=\"gcLithology\"/><LITH_TYPES>";
     for (const auto& t : types) {
         pugi::xml_node e = table.append_child("LEGEND_ENTRY");
         e.append_attribute("Show_In_Legend") = "true";
@@ -69,26 +75,11 @@ std::string Lithology_Scene_File(TempFolder& tmp)
         e.append_child("NAME").text() = t.name;
         pugi::xml_node c = e.append_child("BG_COLOR");
         c.append_attribute("Red") = t.r, c.append_attribute("Green") = t.gr, c.append_attribute("Blue") = t.b;
+        liths += std::string("<LITH NAME=\"") + t.name + "\" Enabled=\"true\" GValue=\"" + std::to_string(t.g) +
+                 "\" Density=\"0\"/>";
     }
-    pugi::xml_node e = root.append_child("GROUP").append_child("LITH_MODEL");
-    e.append_attribute("Enabled") = "true";
-    e.append_child("NAME").text() = "Demo Lithology";
-    e.append_child("MODEL_TYPE").append_attribute("Model_Type") = "mtVoxels";
-    e.append_child("COLOR_SCHEME").append_attribute("Scheme") = "gcLithology";
-    pugi::xml_node m = e.append_child("MODEL");
-    m.append_attribute("Embedded") = "true";
-    const char* names[] = {"X", "X_NODES", "X_SPACING", "Y", "Y_NODES", "Y_SPACING", "Z", "Z_NODES", "Z_SPACING"};
-    const double values[] = {0, 3, 10, 0, 3, 10, 0, 3, 10};
-    for (int k = 0; k < 9; ++k) m.append_child(names[k]).text() = values[k];
-    s.WriteModelData(m);
-    pugi::xml_node liths = e.append_child("LITH_TYPES");
-    for (const auto& t : types) {
-        pugi::xml_node l = liths.append_child("LITH");
-        l.append_attribute("NAME") = t.name;
-        l.append_attribute("Enabled") = "true";
-        l.append_attribute("GValue") = t.g;
-        l.append_attribute("Density") = 0;
-    }
+    Append_Solid_Element(root.append_child("GROUP"), "LITH_MODEL", 3, 3, 3, 10,
+                         [](int x, int, int z) { return (x + z) % 3 + 1.0; }, liths + "</LITH_TYPES>");
     const std::string file = tmp.file("lith.Vn3D");
     d.save_file(file.c_str());
     return file;
@@ -149,11 +140,7 @@ TEST_F(RenderToPng, The_Picture_Has_The_Background_At_The_Corners_And_The_Scene_
     std::ofstream(script) << "import sys\nfrom PIL import Image\nim = Image.open(sys.argv[1]).convert('RGB')\n"
                              "w, h = im.size\n"
                              "print(w, h, *[im.getpixel(p) for p in [(0,0),(w-1,0),(0,h-1),(w-1,h-1)]], im.getpixel((w//2,h//2)))\n";
-    FILE* pipe = popen(("/usr/bin/python3 " + script + " " + png).c_str(), "r");
-    ASSERT_TRUE(pipe);
-    char buffer[512] = {};
-    const std::string out = fgets(buffer, sizeof buffer, pipe) ? buffer : "";
-    pclose(pipe);
+    const std::string out = First_Output_Line(script, png);
     const QImage picture(QString::fromStdString(png));
     ASSERT_FALSE(picture.isNull());
     EXPECT_EQ(out.rfind(std::to_string(picture.width()) + " " + std::to_string(picture.height()) + " ", 0), 0u) << out;
@@ -184,11 +171,7 @@ TEST_F(RenderToPng, A_Lithology_Model_Shows_Each_Type_In_Its_Own_Colour)
                              "    if s > 0.5 and v > 0.2: bins[int(h * 6 + 0.5) % 6] += 1\n"
                              "total = im.size[0] * im.size[1]\n"
                              "print(*[int(1000 * n / total) for n in bins])\n";
-    FILE* pipe = popen(("/usr/bin/python3 " + script + " " + png).c_str(), "r");
-    ASSERT_TRUE(pipe);
-    char buffer[256] = {};
-    const std::string out = fgets(buffer, sizeof buffer, pipe) ? buffer : "";
-    pclose(pipe);
+    const std::string out = First_Output_Line(script, png);
     std::istringstream in(out);
     int per_mille[6] = {};
     for (int& n : per_mille) in >> n;
