@@ -33,28 +33,6 @@ TVN_Units Native_Volume_Units(TVN_Units XYKind)
                                                                                    : Volume_Cubic_Meters;
 }
 
-void Density_Units_Caption(TVN_Units XYKind, double Density, TVN_Units DensityUnits, double& Volume, double& Mass,
-                           std::string& DensityText, std::string& VolumeText, std::string& MassText)
-{
-    if (XYKind == Units_Undefined) XYKind = Project_XY_Kind();
-    const TVN_Units native = Native_Volume_Units(XYKind);
-    const TVN_Units volume_units = Project_Volume_Units(native);
-    const TVN_Units mass_units = Project_Mass_Units();
-    Volume = Convert_Units_Value(Volume, native, volume_units);
-    VolumeText = Format_With_Units(Volume, volume_units);
-    if (Density <= Solid_Null_Limit || DensityUnits == Units_Undefined) {
-        DensityText = "Density Units Undefined";
-        Mass = 0;
-        MassText = "[DENSITY UNDEFINED] " + Units_Enum_Name(mass_units);
-        return;
-    }
-    DensityText = Format_With_Units(Density, DensityUnits);
-    const double kg = Convert_Units_Value(Volume, volume_units, Volume_Cubic_Meters) *
-                      Convert_Units_Value(Density, DensityUnits, Density_Kilograms_Per_Cubic_Meter);
-    Mass = Convert_Units_Value(kg, Mass_Kilograms, mass_units);
-    MassText = Format_With_Units(Mass, mass_units);
-}
-
 // ---------------------------------------------------------------- lithology model
 
 bool T3DLithModel::XMLRead(pugi::xml_node PXNode)

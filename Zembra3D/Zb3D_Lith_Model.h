@@ -7,10 +7,9 @@
 // - T3DColorModel ("COLOR3D"): each voxel holds a packed colour (red + 256 green + 65536 blue)
 //   shown as it is, with a colour filter (colour, tolerance in percent of 422 on the 0..255
 //   scale, keep or hide the near colours) and the visible volume.
-// Density_Units_Caption turns a voxel volume and a density into volume, density and mass texts
-// for the volumetrics reports.
 
 #include "Zembra3D/Zb3D_Solid_Model.h"
+#include "Zembra3D/Solid_Volumetrics.h"
 #include "core/VnUnits.h"
 
 #include <string>
@@ -20,12 +19,6 @@ using TLithArray = std::vector<TLith>;
 
 // Volume_Cubic_Feet for the feet XY kinds, else Volume_Cubic_Meters.
 TVN_Units Native_Volume_Units(TVN_Units XYKind);
-
-// Volume comes in the native volume unit of XYKind (the project's XY kind when undefined) and
-// goes out in the project's volume unit. A null density or undefined DensityUnits give mass 0
-// and the "undefined" texts, never an error.
-void Density_Units_Caption(TVN_Units XYKind, double Density, TVN_Units DensityUnits, double& Volume, double& Mass,
-                           std::string& DensityText, std::string& VolumeText, std::string& MassText);
 
 class T3DLithModel : public T3DSolidModel {
 public:

@@ -305,11 +305,17 @@ void T3DSolidModel::LoadColorTable(bool Rebuild)
         }
         break;
     }
-    case gcLithology: case gcStratigraphy: case gcZerezIviriigraphy: case gcWellConstruction: case gcAquifer:
+    case gcLithology: case gcStratigraphy: case gcZerezIviriigraphy: case gcWellConstruction: case gcAquifer: {
+        const TLegendType legend = ColorType == gcLithology      ? ltLithology
+                                   : ColorType == gcStratigraphy ? ltStratigraphy
+                                   : ColorType == gcZerezIviriigraphy ? ltZerezIviriigraphy
+                                   : ColorType == gcWellConstruction  ? ltWellConstruction
+                                                                      : ltAquifer;
         if (ParentFrame)
-            if (const TPatternTableList* table = ParentFrame->Pattern_Table(ColorType))
+            if (const TPatternTableList* table = ParentFrame->Pattern_Table(legend))
                 ColorTable.LoadFromTable(*table, ColorType);
         break;
+    }
     default: break;
     }
     TableLoaded = ColorTable.Count() > 0;

@@ -178,14 +178,14 @@ void TZb3D_View::Read_Legend_Table(pugi::xml_node element)
     }
 }
 
-const TPatternTableList* TZb3D_View::Pattern_Table(TColorType Scheme) const
+const TPatternTableList* TZb3D_View::Pattern_Table(int legend_type) const
 {
-    switch (Scheme) {
-    case gcLithology: return &LithologyTable;
-    case gcStratigraphy: return &StratigraphyTable;
-    case gcZerezIviriigraphy: return &ZerezIviriTable;
-    case gcWellConstruction: return &WellConstTable;
-    case gcAquifer: return &AquiferTable;
+    switch (legend_type) {
+    case ltLithology: return &LithologyTable;
+    case ltStratigraphy: return &StratigraphyTable;
+    case ltZerezIviriigraphy: return &ZerezIviriTable;
+    case ltWellConstruction: return &WellConstTable;
+    case ltAquifer: return &AquiferTable;
     default: return nullptr;
     }
 }

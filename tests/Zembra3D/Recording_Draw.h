@@ -38,6 +38,7 @@ public:
         Calls.push_back("GEnd");
         inside_ = false;
     }
+    void RasterPos3d(double x, double y, double z) override { Raster_Positions.push_back({x, y, z}); }
     void Normal3fv(const float* v) override { normal_ = {v[0], v[1], v[2]}; }
     void Normal3dv(const double* v) override { normal_ = {v[0], v[1], v[2]}; }
     void Color4f(float r, float g, float b, float a, double) override
@@ -59,6 +60,8 @@ public:
         Primitives.back().Colors.push_back(colour_);
     }
 
+    void Vertex3f(float x, float y, float z) override { Vertex3d(x, y, z); }
+
     std::size_t Vertex_Count() const
     {
         std::size_t n = 0;
@@ -68,6 +71,7 @@ public:
 
     std::vector<std::string> Calls;
     std::vector<Primitive> Primitives;
+    std::vector<TVector3> Raster_Positions;
 
 private:
     TVector3 normal_{0, 0, 0};

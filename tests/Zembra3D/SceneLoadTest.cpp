@@ -95,8 +95,8 @@ TEST(Scene_Dump, UnreadElementsAreWrittenBackUnchanged)
     ASSERT_TRUE(before.load_file((Data + "unread.Vn3D").c_str(), pugi::parse_default | pugi::parse_comments));
     ASSERT_TRUE(after.load_file(out.c_str(), pugi::parse_default | pugi::parse_comments));
     pugi::xml_node b = before.child("ZB3D").child("GROUP"), a = after.child("ZB3D").child("GROUP");
-    EXPECT_EQ(Raw(a.child("ELEVGRID")), Raw(b.child("ELEVGRID")));
-    EXPECT_NE(Raw(a.child("ELEVGRID")).find("<!-- kept -->"), std::string::npos);
+    EXPECT_EQ(Raw(a.child("IMAGE_DRAPE")), Raw(b.child("IMAGE_DRAPE")));
+    EXPECT_NE(Raw(a.child("IMAGE_DRAPE")).find("<!-- kept -->"), std::string::npos);
     pugi::xml_node bm = b.child("GROUP"), am = a.child("GROUP");
     EXPECT_EQ(Raw(am.child("MORPH_MODEL")), Raw(bm.child("MORPH_MODEL")));
     EXPECT_EQ(Raw(am.child("ORB")), Raw(bm.child("ORB")));
@@ -172,7 +172,7 @@ TEST(Scene_Sections, TablesFillTheViewersPatternTables)
         "<NAME>Upper</NAME><BG_COLOR Red=\"0\" Green=\"0\" Blue=\"255\"/></LEGEND_ENTRY></TABLE></TABLES>";
     TLoaded loaded("<ZB3D>" + tables + "</ZB3D>");
     EXPECT_TRUE(loaded.ok);
-    const TPatternTableList* lith = loaded.view.Pattern_Table(gcLithology);
+    const TPatternTableList* lith = loaded.view.Pattern_Table(ltLithology);
     ASSERT_TRUE(lith);
     EXPECT_EQ(lith->Caption, "Rocks");
     // The entry without a name and colour is dropped.
@@ -180,10 +180,10 @@ TEST(Scene_Sections, TablesFillTheViewersPatternTables)
     EXPECT_EQ(lith->GetPattern(0).Name, "Sand");
     EXPECT_EQ(lith->GetPattern(0).Color, 0x00FFFFu);
     EXPECT_EQ(lith->GetPattern(0).GValue, 2);
-    ASSERT_EQ(loaded.view.Pattern_Table(gcStratigraphy)->Count(), 1);
-    EXPECT_FALSE(loaded.view.Pattern_Table(gcStratigraphy)->GetPattern(0).Show);
-    EXPECT_EQ(loaded.view.Pattern_Table(gcAquifer)->Count(), 0);
-    EXPECT_EQ(loaded.view.Pattern_Table(gcMinMax), nullptr);
+    ASSERT_EQ(loaded.view.Pattern_Table(ltStratigraphy)->Count(), 1);
+    EXPECT_FALSE(loaded.view.Pattern_Table(ltStratigraphy)->GetPattern(0).Show);
+    EXPECT_EQ(loaded.view.Pattern_Table(ltAquifer)->Count(), 0);
+    EXPECT_EQ(loaded.view.Pattern_Table(ltBitmap), nullptr);
 
     // Appending with the question switched off leaves the tables; reading again replaces them.
     Write_Opt_Bool(nullptr, "SYS", "3D_HIDE_TABLE_OVERWRITE", true);
@@ -195,7 +195,7 @@ TEST(Scene_Sections, TablesFillTheViewersPatternTables)
     EXPECT_TRUE(loaded.view.Build_Scene_From_XML(other.document_element(), false));
     EXPECT_EQ(lith->Caption, "New");
     EXPECT_EQ(lith->Count(), 0);
-    EXPECT_EQ(loaded.view.Pattern_Table(gcStratigraphy)->Count(), 0);
+    EXPECT_EQ(loaded.view.Pattern_Table(ltStratigraphy)->Count(), 0);
 }
 
 TEST(Zb3D_Settings_Store, ViewersShareTheFirstStoreFile)

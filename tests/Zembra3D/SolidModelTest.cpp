@@ -294,7 +294,7 @@ public:
     double GL_Near() const override { return 1; }
     bool EmbedReferencedImages() const override { return false; }
     bool OpenGLErrorCheck(const std::string&) override { return false; }
-    const TPatternTableList* Pattern_Table(TColorType t) const override { return t == gcLithology ? &Lith : nullptr; }
+    const TPatternTableList* Pattern_Table(int t) const override { return t == ltLithology ? &Lith : nullptr; }
     TPatternTableList Lith{true, "Lithology"};
 };
 
