@@ -113,24 +113,8 @@ void T3DColorModel::ReadModel()
 
 void T3DColorModel::UpdateGridColors()
 {
-    Colors.SetSize(XNodes, YNodes, ZNodes);
-    const double opacity = Transparency();
-    const double threshold = FToleranceRange * 422.0 / 100.0;
-    for (int x = 0; x < XNodes; ++x)
-        for (int y = 0; y < YNodes; ++y)
-            for (int z = 0; z < ZNodes; ++z) {
-                const double v = Value(x, y, z);
-                if (!(v > Solid_Null_Limit)) continue;
-                T3DColor c = Packed_Colour(v);
-                if (opacity < 1) c.Alpha = static_cast<float>(opacity);
-                if (FColorFilter) {
-                    const double dr = 255.0 * (c.Red - FColor3D.Red), dg = 255.0 * (c.Green - FColor3D.Green),
-                                 db = 255.0 * (c.Blue - FColor3D.Blue);
-                    const double distance = std::sqrt(dr * dr + dg * dg + db * db);
-                    if (FInclude ? distance > threshold : distance < threshold) c.Alpha = 0;
-                }
-                Colors.SetColor(x, y, z, c);
-            }
+    if (!Colors_Ready()) Colors.SetSize(XNodes, YNodes, ZNodes);
+    UpdateRGBColors(FColorFilter, FColor3D, FToleranceRange, FInclude);
     ArraysCreated = false;
     FVolume = VisibleVolume();
 }
@@ -173,6 +157,6 @@ void T3DColorModel::XMLWrite(pugi::xml_node PXNode)
     e.append_child("SMOOTH_FILL").append_attribute("Enabled") = Bool_To_XML_Text(SmoothFill);
     XML_Write_Color_Filter(e, FColorFilter, FSelectColor, FToleranceRange, FInclude);
     XML_Write_Float(e, "TRANSPARENCY", Transparency());
-    Write_Outline(e);
+    XMLWriteOutline(e);
     Write_Child_Items(e);
 }

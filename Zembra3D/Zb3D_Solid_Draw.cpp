@@ -25,7 +25,7 @@ std::uint8_t T3DSolidModel::ExposedFaces(int ix, int iy, int iz) const
     if (RevealMode || Key == td3DColor) return 63;
     const auto hidden = [&](int x, int y, int z) {
         return x < 0 || y < 0 || z < 0 || x >= XNodes || y >= YNodes || z >= ZNodes || IsNull(x, y, z) ||
-               IsFilteredOut(x, y, z);
+               Cutouts.InCutouts(x, y, z, false) || IsFilteredOut(x, y, z);
     };
     std::uint8_t f = 0;
     if (hidden(ix - 1, iy, iz)) f |= 4;
@@ -69,7 +69,7 @@ void T3DSolidModel::DrawVoxelBoxes(TDrawBase* dObj)
         for (int x = XStart; x < XNodes; ++x)
             for (int y = YStart; y < YNodes; ++y)
                 for (int z = ZStart; z < ZNodes; ++z) {
-                    if (!Visible(x, y, z)) continue;
+                    if (!Shown(x, y, z)) continue;
                     const T3DColor col = Color(x, y, z);
                     if (edges) dObj->Color4f(0, 0, 0, 1, Value(x, y, z));
                     else dObj->Color4f(col.Red, col.Green, col.Blue, col.Alpha, Value(x, y, z));
@@ -99,7 +99,7 @@ void T3DSolidModel::DrawVoxelPoints(TDrawBase* dObj) const
     for (int x = XStart; x < XNodes; ++x)
         for (int y = YStart; y < YNodes; ++y)
             for (int z = ZStart; z < ZNodes; ++z) {
-                if (!Visible(x, y, z)) continue;
+                if (!Shown(x, y, z)) continue;
                 const T3DColor col = Color(x, y, z);
                 dObj->Color4f(col.Red, col.Green, col.Blue, col.Alpha, Value(x, y, z));
                 dObj->Vertex3d(XAt(x), ZAt(z), YAt(y));
@@ -115,7 +115,7 @@ bool T3DSolidModel::BuildPointArrays()
     for (int x = XStart; x < XNodes; ++x)
         for (int y = YStart; y < YNodes; ++y)
             for (int z = ZStart; z < ZNodes; ++z) {
-                if (!Visible(x, y, z)) continue;
+                if (!Shown(x, y, z)) continue;
                 const T3DColor col = Color(x, y, z);
                 if (Vertices.size() == Vertices.capacity()) {
                     Vertices.reserve(Vertices.size() + 65536);
@@ -136,7 +136,7 @@ void T3DSolidModel::DrawWireFrame(TDrawBase* dObj) const
     dObj->LineWidth(static_cast<float>(LineWidth));
     dObj->GBegin(Gl_Mode::Lines);
     const auto segment = [&](int x0, int y0, int z0, int x1, int y1, int z1) {
-        if (!Visible(x0, y0, z0) || !Visible(x1, y1, z1)) return;
+        if (!Shown(x0, y0, z0) || !Shown(x1, y1, z1)) return;
         const T3DColor a = Color(x0, y0, z0), b = Color(x1, y1, z1);
         dObj->Color4fv(&a.Red, Value(x0, y0, z0));
         dObj->Vertex3d(XAt(x0), ZAt(z0), YAt(y0));
@@ -207,9 +207,12 @@ void T3DSolidModel::DrawAllPlanes(TDrawBase* dObj) const
         for (int a = a0; a < na - 1; ++a)
             for (int b = b0; b < nb - 1; ++b) {
                 const TPlane_Cell c = Plane_Cell(Axis, Index, a, b);
-                bool shown = true;
-                for (int q = 0; q < 4; ++q) shown = shown && Visible(c.x[q], c.y[q], c.z[q]);
-                if (!shown) continue;
+                bool shown = true, all_cut = true;
+                for (int q = 0; q < 4; ++q) {
+                    shown = shown && Visible(c.x[q], c.y[q], c.z[q]);
+                    all_cut = all_cut && Cutouts.InCutouts(c.x[q], c.y[q], c.z[q], false);
+                }
+                if (!shown || all_cut) continue;
                 dObj->Normal3fv(Plane_Normals[Axis]);
                 for (int q = 0; q < 4; ++q) {
                     const T3DColor col = Color(c.x[q], c.y[q], c.z[q]);
@@ -222,46 +225,6 @@ void T3DSolidModel::DrawAllPlanes(TDrawBase* dObj) const
     for (int y = YStart; y < YNodes; ++y) plane(2, y);
     for (int z = ZStart; z < ZNodes; ++z) plane(0, z);
     dObj->GEnd();
-}
-
-void T3DSolidModel::DrawOutline(TDrawBase* dObj) const
-{
-    // Voxels reach half a spacing past their centres.
-    const double x0 = XMin - XSpacing / 2, x1 = XMax + XSpacing / 2;
-    const double y0 = YMin - YSpacing / 2, y1 = YMax + YSpacing / 2;
-    const double z0 = ZMin - ZSpacing / 2, z1 = ZMax + ZSpacing / 2;
-    const bool single = ZNodes == 1;
-    std::vector<std::array<double, 6>> s;
-    for (double z : {z0, z1}) {
-        if (single && z == z1) break;
-        s.push_back({x0, y0, z, x0, y1, z});
-        s.push_back({x0, y1, z, x1, y1, z});
-        s.push_back({x1, y1, z, x1, y0, z});
-        s.push_back({x1, y0, z, x0, y0, z});
-    }
-    if (!single) {
-        s.push_back({x0, y0, z0, x0, y0, z1});
-        s.push_back({x0, y1, z0, x0, y1, z1});
-        s.push_back({x1, y1, z0, x1, y1, z1});
-        s.push_back({x1, y0, z0, x1, y0, z1});
-    }
-    dObj->PushAttrib(GL_CURRENT_BIT | GL_LINE_BIT | GL_LIGHTING_BIT | GL_DEPTH_BUFFER_BIT);
-    if (dObj->Draws_On_Screen() && Scene_GL_Current()) {
-        glDisable(GL_LIGHTING);
-        glDepthFunc(GL_LEQUAL);
-        GLdouble range[2];
-        glGetDoublev(GL_DEPTH_RANGE, range);
-        glDepthRange(range[0], range[1] - (range[1] - range[0]) * 1e-6);
-    }
-    dObj->LineWidth(static_cast<float>(OutlineWidth));
-    dObj->GBegin(Gl_Mode::Lines);
-    dObj->Color4f(OutlineColor.Red, OutlineColor.Green, OutlineColor.Blue, 1, 0);
-    for (const auto& e : s) {
-        dObj->Vertex3d(e[0], e[2], e[1]);
-        dObj->Vertex3d(e[3], e[5], e[4]);
-    }
-    dObj->GEnd();
-    dObj->PopAttrib();
 }
 
 void T3DSolidModel::Draw(TDrawBase* dObj, bool Fast, TDrawMode DrawMode)
@@ -299,7 +262,7 @@ void T3DSolidModel::Draw(TDrawBase* dObj, bool Fast, TDrawMode DrawMode)
         } else if (ModelType == mtWireFrame) {
             DrawWireFrame(dObj);
         } else if (ModelType == mtXYZPlanes) {
-            if (Filter || Transparency() != 1 || HasNulls) {
+            if (Filter || Transparency() != 1 || Cutouts.Count() > 0 || HasNulls) {
                 DrawAllPlanes(dObj);
             } else {
                 Shade(SmoothFill ? GL_SMOOTH : GL_FLAT);

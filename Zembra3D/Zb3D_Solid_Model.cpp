@@ -49,56 +49,47 @@ std::size_t Base64_Upper_Bound(const char* text) { return std::strlen(text) / 4 
 
 bool T3DSolidModel::Is_Kept_Child(pugi::xml_node c)
 {
-    for (const char* tag : {"SLICE", "COLOR_SLICE", "ISOSURFACE", "CUTOUT"})
+    for (const char* tag : {"SLICE", "COLOR_SLICE", "ISOSURFACE"})
         if (XML_Name_Is(c, tag)) return true;
     return false;
 }
 
-namespace {
-
-bool Class_Scheme(TColorType t)
-{
-    return t == gcLithTable || t == gcStratTable || t == gcLithology || t == gcStratigraphy ||
-           t == gcZerezIviriigraphy || t == gcWellConstruction;
-}
-
-} // namespace
-
-T3DColor Packed_Colour(double v)
-{
-    const double c = std::isnan(v) ? 0.0 : std::clamp(v, 0.0, 16777215.0);
-    return Int_To_3DColor(static_cast<TColor>(std::llround(c)));
-}
-
 T3DSolidModel::T3DSolidModel(T3DKey AKey, const std::string& AnID, TScene_Tree_Node* AParent)
-    : T3DBase(AKey, AnID, AParent)
+    : T3DBaseGrid(AKey, AnID, AParent)
 {
+    // An element without Z is refused by the header check.
+    ZMin = 1e27;
+    ZNodes = -1, ZSpacing = -1;
+}
+
+std::vector<std::string> T3DSolidModel::Metadata_Lines() const
+{
+    std::vector<std::string> lines;
+    if (Metadata.empty()) return lines;
+    for (std::size_t p = 0; p <= Metadata.size();) {
+        std::size_t e = Metadata.find("\r\n", p);
+        if (e == std::string::npos) e = Metadata.size();
+        lines.push_back(Metadata.substr(p, e - p));
+        p = e + 2;
+    }
+    return lines;
 }
 
 bool T3DSolidModel::XMLRead(pugi::xml_node PXNode)
 {
-    T3DBase::XMLRead(PXNode);
+    T3DBaseGrid::XMLRead(PXNode);
     Kept_Children.reset();
     bool result = true, data_read = false;
-    Outline = false;
     XNodes = -1;
     for (pugi::xml_node c : PXNode.children()) {
-        if (Read_Common_Child(c)) continue;
         if (Is_Kept_Child(c)) Kept_Children.append_copy(c);
-        else if (XML_Name_Is(c, "MODEL_NAME") || XML_Name_Is(c, "GRID_NAME")) ModelName = c.text().get();
-        else if (XML_Name_Is(c, "MODEL_TYPE")) ModelType = XML_Read_Model_Type(c, PtSize, LineWidth);
-        else if (XML_Name_Is(c, "FILTER")) Filter = XML_Read_Filter(c, MinFilter, MaxFilter);
-        else if (XML_Name_Is(c, "TRANSPARENCY")) T3DBase::SetTransparency(std::clamp(XML_Read_Float(c), 0.0, 1.0));
-        else if (XML_Name_Is(c, "SMOOTH_FILL")) SmoothFill = XML_Read_Enabled(c);
-        else if (XML_Name_Is(c, "MODEL_OUTLINE")) Outline = XML_Read_Enabled(c);
-        else if (XML_Name_Is(c, "MODEL_OUTLINE_COLOR")) OutlineColor = XML_Read_3DColor(c);
-        else if (XML_Name_Is(c, "MODEL_OUTLINE_WIDTH")) OutlineWidth = std::max(0.1, XML_Read_Float(c));
-        else if (XML_Name_Is(c, "MODEL_OUTLINE_VOXEL")) FOutlineVoxel = XML_Read_Enabled(c);
-        else if (XML_Name_Is(c, "COLOR_SCHEME")) {
-            SchemeTable.clear();
-            ColorType = XML_Read_Color_Scheme(c, ColorTabName, FillColor, GMin, GMax, MinColor, MidColor, MaxColor,
-                                              ValueInterval, Cycles, SchemeTable);
-        } else if (XML_Name_Is(c, "MODEL")) {
+        else if (XML_Name_Is(c, "MODEL_NAME")) ModelName = c.text().get();
+        else if (XML_Name_Is(c, "MODEL_TYPE")) {
+            double pt = PtSize, lw = LineWidth;
+            ModelType = XML_Read_Model_Type(c, pt, lw);
+            PtSize = static_cast<float>(pt), LineWidth = static_cast<float>(lw);
+        } else if (XML_Name_Is(c, "MODEL_OUTLINE_VOXEL")) FOutlineVoxel = XML_Read_Enabled(c);
+        else if (XML_Name_Is(c, "MODEL")) {
             Embedded = Scene_Text_To_Bool(XML_Read_Attribute(c, "Embedded"));
             if (!Embedded) continue;
             for (pugi::xml_node m : c.children()) {
@@ -111,16 +102,8 @@ bool T3DSolidModel::XMLRead(pugi::xml_node PXNode)
                 else if (XML_Name_Is(m, "X_SPACING")) XSpacing = XML_Read_Float(m);
                 else if (XML_Name_Is(m, "Y_SPACING")) YSpacing = XML_Read_Float(m);
                 else if (XML_Name_Is(m, "Z_SPACING")) ZSpacing = XML_Read_Float(m);
-                else if (XML_Name_Is(m, "METADATA")) {
-                    Metadata.clear();
-                    std::string all = m.text().get();
-                    for (std::size_t p = 0; p <= all.size();) {
-                        std::size_t e = all.find("\r\n", p);
-                        if (e == std::string::npos) e = all.size();
-                        Metadata.push_back(all.substr(p, e - p));
-                        p = e + 2;
-                    }
-                } else if (XML_Name_Is(m, "DATA")) {
+                else if (XML_Name_Is(m, "METADATA")) Metadata = m.text().get();
+                else if (XML_Name_Is(m, "DATA")) {
                     result = ReadEmbeddedModel(m);
                     data_read = true;
                 }
@@ -230,7 +213,8 @@ void T3DSolidModel::Take_Values_From(const TSolid& solid, bool Ranged)
     if (solid.Model.X_Count() < XNodes || solid.Model.Y_Count() < YNodes || solid.Model.Z_Count() < ZNodes)
         throw Exception("The solid model holds fewer values than its header says");
     Size_Model();
-    Metadata = solid.MetaData;
+    Metadata.clear();
+    for (std::size_t k = 0; k < solid.MetaData.size(); ++k) Metadata += (k ? "\r\n" : "") + solid.MetaData[k];
     for (int z = 0; z < ZNodes; ++z)
         for (int y = 0; y < YNodes; ++y)
             for (int x = 0; x < XNodes; ++x) {
@@ -270,87 +254,10 @@ void T3DSolidModel::ReadModel()
     Finish_Value_Range();
 }
 
-void T3DSolidModel::LoadColorTable(bool Rebuild)
-{
-    ColorTable.Rebuild = Rebuild;
-    if (ColorType == gcCold2Hot || ColorType == gcHot2Cold) {
-        if (ValueInterval <= 0) ValueInterval = std::fabs(GMax - GMin) / 64;
-        const T3DColor magenta{1, 0, 1, 1}, red{1, 0, 0, 1};
-        MinColor = ColorType == gcCold2Hot ? magenta : red;
-        MaxColor = ColorType == gcCold2Hot ? red : magenta;
-        ColorType = gcMinMax;
-        Cycles = 1;
-    }
-    double lo = GMin, hi = GMax;
-    if (ValueInterval > 1e-12) {
-        lo = std::floor(lo / ValueInterval) * ValueInterval;
-        hi = std::ceil(hi / ValueInterval) * ValueInterval;
-    }
-    switch (ColorType) {
-    case gcColorTable:
-        if (ColorTable.Count() == 0 && !SchemeTable.empty()) ColorTable.FColorEntrys = SchemeTable;
-        [[fallthrough]];
-    case gcSolid:
-    case gcMinMax:
-    case gcMinMidMax:
-    case gcLogical:
-        ColorTable.Build(lo, hi, ColorType, ValueInterval, FillColor, MinColor, MidColor, MaxColor, Cycles, ColorTabName,
-                         true);
-        break;
-    case gcLithTable: case gcStratTable: {
-        std::string file = ColorTabName;
-        if (LocateMissingFile(file, "*.tab")) {
-            if (file.find('/') == std::string::npos && ParentFrame) file = ParentFrame->CurrDir() + file;
-            ColorTable.LoadFromFile(file, ColorType);
-        }
-        break;
-    }
-    case gcLithology: case gcStratigraphy: case gcZerezIviriigraphy: case gcWellConstruction: case gcAquifer: {
-        const TLegendType legend = ColorType == gcLithology      ? ltLithology
-                                   : ColorType == gcStratigraphy ? ltStratigraphy
-                                   : ColorType == gcZerezIviriigraphy ? ltZerezIviriigraphy
-                                   : ColorType == gcWellConstruction  ? ltWellConstruction
-                                                                      : ltAquifer;
-        if (ParentFrame)
-            if (const TPatternTableList* table = ParentFrame->Pattern_Table(legend))
-                ColorTable.LoadFromTable(*table, ColorType);
-        break;
-    }
-    default: break;
-    }
-    TableLoaded = ColorTable.Count() > 0;
-}
-
 void T3DSolidModel::UpdateGridColors()
 {
-    Colors.SetSize(XNodes, YNodes, ZNodes);
-    const double opacity = Transparency();
-    const bool classes = Class_Scheme(ColorType);
-    const float lo = static_cast<float>(MinFilter), hi = static_cast<float>(MaxFilter);
-    for (int x = 0; x < XNodes; ++x)
-        for (int y = 0; y < YNodes; ++y)
-            for (int z = 0; z < ZNodes; ++z) {
-                const double v = Value(x, y, z);
-                T3DColor c;
-                switch (ColorType) {
-                case gcContinuous:
-                    c = Packed_Colour(v);
-                    break;
-                case gcSolid: case gcZerezIviriTable: case gcAquifer: c = FillColor; break;
-                default: c = ColorTable.GetColorEntry(ColorTable.Index(v)).Color; break;
-                }
-                // A value without a class stays hidden however translucent the item is.
-                if (opacity < 1 && c.Alpha > 0)
-                    c.Alpha = static_cast<float>(ColorType == gcColorTable ? c.Alpha * opacity : opacity);
-                bool hide;
-                if (Filter && classes) {
-                    const float f = static_cast<float>(v);
-                    hide = !(std::fabs(f - lo) < 1e-7 || std::fabs(f - hi) < 1e-7 || (f > lo && f < hi));
-                } else if (Filter) hide = v < MinFilter || v > MaxFilter;
-                else hide = v < Solid_Null_Limit;
-                if (hide) c.Alpha = 0;
-                Colors.SetColor(x, y, z, c);
-            }
+    if (!Colors_Ready()) Colors.SetSize(XNodes, YNodes, ZNodes);
+    T3DBaseGrid::UpdateGridColors();
     ArraysCreated = false;
 }
 
@@ -363,21 +270,6 @@ bool T3DSolidModel::IsFilteredOut(int ix, int iy, int iz) const
     return v < MinFilter || v > MaxFilter;
 }
 
-bool T3DSolidModel::SkipInPass(TDrawMode DrawMode) const
-{
-    const bool translucent = Filter || Transparency() < 1;
-    if (DrawMode == dmOpaque) return translucent;
-    if (DrawMode == dmTransparent) return !translucent;
-    return false;
-}
-
-void T3DSolidModel::SetTransparency(double Value)
-{
-    if (Value == Transparency()) return;
-    T3DBase::SetTransparency(Value);
-    if (!Model.empty()) UpdateGridColors();
-}
-
 double T3DSolidModel::GetVolume(bool DoFilter, double MinG, double MaxG) const
 {
     if (!ModelLoaded) return 0;
@@ -387,6 +279,12 @@ double T3DSolidModel::GetVolume(bool DoFilter, double MinG, double MaxG) const
     return count * XSpacing * YSpacing * ZSpacing;
 }
 
+void T3DSolidModel::OutlineBox(double (&lo)[3], double (&hi)[3]) const
+{
+    lo[0] = XMin - XSpacing / 2, lo[1] = YMin - YSpacing / 2, lo[2] = ZMin - ZSpacing / 2;
+    hi[0] = XMax + XSpacing / 2, hi[1] = YMax + YSpacing / 2, hi[2] = ZMax + ZSpacing / 2;
+}
+
 void T3DSolidModel::UpdateDim(TWorldDim& Dim)
 {
     if (!ModelLoaded || XNodes <= 0 || YNodes <= 0 || ZNodes <= 0) return;
@@ -394,17 +292,13 @@ void T3DSolidModel::UpdateDim(TWorldDim& Dim)
                     YMax + YHalf + YOffset(), ZMin - ZHalf + ZOffset(), ZMax + ZHalf + ZOffset());
 }
 
-void T3DSolidModel::PrepareReport(std::vector<std::string>& Text, int dec) const
+void T3DSolidModel::PrepareReport(std::vector<std::string>& Text, int dec)
 {
-    const auto axis = [&](const char* a, double lo, double hi, int nodes) {
-        Text.push_back(std::string("Minimum ") + a + " = " + Float_To_Text(lo, dec));
-        Text.push_back(std::string("Maximum ") + a + " = " + Float_To_Text(hi, dec));
-        Text.push_back(std::string(a) + " Nodes = " + std::to_string(nodes));
-        Text.emplace_back();
-    };
-    axis("X", XMin, XMax, XNodes);
-    axis("Y", YMin, YMax, YNodes);
-    axis("Z", ZMin, ZMax, ZNodes);
+    T3DBaseGrid::PrepareReport(Text, dec);
+    Text.push_back("Minimum Z = " + Float_To_Text(ZMin, dec));
+    Text.push_back("Maximum Z = " + Float_To_Text(ZMax, dec));
+    Text.push_back("Z Nodes = " + std::to_string(ZNodes));
+    Text.emplace_back();
     Text.push_back("Minimum Grade = " + Float_To_Text(Abs_GMin, dec));
     Text.push_back("Maximum Grade = " + Float_To_Text(Abs_GMax, dec));
 }
@@ -420,7 +314,7 @@ bool T3DSolidModel::ExportSolid(const std::string& fn) const
     for (int x = 0; x < XNodes; ++x)
         for (int y = 0; y < YNodes; ++y)
             for (int z = 0; z < ZNodes; ++z) solid.Save_Node(x, y, z, static_cast<float>(Value(x, y, z)));
-    solid.MetaData = Metadata;
+    solid.MetaData = Metadata_Lines();
     return Save_Solid_Logged(&solid, fn, "Zembra3D exported solid", nullptr);
 }
 

@@ -29,7 +29,8 @@ public:
         for (int x = 0; x < S.XNodes; ++x)
             for (int y = 0; y < S.YNodes; ++y)
                 for (int z = 0; z < S.ZNodes; ++z)
-                    Solid[S.Index(x, y, z)] = !S.IsNull(x, y, z) && !S.IsFilteredOut(x, y, z);
+                    Solid[S.Index(x, y, z)] =
+                        !S.IsNull(x, y, z) && !S.IsFilteredOut(x, y, z) && !S.Cutouts.InCutouts(x, y, z, false);
         for (int x = 0; x < S.XNodes; ++x)
             for (int y = 0; y < S.YNodes; ++y)
                 for (int z = 0; z < S.ZNodes; ++z) {
@@ -136,19 +137,8 @@ void T3DSolidModel::Write_Model_Element(pugi::xml_node e) const
     XML_Write_Float(m, "Z", ZMin);
     XML_Write_Integer(m, "Z_NODES", ZNodes);
     XML_Write_Float(m, "Z_SPACING", ZSpacing);
-    if (!Metadata.empty()) {
-        std::string text;
-        for (std::size_t k = 0; k < Metadata.size(); ++k) text += (k ? "\r\n" : "") + Metadata[k];
-        m.append_child("METADATA").text() = text.c_str();
-    }
+    if (!Metadata.empty()) m.append_child("METADATA").text() = Metadata.c_str();
     WriteModelData(m);
-}
-
-void T3DSolidModel::Write_Outline(pugi::xml_node e) const
-{
-    e.append_child("MODEL_OUTLINE").append_attribute("Enabled") = Bool_To_XML_Text(Outline);
-    XML_Write_Color(e, T3DColor_To_Int(OutlineColor), "MODEL_OUTLINE_COLOR");
-    XML_Write_Float(e, "MODEL_OUTLINE_WIDTH", OutlineWidth);
 }
 
 pugi::xml_node T3DSolidModel::Write_Solid_Element(pugi::xml_node PXNode, const char* tag) const
@@ -162,16 +152,19 @@ pugi::xml_node T3DSolidModel::Write_Solid_Element(pugi::xml_node PXNode, const c
     e.append_child("SMOOTH_FILL").append_attribute("Enabled") = Bool_To_XML_Text(SmoothFill);
     XML_Write_Filter(e, Filter, MinFilter, MaxFilter);
     XML_Write_Float(e, "TRANSPARENCY", Transparency());
-    Write_Outline(e);
+    XMLWriteOutline(e);
     e.append_child("MODEL_OUTLINE_VOXEL").append_attribute("Enabled") = Bool_To_XML_Text(FOutlineVoxel);
     return e;
 }
 
 void T3DSolidModel::Write_Child_Items(pugi::xml_node e) const
 {
-    if (ParentNode())
+    if (ParentNode()) {
         for (TScene_Tree_Node* c = ParentNode()->FirstChild(); c; c = c->NextSibling())
             if (c->Item()) c->Item()->XMLWrite(e);
+    } else {
+        for (T3DCutout* c : Cutouts.Items) c->XMLWrite(e);
+    }
     // Child elements whose items are not built are written back as they were read.
     for (pugi::xml_node c : Kept_Children.children()) e.append_copy(c);
 }

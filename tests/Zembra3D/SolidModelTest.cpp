@@ -195,6 +195,25 @@ TEST(Solid_Model, Exposed_Faces_On_Screen_And_Closed_Boxes_In_Exports)
     }
 }
 
+TEST(Solid_Model, A_Voxel_In_A_Cutout_Is_Not_Drawn_And_Opens_Its_Neighbour)
+{
+    // Two neighbours along X, the other voxels null.
+    const auto two = [](int x, int y, int z) { return y == 0 && z == 0 ? 1.0 + x : -1e27; };
+    auto s = Read(Model_Xml(2, 2, 2, {}, two));
+    TRecording_Screen before;
+    s->DrawVoxelBoxes(&before);
+    EXPECT_EQ(before.Vertex_Count(), 10u * 4);
+    TCutout cut;
+    cut.Quadrant = 1, cut.xmin = 0, cut.xmax = 1, cut.ymin = 0, cut.ymax = 1, cut.zmin = 0, cut.zmax = 1;
+    ASSERT_TRUE(s->AddCutout(cut));
+    TRecording_Screen after;
+    s->DrawVoxelBoxes(&after);
+    EXPECT_EQ(after.Vertex_Count(), 6u * 4);
+    for (const TVector3& v : after.Primitives[0].Vertices) EXPECT_LT(v.X, 5.1);
+    // The cutout is written with the model.
+    EXPECT_NE(Written(*s).find("<CUTOUT"), std::string::npos);
+}
+
 TEST(Solid_Model, Planes_Wire_Frame_And_Points)
 {
     // Without nulls the six outer planes (4 cells each); with one null every plane is drawn,

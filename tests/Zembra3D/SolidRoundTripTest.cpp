@@ -25,7 +25,7 @@ void Expect_Round_Trip(pugi::xml_node e, const std::string& file, const TSolid& 
     ASSERT_TRUE(s.ModelLoaded);
     EXPECT_EQ(s.Value(1, 1, 2), model.Node(1, 1, 2));
     EXPECT_EQ(s.IsNull(2, 1, 3), TSolid::Is_Null(model.Node(2, 1, 3)));
-    EXPECT_EQ(s.Metadata, model.MetaData);
+    EXPECT_EQ(s.Metadata_Lines(), model.MetaData);
     pugi::xml_document a, b;
     s.XMLWrite(a);
     T t(Scene_Tag_To_Kind(e.name()), "", nullptr);
