@@ -110,7 +110,9 @@ TEST_F(Grid_Surface, WriterBuiltSurfacesReadBackAndWriteAgainUnchanged)
     w.Surface();
     const std::string written = tmp.dir() + "surfaces.Vn3D";
     ASSERT_TRUE(w.Save_To_File(written));
-    if (Have_Xmllint()) EXPECT_TRUE(Xmllint_Ok(written));
+    if (Have_Xmllint()) {
+        EXPECT_TRUE(Xmllint_Ok(written));
+    }
 
     pugi::xml_document scene;
     ASSERT_TRUE(scene.load_file(written.c_str()));
@@ -143,7 +145,9 @@ TEST_F(Grid_Surface, WriterBuiltSurfacesReadBackAndWriteAgainUnchanged)
 
     const std::string file = tmp.dir() + "again.xml";
     again.save_file(file.c_str());
-    if (Have_Xmllint()) EXPECT_TRUE(Xmllint_Ok(file));
+    if (Have_Xmllint()) {
+        EXPECT_TRUE(Xmllint_Ok(file));
+    }
     if (std::system("command -v python3 >/dev/null 2>&1") != 0) GTEST_SKIP() << "python3 is not installed";
     const std::string script = tmp.dir() + "decode.py", decoded = tmp.dir() + "decoded.txt";
     std::ofstream(script) << Grid_Decoder;

@@ -203,8 +203,9 @@ TEST(Grid_Triangles, TheFourteenClassCasesTileTheCell)
         const int cls[4] = {k.h, k.l, k.u, k.t};
         for (int c = 0; c < 4; ++c)
             for (int n = 0; n < g->TriCount; ++n)
-                if (Inside(g->TriList[n], corner[c][0], corner[c][1]))
+                if (Inside(g->TriList[n], corner[c][0], corner[c][1])) {
                     EXPECT_EQ(g->TriList[n].ColorIndex, cls[c]) << "case " << k.division << " corner " << c;
+                }
     }
 }
 
