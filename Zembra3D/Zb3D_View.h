@@ -164,8 +164,6 @@ public:
     void Read_Legend_Table(pugi::xml_node table);
     // The five legend tables; ltLithology .. ltAquifer, else null.
     TPatternTableList* Pattern_Table(TLegendType type);
-    // The same for the scene items, which name the type by its number.
-    const TPatternTableList* Pattern_Table(int legend_type) const override;
     TPatternTableList LithologyTable{true, "Lithology"}, StratigraphyTable{true, "Stratigraphy"},
         ZerezIviriTable{true, "Hydro-Stratigraphy"}, WellConstTable{true, "Well Construction"},
         AquiferTable{true, "Aquifers"};

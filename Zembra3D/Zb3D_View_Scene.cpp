@@ -158,12 +158,6 @@ TPatternTableList* TZb3D_View::Pattern_Table(TLegendType type)
     }
 }
 
-const TPatternTableList* TZb3D_View::Pattern_Table(int legend_type) const
-{
-    if (legend_type < ltLithology || legend_type > ltAquifer) return nullptr;
-    return const_cast<TZb3D_View*>(this)->Pattern_Table(static_cast<TLegendType>(legend_type));
-}
-
 void TZb3D_View::Read_Tables_Section(pugi::xml_node element, bool Append)
 {
     if (Append) {
