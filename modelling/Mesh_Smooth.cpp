@@ -114,6 +114,17 @@ struct TTriIdx {
 
 bool Missing(double z) { return !(z > No_Data_Limit); }
 
+struct TBox {
+    double xa = 1e300, xb = -1e300, ya = 1e300, yb = -1e300;
+    void Add(double x, double y)
+    {
+        xa = std::min(xa, x);
+        xb = std::max(xb, x);
+        ya = std::min(ya, y);
+        yb = std::max(yb, y);
+    }
+};
+
 // body(first, end) over 0 .. n - 1 in chunks on the pool; inline when there is little to do.
 void Parallel_Chunks(std::int64_t n, std::int64_t chunk, const std::function<void(std::int64_t, std::int64_t)>& body)
 {
@@ -157,28 +168,19 @@ public:
         if (n == 0) return;
         const triangle_item_type* T = Triangles_Of(list);
         constexpr std::int64_t chunk = 1 << 16;
-        struct TBox {
-            double xa = 1e300, xb = -1e300, ya = 1e300, yb = -1e300;
-        };
         std::vector<TBox> boxes(static_cast<std::size_t>((n + chunk - 1) / chunk));
         Parallel_Chunks(n, chunk, [&](std::int64_t first, std::int64_t end) {
             TBox& b = boxes[static_cast<std::size_t>(first / chunk)];
             for (std::int64_t i = first; i < end; ++i)
-                for (const xyz_type* p : {&T[i].P1, &T[i].P2, &T[i].P3}) {
-                    b.xa = std::min(b.xa, p->X);
-                    b.xb = std::max(b.xb, p->X);
-                    b.ya = std::min(b.ya, p->Y);
-                    b.yb = std::max(b.yb, p->Y);
-                }
+                for (const xyz_type* p : {&T[i].P1, &T[i].P2, &T[i].P3}) b.Add(p->X, p->Y);
         });
-        double xa = 1e300, xb = -1e300, ya = 1e300, yb = -1e300;
-        for (const TBox& b : boxes) {
-            xa = std::min(xa, b.xa);
-            xb = std::max(xb, b.xb);
-            ya = std::min(ya, b.ya);
-            yb = std::max(yb, b.yb);
-        }
-        double E = std::max(xb - xa, yb - ya);
+        TBox all;
+        for (const TBox& b : boxes)
+            if (b.xa <= b.xb) {
+                all.Add(b.xa, b.ya);
+                all.Add(b.xb, b.yb);
+            }
+        double E = std::max(all.xb - all.xa, all.yb - all.ya);
         if (!(E > 0)) E = 1;
         eps = E * 1e-12;
         area_tol = eps * E;
@@ -505,13 +507,9 @@ public:
         if (nv < 16 * Waves_Per_Tile * Rows_Per_Band) return false;
         const std::int64_t bands = std::max<std::int64_t>(
             1, static_cast<std::int64_t>(std::sqrt(static_cast<double>(nv)) / Rows_Per_Band));
-        double xa = 1e300, xb = -1e300, ya = 1e300, yb = -1e300;
-        for (const TVertex& v : V) {
-            xa = std::min(xa, v.X);
-            xb = std::max(xb, v.X);
-            ya = std::min(ya, v.Y);
-            yb = std::max(yb, v.Y);
-        }
+        TBox box;
+        for (const TVertex& v : V) box.Add(v.X, v.Y);
+        const double xa = box.xa, xb = box.xb, ya = box.ya, yb = box.yb;
         std::vector<std::int64_t> tile(static_cast<std::size_t>(nv));
         const auto number = [&](int axis) {
             const bool along_y = axis < 2, down = axis % 2 == 1;
