@@ -255,7 +255,7 @@ TIDW_Result Bench_IDW(const TOptions& opt, const std::string& dir, int points, b
     }
     times.Print("ours, seconds per worker count");
     Report_Memory(memory);
-    std::printf("  node values: hash %016llx (the same for the same points, whatever the workers)\n",
+    std::printf("  node values (all workers): hash %016llx\n",
                 static_cast<unsigned long long>(Value_Hash(grid)));
     result.all_workers = times.All();
     result.one_worker = times.One();
