@@ -5,6 +5,7 @@
 // and scenes opened, edited, saved and opened again (zb3d-dump against the fixtures' dumps).
 
 #include "Zembra3D/Scene_Edit_Commands.h"
+#include "Zembra3D/Scene_Tree_Rules.h"
 #include "Zembra3D/Zb3D_Base_Grid.h"
 #include "Zembra3D/Zb3D_Cutout.h"
 #include "Zembra3D/ui/Scene_Tree_Widget.h"
@@ -39,14 +40,6 @@ std::string Run_Output(const std::string& command)
     for (std::size_t n; p && (n = std::fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
     if (p) pclose(p);
     return out;
-}
-
-std::string Slurp(const std::string& file)
-{
-    std::ifstream f(file, std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
 }
 
 std::vector<std::string> Captions(const TScene_Tree_Node* parent)
@@ -153,7 +146,7 @@ TEST_F(Viewer_Edit, Items_Travel_Through_The_Clipboard_To_The_End_Of_The_Selecte
     ASSERT_TRUE(clip && clip->hasFormat(Base_Mime_Type));
     const QByteArray bytes = clip->data(Base_Mime_Type);
     const std::string doc = tmp.file("copy.xml");
-    std::ofstream(doc, std::ios::binary) << bytes.toStdString();
+    Write_Bytes(doc, bytes.toStdString());
     if (Have("xmllint")) {
         EXPECT_EQ(Run_Output("xmllint --xpath 'name(/*)' '" + doc + "'"), "EMPTY\n");
         EXPECT_EQ(Run_Output("xmllint --xpath 'string(/EMPTY/INFO)' '" + doc + "'"), "Two plans of one size\n");
@@ -204,7 +197,7 @@ TEST_F(Viewer_Edit, A_Copied_Cutout_Decodes_And_Cuts_The_Same_Nodes_Of_A_Twin_Gr
     ASSERT_EQ(bytes.size(), 28);
     if (Have("python3")) {
         const std::string raw = tmp.file("cutout.bin"), script = tmp.file("decode.py");
-        std::ofstream(raw, std::ios::binary).write(bytes.constData(), bytes.size());
+        Write_Bytes(raw, bytes.toStdString());
         std::ofstream(script) << "import struct, sys\n"
                                  "d = open(sys.argv[1], 'rb').read()\n"
                                  "print(' '.join(str(v) for v in struct.unpack('<BBxx6i', d)))\n";
@@ -306,7 +299,7 @@ TEST_F(Viewer_Edit, A_Scene_Opened_Edited_And_Saved_Opens_With_The_Edits)
 
         // The fixture's own dump with the edits: the new group first under Data, the caption
         // replaced, the cutout under its grid; saving adds the default view where there was none.
-        std::string expected = Slurp(Data + c.dump);
+        std::string expected = Read_Bytes(Data + c.dump);
         const std::string data = "[-] Data {-}\n";
         expected.replace(expected.find(data), data.size(), data + "  [x] Added {Group}\n");
         const std::string old = std::string("] ") + c.retitled + " {";
@@ -323,4 +316,23 @@ TEST_F(Viewer_Edit, A_Scene_Opened_Edited_And_Saved_Opens_With_The_Edits)
             expected.replace(expected.find(views), views.size(), views + "  [-] Default View {-}\n");
         EXPECT_EQ(Run_Output(std::string(ZB3D_DUMP) + " '" + saved + "' 2>/dev/null"), expected) << c.fixture;
     }
+}
+
+TEST_F(Viewer_Edit, Labels_And_Logos_End_The_Legends_And_Open_Their_Options)
+{
+    TZb3DFrm f;
+    std::vector<std::string> opened;
+    for (const char* name : {"Show_Label_Options", "Show_Logo_Options"})
+        Register_Item_Dialog(name, [&opened, name](TZb3D_View&, TScene_Tree_Node* node) {
+            opened.push_back(std::string(name) + " " + node->Text());
+        });
+    f.Edit_Add_Label_Execute();
+    f.Edit_Add_Logo_Execute();
+    for (const char* name : {"Show_Label_Options", "Show_Logo_Options"}) Register_Item_Dialog(name, nullptr);
+    EXPECT_EQ(Captions(f.Legends_Node()), (std::vector<std::string>{"New Label", "New Logo"}));
+    EXPECT_EQ(opened, (std::vector<std::string>{"Show_Label_Options New Label", "Show_Logo_Options New Logo"}));
+    EXPECT_TRUE(f.Scene_Tree->Item_Of(f.Legends_Node())->isExpanded());
+    EXPECT_EQ(f.Scene_Tree->currentItem()->text(0), "New Logo");
+    EXPECT_EQ(f.Scene_Tree->currentItem()->checkState(0), Qt::Checked);
+    EXPECT_FALSE(f.fSaved);
 }
