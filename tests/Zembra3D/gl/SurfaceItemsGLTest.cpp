@@ -1,0 +1,61 @@
+// The triangle network and the orb on real OpenGL: each draws into the frame buffer object in
+// both passes, fast and full, with no OpenGL error and something on the picture.
+
+#include "Zembra3D/DrawGL.h"
+#include "Zembra3D/Item_Scheme.h"
+#include "Zembra3D/Zb3D_Orb.h"
+#include "Zembra3D/Zb3D_Triangle_Net.h"
+#include "tests/Zembra3D/gl/Offscreen_GL.h"
+
+namespace {
+
+class Surface_Items_GL : public Offscreen_GL {
+protected:
+    // Draws in every pass and mode, checking the error state after each.
+    void Draw_All(T3DBase& item, const char* what)
+    {
+        TDrawGL gl;
+        for (bool fast : {false, true})
+            for (TDrawMode mode : {dmOpaque, dmTransparent}) {
+                item.Draw(&gl, fast, mode);
+                EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR)) << what << " pass " << mode << (fast ? " fast" : "");
+            }
+        glFinish();
+        EXPECT_GT(Lit_Pixels(), 0) << what;
+    }
+};
+
+}  // namespace
+
+TEST_F(Surface_Items_GL, TriangleNetworkDrawsItsBandsAndNet)
+{
+    TScene_Memory_Tree tree;
+    TScene_Memory_Node* node = tree.Add(nullptr);
+    node->SetItem(std::make_unique<T3DTriangleNet>(tdTriangleNet, "Net", node));
+    auto& net = static_cast<T3DTriangleNet&>(*node->Item());
+    const double records[2][12] = {{-1, -1, 0, 1, 1, -1, 0.5, 25, -1, 1, 0, 12},
+                                   {1, -1, 0.5, 25, 1, 1, 0, 18, -1, 1, 0, 12}};
+    net.Tris.resize(2 * T3DTriangleNet::Record_Size);
+    for (int r = 0; r < 2; ++r)
+        for (int k = 0; k < 12; ++k) Write_LE_Double(net.Tris.data() + r * 96 + 8 * k, records[r][k]);
+    net.ColorType = gcMinMax, net.gmin = 0, net.gmax = 30, net.ValueInterval = 5;
+    net.MinColor = {0, 0, 1, 1}, net.MaxColor = {1, 0, 0, 1};
+    net.DisplayNet = true, net.NetColor = 0xFFFFFF, net.SmoothFill = true;
+    net.SetXOffset(0.1);
+    net.LoadColorTable();
+    net.BuildTriList();
+    ASSERT_GT(net.TriCount, 2);
+    Draw_All(net, "triangle network");
+}
+
+TEST_F(Surface_Items_GL, OrbDrawsItsSphereAndPoints)
+{
+    T3DOrb orb(tdOrb, "Poles.ori", nullptr);
+    for (int a = 0; a < 360; ++a)
+        for (int e = -90; e <= 90; ++e) orb.OrbData[T3DOrb::Cell(a, e)] = (a / 10 + e / 10) % 7;
+    orb.radius = 1.5, orb.gmin = 0, orb.gmax = 6, orb.ValueInterval = 1, orb.ColorType = gcMinMidMax;
+    orb.MinColor = {0, 0, 1, 1}, orb.MidColor = {0, 1, 0, 1}, orb.MaxColor = {1, 0, 0, 1};
+    orb.LoadColorTable(false);
+    orb.UpdateColors();
+    Draw_All(orb, "orb");
+}
