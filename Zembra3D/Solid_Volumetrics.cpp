@@ -52,6 +52,7 @@ TResults_Opener& Results_Opener()
 
 bool Feet_XY(TVN_Units xy) { return xy == XY_LCS_Feet || xy == XY_SPC_Feet || xy == XY_UTM_Feet; }
 
+// The value with its unit's own decimals and caption.
 std::string With_Units(double value, TVN_Units units)
 {
     return Float_To_Text(value, Units_Decimals(units)) + " " + Units_Caption(units);
@@ -63,6 +64,28 @@ void Report_Stopped()
 }
 
 }  // namespace
+
+void Density_Units_Caption(TVN_Units XYKind, double Density, TVN_Units DensityUnits, double& Volume, double& Mass,
+                           std::string& DensityText, std::string& VolumeText, std::string& MassText)
+{
+    if (XYKind == Units_Undefined && Project) XYKind = Project->OutXYUnits();
+    const TVN_Units native = Feet_XY(XYKind) ? Volume_Cubic_Feet : Volume_Cubic_Meters;
+    const TVN_Units volume_units = Project ? Project->VolumeUnits() : native;
+    const TVN_Units mass_units = Project ? Project->MassUnits() : Mass_Kilograms;
+    Volume = Convert_Units_Value(Volume, native, volume_units);
+    VolumeText = With_Units(Volume, volume_units);
+    if (!(Density > No_Data_Limit) || DensityUnits == Units_Undefined) {
+        DensityText = "Density Units Undefined";
+        Mass = 0;
+        MassText = "[DENSITY UNDEFINED] " + Units_Enum_Name(mass_units);
+        return;
+    }
+    DensityText = With_Units(Density, DensityUnits);
+    const double kg = Convert_Units_Value(Volume, volume_units, Volume_Cubic_Meters) *
+                      Convert_Units_Value(Density, DensityUnits, Density_Kilograms_Per_Cubic_Meter);
+    Mass = Convert_Units_Value(kg, Mass_Kilograms, mass_units);
+    MassText = With_Units(Mass, mass_units);
+}
 
 TResults_Opener Set_Volumetrics_Results_Opener(TResults_Opener Opener)
 {
@@ -81,12 +104,6 @@ bool Zb3D_Object::lithology_volumetrics(TScene_Element* pElem, const TSolid* Sol
     TScene_Element* outer = group(pElem, group_title);
     TSolid_Volumetrics counter(*Solid);
     counter.Exact = true;
-    const TVN_Units solid_xy = Solid->unitz.XY_Units != Units_Undefined
-                                   ? Solid->unitz.XY_Units
-                                   : (Project ? Project->OutXYUnits() : Units_Undefined);
-    const TVN_Units voxel_units = Feet_XY(solid_xy) ? Volume_Cubic_Feet : Volume_Cubic_Meters;
-    const TVN_Units volume_units = Project ? Project->VolumeUnits() : voxel_units;
-    const TVN_Units mass_units = Project ? Project->MassUnits() : Mass_Kilograms;
     for (q->First(); !q->Eof(); q->Next()) {
         const double gvalue = q->FieldByName("GValue").AsFloat();
         const std::string label = q->FieldByName("Name").AsString() + " (G=" + Float_To_Text(gvalue, 1) + ")";
@@ -102,20 +119,13 @@ bool Zb3D_Object::lithology_volumetrics(TScene_Element* pElem, const TSolid* Sol
         if (!include_zero_volume_units && Near_Zero(volume)) continue;
         double density = No_Data_Value;
         if (!q->FieldByName("Density").IsNull()) density = q->FieldByName("Density").AsFloat();
-        const double converted = Convert_Units_Value(volume, voxel_units, volume_units);
-        std::string density_text, mass_text;
-        if (!(density > No_Data_Limit) || Density_Units == Units_Undefined) {
-            density_text = "Density Units Undefined";
-            mass_text = "[DENSITY UNDEFINED] " + Units_Enum_Name(mass_units);
-        } else {
-            density_text = With_Units(density, Density_Units);
-            const double kg = Convert_Units_Value(converted, volume_units, Volume_Cubic_Meters) *
-                              Convert_Units_Value(density, Density_Units, Density_Kilograms_Per_Cubic_Meter);
-            mass_text = With_Units(Convert_Units_Value(kg, Mass_Kilograms, mass_units), mass_units);
-        }
+        double converted = volume, mass = 0;
+        std::string density_text, volume_text, mass_text;
+        Density_Units_Caption(Solid->unitz.XY_Units, density, Density_Units, converted, mass, density_text,
+                              volume_text, mass_text);
         TScene_Element* g = group(outer, label);
         if (include_density) info(g, "Density: " + density_text);
-        if (include_volume) info(g, "Volume: " + With_Units(converted, volume_units));
+        if (include_volume) info(g, "Volume: " + volume_text);
         if (include_mass) info(g, "Mass: " + mass_text);
     }
     return true;

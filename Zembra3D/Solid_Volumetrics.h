@@ -3,10 +3,19 @@
 // within 1e-5, one Z layer per task on the shared worker pool. The scene writer's volume
 // reports (Zb3D_Object::Generic_Volumetrics and lithology_volumetrics) count through it.
 
+#include "core/VnUnits.h"
+
 #include <functional>
 #include <string>
 
 class TSolid;
+
+// A voxel volume and a density as report texts. Volume comes in the native volume unit of
+// XYKind (cubic feet for the feet kinds, else cubic metres; Units_Undefined: the project's
+// output kind) and leaves in the project's volume unit. A null density or an undefined density
+// unit gives Mass 0, "Density Units Undefined" and "[DENSITY UNDEFINED] <mass unit name>".
+void Density_Units_Caption(TVN_Units XYKind, double Density, TVN_Units DensityUnits, double& Volume, double& Mass,
+                           std::string& DensityText, std::string& VolumeText, std::string& MassText);
 
 // What opens a volumetrics results file (a ".txt" file only) in the desktop's program for
 // its type; Open_Document unless replaced. Returns the one replaced.

@@ -240,6 +240,8 @@ public:
     double zb3d_x_min, zb3d_x_max, zb3d_y_min, zb3d_y_max, zb3d_z_min, zb3d_z_max;
     std::string outfile_name;
     std::uint32_t Command = 0;
+    // The base elevation of a 3D dendrogram scene (command 1061), where its base plane lies.
+    double Cluster_Distance_Base = 0;
     TScene_Element* ApexNode = nullptr;
     bool Embed_Images = true;
 

@@ -10,8 +10,9 @@ scripts/install-deps.sh
 build=${VANTREL_BUILD_DIR:-build}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" -j "$(nproc)"
-# The example project, with its database built, as a working copy beside the build.
-example="$build/Example_Project"
+# The example project, with its database built, as a working copy beside the build (or where
+# VANTREL_EXAMPLE_DIR says).
+example=${VANTREL_EXAMPLE_DIR:-$build/Example_Project}
 mkdir -p "$example"
 # Files the working copy lacks come from the example; the user's changes to it stay.
 cp -rn examples/Example_Project/. "$example/"

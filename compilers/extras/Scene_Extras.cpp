@@ -1,8 +1,13 @@
 #include "compilers/extras/Scene_Extras.h"
 
+#include "Zembra3D/Zb3D_Object.h"
 #include "commands/Command_Features.h"
 #include "commands/Output_Services.h"
+#include "compilers/extras/Cage_Compiler.h"
+#include "compilers/extras/Scene_Legends.h"
 #include "core/Cancellation.h"
+#include "settings/Devavu.h"
+#include "settings/Logger.h"
 #include "settings/Settings.h"
 
 #include <string>
@@ -13,26 +18,53 @@ struct TScene_Extra {
     const char* Key;
     bool (*Allowed)(int Command);
     const char* Name;
+    // Null: the extra's compiler is not built yet.
+    bool (*Add)(Zb3D_Object& Scene, int Command);
 };
+
+bool Cage(Zb3D_Object& Scene, int) { return Add_3D_Cage(Scene); }
+bool Legends(Zb3D_Object& Scene, int Command) { return Add_3D_Legends(Scene, Command); }
+bool Title(Zb3D_Object& Scene, int) { return Add_3D_Title(Scene); }
 
 // The order matters: the strip logs fill the colour legend list that the legends read, and the
 // title and appended files come last.
 const TScene_Extra Scene_Extras[] = {
-    {"3D_LOGS", Command_Allows_3D_Logs, "Adding 3D strip logs"},
-    {"3D_POINTS", Command_Allows_3D_Points, "Adding 3D points"},
-    {"3D_DRAPE", Command_Allows_3D_Drape, "Adding a 3D draped image"},
-    {"3D_FAULTS", Is_3D_Extras_Command, "Adding 3D faults"},
-    {"3D_FLOAT", Command_Allows_3D_Float, "Adding a 3D floating image"},
-    {"3D_INFRA", Command_Allows_3D_Infra, "Adding 3D infrastructure"},
-    {"3D_CAGE", Command_Allows_3D_Cage, "Adding a 3D cage"},
-    {"3D_LEGEND", Command_Allows_3D_Legend, "Adding 3D legends"},
-    {"3D_TITLE", Command_Allows_3D_Title, "Adding a 3D title"},
-    {"3D_FILES", Command_Allows_3D_Files, "Appending 3D files"},
+    {"3D_LOGS", Command_Allows_3D_Logs, "Adding 3D strip logs", nullptr},
+    {"3D_POINTS", Command_Allows_3D_Points, "Adding 3D points", nullptr},
+    {"3D_DRAPE", Command_Allows_3D_Drape, "Adding a 3D draped image", nullptr},
+    {"3D_FAULTS", Is_3D_Extras_Command, "Adding 3D faults", nullptr},
+    {"3D_FLOAT", Command_Allows_3D_Float, "Adding a 3D floating image", nullptr},
+    {"3D_INFRA", Command_Allows_3D_Infra, "Adding 3D infrastructure", nullptr},
+    {"3D_CAGE", Command_Allows_3D_Cage, "Adding a 3D cage", Cage},
+    {"3D_LEGEND", Command_Allows_3D_Legend, "Adding 3D legends", Legends},
+    {"3D_TITLE", Command_Allows_3D_Title, "Adding a 3D title", Title},
+    {"3D_FILES", Command_Allows_3D_Files, "Appending 3D files", nullptr},
 };
 
 }  // namespace
 
-bool Add_3D_Extras(Zb3D_Object&, int Command, TSuperGrid*, bool With_Faults)
+bool Add_3D_Cage(Zb3D_Object& Scene)
+{
+    TCage_Compiler cage;
+    cage.Zb3D = &Scene;
+    if (cage.Process()) return true;
+    Devavu_Say("Warning: Unable to add 3D cage.");
+    return false;
+}
+
+bool Add_3D_Title(Zb3D_Object& Scene)
+{
+    const char* S = "3D_TITLE";
+    const Font3d font = Read_Opt_Font3d(S, "FONT");
+    const std::string caption = Read_Opt_String(S, "CAPTION", "");
+    const int position = Read_Opt_Int(S, "POSITION", 0);
+    const bool auto_color = Read_Opt_Bool(S, "AUTO_COLOR", false);
+    const double x = Read_Opt_Float(S, "X_OFFSET", 0), y = Read_Opt_Float(S, "Y_OFFSET", 0);
+    Scene.Title(caption, position, auto_color, font, 0, x, y);
+    return true;
+}
+
+bool Add_3D_Extras(Zb3D_Object& Scene, int Command, TSuperGrid*, bool With_Faults)
 {
     if (Global_Abort_Requested()) return false;
     if (!Command_Has_3D_Extras(Command)) return true;
@@ -42,8 +74,12 @@ bool Add_3D_Extras(Zb3D_Object&, int Command, TSuperGrid*, bool With_Faults)
         if (key == "3D_FAULTS" && !With_Faults) continue;
         if (key == "3D_FILES" && Command == 1061) continue;
         if (!extra.Allowed(Command) || !Read_Opt_Bool("EXTRAS", key, false)) continue;
-        ok = Report_Not_Built(extra.Name) && ok;
+        if (extra.Add)
+            extra.Add(Scene, Command);
+        else
+            ok = Report_Not_Built(extra.Name) && ok;
     }
+    Striplog_Color_Legends().clear();
     return ok && !Global_Abort_Requested();
 }
 

@@ -9,7 +9,13 @@ class TSuperGrid;
 class Zb3D_Object;
 struct TOutput_Services;
 
-// False when a switched-on extra is not built, or when a program-wide abort is pending.
+// The cage of section CAGE; "Warning: Unable to add 3D cage." when it fails.
+bool Add_3D_Cage(Zb3D_Object& Scene);
+// The scene title of section 3D_TITLE (none for an empty CAPTION); always true.
+bool Add_3D_Title(Zb3D_Object& Scene);
+
+// False when a switched-on extra is not built, or when a program-wide abort is pending. The
+// strip-log colour legend list is empty afterwards.
 bool Add_3D_Extras(Zb3D_Object& Scene, int Command, TSuperGrid* Grid, bool With_Faults);
 
 // Puts Add_3D_Extras into the executor's output services.

@@ -3,8 +3,11 @@
 #include "commands/Command_Registry.h"
 #include "commands/Executor_Services.h"
 #include "commands/Master_Compiler.h"
+#include "commands/Output_Services.h"
+#include "Zembra3D/Solid_Volumetrics.h"
 #include "Zembra3D/Zb3D_Object.h"
 #include "core/File_Paths.h"
+#include "core/Private_Temp_Folder.h"
 #include "database/VnDmF.h"
 #include "modelling/Model_Checks.h"
 #include "modelling/Solid_Core.h"
@@ -14,6 +17,7 @@
 #include "settings/Settings.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -73,7 +77,8 @@ bool TSolid_To_Zb3D_Compiler::Process()
     } release{*this};
     if (!Free_Solid) owned.release();
 
-    if (Solid->g_min < Null_Below && Solid->g_max < Null_Below) {
+    // A solid read from its file keeps nulls out of its range: all null, the range is empty.
+    if ((Solid->g_min < Null_Below && Solid->g_max < Null_Below) || !(Solid->g_min <= Solid->g_max)) {
         Current_Logger->Add("Warning: Unable to display solid model: \"" + Solid_Name + "\".  All nodes are null.");
         return false;
     }
@@ -133,34 +138,197 @@ bool TSolid_Diagram_Compiler::Show_Lithology_Solid(const std::string& Item_Name)
     return true;
 }
 
+bool TSolid_Diagram_Compiler::Show_Generic_Solid(const std::string& Item_Name)
+{
+    const bool filter = Flag("BLOCK_DIAGRAM", "FILTER");
+    const double lo = filter ? Real("BLOCK_DIAGRAM", "FILTER_MIN") : g_min;
+    const double hi = filter ? Real("BLOCK_DIAGRAM", "FILTER_MAX") : g_max;
+    Zb3D->Solid(Zb3D->DataNode, Solid_Name, *aSolid, Item_Name, Flag("BLOCK_DIAGRAM", "ISOSURFACE"),
+                Flag("BLOCK_DIAGRAM", "ISOCONTOUR"), Read_Opt_Int("BLOCK_DIAGRAM", "VOXEL_STYLE", 0), g_min, g_max,
+                filter, lo, hi, Flag("BLOCK_DIAGRAM", "ISOMESH"), No_Data);
+    return true;
+}
+
+bool TSolid_Diagram_Compiler::Show_Color_Solid(const std::string& Item_Name)
+{
+    Zb3D->color_solid(Zb3D->DataNode, *aSolid, Solid_Name, Item_Name, Read_Opt_Int("BLOCK_DIAGRAM", "VOXEL_STYLE", 0),
+                      No_Data);
+    return true;
+}
+
+bool TSolid_Diagram_Compiler::Show_Solid_By_Scheme(const std::string& Item_Name)
+{
+    return Read_Opt_Int("MODPLOT", "COLOR_SCHEME", 0) == 12 ? Show_Color_Solid(Item_Name)
+                                                            : Show_Generic_Solid(Item_Name);
+}
+
+void TSolid_Diagram_Compiler::Add_Strat_Solid_Volumetrics()
+{
+    TScene_Element* volumetrics = Zb3D->group(Zb3D->DataNode, "Volumetrics");
+    if (!StratUnitData) return;
+    const TSolid& m = *aSolid;
+    const double voxel = m.X_Spacing * m.Y_Spacing * m.Z_Spacing;
+    const bool all = Flag("STRATMOD", "ALL_STRATA_TYPES");
+    const TVN_Units density_units =
+        Read_Opt_Units(LayerType == lttStrat ? "STRAT_TABLE" : "ZEREZIVIRI_TABLE", "DENSITY_UNITS");
+    for (StratUnitData->First(); !StratUnitData->Eof(); StratUnitData->Next()) {
+        if (!all && !StratUnitData->FieldByName("ShowInLegend").AsBoolean()) continue;
+        // The voxels are single floats: the G value is compared as the solid stores it.
+        const double g = static_cast<float>(StratUnitData->FieldByName("GValue").AsFloat());
+        std::int64_t count = 0;
+        for (int x = 0; x < m.X_Nodes; ++x)
+            for (int y = 0; y < m.Y_Nodes; ++y)
+                for (int z = 0; z < m.Z_Nodes; ++z)
+                    if (std::fabs(static_cast<double>(m.Node(x, y, z)) - g) <= 1e-6) ++count;
+        double volume = static_cast<double>(count) * voxel, mass = 0;
+        const TField& d = StratUnitData->FieldByName("Density");
+        const double density = d.IsNull() ? No_Data : d.AsFloat();
+        std::string density_text, volume_text, mass_text;
+        Density_Units_Caption(m.unitz.XY_Units, density, density_units, volume, mass, density_text, volume_text,
+                              mass_text);
+        TScene_Element* type = Zb3D->group(volumetrics, StratUnitData->FieldByName("Name").AsString());
+        Zb3D->info(type, "Volume = " + volume_text);
+        Zb3D->info(type, "Mass = " + mass_text);
+    }
+}
+
+namespace {
+
+enum TSolid_Display { sdNone, sdGeneric, sdColor, sdScheme, sdLithology, sdSurfaces };
+
+struct TSolid_Display_Row {
+    std::uint32_t Command;
+    const char* Section;
+    TSolid_Display Display;
+    // The setting section whose TRACK is added to the item name in parentheses.
+    const char* Track_Section;
+    // The surface display named when it is not built.
+    const char* Surfaces;
+};
+
+const TSolid_Display_Row Display_Rows[] = {
+    {81, "AQSOLID", sdSurfaces, nullptr, "The aquifer surfaces display"},
+    {136, "CAVESOLID", sdGeneric, nullptr, nullptr},
+    {156, "COLORSOLID", sdColor, nullptr, nullptr},
+    {193, "DISCS2SOLID", sdScheme, nullptr, nullptr},
+    {237, "FRACSOLID", sdGeneric, nullptr, nullptr},
+    {347, "IDATASOLID", sdGeneric, "IDATA_0", nullptr},
+    {363, "ISOPACH3D", sdSurfaces, nullptr, "The isopach surfaces display"},
+    {442, "LITHISOPACH3D", sdSurfaces, nullptr, "The lithology isopach surfaces display"},
+    {450, "LITHSOLID", sdLithology, nullptr, nullptr},
+    {514, "PDATASOLID", sdGeneric, "PDATA_0", nullptr},
+    {693, "SOLIDDISPLAY", sdScheme, nullptr, nullptr},
+    {757, "STRATMODEL", sdSurfaces, nullptr, "The stratigraphic model surfaces display"},
+    {790, "TDATASOLID", sdGeneric, "TDATA_0", nullptr},
+    {825, "VPANELS2SOLID", sdColor, nullptr, nullptr},
+    {875, "LITHSOLID", sdLithology, nullptr, nullptr},
+    {1022, "STRATSOLID", sdGeneric, nullptr, nullptr},
+};
+
+const TSolid_Display_Row* Display_Row(std::uint32_t Command)
+{
+    for (const TSolid_Display_Row& r : Display_Rows)
+        if (r.Command == Command) return &r;
+    return nullptr;
+}
+
+}  // namespace
+
 bool TSolid_Diagram_Compiler::Process(std::uint32_t aCommand)
 {
     Command = aCommand;
     aSolid.reset();
     Current_Logger->Add("Creating/loading model ... ");
-    if (Command != 450) {
-        // The other solid diagrams' models and displays come with their own units.
+    const TSolid_Display_Row* row = Display_Row(Command);
+    if (!row) {
         Devavu_Say("Error: The solid diagram of command " + std::to_string(Command) + " is not built yet.");
         return false;
     }
-    if (!Get_Lithology_Solid(Command, Flag("LITHOMOD", "CREATE_NEW_SOLID"), aSolid, Solid_Name, SuperGrid))
-        return false;
-    if (!aSolid) {
-        Devavu_Say("Error: Solid model was not created.");
-        return false;
+    if (row->Display != sdSurfaces) {
+        if (Command == 450) {
+            if (!Get_Lithology_Solid(Command, Flag("LITHOMOD", "CREATE_NEW_SOLID"), aSolid, Solid_Name, SuperGrid))
+                return false;
+        } else if (Command == 693) {
+            Solid_Name = Read_Opt_Filename("SYS", "PROJECT_MANAGER_SOLID", "");
+            aSolid = std::make_unique<TSolid>();
+            if (!Load_Solid_Logged(aSolid.get(), Solid_Name, "project-manager solid display model", nullptr, false)) {
+                aSolid.reset();
+                return false;
+            }
+        } else {
+            // The engine names the builder and reports a failure itself.
+            aSolid = Solid_For_Command(Command);
+            if (!aSolid) return false;
+        }
+        if (!aSolid) {
+            Devavu_Say("Error: Solid model was not created.");
+            return false;
+        }
+        g_min = aSolid->g_min;
+        g_max = aSolid->g_max;
+        Store_Legend_Range(g_min, g_max);
     }
-    g_min = aSolid->g_min;
-    g_max = aSolid->g_max;
-    Store_Legend_Range(g_min, g_max);
-    bool ok = true;
-    if (Create_Diagram) ok = Zb3D && Show_Lithology_Solid(Read_Opt_String("LITHSOLID", "OUTPUT_3D_GROUP", ""));
-    aSolid.reset();
-    return ok;
+    // Frees the model on every way out.
+    struct TRelease {
+        std::unique_ptr<TSolid>& s;
+        ~TRelease() { s.reset(); }
+    } release{aSolid};
+    if (!Create_Diagram) return true;
+    if (!Zb3D) return false;
+    if (row->Display == sdSurfaces) return Report_Not_Built(row->Surfaces);
+    std::string name = Read_Opt_String(row->Section, "OUTPUT_3D_GROUP", "");
+    if (row->Track_Section) name += " (" + Read_Opt_String(row->Track_Section, "TRACK", "") + ")";
+    switch (row->Display) {
+    case sdGeneric:
+        if (!Show_Generic_Solid(name)) return false;
+        if (Command == 1022) Add_Strat_Solid_Volumetrics();
+        return true;
+    case sdColor: return Show_Color_Solid(name);
+    case sdLithology: return Show_Lithology_Solid(name);
+    case sdScheme:
+        if (Command == 693 && Read_Opt_Int("MODPLOT", "COLOR_SCHEME", 0) == 5) return Show_Lithology_Solid(name);
+        return Show_Solid_By_Scheme(name);
+    default: return false;
+    }
 }
 
 // ---- the family's rows
 
 namespace Solid_Commands {
+
+namespace {
+
+TLayerTrackType Strat_Layer_Type() { return Flag("STRAT_TYPE", "TABLE") ? lttStrat : lttZerezIviri; }
+
+// Command 903: the solid of ANIMATOR SOLID_NAME as an iso-surface scene with its extras,
+// saved as the temporary scene and rendered as the next animation frame.
+bool Solid_Animation_Frame(TMaster_Compiler& Run)
+{
+    Run.Prepare_Output(2);
+    if (!Run.Zb3D) return false;
+    TSolid_To_Zb3D_Compiler compiler;
+    compiler.Command = Run.Command;
+    compiler.Solid_Name = Read_Opt_Filename("ANIMATOR", "SOLID_NAME", "");
+    compiler.Title = "IsoSurface";
+    compiler.Zb3D = Run.Zb3D.get();
+    Current_Logger->Add("Rendering " + compiler.Solid_Name);
+    if (!compiler.Process()) return false;
+    TOutput_Services& s = Output_Services();
+    if (!Service_Ready(s.Add_3D_Extras, "The 3D extras") ||
+        !s.Add_3D_Extras(*Run.Zb3D, Run.Command, Run.SuperGrid, !Run.Suppress_3D_Fault_Embellishment)) {
+        Run.Zb3D.reset();
+        return false;
+    }
+    const std::string scene = Program_Temp_Folder() + "Temp.Vn3D";
+    // A scene that was not saved would leave an older frame's file to be rendered.
+    const bool saved = Run.Zb3D->Save_To_File(scene);
+    Run.Zb3D.reset();
+    if (!saved) return false;
+    if (!Service_Ready(s.Render_Scene_To_PNG, "Rendering 3D scenes")) return false;
+    return s.Render_Scene_To_PNG(Run.Command, scene, true, "", nullptr);
+}
+
+}  // namespace
 
 void Install_Executor_Services(TExecutor_Services& Services)
 {
@@ -177,8 +345,7 @@ void Install_Executor_Services(TExecutor_Services& Services)
         const int c = Run.Command;
         const bool create_3d = Flag("GENERAL", "CREATE_3D") || c == 363 || c == 693;
         if (create_3d) Run.Prepare_Output(2);
-        TSolid_Diagram_Compiler compiler(Flag("STRAT_TYPE", "TABLE") ? lttStrat : lttZerezIviri, Run.Zb3D.get(),
-                                         Run.SuperGrid, create_3d);
+        TSolid_Diagram_Compiler compiler(Strat_Layer_Type(), Run.Zb3D.get(), Run.SuperGrid, create_3d);
         if (!compiler.Process(static_cast<std::uint32_t>(c))) return false;
         return !create_3d || Run.Finish_Output(2);
     };
@@ -192,10 +359,22 @@ void Register_Commands(TCommand_Registry& Registry)
         return Run.Display_Output_Solid("DISPLAY_SOLID", "INPUT_SOLID");
     };
     Registry.Register(std::move(display));
-    TCommand_Row lith;
-    lith.Commands = {450};
-    lith.Body = [](TMaster_Compiler& Run, TCommand_Context&) { return Run.Run_Solid_Diagram(); };
-    Registry.Register(std::move(lith));
+    TCommand_Row diagrams;
+    diagrams.Commands = {136, 156, 193, 237, 347, 363, 450, 514, 693, 790, 825, 1022};
+    diagrams.Body = [](TMaster_Compiler& Run, TCommand_Context&) { return Run.Run_Solid_Diagram(); };
+    Registry.Register(std::move(diagrams));
+    TCommand_Row surfaces;
+    surfaces.Commands = {81, 442, 757};
+    surfaces.Outputs = {2};
+    surfaces.Body = [](TMaster_Compiler& Run, TCommand_Context&) {
+        TSolid_Diagram_Compiler compiler(Strat_Layer_Type(), Run.Zb3D.get(), Run.SuperGrid, true);
+        return compiler.Process(static_cast<std::uint32_t>(Run.Command));
+    };
+    Registry.Register(std::move(surfaces));
+    TCommand_Row frame;
+    frame.Commands = {903};
+    frame.Body = [](TMaster_Compiler& Run, TCommand_Context&) { return Solid_Animation_Frame(Run); };
+    Registry.Register(std::move(frame));
 }
 
 }  // namespace Solid_Commands

@@ -2,8 +2,8 @@
 // The solid display commands: TSolid_To_Zb3D_Compiler puts one solid model into a 3D scene as a
 // lithology model (MODPLOT COLOR_SCHEME 5), a colour model (12) or a generic solid, shaped by
 // the BLOCK_DIAGRAM options; TSolid_Diagram_Compiler has the modelling engine build or load a
-// command's model and shows it. Rows: 194 (a solid file shown), 450 (the lithology solid) and
-// 903 (one frame of a solid animation).
+// command's model and shows it. Rows: 194 (a solid file shown), 903 (one frame of a solid
+// animation), the solid diagrams 136 ... 1022 and the surface displays 81, 442 and 757.
 
 #include "modelling/Engine2.h"
 
@@ -55,10 +55,20 @@ public:
     std::unique_ptr<TSolid> aSolid;
     bool Create_Diagram = false;
 
+    // Builds or loads the command's model (the engine's builder registry names the builders
+    // of other units; one not registered fails as not built yet), writes its range to
+    // LEGEND_3D_GENERIC and, with Create_Diagram, shows it under the command's
+    // OUTPUT_3D_GROUP. The surface displays of 81, 363, 442 and 757 are not built yet.
     bool Process(std::uint32_t Command);
 
-private:
+    bool Show_Generic_Solid(const std::string& Item_Name);
+    bool Show_Color_Solid(const std::string& Item_Name);
+    bool Show_Solid_By_Scheme(const std::string& Item_Name);
     bool Show_Lithology_Solid(const std::string& Item_Name);
+    // A "Volumetrics" group with the volume and mass of each type of StratUnitData (those shown
+    // in legends unless STRATMOD ALL_STRATA_TYPES); a voxel counts for a type when its value
+    // and the type's G value agree at single precision.
+    void Add_Strat_Solid_Volumetrics();
 };
 
 namespace Solid_Commands {

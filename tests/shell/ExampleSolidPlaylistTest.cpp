@@ -9,6 +9,8 @@
 
 #include <QJsonArray>
 
+#include <pugixml.hpp>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -113,19 +115,38 @@ TEST_F(Example_Solid_Playlist, TheLithologySolidHoldsTheLoggedTypesAndItsSceneEm
     EXPECT_TRUE(r["scene_equals_solid"].toBool());
 }
 
-TEST_F(Example_Solid_Playlist, ASwitchedOnExtraThatIsNotBuiltFailsTheCommand)
+TEST_F(Example_Solid_Playlist, TheCageLegendsAndTitleDecorateTheSceneAndAnExtraNotBuiltFailsIt)
 {
-    std::string file = First_Item_Playlist();
-    {
+    const auto with = [this](const std::string& lines) {
+        const std::string file = First_Item_Playlist();
         std::ifstream in(file, std::ios::binary);
         std::stringstream all;
         all << in.rdbuf();
         std::string text = all.str();
-        text.insert(text.find("END: LITHSOLID_CMD"), "DEFINE: EXTRAS 3D_CAGE 1\r\n");
+        text.insert(text.find("END: LITHSOLID_CMD"), lines);
         std::ofstream(file, std::ios::binary) << text;
-    }
-    EXPECT_NE(Run_Command_Line_Playlist(file), 0);
-    EXPECT_NE(Logged().find("Error: Adding a 3D cage is not built yet."), std::string::npos) << Logged();
+        return file;
+    };
+    ASSERT_EQ(Run_Command_Line_Playlist(with("DEFINE: EXTRAS 3D_CAGE 1\r\nDEFINE: CAGE NORTH_ARROW 1\r\n"
+                                             "DEFINE: EXTRAS 3D_LEGEND 1\r\nDEFINE: LEGEND_3D_LITHOLOGY INCLUDE 1\r\n"
+                                             "DEFINE: EXTRAS 3D_TITLE 1\r\nDEFINE: 3D_TITLE CAPTION Demo\r\n")),
+              0)
+        << Logged();
+    pugi::xml_document scene;
+    ASSERT_TRUE(scene.load_file((folder + "Demo-Lith.Vn3D").c_str()));
+    const pugi::xml_node root = scene.document_element();
+    EXPECT_TRUE(root.find_node([](pugi::xml_node n) {
+        return std::string(n.name()) == "GROUP" && std::string(n.attribute("Name").value()) == "Perimeter Cage";
+    }));
+    EXPECT_TRUE(root.find_node([](pugi::xml_node n) { return std::string(n.name()) == "PATLEGEND"; }));
+    EXPECT_TRUE(root.find_node([](pugi::xml_node n) {
+        return std::string(n.name()) == "LABEL" && std::string(n.attribute("CAPTION").value()) == "Demo";
+    }));
+    const TProgramResult lint = RunProgram("/usr/bin/xmllint", {"--noout", folder + "Demo-Lith.Vn3D"});
+    EXPECT_EQ(lint.exitCode, 0) << lint.err;
+
+    EXPECT_NE(Run_Command_Line_Playlist(with("DEFINE: EXTRAS 3D_DRAPE 1\r\n")), 0);
+    EXPECT_NE(Logged().find("Error: Adding a 3D draped image is not built yet."), std::string::npos) << Logged();
 }
 
 }  // namespace

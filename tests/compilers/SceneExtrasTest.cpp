@@ -1,0 +1,84 @@
+// The extras of a finished scene in their fixed order: those not built report themselves and
+// fail the command, the cage, legends and title are drawn, and the dendrogram appends no files.
+
+#include "Zembra3D/Zb3D_Object.h"
+#include "compilers/extras/Scene_Extras.h"
+#include "compilers/extras/Scene_Legends.h"
+#include "settings/Settings.h"
+#include "tests/compilers/Compiler_Test_Env.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class Scene_Extras : public Settings_Env {
+protected:
+    void SetUp() override
+    {
+        Settings_Env::SetUp();
+        Open_Project("[3D_TITLE]\nCAPTION=Title\n[LEGEND_3D_LITHOLOGY]\nINCLUDE=1\n");
+        for (const char* k : {"3D_LOGS", "3D_POINTS", "3D_DRAPE", "3D_FAULTS", "3D_FLOAT", "3D_INFRA", "3D_CAGE",
+                              "3D_LEGEND", "3D_TITLE", "3D_FILES"})
+            Write_Opt_Bool(nullptr, "EXTRAS", k, true);
+        old_logger = Current_Logger;
+        Set_Current_Logger(&log);
+    }
+    void TearDown() override
+    {
+        Set_Current_Logger(old_logger);
+        Settings_Env::TearDown();
+    }
+    TLines_Logger log;
+    ILogger* old_logger = nullptr;
+};
+
+TEST_F(Scene_Extras, EveryExtraRunsInItsPlaceAndOneNotBuiltFailsTheScene)
+{
+    struct TCase {
+        int command;
+        bool faults;
+        std::vector<std::string> not_built;
+    };
+    const TCase cases[] = {
+        {450, true,
+         {"Adding 3D strip logs", "Adding a 3D draped image", "Adding 3D faults",
+          "Adding a 3D floating image", "Adding 3D infrastructure", "Appending 3D files"}},
+        {450, false,
+         {"Adding 3D strip logs", "Adding a 3D draped image", "Adding a 3D floating image",
+          "Adding 3D infrastructure", "Appending 3D files"}},
+        // The dendrogram has no strip logs, drape, infrastructure, legends or appended files; the
+        // points belong to the commands of XYZ data.
+        {1061, false, {"Adding a 3D floating image"}},
+        {693, false,
+         {"Adding 3D strip logs", "Adding 3D points", "Adding a 3D draped image", "Adding a 3D floating image",
+          "Adding 3D infrastructure", "Appending 3D files"}},
+    };
+    for (const TCase& c : cases) {
+        log.Lines.clear();
+        Striplog_Color_Legends().push_back({"Gamma", 0, 1, 1, 255, 0, 0, ""});
+        Zb3D_Object s("", true, static_cast<std::uint32_t>(c.command));
+        EXPECT_FALSE(Add_3D_Extras(s, c.command, nullptr, c.faults));
+        std::vector<std::string> expected;
+        for (const std::string& what : c.not_built) expected.push_back("Error: " + what + " is not built yet.");
+        EXPECT_EQ(log.Lines, expected) << c.command;
+        const pugi::xml_node data = s.DataNode->Node;
+        EXPECT_TRUE(data.find_child_by_attribute("GROUP", "Name", c.command == 1061 ? "Base Plane" : "Perimeter Cage"));
+        EXPECT_EQ(static_cast<bool>(s.LgndNode->Node.child("PATLEGEND")), c.command != 1061) << c.command;
+        EXPECT_TRUE(s.LgndNode->Node.child("LABEL"));
+        EXPECT_TRUE(Striplog_Color_Legends().empty());
+    }
+}
+
+TEST_F(Scene_Extras, ACommandWithoutExtrasKeepsItsSceneAsItIs)
+{
+    Zb3D_Object s("", true, 911);
+    EXPECT_TRUE(Add_3D_Extras(s, 911, nullptr, true));
+    EXPECT_TRUE(log.Lines.empty());
+    EXPECT_FALSE(s.DataNode->Node.first_child());
+    EXPECT_FALSE(s.LgndNode->Node.first_child());
+}
+
+}  // namespace
