@@ -172,8 +172,9 @@ TEST(Triangle_Net, BandsCutAtClassBoundsWithMeansInTheirOwnClass)
             << c.what << ": the pieces cover the triangle";
         EXPECT_EQ(classes.size(), c.classes) << c.what;
         for (const TFVector3& n : net.Normals) EXPECT_LE(n.Y, 0) << c.what << ": normals point down";
-        if (c.tri.z1 == c.tri.z2 && c.tri.z2 == c.tri.z3)
+        if (c.tri.z1 == c.tri.z2 && c.tri.z2 == c.tri.z3) {
             for (const TFVector3& n : net.Normals) EXPECT_NEAR(n.Y, -1, 1e-6) << c.what;
+        }
     }
 }
 
@@ -480,7 +481,9 @@ TEST_F(Surface_Scenes, NetworkAndOrbSurviveWriteReadWriteAndDecodeOutside)
 
     const std::string file = tmp.dir() + "surfaces.Vn3D";
     std::ofstream(file) << "<?xml version=\"1.0\"?>\n<ZB3D>" << once << "</ZB3D>\n";
-    if (Have("xmllint")) EXPECT_EQ(std::system(("xmllint --noout '" + file + "'").c_str()), 0);
+    if (Have("xmllint")) {
+        EXPECT_EQ(std::system(("xmllint --noout '" + file + "'").c_str()), 0);
+    }
     if (!Have("python3")) GTEST_SKIP() << "python3 is not installed";
     const std::string script = tmp.dir() + "decode.py", decoded = tmp.dir() + "decoded.txt";
     std::ofstream(script) << R"PY(
