@@ -2,6 +2,7 @@
 
 #include "Zembra3D/Zb3D_View.h"
 #include "platform/Dialogs.h"
+#include "Zembra3D/ui/World_Grid_Ops_Form.h"
 #include "platform/Exceptions.h"
 
 #include <QContextMenuEvent>
@@ -33,7 +34,7 @@ TScene_Tree_Widget::TScene_Tree_Widget(TZb3D_View& view, QWidget* parent) : QTre
     Entry("Delete", "Delete the selected item.", [this] { Delete1Click(); });
     Entry("Offset Items", "Apply an offset to the selected item.", not_built("The offset dialog"));
     Entry("Edit Text Size...", "Change text size for the selected item.", not_built("The text size dialog"));
-    Entry("Zoom to Data Item", "Zoom the view to the selected data item.", not_built("Zoom to Data Item"));
+    Entry("Zoom to Data Item", "Zoom the view to the selected data item.", [this] { View.Pop_Zoom_View(Selected_Node()); });
     DataPopup->addSeparator();
     Entry("Copy Selected", "Copy the selected item.", not_built("Copying items"));
     Entry("Paste", "Paste the copied item.", not_built("Pasting items"));
@@ -201,7 +202,11 @@ void TScene_Tree_Widget::DataTVDblClick(QTreeWidgetItem* item)
     View.Lock();
     try {
         switch (Tree_Double_Click_For(Tree_Subject_Of(View, node, 1))) {
-        case dcWorld_Grid: Report("Show_World_Grid_Options is not built yet"); break;
+        case dcWorld_Grid: {
+            const int wall = View.Index_Of(node) - TZb3D_View::First_Wall_Index;
+            if (Show_World_Grid_Options(this, &View, node->Text(), View.Walls[wall]) && On_Repaint) On_Repaint();
+            break;
+        }
         case dcOptions: Open_Item_Dialog(View, node); break;
         case dcGoto_View: View.GotoView(node); break;
         case dcToggle: item->setExpanded(!item->isExpanded()); break;

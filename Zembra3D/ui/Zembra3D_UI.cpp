@@ -2,10 +2,13 @@
 
 #include "Frames/Frame_Registry.h"
 #include "Zembra3D/ui/Color_Pickers.h"
+#include "Zembra3D/ui/Compass_Dialog.h"
 #include "Zembra3D/ui/Mini_Form.h"
 #include "Zembra3D/ui/Render_To_PNG.h"
 #include "Zembra3D/ui/Zb3D_Frame.h"
 #include "Zembra3D/ui/Zb3D_Main_Form.h"
+#include "Zembra3D/Scene_Tree_Rules.h"
+#include "Zembra3D/Zb3D_Fonts.h"
 #include "commands/Output_Services.h"
 #include "plot2d/ui/Item_Dialogs.h"
 
@@ -19,12 +22,24 @@ void Install_Zembra3D_UI()
     Output_Services().Show_Zb3D_Viewer = [](const std::string& Title, bool Floating) -> IZb3D_Viewer* {
         return Show_Zb3D_Viewer(Title, Floating);
     };
+    Register_Viewer_Dialogs();
     // Scenes rendered to pictures off screen.
     Register_Render_Scene_To_PNG();
     // An output page about to close locks its 3D viewers first, so none draws while it goes.
     Set_3D_Viewer_Lock([](QWidget* Page) {
         for (QWidget* w : Page->findChildren<QWidget*>())
             if (auto* f = dynamic_cast<TZb3DFrm*>(w)) f->Lock();
+    });
+}
+
+void Register_Viewer_Dialogs()
+{
+    // The tree's "Labels" node edits the six axis-label captions.
+    Register_Item_Dialog("Show_Compass_Labels", [](TZb3D_View& view, TScene_Tree_Node*) {
+        std::string* c = view.AxisLabels->Labels;
+        if (Show_Compass_Labels(c[apNorth], c[apSouth], c[apEast], c[apWest], c[apTop], c[apBase],
+                                dynamic_cast<QWidget*>(&view)))
+            view.Render();
     });
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 
 void Install_Zembra3D_UI();
+// The viewer's dialogs that the scene tree opens by name (the compass labels of "Labels").
+void Register_Viewer_Dialogs();
 
 // The scene file in a new, shown 3D viewer window; false (after the message) when it does not load.
 bool Open_3D_Viewer_File(const std::string& File);
