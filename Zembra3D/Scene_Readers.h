@@ -45,6 +45,9 @@ void Register_Basic_Scene_Readers();
 void Register_Glyph_And_Picture_Scene_Readers();
 // Voxel models: MODEL3D, COLOR3D and LITH_MODEL.
 void Register_Solid_Scene_Readers();
+// Grid surfaces: FLATGRID and ELEVGRID; the values, extents, colour table and node colours follow
+// the read, and an item whose values do not load is dropped.
+void Register_Grid_Scene_Readers();
 // Triangle networks (TRI_NET) and orbs (ORB).
 void Register_Surface_Scene_Readers();
 

@@ -87,6 +87,7 @@ public:
     int GL_Height() const override { return Panel_H; }
     double GL_Near() const override { return FNear; }
     bool EmbedReferencedImages() const override { return false; }
+    bool XY_Decimal_Degrees() const override { return CoordSystem.XY_Units == XY_DD; }
     // The pending OpenGL error, reported through Report_GL_Error; false without one.
     bool OpenGLErrorCheck(const std::string& Operation) override;
     // Logs and shows an error code (a stack underflow outside printing only once, silently).

@@ -55,6 +55,8 @@ public:
         Primitives.back().Normals.push_back(normal_);
     }
 
+    void Vertex3f(float x, float y, float z) override { Vertex3d(x, y, z); }
+
     std::size_t Vertex_Count() const
     {
         std::size_t n = 0;
