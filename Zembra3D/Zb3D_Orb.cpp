@@ -2,10 +2,10 @@
 
 #include "Zembra3D/DrawGL.h"
 #include "Zembra3D/Item_Scheme.h"
+#include "Zembra3D/PatternTables.h"
 #include "Zembra3D/World_Dim.h"
 #include "core/Geometry.h"
 #include "gridding/Base64.h"
-#include "settings/Logger.h"
 
 #include <GL/gl.h>
 
@@ -114,10 +114,16 @@ void T3DOrb::LoadColorTable(bool Rebuild)
     case gcStratigraphy:
     case gcZerezIviriigraphy:
     case gcWellConstruction:
-    case gcAquifer:
-        Current_Logger->Add("Warning: the viewer's legend tables are not built yet; the orb " + ID +
-                            " keeps its colour table.");
+    case gcAquifer: {
+        static const std::pair<TColorType, TLegendType> tables[] = {
+            {gcLithology, ltLithology}, {gcStratigraphy, ltStratigraphy}, {gcZerezIviriigraphy, ltZerezIviriigraphy},
+            {gcWellConstruction, ltWellConstruction}, {gcAquifer, ltAquifer}};
+        for (const auto& [type, legend] : tables)
+            if (type == ColorType && ParentFrame)
+                if (const TPatternTableList* t = ParentFrame->Pattern_Table(static_cast<int>(legend)))
+                    ColorTable.LoadFromTable(*t, ColorType);
         break;
+    }
     default:
         break;
     }

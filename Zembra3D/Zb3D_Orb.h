@@ -31,8 +31,7 @@ public:
     void UpdateDim(TWorldDim& Dim) override;
 
     // Rebuild is handed to the colour table. Lithology, stratigraphy, well-construction and
-    // aquifer schemes need the viewer's legend tables, which are not built yet: the table then
-    // stays as it is (and is reported).
+    // aquifer schemes take the viewer's pattern tables; without one the table stays as it is.
     void LoadColorTable(bool Rebuild);
     // Each cell's class entry; with the filter on, values at or beyond a bound are hidden too.
     void UpdateColors();

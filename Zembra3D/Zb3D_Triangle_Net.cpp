@@ -3,7 +3,6 @@
 #include "Zembra3D/DrawGL.h"
 #include "Zembra3D/Item_Scheme.h"
 #include "Zembra3D/World_Dim.h"
-#include "Zembra3D/Zb3D_View.h"
 #include "core/Conversions.h"
 #include "core/Geometry.h"
 #include "core/Geometry_Shapes.h"
@@ -25,20 +24,13 @@ TVector3 Lerp(const TVector3& p, const TVector3& q, double t)
 // The value just inside the next class above a bound.
 double Nudge(double b) { return b > 0 ? b * 1.0000001 : b < 0 ? b * 0.9999999 : 1e-8; }
 
-// The viewer's XY units; a tree without the viewer has none.
-TVN_Units Frame_XY_Units(const TScene_Frame* frame)
-{
-    const auto* view = dynamic_cast<const TZb3D_View*>(frame);
-    return view ? view->CoordSystem.XY_Units : Units_Undefined;
-}
-
 }  // namespace
 
 T3DTriangleNet::T3DTriangleNet(T3DKey AKey, const std::string& AnID, TScene_Tree_Node* AParent)
     : T3DBase(AKey, AnID, AParent)
 {
     // Areas in square degrees are tiny: the degenerate test scales them first.
-    TriCutoff = Frame_XY_Units(ParentFrame) == XY_DD ? 1e11 : 1;
+    TriCutoff = ParentFrame && ParentFrame->XY_Decimal_Degrees() ? 1e11 : 1;
 }
 
 triangle_type T3DTriangleNet::Record(std::size_t k) const

@@ -1,10 +1,14 @@
-// The triangle network and the orb on real OpenGL: each draws into the frame buffer object in
-// both passes, fast and full, with no OpenGL error and something on the picture.
+// The triangle network, the orb and the vertical grid panels on real OpenGL: each draws into
+// the frame buffer object in both passes, fast and full, with no OpenGL error and something on
+// the picture.
 
 #include "Zembra3D/DrawGL.h"
 #include "Zembra3D/Item_Scheme.h"
 #include "Zembra3D/Zb3D_Orb.h"
 #include "Zembra3D/Zb3D_Triangle_Net.h"
+#include "Zembra3D/Zb3D_Vertical_Grids.h"
+#include "gridding/Base64.h"
+#include "tests/Zembra3D/Scene_Fragment.h"
 #include "tests/Zembra3D/gl/Offscreen_GL.h"
 
 namespace {
@@ -58,4 +62,28 @@ TEST_F(Surface_Items_GL, OrbDrawsItsSphereAndPoints)
     orb.LoadColorTable(false);
     orb.UpdateColors();
     Draw_All(orb, "orb");
+}
+
+TEST_F(Surface_Items_GL, VerticalPanelsDrawEveryFill)
+{
+    std::vector<double> values, colours;
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 3; ++j) values.push_back(i + 4 * j), colours.push_back(0x0000FF * (i % 2) + 0xFF0000 * (j % 2) + 0x00FF00);
+    const auto grid = [](const std::vector<double>& v) {
+        return "<GRID Embedded=\"true\"><X>0</X><X_NODES>4</X_NODES><X_SPACING>1</X_SPACING><Y>0</Y><Y_NODES>3</Y_NODES>"
+               "<Y_SPACING>1</Y_SPACING><DATA Encoded=\"Base64\">" +
+               Base64_Encode_Lines(v.data(), v.size() * 8) + "</DATA></GRID>";
+    };
+    const std::string corners = "<CORNERS>" + V(-1.5, 0, 1.5) + V(1.5, 0, -1.5) + "</CORNERS>";
+    const std::string scheme = "<COLOR_SCHEME Scheme=\"gcMinMax\"><MIN_MAX_INTERVAL><MINIMUM_VALUE>0</MINIMUM_VALUE>"
+                               "<MAXIMUM_VALUE>11</MAXIMUM_VALUE><INTERVAL>2</INTERVAL></MIN_MAX_INTERVAL></COLOR_SCHEME>";
+    for (const char* fill : {"ftSolid", "ftWire", "ftPoints"}) {
+        const std::string fill_type = std::string("<FILL_TYPE Fill_Type=\"") + fill + "\"/>";
+        TFragment f("<G><VERTGRID Enabled=\"true\"><NAME>Panel</NAME>" + grid(values) + fill_type + scheme + corners +
+                    "</VERTGRID><COLORFENCE Enabled=\"true\"><NAME>Fence</NAME>" + grid(colours) + fill_type + corners +
+                    "</COLORFENCE></G>");
+        ASSERT_EQ(f.tree.Roots().size(), 2u) << fill;
+        Draw_All(*f.Item(0), fill);
+        Draw_All(*f.Item(1), fill);
+    }
 }
