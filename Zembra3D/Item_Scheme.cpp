@@ -1,6 +1,8 @@
 #include "Zembra3D/Item_Scheme.h"
 
 #include "Zembra3D/DrawGL.h"
+#include "Zembra3D/PatternTables.h"
+#include "core/File_Paths.h"
 #include "core/Conversions.h"
 #include "core/Geometry.h"
 #include "gridding/Base64.h"
@@ -10,6 +12,7 @@
 #include <cmath>
 #include <cstring>
 #include <strings.h>
+#include <utility>
 
 void Resolve_Ramp_Scheme(TColorType& ColorType, double& ValueInterval, double gmin, double gmax, T3DColor& MinColor,
                          T3DColor& MaxColor, std::int32_t& Cycles)
@@ -23,15 +26,66 @@ void Resolve_Ramp_Scheme(TColorType& ColorType, double& ValueInterval, double gm
     Cycles = 1;
 }
 
-int Build_Snapped_Color_Table(TColorTable& Table, double gmin, double gmax, TColorType ColorType,
-                              double ValueInterval, const T3DColor& FillColor, const T3DColor& MinColor,
-                              const T3DColor& MidColor, const T3DColor& MaxColor, std::int32_t Cycles,
-                              const std::string& ColorTabName)
+bool Scheme_Build_Range(double gmin, double gmax, double ValueInterval, double& lo, double& hi, double& interval)
 {
-    double lo = gmin, hi = gmax;
-    Snap_Range_To_Step(ValueInterval, lo, hi);
-    return Table.Build(lo, hi, ColorType, ValueInterval, FillColor, MinColor, MidColor, MaxColor, Cycles,
-                       ColorTabName, true);
+    lo = gmin, hi = gmax, interval = ValueInterval;
+    const double span = std::fabs(gmax - gmin);
+    if (!std::isfinite(span)) return false;
+    const double width = Near_Zero(interval) ? 1 : std::fabs(interval);
+    if (!(span / width <= Max_Scheme_Classes)) interval = span / Max_Scheme_Classes;
+    if (!Near_Zero(interval)) {
+        lo = std::floor(gmin / interval) * interval;
+        hi = std::ceil(gmax / interval) * interval;
+    }
+    return std::isfinite(hi - lo);
+}
+
+bool Load_Scheme_Table(const T3DBase& Item, TColorTable& Table, bool Rebuild, TColorType& ColorType,
+                       double& ValueInterval, double gmin, double gmax, const T3DColor& FillColor, T3DColor& MinColor,
+                       const T3DColor& MidColor, T3DColor& MaxColor, std::int32_t& Cycles,
+                       const std::string& ColorTabName)
+{
+    Table.Rebuild = Rebuild;
+    Resolve_Ramp_Scheme(ColorType, ValueInterval, gmin, gmax, MinColor, MaxColor, Cycles);
+    double lo = 0, hi = 0, interval = 0;
+    const bool finite = Scheme_Build_Range(gmin, gmax, ValueInterval, lo, hi, interval);
+    switch (ColorType) {
+    case gcSolid:
+    case gcColorTable:
+    case gcMinMax:
+    case gcMinMidMax:
+    case gcLogical:
+        if (finite)
+            Table.Build(lo, hi, ColorType, interval, FillColor, MinColor, MidColor, MaxColor, Cycles, ColorTabName,
+                        true);
+        break;
+    case gcLithTable:
+    case gcStratTable: {
+        std::string name = ColorTabName;
+        if (Item.LocateMissingFile(name, "*.tab")) {
+            if (name.find('/') == std::string::npos && Item.ParentFrame)
+                name = Include_Trailing_Separator(Item.ParentFrame->CurrDir()) + name;
+            Table.LoadFromFile(name, ColorType);
+        }
+        break;
+    }
+    case gcLithology:
+    case gcStratigraphy:
+    case gcZerezIviriigraphy:
+    case gcWellConstruction:
+    case gcAquifer: {
+        static const std::pair<TColorType, TLegendType> tables[] = {
+            {gcLithology, ltLithology}, {gcStratigraphy, ltStratigraphy}, {gcZerezIviriigraphy, ltZerezIviriigraphy},
+            {gcWellConstruction, ltWellConstruction}, {gcAquifer, ltAquifer}};
+        for (const auto& [type, legend] : tables)
+            if (type == ColorType && Item.ParentFrame)
+                if (const TPatternTableList* t = Item.ParentFrame->Pattern_Table(static_cast<int>(legend)))
+                    Table.LoadFromTable(*t, ColorType);
+        break;
+    }
+    default: break;
+    }
+    return Table.GetCount() > 0;
 }
 
 void Base64_Decode_Limited(std::string_view text, std::size_t max_bytes, std::vector<std::uint8_t>& out)

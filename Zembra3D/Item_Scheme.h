@@ -19,12 +19,25 @@
 void Resolve_Ramp_Scheme(TColorType& ColorType, double& ValueInterval, double gmin, double gmax, T3DColor& MinColor,
                          T3DColor& MaxColor, std::int32_t& Cycles);
 
-// TColorTable.Build over a copy of (gmin, gmax) widened outward to multiples of the interval,
-// classes sorted by their minimum; the count of classes.
-int Build_Snapped_Color_Table(TColorTable& Table, double gmin, double gmax, TColorType ColorType,
-                              double ValueInterval, const T3DColor& FillColor, const T3DColor& MinColor,
-                              const T3DColor& MidColor, const T3DColor& MaxColor, std::int32_t Cycles,
-                              const std::string& ColorTabName);
+// The range and class width a scheme's table is built over: gmin .. gmax widened outward to
+// multiples of the width (kept as it is for a width of about 0). The scene file names both, so
+// a width that would make more than Max_Scheme_Classes classes (a width of 0 counts as 1, as the
+// colour fill takes it) grows to fit: a table nobody can tell apart would take without end to
+// build and to cut triangles at. False when the range is not finite.
+inline constexpr double Max_Scheme_Classes = 4096;
+bool Scheme_Build_Range(double gmin, double gmax, double ValueInterval, double& lo, double& hi, double& interval);
+
+// Hands Rebuild to the table, resolves the ramp schemes, then takes the classes of the scheme:
+// built over the range of Scheme_Build_Range for gcSolid, gcColorTable, gcMinMax, gcMinMidMax and
+// gcLogical (nothing for a range that is not finite); loaded from the table file for gcLithTable
+// and gcStratTable (located through the item, a bare name taken from the viewer's scene folder);
+// from the viewer's pattern table for gcLithology, gcStratigraphy, gcZerezIviriigraphy,
+// gcWellConstruction and gcAquifer (none without a viewer). Other schemes leave the table as it
+// is. True when the table then holds a class.
+bool Load_Scheme_Table(const T3DBase& Item, TColorTable& Table, bool Rebuild, TColorType& ColorType,
+                       double& ValueInterval, double gmin, double gmax, const T3DColor& FillColor, T3DColor& MinColor,
+                       const T3DColor& MidColor, T3DColor& MaxColor, std::int32_t& Cycles,
+                       const std::string& ColorTabName);
 
 // The first max_bytes bytes of a Base64 text (fewer when the text holds fewer) into out,
 // replacing its content; the rest of the text is neither decoded nor stored. Raises

@@ -2,7 +2,6 @@
 
 #include "Zembra3D/DrawGL.h"
 #include "Zembra3D/Item_Scheme.h"
-#include "Zembra3D/PatternTables.h"
 #include "Zembra3D/World_Dim.h"
 #include "core/Geometry.h"
 #include "gridding/Base64.h"
@@ -90,44 +89,8 @@ void T3DOrb::XMLWrite(pugi::xml_node PXNode)
 
 void T3DOrb::LoadColorTable(bool Rebuild)
 {
-    ColorTable.Rebuild = Rebuild;
-    Resolve_Ramp_Scheme(ColorType, ValueInterval, gmin, gmax, MinColor, MaxColor, Cycles);
-    switch (ColorType) {
-    case gcSolid:
-    case gcColorTable:
-    case gcMinMax:
-    case gcMinMidMax:
-    case gcLogical:
-        Build_Snapped_Color_Table(ColorTable, gmin, gmax, ColorType, ValueInterval, FillColor, MinColor, MidColor,
-                                  MaxColor, Cycles, ColorTabName);
-        break;
-    case gcLithTable:
-    case gcStratTable:
-        if (LocateMissingFile(ColorTabName, "*.tab")) {
-            const std::string path = ColorTabName.find('/') != std::string::npos
-                                         ? ColorTabName
-                                         : (ParentFrame ? ParentFrame->CurrDir() + "/" : std::string()) + ColorTabName;
-            ColorTable.LoadFromFile(path, ColorType);
-        }
-        break;
-    case gcLithology:
-    case gcStratigraphy:
-    case gcZerezIviriigraphy:
-    case gcWellConstruction:
-    case gcAquifer: {
-        static const std::pair<TColorType, TLegendType> tables[] = {
-            {gcLithology, ltLithology}, {gcStratigraphy, ltStratigraphy}, {gcZerezIviriigraphy, ltZerezIviriigraphy},
-            {gcWellConstruction, ltWellConstruction}, {gcAquifer, ltAquifer}};
-        for (const auto& [type, legend] : tables)
-            if (type == ColorType && ParentFrame)
-                if (const TPatternTableList* t = ParentFrame->Pattern_Table(static_cast<int>(legend)))
-                    ColorTable.LoadFromTable(*t, ColorType);
-        break;
-    }
-    default:
-        break;
-    }
-    TableLoaded = ColorTable.GetCount() > 0;
+    TableLoaded = Load_Scheme_Table(*this, ColorTable, Rebuild, ColorType, ValueInterval, gmin, gmax, FillColor,
+                                    MinColor, MidColor, MaxColor, Cycles, ColorTabName);
 }
 
 void T3DOrb::UpdateColors()

@@ -88,8 +88,11 @@ void T3DTriangleNet::XMLWrite(pugi::xml_node PXNode)
 void T3DTriangleNet::LoadColorTable()
 {
     Resolve_Ramp_Scheme(ColorType, ValueInterval, gmin, gmax, MinColor, MaxColor, Cycles);
-    Build_Snapped_Color_Table(ColorTable, gmin, gmax, ColorType, ValueInterval, FillColor, MinColor, MidColor,
-                              MaxColor, Cycles, ColorTabName);
+    double lo = 0, hi = 0, interval = 0;
+    // Only the built schemes: a network has no table files of its own.
+    if (Scheme_Build_Range(gmin, gmax, ValueInterval, lo, hi, interval))
+        ColorTable.Build(lo, hi, ColorType, interval, FillColor, MinColor, MidColor, MaxColor, Cycles, ColorTabName,
+                         true);
     TableLoaded = ColorTable.GetCount() > 0;
 }
 

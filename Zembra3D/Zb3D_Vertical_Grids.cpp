@@ -1,13 +1,10 @@
 #include "Zembra3D/Zb3D_Vertical_Grids.h"
 
-#include "Zembra3D/DrawGL.h"
 #include "Zembra3D/World_Dim.h"
 #include "core/Conversions.h"
 #include "core/File_Paths.h"
 #include "core/TextHelpers.h"
 #include "platform/Dialogs.h"
-
-#include <GL/gl.h>
 
 #include <algorithm>
 #include <cmath>
@@ -113,23 +110,13 @@ TVector3 T3DVerticalGrid::Node_Position(int i, int j) const
 
 void T3DVerticalGrid::Draw(TDrawBase* dObj, bool Fast, TDrawMode DrawMode)
 {
-    if (dynamic_cast<TDrawGL*>(dObj) && SkipInPass(DrawMode)) return;
     if (!PanelValid || !ModelLoaded) return;
-    Begin_Draw(dObj, DrawMode);
-    if (Fast) {
-        dObj->ShadeModel(GL_FLAT);
-        DrawPoints(dObj);
-    } else {
-        dObj->ShadeModel(SmoothFill ? GL_SMOOTH : GL_FLAT);
-        dObj->SetObjName(Extract_File_Base(Extract_File_Name(ModelName)));
+    Draw_Grid_Frame(dObj, Fast, DrawMode, "Vertical Grid", [&] {
         if (FillType == ftWire) DrawWire(dObj);
-        else if (FillType == ftSolid) {
-            if (Key != tdVertColorGrid && Bands_Scheme(ColorType)) DrawBands(dObj);
-            else DrawSmooth(dObj);
-        } else DrawPoints(dObj);
-        dObj->ShadeModel(GL_SMOOTH);
-    }
-    End_Draw(dObj, DrawMode, "Vertical Grid");
+        else if (FillType == ftSolid && Key != tdVertColorGrid && Bands_Scheme(ColorType)) DrawBands(dObj);
+        else if (FillType == ftSolid) DrawSmooth(dObj);
+        else DrawPoints(dObj);
+    });
 }
 
 void T3DVerticalGrid::DrawSmooth(TDrawBase* dObj)

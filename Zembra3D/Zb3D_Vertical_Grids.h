@@ -37,7 +37,7 @@ public:
     void DrawSmooth(TDrawBase* dObj);
     void DrawBands(TDrawBase* dObj);
     void DrawWire(TDrawBase* dObj);
-    void DrawPoints(TDrawBase* dObj);
+    void DrawPoints(TDrawBase* dObj) override;
 
     double xinc = 0, yinc = 0, zinc = 0;
     TFVector3 Normal{0, 0, 0};

@@ -4,6 +4,7 @@
 // distrust of their Base64 blocks, and writer-built scenes that survive write -> read -> write,
 // pass xmllint and decode with Python base64 + struct to the values written.
 
+#include "Zembra3D/Item_Scheme.h"
 #include "Zembra3D/Scene_Readers.h"
 #include "Zembra3D/Scene_Xml.h"
 #include "Zembra3D/World_Dim.h"
@@ -330,6 +331,32 @@ TEST(Triangle_Net, ReadingDistrustsItsBlockAndItsAttributes)
         ASSERT_TRUE(net.XMLRead(d.first_child())) << n.element;
         EXPECT_EQ(net.DisplayNet, n.on) << n.element;
         EXPECT_EQ(net.NetColor, n.color) << n.element;
+    }
+}
+
+TEST(Item_Scheme, ClassCountStaysBoundedWhateverTheFileNames)
+{
+    struct Case {
+        double lo, hi, interval;
+        bool finite;
+    };
+    // A width of 0 counts as 1 (the colour fill's stand-in), so a wide range with none would
+    // make millions of classes, each a level of triangle cutting.
+    const std::vector<Case> cases = {{0, 30, 10, true},  {0, 8224, 0, true},   {0, 1e6, 1e-9, true},
+                                     {-5, 5, 0.5, true}, {0, 1e308 * 10, 1, false}};
+    for (const Case& c : cases) {
+        double lo = 0, hi = 0, interval = 0;
+        ASSERT_EQ(Scheme_Build_Range(c.lo, c.hi, c.interval, lo, hi, interval), c.finite) << c.hi;
+        if (!c.finite) continue;
+        EXPECT_LE(lo, c.lo);
+        EXPECT_GE(hi, c.hi);
+        TColorTable t;
+        t.Build(lo, hi, gcMinMax, interval, {1, 1, 1, 1}, {0, 0, 1, 1}, {0, 1, 0, 1}, {1, 0, 0, 1}, 1, "", true);
+        EXPECT_GT(t.GetCount(), 1) << c.hi;
+        EXPECT_LE(t.GetCount(), Max_Scheme_Classes + 2) << c.hi << " by " << c.interval;
+        if (c.interval == 10) {
+            EXPECT_EQ(t.GetCount(), 4) << "a sane width is kept";
+        }
     }
 }
 
