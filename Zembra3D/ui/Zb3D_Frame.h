@@ -33,6 +33,7 @@ class QPushButton;
 class QTimer;
 class QToolButton;
 class TGLPanel;
+class Zb3D_Object;
 class TScene_Tree_Widget;
 class QSplitter;
 
@@ -47,6 +48,9 @@ struct TZb3D_Window_Services {
     std::function<void(QWidget* frame, QWidget* dialog)> Dock_Dialog;
     // The colour picker offered a colour from the scene.
     std::function<void(const QColor& colour)> Pick_Color;
+    // The command-side builders of generated content: strip logs, drape and cage; each fills the
+    // scene writer it is given and answers whether it did.
+    std::function<bool(Zb3D_Object& Scene)> Add_3D_Striplogs, Add_3D_Drape, Add_3D_Cage;
 };
 TZb3D_Window_Services& Zb3D_Window_Services();
 
@@ -136,6 +140,11 @@ public:
     bool Open_Scene_By_Type(const std::string& FileName, int TypeHint, bool Append);
     // LoadNativeFiles for one file; with ProtectWork an unsaved scene is offered for saving first.
     bool LoadNativeFile(const std::string& FileName, bool Append, bool ProtectWork, bool ImportedDocument);
+    // Appends what a scene writer holds through a private temporary file, deleted in every case.
+    bool Append_Generated_Scene(Zb3D_Object& Scene);
+    bool Append_3D_Striplogs();
+    bool Append_3D_Drape();
+    bool Append_3D_Cage();
     // A scene a command wrote. It is deleted afterwards only when it is one of the program's own
     // temporary files (then the scene shows unsaved); any other file goes to the recent files.
     void Open_File(const std::string& fn);

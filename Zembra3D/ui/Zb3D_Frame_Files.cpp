@@ -7,6 +7,7 @@
 
 #include "Zembra3D/Legacy_Scene_Upgrade.h"
 #include "Zembra3D/ui/Zb3D_Main_Form.h"
+#include "Zembra3D/Zb3D_Object.h"
 #include "core/Atomic_Output.h"
 #include "core/File_Paths.h"
 #include "core/Logged_File_Ops.h"
@@ -237,6 +238,57 @@ bool TZb3DFrm::LoadNativeFile(const std::string& FileName, bool Append, bool Pro
     UpdateCaption();
     Invalidate();
     return ok;
+}
+
+bool TZb3DFrm::Append_Generated_Scene(Zb3D_Object& Scene)
+{
+    const std::string file = Unique_Temp_File_Name("", ".Vn3D");
+    bool ok = false;
+    try {
+        ok = Scene.Save_To_File(file) && LoadNativeFile(file, true, false, true);
+    } catch (...) {
+        Delete_File_If_Present(file);
+        throw;
+    }
+    Delete_File_If_Present(file);
+    return ok;
+}
+
+namespace {
+
+// A builder of a later unit is reported, never taken for an empty success.
+bool Append_Built(TZb3DFrm& frm, const std::function<bool(Zb3D_Object&)>& builder, std::uint32_t command,
+                  const char* what, const TWorldDim* extents)
+{
+    if (!builder) {
+        Current_Logger->Add(std::string("Error: ") + what + " is not built yet.");
+        return false;
+    }
+    Zb3D_Object scene("", true, command);
+    if (extents) {
+        scene.IncludePointsInDimensions({extents->West, extents->South, extents->Down},
+                                        {extents->East, extents->North, extents->Up});
+    }
+    return builder(scene) && frm.Append_Generated_Scene(scene);
+}
+
+} // namespace
+
+bool TZb3DFrm::Append_3D_Striplogs()
+{
+    return Append_Built(*this, Zb3D_Window_Services().Add_3D_Striplogs, 469, "The 3D strip log builder", nullptr);
+}
+
+bool TZb3DFrm::Append_3D_Drape()
+{
+    return Append_Built(*this, Zb3D_Window_Services().Add_3D_Drape, 196, "The 3D drape builder", nullptr);
+}
+
+bool TZb3DFrm::Append_3D_Cage()
+{
+    // The cage frames the scene's file extents unless they are still the unit box.
+    return Append_Built(*this, Zb3D_Window_Services().Add_3D_Cage, 135, "The 3D cage builder",
+                        Extents_Is_Default(FileWorldDim) ? nullptr : &FileWorldDim);
 }
 
 void TZb3DFrm::Open_File(const std::string& fn)

@@ -75,6 +75,11 @@ void Register_Viewer_Dialogs()
     });
 }
 
+void Set_3D_Cage_Builder(std::function<bool(Zb3D_Object& Scene)> Builder)
+{
+    Zb3D_Window_Services().Add_3D_Cage = std::move(Builder);
+}
+
 bool Open_3D_Viewer_File(const std::string& File)
 {
     // The file is checked before a window opens for it.

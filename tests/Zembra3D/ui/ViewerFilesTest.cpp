@@ -6,6 +6,8 @@
 // back.
 
 #include "Zembra3D/ui/Zb3D_Main_Form.h"
+#include "Zembra3D/Zb3D_Object.h"
+#include "core/Private_Temp_Folder.h"
 #include "coords/CoordServicesSetup.h"
 #include "core/VNFiles_OS.h"
 #include "platform/DialogScript.h"
@@ -403,4 +405,53 @@ TEST_F(Viewer_Files, Convert_Coordinates_Opens_A_Converted_Copy_And_Keeps_This_S
     dialogs.Verify();
     EXPECT_EQ(Viewer_Windows().size(), windows + 1);
     Unregister_Coordinate_Services();
+}
+
+namespace {
+
+std::vector<std::string> Temporary_Scenes()
+{
+    std::vector<std::string> out;
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(Program_Temp_Folder(), ec))
+        if (e.path().extension() == ".Vn3D") out.push_back(e.path().string());
+    return out;
+}
+
+}  // namespace
+
+TEST_F(Viewer_Files, Generated_Content_Is_Appended_Through_A_Temporary_File_Or_Reported_Not_Built)
+{
+    TZb3DFrm f;
+    ASSERT_TRUE(f.LoadNativeFile(Scene("here.Vn3D", "Here"), false, false, false));
+    const TZb3D_Window_Services saved = Zb3D_Window_Services();
+    const std::vector<std::string> before = Temporary_Scenes();
+
+    // No builder: a failure that says so, and the scene as it was.
+    Zb3D_Window_Services().Add_3D_Drape = nullptr;
+    EXPECT_FALSE(f.Append_3D_Drape());
+    EXPECT_TRUE(log.Has("Error: The 3D drape builder is not built yet."));
+    EXPECT_EQ(Items(f), std::vector<std::string>{"Here"});
+
+    // The cage builder gets a writer spanning the scene's extents; what it writes is appended.
+    xyz_type lo{}, hi{};
+    Zb3D_Window_Services().Add_3D_Cage = [&](Zb3D_Object& scene) {
+        lo = {scene.zb3d_x_min, scene.zb3d_y_min, scene.zb3d_z_min};
+        hi = {scene.zb3d_x_max, scene.zb3d_y_max, scene.zb3d_z_max};
+        scene.triangle(scene.group("Cage"), "Panel", true, 0xFF, 1, false, 0, 1, {0, 0, 0}, {1, 0, 0}, {0, 1, 0}, 1);
+        return true;
+    };
+    EXPECT_TRUE(f.Append_3D_Cage());
+    EXPECT_EQ(Items(f), (std::vector<std::string>{"Here", "Cage"}));
+    EXPECT_DOUBLE_EQ(lo.X, 0);
+    EXPECT_DOUBLE_EQ(hi.X, 10);
+    EXPECT_DOUBLE_EQ(hi.Y, 10);
+    EXPECT_FALSE(f.fSaved);
+
+    // A builder that fails appends nothing.
+    Zb3D_Window_Services().Add_3D_Cage = [](Zb3D_Object&) { return false; };
+    EXPECT_FALSE(f.Append_3D_Cage());
+    EXPECT_EQ(Items(f).size(), 2u);
+    EXPECT_EQ(Temporary_Scenes(), before);
+    Zb3D_Window_Services() = saved;
 }
