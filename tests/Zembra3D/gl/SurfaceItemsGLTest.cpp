@@ -1,4 +1,4 @@
-// The triangle network, the orb and the vertical grid panels on real OpenGL: each draws into
+// The triangle network, the orb, the vertical grid panels and the slices on real OpenGL: each draws into
 // the frame buffer object in both passes, fast and full, with no OpenGL error and something on
 // the picture.
 
@@ -6,9 +6,11 @@
 #include "Zembra3D/Item_Scheme.h"
 #include "Zembra3D/Zb3D_Orb.h"
 #include "Zembra3D/Zb3D_Triangle_Net.h"
+#include "Zembra3D/Zb3D_Slices.h"
 #include "Zembra3D/Zb3D_Vertical_Grids.h"
 #include "gridding/Base64.h"
 #include "tests/Zembra3D/Scene_Fragment.h"
+#include "tests/Zembra3D/Solid_Element.h"
 #include "tests/Zembra3D/gl/Offscreen_GL.h"
 
 namespace {
@@ -85,5 +87,36 @@ TEST_F(Surface_Items_GL, VerticalPanelsDrawEveryFill)
         ASSERT_EQ(f.tree.Roots().size(), 2u) << fill;
         Draw_All(*f.Item(0), fill);
         Draw_All(*f.Item(1), fill);
+    }
+}
+
+TEST_F(Surface_Items_GL, SlicesDrawEveryFill)
+{
+    const auto slice = [](const char* tag, const char* type, const char* fill) {
+        return std::string("<") + tag + " Enabled=\"true\"><NAME>S</NAME><ORIENTATION SliceOrientation=\"" + type +
+               "\"><SLICE_INDEX>1</SLICE_INDEX></ORIENTATION><FILL_TYPE Fill_Type=\"" + fill + "\"/></" + tag + ">";
+    };
+    std::string slices, colour_slices;
+    for (const char* type : {"stHorz", "stNorth", "stEast"})
+        for (const char* fill : {"ftSolid", "ftWire", "ftPoints"})
+            slices += slice("SLICE", type, fill), colour_slices += slice("COLOR_SLICE", type, fill);
+    const std::string scheme = "<COLOR_SCHEME Scheme=\"gcMinMax\"><MIN_MAX_INTERVAL><MINIMUM_VALUE>0</MINIMUM_VALUE>"
+                               "<MAXIMUM_VALUE>12</MAXIMUM_VALUE><INTERVAL>2</INTERVAL></MIN_MAX_INTERVAL></COLOR_SCHEME>";
+    pugi::xml_document d;
+    pugi::xml_node g = d.append_child("G");
+    // Models of 4 x 4 x 4 nodes 1 apart from (0, 0, 0): values, and colours for the colour model.
+    Append_Solid_Element(g, "MODEL3D", 4, 4, 4, 1, [](int x, int y, int z) { return 1.0 + x + y + 2 * z; },
+                         scheme + slices);
+    Append_Solid_Element(g, "COLOR3D", 4, 4, 4, 1, [](int x, int y, int z) { return 40.0 * x + 10000.0 * y + 255 * z; },
+                         colour_slices);
+    std::ostringstream o;
+    d.save(o, "", pugi::format_raw | pugi::format_no_declaration);
+    TFragment f(o.str());
+    ASSERT_EQ(f.tree.Roots().size(), 2u);
+    glMatrixMode(GL_MODELVIEW);
+    glTranslated(-1.5, -1.5, 0);
+    for (const auto& model : f.tree.Roots()) {
+        ASSERT_EQ(model->Children().size(), 9u);
+        for (const auto& n : model->Children()) Draw_All(*n->Item(), n->Item()->Key == tdColorSlice ? "colour slice" : "slice");
     }
 }
