@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <utility>
 
 namespace {
@@ -301,18 +302,19 @@ void T3DSlice::DrawVoxels(TDrawBase* dObj)
     dObj->GEnd();
 }
 
-void T3DSlice::DrawWire(TDrawBase* dObj)
+void T3DSlice::Draw_Node_Lines(TDrawBase* dObj, const std::function<bool(int, int)>& passes,
+                               const std::function<T3DColor(int, int)>& color) const
 {
     const TPlane p = Plane();
     dObj->LineWidth(LineWidth);
     dObj->GBegin(Gl_Mode::Lines);
     const auto end = [&](int a, int b) {
-        const T3DColor c = Node_Color(a, b);
+        const T3DColor c = color(a, b);
         dObj->Color4fv(&c.Red, Node_Value(a, b));
         Vertex(dObj, World_Point(p, p.u0 + a * p.du, p.v0 + b * p.dv), false);
     };
     const auto segment = [&](int a, int b, int a2, int b2) {
-        if (!InFilter(Node_Value(a, b)) || !InFilter(Node_Value(a2, b2))) return;
+        if (!passes(a, b) || !passes(a2, b2)) return;
         end(a, b);
         end(a2, b2);
     };
@@ -325,7 +327,8 @@ void T3DSlice::DrawWire(TDrawBase* dObj)
     dObj->GEnd();
 }
 
-void T3DSlice::DrawPoints(TDrawBase* dObj)
+void T3DSlice::Draw_Node_Points(TDrawBase* dObj, const std::function<bool(int, int)>& passes,
+                                const std::function<T3DColor(int, int)>& color) const
 {
     const TPlane p = Plane();
     dObj->PointSize(PtSize);
@@ -333,13 +336,24 @@ void T3DSlice::DrawPoints(TDrawBase* dObj)
     if (p.Valid)
         for (int a = 0; a < p.nu; ++a)
             for (int b = 0; b < p.nv; ++b) {
-                const double g = Node_Value(a, b);
-                if (!InFilter(g)) continue;
-                const T3DColor c = Node_Color(a, b);
-                dObj->Color4fv(&c.Red, g);
+                if (!passes(a, b)) continue;
+                const T3DColor c = color(a, b);
+                dObj->Color4fv(&c.Red, Node_Value(a, b));
                 Vertex(dObj, World_Point(p, p.u0 + a * p.du, p.v0 + b * p.dv), false);
             }
     dObj->GEnd();
+}
+
+void T3DSlice::DrawWire(TDrawBase* dObj)
+{
+    Draw_Node_Lines(dObj, [&](int a, int b) { return InFilter(Node_Value(a, b)); },
+                    [&](int a, int b) { return Node_Color(a, b); });
+}
+
+void T3DSlice::DrawPoints(TDrawBase* dObj)
+{
+    Draw_Node_Points(dObj, [&](int a, int b) { return InFilter(Node_Value(a, b)); },
+                     [&](int a, int b) { return Node_Color(a, b); });
 }
 
 double T3DSlice::GetArea(bool DoFilter, double MinG, double MaxG) const
@@ -361,26 +375,15 @@ double T3DSlice::GetArea(bool DoFilter, double MinG, double MaxG) const
 
 bool T3DSlice::XMLRead(pugi::xml_node PXNode)
 {
+    // The solid model's reading (the grid item's first) takes NAME, the offsets, FILL_TYPE,
+    // COLOR_SCHEME, SMOOTH_FILL, FILTER and TRANSPARENCY; a slice adds its orientation.
     T3DSolidModel::XMLRead(PXNode);
     for (pugi::xml_node c : PXNode.children()) {
-        if (Read_Common_Child(c)) continue;
-        if (XML_Name_Is(c, "ORIENTATION")) {
-            std::int32_t index = FSliceIndex;
-            const TSliceType type = XML_Read_Slice_Orientation(c, index);
-            FSliceIndex = index;
-            SetSliceType(type);
-        } else if (XML_Name_Is(c, "FILL_TYPE")) {
-            double pt = PtSize, lw = LineWidth;
-            FillType = XML_Read_Fill_Type(c, pt, lw);
-            PtSize = static_cast<float>(pt), LineWidth = static_cast<float>(lw);
-        } else if (XML_Name_Is(c, "COLOR_SCHEME")) {
-            std::vector<TColorEntry> table;
-            ColorType = XML_Read_Color_Scheme(c, ColorTabName, FillColor, GMin, GMax, MinColor, MidColor, MaxColor,
-                                              ValueInterval, Cycles, table);
-            if (!table.empty()) ColorTable.FColorEntrys = std::move(table);
-        } else if (XML_Name_Is(c, "SMOOTH_FILL")) SmoothFill = XML_Read_Enabled(c);
-        else if (XML_Name_Is(c, "FILTER")) Filter = XML_Read_Filter(c, MinFilter, MaxFilter);
-        else if (XML_Name_Is(c, "TRANSPARENCY")) SetTransparency(XML_Read_Float_Range(c, 0, 1));
+        if (!XML_Name_Is(c, "ORIENTATION")) continue;
+        std::int32_t index = FSliceIndex;
+        const TSliceType type = XML_Read_Slice_Orientation(c, index);
+        FSliceIndex = index;
+        SetSliceType(type);
     }
     return true;
 }
@@ -500,43 +503,15 @@ void T3DColorSlice::DrawSolid(TDrawBase* dObj)
 void T3DColorSlice::DrawWire(TDrawBase* dObj)
 {
     AdjCRange = FToleranceRange * 422.0 / 100.0;
-    const TPlane p = Plane();
-    dObj->LineWidth(LineWidth);
-    dObj->GBegin(Gl_Mode::Lines);
-    const auto end = [&](int a, int b) {
-        const T3DColor c = Shown_Color(a, b);
-        dObj->Color4fv(&c.Red, Node_Value(a, b));
-        Vertex(dObj, World_Point(p, p.u0 + a * p.du, p.v0 + b * p.dv), false);
-    };
-    const auto segment = [&](int a, int b, int a2, int b2) {
-        if (!Usable(a, b, false) || !Usable(a2, b2, false)) return;
-        end(a, b);
-        end(a2, b2);
-    };
-    if (p.Valid) {
-        for (int a = 0; a < p.nu; ++a)
-            for (int b = 0; b + 1 < p.nv; ++b) segment(a, b, a, b + 1);
-        for (int b = 0; b < p.nv; ++b)
-            for (int a = 0; a + 1 < p.nu; ++a) segment(a, b, a + 1, b);
-    }
-    dObj->GEnd();
+    Draw_Node_Lines(dObj, [&](int a, int b) { return Usable(a, b, false); },
+                    [&](int a, int b) { return Shown_Color(a, b); });
 }
 
 void T3DColorSlice::DrawPoints(TDrawBase* dObj)
 {
     AdjCRange = FToleranceRange * 422.0 / 100.0;
-    const TPlane p = Plane();
-    dObj->PointSize(PtSize);
-    dObj->GBegin(Gl_Mode::Points);
-    if (p.Valid)
-        for (int a = 0; a < p.nu; ++a)
-            for (int b = 0; b < p.nv; ++b) {
-                if (!Usable(a, b, false)) continue;
-                const T3DColor c = Shown_Color(a, b);
-                dObj->Color4fv(&c.Red, Node_Value(a, b));
-                Vertex(dObj, World_Point(p, p.u0 + a * p.du, p.v0 + b * p.dv), false);
-            }
-    dObj->GEnd();
+    Draw_Node_Points(dObj, [&](int a, int b) { return Usable(a, b, false); },
+                     [&](int a, int b) { return Shown_Color(a, b); });
 }
 
 double T3DColorSlice::GetArea() const

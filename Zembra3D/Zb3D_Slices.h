@@ -14,6 +14,7 @@
 
 #include "Zembra3D/Zb3D_Solid_Model.h"
 
+#include <functional>
 #include <ostream>
 #include <vector>
 
@@ -76,6 +77,12 @@ public:
 protected:
     // Sends one vertex of world point w to the back-end in its axis order.
     static void Vertex(TDrawBase* dObj, const TVector3& w, bool single);
+    // The plane's node lines, along v then along u, each segment where both ends pass; and its
+    // points. Every vertex in its colour with its node value.
+    void Draw_Node_Lines(TDrawBase* dObj, const std::function<bool(int, int)>& passes,
+                         const std::function<T3DColor(int, int)>& color) const;
+    void Draw_Node_Points(TDrawBase* dObj, const std::function<bool(int, int)>& passes,
+                          const std::function<T3DColor(int, int)>& color) const;
 
 private:
     struct TPlaneVertex {

@@ -8,6 +8,7 @@
 #include "Zembra3D/Zb3D_Lith_Model.h"
 #include "Zembra3D/Zb3D_Slices.h"
 #include "core/Geometry_Shapes.h"
+#include "tests/Zembra3D/Item_Round_Trip.h"
 #include "tests/Zembra3D/Scene_Fragment.h"
 #include "tests/Zembra3D/Scene_Writer_Env.h"
 #include "tests/Zembra3D/Solid_Element.h"
@@ -68,14 +69,6 @@ struct TSliced {
     TFragment f;
 };
 
-std::string Write_Item(T3DBase& item)
-{
-    pugi::xml_document out;
-    item.XMLWrite(out.append_child("GROUP"));
-    std::ostringstream s;
-    out.save(s, "", pugi::format_raw | pugi::format_no_declaration);
-    return s.str();
-}
 
 double Sum_Of_Indices(int x, int y, int z) { return 1.0 + x + y + z; }
 
@@ -326,18 +319,8 @@ TEST_F(Slice_Scenes, SlicesSurviveWriteReadWriteInsideTheirModels)
     EXPECT_EQ(colour.FToleranceRange, 7);
     EXPECT_EQ(colour.SelectColor(), 0x030201u);
 
-    const std::string once = Write_Item(*tree.Roots()[0]->Item()) + Write_Item(*tree.Roots()[1]->Item());
+    const std::string once =
+        Expect_Items_Round_Trip({tree.Roots()[0]->Item(), tree.Roots()[1]->Item()}, tmp.dir() + "slices.Vn3D");
     EXPECT_NE(once.find("<SLICE"), std::string::npos);
     EXPECT_NE(once.find("<COLOR_SLICE"), std::string::npos);
-    pugi::xml_document second;
-    ASSERT_TRUE(second.load_string(("<ZB3D>" + once + "</ZB3D>").c_str()));
-    TScene_Memory_Tree again;
-    for (pugi::xml_node g : second.child("ZB3D").children()) ASSERT_TRUE(Read_Scene_Items(g, again, nullptr, dim));
-    ASSERT_EQ(again.Roots().size(), 2u);
-    EXPECT_EQ(Write_Item(*again.Roots()[0]->Item()) + Write_Item(*again.Roots()[1]->Item()), once);
-    const std::string file = tmp.dir() + "slices.Vn3D";
-    std::ofstream(file) << "<?xml version=\"1.0\"?>\n<ZB3D>" << once << "</ZB3D>\n";
-    if (Have_Xmllint()) {
-        EXPECT_TRUE(Xmllint_Ok(file));
-    }
 }

@@ -16,6 +16,7 @@
 #include "gridding/Base64.h"
 #include "platform/Exceptions.h"
 #include "platform/MemoryStream.h"
+#include "tests/Zembra3D/Item_Round_Trip.h"
 #include "tests/Zembra3D/Scene_Fragment.h"
 #include "tests/Zembra3D/Scene_Writer_Env.h"
 #include "tests/Zembra3D/Value_Recorder.h"
@@ -104,15 +105,6 @@ std::string Orb_Xml(const std::string& data, const std::string& extra = "")
     return xml;
 }
 
-std::string Write_Item(T3DBase& item)
-{
-    pugi::xml_document out;
-    pugi::xml_node g = out.append_child("GROUP");
-    item.XMLWrite(g);
-    std::ostringstream s;
-    out.save(s, "", pugi::format_raw | pugi::format_no_declaration);
-    return s.str();
-}
 
 }  // namespace
 
@@ -497,20 +489,8 @@ TEST_F(Surface_Scenes, NetworkAndOrbSurviveWriteReadWriteAndDecodeOutside)
     ASSERT_EQ(ball->Key, tdOrb);
     EXPECT_DOUBLE_EQ(ball->Transparency(), 0.1);
 
-    const std::string once = Write_Item(*net) + Write_Item(*ball);
-    pugi::xml_document second;
-    ASSERT_TRUE(second.load_string(("<ZB3D>" + once + "</ZB3D>").c_str()));
-    TScene_Memory_Tree again;
-    ASSERT_TRUE(Read_Scene_Items(second.child("ZB3D").first_child(), again, nullptr, dim));
-    ASSERT_TRUE(Read_Scene_Items(second.child("ZB3D").last_child(), again, nullptr, dim));
-    ASSERT_EQ(again.Roots().size(), 2u);
-    EXPECT_EQ(Write_Item(*again.Roots()[0]->Item()) + Write_Item(*again.Roots()[1]->Item()), once);
-
     const std::string file = tmp.dir() + "surfaces.Vn3D";
-    std::ofstream(file) << "<?xml version=\"1.0\"?>\n<ZB3D>" << once << "</ZB3D>\n";
-    if (Have("xmllint")) {
-        EXPECT_EQ(std::system(("xmllint --noout '" + file + "'").c_str()), 0);
-    }
+    Expect_Items_Round_Trip({net, ball}, file);
     if (!Have("python3")) GTEST_SKIP() << "python3 is not installed";
     const std::string script = tmp.dir() + "decode.py", decoded = tmp.dir() + "decoded.txt";
     std::ofstream(script) << R"PY(

@@ -9,6 +9,7 @@
 #include "gridding/Base64.h"
 #include "gridding/VN_Grid.h"
 #include "platform/DialogScript.h"
+#include "tests/Zembra3D/Item_Round_Trip.h"
 #include "tests/Zembra3D/Scene_Fragment.h"
 #include "tests/Zembra3D/Scene_Writer_Env.h"
 #include "tests/Zembra3D/Value_Recorder.h"
@@ -43,14 +44,6 @@ std::string Panel_Xml(const char* tag, const std::string& grid, const std::strin
            "<CORNERS>" + V(0, 0, 100) + V(10, 0, 0) + "</CORNERS></" + tag + ">";
 }
 
-std::string Write_Item(T3DBase& item)
-{
-    pugi::xml_document out;
-    item.XMLWrite(out.append_child("GROUP"));
-    std::ostringstream s;
-    out.save(s, "", pugi::format_raw | pugi::format_no_declaration);
-    return s.str();
-}
 
 double Ramp(int i, int j) { return i + 10 * j; }
 
@@ -247,16 +240,5 @@ TEST_F(Panel_Scenes, VerticalGridAndColourFenceSurviveWriteReadWrite)
     ASSERT_EQ(tree.Roots().size(), 2u);
     EXPECT_EQ(tree.Roots()[0]->Item()->Key, tdVertGrid);
     EXPECT_EQ(tree.Roots()[1]->Item()->Key, tdVertColorGrid);
-    const std::string once = Write_Item(*tree.Roots()[0]->Item()) + Write_Item(*tree.Roots()[1]->Item());
-    pugi::xml_document second;
-    ASSERT_TRUE(second.load_string(("<ZB3D>" + once + "</ZB3D>").c_str()));
-    TScene_Memory_Tree again;
-    for (pugi::xml_node g : second.child("ZB3D").children()) ASSERT_TRUE(Read_Scene_Items(g, again, nullptr, dim));
-    ASSERT_EQ(again.Roots().size(), 2u);
-    EXPECT_EQ(Write_Item(*again.Roots()[0]->Item()) + Write_Item(*again.Roots()[1]->Item()), once);
-    const std::string file = tmp.dir() + "panels.Vn3D";
-    std::ofstream(file) << "<?xml version=\"1.0\"?>\n<ZB3D>" << once << "</ZB3D>\n";
-    if (Have_Xmllint()) {
-        EXPECT_TRUE(Xmllint_Ok(file));
-    }
+    Expect_Items_Round_Trip({tree.Roots()[0]->Item(), tree.Roots()[1]->Item()}, tmp.dir() + "panels.Vn3D");
 }
