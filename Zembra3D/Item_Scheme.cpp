@@ -112,6 +112,17 @@ bool Strict_Bool_Text(const std::string& text)
     throw EConvertError("'" + text + "' is not a valid boolean value");
 }
 
+void Read_Color_Filter_Children(pugi::xml_node element, bool& on, bool& inclusive, std::int32_t& range, TColor color,
+                                const std::function<void(TColor)>& set_color)
+{
+    for (pugi::xml_node c : element.children()) {
+        if (!XML_Name_Is(c, "COLOR_FILTER")) continue;
+        TColor read = color;
+        on = XML_Read_Color_Filter(c, inclusive, read, range);
+        set_color(read);
+    }
+}
+
 bool Drawn_In_GL_Pass(const T3DBase& item, const TDrawBase* dObj, TDrawMode DrawMode)
 {
     return !dynamic_cast<const TDrawGL*>(dObj) || !item.SkipInPass(DrawMode);

@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,6 +48,12 @@ void Base64_Decode_Limited(std::string_view text, std::size_t max_bytes, std::ve
 // "true"/"false" in any case, or an integer (0 false); anything else raises EConvertError
 // "'<text>' is not a valid boolean value".
 bool Strict_Bool_Text(const std::string& text);
+
+// Every COLOR_FILTER child of the element, in order: its Enabled into on, the rest as
+// XML_Read_Color_Filter reads it; the colour (color as it stands when the child has none) goes
+// to set_color.
+void Read_Color_Filter_Children(pugi::xml_node element, bool& on, bool& inclusive, std::int32_t& range, TColor color,
+                                const std::function<void(TColor)>& set_color);
 
 // The pass test applies only in the OpenGL view: export back-ends draw every item.
 bool Drawn_In_GL_Pass(const T3DBase& item, const TDrawBase* dObj, TDrawMode DrawMode);

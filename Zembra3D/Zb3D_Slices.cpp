@@ -2,6 +2,7 @@
 
 #include "Zembra3D/DrawGL.h"
 #include "Zembra3D/GL_Capabilities.h"
+#include "Zembra3D/Item_Scheme.h"
 #include "Zembra3D/Zb3D_Lith_Model.h"
 #include "core/Conversions.h"
 #include "core/Geometry_Shapes.h"
@@ -530,12 +531,8 @@ double T3DColorSlice::GetArea() const
 bool T3DColorSlice::XMLRead(pugi::xml_node PXNode)
 {
     T3DSlice::XMLRead(PXNode);
-    for (pugi::xml_node c : PXNode.children()) {
-        if (!XML_Name_Is(c, "COLOR_FILTER")) continue;
-        TColor color = FSelectColor;
-        FColorFilter = XML_Read_Color_Filter(c, FInclude, color, FToleranceRange);
-        SetSelectColor(color);
-    }
+    Read_Color_Filter_Children(PXNode, FColorFilter, FInclude, FToleranceRange, FSelectColor,
+                               [&](TColor c) { SetSelectColor(c); });
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "Zembra3D/Zb3D_Vertical_Grids.h"
 
+#include "Zembra3D/Item_Scheme.h"
 #include "Zembra3D/World_Dim.h"
 #include "core/Conversions.h"
 #include "core/File_Paths.h"
@@ -272,12 +273,8 @@ void T3DVerticalColorGrid::UpdateGridColors()
 bool T3DVerticalColorGrid::XMLRead(pugi::xml_node PXNode)
 {
     const bool result = T3DVerticalGrid::XMLRead(PXNode);
-    for (pugi::xml_node c : PXNode.children()) {
-        if (!XML_Name_Is(c, "COLOR_FILTER")) continue;
-        TColor color = FSelectColor;
-        FColorFilter = XML_Read_Color_Filter(c, FInclude, color, FToleranceRange);
-        SetSelectColor(color);
-    }
+    Read_Color_Filter_Children(PXNode, FColorFilter, FInclude, FToleranceRange, FSelectColor,
+                               [&](TColor c) { SetSelectColor(c); });
     return result;
 }
 
