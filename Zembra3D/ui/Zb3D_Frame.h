@@ -9,6 +9,7 @@
 #include "Zembra3D/Zb3D_View.h"
 #include "settings/HistoryList.h"
 #include "settings/Save_Changes.h"
+#include "platform/Dialogs.h"
 
 #include <QColor>
 #include <QImage>
@@ -172,6 +173,18 @@ public:
     std::function<bool(TUnitz& Unitz)> Pick_Output_Coordinates;
     // Adds the file buttons to the tool bar.
     void Build_File_Controls(QLayout* bar);
+    // ---- portable copies, previews and linked files (Zb3D_Frame_Save.cpp)
+    // The save dialog until a name not beginning with "untitled" is chosen; false on cancel.
+    bool Execute_Save_Dialog(TSaveDialog& dlg);
+    // Beside a project's files only; a refused size or a failed write is a warning.
+    void Save_Scene_Preview(const std::string& FileName);
+    // Save As marked portable; a cancelled or failed save leaves the flags as they were.
+    bool File_Save_Portable_Action_Execute();
+    std::vector<std::string> BuildFileList();
+    void File_Display_List_Action_Execute();
+    // The scene (through a private temporary copy) and every linked file that exists into a
+    // chosen zip; each missing file is reported.
+    bool File_Zip_Action_Execute();
 
     std::string GL_Caption;
     bool CreatePreview = false;
