@@ -3,12 +3,17 @@
 // holds each linked file once with missing ones kept for the report, the project preview has
 // the scaled size and is written only in a project, a failed preview is a warning and the save
 // counts, a failed write keeps the old file and leaves the scene unsaved, and a cancelled
-// portable save changes nothing.
+// portable save changes nothing; the tree's table nodes open the table editor.
 
 #include "Zembra3D/Zb3D_File.h"
 #include "Zembra3D/Zb3D_Bitmaps.h"
 #include "Zembra3D/Zb3D_Grids.h"
+#include "Zembra3D/Scene_Tree_Rules.h"
+#include "Zembra3D/ui/Table_Edit_Form.h"
 #include "Zembra3D/ui/Zb3D_Frame.h"
+#include "Zembra3D/ui/Zembra3D_UI.h"
+#include "tests/common/When_Shown.h"
+#include <QPushButton>
 #include "core/Atomic_Output.h"
 #include "platform/DialogScript.h"
 #include "settings/Settings.h"
@@ -211,4 +216,23 @@ TEST_F(Viewer_Save, A_Portable_Save_Marks_The_File_And_A_Cancelled_One_Changes_N
     if (std::system("command -v xmllint >/dev/null 2>&1") == 0) {
         EXPECT_EQ(std::system(("xmllint --noout '" + portable + "'").c_str()), 0);
     }
+}
+
+TEST_F(Viewer_Save, A_Tables_Node_Opens_Its_Table_In_The_Editor)
+{
+    TZb3DFrm f;
+    ASSERT_TRUE(f.LoadNativeFile(Scene("scene.Vn3D"), false, false, false));
+    Register_Viewer_Dialogs();
+    TPatternTableList* strat = f.Pattern_Table(ltStratigraphy);
+    ASSERT_NE(strat, nullptr);
+    const int before = strat->Count();
+    When_Shown<TTableEditFrm>([](TTableEditFrm* d) {
+        d->NewEntrtBtn->click();
+        d->BitBtn1->click();
+    });
+    EXPECT_TRUE(Open_Item_Dialog(f, f.Node_At(TZb3D_View::Tables_Index + 2)));
+    EXPECT_EQ(strat->Count(), before + 1);
+    EXPECT_EQ(strat->GetPattern(before).GValue, before + 1);
+    EXPECT_FALSE(f.fSaved);
+    Register_Item_Dialog("Show_Table_Edit_3D", nullptr);
 }
