@@ -16,17 +16,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 namespace {
-
-std::string Read(const std::string& f)
-{
-    std::ifstream in(f, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 bool Memo_Has(const std::string& text)
 {
@@ -76,7 +67,7 @@ TEST_F(Zip_Events, An_Archive_Passes_Unzip_And_Extracts_Back_With_Its_Count)
     EXPECT_TRUE(Memo_Has("Info: 12 files extracted"));
     for (int i = 0; i < 12; ++i) {
         const std::string name = "f" + std::to_string(i) + ".txt";
-        EXPECT_EQ(Read(tmp.file("out/" + name)), Read(tmp.file("src/" + name))) << name;
+        EXPECT_EQ(Read_Bytes(tmp.file("out/" + name)), Read_Bytes(tmp.file("src/" + name))) << name;
     }
 }
 
@@ -116,7 +107,7 @@ TEST_F(Zip_Events, An_Abort_Stops_The_Zip_And_Keeps_The_Old_Archive)
     EXPECT_NE(zip.Add(), 0);
     EXPECT_TRUE(zip.Cancelled());
     EXPECT_TRUE(Memo_Has("Terminating Zip operation"));
-    EXPECT_EQ(Read(tmp.file("old.zip")), "previous archive");
+    EXPECT_EQ(Read_Bytes(tmp.file("old.zip")), "previous archive");
     Clear_Global_Abort();
 
     // An extract cancelled the same way reports the user's cancel and gives 0.

@@ -19,6 +19,7 @@
 #include "settings/Settings.h"
 #include "tests/Zembra3D/ui/Shown_Frame.h"
 #include "tests/Zembra3D/ui/Viewer_Scene_Env.h"
+#include "tests/core/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -28,17 +29,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 namespace {
-
-std::string Read(const std::string& f)
-{
-    std::ifstream in(f, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 void Write_Scene(const std::string& file)
 {
@@ -86,7 +78,7 @@ TEST_F(Viewer_Save, The_Zip_Goes_Through_A_Private_Copy_And_Passes_Unzip)
         EXPECT_TRUE(f.File_Zip_Action_Execute());
         dialogs.Verify();
     }
-    EXPECT_EQ(Read(project_folder + "bundle.Vn3D"), "unrelated");
+    EXPECT_EQ(Read_Bytes(project_folder + "bundle.Vn3D"), "unrelated");
     EXPECT_FALSE(std::filesystem::exists(project_folder + "untitled.zip"));
     EXPECT_TRUE(f.fSaved);
     if (std::system("command -v unzip >/dev/null 2>&1") == 0) {
@@ -165,7 +157,7 @@ TEST_F(Viewer_Save, A_Failed_Write_Keeps_The_Old_File_And_Leaves_The_Scene_Unsav
 {
     TZb3DFrm f;
     const std::string scene = Scene("scene.Vn3D");
-    const std::string before = Read(scene);
+    const std::string before = Read_Bytes(scene);
     ASSERT_TRUE(f.LoadNativeFile(scene, false, false, false));
     f.Data_Node()->FirstChild()->SetText("Renamed");
     f.FileModified();
@@ -180,7 +172,7 @@ TEST_F(Viewer_Save, A_Failed_Write_Keeps_The_Old_File_And_Leaves_The_Scene_Unsav
     }
     Set_Atomic_Write_Hooks(old);
     EXPECT_FALSE(f.fSaved);
-    EXPECT_EQ(Read(scene), before);
+    EXPECT_EQ(Read_Bytes(scene), before);
     EXPECT_EQ(f.fFileName, scene);
 }
 
@@ -212,7 +204,7 @@ TEST_F(Viewer_Save, A_Portable_Save_Marks_The_File_And_A_Cancelled_One_Changes_N
     EXPECT_TRUE(f.EmbedImages);
     EXPECT_TRUE(f.fSaved);
     EXPECT_EQ(f.fFileName, portable);
-    EXPECT_NE(Read(portable).find("PortableImages=\"y\""), std::string::npos);
+    EXPECT_NE(Read_Bytes(portable).find("PortableImages=\"y\""), std::string::npos);
     if (std::system("command -v xmllint >/dev/null 2>&1") == 0) {
         EXPECT_EQ(std::system(("xmllint --noout '" + portable + "'").c_str()), 0);
     }
