@@ -164,7 +164,7 @@ public:
     // The recent file of that index, opened or appended; a vanished file is skipped.
     void Open_Recent_File(int Index, bool Append);
     TSaveOpts SaveOpts = 0;
-    QToolButton *Open_Button = nullptr, *Append_Button = nullptr, *Recent_Button = nullptr, *Save_Button = nullptr,
+    QToolButton *New_Button = nullptr, *Open_Button = nullptr, *Append_Button = nullptr, *Recent_Button = nullptr, *Save_Button = nullptr,
                 *Save_As_Button = nullptr;
     // "Convert Coordinates ...": the converted copy opens in a window of its own; this scene
     // stays as it was, its modified state included. Its files are private temporary ones.
@@ -174,6 +174,9 @@ public:
     // Adds the file buttons to the tool bar.
     void Build_File_Controls(QLayout* bar);
     // ---- portable copies, previews and linked files (Zb3D_Frame_Save.cpp)
+    // An empty "untitled" scene; an unsaved one is offered for saving first. The coordinate
+    // system, extents, tables and reference settings stay.
+    void File_New();
     // The save dialog until a name not beginning with "untitled" is chosen; false on cancel.
     bool Execute_Save_Dialog(TSaveDialog& dlg);
     // Beside a project's files only; a refused size or a failed write is a warning.

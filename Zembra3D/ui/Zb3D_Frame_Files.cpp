@@ -68,6 +68,7 @@ void TZb3DFrm::Build_File_Controls(QLayout* bar)
 {
     // Titled scenes are asked about only while reminders are on.
     if (Read_Opt_Bool("SYS", "REMINDERS", false)) SaveOpts = soShowReminders;
+    New_Button = File_Tool(this, bar, "New", "Start a new, empty diagram.");
     Open_Button = File_Tool(this, bar, "Open", "Open a Vn3D file.");
     Append_Button = File_Tool(this, bar, "Append", "Append a Vn3D file to the diagram.");
     Recent_Button = File_Tool(this, bar, "Recent", "Open or append a recent file.");
@@ -82,6 +83,7 @@ void TZb3DFrm::Build_File_Controls(QLayout* bar)
             }
         };
     };
+    connect(New_Button, &QToolButton::clicked, this, guarded([this] { File_New(); }));
     connect(Open_Button, &QToolButton::clicked, this, guarded([this] { File_Open(false); }));
     connect(Append_Button, &QToolButton::clicked, this, guarded([this] { File_Open(true); }));
     connect(Save_Button, &QToolButton::clicked, this, guarded([this] { Save(); }));

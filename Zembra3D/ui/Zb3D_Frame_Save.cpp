@@ -1,4 +1,4 @@
-// The viewer frame's portable copies, previews and linked files: the save dialog's "untitled"
+// The viewer frame's new scene, portable copies, previews and linked files: the save dialog's "untitled"
 // refusal, the project preview, "Save Portable Vn3D ...", "List Grids and Solids" and "Zip All
 // Linked Files".
 
@@ -34,6 +34,22 @@ bool TZb3DFrm::Execute_Save_Dialog(TSaveDialog& dlg)
         if (Lower_Case(Extract_File_Name(dlg.FileName)).rfind("untitled", 0) != 0) return true;
         Message_Dlg("You should not save your file as \"untitled.Vn3D\".\r\nEnter another name.", mtWarning, {mbOK});
     }
+}
+
+void TZb3DFrm::File_New()
+{
+    if (!fSaved) {
+        const TModalResult answer =
+            Message_Dlg("Do you want to save the modified scene?", mtConfirmation, {mbYes, mbNo, mbCancel});
+        if (answer == mrCancel) return;
+        if (answer == mrYes && !(Save() && fSaved)) return;
+    }
+    TCursor_Wait wait;
+    ClearTree();
+    fFileName = "untitled";
+    EmbedImages = false;
+    Set_Saved(false);
+    Render();
 }
 
 void TZb3DFrm::Save_Scene_Preview(const std::string& FileName)

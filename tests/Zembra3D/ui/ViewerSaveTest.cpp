@@ -228,3 +228,30 @@ TEST_F(Viewer_Save, A_Tables_Node_Opens_Its_Table_In_The_Editor)
     EXPECT_FALSE(f.fSaved);
     Register_Item_Dialog("Show_Table_Edit_3D", nullptr);
 }
+
+TEST_F(Viewer_Save, New_Asks_For_An_Unsaved_Scene_And_Keeps_The_Tables)
+{
+    TZb3DFrm f;
+    ASSERT_TRUE(f.LoadNativeFile(Scene("scene.Vn3D"), false, false, false));
+    f.EmbedImages = true;
+    f.LithologyTable.AddPattern("Sand", 0x00FFFF, true, 1);
+    f.FileModified();
+    {
+        TScriptedDialogs dialogs;
+        dialogs.Expect(TDialogKind::dkMessage, "Do you want to save the modified scene?", mrCancel);
+        f.File_New();
+        dialogs.Verify();
+    }
+    EXPECT_FALSE(f.Scene_Is_Empty());
+    {
+        TScriptedDialogs dialogs;
+        dialogs.Expect(TDialogKind::dkMessage, "Do you want to save the modified scene?", mrNo);
+        f.File_New();
+        dialogs.Verify();
+    }
+    EXPECT_TRUE(f.Scene_Is_Empty());
+    EXPECT_EQ(f.fFileName, "untitled");
+    EXPECT_FALSE(f.EmbedImages);
+    EXPECT_FALSE(f.fSaved);
+    EXPECT_EQ(f.LithologyTable.Count(), 1);
+}
