@@ -5,6 +5,8 @@
 #include "Zembra3D/ui/Dock_Form.h"
 #include "Zembra3D/ui/Compass_Dialog.h"
 #include "Zembra3D/ui/Table_Edit_Form.h"
+#include "Zembra3D/ui/Text_Size_Dialog.h"
+#include "Zembra3D/Scene_Edit_Commands.h"
 #include "Zembra3D/ui/Mini_Form.h"
 #include "Zembra3D/ui/Render_To_PNG.h"
 #include "Zembra3D/ui/Zb3D_Frame.h"
@@ -67,6 +69,11 @@ void Install_Zembra3D_UI()
 
 void Register_Viewer_Dialogs()
 {
+    // The edit commands' text size and offset questions.
+    Scene_Edit_Dialogs().Show_Text_Size = [](int& size) { return Show_Text_Size(size); };
+    Scene_Edit_Dialogs().Ask_Item_Offset = [](TItem_Offsets& o, bool& children) {
+        return Ask_Item_Offset(o.X, o.Y, o.Z, children);
+    };
     // The tree's "Labels" node edits the six axis-label captions.
     Register_Item_Dialog("Show_Compass_Labels", [](TZb3D_View& view, TScene_Tree_Node*) {
         std::string* c = view.AxisLabels->Labels;
