@@ -290,8 +290,9 @@ void T3DSolidModel::OutlineBox(double (&lo)[3], double (&hi)[3]) const
 void T3DSolidModel::UpdateDim(TWorldDim& Dim)
 {
     if (!ModelLoaded || XNodes <= 0 || YNodes <= 0 || ZNodes <= 0) return;
-    Extents_Add_Box(Dim, XMin - XHalf + XOffset(), XMax + XHalf + XOffset(), YMin - YHalf + YOffset(),
-                    YMax + YHalf + YOffset(), ZMin - ZHalf + ZOffset(), ZMax + ZHalf + ZOffset());
+    // The box takes east, elevation, north: the model's Z is its elevation.
+    Extents_Add_Box(Dim, XMin - XHalf + XOffset(), XMax + XHalf + XOffset(), ZMin - ZHalf + ZOffset(),
+                    ZMax + ZHalf + ZOffset(), YMin - YHalf + YOffset(), YMax + YHalf + YOffset());
 }
 
 void T3DSolidModel::PrepareReport(std::vector<std::string>& Text, int dec)

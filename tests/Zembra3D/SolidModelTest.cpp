@@ -8,6 +8,7 @@
 
 #include "Zembra3D/PatternTables.h"
 #include "Zembra3D/Scene_Readers.h"
+#include "Zembra3D/World_Dim.h"
 #include "gridding/Base64.h"
 #include "modelling/Solid_Core.h"
 #include "platform/DialogScript.h"
@@ -120,6 +121,23 @@ TEST(Solid_Model, Embedded_Model_Round_Trip)
                                                "COLOR_SCHEME", "SMOOTH_FILL", "FILTER", "TRANSPARENCY",
                                                "MODEL_OUTLINE", "MODEL_OUTLINE_COLOR", "MODEL_OUTLINE_WIDTH",
                                                "MODEL_OUTLINE_VOXEL", "SLICE"}));
+}
+
+TEST(Solid_Model, Extents_Hold_The_Voxels_With_The_Elevation_Up)
+{
+    // 2 x 3 x 4 voxels of 10: nodes 0..10 east, 0..20 north, 0..30 up, each voxel half a spacing
+    // round (a hair less, so neighbouring faces do not meet).
+    auto s = Read(Model_Xml(2, 3, 4));
+    ASSERT_TRUE(s->ModelLoaded);
+    TWorldDim dim;
+    Init_Scene_Extents(dim);
+    s->UpdateDim(dim);
+    EXPECT_NEAR(dim.West, -5, 1e-6);
+    EXPECT_NEAR(dim.East, 15, 1e-6);
+    EXPECT_NEAR(dim.South, -5, 1e-6);
+    EXPECT_NEAR(dim.North, 25, 1e-6);
+    EXPECT_NEAR(dim.Down, -5, 1e-6);
+    EXPECT_NEAR(dim.Up, 35, 1e-6);
 }
 
 TEST(Solid_Model, Value_Range_Taken_From_The_Values)
