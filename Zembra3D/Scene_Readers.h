@@ -48,6 +48,9 @@ void Register_Solid_Scene_Readers();
 // Grid surfaces: FLATGRID and ELEVGRID; the values, extents, colour table and node colours follow
 // the read, and an item whose values do not load is dropped.
 void Register_Grid_Scene_Readers();
+// Iso-surfaces (ISOSURFACE with its XISOSURFACE levels) and morph animations (MORPH_MODEL,
+// VOXEL_MORPH).
+void Register_Iso_Scene_Readers();
 
 // An element no reader is registered for: kept whole and written back as it was read.
 class T3DOpaque : public T3DBase {

@@ -1,0 +1,429 @@
+#include "Zembra3D/Zb3D_Iso_Surface.h"
+
+#include "Zembra3D/DrawBase.h"
+#include "Zembra3D/Scene_Readers.h"
+#include "core/File_Paths.h"
+#include "core/Geometry.h"
+#include "modelling/Solid_Core.h"
+#include "platform/Exceptions.h"
+#include "settings/Logger.h"
+
+#include <GL/gl.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <ostream>
+
+namespace {
+
+std::string Lower(std::string s)
+{
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+std::int32_t Strict_Integer(pugi::xml_node c)
+{
+    const std::string text = c.text().get();
+    try {
+        std::size_t used = 0;
+        const long v = std::stol(text, &used);
+        if (used == text.size()) return static_cast<std::int32_t>(v);
+    } catch (const std::logic_error&) {
+    }
+    throw EConvertError("'" + text + "' is not a valid integer value");
+}
+
+}  // namespace
+
+bool Iso_Load_Model_File(const std::string& path, T3DSolidModel& item, std::string& message)
+{
+    TSolid s;
+    std::string name = path;
+    try {
+        if (!s.Load_Model(name, true)) {
+            message = "Load_Model failed";
+            return false;
+        }
+    } catch (const std::exception& e) {
+        message = e.what();
+        return false;
+    }
+    if (s.X_Nodes <= 0 || s.Y_Nodes <= 0 || s.Z_Nodes <= 0) {
+        message = "The model " + path + " holds no nodes";
+        return false;
+    }
+    item.XNodes = s.X_Nodes, item.YNodes = s.Y_Nodes, item.ZNodes = s.Z_Nodes;
+    item.XMin = s.X_Min, item.YMin = s.Y_Min, item.ZMin = s.Z_Min;
+    item.XSpacing = s.X_Spacing, item.YSpacing = s.Y_Spacing, item.ZSpacing = s.Z_Spacing;
+    item.Model.assign(static_cast<std::size_t>(s.X_Nodes) * s.Y_Nodes * s.Z_Nodes, 0.0);
+    item.Abs_GMin = 1e308, item.Abs_GMax = -1e308, item.HasNulls = false;
+    for (int x = 0; x < s.X_Nodes; ++x)
+        for (int y = 0; y < s.Y_Nodes; ++y)
+            for (int z = 0; z < s.Z_Nodes; ++z) {
+                const double v = s.Node(x, y, z);
+                item.Model[item.Index(x, y, z)] = v;
+                if (v > Solid_Null_Limit) item.Abs_GMin = std::min(item.Abs_GMin, v), item.Abs_GMax = std::max(item.Abs_GMax, v);
+                else item.HasNulls = true;
+            }
+    item.XHalf = 0.49999999 * item.XSpacing, item.YHalf = 0.49999999 * item.YSpacing,
+    item.ZHalf = 0.49999999 * item.ZSpacing;
+    if (item.Abs_GMin <= item.Abs_GMax && item.GMin >= item.GMax) item.GMin = item.Abs_GMin, item.GMax = item.Abs_GMax;
+    item.ModelLoaded = true;
+    return true;
+}
+
+T3DIsoSurface::T3DIsoSurface(T3DKey AKey, const std::string& AnID, TScene_Tree_Node* AParent)
+    : T3DSolidModel(AKey, AnID, AParent)
+{
+    FIsoStyle = isContoured;
+}
+
+TIso_Lattice T3DIsoSurface::Lattice() const
+{
+    const std::vector<double>& values = Model;
+    if (!ModelLoaded || values.size() != static_cast<std::size_t>(std::max(XNodes, 0)) * std::max(YNodes, 0) *
+                                               std::max(ZNodes, 0))
+        return {};
+    return {XNodes, YNodes, ZNodes, XMin, YMin, ZMin, XSpacing, YSpacing, ZSpacing, values.data()};
+}
+
+void T3DIsoSurface::ReadModel()
+{
+    if (!ModelLoaded && !ModelName.empty()) {
+        std::string path = ExpandFileRef(ModelName);
+        std::error_code ec;
+        if (!std::filesystem::exists(path, ec) && !LocateMissingFile(path, "*.VnMod")) {
+            Current_Logger->Add("Error: the model file " + path + " of " + ID + " cannot be found.");
+        } else {
+            std::string message;
+            if (Iso_Load_Model_File(path, *this, message)) ModelName = path;
+            else Current_Logger->Add("Error: " + message + " - Unable to load model " + path + " in object " + ID);
+        }
+    }
+    if (FContourInterval <= 0) FContourInterval = GetDefaultContourInterval();
+}
+
+double T3DIsoSurface::GetDefaultContourInterval() const
+{
+    double minor = 0, major = 0;
+    Nice_Tick_Intervals(GMin, GMax, 20, minor, major);
+    return minor;
+}
+
+void T3DIsoSurface::SetIsoLevel(double x)
+{
+    FIsoLevel = x < GMin ? GMin : x > GMax ? GMax : x;
+    UpdateIsoCaption();
+}
+
+void T3DIsoSurface::SetContourInterval(double x)
+{
+    FContourInterval = x;
+    if (Scheme.Interval > x) Scheme.Interval = x;
+}
+
+double T3DIsoSurface::GetVolume() const
+{
+    const TIso_Lattice L = Lattice();
+    return L.Values ? Iso_Volume(L, FIsoLevel) : 0;
+}
+
+void T3DIsoSurface::LoadColorTable()
+{
+    if (Scheme.Type == gcColorTable && Scheme.Table.Count() > 0) return;
+    try {
+        Scheme.Table.Rebuild = true;
+        Scheme.Table.Build(GMin, GMax, Scheme.Type, Scheme.Interval, Scheme.Fill, MinColor, Scheme.Mid, MaxColor,
+                           Scheme.Cycles, Scheme.TableName, true);
+    } catch (const std::exception& e) {
+        Current_Logger->Add(std::string("Error: ") + e.what());
+    }
+}
+
+void T3DIsoSurface::UpdateGridColors()
+{
+    LoadColorTable();
+    TrisCreated = false;
+}
+
+bool T3DIsoSurface::BuildIsoTriangles()
+{
+    const TIso_Lattice L = Lattice();
+    TIso_Builder& b = Surface;
+    b.IsoLevel = FIsoLevel, b.IsoStyle = FIsoStyle, b.CapStyle = FCapStyle, b.ContourInterval = FContourInterval;
+    b.GMax = GMax, b.SolidScheme = Scheme.Type == gcSolid, b.Opacity = static_cast<float>(Transparency());
+    b.Table = Scheme.Table.Count() > 0 ? &Scheme.Table : nullptr;
+    b.Fill = Scheme.Fill;
+    if (!L.Values) {
+        b.Build(L, {}, nullptr);
+        return false;
+    }
+    const TIso_Walk whole{0, XNodes, 0, YNodes, 0, ZNodes};
+    return b.Build(L, whole, nullptr);
+}
+
+void T3DIsoSurface::AdjustCoordinates(TGConvert& Converter)
+{
+    T3DSolidModel::AdjustCoordinates(Converter);
+    TrisCreated = BuildIsoTriangles();
+}
+
+void T3DIsoSurface::Draw_Triangles(TDrawBase* dObj, bool Fast, TDrawMode DrawMode, const char* label)
+{
+    if (Fast || SkipInPass(DrawMode)) return;
+    Begin_Draw(dObj, DrawMode);
+    dGL = dObj;
+    if (FDrawStyle != dsHidden) {
+        if (!TrisCreated) TrisCreated = BuildIsoTriangles();
+        dObj->PushAttrib(GL_POLYGON_BIT | GL_LIGHTING_BIT | GL_LINE_BIT);
+        dObj->ShadeModel(SmoothFill ? GL_SMOOTH : GL_FLAT);
+        dObj->PolygonMode(GL_FRONT_AND_BACK, FDrawStyle == dsSolid ? GL_FILL : GL_LINE);
+        if (FDrawStyle == dsWireFrame) dObj->LineWidth(LineWidth);
+        const TIso_Builder& s = Surface;
+        if (s.TriCount > 0) {
+            char name[64];
+            std::snprintf(name, sizeof name, " - %.5f", FIsoLevel);
+            dObj->SetObjName(Caption() + name);
+            dObj->GBegin(Gl_Mode::Triangles);
+            for (int t = 0; t < s.TriCount; ++t) {
+                const std::size_t k = 3 * static_cast<std::size_t>(t);
+                const float n[3] = {s.TriNormal[k].X, s.TriNormal[k].Y, s.TriNormal[k].Z};
+                dObj->Normal3fv(n);
+                const T3DColor c = s.ValueColor(s.TriValue[static_cast<std::size_t>(t)]);
+                dObj->Color4f(c.Red, c.Green, c.Blue, c.Alpha, s.TriValue[static_cast<std::size_t>(t)]);
+                for (std::size_t v = k; v < k + 3; ++v) dObj->Vertex3d(s.Tris[v].X, s.Tris[v].Y, s.Tris[v].Z);
+            }
+            dObj->GEnd();
+        }
+        dObj->PopAttrib();
+    }
+    End_Draw(dObj, DrawMode, label);
+}
+
+void T3DIsoSurface::Draw(TDrawBase* dObj, bool Fast, TDrawMode DrawMode)
+{
+    if (TScene_Tree_Node* node = ParentNode())
+        for (TScene_Tree_Node* c = node->FirstChild(); c; c = c->NextSibling())
+            if (c->Checked()) Draw_Scene_Tree_Item(c, dObj, Fast, DrawMode);
+    Draw_Triangles(dObj, Fast, DrawMode, "Iso-Surface");
+}
+
+bool T3DIsoSurface::Read_Iso_Children(pugi::xml_node PXNode)
+{
+    for (pugi::xml_node c : PXNode.children()) {
+        if (XML_Name_Is(c, "DRAW_TYPE")) {
+            double width = LineWidth;
+            FDrawStyle = XML_Read_Draw_Type(c, width);
+            LineWidth = width;
+        } else if (XML_Name_Is(c, "ISOSTYLE")) {
+            FIsoStyle = Strict_Integer(c) == 1 ? isContoured : isSolid;
+        } else if (XML_Name_Is(c, "COLOR_SCHEME")) {
+            std::vector<TColorEntry> table;
+            Scheme.Type = XML_Read_Color_Scheme(c, Scheme.TableName, Scheme.Fill, GMin, GMax, MinColor, Scheme.Mid,
+                                                MaxColor, Scheme.Interval, Scheme.Cycles, table);
+            Scheme.Table.Clear();
+            for (const TColorEntry& e : table) Scheme.Table.Add(e);
+        } else if (XML_Name_Is(c, "SMOOTH_FILL")) {
+            SmoothFill = XML_Read_Enabled(c);
+        } else if (XML_Name_Is(c, "ISOLEVEL")) {
+            SetIsoLevel(XML_Read_Float(c));
+        } else if (XML_Name_Is(c, "MODEL_NAME")) {
+            ModelName = c.text().get();
+        } else if (XML_Name_Is(c, "CAP_SCHEME")) {
+            double interval = 0;
+            FCapStyle = XML_Read_Cap_Scheme(c, interval);
+            SetContourInterval(interval);
+        } else if (XML_Name_Is(c, "XISOSURFACE")) {
+            TScene_Tree_Node* node = ParentNode() ? ParentNode()->Add_Child() : nullptr;
+            if (!node) continue;
+            node->Show_Check_Box(true);
+            auto x = std::make_unique<T3DXIsoSurface>(tdXIsoSurface, "", node);
+            T3DXIsoSurface* item = x.get();
+            bool ok = false;
+            try {
+                ok = item->XMLRead(c);
+            } catch (const std::exception& e) {
+                Current_Logger->Add(std::string("Error: ") + e.what());
+            }
+            if (!ok) {
+                node->Remove();
+                continue;
+            }
+            item->ModelParent = this;
+            item->ModelLoaded = false;
+            node->SetChecked(XML_Read_Enabled(c));
+            node->Put_Item(std::move(x));
+        }
+    }
+    return true;
+}
+
+bool T3DIsoSurface::XMLRead(pugi::xml_node PXNode)
+{
+    T3DSolidModel::XMLRead(PXNode);
+    // The level is clamped to the range of the scheme, so the scheme is read first.
+    if (pugi::xml_node s = PXNode.child("COLOR_SCHEME")) {
+        std::vector<TColorEntry> table;
+        Scheme.Type = XML_Read_Color_Scheme(s, Scheme.TableName, Scheme.Fill, GMin, GMax, MinColor, Scheme.Mid,
+                                            MaxColor, Scheme.Interval, Scheme.Cycles, table);
+    }
+    return Read_Iso_Children(PXNode);
+}
+
+void T3DIsoSurface::Write_Scheme(pugi::xml_node e) const
+{
+    XML_Write_Color_Scheme(e, Scheme.Type, Extract_File_Name(Scheme.TableName), Scheme.Fill, GMin, GMax, MinColor,
+                           Scheme.Mid, MaxColor, Scheme.Interval, 1,
+                           Scheme.Type == gcColorTable ? &Scheme.Table.FColorEntrys : nullptr);
+}
+
+void T3DIsoSurface::Write_Child_Items(pugi::xml_node e) const
+{
+    if (TScene_Tree_Node* node = ParentNode())
+        for (TScene_Tree_Node* c = node->FirstChild(); c; c = c->NextSibling())
+            if (c->Item()) c->Item()->XMLWrite(e);
+}
+
+void T3DIsoSurface::XMLWrite(pugi::xml_node PXNode)
+{
+    pugi::xml_node e = Write_Common_Element(PXNode, "ISOSURFACE");
+    if (Embedded && ModelLoaded) {
+        XML_Write_Model(e, XMin, XNodes, XSpacing, YMin, YNodes, YSpacing, ZMin, ZNodes, ZSpacing, nullptr);
+        pugi::xml_node m = e.last_child();
+        m.attribute("Embedded") = "true";
+        WriteModelData(m);
+    } else {
+        XML_Write_Model(e, XMin, std::max(XNodes, 0), XSpacing, YMin, YNodes, YSpacing, ZMin, ZNodes, ZSpacing, nullptr);
+    }
+    e.append_child("MODEL_NAME").text() = Extract_File_Name(ModelName).c_str();
+    XML_Write_Draw_Type(e, FDrawStyle, LineWidth);
+    e.append_child("ISOSTYLE").text() = std::to_string(static_cast<int>(FIsoStyle)).c_str();
+    Write_Scheme(e);
+    e.append_child("SMOOTH_FILL").append_attribute("Enabled") = Bool_To_XML_Text(SmoothFill);
+    XML_Write_Float(e, "ISOLEVEL", FIsoLevel);
+    XML_Write_Cap_Scheme(e, FCapStyle, FContourInterval);
+    XML_Write_Float(e, "TRANSPARENCY", Transparency());
+    Write_Child_Items(e);
+}
+
+void T3DIsoSurface::Write(std::ostream& F, int Level, bool Enabled)
+{
+    const std::string tabs = Tabs(Level) + "\t";
+    F << Tabs(Level) << "<ISOSURFACE>" << On_Off_Text(Enabled) << ID << "\r\n";
+    const std::string name = Extract_File_Name(ModelName);
+    F << tabs << (name.empty() ? "" : "\"" + name + "\"") << "\r\n";
+    F << tabs << static_cast<int>(FDrawStyle) << "\r\n" << tabs << static_cast<int>(FCapStyle) << "\r\n";
+    F << tabs << static_cast<int>(Scheme.Type) << "\r\n";
+    F << tabs << "\"" << Extract_File_Name(Scheme.TableName) << "\"\r\n";
+    F << tabs << Legacy_Float(GMin) << "\r\n" << tabs << Legacy_Float(GMax) << "\r\n";
+    F << tabs << (SmoothFill ? "-1" : "0") << "\r\n" << tabs << Legacy_Float(FIsoLevel) << "\r\n";
+    F << tabs << Scheme.Fill.ToIntColor() << "\r\n" << tabs << Legacy_Float(Transparency()) << "\r\n";
+    F << tabs << Legacy_Float(LineWidth) << "\r\n";
+    if (TScene_Tree_Node* node = ParentNode())
+        for (TScene_Tree_Node* c = node->FirstChild(); c; c = c->NextSibling())
+            if (c->Item()) c->Item()->Write(F, c->Level(), c->Checked());
+    F << tabs << "</ISOSURFACE>\r\n";
+}
+
+void T3DIsoSurface::UpdateIsoCaption()
+{
+    TScene_Tree_Node* node = ParentNode();
+    if (Key != tdXIsoSurface || !node) return;
+    const std::string id = Lower(ID);
+    if (id != "x isosurface" && id.rfind("isosurface = ", 0) != 0) return;
+    char level[64];
+    std::snprintf(level, sizeof level, "%g", FIsoLevel);
+    ID = std::string("IsoSurface = ") + level;
+    node->SetText(ID);
+}
+
+TScene_Tree_Node* T3DIsoSurface::AddXIsoSurface()
+{
+    TScene_Tree_Node* node = ParentNode() ? ParentNode()->Add_Child() : nullptr;
+    if (!node) return nullptr;
+    node->SetText("X IsoSurface");
+    node->Show_Check_Box(true);
+    node->SetChecked(true);
+    auto x = std::make_unique<T3DXIsoSurface>(tdXIsoSurface, "X IsoSurface", node);
+    T3DXIsoSurface& s = *x;
+    s.ModelParent = this;
+    s.FDrawStyle = FDrawStyle;
+    s.FEncloseHighs = FEncloseHighs, s.FCubeAlg = FCubeAlg, s.FContourInterval = FContourInterval;
+    s.FCapStyle = FCapStyle;
+    s.Scheme.Type = Scheme.Type, s.Scheme.Fill = Scheme.Fill, s.Scheme.Mid = Scheme.Mid;
+    s.Scheme.Interval = Scheme.Interval, s.Scheme.Cycles = Scheme.Cycles;
+    s.MinColor = MinColor, s.MaxColor = MaxColor;
+    s.Take_Parent_Model();
+    s.FIsoLevel = GMax > FIsoLevel ? std::min(GMax * 0.9, FIsoLevel * 1.25) : std::max(GMin * 1.1, FIsoLevel * 0.75);
+    s.UpdateIsoCaption();
+    s.LoadColorTable();
+    s.TrisCreated = s.BuildIsoTriangles();
+    if (!s.TrisCreated) {
+        node->Remove();
+        return nullptr;
+    }
+    node->Put_Item(std::move(x));
+    return node;
+}
+
+void T3DXIsoSurface::Take_Parent_Model()
+{
+    const T3DIsoSurface& p = *ModelParent;
+    FEncloseHighs = p.FEncloseHighs, FCubeAlg = p.FCubeAlg;
+    GMin = p.GMin, GMax = p.GMax, Abs_GMin = p.Abs_GMin, Abs_GMax = p.Abs_GMax;
+    XMin = p.XMin, YMin = p.YMin, ZMin = p.ZMin, XHalf = p.XHalf, YHalf = p.YHalf, ZHalf = p.ZHalf;
+    XNodes = p.XNodes, YNodes = p.YNodes, ZNodes = p.ZNodes;
+    XSpacing = p.XSpacing, YSpacing = p.YSpacing, ZSpacing = p.ZSpacing;
+    ModelLoaded = p.ModelLoaded;
+}
+
+TIso_Lattice T3DXIsoSurface::Lattice() const
+{
+    if (!ModelParent || !ModelLoaded) return {};
+    TIso_Lattice L = ModelParent->Lattice();
+    if (L.XNodes != XNodes || L.YNodes != YNodes || L.ZNodes != ZNodes) return {};
+    return L;
+}
+
+void T3DXIsoSurface::Draw(TDrawBase* dObj, bool Fast, TDrawMode DrawMode)
+{
+    if (!ModelLoaded && ModelParent && ModelParent->ModelLoaded) {
+        Take_Parent_Model();
+        LoadColorTable();
+        TrisCreated = BuildIsoTriangles();
+    }
+    if (!ModelLoaded) return;
+    Draw_Triangles(dObj, Fast, DrawMode, "X Iso-Surface");
+}
+
+bool T3DXIsoSurface::XMLRead(pugi::xml_node PXNode)
+{
+    T3DBase::XMLRead(PXNode);
+    for (pugi::xml_node c : PXNode.children()) Read_Common_Child(c);
+    T3DIsoSurface::Read_Iso_Children(PXNode);
+    if (TScene_Tree_Node* node = ParentNode()) node->SetText(ID);
+    UpdateIsoCaption();
+    return true;
+}
+
+void T3DXIsoSurface::XMLWrite(pugi::xml_node PXNode)
+{
+    pugi::xml_node e = Write_Common_Element(PXNode, "XISOSURFACE");
+    XML_Write_Draw_Type(e, FDrawStyle, LineWidth);
+    Write_Scheme(e);
+    e.append_child("SMOOTH_FILL").append_attribute("Enabled") = Bool_To_XML_Text(SmoothFill);
+    XML_Write_Float(e, "ISOLEVEL", FIsoLevel);
+    XML_Write_Cap_Scheme(e, FCapStyle, FContourInterval);
+    XML_Write_Float(e, "TRANSPARENCY", Transparency());
+    Write_Child_Items(e);
+}
+
+void T3DXIsoSurface::UpdateGridColors()
+{
+    LoadColorTable();
+    TrisCreated = BuildIsoTriangles();
+}
