@@ -25,18 +25,6 @@ std::string Lower(std::string s)
     return s;
 }
 
-std::int32_t Strict_Integer(pugi::xml_node c)
-{
-    const std::string text = c.text().get();
-    try {
-        std::size_t used = 0;
-        const long v = std::stol(text, &used);
-        if (used == text.size()) return static_cast<std::int32_t>(v);
-    } catch (const std::logic_error&) {
-    }
-    throw EConvertError("'" + text + "' is not a valid integer value");
-}
-
 }  // namespace
 
 bool Iso_Load_Model_File(const std::string& path, T3DSolidModel& item, std::string& message)
@@ -220,7 +208,7 @@ bool T3DIsoSurface::Read_Iso_Children(pugi::xml_node PXNode)
             FDrawStyle = XML_Read_Draw_Type(c, width);
             LineWidth = width;
         } else if (XML_Name_Is(c, "ISOSTYLE")) {
-            FIsoStyle = Strict_Integer(c) == 1 ? isContoured : isSolid;
+            FIsoStyle = XML_Read_Integer(c) == 1 ? isContoured : isSolid;
         } else if (XML_Name_Is(c, "COLOR_SCHEME")) {
             std::vector<TColorEntry> table;
             Scheme.Type = XML_Read_Color_Scheme(c, Scheme.TableName, Scheme.Fill, GMin, GMax, MinColor, Scheme.Mid,
@@ -281,6 +269,14 @@ void T3DIsoSurface::Write_Scheme(pugi::xml_node e) const
                            Scheme.Type == gcColorTable ? &Scheme.Table.FColorEntrys : nullptr);
 }
 
+void T3DIsoSurface::Write_Level(pugi::xml_node e) const
+{
+    e.append_child("SMOOTH_FILL").append_attribute("Enabled") = Bool_To_XML_Text(SmoothFill);
+    XML_Write_Float(e, "ISOLEVEL", FIsoLevel);
+    XML_Write_Cap_Scheme(e, FCapStyle, FContourInterval);
+    XML_Write_Float(e, "TRANSPARENCY", Transparency());
+}
+
 void T3DIsoSurface::Write_Child_Items(pugi::xml_node e) const
 {
     if (TScene_Tree_Node* node = ParentNode())
@@ -303,10 +299,7 @@ void T3DIsoSurface::XMLWrite(pugi::xml_node PXNode)
     XML_Write_Draw_Type(e, FDrawStyle, LineWidth);
     e.append_child("ISOSTYLE").text() = std::to_string(static_cast<int>(FIsoStyle)).c_str();
     Write_Scheme(e);
-    e.append_child("SMOOTH_FILL").append_attribute("Enabled") = Bool_To_XML_Text(SmoothFill);
-    XML_Write_Float(e, "ISOLEVEL", FIsoLevel);
-    XML_Write_Cap_Scheme(e, FCapStyle, FContourInterval);
-    XML_Write_Float(e, "TRANSPARENCY", Transparency());
+    Write_Level(e);
     Write_Child_Items(e);
 }
 
@@ -415,10 +408,7 @@ void T3DXIsoSurface::XMLWrite(pugi::xml_node PXNode)
     pugi::xml_node e = Write_Common_Element(PXNode, "XISOSURFACE");
     XML_Write_Draw_Type(e, FDrawStyle, LineWidth);
     Write_Scheme(e);
-    e.append_child("SMOOTH_FILL").append_attribute("Enabled") = Bool_To_XML_Text(SmoothFill);
-    XML_Write_Float(e, "ISOLEVEL", FIsoLevel);
-    XML_Write_Cap_Scheme(e, FCapStyle, FContourInterval);
-    XML_Write_Float(e, "TRANSPARENCY", Transparency());
+    Write_Level(e);
     Write_Child_Items(e);
 }
 

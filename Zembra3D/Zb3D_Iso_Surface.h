@@ -75,6 +75,8 @@ protected:
     // The children of this item and the X iso-surface alike.
     bool Read_Iso_Children(pugi::xml_node PXNode);
     void Write_Scheme(pugi::xml_node e) const;
+    // SMOOTH_FILL, ISOLEVEL, CAP_SCHEME and TRANSPARENCY.
+    void Write_Level(pugi::xml_node e) const;
     void Write_Child_Items(pugi::xml_node e) const;
     void Draw_Triangles(TDrawBase* dObj, bool Fast, TDrawMode DrawMode, const char* label);
     void UpdateIsoCaption();

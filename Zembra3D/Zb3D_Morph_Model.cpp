@@ -15,19 +15,6 @@ std::string Trimmed(const std::string& s)
     return s.substr(b, s.find_last_not_of(" \t\r\n") - b + 1);
 }
 
-std::int32_t Steps_Attribute(pugi::xml_node c)
-{
-    pugi::xml_attribute a = c.attribute("STEPS");
-    const std::string text = a ? a.value() : "0";
-    try {
-        std::size_t used = 0;
-        const long v = std::stol(text, &used);
-        if (used == text.size()) return static_cast<std::int32_t>(v);
-    } catch (const std::logic_error&) {
-    }
-    throw EConvertError("'" + text + "' is not a valid integer value");
-}
-
 }  // namespace
 
 std::string TMorph_State::Frame_Caption() const
@@ -40,9 +27,9 @@ std::string TMorph_State::Frame_Caption() const
 bool TMorph_State::Read_Morph_Child(pugi::xml_node c)
 {
     if (std::string(c.name()) == "MODEL_STEP") {
-        const std::int32_t steps = Steps_Attribute(c);
-        const std::string name = c.attribute("MNAME").value();
-        if (steps >= 0 && !name.empty()) Frames.Steps.push_back({name, steps});
+        std::string name;
+        std::int32_t steps = 0;
+        if (XML_Read_Model_Step(c, name, steps)) Frames.Steps.push_back({name, steps});
         return true;
     }
     if (std::string(c.name()) != "LABELS") return false;
@@ -125,6 +112,32 @@ void TMorph_State::Wire_Frames(T3DSolidModel& item)
     Frames.Report = [id](const std::string& m) { Current_Logger->Add("Error: " + m + " in object " + id); };
 }
 
+bool TMorph_State::Start(T3DSolidModel& item, std::function<void()> recolour)
+{
+    if (FMorphStepCount() < 2) return false;
+    Item = &item;
+    Recolour = std::move(recolour);
+    item.ModelName = Frames.Steps[0].MName;
+    Wire_Frames(item);
+    item.ModelLoaded = false;
+    if (!Frames.Init(item.Model)) return false;
+    item.GMin = FGMin, item.GMax = FGMax;
+    Recolour();
+    return true;
+}
+
+bool TMorph_State::Moved(bool moved)
+{
+    if (moved && Recolour) Recolour();
+    return moved;
+}
+
+bool TMorph_State::DoFrameForward(bool Continuous) { return Item && Moved(Frames.Forward(Item->Model, Continuous)); }
+
+bool TMorph_State::DoFrameBackward(bool) { return Item && Moved(Frames.Backward(Item->Model)); }
+
+bool TMorph_State::Rewind() { return Item && Moved(Frames.Rewind(Item->Model)); }
+
 bool T3DMorphModel::XMLRead(pugi::xml_node PXNode)
 {
     T3DIsoSurface::XMLRead(PXNode);
@@ -159,37 +172,10 @@ void T3DMorphModel::ReadModel()
 
 bool T3DMorphModel::InitMorphModel()
 {
-    if (FMorphStepCount() < 2) return false;
-    ModelName = Frames.Steps[0].MName;
-    Wire_Frames(*this);
-    ModelLoaded = false;
-    if (!Frames.Init(Model)) return false;
+    if (!Start(*this, [this] { UpdateGridColors(); })) return false;
     ReadModel();
-    GMin = FGMin, GMax = FGMax;
     Abs_GMin = FGMin, Abs_GMax = FGMax;
-    UpdateGridColors();
     return true;
-}
-
-bool T3DMorphModel::DoFrameForward(bool Continuous)
-{
-    const bool moved = Frames.Forward(Model, Continuous);
-    if (moved) UpdateGridColors();
-    return moved;
-}
-
-bool T3DMorphModel::DoFrameBackward(bool)
-{
-    const bool moved = Frames.Backward(Model);
-    if (moved) UpdateGridColors();
-    return moved;
-}
-
-bool T3DMorphModel::Rewind()
-{
-    const bool moved = Frames.Rewind(Model);
-    if (moved) UpdateGridColors();
-    return moved;
 }
 
 void T3DMorphModel::PrepareReport(std::vector<std::string>& Text, int dec) { Report_Lines(Text, dec, *this); }
@@ -220,39 +206,9 @@ void TZb3DVoxelMorph::XMLWrite(pugi::xml_node PXNode)
     Write_Labels(e);
 }
 
-void TZb3DVoxelMorph::ReadModel() {}
-
 bool TZb3DVoxelMorph::InitMorphModel()
 {
-    if (FMorphStepCount() < 2) return false;
-    ModelName = Frames.Steps[0].MName;
-    Wire_Frames(*this);
-    ModelLoaded = false;
-    if (!Frames.Init(Model)) return false;
-    GMin = FGMin, GMax = FGMax;
-    UpdateGridColors();
-    return true;
-}
-
-bool TZb3DVoxelMorph::DoFrameForward(bool Continuous)
-{
-    const bool moved = Frames.Forward(Model, Continuous);
-    if (moved) UpdateGridColors();
-    return moved;
-}
-
-bool TZb3DVoxelMorph::DoFrameBackward(bool)
-{
-    const bool moved = Frames.Backward(Model);
-    if (moved) UpdateGridColors();
-    return moved;
-}
-
-bool TZb3DVoxelMorph::Rewind()
-{
-    const bool moved = Frames.Rewind(Model);
-    if (moved) UpdateGridColors();
-    return moved;
+    return Start(*this, [this] { UpdateGridColors(); });
 }
 
 void TZb3DVoxelMorph::PrepareReport(std::vector<std::string>& Text, int dec) { Report_Lines(Text, dec, *this); }

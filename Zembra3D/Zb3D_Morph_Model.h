@@ -7,6 +7,7 @@
 #include "Zembra3D/Morph_Frames.h"
 #include "Zembra3D/Zb3D_Iso_Surface.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,11 @@ public:
     int TotalFrames() const { return Frames.TotalFrames(); }
     // The frame's caption with blanks trimmed; empty past the last caption.
     std::string Frame_Caption() const;
+    // The frames move the item's model; each step that moved recolours it.
+    bool DoFrameForward(bool Continuous);
+    bool DoFrameBackward(bool Continuous);
+    bool Rewind();
+    int FrameCounter() const { return Frames.FrameCounter; }
 
 protected:
     // MODEL_STEP and LABELS; true when the child was one of them.
@@ -41,6 +47,14 @@ protected:
     void Report_Lines(std::vector<std::string>& Text, int dec, const T3DSolidModel& m) const;
     // Step files are loaded with the item's folder rules; failures are logged.
     void Wire_Frames(T3DSolidModel& item);
+    // The first frame of the item from step 0's model, recoloured; false without two steps or
+    // when the model does not load.
+    bool Start(T3DSolidModel& item, std::function<void()> recolour);
+
+private:
+    bool Moved(bool moved);
+    T3DSolidModel* Item = nullptr;
+    std::function<void()> Recolour;
 };
 
 class T3DMorphModel : public T3DIsoSurface, public TMorph_State {
@@ -52,10 +66,6 @@ public:
     void PrepareReport(std::vector<std::string>& Text, int dec);
 
     bool InitMorphModel();
-    bool DoFrameForward(bool Continuous);
-    bool DoFrameBackward(bool Continuous);
-    bool Rewind();
-    int FrameCounter() const { return Frames.FrameCounter; }
 };
 
 class TZb3DVoxelMorph : public T3DSolidModel, public TMorph_State {
@@ -64,12 +74,7 @@ public:
     bool XMLRead(pugi::xml_node PXNode) override;
     void XMLWrite(pugi::xml_node PXNode) override;
     bool Kept_Unread() const override { return false; }
-    void ReadModel();
     void PrepareReport(std::vector<std::string>& Text, int dec);
 
     bool InitMorphModel();
-    bool DoFrameForward(bool Continuous);
-    bool DoFrameBackward(bool Continuous);
-    bool Rewind();
-    int FrameCounter() const { return Frames.FrameCounter; }
 };
