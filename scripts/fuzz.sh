@@ -16,7 +16,7 @@ cd "$root"
 seconds="${1:-60}"
 [ $# -gt 0 ] && shift
 all=(grid solid diagram datasheet csv dbf ini packet pattern_library legacy_pattern symbol bmp legacy_grid atd kvcl
-     page_layout zb3dxml geotiff shape)
+     page_layout zb3dxml scene_solid geotiff shape)
 targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=("${all[@]}")
 build="${FUZZ_BUILD_DIR:-build-fuzz}"
