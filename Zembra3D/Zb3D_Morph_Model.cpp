@@ -1,8 +1,12 @@
 #include "Zembra3D/Zb3D_Morph_Model.h"
 
+#include "Zembra3D/DrawGL.h"
+#include "Zembra3D/Morph_Caption.h"
 #include "core/Conversions.h"
 #include "core/File_Paths.h"
 #include "settings/Logger.h"
+
+#include <GL/gl.h>
 
 #include <filesystem>
 
@@ -212,3 +216,41 @@ bool TZb3DVoxelMorph::InitMorphModel()
 }
 
 void TZb3DVoxelMorph::PrepareReport(std::vector<std::string>& Text, int dec) { Report_Lines(Text, dec, *this); }
+
+void TMorph_State::DrawFrameLabel(const TScene_Frame* frame)
+{
+    const std::string text = Frame_Caption();
+    if (text.empty() || !Scene_GL_Current()) return;
+    const TColor background = frame ? frame->Background_Color() : 0;
+    const TCaption_Bitmap b = Render_Frame_Caption(text, LabelAttr, background);
+    if (b.RGBA.empty()) return;
+    double x = 0, y = 0;
+    Caption_Position(LabelAttr.Position, b.W, b.H, frame ? frame->GL_Width() : b.W, frame ? frame->GL_Height() : b.H, x,
+                     y);
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glEnable(GL_ALPHA_TEST);
+    glAlphaFunc(GL_GREATER, 0);
+    glRasterPos3f(static_cast<float>(x + LabelAttr.HorzOffset), static_cast<float>(y + LabelAttr.VertOffset),
+                  static_cast<float>(frame ? frame->GL_Near() : 0));
+    const float zoom = frame ? frame->TextScaler() : 1;
+    glPixelZoom(zoom, zoom);
+    glDrawPixels(b.W, b.H, GL_RGBA, GL_UNSIGNED_BYTE, b.RGBA.data());
+    glPixelZoom(1, 1);
+    glDisable(GL_ALPHA_TEST);
+    glPopMatrix();
+}
+
+void T3DMorphModel::Draw(TDrawBase* dObj, bool Fast, TDrawMode DrawMode)
+{
+    T3DIsoSurface::Draw(dObj, Fast, DrawMode);
+    DrawFrameLabel(AnR3D());
+}
+
+void TZb3DVoxelMorph::Draw(TDrawBase* dObj, bool Fast, TDrawMode DrawMode)
+{
+    T3DSolidModel::Draw(dObj, Fast, DrawMode);
+    DrawFrameLabel(AnR3D());
+}

@@ -47,6 +47,11 @@ protected:
     void Report_Lines(std::vector<std::string>& Text, int dec, const T3DSolidModel& m) const;
     // Step files are loaded with the item's folder rules; failures are logged.
     void Wire_Frames(T3DSolidModel& item);
+public:
+    // The frame's caption straight to OpenGL, over the view, when a context is current.
+    void DrawFrameLabel(const TScene_Frame* frame);
+
+protected:
     // The first frame of the item from step 0's model, recoloured; false without two steps or
     // when the model does not load.
     bool Start(T3DSolidModel& item, std::function<void()> recolour);
@@ -65,6 +70,7 @@ public:
     void ReadModel() override;
     void PrepareReport(std::vector<std::string>& Text, int dec);
 
+    void Draw(TDrawBase* dObj, bool Fast, TDrawMode DrawMode) override;
     bool InitMorphModel();
 };
 
@@ -75,6 +81,7 @@ public:
     void XMLWrite(pugi::xml_node PXNode) override;
     bool Kept_Unread() const override { return false; }
     void PrepareReport(std::vector<std::string>& Text, int dec);
+    void Draw(TDrawBase* dObj, bool Fast, TDrawMode DrawMode) override;
 
     bool InitMorphModel();
 };

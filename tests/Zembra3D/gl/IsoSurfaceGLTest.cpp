@@ -1,7 +1,9 @@
-// An iso-surface with an X level, and a morph frame, drawn on real OpenGL: no OpenGL error and
-// pixels lit. Runs under xvfb-run on the xcb platform.
+// An iso-surface with an X level drawn on real OpenGL: no OpenGL error and pixels lit; the morph
+// frame caption's bitmap, its place in the view, and its drawing. Runs under xvfb-run on the xcb
+// platform.
 
 #include "Zembra3D/DrawGL.h"
+#include "Zembra3D/Morph_Caption.h"
 #include "Zembra3D/Zb3D_Morph_Model.h"
 
 #include <gtest/gtest.h>
@@ -76,7 +78,43 @@ TEST(Iso_Surface_GL, SurfaceAndXLevelDrawWithoutAnOpenGLError)
     int lit = 0;
     for (std::size_t k = 0; k < rgba.size(); k += 4) lit += rgba[k] + rgba[k + 1] + rgba[k + 2] > 0;
     EXPECT_GT(lit, 0);
+
+    // A morph animation's caption goes straight to OpenGL.
+    T3DMorphModel morph(tdMorphModel, "Morph", nullptr);
+    morph.LabelAttr.Captions = {" First frame "};
+    morph.LabelAttr.FontColor = 0xFFFFFF;
+    glClear(GL_COLOR_BUFFER_BIT);
+    morph.DrawFrameLabel(nullptr);
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
     f->glDeleteRenderbuffers(1, &colour);
     f->glDeleteFramebuffers(1, &fbo);
     context.doneCurrent();
+}
+
+TEST(Iso_Surface_GL, TheFrameCaptionIsABitmapOfPowersOfTwoWithAClearBackground)
+{
+    TMorph_Labels l;
+    l.FontColor = 0xFFFFFF;
+    const TCaption_Bitmap b = Render_Frame_Caption("Frame 12", l, 0x000000);
+    ASSERT_GT(b.W, 0);
+    EXPECT_EQ(b.W & (b.W - 1), 0);
+    EXPECT_EQ(b.H & (b.H - 1), 0);
+    ASSERT_EQ(b.RGBA.size(), static_cast<std::size_t>(b.W) * b.H * 4);
+    int clear = 0, ink = 0;
+    for (std::size_t k = 3; k < b.RGBA.size(); k += 4) (b.RGBA[k] == 0 ? clear : ink) += 1;
+    EXPECT_GT(clear, 0);
+    EXPECT_GT(ink, 0);
+    EXPECT_TRUE(Render_Frame_Caption("", l, 0).RGBA.empty());
+
+    struct Case {
+        TlPosition p;
+        double x, y;
+    };
+    for (const Case c : {Case{lpUpLeft, -0.95, 0.95 - 2.0 * 16 / 200}, Case{lpMidCenter, 0, 0},
+                         Case{lpLowRight, 0.95 - 2.0 * 64 / 400, -0.95}}) {
+        double x = 9, y = 9;
+        Caption_Position(c.p, 64, 16, 400, 200, x, y);
+        EXPECT_DOUBLE_EQ(x, c.x) << c.p;
+        EXPECT_DOUBLE_EQ(y, c.y) << c.p;
+    }
 }
