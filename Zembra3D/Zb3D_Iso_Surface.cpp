@@ -306,20 +306,25 @@ void T3DIsoSurface::XMLWrite(pugi::xml_node PXNode)
 void T3DIsoSurface::Write(std::ostream& F, int Level, bool Enabled)
 {
     const std::string tabs = Tabs(Level) + "\t";
-    F << Tabs(Level) << "<ISOSURFACE>" << On_Off_Text(Enabled) << ID << "\r\n";
+    Write_Open_Line(F, Level, Enabled, "ISOSURFACE");
     const std::string name = Extract_File_Name(ModelName);
-    F << tabs << (name.empty() ? "" : "\"" + name + "\"") << "\r\n";
-    F << tabs << static_cast<int>(FDrawStyle) << "\r\n" << tabs << static_cast<int>(FCapStyle) << "\r\n";
-    F << tabs << static_cast<int>(Scheme.Type) << "\r\n";
-    F << tabs << "\"" << Extract_File_Name(Scheme.TableName) << "\"\r\n";
-    F << tabs << Legacy_Float(GMin) << "\r\n" << tabs << Legacy_Float(GMax) << "\r\n";
-    F << tabs << (SmoothFill ? "-1" : "0") << "\r\n" << tabs << Legacy_Float(FIsoLevel) << "\r\n";
-    F << tabs << Scheme.Fill.ToIntColor() << "\r\n" << tabs << Legacy_Float(Transparency()) << "\r\n";
-    F << tabs << Legacy_Float(LineWidth) << "\r\n";
+    const auto line = [&](const std::string& text) { F << tabs << text << "\n"; };
+    line(name.empty() ? "" : "\"" + name + "\"");
+    line(std::to_string(static_cast<int>(FDrawStyle)));
+    line(std::to_string(static_cast<int>(FCapStyle)));
+    line(std::to_string(static_cast<int>(Scheme.Type)));
+    line("\"" + Extract_File_Name(Scheme.TableName) + "\"");
+    line(Legacy_Float(GMin));
+    line(Legacy_Float(GMax));
+    line(SmoothFill ? "-1" : "0");
+    line(Legacy_Float(FIsoLevel));
+    line(std::to_string(Scheme.Fill.ToIntColor() & 0xFFFFFF));
+    line(Legacy_Float(Transparency()));
+    line(Legacy_Float(LineWidth));
     if (TScene_Tree_Node* node = ParentNode())
         for (TScene_Tree_Node* c = node->FirstChild(); c; c = c->NextSibling())
             if (c->Item()) c->Item()->Write(F, c->Level(), c->Checked());
-    F << tabs << "</ISOSURFACE>\r\n";
+    line("</ISOSURFACE>");
 }
 
 void T3DIsoSurface::UpdateIsoCaption()

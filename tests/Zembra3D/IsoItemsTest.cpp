@@ -138,6 +138,22 @@ TEST_F(Iso_Items, IsoSurface_With_An_X_Level)
     added->Remove();
     iso->SetIsoLevel(3);
     Expect_Stable(f);
+
+    // The legacy text: the item's lines, then its X level's block, each at its tree level.
+    const int level = f.tree.Roots()[0]->Level() + 3, x_level = x_node->Level();
+    std::ostringstream text;
+    iso->Write(text, level, true);
+    std::vector<std::string> lines;
+    std::istringstream in(text.str());
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+    ASSERT_EQ(lines.size(), 2u * 14);
+    const std::string tabs = T3DBase::Tabs(level);
+    EXPECT_EQ(lines[0], tabs + "<ISOSURFACE> <ON> Ball");
+    EXPECT_EQ(lines[1], tabs + "\t\"ball.VnMod\"");
+    EXPECT_EQ(lines[9], tabs + "\t3");
+    EXPECT_EQ(lines[13], T3DBase::Tabs(x_level) + "<ISOSURFACE> <ON> Outer");
+    EXPECT_EQ(lines[14], T3DBase::Tabs(x_level) + "\t");
+    EXPECT_EQ(lines.back(), tabs + "\t</ISOSURFACE>");
 }
 
 TEST_F(Iso_Items, A_Model_That_Does_Not_Load_Drops_The_Item)
