@@ -150,8 +150,9 @@ bool T3DIsoSurface::BuildIsoTriangles()
         b.Build(L, {}, nullptr);
         return false;
     }
-    const TIso_Walk whole{0, XNodes, 0, YNodes, 0, ZNodes};
-    return b.Build(L, whole, nullptr);
+    const TIso_Walk whole{XStart, XNodes, YStart, YNodes, ZStart, ZNodes};
+    const T3DCutout* cut = Cutouts.Count() > 0 ? Cutouts.GetItems(0) : nullptr;
+    return b.Build(L, whole, cut && cut->Switched_On() ? &cut->Cutout() : nullptr);
 }
 
 void T3DIsoSurface::AdjustCoordinates(TGConvert& Converter)

@@ -5,8 +5,9 @@
 // triangles through the drawing interface, coloured from each triangle's value at draw time.
 //
 // The model comes from the element's embedded MODEL or from the solid model file that
-// MODEL_NAME names (loaded by ReadModel). The colour scheme is kept in Scheme until the solid
-// item carries one of its own.
+// MODEL_NAME names (loaded by ReadModel). Only the first cut-out counts, and only while it is
+// switched on: the walk then goes round it in three blocks. The colour scheme of the surface
+// is kept in Scheme.
 
 #include "Zembra3D/Iso_Surface_Builder.h"
 #include "Zembra3D/Zb3D_Solid_Model.h"
@@ -65,7 +66,6 @@ public:
     bool FEncloseHighs = false, FCubeAlg = false;
     TCapStyle FCapStyle = csSolid;
     TIsoStyle FIsoStyle = isContoured;
-    bool SmoothFill = false;
     TIso_Scheme Scheme;
     TIso_Builder Surface;
     bool TrisCreated = false;

@@ -139,6 +139,28 @@ TEST_F(Iso_Items, IsoSurface_With_An_X_Level)
     iso->SetIsoLevel(3);
     Expect_Stable(f);
 
+    // A cut-out at the south-east top corner: the walk stays in the model and opens the corner;
+    // switched off, the whole model is walked again.
+    ASSERT_TRUE(iso->BuildIsoTriangles());
+    const int whole = iso->Surface.TriCount;
+    TCutout cut;
+    cut.Quadrant = 1, cut.Level = 1, cut.xmin = 5, cut.xmax = 10, cut.ymin = 0, cut.ymax = 5, cut.zmin = 5, cut.zmax = 10;
+    ASSERT_TRUE(iso->AddCutout(cut));
+    ASSERT_TRUE(iso->BuildIsoTriangles());
+    EXPECT_NE(iso->Surface.TriCount, whole);
+    for (const TVector3& p : iso->Surface.Tris) {
+        EXPECT_GE(std::min({p.X, p.Y, p.Z}), -1e-9);
+        EXPECT_LE(std::max({p.X, p.Y, p.Z}), 10 + 1e-9);
+    }
+    TScene_Tree_Node* cut_node = nullptr;
+    for (TScene_Tree_Node* c = f.tree.Roots()[0]->FirstChild(); c; c = c->NextSibling())
+        if (c->Item() && c->Item()->Key == tdCutout) cut_node = c;
+    ASSERT_TRUE(cut_node);
+    cut_node->SetChecked(false);
+    iso->BuildIsoTriangles();
+    EXPECT_EQ(iso->Surface.TriCount, whole);
+    cut_node->Remove();
+
     // The legacy text: the item's lines, then its X level's block, each at its tree level.
     const int level = f.tree.Roots()[0]->Level() + 3, x_level = x_node->Level();
     std::ostringstream text;
