@@ -4,7 +4,6 @@
 #include "Zembra3D/Scene_Readers.h"
 #include "core/File_Paths.h"
 #include "core/Geometry.h"
-#include "modelling/Solid_Core.h"
 #include "platform/Exceptions.h"
 #include "settings/Logger.h"
 
@@ -14,7 +13,6 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <ostream>
 
 namespace {
@@ -26,43 +24,6 @@ std::string Lower(std::string s)
 }
 
 }  // namespace
-
-bool Iso_Load_Model_File(const std::string& path, T3DSolidModel& item, std::string& message)
-{
-    TSolid s;
-    std::string name = path;
-    try {
-        if (!s.Load_Model(name, true)) {
-            message = "Load_Model failed";
-            return false;
-        }
-    } catch (const std::exception& e) {
-        message = e.what();
-        return false;
-    }
-    if (s.X_Nodes <= 0 || s.Y_Nodes <= 0 || s.Z_Nodes <= 0) {
-        message = "The model " + path + " holds no nodes";
-        return false;
-    }
-    item.XNodes = s.X_Nodes, item.YNodes = s.Y_Nodes, item.ZNodes = s.Z_Nodes;
-    item.XMin = s.X_Min, item.YMin = s.Y_Min, item.ZMin = s.Z_Min;
-    item.XSpacing = s.X_Spacing, item.YSpacing = s.Y_Spacing, item.ZSpacing = s.Z_Spacing;
-    item.Model.assign(static_cast<std::size_t>(s.X_Nodes) * s.Y_Nodes * s.Z_Nodes, 0.0);
-    item.Abs_GMin = 1e308, item.Abs_GMax = -1e308, item.HasNulls = false;
-    for (int x = 0; x < s.X_Nodes; ++x)
-        for (int y = 0; y < s.Y_Nodes; ++y)
-            for (int z = 0; z < s.Z_Nodes; ++z) {
-                const double v = s.Node(x, y, z);
-                item.Model[item.Index(x, y, z)] = v;
-                if (v > Solid_Null_Limit) item.Abs_GMin = std::min(item.Abs_GMin, v), item.Abs_GMax = std::max(item.Abs_GMax, v);
-                else item.HasNulls = true;
-            }
-    item.XHalf = 0.49999999 * item.XSpacing, item.YHalf = 0.49999999 * item.YSpacing,
-    item.ZHalf = 0.49999999 * item.ZSpacing;
-    if (item.Abs_GMin <= item.Abs_GMax && item.GMin >= item.GMax) item.GMin = item.Abs_GMin, item.GMax = item.Abs_GMax;
-    item.ModelLoaded = true;
-    return true;
-}
 
 T3DIsoSurface::T3DIsoSurface(T3DKey AKey, const std::string& AnID, TScene_Tree_Node* AParent)
     : T3DSolidModel(AKey, AnID, AParent)
@@ -81,17 +42,7 @@ TIso_Lattice T3DIsoSurface::Lattice() const
 
 void T3DIsoSurface::ReadModel()
 {
-    if (!ModelLoaded && !ModelName.empty()) {
-        std::string path = ExpandFileRef(ModelName);
-        std::error_code ec;
-        if (!std::filesystem::exists(path, ec) && !LocateMissingFile(path, "*.VnMod")) {
-            Current_Logger->Add("Error: the model file " + path + " of " + ID + " cannot be found.");
-        } else {
-            std::string message;
-            if (Iso_Load_Model_File(path, *this, message)) ModelName = path;
-            else Current_Logger->Add("Error: " + message + " - Unable to load model " + path + " in object " + ID);
-        }
-    }
+    T3DSolidModel::ReadModel();
     if (FContourInterval <= 0) FContourInterval = GetDefaultContourInterval();
 }
 

@@ -38,11 +38,11 @@ public:
     // Loaded from its file or embedded: nothing is kept unread.
     bool Kept_Unread() const override { return false; }
 
-    // Loads the model file named by ModelName when the model is not loaded; then a contour
-    // interval of 0 or less becomes the default one.
-    virtual void ReadModel();
+    // The solid item's loading of the model; then a contour interval of 0 or less becomes the
+    // default one.
+    void ReadModel() override;
     // The colour table of the scheme is rebuilt and the triangles become stale.
-    virtual void UpdateGridColors();
+    void UpdateGridColors() override;
 
     double GetDefaultContourInterval() const;
     // Clamped to GMin .. GMax; the triangles are not rebuilt here.
@@ -100,9 +100,6 @@ public:
 
     T3DIsoSurface* ModelParent = nullptr;
 };
-
-// Loads a solid model file into the item's lattice; false (message set) when it cannot.
-bool Iso_Load_Model_File(const std::string& path, T3DSolidModel& item, std::string& message);
 
 // ISOSURFACE, XISOSURFACE, MORPH_MODEL and VOXEL_MORPH.
 void Register_Iso_Scene_Readers();

@@ -93,8 +93,13 @@ void TMorph_State::Wire_Frames(T3DSolidModel& item)
             return false;
         }
         // A scratch item, so that a failed or mismatching load leaves the shown model alone.
-        T3DSolidModel scratch(item.Key, "", nullptr);
-        if (!Iso_Load_Model_File(path, scratch, message)) return false;
+        T3DSolidModel scratch(td3DModel, "", nullptr);
+        scratch.ModelName = path;
+        scratch.ReadModel();
+        if (!scratch.ModelLoaded) {
+            message = "Load_Model failed";
+            return false;
+        }
         if (item.ModelLoaded && (scratch.XNodes != item.XNodes || scratch.YNodes != item.YNodes ||
                                  scratch.ZNodes != item.ZNodes)) {
             values.clear();
