@@ -205,11 +205,13 @@ void TZb3DVoxelMorph::XMLWrite(pugi::xml_node PXNode)
     e.append_child("GRID_NAME").text() = Extract_File_Name(ModelName).c_str();
     XML_Write_Model(e, XMin, std::max(XNodes, 0), XSpacing, YMin, YNodes, YSpacing, ZMin, ZNodes, ZSpacing, nullptr);
     XML_Write_Model_Type(e, ModelType, PtSize, LineWidth);
-    const T3DColor mid{0, 1, 0, 1};
-    XML_Write_Color_Scheme(e, gcSolid, "", MinColor, FGMin, FGMax, MinColor, mid, MaxColor, 0, 1, nullptr);
-    e.append_child("SMOOTH_FILL").append_attribute("Enabled") = "false";
+    XML_Write_Color_Scheme(e, ColorType, Extract_File_Name(ColorTabName), FillColor, FGMin, FGMax, MinColor, MidColor,
+                           MaxColor, ValueInterval, 1, ColorType == gcColorTable ? &ColorTable.FColorEntrys : nullptr);
+    e.append_child("SMOOTH_FILL").append_attribute("Enabled") = Bool_To_XML_Text(SmoothFill);
     XML_Write_Filter(e, Filter, MinFilter, MaxFilter);
     XML_Write_Float(e, "TRANSPARENCY", Transparency());
+    e.append_child("MODEL_OUTLINE").append_attribute("Enabled") = Bool_To_XML_Text(Outline);
+    e.append_child("MODEL_OUTLINE_VOXEL").append_attribute("Enabled") = Bool_To_XML_Text(FOutlineVoxel);
     Write_Steps(e);
     XML_Write_Model(e, XMin, std::max(XNodes, 0), XSpacing, YMin, YNodes, YSpacing, ZMin, ZNodes, ZSpacing, nullptr);
     Write_Labels(e);
