@@ -173,6 +173,35 @@ public:
     // Adds the file buttons to the tool bar.
     void Build_File_Controls(QLayout* bar);
 
+    // ---- editing (Zb3D_Frame_Edit.cpp): the Edit menu and the tree menu's commands
+    QMenu* Edit_Menu = nullptr;
+    void Build_Edit_Commands(QLayout* bar);
+    // The tree menu's entries run the same commands.
+    void Wire_Tree_Edit_Commands();
+    void Edit_Add_New_Group_Action_Execute();
+    void AddInfoClick();
+    // The input box on the selected node's caption; false when cancelled or nothing changed.
+    bool EditTitle1Click();
+    void Edit_Add_Label_Execute();
+    void Edit_Add_Logo_Execute();
+    void Pop_Add_Scalebar_ActionExecute();
+    // Entry: the "Add Legend" entry's caption ("Colors", "Stratigraphy" ...).
+    void ELegendClick(const std::string& Entry);
+    void pop_Edit_Text_Size_Action_Execute();
+    void VerticalOffset1Click();
+    void Edit_Add_Cutout_Action_Execute();
+    void Edit_Copy_Cutout_Action_Execute();
+    void Edit_Paste_Cutout_Action_Execute();
+    bool Edit_Copy_Action_Update() const;
+    void Edit_Copy_Action_Execute();
+    bool Edit_Paste_Action_Update() const;
+    void Edit_Paste_Action_Execute();
+    void Edit_Add_X_IsoSurface_Action_Execute();
+    // Content from a command: the launcher runs it, its completion appends what it built.
+    bool Add_3D_Striplogs();
+    bool Add_Aerial_Photo();
+    bool Add_Perimeter_Cage();
+
     std::string GL_Caption;
     bool CreatePreview = false;
     double PreviewSz = 0;

@@ -99,7 +99,7 @@ TEST(Scene_Dump, UnreadElementsAreWrittenBackUnchanged)
     EXPECT_EQ(Raw(a.child("IMAGE_DRAPE")), Raw(b.child("IMAGE_DRAPE")));
     EXPECT_NE(Raw(a.child("IMAGE_DRAPE")).find("<!-- kept -->"), std::string::npos);
     pugi::xml_node bm = b.child("GROUP"), am = a.child("GROUP");
-    EXPECT_EQ(Raw(am.child("ORB")), Raw(bm.child("ORB")));
+    EXPECT_EQ(Raw(am.child("STRATUNIT")), Raw(bm.child("STRATUNIT")));
 }
 
 TEST(Scene_Sections, CoordinatesUnitsAndDefaults)

@@ -58,6 +58,7 @@ int main(int argc, char** argv)
     Register_Solid_Scene_Readers();
     Register_Iso_Scene_Readers();
     Register_Grid_Scene_Readers();
+    Register_Surface_Scene_Readers();
     TZb3D_View view;
     bool ok = Load(view, argv[1], false);
     std::string write_to;
