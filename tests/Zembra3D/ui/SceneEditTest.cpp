@@ -13,6 +13,8 @@
 #include "platform/DialogScript.h"
 #include "tests/core/TempFolder.h"
 
+#include "Zembra3D/ui/Zembra3D_UI.h"
+
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -231,6 +233,9 @@ TEST_F(Viewer_Edit, Commands_Whose_Builders_Are_Missing_Fail_And_Change_Nothing)
     Zb3D_Window_Services().Add_3D_Striplogs = nullptr;
     Zb3D_Window_Services().Add_3D_Drape = nullptr;
     Zb3D_Window_Services().Add_3D_Cage = nullptr;
+    const TScene_Edit_Dialogs edit_dialogs = Scene_Edit_Dialogs();
+    Scene_Edit_Dialogs().Show_Text_Size = nullptr;
+    Scene_Edit_Dialogs().Ask_Item_Offset = nullptr;
     TZb3DFrm f;
     ASSERT_TRUE(f.LoadNativeFiles({Data + "grids.Vn3D"}, false, false));
     Select(f, Find(f.Data_Node(), "North Plan"));
@@ -258,6 +263,11 @@ TEST_F(Viewer_Edit, Commands_Whose_Builders_Are_Missing_Fail_And_Change_Nothing)
         EXPECT_EQ(f.Tree_Count(), count) << entry;
         EXPECT_TRUE(f.fSaved) << entry;
     }
+    // The viewer's install gives the edit commands their text size and offset dialogs.
+    Register_Viewer_Dialogs();
+    EXPECT_TRUE(Scene_Edit_Dialogs().Show_Text_Size);
+    EXPECT_TRUE(Scene_Edit_Dialogs().Ask_Item_Offset);
+    Scene_Edit_Dialogs() = edit_dialogs;
     Zb3D_Window_Services() = windows;
 }
 
