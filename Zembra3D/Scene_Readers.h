@@ -50,6 +50,9 @@ void Register_Solid_Scene_Readers();
 void Register_Grid_Scene_Readers();
 // Triangle networks (TRI_NET), orbs (ORB) and vertical grid panels (VERTGRID, COLORFENCE).
 void Register_Surface_Scene_Readers();
+// Iso-surfaces (ISOSURFACE with its XISOSURFACE levels) and morph animations (MORPH_MODEL,
+// VOXEL_MORPH).
+void Register_Iso_Scene_Readers();
 
 // An element no reader is registered for: kept whole and written back as it was read.
 class T3DOpaque : public T3DBase {

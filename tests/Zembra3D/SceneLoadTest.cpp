@@ -8,6 +8,7 @@
 #include "Zembra3D/Zb3D_Settings_Store.h"
 #include "Zembra3D/Zb3D_View.h"
 #include "core/Cancellation.h"
+#include "modelling/Solid_Core.h"
 #include "platform/DialogScript.h"
 #include "settings/Settings.h"
 #include "tests/core/TempFolder.h"
@@ -98,8 +99,7 @@ TEST(Scene_Dump, UnreadElementsAreWrittenBackUnchanged)
     EXPECT_EQ(Raw(a.child("IMAGE_DRAPE")), Raw(b.child("IMAGE_DRAPE")));
     EXPECT_NE(Raw(a.child("IMAGE_DRAPE")).find("<!-- kept -->"), std::string::npos);
     pugi::xml_node bm = b.child("GROUP"), am = a.child("GROUP");
-    EXPECT_EQ(Raw(am.child("MORPH_MODEL")), Raw(bm.child("MORPH_MODEL")));
-    EXPECT_EQ(Raw(am.child("VOXEL_MORPH")), Raw(bm.child("VOXEL_MORPH")));
+    EXPECT_EQ(Raw(am.child("STRATUNIT")), Raw(bm.child("STRATUNIT")));
 }
 
 TEST(Scene_Sections, CoordinatesUnitsAndDefaults)
@@ -358,17 +358,29 @@ TEST(Scene_Sections, LegendTablesAreReadAndReplacedOnAppendOnlyAfterYes)
     EXPECT_EQ(v.StratigraphyTable.GetPattern(0).Name, "Top");
 }
 
-TEST(Scene_Sections, AMorphModelNeedsTwoStepsAVoxelMorphOne)
+TEST(Scene_Sections, AMorphAnimationNeedsTwoStepsAndItsModels)
 {
+    TempFolder tmp;
+    for (const char* name : {"a.VnMod", "b.VnMod"}) {
+        TSolid s;
+        s.X_Nodes = s.Y_Nodes = s.Z_Nodes = 2;
+        s.X_Max = s.Y_Max = s.Z_Max = 1;
+        s.X_Spacing = s.Y_Spacing = s.Z_Spacing = 1;
+        s.Initialize(1);
+        ASSERT_TRUE(s.Save_Model(tmp.file(name)));
+    }
+    const auto step = [&](const char* name) { return "<MODEL_STEP MNAME=\"" + tmp.file(name) + "\" STEPS=\"1\"/>"; };
     TLoaded l("<ZB3D><GROUP>"
-              "<MORPH_MODEL Enabled=\"true\"><NAME>Single</NAME><MODEL_STEP MODEL_NAME=\"a.VnMod\" STEPS=\"1\"/></MORPH_MODEL>"
-              "<MORPH_MODEL Enabled=\"true\"><NAME>Double</NAME><MODEL_STEP MODEL_NAME=\"a.VnMod\" STEPS=\"1\"/>"
-              "<MODEL_STEP MODEL_NAME=\"b.VnMod\" STEPS=\"1\"/></MORPH_MODEL>"
-              "<VOXEL_MORPH Enabled=\"true\"><NAME>Voxels</NAME><MODEL_STEP MODEL_NAME=\"a.VnMod\" STEPS=\"1\"/></VOXEL_MORPH>"
+              "<MORPH_MODEL Enabled=\"true\"><NAME>Single</NAME>" + step("a.VnMod") + "</MORPH_MODEL>"
+              "<MORPH_MODEL Enabled=\"true\"><NAME>Double</NAME>" + step("a.VnMod") + step("b.VnMod") + "</MORPH_MODEL>"
+              "<MORPH_MODEL Enabled=\"true\"><NAME>Lost</NAME>" + step("a.VnMod") + step("c.VnMod") + "</MORPH_MODEL>"
+              "<VOXEL_MORPH Enabled=\"true\"><NAME>Voxels</NAME>" + step("a.VnMod") + "</VOXEL_MORPH>"
+              "<VOXEL_MORPH Enabled=\"true\"><NAME>Voxel pair</NAME>" + step("a.VnMod") + step("b.VnMod") + "</VOXEL_MORPH>"
               "</GROUP></ZB3D>");
     std::vector<std::string> kept;
     for (TScene_Tree_Node* n = l.view.Data_Node()->FirstChild(); n; n = n->NextSibling()) kept.push_back(n->Text());
-    EXPECT_EQ(kept, (std::vector<std::string>{"Double", "Voxels"}));
+    // A missing second model shows when its step begins: the first frame stands.
+    EXPECT_EQ(kept, (std::vector<std::string>{"Double", "Lost", "Voxel pair"}));
 }
 
 TEST(Scene_Files, TheLoadingOverlayLastsWhileAnOpenedFileIsRead)
