@@ -1,5 +1,6 @@
 // The scene readers of the iso-surface family: iso-surfaces load their model after the read,
 // morph animations start at their first frame; an item whose model does not load is dropped.
+#include "Zembra3D/Scene_Edit_Commands.h"
 #include "Zembra3D/Scene_Readers.h"
 #include "Zembra3D/Zb3D_Morph_Model.h"
 
@@ -27,4 +28,9 @@ void Register_Iso_Scene_Readers()
                                              m.UpdateDim(dim);
                                              return true;
                                          }});
+    // The viewer's "Add Isosurface" adds an extra level under an iso-surface.
+    Scene_Edit_Dialogs().Add_X_IsoSurface = [](T3DBase& item) -> TScene_Tree_Node* {
+        auto* iso = dynamic_cast<T3DIsoSurface*>(&item);
+        return iso ? iso->AddXIsoSurface() : nullptr;
+    };
 }

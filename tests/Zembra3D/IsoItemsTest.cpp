@@ -16,6 +16,8 @@
 #include "tests/Zembra3D/Scene_Fragment.h"
 #include "tests/Zembra3D/Scene_Writer_Env.h"
 
+#include "Zembra3D/Scene_Edit_Commands.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -134,6 +136,12 @@ TEST_F(Iso_Items, IsoSurface_With_An_X_Level)
     ASSERT_TRUE(added);
     auto* nx = static_cast<T3DXIsoSurface*>(added->Item());
     EXPECT_DOUBLE_EQ(nx->IsoLevel(), 6);
+    EXPECT_EQ(added->Text(), "IsoSurface = 6");
+    added->Remove();
+    // The same through the viewer's edit command, which the family's registration fills.
+    ASSERT_TRUE(Scene_Edit_Dialogs().Add_X_IsoSurface);
+    added = Scene_Edit_Dialogs().Add_X_IsoSurface(*iso);
+    ASSERT_TRUE(added);
     EXPECT_EQ(added->Text(), "IsoSurface = 6");
     added->Remove();
     iso->SetIsoLevel(3);
