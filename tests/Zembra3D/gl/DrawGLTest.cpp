@@ -13,6 +13,7 @@
 #include "Zembra3D/Tube_Mesh.h"
 #include "Zembra3D/Zb3D_Bitmaps.h"
 #include "Zembra3D/Zb3D_Points.h"
+#include "Zembra3D/Zb3D_Scalebar.h"
 #include "Zembra3D/Zb3D_Texts.h"
 #include "Zembra3D/Zb3D_Triangles.h"
 #include "Zembra3D/Scene_Xml.h"
@@ -347,4 +348,51 @@ TEST_F(Draw_GL, ALitVoxelModelDrawsWithoutAnOpenGLError)
     EXPECT_GT(Lit_Pixels(), 0);
     glDisable(GL_LIGHTING);
     glDisable(GL_DEPTH_TEST);
+}
+
+namespace {
+
+// A frame with extents and the near plane inside the test's orthographic range.
+class TBar_Frame : public TScene_Frame {
+public:
+    TColor Background_Color() const override { return 0xFFFFFF; }
+    bool Printing() const override { return false; }
+    std::string CurrDir() const override { return "/tmp"; }
+    float TextScaler() const override { return 1; }
+    int GL_Width() const override { return 128; }
+    int GL_Height() const override { return 128; }
+    double GL_Near() const override { return 1; }
+    bool EmbedReferencedImages() const override { return false; }
+    bool OpenGLErrorCheck(const std::string&) override { return glGetError() != GL_NO_ERROR; }
+    const TWorldDim* World_Dim() const override { return &dim; }
+    TWorldDim dim{20, 0, 1000, 0, 0, 1, 1};
+};
+
+}  // namespace
+
+TEST_F(Draw_GL, AScaleBarDrawsBlackLinesWithoutAnOpenGLError)
+{
+    glClearColor(1, 1, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    TBar_Frame frame;
+    TScene_Memory_Tree tree(&frame);
+    TScene_Memory_Node* n = tree.Add(nullptr);
+    n->SetItem(std::make_unique<T3DScalebar>(tdScalebar, "", n));
+    n->SetChecked(true);
+    auto* bar = static_cast<T3DScalebar*>(n->Item());
+    for (TLocation loc : {loBase, loTop}) {
+        bar->SetLocation(loc);
+        bar->Draw(nullptr, false, dmOpaque);
+        EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR)) << loc;
+    }
+    EXPECT_EQ(bar->wDist, 1000);
+    GLint depth = 0;
+    glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &depth);
+    EXPECT_EQ(depth, 1) << "the matrix is popped";
+    glFinish();
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(W) * H * 4);
+    glReadPixels(0, 0, W, H, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    int dark = 0;
+    for (std::size_t k = 0; k < rgba.size(); k += 4) dark += rgba[k] + rgba[k + 1] + rgba[k + 2] == 0;
+    EXPECT_GT(dark, 0) << "black bar lines on white";
 }
