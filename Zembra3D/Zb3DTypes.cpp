@@ -148,6 +148,14 @@ int TScene_Memory_Node::Level() const
 
 TScene_Frame* TScene_Memory_Node::Frame() const { return tree_->Frame(); }
 
+TScene_Tree_Node* TScene_Tree_Node::Add_Child() { return nullptr; }
+void TScene_Tree_Node::Put_Item(std::unique_ptr<T3DBase>) {}
+void TScene_Tree_Node::Remove() {}
+
+TScene_Tree_Node* TScene_Memory_Node::Add_Child() { return tree_->Add(this); }
+void TScene_Memory_Node::Put_Item(std::unique_ptr<T3DBase> item) { SetItem(std::move(item)); }
+void TScene_Memory_Node::Remove() { tree_->Delete(this); }
+
 void TScene_Memory_Node::SetItem(std::unique_ptr<T3DBase> item) { item_ = std::move(item); }
 
 std::vector<std::unique_ptr<TScene_Memory_Node>>& TScene_Memory_Tree::Siblings_Of(TScene_Memory_Node* node)

@@ -54,6 +54,7 @@ TScene_Place Scene_Kind_Place(T3DKey key);
 enum TDrawMode { dmOpaque, dmTransparent, dmObj };
 
 class T3DBase;
+class TPatternTableList;
 
 // What the scene items use of the viewer frame that owns their tree.
 class TScene_Frame {
@@ -78,6 +79,10 @@ public:
     // The camera zoom and the height of the scene in scene units, for raster text.
     virtual double Zoom() const { return 1; }
     virtual double SceneHeight() const { return 0; }
+    // The scene's XY units are decimal degrees (grids then raise their triangle cut-off).
+    virtual bool XY_Decimal_Degrees() const { return false; }
+    // The viewer's pattern table of a legend type (a TLegendType); null when it has none.
+    virtual const TPatternTableList* Pattern_Table(int /*legend_type*/) const { return nullptr; }
 };
 
 // One node of a scene tree. It carries (and a memory tree owns) one item.
@@ -99,6 +104,11 @@ public:
     virtual int Level() const = 0;
     // The viewer frame that owns the tree; null for a tree without one.
     virtual TScene_Frame* Frame() const = 0;
+    // A new last child node (null when the tree cannot grow), and the item it holds: the tree
+    // owns both. Remove frees the node with its item and subtree.
+    virtual TScene_Tree_Node* Add_Child();
+    virtual void Put_Item(std::unique_ptr<T3DBase> item);
+    virtual void Remove();
 };
 
 class TScene_Memory_Tree;
@@ -117,6 +127,9 @@ public:
     TScene_Tree_Node* NextSibling() const override;
     int Level() const override;
     TScene_Frame* Frame() const override;
+    TScene_Tree_Node* Add_Child() override;
+    void Put_Item(std::unique_ptr<T3DBase> item) override;
+    void Remove() override;
 
     void SetItem(std::unique_ptr<T3DBase> item);
     bool Has_Check_Box() const { return check_box_; }

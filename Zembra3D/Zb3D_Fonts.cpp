@@ -404,14 +404,18 @@ bool TAxisLabels::Render_Label(TAxisPos AxisPos, TColor AColor)
     return true;
 }
 
-void TAxisLabels::DrawLabel(TAxisPos AxisPos, double x, double y, double z, TColor AColor)
+void TAxisLabels::DrawLabel(TDrawBase* dObj, TAxisPos AxisPos, double x, double y, double z, TColor AColor)
 {
-    if (!Render_Label(AxisPos, AColor) || !Scene_GL_Current()) return;
-    glPushAttrib(0x6020);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glEnable(GL_ALPHA_TEST);
-    glAlphaFunc(GL_GREATER, 0);
-    glRasterPos3d(x, y, z);
+    if (!Render_Label(AxisPos, AColor)) return;
+    const bool gl = Scene_GL_Current();
+    if (gl) {
+        glPushAttrib(0x6020);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        glEnable(GL_ALPHA_TEST);
+        glAlphaFunc(GL_GREATER, 0);
+    }
+    dObj->RasterPos3d(x, y, z);
+    if (!gl) return;
     const float zoom = Owner ? Owner->TextScaler() : 1.0f;
     glPixelZoom(zoom, zoom);
     glDrawPixels(BMP.width(), BMP.height(), GL_RGBA, GL_UNSIGNED_BYTE, Pixels.data());

@@ -107,7 +107,9 @@ public:
     TAxisLabels(TScene_Frame* AnOwner, const std::string& N, const std::string& S, const std::string& E,
                 const std::string& W, const std::string& T, const std::string& B);
     void SetLabel(TAxisPos AxisPos, const std::string& ALabel) { Labels[AxisPos] = ALabel; }
-    void DrawLabel(TAxisPos AxisPos, double x, double y, double z, TColor AColor);
+    // The caption as a bitmap at (x, y, z) of the current model view, placed through the drawer
+    // (pixels only into a current context); nothing for an empty caption.
+    void DrawLabel(TDrawBase* dObj, TAxisPos AxisPos, double x, double y, double z, TColor AColor);
     // The caption rendered into BMP and Pixels; false for an empty caption.
     bool Render_Label(TAxisPos AxisPos, TColor AColor);
 

@@ -1,9 +1,12 @@
 #include "Zembra3D/Zb3D_View.h"
 
 #include "Zembra3D/Bilinear_Patch.h"
+#include "Zembra3D/Tube_Mesh.h"
 #include "Zembra3D/GL_Capabilities.h"
+#include "Zembra3D/Zb3D_Fonts.h"
 #include "Zembra3D/Zb3D_Settings_Store.h"
 #include "core/Cancellation.h"
+#include "core/Geometry.h"
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
 #include "settings/Color_Helpers.h"
@@ -27,6 +30,9 @@ namespace {
 const char* const Fixed_Texts[] = {"Reference", "Orientation", "Axes", "World Outline", "Top", "Base", "West",
                                    "North", "East", "South", "Labels"};
 const char* const Table_Texts[] = {"Lithology", "Stratigraphy", "Hydro-Stratigraphy", "WellConstruction", "Aquifers"};
+// By TAxisPos.
+const char* const Axis_Label_Keys[6] = {"REFERENCE_NORTH_LABEL", "REFERENCE_SOUTH_LABEL", "REFERENCE_EAST_LABEL",
+                                        "REFERENCE_WEST_LABEL",  "REFERENCE_TOP_LABEL",   "REFERENCE_BASE_LABEL"};
 
 std::string Upper(std::string s)
 {
@@ -113,6 +119,7 @@ TZb3D_View::TZb3D_View()
         Holds_Settings_Store = true;
     }
     Build_Fixed_Tree();
+    AxisLabels = std::make_unique<TAxisLabels>(this, "N", "S", "E", "W", "Top", "Base");
     EmptyCount = Index_Of(Data_Node()) + 1;
     Extents_Set_Default(WorldDim);
     WorldDim.VertExag = 1;
@@ -123,6 +130,8 @@ TZb3D_View::TZb3D_View()
 
 TZb3D_View::~TZb3D_View()
 {
+    // The digitizer window may outlive the viewer: its marker changes no longer reach it.
+    Attach_Digitizer(nullptr);
     FlashNode = nullptr;
     Bookmarks.clear();
     if (Holds_Settings_Store) TZB3DMemIniFile::RemoveInstance();
@@ -505,7 +514,17 @@ bool TZb3D_View::Draw()
         if (gl) glGetDoublev(GL_MODELVIEW_MATRIX, stored);
 
         step = "reference labels and axes";
-        // The axis labels are not built yet: nothing holds their captions.
+        if (AxisLabels && (fast || checked(Labels_Index))) {
+            if (gl) glPushMatrix();
+            const TColor ink = Contrasting_Color(Background);
+            AxisLabels->DrawLabel(Drawer, apWest, -0.8, 0, 0, ink);
+            AxisLabels->DrawLabel(Drawer, apEast, 0.8, 0, 0, ink);
+            AxisLabels->DrawLabel(Drawer, apNorth, 0, 0, 0.8, ink);
+            AxisLabels->DrawLabel(Drawer, apSouth, 0, 0, -0.8, ink);
+            AxisLabels->DrawLabel(Drawer, apTop, 0, 0.8, 0, ink);
+            AxisLabels->DrawLabel(Drawer, apBase, 0, -0.9, 0, ink);
+            if (gl) glPopMatrix();
+        }
         if (fast || checked(Axes_Index)) {
             Drawer->LineWidth(low_line);
             Drawer->GBegin(Gl_Mode::Lines);
@@ -584,6 +603,32 @@ void TZb3D_View::Draw_Scene_Objects()
             ApplySurfaceLuster();
             Draw_Scene_Tree_Item(n, Drawer, FFast, pass == 0 ? dmOpaque : dmTransparent);
         }
+    Draw_Digitizer_Markers();
+}
+
+void TZb3D_View::Draw_Digitizer_Markers()
+{
+    if (Drawer->SelectionMode() || !Digitizer || !Digitizer->Visible || Digitizer->PtList.empty()) return;
+    const TWorldDim& d = WorldDim;
+    const double radius =
+        Distance_3D(d.East, d.South, d.Down, d.West, d.North, d.Up) * Digitizer->MarkerSize * 0.01;
+    const T3DColor red{1, 0, 0, 1};
+    bool segments = false;
+    for (const T3DDigEntry& e : Digitizer->PtList) {
+        const int n = e.Kind == 0 ? 2 : 1;
+        for (int k = 0; k < n; ++k)
+            Draw_Geodesic_Sphere(Drawer, red, {e.Points[k].X, e.Points[k].Z, e.Points[k].Y}, radius, 2);
+        segments = segments || e.Kind == 0;
+    }
+    if (!segments) return;
+    Drawer->LineWidth(Scaled_Line_Width(1));
+    Drawer->GBegin(Gl_Mode::Lines);
+    Drawer->Color3f(1, 0, 0, 0);
+    for (const T3DDigEntry& e : Digitizer->PtList) {
+        if (e.Kind != 0) continue;
+        for (const TVector3& p : e.Points) Drawer->Vertex3d(p.X, p.Z, p.Y);
+    }
+    Drawer->GEnd();
 }
 
 void TZb3D_View::Draw_Wall(TWall, const TVector3 c[4], const TGridOpRec& rec)
@@ -716,6 +761,20 @@ void TZb3D_View::Load_Reference_Settings()
         r.Rows = Zb3D_Read_Integer(ini, "REFERENCE", k + ".ROWS", 10);
         r.LineColor.Alpha = r.FillColor.Alpha = 1;
     }
+}
+
+void TZb3D_View::Load_Axis_Label_Captions()
+{
+    for (int side = apNorth; side <= apBase; ++side) {
+        const TAxisPos pos = static_cast<TAxisPos>(side);
+        AxisLabels->SetLabel(pos, Read_Opt_String("ZB3D", Axis_Label_Keys[side], AxisLabels->Labels[side]));
+    }
+}
+
+void TZb3D_View::Save_Axis_Label_Captions()
+{
+    for (int side = apNorth; side <= apBase; ++side)
+        Write_Opt_String(nullptr, "ZB3D", Axis_Label_Keys[side], AxisLabels->Labels[side]);
 }
 
 void TZb3D_View::Save_Reference_Settings()

@@ -12,6 +12,7 @@
 // GUI thread only.
 
 #include "Zembra3D/Bookmark.h"
+#include "Zembra3D/Digitizer.h"
 #include "Zembra3D/DrawGL.h"
 #include "Zembra3D/View_Geometry.h"
 #include "Zembra3D/Zb3DTypes.h"
@@ -24,6 +25,7 @@
 #include <string>
 #include <vector>
 
+class TAxisLabels;
 class TMemIniFile;
 
 enum TViewTool { vtNone, vtEyedrop, vtPan, vtSpin, vtZoom };
@@ -85,6 +87,7 @@ public:
     int GL_Height() const override { return Panel_H; }
     double GL_Near() const override { return FNear; }
     bool EmbedReferencedImages() const override { return false; }
+    bool XY_Decimal_Degrees() const override { return CoordSystem.XY_Units == XY_DD; }
     // The pending OpenGL error, reported through Report_GL_Error; false without one.
     bool OpenGLErrorCheck(const std::string& Operation) override;
     // Logs and shows an error code (a stack underflow outside printing only once, silently).
@@ -131,6 +134,9 @@ public:
     void Draw_Legends(TDrawBase* Drawer);
     void Draw_Scene_Objects();
     void Draw_World_Outline(bool OpaquePass);
+    // The digitized points as red spheres and the pairs' segments as red lines, while the
+    // digitizer is visible with entries (never in selection mode).
+    void Draw_Digitizer_Markers();
     void CalculateWorldScaleAndTranslation(bool SetVertExag);
     void Zoom_To_Fit();
     double SceneHeight() const { return WorldDim.Up - WorldDim.Down; }
@@ -139,6 +145,10 @@ public:
     void ApplySurfaceLuster();
     void Load_Reference_Settings();
     void Save_Reference_Settings();
+    // The six axis-label captions from ZB3D REFERENCE_<side>_LABEL: a stored key replaces the
+    // caption (also with an empty text, which hides that label), a missing one keeps it.
+    void Load_Axis_Label_Captions();
+    void Save_Axis_Label_Captions();
 
     // ---- scene reading (Zb3D_View_Scene.cpp)
     // The sections of a "ZB3D" root, opened or appended. False when an unknown section stopped
@@ -201,6 +211,10 @@ public:
     // World easting, northing, elevation under a panel pixel (Z -1e27 over the background).
     TVector3 GetCoordinates(int X, int Y);
     std::string Coordinate_Readout_Text(int X, int Y);
+    // A click while the digitizer is enabled, at a world point (easting, northing, elevation;
+    // an elevation of -1e27 is the background and gives nothing): an entry and its line in
+    // point mode, or the first or second point of a pair. True when an entry was added.
+    bool Digitize_Point(const TVector3& p);
     bool Pick_Object(int X, int Y);
     bool Select_Object_By_Name(std::uint32_t name);
     void TimerTimer();
@@ -254,7 +268,15 @@ public:
     // The back-end of the screen, and the one the pass draws through (tests record).
     TDrawGL dGLObj;
     TDrawBase* Drawer = &dGLObj;
+    // The compass and top/base captions, drawn with the reference labels.
+    std::unique_ptr<TAxisLabels> AxisLabels;
     int EmptyCount = 0;
+    // The digitizer window's state, when one is shown for this viewer (not owned): its marker
+    // changes repaint the panel. Null detaches it.
+    void Attach_Digitizer(TDigitizer_State* state);
+    TDigitizer_State* Digitizer = nullptr;
+    int DigIndex = 1;
+    TVector3 Pts[2]{};
 
 protected:
     // Hooks of the frame; the defaults do nothing (no widgets).

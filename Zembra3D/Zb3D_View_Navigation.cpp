@@ -126,6 +126,14 @@ void TZb3D_View::OpenGLMouseDown(TMouse_Button button, bool shift, int X, int Y)
     xOrg = MouseStartX = X;
     yOrg = MouseStartY = Y;
     MouseDragged = false;
+    if (Digitizer && Digitizer->DigEnabled()) {
+        // The press belongs to the digitizer: no drag, no tool change follows.
+        MouseDown = false;
+        Digitizer->XYUnits = CoordSystem;
+        Digitize_Point(GetCoordinates(X, Y));
+        Invalidate();
+        return;
+    }
     OldViewTool = ViewTool;
     if (button == mbRight)
         Change_Tool(vtPan);
@@ -166,7 +174,7 @@ void TZb3D_View::OpenGLMouseMove(bool held, int X, int Y)
 void TZb3D_View::OpenGLMouseUp(TMouse_Button button, int X, int Y)
 {
     if (!MouseDown) return;
-    const bool popup = button == mbRight && !MouseDragged;
+    const bool popup = button == mbRight && !MouseDragged && !(Digitizer && Digitizer->DigEnabled());
     MouseDown = false;
     if (ViewTool == vtEyedrop) {
         Offer_Picked_Color(X, Y);
@@ -357,6 +365,40 @@ std::string TZb3D_View::Coordinate_Readout_Text(int X, int Y)
     const TVector3 p = GetCoordinates(X, Y);
     if (p.Z <= -9.99999e26) return "";
     return Format_Args("x=%n y=%n z=%n  ", {p.X, p.Y, p.Z});
+}
+
+void TZb3D_View::Attach_Digitizer(TDigitizer_State* state)
+{
+    if (Digitizer && Digitizer != state) Digitizer->OnMarkerChange = nullptr;
+    Digitizer = state;
+    DigIndex = 1;
+    if (Digitizer) Digitizer->OnMarkerChange = [this] { Invalidate(); };
+}
+
+bool TZb3D_View::Digitize_Point(const TVector3& p)
+{
+    if (!Digitizer || p.Z <= -9.99999e26) return false;
+    T3DDigEntry entry;
+    std::string line;
+    if (Digitizer->PointMode) {
+        entry.Points[0] = p;
+        line = Digitizer_Point_Line(p, Digitizer->Decimals);
+    } else {
+        Pts[DigIndex == 1 ? 0 : 1] = p;
+        if (DigIndex == 1) {
+            DigIndex = 2;
+        } else {
+            DigIndex = 1;
+            entry.Kind = 0;
+            entry.Points[0] = Pts[0], entry.Points[1] = Pts[1];
+            line = Digitizer_Pair_Line(Pts[0], Pts[1], Digitizer->Decimals);
+        }
+    }
+    if (Digitizer->UpdateCaption) Digitizer->UpdateCaption(DigIndex);
+    if (line.empty()) return false;
+    Digitizer->Add(line);
+    Digitizer->PtList.push_back(entry);
+    return true;
 }
 
 bool TZb3D_View::Pick_Object(int X, int Y)

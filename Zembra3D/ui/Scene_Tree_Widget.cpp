@@ -1,10 +1,14 @@
 #include "Zembra3D/ui/Scene_Tree_Widget.h"
 
+#include "Zembra3D/Zb3D_Base_Grid.h"
 #include "Zembra3D/Zb3D_View.h"
 #include "platform/Dialogs.h"
+#include "Zembra3D/ui/World_Grid_Ops_Form.h"
 #include "platform/Exceptions.h"
 
+#include <QClipboard>
 #include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QMenu>
@@ -33,7 +37,7 @@ TScene_Tree_Widget::TScene_Tree_Widget(TZb3D_View& view, QWidget* parent) : QTre
     Entry("Delete", "Delete the selected item.", [this] { Delete1Click(); });
     Entry("Offset Items", "Apply an offset to the selected item.", not_built("The offset dialog"));
     Entry("Edit Text Size...", "Change text size for the selected item.", not_built("The text size dialog"));
-    Entry("Zoom to Data Item", "Zoom the view to the selected data item.", not_built("Zoom to Data Item"));
+    Entry("Zoom to Data Item", "Zoom the view to the selected data item.", [this] { View.Pop_Zoom_View(Selected_Node()); });
     DataPopup->addSeparator();
     Entry("Copy Selected", "Copy the selected item.", not_built("Copying items"));
     Entry("Paste", "Paste the copied item.", not_built("Pasting items"));
@@ -58,9 +62,9 @@ TScene_Tree_Widget::TScene_Tree_Widget(TZb3D_View& view, QWidget* parent) : QTre
     Entry("Add Isosurface", "", not_built("Adding iso-surfaces"));
     Entry("Animate IsoLevel ...", "", [] {});
     DataPopup->addSeparator();
-    Entry("Add Cutout ...", "", not_built("Adding cutouts"));
-    Entry("Copy Cutout", "", not_built("Copying cutouts"));
-    Entry("Paste Cutout", "", not_built("Pasting cutouts"));
+    Entry("Add Cutout ...", "", [this] { Add_Cutout(false); });
+    Entry("Copy Cutout", "", [this] { Copy_Cutout(); });
+    Entry("Paste Cutout", "", [this] { Add_Cutout(true); });
     DataPopup->addSeparator();
     Entry("Legend", "", not_built("Adding legends"));
     DataPopup->addSeparator();
@@ -201,7 +205,11 @@ void TScene_Tree_Widget::DataTVDblClick(QTreeWidgetItem* item)
     View.Lock();
     try {
         switch (Tree_Double_Click_For(Tree_Subject_Of(View, node, 1))) {
-        case dcWorld_Grid: Report("Show_World_Grid_Options is not built yet"); break;
+        case dcWorld_Grid: {
+            const int wall = View.Index_Of(node) - TZb3D_View::First_Wall_Index;
+            if (Show_World_Grid_Options(this, &View, node->Text(), View.Walls[wall]) && On_Repaint) On_Repaint();
+            break;
+        }
         case dcOptions: Open_Item_Dialog(View, node); break;
         case dcGoto_View: View.GotoView(node); break;
         case dcToggle: item->setExpanded(!item->isExpanded()); break;
@@ -311,7 +319,10 @@ void TScene_Tree_Widget::DataPopupPopup()
         setCurrentItem(Item_Of(pick));
     }
     const int n = std::max<int>(1, static_cast<int>(selectedItems().size()));
-    const TTree_Menu m = Tree_Menu_For(Tree_Subject_Of(View, Selected_Node(), n));
+    TTree_Subject subject = Tree_Subject_Of(View, Selected_Node(), n);
+    subject.Grid_Or_Model = Selected_Node() && dynamic_cast<T3DBaseGrid*>(Selected_Node()->Item());
+    subject.Clipboard_Cutout = Cutout_From_Mime_Data(QGuiApplication::clipboard()->mimeData()).has_value();
+    const TTree_Menu m = Tree_Menu_For(subject);
     auto show = [this](const char* caption, bool on) { Entries.at(caption)->setVisible(on); };
     auto enable = [this](const char* caption, bool on) { Entries.at(caption)->setEnabled(on); };
     show("Options", m.Options);
@@ -334,3 +345,33 @@ void TScene_Tree_Widget::DataPopupPopup()
 }
 
 void TScene_Tree_Widget::Report(const std::string& message) { Message_Dlg(message, mtError, {mbOK}); }
+
+void TScene_Tree_Widget::Add_Cutout(bool From_Clipboard)
+{
+    TScene_Tree_Node* node = Selected_Node();
+    auto* grid = node ? dynamic_cast<T3DBaseGrid*>(node->Item()) : nullptr;
+    if (!grid) {
+        Report("Cutouts of this item are not built yet");
+        return;
+    }
+    std::optional<TCutout> pasted;
+    if (From_Clipboard) {
+        pasted = Cutout_From_Mime_Data(QGuiApplication::clipboard()->mimeData());
+        if (!pasted) return;
+    }
+    const bool added = pasted ? grid->AddCutout(*pasted) : grid->AddCutout();
+    if (!added) return;
+    if (!pasted) grid->UpdateGridColors();
+    Rebuild();
+    if (QTreeWidgetItem* item = Item_Of(grid->Cutouts.Items.back()->ParentNode())) setCurrentItem(item);
+    if (On_Modified) On_Modified();
+    if (On_Repaint) On_Repaint();
+    if (!pasted) Report("Show_Cutout_Dialog is not built yet");
+}
+
+void TScene_Tree_Widget::Copy_Cutout()
+{
+    TScene_Tree_Node* node = Selected_Node();
+    if (const auto* cut = node ? dynamic_cast<const T3DCutout*>(node->Item()) : nullptr)
+        QGuiApplication::clipboard()->setMimeData(Cutout_Mime_Data(cut->Cutout()));
+}

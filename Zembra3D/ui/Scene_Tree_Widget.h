@@ -40,6 +40,10 @@ public:
     // Selects the Data node (or its first child) when nothing is selected and sets the menu's
     // entries for the selection.
     void DataPopupPopup();
+    // The selected grid's new default cutout, or one from the cutout on the clipboard; and the
+    // selected cutout to the clipboard.
+    void Add_Cutout(bool From_Clipboard);
+    void Copy_Cutout();
 
     // The frame marks the scene modified and repaints through these.
     std::function<void()> On_Modified, On_Repaint;

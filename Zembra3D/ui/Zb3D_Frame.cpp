@@ -1,8 +1,15 @@
 #include "Zembra3D/ui/Zb3D_Frame.h"
 
 #include "Zembra3D/GL_Capabilities.h"
+#include "Zembra3D/Zb3D_Fonts.h"
+#include "Zembra3D/Viewer_Layout.h"
 #include "Zembra3D/Zb3D_Settings_Store.h"
+#include "Zembra3D/ui/Compass_Dialog.h"
+#include "Zembra3D/ui/Custom_View_Dialog.h"
+#include "Zembra3D/ui/Dimension_Dialog.h"
 #include "Zembra3D/ui/GLPanel.h"
+#include "Zembra3D/ui/Lighting_Dialog.h"
+#include "Zembra3D/ui/Spin_Dialog.h"
 #include "Zembra3D/ui/Scene_Tree_Widget.h"
 #include "platform/Dialogs.h"
 #include "commands/ui/Help_Menus.h"
@@ -26,6 +33,7 @@
 #include <QSplitter>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeWidgetItem>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
@@ -94,6 +102,8 @@ void TZb3DFrm::Build_Controls()
     Z_Rotation_Button = Tool(this, bar, "Z-Rotate", "Rotate around the vertical axis.");
     Stretch_Button = Tool(this, bar, "Stretch", "Increase vertical exaggeration.");
     Squish_Button = Tool(this, bar, "Squish", "Decrease vertical exaggeration.");
+    Lighting_Button = Tool(this, bar, "Lighting", "Lighting");
+    Dimensions_Button = Tool(this, bar, "Size", "Set view dimensions.");
     VExagEd = new QLineEdit(this);
     VExagEd->setToolTip("Set vertical exaggeration.");
     bar->addWidget(VExagEd);
@@ -147,6 +157,13 @@ void TZb3DFrm::Build_Controls()
     Modified_Panel = new QLabel(this);
     status->addWidget(Status_Text, 1);
     status->addWidget(Modified_Panel);
+    Left_Align_Button = Tool(this, status, "<<", "Scene tree on the left.");
+    Right_Align_Button = Tool(this, status, ">>", "Scene tree on the right.");
+    for (QToolButton* b : {Left_Align_Button, Right_Align_Button}) b->setCheckable(true);
+    Right_Align_Button->setChecked(true);
+    Right_Align_Button->setEnabled(false);
+    connect(Left_Align_Button, &QToolButton::clicked, this, [this] { Left_Align_ButtonClick(false); });
+    connect(Right_Align_Button, &QToolButton::clicked, this, [this] { Left_Align_ButtonClick(true); });
 
     LoadingOverlay = new QWidget(this);
     LoadingOverlay->resize(520, 156);
@@ -183,6 +200,9 @@ void TZb3DFrm::Build_Controls()
             Spin_Axis_Index = axis;
             Rotate_About_Axis(axis);
         });
+    connect(AngleBtn, &QPushButton::clicked, this, [this] { View_Custom_Action_Execute(); });
+    connect(Lighting_Button, &QToolButton::clicked, this, [this] { View_Lighting_Action_Execute(); });
+    connect(Dimensions_Button, &QToolButton::clicked, this, [this] { View_Dimensions_Action_Execute(); });
     connect(Stretch_Button, &QToolButton::clicked, this, [this] { Stretch_ButtonClick(); });
     connect(Squish_Button, &QToolButton::clicked, this, [this] { Squish_ButtonClick(); });
     connect(VExagEd, &QLineEdit::editingFinished, this, [this] {
@@ -208,7 +228,7 @@ void TZb3DFrm::InitZembra3D(bool ResetDim)
     FCurrDir = Scene_Base_Folder(this);
     dGLObj.CSides = Read_Opt_Int("SYS", "CYLINDER_SIDES", 12);
     CreatePreview = Read_Opt_Bool("ZB3D", "PREVIEWS", false);
-    PreviewSz = Read_Opt_Int("ZB3D", "PREVIEW_SIZE", 0) / 100.0;
+    PreviewSz = Read_Opt_Float("ZB3D", "PREVIEW_SIZE", 0) / 100.0;
     fSaved = true;
     if (fFileName.empty()) fFileName = "untitled";
     if (const int depth = screen() ? screen()->depth() : 32; depth < 16) {
@@ -231,9 +251,52 @@ void TZb3DFrm::InitZembra3D(bool ResetDim)
     // A panel shown before this call has its context already: initialise it now.
     if (Panel->Ready() && Make_Current()) Panel->FOnInit();
     if (ResetDim) Reset_View();
+    Load_Layout_Settings();
+    Load_Axis_Label_Captions();
     OpenGLResize(Panel->width(), Panel->height());
     Panel->FOnPaint = [this] { FormPaint(); };
     UpdateCaption();
+}
+
+bool TZb3DFrm::Tree_Right() const { return Right_Align_Button->isChecked(); }
+
+void TZb3DFrm::Left_Align_ButtonClick(bool right)
+{
+    const int panel = Panel->width(), total = Split->width();
+    Split->insertWidget(right ? 0 : 1, Panel);
+    Split->setStretchFactor(right ? 0 : 1, 1);
+    Split->setStretchFactor(right ? 1 : 0, 0);
+    // A splitter not laid out yet keeps the shares it will get.
+    if (panel > 0 && panel < total)
+        Split->setSizes(right ? QList<int>{panel, total - panel} : QList<int>{total - panel, panel});
+    Right_Align_Button->setChecked(right);
+    Left_Align_Button->setChecked(!right);
+    Right_Align_Button->setEnabled(!right);
+    Left_Align_Button->setEnabled(right);
+}
+
+void TZb3DFrm::Load_Layout_Settings()
+{
+    const bool right = Read_Opt_Bool("ZB3D", "SCENE_RIGHT", false);
+    const int stored = Read_Opt_Int("ZB3D", "OPENGL_WIDTH", 0);
+    Left_Align_ButtonClick(right);
+    const int total = Split->width();
+    const int w = Layout_Panel_Width(right, stored, total);
+    if (w > 0) Split->setSizes(right ? QList<int>{w, total - w} : QList<int>{total - w, w});
+    if (Read_Opt_Bool("ZB3D", "REFERENCE", false) && Scene_Tree)
+        if (QTreeWidgetItem* ref = Scene_Tree->Item_Of(Node_At(Reference_Index))) ref->setExpanded(true);
+}
+
+void TZb3DFrm::Save_Layout_Settings()
+{
+    const bool right = Tree_Right();
+    Write_Opt_Bool(nullptr, "ZB3D", "SCENE_RIGHT", right);
+    Write_Opt_Int(nullptr, "ZB3D", "OPENGL_WIDTH", Layout_Stored_Width(right, Panel->width(), Split->width()));
+    QTreeWidgetItem* ref = Scene_Tree ? Scene_Tree->Item_Of(Node_At(Reference_Index)) : nullptr;
+    Write_Opt_Bool(nullptr, "ZB3D", "REFERENCE", ref && ref->isExpanded());
+    Save_Axis_Label_Captions();
+    Write_Opt_Bool(nullptr, "ZB3D", "PREVIEWS", CreatePreview);
+    Write_Opt_Real(nullptr, "ZB3D", "PREVIEW_SIZE", PreviewSz * 100);
 }
 
 bool TZb3DFrm::Make_Current()
@@ -370,6 +433,7 @@ void TZb3DFrm::FrmClose()
     Timer->stop();
     SpinTimer->stop();
     FlashNode = nullptr;
+    Save_Layout_Settings();
     Save_Reference_Settings();
     Save_Light_Settings(Zb3D_Settings_Store(), NewLights);
 }
@@ -413,6 +477,36 @@ void TZb3DFrm::Identify_Object_Menu_Click()
     Pick_Object(ScenePopupX, ScenePopupY);
     Invalidate();
 }
+
+void TZb3DFrm::Dock_Dialog(QWidget* dialog)
+{
+    if (Zb3D_Window_Services().Dock_Dialog) {
+        Zb3D_Window_Services().Dock_Dialog(this, dialog);
+        return;
+    }
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+}
+
+void TZb3DFrm::View_Custom_Action_Execute()
+{
+    double bearing = 0, dip = 0;
+    Matrix_To_Angles(Angle, bearing, dip);
+    Show_Custom_View(this, bearing, dip);
+}
+
+void TZb3DFrm::View_Spin_Options_Action_Execute() { Show_Spin_Options(this); }
+
+void TZb3DFrm::View_Compass_Labels_Action_Execute()
+{
+    std::string* c = AxisLabels->Labels;
+    if (Show_Compass_Labels(c[apNorth], c[apSouth], c[apEast], c[apWest], c[apTop], c[apBase], this)) Render();
+}
+
+void TZb3DFrm::View_Lighting_Action_Execute() { Show_Lighting_Dialog(this, &NewLights); }
+
+void TZb3DFrm::View_Dimensions_Action_Execute(bool Coordinate_System) { Edit_Scene_Dimensions(this, Coordinate_System); }
 
 // ---------------------------------------------------------------- hooks
 
@@ -458,8 +552,30 @@ void TZb3DFrm::Stop_Spin_Timer()
     Spin_Axis_Index = -1;
 }
 
-void TZb3DFrm::Start_Flash_Timer() { Timer->start(); }
-void TZb3DFrm::Stop_Flash_Timer() { Timer->stop(); }
+void TZb3DFrm::Start_Flash_Timer()
+{
+    // The flashed node is shown (its parents expanded) with nothing else selected.
+    if (Scene_Tree && FlashNode)
+        if (QTreeWidgetItem* item = Scene_Tree->Item_Of(FlashNode)) {
+            Scene_Tree->clearSelection();
+            for (QTreeWidgetItem* p = item->parent(); p; p = p->parent()) p->setExpanded(true);
+            Scene_Tree->scrollToItem(item);
+        }
+    Timer->start();
+}
+
+void TZb3DFrm::Stop_Flash_Timer()
+{
+    Timer->stop();
+    // A flash that ran its course leaves the node selected and the tree focused.
+    if (FlashNode && FlashCount >= 7 && Scene_Tree) Scene_Tree->setFocus();
+}
+
+void TZb3DFrm::Show_Flash_State(TScene_Tree_Node* node, bool selected)
+{
+    if (!Scene_Tree) return;
+    if (QTreeWidgetItem* item = Scene_Tree->Item_Of(node)) item->setSelected(selected);
+}
 
 void TZb3DFrm::Offer_Picked_Color(int X, int Y)
 {

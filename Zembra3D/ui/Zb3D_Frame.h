@@ -35,6 +35,9 @@ struct TZb3D_Window_Services {
     std::function<bool(bool& preview, int& percent)> Show_Preferences;
     std::function<void(QWidget* frame)> Show_Dock_Form;
     std::function<void(QWidget* frame)> Show_Digitizer;
+    // Docks a viewer dialog (custom view, lighting, dimensions) into the frame's dock form, or
+    // brings it forward there; without one the dialog floats beside the frame.
+    std::function<void(QWidget* frame, QWidget* dialog)> Dock_Dialog;
     // The colour picker offered a colour from the scene.
     std::function<void(const QColor& colour)> Pick_Color;
 };
@@ -56,6 +59,13 @@ public:
     void Show_Loading_Overlay(const std::string& FileName);
     void Hide_Loading_Overlay();
     void FrmClose();
+    // The tree to the right of the panel (">>") or to its left ("<<").
+    void Left_Align_ButtonClick(bool Tree_Right);
+    bool Tree_Right() const;
+    // ZB3D SCENE_RIGHT, OPENGL_WIDTH and REFERENCE applied to the splitter and the tree, and
+    // written back with the label captions and the preview keys when the frame closes.
+    void Load_Layout_Settings();
+    void Save_Layout_Settings();
 
     // Small commands.
     void Edit_Preferences_Action_Execute();
@@ -63,6 +73,26 @@ public:
     void Digitize_Click();
     void Dock_Form_Click();
     void Identify_Object_Menu_Click();
+    // The view dialogs: custom bearing and dip, spin options, compass labels, lighting and the
+    // scene dimensions (with Coordinate_System the coordinate projection instead).
+    void View_Custom_Action_Execute();
+    void View_Spin_Options_Action_Execute();
+    void View_Compass_Labels_Action_Execute();
+    void View_Lighting_Action_Execute();
+    void View_Dimensions_Action_Execute(bool Coordinate_System = false);
+    // The scene is marked modified and the caption follows.
+    void FileModified() override;
+    // Shows a view dialog docked (or floating) and in front.
+    void Dock_Dialog(QWidget* dialog);
+    // The frame's open dialog of that class; one closed and waiting to be freed does not count.
+    template <class T>
+    T* Open_Dialog() const
+    {
+        // The dialogs carry no meta-object of their own: qobject_cast would take any widget.
+        for (QObject* o : children())
+            if (T* d = dynamic_cast<T*>(o); d && d->isVisible()) return d;
+        return nullptr;
+    }
 
     // The item dialogs open for tree nodes: at most one per node, found again by a later Show.
     // Deleting a node closes the dialogs of its subtree, so none outlives its item.
@@ -77,6 +107,7 @@ public:
     QToolButton *Spin_Button, *Pan_Button, *Zoom_In_Button, *Zoom_Out_Button, *Color_Pick_Button;
     QToolButton* Help_Button;
     QToolButton *X_Rotation_Button, *Y_Rotation_Button, *Z_Rotation_Button, *Stretch_Button, *Squish_Button;
+    QToolButton *Lighting_Button, *Dimensions_Button;
     QLineEdit* VExagEd;
     QComboBox* Zoom_Combo;
     QPushButton* AngleBtn;
@@ -90,6 +121,7 @@ public:
     // The scene tree to the right of the panel.
     TScene_Tree_Widget* Scene_Tree = nullptr;
     QSplitter* Split = nullptr;
+    QToolButton *Left_Align_Button = nullptr, *Right_Align_Button = nullptr;
 
 protected:
     bool Make_Current() override;
@@ -105,9 +137,9 @@ protected:
     void Stop_Spin_Timer() override;
     void Start_Flash_Timer() override;
     void Stop_Flash_Timer() override;
+    void Show_Flash_State(TScene_Tree_Node* node, bool selected) override;
     int Screen_Dpi() const override;
     void Offer_Picked_Color(int X, int Y) override;
-    void FileModified() override;
     void Tree_Changed() override;
     void Node_Deleting(TScene_Tree_Node* node) override;
 

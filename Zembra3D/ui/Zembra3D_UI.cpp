@@ -2,15 +2,41 @@
 
 #include "Frames/Frame_Registry.h"
 #include "Zembra3D/ui/Color_Pickers.h"
+#include "Zembra3D/ui/Compass_Dialog.h"
 #include "Zembra3D/ui/Mini_Form.h"
 #include "Zembra3D/ui/Render_To_PNG.h"
 #include "Zembra3D/ui/Zb3D_Frame.h"
 #include "Zembra3D/ui/Zb3D_Main_Form.h"
+#include "Zembra3D/Scene_Tree_Rules.h"
+#include "Zembra3D/Zb3D_Base_Grid.h"
+#include "Zembra3D/Zb3D_Fonts.h"
 #include "commands/Output_Services.h"
+#include "modelling/ui/ReportFrm.h"
 #include "plot2d/ui/Item_Dialogs.h"
+
+namespace {
+
+// A grid item as the statistics window sees it.
+class TGrid_Report_Item : public TModel_Report_Item {
+public:
+    explicit TGrid_Report_Item(T3DBaseGrid& grid) : Grid(grid) {}
+    bool Is_Solid_Model() const override { return false; }
+    std::string Metadata_Text() const override { return Grid.Metadata; }
+    bool Export_Model(const std::string& file_name) override { return Grid.ExportGrid(file_name); }
+
+private:
+    T3DBaseGrid& Grid;
+};
+
+} // namespace
 
 void Install_Zembra3D_UI()
 {
+    // The window is modal: the item outlives it.
+    Set_Grid_Report_Shower([](const std::string& title, const std::vector<std::string>& lines, T3DBaseGrid& grid) {
+        TGrid_Report_Item item(grid);
+        Show_Model_Report(title, lines, &item);
+    });
     if (Frame_Class_Of(F_Palette)) Item_Dialogs().Edit_Color_Scheme = Show_Color_Scheme_Form;
     Zb3D_Window_Services().Pick_Color = [](const QColor& c) {
         Pick_Color(static_cast<TColor>(c.red() | (c.green() << 8) | (c.blue() << 16)));
@@ -19,12 +45,24 @@ void Install_Zembra3D_UI()
     Output_Services().Show_Zb3D_Viewer = [](const std::string& Title, bool Floating) -> IZb3D_Viewer* {
         return Show_Zb3D_Viewer(Title, Floating);
     };
+    Register_Viewer_Dialogs();
     // Scenes rendered to pictures off screen.
     Register_Render_Scene_To_PNG();
     // An output page about to close locks its 3D viewers first, so none draws while it goes.
     Set_3D_Viewer_Lock([](QWidget* Page) {
         for (QWidget* w : Page->findChildren<QWidget*>())
             if (auto* f = dynamic_cast<TZb3DFrm*>(w)) f->Lock();
+    });
+}
+
+void Register_Viewer_Dialogs()
+{
+    // The tree's "Labels" node edits the six axis-label captions.
+    Register_Item_Dialog("Show_Compass_Labels", [](TZb3D_View& view, TScene_Tree_Node*) {
+        std::string* c = view.AxisLabels->Labels;
+        if (Show_Compass_Labels(c[apNorth], c[apSouth], c[apEast], c[apWest], c[apTop], c[apBase],
+                                dynamic_cast<QWidget*>(&view)))
+            view.Render();
     });
 }
 

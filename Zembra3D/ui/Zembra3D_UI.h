@@ -2,11 +2,14 @@
 // The install routine of the 3D scene's windows, called by the program's window install after
 // the frame families have registered: the item dialogs' colour-scheme hook becomes the item
 // options window on the colour-scheme page once that page's frame class is registered (until
-// then the hook keeps the editor it has); the executor's 3D display step gets the viewer window.
+// then the hook keeps the editor it has); the executor's 3D display step gets the viewer window;
+// grid items show their statistics in the model report window.
 
 #include <string>
 
 void Install_Zembra3D_UI();
+// The viewer's dialogs that the scene tree opens by name (the compass labels of "Labels").
+void Register_Viewer_Dialogs();
 
 // The scene file in a new, shown 3D viewer window; false (after the message) when it does not load.
 bool Open_3D_Viewer_File(const std::string& File);

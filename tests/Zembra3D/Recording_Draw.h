@@ -36,6 +36,7 @@ public:
         Calls.push_back("GEnd");
         inside_ = false;
     }
+    void RasterPos3d(double x, double y, double z) override { Raster_Positions.push_back({x, y, z}); }
     void Normal3fv(const float* v) override { normal_ = {v[0], v[1], v[2]}; }
     void Normal3dv(const double* v) override { normal_ = {v[0], v[1], v[2]}; }
     void Color4f(float, float, float, float a, double) override
@@ -54,6 +55,8 @@ public:
         Primitives.back().Normals.push_back(normal_);
     }
 
+    void Vertex3f(float x, float y, float z) override { Vertex3d(x, y, z); }
+
     std::size_t Vertex_Count() const
     {
         std::size_t n = 0;
@@ -63,6 +66,7 @@ public:
 
     std::vector<std::string> Calls;
     std::vector<Primitive> Primitives;
+    std::vector<TVector3> Raster_Positions;
 
 private:
     TVector3 normal_{0, 0, 0};

@@ -4,11 +4,15 @@
 // the saved views with scripted answers.
 
 #include "tests/Zembra3D/Recording_Draw.h"
+#include "tests/Zembra3D/Scene_Writer_Env.h"
 #include "Zembra3D/View_Geometry.h"
+#include "Zembra3D/Viewer_Layout.h"
+#include "Zembra3D/Zb3D_Fonts.h"
 #include "Zembra3D/Zb3D_Group.h"
 #include "Zembra3D/Zb3D_View.h"
 #include "platform/DialogScript.h"
 #include "settings/Logger.h"
+#include "settings/Settings.h"
 #include "tests/common/Log_Catcher.h"
 
 #include <gtest/gtest.h>
@@ -556,4 +560,173 @@ TEST(Zb3D_Navigation, Arrow_Keys_And_Automatic_Rotation)
     Matrix_To_Angles(v.Angle, az, inc);
     EXPECT_NEAR(inc, 30, 1e-9);
     EXPECT_NEAR(std::fabs(az - 135), 10, 1e-9);
+}
+
+// With a project, so that the label captions are stored.
+class Zb3D_Axis_Labels : public Scene_Writer_Env {};
+
+TEST_F(Zb3D_Axis_Labels, At_Their_Places_And_From_The_Settings)
+{
+    TLogged_View v;
+    ASSERT_TRUE(v.AxisLabels);
+    // West, East, North, South, Top, Base in the order the pass draws them.
+    const std::vector<TVector3> places = {{-0.8, 0, 0}, {0.8, 0, 0}, {0, 0, 0.8},
+                                          {0, 0, -0.8}, {0, 0.8, 0}, {0, -0.9, 0}};
+    auto drawn = [&] {
+        v.Rec.Raster_Positions.clear();
+        EXPECT_TRUE(v.Draw());
+        return v.Rec.Raster_Positions;
+    };
+    auto same = [](const std::vector<TVector3>& a, const std::vector<TVector3>& b) {
+        if (a.size() != b.size()) return false;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            if (a[i].X != b[i].X || a[i].Y != b[i].Y || a[i].Z != b[i].Z) return false;
+        return true;
+    };
+    EXPECT_TRUE(same(drawn(), places));
+    // Locked still draws the decorations, labels included.
+    v.Lock();
+    EXPECT_TRUE(same(drawn(), places));
+    v.UnLock();
+
+    // An unchecked "Labels" item draws none, unless a drag draws every decoration fast.
+    v.Node_At(TZb3D_View::Labels_Index)->SetChecked(false);
+    EXPECT_TRUE(drawn().empty());
+    v.MouseDown = true;
+    EXPECT_EQ(drawn().size(), 6u);
+    v.MouseDown = false;
+    v.Node_At(TZb3D_View::Labels_Index)->SetChecked(true);
+
+    // A stored caption replaces the default, an empty one hides its label, a missing one keeps it.
+    Write_Opt_String(nullptr, "ZB3D", "REFERENCE_NORTH_LABEL", "Nord");
+    Write_Opt_String(nullptr, "ZB3D", "REFERENCE_TOP_LABEL", "");
+    v.Load_Axis_Label_Captions();
+    EXPECT_EQ(v.AxisLabels->Labels[apNorth], "Nord");
+    EXPECT_EQ(v.AxisLabels->Labels[apEast], "E");
+    std::vector<TVector3> without_top = places;
+    without_top.erase(without_top.begin() + 4);
+    EXPECT_TRUE(same(drawn(), without_top));
+
+    // Written back at close and read by the next viewer.
+    v.AxisLabels->SetLabel(apBase, "Floor");
+    v.Save_Axis_Label_Captions();
+    TLogged_View next;
+    next.Load_Axis_Label_Captions();
+    EXPECT_EQ(next.AxisLabels->Labels[apBase], "Floor");
+    EXPECT_EQ(next.AxisLabels->Labels[apNorth], "Nord");
+    EXPECT_EQ(Read_Opt_String("ZB3D", "REFERENCE_WEST_LABEL", "?"), "W");
+}
+
+TEST(Zb3D_Geometry, Stored_Layout_Widths)
+{
+    struct Case {
+        bool right;
+        int stored, frame, panel;
+    } cases[] = {
+        {true, 500, 800, 500},   // tree on the right: the panel's own width
+        {false, 200, 800, 600},  // tree on the left: the tree's share
+        {false, 0, 800, -1},     // a fresh store would leave the tree no room
+        {true, 0, 800, -1},
+        {true, 900, 800, -1},
+        {false, 800, 800, -1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Layout_Panel_Width(c.right, c.stored, c.frame), c.panel) << c.right << " " << c.stored;
+        if (c.panel > 0) EXPECT_EQ(Layout_Stored_Width(c.right, c.panel, c.frame), c.stored);
+    }
+}
+
+TEST(Zb3D_Digitizer, Clicks_Become_Entries_And_Lines)
+{
+    TLogged_View v;
+    TDigitizer_State dig;
+    dig.Visible = dig.Digitize_Down = true;
+    dig.Decimals = 1;
+    std::vector<std::string> captions;
+    dig.UpdateCaption = [&](int index) { captions.push_back(Digitizer_Caption(dig.PointMode, index)); };
+    v.Attach_Digitizer(&dig);
+    EXPECT_TRUE(dig.OnMarkerChange);
+
+    // Point mode: each click one entry and its line; the background gives nothing.
+    EXPECT_TRUE(v.Digitize_Point({100, 200, 5.25}));
+    EXPECT_FALSE(v.Digitize_Point({1, 2, -1e27}));
+    ASSERT_EQ(dig.Lines.size(), 1u);
+    EXPECT_EQ(dig.Lines[0], "100.0\t200.0\t5.2\t");
+    ASSERT_EQ(dig.PtList.size(), 1u);
+    EXPECT_EQ(dig.PtList[0].Kind, 1);
+
+    // Pair mode: only the completed pair adds a line; the caption alternates.
+    dig.PointMode = false;
+    captions.clear();
+    EXPECT_FALSE(v.Digitize_Point({0, 0, 10}));
+    EXPECT_TRUE(v.Digitize_Point({30, 40, 0}));
+    EXPECT_EQ(captions, (std::vector<std::string>{"Digitize Second Point", "Digitize First Point"}));
+    ASSERT_EQ(dig.Lines.size(), 2u);
+    EXPECT_EQ(dig.PtList.back().Kind, 0);
+    EXPECT_DOUBLE_EQ(dig.PtList.back().Points[1].X, 30);
+
+    struct Case {
+        TVector3 a, b;
+        const char* line;
+    } cases[] = {
+        {{0, 0, 10}, {30, 40, 0}, "51.0\t36.9\t-11.3"},  // the first point higher: negative dip
+        {{0, 0, 0}, {-10, 0, 10}, "14.1\t270.0\t45.0"},
+        {{5, 5, 0}, {5, 5, 8}, "8.0\t0.0\t90.0"},           // straight up
+        {{0, 10, 0}, {0, 0, 0}, "10.0\t180.0\t0.0"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Digitizer_Pair_Line(c.a, c.b, 1), c.line);
+
+    // Lines only while Digitize is down.
+    dig.Digitize_Down = false;
+    dig.Add("ignored");
+    EXPECT_EQ(dig.Lines.size(), 2u);
+
+    // A viewer that goes leaves the window no repaint to call.
+    {
+        TLogged_View other;
+        other.Attach_Digitizer(&dig);
+    }
+    EXPECT_FALSE(dig.OnMarkerChange);
+}
+
+TEST(Zb3D_Digitizer, Markers_Are_Red_Spheres_And_Segments)
+{
+    TLogged_View v;
+    v.WorldDim = Box(0, 30, 0, 40, 0, 0);  // diagonal 50
+    TDigitizer_State dig;
+    dig.MarkerSize = 2;  // percent: radius 1
+    T3DDigEntry point;
+    point.Points[0] = {10, 20, 0};
+    T3DDigEntry pair;
+    pair.Kind = 0;
+    pair.Points[0] = {0, 0, 0}, pair.Points[1] = {30, 40, 0};
+    dig.PtList = {point, pair};
+    v.Attach_Digitizer(&dig);
+
+    auto marker_primitives = [&] {
+        v.Rec.Primitives.clear();
+        EXPECT_TRUE(v.Draw());
+        return v.Rec.Primitives.size();
+    };
+    // A hidden digitizer draws no markers.
+    const std::size_t plain = marker_primitives();
+    dig.Visible = true;
+    ASSERT_GT(marker_primitives(), plain);
+    // The segment: world (easting, northing, elevation) drawn as (easting, elevation, northing).
+    const auto& last = v.Rec.Primitives.back();
+    ASSERT_EQ(last.Mode, Gl_Mode::Lines);
+    ASSERT_EQ(last.Vertices.size(), 2u);
+    EXPECT_DOUBLE_EQ(last.Vertices[1].X, 30);
+    EXPECT_DOUBLE_EQ(last.Vertices[1].Z, 40);
+    // Every sphere vertex lies one radius from its centre: the point's sphere comes first.
+    bool first_sphere_found = false;
+    for (const auto& p : v.Rec.Primitives)
+        for (const TVector3& q : p.Vertices) {
+            const double d = std::sqrt((q.X - 10) * (q.X - 10) + q.Y * q.Y + (q.Z - 20) * (q.Z - 20));
+            if (std::abs(d - 1) < 1e-9) first_sphere_found = true;
+        }
+    EXPECT_TRUE(first_sphere_found);
+    // Selection passes never draw them.
+    v.Rec.SetSelectionMode(true);
+    EXPECT_EQ(marker_primitives(), plain);
 }

@@ -4,6 +4,8 @@
 // Runs under xvfb-run on the xcb platform.
 
 #include "Zembra3D/Zb3D_Solid_Model.h"
+#include "Zembra3D/Zb3D_Grids.h"
+#include "Zembra3D/Bilinear_Patch.h"
 #include "Zembra3D/Scene_Readers.h"
 #include "Zembra3D/DrawGL.h"
 #include "Zembra3D/GL_Capabilities.h"
@@ -395,4 +397,51 @@ TEST_F(Draw_GL, AScaleBarDrawsBlackLinesWithoutAnOpenGLError)
     int dark = 0;
     for (std::size_t k = 0; k < rgba.size(); k += 4) dark += rgba[k] + rgba[k + 1] + rgba[k + 2] == 0;
     EXPECT_GT(dark, 0) << "black bar lines on white";
+}
+
+TEST_F(Draw_GL, GridSurfacesDrawEveryFillWithoutAnOpenGLError)
+{
+    TScene_Memory_Tree tree;
+    auto grid_node = [&](std::unique_ptr<T3DBaseGrid> g) {
+        TScene_Memory_Node* n = tree.Add(nullptr);
+        n->SetChecked(true);
+        g->XMin = g->YMin = -1;
+        g->XNodes = g->YNodes = 3;
+        g->XSpacing = g->YSpacing = 1;
+        g->XMax = g->YMax = 1;
+        g->Model = {0, 0.2, 0.4, 0.1, 0.3, 0.5, 0.2, -1e27, 0.6};
+        g->Colors.SetSize(3, 3, 1);
+        g->GMin = 0, g->GMax = 0.6, g->ValueInterval = 0.1;
+        g->ColorType = gcMinMax;
+        g->ModelLoaded = true;
+        n->SetItem(std::move(g));
+        return static_cast<T3DBaseGrid*>(n->Item());
+    };
+    auto* flat = grid_node(std::make_unique<T3DFlatGrid>(tdFlatGrid, "Flat", nullptr));
+    auto* relief = grid_node(std::make_unique<T3DElevGrid>(tdElevGrid, "Relief", nullptr));
+    static_cast<T3DElevGrid*>(relief)->CalculateNormals();
+    flat->AddCutout(TCutout{0, 1, 0, 1, 0, 1, 0, 0});
+    glEnable(GL_LIGHTING);
+    glEnable(GL_LIGHT0);
+    glEnable(GL_DEPTH_TEST);
+    TDrawGL gl;
+    for (TFillType fill : {ftSolid, ftWire, ftPoints, ftHidden})
+        for (TColorType scheme : {gcMinMax, gcSolid}) {
+            for (T3DBaseGrid* g : {flat, relief}) {
+                g->FillType = fill;
+                g->ColorType = scheme;
+                g->LoadColorTable(true);
+                g->UpdateGridColors();
+            }
+            for (const auto& n : tree.Roots()) Draw_Scene_Tree_Item(n.get(), &gl, false, dmOpaque);
+            EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR)) << fill << " " << scheme;
+        }
+    flat->SetTransparency(0.5);
+    Draw_Scene_Tree_Item(tree.Roots()[0].get(), &gl, false, dmTransparent);
+    Draw_Bilinear_Patch({-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}, 4, 4, {1, 1, 1, 1}, {0, 0, 1, 1}, 0.5, true);
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    glFinish();
+    EXPECT_GT(Lit_Pixels(), 0);
+    glDisable(GL_LIGHTING);
+    glDisable(GL_DEPTH_TEST);
 }

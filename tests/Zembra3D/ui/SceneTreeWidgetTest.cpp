@@ -5,12 +5,18 @@
 
 #include "Zembra3D/ui/Scene_Tree_Widget.h"
 #include "Zembra3D/ui/Zb3D_Frame.h"
+#include "Zembra3D/Zb3D_Grids.h"
+#include "Zembra3D/ui/Zembra3D_UI.h"
+#include "modelling/ui/ReportFrm.h"
 #include "platform/DialogScript.h"
 #include "tests/core/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QTimer>
 #include <QPointer>
 
 #include <fstream>
@@ -178,4 +184,72 @@ TEST(Scene_Tree_Widget, Dragging_Views_And_Items_Moves_The_Nodes)
     // A fixed node carries nothing.
     t->setCurrentItem(t->Item_Of(f.Data_Node()));
     EXPECT_EQ(t->DataTVStartDrag(), ntNone);
+}
+
+TEST(Scene_Tree_Widget, Cutouts_Are_Added_Copied_And_Pasted_Under_A_Grid)
+{
+    TempFolder tmp;
+    const std::string file = tmp.file("grid.Vn3D");
+    std::ofstream(file) << "<ZB3D><GROUP><FLATGRID Enabled=\"true\"><NAME>Plan</NAME><GRID Embedded=\"true\"><X>0</X>"
+                           "<Y>0</Y><X_NODES>4</X_NODES><Y_NODES>4</Y_NODES><X_SPACING>1</X_SPACING>"
+                           "<Y_SPACING>1</Y_SPACING><DATA>1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n12\n13\n14\n15\n16</DATA>"
+                           "</GRID></FLATGRID></GROUP></ZB3D>";
+    TZb3DFrm f;
+    ASSERT_TRUE(f.LoadNativeFiles({file}, false, false));
+    TScene_Tree_Widget* t = f.Scene_Tree;
+    TScene_Tree_Node* plan = f.Data_Node()->FirstChild();
+    ASSERT_TRUE(plan && dynamic_cast<T3DBaseGrid*>(plan->Item()));
+    auto* grid = static_cast<T3DBaseGrid*>(plan->Item());
+    t->setCurrentItem(t->Item_Of(plan));
+    t->DataPopupPopup();
+    EXPECT_TRUE(t->Entries.at("Add Cutout ...")->isVisible());
+    EXPECT_FALSE(t->Entries.at("Paste Cutout")->isVisible()) << "nothing on the clipboard yet";
+    f.fSaved = true;
+    {
+        TScriptedDialogs dialogs;
+        dialogs.Expect(TDialogKind::dkMessage, "Show_Cutout_Dialog is not built yet", mrOk);
+        t->Add_Cutout(false);
+        dialogs.Verify();
+    }
+    ASSERT_EQ(grid->Cutouts.Count(), 1);
+    EXPECT_FALSE(f.fSaved);
+    TScene_Tree_Node* cut = plan->FirstChild();
+    ASSERT_TRUE(cut);
+    EXPECT_EQ(t->Node_Of(t->currentItem()), cut);
+    EXPECT_EQ(t->Item_Of(cut)->text(0), "Cutout");
+    t->DataPopupPopup();
+    EXPECT_TRUE(t->Entries.at("Copy Cutout")->isVisible());
+    static_cast<T3DCutout*>(cut->Item())->fCutout = {1, 1, 0, 3, 0, 2, 0, 0};
+    t->Copy_Cutout();
+
+    t->setCurrentItem(t->Item_Of(plan));
+    t->DataPopupPopup();
+    EXPECT_TRUE(t->Entries.at("Paste Cutout")->isVisible());
+    t->Add_Cutout(true);
+    ASSERT_EQ(grid->Cutouts.Count(), 2);
+    const TCutout& pasted = grid->Cutouts.GetItems(1)->fCutout;
+    EXPECT_EQ(pasted.Quadrant, 1);
+    EXPECT_EQ(pasted.xmax, 3);
+    EXPECT_EQ(pasted.ymax, 2);
+    EXPECT_EQ(pasted.zmax, 1);
+}
+
+TEST(Scene_Tree_Widget, A_Grid_Reports_Its_Statistics_In_The_Model_Report_Window)
+{
+    Install_Zembra3D_UI();
+    T3DFlatGrid grid(tdFlatGrid, "Plan", nullptr);
+    grid.ModelName = "/data/Top.VnGrd";
+    grid.XMin = 0, grid.XMax = 30, grid.XNodes = 4, grid.YMin = 0, grid.YMax = 10, grid.YNodes = 2;
+    std::string title, memo;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* w = QApplication::activeModalWidget()) {
+            title = w->windowTitle().toStdString();
+            if (auto* r = dynamic_cast<TReportFrm*>(w)) memo = r->ReportMem->toPlainText().toStdString();
+            w->close();
+        }
+    });
+    grid.ModelReport();
+    EXPECT_EQ(title, "Statistics - Top.VnGrd");
+    EXPECT_NE(memo.find("X Nodes = 4"), std::string::npos) << memo;
+    EXPECT_NE(memo.find("Elevation = "), std::string::npos) << memo;
 }

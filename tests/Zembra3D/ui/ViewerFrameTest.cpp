@@ -15,6 +15,7 @@
 #include "platform/IniFile.h"
 #include "settings/Logger.h"
 #include "tests/common/Log_Catcher.h"
+#include "tests/Zembra3D/ui/Shown_Frame.h"
 
 #include <gtest/gtest.h>
 
@@ -42,14 +43,7 @@ protected:
         folder = Make_Private_Temp_Folder("zb3d");
         // The frame holds the program's shared store of this file while it lives.
         Set_Zb3D_Settings_File(folder + "/Zembra3D13.ini");
-        frm = std::make_unique<TZb3DFrm>();
-        frm->resize(640, 560);
-        frm->show();
-        QElapsedTimer t;
-        t.start();
-        while (!frm->OpenGL()->isVisible() && t.elapsed() < 5000) QApplication::processEvents();
-        frm->InitZembra3D(true);
-        frm->Ready = true;
+        frm = Shown_Viewer_Frame(640, 560);
         frm->OpenGL()->clearFocus();
         picture = frm->OpenGL()->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
     }
