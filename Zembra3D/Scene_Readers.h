@@ -45,14 +45,11 @@ void Register_Basic_Scene_Readers();
 void Register_Glyph_And_Picture_Scene_Readers();
 // Voxel models: MODEL3D, COLOR3D and LITH_MODEL.
 void Register_Solid_Scene_Readers();
-<<<<<<< HEAD
-// Draped image grids, strat units and scale bars.
-void Register_Image_Scene_Readers();
-=======
 // Grid surfaces: FLATGRID and ELEVGRID; the values, extents, colour table and node colours follow
 // the read, and an item whose values do not load is dropped.
 void Register_Grid_Scene_Readers();
->>>>>>> main
+// Draped image grids, strat units and scale bars.
+void Register_Image_Scene_Readers();
 
 // An element no reader is registered for: kept whole and written back as it was read.
 class T3DOpaque : public T3DBase {

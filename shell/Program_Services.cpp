@@ -237,11 +237,8 @@ void Install_Program_Services()
     Register_Basic_Scene_Readers();
     Register_Glyph_And_Picture_Scene_Readers();
     Register_Solid_Scene_Readers();
-<<<<<<< HEAD
-    Register_Image_Scene_Readers();
-=======
     Register_Grid_Scene_Readers();
->>>>>>> main
+    Register_Image_Scene_Readers();
     // The coordinate files live in the program environment's folders.
     if (DNA) Register_Coordinate_Services();
     // Every 3D viewer holds the one store of its own settings file.

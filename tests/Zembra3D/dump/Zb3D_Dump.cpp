@@ -56,11 +56,8 @@ int main(int argc, char** argv)
     Register_Basic_Scene_Readers();
     Register_Glyph_And_Picture_Scene_Readers();
     Register_Solid_Scene_Readers();
-<<<<<<< HEAD
-    Register_Image_Scene_Readers();
-=======
     Register_Grid_Scene_Readers();
->>>>>>> main
+    Register_Image_Scene_Readers();
     TZb3D_View view;
     bool ok = Load(view, argv[1], false);
     std::string write_to;
