@@ -148,6 +148,11 @@ void T3DBaseGrid::XMLWrite(pugi::xml_node PXNode)
     XML_Write_Float(e, "TRANSPARENCY", Transparency());
     XMLWriteOutline(e);
     XMLWriteAfterOutline(e);
+    XMLWriteCutouts(e);
+}
+
+void T3DBaseGrid::XMLWriteCutouts(pugi::xml_node e) const
+{
     if (TScene_Tree_Node* node = ParentNode()) {
         for (TScene_Tree_Node* c = node->FirstChild(); c; c = c->NextSibling())
             if (T3DBase* item = c->Item(); item && item->Key == tdCutout) item->XMLWrite(e);

@@ -64,9 +64,11 @@ bool Zb3D_Object::Skirt(TScene_Element* pElem)
     const double rf = S * k.Frame_Radius * 0.01, rd = S * k.Divider_Radius * 0.01;
     const double b = k.Bevel ? S * k.Bevel_Offset * 0.01 : 0;
     const double zb = k.Autobase ? g->Z_Min : k.Base_Elevation;
-    const double ey = (g->Y_Max - g->Y_Min + 2 * b) / (ny - 1), ex = (g->X_Max - g->X_Min + 2 * b) / (nx - 1);
     const auto X = [&](int i) { return g->X_Global(i); };
     const auto Y = [&](int j) { return g->Y_Global(j); };
+    // The grid's extent from its first to its last node (a grid sized in memory may keep a
+    // maximum one spacing further out).
+    const double ey = (Y(ny - 1) - Y(0) + 2 * b) / (ny - 1), ex = (X(nx - 1) - X(0) + 2 * b) / (nx - 1);
     const auto top = [&](int i, int j) { return xyz_type{X(i), Y(j), ModPlot.Flat ? ModPlot.Flat_Z : g->Node(i, j)}; };
     const double x0 = X(0) - b, x1 = X(nx - 1) + b, y0 = Y(0) - b, y1 = Y(ny - 1) + b;
     // Base points advance by adding the step to a running value, as the panels are laid.

@@ -141,7 +141,10 @@ TEST_F(Grid_Map_3D, ColourBandsWriteTheGridSurfaceBesideTheContours)
     ModPlot.Parent_Element = nullptr;
     ASSERT_TRUE(Render_Grid());
     EXPECT_FALSE(log.Has_Line_Containing("not built yet"));
-    EXPECT_TRUE(scene->DataNode->Node.last_child().find_child_by_attribute("GROUP", "Name", "Skirt"));
+    int skirts = 0;
+    for (pugi::xml_node g : scene->DataNode->Node.children("GROUP"))
+        skirts += bool(g.find_child_by_attribute("GROUP", "Name", "Skirt"));
+    EXPECT_EQ(skirts, 1) << "in the map's own group";
     EXPECT_TRUE(scene->DataNode->Node.find_child_by_attribute("CYLINDERS", "Enabled", "true"));
 }
 

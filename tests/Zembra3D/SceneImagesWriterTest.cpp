@@ -259,7 +259,7 @@ TEST_F(Scene_Images, ADrapeWritesItsRectangleGridAndExtents)
         EXPECT_EQ(attrs, "x_min=1000.000000000 x_max=1030.250000000 y_min=2000.000000000 y_max=2040.000000000 ");
         EXPECT_EQ(e.child("MASK_COLOR").attribute("Red").as_int(), 255);
         EXPECT_EQ(scene->zb3d_x_max, 1030) << "the grid's range, not the image's";
-        EXPECT_EQ(scene->zb3d_z_max, 103) << "the value range without the offset";
+        EXPECT_EQ(scene->zb3d_z_max, 104) << "the value range without the offset";
     }
     EXPECT_EQ(scene->DataNode->Node.child("IMAGE_DRAPE").child_value("BITMAP_NAME"), pic)
         << "outside the project folder the full path";

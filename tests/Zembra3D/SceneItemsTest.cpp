@@ -261,7 +261,7 @@ TEST(Scene_Items, ReaderRejectsIncompleteElements)
     TScriptedDialogs dialogs;
     dialogs.Expect(TDialogKind::dkMessage, "<NOPE> is not a valid Zembra3D XML tag.", mrOk);
     dialogs.Expect(TDialogKind::dkMessage, "<LABEL> is not a valid Zembra3D XML tag.", mrOk);
-    const std::string grid = "<IMAGE_DRAPE Enabled=\"false\"><NAME>Photo</NAME><X_OFFSET>1</X_OFFSET></IMAGE_DRAPE>";
+    const std::string grid = "<VOXEL_MORPH Enabled=\"false\"><NAME>Photo</NAME><X_OFFSET>1</X_OFFSET></VOXEL_MORPH>";
     TFragment mixed("<G><NOPE/>" + grid + "<LABEL TITLE=\"T\" CAPTION=\"c\"/><INFO>kept</INFO></G>");
     EXPECT_FALSE(mixed.complete);
     ASSERT_EQ(mixed.tree.Roots().size(), 2u);

@@ -94,8 +94,8 @@ TEST(Scene_Dump, UnreadElementsAreWrittenBackUnchanged)
     ASSERT_TRUE(before.load_file((Data + "unread.Vn3D").c_str(), pugi::parse_default | pugi::parse_comments));
     ASSERT_TRUE(after.load_file(out.c_str(), pugi::parse_default | pugi::parse_comments));
     pugi::xml_node b = before.child("ZB3D").child("GROUP"), a = after.child("ZB3D").child("GROUP");
-    EXPECT_EQ(Raw(a.child("IMAGE_DRAPE")), Raw(b.child("IMAGE_DRAPE")));
-    EXPECT_NE(Raw(a.child("IMAGE_DRAPE")).find("<!-- kept -->"), std::string::npos);
+    EXPECT_EQ(Raw(a.child("VOXEL_MORPH")), Raw(b.child("VOXEL_MORPH")));
+    EXPECT_NE(Raw(a.child("VOXEL_MORPH")).find("<!-- kept -->"), std::string::npos);
     pugi::xml_node bm = b.child("GROUP"), am = a.child("GROUP");
     EXPECT_EQ(Raw(am.child("MORPH_MODEL")), Raw(bm.child("MORPH_MODEL")));
     EXPECT_EQ(Raw(am.child("ORB")), Raw(bm.child("ORB")));

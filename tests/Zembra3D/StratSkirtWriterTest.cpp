@@ -173,10 +173,15 @@ open(folder + 'data.vrt', 'w').write(f'''<VRTDataset rasterXSize="{nx}" rasterYS
     const std::string decoded = xyz(tmp.dir() + "data.vrt", " -a_nodata -9999 -ot Float64");
     const std::string expected = xyz(ascii, " -a_nodata -9999 -ot Float64");
     ASSERT_FALSE(expected.empty());
-    // The null node is -1e27 in the file, -9999 in the source.
-    std::string normalised = decoded;
-    for (std::size_t k; (k = normalised.find("-1e+27")) != std::string::npos;) normalised.replace(k, 6, "-9999");
-    EXPECT_EQ(normalised, expected);
+    // Compared as numbers; the null node is -1e27 in the scene, -9999 in the source.
+    const auto values = [](const std::string& text) {
+        std::vector<double> v;
+        std::istringstream in(text);
+        for (double d; in >> d;) v.push_back(d < -9.99e26 ? -9999 : d);
+        return v;
+    };
+    EXPECT_EQ(values(decoded), values(expected));
+    EXPECT_EQ(values(expected).size(), 3u * 20u);
 }
 
 TEST_F(Strat_Skirt_Writer, WithoutKeysTheSkirtIsAnEmptyGroupAndTheKeysAreCreated)
