@@ -216,8 +216,9 @@ bool T3DDrapeGrid::XMLRead(pugi::xml_node PXNode)
 void T3DDrapeGrid::XMLWrite(pugi::xml_node PXNode)
 {
     pugi::xml_node e = Write_Common_Element(PXNode, "IMAGE_DRAPE");
-    const std::string folder = Project ? Project->Folder() : Scene_Base_Folder(ParentFrame);
-    e.append_child("BITMAP_NAME").text() = Scene_File_Relative_Name(folder, BitmapName).c_str();
+    // Relative to the folder the reader expands it from.
+    e.append_child("BITMAP_NAME").text() =
+        Scene_File_Relative_Name(Scene_Base_Folder(ParentFrame), BitmapName).c_str();
     // An image that lives only in the scene keeps the PNG it came with.
     std::string png = PngText;
     if (!EmbeddedImage) png = ParentFrame && ParentFrame->EmbedReferencedImages() && !BmpData.Empty()
@@ -253,7 +254,8 @@ void T3DDrapeGrid::AdjustCoordinates(TGConvert& Converter)
     DrapeRect.X_Min = lo.X, DrapeRect.Y_Min = lo.Y, DrapeRect.X_Max = hi.X, DrapeRect.Y_Max = hi.Y;
 }
 
-void T3DDrapeGrid::UpdateDim(TWorldDim& Dim) { Extents_Add_Box(Dim, XMin, XMax, YMin, YMax, Abs_GMin, Abs_GMax); }
+// The box goes in drawing axes: east, elevation, north.
+void T3DDrapeGrid::UpdateDim(TWorldDim& Dim) { Extents_Add_Box(Dim, XMin, XMax, Abs_GMin, Abs_GMax, YMin, YMax); }
 
 void T3DDrapeGrid::PrepareReport(std::vector<std::string>& Text, int dec)
 {

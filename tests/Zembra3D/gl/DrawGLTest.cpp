@@ -15,6 +15,7 @@
 #include "Zembra3D/Tube_Mesh.h"
 #include "Zembra3D/Zb3D_Bitmaps.h"
 #include "Zembra3D/Zb3D_Points.h"
+#include "Zembra3D/Zb3D_Drape_Grid.h"
 #include "Zembra3D/Zb3D_Scalebar.h"
 #include "Zembra3D/Zb3D_Texts.h"
 #include "Zembra3D/Zb3D_Triangles.h"
@@ -36,6 +37,7 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <stdexcept>
 
 namespace {
 
@@ -444,4 +446,66 @@ TEST_F(Draw_GL, GridSurfacesDrawEveryFillWithoutAnOpenGLError)
     EXPECT_GT(Lit_Pixels(), 0);
     glDisable(GL_LIGHTING);
     glDisable(GL_DEPTH_TEST);
+}
+
+namespace {
+
+class TPrint_Frame : public TBar_Frame {
+public:
+    bool Printing() const override { return true; }
+};
+
+// A back-end that fails while the texture goes up.
+class TFailing_GL : public TDrawGL {
+public:
+    using TDrawGL::TexImage2D;
+    void TexImage2D(std::uint32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t,
+                    std::uint32_t, std::uint32_t, const void*, const TRaster32*) override
+    {
+        throw std::runtime_error("texture refused");
+    }
+};
+
+}  // namespace
+
+TEST_F(Draw_GL, ADrapedImageDrawsAndPrintingPutsTheTextureLimitBack)
+{
+    const std::string pic = (std::filesystem::temp_directory_path() / "vn_drape_gl.png").string();
+    QImage img(8, 8, QImage::Format_RGB32);
+    img.fill(0xFF20A040);
+    ASSERT_TRUE(img.save(QString::fromStdString(pic)));
+    TPrint_Frame frame;
+    TScene_Memory_Tree tree(&frame);
+    TScene_Memory_Node* n = tree.Add(nullptr);
+    n->SetItem(std::make_unique<T3DDrapeGrid>(tdDrapeGrid, "Drape", n));
+    n->SetChecked(true);
+    auto* g = static_cast<T3DDrapeGrid*>(n->Item());
+    g->XMin = g->YMin = -1, g->XSpacing = g->YSpacing = 1, g->XNodes = g->YNodes = 3, g->XMax = g->YMax = 1;
+    g->Model = {0, 0.2, 0.4, 0.1, 0.3, 0.5, 0.2, -1e27, 0.6};
+    g->Colors.SetSize(3, 3, 1);
+    g->ModelLoaded = true;
+    g->CalculateNormals();
+    g->BitmapName = pic;
+    g->LoadBitmapData();
+    ASSERT_FALSE(g->MissingFile);
+    GLint driver = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &driver);
+    TDrawGL gl;
+    g->Draw(&gl, false, dmOpaque);
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D));
+    // A process limit above the driver's is lowered for the print and put back, also when the
+    // drawing fails half-way.
+    const int process = driver * 2;
+    GL_Capabilities().Max_Texture_Size = process;
+    g->Draw(&gl, false, dmOpaque);
+    EXPECT_EQ(GL_Capabilities().Max_Texture_Size, process);
+    TFailing_GL failing;
+    EXPECT_THROW(g->Draw(&failing, false, dmOpaque), std::runtime_error);
+    EXPECT_EQ(GL_Capabilities().Max_Texture_Size, process);
+    EXPECT_FALSE(g->BmpData.Empty()) << "reloaded at the process limit";
+    glDisable(GL_TEXTURE_2D);
+    glDisable(GL_ALPHA_TEST);
+    glGetError();
+    std::filesystem::remove(pic);
 }
