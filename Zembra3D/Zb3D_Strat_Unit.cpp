@@ -22,7 +22,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
+#include <filesystem>
 
 namespace {
 
@@ -53,10 +53,13 @@ double Number_Line(const std::string& line)
 // The legacy text form (six header lines, one value per line) or the current grid file.
 TGrid_File Read_Strat_Grid(const std::string& name)
 {
-    if (FILE* f = std::fopen(name.c_str(), "rb")) {
-        std::fclose(f);
-    } else {
-        const int code = errno;
+    int code = 0;
+    std::error_code ec;
+    // A folder opens as a file here but can never be read as one.
+    if (std::filesystem::is_directory(name, ec)) code = EISDIR;
+    else if (FILE* f = std::fopen(name.c_str(), "rb")) std::fclose(f);
+    else code = errno;
+    if (code) {
         throw EInOutError("I/O Error " + std::to_string(code) + ": Unable to open grid " + name + " - " +
                           std::strerror(code));
     }

@@ -17,6 +17,7 @@
 #include "Zembra3D/Zb3D_Points.h"
 #include "Zembra3D/Zb3D_Drape_Grid.h"
 #include "Zembra3D/Zb3D_Scalebar.h"
+#include "Zembra3D/Zb3D_Strat_Unit.h"
 #include "Zembra3D/Zb3D_Texts.h"
 #include "Zembra3D/Zb3D_Triangles.h"
 #include "Zembra3D/Scene_Xml.h"
@@ -508,4 +509,37 @@ TEST_F(Draw_GL, ADrapedImageDrawsAndPrintingPutsTheTextureLimitBack)
     glDisable(GL_ALPHA_TEST);
     glGetError();
     std::filesystem::remove(pic);
+}
+
+TEST_F(Draw_GL, AStratUnitDrawsEveryFillAndDecimatesOnScreen)
+{
+    TBar_Frame frame;
+    TScene_Memory_Tree tree(&frame);
+    TScene_Memory_Node* n = tree.Add(nullptr);
+    n->SetItem(std::make_unique<T3DStratUnit>(tdStratUnit, "Unit", n));
+    n->SetChecked(true);
+    auto* u = static_cast<T3DStratUnit*>(n->Item());
+    const int nodes = 500;
+    u->xmin = u->ymin = -1, u->xspacing = u->yspacing = 2.0 / (nodes - 1), u->xnodes = u->ynodes = nodes;
+    u->xmax = u->ymax = 1;
+    u->Model.assign(static_cast<std::size_t>(nodes) * nodes, TStratVertex{0.5, -0.5});
+    u->Model[7].Top = -1e27;
+    u->ModelLoaded = true;
+    u->Decimate = true;
+    glEnable(GL_DEPTH_TEST);
+    TDrawGL gl;
+    for (TFillType fill : {ftSolid, ftWire, ftPoints, ftHidden}) {
+        u->FillType = fill;
+        u->Draw(&gl, false, dmOpaque);
+        EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR)) << fill;
+    }
+    u->FillType = ftSolid;
+    u->Draw(&gl, false, dmOpaque);
+    EXPECT_EQ(u->DecLevel, 3);
+    EXPECT_DOUBLE_EQ(u->_xspacing, 2.0 / 166);
+    u->Draw(&gl, true, dmOpaque);
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    glFinish();
+    EXPECT_GT(Lit_Pixels(), 0);
+    glDisable(GL_DEPTH_TEST);
 }
