@@ -80,6 +80,11 @@ TEST(Scalebar, TheElementRoundTripsItsStateAndLocation)
         EXPECT_EQ(f.Written(), Raw("<LEGENDS>" + want + "</LEGENDS>"));
         TFragment again(f.Written());
         EXPECT_EQ(again.Written(), f.Written()) << "write, read, write unchanged";
+        if (std::system("command -v xmllint >/dev/null 2>&1") != 0) continue;
+        TempFolder tmp;
+        const std::string file = tmp.file("bar.xml");
+        std::ofstream(file) << f.Written();
+        EXPECT_EQ(std::system(("xmllint --noout '" + file + "'").c_str()), 0);
     }
     // Right is written as the top, left as the base.
     T3DScalebar bar(tdScalebar, "", nullptr);
