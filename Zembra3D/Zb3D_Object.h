@@ -281,6 +281,9 @@ public:
     // ---- skirts and perimeters of the grid map in ModPlot (Zb3D_Object_Skirts.cpp)
     bool Skirt(TScene_Element* pElem);
     bool Grid_Perimeter(TScene_Element* pElem);
+    // Four tubes round the rectangle at z: south-west to north-west, north-east, south-east and back.
+    void Rectangle_Tubes(TScene_Element* pElem, TColor color, double x0, double y0, double x1, double y1, double z,
+                         double radius);
 
     // ---- merging and saving
     // Merges a scene file; false (nothing changed) when it cannot be loaded.

@@ -130,12 +130,7 @@ bool Zb3D_Object::Skirt(TScene_Element* pElem)
             for (int i = 0; i + 1 < nx; ++i) cylinders_add(t, c, top(i, 0), top(i + 1, 0), rf);
         }
         if (k.Frame_Base) {
-            TScene_Element* t = cylinders_start(frame, "Base", true, 1.0);
-            const xyz_type sw{x0, y0, zb}, nw{x0, y1, zb}, ne{x1, y1, zb}, se{x1, y0, zb};
-            cylinders_add(t, c, sw, nw, rf);
-            cylinders_add(t, c, nw, ne, rf);
-            cylinders_add(t, c, ne, se, rf);
-            cylinders_add(t, c, se, sw, rf);
+            Rectangle_Tubes(cylinders_start(frame, "Base", true, 1.0), c, x0, y0, x1, y1, zb, rf);
         }
     }
     return true;
@@ -152,11 +147,16 @@ bool Zb3D_Object::Grid_Perimeter(TScene_Element* pElem)
     const double z = ModPlot.Flat_Z;
     const double x0 = g->X_Global(0), x1 = g->X_Global(g->X_Nodes - 1);
     const double y0 = g->Y_Global(0), y1 = g->Y_Global(g->Y_Nodes - 1);
-    const TColor c = ModPlot.Grid_Perimeter_Color;
-    const xyz_type sw{x0, y0, z}, nw{x0, y1, z}, ne{x1, y1, z}, se{x1, y0, z};
-    cylinders_add(p, c, sw, nw, radius);
-    cylinders_add(p, c, nw, ne, radius);
-    cylinders_add(p, c, ne, se, radius);
-    cylinders_add(p, c, se, sw, radius);
+    Rectangle_Tubes(p, ModPlot.Grid_Perimeter_Color, x0, y0, x1, y1, z, radius);
     return true;
+}
+
+void Zb3D_Object::Rectangle_Tubes(TScene_Element* pElem, TColor color, double x0, double y0, double x1, double y1,
+                                  double z, double radius)
+{
+    const xyz_type sw{x0, y0, z}, nw{x0, y1, z}, ne{x1, y1, z}, se{x1, y0, z};
+    cylinders_add(pElem, color, sw, nw, radius);
+    cylinders_add(pElem, color, nw, ne, radius);
+    cylinders_add(pElem, color, ne, se, radius);
+    cylinders_add(pElem, color, se, sw, radius);
 }

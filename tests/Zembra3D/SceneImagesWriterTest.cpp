@@ -9,6 +9,8 @@
 #include "gridding/Base64.h"
 #include "gridding/VN_Grid.h"
 #include "tests/Zembra3D/Scene_Writer_Env.h"
+#include "tests/common/Python_Check.h"
+#include "tests/coords/Tiff_Test_Support.h"
 
 #include <QImage>
 
@@ -49,11 +51,12 @@ protected:
     }
     // "width height bit_depth colour_type dpm_x dpm_y" from the PNG's IHDR and pHYs chunks, read
     // by Python's struct and zlib (every chunk's CRC checked).
-    static std::string Png_Header(const std::string& file)
+    std::string Png_Header(const std::string& file)
     {
-        const std::string script = tmp_script(R"PY(
-import struct, sys, zlib
-d = open(sys.argv[1], 'rb').read()
+        std::string out;
+        EXPECT_TRUE(Run_Python(tmp.dir() + "png_header.py", "path = '" + file + "'\n" + R"PY(
+import struct, zlib
+d = open(path, 'rb').read()
 assert d[:8] == b'\x89PNG\r\n\x1a\n'
 pos, out, phys = 8, None, (0, 0)
 while pos < len(d):
@@ -65,26 +68,10 @@ while pos < len(d):
     if t == b'pHYs': phys = struct.unpack('>II', body[:8])
     pos += 12 + n
 print(*out, *phys)
-)PY");
-        return Run("python3 '" + script + "' '" + file + "'");
-    }
-    static std::string tmp_script(const std::string& text)
-    {
-        static int k = 0;
-        const std::string file = std::filesystem::temp_directory_path() / ("vn_png_" + std::to_string(::getpid()) +
-                                                                            "_" + std::to_string(++k) + ".py");
-        std::ofstream(file) << text;
-        return file;
-    }
-    static std::string Run(const std::string& command)
-    {
-        std::string out;
-        if (FILE* p = popen(command.c_str(), "r")) {
-            char buf[512];
-            while (std::fgets(buf, sizeof buf, p)) out += buf;
-            pclose(p);
-        }
-        while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
+)PY",
+                               out))
+            << out;
+        while (!out.empty() && out.back() == '\n') out.pop_back();
         return out;
     }
     std::string Grid_File(const std::string& name, int nx, int ny)
@@ -355,7 +342,7 @@ TEST_F(Scene_Images, AScenesImagesPassAnOutsideXmlReader)
     EXPECT_TRUE(Xmllint_Ok(file));
     if (std::system("command -v gdalinfo >/dev/null 2>&1") != 0) return;
     const std::string png = Png_File(scene->DataNode->Node.child("BITMAP"), "g.png");
-    const std::string info = Run("gdalinfo '" + png + "'");
+    const std::string info = Run_Program("gdalinfo '" + png + "'");
     EXPECT_NE(info.find("Band 3 Block"), std::string::npos) << info;
     EXPECT_EQ(info.find("Band 4"), std::string::npos) << "no alpha band";
 }

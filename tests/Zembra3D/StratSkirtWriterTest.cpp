@@ -10,6 +10,7 @@
 #include "modelling/ModPlot.h"
 #include "settings/Settings.h"
 #include "tests/Zembra3D/Scene_Writer_Env.h"
+#include "tests/coords/Tiff_Test_Support.h"
 
 #include <gtest/gtest.h>
 
@@ -64,16 +65,6 @@ protected:
             o << '\n';
         }
         return file;
-    }
-    static std::string Run(const std::string& command)
-    {
-        std::string out;
-        if (FILE* p = popen(command.c_str(), "r")) {
-            char buf[512];
-            while (std::fgets(buf, sizeof buf, p)) out += buf;
-            pclose(p);
-        }
-        return out;
     }
     static std::vector<std::string> Names(pugi::xml_node n)
     {
@@ -168,7 +159,7 @@ open(folder + 'data.vrt', 'w').write(f'''<VRTDataset rasterXSize="{nx}" rasterYS
     source->Save_Node(2, 1, -9999);
     const std::string ascii = Save_Ascii(*source, "source.asc");
     const auto xyz = [&](const std::string& in, const std::string& nodata) {
-        return Run("gdal_translate -q -of XYZ" + nodata + " '" + in + "' /vsistdout/");
+        return Run_Program("gdal_translate -q -of XYZ" + nodata + " '" + in + "' /vsistdout/");
     };
     const std::string decoded = xyz(tmp.dir() + "data.vrt", " -a_nodata -9999 -ot Float64");
     const std::string expected = xyz(ascii, " -a_nodata -9999 -ot Float64");
