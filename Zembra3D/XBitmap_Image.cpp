@@ -2,6 +2,8 @@
 
 #include "Zembra3D/XBitmap_Image.h"
 
+#include "core/Logged_File_Ops.h"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -65,6 +67,7 @@ bool Calculate_Tile_Layout(int width, int height, int maxViewportWidth, int maxV
 {
     layout = {};
     if (width <= 0 || height <= 0 || maxViewportWidth <= 0 || maxViewportHeight <= 0) return false;
+    layout.Width = width, layout.Height = height;
     layout.TileWd = width;
     while (layout.TileWd > maxViewportWidth) layout.TileWd /= 2;
     layout.TilesX = (width + layout.TileWd - 1) / layout.TileWd;
@@ -81,7 +84,7 @@ TTile Tile_At(const TTile_Layout& layout, int column, int row)
     TTile t;
     t.Column = column, t.Row = row;
     t.Number = (column - 1) * layout.TilesY + row;
-    const double dx = 2.0 / layout.TilesX, dy = 2.0 / layout.TilesY;
+    const double dx = 2.0 * layout.TileWd / layout.Width, dy = 2.0 * layout.TileHt / layout.Height;
     t.Left = -1 + (column - 1) * dx;
     t.Right = -1 + column * dx;
     t.Bottom = 1 - row * dy;
@@ -89,6 +92,11 @@ TTile Tile_At(const TTile_Layout& layout, int column, int row)
     t.ImageX = (column - 1) * layout.TileWd;
     t.ImageY = (row - 1) * layout.TileHt;
     return t;
+}
+
+bool Prepare_Output_File(const std::string& fileName, const std::string& what, std::string& reason)
+{
+    return Check_Output_File_Logged(fileName, what + " file", reason);
 }
 
 QImage Crop_Image(const QImage& image, int left, int right, int top, int bottom)

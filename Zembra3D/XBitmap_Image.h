@@ -30,12 +30,17 @@ struct TTile_Layout {
     int TileWd = 0, TileHt = 0;
     int TilesX = 0, TilesY = 0;
     int AdjWidth = 0, AdjHeight = 0;
+    // The output size the tiles cover.
+    int Width = 0, Height = 0;
 };
 // False for a zero (or negative) width or height or viewport.
 bool Calculate_Tile_Layout(int width, int height, int maxViewportWidth, int maxViewportHeight, TTile_Layout& layout);
 
 // One tile: its view range in normalised coordinates and its place in the image. Tiles are
-// numbered from 1 down each column, then column by column; row 1 is the top of the view.
+// numbered from 1 down each column, then column by column; row 1 is the top of the view. A
+// tile spans its share of the output size, not of the adjusted size, so that the image's
+// columns 0 .. Width and rows 0 .. Height cover the view -1 .. 1 exactly even when the tiles
+// overhang it (a 20001-pixel width in tiles of 10000).
 struct TTile {
     int Number = 0;
     int Column = 0, Row = 0; // 1-based
@@ -43,6 +48,10 @@ struct TTile {
     int ImageX = 0, ImageY = 0;
 };
 TTile Tile_At(const TTile_Layout& layout, int column, int row);
+
+// Checks a file that is about to be written: a blank name or a missing folder gives false with
+// the reason, naming the file as what + " file".
+bool Prepare_Output_File(const std::string& fileName, const std::string& what, std::string& reason);
 
 // Columns left .. right - 1 and rows top .. bottom - 1, clipped to the image.
 QImage Crop_Image(const QImage& image, int left, int right, int top, int bottom);

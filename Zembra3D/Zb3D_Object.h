@@ -60,6 +60,16 @@ int Cylinder_Facet_Count(std::int32_t Facet_Type);
 // The image as a 24-bit RGB PNG at 96 dpi in Base64, CR LF after every 76 characters.
 std::string Image_Png_Base64(const QImage& image);
 
+// One shell of IsoShells: the first is always written; the others when On.
+struct TIso_Shell {
+    bool On = false;
+    std::string Title;
+    bool Wireframe = false;
+    TColor Color = 0;
+    double Opacity = 1;
+    double Threshold = 0;
+};
+
 class Zb3D_Object {
 public:
     // Builds the empty scene; the five legend tables come from the open project database
@@ -217,6 +227,28 @@ public:
     // file form answers false, with nothing written, when the model does not load.
     bool save_embedded_model(const std::string& model_name, TScene_Element* pElem);
     bool save_embedded_model(const TSolid& model, TScene_Element* pElem);
+
+    // ---- iso-shells and morph animations (Zb3D_Object_Iso.cpp); none widens the extents
+    // Shell 1 as an "ISOSURFACE" under pElem, each further shell that is on as an "XISOSURFACE"
+    // under it, in shell order; the viewer loads the model from model_name (model is unused).
+    TScene_Element* IsoShells(TScene_Element* pElem, const std::string& model_name, const TSolid& model,
+                              double g_min, double g_max, const std::vector<TIso_Shell>& Shells,
+                              double null_value);
+    // A "MORPH_MODEL"; draw_type, skin_color and isolevel do not reach the element.
+    TScene_Element* save_morph_model(TScene_Element* pElem, const std::string& name, TDrawStyle draw_type,
+                                     std::int32_t cscheme, const std::string& table_name, TColor skin_color,
+                                     double g_min, double g_max, TColor c_min, TColor c_max,
+                                     double contour_interval, double isolevel);
+    // A "VOXEL_MORPH"; draw_type does not reach the element.
+    TScene_Element* save_morph_voxel_model(TScene_Element* pElem, const std::string& name, TDrawStyle draw_type,
+                                           std::int32_t cscheme, const std::string& table_name, double g_min,
+                                           double g_max, TColor c_min, TColor c_max, std::int32_t VoxelStyle,
+                                           bool Filter, double LowFilter, double HighFilter);
+    void add_morph_model_step(TScene_Element* pElem, const std::string& file_name, std::int32_t increments);
+    // The models' common geometry ("MODEL", "Embedded" false).
+    void morph_model_finish(TScene_Element* pElem, double xmin, double ymin, double zmin, std::int32_t xnodes,
+                            std::int32_t ynodes, std::int32_t znodes, double xspacing, double yspacing,
+                            double zspacing);
 
     // ---- volumetrics (Solid_Volumetrics.cpp)
     // Per lithology type shown in legends: a group of its density, volume and mass lines.

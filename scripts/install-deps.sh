@@ -20,6 +20,7 @@ packages=(
   libxml2-utils python3 python3-shapely python3-scipy python3-pil python3-docx
   libreoffice-writer-nogui
   xvfb xauth
+  ffmpeg
   xdg-utils
   libcurl4-openssl-dev
   fonts-dejavu-core

@@ -11,9 +11,11 @@
 #include "commands/dmCommand.h"
 #include "compilers/extras/Diagram_Extras.h"
 #include "compilers/extras/Scene_Extras.h"
+#include "compilers/extras/Zb2D_To_Zb3D.h"
 #include "compilers/grid/Grid_Commands.h"
 #include "compilers/grid/Grid_Export_Commands.h"
 #include "compilers/shapes/Shape_Commands.h"
+#include "compilers/extras/Scene_Content_Commands.h"
 #include "compilers/solid/Solid_Commands.h"
 #include "compilers/stats/Stats_Commands.h"
 
@@ -225,6 +227,7 @@ void Register_Program_Commands()
     Shape_Commands::Register_Commands(registry);
     Stats_Commands::Register_Commands(registry);
     Solid_Commands::Register_Commands(registry);
+    Scene_Content_Commands::Register_Commands(registry);
     Scene_Export_Commands::Register_Commands(registry);
     Set_Command_Registry(std::move(registry));
 }
@@ -296,6 +299,7 @@ void Install_Program_Services()
     outputs.Point_Link_Key = Point_Link_Key;
     Install_Diagram_Extras(outputs);
     Install_Scene_Extras(outputs);
+    Install_Diagram_To_3D(outputs);
     Register_Output_Services(std::move(outputs));
     Register_Executor_Services(Executor_Hooks());
     Register_Program_Commands();

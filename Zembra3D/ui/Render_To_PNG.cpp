@@ -8,6 +8,7 @@
 #include "Zembra3D/Zb3D_Object.h"
 #include "Zembra3D/ui/GLPanel.h"
 #include "Zembra3D/ui/Zb3D_Main_Form.h"
+#include "commands/Animation_Frames.h"
 #include "commands/Output_Services.h"
 #include "core/File_Paths.h"
 #include "core/Image_Output.h"
@@ -109,7 +110,6 @@ bool Render_Scene_To_PNG(int Command, const std::string& Scene_File, bool As_Fra
                          bool Close_After, bool Load, const Zb3D_Object* Scene, const TVector3* Focal_Point,
                          const std::function<void()>& Scene_Adjust)
 {
-    (void)Command;
     std::string stage = "initialization";
     if (!Scene && !File_Exists(Scene_File)) {
         Log("Error: Zembra3D file not found for PNG export: " + Scene_File);
@@ -155,9 +155,9 @@ bool Render_Scene_To_PNG(int Command, const std::string& Scene_File, bool As_Fra
         QApplication::processEvents();
         if (Close_After) Release_Persistent_Viewer();
         if (As_Frame) {
-            // The frame store comes with the animation unit.
-            Log("Error: Saving animation frames is not built yet.");
-            return false;
+            stage = "saving animation frame";
+            Animation_Frames::Save_Animation_Frame(Command, picture, nullptr);
+            return true;
         }
         stage = "saving PNG";
         try {

@@ -7,6 +7,7 @@
 #include "Zembra3D/ui/Compass_Dialog.h"
 #include "Zembra3D/ui/Custom_View_Dialog.h"
 #include "Zembra3D/ui/Dimension_Dialog.h"
+#include "Zembra3D/ui/GLBitmap.h"
 #include "Zembra3D/ui/GLPanel.h"
 #include "Zembra3D/ui/Lighting_Dialog.h"
 #include "Zembra3D/ui/Spin_Dialog.h"
@@ -27,7 +28,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QOpenGLFramebufferObject>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QSplitter>
@@ -182,6 +183,7 @@ void TZb3DFrm::Build_Controls()
     Timer->setInterval(500);
     ScenePopup = new QMenu(this);
     ScenePopup->addAction("Identify Object", this, [this] { Identify_Object_Menu_Click(); });
+    Build_Export_Actions(bar);
 
     connect(SpinTimer, &QTimer::timeout, this, [this] { SpinTimerTimer(); });
     connect(Timer, &QTimer::timeout, this, [this] { TimerTimer(); });
@@ -313,30 +315,25 @@ QImage TZb3DFrm::Render_For_Export()
     if (!Make_Current()) return {};
     const qreal r = Panel->devicePixelRatioF();
     const int W = static_cast<int>(Panel->width() * r), H = static_cast<int>(Panel->height() * r);
-    QOpenGLFramebufferObject fbo(W, H, QOpenGLFramebufferObject::Depth);
+    int max_w = 0, max_h = 0;
+    Max_Tile_Size(max_w, max_h);
+    TTile_Layout layout;
+    if (!Calculate_Tile_Layout(W, H, max_w, max_h, layout)) return {};
+    QImage image(W, H, QImage::Format_RGB32);
     const bool was = Printing();
     SetPrinting(true);
-    QImage image;
+    std::string step;
     try {
-        fbo.bind();
-        glViewport(0, 0, W, H);
-        Restore_Projection_Matrix();
-        Draw();
-        OpenGLErrorCheck("Render_For_Export");
-        // The picture is opaque like the window: the alpha that smooth lines leave in the buffer
-        // is not coverage of anything behind it.
-        image = fbo.toImage();
-        if (image.format() == QImage::Format_ARGB32_Premultiplied || image.format() == QImage::Format_ARGB32)
-            image.reinterpretAsFormat(QImage::Format_RGB32);
-        else if (image.format() == QImage::Format_RGBA8888_Premultiplied || image.format() == QImage::Format_RGBA8888)
-            image.reinterpretAsFormat(QImage::Format_RGBX8888);
-        fbo.release();
+        QPainter painter(&image);
+        Render_Scene_Tiles(*this, layout, true, step,
+                           [&](const QImage& tile, const TTile& at) { painter.drawImage(at.ImageX, at.ImageY, tile); });
     } catch (...) {
-        fbo.release();
         SetPrinting(was);
+        Restore_Projection_Matrix();
         throw;
     }
     SetPrinting(was);
+    Restore_Projection_Matrix();
     return image;
 }
 

@@ -17,6 +17,8 @@
 #include <map>
 #include <string>
 
+class QAction;
+class QBoxLayout;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -56,6 +58,26 @@ public:
     QImage Render_For_Export();
     QImage Render_For_Export_At_Point(const TVector3& Focal_Point);
     void UpdateCaption();
+
+    // ---- picture exports, printing and image copy (Zb3D_Frame_Exports.cpp)
+    QAction *File_Export_BMP_Action_ = nullptr, *File_Export_JPEG_Action_ = nullptr,
+            *File_Export_PNG_Action_ = nullptr, *File_Export_TIFF_Action_ = nullptr,
+            *File_Export_PDF_Action_ = nullptr, *Print_Action_ = nullptr, *Copy_Image_Action_ = nullptr;
+    void File_Export_BMP_Action_Execute();
+    void File_Export_JPEG_Action_Execute();
+    void File_Export_PNG_Action_Execute();
+    void File_Export_TIFF_Execute();
+    void File_Export_PDF_Action_Execute();
+    void Print();
+    // The scene at the panel's size, at 96 dpi; null on failure.
+    QImage GetCurrentScreen();
+    // The same without progress lines, at the screen's resolution.
+    QImage Capture_Screen_Image();
+    bool Capture_Screen_To_Bitmap(QImage& Bitmap);
+    // The view without the orientation indicator, cropped, trimmed and framed as section ZB
+    // says, to the clipboard.
+    void Copy_Image();
+
     void Show_Loading_Overlay(const std::string& FileName);
     void Hide_Loading_Overlay();
     void FrmClose();
@@ -148,6 +170,7 @@ protected:
 
 private:
     void Build_Controls();
+    void Build_Export_Actions(QBoxLayout* bar);
     void Apply_Zoom_Box(bool fromList, int index);
     TGLPanel* Panel;
     int Spin_Axis_Index = -1;

@@ -10,6 +10,7 @@
 #include "Zembra3D/Scene_Tree_Rules.h"
 #include "Zembra3D/Zb3D_Base_Grid.h"
 #include "Zembra3D/Zb3D_Fonts.h"
+#include "commands/Animation_Frames.h"
 #include "commands/Output_Services.h"
 #include "modelling/ui/ReportFrm.h"
 #include "plot2d/ui/Item_Dialogs.h"
@@ -46,8 +47,12 @@ void Install_Zembra3D_UI()
         return Show_Zb3D_Viewer(Title, Floating);
     };
     Register_Viewer_Dialogs();
-    // Scenes rendered to pictures off screen.
+    // Scenes rendered to pictures off screen, and finished diagrams as animation frames of the
+    // shared frame store.
     Register_Render_Scene_To_PNG();
+    Output_Services().Animate_2D_Diagram = [](int Command, Zb2D_Object& Diagram) {
+        Animation_Frames::Animate_2D_Diagram(Command, Diagram);
+    };
     // An output page about to close locks its 3D viewers first, so none draws while it goes.
     Set_3D_Viewer_Lock([](QWidget* Page) {
         for (QWidget* w : Page->findChildren<QWidget*>())

@@ -4,6 +4,7 @@
 #include "commands/Command_Features.h"
 #include "commands/Output_Services.h"
 #include "compilers/extras/Cage_Compiler.h"
+#include "compilers/extras/Points_3D.h"
 #include "compilers/extras/Scene_Legends.h"
 #include "core/Cancellation.h"
 #include "settings/Devavu.h"
@@ -19,18 +20,19 @@ struct TScene_Extra {
     bool (*Allowed)(int Command);
     const char* Name;
     // Null: the extra's compiler is not built yet.
-    bool (*Add)(Zb3D_Object& Scene, int Command);
+    bool (*Add)(Zb3D_Object& Scene, int Command, TSuperGrid* Grid);
 };
 
-bool Cage(Zb3D_Object& Scene, int) { return Add_3D_Cage(Scene); }
-bool Legends(Zb3D_Object& Scene, int Command) { return Add_3D_Legends(Scene, Command); }
-bool Title(Zb3D_Object& Scene, int) { return Add_3D_Title(Scene); }
+bool Points(Zb3D_Object& Scene, int Command, TSuperGrid* Grid) { return Add_3D_Points(Scene, Command, Grid); }
+bool Cage(Zb3D_Object& Scene, int, TSuperGrid*) { return Add_3D_Cage(Scene); }
+bool Legends(Zb3D_Object& Scene, int Command, TSuperGrid*) { return Add_3D_Legends(Scene, Command); }
+bool Title(Zb3D_Object& Scene, int, TSuperGrid*) { return Add_3D_Title(Scene); }
 
 // The order matters: the strip logs fill the colour legend list that the legends read, and the
 // title and appended files come last.
 const TScene_Extra Scene_Extras[] = {
     {"3D_LOGS", Command_Allows_3D_Logs, "Adding 3D strip logs", nullptr},
-    {"3D_POINTS", Command_Allows_3D_Points, "Adding 3D points", nullptr},
+    {"3D_POINTS", Command_Allows_3D_Points, "Adding 3D points", Points},
     {"3D_DRAPE", Command_Allows_3D_Drape, "Adding a 3D draped image", nullptr},
     {"3D_FAULTS", Is_3D_Extras_Command, "Adding 3D faults", nullptr},
     {"3D_FLOAT", Command_Allows_3D_Float, "Adding a 3D floating image", nullptr},
@@ -64,7 +66,7 @@ bool Add_3D_Title(Zb3D_Object& Scene)
     return true;
 }
 
-bool Add_3D_Extras(Zb3D_Object& Scene, int Command, TSuperGrid*, bool With_Faults)
+bool Add_3D_Extras(Zb3D_Object& Scene, int Command, TSuperGrid* Grid, bool With_Faults)
 {
     if (Global_Abort_Requested()) return false;
     if (!Command_Has_3D_Extras(Command)) return true;
@@ -75,7 +77,7 @@ bool Add_3D_Extras(Zb3D_Object& Scene, int Command, TSuperGrid*, bool With_Fault
         if (key == "3D_FILES" && Command == 1061) continue;
         if (!extra.Allowed(Command) || !Read_Opt_Bool("EXTRAS", key, false)) continue;
         if (extra.Add)
-            extra.Add(Scene, Command);
+            extra.Add(Scene, Command, Grid);
         else
             ok = Report_Not_Built(extra.Name) && ok;
     }

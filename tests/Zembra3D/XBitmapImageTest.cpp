@@ -140,3 +140,96 @@ TEST(XBitmapImage, BorderAndCrop)
 }
 
 } // namespace
+
+namespace {
+
+// An output whose size is not a multiple of its tile still spans the whole view: the tiles
+// overhang the image, the image does not crop the view.
+TEST(XBitmapImage, OverhangingTilesStillCoverTheWholeView)
+{
+    const struct {
+        int w, h, max;
+    } cases[] = {{20001, 1000, 16384}, {1001, 3001, 1000}, {20000, 1000, 16384}};
+    for (const auto& c : cases) {
+        TTile_Layout l;
+        ASSERT_TRUE(Calculate_Tile_Layout(c.w, c.h, c.max, c.max, l));
+        const TTile first = Tile_At(l, 1, 1), last = Tile_At(l, l.TilesX, l.TilesY);
+        EXPECT_DOUBLE_EQ(first.Left, -1) << c.w;
+        EXPECT_DOUBLE_EQ(first.Top, 1) << c.h;
+        // The view coordinate of the image's right edge and bottom edge.
+        const double px = (last.Right - last.Left) / l.TileWd, py = (last.Top - last.Bottom) / l.TileHt;
+        EXPECT_NEAR(last.Left + (c.w - last.ImageX) * px, 1, 1e-12) << c.w;
+        EXPECT_NEAR(last.Top - (c.h - last.ImageY) * py, -1, 1e-12) << c.h;
+    }
+}
+
+}  // namespace
+
+#include "Zembra3D/XBitmap_Image_Exports.h"
+#include "tests/core/TempFolder.h"
+
+namespace {
+
+TEST(XBitmapImageExports, StoredCodesAndTheirListEntries)
+{
+    // BMP: codes outside the table open "Black/White", which stores 1.
+    const struct {
+        int code, index, stored;
+    } bmp[] = {{1, 0, 1}, {2, 1, 2}, {3, 2, 3}, {5, 3, 5}, {6, 4, 6}, {7, 5, 7}, {4, 0, 1}, {0, 0, 1}, {99, 0, 1}};
+    for (const auto& c : bmp) {
+        EXPECT_EQ(Bmp_Format_List_Index(c.code), c.index) << c.code;
+        EXPECT_EQ(Bmp_Format_Code(Bmp_Format_List_Index(c.code)), c.stored) << c.code;
+    }
+    // TIFF colour: outside 2..5 opens "True Color"; the empty fifth entry keeps the value.
+    const struct {
+        int code, index;
+    } tiff[] = {{2, 0}, {3, 1}, {4, 2}, {5, 3}, {0, 3}, {6, 3}};
+    for (const auto& c : tiff) EXPECT_EQ(Tiff_Color_List_Index(c.code), c.index) << c.code;
+    int code = 7;
+    EXPECT_FALSE(Tiff_Color_Code(4, code));
+    EXPECT_EQ(code, 7);
+    EXPECT_TRUE(Tiff_Color_Code(0, code));
+    EXPECT_EQ(code, 2);
+    EXPECT_EQ(Tiff_Compression_List_Index(1), 1);
+    EXPECT_EQ(Tiff_Compression_List_Index(5), -1);
+    // JPEG quality 0 is stored as 1.
+    const int quality[][2] = {{0, 1}, {1, 1}, {75, 75}, {100, 100}};
+    for (const auto& q : quality) EXPECT_EQ(Jpeg_Quality_Stored(q[0]), q[1]);
+}
+
+TEST(XBitmapImageExports, FileNamesGetTheModesExtensionUnlessTheyHaveOneOfItsOwn)
+{
+    const struct {
+        const char* typed;
+        TGraphicType type;
+        const char* kept;
+    } cases[] = {
+        {"scene", gtBMP, "scene.BMP"},       {"scene.bmp", gtBMP, "scene.bmp"},  {"view.jpeg", gtJPG, "view.jpeg"},
+        {"view.JPG", gtJPG, "view.JPG"},     {"view.Jpeg", gtJPG, "view.Jpeg"},  {"view.png", gtJPG, "view.png.JPG"},
+        {"map.tiff", gtTIF, "map.tiff"},     {"map.tif", gtTIF, "map.tif"},      {"map", gtTIF, "map.TIF"},
+        {"/a.b/pic", gtPNG, "/a.b/pic.PNG"}, {"", gtPNG, ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Export_File_Name_With_Extension(c.typed, c.type), c.kept) << c.typed;
+}
+
+TEST(XBitmapImageExports, PdfResolutionAndPageSize)
+{
+    const int dpi[][2] = {{0, 96}, {1, 150}, {2, 300}, {3, 600}, {4, 1200}, {7, 1200}, {-1, 1200}};
+    for (const auto& d : dpi) EXPECT_EQ(Pdf_Dpi(d[0]), d[1]) << d[0];
+    EXPECT_EQ(Pdf_Pixels(10, Pdf_Dpi(2)), 3000);
+    EXPECT_NEAR(Pdf_Inches(25.4, true), 10, 1e-12);
+    EXPECT_DOUBLE_EQ(Pdf_Inches(7.5, false), 7.5);
+}
+
+TEST(XBitmapImageExports, PrepareOutputFileNamesTheKind)
+{
+    TempFolder tmp;
+    std::string reason;
+    EXPECT_TRUE(Prepare_Output_File(tmp.file("ok.png"), "PNG", reason));
+    EXPECT_FALSE(Prepare_Output_File(tmp.file("none/x.png"), "PNG", reason));
+    EXPECT_EQ(reason.rfind("Unable to save PNG file because the output folder does not exist", 0), 0u) << reason;
+    EXPECT_FALSE(Prepare_Output_File("", "TIFF", reason));
+    EXPECT_EQ(reason, "Unable to save TIFF file because the output file name is blank.");
+}
+
+}  // namespace

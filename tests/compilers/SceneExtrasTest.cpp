@@ -41,6 +41,8 @@ TEST_F(Scene_Extras, EveryExtraRunsInItsPlaceAndOneNotBuiltFailsTheScene)
         int command;
         bool faults;
         std::vector<std::string> not_built;
+        // The points extra runs in second place and, without a datasheet, warns.
+        bool points = false;
     };
     const TCase cases[] = {
         {450, true,
@@ -53,8 +55,9 @@ TEST_F(Scene_Extras, EveryExtraRunsInItsPlaceAndOneNotBuiltFailsTheScene)
         // points belong to the commands of XYZ data.
         {1061, false, {"Adding a 3D floating image"}},
         {693, false,
-         {"Adding 3D strip logs", "Adding 3D points", "Adding a 3D draped image", "Adding a 3D floating image",
-          "Adding 3D infrastructure", "Appending 3D files"}},
+         {"Adding 3D strip logs", "Adding a 3D draped image", "Adding a 3D floating image", "Adding 3D infrastructure",
+          "Appending 3D files"},
+         true},
     };
     for (const TCase& c : cases) {
         log.Lines.clear();
@@ -63,6 +66,11 @@ TEST_F(Scene_Extras, EveryExtraRunsInItsPlaceAndOneNotBuiltFailsTheScene)
         EXPECT_FALSE(Add_3D_Extras(s, c.command, nullptr, c.faults));
         std::vector<std::string> expected;
         for (const std::string& what : c.not_built) expected.push_back("Error: " + what + " is not built yet.");
+        if (c.points)
+            expected.insert(expected.begin() + 1,
+                            {"Warning: A required XY datasheet column is invalid or undefined because no datasheet is "
+                             "available; processing was skipped.",
+                             "Warning: Unable to add 3D points."});
         EXPECT_EQ(log.Lines, expected) << c.command;
         const pugi::xml_node data = s.DataNode->Node;
         EXPECT_TRUE(data.find_child_by_attribute("GROUP", "Name", c.command == 1061 ? "Base Plane" : "Perimeter Cage"));

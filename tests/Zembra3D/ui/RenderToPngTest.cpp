@@ -6,12 +6,9 @@
 #include "Zembra3D/ui/Render_To_PNG.h"
 #include "Zembra3D/ui/Zb3D_Main_Form.h"
 #include "Zembra3D/ui/Zembra3D_UI.h"
+#include "commands/Animation_Frames.h"
 #include "commands/Output_Services.h"
-#include "settings/ProjectData.h"
-#include "settings/Settings.h"
-#include "settings/VnDNA.h"
-#include "tests/common/Log_Catcher.h"
-#include "tests/core/TempFolder.h"
+#include "tests/Zembra3D/ui/Viewer_Scene_Env.h"
 
 #include <gtest/gtest.h>
 
@@ -41,22 +38,11 @@ std::string Scene_File(TempFolder& tmp)
     return file;
 }
 
-class RenderToPng : public ::testing::Test {
+class RenderToPng : public Viewer_Project_Env {
 protected:
     void SetUp() override
     {
-        dna = std::make_unique<TDNA>();
-        dna->Set_Tables_Folder(std::string(VN_SOURCE_DIR) + "/tables/");
-        dna->Set_Config_Folder(tmp.dir() + "config");
-        dna->Set_User_Root_Folder(tmp.dir() + "data");
-        DNA = dna.get();
-        dna->Set_Global_INI();
-        const std::string project_folder = tmp.dir() + "data/Proj/";
-        std::filesystem::create_directories(project_folder + "System");
-        std::ofstream(project_folder + "System/Project.ini") << "";
-        proj = std::make_unique<TProjectData>();
-        Project = proj.get();
-        proj->Open_Settings(project_folder);
+        Viewer_Project_Env::SetUp();
         Write_Opt_Int(nullptr, "SETUP_3D", "BACKGROUND", 0xFFFFFF);
         Write_Opt_Double(nullptr, "SETUP_3D", "DIRECTION_INITIAL", 0);
         Write_Opt_Double(nullptr, "SETUP_3D", "INCLINATION_INITIAL", 90);
@@ -67,13 +53,8 @@ protected:
     void TearDown() override
     {
         Release_Persistent_Viewer();
-        Project = nullptr;
-        DNA = nullptr;
+        Viewer_Project_Env::TearDown();
     }
-    TempFolder tmp;
-    std::unique_ptr<TDNA> dna;
-    std::unique_ptr<TProjectData> proj;
-    TLog_Catcher log;
 };
 
 TEST_F(RenderToPng, A_Missing_Scene_Opens_No_Window)
@@ -124,9 +105,12 @@ TEST_F(RenderToPng, Frames_After_The_First_Reuse_The_Loaded_Scene)
     ASSERT_TRUE(Render_Scene_To_PNG(1092, scene, false, png, false, false, nullptr, nullptr, nullptr));
     EXPECT_EQ(Persistent_Viewer(), first);
     EXPECT_EQ(Persistent_Viewer_Loads(), 1);
-    // The frame store is not built yet: a frame fails and says so.
-    EXPECT_FALSE(Render_Scene_To_PNG(1092, scene, true, "", true, false, nullptr, nullptr, nullptr));
-    EXPECT_TRUE(log.Has("Saving animation frames is not built yet."));
+    // A frame goes to the shared frame store as the next numbered picture.
+    Animation_Frames::Clear_Animation_Frames();
+    EXPECT_TRUE(Render_Scene_To_PNG(1092, scene, true, "", true, false, nullptr, nullptr, nullptr));
+    const QImage frame(QString::fromStdString(Animation_Frames::Animation_Frames_Folder() + "frame00001.png"));
+    EXPECT_EQ(frame.size(), QImage(QString::fromStdString(png)).size());
+    EXPECT_EQ(Animation_Frames::Frame_Counter(), 2);
     EXPECT_FALSE(Persistent_Viewer_Exists());
 }
 

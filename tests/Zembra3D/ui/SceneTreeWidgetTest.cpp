@@ -236,7 +236,10 @@ TEST(Scene_Tree_Widget, Cutouts_Are_Added_Copied_And_Pasted_Under_A_Grid)
 
 TEST(Scene_Tree_Widget, A_Grid_Reports_Its_Statistics_In_The_Model_Report_Window)
 {
+    // The install also gives the viewer its colour picker, a modal window for the other tests.
+    const TZb3D_Window_Services windows = Zb3D_Window_Services();
     Install_Zembra3D_UI();
+    Zb3D_Window_Services() = windows;
     T3DFlatGrid grid(tdFlatGrid, "Plan", nullptr);
     grid.ModelName = "/data/Top.VnGrd";
     grid.XMin = 0, grid.XMax = 30, grid.XNodes = 4, grid.YMin = 0, grid.YMax = 10, grid.YNodes = 2;

@@ -245,6 +245,8 @@ TEST_F(Zb3D_Frame, Eyedropper_Offers_The_Pixel_Colour)
 {
     ASSERT_TRUE(frm->OpenGL()->Ready());
     const QPoint fill = Project(0.35, -0.5, -0.35);
+    // Whatever an earlier test installed, no picker here means none is built.
+    Zb3D_Window_Services().Pick_Color = nullptr;
     frm->Change_Tool(vtEyedrop);
     frm->OpenGLMouseDown(mbLeft, false, fill.x(), fill.y());
     frm->OpenGLMouseUp(mbLeft, fill.x(), fill.y());
