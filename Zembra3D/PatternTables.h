@@ -44,6 +44,7 @@ public:
     // Raises "Index [i] is out of range." outside 0 .. Count - 1.
     const PatternTables::TPatternItem& GetPattern(int Index) const;
     int Count() const { return static_cast<int>(Items.size()); }
+    void Clear() { Items.clear(); }
     // One "TABLE" (NAME, upper-case Type) with a "LEGEND_ENTRY" per item.
     void XMLWrite(pugi::xml_node PXNode, TLegendType TableType) const;
 

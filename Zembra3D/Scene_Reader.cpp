@@ -14,6 +14,7 @@
 #include "platform/Dialogs.h"
 #include "settings/Logger.h"
 
+#include <iterator>
 #include <array>
 #include <cstring>
 #include <strings.h>
@@ -172,6 +173,11 @@ bool Read_Scene_Items(pugi::xml_node element, TScene_Memory_Tree& Tree, TScene_M
         if (!Is_Group_Item_Kind(key)) {
             Message_Dlg(std::string("<") + c.name() + "> is not a valid Zembra3D XML tag.", mtWarning, {mbOK});
             continue;
+        }
+        // A morph needs at least two models to morph between; the voxel morph keeps a single one.
+        if (key == tdMorphModel) {
+            const auto steps = c.children("MODEL_STEP");
+            if (std::distance(steps.begin(), steps.end()) < 2) continue;
         }
         if (!Find_Scene_Reader(key)) {
             Current_Logger->Add(std::string("Warning: ") + T3DKeyNames[key] +

@@ -6,6 +6,8 @@
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
 
+#include <algorithm>
+#include <bitset>
 #include <map>
 
 namespace {
@@ -242,4 +244,26 @@ bool Open_Item_Dialog(TZb3D_View& frame, TScene_Tree_Node* node)
     if (!show) throw Exception(name + " is not built yet");
     (*show)(frame, node);
     return true;
+}
+
+std::vector<T3DModel> FindObject(const TZb3D_View& view, const std::vector<T3DKey>& Kinds)
+{
+    std::bitset<T3DKey_Count> wanted;
+    for (T3DKey k : Kinds)
+        if (k > tdNone && k < T3DKey_Count) wanted.set(k);
+    std::vector<T3DModel> found;
+    std::vector<const TScene_Tree_Node*> stack;
+    for (const TScene_Tree_Node* c = view.Data_Node()->FirstChild(); c; c = c->NextSibling()) stack.push_back(c);
+    std::reverse(stack.begin(), stack.end());
+    while (!stack.empty()) {
+        const TScene_Tree_Node* n = stack.back();
+        stack.pop_back();
+        T3DBase* item = n->Item();
+        if (n->Checked() && item && item->Key > tdNone && item->Key < T3DKey_Count && wanted.test(item->Key))
+            found.push_back({n->Text(), item});
+        std::vector<const TScene_Tree_Node*> children;
+        for (const TScene_Tree_Node* c = n->FirstChild(); c; c = c->NextSibling()) children.push_back(c);
+        stack.insert(stack.end(), children.rbegin(), children.rend());
+    }
+    return found;
 }

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class TZb3D_View;
 
@@ -79,6 +80,14 @@ TTree_Drop_Result Tree_Drop(TZb3D_View& view, TNodeType type, TScene_Tree_Node* 
 // without an item: 10 the compass labels, 12-16 the legend table editor.
 std::string Option_Dialog_For_Kind(T3DKey key, bool cage_group, bool info_group);
 std::string Option_Dialog_For_Fixed_Node(int index);
+
+// The checked items after the Data node, in tree order, whose kind is one of Kinds, with their
+// node captions; empty when there is none.
+struct T3DModel {
+    std::string Name;
+    T3DBase* obj = nullptr;
+};
+std::vector<T3DModel> FindObject(const TZb3D_View& view, const std::vector<T3DKey>& Kinds);
 
 // The dock's registry of item dialogs, filled by the dialog units.
 using TItem_Dialog_Show = std::function<void(TZb3D_View& frame, TScene_Tree_Node* node)>;

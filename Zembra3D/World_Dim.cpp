@@ -138,3 +138,11 @@ bool TWorldDim::Convert(TGConvert& Converter)
     Converter.ConvertXYZ(West, South, Down);
     return Converter.ConvertXYZ(East, North, Up);
 }
+
+void Convert_Extents(TWorldDim& Dim, TGConvert& Converter)
+{
+    Extents_Make_Valid(Dim);
+    if (Extents_Is_Default(Dim)) return;
+    Converter.ConvertXYZ(Dim.West, Dim.South, Dim.Down);
+    Converter.ConvertXYZ(Dim.East, Dim.North, Dim.Up);
+}

@@ -32,3 +32,6 @@ void Extents_Add_Sphere(TWorldDim& Dim, const TVector3& V, double R);
 void Extents_Add_Box(TWorldDim& Dim, double X1, double X2, double Y1, double Y2, double Z1, double Z2);
 // VertExag from A.
 TWorldDim Extents_Union(const TWorldDim& A, const TWorldDim& B);
+// After validation, a box that is not the unit box has its corners (West, South, Down) and
+// (East, North, Up) converted.
+void Convert_Extents(TWorldDim& Dim, TGConvert& Converter);

@@ -14,6 +14,7 @@
 #include "Zembra3D/Bookmark.h"
 #include "Zembra3D/Digitizer.h"
 #include "Zembra3D/DrawGL.h"
+#include "Zembra3D/PatternTables.h"
 #include "Zembra3D/View_Geometry.h"
 #include "Zembra3D/Zb3DTypes.h"
 #include "core/VnUnits.h"
@@ -156,11 +157,22 @@ public:
     bool Build_Scene_From_XML(pugi::xml_node root, bool Append);
     void Read_Coordinates_Section(pugi::xml_node element, TWorldDim& extents);
     void Read_Reference_Section(pugi::xml_node element);
+    // Appending asks before replacing the tables ("Overwrite Tables?", silenced for good by its
+    // check box: SYS 3D_HIDE_TABLE_OVERWRITE); batch runs keep them without asking.
     void Read_Tables_Section(pugi::xml_node element, bool Append);
+    void Read_Legend_Table(pugi::xml_node table);
+    // The five legend tables; ltLithology .. ltAquifer, else null.
+    TPatternTableList* Pattern_Table(TLegendType type);
+    TPatternTableList LithologyTable{true, "Lithology"}, StratigraphyTable{true, "Stratigraphy"},
+        ZerezIviriTable{true, "Hydro-Stratigraphy"}, WellConstTable{true, "Well Construction"},
+        AquiferTable{true, "Aquifers"};
     void Read_Legends_Section(pugi::xml_node element);
     void Read_Bookmarks_Section(pugi::xml_node element, bool Append);
     void Read_Group_Items(pugi::xml_node element, TScene_Memory_Node* parent);
     TUnitz CoordSystem;
+    // The scene in another system: its extents, the Data node's items and the saved views'
+    // extents; CoordSystem becomes Target.
+    void Convert_Scene_Coordinates(TGConvert& Converter, const TUnitz& Target);
     // The Views, Legends and Data nodes lose their children.
     void ClearTree();
     // The tree's Delete: of the nodes given, those after the Legends node at level 1 or deeper,
@@ -174,10 +186,11 @@ public:
     // Checks every file first (raising on the first bad one), reads them (later ones appended);
     // a failure brings back the scene as it was and raises again.
     bool LoadNativeFiles(const std::vector<std::string>& Files, bool Append, bool ImportedDocument);
+    // The scene through the tree writer ("Default View" refreshed first), replacing the file
+    // atomically; raises on failure.
+    void Write_Scene_File(const std::string& FileName);
     std::string fFileName = "untitled";
     bool LoadingDisplayGraphic = false, NativeLoading = false, NativePaths = false, EmbedImages = false;
-    // The files the open scene was read from, in order.
-    std::vector<std::string> Loaded_Files;
 
     // ---- navigation
     void Change_Tool(TViewTool tool);
@@ -304,6 +317,9 @@ protected:
     virtual void Node_Deleting(TScene_Tree_Node*) {}
     // The sections were refilled or cleared (a load, ClearTree): a widget tree shows them anew.
     virtual void Tree_Changed() {}
+    // A file is being read (opened, not appended): the frame shows its loading overlay.
+    virtual void Loading_Started(const std::string&) {}
+    virtual void Loading_Finished() {}
 
 private:
     void Build_Fixed_Tree();

@@ -2,25 +2,32 @@
 // reference states, tables, legends, saved views, item groups and the vertical exaggeration)
 // into the view's state and its scene tree.
 #include "Zembra3D/Scene_Readers.h"
+#include "Zembra3D/Scene_Tree_Writer.h"
 #include "Zembra3D/Scene_Xml.h"
 #include "Zembra3D/Zb3D_View.h"
 
 #include "Zembra3D/World_Grid_Ops.h"
+#include "core/Atomic_Output.h"
 #include "core/Cancellation.h"
 #include "core/Conversions.h"
 #include "core/File_Paths.h"
 #include "core/VN_MultiThread.h"
 #include "core/TextHelpers.h"
+#include "core/VNFiles_OS.h"
+#include "platform/MemoryStream.h"
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
 #include "settings/Devavu.h"
 #include "settings/Logger.h"
+#include "settings/Settings.h"
+#include "settings/VnDNA.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <future>
+#include <sstream>
 
 namespace {
 
@@ -134,9 +141,54 @@ void TZb3D_View::Read_Reference_Section(pugi::xml_node element)
         else if (XML_Name_Is(c, "OUTLINE")) Read_World_Grid_XML(*this, c, *Node_At(World_Outline_Index));
 }
 
-void TZb3D_View::Read_Tables_Section(pugi::xml_node, bool)
+TPatternTableList* TZb3D_View::Pattern_Table(TLegendType type)
 {
-    Current_Logger->Add("Warning: The scene's legend tables are not built yet; they are not read.");
+    switch (type) {
+    case ltLithology: return &LithologyTable;
+    case ltStratigraphy: return &StratigraphyTable;
+    case ltZerezIviriigraphy: return &ZerezIviriTable;
+    case ltWellConstruction: return &WellConstTable;
+    case ltAquifer: return &AquiferTable;
+    default: return nullptr;
+    }
+}
+
+void TZb3D_View::Read_Tables_Section(pugi::xml_node element, bool Append)
+{
+    if (Append) {
+        if (Read_Opt_Bool("SYS", "3D_HIDE_TABLE_OVERWRITE", false) || (DNA && DNA->Batch_Mode())) return;
+        TTaskDialog dlg;
+        dlg.Caption = "Overwrite Tables?";
+        dlg.Title = "Overwrite Tables?";
+        dlg.Text = "Do you want to overwrite the current Stratigraphy, Lithology and Well Construction tables?";
+        dlg.VerificationText = "Don't Show This Dialog Again";
+        dlg.CommonButtons = {mbYes, mbNo};
+        dlg.BatchResult = mrNo;
+        dlg.Execute();
+        if (dlg.VerificationChecked) Write_Opt_Bool(nullptr, "SYS", "3D_HIDE_TABLE_OVERWRITE", true);
+        if (dlg.ModalResult != mrYes) return;
+    }
+    for (TLegendType t : {ltZerezIviriigraphy, ltLithology, ltStratigraphy, ltWellConstruction, ltAquifer})
+        Pattern_Table(t)->Clear();
+    for (pugi::xml_node c : element.children())
+        if (XML_Name_Is(c, "TABLE")) Read_Legend_Table(c);
+}
+
+void TZb3D_View::Read_Legend_Table(pugi::xml_node table)
+{
+    const std::string type_name = table.attribute("Type").value();
+    const TLegendType type = Legend_Type_From_Name(type_name);
+    // Entries of a table of no known type are dropped.
+    TPatternTableList* list = Same_Text(Legend_Type_Name(type), type_name) ? Pattern_Table(type) : nullptr;
+    if (list) list->Caption = table.attribute("NAME").value();
+    for (pugi::xml_node e : table.children()) {
+        if (!XML_Name_Is(e, "LEGEND_ENTRY")) continue;
+        std::string name;
+        bool shown = false;
+        TColor color = 0;
+        double value = 0;
+        if (XML_Read_Legend_Entry(e, name, shown, color, value) && list) list->AddPattern(name, color, shown, value);
+    }
 }
 
 void TZb3D_View::Read_Legends_Section(pugi::xml_node element)
@@ -170,6 +222,15 @@ void TZb3D_View::Read_Bookmarks_Section(pugi::xml_node element, bool Append)
 void TZb3D_View::Read_Group_Items(pugi::xml_node element, TScene_Memory_Node* parent)
 {
     Read_Scene_Items(element, DataTV, parent, FileWorldDim);
+}
+
+void TZb3D_View::Convert_Scene_Coordinates(TGConvert& Converter, const TUnitz& Target)
+{
+    Convert_Extents(WorldDim, Converter);
+    for (TScene_Tree_Node* n = Data_Node()->FirstChild(); n; n = n->NextSibling())
+        if (T3DBase* item = n->Item()) item->AdjustCoordinates(Converter);
+    for (auto& [node, bookmark] : Bookmarks) Convert_Extents(bookmark->Dim, Converter);
+    CoordSystem = Target;
 }
 
 // ---------------------------------------------------------------- files
@@ -245,6 +306,7 @@ bool TZb3D_View::LoadXMLFile(const std::string& FileName, bool Append, const std
                              bool NativeResourcePaths)
 {
     bool result = false;
+    if (!Append) Loading_Started(FileName);
     ReportNextFilePaint = false;
     Current_Logger->Add("Zembra3D reading file: " + FileName + " ...");
     Lock();
@@ -323,7 +385,27 @@ bool TZb3D_View::LoadXMLFile(const std::string& FileName, bool Append, const std
     LoadingDisplayGraphic = false;
     Tree_Changed();
     UnLock();
+    if (!Append) Loading_Finished();
     return result;
+}
+
+void TZb3D_View::Write_Scene_File(const std::string& FileName)
+{
+    Update_Default_View();
+    TXMLWrite w(WorldDim.VertExag);
+    w.BackgroundColor = Background;
+    w.x_min = WorldDim.West, w.x_max = WorldDim.East;
+    w.y_min = WorldDim.South, w.y_max = WorldDim.North;
+    w.z_min = WorldDim.Down, w.z_max = WorldDim.Up;
+    for (TLegendType t : {ltLithology, ltStratigraphy, ltZerezIviriigraphy, ltWellConstruction, ltAquifer})
+        w.Pattern_Tables[static_cast<std::size_t>(t)] = Pattern_Table(t);
+    w.ProcessTree(this, Index_Of(Legends_Node()), Index_Of(Data_Node()), CoordSystem);
+    std::ostringstream text;
+    Scene_Tree_Document().save(text, "  ");
+    const std::string bytes = text.str();
+    TMemoryStream stream;
+    stream.Write(bytes.data(), static_cast<std::int64_t>(bytes.size()));
+    Atomic_Write_Stream(FileName, &stream, "Zembra3D file");
 }
 
 bool TZb3D_View::LoadNativeFiles(const std::vector<std::string>& Files, bool Append, bool ImportedDocument)
@@ -335,45 +417,55 @@ bool TZb3D_View::LoadNativeFiles(const std::vector<std::string>& Files, bool App
         ~TDone() { flag = false; }
     } done{NativeLoading};
     for (const std::string& f : Files) Validate_Native_Scene_File(f);
-    // The open scene is kept as the files it was read from: without a scene writer yet, a
-    // failed load reads them back (edits since the last open are not kept).
-    const std::vector<std::string> snapshot = Loaded_Files;
+    // The open scene as it stands, edits included, in a private temporary file.
     const std::string old_name = fFileName, old_dir = FCurrDir;
     const bool old_saved = fSaved, old_paths = NativePaths;
+    std::string snapshot;
+    if (!Scene_Is_Empty()) {
+        try {
+            snapshot = Unique_Temp_File_Name("", ".Vn3D");
+            Write_Scene_File(snapshot);
+        } catch (const std::exception&) {
+            if (!snapshot.empty()) std::remove(snapshot.c_str());
+            throw Exception("Unable to preserve the current Zembra3D scene.");
+        }
+        fSaved = old_saved;
+        NativePaths = old_paths;
+    }
     try {
         for (std::size_t k = 0; k < Files.size(); ++k)
             if (!LoadXMLFile(Files[k], Append || k > 0, "", true))
                 throw Exception("Unable to load Zembra3D file: " + Files[k]);
     } catch (...) {
         Clear_Global_Abort();
-        ClearTree();
-        Init_Scene_Extents(FileWorldDim);
         bool restored = true;
-        for (std::size_t k = 0; k < snapshot.size(); ++k)
-            restored = LoadXMLFile(snapshot[k], k > 0, "", true) && restored;
-        if (snapshot.empty()) Reset_View();
+        if (snapshot.empty()) {
+            ClearTree();
+            Reset_View();
+        } else {
+            restored = LoadXMLFile(snapshot, false, old_dir, true);
+        }
         fFileName = old_name;
         FCurrDir = old_dir;
         fSaved = old_saved;
         NativePaths = old_paths;
-        Loaded_Files = snapshot;
-        if (!restored) throw Exception("Unable to restore Zembra3D snapshot: " + old_name);
+        // A snapshot that did not load back stays on disk: it is the only copy of the scene.
+        if (!restored) throw Exception("Unable to restore Zembra3D snapshot: " + snapshot);
+        if (!snapshot.empty()) std::remove(snapshot.c_str());
         throw;
     }
+    if (!snapshot.empty()) std::remove(snapshot.c_str());
     if (Append) {
         fFileName = old_name;
         FCurrDir = old_dir;
         FileModified();
-        Loaded_Files.insert(Loaded_Files.end(), Files.begin(), Files.end());
     } else if (ImportedDocument) {
         fFileName = "untitled";
         FileModified();
-        Loaded_Files = Files;
     } else {
         fFileName = Files.front();
         FCurrDir = Extract_File_Path(Files.front());
         fSaved = true;
-        Loaded_Files = Files;
     }
     return true;
 }

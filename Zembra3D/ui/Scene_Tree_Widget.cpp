@@ -1,17 +1,24 @@
 #include "Zembra3D/ui/Scene_Tree_Widget.h"
 
 #include "Zembra3D/Zb3D_Base_Grid.h"
+#include "Zembra3D/Zb3D_Cutout.h"
+#include "Zembra3D/Zb3D_Solid_Model.h"
 #include "Zembra3D/Zb3D_View.h"
 #include "platform/Dialogs.h"
 #include "Zembra3D/ui/World_Grid_Ops_Form.h"
 #include "platform/Exceptions.h"
+#include "settings/Settings.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QDragMoveEvent>
 #include <QDropEvent>
+#include <QHBoxLayout>
 #include <QMenu>
+#include <QSplitter>
+#include <QToolButton>
+#include <QVBoxLayout>
 #include <QTimer>
 
 namespace {
@@ -167,6 +174,12 @@ void TScene_Tree_Widget::Item_Changed(QTreeWidgetItem* item, int)
         if (on != node->Checked()) {
             node->SetChecked(on);
             if (!View.LoadingDisplayGraphic) {
+                // A cutout switched on or off: its model colours itself anew (strat units do not).
+                if (auto* cut = dynamic_cast<T3DCutout*>(node->Item()); cut && cut->ModelParent &&
+                                                                      cut->ModelParent->Key != tdStratUnit) {
+                    if (auto* grid = dynamic_cast<T3DBaseGrid*>(cut->ModelParent)) grid->UpdateGridColors();
+                    else if (auto* solid = dynamic_cast<T3DSolidModel*>(cut->ModelParent)) solid->UpdateGridColors();
+                }
                 if (On_Repaint) On_Repaint();
                 if (On_Modified) On_Modified();
             }
@@ -374,4 +387,56 @@ void TScene_Tree_Widget::Copy_Cutout()
     TScene_Tree_Node* node = Selected_Node();
     if (const auto* cut = node ? dynamic_cast<const T3DCutout*>(node->Item()) : nullptr)
         QGuiApplication::clipboard()->setMimeData(Cutout_Mime_Data(cut->Cutout()));
+}
+
+// ---------------------------------------------------------------- the panel
+
+TScene_Tree_Panel::TScene_Tree_Panel(TZb3D_View& view, QSplitter* split) : QWidget(split), Split(split)
+{
+    auto* lay = new QVBoxLayout(this);
+    lay->setContentsMargins(0, 0, 0, 0);
+    lay->setSpacing(2);
+    auto* row = new QHBoxLayout;
+    lay->addLayout(row);
+    auto button = [this, row](const char* caption, const char* hint) {
+        auto* b = new QToolButton(this);
+        b->setText(caption);
+        b->setToolTip(hint);
+        row->addWidget(b);
+        return b;
+    };
+    Left_Align_Button = button("<<", "Put the tree left of the diagram.");
+    Expand_Button = button("+", "Expand all.");
+    Collapse_Button = button("-", "Collapse all.");
+    row->addStretch();
+    Right_Align_Button = button(">>", "Put the tree right of the diagram.");
+    Tree = new TScene_Tree_Widget(view, this);
+    lay->addWidget(Tree, 1);
+    connect(Expand_Button, &QToolButton::clicked, this, [this] { ExpandButtonClick(); });
+    connect(Collapse_Button, &QToolButton::clicked, this, [this] { CollapseButtonClick(); });
+    connect(Left_Align_Button, &QToolButton::clicked, this, [this] { Left_Align_ButtonClick(true); });
+    connect(Right_Align_Button, &QToolButton::clicked, this, [this] { Left_Align_ButtonClick(false); });
+    Split->addWidget(this);
+    Split->setStretchFactor(0, 1);
+    Split->setStretchFactor(1, 0);
+    Split->setSizes({600, 220});
+    if (!Read_Opt_Bool("ZB3D", "SCENE_RIGHT", true)) Left_Align_ButtonClick(true);
+    else Right_Align_Button->setEnabled(false);
+}
+
+void TScene_Tree_Panel::ExpandButtonClick() { Tree->expandAll(); }
+void TScene_Tree_Panel::CollapseButtonClick() { Tree->collapseAll(); }
+
+void TScene_Tree_Panel::Left_Align_ButtonClick(bool Left)
+{
+    const int mine = Split->sizes().value(Split->indexOf(this)), all = Split->width();
+    Split->insertWidget(Left ? 0 : Split->count() - 1, this);
+    // The drawing keeps its share and its stretch on either side.
+    Split->setStretchFactor(Left ? 1 : 0, 1);
+    Split->setStretchFactor(Left ? 0 : 1, 0);
+    if (Split->count() == 2 && mine > 0 && all > mine)
+        Split->setSizes(Left ? QList<int>{mine, all - mine} : QList<int>{all - mine, mine});
+    Left_Align_Button->setEnabled(!Left);
+    Right_Align_Button->setEnabled(Left);
+    Write_Opt_Bool(nullptr, "ZB3D", "SCENE_RIGHT", !Left);
 }

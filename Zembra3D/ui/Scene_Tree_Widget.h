@@ -15,6 +15,8 @@
 
 class QAction;
 class QMenu;
+class QSplitter;
+class QToolButton;
 class TZb3D_View;
 
 class TScene_Tree_Widget : public QTreeWidget {
@@ -68,4 +70,21 @@ private:
     bool Filling = false;
     TNodeType NodeType = ntNone;
     TScene_Tree_Node* Drag_Node = nullptr;
+};
+
+// The tree's panel: the tree under a row of buttons that expand or collapse every node and put
+// the panel left ("<<") or right (">>") of the drawing in the splitter (ZB3D SCENE_RIGHT).
+class TScene_Tree_Panel : public QWidget {
+public:
+    TScene_Tree_Panel(TZb3D_View& view, QSplitter* split);
+
+    TScene_Tree_Widget* Tree;
+    QToolButton *Expand_Button, *Collapse_Button, *Left_Align_Button, *Right_Align_Button;
+
+    void ExpandButtonClick();
+    void CollapseButtonClick();
+    void Left_Align_ButtonClick(bool Left);
+
+private:
+    QSplitter* Split;
 };

@@ -93,6 +93,7 @@ void TZb3DFrm::Build_Controls()
     outer->setContentsMargins(0, 0, 0, 0);
     auto* bar = new QHBoxLayout;
     outer->addLayout(bar);
+    Build_File_Controls(bar);
     Spin_Button = Tool(this, bar, "Rotate", "Rotate and tilt the diagram.");
     Pan_Button = Tool(this, bar, "Pan/Move", "Move diagram around workspace.");
     Zoom_In_Button = Tool(this, bar, "Zoom In", "Zoom in.");
@@ -144,13 +145,9 @@ void TZb3DFrm::Build_Controls()
     outer->addWidget(Split, 1);
     Panel = new TGLPanel(Split);
     Split->addWidget(Panel);
-    Scene_Tree = new TScene_Tree_Widget(*this, Split);
+    Scene_Tree = (new TScene_Tree_Panel(*this, Split))->Tree;
     Scene_Tree->On_Modified = [this] { FileModified(); };
     Scene_Tree->On_Repaint = [this] { Invalidate(); };
-    Split->addWidget(Scene_Tree);
-    Split->setStretchFactor(0, 1);
-    Split->setStretchFactor(1, 0);
-    Split->setSizes({600, 220});
     Panel->installEventFilter(this);
     auto* status = new QHBoxLayout;
     outer->addLayout(status);

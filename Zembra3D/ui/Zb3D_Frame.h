@@ -7,6 +7,8 @@
 // through Zb3D_Window_Services; one that nobody registered reports "... is not built yet".
 
 #include "Zembra3D/Zb3D_View.h"
+#include "settings/HistoryList.h"
+#include "settings/Save_Changes.h"
 
 #include <QColor>
 #include <QImage>
@@ -15,19 +17,23 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 class QAction;
 class QBoxLayout;
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QMenu;
 class QPushButton;
 class QTimer;
 class QToolButton;
 class TGLPanel;
+class Zb3D_Object;
 class TScene_Tree_Widget;
 class QSplitter;
 
@@ -42,6 +48,9 @@ struct TZb3D_Window_Services {
     std::function<void(QWidget* frame, QWidget* dialog)> Dock_Dialog;
     // The colour picker offered a colour from the scene.
     std::function<void(const QColor& colour)> Pick_Color;
+    // The command-side builders of generated content: strip logs, drape and cage; each fills the
+    // scene writer it is given and answers whether it did.
+    std::function<bool(Zb3D_Object& Scene)> Add_3D_Striplogs, Add_3D_Drape, Add_3D_Cage;
 };
 TZb3D_Window_Services& Zb3D_Window_Services();
 
@@ -106,20 +115,63 @@ public:
     void FileModified() override;
     // Shows a view dialog docked (or floating) and in front.
     void Dock_Dialog(QWidget* dialog);
-    // The frame's open dialog of that class; one closed and waiting to be freed does not count.
+    // The frame's open dialog of that class, floating or docked in the dock form (where a tab
+    // behind another is not visible); one closed and waiting to be freed does not count.
     template <class T>
     T* Open_Dialog() const
     {
         // The dialogs carry no meta-object of their own: qobject_cast would take any widget.
-        for (QObject* o : children())
-            if (T* d = dynamic_cast<T*>(o); d && d->isVisible()) return d;
+        for (QWidget* w : findChildren<QWidget*>())
+            if (T* d = dynamic_cast<T*>(w); d && (d->isVisible() || Is_Docked_Dialog(d))) return d;
         return nullptr;
     }
+    bool Is_Docked_Dialog(const QWidget* dialog) const;
 
     // The item dialogs open for tree nodes: at most one per node, found again by a later Show.
     // Deleting a node closes the dialogs of its subtree, so none outlives its item.
     QWidget* Find_Node_Dialog(const TScene_Tree_Node* node) const;
     void Attach_Node_Dialog(const TScene_Tree_Node* node, QWidget* dialog);
+
+    // ---- files (Zb3D_Frame_Files.cpp): opening, appending, drops, saving and recent files
+    // The open dialog ("Open Vn3D File", or "Append Vn3D File"), then the native or the typed open.
+    void File_Open(bool Append);
+    // By type (TypeHint 1: taken as native, only its first line tested; else by extension);
+    // legacy scenes go through their upgrader first.
+    bool Open_Scene_By_Type(const std::string& FileName, int TypeHint, bool Append);
+    // LoadNativeFiles for one file; with ProtectWork an unsaved scene is offered for saving first.
+    bool LoadNativeFile(const std::string& FileName, bool Append, bool ProtectWork, bool ImportedDocument);
+    // Appends what a scene writer holds through a private temporary file, deleted in every case.
+    bool Append_Generated_Scene(Zb3D_Object& Scene);
+    bool Append_3D_Striplogs();
+    bool Append_3D_Drape();
+    bool Append_3D_Cage();
+    // A scene a command wrote. It is deleted afterwards only when it is one of the program's own
+    // temporary files (then the scene shows unsaved); any other file goes to the recent files.
+    void Open_File(const std::string& fn);
+    void Display_Graphic(const std::string& fn, bool WaitForUnlock);
+    // Dropped files: opened here, appended, or each in a window of its own.
+    void HandleNativeDrop(const std::vector<std::string>& Files);
+    // False while files load; else the save-changes prompt decides.
+    bool FormCloseQuery();
+    bool Check_Save_Reminder();
+    bool Save();
+    bool Save_As();
+    // The scene through the tree writer, replacing the file atomically.
+    bool Save_Scene_File(const std::string& FileName);
+    void Set_Saved(bool Saved);
+    THistoryList& History_List();
+    // The recent file of that index, opened or appended; a vanished file is skipped.
+    void Open_Recent_File(int Index, bool Append);
+    TSaveOpts SaveOpts = 0;
+    QToolButton *Open_Button = nullptr, *Append_Button = nullptr, *Recent_Button = nullptr, *Save_Button = nullptr,
+                *Save_As_Button = nullptr;
+    // "Convert Coordinates ...": the converted copy opens in a window of its own; this scene
+    // stays as it was, its modified state included. Its files are private temporary ones.
+    void Utilities_Convert_Action_Execute();
+    // The output system's chooser; true with the choice in Unitz.
+    std::function<bool(TUnitz& Unitz)> Pick_Output_Coordinates;
+    // Adds the file buttons to the tool bar.
+    void Build_File_Controls(QLayout* bar);
 
     std::string GL_Caption;
     bool CreatePreview = false;
@@ -164,6 +216,8 @@ protected:
     void Offer_Picked_Color(int X, int Y) override;
     void Tree_Changed() override;
     void Node_Deleting(TScene_Tree_Node* node) override;
+    void Loading_Started(const std::string& FileName) override { Show_Loading_Overlay(FileName); }
+    void Loading_Finished() override { Hide_Loading_Overlay(); }
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* e) override;
@@ -175,4 +229,5 @@ private:
     TGLPanel* Panel;
     int Spin_Axis_Index = -1;
     std::map<const TScene_Tree_Node*, QPointer<QWidget>> Node_Dialogs;
+    std::unique_ptr<THistoryList> FHistory_List;
 };

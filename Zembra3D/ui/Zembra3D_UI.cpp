@@ -2,6 +2,7 @@
 
 #include "Frames/Frame_Registry.h"
 #include "Zembra3D/ui/Color_Pickers.h"
+#include "Zembra3D/ui/Dock_Form.h"
 #include "Zembra3D/ui/Compass_Dialog.h"
 #include "Zembra3D/ui/Mini_Form.h"
 #include "Zembra3D/ui/Render_To_PNG.h"
@@ -12,6 +13,7 @@
 #include "Zembra3D/Zb3D_Fonts.h"
 #include "commands/Animation_Frames.h"
 #include "commands/Output_Services.h"
+#include "platform/Dialogs.h"
 #include "modelling/ui/ReportFrm.h"
 #include "plot2d/ui/Item_Dialogs.h"
 
@@ -42,6 +44,8 @@ void Install_Zembra3D_UI()
     Zb3D_Window_Services().Pick_Color = [](const QColor& c) {
         Pick_Color(static_cast<TColor>(c.red() | (c.green() << 8) | (c.blue() << 16)));
     };
+    Zb3D_Window_Services().Show_Dock_Form = Show_Dock_Form;
+    Zb3D_Window_Services().Dock_Dialog = Dock_View_Dialog;
     // The executor's 3D display step opens its scene in a viewer window.
     Output_Services().Show_Zb3D_Viewer = [](const std::string& Title, bool Floating) -> IZb3D_Viewer* {
         return Show_Zb3D_Viewer(Title, Floating);
@@ -71,4 +75,23 @@ void Register_Viewer_Dialogs()
     });
 }
 
-bool Open_3D_Viewer_File(const std::string& File) { return Show_3D_Viewer(File, true) != nullptr; }
+void Set_3D_Cage_Builder(std::function<bool(Zb3D_Object& Scene)> Builder)
+{
+    Zb3D_Window_Services().Add_3D_Cage = std::move(Builder);
+}
+
+bool Open_3D_Viewer_File(const std::string& File)
+{
+    // The file is checked before a window opens for it.
+    try {
+        Validate_Native_Scene_File(File);
+    } catch (const std::exception& e) {
+        Message_Dlg(e.what(), mtError, {mbOK});
+        return false;
+    }
+    TZB3DMainFrm* w = Show_3D_Viewer("", File, true);
+    if (w->Frame()->fFileName == File) return true;
+    // A new window that could not show the file goes again; a reused one keeps its scene.
+    if (w->isWindow() && w->Frame()->Scene_Is_Empty()) w->close();
+    return false;
+}

@@ -5,7 +5,10 @@
 // then the hook keeps the editor it has); the executor's 3D display step gets the viewer window;
 // grid items show their statistics in the model report window.
 
+#include <functional>
 #include <string>
+
+class Zb3D_Object;
 
 void Install_Zembra3D_UI();
 // The viewer's dialogs that the scene tree opens by name (the compass labels of "Labels").
@@ -13,3 +16,7 @@ void Register_Viewer_Dialogs();
 
 // The scene file in a new, shown 3D viewer window; false (after the message) when it does not load.
 bool Open_3D_Viewer_File(const std::string& File);
+
+// The command-side cage builder behind the viewer's "add cage" entry (the compilers sit above
+// the viewer, so the program hands it in).
+void Set_3D_Cage_Builder(std::function<bool(Zb3D_Object& Scene)> Builder);

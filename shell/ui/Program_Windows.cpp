@@ -17,6 +17,7 @@
 #include "shell/Start_Steps.h"
 #include "settings/ui/Settings_UI.h"
 #include "Zembra3D/ui/Zembra3D_UI.h"
+#include "compilers/extras/Scene_Extras.h"
 
 void Install_Program_Windows()
 {
@@ -40,5 +41,7 @@ void Install_Program_Windows()
     Register_Framework_Frames();
     Register_Column_Frames();
     Install_Zembra3D_UI();
+    // The viewer's "add" entries append what the commands' own builders write.
+    Set_3D_Cage_Builder([](Zb3D_Object& Scene) { return Add_3D_Cage(Scene); });
     Install_Compilers_UI();
 }

@@ -253,18 +253,22 @@ TEST(Scene_Files, FailedLoadsLeaveTheOpenSceneAsItWas)
     EXPECT_EQ(data_count(), 1);
     EXPECT_EQ(v.fFileName, Data + "items.Vn3D");
 
-    // A failing second file brings back the first scene.
+    // A failing second file brings back the first scene, with its edits since the open.
+    v.Data_Node()->FirstChild()->SetText("Edited");
+    v.Data_Node()->FirstChild()->Item()->ID = "Edited";
+    v.fSaved = false;
     TScriptedDialogs dialogs;
     dialogs.Expect(TDialogKind::dkMessage, "Error reading \"" + failing + "\" - 'wide' is not a valid floating point value", mrOk);
     EXPECT_THROW(v.LoadNativeFiles({Data + "glyphs.Vn3D", failing}, false, false), std::exception);
     dialogs.Verify();
     ASSERT_EQ(data_count(), 1);
-    EXPECT_EQ(v.Data_Node()->FirstChild()->Text(), "Basic");
+    EXPECT_EQ(v.Data_Node()->FirstChild()->Text(), "Edited");
     EXPECT_EQ(v.fFileName, Data + "items.Vn3D");
-    EXPECT_TRUE(v.fSaved);
+    EXPECT_FALSE(v.fSaved);
 
     // Appending keeps the name, marks the scene unsaved and widens the extents; the label inside a
     // group is refused with a warning and the group's next item is still read.
+    dialogs.Expect(TDialogKind::dkTask, "Overwrite Tables?", mrNo);
     dialogs.Expect(TDialogKind::dkMessage, "<LABEL> is not a valid Zembra3D XML tag.", mrOk);
     ASSERT_TRUE(v.LoadNativeFiles({Data + "views.Vn3D"}, true, false));
     dialogs.Verify();
@@ -295,4 +299,71 @@ TEST(Scene_Files, AnAbortDuringTheParseLeavesTheOldScene)
     EXPECT_EQ(v.Data_Node()->FirstChild()->Text(), "Basic");
     EXPECT_EQ(v.Data_Node()->FirstChild()->NextSibling(), nullptr);
     EXPECT_EQ(v.fFileName, Data + "items.Vn3D");
+}
+
+TEST(Scene_Sections, LegendTablesAreReadAndReplacedOnAppendOnlyAfterYes)
+{
+    const std::string tables =
+        "<TABLES><TABLE NAME=\"Rocks\" Type=\"LITHOLOGY\">"
+        "<LEGEND_ENTRY Show_In_Legend=\"True\" GValue=\"1\"><NAME>Sand</NAME><BG_COLOR Red=\"255\" Green=\"0\" Blue=\"0\"/></LEGEND_ENTRY>"
+        "<LEGEND_ENTRY Show_In_Legend=\"False\" GValue=\"2\"><NAME>Clay</NAME><BG_COLOR Red=\"0\" Green=\"0\" Blue=\"255\"/></LEGEND_ENTRY>"
+        "</TABLE><TABLE NAME=\"Wells\" Type=\"Well-Construction\">"
+        "<LEGEND_ENTRY Show_In_Legend=\"True\" GValue=\"3\"><NAME>Grout</NAME><BG_COLOR Red=\"1\" Green=\"2\" Blue=\"3\"/></LEGEND_ENTRY>"
+        "</TABLE><TABLE NAME=\"Odd\" Type=\"Geology\">"
+        "<LEGEND_ENTRY Show_In_Legend=\"True\" GValue=\"4\"><NAME>Lost</NAME><BG_COLOR Red=\"1\" Green=\"2\" Blue=\"3\"/></LEGEND_ENTRY>"
+        "</TABLE></TABLES>";
+    TLoaded l("<ZB3D>" + tables + "</ZB3D>");
+    ASSERT_TRUE(l.ok);
+    TZb3D_View& v = l.view;
+    ASSERT_EQ(v.LithologyTable.Count(), 2);
+    EXPECT_EQ(v.LithologyTable.Caption, "Rocks");
+    EXPECT_EQ(v.LithologyTable.GetPattern(1).Name, "Clay");
+    EXPECT_FALSE(v.LithologyTable.GetPattern(1).Show);
+    EXPECT_EQ(v.LithologyTable.GetPattern(0).Color, 255);
+    EXPECT_EQ(v.WellConstTable.Count(), 1);
+    // A table of no known type changes nothing.
+    EXPECT_EQ(v.AquiferTable.Count(), 0);
+    EXPECT_EQ(v.StratigraphyTable.Count(), 0);
+
+    pugi::xml_document other;
+    ASSERT_TRUE(other.load_string("<ZB3D><TABLES><TABLE NAME=\"New\" Type=\"Stratigraphy\"><LEGEND_ENTRY "
+                                  "Show_In_Legend=\"True\" GValue=\"1\"><NAME>Top</NAME><BG_COLOR Red=\"0\" "
+                                  "Green=\"0\" Blue=\"0\"/></LEGEND_ENTRY></TABLE></TABLES></ZB3D>"));
+    TScriptedDialogs dialogs;
+    dialogs.Expect(TDialogKind::dkTask, "Do you want to overwrite the current Stratigraphy, Lithology and Well "
+                                        "Construction tables?", mrNo);
+    v.Build_Scene_From_XML(other.document_element(), true);
+    EXPECT_EQ(v.LithologyTable.Count(), 2);
+    EXPECT_EQ(v.StratigraphyTable.Count(), 0);
+    dialogs.Expect(TDialogKind::dkTask, "Overwrite Tables?", mrYes);
+    v.Build_Scene_From_XML(other.document_element(), true);
+    dialogs.Verify();
+    EXPECT_EQ(v.LithologyTable.Count(), 0);
+    ASSERT_EQ(v.StratigraphyTable.Count(), 1);
+    EXPECT_EQ(v.StratigraphyTable.GetPattern(0).Name, "Top");
+}
+
+TEST(Scene_Sections, AMorphModelNeedsTwoStepsAVoxelMorphOne)
+{
+    TLoaded l("<ZB3D><GROUP>"
+              "<MORPH_MODEL Enabled=\"true\"><NAME>Single</NAME><MODEL_STEP MODEL_NAME=\"a.VnMod\" STEPS=\"1\"/></MORPH_MODEL>"
+              "<MORPH_MODEL Enabled=\"true\"><NAME>Double</NAME><MODEL_STEP MODEL_NAME=\"a.VnMod\" STEPS=\"1\"/>"
+              "<MODEL_STEP MODEL_NAME=\"b.VnMod\" STEPS=\"1\"/></MORPH_MODEL>"
+              "<VOXEL_MORPH Enabled=\"true\"><NAME>Voxels</NAME><MODEL_STEP MODEL_NAME=\"a.VnMod\" STEPS=\"1\"/></VOXEL_MORPH>"
+              "</GROUP></ZB3D>");
+    std::vector<std::string> kept;
+    for (TScene_Tree_Node* n = l.view.Data_Node()->FirstChild(); n; n = n->NextSibling()) kept.push_back(n->Text());
+    EXPECT_EQ(kept, (std::vector<std::string>{"Double", "Voxels"}));
+}
+
+TEST(Scene_Files, TheLoadingOverlayLastsWhileAnOpenedFileIsRead)
+{
+    struct TWatched : TZb3D_View {
+        std::vector<std::string> Calls;
+        void Loading_Started(const std::string& f) override { Calls.push_back("start " + f); }
+        void Loading_Finished() override { Calls.push_back("end"); }
+    } v;
+    ASSERT_TRUE(v.LoadNativeFiles({Data + "items.Vn3D"}, false, false));
+    ASSERT_TRUE(v.LoadNativeFiles({Data + "glyphs.Vn3D"}, true, false));
+    EXPECT_EQ(v.Calls, (std::vector<std::string>{"start " + Data + "items.Vn3D", "end"}));
 }

@@ -245,3 +245,21 @@ TEST(Scene_Tree_Rules, DropsOfViewsAndOfDataItems)
     EXPECT_EQ(v.Data_Node()->Children().back().get(), a);
     EXPECT_EQ(a->FirstChild(), a_child);
 }
+
+TEST(Scene_Tree_Rules, FindObjectCollectsCheckedItemsOfTheKindsInTreeOrder)
+{
+    TZb3D_View v;
+    TScene_Memory_Node* group = Add(v, v.Data_Node(), tdGroup, "Group");
+    std::vector<TScene_Memory_Node*> on{group, Add(v, group, tdTriangle, "Inner"),
+                                        Add(v, v.Data_Node(), tdLine, "Line"),
+                                        Add(v, v.Data_Node(), tdTriangle, "Outer")};
+    Add(v, group, tdTriangle, "Unchecked");
+    for (TScene_Memory_Node* n : on) n->SetChecked(true);
+    std::vector<std::string> names;
+    for (const T3DModel& m : FindObject(v, {tdTriangle, tdLine})) {
+        names.push_back(m.Name);
+        EXPECT_NE(m.obj, nullptr);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"Inner", "Line", "Outer"}));
+    EXPECT_TRUE(FindObject(v, {tdCones}).empty());
+}

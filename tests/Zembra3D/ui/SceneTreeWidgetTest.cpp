@@ -18,6 +18,8 @@
 #include <QPlainTextEdit>
 #include <QTimer>
 #include <QPointer>
+#include <QSplitter>
+#include <QToolButton>
 
 #include <fstream>
 
@@ -215,6 +217,13 @@ TEST(Scene_Tree_Widget, Cutouts_Are_Added_Copied_And_Pasted_Under_A_Grid)
     EXPECT_FALSE(f.fSaved);
     TScene_Tree_Node* cut = plan->FirstChild();
     ASSERT_TRUE(cut);
+    // Switching the cutout off colours its grid anew.
+    const T3DColor stale{0.5f, 0.25f, 0.125f, 0.5f};
+    grid->Colors.SetColor(0, 0, 0, stale);
+    const T3DColor before = grid->Colors.GetColor(0, 0, 0);
+    t->Item_Of(cut)->setCheckState(0, t->Item_Of(cut)->checkState(0) == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+    const T3DColor fresh = grid->Colors.GetColor(0, 0, 0);
+    EXPECT_FALSE(fresh.Red == before.Red && fresh.Green == before.Green && fresh.Blue == before.Blue);
     EXPECT_EQ(t->Node_Of(t->currentItem()), cut);
     EXPECT_EQ(t->Item_Of(cut)->text(0), "Cutout");
     t->DataPopupPopup();
@@ -236,7 +245,8 @@ TEST(Scene_Tree_Widget, Cutouts_Are_Added_Copied_And_Pasted_Under_A_Grid)
 
 TEST(Scene_Tree_Widget, A_Grid_Reports_Its_Statistics_In_The_Model_Report_Window)
 {
-    // The install also gives the viewer its colour picker, a modal window for the other tests.
+    // The install also gives the viewer its modal colour picker and its dock: the other tests
+    // see the bare frame again.
     const TZb3D_Window_Services windows = Zb3D_Window_Services();
     Install_Zembra3D_UI();
     Zb3D_Window_Services() = windows;
@@ -255,4 +265,31 @@ TEST(Scene_Tree_Widget, A_Grid_Reports_Its_Statistics_In_The_Model_Report_Window
     EXPECT_EQ(title, "Statistics - Top.VnGrd");
     EXPECT_NE(memo.find("X Nodes = 4"), std::string::npos) << memo;
     EXPECT_NE(memo.find("Elevation = "), std::string::npos) << memo;
+}
+
+TEST(Scene_Tree_Widget, The_Panel_Expands_Collapses_And_Moves_Beside_The_Drawing)
+{
+    TempFolder tmp;
+    TZb3DFrm f;
+    f.resize(900, 600);
+    f.show();
+    ASSERT_TRUE(f.LoadNativeFiles({Two_Triangles(tmp)}, false, false));
+    auto* panel = dynamic_cast<TScene_Tree_Panel*>(f.Scene_Tree->parentWidget());
+    ASSERT_NE(panel, nullptr);
+    TScene_Tree_Widget* t = f.Scene_Tree;
+    panel->ExpandButtonClick();
+    for (int k = 0; k < t->topLevelItemCount(); ++k) EXPECT_TRUE(t->topLevelItem(k)->isExpanded()) << k;
+    panel->CollapseButtonClick();
+    for (int k = 0; k < t->topLevelItemCount(); ++k) EXPECT_FALSE(t->topLevelItem(k)->isExpanded()) << k;
+
+    ASSERT_EQ(f.Split->indexOf(panel), 1);
+    EXPECT_FALSE(panel->Right_Align_Button->isEnabled());
+    panel->Left_Align_ButtonClick(true);
+    EXPECT_EQ(f.Split->indexOf(panel), 0);
+    EXPECT_TRUE(panel->Right_Align_Button->isEnabled());
+    EXPECT_FALSE(panel->Left_Align_Button->isEnabled());
+    panel->Left_Align_ButtonClick(false);
+    EXPECT_EQ(f.Split->indexOf(panel), 1);
+    // The drawing keeps the larger share.
+    EXPECT_GT(f.Split->sizes()[0], f.Split->sizes()[1]);
 }

@@ -190,7 +190,6 @@ TEST_F(Zb3D_Frame, Commands_Caption_And_Settings_Store)
     } catch (const Exception& e) {
         EXPECT_STREQ(e.what(), "The Preferences window is not built yet");
     }
-    EXPECT_THROW(frm->Dock_Form_Click(), Exception);
     EXPECT_THROW(frm->Digitize_Click(), Exception);
 
     // The zoom box and Autodraw.

@@ -45,7 +45,7 @@ TEST(Zb3D_Window, A_Scene_File_Opens_In_A_Window_Showing_Its_Item)
     std::ofstream(file) << "<ZB3D><GROUP><TRIANGLE Enabled=\"true\"><NAME>Face</NAME>"
                            "<COLOR Red=\"255\" Green=\"0\" Blue=\"255\"/>"
                         << V(0, 0, 0) << V(10, 0, 0) << V(0, 10, 0) << "</TRIANGLE></GROUP></ZB3D>";
-    std::unique_ptr<TZB3DMainFrm> w(Show_3D_Viewer(file, true));
+    std::unique_ptr<TZB3DMainFrm> w(Show_3D_Viewer("", file, true));
     ASSERT_TRUE(w);
     Settle(w.get());
     TZb3DFrm* f = w->Frame();
