@@ -22,6 +22,10 @@ public:
     TDrawBase();
     virtual ~TDrawBase() = default;
 
+    // The viewer's own drawing (TDrawGL); an export back-end answers false, and items then
+    // draw closed solids (hidden faces included).
+    virtual bool Draws_On_Screen() const { return false; }
+
     virtual void SetOffset(double Xoff, double Yoff, double Zoff);
     virtual void PushAttrib(std::uint32_t mask);
     virtual void PopAttrib();

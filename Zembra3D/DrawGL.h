@@ -10,6 +10,7 @@
 
 class TDrawGL : public TDrawBase {
 public:
+    bool Draws_On_Screen() const override { return true; }
     void PushAttrib(std::uint32_t mask) override;
     void PopAttrib() override;
     void ShadeModel(std::uint32_t mode) override;

@@ -289,7 +289,7 @@ void Draw_Boring_Tube(TDrawBase* dObj, const TVector3& P1, const TVector3& P2, d
         const TVector3 U = Scale_Vector3(s.AxisU, s.TubeRadius + value);
         const TVector3 V = Scale_Vector3(s.AxisV, s.TubeRadius + value);
         for (int q = first; q < 4; q += 2) {
-            const auto [sn, cs] = s.Quarter[q];
+            const double sn = s.Quarter[q].first, cs = s.Quarter[q].second;
             auto at = [&](const TVector3& P, const TVector3& u, const TVector3& v) {
                 return TVector3{P.X + u.X * cs + v.X * sn, P.Y + u.Y * cs + v.Y * sn, P.Z + u.Z * cs + v.Z * sn};
             };

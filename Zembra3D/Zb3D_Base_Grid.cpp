@@ -433,7 +433,8 @@ void T3DBaseGrid::UpdateGridColors()
                     break;
                 default: c = ColorTable.GetColorEntry(ColorTable.Index(v)).Color; break;
                 }
-                if (transparency < 1) {
+                // A value without a class stays hidden however translucent the item is.
+                if (transparency < 1 && c.Alpha > 0) {
                     if (ColorType == gcColorTable) c.Alpha *= transparency;
                     else c.Alpha = transparency;
                 }

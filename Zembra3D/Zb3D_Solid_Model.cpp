@@ -1,19 +1,30 @@
+// The voxel model item: reading (embedded MODEL or the solid file), colouring, volume, report,
+// export and the legacy text form. Drawing is in Zb3D_Solid_Draw.cpp, the embedded writer in
+// Zb3D_Solid_Write.cpp.
 #include "Zembra3D/Zb3D_Solid_Model.h"
 
-#include "Zembra3D/DrawBase.h"
+#include "Zembra3D/Zb3D_Lith_Model.h"
 #include "Zembra3D/Scene_Readers.h"
 #include "Zembra3D/World_Dim.h"
+#include "core/File_Paths.h"
+#include "core/Geometry.h"
 #include "gridding/Base64.h"
+#include "modelling/Model_Checks.h"
+#include "modelling/Solid_Core.h"
+#include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
 #include "settings/Logger.h"
-
-#include <GL/gl.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <ostream>
+
+bool VoxelBoxesForHTML = false;
+std::int64_t VoxelsOmitted = 0;
+std::int64_t VoxelBoxesWritten = 0;
 
 namespace {
 
@@ -36,27 +47,49 @@ std::size_t Base64_Upper_Bound(const char* text) { return std::strlen(text) / 4 
 
 } // namespace
 
+bool T3DSolidModel::Is_Kept_Child(pugi::xml_node c)
+{
+    for (const char* tag : {"SLICE", "COLOR_SLICE", "ISOSURFACE"})
+        if (XML_Name_Is(c, tag)) return true;
+    return false;
+}
+
+T3DSolidModel::T3DSolidModel(T3DKey AKey, const std::string& AnID, TScene_Tree_Node* AParent)
+    : T3DBaseGrid(AKey, AnID, AParent)
+{
+    // An element without Z is refused by the header check.
+    ZMin = 1e27;
+    ZNodes = -1, ZSpacing = -1;
+}
+
+std::vector<std::string> T3DSolidModel::Metadata_Lines() const
+{
+    std::vector<std::string> lines;
+    if (Metadata.empty()) return lines;
+    for (std::size_t p = 0; p <= Metadata.size();) {
+        std::size_t e = Metadata.find("\r\n", p);
+        if (e == std::string::npos) e = Metadata.size();
+        lines.push_back(Metadata.substr(p, e - p));
+        p = e + 2;
+    }
+    return lines;
+}
+
 bool T3DSolidModel::XMLRead(pugi::xml_node PXNode)
 {
-    T3DBase::XMLRead(PXNode);
-    Source.reset();
-    Source.append_copy(PXNode);
+    T3DBaseGrid::XMLRead(PXNode);
+    Kept_Children.reset();
     bool result = true, data_read = false;
     XNodes = -1;
     for (pugi::xml_node c : PXNode.children()) {
-        if (Read_Common_Child(c)) continue;
-        if (XML_Name_Is(c, "MODEL_NAME")) ModelName = c.text().get();
-        else if (XML_Name_Is(c, "MODEL_TYPE")) ModelType = XML_Read_Model_Type(c, PtSize, LineWidth);
-        else if (XML_Name_Is(c, "FILTER")) Filter = XML_Read_Filter(c, MinFilter, MaxFilter);
-        else if (XML_Name_Is(c, "TRANSPARENCY")) SetTransparency(std::clamp(XML_Read_Float(c), 0.0, 1.0));
-        else if (XML_Name_Is(c, "COLOR_SCHEME")) {
-            std::string file;
-            T3DColor fill{}, mid{};
-            double interval = 0;
-            std::int32_t cycles = 1;
-            std::vector<TColorEntry> table;
-            XML_Read_Color_Scheme(c, file, fill, GMin, GMax, MinColor, mid, MaxColor, interval, cycles, table);
-        } else if (XML_Name_Is(c, "MODEL")) {
+        if (Is_Kept_Child(c)) Kept_Children.append_copy(c);
+        else if (XML_Name_Is(c, "MODEL_NAME")) ModelName = c.text().get();
+        else if (XML_Name_Is(c, "MODEL_TYPE")) {
+            double pt = PtSize, lw = LineWidth;
+            ModelType = XML_Read_Model_Type(c, pt, lw);
+            PtSize = static_cast<float>(pt), LineWidth = static_cast<float>(lw);
+        } else if (XML_Name_Is(c, "MODEL_OUTLINE_VOXEL")) FOutlineVoxel = XML_Read_Enabled(c);
+        else if (XML_Name_Is(c, "MODEL")) {
             Embedded = Scene_Text_To_Bool(XML_Read_Attribute(c, "Embedded"));
             if (!Embedded) continue;
             for (pugi::xml_node m : c.children()) {
@@ -69,29 +102,50 @@ bool T3DSolidModel::XMLRead(pugi::xml_node PXNode)
                 else if (XML_Name_Is(m, "X_SPACING")) XSpacing = XML_Read_Float(m);
                 else if (XML_Name_Is(m, "Y_SPACING")) YSpacing = XML_Read_Float(m);
                 else if (XML_Name_Is(m, "Z_SPACING")) ZSpacing = XML_Read_Float(m);
-                else if (XML_Name_Is(m, "METADATA")) {
-                    Metadata.clear();
-                    std::string all = m.text().get();
-                    for (std::size_t p = 0; p <= all.size();) {
-                        std::size_t e = all.find("\r\n", p);
-                        if (e == std::string::npos) e = all.size();
-                        Metadata.push_back(all.substr(p, e - p));
-                        p = e + 2;
-                    }
-                } else if (XML_Name_Is(m, "DATA")) {
+                else if (XML_Name_Is(m, "METADATA")) Metadata = m.text().get();
+                else if (XML_Name_Is(m, "DATA")) {
                     result = ReadEmbeddedModel(m);
                     data_read = true;
                 }
             }
         }
     }
-    // A model kept in its own file is loaded later; until that loader exists the element is
-    // kept whole so that a save does not lose it.
-    return data_read ? result : !Embedded;
+    return data_read ? result : true;
+}
+
+void T3DSolidModel::Size_Model()
+{
+    const std::size_t n = Node_Count();
+    try {
+        Model.assign(n, 0.0);
+        Colors.SetSize(XNodes, YNodes, ZNodes);
+    } catch (const std::bad_alloc&) {
+        Model.clear();
+        Colors.SetSize(0, 0, 0);
+        throw Exception("Not enough memory for the solid model");
+    }
+    Abs_GMin = 1e308, Abs_GMax = -1e308;
+    HasNulls = false;
+    XStart = YStart = ZStart = 0;
+    XHalf = 0.49999999 * XSpacing, YHalf = 0.49999999 * YSpacing, ZHalf = 0.49999999 * ZSpacing;
+    ArraysCreated = false;
+}
+
+void T3DSolidModel::Finish_Value_Range()
+{
+    Abs_GRange = Abs_GMax - Abs_GMin;
+    if (std::fabs(Abs_GRange) < 1e-7) Abs_GRange = 2e-6;
+    if (GMin >= GMax) GMin = Abs_GMin, GMax = Abs_GMax;
+    GRange = GMax - GMin;
+    double minor = 0, major = 0;
+    if (GRange > 0) Nice_Tick_Intervals(GMin, GMax, 20, minor, major);
+    FContourInterval = major;
+    ModelLoaded = true;
 }
 
 bool T3DSolidModel::ReadEmbeddedModel(pugi::xml_node DataNode)
 {
+    Current_Logger->Add("Extracting embedded model...");
     if (XMin == 1e27 || YMin == 1e27 || ZMin == 1e27 || XNodes < 0 || YNodes < 0 || ZNodes < 0 || XSpacing < 0 ||
         YSpacing < 0 || ZSpacing < 0)
         throw Exception("The model header is incomplete:" + Format("\r\n  minimum x=%f  y=%f z=%f", XMin, YMin, ZMin) +
@@ -120,17 +174,8 @@ bool T3DSolidModel::ReadEmbeddedModel(pugi::xml_node DataNode)
             throw Exception(Format_Int("Data BLOCK%lld is shorter than the model header says (%lld bytes)", i,
                                        static_cast<long long>(column)));
     }
-    const std::size_t total = column / 4 * static_cast<std::size_t>(XNodes);
-    try {
-        Model.assign(total, 0.0);
-        Colors.assign(total, T3DColor{0, 0, 0, 0});
-    } catch (const std::bad_alloc&) {
-        Model.clear();
-        Colors.clear();
-        throw Exception("Not enough memory for the embedded model");
-    }
-    Abs_GMin = 1e308, Abs_GMax = -1e308;
-    HasNulls = false;
+    XMax = XMin + (XNodes - 1) * XSpacing, YMax = YMin + (YNodes - 1) * YSpacing, ZMax = ZMin + (ZNodes - 1) * ZSpacing;
+    Size_Model();
     std::vector<std::uint8_t> bytes;
     for (long long i = 0; i < n; ++i) {
         bytes.clear();
@@ -149,169 +194,175 @@ bool T3DSolidModel::ReadEmbeddedModel(pugi::xml_node DataNode)
             else HasNulls = true;
         }
     }
-    XHalf = 0.49999999 * XSpacing, YHalf = 0.49999999 * YSpacing, ZHalf = 0.49999999 * ZSpacing;
-    // No valid value at all is the only range left unset; a symmetric range (-5..5) is kept.
-    if (Abs_GMin <= Abs_GMax && GMin >= GMax) GMin = Abs_GMin, GMax = Abs_GMax;
-    ModelLoaded = true;
-    UpdateGridColors();
+    // A model without a single valid value has nothing to show; a symmetric range is kept.
+    if (Abs_GMin > Abs_GMax) {
+        ModelLoaded = false;
+        return false;
+    }
+    Finish_Value_Range();
+    if (GMin <= -1e27) GMin = GMax * 0.99999999, GRange = GMax - GMin;
     return true;
+}
+
+void T3DSolidModel::Take_Values_From(const TSolid& solid, bool Ranged)
+{
+    XMin = solid.X_Min, YMin = solid.Y_Min, ZMin = solid.Z_Min;
+    XMax = solid.X_Max, YMax = solid.Y_Max, ZMax = solid.Z_Max;
+    XSpacing = solid.X_Spacing, YSpacing = solid.Y_Spacing, ZSpacing = solid.Z_Spacing;
+    XNodes = solid.X_Nodes, YNodes = solid.Y_Nodes, ZNodes = solid.Z_Nodes;
+    if (solid.Model.X_Count() < XNodes || solid.Model.Y_Count() < YNodes || solid.Model.Z_Count() < ZNodes)
+        throw Exception("The solid model holds fewer values than its header says");
+    Size_Model();
+    Metadata.clear();
+    for (std::size_t k = 0; k < solid.MetaData.size(); ++k) Metadata += (k ? "\r\n" : "") + solid.MetaData[k];
+    for (int z = 0; z < ZNodes; ++z)
+        for (int y = 0; y < YNodes; ++y)
+            for (int x = 0; x < XNodes; ++x) {
+                const double v = solid.Node(x, y, z);
+                Model[Index(x, y, z)] = v;
+                if (v > Solid_Null_Limit) {
+                    if (Ranged) Abs_GMin = std::min(Abs_GMin, v), Abs_GMax = std::max(Abs_GMax, v);
+                } else HasNulls = true;
+            }
+}
+
+bool T3DSolidModel::Read_Model_File(bool Colour_Values)
+{
+    if (ModelLoaded) return false;
+    if (!LocateMissingFile(ModelName, "*.VnMod")) return false;
+    TSolid solid;
+    try {
+        std::string name = ModelName;
+        if (!solid.Load_Model(name, !Colour_Values))
+            throw Exception(Colour_Values ? "load_model failed" : "Load_Model failed");
+        Take_Values_From(solid, !Colour_Values);
+        return true;
+    } catch (const std::exception& e) {
+        ModelLoaded = false;
+        if (ParentFrame || Colour_Values)
+            Message_Dlg(std::string(e.what()) + " - Unable to load model " + ModelName + " in object " + ID, mtError,
+                        {mbOK});
+        return false;
+    }
+}
+
+void T3DSolidModel::ReadModel()
+{
+    if (!Read_Model_File(false)) return;
+    // A model without a single valid value has nothing to show.
+    if (Abs_GMin > Abs_GMax) return;
+    Finish_Value_Range();
 }
 
 void T3DSolidModel::UpdateGridColors()
 {
-    Colors.assign(Model.size(), T3DColor{0, 0, 0, 0});
-    const double range = GMax - GMin;
-    for (std::size_t k = 0; k < Model.size(); ++k) {
-        const double v = Model[k];
-        if (v <= Solid_Null_Limit) continue;
-        if (Filter && (v < MinFilter || v > MaxFilter)) continue;
-        const float t = range > 0 ? static_cast<float>(std::clamp((v - GMin) / range, 0.0, 1.0)) : 0.f;
-        Colors[k] = {MinColor.Red + t * (MaxColor.Red - MinColor.Red),
-                     MinColor.Green + t * (MaxColor.Green - MinColor.Green),
-                     MinColor.Blue + t * (MaxColor.Blue - MinColor.Blue), static_cast<float>(Transparency())};
-    }
+    if (!Colors_Ready()) Colors.SetSize(XNodes, YNodes, ZNodes);
+    T3DBaseGrid::UpdateGridColors();
+    ArraysCreated = false;
 }
 
 bool T3DSolidModel::IsFilteredOut(int ix, int iy, int iz) const
 {
-    const float a = Colors[Index(ix, iy, iz)].Alpha;
+    const float a = Color(ix, iy, iz).Alpha;
     if (!Filter && a > 0) return false;
     if (std::fabs(a) < 1e-7) return true;
     const double v = Value(ix, iy, iz);
     return v < MinFilter || v > MaxFilter;
 }
 
-std::uint8_t T3DSolidModel::ExposedFaces(int ix, int iy, int iz) const
-{
-    if (RevealMode || Key == td3DColor) return 63;
-    const auto hidden = [&](int x, int y, int z) {
-        return x < 0 || y < 0 || z < 0 || x >= XNodes || y >= YNodes || z >= ZNodes || IsNull(x, y, z) ||
-               IsFilteredOut(x, y, z);
-    };
-    std::uint8_t f = 0;
-    if (hidden(ix - 1, iy, iz)) f |= 4;
-    if (hidden(ix + 1, iy, iz)) f |= 8;
-    if (hidden(ix, iy - 1, iz)) f |= 32;
-    if (hidden(ix, iy + 1, iz)) f |= 16;
-    if (hidden(ix, iy, iz - 1)) f |= 2;
-    if (hidden(ix, iy, iz + 1)) f |= 1;
-    return f;
-}
-
-void T3DSolidModel::DrawVoxelFaces(TDrawBase* dObj, double x, double y, double z, std::uint8_t Faces) const
-{
-    if (!Faces) return;
-    const double h = XHalf, k = YHalf, m = ZHalf;
-    // Corners in world axes, drawn as (x, z, y).
-    const double c[9][3] = {{0, 0, 0},         {x - h, y - k, z - m}, {x + h, y - k, z - m},
-                            {x + h, y + k, z - m}, {x - h, y + k, z - m}, {x + h, y + k, z + m},
-                            {x - h, y + k, z + m}, {x + h, y - k, z + m}, {x - h, y - k, z + m}};
-    struct TFace {
-        std::uint8_t flag;
-        int corner[4];
-        float normal[3];
-    };
-    static const TFace faces[6] = {{4, {1, 8, 6, 4}, {1, 0, 0}},  {8, {2, 3, 5, 7}, {-1, 0, 0}},
-                                   {2, {2, 1, 4, 3}, {0, 1, 0}},  {1, {8, 7, 5, 6}, {0, -1, 0}},
-                                   {16, {4, 6, 5, 3}, {0, 0, -1}}, {32, {7, 8, 1, 2}, {0, 0, 1}}};
-    for (const TFace& f : faces) {
-        if (!(Faces & f.flag)) continue;
-        dObj->Normal3f(f.normal[0], f.normal[1], f.normal[2]);
-        for (int q : f.corner) dObj->Vertex3d(c[q][0], c[q][2], c[q][1]);
-    }
-}
-
-void T3DSolidModel::DrawVoxelBoxes(TDrawBase* dObj)
-{
-    dObj->PointSize(static_cast<float>(PtSize));
-    dObj->GBegin(GL_QUADS);
-    for (int x = 0; x < XNodes; ++x)
-        for (int y = 0; y < YNodes; ++y)
-            for (int z = 0; z < ZNodes; ++z) {
-                const T3DColor& col = Colors[Index(x, y, z)];
-                if (col.Alpha <= 0) continue;
-                dObj->Color4f(col.Red, col.Green, col.Blue, col.Alpha, Value(x, y, z));
-                DrawVoxelFaces(dObj, XMin + x * XSpacing, YMin + y * YSpacing, ZMin + z * ZSpacing,
-                               ExposedFaces(x, y, z));
-            }
-    dObj->GEnd();
-}
-
-void T3DSolidModel::Draw(TDrawBase* dObj, bool, TDrawMode DrawMode)
-{
-    if (!ModelLoaded || SkipInPass(DrawMode)) return;
-    Begin_Draw(dObj, DrawMode);
-    if (ModelType == mtVoxels) DrawVoxelBoxes(dObj);
-    End_Draw(dObj, DrawMode, "solid model " + ID);
-}
-
 double T3DSolidModel::GetVolume(bool DoFilter, double MinG, double MaxG) const
 {
+    if (!ModelLoaded) return 0;
     double count = 0;
     for (double v : Model)
-        if (v > Solid_Null_Limit && (!DoFilter || (v >= MinG && v <= MaxG))) count += 1;
+        if (DoFilter ? (v >= MinG && v <= MaxG) : v >= Solid_Null_Limit) count += 1;
     return count * XSpacing * YSpacing * ZSpacing;
+}
+
+void T3DSolidModel::OutlineBox(double (&lo)[3], double (&hi)[3]) const
+{
+    lo[0] = XMin - XSpacing / 2, lo[1] = YMin - YSpacing / 2, lo[2] = ZMin - ZSpacing / 2;
+    hi[0] = XMax + XSpacing / 2, hi[1] = YMax + YSpacing / 2, hi[2] = ZMax + ZSpacing / 2;
 }
 
 void T3DSolidModel::UpdateDim(TWorldDim& Dim)
 {
     if (!ModelLoaded || XNodes <= 0 || YNodes <= 0 || ZNodes <= 0) return;
-    Extents_Add_Box(Dim, XMin - XHalf + XOffset(), XMin + (XNodes - 1) * XSpacing + XHalf + XOffset(),
-                    YMin - YHalf + YOffset(), YMin + (YNodes - 1) * YSpacing + YHalf + YOffset(),
-                    ZMin - ZHalf + ZOffset(), ZMin + (ZNodes - 1) * ZSpacing + ZHalf + ZOffset());
+    Extents_Add_Box(Dim, XMin - XHalf + XOffset(), XMax + XHalf + XOffset(), YMin - YHalf + YOffset(),
+                    YMax + YHalf + YOffset(), ZMin - ZHalf + ZOffset(), ZMax + ZHalf + ZOffset());
 }
 
-void T3DSolidModel::WriteModelData(pugi::xml_node m) const
+void T3DSolidModel::PrepareReport(std::vector<std::string>& Text, int dec)
 {
-    pugi::xml_node d = m.append_child("DATA");
-    d.append_attribute("Encoded") = "Base64";
-    const std::size_t column = static_cast<std::size_t>(YNodes) * ZNodes;
-    std::vector<std::uint8_t> bytes;
-    for (int x = 0; x < XNodes; ++x) {
-        bytes.clear();
-        for (std::size_t k = 0; k < column; ++k) {
-            const float g = static_cast<float>(Model[x * column + k]);
-            std::uint32_t bits;
-            std::memcpy(&bits, &g, 4);
-            for (int b = 0; b < 4; ++b) bytes.push_back(static_cast<std::uint8_t>(bits >> (8 * b)));
-        }
-        d.append_child(("BLOCK" + std::to_string(x + 1)).c_str()).text() =
-            Base64_Encode_Lines(bytes.data(), bytes.size()).c_str();
-    }
-    d.append_attribute("Block_Count") = std::to_string(XNodes).c_str();
+    T3DBaseGrid::PrepareReport(Text, dec);
+    Text.push_back("Minimum Z = " + Float_To_Text(ZMin, dec));
+    Text.push_back("Maximum Z = " + Float_To_Text(ZMax, dec));
+    Text.push_back("Z Nodes = " + std::to_string(ZNodes));
+    Text.emplace_back();
+    Text.push_back("Minimum Grade = " + Float_To_Text(Abs_GMin, dec));
+    Text.push_back("Maximum Grade = " + Float_To_Text(Abs_GMax, dec));
 }
 
-void T3DSolidModel::XMLWrite(pugi::xml_node PXNode)
+bool T3DSolidModel::ExportSolid(const std::string& fn) const
 {
-    pugi::xml_node e = PXNode.append_copy(Source.first_child());
-    if (!e || !Embedded || !ModelLoaded) return;
-    for (pugi::xml_node m : e.children()) {
-        if (!XML_Name_Is(m, "MODEL")) continue;
-        pugi::xml_node old = m.child("DATA");
-        if (!old) continue;
-        pugi::xml_node tmp = m.append_child("TMP");
-        WriteModelData(tmp);
-        m.insert_copy_after(tmp.first_child(), old);
-        m.remove_child(old);
-        m.remove_child(tmp);
-    }
-    if (pugi::xml_attribute a = e.attribute("Enabled")) a = Enabled() ? "true" : "false";
+    TSolid solid;
+    solid.X_Min = XMin, solid.Y_Min = YMin, solid.Z_Min = ZMin;
+    solid.X_Max = XMax, solid.Y_Max = YMax, solid.Z_Max = ZMax;
+    solid.X_Spacing = XSpacing, solid.Y_Spacing = YSpacing, solid.Z_Spacing = ZSpacing;
+    solid.X_Nodes = XNodes, solid.Y_Nodes = YNodes, solid.Z_Nodes = ZNodes;
+    solid.Initialize(Null_Voxel);
+    for (int x = 0; x < XNodes; ++x)
+        for (int y = 0; y < YNodes; ++y)
+            for (int z = 0; z < ZNodes; ++z) solid.Save_Node(x, y, z, static_cast<float>(Value(x, y, z)));
+    solid.MetaData = Metadata_Lines();
+    return Save_Solid_Logged(&solid, fn, "Zembra3D exported solid", nullptr);
 }
+
+void T3DSolidModel::Write(std::ostream& F, int Level, bool Enabled)
+{
+    Write_Open_Line(F, Level, Enabled, "MODEL3D");
+    const std::string t = Tabs(Level) + "\t";
+    const auto flag = [](bool b) { return b ? "-1" : "0"; };
+    F << t << '"' << Extract_File_Name(ModelName) << '"' << "\n";
+    F << t << static_cast<int>(ModelType) << "\n";
+    F << t << static_cast<int>(ColorType) << "\n";
+    F << t << '"' << Extract_File_Name(ColorTabName) << '"' << "\n";
+    F << t << Legacy_Float(GMin) << "\n";
+    F << t << Legacy_Float(GMax) << "\n";
+    F << t << flag(SmoothFill) << "\n";
+    F << t << flag(Filter) << "\n";
+    F << t << Legacy_Float(MinFilter) << "\n";
+    F << t << Legacy_Float(MaxFilter) << "\n";
+    F << t << T3DColor_To_Int(FillColor) << "\n";
+    F << t << Legacy_Float(Transparency()) << "\n";
+    F << t << Legacy_Float(PtSize) << "\n";
+    F << t << Legacy_Float(LineWidth) << "\n";
+    if (ParentNode())
+        for (TScene_Tree_Node* c = ParentNode()->FirstChild(); c; c = c->NextSibling())
+            if (c->Item()) c->Item()->Write(F, Level + 1, c->Checked());
+    F << t << "</MODEL3D>\n";
+}
+
+namespace {
+
+// The steps after a solid item read its element: the file model, the extents and the colours;
+// an item whose values did not load is dropped.
+bool Solid_Steps(T3DBase& item, TWorldDim& dim)
+{
+    auto& s = static_cast<T3DSolidModel&>(item);
+    s.ReadModel();
+    if (!s.ModelLoaded) return false;
+    s.UpdateDim(dim);
+    s.LoadColorTable(false);
+    s.UpdateGridColors();
+    return true;
+}
+
+} // namespace
 
 void Register_Solid_Scene_Readers()
 {
-    const auto after = [](T3DBase& item, TWorldDim& dim) {
-        auto& s = static_cast<T3DSolidModel&>(item);
-        if (!s.ModelLoaded && !s.Embedded) {
-            Current_Logger->Add("Warning: solid models read from their own files are not built yet; the element " +
-                                s.ModelName + " is kept unchanged.");
-            return true;
-        }
-        if (!s.ModelLoaded) return false;
-        s.UpdateDim(dim);
-        return true;
-    };
-    Register_Scene_Reader(td3DModel, {Make_Scene_Item<T3DSolidModel>, after});
-    Register_Scene_Reader(td3DColor, {Make_Scene_Item<T3DSolidModel>, after});
-    Register_Scene_Reader(tdLithology, {Make_Scene_Item<T3DSolidModel>, after});
+    Register_Scene_Reader(td3DModel, {Make_Scene_Item<T3DSolidModel>, Solid_Steps});
+    Register_Scene_Reader(td3DColor, {Make_Scene_Item<T3DColorModel>, Solid_Steps});
+    Register_Scene_Reader(tdLithology, {Make_Scene_Item<T3DLithModel>, Solid_Steps});
 }

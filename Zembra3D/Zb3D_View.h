@@ -89,6 +89,7 @@ public:
     double GL_Near() const override { return FNear; }
     bool EmbedReferencedImages() const override { return false; }
     bool XY_Decimal_Degrees() const override { return CoordSystem.XY_Units == XY_DD; }
+    const TPatternTableList* Pattern_Table(int legend_type) const override;
     // The pending OpenGL error, reported through Report_GL_Error; false without one.
     bool OpenGLErrorCheck(const std::string& Operation) override;
     // Logs and shows an error code (a stack underflow outside printing only once, silently).

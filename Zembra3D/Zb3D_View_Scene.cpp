@@ -141,6 +141,11 @@ void TZb3D_View::Read_Reference_Section(pugi::xml_node element)
         else if (XML_Name_Is(c, "OUTLINE")) Read_World_Grid_XML(*this, c, *Node_At(World_Outline_Index));
 }
 
+const TPatternTableList* TZb3D_View::Pattern_Table(int legend_type) const
+{
+    return const_cast<TZb3D_View*>(this)->Pattern_Table(static_cast<TLegendType>(legend_type));
+}
+
 TPatternTableList* TZb3D_View::Pattern_Table(TLegendType type)
 {
     switch (type) {

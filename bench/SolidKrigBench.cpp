@@ -1,18 +1,21 @@
 // Solid kriging and radial basis functions beside their peers. Kriging: 20,000 scattered points
 // into 100 x 100 x 40 voxels with one isotropic spherical model, beside R's gstat krige on
-// x, y, z with the same vgm, nmax = 16, omax = 2 (two per octant) and a large maxdist; the
-// voxels are compared where gstat's neighbours and ours agree closely. RBF: 3,000 points into
+// x, y, z with the same vgm, nmax = 16, omax = 2 and a large maxdist; the voxels are compared
+// where no kriging weight is negative and gstat picks the same neighbours (--explain N prints
+// the first N that still differ). RBF: 3,000 points into
 // 100 x 100 x 50 voxels beside scipy's RBFInterpolator (multiquadric, epsilon = 1 / s, no
 // polynomial), rescaled onto the points' G range as ours. Prints the times per worker count,
 // the ratio peer / ours on all workers, the agreement and the peak memory. A plain program:
 //   build-bench/bench/bench_SolidKrigBench [--krig-points N] [--rbf-points N] [--nx N] [--ny N]
-//       [--nz N] [--rbf-nz N] [--runs N] [--workers 1,2,4] [--no-krig] [--no-rbf]
+//       [--nz N] [--rbf-nz N] [--runs N] [--workers 1,2,4] [--no-krig] [--no-rbf] [--explain N]
 
 #include "bench/Bench_Support.h"
+#include "bench/Solid_Bench_Support.h"
 #include "core/Private_Temp_Folder.h"
 #include "modelling/GeoStat_Core.h"
 #include "modelling/GetOps.h"
 #include "modelling/Modeler_Core.h"
+#include "modelling/Octant_Index.h"
 #include "modelling/SolidM_Krig.h"
 #include "modelling/SolidM_RBF.h"
 #include "modelling/Solid_Core.h"
@@ -21,6 +24,7 @@
 #include <QCoreApplication>
 #include <Eigen/Dense>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -36,41 +40,20 @@ namespace {
 struct TOptions {
     int krig_points = 20000, rbf_points = 3000, nx = 100, ny = 100, nz = 40, rbf_nz = 50, runs = 1;
     bool krig = true, rbf = true;
+    int explain = 0;  // differing voxels to explain
 };
 
 void Make_Points(int n, unsigned seed)
 {
     std::mt19937_64 rng(seed);
-    std::uniform_real_distribution<double> u(0, 1000), h(0, 100);
     Control_Points.Initialize();
-    for (int i = 0; i < n; ++i) {
-        const double x = u(rng), y = u(rng), z = h(rng);
-        Control_Points.Add({x, y, z, 50 * std::sin(x / 150) * std::cos(y / 200) + 0.3 * z});
-    }
-}
-
-std::unique_ptr<TSolid> Empty_Solid(int nx, int ny, int nz)
-{
-    auto s = std::make_unique<TSolid>();
-    s->X_Spacing = 1000.0 / (nx - 1);
-    s->Y_Spacing = 1000.0 / (ny - 1);
-    s->Z_Spacing = 100.0 / (nz - 1);
-    s->X_Nodes = nx;
-    s->Y_Nodes = ny;
-    s->Z_Nodes = nz;
-    s->X_Max = 1000;
-    s->Y_Max = 1000;
-    s->Z_Max = 100;
-    s->Initialize(Null_Voxel);
-    s->Ghost.Resize(nx, ny, nz);
-    s->Ghost.Fill(Undefined_Node);
-    return s;
+    bench::Add_Scattered_Points(n, rng);
 }
 
 template <typename Make>
 std::unique_ptr<TSolid> Fill(int nx, int ny, int nz, const Make& make, bool parallel)
 {
-    auto s = Empty_Solid(nx, ny, nz);
+    auto s = bench::Empty_Solid(nx, ny, nz);
     auto m = make();
     m->Solid = s.get();
     m->IntCube = TIntCube{0, nx - 1, nx, 0, ny - 1, ny, 0, nz - 1, nz};
@@ -127,9 +110,8 @@ TAgreement Compare(const TSolid& s, const std::string& file, double tolerance)
     return a;
 }
 
-// Whether the ordinary kriging system of the neighbours (spherical, nugget 0) has a negative
-// weight.
-bool Has_Negative_Weight(const TVariogram_Rec& v, const XYZGDist_Array& pts, int n, const xyz_type& N)
+// The ordinary kriging weights of the neighbours (spherical, nugget 0), negative ones kept.
+Eigen::VectorXd Kriging_Weights(const TVariogram_Rec& v, const XYZGDist_Array& pts, int n, const xyz_type& N)
 {
     const auto cov = [&](double h) {
         const double r = v.major_range;
@@ -149,10 +131,55 @@ bool Has_Negative_Weight(const TVariogram_Rec& v, const XYZGDist_Array& pts, int
     }
     K(n, n) = 0;
     r(n) = 1;
-    const Eigen::VectorXd w = K.fullPivLu().solve(r);
+    return K.fullPivLu().solve(r).head(n);
+}
+
+bool Has_Negative_Weight(const TVariogram_Rec& v, const XYZGDist_Array& pts, int n, const xyz_type& N)
+{
+    const Eigen::VectorXd w = Kriging_Weights(v, pts, n, N);
     for (int i = 0; i < n; ++i)
         if (w(i) < 0) return true;
     return false;
+}
+
+// Prints a voxel where ours and gstat differ: its neighbours by octant and what plain
+// ordinary kriging of them gives, beside the value of the sixteen nearest points.
+void Explain(const TVariogram_Rec& v, const xyz_type& N, const XYZGDist_Array& pts, int n, double ours, double theirs)
+{
+    const auto ok = [&](const XYZGDist_Array& p, int m) {
+        const Eigen::VectorXd w = Kriging_Weights(v, p, m, N);
+        double e = 0;
+        for (int i = 0; i < m; ++i) e += w(i) * p[i].G;
+        return e;
+    };
+    std::vector<TXYZGDist_Type> all;
+    for (int i = 0; i < Control_Points.Population; ++i) {
+        const xyzg_type& p = Control_Points.Dat[static_cast<std::size_t>(i)];
+        const double d = std::sqrt((p.X - N.X) * (p.X - N.X) + (p.Y - N.Y) * (p.Y - N.Y) + (p.Z - N.Z) * (p.Z - N.Z));
+        all.push_back({p.X, p.Y, p.Z, p.G, d});
+    }
+    std::sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a.Dist < b.Dist; });
+    XYZGDist_Array nearest{};
+    for (int i = 0; i < 16; ++i) nearest[static_cast<std::size_t>(i)] = all[static_cast<std::size_t>(i)];
+    std::printf("  voxel (%.4f, %.4f, %.4f): ours %.9g, gstat %.9g, plain kriging of ours %.9g, of the 16 nearest %.9g\n",
+                N.X, N.Y, N.Z, ours, theirs, ok(pts, n), ok(nearest, 16));
+    for (int i = 0; i < n; ++i)
+        std::printf("    octant %d: (%.4f, %.4f, %.4f) g %.6f d %.4f\n", TModeler_Core::Octant_Of(N, {pts[i].X, pts[i].Y, pts[i].Z}),
+                    pts[i].X, pts[i].Y, pts[i].Z, pts[i].G, pts[i].Dist);
+}
+
+// Whether every chosen point is among the Count nearest control points of the node.
+bool Among_The_Nearest(const xyz_type& N, const XYZGDist_Array& pts, int n, int Count)
+{
+    double reach = 0;
+    for (int i = 0; i < n; ++i) reach = std::max(reach, pts[i].Dist);
+    int closer = 0;
+    for (int i = 0; i < Control_Points.Population; ++i) {
+        const xyzg_type& p = Control_Points.Dat[static_cast<std::size_t>(i)];
+        const double d = std::sqrt((p.X - N.X) * (p.X - N.X) + (p.Y - N.Y) * (p.Y - N.Y) + (p.Z - N.Z) * (p.Z - N.Z));
+        if (d <= reach && ++closer > Count) return false;
+    }
+    return true;
 }
 
 void Report(const char* name, const bench::TWorker_Times& t, const bench::TPeak_Memory& memory)
@@ -161,7 +188,7 @@ void Report(const char* name, const bench::TWorker_Times& t, const bench::TPeak_
     std::printf("  peak memory: %.0f MB resident (%.0f MB before the case)\n", memory.Peak_MB(), memory.Start_MB());
 }
 
-void Kriging(const TOptions& o, const std::string& dir)
+void Kriging(TOptions o, const std::string& dir)
 {
     std::printf("Kriging: %d points, %d x %d x %d voxels, spherical (sill 1, range 300), 2 per octant\n",
                 o.krig_points, o.nx, o.ny, o.nz);
@@ -197,11 +224,16 @@ void Kriging(const TOptions& o, const std::string& dir)
     double r_time = 0;
     std::ifstream(dir + "k_r_time.txt") >> r_time;
     std::printf("  gstat krige: %.3f s; ratio gstat / ours (all workers): %.1f\n", r_time, r_time / t.All());
-    // Ours drops negative weights and gstat keeps them: compare only voxels whose system has none.
+    // Ours drops negative weights and gstat keeps them: compare only voxels whose system has
+    // none. gstat also takes its two per octant from the sixteen nearest points only, where ours
+    // takes the two closest of each octant however far: on the faces of the points' box, where
+    // half the octants are empty, it then ends with fewer points than ours. Compare only voxels
+    // whose chosen points are all among the sixteen nearest, where both choose the same.
     std::ifstream in(dir + "k_r.txt");
     TModeler_Core search;
-    long long compared = 0, within = 0, negative = 0;
-    double max_abs = 0;
+    search.Octant_Index = std::make_shared<TOctant_Index>(Control_Points);
+    long long compared = 0, within = 0, negative = 0, other_neighbours = 0, other_within = 0;
+    double max_abs = 0, other_max = 0;
     for (int x = 0; x < s->X_Nodes; ++x)
         for (int y = 0; y < s->Y_Nodes; ++y)
             for (int z = 0; z < s->Z_Nodes; ++z) {
@@ -217,14 +249,31 @@ void Kriging(const TOptions& o, const std::string& dir)
                     ++negative;
                     continue;
                 }
-                const double d = std::fabs(s->Node(x, y, z) - theirs);
+                // Ours is stored as a float: allow its rounding beside the 1e-6.
+                const float stored = s->Node(x, y, z);
+                const double rounding = bench::Float_Rounding(stored);
+                const double d = std::fabs(stored - theirs);
+                const bool agrees = d <= 1e-6 + rounding;
+                if (!on && !Among_The_Nearest(N, pts, n, 16)) {
+                    ++other_neighbours;
+                    other_max = std::max(other_max, d);
+                    if (agrees) ++other_within;
+                    continue;
+                }
+                if (!agrees && o.explain > 0) {
+                    --o.explain;
+                    Explain(v, N, pts, n, stored, theirs);
+                }
                 ++compared;
                 max_abs = std::max(max_abs, d);
-                if (d <= 1e-6) ++within;
+                if (agrees) ++within;
             }
-    std::printf("  voxels without a negative weight within 1e-6 of gstat: %lld of %lld; largest difference %.3g; "
-                "voxels with a negative weight (not compared): %lld\n",
-                within, compared, max_abs, negative);
+    std::printf("  voxels without a negative weight and with gstat's neighbours, within 1e-6 (and the float rounding "
+                "of ours) of gstat: %lld of %lld; largest difference %.3g\n",
+                within, compared, max_abs);
+    std::printf("  not compared: %lld voxels with a negative weight; %lld whose neighbours gstat does not take "
+                "(of them %lld agree anyway, largest difference %.3g)\n",
+                negative, other_neighbours, other_within, other_max);
 }
 
 const char* const Scipy_RBF = R"PY(
@@ -253,7 +302,7 @@ void Rbf(const TOptions& o, const std::string& dir)
     const bench::TPeak_Memory memory;
     const bench::TWorker_Times t = bench::Time_Per_Worker_Count(o.runs, [&] {
         Make_Points(o.rbf_points, 91);
-        auto sol = Empty_Solid(o.nx, o.ny, o.rbf_nz);
+        auto sol = bench::Empty_Solid(o.nx, o.ny, o.rbf_nz);
         TRBF m;
         m.Solid = sol.get();
         m.IntCube = TIntCube{0, o.nx - 1, o.nx, 0, o.ny - 1, o.ny, 0, o.rbf_nz - 1, o.rbf_nz};
@@ -303,6 +352,7 @@ int main(int argc, char** argv)
         else if (a == "--nz") o.nz = next();
         else if (a == "--rbf-nz") o.rbf_nz = next();
         else if (a == "--runs") o.runs = std::max(1, next());
+        else if (a == "--explain") o.explain = next();
         else if (a == "--no-krig") o.krig = false;
         else if (a == "--no-rbf") o.rbf = false;
         else if (a == "--workers" && i + 1 < argc) bench::Choose_Worker_Counts(argv[++i]);

@@ -11,6 +11,7 @@
 //       [--workers 1,2,4] [--all]
 
 #include "bench/Bench_Support.h"
+#include "bench/Solid_Bench_Support.h"
 #include "modelling/GetOps.h"
 #include "modelling/Modeler_Core.h"
 #include "modelling/SolidM.h"
@@ -42,42 +43,21 @@ struct TOptions {
 void Make_Control_Points(int n, unsigned seed)
 {
     std::mt19937_64 rng(seed);
-    std::uniform_real_distribution<double> u(0, 1000), h(0, 100);
+    std::uniform_real_distribution<double> u(0, 1000);
     Control_Points.Initialize();
     const int borehole_samples = n / 10;
-    for (int i = 0; i < n - borehole_samples; ++i) {
-        const double x = u(rng), y = u(rng), z = h(rng);
-        Control_Points.Add({x, y, z, 50 * std::sin(x / 150) * std::cos(y / 200) + 0.3 * z});
-    }
+    bench::Add_Scattered_Points(n - borehole_samples, rng);
     for (int i = 0; i < borehole_samples;) {
         const double x = u(rng), y = u(rng);
         for (int k = 0; k < 20 && i < borehole_samples; ++k, ++i)
-            Control_Points.Add({x, y, k * 5.0, 50 * std::sin(x / 150) * std::cos(y / 200) + 1.5 * k});
+            Control_Points.Add({x, y, k * 5.0, bench::Smooth_G(x, y, 0) + 1.5 * k});
     }
-}
-
-std::unique_ptr<TSolid> Empty_Solid(const TOptions& o)
-{
-    auto s = std::make_unique<TSolid>();
-    s->X_Spacing = 1000.0 / (o.nx - 1);
-    s->Y_Spacing = 1000.0 / (o.ny - 1);
-    s->Z_Spacing = 100.0 / (o.nz - 1);
-    s->X_Nodes = o.nx;
-    s->Y_Nodes = o.ny;
-    s->Z_Nodes = o.nz;
-    s->X_Max = 1000;
-    s->Y_Max = 1000;
-    s->Z_Max = 100;
-    s->Initialize(Null_Voxel);
-    s->Ghost.Resize(o.nx, o.ny, o.nz);
-    s->Ghost.Fill(Undefined_Node);
-    return s;
 }
 
 std::unique_ptr<TSolid> Fill(const TOptions& o, const std::function<std::unique_ptr<TModeler_Core>()>& make,
                              bool parallel)
 {
-    auto s = Empty_Solid(o);
+    auto s = bench::Empty_Solid(o.nx, o.ny, o.nz);
     auto m = make();
     m->Solid = s.get();
     m->IntCube = TIntCube{0, o.nx - 1, o.nx, 0, o.ny - 1, o.ny, 0, o.nz - 1, o.nz};

@@ -69,6 +69,7 @@ void Register_Lithology_Estimators()
     });
     Register_Solid_Estimator("Interpolate_Tetrahedral_Solid", [](const TEstimator_Call& call) {
         TModeler_Core core;
+        core.MultiThread = true;
         core.Solid = call.Solid;
         core.IntCube = *call.IntCube;
         return Interpolate_Tetrahedral_Solid(core);

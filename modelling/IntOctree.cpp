@@ -68,7 +68,7 @@ TIntCube TIntOctreeNode::GetQuad(TIntQuad Quad) const
     return c;
 }
 
-std::unique_ptr<TIntOctreeNode>& TIntOctreeNode::Child(TIntQuad Quad)
+std::shared_ptr<TIntOctreeNode>& TIntOctreeNode::Child(TIntQuad Quad)
 {
     switch (Quad) {
     case qNW: return NW;
@@ -82,20 +82,20 @@ void TIntOctreeNode::Insert(const TIntXYZ& P, double Ag)
 {
     if (Status == qLeaf) {
         if (P.X == XY.X && P.Y == XY.Y) {
-            if (!Depths) Depths = std::make_unique<std::vector<TDepth>>(1, TDepth{XY.Z, G});
+            if (!Depths) Depths = std::make_shared<std::vector<TDepth>>(1, TDepth{XY.Z, G});
             Depths->push_back({P.Z, Ag});
             return;
         }
         Status = qParent;
         const TIntQuad q = QuadOf(XY);
         auto& c = Child(q);
-        c = std::make_unique<TIntOctreeNode>(Tree, this, GetQuad(q), XY, G);
+        c = std::make_shared<TIntOctreeNode>(Tree, this, GetQuad(q), XY, G);
         c->Depths = std::move(Depths);
     }
     const TIntQuad q = QuadOf(P);
     auto& c = Child(q);
     if (c) c->Insert(P, Ag);
-    else c = std::make_unique<TIntOctreeNode>(Tree, this, GetQuad(q), P, Ag);
+    else c = std::make_shared<TIntOctreeNode>(Tree, this, GetQuad(q), P, Ag);
 }
 
 void TIntOctreeNode::DepthSort()
@@ -133,8 +133,8 @@ bool TIntOctreeNode::InCube(const TIntXYZ& P, double R, const TIntCube& C)
            P.Z <= C.zMax + R;
 }
 
-template <class Offer, class Visit>
-void TIntOctreeNode::Search(const TIntXYZ& P, int Limit, Offer offer, double Reach, Visit visit)
+template <class Offer, class Reach, class Visit>
+void TIntOctreeNode::Search(const TIntXYZ& P, int Limit, Offer offer, Reach reach, Visit visit)
 {
     if (Status == qLeaf) {
         if (!Depths) {
@@ -159,24 +159,36 @@ void TIntOctreeNode::Search(const TIntXYZ& P, int Limit, Offer offer, double Rea
     for (TIntQuad q : {qNW, qNE, qSE, qSW}) {
         if (q == first) continue;
         auto& c = Child(q);
-        if (c && InCube(P, Reach < 0 ? Tree->DistQueue->Last() : Reach, c->Bounds)) visit(*c);
+        if (c && InCube(P, reach(), c->Bounds)) visit(*c);
     }
 }
 
-void TIntOctreeNode::FindNearest(const TIntXYZ& P)
+void TIntOctreeNode::FindNearest(const TIntXYZ& P, TIntXYZDistanceQueue& q, int NperNode)
 {
-    TIntXYZDistanceQueue& q = *Tree->DistQueue;
     Search(
-        P, Tree->NperNode, [&](const TIntXYZ& p, double g) { return q.Insert(p, g, Distance(p, P)); }, -1,
-        [&](TIntOctreeNode& c) { c.FindNearest(P); });
+        P, NperNode, [&](const TIntXYZ& p, double g) { return q.Insert(p, g, Distance(p, P)); },
+        [&] { return q.Last(); }, [&](TIntOctreeNode& c) { c.FindNearest(P, q, NperNode); });
 }
 
-void TIntOctreeNode::FindPointsInRadius(const TIntXYZ& P)
+void TIntOctreeNode::FindPointsInRadius(const TIntXYZ& P, TIntXYZRadiusQueue& q)
 {
-    TIntXYZRadiusQueue& q = *Tree->RadiusQueue;
     Search(
         P, std::numeric_limits<int>::max(), [&](const TIntXYZ& p, double g) { return q.InsertXYZg(p, g, Distance(p, P)); },
-        q.Radius, [&](TIntOctreeNode& c) { c.FindPointsInRadius(P); });
+        [&] { return q.Radius; }, [&](TIntOctreeNode& c) { c.FindPointsInRadius(P, q); });
+}
+
+void TIntOctreeNode::Assign(const TIntOctreeNode& Source)
+{
+    if (&Source == this) return;
+    Tree = Source.Tree;
+    Parent = Source.Parent;
+    Bounds = Source.Bounds;
+    Mid = Source.Mid;
+    Status = Source.Status;
+    XY = Source.XY;
+    G = Source.G;
+    NW = Source.NW, NE = Source.NE, SE = Source.SE, SW = Source.SW;
+    Depths = Source.Depths;
 }
 
 TIntOctree::TIntOctree(const TIntCube& ABounds) : Bounds(ABounds) {}
@@ -186,7 +198,7 @@ bool TIntOctree::AddPoint(const TIntXYZ& P, double G)
     if (P.X < Bounds.xMin || P.X > Bounds.xMax || P.Y < Bounds.yMin || P.Y > Bounds.yMax || P.Z < Bounds.zMin ||
         P.Z > Bounds.zMax)
         return false;
-    if (!Root) Root = std::make_unique<TIntOctreeNode>(this, nullptr, Bounds, P, G);
+    if (!Root) Root = std::make_shared<TIntOctreeNode>(this, nullptr, Bounds, P, G);
     else Root->Insert(P, G);
     return true;
 }
@@ -202,7 +214,7 @@ int TIntOctree::FindPoints(int N, int ANperNode, const TIntXYZ& AnXYZ, TIntXYZNo
     if (!Root || N <= 0) return 0;
     DistQueue = std::make_unique<TIntXYZDistanceQueue>(N, AnXYZ);
     NperNode = ANperNode;
-    Root->FindNearest(AnXYZ);
+    Root->FindNearest(AnXYZ, *DistQueue, NperNode);
     Points.assign(DistQueue->List.begin(), DistQueue->List.begin() + DistQueue->Count());
     DistQueue.reset();
     return static_cast<int>(Points.size());
@@ -213,10 +225,21 @@ int TIntOctree::RadiusFind(const TIntXYZ& AnXYZ, double MaxRadius, TIntXYZNodeAr
     Points.clear();
     if (!Root) return 0;
     RadiusQueue = std::make_unique<TIntXYZRadiusQueue>(AnXYZ, MaxRadius);
-    Root->FindPointsInRadius(AnXYZ);
+    Root->FindPointsInRadius(AnXYZ, *RadiusQueue);
     Points = RadiusQueue->Items;
     RadiusQueue.reset();
     return static_cast<int>(Points.size());
+}
+
+void TIntOctree::Assign(const TIntOctree& Source)
+{
+    if (&Source == this) return;
+    Root = Source.Root;
+    Bounds = Source.Bounds;
+    Found = Source.Found;
+    NperNode = Source.NperNode;
+    DistQueue.reset();
+    RadiusQueue.reset();
 }
 
 }  // namespace IntOctree

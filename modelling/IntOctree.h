@@ -5,7 +5,8 @@
 // depths sorted by Z. Points outside the root bounds are refused: they could fall into the same
 // quadrant at every level and never separate.
 //
-// One tree serves one thread at a time (the queries keep their queue in the tree).
+// One tree serves one thread at a time (the queries keep their queue in the tree). Nodes are
+// shared: Assign gives a second tree the same nodes, which live while either tree holds them.
 
 #include <cstdint>
 #include <memory>
@@ -84,8 +85,12 @@ public:
     void DepthSort();
     // The index of the depth nearest to Z (the lower one on a tie) in the sorted list.
     int DepthSearch(int lo_index, int hi_index, std::int32_t Z) const;
-    void FindPointsInRadius(const TIntXYZ& AnXYZ);
-    void FindNearest(const TIntXYZ& AnXYZ);
+    // The queries fill the queue of the tree that asks, not of the node's Tree: nodes may be
+    // shared by several trees.
+    void FindPointsInRadius(const TIntXYZ& AnXYZ, TIntXYZRadiusQueue& Queue);
+    void FindNearest(const TIntXYZ& AnXYZ, TIntXYZDistanceQueue& Queue, int NperNode);
+    // Copies every field of Source; the children and the depth list become shared.
+    void Assign(const TIntOctreeNode& Source);
     TIntQuad QuadOf(const TIntXYZ& P) const;
     static bool InCube(const TIntXYZ& P, double R, const TIntCube& Cube);
 
@@ -96,13 +101,13 @@ public:
     TIntOctreeStatus Status = qLeaf;
     TIntXYZ XY;
     double G = 0;
-    std::unique_ptr<TIntOctreeNode> NW, NE, SE, SW;
-    std::unique_ptr<std::vector<TDepth>> Depths;
+    std::shared_ptr<TIntOctreeNode> NW, NE, SE, SW;
+    std::shared_ptr<std::vector<TDepth>> Depths;
 
 private:
-    std::unique_ptr<TIntOctreeNode>& Child(TIntQuad Quad);
-    template <class Offer, class Visit>
-    void Search(const TIntXYZ& P, int Limit, Offer offer, double Reach, Visit visit);
+    std::shared_ptr<TIntOctreeNode>& Child(TIntQuad Quad);
+    template <class Offer, class Reach, class Visit>
+    void Search(const TIntXYZ& P, int Limit, Offer offer, Reach reach, Visit visit);
 };
 
 class TIntOctree {
@@ -117,8 +122,11 @@ public:
     int FindPoints(int N, int ANperNode, const TIntXYZ& AnXYZ, TIntXYZNodeArray& Points);
     // The points within MaxRadius: a coincident point alone, else in the order found.
     int RadiusFind(const TIntXYZ& AnXYZ, double MaxRadius, TIntXYZNodeArray& Points);
+    // Copies the fields of Source: the same nodes (shared, not copied), bounds, found points
+    // and walk limit; the queues exist only during a query and are not copied.
+    void Assign(const TIntOctree& Source);
 
-    std::unique_ptr<TIntOctreeNode> Root;
+    std::shared_ptr<TIntOctreeNode> Root;
     TIntCube Bounds;
     TIntXYZNodeArray Found;
     std::unique_ptr<TIntXYZDistanceQueue> DistQueue;

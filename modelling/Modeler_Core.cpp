@@ -27,8 +27,8 @@ std::function<std::uint32_t()>& Tick_Source()
     return source;
 }
 
-// Slots of one octant's list; callers use at most three.
-constexpr int Octant_Capacity = 8;
+// Slots of one octant's list: eight octants of three fill the 26 entries of XYZGDist_Array.
+constexpr int Octant_Capacity = TOctant_Hits::Capacity;
 
 struct TOctant {
     std::array<TXYZGDist_Type, Octant_Capacity> Entry;
@@ -184,8 +184,8 @@ void TModeler_Core::Find_Closest_Points_Within_Octants(const xyz_type& Node, int
             e.Dist = 1e27;
         }
     const bool cutoffs = ModOps.Cutoff_Vertical || ModOps.Cutoff_Horizontal;
-    if (Octant_Index && used == 1 && !cutoffs && !ModOps.Faulted) {
-        const TOctant_Hits h = Octant_Index->Closest_Per_Octant(Node);
+    if (Octant_Index && !cutoffs && !ModOps.Faulted) {
+        const TOctant_Hits h = Octant_Index->Closest_Per_Octant(Node, used);
         if (h.On_Node >= 0) {
             Point_G = Control_Points.Dat[static_cast<std::size_t>(h.On_Node)].G;
             Point_On_Node = true;
@@ -193,11 +193,12 @@ void TModeler_Core::Find_Closest_Points_Within_Octants(const xyz_type& Node, int
         }
         Population = 0;
         Point_On_Node = false;
-        for (int o = 0; o < 8; ++o) {
-            if (h.Index[o] < 0) continue;
-            const xyzg_type& p = Control_Points.Dat[static_cast<std::size_t>(h.Index[o])];
-            if (p.G > No_Data_Limit) Pts[static_cast<std::size_t>(Population++)] = {p.X, p.Y, p.Z, p.G, h.Dist[o]};
-        }
+        for (int o = 0; o < 8; ++o)
+            for (int j = 0; j < h.Count[static_cast<std::size_t>(o)]; ++j) {
+                const std::size_t at = static_cast<std::size_t>(o * TOctant_Hits::Capacity + j);
+                const xyzg_type& p = Control_Points.Dat[static_cast<std::size_t>(h.Index[at])];
+                if (p.G > No_Data_Limit) Pts[static_cast<std::size_t>(Population++)] = {p.X, p.Y, p.Z, p.G, h.Dist[at]};
+            }
         return;
     }
     for (int i = 0; i < Control_Points.Population; ++i) {

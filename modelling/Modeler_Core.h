@@ -58,8 +58,8 @@ public:
     TSolid* Solid = nullptr;  // not owned
     TIntCube IntCube;
     std::unique_ptr<TQ3DTree> Q3D;
-    // The cell index of the plain one-point octant search, built by Process_Model when neither
-    // cutoffs nor faults apply; the search gives the linear scan's answer either way.
+    // The cell index of the plain octant search, built by Process_Model when neither cutoffs
+    // nor faults apply; the search gives the linear scan's answer either way.
     std::shared_ptr<const TOctant_Index> Octant_Index;
     std::uint32_t Start_Time = 0;
     bool MultiThread = false;
@@ -85,7 +85,7 @@ public:
     double Distance_Squared(const xyz_type& P1, const xyz_type& P2) const;
     // Whether the segment crosses one of the project's fault triangles (false unless Faulted).
     bool Crosses_Fault(const xyz_type& P1, const xyz_type& P2) const;
-    // The closest Max_Points_Per_Octant (1 to 8) control points that pass the cutoffs in each
+    // The closest Max_Points_Per_Octant (held to 0..3) control points that pass the cutoffs in each
     // of the eight octants around the node, ordered by octant, then distance (fault penalty:
     // the distance times 10). A point within 1e-7 of the node ends the search with
     // Point_On_Node and its G, Population and Pts untouched. Octants 0-3 lie above the node,

@@ -1,4 +1,4 @@
-// The shell search of the closest point per octant.
+// The shell search of the closest points per octant.
 
 #include "modelling/Octant_Index.h"
 
@@ -49,8 +49,9 @@ TOctant_Index::TOctant_Index(const TPoints& Points) : points_(Points)
     for (int i = 0; i < n; ++i) order_[static_cast<std::size_t>(fill[static_cast<std::size_t>(cell_of[static_cast<std::size_t>(i)])]++)] = i;
 }
 
-TOctant_Hits TOctant_Index::Closest_Per_Octant(const xyz_type& Node) const
+TOctant_Hits TOctant_Index::Closest_Per_Octant(const xyz_type& Node, int Per_Octant) const
 {
+    const int k_max = std::clamp(Per_Octant, 0, TOctant_Hits::Capacity);
     TOctant_Hits h;
     h.Index.fill(-1);
     h.Dist.fill(std::numeric_limits<double>::infinity());
@@ -70,6 +71,10 @@ TOctant_Hits TOctant_Index::Closest_Per_Octant(const xyz_type& Node) const
     int r_max = 0;
     for (int a = 0; a < 3; ++a) r_max = std::max({r_max, k[a], n_[a] - 1 - k[a]});
 
+    // The farthest kept distance of each full octant, squared and widened a little: a point
+    // beyond it cannot get in, not even on a tie, so its root is not taken.
+    std::array<double, 8> reject;
+    reject.fill(std::numeric_limits<double>::infinity());
     const auto visit = [&](int x, int y, int z) {
         const std::size_t cell = (static_cast<std::size_t>(x) * n_[1] + y) * n_[2] + z;
         for (std::int32_t j = start_[cell]; j < start_[cell + 1]; ++j) {
@@ -81,9 +86,21 @@ TOctant_Hits TOctant_Index::Closest_Per_Octant(const xyz_type& Node) const
                 if (h.On_Node < 0 || i < h.On_Node) h.On_Node = i;
                 continue;
             }
+            if (k_max == 0) continue;
             const int o = TModeler_Core::Octant_Of(Node, {p.X, p.Y, p.Z});
+            if (s > reject[o]) continue;
             const double d = std::sqrt(s);
-            if (d < h.Dist[o] || (d == h.Dist[o] && i < h.Index[o])) h.Dist[o] = d, h.Index[o] = i;
+            int* idx = &h.Index[static_cast<std::size_t>(o * TOctant_Hits::Capacity)];
+            double* dist = &h.Dist[static_cast<std::size_t>(o * TOctant_Hits::Capacity)];
+            int& count = h.Count[static_cast<std::size_t>(o)];
+            int pos = count;
+            while (pos > 0 && (d < dist[pos - 1] || (d == dist[pos - 1] && i < idx[pos - 1]))) --pos;
+            if (pos >= k_max) continue;
+            for (int m = std::min(count, k_max - 1); m > pos; --m) idx[m] = idx[m - 1], dist[m] = dist[m - 1];
+            idx[pos] = i;
+            dist[pos] = d;
+            if (count < k_max) ++count;
+            if (count == k_max) reject[o] = dist[k_max - 1] * dist[k_max - 1] * (1 + 1e-12);
         }
     };
     // From the second ring on, only the cells that an unsettled octant can reach are visited.
@@ -111,7 +128,10 @@ TOctant_Hits TOctant_Index::Closest_Per_Octant(const xyz_type& Node) const
         bool settled = true;
         for (int a = 0; a < 3; ++a) lo[a] = n_[a], hi[a] = -1;
         for (int o = 0; o < 8; ++o) {
-            if (!open[o] || h.Dist[o] < bound) continue;
+            if (!open[o] || k_max == 0) continue;
+            const int last = o * TOctant_Hits::Capacity + k_max - 1;
+            if (h.Count[static_cast<std::size_t>(o)] == k_max && h.Dist[static_cast<std::size_t>(last)] < bound)
+                continue;
             settled = false;
             const int q = o % 4;
             const bool upper[3] = {q == 2 || q == 3, q == 1 || q == 2, o < 4};

@@ -1,11 +1,12 @@
 #pragma once
-// A cell index over the control points that finds the closest point of each of the eight
+// A cell index over the control points that finds the closest K points of each of the eight
 // octants around a node with the same answer as the linear scan over every point: per octant
-// the point of the smallest distance (the square root of the squared distance), the lower
-// point index on equal distances; a point within Zero_Tolerance of the node (squared) wins
-// outright, the lowest such index. Cells are visited in shells of growing Chebyshev distance
-// until every octant that the points' box can reach holds a point nearer than any unvisited
-// cell could. Built once per run; queries only read it and may run on several threads.
+// the K points of the smallest distance (the square root of the squared distance) in that
+// order, the lower point index first on equal distances; a point within Zero_Tolerance of the
+// node (squared) wins outright, the lowest such index. Cells are visited in shells of growing
+// Chebyshev distance until every octant that the points' box can reach holds K points nearer
+// than any unvisited cell could. Built once per run; queries only read it and may run on
+// several threads.
 //
 // Only for the plain search: no cutoffs and no fault penalty.
 
@@ -18,15 +19,19 @@
 struct TPoints;
 
 struct TOctant_Hits {
-    int On_Node = -1;                 // index of the point on the node, or -1
-    std::array<int, 8> Index;         // -1: no point in the octant
-    std::array<double, 8> Dist;       // its distance
+    static constexpr int Capacity = 3;  // most points kept per octant
+    int On_Node = -1;                   // index of the point on the node, or -1
+    std::array<int, 8> Count{};         // points found per octant
+    // Octant o's j-th closest point (j < Count[o]) and its distance at [o * Capacity + j].
+    std::array<int, 8 * Capacity> Index;
+    std::array<double, 8 * Capacity> Dist;
 };
 
 class TOctant_Index {
 public:
     explicit TOctant_Index(const TPoints& Points);
-    TOctant_Hits Closest_Per_Octant(const xyz_type& Node) const;
+    // Per_Octant is held to 0..Capacity; 0 only looks for a point on the node.
+    TOctant_Hits Closest_Per_Octant(const xyz_type& Node, int Per_Octant = 1) const;
 
 private:
     const TPoints& points_;

@@ -15,8 +15,8 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
 seconds="${1:-60}"
 [ $# -gt 0 ] && shift
-all=(grid solid diagram datasheet csv dbf ini packet pattern_library legacy_pattern symbol bmp legacy_grid atd kvcl
-     page_layout zb3dxml geotiff shape)
+# Every target that fuzz/CMakeLists.txt declares, in its order.
+mapfile -t all < <(sed -n 's/^vn_fuzz_target(\([a-z0-9_]*\) .*/\1/p' fuzz/CMakeLists.txt)
 targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=("${all[@]}")
 build="${FUZZ_BUILD_DIR:-build-fuzz}"

@@ -8,7 +8,7 @@ build="${1:-$root/build}"
 corpus="$root/fuzz/corpus"
 cmake --build "$build" --target fuzz_make_seeds >/dev/null
 for t in grid solid diagram datasheet csv dbf ini packet pattern_library legacy_pattern symbol bmp legacy_grid atd \
-         kvcl page_layout zb3dxml geotiff shape surfer7; do
+         kvcl page_layout zb3dxml scene_solid geotiff shape surfer7; do
   mkdir -p "$corpus/$t"
 done
 QT_QPA_PLATFORM=offscreen "$build/fuzz/fuzz_make_seeds" "$corpus"

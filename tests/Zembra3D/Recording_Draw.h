@@ -14,6 +14,8 @@ public:
         std::uint32_t Mode;
         std::vector<TVector3> Vertices;
         std::vector<TVector3> Normals;
+        // The colour each vertex was sent with.
+        std::vector<T3DColor> Colors;
         float Alpha = 1;
     };
 
@@ -28,7 +30,7 @@ public:
     void GBegin(std::uint32_t mode) override
     {
         Calls.push_back("GBegin " + std::to_string(mode));
-        Primitives.push_back({mode, {}, {}, alpha_});
+        Primitives.push_back({mode, {}, {}, {}, alpha_});
         inside_ = true;
     }
     void GEnd() override
@@ -39,13 +41,15 @@ public:
     void RasterPos3d(double x, double y, double z) override { Raster_Positions.push_back({x, y, z}); }
     void Normal3fv(const float* v) override { normal_ = {v[0], v[1], v[2]}; }
     void Normal3dv(const double* v) override { normal_ = {v[0], v[1], v[2]}; }
-    void Color4f(float, float, float, float a, double) override
+    void Color4f(float r, float g, float b, float a, double) override
     {
+        colour_ = {r, g, b, a};
         alpha_ = a;
         if (inside_) Primitives.back().Alpha = a;
     }
     void Color4fv(const float* v, double) override
     {
+        colour_ = {v[0], v[1], v[2], v[3]};
         alpha_ = v[3];
         if (inside_) Primitives.back().Alpha = v[3];
     }
@@ -53,6 +57,7 @@ public:
     {
         Primitives.back().Vertices.push_back({x + XYZOffset.X, y + XYZOffset.Y, z + XYZOffset.Z});
         Primitives.back().Normals.push_back(normal_);
+        Primitives.back().Colors.push_back(colour_);
     }
 
     void Vertex3f(float x, float y, float z) override { Vertex3d(x, y, z); }
@@ -71,5 +76,6 @@ public:
 private:
     TVector3 normal_{0, 0, 0};
     float alpha_ = 1;
+    T3DColor colour_{1, 1, 1, 1};
     bool inside_ = false;
 };

@@ -9,6 +9,7 @@
 #include "Zembra3D/Zb3D_View.h"
 #include "core/Cancellation.h"
 #include "platform/DialogScript.h"
+#include "settings/Settings.h"
 #include "tests/core/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -159,6 +160,20 @@ TEST(Scene_Sections, EmptyRootAndUnknownSection)
     EXPECT_EQ(bad.view.Views_Node()->FirstChild()->Text(), "Kept");
     EXPECT_EQ(bad.view.Views_Node()->FirstChild()->NextSibling(), nullptr);
     EXPECT_TRUE(std::filesystem::is_empty(tmp.file("")));
+}
+
+TEST(Scene_Sections, SceneItemsReachTheTablesThroughTheFrame)
+{
+    TLoaded loaded("<ZB3D><TABLES><TABLE NAME=\"Rocks\" Type=\"LITHOLOGY\"><LEGEND_ENTRY Show_In_Legend=\"true\" "
+                   "GValue=\"2\"><NAME>Sand</NAME><BG_COLOR Red=\"255\" Green=\"255\" Blue=\"0\"/></LEGEND_ENTRY>"
+                   "</TABLE></TABLES></ZB3D>");
+    const TScene_Frame& frame = loaded.view;
+    const TPatternTableList* lith = frame.Pattern_Table(ltLithology);
+    ASSERT_TRUE(lith);
+    ASSERT_EQ(lith->Count(), 1);
+    EXPECT_EQ(lith->GetPattern(0).Color, 0x00FFFFu);
+    EXPECT_EQ(frame.Pattern_Table(ltAquifer)->Count(), 0);
+    EXPECT_EQ(frame.Pattern_Table(ltBitmap), nullptr);
 }
 
 TEST(Zb3D_Settings_Store, ViewersShareTheFirstStoreFile)

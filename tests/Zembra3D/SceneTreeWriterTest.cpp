@@ -61,9 +61,7 @@ TEST(Scene_Tree_Writer, AFixtureTreeIsWrittenBackToTheFixture)
     TWorldDim dim;
     Init_Scene_Extents(dim);
     for (pugi::xml_node c : root.child("LEGENDS").children()) ASSERT_TRUE(Read_Legend_Item(c, v.Tree(), v.Legends_Node()));
-    // The model's file is not loaded yet: the model item keeps its element, writes it back
-    // unchanged and the reader says the scene is incomplete.
-    EXPECT_FALSE(Read_Scene_Items(root.child("GROUP"), v.Tree(), v.Data_Node(), dim));
+    EXPECT_TRUE(Read_Scene_Items(root.child("GROUP"), v.Tree(), v.Data_Node(), dim));
     EXPECT_EQ(v.Data_Node()->Children().size(), 3u);
     v.Tree().Add(v.Legends_Node())->SetText("no item");  // skipped
     ASSERT_NE(v.Legends_Node()->FirstChild(), nullptr);

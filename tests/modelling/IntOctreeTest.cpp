@@ -140,3 +140,53 @@ TEST_F(IntOctreeKd, AgreesWithCKDTree)
         EXPECT_EQ(t.RadiusFind(q, 4.5, found), on_point ? 1 : want);
     }
 }
+
+TEST(IntOctreeTest, AssignSharesTheNodes)
+{
+    std::mt19937 rng(17);
+    std::uniform_int_distribution<int> u(0, 20);
+    auto source = std::make_unique<TIntOctree>(Box);
+    for (int i = 0; i < 60; ++i) source->AddPoint({u(rng), u(rng), u(rng)}, i);
+    source->AddPoint({3, 3, 7}, 100);  // a shared column
+    source->AddPoint({3, 3, 2}, 101);
+    source->DepthSort();
+    const TIntXYZ at{7, 12, 9};
+    TIntXYZNodeArray expected_near, expected_radius;
+    source->FindPoints(6, 4, at, expected_near);
+    source->RadiusFind(at, 5, expected_radius);
+
+    TIntOctree copy({0, 0, 0, 1, 1, 1});
+    copy.NperNode = 9;
+    copy.Assign(*source);
+    EXPECT_EQ(copy.Bounds.xMax, Box.xMax);
+    EXPECT_EQ(copy.Root, source->Root);
+    // Queries on the copy use its own queue and outlive the source.
+    source.reset();
+    const auto same = [](const TIntXYZNodeArray& a, const TIntXYZNodeArray& b) {
+        if (a.size() != b.size()) return false;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            if (a[i].XYZ.X != b[i].XYZ.X || a[i].XYZ.Y != b[i].XYZ.Y || a[i].XYZ.Z != b[i].XYZ.Z || a[i].G != b[i].G ||
+                a[i].Distance != b[i].Distance)
+                return false;
+        return true;
+    };
+    TIntXYZNodeArray found;
+    EXPECT_EQ(copy.FindPoints(6, 4, at, found), 6);
+    EXPECT_TRUE(same(found, expected_near));
+    copy.RadiusFind(at, 5, found);
+    EXPECT_TRUE(same(found, expected_radius));
+    EXPECT_FALSE(copy.DistQueue || copy.RadiusQueue);
+
+    // A node's copy has its fields, the children and the depths shared.
+    IntOctree::TIntOctreeNode node(nullptr, nullptr, {0, 0, 0, 2, 2, 2}, {1, 1, 1}, 0);
+    node.Assign(*copy.Root);
+    EXPECT_EQ(node.Status, copy.Root->Status);
+    EXPECT_EQ(node.Mid.X, copy.Root->Mid.X);
+    EXPECT_EQ(node.Bounds.yMax, copy.Root->Bounds.yMax);
+    EXPECT_EQ(node.Tree, copy.Root->Tree);
+    EXPECT_EQ(node.NW, copy.Root->NW);
+    EXPECT_EQ(node.SE, copy.Root->SE);
+    EXPECT_EQ(node.Depths, copy.Root->Depths);
+    node.Assign(node);
+    EXPECT_EQ(node.NW, copy.Root->NW);
+}

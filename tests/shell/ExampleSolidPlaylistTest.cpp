@@ -8,6 +8,7 @@
 #include "tests/shell/Example_Program_Env.h"
 
 #include <QJsonArray>
+#include <QProcess>
 
 #include <pugixml.hpp>
 
@@ -113,6 +114,42 @@ TEST_F(Example_Solid_Playlist, TheLithologySolidHoldsTheLoggedTypesAndItsSceneEm
     EXPECT_EQ(r["name"].toString().toStdString(), "Demo Lithology");
     EXPECT_EQ(r["lith_types"].toInt(), 3);
     EXPECT_TRUE(r["scene_equals_solid"].toBool());
+}
+
+// The whole playlist as the README's first command runs it: the program in a virtual X server
+// renders the scene, and Pillow finds the types' colours in the picture (Sand yellow, Clay and
+// Gravel greys of 128 and 192, lit), each over a good share of the model.
+TEST_F(Example_Solid_Playlist, TheRenderedSceneShowsTheLithologyColours)
+{
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    std::filesystem::create_directories(tmp.dir() + "home/Documents");
+    for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_DOCUMENTS_DIR", "VANTREL_DATA", "VANTREL_TABLES"})
+        env.remove(name);
+    env.insert("HOME", QString::fromStdString(tmp.dir() + "home"));
+    env.remove("QT_QPA_PLATFORM");
+    p.setProcessEnvironment(env);
+    p.start("xvfb-run", {"-a", VN_VANTREL20, "/Playlist", QString::fromStdString(folder + "M2-solid.VnPlaylist")});
+    ASSERT_TRUE(p.waitForStarted(10000));
+    ASSERT_TRUE(p.waitForFinished(300000));
+    ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    ASSERT_TRUE(fs::exists(folder + "Demo-Lith.png"));
+    const char* count = R"(
+import colorsys, json, sys
+from PIL import Image
+im = Image.open(sys.argv[1]).convert('RGB')
+yellow = grey = 0
+for r, g, b in im.getdata():
+    h, s, v = colorsys.rgb_to_hsv(r / 255, g / 255, b / 255)
+    if s > 0.6 and 0.12 < h < 0.22 and v > 0.4: yellow += 1
+    elif s < 0.08 and 0.3 < v < 0.85: grey += 1
+total = im.size[0] * im.size[1]
+print(json.dumps({'yellow': 1000 * yellow // total, 'grey': 1000 * grey // total}))
+)";
+    const QJsonObject r = Python_Json(count, {folder + "Demo-Lith.png"});
+    EXPECT_GT(r["yellow"].toInt(), 10) << "per mille of Sand";
+    EXPECT_GT(r["grey"].toInt(), 10) << "per mille of Clay and Gravel";
 }
 
 TEST_F(Example_Solid_Playlist, TheCageLegendsAndTitleDecorateTheSceneAndAnExtraNotBuiltFailsIt)

@@ -341,16 +341,27 @@ TEST_F(Draw_GL, ALitVoxelModelDrawsWithoutAnOpenGLError)
     s->GMin = 1, s->GMax = 7;
     s->ModelType = mtVoxels;
     s->ModelLoaded = true;
+    s->Outline = true;
+    s->XMax = s->YMax = s->ZMax = 0.5;
     s->UpdateGridColors();
     glEnable(GL_LIGHTING);
     glEnable(GL_LIGHT0);
     glEnable(GL_COLOR_MATERIAL);
     glEnable(GL_DEPTH_TEST);
     TDrawGL gl;
-    Draw_Scene_Tree_Item(n, &gl, false, dmOpaque);
-    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
-    glFinish();
-    EXPECT_GT(Lit_Pixels(), 0);
+    // Every display, and the fast draw from the point arrays.
+    for (TModelType type : {mtVoxels, mtPoints, mtWireFrame, mtXYZPlanes})
+        for (bool fast : {false, true}) {
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            s->ModelType = type;
+            s->FOutlineVoxel = type == mtVoxels;
+            s->PtSize = type == mtPoints || fast ? 8 : 1;
+            Draw_Scene_Tree_Item(n, &gl, fast, dmOpaque);
+            EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR)) << type << fast;
+            glFinish();
+            EXPECT_GT(Lit_Pixels(), 0) << type << fast;
+        }
+    EXPECT_EQ(s->ItemCount, 7);
     glDisable(GL_LIGHTING);
     glDisable(GL_DEPTH_TEST);
 }

@@ -9,6 +9,7 @@
 #include "commands/Animation_Frames.h"
 #include "commands/Output_Services.h"
 #include "tests/Zembra3D/ui/Viewer_Scene_Env.h"
+#include "tests/Zembra3D/Solid_Element.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 #include <filesystem>
 #include <memory>
 #include <fstream>
+#include <sstream>
 
 namespace {
 
@@ -25,6 +27,17 @@ std::string V(double x, double y, double z)
 {
     return "<VERTEX_3D><X>" + std::to_string(x) + "</X><Y>" + std::to_string(y) + "</Y><Z>" + std::to_string(z) +
            "</Z></VERTEX_3D>";
+}
+
+// The first line a Python script prints about the picture.
+std::string First_Output_Line(const std::string& script, const std::string& png)
+{
+    FILE* pipe = popen(("/usr/bin/python3 " + script + " " + png).c_str(), "r");
+    if (!pipe) return "";
+    char buffer[512] = {};
+    const std::string out = fgets(buffer, sizeof buffer, pipe) ? buffer : "";
+    pclose(pipe);
+    return out;
 }
 
 std::string Scene_File(TempFolder& tmp)
@@ -35,6 +48,37 @@ std::string Scene_File(TempFolder& tmp)
                         << V(0, 0, 0) << V(10, 0, 0) << V(0, 10, 0) << V(10, 10, 0) << "</TRIANGLE>"
                         << "<TRIANGLE Enabled=\"true\"><NAME>Face2</NAME><COLOR Red=\"255\" Green=\"0\" Blue=\"255\"/>"
                         << V(10, 0, 0) << V(10, 10, 0) << V(0, 10, 0) << "</TRIANGLE></GROUP></ZB3D>";
+    return file;
+}
+
+// A lithology scene as the solid-to-scene command writes it: the project's lithology table
+// (red, green and blue types) and a 3 x 3 x 3 voxel model whose layers hold the three G values.
+std::string Lithology_Scene_File(TempFolder& tmp)
+{
+    pugi::xml_document d;
+    pugi::xml_node root = d.append_child("ZB3D");
+    pugi::xml_node table = root.append_child("TABLES").append_child("TABLE");
+    table.append_attribute("NAME") = "Lithology";
+    table.append_attribute("Type") = "LITHOLOGY";
+    const struct {
+        const char* name;
+        int g, r, gr, b;
+    } types[] = {{"Sand", 1, 255, 0, 0}, {"Clay", 2, 0, 255, 0}, {"Gravel", 3, 0, 0, 255}};
+    std::string liths = "<COLOR_SCHEME Scheme=\"gcLithology\"/><LITH_TYPES>";
+    for (const auto& t : types) {
+        pugi::xml_node e = table.append_child("LEGEND_ENTRY");
+        e.append_attribute("Show_In_Legend") = "true";
+        e.append_attribute("GValue") = t.g;
+        e.append_child("NAME").text() = t.name;
+        pugi::xml_node c = e.append_child("BG_COLOR");
+        c.append_attribute("Red") = t.r, c.append_attribute("Green") = t.gr, c.append_attribute("Blue") = t.b;
+        liths += std::string("<LITH NAME=\"") + t.name + "\" Enabled=\"true\" GValue=\"" + std::to_string(t.g) +
+                 "\" Density=\"0\"/>";
+    }
+    Append_Solid_Element(root.append_child("GROUP"), "LITH_MODEL", 3, 3, 3, 10,
+                         [](int x, int, int z) { return (x + z) % 3 + 1.0; }, liths + "</LITH_TYPES>");
+    const std::string file = tmp.file("lith.Vn3D");
+    d.save_file(file.c_str());
     return file;
 }
 
@@ -77,11 +121,7 @@ TEST_F(RenderToPng, The_Picture_Has_The_Background_At_The_Corners_And_The_Scene_
     std::ofstream(script) << "import sys\nfrom PIL import Image\nim = Image.open(sys.argv[1]).convert('RGB')\n"
                              "w, h = im.size\n"
                              "print(w, h, *[im.getpixel(p) for p in [(0,0),(w-1,0),(0,h-1),(w-1,h-1)]], im.getpixel((w//2,h//2)))\n";
-    FILE* pipe = popen(("/usr/bin/python3 " + script + " " + png).c_str(), "r");
-    ASSERT_TRUE(pipe);
-    char buffer[512] = {};
-    const std::string out = fgets(buffer, sizeof buffer, pipe) ? buffer : "";
-    pclose(pipe);
+    const std::string out = First_Output_Line(script, png);
     const QImage picture(QString::fromStdString(png));
     ASSERT_FALSE(picture.isNull());
     EXPECT_EQ(out.rfind(std::to_string(picture.width()) + " " + std::to_string(picture.height()) + " ", 0), 0u) << out;
@@ -93,6 +133,33 @@ TEST_F(RenderToPng, The_Picture_Has_The_Background_At_The_Corners_And_The_Scene_
     const QColor centre = picture.pixelColor(picture.width() / 2, picture.height() / 2);
     EXPECT_NE(centre, QColor(Qt::white)) << out;
     EXPECT_GT(centre.red(), centre.green() + 60) << "the magenta face: " << out;
+}
+
+TEST_F(RenderToPng, A_Lithology_Model_Shows_Each_Type_In_Its_Own_Colour)
+{
+    const std::string scene = Lithology_Scene_File(tmp), png = tmp.file("lith.png");
+    ASSERT_TRUE(Render_Scene_To_PNG(1092, scene, false, png, true, true, nullptr, nullptr, nullptr))
+        << ::testing::PrintToString(log.Lines);
+    EXPECT_FALSE(log.Has("not built yet")) << ::testing::PrintToString(log.Lines);
+    // Pillow sorts the pixels that are not background into hue sextants: the red, green and
+    // blue types each cover a good share of the picture.
+    const std::string script = tmp.file("hues.py");
+    std::ofstream(script) << "import sys, colorsys\nfrom PIL import Image\n"
+                             "im = Image.open(sys.argv[1]).convert('RGB')\n"
+                             "bins = [0] * 6\n"
+                             "for r, g, b in im.getdata():\n"
+                             "    h, s, v = colorsys.rgb_to_hsv(r / 255, g / 255, b / 255)\n"
+                             "    if s > 0.5 and v > 0.2: bins[int(h * 6 + 0.5) % 6] += 1\n"
+                             "total = im.size[0] * im.size[1]\n"
+                             "print(*[int(1000 * n / total) for n in bins])\n";
+    const std::string out = First_Output_Line(script, png);
+    std::istringstream in(out);
+    int per_mille[6] = {};
+    for (int& n : per_mille) in >> n;
+    // Sextants 0 red, 2 green, 4 blue.
+    EXPECT_GT(per_mille[0], 5) << out;
+    EXPECT_GT(per_mille[2], 5) << out;
+    EXPECT_GT(per_mille[4], 5) << out;
 }
 
 TEST_F(RenderToPng, Frames_After_The_First_Reuse_The_Loaded_Scene)

@@ -122,11 +122,9 @@ TEST_F(Example_Scene_Picture, ThePictureIsReal)
 
 }
 
-// Enabled once the scene's lithology model item draws its voxels in their types' colours (today
-// the voxel item colours them over a grey scheme). Only types whose colour has a hue can be told
-// apart by hue, since lighting changes brightness: of the example's types that is sand (yellow);
-// its clay and gravel are greys.
-TEST_F(Example_Scene_Picture, DISABLED_EachColouredLithologyTypeShowsItsHue)
+// Only types whose colour has a hue can be told apart by hue, since lighting changes brightness:
+// of the example's types that is sand (yellow); its clay and gravel are greys.
+TEST_F(Example_Scene_Picture, EachColouredLithologyTypeShowsItsHue)
 {
     // Walls and outline off, so that only the model can give a type's hue.
     std::vector<std::pair<std::string, std::string>> off{{"SETUP_3D OUTLINE", "0"}};
