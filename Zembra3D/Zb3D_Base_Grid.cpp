@@ -141,7 +141,8 @@ void T3DBaseGrid::XMLWrite(pugi::xml_node PXNode)
     else e.append_child("GRID_NAME").text() = Extract_File_Name(ModelName).c_str();
     XML_Write_Fill_Type(e, FillType, PtSize, LineWidth);
     XML_Write_Color_Scheme(e, ColorType, Extract_File_Name(ColorTabName), FillColor, GMin, GMax, MinColor, MidColor,
-                           MaxColor, ValueInterval, Cycles, ColorType == gcColorTable ? &ColorTable.FColorEntrys : nullptr);
+                           MaxColor, ValueInterval, Cycles,
+                           ColorType == gcColorTable && ColorTable.Count() > 0 ? &ColorTable.FColorEntrys : nullptr);
     e.append_child("SMOOTH_FILL").append_attribute("Enabled") = Bool_To_XML_Text(SmoothFill);
     XML_Write_Filter(e, Filter, MinFilter, MaxFilter);
     XMLWriteBeforeTransparency(e);

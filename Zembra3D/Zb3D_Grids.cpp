@@ -168,7 +168,7 @@ void T3DFlatGrid::UpdateGridColors()
     else BuildTriList();
 }
 
-void T3DFlatGrid::UpdateDim(TWorldDim& Dim) { Extents_Add_Box(Dim, XMin, XMax, YMin, YMax, Elevation, Elevation); }
+void T3DFlatGrid::UpdateDim(TWorldDim& Dim) { Extents_Add_Box(Dim, XMin, XMax, Elevation, Elevation, YMin, YMax); }
 
 void T3DFlatGrid::PrepareReport(std::vector<std::string>& Text, int dec)
 {
@@ -352,7 +352,7 @@ void T3DElevGrid::AdjustCoordinates(TGConvert& Converter)
     BuildTriList();
 }
 
-void T3DElevGrid::UpdateDim(TWorldDim& Dim) { Extents_Add_Box(Dim, XMin, XMax, YMin, YMax, GMin, GMax); }
+void T3DElevGrid::UpdateDim(TWorldDim& Dim) { Extents_Add_Box(Dim, XMin, XMax, GMin, GMax, YMin, YMax); }
 
 void T3DElevGrid::PrepareReport(std::vector<std::string>& Text, int dec)
 {

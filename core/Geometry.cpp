@@ -570,6 +570,15 @@ void Snap_Range_To_Step(double step, double& minimum, double& maximum)
     // A negative step would walk away from the range forever; its size is what counts.
     step = std::fabs(step);
     double v = step * std::trunc(minimum / step);
+    // Stepping would take too long, or never arrive where a step is below the values' precision:
+    // the nearest multiples outside the range are taken directly.
+    constexpr double Most_Steps = 1e6;
+    if ((maximum - v) / step > Most_Steps || (v - minimum) / step > Most_Steps || v + step == v ||
+        maximum + step == maximum) {
+        minimum = step * std::floor(minimum / step);
+        maximum = std::max(minimum, step * std::ceil(maximum / step));
+        return;
+    }
     while (v > minimum)
         v -= step;
     minimum = v;

@@ -84,9 +84,11 @@ void TSurfer7_grid::Read_Grid_Section()
 void TSurfer7_grid::Read_Data_Section()
 {
     const std::int64_t length = Read_Int32();
-    const std::int64_t needed = static_cast<std::int64_t>(X_Nodes) * Y_Nodes * 8;
-    // A shorter section would take its last values from whatever follows it.
-    if (length != needed || length > Bytes_Left()) throw Exception("ERROR: Invalid Data Section.");
+    const std::int64_t nodes = static_cast<std::int64_t>(X_Nodes) * Y_Nodes;
+    // A shorter section would take its last values from whatever follows it; node counts beyond
+    // the file are refused before their byte count is formed.
+    if (nodes > Bytes_Left() / 8 || length != nodes * 8 || length > Bytes_Left())
+        throw Exception("ERROR: Invalid Data Section.");
     Data.Resize(X_Nodes, Y_Nodes);
     for (int y = 0; y < Y_Nodes; ++y)
         for (int x = 0; x < X_Nodes; ++x) {

@@ -3,6 +3,8 @@
 // of refused GRID and CUTOUT parts, value ranges, grid files of both forms, and colouring.
 
 #include "Zembra3D/Scene_Readers.h"
+#include "Zembra3D/Scene_Tree_Writer.h"
+#include "Zembra3D/Zb3D_View.h"
 #include "Zembra3D/Zb3D_Grids.h"
 #include "Zembra3D/Zb3D_Object.h"
 
@@ -110,7 +112,9 @@ TEST_F(Grid_Surface, WriterBuiltSurfacesReadBackAndWriteAgainUnchanged)
     w.Surface();
     const std::string written = tmp.dir() + "surfaces.Vn3D";
     ASSERT_TRUE(w.Save_To_File(written));
-    if (Have_Xmllint()) EXPECT_TRUE(Xmllint_Ok(written));
+    if (Have_Xmllint()) {
+        EXPECT_TRUE(Xmllint_Ok(written));
+    }
 
     pugi::xml_document scene;
     ASSERT_TRUE(scene.load_file(written.c_str()));
@@ -143,7 +147,9 @@ TEST_F(Grid_Surface, WriterBuiltSurfacesReadBackAndWriteAgainUnchanged)
 
     const std::string file = tmp.dir() + "again.xml";
     again.save_file(file.c_str());
-    if (Have_Xmllint()) EXPECT_TRUE(Xmllint_Ok(file));
+    if (Have_Xmllint()) {
+        EXPECT_TRUE(Xmllint_Ok(file));
+    }
     if (std::system("command -v python3 >/dev/null 2>&1") != 0) GTEST_SKIP() << "python3 is not installed";
     const std::string script = tmp.dir() + "decode.py", decoded = tmp.dir() + "decoded.txt";
     std::ofstream(script) << Grid_Decoder;
@@ -341,4 +347,45 @@ TEST_F(Grid_Surface, ExportLegacyTextAndReportLines)
     EXPECT_EQ(s.substr(0, s.find('\n')), "\t<FLATGRID> <ON> Plan");
     EXPECT_NE(s.find("\n\t\t\"Top.VnGrd\"\n\t\t1\n\t\t0\n\t\t\n"), std::string::npos) << s;
     EXPECT_NE(s.find("\n\t\t7\n\t\t1\n\t\t1\n\t\t</FLATGRID>\n"), std::string::npos) << s;
+}
+
+TEST_F(Grid_Surface, TheViewerLoadsAGridFileBesideTheSceneAndSavesItsReference)
+{
+    TVN_Grid grid;
+    grid.Set_Dimensions_And_Allocate_Grid_Memory(0, 10, 3, 0, 10, 3);
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) grid.Save_Node(i, j, i + j);
+    ASSERT_TRUE(grid.Save(tmp.dir() + "Top.VnGrd", false));
+    const std::string scene = tmp.dir() + "scene.Vn3D";
+    std::ofstream(scene) << "<ZB3D><GROUP><ELEVGRID Enabled=\"true\"><NAME>Top</NAME><GRID_NAME>Top.VnGrd</GRID_NAME>"
+                            "<FILL_TYPE Fill_Type=\"ftSolid\"/><COLOR_SCHEME Scheme=\"gcMinMax\"/>"
+                            "<CUTOUT Enabled=\"true\" QUADRANT=\"0\" LEVEL=\"1\" XMIN=\"0\" XMAX=\"1\" YMIN=\"0\" "
+                            "YMAX=\"1\" ZMIN=\"0\" ZMAX=\"1\"><NAME>Corner</NAME></CUTOUT></ELEVGRID></GROUP></ZB3D>";
+    TZb3D_View v;
+    ASSERT_TRUE(v.LoadXMLFile(scene, false, "", false));
+    TScene_Memory_Node* node = v.Data_Node()->Children().at(0).get();
+    auto* top = dynamic_cast<T3DElevGrid*>(node->Item());
+    ASSERT_TRUE(top);
+    EXPECT_TRUE(top->ModelLoaded && !top->Embedded);
+    EXPECT_EQ(top->Value(2, 2), 4);
+    EXPECT_EQ(top->GMax, 4);
+    EXPECT_TRUE(top->TableLoaded);
+    ASSERT_EQ(node->Children().size(), 1u);
+    EXPECT_EQ(node->Children()[0]->Text(), "Corner");
+    // The extents take the values as elevations and the rows as north.
+    EXPECT_EQ(v.WorldDim.Up, 4);
+    EXPECT_EQ(v.WorldDim.North, 20);
+
+    TXMLWrite w(1);
+    w.ProcessTree(&v, v.Index_Of(v.Legends_Node()), v.Index_Of(v.Data_Node()), TUnitz());
+    pugi::xml_node e = Scene_Tree_Document().document_element().child("GROUP").child("ELEVGRID");
+    ASSERT_TRUE(e);
+    EXPECT_STREQ(e.child_value("GRID_NAME"), "Top.VnGrd");
+    EXPECT_FALSE(e.child("GRID"));
+    EXPECT_STREQ(e.child("CUTOUT").child_value("NAME"), "Corner");
+    const std::string saved = tmp.dir() + "saved.Vn3D";
+    ASSERT_TRUE(Scene_Tree_Document().save_file(saved.c_str()));
+    if (Have_Xmllint()) {
+        EXPECT_TRUE(Xmllint_Ok(saved));
+    }
 }

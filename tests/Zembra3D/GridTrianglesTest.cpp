@@ -203,8 +203,9 @@ TEST(Grid_Triangles, TheFourteenClassCasesTileTheCell)
         const int cls[4] = {k.h, k.l, k.u, k.t};
         for (int c = 0; c < 4; ++c)
             for (int n = 0; n < g->TriCount; ++n)
-                if (Inside(g->TriList[n], corner[c][0], corner[c][1]))
+                if (Inside(g->TriList[n], corner[c][0], corner[c][1])) {
                     EXPECT_EQ(g->TriList[n].ColorIndex, cls[c]) << "case " << k.division << " corner " << c;
+                }
     }
 }
 
@@ -293,4 +294,24 @@ TEST(Grid_Triangles, ScenesInDecimalDegreesRaiseTheTriangleCutOff)
     T3DElevGrid g(tdElevGrid, "", view.Tree().Add(nullptr));
     g.AddTriangle(0, 0, 1, 0.0001, 0, 1, 0, 0.0001, 1, 0);
     EXPECT_EQ(g.TriCount, 1);
+}
+
+TEST(Grid_Triangles, ClassSchemesTakeTheViewersPatternTables)
+{
+    TZb3D_View view;
+    view.LithologyTable.AddPattern("Sand", 0x00FFFF, true, 1);
+    view.LithologyTable.AddPattern("Clay", 0x808080, true, 2);
+    TScene_Memory_Node* n = view.Tree().Add(nullptr);
+    n->SetItem(std::make_unique<T3DFlatGrid>(tdFlatGrid, "", n));
+    auto* g = static_cast<T3DFlatGrid*>(n->Item());
+    g->ColorType = gcLithology;
+    g->LoadColorTable(false);
+    EXPECT_TRUE(g->TableLoaded);
+    EXPECT_EQ(g->ColorTable.Index(2), 1);
+    EXPECT_TRUE(g->ColorTable.GetColorEntry(0).Color.Equal(Int_To_3DColor(0x00FFFF)));
+    // A grid without a viewer has no tables to load.
+    T3DFlatGrid alone(tdFlatGrid, "", nullptr);
+    alone.ColorType = gcStratigraphy;
+    alone.LoadColorTable(false);
+    EXPECT_FALSE(alone.TableLoaded);
 }

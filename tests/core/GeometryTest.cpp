@@ -262,6 +262,22 @@ TEST(Steps, SnapRanges)
     hi = 5;
     Snap_Range_To_Step(10, lo, hi);
     EXPECT_EQ(lo, -1e27);
+    // Too many steps, or steps below the values' precision, end at once at the outer multiples.
+    lo = 0.5;
+    hi = 1e15 + 0.5;
+    Snap_Range_To_Step(1e-6, lo, hi);
+    EXPECT_DOUBLE_EQ(lo, 0.5);
+    EXPECT_DOUBLE_EQ(hi, 1e15 + 0.5);
+    lo = 1e20;
+    hi = 3e20;
+    Snap_Range_To_Step(1, lo, hi);
+    EXPECT_EQ(lo, 1e20);
+    EXPECT_EQ(hi, 3e20);
+    lo = -25;
+    hi = 1e300;
+    Snap_Range_To_Step(10, lo, hi);
+    EXPECT_EQ(lo, -30);
+    EXPECT_GE(hi, 1e300);
     lo = 0.2;
     hi = 0.7;
     Snap_Range_To_Decade(lo, hi);

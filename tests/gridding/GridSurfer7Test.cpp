@@ -42,9 +42,9 @@ struct TBytes {
         return *this;
     }
     // A Grid section of 2 columns and 1 row at (10, 20), spacing 5.
-    TBytes& grid(std::int32_t length = 72)
+    TBytes& grid(std::int32_t length = 72, std::int32_t rows = 1, std::int32_t columns = 2)
     {
-        tag("GRID").i32(length).i32(1).i32(2);
+        tag("GRID").i32(length).i32(rows).i32(columns);
         for (double v : {10.0, 20.0, 5.0, 5.0, 1.0, 2.0, 0.0, 1.70141e38}) f64(v);
         if (length > 72) b.append(static_cast<std::size_t>(length - 72), '\0');
         return *this;
@@ -89,6 +89,9 @@ TEST_F(Surfer7, ReaderRulesAndMessages)
          std::nullopt, "ERROR: Invalid Data Section."},
         // A shorter Data section would take its second node from what follows it.
         {"Data shorter than the nodes", Header(1).grid().data(1, 2, 8).b, std::nullopt, "ERROR: Invalid Data Section."},
+        // Their byte count would not fit in 64 bits.
+        {"nodes beyond any file", Header(1).grid(72, 2000000000, 2000000000).data(1, 2).b, std::nullopt,
+         "ERROR: Invalid Data Section."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

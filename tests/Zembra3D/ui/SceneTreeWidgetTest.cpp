@@ -254,14 +254,17 @@ TEST(Scene_Tree_Widget, A_Grid_Reports_Its_Statistics_In_The_Model_Report_Window
     grid.ModelName = "/data/Top.VnGrd";
     grid.XMin = 0, grid.XMax = 30, grid.XNodes = 4, grid.YMin = 0, grid.YMax = 10, grid.YNodes = 2;
     std::string title, memo;
-    QTimer::singleShot(0, [&] {
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
         if (QWidget* w = QApplication::activeModalWidget()) {
             title = w->windowTitle().toStdString();
             if (auto* r = dynamic_cast<TReportFrm*>(w)) memo = r->ReportMem->toPlainText().toStdString();
             w->close();
         }
     });
+    closer.start(10);
     grid.ModelReport();
+    closer.stop();
     EXPECT_EQ(title, "Statistics - Top.VnGrd");
     EXPECT_NE(memo.find("X Nodes = 4"), std::string::npos) << memo;
     EXPECT_NE(memo.find("Elevation = "), std::string::npos) << memo;
