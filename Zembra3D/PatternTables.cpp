@@ -26,6 +26,27 @@ const PatternTables::TPatternItem& TPatternTableList::GetPattern(int Index) cons
     return Items[static_cast<std::size_t>(Index)];
 }
 
+PatternTables::TPatternItem& TPatternTableList::Pattern(int Index)
+{
+    GetPattern(Index);
+    return Items[static_cast<std::size_t>(Index)];
+}
+
+void TPatternTableList::Delete(int Index)
+{
+    GetPattern(Index);
+    Items.erase(Items.begin() + Index);
+}
+
+void TPatternTableList::Sort(
+    const std::function<int(const PatternTables::TPatternItem&, const PatternTables::TPatternItem&)>& Compare)
+{
+    std::stable_sort(Items.begin(), Items.end(),
+                     [&](const PatternTables::TPatternItem& a, const PatternTables::TPatternItem& b) {
+                         return Compare(a, b) < 0;
+                     });
+}
+
 void TPatternTableList::XMLWrite(pugi::xml_node PXNode, TLegendType TableType) const
 {
     std::string type = Legend_Type_Name(TableType);

@@ -8,6 +8,7 @@
 
 #include <pugixml.hpp>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,11 @@ public:
     const PatternTables::TPatternItem& GetPattern(int Index) const;
     int Count() const { return static_cast<int>(Items.size()); }
     void Clear() { Items.clear(); }
+    // The same range check as GetPattern.
+    PatternTables::TPatternItem& Pattern(int Index);
+    void Delete(int Index);
+    // Stable: entries that compare equal keep their order.
+    void Sort(const std::function<int(const PatternTables::TPatternItem&, const PatternTables::TPatternItem&)>& Compare);
     // One "TABLE" (NAME, upper-case Type) with a "LEGEND_ENTRY" per item.
     void XMLWrite(pugi::xml_node PXNode, TLegendType TableType) const;
 

@@ -48,6 +48,8 @@ void Register_Solid_Scene_Readers();
 // Grid surfaces: FLATGRID and ELEVGRID; the values, extents, colour table and node colours follow
 // the read, and an item whose values do not load is dropped.
 void Register_Grid_Scene_Readers();
+// Triangle networks (TRI_NET), orbs (ORB) and vertical grid panels (VERTGRID, COLORFENCE).
+void Register_Surface_Scene_Readers();
 // Draped image grids, strat units and scale bars.
 void Register_Image_Scene_Readers();
 

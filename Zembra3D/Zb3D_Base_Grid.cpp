@@ -3,6 +3,7 @@
 // Zb3D_Base_Grid_Triangles.cpp.
 #include "Zembra3D/Zb3D_Base_Grid.h"
 
+#include "Zembra3D/Item_Scheme.h"
 #include "Zembra3D/PatternTables.h"
 #include "core/Conversions.h"
 #include "core/File_Paths.h"
@@ -61,7 +62,6 @@ std::vector<std::string> Text_Lines_Of(const std::string& text)
     return lines;
 }
 
-constexpr double Max_Scene_Color_Classes = 4096;
 
 bool Is_Class_Scheme(TColorType t)
 {
@@ -359,60 +359,8 @@ bool T3DBaseGrid::ExportGrid(const std::string& fn)
 
 void T3DBaseGrid::LoadColorTable(bool Rebuild)
 {
-    ColorTable.Rebuild = Rebuild;
-    if (ColorType == gcCold2Hot || ColorType == gcHot2Cold) {
-        if (ValueInterval <= 0) ValueInterval = std::fabs(GMax - GMin) / 64;
-        const T3DColor magenta{1, 0, 1, 1}, red{1, 0, 0, 1};
-        MinColor = ColorType == gcCold2Hot ? magenta : red;
-        MaxColor = ColorType == gcCold2Hot ? red : magenta;
-        ColorType = gcMinMax;
-        Cycles = 1;
-    }
-    // The scene file names the range and the class width: a table of more classes than
-    // anyone can tell apart would take without end to build, so the width grows to fit.
-    double interval = ValueInterval;
-    if (std::isfinite(GMax - GMin) && !Near_Zero(interval) && !(std::fabs(GMax - GMin) / interval <= Max_Scene_Color_Classes))
-        interval = std::fabs(GMax - GMin) / Max_Scene_Color_Classes;
-    double lo = GMin, hi = GMax;
-    if (!Near_Zero(interval)) {
-        lo = std::floor(GMin / interval) * interval;
-        hi = std::ceil(GMax / interval) * interval;
-    }
-    switch (ColorType) {
-    case gcSolid:
-    case gcColorTable:
-    case gcMinMax:
-    case gcMinMidMax:
-    case gcLogical:
-        if (std::isfinite(hi - lo))
-            ColorTable.Build(lo, hi, ColorType, interval, FillColor, MinColor, MidColor, MaxColor, Cycles, ColorTabName,
-                             true);
-        break;
-    case gcLithTable:
-    case gcStratTable: {
-        std::string name = ColorTabName;
-        if (LocateMissingFile(name, "*.tab")) {
-            if (name.find('/') == std::string::npos && ParentFrame) name = Include_Trailing_Separator(ParentFrame->CurrDir()) + name;
-            ColorTable.LoadFromFile(name, ColorType);
-        }
-        break;
-    }
-    case gcLithology:
-    case gcStratigraphy:
-    case gcZerezIviriigraphy:
-    case gcWellConstruction:
-    case gcAquifer: {
-        static const std::pair<TColorType, TLegendType> tables[] = {
-            {gcLithology, ltLithology}, {gcStratigraphy, ltStratigraphy}, {gcZerezIviriigraphy, ltZerezIviriigraphy},
-            {gcWellConstruction, ltWellConstruction}, {gcAquifer, ltAquifer}};
-        for (const auto& [type, legend] : tables)
-            if (type == ColorType && ParentFrame)
-                if (const TPatternTableList* t = ParentFrame->Pattern_Table(static_cast<int>(legend))) ColorTable.LoadFromTable(*t, ColorType);
-        break;
-    }
-    default: break;
-    }
-    TableLoaded = ColorTable.Count() > 0;
+    TableLoaded = Load_Scheme_Table(*this, ColorTable, Rebuild, ColorType, ValueInterval, GMin, GMax, FillColor,
+                                    MinColor, MidColor, MaxColor, Cycles, ColorTabName);
 }
 
 void T3DBaseGrid::UpdateGridColors()

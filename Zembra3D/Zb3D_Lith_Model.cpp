@@ -1,6 +1,7 @@
 // The lithology and colour models, and the volume and mass texts of the volumetrics reports.
 #include "Zembra3D/Zb3D_Lith_Model.h"
 
+#include "Zembra3D/Item_Scheme.h"
 #include "core/Conversions.h"
 #include "modelling/Solid_Core.h"
 #include "platform/Dialogs.h"
@@ -139,12 +140,8 @@ bool T3DColorModel::XMLRead(pugi::xml_node PXNode)
 {
     T3DSolidModel::XMLRead(PXNode);
     FToleranceRange = 10;
-    for (pugi::xml_node c : PXNode.children())
-        if (XML_Name_Is(c, "COLOR_FILTER")) {
-            TColor colour = FSelectColor;
-            FColorFilter = XML_Read_Color_Filter(c, FInclude, colour, FToleranceRange);
-            SetSelectColor(colour);
-        }
+    Read_Color_Filter_Children(PXNode, FColorFilter, FInclude, FToleranceRange, FSelectColor,
+                               [&](TColor c) { SetSelectColor(c); });
     return true;
 }
 

@@ -5,6 +5,7 @@
 
 #include "Zembra3D/Zb3D_Lith_Model.h"
 #include "Zembra3D/Scene_Readers.h"
+#include "Zembra3D/Zb3D_Slices.h"
 #include "Zembra3D/World_Dim.h"
 #include "core/File_Paths.h"
 #include "core/Geometry.h"
@@ -82,6 +83,7 @@ bool T3DSolidModel::XMLRead(pugi::xml_node PXNode)
     bool result = true, data_read = false;
     XNodes = -1;
     for (pugi::xml_node c : PXNode.children()) {
+        if (Read_Slice_Element(*this, c)) continue;
         if (Is_Kept_Child(c)) Kept_Children.append_copy(c);
         else if (XML_Name_Is(c, "MODEL_NAME")) ModelName = c.text().get();
         else if (XML_Name_Is(c, "MODEL_TYPE")) {

@@ -119,7 +119,8 @@ protected:
     void Size_Model();
     // The range steps after the values are in.
     void Finish_Value_Range();
-    // Slices, colour slices and iso-surfaces: their items are not built, so their elements are kept.
+    // Iso-surfaces, whose items are not built, and slices that have no tree node to live in: their
+    // elements are kept.
     static bool Is_Kept_Child(pugi::xml_node c);
 
 private:

@@ -87,7 +87,7 @@ public:
     int GL_Width() const override { return Panel_W; }
     int GL_Height() const override { return Panel_H; }
     double GL_Near() const override { return FNear; }
-    bool EmbedReferencedImages() const override { return false; }
+    bool EmbedReferencedImages() const override { return EmbedImages; }
     bool XY_Decimal_Degrees() const override { return CoordSystem.XY_Units == XY_DD; }
     const TPatternTableList* Pattern_Table(int legend_type) const override;
     // The pending OpenGL error, reported through Report_GL_Error; false without one.

@@ -3,6 +3,7 @@
 // into the view's state and its scene tree.
 #include "Zembra3D/Scene_Readers.h"
 #include "Zembra3D/Scene_Tree_Writer.h"
+#include "Zembra3D/Zb3D_File.h"
 #include "Zembra3D/Scene_Xml.h"
 #include "Zembra3D/Zb3D_View.h"
 
@@ -397,20 +398,17 @@ bool TZb3D_View::LoadXMLFile(const std::string& FileName, bool Append, const std
 void TZb3D_View::Write_Scene_File(const std::string& FileName)
 {
     Update_Default_View();
-    TXMLWrite w(WorldDim.VertExag);
-    w.BackgroundColor = Background;
-    w.x_min = WorldDim.West, w.x_max = WorldDim.East;
-    w.y_min = WorldDim.South, w.y_max = WorldDim.North;
-    w.z_min = WorldDim.Down, w.z_max = WorldDim.Up;
-    for (TLegendType t : {ltLithology, ltStratigraphy, ltZerezIviriigraphy, ltWellConstruction, ltAquifer})
-        w.Pattern_Tables[static_cast<std::size_t>(t)] = Pattern_Table(t);
-    w.ProcessTree(this, Index_Of(Legends_Node()), Index_Of(Data_Node()), CoordSystem);
-    std::ostringstream text;
-    Scene_Tree_Document().save(text, "  ");
-    const std::string bytes = text.str();
-    TMemoryStream stream;
-    stream.Write(bytes.data(), static_cast<std::int64_t>(bytes.size()));
-    Atomic_Write_Stream(FileName, &stream, "Zembra3D file");
+    TZb3DFile f;
+    f.FInteractiveErrors = false;
+    f.FBackgroundColor = Background;
+    f.FEmbedReferencedImages = EmbedImages;
+    f.FKeepPaths = NativePaths;
+    f.x_min = WorldDim.West, f.x_max = WorldDim.East;
+    f.y_min = WorldDim.South, f.y_max = WorldDim.North;
+    f.z_min = WorldDim.Down, f.z_max = WorldDim.Up;
+    if (!f.SaveTreeToFile(FileName, *this, Index_Of(Legends_Node()), Index_Of(Data_Node()), CoordSystem,
+                          WorldDim.VertExag))
+        throw Exception(f.FLastError);
 }
 
 bool TZb3D_View::LoadNativeFiles(const std::vector<std::string>& Files, bool Append, bool ImportedDocument)

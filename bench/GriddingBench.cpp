@@ -13,6 +13,7 @@
 //   build-bench/bench/bench_GriddingBench [--idw-points N] [--idw-big-points N] [--idw-nodes N]
 //       [--krig-points N] [--krig-nodes N] [--runs N] [--workers 1,2,4] [--no-gdal] [--no-scipy]
 //       [--no-r] [--keep]
+// --krig-points 0 leaves kriging out.
 // Times are the best of --runs runs; gdal_grid is timed as a whole program (reading its CSV
 // and writing its raster included), scipy from building its tree to the node values, gstat's
 // krige() call alone inside R.
@@ -178,6 +179,20 @@ void Report_Memory(const bench::TPeak_Memory& m)
                 m.Peak_MB() - m.Start_MB(), m.Start_MB());
 }
 
+// FNV-1a over the bits of every node value, to tell whether a change to the code changed any.
+std::uint64_t Value_Hash(const TVN_Grid& grid)
+{
+    std::uint64_t h = 1469598103934665603ULL;
+    for (int x = 0; x < grid.X_Nodes; ++x)
+        for (int y = 0; y < grid.Y_Nodes; ++y) {
+            const double v = grid.Node(x, y);
+            unsigned char b[sizeof v];
+            std::memcpy(b, &v, sizeof v);
+            for (unsigned char c : b) h = (h ^ c) * 1099511628211ULL;
+        }
+    return h;
+}
+
 // ---- inverse distance
 
 struct TIDW_Result {
@@ -240,6 +255,8 @@ TIDW_Result Bench_IDW(const TOptions& opt, const std::string& dir, int points, b
     }
     times.Print("ours, seconds per worker count");
     Report_Memory(memory);
+    std::printf("  node values (all workers): hash %016llx\n",
+                static_cast<unsigned long long>(Value_Hash(grid)));
     result.all_workers = times.All();
     result.one_worker = times.One();
 
@@ -539,8 +556,10 @@ int main(int argc, char** argv)
     }
     // A strong nugget keeps every weight positive; a weaker one gives negative weights at most
     // nodes, which this estimator drops and gstat keeps.
-    rc |= Bench_Kriging(opt, dir, 200, 600, 25);
-    rc |= Bench_Kriging(opt, dir, 600, 300, 40);
+    if (opt.krig_points > 0) {
+        rc |= Bench_Kriging(opt, dir, 200, 600, 25);
+        rc |= Bench_Kriging(opt, dir, 600, 300, 40);
+    }
     bench::Load_Line();
     if (opt.keep)
         std::printf("Files kept in %s\n", dir.c_str());

@@ -6,6 +6,7 @@
 // higher neighbours; the vertices are put in waves so that no two of a wave are neighbours and
 // every neighbour of a vertex lies in an earlier wave when its index is lower and in a later
 // one when it is higher, so each wave runs in parallel with the values of the serial order.
+// Large meshes go in chunks of a few waves and a band across them instead, each in index order.
 
 #include "core/VN_MultiThread.h"
 #include "modelling/Grid_Mesh.h"
@@ -113,6 +114,17 @@ struct TTriIdx {
 
 bool Missing(double z) { return !(z > No_Data_Limit); }
 
+struct TBox {
+    double xa = 1e300, xb = -1e300, ya = 1e300, yb = -1e300;
+    void Add(double x, double y)
+    {
+        xa = std::min(xa, x);
+        xb = std::max(xb, x);
+        ya = std::min(ya, y);
+        yb = std::max(yb, y);
+    }
+};
+
 // body(first, end) over 0 .. n - 1 in chunks on the pool; inline when there is little to do.
 void Parallel_Chunks(std::int64_t n, std::int64_t chunk, const std::function<void(std::int64_t, std::int64_t)>& body)
 {
@@ -156,28 +168,19 @@ public:
         if (n == 0) return;
         const triangle_item_type* T = Triangles_Of(list);
         constexpr std::int64_t chunk = 1 << 16;
-        struct TBox {
-            double xa = 1e300, xb = -1e300, ya = 1e300, yb = -1e300;
-        };
         std::vector<TBox> boxes(static_cast<std::size_t>((n + chunk - 1) / chunk));
         Parallel_Chunks(n, chunk, [&](std::int64_t first, std::int64_t end) {
             TBox& b = boxes[static_cast<std::size_t>(first / chunk)];
             for (std::int64_t i = first; i < end; ++i)
-                for (const xyz_type* p : {&T[i].P1, &T[i].P2, &T[i].P3}) {
-                    b.xa = std::min(b.xa, p->X);
-                    b.xb = std::max(b.xb, p->X);
-                    b.ya = std::min(b.ya, p->Y);
-                    b.yb = std::max(b.yb, p->Y);
-                }
+                for (const xyz_type* p : {&T[i].P1, &T[i].P2, &T[i].P3}) b.Add(p->X, p->Y);
         });
-        double xa = 1e300, xb = -1e300, ya = 1e300, yb = -1e300;
-        for (const TBox& b : boxes) {
-            xa = std::min(xa, b.xa);
-            xb = std::max(xb, b.xb);
-            ya = std::min(ya, b.ya);
-            yb = std::max(yb, b.yb);
-        }
-        double E = std::max(xb - xa, yb - ya);
+        TBox all;
+        for (const TBox& b : boxes)
+            if (b.xa <= b.xb) {
+                all.Add(b.xa, b.ya);
+                all.Add(b.xb, b.yb);
+            }
+        double E = std::max(all.xb - all.xa, all.yb - all.ya);
         if (!(E > 0)) E = 1;
         eps = E * 1e-12;
         area_tol = eps * E;
@@ -283,7 +286,7 @@ public:
     }
 
     // The same numbers and values on the pool. The keys are split by hash into shards; a
-    // shard's worker walks every corner in list order and keeps its own keys, so each key sees
+    // shard's worker walks its own corners in list order and keeps their keys, so each key sees
     // its first corner and sums its values in the serial order. A corner's vertex number is
     // then the count of first corners before its key's first corner.
     void Number_Vertices_In_Shards(const triangle_item_type* T, std::int32_t n,
@@ -291,12 +294,41 @@ public:
     {
         const std::size_t corners = static_cast<std::size_t>(n) * 3;
         const int shards = std::min(workers, 250);
+        const std::size_t S = static_cast<std::size_t>(shards);
+        // The corners of each shard gathered in list order, so that a shard's worker reads
+        // only its own: counted per chunk of corners, then placed shard by shard, chunk by chunk.
+        constexpr std::int64_t gather = 1 << 16;
+        const std::size_t gathers = (corners + gather - 1) / gather;
         std::vector<std::uint8_t> shard_of(corners);
-        Parallel_Chunks(static_cast<std::int64_t>(corners), 1 << 16, [&](std::int64_t a, std::int64_t b) {
-            for (std::int64_t p = a; p < b; ++p)
-                shard_of[static_cast<std::size_t>(p)] =
-                    static_cast<std::uint8_t>((TKey_Table::Hash(keys[static_cast<std::size_t>(p)]) >> 40) % shards);
+        std::vector<std::uint32_t> placed(gathers * S, 0);
+        Parallel_Chunks(static_cast<std::int64_t>(corners), gather, [&](std::int64_t a, std::int64_t b) {
+            std::uint32_t* const count = placed.data() + static_cast<std::size_t>(a / gather) * S;
+            for (std::int64_t p = a; p < b; ++p) {
+                const auto s = static_cast<std::uint8_t>((TKey_Table::Hash(keys[static_cast<std::size_t>(p)]) >> 40) % shards);
+                shard_of[static_cast<std::size_t>(p)] = s;
+                ++count[s];
+            }
         });
+        std::vector<std::uint32_t> shard_start(S + 1, 0);
+        {
+            std::uint32_t at = 0;
+            for (std::size_t s = 0; s < S; ++s) {
+                shard_start[s] = at;
+                for (std::size_t g = 0; g < gathers; ++g) {
+                    const std::uint32_t c = placed[g * S + s];
+                    placed[g * S + s] = at;
+                    at += c;
+                }
+            }
+            shard_start[S] = at;
+        }
+        std::vector<std::uint32_t> by_shard(corners);
+        Parallel_Chunks(static_cast<std::int64_t>(corners), gather, [&](std::int64_t a, std::int64_t b) {
+            std::uint32_t* const at = placed.data() + static_cast<std::size_t>(a / gather) * S;
+            for (std::int64_t p = a; p < b; ++p) by_shard[at[shard_of[static_cast<std::size_t>(p)]]++] = static_cast<std::uint32_t>(p);
+        });
+        std::vector<std::uint8_t>().swap(shard_of);
+        std::vector<std::uint32_t>().swap(placed);
         // first[p]: the first corner of p's key; once numbered, that corner holds its vertex
         // number with the flag bit set.
         constexpr std::uint32_t Flag = 0x80000000u;
@@ -311,8 +343,8 @@ public:
             std::vector<TEntry>& list = entries[static_cast<std::size_t>(s)];
             TKey_Table table(corners / 6 / static_cast<std::size_t>(shards) + 16);
             list.reserve(corners / 6 / static_cast<std::size_t>(shards) + 16);
-            for (std::size_t p = 0; p < corners; ++p) {
-                if (shard_of[p] != s) continue;
+            for (std::uint32_t q = shard_start[static_cast<std::size_t>(s)]; q < shard_start[static_cast<std::size_t>(s) + 1]; ++q) {
+                const std::size_t p = by_shard[q];
                 bool added = false;
                 const std::int32_t k = table.Find_Or_Add(keys[p], static_cast<std::int32_t>(list.size()), added);
                 if (added) list.push_back({static_cast<std::uint32_t>(p), 0, 0.0});
@@ -325,7 +357,7 @@ public:
                 }
             }
         });
-        std::vector<std::uint8_t>().swap(shard_of);
+        std::vector<std::uint32_t>().swap(by_shard);
         constexpr std::int64_t chunk = 1 << 16;
         const std::size_t chunks = (corners + chunk - 1) / chunk;
         std::vector<std::uint32_t> numbered(chunks + 1, 0);
@@ -436,6 +468,7 @@ public:
     // The waves of Smooth_Vertices: vertex indexes wave by wave, ascending within a wave.
     std::vector<std::int32_t> Order;
     std::vector<std::int64_t> Wave_Start;
+    std::vector<std::int32_t> Wave;  // of each vertex
 
     void Make_Waves()
     {
@@ -456,6 +489,112 @@ public:
         Order.resize(static_cast<std::size_t>(nv));
         std::vector<std::int64_t> at(Wave_Start.begin(), Wave_Start.end() - 1);
         for (std::int32_t i = 0; i < nv; ++i) Order[static_cast<std::size_t>(at[static_cast<std::size_t>(wave[static_cast<std::size_t>(i)])]++)] = i;
+        Wave.swap(wave);
+    }
+
+    // Chunks of a few waves and a band across them, each chunk's vertices in index order, in
+    // place of chunks within one wave: a wave of a grid's mesh holds a few hundred vertices,
+    // and thousands of waves, each waiting for the one before, cost more in waking workers
+    // than in smoothing. Chunks numbered (wave group, band) are an order of the serial pass
+    // when every link from a lower to a higher vertex goes to the same chunk or a later one
+    // (inside a chunk index order is kept). The bands run along x or y, either way, whichever
+    // breaks that least; a vertex that breaks it (one beside a fault, numbered late) joins
+    // the highest chunk of its lower neighbours.
+    bool Make_Tiles(std::vector<std::int64_t>& first)
+    {
+        const std::int32_t nv = static_cast<std::int32_t>(V.size());
+        constexpr std::int32_t Waves_Per_Tile = 32, Rows_Per_Band = 32;
+        if (nv < 16 * Waves_Per_Tile * Rows_Per_Band) return false;
+        const std::int64_t bands = std::max<std::int64_t>(
+            1, static_cast<std::int64_t>(std::sqrt(static_cast<double>(nv)) / Rows_Per_Band));
+        TBox box;
+        for (const TVertex& v : V) box.Add(v.X, v.Y);
+        const double xa = box.xa, xb = box.xb, ya = box.ya, yb = box.yb;
+        std::vector<std::int64_t> tile(static_cast<std::size_t>(nv));
+        const auto number = [&](int axis) {
+            const bool along_y = axis < 2, down = axis % 2 == 1;
+            const double lo = along_y ? ya : xa, span = along_y ? yb - ya : xb - xa;
+            Parallel_Chunks(nv, 1 << 14, [&](std::int64_t a, std::int64_t b) {
+                for (std::int64_t i = a; i < b; ++i) {
+                    const TVertex& v = V[static_cast<std::size_t>(i)];
+                    double t = span > 0 ? ((along_y ? v.Y : v.X) - lo) / span : 0;
+                    if (down) t = 1 - t;
+                    const std::int64_t band =
+                        std::clamp<std::int64_t>(static_cast<std::int64_t>(t * static_cast<double>(bands)), 0, bands - 1);
+                    tile[static_cast<std::size_t>(i)] = Wave[static_cast<std::size_t>(i)] / Waves_Per_Tile * bands + band;
+                }
+            });
+        };
+        int best = 0;
+        std::int64_t fewest = -1;
+        for (int axis = 0; axis < 4; ++axis) {
+            number(axis);
+            std::atomic<std::int64_t> broken{0};
+            Parallel_Chunks(nv, 1 << 14, [&](std::int64_t a, std::int64_t b) {
+                std::int64_t count = 0;
+                for (std::int64_t i = a; i < b; ++i)
+                    for (std::int32_t j : V[static_cast<std::size_t>(i)].Adj)
+                        if (j >= 0 && j < nv && j != i)
+                            count += tile[static_cast<std::size_t>(std::max<std::int64_t>(i, j))] <
+                                     tile[static_cast<std::size_t>(std::min<std::int64_t>(i, j))];
+                broken.fetch_add(count, std::memory_order_relaxed);
+            });
+            if (fewest < 0 || broken.load() < fewest) {
+                fewest = broken.load();
+                best = axis;
+            }
+        }
+        number(best);
+        // In index order every lower neighbour's chunk is final when a vertex is reached.
+        for (std::int32_t i = 0; i < nv; ++i) {
+            std::int64_t& t = tile[static_cast<std::size_t>(i)];
+            for (std::int32_t j : V[static_cast<std::size_t>(i)].Adj)
+                if (j >= 0 && j < i) t = std::max(t, tile[static_cast<std::size_t>(j)]);
+            for (std::int32_t j : V[static_cast<std::size_t>(i)].Adj)
+                if (j > i && j < nv) tile[static_cast<std::size_t>(j)] = std::max(tile[static_cast<std::size_t>(j)], t);
+        }
+        const std::int64_t tiles = (static_cast<std::int64_t>(Wave_Start.size()) - 2) / Waves_Per_Tile * bands + bands;
+        std::vector<std::int64_t> start(static_cast<std::size_t>(tiles) + 1, 0);
+        for (std::int32_t i = 0; i < nv; ++i) ++start[static_cast<std::size_t>(tile[static_cast<std::size_t>(i)]) + 1];
+        for (std::int64_t k = 0; k < tiles; ++k) start[static_cast<std::size_t>(k) + 1] += start[static_cast<std::size_t>(k)];
+        std::vector<std::int64_t> at(start.begin(), start.end() - 1);
+        for (std::int32_t i = 0; i < nv; ++i)
+            Order[static_cast<std::size_t>(at[static_cast<std::size_t>(tile[static_cast<std::size_t>(i)])]++)] = i;
+        // The chunks handed out level by level (a chunk's level one more than the highest of
+        // the chunks it waits for), so that the workers take chunks that can run side by side.
+        std::vector<std::int32_t> level(static_cast<std::size_t>(tiles), 0);
+        for (std::int64_t k = 0; k < tiles; ++k) {
+            const auto a = static_cast<std::size_t>(start[static_cast<std::size_t>(k)]);
+            const auto b = static_cast<std::size_t>(start[static_cast<std::size_t>(k) + 1]);
+            std::int32_t& lk = level[static_cast<std::size_t>(k)];
+            for (std::size_t m = a; m < b; ++m)
+                for (std::int32_t j : V[static_cast<std::size_t>(Order[m])].Adj)
+                    if (j >= 0 && j < Order[m] && tile[static_cast<std::size_t>(j)] != k)
+                        lk = std::max(lk, level[static_cast<std::size_t>(tile[static_cast<std::size_t>(j)])] + 1);
+            for (std::size_t m = a; m < b; ++m)
+                for (std::int32_t j : V[static_cast<std::size_t>(Order[m])].Adj)
+                    if (j > Order[m] && j < nv && tile[static_cast<std::size_t>(j)] != k) {
+                        std::int32_t& lj = level[static_cast<std::size_t>(tile[static_cast<std::size_t>(j)])];
+                        lj = std::max(lj, lk + 1);
+                    }
+        }
+        std::vector<std::int64_t> by_level;
+        for (std::int64_t k = 0; k < tiles; ++k)
+            if (start[static_cast<std::size_t>(k) + 1] > start[static_cast<std::size_t>(k)]) by_level.push_back(k);
+        std::stable_sort(by_level.begin(), by_level.end(), [&](std::int64_t u, std::int64_t v) {
+            return level[static_cast<std::size_t>(u)] < level[static_cast<std::size_t>(v)];
+        });
+        std::vector<std::int32_t> order;
+        order.reserve(static_cast<std::size_t>(nv));
+        first.clear();
+        for (const std::int64_t k : by_level) {
+            first.push_back(static_cast<std::int64_t>(order.size()));
+            order.insert(order.end(), Order.begin() + start[static_cast<std::size_t>(k)],
+                         Order.begin() + start[static_cast<std::size_t>(k) + 1]);
+        }
+        first.push_back(nv);
+        Order.swap(order);
+        return true;
     }
 
     static bool Solve_3x3(double A[3][3], double b[3], double x[3])
@@ -497,9 +636,11 @@ public:
         const std::int64_t waves = static_cast<std::int64_t>(Wave_Start.size()) - 1;
         constexpr std::int64_t chunk = 64;
         std::vector<std::int64_t> first;  // chunk c holds Order[first[c] .. first[c + 1] - 1]
-        for (std::int64_t k = 0; k < waves; ++k)
-            for (std::int64_t a = Wave_Start[k]; a < Wave_Start[k + 1]; a += chunk) first.push_back(a);
-        first.push_back(nv);
+        if (!Make_Tiles(first)) {
+            for (std::int64_t k = 0; k < waves; ++k)
+                for (std::int64_t a = Wave_Start[k]; a < Wave_Start[k + 1]; a += chunk) first.push_back(a);
+            first.push_back(nv);
+        }
         const std::int32_t chunks = static_cast<std::int32_t>(first.size()) - 1;
         std::vector<std::int32_t> chunk_of(static_cast<std::size_t>(nv));
         for (std::int32_t c = 0; c < chunks; ++c)

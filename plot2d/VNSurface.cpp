@@ -615,6 +615,18 @@ void TVNSurface::Plot_Raster_Symbol(std::int64_t Alayer, std::int32_t Symbol, do
     Plot_Raster(Alayer, Vertices, img, false, 100, transp);
 }
 
+void TVNBaseSurface::Load_Symbol(std::int32_t Index, symbol_type& Sym) const
+{
+    Sym = symbol_type{};
+    if (!SymF() || !SymF()->Symbol_File_Open) return;
+    try {
+        SymF()->Load(Index);
+        Sym = SymF()->symbol;
+    } catch (const std::exception&) {
+        Sym = symbol_type{};
+    }
+}
+
 void TVNSurface::Plot_Symbol(std::int64_t Alayer, const xy_type& Origin, const LType& LineStyle, std::int32_t Index,
                              double HorzSize, double VertSize, double angle)
 {
@@ -635,14 +647,7 @@ void TVNSurface::Plot_Symbol(std::int64_t Alayer, const xy_type& Origin, const L
         }
     }
     symbol_type sym{};
-    if (SymF() && SymF()->Symbol_File_Open) {
-        try {
-            SymF()->Load(Index);
-            sym = SymF()->symbol;
-        } catch (const std::exception&) {
-            sym = symbol_type{};
-        }
-    }
+    Load_Symbol(Index, sym);
     const int total = std::min<int>(sym.total_segments, Symbol_Record_Segments);
     if (total == 0) {
         Plot_Line(Alayer, Origin, Origin, line);

@@ -28,6 +28,7 @@
 class QPainter;
 class QPaintDevice;
 class TSymbolFile;
+struct symbol_type;
 class TZbHeader7;
 
 enum TPenMode : std::uint8_t { pmCopy, pmNotXor };
@@ -217,6 +218,9 @@ public:
                          std::int32_t AppSymbol, TColor AppSymbol_Color, Mask_Object_Type* Mask);
 
     TSymbolFile* SymF() const { return fSymF.get(); }
+    // Sym becomes the symbol of that index from the open symbol file, or an empty symbol when there
+    // is no file or the index does not load.
+    void Load_Symbol(std::int32_t Index, symbol_type& Sym) const;
     TBitmap& Bmp() { return *fBmp; }
     TSurfaceFont Font;
     // Set by exporters to GIS formats: lines are not broken under their captions.

@@ -241,6 +241,7 @@ void Install_Program_Services()
     Register_Glyph_And_Picture_Scene_Readers();
     Register_Solid_Scene_Readers();
     Register_Grid_Scene_Readers();
+    Register_Surface_Scene_Readers();
     Register_Image_Scene_Readers();
     // The coordinate files live in the program environment's folders.
     if (DNA) Register_Coordinate_Services();

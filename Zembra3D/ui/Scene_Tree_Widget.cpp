@@ -1,5 +1,6 @@
 #include "Zembra3D/ui/Scene_Tree_Widget.h"
 
+#include "Zembra3D/Scene_Edit_Commands.h"
 #include "Zembra3D/Zb3D_Base_Grid.h"
 #include "Zembra3D/Zb3D_Cutout.h"
 #include "Zembra3D/Zb3D_Solid_Model.h"
@@ -16,6 +17,7 @@
 #include <QDropEvent>
 #include <QHBoxLayout>
 #include <QMenu>
+#include <QMimeData>
 #include <QSplitter>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -113,14 +115,21 @@ void TScene_Tree_Widget::Entry(const std::string& caption, const std::string& hi
     if (caption == "Paste") a->setShortcut(QKeySequence("Ctrl+V"));
     if (caption == "Check All Children") a->setShortcut(QKeySequence("Alt+C"));
     if (caption == "Uncheck All Children") a->setShortcut(QKeySequence("Alt+U"));
-    connect(a, &QAction::triggered, this, [this, run = std::move(run)] {
+    Runs[caption] = std::move(run);
+    connect(a, &QAction::triggered, this, [this, caption] {
         try {
-            run();
+            if (const auto& run = Runs[caption]) run();
         } catch (const Exception& e) {
             Report(e.what());
         }
     });
     Entries[caption] = a;
+}
+
+void TScene_Tree_Widget::Set_Entry(const std::string& caption, std::function<void()> run)
+{
+    Entries.at(caption);
+    Runs[caption] = std::move(run);
 }
 
 void TScene_Tree_Widget::Rebuild()
@@ -334,7 +343,9 @@ void TScene_Tree_Widget::DataPopupPopup()
     const int n = std::max<int>(1, static_cast<int>(selectedItems().size()));
     TTree_Subject subject = Tree_Subject_Of(View, Selected_Node(), n);
     subject.Grid_Or_Model = Selected_Node() && dynamic_cast<T3DBaseGrid*>(Selected_Node()->Item());
-    subject.Clipboard_Cutout = Cutout_From_Mime_Data(QGuiApplication::clipboard()->mimeData()).has_value();
+    const QMimeData* clip = QGuiApplication::clipboard()->mimeData();
+    subject.Clipboard_Cutout = Cutout_From_Mime_Data(clip).has_value();
+    subject.Clipboard_Item = clip && clip->hasFormat(Base_Mime_Type);
     const TTree_Menu m = Tree_Menu_For(subject);
     auto show = [this](const char* caption, bool on) { Entries.at(caption)->setVisible(on); };
     auto enable = [this](const char* caption, bool on) { Entries.at(caption)->setEnabled(on); };
@@ -379,7 +390,11 @@ void TScene_Tree_Widget::Add_Cutout(bool From_Clipboard)
     if (QTreeWidgetItem* item = Item_Of(grid->Cutouts.Items.back()->ParentNode())) setCurrentItem(item);
     if (On_Modified) On_Modified();
     if (On_Repaint) On_Repaint();
-    if (!pasted) Report("Show_Cutout_Dialog is not built yet");
+    if (pasted) return;
+    if (const TItem_Dialog_Show* show = Find_Item_Dialog("Show_Cutout_Dialog"))
+        (*show)(View, grid->Cutouts.Items.back()->ParentNode());
+    else
+        Report("Show_Cutout_Dialog is not built yet");
 }
 
 void TScene_Tree_Widget::Copy_Cutout()

@@ -51,8 +51,9 @@ public:
     std::function<void()> On_Modified, On_Repaint;
 
     QMenu* DataPopup;
-    // The menu's entries by caption.
+    // The menu's entries by caption; Set_Entry gives one the command it runs.
     std::map<std::string, QAction*> Entries;
+    void Set_Entry(const std::string& caption, std::function<void()> run);
 
 protected:
     void startDrag(Qt::DropActions actions) override;
@@ -70,6 +71,7 @@ private:
     bool Filling = false;
     TNodeType NodeType = ntNone;
     TScene_Tree_Node* Drag_Node = nullptr;
+    std::map<std::string, std::function<void()>> Runs;
 };
 
 // The tree's panel: the tree under a row of buttons that expand or collapse every node and put

@@ -94,6 +94,7 @@ void TZb3DFrm::Build_Controls()
     auto* bar = new QHBoxLayout;
     outer->addLayout(bar);
     Build_File_Controls(bar);
+    Build_Edit_Commands(bar);
     Spin_Button = Tool(this, bar, "Rotate", "Rotate and tilt the diagram.");
     Pan_Button = Tool(this, bar, "Pan/Move", "Move diagram around workspace.");
     Zoom_In_Button = Tool(this, bar, "Zoom In", "Zoom in.");
@@ -148,6 +149,7 @@ void TZb3DFrm::Build_Controls()
     Scene_Tree = (new TScene_Tree_Panel(*this, Split))->Tree;
     Scene_Tree->On_Modified = [this] { FileModified(); };
     Scene_Tree->On_Repaint = [this] { Invalidate(); };
+    Wire_Tree_Edit_Commands();
     Panel->installEventFilter(this);
     auto* status = new QHBoxLayout;
     outer->addLayout(status);

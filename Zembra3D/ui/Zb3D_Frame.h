@@ -9,6 +9,7 @@
 #include "Zembra3D/Zb3D_View.h"
 #include "settings/HistoryList.h"
 #include "settings/Save_Changes.h"
+#include "platform/Dialogs.h"
 
 #include <QColor>
 #include <QImage>
@@ -163,7 +164,7 @@ public:
     // The recent file of that index, opened or appended; a vanished file is skipped.
     void Open_Recent_File(int Index, bool Append);
     TSaveOpts SaveOpts = 0;
-    QToolButton *Open_Button = nullptr, *Append_Button = nullptr, *Recent_Button = nullptr, *Save_Button = nullptr,
+    QToolButton *New_Button = nullptr, *Open_Button = nullptr, *Append_Button = nullptr, *Recent_Button = nullptr, *Save_Button = nullptr,
                 *Save_As_Button = nullptr;
     // "Convert Coordinates ...": the converted copy opens in a window of its own; this scene
     // stays as it was, its modified state included. Its files are private temporary ones.
@@ -172,6 +173,50 @@ public:
     std::function<bool(TUnitz& Unitz)> Pick_Output_Coordinates;
     // Adds the file buttons to the tool bar.
     void Build_File_Controls(QLayout* bar);
+    // ---- portable copies, previews and linked files (Zb3D_Frame_Save.cpp)
+    // An empty "untitled" scene; an unsaved one is offered for saving first. The coordinate
+    // system, extents, tables and reference settings stay.
+    void File_New();
+    // The save dialog until a name not beginning with "untitled" is chosen; false on cancel.
+    bool Execute_Save_Dialog(TSaveDialog& dlg);
+    // Beside a project's files only; a refused size or a failed write is a warning.
+    void Save_Scene_Preview(const std::string& FileName);
+    // Save As marked portable; a cancelled or failed save leaves the flags as they were.
+    bool File_Save_Portable_Action_Execute();
+    std::vector<std::string> BuildFileList();
+    void File_Display_List_Action_Execute();
+    // The scene (through a private temporary copy) and every linked file that exists into a
+    // chosen zip; each missing file is reported.
+    bool File_Zip_Action_Execute();
+
+    // ---- editing (Zb3D_Frame_Edit.cpp): the Edit menu and the tree menu's commands
+    QMenu* Edit_Menu = nullptr;
+    void Build_Edit_Commands(QLayout* bar);
+    // The tree menu's entries run the same commands.
+    void Wire_Tree_Edit_Commands();
+    void Edit_Add_New_Group_Action_Execute();
+    void AddInfoClick();
+    // The input box on the selected node's caption; false when cancelled or nothing changed.
+    bool EditTitle1Click();
+    void Edit_Add_Label_Execute();
+    void Edit_Add_Logo_Execute();
+    void Pop_Add_Scalebar_ActionExecute();
+    // Entry: the "Add Legend" entry's caption ("Colors", "Stratigraphy" ...).
+    void ELegendClick(const std::string& Entry);
+    void pop_Edit_Text_Size_Action_Execute();
+    void VerticalOffset1Click();
+    void Edit_Add_Cutout_Action_Execute();
+    void Edit_Copy_Cutout_Action_Execute();
+    void Edit_Paste_Cutout_Action_Execute();
+    bool Edit_Copy_Action_Update() const;
+    void Edit_Copy_Action_Execute();
+    bool Edit_Paste_Action_Update() const;
+    void Edit_Paste_Action_Execute();
+    void Edit_Add_X_IsoSurface_Action_Execute();
+    // Content from a command: the launcher runs it, its completion appends what it built.
+    bool Add_3D_Striplogs();
+    bool Add_Aerial_Photo();
+    bool Add_Perimeter_Cage();
 
     std::string GL_Caption;
     bool CreatePreview = false;

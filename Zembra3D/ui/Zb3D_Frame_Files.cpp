@@ -68,6 +68,7 @@ void TZb3DFrm::Build_File_Controls(QLayout* bar)
 {
     // Titled scenes are asked about only while reminders are on.
     if (Read_Opt_Bool("SYS", "REMINDERS", false)) SaveOpts = soShowReminders;
+    New_Button = File_Tool(this, bar, "New", "Start a new, empty diagram.");
     Open_Button = File_Tool(this, bar, "Open", "Open a Vn3D file.");
     Append_Button = File_Tool(this, bar, "Append", "Append a Vn3D file to the diagram.");
     Recent_Button = File_Tool(this, bar, "Recent", "Open or append a recent file.");
@@ -82,6 +83,7 @@ void TZb3DFrm::Build_File_Controls(QLayout* bar)
             }
         };
     };
+    connect(New_Button, &QToolButton::clicked, this, guarded([this] { File_New(); }));
     connect(Open_Button, &QToolButton::clicked, this, guarded([this] { File_Open(false); }));
     connect(Append_Button, &QToolButton::clicked, this, guarded([this] { File_Open(true); }));
     connect(Save_Button, &QToolButton::clicked, this, guarded([this] { Save(); }));
@@ -108,6 +110,15 @@ void TZb3DFrm::Build_File_Controls(QLayout* bar)
     QAction* convert = utilities_menu->addAction("Convert Coordinates ...");
     convert->setStatusTip("Convert diagram coordinates to another coordinate system.");
     connect(convert, &QAction::triggered, this, guarded([this] { Utilities_Convert_Action_Execute(); }));
+    QAction* portable = utilities_menu->addAction("Save Portable Vn3D ...");
+    portable->setStatusTip("Save a self-contained Vn3D file with referenced images embedded.");
+    connect(portable, &QAction::triggered, this, guarded([this] { File_Save_Portable_Action_Execute(); }));
+    QAction* list = utilities_menu->addAction("List Grids and Solids");
+    list->setStatusTip("List the grids and solid models used by this diagram.");
+    connect(list, &QAction::triggered, this, guarded([this] { File_Display_List_Action_Execute(); }));
+    QAction* zip = utilities_menu->addAction("Zip All Linked Files");
+    zip->setStatusTip("Create a ZIP file containing the diagram and linked files.");
+    connect(zip, &QAction::triggered, this, guarded([this] { File_Zip_Action_Execute(); }));
     utilities->setMenu(utilities_menu);
     utilities->setPopupMode(QToolButton::InstantPopup);
     Pick_Output_Coordinates = [this](TUnitz& u) {
@@ -388,11 +399,7 @@ bool TZb3DFrm::Save_As()
     dlg.DefaultExt = "Vn3D";
     dlg.InitialDir = Extract_File_Path(fFileName).empty() ? Project_Folder() : Extract_File_Path(fFileName);
     dlg.Options = ofOverwritePrompt | ofPathMustExist;
-    while (true) {
-        if (!dlg.Execute()) return false;
-        if (Lower_Case(Extract_File_Name(dlg.FileName)).rfind("untitled", 0) != 0) break;
-        Message_Dlg("You should not save your file as \"untitled.Vn3D\".\r\nEnter another name.", mtWarning, {mbOK});
-    }
+    if (!Execute_Save_Dialog(dlg)) return false;
     TCursor_Wait wait;
     const bool saved = Save_Scene_File(dlg.FileName);
     if (saved) {
@@ -408,9 +415,10 @@ bool TZb3DFrm::Save_Scene_File(const std::string& FileName)
     QApplication::processEvents();
     try {
         Write_Scene_File(FileName);
-        return true;
     } catch (const std::exception& e) {
-        Message_Dlg("Unable to save " + FileName + " - " + e.what(), mtError, {mbOK});
+        Message_Dlg(e.what(), mtError, {mbOK});
         return false;
     }
+    if (CreatePreview) Save_Scene_Preview(FileName);
+    return true;
 }

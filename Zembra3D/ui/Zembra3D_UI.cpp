@@ -4,6 +4,7 @@
 #include "Zembra3D/ui/Color_Pickers.h"
 #include "Zembra3D/ui/Dock_Form.h"
 #include "Zembra3D/ui/Compass_Dialog.h"
+#include "Zembra3D/ui/Table_Edit_Form.h"
 #include "Zembra3D/ui/Mini_Form.h"
 #include "Zembra3D/ui/Render_To_PNG.h"
 #include "Zembra3D/ui/Zb3D_Frame.h"
@@ -72,6 +73,21 @@ void Register_Viewer_Dialogs()
         if (Show_Compass_Labels(c[apNorth], c[apSouth], c[apEast], c[apWest], c[apTop], c[apBase],
                                 dynamic_cast<QWidget*>(&view)))
             view.Render();
+    });
+    // The five "Tables" nodes edit a copy of their pattern table; only OK writes it back.
+    Register_Item_Dialog("Show_Table_Edit_3D", [](TZb3D_View& view, TScene_Tree_Node* node) {
+        const int index = view.Index_Of(node) - TZb3D_View::Tables_Index - 1;
+        static const TLegendType types[5] = {ltLithology, ltStratigraphy, ltZerezIviriigraphy, ltWellConstruction,
+                                             ltAquifer};
+        static const TColorType colors[5] = {gcLithology, gcStratigraphy, gcZerezIviriigraphy, gcWellConstruction,
+                                             gcAquifer};
+        if (index < 0 || index >= 5) return;
+        TPatternTableList* table = view.Pattern_Table(types[index]);
+        if (table && Show_Table_Edit_3D(node->Text(), *table, colors[index], dynamic_cast<QWidget*>(&view))) {
+            // The frame's public override marks the scene modified.
+            if (auto* frame = dynamic_cast<TZb3DFrm*>(&view)) frame->FileModified();
+            view.Render();
+        }
     });
 }
 

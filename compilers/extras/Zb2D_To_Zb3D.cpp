@@ -422,14 +422,7 @@ void TZb3DSurface::Plot_Symbol(std::int64_t Alayer, const xy_type& Origin, const
     const double z = Surface_Elevation(Origin.X, Origin.Y);
     if (!Has_Elevation(z)) return;
     symbol_type sym{};
-    if (SymF() && SymF()->Symbol_File_Open) {
-        try {
-            SymF()->Load(Index);
-            sym = SymF()->symbol;
-        } catch (const std::exception&) {
-            sym = symbol_type{};
-        }
-    }
+    Load_Symbol(Index, sym);
     TScene_Element* group = Layer_Group(Alayer);
     const int total = std::min<int>(sym.total_segments, Symbol_Record_Segments);
     for (int k = 0; k < total; ++k) {

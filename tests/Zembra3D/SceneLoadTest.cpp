@@ -99,7 +99,7 @@ TEST(Scene_Dump, UnreadElementsAreWrittenBackUnchanged)
     EXPECT_NE(Raw(a.child("VOXEL_MORPH")).find("<!-- kept -->"), std::string::npos);
     pugi::xml_node bm = b.child("GROUP"), am = a.child("GROUP");
     EXPECT_EQ(Raw(am.child("MORPH_MODEL")), Raw(bm.child("MORPH_MODEL")));
-    EXPECT_EQ(Raw(am.child("ORB")), Raw(bm.child("ORB")));
+    EXPECT_EQ(Raw(am.child("VOXEL_MORPH")), Raw(bm.child("VOXEL_MORPH")));
 }
 
 TEST(Scene_Sections, CoordinatesUnitsAndDefaults)

@@ -57,6 +57,7 @@ int main(int argc, char** argv)
     Register_Glyph_And_Picture_Scene_Readers();
     Register_Solid_Scene_Readers();
     Register_Grid_Scene_Readers();
+    Register_Surface_Scene_Readers();
     Register_Image_Scene_Readers();
     TZb3D_View view;
     bool ok = Load(view, argv[1], false);

@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QTimer>
@@ -196,6 +198,7 @@ TEST(Scene_Tree_Widget, Cutouts_Are_Added_Copied_And_Pasted_Under_A_Grid)
                            "<Y>0</Y><X_NODES>4</X_NODES><Y_NODES>4</Y_NODES><X_SPACING>1</X_SPACING>"
                            "<Y_SPACING>1</Y_SPACING><DATA>1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n12\n13\n14\n15\n16</DATA>"
                            "</GRID></FLATGRID></GROUP></ZB3D>";
+    QGuiApplication::clipboard()->clear();
     TZb3DFrm f;
     ASSERT_TRUE(f.LoadNativeFiles({file}, false, false));
     TScene_Tree_Widget* t = f.Scene_Tree;

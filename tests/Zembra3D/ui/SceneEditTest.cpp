@@ -1,0 +1,338 @@
+// The viewer frame's editing commands with the clipboard and the dialog service's scripted
+// answers: new groups and information items with their title question, saved-view titles, item
+// copies through "ZB3DBASE" (checked by xmllint), cutout records through "ZB3DCUTOUT" (decoded
+// by Python struct) cutting the same nodes of a twin grid, commands whose builders are missing,
+// and scenes opened, edited, saved and opened again (zb3d-dump against the fixtures' dumps).
+
+#include "Zembra3D/Scene_Edit_Commands.h"
+#include "Zembra3D/Scene_Tree_Rules.h"
+#include "Zembra3D/Zb3D_Base_Grid.h"
+#include "Zembra3D/Zb3D_Cutout.h"
+#include "Zembra3D/ui/Scene_Tree_Widget.h"
+#include "Zembra3D/ui/Zb3D_Frame.h"
+#include "platform/DialogScript.h"
+#include "tests/core/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMimeData>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+const std::string Data = std::string(VN_TEST_DATA_DIR) + "/Zembra3D/";
+
+bool Have(const char* tool) { return std::system(("command -v " + std::string(tool) + " >/dev/null 2>&1").c_str()) == 0; }
+
+std::string Run_Output(const std::string& command)
+{
+    std::string out;
+    FILE* p = popen(command.c_str(), "r");
+    char buf[4096];
+    for (std::size_t n; p && (n = std::fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
+    if (p) pclose(p);
+    return out;
+}
+
+std::vector<std::string> Captions(const TScene_Tree_Node* parent)
+{
+    std::vector<std::string> out;
+    for (TScene_Tree_Node* n = parent->FirstChild(); n; n = n->NextSibling()) out.push_back(n->Text());
+    return out;
+}
+
+TScene_Tree_Node* Find(TScene_Tree_Node* from, const std::string& text)
+{
+    for (TScene_Tree_Node* n = from->FirstChild(); n; n = n->NextSibling()) {
+        if (n->Text() == text) return n;
+        if (TScene_Tree_Node* d = Find(n, text)) return d;
+    }
+    return nullptr;
+}
+
+TDialogAnswer Typed(const std::string& text) { return {mrOk, false, text}; }
+
+void Select(TZb3DFrm& f, TScene_Tree_Node* node) { f.Scene_Tree->setCurrentItem(f.Scene_Tree->Item_Of(node)); }
+
+// The clipboard is the display's: every test starts and leaves it empty.
+class Viewer_Edit : public ::testing::Test {
+protected:
+    void SetUp() override { QGuiApplication::clipboard()->clear(); }
+    void TearDown() override { QGuiApplication::clipboard()->clear(); }
+};
+
+}  // namespace
+
+TEST_F(Viewer_Edit, Groups_And_Info_Are_Placed_Titled_And_Mark_The_Scene)
+{
+    TZb3DFrm f;
+    ASSERT_TRUE(f.LoadNativeFiles({Data + "grids.Vn3D"}, false, false));
+    ASSERT_TRUE(f.fSaved);
+    {
+        TScriptedDialogs dialogs;
+        dialogs.Expect(TDialogKind::dkInput, "New Title", Typed("Wells"));
+        dialogs.Expect(TDialogKind::dkInput, "New Title", mrCancel);
+        f.Edit_Add_New_Group_Action_Execute();
+        f.Edit_Add_New_Group_Action_Execute();
+        dialogs.Verify();
+    }
+    // The newer first; a cancelled title keeps the default caption.
+    EXPECT_EQ(Captions(f.Data_Node()),
+              (std::vector<std::string>{"NEW GROUP", "Wells", "Surfaces", "Two plans of one size"}));
+    EXPECT_EQ(f.Data_Node()->FirstChild()->NextSibling()->Item()->ID, "Wells");
+    EXPECT_EQ(f.Scene_Tree->Selected_Node(), f.Data_Node()->FirstChild());
+    EXPECT_EQ(f.Scene_Tree->currentItem()->text(0), "NEW GROUP");
+    EXPECT_FALSE(f.fSaved);
+
+    // Info on the last child of a group ends the group; on a group it is the first child.
+    TScene_Tree_Node* surfaces = Find(f.Data_Node(), "Surfaces");
+    {
+        TScriptedDialogs dialogs;
+        dialogs.Expect(TDialogKind::dkInput, "New Title", Typed("Last note"));
+        dialogs.Expect(TDialogKind::dkInput, "New Title", Typed("First note"));
+        Select(f, Find(surfaces, "South Plan"));
+        f.AddInfoClick();
+        Select(f, surfaces);
+        f.AddInfoClick();
+        dialogs.Verify();
+    }
+    EXPECT_EQ(Captions(surfaces), (std::vector<std::string>{"First note", "North Plan", "South Plan", "Last note"}));
+    EXPECT_EQ(f.Scene_Tree->currentItem()->text(0), "First note");
+    EXPECT_EQ(f.Scene_Tree->Item_Of(surfaces)->child(3)->text(0), "Last note");
+}
+
+TEST_F(Viewer_Edit, A_Saved_View_Takes_Only_A_Name_No_Other_View_Has)
+{
+    TZb3DFrm f;
+    f.AddBookmark(false, "One");
+    f.AddBookmark(false, "Two");
+    f.Scene_Tree->Rebuild();
+    TScene_Tree_Node* two = Find(f.Views_Node(), "Two");
+    ASSERT_NE(two, nullptr);
+    Select(f, two);
+    TScriptedDialogs dialogs;
+    dialogs.Expect(TDialogKind::dkInput, "New Title", Typed(" one "));
+    dialogs.Expect(TDialogKind::dkMessage, "The view  one  already exists.", mrOk);
+    dialogs.Expect(TDialogKind::dkInput, "New Title", Typed("Three"));
+    EXPECT_TRUE(f.EditTitle1Click());
+    dialogs.Expect(TDialogKind::dkInput, "New Title", mrCancel);
+    EXPECT_FALSE(f.EditTitle1Click());
+    dialogs.Verify();
+    EXPECT_EQ(two->Text(), "Three");
+    EXPECT_EQ(f.Bookmark_Of(two)->Name, "Three");
+    EXPECT_EQ(f.Scene_Tree->Item_Of(two)->text(0), "Three");
+}
+
+TEST_F(Viewer_Edit, Items_Travel_Through_The_Clipboard_To_The_End_Of_The_Selected_Group)
+{
+    TempFolder tmp;
+    TZb3DFrm f;
+    ASSERT_TRUE(f.LoadNativeFiles({Data + "grids.Vn3D"}, false, false));
+    TScene_Tree_Node* surfaces = Find(f.Data_Node(), "Surfaces");
+    Select(f, f.Views_Node());
+    EXPECT_FALSE(f.Edit_Copy_Action_Update()) << "outside the data section";
+    Select(f, Find(f.Data_Node(), "Two plans of one size"));
+    ASSERT_TRUE(f.Edit_Copy_Action_Update());
+    f.Edit_Copy_Action_Execute();
+    const QMimeData* clip = QGuiApplication::clipboard()->mimeData();
+    ASSERT_TRUE(clip && clip->hasFormat(Base_Mime_Type));
+    const QByteArray bytes = clip->data(Base_Mime_Type);
+    const std::string doc = tmp.file("copy.xml");
+    Write_Bytes(doc, bytes.toStdString());
+    if (Have("xmllint")) {
+        EXPECT_EQ(Run_Output("xmllint --xpath 'name(/*)' '" + doc + "'"), "EMPTY\n");
+        EXPECT_EQ(Run_Output("xmllint --xpath 'string(/EMPTY/INFO)' '" + doc + "'"), "Two plans of one size\n");
+    }
+
+    f.Scene_Tree->DataPopupPopup();
+    EXPECT_TRUE(f.Scene_Tree->Entries.at("Paste")->isEnabled());
+    f.fSaved = true;
+    Select(f, Find(surfaces, "North Plan"));
+    f.Scene_Tree->Entries.at("Paste")->trigger();
+    EXPECT_EQ(Captions(surfaces), (std::vector<std::string>{"North Plan", "South Plan", "Two plans of one size"}));
+    EXPECT_EQ(f.Scene_Tree->Item_Of(surfaces)->childCount(), 3);
+    EXPECT_FALSE(f.fSaved);
+
+    // Not a scene-item document: nothing is added.
+    auto* junk = new QMimeData;
+    junk->setData(Base_Mime_Type, "<ZB3D><INFO>x</INFO></ZB3D>");
+    QGuiApplication::clipboard()->setMimeData(junk);
+    const int count = f.Tree_Count();
+    f.Edit_Paste_Action_Execute();
+    EXPECT_EQ(f.Tree_Count(), count);
+}
+
+TEST_F(Viewer_Edit, A_Copied_Cutout_Decodes_And_Cuts_The_Same_Nodes_Of_A_Twin_Grid)
+{
+    TempFolder tmp;
+    TZb3DFrm f;
+    ASSERT_TRUE(f.LoadNativeFiles({Data + "grids.Vn3D"}, false, false));
+    TScene_Tree_Node* north = Find(f.Data_Node(), "North Plan");
+    TScene_Tree_Node* south = Find(f.Data_Node(), "South Plan");
+    auto* a = dynamic_cast<T3DBaseGrid*>(north->Item());
+    auto* b = dynamic_cast<T3DBaseGrid*>(south->Item());
+    ASSERT_TRUE(a && b);
+    Select(f, north);
+    {
+        TScriptedDialogs dialogs;
+        dialogs.Expect(TDialogKind::dkMessage, "Show_Cutout_Dialog is not built yet", mrOk);
+        f.Edit_Add_Cutout_Action_Execute();
+        dialogs.Verify();
+    }
+    ASSERT_EQ(a->Cutouts.Count(), 1);
+    a->Cutouts.GetItems(0)->fCutout = {2, 3, 1, 3, -2, 2, 0, 1};
+    a->UpdateGridColors();
+    Select(f, north->FirstChild());
+    f.Edit_Copy_Cutout_Action_Execute();
+
+    const QByteArray bytes = QGuiApplication::clipboard()->mimeData()->data(Cutout_Mime_Type);
+    ASSERT_EQ(bytes.size(), 28);
+    if (Have("python3")) {
+        const std::string raw = tmp.file("cutout.bin"), script = tmp.file("decode.py");
+        Write_Bytes(raw, bytes.toStdString());
+        std::ofstream(script) << "import struct, sys\n"
+                                 "d = open(sys.argv[1], 'rb').read()\n"
+                                 "print(' '.join(str(v) for v in struct.unpack('<BBxx6i', d)))\n";
+        EXPECT_EQ(Run_Output("python3 '" + script + "' '" + raw + "'"), "2 3 1 3 -2 2 0 1\n");
+    }
+
+    Select(f, south);
+    f.Edit_Paste_Cutout_Action_Execute();
+    ASSERT_EQ(b->Cutouts.Count(), 1);
+    int cut = 0, kept = 0;
+    for (int x = -1; x <= 4; ++x)
+        for (int y = -3; y <= 4; ++y)
+            for (int z = -1; z <= 2; ++z) {
+                const bool in = a->Cutouts.InCutouts(x, y, z, true);
+                EXPECT_EQ(b->Cutouts.InCutouts(x, y, z, true), in) << x << " " << y << " " << z;
+                (in ? cut : kept)++;
+            }
+    EXPECT_GT(cut, 0);
+    EXPECT_GT(kept, 0);
+
+    // An item that takes no cutouts is left alone.
+    Select(f, Find(f.Data_Node(), "Two plans of one size"));
+    const int count = f.Tree_Count();
+    f.Edit_Paste_Cutout_Action_Execute();
+    EXPECT_EQ(f.Tree_Count(), count);
+}
+
+TEST_F(Viewer_Edit, Commands_Whose_Builders_Are_Missing_Fail_And_Change_Nothing)
+{
+    const TZb3D_Window_Services windows = Zb3D_Window_Services();
+    Zb3D_Window_Services().Add_3D_Striplogs = nullptr;
+    Zb3D_Window_Services().Add_3D_Drape = nullptr;
+    Zb3D_Window_Services().Add_3D_Cage = nullptr;
+    TZb3DFrm f;
+    ASSERT_TRUE(f.LoadNativeFiles({Data + "grids.Vn3D"}, false, false));
+    Select(f, Find(f.Data_Node(), "North Plan"));
+    const int count = f.Tree_Count();
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"3D Striplogs", "The 3D strip log builder is not built yet"},
+        {"Arial Photo (Draped Image)", "The 3D drape builder is not built yet"},
+        {"Perimeter Cage", "The 3D cage builder is not built yet"},
+        {"Add a Scalebar", "The scale bar builder is not built yet"},
+        {"Colors", "The colour legend builder is not built yet"},
+        {"Hydro-Stratigraphy", "The pattern legend builder is not built yet"},
+        {"Edit Text Size...", "Show_Text_Size is not built yet"},
+        {"Offset Items", "Ask_Item_Offset is not built yet"},
+    };
+    for (const auto& [entry, message] : cases) {
+        QAction* action = nullptr;
+        for (QAction* a : f.Edit_Menu->findChildren<QAction*>())
+            if (a->text().toStdString() == entry) action = a;
+        ASSERT_NE(action, nullptr) << entry;
+        f.fSaved = true;
+        TScriptedDialogs dialogs;
+        dialogs.Expect(TDialogKind::dkMessage, message, mrOk);
+        action->trigger();
+        dialogs.Verify();
+        EXPECT_EQ(f.Tree_Count(), count) << entry;
+        EXPECT_TRUE(f.fSaved) << entry;
+    }
+    Zb3D_Window_Services() = windows;
+}
+
+TEST_F(Viewer_Edit, A_Scene_Opened_Edited_And_Saved_Opens_With_The_Edits)
+{
+    if (!Have("xmllint")) GTEST_SKIP() << "xmllint is not installed";
+    struct TCase {
+        const char* fixture;
+        const char* dump;
+        const char* retitled;  // the caption the title edit replaces
+        const char* grid;      // the grid the cutout is pasted into, or null
+    };
+    const std::vector<TCase> cases = {
+        {"items.Vn3D", "items.dump", "Face", nullptr},
+        {"glyphs.Vn3D", "glyphs.dump", "Balls", nullptr},
+        {"grids.Vn3D", "grids.dump", "Two plans of one size", "South Plan"},
+    };
+    for (const TCase& c : cases) {
+        TempFolder tmp;
+        TZb3DFrm f;
+        ASSERT_TRUE(f.LoadNativeFiles({Data + c.fixture}, false, false)) << c.fixture;
+        {
+            TScriptedDialogs dialogs;
+            dialogs.Expect(TDialogKind::dkInput, "New Title", Typed("Added"));
+            dialogs.Expect(TDialogKind::dkInput, "New Title", Typed("Retitled"));
+            f.Edit_Add_New_Group_Action_Execute();
+            Select(f, Find(f.Data_Node(), c.retitled));
+            ASSERT_TRUE(f.EditTitle1Click()) << c.fixture;
+            dialogs.Verify();
+        }
+        if (c.grid) {
+            QGuiApplication::clipboard()->setMimeData(Cutout_Mime_Data({0, 1, 0, 2, 0, 2, 0, 1}));
+            Select(f, Find(f.Data_Node(), c.grid));
+            f.Edit_Paste_Cutout_Action_Execute();
+        }
+        const std::string saved = tmp.file("edited.Vn3D");
+        ASSERT_TRUE(f.Save_Scene_File(saved)) << c.fixture;
+        EXPECT_EQ(std::system(("xmllint --noout '" + saved + "'").c_str()), 0) << c.fixture;
+
+        // The fixture's own dump with the edits: the new group first under Data, the caption
+        // replaced, the cutout under its grid; saving adds the default view where there was none.
+        std::string expected = Read_Bytes(Data + c.dump);
+        const std::string data = "[-] Data {-}\n";
+        expected.replace(expected.find(data), data.size(), data + "  [x] Added {Group}\n");
+        const std::string old = std::string("] ") + c.retitled + " {";
+        ASSERT_NE(expected.find(old), std::string::npos) << c.fixture;
+        expected.replace(expected.find(old), old.size(), "] Retitled {");
+        if (c.grid) {
+            const std::string line = std::string("] ") + c.grid + " {Flat Grid}\n";
+            const std::size_t at = expected.find(line);
+            ASSERT_NE(at, std::string::npos) << c.fixture;
+            expected.insert(at + line.size(), "      [x] Cutout {Cutout}\n");
+        }
+        const std::string views = "[-] Views {-}\n";
+        if (expected.find("[-] Default View {-}") == std::string::npos)
+            expected.replace(expected.find(views), views.size(), views + "  [-] Default View {-}\n");
+        EXPECT_EQ(Run_Output(std::string(ZB3D_DUMP) + " '" + saved + "' 2>/dev/null"), expected) << c.fixture;
+    }
+}
+
+TEST_F(Viewer_Edit, Labels_And_Logos_End_The_Legends_And_Open_Their_Options)
+{
+    TZb3DFrm f;
+    std::vector<std::string> opened;
+    for (const char* name : {"Show_Label_Options", "Show_Logo_Options"})
+        Register_Item_Dialog(name, [&opened, name](TZb3D_View&, TScene_Tree_Node* node) {
+            opened.push_back(std::string(name) + " " + node->Text());
+        });
+    f.Edit_Add_Label_Execute();
+    f.Edit_Add_Logo_Execute();
+    for (const char* name : {"Show_Label_Options", "Show_Logo_Options"}) Register_Item_Dialog(name, nullptr);
+    EXPECT_EQ(Captions(f.Legends_Node()), (std::vector<std::string>{"New Label", "New Logo"}));
+    EXPECT_EQ(opened, (std::vector<std::string>{"Show_Label_Options New Label", "Show_Logo_Options New Logo"}));
+    EXPECT_TRUE(f.Scene_Tree->Item_Of(f.Legends_Node())->isExpanded());
+    EXPECT_EQ(f.Scene_Tree->currentItem()->text(0), "New Logo");
+    EXPECT_EQ(f.Scene_Tree->currentItem()->checkState(0), Qt::Checked);
+    EXPECT_FALSE(f.fSaved);
+}
