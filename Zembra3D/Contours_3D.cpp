@@ -48,9 +48,8 @@ bool TRender_Grid_3D::Process()
     if (!ModPlot.Parent_Element) ModPlot.Parent_Element = scene->group(scene->DataNode, ModPlot.Group_Name);
     if (ModPlot.Include_Bands && ModPlot.Grid) scene->Surface();
     if (ModPlot.Include_Contours && !Generate_Contours()) return false;
-    if (ModPlot.Skirt || (ModPlot.Command == 316 && ModPlot.Grid_Perimeter))
-        Current_Logger->Add("Warning: 3D grid skirts and grid perimeters are not built yet; the 3D map holds its "
-                            "surface and contours only.");
+    if (ModPlot.Skirt && ModPlot.Grid) scene->Skirt(ModPlot.Parent_Element);
+    if (ModPlot.Command == 316 && ModPlot.Grid_Perimeter && ModPlot.Grid) scene->Grid_Perimeter(scene->DataNode);
     if (ModPlot.Grid) {
         Write_Opt_Double(nullptr, "LEGEND_3D_GENERIC", "G_MIN", ModPlot.Grid->Z_Min);
         Write_Opt_Double(nullptr, "LEGEND_3D_GENERIC", "G_MAX", ModPlot.Grid->Z_Max);

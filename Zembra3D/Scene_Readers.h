@@ -53,6 +53,8 @@ void Register_Surface_Scene_Readers();
 // Iso-surfaces (ISOSURFACE with its XISOSURFACE levels) and morph animations (MORPH_MODEL,
 // VOXEL_MORPH).
 void Register_Iso_Scene_Readers();
+// Draped image grids, strat units and scale bars.
+void Register_Image_Scene_Readers();
 
 // An element no reader is registered for: kept whole and written back as it was read.
 class T3DOpaque : public T3DBase {

@@ -149,13 +149,10 @@ void T3DBaseGrid::XMLWrite(pugi::xml_node PXNode)
     XML_Write_Float(e, "TRANSPARENCY", Transparency());
     XMLWriteOutline(e);
     XMLWriteAfterOutline(e);
-    if (TScene_Tree_Node* node = ParentNode()) {
-        for (TScene_Tree_Node* c = node->FirstChild(); c; c = c->NextSibling())
-            if (T3DBase* item = c->Item(); item && item->Key == tdCutout) item->XMLWrite(e);
-    } else {
-        for (const auto& c : Own_Cutouts) c->XMLWrite(e);
-    }
+    XMLWriteCutouts(e);
 }
+
+void T3DBaseGrid::XMLWriteCutouts(pugi::xml_node e) const { XML_Write_Model_Cutouts(e, *this, Own_Cutouts); }
 
 void T3DBaseGrid::XMLWriteOutline(pugi::xml_node PXNode) const
 {
@@ -429,22 +426,7 @@ void T3DBaseGrid::UpdateRGBColors(bool Enabled, const T3DColor& FilterColor, int
 
 // ---------------------------------------------------------------- cutouts
 
-T3DCutout* T3DBaseGrid::New_Cutout()
-{
-    TScene_Tree_Node* node = ParentNode() ? ParentNode()->Add_Child() : nullptr;
-    auto made = std::make_unique<T3DCutout>(tdCutout, "", node);
-    T3DCutout* cut = made.get();
-    cut->ModelParent = this;
-    if (node) {
-        node->Show_Check_Box(true);
-        node->SetChecked(true);
-        node->Put_Item(std::move(made));
-    } else {
-        Own_Cutouts.push_back(std::move(made));
-    }
-    Cutouts.Add(cut);
-    return cut;
-}
+T3DCutout* T3DBaseGrid::New_Cutout() { return New_Model_Cutout(*this, Cutouts, Own_Cutouts); }
 
 bool T3DBaseGrid::AddCutout()
 {

@@ -73,6 +73,8 @@ public:
     void DrawOutline(TDrawBase* dObj);
     void XMLWriteOutline(pugi::xml_node PXNode) const;
     void XMLWriteGrid(pugi::xml_node PXNode) const;
+    // The CUTOUT elements of the item's cutouts, in tree order.
+    void XMLWriteCutouts(pugi::xml_node PXNode) const;
     bool XMLReadGrid(pugi::xml_node PXNode);
     float ValueAlpha(float v) const;
     bool TriangleAlpha(const TTriDouble& t, double& a0, double& a1, double& a2) const;

@@ -1,6 +1,7 @@
 #include "Zembra3D/Zb3D_Cutout.h"
 
 #include "Zembra3D/Zb3D_Base_Grid.h"
+#include "Zembra3D/Zb3D_Strat_Unit.h"
 
 #include <QByteArray>
 #include <QMimeData>
@@ -18,6 +19,7 @@ T3DCutout::T3DCutout(T3DKey AKey, const std::string& AnID, TScene_Tree_Node* APa
 T3DCutout::~T3DCutout()
 {
     if (auto* grid = dynamic_cast<T3DBaseGrid*>(ModelParent)) grid->DeleteCutout(this);
+    else if (auto* unit = dynamic_cast<T3DStratUnit*>(ModelParent)) unit->Cutouts.Remove(this);
 }
 
 bool T3DCutout::Switched_On() const { return ParentNode() ? ParentNode()->Checked() : Visible(); }
@@ -129,4 +131,32 @@ std::optional<TCutout> Cutout_From_Mime_Data(const QMimeData* data)
     if (!data || !data->hasFormat(Cutout_Mime_Type)) return std::nullopt;
     const QByteArray bytes = data->data(Cutout_Mime_Type);
     return Cutout_From_Bytes(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+T3DCutout* New_Model_Cutout(T3DBase& model, T3DCutoutList& list, std::vector<std::unique_ptr<T3DCutout>>& own)
+{
+    TScene_Tree_Node* node = model.ParentNode() ? model.ParentNode()->Add_Child() : nullptr;
+    auto made = std::make_unique<T3DCutout>(tdCutout, "", node);
+    T3DCutout* cut = made.get();
+    cut->ModelParent = &model;
+    if (node) {
+        node->Show_Check_Box(true);
+        node->SetChecked(true);
+        node->Put_Item(std::move(made));
+    } else {
+        own.push_back(std::move(made));
+    }
+    list.Add(cut);
+    return cut;
+}
+
+void XML_Write_Model_Cutouts(pugi::xml_node e, const T3DBase& model,
+                             const std::vector<std::unique_ptr<T3DCutout>>& own)
+{
+    if (TScene_Tree_Node* node = model.ParentNode()) {
+        for (TScene_Tree_Node* c = node->FirstChild(); c; c = c->NextSibling())
+            if (T3DBase* item = c->Item(); item && item->Key == tdCutout) item->XMLWrite(e);
+    } else {
+        for (const auto& c : own) c->XMLWrite(e);
+    }
 }

@@ -13,6 +13,7 @@
 #include "Zembra3D/Zb3DTypes.h"
 
 #include <array>
+#include <memory>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -59,6 +60,13 @@ public:
 
     std::vector<T3DCutout*> Items;
 };
+
+// A new cutout of model on a new child node of the model's node (checked, with a check box),
+// or kept in own when the model has no tree; listed in list either way.
+T3DCutout* New_Model_Cutout(T3DBase& model, T3DCutoutList& list, std::vector<std::unique_ptr<T3DCutout>>& own);
+// The CUTOUT elements of a model's cutouts: its child nodes' in tree order, else its own.
+void XML_Write_Model_Cutouts(pugi::xml_node e, const T3DBase& model,
+                             const std::vector<std::unique_ptr<T3DCutout>>& own);
 
 inline constexpr const char* Cutout_Clipboard_Format = "ZB3DCUTOUT";
 // The clipboard format as a MIME type of the program's own.

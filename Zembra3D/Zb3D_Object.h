@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+class QImage;
 class TMemoryStream;
 class TSolid;
 class TVN_Grid;
@@ -53,6 +54,11 @@ TColorType Grid_Scheme_Color_Type(std::int32_t scheme, bool surface);
 void Widen_Constant_Range(double& g_min, double& g_max);
 // The colour-scheme interval of the 3D legend for the range (LEGEND_3D_GENERIC settings).
 double Legend_3D_Interval(double g_min, double g_max);
+
+// 4, 8 and 16 facets for the types 0, 1 and 2; 32 for any other.
+int Cylinder_Facet_Count(std::int32_t Facet_Type);
+// The image as a 24-bit RGB PNG at 96 dpi in Base64, CR LF after every 76 characters.
+std::string Image_Png_Base64(const QImage& image);
 
 // One shell of IsoShells: the first is always written; the others when On.
 struct TIso_Shell {
@@ -253,6 +259,63 @@ public:
     // The SOLID_VOL ranges' volumes as groups (and the results file when asked); false, with
     // nothing written, when the user stopped the count.
     bool Generic_Volumetrics(TScene_Element* pElem, const TSolid* solid, const std::string& Title);
+
+    // ---- images (Zb3D_Object_Images.cpp)
+    // "BITMAP" over the corners (written north-east, north-west, south-west, south-east).
+    void bitmap(TScene_Element* pElem, const std::string& name, const std::string& file_name, bool transparent,
+                TColor transparent_color, std::int32_t tolerance, const xyz_type& sw, const xyz_type& nw,
+                const xyz_type& ne, const xyz_type& se, std::int32_t Opacity);
+    // "BITMAP" holding the in-memory image as PNG whatever the embedding setting.
+    void embed_bitmap(TScene_Element* pElem, const std::string& name, const QImage& dib, bool transparent,
+                      TColor transparent_color, std::int32_t Tolerance, const xyz_type& sw, const xyz_type& nw,
+                      const xyz_type& ne, const xyz_type& se);
+    void clip_bitmap(TScene_Element* pElem, const std::string& name, const std::string& file_name, bool transparent,
+                     TColor transparent_color, std::int32_t Tolerance, const xyz_type& sw, const xyz_type& nw,
+                     const xyz_type& ne, const xyz_type& se, const TPixelRect& pixels);
+    void save_pixels(TScene_Element* pElem, const TPixelRect& pixels);
+    // "BILLBOARD": the top point, then the base point; the extents are not widened.
+    void Billboard(TScene_Element* pElem, const std::string& name, const std::string& file_name, bool transparent,
+                   TColor transparent_color, double Width, const xyz_type& Vtop, const xyz_type& Vbase,
+                   std::int32_t Opacity);
+    // True when the file exists and is of a kind that can be read; otherwise the error goes to
+    // the message window.
+    bool check_image(const std::string& image_name);
+    // "IMAGE_DRAPE" of the image over the grid; false, with nothing written, when the image,
+    // its extent or the grid fails.
+    bool drape(TScene_Element* pElem, const std::string& image_name, const std::string& layer_name,
+               const std::string& World_Name, std::int32_t Dimensioning_Method, bool Auto_World, double Manual_X_Min,
+               double Manual_Y_Min, double Manual_X_Max, double Manual_Y_Max, bool transparent,
+               TColor transparent_color, std::int32_t tolerance, const std::string& grid_name,
+               double vertical_offset, std::int32_t Opacity);
+    // A horizontal "BITMAP" over the image's extent at bitmap_elevation.
+    bool Float(TScene_Element* pElem, const std::string& image_name, const std::string& layer_name,
+               const std::string& World_Name, std::int32_t Dimensioning_Method, bool Auto_World, double Manual_X_Min,
+               double Manual_Y_Min, double Manual_X_Max, double Manual_Y_Max, bool transparent,
+               TColor transparent_color, std::int32_t tolerance, double bitmap_elevation, std::int32_t Opacity);
+    // A "GROUP" of embedded facet strips and the two cap polygons; P1 carries the top edge.
+    void Wrap_Bitmap_Around_Cylinder(TScene_Element* pElem, const std::string& Name,
+                                     const std::string& Image_File_Name, const xyz_type& P1, const xyz_type& P2,
+                                     double Radius, std::int32_t Facet_Type);
+    // The "PNG" copy of an image file, only with Embed_Images on and the file readable.
+    void save_png(TScene_Element* pElem, const std::string& file_name, bool Transparent, TColor Transp_Color,
+                  std::int32_t Tolerance);
+    // A relative name taken in the folder of the scene file being written.
+    std::string Scene_Relative_Path(const std::string& file_name) const;
+
+    // ---- strat units (Zb3D_Object_Strat.cpp)
+    // "STRATUNIT" with both grids embedded; only NAME and the two file names when a grid
+    // does not load.
+    void StratUnit(TScene_Element* pElem, const std::string& name, const std::string& superface,
+                   const std::string& subface, bool plot_side_panels, TColor color, std::int32_t fill_style,
+                   bool smooth_fill, double transparency, double minimum_thickness, double transparency2,
+                   bool delete_superface_grid, bool delete_subface_grid, bool Decimate);
+
+    // ---- skirts and perimeters of the grid map in ModPlot (Zb3D_Object_Skirts.cpp)
+    bool Skirt(TScene_Element* pElem);
+    bool Grid_Perimeter(TScene_Element* pElem);
+    // Four tubes round the rectangle at z: south-west to north-west, north-east, south-east and back.
+    void Rectangle_Tubes(TScene_Element* pElem, TColor color, double x0, double y0, double x1, double y1, double z,
+                         double radius);
 
     // ---- merging and saving
     // Merges a scene file; false (nothing changed) when it cannot be loaded.

@@ -134,9 +134,18 @@ TEST_F(Grid_Map_3D, ColourBandsWriteTheGridSurfaceBesideTheContours)
     EXPECT_EQ(map.child("ELEVGRID").child("GRID").child("X_NODES").text().as_int(), 11);
     EXPECT_TRUE(map.find_child_by_attribute("GROUP", "Name", "Contours"));
     EXPECT_FALSE(log.Has_Line_Containing("not built yet"));
+    // The skirt and, for the stacked grids, the perimeter are written beside the surface.
     ModPlot.Skirt = true;
+    ModPlot.Grid_Perimeter = true;
+    ModPlot.Command = 316;
+    ModPlot.Parent_Element = nullptr;
     ASSERT_TRUE(Render_Grid());
-    EXPECT_TRUE(log.Has_Line_Containing("skirts and grid perimeters are not built yet"));
+    EXPECT_FALSE(log.Has_Line_Containing("not built yet"));
+    int skirts = 0;
+    for (pugi::xml_node g : scene->DataNode->Node.children("GROUP"))
+        skirts += bool(g.find_child_by_attribute("GROUP", "Name", "Skirt"));
+    EXPECT_EQ(skirts, 1) << "in the map's own group";
+    EXPECT_TRUE(scene->DataNode->Node.find_child_by_attribute("CYLINDERS", "Enabled", "true"));
 }
 
 TEST_F(Grid_Map_3D, AContourWithoutItsParentElementIsReportedAndNotWritten)

@@ -261,8 +261,12 @@ TEST(Scene_Items, ReaderRejectsIncompleteElements)
     TScriptedDialogs dialogs;
     dialogs.Expect(TDialogKind::dkMessage, "<NOPE> is not a valid Zembra3D XML tag.", mrOk);
     dialogs.Expect(TDialogKind::dkMessage, "<LABEL> is not a valid Zembra3D XML tag.", mrOk);
+    // Every kind a group holds has its reader now, so one is taken away for the read.
+    const TScene_Item_Reader drape = *Find_Scene_Reader(tdDrapeGrid);
+    Register_Scene_Reader(tdDrapeGrid, {});
     const std::string grid = "<IMAGE_DRAPE Enabled=\"false\"><NAME>Photo</NAME><X_OFFSET>1</X_OFFSET></IMAGE_DRAPE>";
     TFragment mixed("<G><NOPE/>" + grid + "<LABEL TITLE=\"T\" CAPTION=\"c\"/><INFO>kept</INFO></G>");
+    Register_Scene_Reader(tdDrapeGrid, drape);
     EXPECT_FALSE(mixed.complete);
     ASSERT_EQ(mixed.tree.Roots().size(), 2u);
     EXPECT_EQ(mixed.tree.Roots()[0]->Text(), "Photo");

@@ -95,11 +95,12 @@ TEST(Scene_Dump, UnreadElementsAreWrittenBackUnchanged)
     pugi::xml_document before, after;
     ASSERT_TRUE(before.load_file((Data + "unread.Vn3D").c_str(), pugi::parse_default | pugi::parse_comments));
     ASSERT_TRUE(after.load_file(out.c_str(), pugi::parse_default | pugi::parse_comments));
-    pugi::xml_node b = before.child("ZB3D").child("GROUP"), a = after.child("ZB3D").child("GROUP");
-    EXPECT_EQ(Raw(a.child("IMAGE_DRAPE")), Raw(b.child("IMAGE_DRAPE")));
-    EXPECT_NE(Raw(a.child("IMAGE_DRAPE")).find("<!-- kept -->"), std::string::npos);
-    pugi::xml_node bm = b.child("GROUP"), am = a.child("GROUP");
-    EXPECT_EQ(Raw(am.child("STRATUNIT")), Raw(bm.child("STRATUNIT")));
+    // Legends are not read yet: both kinds come back as they were, comment and odd attribute kept.
+    pugi::xml_node b = before.child("ZB3D").child("LEGENDS"), a = after.child("ZB3D").child("LEGENDS");
+    ASSERT_TRUE(b.child("LEGEND"));
+    EXPECT_EQ(Raw(a.child("LEGEND")), Raw(b.child("LEGEND")));
+    EXPECT_NE(Raw(a.child("LEGEND")).find("<!-- kept -->"), std::string::npos);
+    EXPECT_EQ(Raw(a.child("PATLEGEND")), Raw(b.child("PATLEGEND")));
 }
 
 TEST(Scene_Sections, CoordinatesUnitsAndDefaults)

@@ -1,8 +1,8 @@
 // zb3d-dump: loads a scene file the way the viewer does and prints its coordinate system, its
 // file extents and its tree (caption, kind, check state, children by indentation).
 //   zb3d-dump scene.Vn3D [--append other.Vn3D] [--write out.Vn3D]
-// --write saves the Data node's items under one GROUP section, so the elements kept unread can
-// be compared with the original.
+// --write saves the Data node's items under one GROUP section and the legends under LEGENDS, so
+// the elements kept unread can be compared with the original.
 #include "Zembra3D/Scene_Readers.h"
 #include "Zembra3D/Zb3D_View.h"
 #include "core/Atomic_Output.h"
@@ -59,6 +59,7 @@ int main(int argc, char** argv)
     Register_Iso_Scene_Readers();
     Register_Grid_Scene_Readers();
     Register_Surface_Scene_Readers();
+    Register_Image_Scene_Readers();
     TZb3D_View view;
     bool ok = Load(view, argv[1], false);
     std::string write_to;
@@ -79,9 +80,13 @@ int main(int argc, char** argv)
     for (const auto& root : view.Tree().Roots()) Dump(*root, 0);
     if (!write_to.empty()) {
         pugi::xml_document out;
-        pugi::xml_node group = out.append_child("ZB3D").append_child("GROUP");
+        pugi::xml_node root = out.append_child("ZB3D");
+        pugi::xml_node group = root.append_child("GROUP");
         for (TScene_Tree_Node* n = view.Data_Node()->FirstChild(); n; n = n->NextSibling())
             if (n->Item()) n->Item()->XMLWrite(group);
+        pugi::xml_node legends = root.append_child("LEGENDS");
+        for (TScene_Tree_Node* n = view.Legends_Node()->FirstChild(); n; n = n->NextSibling())
+            if (n->Item()) n->Item()->XMLWrite(legends);
         std::ostringstream s;
         out.save(s, "", pugi::format_raw);
         const std::string text = s.str();

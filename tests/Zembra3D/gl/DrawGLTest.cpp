@@ -15,6 +15,9 @@
 #include "Zembra3D/Tube_Mesh.h"
 #include "Zembra3D/Zb3D_Bitmaps.h"
 #include "Zembra3D/Zb3D_Points.h"
+#include "Zembra3D/Zb3D_Drape_Grid.h"
+#include "Zembra3D/Zb3D_Scalebar.h"
+#include "Zembra3D/Zb3D_Strat_Unit.h"
 #include "Zembra3D/Zb3D_Texts.h"
 #include "Zembra3D/Zb3D_Triangles.h"
 #include "Zembra3D/Scene_Xml.h"
@@ -31,6 +34,7 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <stdexcept>
 
 namespace {
 
@@ -299,6 +303,53 @@ TEST_F(Draw_GL, ALitVoxelModelDrawsWithoutAnOpenGLError)
     glDisable(GL_DEPTH_TEST);
 }
 
+namespace {
+
+// A frame with extents and the near plane inside the test's orthographic range.
+class TBar_Frame : public TScene_Frame {
+public:
+    TColor Background_Color() const override { return 0xFFFFFF; }
+    bool Printing() const override { return false; }
+    std::string CurrDir() const override { return "/tmp"; }
+    float TextScaler() const override { return 1; }
+    int GL_Width() const override { return 128; }
+    int GL_Height() const override { return 128; }
+    double GL_Near() const override { return 1; }
+    bool EmbedReferencedImages() const override { return false; }
+    bool OpenGLErrorCheck(const std::string&) override { return glGetError() != GL_NO_ERROR; }
+    const TWorldDim* World_Dim() const override { return &dim; }
+    TWorldDim dim{20, 0, 1000, 0, 0, 1, 1};
+};
+
+}  // namespace
+
+TEST_F(Draw_GL, AScaleBarDrawsBlackLinesWithoutAnOpenGLError)
+{
+    glClearColor(1, 1, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    TBar_Frame frame;
+    TScene_Memory_Tree tree(&frame);
+    TScene_Memory_Node* n = tree.Add(nullptr);
+    n->SetItem(std::make_unique<T3DScalebar>(tdScalebar, "", n));
+    n->SetChecked(true);
+    auto* bar = static_cast<T3DScalebar*>(n->Item());
+    for (TLocation loc : {loBase, loTop}) {
+        bar->SetLocation(loc);
+        bar->Draw(nullptr, false, dmOpaque);
+        EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR)) << loc;
+    }
+    EXPECT_EQ(bar->wDist, 1000);
+    GLint depth = 0;
+    glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &depth);
+    EXPECT_EQ(depth, 1) << "the matrix is popped";
+    glFinish();
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(W) * H * 4);
+    glReadPixels(0, 0, W, H, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    int dark = 0;
+    for (std::size_t k = 0; k < rgba.size(); k += 4) dark += rgba[k] + rgba[k + 1] + rgba[k + 2] == 0;
+    EXPECT_GT(dark, 0) << "black bar lines on white";
+}
+
 TEST_F(Draw_GL, GridSurfacesDrawEveryFillWithoutAnOpenGLError)
 {
     TScene_Memory_Tree tree;
@@ -343,5 +394,100 @@ TEST_F(Draw_GL, GridSurfacesDrawEveryFillWithoutAnOpenGLError)
     glFinish();
     EXPECT_GT(Lit_Pixels(), 0);
     glDisable(GL_LIGHTING);
+    glDisable(GL_DEPTH_TEST);
+}
+
+namespace {
+
+class TPrint_Frame : public TBar_Frame {
+public:
+    bool Printing() const override { return true; }
+};
+
+// A back-end that fails while the texture goes up.
+class TFailing_GL : public TDrawGL {
+public:
+    using TDrawGL::TexImage2D;
+    void TexImage2D(std::uint32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t,
+                    std::uint32_t, std::uint32_t, const void*, const TRaster32*) override
+    {
+        throw std::runtime_error("texture refused");
+    }
+};
+
+}  // namespace
+
+TEST_F(Draw_GL, ADrapedImageDrawsAndPrintingPutsTheTextureLimitBack)
+{
+    const std::string pic = (std::filesystem::temp_directory_path() / "vn_drape_gl.png").string();
+    QImage img(8, 8, QImage::Format_RGB32);
+    img.fill(0xFF20A040);
+    ASSERT_TRUE(img.save(QString::fromStdString(pic)));
+    TPrint_Frame frame;
+    TScene_Memory_Tree tree(&frame);
+    TScene_Memory_Node* n = tree.Add(nullptr);
+    n->SetItem(std::make_unique<T3DDrapeGrid>(tdDrapeGrid, "Drape", n));
+    n->SetChecked(true);
+    auto* g = static_cast<T3DDrapeGrid*>(n->Item());
+    g->XMin = g->YMin = -1, g->XSpacing = g->YSpacing = 1, g->XNodes = g->YNodes = 3, g->XMax = g->YMax = 1;
+    g->Model = {0, 0.2, 0.4, 0.1, 0.3, 0.5, 0.2, -1e27, 0.6};
+    g->Colors.SetSize(3, 3, 1);
+    g->ModelLoaded = true;
+    g->CalculateNormals();
+    g->BitmapName = pic;
+    g->LoadBitmapData();
+    ASSERT_FALSE(g->MissingFile);
+    GLint driver = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &driver);
+    TDrawGL gl;
+    g->Draw(&gl, false, dmOpaque);
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D));
+    // A process limit above the driver's is lowered for the print and put back, also when the
+    // drawing fails half-way.
+    const int process = driver * 2;
+    GL_Capabilities().Max_Texture_Size = process;
+    g->Draw(&gl, false, dmOpaque);
+    EXPECT_EQ(GL_Capabilities().Max_Texture_Size, process);
+    TFailing_GL failing;
+    EXPECT_THROW(g->Draw(&failing, false, dmOpaque), std::runtime_error);
+    EXPECT_EQ(GL_Capabilities().Max_Texture_Size, process);
+    EXPECT_FALSE(g->BmpData.Empty()) << "reloaded at the process limit";
+    glDisable(GL_TEXTURE_2D);
+    glDisable(GL_ALPHA_TEST);
+    glGetError();
+    std::filesystem::remove(pic);
+}
+
+TEST_F(Draw_GL, AStratUnitDrawsEveryFillAndDecimatesOnScreen)
+{
+    TBar_Frame frame;
+    TScene_Memory_Tree tree(&frame);
+    TScene_Memory_Node* n = tree.Add(nullptr);
+    n->SetItem(std::make_unique<T3DStratUnit>(tdStratUnit, "Unit", n));
+    n->SetChecked(true);
+    auto* u = static_cast<T3DStratUnit*>(n->Item());
+    const int nodes = 500;
+    u->xmin = u->ymin = -1, u->xspacing = u->yspacing = 2.0 / (nodes - 1), u->xnodes = u->ynodes = nodes;
+    u->xmax = u->ymax = 1;
+    u->Model.assign(static_cast<std::size_t>(nodes) * nodes, TStratVertex{0.5, -0.5});
+    u->Model[7].Top = -1e27;
+    u->ModelLoaded = true;
+    u->Decimate = true;
+    glEnable(GL_DEPTH_TEST);
+    TDrawGL gl;
+    for (TFillType fill : {ftSolid, ftWire, ftPoints, ftHidden}) {
+        u->FillType = fill;
+        u->Draw(&gl, false, dmOpaque);
+        EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR)) << fill;
+    }
+    u->FillType = ftSolid;
+    u->Draw(&gl, false, dmOpaque);
+    EXPECT_EQ(u->DecLevel, 3);
+    EXPECT_DOUBLE_EQ(u->_xspacing, 2.0 / 166);
+    u->Draw(&gl, true, dmOpaque);
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    glFinish();
+    EXPECT_GT(Lit_Pixels(), 0);
     glDisable(GL_DEPTH_TEST);
 }
