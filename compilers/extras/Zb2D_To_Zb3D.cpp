@@ -69,17 +69,22 @@ public:
     {
         s.save_text(Parent, P1, P2, Font, Leaders, Leader_Color, Text);
     }
-    void bitmap(TScene_Element*, const std::string&, const std::string&, bool, TColor, std::int32_t, const xyz_type&,
-                const xyz_type&, const xyz_type&, const xyz_type&, std::int32_t) override
+    void bitmap(TScene_Element* Parent, const std::string& Name, const std::string& File, bool Transparent,
+                TColor Transparent_Color, std::int32_t Tolerance, const xyz_type& SW, const xyz_type& NW,
+                const xyz_type& NE, const xyz_type& SE, std::int32_t Opacity) override
     {
-        refused = !Report_Not_Built("Writing images into 3D scenes");
+        s.bitmap(Parent, Name, File, Transparent, Transparent_Color, Tolerance, SW, NW, NE, SE, Opacity);
     }
-    bool drape(TScene_Element*, const std::string&, const std::string&, const std::string&, std::int32_t, bool,
-               double, double, double, double, bool, TColor, std::int32_t, const std::string&, double,
-               std::int32_t) override
+    bool drape(TScene_Element* Parent, const std::string& Image, const std::string& Layer, const std::string& World,
+               std::int32_t Method, bool Auto_World, double X_Min, double Y_Min, double X_Max, double Y_Max,
+               bool Transparent, TColor Transparent_Color, std::int32_t Tolerance, const std::string& Grid_Name,
+               double Offset, std::int32_t Opacity) override
     {
-        refused = !Report_Not_Built("Writing images into 3D scenes");
-        return !refused;
+        if (s.drape(Parent, Image, Layer, World, Method, Auto_World, X_Min, Y_Min, X_Max, Y_Max, Transparent,
+                    Transparent_Color, Tolerance, Grid_Name, Offset, Opacity))
+            return true;
+        refused = true;
+        return false;
     }
     bool Complete() const override { return !refused; }
 

@@ -60,8 +60,7 @@ public:
     virtual bool Complete() const { return true; }
 };
 
-// The calls on a scene writer. Images have no writer yet: each one reports "Writing images into 3D
-// scenes is not built yet." and the conversion fails.
+// The calls on a scene writer; a drape the writer cannot make fails the conversion.
 std::unique_ptr<TScene_Calls> Zb3D_Scene_Calls(Zb3D_Object& Scene);
 
 class TZb3DSurface : public TVNSurface {

@@ -313,7 +313,7 @@ TEST_F(Zb2D_To_3D, AStoredDocumentIsWrittenByLayer)
     EXPECT_FALSE(converter.Float(tmp.file("none.Vn2D"), 50, false, Font3d{"Arial", 10, 0}, "x"));
     EXPECT_FALSE(converter.Drape(file, tmp.file("none.VnGrd"), false, 0, false, Font3d{"Arial", 10, 0}, "x"));
 
-    // The executor's step writes into a real scene; an image, which has no writer yet, fails it.
+    // The executor's step writes into a real scene, images included.
     TOutput_Services services;
     Install_Diagram_To_3D(services);
     Write_Opt_Double(nullptr, "FLOAT", "ELEVATION", 50);
@@ -325,9 +325,17 @@ TEST_F(Zb2D_To_3D, AStoredDocumentIsWrittenByLayer)
     EXPECT_TRUE(top.find_child_by_attribute("GROUP", "Name", "Roads").child("POLYLINE"));
     std::unique_ptr<TScene_Calls> calls = Zb3D_Scene_Calls(written);
     EXPECT_TRUE(calls->Complete());
-    calls->bitmap(written.DataNode, "x", "x.png", false, 0, 0, {}, {}, {}, {}, 100);
+    const std::string png = tmp.file("x.png");
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(QString::fromStdString(png)));
+    calls->bitmap(written.DataNode, "x", png, false, 0, 0, {0, 0, 50}, {0, 4, 50}, {4, 4, 50}, {4, 0, 50}, 100);
+    EXPECT_TRUE(calls->Complete());
+    EXPECT_TRUE(written.DataNode->Node.child("BITMAP"));
+    // A drape over a grid that is not there writes nothing and fails the conversion.
+    EXPECT_FALSE(calls->drape(written.DataNode, png, "x", "", 0, true, 0, 0, 4, 4, false, 0, 0,
+                              tmp.file("none.VnGrd"), 0, 100));
     EXPECT_FALSE(calls->Complete());
-    EXPECT_TRUE(log.Has("Error: Writing images into 3D scenes is not built yet."));
 }
 
 }  // namespace
