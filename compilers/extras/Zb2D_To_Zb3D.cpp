@@ -2,7 +2,7 @@
 
 #include "Zembra3D/Zb3D_Object.h"
 #include "commands/Output_Services.h"
-#include "core/Atomic_Output.h"
+#include "core/EnRasterTools.h"
 #include "core/VNFiles_OS.h"
 #include "gridding/VN_Grid.h"
 #include "modelling/Model_Checks.h"
@@ -10,12 +10,10 @@
 #include "plot2d/ZbHeader7.h"
 #include "symbols/SymbolFile.h"
 #include "platform/Exceptions.h"
-#include "platform/MemoryStream.h"
 #include "settings/Logger.h"
 #include "settings/ProjectData.h"
 #include "settings/Settings.h"
 
-#include <QBuffer>
 #include <QImage>
 
 #include <algorithm>
@@ -361,13 +359,8 @@ void TZb3DSurface::Plot_Raster(std::int64_t Alayer, const TXYArray& Vertices, co
     if (folder.empty()) return;
     // The layer name is a file-name part only: it cannot reach outside the project folder.
     const std::string file = Next_Numbered_File_Name(Build_Safe_File_Name(folder, "3D", layer, "png"), 3);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!With_Transparent_Color(raster, transparent, transparent_color).save(&buffer, "PNG")) return;
     try {
-        TMemoryStream stream(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-        Atomic_Write_Stream(file, &stream, "2D-to-3D raster image");
+        Write_Image_Bytes(file, Encode_With_Qt(With_Transparent_Color(raster, transparent, transparent_color), "PNG"));
     } catch (const Exception& e) {
         Current_Logger->Add(std::string("Warning: ") + e.what());
         return;
