@@ -183,7 +183,7 @@ bool T3DMorphModel::InitMorphModel()
 {
     if (!Start(*this, [this] { UpdateGridColors(); })) return false;
     ReadModel();
-    Abs_GMin = FGMin, Abs_GMax = FGMax;
+    Abs_GMin = FGMin, Abs_GMax = FGMax, Abs_GRange = FGMax - FGMin;
     return true;
 }
 
