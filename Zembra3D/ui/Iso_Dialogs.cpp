@@ -99,6 +99,11 @@ QWidget* TModel_Dialog_Base::Buttons()
     return row;
 }
 
+void TModel_Dialog_Base::ApplyBtnClick()
+{
+    if (Apply()) UpdateForm();
+}
+
 void TModel_Dialog_Base::CloseBtnClick()
 {
     try {

@@ -46,7 +46,8 @@ public:
     // Apply; false when one of its checks stopped it.
     virtual bool Apply() = 0;
     virtual void UpdateForm() = 0;
-    void ApplyBtnClick() { Apply(); }
+    // Apply, then the form shows the item as it now is.
+    void ApplyBtnClick();
     // Applies (a failed check does not keep the dialog open), then closes.
     void CloseBtnClick();
     void ColorOpsBtnClick();

@@ -1,14 +1,11 @@
 // Iso-surface and morph items read from elements the scene writer makes, with models in their
 // own files: the surface and its X level are drawn through the drawing interface, the level is
 // clamped, the morph frames run from the first model exactly to the last and back, the report
-// and captions; each element survives write -> read -> write unchanged and xmllint accepts it;
-// their option dialogs report that they are not built yet.
+// and captions; each element survives write -> read -> write unchanged and xmllint accepts it.
+// Their option dialogs are tested on a viewer (ui/IsoDialogsTest.cpp).
 
 #include "Zembra3D/Zb3D_Morph_Model.h"
-#include "Zembra3D/Scene_Tree_Rules.h"
 #include "Zembra3D/Zb3D_Object.h"
-#include "Zembra3D/Zb3D_View.h"
-#include "platform/Exceptions.h"
 
 #include "core/Conversions.h"
 #include "modelling/Solid_Core.h"
@@ -288,27 +285,3 @@ TEST_F(Iso_Items, Morph_Report_And_Captions)
 }
 
 }  // namespace
-
-TEST(Iso_Item_Dialogs, OptionsOfTheIsoAndMorphItemsAreNotBuiltYet)
-{
-    TZb3D_View v;
-    struct Case {
-        T3DKey key;
-        const char* message;
-    };
-    for (const Case c : {Case{tdIsoSurface, "Show_Iso_Options is not built yet"},
-                         Case{tdXIsoSurface, "Show_Iso_Options is not built yet"},
-                         Case{tdMorphModel, "Show_Morph_Model_Options is not built yet"},
-                         Case{tdMorphVoxel, "Show_Voxel_Morph_Options is not built yet"}}) {
-        TScene_Memory_Node* n = v.Tree().Add(v.Data_Node());
-        const TScene_Item_Reader* reader = Find_Scene_Reader(c.key);
-        ASSERT_TRUE(reader) << c.key;
-        n->SetItem(reader->Create(c.key, n));
-        try {
-            Open_Item_Dialog(v, n);
-            ADD_FAILURE() << c.key << ": an unbuilt dialog reported success";
-        } catch (const Exception& e) {
-            EXPECT_STREQ(e.what(), c.message);
-        }
-    }
-}
