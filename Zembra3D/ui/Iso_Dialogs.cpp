@@ -101,7 +101,11 @@ QWidget* TModel_Dialog_Base::Buttons()
 
 void TModel_Dialog_Base::ApplyBtnClick()
 {
-    if (Apply()) UpdateForm();
+    try {
+        if (Apply()) UpdateForm();
+    } catch (const std::exception& e) {
+        Message_Dlg(e.what(), mtError, {mbOK});
+    }
 }
 
 void TModel_Dialog_Base::CloseBtnClick()
@@ -172,6 +176,12 @@ void TModel_Dialog_Base::Show_Caption(const std::string& Volume)
     std::string caption = Title + " - " + Node_Text();
     if (!Volume.empty()) caption += " - Volume = " + Volume;
     setWindowTitle(QString::fromStdString(caption));
+    // A docked dialog shows its caption on its tab.
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+        if (auto* tabs = dynamic_cast<QTabWidget*>(w)) {
+            if (const int i = tabs->indexOf(this); i >= 0) tabs->setTabText(i, windowTitle());
+            break;
+        }
 }
 
 QLineEdit* TModel_Dialog_Base::Number_Edit(QWidget* Parent, const char* Name)
@@ -282,6 +292,12 @@ void TIso_Level_Dialog::LevelSldr_End_Drag()
         Message_Dlg(e.what(), mtError, {mbOK});
     }
     UpdateForm();
+}
+
+void TIso_Level_Dialog::showEvent(QShowEvent* e)
+{
+    TModel_Dialog_Base::showEvent(e);
+    if (FilterGb->isEnabled()) Level_TrackBar->setFocus();
 }
 
 bool TIso_Level_Dialog::eventFilter(QObject* Watched, QEvent* Event)
@@ -562,10 +578,8 @@ bool TIsoOpsFrm::Apply()
     const auto style = static_cast<TDrawStyle>(std::max(0, StyleCmb->currentIndex()));
     if (style != s.FDrawStyle) s.FDrawStyle = style, rebuild = true;
     s.LineWidth = static_cast<float>(LineWdSpEd->value());
-    // The triangles carry the opacity, so a new one rebuilds them.
-    const double opacity = TranspSpEd->value() / 100.0;
-    if (opacity != s.Transparency()) rebuild = true;
-    s.SetTransparency(opacity);
+    // A new opacity recolours the item by itself.
+    s.SetTransparency(TranspSpEd->value() / 100.0);
     if (Number(GMinEd, s.GMin) >= Number(GMaxEd, s.GMax)) {
         Warn("The minimum value must be less than the maximum value.", GMinEd);
         return false;

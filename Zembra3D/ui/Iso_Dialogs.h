@@ -122,6 +122,8 @@ public:
     QLineEdit* IntervalEd;
 
 protected:
+    // The level slider takes the keyboard.
+    void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 };
 

@@ -193,6 +193,8 @@ TEST_F(Iso_Dialogs, EachKindOpensItsDialogOncePerNodeAndOneMorphDialogOfEachClas
         QWidget* d = Open<QWidget>(c.key);
         ASSERT_TRUE(d) << c.key;
         EXPECT_EQ(Text(d).rfind(c.caption, 0), 0u) << Text(d);
+        TDockForm* dock = Dock_Form_Of(*frm);
+        EXPECT_EQ(dock->DockPc->tabText(dock->DockPc->indexOf(d)), d->windowTitle());
         // Asking again brings the same dialog forward.
         EXPECT_TRUE(Open_Item_Dialog(*frm, Node_Of(c.key)));
         EXPECT_EQ(frm->Find_Node_Dialog(Node_Of(c.key)), d);
@@ -245,6 +247,10 @@ TEST_F(Iso_Dialogs, ApplySetsTheLevelAndTheIntervalThenRecolours)
     EXPECT_FALSE(frm->fSaved);
     const int dec = Axis_Label_Decimals(iso.GMin, iso.GMax, 9);
     EXPECT_EQ(d->VolumePnl->text().toStdString(), Float_To_Text(iso.GetVolume(), dec));
+    // The triangles carry the opacity: a new one alone builds them again.
+    d->TranspSpEd->setValue(40);
+    d->ApplyBtn->click();
+    EXPECT_FLOAT_EQ(iso.Surface.Opacity, 0.4f);
 
     // The interval is checked only while something is contoured; a failed check writes nothing.
     struct Case {
@@ -295,6 +301,18 @@ TEST_F(Iso_Dialogs, ApplySetsTheLevelAndTheIntervalThenRecolours)
     d->ApplyBtn->click();
     EXPECT_DOUBLE_EQ(iso.GMin, 1);
     EXPECT_DOUBLE_EQ(iso.GRange, 6);
+
+    // "Close" applies; a failed check still closes the dialog.
+    QPointer<TIsoOpsFrm> open = d;
+    d->CapStyleCmb->setCurrentIndex(csContoured);
+    Type(d->IntervalEd, "0");
+    TScriptedDialogs dialogs;
+    dialogs.Expect(TDialogKind::dkMessage, "The contour interval must be a finite number greater than zero.", mrOk);
+    d->CloseBtn->click();
+    dialogs.Verify();
+    Settle();
+    EXPECT_FALSE(open);
+    EXPECT_EQ(iso.FCapStyle, csSolid);
 }
 
 TEST_F(Iso_Dialogs, TheSliderAppliesWhenReleasedAndTheVolumeFollowsShowVolume)
