@@ -189,10 +189,8 @@ bool TMorphModOpsFrm::Apply()
     const auto style = static_cast<TDrawStyle>(std::max(0, StyleCmb->currentIndex()));
     if (style != m.FDrawStyle) m.FDrawStyle = style, changed = true;
     m.LineWidth = static_cast<float>(LineWdSpEd->value());
-    const double opacity = TranspSpEd->value() / 100.0;
-    // The triangles carry the opacity, so a new one rebuilds them.
-    if (opacity != m.Transparency()) changed = true;
-    m.SetTransparency(opacity);
+    // A new opacity recolours the item by itself.
+    m.SetTransparency(TranspSpEd->value() / 100.0);
     if (Number(GMinEd, m.GMin) >= Number(GMaxEd, m.GMax)) {
         Warn("The minimum value must be less than the maximum value.", GMinEd);
         return false;

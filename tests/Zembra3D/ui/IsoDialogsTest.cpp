@@ -247,7 +247,7 @@ TEST_F(Iso_Dialogs, ApplySetsTheLevelAndTheIntervalThenRecolours)
     EXPECT_FALSE(frm->fSaved);
     const int dec = Axis_Label_Decimals(iso.GMin, iso.GMax, 9);
     EXPECT_EQ(d->VolumePnl->text().toStdString(), Float_To_Text(iso.GetVolume(), dec));
-    // The triangles carry the opacity: a new one alone builds them again.
+    // The triangles carry the opacity.
     d->TranspSpEd->setValue(40);
     d->ApplyBtn->click();
     EXPECT_FLOAT_EQ(iso.Surface.Opacity, 0.4f);
