@@ -345,6 +345,14 @@ TEST_F(Iso_Dialogs, TheSliderAppliesWhenReleasedAndTheVolumeFollowsShowVolume)
     const int dec = Axis_Label_Decimals(iso.GMin, iso.GMax, 9);
     EXPECT_EQ(Text(d), "IsoSurface Options - Ball - Volume = " + Float_To_Text(iso.GetVolume(), dec));
 
+    // Slices are added by the solid model dialog's routine, which is not there yet.
+    {
+        TScriptedDialogs dialogs;
+        dialogs.Expect(TDialogKind::dkMessage, "is not built yet", mrOk);
+        d->AddSliceBtn->click();
+        dialogs.Verify();
+    }
+
     // A constant model leaves the level alone.
     d->close();
     Settle();
