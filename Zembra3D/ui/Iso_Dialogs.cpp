@@ -253,12 +253,7 @@ TIso_Level_Dialog::TIso_Level_Dialog(TZb3DFrm& owner, const std::string& title) 
     connect(ShowVolCb, &QCheckBox::clicked, this, [this] { UpdateForm(); });
 }
 
-T3DIsoSurface& TIso_Level_Dialog::Iso() const
-{
-    auto* iso = dynamic_cast<T3DIsoSurface*>(Data);
-    if (!iso) throw Exception("The item is not an iso-surface");
-    return *iso;
-}
+T3DIsoSurface& TIso_Level_Dialog::Iso() const { return Data_As<T3DIsoSurface>("an iso-surface"); }
 
 double TIso_Level_Dialog::Level_Slider_Value() const
 {

@@ -17,6 +17,7 @@
 #include "Zembra3D/Scene_Xml.h"
 #include "Zembra3D/ui/Dock_Form.h"
 #include "Zembra3D/ui/Scheme_Working_Copy.h"
+#include "platform/Exceptions.h"
 
 #include <QPointer>
 
@@ -64,6 +65,14 @@ public:
     void Show_Caption(const std::string& Volume);
     QLineEdit* Number_Edit(QWidget* Parent, const char* Name);
     std::string Node_Text() const;
+    // The item as the dialog's kind; raises with What when it is another.
+    template <class T>
+    T& Data_As(const char* What) const
+    {
+        auto* item = dynamic_cast<T*>(Data);
+        if (!item) throw Exception(std::string("The item is not ") + What);
+        return *item;
+    }
 
     std::string Title;
     TScheme_Working_Copy Scheme;

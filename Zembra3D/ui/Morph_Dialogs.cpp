@@ -107,12 +107,7 @@ TMorphModOpsFrm::TMorphModOpsFrm(TZb3DFrm& owner) : TIso_Level_Dialog(owner, "Mo
 
 TMorphModOpsFrm::~TMorphModOpsFrm() { Player->Halt(); }
 
-T3DMorphModel& TMorphModOpsFrm::Morph() const
-{
-    auto* m = dynamic_cast<T3DMorphModel*>(Data);
-    if (!m) throw Exception("The item is not a morph model");
-    return *m;
-}
+T3DMorphModel& TMorphModOpsFrm::Morph() const { return Data_As<T3DMorphModel>("a morph model"); }
 
 void TMorphModOpsFrm::Init()
 {
@@ -319,12 +314,7 @@ TSolidMorpOpsFrm::TSolidMorpOpsFrm(TZb3DFrm& owner) : TModel_Dialog_Base(owner, 
 
 TSolidMorpOpsFrm::~TSolidMorpOpsFrm() { Player->Halt(); }
 
-TZb3DVoxelMorph& TSolidMorpOpsFrm::Morph() const
-{
-    auto* m = dynamic_cast<TZb3DVoxelMorph*>(Data);
-    if (!m) throw Exception("The item is not a solid model morph");
-    return *m;
-}
+TZb3DVoxelMorph& TSolidMorpOpsFrm::Morph() const { return Data_As<TZb3DVoxelMorph>("a solid model morph"); }
 
 void TSolidMorpOpsFrm::Init()
 {

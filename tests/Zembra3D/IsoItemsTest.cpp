@@ -9,6 +9,7 @@
 
 #include "core/Conversions.h"
 #include "modelling/Solid_Core.h"
+#include "tests/Zembra3D/Cube_Model_File.h"
 #include "tests/Zembra3D/Recording_Draw.h"
 #include "tests/Zembra3D/Scene_Fragment.h"
 #include "tests/Zembra3D/Scene_Writer_Env.h"
@@ -27,17 +28,8 @@ protected:
     // An n x n x n model of spacing 1 from the origin, saved as name in the test folder.
     std::string Save(const std::string& name, int n, const std::function<double(int, int, int)>& f)
     {
-        TSolid s;
-        s.X_Min = s.Y_Min = s.Z_Min = 0;
-        s.X_Max = s.Y_Max = s.Z_Max = n - 1;
-        s.X_Spacing = s.Y_Spacing = s.Z_Spacing = 1;
-        s.X_Nodes = s.Y_Nodes = s.Z_Nodes = n;
-        s.Initialize(0);
-        for (int x = 0; x < n; ++x)
-            for (int y = 0; y < n; ++y)
-                for (int z = 0; z < n; ++z) s.Save_Node(x, y, z, static_cast<float>(f(x, y, z)));
-        std::string path = tmp.dir() + name;
-        EXPECT_TRUE(s.Save_Model(path));
+        const std::string path = tmp.dir() + name;
+        Save_Cube_Model(path, n, f);
         return path;
     }
     // The element as a one-item group, with step and model names made full paths.

@@ -24,6 +24,7 @@
 #include "plot2d/ui/Item_Dialogs.h"
 #include "settings/Settings.h"
 #include "settings/ui/Color_Button.h"
+#include "tests/Zembra3D/Cube_Model_File.h"
 #include "tests/Zembra3D/ui/Shown_Frame.h"
 #include "tests/common/When_Shown.h"
 #include "tests/platform/DbTestUtil.h"
@@ -109,17 +110,8 @@ protected:
     }
     std::string Save(const std::string& name, int n, const std::function<double(int, int, int)>& f)
     {
-        TSolid s;
-        s.X_Min = s.Y_Min = s.Z_Min = 0;
-        s.X_Max = s.Y_Max = s.Z_Max = n - 1;
-        s.X_Spacing = s.Y_Spacing = s.Z_Spacing = 1;
-        s.X_Nodes = s.Y_Nodes = s.Z_Nodes = n;
-        s.Initialize(0);
-        for (int x = 0; x < n; ++x)
-            for (int y = 0; y < n; ++y)
-                for (int z = 0; z < n; ++z) s.Save_Node(x, y, z, static_cast<float>(f(x, y, z)));
         const std::string path = tmp.dir() + name;
-        EXPECT_TRUE(s.Save_Model(path));
+        Save_Cube_Model(path, n, f);
         return path;
     }
     static void Settle()
