@@ -39,6 +39,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -433,6 +434,16 @@ TEST_F(Iso_Dialogs, ThePlayerStepsPlaysAtTheFrameRateAndStopsAtTheLastFrame)
         EXPECT_FALSE(p->PlayTimer->isActive());
         EXPECT_TRUE(p->StopSb->isChecked());
         EXPECT_EQ(p->FrameLbl->text().toInt(), last);
+        // The timer itself drives the same ticks: at 1000 frames a second it is soon through.
+        p->RewindSb->click();
+        Write_Opt_Int(nullptr, "ANIMATOR", "FPS", 1000);
+        p->PlaySb->click();
+        QElapsedTimer wait;
+        wait.start();
+        while (p->PlayTimer->isActive() && wait.elapsed() < 5000) QApplication::processEvents();
+        EXPECT_FALSE(p->PlayTimer->isActive());
+        EXPECT_EQ(item->FrameCounter(), last);
+        EXPECT_TRUE(p->StopSb->isChecked());
         // Looping starts over at the first frame and keeps playing.
         p->RepeatCb->setChecked(true);
         p->PlaySb->click();
