@@ -562,6 +562,27 @@ TEST_F(Iso_Dialogs, CreateVideoSavesEveryFrameAndMakesTheVideo)
         Settle();
     }
     EXPECT_EQ(asked, 2);
+    // A frame that cannot be saved ends the loop with the failure; the video maker still runs.
+    std::filesystem::remove(movie);
+    const std::string blocked = Animation_Frames::Animation_Frames_Folder() + "frame00001.png";
+    std::filesystem::remove(blocked);
+    std::filesystem::create_directories(blocked + "/in_the_way");
+    for (const bool voxels : {false, true}) {
+        auto* d = voxels ? static_cast<TModel_Dialog_Base*>(Open<TSolidMorpOpsFrm>(tdMorphVoxel))
+                         : static_cast<TModel_Dialog_Base*>(Open<TMorphModOpsFrm>(tdMorphModel));
+        ASSERT_TRUE(d);
+        TMorph_Player* p = voxels ? static_cast<TSolidMorpOpsFrm*>(d)->Player : static_cast<TMorphModOpsFrm*>(d)->Player;
+        TScriptedDialogs dialogs;
+        dialogs.Expect(TDialogKind::dkMessage,
+                       voxels ? ": Unable to create the frame." : ": Unable to create the animation frame.", mrOk);
+        p->AVIBtn->click();
+        dialogs.Verify();
+        EXPECT_EQ(dynamic_cast<TMorph_State*>(d->Data)->FrameCounter(), 1);
+        EXPECT_FALSE(std::filesystem::exists(movie));
+        d->CloseBtn->click();
+        Settle();
+    }
+    std::filesystem::remove_all(blocked);
     // Without the animation output page the video is refused and nothing is saved.
     Morph_Video_Options_Window() = saved;
     std::filesystem::remove(movie);
