@@ -444,7 +444,9 @@ TEST_F(Iso_Dialogs, ThePlayerStepsPlaysAtTheFrameRateAndStopsAtTheLastFrame)
         EXPECT_FALSE(p->PlayTimer->isActive());
         EXPECT_EQ(item->FrameCounter(), last);
         EXPECT_TRUE(p->StopSb->isChecked());
-        // Looping starts over at the first frame and keeps playing.
+        // Looping starts over at the first frame and keeps playing (slowly, so that only the
+        // tick driven here runs).
+        Write_Opt_Int(nullptr, "ANIMATOR", "FPS", 1);
         p->RepeatCb->setChecked(true);
         p->PlaySb->click();
         p->PlayTimerTimer();
