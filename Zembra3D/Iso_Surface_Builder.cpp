@@ -1,8 +1,12 @@
 #include "Zembra3D/Iso_Surface_Builder.h"
 
+#include "core/VN_MultiThread.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <utility>
 
 namespace {
 
@@ -104,6 +108,24 @@ TVector3 Along(const TVector3& a, const TVector3& b, double t)
 // A table whose classes overlap could send the band splitting round forever.
 constexpr int Split_Depth_Limit = 4096;
 
+// Below this many cells (or vertices to smooth) a walk is not worth handing to the pool.
+constexpr long long Parallel_Cells = 1 << 16;
+constexpr std::size_t Smooth_Chunk = 1 << 15;
+
+// The x planes of cells a walk visits, kept within the lattice.
+std::pair<int, int> Walk_Planes_Of(const TIso_Walk& W, const TIso_Lattice& L)
+{
+    return {std::max(W.XStart, 0), std::min(W.XNodes, L.XNodes) - 2};
+}
+
+long long Walk_Cells(const TIso_Walk& W, const TIso_Lattice& L)
+{
+    const auto [first, last] = Walk_Planes_Of(W, L);
+    const long long nx = last - first + 1, ny = std::min(W.YNodes, L.YNodes) - 1 - std::max(W.YStart, 0),
+                    nz = std::min(W.ZNodes, L.ZNodes) - 1 - std::max(W.ZStart, 0);
+    return nx > 0 && ny > 0 && nz > 0 ? nx * ny * nz : 0;
+}
+
 }  // namespace
 
 const TIso_Case& Iso_Case(int index) { return Cases[index & 15]; }
@@ -172,14 +194,23 @@ bool TIso_Builder::Build(const TIso_Lattice& L, const TIso_Walk& full, const TCu
     Tris.clear(), TriColor.clear(), TriNormal.clear(), TriValue.clear();
     if (!L.Values || L.XNodes <= 0 || L.YNodes <= 0 || L.ZNodes <= 0) return false;
     L_ = &L;
+    std::vector<TIso_Walk> blocks;
     if (Cut) {
-        for (const TIso_Walk& w : Cutout_Walk_Blocks(full, *Cut, L.XNodes, L.YNodes, L.ZNodes)) Walk(w);
+        const std::array<TIso_Walk, 3> b = Cutout_Walk_Blocks(full, *Cut, L.XNodes, L.YNodes, L.ZNodes);
+        blocks.assign(b.begin(), b.end());
     } else {
-        Walk(full);
+        blocks.push_back(full);
     }
-    const std::size_t n = static_cast<std::size_t>(TriCount);
-    Tris.resize(3 * n), TriColor.resize(3 * n), TriNormal.resize(3 * n), TriValue.resize(n);
-    Tris.shrink_to_fit(), TriColor.shrink_to_fit(), TriNormal.shrink_to_fit(), TriValue.shrink_to_fit();
+    long long cells = 0;
+    for (const TIso_Walk& w : blocks) cells += Walk_Cells(w, L);
+    if (cells >= Parallel_Cells && Get_Thread_Pool()->Workers() > 1) {
+        Walk_Parallel(blocks);
+    } else {
+        for (const TIso_Walk& w : blocks) Walk(w);
+        const std::size_t n = static_cast<std::size_t>(TriCount);
+        Tris.resize(3 * n), TriColor.resize(3 * n), TriNormal.resize(3 * n), TriValue.resize(n);
+        Tris.shrink_to_fit(), TriColor.shrink_to_fit(), TriNormal.shrink_to_fit(), TriValue.shrink_to_fit();
+    }
     if (TriCount > 0) SmoothNormals();
     L_ = nullptr;
     return TriCount > 0;
@@ -187,34 +218,102 @@ bool TIso_Builder::Build(const TIso_Lattice& L, const TIso_Walk& full, const TCu
 
 void TIso_Builder::Walk(const TIso_Walk& W)
 {
+    const auto [first, last] = Walk_Planes_Of(W, *L_);
+    Walk_Planes(W, first, last);
+}
+
+void TIso_Builder::Walk_Planes(const TIso_Walk& W, int first, int last)
+{
     // The walk never reads past the lattice, whatever bounds it is given.
     W_ = W;
-    const int xe = std::min(W.XNodes, L_->XNodes) - 2, ye = std::min(W.YNodes, L_->YNodes) - 2,
-              ze = std::min(W.ZNodes, L_->ZNodes) - 2;
-    for (int x = std::max(W.XStart, 0); x <= xe; ++x)
-        for (int y = std::max(W.YStart, 0); y <= ye; ++y)
-            for (int z = std::max(W.ZStart, 0); z <= ze; ++z) ProcessCube(x, y, z);
+    const TIso_Lattice& L = *L_;
+    const int ye = std::min(W.YNodes, L.YNodes) - 2, ze = std::min(W.ZNodes, L.ZNodes) - 2, zs = std::max(W.ZStart, 0);
+    const bool caps = CapStyle != csNone;
+    const double level = IsoLevel;
+    for (int x = first; x <= last; ++x)
+        for (int y = std::max(W.YStart, 0); y <= ye; ++y) {
+            // Most cells lie wholly on one side of the level and make nothing: the four node
+            // columns of the cell row are read once to pass them by, and ProcessCube sees the rest.
+            const double* c[4] = {&L.Values[(static_cast<std::size_t>(x) * L.YNodes + y) * L.ZNodes],
+                                  &L.Values[(static_cast<std::size_t>(x + 1) * L.YNodes + y) * L.ZNodes],
+                                  &L.Values[(static_cast<std::size_t>(x) * L.YNodes + y + 1) * L.ZNodes],
+                                  &L.Values[(static_cast<std::size_t>(x + 1) * L.YNodes + y + 1) * L.ZNodes]};
+            const auto above = [&](int z) {
+                return (c[0][z] >= level) + (c[1][z] >= level) + (c[2][z] >= level) + (c[3][z] >= level);
+            };
+            const bool side = caps && (x == W.XStart || x == W.XNodes - 2 || y == W.YStart || y == W.YNodes - 2);
+            int low = zs <= ze ? above(zs) : 0;
+            for (int z = zs; z <= ze; ++z) {
+                const int high = above(z + 1), count = low + high;
+                low = high;
+                if ((count != 0 && count != 8) || side || (caps && (z == W.ZStart || z == W.ZNodes - 2)))
+                    ProcessCube(x, y, z);
+            }
+        }
+}
+
+void TIso_Builder::Walk_Parallel(const std::vector<TIso_Walk>& blocks)
+{
+    struct TPlane {
+        TIso_Walk W;
+        int X;
+    };
+    std::vector<TPlane> planes;
+    for (const TIso_Walk& w : blocks) {
+        const auto [first, last] = Walk_Planes_Of(w, *L_);
+        for (int x = first; x <= last; ++x) planes.push_back({w, x});
+    }
+    // Each plane into a builder of its own with this one's settings and empty arrays.
+    std::vector<TIso_Builder> parts(planes.size(), *this);
+    const std::shared_ptr<TThread_Pool> pool = Get_Thread_Pool();
+    const int count = static_cast<int>(planes.size());
+    pool->For(0, count - 1, [&](int k) {
+        const TPlane& p = planes[static_cast<std::size_t>(k)];
+        parts[static_cast<std::size_t>(k)].Walk_Planes(p.W, p.X, p.X);
+    });
+    // Joined in walk order, at exactly the length a single walk trims its arrays to.
+    std::vector<std::size_t> at(planes.size() + 1, 0);
+    for (std::size_t k = 0; k < parts.size(); ++k) at[k + 1] = at[k] + static_cast<std::size_t>(parts[k].TriCount);
+    const std::size_t n = at.back();
+    Tris.resize(3 * n), TriColor.resize(3 * n), TriNormal.resize(3 * n), TriValue.resize(n);
+    pool->For(0, count - 1, [&](int k) {
+        TIso_Builder& p = parts[static_cast<std::size_t>(k)];
+        const std::size_t t = at[static_cast<std::size_t>(k)], m = static_cast<std::size_t>(p.TriCount);
+        std::copy_n(p.Tris.begin(), 3 * m, Tris.begin() + static_cast<std::ptrdiff_t>(3 * t));
+        std::copy_n(p.TriColor.begin(), 3 * m, TriColor.begin() + static_cast<std::ptrdiff_t>(3 * t));
+        std::copy_n(p.TriNormal.begin(), 3 * m, TriNormal.begin() + static_cast<std::ptrdiff_t>(3 * t));
+        std::copy_n(p.TriValue.begin(), m, TriValue.begin() + static_cast<std::ptrdiff_t>(t));
+        p = TIso_Builder{};
+    });
+    TriCount = static_cast<int>(n);
 }
 
 void TIso_Builder::ProcessCube(int x, int y, int z)
 {
     const TIso_Lattice& L = *L_;
-    TVector3 P[8];
     double v[8];
+    int above = 0;
+    for (int c = 0; c < 8; ++c) {
+        v[c] = L.At(x + Corner[c][0], y + Corner[c][1], z + Corner[c][2]);
+        above += v[c] >= IsoLevel;
+    }
+    // All corners on one side: every tetrahedron is case 0 or 15.
+    const bool crossed = above != 0 && above != 8;
+    const bool cap = CapStyle != csNone && (x == W_.XStart || x == W_.XNodes - 2 || y == W_.YStart ||
+                                            y == W_.YNodes - 2 || z == W_.ZStart || z == W_.ZNodes - 2);
+    if (!crossed && !cap) return;
+    TVector3 P[8];
     for (int c = 0; c < 8; ++c) {
         const int i = x + Corner[c][0], j = y + Corner[c][1], k = z + Corner[c][2];
         P[c] = {L.XMin + i * L.XSpacing, L.YMin + j * L.YSpacing, L.ZMin + k * L.ZSpacing};
-        v[c] = L.At(i, j, k);
     }
-    for (const auto& t : Tetra) {
-        const TVector3 tp[4] = {P[t[0]], P[t[1]], P[t[2]], P[t[3]]};
-        const double tv[4] = {v[t[0]], v[t[1]], v[t[2]], v[t[3]]};
-        ProcessTetrahedron(tp, tv);
-    }
-    if (CapStyle == csNone) return;
-    if (x == W_.XStart || x == W_.XNodes - 2 || y == W_.YStart || y == W_.YNodes - 2 || z == W_.ZStart ||
-        z == W_.ZNodes - 2)
-        AddCaps(x, y, z, P, v);
+    if (crossed)
+        for (const auto& t : Tetra) {
+            const TVector3 tp[4] = {P[t[0]], P[t[1]], P[t[2]], P[t[3]]};
+            const double tv[4] = {v[t[0]], v[t[1]], v[t[2]], v[t[3]]};
+            ProcessTetrahedron(tp, tv);
+        }
+    if (cap) AddCaps(x, y, z, P, v);
 }
 
 void TIso_Builder::ProcessTetrahedron(const TVector3 (&P)[4], const double (&v)[4])
@@ -392,11 +491,25 @@ void TIso_Builder::AddContouredCap(const TVector3* P, const double* v, int n, co
 
 void TIso_Builder::SmoothNormals()
 {
-    for (std::size_t k = 0; k < Tris.size(); ++k) {
-        if (Axis_Normal(TriNormal[k])) continue;
-        TFVector3 n = TriNormal[k];
-        if (GradientNormal(Tris[k], n)) TriNormal[k] = n;
+    const auto smooth = [this](std::size_t first, std::size_t end) {
+        for (std::size_t k = first; k < end; ++k) {
+            if (Axis_Normal(TriNormal[k])) continue;
+            TFVector3 n = TriNormal[k];
+            if (GradientNormal(Tris[k], n)) TriNormal[k] = n;
+        }
+    };
+    // Each vertex on its own: the same normals in any number of pieces.
+    const std::size_t n = Tris.size();
+    const std::shared_ptr<TThread_Pool> pool = Get_Thread_Pool();
+    if (n <= Smooth_Chunk || pool->Workers() < 2) {
+        smooth(0, n);
+        return;
     }
+    const int parts = static_cast<int>((n + Smooth_Chunk - 1) / Smooth_Chunk);
+    pool->For(0, parts - 1, [&](int k) {
+        const std::size_t first = static_cast<std::size_t>(k) * Smooth_Chunk;
+        smooth(first, std::min(n, first + Smooth_Chunk));
+    });
 }
 
 bool TIso_Builder::GradientNormal(const TVector3& p, TFVector3& n) const
