@@ -210,8 +210,8 @@ bool TIso_Builder::Build(const TIso_Lattice& L, const TIso_Walk& full, const TCu
         const std::size_t n = static_cast<std::size_t>(TriCount);
         Tris.resize(3 * n), TriColor.resize(3 * n), TriNormal.resize(3 * n), TriValue.resize(n);
         Tris.shrink_to_fit(), TriColor.shrink_to_fit(), TriNormal.shrink_to_fit(), TriValue.shrink_to_fit();
+        if (TriCount > 0) SmoothNormals();
     }
-    if (TriCount > 0) SmoothNormals();
     L_ = nullptr;
     return TriCount > 0;
 }
@@ -269,7 +269,10 @@ void TIso_Builder::Walk_Parallel(const std::vector<TIso_Walk>& blocks)
     const int count = static_cast<int>(planes.size());
     pool->For(0, count - 1, [&](int k) {
         const TPlane& p = planes[static_cast<std::size_t>(k)];
-        parts[static_cast<std::size_t>(k)].Walk_Planes(p.W, p.X, p.X);
+        TIso_Builder& part = parts[static_cast<std::size_t>(k)];
+        part.Walk_Planes(p.W, p.X, p.X);
+        // Smoothed while the plane's triangles are at hand.
+        part.Smooth_Vertices(0, 3 * static_cast<std::size_t>(part.TriCount));
     });
     // Joined in walk order, at exactly the length a single walk trims its arrays to.
     std::vector<std::size_t> at(planes.size() + 1, 0);
@@ -491,25 +494,27 @@ void TIso_Builder::AddContouredCap(const TVector3* P, const double* v, int n, co
 
 void TIso_Builder::SmoothNormals()
 {
-    const auto smooth = [this](std::size_t first, std::size_t end) {
-        for (std::size_t k = first; k < end; ++k) {
-            if (Axis_Normal(TriNormal[k])) continue;
-            TFVector3 n = TriNormal[k];
-            if (GradientNormal(Tris[k], n)) TriNormal[k] = n;
-        }
-    };
     // Each vertex on its own: the same normals in any number of pieces.
     const std::size_t n = Tris.size();
     const std::shared_ptr<TThread_Pool> pool = Get_Thread_Pool();
     if (n <= Smooth_Chunk || pool->Workers() < 2) {
-        smooth(0, n);
+        Smooth_Vertices(0, n);
         return;
     }
     const int parts = static_cast<int>((n + Smooth_Chunk - 1) / Smooth_Chunk);
     pool->For(0, parts - 1, [&](int k) {
         const std::size_t first = static_cast<std::size_t>(k) * Smooth_Chunk;
-        smooth(first, std::min(n, first + Smooth_Chunk));
+        Smooth_Vertices(first, std::min(n, first + Smooth_Chunk));
     });
+}
+
+void TIso_Builder::Smooth_Vertices(std::size_t first, std::size_t end)
+{
+    for (std::size_t k = first; k < end; ++k) {
+        if (Axis_Normal(TriNormal[k])) continue;
+        TFVector3 n = TriNormal[k];
+        if (GradientNormal(Tris[k], n)) TriNormal[k] = n;
+    }
 }
 
 bool TIso_Builder::GradientNormal(const TVector3& p, TFVector3& n) const
@@ -524,10 +529,12 @@ bool TIso_Builder::GradientNormal(const TVector3& p, TFVector3& n) const
               k = std::clamp(static_cast<int>(std::floor(gz)), 0, L.ZNodes - 2);
     const double fx = std::clamp(gx - i, 0.0, 1.0), fy = std::clamp(gy - j, 0.0, 1.0), fz = std::clamp(gz - k, 0.0, 1.0);
     double c[2][2][2];
+    const std::size_t sx = static_cast<std::size_t>(L.YNodes) * L.ZNodes, sy = static_cast<std::size_t>(L.ZNodes);
+    const double* base = &L.Values[(static_cast<std::size_t>(i) * L.YNodes + j) * L.ZNodes + k];
     for (int a = 0; a < 2; ++a)
         for (int b = 0; b < 2; ++b)
             for (int d = 0; d < 2; ++d) {
-                c[a][b][d] = L.At(i + a, j + b, k + d);
+                c[a][b][d] = base[a * sx + b * sy + d];
                 if (Null(c[a][b][d])) return false;
             }
     const double dx = (((c[1][0][0] - c[0][0][0]) * (1 - fy) + (c[1][1][0] - c[0][1][0]) * fy) * (1 - fz) +

@@ -100,6 +100,8 @@ private:
     void Walk_Planes(const TIso_Walk& W, int first, int last);
     // Every plane of every block on the pool, joined in walk order.
     void Walk_Parallel(const std::vector<TIso_Walk>& blocks);
+    // SmoothNormals for vertices first .. end - 1.
+    void Smooth_Vertices(std::size_t first, std::size_t end);
     void AddCaps(int x, int y, int z, const TVector3 (&P)[8], const double (&v)[8]);
     void AddSolidCap(const TVector3* P, const double* v, int n, const TFVector3& N);
     void AddContouredCap(const TVector3* P, const double* v, int n, const TFVector3& N);
