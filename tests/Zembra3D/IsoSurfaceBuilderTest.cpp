@@ -287,8 +287,8 @@ bool Same_Bytes(const std::vector<T>& a, const std::vector<T>& b)
 
 TEST(Iso_Surface_Builder, Any_Number_Of_Workers_Gives_The_Same_Arrays)
 {
-    // Large enough to go to the pool: two blobs cut by the model's sides (caps), a pocket of null
-    // nodes (band splitting) and a tilt, on uneven spacings.
+    // Large enough to go to the pool in planes: two blobs cut by the model's sides (caps), a pocket
+    // of null nodes (band splitting) and a tilt, on uneven spacings.
     const int nx = 50, ny = 40, nz = 44;
     std::vector<double> values(static_cast<std::size_t>(nx) * ny * nz);
     for (int x = 0; x < nx; ++x)
@@ -300,7 +300,8 @@ TEST(Iso_Surface_Builder, Any_Number_Of_Workers_Gives_The_Same_Arrays)
                 values[(static_cast<std::size_t>(x) * ny + y) * nz + z] = v;
             }
     const TIso_Lattice lattice{nx, ny, nz, 100, 200, -50, 2.5, 2, 1.5, values.data()};
-    const TIso_Walk whole{0, nx, 0, ny, 0, nz};
+    // Too few cells for planes but enough vertices to smooth in pieces: short waves.
+    const Field waves(34, [](double x, double y, double z) { return 5 * std::sin(1.3 * x) * std::sin(1.1 * y + z) + 5; });
     TColorTable table;
     for (int k = 0; k < 6; ++k) table.Add({2.0 * k, 2.0 * k + 2, {0.1f * k, 0.5f, 1 - 0.1f * k, 1}});
     TCutout cut;
@@ -313,11 +314,13 @@ TEST(Iso_Surface_Builder, Any_Number_Of_Workers_Gives_The_Same_Arrays)
         TIsoStyle style;
         bool solid_scheme;
         const TCutout* cut;
+        const TIso_Lattice* lattice;
     };
     const Case cases[] = {
-        {"solid caps", csSolid, isSolid, true, nullptr},
-        {"bands in caps and around nulls", csContoured, isContoured, false, nullptr},
-        {"around a cut-out", csSolid, isContoured, true, &cut},
+        {"solid caps", csSolid, isSolid, true, nullptr, &lattice},
+        {"bands in caps and around nulls", csContoured, isContoured, false, nullptr, &lattice},
+        {"around a cut-out", csSolid, isContoured, true, &cut, &lattice},
+        {"short waves", csSolid, isSolid, true, nullptr, &waves.lattice},
     };
     for (const Case& c : cases) {
         const auto build = [&](int workers) {
@@ -325,7 +328,8 @@ TEST(Iso_Surface_Builder, Any_Number_Of_Workers_Gives_The_Same_Arrays)
             TIso_Builder b;
             b.IsoLevel = 3.1, b.CapStyle = c.caps, b.IsoStyle = c.style, b.SolidScheme = c.solid_scheme;
             b.ContourInterval = 1.5, b.GMax = 11, b.Opacity = 0.7f, b.Table = &table;
-            b.Build(lattice, whole, c.cut);
+            const TIso_Lattice& L = *c.lattice;
+            b.Build(L, {0, L.XNodes, 0, L.YNodes, 0, L.ZNodes}, c.cut);
             return b;
         };
         const TIso_Builder one = build(1);
