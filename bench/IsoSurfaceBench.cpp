@@ -3,8 +3,9 @@
 // skimage.measure.marching_cubes (python3-skimage, method "lewiner", which makes its normals from
 // the gradient too) on the same nodes, handed over as float32 (the field's values are rounded to
 // float first, so both sides read the same numbers). Prints the surface area and enclosed volume
-// of both (they must agree within 1 %), our time per worker count, the peak memory, skimage's
-// time and the ratio; the triangles of every worker count must be identical bit for bit.
+// of both (they must agree within 1 %), our time per worker count, the peak memory of both,
+// skimage's time and the ratio; the triangles of every worker count must be identical bit for bit
+// (compared by a digest of the arrays).
 // A plain program, not a test:
 //   cmake -S . -B build -DVANTREL_BUILD_BENCH=ON && cmake --build build --target bench_IsoSurfaceBench
 //   build/bench/bench_IsoSurfaceBench [--n N] [--runs N] [--level L] [--workers 1,4]
@@ -13,10 +14,11 @@
 #include "core/Private_Temp_Folder.h"
 #include "Zembra3D/Iso_Surface_Builder.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -30,7 +32,7 @@ struct TOptions {
 };
 
 const char* const Reference = R"PY(
-import sys, time, resource
+import sys, time
 import numpy as np
 from skimage import measure
 nx, ny, nz = int(sys.argv[2]), int(sys.argv[3]), int(sys.argv[4])
@@ -45,8 +47,9 @@ for r in range(runs):
 area = measure.mesh_surface_area(verts, faces)
 p, q, s = verts[faces[:, 0]].astype(np.float64), verts[faces[:, 1]].astype(np.float64), verts[faces[:, 2]].astype(np.float64)
 volume = abs(np.einsum('ij,ij->i', p, np.cross(q, s)).sum()) / 6
-print('%.6f %.9g %.9g %d %.0f' % (best, area, volume, len(faces),
-      resource.getrusage(resource.RUSAGE_SELF).ru_maxrss / 1024.0))
+# The high-water mark of this image (ru_maxrss would carry the launcher's over the exec).
+hwm = [float(l.split()[1]) for l in open('/proc/self/status') if l.startswith('VmHWM:')][0] / 1024.0
+print('%.6f %.9g %.9g %d %.0f' % (best, area, volume, len(faces), hwm))
 )PY";
 
 struct TField {
@@ -101,16 +104,22 @@ TMeasure Measure(const TIso_Builder& b)
     return m;
 }
 
-template <typename T>
-bool Same(const std::vector<T>& a, const std::vector<T>& b)
-{
-    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
-}
+// FNV-1a over the bytes of the four arrays: builds compare without keeping one another.
+struct TDigest {
+    std::uint64_t h = 1469598103934665603ull;
+    template <typename T>
+    void Add(const std::vector<T>& v)
+    {
+        const unsigned char* p = reinterpret_cast<const unsigned char*>(v.data());
+        for (std::size_t i = 0, n = v.size() * sizeof(T); i < n; ++i) h = (h ^ p[i]) * 1099511628211ull;
+    }
+};
 
-bool Same(const TIso_Builder& a, const TIso_Builder& b)
+std::uint64_t Digest(const TIso_Builder& b)
 {
-    return a.TriCount == b.TriCount && Same(a.Tris, b.Tris) && Same(a.TriNormal, b.TriNormal) &&
-           Same(a.TriColor, b.TriColor) && Same(a.TriValue, b.TriValue);
+    TDigest d;
+    d.Add(b.Tris), d.Add(b.TriNormal), d.Add(b.TriColor), d.Add(b.TriValue);
+    return d.h;
 }
 
 double Difference(double ours, double theirs) { return std::fabs(ours - theirs) / std::fabs(theirs); }
@@ -122,27 +131,47 @@ int Bench(const TOptions& o, const std::string& dir)
     std::printf("Iso-surface of three Gaussian blobs: %d x %d x %d nodes, spacings %g, %g, %g, level %g\n", L.XNodes,
                 L.YNodes, L.ZNodes, L.XSpacing, L.YSpacing, L.ZSpacing, o.level);
 
-    TIso_Builder first;
+    // Timed alone: the digest and the measures are taken after the clock stops.
     bool identical = true, built = true;
-    const bench::TPeak_Memory memory;
-    const bench::TWorker_Times times = bench::Time_Per_Worker_Count(o.runs, [&] {
-        TIso_Builder b;
-        b.IsoLevel = o.level;
-        b.CapStyle = csSolid;
-        built = b.Build(L, {0, L.XNodes, 0, L.YNodes, 0, L.ZNodes}, nullptr) && built;
-        if (first.TriCount == 0) first = std::move(b);
-        else identical = identical && Same(b, first);
-    });
+    std::uint64_t digest = 0;
+    int triangles = -1;
+    TMeasure ours;
+    bench::TWorker_Times times;
+    std::vector<double> peak_mb;
+    double start_mb = 0;
+    for (const int workers : bench::Worker_Counts()) {
+        Configure_Thread_Pool(workers);
+        // Each worker count from a trimmed heap, so that what the last one freed is not counted.
+        const bench::TPeak_Memory memory;
+        if (peak_mb.empty()) start_mb = memory.Start_MB();
+        double best = 1e300;
+        for (int r = 0; r < o.runs; ++r) {
+            TIso_Builder b;
+            b.IsoLevel = o.level;
+            b.CapStyle = csSolid;
+            const auto t0 = bench::Clock::now();
+            built = b.Build(L, {0, L.XNodes, 0, L.YNodes, 0, L.ZNodes}, nullptr) && built;
+            best = std::min(best, bench::Seconds_Since(t0));
+            const std::uint64_t d = Digest(b);
+            if (triangles < 0) triangles = b.TriCount, digest = d, ours = Measure(b);
+            else identical = identical && d == digest && b.TriCount == triangles;
+        }
+        times.workers.push_back(workers);
+        times.seconds.push_back(best);
+        peak_mb.push_back(memory.Peak_MB() - memory.Start_MB());
+    }
+    Configure_Thread_Pool(0);
     if (!built) {
         std::printf("  no surface at the level\n");
         return 1;
     }
-    const TMeasure ours = Measure(first);
-    std::printf("  ours: %d triangles, area %.6g, enclosed volume %.6g\n", first.TriCount, ours.area, ours.volume);
+    std::printf("  ours: %d triangles, area %.6g, enclosed volume %.6g\n", triangles, ours.area, ours.volume);
     times.Print("ours, seconds per worker count (walk, caps and gradient normals)");
-    std::printf("  peak memory: %.0f MB resident (%.0f MB above the %.0f MB the field and program hold)\n",
-                memory.Peak_MB(), memory.Peak_MB() - memory.Start_MB(), memory.Start_MB());
-    std::printf("  triangles of every worker count identical (vertices, normals, colours, values): %s\n",
+    std::printf("  peak memory of a build, above what the process held before it (%.0f MB with the field):",
+                start_mb);
+    for (std::size_t k = 0; k < peak_mb.size(); ++k) std::printf("  %d: %.0f MB", times.workers[k], peak_mb[k]);
+    std::printf("\n");
+    std::printf("  triangles of every worker count identical (digest of vertices, normals, colours, values): %s\n",
                 identical ? "yes" : "NO");
 
     {
