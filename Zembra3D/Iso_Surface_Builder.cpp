@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <utility>
@@ -230,22 +231,22 @@ void TIso_Builder::Walk_Planes(const TIso_Walk& W, int first, int last)
     const int ye = std::min(W.YNodes, L.YNodes) - 2, ze = std::min(W.ZNodes, L.ZNodes) - 2, zs = std::max(W.ZStart, 0);
     const bool caps = CapStyle != csNone;
     const double level = IsoLevel;
+    // Nodes at or above the level in each z layer of a row's four node columns.
+    std::vector<std::uint8_t> above(static_cast<std::size_t>(std::max(ze + 2, 0)));
     for (int x = first; x <= last; ++x)
         for (int y = std::max(W.YStart, 0); y <= ye; ++y) {
-            // Most cells lie wholly on one side of the level and make nothing: the four node
-            // columns of the cell row are read once to pass them by, and ProcessCube sees the rest.
-            const double* c[4] = {&L.Values[(static_cast<std::size_t>(x) * L.YNodes + y) * L.ZNodes],
-                                  &L.Values[(static_cast<std::size_t>(x + 1) * L.YNodes + y) * L.ZNodes],
-                                  &L.Values[(static_cast<std::size_t>(x) * L.YNodes + y + 1) * L.ZNodes],
-                                  &L.Values[(static_cast<std::size_t>(x + 1) * L.YNodes + y + 1) * L.ZNodes]};
-            const auto above = [&](int z) {
-                return (c[0][z] >= level) + (c[1][z] >= level) + (c[2][z] >= level) + (c[3][z] >= level);
-            };
+            // Most cells lie wholly on one side of the level and make nothing: the row's counts
+            // pass them by, and ProcessCube sees the rest.
+            const double* c0 = &L.Values[(static_cast<std::size_t>(x) * L.YNodes + y) * L.ZNodes];
+            const double* c1 = &L.Values[(static_cast<std::size_t>(x + 1) * L.YNodes + y) * L.ZNodes];
+            const double* c2 = &L.Values[(static_cast<std::size_t>(x) * L.YNodes + y + 1) * L.ZNodes];
+            const double* c3 = &L.Values[(static_cast<std::size_t>(x + 1) * L.YNodes + y + 1) * L.ZNodes];
+            for (int z = zs; z <= ze + 1; ++z)
+                above[static_cast<std::size_t>(z)] = static_cast<std::uint8_t>((c0[z] >= level) + (c1[z] >= level) +
+                                                                               (c2[z] >= level) + (c3[z] >= level));
             const bool side = caps && (x == W.XStart || x == W.XNodes - 2 || y == W.YStart || y == W.YNodes - 2);
-            int low = zs <= ze ? above(zs) : 0;
             for (int z = zs; z <= ze; ++z) {
-                const int high = above(z + 1), count = low + high;
-                low = high;
+                const int count = above[static_cast<std::size_t>(z)] + above[static_cast<std::size_t>(z) + 1];
                 if ((count != 0 && count != 8) || side || (caps && (z == W.ZStart || z == W.ZNodes - 2)))
                     ProcessCube(x, y, z);
             }

@@ -45,7 +45,7 @@ for r in range(runs):
     verts, faces, normals, values = measure.marching_cubes(V, level, spacing=(dx, dy, dz), method='lewiner')
     best = min(best, time.perf_counter() - t0)
 area = measure.mesh_surface_area(verts, faces)
-p, q, s = verts[faces[:, 0]].astype(np.float64), verts[faces[:, 1]].astype(np.float64), verts[faces[:, 2]].astype(np.float64)
+p, q, s = (verts[faces[:, k]].astype(np.float64) for k in range(3))
 volume = abs(np.einsum('ij,ij->i', p, np.cross(q, s)).sum()) / 6
 # The high-water mark of this image (ru_maxrss would carry the launcher's over the exec).
 hwm = [float(l.split()[1]) for l in open('/proc/self/status') if l.startswith('VmHWM:')][0] / 1024.0

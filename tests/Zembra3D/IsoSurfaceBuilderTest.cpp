@@ -301,7 +301,8 @@ TEST(Iso_Surface_Builder, Any_Number_Of_Workers_Gives_The_Same_Arrays)
             }
     const TIso_Lattice lattice{nx, ny, nz, 100, 200, -50, 2.5, 2, 1.5, values.data()};
     // Too few cells for planes but enough vertices to smooth in pieces: short waves.
-    const Field waves(34, [](double x, double y, double z) { return 5 * std::sin(1.3 * x) * std::sin(1.1 * y + z) + 5; });
+    const Field waves(34,
+                      [](double x, double y, double z) { return 5 * std::sin(1.3 * x) * std::sin(1.1 * y + z) + 5; });
     TColorTable table;
     for (int k = 0; k < 6; ++k) table.Add({2.0 * k, 2.0 * k + 2, {0.1f * k, 0.5f, 1 - 0.1f * k, 1}});
     TCutout cut;
