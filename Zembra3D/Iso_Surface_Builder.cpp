@@ -112,6 +112,8 @@ constexpr int Split_Depth_Limit = 4096;
 // Below this many cells (or vertices to smooth) a walk is not worth handing to the pool.
 constexpr long long Parallel_Cells = 1 << 16;
 constexpr std::size_t Smooth_Chunk = 1 << 15;
+// About this many cells make one item of a parallel walk.
+constexpr long long Piece_Cells = 1 << 14;
 
 // The x planes of cells a walk visits, kept within the lattice.
 std::pair<int, int> Walk_Planes_Of(const TIso_Walk& W, const TIso_Lattice& L)
@@ -220,63 +222,67 @@ bool TIso_Builder::Build(const TIso_Lattice& L, const TIso_Walk& full, const TCu
 void TIso_Builder::Walk(const TIso_Walk& W)
 {
     const auto [first, last] = Walk_Planes_Of(W, *L_);
-    Walk_Planes(W, first, last);
+    for (int x = first; x <= last; ++x) Walk_Rows(W, x, std::max(W.YStart, 0), std::min(W.YNodes, L_->YNodes) - 2);
 }
 
-void TIso_Builder::Walk_Planes(const TIso_Walk& W, int first, int last)
+void TIso_Builder::Walk_Rows(const TIso_Walk& W, int x, int first, int last)
 {
     // The walk never reads past the lattice, whatever bounds it is given.
     W_ = W;
     const TIso_Lattice& L = *L_;
-    const int ye = std::min(W.YNodes, L.YNodes) - 2, ze = std::min(W.ZNodes, L.ZNodes) - 2, zs = std::max(W.ZStart, 0);
+    const int ze = std::min(W.ZNodes, L.ZNodes) - 2, zs = std::max(W.ZStart, 0);
     const bool caps = CapStyle != csNone;
     const double level = IsoLevel;
     // Nodes at or above the level in each z layer of a row's four node columns.
     std::vector<std::uint8_t> above(static_cast<std::size_t>(std::max(ze + 2, 0)));
-    for (int x = first; x <= last; ++x)
-        for (int y = std::max(W.YStart, 0); y <= ye; ++y) {
-            // Most cells lie wholly on one side of the level and make nothing: the row's counts
-            // pass them by, and ProcessCube sees the rest.
-            const double* c0 = &L.Values[(static_cast<std::size_t>(x) * L.YNodes + y) * L.ZNodes];
-            const double* c1 = &L.Values[(static_cast<std::size_t>(x + 1) * L.YNodes + y) * L.ZNodes];
-            const double* c2 = &L.Values[(static_cast<std::size_t>(x) * L.YNodes + y + 1) * L.ZNodes];
-            const double* c3 = &L.Values[(static_cast<std::size_t>(x + 1) * L.YNodes + y + 1) * L.ZNodes];
-            for (int z = zs; z <= ze + 1; ++z)
-                above[static_cast<std::size_t>(z)] = static_cast<std::uint8_t>((c0[z] >= level) + (c1[z] >= level) +
-                                                                               (c2[z] >= level) + (c3[z] >= level));
-            const bool side = caps && (x == W.XStart || x == W.XNodes - 2 || y == W.YStart || y == W.YNodes - 2);
-            for (int z = zs; z <= ze; ++z) {
-                const int count = above[static_cast<std::size_t>(z)] + above[static_cast<std::size_t>(z) + 1];
-                if ((count != 0 && count != 8) || side || (caps && (z == W.ZStart || z == W.ZNodes - 2)))
-                    ProcessCube(x, y, z);
-            }
+    for (int y = first; y <= last; ++y) {
+        // Most cells lie wholly on one side of the level and make nothing: the row's counts
+        // pass them by, and ProcessCube sees the rest.
+        const double* c0 = &L.Values[(static_cast<std::size_t>(x) * L.YNodes + y) * L.ZNodes];
+        const double* c1 = &L.Values[(static_cast<std::size_t>(x + 1) * L.YNodes + y) * L.ZNodes];
+        const double* c2 = &L.Values[(static_cast<std::size_t>(x) * L.YNodes + y + 1) * L.ZNodes];
+        const double* c3 = &L.Values[(static_cast<std::size_t>(x + 1) * L.YNodes + y + 1) * L.ZNodes];
+        for (int z = zs; z <= ze + 1; ++z)
+            above[static_cast<std::size_t>(z)] = static_cast<std::uint8_t>((c0[z] >= level) + (c1[z] >= level) +
+                                                                           (c2[z] >= level) + (c3[z] >= level));
+        const bool side = caps && (x == W.XStart || x == W.XNodes - 2 || y == W.YStart || y == W.YNodes - 2);
+        for (int z = zs; z <= ze; ++z) {
+            const int count = above[static_cast<std::size_t>(z)] + above[static_cast<std::size_t>(z) + 1];
+            if ((count != 0 && count != 8) || side || (caps && (z == W.ZStart || z == W.ZNodes - 2)))
+                ProcessCube(x, y, z);
         }
+    }
 }
 
 void TIso_Builder::Walk_Parallel(const std::vector<TIso_Walk>& blocks)
 {
-    struct TPlane {
+    // Runs of cell rows within one x plane, in walk order.
+    struct TRows {
         TIso_Walk W;
-        int X;
+        int X, First, Last;
     };
-    std::vector<TPlane> planes;
+    std::vector<TRows> pieces;
     for (const TIso_Walk& w : blocks) {
         const auto [first, last] = Walk_Planes_Of(w, *L_);
-        for (int x = first; x <= last; ++x) planes.push_back({w, x});
+        const int ys = std::max(w.YStart, 0), ye = std::min(w.YNodes, L_->YNodes) - 2;
+        const long long row = std::max(1, std::min(w.ZNodes, L_->ZNodes) - 1 - std::max(w.ZStart, 0));
+        const int step = static_cast<int>(std::max(1LL, Piece_Cells / row));
+        for (int x = first; x <= last; ++x)
+            for (int y = ys; y <= ye; y += step) pieces.push_back({w, x, y, std::min(ye, y + step - 1)});
     }
-    // Each plane into a builder of its own with this one's settings and empty arrays.
-    std::vector<TIso_Builder> parts(planes.size(), *this);
+    // Each piece into a builder of its own with this one's settings and empty arrays.
+    std::vector<TIso_Builder> parts(pieces.size(), *this);
     const std::shared_ptr<TThread_Pool> pool = Get_Thread_Pool();
-    const int count = static_cast<int>(planes.size());
+    const int count = static_cast<int>(pieces.size());
     pool->For(0, count - 1, [&](int k) {
-        const TPlane& p = planes[static_cast<std::size_t>(k)];
+        const TRows& p = pieces[static_cast<std::size_t>(k)];
         TIso_Builder& part = parts[static_cast<std::size_t>(k)];
-        part.Walk_Planes(p.W, p.X, p.X);
-        // Smoothed while the plane's triangles are at hand.
+        part.Walk_Rows(p.W, p.X, p.First, p.Last);
+        // Smoothed while the piece's triangles are at hand.
         part.Smooth_Vertices(0, 3 * static_cast<std::size_t>(part.TriCount));
     });
     // Joined in walk order, at exactly the length a single walk trims its arrays to.
-    std::vector<std::size_t> at(planes.size() + 1, 0);
+    std::vector<std::size_t> at(pieces.size() + 1, 0);
     for (std::size_t k = 0; k < parts.size(); ++k) at[k + 1] = at[k] + static_cast<std::size_t>(parts[k].TriCount);
     const std::size_t n = at.back();
     Tris.resize(3 * n), TriColor.resize(3 * n), TriNormal.resize(3 * n), TriValue.resize(n);

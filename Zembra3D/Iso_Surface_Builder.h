@@ -12,8 +12,8 @@
 //
 // Geometry is held in drawing axes (X east, Y up, Z north); the lattice is in world axes.
 //
-// On a pool of several workers a large walk runs one x plane of cells per item, each into arrays
-// of its own, and the planes' triangles are joined in walk order afterwards; every cell's
+// On a pool of several workers a large walk runs a few rows of cells of one x plane per item,
+// each into arrays of its own, and the items' triangles are joined in walk order; every cell's
 // triangles depend on that cell alone, so the arrays come out the same bit for bit whatever the
 // number of workers.
 
@@ -96,9 +96,9 @@ public:
     T3DColor ValueColor(double value) const;
 
 private:
-    // The cells of planes x = first .. last of W, in walk order.
-    void Walk_Planes(const TIso_Walk& W, int first, int last);
-    // Every plane of every block on the pool, joined in walk order.
+    // The cells of rows y = first .. last of plane x of W, in walk order.
+    void Walk_Rows(const TIso_Walk& W, int x, int first, int last);
+    // Every block on the pool in runs of rows, joined in walk order.
     void Walk_Parallel(const std::vector<TIso_Walk>& blocks);
     // SmoothNormals for vertices first .. end - 1.
     void Smooth_Vertices(std::size_t first, std::size_t end);

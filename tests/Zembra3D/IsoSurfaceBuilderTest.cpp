@@ -287,8 +287,8 @@ bool Same_Bytes(const std::vector<T>& a, const std::vector<T>& b)
 
 TEST(Iso_Surface_Builder, Any_Number_Of_Workers_Gives_The_Same_Arrays)
 {
-    // Large enough to go to the pool in planes: two blobs cut by the model's sides (caps), a pocket
-    // of null nodes (band splitting) and a tilt, on uneven spacings.
+    // Large enough to go to the pool: two blobs cut by the model's sides (caps), a pocket of null
+    // nodes (band splitting) and a tilt, on uneven spacings.
     const int nx = 50, ny = 40, nz = 44;
     std::vector<double> values(static_cast<std::size_t>(nx) * ny * nz);
     for (int x = 0; x < nx; ++x)
@@ -300,7 +300,16 @@ TEST(Iso_Surface_Builder, Any_Number_Of_Workers_Gives_The_Same_Arrays)
                 values[(static_cast<std::size_t>(x) * ny + y) * nz + z] = v;
             }
     const TIso_Lattice lattice{nx, ny, nz, 100, 200, -50, 2.5, 2, 1.5, values.data()};
-    // Too few cells for planes but enough vertices to smooth in pieces: short waves.
+    // Thin in x: a plane's rows go to the pool in several items. A tube along x, cut by both x sides.
+    const int ty = 150, tz = 160;
+    std::vector<double> tube(static_cast<std::size_t>(4) * ty * tz);
+    for (int x = 0; x < 4; ++x)
+        for (int y = 0; y < ty; ++y)
+            for (int z = 0; z < tz; ++z)
+                tube[(static_cast<std::size_t>(x) * ty + y) * tz + z] =
+                    10 * std::exp(-((y - 70.3) * (y - 70.3) + (z - 80.6) * (z - 80.6)) / 800) + 0.3 * x;
+    const TIso_Lattice thin{4, ty, tz, 0, 0, 0, 3, 1, 1, tube.data()};
+    // Too few cells for the pool but enough vertices to smooth in pieces: short waves.
     const Field waves(34,
                       [](double x, double y, double z) { return 5 * std::sin(1.3 * x) * std::sin(1.1 * y + z) + 5; });
     TColorTable table;
@@ -321,6 +330,7 @@ TEST(Iso_Surface_Builder, Any_Number_Of_Workers_Gives_The_Same_Arrays)
         {"solid caps", csSolid, isSolid, true, nullptr, &lattice},
         {"bands in caps and around nulls", csContoured, isContoured, false, nullptr, &lattice},
         {"around a cut-out", csSolid, isContoured, true, &cut, &lattice},
+        {"thin in x", csSolid, isSolid, true, nullptr, &thin},
         {"short waves", csSolid, isSolid, true, nullptr, &waves.lattice},
     };
     for (const Case& c : cases) {
