@@ -324,7 +324,7 @@ void T3DXIsoSurface::Take_Parent_Model()
 {
     const T3DIsoSurface& p = *ModelParent;
     FEncloseHighs = p.FEncloseHighs, FCubeAlg = p.FCubeAlg;
-    GMin = p.GMin, GMax = p.GMax, Abs_GMin = p.Abs_GMin, Abs_GMax = p.Abs_GMax;
+    GMin = p.GMin, GMax = p.GMax, Abs_GMin = p.Abs_GMin, Abs_GMax = p.Abs_GMax, Abs_GRange = p.Abs_GRange;
     XMin = p.XMin, YMin = p.YMin, ZMin = p.ZMin, XHalf = p.XHalf, YHalf = p.YHalf, ZHalf = p.ZHalf;
     XNodes = p.XNodes, YNodes = p.YNodes, ZNodes = p.ZNodes;
     XSpacing = p.XSpacing, YSpacing = p.YSpacing, ZSpacing = p.ZSpacing;

@@ -130,7 +130,9 @@ bool TMorph_State::Start(T3DSolidModel& item, std::function<void()> recolour)
     Wire_Frames(item);
     item.ModelLoaded = false;
     if (!Frames.Init(item.Model)) return false;
-    item.GMin = FGMin, item.GMax = FGMax;
+    // The scheme's range is the range of every frame.
+    item.GMin = item.Abs_GMin = FGMin, item.GMax = item.Abs_GMax = FGMax;
+    item.GRange = item.Abs_GRange = FGMax - FGMin;
     Recolour();
     return true;
 }
@@ -183,7 +185,6 @@ bool T3DMorphModel::InitMorphModel()
 {
     if (!Start(*this, [this] { UpdateGridColors(); })) return false;
     ReadModel();
-    Abs_GMin = FGMin, Abs_GMax = FGMax;
     return true;
 }
 
