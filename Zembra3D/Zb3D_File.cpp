@@ -93,9 +93,7 @@ bool TZb3DFile::SaveTreeToFile(const std::string& fn, TZb3D_View& Tree, int LInd
             if (!root.attribute("PortableImages")) root.append_attribute("PortableImages");
             root.attribute("PortableImages") = "y";
         }
-        std::ostringstream text;
-        doc.save(text, "  ");
-        const std::string bytes = text.str();
+        const std::string bytes = Scene_Document_Text(doc, "  ", pugi::format_default);
         TMemoryStream stream;
         stream.Write(bytes.data(), static_cast<std::int64_t>(bytes.size()));
         try {

@@ -2,7 +2,8 @@
 // answers: new groups and information items with their title question, saved-view titles, item
 // copies through "ZB3DBASE" (checked by xmllint), cutout records through "ZB3DCUTOUT" (decoded
 // by Python struct) cutting the same nodes of a twin grid, commands whose builders are missing,
-// and scenes opened, edited, saved and opened again (zb3d-dump against the fixtures' dumps).
+// and scenes of every item kind opened, edited, saved and opened again (zb3d-dump against the
+// fixtures' dumps, and a second save giving the same text).
 
 #include "Zembra3D/Scene_Edit_Commands.h"
 #include "Zembra3D/Scene_Tree_Rules.h"
@@ -278,24 +279,39 @@ TEST_F(Viewer_Edit, A_Scene_Opened_Edited_And_Saved_Opens_With_The_Edits)
         const char* fixture;
         const char* dump;
         const char* retitled;  // the caption the title edit replaces
-        const char* grid;      // the grid the cutout is pasted into, or null
+        const char* grid;      // the grid or model the cutout is pasted into, or null
     };
+    // The solids and surfaces fixtures refer to models and images lying beside them. A scale
+    // bar's node is always "Scalebar" when read, so it is not retitled here.
     const std::vector<TCase> cases = {
         {"items.Vn3D", "items.dump", "Face", nullptr},
         {"glyphs.Vn3D", "glyphs.dump", "Balls", nullptr},
         {"grids.Vn3D", "grids.dump", "Two plans of one size", "South Plan"},
+        {"solids.Vn3D", "solids.dump", "East Slice", "Rock"},
+        {"solids.Vn3D", "solids.dump", "Outer", "Ball"},
+        {"solids.Vn3D", "solids.dump", "Morph", "Layers"},
+        {"solids.Vn3D", "solids.dump", "North Slice", "Colours"},
+        {"solids.Vn3D", "solids.dump", "Layers", "Vox"},
+        {"solids.Vn3D", "solids.dump", "Vox", "Morph"},
+        {"surfaces.Vn3D", "surfaces.dump", "Sand", "Photo"},
+        {"surfaces.Vn3D", "surfaces.dump", "Triangle Network", nullptr},
+        {"surfaces.Vn3D", "surfaces.dump", "Poles", nullptr},
     };
     for (const TCase& c : cases) {
+        SCOPED_TRACE(std::string(c.fixture) + ": " + c.retitled);
         TempFolder tmp;
         TZb3DFrm f;
-        ASSERT_TRUE(f.LoadNativeFiles({Data + c.fixture}, false, false)) << c.fixture;
+        ASSERT_TRUE(f.LoadNativeFiles({Data + c.fixture}, false, false));
         {
             TScriptedDialogs dialogs;
             dialogs.Expect(TDialogKind::dkInput, "New Title", Typed("Added"));
             dialogs.Expect(TDialogKind::dkInput, "New Title", Typed("Retitled"));
             f.Edit_Add_New_Group_Action_Execute();
-            Select(f, Find(f.Data_Node(), c.retitled));
-            ASSERT_TRUE(f.EditTitle1Click()) << c.fixture;
+            TScene_Tree_Node* target = Find(f.Legends_Node(), c.retitled);
+            if (!target) target = Find(f.Data_Node(), c.retitled);
+            ASSERT_TRUE(target);
+            Select(f, target);
+            ASSERT_TRUE(f.EditTitle1Click());
             dialogs.Verify();
         }
         if (c.grid) {
@@ -304,27 +320,40 @@ TEST_F(Viewer_Edit, A_Scene_Opened_Edited_And_Saved_Opens_With_The_Edits)
             f.Edit_Paste_Cutout_Action_Execute();
         }
         const std::string saved = tmp.file("edited.Vn3D");
-        ASSERT_TRUE(f.Save_Scene_File(saved)) << c.fixture;
-        EXPECT_EQ(std::system(("xmllint --noout '" + saved + "'").c_str()), 0) << c.fixture;
+        ASSERT_TRUE(f.Save_Scene_File(saved));
+        EXPECT_EQ(std::system(("xmllint --noout '" + saved + "'").c_str()), 0);
 
         // The fixture's own dump with the edits: the new group first under Data, the caption
-        // replaced, the cutout under its grid; saving adds the default view where there was none.
+        // replaced, the cutout as the last child of its item; saving adds the default view
+        // where there was none.
         std::string expected = Read_Bytes(Data + c.dump);
         const std::string data = "[-] Data {-}\n";
         expected.replace(expected.find(data), data.size(), data + "  [x] Added {Group}\n");
         const std::string old = std::string("] ") + c.retitled + " {";
-        ASSERT_NE(expected.find(old), std::string::npos) << c.fixture;
+        ASSERT_NE(expected.find(old), std::string::npos);
         expected.replace(expected.find(old), old.size(), "] Retitled {");
         if (c.grid) {
-            const std::string line = std::string("] ") + c.grid + " {Flat Grid}\n";
-            const std::size_t at = expected.find(line);
-            ASSERT_NE(at, std::string::npos) << c.fixture;
-            expected.insert(at + line.size(), "      [x] Cutout {Cutout}\n");
+            const std::size_t at = expected.find(std::string("] ") + c.grid + " {");
+            ASSERT_NE(at, std::string::npos);
+            const std::size_t line = expected.rfind('\n', at) + 1;
+            const std::size_t indent = at - 2 - line;
+            std::size_t end = expected.find('\n', at) + 1;
+            // Past the item's children, which are indented deeper.
+            while (end < expected.size() && expected.find_first_not_of(' ', end) - end > indent)
+                end = expected.find('\n', end) + 1;
+            expected.insert(end, std::string(indent + 2, ' ') + "[x] Cutout {Cutout}\n");
         }
         const std::string views = "[-] Views {-}\n";
         if (expected.find("[-] Default View {-}") == std::string::npos)
             expected.replace(expected.find(views), views.size(), views + "  [-] Default View {-}\n");
-        EXPECT_EQ(Run_Output(std::string(ZB3D_DUMP) + " '" + saved + "' 2>/dev/null"), expected) << c.fixture;
+        EXPECT_EQ(Run_Output(std::string(ZB3D_DUMP) + " '" + saved + "' 2>/dev/null"), expected);
+
+        // Every item survives unchanged: the reopened scene saves to the same text.
+        TZb3DFrm again;
+        ASSERT_TRUE(again.LoadNativeFiles({saved}, false, false));
+        const std::string twice = tmp.file("twice.Vn3D");
+        ASSERT_TRUE(again.Save_Scene_File(twice));
+        EXPECT_EQ(Read_Bytes(twice), Read_Bytes(saved));
     }
 }
 
