@@ -11,6 +11,7 @@
 #include "settings/Settings.h"
 
 #include <QClipboard>
+#include <QListWidget>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QDragMoveEvent>
@@ -427,6 +428,9 @@ TScene_Tree_Panel::TScene_Tree_Panel(TZb3D_View& view, QSplitter* split) : QWidg
     Right_Align_Button = button(">>", "Put the tree right of the diagram.");
     Tree = new TScene_Tree_Widget(view, this);
     lay->addWidget(Tree, 1);
+    File_List = new QListWidget(this);
+    File_List->setMaximumHeight(120);
+    lay->addWidget(File_List);
     connect(Expand_Button, &QToolButton::clicked, this, [this] { ExpandButtonClick(); });
     connect(Collapse_Button, &QToolButton::clicked, this, [this] { CollapseButtonClick(); });
     connect(Left_Align_Button, &QToolButton::clicked, this, [this] { Left_Align_ButtonClick(true); });
