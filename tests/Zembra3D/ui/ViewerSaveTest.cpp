@@ -132,6 +132,11 @@ TEST_F(Viewer_Save, The_Lists_Hold_The_Files_Every_Linking_Kind_Names)
     // Models, an iso-surface and morph steps in files, embedded solids, a drape of an image file
     // over an embedded grid, an embedded strat unit; then a strat unit on grid files.
     const std::string data = std::string(VN_TEST_DATA_DIR) + "/Zembra3D/";
+    // Items that expand a file name make the project folder current; it goes with the test.
+    struct TKeep_Folder {
+        std::filesystem::path here = std::filesystem::current_path();
+        ~TKeep_Folder() { std::filesystem::current_path(here); }
+    } keep;
     TZb3DFrm f;
     ASSERT_TRUE(f.LoadNativeFiles({data + "solids.Vn3D", data + "surfaces.Vn3D"}, false, false));
 
