@@ -1,7 +1,8 @@
 // The viewer frame's editing commands with the clipboard and the dialog service's scripted
 // answers: new groups and information items with their title question, saved-view titles, item
 // copies through "ZB3DBASE" (checked by xmllint), cutout records through "ZB3DCUTOUT" (decoded
-// by Python struct) cutting the same nodes of a twin grid, commands whose builders are missing,
+// by Python struct) cutting the same nodes of a twin grid, a strat unit's cutouts (added, never
+// pasted), commands whose builders are missing,
 // and scenes of every item kind opened, edited, saved and opened again (zb3d-dump against the
 // fixtures' dumps, and a second save giving the same text).
 
@@ -9,6 +10,7 @@
 #include "Zembra3D/Scene_Tree_Rules.h"
 #include "Zembra3D/Zb3D_Base_Grid.h"
 #include "Zembra3D/Zb3D_Cutout.h"
+#include "Zembra3D/Zb3D_Strat_Unit.h"
 #include "Zembra3D/ui/Scene_Tree_Widget.h"
 #include "Zembra3D/ui/Zb3D_Frame.h"
 #include "platform/DialogScript.h"
@@ -270,6 +272,42 @@ TEST_F(Viewer_Edit, Commands_Whose_Builders_Are_Missing_Fail_And_Change_Nothing)
     EXPECT_TRUE(Scene_Edit_Dialogs().Ask_Item_Offset);
     Scene_Edit_Dialogs() = edit_dialogs;
     Zb3D_Window_Services() = windows;
+}
+
+TEST_F(Viewer_Edit, A_Strat_Unit_Takes_Cutouts_Through_Add_Cutout_Only)
+{
+    TempFolder tmp;
+    TZb3DFrm f;
+    ASSERT_TRUE(f.LoadNativeFiles({Data + "surfaces.Vn3D"}, false, false));
+    TScene_Tree_Node* sand = Find(f.Data_Node(), "Sand");
+    auto* unit = dynamic_cast<T3DStratUnit*>(sand->Item());
+    ASSERT_TRUE(unit);
+    Select(f, sand);
+    {
+        TScriptedDialogs dialogs;
+        dialogs.Expect(TDialogKind::dkMessage, "Show_Cutout_Dialog is not built yet", mrOk);
+        f.Edit_Add_Cutout_Action_Execute();
+        dialogs.Verify();
+    }
+    ASSERT_EQ(unit->Cutouts.Count(), 1);
+    EXPECT_EQ(Captions(sand), (std::vector<std::string>{"Cutout"}));
+    EXPECT_EQ(f.Scene_Tree->currentItem()->text(0), "Cutout");
+    EXPECT_FALSE(f.fSaved);
+    // A copied cutout is not pasted into a unit.
+    QGuiApplication::clipboard()->setMimeData(Cutout_Mime_Data({0, 1, 0, 2, 0, 2, 0, 1}));
+    Select(f, sand);
+    f.Edit_Paste_Cutout_Action_Execute();
+    f.Scene_Tree->Add_Cutout(true);
+    EXPECT_EQ(unit->Cutouts.Count(), 1);
+
+    const std::string saved = tmp.file("cut.Vn3D");
+    ASSERT_TRUE(f.Save_Scene_File(saved));
+    TZb3DFrm again;
+    ASSERT_TRUE(again.LoadNativeFiles({saved}, false, false));
+    TScene_Tree_Node* reopened = Find(again.Data_Node(), "Sand");
+    ASSERT_TRUE(reopened);
+    EXPECT_EQ(Captions(reopened), (std::vector<std::string>{"Cutout"}));
+    EXPECT_EQ(dynamic_cast<T3DStratUnit*>(reopened->Item())->Cutouts.Count(), 1);
 }
 
 TEST_F(Viewer_Edit, A_Scene_Opened_Edited_And_Saved_Opens_With_The_Edits)
