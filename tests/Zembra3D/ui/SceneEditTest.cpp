@@ -247,7 +247,6 @@ TEST_F(Viewer_Edit, Commands_Whose_Builders_Are_Missing_Fail_And_Change_Nothing)
         {"3D Striplogs", "The 3D strip log builder is not built yet"},
         {"Arial Photo (Draped Image)", "The 3D drape builder is not built yet"},
         {"Perimeter Cage", "The 3D cage builder is not built yet"},
-        {"Add a Scalebar", "The scale bar builder is not built yet"},
         {"Colors", "The colour legend builder is not built yet"},
         {"Hydro-Stratigraphy", "The pattern legend builder is not built yet"},
         {"Edit Text Size...", "Show_Text_Size is not built yet"},
@@ -399,17 +398,20 @@ TEST_F(Viewer_Edit, Labels_And_Logos_End_The_Legends_And_Open_Their_Options)
 {
     TZb3DFrm f;
     std::vector<std::string> opened;
-    for (const char* name : {"Show_Label_Options", "Show_Logo_Options"})
+    const char* const dialogs[] = {"Show_Label_Options", "Show_Logo_Options", "Show_Scalebar_Options"};
+    for (const char* name : dialogs)
         Register_Item_Dialog(name, [&opened, name](TZb3D_View&, TScene_Tree_Node* node) {
             opened.push_back(std::string(name) + " " + node->Text());
         });
     f.Edit_Add_Label_Execute();
     f.Edit_Add_Logo_Execute();
-    for (const char* name : {"Show_Label_Options", "Show_Logo_Options"}) Register_Item_Dialog(name, nullptr);
-    EXPECT_EQ(Captions(f.Legends_Node()), (std::vector<std::string>{"New Label", "New Logo"}));
-    EXPECT_EQ(opened, (std::vector<std::string>{"Show_Label_Options New Label", "Show_Logo_Options New Logo"}));
+    f.Pop_Add_Scalebar_ActionExecute();
+    for (const char* name : dialogs) Register_Item_Dialog(name, nullptr);
+    EXPECT_EQ(Captions(f.Legends_Node()), (std::vector<std::string>{"New Label", "New Logo", "New Scalebar"}));
+    EXPECT_EQ(opened, (std::vector<std::string>{"Show_Label_Options New Label", "Show_Logo_Options New Logo",
+                                                "Show_Scalebar_Options New Scalebar"}));
     EXPECT_TRUE(f.Scene_Tree->Item_Of(f.Legends_Node())->isExpanded());
-    EXPECT_EQ(f.Scene_Tree->currentItem()->text(0), "New Logo");
+    EXPECT_EQ(f.Scene_Tree->currentItem()->text(0), "New Scalebar");
     EXPECT_EQ(f.Scene_Tree->currentItem()->checkState(0), Qt::Checked);
     EXPECT_FALSE(f.fSaved);
 }
