@@ -318,7 +318,7 @@ TEST_F(Viewer_Edit, A_Scene_Opened_Edited_And_Saved_Opens_With_The_Edits)
         const char* retitled;  // the caption the title edit replaces
         const char* grid;      // the grid or model the cutout is pasted into, or null
     };
-    // The solids and surfaces fixtures refer to models and images lying beside them. A scale
+    // The solids, surfaces and pictures fixtures refer to models and images lying beside them. A scale
     // bar's node is always "Scalebar" when read, so it is not retitled here.
     const std::vector<TCase> cases = {
         {"items.Vn3D", "items.dump", "Face", nullptr},
@@ -333,6 +333,13 @@ TEST_F(Viewer_Edit, A_Scene_Opened_Edited_And_Saved_Opens_With_The_Edits)
         {"surfaces.Vn3D", "surfaces.dump", "Sand", "Photo"},
         {"surfaces.Vn3D", "surfaces.dump", "Triangle Network", nullptr},
         {"surfaces.Vn3D", "surfaces.dump", "Poles", nullptr},
+        {"pictures.Vn3D", "pictures.dump", "Plan", nullptr},
+        {"pictures.Vn3D", "pictures.dump", "Sign", nullptr},
+        {"pictures.Vn3D", "pictures.dump", "Text", nullptr},
+        {"pictures.Vn3D", "pictures.dump", "Oblate", nullptr},
+        {"pictures.Vn3D", "pictures.dump", "Cloud", nullptr},
+        {"pictures.Vn3D", "pictures.dump", "Colour Fence", nullptr},
+        {"pictures.Vn3D", "pictures.dump", "Site Model", nullptr},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(std::string(c.fixture) + ": " + c.retitled);
