@@ -67,6 +67,15 @@ TDialogAnswer Typed(const std::string& text) { return {mrOk, false, text}; }
 
 void Select(TZb3DFrm& f, TScene_Tree_Node* node) { f.Scene_Tree->setCurrentItem(f.Scene_Tree->Item_Of(node)); }
 
+// "Add Cutout ..." on the selected item; the cutout dialog is not built yet.
+void Add_Cutout_To_Selection(TZb3DFrm& f)
+{
+    TScriptedDialogs dialogs;
+    dialogs.Expect(TDialogKind::dkMessage, "Show_Cutout_Dialog is not built yet", mrOk);
+    f.Edit_Add_Cutout_Action_Execute();
+    dialogs.Verify();
+}
+
 // The clipboard is the display's: every test starts and leaves it empty.
 class Viewer_Edit : public ::testing::Test {
 protected:
@@ -186,12 +195,7 @@ TEST_F(Viewer_Edit, A_Copied_Cutout_Decodes_And_Cuts_The_Same_Nodes_Of_A_Twin_Gr
     auto* b = dynamic_cast<T3DBaseGrid*>(south->Item());
     ASSERT_TRUE(a && b);
     Select(f, north);
-    {
-        TScriptedDialogs dialogs;
-        dialogs.Expect(TDialogKind::dkMessage, "Show_Cutout_Dialog is not built yet", mrOk);
-        f.Edit_Add_Cutout_Action_Execute();
-        dialogs.Verify();
-    }
+    Add_Cutout_To_Selection(f);
     ASSERT_EQ(a->Cutouts.Count(), 1);
     a->Cutouts.GetItems(0)->fCutout = {2, 3, 1, 3, -2, 2, 0, 1};
     a->UpdateGridColors();
@@ -282,12 +286,7 @@ TEST_F(Viewer_Edit, A_Strat_Unit_Takes_Cutouts_Through_Add_Cutout_Only)
     auto* unit = dynamic_cast<T3DStratUnit*>(sand->Item());
     ASSERT_TRUE(unit);
     Select(f, sand);
-    {
-        TScriptedDialogs dialogs;
-        dialogs.Expect(TDialogKind::dkMessage, "Show_Cutout_Dialog is not built yet", mrOk);
-        f.Edit_Add_Cutout_Action_Execute();
-        dialogs.Verify();
-    }
+    Add_Cutout_To_Selection(f);
     ASSERT_EQ(unit->Cutouts.Count(), 1);
     EXPECT_EQ(Captions(sand), (std::vector<std::string>{"Cutout"}));
     EXPECT_EQ(f.Scene_Tree->currentItem()->text(0), "Cutout");
