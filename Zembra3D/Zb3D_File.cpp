@@ -170,15 +170,19 @@ std::vector<std::string> Scene_File_List(TZb3D_View& Tree)
 std::vector<std::string> Build_Grid_List(TZb3D_View& Tree)
 {
     std::vector<std::string> list;
+    // An item without a file name (an embedded model) refers to no file.
+    const auto add = [&list](const std::string& caption, const std::string& name) {
+        if (!name.empty()) list.push_back(caption + name);
+    };
     For_Items_After(Tree, Tree.Index_Of(Tree.Data_Node()), [&](const T3DBase& item) {
         if (auto* u = item.Key == tdStratUnit ? dynamic_cast<const T3DStratUnit*>(&item) : nullptr) {
-            list.push_back("Strat Top: " + u->TopName);
-            list.push_back("Strat Base: " + u->BaseName);
+            add("Strat Top: ", u->TopName);
+            add("Strat Base: ", u->BaseName);
         } else if (auto* m = item.Key == tdMorphModel ? dynamic_cast<const T3DMorphModel*>(&item) : nullptr) {
             for (std::size_t k = 0; k < m->Frames.Steps.size(); ++k)
-                list.push_back("Morph Solid " + std::to_string(k) + ": " + m->Frames.Steps[k].MName);
+                add("Morph Solid " + std::to_string(k) + ": ", m->Frames.Steps[k].MName);
         } else if (const char* caption = Grid_Caption(item.Key)) {
-            if (auto* g = dynamic_cast<const T3DBaseGrid*>(&item)) list.push_back(caption + g->ModelName);
+            if (auto* g = dynamic_cast<const T3DBaseGrid*>(&item)) add(caption, g->ModelName);
         }
     });
     return list;

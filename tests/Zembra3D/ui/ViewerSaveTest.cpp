@@ -164,7 +164,7 @@ TEST_F(Viewer_Save, The_Lists_Hold_The_Files_Every_Linking_Kind_Names)
     EXPECT_EQ(f.BuildFileList(),
               (std::vector<std::string>{"Solid: " + data + "solids_rock.VnMod", "Solid: " + data + "solids_ball.VnMod",
                                         "Morph Solid 0: " + data + "solids_a.VnMod",
-                                        "Morph Solid 1: " + data + "solids_b.VnMod", "Solid: ",
+                                        "Morph Solid 1: " + data + "solids_b.VnMod",
                                         "Drape Grid: " + data + "surfaces_terrain",
                                         "Strat Top: surfaces_top.VnGrd", "Strat Base: surfaces_base.VnGrd",
                                         "Strat Top: " + tmp.dir() + "clay_top.VnGrd",
