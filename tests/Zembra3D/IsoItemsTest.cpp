@@ -93,13 +93,17 @@ TEST_F(Iso_Items, IsoSurface_With_An_X_Level)
     EXPECT_EQ(x->ModelParent, iso);
     EXPECT_FALSE(x->ModelLoaded);
 
-    TRecording_Draw d;
+    // The X level keeps its own opacity.
+    EXPECT_DOUBLE_EQ(x->Transparency(), 0.5);
+    TRecording_Draw d, see_through;
     iso->Draw(&d, false, dmOpaque);
-    // The parent's and the X level's surfaces, each one batch.
+    iso->Draw(&see_through, false, dmTransparent);
+    // The parent's surface in the opaque pass, the half-opaque X level's in the other, each one batch.
     EXPECT_TRUE(x->ModelLoaded);
     EXPECT_EQ(x->XNodes, 11);
     EXPECT_GT(x->Surface.TriCount, 0);
-    EXPECT_EQ(Triangles(d), iso->Surface.TriCount + x->Surface.TriCount);
+    EXPECT_EQ(Triangles(d), iso->Surface.TriCount);
+    EXPECT_EQ(Triangles(see_through), x->Surface.TriCount);
     EXPECT_NE(std::find(d.Calls.begin(), d.Calls.end(), "SetObjName Ball - 3.00000"), d.Calls.end());
     // Fast drawing skips the surfaces.
     TRecording_Draw fast;
