@@ -2,9 +2,8 @@
 
 #include "Frames/Frame_Registry.h"
 #include "Frames/ui/Animation_Rotation_Frame.h"
+#include "Frames/ui/Frame_Controls.h"
 #include "commands/Command_Features.h"
-#include "platform/ui/Pack_Controls.h"
-#include "platform/ui/Std_Controls.h"
 #include "settings/Help_Topics.h"
 #include "settings/Settings.h"
 #include "settings/ui/Color_Button.h"
@@ -25,33 +24,10 @@ namespace {
 constexpr const char* Animator = "ANIMATOR";
 constexpr const char* Pics = "PICS2VID";
 constexpr int Pics_Command = 898;
-constexpr int Scene_Animation_Command = 909;
 constexpr int Setup_Without_Animate_Command = 940;
 
 constexpr const char* Date_Caption = "Add Date/Time Captions To Images";
 constexpr const char* Slice_Caption = "Add Slice Coordinate Captions To Images";
-
-template <class T>
-T* Named(QWidget* Parent, const char* Name, const char* Caption = nullptr)
-{
-    auto* w = new T(Parent);
-    w->setObjectName(Name);
-    if constexpr (requires { w->setText(QString()); })
-        if (Caption) w->setText(Caption);
-    return w;
-}
-
-TESBPosFloatEdit* Float_Edit(QWidget* Parent, const char* Name, int Decimals)
-{
-    auto* e = Named<TESBPosFloatEdit>(Parent, Name);
-    e->SetDecimals(Decimals);
-    return e;
-}
-
-TElSpinEdit* Spin(QWidget* Parent, const char* Name)
-{
-    return Named<TElSpinEdit>(Parent, Name);
-}
 
 TGroupBox* Group(QWidget* Parent, const char* Name, const char* Title)
 {
@@ -144,10 +120,10 @@ TAnimation_Options_Frame::TAnimation_Options_Frame(QWidget* AOwner) : TBase_Fram
         Image_Column = Named<TComboBox>(Datasheet_Sheet, "Image_Column");
         Row(f, Image_Column_Prompt, Image_Column);
         Hold_Prompt = Named<TLabel>(Datasheet_Sheet, "Hold_Prompt", "Display Time");
-        Hold_Seconds = Float_Edit(Datasheet_Sheet, "Hold_Seconds", 2);
+        Hold_Seconds = Named_Float_Edit(Datasheet_Sheet, "Hold_Seconds", 2);
         Row(f, Hold_Prompt, Hold_Seconds, "Seconds");
         Crossfade = Named<TCheckBox>(Datasheet_Sheet, "Crossfade", "Crossfade");
-        Fade_Seconds = Float_Edit(Datasheet_Sheet, "Fade_Seconds", 2);
+        Fade_Seconds = Named_Float_Edit(Datasheet_Sheet, "Fade_Seconds", 2);
         auto* fade = new QHBoxLayout;
         fade->addWidget(Crossfade);
         fade->addWidget(Fade_Seconds);
@@ -196,8 +172,8 @@ TAnimation_Options_Frame::TAnimation_Options_Frame(QWidget* AOwner) : TBase_Fram
             auto* form = static_cast<QFormLayout*>(page->layout());
             auto* dims = Group(page, "GIF_Dimensions", "Animated GIF Dimensions");
             auto* d = new QFormLayout(dims);
-            GIF_Width = Spin(dims, "GIF_Width");
-            GIF_Height = Spin(dims, "GIF_Height");
+            GIF_Width = Named<TElSpinEdit>(dims, "GIF_Width");
+            GIF_Height = Named<TElSpinEdit>(dims, "GIF_Height");
             d->addRow(new QLabel("Width:", dims), GIF_Width);
             d->addRow(new QLabel("Height:", dims), GIF_Height);
             form->addRow(dims);
@@ -223,7 +199,7 @@ TAnimation_Options_Frame::TAnimation_Options_Frame(QWidget* AOwner) : TBase_Fram
             p->addWidget(Drape);
             p->addWidget(Float);
             form->addRow(placement);
-            Elevation = Float_Edit(page, "Elevation", 1);
+            Elevation = Named_Float_Edit(page, "Elevation", 1);
             auto* units = Named<TPanel>(page, "Units_Panel");
             auto* u = new QHBoxLayout(units);
             Feet = Named<TRadioButton>(units, "Feet", "Feet");
@@ -232,7 +208,7 @@ TAnimation_Options_Frame::TAnimation_Options_Frame(QWidget* AOwner) : TBase_Fram
             u->addWidget(Feet);
             u->addWidget(Meters);
             form->addRow(Named<TLabel>(page, "Elevation_Prompt", "Image Elevation:"), units);
-            Opacity = Spin(page, "Opacity");
+            Opacity = Named<TElSpinEdit>(page, "Opacity");
             form->addRow(Named<TLabel>(page, "Opacity_Prompt", "Image Opacity:"), Opacity);
             auto* dates = Group(page, "Date_Range", "Date Range Represented By Images");
             auto* dl = new QFormLayout(dates);
@@ -248,10 +224,10 @@ TAnimation_Options_Frame::TAnimation_Options_Frame(QWidget* AOwner) : TBase_Fram
                 Named<TRadioButton>(coords, "Manual_Dimensions", "Manually Specify (In Project Coordinates && Units)");
             c->addWidget(Project_Dimensions, 0, 0, 1, 4);
             c->addWidget(Manual_Dimensions, 1, 0, 1, 4);
-            X_Min = Float_Edit(coords, "X_Min", 6);
-            X_Max = Float_Edit(coords, "X_Max", 6);
-            Y_Min = Float_Edit(coords, "Y_Min", 6);
-            Y_Max = Float_Edit(coords, "Y_Max", 6);
+            X_Min = Named_Float_Edit(coords, "X_Min", 6);
+            X_Max = Named_Float_Edit(coords, "X_Max", 6);
+            Y_Min = Named_Float_Edit(coords, "Y_Min", 6);
+            Y_Max = Named_Float_Edit(coords, "Y_Max", 6);
             c->addWidget(new QLabel("X Min:", coords), 2, 0);
             c->addWidget(X_Min, 2, 1);
             c->addWidget(new QLabel("X Max:", coords), 2, 2);
@@ -268,7 +244,7 @@ TAnimation_Options_Frame::TAnimation_Options_Frame(QWidget* AOwner) : TBase_Fram
             auto* h = new QHBoxLayout(Label_Sheet);
             Label_Group = Group(Label_Sheet, "Label_Group", Date_Caption);
             auto* form = new QFormLayout(Label_Group);
-            Label_Size = Float_Edit(Label_Group, "Label_Size", 2);
+            Label_Size = Named_Float_Edit(Label_Group, "Label_Size", 2);
             Row(form, Named<TLabel>(Label_Group, "Label_Size_Prompt", "Font Size:"), Label_Size, "% of Diagram Width");
             auto* colour = Named<TPanel>(Label_Group, "Label_Color_Panel");
             auto* cl = new QHBoxLayout(colour);
@@ -302,7 +278,7 @@ TAnimation_Options_Frame::TAnimation_Options_Frame(QWidget* AOwner) : TBase_Fram
     auto* bottom = new QHBoxLayout;
     Display = Named<TCheckBox>(this, "Display", " Display Animation");
     FPS_Prompt = Named<TLabel>(this, "FPS_Prompt", "Frames Per Second:");
-    FPS = Spin(this, "FPS");
+    FPS = Named<TElSpinEdit>(this, "FPS");
     FPS->setToolTip("Frames per second.");
     bottom->addWidget(Display);
     bottom->addStretch(1);
@@ -444,9 +420,9 @@ void TAnimation_Options_Frame::Update_Menu()
 TAnimation_Isolevel_Frame::TAnimation_Isolevel_Frame(QWidget* AOwner) : TBase_Frame(AOwner)
 {
     auto* form = new QFormLayout(this);
-    Minimum = Float_Edit(this, "Minimum", 9);
-    Maximum = Float_Edit(this, "Maximum", 9);
-    Increment = Float_Edit(this, "Increment", 9);
+    Minimum = Named_Float_Edit(this, "Minimum", 9);
+    Maximum = Named_Float_Edit(this, "Maximum", 9);
+    Increment = Named_Float_Edit(this, "Increment", 9);
     form->addRow(Named<TLabel>(this, "Minimum_Prompt", "Minimum:"), Minimum);
     form->addRow(Named<TLabel>(this, "Maximum_Prompt", "Maximum:"), Maximum);
     form->addRow(Named<TLabel>(this, "Increment_Prompt", "Increment:"), Increment);
@@ -495,7 +471,7 @@ TAnimate_3D_Frame::TAnimate_3D_Frame(QWidget* AOwner) : TBase_Frame(AOwner)
                                  "Simple: Use parameters (Direction, Inclination, etc.) defined within Output Options menu.");
     Advanced = Named<TRadioButton>(mode, "Advanced", "Advanced: Use parameters defined within DataSheet.");
     Simple_Frames_Prompt = Named<TLabel>(mode, "Simple_Frames_Prompt", "Frames:");
-    Transitions = Spin(mode, "Transitions");
+    Transitions = Named<TElSpinEdit>(mode, "Transitions");
     m->addWidget(Simple, 0, 0, 1, 2);
     m->addWidget(Simple_Frames_Prompt, 1, 0);
     m->addWidget(Transitions, 1, 1);
@@ -523,7 +499,7 @@ TAnimate_3D_Frame::TAnimate_3D_Frame(QWidget* AOwner) : TBase_Frame(AOwner)
     const char* const focal_edits[] = {"Focal_X", "Focal_Y", "Focal_Z"};
     for (std::size_t i = 0; i < 3; ++i) {
         Focal_Prompts[i] = Named<TLabel>(focal, focal_prompts[i], focal_captions[i]);
-        Focal[i] = Float_Edit(focal, focal_edits[i], 6);
+        Focal[i] = Named_Float_Edit(focal, focal_edits[i], 6);
         f->addWidget(Focal_Prompts[i], static_cast<int>(i) + 2, 0);
         f->addWidget(Focal[i], static_cast<int>(i) + 2, 1);
     }

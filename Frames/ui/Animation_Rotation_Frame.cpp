@@ -2,11 +2,10 @@
 
 #include "Frames/Frame_Registry.h"
 #include "Frames/ui/Animation_Option_Frames.h"
+#include "Frames/ui/Frame_Controls.h"
 #include "database/IniSelectionForm.h"
 #include "platform/Dialogs.h"
 #include "platform/IniFile.h"
-#include "platform/ui/Pack_Controls.h"
-#include "platform/ui/Std_Controls.h"
 #include "settings/ProjectData.h"
 #include "settings/Settings.h"
 
@@ -39,32 +38,6 @@ const char* const Descriptions[] = {
     "clockwise about the vertical axis.",
     "Start with the south end already tilted %1\u00b0 from horizontal toward the viewer, then rotate 360\u00b0 "
     "counterclockwise about the vertical axis."};
-
-template <class T>
-T* Named(QWidget* Parent, const char* Name, const char* Caption = nullptr)
-{
-    auto* w = new T(Parent);
-    w->setObjectName(Name);
-    if constexpr (requires { w->setText(QString()); })
-        if (Caption) w->setText(Caption);
-    return w;
-}
-
-TElSpinEdit* Spin(QWidget* Parent, const char* Name, int Min, int Max)
-{
-    auto* s = Named<TElSpinEdit>(Parent, Name);
-    s->MinValue = Min;
-    s->MaxValue = Max;
-    s->Increment = 1;
-    return s;
-}
-
-TESBPosFloatEdit* Float_Edit(QWidget* Parent, const char* Name)
-{
-    auto* e = Named<TESBPosFloatEdit>(Parent, Name);
-    e->SetDecimals(6);
-    return e;
-}
 
 // A suffix after the control on one row.
 QHBoxLayout* With_Suffix(QWidget* Control, const char* Suffix)
@@ -136,7 +109,7 @@ TAnimation_Rotation_Frame::TAnimation_Rotation_Frame(QWidget* AOwner) : TBase_Fr
         v->addLayout(grid);
         auto* tilt = new QHBoxLayout;
         tilt->addWidget(new QLabel("Tilt from Horizontal", Predefined_Sheet));
-        Tilt = Spin(Predefined_Sheet, "Tilt", 0, 90);
+        Tilt = Named_Spin(Predefined_Sheet, "Tilt", 0, 90);
         tilt->addLayout(With_Suffix(Tilt, "Degrees"));
         Tilt_Help = Named<QToolButton>(Predefined_Sheet, "Tilt_Help", "?");
         Tilt_Help->setToolTip("Predefined-rotation tilt help.");
@@ -153,9 +126,9 @@ TAnimation_Rotation_Frame::TAnimation_Rotation_Frame(QWidget* AOwner) : TBase_Fr
         auto* vector = Named<TGroupBox>(Custom_Sheet, "Vector_Group");
         vector->setTitle("Vector from Origin (0,0,0)");
         auto* vf = new QFormLayout(vector);
-        X_Vector = Float_Edit(vector, "X_Vector");
-        Y_Vector = Float_Edit(vector, "Y_Vector");
-        Z_Vector = Float_Edit(vector, "Z_Vector");
+        X_Vector = Named_Float_Edit(vector, "X_Vector", 6);
+        Y_Vector = Named_Float_Edit(vector, "Y_Vector", 6);
+        Z_Vector = Named_Float_Edit(vector, "Z_Vector", 6);
         vf->addRow("X:", X_Vector);
         vf->addRow("Y:", Y_Vector);
         vf->addRow("Z:", Z_Vector);
@@ -163,9 +136,9 @@ TAnimation_Rotation_Frame::TAnimation_Rotation_Frame(QWidget* AOwner) : TBase_Fr
         auto* angles = Named<TGroupBox>(Custom_Sheet, "Direction_Dip_Group");
         angles->setTitle("Direction && Dip from Horizontal");
         auto* af = new QFormLayout(angles);
-        Direction = Spin(angles, "Direction", 0, 360);
+        Direction = Named_Spin(angles, "Direction", 0, 360);
         Direction->setToolTip("North = 0 degrees.");
-        Dip = Spin(angles, "Dip", -90, 90);
+        Dip = Named_Spin(angles, "Dip", -90, 90);
         Dip->setToolTip("Down = -90 degrees \nHorizontal = 0 degrees\nUp = 90 degrees.");
         af->addRow("Direction:", Direction);
         af->addRow("Dip:", Dip);
@@ -173,9 +146,9 @@ TAnimation_Rotation_Frame::TAnimation_Rotation_Frame(QWidget* AOwner) : TBase_Fr
         Preview = Named<QPushButton>(Custom_Sheet, "Preview", "Preview");
         Preview->setToolTip("Displays a purple line representing the axis.");
         form->addRow(Preview);
-        Number_Of_Frames = Spin(Custom_Sheet, "Number_Of_Frames", 0, 99999);
+        Number_Of_Frames = Named_Spin(Custom_Sheet, "Number_Of_Frames", 0, 99999);
         form->addRow("Number of Frames:", Number_Of_Frames);
-        Degrees_Per_Frame = Float_Edit(Custom_Sheet, "Degrees_Per_Frame");
+        Degrees_Per_Frame = Named_Float_Edit(Custom_Sheet, "Degrees_Per_Frame", 6);
         Degrees_Per_Frame->setToolTip("Using Right-Hand Rule");
         form->addRow("Degrees Per Frame:", Degrees_Per_Frame);
         for (TESBPosFloatEdit* e : {X_Vector, Y_Vector, Z_Vector}) e->OnChange = [this](QWidget*) { Change_Vector(); };
@@ -185,7 +158,7 @@ TAnimation_Rotation_Frame::TAnimation_Rotation_Frame(QWidget* AOwner) : TBase_Fr
     }
     auto* magnification = new QHBoxLayout;
     magnification->addWidget(new QLabel("Magnification", this));
-    Magnification = Spin(this, "Magnification", 0, 100000);
+    Magnification = Named_Spin(this, "Magnification", 0, 100000);
     magnification->addLayout(With_Suffix(Magnification, "%"));
     layout->addLayout(magnification);
     layout->addStretch(1);
