@@ -30,11 +30,8 @@ QColor To_QColor(TColor c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) 
 // Fonts need a GUI application; batch readers have none.
 bool Can_Paint_Text() { return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr; }
 
-// A single '&' shows as itself in a menu-style text draw; QPainter draws it as it stands, so
-// the doubled form of the stored names is undone here.
-QString Plain_Text(const std::string& s) { return QString::fromStdString(s); }
-
-// The text within the box, word-wrapped and centred vertically; a word wider than the box is
+// The text within the box, word-wrapped and centred vertically ('&' is no mnemonic here and
+// shows as it stands); a word wider than the box is
 // broken where it stops fitting. The right edge drawn.
 int Draw_Wrapped_Text(QPainter& p, QString text, const QRect& box)
 {
@@ -170,7 +167,7 @@ void T3DPatLegend::DrawLegend(QPainter& p, int, int hh, int& R)
         int top = 3 * hh;
         for (const PatternTables::TPatternItem* item : shown) {
             p.setPen(ink);
-            R = std::max(R, Draw_Wrapped_Text(p, Plain_Text(item->Name), QRect(53, top, Legend_Image_Size - 53, box)));
+            R = std::max(R, Draw_Wrapped_Text(p, QString::fromStdString(item->Name), QRect(53, top, Legend_Image_Size - 53, box)));
             p.setPen(frame);
             p.setBrush(To_QColor(item->Color));
             p.drawRect(QRect(QPoint(4, top), QPoint(45, top + box)));
