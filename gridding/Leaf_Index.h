@@ -30,6 +30,11 @@ struct TNearest_Entry {
     std::uint32_t pos;
 };
 
+// One of the N nearest as a weighted mean reads it: squared distance and value.
+struct TNear_Value {
+    double d2, z;
+};
+
 class TLeaf_Index {
 public:
     TLeaf_Index();
@@ -37,7 +42,7 @@ public:
     TLeaf_Index(const TLeaf_Index&) = delete;
     TLeaf_Index& operator=(const TLeaf_Index&) = delete;
 
-    // Takes the leaves (neighbours close together for speed, any order for the results).
+    // Takes the leaves (any order) and keeps them in the order of the strips below.
     void Build(std::vector<TLeaf_Point> pts);
     const std::vector<TLeaf_Point>& Points() const { return pts_; }
     bool Empty() const { return pts_.empty(); }
@@ -47,9 +52,10 @@ public:
     // Every point at a distance of at most r: (position, distance), in no order.
     void Within(double x, double y, double r, std::vector<std::pair<std::uint32_t, double>>& out) const;
 
-    // The points again in strips across y, each strip in ascending x: nodes searched along a
-    // row read a few strips over the x range of their bound. Strip s holds [Start[s],
-    // Start[s + 1]) and its points' y lie within [Y_Lo[s], Y_Hi[s]].
+    // The points again in strips across y, each strip in ascending x (equal x by ordinal), in
+    // the order of Points(): nodes searched along a row read a few strips over the x range of
+    // their bound. Strip s holds [Start[s], Start[s + 1]) and its points' y lie within
+    // [Y_Lo[s], Y_Hi[s]].
     struct TStrips {
         double Y0 = 0, Height = 1;
         std::vector<std::uint32_t> Start;
@@ -79,8 +85,19 @@ public:
     // The n nearest of AnXY in index, nearest first (TXYNode: location, distance, value).
     // generation tells when the index was rebuilt.
     int Find(const TLeaf_Index& index, std::uint64_t generation, int n, TXY AnXY, std::vector<TXYNode>& Points);
+    // The same n points in position order (which depends on the points alone), unordered by
+    // distance and without square roots.
+    int Find_Values(const TLeaf_Index& index, std::uint64_t generation, int n, TXY AnXY,
+                    std::vector<TNear_Value>& Values);
 
 private:
     struct TState;
     std::unique_ptr<TState> s_;
+    // The count wanted (at most the points), the state reset when the index changed.
+    int Begin(const TLeaf_Index& index, std::uint64_t generation, int n);
+    // Chooses the n nearest from the strips near the last node; false when the whole index must be searched.
+    bool Row_Choose(const TLeaf_Index& index, int n, TXY AnXY);
+    template <class F>
+    void Each_Chosen(const TLeaf_Index& index, F&& f) const;
+    void Finish(TXY AnXY, int found, double far_d2);
 };

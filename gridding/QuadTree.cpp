@@ -553,6 +553,15 @@ int TQTree::FindPoints(int N, TXY AnXY, TXYNodeArray& Points)
     return cache_->nearest.Find(s.index, s.generation.load(std::memory_order_relaxed), N, AnXY, Points);
 }
 
+int TQTree::FindValues(int N, TXY AnXY, std::vector<TNear_Value>& Values)
+{
+    Values.clear();
+    if (N < 1 || shared_->next_ordinal == 0) return 0;
+    const TShared& s = Index();
+    if (!cache_) cache_ = std::make_unique<TSearch_Cache>();
+    return cache_->nearest.Find_Values(s.index, s.generation.load(std::memory_order_relaxed), N, AnXY, Values);
+}
+
 bool TQTree::FindClosestPoint(TXY AnXY, TXYNode& ClosestPoint)
 {
     TXYNodeArray one;
