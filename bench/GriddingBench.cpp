@@ -280,9 +280,9 @@ TIDW_Result Bench_IDW(const TOptions& opt, const std::string& dir, int points, b
                     }
                     v = s1 / s2;
                 }
-                c.Add(grid.Node(x, y), v, 1e-12);
+                c.Add(grid.Node(x, y), v, 1e-9);
             }
-        Report_Compare("agreement with sums taken nearest first (w = d * d)", c, 1e-12);
+        Report_Compare("agreement with sums taken nearest first (w = d * d)", c, 1e-9);
         if (c.beyond) result.rc = 1;
     }
 

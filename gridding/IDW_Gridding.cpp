@@ -93,7 +93,8 @@ double IDW_Simple_Quadtree_Value(const TVN_Grid& grid, int x_node, int y_node, T
         if (nearest > 2e-14) {
             double s1 = 0, s2 = 0;
             if (Exponent == 2.0) {
-                // The quotients first, two at a time, then summed in order.
+                // The quotients first, two at a time, then summed in four running sums
+                // (point i into sum i % 4), fixed by the order of the points.
                 std::vector<double>& q = found_quotients;
                 q.resize(2 * static_cast<std::size_t>(m));
                 double* const qz = q.data();
@@ -103,10 +104,19 @@ double IDW_Simple_Quadtree_Value(const TVN_Grid& grid, int x_node, int y_node, T
                     qz[i] = v[i].z / v[i].d2;
                     qw[i] = 1 / v[i].d2;
                 }
-                for (int i = 0; i < m; ++i) {
-                    s1 += qz[i];
-                    s2 += qw[i];
+                double z4[4] = {0, 0, 0, 0}, w4[4] = {0, 0, 0, 0};
+                int i = 0;
+                for (; i + 4 <= m; i += 4)
+                    for (int k = 0; k < 4; ++k) {
+                        z4[k] += qz[i + k];
+                        w4[k] += qw[i + k];
+                    }
+                for (int k = 0; i < m; ++i, ++k) {
+                    z4[k] += qz[i];
+                    w4[k] += qw[i];
                 }
+                s1 = (z4[0] + z4[1]) + (z4[2] + z4[3]);
+                s2 = (w4[0] + w4[1]) + (w4[2] + w4[3]);
             } else {
                 for (int i = 0; i < m; ++i) {
                     const TNear_Value& p = vals[static_cast<std::size_t>(i)];

@@ -10,6 +10,10 @@
 #include <cstring>
 #include <limits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 // One part's points as nanoflann reads them.
@@ -348,6 +352,16 @@ constexpr int Slices = 128;
 // Strips a bound may span before the node is searched in the whole index instead.
 constexpr std::size_t Most_Strips = 48;
 
+// min(t, Slices - 1) truncated, t >= 0, without a branch (a fifth of the candidates lie beyond).
+inline std::uint8_t Slice_Of(double t)
+{
+#if defined(__SSE2__)
+    return static_cast<std::uint8_t>(_mm_cvttsd_si32(_mm_min_sd(_mm_set_sd(t), _mm_set_sd(Slices - 1))));
+#else
+    return static_cast<std::uint8_t>(t < Slices - 1 ? t : Slices - 1);
+#endif
+}
+
 }  // namespace
 
 TNearest_Search::TNearest_Search() : s_(std::make_unique<TState>()) {}
@@ -450,7 +464,7 @@ bool TNearest_Search::Row_Choose(const TLeaf_Index& index, int cap, TXY AnXY)
     std::uint8_t* const slice = c.slice.data();
     const double per_slice = b2 > 0 ? Slices / b2 : 0;
     for (std::uint32_t i = 0; i < total; ++i) {
-        const auto k = static_cast<std::uint8_t>(std::min(d2[i] * per_slice, static_cast<double>(Slices - 1)));
+        const std::uint8_t k = Slice_Of(d2[i] * per_slice);
         slice[i] = k;
         ++hist[k];
     }
