@@ -18,10 +18,11 @@ namespace {
 
 // One part's points as nanoflann reads them.
 struct TPart_Cloud {
-    const TLeaf_Point* pts = nullptr;
+    const double* x = nullptr;
+    const double* y = nullptr;
     std::size_t count = 0;
     std::size_t kdtree_get_point_count() const { return count; }
-    double kdtree_get_pt(std::uint32_t i, std::size_t dim) const { return dim == 0 ? pts[i].x : pts[i].y; }
+    double kdtree_get_pt(std::uint32_t i, std::size_t dim) const { return dim == 0 ? x[i] : y[i]; }
     template <class BBOX>
     bool kdtree_get_bbox(BBOX&) const
     {
@@ -46,15 +47,15 @@ inline double Dist2(double x, double y, double px, double py)
 // The N nearest by (squared distance, ordinal), kept sorted by insertion.
 class TNearest_Set {
 public:
-    TNearest_Set(int capacity, TNearest_Entry* list, const TLeaf_Point* pts)
-        : capacity_(capacity), list_(list), pts_(pts)
+    TNearest_Set(int capacity, TNearest_Entry* list, const std::uint32_t* ordinal)
+        : capacity_(capacity), list_(list), ord_(ordinal)
     {
     }
     void Offer(double d2, std::uint32_t pos)
     {
-        const std::uint32_t ord = pts_[pos].ordinal;
+        const std::uint32_t ord = ord_[pos];
         int at = count_;
-        while (at > 0 && (list_[at - 1].d2 > d2 || (list_[at - 1].d2 == d2 && pts_[list_[at - 1].pos].ordinal > ord)))
+        while (at > 0 && (list_[at - 1].d2 > d2 || (list_[at - 1].d2 == d2 && ord_[list_[at - 1].pos] > ord)))
             --at;
         if (at >= capacity_) return;
         if (count_ < capacity_) ++count_;
@@ -71,7 +72,7 @@ private:
     int capacity_;
     int count_ = 0;
     TNearest_Entry* list_;
-    const TLeaf_Point* pts_;
+    const std::uint32_t* ord_;
     double bound_ = std::numeric_limits<double>::infinity();
 };
 
@@ -133,21 +134,19 @@ TLeaf_Index::~TLeaf_Index() = default;
 void TLeaf_Index::Build(std::vector<TLeaf_Point> pts)
 {
     parts_.clear();
-    pts_ = std::move(pts);
-    const std::size_t n = pts_.size();
-    if (n == 0) {
-        strips_ = TStrips{};
-        return;
-    }
-    // In strip order, so that a position means the same point in the strips and in the parts.
-    Build_Strips();
+    strips_ = TStrips{};
+    const std::size_t n = pts.size();
+    if (n == 0) return;
+    // The strips are the index's only copy of the points; the parts are stretches of them.
+    Build_Strips(pts);
+    std::vector<TLeaf_Point>().swap(pts);
     std::shared_ptr<TThread_Pool> pool = Get_Thread_Pool();
     const std::size_t count = std::clamp<std::size_t>(n / Part_Size, 1, static_cast<std::size_t>(pool->Workers()));
     for (std::size_t k = 0; k < count; ++k) {
         auto part = std::make_unique<TPart>();
         const std::size_t b = n * k / count, e = n * (k + 1) / count;
         part->begin = static_cast<std::uint32_t>(b);
-        part->cloud = TPart_Cloud{pts_.data() + b, e - b};
+        part->cloud = TPart_Cloud{strips_.X.data() + b, strips_.Y.data() + b, e - b};
         parts_.push_back(std::move(part));
     }
     const auto build = [&](int k) {
@@ -155,11 +154,10 @@ void TLeaf_Index::Build(std::vector<TLeaf_Point> pts)
         p.x0 = p.y0 = std::numeric_limits<double>::infinity();
         p.x1 = p.y1 = -std::numeric_limits<double>::infinity();
         for (std::size_t i = 0; i < p.cloud.count; ++i) {
-            const TLeaf_Point& q = p.cloud.pts[i];
-            p.x0 = std::min(p.x0, q.x);
-            p.x1 = std::max(p.x1, q.x);
-            p.y0 = std::min(p.y0, q.y);
-            p.y1 = std::max(p.y1, q.y);
+            p.x0 = std::min(p.x0, p.cloud.x[i]);
+            p.x1 = std::max(p.x1, p.cloud.x[i]);
+            p.y0 = std::min(p.y0, p.cloud.y[i]);
+            p.y1 = std::max(p.y1, p.cloud.y[i]);
         }
         p.kd = std::make_unique<TPart_Tree>(2, p.cloud, nanoflann::KDTreeSingleIndexAdaptorParams(16));
     };
@@ -176,13 +174,12 @@ std::size_t TLeaf_Index::TStrips::Of(double y) const
     return t >= static_cast<double>(Count() - 1) ? Count() - 1 : static_cast<std::size_t>(t);
 }
 
-void TLeaf_Index::Build_Strips()
+void TLeaf_Index::Build_Strips(const std::vector<TLeaf_Point>& pts)
 {
     TStrips& S = strips_;
-    S = TStrips{};
-    const std::size_t n = pts_.size();
+    const std::size_t n = pts.size();
     double x0 = HUGE_VAL, x1 = -HUGE_VAL, y0 = HUGE_VAL, y1 = -HUGE_VAL;
-    for (const TLeaf_Point& p : pts_) {
+    for (const TLeaf_Point& p : pts) {
         x0 = std::min(x0, p.x);
         x1 = std::max(x1, p.x);
         y0 = std::min(y0, p.y);
@@ -204,39 +201,39 @@ void TLeaf_Index::Build_Strips()
     S.Start.assign(count + 1, 0);
     S.Y_Lo.assign(count, HUGE_VAL);
     S.Y_Hi.assign(count, -HUGE_VAL);
-    std::vector<std::uint32_t> strip_of(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        const std::size_t k = S.Of(pts_[i].y);
-        strip_of[i] = static_cast<std::uint32_t>(k);
-        ++S.Start[k + 1];
-    }
-    for (std::size_t k = 0; k < count; ++k) S.Start[k + 1] += S.Start[k];
-    std::vector<TLeaf_Point> sorted(n);
+    std::vector<std::uint32_t> order(n);
     {
+        std::vector<std::uint32_t> strip_of(n);
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::size_t k = S.Of(pts[i].y);
+            strip_of[i] = static_cast<std::uint32_t>(k);
+            ++S.Start[k + 1];
+        }
+        for (std::size_t k = 0; k < count; ++k) S.Start[k + 1] += S.Start[k];
         std::vector<std::uint32_t> at(S.Start.begin(), S.Start.end() - 1);
-        for (std::size_t i = 0; i < n; ++i) sorted[at[strip_of[i]]++] = pts_[i];
+        for (std::size_t i = 0; i < n; ++i) order[at[strip_of[i]]++] = static_cast<std::uint32_t>(i);
     }
-    strip_of = {};
     S.X.resize(n);
     S.Y.resize(n);
     S.Z.resize(n);
     S.Ordinal.resize(n);
     const auto sort_strip = [&](int k) {
-        TLeaf_Point* a = sorted.data() + S.Start[static_cast<std::size_t>(k)];
-        TLeaf_Point* b = sorted.data() + S.Start[static_cast<std::size_t>(k) + 1];
+        std::uint32_t* a = order.data() + S.Start[static_cast<std::size_t>(k)];
+        std::uint32_t* b = order.data() + S.Start[static_cast<std::size_t>(k) + 1];
         // By x, equal x by arrival: the order, and so every sum taken in it, follows from the points alone.
-        std::sort(a, b, [](const TLeaf_Point& u, const TLeaf_Point& v) {
-            return u.x < v.x || (u.x == v.x && u.ordinal < v.ordinal);
+        std::sort(a, b, [&](std::uint32_t u, std::uint32_t v) {
+            return pts[u].x < pts[v].x || (pts[u].x == pts[v].x && pts[u].ordinal < pts[v].ordinal);
         });
         double lo = HUGE_VAL, hi = -HUGE_VAL;
-        for (TLeaf_Point* q = a; q != b; ++q) {
-            const std::size_t j = static_cast<std::size_t>(q - sorted.data());
-            S.X[j] = q->x;
-            S.Y[j] = q->y;
-            S.Z[j] = q->z;
-            S.Ordinal[j] = q->ordinal;
-            lo = std::min(lo, q->y);
-            hi = std::max(hi, q->y);
+        for (std::uint32_t* q = a; q != b; ++q) {
+            const TLeaf_Point& p = pts[*q];
+            const std::size_t j = static_cast<std::size_t>(q - order.data());
+            S.X[j] = p.x;
+            S.Y[j] = p.y;
+            S.Z[j] = p.z;
+            S.Ordinal[j] = p.ordinal;
+            lo = std::min(lo, p.y);
+            hi = std::max(hi, p.y);
         }
         S.Y_Lo[static_cast<std::size_t>(k)] = lo;
         S.Y_Hi[static_cast<std::size_t>(k)] = hi;
@@ -245,14 +242,13 @@ void TLeaf_Index::Build_Strips()
         sort_strip(0);
     else
         Get_Thread_Pool()->For(0, static_cast<int>(count) - 1, sort_strip);
-    pts_ = std::move(sorted);
 }
 
 int TLeaf_Index::Nearest(double x, double y, int n, TNearest_Entry* out) const
 {
-    if (n < 1 || pts_.empty()) return 0;
-    n = static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(n), pts_.size()));
-    TNearest_Set set(n, out, pts_.data());
+    if (n < 1 || Empty()) return 0;
+    n = static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(n), Count()));
+    TNearest_Set set(n, out, strips_.Ordinal.data());
     const double q[2] = {x, y};
     const nanoflann::SearchParams params(32, 0, false);
     if (parts_.size() == 1) {
@@ -369,9 +365,8 @@ TNearest_Search::~TNearest_Search() = default;
 
 int TNearest_Search::Begin(const TLeaf_Index& index, std::uint64_t generation, int N)
 {
-    const std::vector<TLeaf_Point>& pts = index.Points();
-    if (N < 1 || pts.empty()) return 0;
-    const int cap = static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(N), pts.size()));
+    if (N < 1 || index.Empty()) return 0;
+    const int cap = static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(N), index.Count()));
     TState& c = *s_;
     const TLeaf_Index::TStrips& S = index.Strips();
     if (c.generation != generation || c.n != cap) {

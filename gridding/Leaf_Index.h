@@ -44,16 +44,21 @@ public:
 
     // Takes the leaves (any order) and keeps them in the order of the strips below.
     void Build(std::vector<TLeaf_Point> pts);
-    const std::vector<TLeaf_Point>& Points() const { return pts_; }
-    bool Empty() const { return pts_.empty(); }
+    std::size_t Count() const { return strips_.X.size(); }
+    bool Empty() const { return Count() == 0; }
+    // The point at a position (0 .. Count() - 1).
+    TLeaf_Point Point(std::size_t pos) const
+    {
+        return TLeaf_Point{strips_.X[pos], strips_.Y[pos], strips_.Z[pos], strips_.Ordinal[pos]};
+    }
 
     // The n (at most the point count) nearest of (x, y), nearest first; their number.
     int Nearest(double x, double y, int n, TNearest_Entry* out) const;
     // Every point at a distance of at most r: (position, distance), in no order.
     void Within(double x, double y, double r, std::vector<std::pair<std::uint32_t, double>>& out) const;
 
-    // The points again in strips across y, each strip in ascending x (equal x by ordinal), in
-    // the order of Points(): nodes searched along a row read a few strips over the x range of
+    // The points in strips across y, each strip in ascending x (equal x by ordinal), in
+    // position order: nodes searched along a row read a few strips over the x range of
     // their bound. Strip s holds [Start[s], Start[s + 1]) and its points' y lie within
     // [Y_Lo[s], Y_Hi[s]].
     struct TStrips {
@@ -72,10 +77,9 @@ private:
     template <class Set>
     void Search_Within(double x, double y, Set& set) const;
     struct TPart;
-    std::vector<TLeaf_Point> pts_;
     std::vector<std::unique_ptr<TPart>> parts_;
     TStrips strips_;
-    void Build_Strips();
+    void Build_Strips(const std::vector<TLeaf_Point>& pts);
 };
 
 class TNearest_Search {

@@ -508,13 +508,13 @@ void TQTree::Make_Nodes() const
     // Leaves in ordinal order give the nodes of the points in arrival order: a node's shape
     // depends only on which locations lie below it, and no two leaves share a path.
     s.root.reset();
-    const std::vector<TLeaf_Point>& pts = s.index.Points();
-    std::vector<std::uint32_t> by_ordinal(pts.size());
-    for (std::size_t i = 0; i < pts.size(); ++i) by_ordinal[pts[i].ordinal] = static_cast<std::uint32_t>(i);
+    const std::size_t count = s.index.Count();
+    std::vector<std::uint32_t> by_ordinal(count);
+    for (std::size_t i = 0; i < count; ++i) by_ordinal[s.index.Point(i).ordinal] = static_cast<std::uint32_t>(i);
     std::int32_t next = 0;
     std::size_t m = 0;
-    for (std::size_t i = 0; i < pts.size(); ++i) {
-        const TLeaf_Point& p = pts[by_ordinal[i]];
+    for (std::size_t i = 0; i < count; ++i) {
+        const TLeaf_Point p = s.index.Point(by_ordinal[i]);
         double zsum = p.z;
         std::int32_t zcnt = 1;
         const TMerged_Leaf* merged = nullptr;
@@ -580,12 +580,12 @@ int TQTree::RadiusFind(TXY AnXY, double MaxRadius, TXYNodeArray& Points)
     std::vector<std::pair<std::uint32_t, double>>& found = cache_->found;
     found.clear();
     s.index.Within(AnXY.x, AnXY.y, MaxRadius, found);
-    const std::vector<TLeaf_Point>& pts = s.index.Points();
+    const std::uint32_t* const ordinal = s.index.Strips().Ordinal.data();
     std::sort(found.begin(), found.end(),
-              [&](const auto& a, const auto& b) { return pts[a.first].ordinal < pts[b.first].ordinal; });
+              [&](const auto& a, const auto& b) { return ordinal[a.first] < ordinal[b.first]; });
     Points.resize(found.size());
     for (std::size_t k = 0; k < found.size(); ++k) {
-        const TLeaf_Point& p = pts[found[k].first];
+        const TLeaf_Point p = s.index.Point(found[k].first);
         Points[k] = TXYNode{TXY{p.x, p.y}, found[k].second, p.z};
     }
     return static_cast<int>(Points.size());
