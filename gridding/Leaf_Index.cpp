@@ -6,8 +6,10 @@
 #include <nanoflann.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <limits>
 
 #if defined(__SSE2__)
@@ -131,15 +133,13 @@ struct TLeaf_Index::TPart {
 TLeaf_Index::TLeaf_Index() = default;
 TLeaf_Index::~TLeaf_Index() = default;
 
-void TLeaf_Index::Build(std::vector<TLeaf_Point> pts)
+void TLeaf_Index::Build(const TLeaf_Point* pts, std::size_t n)
 {
     parts_.clear();
     strips_ = TStrips{};
-    const std::size_t n = pts.size();
     if (n == 0) return;
     // The strips are the index's only copy of the points; the parts are stretches of them.
-    Build_Strips(pts);
-    std::vector<TLeaf_Point>().swap(pts);
+    Build_Strips(pts, n);
     std::shared_ptr<TThread_Pool> pool = Get_Thread_Pool();
     const std::size_t count = std::clamp<std::size_t>(n / Part_Size, 1, static_cast<std::size_t>(pool->Workers()));
     for (std::size_t k = 0; k < count; ++k) {
@@ -174,16 +174,40 @@ std::size_t TLeaf_Index::TStrips::Of(double y) const
     return t >= static_cast<double>(Count() - 1) ? Count() - 1 : static_cast<std::size_t>(t);
 }
 
-void TLeaf_Index::Build_Strips(const std::vector<TLeaf_Point>& pts)
+void TLeaf_Index::Build_Strips(const TLeaf_Point* pts, std::size_t n)
 {
     TStrips& S = strips_;
-    const std::size_t n = pts.size();
+    // Every pass over the points in chunks on the pool, chunk by chunk in order where it counts.
+    constexpr std::size_t chunk = 1 << 16;
+    const std::size_t chunks = (n + chunk - 1) / chunk;
+    std::shared_ptr<TThread_Pool> pool = Get_Thread_Pool();
+    const auto each_chunk = [&](const std::function<void(std::size_t, std::size_t, std::size_t)>& body) {
+        const auto run = [&](int c) {
+            const std::size_t a = static_cast<std::size_t>(c) * chunk;
+            body(static_cast<std::size_t>(c), a, std::min(n, a + chunk));
+        };
+        if (chunks == 1)
+            run(0);
+        else
+            pool->For(0, static_cast<int>(chunks) - 1, run);
+    };
+    std::vector<std::array<double, 4>> boxes(chunks);
+    each_chunk([&](std::size_t c, std::size_t a, std::size_t b) {
+        double x0 = HUGE_VAL, x1 = -HUGE_VAL, y0 = HUGE_VAL, y1 = -HUGE_VAL;
+        for (std::size_t i = a; i < b; ++i) {
+            x0 = std::min(x0, pts[i].x);
+            x1 = std::max(x1, pts[i].x);
+            y0 = std::min(y0, pts[i].y);
+            y1 = std::max(y1, pts[i].y);
+        }
+        boxes[c] = {x0, x1, y0, y1};
+    });
     double x0 = HUGE_VAL, x1 = -HUGE_VAL, y0 = HUGE_VAL, y1 = -HUGE_VAL;
-    for (const TLeaf_Point& p : pts) {
-        x0 = std::min(x0, p.x);
-        x1 = std::max(x1, p.x);
-        y0 = std::min(y0, p.y);
-        y1 = std::max(y1, p.y);
+    for (const auto& b : boxes) {
+        x0 = std::min(x0, b[0]);
+        x1 = std::max(x1, b[1]);
+        y0 = std::min(y0, b[2]);
+        y1 = std::max(y1, b[3]);
     }
     // Strips about two point spacings high: a bound of the 16 to 64 nearest spans 3 to 6 of them.
     const double area = std::max((x1 - x0) * (y1 - y0), 0.0);
@@ -201,17 +225,34 @@ void TLeaf_Index::Build_Strips(const std::vector<TLeaf_Point>& pts)
     S.Start.assign(count + 1, 0);
     S.Y_Lo.assign(count, HUGE_VAL);
     S.Y_Hi.assign(count, -HUGE_VAL);
+    // Counted per chunk, then placed chunk by chunk: each strip holds its points in arrival
+    // order before its sort.
     std::vector<std::uint32_t> order(n);
     {
         std::vector<std::uint32_t> strip_of(n);
-        for (std::size_t i = 0; i < n; ++i) {
-            const std::size_t k = S.Of(pts[i].y);
-            strip_of[i] = static_cast<std::uint32_t>(k);
-            ++S.Start[k + 1];
+        std::vector<std::uint32_t> at(chunks * count, 0);
+        each_chunk([&](std::size_t c, std::size_t a, std::size_t b) {
+            std::uint32_t* const counts = at.data() + c * count;
+            for (std::size_t i = a; i < b; ++i) {
+                const std::size_t k = S.Of(pts[i].y);
+                strip_of[i] = static_cast<std::uint32_t>(k);
+                ++counts[k];
+            }
+        });
+        std::uint32_t next = 0;
+        for (std::size_t k = 0; k < count; ++k) {
+            S.Start[k] = next;
+            for (std::size_t c = 0; c < chunks; ++c) {
+                const std::uint32_t m = at[c * count + k];
+                at[c * count + k] = next;
+                next += m;
+            }
         }
-        for (std::size_t k = 0; k < count; ++k) S.Start[k + 1] += S.Start[k];
-        std::vector<std::uint32_t> at(S.Start.begin(), S.Start.end() - 1);
-        for (std::size_t i = 0; i < n; ++i) order[at[strip_of[i]]++] = static_cast<std::uint32_t>(i);
+        S.Start[count] = next;
+        each_chunk([&](std::size_t c, std::size_t a, std::size_t b) {
+            std::uint32_t* const to = at.data() + c * count;
+            for (std::size_t i = a; i < b; ++i) order[to[strip_of[i]]++] = static_cast<std::uint32_t>(i);
+        });
     }
     S.X.resize(n);
     S.Y.resize(n);
@@ -241,7 +282,7 @@ void TLeaf_Index::Build_Strips(const std::vector<TLeaf_Point>& pts)
     if (count == 1)
         sort_strip(0);
     else
-        Get_Thread_Pool()->For(0, static_cast<int>(count) - 1, sort_strip);
+        pool->For(0, static_cast<int>(count) - 1, sort_strip);
 }
 
 int TLeaf_Index::Nearest(double x, double y, int n, TNearest_Entry* out) const

@@ -42,8 +42,8 @@ public:
     TLeaf_Index(const TLeaf_Index&) = delete;
     TLeaf_Index& operator=(const TLeaf_Index&) = delete;
 
-    // Takes the leaves (any order) and keeps them in the order of the strips below.
-    void Build(std::vector<TLeaf_Point> pts);
+    // The index of count leaves (any order, only read), kept in the order of the strips below.
+    void Build(const TLeaf_Point* pts, std::size_t count);
     std::size_t Count() const { return strips_.X.size(); }
     bool Empty() const { return Count() == 0; }
     // The point at a position (0 .. Count() - 1).
@@ -79,7 +79,7 @@ private:
     struct TPart;
     std::vector<std::unique_ptr<TPart>> parts_;
     TStrips strips_;
-    void Build_Strips(const std::vector<TLeaf_Point>& pts);
+    void Build_Strips(const TLeaf_Point* pts, std::size_t n);
 };
 
 class TNearest_Search {

@@ -440,9 +440,11 @@ std::unique_ptr<TQTree> TQTree::Build(const TXYRect& ABounds, std::size_t Count,
     });
     std::vector<std::size_t> leaf_start(buckets + 1, 0);
     for (std::size_t b = 0; b < buckets; ++b) leaf_start[b + 1] = leaf_start[b] + leaves_of[b].size();
-    std::vector<TLeaf_Point> pts(leaf_start[buckets]);
+    // Filled on the pool without being cleared first.
+    const std::size_t leaf_count = leaf_start[buckets];
+    const std::unique_ptr<TLeaf_Point[]> pts = std::make_unique_for_overwrite<TLeaf_Point[]>(leaf_count);
     For_Parts(static_cast<int>(buckets), [&](int b) {
-        TLeaf_Point* out = pts.data() + leaf_start[static_cast<std::size_t>(b)];
+        TLeaf_Point* out = pts.get() + leaf_start[static_cast<std::size_t>(b)];
         for (const TBucket_Leaf& l : leaves_of[static_cast<std::size_t>(b)])
             *out++ = TLeaf_Point{X[l.i], Y[l.i], l.z, ordinal_of[l.i]};
     });
@@ -455,9 +457,9 @@ std::unique_ptr<TQTree> TQTree::Build(const TXYRect& ABounds, std::size_t Count,
     std::sort(merged.begin(), merged.end(),
               [](const TMerged_Leaf& a, const TMerged_Leaf& b) { return a.ordinal < b.ordinal; });
     s.merged = std::move(merged);
-    s.next_ordinal = static_cast<std::int32_t>(pts.size());
+    s.next_ordinal = static_cast<std::int32_t>(leaf_count);
     s.nodes_valid = false;
-    s.index.Build(std::move(pts));
+    s.index.Build(pts.get(), leaf_count);
     s.generation.fetch_add(1, std::memory_order_relaxed);
     s.built.store(true, std::memory_order_release);
     return tree;
@@ -494,7 +496,7 @@ const TQTree::TShared& TQTree::Index()
     std::vector<TLeaf_Point> pts;
     pts.reserve(static_cast<std::size_t>(s.next_ordinal));
     Collect_Leaves(s.root.get(), pts);
-    s.index.Build(std::move(pts));
+    s.index.Build(pts.data(), pts.size());
     s.generation.fetch_add(1, std::memory_order_relaxed);
     s.built.store(true, std::memory_order_release);
     return s;
