@@ -227,9 +227,9 @@ void TLeaf_Index::Build_Strips(const TLeaf_Point* pts, std::size_t n)
     S.Y_Hi.assign(count, -HUGE_VAL);
     // Counted per chunk, then placed chunk by chunk: each strip holds its points in arrival
     // order before its sort.
-    std::vector<std::uint32_t> order(n);
+    std::vector<std::uint32_t, TUninit_Allocator<std::uint32_t>> order(n);
     {
-        std::vector<std::uint32_t> strip_of(n);
+        std::vector<std::uint32_t, TUninit_Allocator<std::uint32_t>> strip_of(n);
         std::vector<std::uint32_t> at(chunks * count, 0);
         each_chunk([&](std::size_t c, std::size_t a, std::size_t b) {
             std::uint32_t* const counts = at.data() + c * count;

@@ -11,6 +11,8 @@
 // near one (along a row) takes its N nearest from the strips within a bound that the previous
 // node's N nearest give.
 
+#include "core/Uninit_Allocator.h"
+
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -65,8 +67,9 @@ public:
         double Y0 = 0, Height = 1;
         std::vector<std::uint32_t> Start;
         std::vector<double> Y_Lo, Y_Hi;
-        std::vector<double> X, Y, Z;
-        std::vector<std::uint32_t> Ordinal;
+        // Filled on the pool when built.
+        std::vector<double, TUninit_Allocator<double>> X, Y, Z;
+        std::vector<std::uint32_t, TUninit_Allocator<std::uint32_t>> Ordinal;
         std::size_t Count() const { return Y_Lo.size(); }
         // The strip of y, clamped to the strips.
         std::size_t Of(double y) const;

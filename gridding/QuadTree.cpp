@@ -1,6 +1,7 @@
 #include "gridding/QuadTree.h"
 
 #include "core/Conversions.h"
+#include "core/Uninit_Allocator.h"
 #include "core/VN_MultiThread.h"
 #include "gridding/Leaf_Index.h"
 
@@ -282,7 +283,7 @@ std::unique_ptr<TQTree> TQTree::Build(const TXYRect& ABounds, std::size_t Count,
     const TAxis_Cells x_cells(B.xMin, B.xMax), y_cells(B.yMin, B.yMax);
 
     // Every point's cells, and their range.
-    std::vector<std::uint32_t> cx(n), cy(n);
+    std::vector<std::uint32_t, TUninit_Allocator<std::uint32_t>> cx(n), cy(n);
     struct TRange {
         std::uint32_t x0 = Outside, x1 = 0, y0 = Outside, y1 = 0;
     };
@@ -341,7 +342,7 @@ std::unique_ptr<TQTree> TQTree::Build(const TXYRect& ABounds, std::size_t Count,
         }
         bucket_start[buckets] = at;
     }
-    std::vector<std::uint32_t> order(bucket_start[buckets]);
+    std::vector<std::uint32_t, TUninit_Allocator<std::uint32_t>> order(bucket_start[buckets]);
     For_Parts(parts, [&](int k) {
         std::uint32_t* o = offsets.data() + static_cast<std::size_t>(k) * buckets;
         for (std::size_t i = Part_Begin(n, parts, k), e = Part_Begin(n, parts, k + 1); i < e; ++i)
@@ -424,7 +425,7 @@ std::unique_ptr<TQTree> TQTree::Build(const TXYRect& ABounds, std::size_t Count,
     });
 
     // Ordinals: the leaves in the order of their first points.
-    std::vector<std::uint32_t> ordinal_of(n);
+    std::vector<std::uint32_t, TUninit_Allocator<std::uint32_t>> ordinal_of(n);  // read only where written
     std::vector<std::uint32_t> leaves_before(static_cast<std::size_t>(parts) + 1, 0);
     For_Parts(parts, [&](int k) {
         std::uint32_t c = 0;

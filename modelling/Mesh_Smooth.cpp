@@ -8,6 +8,7 @@
 // one when it is higher, so each wave runs in parallel with the values of the serial order.
 // Large meshes go in chunks of a few waves and a band across them instead, each in index order.
 
+#include "core/Uninit_Allocator.h"
 #include "core/VN_MultiThread.h"
 #include "modelling/Grid_Mesh.h"
 #include "modelling/ModPlot.h"
@@ -16,10 +17,6 @@
 #include <array>
 #include <atomic>
 #include <cmath>
-#include <memory>
-#include <new>
-#include <type_traits>
-#include <utility>
 
 namespace {
 
@@ -37,7 +34,8 @@ public:
     void push_back(std::int32_t i) { fIdx[fCount++] = i; }
 
 private:
-    // Trivial, so that a vertex array can be had without touching it: TAdjacency{} is empty.
+    // Trivial, so that a vertex array can be had without touching it (the welding fills it on
+    // the pool): TAdjacency{} is empty.
     std::int32_t fIdx[12];
     std::uint8_t fCount;
 };
@@ -45,27 +43,6 @@ private:
 struct TVertex {
     double X, Y, Z;
     TAdjacency Adj;
-};
-
-// Leaves elements made without a value uninitialised: the welding fills a million vertices
-// at once on the pool, which a vector's own resize would first clear on one thread.
-template <class T>
-struct TUninit_Allocator : std::allocator<T> {
-    TUninit_Allocator() = default;
-    template <class U>
-    TUninit_Allocator(const TUninit_Allocator<U>&) noexcept
-    {
-    }
-    template <class U>
-    void construct(U* p) noexcept
-    {
-        ::new (static_cast<void*>(p)) U;
-    }
-    template <class U, class... A>
-    void construct(U* p, A&&... a)
-    {
-        ::new (static_cast<void*>(p)) U(std::forward<A>(a)...);
-    }
 };
 
 // Welding keys to vertex numbers: open addressing in a table of twice the keys or more, and in
