@@ -1,15 +1,16 @@
 #pragma once
-// The search index behind the point tree (QuadTree.h): its leaves in an order that keeps
-// neighbours close together in memory, cut into parts of neighbouring points, each part with
-// its own k-d tree (nanoflann) and bounding box. The parts are built at once on the program's
-// pool. A search visits the parts its bound reaches, nearest first.
+// The search index behind the point tree (QuadTree.h): its leaves in strips across y, each
+// strip in ascending x (the only copy of the points), cut into parts of neighbouring strips,
+// each part with its own k-d tree (nanoflann) and bounding box. Everything is built at once on
+// the program's pool. A search visits the parts its bound reaches, nearest first.
 //
 // Results are decided by (squared distance dx^2 + dy^2, arrival ordinal), never by the parts or
 // the order in which they are visited, so they equal those of a scan of every point.
 //
 // TNearest_Search is the search state of one tree object (one thread): a node searched after a
 // near one (along a row) takes its N nearest from the strips within a bound that the previous
-// node's N nearest give.
+// node's N nearest give. Find_Values hands them out in position order, which depends on the
+// points alone, so that sums over them are the same on every worker and along every path.
 
 #include "core/Uninit_Allocator.h"
 
