@@ -1,8 +1,13 @@
 #include "Zembra3D/Iso_Surface_Builder.h"
 
+#include "core/VN_MultiThread.h"
+
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <memory>
+#include <utility>
 
 namespace {
 
@@ -104,6 +109,26 @@ TVector3 Along(const TVector3& a, const TVector3& b, double t)
 // A table whose classes overlap could send the band splitting round forever.
 constexpr int Split_Depth_Limit = 4096;
 
+// Below this many cells (or vertices to smooth) a walk is not worth handing to the pool.
+constexpr long long Parallel_Cells = 1 << 16;
+constexpr std::size_t Smooth_Chunk = 1 << 15;
+// About this many cells make one item of a parallel walk.
+constexpr long long Piece_Cells = 1 << 14;
+
+// The x planes of cells a walk visits, kept within the lattice.
+std::pair<int, int> Walk_Planes_Of(const TIso_Walk& W, const TIso_Lattice& L)
+{
+    return {std::max(W.XStart, 0), std::min(W.XNodes, L.XNodes) - 2};
+}
+
+long long Walk_Cells(const TIso_Walk& W, const TIso_Lattice& L)
+{
+    const auto [first, last] = Walk_Planes_Of(W, L);
+    const long long nx = last - first + 1, ny = std::min(W.YNodes, L.YNodes) - 1 - std::max(W.YStart, 0),
+                    nz = std::min(W.ZNodes, L.ZNodes) - 1 - std::max(W.ZStart, 0);
+    return nx > 0 && ny > 0 && nz > 0 ? nx * ny * nz : 0;
+}
+
 }  // namespace
 
 const TIso_Case& Iso_Case(int index) { return Cases[index & 15]; }
@@ -172,49 +197,133 @@ bool TIso_Builder::Build(const TIso_Lattice& L, const TIso_Walk& full, const TCu
     Tris.clear(), TriColor.clear(), TriNormal.clear(), TriValue.clear();
     if (!L.Values || L.XNodes <= 0 || L.YNodes <= 0 || L.ZNodes <= 0) return false;
     L_ = &L;
+    std::vector<TIso_Walk> blocks;
     if (Cut) {
-        for (const TIso_Walk& w : Cutout_Walk_Blocks(full, *Cut, L.XNodes, L.YNodes, L.ZNodes)) Walk(w);
+        const std::array<TIso_Walk, 3> b = Cutout_Walk_Blocks(full, *Cut, L.XNodes, L.YNodes, L.ZNodes);
+        blocks.assign(b.begin(), b.end());
     } else {
-        Walk(full);
+        blocks.push_back(full);
     }
-    const std::size_t n = static_cast<std::size_t>(TriCount);
-    Tris.resize(3 * n), TriColor.resize(3 * n), TriNormal.resize(3 * n), TriValue.resize(n);
-    Tris.shrink_to_fit(), TriColor.shrink_to_fit(), TriNormal.shrink_to_fit(), TriValue.shrink_to_fit();
-    if (TriCount > 0) SmoothNormals();
+    long long cells = 0;
+    for (const TIso_Walk& w : blocks) cells += Walk_Cells(w, L);
+    if (cells >= Parallel_Cells && Get_Thread_Pool()->Workers() > 1) {
+        Walk_Parallel(blocks);
+    } else {
+        for (const TIso_Walk& w : blocks) Walk(w);
+        const std::size_t n = static_cast<std::size_t>(TriCount);
+        Tris.resize(3 * n), TriColor.resize(3 * n), TriNormal.resize(3 * n), TriValue.resize(n);
+        Tris.shrink_to_fit(), TriColor.shrink_to_fit(), TriNormal.shrink_to_fit(), TriValue.shrink_to_fit();
+        if (TriCount > 0) SmoothNormals();
+    }
     L_ = nullptr;
     return TriCount > 0;
 }
 
 void TIso_Builder::Walk(const TIso_Walk& W)
 {
+    const auto [first, last] = Walk_Planes_Of(W, *L_);
+    for (int x = first; x <= last; ++x) Walk_Rows(W, x, std::max(W.YStart, 0), std::min(W.YNodes, L_->YNodes) - 2);
+}
+
+void TIso_Builder::Walk_Rows(const TIso_Walk& W, int x, int first, int last)
+{
     // The walk never reads past the lattice, whatever bounds it is given.
     W_ = W;
-    const int xe = std::min(W.XNodes, L_->XNodes) - 2, ye = std::min(W.YNodes, L_->YNodes) - 2,
-              ze = std::min(W.ZNodes, L_->ZNodes) - 2;
-    for (int x = std::max(W.XStart, 0); x <= xe; ++x)
-        for (int y = std::max(W.YStart, 0); y <= ye; ++y)
-            for (int z = std::max(W.ZStart, 0); z <= ze; ++z) ProcessCube(x, y, z);
+    const TIso_Lattice& L = *L_;
+    const int ze = std::min(W.ZNodes, L.ZNodes) - 2, zs = std::max(W.ZStart, 0);
+    const bool caps = CapStyle != csNone;
+    const double level = IsoLevel;
+    // Nodes at or above the level in each z layer of a row's four node columns.
+    std::vector<std::uint8_t> above(static_cast<std::size_t>(std::max(ze + 2, 0)));
+    for (int y = first; y <= last; ++y) {
+        // Most cells lie wholly on one side of the level and make nothing: the row's counts
+        // pass them by, and ProcessCube sees the rest.
+        const double* c0 = &L.Values[(static_cast<std::size_t>(x) * L.YNodes + y) * L.ZNodes];
+        const double* c1 = &L.Values[(static_cast<std::size_t>(x + 1) * L.YNodes + y) * L.ZNodes];
+        const double* c2 = &L.Values[(static_cast<std::size_t>(x) * L.YNodes + y + 1) * L.ZNodes];
+        const double* c3 = &L.Values[(static_cast<std::size_t>(x + 1) * L.YNodes + y + 1) * L.ZNodes];
+        for (int z = zs; z <= ze + 1; ++z)
+            above[static_cast<std::size_t>(z)] = static_cast<std::uint8_t>((c0[z] >= level) + (c1[z] >= level) +
+                                                                           (c2[z] >= level) + (c3[z] >= level));
+        const bool side = caps && (x == W.XStart || x == W.XNodes - 2 || y == W.YStart || y == W.YNodes - 2);
+        for (int z = zs; z <= ze; ++z) {
+            const int count = above[static_cast<std::size_t>(z)] + above[static_cast<std::size_t>(z) + 1];
+            if ((count != 0 && count != 8) || side || (caps && (z == W.ZStart || z == W.ZNodes - 2)))
+                ProcessCube(x, y, z);
+        }
+    }
+}
+
+void TIso_Builder::Walk_Parallel(const std::vector<TIso_Walk>& blocks)
+{
+    // Runs of cell rows within one x plane, in walk order.
+    struct TRows {
+        TIso_Walk W;
+        int X, First, Last;
+    };
+    std::vector<TRows> pieces;
+    for (const TIso_Walk& w : blocks) {
+        const auto [first, last] = Walk_Planes_Of(w, *L_);
+        const int ys = std::max(w.YStart, 0), ye = std::min(w.YNodes, L_->YNodes) - 2;
+        const long long row = std::max(1, std::min(w.ZNodes, L_->ZNodes) - 1 - std::max(w.ZStart, 0));
+        const int step = static_cast<int>(std::max(1LL, Piece_Cells / row));
+        for (int x = first; x <= last; ++x)
+            for (int y = ys; y <= ye; y += step) pieces.push_back({w, x, y, std::min(ye, y + step - 1)});
+    }
+    // Each piece into a builder of its own with this one's settings and empty arrays.
+    std::vector<TIso_Builder> parts(pieces.size(), *this);
+    const std::shared_ptr<TThread_Pool> pool = Get_Thread_Pool();
+    const int count = static_cast<int>(pieces.size());
+    pool->For(0, count - 1, [&](int k) {
+        const TRows& p = pieces[static_cast<std::size_t>(k)];
+        TIso_Builder& part = parts[static_cast<std::size_t>(k)];
+        part.Walk_Rows(p.W, p.X, p.First, p.Last);
+        // Smoothed while the piece's triangles are at hand.
+        part.Smooth_Vertices(0, 3 * static_cast<std::size_t>(part.TriCount));
+    });
+    // Joined in walk order, at exactly the length a single walk trims its arrays to.
+    std::vector<std::size_t> at(pieces.size() + 1, 0);
+    for (std::size_t k = 0; k < parts.size(); ++k) at[k + 1] = at[k] + static_cast<std::size_t>(parts[k].TriCount);
+    const std::size_t n = at.back();
+    Tris.resize(3 * n), TriColor.resize(3 * n), TriNormal.resize(3 * n), TriValue.resize(n);
+    pool->For(0, count - 1, [&](int k) {
+        TIso_Builder& p = parts[static_cast<std::size_t>(k)];
+        const std::size_t t = at[static_cast<std::size_t>(k)], m = static_cast<std::size_t>(p.TriCount);
+        std::copy_n(p.Tris.begin(), 3 * m, Tris.begin() + static_cast<std::ptrdiff_t>(3 * t));
+        std::copy_n(p.TriColor.begin(), 3 * m, TriColor.begin() + static_cast<std::ptrdiff_t>(3 * t));
+        std::copy_n(p.TriNormal.begin(), 3 * m, TriNormal.begin() + static_cast<std::ptrdiff_t>(3 * t));
+        std::copy_n(p.TriValue.begin(), m, TriValue.begin() + static_cast<std::ptrdiff_t>(t));
+        p = TIso_Builder{};
+    });
+    TriCount = static_cast<int>(n);
 }
 
 void TIso_Builder::ProcessCube(int x, int y, int z)
 {
     const TIso_Lattice& L = *L_;
-    TVector3 P[8];
     double v[8];
+    int above = 0;
+    for (int c = 0; c < 8; ++c) {
+        v[c] = L.At(x + Corner[c][0], y + Corner[c][1], z + Corner[c][2]);
+        above += v[c] >= IsoLevel;
+    }
+    // All corners on one side: every tetrahedron is case 0 or 15.
+    const bool crossed = above != 0 && above != 8;
+    const bool cap = CapStyle != csNone && (x == W_.XStart || x == W_.XNodes - 2 || y == W_.YStart ||
+                                            y == W_.YNodes - 2 || z == W_.ZStart || z == W_.ZNodes - 2);
+    if (!crossed && !cap) return;
+    TVector3 P[8];
     for (int c = 0; c < 8; ++c) {
         const int i = x + Corner[c][0], j = y + Corner[c][1], k = z + Corner[c][2];
         P[c] = {L.XMin + i * L.XSpacing, L.YMin + j * L.YSpacing, L.ZMin + k * L.ZSpacing};
-        v[c] = L.At(i, j, k);
     }
-    for (const auto& t : Tetra) {
-        const TVector3 tp[4] = {P[t[0]], P[t[1]], P[t[2]], P[t[3]]};
-        const double tv[4] = {v[t[0]], v[t[1]], v[t[2]], v[t[3]]};
-        ProcessTetrahedron(tp, tv);
-    }
-    if (CapStyle == csNone) return;
-    if (x == W_.XStart || x == W_.XNodes - 2 || y == W_.YStart || y == W_.YNodes - 2 || z == W_.ZStart ||
-        z == W_.ZNodes - 2)
-        AddCaps(x, y, z, P, v);
+    if (crossed)
+        for (const auto& t : Tetra) {
+            const TVector3 tp[4] = {P[t[0]], P[t[1]], P[t[2]], P[t[3]]};
+            const double tv[4] = {v[t[0]], v[t[1]], v[t[2]], v[t[3]]};
+            ProcessTetrahedron(tp, tv);
+        }
+    if (cap) AddCaps(x, y, z, P, v);
 }
 
 void TIso_Builder::ProcessTetrahedron(const TVector3 (&P)[4], const double (&v)[4])
@@ -392,7 +501,23 @@ void TIso_Builder::AddContouredCap(const TVector3* P, const double* v, int n, co
 
 void TIso_Builder::SmoothNormals()
 {
-    for (std::size_t k = 0; k < Tris.size(); ++k) {
+    // Each vertex on its own: the same normals in any number of pieces.
+    const std::size_t n = Tris.size();
+    const std::shared_ptr<TThread_Pool> pool = Get_Thread_Pool();
+    if (n <= Smooth_Chunk || pool->Workers() < 2) {
+        Smooth_Vertices(0, n);
+        return;
+    }
+    const int parts = static_cast<int>((n + Smooth_Chunk - 1) / Smooth_Chunk);
+    pool->For(0, parts - 1, [&](int k) {
+        const std::size_t first = static_cast<std::size_t>(k) * Smooth_Chunk;
+        Smooth_Vertices(first, std::min(n, first + Smooth_Chunk));
+    });
+}
+
+void TIso_Builder::Smooth_Vertices(std::size_t first, std::size_t end)
+{
+    for (std::size_t k = first; k < end; ++k) {
         if (Axis_Normal(TriNormal[k])) continue;
         TFVector3 n = TriNormal[k];
         if (GradientNormal(Tris[k], n)) TriNormal[k] = n;
@@ -411,10 +536,12 @@ bool TIso_Builder::GradientNormal(const TVector3& p, TFVector3& n) const
               k = std::clamp(static_cast<int>(std::floor(gz)), 0, L.ZNodes - 2);
     const double fx = std::clamp(gx - i, 0.0, 1.0), fy = std::clamp(gy - j, 0.0, 1.0), fz = std::clamp(gz - k, 0.0, 1.0);
     double c[2][2][2];
+    const std::size_t sx = static_cast<std::size_t>(L.YNodes) * L.ZNodes, sy = static_cast<std::size_t>(L.ZNodes);
+    const double* base = &L.Values[(static_cast<std::size_t>(i) * L.YNodes + j) * L.ZNodes + k];
     for (int a = 0; a < 2; ++a)
         for (int b = 0; b < 2; ++b)
             for (int d = 0; d < 2; ++d) {
-                c[a][b][d] = L.At(i + a, j + b, k + d);
+                c[a][b][d] = base[a * sx + b * sy + d];
                 if (Null(c[a][b][d])) return false;
             }
     const double dx = (((c[1][0][0] - c[0][0][0]) * (1 - fy) + (c[1][1][0] - c[0][1][0]) * fy) * (1 - fz) +

@@ -11,6 +11,11 @@
 // tetrahedron) that share an edge get the same point bit for bit.
 //
 // Geometry is held in drawing axes (X east, Y up, Z north); the lattice is in world axes.
+//
+// On a pool of several workers a large walk runs a few rows of cells of one x plane per item,
+// each into arrays of its own, and the items' triangles are joined in walk order; every cell's
+// triangles depend on that cell alone, so the arrays come out the same bit for bit whatever the
+// number of workers.
 
 #include "Zembra3D/Scene_Xml.h"
 #include "Zembra3D/Zb3DColorTable.h"
@@ -75,7 +80,7 @@ public:
     int TriCount = 0;
 
     // Walks the lattice (the three blocks around Cut when given) and smooths the normals; true
-    // when a triangle was made.
+    // when a triangle was made. Runs on the program's pool when it has several workers.
     bool Build(const TIso_Lattice& L, const TIso_Walk& full, const TCutout* Cut);
     void Walk(const TIso_Walk& W);
     void ProcessCube(int x, int y, int z);
@@ -91,6 +96,12 @@ public:
     T3DColor ValueColor(double value) const;
 
 private:
+    // The cells of rows y = first .. last of plane x of W, in walk order.
+    void Walk_Rows(const TIso_Walk& W, int x, int first, int last);
+    // Every block on the pool in runs of rows, joined in walk order.
+    void Walk_Parallel(const std::vector<TIso_Walk>& blocks);
+    // SmoothNormals for vertices first .. end - 1.
+    void Smooth_Vertices(std::size_t first, std::size_t end);
     void AddCaps(int x, int y, int z, const TVector3 (&P)[8], const double (&v)[8]);
     void AddSolidCap(const TVector3* P, const double* v, int n, const TFVector3& N);
     void AddContouredCap(const TVector3* P, const double* v, int n, const TFVector3& N);

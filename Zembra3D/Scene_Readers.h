@@ -53,7 +53,7 @@ void Register_Surface_Scene_Readers();
 // Iso-surfaces (ISOSURFACE with its XISOSURFACE levels) and morph animations (MORPH_MODEL,
 // VOXEL_MORPH).
 void Register_Iso_Scene_Readers();
-// Draped image grids, strat units and scale bars.
+// Draped image grids, strat units and scale bars, with the builder of new scale bars.
 void Register_Image_Scene_Readers();
 
 // An element no reader is registered for: kept whole and written back as it was read.

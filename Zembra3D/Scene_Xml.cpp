@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <sstream>
 #include <filesystem>
 #include <strings.h>
 
@@ -804,6 +805,20 @@ bool XML_Read_Legend_Entry(pugi::xml_node node, std::string& name, bool& shown, 
 
 // ---------------------------------------------------------------- file names
 
+std::string Scene_Document_Text(const pugi::xml_document& doc, const char* indent, unsigned int flags)
+{
+    std::ostringstream out;
+    doc.save(out, indent, flags, pugi::encoding_utf8);
+    const std::string raw = out.str();
+    std::string text;
+    text.reserve(raw.size() + raw.size() / 60);
+    for (char c : raw) {
+        if (c == '\r') text += "&#13;";
+        else text += c;
+    }
+    return text;
+}
+
 bool Keep_Native_Scene_Paths() { return Keep_Paths; }
 void Set_Keep_Native_Scene_Paths(bool keep) { Keep_Paths = keep; }
 
@@ -825,24 +840,39 @@ std::string Scene_File_Relative_Name(const std::string& base_path, const std::st
     return rel.empty() ? file_name : rel.generic_string();
 }
 
+namespace {
+
+// The trimmed name as a full path taken from the folder, unless empty, "EMBED" or rooted.
+std::string Resolved_File_Name(const std::string& original, const std::string& scene_folder)
+{
+    std::string text = original;
+    const std::size_t b = text.find_first_not_of(" \t\r\n");
+    const std::size_t e = text.find_last_not_of(" \t\r\n");
+    text = b == std::string::npos ? std::string() : text.substr(b, e - b + 1);
+    if (!text.empty() && !Same_Text(text, "EMBED") && text[0] != '/') {
+        namespace fs = std::filesystem;
+        std::string folder = scene_folder;
+        if (folder.empty() || folder.back() != '/') folder += '/';
+        text = fs::absolute(fs::path(folder + text)).lexically_normal().generic_string();
+    }
+    return text;
+}
+
+}  // namespace
+
 void Resolve_Scene_File_Names(pugi::xml_node element, const std::string& scene_folder)
 {
     bool file_element = false;
     for (const char* n : File_Name_Elements) file_element = file_element || XML_Name_Is(element, n);
     if (file_element) {
         const std::string original = Node_Text(element);
-        std::string text = original;
-        const std::size_t b = text.find_first_not_of(" \t\r\n");
-        const std::size_t e = text.find_last_not_of(" \t\r\n");
-        text = b == std::string::npos ? std::string() : text.substr(b, e - b + 1);
-        if (!text.empty() && !Same_Text(text, "EMBED") && text[0] != '/') {
-            namespace fs = std::filesystem;
-            std::string folder = scene_folder;
-            if (folder.empty() || folder.back() != '/') folder += '/';
-            text = fs::absolute(fs::path(folder + text)).lexically_normal().generic_string();
-        }
+        const std::string text = Resolved_File_Name(original, scene_folder);
         if (text != original) element.text() = text.c_str();
     }
+    // An animation step names its model in an attribute.
+    if (pugi::xml_attribute step = XML_Name_Is(element, "MODEL_STEP") ? element.attribute("MNAME") : pugi::xml_attribute())
+        if (const std::string text = Resolved_File_Name(step.value(), scene_folder); text != step.value())
+            step = text.c_str();
     for (pugi::xml_node c : element.children())
         if (c.type() == pugi::node_element) Resolve_Scene_File_Names(c, scene_folder);
 }

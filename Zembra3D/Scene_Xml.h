@@ -218,6 +218,10 @@ bool XML_Read_Legend_Entry(pugi::xml_node node, std::string& name, bool& shown, 
 
 // ---- referenced file names
 
+// The document as scene file text: a reader turns a raw CR LF into LF, so every CR (the
+// Base64 line ends) is written as a character reference.
+std::string Scene_Document_Text(const pugi::xml_document& doc, const char* indent, unsigned int flags);
+
 // Whether writers keep full paths; per thread, false unless set.
 bool Keep_Native_Scene_Paths();
 void Set_Keep_Native_Scene_Paths(bool keep);
@@ -227,8 +231,8 @@ std::string Scene_File_Reference(const std::string& file_name);
 // every name unchanged.
 std::string Scene_File_Relative_Name(const std::string& base_path, const std::string& file_name);
 // Trims the texts of FILENAME, BITMAP_NAME, BMP_NAME, GRID_NAME, MODEL_NAME, TOP_NAME and
-// BASE_NAME under the element (depth first) and puts the scene folder before every relative
-// one; empty, "EMBED" and absolute names stay.
+// BASE_NAME under the element (depth first), and the MNAME of each MODEL_STEP, and puts the
+// scene folder before every relative one; empty, "EMBED" and absolute names stay.
 void Resolve_Scene_File_Names(pugi::xml_node element, const std::string& scene_folder);
 
 // ---- coordinates

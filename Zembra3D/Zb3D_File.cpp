@@ -9,7 +9,10 @@
 #include "Zembra3D/XBitmap_Image.h"
 #include "Zembra3D/Zb3D_Base_Grid.h"
 #include "Zembra3D/Zb3D_Bitmaps.h"
+#include "Zembra3D/Zb3D_Drape_Grid.h"
+#include "Zembra3D/Zb3D_Morph_Model.h"
 #include "Zembra3D/Zb3D_Points.h"
+#include "Zembra3D/Zb3D_Strat_Unit.h"
 #include "core/Atomic_Output.h"
 #include "core/EnRasterTools.h"
 #include "core/File_Paths.h"
@@ -57,6 +60,21 @@ void Item_Files(const T3DBase& item, bool Zip, std::vector<std::string>& out)
         if (auto* b = dynamic_cast<const T3DBitmap*>(&item)) out.push_back(b->Filename);
     } else if (item.Key == tdLogo) {
         if (auto* l = dynamic_cast<const T3DLogo*>(&item); l && !Zip) out.push_back(l->Filename);
+    } else if (item.Key == tdDrapeGrid) {
+        auto* d = dynamic_cast<const T3DDrapeGrid*>(&item);
+        if (!d) return;
+        if (!d->Embedded && (!Zip || d->ModelLoaded)) out.push_back(d->ModelName);
+        out.push_back(d->BitmapName);
+    } else if (item.Key == tdStratUnit) {
+        auto* u = dynamic_cast<const T3DStratUnit*>(&item);
+        if (!u || u->Embedded) return;
+        out.push_back(u->TopName);
+        out.push_back(u->BaseName);
+    } else if (item.Key == tdMorphModel) {
+        auto* m = dynamic_cast<const T3DMorphModel*>(&item);
+        if (!m) return;
+        for (const TMorph_Step& step : m->Frames.Steps) out.push_back(step.MName);
+        if (!Zip || m->TableLoaded) out.push_back(m->ColorTabName);
     } else if (Grid_Caption(item.Key)) {
         auto* g = dynamic_cast<const T3DBaseGrid*>(&item);
         if (!g) return;
@@ -93,9 +111,7 @@ bool TZb3DFile::SaveTreeToFile(const std::string& fn, TZb3D_View& Tree, int LInd
             if (!root.attribute("PortableImages")) root.append_attribute("PortableImages");
             root.attribute("PortableImages") = "y";
         }
-        std::ostringstream text;
-        doc.save(text, "  ");
-        const std::string bytes = text.str();
+        const std::string bytes = Scene_Document_Text(doc, "  ", pugi::format_default);
         TMemoryStream stream;
         stream.Write(bytes.data(), static_cast<std::int64_t>(bytes.size()));
         try {
@@ -154,9 +170,20 @@ std::vector<std::string> Scene_File_List(TZb3D_View& Tree)
 std::vector<std::string> Build_Grid_List(TZb3D_View& Tree)
 {
     std::vector<std::string> list;
+    // An item without a file name (an embedded model) refers to no file.
+    const auto add = [&list](const std::string& caption, const std::string& name) {
+        if (!name.empty()) list.push_back(caption + name);
+    };
     For_Items_After(Tree, Tree.Index_Of(Tree.Data_Node()), [&](const T3DBase& item) {
-        if (const char* caption = Grid_Caption(item.Key))
-            if (auto* g = dynamic_cast<const T3DBaseGrid*>(&item)) list.push_back(caption + g->ModelName);
+        if (auto* u = item.Key == tdStratUnit ? dynamic_cast<const T3DStratUnit*>(&item) : nullptr) {
+            add("Strat Top: ", u->TopName);
+            add("Strat Base: ", u->BaseName);
+        } else if (auto* m = item.Key == tdMorphModel ? dynamic_cast<const T3DMorphModel*>(&item) : nullptr) {
+            for (std::size_t k = 0; k < m->Frames.Steps.size(); ++k)
+                add("Morph Solid " + std::to_string(k) + ": ", m->Frames.Steps[k].MName);
+        } else if (const char* caption = Grid_Caption(item.Key)) {
+            if (auto* g = dynamic_cast<const T3DBaseGrid*>(&item)) add(caption, g->ModelName);
+        }
     });
     return list;
 }

@@ -39,7 +39,8 @@ public:
 std::vector<std::string> Scene_File_List(TZb3D_View& Tree);
 // Adds the bare name of FileName unless it is empty, "Undefined" or already there.
 void Add_File_List_Entry(std::vector<std::string>& List, const std::string& FileName);
-// One line per grid or solid of the items after the Data node ("Elevation Grid: " + file ...).
+// One line per grid or solid file of the items after the Data node ("Elevation Grid: " + file,
+// "Strat Top: ", "Morph Solid 0: " ...); an item without a file name adds none.
 std::vector<std::string> Build_Grid_List(TZb3D_View& Tree);
 
 // The preview of a scene saved in a project folder (one holding "System/"): Shown scaled by

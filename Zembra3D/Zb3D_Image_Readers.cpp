@@ -1,4 +1,6 @@
-// The reader family of draped image grids, strat units and scale bars.
+// The reader family of draped image grids, strat units and scale bars, and the scale bar's
+// builder for the viewer's edit command.
+#include "Zembra3D/Scene_Edit_Commands.h"
 #include "Zembra3D/Scene_Readers.h"
 #include "Zembra3D/Zb3D_Drape_Grid.h"
 #include "Zembra3D/Zb3D_Scalebar.h"
@@ -24,4 +26,10 @@ void Register_Image_Scene_Readers()
                                             return true;
                                         }});
     Register_Scene_Reader(tdScalebar, {Make_Scene_Item<T3DScalebar>, [](T3DBase&, TWorldDim&) { return true; }});
+    // The viewer's "Add a Scalebar": a new bar stands at the top.
+    Register_New_Item_Builder(tdScalebar, [](TScene_Tree_Node* node, const std::string&) {
+        auto bar = std::make_unique<T3DScalebar>(tdScalebar, "", node);
+        bar->SetLocation(loTop);
+        return bar;
+    });
 }

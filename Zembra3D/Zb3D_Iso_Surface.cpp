@@ -177,28 +177,33 @@ bool T3DIsoSurface::Read_Iso_Children(pugi::xml_node PXNode)
             double interval = 0;
             FCapStyle = XML_Read_Cap_Scheme(c, interval);
             SetContourInterval(interval);
-        } else if (XML_Name_Is(c, "XISOSURFACE")) {
-            TScene_Tree_Node* node = ParentNode() ? ParentNode()->Add_Child() : nullptr;
-            if (!node) continue;
-            node->Show_Check_Box(true);
-            auto x = std::make_unique<T3DXIsoSurface>(tdXIsoSurface, "", node);
-            T3DXIsoSurface* item = x.get();
-            bool ok = false;
-            try {
-                ok = item->XMLRead(c);
-            } catch (const std::exception& e) {
-                Current_Logger->Add(std::string("Error: ") + e.what());
-            }
-            if (!ok) {
-                node->Remove();
-                continue;
-            }
-            item->ModelParent = this;
-            item->ModelLoaded = false;
-            node->SetChecked(XML_Read_Enabled(c));
-            node->Put_Item(std::move(x));
         }
     }
+    return true;
+}
+
+bool T3DIsoSurface::XMLReadOwnChild(pugi::xml_node c)
+{
+    if (!XML_Name_Is(c, "XISOSURFACE")) return T3DSolidModel::XMLReadOwnChild(c);
+    TScene_Tree_Node* node = ParentNode() ? ParentNode()->Add_Child() : nullptr;
+    if (!node) return true;
+    node->Show_Check_Box(true);
+    auto x = std::make_unique<T3DXIsoSurface>(tdXIsoSurface, "", node);
+    T3DXIsoSurface* item = x.get();
+    bool ok = false;
+    try {
+        ok = item->XMLRead(c);
+    } catch (const std::exception& e) {
+        Current_Logger->Add(std::string("Error: ") + e.what());
+    }
+    if (!ok) {
+        node->Remove();
+        return true;
+    }
+    item->ModelParent = this;
+    item->ModelLoaded = false;
+    node->SetChecked(XML_Read_Enabled(c));
+    node->Put_Item(std::move(x));
     return true;
 }
 
@@ -247,7 +252,8 @@ void T3DIsoSurface::XMLWrite(pugi::xml_node PXNode)
     } else {
         XML_Write_Model(e, XMin, std::max(XNodes, 0), XSpacing, YMin, YNodes, YSpacing, ZMin, ZNodes, ZSpacing, nullptr);
     }
-    e.append_child("MODEL_NAME").text() = Extract_File_Name(ModelName).c_str();
+    // Bare unless full paths are kept: a scene saved away from its models still finds them.
+    e.append_child("MODEL_NAME").text() = Scene_File_Reference(ModelName).c_str();
     XML_Write_Draw_Type(e, FDrawStyle, LineWidth);
     e.append_child("ISOSTYLE").text() = std::to_string(static_cast<int>(FIsoStyle)).c_str();
     Write_Scheme(e);
@@ -324,7 +330,7 @@ void T3DXIsoSurface::Take_Parent_Model()
 {
     const T3DIsoSurface& p = *ModelParent;
     FEncloseHighs = p.FEncloseHighs, FCubeAlg = p.FCubeAlg;
-    GMin = p.GMin, GMax = p.GMax, Abs_GMin = p.Abs_GMin, Abs_GMax = p.Abs_GMax;
+    GMin = p.GMin, GMax = p.GMax, Abs_GMin = p.Abs_GMin, Abs_GMax = p.Abs_GMax, Abs_GRange = p.Abs_GRange;
     XMin = p.XMin, YMin = p.YMin, ZMin = p.ZMin, XHalf = p.XHalf, YHalf = p.YHalf, ZHalf = p.ZHalf;
     XNodes = p.XNodes, YNodes = p.YNodes, ZNodes = p.ZNodes;
     XSpacing = p.XSpacing, YSpacing = p.YSpacing, ZSpacing = p.ZSpacing;
@@ -352,9 +358,8 @@ void T3DXIsoSurface::Draw(TDrawBase* dObj, bool Fast, TDrawMode DrawMode)
 
 bool T3DXIsoSurface::XMLRead(pugi::xml_node PXNode)
 {
-    T3DBase::XMLRead(PXNode);
-    for (pugi::xml_node c : PXNode.children()) Read_Common_Child(c);
-    T3DIsoSurface::Read_Iso_Children(PXNode);
+    // The iso-surface's reading, the solid model's first: its opacity survives with the rest.
+    T3DIsoSurface::XMLRead(PXNode);
     if (TScene_Tree_Node* node = ParentNode()) node->SetText(ID);
     UpdateIsoCaption();
     return true;

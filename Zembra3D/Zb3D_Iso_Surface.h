@@ -74,6 +74,9 @@ public:
 protected:
     // The children of this item and the X iso-surface alike.
     bool Read_Iso_Children(pugi::xml_node PXNode);
+    // X levels are read in the grid's pass, among the cutouts, so that the tree keeps the
+    // children in the order of the file.
+    bool XMLReadOwnChild(pugi::xml_node c) override;
     void Write_Scheme(pugi::xml_node e) const;
     // SMOOTH_FILL, ISOLEVEL, CAP_SCHEME and TRANSPARENCY.
     void Write_Level(pugi::xml_node e) const;

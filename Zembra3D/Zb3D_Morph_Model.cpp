@@ -53,7 +53,7 @@ bool TMorph_State::Read_Morph_Child(pugi::xml_node c)
 
 void TMorph_State::Write_Steps(pugi::xml_node e) const
 {
-    for (const TMorph_Step& s : Frames.Steps) XML_Write_Model_Step(e, Extract_File_Name(s.MName), s.Steps);
+    for (const TMorph_Step& s : Frames.Steps) XML_Write_Model_Step(e, Scene_File_Reference(s.MName), s.Steps);
 }
 
 void TMorph_State::Write_Labels(pugi::xml_node e) const
@@ -130,7 +130,9 @@ bool TMorph_State::Start(T3DSolidModel& item, std::function<void()> recolour)
     Wire_Frames(item);
     item.ModelLoaded = false;
     if (!Frames.Init(item.Model)) return false;
-    item.GMin = FGMin, item.GMax = FGMax;
+    // The scheme's range is the range of every frame.
+    item.GMin = item.Abs_GMin = FGMin, item.GMax = item.Abs_GMax = FGMax;
+    item.GRange = item.Abs_GRange = FGMax - FGMin;
     Recolour();
     return true;
 }
@@ -172,6 +174,8 @@ void T3DMorphModel::XMLWrite(pugi::xml_node PXNode)
     Write_Steps(e);
     XML_Write_Model(e, XMin, std::max(XNodes, 0), XSpacing, YMin, YNodes, YSpacing, ZMin, ZNodes, ZSpacing, nullptr);
     Write_Labels(e);
+    // The animation's cutouts, read back by the grid's reading like any model's.
+    Write_Child_Items(e);
 }
 
 void T3DMorphModel::ReadModel()
@@ -183,7 +187,6 @@ bool T3DMorphModel::InitMorphModel()
 {
     if (!Start(*this, [this] { UpdateGridColors(); })) return false;
     ReadModel();
-    Abs_GMin = FGMin, Abs_GMax = FGMax;
     return true;
 }
 
@@ -202,7 +205,7 @@ bool TZb3DVoxelMorph::XMLRead(pugi::xml_node PXNode)
 void TZb3DVoxelMorph::XMLWrite(pugi::xml_node PXNode)
 {
     pugi::xml_node e = Write_Common_Element(PXNode, "VOXEL_MORPH");
-    e.append_child("GRID_NAME").text() = Extract_File_Name(ModelName).c_str();
+    e.append_child("GRID_NAME").text() = Scene_File_Reference(ModelName).c_str();
     XML_Write_Model(e, XMin, std::max(XNodes, 0), XSpacing, YMin, YNodes, YSpacing, ZMin, ZNodes, ZSpacing, nullptr);
     XML_Write_Model_Type(e, ModelType, PtSize, LineWidth);
     XML_Write_Color_Scheme(e, ColorType, Extract_File_Name(ColorTabName), FillColor, FGMin, FGMax, MinColor, MidColor,
@@ -215,6 +218,8 @@ void TZb3DVoxelMorph::XMLWrite(pugi::xml_node PXNode)
     Write_Steps(e);
     XML_Write_Model(e, XMin, std::max(XNodes, 0), XSpacing, YMin, YNodes, YSpacing, ZMin, ZNodes, ZSpacing, nullptr);
     Write_Labels(e);
+    // The animation's cutouts, read back by the grid's reading like any model's.
+    Write_Child_Items(e);
 }
 
 bool TZb3DVoxelMorph::InitMorphModel()

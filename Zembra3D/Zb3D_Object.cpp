@@ -384,16 +384,7 @@ bool Zb3D_Object::Save_To_File(const std::string& File_Name)
     }
     try {
         if (File_Name.empty()) throw Exception("no file name");
-        std::ostringstream out;
-        XPDoc.save(out, "", pugi::format_raw, pugi::encoding_utf8);
-        // A reader turns a raw CR LF into LF; the Base64 lines keep their CR as a reference.
-        std::string text;
-        const std::string raw = out.str();
-        text.reserve(raw.size() + raw.size() / 60);
-        for (char c : raw) {
-            if (c == '\r') text += "&#13;";
-            else text += c;
-        }
+        const std::string text = Scene_Document_Text(XPDoc, "", pugi::format_raw);
         TMemoryStream stream;
         stream.Write(text.data(), static_cast<std::int64_t>(text.size()));
         Atomic_Write_Stream(File_Name, &stream, "3D scene");

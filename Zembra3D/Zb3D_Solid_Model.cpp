@@ -78,12 +78,13 @@ std::vector<std::string> T3DSolidModel::Metadata_Lines() const
 
 bool T3DSolidModel::XMLRead(pugi::xml_node PXNode)
 {
+    Read_Slices.clear();
     T3DBaseGrid::XMLRead(PXNode);
     Kept_Children.reset();
     bool result = true, data_read = false;
     XNodes = -1;
     for (pugi::xml_node c : PXNode.children()) {
-        if (Read_Slice_Element(*this, c)) continue;
+        if (std::find(Read_Slices.begin(), Read_Slices.end(), c) != Read_Slices.end()) continue;
         if (Is_Kept_Child(c)) Kept_Children.append_copy(c);
         else if (XML_Name_Is(c, "MODEL_NAME")) ModelName = c.text().get();
         else if (XML_Name_Is(c, "MODEL_TYPE")) {
@@ -113,6 +114,13 @@ bool T3DSolidModel::XMLRead(pugi::xml_node PXNode)
         }
     }
     return data_read ? result : true;
+}
+
+bool T3DSolidModel::XMLReadOwnChild(pugi::xml_node c)
+{
+    if (!Read_Slice_Element(*this, c)) return false;
+    Read_Slices.push_back(c);
+    return true;
 }
 
 void T3DSolidModel::Size_Model()

@@ -122,7 +122,12 @@ protected:
     // Iso-surfaces, whose items are not built, and slices that have no tree node to live in: their
     // elements are kept.
     static bool Is_Kept_Child(pugi::xml_node c);
+    // Slices are read in the grid's pass, among the cutouts, so that the tree keeps the
+    // children in the order of the file.
+    bool XMLReadOwnChild(pugi::xml_node c) override;
 
 private:
     pugi::xml_document Kept_Children;
+    // The slice elements the grid's pass read into the tree.
+    std::vector<pugi::xml_node> Read_Slices;
 };

@@ -4,6 +4,7 @@
 #include "Zembra3D/Zb3D_Base_Grid.h"
 #include "Zembra3D/Zb3D_Cutout.h"
 #include "Zembra3D/Zb3D_Solid_Model.h"
+#include "Zembra3D/Zb3D_Strat_Unit.h"
 #include "Zembra3D/Zb3D_View.h"
 #include "platform/Dialogs.h"
 #include "Zembra3D/ui/World_Grid_Ops_Form.h"
@@ -11,6 +12,7 @@
 #include "settings/Settings.h"
 
 #include <QClipboard>
+#include <QListWidget>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QDragMoveEvent>
@@ -374,7 +376,10 @@ void TScene_Tree_Widget::Add_Cutout(bool From_Clipboard)
 {
     TScene_Tree_Node* node = Selected_Node();
     auto* grid = node ? dynamic_cast<T3DBaseGrid*>(node->Item()) : nullptr;
-    if (!grid) {
+    // A strat unit takes new cutouts only through "Add Cutout ...", never from the clipboard.
+    auto* unit = node && !grid ? dynamic_cast<T3DStratUnit*>(node->Item()) : nullptr;
+    if (unit && From_Clipboard) return;
+    if (!grid && !unit) {
         Report("Cutouts of this item are not built yet");
         return;
     }
@@ -383,16 +388,18 @@ void TScene_Tree_Widget::Add_Cutout(bool From_Clipboard)
         pasted = Cutout_From_Mime_Data(QGuiApplication::clipboard()->mimeData());
         if (!pasted) return;
     }
-    const bool added = pasted ? grid->AddCutout(*pasted) : grid->AddCutout();
+    const bool added = unit ? unit->AddCutout() : pasted ? grid->AddCutout(*pasted) : grid->AddCutout();
     if (!added) return;
-    if (!pasted) grid->UpdateGridColors();
+    if (grid && !pasted) grid->UpdateGridColors();
+    const T3DCutoutList& cutouts = unit ? unit->Cutouts : grid->Cutouts;
+    TScene_Tree_Node* cut_node = cutouts.Items.back()->ParentNode();
     Rebuild();
-    if (QTreeWidgetItem* item = Item_Of(grid->Cutouts.Items.back()->ParentNode())) setCurrentItem(item);
+    if (QTreeWidgetItem* item = Item_Of(cut_node)) setCurrentItem(item);
     if (On_Modified) On_Modified();
     if (On_Repaint) On_Repaint();
     if (pasted) return;
     if (const TItem_Dialog_Show* show = Find_Item_Dialog("Show_Cutout_Dialog"))
-        (*show)(View, grid->Cutouts.Items.back()->ParentNode());
+        (*show)(View, cut_node);
     else
         Report("Show_Cutout_Dialog is not built yet");
 }
@@ -427,6 +434,9 @@ TScene_Tree_Panel::TScene_Tree_Panel(TZb3D_View& view, QSplitter* split) : QWidg
     Right_Align_Button = button(">>", "Put the tree right of the diagram.");
     Tree = new TScene_Tree_Widget(view, this);
     lay->addWidget(Tree, 1);
+    File_List = new QListWidget(this);
+    File_List->setMaximumHeight(120);
+    lay->addWidget(File_List);
     connect(Expand_Button, &QToolButton::clicked, this, [this] { ExpandButtonClick(); });
     connect(Collapse_Button, &QToolButton::clicked, this, [this] { CollapseButtonClick(); });
     connect(Left_Align_Button, &QToolButton::clicked, this, [this] { Left_Align_ButtonClick(true); });

@@ -14,6 +14,7 @@
 #include <string>
 
 class QAction;
+class QListWidget;
 class QMenu;
 class QSplitter;
 class QToolButton;
@@ -81,6 +82,8 @@ public:
     TScene_Tree_Panel(TZb3D_View& view, QSplitter* split);
 
     TScene_Tree_Widget* Tree;
+    // The files the scene's items refer to, under the tree.
+    QListWidget* File_List;
     QToolButton *Expand_Button, *Collapse_Button, *Left_Align_Button, *Right_Align_Button;
 
     void ExpandButtonClick();

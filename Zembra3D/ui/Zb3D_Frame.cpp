@@ -146,7 +146,9 @@ void TZb3DFrm::Build_Controls()
     outer->addWidget(Split, 1);
     Panel = new TGLPanel(Split);
     Split->addWidget(Panel);
-    Scene_Tree = (new TScene_Tree_Panel(*this, Split))->Tree;
+    auto* tree_panel = new TScene_Tree_Panel(*this, Split);
+    Scene_Tree = tree_panel->Tree;
+    File_List = tree_panel->File_List;
     Scene_Tree->On_Modified = [this] { FileModified(); };
     Scene_Tree->On_Repaint = [this] { Invalidate(); };
     Wire_Tree_Edit_Commands();
@@ -396,6 +398,7 @@ void TZb3DFrm::Node_Deleting(TScene_Tree_Node* node)
 void TZb3DFrm::Tree_Changed()
 {
     if (Scene_Tree) Scene_Tree->Rebuild();
+    RebuildFileList();
 }
 
 void TZb3DFrm::FileModified()

@@ -29,6 +29,7 @@ class QComboBox;
 class QLabel;
 class QLayout;
 class QLineEdit;
+class QListWidget;
 class QMenu;
 class QPushButton;
 class QTimer;
@@ -184,6 +185,12 @@ public:
     // Save As marked portable; a cancelled or failed save leaves the flags as they were.
     bool File_Save_Portable_Action_Execute();
     std::vector<std::string> BuildFileList();
+    // The right panel's list of the files the legends and data items refer to (bare names).
+    QListWidget* File_List = nullptr;
+    // Refills File_List; after every load, clear and delete, and by item dialogs after a file
+    // changed.
+    void RebuildFileList();
+    void Add_File_List_Entry(const std::string& FileName);
     void File_Display_List_Action_Execute();
     // The scene (through a private temporary copy) and every linked file that exists into a
     // chosen zip; each missing file is reported.

@@ -17,6 +17,7 @@
 #include "settings/ui/Edit_Text_Dialog.h"
 
 #include <QApplication>
+#include <QListWidget>
 
 namespace {
 
@@ -77,6 +78,30 @@ bool TZb3DFrm::File_Save_Portable_Action_Execute()
 }
 
 std::vector<std::string> TZb3DFrm::BuildFileList() { return Build_Grid_List(*this); }
+
+void TZb3DFrm::RebuildFileList()
+{
+    if (!File_List) return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    File_List->clear();
+    try {
+        for (const std::string& name : Scene_File_List(*this)) File_List->addItem(QString::fromStdString(name));
+    } catch (...) {
+        QApplication::restoreOverrideCursor();
+        throw;
+    }
+    QApplication::restoreOverrideCursor();
+}
+
+void TZb3DFrm::Add_File_List_Entry(const std::string& FileName)
+{
+    if (!File_List) return;
+    std::vector<std::string> names;
+    for (int k = 0; k < File_List->count(); ++k) names.push_back(File_List->item(k)->text().toStdString());
+    const std::size_t before = names.size();
+    ::Add_File_List_Entry(names, FileName);
+    if (names.size() > before) File_List->addItem(QString::fromStdString(names.back()));
+}
 
 void TZb3DFrm::File_Display_List_Action_Execute()
 {

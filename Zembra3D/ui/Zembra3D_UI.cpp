@@ -4,6 +4,7 @@
 #include "Zembra3D/ui/Color_Pickers.h"
 #include "Zembra3D/ui/Dock_Form.h"
 #include "Zembra3D/ui/Compass_Dialog.h"
+#include "Zembra3D/ui/Iso_Dialogs.h"
 #include "Zembra3D/ui/Table_Edit_Form.h"
 #include "Zembra3D/ui/Text_Size_Dialog.h"
 #include "Zembra3D/Scene_Edit_Commands.h"
@@ -96,6 +97,8 @@ void Register_Viewer_Dialogs()
             view.Render();
         }
     });
+    // Iso-surfaces and the two morph animations.
+    Register_Iso_Dialogs();
 }
 
 void Set_3D_Cage_Builder(std::function<bool(Zb3D_Object& Scene)> Builder)

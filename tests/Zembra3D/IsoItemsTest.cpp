@@ -1,17 +1,15 @@
 // Iso-surface and morph items read from elements the scene writer makes, with models in their
 // own files: the surface and its X level are drawn through the drawing interface, the level is
 // clamped, the morph frames run from the first model exactly to the last and back, the report
-// and captions; each element survives write -> read -> write unchanged and xmllint accepts it;
-// their option dialogs report that they are not built yet.
+// and captions; each element survives write -> read -> write unchanged and xmllint accepts it.
+// Their option dialogs are tested on a viewer (ui/IsoDialogsTest.cpp).
 
 #include "Zembra3D/Zb3D_Morph_Model.h"
-#include "Zembra3D/Scene_Tree_Rules.h"
 #include "Zembra3D/Zb3D_Object.h"
-#include "Zembra3D/Zb3D_View.h"
-#include "platform/Exceptions.h"
 
 #include "core/Conversions.h"
 #include "modelling/Solid_Core.h"
+#include "tests/Zembra3D/Cube_Model_File.h"
 #include "tests/Zembra3D/Recording_Draw.h"
 #include "tests/Zembra3D/Scene_Fragment.h"
 #include "tests/Zembra3D/Scene_Writer_Env.h"
@@ -30,17 +28,8 @@ protected:
     // An n x n x n model of spacing 1 from the origin, saved as name in the test folder.
     std::string Save(const std::string& name, int n, const std::function<double(int, int, int)>& f)
     {
-        TSolid s;
-        s.X_Min = s.Y_Min = s.Z_Min = 0;
-        s.X_Max = s.Y_Max = s.Z_Max = n - 1;
-        s.X_Spacing = s.Y_Spacing = s.Z_Spacing = 1;
-        s.X_Nodes = s.Y_Nodes = s.Z_Nodes = n;
-        s.Initialize(0);
-        for (int x = 0; x < n; ++x)
-            for (int y = 0; y < n; ++y)
-                for (int z = 0; z < n; ++z) s.Save_Node(x, y, z, static_cast<float>(f(x, y, z)));
-        std::string path = tmp.dir() + name;
-        EXPECT_TRUE(s.Save_Model(path));
+        const std::string path = tmp.dir() + name;
+        Save_Cube_Model(path, n, f);
         return path;
     }
     // The element as a one-item group, with step and model names made full paths.
@@ -104,13 +93,17 @@ TEST_F(Iso_Items, IsoSurface_With_An_X_Level)
     EXPECT_EQ(x->ModelParent, iso);
     EXPECT_FALSE(x->ModelLoaded);
 
-    TRecording_Draw d;
+    // The X level keeps its own opacity.
+    EXPECT_DOUBLE_EQ(x->Transparency(), 0.5);
+    TRecording_Draw d, see_through;
     iso->Draw(&d, false, dmOpaque);
-    // The parent's and the X level's surfaces, each one batch.
+    iso->Draw(&see_through, false, dmTransparent);
+    // The parent's surface in the opaque pass, the half-opaque X level's in the other, each one batch.
     EXPECT_TRUE(x->ModelLoaded);
     EXPECT_EQ(x->XNodes, 11);
     EXPECT_GT(x->Surface.TriCount, 0);
-    EXPECT_EQ(Triangles(d), iso->Surface.TriCount + x->Surface.TriCount);
+    EXPECT_EQ(Triangles(d), iso->Surface.TriCount);
+    EXPECT_EQ(Triangles(see_through), x->Surface.TriCount);
     EXPECT_NE(std::find(d.Calls.begin(), d.Calls.end(), "SetObjName Ball - 3.00000"), d.Calls.end());
     // Fast drawing skips the surfaces.
     TRecording_Draw fast;
@@ -288,27 +281,3 @@ TEST_F(Iso_Items, Morph_Report_And_Captions)
 }
 
 }  // namespace
-
-TEST(Iso_Item_Dialogs, OptionsOfTheIsoAndMorphItemsAreNotBuiltYet)
-{
-    TZb3D_View v;
-    struct Case {
-        T3DKey key;
-        const char* message;
-    };
-    for (const Case c : {Case{tdIsoSurface, "Show_Iso_Options is not built yet"},
-                         Case{tdXIsoSurface, "Show_Iso_Options is not built yet"},
-                         Case{tdMorphModel, "Show_Morph_Model_Options is not built yet"},
-                         Case{tdMorphVoxel, "Show_Voxel_Morph_Options is not built yet"}}) {
-        TScene_Memory_Node* n = v.Tree().Add(v.Data_Node());
-        const TScene_Item_Reader* reader = Find_Scene_Reader(c.key);
-        ASSERT_TRUE(reader) << c.key;
-        n->SetItem(reader->Create(c.key, n));
-        try {
-            Open_Item_Dialog(v, n);
-            ADD_FAILURE() << c.key << ": an unbuilt dialog reported success";
-        } catch (const Exception& e) {
-            EXPECT_STREQ(e.what(), c.message);
-        }
-    }
-}

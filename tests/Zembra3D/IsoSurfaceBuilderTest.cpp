@@ -1,13 +1,16 @@
 // Iso-surface geometry on small analytic models: a distance field gives a closed sphere of the
 // right volume, a linear field a plane at the right place; caps close a surface cut by the
 // model's side (every edge shared by exactly two triangles) and csNone makes none; the case
-// table; the cut-out walk stays within the model; normals follow the gradient.
+// table; the cut-out walk stays within the model; normals follow the gradient; any number of
+// workers gives the same arrays.
 
 #include "Zembra3D/Iso_Surface_Builder.h"
+#include "core/VN_MultiThread.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <tuple>
@@ -270,4 +273,87 @@ TEST(Iso_Surface_Builder, Nulls_Split_Into_Classes_Or_Are_Dropped)
     solid.IsoLevel = 0.2, solid.Table = &table, solid.IsoStyle = isSolid;
     solid.ProcessTetrahedron(P, v);
     for (int t = 0; t < solid.TriCount; ++t) EXPECT_EQ(solid.TriValue[t], 0.2);
+}
+
+namespace {
+
+template <typename T>
+bool Same_Bytes(const std::vector<T>& a, const std::vector<T>& b)
+{
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
+}
+
+}  // namespace
+
+TEST(Iso_Surface_Builder, Any_Number_Of_Workers_Gives_The_Same_Arrays)
+{
+    // Large enough to go to the pool: two blobs cut by the model's sides (caps), a pocket of null
+    // nodes (band splitting) and a tilt, on uneven spacings.
+    const int nx = 50, ny = 40, nz = 44;
+    std::vector<double> values(static_cast<std::size_t>(nx) * ny * nz);
+    for (int x = 0; x < nx; ++x)
+        for (int y = 0; y < ny; ++y)
+            for (int z = 0; z < nz; ++z) {
+                const double d1 = Distance(x, y, z, 3.2, 18.7, 20.4), d2 = Distance(x, y, z, 30.6, 9.1, 41.3);
+                double v = 10 * std::exp(-d1 * d1 / 200) + 8 * std::exp(-d2 * d2 / 150) + 0.05 * x;
+                if (Distance(x, y, z, 28, 22, 12) < 5.5) v = -1e30;
+                values[(static_cast<std::size_t>(x) * ny + y) * nz + z] = v;
+            }
+    const TIso_Lattice lattice{nx, ny, nz, 100, 200, -50, 2.5, 2, 1.5, values.data()};
+    // Thin in x: a plane's rows go to the pool in several items. A tube along x, cut by both x sides.
+    const int ty = 150, tz = 160;
+    std::vector<double> tube(static_cast<std::size_t>(4) * ty * tz);
+    for (int x = 0; x < 4; ++x)
+        for (int y = 0; y < ty; ++y)
+            for (int z = 0; z < tz; ++z)
+                tube[(static_cast<std::size_t>(x) * ty + y) * tz + z] =
+                    10 * std::exp(-((y - 70.3) * (y - 70.3) + (z - 80.6) * (z - 80.6)) / 800) + 0.3 * x;
+    const TIso_Lattice thin{4, ty, tz, 0, 0, 0, 3, 1, 1, tube.data()};
+    // Too few cells for the pool but enough vertices to smooth in pieces: short waves.
+    const Field waves(34,
+                      [](double x, double y, double z) { return 5 * std::sin(1.3 * x) * std::sin(1.1 * y + z) + 5; });
+    TColorTable table;
+    for (int k = 0; k < 6; ++k) table.Add({2.0 * k, 2.0 * k + 2, {0.1f * k, 0.5f, 1 - 0.1f * k, 1}});
+    TCutout cut;
+    cut.Quadrant = 2, cut.Level = 1, cut.xmin = 20, cut.xmax = 49, cut.ymin = 0, cut.ymax = 17, cut.zmin = 30,
+    cut.zmax = 43;
+
+    struct Case {
+        const char* name;
+        TCapStyle caps;
+        TIsoStyle style;
+        bool solid_scheme;
+        const TCutout* cut;
+        const TIso_Lattice* lattice;
+    };
+    const Case cases[] = {
+        {"solid caps", csSolid, isSolid, true, nullptr, &lattice},
+        {"bands in caps and around nulls", csContoured, isContoured, false, nullptr, &lattice},
+        {"around a cut-out", csSolid, isContoured, true, &cut, &lattice},
+        {"thin in x", csSolid, isSolid, true, nullptr, &thin},
+        {"short waves", csSolid, isSolid, true, nullptr, &waves.lattice},
+    };
+    for (const Case& c : cases) {
+        const auto build = [&](int workers) {
+            Configure_Thread_Pool(workers);
+            TIso_Builder b;
+            b.IsoLevel = 3.1, b.CapStyle = c.caps, b.IsoStyle = c.style, b.SolidScheme = c.solid_scheme;
+            b.ContourInterval = 1.5, b.GMax = 11, b.Opacity = 0.7f, b.Table = &table;
+            const TIso_Lattice& L = *c.lattice;
+            b.Build(L, {0, L.XNodes, 0, L.YNodes, 0, L.ZNodes}, c.cut);
+            return b;
+        };
+        const TIso_Builder one = build(1);
+        ASSERT_GT(one.TriCount, 1000) << c.name;
+        EXPECT_EQ(one.Tris.size(), 3u * one.TriCount) << c.name;
+        for (const int workers : {2, 3, 0}) {
+            const TIso_Builder many = build(workers);
+            EXPECT_EQ(many.TriCount, one.TriCount) << c.name << ", " << workers << " workers";
+            EXPECT_TRUE(Same_Bytes(many.Tris, one.Tris)) << c.name << ", " << workers << " workers";
+            EXPECT_TRUE(Same_Bytes(many.TriNormal, one.TriNormal)) << c.name << ", " << workers << " workers";
+            EXPECT_TRUE(Same_Bytes(many.TriColor, one.TriColor)) << c.name << ", " << workers << " workers";
+            EXPECT_TRUE(Same_Bytes(many.TriValue, one.TriValue)) << c.name << ", " << workers << " workers";
+        }
+    }
+    Configure_Thread_Pool(0);
 }

@@ -6,6 +6,7 @@
 #include "Zembra3D/Scene_Readers.h"
 #include "Zembra3D/Zb3D_Group.h"
 #include "Zembra3D/Zb3D_Labels.h"
+#include "Zembra3D/Zb3D_Scalebar.h"
 #include "Zembra3D/Zb3D_Texts.h"
 #include "Zembra3D/Zb3D_View.h"
 #include "platform/Exceptions.h"
@@ -117,17 +118,26 @@ TEST(Scene_Edit_Commands, Legend_Section_Items_And_Unbuilt_Builders)
     EXPECT_TRUE(label->Checked());
     EXPECT_EQ(Add_Legend_Section_Item(s.view, tdLogo)->Text(), "New Logo");
 
+    // The scale bar family builds new bars at the top.
+    TScene_Memory_Node* bar = Add_Legend_Section_Item(s.view, tdScalebar);
+    ASSERT_EQ(s.view.Legends_Node()->Children().back().get(), bar);
+    auto* b = dynamic_cast<T3DScalebar*>(bar->Item());
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(bar->Text(), "New Scalebar");
+    EXPECT_EQ(b->ID, "New Scalebar");
+    EXPECT_EQ(b->Location(), loTop);
+    EXPECT_TRUE(b->Changed);
+    EXPECT_TRUE(bar->Checked());
+
     // Builders nobody registered fail and leave the tree as it was.
     const int count = s.view.Tree_Count();
     const std::vector<std::pair<std::string, std::string>> unbuilt = {
-        {"scale bar", "The scale bar builder is not built yet"},
         {"Colors", "The colour legend builder is not built yet"},
         {"Lithology", "The pattern legend builder is not built yet"},
     };
     for (const auto& [what, message] : unbuilt) {
         try {
-            if (what == "scale bar") Add_Legend_Section_Item(s.view, tdScalebar);
-            else Add_Legend(s.view, what);
+            Add_Legend(s.view, what);
             ADD_FAILURE() << what << " was added";
         } catch (const Exception& e) {
             EXPECT_EQ(std::string(e.what()), message);

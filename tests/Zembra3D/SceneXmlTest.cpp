@@ -236,7 +236,8 @@ TEST(Scene_Xml, ReferencedFileNames)
     pugi::xml_document d;
     pugi::xml_node root = Parse(d, "<S><FILENAME> grid.VnGrd </FILENAME><G><BMP_NAME>../img/a.png</BMP_NAME>"
                                    "<GRID_NAME>/abs/b.VnGrd</GRID_NAME><MODEL_NAME>embed</MODEL_NAME>"
-                                   "<TOP_NAME></TOP_NAME><NOTE>c.png</NOTE></G></S>");
+                                   "<TOP_NAME></TOP_NAME><NOTE>c.png</NOTE></G>"
+                                   "<MODEL_STEP MNAME='m.VnMod' STEPS='2'/><MODEL_STEP MNAME='/abs/n.VnMod'/></S>");
     Resolve_Scene_File_Names(root, "/scenes/site");
     EXPECT_STREQ(root.child_value("FILENAME"), "/scenes/site/grid.VnGrd");
     EXPECT_STREQ(root.child("G").child_value("BMP_NAME"), "/scenes/img/a.png");
@@ -244,6 +245,9 @@ TEST(Scene_Xml, ReferencedFileNames)
     EXPECT_STREQ(root.child("G").child_value("MODEL_NAME"), "embed");
     EXPECT_STREQ(root.child("G").child_value("TOP_NAME"), "");
     EXPECT_STREQ(root.child("G").child_value("NOTE"), "c.png");
+    // An animation step names its model in an attribute.
+    EXPECT_STREQ(root.child("MODEL_STEP").attribute("MNAME").value(), "/scenes/site/m.VnMod");
+    EXPECT_STREQ(root.child("MODEL_STEP").next_sibling().attribute("MNAME").value(), "/abs/n.VnMod");
 
     EXPECT_EQ(Scene_File_Relative_Name("/p/scene.Vn3D", "/p/img/a.png"), "img/a.png");
     EXPECT_EQ(Scene_File_Relative_Name("/p/q/", "/p/a.png"), "../a.png");

@@ -1,13 +1,16 @@
 // The viewer frame's editing commands with the clipboard and the dialog service's scripted
 // answers: new groups and information items with their title question, saved-view titles, item
 // copies through "ZB3DBASE" (checked by xmllint), cutout records through "ZB3DCUTOUT" (decoded
-// by Python struct) cutting the same nodes of a twin grid, commands whose builders are missing,
-// and scenes opened, edited, saved and opened again (zb3d-dump against the fixtures' dumps).
+// by Python struct) cutting the same nodes of a twin grid, a strat unit's cutouts (added, never
+// pasted), commands whose builders are missing,
+// and scenes of every item kind opened, edited, saved and opened again (zb3d-dump against the
+// fixtures' dumps, and a second save giving the same text).
 
 #include "Zembra3D/Scene_Edit_Commands.h"
 #include "Zembra3D/Scene_Tree_Rules.h"
 #include "Zembra3D/Zb3D_Base_Grid.h"
 #include "Zembra3D/Zb3D_Cutout.h"
+#include "Zembra3D/Zb3D_Strat_Unit.h"
 #include "Zembra3D/ui/Scene_Tree_Widget.h"
 #include "Zembra3D/ui/Zb3D_Frame.h"
 #include "platform/DialogScript.h"
@@ -63,6 +66,15 @@ TScene_Tree_Node* Find(TScene_Tree_Node* from, const std::string& text)
 TDialogAnswer Typed(const std::string& text) { return {mrOk, false, text}; }
 
 void Select(TZb3DFrm& f, TScene_Tree_Node* node) { f.Scene_Tree->setCurrentItem(f.Scene_Tree->Item_Of(node)); }
+
+// "Add Cutout ..." on the selected item; the cutout dialog is not built yet.
+void Add_Cutout_To_Selection(TZb3DFrm& f)
+{
+    TScriptedDialogs dialogs;
+    dialogs.Expect(TDialogKind::dkMessage, "Show_Cutout_Dialog is not built yet", mrOk);
+    f.Edit_Add_Cutout_Action_Execute();
+    dialogs.Verify();
+}
 
 // The clipboard is the display's: every test starts and leaves it empty.
 class Viewer_Edit : public ::testing::Test {
@@ -183,12 +195,7 @@ TEST_F(Viewer_Edit, A_Copied_Cutout_Decodes_And_Cuts_The_Same_Nodes_Of_A_Twin_Gr
     auto* b = dynamic_cast<T3DBaseGrid*>(south->Item());
     ASSERT_TRUE(a && b);
     Select(f, north);
-    {
-        TScriptedDialogs dialogs;
-        dialogs.Expect(TDialogKind::dkMessage, "Show_Cutout_Dialog is not built yet", mrOk);
-        f.Edit_Add_Cutout_Action_Execute();
-        dialogs.Verify();
-    }
+    Add_Cutout_To_Selection(f);
     ASSERT_EQ(a->Cutouts.Count(), 1);
     a->Cutouts.GetItems(0)->fCutout = {2, 3, 1, 3, -2, 2, 0, 1};
     a->UpdateGridColors();
@@ -244,7 +251,6 @@ TEST_F(Viewer_Edit, Commands_Whose_Builders_Are_Missing_Fail_And_Change_Nothing)
         {"3D Striplogs", "The 3D strip log builder is not built yet"},
         {"Arial Photo (Draped Image)", "The 3D drape builder is not built yet"},
         {"Perimeter Cage", "The 3D cage builder is not built yet"},
-        {"Add a Scalebar", "The scale bar builder is not built yet"},
         {"Colors", "The colour legend builder is not built yet"},
         {"Hydro-Stratigraphy", "The pattern legend builder is not built yet"},
         {"Edit Text Size...", "Show_Text_Size is not built yet"},
@@ -271,6 +277,37 @@ TEST_F(Viewer_Edit, Commands_Whose_Builders_Are_Missing_Fail_And_Change_Nothing)
     Zb3D_Window_Services() = windows;
 }
 
+TEST_F(Viewer_Edit, A_Strat_Unit_Takes_Cutouts_Through_Add_Cutout_Only)
+{
+    TempFolder tmp;
+    TZb3DFrm f;
+    ASSERT_TRUE(f.LoadNativeFiles({Data + "surfaces.Vn3D"}, false, false));
+    TScene_Tree_Node* sand = Find(f.Data_Node(), "Sand");
+    auto* unit = dynamic_cast<T3DStratUnit*>(sand->Item());
+    ASSERT_TRUE(unit);
+    Select(f, sand);
+    Add_Cutout_To_Selection(f);
+    ASSERT_EQ(unit->Cutouts.Count(), 1);
+    EXPECT_EQ(Captions(sand), (std::vector<std::string>{"Cutout"}));
+    EXPECT_EQ(f.Scene_Tree->currentItem()->text(0), "Cutout");
+    EXPECT_FALSE(f.fSaved);
+    // A copied cutout is not pasted into a unit.
+    QGuiApplication::clipboard()->setMimeData(Cutout_Mime_Data({0, 1, 0, 2, 0, 2, 0, 1}));
+    Select(f, sand);
+    f.Edit_Paste_Cutout_Action_Execute();
+    f.Scene_Tree->Add_Cutout(true);
+    EXPECT_EQ(unit->Cutouts.Count(), 1);
+
+    const std::string saved = tmp.file("cut.Vn3D");
+    ASSERT_TRUE(f.Save_Scene_File(saved));
+    TZb3DFrm again;
+    ASSERT_TRUE(again.LoadNativeFiles({saved}, false, false));
+    TScene_Tree_Node* reopened = Find(again.Data_Node(), "Sand");
+    ASSERT_TRUE(reopened);
+    EXPECT_EQ(Captions(reopened), (std::vector<std::string>{"Cutout"}));
+    EXPECT_EQ(dynamic_cast<T3DStratUnit*>(reopened->Item())->Cutouts.Count(), 1);
+}
+
 TEST_F(Viewer_Edit, A_Scene_Opened_Edited_And_Saved_Opens_With_The_Edits)
 {
     if (!Have("xmllint")) GTEST_SKIP() << "xmllint is not installed";
@@ -278,24 +315,46 @@ TEST_F(Viewer_Edit, A_Scene_Opened_Edited_And_Saved_Opens_With_The_Edits)
         const char* fixture;
         const char* dump;
         const char* retitled;  // the caption the title edit replaces
-        const char* grid;      // the grid the cutout is pasted into, or null
+        const char* grid;      // the grid or model the cutout is pasted into, or null
     };
+    // The solids, surfaces and pictures fixtures refer to models and images lying beside them. A scale
+    // bar's node is always "Scalebar" when read, so it is not retitled here.
     const std::vector<TCase> cases = {
         {"items.Vn3D", "items.dump", "Face", nullptr},
         {"glyphs.Vn3D", "glyphs.dump", "Balls", nullptr},
         {"grids.Vn3D", "grids.dump", "Two plans of one size", "South Plan"},
+        {"solids.Vn3D", "solids.dump", "East Slice", "Rock"},
+        {"solids.Vn3D", "solids.dump", "Outer", "Ball"},
+        {"solids.Vn3D", "solids.dump", "Morph", "Layers"},
+        {"solids.Vn3D", "solids.dump", "North Slice", "Colours"},
+        {"solids.Vn3D", "solids.dump", "Layers", "Vox"},
+        {"solids.Vn3D", "solids.dump", "Vox", "Morph"},
+        {"surfaces.Vn3D", "surfaces.dump", "Sand", "Photo"},
+        {"surfaces.Vn3D", "surfaces.dump", "Triangle Network", nullptr},
+        {"surfaces.Vn3D", "surfaces.dump", "Poles", nullptr},
+        {"pictures.Vn3D", "pictures.dump", "Plan", nullptr},
+        {"pictures.Vn3D", "pictures.dump", "Sign", nullptr},
+        {"pictures.Vn3D", "pictures.dump", "Text", nullptr},
+        {"pictures.Vn3D", "pictures.dump", "Oblate", nullptr},
+        {"pictures.Vn3D", "pictures.dump", "Cloud", nullptr},
+        {"pictures.Vn3D", "pictures.dump", "Colour Fence", nullptr},
+        {"pictures.Vn3D", "pictures.dump", "Site Model", nullptr},
     };
     for (const TCase& c : cases) {
+        SCOPED_TRACE(std::string(c.fixture) + ": " + c.retitled);
         TempFolder tmp;
         TZb3DFrm f;
-        ASSERT_TRUE(f.LoadNativeFiles({Data + c.fixture}, false, false)) << c.fixture;
+        ASSERT_TRUE(f.LoadNativeFiles({Data + c.fixture}, false, false));
         {
             TScriptedDialogs dialogs;
             dialogs.Expect(TDialogKind::dkInput, "New Title", Typed("Added"));
             dialogs.Expect(TDialogKind::dkInput, "New Title", Typed("Retitled"));
             f.Edit_Add_New_Group_Action_Execute();
-            Select(f, Find(f.Data_Node(), c.retitled));
-            ASSERT_TRUE(f.EditTitle1Click()) << c.fixture;
+            TScene_Tree_Node* target = Find(f.Legends_Node(), c.retitled);
+            if (!target) target = Find(f.Data_Node(), c.retitled);
+            ASSERT_TRUE(target);
+            Select(f, target);
+            ASSERT_TRUE(f.EditTitle1Click());
             dialogs.Verify();
         }
         if (c.grid) {
@@ -304,27 +363,40 @@ TEST_F(Viewer_Edit, A_Scene_Opened_Edited_And_Saved_Opens_With_The_Edits)
             f.Edit_Paste_Cutout_Action_Execute();
         }
         const std::string saved = tmp.file("edited.Vn3D");
-        ASSERT_TRUE(f.Save_Scene_File(saved)) << c.fixture;
-        EXPECT_EQ(std::system(("xmllint --noout '" + saved + "'").c_str()), 0) << c.fixture;
+        ASSERT_TRUE(f.Save_Scene_File(saved));
+        EXPECT_EQ(std::system(("xmllint --noout '" + saved + "'").c_str()), 0);
 
         // The fixture's own dump with the edits: the new group first under Data, the caption
-        // replaced, the cutout under its grid; saving adds the default view where there was none.
+        // replaced, the cutout as the last child of its item; saving adds the default view
+        // where there was none.
         std::string expected = Read_Bytes(Data + c.dump);
         const std::string data = "[-] Data {-}\n";
         expected.replace(expected.find(data), data.size(), data + "  [x] Added {Group}\n");
         const std::string old = std::string("] ") + c.retitled + " {";
-        ASSERT_NE(expected.find(old), std::string::npos) << c.fixture;
+        ASSERT_NE(expected.find(old), std::string::npos);
         expected.replace(expected.find(old), old.size(), "] Retitled {");
         if (c.grid) {
-            const std::string line = std::string("] ") + c.grid + " {Flat Grid}\n";
-            const std::size_t at = expected.find(line);
-            ASSERT_NE(at, std::string::npos) << c.fixture;
-            expected.insert(at + line.size(), "      [x] Cutout {Cutout}\n");
+            const std::size_t at = expected.find(std::string("] ") + c.grid + " {");
+            ASSERT_NE(at, std::string::npos);
+            const std::size_t line = expected.rfind('\n', at) + 1;
+            const std::size_t indent = at - 2 - line;
+            std::size_t end = expected.find('\n', at) + 1;
+            // Past the item's children, which are indented deeper.
+            while (end < expected.size() && expected.find_first_not_of(' ', end) - end > indent)
+                end = expected.find('\n', end) + 1;
+            expected.insert(end, std::string(indent + 2, ' ') + "[x] Cutout {Cutout}\n");
         }
         const std::string views = "[-] Views {-}\n";
         if (expected.find("[-] Default View {-}") == std::string::npos)
             expected.replace(expected.find(views), views.size(), views + "  [-] Default View {-}\n");
-        EXPECT_EQ(Run_Output(std::string(ZB3D_DUMP) + " '" + saved + "' 2>/dev/null"), expected) << c.fixture;
+        EXPECT_EQ(Run_Output(std::string(ZB3D_DUMP) + " '" + saved + "' 2>/dev/null"), expected);
+
+        // Every item survives unchanged: the reopened scene saves to the same text.
+        TZb3DFrm again;
+        ASSERT_TRUE(again.LoadNativeFiles({saved}, false, false));
+        const std::string twice = tmp.file("twice.Vn3D");
+        ASSERT_TRUE(again.Save_Scene_File(twice));
+        EXPECT_EQ(Read_Bytes(twice), Read_Bytes(saved));
     }
 }
 
@@ -332,17 +404,20 @@ TEST_F(Viewer_Edit, Labels_And_Logos_End_The_Legends_And_Open_Their_Options)
 {
     TZb3DFrm f;
     std::vector<std::string> opened;
-    for (const char* name : {"Show_Label_Options", "Show_Logo_Options"})
+    const char* const dialogs[] = {"Show_Label_Options", "Show_Logo_Options", "Show_Scalebar_Options"};
+    for (const char* name : dialogs)
         Register_Item_Dialog(name, [&opened, name](TZb3D_View&, TScene_Tree_Node* node) {
             opened.push_back(std::string(name) + " " + node->Text());
         });
     f.Edit_Add_Label_Execute();
     f.Edit_Add_Logo_Execute();
-    for (const char* name : {"Show_Label_Options", "Show_Logo_Options"}) Register_Item_Dialog(name, nullptr);
-    EXPECT_EQ(Captions(f.Legends_Node()), (std::vector<std::string>{"New Label", "New Logo"}));
-    EXPECT_EQ(opened, (std::vector<std::string>{"Show_Label_Options New Label", "Show_Logo_Options New Logo"}));
+    f.Pop_Add_Scalebar_ActionExecute();
+    for (const char* name : dialogs) Register_Item_Dialog(name, nullptr);
+    EXPECT_EQ(Captions(f.Legends_Node()), (std::vector<std::string>{"New Label", "New Logo", "New Scalebar"}));
+    EXPECT_EQ(opened, (std::vector<std::string>{"Show_Label_Options New Label", "Show_Logo_Options New Logo",
+                                                "Show_Scalebar_Options New Scalebar"}));
     EXPECT_TRUE(f.Scene_Tree->Item_Of(f.Legends_Node())->isExpanded());
-    EXPECT_EQ(f.Scene_Tree->currentItem()->text(0), "New Logo");
+    EXPECT_EQ(f.Scene_Tree->currentItem()->text(0), "New Scalebar");
     EXPECT_EQ(f.Scene_Tree->currentItem()->checkState(0), Qt::Checked);
     EXPECT_FALSE(f.fSaved);
 }

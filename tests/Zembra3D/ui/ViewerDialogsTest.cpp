@@ -104,6 +104,15 @@ TEST_F(Zb3D_Viewer_Dialogs, Custom_View_Rounds_And_Opens_Once)
     ASSERT_TRUE(again);
     EXPECT_EQ(again->BearingSpEd->value(), 90);
     EXPECT_EQ(again->HorizonSpEd->value(), 45);
+
+    // A view just short of north reads back near 360 and opens as 360, not 0.
+    again->CloseBtn->click();
+    Rotation_From_Angles(frm->Angle, 359.6, 30.4);
+    frm->AngleBtn->click();
+    auto* north = frm->Open_Dialog<TCustomViewFrm>();
+    ASSERT_TRUE(north);
+    EXPECT_EQ(north->BearingSpEd->value(), 360);
+    EXPECT_EQ(north->HorizonSpEd->value(), 30);
 }
 
 TEST_F(Zb3D_Viewer_Dialogs, Lighting_Writes_The_Frames_Record)

@@ -1,6 +1,7 @@
 // Saving from the viewer frame: the zip of linked files goes through a private copy of the
 // scene (a file named like the zip's scene beside it survives) and passes unzip -t, the zip list
-// holds each linked file once with missing ones kept for the report, the project preview has
+// holds each linked file once with missing ones kept for the report, the file, zip and grid
+// lists name the files of every kind that links one, the project preview has
 // the scaled size and is written only in a project, a failed preview is a warning and the save
 // counts, a failed write keeps the old file and leaves the scene unsaved, and a cancelled
 // portable save changes nothing; the tree's table nodes open the table editor.
@@ -8,7 +9,9 @@
 #include "Zembra3D/Zb3D_File.h"
 #include "Zembra3D/Zb3D_Bitmaps.h"
 #include "Zembra3D/Zb3D_Grids.h"
+#include "Zembra3D/Zb3D_Strat_Unit.h"
 #include "Zembra3D/Scene_Tree_Rules.h"
+#include "Zembra3D/ui/Scene_Tree_Widget.h"
 #include "Zembra3D/ui/Table_Edit_Form.h"
 #include "Zembra3D/ui/Zb3D_Frame.h"
 #include "Zembra3D/ui/Zembra3D_UI.h"
@@ -24,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QListWidget>
 
 #include <cerrno>
 #include <cstdlib>
@@ -48,6 +52,13 @@ TDialogAnswer Chosen(const std::string& file)
     a.Value = file;
     a.Files = {file};
     return a;
+}
+
+std::vector<std::string> Listed(const TZb3DFrm& f)
+{
+    std::vector<std::string> names;
+    for (int k = 0; k < f.File_List->count(); ++k) names.push_back(f.File_List->item(k)->text().toStdString());
+    return names;
 }
 
 class Viewer_Save : public Viewer_Project_Env {
@@ -114,6 +125,62 @@ TEST_F(Viewer_Save, The_Zip_List_Holds_Each_Linked_File_Once_Wherever_It_Lies)
               (std::vector<std::string>{"Elevation Grid: " + elsewhere + "surface.grd",
                                         "Elevation Grid: " + elsewhere + "surface.grd"}));
     EXPECT_EQ(Scene_File_List(f), (std::vector<std::string>{"surface.grd", "missing.png"}));
+}
+
+TEST_F(Viewer_Save, The_Lists_Hold_The_Files_Every_Linking_Kind_Names)
+{
+    // Models, an iso-surface and morph steps in files, embedded solids, a drape of an image file
+    // over an embedded grid, an embedded strat unit; then a strat unit on grid files.
+    const std::string data = std::string(VN_TEST_DATA_DIR) + "/Zembra3D/";
+    // Items that expand a file name make the project folder current; it goes with the test.
+    struct TKeep_Folder {
+        std::filesystem::path here = std::filesystem::current_path();
+        ~TKeep_Folder() { std::filesystem::current_path(here); }
+    } keep;
+    TZb3DFrm f;
+    ASSERT_TRUE(f.LoadNativeFiles({data + "solids.Vn3D", data + "surfaces.Vn3D"}, false, false));
+
+    // The right panel lists the bare names after the load, and again after a deletion.
+    const std::vector<std::string> loaded = {"solids_ball.VnMod", "solids_a.VnMod", "solids_b.VnMod",
+                                             "surfaces_photo.png"};
+    EXPECT_EQ(Listed(f), loaded);
+    TScene_Tree_Node* node = f.Data_Node()->Add_Child();
+    auto unit = std::make_unique<T3DStratUnit>(tdStratUnit, "Clay", node);
+    unit->TopName = tmp.dir() + "clay_top.VnGrd";
+    unit->BaseName = "clay_base.VnGrd";
+    node->Put_Item(std::move(unit));
+    f.Add_File_List_Entry(tmp.dir() + "clay_top.VnGrd");
+    f.Add_File_List_Entry("solids_a.VnMod");
+    EXPECT_EQ(Listed(f).size(), loaded.size() + 1) << "a name already listed is not added again";
+
+    TZb3DFile file;
+    EXPECT_EQ(file.CreateZipList("copy.Vn3D", f, f.Index_Of(f.Legends_Node()), f.Index_Of(f.Data_Node())),
+              (std::vector<std::string>{"copy.Vn3D", data + "solids_ball.VnMod", data + "solids_a.VnMod",
+                                        data + "solids_b.VnMod", data + "surfaces_photo.png",
+                                        tmp.dir() + "clay_top.VnGrd", data + "clay_base.VnGrd"}));
+    EXPECT_EQ(Scene_File_List(f),
+              (std::vector<std::string>{"solids_ball.VnMod", "solids_a.VnMod", "solids_b.VnMod", "surfaces_photo.png",
+                                        "clay_top.VnGrd", "clay_base.VnGrd"}));
+    EXPECT_EQ(f.BuildFileList(),
+              (std::vector<std::string>{"Solid: " + data + "solids_rock.VnMod", "Solid: " + data + "solids_ball.VnMod",
+                                        "Morph Solid 0: " + data + "solids_a.VnMod",
+                                        "Morph Solid 1: " + data + "solids_b.VnMod",
+                                        "Drape Grid: " + data + "surfaces_terrain",
+                                        "Strat Top: surfaces_top.VnGrd", "Strat Base: surfaces_base.VnGrd",
+                                        "Strat Top: " + tmp.dir() + "clay_top.VnGrd",
+                                        "Strat Base: clay_base.VnGrd"}));
+
+    TScene_Tree_Node* ball = f.Data_Node()->FirstChild()->FirstChild()->NextSibling();
+    ASSERT_EQ(ball->Text(), "Ball");
+    f.Scene_Tree->setCurrentItem(f.Scene_Tree->Item_Of(ball));
+    TScriptedDialogs dialogs;
+    dialogs.Expect(TDialogKind::dkMessage, "Do you want to delete the node \"Ball\" and its children?", mrYes);
+    f.Scene_Tree->Delete1Click();
+    dialogs.Verify();
+    EXPECT_EQ(Listed(f), (std::vector<std::string>{"solids_a.VnMod", "solids_b.VnMod", "surfaces_photo.png",
+                                                   "clay_top.VnGrd", "clay_base.VnGrd"}));
+    f.ClearTree();
+    EXPECT_TRUE(Listed(f).empty());
 }
 
 TEST_F(Viewer_Save, The_Preview_Is_Scaled_And_Written_Only_In_A_Project)
