@@ -312,11 +312,7 @@ TIDW_Result Bench_IDW(const TOptions& opt, const std::string& dir, int points, b
                     result.rc = 1;
                     break;
                 }
-                std::ifstream in(log);
-                std::string line, last;
-                while (std::getline(in, line))
-                    if (!line.empty()) last = line;
-                best = std::min(best, std::atof(last.c_str()));
+                best = std::min(best, std::atof(bench::Last_Line(log).c_str()));
             }
             if (result.rc == 0) {
                 std::printf("  scipy cKDTree (query workers=-1), tree and values: %.3f s (best of %d)\n", best,
