@@ -299,10 +299,11 @@ public:
                                    const std::vector<std::pair<long long, long long>>& keys, int workers)
     {
         const std::size_t corners = static_cast<std::size_t>(n) * 3;
-        // Shards are bands of key rows, a few for every worker: a shard's corners then come
-        // from neighbouring triangles, which share most of their keys, and no worker waits
-        // long for a slow one. Any split of the keys gives the same numbers.
-        const int shards = std::min(4 * workers, 250);
+        // Shards are bands of key rows, many for every worker: a shard's corners then come
+        // from neighbouring triangles, which share most of their keys, its table stays small
+        // enough for the caches, and no worker waits long for a slow one. Any split of the
+        // keys gives the same numbers.
+        const int shards = std::min(16 * workers, 250);
         const std::size_t S = static_cast<std::size_t>(shards);
         long long row_lo = 0, row_hi = 0;
         {
