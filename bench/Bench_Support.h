@@ -134,6 +134,16 @@ inline std::string Tail(const std::string& file)
     return t.size() > 2000 ? t.substr(t.size() - 2000) : t;
 }
 
+// The reference scripts print their figures on their last line.
+inline std::string Last_Line(const std::string& file)
+{
+    std::ifstream in(file);
+    std::string line, last;
+    while (std::getline(in, line))
+        if (!line.empty()) last = line;
+    return last;
+}
+
 inline void Load_Line()
 {
     std::ifstream in("/proc/loadavg");

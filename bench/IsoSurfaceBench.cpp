@@ -195,10 +195,7 @@ int Bench(const TOptions& o, const std::string& dir)
         std::printf("  skimage reference failed or missing (python3-skimage):\n%s\n", bench::Tail(log).c_str());
         return 1;
     }
-    std::ifstream in(log);
-    std::string line, last;
-    while (std::getline(in, line))
-        if (!line.empty()) last = line;
+    const std::string last = bench::Last_Line(log);
     double theirs_s = 0, theirs_mb = 0;
     TMeasure theirs;
     long long theirs_tris = 0;

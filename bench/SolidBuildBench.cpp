@@ -214,10 +214,7 @@ int Bench_Algorithm(const TOptions& o, const std::string& dir, int algorithm, co
         std::printf("  scipy reference failed or missing (python3-scipy):\n%s\n", bench::Tail(log).c_str());
         return 1;
     }
-    std::ifstream in(log);
-    std::string line, last;
-    while (std::getline(in, line))
-        if (!line.empty()) last = line;
+    const std::string last = bench::Last_Line(log);
     const double theirs_s = std::atof(last.c_str());
     std::printf("  scipy cKDTree reference (tree and values): %.3f s\n", theirs_s);
     std::printf("  ratio scipy / ours (all workers): %.1f; (one worker): %.1f\n", theirs_s / times.All(),
