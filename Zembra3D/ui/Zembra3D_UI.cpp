@@ -5,6 +5,7 @@
 #include "Zembra3D/ui/Color_Pickers.h"
 #include "Zembra3D/ui/Dock_Form.h"
 #include "Zembra3D/ui/Compass_Dialog.h"
+#include "Zembra3D/ui/Cutout_Dialog.h"
 #include "Zembra3D/ui/Iso_Dialogs.h"
 #include "Zembra3D/ui/Table_Edit_Form.h"
 #include "Zembra3D/ui/Text_Size_Dialog.h"
@@ -102,6 +103,8 @@ void Register_Viewer_Dialogs()
     Register_Iso_Dialogs();
     // Labels, logos, texts and scale bars.
     Register_Annotation_Dialogs();
+    // Cutout nodes and "Add Cutout ..." open the cutout editor.
+    Register_Cutout_Dialog();
 }
 
 void Set_3D_Cage_Builder(std::function<bool(Zb3D_Object& Scene)> Builder)

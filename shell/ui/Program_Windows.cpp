@@ -4,6 +4,7 @@
 #include "commands/ui/Commands_UI.h"
 #include "compilers/ui/HistRang.h"
 #include "coords/ui/Coords_UI.h"
+#include "Frames/ui/Animation_Option_Frames.h"
 #include "Frames/ui/Column_Frame.h"
 #include "Frames/ui/Frames_UI.h"
 #include "Frames/ui/Framework_Frames.h"
@@ -40,6 +41,7 @@ void Install_Program_Windows()
     Install_Frames_UI();
     Register_Framework_Frames();
     Register_Column_Frames();
+    Register_Animation_Frames();
     Install_Zembra3D_UI();
     // The viewer's "add" entries append what the commands' own builders write.
     Set_3D_Cage_Builder([](Zb3D_Object& Scene) { return Add_3D_Cage(Scene); });

@@ -2,8 +2,8 @@
 // the tree as the program registers them: Apply sets the level and the interval and recolours,
 // the interval and range checks stop it, the slider applies when released, the volume follows
 // "Show Volume"; the morph player steps, plays on a timer that stops at the last frame or
-// loops, makes a video of every frame through ffmpeg, and edits the frame captions; one
-// dialog of each morph class is open at a time.
+// loops, makes a video of every frame through ffmpeg after asking command 70's options window,
+// and edits the frame captions; one dialog of each morph class is open at a time.
 
 #include "Zembra3D/Scene_Tree_Rules.h"
 #include "Zembra3D/Zb3D_Morph_Model.h"
@@ -15,6 +15,9 @@
 #include "Zembra3D/ui/Morph_Player.h"
 #include "Zembra3D/ui/Zb3D_Frame.h"
 #include "Zembra3D/ui/Zembra3D_UI.h"
+#include "Frames/ui/Animation_Option_Frames.h"
+#include "commands/Launch_Command.h"
+#include "commands/dmCommand.h"
 #include "commands/Animation_Frames.h"
 #include "core/Conversions.h"
 #include "core/Geometry.h"
@@ -585,17 +588,36 @@ TEST_F(Iso_Dialogs, CreateVideoSavesEveryFrameAndMakesTheVideo)
         Settle();
     }
     std::filesystem::remove_all(blocked);
-    // Without the animation output page the video is refused and nothing is saved.
+    // With the output page registered as at start-up, the video is asked for through the
+    // options window of command 70 on the shipped catalogue; a window left without OK makes
+    // no video.
     Morph_Video_Options_Window() = saved;
+    Register_Animation_Frames();
+    Set_Command_Script_Program_Folder(tmp.dir() + "no-program-folder");
+    std::filesystem::create_directories(tmp.dir() + "catalogue");
+    Open_Command_Catalogue(nullptr, tmp.dir() + "catalogue");
+    std::vector<TLaunch_Request> opened;
+    TLaunch_Services launch = Launch_Services();
+    launch.Open_Launcher = [&opened](const TLaunch_Request& R) {
+        opened.push_back(R);
+        return false;
+    };
+    TLaunch_Services saved_launch = Set_Launch_Services(std::move(launch));
     std::filesystem::remove(movie);
     auto* d = Open<TSolidMorpOpsFrm>(tdMorphVoxel);
-    ASSERT_TRUE(d);
-    {
+    if (d) {
         TScriptedDialogs dialogs;
-        dialogs.Expect(TDialogKind::dkMessage, "The animation output options page is not built yet", mrOk);
         d->Player->AVIBtn->click();
         dialogs.Verify();
     }
+    Set_Launch_Services(std::move(saved_launch));
+    Close_Command_Catalogue();
+    Set_Command_Script_Program_Folder(std::string());
+    ASSERT_TRUE(d);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].Command, static_cast<unsigned>(Morph_Video_Command));
+    EXPECT_TRUE(opened[0].OmitFileInput);
+    EXPECT_TRUE(opened[0].Close_After_Process);
     EXPECT_FALSE(std::filesystem::exists(movie));
 }
 

@@ -1,8 +1,8 @@
 // The viewer frame's editing commands with the clipboard and the dialog service's scripted
 // answers: new groups and information items with their title question, saved-view titles, item
 // copies through "ZB3DBASE" (checked by xmllint), cutout records through "ZB3DCUTOUT" (decoded
-// by Python struct) cutting the same nodes of a twin grid, a strat unit's cutouts (added, never
-// pasted), commands whose builders are missing,
+// by Python struct) cutting the same nodes of a twin grid, a strat unit's cutouts (added through
+// the cutout editor, never pasted), commands whose builders are missing,
 // and scenes of every item kind opened, edited, saved and opened again (zb3d-dump against the
 // fixtures' dumps, and a second save giving the same text).
 
@@ -11,6 +11,7 @@
 #include "Zembra3D/Zb3D_Base_Grid.h"
 #include "Zembra3D/Zb3D_Cutout.h"
 #include "Zembra3D/Zb3D_Strat_Unit.h"
+#include "Zembra3D/ui/Cutout_Dialog.h"
 #include "Zembra3D/ui/Scene_Tree_Widget.h"
 #include "Zembra3D/ui/Zb3D_Frame.h"
 #include "platform/DialogScript.h"
@@ -22,6 +23,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QPushButton>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMimeData>
@@ -67,13 +69,18 @@ TDialogAnswer Typed(const std::string& text) { return {mrOk, false, text}; }
 
 void Select(TZb3DFrm& f, TScene_Tree_Node* node) { f.Scene_Tree->setCurrentItem(f.Scene_Tree->Item_Of(node)); }
 
-// "Add Cutout ..." on the selected item; the cutout dialog is not built yet.
+// "Add Cutout ..." on the selected item: the cutout editor opens on the new cutout, and is
+// closed without applying.
 void Add_Cutout_To_Selection(TZb3DFrm& f)
 {
-    TScriptedDialogs dialogs;
-    dialogs.Expect(TDialogKind::dkMessage, "Show_Cutout_Dialog is not built yet", mrOk);
+    Register_Cutout_Dialog();
     f.Edit_Add_Cutout_Action_Execute();
-    dialogs.Verify();
+    Register_Item_Dialog("Show_Cutout_Dialog", nullptr);
+    const auto editors = f.findChildren<TCutoutFrm*>();
+    ASSERT_EQ(editors.size(), 1);
+    EXPECT_EQ(editors.front()->Key, f.Scene_Tree->Selected_Node());
+    editors.front()->CloseBtn->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // The clipboard is the display's: every test starts and leaves it empty.

@@ -3,6 +3,7 @@
 // double click on an item whose dialog is not built reports it, and the menu follows the
 // selection.
 
+#include "Zembra3D/ui/Cutout_Dialog.h"
 #include "Zembra3D/ui/Scene_Tree_Widget.h"
 #include "Zembra3D/ui/Zb3D_Frame.h"
 #include "Zembra3D/Zb3D_Grids.h"
@@ -10,11 +11,13 @@
 #include "modelling/ui/ReportFrm.h"
 #include "platform/DialogScript.h"
 #include "tests/core/TempFolder.h"
+#include "Zembra3D/Scene_Tree_Rules.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QClipboard>
+#include <QPushButton>
 #include <QGuiApplication>
 #include <QApplication>
 #include <QPlainTextEdit>
@@ -210,13 +213,21 @@ TEST(Scene_Tree_Widget, Cutouts_Are_Added_Copied_And_Pasted_Under_A_Grid)
     EXPECT_TRUE(t->Entries.at("Add Cutout ...")->isVisible());
     EXPECT_FALSE(t->Entries.at("Paste Cutout")->isVisible()) << "nothing on the clipboard yet";
     f.fSaved = true;
-    {
-        TScriptedDialogs dialogs;
-        dialogs.Expect(TDialogKind::dkMessage, "Show_Cutout_Dialog is not built yet", mrOk);
-        t->Add_Cutout(false);
-        dialogs.Verify();
-    }
+    // The new cutout opens in the cutout editor; closed unapplied, it keeps its default box.
+    Register_Cutout_Dialog();
+    t->Add_Cutout(false);
+    Register_Item_Dialog("Show_Cutout_Dialog", nullptr);
     ASSERT_EQ(grid->Cutouts.Count(), 1);
+    {
+        const auto editors = f.findChildren<TCutoutFrm*>();
+        ASSERT_EQ(editors.size(), 1);
+        EXPECT_EQ(editors.front()->cutout, grid->Cutouts.GetItems(0));
+        EXPECT_TRUE(editors.front()->isVisible());
+        editors.front()->CloseBtn->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(f.findChildren<TCutoutFrm*>().isEmpty());
+    }
+    EXPECT_EQ(grid->Cutouts.GetItems(0)->Cutout().xmax, 1);
     EXPECT_FALSE(f.fSaved);
     TScene_Tree_Node* cut = plan->FirstChild();
     ASSERT_TRUE(cut);
