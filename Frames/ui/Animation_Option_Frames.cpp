@@ -1,4 +1,5 @@
 #include "Frames/ui/Animation_Option_Frames.h"
+#include "Frames/ui/Animation_Frames_Registration.h"
 
 #include "Frames/Frame_Registry.h"
 #include "Frames/ui/Animation_Rotation_Frame.h"

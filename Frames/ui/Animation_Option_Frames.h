@@ -153,8 +153,3 @@ public:
     std::array<TLabel*, 3> Focal_Prompts{};
     std::array<TESBPosFloatEdit*, 3> Focal{};
 };
-
-// Registers the animation frames (F_Animation_Options, F_Animation_Isolevel, F_Animate_3D,
-// F_Animation_Rotation).
-// Called once by the program's window install.
-void Register_Animation_Frames();

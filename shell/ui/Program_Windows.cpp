@@ -4,7 +4,7 @@
 #include "commands/ui/Commands_UI.h"
 #include "compilers/ui/HistRang.h"
 #include "coords/ui/Coords_UI.h"
-#include "Frames/ui/Animation_Option_Frames.h"
+#include "Frames/ui/Animation_Frames_Registration.h"
 #include "Frames/ui/Column_Frame.h"
 #include "Frames/ui/Frames_UI.h"
 #include "Frames/ui/Framework_Frames.h"

@@ -115,6 +115,13 @@ TEST_F(Catalogue, ShippedScriptBuildsASoundCatalogueWithEveryExecutorCommand)
         std::string error;
         EXPECT_EQ(Command_Number_Of(name, error), n) << name << ": " << error;
     }
+
+    // Windows whose caller goes on only after the user confirmed them (the viewer's animations,
+    // the morph video, the OBJ export) must be modal: a non-modal launch reports confirmed at once.
+    for (int n : {66, 68, 69, 70, 969}) {
+        EXPECT_TRUE(Command_Flyout(n)) << "command " << n;
+        EXPECT_TRUE(Command_Modal(n)) << "command " << n;
+    }
 }
 
 TEST_F(Catalogue, MissingScriptRaisesAndLeavesNoCatalogue)

@@ -3,6 +3,7 @@
 // command 898, the enable rules; the iso-level frame count; the scene-animation input page's
 // rules; the rotation page's tilt, description and axis editing; and the animation commands' options windows opening the registered pages.
 
+#include "Frames/ui/Animation_Frames_Registration.h"
 #include "Frames/ui/Animation_Option_Frames.h"
 #include "Frames/ui/Animation_Rotation_Frame.h"
 

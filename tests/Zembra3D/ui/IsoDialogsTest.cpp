@@ -15,9 +15,8 @@
 #include "Zembra3D/ui/Morph_Player.h"
 #include "Zembra3D/ui/Zb3D_Frame.h"
 #include "Zembra3D/ui/Zembra3D_UI.h"
-#include "Frames/ui/Animation_Option_Frames.h"
+#include "Frames/ui/Animation_Frames_Registration.h"
 #include "commands/Launch_Command.h"
-#include "commands/dmCommand.h"
 #include "commands/Animation_Frames.h"
 #include "core/Conversions.h"
 #include "core/Geometry.h"
@@ -28,6 +27,7 @@
 #include "settings/Settings.h"
 #include "settings/ui/Color_Button.h"
 #include "tests/Zembra3D/Cube_Model_File.h"
+#include "tests/Zembra3D/ui/Shipped_Catalogue.h"
 #include "tests/Zembra3D/ui/Shown_Frame.h"
 #include "tests/common/When_Shown.h"
 #include "tests/platform/DbTestUtil.h"
@@ -593,9 +593,7 @@ TEST_F(Iso_Dialogs, CreateVideoSavesEveryFrameAndMakesTheVideo)
     // no video.
     Morph_Video_Options_Window() = saved;
     Register_Animation_Frames();
-    Set_Command_Script_Program_Folder(tmp.dir() + "no-program-folder");
-    std::filesystem::create_directories(tmp.dir() + "catalogue");
-    Open_Command_Catalogue(nullptr, tmp.dir() + "catalogue");
+    Open_Shipped_Catalogue(tmp.dir() + "catalogue");
     std::vector<TLaunch_Request> opened;
     TLaunch_Services launch = Launch_Services();
     launch.Open_Launcher = [&opened](const TLaunch_Request& R) {
@@ -611,13 +609,13 @@ TEST_F(Iso_Dialogs, CreateVideoSavesEveryFrameAndMakesTheVideo)
         dialogs.Verify();
     }
     Set_Launch_Services(std::move(saved_launch));
-    Close_Command_Catalogue();
-    Set_Command_Script_Program_Folder(std::string());
+    Close_Shipped_Catalogue();
     ASSERT_TRUE(d);
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].Command, static_cast<unsigned>(Morph_Video_Command));
     EXPECT_TRUE(opened[0].OmitFileInput);
     EXPECT_TRUE(opened[0].Close_After_Process);
+    EXPECT_TRUE(opened[0].Modal) << "the video waits for the user's OK";
     EXPECT_FALSE(std::filesystem::exists(movie));
 }
 
