@@ -11,6 +11,7 @@
 #include "core/Vector3.h"
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
+#include "platform/ui/DialogsQt.h"
 #include "settings/Devavu.h"
 #include "settings/ui/Color_Button.h"
 
@@ -204,16 +205,7 @@ void TLabelOpsFrm::Show_Font()
 
 void TLabelOpsFrm::FontBtnClick()
 {
-    TDialogQuestion q;
-    q.Kind = TDialogKind::dkFont;
-    q.Caption = "Font";
-    q.Value = Caption_Font.toString().toStdString();
-    const TDialogAnswer a = Ask_Dialog(q);
-    if (a.ModalResult != mrOk) return;
-    QFont f;
-    if (!f.fromString(Q(a.Value))) return;
-    Caption_Font = f;
-    Show_Font();
+    if (Ask_Font(Caption_Font)) Show_Font();
 }
 
 bool TLabelOpsFrm::Write()
