@@ -259,6 +259,32 @@ TIDW_Result Bench_IDW(const TOptions& opt, const std::string& dir, int points, b
                 static_cast<unsigned long long>(Value_Hash(grid)));
     result.all_workers = times.All();
     result.one_worker = times.One();
+    {
+        // Each node's sums taken nearest first, as the weights come from an ordered search:
+        // the grid sums in an order of the points' own, so the two differ only by rounding.
+        std::unique_ptr<TQTree> tree = Make_Particle_Tree(particles);
+        TXYNodeArray found;
+        TCompare c;
+        for (int y = 0; y < n; ++y)
+            for (int x = 0; x < n; ++x) {
+                const int m = tree->FindPoints(64, TXY{grid.X_Global(x), grid.Y_Global(y)}, found);
+                double v = No_Data_Value;
+                if (m > 0 && found[0].Distance <= 1e-7) {
+                    v = found[0].Z;
+                } else if (m > 0) {
+                    double s1 = 0, s2 = 0;
+                    for (int i = 0; i < m; ++i) {
+                        const TXYNode& p = found[static_cast<std::size_t>(i)];
+                        s1 += p.Z / (p.Distance * p.Distance);
+                        s2 += 1 / (p.Distance * p.Distance);
+                    }
+                    v = s1 / s2;
+                }
+                c.Add(grid.Node(x, y), v, 1e-9);
+            }
+        Report_Compare("agreement with sums taken nearest first (w = d * d)", c, 1e-9);
+        if (c.beyond) result.rc = 1;
+    }
 
     if (opt.scipy) {
         const std::string log = dir + "scipy.log";
@@ -286,11 +312,7 @@ TIDW_Result Bench_IDW(const TOptions& opt, const std::string& dir, int points, b
                     result.rc = 1;
                     break;
                 }
-                std::ifstream in(log);
-                std::string line, last;
-                while (std::getline(in, line))
-                    if (!line.empty()) last = line;
-                best = std::min(best, std::atof(last.c_str()));
+                best = std::min(best, std::atof(bench::Last_Line(log).c_str()));
             }
             if (result.rc == 0) {
                 std::printf("  scipy cKDTree (query workers=-1), tree and values: %.3f s (best of %d)\n", best,

@@ -38,6 +38,8 @@ struct TSector_Store {
 };
 
 thread_local TXYNodeArray found_points;
+thread_local std::vector<TNear_Value> found_values;
+thread_local std::vector<double> found_quotients;
 thread_local TSector_Store sector_store;
 
 }  // namespace
@@ -78,8 +80,56 @@ double IDW_Simple_Quadtree_Value(const TVN_Grid& grid, int x_node, int y_node, T
                                  double Exponent, bool Faulted, bool Concentrate)
 {
     const double nx = grid.X_Global(x_node), ny = grid.Y_Global(y_node);
+    if (NumPts < 1) return No_Data_Value;
+    if (!Faulted && !(Concentrate && grid.Conc)) {
+        // Without faults and damping only distances and values count: the points come in an
+        // order of their own, which fixes the sums on every worker, and power 2 needs no root.
+        std::vector<TNear_Value>& vals = found_values;
+        const int m = qTree.FindValues(NumPts, TXY{nx, ny}, vals);
+        if (m == 0) return No_Data_Value;
+        double nearest = HUGE_VAL;
+        for (int i = 0; i < m; ++i) nearest = std::min(nearest, vals[static_cast<std::size_t>(i)].d2);
+        // A root of at most 1e-7 (an exact hit) needs the nearest point itself: below.
+        if (nearest > 2e-14) {
+            double s1 = 0, s2 = 0;
+            if (Exponent == 2.0) {
+                // The quotients first, two at a time, then summed in four running sums
+                // (point i into sum i % 4), fixed by the order of the points.
+                std::vector<double>& q = found_quotients;
+                q.resize(2 * static_cast<std::size_t>(m));
+                double* const qz = q.data();
+                double* const qw = q.data() + m;
+                const TNear_Value* const v = vals.data();
+                for (int i = 0; i < m; ++i) {
+                    qz[i] = v[i].z / v[i].d2;
+                    qw[i] = 1 / v[i].d2;
+                }
+                double z4[4] = {0, 0, 0, 0}, w4[4] = {0, 0, 0, 0};
+                int i = 0;
+                for (; i + 4 <= m; i += 4)
+                    for (int k = 0; k < 4; ++k) {
+                        z4[k] += qz[i + k];
+                        w4[k] += qw[i + k];
+                    }
+                for (int k = 0; i < m; ++i, ++k) {
+                    z4[k] += qz[i];
+                    w4[k] += qw[i];
+                }
+                s1 = (z4[0] + z4[1]) + (z4[2] + z4[3]);
+                s2 = (w4[0] + w4[1]) + (w4[2] + w4[3]);
+            } else {
+                for (int i = 0; i < m; ++i) {
+                    const TNear_Value& p = vals[static_cast<std::size_t>(i)];
+                    const double w = Power_Of(std::sqrt(p.d2), Exponent);
+                    s1 += p.z / w;
+                    s2 += 1 / w;
+                }
+            }
+            return std::fabs(s2) <= 1e-12 ? No_Data_Value : s1 / s2;
+        }
+    }
     TXYNodeArray& pts = found_points;
-    const int n = NumPts > 0 ? qTree.FindPoints(NumPts, TXY{nx, ny}, pts) : 0;
+    const int n = qTree.FindPoints(NumPts, TXY{nx, ny}, pts);
     if (n == 0) return No_Data_Value;
     if (pts[0].Distance <= 1e-7) return pts[0].Z;
     if (Concentrate && grid.Conc) grid.Conc->Adjust_Concentration_Values(pts, n);

@@ -1,6 +1,7 @@
 #include "gridding/QuadTree.h"
 
 #include "core/Conversions.h"
+#include "core/Uninit_Allocator.h"
 #include "core/VN_MultiThread.h"
 #include "gridding/Leaf_Index.h"
 
@@ -282,7 +283,7 @@ std::unique_ptr<TQTree> TQTree::Build(const TXYRect& ABounds, std::size_t Count,
     const TAxis_Cells x_cells(B.xMin, B.xMax), y_cells(B.yMin, B.yMax);
 
     // Every point's cells, and their range.
-    std::vector<std::uint32_t> cx(n), cy(n);
+    std::vector<std::uint32_t, TUninit_Allocator<std::uint32_t>> cx(n), cy(n);
     struct TRange {
         std::uint32_t x0 = Outside, x1 = 0, y0 = Outside, y1 = 0;
     };
@@ -341,7 +342,7 @@ std::unique_ptr<TQTree> TQTree::Build(const TXYRect& ABounds, std::size_t Count,
         }
         bucket_start[buckets] = at;
     }
-    std::vector<std::uint32_t> order(bucket_start[buckets]);
+    std::vector<std::uint32_t, TUninit_Allocator<std::uint32_t>> order(bucket_start[buckets]);
     For_Parts(parts, [&](int k) {
         std::uint32_t* o = offsets.data() + static_cast<std::size_t>(k) * buckets;
         for (std::size_t i = Part_Begin(n, parts, k), e = Part_Begin(n, parts, k + 1); i < e; ++i)
@@ -424,7 +425,7 @@ std::unique_ptr<TQTree> TQTree::Build(const TXYRect& ABounds, std::size_t Count,
     });
 
     // Ordinals: the leaves in the order of their first points.
-    std::vector<std::uint32_t> ordinal_of(n);
+    std::vector<std::uint32_t, TUninit_Allocator<std::uint32_t>> ordinal_of(n);  // read only where written
     std::vector<std::uint32_t> leaves_before(static_cast<std::size_t>(parts) + 1, 0);
     For_Parts(parts, [&](int k) {
         std::uint32_t c = 0;
@@ -440,9 +441,11 @@ std::unique_ptr<TQTree> TQTree::Build(const TXYRect& ABounds, std::size_t Count,
     });
     std::vector<std::size_t> leaf_start(buckets + 1, 0);
     for (std::size_t b = 0; b < buckets; ++b) leaf_start[b + 1] = leaf_start[b] + leaves_of[b].size();
-    std::vector<TLeaf_Point> pts(leaf_start[buckets]);
+    // Filled on the pool without being cleared first.
+    const std::size_t leaf_count = leaf_start[buckets];
+    const std::unique_ptr<TLeaf_Point[]> pts = std::make_unique_for_overwrite<TLeaf_Point[]>(leaf_count);
     For_Parts(static_cast<int>(buckets), [&](int b) {
-        TLeaf_Point* out = pts.data() + leaf_start[static_cast<std::size_t>(b)];
+        TLeaf_Point* out = pts.get() + leaf_start[static_cast<std::size_t>(b)];
         for (const TBucket_Leaf& l : leaves_of[static_cast<std::size_t>(b)])
             *out++ = TLeaf_Point{X[l.i], Y[l.i], l.z, ordinal_of[l.i]};
     });
@@ -455,9 +458,9 @@ std::unique_ptr<TQTree> TQTree::Build(const TXYRect& ABounds, std::size_t Count,
     std::sort(merged.begin(), merged.end(),
               [](const TMerged_Leaf& a, const TMerged_Leaf& b) { return a.ordinal < b.ordinal; });
     s.merged = std::move(merged);
-    s.next_ordinal = static_cast<std::int32_t>(pts.size());
+    s.next_ordinal = static_cast<std::int32_t>(leaf_count);
     s.nodes_valid = false;
-    s.index.Build(std::move(pts));
+    s.index.Build(pts.get(), leaf_count);
     s.generation.fetch_add(1, std::memory_order_relaxed);
     s.built.store(true, std::memory_order_release);
     return tree;
@@ -494,7 +497,7 @@ const TQTree::TShared& TQTree::Index()
     std::vector<TLeaf_Point> pts;
     pts.reserve(static_cast<std::size_t>(s.next_ordinal));
     Collect_Leaves(s.root.get(), pts);
-    s.index.Build(std::move(pts));
+    s.index.Build(pts.data(), pts.size());
     s.generation.fetch_add(1, std::memory_order_relaxed);
     s.built.store(true, std::memory_order_release);
     return s;
@@ -508,13 +511,13 @@ void TQTree::Make_Nodes() const
     // Leaves in ordinal order give the nodes of the points in arrival order: a node's shape
     // depends only on which locations lie below it, and no two leaves share a path.
     s.root.reset();
-    const std::vector<TLeaf_Point>& pts = s.index.Points();
-    std::vector<std::uint32_t> by_ordinal(pts.size());
-    for (std::size_t i = 0; i < pts.size(); ++i) by_ordinal[pts[i].ordinal] = static_cast<std::uint32_t>(i);
+    const std::size_t count = s.index.Count();
+    std::vector<std::uint32_t> by_ordinal(count);
+    for (std::size_t i = 0; i < count; ++i) by_ordinal[s.index.Point(i).ordinal] = static_cast<std::uint32_t>(i);
     std::int32_t next = 0;
     std::size_t m = 0;
-    for (std::size_t i = 0; i < pts.size(); ++i) {
-        const TLeaf_Point& p = pts[by_ordinal[i]];
+    for (std::size_t i = 0; i < count; ++i) {
+        const TLeaf_Point p = s.index.Point(by_ordinal[i]);
         double zsum = p.z;
         std::int32_t zcnt = 1;
         const TMerged_Leaf* merged = nullptr;
@@ -553,6 +556,15 @@ int TQTree::FindPoints(int N, TXY AnXY, TXYNodeArray& Points)
     return cache_->nearest.Find(s.index, s.generation.load(std::memory_order_relaxed), N, AnXY, Points);
 }
 
+int TQTree::FindValues(int N, TXY AnXY, std::vector<TNear_Value>& Values)
+{
+    Values.clear();
+    if (N < 1 || shared_->next_ordinal == 0) return 0;
+    const TShared& s = Index();
+    if (!cache_) cache_ = std::make_unique<TSearch_Cache>();
+    return cache_->nearest.Find_Values(s.index, s.generation.load(std::memory_order_relaxed), N, AnXY, Values);
+}
+
 bool TQTree::FindClosestPoint(TXY AnXY, TXYNode& ClosestPoint)
 {
     TXYNodeArray one;
@@ -571,12 +583,12 @@ int TQTree::RadiusFind(TXY AnXY, double MaxRadius, TXYNodeArray& Points)
     std::vector<std::pair<std::uint32_t, double>>& found = cache_->found;
     found.clear();
     s.index.Within(AnXY.x, AnXY.y, MaxRadius, found);
-    const std::vector<TLeaf_Point>& pts = s.index.Points();
+    const std::uint32_t* const ordinal = s.index.Strips().Ordinal.data();
     std::sort(found.begin(), found.end(),
-              [&](const auto& a, const auto& b) { return pts[a.first].ordinal < pts[b.first].ordinal; });
+              [&](const auto& a, const auto& b) { return ordinal[a.first] < ordinal[b.first]; });
     Points.resize(found.size());
     for (std::size_t k = 0; k < found.size(); ++k) {
-        const TLeaf_Point& p = pts[found[k].first];
+        const TLeaf_Point p = s.index.Point(found[k].first);
         Points[k] = TXYNode{TXY{p.x, p.y}, found[k].second, p.z};
     }
     return static_cast<int>(Points.size());

@@ -24,6 +24,7 @@
 // Threads: AddPoint on one thread while nothing searches; afterwards any number of threads may
 // search, each through its own tree object (the tree or one of its clones).
 
+#include "gridding/Leaf_Index.h"
 #include "gridding/Neighbour_Queues.h"
 
 #include <atomic>
@@ -90,6 +91,9 @@ public:
     // The N nearest points, nearest first; their number (0 for an empty tree or N < 1).
     // Points is resized to the count (its capacity is reused).
     int FindPoints(int N, TXY AnXY, TXYNodeArray& Points);
+    // The same N points as (squared distance, value), in an order that depends on the points
+    // alone, not on the search point: a sum over them is the same on every worker.
+    int FindValues(int N, TXY AnXY, std::vector<TNear_Value>& Values);
     // False for an empty tree (ClosestPoint unchanged).
     bool FindClosestPoint(TXY AnXY, TXYNode& ClosestPoint);
     // Every point at a distance of at most MaxRadius, in arrival order.

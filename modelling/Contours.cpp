@@ -1,4 +1,5 @@
 #include "modelling/Contours.h"
+#include "core/VN_MultiThread.h"
 
 #include "gridding/VN_Grid.h"
 #include "modelling/Grid_Mesh.h"
@@ -338,9 +339,14 @@ bool TRender_2D_Unfaulted::Contour_Lines()
             traced, false, false, {}, tol);
         box = TContour_Box{mesh.Box_X_Min, mesh.Box_X_Max, mesh.Box_Y_Min, mesh.Box_Y_Max};
     }
-    const auto chains = Chain_Unfaulted_Levels(all, tol, box);
+    auto chains = Chain_Unfaulted_Levels(all, tol, box);
 
     Write_Chains(*this, levels, traced, chains, [&](const TTraced&) { Save_Polyline(true); });
+    // The traced points of a large grid are large blocks, each freed by a worker rather than
+    // all of them on this thread.
+    if (!chains.empty())
+        Get_Thread_Pool()->For(0, static_cast<int>(chains.size()) - 1,
+                               [&](int k) { std::vector<TTraced>().swap(chains[static_cast<std::size_t>(k)]); });
     return true;
 }
 

@@ -1,13 +1,14 @@
 // Fault-aware smoothing of a grid map's mesh (declared in Grid_Mesh.h), on the program's pool.
 // What depends on the order of the triangles (the vertex numbers, the sums of welded values, the
 // neighbour lists) is split so that each worker still meets its part in list order: the keys by
-// hash into shards, the neighbour lists by ranges of vertices. A pass updates the vertices in place in
+// rows into shards, the neighbour lists by ranges of vertices. A pass updates the vertices in place in
 // index order, each seeing the new values of its lower neighbours and the old ones of its
 // higher neighbours; the vertices are put in waves so that no two of a wave are neighbours and
 // every neighbour of a vertex lies in an earlier wave when its index is lower and in a later
 // one when it is higher, so each wave runs in parallel with the values of the serial order.
 // Large meshes go in chunks of a few waves and a band across them instead, each in index order.
 
+#include "core/Uninit_Allocator.h"
 #include "core/VN_MultiThread.h"
 #include "modelling/Grid_Mesh.h"
 #include "modelling/ModPlot.h"
@@ -33,8 +34,10 @@ public:
     void push_back(std::int32_t i) { fIdx[fCount++] = i; }
 
 private:
+    // Trivial, so that a vertex array can be had without touching it (the welding fills it on
+    // the pool): TAdjacency{} is empty.
     std::int32_t fIdx[12];
-    std::uint8_t fCount = 0;
+    std::uint8_t fCount;
 };
 
 struct TVertex {
@@ -67,6 +70,9 @@ public:
         fNext = (fNext + 1) % fRecent.size();
         return fSlots[h].Value;
     }
+
+    // Asks the memory for key's slot ahead of its Find_Or_Add: the table is larger than the caches.
+    void Prefetch(const TKey& key) const { __builtin_prefetch(fSlots.data() + (Hash(key) & (fSlots.size() - 1))); }
 
 private:
     struct TSlot {
@@ -156,7 +162,7 @@ class TSmoother {
 public:
     std::vector<TSeg2> Segs;
     double eps = 1e-12, area_tol = 1e-24;
-    std::vector<TVertex> V;
+    std::vector<TVertex, TUninit_Allocator<TVertex>> V;
     std::vector<double> Sum;
     std::vector<std::int32_t> Cnt;
     std::vector<TTriIdx> Tris;
@@ -285,7 +291,7 @@ public:
             if (Cnt[k] > 0) V[k].Z = Sum[k] / Cnt[k];
     }
 
-    // The same numbers and values on the pool. The keys are split by hash into shards; a
+    // The same numbers and values on the pool. The keys are split into shards (below); a
     // shard's worker walks its own corners in list order and keeps their keys, so each key sees
     // its first corner and sums its values in the serial order. A corner's vertex number is
     // then the count of first corners before its key's first corner.
@@ -293,8 +299,36 @@ public:
                                    const std::vector<std::pair<long long, long long>>& keys, int workers)
     {
         const std::size_t corners = static_cast<std::size_t>(n) * 3;
-        const int shards = std::min(workers, 250);
+        // Shards are bands of key rows, many for every worker: a shard's corners then come
+        // from neighbouring triangles, which share most of their keys, its table stays small
+        // enough for the caches, and no worker waits long for a slow one. Any split of the
+        // keys gives the same numbers.
+        const int shards = std::min(16 * workers, 250);
         const std::size_t S = static_cast<std::size_t>(shards);
+        long long row_lo = 0, row_hi = 0;
+        {
+            constexpr std::int64_t span = 1 << 16;
+            std::vector<std::pair<long long, long long>> range(static_cast<std::size_t>((corners + span - 1) / span));
+            Parallel_Chunks(static_cast<std::int64_t>(corners), span, [&](std::int64_t a, std::int64_t b) {
+                long long lo = keys[static_cast<std::size_t>(a)].second, hi = lo;
+                for (std::int64_t p = a; p < b; ++p) {
+                    lo = std::min(lo, keys[static_cast<std::size_t>(p)].second);
+                    hi = std::max(hi, keys[static_cast<std::size_t>(p)].second);
+                }
+                range[static_cast<std::size_t>(a / span)] = {lo, hi};
+            });
+            row_lo = range[0].first;
+            row_hi = range[0].second;
+            for (const auto& [lo, hi] : range) {
+                row_lo = std::min(row_lo, lo);
+                row_hi = std::max(row_hi, hi);
+            }
+        }
+        const double per_row = static_cast<double>(shards) / (static_cast<double>(row_hi - row_lo) + 1);
+        const auto shard_of_key = [&](const std::pair<long long, long long>& key) {
+            const double t = static_cast<double>(key.second - row_lo) * per_row;
+            return static_cast<std::uint8_t>(std::min(t, static_cast<double>(shards - 1)));
+        };
         // The corners of each shard gathered in list order, so that a shard's worker reads
         // only its own: counted per chunk of corners, then placed shard by shard, chunk by chunk.
         constexpr std::int64_t gather = 1 << 16;
@@ -304,7 +338,7 @@ public:
         Parallel_Chunks(static_cast<std::int64_t>(corners), gather, [&](std::int64_t a, std::int64_t b) {
             std::uint32_t* const count = placed.data() + static_cast<std::size_t>(a / gather) * S;
             for (std::int64_t p = a; p < b; ++p) {
-                const auto s = static_cast<std::uint8_t>((TKey_Table::Hash(keys[static_cast<std::size_t>(p)]) >> 40) % shards);
+                const std::uint8_t s = shard_of_key(keys[static_cast<std::size_t>(p)]);
                 shard_of[static_cast<std::size_t>(p)] = s;
                 ++count[s];
             }
@@ -343,7 +377,10 @@ public:
             std::vector<TEntry>& list = entries[static_cast<std::size_t>(s)];
             TKey_Table table(corners / 6 / static_cast<std::size_t>(shards) + 16);
             list.reserve(corners / 6 / static_cast<std::size_t>(shards) + 16);
-            for (std::uint32_t q = shard_start[static_cast<std::size_t>(s)]; q < shard_start[static_cast<std::size_t>(s) + 1]; ++q) {
+            const std::uint32_t q0 = shard_start[static_cast<std::size_t>(s)], q1 = shard_start[static_cast<std::size_t>(s) + 1];
+            constexpr std::uint32_t ahead = 16;
+            for (std::uint32_t q = q0; q < q1; ++q) {
+                if (q + ahead < q1) table.Prefetch(keys[by_shard[q + ahead]]);
                 const std::size_t p = by_shard[q];
                 bool added = false;
                 const std::int32_t k = table.Find_Or_Add(keys[p], static_cast<std::int32_t>(list.size()), added);
@@ -400,13 +437,46 @@ public:
         const std::int64_t nv = static_cast<std::int64_t>(V.size());
         const std::shared_ptr<TThread_Pool> pool = Get_Thread_Pool();
         const int ranges = static_cast<int>(std::clamp<std::int64_t>(nv / 4096, 1, pool->Workers()));
+        const auto range_lo = [&](std::int64_t r) { return static_cast<std::int32_t>(nv * r / ranges); };
+        // The triangles that touch each range: vertices are numbered in list order, so a
+        // range's triangles lie in a short stretch of the list, which is all its worker walks.
+        const std::int64_t n = static_cast<std::int64_t>(Tris.size());
+        constexpr std::int64_t chunk = 1 << 14;
+        const std::size_t R = static_cast<std::size_t>(ranges);
+        std::vector<std::int64_t> span(static_cast<std::size_t>((n + chunk - 1) / chunk) * R * 2);
+        Parallel_Chunks(n, chunk, [&](std::int64_t a, std::int64_t b) {
+            std::int64_t* const lo_hi = span.data() + static_cast<std::size_t>(a / chunk) * R * 2;
+            for (std::size_t r = 0; r < R; ++r) {
+                lo_hi[2 * r] = n;
+                lo_hi[2 * r + 1] = -1;
+            }
+            for (std::int64_t i = a; i < b; ++i) {
+                const TTriIdx& ti = Tris[static_cast<std::size_t>(i)];
+                for (const std::int32_t v : {ti.I1, ti.I2, ti.I3}) {
+                    if (v < 0 || v >= nv) continue;
+                    std::int64_t r = static_cast<std::int64_t>(v) * ranges / nv;
+                    while (r + 1 < ranges && range_lo(r + 1) <= v) ++r;
+                    while (r > 0 && range_lo(r) > v) --r;
+                    lo_hi[2 * r] = std::min(lo_hi[2 * r], i);
+                    lo_hi[2 * r + 1] = i;
+                }
+            }
+        });
+        std::vector<std::int64_t> first(R, n), last(R, -1);
+        for (std::size_t c = 0; c < span.size() / (2 * R); ++c)
+            for (std::size_t r = 0; r < R; ++r) {
+                first[r] = std::min(first[r], span[(c * R + r) * 2]);
+                last[r] = std::max(last[r], span[(c * R + r) * 2 + 1]);
+            }
         const auto link = [&](int r) {
-            const std::int32_t lo = static_cast<std::int32_t>(nv * r / ranges);
-            const std::int32_t hi = static_cast<std::int32_t>(nv * (r + 1) / ranges);
+            const std::int32_t lo = range_lo(r);
+            const std::int32_t hi = range_lo(r + 1);
             const auto add = [&](std::int32_t a, std::int32_t b) {
                 if (a >= lo && a < hi) Add_Neighbour(a, b);
             };
-            for (std::size_t i = 0; i < Tris.size(); ++i) {
+            const std::size_t from = static_cast<std::size_t>(first[static_cast<std::size_t>(r)]);
+            const std::size_t to = static_cast<std::size_t>(last[static_cast<std::size_t>(r)] + 1);
+            for (std::size_t i = from; i < to; ++i) {
                 const TTriIdx& ti = Tris[i];
                 const std::int32_t e[3][2] = {{ti.I1, ti.I2}, {ti.I2, ti.I3}, {ti.I3, ti.I1}};
                 for (int k = 0; k < 3; ++k) {

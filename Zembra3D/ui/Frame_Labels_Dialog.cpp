@@ -1,6 +1,7 @@
 #include "Zembra3D/ui/Frame_Labels_Dialog.h"
 
 #include "platform/Dialogs.h"
+#include "platform/ui/DialogsQt.h"
 #include "settings/Help_Topics.h"
 #include "settings/ui/App_Windows.h"
 #include "settings/ui/Color_Button.h"
@@ -161,16 +162,7 @@ void TFrameLabelsFrm::Show_Font()
 
 void TFrameLabelsFrm::FontBtnClick()
 {
-    TDialogQuestion q;
-    q.Kind = TDialogKind::dkFont;
-    q.Caption = "Font";
-    q.Value = Caption_Font.toString().toStdString();
-    const TDialogAnswer a = Ask_Dialog(q);
-    if (a.ModalResult != mrOk) return;
-    QFont f;
-    if (!f.fromString(Q(a.Value))) return;
-    Caption_Font = f;
-    Show_Font();
+    if (Ask_Font(Caption_Font)) Show_Font();
 }
 
 void TFrameLabelsFrm::Paste_Lines(const QString& Text)

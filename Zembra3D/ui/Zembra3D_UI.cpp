@@ -1,6 +1,7 @@
 #include "Zembra3D/ui/Zembra3D_UI.h"
 
 #include "Frames/Frame_Registry.h"
+#include "Zembra3D/ui/Annotation_Dialogs.h"
 #include "Zembra3D/ui/Color_Pickers.h"
 #include "Zembra3D/ui/Dock_Form.h"
 #include "Zembra3D/ui/Compass_Dialog.h"
@@ -100,6 +101,8 @@ void Register_Viewer_Dialogs()
     });
     // Iso-surfaces and the two morph animations.
     Register_Iso_Dialogs();
+    // Labels, logos, texts and scale bars.
+    Register_Annotation_Dialogs();
     // Cutout nodes and "Add Cutout ..." open the cutout editor.
     Register_Cutout_Dialog();
 }

@@ -1,6 +1,7 @@
 #include "compilers/ui/Grid_Algo_Sub_Frames.h"
 
 #include "Frames/Frame_Registry.h"
+#include "Frames/ui/Frame_Controls.h"
 #include "Frames/ui/Help_Hub_Panel.h"
 #include "datasheet/MiscTables.h"
 #include "platform/ui/Pack_Controls.h"
@@ -30,23 +31,6 @@ const char* const Strength_Hints[] = {
     "", "Points in the bias direction +- 20 degrees are modeled using an exponent of 1.8.",
     "Points in the bias direction +-15 degrees are modeled using an exponent of 1.8.",
     "Points in the bias direction +-10 degrees are modeled using an exponent of 1.8."};
-
-template <class T>
-T* Named(QWidget* Parent, const char* Name, const char* Caption = nullptr)
-{
-    auto* w = new T(Parent);
-    w->setObjectName(Name);
-    if constexpr (requires { w->setText(QString()); })
-        if (Caption) w->setText(Caption);
-    return w;
-}
-
-TESBPosFloatEdit* Float_Edit(QWidget* Parent, const char* Name, int Decimals)
-{
-    auto* e = Named<TESBPosFloatEdit>(Parent, Name);
-    e->SetDecimals(Decimals);
-    return e;
-}
 
 TElSpinEdit* Spin(QWidget* Parent, const char* Name, int Min, int Max, int Value, int Step = 1)
 {
@@ -97,11 +81,11 @@ TKrig_Frame::TKrig_Frame(QWidget* AOwner) : TBase_Frame(AOwner)
     Prompts[2] = Named<TLabel>(Manual_Panel, "Distance_Increment_Label", "Distance Increment:");
     Prompts[3] = Named<TLabel>(Manual_Panel, "Maximum_Distance_Label", "Maximum Distance:");
     Prompts[4] = Named<TLabel>(Manual_Panel, "Variogram_Label", "Variogram:");
-    Spoke_Spacing = Float_Edit(Manual_Panel, "Spoke_Spacing", 6);
-    Spoke_Tolerance = Float_Edit(Manual_Panel, "Spoke_Tolerance", 6);
-    Distance_Increment = Float_Edit(Manual_Panel, "Distance_Increment", 6);
-    Distance_Tolerance = Float_Edit(Manual_Panel, "Distance_Tolerance", 6);
-    Maximum_Distance = Float_Edit(Manual_Panel, "Maximum_Distance", 6);
+    Spoke_Spacing = Named_Float_Edit(Manual_Panel, "Spoke_Spacing", 6);
+    Spoke_Tolerance = Named_Float_Edit(Manual_Panel, "Spoke_Tolerance", 6);
+    Distance_Increment = Named_Float_Edit(Manual_Panel, "Distance_Increment", 6);
+    Distance_Tolerance = Named_Float_Edit(Manual_Panel, "Distance_Tolerance", 6);
+    Maximum_Distance = Named_Float_Edit(Manual_Panel, "Maximum_Distance", 6);
     Variogram = Named<TComboBox>(Manual_Panel, "Variogram");
     for (const char* c : Variogram_Captions) Variogram->addItem(c);
     m->addWidget(Prompts[1], 0, 2);
@@ -318,7 +302,7 @@ TGrid_Algo_Dir_Bias_Frame::TGrid_Algo_Dir_Bias_Frame(QWidget* AOwner, bool Bidir
     Other_Group = Group(Strength_Group, "Other_Group", "");
     auto* o = new QHBoxLayout(Other_Group);
     Other_Label = Named<TLabel>(Other_Group, "Other_Label", Bidirectional ? "" : "Strength (0 to 1):");
-    Bias = Float_Edit(Other_Group, "Bias", Bidirectional ? 2 : 9);
+    Bias = Named_Float_Edit(Other_Group, "Bias", Bidirectional ? 2 : 9);
     if (Bidirectional) Bias->setToolTip("Type in a value from 0 to 1.0. ");
     o->addWidget(Other_Label);
     o->addWidget(Bias);
@@ -392,7 +376,7 @@ TGrid_Algo_Dir_Table_Frame::TGrid_Algo_Dir_Table_Frame(QWidget* AOwner) : TBase_
     Help_Picture = Named<TPanel>(this, "Main_Panel");
     layout->addWidget(Help_Picture);
     auto* f = new QFormLayout;
-    Default_Exponent = Float_Edit(this, "Default_Exponent", 2);
+    Default_Exponent = Named_Float_Edit(this, "Default_Exponent", 2);
     f->addRow("Default Exponent:", Default_Exponent);
     layout->addLayout(f);
     auto* group = Group(this, "Table_Group", "Direction/ Weight Table");

@@ -386,3 +386,17 @@ TDialogAnswer Qt_Answer_Dialog(const TDialogQuestion& q)
 }
 
 void Install_Platform_UI() { Set_Dialog_Windows({Qt_Dialogs_Available, Qt_Answer_Dialog}); }
+
+bool Ask_Font(QFont& Font)
+{
+    TDialogQuestion q;
+    q.Kind = TDialogKind::dkFont;
+    q.Caption = "Font";
+    q.Value = Font.toString().toStdString();
+    const TDialogAnswer a = Ask_Dialog(q);
+    if (a.ModalResult != mrOk) return false;
+    QFont f;
+    if (!f.fromString(QString::fromStdString(a.Value))) return false;
+    Font = f;
+    return true;
+}

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <random>
@@ -79,6 +81,44 @@ TEST_F(IDWGridding, NearestPointsWeighByInverseDistance)
     const TParticles q = Points({{0, 0, 10}, {4, 0, 50}});
     ASSERT_TRUE(Interpolate_IDW(h, q, 1, false, 0, 0, false, false, 0, 0, 0));
     EXPECT_DOUBLE_EQ(h.Node(0, 0), (10 + 50 / 3.0) / (1 + 1 / 3.0));
+}
+
+TEST_F(IDWGridding, NodesAreTheMeansOfAScanOfEveryPoint)
+{
+    // Scattered points and a grid whose first node sits on a point and whose second lies
+    // 1.2e-7 from one (no exact hit): each node against the nearest-first sum of a full scan.
+    Use(16);
+    std::mt19937 rng(5);
+    std::uniform_real_distribution<double> u(0, 100);
+    std::vector<std::array<double, 3>> xyz{{10, 20, 7}, {11.5 + 1.2e-7, 20, -3}};
+    for (int i = 0; i < 2000; ++i) xyz.push_back({u(rng), u(rng), u(rng) - 50});
+    const TParticles p = Points(xyz);
+    for (const double e : {2.0, 3.0, 1.5}) {
+        SCOPED_TRACE(e);
+        TVN_Grid g;
+        g.Set_Dimensions_And_Allocate_Grid_Memory(10, 1.5, 60, 20, 1.25, 60);
+        ASSERT_TRUE(Interpolate_IDW(g, p, e, false, 0, 0, false, false, 0, 0, 0));
+        EXPECT_EQ(g.Node(0, 0), 7);
+        for (int x = 0; x < g.X_Nodes; ++x)
+            for (int y = 0; y < g.Y_Nodes; ++y) {
+                const double nx = g.X_Global(x), ny = g.Y_Global(y);
+                std::vector<std::pair<double, std::size_t>> by;
+                for (std::size_t i = 0; i < xyz.size(); ++i)
+                    by.push_back({std::hypot(xyz[i][0] - nx, xyz[i][1] - ny), i});
+                std::sort(by.begin(), by.end());
+                double want = xyz[by[0].second][2];
+                if (by[0].first > 1e-7) {
+                    double s1 = 0, s2 = 0;
+                    for (std::size_t k = 0; k < 16; ++k) {
+                        const double w = std::pow(by[k].first, e);
+                        s1 += xyz[by[k].second][2] / w;
+                        s2 += 1 / w;
+                    }
+                    want = s1 / s2;
+                }
+                ASSERT_NEAR(g.Node(x, y), want, 1e-11 * std::max(1.0, std::fabs(want))) << x << " " << y;
+            }
+    }
 }
 
 TEST_F(IDWGridding, ExactHitsAndMergedPoints)
@@ -188,18 +228,31 @@ TEST_F(IDWGridding, GridsDoNotDependOnTheNumberOfWorkers)
 {
     Use(16, "SECTOR_DIST_TYPE=0\nSECTOR_UNITS_RADIUS=12\n");
     const TParticles p = Scattered(3000, 11);
-    const auto run = [&](int workers, bool sectors) {
-        Configure_Thread_Pool(workers);
-        auto g = std::make_unique<TVN_Grid>();
-        g->Set_Dimensions_And_Allocate_Grid_Memory(-5, 1.3, 90, -5, 1.1, 100);
-        g->Fault_Segments.push_back(TTriSegment{1, {20, -10, 0}, {60, 110, 0}});
-        EXPECT_TRUE(Interpolate_IDW(*g, p, 2.5, sectors, 8, 4, true, true, 3, 1.2, 2));
-        return g;
+    struct TCase {
+        const char* name;
+        bool sectors, faulted_and_damped;
+        double exponent;
+        int columns;  // two: a row's first node lies near the last row's end, which a worker may not have done
     };
-    for (const bool sectors : {false, true}) {
-        const auto one = run(1, sectors);
-        const auto all = run(0, sectors);
-        EXPECT_TRUE(Same_Nodes(*one, *all)) << "sectors " << sectors;
+    const TCase cases[] = {
+        {"nearest, faults, damping", false, true, 2.5, 90}, {"sectors, faults, damping", true, true, 2.5, 90},
+        {"nearest, power 2", false, false, 2, 90},          {"nearest, power 2.5", false, false, 2.5, 90},
+        {"nearest, power 2, two columns", false, false, 2, 2},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto run = [&](int workers) {
+            Configure_Thread_Pool(workers);
+            auto g = std::make_unique<TVN_Grid>();
+            g->Set_Dimensions_And_Allocate_Grid_Memory(-5, 1.3, c.columns, -5, 1.1, c.columns == 2 ? 900 : 100);
+            if (c.faulted_and_damped) g->Fault_Segments.push_back(TTriSegment{1, {20, -10, 0}, {60, 110, 0}});
+            EXPECT_TRUE(Interpolate_IDW(*g, p, c.exponent, c.sectors, 8, 4, c.faulted_and_damped,
+                                        c.faulted_and_damped, 3, 1.2, 2));
+            return g;
+        };
+        const auto one = run(1);
+        const auto all = run(0);
+        EXPECT_TRUE(Same_Nodes(*one, *all));
         EXPECT_EQ(one->Z_Min, all->Z_Min);
         EXPECT_EQ(one->Z_Max, all->Z_Max);
     }

@@ -357,6 +357,10 @@ TEST(QuadTree, RowSearchesInAwkwardLayoutsAgreeWithAFullScan)
             return out;
         };
         TXYNodeArray pts;
+        // The unordered search along the same rows through a clone, and each node again from a
+        // fresh clone (no row to slide along): the same points, in the same order both ways.
+        std::unique_ptr<TQTree> along = TQTree::Clone(t);
+        std::vector<TNear_Value> vals, alone;
         for (const int n : {64, 16, 1})
             for (int row = 0; row < 7; ++row)
                 for (int col = 0; col < 45; ++col) {
@@ -368,6 +372,20 @@ TEST(QuadTree, RowSearchesInAwkwardLayoutsAgreeWithAFullScan)
                         ASSERT_EQ(pts[k].XY.y, want[k].y);
                         ASSERT_EQ(pts[k].Z, want[k].z);
                     }
+                    ASSERT_EQ(along->FindValues(n, at, vals), static_cast<int>(want.size()));
+                    ASSERT_EQ(TQTree::Clone(t)->FindValues(n, at, alone), static_cast<int>(want.size()));
+                    std::vector<double> got_z, want_z;
+                    for (std::size_t k = 0; k < want.size(); ++k) {
+                        ASSERT_EQ(vals[k].d2, alone[k].d2) << "n " << n << " row " << row << " col " << col << " at " << k;
+                        ASSERT_EQ(vals[k].z, alone[k].z);
+                        const double dx = at.x - want[k].x, dy = at.y - want[k].y;
+                        EXPECT_EQ(pts[k].Distance, std::sqrt(dx * dx + dy * dy));
+                        got_z.push_back(vals[k].z);
+                        want_z.push_back(want[k].z);
+                    }
+                    std::sort(got_z.begin(), got_z.end());
+                    std::sort(want_z.begin(), want_z.end());
+                    ASSERT_EQ(got_z, want_z) << "n " << n << " row " << row << " col " << col;
                 }
     }
 }
