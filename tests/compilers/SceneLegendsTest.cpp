@@ -59,6 +59,19 @@ protected:
         return out;
     }
     void Make_Scene(std::uint32_t command) { scene = std::make_unique<Zb3D_Object>("", true, command); }
+    // The lithology legend "Rocks" on the right, moved, enlarged and sorted by name.
+    static void Include_Rocks_Legend()
+    {
+        const char* L = "LEGEND_3D_LITHOLOGY";
+        Set(L, "INCLUDE", "1");
+        Set(L, "TITLE", "Rocks");
+        Set(L, "POSITION", "1");
+        Set(L, "X_OFFSET", "0.25");
+        Set(L, "Y_OFFSET", "0.5");
+        Set(L, "SCALER", "1.5");
+        Set(L, "SORT_BY_NAME", "1");
+        Set(L, "FONT", "Courier/12/255/0");
+    }
     std::unique_ptr<Zb3D_Object> scene;
     TLines_Logger log;
     ILogger* old_logger = nullptr;
@@ -66,15 +79,7 @@ protected:
 
 TEST_F(Scene_Legends, APatternLegendIsWrittenAsTheFileHoldsIt)
 {
-    const char* L = "LEGEND_3D_LITHOLOGY";
-    Set(L, "INCLUDE", "1");
-    Set(L, "TITLE", "Rocks");
-    Set(L, "POSITION", "1");
-    Set(L, "X_OFFSET", "0.25");
-    Set(L, "Y_OFFSET", "0.5");
-    Set(L, "SCALER", "1.5");
-    Set(L, "SORT_BY_NAME", "1");
-    Set(L, "FONT", "Courier/12/255/0");
+    Include_Rocks_Legend();
     const char* A = "LEGEND_3D_AQUIFERS";
     Set(A, "INCLUDE", "1");
     Set(A, "POSITION", "7");
@@ -262,15 +267,8 @@ TEST_F(Scene_Legends, TheTitleIsALabelOfTheLegendsWhenItHasACaption)
 
 TEST_F(Scene_Legends, TheViewerReadsTheWrittenLegendsAndSavesThemTheSameWayTwice)
 {
-    const char* L = "LEGEND_3D_LITHOLOGY";
-    Set(L, "INCLUDE", "1");
-    Set(L, "TITLE", "Rocks");
-    Set(L, "POSITION", "1");
-    Set(L, "X_OFFSET", "0.25");
-    Set(L, "Y_OFFSET", "-0.5");
-    Set(L, "SCALER", "1.5");
-    Set(L, "SORT_BY_NAME", "1");
-    Set(L, "FONT", "Courier/12/255/0");
+    Include_Rocks_Legend();
+    Set("LEGEND_3D_LITHOLOGY", "Y_OFFSET", "-0.5");
     Set("LEGEND_3D_ZEREZIVIRI", "INCLUDE", "1");
     const char* G = "LEGEND_3D_GENERIC";
     Set(G, "INCLUDE", "1");

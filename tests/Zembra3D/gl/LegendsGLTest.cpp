@@ -2,7 +2,6 @@
 // the right half), nothing is drawn in fast mode, and a new background colour repaints it.
 // Runs under xvfb-run on the xcb platform.
 
-#include "Zembra3D/PatternTables.h"
 #include "Zembra3D/Zb3D_Legends.h"
 #include "tests/Zembra3D/gl/Offscreen_GL.h"
 
@@ -11,21 +10,6 @@
 #include <GL/gl.h>
 
 namespace {
-
-class TLegend_Frame : public TScene_Frame {
-public:
-    TColor Background_Color() const override { return 0; }
-    bool Printing() const override { return false; }
-    std::string CurrDir() const override { return "/tmp"; }
-    float TextScaler() const override { return 1; }
-    int GL_Width() const override { return 128; }
-    int GL_Height() const override { return 128; }
-    double GL_Near() const override { return 1; }
-    bool EmbedReferencedImages() const override { return false; }
-    bool OpenGLErrorCheck(const std::string&) override { return glGetError() != GL_NO_ERROR; }
-    const TPatternTableList* Pattern_Table(int type) const override { return type == ltLithology ? &table : nullptr; }
-    TPatternTableList table;
-};
 
 class Legends_GL : public Offscreen_GL {
 protected:
@@ -49,7 +33,7 @@ protected:
 
 TEST_F(Legends_GL, APatternLegendStandsAtItsSideOfTheView)
 {
-    TLegend_Frame frame;
+    TGL_Test_Frame frame;
     frame.table.AddPattern("Red", 0x0000FF, true, 1);
     TScene_Memory_Tree tree(&frame);
     TScene_Memory_Node* n = tree.Add(nullptr);
