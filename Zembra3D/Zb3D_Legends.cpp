@@ -25,6 +25,9 @@
 
 namespace {
 
+// More labels than the bar has pixels cannot be shown.
+constexpr double Max_Legend_Titles = 4 * Legend_Image_Size;
+
 QColor To_QColor(TColor c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
 // Fonts need a GUI application; batch readers have none.
@@ -135,7 +138,8 @@ void T3DPatLegend::UpdateImage(bool)
         QPainter p(&BMP);
         QFont font(QString::fromStdString(FFontName));
         // Twice the nominal size, as the legend is shown at half size.
-        font.setPixelSize(std::max(1, static_cast<int>(std::lround(2.0 * FFontSize * BMP.logicalDpiY() / 72))));
+        const double pixels = 2.0 * FFontSize * BMP.logicalDpiY() / 72;
+        font.setPixelSize(static_cast<int>(std::lround(std::clamp(pixels, 1.0, double(Legend_Image_Size)))));
         font.setBold(FFontStyle & 1), font.setItalic(FFontStyle & 2), font.setUnderline(FFontStyle & 4),
             font.setStrikeOut(FFontStyle & 8);
         p.setFont(font);
@@ -335,8 +339,11 @@ void T3DColorLegend::RebuildTable(bool reload)
     case gcHot2Cold:
     case gcMinMax:
     case gcMinMidMax:
-        // A step that does not advance would never end.
-        if (!(FTextInterval > 0)) break;
+        // A step that does not advance would never end, and one far finer than the bar's
+        // pixels comes from a damaged file: neither gets labels.
+        if (!(FTextInterval > 0) || !std::isfinite(lo) || !std::isfinite(FMaxV) ||
+            (FMaxV - lo) / FTextInterval > Max_Legend_Titles)
+            break;
         for (double v = lo; v < FMaxV + FTextInterval || std::fabs(v - FMaxV) <= 1e-6; v += FTextInterval)
             FTitles.push_back(Float_To_Text(v, FDecimals));
         break;

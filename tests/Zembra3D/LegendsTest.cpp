@@ -13,7 +13,7 @@
 
 #include <QColor>
 
-#include <set>
+#include <limits>
 
 namespace {
 
@@ -269,6 +269,21 @@ TEST(Legends, AColourLegendRunsFromTheMinimumToTheMaximumColour)
         EXPECT_NEAR(bottom.blue(), want_bottom.blue(), 40);
         EXPECT_GT(l.DrawWidth(), 24) << "the labels widen the legend";
     }
+    // A label step far finer than the bar, or a range without end, from a damaged file gives no
+    // labels instead of endless ones.
+    for (double step : {1e-9, 0.0}) {
+        T3DColorLegend fine(tdLegend, "", nullptr);
+        Set_New_Color_Legend_Defaults(fine);
+        fine.SetTextInterval(step);
+        fine.RebuildTable(false);
+        EXPECT_TRUE(fine.Titles().empty()) << step;
+    }
+    T3DColorLegend endless(tdLegend, "", nullptr);
+    Set_New_Color_Legend_Defaults(endless);
+    endless.SetMaxV(std::numeric_limits<double>::infinity());
+    endless.RebuildTable(false);
+    EXPECT_TRUE(endless.Titles().empty());
+
     // A logical scheme labels its two classes.
     T3DColorLegend logical(tdLegend, "", nullptr);
     Set_New_Color_Legend_Defaults(logical);
