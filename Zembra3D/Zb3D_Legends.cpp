@@ -40,15 +40,18 @@ int Draw_Wrapped_Text(QPainter& p, QString text, const QRect& box)
 {
     const int flags = Qt::AlignLeft | Qt::TextWordWrap;
     const QFontMetrics m(p.font());
-    QRect r = m.boundingRect(box.left(), box.top(), box.width(), 100000, flags, text);
+    const auto measure = [&](const QString& t) {
+        return m.boundingRect(box.left(), box.top(), box.width(), 100000, flags, t);
+    };
+    QRect r = measure(text);
     if (r.right() > box.right()) {
         QString rest = text, cut;
-        while (rest.size() > 1 && m.horizontalAdvance(rest) > box.width()) {
+        while (rest.size() > 1 && measure(rest).right() > box.right()) {
             cut.prepend(rest.back());
             rest.chop(1);
         }
         text = rest + ' ' + cut;
-        r = m.boundingRect(box.left(), box.top(), box.width(), 100000, flags, text);
+        r = measure(text);
     }
     const int h = r.height();
     const int top = (box.top() + box.bottom()) / 2 - h / 2;
@@ -171,7 +174,8 @@ void T3DPatLegend::DrawLegend(QPainter& p, int, int hh, int& R)
         int top = 3 * hh;
         for (const PatternTables::TPatternItem* item : shown) {
             p.setPen(ink);
-            R = std::max(R, Draw_Wrapped_Text(p, QString::fromStdString(item->Name), QRect(53, top, Legend_Image_Size - 53, box)));
+            const QRect text_box(53, top, Legend_Image_Size - 53, box);
+            R = std::max(R, Draw_Wrapped_Text(p, QString::fromStdString(item->Name), text_box));
             p.setPen(frame);
             p.setBrush(To_QColor(item->Color));
             p.drawRect(QRect(QPoint(4, top), QPoint(45, top + box)));
@@ -397,7 +401,8 @@ void T3DColorLegend::DrawLegend(QPainter& p, int hw, int hh, int& R)
             const int e = FDescending ? c - 1 - i : i + 1;
             const TColorEntry entry = ColorTable.GetColorEntry(e);
             const int bottom = static_cast<int>(std::lround(3 * hh + (i + 1) * s));
-            p.fillRect(QRect(QPoint(4, top), QPoint(24, bottom - 1)), To_QColor(T3DColor_To_Int(entry.Color) & 0xFFFFFF));
+            p.fillRect(QRect(QPoint(4, top), QPoint(24, bottom - 1)),
+                       To_QColor(T3DColor_To_Int(entry.Color) & 0xFFFFFF));
             top = bottom;
             hi = std::max({hi, entry.min, entry.max});
         }

@@ -177,7 +177,8 @@ TEST(Legends, ElementsTheLegendsCannotReadAreRefused)
     // Number text that does not convert fails the read with the conversion error.
     for (const char* bad : {"<DECIMALS>two</DECIMALS>", "<SCALER>big</SCALER>"}) {
         pugi::xml_document d;
-        ASSERT_TRUE(d.load_string((std::string("<LEGEND Enabled=\"true\"><NAME>C</NAME>") + bad + "</LEGEND>").c_str()));
+        const std::string xml = std::string("<LEGEND Enabled=\"true\"><NAME>C</NAME>") + bad + "</LEGEND>";
+        ASSERT_TRUE(d.load_string(xml.c_str()));
         T3DColorLegend legend(tdLegend, "", nullptr);
         EXPECT_ANY_THROW(legend.XMLRead(d.first_child())) << bad;
     }
