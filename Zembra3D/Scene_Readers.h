@@ -55,6 +55,8 @@ void Register_Surface_Scene_Readers();
 void Register_Iso_Scene_Readers();
 // Draped image grids, strat units and scale bars, with the builder of new scale bars.
 void Register_Image_Scene_Readers();
+// Colour legends (LEGEND) and pattern legends (PATLEGEND), with the builders of new legends.
+void Register_Legend_Scene_Readers();
 
 // An element no reader is registered for: kept whole and written back as it was read.
 class T3DOpaque : public T3DBase {

@@ -244,6 +244,7 @@ void Install_Program_Services()
     Register_Surface_Scene_Readers();
     Register_Iso_Scene_Readers();
     Register_Image_Scene_Readers();
+    Register_Legend_Scene_Readers();
     // The coordinate files live in the program environment's folders.
     if (DNA) Register_Coordinate_Services();
     // Every 3D viewer holds the one store of its own settings file.

@@ -130,6 +130,8 @@ TEST(Scene_Edit_Commands, Legend_Section_Items_And_Unbuilt_Builders)
     EXPECT_TRUE(bar->Checked());
 
     // Builders nobody registered fail and leave the tree as it was.
+    Register_New_Item_Builder(tdLegend, nullptr);
+    Register_New_Item_Builder(tdPatLegend, nullptr);
     const int count = s.view.Tree_Count();
     const std::vector<std::pair<std::string, std::string>> unbuilt = {
         {"Colors", "The colour legend builder is not built yet"},
@@ -152,7 +154,8 @@ TEST(Scene_Edit_Commands, Legend_Section_Items_And_Unbuilt_Builders)
         return std::make_unique<T3DInfo>(tdPatLegend, "", node);
     });
     TScene_Memory_Node* legend = Add_Legend(s.view, "Hydro-Stratigraphy");
-    Register_New_Item_Builder(tdPatLegend, nullptr);
+    // The program's own builders again.
+    Register_Legend_Scene_Readers();
     EXPECT_EQ(asked, "Hydro-Stratigraphy");
     EXPECT_EQ(legend->Text(), "Hydro-Stratigraphy");
     EXPECT_EQ(legend->Item()->ID, "Hydro-Stratigraphy");

@@ -1,7 +1,7 @@
 // The viewer's reading of whole scene files: the tree dumps of zb3d-dump against their golden
 // files (one fixture per item kind built, one with reference states, legends and views, opened
-// and appended, one with elements that have no reader yet), the unread elements written back
-// byte for byte (checked by xmllint), and the section rules: units outside the accepted sets,
+// and appended, one with the legends as commands write them), the legends written back as they
+// were read (checked by xmllint), and the section rules: units outside the accepted sets,
 // system defaults, a legend inside a group, an unknown section.
 
 #include "Zembra3D/Scene_Readers.h"
@@ -72,7 +72,7 @@ TEST(Scene_Dump, FixturesMatchTheirGoldenFiles)
         {"glyphs.Vn3D", "glyphs.dump"},
         {"views.Vn3D", "views.dump"},
         {"views.Vn3D --append " + Data + "views.Vn3D", "views_appended.dump"},
-        {"unread.Vn3D", "unread.dump"},
+        {"legends.Vn3D", "legends.dump"},
     };
     for (const auto& [args, golden] : cases) {
         int rc = 0;
@@ -84,23 +84,38 @@ TEST(Scene_Dump, FixturesMatchTheirGoldenFiles)
     EXPECT_NE(rc, 0);
 }
 
-TEST(Scene_Dump, UnreadElementsAreWrittenBackUnchanged)
+TEST(Scene_Dump, LegendsAreWrittenBackAsTheyWereRead)
 {
     TempFolder tmp;
-    const std::string out = tmp.file("saved.Vn3D");
+    const std::string once = tmp.file("once.Vn3D"), twice = tmp.file("twice.Vn3D");
     int rc = 0;
-    Run_Dump(Data + "unread.Vn3D --write " + out, rc);
+    Run_Dump(Data + "legends.Vn3D --write " + once, rc);
     ASSERT_EQ(rc, 0);
-    EXPECT_EQ(std::system(("xmllint --noout '" + out + "'").c_str()), 0);
-    pugi::xml_document before, after;
-    ASSERT_TRUE(before.load_file((Data + "unread.Vn3D").c_str(), pugi::parse_default | pugi::parse_comments));
-    ASSERT_TRUE(after.load_file(out.c_str(), pugi::parse_default | pugi::parse_comments));
-    // Legends are not read yet: both kinds come back as they were, comment and odd attribute kept.
-    pugi::xml_node b = before.child("ZB3D").child("LEGENDS"), a = after.child("ZB3D").child("LEGENDS");
-    ASSERT_TRUE(b.child("LEGEND"));
-    EXPECT_EQ(Raw(a.child("LEGEND")), Raw(b.child("LEGEND")));
-    EXPECT_NE(Raw(a.child("LEGEND")).find("<!-- kept -->"), std::string::npos);
-    EXPECT_EQ(Raw(a.child("PATLEGEND")), Raw(b.child("PATLEGEND")));
+    Run_Dump(once + " --write " + twice, rc);
+    ASSERT_EQ(rc, 0);
+    for (const std::string& f : {once, twice}) EXPECT_EQ(std::system(("xmllint --noout '" + f + "'").c_str()), 0) << f;
+    EXPECT_EQ(Slurp(twice), Slurp(once)) << "a saved scene saves the same again";
+    pugi::xml_document saved;
+    ASSERT_TRUE(saved.load_file(once.c_str()));
+    const pugi::xml_node legends = saved.child("ZB3D").child("LEGENDS");
+    // The pattern legend of six children or fewer is dropped; what the others held stays.
+    EXPECT_EQ(std::distance(legends.children("PATLEGEND").begin(), legends.children("PATLEGEND").end()), 1);
+    const pugi::xml_node colours = legends.child("LEGEND"), pattern = legends.child("PATLEGEND");
+    EXPECT_STREQ(colours.attribute("Enabled").value(), "false");
+    EXPECT_STREQ(colours.child_value("NAME"), "Surface");
+    EXPECT_STREQ(colours.child("COLOR_SCHEME").attribute("Scheme").value(), "gcMinMidMax");
+    EXPECT_STREQ(colours.child("COLOR_SCHEME").child("MIN_MAX_INTERVAL").child_value("MINIMUM_VALUE"), "-5");
+    EXPECT_STREQ(colours.child_value("DECIMALS"), "1");
+    EXPECT_STREQ(colours.child("FONT").child_value("NAME"), "Courier");
+    EXPECT_STREQ(colours.child("FONT").child("COLOR").attribute("Green").value(), "128");
+    EXPECT_STREQ(colours.child("LOCATION").attribute("LocType").value(), "Right");
+    EXPECT_STREQ(colours.child_value("HORIZONTAL_OFFSET"), "-0.1");
+    EXPECT_STREQ(colours.child_value("SCALER"), "1.5");
+    EXPECT_STREQ(colours.child_value("FRAME"), "true");
+    EXPECT_STREQ(pattern.attribute("Type").value(), "Lithology");
+    EXPECT_STREQ(pattern.child_value("NAME"), "Rocks & soils");
+    EXPECT_STREQ(pattern.child("LOCATION").attribute("LocType").value(), "Left");
+    EXPECT_STREQ(pattern.child_value("HORIZONTAL_OFFSET"), "0.5");
 }
 
 TEST(Scene_Sections, CoordinatesUnitsAndDefaults)

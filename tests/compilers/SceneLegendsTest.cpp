@@ -1,18 +1,24 @@
 // The legends and the title of a command's scene: the pattern legend element as the file holds
 // it, the model's colour legend and its scheme, the automatic placement after the scene's own
-// legends, the strip-log legends side by side with their one-time settings upgrade.
+// legends, the strip-log legends side by side with their one-time settings upgrade, and the
+// viewer's legends reading what the command wrote and saving it the same way twice.
 
+#include "Zembra3D/Scene_Readers.h"
+#include "Zembra3D/Zb3D_Legends.h"
 #include "Zembra3D/Zb3D_Object.h"
 #include "compilers/extras/Scene_Extras.h"
 #include "compilers/extras/Scene_Legends.h"
 #include "settings/Logger.h"
 #include "settings/Settings.h"
 #include "tests/compilers/Compiler_Test_Env.h"
+#include "tests/core/TempFolder.h"
 #include "tests/settings/Settings_Env.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -53,6 +59,19 @@ protected:
         return out;
     }
     void Make_Scene(std::uint32_t command) { scene = std::make_unique<Zb3D_Object>("", true, command); }
+    // The lithology legend "Rocks" on the right, moved, enlarged and sorted by name.
+    static void Include_Rocks_Legend()
+    {
+        const char* L = "LEGEND_3D_LITHOLOGY";
+        Set(L, "INCLUDE", "1");
+        Set(L, "TITLE", "Rocks");
+        Set(L, "POSITION", "1");
+        Set(L, "X_OFFSET", "0.25");
+        Set(L, "Y_OFFSET", "0.5");
+        Set(L, "SCALER", "1.5");
+        Set(L, "SORT_BY_NAME", "1");
+        Set(L, "FONT", "Courier/12/255/0");
+    }
     std::unique_ptr<Zb3D_Object> scene;
     TLines_Logger log;
     ILogger* old_logger = nullptr;
@@ -60,15 +79,7 @@ protected:
 
 TEST_F(Scene_Legends, APatternLegendIsWrittenAsTheFileHoldsIt)
 {
-    const char* L = "LEGEND_3D_LITHOLOGY";
-    Set(L, "INCLUDE", "1");
-    Set(L, "TITLE", "Rocks");
-    Set(L, "POSITION", "1");
-    Set(L, "X_OFFSET", "0.25");
-    Set(L, "Y_OFFSET", "0.5");
-    Set(L, "SCALER", "1.5");
-    Set(L, "SORT_BY_NAME", "1");
-    Set(L, "FONT", "Courier/12/255/0");
+    Include_Rocks_Legend();
     const char* A = "LEGEND_3D_AQUIFERS";
     Set(A, "INCLUDE", "1");
     Set(A, "POSITION", "7");
@@ -253,3 +264,80 @@ TEST_F(Scene_Legends, TheTitleIsALabelOfTheLegendsWhenItHasACaption)
 }
 
 }  // namespace
+
+TEST_F(Scene_Legends, TheViewerReadsTheWrittenLegendsAndSavesThemTheSameWayTwice)
+{
+    Include_Rocks_Legend();
+    Set("LEGEND_3D_LITHOLOGY", "Y_OFFSET", "-0.5");
+    Set("LEGEND_3D_ZEREZIVIRI", "INCLUDE", "1");
+    const char* G = "LEGEND_3D_GENERIC";
+    Set(G, "INCLUDE", "1");
+    Set(G, "TITLE", "Porosity");
+    Set(G, "G_MIN", "0");
+    Set(G, "G_MAX", "97");
+    Set(G, "MANUAL_INTERVAL", "10");
+    Set(G, "MANUAL_DECIMALS", "2");
+    Set(G, "FRAME", "1");
+    Write_Opt_Int(nullptr, "MODPLOT", "COLOR_SCHEME", 1);
+    Make_Scene(100);
+    Add_3D_Legends(*scene, 100);
+    ASSERT_EQ(Legends("PATLEGEND").size(), 2u);
+    ASSERT_EQ(Legends("LEGEND").size(), 1u);
+
+    Register_Legend_Scene_Readers();
+    const auto read = [](pugi::xml_node legends, TScene_Memory_Tree& tree) {
+        for (pugi::xml_node c : legends.children()) EXPECT_TRUE(Read_Legend_Item(c, tree, nullptr)) << c.name();
+    };
+    const auto write = [](const TScene_Memory_Tree& tree) {
+        pugi::xml_document d;
+        pugi::xml_node legends = d.append_child("ZB3D").append_child("LEGENDS");
+        for (const auto& n : tree.Roots()) n->Item()->XMLWrite(legends);
+        std::ostringstream s;
+        d.save(s, "", pugi::format_raw);
+        return s.str();
+    };
+    TScene_Memory_Tree first;
+    read(scene->LgndNode->Node, first);
+    ASSERT_EQ(first.Roots().size(), 3u);
+    const std::string saved = write(first);
+    pugi::xml_document reread;
+    ASSERT_TRUE(reread.load_string(saved.c_str()));
+    TScene_Memory_Tree second;
+    read(reread.child("ZB3D").child("LEGENDS"), second);
+    EXPECT_EQ(write(second), saved);
+    TempFolder tmp;
+    const std::string path = tmp.file("legends.Vn3D");
+    std::ofstream(path) << saved;
+    EXPECT_EQ(std::system(("xmllint --noout '" + path + "'").c_str()), 0) << saved;
+
+    // What the command set reaches the viewer's items.
+    std::vector<const T3DPatLegend*> patterns;
+    const T3DColorLegend* model = nullptr;
+    for (const auto& n : second.Roots()) {
+        if (auto* c = dynamic_cast<const T3DColorLegend*>(n->Item())) model = c;
+        else patterns.push_back(dynamic_cast<const T3DPatLegend*>(n->Item()));
+    }
+    ASSERT_EQ(patterns.size(), 2u);
+    ASSERT_TRUE(model);
+    const T3DPatLegend* rocks = patterns[0]->LegendType() == ltLithology ? patterns[0] : patterns[1];
+    const T3DPatLegend* units = rocks == patterns[0] ? patterns[1] : patterns[0];
+    EXPECT_EQ(rocks->LegendType(), ltLithology);
+    EXPECT_EQ(rocks->GetTitle(), "Rocks");
+    EXPECT_EQ(rocks->FontName(), "Courier");
+    EXPECT_EQ(rocks->FontSize(), 12);
+    EXPECT_EQ(rocks->FontColor(), 0x0000FF);
+    EXPECT_EQ(rocks->Location(), loRight);
+    EXPECT_FLOAT_EQ(rocks->FHOffset, 0.25f);
+    EXPECT_FLOAT_EQ(rocks->FVOffset, -0.5f);
+    EXPECT_FLOAT_EQ(rocks->FScaler, 1.5f);
+    EXPECT_EQ(units->LegendType(), ltZerezIviriigraphy);
+    EXPECT_EQ(units->Location(), loLeft) << "no position given";
+    EXPECT_EQ(model->GetTitle(), "Porosity");
+    EXPECT_EQ(model->ColorType(), gcMinMidMax);
+    EXPECT_EQ(model->MinV(), 0);
+    EXPECT_EQ(model->MaxV(), 97);
+    EXPECT_EQ(model->Interval(), 10);
+    EXPECT_EQ(model->Decimals(), 2);
+    EXPECT_EQ(model->TextInterval(), 20) << "no label step written: every other class";
+    EXPECT_TRUE(model->Outline());
+}

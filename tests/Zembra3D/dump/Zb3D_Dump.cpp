@@ -60,6 +60,7 @@ int main(int argc, char** argv)
     Register_Grid_Scene_Readers();
     Register_Surface_Scene_Readers();
     Register_Image_Scene_Readers();
+    Register_Legend_Scene_Readers();
     TZb3D_View view;
     bool ok = Load(view, argv[1], false);
     std::string write_to;

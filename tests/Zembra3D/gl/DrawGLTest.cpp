@@ -303,31 +303,11 @@ TEST_F(Draw_GL, ALitVoxelModelDrawsWithoutAnOpenGLError)
     glDisable(GL_DEPTH_TEST);
 }
 
-namespace {
-
-// A frame with extents and the near plane inside the test's orthographic range.
-class TBar_Frame : public TScene_Frame {
-public:
-    TColor Background_Color() const override { return 0xFFFFFF; }
-    bool Printing() const override { return false; }
-    std::string CurrDir() const override { return "/tmp"; }
-    float TextScaler() const override { return 1; }
-    int GL_Width() const override { return 128; }
-    int GL_Height() const override { return 128; }
-    double GL_Near() const override { return 1; }
-    bool EmbedReferencedImages() const override { return false; }
-    bool OpenGLErrorCheck(const std::string&) override { return glGetError() != GL_NO_ERROR; }
-    const TWorldDim* World_Dim() const override { return &dim; }
-    TWorldDim dim{20, 0, 1000, 0, 0, 1, 1};
-};
-
-}  // namespace
-
 TEST_F(Draw_GL, AScaleBarDrawsBlackLinesWithoutAnOpenGLError)
 {
     glClearColor(1, 1, 1, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    TBar_Frame frame;
+    TGL_Test_Frame frame;
     TScene_Memory_Tree tree(&frame);
     TScene_Memory_Node* n = tree.Add(nullptr);
     n->SetItem(std::make_unique<T3DScalebar>(tdScalebar, "", n));
@@ -399,7 +379,7 @@ TEST_F(Draw_GL, GridSurfacesDrawEveryFillWithoutAnOpenGLError)
 
 namespace {
 
-class TPrint_Frame : public TBar_Frame {
+class TPrint_Frame : public TGL_Test_Frame {
 public:
     bool Printing() const override { return true; }
 };
@@ -461,7 +441,7 @@ TEST_F(Draw_GL, ADrapedImageDrawsAndPrintingPutsTheTextureLimitBack)
 
 TEST_F(Draw_GL, AStratUnitDrawsEveryFillAndDecimatesOnScreen)
 {
-    TBar_Frame frame;
+    TGL_Test_Frame frame;
     TScene_Memory_Tree tree(&frame);
     TScene_Memory_Node* n = tree.Add(nullptr);
     n->SetItem(std::make_unique<T3DStratUnit>(tdStratUnit, "Unit", n));

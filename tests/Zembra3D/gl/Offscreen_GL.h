@@ -1,9 +1,12 @@
 #pragma once
 // An OpenGL 2.1 compatibility context on an offscreen surface drawing into a 128 x 128 frame
 // buffer object with a depth buffer, an orthographic box of -2..2 (depth -10..10), and the
-// count of pixels that are not black. Needs a display: run under xvfb-run on xcb.
+// count of pixels that are not black, and a viewer frame for items that ask one. Needs a
+// display: run under xvfb-run on xcb.
 
 #include "Zembra3D/GL_Capabilities.h"
+#include "Zembra3D/PatternTables.h"
+#include "Zembra3D/Zb3DTypes.h"
 
 #include <gtest/gtest.h>
 
@@ -76,4 +79,23 @@ protected:
     QOffscreenSurface surface;
     QOpenGLContext context;
     GLuint fbo = 0, buffers[2] = {0, 0};
+};
+
+// A white frame with extents, a lithology table and the near plane inside the test's
+// orthographic range.
+class TGL_Test_Frame : public TScene_Frame {
+public:
+    TColor Background_Color() const override { return 0xFFFFFF; }
+    bool Printing() const override { return false; }
+    std::string CurrDir() const override { return "/tmp"; }
+    float TextScaler() const override { return 1; }
+    int GL_Width() const override { return 128; }
+    int GL_Height() const override { return 128; }
+    double GL_Near() const override { return 1; }
+    bool EmbedReferencedImages() const override { return false; }
+    bool OpenGLErrorCheck(const std::string&) override { return glGetError() != GL_NO_ERROR; }
+    const TWorldDim* World_Dim() const override { return &dim; }
+    const TPatternTableList* Pattern_Table(int type) const override { return type == ltLithology ? &table : nullptr; }
+    TWorldDim dim{20, 0, 1000, 0, 0, 1, 1};
+    TPatternTableList table;
 };

@@ -15,6 +15,7 @@
 #include "Zembra3D/ui/Scene_Tree_Widget.h"
 #include "Zembra3D/ui/Zb3D_Frame.h"
 #include "platform/DialogScript.h"
+#include "platform/Exceptions.h"
 #include "tests/core/TempFolder.h"
 
 #include "Zembra3D/ui/Zembra3D_UI.h"
@@ -254,27 +255,41 @@ TEST_F(Viewer_Edit, Commands_Whose_Builders_Are_Missing_Fail_And_Change_Nothing)
     ASSERT_TRUE(f.LoadNativeFiles({Data + "grids.Vn3D"}, false, false));
     Select(f, Find(f.Data_Node(), "North Plan"));
     const int count = f.Tree_Count();
-    const std::vector<std::pair<std::string, std::string>> cases = {
-        {"3D Striplogs", "The 3D strip log builder is not built yet"},
-        {"Arial Photo (Draped Image)", "The 3D drape builder is not built yet"},
-        {"Perimeter Cage", "The 3D cage builder is not built yet"},
-        {"Colors", "The colour legend builder is not built yet"},
-        {"Hydro-Stratigraphy", "The pattern legend builder is not built yet"},
-        {"Edit Text Size...", "Show_Text_Size is not built yet"},
-        {"Offset Items", "Ask_Item_Offset is not built yet"},
+    // The legends are built, their option windows are not: the legend is added, checked and
+    // last, and the missing window is reported. The others change nothing.
+    struct TCase {
+        std::string entry, message;
+        std::string added;  // the new legend's caption, or empty
     };
-    for (const auto& [entry, message] : cases) {
+    const std::vector<TCase> cases = {
+        {"3D Striplogs", "The 3D strip log builder is not built yet", ""},
+        {"Arial Photo (Draped Image)", "The 3D drape builder is not built yet", ""},
+        {"Perimeter Cage", "The 3D cage builder is not built yet", ""},
+        {"Edit Text Size...", "Show_Text_Size is not built yet", ""},
+        {"Offset Items", "Ask_Item_Offset is not built yet", ""},
+        {"Colors", "Show_Legend_Options is not built yet", "New Legend"},
+        {"Hydro-Stratigraphy", "Show_Pat_Legend_Options is not built yet", "Hydro-Stratigraphy"},
+    };
+    int added = 0;
+    for (const TCase& c : cases) {
         QAction* action = nullptr;
         for (QAction* a : f.Edit_Menu->findChildren<QAction*>())
-            if (a->text().toStdString() == entry) action = a;
-        ASSERT_NE(action, nullptr) << entry;
+            if (a->text().toStdString() == c.entry) action = a;
+        ASSERT_NE(action, nullptr) << c.entry;
         f.fSaved = true;
         TScriptedDialogs dialogs;
-        dialogs.Expect(TDialogKind::dkMessage, message, mrOk);
+        dialogs.Expect(TDialogKind::dkMessage, c.message, mrOk);
         action->trigger();
         dialogs.Verify();
-        EXPECT_EQ(f.Tree_Count(), count) << entry;
-        EXPECT_TRUE(f.fSaved) << entry;
+        if (!c.added.empty()) ++added;
+        EXPECT_EQ(f.Tree_Count(), count + added) << c.entry;
+        EXPECT_EQ(f.fSaved, c.added.empty()) << c.entry;
+        if (c.added.empty()) continue;
+        TScene_Tree_Node* last = f.Legends_Node()->FirstChild();
+        while (last && last->NextSibling()) last = last->NextSibling();
+        ASSERT_TRUE(last) << c.entry;
+        EXPECT_EQ(last->Text(), c.added);
+        EXPECT_TRUE(last->Checked()) << c.entry;
     }
     // The viewer's install gives the edit commands their text size and offset dialogs.
     Register_Viewer_Dialogs();
@@ -323,6 +338,7 @@ TEST_F(Viewer_Edit, A_Scene_Opened_Edited_And_Saved_Opens_With_The_Edits)
         const char* dump;
         const char* retitled;  // the caption the title edit replaces
         const char* grid;      // the grid or model the cutout is pasted into, or null
+        const char* legend = nullptr;  // an "Add Legend" entry, or null
     };
     // The solids, surfaces and pictures fixtures refer to models and images lying beside them. A scale
     // bar's node is always "Scalebar" when read, so it is not retitled here.
@@ -346,6 +362,9 @@ TEST_F(Viewer_Edit, A_Scene_Opened_Edited_And_Saved_Opens_With_The_Edits)
         {"pictures.Vn3D", "pictures.dump", "Cloud", nullptr},
         {"pictures.Vn3D", "pictures.dump", "Colour Fence", nullptr},
         {"pictures.Vn3D", "pictures.dump", "Site Model", nullptr},
+        // Legends read back under the caption "Legend", so the group is retitled there.
+        {"legends.Vn3D", "legends.dump", "Models", nullptr, "Lithology"},
+        {"items.Vn3D", "items.dump", "Face", nullptr, "Colors"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(std::string(c.fixture) + ": " + c.retitled);
@@ -368,6 +387,14 @@ TEST_F(Viewer_Edit, A_Scene_Opened_Edited_And_Saved_Opens_With_The_Edits)
             QGuiApplication::clipboard()->setMimeData(Cutout_Mime_Data({0, 1, 0, 2, 0, 2, 0, 1}));
             Select(f, Find(f.Data_Node(), c.grid));
             f.Edit_Paste_Cutout_Action_Execute();
+        }
+        if (c.legend) {
+            // The legend stays although its options window is not there yet.
+            try {
+                f.ELegendClick(c.legend);
+            } catch (const Exception& e) {
+                EXPECT_NE(std::string(e.what()).find("is not built yet"), std::string::npos) << e.what();
+            }
         }
         const std::string saved = tmp.file("edited.Vn3D");
         ASSERT_TRUE(f.Save_Scene_File(saved));
@@ -392,6 +419,11 @@ TEST_F(Viewer_Edit, A_Scene_Opened_Edited_And_Saved_Opens_With_The_Edits)
             while (end < expected.size() && expected.find_first_not_of(' ', end) - end > indent)
                 end = expected.find('\n', end) + 1;
             expected.insert(end, std::string(indent + 2, ' ') + "[x] Cutout {Cutout}\n");
+        }
+        if (c.legend) {
+            // The new legend ends the Legends node.
+            const std::string kind = std::string(c.legend) == "Colors" ? "Legend" : "PatLegend";
+            expected.insert(expected.find(data), "  [x] Legend {" + kind + "}\n");
         }
         const std::string views = "[-] Views {-}\n";
         if (expected.find("[-] Default View {-}") == std::string::npos)
