@@ -95,6 +95,7 @@ void TZb3DFrm::Build_Controls()
     outer->addLayout(bar);
     Build_File_Controls(bar);
     Build_Edit_Commands(bar);
+    Build_Animation_Commands(bar);
     Spin_Button = Tool(this, bar, "Rotate", "Rotate and tilt the diagram.");
     Pan_Button = Tool(this, bar, "Pan/Move", "Move diagram around workspace.");
     Zoom_In_Button = Tool(this, bar, "Zoom In", "Zoom in.");
