@@ -11,13 +11,16 @@
 #include "Zembra3D/ui/Zb3D_Frame_Animations.h"
 #include "Zembra3D/ui/Iso_Dialogs.h"
 #include "Zembra3D/ui/Zembra3D_UI.h"
+#include "Frames/ui/Animation_Frames_Registration.h"
 #include "commands/Animation_Frames.h"
+#include "commands/Launch_Command.h"
 #include "core/Cancellation.h"
 #include "core/Private_Temp_Folder.h"
 #include "modelling/Solid_Core.h"
 #include "settings/Settings.h"
 #include "settings/Standby.h"
 #include "tests/Zembra3D/Cube_Model_File.h"
+#include "tests/Zembra3D/ui/Shipped_Catalogue.h"
 #include "tests/Zembra3D/ui/Shown_Frame.h"
 #include "tests/platform/DbTestUtil.h"
 
@@ -389,6 +392,41 @@ TEST_F(Viewer_Animations, RevealIsNotBuiltAndMorphOpensItsDialog)
         std::exception);
     frm->Animation_Morph(0);
     EXPECT_TRUE(Open_Morph_Model_Dialog());
+}
+
+TEST_F(Viewer_Animations, OptionsWindowsOpenModallyAndRunOnlyOnOk)
+{
+    // The program's own window: the launcher of the command on the shipped catalogue, waiting
+    // for the user's OK; a window left without OK makes no frames.
+    Animation_Options_Window() = saved_window;
+    Register_Animation_Frames();
+    Open_Shipped_Catalogue(tmp.dir() + "catalogue");
+    std::vector<TLaunch_Request> opened;
+    TLaunch_Services launch = Launch_Services();
+    launch.Open_Launcher = [&opened](const TLaunch_Request& R) {
+        opened.push_back(R);
+        return false;
+    };
+    TLaunch_Services saved_launch = Set_Launch_Services(std::move(launch));
+    T3DIsoSurface* iso = Iso();
+    const double level = iso ? iso->IsoLevel() : 0;
+    const TMatrix44 view = frm->Angle;
+    Animation_Frames::Clear_Animation_Frames();
+    frm->Animation_Isolevels(0);
+    frm->Animation_Rotate();
+    Set_Launch_Services(std::move(saved_launch));
+    Close_Shipped_Catalogue();
+    ASSERT_TRUE(iso);
+    ASSERT_EQ(opened.size(), 2u);
+    for (int k = 0; k < 2; ++k) {
+        EXPECT_EQ(opened[k].Command, static_cast<unsigned>(k == 0 ? Iso_Animation_Command : Rotation_Animation_Command));
+        EXPECT_TRUE(opened[k].Modal) << "the animation waits for the user's OK";
+        EXPECT_TRUE(opened[k].OmitFileInput);
+    }
+    EXPECT_EQ(opened[1].CallParent, frm.get());
+    EXPECT_EQ(Frame_Files(), 0);
+    EXPECT_EQ(iso->IsoLevel(), level);
+    EXPECT_EQ(frm->Angle, view);
 }
 
 }  // namespace
