@@ -95,7 +95,6 @@ void TZb3DFrm::Build_Controls()
     outer->addLayout(bar);
     Build_File_Controls(bar);
     Build_Edit_Commands(bar);
-    Build_Animation_Commands(bar);
     Spin_Button = Tool(this, bar, "Rotate", "Rotate and tilt the diagram.");
     Pan_Button = Tool(this, bar, "Pan/Move", "Move diagram around workspace.");
     Zoom_In_Button = Tool(this, bar, "Zoom In", "Zoom in.");
@@ -160,6 +159,8 @@ void TZb3DFrm::Build_Controls()
     Modified_Panel = new QLabel(this);
     status->addWidget(Status_Text, 1);
     status->addWidget(Modified_Panel);
+    // Beside the status: the tool bar is as wide as the smallest viewer already.
+    Build_Animation_Commands(status);
     Left_Align_Button = Tool(this, status, "<<", "Scene tree on the left.");
     Right_Align_Button = Tool(this, status, ">>", "Scene tree on the right.");
     for (QToolButton* b : {Left_Align_Button, Right_Align_Button}) b->setCheckable(true);
