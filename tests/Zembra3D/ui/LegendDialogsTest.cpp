@@ -261,16 +261,20 @@ TEST_F(Legend_Dialogs, Colour_Scheme_Reaches_The_Legend_Only_On_Apply)
     auto* d = Dialog_Of<TLegendOpsFrm>(node);
     ASSERT_TRUE(d);
     const TItem_Dialogs saved = Item_Dialogs();
-    TPalette seen;
-    // The three-colour and logical pages start from the legend's colours.
-    Item_Dialogs().Edit_Color_Scheme = [&seen](TPalette& p) {
-        seen = p;
-        p.Color_Scheme = 1;  // min - mid - max
+    // Min - mid - max in two cycles.
+    const auto three_colours = [](TPalette& p) {
+        p.Color_Scheme = 1;
         p.MMM_Min_Color = 0x0000FF;
         p.MMM_Mid_Color = 0x00FF80;
         p.MMM_Max_Color = 0xFF0000;
         p.Cycles = 2;
         return true;
+    };
+    TPalette seen;
+    // The three-colour and logical pages start from the legend's colours.
+    Item_Dialogs().Edit_Color_Scheme = [&seen, three_colours](TPalette& p) {
+        seen = p;
+        return three_colours(p);
     };
     d->ColorOpsBtn->click();
     Item_Dialogs() = saved;
@@ -291,14 +295,7 @@ TEST_F(Legend_Dialogs, Colour_Scheme_Reaches_The_Legend_Only_On_Apply)
 
     d = Reopen<TLegendOpsFrm>(node);
     ASSERT_TRUE(d);
-    Item_Dialogs().Edit_Color_Scheme = [](TPalette& p) {
-        p.Color_Scheme = 1;
-        p.MMM_Min_Color = 0x0000FF;
-        p.MMM_Mid_Color = 0x00FF80;
-        p.MMM_Max_Color = 0xFF0000;
-        p.Cycles = 2;
-        return true;
-    };
+    Item_Dialogs().Edit_Color_Scheme = three_colours;
     d->ColorOpsBtn->click();
     Item_Dialogs() = saved;
     d->Apply_Button->click();
