@@ -7,6 +7,7 @@
 #include "Zembra3D/ui/Compass_Dialog.h"
 #include "Zembra3D/ui/Cutout_Dialog.h"
 #include "Zembra3D/ui/Iso_Dialogs.h"
+#include "Zembra3D/ui/Legend_Dialogs.h"
 #include "Zembra3D/ui/Table_Edit_Form.h"
 #include "Zembra3D/ui/Text_Size_Dialog.h"
 #include "Zembra3D/Scene_Edit_Commands.h"
@@ -103,6 +104,8 @@ void Register_Viewer_Dialogs()
     Register_Iso_Dialogs();
     // Labels, logos, texts and scale bars.
     Register_Annotation_Dialogs();
+    // Colour and pattern legends.
+    Register_Legend_Dialogs();
     // Cutout nodes and "Add Cutout ..." open the cutout editor.
     Register_Cutout_Dialog();
 }
