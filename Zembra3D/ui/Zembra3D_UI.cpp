@@ -8,6 +8,7 @@
 #include "Zembra3D/ui/Compass_Dialog.h"
 #include "Zembra3D/ui/Cutout_Dialog.h"
 #include "Zembra3D/ui/Iso_Dialogs.h"
+#include "Zembra3D/ui/Legend_Dialogs.h"
 #include "Zembra3D/ui/Table_Edit_Form.h"
 #include "Zembra3D/ui/Text_Size_Dialog.h"
 #include "Zembra3D/Scene_Edit_Commands.h"
@@ -104,6 +105,8 @@ void Register_Viewer_Dialogs()
     Register_Iso_Dialogs();
     // Labels, logos, texts and scale bars.
     Register_Annotation_Dialogs();
+    // Colour and pattern legends.
+    Register_Legend_Dialogs();
     // Cutout nodes and "Add Cutout ..." open the cutout editor.
     Register_Cutout_Dialog();
     // Plain items and groups set their opacity; reference cages open the cage editor.
