@@ -2,6 +2,7 @@
 
 #include "Frames/Frame_Registry.h"
 #include "Zembra3D/ui/Annotation_Dialogs.h"
+#include "Zembra3D/ui/Cage_Dialogs.h"
 #include "Zembra3D/ui/Color_Pickers.h"
 #include "Zembra3D/ui/Dock_Form.h"
 #include "Zembra3D/ui/Compass_Dialog.h"
@@ -108,6 +109,8 @@ void Register_Viewer_Dialogs()
     Register_Legend_Dialogs();
     // Cutout nodes and "Add Cutout ..." open the cutout editor.
     Register_Cutout_Dialog();
+    // Plain items and groups set their opacity; reference cages open the cage editor.
+    Register_Cage_Dialogs();
 }
 
 void Set_3D_Cage_Builder(std::function<bool(Zb3D_Object& Scene)> Builder)
