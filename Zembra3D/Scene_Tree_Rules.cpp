@@ -2,6 +2,7 @@
 
 #include "Zembra3D/Scene_Tree_Rules.h"
 
+#include "Zembra3D/Cage_Edit.h"
 #include "Zembra3D/Zb3D_View.h"
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
@@ -236,8 +237,8 @@ const TItem_Dialog_Show* Find_Item_Dialog(const std::string& name)
 bool Open_Item_Dialog(TZb3D_View& frame, TScene_Tree_Node* node)
 {
     if (!node) return false;
-    // Cages are recognised by the cage unit; until it exists every group is a plain group.
-    const std::string name = node->Item() ? Option_Dialog_For_Kind(node->Item()->Key, false, Is_Info_Group(node))
+    const std::string name = node->Item() ? Option_Dialog_For_Kind(node->Item()->Key, Is_Cage_Group(node),
+                                                                   Is_Info_Group(node))
                                           : Option_Dialog_For_Fixed_Node(frame.Index_Of(node));
     if (name.empty()) return false;
     const TItem_Dialog_Show* show = Find_Item_Dialog(name);

@@ -6,6 +6,7 @@
 
 #include "Zembra3D/ui/Zb3D_Frame.h"
 
+#include "Zembra3D/Cage_Edit.h"
 #include "Zembra3D/Scene_Edit_Commands.h"
 #include "Zembra3D/Scene_Tree_Rules.h"
 #include "Zembra3D/Zb3D_Base_Grid.h"
@@ -345,7 +346,14 @@ bool TZb3DFrm::Add_Aerial_Photo()
 
 bool TZb3DFrm::Add_Perimeter_Cage()
 {
-    // Cage groups are recognised by the cage unit; until it exists no cage is found to reopen.
+    // A scene holds one cage: an existing one is shown and edited instead of building another.
+    if (TScene_Tree_Node* cage = Find_Cage_Group(*this)) {
+        cage->SetChecked(true);
+        Scene_Tree->Rebuild();
+        Scene_Tree->setCurrentItem(Scene_Tree->Item_Of(cage));
+        Render();
+        return Open_Item_Dialog(*this, cage);
+    }
     return Launch_Content(*this, bool(Zb3D_Window_Services().Add_3D_Cage), "The 3D cage builder", 135,
                           &TZb3DFrm::Append_3D_Cage);
 }

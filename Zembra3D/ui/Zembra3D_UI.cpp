@@ -2,11 +2,13 @@
 
 #include "Frames/Frame_Registry.h"
 #include "Zembra3D/ui/Annotation_Dialogs.h"
+#include "Zembra3D/ui/Cage_Dialogs.h"
 #include "Zembra3D/ui/Color_Pickers.h"
 #include "Zembra3D/ui/Dock_Form.h"
 #include "Zembra3D/ui/Compass_Dialog.h"
 #include "Zembra3D/ui/Cutout_Dialog.h"
 #include "Zembra3D/ui/Iso_Dialogs.h"
+#include "Zembra3D/ui/Legend_Dialogs.h"
 #include "Zembra3D/ui/Table_Edit_Form.h"
 #include "Zembra3D/ui/Text_Size_Dialog.h"
 #include "Zembra3D/Scene_Edit_Commands.h"
@@ -103,8 +105,12 @@ void Register_Viewer_Dialogs()
     Register_Iso_Dialogs();
     // Labels, logos, texts and scale bars.
     Register_Annotation_Dialogs();
+    // Colour and pattern legends.
+    Register_Legend_Dialogs();
     // Cutout nodes and "Add Cutout ..." open the cutout editor.
     Register_Cutout_Dialog();
+    // Plain items and groups set their opacity; reference cages open the cage editor.
+    Register_Cage_Dialogs();
 }
 
 void Set_3D_Cage_Builder(std::function<bool(Zb3D_Object& Scene)> Builder)

@@ -255,22 +255,18 @@ TEST_F(Viewer_Edit, Commands_Whose_Builders_Are_Missing_Fail_And_Change_Nothing)
     ASSERT_TRUE(f.LoadNativeFiles({Data + "grids.Vn3D"}, false, false));
     Select(f, Find(f.Data_Node(), "North Plan"));
     const int count = f.Tree_Count();
-    // The legends are built, their option windows are not: the legend is added, checked and
-    // last, and the missing window is reported. The others change nothing.
+    // Each reports its missing part and changes nothing. (The legends' entries add a legend and
+    // open its dialog: LegendDialogsTest.)
     struct TCase {
         std::string entry, message;
-        std::string added;  // the new legend's caption, or empty
     };
     const std::vector<TCase> cases = {
-        {"3D Striplogs", "The 3D strip log builder is not built yet", ""},
-        {"Arial Photo (Draped Image)", "The 3D drape builder is not built yet", ""},
-        {"Perimeter Cage", "The 3D cage builder is not built yet", ""},
-        {"Edit Text Size...", "Show_Text_Size is not built yet", ""},
-        {"Offset Items", "Ask_Item_Offset is not built yet", ""},
-        {"Colors", "Show_Legend_Options is not built yet", "New Legend"},
-        {"Hydro-Stratigraphy", "Show_Pat_Legend_Options is not built yet", "Hydro-Stratigraphy"},
+        {"3D Striplogs", "The 3D strip log builder is not built yet"},
+        {"Arial Photo (Draped Image)", "The 3D drape builder is not built yet"},
+        {"Perimeter Cage", "The 3D cage builder is not built yet"},
+        {"Edit Text Size...", "Show_Text_Size is not built yet"},
+        {"Offset Items", "Ask_Item_Offset is not built yet"},
     };
-    int added = 0;
     for (const TCase& c : cases) {
         QAction* action = nullptr;
         for (QAction* a : f.Edit_Menu->findChildren<QAction*>())
@@ -281,15 +277,8 @@ TEST_F(Viewer_Edit, Commands_Whose_Builders_Are_Missing_Fail_And_Change_Nothing)
         dialogs.Expect(TDialogKind::dkMessage, c.message, mrOk);
         action->trigger();
         dialogs.Verify();
-        if (!c.added.empty()) ++added;
-        EXPECT_EQ(f.Tree_Count(), count + added) << c.entry;
-        EXPECT_EQ(f.fSaved, c.added.empty()) << c.entry;
-        if (c.added.empty()) continue;
-        TScene_Tree_Node* last = f.Legends_Node()->FirstChild();
-        while (last && last->NextSibling()) last = last->NextSibling();
-        ASSERT_TRUE(last) << c.entry;
-        EXPECT_EQ(last->Text(), c.added);
-        EXPECT_TRUE(last->Checked()) << c.entry;
+        EXPECT_EQ(f.Tree_Count(), count) << c.entry;
+        EXPECT_TRUE(f.fSaved) << c.entry;
     }
     // The viewer's install gives the edit commands their text size and offset dialogs.
     Register_Viewer_Dialogs();

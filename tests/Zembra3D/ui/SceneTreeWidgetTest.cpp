@@ -99,6 +99,8 @@ TEST(Scene_Tree_Widget, Options_Of_An_Unbuilt_Dialog_Is_Reported_And_The_Menu_Fo
     QTreeWidgetItem* face = t->Item_Of(f.Data_Node()->FirstChild());
     QTreeWidgetItem* back = t->Item_Of(f.Data_Node()->FirstChild()->NextSibling());
     {
+        // The dialog is taken out of the registry that other tests of this program fill.
+        Register_Item_Dialog("Show_Transparency_Options", nullptr);
         TScriptedDialogs dialogs;
         dialogs.Expect(TDialogKind::dkMessage, "Show_Transparency_Options is not built yet", mrOk);
         t->DataTVDblClick(face);
