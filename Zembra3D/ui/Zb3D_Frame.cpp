@@ -159,6 +159,8 @@ void TZb3DFrm::Build_Controls()
     Modified_Panel = new QLabel(this);
     status->addWidget(Status_Text, 1);
     status->addWidget(Modified_Panel);
+    // Beside the status: the tool bar is as wide as the smallest viewer already.
+    Build_Animation_Commands(status);
     Left_Align_Button = Tool(this, status, "<<", "Scene tree on the left.");
     Right_Align_Button = Tool(this, status, ">>", "Scene tree on the right.");
     for (QToolButton* b : {Left_Align_Button, Right_Align_Button}) b->setCheckable(true);

@@ -225,6 +225,27 @@ public:
     bool Add_Aerial_Photo();
     bool Add_Perimeter_Cage();
 
+    // ---- animations (Zb3D_Frame_Animations.cpp): the Animations pull-down and its runs
+    QMenu* Animations_Pulldown = nullptr;
+    void Build_Animation_Commands(QLayout* bar);
+    // Rebuilt each time it opens: Isolevels, Morph, Reveal (one entry per model, the entry's
+    // tag its index in the model list) and "Rotate ...".
+    void Animations_Pulldown_OnPopup();
+    void Animation_Isolevels(int Tag);
+    void Animation_Morph(int Tag);
+    void Animation_Reveal(int Tag);
+    void Animation_Rotate();
+    // The rotation axis shown (scaled so that its largest part is 0.7) or hidden.
+    void PreviewAnimationAxis(const TVector3& Axis, bool Show);
+    // The checked items from the data node on with their captions: 0 iso-surfaces, 1 morph
+    // models, 2 solid models that are not morph models.
+    struct TAnimation_Model {
+        std::string Caption;
+        T3DBase* Item = nullptr;
+        TScene_Tree_Node* Node = nullptr;
+    };
+    std::vector<TAnimation_Model> List_Animation_Models(int Kind) const;
+
     std::string GL_Caption;
     bool CreatePreview = false;
     double PreviewSz = 0;
