@@ -302,6 +302,17 @@ bool TAnimation_Compiler::KMZ_Export()
     return KMZ_Animation_Writer()(a);
 }
 
+int Isolevel_Frame_Count(double Minimum, double Maximum, double Increment)
+{
+    constexpr double Tiny = 1e-7;
+    if (std::fabs(Increment) < Tiny) return 0;
+    const double q = std::fabs(Maximum - Minimum) / std::fabs(Increment);
+    // A range of more frames than an int holds is no animation anyone can make.
+    if (!std::isfinite(q) || q >= 2e9) return 0;
+    const double whole = std::trunc(q);
+    return static_cast<int>(whole) + 1 + (std::fabs(q - whole) < Tiny ? 0 : 1);
+}
+
 bool Run_Animation_Compiler()
 {
     TAnimation_Compiler c;

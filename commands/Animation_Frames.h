@@ -88,6 +88,10 @@ public:
 };
 
 // Creates a TAnimation_Compiler and runs Process.
+// Frames for an iso-surface level running from Minimum to Maximum by Increment: 0 for an
+// increment of 0 (within 1e-7); else the whole steps plus the start, plus one for a remainder.
+int Isolevel_Frame_Count(double Minimum, double Maximum, double Increment);
+
 bool Run_Animation_Compiler();
 // The ffmpeg program as configured; empty when none is found.
 std::string Ffmpeg_Program();

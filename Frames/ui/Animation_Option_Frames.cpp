@@ -4,6 +4,7 @@
 #include "Frames/Frame_Registry.h"
 #include "Frames/ui/Animation_Rotation_Frame.h"
 #include "Frames/ui/Frame_Controls.h"
+#include "commands/Animation_Frames.h"
 #include "commands/Command_Features.h"
 #include "settings/Help_Topics.h"
 #include "settings/Settings.h"
@@ -85,17 +86,6 @@ bool Show_Animated_Gif(const std::string& Resource_Name, QLabel* Image, int Spee
     Image->setMovie(movie);
     movie->start();
     return true;
-}
-
-int Isolevel_Frame_Count(double Minimum, double Maximum, double Increment)
-{
-    constexpr double Tiny = 1e-7;
-    if (std::fabs(Increment) < Tiny) return 0;
-    const double q = std::fabs(Maximum - Minimum) / std::fabs(Increment);
-    // A range of more frames than an int holds is no animation anyone can make.
-    if (!std::isfinite(q) || q >= 2e9) return 0;
-    const double whole = std::trunc(q);
-    return static_cast<int>(whole) + 1 + (std::fabs(q - whole) < Tiny ? 0 : 1);
 }
 
 // ---------------------------------------------------------------- output options
@@ -454,7 +444,8 @@ void TAnimation_Isolevel_Frame::Process()
 
 void TAnimation_Isolevel_Frame::UpdateFrames()
 {
-    Total_Frames->setText(QString::number(Isolevel_Frame_Count(Minimum->AsFloat(), Maximum->AsFloat(), Increment->AsFloat())));
+    Total_Frames->setText(QString::number(
+        Animation_Frames::Isolevel_Frame_Count(Minimum->AsFloat(), Maximum->AsFloat(), Increment->AsFloat())));
 }
 
 // ---------------------------------------------------------------- 3D scene animation input

@@ -33,10 +33,6 @@ class TvnColorButton;
 // percent (100 normal); false, and Image unchanged, when there is no such resource.
 bool Show_Animated_Gif(const std::string& Resource_Name, QLabel* Image, int Speed);
 
-// Frames for an iso-surface level running from Minimum to Maximum by Increment: 0 for an
-// increment of 0 (within 1e-7); else the whole steps plus the start, plus one for a remainder.
-int Isolevel_Frame_Count(double Minimum, double Maximum, double Increment);
-
 class TAnimation_Options_Frame : public TBase_Frame {
     Q_OBJECT
 public:

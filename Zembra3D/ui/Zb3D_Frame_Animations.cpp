@@ -89,10 +89,6 @@ void Finish_Video(std::exception_ptr& failure)
 
 }  // namespace
 
-// The option window's frame count (Frames/ui/Animation_Option_Frames.h, whose datasheet headers
-// clash with the viewer's bookmarks).
-int Isolevel_Frame_Count(double Minimum, double Maximum, double Increment);
-
 std::function<bool(int Command, QWidget* Parent)>& Animation_Options_Window()
 {
     static std::function<bool(int, QWidget*)> window = Launch_Animation_Options;
@@ -143,7 +139,7 @@ bool TIsoAnimation::ProcessAnimationIso()
         Iso.SetIsoLevel(StartVal);
         Iso.UpdateGridColors();
         Save_Viewer_Animation_Frame(ZB3D, Iso_Animation_Command);
-        const int n = Isolevel_Frame_Count(StartVal, EndVal, Increment);
+        const int n = Animation_Frames::Isolevel_Frame_Count(StartVal, EndVal, Increment);
         Clear_Global_Abort();
         Standby_Show("Creating Iso-Level Animation - " + std::to_string(n) + " Frames", true);
         // Counted by steps as well as by the store: a frame that cannot be drawn saves no file,

@@ -266,7 +266,7 @@ TEST_F(AnimationFrames, IsolevelFramesCountTheStepsOfTheRange)
     } cases[] = {{0, 10, 3, 5},   {0, 10, 2.5, 5}, {0, 10, 0, 0},    {0, 10, 5e-8, 0}, {10, 0, 2, 6},
                  {0, 10, -2, 6}, {0, 10, 20, 2},  {5, 5, 1, 1},     {0, 1e300, 1e-300, 0}};
     for (const auto& c : cases)
-        EXPECT_EQ(Isolevel_Frame_Count(c.min, c.max, c.inc), c.frames) << c.min << " " << c.max << " " << c.inc;
+        EXPECT_EQ(Animation_Frames::Isolevel_Frame_Count(c.min, c.max, c.inc), c.frames) << c.min << " " << c.max << " " << c.inc;
 
     auto* f = Make<TAnimation_Isolevel_Frame>(F_Animation_Isolevel, 66,
                                               "[ZB3D_ISO_ANIMATION]\nMINIMUM=0\nMAXIMUM=10\nINCREMENT=3\nORDER=0\n");

@@ -39,8 +39,6 @@
 #include <cmath>
 #include <filesystem>
 
-int Isolevel_Frame_Count(double Minimum, double Maximum, double Increment);
-
 namespace {
 
 bool Have_Program(const char* name) { return !QStandardPaths::findExecutable(name).isEmpty(); }
@@ -181,7 +179,8 @@ TEST_F(Viewer_Animations, IsoLevelFrameCountRule)
         {8, 0, -3, 4},                  // descending
     };
     for (const TCase& c : cases)
-        EXPECT_EQ(Isolevel_Frame_Count(c.Min, c.Max, c.Inc), c.Frames) << c.Min << ".." << c.Max << " by " << c.Inc;
+        EXPECT_EQ(Animation_Frames::Isolevel_Frame_Count(c.Min, c.Max, c.Inc), c.Frames)
+            << c.Min << ".." << c.Max << " by " << c.Inc;
 }
 
 TEST_F(Viewer_Animations, IsoLevelSweepSavesItsFramesAndRestoresTheLevel)
