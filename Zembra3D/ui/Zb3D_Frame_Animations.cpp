@@ -8,6 +8,7 @@
 #include "Zembra3D/Zb3D_Morph_Model.h"
 #include "Zembra3D/ui/GLBitmap.h"
 #include "Zembra3D/ui/GLPanel.h"
+#include "Zembra3D/ui/Reporting.h"
 #include "Zembra3D/ui/Zb3D_Frame.h"
 #include "commands/Animation_Frames.h"
 #include "commands/Launch_Command.h"
@@ -40,17 +41,6 @@ struct TStart_Cursor {
     explicit TStart_Cursor(Qt::CursorShape shape = Qt::BusyCursor) { QApplication::setOverrideCursor(shape); }
     ~TStart_Cursor() { QApplication::restoreOverrideCursor(); }
 };
-
-// Errors of a menu entry are shown, never passed out of the event handler.
-template <class F>
-void Reporting(F&& run)
-{
-    try {
-        run();
-    } catch (const std::exception& e) {
-        Message_Dlg(e.what(), mtError, {mbOK});
-    }
-}
 
 bool Launch_Animation_Options(int Command, QWidget* Parent)
 {

@@ -12,6 +12,7 @@
 #include "Zembra3D/Zb3D_Base_Grid.h"
 #include "Zembra3D/Zb3D_Cutout.h"
 #include "Zembra3D/ui/Scene_Tree_Widget.h"
+#include "Zembra3D/ui/Reporting.h"
 #include "commands/Launch_Command.h"
 #include "core/Cancellation.h"
 #include "core/TextHelpers.h"
@@ -30,17 +31,6 @@ namespace {
 
 const char* const Legend_Entries[] = {"Stratigraphy", "Hydro-Stratigraphy", "Lithology", "Well Construction",
                                       "Aquifers", "Colors"};
-
-// Errors of a command are shown, never passed out of an event handler.
-template <class F>
-void Reporting(F&& run)
-{
-    try {
-        run();
-    } catch (const Exception& e) {
-        Message_Dlg(e.what(), mtError, {mbOK});
-    }
-}
 
 bool Is_Iso_Surface(const T3DBase* item)
 {
