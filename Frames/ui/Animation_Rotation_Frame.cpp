@@ -1,6 +1,7 @@
 #include "Frames/ui/Animation_Rotation_Frame.h"
 
 #include "Frames/Frame_Registry.h"
+#include "Frames/ui/Animation_Frames_Registration.h"
 #include "Frames/ui/Animation_Option_Frames.h"
 #include "Frames/ui/Frame_Controls.h"
 #include "database/IniSelectionForm.h"
@@ -258,10 +259,16 @@ void TAnimation_Rotation_Frame::Change_Vector()
     Update_Num = false;
 }
 
+std::function<void(double X, double Y, double Z)>& Animation_Axis_Previewer()
+{
+    static std::function<void(double, double, double)> previewer;
+    return previewer;
+}
+
 void TAnimation_Rotation_Frame::Preview_ButtonClick()
 {
-    // The viewer draws no preview axis yet: say so rather than do nothing.
-    Message_Dlg("The axis preview of the 3D viewer is not built yet.", mtError, {mbOK});
+    if (const auto& preview = Animation_Axis_Previewer())
+        preview(X_Vector->AsFloat(), Y_Vector->AsFloat(), Z_Vector->AsFloat());
 }
 
 void Register_Animation_Rotation_Frame()

@@ -3,6 +3,7 @@
 
 #include "Zembra3D/ui/Zb3D_Frame_Animations.h"
 
+#include "Frames/ui/Animation_Frames_Registration.h"
 #include "Zembra3D/Scene_Tree_Rules.h"
 #include "Zembra3D/Zb3D_Iso_Surface.h"
 #include "Zembra3D/Zb3D_Morph_Model.h"
@@ -23,6 +24,7 @@
 #include <QApplication>
 #include <QLayout>
 #include <QMenu>
+#include <QPointer>
 #include <QToolButton>
 
 #include <algorithm>
@@ -77,7 +79,22 @@ void Finish_Video(std::exception_ptr& failure)
     }
 }
 
+// The viewer whose rotation options window is open: its "Preview" shows the axis there.
+QPointer<TZb3DFrm>& Rotation_Options_Viewer()
+{
+    static QPointer<TZb3DFrm> viewer;
+    return viewer;
+}
+
 }  // namespace
+
+void Install_Animation_Axis_Preview()
+{
+    Animation_Axis_Previewer() = [](double X, double Y, double Z) {
+        // The page's vector is (east, north, up); the view's axes are (x, up, north).
+        if (TZb3DFrm* viewer = Rotation_Options_Viewer()) viewer->PreviewAnimationAxis({X, Z, Y}, true);
+    };
+}
 
 std::function<bool(int Command, QWidget* Parent)>& Animation_Options_Window()
 {
@@ -297,7 +314,22 @@ void TZb3DFrm::Animation_Reveal(int Tag)
 void TZb3DFrm::Animation_Rotate()
 {
     const TMatrix44 kept = Angle;
-    if (!Animation_Options_Window()(Rotation_Animation_Command, this)) return;
+    bool confirmed = false;
+    {
+        Rotation_Options_Viewer() = this;
+        // The axis shows only while the options are edited: it is neither left in the view nor
+        // drawn into the frames.
+        struct TPreview_End {
+            TZb3DFrm& Frame;
+            ~TPreview_End()
+            {
+                Rotation_Options_Viewer() = nullptr;
+                if (Frame.AniAxisPreview) Frame.PreviewAnimationAxis({0, 0, 0}, false);
+            }
+        } end{*this};
+        confirmed = Animation_Options_Window()(Rotation_Animation_Command, this);
+    }
+    if (!confirmed) return;
     TStart_Cursor cursor;
     std::exception_ptr failure;
     bool aborted = false;

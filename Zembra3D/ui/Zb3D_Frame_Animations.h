@@ -56,5 +56,9 @@ std::vector<TRotation_Run> Canned_View_Runs(int Canned_View, int Tilt);
 // The frame count the standby announces: from ROTATION_TYPE, CANNED_VIEW,
 // ROTATION_TILT_FROM_HORIZONTAL and NUMBER_OF_FRAMES.
 int Rotation_Frame_Count();
+
+// Lets the rotation page's "Preview" show its axis in the viewer whose rotation options are open.
+// Called once by the viewer's install.
+void Install_Animation_Axis_Preview();
 // Angle := Angle x the rotation by Degrees about the normalised axis.
 void Rotate_View_Angle(TMatrix44& Angle, const TVector3& Axis, double Degrees);

@@ -10,6 +10,7 @@
 #include "Zembra3D/ui/Iso_Dialogs.h"
 #include "Zembra3D/ui/Legend_Dialogs.h"
 #include "Zembra3D/ui/Table_Edit_Form.h"
+#include "Zembra3D/ui/Zb3D_Frame_Animations.h"
 #include "Zembra3D/ui/Text_Size_Dialog.h"
 #include "Zembra3D/Scene_Edit_Commands.h"
 #include "Zembra3D/ui/Mini_Form.h"
@@ -53,6 +54,7 @@ void Install_Zembra3D_UI()
         Pick_Color(static_cast<TColor>(c.red() | (c.green() << 8) | (c.blue() << 16)));
     };
     Zb3D_Window_Services().Show_Dock_Form = Show_Dock_Form;
+    Install_Animation_Axis_Preview();
     Zb3D_Window_Services().Dock_Dialog = Dock_View_Dialog;
     // The executor's 3D display step opens its scene in a viewer window.
     Output_Services().Show_Zb3D_Viewer = [](const std::string& Title, bool Floating) -> IZb3D_Viewer* {

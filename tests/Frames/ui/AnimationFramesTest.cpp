@@ -441,4 +441,20 @@ TEST_F(AnimationFrames, AxisVectorAndDirectionDipEditEachOther)
     EXPECT_EQ(f->Dip->Value(), 0);
 }
 
+TEST_F(AnimationFrames, PreviewHandsTheTypedAxisToTheViewerOrDoesNothing)
+{
+    auto* f = Make<TAnimation_Rotation_Frame>(F_Animation_Rotation, 69,
+                                              "[ANIMATOR]\nX_VECTOR=0.5\nY_VECTOR=-1\nZ_VECTOR=2\n");
+    const auto kept = Animation_Axis_Previewer();
+    // No viewer behind the window: no message, nothing else.
+    Animation_Axis_Previewer() = nullptr;
+    f->Preview->click();
+    std::vector<std::array<double, 3>> shown;
+    Animation_Axis_Previewer() = [&shown](double X, double Y, double Z) { shown.push_back({X, Y, Z}); };
+    f->Preview->click();
+    Animation_Axis_Previewer() = kept;
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0], (std::array<double, 3>{0.5, -1, 2}));
+}
+
 }  // namespace

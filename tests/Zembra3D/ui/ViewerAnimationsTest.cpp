@@ -375,6 +375,28 @@ TEST_F(Viewer_Animations, AxisPreviewScalesTheAxis)
     EXPECT_NEAR(frm->AniAxis.Y, 0.35, 1e-12);
     frm->PreviewAnimationAxis({0, 0, 0}, false);
     EXPECT_FALSE(frm->AniAxisPreview);
+
+    // The rotation page's Preview, as the viewer's install wires it: the typed (east, north, up)
+    // vector shows in the viewer whose rotation options are open, and only while they are.
+    const auto kept_previewer = Animation_Axis_Previewer();
+    Install_Animation_Axis_Preview();
+    ASSERT_TRUE(Animation_Axis_Previewer());
+    Animation_Axis_Previewer()(1, 0, 2);
+    EXPECT_FALSE(frm->AniAxisPreview) << "no rotation options are open";
+    bool shown = false;
+    Animation_Options_Window() = [&](int command, QWidget*) {
+        EXPECT_EQ(command, Rotation_Animation_Command);
+        Animation_Axis_Previewer()(1, 0, 2);
+        shown = frm->AniAxisPreview;
+        EXPECT_NEAR(frm->AniAxis.X, 0.35, 1e-12);
+        EXPECT_NEAR(frm->AniAxis.Y, 0.7, 1e-12);
+        EXPECT_NEAR(frm->AniAxis.Z, 0, 1e-12);
+        return false;
+    };
+    frm->Animation_Rotate();
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(frm->AniAxisPreview) << "the axis is gone once the options window closed";
+    Animation_Axis_Previewer() = kept_previewer;
 }
 
 TEST_F(Viewer_Animations, RevealIsNotBuiltAndMorphOpensItsDialog)
