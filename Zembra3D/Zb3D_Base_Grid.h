@@ -13,6 +13,7 @@
 // node count before anything is allocated. Axes are world axes (X east, Y north, Z up); the
 // drawing passes vertices as (x, elevation, north). Values at or below -9.99999e26 are null.
 
+#include "Zembra3D/DrawBase.h"
 #include "Zembra3D/Scene_Xml.h"
 #include "Zembra3D/Zb3DColorTable.h"
 #include "Zembra3D/Zb3DTypes.h"
@@ -156,6 +157,23 @@ protected:
 private:
     std::vector<std::unique_ptr<T3DCutout>> Own_Cutouts;
 };
+
+// The wire frame of a node lattice: one line strip along every column, then one along every
+// row; Node(i, j) gives each node's colour and vertex.
+template <class F>
+void Draw_Node_Lattice(TDrawBase* dObj, int XNodes, int YNodes, F&& Node)
+{
+    for (int i = 0; i < XNodes; ++i) {
+        dObj->GBegin(Gl_Mode::LineStrip);
+        for (int j = 0; j < YNodes; ++j) Node(i, j);
+        dObj->GEnd();
+    }
+    for (int j = 0; j < YNodes; ++j) {
+        dObj->GBegin(Gl_Mode::LineStrip);
+        for (int i = 0; i < XNodes; ++i) Node(i, j);
+        dObj->GEnd();
+    }
+}
 
 // The statistics window of a grid item ("Statistics - " and the grid's file name): the name, the
 // report lines and the item, whose ExportGrid the window's save button calls. The windows library installs it at start-up.

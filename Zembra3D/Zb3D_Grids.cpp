@@ -244,16 +244,7 @@ void T3DFlatGrid::DrawWire(TDrawBase* dObj)
         dObj->Color4f(c.Red, c.Green, c.Blue, c.Alpha, Value(i, j));
         dObj->Vertex3d(XMin + i * XSpacing, Elevation, YMin + j * YSpacing);
     };
-    for (int i = 0; i < XNodes; ++i) {
-        dObj->GBegin(Gl_Mode::LineStrip);
-        for (int j = 0; j < YNodes; ++j) node(i, j);
-        dObj->GEnd();
-    }
-    for (int j = 0; j < YNodes; ++j) {
-        dObj->GBegin(Gl_Mode::LineStrip);
-        for (int i = 0; i < XNodes; ++i) node(i, j);
-        dObj->GEnd();
-    }
+    Draw_Node_Lattice(dObj, XNodes, YNodes, node);
 }
 
 void T3DFlatGrid::DrawPoints(TDrawBase* dObj)

@@ -180,16 +180,7 @@ void T3DVerticalGrid::DrawWire(TDrawBase* dObj)
         const TVector3 p = Node_Position(i, j);
         dObj->Vertex3f(static_cast<float>(p.X), static_cast<float>(p.Y), static_cast<float>(p.Z));
     };
-    for (int i = 0; i < XNodes; ++i) {
-        dObj->GBegin(Gl_Mode::LineStrip);
-        for (int j = 0; j < YNodes; ++j) node(i, j);
-        dObj->GEnd();
-    }
-    for (int j = 0; j < YNodes; ++j) {
-        dObj->GBegin(Gl_Mode::LineStrip);
-        for (int i = 0; i < XNodes; ++i) node(i, j);
-        dObj->GEnd();
-    }
+    Draw_Node_Lattice(dObj, XNodes, YNodes, node);
 }
 
 void T3DVerticalGrid::DrawPoints(TDrawBase* dObj)

@@ -6,6 +6,7 @@
 #include "Zembra3D/ui/GLBitmap.h"
 #include "Zembra3D/ui/GLPanel.h"
 #include "Zembra3D/ui/Zb3D_Frame.h"
+#include "Zembra3D/ui/Zb3D_Frame_Animations.h"
 #include "commands/Animation_Frames.h"
 #include "commands/Launch_Command.h"
 #include "platform/Dialogs.h"
@@ -167,15 +168,10 @@ void TMorph_Player::Save_Video_Frame()
 {
     const char* suffix = Model_Morph ? ": Unable to create the animation frame." : ": Unable to create the frame.";
     try {
-        // The frame is drawn into the panel's own buffer, which the capture reads.
-        if (Frame.OpenGL()->context()) Frame.OpenGL()->makeCurrent();
-        if (!Frame.Draw()) return;
-        QApplication::processEvents();
-        std::unique_ptr<QImage> bitmap = Capture_Scene_Bitmap(Frame);
+        std::unique_ptr<QImage> bitmap;
+        if (!Draw_And_Capture_Scene(Frame, bitmap)) return;
         if (!bitmap) throw Exception("The scene could not be captured");
-        const QImage picture = bitmap->convertToFormat(QImage::Format_RGB888);
-        Animation_Frames::Set_Animation_Caption("");
-        Animation_Frames::Save_Animation_Frame(Morph_Video_Command, picture, nullptr);
+        Save_Captured_Frame(Morph_Video_Command, *bitmap);
     } catch (const std::exception& e) {
         throw Exception(std::string(e.what()) + suffix);
     }

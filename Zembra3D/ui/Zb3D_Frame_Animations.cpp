@@ -102,18 +102,29 @@ std::function<bool(int Command, QWidget* Parent)>& Animation_Options_Window()
     return window;
 }
 
+bool Draw_And_Capture_Scene(TZb3DFrm& Frame, std::unique_ptr<QImage>& Bitmap)
+{
+    Bitmap.reset();
+    // The frame is drawn into the panel's own buffer, which the capture reads.
+    if (Frame.OpenGL()->context()) Frame.OpenGL()->makeCurrent();
+    if (!Frame.Draw()) return false;
+    QApplication::processEvents();
+    Bitmap = Capture_Scene_Bitmap(Frame);
+    return true;
+}
+
+void Save_Captured_Frame(int Command, const QImage& Bitmap)
+{
+    Animation_Frames::Set_Animation_Caption("");
+    Animation_Frames::Save_Animation_Frame(Command, Bitmap.convertToFormat(QImage::Format_RGB888), nullptr);
+}
+
 void Save_Viewer_Animation_Frame(TZb3DFrm& Frame, int Command)
 {
     try {
-        // The frame is drawn into the panel's own buffer, which the capture reads.
-        if (Frame.OpenGL()->context()) Frame.OpenGL()->makeCurrent();
-        if (!Frame.Draw()) return;
-        QApplication::processEvents();
-        std::unique_ptr<QImage> bitmap = Capture_Scene_Bitmap(Frame);
-        if (!bitmap) return;
-        const QImage picture = bitmap->convertToFormat(QImage::Format_RGB888);
-        Animation_Frames::Set_Animation_Caption("");
-        Animation_Frames::Save_Animation_Frame(Command, picture, nullptr);
+        std::unique_ptr<QImage> bitmap;
+        if (!Draw_And_Capture_Scene(Frame, bitmap) || !bitmap) return;
+        Save_Captured_Frame(Command, *bitmap);
     } catch (const std::exception& e) {
         throw Exception(std::string(e.what()) + ": Unable to create the animation frame.");
     }

@@ -10,9 +10,11 @@
 #include "core/Vector3.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+class QImage;
 class QWidget;
 class T3DIsoSurface;
 class TZb3DFrm;
@@ -24,6 +26,12 @@ inline constexpr int Rotation_Animation_Command = 69;
 // The options window of an animation command: true when the user confirmed it. The program's
 // own opens the launcher of the command (modal in the catalogue, so it answers the user's OK).
 std::function<bool(int Command, QWidget* Parent)>& Animation_Options_Window();
+
+// Draws the scene into the panel and captures it: false when it could not be drawn; Bitmap is
+// left empty when nothing could be captured.
+bool Draw_And_Capture_Scene(TZb3DFrm& Frame, std::unique_ptr<QImage>& Bitmap);
+// A captured picture saved as the command's next frame, in 24 bits and without a caption.
+void Save_Captured_Frame(int Command, const QImage& Bitmap);
 
 // Draws the scene, captures it and saves it as the next frame of the command; a scene that
 // could not be drawn or captured saves nothing. A failure to save raises with ": Unable to

@@ -56,16 +56,9 @@ protected:
     void TearDown() override
     {
         frm.reset();
-        Settle();
+        Settle_Windows();
         Free_Devavu();
         Scene_Writer_Env::TearDown();
-    }
-    static void Settle()
-    {
-        for (int k = 0; k < 5; ++k) {
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            QApplication::processEvents();
-        }
     }
     // The node's open dialog as its class.
     template <class T>
@@ -146,7 +139,7 @@ TEST_F(Annotation_Dialogs, Label_Apply_Writes_The_Title_And_A_Blank_Caption_Keep
         d->Close_Button->click();
         dialogs.Verify();
     }
-    Settle();
+    Settle_Windows();
     EXPECT_EQ(Dialog_Of<TLabelOpsFrm>(node), d);
     EXPECT_FALSE(d->Closing);
 
@@ -154,7 +147,7 @@ TEST_F(Annotation_Dialogs, Label_Apply_Writes_The_Title_And_A_Blank_Caption_Keep
     d->CaptionEd->setText("Not kept");
     QPointer<QWidget> gone = d;
     d->close();
-    Settle();
+    Settle_Windows();
     EXPECT_TRUE(gone.isNull());
     EXPECT_EQ(label.Caption, "Site plan");
 
@@ -172,7 +165,7 @@ TEST_F(Annotation_Dialogs, Label_Apply_Writes_The_Title_And_A_Blank_Caption_Keep
         EXPECT_EQ(again->CaptionEd->selectedText(), "Site plan");
         // Close applies, then closes.
         again->Close_Button->click();
-        Settle();
+        Settle_Windows();
         EXPECT_FALSE(frm->Find_Node_Dialog(node));
         EXPECT_EQ(static_cast<int>(label.Position), c.checked) << c.stored;
     }
@@ -226,7 +219,7 @@ TEST_F(Annotation_Dialogs, Logo_Needs_An_Existing_File_And_Keys_Its_Colour_Only_
     // Unchecked stores -1; reopened, the button is white and disabled.
     d->TranspColorCb->setChecked(false);
     d->Close_Button->click();
-    Settle();
+    Settle_Windows();
     EXPECT_FALSE(frm->Find_Node_Dialog(node));
     EXPECT_EQ(logo.Color, -1);
     Open(node);
@@ -246,12 +239,12 @@ TEST_F(Annotation_Dialogs, Logo_Needs_An_Existing_File_And_Keys_Its_Colour_Only_
                        mrNo);
         d->Close_Button->click();
         dialogs.Expect(TDialogKind::dkMessage, "doesn't exist", mrYes);
-        Settle();
+        Settle_Windows();
         EXPECT_EQ(Dialog_Of<TLogoOpsFrm>(node), d);
         d->Close_Button->click();
         dialogs.Verify();
     }
-    Settle();
+    Settle_Windows();
     EXPECT_FALSE(frm->Find_Node_Dialog(node));
     EXPECT_EQ(logo.Filename, picture);
     EXPECT_DOUBLE_EQ(logo.Scaler, 2.5);
@@ -285,7 +278,7 @@ TEST_F(Annotation_Dialogs, Text_Writes_Style_Size_And_Opacity_And_The_Close_Box_
     d->SolidRb->setChecked(true);
     d->TranspSpEd->setValue(90);
     d->close();
-    Settle();
+    Settle_Windows();
     EXPECT_FALSE(frm->Find_Node_Dialog(node));
     EXPECT_TRUE(text->WireFrame);
     EXPECT_DOUBLE_EQ(text->Transparency(), 0.4);
@@ -297,7 +290,7 @@ TEST_F(Annotation_Dialogs, Text_Writes_Style_Size_And_Opacity_And_The_Close_Box_
     EXPECT_TRUE(d->WireRb->isChecked());
     d->TranspSpEd->setValue(100);
     d->Close_Button->click();
-    Settle();
+    Settle_Windows();
     EXPECT_FALSE(frm->Find_Node_Dialog(node));
     EXPECT_DOUBLE_EQ(text->Transparency(), 1.0);
 }
@@ -342,7 +335,7 @@ TEST_F(Annotation_Dialogs, Bitmap_Text_Recolours_Every_Record_And_Needs_One)
         EXPECT_EQ(d->FontnameCmb->currentText(), "Missing Face");
         EXPECT_EQ(d->TranspSpEd->value(), 50);
         d->Close_Button->click();
-        Settle();
+        Settle_Windows();
         EXPECT_EQ(text->Angle, c.written) << c.stored;
         EXPECT_EQ(text->FontName(), "Missing Face");
     }
@@ -376,7 +369,7 @@ TEST_F(Annotation_Dialogs, Scale_Bar_Stores_Top_Or_Base_With_Its_Offsets)
     EXPECT_EQ(d->windowTitle().toStdString(), "Scalebar Options - New Scalebar");
     auto& bar = *dynamic_cast<T3DScalebar*>(node->Item());
     d->close();
-    Settle();
+    Settle_Windows();
 
     // Only the top is "Top"; every other stored side shows "Bottom".
     const struct {
@@ -396,7 +389,7 @@ TEST_F(Annotation_Dialogs, Scale_Bar_Stores_Top_Or_Base_With_Its_Offsets)
         EXPECT_NEAR(d->HOffsetEd->value(), -0.7, 1e-6);
         bar.Changed = false;
         d->Close_Button->click();
-        Settle();
+        Settle_Windows();
         EXPECT_FALSE(frm->Find_Node_Dialog(node));
         EXPECT_EQ(bar.Location(), c.written) << c.stored;
         EXPECT_TRUE(bar.Changed);

@@ -48,10 +48,7 @@ protected:
     void TearDown() override
     {
         frm.reset();
-        for (int k = 0; k < 5; ++k) {
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            QApplication::processEvents();
-        }
+        Settle_Windows();
         Scene_Writer_Env::TearDown();
     }
 

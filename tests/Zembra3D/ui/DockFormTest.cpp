@@ -9,6 +9,7 @@
 #include "Zembra3D/ui/Zb3D_Frame.h"
 #include "platform/DialogScript.h"
 #include "platform/Exceptions.h"
+#include "tests/Zembra3D/ui/Shown_Frame.h"
 #include "tests/core/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -70,15 +71,6 @@ TShow_Options Test_Show(TProbe& probe, QSize size = {300, 200}, const char* name
     };
     how.Caption = Caption_With_Node("Test Options");
     return how;
-}
-
-// Posted updates and the deferred deletes of closed dialogs.
-void Settle()
-{
-    for (int k = 0; k < 5; ++k) {
-        QApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
 }
 
 TScene_Tree_Node* Item(TZb3DFrm& f, int k)
@@ -145,7 +137,7 @@ TEST(Dock_Form, The_Window_Hides_With_Its_Last_Dialog_And_Closes_Docked_Ones_Wit
     QPointer<QWidget> first = f.Find_Node_Dialog(Item(f, 0));
     ASSERT_TRUE(first);
     first->close();
-    Settle();
+    Settle_Windows();
     EXPECT_FALSE(first);
     EXPECT_TRUE(dock->DockList.empty());
     EXPECT_FALSE(dock->isVisible());
@@ -157,7 +149,7 @@ TEST(Dock_Form, The_Window_Hides_With_Its_Last_Dialog_And_Closes_Docked_Ones_Wit
     f.Find_Node_Dialog(Item(f, 1))->close();
     Show_Options_Dialog(f, Item(f, 1), Test_Show(probe, {320, 240}));
     EXPECT_EQ(probe.Created, made + 1);
-    Settle();
+    Settle_Windows();
     EXPECT_EQ(dock->DockPc->count(), 1);
     EXPECT_TRUE(dock->isVisible());
     EXPECT_GE(dock->width(), 320);
@@ -167,11 +159,11 @@ TEST(Dock_Form, The_Window_Hides_With_Its_Last_Dialog_And_Closes_Docked_Ones_Wit
     QPointer<QWidget> floating = f.Find_Node_Dialog(Item(f, 2));
     QPointer<QWidget> docked = f.Find_Node_Dialog(Item(f, 1));
     dock->Float_Dialog(floating);
-    Settle();
+    Settle_Windows();
     EXPECT_FALSE(dock->Is_Docked(floating));
     EXPECT_EQ(dock->DockList.size(), 1u);
     dock->close();
-    Settle();
+    Settle_Windows();
     EXPECT_FALSE(docked);
     ASSERT_TRUE(floating);
     EXPECT_TRUE(floating->isVisible());
@@ -181,7 +173,7 @@ TEST(Dock_Form, The_Window_Hides_With_Its_Last_Dialog_And_Closes_Docked_Ones_Wit
     // Asking for the floating one raises it; dropped back it docks with its size of the moment.
     Show_Options_Dialog(f, Item(f, 2), Test_Show(probe));
     floating->resize(500, 470);
-    Settle();
+    Settle_Windows();
     dock->DockPcDockDrop(floating);
     EXPECT_TRUE(dock->Is_Docked(floating));
     ASSERT_NE(dock->FindDockInfo(floating), nullptr);
@@ -216,7 +208,7 @@ TEST(Dock_Form, A_Failing_Dialog_Docks_Nothing_And_A_Deleted_Node_Takes_Its_Dial
     QPointer<QWidget> d = f.Find_Node_Dialog(Item(f, 1));
     ASSERT_TRUE(d);
     f.Delete_Nodes({Item(f, 1)});
-    Settle();
+    Settle_Windows();
     EXPECT_FALSE(d);
     EXPECT_TRUE(dock->DockList.empty());
     EXPECT_FALSE(dock->isVisible());
@@ -238,7 +230,7 @@ TEST(Dock_Form, A_View_Dialog_Is_Docked_Once_Per_Viewer)
     EXPECT_EQ(Dock_Form_Of(other)->DockPc->count(), 0);
     // Closed, it leaves the dock; asked again, it docks anew.
     dock->DockPc->widget(0)->close();
-    Settle();
+    Settle_Windows();
     EXPECT_EQ(dock->DockPc->count(), 1);
     f.View_Custom_Action_Execute();
     EXPECT_EQ(dock->DockPc->count(), 2);

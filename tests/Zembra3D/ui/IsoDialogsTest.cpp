@@ -104,7 +104,7 @@ protected:
     void TearDown() override
     {
         frm.reset();
-        Settle();
+        Settle_Windows();
         for (const char* name : {"Show_Iso_Options", "Show_Morph_Model_Options", "Show_Voxel_Morph_Options"})
             Register_Item_Dialog(name, nullptr);
         Set_Zb3D_Settings_File("");
@@ -117,13 +117,6 @@ protected:
         const std::string path = tmp.dir() + name;
         Save_Cube_Model(path, n, f);
         return path;
-    }
-    static void Settle()
-    {
-        for (int k = 0; k < 5; ++k) {
-            QApplication::processEvents();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
     }
     // The nth node (from 0) of the scene whose item is of that kind.
     TScene_Tree_Node* Node_Of(T3DKey key, int nth = 0) const
@@ -205,14 +198,14 @@ TEST_F(Iso_Dialogs, EachKindOpensItsDialogOncePerNodeAndOneMorphDialogOfEachClas
     QPointer<TMorphModOpsFrm> gone = first;
     auto* second = Open<TMorphModOpsFrm>(tdMorphModel, 1);
     ASSERT_TRUE(second);
-    Settle();
+    Settle_Windows();
     EXPECT_FALSE(gone);
     EXPECT_EQ(Open_Morph_Model_Dialog(), second);
     EXPECT_EQ(Dock_Form_Of(*frm)->DockPc->count(), 4);
     TSolidMorpOpsFrm* vox = Open_Voxel_Morph_Dialog();
     ASSERT_TRUE(vox);
     vox->CloseBtn->click();
-    Settle();
+    Settle_Windows();
     EXPECT_FALSE(Open_Voxel_Morph_Dialog());
 }
 
@@ -306,7 +299,7 @@ TEST_F(Iso_Dialogs, ApplySetsTheLevelAndTheIntervalThenRecolours)
     dialogs.Expect(TDialogKind::dkMessage, "The contour interval must be a finite number greater than zero.", mrOk);
     d->CloseBtn->click();
     dialogs.Verify();
-    Settle();
+    Settle_Windows();
     EXPECT_FALSE(open);
     EXPECT_EQ(iso.FCapStyle, csSolid);
 }
@@ -351,7 +344,7 @@ TEST_F(Iso_Dialogs, TheSliderAppliesWhenReleasedAndTheVolumeFollowsShowVolume)
 
     // A constant model leaves the level alone.
     d->close();
-    Settle();
+    Settle_Windows();
     iso.GMin = iso.GMax = 2;
     d = Open<TIsoOpsFrm>(tdIsoSurface);
     ASSERT_TRUE(d);
@@ -457,7 +450,7 @@ TEST_F(Iso_Dialogs, ThePlayerStepsPlaysAtTheFrameRateAndStopsAtTheLastFrame)
         EXPECT_TRUE(p->PlayTimer->isActive());
         p->StopSb->click();
         static_cast<TModel_Dialog_Base*>(d)->CloseBtn->click();
-        Settle();
+        Settle_Windows();
     }
 }
 
@@ -524,7 +517,7 @@ TEST_F(Iso_Dialogs, TheSolidMorphFilterKeepsExactBoundsAndUnknownSchemes)
     EXPECT_NE(d->VolumeLbl->text().toStdString(), before);
     EXPECT_NE(Text(d).find(" - Volume = " + d->VolumeLbl->text().toStdString()), std::string::npos);
     d->close();
-    Settle();
+    Settle_Windows();
     // A lithology-table scheme shows no entry and stays.
     m.ColorType = gcLithTable;
     d = Open<TSolidMorpOpsFrm>(tdMorphVoxel);
@@ -564,7 +557,7 @@ TEST_F(Iso_Dialogs, CreateVideoSavesEveryFrameAndMakesTheVideo)
         EXPECT_NE(probe.out.find("nb_read_frames=" + std::to_string(item->TotalFrames())), std::string::npos)
             << probe.out << probe.err << ::testing::PrintToString(log.Lines);
         d->CloseBtn->click();
-        Settle();
+        Settle_Windows();
     }
     EXPECT_EQ(asked, 2);
     // A frame that cannot be saved ends the loop with the failure; the video maker still runs.
@@ -585,7 +578,7 @@ TEST_F(Iso_Dialogs, CreateVideoSavesEveryFrameAndMakesTheVideo)
         EXPECT_EQ(dynamic_cast<TMorph_State*>(d->Data)->FrameCounter(), 1);
         EXPECT_FALSE(std::filesystem::exists(movie));
         d->CloseBtn->click();
-        Settle();
+        Settle_Windows();
     }
     std::filesystem::remove_all(blocked);
     // With the output page registered as at start-up, the video is asked for through the

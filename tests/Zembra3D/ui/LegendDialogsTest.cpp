@@ -51,15 +51,8 @@ protected:
     void TearDown() override
     {
         frm.reset();
-        Settle();
+        Settle_Windows();
         Scene_Writer_Env::TearDown();
-    }
-    static void Settle()
-    {
-        for (int k = 0; k < 5; ++k) {
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            QApplication::processEvents();
-        }
     }
     template <class T>
     T* Dialog_Of(const TScene_Tree_Node* node)
@@ -93,7 +86,7 @@ protected:
     {
         if (QWidget* open = frm->Find_Node_Dialog(node)) {
             open->close();
-            Settle();
+            Settle_Windows();
         }
         EXPECT_TRUE(Open_Item_Dialog(*frm, node));
         return Dialog_Of<T>(node);
@@ -196,7 +189,7 @@ TEST_F(Legend_Dialogs, Colour_Legend_Apply_Writes_Every_Field_And_Renames_The_No
     // Automatic text colour stores -1 and reopens checked; Close applies, then closes.
     d->AutoColorCb->setChecked(true);
     d->Close_Button->click();
-    Settle();
+    Settle_Windows();
     EXPECT_FALSE(frm->Find_Node_Dialog(node));
     EXPECT_EQ(legend.FontColor(), -1);
     d = Reopen<TLegendOpsFrm>(node);
@@ -214,7 +207,7 @@ TEST_F(Legend_Dialogs, Colour_Legend_Apply_Writes_Every_Field_And_Renames_The_No
     d->DecimalsEd->setValue(7);
     QPointer<QWidget> gone = d;
     d->close();
-    Settle();
+    Settle_Windows();
     EXPECT_TRUE(gone.isNull());
     EXPECT_EQ(legend.GetTitle(), "Porosity");
     EXPECT_EQ(legend.Decimals(), 3);
@@ -289,7 +282,7 @@ TEST_F(Legend_Dialogs, Colour_Scheme_Reaches_The_Legend_Only_On_Apply)
 
     // The close box drops the choice.
     d->close();
-    Settle();
+    Settle_Windows();
     EXPECT_EQ(legend.ColorType(), gcMinMax);
     EXPECT_EQ(legend.Cycles(), 1);
 
@@ -387,7 +380,7 @@ TEST_F(Legend_Dialogs, Side_Is_Left_Or_Right_For_Both_Kinds)
             ASSERT_TRUE(d) << entry;
             EXPECT_EQ(d->LocationCmb->currentIndex(), c.shown) << entry << " " << c.stored;
             d->Close_Button->click();
-            Settle();
+            Settle_Windows();
             EXPECT_FALSE(frm->Find_Node_Dialog(node));
             EXPECT_EQ(legend.Location(), c.written) << entry << " " << c.stored;
         }
@@ -462,7 +455,7 @@ TEST_F(Legend_Dialogs, Pattern_Legend_Writes_Its_Type_Placement_Font_And_Title)
     ASSERT_TRUE(d);
     EXPECT_EQ(d->Legendtype->currentIndex(), -1);
     d->Close_Button->click();
-    Settle();
+    Settle_Windows();
     EXPECT_EQ(legend.LegendType(), ltBitmap);
 }
 

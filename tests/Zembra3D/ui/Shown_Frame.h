@@ -22,3 +22,12 @@ inline std::unique_ptr<TZb3DFrm> Shown_Viewer_Frame(int width, int height)
     frm->Ready = true;
     return frm;
 }
+
+// Runs the event loop until the windows a test closed are really gone (their deferred deletes).
+inline void Settle_Windows()
+{
+    for (int k = 0; k < 5; ++k) {
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}

@@ -85,10 +85,7 @@ protected:
     {
         Animation_Options_Window() = saved_window;
         frm.reset();
-        for (int k = 0; k < 5; ++k) {
-            QApplication::processEvents();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
+        Settle_Windows();
         for (const char* name : {"Show_Iso_Options", "Show_Morph_Model_Options", "Show_Voxel_Morph_Options"})
             Register_Item_Dialog(name, nullptr);
         Set_Zb3D_Settings_File("");
