@@ -1,11 +1,11 @@
 #include "modelling/Contours.h"
-#include "core/VN_MultiThread.h"
 
+#include "core/Mask_Object.h"
+#include "core/VN_MultiThread.h"
 #include "gridding/VN_Grid.h"
 #include "modelling/Grid_Mesh.h"
 #include "modelling/Mesh_Clip.h"
 #include "modelling/ModPlot.h"
-#include "core/Mask_Object.h"
 #include "plot2d/GPrime.h"
 #include "plot2d/VNSurface.h"
 #include "plot2d/ZbLines.h"
@@ -68,9 +68,8 @@ const triangle_item_type* Triangles_Of(TTriangleList& list)
     return reinterpret_cast<const triangle_item_type*>(list.Memory());
 }
 
-
-// The part [t0, t1] of the segment a-b that lies in the rectangle (edges included); false when
-// none does.
+// The part [t0, t1] of the segment a-b that lies in the rectangle; false when none does or the
+// segment only touches it.
 bool Segment_In_Rect(const xy_type& a, const xy_type& b, const Rectangle_Type& r, double& t0, double& t1)
 {
     t0 = 0;
@@ -89,7 +88,7 @@ bool Segment_In_Rect(const xy_type& a, const xy_type& b, const Rectangle_Type& r
         t1 = std::min(t1, v);
         if (t0 > t1) return false;
     }
-    return true;
+    return t1 - t0 > 1e-12;
 }
 
 // The runs of the polyline outside every rectangle, each at least two points.
