@@ -3,13 +3,17 @@
 #include "core/VN_MultiThread.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <limits>
 #include <memory>
 #include <utility>
+
+#include <sys/mman.h>
 
 namespace {
 
@@ -200,6 +204,7 @@ public:
     {
         Tri = Writing ? S.Triangle_Base : 0;
         Extra = Writing ? S.Vertex_Base + S.Own_Edges() : 0;
+        Take_Bits();
     }
 
     // Counts the crossed edges of the slab's own node rows.
@@ -227,9 +232,17 @@ private:
     }
     // The vertex numbers of node row (X, Y)'s crossed edges, by (z - Z0) * kinds + kind.
     void Fill_Map(std::vector<std::uint32_t>& map, int X, int Y, bool mid) const;
+    // Nodes at or above the level, a bit each, in the rows of node planes X and X + 1.
+    void Take_Bits();
+    const std::uint64_t* Row_Bits(int X, int Y) const
+    {
+        return &Bits[static_cast<std::size_t>(((X - S.X) * (K.Y1 - K.Y0 + 1) + Y - K.Y0) * Words)];
+    }
     std::uint32_t Row_Base(int X, int Y, bool mid) const;
     void Cell(int x, int y, int z);
-    void Tetrahedron(int t, const TVector3 (&P)[4], const double (&v)[4], int z);
+    // Tetrahedron t of the cell at z, from the cube's corners (positions set only where a null
+    // node or a cap needs them).
+    void Tetrahedron(int t, const TVector3 (&cube)[8], const double (&cv)[8], int z);
     void Surface_Triangle(std::uint32_t i0, std::uint32_t i1, std::uint32_t i2);
     void Split(TVector3 A, TVector3 B, TVector3 C, double vA, double vB, double vC, const TFVector3& N);
     void Piece(const TVector3& p0, const TVector3& p1, const TVector3& p2, const TFVector3& N, double value);
@@ -249,22 +262,65 @@ private:
     // Rows y and y + 1 of the cell row being walked (TEdge_Ref::Map).
     std::vector<std::uint32_t> Maps[6];
     std::vector<TVector3> Fan_Points;
+    std::vector<std::uint64_t> Bits;
+    int Words = 0;
 };
 
 template <typename F>
 void TSlab_Walk::Row_Edges(int X, int Y, bool mid, F&& f) const
 {
+    // Bit i of a row stands for z = Z0 + i; an edge is crossed where its ends' bits differ.
+    const int n = K.Z1 - K.Z0 + 1;
+    const auto below = [](int count, int w) -> std::uint64_t {
+        const int left = count - 64 * w;
+        return left >= 64 ? ~0ull : left <= 0 ? 0ull : (1ull << left) - 1;
+    };
+    // Bit i of the result is bit i + 1 (next) or i - 1 (previous) of the row.
+    const auto next = [&](const std::uint64_t* r, int w) {
+        return (r[w] >> 1) | (w + 1 < Words ? r[w + 1] << 63 : 0ull);
+    };
+    const auto previous = [&](const std::uint64_t* r, int w) { return (r[w] << 1) | (w > 0 ? r[w - 1] >> 63 : 0ull); };
+    const std::uint64_t* a = Row_Bits(X, Y);
+    const std::uint64_t* b = nullptr;
+    const std::uint64_t* c = nullptr;
+    if (!mid) b = Y < K.Y1 ? Row_Bits(X, Y + 1) : nullptr;
+    else b = Row_Bits(X + 1, Y), c = Y > K.Y0 ? Row_Bits(X + 1, Y - 1) : nullptr;
     const int kinds = mid ? Mid_Kinds : Plane_Kinds;
     const int(*step)[3] = mid ? Mid_Step : Plane_Step;
-    const double* row = &L.Values[(static_cast<std::size_t>(X) * L.YNodes + Y) * L.ZNodes];
-    for (int z = K.Z0; z <= K.Z1; ++z) {
-        const double a = row[z];
-        for (int k = 0; k < kinds; ++k) {
-            const int x1 = X + step[k][0], y1 = Y + step[k][1], z1 = z + step[k][2];
-            if (y1 < K.Y0 || y1 > K.Y1 || z1 < K.Z0 || z1 > K.Z1) continue;
-            if (Crossed(a, Value(x1, y1, z1))) f(k, z, x1, y1, z1);
+    for (int w = 0; w < Words; ++w) {
+        const std::uint64_t full = below(n, w), upper = below(n - 1, w), lower = full & (w == 0 ? ~1ull : ~0ull);
+        std::uint64_t m[4];
+        if (!mid) {
+            m[0] = b ? (a[w] ^ b[w]) & full : 0;
+            m[1] = (a[w] ^ next(a, w)) & upper;
+            m[2] = b ? (a[w] ^ previous(b, w)) & lower : 0;
+            m[3] = 0;
+        } else {
+            m[0] = (a[w] ^ b[w]) & full;
+            m[1] = (a[w] ^ next(b, w)) & upper;
+            m[2] = c ? (a[w] ^ c[w]) & full : 0;
+            m[3] = c ? (a[w] ^ next(c, w)) & upper : 0;
+        }
+        for (std::uint64_t any = m[0] | m[1] | m[2] | m[3]; any; any &= any - 1) {
+            const int i = std::countr_zero(any), z = K.Z0 + 64 * w + i;
+            for (int k = 0; k < kinds; ++k)
+                if (m[k] >> i & 1) f(k, z, X + step[k][0], Y + step[k][1], z + step[k][2]);
         }
     }
+}
+
+void TSlab_Walk::Take_Bits()
+{
+    const int rows = K.Y1 - K.Y0 + 1;
+    Words = (K.Z1 - K.Z0 + 1 + 63) / 64;
+    Bits.assign(static_cast<std::size_t>(2 * rows * Words), 0);
+    for (int p = 0; p < 2; ++p)
+        for (int y = K.Y0; y <= K.Y1; ++y) {
+            const double* row = &L.Values[(static_cast<std::size_t>(S.X + p) * L.YNodes + y) * L.ZNodes];
+            std::uint64_t* bits = &Bits[static_cast<std::size_t>((p * rows + y - K.Y0) * Words)];
+            for (int z = K.Z0; z <= K.Z1; ++z)
+                bits[(z - K.Z0) >> 6] |= static_cast<std::uint64_t>(row[z] >= Level) << ((z - K.Z0) & 63);
+        }
 }
 
 void TSlab_Walk::Count_Edges()
@@ -362,29 +418,31 @@ void TSlab_Walk::Cell(int x, int y, int z)
     const TIso_Walk& W = K.W;
     double v[8];
     int above = 0;
+    bool nulls = false;
     for (int c = 0; c < 8; ++c) {
         v[c] = Value(x + Corner[c][0], y + Corner[c][1], z + Corner[c][2]);
         above += v[c] >= Level;
+        nulls = nulls || Null(v[c]);
     }
     // All corners on one side: every tetrahedron is case 0 or 15.
     const bool crossed = above != 0 && above != 8;
     const bool cap = B.CapStyle != csNone && (x == W.XStart || x == W.XNodes - 2 || y == W.YStart ||
                                               y == W.YNodes - 2 || z == W.ZStart || z == W.ZNodes - 2);
     if (!crossed && !cap) return;
+    // Corner positions only for what is not on the shared vertices: band pieces and caps.
+    nulls = nulls && B.IsoStyle == isContoured;
     TVector3 P[8];
-    for (int c = 0; c < 8; ++c) P[c] = Node(x + Corner[c][0], y + Corner[c][1], z + Corner[c][2]);
+    if (cap || nulls)
+        for (int c = 0; c < 8; ++c) P[c] = Node(x + Corner[c][0], y + Corner[c][1], z + Corner[c][2]);
     if (crossed)
-        for (int t = 0; t < 6; ++t) {
-            const int* q = Tetra[t];
-            const TVector3 tp[4] = {P[q[0]], P[q[1]], P[q[2]], P[q[3]]};
-            const double tv[4] = {v[q[0]], v[q[1]], v[q[2]], v[q[3]]};
-            Tetrahedron(t, tp, tv, z);
-        }
+        for (int t = 0; t < 6; ++t) Tetrahedron(t, P, v, z);
     if (cap) Caps(x, y, z, P, v);
 }
 
-void TSlab_Walk::Tetrahedron(int t, const TVector3 (&P)[4], const double (&v)[4], int z)
+void TSlab_Walk::Tetrahedron(int t, const TVector3 (&cube)[8], const double (&cv)[8], int z)
 {
+    const int* q = Tetra[t];
+    const double v[4] = {cv[q[0]], cv[q[1]], cv[q[2]], cv[q[3]]};
     int index = 0;
     for (int i = 0; i < 4; ++i)
         if (v[i] >= Level) index |= 1 << i;
@@ -408,6 +466,7 @@ void TSlab_Walk::Tetrahedron(int t, const TVector3 (&P)[4], const double (&v)[4]
         for (int k = 0; k < c.Count; ++k) Surface_Triangle(id[c.Tri[k][0]], id[c.Tri[k][1]], id[c.Tri[k][2]]);
         return;
     }
+    const TVector3 P[4] = {cube[q[0]], cube[q[1]], cube[q[2]], cube[q[3]]};
     TVector3 point[6];
     double value[6];
     for (int e = 0; e < 6; ++e) {
@@ -591,6 +650,22 @@ void TSlab_Walk::Contoured_Cap(const TVector3* P, const double* v, int n, const 
 }  // namespace
 
 const TIso_Case& Iso_Case(int index) { return Cases[index & 15]; }
+
+void* Iso_Allocate(std::size_t bytes)
+{
+    constexpr std::size_t huge = std::size_t{2} << 20;
+    if (bytes < 2 * huge) {
+        void* p = std::malloc(std::max<std::size_t>(bytes, 1));
+        if (!p) throw std::bad_alloc();
+        return p;
+    }
+    void* p = std::aligned_alloc(huge, (bytes + huge - 1) / huge * huge);
+    if (!p) throw std::bad_alloc();
+    ::madvise(p, bytes, MADV_HUGEPAGE);
+    return p;
+}
+
+void Iso_Free(void* p) noexcept { std::free(p); }
 
 TVector3 Iso_Crossing(const TVector3& Pa, double va, const TVector3& Pb, double vb, double level)
 {

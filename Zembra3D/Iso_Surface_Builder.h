@@ -27,6 +27,10 @@
 #include "core/Vector3.h"
 
 #include <array>
+#include <limits>
+#include <memory>
+#include <new>
+#include <utility>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -72,6 +76,54 @@ struct TIso_Corner_Normal {
     TFVector3 Normal;
 };
 
+// A vector whose new elements are left unset: the build writes every one of them, on the
+// workers, so that the pages are first touched there rather than cleared on one thread.
+template <typename T>
+struct TIso_Unset_Allocator : std::allocator<T> {
+    using value_type = T;
+    template <typename U>
+    struct rebind {
+        using other = TIso_Unset_Allocator<U>;
+    };
+    TIso_Unset_Allocator() = default;
+    template <typename U>
+    TIso_Unset_Allocator(const TIso_Unset_Allocator<U>&) noexcept
+    {
+    }
+    T* allocate(std::size_t n);
+    void deallocate(T* p, std::size_t n) noexcept;
+    template <typename U>
+    void construct(U* p) noexcept
+    {
+        ::new (static_cast<void*>(p)) U;
+    }
+    template <typename U, typename... A>
+    void construct(U* p, A&&... a)
+    {
+        ::new (static_cast<void*>(p)) U(std::forward<A>(a)...);
+    }
+};
+template <typename T>
+using TIso_Array = std::vector<T, TIso_Unset_Allocator<T>>;
+
+// Large blocks on huge pages where the system grants them: a mesh of millions of triangles would
+// otherwise spend its build in page faults.
+void* Iso_Allocate(std::size_t bytes);
+void Iso_Free(void* p) noexcept;
+
+template <typename T>
+T* TIso_Unset_Allocator<T>::allocate(std::size_t n)
+{
+    if (n > std::numeric_limits<std::size_t>::max() / sizeof(T)) throw std::bad_array_new_length();
+    return static_cast<T*>(Iso_Allocate(n * sizeof(T)));
+}
+
+template <typename T>
+void TIso_Unset_Allocator<T>::deallocate(T* p, std::size_t) noexcept
+{
+    Iso_Free(p);
+}
+
 class TIso_Builder {
 public:
     double IsoLevel = 0;
@@ -89,12 +141,12 @@ public:
     // The mesh, drawing axes. Vertices on cell edges are shared by every triangle of their
     // walked block that meets them; cap triangles and band-split pieces have vertices of their
     // own. Triangle t is corners 3t .. 3t + 2, each an index into Vertices.
-    std::vector<TVector3> Vertices;
+    TIso_Array<TVector3> Vertices;
     // One per vertex: the gradient there reversed, toward the lower values, the side the
     // triangles face (zero where it cannot be taken).
-    std::vector<TFVector3> Normals;
-    std::vector<std::uint32_t> Indices;
-    std::vector<double> TriValue;
+    TIso_Array<TFVector3> Normals;
+    TIso_Array<std::uint32_t> Indices;
+    TIso_Array<double> TriValue;
     // In corner order; every other corner's normal is its vertex's.
     std::vector<TIso_Corner_Normal> CornerNormals;
     int TriCount = 0;

@@ -309,10 +309,11 @@ TEST(Iso_Surface_Builder, Nulls_Split_Into_Classes_Or_Are_Dropped)
 
 namespace {
 
-template <typename T>
-bool Same_Bytes(const std::vector<T>& a, const std::vector<T>& b)
+template <typename V>
+bool Same_Bytes(const V& a, const V& b)
 {
-    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
+    return a.size() == b.size() &&
+           (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(typename V::value_type)) == 0);
 }
 
 }  // namespace
