@@ -160,6 +160,30 @@ std::array<std::array<TEdge_Ref, 6>, 6> Make_Edge_Refs()
 
 const std::array<std::array<TEdge_Ref, 6>, 6> Edge_Refs = Make_Edge_Refs();
 
+// Per pattern of a cell's corners at or above the level (bit c for corner c): each
+// tetrahedron's case and the cell's triangles.
+struct TCube_Cases {
+    std::uint8_t Tetra[6];
+    std::size_t Triangles;
+};
+
+std::array<TCube_Cases, 256> Make_Cube_Cases()
+{
+    std::array<TCube_Cases, 256> cubes{};
+    for (int p = 0; p < 256; ++p) {
+        TCube_Cases& c = cubes[static_cast<std::size_t>(p)];
+        for (int t = 0; t < 6; ++t) {
+            int index = 0;
+            for (int i = 0; i < 4; ++i) index |= (p >> Tetra[t][i] & 1) << i;
+            c.Tetra[t] = static_cast<std::uint8_t>(index);
+            c.Triangles += static_cast<std::size_t>(Cases[index].Count);
+        }
+    }
+    return cubes;
+}
+
+const std::array<TCube_Cases, 256> Cube_Cases = Make_Cube_Cases();
+
 // One walked block: its bounds as given (the caps follow them) and its nodes kept within the
 // lattice, X0 .. X1 and so on; its cells are x = X0 .. X1 - 1.
 struct TBlock {
@@ -243,6 +267,9 @@ private:
     // Tetrahedron t of the cell at z, from the cube's corners (positions set only where a null
     // node or a cap needs them).
     void Tetrahedron(int t, const TVector3 (&cube)[8], const double (&cv)[8], int z);
+    // A cell without caps or null nodes, from which corners are above the level.
+    void Surface_Cell(int pattern, int z);
+    void Surface_Tetrahedron(int t, const TIso_Case& c, int z);
     void Surface_Triangle(std::uint32_t i0, std::uint32_t i1, std::uint32_t i2);
     void Split(TVector3 A, TVector3 B, TVector3 C, double vA, double vB, double vC, const TFVector3& N);
     void Piece(const TVector3& p0, const TVector3& p1, const TVector3& p2, const TFVector3& N, double value);
@@ -264,6 +291,8 @@ private:
     std::vector<TVector3> Fan_Points;
     std::vector<std::uint64_t> Bits;
     int Words = 0;
+    // A null node in the two planes that splits triangles into bands.
+    bool Nulls = false;
 };
 
 template <typename F>
@@ -318,8 +347,12 @@ void TSlab_Walk::Take_Bits()
         for (int y = K.Y0; y <= K.Y1; ++y) {
             const double* row = &L.Values[(static_cast<std::size_t>(S.X + p) * L.YNodes + y) * L.ZNodes];
             std::uint64_t* bits = &Bits[static_cast<std::size_t>((p * rows + y - K.Y0) * Words)];
-            for (int z = K.Z0; z <= K.Z1; ++z)
+            bool nulls = false;
+            for (int z = K.Z0; z <= K.Z1; ++z) {
                 bits[(z - K.Z0) >> 6] |= static_cast<std::uint64_t>(row[z] >= Level) << ((z - K.Z0) & 63);
+                nulls = nulls || Null(row[z]);
+            }
+            Nulls = Nulls || (nulls && B.IsoStyle == isContoured);
         }
 }
 
@@ -381,36 +414,82 @@ void TSlab_Walk::Walk()
 {
     // The walk never reads past the lattice, whatever bounds it is given.
     const TIso_Walk& W = K.W;
-    const int x = S.X, zs = K.Z0, ze = K.Z1 - 1;
+    const int x = S.X, n = K.Z1 - K.Z0;
     const bool caps = B.CapStyle != csNone;
-    // Nodes at or above the level in each z layer of a row's four node columns.
-    std::vector<std::uint8_t> above(static_cast<std::size_t>(K.Z1 + 1));
     if (Writing) {
         Fill_Map(Maps[1], x, K.Y0, false), Fill_Map(Maps[3], x + 1, K.Y0, false), Fill_Map(Maps[5], x, K.Y0, true);
     }
+    const auto bit = [](int i) { return i >= 0 ? 1ull << (i & 63) : 0ull; };
     for (int y = K.Y0; y < K.Y1; ++y) {
         if (Writing) {
             // Row y + 1 of the last cell row becomes row y of this one.
             std::swap(Maps[0], Maps[1]), std::swap(Maps[2], Maps[3]), std::swap(Maps[4], Maps[5]);
             Fill_Map(Maps[1], x, y + 1, false), Fill_Map(Maps[3], x + 1, y + 1, false), Fill_Map(Maps[5], x, y + 1, true);
         }
-        // Most cells lie wholly on one side of the level and make nothing: the row's counts
-        // pass them by.
-        const double* c0 = &L.Values[(static_cast<std::size_t>(x) * L.YNodes + y) * L.ZNodes];
-        const double* c1 = &L.Values[(static_cast<std::size_t>(x + 1) * L.YNodes + y) * L.ZNodes];
-        const double* c2 = &L.Values[(static_cast<std::size_t>(x) * L.YNodes + y + 1) * L.ZNodes];
-        const double* c3 = &L.Values[(static_cast<std::size_t>(x + 1) * L.YNodes + y + 1) * L.ZNodes];
-        for (int z = zs; z <= ze + 1; ++z)
-            above[static_cast<std::size_t>(z)] = static_cast<std::uint8_t>((c0[z] >= Level) + (c1[z] >= Level) +
-                                                                           (c2[z] >= Level) + (c3[z] >= Level));
+        // The four node rows of the cell row, as Tetra's corners take them: (dx, dy).
+        const std::uint64_t* r[2][2] = {{Row_Bits(x, y), Row_Bits(x, y + 1)}, {Row_Bits(x + 1, y), Row_Bits(x + 1, y + 1)}};
         const bool side = caps && (x == W.XStart || x == W.XNodes - 2 || y == W.YStart || y == W.YNodes - 2);
-        for (int z = zs; z <= ze; ++z) {
-            const int count = above[static_cast<std::size_t>(z)] + above[static_cast<std::size_t>(z) + 1];
-            if ((count != 0 && count != 8) || side || (caps && (z == W.ZStart || z == W.ZNodes - 2))) Cell(x, y, z);
+        for (int w = 0; w * 64 < n; ++w) {
+            // Most cells lie wholly on one side of the level and make nothing: only cells whose
+            // corners differ, and those that caps may close, are visited.
+            const auto word = [&](const std::uint64_t* row, int at) { return at < Words ? row[at] : 0ull; };
+            const auto next = [&](std::uint64_t v, std::uint64_t following) { return (v >> 1) | (following << 63); };
+            const std::uint64_t all = word(r[0][0], w) & word(r[0][1], w) & word(r[1][0], w) & word(r[1][1], w);
+            const std::uint64_t all1 = word(r[0][0], w + 1) & word(r[0][1], w + 1) & word(r[1][0], w + 1) & word(r[1][1], w + 1);
+            const std::uint64_t any = word(r[0][0], w) | word(r[0][1], w) | word(r[1][0], w) | word(r[1][1], w);
+            const std::uint64_t any1 = word(r[0][0], w + 1) | word(r[0][1], w + 1) | word(r[1][0], w + 1) | word(r[1][1], w + 1);
+            const int left = n - 64 * w;
+            const std::uint64_t cells = left >= 64 ? ~0ull : (1ull << left) - 1;
+            std::uint64_t visit = ~(all & next(all, all1)) & (any | next(any, any1)) & cells;
+            if (side) visit = cells;
+            else if (caps) {
+                const int s0 = W.ZStart - K.Z0 - 64 * w, s1 = W.ZNodes - 2 - K.Z0 - 64 * w;
+                visit |= ((s0 < 64 ? bit(s0) : 0) | (s1 < 64 ? bit(s1) : 0)) & cells;
+            }
+            for (; visit; visit &= visit - 1) {
+                const int i = std::countr_zero(visit), z = K.Z0 + 64 * w + i;
+                const bool cap = caps && (side || z == W.ZStart || z == W.ZNodes - 2);
+                if (cap || Nulls) {
+                    Cell(x, y, z);
+                    continue;
+                }
+                // Corner c is above the level: bit c of the pattern.
+                int pattern = 0;
+                for (int c = 0; c < 8; ++c) {
+                    const int at = i + Corner[c][2];
+                    const std::uint64_t v = at < 64 ? r[Corner[c][0]][Corner[c][1]][w] >> at
+                                                    : word(r[Corner[c][0]][Corner[c][1]], w + 1);
+                    pattern |= static_cast<int>(v & 1) << c;
+                }
+                Surface_Cell(pattern, z);
+            }
         }
     }
     S.Triangles = Tri - S.Triangle_Base;
     if (!Writing) S.Extras = Extra;
+}
+
+void TSlab_Walk::Surface_Cell(int pattern, int z)
+{
+    const TCube_Cases& cube = Cube_Cases[static_cast<std::size_t>(pattern)];
+    if (!Writing) {
+        Tri += cube.Triangles;
+        return;
+    }
+    for (int t = 0; t < 6; ++t) Surface_Tetrahedron(t, Cases[cube.Tetra[t]], z);
+}
+
+void TSlab_Walk::Surface_Tetrahedron(int t, const TIso_Case& c, int z)
+{
+    if (!c.EdgeMask) return;
+    std::uint32_t id[6];
+    for (int e = 0; e < 6; ++e) {
+        if (!(c.EdgeMask & (1 << e))) continue;
+        const TEdge_Ref& r = Edge_Refs[static_cast<std::size_t>(t)][static_cast<std::size_t>(e)];
+        const int kinds = r.Map < 4 ? Plane_Kinds : Mid_Kinds;
+        id[e] = Maps[r.Map][static_cast<std::size_t>(z + r.Dz - K.Z0) * kinds + r.Kind];
+    }
+    for (int k = 0; k < c.Count; ++k) Surface_Triangle(id[c.Tri[k][0]], id[c.Tri[k][1]], id[c.Tri[k][2]]);
 }
 
 void TSlab_Walk::Cell(int x, int y, int z)
@@ -452,18 +531,8 @@ void TSlab_Walk::Tetrahedron(int t, const TVector3 (&cube)[8], const double (&cv
     if (B.IsoStyle == isContoured)
         for (double value : v) nulls = nulls || Null(value);
     if (!nulls) {
-        if (!Writing) {
-            Tri += static_cast<std::size_t>(c.Count);
-            return;
-        }
-        std::uint32_t id[6];
-        for (int e = 0; e < 6; ++e) {
-            if (!(c.EdgeMask & (1 << e))) continue;
-            const TEdge_Ref& r = Edge_Refs[static_cast<std::size_t>(t)][static_cast<std::size_t>(e)];
-            const int kinds = r.Map < 4 ? Plane_Kinds : Mid_Kinds;
-            id[e] = Maps[r.Map][static_cast<std::size_t>(z + r.Dz - K.Z0) * kinds + r.Kind];
-        }
-        for (int k = 0; k < c.Count; ++k) Surface_Triangle(id[c.Tri[k][0]], id[c.Tri[k][1]], id[c.Tri[k][2]]);
+        if (!Writing) Tri += static_cast<std::size_t>(c.Count);
+        else Surface_Tetrahedron(t, c, z);
         return;
     }
     const TVector3 P[4] = {cube[q[0]], cube[q[1]], cube[q[2]], cube[q[3]]};

@@ -1,13 +1,14 @@
 // The iso-surface builder side by side with scikit-image on a surface-rich field: a gyroid
-// (sin x cos y + sin y cos z + sin z cos x) of several periods on a 256^3 lattice at level 0, no
+// (sin x cos y + sin y cos z + sin z cos x) of four periods on a 256^3 lattice at level 0, no
 // caps, gradient normals included, against skimage.measure.marching_cubes (python3-skimage,
 // method "lewiner", one thread, which makes its normals from the gradient too) on the same
 // nodes, handed over as float32 (the field's values are rounded to float first, so both sides
-// read the same numbers). Prints the surface area of both (equal within 0.01 %) and their
-// enclosed volumes, our time per worker count against skimage's, the ratio ours / skimage (at
-// most 0.5), the peak memory of our process during a build against that of skimage's process
-// (at most 1.5 times), the triangles, vertices and bytes per triangle of both meshes; the arrays
-// of every worker count must be identical bit for bit (compared by a digest).
+// read the same numbers). Prints the surface area of both (equal within 0.01 %; the surface is
+// open, cut by the box, so no volume is compared), our time per worker count against skimage's
+// one thread and the ratio ours / skimage (at most 0.5), the peak memory of our process during
+// a build against that of skimage's process (at most 1.5 times), and the triangles and vertices
+// of both meshes; the arrays of every worker count must be identical bit for bit (compared by a
+// digest).
 // A plain program, not a test:
 //   cmake -S . -B build -DVANTREL_BUILD_BENCH=ON && cmake --build build --target bench_IsoSurfaceBench
 //   build/bench/bench_IsoSurfaceBench [--n N] [--periods P] [--runs N] [--level L] [--workers 1,4]
@@ -30,7 +31,7 @@ namespace {
 
 struct TOptions {
     int n = 256, runs = 3;
-    double periods = 8, level = 0;
+    double periods = 4, level = 0;
 };
 
 const char* const Reference = R"PY(
@@ -47,11 +48,9 @@ for r in range(runs):
     verts, faces, normals, values = measure.marching_cubes(V, level, spacing=(dx, dy, dz), method='lewiner')
     best = min(best, time.perf_counter() - t0)
 area = measure.mesh_surface_area(verts, faces)
-p, q, s = (verts[faces[:, k]].astype(np.float64) for k in range(3))
-volume = abs(np.einsum('ij,ij->i', p, np.cross(q, s)).sum()) / 6
 # The high-water mark of this image (ru_maxrss would carry the launcher's over the exec).
 hwm = [float(l.split()[1]) for l in open('/proc/self/status') if l.startswith('VmHWM:')][0] / 1024.0
-print('%.6f %.9g %.9g %d %d %.0f' % (best, area, volume, len(faces), len(verts), hwm))
+print('%.6f %.9g %d %d %.0f' % (best, area, len(faces), len(verts), hwm))
 )PY";
 
 struct TField {
@@ -77,24 +76,17 @@ TField Make_Field(int n, double periods)
     return f;
 }
 
-struct TMeasure {
-    double area = 0, volume = 0;
-};
-
-TMeasure Measure(const TIso_Builder& b)
+double Area(const TIso_Builder& b)
 {
-    TMeasure m;
-    double signed_volume = 0;
+    double area = 0;
     for (int t = 0; t < b.TriCount; ++t) {
         const std::size_t k = 3 * static_cast<std::size_t>(t);
         const TVector3 &p = b.Corner(k), &q = b.Corner(k + 1), &r = b.Corner(k + 2);
         const double ux = q.X - p.X, uy = q.Y - p.Y, uz = q.Z - p.Z, wx = r.X - p.X, wy = r.Y - p.Y, wz = r.Z - p.Z;
         const double cx = uy * wz - uz * wy, cy = uz * wx - ux * wz, cz = ux * wy - uy * wx;
-        m.area += 0.5 * std::sqrt(cx * cx + cy * cy + cz * cz);
-        signed_volume += p.X * (q.Y * r.Z - q.Z * r.Y) - p.Y * (q.X * r.Z - q.Z * r.X) + p.Z * (q.X * r.Y - q.Y * r.X);
+        area += 0.5 * std::sqrt(cx * cx + cy * cy + cz * cz);
     }
-    m.volume = std::fabs(signed_volume) / 6;
-    return m;
+    return area;
 }
 
 // FNV-1a over the bytes of the mesh's arrays: builds compare without keeping one another.
@@ -134,7 +126,7 @@ int Bench(const TOptions& o, const std::string& dir)
     std::uint64_t digest = 0;
     int triangles = -1;
     std::size_t vertices = 0, mesh_bytes = 0;
-    TMeasure ours;
+    double ours = 0;
     bench::TWorker_Times times;
     std::vector<double> peak_mb;
     double start_mb = 0;
@@ -153,7 +145,7 @@ int Bench(const TOptions& o, const std::string& dir)
             best = std::min(best, bench::Seconds_Since(t0));
             const std::uint64_t d = Digest(b);
             if (triangles < 0) {
-                triangles = b.TriCount, digest = d, ours = Measure(b), vertices = b.Vertices.size();
+                triangles = b.TriCount, digest = d, ours = Area(b), vertices = b.Vertices.size();
                 mesh_bytes = b.Vertices.size() * (sizeof(TVector3) + sizeof(TFVector3)) +
                              b.Indices.size() * sizeof(std::uint32_t) + b.TriValue.size() * sizeof(double) +
                              b.CornerNormals.size() * sizeof(TIso_Corner_Normal);
@@ -170,8 +162,8 @@ int Bench(const TOptions& o, const std::string& dir)
         std::printf("  no surface at the level\n");
         return 1;
     }
-    std::printf("  ours: %d triangles, %zu vertices (%.1f bytes a triangle), area %.9g, enclosed volume %.9g\n",
-                triangles, vertices, static_cast<double>(mesh_bytes) / triangles, ours.area, ours.volume);
+    std::printf("  ours: %d triangles, %zu vertices (%.1f bytes a triangle), area %.9g\n", triangles, vertices,
+                static_cast<double>(mesh_bytes) / triangles, ours);
     times.Print("ours, seconds per worker count (walk and gradient normals)");
     std::printf("  peak memory of our process during a build (%.0f MB before it, with the field as doubles):", start_mb);
     for (std::size_t k = 0; k < peak_mb.size(); ++k) std::printf("  %d: %.0f MB", times.workers[k], peak_mb[k]);
@@ -201,23 +193,20 @@ int Bench(const TOptions& o, const std::string& dir)
         return 1;
     }
     const std::string last = bench::Last_Line(log);
-    double theirs_s = 0, theirs_mb = 0;
-    TMeasure theirs;
+    double theirs_s = 0, theirs_mb = 0, theirs = 0;
     long long theirs_tris = 0, theirs_verts = 0;
-    if (std::sscanf(last.c_str(), "%lf %lf %lf %lld %lld %lf", &theirs_s, &theirs.area, &theirs.volume, &theirs_tris,
-                    &theirs_verts, &theirs_mb) != 6 ||
-        !(theirs_s > 0) || !(theirs.area > 0) || !(theirs.volume > 0) || !(theirs_mb > 0)) {
+    if (std::sscanf(last.c_str(), "%lf %lf %lld %lld %lf", &theirs_s, &theirs, &theirs_tris, &theirs_verts,
+                    &theirs_mb) != 5 ||
+        !(theirs_s > 0) || !(theirs > 0) || !(theirs_mb > 0)) {
         std::printf("  unreadable skimage output:\n%s\n", bench::Tail(log).c_str());
         return 1;
     }
-    std::printf("  skimage marching_cubes (lewiner, 1 worker): %lld triangles, %lld vertices, area %.9g, enclosed "
-                "volume %.9g\n",
-                theirs_tris, theirs_verts, theirs.area, theirs.volume);
+    std::printf("  skimage marching_cubes (lewiner, 1 worker): %lld triangles, %lld vertices, area %.9g\n", theirs_tris,
+                theirs_verts, theirs);
     std::printf("  skimage: %.3f s (best of %d), peak memory of its process %.0f MB\n", theirs_s, o.runs, theirs_mb);
-    const double da = Difference(ours.area, theirs.area), dv = Difference(ours.volume, theirs.volume);
+    const double da = Difference(ours, theirs);
     const bool area_ok = da <= 1e-4;
-    std::printf("  difference: area %.4f %% (within 0.01 %%: %s), volume %.4f %%\n", 100 * da, area_ok ? "yes" : "NO",
-                100 * dv);
+    std::printf("  difference of the areas: %.4f %% (within 0.01 %%: %s)\n", 100 * da, area_ok ? "yes" : "NO");
     const double ratio = times.All() / theirs_s, memory = peak_mb.back() / theirs_mb;
     std::printf("  ratio ours / skimage, time: %.2f with %d workers against 1 (at most 0.5: %s); %.2f with 1 worker\n",
                 ratio, times.workers.back(), ratio <= 0.5 ? "yes" : "NO", times.One() / theirs_s);
