@@ -224,7 +224,7 @@ class TSlab_Walk {
 public:
     TSlab_Walk(TIso_Builder& b, const TIso_Lattice& L, const TBlock& block, TSlab& slab, const TSlab* next,
                bool writing)
-        : B(b), L(L), K(block), S(slab), Next(next), Writing(writing), Level(b.IsoLevel)
+        : Iso(b), L(L), K(block), S(slab), Next(next), Writing(writing), Level(b.IsoLevel)
     {
         Tri = Writing ? S.Triangle_Base : 0;
         Extra = Writing ? S.Vertex_Base + S.Own_Edges() : 0;
@@ -278,7 +278,7 @@ private:
     void Contoured_Cap(const TVector3* P, const double* v, int n, const TFVector3& N);
     void Fan(const std::vector<TVector3>& pts, const TFVector3& N, double value);
 
-    TIso_Builder& B;
+    TIso_Builder& Iso;
     const TIso_Lattice& L;
     const TBlock& K;
     TSlab& S;
@@ -352,7 +352,7 @@ void TSlab_Walk::Take_Bits()
                 bits[(z - K.Z0) >> 6] |= static_cast<std::uint64_t>(row[z] >= Level) << ((z - K.Z0) & 63);
                 nulls = nulls || Null(row[z]);
             }
-            Nulls = Nulls || (nulls && B.IsoStyle == isContoured);
+            Nulls = Nulls || (nulls && Iso.IsoStyle == isContoured);
         }
 }
 
@@ -381,7 +381,7 @@ void TSlab_Walk::Write_Vertices()
                 TFVector3 g{0, 0, 0};
                 if (Iso_Gradient(L, p, g)) g = {-g.X, -g.Y, -g.Z};
                 else g = {0, 0, 0};
-                B.Vertices[at] = p, B.Normals[at] = g;
+                Iso.Vertices[at] = p, Iso.Normals[at] = g;
                 ++at;
             });
     };
@@ -415,7 +415,7 @@ void TSlab_Walk::Walk()
     // The walk never reads past the lattice, whatever bounds it is given.
     const TIso_Walk& W = K.W;
     const int x = S.X, n = K.Z1 - K.Z0;
-    const bool caps = B.CapStyle != csNone;
+    const bool caps = Iso.CapStyle != csNone;
     if (Writing) {
         Fill_Map(Maps[1], x, K.Y0, false), Fill_Map(Maps[3], x + 1, K.Y0, false), Fill_Map(Maps[5], x, K.Y0, true);
     }
@@ -505,11 +505,11 @@ void TSlab_Walk::Cell(int x, int y, int z)
     }
     // All corners on one side: every tetrahedron is case 0 or 15.
     const bool crossed = above != 0 && above != 8;
-    const bool cap = B.CapStyle != csNone && (x == W.XStart || x == W.XNodes - 2 || y == W.YStart ||
+    const bool cap = Iso.CapStyle != csNone && (x == W.XStart || x == W.XNodes - 2 || y == W.YStart ||
                                               y == W.YNodes - 2 || z == W.ZStart || z == W.ZNodes - 2);
     if (!crossed && !cap) return;
     // Corner positions only for what is not on the shared vertices: band pieces and caps.
-    nulls = nulls && B.IsoStyle == isContoured;
+    nulls = nulls && Iso.IsoStyle == isContoured;
     TVector3 P[8];
     if (cap || nulls)
         for (int c = 0; c < 8; ++c) P[c] = Node(x + Corner[c][0], y + Corner[c][1], z + Corner[c][2]);
@@ -528,7 +528,7 @@ void TSlab_Walk::Tetrahedron(int t, const TVector3 (&cube)[8], const double (&cv
     const TIso_Case& c = Cases[index];
     if (!c.EdgeMask) return;
     bool nulls = false;
-    if (B.IsoStyle == isContoured)
+    if (Iso.IsoStyle == isContoured)
         for (double value : v) nulls = nulls || Null(value);
     if (!nulls) {
         if (!Writing) Tri += static_cast<std::size_t>(c.Count);
@@ -554,18 +554,18 @@ void TSlab_Walk::Tetrahedron(int t, const TVector3 (&cube)[8], const double (&cv
 
 void TSlab_Walk::Surface_Triangle(std::uint32_t i0, std::uint32_t i1, std::uint32_t i2)
 {
-    const TFVector3 N = Facet(B.Vertices[i2], B.Vertices[i1], B.Vertices[i0]);
+    const TFVector3 N = Facet(Iso.Vertices[i2], Iso.Vertices[i1], Iso.Vertices[i0]);
     const bool axis = Axis_Normal(N);
     const std::size_t k = 3 * Tri;
     const std::uint32_t corner[3] = {i2, i1, i0};
     for (int i = 0; i < 3; ++i) {
-        B.Indices[k + static_cast<std::size_t>(i)] = corner[i];
+        Iso.Indices[k + static_cast<std::size_t>(i)] = corner[i];
         // The corner's normal as the facet gave it, turned to the gradient where there is one.
-        const TFVector3& g = B.Normals[corner[i]];
+        const TFVector3& g = Iso.Normals[corner[i]];
         const TFVector3 n = axis || Zero_Normal(g) ? N : Turned_To({-g.X, -g.Y, -g.Z}, N);
         if (!Same_Normal(n, g)) S.Corner_Normals.push_back({k + static_cast<std::size_t>(i), n});
     }
-    B.TriValue[Tri] = Level;
+    Iso.TriValue[Tri] = Level;
     ++Tri;
 }
 
@@ -583,27 +583,27 @@ void TSlab_Walk::Piece(const TVector3& p0, const TVector3& p1, const TVector3& p
         TFVector3 n = N;
         if (!axis && Iso_Gradient(L, *p[i], n)) n = Turned_To(n, N);
         else n = N;
-        B.Vertices[Extra] = *p[i], B.Normals[Extra] = n;
-        B.Indices[k + static_cast<std::size_t>(i)] = static_cast<std::uint32_t>(Extra);
+        Iso.Vertices[Extra] = *p[i], Iso.Normals[Extra] = n;
+        Iso.Indices[k + static_cast<std::size_t>(i)] = static_cast<std::uint32_t>(Extra);
         ++Extra;
     }
-    B.TriValue[Tri] = value;
+    Iso.TriValue[Tri] = value;
     ++Tri;
 }
 
-void TSlab_Walk::Split(TVector3 A, TVector3 B_, TVector3 C, double vA, double vB, double vC, const TFVector3& N)
+void TSlab_Walk::Split(TVector3 A, TVector3 B, TVector3 C, double vA, double vB, double vC, const TFVector3& N)
 {
     struct TStep {
         TVector3 A, B, C;
         double vA, vB, vC;
     };
     // Depth-first in the order the recursion takes them: (P1, P2, C) before (B, P2, C).
-    std::vector<TStep> stack{{A, B_, C, vA, vB, vC}};
+    std::vector<TStep> stack{{A, B, C, vA, vB, vC}};
     const auto store = [&](const TVector3& a, const TVector3& b, const TVector3& c, double value) {
         if (Opposite(Facet(a, b, c), N)) Piece(a, c, b, N, value);
         else Piece(a, b, c, N, value);
     };
-    const TColorTable* table = B.Table;
+    const TColorTable* table = Iso.Table;
     for (int steps = 0; !stack.empty() && steps < Split_Depth_Limit; ++steps) {
         TStep s = stack.back();
         stack.pop_back();
@@ -659,7 +659,7 @@ void TSlab_Walk::Caps(int x, int y, int z, const TVector3 (&P)[8], const double 
         for (const auto& h : halves) {
             const TVector3 hp[3] = {P[h[0]], P[h[1]], P[h[2]]};
             const double hv[3] = {v[h[0]], v[h[1]], v[h[2]]};
-            if (B.CapStyle == csContoured) Contoured_Cap(hp, hv, 3, N);
+            if (Iso.CapStyle == csContoured) Contoured_Cap(hp, hv, 3, N);
             else Solid_Cap(hp, hv, 3, N);
         }
     }
@@ -688,10 +688,10 @@ void TSlab_Walk::Solid_Cap(const TVector3* P, const double* v, int n, const TFVe
 
 void TSlab_Walk::Contoured_Cap(const TVector3* P, const double* v, int n, const TFVector3& N)
 {
-    const double interval = B.ContourInterval;
+    const double interval = Iso.ContourInterval;
     if (!std::isfinite(interval) || interval <= 0) return;
     std::vector<TVector3>& pts = Fan_Points;
-    for (double lo = Level; lo < B.GMax;) {
+    for (double lo = Level; lo < Iso.GMax;) {
         if (lo > 0 && interval > std::numeric_limits<double>::max() - lo) break;
         const double hi = lo + interval;
         if (!std::isfinite(hi) || lo >= hi) break;
@@ -711,7 +711,7 @@ void TSlab_Walk::Contoured_Cap(const TVector3* P, const double* v, int n, const 
                 if (v[j] < lo) cross(lo);
             }
         }
-        Fan(pts, N, B.SolidScheme ? Level : lo);
+        Fan(pts, N, Iso.SolidScheme ? Level : lo);
         lo = hi;
     }
 }

@@ -8,7 +8,9 @@
 // The surface is an indexed mesh: a crossing point on a cell edge is computed once, with its
 // gradient normal, and every triangle that meets the edge refers to it. Expanded corner by
 // corner it is the triangle list the walk makes one triangle at a time (vertices in the order
-// p2, p1, p0, the normal of each corner the gradient turned to the triangle's side).
+// p2, p1, p0, the normal of each corner the gradient turned to the triangle's side). A
+// triangle's colour is that of its value (ValueColor), taken when it is drawn; no colours are
+// stored.
 //
 // Caps walk each face as the two triangles the tetrahedra cut it into, so a cap and the surface
 // meet along the same edges even where the level line crosses the face's diagonal. Crossing
@@ -27,12 +29,12 @@
 #include "core/Vector3.h"
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <new>
 #include <utility>
-#include <cstddef>
-#include <cstdint>
 #include <vector>
 
 enum TIsoStyle { isSolid, isContoured };
@@ -165,7 +167,7 @@ public:
 // The crossing of level on the edge from (Pa, va) to (Pb, vb); the same point whichever end
 // comes first. Exactly equal values give the middle; the fraction is not clamped.
 TVector3 Iso_Crossing(const TVector3& Pa, double va, const TVector3& Pb, double vb, double level);
-// The model's gradient at p (drawing axes), normalised, in drawing axes; false where it cannot
+// The model's gradient at p, normalised, both in drawing axes; false where it cannot
 // be taken (a null node in the cell, a flat cell, a degenerate lattice).
 bool Iso_Gradient(const TIso_Lattice& L, const TVector3& p, TFVector3& g);
 // Nodes at or above level times the cell volume.
