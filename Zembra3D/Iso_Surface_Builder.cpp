@@ -243,7 +243,6 @@ private:
     {
         return {L.XMin + x * L.XSpacing, L.YMin + y * L.YSpacing, L.ZMin + z * L.ZSpacing};
     }
-    bool Crossed(double a, double b) const { return (a >= Level) != (b >= Level); }
     // f(kind, z, x1, y1, z1) for each crossed edge of node row (X, Y) in order, within the plane
     // (mid false) or to the next plane.
     template <typename F>
