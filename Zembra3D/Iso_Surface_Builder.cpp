@@ -188,7 +188,38 @@ const std::array<TCube_Cases, 256> Cube_Cases = Make_Cube_Cases();
 // lattice, X0 .. X1 and so on; its cells are x = X0 .. X1 - 1.
 struct TBlock {
     TIso_Walk W;
-    int X0, X1, Y0, Y1, Z0, Z1;
+    int X0 = 0, X1 = 0, Y0 = 0, Y1 = 0, Z0 = 0, Z1 = 0;
+    // Nodes at or above the level, a bit each, by node plane, row and z (64 to a word), and the
+    // planes that hold a null node.
+    int Words = 0;
+    std::vector<std::uint64_t> Bits;
+    std::vector<std::uint8_t> Null_Planes;
+
+    std::size_t Row_Words() const { return static_cast<std::size_t>(Words); }
+    const std::uint64_t* Row(int X, int Y) const
+    {
+        return &Bits[(static_cast<std::size_t>(X - X0) * static_cast<std::size_t>(Y1 - Y0 + 1) +
+                      static_cast<std::size_t>(Y - Y0)) *
+                     Row_Words()];
+    }
+    // The bits and null flag of node plane X.
+    void Take_Plane(const TIso_Lattice& L, double level, int X)
+    {
+        const std::size_t rows = static_cast<std::size_t>(Y1 - Y0 + 1);
+        std::uint64_t* bits = &Bits[static_cast<std::size_t>(X - X0) * rows * Row_Words()];
+        bool nulls = false;
+        for (int y = Y0; y <= Y1; ++y, bits += Words) {
+            const double* row = &L.Values[(static_cast<std::size_t>(X) * L.YNodes + y) * L.ZNodes];
+            for (int w = 0; w < Words; ++w) {
+                const int z0 = Z0 + 64 * w, z1 = std::min(Z1 + 1, z0 + 64);
+                std::uint64_t word = 0;
+                for (int z = z0; z < z1; ++z) word |= static_cast<std::uint64_t>(row[z] >= level) << (z - z0);
+                bits[w] = word;
+            }
+            for (int z = Z0; z <= Z1; ++z) nulls = nulls || Null(row[z]);
+        }
+        Null_Planes[static_cast<std::size_t>(X - X0)] = nulls;
+    }
 };
 
 // One x plane of cells of a block. Its vertices come in this order: the edges within node plane
@@ -228,7 +259,9 @@ public:
     {
         Tri = Writing ? S.Triangle_Base : 0;
         Extra = Writing ? S.Vertex_Base + S.Own_Edges() : 0;
-        Take_Bits();
+        Words = block.Words;
+        Nulls = Iso.IsoStyle == isContoured &&
+                (block.Null_Planes[static_cast<std::size_t>(S.X - K.X0)] || block.Null_Planes[static_cast<std::size_t>(S.X + 1 - K.X0)]);
     }
 
     // Counts the crossed edges of the slab's own node rows.
@@ -255,12 +288,7 @@ private:
     }
     // The vertex numbers of node row (X, Y)'s crossed edges, by (z - Z0) * kinds + kind.
     void Fill_Map(std::vector<std::uint32_t>& map, int X, int Y, bool mid) const;
-    // Nodes at or above the level, a bit each, in the rows of node planes X and X + 1.
-    void Take_Bits();
-    const std::uint64_t* Row_Bits(int X, int Y) const
-    {
-        return &Bits[static_cast<std::size_t>(((X - S.X) * (K.Y1 - K.Y0 + 1) + Y - K.Y0) * Words)];
-    }
+    const std::uint64_t* Row_Bits(int X, int Y) const { return K.Row(X, Y); }
     std::uint32_t Row_Base(int X, int Y, bool mid) const;
     void Cell(int x, int y, int z);
     // Tetrahedron t of the cell at z, from the cube's corners (positions set only where a null
@@ -288,7 +316,6 @@ private:
     // Rows y and y + 1 of the cell row being walked (TEdge_Ref::Map).
     std::vector<std::uint32_t> Maps[6];
     std::vector<TVector3> Fan_Points;
-    std::vector<std::uint64_t> Bits;
     int Words = 0;
     // A null node in the two planes that splits triangles into bands.
     bool Nulls = false;
@@ -335,24 +362,6 @@ void TSlab_Walk::Row_Edges(int X, int Y, bool mid, F&& f) const
                 if (m[k] >> i & 1) f(k, z, X + step[k][0], Y + step[k][1], z + step[k][2]);
         }
     }
-}
-
-void TSlab_Walk::Take_Bits()
-{
-    const int rows = K.Y1 - K.Y0 + 1;
-    Words = (K.Z1 - K.Z0 + 1 + 63) / 64;
-    Bits.assign(static_cast<std::size_t>(2 * rows * Words), 0);
-    for (int p = 0; p < 2; ++p)
-        for (int y = K.Y0; y <= K.Y1; ++y) {
-            const double* row = &L.Values[(static_cast<std::size_t>(S.X + p) * L.YNodes + y) * L.ZNodes];
-            std::uint64_t* bits = &Bits[static_cast<std::size_t>((p * rows + y - K.Y0) * Words)];
-            bool nulls = false;
-            for (int z = K.Z0; z <= K.Z1; ++z) {
-                bits[(z - K.Z0) >> 6] |= static_cast<std::uint64_t>(row[z] >= Level) << ((z - K.Z0) & 63);
-                nulls = nulls || Null(row[z]);
-            }
-            Nulls = Nulls || (nulls && Iso.IsoStyle == isContoured);
-        }
 }
 
 void TSlab_Walk::Count_Edges()
@@ -810,21 +819,22 @@ bool TIso_Builder::Build(const TIso_Lattice& L, const TIso_Walk& full, const TCu
     std::vector<TSlab> slabs;
     long long cells = 0;
     for (const TIso_Walk& w : walks) {
-        const TBlock b{w,
-                       std::max(w.XStart, 0),
-                       std::min(w.XNodes, L.XNodes) - 1,
-                       std::max(w.YStart, 0),
-                       std::min(w.YNodes, L.YNodes) - 1,
-                       std::max(w.ZStart, 0),
-                       std::min(w.ZNodes, L.ZNodes) - 1};
+        TBlock b;
+        b.W = w;
+        b.X0 = std::max(w.XStart, 0), b.X1 = std::min(w.XNodes, L.XNodes) - 1;
+        b.Y0 = std::max(w.YStart, 0), b.Y1 = std::min(w.YNodes, L.YNodes) - 1;
+        b.Z0 = std::max(w.ZStart, 0), b.Z1 = std::min(w.ZNodes, L.ZNodes) - 1;
         if (b.X1 <= b.X0 || b.Y1 <= b.Y0 || b.Z1 <= b.Z0) continue;
+        b.Words = (b.Z1 - b.Z0 + 64) / 64;
+        b.Bits.resize(static_cast<std::size_t>(b.X1 - b.X0 + 1) * static_cast<std::size_t>(b.Y1 - b.Y0 + 1) * b.Row_Words());
+        b.Null_Planes.resize(static_cast<std::size_t>(b.X1 - b.X0 + 1));
         cells += static_cast<long long>(b.X1 - b.X0) * (b.Y1 - b.Y0) * (b.Z1 - b.Z0);
         for (int x = b.X0; x < b.X1; ++x) {
             TSlab s;
             s.Block = static_cast<int>(blocks.size()), s.X = x, s.Last = x == b.X1 - 1;
             slabs.push_back(std::move(s));
         }
-        blocks.push_back(b);
+        blocks.push_back(std::move(b));
     }
     if (slabs.empty()) return false;
 
@@ -840,6 +850,18 @@ bool TIso_Builder::Build(const TIso_Lattice& L, const TIso_Walk& full, const TCu
         else
             for (int k = 0; k < count; ++k) one(k);
     };
+
+    // The node planes as bits, each once: every pass reads them.
+    std::vector<std::pair<int, int>> planes;
+    for (std::size_t k = 0; k < blocks.size(); ++k)
+        for (int X = blocks[k].X0; X <= blocks[k].X1; ++X) planes.push_back({static_cast<int>(k), X});
+    const auto take = [&](int k) {
+        const auto [block, X] = planes[static_cast<std::size_t>(k)];
+        blocks[static_cast<std::size_t>(block)].Take_Plane(L, IsoLevel, X);
+    };
+    if (parallel) pool->For(0, static_cast<int>(planes.size()) - 1, take);
+    else
+        for (int k = 0; k < static_cast<int>(planes.size()); ++k) take(k);
 
     // Counting: each slab's edges, triangles and own piece vertices.
     each([&](TSlab& s, const TSlab* next, const TBlock& b) {
