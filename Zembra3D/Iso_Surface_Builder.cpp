@@ -73,8 +73,8 @@ TFVector3 Normalised(float x, float y, float z)
     return {x / len, y / len, z / len};
 }
 
-// (a - b) x (b - c), normalised, in single precision.
-TFVector3 Facet(const TVector3& a, const TVector3& b, const TVector3& c)
+// (a - b) x (b - c) in single precision.
+TFVector3 Facet_Cross(const TVector3& a, const TVector3& b, const TVector3& c)
 {
     const float ux = static_cast<float>(a.X) - static_cast<float>(b.X),
                 uy = static_cast<float>(a.Y) - static_cast<float>(b.Y),
@@ -82,7 +82,14 @@ TFVector3 Facet(const TVector3& a, const TVector3& b, const TVector3& c)
     const float wx = static_cast<float>(b.X) - static_cast<float>(c.X),
                 wy = static_cast<float>(b.Y) - static_cast<float>(c.Y),
                 wz = static_cast<float>(b.Z) - static_cast<float>(c.Z);
-    return Normalised(uy * wz - uz * wy, uz * wx - ux * wz, ux * wy - uy * wx);
+    return {uy * wz - uz * wy, uz * wx - ux * wz, ux * wy - uy * wx};
+}
+
+// The same, normalised.
+TFVector3 Facet(const TVector3& a, const TVector3& b, const TVector3& c)
+{
+    const TFVector3 r = Facet_Cross(a, b, c);
+    return Normalised(r.X, r.Y, r.Z);
 }
 
 bool Opposite(const TFVector3& m, const TFVector3& n)
@@ -562,19 +569,42 @@ void TSlab_Walk::Tetrahedron(int t, const TVector3 (&cube)[8], const double (&cv
 
 void TSlab_Walk::Surface_Triangle(std::uint32_t i0, std::uint32_t i1, std::uint32_t i2)
 {
-    const TFVector3 N = Facet(Iso.Vertices[i2], Iso.Vertices[i1], Iso.Vertices[i0]);
-    const bool axis = Axis_Normal(N);
     const std::size_t k = 3 * Tri;
     const std::uint32_t corner[3] = {i2, i1, i0};
+    for (int i = 0; i < 3; ++i) Iso.Indices[k + static_cast<std::size_t>(i)] = corner[i];
+    Iso.TriValue[Tri] = Level;
+    ++Tri;
+    // Each corner's normal is the facet's turned to the gradient (the facet's own when it lies
+    // on an axis or there is no gradient); only the side matters, so the facet is normalised
+    // only where its cross product leaves that, or the axis test, in doubt.
+    const TVector3 &a = Iso.Vertices[i2], &b = Iso.Vertices[i1], &c = Iso.Vertices[i0];
+    const TFVector3 r = Facet_Cross(a, b, c);
+    const float size = std::fabs(r.X) + std::fabs(r.Y) + std::fabs(r.Z);
+    bool clear = size > 0 && std::isfinite(size) &&
+                 (std::fabs(r.X) > 1e-6f * size) + (std::fabs(r.Y) > 1e-6f * size) + (std::fabs(r.Z) > 1e-6f * size) >= 2;
+    bool turn[3] = {false, false, false};
+    for (int i = 0; clear && i < 3; ++i) {
+        const TFVector3& g = Iso.Normals[corner[i]];
+        // The stored normal is the gradient reversed.
+        const float d = -(g.X * r.X + g.Y * r.Y + g.Z * r.Z);
+        clear = !Zero_Normal(g) && std::fabs(d) > 1e-5f * size;
+        turn[i] = d > 0;
+    }
+    if (clear) {
+        for (int i = 0; i < 3; ++i)
+            if (turn[i]) {
+                const TFVector3& g = Iso.Normals[corner[i]];
+                S.Corner_Normals.push_back({k + static_cast<std::size_t>(i), {-g.X, -g.Y, -g.Z}});
+            }
+        return;
+    }
+    const TFVector3 N = Normalised(r.X, r.Y, r.Z);
+    const bool axis = Axis_Normal(N);
     for (int i = 0; i < 3; ++i) {
-        Iso.Indices[k + static_cast<std::size_t>(i)] = corner[i];
-        // The corner's normal as the facet gave it, turned to the gradient where there is one.
         const TFVector3& g = Iso.Normals[corner[i]];
         const TFVector3 n = axis || Zero_Normal(g) ? N : Turned_To({-g.X, -g.Y, -g.Z}, N);
         if (!Same_Normal(n, g)) S.Corner_Normals.push_back({k + static_cast<std::size_t>(i), n});
     }
-    Iso.TriValue[Tri] = Level;
-    ++Tri;
 }
 
 void TSlab_Walk::Piece(const TVector3& p0, const TVector3& p1, const TVector3& p2, const TFVector3& N,
