@@ -2,8 +2,8 @@
 """Reads the example's outputs with readers of their own and checks what a geologist reads off
 them. Arguments: the example folder.
 
-- Demo.Vn2D (the tagged binary stream of 2D documents) holds text items whose strings are index
-  levels of the map (multiples of the playlist's MAJOR_INTERVAL within the grid's range), and in
+- Demo.Vn2D (the tagged binary stream of 2D documents) posts one symbol item per point of the
+  datasheet, and holds text items whose strings are index levels of the map (multiples of the playlist's MAJOR_INTERVAL within the grid's range), and in
   Demo.png the box of each such item, mapped through the grid's extent onto the coloured area,
   holds dark text pixels on the band colours.
 - Demo-Lith.VnMod (XML; layers of little-endian single floats) has no voxel above the ground
@@ -129,6 +129,10 @@ def check_map():
     major = float(playlist_value(os.path.join(folder, 'M1-842.VnPlaylist'), 'MODPLOT', 'MAJOR_INTERVAL'))
     index = {int(round(k * major)) for k in range(int(zmin // major), int(zmax // major) + 2)
              if zmin <= k * major <= zmax}
+    sheet = open(os.path.join(folder, 'Surface_XYZ.VnDat'), encoding='utf-8').read()
+    points = len(sheet.split('<ROWDATA>')[1].split('</ROWDATA>')[0].strip().splitlines())
+    symbols = len(re.findall(rb'\x01\x06\x09TZbSymbol', data))
+    check(symbols == points, 'Demo.Vn2D posts %d symbols for the %d data points' % (symbols, points))
     texts = text_items(data)
     labels = [t for t in texts if re.fullmatch(r'-?[0-9][0-9,]*', t.get(TAG['zbTitle'], ''))]
     values = [int(t[TAG['zbTitle']].replace(',', '')) for t in labels]
