@@ -314,6 +314,9 @@ public:
     double horz_offset = 0;
     double vert_offset = 0;
     Rectangle_Type CurrView{};
+    // The image the canvas paints on, untransformed and unclipped, when colour fills may write
+    // their bands into its pixels themselves (the raster export sets it); null otherwise.
+    QImage* Direct_Image = nullptr;
 
 protected:
     double fX_Scale = 100.0;
