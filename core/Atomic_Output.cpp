@@ -95,7 +95,7 @@ public:
     {
         for (int tries = 0; tries < 100; ++tries) {
             name_ = Atomic_Temp_Name(target);
-            fd_ = ::open(name_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            fd_ = ::open(name_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
             if (fd_ >= 0) {
                 // Held until the file is closed or this process ends: a live write's file is
                 // never taken for a leftover, even from another process namespace.
