@@ -1,14 +1,16 @@
 // A contour map of a grid side by side with GDAL, and the whole gridding command on a million
 // points:
-//  - the map stage of command 842 on a smooth 1000 x 1000 grid (--nodes): the grid rendered as
+//  - the map stage of command 842 on a 1000 x 1000 grid (--nodes): the grid rendered as
 //    a map with contour lines and colour bands (the lattice road of unfaulted maps), the
 //    diagram saved as a .Vn2D and drawn into a PNG as the command's export draws it; against
 //    gdal_contour (lines), gdal_contour -p (bands) and gdaldem color-relief (a PNG of the same
 //    grid), each timed as a whole program on a GeoTIFF of the grid with the same interval;
 //  - the whole command 842 run from a playlist by the program itself (build/shell/Vantrel20
-//    /Playlist, offscreen) on 1,000,000 scattered points (--points) gridded by inverse distance
-//    onto 1000 x 1000 nodes, with contour lines, colour bands, the .Vn2D and the PNG; against
-//    the same playlist without the map (load the datasheet and grid it: "gridding alone").
+//    /Playlist, offscreen) on 1,000,000 scattered points (--points; the surface plus up to 8
+//    either way of noise, as field data hold) gridded by inverse distance onto 1000 x 1000
+//    nodes, with contour lines, colour bands, the .Vn2D and the PNG; against the same playlist
+//    without the map (load the datasheet and grid it: "gridding alone"). The whole run comes
+//    first, and the map stage then draws the grid it made (without it, the surface with noise).
 // The map stage prints its time for 1, 2, 4, 8 and all workers (and its steps with all
 // workers), its peak memory and the ratio to the GDAL pipeline; the whole run prints the
 // program's wall time and peak resident memory (its own high-water mark, from wait4) with all
@@ -20,6 +22,7 @@
 //       [--no-gdal] [--no-whole-run] [--keep]
 
 #include "bench/Bench_Support.h"
+#include "bench/Grid_Map_Bench_Support.h"
 #include "gridding/VN_Grid.h"
 #include "modelling/ModPlot.h"
 #include "modelling/Render_Grid.h"
@@ -60,41 +63,18 @@ namespace {
 using bench::Clock;
 using bench::Run;
 using bench::Seconds_Since;
+using bench::TProject_Env;
+using bench::TQuiet_Logger;
+using bench::Write_GeoTIFF;
 
 struct TOptions {
     int nodes = 1000, points = 1000000, runs = 1;
     bool gdal = true, whole = true, keep = false;
 };
 
-class TQuiet_Logger : public TConsoleLogger {
-public:
-    using ILogger::Add;
-    void Add(const std::string&) override {}
-    void Percent(double, double) override {}
-};
-
-struct TProject_Env {
-    TDNA dna;
-    TProjectData project;
-    explicit TProject_Env(const std::string& root)
-    {
-        dna.Set_Tables_Folder(std::string(VN_TABLES_DIR) + "/");
-        dna.Set_Config_Folder(root + "config");
-        dna.Set_User_Root_Folder(root + "data");
-        DNA = &dna;
-        dna.Set_Global_INI();
-        const std::string folder = root + "data/Bench/";
-        std::filesystem::create_directories(folder + "System");
-        std::ofstream(folder + "System/Project.ini") << "";
-        Project = &project;
-        project.Open_Settings(folder);
-    }
-    ~TProject_Env()
-    {
-        Project = nullptr;
-        DNA = nullptr;
-    }
-};
+// What the points measure besides the surface, as field data do: up to this much either way,
+// so that the gridded map holds small closed contours besides the long ones.
+constexpr double Noise = 8;
 
 // A smooth surface with hills, a slope and ripples, over 0..1 in x and y.
 double Surface(double u, double v)
@@ -102,28 +82,6 @@ double Surface(double u, double v)
     const double x = u * 10000, y = v * 10000;
     return 1600 + 50 * std::sin(x / 1500) * std::cos(y / 2000) + 0.000002 * x * y + 3 * std::sin((x + y) / 370) +
            20 * std::exp(-((x - 6000) * (x - 6000) + (y - 3000) * (y - 3000)) / 4e6);
-}
-
-bool Write_GeoTIFF(const TVN_Grid& g, const std::string& file)
-{
-    GDALDriverH drv = GDALGetDriverByName("GTiff");
-    if (!drv) return false;
-    GDALDatasetH ds = GDALCreate(drv, file.c_str(), g.X_Nodes, g.Y_Nodes, 1, GDT_Float64, nullptr);
-    if (!ds) return false;
-    // Pixel centres on the grid nodes, north up: row 0 is the top row.
-    double gt[6] = {g.X_Min - g.X_Spacing / 2, g.X_Spacing, 0, g.Y_Min + (g.Y_Nodes - 0.5) * g.Y_Spacing, 0,
-                    -g.Y_Spacing};
-    GDALSetGeoTransform(ds, gt);
-    std::vector<double> row(static_cast<std::size_t>(g.X_Nodes));
-    GDALRasterBandH band = GDALGetRasterBand(ds, 1);
-    bool ok = true;
-    for (int r = 0; r < g.Y_Nodes && ok; ++r) {
-        const int y = g.Y_Nodes - 1 - r;
-        for (int x = 0; x < g.X_Nodes; ++x) row[x] = g.Node(x, y);
-        ok = GDALRasterIO(band, GF_Write, 0, r, g.X_Nodes, 1, row.data(), g.X_Nodes, 1, GDT_Float64, 0, 0) == CE_None;
-    }
-    GDALClose(ds);
-    return ok;
 }
 
 // The steps of one map stage, seconds.
@@ -252,16 +210,26 @@ TGdal_Times Gdal_Pipeline(const TVN_Grid& grid, double interval, const std::stri
     return t;
 }
 
-int Bench_Map_Stage(const TOptions& opt, const std::string& dir, bool gdal)
+// The map stage on the grid the whole run made (Grid_File), or without one on the surface
+// with the points' noise at every node.
+int Bench_Map_Stage(const TOptions& opt, const std::string& dir, bool gdal, const std::string& Grid_File)
 {
     TVN_Grid grid;
-    grid.Set_Dimensions_And_Allocate_Grid_Memory(0, 10000, opt.nodes, 0, 10000, opt.nodes);
-    for (int x = 0; x < opt.nodes; ++x)
-        for (int y = 0; y < opt.nodes; ++y)
-            grid.Save_Node(x, y, Surface(static_cast<double>(x) / (opt.nodes - 1), static_cast<double>(y) / (opt.nodes - 1)));
+    std::string source = "the grid of the whole run";
+    if (Grid_File.empty() || !grid.Load(Grid_File, "", false)) {
+        source = "the surface with noise at every node";
+        grid.Set_Dimensions_And_Allocate_Grid_Memory(0, 10000, opt.nodes, 0, 10000, opt.nodes);
+        std::mt19937_64 gen(7);
+        std::uniform_real_distribution<double> noise(-Noise, Noise);
+        for (int x = 0; x < opt.nodes; ++x)
+            for (int y = 0; y < opt.nodes; ++y)
+                grid.Save_Node(x, y, Surface(static_cast<double>(x) / (opt.nodes - 1),
+                                             static_cast<double>(y) / (opt.nodes - 1)) + noise(gen));
+    }
     const double interval = (grid.Z_Max - grid.Z_Min) / 13;
-    std::printf("Map stage of command 842: %d x %d nodes, lines and bands at an interval of %.6g, best of %d runs\n",
-                opt.nodes, opt.nodes, interval, opt.runs);
+    std::printf("Map stage of command 842: %d x %d nodes (%s), lines and bands at an interval of %.6g, best of %d "
+                "runs\n",
+                grid.X_Nodes, grid.Y_Nodes, source.c_str(), interval, opt.runs);
     TStage_Steps steps;
     bool ok = true;
     const bench::TPeak_Memory memory;
@@ -284,7 +252,7 @@ int Bench_Map_Stage(const TOptions& opt, const std::string& dir, bool gdal)
     const TGdal_Times g = Gdal_Pipeline(grid, interval, dir, opt.runs);
     if (g.lines < 0 || g.bands < 0 || g.relief < 0) return 1;
     std::printf("  gdal_contour %.3f s, gdal_contour -p %.3f s, gdaldem color-relief %.3f s (%d x %d pixels): %.3f s\n",
-                g.lines, g.bands, g.relief, opt.nodes, opt.nodes, g.Total());
+                g.lines, g.bands, g.relief, grid.X_Nodes, grid.Y_Nodes, g.Total());
     std::printf("  ratio ours / GDAL pipeline (all workers): %.3f\n", t.All() / g.Total());
     return 0;
 }
@@ -366,13 +334,13 @@ bool Make_Project(const std::string& folder, int n, int nodes)
         std::ofstream out(folder + "Million_XYZ.VnDat", std::ios::binary);
         out << head << "<ROWDATA>";
         std::mt19937_64 gen(7);
-        std::uniform_real_distribution<double> u(0, 1);
+        std::uniform_real_distribution<double> u(0, 1), noise(-Noise, Noise);
         char line[128];
         for (int i = 0; i < n; ++i) {
             // The corners first, so that the points span the whole square.
             const double x = i < 4 ? (i & 1) : u(gen), y = i < 4 ? (i >> 1) : u(gen);
             std::snprintf(line, sizeof line, "1\t\"%.3f\"\t\"%.3f\"\t\"%.3f\"\n", 500000 + 10000 * x,
-                          4400000 + 10000 * y, Surface(x, y));
+                          4400000 + 10000 * y, Surface(x, y) + noise(gen));
             out << line;
         }
         out << "</ROWDATA>\n</VNDAT>\n";
@@ -453,12 +421,18 @@ int main(int argc, char** argv)
     if (!::mkdtemp(tmpl.data())) return 2;
     const std::string dir = tmpl + "/";
     int rc = 0;
+    bench::Load_Line();
+    // The whole run first: the map stage then draws the grid it made.
+    std::string grid_file;
+    if (opt.whole) {
+        rc |= Bench_Whole_Run(opt, dir);
+        if (rc == 0) grid_file = dir + "Million/Big.VnGrd";
+    }
     {
         TProject_Env env(dir);
         TQuiet_Logger quiet;
         Set_Current_Logger(&quiet);
         GDALAllRegister();
-        bench::Load_Line();
         bool gdal = opt.gdal;
         if (gdal) {
             TProcess_Options probe;
@@ -470,10 +444,9 @@ int main(int argc, char** argv)
                 gdal = false;
             }
         }
-        rc |= Bench_Map_Stage(opt, dir, gdal);
+        rc |= Bench_Map_Stage(opt, dir, gdal, grid_file);
         Set_Current_Logger(nullptr);
     }
-    if (opt.whole) rc |= Bench_Whole_Run(opt, dir);
     bench::Load_Line();
     if (opt.keep)
         std::printf("Files kept in %s\n", dir.c_str());

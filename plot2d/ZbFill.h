@@ -77,7 +77,7 @@ public:
     // tests make it small.
     static inline std::size_t Chunk_Pairs = std::size_t{1} << 21;
     // At most how many pixel columns one tile of the direct rasteriser spans; tests make it small.
-    static inline int Raster_Tile_Columns = 64;
+    static inline int Raster_Tile_Columns = 160;
     // Every triangle in order, in runs, until each returns false.
     void For_Each_Triangles(const std::function<bool(const triangle_item_type* T, std::size_t n)>& each) const;
     // Appends one triangle; answers its index.
