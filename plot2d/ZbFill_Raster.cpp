@@ -65,7 +65,12 @@ bool TZbColorFill::Raster_Bands(TVNSurface& Surface, const TColorfill_Array& Cla
     QImage* image = Surface.Direct_Image;
     if (!image || image->isNull())
         return false;
-    if (image->format() != QImage::Format_ARGB32_Premultiplied && image->format() != QImage::Format_RGB32)
+    const bool opaque = fOpacity >= 100;
+    // Opaque pixels are the same bits in any of the three 32-bit formats; blending is done in
+    // premultiplied colours only.
+    const QImage::Format format = image->format();
+    if (format != QImage::Format_ARGB32_Premultiplied && format != QImage::Format_RGB32 &&
+        !(opaque && format == QImage::Format_ARGB32))
         return false;
     const int W = image->width(), H = image->height();
     const int runs = Triangle_Runs();
@@ -75,7 +80,6 @@ bool TZbColorFill::Raster_Bands(TVNSurface& Surface, const TColorfill_Array& Cla
     // drawing into another copy.
     uchar* const bits = const_cast<uchar*>(image->constBits());
     const qsizetype stride = image->bytesPerLine();
-    const bool opaque = fOpacity >= 100;
     const std::uint32_t alpha = static_cast<std::uint32_t>(std::clamp(std::lround(fOpacity * 255.0 / 100), 0L, 255L));
     const bool skip_transparent = fOpacity != 100 && Transparent != -1;
 
