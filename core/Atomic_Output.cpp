@@ -385,6 +385,13 @@ std::int64_t TAtomic_File_Stream::Write(const void* buffer, std::int64_t count)
         left -= n;
     }
     size_ = std::max(size_, pos_);
+    // The disk starts on what is written while more comes, so that the flush at Commit waits
+    // for the last part only.
+    constexpr std::int64_t Kick = std::int64_t{64} << 20;
+    if (pos_ - kicked_ >= Kick) {
+        ::sync_file_range(temp_->file.fd(), kicked_, pos_ - kicked_, SYNC_FILE_RANGE_WRITE);
+        kicked_ = pos_;
+    }
     return count;
 }
 

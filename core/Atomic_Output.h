@@ -50,7 +50,7 @@ private:
     struct TTemp;
     std::string file_, label_;
     std::unique_ptr<TTemp> temp_;
-    std::int64_t size_ = 0, pos_ = 0;
+    std::int64_t size_ = 0, pos_ = 0, kicked_ = 0;
 };
 
 // Makes every TMemoryStream::SaveToFile of the lower library go through Atomic_Write_Stream.
