@@ -77,7 +77,8 @@ bool TModeler_IDW_Advanced_Fast::Process_Model()
 void TModeler_IDW_Advanced_Fast::Interpolate_Voxel(const xyz_type& N, int X, int Y, int Z)
 {
     if (!Q3D) return;
-    TXYZNodeArray pts;
+    // Per thread, so a voxel allocates nothing once the list has grown.
+    thread_local TXYZNodeArray pts;
     const int n = Q3D->FindPoints(ModOps.IDW_Max_Points, ModOps.IDW_Max_Points_BH, N, pts);
     if (n <= 0) return;
     if (pts[0].Distance <= Zero_Tolerance) {
@@ -136,7 +137,7 @@ void TModeler_IDW_Sector_Based::Interpolate_Voxel(const xyz_type& N, int X, int 
             w.Closest_Distance = R;
             w.Point_Index = -1;
         }
-    TXYZNodeArray pts;
+    thread_local TXYZNodeArray pts;
     const int n = Q3D->RadiusFind(N, R, pts);
     if (n <= 0) return;
     if (pts[0].Distance <= Zero_Tolerance) {

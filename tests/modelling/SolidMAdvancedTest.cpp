@@ -183,6 +183,25 @@ TEST_F(AdvancedEstimators, SameSolidOnEveryPool)
     Expect_Same_On_Every_Pool("probability", Estimator_Of<THighest_Probability>(), none);
 }
 
+// Boreholes halfway between voxel centres: most voxels have equal distances at the edge of
+// their neighbourhood, and each thread starts from the last voxel it estimated.
+TEST_F(AdvancedEstimators, BoreholeTiesGiveTheSameSolidOnEveryPool)
+{
+    std::vector<xyzg_type> holes;
+    for (double x : {0.5, 2.5, 4.5})
+        for (double y : {0.5, 2.5})
+            for (int z = 0; z < 4; ++z) holes.push_back({x, y, static_cast<double>(z), static_cast<double>(holes.size())});
+    const auto none = [](TModeler_Core&) {};
+    Set_Control_Points(holes);
+    Advanced_Options(2, 2);
+    for (const auto& [points, per] : {std::pair{3, 1}, {7, 2}, {12, 50}}) {
+        ModOps.IDW_Max_Points = points;
+        ModOps.IDW_Max_Points_BH = per;
+        Expect_Same_On_Every_Pool("fast", Estimator_Of<TModeler_IDW_Advanced_Fast>(), none);
+    }
+    Expect_Same_On_Every_Pool("closest", Estimator_Of<TModeler_Closest_Point>(), none);
+}
+
 namespace {
 
 // Kriging reads the VARIO and KRIG options of a project.
