@@ -237,14 +237,15 @@ private:
         double d;
         int col, s, i;  // column, sample, the column's nearest depth
     };
-    // One thread's search: the bounded max-heap and the last query's neighbourhood.
+    // One thread's search: the candidates within the cut and the last query's neighbourhood.
     struct TSearch {
         std::uint64_t serial = 0;
         int n = 0, per = 0;
+        double cut = 0, cut2 = 0;
         std::vector<THit> heap, last;
     };
 
-    static constexpr int Leaf_Columns = 8;
+    static constexpr int Leaf_Columns = 12;
 
     void Gather(const TQ3DNode& node, std::vector<std::uint8_t>& path);
     int Build(int begin, int end);
@@ -273,7 +274,10 @@ private:
     {
         return a.d < b.d || (a.d == b.d && Before(a, b, p));
     }
-    void Search(int node, const xyz_type& p, int N, int w, double bound, TSearch& st) const;
+    void Search(int node, double box2, const xyz_type& p, int N, int w, TSearch& st) const;
+    // Keeps the N first candidates in order and cuts at the N-th distance.
+    void Shrink(int N, const xyz_type& p, TSearch& st) const;
+    static void Set_Cut(TSearch& st, double cut);
     TXYZNode Node_Of(const THit& h) const
     {
         const TColumn& c = cols_[static_cast<std::size_t>(h.col)];
@@ -392,31 +396,25 @@ bool TQ3D_Index::Column_Before(const TColumn& a, const TColumn& b, const xyz_typ
     return pa[level] < pb[level];
 }
 
-void TQ3D_Index::Search(int node, const xyz_type& p, int N, int w, double bound, TSearch& st) const
+void TQ3D_Index::Search(int node, double box2, const xyz_type& p, int N, int w, TSearch& st) const
 {
+    if (box2 > st.cut2) return;
     const TNode& n = nodes_[static_cast<std::size_t>(node)];
-    const auto limit = [&] {
-        const double r = static_cast<int>(st.heap.size()) == N ? st.heap.front().d : bound;
-        return r * r * (1 + 1e-12);
-    };
-    if (Box_Distance2(n, p) > limit()) return;
     if (n.right < 0) {
-        const auto less = [&](const THit& a, const THit& b) { return Less(a, b, p); };
         for (int k = n.begin; k < n.end; ++k) {
             const TColumn& c = cols_[static_cast<std::size_t>(k)];
+            const double dx = p.X - c.x, dy = p.Y - c.y;
+            if (dx * dx + dy * dy > st.cut2) continue;
             const int i = Nearest_Depth(c, p.Z);
+            // Samples away from the nearest depth only get farther, and come later in order.
             const auto offer = [&](int s) {
-                const THit h{Sample_Distance(p, c, s), k, s, i};
-                if (h.d > bound) return false;
-                if (static_cast<int>(st.heap.size()) < N) {
-                    st.heap.push_back(h);
-                    std::push_heap(st.heap.begin(), st.heap.end(), less);
-                    return true;
-                }
-                if (!Less(h, st.heap.front(), p)) return false;
-                std::pop_heap(st.heap.begin(), st.heap.end(), less);
-                st.heap.back() = h;
-                std::push_heap(st.heap.begin(), st.heap.end(), less);
+                const double dz = p.Z - samples_[static_cast<std::size_t>(c.first + s)].z;
+                const double s2 = dx * dx + dy * dy + dz * dz;
+                if (s2 > st.cut2) return false;
+                const double d = std::sqrt(s2);
+                if (d > st.cut) return false;
+                st.heap.push_back(THit{d, k, s, i});
+                if (static_cast<int>(st.heap.size()) >= 4 * N) Shrink(N, p, st);
                 return true;
             };
             if (!offer(i)) continue;
@@ -431,18 +429,35 @@ void TQ3D_Index::Search(int node, const xyz_type& p, int N, int w, double bound,
     const double dl = Box_Distance2(nodes_[static_cast<std::size_t>(left)], p);
     const double dr = Box_Distance2(nodes_[static_cast<std::size_t>(n.right)], p);
     if (dl <= dr) {
-        Search(left, p, N, w, bound, st);
-        Search(n.right, p, N, w, bound, st);
+        Search(left, dl, p, N, w, st);
+        Search(n.right, dr, p, N, w, st);
     } else {
-        Search(n.right, p, N, w, bound, st);
-        Search(left, p, N, w, bound, st);
+        Search(n.right, dr, p, N, w, st);
+        Search(left, dl, p, N, w, st);
     }
+}
+
+void TQ3D_Index::Shrink(int N, const xyz_type& p, TSearch& st) const
+{
+    if (static_cast<int>(st.heap.size()) <= N) return;
+    const auto less = [&](const THit& a, const THit& b) { return Less(a, b, p); };
+    std::nth_element(st.heap.begin(), st.heap.begin() + (N - 1), st.heap.end(), less);
+    st.heap.resize(static_cast<std::size_t>(N));
+    // The N-th distance so far: a point beyond it cannot get in, one at it still may on order.
+    Set_Cut(st, st.heap[static_cast<std::size_t>(N - 1)].d);
+}
+
+void TQ3D_Index::Set_Cut(TSearch& st, double cut)
+{
+    st.cut = cut;
+    // Squared and widened a little, so that no root is taken for what is surely beyond.
+    st.cut2 = cut * cut * (1 + 1e-12);
 }
 
 int TQ3D_Index::Query(int N, int w, const xyz_type& p, TSearch& st) const
 {
-    // The last neighbourhood, where every point is still a candidate, bounds the k-th distance.
-    double bound = std::numeric_limits<double>::infinity();
+    // The last neighbourhood, where every point is still a candidate, bounds the N-th distance.
+    Set_Cut(st, std::numeric_limits<double>::infinity());
     if (st.serial == serial_ && st.n == N && st.per == w && static_cast<int>(st.last.size()) == N) {
         double far = 0;
         bool all = true;
@@ -454,10 +469,11 @@ int TQ3D_Index::Query(int N, int w, const xyz_type& p, TSearch& st) const
             }
             far = std::max(far, Sample_Distance(p, c, h.s));
         }
-        if (all) bound = far;
+        if (all) Set_Cut(st, far);
     }
     st.heap.clear();
-    if (!nodes_.empty()) Search(0, p, N, w, bound, st);
+    if (!nodes_.empty()) Search(0, Box_Distance2(nodes_.front(), p), p, N, w, st);
+    Shrink(N, p, st);
     std::sort(st.heap.begin(), st.heap.end(), [&](const THit& a, const THit& b) { return Less(a, b, p); });
     st.serial = serial_;
     st.n = N;

@@ -29,6 +29,8 @@ void Store_Mean(TModeler_Core& m, int X, int Y, int Z, double v, double w)
 
 double IDW_Advanced_Exponent(const xyz_type& D, double d, double Eh, double Ev)
 {
+    // Equal exponents need no inclination (and the formula gives Eh exactly).
+    if (Eh == Ev) return Eh;
     return Eh - std::fabs(Inclination(D, d) / 90) * (Eh - Ev);
 }
 
