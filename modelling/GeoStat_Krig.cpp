@@ -85,7 +85,7 @@ struct TCovariance {
     const TGeoStat& gs;
     int t;
     double n, s, c0, a;
-    bool isotropic;
+    bool isotropic;  // major and minor range alike: the range is a
     TCovariance(const TGeoStat& g, int type) : gs(g), t(type)
     {
         const TVariogram_Rec& v = g.Variograms[static_cast<std::size_t>(type)];
@@ -103,6 +103,48 @@ struct TCovariance {
     }
 };
 
+// The covariances of one model type over a run of distances, the type fixed at compile time.
+// The linear and spherical models take reciprocals once: the values differ from cov's in the
+// last bits only.
+template <int T>
+void Isotropic_Run(const TCovariance& cov, const double* h, int count, double* out)
+{
+    const double n = cov.n, s = cov.s, a = cov.a, c0 = cov.c0;
+    if ((T >= 4 && T <= 7) && a > 0) {
+        const double inv_c0 = 1 / c0, k1 = T >= 6 ? 3 / (2 * a) : 1 / a, k3 = 1 / (2 * a * a * a);
+        for (int i = 0; i < count; ++i) {
+            const double d = h[i];
+            double g = T >= 6 ? s * (d * k1 - d * d * d * k3) : s * d * k1;
+            g = d > a ? s : g;
+            g = g > s ? s : g;
+            g += n;
+            g = g < 0 ? 0 : g;
+            out[i] = (c0 - g) * inv_c0;
+        }
+        return;
+    }
+    for (int i = 0; i < count; ++i) out[i] = (c0 - Vario_Model_Value(T, n, s, a, h[i])) / c0;
+}
+
+void Covariance_Run(const TCovariance& cov, const double* dx, const double* dy, const double* h, int count,
+                    double* out)
+{
+    if (!cov.isotropic) {
+        for (int i = 0; i < count; ++i) out[i] = cov(dx[i], dy[i], h[i]);
+        return;
+    }
+    switch (cov.t) {
+    case 0: Isotropic_Run<0>(cov, h, count, out); break;
+    case 1: Isotropic_Run<1>(cov, h, count, out); break;
+    case 2: Isotropic_Run<2>(cov, h, count, out); break;
+    case 3: Isotropic_Run<3>(cov, h, count, out); break;
+    case 4: Isotropic_Run<4>(cov, h, count, out); break;
+    case 5: Isotropic_Run<5>(cov, h, count, out); break;
+    case 6: Isotropic_Run<6>(cov, h, count, out); break;
+    default: Isotropic_Run<7>(cov, h, count, out); break;
+    }
+}
+
 // Builds, solves and weighs; values(i) and dist(i) give neighbour i's value and distance.
 template <typename TPair_Offset, typename TNode_Offset, typename TValue, typename TDist>
 bool Krig_Weights(const TCovariance& cov, int n, TPair_Offset pair, TNode_Offset node, TValue value, TDist dist,
@@ -111,13 +153,15 @@ bool Krig_Weights(const TCovariance& cov, int n, TPair_Offset pair, TNode_Offset
     const int m = n + 1;
     TKrig_Matrix C(n, n);
     TKrig_Vector r(m);
+    // Column a below the diagonal in one run (contiguous), then mirrored.
+    double dxs[TGeoStat::Max_Neighbors], dys[TGeoStat::Max_Neighbors], hs[TGeoStat::Max_Neighbors];
     for (int a = 0; a < n; ++a) {
         C(a, a) = 1;
-        for (int b = a + 1; b < n; ++b) {
-            double dx, dy, h;
-            pair(a, b, dx, dy, h);
-            C(a, b) = C(b, a) = cov(dx, dy, h);
-        }
+        const int count = n - a - 1;
+        for (int b = a + 1; b < n; ++b) pair(a, b, dxs[b - a - 1], dys[b - a - 1], hs[b - a - 1]);
+        double* below = C.col(a).data() + a + 1;
+        Covariance_Run(cov, dxs, dys, hs, count, below);
+        for (int b = a + 1; b < n; ++b) C(a, b) = below[b - a - 1];
         double dx, dy;
         node(a, dx, dy);
         r(a) = cov(dx, dy, dist(a));
