@@ -200,6 +200,25 @@ TEST_F(AdvancedEstimators, BoreholeTiesGiveTheSameSolidOnEveryPool)
         Expect_Same_On_Every_Pool("fast", Estimator_Of<TModeler_IDW_Advanced_Fast>(), none);
     }
     Expect_Same_On_Every_Pool("closest", Estimator_Of<TModeler_Closest_Point>(), none);
+
+    // The types' point trees give what the scan of every point gives (a vertical cutoff that
+    // sets nothing aside takes the scan), with the horizontal cutoff too.
+    for (xyzg_type& p : holes) p.G = std::fmod(p.G, 3);
+    Set_Control_Points(holes);
+    for (double horizontal : {0.0, 1.2}) {
+        ModOps = TModOps{};
+        ModOps.Cutoff_Horizontal = horizontal > 0;
+        ModOps.Cutoff_Horizontal_Distance = horizontal;
+        const auto indexed = Run_Solid(Estimator_Of<THighest_Probability>(), false, 0, none);
+        ModOps.Cutoff_Vertical = true;
+        ModOps.Cutoff_Vertical_Distance = 1e30;
+        const auto scanned = Run_Solid(Estimator_Of<THighest_Probability>(), false, 0, none);
+        EXPECT_EQ(std::memcmp(indexed->Model.Values(), scanned->Model.Values(), scanned->Model.Count() * sizeof(float)), 0)
+            << "horizontal cutoff " << horizontal;
+        EXPECT_EQ(std::memcmp(indexed->Ghost.Values(), scanned->Ghost.Values(), scanned->Ghost.Count()), 0);
+        ModOps.Cutoff_Vertical = false;
+        Expect_Same_On_Every_Pool("probability", Estimator_Of<THighest_Probability>(), none);
+    }
 }
 
 namespace {
