@@ -250,9 +250,14 @@ private:
     void Gather(const TQ3DNode& node, std::vector<std::uint8_t>& path);
     int Build(int begin, int end);
     double Box_Distance2(const TNode& n, const xyz_type& p) const;
+    // A single point's depth is kept in its column.
+    double Sample_Z(const TColumn& c, int s) const
+    {
+        return c.count == 1 ? c.z_lo : samples_[static_cast<std::size_t>(c.first + s)].z;
+    }
     double Sample_Distance(const xyz_type& p, const TColumn& c, int s) const
     {
-        const double dx = p.X - c.x, dy = p.Y - c.y, dz = p.Z - samples_[static_cast<std::size_t>(c.first + s)].z;
+        const double dx = p.X - c.x, dy = p.Y - c.y, dz = p.Z - Sample_Z(c, s);
         return std::sqrt(dx * dx + dy * dy + dz * dz);
     }
     int Nearest_Depth(const TColumn& c, double z) const
@@ -408,7 +413,7 @@ void TQ3D_Index::Search(int node, double box2, const xyz_type& p, int N, int w, 
             const int i = Nearest_Depth(c, p.Z);
             // Samples away from the nearest depth only get farther, and come later in order.
             const auto offer = [&](int s) {
-                const double dz = p.Z - samples_[static_cast<std::size_t>(c.first + s)].z;
+                const double dz = p.Z - Sample_Z(c, s);
                 const double s2 = dx * dx + dy * dy + dz * dz;
                 if (s2 > st.cut2) return false;
                 const double d = std::sqrt(s2);
