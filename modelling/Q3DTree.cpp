@@ -242,7 +242,7 @@ private:
         std::uint64_t serial = 0;
         int n = 0, per = 0;
         double cut = 0, cut2 = 0;
-        std::vector<THit> heap, last;
+        std::vector<THit> found, last;
     };
 
     static constexpr int Leaf_Columns = 12;
@@ -418,8 +418,8 @@ void TQ3D_Index::Search(int node, double box2, const xyz_type& p, int N, int w, 
                 if (s2 > st.cut2) return false;
                 const double d = std::sqrt(s2);
                 if (d > st.cut) return false;
-                st.heap.push_back(THit{d, k, s, i});
-                if (static_cast<int>(st.heap.size()) >= 4 * N) Shrink(N, p, st);
+                st.found.push_back(THit{d, k, s, i});
+                if (static_cast<int>(st.found.size()) >= 4 * N) Shrink(N, p, st);
                 return true;
             };
             if (!offer(i)) continue;
@@ -444,12 +444,12 @@ void TQ3D_Index::Search(int node, double box2, const xyz_type& p, int N, int w, 
 
 void TQ3D_Index::Shrink(int N, const xyz_type& p, TSearch& st) const
 {
-    if (static_cast<int>(st.heap.size()) <= N) return;
+    if (static_cast<int>(st.found.size()) <= N) return;
     const auto less = [&](const THit& a, const THit& b) { return Less(a, b, p); };
-    std::nth_element(st.heap.begin(), st.heap.begin() + (N - 1), st.heap.end(), less);
-    st.heap.resize(static_cast<std::size_t>(N));
+    std::nth_element(st.found.begin(), st.found.begin() + (N - 1), st.found.end(), less);
+    st.found.resize(static_cast<std::size_t>(N));
     // The N-th distance so far: a point beyond it cannot get in, one at it still may on order.
-    Set_Cut(st, st.heap[static_cast<std::size_t>(N - 1)].d);
+    Set_Cut(st, st.found[static_cast<std::size_t>(N - 1)].d);
 }
 
 void TQ3D_Index::Set_Cut(TSearch& st, double cut)
@@ -476,15 +476,15 @@ int TQ3D_Index::Query(int N, int w, const xyz_type& p, TSearch& st) const
         }
         if (all) Set_Cut(st, far);
     }
-    st.heap.clear();
+    st.found.clear();
     if (!nodes_.empty()) Search(0, Box_Distance2(nodes_.front(), p), p, N, w, st);
     Shrink(N, p, st);
-    std::sort(st.heap.begin(), st.heap.end(), [&](const THit& a, const THit& b) { return Less(a, b, p); });
+    std::sort(st.found.begin(), st.found.end(), [&](const THit& a, const THit& b) { return Less(a, b, p); });
     st.serial = serial_;
     st.n = N;
     st.per = w;
-    st.last.assign(st.heap.begin(), st.heap.end());
-    return static_cast<int>(st.heap.size());
+    st.last.assign(st.found.begin(), st.found.end());
+    return static_cast<int>(st.found.size());
 }
 
 int TQ3D_Index::Nearest(int N, int ANperNode, const xyz_type& p, TXYZNodeArray& Points) const
@@ -492,7 +492,7 @@ int TQ3D_Index::Nearest(int N, int ANperNode, const xyz_type& p, TXYZNodeArray& 
     thread_local TSearch st;
     const int n = Query(N, std::max(ANperNode, 1), p, st);
     Points.resize(static_cast<std::size_t>(n));
-    for (int k = 0; k < n; ++k) Points[static_cast<std::size_t>(k)] = Node_Of(st.heap[static_cast<std::size_t>(k)]);
+    for (int k = 0; k < n; ++k) Points[static_cast<std::size_t>(k)] = Node_Of(st.found[static_cast<std::size_t>(k)]);
     return n;
 }
 
@@ -500,7 +500,7 @@ bool TQ3D_Index::Closest(const xyz_type& p, TXYZNode& ClosestPoint) const
 {
     thread_local TSearch st;
     if (Query(1, 1, p, st) == 0) return false;
-    ClosestPoint = Node_Of(st.heap.front());
+    ClosestPoint = Node_Of(st.found.front());
     return true;
 }
 
