@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -237,12 +238,19 @@ private:
         double d;
         int col, s, i;  // column, sample, the column's nearest depth
     };
+    struct TKey {
+        std::uint64_t bits;
+        std::int32_t at;
+    };
     // One thread's search: the candidates within the cut and the last query's neighbourhood.
     struct TSearch {
         std::uint64_t serial = 0;
         int n = 0, per = 0;
         double cut = 0, cut2 = 0;
-        std::vector<THit> found, last;
+        std::vector<THit> found, last, sorted;
+        std::vector<TKey> keys;
+        std::vector<xyz_type> last_at;  // where the last points lie
+        bool windowed = false;          // whether a last point's column is longer than its window
     };
 
     static constexpr int Leaf_Columns = 12;
@@ -283,6 +291,8 @@ private:
     // Keeps the N first candidates in order and cuts at the N-th distance.
     void Shrink(int N, const xyz_type& p, TSearch& st) const;
     static void Set_Cut(TSearch& st, double cut);
+    // The first N candidates in order, ascending.
+    void Order(int N, const xyz_type& p, TSearch& st) const;
     TXYZNode Node_Of(const THit& h) const
     {
         const TColumn& c = cols_[static_cast<std::size_t>(h.col)];
@@ -293,6 +303,7 @@ private:
 
     const TQ3DTree& tree_;
     std::vector<TColumn> cols_;
+    std::vector<double> xs_, ys_;  // the columns' positions again, for the scan of a leaf
     std::vector<TDepth_Pair> samples_;
     std::vector<std::uint8_t> paths_;
     std::vector<TNode> nodes_;
@@ -312,6 +323,7 @@ TQ3D_Index::TQ3D_Index(const TQ3DTree& Tree) : tree_(Tree), serial_(++Index_Seri
     Gather(*Tree.Root, path);
     nodes_.reserve(2 * cols_.size() / Leaf_Columns + 2);
     Build(0, static_cast<int>(cols_.size()));
+    for (const TColumn& c : cols_) xs_.push_back(c.x), ys_.push_back(c.y);
 }
 
 void TQ3D_Index::Gather(const TQ3DNode& node, std::vector<std::uint8_t>& path)
@@ -407,9 +419,9 @@ void TQ3D_Index::Search(int node, double box2, const xyz_type& p, int N, int w, 
     const TNode& n = nodes_[static_cast<std::size_t>(node)];
     if (n.right < 0) {
         for (int k = n.begin; k < n.end; ++k) {
-            const TColumn& c = cols_[static_cast<std::size_t>(k)];
-            const double dx = p.X - c.x, dy = p.Y - c.y;
+            const double dx = p.X - xs_[static_cast<std::size_t>(k)], dy = p.Y - ys_[static_cast<std::size_t>(k)];
             if (dx * dx + dy * dy > st.cut2) continue;
+            const TColumn& c = cols_[static_cast<std::size_t>(k)];
             const int i = Nearest_Depth(c, p.Z);
             // Samples away from the nearest depth only get farther, and come later in order.
             const auto offer = [&](int s) {
@@ -452,6 +464,31 @@ void TQ3D_Index::Shrink(int N, const xyz_type& p, TSearch& st) const
     Set_Cut(st, st.found[static_cast<std::size_t>(N - 1)].d);
 }
 
+void TQ3D_Index::Order(int N, const xyz_type& p, TSearch& st) const
+{
+    // Distances are not negative, so their bits order as integers: a cheaper compare and a
+    // smaller record to move; equal distances go by the offer order.
+    std::vector<TKey>& keys = st.keys;
+    keys.resize(st.found.size());
+    for (std::size_t k = 0; k < keys.size(); ++k) {
+        std::memcpy(&keys[k].bits, &st.found[k].d, sizeof(double));
+        keys[k].at = static_cast<std::int32_t>(k);
+    }
+    const auto less = [&](const TKey& a, const TKey& b) {
+        return a.bits < b.bits ||
+               (a.bits == b.bits &&
+                Before(st.found[static_cast<std::size_t>(a.at)], st.found[static_cast<std::size_t>(b.at)], p));
+    };
+    if (static_cast<int>(keys.size()) > N) {
+        std::nth_element(keys.begin(), keys.begin() + (N - 1), keys.end(), less);
+        keys.resize(static_cast<std::size_t>(N));
+    }
+    std::sort(keys.begin(), keys.end(), less);
+    st.sorted.resize(keys.size());
+    for (std::size_t k = 0; k < keys.size(); ++k) st.sorted[k] = st.found[static_cast<std::size_t>(keys[k].at)];
+    st.found.swap(st.sorted);
+}
+
 void TQ3D_Index::Set_Cut(TSearch& st, double cut)
 {
     st.cut = cut;
@@ -463,7 +500,16 @@ int TQ3D_Index::Query(int N, int w, const xyz_type& p, TSearch& st) const
 {
     // The last neighbourhood, where every point is still a candidate, bounds the N-th distance.
     Set_Cut(st, std::numeric_limits<double>::infinity());
-    if (st.serial == serial_ && st.n == N && st.per == w && static_cast<int>(st.last.size()) == N) {
+    if (st.serial == serial_ && st.n == N && st.per == w && static_cast<int>(st.last.size()) == N &&
+        !st.windowed) {
+        // No column window to check: the farthest of the last points, one root for all.
+        double far2 = 0;
+        for (const xyz_type& q : st.last_at) {
+            const double dx = p.X - q.X, dy = p.Y - q.Y, dz = p.Z - q.Z;
+            far2 = std::max(far2, dx * dx + dy * dy + dz * dz);
+        }
+        Set_Cut(st, std::sqrt(far2));
+    } else if (st.serial == serial_ && st.n == N && st.per == w && static_cast<int>(st.last.size()) == N) {
         double far = 0;
         bool all = true;
         for (const THit& h : st.last) {
@@ -478,12 +524,19 @@ int TQ3D_Index::Query(int N, int w, const xyz_type& p, TSearch& st) const
     }
     st.found.clear();
     if (!nodes_.empty()) Search(0, Box_Distance2(nodes_.front(), p), p, N, w, st);
-    Shrink(N, p, st);
-    std::sort(st.found.begin(), st.found.end(), [&](const THit& a, const THit& b) { return Less(a, b, p); });
+    Order(N, p, st);
     st.serial = serial_;
     st.n = N;
     st.per = w;
     st.last.assign(st.found.begin(), st.found.end());
+    st.last_at.resize(st.found.size());
+    st.windowed = false;
+    for (std::size_t k = 0; k < st.found.size(); ++k) {
+        const THit& h = st.found[k];
+        const TColumn& c = cols_[static_cast<std::size_t>(h.col)];
+        st.last_at[k] = xyz_type{c.x, c.y, Sample_Z(c, h.s)};
+        st.windowed = st.windowed || c.count > w;
+    }
     return static_cast<int>(st.found.size());
 }
 
