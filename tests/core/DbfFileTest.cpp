@@ -62,8 +62,6 @@ TProgram Run_Program(const QString& program, const QStringList& arguments)
     return r;
 }
 
-bool Have(const char* program) { return Have_Outside_Tool(program); }
-
 std::string Dbf_Of_Three(const TempFolder& tmp)
 {
     TDbfWriter w;

@@ -76,9 +76,10 @@ TEST(PdfBookmarks, ThreePagesTwoBookmarksReadByQpdfAndPypdf)
         const TTool_Run check = Run_Tool("qpdf", {"--check", file});
         EXPECT_EQ(check.Exit, 0) << check.Output;
     }
-    if (Have_Outside_Python({"pypdf"}, "python3-pypdf"))
+    if (Have_Outside_Python({"pypdf"}, "python3-pypdf")) {
         EXPECT_EQ(Pypdf_Outline(file), "Well (A) \\ 1 0\nBr\xc3\xbcnnen \xe2\x82\xac 1\n"
                                        "['VN_X1p000_Y2p000', 'VN_X3p000_Ym4p000']\n");
+    }
 }
 
 TEST(PdfBookmarks, KeysStandForMissingTitlesAndNamesAreEscaped)
@@ -90,9 +91,12 @@ TEST(PdfBookmarks, KeysStandForMissingTitlesAndNamesAreEscaped)
     const std::string after = Read_Bytes(file);
     EXPECT_NE(after.find("/two#20words ["), std::string::npos);
     EXPECT_EQ(after.find("/four ["), std::string::npos) << "only three pages";
-    if (Have("qpdf")) EXPECT_EQ(Run_Tool("qpdf", {"--check", file}).Exit, 0);
-    if (Have_Outside_Python({"pypdf"}, "python3-pypdf"))
+    if (Have("qpdf")) {
+        EXPECT_EQ(Run_Tool("qpdf", {"--check", file}).Exit, 0);
+    }
+    if (Have_Outside_Python({"pypdf"}, "python3-pypdf")) {
         EXPECT_EQ(Pypdf_Outline(file), "one 0\ntwo words 1\n3 2\n['3', 'one', 'two words']\n");
+    }
 }
 
 TEST(PdfBookmarks, OldCatalogEntriesAreCarriedOver)
