@@ -42,9 +42,9 @@ std::string History_Logs(const TempFolder& home)
     return text;
 }
 
-void Start(QProcess& p, const TempFolder& home, const QStringList& args)
+void Start(QProcess& p, const TempFolder& home, const QStringList& args, bool with_documents = true)
 {
-    fs::create_directories(home.dir() + "Documents");
+    if (with_documents) fs::create_directories(home.dir() + "Documents");
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_DOCUMENTS_DIR", "VANTREL_DATA", "VANTREL_TABLES"})
         env.remove(name);
@@ -154,6 +154,43 @@ TEST(Program_Run, APlaylistRunsUnattendedAndItsStatusTellsFailures)
     EXPECT_EQ(log.find("Playlist completed.", log.find("bad.VnPlaylist")), std::string::npos) << log;
     // A missing file fails as well.
     EXPECT_NE(Run_Program(home, {"/Playlist", QString::fromStdString(home.dir() + "none.VnPlaylist")}), 0);
+}
+
+// A first batch run under a home without Documents asks nobody where the project folders go:
+// it ends quickly with its status, and the run log keeps the question and the answer taken.
+TEST(Program_Run, ABatchRunInAFreshHomeWithoutDocumentsEndsAtOnce)
+{
+    const struct {
+        const char* name;
+        const char* content;  // null: no file
+        int status;
+    } cases[] = {
+        {"good.VnPlaylist", "COMMENT: 1 Nothing to do\r\n\r\nSTOP: 1 Stop\r\n\r\n", 0},
+        {"none.VnPlaylist", nullptr, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder home;
+        const std::string playlist = home.dir() + "p/" + c.name;
+        fs::create_directories(home.dir() + "p");
+        if (c.content) std::ofstream(playlist, std::ios::binary) << "\xEF\xBB\xBF" << c.content;
+        QProcess p;
+        Start(p, home, {"/Playlist", QString::fromStdString(playlist)}, false);
+        const bool ended = p.waitForFinished(10000);
+        if (!ended) {
+            p.kill();
+            p.waitForFinished();
+        }
+        ASSERT_TRUE(ended) << "still waiting after 10 s";
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(p.exitCode(), c.status);
+        const std::string run_log = Read_Text(Config(home) + "Vantrel_Log.txt");
+        EXPECT_NE(run_log.find("Batch mode, no dialog shown: Choose folder \"Choose or create a folder to contain all of "
+                               "your Vantrel Project folders.\""),
+                  std::string::npos)
+            << run_log;
+        EXPECT_FALSE(fs::exists(home.dir() + ".config/Kelvorn/Registry.ini")) << "nothing remembered for the user";
+    }
 }
 
 // The README's first command in small: the real program runs the example's playlist on a copy
