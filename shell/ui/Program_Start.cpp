@@ -206,7 +206,7 @@ int Run_Vantrel(int argc, char** argv)
             Current_Logger->Add("Error: Registering the automation service is not built yet.");
         // A diagnosis run ends once its report is written; without the report it failed.
         if (!go_on && DNA->Diag && !Start_Step_Registered(Start_Step::System_Report)) status = 1;
-        if (go_on && !DNA->Registering) Run_Start_Step(Start_Step::Splash_Screen, "The splash screen");
+        if (go_on && !DNA->Registering) Run_Start_Step_Quietly(Start_Step::Splash_Screen, "The splash screen");
         if (go_on && Continue_Startup) {
             limiter = std::make_unique<TInstance_Limiter>(DNA->Vantrel_Config_Folder, exe);
             const bool batch = DNA->Batch_Or_Playlist_Mode() || Has_Param("/Playlist");

@@ -174,8 +174,8 @@ void TVN::Form_Create()
     Build_Docks();
     Build_Menus();
     // 15. The project property frames.
-    Run_Start_Step(Start_Step::Project_Property_Frames, "The project properties page");
-    Run_Start_Step(Start_Step::Project_Notes, "The project notes page");
+    Run_Start_Step_Quietly(Start_Step::Project_Property_Frames, "The project properties page");
+    Run_Start_Step_Quietly(Start_Step::Project_Notes, "The project notes page");
     // 16. The summary follows the project's dimensions.
     Project->SetNotifyObservers(false);
     Project->Attach(this);
@@ -423,7 +423,7 @@ void TVN::Form_Show()
                     return;
                 }
             } else {
-                Current_Logger->Add("Error: Choosing the project folder is not built yet.");
+                Run_Start_Step_Quietly(Start_Step::Define_Project_Folder, "Choosing the project folder");
             }
         }
         Project_Label->setText(QString::fromStdString(Project->Folder()));
@@ -463,8 +463,8 @@ void TVN::Form_Show()
     if (Start_Step_Registered(Start_Step::Free_Splash)) Run_Start_Step(Start_Step::Free_Splash, "The splash screen");
     // 10.
     Sys_Bool("SHOW_HINTS", true);
-    Run_Start_Step(Start_Step::Main_Window_Style, "The main window style");
-    Run_Start_Step(Start_Step::Project_Manager_Tree, "The Project Manager page");
+    Run_Start_Step_Quietly(Start_Step::Main_Window_Style, "The main window style");
+    Run_Start_Step_Quietly(Start_Step::Project_Manager_Tree, "The Project Manager page");
     // 11.
     if (DNA) {
         if (DNA->Batch_Mode()) {

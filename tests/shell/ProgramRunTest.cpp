@@ -110,6 +110,8 @@ TEST(Program_Run, OneCopyPerExecutableUnderOneHome)
     Start(first, home, {});
     ASSERT_TRUE(Wait_For_Start(home));
     EXPECT_TRUE(File_Exists(Config(home) + "System.ini"));
+    // Each start writes the run log afresh: the first one's lines are read before the next.
+    const std::string run_log = Read_Text(Config(home) + "Vantrel_Log.txt");
 
     // A second interactive start brings the first forward and ends; a batch one fails.
     EXPECT_EQ(Run_Program(home, {}), 0);
@@ -129,8 +131,11 @@ TEST(Program_Run, OneCopyPerExecutableUnderOneHome)
 
     EXPECT_EQ(first.state(), QProcess::Running);
     EXPECT_EQ(Terminate(first), 0);
+    // Units not built yet are plain lines of the run log, not errors the user meets at each start.
     const std::string history = History_Logs(home);
-    EXPECT_NE(history.find("Error: The project properties page is not built yet."), std::string::npos) << history;
+    EXPECT_EQ(history.find("not built yet"), std::string::npos) << history;
+    EXPECT_NE(run_log.find("The project properties page is not built yet."), std::string::npos) << run_log;
+    EXPECT_EQ(run_log.find("Error: The project properties page"), std::string::npos);
     EXPECT_NE(history.find("====="), std::string::npos);  // the history closed with the window
 }
 
