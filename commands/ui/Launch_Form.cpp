@@ -1,5 +1,7 @@
 #include "commands/ui/Launch_Form.h"
 
+#include "platform/ui/Window_Fit.h"
+
 #include "Frames/ui/Index_Map_State.h"
 #include "Frames/ui/Mother_Frame.h"
 #include "commands/Command_Features.h"
@@ -677,7 +679,10 @@ void TLaunch_Form::Load_Form_Attributes()
     const int t = Read_Opt_Int("SYS", "LAUNCHER_TOP", 0);
     const int w = Read_Opt_Int("SYS", "LAUNCHER_WIDTH", 0);
     Maximized = Read_Opt_Bool("SYS", "LAUNCHER_MAXIMIZED", false);
-    if (w > 0 && h > 0) setGeometry(l, t, w, h);
+    if (w > 0 && h > 0) {
+        setGeometry(l, t, w, h);
+        Fit_Window_To_Screen(this);
+    }
     if (Maximized) {
         QScreen* screen = QGuiApplication::screenAt(geometry().center());
         if (!screen) screen = QGuiApplication::primaryScreen();

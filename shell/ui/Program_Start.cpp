@@ -9,6 +9,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
 #include "platform/ui/Platform_UI.h"
+#include "platform/ui/Ui_Fonts.h"
 #include "settings/Devavu.h"
 #include "settings/Logger.h"
 #include "settings/VnDNA.h"
@@ -46,7 +47,8 @@ void On_Signal(int)
     [[maybe_unused]] const ssize_t n = ::write(g_signal_pipe[1], &c, 1);
 }
 
-// The end of a session asks the main window to close, as its close button does.
+// The end of a session closes every window, the main one last, without questions, and ends
+// the event loops (a modal window's as well).
 void Catch_End_Signals()
 {
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signal_pipe) != 0) return;
@@ -65,10 +67,13 @@ void Watch_End_Signals(QObject* Owner)
     QObject::connect(notifier, &QSocketNotifier::activated, Owner, [] {
         char c = 0;
         [[maybe_unused]] const ssize_t n = ::read(g_signal_pipe[0], &c, 1);
-        if (TVN* vn = VN())
-            vn->close();
-        else
-            QApplication::exit(0);
+        // Nobody is asked anything any more; open windows (a modal one too) close unsaved.
+        Set_Dialog_Batch_Mode(true);
+        if (TVN* vn = VN()) vn->Ending_Session = true;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w != VN()) w->close();
+        if (TVN* vn = VN()) vn->close();
+        QApplication::exit(0);
     });
 }
 
@@ -192,6 +197,7 @@ int Run_Vantrel(int argc, char** argv)
     Catch_End_Signals();
     QApplication app(argc, argv);
     app.setApplicationName("Vantrel");
+    Desktop_Font();
     Watch_End_Signals(&app);
     // The environment's questions (a missing folder) are real windows.
     Install_Platform_UI();
@@ -222,7 +228,7 @@ int Run_Vantrel(int argc, char** argv)
             case TInstance_Verdict::Run: {
                 Install_Startup_Services();
                 app.setApplicationDisplayName("Vantrel");
-                app.setFont(QFont("Segoe UI", 12));
+                app.setFont(Interface_Font("Segoe UI", 12));
                 Create_Icon_Module();
                 modules.Dmf = std::make_unique<Tdmf>();
                 dmf = modules.Dmf.get();

@@ -1,6 +1,9 @@
 #include "Zembra3D/ui/Zembra3D_UI.h"
 #include "shell/ui/VNmain.h"
 
+#include "platform/ui/Ui_Fonts.h"
+#include "platform/ui/Window_Fit.h"
+
 #include "commands/Dock_Layouts.h"
 #include "commands/Executor_Services.h"
 #include "commands/Playlist_Command_Line.h"
@@ -128,11 +131,14 @@ void TVN::Form_Create()
 {
     TQuiet_Start_Lines quiet;
     // 1. The font size, kept within what the windows are laid out for.
+    // A desktop font in place of a family that is not installed keeps the desktop's size.
     const int stored = Sys_Int("FONT_SIZE", 12);
     const int size = Clamp_Font_Size(stored);
     QFont font = QApplication::font();
-    font.setPointSize(size);
-    QApplication::setFont(font);
+    if (Font_Family_Installed(font.family()) && font.family() != Desktop_Font().family()) {
+        font.setPointSize(size);
+        QApplication::setFont(font);
+    }
     if (size != stored && Has_Settings()) {
         Write_Opt_Int(nullptr, "SYS", "FONT_SIZE", size);
         DNA->Write_Global_INI();
@@ -646,7 +652,10 @@ void TVN::Load_Form_Attributes()
 {
     const int h = Sys_Int("MAIN_MENU_HEIGHT", 0), l = Sys_Int("MAIN_MENU_LEFT", 0), t = Sys_Int("MAIN_MENU_TOP", 0),
               w = Sys_Int("MAIN_MENU_WIDTH", 0);
-    if (w > 0 && h > 0) setGeometry(l, t, w, h);
+    if (w > 0 && h > 0) {
+        setGeometry(l, t, w, h);
+        Fit_Window_To_Screen(this);
+    }
 }
 
 void TVN::Save_Form_Attributes()
@@ -674,7 +683,7 @@ bool TVN::Close_Query()
 
 void TVN::closeEvent(QCloseEvent* Event)
 {
-    if (!Closing && !Close_Query()) {
+    if (!Closing && !Ending_Session && !Close_Query()) {
         Event->ignore();
         return;
     }

@@ -5,6 +5,7 @@
 
 #include "core/File_Paths.h"
 #include "core/VNFiles_OS.h"
+#include "platform/IniFile.h"
 #include "tests/core/TempFolder.h"
 
 #include <QProcess>
@@ -16,6 +17,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -42,7 +44,8 @@ std::string History_Logs(const TempFolder& home)
     return text;
 }
 
-void Start(QProcess& p, const TempFolder& home, const QStringList& args, bool with_documents = true)
+void Start(QProcess& p, const TempFolder& home, const QStringList& args, bool with_documents = true,
+           const std::map<QString, QString>& extra = {})
 {
     if (with_documents) fs::create_directories(home.dir() + "Documents");
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -50,6 +53,7 @@ void Start(QProcess& p, const TempFolder& home, const QStringList& args, bool wi
         env.remove(name);
     env.insert("HOME", QString::fromStdString(Exclude_Trailing_Separator(home.dir())));
     env.insert("QT_QPA_PLATFORM", "offscreen");
+    for (const auto& [name, value] : extra) env.insert(name, value);
     p.setProcessEnvironment(env);
     p.start(VN_VANTREL20, args);
     ASSERT_TRUE(p.waitForStarted(10000));
@@ -196,6 +200,84 @@ TEST(Program_Run, ABatchRunInAFreshHomeWithoutDocumentsEndsAtOnce)
             << run_log;
         EXPECT_FALSE(fs::exists(home.dir() + ".config/Kelvorn/Registry.ini")) << "nothing remembered for the user";
     }
+}
+
+// A 1600 x 1000 screen of the offscreen platform, without window frames.
+std::string Screen_Config(const TempFolder& home)
+{
+    const std::string file = home.dir() + "screen.json";
+    std::ofstream(file) << R"({"windowFrameMargins": false, "screens": [{"name": "S", "x": 0, "y": 0, )"
+                        << R"("width": 1600, "height": 1000, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
+    return file;
+}
+
+// The main window comes back inside the screen whatever bounds were stored, at a scale
+// factor of 2 too (a 1600 x 1000 screen of 800 x 500 units), and a window manager's end of
+// the session closes it.
+TEST(Program_Run, TheMainWindowIsRestoredInsideTheScreen)
+{
+    TempFolder home;
+    const QString platform = QString::fromStdString("offscreen:configfile=" + Screen_Config(home));
+    const struct {
+        const char* scale;
+        int width, height;
+    } cases[] = {{"1", 1600, 1000}, {"2", 800, 500}};
+    const auto starts = [&] {
+        const std::string h = History_Logs(home);
+        int n = 0;
+        for (std::size_t at = h.find("started."); at != std::string::npos; at = h.find("started.", at + 1)) ++n;
+        return n;
+    };
+    const auto run = [&](const char* scale) {
+        const int before = starts();
+        QProcess p;
+        Start(p, home, {}, true, {{"QT_QPA_PLATFORM", platform}, {"QT_SCALE_FACTOR", scale}});
+        for (int i = 0; i < 300 && starts() == before; ++i) QThread::msleep(100);
+        ASSERT_GT(starts(), before);
+        QThread::msleep(1000);  // the show sequence restores the bounds after the start line
+        EXPECT_EQ(Terminate(p), 0);
+    };
+    run("1");  // the settings file
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scale);
+        {
+            TMemIniFile ini(Config(home) + "System.ini");
+            ini.WriteInteger("SYS", "MAIN_MENU_LEFT", -120);
+            ini.WriteInteger("SYS", "MAIN_MENU_TOP", 40);
+            ini.WriteInteger("SYS", "MAIN_MENU_WIDTH", 2779);
+            ini.WriteInteger("SYS", "MAIN_MENU_HEIGHT", 2000);
+            std::ofstream(Config(home) + "System.ini", std::ios::binary) << ini.ToBytes();
+        }
+        run(c.scale);
+        const TMemIniFile ini(Config(home) + "System.ini");
+        const int left = ini.ReadInteger("SYS", "MAIN_MENU_LEFT", -1), top = ini.ReadInteger("SYS", "MAIN_MENU_TOP", -1);
+        const int width = ini.ReadInteger("SYS", "MAIN_MENU_WIDTH", 0), height = ini.ReadInteger("SYS", "MAIN_MENU_HEIGHT", 0);
+        EXPECT_GE(left, 0);
+        EXPECT_GE(top, 0);
+        EXPECT_GT(width, 0);
+        EXPECT_LE(left + width, c.width) << width;
+        EXPECT_LE(top + height, c.height) << height;
+        EXPECT_GT(width, c.width / 2) << "the stored bounds were restored, not the default ones";
+    }
+}
+
+// SIGTERM while a modal window waits (the root-folder question of a home without Documents)
+// ends the program instead of leaving it waiting.
+TEST(Program_Run, SigtermEndsTheProgramWhileAModalWindowWaits)
+{
+    TempFolder home;
+    QProcess p;
+    Start(p, home, {}, false);
+    QThread::msleep(2500);
+    ASSERT_EQ(p.state(), QProcess::Running) << "the question waits for an answer";
+    ::kill(static_cast<pid_t>(p.processId()), SIGTERM);
+    const bool ended = p.waitForFinished(10000);
+    if (!ended) {
+        p.kill();
+        p.waitForFinished();
+    }
+    EXPECT_TRUE(ended);
+    EXPECT_FALSE(fs::exists(home.dir() + ".config/Kelvorn/Registry.ini")) << "no answer is remembered";
 }
 
 // The README's first command in small: the real program runs the example's playlist on a copy
