@@ -244,7 +244,7 @@ TDialogAnswer Ask_Dialog(const TDialogQuestion& question)
     return s.windows.Answer(question);
 }
 
-void Set_Dialog_Windows(TDialogWindows windows) { State().windows = std::move(windows); }
+TDialogWindows Set_Dialog_Windows(TDialogWindows windows) { return std::exchange(State().windows, std::move(windows)); }
 
 bool Dialog_Windows_Available()
 {
@@ -272,12 +272,13 @@ void Set_Dialog_Batch_Mode(bool on)
 
 bool Dialog_Batch_Mode() { return State().batch; }
 
-void Set_Dialog_Log_Sink(TDialogLogSink sink)
+TDialogLogSink Set_Dialog_Log_Sink(TDialogLogSink sink)
 {
     ServiceState& s = State();
-    s.sink = std::move(sink);
-    if (!s.sink) return;
-    for (const auto& [kind, line] : std::exchange(s.held, {})) s.sink(kind, line);
+    TDialogLogSink previous = std::exchange(s.sink, std::move(sink));
+    if (s.sink)
+        for (const auto& [kind, line] : std::exchange(s.held, {})) s.sink(kind, line);
+    return previous;
 }
 
 IDialogResponder* Set_Dialog_Responder(IDialogResponder* responder)

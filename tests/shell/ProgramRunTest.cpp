@@ -1,7 +1,7 @@
 // The program Vantrel20 as the user starts it, each run under a home folder of its own with
 // the offscreen platform: help and version, an interactive start with a second start beside
-// it (interactive and batch) and a start under another home, and a playlist start before the
-// playlist runner exists.
+// it (interactive and batch) and a start under another home, the example's playlist, and a
+// playlist whose Word report holds the grid statistics' table.
 
 #include "core/File_Paths.h"
 #include "core/VNFiles_OS.h"
@@ -282,9 +282,11 @@ TEST(Program_Run, SigtermEndsTheProgramWhileAModalWindowWaits)
 
 // The README's first command in small: the real program runs the example's playlist on a copy
 // of the example under a fresh HOME, writes the grid, the map and its picture, and ends with 0.
-TEST(Program_Run, TheExamplePlaylistWritesItsThreeFiles)
+namespace {
+
+// A working copy of the example project with its database built; its folder.
+std::string Example_Copy(const TempFolder& home)
 {
-    TempFolder home;
     const std::string example = std::string(VN_TABLES_DIR) + "/../examples/Example_Project/";
     const std::string copy = home.dir() + "Example_Project/";
     fs::create_directories(copy);
@@ -295,8 +297,54 @@ TEST(Program_Run, TheExamplePlaylistWritesItsThreeFiles)
     QProcess build;
     build.setWorkingDirectory(QString::fromStdString(copy));
     build.start("bash", {QString::fromStdString(copy + "build-database.sh")});
-    ASSERT_TRUE(build.waitForFinished(60000));
-    ASSERT_EQ(build.exitCode(), 0) << build.readAllStandardError().toStdString();
+    EXPECT_TRUE(build.waitForFinished(60000));
+    EXPECT_EQ(build.exitCode(), 0) << build.readAllStandardError().toStdString();
+    return copy;
+}
+
+}  // namespace
+
+TEST(Program_Run, TheExamplePlaylistWritesItsThreeFiles)
+{
+    TempFolder home;
+    const std::string copy = Example_Copy(home);
     EXPECT_EQ(Run_Program(home, {"/Playlist", QString::fromStdString(copy + "M1-842.VnPlaylist")}), 0) << History_Logs(home);
     for (const char* name : {"Demo.VnGrd", "Demo.Vn2D", "Demo.png"}) EXPECT_TRUE(fs::exists(copy + name)) << name;
+}
+
+// The example's playlist, the grid's statistics and a report of the reports: the program's own
+// start-up captures the statistics table, and the document holds it as a table (python-docx).
+TEST(Program_Run, AReportPlaylistPutsTheGridStatisticsTableIntoTheDocument)
+{
+    TempFolder home;
+    const std::string copy = Example_Copy(home);
+    const std::string playlist = copy + "Report.VnPlaylist";
+    {
+        std::ofstream out(playlist, std::ios::binary);
+        out << Read_Text(copy + "M1-842.VnPlaylist") << "\n"
+            << "EXECUTE: 1 GRIDSTATS_CMD Statistics of the surface grid\n"
+               "DEFINE: GRID_STATS INPUT_GRID Demo.VnGrd\n"
+               "END: GRIDSTATS_CMD\n\n"
+               "EXECUTE: 1 PLAYLISTWORD_CMD Create Report\n"
+               "Report.docx\n"
+               "INCLUDE_IMAGES=1\n"
+               "INCLUDE_REPORTS=1\n"
+               "OPEN_REPORT=0\n"
+               "END: PLAYLISTWORD_CMD\n";
+    }
+    ASSERT_EQ(Run_Program(home, {"/Playlist", QString::fromStdString(playlist)}), 0) << History_Logs(home);
+    ASSERT_TRUE(fs::exists(copy + "Report.docx")) << History_Logs(home);
+    QProcess python;
+    python.start("/usr/bin/python3", {"-c",
+                                      "import sys, docx\n"
+                                      "d = docx.Document(sys.argv[1])\n"
+                                      "print(len(d.tables), len(d.inline_shapes))\n",
+                                      QString::fromStdString(copy + "Report.docx")});
+    ASSERT_TRUE(python.waitForFinished(60000));
+    ASSERT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
+    std::istringstream counts(python.readAllStandardOutput().toStdString());
+    int tables = 0, pictures = 0;
+    counts >> tables >> pictures;
+    EXPECT_GE(tables, 1) << History_Logs(home);
+    EXPECT_GE(pictures, 1) << "the map's picture";
 }
