@@ -1,6 +1,7 @@
 #include "Frames/Menu_Dialogs.h"
 
 #include "platform/Dialogs.h"
+#include "settings/Devavu.h"
 #include "settings/Logger.h"
 
 #include <utility>
@@ -13,10 +14,34 @@ TMenu_Dialogs& Menu_Dialogs()
 
 TMenu_Dialogs Set_Menu_Dialogs(TMenu_Dialogs Dialogs) { return std::exchange(Menu_Dialogs(), std::move(Dialogs)); }
 
+std::string Dialog_User_Name(const std::string& Dialog_Name)
+{
+    static const std::pair<const char*, const char*> names[] = {
+        {"Edit_Font2D", "The font window"},
+        {"Edit_Font3D", "The 3D font window"},
+        {"Edit_Data_Type_Table", "The data type table"},
+        {"Edit_Layer_Type_Table", "The layer type table"},
+        {"Show_Table_Edit", "The table editor"},
+        {"Pick_ASCII_Code", "The character picker"},
+        {"Edit_Line_Type", "The line style window"},
+        {"Edit_Pattern_And_Draw", "The pattern window"},
+        {"Select_Symbol", "The symbol picker"},
+        {"Choose_Raster_Symbol", "The picture symbol picker"},
+    };
+    for (const auto& [name, words] : names)
+        if (Dialog_Name == name) return words;
+    return "This window";
+}
+
 void Report_Dialog_Not_Built(const std::string& Dialog_Name)
 {
-    const std::string text = "Error: " + Dialog_Name + " is not built yet.";
-    if (Current_Logger) Current_Logger->Add(text);
+    // The user reads what is missing in plain words, once; the dialog's name is for the run log.
+    const std::string text = Dialog_User_Name(Dialog_Name) + " is not available yet.";
+    if (Devavu) Devavu->Log_Message(Dialog_Name + " is not built yet.");
+    if (Dialog_Batch_Mode()) {
+        if (Current_Logger) Current_Logger->Add("Error: " + text);
+        return;
+    }
     Message_Dlg(text, mtError, TMsgDlgButtons{mbOK});
 }
 

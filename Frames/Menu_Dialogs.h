@@ -32,8 +32,11 @@ TMenu_Dialogs& Menu_Dialogs();
 // Installs the hooks and answers those replaced.
 TMenu_Dialogs Set_Menu_Dialogs(TMenu_Dialogs Dialogs);
 
-// "Error: " + Dialog_Name + " is not built yet." to the logger and the dialog service.
+// "The font window is not available yet." (the dialog's plain name): one error dialog, or in
+// batch mode one error line of the logger; "<Dialog_Name> is not built yet." goes to the run log.
 void Report_Dialog_Not_Built(const std::string& Dialog_Name);
+// The plain name of a dialog hook's window ("The font window" for Edit_Font2D).
+std::string Dialog_User_Name(const std::string& Dialog_Name);
 
 // The hooks called; an empty one is reported by its name and answers false.
 bool Run_Edit_Font2D(std::string& Font_Text, bool With_Angle);

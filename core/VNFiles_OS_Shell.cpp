@@ -300,6 +300,10 @@ TProcess_Outcome Run_Process_Args(const std::string& program, const std::vector<
     if (!options.Log_File.empty()) {
         p.setStandardOutputFile(q(options.Log_File), QIODevice::Append);
         p.setStandardErrorFile(q(options.Log_File), QIODevice::Append);
+    } else if (!options.Wait) {
+        // A program that runs on by itself never writes on the program's terminal.
+        p.setStandardOutputFile(QProcess::nullDevice());
+        p.setStandardErrorFile(QProcess::nullDevice());
     } else {
         p.setProcessChannelMode(QProcess::ForwardedChannels);
     }

@@ -21,6 +21,7 @@
 #include <cxxabi.h>
 #include <cstdlib>
 #include <typeinfo>
+#include <unistd.h>
 
 TdmDict* dmDict = nullptr;
 
@@ -752,7 +753,12 @@ void TdmDict::CloseFileDataSet(TClientDataSet* Dataset, bool Reopen)
 {
     if (!Dataset || !Dataset->Active()) return;
     if (Dataset->State() == dsEdit || Dataset->State() == dsInsert) Dataset->Post();
-    if (!Dataset->FileName().empty()) {
+    // A project open for viewing keeps its dictionary as it is.
+    const std::string folder = std::filesystem::path(Dataset->FileName()).parent_path().string();
+    if (!Dataset->FileName().empty() && !folder.empty() && ::access(folder.c_str(), W_OK) != 0) {
+        Logger().Add("The data dictionary file \"" + Dataset->FileName() + "\" is not written: its folder is read-only.");
+        Close_Without_Writing(*Dataset);
+    } else if (!Dataset->FileName().empty()) {
         Write_Dictionary_File(*Dataset, Dataset->FileName(), "data dictionary file",
                               [this](const std::string& file, std::uint32_t error, int attempt, int attempts) {
                                   Logger().Add(Format_Args_Fmt(

@@ -145,6 +145,16 @@ bool Gator_Parse_Number(std::string_view cell, double& value, const TFormatSetti
     return Parse_Number_Cell_Fmt(std::string(t), value, format);
 }
 
+bool Gator_Cell_Is_Text(std::string_view cell, const TFormatSettings& format)
+{
+    const std::string_view t = Trim_View(cell);
+    if (t.empty()) return false;
+    double v = 0;
+    if (format.DecimalSeparator.size() == 1 && Plain_Number(t, format.DecimalSeparator[0], true, v)) return false;
+    // A refused cell leaves Invalid_Number behind unless it read as a no-data number.
+    return !Parse_Number_Cell_Fmt(std::string(t), v, format) && v == Invalid_Number;
+}
+
 TGator_PLSS Build_PLSS(const std::string& meridian, const std::string& range, const std::string& township,
                  const std::string& section, const std::string& legal)
 {
@@ -273,9 +283,13 @@ bool TGatorDate::ProcessValue(int GatorRow)
 bool TGatorReal::ProcessValue(int GatorRow)
 {
     if (column == -1) return true;
-    Found = Gator_Parse_Number(fDataGator->Cell(column, GatorRow), Value, fDataGator->Number_Format());
+    const std::string& cell = fDataGator->Cell(column, GatorRow);
+    Found = Gator_Parse_Number(cell, Value, fDataGator->Number_Format());
     if (!Found) {
-        if (Required) return false;
+        if (Required) {
+            Refused_Text = Gator_Cell_Is_Text(cell, fDataGator->Number_Format());
+            return false;
+        }
         Value = No_Data_Value;
         return true;
     }
@@ -333,7 +347,16 @@ bool TGatorXY::ProcessValue(int GatorRow)
     else
         ok = Gator_Parse_Number(xs, x, fDataGator->Number_Format()) &&
              Gator_Parse_Number(ys, y, fDataGator->Number_Format());
-    if (!ok) return !Required;
+    if (!ok) {
+        if (!Required) return true;
+        const auto is_text = [&](const std::string& cell) {
+            if (Input_Units != XY_DD) return Gator_Cell_Is_Text(cell, fDataGator->Number_Format());
+            double d = 0;
+            return !Trim_View(cell).empty() && !Parse_Degrees(cell, d);
+        };
+        Refused_Text = is_text(xs) || is_text(ys);
+        return false;
+    }
     if (fConvertVals && pjcc) {
         std::string message;
         if (!pjcc->Convert(x, y, message)) {
@@ -475,6 +498,8 @@ bool TDataGator::DoProcessing()
     const int last = GatorGrid->RowCount() - 1;
     const std::size_t data_end = static_cast<std::size_t>(std::max(1, GatorGrid->ColCount() - 1));
     last_percent_ = -1;
+    text_rows_ = 0;
+    first_text_rows_.clear();
     for (int r = GatorGrid->FixedRows(); r <= last; ++r) {
         const TSuperGrid::TRowCells& cells = GatorGrid->Row_Cells(r);
         const bool enabled = cells.empty() || cells[0] != "0";
@@ -489,11 +514,16 @@ bool TDataGator::DoProcessing()
             if (has_data) {
                 const std::size_t n = DatList.size();
                 bool accepted = true;
-                for (std::size_t k = 0; k < n; ++k)
-                    if (!DatList[k]->ProcessValue(r)) {
-                        accepted = false;
-                        break;
+                for (std::size_t k = 0; k < n; ++k) {
+                    TGatorBase& d = *DatList[k];
+                    if (d.ProcessValue(r)) continue;
+                    accepted = false;
+                    if (d.Refused_Text) {
+                        d.Refused_Text = false;
+                        if (text_rows_++ < 5) first_text_rows_.push_back(r - GatorGrid->FixedRows() + 1);
                     }
+                    break;
+                }
                 if (accepted) Process_Row(r);
             }
         }
@@ -504,7 +534,19 @@ bool TDataGator::DoProcessing()
         if (const auto* xy = dynamic_cast<const TGatorXY*>(d.get()); xy && xy->Conversion_Failures > 1)
             Current_Logger->Add("Warning: " + std::to_string(xy->Conversion_Failures) +
                                 " rows were skipped because their coordinates could not be converted.");
+    Report_Text_Rows();
     return true;
+}
+
+void TDataGator::Report_Text_Rows() const
+{
+    if (text_rows_ == 0) return;
+    std::string rows;
+    for (int r : first_text_rows_) rows += (rows.empty() ? "" : ", ") + std::to_string(r);
+    if (text_rows_ > static_cast<int>(first_text_rows_.size())) rows += ", ...";
+    Current_Logger->Add("Warning: " + std::to_string(text_rows_) + (text_rows_ == 1 ? " row was" : " rows were") +
+                        " left out because a number column holds text that is not a number (" +
+                        (text_rows_ == 1 ? "row " : "rows ") + rows + ").");
 }
 
 bool TDataGator::Finalize()

@@ -6,6 +6,8 @@
 //  - is enabled (its Use cell is not exactly "0"),
 //  - holds at least one non-empty data cell, and
 //  - is accepted by every descriptor, in definition order (the first refusal skips the row).
+// Rows skipped because a required number cell holds text are counted; the walk ends with one
+// warning naming their count and the first row numbers.
 // The descriptors parse their cells, check required values, convert units within a family
 // and XY pairs between coordinate systems, and leave the result in their Value fields, which
 // Process_Row reads.
@@ -61,6 +63,9 @@ TGator_PLSS Build_PLSS(const std::string& meridian, const std::string& range, co
 // Datasheet cell to a real as Parse_Number_Cell_Fmt reads it (bearings, hemisphere letters,
 // fractions; blank, unreadable and no-data text fail), without allocating for plain numbers.
 bool Gator_Parse_Number(std::string_view cell, double& value, const TFormatSettings& format);
+// A cell that Gator_Parse_Number refused holds text ("abc", "n/a", "1,605.2"), not a blank or a
+// no-data number.
+bool Gator_Cell_Is_Text(std::string_view cell, const TFormatSettings& format);
 
 class TGatorBase {
 public:
@@ -75,6 +80,8 @@ public:
     TDataGator* fDataGator;
     bool Found = false;      // the last ProcessValue found a value in its cell
     bool Required = false;
+    // The last refusal came from text that is not a number in a required number cell.
+    bool Refused_Text = false;
 };
 
 class TGatorBoolean : public TGatorBase {
@@ -263,7 +270,11 @@ private:
     T* Append(std::unique_ptr<T> d);
     bool Column_In_Sheet(int column) const;
     void Report_Progress(int row, int last_row);
+    // One warning for the rows that text in a required number cell refused.
+    void Report_Text_Rows() const;
     int last_percent_ = -1;
+    int text_rows_ = 0;
+    std::vector<int> first_text_rows_;
 };
 
 // The question asked when the X and Y columns have no coordinate units: true to give them the

@@ -15,7 +15,7 @@ bool Confirm_No_Points_In_Area()
     dlg.DefaultButton = mrYes;
     dlg.VerificationText = "Do not show this warning in the future.*";
     dlg.FooterText =
-        "* This warning message may be re-activated by selecting the Tools / Preferences / Warnings option.";
+        "* The warning comes back with NO_POINTS_IN_PROJECT_WINDOW_WARNING=1 in the [SYS] section of System.ini.";
     dlg.BatchResult = mrYes;  // unattended runs go on with the default answer
     dlg.Execute();
     if (dlg.VerificationChecked) Write_Opt_Bool(nullptr, "SYS", "NO_POINTS_IN_PROJECT_WINDOW_WARNING", false);

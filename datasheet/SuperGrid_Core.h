@@ -239,6 +239,10 @@ public:
     void Check_Rows(int ARow);
     void Update_Status(bool Update_Col, bool Update_Row, bool Update_TtlRows);
     void Optimize();
+    // Widens (never narrows) every data column to its title, units and values in the shown
+    // font, up to 500 pixels; the values of the first rows stand for the rest. Without a host
+    // (no font) nothing changes. A loaded sheet is widened so.
+    void Widen_Columns_To_Contents();
     void Go_Home();
     void Go_First_Row();
     void Go_Last_Row();

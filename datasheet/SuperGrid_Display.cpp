@@ -69,6 +69,30 @@ void TSuperGrid::Update_Status(bool Update_Col, bool Update_Row, bool Update_Ttl
     Host->Show_Status(col, row, rows);
 }
 
+void TSuperGrid::Widen_Columns_To_Contents()
+{
+    if (!Host) return;
+    constexpr int Sampled_Rows = 1000, Widest = 500;
+    const std::string margin(static_cast<std::size_t>(std::max(Cell_Margin, 0) + 1), 'A');
+    const int last = std::min(RowCount(), fFixedRows + Sampled_Rows);
+    bool changed = false;
+    for (int c = 2; c < fColCount; ++c) {
+        int widest = 0;
+        for (int r = 0; r < last; ++r) {
+            const std::string& text = Cells(c, r);
+            if (text.empty()) continue;
+            const std::string line = text.substr(0, text.find_first_of("\r\n"));
+            widest = std::max(widest, Host->Text_Width(line + margin));
+        }
+        const int width = std::min(widest + 4, Widest);
+        if (width > fColWidths[static_cast<std::size_t>(c)]) {
+            fColWidths[static_cast<std::size_t>(c)] = width;
+            changed = true;
+        }
+    }
+    if (changed && fResetDepth == 0) Host->Columns_Changed();
+}
+
 void TSuperGrid::Optimize()
 {
     Set_Default_Row_Height(fDefaultRowHeight);

@@ -570,6 +570,7 @@ bool TSuperGrid::XML_Load(const std::string& XML_File_Name)
         return false;
     }
     if (!ok) return false;
+    Widen_Columns_To_Contents();
     Update_Caption(path);
     Save_FileName(path);
     return true;

@@ -14,6 +14,8 @@ namespace {
 struct ServiceState {
     bool batch = false;
     TDialogLogSink sink;
+    // Batch answers given before the log sink exists, handed to it when it comes.
+    std::vector<std::pair<TMsgDlgType, std::string>> held;
     IDialogResponder* responder = nullptr;
     TDialogWindows windows;
 };
@@ -89,9 +91,14 @@ TDialogAnswer AnswerWithoutWindow(const TDialogQuestion& q, const std::string& r
         if (!q.Value.empty() && (q.Kind == TDialogKind::dkOpenFile || q.Kind == TDialogKind::dkSaveFile))
             a.Files.push_back(q.Value);
     }
-    if (const TDialogLogSink& sink = State().sink)
-        sink(q.DlgType, reason + ", no dialog shown: " + Dialog_Question_Line(q) + " -> answer: " +
-                            ResultName(q, a.ModalResult));
+    std::string line = reason + ", no dialog shown: " + Dialog_Question_Line(q) + " -> answer: " + ResultName(q, a.ModalResult);
+    if (a.ModalResult == mrOk && !a.Value.empty() && q.Kind != TDialogKind::dkMessage && q.Kind != TDialogKind::dkTask)
+        line += " \"" + OneLine(a.Value) + "\"";
+    ServiceState& s = State();
+    if (s.sink)
+        s.sink(q.DlgType, line);
+    else if (s.batch && s.held.size() < 100)
+        s.held.emplace_back(q.DlgType, std::move(line));
     return a;
 }
 
@@ -257,9 +264,22 @@ std::string Qt_Application_Title()
     return QGuiApplication::applicationDisplayName().toStdString();
 }
 
-void Set_Dialog_Batch_Mode(bool on) { State().batch = on; }
+void Set_Dialog_Batch_Mode(bool on)
+{
+    State().batch = on;
+    if (!on) State().held.clear();
+}
+
 bool Dialog_Batch_Mode() { return State().batch; }
-TDialogLogSink Set_Dialog_Log_Sink(TDialogLogSink sink) { return std::exchange(State().sink, std::move(sink)); }
+
+TDialogLogSink Set_Dialog_Log_Sink(TDialogLogSink sink)
+{
+    ServiceState& s = State();
+    TDialogLogSink previous = std::exchange(s.sink, std::move(sink));
+    if (s.sink)
+        for (const auto& [kind, line] : std::exchange(s.held, {})) s.sink(kind, line);
+    return previous;
+}
 
 IDialogResponder* Set_Dialog_Responder(IDialogResponder* responder)
 {

@@ -3,7 +3,9 @@
 // confirmations, task dialogs with command links and a verification box, input boxes, file and
 // folder choosers, the hideable message). Every call becomes a TDialogQuestion answered by
 //  - nobody, in batch mode: no window opens; the question and its batch answer (BatchResult,
-//    mrNone unless the caller names one) go to the log sink that a higher layer installs;
+//    mrNone unless the caller names one; with mrOk a chooser answers its proposed Value) go to
+//    the log sink that a higher layer installs (lines of a batch run before the sink exists
+//    wait for it);
 //  - a responder that a test installs (scripted answers, DialogScript.h);
 //  - otherwise the dialog windows that the platform's ui library installs (the Qt dialogs,
 //    Install_Platform_UI). Without them, or without a QApplication, there is no window to show,

@@ -5,6 +5,7 @@
 #include "core/TextHelpers.h"
 #include "platform/Exceptions.h"
 #include "settings/Devavu.h"
+#include "settings/Logger.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -132,9 +133,14 @@ TModalResult Html_Warning(const std::string& html) { return Show_Html_Message(ht
 
 void Html_Message_And_Log(const std::string& html)
 {
-    // In batch mode nobody answers: the text goes to the run log only.
-    if (!Dialog_Batch_Mode()) Show_Html_Message(html, mtError);
-    if (Devavu) Devavu->Log_Message(TLst::StripHTMLTags(html));
+    // In batch mode nobody answers: the text is an error of the history (which batch runs
+    // echo on stderr) as well as of the run log.
+    const std::string plain = TLst::StripHTMLTags(html);
+    if (!Dialog_Batch_Mode())
+        Show_Html_Message(html, mtError);
+    else if (Current_Logger && Current_Logger != static_cast<ILogger*>(Devavu))
+        Current_Logger->Add("Error: " + plain);
+    if (Devavu) Devavu->Log_Message(plain);
 }
 
 std::string Cf_Html_Text(const std::string& fragment)

@@ -150,7 +150,7 @@ void TProjectData::Discard_Ini() { fIniFile.reset(); }
 
 void TProjectData::UpdateProjectIniFile()
 {
-    if (fIniFile) fIniFile->UpdateFile();
+    if (fIniFile && !fReadOnly) fIniFile->UpdateFile();
 }
 
 std::string TProjectData::FolderName(const std::string& Path)

@@ -78,6 +78,10 @@ public:
     void Open_Settings(const std::string& folder);
     // Opens fileName (UTF-8) as the settings file, replacing the open one without writing it.
     void Open_Ini(const std::string& fileName);
+    // The project's folder cannot be written (its System folder refuses new files): it is open
+    // for viewing, its settings change in memory only and are never written. Set by the
+    // folder change; a batch run refuses such a project instead.
+    bool Read_Only() const { return fReadOnly; }
     // UpdateProjectIniFile, then frees the settings object.
     void FreeIni();
     // Frees the settings object without writing it.
@@ -248,6 +252,7 @@ private:
 
     std::unique_ptr<TMemIniFile> fIniFile;
     std::string fFolder;
+    bool fReadOnly = false;
     TProjectUnitFields fUnits;
 };
 

@@ -17,8 +17,11 @@
 #include "settings/Settings.h"
 #include "settings/VnDNA.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <unistd.h>
 
 namespace {
 
@@ -176,6 +179,16 @@ void TFolderChange::Open_New(const std::string&)
     }
     if (basedOn_ && wizard_) wizard_->Copy_Settings(P);
 
+    // A folder the user may only read opens for viewing; a batch run, which must save, says
+    // why it cannot use it.
+    std::string refusal;
+    if (::access(S.c_str(), W_OK) != 0 && (errno == EACCES || errno == EROFS || errno == EPERM))
+        refusal = std::strerror(errno);
+    if (!refusal.empty() && Dialog_Batch_Mode())
+        Fail("The project folder " + P + " is read-only: its settings file System/Project.ini cannot be written (" +
+             refusal + " on the temporary file in " + S + "/). A batch run needs a project folder it can write to.");
+    proj_.fReadOnly = !refusal.empty();
+
     if (!create_) {
         const TFolderDescription desc = db_.Describe_Folder(P);
         if (desc.Connected && desc.DBVersion <= 34) {
@@ -232,6 +245,12 @@ void TFolderChange::Open_New(const std::string&)
         db_.Connect();
         proj_.EnsureBoreholeManagerPages();
         db_.Open_Database();
+    }
+    if (proj_.fReadOnly) {
+        const std::string text = "The project folder " + P + " is read-only (" + refusal +
+                                 "). It is open for viewing; saving is off.";
+        Log("Warning: " + text);
+        Message_Dlg(text, mtInformation, {mbOK});
     }
 }
 
@@ -296,6 +315,11 @@ void TFolderChange::Settings_File()
     proj_.Discard_Ini();
     const std::string file = Project_Ini_Filename(P, "_");
     proj_.Open_Ini(file);
+    if (proj_.fReadOnly) {
+        // Settings change for this session only.
+        proj_.Ini()->SetWriter([](const TMemIniFile&, const TMemoryStream&) {});
+        if (File_Exists(file)) return;
+    }
     if (File_Exists(file)) {
         // Its backups go to the new project's own backup folder.
         Update_Project_Ini(*proj_.Ini(), P + "Backup/");

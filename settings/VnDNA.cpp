@@ -25,6 +25,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -114,12 +115,51 @@ bool Force_Folder_Logging(const std::string& folder, const std::string& what)
 }
 
 // A folder the user chooses or creates, proposed by the caller; empty when the user cancels.
-// In batch mode the proposal is taken.
+// In batch mode the dialog service takes the proposal and logs question and answer.
 std::string Choose_Folder(const std::string& Caption, const std::string& Proposal)
 {
-    if (Dialog_Batch_Mode()) return Proposal;
-    std::string folder = Proposal;
-    return Browse_Folder_Dialog(Caption, folder) ? folder : std::string();
+    TDialogQuestion q;
+    q.Kind = TDialogKind::dkFolder;
+    q.Caption = Caption;
+    q.Value = Proposal;
+    q.BatchResult = mrOk;
+    const TDialogAnswer a = Ask_Dialog(q);
+    return a.ModalResult == mrOk ? a.Value : std::string();
+}
+
+// The user's own registry: an INI file in the user's configuration folder, read before the
+// program's folders are known. It remembers the root folder the user chose.
+std::string User_Registry_File()
+{
+    const std::string config = Known(QStandardPaths::GenericConfigLocation);
+    return config.empty() ? std::string() : config + "Kelvorn/Registry.ini";
+}
+
+std::string Remembered_Root_Folder()
+{
+    const std::string file = User_Registry_File();
+    if (file.empty() || !File_Exists(file)) return std::string();
+    try {
+        return Trim(TMemIniFile(file).ReadString(Vantrel_Registry_Key, "VnData", ""));
+    } catch (const std::exception& e) {
+        Log(std::string("Warning: ") + e.what());
+        return std::string();
+    }
+}
+
+void Remember_Root_Folder(const std::string& Folder)
+{
+    const std::string file = User_Registry_File();
+    if (file.empty()) return;
+    try {
+        std::error_code ec;
+        fs::create_directories(fs::path(file).parent_path(), ec);
+        const std::unique_ptr<TMemIniFile> ini = Open_Settings_File(file, "user registry");
+        ini->WriteString(Vantrel_Registry_Key, "VnData", Folder);
+        ini->UpdateFile();
+    } catch (const std::exception& e) {
+        Log(std::string("Warning: The chosen root folder could not be remembered: ") + e.what());
+    }
 }
 
 }  // namespace
@@ -191,6 +231,8 @@ void TDNA::Build(const std::vector<std::string>& Arguments, bool Interactive)
         const std::string documents = Known(QStandardPaths::DocumentsLocation);
         if (!documents.empty() && Directory_Exists(documents)) {
             root = documents + "Vantrel Data";
+        } else if (const std::string remembered = Remembered_Root_Folder(); !remembered.empty()) {
+            root = remembered;
         } else {
             const std::string proposal = Include_Trailing_Separator(Env("HOME")) + "Vantrel Data";
             root = proposal;
@@ -201,6 +243,8 @@ void TDNA::Build(const std::vector<std::string>& Arguments, bool Interactive)
                                 {mbOK});
                     std::exit(1);
                 }
+                // Asked once: a batch run's proposal is not the user's answer.
+                if (!Dialog_Batch_Mode()) Remember_Root_Folder(root);
             }
         }
     }
@@ -239,6 +283,9 @@ void TDNA::Read_Command_Line(const std::vector<std::string>& Arguments)
     for (const std::string& a : Arguments)
         if (!a.empty() && !Is_Switch(a)) Batch_File_Name = a;
     if (!Batch_File_Name.empty() && File_Exists(Batch_File_Name)) Set_Batch_Mode(true);
+    // A playlist start runs unattended even when its file is missing: it ends with its status.
+    for (const std::string& a : Arguments)
+        if (Same_Text(Switch_Name(a), "Playlist")) Set_Batch_Mode(true);
 
     for (std::size_t i = 0; i + 1 < Arguments.size(); ++i)
         if (Same_Text(Switch_Name(Arguments[i]), "Playlist")) {

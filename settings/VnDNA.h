@@ -25,7 +25,10 @@
 //  Vantrel_Config_Folder    Kelvorn_Config_Folder + AppName + "/": "System.ini", the run log
 //                           "Vantrel_Log.txt", the history lists and reports, "Temp/"
 //  User_Root_Folder         root of the project folders (no trailing '/'): the override VnData,
-//                           else $VANTREL_DATA, else Documents + "Vantrel Data"
+//                           else $VANTREL_DATA, else Documents + "Vantrel Data", else the
+//                           folder the user chose once (VnData of the user's registry,
+//                           LocalAppData + "Kelvorn/Registry.ini"; a batch run asks nobody and
+//                           takes HOME + "Vantrel Data" without remembering it)
 //  Raster_Symbols_Folder    the override RasterSymbols, else Kelvorn_PrgData_Folder +
 //                           "RasterSymbols/"
 //  VnLandgrid               the override VnLandgrid, else Kelvorn_PrgData_Folder + "Landgrid"
@@ -37,7 +40,7 @@
 // and SuperUser (Booleans, false when absent).
 //
 // Command line: the last argument that is not a switch is Batch_File_Name (batch mode when that
-// file exists); switches begin with "-", or with "/" when a known switch name follows ("/tmp/x"
+// file exists; a Playlist switch is batch mode as well, even without its file); switches begin with "-", or with "/" when a known switch name follows ("/tmp/x"
 // is a file); "-Playlist <file>", and the first of RegServer, Unregserver, Diag, Embedding,
 // "Project <folder>" (or "Project:<folder>"). Every switch also takes the form "--name"
 // ("--playlist <file>"); "--help" and "--version" only set Show_Help and Show_Version. A switch

@@ -2,6 +2,7 @@
 
 #include "core/File_Paths.h"
 #include "core/TextHelpers.h"
+#include "settings/Devavu.h"
 #include "settings/Logger.h"
 
 #include <map>
@@ -42,6 +43,14 @@ bool Run_Start_Step(const std::string& Name, const std::string& What)
         return false;
     }
     return it->second();
+}
+
+bool Run_Start_Step_Quietly(const std::string& Name, const std::string& What)
+{
+    const auto it = Steps().find(Name);
+    if (it != Steps().end()) return it->second();
+    if (Devavu) Devavu->Log_Message(What + " is not built yet.");
+    return false;
 }
 
 void Register_File_Loader(const std::string& Extension, TFile_Loader Loader)

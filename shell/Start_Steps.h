@@ -17,6 +17,10 @@ bool Start_Step_Registered(const std::string& Name);
 // Runs the step of Name and answers its result; without one, reports What as not built yet
 // and answers false.
 bool Run_Start_Step(const std::string& Name, const std::string& What);
+// The same for the steps of every start: a missing one is a plain line of the run log
+// ("<What> is not built yet."), not an error of the history that the user would meet at each
+// start.
+bool Run_Start_Step_Quietly(const std::string& Name, const std::string& What);
 
 // Opens a file of the program; true when it was opened.
 using TFile_Loader = std::function<bool(const std::string& FileName)>;

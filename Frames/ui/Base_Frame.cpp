@@ -7,11 +7,13 @@
 #include "datasheet/SuperGrid_Core.h"
 #include "platform/Dialogs.h"
 #include "platform/ui/Std_Controls.h"
+#include "settings/Devavu.h"
 #include "settings/Logger.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLayout>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -138,7 +140,8 @@ TBase_Frame* TBase_Frame::Make_Frame(QWidget* A_Parent, TFrame_Type A_Frame_Type
         const std::string name = Frame_Description(A_Frame_Type, A_Manifold);
         if (Frame_List && std::find(Frame_List->Unbuilt.begin(), Frame_List->Unbuilt.end(), name) == Frame_List->Unbuilt.end()) {
             Frame_List->Unbuilt.push_back(name);
-            if (Current_Logger) Current_Logger->Add("Error: Frame " + name + " is not built yet.");
+            if (Devavu) Devavu->Log_Message("Frame " + name + " is not built yet.");
+            if (Current_Logger) Current_Logger->Add("Error: " + Unbuilt_Page_Text(A_Parent, Command));
         }
     }
     frame->setObjectName(QString());
@@ -401,7 +404,23 @@ void TBase_Frame::Resume_Dunmarl()
 
 // ---------------------------------------------------------------------------------------------
 
-std::string TUnbuilt_Frame::Message() const
+std::string Unbuilt_Page_Text(const QWidget* Host, int Command)
+{
+    std::string page;
+    for (const QWidget* w = Host; w && page.empty(); w = w->parentWidget()) {
+        const QWidget* stack = w->parentWidget();
+        const auto* tabs = stack ? qobject_cast<const QTabWidget*>(stack->parentWidget()) : nullptr;
+        const int index = tabs ? tabs->indexOf(const_cast<QWidget*>(w)) : -1;
+        if (index >= 0) page = Trim(tabs->tabText(index).remove('&').toStdString());
+    }
+    std::string command = Trim(Command_Long_Title_Of(Command));
+    if (command.empty()) command = "this command";
+    return (page.empty() ? std::string("A page") : "The " + page + " page") + " of " + command + " is not available yet.";
+}
+
+std::string TUnbuilt_Frame::Message() const { return Unbuilt_Page_Text(this, Command); }
+
+std::string TUnbuilt_Frame::Internal_Message() const
 {
     return "Frame " + Frame_Description(Frame_Type, Manifold) + " is not built yet.";
 }

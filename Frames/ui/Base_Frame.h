@@ -162,9 +162,16 @@ public:
     using TBase_Frame::TBase_Frame;
     void Process() override;
     void Save() override {}
-    // "Frame F_Column is not built yet." / "Frame F_Manifold (M_Grid_Create) is not built yet."
+    // In the user's words: what the user opened and what is missing ("The Grid Model page of
+    // Grid XYZ Data is not available yet."); the frame type's name goes to the run log only.
     std::string Message() const;
+    // "Frame F_Column is not built yet." / "Frame F_Manifold (M_Grid_Create) is not built yet."
+    std::string Internal_Message() const;
 };
+
+// "The <page> page of <command> is not available yet.": the page is the caption of the tab
+// that holds Host (else "A page"), the command its catalogue title (else "this command").
+std::string Unbuilt_Page_Text(const QWidget* Host, int Command);
 
 // The command's catalogue name in capitals less its first "_CMD": the section of its own
 // options ("Shape File" of 829, the ledger page's parameter).

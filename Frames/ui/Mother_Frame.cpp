@@ -278,6 +278,24 @@ void TMother_Frame::Restore_INI_Backup()
     if (TMemIniFile* sys = System_Ini()) sys->WriteString("SYS", "SHOW_HELP", show_help ? "1" : "0");
 }
 
+bool TMother_Frame::Settings_Changed() const
+{
+    TMemIniFile system_backup, project_backup;
+    system_backup.SetStrings(System_INI_Backup);
+    project_backup.SetStrings(Project_INI_Backup);
+    for (const auto& [section, key] : fWritten) {
+        const bool sys = section == "SYS";
+        const TMemIniFile* live = sys ? System_Ini() : Project_Ini();
+        const TMemIniFile& backup = sys ? system_backup : project_backup;
+        if (!live) continue;
+        // A key that comes only now holds a page's default, written by the pages' save.
+        if (!backup.ValueExists(section, key)) continue;
+        if (!live->ValueExists(section, key) || live->ReadString(section, key, "") != backup.ReadString(section, key, ""))
+            return true;
+    }
+    return false;
+}
+
 void TMother_Frame::Add_Help_Button()
 {
     Help_Button_Panel = new TPanel(Sheets[ms_Main]);

@@ -37,6 +37,8 @@ public:
     void Save() override;
     void Create_INI_Backup();
     void Restore_INI_Backup();
+    // A key of the backup written since Create_INI_Backup holds another value now, or went.
+    bool Settings_Changed() const;
     void Toggle(TElTabSheet* Sheet);
     void PC_OnMouseDown(int X, int Y);
     void PC_OnDrawTab(QPainter& Painter, int TabIndex, const QRect& Rect, bool Active);

@@ -1,5 +1,7 @@
 #include "Zembra3D/ui/Zb3D_Main_Form.h"
 
+#include "platform/ui/Window_Fit.h"
+
 #include "Zembra3D/Zb3D_Object.h"
 #include "core/File_Paths.h"
 #include "settings/Window_Layout.h"
@@ -196,6 +198,7 @@ void TZB3DMainFrm::Apply_Saved_Bounds()
     if (!RestoredSavedBounds) return;
     setWindowState(Qt::WindowNoState);
     setGeometry(SavedLeft, SavedTop, SavedWidth, SavedHeight);
+    Fit_Window_To_Screen(this);
 }
 
 void TZB3DMainFrm::Apply_Saved_Window_State() { setWindowState(SavedWindowState); }

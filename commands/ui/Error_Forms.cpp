@@ -107,14 +107,16 @@ TError_Form::TError_Form(const std::string& Text, bool Batch, QWidget* Owner)
     Close_Button->setToolTip("This is equivalent to using the Windows Task Manager to terminate the program.");
     Kill_Panel->layout()->addWidget(Close_Button);
     box->addWidget(Kill_Panel);
+    // Ending the whole program is never the answer to one error: the main window's close is.
+    Kill_Panel->hide();
 
     Disable_Panel = new QWidget(Main_Panel);
     Disable_Panel->setObjectName("Disable_Panel");
     auto* dp = new QVBoxLayout(Disable_Panel);
     Disable = new QCheckBox("Disable future error message interruptions and always continue processing.", Disable_Panel);
     Disable->setObjectName("Disable");
-    Disable_Suffix = new QLabel("Note: Error message interruptions can be re-activated by selecting the \n"
-                                "      Setup | Preferences | User Interface menu.",
+    Disable_Suffix = new QLabel("Note: The errors still appear in the Execution History. To be interrupted again,\n"
+                                "      set SHOW_ERRORS=1 in the [SYS] section of System.ini.",
                                 Disable_Panel);
     Disable_Suffix->setObjectName("Disable_Suffix");
     dp->addWidget(Disable);
@@ -161,8 +163,7 @@ TMemoryWarningForm::TMemoryWarningForm(int Cutoff, QWidget* Owner)
     NoShow = new QCheckBox("Do not show this warning in the future.*", this);
     NoShow->setObjectName("NoShow");
     box->addWidget(NoShow);
-    Label1 = new QLabel("* This warning message capability may be re-activated by selecting the Tools / Preferences / "
-                        "Warnings option.",
+    Label1 = new QLabel("* The warning comes back with WARN_ON_LOW_MEMORY=1 in the [SYS] section of System.ini.",
                         this);
     Label1->setObjectName("Label1");
     Label1->setAlignment(Qt::AlignCenter);

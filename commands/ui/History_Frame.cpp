@@ -27,6 +27,7 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QFontMetrics>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTime>
@@ -176,7 +177,8 @@ THistory_Frame::THistory_Frame(QWidget* parent) : QWidget(parent)
     Base_Panel->setFixedHeight(24);
     outer->addWidget(Base_Panel);
 
-    Main_Memory_Panel = Panel_Label(Base_Panel, " Memory:");
+    // The share shown is what is still available.
+    Main_Memory_Panel = Panel_Label(Base_Panel, " Memory free:");
     Main_Memory_Panel->setToolTip("Available Memory - Click here for memory report.");
     Memory_Panel = Panel_Label(Main_Memory_Panel, "100%");
     Memory_Panel->setToolTip("Click here for memory report.");
@@ -224,8 +226,12 @@ THistory_Frame::~THistory_Frame()
 void THistory_Frame::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    Main_Memory_Panel->setGeometry(0, 0, 118, Base_Panel->height());
-    Memory_Panel->setGeometry(118 - 39, 0, 39, Base_Panel->height());
+    // Wide enough for the caption and "100%" in the font in use.
+    const QFontMetrics m(Main_Memory_Panel->font());
+    const int value = std::max(39, m.horizontalAdvance("100%") + 6);
+    const int width = std::max(118, m.horizontalAdvance(Main_Memory_Panel->text()) + value + 4);
+    Main_Memory_Panel->setGeometry(0, 0, width, Base_Panel->height());
+    Memory_Panel->setGeometry(width - value, 0, value, Base_Panel->height());
     Cancel_Button->setGeometry(Base_Panel->width() - 129, 0, 129, Base_Panel->height());
     Show_Gauges(Progress_Panel->isVisibleTo(Base_Panel), Overall_Panel->isVisibleTo(Base_Panel));
     ScrollToBottom();

@@ -1,5 +1,10 @@
 #include "commands/ui/Launch_Form.h"
 
+#include "core/Private_Temp_Folder.h"
+#include "datasheet/XYZ_Extract.h"
+
+#include "platform/ui/Window_Fit.h"
+
 #include "Frames/ui/Index_Map_State.h"
 #include "Frames/ui/Mother_Frame.h"
 #include "commands/Command_Features.h"
@@ -342,7 +347,13 @@ void TLaunch_Form::Continue_Reporting()
         Continue_Button_OnClick();
     } catch (const std::exception& e) {
         OK = false;
-        Log("Error: " + Command_Name_Of(static_cast<int>(Command), false) + " failed: " + e.what());
+        // One cause, one dialog: the history keeps the line without an error window of its own.
+        {
+            const bool was = History_Playlist_Mode();
+            Set_History_Playlist_Mode(true);
+            Log("Error: " + Command_Name_Of(static_cast<int>(Command), false) + " failed: " + e.what());
+            Set_History_Playlist_Mode(was);
+        }
         Message_Dlg(std::string("Error: ") + e.what(), mtError, {mbOK});
     } catch (...) {
         OK = false;
@@ -353,10 +364,11 @@ void TLaunch_Form::Continue_Reporting()
 void TLaunch_Form::Cancel_Button_OnClick()
 {
     if (Master_Frame) {
-        if (Message_Dlg("Discard menu changes?", mtConfirmation, mbYesNo) == mrYes)
-            Master_Frame->Mother_Frame->Restore_INI_Backup();
-        else
-            Master_Frame->Mother_Frame->Save();
+        // The pages' values first: only a real change is worth the question.
+        TMother_Frame* mother = Master_Frame->Mother_Frame;
+        mother->Save();
+        if (mother->Settings_Changed() && Message_Dlg("Discard menu changes?", mtConfirmation, mbYesNo) == mrYes)
+            mother->Restore_INI_Backup();
     }
     Cancel_Button_Pressed = true;
     close();
@@ -400,8 +412,14 @@ void TLaunch_Form::Toggle(TSettings_Item Item)
         return;
     }
     case ts_View: {
-        const std::string name = (std::filesystem::current_path() / "Unnamed.VnMnu").string();
-        if (Write_Menu_Settings(name)) Open_In_Text_Editor(name);
+        // A look at the settings is no file of the project: it lives in the private temporary
+        // folder and opens in the program's own text viewer.
+        const std::string name = Program_Temp_Folder() + "Unnamed.VnMnu";
+        if (!Write_Menu_Settings(name)) return;
+        if (Show_Text_File_Editor)
+            Show_Text_File_Editor(name);
+        else
+            Open_In_Text_Editor(name);
         return;
     }
     case ts_Reset: {
@@ -677,7 +695,10 @@ void TLaunch_Form::Load_Form_Attributes()
     const int t = Read_Opt_Int("SYS", "LAUNCHER_TOP", 0);
     const int w = Read_Opt_Int("SYS", "LAUNCHER_WIDTH", 0);
     Maximized = Read_Opt_Bool("SYS", "LAUNCHER_MAXIMIZED", false);
-    if (w > 0 && h > 0) setGeometry(l, t, w, h);
+    if (w > 0 && h > 0) {
+        setGeometry(l, t, w, h);
+        Fit_Window_To_Screen(this);
+    }
     if (Maximized) {
         QScreen* screen = QGuiApplication::screenAt(geometry().center());
         if (!screen) screen = QGuiApplication::primaryScreen();

@@ -1,4 +1,5 @@
 #include "platform/ui/DialogsQt.h"
+#include "platform/ui/Window_Fit.h"
 #include "platform/ui/Platform_UI.h"
 
 #include <QApplication>
@@ -385,7 +386,11 @@ TDialogAnswer Qt_Answer_Dialog(const TDialogQuestion& q)
     return TDialogAnswer{};
 }
 
-void Install_Platform_UI() { Set_Dialog_Windows({Qt_Dialogs_Available, Qt_Answer_Dialog}); }
+void Install_Platform_UI()
+{
+    Set_Dialog_Windows({Qt_Dialogs_Available, Qt_Answer_Dialog});
+    Install_Window_Fit();
+}
 
 bool Ask_Font(QFont& Font)
 {

@@ -1,5 +1,7 @@
 #include "plot2d/ui/Zb2D.h"
 
+#include "settings/Devavu.h"
+
 #include "commands/Output_Services.h"
 #include "platform/Exceptions.h"
 #include "plot2d/GPrime.h"
@@ -71,7 +73,9 @@ TZb2DFrm* Open_Viewer(double Width_Fraction, double Height_Fraction, bool Displa
         if (Dock && !Dock(*w)) throw Exception("Docking 2D viewers into output pages is not built yet");
         return w;
     } catch (const std::exception& e) {
-        Viewer_Error = Exception_Class_Name(e) + ": " + e.what();
+        // The user reads the message; the class name is for the run log.
+        Viewer_Error = e.what();
+        if (Devavu) Devavu->Log_Message(Exception_Class_Name(e) + ": " + e.what());
         if (w) {
             w->ZbFrame->Closing = true;
             w->ZbFrame->SetModified(false);

@@ -472,14 +472,17 @@ void TZb2DFrame::Display_Graphic(const std::string& diagram_name, double Exagger
         Clear_Selection();
         VnzList->ClearList();
         bool ok = false;
+        std::string reason;
         try {
             ok = VnzList->LoadFromFile(diagram_name);
-        } catch (const Exception&) {
+        } catch (const Exception& e) {
             ok = false;
+            reason = e.Message();
         }
         if (!ok) {
             VnzList->ClearList();
-            throw EFOpenError("Unable to load Zembra2D file: " + diagram_name);
+            // The reader's own words say what is wrong with the file.
+            throw EFOpenError("Unable to load Zembra2D file: " + diagram_name + (reason.empty() ? "" : "\n" + reason));
         }
         if (Exaggeration == 1 && VnzList->Header().VExag > 0) Vertical_Exaggeration = VnzList->Header().VExag;
         Refresh_Layer_List();

@@ -329,6 +329,7 @@ void TBase_Form::Initialize_Base_Form(QWidget* Descendant_Panel, int A_Primary_T
     Copyright_Panel->setText(Q(Copyright_String));
     Place_Title_Controls();
     Playlist_Button->setVisible(true);
+    Keep_Title_And_Content_Shown();
     Move_Form_If_Necessary();
 }
 
@@ -337,6 +338,23 @@ void TBase_Form::Place_Title_Controls()
     const int w = Title_Panel->width();
     System_Panel->move(w - System_Panel->width(), 0);
     OpsControl->setGeometry(System_Panel->x() - 1 - OpsControl->width(), 0, OpsControl->width(), Title_Height);
+}
+
+void TBase_Form::Keep_Title_And_Content_Shown()
+{
+    // The titles, the buttons beside them and the system buttons side by side; below them the
+    // content at its own minimum (the page tree and its buttons), which the form's fixed
+    // minimum would otherwise override.
+    int titles = Primary_Title->x() + Primary_Title->sizeHint().width();
+    if (!Secondary_Title->text().isEmpty())
+        titles = std::max(titles, Secondary_Title->x() + Secondary_Title->sizeHint().width());
+    const int ops = OpsControl->isHidden() ? 0 : OpsControl->width() + 1;
+    const QMargins m = layout() ? layout()->contentsMargins() : QMargins();
+    const int width = m.left() + titles + 8 + ops + System_Panel->width() + m.right();
+    const int content = Base_Form_Panel->layout() ? Base_Form_Panel->layout()->minimumSize().height() : 0;
+    const int height = m.top() + Title_Height + content + (Basal_Panel->isHidden() ? 0 : Basal_Height) +
+                       (Debug_Panel->isHidden() ? 0 : Debug_Panel->sizeHint().height()) + m.bottom();
+    setMinimumSize(std::max(320, width), std::max(240, height));
 }
 
 TRect TBase_Form::Bounds() const { return To_TRect(geometry()); }
@@ -452,6 +470,7 @@ void TBase_Form::Adjust_Ops()
     }
     OpsControl->setFixedWidth(sum);
     Place_Title_Controls();
+    Keep_Title_And_Content_Shown();
 }
 
 void TBase_Form::Arrange(TArrange_Kind Kind)

@@ -130,6 +130,9 @@ protected:
 private:
     void Set_Maximize_Image(int Index);
     void Place_Title_Controls();
+    // The form's minimum size: its titles, title buttons and system buttons side by side, and
+    // its content at the content's own minimum.
+    void Keep_Title_And_Content_Shown();
     TRect Work_Area() const;
 
     int fMaximize_Image = 975;

@@ -11,6 +11,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
 #include "platform/ui/Platform_UI.h"
+#include "platform/ui/Ui_Fonts.h"
 #include "settings/Devavu.h"
 #include "settings/Logger.h"
 #include "settings/VnDNA.h"
@@ -48,7 +49,8 @@ void On_Signal(int)
     [[maybe_unused]] const ssize_t n = ::write(g_signal_pipe[1], &c, 1);
 }
 
-// The end of a session asks the main window to close, as its close button does.
+// The end of a session closes every window, the main one last, without questions, and ends
+// the event loops (a modal window's as well).
 void Catch_End_Signals()
 {
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signal_pipe) != 0) return;
@@ -67,10 +69,13 @@ void Watch_End_Signals(QObject* Owner)
     QObject::connect(notifier, &QSocketNotifier::activated, Owner, [] {
         char c = 0;
         [[maybe_unused]] const ssize_t n = ::read(g_signal_pipe[0], &c, 1);
-        if (TVN* vn = VN())
-            vn->close();
-        else
-            QApplication::exit(0);
+        // Nobody is asked anything any more; open windows (a modal one too) close unsaved.
+        Set_Dialog_Batch_Mode(true);
+        if (TVN* vn = VN()) vn->Ending_Session = true;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w != VN()) w->close();
+        if (TVN* vn = VN()) vn->close();
+        QApplication::exit(0);
     });
 }
 
@@ -219,6 +224,7 @@ int Run_Vantrel(int argc, char** argv)
     Catch_End_Signals();
     QApplication app(argc, argv);
     app.setApplicationName("Vantrel");
+    Desktop_Font();
     Watch_End_Signals(&app);
     // The environment's questions (a missing folder) are real windows.
     Install_Platform_UI();
@@ -233,7 +239,7 @@ int Run_Vantrel(int argc, char** argv)
             Current_Logger->Add("Error: Registering the automation service is not built yet.");
         // A diagnosis run ends once its report is written; without the report it failed.
         if (!go_on && DNA->Diag && !Start_Step_Registered(Start_Step::System_Report)) status = 1;
-        if (go_on && !DNA->Registering) Run_Start_Step(Start_Step::Splash_Screen, "The splash screen");
+        if (go_on && !DNA->Registering) Run_Start_Step_Quietly(Start_Step::Splash_Screen, "The splash screen");
         if (go_on && Continue_Startup) {
             limiter = std::make_unique<TInstance_Limiter>(DNA->Vantrel_Config_Folder, exe);
             const bool batch = DNA->Batch_Or_Playlist_Mode() || Has_Param("/Playlist");
@@ -249,7 +255,7 @@ int Run_Vantrel(int argc, char** argv)
             case TInstance_Verdict::Run: {
                 Install_Startup_Services();
                 app.setApplicationDisplayName("Vantrel");
-                app.setFont(QFont("Segoe UI", 12));
+                app.setFont(Interface_Font("Segoe UI", 12));
                 modules = std::make_unique<TProgram_Modules>();
                 main_window = Open_Main_Window();
                 QPointer<TVN> vn(main_window.get());

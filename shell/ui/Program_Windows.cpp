@@ -11,13 +11,19 @@
 #include "database/ui/Database_UI.h"
 #include "datasheet/ui/Datasheet_UI.h"
 #include "modelling/ui/Modelling_UI.h"
+#include "platform/Dialogs.h"
 #include "platform/ui/Platform_UI.h"
 #include "plot2d/ui/Plot2d_UI.h"
 #include "plot2d/ui/Zb2D.h"
+#include "settings/Devavu.h"
 #include "settings/Logger.h"
+#include "settings/VnDNA.h"
 #include "shell/Start_Steps.h"
 #include "settings/ui/Settings_UI.h"
 #include "Zembra3D/ui/Zembra3D_UI.h"
+
+#include <QApplication>
+#include <QTimer>
 #include "compilers/extras/Scene_Extras.h"
 
 void Install_Program_Windows()
@@ -34,7 +40,14 @@ void Install_Program_Windows()
     Register_File_Loader(".Vn2D", [](const std::string& FileName) {
         std::string report;
         if (Open_2D_File(FileName, report)) return true;
-        Current_Logger->Add("Error: " + report);
+        // A playlist run reports in its history (and on stderr); a user who opened the file
+        // reads the reader's error in one dialog, shown once the start that opened it is over.
+        if (DNA && DNA->Playlist_Mode) {
+            Current_Logger->Add("Error: " + report);
+        } else {
+            if (Devavu) Devavu->Log_Message("Error: " + report);
+            QTimer::singleShot(0, qApp, [report] { Message_Dlg(report, mtError, {mbOK}); });
+        }
         return false;
     });
     Install_Commands_UI();

@@ -1,6 +1,9 @@
 #include "Zembra3D/ui/Zembra3D_UI.h"
 #include "shell/ui/VNmain.h"
 
+#include "platform/ui/Ui_Fonts.h"
+#include "platform/ui/Window_Fit.h"
+
 #include "commands/Dock_Layouts.h"
 #include "commands/Executor_Services.h"
 #include "commands/Playlist_Command_Line.h"
@@ -132,11 +135,14 @@ void TVN::Form_Create()
 {
     TQuiet_Start_Lines quiet;
     // 1. The font size, kept within what the windows are laid out for.
+    // A desktop font in place of a family that is not installed keeps the desktop's size.
     const int stored = Sys_Int("FONT_SIZE", 12);
     const int size = Clamp_Font_Size(stored);
     QFont font = QApplication::font();
-    font.setPointSize(size);
-    QApplication::setFont(font);
+    if (Font_Family_Installed(font.family()) && font.family() != Desktop_Font().family()) {
+        font.setPointSize(size);
+        QApplication::setFont(font);
+    }
     if (size != stored && Has_Settings()) {
         Write_Opt_Int(nullptr, "SYS", "FONT_SIZE", size);
         DNA->Write_Global_INI();
@@ -178,8 +184,8 @@ void TVN::Form_Create()
     Build_Docks();
     Build_Menus();
     // 15. The project property frames.
-    Run_Start_Step(Start_Step::Project_Property_Frames, "The project properties page");
-    Run_Start_Step(Start_Step::Project_Notes, "The project notes page");
+    Run_Start_Step_Quietly(Start_Step::Project_Property_Frames, "The project properties page");
+    Run_Start_Step_Quietly(Start_Step::Project_Notes, "The project notes page");
     // 16. The summary follows the project's dimensions.
     Project->SetNotifyObservers(false);
     Project->Attach(this);
@@ -436,7 +442,7 @@ void TVN::Form_Show()
                     return;
                 }
             } else {
-                Current_Logger->Add("Error: Choosing the project folder is not built yet.");
+                Run_Start_Step_Quietly(Start_Step::Define_Project_Folder, "Choosing the project folder");
             }
         }
         Project_Label->setText(QString::fromStdString(Project->Folder()));
@@ -476,8 +482,8 @@ void TVN::Form_Show()
     if (Start_Step_Registered(Start_Step::Free_Splash)) Run_Start_Step(Start_Step::Free_Splash, "The splash screen");
     // 10.
     Sys_Bool("SHOW_HINTS", true);
-    Run_Start_Step(Start_Step::Main_Window_Style, "The main window style");
-    Run_Start_Step(Start_Step::Project_Manager_Tree, "The Project Manager page");
+    Run_Start_Step_Quietly(Start_Step::Main_Window_Style, "The main window style");
+    Run_Start_Step_Quietly(Start_Step::Project_Manager_Tree, "The Project Manager page");
     // 11.
     if (DNA) {
         if (DNA->Batch_Mode()) {
@@ -659,7 +665,10 @@ void TVN::Load_Form_Attributes()
 {
     const int h = Sys_Int("MAIN_MENU_HEIGHT", 0), l = Sys_Int("MAIN_MENU_LEFT", 0), t = Sys_Int("MAIN_MENU_TOP", 0),
               w = Sys_Int("MAIN_MENU_WIDTH", 0);
-    if (w > 0 && h > 0) setGeometry(l, t, w, h);
+    if (w > 0 && h > 0) {
+        setGeometry(l, t, w, h);
+        Fit_Window_To_Screen(this);
+    }
 }
 
 void TVN::Save_Form_Attributes()
@@ -687,7 +696,7 @@ bool TVN::Close_Query()
 
 void TVN::closeEvent(QCloseEvent* Event)
 {
-    if (!Closing && !Close_Query()) {
+    if (!Closing && !Ending_Session && !Close_Query()) {
         Event->ignore();
         return;
     }

@@ -68,6 +68,8 @@ public:
     bool Viewer_Mode = false;
     bool Restore_Mode = false;
     bool Closing = false;
+    // The session ends (SIGTERM, SIGINT): the window closes without asking to save anything.
+    bool Ending_Session = false;
     // The status the program ends with; a failed batch run sets it non-zero.
     int Exit_Code = 0;
 

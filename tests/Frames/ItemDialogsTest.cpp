@@ -46,14 +46,19 @@ TEST_F(Item_Dialogs_Test, AnEmptyHookIsReportedAsNotBuiltAndTheValueStays)
     m.Delimiter("A", "DELIM", panel);
     m.Font2D("A", "FONT", font);
 
+    // One dialog each, in plain words; no second error line that would open another window.
     TScriptedDialogs script;
-    script.Expect(TDialogKind::dkMessage, "Error: Pick_ASCII_Code is not built yet.", mrOk)
-        .Expect(TDialogKind::dkMessage, "Error: Edit_Font2D is not built yet.", mrOk);
+    script.Expect(TDialogKind::dkMessage, "The character picker is not available yet.", mrOk)
+        .Expect(TDialogKind::dkMessage, "The font window is not available yet.", mrOk);
     static_cast<TDelimiterItem*>(m.Components[0].get())->PanelClick(panel);
     font->click();
     script.Verify();
-    EXPECT_EQ(log.Lines, (std::vector<std::string>{"Error: Pick_ASCII_Code is not built yet.",
-                                                   "Error: Edit_Font2D is not built yet."}));
+    EXPECT_TRUE(log.Lines.empty());
+    // A batch run has nobody to show it to: the logger takes it.
+    Set_Dialog_Batch_Mode(true);
+    font->click();
+    Set_Dialog_Batch_Mode(false);
+    EXPECT_EQ(log.Lines, (std::vector<std::string>{"Error: The font window is not available yet."}));
     m.Save();
     EXPECT_EQ(lines, (TScript_List{"A DELIM 44", "A FONT Arial/10/Black/0"}));
 }

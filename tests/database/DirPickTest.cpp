@@ -52,11 +52,12 @@ TEST(Offscreen_Windows, RescueMovesOnlyVisibleWindowsThatAreOffTheScreen)
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     QWidget off, on, hidden;
     for (QWidget* w : {&off, &on, &hidden}) w->resize(400, 300);
+    // Shown first: a window is fitted to the screen when it is shown, and moves off it later.
+    off.show();
+    on.show();
     off.move(area.right() + 1 - 60, area.top() + 50);
     on.move(area.left() + 10, area.top() + 40);
     hidden.move(area.right() + 500, area.top());
-    off.show();
-    on.show();
     EXPECT_FALSE(Window_Caption_On_Screen(&off)) << "60 of 400 pixels";
     EXPECT_TRUE(Window_Caption_On_Screen(&on));
     const QPoint on_at = on.pos(), hidden_at = hidden.pos();

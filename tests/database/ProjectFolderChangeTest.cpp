@@ -16,12 +16,37 @@
 #include "settings/Settings.h"
 #include "settings/VnDNA.h"
 
+#include "tests/core/DialogRecorder.h"
+
 #include <filesystem>
 #include <functional>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// Runs Body where file permissions bind: as the user "nobody" in a child process when the
+// tests run as the super-user (the child's failures are printed there and fail the test here).
+void Run_Where_Permissions_Bind(const std::string& Folder, const std::function<void()>& Body)
+{
+    if (::geteuid() != 0) return Body();
+    std::error_code ec;
+    for (const auto& e : fs::recursive_directory_iterator(Folder, ec))
+        if (::lchown(e.path().c_str(), 65534, 65534) != 0) ADD_FAILURE() << e.path();
+    ASSERT_EQ(::lchown(Folder.c_str(), 65534, 65534), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(2);
+        Body();
+        ::_exit(::testing::Test::HasFailure() ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+}
 
 std::string Example_Folder() { return std::string(VN_TABLES_DIR) + "/../examples/Example_Project/"; }
 
@@ -536,6 +561,49 @@ TEST_F(FolderChange, AFailedFirstOpenLeavesNoHalfOpenedProject)
     // The next attempt opens it.
     proj->SetFolder(folder);
     Expect_Open(folder);
+}
+
+// A project the user may only read: a batch run names the real cause and opens nothing, an
+// interactive open shows it for viewing, says that saving is off and never writes its settings.
+TEST_F(FolderChange, AReadOnlyProjectOpensForViewingAndABatchRunSaysWhyNot)
+{
+    const std::string folder = Example_Copy("Example_Project");
+    dna->Set_Batch_Mode(true);
+    proj->SetFolder(folder);  // the first open copies the dictionary into the project
+    dna->Set_Batch_Mode(false);
+    const std::string settings = Read_Bytes(folder + "System/Project.ini");
+    for (const std::string& f : {folder + "System", folder})
+        fs::permissions(f, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                        fs::perm_options::remove);
+    Run_Where_Permissions_Bind(tmp.dir(), [&] {
+        TProjectData batch_project;
+        Project = &batch_project;
+        dna->Set_Batch_Mode(true);
+        batch_project.SetFolder(folder);
+        EXPECT_EQ(batch_project.Folder(), "");
+        EXPECT_TRUE(log.Has("Error: The project folder " + folder + " is read-only: its settings file "
+                            "System/Project.ini cannot be written (Permission denied on the temporary file in " +
+                            folder + "System/)."));
+        dna->Set_Batch_Mode(false);
+
+        TProjectData viewed;
+        Project = &viewed;
+        TDialog_Recorder dialogs;
+        viewed.SetFolder(folder);
+        EXPECT_EQ(viewed.Folder(), folder);
+        EXPECT_TRUE(viewed.Read_Only());
+        EXPECT_TRUE(dm->dmConnection.Connected());
+        bool told = false;
+        for (const TDialogQuestion& q : dialogs.asked)
+            told = told || q.Text.find("is read-only (Permission denied). It is open for viewing; saving is off.") !=
+                               std::string::npos;
+        EXPECT_TRUE(told);
+        viewed.Ini()->WriteString("GENERAL", "CHANGED", "1");
+        viewed.UpdateProjectIniFile();
+        viewed.Ini()->UpdateFile();
+        EXPECT_EQ(Read_Bytes(folder + "System/Project.ini"), settings);
+        Project = proj.get();
+    });
 }
 
 TEST_F(FolderChange, ANewDatabaseMayBeScriptedInsteadOfCreated)

@@ -158,6 +158,55 @@ TEST_F(DataGator, UnconvertibleRowIsSkippedWithAWarning)
     EXPECT_TRUE(log.Has_Line_Containing("Warning: Row 1, column 2 was skipped because Unable to convert Feet to"));
 }
 
+// Text in required number cells still skips its row, and the walk names how many rows went
+// and where; blanks, no-data numbers and optional columns are no text rows.
+TEST_F(DataGator, TextInRequiredNumberCellsIsCountedInOneWarning)
+{
+    TSuperGrid g;
+    g.Define_Column(2, "X", ctXY, XY_LCS_Meters, taRightJustify);
+    g.Define_Column(3, "Y", ctXY, XY_LCS_Meters, taRightJustify);
+    g.Define_Column(4, "Z", ctTEXT, Linear_Meters, taRightJustify);
+    g.Define_Column(5, "Note", ctTEXT, Units_Undefined, taRightJustify);
+    Fill(g, {{"1", "1", "1", "x"},
+             {"abc", "2", "2", "x"},       // data row 2: text in X
+             {"3", "3", "n/a", "x"},       // 3: text in Z
+             {"4", "", "4", "x"},          // blank Y: skipped, not text
+             {"5", "5", "-1e27", "x"},     // no-data Z: skipped, not text
+             {"~6", "6", "6", "x"},        // 6
+             {"7", "7", "7", "?"},         // optional column: accepted
+             {"8", "?", "8", "x"},         // 8
+             {"9", "9", "1.2.3", "x"},     // 9
+             {"10", "10", "ten", "x"}});   // 10
+    TGatorXY* xy = nullptr;
+    TGatorReal* z = nullptr;
+    TGatorReal* note = nullptr;
+    TProbe p(&g, [&](TProbe& q) {
+        q.DefCol(xy, 2, 3, true, false, XY_LCS_Meters);
+        q.DefCol(z, 4, true, false, Linear_Meters);
+        q.DefCol(note, 5, false, false, Units_Undefined);
+    });
+    ASSERT_TRUE(p.ProcessMe());
+    const int first = g.FixedRows();
+    EXPECT_EQ(p.rows, (std::vector<int>{first, first + 6}));
+    EXPECT_TRUE(log.Has_Line_Containing("Warning: 6 rows were left out because a number column holds text that is "
+                                        "not a number (rows 2, 3, 6, 8, 9, ...)."));
+
+    // One row reads in the singular.
+    log.Lines.clear();
+    TSuperGrid h;
+    h.Define_Column(2, "X", ctXY, XY_LCS_Meters, taRightJustify);
+    h.Define_Column(3, "Y", ctXY, XY_LCS_Meters, taRightJustify);
+    h.Define_Column(4, "Z", ctTEXT, Linear_Meters, taRightJustify);
+    Fill(h, {{"1", "1", "1"}, {"2", "2", "two"}});
+    TProbe q(&h, [&](TProbe& r) {
+        r.DefCol(xy, 2, 3, true, false, XY_LCS_Meters);
+        r.DefCol(z, 4, true, false, Linear_Meters);
+    });
+    ASSERT_TRUE(q.ProcessMe());
+    EXPECT_TRUE(log.Has_Line_Containing("Warning: 1 row was left out because a number column holds text that is not a "
+                                        "number (row 2)."));
+}
+
 TEST_F(DataGator, OptionalRealsAndDatesThatAreMissingDoNotPassAsValues)
 {
     TSuperGrid g;

@@ -265,6 +265,39 @@ TEST_F(Dialogs, BatchModeLogsTheQuestionAndGivesItsBatchAnswer)
     script.Verify();
 }
 
+// A batch start asks its first questions before the run log exists: they wait for the log's
+// sink; a chooser whose batch answer is OK takes its proposal.
+TEST_F(Dialogs, BatchAnswersBeforeTheLogExistsReachItWhenItComes)
+{
+    Set_Dialog_Log_Sink(nullptr);
+    Set_Dialog_Batch_Mode(true);
+    TDialogQuestion q;
+    q.Kind = TDialogKind::dkFolder;
+    q.Caption = "Choose a root";
+    q.Value = "/home/u/Vantrel Data";
+    q.BatchResult = mrOk;
+    const TDialogAnswer a = Ask_Dialog(q);
+    EXPECT_EQ(a.ModalResult, mrOk);
+    EXPECT_EQ(a.Value, "/home/u/Vantrel Data");
+    EXPECT_EQ(Message_Dlg("Go on?", mtConfirmation, mbYesNo), mrNone);
+
+    std::vector<std::pair<TMsgDlgType, std::string>> log;
+    Set_Dialog_Log_Sink([&](TMsgDlgType kind, const std::string& line) { log.emplace_back(kind, line); });
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_EQ(log[0].second, "Batch mode, no dialog shown: Choose folder \"Choose a root\": (/home/u/Vantrel Data) -> "
+                             "answer: OK \"/home/u/Vantrel Data\"");
+    EXPECT_EQ(log[1].first, mtConfirmation);
+    Set_Dialog_Log_Sink([&](TMsgDlgType kind, const std::string& line) { log.emplace_back(kind, line); });
+    EXPECT_EQ(log.size(), 2u) << "handed over once";
+
+    // Held lines of a batch run that ended without a log go with it.
+    Set_Dialog_Log_Sink(nullptr);
+    Message_Dlg("Lost?", mtWarning, {mbOK});
+    Set_Dialog_Batch_Mode(false);
+    Set_Dialog_Log_Sink([&](TMsgDlgType kind, const std::string& line) { log.emplace_back(kind, line); });
+    EXPECT_EQ(log.size(), 2u);
+}
+
 TEST(DialogFilters, PipeSeparatedFiltersBecomeQtNameFilters)
 {
     const struct {

@@ -364,6 +364,37 @@ TEST_F(Environment, ProcessorCountOfOneIsDetectedAgain)
     EXPECT_EQ(dna.NumberOfProcessors, 6);
 }
 
+// Without a Documents folder the root of the project folders is the user's to choose: a batch
+// start asks nobody and takes the proposal, an interactive one asks once and remembers.
+TEST_F(Environment, RootFolderIsAskedOnceAndNeverInBatchMode)
+{
+    fs::remove_all(home + "/Docs");
+    {
+        TDNA batch({"/Playlist", tmp.file("none.VnPlaylist")});
+        EXPECT_TRUE(batch.Batch_Mode()) << "a playlist start is unattended even without its file";
+        EXPECT_EQ(batch.User_Root_Folder, home + "/Vantrel Data");
+        EXPECT_TRUE(dialogs.asked.empty());
+        batch.Set_Batch_Mode(false);
+    }
+    EXPECT_FALSE(File_Exists(home + "/.config/Kelvorn/Registry.ini")) << "a batch proposal is not remembered";
+
+    TDialogAnswer chosen;
+    chosen.ModalResult = mrOk;
+    chosen.Value = home + "/Projects";
+    dialogs.answers.push_back(chosen);
+    {
+        TDNA first(std::vector<std::string>{});
+        ASSERT_EQ(dialogs.asked.size(), 1u);
+        EXPECT_EQ(dialogs.asked[0].Kind, TDialogKind::dkFolder);
+        EXPECT_EQ(dialogs.asked[0].Caption, "Choose or create a folder to contain all of your Vantrel Project folders.");
+        EXPECT_EQ(dialogs.asked[0].Value, home + "/Vantrel Data");
+        EXPECT_EQ(first.User_Root_Folder, home + "/Projects");
+    }
+    TDNA next(std::vector<std::string>{});
+    EXPECT_EQ(dialogs.asked.size(), 1u) << "the answer is remembered";
+    EXPECT_EQ(next.User_Root_Folder, home + "/Projects");
+}
+
 TEST_F(Environment, MissingLibrariesAreChosenThroughTheDialogService)
 {
     TDNA dna;

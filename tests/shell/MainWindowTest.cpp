@@ -211,8 +211,8 @@ TEST_F(Main_Window, SixDocksAndTheHistoryAsLogger)
     EXPECT_TRUE(vn->Alive);
     const auto lines = vn->History->Lines();
     EXPECT_TRUE(Has_Line(lines, "started."));
-    // Units that come later say so and the start goes on.
-    EXPECT_TRUE(Has_Line(lines, "Error: The project properties page is not built yet."));
+    // Units that come later say so in the run log only, and the start goes on.
+    EXPECT_FALSE(Has_Line(lines, "The project properties page is not built yet."));
     // The previous docking layout is written at the close and restored at the next start.
     ASSERT_NE(vn->AppBar, nullptr);
     // The 2D document's messages reach the history, once the services are installed.

@@ -5,6 +5,7 @@
 
 #include "core/File_Paths.h"
 #include "core/VNFiles_OS.h"
+#include "platform/IniFile.h"
 #include "tests/core/TempFolder.h"
 
 #include <QProcess>
@@ -16,6 +17,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -42,14 +44,16 @@ std::string History_Logs(const TempFolder& home)
     return text;
 }
 
-void Start(QProcess& p, const TempFolder& home, const QStringList& args)
+void Start(QProcess& p, const TempFolder& home, const QStringList& args, bool with_documents = true,
+           const std::map<QString, QString>& extra = {})
 {
-    fs::create_directories(home.dir() + "Documents");
+    if (with_documents) fs::create_directories(home.dir() + "Documents");
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_DOCUMENTS_DIR", "VANTREL_DATA", "VANTREL_TABLES"})
         env.remove(name);
     env.insert("HOME", QString::fromStdString(Exclude_Trailing_Separator(home.dir())));
     env.insert("QT_QPA_PLATFORM", "offscreen");
+    for (const auto& [name, value] : extra) env.insert(name, value);
     p.setProcessEnvironment(env);
     p.start(VN_VANTREL20, args);
     ASSERT_TRUE(p.waitForStarted(10000));
@@ -110,6 +114,8 @@ TEST(Program_Run, OneCopyPerExecutableUnderOneHome)
     Start(first, home, {});
     ASSERT_TRUE(Wait_For_Start(home));
     EXPECT_TRUE(File_Exists(Config(home) + "System.ini"));
+    // Each start writes the run log afresh: the first one's lines are read before the next.
+    const std::string run_log = Read_Text(Config(home) + "Vantrel_Log.txt");
 
     // A second interactive start brings the first forward and ends; a batch one fails.
     EXPECT_EQ(Run_Program(home, {}), 0);
@@ -129,8 +135,11 @@ TEST(Program_Run, OneCopyPerExecutableUnderOneHome)
 
     EXPECT_EQ(first.state(), QProcess::Running);
     EXPECT_EQ(Terminate(first), 0);
+    // Units not built yet are plain lines of the run log, not errors the user meets at each start.
     const std::string history = History_Logs(home);
-    EXPECT_NE(history.find("Error: The project properties page is not built yet."), std::string::npos) << history;
+    EXPECT_EQ(history.find("not built yet"), std::string::npos) << history;
+    EXPECT_NE(run_log.find("The project properties page is not built yet."), std::string::npos) << run_log;
+    EXPECT_EQ(run_log.find("Error: The project properties page"), std::string::npos);
     EXPECT_NE(history.find("====="), std::string::npos);  // the history closed with the window
 }
 
@@ -154,6 +163,121 @@ TEST(Program_Run, APlaylistRunsUnattendedAndItsStatusTellsFailures)
     EXPECT_EQ(log.find("Playlist completed.", log.find("bad.VnPlaylist")), std::string::npos) << log;
     // A missing file fails as well.
     EXPECT_NE(Run_Program(home, {"/Playlist", QString::fromStdString(home.dir() + "none.VnPlaylist")}), 0);
+}
+
+// A first batch run under a home without Documents asks nobody where the project folders go:
+// it ends quickly with its status, and the run log keeps the question and the answer taken.
+TEST(Program_Run, ABatchRunInAFreshHomeWithoutDocumentsEndsAtOnce)
+{
+    const struct {
+        const char* name;
+        const char* content;  // null: no file
+        int status;
+    } cases[] = {
+        {"good.VnPlaylist", "COMMENT: 1 Nothing to do\r\n\r\nSTOP: 1 Stop\r\n\r\n", 0},
+        {"none.VnPlaylist", nullptr, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder home;
+        const std::string playlist = home.dir() + "p/" + c.name;
+        fs::create_directories(home.dir() + "p");
+        if (c.content) std::ofstream(playlist, std::ios::binary) << "\xEF\xBB\xBF" << c.content;
+        QProcess p;
+        Start(p, home, {"/Playlist", QString::fromStdString(playlist)}, false);
+        const bool ended = p.waitForFinished(10000);
+        if (!ended) {
+            p.kill();
+            p.waitForFinished();
+        }
+        ASSERT_TRUE(ended) << "still waiting after 10 s";
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(p.exitCode(), c.status);
+        const std::string run_log = Read_Text(Config(home) + "Vantrel_Log.txt");
+        EXPECT_NE(run_log.find("Batch mode, no dialog shown: Choose folder \"Choose or create a folder to contain all of "
+                               "your Vantrel Project folders.\""),
+                  std::string::npos)
+            << run_log;
+        EXPECT_FALSE(fs::exists(home.dir() + ".config/Kelvorn/Registry.ini")) << "nothing remembered for the user";
+    }
+}
+
+// A 1600 x 1000 screen of the offscreen platform, without window frames.
+std::string Screen_Config(const TempFolder& home)
+{
+    const std::string file = home.dir() + "screen.json";
+    std::ofstream(file) << R"({"windowFrameMargins": false, "screens": [{"name": "S", "x": 0, "y": 0, )"
+                        << R"("width": 1600, "height": 1000, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
+    return file;
+}
+
+// The main window comes back inside the screen whatever bounds were stored, at a scale
+// factor of 2 too (a 1600 x 1000 screen of 800 x 500 units), and a window manager's end of
+// the session closes it.
+TEST(Program_Run, TheMainWindowIsRestoredInsideTheScreen)
+{
+    TempFolder home;
+    const QString platform = QString::fromStdString("offscreen:configfile=" + Screen_Config(home));
+    const struct {
+        const char* scale;
+        int width, height;
+    } cases[] = {{"1", 1600, 1000}, {"2", 800, 500}};
+    const auto starts = [&] {
+        const std::string h = History_Logs(home);
+        int n = 0;
+        for (std::size_t at = h.find("started."); at != std::string::npos; at = h.find("started.", at + 1)) ++n;
+        return n;
+    };
+    const auto run = [&](const char* scale) {
+        const int before = starts();
+        QProcess p;
+        Start(p, home, {}, true, {{"QT_QPA_PLATFORM", platform}, {"QT_SCALE_FACTOR", scale}});
+        for (int i = 0; i < 300 && starts() == before; ++i) QThread::msleep(100);
+        ASSERT_GT(starts(), before);
+        QThread::msleep(1000);  // the show sequence restores the bounds after the start line
+        EXPECT_EQ(Terminate(p), 0);
+    };
+    run("1");  // the settings file
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scale);
+        {
+            TMemIniFile ini(Config(home) + "System.ini");
+            ini.WriteInteger("SYS", "MAIN_MENU_LEFT", -120);
+            ini.WriteInteger("SYS", "MAIN_MENU_TOP", 40);
+            ini.WriteInteger("SYS", "MAIN_MENU_WIDTH", 2779);
+            ini.WriteInteger("SYS", "MAIN_MENU_HEIGHT", 2000);
+            std::ofstream(Config(home) + "System.ini", std::ios::binary) << ini.ToBytes();
+        }
+        run(c.scale);
+        const TMemIniFile ini(Config(home) + "System.ini");
+        const int left = ini.ReadInteger("SYS", "MAIN_MENU_LEFT", -1), top = ini.ReadInteger("SYS", "MAIN_MENU_TOP", -1);
+        const int width = ini.ReadInteger("SYS", "MAIN_MENU_WIDTH", 0), height = ini.ReadInteger("SYS", "MAIN_MENU_HEIGHT", 0);
+        EXPECT_GE(left, 0);
+        EXPECT_GE(top, 0);
+        EXPECT_GT(width, 0);
+        EXPECT_LE(left + width, c.width) << width;
+        EXPECT_LE(top + height, c.height) << height;
+        EXPECT_GT(width, c.width / 2) << "the stored bounds were restored, not the default ones";
+    }
+}
+
+// SIGTERM while a modal window waits (the root-folder question of a home without Documents)
+// ends the program instead of leaving it waiting.
+TEST(Program_Run, SigtermEndsTheProgramWhileAModalWindowWaits)
+{
+    TempFolder home;
+    QProcess p;
+    Start(p, home, {}, false);
+    QThread::msleep(2500);
+    ASSERT_EQ(p.state(), QProcess::Running) << "the question waits for an answer";
+    ::kill(static_cast<pid_t>(p.processId()), SIGTERM);
+    const bool ended = p.waitForFinished(10000);
+    if (!ended) {
+        p.kill();
+        p.waitForFinished();
+    }
+    EXPECT_TRUE(ended);
+    EXPECT_FALSE(fs::exists(home.dir() + ".config/Kelvorn/Registry.ini")) << "no answer is remembered";
 }
 
 // The README's first command in small: the real program runs the example's playlist on a copy

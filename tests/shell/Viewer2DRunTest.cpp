@@ -1,5 +1,5 @@
 // Vantrel20 started on a .Vn2D file, offscreen under a home of its own: a good diagram opens
-// without a complaint; one that cannot be read is reported by the error's class name.
+// without a complaint; one that cannot be read is reported in the reader's words.
 
 #include "plot2d/Diagram.h"
 #include "plot2d/ZbObjectFactory.h"
@@ -81,5 +81,8 @@ TEST(Program_Run_2D, AVn2DFileOnTheCommandLineOpensInTheViewer)
     const std::string bad = other.dir() + "bad.Vn2D";
     std::ofstream(bad) << "not a diagram";
     logs = Run_On(other, bad);
-    EXPECT_NE(logs.find("Error: EFOpenError: Unable to load Zembra2D file: " + bad), std::string::npos) << logs;
+    // The user reads the reader's words; the error's class is for the run log.
+    EXPECT_NE(logs.find("Error: Unable to load Zembra2D file: " + bad), std::string::npos) << logs;
+    EXPECT_NE(logs.find("EFOpenError: Unable to load Zembra2D file: " + bad), std::string::npos) << logs;
+    EXPECT_EQ(logs.find("Error: EFOpenError"), std::string::npos) << logs;
 }

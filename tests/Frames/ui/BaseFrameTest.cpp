@@ -8,6 +8,8 @@
 #include "datasheet/SuperGrid_Core.h"
 #include "tests/Frames/ui/Options_Window.h"
 
+#include <QTabWidget>
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -125,6 +127,17 @@ TEST_F(BaseFrame, SaveRecordsUntickedTabsButNotNeverShownPages)
     EXPECT_EQ(lines, (TScript_List{"STUB TOP 0", "STUB_TABS OFF_TAB 0", "STUB SHOWN 0"}));
 }
 
+TEST(Unbuilt_Page, TextNamesTheTabAndTheCommand)
+{
+    QTabWidget tabs;
+    auto* page = new QWidget;
+    tabs.addTab(page, "Grid &Model");
+    auto* inner = new QWidget(page);
+    EXPECT_EQ(Unbuilt_Page_Text(inner, -1), "The Grid Model page of this command is not available yet.");
+    QWidget loose;
+    EXPECT_EQ(Unbuilt_Page_Text(&loose, -1), "A page of this command is not available yet.");
+}
+
 TEST_F(BaseFrame, UnbuiltTypesGetAPlaceholderLoggedOncePerWindow)
 {
     Stub_Pages()["TOP"] = {{"A", 0, "", "A"}};
@@ -136,12 +149,20 @@ TEST_F(BaseFrame, UnbuiltTypesGetAPlaceholderLoggedOncePerWindow)
     ASSERT_NE(m, nullptr);
     auto* placeholder = dynamic_cast<TUnbuilt_Frame*>(a);
     ASSERT_NE(placeholder, nullptr);
-    EXPECT_EQ(placeholder->Message(), "Frame F_Column is not built yet.");
+    // The user reads what is missing in the words of the window; the type's name is for the run log.
+    EXPECT_EQ(placeholder->Internal_Message(), "Frame F_Column is not built yet.");
+    EXPECT_EQ(placeholder->Message().find("F_"), std::string::npos) << placeholder->Message();
+    EXPECT_TRUE(placeholder->Message().ends_with(" is not available yet.")) << placeholder->Message();
     EXPECT_EQ(placeholder->Frame_Type, F_Column);
     EXPECT_EQ(placeholder->Parameter_1, "X");
-    EXPECT_EQ(dynamic_cast<TUnbuilt_Frame*>(m)->Message(), "Frame F_Manifold (M_Grid_Create) is not built yet.");
+    EXPECT_EQ(dynamic_cast<TUnbuilt_Frame*>(m)->Internal_Message(), "Frame F_Manifold (M_Grid_Create) is not built yet.");
     EXPECT_EQ(f->Frame_List->Unbuilt, (std::vector<std::string>{"F_Column", "F_Manifold (M_Grid_Create)"}));
-    EXPECT_EQ(std::count(log.Lines.begin(), log.Lines.end(), "Error: Frame F_Column is not built yet."), 1);
+    EXPECT_EQ(std::count_if(log.Lines.begin(), log.Lines.end(),
+                            [](const std::string& l) { return l.find("not available yet") != std::string::npos; }),
+              2) << "once per missing type";
+    EXPECT_EQ(std::count_if(log.Lines.begin(), log.Lines.end(),
+                            [](const std::string& l) { return l.find("F_Column") != std::string::npos; }),
+              0);
     EXPECT_TRUE(messages->Messages.empty()) << "no modal box";
     lines.clear();
     b->Save();

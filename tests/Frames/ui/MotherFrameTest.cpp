@@ -60,7 +60,8 @@ TEST_F(MotherFrame, DataColumnsOnlyAndNoMessage)
     EXPECT_EQ(d.Pages[0].Frame, "F_Column");
     EXPECT_TRUE(d.Messages.empty());
     EXPECT_EQ(d.Unbuilt, (std::vector<std::string>{"F_Column"}));
-    EXPECT_TRUE(Has(d.Log, "Error: Frame F_Column is not built yet."));
+    EXPECT_TRUE(std::any_of(d.Log.begin(), d.Log.end(),
+                            [](const std::string& l) { return l.ends_with("is not available yet."); }));
 }
 
 TEST_F(MotherFrame, UnknownCommandIsReportedAndTheWindowStillOpens)

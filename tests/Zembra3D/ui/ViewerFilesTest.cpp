@@ -20,6 +20,8 @@
 #include "tests/core/TempFolder.h"
 #include "tests/common/Outside_Tools.h"
 
+#include "platform/ui/Window_Fit.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -117,7 +119,11 @@ TEST_F(Viewer_Files, A_Maximised_Window_Reopens_At_Its_Normal_Bounds_Then_Maximi
     EXPECT_TRUE(w->RestoredSavedBounds);
     EXPECT_EQ(w->SavedWindowState, Qt::WindowMaximized);
     EXPECT_TRUE(w->windowState() & Qt::WindowMaximized);
-    EXPECT_EQ(w->normalGeometry().size(), normal);
+    // The normal bounds come back fitted to the screen, no narrower than the window can be.
+    const QRect area = Available_Screen_Area(w);
+    const QSize fitted(std::max(std::min(normal.width(), area.width()), w->minimumWidth()),
+                       std::max(std::min(normal.height(), area.height()), w->minimumHeight()));
+    EXPECT_EQ(w->normalGeometry().size(), fitted);
 
     // 150 x 600 is not restored.
     Write_Opt_Int(nullptr, "ZB3D", "DIALOG_WIDTH", 150);

@@ -79,25 +79,21 @@ TEST_F(Error_Forms, ContinueOrCancelProcessing)
     EXPECT_EQ(closes, 0);
 }
 
-TEST_F(Error_Forms, DisableBoxAndCloseVantrel)
+// The box says how to get the interruptions back without naming a menu the program lacks,
+// and one error never offers to end the whole program.
+TEST_F(Error_Forms, DisableBoxAndNoCloseProgramButton)
 {
     When_Shown<TError_Form>([](TError_Form* f) {
+        EXPECT_TRUE(f->Kill_Panel->isHidden());
         f->Disable->click();
-        EXPECT_EQ(f->Disable_Suffix->text().toStdString(),
-                  "Note: Error message interruptions can be re-activated by selecting the \n"
-                  "      Setup | Preferences | User Interface menu.");
+        const std::string note = f->Disable_Suffix->text().toStdString();
+        EXPECT_EQ(note.find("Preferences"), std::string::npos) << note;
+        EXPECT_NE(note.find("SHOW_ERRORS=1"), std::string::npos) << note;
         f->Continue_Button->click();
     });
     Show_Error_Window("Error: one");
     EXPECT_FALSE(Read_Opt_Bool("SYS", "SHOW_ERRORS", true)) << "later error lines only reach the history";
-
-    When_Shown<TError_Form>([](TError_Form* f) {
-        EXPECT_EQ(f->Close_Button->text(), "Close Vantrel");
-        f->Close_Button->click();
-    });
-    EXPECT_EQ(Show_Error_Window("Error: two"), TError_Choice::Close_Program);
-    EXPECT_EQ(closes, 1) << "through the main window's normal close, not an exit";
-    EXPECT_TRUE(Global_Abort_Requested());
+    EXPECT_EQ(closes, 0);
 }
 
 TEST_F(Error_Forms, MemoryWarningAndTheHistoryPanelsCheck)

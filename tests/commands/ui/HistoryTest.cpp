@@ -257,6 +257,11 @@ TEST_F(History, MemoryPanelColoursByAvailableShare)
     load = -1;
     panel->Show_Memory_Status();
     EXPECT_EQ(panel->Memory_Panel->text(), "--");
+    // The share is what is free, and caption and value both show whole.
+    EXPECT_EQ(panel->Main_Memory_Panel->text(), " Memory free:");
+    const QFontMetrics m(panel->Main_Memory_Panel->font());
+    EXPECT_GE(panel->Memory_Panel->geometry().left(), m.horizontalAdvance(" Memory free:"));
+    EXPECT_GE(panel->Memory_Panel->width(), m.horizontalAdvance("100%"));
 }
 
 TEST_F(History, CancelButtonAsksThenRequestsTheAbort)

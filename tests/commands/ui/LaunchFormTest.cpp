@@ -19,6 +19,9 @@
 #include "commands/ui/Output_Page_Control.h"
 #include "commands/ui/Playlist_Frame.h"
 #include "core/Cancellation.h"
+#include "core/File_Paths.h"
+#include "core/Private_Temp_Folder.h"
+#include "datasheet/XYZ_Extract.h"
 #include "platform/DialogScript.h"
 #include "platform/ui/Std_Controls.h"
 #include "plot2d/ZbObjectFactory.h"
@@ -39,6 +42,7 @@
 #include <QDockWidget>
 #include <QMainWindow>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTimer>
@@ -292,6 +296,15 @@ TEST_F(Launch_Form, CancelAsksWhetherToDiscardTheChanges)
     EXPECT_EQ(Read_Opt_String("XYZ2GRID", "PROBE", ""), "before");
     EXPECT_TRUE(f->Cancel_Button_Pressed);
     EXPECT_FALSE(f->isVisible());
+
+    // Nothing changed, nothing asked.
+    ASSERT_TRUE(Open_Launch_Form(r));
+    TLaunch_Form* again = Open_Launchers().back();
+    TScriptedDialogs none;
+    again->Master_Frame->Mother_Frame->Cancel_Button->click();
+    EXPECT_TRUE(none.Asked().empty());
+    none.Verify();
+    EXPECT_TRUE(again->Cancel_Button_Pressed);
 }
 
 TEST_F(Launch_Form, MenuSettingsSavedAndLoadedBack)
@@ -332,6 +345,49 @@ TEST_F(Launch_Form, MenuSettingsSavedAndLoadedBack)
     EXPECT_TRUE(before.isNull());
     ASSERT_NE(f->Master_Frame, nullptr);
     EXPECT_EQ(f->Master_Frame->parentWidget(), f->Menu_Page);
+}
+
+// Shrunk as far as it goes, an options window still shows its title, its title buttons and
+// its page tree: none covers another and none lies outside the window.
+TEST_F(Launch_Form, AShrunkOptionsWindowKeepsTitleButtonsAndPagesInSight)
+{
+    TLaunch_Request r;
+    r.Command = Flyout_Command;
+    ASSERT_TRUE(Open_Launch_Form(r));
+    TLaunch_Form* f = Open_Launchers().at(0);
+    f->show();
+    f->resize(613, 307);
+    QApplication::processEvents();
+    const auto in_form = [f](const QWidget* w) { return QRect(w->mapTo(f, QPoint(0, 0)), w->size()); };
+    const QRect title(in_form(f->Primary_Title).topLeft(), f->Primary_Title->sizeHint());
+    for (QWidget* b : std::initializer_list<QWidget*>{f->Settings_Button, f->Add_To_Favorites_Button, f->Playlist_Button,
+                                                      f->Layout_Button, f->Close_Button}) {
+        if (b->isHidden()) continue;
+        SCOPED_TRACE(b->objectName().toStdString());
+        EXPECT_FALSE(in_form(b).intersects(title));
+        EXPECT_TRUE(f->rect().contains(in_form(b)));
+    }
+    const QWidget* pages = f->Base_Form_Panel;
+    EXPECT_GE(pages->height(), pages->layout()->minimumSize().height());
+}
+
+// Viewing the menu settings writes nothing into the project and opens the program's own viewer.
+TEST_F(Launch_Form, ViewedMenuSettingsLiveInThePrivateTemporaryFolder)
+{
+    TLaunch_Request r;
+    r.Command = Flyout_Command;
+    ASSERT_TRUE(Open_Launch_Form(r));
+    TLaunch_Form* f = Open_Launchers().at(0);
+    std::vector<std::string> shown;
+    const auto saved = Show_Text_File_Editor;
+    Show_Text_File_Editor = [&](const std::string& file) { shown.push_back(file); };
+    f->Toggle(TLaunch_Form::ts_View);
+    Show_Text_File_Editor = saved;
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].rfind(Program_Temp_Folder(), 0), 0u) << shown[0];
+    EXPECT_NE(Read_Bytes(shown[0]).find("EXECUTE: XYZ2GRID_CMD"), std::string::npos);
+    EXPECT_FALSE(File_Exists(project_folder + "Unnamed.VnMnu"));
+    EXPECT_FALSE(File_Exists(std::filesystem::current_path().string() + "/Unnamed.VnMnu"));
 }
 
 TEST_F(Launch_Form, CloseAfterProcessAndAbortedRuns)

@@ -166,6 +166,33 @@ TEST_F(SuperGridView, TheWindowFollowsChangesOfTheSheet)
     EXPECT_EQ(view.currentIndex(), m->index(0, 0));
 }
 
+// A loaded sheet shows its titles and numbers whole: narrow stored widths grow to them, wide
+// ones stay.
+TEST_F(SuperGridView, LoadedColumnsFitTheirTitlesAndValues)
+{
+    TSuperGrid source(Datasheet_Personality);
+    source.Define_Column(2, "Easting", ctXY, XY_LCS_Meters, 30, taRightJustify);
+    source.Define_Column(3, "Northing", ctXY, XY_LCS_Meters, 30, taRightJustify);
+    source.Define_Column(4, "Note", ctTEXT, Units_Undefined, 300, taLeftJustify);
+    const int first = source.FixedRows();
+    source.Add(2, first, "500100.000");
+    source.Add(3, first, "4100200.000");
+    source.Add(4, first, "x");
+    ASSERT_TRUE(source.XML_Save(project_folder + "narrow.vnDat", false));
+
+    TSuperGrid g(Datasheet_Personality);
+    TSuperGrid_View view(g);
+    view.show();
+    ASSERT_TRUE(g.XML_Load(project_folder + "narrow.vnDat"));
+    const QFontMetrics m(view.font());
+    for (int c : {2, 3}) {
+        EXPECT_GE(g.ColWidths(c), m.horizontalAdvance(QString::fromStdString(g.Cells(c, first)))) << c;
+        EXPECT_GE(g.ColWidths(c), m.horizontalAdvance(QString::fromStdString(g.Cells(c, 0)))) << c;
+        EXPECT_EQ(view.horizontalHeader()->sectionSize(c - 1), g.ColWidths(c));
+    }
+    EXPECT_EQ(g.ColWidths(4), 300);
+}
+
 TEST_F(SuperGridView, StatusCaptionAndCursorJumps)
 {
     QMainWindow main;

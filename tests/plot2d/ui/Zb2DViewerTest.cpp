@@ -33,6 +33,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -96,9 +97,18 @@ TEST_F(Zb2D_Viewer, AFileOpensAWindowThatPlotsItAndABadFileOpensNone)
     std::ofstream(folder + "bad.Vn2D") << "not a diagram";
     std::string report;
     EXPECT_FALSE(Open_2D_File(folder + "bad.Vn2D", report));
-    EXPECT_EQ(report.rfind("EFOpenError: Unable to load Zembra2D file: ", 0), 0u) << report;
+    EXPECT_EQ(report.rfind("Unable to load Zembra2D file: " + folder + "bad.Vn2D", 0), 0u) << report;
+    // A truncated diagram: the reader's own words follow the file's name.
+    {
+        std::ifstream in(Fixture("map.Vn2D"), std::ios::binary);
+        const std::string whole((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::ofstream(folder + "cut.Vn2D", std::ios::binary) << whole.substr(0, whole.size() / 2);
+    }
+    EXPECT_FALSE(Open_2D_File(folder + "cut.Vn2D", report));
+    EXPECT_EQ(report.rfind("Unable to load Zembra2D file: " + folder + "cut.Vn2D", 0), 0u) << report;
+    EXPECT_EQ(report.find("EFOpenError"), std::string::npos) << report;
     EXPECT_FALSE(Open_2D_File(folder + "missing.Vn2D", report));
-    EXPECT_EQ(report.rfind("EFOpenError: ", 0), 0u) << report;
+    EXPECT_EQ(report.rfind("Unable to load Zembra2D file: ", 0), 0u) << report;
     // A legacy plot needs the converter, which is not built yet: that is a failure, not a window.
     {
         std::ofstream legacy(folder + "old.Vn2D", std::ios::binary);

@@ -49,8 +49,9 @@ protected:
         Settings_Env::SetUp();
         form = std::make_unique<TBase_Form>();
         form->setObjectName("VN");
-        form->setGeometry(100, 80, 800, 600);
+        // Placed after its showing, which fits a window to its screen.
         form->show();
+        form->setGeometry(100, 80, 800, 600);
         Settle();
     }
     void TearDown() override

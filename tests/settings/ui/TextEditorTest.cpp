@@ -22,7 +22,11 @@
 #include "tests/common/When_Shown.h"
 #include "tests/common/Outside_Tools.h"
 
+#include "platform/ui/Window_Fit.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <cstdio>
 #include <cstdlib>
@@ -246,7 +250,9 @@ TEST_F(Text_Editor, TheNonModalDialogs)
     EXPECT_EQ(file->Editor->Mode(), femFile);
     EXPECT_FALSE(file->Editor->Modified);
     EXPECT_TRUE(file->windowFlags() & Qt::WindowStaysOnTopHint);
-    EXPECT_EQ(file->size(), QSize(856, 432));
+    // 856 wide where the screen has room (the test screen may be narrower).
+    const int room = Available_Screen_Area(file).width() - (file->frameGeometry().width() - file->width());
+    EXPECT_EQ(file->size(), QSize(std::min(856, room), 432));
     file->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(file) << "frees itself on close";
