@@ -224,6 +224,50 @@ struct TTemp_Files {
     }
 };
 
+struct TMethod_Name {
+    int Code;
+    const char* Name;
+};
+
+// The methods GRIDDING METHOD offers, with the captions of their option pages.
+const TMethod_Name Method_Names[] = {
+    {gmTriangulation, "Triangulation"},   {gmInverse_Distance, "Inverse Distance"},
+    {gmTrend_Polynomial, "Trend Polynomial"}, {gmTrend_Residuals, "Trend Residuals"},
+    {gmKriging, "Kriging"},               {gmDirectional, "Directional"},
+    {gmDistance_To_Point, "Distance to Point"}, {gmClosest_Point, "Closest Point"},
+    {gmHybrid, "Hybrid"},                 {gmCumulative, "Cumulative"},
+    {gmSample_Density, "Sample Density"}, {gmDip, "Dip"},
+    {gmPlane, "Plane"},                   {gmRadial_Basis, "Radial Basis"},
+    {gmABOS, "ABOS"},
+};
+
+bool Offered_Method(int code)
+{
+    return std::any_of(std::begin(Method_Names), std::end(Method_Names), [code](const TMethod_Name& m) { return m.Code == code; });
+}
+
+// The options the method cannot work with, refused before any point is touched: empty when
+// they serve, else the error line.
+std::string Method_Option_Error(int method)
+{
+    if (!Offered_Method(method)) {
+        std::string list;
+        for (const TMethod_Name& m : Method_Names)
+            list += (list.empty() ? "" : ", ") + std::to_string(m.Code) + " " + m.Name;
+        return "Error: Gridding method " + std::to_string(method) + " is not one of " + list + " (GRIDDING METHOD).";
+    }
+    // Inverse distance over the nearest points (not by sectors), alone or in a hybrid.
+    const bool nearest_points = (method == gmInverse_Distance || (method == gmHybrid && Read_Opt_Bool("HYBRID", "INVERSE", false))) &&
+                                !Read_Opt_Bool("GRIDDING", "SECTOR_SEARCH", false);
+    if (nearest_points) {
+        const int points = Read_Opt_Int("GRIDDING", "INVERSE_POINTS", 0);
+        if (points < 1)
+            return "Error: GRIDDING INVERSE_POINTS is " + std::to_string(points) +
+                   "; inverse-distance gridding needs 1 or more nearest points.";
+    }
+    return {};
+}
+
 }  // namespace
 
 int Gridding_Method_Minimum_Points(int Method)
@@ -279,6 +323,10 @@ std::unique_ptr<TVN_Grid> TGrid_Maker::Create_Grid_Model(const TParticles& Parti
                                                          TSuperGrid* Ledger)
 {
     (void)Ledger;
+    if (const std::string refused = Method_Option_Error(Gridding_Method); !refused.empty()) {
+        Say(refused);
+        return nullptr;
+    }
     TParticles points;
     points.Copy_Particles(Particles);
     points.block_size = Particles.block_size;

@@ -20,7 +20,9 @@
 #include <QGuiApplication>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <set>
 
 namespace {
 
@@ -115,6 +117,32 @@ int Int_Or(const std::string& text, int def)
     return Try_Settings_Int(text, v) ? v : def;
 }
 
+int Strict_Depth = 0;
+
+// An integer, or a float of whole value within 32 bits ("1.0", "3E2").
+bool Try_Option_Int(const std::string& text, int& value)
+{
+    if (Try_Settings_Int(text, value)) return true;
+    double v = 0;
+    if (!Try_Val_Text_To_Float(text, v) || v != std::trunc(v) || v < -2147483648.0 || v > 2147483647.0) return false;
+    value = static_cast<int>(v);
+    return true;
+}
+
+// The error of a present value that is not of the reader's type: raised inside a strict scope;
+// elsewhere logged once per (section, key, text) and the default is answered.
+void Malformed_Value(const std::string& Section, const std::string& Key, const std::string& text, const char* what)
+{
+    const std::string message = Upper_Case(Section) + " " + Upper_Case(Key) + " is \"" + Trim(text) + "\", which is " +
+                                what + ".";
+    if (Strict_Depth > 0) throw EOption_Value_Error(message);
+    static std::set<std::string> reported;
+    if (reported.insert(message).second && Current_Logger)
+        Current_Logger->Add("Error: " + message + " The default value is used.");
+}
+
+bool Blank(const std::string& text) { return Trim(text).empty(); }
+
 TColor Color_Or_White(const std::string& text)
 {
     TColor c = 0;
@@ -205,6 +233,9 @@ bool Is_Password_Key(const std::string& section, const std::string& key)
 }
 
 } // namespace
+
+TStrict_Option_Reads::TStrict_Option_Reads() { ++Strict_Depth; }
+TStrict_Option_Reads::~TStrict_Option_Reads() { --Strict_Depth; }
 
 // ---- text forms ----
 
@@ -351,35 +382,43 @@ std::string Read_Opt_String(const std::string& Section, const std::string& Key, 
 bool Read_Opt_Bool(const std::string& Section, const std::string& Key, bool Default)
 {
     std::string text;
-    if (Read_Raw(Section, Key, Default ? "1" : "0", text) != TRaw::Present) return Default;
+    if (Read_Raw(Section, Key, Default ? "1" : "0", text) != TRaw::Present || Blank(text)) return Default;
     int v = 0;
-    return Try_Settings_Int(text, v) ? v != 0 : Default;
+    if (Try_Option_Int(text, v)) return v != 0;
+    Malformed_Value(Section, Key, text, "not a switch value (0 or 1)");
+    return Default;
 }
 
 int Read_Opt_Int(const std::string& Section, const std::string& Key, int Default)
 {
     std::string text;
-    if (Read_Raw(Section, Key, std::to_string(Default), text) != TRaw::Present) return Default;
-    return Int_Or(text, Default);
+    if (Read_Raw(Section, Key, std::to_string(Default), text) != TRaw::Present || Blank(text)) return Default;
+    int v = 0;
+    if (Try_Option_Int(text, v)) return v;
+    Malformed_Value(Section, Key, text, "not a whole number");
+    return Default;
 }
 
 double Read_Opt_Float(const std::string& Section, const std::string& Key, double Default)
 {
     std::string text;
-    if (Read_Raw(Section, Key, Settings_Float_Text(Default), text) != TRaw::Present) return Default;
+    if (Read_Raw(Section, Key, Settings_Float_Text(Default), text) != TRaw::Present || Blank(text)) return Default;
     double v = 0;
-    return Try_Val_Text_To_Float(text, v) ? v : Default;
+    if (Try_Val_Text_To_Float(text, v)) return v;
+    Malformed_Value(Section, Key, text, "not a number");
+    return Default;
 }
 
 TColor Read_Opt_Color(const std::string& Section, const std::string& Key, TColor Default)
 {
     std::string text;
-    if (Read_Raw(Section, Key, std::to_string(Default), text) != TRaw::Present) return Default;
+    if (Read_Raw(Section, Key, std::to_string(Default), text) != TRaw::Present || Blank(text)) return Default;
     int v = 0;
     if (Try_Settings_Int(text, v)) return v;
     TColor c = 0;
     const std::string name = Trim(text);
-    if (!name.empty() && Identifier_To_Color("cl" + name, c)) return c;
+    if (Identifier_To_Color("cl" + name, c)) return c;
+    Malformed_Value(Section, Key, text, "neither a colour number nor a colour name");
     return Default;
 }
 

@@ -3,71 +3,16 @@
 // it (interactive and batch) and a start under another home, and a playlist start before the
 // playlist runner exists.
 
-#include "core/File_Paths.h"
 #include "core/VNFiles_OS.h"
-#include "tests/core/TempFolder.h"
+#include "tests/shell/Program_Run.h"
 
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QThread>
 
-#include <gtest/gtest.h>
-
 #include <csignal>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Config(const TempFolder& home) { return home.dir() + ".config/Kelvorn/Vantrel20/"; }
-
-std::string Read_Text(const std::string& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-// The history logs of the configuration folder, joined.
-std::string History_Logs(const TempFolder& home)
-{
-    std::string text;
-    std::error_code ec;
-    for (const auto& e : fs::directory_iterator(Config(home), ec))
-        if (e.path().filename().string().rfind("History", 0) == 0) text += Read_Text(e.path().string());
-    return text;
-}
-
-void Start(QProcess& p, const TempFolder& home, const QStringList& args)
-{
-    fs::create_directories(home.dir() + "Documents");
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_DOCUMENTS_DIR", "VANTREL_DATA", "VANTREL_TABLES"})
-        env.remove(name);
-    env.insert("HOME", QString::fromStdString(Exclude_Trailing_Separator(home.dir())));
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    p.setProcessEnvironment(env);
-    p.start(VN_VANTREL20, args);
-    ASSERT_TRUE(p.waitForStarted(10000));
-}
-
-int Run_Program(const TempFolder& home, const QStringList& args, std::string* out = nullptr, std::string* err = nullptr)
-{
-    QProcess p;
-    Start(p, home, args);
-    if (!p.waitForFinished(60000)) {
-        p.kill();
-        p.waitForFinished();
-        return -1000;
-    }
-    if (out) *out = p.readAllStandardOutput().toStdString();
-    if (err) *err = p.readAllStandardError().toStdString();
-    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-}
 
 bool Wait_For_Start(const TempFolder& home)
 {
@@ -100,16 +45,16 @@ TEST(Program_Run, HelpAndVersionEndWithoutAWindow)
     EXPECT_NE(out.find("/Playlist FILE"), std::string::npos);
     EXPECT_EQ(Run_Program(home, {"--version"}, &out), 0);
     EXPECT_NE(out.find("Version "), std::string::npos);
-    EXPECT_FALSE(File_Exists(Config(home) + "System.ini"));
+    EXPECT_FALSE(File_Exists(Program_Config(home) + "System.ini"));
 }
 
 TEST(Program_Run, OneCopyPerExecutableUnderOneHome)
 {
     TempFolder home, other;
     QProcess first;
-    Start(first, home, {});
+    Start_Program(first, home, {});
     ASSERT_TRUE(Wait_For_Start(home));
-    EXPECT_TRUE(File_Exists(Config(home) + "System.ini"));
+    EXPECT_TRUE(File_Exists(Program_Config(home) + "System.ini"));
 
     // A second interactive start brings the first forward and ends; a batch one fails.
     EXPECT_EQ(Run_Program(home, {}), 0);
@@ -123,7 +68,7 @@ TEST(Program_Run, OneCopyPerExecutableUnderOneHome)
 
     // Another home is another world.
     QProcess beside;
-    Start(beside, other, {});
+    Start_Program(beside, other, {});
     ASSERT_TRUE(Wait_For_Start(other));
     EXPECT_EQ(Terminate(beside), 0);
 
@@ -145,9 +90,13 @@ TEST(Program_Run, APlaylistRunsUnattendedAndItsStatusTellsFailures)
     // A command nobody has built fails the run, which says so and ends non-zero.
     const std::string bad = home.dir() + "bad.VnPlaylist";
     std::ofstream(bad, std::ios::binary) << "\xEF\xBB\xBF" << "EXECUTE: 1 URCHINGRAM_CMD Urchins\r\nEND: URCHINGRAM_CMD\r\n\r\n";
-    const int status = Run_Program(home, {"--playlist", QString::fromStdString(bad)});
+    std::string err;
+    const int status = Run_Program(home, {"--playlist", QString::fromStdString(bad)}, nullptr, &err);
     EXPECT_NE(status, 0);
     EXPECT_NE(status, -1000);
+    EXPECT_NE(err.find("Vantrel20: Failed: Playlist Item 01 (Urchins): Error: Command 819 (URCHINGRAM_CMD) is not built yet."),
+              std::string::npos)
+        << err;
     const std::string log = History_Logs(home);
     EXPECT_NE(log.find("Error: Command 819 (URCHINGRAM_CMD) is not built yet."), std::string::npos) << log;
     EXPECT_NE(log.find("Error: Playlist finished with 1 failed item: Playlist Item 01 (Urchins)."), std::string::npos) << log;
@@ -161,18 +110,14 @@ TEST(Program_Run, APlaylistRunsUnattendedAndItsStatusTellsFailures)
 TEST(Program_Run, TheExamplePlaylistWritesItsThreeFiles)
 {
     TempFolder home;
-    const std::string example = std::string(VN_TABLES_DIR) + "/../examples/Example_Project/";
-    const std::string copy = home.dir() + "Example_Project/";
-    fs::create_directories(copy);
-    for (const char* name : {"M1-842.VnPlaylist", "Surface_XYZ.VnDat", "Example_Project_Schema.sql", "Example_Project_Data.sql",
-                             "build-database.sh"})
-        fs::copy_file(example + name, copy + name);
-    fs::copy(example + "System", copy + "System", fs::copy_options::recursive);
-    QProcess build;
-    build.setWorkingDirectory(QString::fromStdString(copy));
-    build.start("bash", {QString::fromStdString(copy + "build-database.sh")});
-    ASSERT_TRUE(build.waitForFinished(60000));
-    ASSERT_EQ(build.exitCode(), 0) << build.readAllStandardError().toStdString();
-    EXPECT_EQ(Run_Program(home, {"/Playlist", QString::fromStdString(copy + "M1-842.VnPlaylist")}), 0) << History_Logs(home);
+    const std::string copy = Copy_Example_Project(home);
+    std::string err;
+    EXPECT_EQ(Run_Program(home, {"/Playlist", QString::fromStdString(copy + "M1-842.VnPlaylist")}, nullptr, &err), 0)
+        << History_Logs(home);
     for (const char* name : {"Demo.VnGrd", "Demo.Vn2D", "Demo.png"}) EXPECT_TRUE(fs::exists(copy + name)) << name;
+    // Standard error ends with the summary and where the logs are.
+    EXPECT_NE(err.find("Vantrel20: Playlist completed.\n"), std::string::npos) << err;
+    EXPECT_NE(err.find("Vantrel20: History log: " + Program_Config(home) + "History"), std::string::npos) << err;
+    EXPECT_NE(err.find("Vantrel20: Run log: "), std::string::npos) << err;
+    EXPECT_EQ(err.find("Failed:"), std::string::npos) << err;
 }
