@@ -144,13 +144,14 @@ int Load_Script_Lines(TPlaylist_Items& Items, const std::vector<std::string>& Li
             if (bare.size() > 4 && bare.compare(bare.size() - 4, 4, "_CMD") == 0) bare.erase(bare.size() - 4);
             Show_Error("Error Loading Playlist File", "The " + bare + " command is not terminated by an \"END:\" flag.");
             if (Read_Opt_Bool("SYS", "PLAYLIST_AUTOLOAD", false)) Write_Opt_Bool(nullptr, "SYS", "PLAYLIST_AUTOLOAD", false);
-            skip(i, title, "the " + bare + " command is not terminated by an \"END:\" flag; reading stopped there.");
+            skip(i, title, "the " + bare + " command of the item \"" + title +
+                               "\" is not terminated by an \"END:\" flag; reading stopped there.");
             break;
         }
         if (command == 0) {
             Message_Dlg("Error loading Playlist: \"" + name + "\" is not a recognized command.  This item was skipped.", mtError,
                         {mbOK}, mrOk);
-            skip(i, title, "\"" + name + "\" is not a recognized command; the item was skipped.");
+            skip(i, title, "\"" + name + "\" is not a recognized command; the item \"" + title + "\" was skipped.");
             i = j;
             continue;
         }

@@ -246,26 +246,26 @@ bool Offered_Method(int code)
     return std::any_of(std::begin(Method_Names), std::end(Method_Names), [code](const TMethod_Name& m) { return m.Code == code; });
 }
 
-// The options the method cannot work with, refused before any point is touched: empty when
-// they serve, else the error line.
-std::string Method_Option_Error(int method)
+// A method code the table does not offer: the error line, refused before any point is
+// touched; else empty.
+std::string Method_Code_Error(int method)
 {
-    if (!Offered_Method(method)) {
-        std::string list;
-        for (const TMethod_Name& m : Method_Names)
-            list += (list.empty() ? "" : ", ") + std::to_string(m.Code) + " " + m.Name;
-        return "Error: Gridding method " + std::to_string(method) + " is not one of " + list + " (GRIDDING METHOD).";
-    }
-    // Inverse distance over the nearest points (not by sectors), alone or in a hybrid.
-    const bool nearest_points = (method == gmInverse_Distance || (method == gmHybrid && Read_Opt_Bool("HYBRID", "INVERSE", false))) &&
-                                !Read_Opt_Bool("GRIDDING", "SECTOR_SEARCH", false);
-    if (nearest_points) {
-        const int points = Read_Opt_Int("GRIDDING", "INVERSE_POINTS", 0);
-        if (points < 1)
-            return "Error: GRIDDING INVERSE_POINTS is " + std::to_string(points) +
-                   "; inverse-distance gridding needs 1 or more nearest points.";
-    }
-    return {};
+    if (Offered_Method(method)) return {};
+    std::string list;
+    for (const TMethod_Name& m : Method_Names) list += (list.empty() ? "" : ", ") + std::to_string(m.Code) + " " + m.Name;
+    return "Error: Gridding method " + std::to_string(method) + " is not one of " + list + " (GRIDDING METHOD).";
+}
+
+// Inverse distance over the nearest points (not by sectors) with no point to take would give a
+// grid of nulls: refused, with the error line, before it runs.
+bool Inverse_Points_Refused()
+{
+    if (Read_Opt_Bool("GRIDDING", "SECTOR_SEARCH", false)) return false;
+    const int points = Read_Opt_Int("GRIDDING", "INVERSE_POINTS", 0);
+    if (points >= 1) return false;
+    Say("Error: GRIDDING INVERSE_POINTS is " + std::to_string(points) +
+        "; inverse-distance gridding needs 1 or more nearest points.");
+    return true;
 }
 
 }  // namespace
@@ -323,7 +323,7 @@ std::unique_ptr<TVN_Grid> TGrid_Maker::Create_Grid_Model(const TParticles& Parti
                                                          TSuperGrid* Ledger)
 {
     (void)Ledger;
-    if (const std::string refused = Method_Option_Error(Gridding_Method); !refused.empty()) {
+    if (const std::string refused = Method_Code_Error(Gridding_Method); !refused.empty()) {
         Say(refused);
         return nullptr;
     }
@@ -381,8 +381,10 @@ std::unique_ptr<TVN_Grid> TGrid_Maker::Create_Grid_Model(const TParticles& Parti
 std::unique_ptr<TVN_Grid> TGrid_Maker::Run_Method(TParticles& Points, const std::string& Grid_Name)
 {
     switch (Gridding_Method) {
-    case gmTriangulation:
     case gmInverse_Distance:
+        if (Inverse_Points_Refused()) return nullptr;
+        return Method_Grid(Points, Gridding_Method, Faulted);
+    case gmTriangulation:
     case gmDirectional:
     case gmDistance_To_Point:
     case gmClosest_Point:
@@ -625,6 +627,7 @@ std::unique_ptr<TVN_Grid> TGrid_Maker::Hybrid_Grid(TParticles& Points, const std
         c.On = Read_Opt_Bool("HYBRID", c.Switch, false);
         c.W = Read_Opt_Float("HYBRID", c.Weight, 0);
     }
+    if (parts[0].On && Inverse_Points_Refused()) return nullptr;
     const std::string rule(95, '-');
     TText_Lines meta{"Method: Hybrid"};
     // The summary lists triangulation first, then the others as computed.

@@ -43,7 +43,8 @@ using TScript_List = std::vector<std::string>;
 // number.").
 VN_DECLARE_EXCEPTION(EOption_Value_Error, Exception)
 // While one lives (the executor opens one around a command), a typed read of a malformed value
-// raises instead of logging and answering the default. Scopes nest.
+// raises instead of logging and answering the default; not inside an event loop that started
+// after it (a modal window of the command), whose handlers log. Scopes nest.
 class TStrict_Option_Reads {
 public:
     TStrict_Option_Reads();

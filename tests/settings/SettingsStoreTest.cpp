@@ -159,6 +159,18 @@ TEST_F(Store, TypedReadsTakeEveryNumberFormAndCallMalformedTextAnErrorNamingTheK
     // The text stays in the file as it was.
     EXPECT_EQ(proj->Ini()->ReadString("A", "N", ""), "abc");
     EXPECT_EQ(proj->Ini()->ReadString("A", "E", "x"), "");
+
+    // The store's own built-in text reads as the caller's default, also while a command runs:
+    // the solid commands read MOD ALGORITHM as a number.
+    Line_Recorder quiet;
+    Set_Current_Logger(&quiet);
+    {
+        const TStrict_Option_Reads strict;
+        EXPECT_EQ(Read_Opt_Int("MOD", "ALGORITHM", 10), 10);
+    }
+    Set_Current_Logger(nullptr);
+    EXPECT_TRUE(quiet.Lines.empty());
+    EXPECT_EQ(proj->Ini()->ReadString("MOD", "ALGORITHM", ""), "inverse_octant_solid_modeling");
 }
 
 struct WriteCase {

@@ -35,7 +35,8 @@ const std::vector<Spoiled_Playlist> Cases = {
      "Error: GRIDDING INVERSE_POINTS is 0; inverse-distance gridding needs 1 or more nearest points."},
     {"unknown command", "EXECUTE: 1 XYZ2GRID_CMD Surface grid and contour map",
      "EXECUTE: 1 NOSUCHTHING_CMD Surface grid and contour map",
-     "Error: Playlist line 7: \"NOSUCHTHING_CMD\" is not a recognized command; the item was skipped."},
+     "Error: Playlist line 7: \"NOSUCHTHING_CMD\" is not a recognized command; the item \"Surface grid and contour "
+     "map\" was skipped."},
 };
 
 std::string Replaced(std::string text, const std::string& line, const std::string& replacement)
