@@ -5,6 +5,13 @@
 // or in bands, with triangles that touch null nodes cut into the colour table's classes, and
 // normals taken from the model's gradient.
 //
+// The surface is an indexed mesh: a crossing point on a cell edge is computed once, with its
+// gradient normal, and every triangle that meets the edge refers to it. Expanded corner by
+// corner it is the triangle list the walk makes one triangle at a time (vertices in the order
+// p2, p1, p0, the normal of each corner the gradient turned to the triangle's side). A
+// triangle's colour is that of its value (ValueColor), taken when it is drawn; no colours are
+// stored.
+//
 // Caps walk each face as the two triangles the tetrahedra cut it into, so a cap and the surface
 // meet along the same edges even where the level line crosses the face's diagonal. Crossing
 // points are computed from the edge's ends in one fixed order, so two cells (or a cap and a
@@ -12,10 +19,10 @@
 //
 // Geometry is held in drawing axes (X east, Y up, Z north); the lattice is in world axes.
 //
-// On a pool of several workers a large walk runs a few rows of cells of one x plane per item,
-// each into arrays of its own, and the items' triangles are joined in walk order; every cell's
-// triangles depend on that cell alone, so the arrays come out the same bit for bit whatever the
-// number of workers.
+// A block is walked one x plane of cells per slab: a first pass counts each slab's triangles
+// and vertices, the arrays are sized once, then the slabs write their vertices and triangles in
+// place (on the pool when it has several workers). The slabs and the vertex numbering follow
+// the lattice alone, so the arrays come out the same bit for bit whatever the number of workers.
 
 #include "Zembra3D/Scene_Xml.h"
 #include "Zembra3D/Zb3DColorTable.h"
@@ -23,6 +30,11 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <new>
+#include <utility>
 #include <vector>
 
 enum TIsoStyle { isSolid, isContoured };
@@ -59,6 +71,61 @@ struct TIso_Case {
 };
 const TIso_Case& Iso_Case(int index);
 
+// A corner whose normal differs from its vertex's: where the triangle faces against the
+// gradient, lies flat on an axis, or has no gradient at the vertex.
+struct TIso_Corner_Normal {
+    std::size_t Corner;
+    TFVector3 Normal;
+};
+
+// A vector whose new elements are left unset: the build writes every one of them, on the
+// workers, so that the pages are first touched there rather than cleared on one thread.
+template <typename T>
+struct TIso_Unset_Allocator : std::allocator<T> {
+    using value_type = T;
+    template <typename U>
+    struct rebind {
+        using other = TIso_Unset_Allocator<U>;
+    };
+    TIso_Unset_Allocator() = default;
+    template <typename U>
+    TIso_Unset_Allocator(const TIso_Unset_Allocator<U>&) noexcept
+    {
+    }
+    T* allocate(std::size_t n);
+    void deallocate(T* p, std::size_t n) noexcept;
+    template <typename U>
+    void construct(U* p) noexcept
+    {
+        ::new (static_cast<void*>(p)) U;
+    }
+    template <typename U, typename... A>
+    void construct(U* p, A&&... a)
+    {
+        ::new (static_cast<void*>(p)) U(std::forward<A>(a)...);
+    }
+};
+template <typename T>
+using TIso_Array = std::vector<T, TIso_Unset_Allocator<T>>;
+
+// Large blocks on huge pages where the system grants them: a mesh of millions of triangles would
+// otherwise spend its build in page faults.
+void* Iso_Allocate(std::size_t bytes);
+void Iso_Free(void* p) noexcept;
+
+template <typename T>
+T* TIso_Unset_Allocator<T>::allocate(std::size_t n)
+{
+    if (n > std::numeric_limits<std::size_t>::max() / sizeof(T)) throw std::bad_array_new_length();
+    return static_cast<T*>(Iso_Allocate(n * sizeof(T)));
+}
+
+template <typename T>
+void TIso_Unset_Allocator<T>::deallocate(T* p, std::size_t) noexcept
+{
+    Iso_Free(p);
+}
+
 class TIso_Builder {
 public:
     double IsoLevel = 0;
@@ -73,46 +140,35 @@ public:
     const TColorTable* Table = nullptr;
     T3DColor Fill{1, 1, 1, 1};
 
-    std::vector<TVector3> Tris;
-    std::vector<T3DColor> TriColor;
-    std::vector<TFVector3> TriNormal;
-    std::vector<double> TriValue;
+    // The mesh, drawing axes. Vertices on cell edges are shared by every triangle of their
+    // walked block that meets them; cap triangles and band-split pieces have vertices of their
+    // own. Triangle t is corners 3t .. 3t + 2, each an index into Vertices.
+    TIso_Array<TVector3> Vertices;
+    // One per vertex: the gradient there reversed, toward the lower values, the side the
+    // triangles face (zero where it cannot be taken).
+    TIso_Array<TFVector3> Normals;
+    TIso_Array<std::uint32_t> Indices;
+    TIso_Array<double> TriValue;
+    // In corner order; every other corner's normal is its vertex's.
+    std::vector<TIso_Corner_Normal> CornerNormals;
     int TriCount = 0;
 
-    // Walks the lattice (the three blocks around Cut when given) and smooths the normals; true
-    // when a triangle was made. Runs on the program's pool when it has several workers.
+    // Walks the lattice (the three blocks around Cut when given); true when a triangle was
+    // made. Runs on the program's pool when it has several workers.
     bool Build(const TIso_Lattice& L, const TIso_Walk& full, const TCutout* Cut);
-    void Walk(const TIso_Walk& W);
-    void ProcessCube(int x, int y, int z);
-    // World positions and values of the four vertices.
-    void ProcessTetrahedron(const TVector3 (&P)[4], const double (&v)[4]);
-    void SplitIsoTriangle(TVector3 A, TVector3 B, TVector3 C, double vA, double vB, double vC, const TFVector3& N);
-    // Drawing-axes vertices.
-    void AddIsoTriangle(const TVector3& p0, const TVector3& p1, const TVector3& p2, const TFVector3& N, double value);
-    void SmoothNormals();
-    bool GradientNormal(const TVector3& p, TFVector3& n) const;
+
+    const TVector3& Corner(std::size_t k) const { return Vertices[Indices[k]]; }
+    TFVector3 Corner_Normal(std::size_t k) const;
 
     // The colour of a value: its class colour (the table's fallback, else the fill) with the opacity.
     T3DColor ValueColor(double value) const;
-
-private:
-    // The cells of rows y = first .. last of plane x of W, in walk order.
-    void Walk_Rows(const TIso_Walk& W, int x, int first, int last);
-    // Every block on the pool in runs of rows, joined in walk order.
-    void Walk_Parallel(const std::vector<TIso_Walk>& blocks);
-    // SmoothNormals for vertices first .. end - 1.
-    void Smooth_Vertices(std::size_t first, std::size_t end);
-    void AddCaps(int x, int y, int z, const TVector3 (&P)[8], const double (&v)[8]);
-    void AddSolidCap(const TVector3* P, const double* v, int n, const TFVector3& N);
-    void AddContouredCap(const TVector3* P, const double* v, int n, const TFVector3& N);
-    void Fan(const std::vector<TVector3>& pts, const TFVector3& N, double value);
-
-    const TIso_Lattice* L_ = nullptr;
-    TIso_Walk W_;
 };
 
 // The crossing of level on the edge from (Pa, va) to (Pb, vb); the same point whichever end
 // comes first. Exactly equal values give the middle; the fraction is not clamped.
 TVector3 Iso_Crossing(const TVector3& Pa, double va, const TVector3& Pb, double vb, double level);
+// The model's gradient at p, normalised, both in drawing axes; false where it cannot
+// be taken (a null node in the cell, a flat cell, a degenerate lattice).
+bool Iso_Gradient(const TIso_Lattice& L, const TVector3& p, TFVector3& g);
 // Nodes at or above level times the cell volume.
 double Iso_Volume(const TIso_Lattice& L, double level);

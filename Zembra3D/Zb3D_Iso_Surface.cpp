@@ -129,13 +129,23 @@ void T3DIsoSurface::Draw_Triangles(TDrawBase* dObj, bool Fast, TDrawMode DrawMod
             std::snprintf(name, sizeof name, " - %.5f", FIsoLevel);
             dObj->SetObjName(Caption() + name);
             dObj->GBegin(Gl_Mode::Triangles);
+            // The corners with normals of their own come in corner order: one pass finds them.
+            std::size_t own = 0;
             for (int t = 0; t < s.TriCount; ++t) {
                 const std::size_t k = 3 * static_cast<std::size_t>(t);
-                const float n[3] = {s.TriNormal[k].X, s.TriNormal[k].Y, s.TriNormal[k].Z};
+                while (own < s.CornerNormals.size() && s.CornerNormals[own].Corner < k) ++own;
+                const TFVector3& m = own < s.CornerNormals.size() && s.CornerNormals[own].Corner == k
+                                         ? s.CornerNormals[own].Normal
+                                         : s.Normals[s.Indices[k]];
+                const float n[3] = {m.X, m.Y, m.Z};
                 dObj->Normal3fv(n);
-                const T3DColor c = s.ValueColor(s.TriValue[static_cast<std::size_t>(t)]);
-                dObj->Color4f(c.Red, c.Green, c.Blue, c.Alpha, s.TriValue[static_cast<std::size_t>(t)]);
-                for (std::size_t v = k; v < k + 3; ++v) dObj->Vertex3d(s.Tris[v].X, s.Tris[v].Y, s.Tris[v].Z);
+                const double value = s.TriValue[static_cast<std::size_t>(t)];
+                const T3DColor c = s.ValueColor(value);
+                dObj->Color4f(c.Red, c.Green, c.Blue, c.Alpha, value);
+                for (std::size_t v = k; v < k + 3; ++v) {
+                    const TVector3& p = s.Corner(v);
+                    dObj->Vertex3d(p.X, p.Y, p.Z);
+                }
             }
             dObj->GEnd();
         }

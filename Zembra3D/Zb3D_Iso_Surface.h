@@ -1,8 +1,9 @@
 #pragma once
 // Iso-surface items: T3DIsoSurface ("ISOSURFACE"), the surface of a solid model at one level,
 // and T3DXIsoSurface ("XISOSURFACE"), a further level hung under an iso-surface that shares
-// its parent's model. The geometry is built lazily by TIso_Builder and drawn as one batch of
-// triangles through the drawing interface, coloured from each triangle's value at draw time.
+// its parent's model. The geometry is built lazily by TIso_Builder as an indexed mesh and drawn
+// as one batch of triangles through the drawing interface, each with its first corner's normal,
+// coloured from the triangle's value at draw time.
 //
 // The model comes from the element's embedded MODEL or from the solid model file that
 // MODEL_NAME names (loaded by ReadModel). Only the first cut-out counts, and only while it is

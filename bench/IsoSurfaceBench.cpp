@@ -1,14 +1,17 @@
-// The iso-surface builder side by side with scikit-image: a 256^3 field of three Gaussian blobs
-// (spacings 2, 2, 1) at one level, caps and gradient normals included, against
-// skimage.measure.marching_cubes (python3-skimage, method "lewiner", which makes its normals from
-// the gradient too) on the same nodes, handed over as float32 (the field's values are rounded to
-// float first, so both sides read the same numbers). Prints the surface area and enclosed volume
-// of both (they must agree within 1 %), our time per worker count, the peak memory of both,
-// skimage's time and the ratio; the triangles of every worker count must be identical bit for bit
-// (compared by a digest of the arrays).
+// The iso-surface builder side by side with scikit-image on a surface-rich field: a gyroid
+// (sin x cos y + sin y cos z + sin z cos x) of four periods on a 256^3 lattice at level 0, no
+// caps, gradient normals included, against skimage.measure.marching_cubes (python3-skimage,
+// method "lewiner", one thread, which makes its normals from the gradient too) on the same
+// nodes, handed over as float32 (the field's values are rounded to float first, so both sides
+// read the same numbers). Prints the surface area of both (equal within 0.01 %; the surface is
+// open, cut by the box, so no volume is compared), our time per worker count against skimage's
+// one thread and the ratio ours / skimage (at most 0.5), the peak memory of our process during
+// a build against that of skimage's process (at most 1.5 times), and the triangles and vertices
+// of both meshes; the arrays of every worker count must be identical bit for bit (compared by a
+// digest).
 // A plain program, not a test:
 //   cmake -S . -B build -DVANTREL_BUILD_BENCH=ON && cmake --build build --target bench_IsoSurfaceBench
-//   build/bench/bench_IsoSurfaceBench [--n N] [--runs N] [--level L] [--workers 1,4]
+//   build/bench/bench_IsoSurfaceBench [--n N] [--periods P] [--runs N] [--level L] [--workers 1,4]
 
 #include "bench/Bench_Support.h"
 #include "core/Private_Temp_Folder.h"
@@ -28,7 +31,7 @@ namespace {
 
 struct TOptions {
     int n = 256, runs = 3;
-    double level = 0.5;
+    double periods = 4, level = 0;
 };
 
 const char* const Reference = R"PY(
@@ -45,11 +48,9 @@ for r in range(runs):
     verts, faces, normals, values = measure.marching_cubes(V, level, spacing=(dx, dy, dz), method='lewiner')
     best = min(best, time.perf_counter() - t0)
 area = measure.mesh_surface_area(verts, faces)
-p, q, s = (verts[faces[:, k]].astype(np.float64) for k in range(3))
-volume = abs(np.einsum('ij,ij->i', p, np.cross(q, s)).sum()) / 6
 # The high-water mark of this image (ru_maxrss would carry the launcher's over the exec).
 hwm = [float(l.split()[1]) for l in open('/proc/self/status') if l.startswith('VmHWM:')][0] / 1024.0
-print('%.6f %.9g %.9g %d %.0f' % (best, area, volume, len(faces), hwm))
+print('%.6f %.9g %d %d %.0f' % (best, area, len(faces), len(verts), hwm))
 )PY";
 
 struct TField {
@@ -57,68 +58,57 @@ struct TField {
     TIso_Lattice lattice;
 };
 
-// Three blobs inside the box, the smallest touching the largest; every value is float-exact.
-TField Make_Field(int n)
+// Periods of the gyroid across each side, shifted off the nodes so that few hold the level.
+TField Make_Field(int n, double periods)
 {
     TField f;
-    f.lattice = {n, n, n, 1000, 5000, -300, 2, 2, 1, nullptr};
-    const double sx = 2.0 * (n - 1) / 510, sz = 1.0 * (n - 1) / 255;
-    struct TBlob {
-        double x, y, z, sigma, height;
-    };
-    const TBlob blobs[3] = {{180, 200, 100, 50, 1}, {330, 300, 140, 40, 0.9}, {250, 380, 80, 30, 0.8}};
+    f.lattice = {n, n, n, 1000, 5000, -300, 1, 1, 1, nullptr};
+    const double step = 2 * M_PI * periods / (n - 1);
     f.values.resize(static_cast<std::size_t>(n) * n * n);
     for (int i = 0; i < n; ++i)
         for (int j = 0; j < n; ++j)
             for (int k = 0; k < n; ++k) {
-                // Blob positions in a 510 x 510 x 255 box, whatever the node count.
-                const double x = 2.0 * i / sx, y = 2.0 * j / sx, z = 1.0 * k / sz;
-                double v = 0;
-                for (const TBlob& b : blobs) {
-                    const double r2 = (x - b.x) * (x - b.x) + (y - b.y) * (y - b.y) + (z - b.z) * (z - b.z);
-                    v += b.height * std::exp(-r2 / (2 * b.sigma * b.sigma));
-                }
+                const double x = i * step + 0.1, y = j * step + 0.2, z = k * step + 0.3;
+                const double v = std::sin(x) * std::cos(y) + std::sin(y) * std::cos(z) + std::sin(z) * std::cos(x);
                 f.values[(static_cast<std::size_t>(i) * n + j) * n + k] = static_cast<float>(v);
             }
     f.lattice.Values = f.values.data();
     return f;
 }
 
-struct TMeasure {
-    double area = 0, volume = 0;
-};
-
-TMeasure Measure(const TIso_Builder& b)
+double Area(const TIso_Builder& b)
 {
-    TMeasure m;
-    double signed_volume = 0;
+    double area = 0;
     for (int t = 0; t < b.TriCount; ++t) {
-        const TVector3 &p = b.Tris[3 * static_cast<std::size_t>(t)], &q = b.Tris[3 * static_cast<std::size_t>(t) + 1],
-                       &r = b.Tris[3 * static_cast<std::size_t>(t) + 2];
+        const std::size_t k = 3 * static_cast<std::size_t>(t);
+        const TVector3 &p = b.Corner(k), &q = b.Corner(k + 1), &r = b.Corner(k + 2);
         const double ux = q.X - p.X, uy = q.Y - p.Y, uz = q.Z - p.Z, wx = r.X - p.X, wy = r.Y - p.Y, wz = r.Z - p.Z;
         const double cx = uy * wz - uz * wy, cy = uz * wx - ux * wz, cz = ux * wy - uy * wx;
-        m.area += 0.5 * std::sqrt(cx * cx + cy * cy + cz * cz);
-        signed_volume += p.X * (q.Y * r.Z - q.Z * r.Y) - p.Y * (q.X * r.Z - q.Z * r.X) + p.Z * (q.X * r.Y - q.Y * r.X);
+        area += 0.5 * std::sqrt(cx * cx + cy * cy + cz * cz);
     }
-    m.volume = std::fabs(signed_volume) / 6;
-    return m;
+    return area;
 }
 
-// FNV-1a over the bytes of the four arrays: builds compare without keeping one another.
+// FNV-1a over the bytes of the mesh's arrays: builds compare without keeping one another.
 struct TDigest {
     std::uint64_t h = 1469598103934665603ull;
-    template <typename T>
-    void Add(const std::vector<T>& v)
+    template <typename V>
+    void Add(const V& v)
     {
         const unsigned char* p = reinterpret_cast<const unsigned char*>(v.data());
-        for (std::size_t i = 0, n = v.size() * sizeof(T); i < n; ++i) h = (h ^ p[i]) * 1099511628211ull;
+        for (std::size_t i = 0, n = v.size() * sizeof(typename V::value_type); i < n; ++i)
+            h = (h ^ p[i]) * 1099511628211ull;
     }
 };
 
 std::uint64_t Digest(const TIso_Builder& b)
 {
     TDigest d;
-    d.Add(b.Tris), d.Add(b.TriNormal), d.Add(b.TriColor), d.Add(b.TriValue);
+    d.Add(b.Vertices), d.Add(b.Normals), d.Add(b.Indices), d.Add(b.TriValue);
+    std::vector<std::uint64_t> corners;
+    std::vector<TFVector3> normals;
+    for (const TIso_Corner_Normal& c : b.CornerNormals) corners.push_back(c.Corner), normals.push_back(c.Normal);
+    d.Add(corners), d.Add(normals);
     return d.h;
 }
 
@@ -126,16 +116,17 @@ double Difference(double ours, double theirs) { return std::fabs(ours - theirs) 
 
 int Bench(const TOptions& o, const std::string& dir)
 {
-    const TField f = Make_Field(o.n);
+    const TField f = Make_Field(o.n, o.periods);
     const TIso_Lattice& L = f.lattice;
-    std::printf("Iso-surface of three Gaussian blobs: %d x %d x %d nodes, spacings %g, %g, %g, level %g\n", L.XNodes,
-                L.YNodes, L.ZNodes, L.XSpacing, L.YSpacing, L.ZSpacing, o.level);
+    std::printf("Iso-surface of a gyroid of %g periods: %d x %d x %d nodes, level %g, no caps\n", o.periods, L.XNodes,
+                L.YNodes, L.ZNodes, o.level);
 
     // Timed alone: the digest and the measures are taken after the clock stops.
     bool identical = true, built = true;
     std::uint64_t digest = 0;
     int triangles = -1;
-    TMeasure ours;
+    std::size_t vertices = 0, mesh_bytes = 0;
+    double ours = 0;
     bench::TWorker_Times times;
     std::vector<double> peak_mb;
     double start_mb = 0;
@@ -148,30 +139,36 @@ int Bench(const TOptions& o, const std::string& dir)
         for (int r = 0; r < o.runs; ++r) {
             TIso_Builder b;
             b.IsoLevel = o.level;
-            b.CapStyle = csSolid;
+            b.CapStyle = csNone;
             const auto t0 = bench::Clock::now();
             built = b.Build(L, {0, L.XNodes, 0, L.YNodes, 0, L.ZNodes}, nullptr) && built;
             best = std::min(best, bench::Seconds_Since(t0));
             const std::uint64_t d = Digest(b);
-            if (triangles < 0) triangles = b.TriCount, digest = d, ours = Measure(b);
-            else identical = identical && d == digest && b.TriCount == triangles;
+            if (triangles < 0) {
+                triangles = b.TriCount, digest = d, ours = Area(b), vertices = b.Vertices.size();
+                mesh_bytes = b.Vertices.size() * (sizeof(TVector3) + sizeof(TFVector3)) +
+                             b.Indices.size() * sizeof(std::uint32_t) + b.TriValue.size() * sizeof(double) +
+                             b.CornerNormals.size() * sizeof(TIso_Corner_Normal);
+            } else {
+                identical = identical && d == digest && b.TriCount == triangles;
+            }
         }
         times.workers.push_back(workers);
         times.seconds.push_back(best);
-        peak_mb.push_back(memory.Peak_MB() - memory.Start_MB());
+        peak_mb.push_back(memory.Peak_MB());
     }
     Configure_Thread_Pool(0);
     if (!built) {
         std::printf("  no surface at the level\n");
         return 1;
     }
-    std::printf("  ours: %d triangles, area %.6g, enclosed volume %.6g\n", triangles, ours.area, ours.volume);
-    times.Print("ours, seconds per worker count (walk, caps and gradient normals)");
-    std::printf("  peak memory of a build, above what the process held before it (%.0f MB with the field):",
-                start_mb);
+    std::printf("  ours: %d triangles, %zu vertices (%.1f bytes a triangle), area %.9g\n", triangles, vertices,
+                static_cast<double>(mesh_bytes) / triangles, ours);
+    times.Print("ours, seconds per worker count (walk and gradient normals)");
+    std::printf("  peak memory of our process during a build (%.0f MB before it, with the field as doubles):", start_mb);
     for (std::size_t k = 0; k < peak_mb.size(); ++k) std::printf("  %d: %.0f MB", times.workers[k], peak_mb[k]);
     std::printf("\n");
-    std::printf("  triangles of every worker count identical (digest of vertices, normals, colours, values): %s\n",
+    std::printf("  arrays of every worker count identical (digest of vertices, normals, indices, values): %s\n",
                 identical ? "yes" : "NO");
 
     {
@@ -196,26 +193,26 @@ int Bench(const TOptions& o, const std::string& dir)
         return 1;
     }
     const std::string last = bench::Last_Line(log);
-    double theirs_s = 0, theirs_mb = 0;
-    TMeasure theirs;
-    long long theirs_tris = 0;
-    if (std::sscanf(last.c_str(), "%lf %lf %lf %lld %lf", &theirs_s, &theirs.area, &theirs.volume, &theirs_tris,
+    double theirs_s = 0, theirs_mb = 0, theirs = 0;
+    long long theirs_tris = 0, theirs_verts = 0;
+    if (std::sscanf(last.c_str(), "%lf %lf %lld %lld %lf", &theirs_s, &theirs, &theirs_tris, &theirs_verts,
                     &theirs_mb) != 5 ||
-        !(theirs_s > 0) || !(theirs.area > 0) || !(theirs.volume > 0)) {
+        !(theirs_s > 0) || !(theirs > 0) || !(theirs_mb > 0)) {
         std::printf("  unreadable skimage output:\n%s\n", bench::Tail(log).c_str());
         return 1;
     }
-    std::printf("  skimage marching_cubes (lewiner): %lld triangles, area %.6g, enclosed volume %.6g\n", theirs_tris,
-                theirs.area, theirs.volume);
+    std::printf("  skimage marching_cubes (lewiner, 1 worker): %lld triangles, %lld vertices, area %.9g\n", theirs_tris,
+                theirs_verts, theirs);
     std::printf("  skimage: %.3f s (best of %d), peak memory of its process %.0f MB\n", theirs_s, o.runs, theirs_mb);
-    const double da = Difference(ours.area, theirs.area), dv = Difference(ours.volume, theirs.volume);
-    const bool agree = da <= 0.01 && dv <= 0.01;
-    std::printf("  difference: area %.3f %%, volume %.3f %% (within 1 %%: %s)\n", 100 * da, 100 * dv,
-                agree ? "yes" : "NO");
-    const double ratio = theirs_s / times.All();
-    std::printf("  ratio skimage / ours (all workers): %.1f (at least 2: %s); (one worker): %.1f\n", ratio,
-                ratio >= 2 ? "yes" : "NO", theirs_s / times.One());
-    return identical && agree ? 0 : 1;
+    const double da = Difference(ours, theirs);
+    const bool area_ok = da <= 1e-4;
+    std::printf("  difference of the areas: %.4f %% (within 0.01 %%: %s)\n", 100 * da, area_ok ? "yes" : "NO");
+    const double ratio = times.All() / theirs_s, memory = peak_mb.back() / theirs_mb;
+    std::printf("  ratio ours / skimage, time: %.2f with %d workers against 1 (at most 0.5: %s); %.2f with 1 worker\n",
+                ratio, times.workers.back(), ratio <= 0.5 ? "yes" : "NO", times.One() / theirs_s);
+    std::printf("  ratio ours / skimage, peak memory of the process: %.2f (at most 1.5: %s)\n", memory,
+                memory <= 1.5 ? "yes" : "NO");
+    return identical && area_ok ? 0 : 1;
 }
 
 }  // namespace
@@ -229,6 +226,7 @@ int main(int argc, char** argv)
         if (a == "--n") o.n = std::max(8, std::atoi(next()));
         else if (a == "--runs") o.runs = std::max(1, std::atoi(next()));
         else if (a == "--level") o.level = std::atof(next());
+        else if (a == "--periods") o.periods = std::max(0.5, std::atof(next()));
         else if (a == "--workers" && i + 1 < argc) bench::Choose_Worker_Counts(argv[++i]);
         else {
             std::fprintf(stderr, "unknown argument %s\n", a.c_str());

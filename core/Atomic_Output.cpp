@@ -95,7 +95,7 @@ public:
     {
         for (int tries = 0; tries < 100; ++tries) {
             name_ = Atomic_Temp_Name(target);
-            fd_ = ::open(name_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            fd_ = ::open(name_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
             if (fd_ >= 0) {
                 // Held until the file is closed or this process ends: a live write's file is
                 // never taken for a leftover, even from another process namespace.
@@ -276,6 +276,39 @@ bool Stream_Matches_File(TStream* stream, const std::string& fileName)
     return same;
 }
 
+namespace {
+
+// Renames the finished temporary file over fileName, retrying transient failures.
+void Replace_With(TempFile& temp, const std::string& fileName, const std::string& label, int maxAttempts,
+                  const TAtomic_Retry_Callback& On_Retry)
+{
+    if (maxAttempts < 1) maxAttempts = 1;
+    for (int attempt = 1;; ++attempt) {
+        int code = 0;
+        // A file the user made read-only is not replaced behind their back.
+        if (::access(fileName.c_str(), F_OK) == 0 && ::access(fileName.c_str(), W_OK) != 0)
+            code = errno == EROFS ? EROFS : EACCES;
+        else
+            code = do_rename(temp.name(), fileName);
+        if (code == 0) {
+            temp.released();
+            sync_folder(fileName);
+            return;
+        }
+        if (attempt >= maxAttempts || Atomic_Retry_Code(code) == 0) {
+            char text[64];
+            std::snprintf(text, sizeof text, " (system error %d) after %d attempt(s). ", code, attempt);
+            throw EOSError("Unable to replace " + label + " \"" + fileName + "\": " + System_Error_Message(code) + text +
+                               "The original file was not changed.",
+                           code);
+        }
+        if (On_Retry) On_Retry(fileName, static_cast<std::uint32_t>(code), attempt, maxAttempts);
+        do_sleep(std::min(attempt * 100, 1000));
+    }
+}
+
+}  // namespace
+
 void Atomic_Write_Stream(const std::string& fileName, TStream* Input_Stream, const std::string& what,
                          int maxAttempts, const TAtomic_Retry_Callback& On_Retry)
 {
@@ -305,29 +338,89 @@ void Atomic_Write_Stream(const std::string& fileName, TStream* Input_Stream, con
         }
     }
     temp.finish();
+    Replace_With(temp, fileName, label, maxAttempts, On_Retry);
+}
 
-    for (int attempt = 1;; ++attempt) {
-        int code = 0;
-        // A file the user made read-only is not replaced behind their back.
-        if (::access(fileName.c_str(), F_OK) == 0 && ::access(fileName.c_str(), W_OK) != 0)
-            code = errno == EROFS ? EROFS : EACCES;
-        else
-            code = do_rename(temp.name(), fileName);
-        if (code == 0) {
-            temp.released();
-            sync_folder(fileName);
-            return;
+struct TAtomic_File_Stream::TTemp {
+    explicit TTemp(const std::string& target) : file(target) {}
+    TempFile file;
+};
+
+TAtomic_File_Stream::TAtomic_File_Stream(const std::string& fileName, const std::string& what)
+    : file_(fileName), label_(what.empty() ? std::string("file") : what)
+{
+    if (fileName.empty()) throw EArgumentException("Atomic output file name is blank.");
+    const std::string folder = Extract_File_Path(fileName);
+    if (!Directory_Exists(folder)) throw EDirectoryNotFoundException("The output folder does not exist: " + folder);
+    Remove_Stale_Atomic_Temp_Files(fileName);
+    temp_ = std::make_unique<TTemp>(fileName);
+    take_mode_of(temp_->file.fd(), fileName);
+}
+
+TAtomic_File_Stream::~TAtomic_File_Stream() = default;
+
+std::int64_t TAtomic_File_Stream::Read(void* buffer, std::int64_t count)
+{
+    if (!temp_ || count <= 0 || pos_ >= size_) return 0;
+    const ssize_t n = ::pread(temp_->file.fd(), buffer, static_cast<size_t>(std::min(count, size_ - pos_)), pos_);
+    if (n <= 0) return 0;
+    pos_ += n;
+    return n;
+}
+
+std::int64_t TAtomic_File_Stream::Write(const void* buffer, std::int64_t count)
+{
+    if (count <= 0) return 0;
+    if (!temp_) throw EOSError("The file \"" + file_ + "\" is committed already; nothing more is written.", EBADF);
+    const auto* p = static_cast<const char*>(buffer);
+    std::int64_t left = count;
+    while (left > 0) {
+        const ssize_t n = ::pwrite(temp_->file.fd(), p, static_cast<size_t>(left), pos_);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            raise_os("Unable to write temporary file \"" + temp_->file.name() + "\"", errno);
         }
-        if (attempt >= maxAttempts || Atomic_Retry_Code(code) == 0) {
-            char text[64];
-            std::snprintf(text, sizeof text, " (system error %d) after %d attempt(s). ", code, attempt);
-            throw EOSError("Unable to replace " + label + " \"" + fileName + "\": " + System_Error_Message(code) + text +
-                               "The original file was not changed.",
-                           code);
-        }
-        if (On_Retry) On_Retry(fileName, static_cast<std::uint32_t>(code), attempt, maxAttempts);
-        do_sleep(std::min(attempt * 100, 1000));
+        p += n;
+        pos_ += n;
+        left -= n;
     }
+    size_ = std::max(size_, pos_);
+    // The disk starts on what is written while more comes, so that the flush at Commit waits
+    // for the last part only.
+    constexpr std::int64_t Kick = std::int64_t{64} << 20;
+    if (pos_ - kicked_ >= Kick) {
+        ::sync_file_range(temp_->file.fd(), kicked_, pos_ - kicked_, SYNC_FILE_RANGE_WRITE);
+        kicked_ = pos_;
+    }
+    return count;
+}
+
+std::int64_t TAtomic_File_Stream::Seek(std::int64_t offset, TSeekOrigin origin)
+{
+    const std::int64_t base = origin == TSeekOrigin::soBeginning ? 0 : origin == TSeekOrigin::soCurrent ? pos_ : size_;
+    pos_ = std::max<std::int64_t>(0, base + offset);
+    return pos_;
+}
+
+void TAtomic_File_Stream::SetSize(std::int64_t newSize)
+{
+    if (!temp_) return;
+    newSize = std::max<std::int64_t>(0, newSize);
+    if (::ftruncate(temp_->file.fd(), newSize) != 0)
+        raise_os("Unable to size temporary file \"" + temp_->file.name() + "\"", errno);
+    size_ = newSize;
+    pos_ = std::min(pos_, size_);
+}
+
+void TAtomic_File_Stream::Commit(int maxAttempts, const TAtomic_Retry_Callback& On_Retry)
+{
+    if (!temp_) return;
+    // Unchanged contents are not written over the file.
+    const bool same = Stream_Matches_File(this, file_);
+    std::unique_ptr<TTemp> temp = std::move(temp_);
+    if (same) return;
+    temp->file.finish();
+    Replace_With(temp->file, file_, label_, maxAttempts, On_Retry);
 }
 
 void Copy_File_Atomic(const std::string& source, const std::string& target, bool overwrite)

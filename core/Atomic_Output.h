@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 // Called before each retry of a rename that failed for a transient cause.
@@ -23,6 +24,34 @@ using TAtomic_Retry_Callback =
 // attempt x 100 ms (at most 1 s), up to maxAttempts attempts (values below 1 mean 1).
 void Atomic_Write_Stream(const std::string& fileName, TStream* Input_Stream, const std::string& what = "",
                          int maxAttempts = 20, const TAtomic_Retry_Callback& On_Retry = nullptr);
+
+// The same for contents too large to be held whole: the stream writes straight into the
+// temporary file beside fileName (reads, seeks and sizing work on what is written), and
+// Commit flushes it to disk and renames it over fileName, retrying as Atomic_Write_Stream does;
+// when fileName holds exactly these bytes already it is left alone. Destroyed without Commit,
+// the stream removes its temporary file and fileName stays as it was. The constructor raises
+// as Atomic_Write_Stream does for a blank name or a missing folder, and EOSError when the
+// temporary file cannot be made; a failed write raises EOSError. Writes after Commit raise.
+class TAtomic_File_Stream : public TStream {
+public:
+    explicit TAtomic_File_Stream(const std::string& fileName, const std::string& what = "");
+    ~TAtomic_File_Stream() override;
+    TAtomic_File_Stream(const TAtomic_File_Stream&) = delete;
+    TAtomic_File_Stream& operator=(const TAtomic_File_Stream&) = delete;
+
+    std::int64_t Read(void* buffer, std::int64_t count) override;
+    std::int64_t Write(const void* buffer, std::int64_t count) override;
+    std::int64_t Seek(std::int64_t offset, TSeekOrigin origin) override;
+    std::int64_t Size() const override { return size_; }
+    void SetSize(std::int64_t newSize) override;
+    void Commit(int maxAttempts = 20, const TAtomic_Retry_Callback& On_Retry = nullptr);
+
+private:
+    struct TTemp;
+    std::string file_, label_;
+    std::unique_ptr<TTemp> temp_;
+    std::int64_t size_ = 0, pos_ = 0, kicked_ = 0;
+};
 
 // Makes every TMemoryStream::SaveToFile of the lower library go through Atomic_Write_Stream.
 void Install_Atomic_Stream_Saves();

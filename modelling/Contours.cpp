@@ -31,22 +31,6 @@ std::vector<XY_Line_Type> Fault_Lines()
     return out;
 }
 
-// Copies a mesh into the document's working triangle list.
-void Fill_Working_Triangles(TGPrime& prime, TTriangleList& mesh)
-{
-    prime.TriangleList.Clear();
-    mesh.SetPosition(0);
-    prime.TriangleList.Copy(mesh);
-    prime.TriangleList.X_Min = mesh.X_Min;
-    prime.TriangleList.X_Max = mesh.X_Max;
-    prime.TriangleList.Y_Min = mesh.Y_Min;
-    prime.TriangleList.Y_Max = mesh.Y_Max;
-    prime.TriangleList.Z_Min = mesh.Z_Min;
-    prime.TriangleList.Z_Max = mesh.Z_Max;
-    mesh.SetPosition(0);
-    prime.TriangleList.SetPosition(0);
-}
-
 void Save_Bands(TGPrime& prime, double z_min, double z_max)
 {
     const std::int64_t layer = prime.LayerNumber(ModPlot.Layer_Name + ".Contour Bands");
@@ -205,7 +189,9 @@ bool TRender_2D_Unfaulted::Color_Bands()
     Write_Opt_Double(nullptr, "LEGEND", "VMAX", ModPlot.Z_Max);
     if (!ModPlot.Zb2D || (!ModPlot.TriList && !ModPlot.Lattice)) return true;
     if (ModPlot.TriList) {
-        Fill_Working_Triangles(*ModPlot.Zb2D, *ModPlot.TriList);
+        // The colour fill copies the mesh once, from where it lies.
+        ModPlot.Zb2D->TriangleList.Clear();
+        ModPlot.Zb2D->TriangleMesh = ModPlot.TriList;
     } else {
         // The lattice is the working list's triangles: the colour fill keeps it as it is.
         ModPlot.Zb2D->TriangleList.Clear();
@@ -406,7 +392,8 @@ void TRender_2D_Faulted::Faulted_Bands()
             }
     Write_Opt_Double(nullptr, "LEGEND", "VMIN", ModPlot.Z_Min);
     Write_Opt_Double(nullptr, "LEGEND", "VMAX", ModPlot.Z_Max);
-    Fill_Working_Triangles(*ModPlot.Zb2D, *Prepared_Band_TriList);
+    ModPlot.Zb2D->TriangleList.Clear();
+    ModPlot.Zb2D->TriangleMesh = Prepared_Band_TriList.get();
     Save_Bands(*ModPlot.Zb2D, lo, hi);
     Current_Logger->Add("Faulted contour bands completed in " + std::to_string(ms()) +
                         " ms. Prepared triangles=" + std::to_string(prepared) +

@@ -93,6 +93,7 @@ bool Diagram_To_DIB(const TDiagram_Raster_Options& o, TDiagram_Raster_Result& Re
         surface.LineWidthAdj = o.Line_Width_Adjustment;
         surface.VertExag = g.VertExag;
         surface.CurrView = bounds;
+        surface.Direct_Image = &img;
         if (o.Pattern_Scaling_Method == 1) {
             doc.Header().Manual_Pattern_Scaling =
                 std::fabs(surface.Horz_Pattern_Scaler * surface.Vert_Pattern_Scaler - 1) > 1e-7;

@@ -658,8 +658,9 @@ bool TGPrime::SaveToStream(TStream& Stream)
 bool TGPrime::SaveToFile(const std::string& AFileName, bool Backup)
 {
     try {
-        // The new document must be complete before anything happens to the old file.
-        TMemoryStream ms;
+        // The new document must be complete before anything happens to the old file; it is
+        // written beside it, not held in memory (a band map's triangles run to hundreds of MB).
+        TAtomic_File_Stream out(AFileName, "Zembra output file");
         Begin_Surface_Use();
         try {
             Update_Header();
@@ -668,7 +669,7 @@ bool TGPrime::SaveToFile(const std::string& AFileName, bool Backup)
             throw;
         }
         End_Surface_Use();
-        Write_Document(*this, ms, fItems);
+        Write_Document(*this, out, fItems);
 
         if (Backup && File_Exists(AFileName)) {
             // The first backup is kept: a later save never replaces it.
@@ -680,7 +681,7 @@ bool TGPrime::SaveToFile(const std::string& AFileName, bool Backup)
                                e.Message() + " ");
             }
         }
-        Atomic_Write_Stream(AFileName, &ms, "Zembra output file");
+        out.Commit();
         fFileName = AFileName;
         return true;
     } catch (const std::exception& e) {

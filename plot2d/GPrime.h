@@ -196,6 +196,10 @@ public:
     // The working triangles as a lattice (when TriangleList is empty): the band maps of large
     // grids hand their mesh over without a copy of its triangles; Save_ColorCon takes it.
     std::shared_ptr<const TLattice_Mesh> TriangleLattice;
+    // The working triangles as a list the caller keeps (when TriangleList is empty and no
+    // lattice is given): the render's mesh, copied once into the colour fill that
+    // Save_ColorCon makes, which then lets go of it.
+    TTriangleList* TriangleMesh = nullptr;
     TUniPatLegend PatLegendList;
     TUNITextTableList TextTableList;
 

@@ -338,6 +338,7 @@ QImage Rasterize_Diagram(Zb2D_Object& Document, IRasterExporter* Exporter, const
         surface.LineWidthAdj = Job.Line_Width_Adj;
         surface.ScalePatternLineWidth = Job.Scale_Pattern_Line_Width;
         surface.CurrView = view;
+        surface.Direct_Image = &img;
         if (Job.Dynamic_Pattern_Scaling) {
             Document.Header().Manual_Pattern_Scaling = false;
             surface.Horz_Pattern_Scaler = Job.Horz_Pattern_Scaler;

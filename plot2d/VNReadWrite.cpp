@@ -369,10 +369,15 @@ void TVNWriter::Begin_Triangles(std::int32_t Count)
 
 void TVNWriter::Write_Triangles(const triangle_item_type* Triangles, std::size_t Count)
 {
-    for (std::size_t start = 0; start < Count; start += 100) {
-        const std::size_t chunk = std::min<std::size_t>(100, Count - start);
-        Write(Triangles + start, 72 * static_cast<std::int64_t>(chunk));
-        FlushBuffer();
+    static_assert(sizeof(triangle_item_type) == 72, "a triangle record is nine doubles");
+    if (Count == 0)
+        return;
+    // What is buffered goes first; the records then go to the stream as they lie in memory.
+    FlushBuffer();
+    constexpr std::size_t Block = std::size_t{1} << 16;
+    for (std::size_t start = 0; start < Count; start += Block) {
+        const std::size_t chunk = std::min(Block, Count - start);
+        strm.WriteBuffer(Triangles + start, 72 * static_cast<std::int64_t>(chunk));
     }
 }
 

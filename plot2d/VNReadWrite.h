@@ -121,8 +121,8 @@ public:
     void SaveClass(const std::string& AClassName);
     // zbVertices, the count and the first Count points; nothing at all when Count is 0.
     void SaveVertices(std::int32_t Count, const TXYArray& Data);
-    // zbTriangles, the count and the triangles in chunks of 100, flushed after each chunk;
-    // nothing for an empty array.
+    // zbTriangles, the count and the triangles as 72-byte records, handed to the stream in
+    // large blocks as they lie in memory; nothing for an empty array.
     void SaveTriangles(const TTriangleArray& Triangles);
     // The same in runs: zbTriangles and Count (nothing when Count is 0), then Write_Triangles
     // with the triangles in order, Count in all.

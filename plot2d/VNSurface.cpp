@@ -260,22 +260,6 @@ std::int32_t TVNSurface::y_local(double y) const
     return row;
 }
 
-TPoint TVNSurface::Clamped_Local(const xy_type& p) const
-{
-    auto clamp32 = [](double v) { return static_cast<std::int32_t>(std::clamp(std::round(v), -2e9, 2e9)); };
-    std::int32_t col = clamp32((horz_offset + (p.X - CurrView.X_Min) / fX_Scale) * HDpi);
-    if (col >= PageWidth)
-        col = PageWidth - 1;
-    if (col < 0)
-        col = 0;
-    std::int32_t row = PageHeight - Margin.Bottom - clamp32((vert_offset + (p.Y - CurrView.Y_Min) / fY_Scale) * VDpi) - 1;
-    if (row == -1)
-        row = 0;
-    if (row >= PageHeight)
-        row = PageHeight - 1;
-    return {col, row};
-}
-
 std::int32_t TVNSurface::Scaled_Pen_Width(std::int32_t w) const
 {
     const int ppi = Screen_Pixels_Per_Inch();

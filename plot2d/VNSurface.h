@@ -19,6 +19,8 @@
 
 #include <QImage>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -254,7 +256,8 @@ public:
 
     std::int32_t x_local(double x) const override;
     std::int32_t y_local(double y) const override;
-    // Rounded and kept inside the page (the triangle fill's mapping).
+    // Rounded and kept inside the page (the triangle fill's mapping); inline, since band fills
+    // map every corner of their triangles.
     TPoint Clamped_Local(const xy_type& p) const;
     // A line-style width (screen pixels) at the output resolution.
     std::int32_t Scaled_Pen_Width(std::int32_t w) const;
@@ -314,6 +317,9 @@ public:
     double horz_offset = 0;
     double vert_offset = 0;
     Rectangle_Type CurrView{};
+    // The image the canvas paints on, untransformed and unclipped, when colour fills may write
+    // their bands into its pixels themselves (the raster export sets it); null otherwise.
+    QImage* Direct_Image = nullptr;
 
 protected:
     double fX_Scale = 100.0;
@@ -327,6 +333,22 @@ private:
                          std::int32_t angle, std::int32_t horz_align, std::int32_t vert_align, TColor color,
                          bool opaque, TColor background, bool HaloMode, TColor HaloColor, bool coded);
 };
+
+inline TPoint TVNSurface::Clamped_Local(const xy_type& p) const
+{
+    auto clamp32 = [](double v) { return static_cast<std::int32_t>(std::clamp(std::round(v), -2e9, 2e9)); };
+    std::int32_t col = clamp32((horz_offset + (p.X - CurrView.X_Min) / fX_Scale) * HDpi);
+    if (col >= PageWidth)
+        col = PageWidth - 1;
+    if (col < 0)
+        col = 0;
+    std::int32_t row = PageHeight - Margin.Bottom - clamp32((vert_offset + (p.Y - CurrView.Y_Min) / fY_Scale) * VDpi) - 1;
+    if (row == -1)
+        row = 0;
+    if (row >= PageHeight)
+        row = PageHeight - 1;
+    return {col, row};
+}
 
 // "%%^" and "%%v" split into three lines of equal length: main, superscript and subscript
 // characters, each with blanks where the others hold theirs. False when the text has no codes.

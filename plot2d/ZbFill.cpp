@@ -341,6 +341,16 @@ void TZbColorFill::Draw(TVNSurface& Surface)
         const TColorfill_interval& e = classes[j];
         drawn[j] = !(filtered_away(e) || e.Min < c || e.Max > d);
     }
+    if (Surface.Direct_Image) {
+        TColor transparent = -1;
+        if (fOpacity != 100) {
+            TColorFill scheme;
+            scheme.CopyColorTable(classes);
+            transparent = scheme.GetTransparentColor(fColorScheme);
+        }
+        if (Raster_Bands(Surface, classes, drawn, relief, transparent))
+            return;
+    }
     // The pieces go out class by class, run by run: the order of one pass over the triangles.
     // First each run counts the triangles that reach each class; the (class, run) cells are
     // then cut in that order in chunks of about Chunk_Pairs triangles, each chunk's runs on the

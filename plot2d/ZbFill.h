@@ -76,6 +76,8 @@ public:
     // About how many triangles are cut to their classes at once when drawn (one chunk of cells);
     // tests make it small.
     static inline std::size_t Chunk_Pairs = std::size_t{1} << 21;
+    // At most how many pixel columns one tile of the direct rasteriser spans; tests make it small.
+    static inline int Raster_Tile_Columns = 160;
     // Every triangle in order, in runs, until each returns false.
     void For_Each_Triangles(const std::function<bool(const triangle_item_type* T, std::size_t n)>& each) const;
     // Appends one triangle; answers its index.
@@ -129,6 +131,13 @@ private:
     void For_Each_Run(const std::function<void(int k, const triangle_item_type* T, std::size_t n)>& each,
                       const std::function<bool(int k, double& lo, double& hi)>& wanted = {}) const;
     TColor Shaded(TColor color, const triangle_item_type& t) const;
+    // The bands scan-converted straight into the surface's Direct_Image (ZbFill_Raster.cpp):
+    // each pixel takes the value of its triangle's plane through the corners as the triangle
+    // fill maps them, and the colour of the last class drawn that holds the value; tiles of
+    // columns run on the pool, each pixel written once by one tile. False (nothing drawn) for
+    // an image format it does not write.
+    bool Raster_Bands(TVNSurface& Surface, const TColorfill_Array& Classes, const std::vector<bool>& Drawn,
+                      bool Relief, TColor Transparent) const;
 };
 
 // Each of red, green and blue moved by Shift and kept within 0..255.

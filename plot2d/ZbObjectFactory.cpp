@@ -30,6 +30,7 @@
 #include <cstdio>
 #include <memory>
 #include <type_traits>
+#include <utility>
 
 namespace {
 
@@ -472,14 +473,17 @@ TZbColorFill* TZbObjectFactory::Save_ColorCon(TGPrime* Prime, std::int64_t Layer
                                               std::int32_t illumination_angle, std::int32_t illumination,
                                               std::int32_t Opacity, bool Visible, bool Logarithmic_Table)
 {
-    // The working triangles: the list, or when it is empty the lattice handed over in its place
-    // (taken either way).
+    // The working triangles: the list, or when it is empty the lattice or the caller's list
+    // handed over in its place (taken either way).
     std::shared_ptr<const TLattice_Mesh> lattice = std::move(Prime->TriangleLattice);
     Prime->TriangleLattice.reset();
+    TTriangleList* mesh = std::exchange(Prime->TriangleMesh, nullptr);
     if (Prime->TriangleList.Population() > 0)
-        lattice.reset();
-    const std::int32_t working = lattice ? static_cast<std::int32_t>(lattice->Triangle_Count())
-                                         : Prime->TriangleList.Population();
+        lattice.reset(), mesh = nullptr;
+    if (lattice)
+        mesh = nullptr;
+    TTriangleList& list = mesh ? *mesh : Prime->TriangleList;
+    const std::int32_t working = lattice ? static_cast<std::int32_t>(lattice->Triangle_Count()) : list.Population();
     Note("Save_ColorCon", LayerID, Z_Min, Z_Max, color_scheme, contour_interval, false_color, true_color, min_color,
          max_color, mmm_min_color, mmm_mid_color, mmm_max_color, cycles, contour_table_name, filter_low_values,
          low_value_cutoff, filter_high_values, high_value_cutoff, shaded_relief, illumination_angle, illumination,
@@ -513,7 +517,10 @@ TZbColorFill* TZbObjectFactory::Save_ColorCon(TGPrime* Prime, std::int64_t Layer
     if (lattice)
         item->Use_Lattice(std::move(lattice));
     else
-        item->CopyTriangles(Prime->TriangleList, true);
+        item->CopyTriangles(list, !mesh);
+    // The caller's mesh is read on from its start, as it was handed over.
+    if (mesh)
+        mesh->SetPosition(0);
     Prime->AddItem(item);
     return item;
 }

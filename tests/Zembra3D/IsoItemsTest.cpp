@@ -104,6 +104,24 @@ TEST_F(Iso_Items, IsoSurface_With_An_X_Level)
     EXPECT_GT(x->Surface.TriCount, 0);
     EXPECT_EQ(Triangles(d), iso->Surface.TriCount);
     EXPECT_EQ(Triangles(see_through), x->Surface.TriCount);
+    // The batch is the mesh expanded: each triangle's corners, with its first corner's normal
+    // and the colour of its value.
+    {
+        const TIso_Builder& m = iso->Surface;
+        const TRecording_Draw::Primitive* batch = nullptr;
+        for (const auto& p : d.Primitives)
+            if (p.Mode == Gl_Mode::Triangles) batch = &p;
+        ASSERT_TRUE(batch);
+        ASSERT_EQ(batch->Vertices.size(), 3u * m.TriCount);
+        for (std::size_t k = 0; k < batch->Vertices.size(); ++k) {
+            const TVector3 &got = batch->Vertices[k], &want = m.Corner(k);
+            ASSERT_TRUE(got.X == want.X && got.Y == want.Y && got.Z == want.Z) << "corner " << k;
+            const TFVector3 n = m.Corner_Normal(k - k % 3);
+            ASSERT_TRUE(batch->Normals[k].X == n.X && batch->Normals[k].Y == n.Y && batch->Normals[k].Z == n.Z)
+                << "corner " << k;
+            ASSERT_TRUE(batch->Colors[k].Equal(m.ValueColor(m.TriValue[k / 3]))) << "corner " << k;
+        }
+    }
     EXPECT_NE(std::find(d.Calls.begin(), d.Calls.end(), "SetObjName Ball - 3.00000"), d.Calls.end());
     // Fast drawing skips the surfaces.
     TRecording_Draw fast;
@@ -149,7 +167,7 @@ TEST_F(Iso_Items, IsoSurface_With_An_X_Level)
     ASSERT_TRUE(iso->AddCutout(cut));
     ASSERT_TRUE(iso->BuildIsoTriangles());
     EXPECT_NE(iso->Surface.TriCount, whole);
-    for (const TVector3& p : iso->Surface.Tris) {
+    for (const TVector3& p : iso->Surface.Vertices) {
         EXPECT_GE(std::min({p.X, p.Y, p.Z}), -1e-9);
         EXPECT_LE(std::max({p.X, p.Y, p.Z}), 10 + 1e-9);
     }

@@ -1,8 +1,9 @@
-// Iso-surface geometry on small analytic models: a distance field gives a closed sphere of the
-// right volume, a linear field a plane at the right place; caps close a surface cut by the
-// model's side (every edge shared by exactly two triangles) and csNone makes none; the case
-// table; the cut-out walk stays within the model; normals follow the gradient; any number of
-// workers gives the same arrays.
+// Iso-surface geometry on small analytic models: the indexed mesh expands to the triangles of a
+// walk that makes them one at a time, with one vertex per crossed edge; a distance field gives a
+// sphere closed through its indices and of the right volume, a linear field a plane at the right
+// place; caps close a surface cut by the model's side (every edge shared by exactly two
+// triangles) and csNone makes none; the case table; the cut-out walk stays within the model;
+// normals follow the gradient; any number of workers gives the same arrays.
 
 #include "Zembra3D/Iso_Surface_Builder.h"
 #include "core/VN_MultiThread.h"
@@ -13,6 +14,7 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <set>
 #include <tuple>
 
 namespace {
@@ -43,7 +45,7 @@ std::map<std::pair<Key, Key>, int> Edge_Uses(const TIso_Builder& b)
     std::map<std::pair<Key, Key>, int> uses;
     for (int t = 0; t < b.TriCount; ++t)
         for (int e = 0; e < 3; ++e) {
-            Key a = K(b.Tris[3 * t + e]), c = K(b.Tris[3 * t + (e + 1) % 3]);
+            Key a = K(b.Corner(3 * t + e)), c = K(b.Corner(3 * t + (e + 1) % 3));
             if (a == c) continue;
             if (c < a) std::swap(a, c);
             ++uses[{a, c}];
@@ -58,12 +60,25 @@ bool Closed(const TIso_Builder& b)
     return true;
 }
 
+// Closed through the indices alone: every directed edge once, and its reverse once.
+bool Closed_By_Index(const TIso_Builder& b)
+{
+    std::map<std::pair<std::uint32_t, std::uint32_t>, int> uses;
+    for (std::size_t k = 0; k < b.Indices.size(); k += 3)
+        for (std::size_t e = 0; e < 3; ++e) ++uses[{b.Indices[k + e], b.Indices[k + (e + 1) % 3]}];
+    for (const auto& [edge, n] : uses) {
+        const auto back = uses.find({edge.second, edge.first});
+        if (n != 1 || back == uses.end() || back->second != 1) return false;
+    }
+    return !uses.empty();
+}
+
 // Volume inside the triangles by the divergence theorem; the sign follows the winding.
 double Mesh_Volume(const TIso_Builder& b)
 {
     double v = 0;
     for (int t = 0; t < b.TriCount; ++t) {
-        const TVector3 &p = b.Tris[3 * t], &q = b.Tris[3 * t + 1], &r = b.Tris[3 * t + 2];
+        const TVector3 &p = b.Corner(3 * t), &q = b.Corner(3 * t + 1), &r = b.Corner(3 * t + 2);
         v += p.X * (q.Y * r.Z - q.Z * r.Y) - p.Y * (q.X * r.Z - q.Z * r.X) + p.Z * (q.X * r.Y - q.Y * r.X);
     }
     return v / 6;
@@ -73,7 +88,7 @@ int Axis_Normal_Triangles(const TIso_Builder& b)
 {
     int n = 0;
     for (int t = 0; t < b.TriCount; ++t) {
-        const TFVector3& m = b.TriNormal[3 * t];
+        const TFVector3 m = b.Corner_Normal(3 * t);
         const float big = std::max({std::fabs(m.X), std::fabs(m.Y), std::fabs(m.Z)});
         if (big == 1.f && std::fabs(m.X) + std::fabs(m.Y) + std::fabs(m.Z) == 1.f) ++n;
     }
@@ -96,15 +111,15 @@ TEST(Iso_Surface_Builder, Sphere_Is_Closed_And_Encloses_Its_Volume)
     b.IsoLevel = 15;
     b.CapStyle = csNone;
     ASSERT_TRUE(b.Build(f.lattice, f.Whole(), nullptr));
-    EXPECT_TRUE(Closed(b));
+    EXPECT_TRUE(Closed_By_Index(b));
     const double sphere = 4.0 / 3.0 * M_PI * 15 * 15 * 15;
     EXPECT_NEAR(std::fabs(Mesh_Volume(b)), sphere, 0.02 * sphere);
     // The nodes at or above the level lie outside the sphere.
     EXPECT_NEAR(41.0 * 41 * 41 - Iso_Volume(f.lattice, 15), sphere, 0.02 * sphere);
     // Gradient normals point away from the centre (toward higher values).
-    for (std::size_t k = 0; k < b.Tris.size(); k += 97) {
-        const TVector3& p = b.Tris[k];
-        const TFVector3& n = b.TriNormal[k];
+    for (std::size_t k = 0; k < b.Indices.size(); k += 97) {
+        const TVector3& p = b.Corner(k);
+        const TFVector3 n = b.Corner_Normal(k);
         // Drawing axes: (east, up, north).
         const double dx = p.X - 20.1, dy = p.Z - 19.8, dz = p.Y - 20.3;
         const double dot = (n.X * dx + n.Y * dz + n.Z * dy) / std::sqrt(dx * dx + dy * dy + dz * dz);
@@ -165,49 +180,61 @@ TEST(Iso_Surface_Builder, Linear_Field_Gives_A_Plane_At_The_Level)
     for (int t = 0; t < b.TriCount; ++t) {
         for (int e = 0; e < 3; ++e) {
             // Drawing axes: elevation is Y.
-            EXPECT_DOUBLE_EQ(b.Tris[3 * t + e].Y, 4.5);
-            const TFVector3& n = b.TriNormal[3 * t + e];
+            EXPECT_DOUBLE_EQ(b.Corner(3 * t + e).Y, 4.5);
+            const TFVector3 n = b.Corner_Normal(3 * t + e);
             EXPECT_NEAR(std::fabs(n.Y), 1, 1e-6);
         }
-        const TVector3 &p = b.Tris[3 * t], &q = b.Tris[3 * t + 1], &r = b.Tris[3 * t + 2];
+        const TVector3 &p = b.Corner(3 * t), &q = b.Corner(3 * t + 1), &r = b.Corner(3 * t + 2);
         area += 0.5 * std::fabs((q.X - p.X) * (r.Z - p.Z) - (q.Z - p.Z) * (r.X - p.X));
     }
     EXPECT_NEAR(area, 10.0 * 10.0, 1e-9);
-    EXPECT_EQ(b.Tris.size(), 3u * b.TriCount);
+    EXPECT_EQ(b.Indices.size(), 3u * b.TriCount);
     EXPECT_EQ(b.TriValue.size(), static_cast<std::size_t>(b.TriCount));
 }
 
 TEST(Iso_Surface_Builder, Tetrahedron_Cases)
 {
-    // One tetrahedron at the unit corners; values 1 (inside) or 0 (outside) at level 0.5, and
-    // exactly the level counts as inside.
-    const TVector3 P[4] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
-    for (int c = 0; c < 16; ++c) {
-        double v[4];
-        for (int i = 0; i < 4; ++i) v[i] = (c >> i & 1) ? 1 : 0;
-        TIso_Builder b;
-        b.IsoLevel = 0.5;
-        b.ProcessTetrahedron(P, v);
-        EXPECT_EQ(b.TriCount, Iso_Case(c).Count) << c;
+    // One cell with every pattern of corners inside (1) and outside (0) at level 0.5, and exactly
+    // the level counting as inside: each tetrahedron makes its case's triangles, whose vertices
+    // are the middles of edges between an inside and an outside corner.
+    constexpr int corner[8][3] = {{0, 1, 0}, {1, 1, 0}, {1, 0, 0}, {0, 0, 0}, {0, 1, 1}, {1, 1, 1}, {1, 0, 1}, {0, 0, 1}};
+    constexpr int tetra[6][4] = {{0, 5, 1, 6}, {0, 1, 2, 6}, {0, 2, 3, 6}, {0, 3, 7, 6}, {0, 7, 4, 6}, {0, 4, 5, 6}};
+    for (int c = 0; c < 16; ++c)
         EXPECT_EQ(Iso_Case(c).Count, c == 0 || c == 15 ? 0 : (c == 3 || c == 5 || c == 6 || c == 9 || c == 10 || c == 12) ? 2 : 1)
             << c;
-        // Every vertex is the middle of an edge between an inside and an outside vertex.
-        for (int k = 0; k < 3 * b.TriCount; ++k) {
-            const TVector3 w{b.Tris[k].X, b.Tris[k].Z, b.Tris[k].Y};
+    for (int pattern = 0; pattern < 256; ++pattern) {
+        std::vector<double> values(8);
+        for (int k = 0; k < 8; ++k)
+            values[static_cast<std::size_t>((corner[k][0] * 2 + corner[k][1]) * 2 + corner[k][2])] = pattern >> k & 1;
+        const TIso_Lattice L{2, 2, 2, 0, 0, 0, 1, 1, 1, values.data()};
+        TIso_Builder b;
+        b.IsoLevel = 0.5, b.CapStyle = csNone;
+        b.Build(L, {0, 2, 0, 2, 0, 2}, nullptr);
+        int expected = 0;
+        for (const auto& t : tetra) {
+            int index = 0;
+            for (int i = 0; i < 4; ++i) index |= (pattern >> t[i] & 1) << i;
+            expected += Iso_Case(index).Count;
+        }
+        ASSERT_EQ(b.TriCount, expected) << "pattern " << pattern;
+        for (std::size_t k = 0; k < b.Indices.size(); ++k) {
+            const TVector3& p = b.Corner(k);
+            const TVector3 w{p.X, p.Z, p.Y};
             bool on_crossed_edge = false;
-            for (int i = 0; i < 4; ++i)
-                for (int j = 0; j < 4; ++j) {
-                    if (v[i] != 1 || v[j] != 0) continue;
-                    const TVector3 m{(P[i].X + P[j].X) / 2, (P[i].Y + P[j].Y) / 2, (P[i].Z + P[j].Z) / 2};
+            for (int i = 0; i < 8; ++i)
+                for (int j = 0; j < 8; ++j) {
+                    if (!(pattern >> i & 1) || (pattern >> j & 1)) continue;
+                    const TVector3 m{(corner[i][0] + corner[j][0]) / 2.0, (corner[i][1] + corner[j][1]) / 2.0,
+                                     (corner[i][2] + corner[j][2]) / 2.0};
                     on_crossed_edge = on_crossed_edge || (m.X == w.X && m.Y == w.Y && m.Z == w.Z);
                 }
-            EXPECT_TRUE(on_crossed_edge) << "case " << c << " vertex " << k;
+            EXPECT_TRUE(on_crossed_edge) << "pattern " << pattern << " corner " << k;
         }
     }
-    const double at_level[4] = {0.5, 0.5, 0.5, 0.5};
+    std::vector<double> at_level(8, 0.5);
     TIso_Builder b;
-    b.IsoLevel = 0.5;
-    b.ProcessTetrahedron(P, at_level);
+    b.IsoLevel = 0.5, b.CapStyle = csNone;
+    EXPECT_FALSE(b.Build({2, 2, 2, 0, 0, 0, 1, 1, 1, at_level.data()}, {0, 2, 0, 2, 0, 2}, nullptr));
     EXPECT_EQ(b.TriCount, 0);
 }
 
@@ -242,7 +269,7 @@ TEST(Iso_Surface_Builder, Cutout_Walk_Stays_Inside_The_Model)
     TIso_Builder b;
     b.IsoLevel = 7.5;
     b.Build(f.lattice, f.Whole(), &c);
-    for (const TVector3& p : b.Tris) {
+    for (const TVector3& p : b.Vertices) {
         EXPECT_GE(std::min({p.X, p.Y, p.Z}), 0);
         EXPECT_LE(std::max({p.X, p.Y, p.Z}), 6);
     }
@@ -255,32 +282,38 @@ TEST(Iso_Surface_Builder, Cutout_Walk_Stays_Inside_The_Model)
 
 TEST(Iso_Surface_Builder, Nulls_Split_Into_Classes_Or_Are_Dropped)
 {
-    // A null corner: contoured style cuts the triangles at class bounds; solid style ignores it.
+    // A cell with a null corner: contoured style cuts the triangles that touch it at class
+    // bounds, and drops what no class holds; solid style ignores it.
     TColorTable table;
     table.Add({0, 1, {1, 0, 0, 1}});
     table.Add({1, 2, {0, 1, 0, 1}});
     table.Add({2, 3, {0, 0, 1, 1}});
-    const TVector3 P[4] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
-    const double v[4] = {0.5, 2.5, -1e30, 1.5};
+    // Nodes (x * 2 + y) * 2 + z; the null at the origin.
+    const std::vector<double> v{-1e30, 1.5, 2.5, 0.5, 0.1, 2.9, 1.2, 0.05};
+    const TIso_Lattice L{2, 2, 2, 0, 0, 0, 1, 1, 1, v.data()};
     TIso_Builder contoured;
-    contoured.IsoLevel = 0.2, contoured.Table = &table;
-    contoured.ProcessTetrahedron(P, v);
+    contoured.IsoLevel = 0.2, contoured.Table = &table, contoured.CapStyle = csNone;
+    ASSERT_TRUE(contoured.Build(L, {0, 2, 0, 2, 0, 2}, nullptr));
     std::map<int, int> classes;
     for (int t = 0; t < contoured.TriCount; ++t) ++classes[table.Index(contoured.TriValue[t])];
     EXPECT_GE(classes.size(), 2u);
     EXPECT_EQ(classes.count(-1), 0u);
     TIso_Builder solid;
-    solid.IsoLevel = 0.2, solid.Table = &table, solid.IsoStyle = isSolid;
-    solid.ProcessTetrahedron(P, v);
+    solid.IsoLevel = 0.2, solid.Table = &table, solid.IsoStyle = isSolid, solid.CapStyle = csNone;
+    ASSERT_TRUE(solid.Build(L, {0, 2, 0, 2, 0, 2}, nullptr));
     for (int t = 0; t < solid.TriCount; ++t) EXPECT_EQ(solid.TriValue[t], 0.2);
+    // Solid style shares every vertex; the split pieces have their own.
+    EXPECT_LT(solid.Vertices.size(), 3u * solid.TriCount);
+    EXPECT_GE(contoured.Vertices.size(), 3u * contoured.TriCount);
 }
 
 namespace {
 
-template <typename T>
-bool Same_Bytes(const std::vector<T>& a, const std::vector<T>& b)
+template <typename V>
+bool Same_Bytes(const V& a, const V& b)
 {
-    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
+    return a.size() == b.size() &&
+           (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(typename V::value_type)) == 0);
 }
 
 }  // namespace
@@ -300,7 +333,7 @@ TEST(Iso_Surface_Builder, Any_Number_Of_Workers_Gives_The_Same_Arrays)
                 values[(static_cast<std::size_t>(x) * ny + y) * nz + z] = v;
             }
     const TIso_Lattice lattice{nx, ny, nz, 100, 200, -50, 2.5, 2, 1.5, values.data()};
-    // Thin in x: a plane's rows go to the pool in several items. A tube along x, cut by both x sides.
+    // Thin in x: few slabs, each of many cells. A tube along x, cut by both x sides.
     const int ty = 150, tz = 160;
     std::vector<double> tube(static_cast<std::size_t>(4) * ty * tz);
     for (int x = 0; x < 4; ++x)
@@ -309,7 +342,7 @@ TEST(Iso_Surface_Builder, Any_Number_Of_Workers_Gives_The_Same_Arrays)
                 tube[(static_cast<std::size_t>(x) * ty + y) * tz + z] =
                     10 * std::exp(-((y - 70.3) * (y - 70.3) + (z - 80.6) * (z - 80.6)) / 800) + 0.3 * x;
     const TIso_Lattice thin{4, ty, tz, 0, 0, 0, 3, 1, 1, tube.data()};
-    // Too few cells for the pool but enough vertices to smooth in pieces: short waves.
+    // Too few cells for the pool: short waves, walked on the calling thread.
     const Field waves(34,
                       [](double x, double y, double z) { return 5 * std::sin(1.3 * x) * std::sin(1.1 * y + z) + 5; });
     TColorTable table;
@@ -345,14 +378,151 @@ TEST(Iso_Surface_Builder, Any_Number_Of_Workers_Gives_The_Same_Arrays)
         };
         const TIso_Builder one = build(1);
         ASSERT_GT(one.TriCount, 1000) << c.name;
-        EXPECT_EQ(one.Tris.size(), 3u * one.TriCount) << c.name;
+        EXPECT_EQ(one.Indices.size(), 3u * one.TriCount) << c.name;
         for (const int workers : {2, 3, 0}) {
             const TIso_Builder many = build(workers);
             EXPECT_EQ(many.TriCount, one.TriCount) << c.name << ", " << workers << " workers";
-            EXPECT_TRUE(Same_Bytes(many.Tris, one.Tris)) << c.name << ", " << workers << " workers";
-            EXPECT_TRUE(Same_Bytes(many.TriNormal, one.TriNormal)) << c.name << ", " << workers << " workers";
-            EXPECT_TRUE(Same_Bytes(many.TriColor, one.TriColor)) << c.name << ", " << workers << " workers";
+            EXPECT_TRUE(Same_Bytes(many.Vertices, one.Vertices)) << c.name << ", " << workers << " workers";
+            EXPECT_TRUE(Same_Bytes(many.Normals, one.Normals)) << c.name << ", " << workers << " workers";
+            EXPECT_TRUE(Same_Bytes(many.Indices, one.Indices)) << c.name << ", " << workers << " workers";
             EXPECT_TRUE(Same_Bytes(many.TriValue, one.TriValue)) << c.name << ", " << workers << " workers";
+            bool same_corners = many.CornerNormals.size() == one.CornerNormals.size();
+            for (std::size_t k = 0; same_corners && k < one.CornerNormals.size(); ++k) {
+                const TIso_Corner_Normal &a = many.CornerNormals[k], &b = one.CornerNormals[k];
+                same_corners = a.Corner == b.Corner && std::memcmp(&a.Normal, &b.Normal, sizeof a.Normal) == 0;
+            }
+            EXPECT_TRUE(same_corners) << c.name << ", " << workers << " workers";
+        }
+    }
+    Configure_Thread_Pool(0);
+}
+
+
+namespace {
+
+// The surface as a walk makes it one triangle at a time, without caps or null nodes: for every
+// cell, each tetrahedron's triangles of crossing points (stored p2, p1, p0), every corner with
+// the triangle's single-precision facet normal turned into the gradient where there is one.
+struct Soup {
+    std::vector<TVector3> P;
+    std::vector<TFVector3> N;
+};
+
+TFVector3 Unit(float x, float y, float z)
+{
+    const float len = std::sqrt(x * x + y * y + z * z);
+    return len > 0 ? TFVector3{x / len, y / len, z / len} : TFVector3{x, y, z};
+}
+
+Soup One_At_A_Time(const TIso_Lattice& L, double level)
+{
+    constexpr int corner[8][3] = {{0, 1, 0}, {1, 1, 0}, {1, 0, 0}, {0, 0, 0}, {0, 1, 1}, {1, 1, 1}, {1, 0, 1}, {0, 0, 1}};
+    constexpr int tetra[6][4] = {{0, 5, 1, 6}, {0, 1, 2, 6}, {0, 2, 3, 6}, {0, 3, 7, 6}, {0, 7, 4, 6}, {0, 4, 5, 6}};
+    constexpr int edge[6][2] = {{0, 1}, {1, 2}, {2, 0}, {0, 3}, {1, 3}, {2, 3}};
+    Soup s;
+    for (int x = 0; x + 1 < L.XNodes; ++x)
+        for (int y = 0; y + 1 < L.YNodes; ++y)
+            for (int z = 0; z + 1 < L.ZNodes; ++z)
+                for (const auto& t : tetra) {
+                    TVector3 P[4];
+                    double v[4];
+                    int index = 0;
+                    for (int i = 0; i < 4; ++i) {
+                        const int* c = corner[t[i]];
+                        P[i] = {L.XMin + (x + c[0]) * L.XSpacing, L.YMin + (y + c[1]) * L.YSpacing,
+                                L.ZMin + (z + c[2]) * L.ZSpacing};
+                        v[i] = L.At(x + c[0], y + c[1], z + c[2]);
+                        if (v[i] >= level) index |= 1 << i;
+                    }
+                    const TIso_Case& k = Iso_Case(index);
+                    TVector3 point[6];
+                    for (int e = 0; e < 6; ++e) {
+                        const TVector3 w = Iso_Crossing(P[edge[e][0]], v[edge[e][0]], P[edge[e][1]], v[edge[e][1]], level);
+                        point[e] = {w.X, w.Z, w.Y};
+                    }
+                    for (int n = 0; n < k.Count; ++n) {
+                        const TVector3 &p0 = point[k.Tri[n][0]], &p1 = point[k.Tri[n][1]], &p2 = point[k.Tri[n][2]];
+                        const float ux = float(p2.X) - float(p1.X), uy = float(p2.Y) - float(p1.Y), uz = float(p2.Z) - float(p1.Z);
+                        const float wx = float(p1.X) - float(p0.X), wy = float(p1.Y) - float(p0.Y), wz = float(p1.Z) - float(p0.Z);
+                        const TFVector3 f = Unit(uy * wz - uz * wy, uz * wx - ux * wz, ux * wy - uy * wx);
+                        const float a[3] = {std::fabs(f.X), std::fabs(f.Y), std::fabs(f.Z)};
+                        bool axis = false;
+                        for (int i = 0; i < 3; ++i)
+                            axis = axis || (std::fabs(a[i] - 1) <= 1e-7 && a[(i + 1) % 3] <= 1e-7 && a[(i + 2) % 3] <= 1e-7);
+                        for (const TVector3* p : {&p2, &p1, &p0}) {
+                            TFVector3 g = f;
+                            if (!axis && Iso_Gradient(L, *p, g)) {
+                                if (g.X * f.X + g.Y * f.Y + g.Z * f.Z < 0) g = {-g.X, -g.Y, -g.Z};
+                            } else {
+                                g = f;
+                            }
+                            s.P.push_back(*p);
+                            s.N.push_back(g);
+                        }
+                    }
+                }
+    return s;
+}
+
+double Gyroid(double x, double y, double z)
+{
+    return std::sin(x) * std::cos(y) + std::sin(y) * std::cos(z) + std::sin(z) * std::cos(x);
+}
+
+}  // namespace
+
+TEST(Iso_Surface_Builder, Mesh_Expands_To_The_Triangles_Made_One_At_A_Time)
+{
+    // A gyroid on uneven spacings, and the same rounded to quarters so that many nodes hold the
+    // level exactly (zero-area triangles, facets at odds with the gradient, shared points).
+    const int nx = 23, ny = 19, nz = 27;
+    std::vector<double> smooth(static_cast<std::size_t>(nx) * ny * nz), rounded(smooth.size());
+    for (int x = 0; x < nx; ++x)
+        for (int y = 0; y < ny; ++y)
+            for (int z = 0; z < nz; ++z) {
+                const std::size_t k = (static_cast<std::size_t>(x) * ny + y) * nz + z;
+                smooth[k] = Gyroid(0.45 * x + 0.1, 0.5 * y, 0.4 * z + 0.2);
+                rounded[k] = std::round(4 * smooth[k]) / 4;
+            }
+    struct Case {
+        const char* name;
+        const std::vector<double>* values;
+        double level;
+        bool distinct;
+    };
+    for (const Case c : {Case{"smooth", &smooth, 0.1, true}, Case{"rounded", &rounded, 0.25, false}}) {
+        const TIso_Lattice L{nx, ny, nz, 10, -4, 2, 1.5, 0.8, 1.1, c.values->data()};
+        for (const int workers : {1, 3}) {
+            Configure_Thread_Pool(workers);
+            TIso_Builder b;
+            b.IsoLevel = c.level, b.CapStyle = csNone;
+            ASSERT_TRUE(b.Build(L, {0, nx, 0, ny, 0, nz}, nullptr)) << c.name;
+            const Soup s = One_At_A_Time(L, c.level);
+            ASSERT_EQ(b.Indices.size(), s.P.size()) << c.name;
+            std::size_t same_points = 0, same_normals = 0;
+            for (std::size_t k = 0; k < s.P.size(); ++k) {
+                same_points += std::memcmp(&b.Corner(k), &s.P[k], sizeof(TVector3)) == 0;
+                const TFVector3 n = b.Corner_Normal(k);
+                same_normals += std::memcmp(&n, &s.N[k], sizeof n) == 0;
+            }
+            EXPECT_EQ(same_points, s.P.size()) << c.name << ", " << workers << " workers";
+            EXPECT_EQ(same_normals, s.P.size()) << c.name << ", " << workers << " workers";
+            for (const double v : b.TriValue) ASSERT_EQ(v, c.level);
+            // Where nodes hold the level some corners keep a normal of their own.
+            if (!c.distinct) {
+                EXPECT_FALSE(b.CornerNormals.empty()) << c.name;
+            }
+            // One vertex per crossed edge: no two alike while no node holds the level, and
+            // every one of them used.
+            std::set<Key> points;
+            for (const TVector3& p : b.Vertices) points.insert(K(p));
+            if (c.distinct) {
+                EXPECT_EQ(points.size(), b.Vertices.size()) << c.name;
+            }
+            std::vector<bool> used(b.Vertices.size());
+            for (const std::uint32_t i : b.Indices) used[i] = true;
+            EXPECT_EQ(std::count(used.begin(), used.end(), false), 0) << c.name;
+            EXPECT_LT(b.Vertices.size(), b.Indices.size() / 4) << c.name;
         }
     }
     Configure_Thread_Pool(0);

@@ -325,3 +325,62 @@ TEST_F(AtomicWrite, MemoryStreamSavesGoThroughTheHelperOnceInstalled)
 }
 
 }  // namespace
+
+// The streaming road writes beside the target as it goes: the old file stays untouched until
+// Commit, a stream given up leaves no temporary file, a commit of the same bytes leaves the
+// file alone, and a failed replace keeps the old file.
+TEST_F(AtomicWrite, FileStreamReplacesOnlyAtCommit)
+{
+    const std::string target = tmp.file("map.Vn2D");
+    Write_Bytes(target, "old");
+    std::string big(2 * 1024 * 1024 + 5, 'y');
+    for (size_t i = 0; i < big.size(); i += 997) big[i] = static_cast<char>('a' + i % 26);
+    {
+        TAtomic_File_Stream out(target, "map");
+        out.WriteBuffer(big.data(), static_cast<std::int64_t>(big.size()));
+        EXPECT_EQ(out.Size(), static_cast<std::int64_t>(big.size()));
+        EXPECT_TRUE(Has_Temp_File());
+        EXPECT_EQ(Read_Bytes(target), "old");
+        // What was written reads back through the stream.
+        out.SetPosition(997);
+        char c = 0;
+        out.ReadBuffer(&c, 1);
+        EXPECT_EQ(c, big[997]);
+        out.Seek(0, TSeekOrigin::soEnd);
+    }
+    EXPECT_EQ(Read_Bytes(target), "old");
+    EXPECT_FALSE(Has_Temp_File());
+
+    {
+        TAtomic_File_Stream out(target, "map");
+        out.WriteBuffer(big.data(), static_cast<std::int64_t>(big.size()));
+        out.Commit();
+        EXPECT_THROW(out.WriteBuffer("x", 1), EOSError);
+    }
+    EXPECT_EQ(Read_Bytes(target), big);
+    EXPECT_FALSE(Has_Temp_File());
+
+    const struct timespec old[2] = {{1000000000, 0}, {1000000000, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, target.c_str(), old, 0), 0);
+    const struct stat before = Stat_Of(target);
+    Fail_Renames(0, 0);
+    {
+        TAtomic_File_Stream out(target);
+        out.WriteBuffer(big.data(), static_cast<std::int64_t>(big.size()));
+        out.Commit();
+    }
+    EXPECT_EQ(renames, 0);
+    EXPECT_EQ(Stat_Of(target).st_ino, before.st_ino);
+    EXPECT_EQ(Stat_Of(target).st_mtim.tv_sec, 1000000000);
+    EXPECT_FALSE(Has_Temp_File());
+
+    Fail_Renames(EXDEV, 100);
+    {
+        TAtomic_File_Stream out(target, "map");
+        out.WriteBuffer("new", 3);
+        EXPECT_THROW(out.Commit(), EOSError);
+    }
+    EXPECT_EQ(Read_Bytes(target), big);
+    EXPECT_FALSE(Has_Temp_File());
+    EXPECT_THROW(TAtomic_File_Stream(tmp.file("no/such/folder/x.Vn2D")), EDirectoryNotFoundException);
+}

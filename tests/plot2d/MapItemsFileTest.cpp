@@ -2,8 +2,10 @@
 // (Python's struct module, written from the record layouts) finds each kind's tags in order.
 
 #include "ItemTestSupport.h"
+#include "core/Lattice_Mesh.h"
 #include "Plot2dDrawSupport.h"
 #include "Plot2dTestSupport.h"
+#include "plot2d/VNReadWrite.h"
 #include "plot2d/ZbFill.h"
 #include "plot2d/ZbLegends.h"
 #include "plot2d/ZbObjectFactory.h"
@@ -18,6 +20,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <cmath>
+#include <cstring>
 #include <fstream>
 
 namespace {
@@ -267,4 +271,62 @@ print(json.dumps(items))
     EXPECT_EQ(v(10, 166)[0].toInt(), 3);  // bold and underlined
     EXPECT_EQ(v(10, 90)[0].toBool(), true);  // no float format: exponent labels
     EXPECT_EQ(v(9, 99)[0].toString().size(), 2 * 64);  // two 32-byte entries
+}
+
+// A band map larger than one block of records: the file holds the same bytes as the stream
+// save, the triangles lie in it as the zbTriangles tag, their count and the 72-byte records
+// in order (the lattice's triangles as its list would hold them), and they load back whole.
+TEST(MapItemsFile, LargeBandMapsSaveToTheFileAsToAStream)
+{
+    TempFolder tmp;
+    auto L = std::make_shared<TLattice_Mesh>();
+    L->X_Nodes = 260;
+    L->Y_Nodes = 150;
+    L->X_Min = 500000;
+    L->Y_Min = 4400000;
+    L->X_Spacing = L->Y_Spacing = 2.5;
+    L->Data.resize(static_cast<size_t>(L->X_Nodes) * L->Y_Nodes);
+    for (size_t i = 0; i < L->Data.size(); ++i) L->Data[i] = std::sin(i * 0.001) * 40 + static_cast<double>(i % 97);
+    L->Data[1234] = -1e27;  // a node without a value: its cells give no triangle
+    L->Measure();
+    TTriangleArray expected;
+    L->For_Each_Band([&](const triangle_item_type* T, std::size_t n) {
+        expected.insert(expected.end(), T, T + n);
+        return true;
+    });
+    ASSERT_GT(expected.size(), 65536u * 1.1);
+    ASSERT_EQ(expected.size(), static_cast<size_t>(L->Triangle_Count()));
+
+    for (bool lattice : {true, false}) {
+        SCOPED_TRACE(lattice);
+        TGPrime doc;
+        if (lattice)
+            doc.TriangleLattice = L;
+        else
+            for (const triangle_item_type& t : expected) doc.TriangleList.Add(t);
+        TZbColorFill* fill = TZbObjectFactory::Save_ColorCon(&doc, 0, -40, 140, 0, 10, 0, 0, 255, 16711680, 0, 0, 0,
+                                                             1, "", false, 0, false, 0, false, 0, 0, 100, true, false);
+        ASSERT_NE(fill, nullptr);
+        ASSERT_EQ(fill->Holds_Lattice(), lattice);
+        TMemoryStream ms;
+        ASSERT_TRUE(doc.SaveToStream(ms));
+        const std::string file = tmp.file(lattice ? "lattice.Vn2D" : "list.Vn2D");
+        ASSERT_TRUE(doc.SaveToFile(file, false));
+        const std::string bytes = Read_Bytes(file);
+        EXPECT_TRUE(bytes == ms.ToString());
+
+        std::string section(1, static_cast<char>(zbTriangles));
+        const auto n = static_cast<std::int32_t>(expected.size());
+        section += static_cast<char>(vaInt32);
+        section.append(reinterpret_cast<const char*>(&n), 4);
+        section.append(reinterpret_cast<const char*>(expected.data()), expected.size() * sizeof(triangle_item_type));
+        EXPECT_NE(bytes.find(section), std::string::npos);
+
+        TGPrime back;
+        ASSERT_TRUE(back.LoadFromFile(file));
+        auto* read = dynamic_cast<TZbColorFill*>(back.Items(back.Count() - 1));
+        ASSERT_NE(read, nullptr);
+        ASSERT_EQ(read->tricnt, n);
+        EXPECT_EQ(std::memcmp(read->Tris.data(), expected.data(), expected.size() * sizeof(triangle_item_type)), 0);
+    }
 }

@@ -248,7 +248,7 @@ TEST(VNStream, VerticesWriteOnlyThePointsInUse)
     EXPECT_EQ(back[2].Y, 6.0);
 }
 
-TEST(VNStream, TrianglesMoveInChunksWithProgress)
+TEST(VNStream, TrianglesMoveInLargeBlocksAndLoadInChunksWithProgress)
 {
     TTriangleArray tris(250);
     for (size_t i = 0; i < tris.size(); ++i)
@@ -258,9 +258,21 @@ TEST(VNStream, TrianglesMoveInChunksWithProgress)
     {
         TVNWriter w(out, 2048);
         w.SaveTriangles(tris);
-        // Every chunk has been handed to the stream already.
+        // The tag and count, then the records as they lie in memory, handed over at once.
         EXPECT_EQ(out.Size(), 1 + 3 + 250 * 72);
-        EXPECT_GE(out.writes, 3);
+        EXPECT_EQ(out.writes, 2);
+        EXPECT_EQ(std::memcmp(out.Memory() + 4, tris.data(), 250 * 72), 0);
+    }
+    {
+        // More than one block of records: still in order, in few writes.
+        TTriangleArray many(65536 + 10, tris[7]);
+        many.back() = tris[9];
+        Counting_Stream big;
+        TVNWriter w(big, 2048);
+        w.SaveTriangles(many);
+        EXPECT_EQ(big.Size(), 1 + 5 + static_cast<std::int64_t>(many.size()) * 72);
+        EXPECT_EQ(big.writes, 3);
+        EXPECT_EQ(std::memcmp(big.Memory() + 6, many.data(), many.size() * 72), 0);
     }
     EXPECT_EQ(Written([](TVNWriter& w) { w.SaveTriangles({}); }), "");
 
