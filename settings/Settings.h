@@ -6,12 +6,12 @@
 //
 // A missing key is filled in first (a built-in default for the project file, else
 // "SystemDefaults.ini" / "ProjectDefaults.ini" of the tables folder, else the caller's default)
-// and what was filled in is stored; a blank value reads as the caller's default. A value that is
-// present but not of the reader's type (an integer, Boolean, float or colour read of "abc") is an
-// error naming the section and the key: while a command runs (TStrict_Option_Reads) the reader
-// raises EOption_Value_Error, elsewhere it logs the error line once and answers the default. The
-// text stays in the file. With the target file not open a read returns the default and a write
-// stores nothing.
+// and stored; a blank value, or the store's own built-in text, reads as the caller's default. A
+// value present but not of the reader's type (an integer, Boolean, float or colour read of "abc")
+// is an error naming the section and the key: while a command runs (TStrict_Option_Reads) the
+// reader raises EOption_Value_Error, elsewhere it logs the error line once and answers the
+// default. The text stays in the file. With the target file not open a read returns the default
+// and a write stores nothing.
 //
 // Every writer takes the caller's command-script list first (may be null) and records the
 // stored value there as one script line: upper-case section, blank, upper-case key, blank,
