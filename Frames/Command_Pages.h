@@ -4,8 +4,8 @@
 // frame of a TFrame_Type, a page holding a manifold frame of a TManifold layout, a call of one
 // of the option sets of the frame base, or the model-source radio pair. Some entries hold only
 // while the window's OmitInputFile flag is off, or only while it is on. Each number reaches at
-// most one row; a number without a row is not known to the mother frame. The rows are
-// generated data (Command_Pages_Table.cpp). Pure data, any thread.
+// most one row; a number without a row is not known to the mother frame. The rows are data,
+// kept by hand in Command_Pages_Table.cpp. Pure data, any thread.
 
 #include "Frames/Frame_Types.h"
 

@@ -1,5 +1,5 @@
-// Generated from the per-command page lists; each row: the command numbers, then the entries
-// in tab order. Regenerate rather than edit by hand.
+// The option pages of every command: each row, the command numbers, then the entries in tab
+// order. The table is kept here by hand; a command's pages change in its row.
 
 #include "Frames/Command_Pages.h"
 

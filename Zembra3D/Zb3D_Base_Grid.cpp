@@ -20,6 +20,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -71,7 +72,10 @@ bool Is_Class_Scheme(TColorType t)
 
 } // namespace
 
-void Set_Grid_Report_Shower(TGrid_Report_Shower shower) { Report_Shower() = std::move(shower); }
+TGrid_Report_Shower Set_Grid_Report_Shower(TGrid_Report_Shower shower)
+{
+    return std::exchange(Report_Shower(), std::move(shower));
+}
 
 T3DBaseGrid::T3DBaseGrid(T3DKey AKey, const std::string& AnID, TScene_Tree_Node* AParent) : T3DBase(AKey, AnID, AParent)
 {

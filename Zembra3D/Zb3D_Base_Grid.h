@@ -179,7 +179,7 @@ void Draw_Node_Lattice(TDrawBase* dObj, int XNodes, int YNodes, F&& Node)
 // report lines and the item, whose ExportGrid the window's save button calls. The windows library installs it at start-up.
 using TGrid_Report_Shower =
     std::function<void(const std::string& title, const std::vector<std::string>& lines, T3DBaseGrid& item)>;
-void Set_Grid_Report_Shower(TGrid_Report_Shower shower);
+TGrid_Report_Shower Set_Grid_Report_Shower(TGrid_Report_Shower shower);
 
 // Which of the fourteen divisions of a cell the classes of its corners call for (0 .. 13):
 // h south-west, l south-east, u north-east, t north-west.

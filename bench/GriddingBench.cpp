@@ -2,21 +2,23 @@
 //  - inverse distance, 64 nearest points, power 2, 100,000 and 1,000,000 scattered points onto
 //    1000 x 1000 nodes, against gdal_grid -a invdistnn (gdal-bin) and an inverse-distance
 //    mean over scipy's cKDTree (python3-scipy), values compared within 1e-9 relative;
-//  - ordinary kriging, 16 neighbours, a spherical model, 100,000 points onto 1000 x 1000 nodes,
-//    against R's gstat krige(..., nmax = 16) (r-base-core, r-cran-gstat), compared where no
-//    kriging weight is negative.
+//  - ordinary kriging, 16 and 64 neighbours, a spherical model, 100,000 points onto 1000 x 1000
+//    nodes, against R's gstat krige(..., nmax = 16 or 64) (r-base-core, r-cran-gstat) on as many
+//    forked processes (parallel::mclapply over row blocks) as our workers, and in one process
+//    beside our one worker on the first --krig-single-rows rows; compared at every node, the
+//    nodes with a negative kriging weight counted apart.
 // Every case prints its time for 1, 2, 4, 8 and all workers, its peak memory and the ratio of
 // each outside program's time to ours with all workers. A plain program, not a test:
 //   bench/install-bench-deps.sh
 //   cmake -S . -B build-bench -DVANTREL_BUILD_BENCH=ON -DVANTREL_BUILD_TESTS=OFF
 //   cmake --build build-bench -j8 --target bench_GriddingBench
 //   build-bench/bench/bench_GriddingBench [--idw-points N] [--idw-big-points N] [--idw-nodes N]
-//       [--krig-points N] [--krig-nodes N] [--runs N] [--workers 1,2,4] [--no-gdal] [--no-scipy]
+//       [--krig-points N] [--krig-nodes N] [--krig-single-rows N] [--runs N] [--workers 1,2,4] [--no-gdal] [--no-scipy]
 //       [--no-r] [--keep]
 // --krig-points 0 leaves kriging out.
 // Times are the best of --runs runs; gdal_grid is timed as a whole program (reading its CSV
 // and writing its raster included), scipy from building its tree to the node values, gstat's
-// krige() call alone inside R.
+// mclapply of krige() calls inside R.
 
 #include "bench/Bench_Support.h"
 #include "datasheet/Particle_Core.h"
@@ -57,7 +59,7 @@ using bench::Tail;
 
 struct TOptions {
     int idw_points = 100000, idw_big_points = 1000000, idw_nodes = 1000;
-    int krig_points = 100000, krig_nodes = 1000;
+    int krig_points = 100000, krig_nodes = 1000, krig_single_rows = 100;
     int runs = 3;
     bool gdal = true, scipy = true, r = true, keep = false;
 };
@@ -433,12 +435,54 @@ bool Has_Negative_Weight(const TGeoStat& gs, int t, const TXYNodeArray& nb, int 
     return false;
 }
 
-int Bench_Kriging(const TOptions& opt, const std::string& dir, double sill, double nugget, double range)
+// gstat's krige() on the nodes cut into as many row blocks as forks (parallel::mclapply), timed
+// around the whole mclapply; each fork reports its own peak resident memory.
+std::string Krige_Script(const std::string& dir, const std::string& model, int neighbours, int forks,
+                         const std::string& nodes, const std::string& out)
+{
+    const std::string k = std::to_string(neighbours), f = std::to_string(forks);
+    return "suppressPackageStartupMessages({library(gstat); library(parallel)})\n"
+           "peak <- function() { s <- readLines('/proc/self/status'); "
+           "as.numeric(gsub('[^0-9]', '', s[grepl('^VmHWM', s)])) / 1024 }\n"
+           "pts <- read.csv('" + dir + "krig_points.csv')\n"
+           "nodes <- read.csv('" + dir + nodes + "')\n"
+           "m <- " + model + "\n"
+           "blocks <- split(seq_len(nrow(nodes)), rep(seq_len(" + f + "), each = ceiling(nrow(nodes) / " + f +
+           "), length.out = nrow(nodes)))\n"
+           "one <- function(b) { k <- krige(z ~ 1, ~x + y, data = pts, newdata = nodes[b, ], model = m, nmax = " + k +
+           ", debug.level = 0); list(v = k$var1.pred, mb = peak()) }\n"
+           "tm <- system.time(r <- mclapply(blocks, one, mc.cores = " + f + ", mc.preschedule = TRUE))\n"
+           "write(sprintf('%.17g', unlist(lapply(r, function(x) x$v))), '" + dir + out + "', ncolumns = 1)\n"
+           "cat(sprintf('%.6f %.1f %.1f\\n', tm[['elapsed']], max(sapply(r, function(x) x$mb)), "
+           "sum(sapply(r, function(x) x$mb))), file = '" + dir + out + ".time')\n";
+}
+
+struct TR_Run {
+    bool ok = false;
+    double seconds = 0, fork_peak_mb = 0, forks_sum_mb = 0;
+};
+
+TR_Run Run_Krige(const std::string& dir, const std::string& script, const std::string& out)
+{
+    TR_Run r;
+    Write_Text(dir + "krige.R", script);
+    double wall = 0;
+    if (!Run("Rscript", {dir + "krige.R"}, dir + "r.log", wall)) {
+        std::printf("  Rscript failed:\n%s\n", Tail(dir + "r.log").c_str());
+        return r;
+    }
+    std::ifstream(dir + out + ".time") >> r.seconds >> r.fork_peak_mb >> r.forks_sum_mb;
+    r.ok = r.seconds > 0;
+    return r;
+}
+
+int Bench_Kriging(const TOptions& opt, const std::string& dir, int neighbours, double sill, double nugget,
+                  double range)
 {
     const int n = opt.krig_nodes;
-    std::printf("Ordinary kriging: %d points, %d x %d nodes, 16 neighbours, spherical model (sill %g, nugget %g, "
+    std::printf("Ordinary kriging: %d points, %d x %d nodes, %d neighbours, spherical model (sill %g, nugget %g, "
                 "range %g)\n",
-                opt.krig_points, n, n, sill, nugget, range);
+                opt.krig_points, n, n, neighbours, sill, nugget, range);
     const std::vector<TPoint> pts = Make_Points(opt.krig_points, 77);
     const TParticles particles = To_Particles(pts);
     TGeoStat gs;
@@ -456,54 +500,60 @@ int Bench_Kriging(const TOptions& opt, const std::string& dir, double sill, doub
     const bench::TPeak_Memory memory;
     const bench::TWorker_Times times = bench::Time_Per_Worker_Count(opt.runs, [&] {
         grid.Set_Dimensions_And_Allocate_Grid_Memory(spacing / 2, spacing, n, spacing / 2, spacing, n);
-        Interpolate_Kriging(grid, particles, gs, t, 16, false);
+        Interpolate_Kriging(grid, particles, gs, t, neighbours, false);
     });
     times.Print("ours, seconds per worker count");
     Report_Memory(memory);
     if (!opt.r) return 0;
 
     const std::string log = dir + "r.log";
-    if (!Program_Works("Rscript", {"-e", "suppressPackageStartupMessages(library(gstat))"}, log)) {
+    if (!Program_Works("Rscript", {"-e", "suppressPackageStartupMessages({library(gstat); library(parallel)})"}, log)) {
         std::printf("  R with gstat not found (run bench/install-bench-deps.sh): comparison skipped\n");
         return 0;
     }
     Write_Points_Csv(dir + "krig_points.csv", pts);
+    // Every node, and for the one-core run the first rows only (--krig-single-rows).
+    const int single_rows = std::clamp(opt.krig_single_rows, 0, n);
     {
-        std::ofstream out(dir + "krig_nodes.csv", std::ios::binary);
-        out << "x,y\n";
+        std::ofstream all(dir + "krig_nodes.csv", std::ios::binary), few(dir + "krig_nodes_1.csv", std::ios::binary);
+        all << "x,y\n";
+        few << "x,y\n";
         char buf[64];
         for (int x = 0; x < n; ++x)
             for (int y = 0; y < n; ++y) {
                 std::snprintf(buf, sizeof buf, "%.17g,%.17g\n", grid.X_Global(x), grid.Y_Global(y));
-                out << buf;
+                all << buf;
+                if (x < single_rows) few << buf;
             }
     }
     char model[128];
     std::snprintf(model, sizeof model, "vgm(psill = %.17g, model = \"Sph\", range = %.17g, nugget = %.17g)", sill,
                   range, nugget);
-    // gstat takes a while on a million nodes: one run when the case is large.
-    const int r_runs = static_cast<long long>(n) * n > 100000 ? 1 : std::max(1, std::min(opt.runs, 3));
-    Write_Text(dir + "krige.R", "suppressPackageStartupMessages(library(gstat))\n"
-                                "pts <- read.csv('" + dir + "krig_points.csv')\n"
-                                "nodes <- read.csv('" + dir + "krig_nodes.csv')\n"
-                                "m <- " + std::string(model) + "\n"
-                                "best <- Inf\n"
-                                "for (i in 1:" + std::to_string(r_runs) + ") {\n"
-                                "  tm <- system.time(k <- krige(z ~ 1, ~x + y, data = pts, newdata = nodes, model = m,"
-                                " nmax = 16, debug.level = 0))\n"
-                                "  best <- min(best, tm[['elapsed']])\n"
-                                "}\n"
-                                "write(sprintf('%.17g', k$var1.pred), '" + dir + "krig_r.txt', ncolumns = 1)\n"
-                                "cat(sprintf('%.6f\\n', best), file = '" + dir + "krig_r_time.txt')\n");
-    double wall = 0;
-    if (!Run("Rscript", {dir + "krige.R"}, log, wall)) {
-        std::printf("  Rscript failed:\n%s\n", Tail(log).c_str());
-        return 1;
+    const int forks = times.workers.back();
+    const TR_Run all = Run_Krige(dir, Krige_Script(dir, model, neighbours, forks, "krig_nodes.csv", "krig_r.txt"),
+                                 "krig_r.txt");
+    if (!all.ok) return 1;
+    std::printf("  gstat krige (nmax = %d) on %d forked processes (mclapply): %.3f s, peak memory %.0f MB per fork, "
+                "%.0f MB summed over the forks\n",
+                neighbours, forks, all.seconds, all.fork_peak_mb, all.forks_sum_mb);
+    std::printf("  ratio ours / gstat, %d workers against %d forks: %.3f\n", forks, forks, times.All() / all.seconds);
+
+    if (single_rows > 0 && times.workers.front() == 1) {
+        // Our one worker on the same rows, beside gstat in one process.
+        TVN_Grid part;
+        Configure_Thread_Pool(1);
+        const auto t0 = Clock::now();
+        part.Set_Dimensions_And_Allocate_Grid_Memory(spacing / 2, spacing, single_rows, spacing / 2, spacing, n);
+        Interpolate_Kriging(part, particles, gs, t, neighbours, false);
+        const double ours_one = Seconds_Since(t0);
+        Configure_Thread_Pool(0);
+        const TR_Run one = Run_Krige(dir, Krige_Script(dir, model, neighbours, 1, "krig_nodes_1.csv", "krig_r1.txt"),
+                                     "krig_r1.txt");
+        if (one.ok)
+            std::printf("  one core, %d x %d nodes: ours (1 worker) %.3f s, gstat (1 process) %.3f s, %.0f MB; "
+                        "ratio ours / gstat %.3f\n",
+                        single_rows, n, ours_one, one.seconds, one.fork_peak_mb, ours_one / one.seconds);
     }
-    double r_time = 0;
-    std::ifstream(dir + "krig_r_time.txt") >> r_time;
-    std::printf("  gstat krige (nmax = 16): %.3f s (best of %d; Rscript run %.1f s in all)\n", r_time, r_runs, wall);
-    std::printf("  ratio gstat / ours (all workers): %.1f\n", r_time / times.All());
 
     std::ifstream in(dir + "krig_r.txt");
     std::unique_ptr<TQTree> tree = Make_Particle_Tree(particles);
@@ -518,7 +568,7 @@ int Bench_Kriging(const TOptions& opt, const std::string& dir, double sill, doub
                 return 1;
             }
             const double nx = grid.X_Global(x), ny = grid.Y_Global(y);
-            const int m = tree->FindPoints(16, TXY{nx, ny}, nb);
+            const int m = tree->FindPoints(neighbours, TXY{nx, ny}, nb);
             const double ours = grid.Node(x, y);
             if (Has_Negative_Weight(gs, t, nb, m, nx, ny)) {
                 ++negative;
@@ -529,8 +579,8 @@ int Bench_Kriging(const TOptions& opt, const std::string& dir, double sill, doub
             c.Add(ours, theirs, 1e-6);
         }
     Report_Compare("agreement with gstat where no weight is negative", c, 1e-6);
-    std::printf("  nodes with a negative weight (not compared; this estimator drops them, gstat keeps them): %lld, "
-                "of which %lld differ\n",
+    std::printf("  nodes with a negative weight (reported apart; this estimator drops those weights, gstat keeps "
+                "them): %lld, of which %lld differ beyond 1e-6\n",
                 negative, differ_negative);
     return c.beyond == 0 ? 0 : 1;
 }
@@ -551,6 +601,7 @@ int main(int argc, char** argv)
         else if (a == "--idw-nodes") opt.idw_nodes = value();
         else if (a == "--krig-points") opt.krig_points = value();
         else if (a == "--krig-nodes") opt.krig_nodes = value();
+        else if (a == "--krig-single-rows") opt.krig_single_rows = value();
         else if (a == "--runs") opt.runs = std::max(1, value());
         else if (a == "--no-gdal") opt.gdal = false;
         else if (a == "--no-scipy") opt.scipy = false;
@@ -578,10 +629,11 @@ int main(int argc, char** argv)
     }
     // A strong nugget keeps every weight positive; a weaker one gives negative weights at most
     // nodes, which this estimator drops and gstat keeps.
-    if (opt.krig_points > 0) {
-        rc |= Bench_Kriging(opt, dir, 200, 600, 25);
-        rc |= Bench_Kriging(opt, dir, 600, 300, 40);
-    }
+    if (opt.krig_points > 0)
+        for (int neighbours : {16, 64}) {
+            rc |= Bench_Kriging(opt, dir, neighbours, 200, 600, 25);
+            rc |= Bench_Kriging(opt, dir, neighbours, 600, 300, 40);
+        }
     bench::Load_Line();
     if (opt.keep)
         std::printf("Files kept in %s\n", dir.c_str());

@@ -1,6 +1,7 @@
 // Solid kriging and radial basis functions beside their peers. Kriging: 20,000 scattered points
 // into 100 x 100 x 40 voxels with one isotropic spherical model, beside R's gstat krige on
-// x, y, z with the same vgm, nmax = 16, omax = 2 and a large maxdist; the voxels are compared
+// x, y, z with the same vgm, nmax = 16, omax = 2 and a large maxdist, on as many forked
+// processes (parallel::mclapply) as our workers; the voxels are compared
 // where no kriging weight is negative and gstat picks the same neighbours (--explain N prints
 // the first N that still differ). RBF: 3,000 points into
 // 100 x 100 x 50 voxels beside scipy's RBFInterpolator (multiquadric, epsilon = 1 / s, no
@@ -207,14 +208,19 @@ void Kriging(TOptions o, const std::string& dir)
     Report("ours, seconds per worker count", t, memory);
     Write_Points(dir + "k_points.csv", Control_Points);
     Write_Nodes(dir + "k_nodes.csv", *s);
+    // As many forked processes as our workers, each kriging a block of the voxels.
+    const int forks = t.workers.back();
     std::ofstream(dir + "krige.R")
-        << "suppressPackageStartupMessages(library(gstat))\n"
+        << "suppressPackageStartupMessages({library(gstat); library(parallel)})\n"
            "pts <- read.csv('" << dir << "k_points.csv')\n"
            "nodes <- read.csv('" << dir << "k_nodes.csv')\n"
            "m <- vgm(psill = 1, model = 'Sph', range = 300)\n"
-           "tm <- system.time(k <- krige(g ~ 1, ~x + y + z, data = pts, newdata = nodes, model = m, nmax = 16,"
-           " omax = 2, maxdist = 1e9, debug.level = 0))\n"
-           "write(sprintf('%.17g', k$var1.pred), '" << dir << "k_r.txt', ncolumns = 1)\n"
+           "blocks <- split(seq_len(nrow(nodes)), rep(seq_len(" << forks << "), each = ceiling(nrow(nodes) / "
+        << forks << "), length.out = nrow(nodes)))\n"
+           "one <- function(b) krige(g ~ 1, ~x + y + z, data = pts, newdata = nodes[b, ], model = m, nmax = 16,"
+           " omax = 2, maxdist = 1e9, debug.level = 0)$var1.pred\n"
+           "tm <- system.time(k <- unlist(mclapply(blocks, one, mc.cores = " << forks << ")))\n"
+           "write(sprintf('%.17g', k), '" << dir << "k_r.txt', ncolumns = 1)\n"
            "cat(sprintf('%.6f\\n', tm[['elapsed']]), file = '" << dir << "k_r_time.txt')\n";
     double wall = 0;
     if (!bench::Run("Rscript", {dir + "krige.R"}, dir + "r.log", wall)) {
@@ -223,7 +229,8 @@ void Kriging(TOptions o, const std::string& dir)
     }
     double r_time = 0;
     std::ifstream(dir + "k_r_time.txt") >> r_time;
-    std::printf("  gstat krige: %.3f s; ratio gstat / ours (all workers): %.1f\n", r_time, r_time / t.All());
+    std::printf("  gstat krige on %d forked processes (mclapply): %.3f s; ratio ours / gstat (%d workers): %.3f\n", forks,
+                r_time, forks, t.All() / r_time);
     // Ours drops negative weights and gstat keeps them: compare only voxels whose system has
     // none. gstat also takes its two per octant from the sixteen nearest points only, where ours
     // takes the two closest of each octant however far: on the faces of the points' box, where

@@ -3,6 +3,8 @@
 #include "core/TextHelpers.h"
 #include "settings/Devavu2.h"
 
+#include <utility>
+
 namespace {
 
 bool use_task_dialogs = true;
@@ -20,7 +22,10 @@ bool Apply_To_All_Flag() { return apply_to_all; }
 void Reset_Apply_To_All_Flag() { apply_to_all = false; }
 void ToggleVerification() { apply_to_all = !apply_to_all; }
 
-void Set_Borehole_Select_Window(TBorehole_Select_Window Window) { select_window = std::move(Window); }
+TBorehole_Select_Window Set_Borehole_Select_Window(TBorehole_Select_Window Window)
+{
+    return std::exchange(select_window, std::move(Window));
+}
 
 std::string Yes_No_Remember_Html(const std::string& Title, const std::string& Text, const std::string& YesCaption,
                                  const std::string& YesHint, const std::string& NoHint)

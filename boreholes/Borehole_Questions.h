@@ -40,4 +40,4 @@ void ToggleVerification();
 // its modal result (mrAbort, mrRetry, mrIgnore for the three buttons). Installed by
 // Install_Boreholes_UI; without it the task dialog is asked.
 using TBorehole_Select_Window = std::function<TModalResult(const std::string& Name)>;
-void Set_Borehole_Select_Window(TBorehole_Select_Window Window);
+TBorehole_Select_Window Set_Borehole_Select_Window(TBorehole_Select_Window Window);

@@ -3,6 +3,8 @@
 #include "commands/dmCommand.h"
 #include "platform/Dialogs.h"
 
+#include <utility>
+
 const std::vector<TApp_Bar_Group>& App_Bar_Groups()
 {
     static const std::vector<TApp_Bar_Group> groups = {
@@ -80,7 +82,7 @@ TLaunch_Command& Launcher()
 
 }  // namespace
 
-void Set_Launch_Command(TLaunch_Command Value) { Launcher() = std::move(Value); }
+TLaunch_Command Set_Launch_Command(TLaunch_Command Value) { return std::exchange(Launcher(), std::move(Value)); }
 
 void Launch_Command(int Command, TSuperGrid* Grid)
 {

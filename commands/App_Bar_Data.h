@@ -44,6 +44,6 @@ TApp_Info App_Info_Of(const std::string& Search_String);
 
 // Runs a command through the launcher with a datasheet (the executor installs the launcher).
 using TLaunch_Command = std::function<void(int Command, TSuperGrid* Grid)>;
-void Set_Launch_Command(TLaunch_Command Launcher);
+TLaunch_Command Set_Launch_Command(TLaunch_Command Launcher);
 // Without a launcher the user is told "The command launcher is not built yet." (an error box).
 void Launch_Command(int Command, TSuperGrid* Grid);

@@ -53,7 +53,10 @@ std::string Error_Window_Description(const std::string& Text)
     return Text.substr(start, end - start);
 }
 
-void Set_Error_Window_Hook(TError_Window_Hook hook) { Error_Window() = std::move(hook); }
+TError_Window_Hook Set_Error_Window_Hook(TError_Window_Hook hook)
+{
+    return std::exchange(Error_Window(), std::move(hook));
+}
 
 TError_Choice Show_Error_Window(const std::string& Text)
 {
@@ -82,7 +85,10 @@ bool Low_Memory_Warning_Due(int Available_Percent, int& Cutoff)
     return Available_Percent <= Cutoff;
 }
 
-void Set_Memory_Warning_Hook(TMemory_Warning_Hook hook) { Memory_Warning() = std::move(hook); }
+TMemory_Warning_Hook Set_Memory_Warning_Hook(TMemory_Warning_Hook hook)
+{
+    return std::exchange(Memory_Warning(), std::move(hook));
+}
 
 bool Check_Low_Memory(int Available_Percent)
 {

@@ -23,7 +23,7 @@ std::string Error_Window_Description(const std::string& Text);
 enum class TError_Choice { Continue = 0, Cancel = 1, Close_Program = 2 };
 // Shows the description; Batch tells the window to offer "Cancel Processing".
 using TError_Window_Hook = std::function<TError_Choice(const std::string& Description, bool Batch)>;
-void Set_Error_Window_Hook(TError_Window_Hook hook);
+TError_Window_Hook Set_Error_Window_Hook(TError_Window_Hook hook);
 // The error window for one error line (interactive use: the history panel calls it). Cancel
 // requests the program-wide abort and announces "CANCEL"; "Close Vantrel" does the same and
 // then closes the program the normal way, with its prompts to save. Returns the choice
@@ -38,7 +38,7 @@ std::string Low_Memory_Warning_Text(int Cutoff);
 bool Low_Memory_Warning_Due(int Available_Percent, int& Cutoff);
 // Shows the warning for the cutoff; true for "Ignore & Continue", with No_Show the box's state.
 using TMemory_Warning_Hook = std::function<bool(int Cutoff, bool& No_Show)>;
-void Set_Memory_Warning_Hook(TMemory_Warning_Hook hook);
+TMemory_Warning_Hook Set_Memory_Warning_Hook(TMemory_Warning_Hook hook);
 // The low-memory check after every memory status update: false when the user chose to close
 // the program (the caller then closes the main window normally), true otherwise. A ticked "do
 // not show" box switches WARN_ON_LOW_MEMORY off. While a warning is shown, further checks pass.

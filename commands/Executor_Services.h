@@ -53,6 +53,37 @@ struct TExecutor_Services {
     std::function<void()> Restart_Program;
 };
 
+// Every service by name, in the order above, for the start-up check that each one is installed
+// or named as a later unit's; a field added to the struct and not here fails that check.
+template <typename F>
+void For_Each_Executor_Service(TExecutor_Services& Services, F&& Visit)
+{
+    Visit("Process_Messages", Services.Process_Messages);
+    Visit("Post_Connection", Services.Post_Connection);
+    Visit("Current_Borehole_Id", Services.Current_Borehole_Id);
+    Visit("Borehole_List_Controls", Services.Borehole_List_Controls);
+    Visit("Go_To_Borehole", Services.Go_To_Borehole);
+    Visit("Refresh_Faults_Page", Services.Refresh_Faults_Page);
+    Visit("Store_Main_Window_State", Services.Store_Main_Window_State);
+    Visit("Backup_Database", Services.Backup_Database);
+    Visit("Fence_Diagram", Services.Fence_Diagram);
+    Visit("Plan_Map", Services.Plan_Map);
+    Visit("Profile", Services.Profile);
+    Visit("Profile_Section", Services.Profile_Section);
+    Visit("Section", Services.Section);
+    Visit("Solid_Diagram", Services.Solid_Diagram);
+    Visit("Surface_Intercept", Services.Surface_Intercept);
+    Visit("Grid_To_Map", Services.Grid_To_Map);
+    Visit("Solid_To_Scene", Services.Solid_To_Scene);
+    Visit("Set_Contour_Intervals", Services.Set_Contour_Intervals);
+    Visit("Export_Grid", Services.Export_Grid);
+    Visit("Borehole_Data_To_Ledger", Services.Borehole_Data_To_Ledger);
+    Visit("Current_Max_Fault_Id", Services.Current_Max_Fault_Id);
+    Visit("Add_Fault_Map", Services.Add_Fault_Map);
+    Visit("Add_3D_Faults", Services.Add_3D_Faults);
+    Visit("Restart_Program", Services.Restart_Program);
+}
+
 TExecutor_Services& Executor_Services();
 // Replaces them all and returns the old set.
 TExecutor_Services Register_Executor_Services(TExecutor_Services Services);

@@ -187,7 +187,7 @@ bool Perform_Direct_Action(unsigned Command, TSuperGrid* SuperGrid, const TMaste
     const auto action = Actions().find(Command);
     if (action == Actions().end() || !action->second) return Report_Missing(entry->second.What);
     const bool ok = action->second(Command, SuperGrid);
-    if (ok && entry->second.Refresh_On_Success) Refresh_After_Import();
+    if (ok && entry->second.Refresh_On_Success) return Refresh_After_Import();
     return ok;
 }
 
@@ -359,15 +359,23 @@ bool Launch_Command_Reporting(unsigned Command, TSuperGrid* SuperGrid)
     return false;
 }
 
-void Refresh_After_Import()
+bool Refresh_After_Import()
 {
     const TLaunch_Services& s = Launch_Services();
     if (dmf) dmf->OpenDataBase();
-    if (s.Purge_Unused_Types) s.Purge_Unused_Types();
-    if (s.Auto_Configure_Imported_Data_Pages) s.Auto_Configure_Imported_Data_Pages();
+    bool ok = true;
+    if (Service_Ready(s.Purge_Unused_Types, "The purge of unused types"))
+        s.Purge_Unused_Types();
+    else
+        ok = false;
+    if (Service_Ready(s.Auto_Configure_Imported_Data_Pages, "The set-up of imported data pages"))
+        s.Auto_Configure_Imported_Data_Pages();
+    else
+        ok = false;
     if (dmf) dmf->Calculate_XYZ(true, false, dttUnknown);
     Ask_Update_Project_Dimensions(false);
     if (dmf && dmf->Hooks.AddOptionalFields) dmf->Hooks.AddOptionalFields();
+    return ok;
 }
 
 void Record_Command_Usage(unsigned Command, const std::string& Usage_File)

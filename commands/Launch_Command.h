@@ -10,8 +10,8 @@
 // with the name of what they open; a number whose action nobody registered reports
 // "<what> is not built yet." (error box and log line) and answers false. The launcher window,
 // the main playlist and the Borehole Manager's refresh steps are services
-// of the windows (Set_Launch_Services); empty, the launcher and the playlist report that they
-// are not built yet, and the refresh steps are skipped.
+// of the windows (Set_Launch_Services); empty, each reports that it is not built yet and the
+// launch that needs it fails.
 //
 // Capture_Command_Script builds the playlist text of one command from its option pages without
 // showing them, through the option-script builder the options window installs; it logs the
@@ -54,6 +54,17 @@ struct TLaunch_Services {
     std::function<void()> Auto_Configure_Imported_Data_Pages;
 };
 
+// Every service by name, in the order above, for the start-up check that each one is installed
+// or named as a later unit's; a field added to the struct and not here fails that check.
+template <typename F>
+void For_Each_Launch_Service(TLaunch_Services& Services, F&& Visit)
+{
+    Visit("Open_Launcher", Services.Open_Launcher);
+    Visit("Main_Playlist", Services.Main_Playlist);
+    Visit("Purge_Unused_Types", Services.Purge_Unused_Types);
+    Visit("Auto_Configure_Imported_Data_Pages", Services.Auto_Configure_Imported_Data_Pages);
+}
+
 TLaunch_Services& Launch_Services();
 // Replaces them all and returns the old set.
 TLaunch_Services Set_Launch_Services(TLaunch_Services Services);
@@ -92,7 +103,8 @@ bool Run_Command_Directly(unsigned Command, TSuperGrid* SuperGrid, const TMaster
 
 // After an import: the database reopened, unused types purged, imported data pages configured,
 // XYZ values calculated where needed, the project dimensions offered, optional fields rebuilt.
-void Refresh_After_Import();
+// False when a step is not built yet (the others still run).
+bool Refresh_After_Import();
 
 // Adds one to the command's count in the usage file ("NAME_CMD=n" lines, sorted); never raises.
 void Record_Command_Usage(unsigned Command, const std::string& Usage_File);

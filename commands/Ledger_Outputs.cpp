@@ -110,10 +110,8 @@ void TMaster_Outputs::Release_Ledger()
 bool TMaster_Outputs::Write_Ledger_Outputs(const std::string& Name)
 {
     if (!Ledger) return false;
-    const TOutput_Services& s = Output_Services();
-    if (s.Capture_Report_Table) s.Capture_Report_Table(*Ledger, Output_Title);
+    bool ok = Report_Table(*Ledger, Output_Title);
     bool beautified = false;
-    bool ok = true;
     if (Switch("OUTPUT_VNDAT", false)) ok = Write_Ledger_Datasheet(Name, *Ledger) && ok;
     if (Switch("OUTPUT_CSV", false)) ok = Write_Ledger_CSV(Name, *Ledger) && ok;
     if (Switch("OUTPUT_TXT", false)) ok = Write_Ledger_TXT(Name, *Ledger, beautified) && ok;

@@ -45,14 +45,11 @@ struct TSizing_Keeper {
     }
 };
 
-void Suspend_Capture(bool suspended)
-{
-    if (Output_Services().Suspend_Report_Image_Capture) Output_Services().Suspend_Report_Image_Capture(suspended);
-}
-
+// The preview is no picture of the report; Ready is false when the pause is not built.
 struct TCapture_Suspension {
-    TCapture_Suspension() { Suspend_Capture(true); }
-    ~TCapture_Suspension() { Suspend_Capture(false); }
+    TCapture_Suspension() : Ready(Suspend_Report_Images(true)) {}
+    ~TCapture_Suspension() { Suspend_Report_Images(false); }
+    bool Ready;
 };
 
 }  // namespace
@@ -330,7 +327,7 @@ bool TMaster_Outputs::Save_2D_Outputs(bool Preview)
         VScale = Scale / ve;
         Pixel_Height = static_cast<int>(std::lround(h * Resolution / VScale));
         TCapture_Suspension suspended;
-        ok = Export_2D_Diagram(preview, 4, false, false, "");
+        ok = Export_2D_Diagram(preview, 4, false, false, "") && suspended.Ready;
         Diagram_File = kept_file;
         return ok;
     }

@@ -82,7 +82,7 @@ bool TMaster_Outputs::Export_3D_Images(const std::string& Name)
     Log("Loading and rendering in-memory 3D diagram ...");
     Current_Logger->Percent(0, 100);
     {
-        if (s.Suspend_Report_Image_Capture) s.Suspend_Report_Image_Capture(true);
+        if (!Suspend_Report_Images(true)) ok = false;
         // A picture left by an earlier run must not pass for this one.
         std::remove(temp_png.c_str());
         try {
@@ -94,7 +94,7 @@ bool TMaster_Outputs::Export_3D_Images(const std::string& Name)
             Log(std::string("Warning: Unable to create temporary Zembra3D PNG for export: ") + e.what());
             rendered = false;
         }
-        if (s.Suspend_Report_Image_Capture) s.Suspend_Report_Image_Capture(false);
+        Suspend_Report_Images(false);
     }
     Log("3D diagram image rendered.");
     Current_Logger->Percent(100, 100);
@@ -106,9 +106,9 @@ bool TMaster_Outputs::Export_3D_Images(const std::string& Name)
         if (!Service_Ready(s.Merge_PNGs, "Merging images")) {
             ok = false;
         } else {
-            if (s.Suspend_Report_Image_Capture) s.Suspend_Report_Image_Capture(true);
+            if (!Suspend_Report_Images(true)) ok = false;
             if (!s.Merge_PNGs(temp_png, Read_Opt_Filename(Name, "ADJOIN_FILE", ""), temp_png, false)) ok = false;
-            if (s.Suspend_Report_Image_Capture) s.Suspend_Report_Image_Capture(false);
+            Suspend_Report_Images(false);
         }
     }
     if (png_on) {
@@ -123,7 +123,7 @@ bool TMaster_Outputs::Export_3D_Images(const std::string& Name)
         } else {
             try {
                 Copy_File_Atomic(temp_png, target, true);
-                if (s.Capture_Report_Image) s.Capture_Report_Image(target);
+                if (!Report_Image(target)) ok = false;
                 if (Read_Opt_Bool("ZB3D_PNG", "DISPLAY", false)) Open_Output_File(target);
             } catch (const std::exception& e) {
                 Log("Warning: Unable to save 3D PNG file: " + target + " - " + e.what());

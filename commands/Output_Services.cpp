@@ -1,5 +1,6 @@
 #include "commands/Output_Services.h"
 
+#include "commands/PlaylistWordReport.h"
 #include "core/VNFiles_OS_Shell.h"
 #include "settings/Logger.h"
 
@@ -67,6 +68,42 @@ bool Report_Not_Built(const std::string& What)
 {
     Current_Logger->Add("Error: " + What + " is not built yet.");
     return false;
+}
+
+namespace {
+
+// Whether a hook of the report capture may be called: an empty one fails only while a report
+// is being captured.
+template <typename F>
+bool Capture_Ready(const F& Hook, const std::string& What)
+{
+    return Hook || !Report_Capture_On() ? true : Report_Not_Built(What);
+}
+
+}  // namespace
+
+bool Report_Table(const TSuperGrid& Grid, const std::string& Title)
+{
+    const auto& hook = Output_Services().Capture_Report_Table;
+    if (!Capture_Ready(hook, "The playlist report's table capture")) return false;
+    if (hook) hook(Grid, Title);
+    return true;
+}
+
+bool Report_Image(const std::string& Png_File)
+{
+    const auto& hook = Output_Services().Capture_Report_Image;
+    if (!Capture_Ready(hook, "The playlist report's image capture")) return false;
+    if (hook) hook(Png_File);
+    return true;
+}
+
+bool Suspend_Report_Images(bool Suspended)
+{
+    const auto& hook = Output_Services().Suspend_Report_Image_Capture;
+    if (!Capture_Ready(hook, "The playlist report's image capture pause")) return false;
+    if (hook) hook(Suspended);
+    return true;
 }
 
 void Open_Output_File(const std::string& File)

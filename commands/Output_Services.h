@@ -6,8 +6,9 @@
 //
 // A service left empty is a unit not built yet: the step that needs it writes "Error: <what>
 // is not built yet." (Report_Not_Built) and the output counts as failed. The report-capture
-// hooks are the exception: empty, nothing is being captured and nothing happens. Opening a file
-// in its program defaults to the desktop's opener. Main thread only.
+// hooks are called through Report_Table / Report_Image / Suspend_Report_Images, which fail the
+// same way while a playlist report is being captured. Opening a file in its program defaults to
+// the desktop's opener. Main thread only.
 
 #include <functional>
 #include <memory>
@@ -147,11 +148,47 @@ struct TOutput_Services {
     // Shows the main window's datasheet page, focused, the main window in front.
     std::function<void()> Show_Main_Datasheet;
     std::function<bool(const TText_View_Request& Request)> Show_Text_Report;
-    // ---- playlist report (empty: nothing is being captured)
+    // ---- playlist report (Install_Report_Capture)
     std::function<void(const TSuperGrid& Grid, const std::string& Title)> Capture_Report_Table;
     std::function<void(const std::string& Png_File)> Capture_Report_Image;
     std::function<void(bool Suspended)> Suspend_Report_Image_Capture;
 };
+
+// Every service by name, in the order above, for the start-up check that each one is installed
+// or named as a later unit's; a field added to the struct and not here fails that check.
+template <typename F>
+void For_Each_Output_Service(TOutput_Services& Services, F&& Visit)
+{
+    Visit("Show_2D_Viewer", Services.Show_2D_Viewer);
+    Visit("Last_2D_Viewer_Failure", Services.Last_2D_Viewer_Failure);
+    Visit("Embellish_Chart", Services.Embellish_Chart);
+    Visit("Embellish_Border_Only", Services.Embellish_Border_Only);
+    Visit("Embellish_Section", Services.Embellish_Section);
+    Visit("Embellish_Map", Services.Embellish_Map);
+    Visit("Append_2D_Files", Services.Append_2D_Files);
+    Visit("Add_Map_Background", Services.Add_Map_Background);
+    Visit("Animate_2D_Diagram", Services.Animate_2D_Diagram);
+    Visit("Export_2D_File_To_DXF", Services.Export_2D_File_To_DXF);
+    Visit("Borehole_Locations", Services.Borehole_Locations);
+    Visit("Borehole_Map_Display_Filter", Services.Borehole_Map_Display_Filter);
+    Visit("Point_Link_Key", Services.Point_Link_Key);
+    Visit("Write_HyperMap_HTML", Services.Write_HyperMap_HTML);
+    Visit("Zip_Listed_Files", Services.Zip_Listed_Files);
+    Visit("Merge_PNGs", Services.Merge_PNGs);
+    Visit("Open_Document", Services.Open_Document);
+    Visit("Add_3D_Extras", Services.Add_3D_Extras);
+    Visit("Render_Scene_To_PNG", Services.Render_Scene_To_PNG);
+    Visit("Show_Zb3D_Viewer", Services.Show_Zb3D_Viewer);
+    Visit("Section_Profile_To_3D", Services.Section_Profile_To_3D);
+    Visit("Diagram_To_3D", Services.Diagram_To_3D);
+    Visit("Show_Ledger_Datasheet", Services.Show_Ledger_Datasheet);
+    Visit("Main_Datasheet", Services.Main_Datasheet);
+    Visit("Show_Main_Datasheet", Services.Show_Main_Datasheet);
+    Visit("Show_Text_Report", Services.Show_Text_Report);
+    Visit("Capture_Report_Table", Services.Capture_Report_Table);
+    Visit("Capture_Report_Image", Services.Capture_Report_Image);
+    Visit("Suspend_Report_Image_Capture", Services.Suspend_Report_Image_Capture);
+}
 
 // The installed services; Register_Output_Services replaces them all and returns the old set.
 TOutput_Services& Output_Services();
@@ -166,6 +203,13 @@ void Open_Output_File(const std::string& File);
 
 // Writes "Error: <What> is not built yet." and answers false.
 bool Report_Not_Built(const std::string& What);
+
+// The playlist report's capture as the outputs call it: the installed hook runs. Empty while a
+// report is being captured, the hook reports itself not built and the answer is false; empty
+// otherwise, there is nothing to capture and the answer is true.
+bool Report_Table(const TSuperGrid& Grid, const std::string& Title);
+bool Report_Image(const std::string& Png_File);
+bool Suspend_Report_Images(bool Suspended);
 
 // Report_Not_Built unless the service is there.
 template <typename F>

@@ -1,5 +1,6 @@
 #include "commands/PlaylistWordReport.h"
 
+#include "commands/Output_Services.h"
 #include "commands/Zip_Memory.h"
 #include "core/Atomic_Output.h"
 #include "core/EnRasterTools.h"
@@ -19,6 +20,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -304,7 +306,10 @@ void Resume_Image_Capture()
     if (State().Suspended > 0) --State().Suspended;
 }
 
-void Set_Report_Capture_Notifier(std::function<void(const std::string&)> Notifier) { State().Notifier = std::move(Notifier); }
+std::function<void(const std::string&)> Set_Report_Capture_Notifier(std::function<void(const std::string&)> Notifier)
+{
+    return std::exchange(State().Notifier, std::move(Notifier));
+}
 
 std::vector<std::string> Report_Capture_Problems() { return State().Problems; }
 
@@ -371,6 +376,20 @@ void Capture_Report_Text(const std::vector<std::string>& Lines, bool Bold, bool 
     for (const std::string& line : Lines) item->ReportXml += Word_Paragraph_Xml(line, Bold, Centred);
     item->IsText = true;
     s.Items.push_back(std::move(item));
+}
+
+void Install_Report_Capture(TOutput_Services& Services)
+{
+    Services.Capture_Report_Table = [](const TSuperGrid& Grid, const std::string& Title) {
+        Capture_Report_Table(&Grid, Title);
+    };
+    Services.Capture_Report_Image = Capture_Report_Image;
+    Services.Suspend_Report_Image_Capture = [](bool Suspended) {
+        if (Suspended)
+            Suspend_Image_Capture();
+        else
+            Resume_Image_Capture();
+    };
 }
 
 bool Report_Option_On(const std::vector<std::string>& Lines, const std::string& Key)

@@ -13,6 +13,7 @@
 
 class QImage;
 class TSuperGrid;
+struct TOutput_Services;
 
 // One captured item: an image (ReportXml empty) or a table or text item (its body fragment).
 struct TReportImage {
@@ -37,10 +38,15 @@ void Capture_Report_Image(const std::string& Path);
 void Capture_Report_Table(const TSuperGrid* Grid, const std::string& Title);
 void Capture_Report_Text(const std::vector<std::string>& Lines, bool Bold, bool Centred);
 
+// The outputs' capture hooks (Capture_Report_Table, Capture_Report_Image,
+// Suspend_Report_Image_Capture) pointed at the capture above; the start-up's install routine
+// calls it.
+void Install_Report_Capture(TOutput_Services& Services);
+
 std::vector<std::string> Report_Capture_Problems();
 const std::vector<std::unique_ptr<TReportImage>>& Captured_Report_Items();
 // Told of every captured image and table; the playlist runner points it at the run's log.
-void Set_Report_Capture_Notifier(std::function<void(const std::string&)> Notifier);
+std::function<void(const std::string&)> Set_Report_Capture_Notifier(std::function<void(const std::string&)> Notifier);
 
 // A 0/1 flag of an item's content lines ("KEY=0" is off; anything else, or no line, is on).
 bool Report_Option_On(const std::vector<std::string>& Lines, const std::string& Key);

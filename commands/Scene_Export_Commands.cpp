@@ -60,21 +60,21 @@ bool Scene_To_Pictures(int Command)
     const std::string temp = Unique_Temp_File_Name("Zb3DExport", ".png");
     // The name comes reserved as an empty file: only the render may make it exist again.
     std::remove(temp.c_str());
-    if (s.Suspend_Report_Image_Capture) s.Suspend_Report_Image_Capture(true);
+    if (!Suspend_Report_Images(true)) return false;
     bool rendered = false;
     try {
         rendered = s.Render_Scene_To_PNG(Command, Read_Opt_Filename(Section, "INPUT_FILE", ""), false, temp, nullptr);
     } catch (const std::exception& e) {
         Log(std::string("Error: ") + e.what());
     }
-    if (s.Suspend_Report_Image_Capture) s.Suspend_Report_Image_Capture(false);
+    Suspend_Report_Images(false);
     // A render that reported success without a picture has not made one.
     rendered = rendered && File_Exists(temp);
     bool ok = rendered;
     if (rendered && save_png) {
         try {
             Copy_File_Atomic(temp, png, true);
-            if (s.Capture_Report_Image) s.Capture_Report_Image(png);
+            if (!Report_Image(png)) ok = false;
             if (Read_Opt_Bool(Section, "DISPLAY_PNG", false)) Open_Output_File(png);
         } catch (const std::exception&) {
             Log("Error: Unable to save PNG: " + png);

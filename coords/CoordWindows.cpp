@@ -2,6 +2,8 @@
 
 #include "settings/Logger.h"
 
+#include <utility>
+
 namespace {
 
 TCoord_Windows& Windows()
@@ -14,7 +16,7 @@ void Not_Built(const char* what) { Current_Logger->Add(std::string("Error: The "
 
 } // namespace
 
-void Set_Coord_Windows(TCoord_Windows Windows_) { Windows() = std::move(Windows_); }
+TCoord_Windows Set_Coord_Windows(TCoord_Windows Windows_) { return std::exchange(Windows(), std::move(Windows_)); }
 
 const TCoord_Windows& Coord_Windows() { return Windows(); }
 

@@ -16,7 +16,7 @@ struct TCoord_Windows {
     std::function<bool(std::string& FileName, std::string& Code, int Index)> Edit_Proj_Init_File;
 };
 
-void Set_Coord_Windows(TCoord_Windows Windows);
+TCoord_Windows Set_Coord_Windows(TCoord_Windows Windows);
 const TCoord_Windows& Coord_Windows();
 
 std::string Ask_Projected_Crs();

@@ -8,6 +8,7 @@
 #include "settings/VnDNA.h"
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -282,7 +283,10 @@ TMissing_Coordinates_Window& Warning_Window()
 
 } // namespace
 
-void Set_Missing_Coordinates_Window(TMissing_Coordinates_Window window) { Warning_Window() = std::move(window); }
+TMissing_Coordinates_Window Set_Missing_Coordinates_Window(TMissing_Coordinates_Window window)
+{
+    return std::exchange(Warning_Window(), std::move(window));
+}
 
 bool Confirm_Missing_Coordinates(const std::string& XTitle, const std::string& YTitle)
 {

@@ -115,4 +115,4 @@ struct TMissing_Coordinates_Texts {
 
 // The warning window: true to set the columns to the project's coordinates.
 using TMissing_Coordinates_Window = std::function<bool(const std::string& XTitle, const std::string& YTitle)>;
-void Set_Missing_Coordinates_Window(TMissing_Coordinates_Window window);
+TMissing_Coordinates_Window Set_Missing_Coordinates_Window(TMissing_Coordinates_Window window);

@@ -8,6 +8,7 @@
 #include "settings/Help_Topics.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -163,7 +164,10 @@ TModalResult TdlgNewField::ShowModal()
     return Window()(*this);
 }
 
-void Set_New_Field_Window(TNew_Field_Window Window_) { Window() = std::move(Window_); }
+TNew_Field_Window Set_New_Field_Window(TNew_Field_Window Window_)
+{
+    return std::exchange(Window(), std::move(Window_));
+}
 
 bool New_Field_Dialog(const std::vector<std::string>& FieldList, const std::string& TableName, std::string& FieldName,
                       std::string& DisplayLabel, TLocFieldType& FieldType, TLocFieldType FixedType)

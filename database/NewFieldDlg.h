@@ -95,7 +95,7 @@ private:
 
 // The window that shows the dialog and returns its modal result, installed by Install_Database_UI.
 using TNew_Field_Window = std::function<TModalResult(TdlgNewField& Dialog)>;
-void Set_New_Field_Window(TNew_Field_Window Window);
+TNew_Field_Window Set_New_Field_Window(TNew_Field_Window Window);
 
 // Runs the dialog for a new field of TableName, the labels in FieldList being taken; FieldName
 // and DisplayLabel propose the entries and return them. True when the field was added to the

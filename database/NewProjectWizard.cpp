@@ -16,6 +16,8 @@
 #include "settings/Settings.h"
 #include "settings/VnDNA.h"
 
+#include <utility>
+
 const char* const TdlgNewDB::kSQLite = "SQLite";
 const char* const TdlgNewDB::kMSAccess = "MS Access";
 const char* const TdlgNewDB::kMSSQL = "Microsoft SQL Server";
@@ -209,7 +211,10 @@ TNew_Project_Wizard_Window& Wizard_Window()
 
 } // namespace
 
-void Set_New_Project_Wizard_Window(TNew_Project_Wizard_Window window) { Wizard_Window() = std::move(window); }
+TNew_Project_Wizard_Window Set_New_Project_Wizard_Window(TNew_Project_Wizard_Window window)
+{
+    return std::exchange(Wizard_Window(), std::move(window));
+}
 
 bool TdlgNewDB::Execute()
 {

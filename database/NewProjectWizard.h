@@ -127,4 +127,4 @@ private:
 
 // The wizard's window: shows it modally and returns true when it closed with Finish.
 using TNew_Project_Wizard_Window = std::function<bool(TdlgNewDB& Wizard)>;
-void Set_New_Project_Wizard_Window(TNew_Project_Wizard_Window window);
+TNew_Project_Wizard_Window Set_New_Project_Wizard_Window(TNew_Project_Wizard_Window window);

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 
 namespace {
 
@@ -23,7 +24,10 @@ TOpt_Template_Window& Window()
 
 }  // namespace
 
-void Set_Opt_Template_Window(TOpt_Template_Window Window_) { Window() = std::move(Window_); }
+TOpt_Template_Window Set_Opt_Template_Window(TOpt_Template_Window Window_)
+{
+    return std::exchange(Window(), std::move(Window_));
+}
 
 TfrmOptTemplate::TfrmOptTemplate(TdmDict* Dict) : fDict(Dict ? Dict : dmDict)
 {

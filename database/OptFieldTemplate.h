@@ -103,4 +103,4 @@ private:
 
 // The window that shows the template and returns its modal result, installed by Install_Database_UI.
 using TOpt_Template_Window = std::function<TModalResult(TfrmOptTemplate& Form)>;
-void Set_Opt_Template_Window(TOpt_Template_Window Window);
+TOpt_Template_Window Set_Opt_Template_Window(TOpt_Template_Window Window);

@@ -10,6 +10,7 @@
 #include "settings/ProjectData.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -23,7 +24,10 @@ bool Is_Text_Type(const std::string& ColType) { return SameTextNoCase(ColType, "
 
 }  // namespace
 
-void Set_Opt_Loc_Fields_Window(TOpt_Loc_Fields_Window Window_) { Window() = std::move(Window_); }
+TOpt_Loc_Fields_Window Set_Opt_Loc_Fields_Window(TOpt_Loc_Fields_Window Window_)
+{
+    return std::exchange(Window(), std::move(Window_));
+}
 
 int TOptsComparer::Compare(const TOptField& A, const TOptField& B)
 {

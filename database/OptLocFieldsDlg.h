@@ -137,4 +137,4 @@ private:
 
 // The window that shows the dialog and returns its modal result, installed by Install_Database_UI.
 using TOpt_Loc_Fields_Window = std::function<TModalResult(TdlgOptLocFields& Dialog)>;
-void Set_Opt_Loc_Fields_Window(TOpt_Loc_Fields_Window Window);
+TOpt_Loc_Fields_Window Set_Opt_Loc_Fields_Window(TOpt_Loc_Fields_Window Window);

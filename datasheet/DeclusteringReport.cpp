@@ -8,6 +8,8 @@
 #include "settings/ProjectData.h"
 #include "settings/VnDNA.h"
 
+#include <utility>
+
 namespace {
 
 std::string Resolution_Text(double resolution, double size, TVN_Units units)
@@ -45,7 +47,10 @@ TDeclustering_Texts Declustering_Report_Texts(int Algorithm, bool Two_Dimensiona
     return t;
 }
 
-void Set_Declustering_Report_Window(TDeclustering_Report_Window window) { Report_Window() = std::move(window); }
+TDeclustering_Report_Window Set_Declustering_Report_Window(TDeclustering_Report_Window window)
+{
+    return std::exchange(Report_Window(), std::move(window));
+}
 
 bool Show_Declustering_Report(int Algorithm, bool Two_Dimensional, double Horizontal_Resolution,
                               double Vertical_Resolution, int Population_Before, int Population_After,

@@ -34,4 +34,4 @@ bool Show_Declustering_Report(int Algorithm, bool Two_Dimensional, double Horizo
 // returns true when it closed with OK.
 using TDeclustering_Report_Window = std::function<bool(const TDeclustering_Texts& Texts, bool Two_Dimensional,
                                                        const TParticles& Particles, TSuperGrid* Grid)>;
-void Set_Declustering_Report_Window(TDeclustering_Report_Window window);
+TDeclustering_Report_Window Set_Declustering_Report_Window(TDeclustering_Report_Window window);

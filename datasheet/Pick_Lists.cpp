@@ -9,6 +9,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -95,7 +96,10 @@ bool Delete_Pick_List(const std::string& Name)
     return !file.empty() && Exists(file) && QFile::remove(QString::fromStdString(file));
 }
 
-void Set_Pick_List_Chooser(TPick_List_Chooser chooser) { Chooser() = std::move(chooser); }
+TPick_List_Chooser Set_Pick_List_Chooser(TPick_List_Chooser chooser)
+{
+    return std::exchange(Chooser(), std::move(chooser));
+}
 
 bool Choose_Pick_List_Item(const std::string& Name, std::string& Value)
 {

@@ -32,7 +32,7 @@ bool Delete_Pick_List(const std::string& Name);
 
 // The chooser window: shows the list file with Value preselected; true with the picked value.
 using TPick_List_Chooser = std::function<bool(const std::string& File_Name, std::string& Value)>;
-void Set_Pick_List_Chooser(TPick_List_Chooser chooser);
+TPick_List_Chooser Set_Pick_List_Chooser(TPick_List_Chooser chooser);
 // Shows the chooser for the list Name; a missing file reports "Unable to locate Pick-List file: "
 // and its path, an invalid name "Invalid pick list name: " and the name; both give false and
 // leave Value alone.

@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <map>
 #include <new>
+#include <utility>
 
 namespace {
 
@@ -141,7 +142,10 @@ bool Is_Edit_Start_Key(const std::string& key)
 
 }  // namespace
 
-void Set_Sheet_Clipboard(TSheet_Clipboard clipboard) { Clipboard() = std::move(clipboard); }
+TSheet_Clipboard Set_Sheet_Clipboard(TSheet_Clipboard clipboard)
+{
+    return std::exchange(Clipboard(), std::move(clipboard));
+}
 
 std::string Sheet_Clipboard_Text() { return Clipboard().Text ? Clipboard().Text() : Own_Clipboard(); }
 
@@ -152,7 +156,7 @@ bool Set_Sheet_Clipboard_Text(const std::string& text)
     return true;
 }
 
-void Set_Sheet_Dialogs(TSheet_Dialogs dialogs) { Dialogs() = std::move(dialogs); }
+TSheet_Dialogs Set_Sheet_Dialogs(TSheet_Dialogs dialogs) { return std::exchange(Dialogs(), std::move(dialogs)); }
 
 const TSheet_Dialogs& Sheet_Dialogs() { return Dialogs(); }
 

@@ -18,7 +18,7 @@ struct TSheet_Clipboard {
     // False when the text could not be handed over (the clipboard stays unchanged).
     std::function<bool(const std::string&)> Set_Text;
 };
-void Set_Sheet_Clipboard(TSheet_Clipboard clipboard);
+TSheet_Clipboard Set_Sheet_Clipboard(TSheet_Clipboard clipboard);
 std::string Sheet_Clipboard_Text();
 bool Set_Sheet_Clipboard_Text(const std::string& text);
 
@@ -36,7 +36,7 @@ struct TSheet_Dialogs {
     // The univariate summary of a block.
     std::function<void(const std::vector<double>& Values)> Show_Block_Stats;
 };
-void Set_Sheet_Dialogs(TSheet_Dialogs dialogs);
+TSheet_Dialogs Set_Sheet_Dialogs(TSheet_Dialogs dialogs);
 const TSheet_Dialogs& Sheet_Dialogs();
 
 // A column type's editor: Text holds the cell's text (in the form the table below gives) on

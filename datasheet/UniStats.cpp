@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -30,7 +31,10 @@ TBlock_Stats_Form_Shower& Shower_Slot()
 
 }  // namespace
 
-void Set_Block_Stats_Form_Shower(TBlock_Stats_Form_Shower Shower) { Shower_Slot() = std::move(Shower); }
+TBlock_Stats_Form_Shower Set_Block_Stats_Form_Shower(TBlock_Stats_Form_Shower Shower)
+{
+    return std::exchange(Shower_Slot(), std::move(Shower));
+}
 const TBlock_Stats_Form_Shower& Block_Stats_Form_Shower() { return Shower_Slot(); }
 
 void Show_Block_Stats_Values(const std::vector<double>& Values)

@@ -117,7 +117,7 @@ public:
 
 // The statistical summary window, installed by the datasheet's ui library; null without it.
 using TBlock_Stats_Form_Shower = std::function<void(const TUniStats& Stats)>;
-void Set_Block_Stats_Form_Shower(TBlock_Stats_Form_Shower Shower);
+TBlock_Stats_Form_Shower Set_Block_Stats_Form_Shower(TBlock_Stats_Form_Shower Shower);
 const TBlock_Stats_Form_Shower& Block_Stats_Form_Shower();
 
 // The statistics of values read from a sheet's selected block, shown in the summary window.

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 TFaults* Faults = nullptr;
 
@@ -477,7 +478,10 @@ void Add_Faults(TVN_Grid& grid)
     for (const std::string& line : Faults->GetFaultMetadata(false)) grid.MetaData.push_back(line);
 }
 
-void Set_Fault_Dialog_Runner(TFault_Dialog_Runner runner) { Dialog_Runner() = std::move(runner); }
+TFault_Dialog_Runner Set_Fault_Dialog_Runner(TFault_Dialog_Runner runner)
+{
+    return std::exchange(Dialog_Runner(), std::move(runner));
+}
 
 bool Ask_2D_Fault_Properties(TFault_Properties& Fault)
 {

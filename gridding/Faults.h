@@ -195,7 +195,7 @@ void Add_Faults(TVN_Grid& grid);
 // page, both on the settings section "SCRATCH"); the command layer installs the runner, which
 // gives true when the user accepted. Without one the dialogs count as cancelled.
 using TFault_Dialog_Runner = std::function<bool(int command)>;
-void Set_Fault_Dialog_Runner(TFault_Dialog_Runner runner);
+TFault_Dialog_Runner Set_Fault_Dialog_Runner(TFault_Dialog_Runner runner);
 bool Ask_2D_Fault_Properties(TFault_Properties& Fault);
 // Z_Range: (FAULTS MIN, FAULTS MAX) on acceptance.
 bool Ask_3D_Fault_Properties(TFault_Properties& Fault, xy_type& Z_Range);

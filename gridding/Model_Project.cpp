@@ -10,7 +10,10 @@ TProject_Unitz_Source& Unitz_Source()
 }
 }  // namespace
 
-void Set_Project_Unitz_Source(TProject_Unitz_Source source) { Unitz_Source() = std::move(source); }
+TProject_Unitz_Source Set_Project_Unitz_Source(TProject_Unitz_Source source)
+{
+    return std::exchange(Unitz_Source(), std::move(source));
+}
 
 void Set_Unitz_From_Project_Out(TUnitz& unitz)
 {

@@ -18,6 +18,6 @@ struct TModel_Axis {
 
 // Fills the output coordinate system and units of the open project; false when there is none.
 using TProject_Unitz_Source = std::function<bool(TUnitz& unitz)>;
-void Set_Project_Unitz_Source(TProject_Unitz_Source source);
+TProject_Unitz_Source Set_Project_Unitz_Source(TProject_Unitz_Source source);
 // Sets unitz from the open project's output units; leaves it as it is without a source.
 void Set_Unitz_From_Project_Out(TUnitz& unitz);

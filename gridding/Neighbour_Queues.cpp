@@ -156,4 +156,7 @@ double XYZ_Distance_Faulted(const xyz_type& from, const xyz_type& to, bool Fault
     return d;
 }
 
-void Set_Segment_Crosses_Fault(TSegment_Crosses_Fault test) { segment_crosses_fault.store(test, std::memory_order_release); }
+TSegment_Crosses_Fault Set_Segment_Crosses_Fault(TSegment_Crosses_Fault test)
+{
+    return segment_crosses_fault.exchange(test, std::memory_order_acq_rel);
+}

@@ -135,4 +135,5 @@ double XYZ_Distance_Faulted(const xyz_type& from, const xyz_type& to, bool Fault
 // Whether a 3D segment crosses one of the project's fault triangles; the faults layer installs
 // it. Must be safe to call from several threads at once.
 using TSegment_Crosses_Fault = bool (*)(const xyz_type& from, const xyz_type& to);
-void Set_Segment_Crosses_Fault(TSegment_Crosses_Fault test);
+// Answers the test it replaces.
+TSegment_Crosses_Fault Set_Segment_Crosses_Fault(TSegment_Crosses_Fault test);

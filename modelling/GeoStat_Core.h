@@ -126,6 +126,12 @@ public:
     double Krig_3D_Node(double Node_X, double Node_Y, double Node_Z, int VarioType, int Neighbors,
                         const TXyzgDist* Pts) const;
 
+    // The weights and, last, the Lagrange multiplier of the ordinary kriging system
+    // [C 1; 1' 0] (w, mu) = (r, 1) for n (1..64) neighbours, C n x n with row stride 65: by a
+    // Cholesky of C and the Lagrange step, or by the LU of the whole system with full pivoting
+    // when C is not clearly positive definite (or Use_LU), which raises EKriging_Matrix as
+    // Matrix_Invert does. W holds n + 1 values; true when the Cholesky served.
+    static bool Solve_Kriging_System(const double* C, const double* r, int n, double* W, bool Use_LU = false);
     // Direction of an XY offset folded into [0, 180) degrees from north (90 when nearly east-west).
     static double Offset_Direction(double dx, double dy);
     // Inverse and determinant of the n x n matrix A (row stride 65) by LU decomposition with

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -100,7 +101,10 @@ bool Confirm_Block(blok_type& b)
 
 }  // namespace
 
-void Set_Grid_Size_Dialog(TGrid_Size_Dialog Dialog) { Dialog_Slot() = std::move(Dialog); }
+TGrid_Size_Dialog Set_Grid_Size_Dialog(TGrid_Size_Dialog Dialog)
+{
+    return std::exchange(Dialog_Slot(), std::move(Dialog));
+}
 
 TGrid_Dimension_Texts Grid_Dimension_Texts(const blok_type& Block)
 {

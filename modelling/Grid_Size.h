@@ -53,4 +53,4 @@ std::string Read_Grid_Dimension_Texts(const TGrid_Dimension_Texts& Texts, blok_t
 
 // The "Grid Dimensions" window: shows Block, and on OK (mrOk) leaves the edited values in it.
 using TGrid_Size_Dialog = std::function<TModalResult(blok_type& Block)>;
-void Set_Grid_Size_Dialog(TGrid_Size_Dialog Dialog);
+TGrid_Size_Dialog Set_Grid_Size_Dialog(TGrid_Size_Dialog Dialog);

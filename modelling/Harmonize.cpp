@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <utility>
 
 namespace {
 
@@ -78,7 +79,10 @@ std::vector<THarmonize_Row> Harmonize_Rows(const THarmonize_Notice& n)
             {"Y Spacing", f(n.A.Y_Spacing), f(n.B.Y_Spacing)}};
 }
 
-void Set_Harmonize_Window(THarmonize_Window Window) { Window_Slot() = std::move(Window); }
+THarmonize_Window Set_Harmonize_Window(THarmonize_Window Window)
+{
+    return std::exchange(Window_Slot(), std::move(Window));
+}
 
 bool Ask_Harmonize(const std::string& A_Name, const std::string& B_Name, const TDimensions& A, const TDimensions& B)
 {

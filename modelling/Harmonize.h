@@ -54,7 +54,7 @@ inline constexpr const char* Harmonize_Note_Text =
 // The notice window: mrOk when the OK panel was clicked, mrAbort for Abort. Its check box writes
 // SYS AUTO_RESAMPLE itself.
 using THarmonize_Window = std::function<int(const THarmonize_Notice& Notice)>;
-void Set_Harmonize_Window(THarmonize_Window Window);
+THarmonize_Window Set_Harmonize_Window(THarmonize_Window Window);
 
 // True when the user chose to resample A to B.
 bool Ask_Harmonize(const std::string& A_Name, const std::string& B_Name, const TDimensions& A, const TDimensions& B);

@@ -3,8 +3,12 @@
 #include "gridding/Faults.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <limits>
 
 namespace {
 
@@ -81,12 +85,14 @@ void TQ3DNode::DepthSort()
         if (c) c->DepthSort();
 }
 
-int TQ3DNode::DepthSearch(int lo, int hi, double z) const
+int TQ3DNode::DepthSearch(int lo, int hi, double z) const { return DepthSearch(Depths.data(), lo, hi, z); }
+
+int TQ3DNode::DepthSearch(const TDepth_Pair* Depths, int lo, int hi, double z)
 {
     for (;;) {
         const int m = (lo + hi) / 2;
         if (m != lo && m != hi) {
-            const double dm = Depths[static_cast<std::size_t>(m)].z;
+            const double dm = Depths[m].z;
             if (z < dm)
                 hi = m;
             else if (z > dm)
@@ -94,7 +100,7 @@ int TQ3DNode::DepthSearch(int lo, int hi, double z) const
             else
                 return m;
         } else {
-            const double dl = Depths[static_cast<std::size_t>(lo)].z, dh = Depths[static_cast<std::size_t>(hi)].z;
+            const double dl = Depths[lo].z, dh = Depths[hi].z;
             return dh - z >= z - dl ? lo : hi;
         }
     }
@@ -207,9 +213,399 @@ void TQ3DNode::Print(std::vector<std::string>& s, const std::string& Indent) con
         s.push_back(Indent + Fixed2(XY.X) + " " + Fixed2(XY.Y) + " " + Fixed2(g));
 }
 
+
+// ============================================================ TQ3D_Index
+
+class TQ3D_Index {
+public:
+    explicit TQ3D_Index(const TQ3DTree& Tree);
+    int Nearest(int N, int ANperNode, const xyz_type& p, TXYZNodeArray& Points) const;
+    bool Closest(const xyz_type& p, TXYZNode& ClosestPoint) const;
+    void Within(const xyz_type& p, TXYZRadiusQueue& Queue) const;
+
+private:
+    struct TColumn {
+        double x, y, z_lo, z_hi;
+        int first, count;  // into samples_
+        int path, depth;   // the quadrant path into paths_
+    };
+    struct TNode {
+        double lo[3], hi[3];
+        int begin, end;  // columns of a leaf
+        int right = -1;  // the second child; the first follows the node; -1 for a leaf
+    };
+    struct THit {
+        double d;
+        int col, s, i;  // column, sample, the column's nearest depth
+    };
+    struct TKey {
+        std::uint64_t bits;
+        std::int32_t at;
+    };
+    // One thread's search: the candidates within the cut and the last query's neighbourhood.
+    struct TSearch {
+        std::uint64_t serial = 0;
+        int n = 0, per = 0;
+        double cut = 0, cut2 = 0;
+        std::vector<THit> found, last, sorted;
+        std::vector<TKey> keys;
+        std::vector<xyz_type> last_at;  // where the last points lie
+        bool windowed = false;          // whether a last point's column is longer than its window
+    };
+
+    static constexpr int Leaf_Columns = 12;
+
+    void Gather(const TQ3DNode& node, std::vector<std::uint8_t>& path);
+    int Build(int begin, int end);
+    double Box_Distance2(const TNode& n, const xyz_type& p) const;
+    // A single point's depth is kept in its column.
+    double Sample_Z(const TColumn& c, int s) const
+    {
+        return c.count == 1 ? c.z_lo : samples_[static_cast<std::size_t>(c.first + s)].z;
+    }
+    double Sample_Distance(const xyz_type& p, const TColumn& c, int s) const
+    {
+        const double dx = p.X - c.x, dy = p.Y - c.y, dz = p.Z - Sample_Z(c, s);
+        return std::sqrt(dx * dx + dy * dy + dz * dz);
+    }
+    int Nearest_Depth(const TColumn& c, double z) const
+    {
+        return c.count == 1 ? 0 : TQ3DNode::DepthSearch(samples_.data() + c.first, 0, c.count - 1, z);
+    }
+    // Whether the quadtree offers column a before column b to a query at p: where their paths
+    // part, the query's own quadrant comes first, then NW, NE, SE, SW.
+    bool Column_Before(const TColumn& a, const TColumn& b, const xyz_type& p) const;
+    // The quadtree's offer order: the column's nearest depth, the samples below it, then above.
+    bool Before(const THit& a, const THit& b, const xyz_type& p) const
+    {
+        if (a.col != b.col) return Column_Before(cols_[static_cast<std::size_t>(a.col)], cols_[static_cast<std::size_t>(b.col)], p);
+        const int n = cols_[static_cast<std::size_t>(a.col)].count;
+        const int ra = a.s <= a.i ? a.i - a.s : n + a.s - a.i, rb = b.s <= b.i ? b.i - b.s : n + b.s - b.i;
+        return ra < rb;
+    }
+    bool Less(const THit& a, const THit& b, const xyz_type& p) const
+    {
+        return a.d < b.d || (a.d == b.d && Before(a, b, p));
+    }
+    void Search(int node, double box2, const xyz_type& p, int N, int w, TSearch& st) const;
+    // Keeps the N first candidates in order and cuts at the N-th distance.
+    void Shrink(int N, const xyz_type& p, TSearch& st) const;
+    static void Set_Cut(TSearch& st, double cut);
+    // The first N candidates in order, ascending.
+    void Order(int N, const xyz_type& p, TSearch& st) const;
+    TXYZNode Node_Of(const THit& h) const
+    {
+        const TColumn& c = cols_[static_cast<std::size_t>(h.col)];
+        const TDepth_Pair& s = samples_[static_cast<std::size_t>(c.first + h.s)];
+        return TXYZNode{xyz_type{c.x, c.y, s.z}, s.g, h.d};
+    }
+    int Query(int N, int w, const xyz_type& p, TSearch& st) const;
+
+    const TQ3DTree& tree_;
+    std::vector<TColumn> cols_;
+    std::vector<double> xs_, ys_;  // the columns' positions again, for the scan of a leaf
+    std::vector<TDepth_Pair> samples_;
+    std::vector<std::uint8_t> paths_;
+    std::vector<TNode> nodes_;
+    std::uint64_t serial_;
+};
+
+namespace {
+
+std::atomic<std::uint64_t> Index_Serial{0};
+
+}  // namespace
+
+TQ3D_Index::TQ3D_Index(const TQ3DTree& Tree) : tree_(Tree), serial_(++Index_Serial)
+{
+    if (!Tree.Root) return;
+    std::vector<std::uint8_t> path;
+    Gather(*Tree.Root, path);
+    nodes_.reserve(2 * cols_.size() / Leaf_Columns + 2);
+    Build(0, static_cast<int>(cols_.size()));
+    for (const TColumn& c : cols_) xs_.push_back(c.x), ys_.push_back(c.y);
+}
+
+void TQ3D_Index::Gather(const TQ3DNode& node, std::vector<std::uint8_t>& path)
+{
+    if (node.Status == qLeaf) {
+        TColumn c{};
+        c.x = node.XY.X;
+        c.y = node.XY.Y;
+        c.first = static_cast<int>(samples_.size());
+        if (node.Depths.empty())
+            samples_.push_back({node.XY.Z, node.g});
+        else
+            samples_.insert(samples_.end(), node.Depths.begin(), node.Depths.end());
+        c.count = static_cast<int>(samples_.size()) - c.first;
+        c.z_lo = c.z_hi = samples_[static_cast<std::size_t>(c.first)].z;
+        for (int k = c.first; k < c.first + c.count; ++k) {
+            c.z_lo = std::min(c.z_lo, samples_[static_cast<std::size_t>(k)].z);
+            c.z_hi = std::max(c.z_hi, samples_[static_cast<std::size_t>(k)].z);
+        }
+        c.path = static_cast<int>(paths_.size());
+        c.depth = static_cast<int>(path.size());
+        paths_.insert(paths_.end(), path.begin(), path.end());
+        cols_.push_back(c);
+        return;
+    }
+    for (int q = TQ3DNode::NW_Quad; q <= TQ3DNode::SW_Quad; ++q) {
+        if (!node.Child[q]) continue;
+        path.push_back(static_cast<std::uint8_t>(q));
+        Gather(*node.Child[q], path);
+        path.pop_back();
+    }
+}
+
+int TQ3D_Index::Build(int begin, int end)
+{
+    const int at = static_cast<int>(nodes_.size());
+    nodes_.push_back(TNode{});
+    TNode n{};
+    n.begin = begin;
+    n.end = end;
+    for (int a = 0; a < 3; ++a) n.lo[a] = std::numeric_limits<double>::infinity(), n.hi[a] = -n.lo[a];
+    for (int k = begin; k < end; ++k) {
+        const TColumn& c = cols_[static_cast<std::size_t>(k)];
+        n.lo[0] = std::min(n.lo[0], c.x), n.hi[0] = std::max(n.hi[0], c.x);
+        n.lo[1] = std::min(n.lo[1], c.y), n.hi[1] = std::max(n.hi[1], c.y);
+        n.lo[2] = std::min(n.lo[2], c.z_lo), n.hi[2] = std::max(n.hi[2], c.z_hi);
+    }
+    if (end - begin > Leaf_Columns) {
+        int axis = 0;
+        for (int a = 1; a < 3; ++a)
+            if (n.hi[a] - n.lo[a] > n.hi[axis] - n.lo[axis]) axis = a;
+        const auto key = [axis](const TColumn& c) { return axis == 0 ? c.x : axis == 1 ? c.y : (c.z_lo + c.z_hi) / 2; };
+        const int mid = (begin + end) / 2;
+        std::nth_element(cols_.begin() + begin, cols_.begin() + mid, cols_.begin() + end,
+                         [&](const TColumn& a, const TColumn& b) { return key(a) < key(b); });
+        Build(begin, mid);
+        n.right = Build(mid, end);
+    }
+    nodes_[static_cast<std::size_t>(at)] = n;
+    return at;
+}
+
+double TQ3D_Index::Box_Distance2(const TNode& n, const xyz_type& p) const
+{
+    const double c[3] = {p.X, p.Y, p.Z};
+    double s = 0;
+    for (int a = 0; a < 3; ++a) {
+        const double d = c[a] < n.lo[a] ? n.lo[a] - c[a] : c[a] > n.hi[a] ? c[a] - n.hi[a] : 0;
+        s += d * d;
+    }
+    return s;
+}
+
+bool TQ3D_Index::Column_Before(const TColumn& a, const TColumn& b, const xyz_type& p) const
+{
+    const std::uint8_t* pa = paths_.data() + a.path;
+    const std::uint8_t* pb = paths_.data() + b.path;
+    const int depth = std::min(a.depth, b.depth);
+    int level = 0;
+    while (level < depth && pa[level] == pb[level]) ++level;
+    if (level == depth) return a.depth < b.depth;  // not reached: a leaf holds one column
+    const TQ3DNode* node = tree_.Root.get();
+    for (int l = 0; l < level; ++l) node = node->Child[pa[l]].get();
+    const int own = node->Quadrant(p.X, p.Y);
+    if (pa[level] == own) return true;
+    if (pb[level] == own) return false;
+    return pa[level] < pb[level];
+}
+
+void TQ3D_Index::Search(int node, double box2, const xyz_type& p, int N, int w, TSearch& st) const
+{
+    if (box2 > st.cut2) return;
+    const TNode& n = nodes_[static_cast<std::size_t>(node)];
+    if (n.right < 0) {
+        for (int k = n.begin; k < n.end; ++k) {
+            const double dx = p.X - xs_[static_cast<std::size_t>(k)], dy = p.Y - ys_[static_cast<std::size_t>(k)];
+            if (dx * dx + dy * dy > st.cut2) continue;
+            const TColumn& c = cols_[static_cast<std::size_t>(k)];
+            const int i = Nearest_Depth(c, p.Z);
+            // Samples away from the nearest depth only get farther, and come later in order.
+            const auto offer = [&](int s) {
+                const double dz = p.Z - Sample_Z(c, s);
+                const double s2 = dx * dx + dy * dy + dz * dz;
+                if (s2 > st.cut2) return false;
+                const double d = std::sqrt(s2);
+                if (d > st.cut) return false;
+                st.found.push_back(THit{d, k, s, i});
+                if (static_cast<int>(st.found.size()) >= 4 * N) Shrink(N, p, st);
+                return true;
+            };
+            if (!offer(i)) continue;
+            for (int s = i - 1; s >= 0 && i - s < w; --s)
+                if (!offer(s)) break;
+            for (int s = i + 1; s < c.count && s - i < w; ++s)
+                if (!offer(s)) break;
+        }
+        return;
+    }
+    const int left = node + 1;
+    const double dl = Box_Distance2(nodes_[static_cast<std::size_t>(left)], p);
+    const double dr = Box_Distance2(nodes_[static_cast<std::size_t>(n.right)], p);
+    if (dl <= dr) {
+        Search(left, dl, p, N, w, st);
+        Search(n.right, dr, p, N, w, st);
+    } else {
+        Search(n.right, dr, p, N, w, st);
+        Search(left, dl, p, N, w, st);
+    }
+}
+
+void TQ3D_Index::Shrink(int N, const xyz_type& p, TSearch& st) const
+{
+    if (static_cast<int>(st.found.size()) <= N) return;
+    const auto less = [&](const THit& a, const THit& b) { return Less(a, b, p); };
+    std::nth_element(st.found.begin(), st.found.begin() + (N - 1), st.found.end(), less);
+    st.found.resize(static_cast<std::size_t>(N));
+    // The N-th distance so far: a point beyond it cannot get in, one at it still may on order.
+    Set_Cut(st, st.found[static_cast<std::size_t>(N - 1)].d);
+}
+
+void TQ3D_Index::Order(int N, const xyz_type& p, TSearch& st) const
+{
+    // Distances are not negative, so their bits order as integers: a cheaper compare and a
+    // smaller record to move; equal distances go by the offer order.
+    std::vector<TKey>& keys = st.keys;
+    keys.resize(st.found.size());
+    for (std::size_t k = 0; k < keys.size(); ++k) {
+        std::memcpy(&keys[k].bits, &st.found[k].d, sizeof(double));
+        keys[k].at = static_cast<std::int32_t>(k);
+    }
+    const auto less = [&](const TKey& a, const TKey& b) {
+        return a.bits < b.bits ||
+               (a.bits == b.bits &&
+                Before(st.found[static_cast<std::size_t>(a.at)], st.found[static_cast<std::size_t>(b.at)], p));
+    };
+    if (static_cast<int>(keys.size()) > N) {
+        std::nth_element(keys.begin(), keys.begin() + (N - 1), keys.end(), less);
+        keys.resize(static_cast<std::size_t>(N));
+    }
+    std::sort(keys.begin(), keys.end(), less);
+    st.sorted.resize(keys.size());
+    for (std::size_t k = 0; k < keys.size(); ++k) st.sorted[k] = st.found[static_cast<std::size_t>(keys[k].at)];
+    st.found.swap(st.sorted);
+}
+
+void TQ3D_Index::Set_Cut(TSearch& st, double cut)
+{
+    st.cut = cut;
+    // Squared and widened a little, so that no root is taken for what is surely beyond.
+    st.cut2 = cut * cut * (1 + 1e-12);
+}
+
+int TQ3D_Index::Query(int N, int w, const xyz_type& p, TSearch& st) const
+{
+    // The last neighbourhood, where every point is still a candidate, bounds the N-th distance.
+    Set_Cut(st, std::numeric_limits<double>::infinity());
+    if (st.serial == serial_ && st.n == N && st.per == w && static_cast<int>(st.last.size()) == N &&
+        !st.windowed) {
+        // No column window to check: the farthest of the last points, one root for all.
+        double far2 = 0;
+        for (const xyz_type& q : st.last_at) {
+            const double dx = p.X - q.X, dy = p.Y - q.Y, dz = p.Z - q.Z;
+            far2 = std::max(far2, dx * dx + dy * dy + dz * dz);
+        }
+        Set_Cut(st, std::sqrt(far2));
+    } else if (st.serial == serial_ && st.n == N && st.per == w && static_cast<int>(st.last.size()) == N) {
+        double far = 0;
+        bool all = true;
+        for (const THit& h : st.last) {
+            const TColumn& c = cols_[static_cast<std::size_t>(h.col)];
+            if (c.count > w && std::abs(h.s - Nearest_Depth(c, p.Z)) >= w) {
+                all = false;
+                break;
+            }
+            far = std::max(far, Sample_Distance(p, c, h.s));
+        }
+        if (all) Set_Cut(st, far);
+    }
+    st.found.clear();
+    if (!nodes_.empty()) Search(0, Box_Distance2(nodes_.front(), p), p, N, w, st);
+    Order(N, p, st);
+    st.serial = serial_;
+    st.n = N;
+    st.per = w;
+    st.last.assign(st.found.begin(), st.found.end());
+    st.last_at.resize(st.found.size());
+    st.windowed = false;
+    for (std::size_t k = 0; k < st.found.size(); ++k) {
+        const THit& h = st.found[k];
+        const TColumn& c = cols_[static_cast<std::size_t>(h.col)];
+        st.last_at[k] = xyz_type{c.x, c.y, Sample_Z(c, h.s)};
+        st.windowed = st.windowed || c.count > w;
+    }
+    return static_cast<int>(st.found.size());
+}
+
+int TQ3D_Index::Nearest(int N, int ANperNode, const xyz_type& p, TXYZNodeArray& Points) const
+{
+    thread_local TSearch st;
+    const int n = Query(N, std::max(ANperNode, 1), p, st);
+    Points.resize(static_cast<std::size_t>(n));
+    for (int k = 0; k < n; ++k) Points[static_cast<std::size_t>(k)] = Node_Of(st.found[static_cast<std::size_t>(k)]);
+    return n;
+}
+
+bool TQ3D_Index::Closest(const xyz_type& p, TXYZNode& ClosestPoint) const
+{
+    thread_local TSearch st;
+    if (Query(1, 1, p, st) == 0) return false;
+    ClosestPoint = Node_Of(st.found.front());
+    return true;
+}
+
+void TQ3D_Index::Within(const xyz_type& p, TXYZRadiusQueue& Queue) const
+{
+    thread_local std::vector<THit> found;
+    found.clear();
+    const double r = Queue.Radius, limit = r * r * (1 + 1e-12);
+    // Depth-first, pruned by the radius; every sample within it, then in the quadtree's order.
+    thread_local std::vector<int> stack;
+    stack.clear();
+    if (!nodes_.empty()) stack.push_back(0);
+    while (!stack.empty()) {
+        const int at = stack.back();
+        stack.pop_back();
+        const TNode& n = nodes_[static_cast<std::size_t>(at)];
+        if (Box_Distance2(n, p) > limit) continue;
+        if (n.right >= 0) {
+            stack.push_back(n.right);
+            stack.push_back(at + 1);
+            continue;
+        }
+        for (int k = n.begin; k < n.end; ++k) {
+            const TColumn& c = cols_[static_cast<std::size_t>(k)];
+            const int i = Nearest_Depth(c, p.Z);
+            const auto take = [&](int s) {
+                const double d = Sample_Distance(p, c, s);
+                if (d > r) return false;
+                found.push_back(THit{d, k, s, i});
+                return true;
+            };
+            if (!take(i)) continue;
+            for (int s = i - 1; s >= 0; --s)
+                if (!take(s)) break;
+            for (int s = i + 1; s < c.count; ++s)
+                if (!take(s)) break;
+        }
+    }
+    std::sort(found.begin(), found.end(), [&](const THit& a, const THit& b) { return Before(a, b, p); });
+    for (const THit& h : found) {
+        const TXYZNode n = Node_Of(h);
+        Queue.InsertXYZg(n.XYZ, n.G, n.Distance);
+    }
+}
+
 // ============================================================ TQ3DTree
 
 TQ3DTree::TQ3DTree(const TCube& ABounds) : Bounds(ABounds) {}
+
+TQ3DTree::~TQ3DTree() = default;
+
+const TQ3D_Index* TQ3DTree::Usable_Index() const { return Faults3D ? nullptr : Index.get(); }
 
 double TQ3DTree::Distance(const xyz_type& a, const xyz_type& b) const
 {
@@ -221,6 +617,7 @@ double TQ3DTree::Distance(const xyz_type& a, const xyz_type& b) const
 
 void TQ3DTree::AddPoint(const xyz_type& XYZ, double G)
 {
+    Index.reset();
     if (!Root)
         Root = std::make_unique<TQ3DNode>(this, nullptr, Bounds, XYZ, G);
     else
@@ -230,12 +627,14 @@ void TQ3DTree::AddPoint(const xyz_type& XYZ, double G)
 void TQ3DTree::DepthSort()
 {
     if (Root) Root->DepthSort();
+    Index = std::make_unique<TQ3D_Index>(*this);
 }
 
 int TQ3DTree::FindPoints(int N, int ANperNode, const xyz_type& AnXYZ, TXYZNodeArray& Points) const
 {
     Points.clear();
     if (!Root || N <= 0) return 0;
+    if (const TQ3D_Index* index = Usable_Index()) return index->Nearest(N, ANperNode, AnXYZ, Points);
     TXYZDistanceQueue queue(N, AnXYZ);
     Root->FindNearest(AnXYZ, queue, ANperNode);
     Points.assign(queue.List.begin(), queue.List.begin() + queue.Count());
@@ -245,6 +644,7 @@ int TQ3DTree::FindPoints(int N, int ANperNode, const xyz_type& AnXYZ, TXYZNodeAr
 bool TQ3DTree::FindClosestPoint(const xyz_type& AnXYZ, TXYZNode& ClosestPoint) const
 {
     if (!Root) return false;
+    if (const TQ3D_Index* index = Usable_Index()) return index->Closest(AnXYZ, ClosestPoint);
     double best = 1e308;
     Root->FindClosest(AnXYZ, best, ClosestPoint);
     return true;
@@ -256,7 +656,10 @@ int TQ3DTree::RadiusFind(const xyz_type& AnXYZ, double MaxRadius, TXYZNodeArray&
     if (!Root) return 0;
     TXYZRadiusQueue queue(AnXYZ, MaxRadius);
     RadiusQueue = &queue;
-    Root->FindPointsInRadius(AnXYZ, queue);
+    if (const TQ3D_Index* index = Usable_Index())
+        index->Within(AnXYZ, queue);
+    else
+        Root->FindPointsInRadius(AnXYZ, queue);
     RadiusQueue = nullptr;
     Points = queue.Items;
     return queue.Count();

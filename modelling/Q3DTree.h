@@ -9,6 +9,13 @@
 // points): children are visited the query's own quadrant first, then NW, NE, SE, SW. A point
 // on a midline goes west or south.
 //
+// DepthSort also builds a k-d tree over the columns (splits on X, Y and Z, leaves of several
+// columns, boxes fitted to their samples), which answers every search while no fault triangles
+// are set, with the quadtree's answer: equal distances keep the quadtree's order, worked out
+// from each column's quadrant path. Each thread keeps its last neighbourhood to bound the next
+// query, so voxels taken in order prune from the start; nothing is allocated per query once
+// the thread's buffers have grown. With faults set the quadtree is walked.
+//
 // Built on one thread, then only read. FindPoints and FindClosestPoint keep their state on the
 // call and may serve several threads at once; RadiusFind keeps its queue in the tree and serves
 // one caller at a time.
@@ -23,6 +30,7 @@
 
 class TFaults;
 class TQ3DTree;
+class TQ3D_Index;
 
 struct TCube {
     double xMin = 0, yMin = 0, zMin = 0, xMax = 0, yMax = 0, zMax = 0;
@@ -68,6 +76,8 @@ public:
     // The index of the sorted column nearest to z between lo_index and hi_index; a tie takes
     // the lower index.
     int DepthSearch(int lo_index, int hi_index, double z) const;
+    // The same on any depth-sorted run.
+    static int DepthSearch(const TDepth_Pair* Depths, int lo_index, int hi_index, double z);
     void FindNearest(const xyz_type& AnXYZ, TXYZDistanceQueue& Queue, int ANperNode) const;
     void FindClosest(const xyz_type& AnXYZ, double& Best, TXYZNode& ClosestPoint) const;
     void FindPointsInRadius(const xyz_type& AnXYZ, TXYZRadiusQueue& Queue) const;
@@ -84,6 +94,7 @@ class TQ3DTree {
 public:
     // An empty tree; not faulted.
     explicit TQ3DTree(const TCube& ABounds);
+    ~TQ3DTree();
     TQ3DTree(const TQ3DTree&) = delete;
     TQ3DTree& operator=(const TQ3DTree&) = delete;
 
@@ -94,8 +105,10 @@ public:
     TCube Bounds;
     TXYZRadiusQueue* RadiusQueue = nullptr;  // of the running radius search only
 
+    // Drops the k-d tree until the next DepthSort.
     void AddPoint(const xyz_type& XYZ, double G);
-    // Sorts every column by depth: after the last AddPoint, before any search.
+    // Sorts every column by depth and builds the k-d tree: after the last AddPoint, before any
+    // search.
     void DepthSort();
     // The up to N nearest points, ascending distance; from a column at most ANperNode - 1
     // further samples on each side of its nearest depth.
@@ -109,4 +122,9 @@ public:
 
     // The 3D distance with the fault penalty.
     double Distance(const xyz_type& a, const xyz_type& b) const;
+
+private:
+    std::unique_ptr<TQ3D_Index> Index;
+    // The k-d tree when it may answer (built, no fault triangles).
+    const TQ3D_Index* Usable_Index() const;
 };

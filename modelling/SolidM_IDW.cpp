@@ -29,6 +29,8 @@ void Store_Mean(TModeler_Core& m, int X, int Y, int Z, double v, double w)
 
 double IDW_Advanced_Exponent(const xyz_type& D, double d, double Eh, double Ev)
 {
+    // Equal exponents need no inclination (and the formula gives Eh exactly).
+    if (Eh == Ev) return Eh;
     return Eh - std::fabs(Inclination(D, d) / 90) * (Eh - Ev);
 }
 
@@ -77,7 +79,8 @@ bool TModeler_IDW_Advanced_Fast::Process_Model()
 void TModeler_IDW_Advanced_Fast::Interpolate_Voxel(const xyz_type& N, int X, int Y, int Z)
 {
     if (!Q3D) return;
-    TXYZNodeArray pts;
+    // Per thread, so a voxel allocates nothing once the list has grown.
+    thread_local TXYZNodeArray pts;
     const int n = Q3D->FindPoints(ModOps.IDW_Max_Points, ModOps.IDW_Max_Points_BH, N, pts);
     if (n <= 0) return;
     if (pts[0].Distance <= Zero_Tolerance) {
@@ -136,7 +139,7 @@ void TModeler_IDW_Sector_Based::Interpolate_Voxel(const xyz_type& N, int X, int 
             w.Closest_Distance = R;
             w.Point_Index = -1;
         }
-    TXYZNodeArray pts;
+    thread_local TXYZNodeArray pts;
     const int n = Q3D->RadiusFind(N, R, pts);
     if (n <= 0) return;
     if (pts[0].Distance <= Zero_Tolerance) {

@@ -5,6 +5,7 @@
 #include "core/VNFiles_OS.h"
 #include "modelling/GeoStat_Core.h"
 #include "modelling/GetOps.h"
+#include "modelling/Q3DTree.h"
 #include "modelling/Solid_Core.h"
 #include "modelling/Vario_Edit.h"
 #include "modelling/Vario_Matrix.h"
@@ -150,11 +151,32 @@ bool THighest_Probability::Process_Model()
     Current_Logger->Add("Total G-Types = " + std::to_string(G_Types.size()));
     if (ModOps.Cutoff_Horizontal) Search_Radius = ModOps.Cutoff_Horizontal_Distance;
     if (ModOps.Cutoff_Vertical) Search_Height = ModOps.Cutoff_Vertical_Distance / 2;
+    Type_Trees.clear();
+    if (!ModOps.Faulted && !ModOps.Cutoff_Vertical)
+        for (double t : G_Types) {
+            TCube box{1e300, 1e300, 1e300, -1e300, -1e300, -1e300};
+            std::vector<const xyzg_type*> of_type;
+            for (int i = 0; i < Control_Points.Population; ++i) {
+                const xyzg_type& p = Control_Points.Dat[static_cast<std::size_t>(i)];
+                if (std::fabs(p.G - t) > Zero_Tolerance) continue;
+                of_type.push_back(&p);
+                box = TCube{std::min(box.xMin, p.X), std::min(box.yMin, p.Y), std::min(box.zMin, p.Z),
+                            std::max(box.xMax, p.X), std::max(box.yMax, p.Y), std::max(box.zMax, p.Z)};
+            }
+            auto tree = std::make_unique<TQ3DTree>(box);
+            for (const xyzg_type* p : of_type) tree->AddPoint({p->X, p->Y, p->Z}, p->G);
+            tree->DepthSort();
+            Type_Trees.push_back(std::move(tree));
+        }
     Current_Logger->Add("Computing highest probabilities ...");
     const bool result = TModeler_Core::Process_Model();
     G_Types.clear();
+    Type_Trees.clear();
     return result;
 }
+
+THighest_Probability::THighest_Probability() = default;
+THighest_Probability::~THighest_Probability() = default;
 
 bool THighest_Probability::Process_Layer(int Z)
 {
@@ -164,7 +186,9 @@ bool THighest_Probability::Process_Layer(int Z)
     const double zc = Solid->Z_Global(Z);
     const int ny = c.Y_Max - c.Y_Min + 1;
     std::vector<double> score(static_cast<std::size_t>(c.X_Max - c.X_Min + 1) * static_cast<std::size_t>(ny), 0.0);
-    for (double t : G_Types)
+    for (std::size_t type = 0; type < G_Types.size(); ++type) {
+        const double t = G_Types[type];
+        const TQ3DTree* tree = type < Type_Trees.size() ? Type_Trees[type].get() : nullptr;
         for (int X = c.X_Min; X <= c.X_Max; ++X) {
             const double xg = Solid->X_Global(X);
             for (int Y = c.Y_Min; Y <= c.Y_Max; ++Y) {
@@ -174,7 +198,22 @@ bool THighest_Probability::Process_Layer(int Z)
                                      static_cast<std::size_t>(Y - c.Y_Min)];
                 double d = 1e300;
                 bool found = false, on_point = false;
-                for (int i = 0; i < Control_Points.Population; ++i) {
+                TXYZNode closest;
+                // The closest point of the type has the least distance the scan would find.
+                if (tree && tree->FindClosestPoint(N, closest)) {
+                    const double dx = closest.XYZ.X - N.X, dy = closest.XYZ.Y - N.Y, dz = closest.XYZ.Z - N.Z;
+                    const double s = dx * dx + dy * dy + dz * dz;
+                    const double o = s <= Zero_Tolerance ? 0 : std::sqrt(s);
+                    if (ModOps.Cutoff_Horizontal && o > Search_Radius) {
+                        // Beyond the cutoff, and every other point of the type farther still.
+                    } else if (o <= Zero_Tolerance) {
+                        on_point = true;
+                    } else {
+                        d = o;
+                        found = true;
+                    }
+                }
+                for (int i = 0; !tree && i < Control_Points.Population; ++i) {
                     const xyzg_type& p = Control_Points.Dat[static_cast<std::size_t>(i)];
                     if (std::fabs(p.G - t) > Zero_Tolerance) continue;
                     if (ModOps.Cutoff_Vertical && (p.Z < zc - Search_Height || p.Z > zc + Search_Height)) continue;
@@ -204,6 +243,7 @@ bool THighest_Probability::Process_Layer(int Z)
                 }
             }
         }
+    }
     for (int X = c.X_Min; X <= c.X_Max; ++X)
         for (int Y = c.Y_Min; Y <= c.Y_Max; ++Y)
             if (Is_Undefined(X, Y, Z) && Solid->Node(X, Y, Z) > -9.99999e26f) Solid->Ghost[X][Y][Z] = Defined_Node;

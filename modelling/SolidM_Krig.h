@@ -35,9 +35,16 @@ public:
     void Interpolate_Voxel(const xyz_type& Node_Global, int X, int Y, int Z) override;
 };
 
+class TQ3DTree;
+
 class THighest_Probability : public TModeler_Core {
 public:
+    THighest_Probability();
+    ~THighest_Probability() override;
     std::vector<double> G_Types;
+    // Per type, the point tree of its points, which finds the closest one when no fault and no
+    // vertical cutoff can set a point aside (empty otherwise: every point is scanned).
+    std::vector<std::unique_ptr<TQ3DTree>> Type_Trees;
     double Search_Radius = 0;
     double Search_Height = 0;
     bool Process_Model() override;

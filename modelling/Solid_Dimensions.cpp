@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -89,7 +90,10 @@ bool Confirm_Edits(TSolid_Dimension_Edits& edits)
 
 }  // namespace
 
-void Set_Solid_Dimensions_Window(TSolid_Dimensions_Window Window) { Window_Slot() = std::move(Window); }
+TSolid_Dimensions_Window Set_Solid_Dimensions_Window(TSolid_Dimensions_Window Window)
+{
+    return std::exchange(Window_Slot(), std::move(Window));
+}
 
 TSolid_Dimension_Check Check_Solid_Dimension_Edits(const TSolid_Dimension_Edits& Edits)
 {

@@ -49,7 +49,7 @@ bool Read_Solid_Dimension_Edits(const TSolid_Dimension_Edits& Edits, TSolid_Latt
 
 // The form: true on OK with the accepted edits in Edits.
 using TSolid_Dimensions_Window = std::function<bool(TSolid_Dimension_Edits& Edits)>;
-void Set_Solid_Dimensions_Window(TSolid_Dimensions_Window Window);
+TSolid_Dimensions_Window Set_Solid_Dimensions_Window(TSolid_Dimensions_Window Window);
 
 // The lattice for the data extents before confirmation (steps 1 and 2 of the rule).
 TSolid_Lattice Proposed_Solid_Lattice(double X_Min, double X_Max, double Y_Min, double Y_Max, double Z_Min,

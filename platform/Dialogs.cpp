@@ -237,7 +237,7 @@ TDialogAnswer Ask_Dialog(const TDialogQuestion& question)
     return s.windows.Answer(question);
 }
 
-void Set_Dialog_Windows(TDialogWindows windows) { State().windows = std::move(windows); }
+TDialogWindows Set_Dialog_Windows(TDialogWindows windows) { return std::exchange(State().windows, std::move(windows)); }
 
 bool Dialog_Windows_Available()
 {
@@ -259,7 +259,7 @@ std::string Qt_Application_Title()
 
 void Set_Dialog_Batch_Mode(bool on) { State().batch = on; }
 bool Dialog_Batch_Mode() { return State().batch; }
-void Set_Dialog_Log_Sink(TDialogLogSink sink) { State().sink = std::move(sink); }
+TDialogLogSink Set_Dialog_Log_Sink(TDialogLogSink sink) { return std::exchange(State().sink, std::move(sink)); }
 
 IDialogResponder* Set_Dialog_Responder(IDialogResponder* responder)
 {

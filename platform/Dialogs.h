@@ -150,7 +150,7 @@ TDialogAnswer Ask_Dialog(const TDialogQuestion& question);
 
 void Set_Dialog_Batch_Mode(bool on);
 bool Dialog_Batch_Mode();
-void Set_Dialog_Log_Sink(TDialogLogSink sink);
+TDialogLogSink Set_Dialog_Log_Sink(TDialogLogSink sink);
 // Installs a responder in place of the real dialogs (nullptr: the real dialogs again); returns
 // the one it replaces.
 IDialogResponder* Set_Dialog_Responder(IDialogResponder* responder);
@@ -163,7 +163,7 @@ struct TDialogWindows {
     std::function<bool()> Available;
     std::function<TDialogAnswer(const TDialogQuestion&)> Answer;
 };
-void Set_Dialog_Windows(TDialogWindows windows);
+TDialogWindows Set_Dialog_Windows(TDialogWindows windows);
 // Windows are installed and can be shown now.
 bool Dialog_Windows_Available();
 bool Qt_On_Gui_Thread();

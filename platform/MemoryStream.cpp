@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 void TStream::ReadBuffer(void* buffer, std::int64_t count)
 {
@@ -117,7 +118,10 @@ TStream_File_Saver& Stream_File_Saver()
 
 }  // namespace
 
-void Set_Stream_File_Saver(TStream_File_Saver saver) { Stream_File_Saver() = std::move(saver); }
+TStream_File_Saver Set_Stream_File_Saver(TStream_File_Saver saver)
+{
+    return std::exchange(Stream_File_Saver(), std::move(saver));
+}
 
 void TMemoryStream::SaveToFile(const std::string& fileName) const
 {

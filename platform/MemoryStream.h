@@ -62,4 +62,4 @@ private:
 // The one road of TMemoryStream::SaveToFile to disk: the atomic-replace helper of core installs
 // itself here at start-up (Install_Atomic_Stream_Saves). nullptr: the stand-in again.
 using TStream_File_Saver = std::function<void(const std::string& fileName, const TMemoryStream& stream)>;
-void Set_Stream_File_Saver(TStream_File_Saver saver);
+TStream_File_Saver Set_Stream_File_Saver(TStream_File_Saver saver);

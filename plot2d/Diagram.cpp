@@ -67,6 +67,25 @@ bool Write_Bytes_Atomic(const std::string& FileName, const QByteArray& bytes, co
     }
 }
 
+// The builder of a type table's legend (null when its maker makes none). False, with the error
+// line, for a kind with a legend whose builder nobody registered; the unknown and bitmap kinds
+// have no legend and answer true with no builder.
+bool Make_Legend_Builder(Zb2D_Object& Document, const std::string& TableName, std::unique_ptr<TLegendBuilder>& Builder)
+{
+    Builder.reset();
+    for (TLayerTrackType kind : {lttAquifer, lttLith, lttStrat, lttZerezIviri, lttWellConst}) {
+        if (!Same_Text(Layer_Track_Table_Name(kind), TableName)) continue;
+        const auto maker = Legend_Makers().find(kind);
+        if (maker == Legend_Makers().end() || !maker->second) {
+            Zb_Message("Error: The " + Layer_Track_Table_Name(kind) + " legend is not built yet.");
+            return false;
+        }
+        Builder = maker->second(Document);
+        return true;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::string Layer_Track_Table_Name(TLayerTrackType t)
@@ -298,24 +317,20 @@ void Zb2D_Object::Save_Raster_Symbol_Masked(std::int64_t LayerID, std::int32_t S
         Mask.Add(New_Rectangle(x - Size / 2, y - Size / 2, x + Size / 2, y + Size / 2));
 }
 
-void Zb2D_Object::Save_Legend(const std::string& TableName, const Rectangle_Type& position)
+bool Zb2D_Object::Save_Legend(const std::string& TableName, const Rectangle_Type& position)
 {
-    for (const auto& [kind, maker] : Legend_Makers())
-        if (Same_Text(Layer_Track_Table_Name(kind), TableName)) {
-            if (auto b = maker(*this))
-                b->SaveAt(position);
-            return;
-        }
+    std::unique_ptr<TLegendBuilder> b;
+    if (!Make_Legend_Builder(*this, TableName, b)) return false;
+    if (b) b->SaveAt(position);
+    return true;
 }
 
-void Zb2D_Object::Save_Legend_Automatic(const std::string& TableName)
+bool Zb2D_Object::Save_Legend_Automatic(const std::string& TableName)
 {
-    for (const auto& [kind, maker] : Legend_Makers())
-        if (Same_Text(Layer_Track_Table_Name(kind), TableName)) {
-            if (auto b = maker(*this))
-                b->Auto_Save();
-            return;
-        }
+    std::unique_ptr<TLegendBuilder> b;
+    if (!Make_Legend_Builder(*this, TableName, b)) return false;
+    if (b) b->Auto_Save();
+    return true;
 }
 
 void Zb2D_Object::Save_Legends(double vert_exag)

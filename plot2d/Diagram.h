@@ -97,8 +97,11 @@ public:
     void Save_Raster_Symbol_Masked(std::int64_t LayerID, std::int32_t Symbol, double x, double y, double Size,
                                    bool Masked, Mask_Object_Type& Mask);
 
-    void Save_Legend(const std::string& TableName, const Rectangle_Type& position);
-    void Save_Legend_Automatic(const std::string& TableName);
+    // The legend of a type table ("Lithology", ...). A kind with a legend whose builder nobody
+    // registered writes "Error: The <kind> legend is not built yet." and answers false; a name
+    // of no such kind ("Bitmap") saves nothing and answers true.
+    bool Save_Legend(const std::string& TableName, const Rectangle_Type& position);
+    bool Save_Legend_Automatic(const std::string& TableName);
     void Save_Legends(double vert_exag);
 
     // The document as an image file at Scale world units per inch, through the raster exporter

@@ -10,6 +10,7 @@
 
 #include <map>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -88,14 +89,20 @@ void Preset_Dropped_File_Settings(const TDropped_File_Frame& Frame, const std::s
     }
 }
 
-void Set_Dropped_File_Window(TDropped_File_Options_Window Window) { Window_Slot() = std::move(Window); }
-
-void Set_Dropped_File_Importer(TDropped_File_Kind Kind, TDropped_File_Importer Importer)
+TDropped_File_Options_Window Set_Dropped_File_Window(TDropped_File_Options_Window Window)
 {
+    return std::exchange(Window_Slot(), std::move(Window));
+}
+
+TDropped_File_Importer Set_Dropped_File_Importer(TDropped_File_Kind Kind, TDropped_File_Importer Importer)
+{
+    TDropped_File_Importer old;
+    if (const auto i = Importers().find(Kind); i != Importers().end()) old = i->second;
     if (Importer)
         Importers()[Kind] = std::move(Importer);
     else
         Importers().erase(Kind);
+    return old;
 }
 
 bool Import_Dropped_File(QWidget* Owner, const std::string& FileName, const std::string& StagingName)

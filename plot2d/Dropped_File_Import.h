@@ -38,13 +38,14 @@ void Preset_Dropped_File_Settings(const TDropped_File_Frame& Frame, const std::s
 // built.
 using TDropped_File_Options_Window =
     std::function<bool(QWidget* Owner, const std::string& FileName, const TDropped_File_Frame& Frame)>;
-void Set_Dropped_File_Window(TDropped_File_Options_Window Window);
+TDropped_File_Options_Window Set_Dropped_File_Window(TDropped_File_Options_Window Window);
 
 // Fills the document; false when unsuccessful. Coordinates_Accepted false ends the import
 // quietly (the user declined the file's coordinates).
 using TDropped_File_Importer =
     std::function<bool(Zb2D_Object& Document, const std::string& FileName, bool& Coordinates_Accepted)>;
-void Set_Dropped_File_Importer(TDropped_File_Kind Kind, TDropped_File_Importer Importer);
+// Answers the importer it replaces.
+TDropped_File_Importer Set_Dropped_File_Importer(TDropped_File_Kind Kind, TDropped_File_Importer Importer);
 
 // True when StagingName was written; false when the user cancelled or declined the coordinates.
 // Errors raise Exception: the checks above, "No drawable objects were imported from <file>",

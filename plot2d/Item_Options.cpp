@@ -1,5 +1,7 @@
 #include "plot2d/Item_Options.h"
 
+#include <utility>
+
 namespace {
 
 TItem_Option_Windows& Windows()
@@ -16,7 +18,10 @@ TLegend_Options_Editor& Legend_Editor()
 
 }  // namespace
 
-void Set_Item_Option_Windows(const TItem_Option_Windows& Option_Windows) { Windows() = Option_Windows; }
+TItem_Option_Windows Set_Item_Option_Windows(const TItem_Option_Windows& Option_Windows)
+{
+    return std::exchange(Windows(), Option_Windows);
+}
 
 bool Edit_Rectangle_Options(TZbRectangle& Item, const std::vector<std::string>& Layers)
 {

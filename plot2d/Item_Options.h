@@ -41,7 +41,7 @@ struct TItem_Option_Windows {
     bool (*Grid)(TZbGrid& Item, const std::vector<std::string>& Layers) = nullptr;
     bool (*Datebar)(TZbDatebar& Item, const std::vector<std::string>& Layers) = nullptr;
 };
-void Set_Item_Option_Windows(const TItem_Option_Windows& Windows);
+TItem_Option_Windows Set_Item_Option_Windows(const TItem_Option_Windows& Windows);
 
 // The legend windows (colour, index and pattern legends) belong to the legend editing unit,
 // which installs its editor here; until then legends offer no window.

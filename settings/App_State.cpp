@@ -1,6 +1,7 @@
 #include "settings/App_State.h"
 
 #include <QCoreApplication>
+#include <utility>
 
 namespace {
 
@@ -23,7 +24,7 @@ void Request_Application_Terminate(int exitCode)
 
 int Application_Terminate_Requested() { return terminate_code; }
 
-void Set_Busy_Window_Hook(TBusy_Window_Hook hook) { Busy_Hook() = std::move(hook); }
+TBusy_Window_Hook Set_Busy_Window_Hook(TBusy_Window_Hook hook) { return std::exchange(Busy_Hook(), std::move(hook)); }
 
 void Busy_Window(bool busy)
 {

@@ -12,5 +12,5 @@ int Application_Terminate_Requested();
 
 // Called with true when the program gets busy and false when it is done; empty: nothing to do.
 using TBusy_Window_Hook = std::function<void(bool busy)>;
-void Set_Busy_Window_Hook(TBusy_Window_Hook hook);
+TBusy_Window_Hook Set_Busy_Window_Hook(TBusy_Window_Hook hook);
 void Busy_Window(bool busy);

@@ -11,6 +11,7 @@
 #include <QMimeData>
 
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -99,7 +100,10 @@ std::string TLst::StripHTMLTags(const std::string& st)
 
 // ---- free functions ----
 
-void Set_Html_Message_Window(THtml_Message_Window window) { Html_Window() = std::move(window); }
+THtml_Message_Window Set_Html_Message_Window(THtml_Message_Window window)
+{
+    return std::exchange(Html_Window(), std::move(window));
+}
 
 TModalResult Show_Html_Message(const std::string& html, TMsgDlgType kind)
 {

@@ -39,7 +39,7 @@ public:
 // Shows the prepared HTML modally in the results viewer and returns the modal result, or -1
 // when no window can be shown.
 using THtml_Message_Window = std::function<TModalResult(const std::string& html, TMsgDlgType kind)>;
-void Set_Html_Message_Window(THtml_Message_Window window);
+THtml_Message_Window Set_Html_Message_Window(THtml_Message_Window window);
 
 // The modal result, or -1 when the viewer could not be prepared or shown. Reports above 15000
 // characters show their first 15000 under a "Partial list..." heading.

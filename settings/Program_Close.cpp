@@ -12,7 +12,7 @@ TProgram_Close_Hook& Hook()
 
 }  // namespace
 
-void Set_Program_Close_Hook(TProgram_Close_Hook hook) { Hook() = std::move(hook); }
+TProgram_Close_Hook Set_Program_Close_Hook(TProgram_Close_Hook hook) { return std::exchange(Hook(), std::move(hook)); }
 
 bool Request_Program_Close()
 {

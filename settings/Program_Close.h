@@ -7,6 +7,6 @@
 #include <functional>
 
 using TProgram_Close_Hook = std::function<void()>;
-void Set_Program_Close_Hook(TProgram_Close_Hook hook);
+TProgram_Close_Hook Set_Program_Close_Hook(TProgram_Close_Hook hook);
 // Runs the hook; false when none is installed.
 bool Request_Program_Close();

@@ -7,6 +7,7 @@
 #include "commands/Core_Commands.h"
 #include "commands/Scene_Export_Commands.h"
 #include "commands/Playlist_Project_Commands.h"
+#include "commands/PlaylistWordReport.h"
 #include "commands/Executor_Services.h"
 #include "commands/dmCommand.h"
 #include "compilers/extras/Diagram_Extras.h"
@@ -303,6 +304,8 @@ void Install_Program_Services()
     Install_Diagram_Extras(outputs);
     Install_Scene_Extras(outputs);
     Install_Diagram_To_3D(outputs);
+    // A playlist's Word report takes the tables and pictures the outputs write.
+    Install_Report_Capture(outputs);
     Register_Output_Services(std::move(outputs));
     Register_Executor_Services(Executor_Hooks());
     Register_Program_Commands();

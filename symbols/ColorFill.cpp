@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <unordered_set>
+#include <utility>
 
 namespace {
 
@@ -41,9 +42,15 @@ bool Finite(double v) { return std::isfinite(v); }
 
 } // namespace
 
-void Set_Color_Type_Table_Provider(TColor_Type_Table_Provider provider) { Type_Table_Provider = std::move(provider); }
+TColor_Type_Table_Provider Set_Color_Type_Table_Provider(TColor_Type_Table_Provider provider)
+{
+    return std::exchange(Type_Table_Provider, std::move(provider));
+}
 
-void Set_MinMaxColor_Table_Provider(TMinMaxColor_Table_Provider provider) { MinMaxColor_Provider = std::move(provider); }
+TMinMaxColor_Table_Provider Set_MinMaxColor_Table_Provider(TMinMaxColor_Table_Provider provider)
+{
+    return std::exchange(MinMaxColor_Provider, std::move(provider));
+}
 
 void TColorFill::Append(double lo, double hi, TColor color)
 {

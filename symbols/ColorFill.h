@@ -45,8 +45,8 @@ using TColor_Type_Table_Provider = std::function<std::vector<TColor_Type_Row>(TL
 // ShowLabel), in table order; empty when there is none.
 using TMinMaxColor_Table_Provider = std::function<TColorfill_Array(const std::string& table_name)>;
 
-void Set_Color_Type_Table_Provider(TColor_Type_Table_Provider provider);
-void Set_MinMaxColor_Table_Provider(TMinMaxColor_Table_Provider provider);
+TColor_Type_Table_Provider Set_Color_Type_Table_Provider(TColor_Type_Table_Provider provider);
+TMinMaxColor_Table_Provider Set_MinMaxColor_Table_Provider(TMinMaxColor_Table_Provider provider);
 
 class TColorFill {
 public:

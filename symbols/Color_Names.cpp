@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <map>
+#include <utility>
 
 namespace {
 
@@ -27,7 +28,7 @@ std::int64_t Distance(TColor a, TColor b)
 
 }  // namespace
 
-void Set_Color_Name_Reader(TColor_Name_Reader r) { Reader() = std::move(r); }
+TColor_Name_Reader Set_Color_Name_Reader(TColor_Name_Reader r) { return std::exchange(Reader(), std::move(r)); }
 
 bool Color_Name_Reader_Installed() { return static_cast<bool>(Reader()); }
 

@@ -21,7 +21,7 @@ struct TColor_Name_Entry {
 
 // The table's rows in table order; with Filtered only those its colour-system filter passes.
 using TColor_Name_Reader = std::function<std::vector<TColor_Name_Entry>(bool Filtered)>;
-void Set_Color_Name_Reader(TColor_Name_Reader Reader);
+TColor_Name_Reader Set_Color_Name_Reader(TColor_Name_Reader Reader);
 bool Color_Name_Reader_Installed();
 inline constexpr const char* Color_Names_Not_Built = "the colour-name table is not built yet";
 // Raises Exception Color_Names_Not_Built without a reader.

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -265,7 +266,10 @@ void TVbar::Resize()
 
 // ---- TAppInfo_Frame
 
-void Set_Command_Picture_Source(TCommand_Picture_Source Source) { Picture_Source() = std::move(Source); }
+TCommand_Picture_Source Set_Command_Picture_Source(TCommand_Picture_Source Source)
+{
+    return std::exchange(Picture_Source(), std::move(Source));
+}
 
 TAppInfo_Frame::TAppInfo_Frame(QWidget* A_Parent) : QWidget(A_Parent)
 {

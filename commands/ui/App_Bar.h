@@ -112,7 +112,7 @@ inline constexpr const char* App_Bar_Show_Hint = "Show List Of Application Progr
 // The picture of a command at 200 x 200 from the program's image collection; a null pixmap
 // when the collection does not hold the index (or no collection is installed).
 using TCommand_Picture_Source = std::function<QPixmap(int Index, int Width, int Height)>;
-void Set_Command_Picture_Source(TCommand_Picture_Source Source);
+TCommand_Picture_Source Set_Command_Picture_Source(TCommand_Picture_Source Source);
 
 class TAppInfo_Frame : public QWidget {
 public:

@@ -15,6 +15,7 @@
 #include "settings/ui/Icon_Module.h"
 
 #include <QMenu>
+#include <QPointer>
 #include <QToolButton>
 
 void Install_Commands_UI()
@@ -47,4 +48,14 @@ void Install_Commands_UI()
         Build_Help_Popup(button, pairs);
         if (button->isVisible()) button->showMenu();
     };
+}
+
+void Install_Main_Playlist_Page(TPlaylist_Frame* Page)
+{
+    if (!Page) {
+        Launch_Services().Main_Playlist = nullptr;
+        return;
+    }
+    const QPointer<TPlaylist_Frame> page(Page);
+    Launch_Services().Main_Playlist = [page]() -> TPlaylist_Items* { return page ? &page->Items() : nullptr; };
 }

@@ -8,3 +8,10 @@
 // install calls it).
 
 void Install_Commands_UI();
+
+class TPlaylist_Frame;
+
+// The main window's Playlist page behind Launch_Services().Main_Playlist: command 199 and the
+// launcher's Playlist button add their items to it. Null empties the hook; once the page is gone
+// the hook answers null. Either way they report that the Playlist page is not built yet.
+void Install_Main_Playlist_Page(TPlaylist_Frame* Page);

@@ -18,6 +18,7 @@
 
 #include <cctype>
 #include <map>
+#include <utility>
 
 namespace {
 
@@ -196,7 +197,10 @@ std::string File_Menu(bool T, bool D)
 
 }  // namespace
 
-void Set_Launch_Command_On_Main_Datasheet(std::function<void(int Command)> launcher) { Launcher() = std::move(launcher); }
+std::function<void(int Command)> Set_Launch_Command_On_Main_Datasheet(std::function<void(int Command)> launcher)
+{
+    return std::exchange(Launcher(), std::move(launcher));
+}
 
 bool Command_Is_Draggable(int Command)
 {

@@ -59,7 +59,7 @@ bool Command_Is_Draggable(int Command);
 
 // The launcher that the default click action hands a command to (with the main datasheet);
 // the executor registers it at start-up. Without one the action only clears the focus.
-void Set_Launch_Command_On_Main_Datasheet(std::function<void(int Command)> Launcher);
+std::function<void(int Command)> Set_Launch_Command_On_Main_Datasheet(std::function<void(int Command)> Launcher);
 
 // The painter of command-menu items: blue when selected, the item's icon at (left + 4, top + 6),
 // the sub-menu arrow at the right, a silver line for a separator, and the caption without its

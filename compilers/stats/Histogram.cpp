@@ -22,6 +22,7 @@
 #include <cstdio>
 #include <memory>
 #include <tuple>
+#include <utility>
 
 namespace {
 
@@ -213,7 +214,10 @@ bool Bin_Width(bool automatic, int divisor, double manual, double sd, const std:
 
 }  // namespace
 
-void Set_Histogram_Range_Dialog(THistogram_Range_Dialog Dialog) { Range_Dialog_Slot() = std::move(Dialog); }
+THistogram_Range_Dialog Set_Histogram_Range_Dialog(THistogram_Range_Dialog Dialog)
+{
+    return std::exchange(Range_Dialog_Slot(), std::move(Dialog));
+}
 
 bool Confirm_Histogram_Range(double& lo, double& hi, double& width)
 {

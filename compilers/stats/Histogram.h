@@ -102,7 +102,7 @@ bool Plot_Log_Histogram(const TValue_List& Values, Zb2D_Object& plt, double lo, 
 
 // The range dialog: true on OK with the three values changed; false leaves them.
 using THistogram_Range_Dialog = std::function<bool(double& lo, double& hi, double& width)>;
-void Set_Histogram_Range_Dialog(THistogram_Range_Dialog Dialog);
+THistogram_Range_Dialog Set_Histogram_Range_Dialog(THistogram_Range_Dialog Dialog);
 bool Confirm_Histogram_Range(double& lo, double& hi, double& width);
 
 // Command 328: one column of the datasheet into the document.

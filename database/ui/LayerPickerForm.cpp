@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace {
 
@@ -25,7 +26,7 @@ TType_Table_Editor& Editor()
 
 }  // namespace
 
-void Set_Type_Table_Editor(TType_Table_Editor E) { Editor() = std::move(E); }
+TType_Table_Editor Set_Type_Table_Editor(TType_Table_Editor E) { return std::exchange(Editor(), std::move(E)); }
 
 TLayerPickerForm::TLayerPickerForm(TLayerTrackType Kind, TLayerType* Table, QWidget* Parent)
     : QDialog(Parent), LayerKind(Kind), Layers(Table)

@@ -22,7 +22,7 @@ class TLayerType;
 
 // The project's type-table editor for a kind, modally.
 using TType_Table_Editor = std::function<void(TLayerTrackType Kind)>;
-void Set_Type_Table_Editor(TType_Table_Editor Editor);
+TType_Table_Editor Set_Type_Table_Editor(TType_Table_Editor Editor);
 inline constexpr const char* Type_Table_Editor_Not_Built = "the type-table editor is not built yet";
 
 class TLayerPickerForm : public QDialog {

@@ -208,6 +208,7 @@ TDatasheet_Frame* Host_Main_Datasheet_Frame(QDockWidget* Dock, std::function<boo
 
 // The summary's background colour (0x00BBGGRR).
 TColor Coordinate_Summary_Background(const TDatasheet_Frame& Frame);
-// Every open command launcher window re-reads its datasheet column lists; the launcher's
-// windows install this at start-up. Without it a metadata update refreshes nothing else.
-void Set_Launch_Forms_Refresher(std::function<void()> Refresher);
+// Every open command launcher window re-reads its datasheet column lists; the program installs
+// this at start-up and the previous one is the answer. Without it a metadata update writes
+// "Error: Re-reading the launchers' column lists is not built yet.".
+std::function<void()> Set_Launch_Forms_Refresher(std::function<void()> Refresher);

@@ -10,6 +10,7 @@
 #include "coords/ProjDefinitions.h"
 #include "coords/ui/CoordEntryFrames.h"
 #include "coords/ui/PickerButtons.h"
+#include "settings/Logger.h"
 #include "settings/ProjectData.h"
 #include "settings/ui/Option_Tabs.h"
 
@@ -25,6 +26,7 @@
 #include <QVBoxLayout>
 
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -50,7 +52,10 @@ QGroupBox* Group(QWidget* parent, QVBoxLayout* layout, const char* name, const c
 
 }  // namespace
 
-void Set_Launch_Forms_Refresher(std::function<void()> Refresher) { Launch_Forms_Refresher() = std::move(Refresher); }
+std::function<void()> Set_Launch_Forms_Refresher(std::function<void()> Refresher)
+{
+    return std::exchange(Launch_Forms_Refresher(), std::move(Refresher));
+}
 
 TColor Coordinate_Summary_Background(const TDatasheet_Frame& Frame)
 {
@@ -229,7 +234,10 @@ void TDatasheet_Frame::Update_MetaData(bool NewFile, bool UpdateCoDef)
 
 void TDatasheet_Frame::Refresh_Launch_Forms()
 {
-    if (Launch_Forms_Refresher()) Launch_Forms_Refresher()();
+    if (Launch_Forms_Refresher())
+        Launch_Forms_Refresher()();
+    else
+        Current_Logger->Add("Error: Re-reading the launchers' column lists is not built yet.");
 }
 
 void TDatasheet_Frame::Update_Coordinate_Summary()

@@ -5,7 +5,9 @@
 #include "core/TextHelpers.h"
 #include "core/UI_Hooks.h"
 #include "database/DictData.h"
+#include "commands/ui/Launch_Form.h"
 #include "database/VnDmF.h"
+#include "datasheet/ui/Datasheet_Frame.h"
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
 #include "platform/ui/Platform_UI.h"
@@ -92,19 +94,6 @@ void Print(const std::string& Text)
     std::fflush(stdout);
 }
 
-// The long-lived modules of the run, freed in the reverse order.
-struct TModules {
-    std::unique_ptr<Tdmf> Dmf;
-    std::unique_ptr<TdmDict> Dict;
-    ~TModules()
-    {
-        if (dmDict == Dict.get()) dmDict = nullptr;
-        Dict.reset();
-        if (dmf == Dmf.get()) dmf = nullptr;
-        Dmf.reset();
-    }
-};
-
 }  // namespace
 
 void Install_Startup_Services()
@@ -147,6 +136,44 @@ void Install_Startup_Services()
         return false;
     };
     Set_Item_Dialogs(std::move(items));
+    // A datasheet's new metadata reaches the open launchers' column lists through a later unit;
+    // with no launcher open there is nothing to re-read.
+    Set_Launch_Forms_Refresher([] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (dynamic_cast<TLaunch_Form*>(w) && w->isVisible()) {
+                Current_Logger->Add("Error: Re-reading the launchers' column lists is not built yet.");
+                return;
+            }
+    });
+}
+
+TProgram_Modules::TProgram_Modules()
+{
+    Create_Icon_Module();
+    Dmf = std::make_unique<Tdmf>();
+    dmf = Dmf.get();
+    Dict = std::make_unique<TdmDict>();
+    dmDict = Dict.get();
+    // The master dictionary ships in the tables folder; a copy in the program-data folder (an
+    // administrator's) takes its place.
+    const std::string master = File_Exists(DNA->Vantrel_PrgData_Folder + "Key.xml") ? DNA->Vantrel_PrgData_Folder
+                                                                                 : DNA->Vantrel_Tables_Folder;
+    dmDict->Configure(master, DNA->User_Root_Folder, Borrowed_Logger(Current_Logger));
+}
+
+TProgram_Modules::~TProgram_Modules()
+{
+    if (dmDict == Dict.get()) dmDict = nullptr;
+    Dict.reset();
+    if (dmf == Dmf.get()) dmf = nullptr;
+    Dmf.reset();
+}
+
+std::unique_ptr<TVN> Open_Main_Window()
+{
+    auto window = std::make_unique<TVN>();
+    Set_Main_Window(window.get());
+    return window;
 }
 
 bool Create_Program_Environment(const std::vector<std::string>& Arguments)
@@ -198,7 +225,7 @@ int Run_Vantrel(int argc, char** argv)
 
     int status = 0;
     std::unique_ptr<TInstance_Limiter> limiter;
-    TModules modules;
+    std::unique_ptr<TProgram_Modules> modules;
     std::unique_ptr<TVN> main_window;
     try {
         const bool go_on = Create_Program_Environment(arguments);
@@ -223,18 +250,8 @@ int Run_Vantrel(int argc, char** argv)
                 Install_Startup_Services();
                 app.setApplicationDisplayName("Vantrel");
                 app.setFont(QFont("Segoe UI", 12));
-                Create_Icon_Module();
-                modules.Dmf = std::make_unique<Tdmf>();
-                dmf = modules.Dmf.get();
-                modules.Dict = std::make_unique<TdmDict>();
-                dmDict = modules.Dict.get();
-                // The master dictionary ships in the tables folder; a copy in the program-data
-                // folder (an administrator's) takes its place.
-                const std::string master = File_Exists(DNA->Vantrel_PrgData_Folder + "Key.xml") ? DNA->Vantrel_PrgData_Folder
-                                                                                             : DNA->Vantrel_Tables_Folder;
-                dmDict->Configure(master, DNA->User_Root_Folder, Borrowed_Logger(Current_Logger));
-                main_window = std::make_unique<TVN>();
-                Set_Main_Window(main_window.get());
+                modules = std::make_unique<TProgram_Modules>();
+                main_window = Open_Main_Window();
                 QPointer<TVN> vn(main_window.get());
                 limiter->On_Hand_Over = [vn](int, const std::string&) {
                     // Untagged arguments are not acted on: the running copy only comes forward.

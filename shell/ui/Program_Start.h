@@ -7,6 +7,7 @@
 // The two legacy-converter names end at once. SIGTERM and SIGINT close the main window as the
 // user would, so a session's end keeps the settings.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,28 @@
 // service and window (Install_Program_Services, then Install_Program_Windows, then the hooks
 // that reach the main window). Runs at every start, interactive or batch, before any command.
 void Install_Startup_Services();
+
+class TVN;
+class Tdmf;
+class TdmDict;
+
+// The long-lived modules of the run: the icon module, the borehole database module (the
+// project database and opener) and the data dictionary; freed in the reverse order.
+class TProgram_Modules {
+public:
+    TProgram_Modules();
+    ~TProgram_Modules();
+    TProgram_Modules(const TProgram_Modules&) = delete;
+    TProgram_Modules& operator=(const TProgram_Modules&) = delete;
+
+private:
+    std::unique_ptr<Tdmf> Dmf;
+    std::unique_ptr<TdmDict> Dict;
+};
+
+// The main window of the run, made the program's main window (Main_Window()); its pages install
+// the hooks that reach them (the history as the logger, the Playlist page, the docks).
+std::unique_ptr<TVN> Open_Main_Window();
 
 // Creates DNA, the configuration folder, the progress window and the settings, then the
 // folder checks; false when the start ends here (registration or diagnosis run).

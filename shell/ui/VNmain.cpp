@@ -7,6 +7,7 @@
 #include "commands/dmCommand.h"
 #include "commands/ui/App_Bar.h"
 #include "commands/ui/Cmd_Script_Form.h"
+#include "commands/ui/Commands_UI.h"
 #include "commands/ui/Dock_Host.h"
 #include "commands/ui/History_Frame.h"
 #include "commands/ui/Playlist_Frame.h"
@@ -115,6 +116,9 @@ TVN::~TVN()
     Register_File_Loader(".VnPlaylist", nullptr);
     Register_File_Loader(".VnCmd", nullptr);
     Executor_Services().Refresh_Faults_Page = nullptr;
+    Executor_Services().Process_Messages = nullptr;
+    Executor_Services().Store_Main_Window_State = nullptr;
+    Install_Main_Playlist_Page(nullptr);
     if (g_own_project && Project == g_own_project.get()) {
         Project = nullptr;
         g_own_project.reset();
@@ -325,6 +329,15 @@ void TVN::Build_Docks()
         if (pane->Has_Project_Database()) pane->UpdateOnOpenDatabase();
     };
     Playlist_Frame->Initialize(Datasheet_Frame ? Datasheet_Frame->SuperGrid : nullptr);
+    // Command 199 and the launchers' Playlist button add their items to this page.
+    Install_Main_Playlist_Page(Playlist_Frame);
+    // A run lets the windows paint before it starts and after it ends; a command-line playlist
+    // runs straight through, as its runner does.
+    Executor_Services().Process_Messages = [] {
+        if (!(DNA && DNA->Playlist_Mode)) QCoreApplication::processEvents();
+    };
+    // The database backup keeps the window's place first.
+    Executor_Services().Store_Main_Window_State = [this] { Save_Form_Attributes(); };
     // The ".Vn3D" row: the scene opens in a 3D viewer window.
     Register_File_Loader(".Vn3D", [](const std::string& File) { return Open_3D_Viewer_File(File); });
     // The ".VnCmd" row: the command-script window runs the script, shown modally.

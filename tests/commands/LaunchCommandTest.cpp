@@ -207,6 +207,12 @@ TEST_F(Launch, DirectActionsGoThroughTheirRegistryAndReportWhatIsMissing)
         expected.push_back("history panel");
         EXPECT_EQ(calls, expected);
     }
+    // Without the Borehole Manager's steps the refresh says so and the import counts as failed.
+    Launch_Services().Purge_Unused_Types = nullptr;
+    Launch_Services().Auto_Configure_Imported_Data_Pages = nullptr;
+    EXPECT_FALSE(Run(65));
+    EXPECT_TRUE(Logged("Error: The purge of unused types is not built yet."));
+    EXPECT_TRUE(Logged("Error: The set-up of imported data pages is not built yet."));
 
     // 199 puts a load-datasheet item of the current datasheet file at the end of the playlist.
     TPlaylist_Items playlist;

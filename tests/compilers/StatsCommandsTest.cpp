@@ -8,6 +8,7 @@
 #include "commands/Executor_Services.h"
 #include "commands/Master_Compiler.h"
 #include "commands/Output_Services.h"
+#include "commands/PlaylistWordReport.h"
 #include "commands/dmCommand.h"
 #include "datasheet/SuperGrid_Core.h"
 #include "gridding/VN_Grid.h"
@@ -75,10 +76,14 @@ protected:
         Compiler_Test_Env::SetUp();
         TOutput_Services outputs;
         outputs.Open_Document = [this](const std::string& f) { opened.push_back(f); };
-        outputs.Capture_Report_Table = [this](const TSuperGrid& g, const std::string&) {
+        // The program's report capture, with the ledger's cells read on their way into it.
+        Install_Report_Capture(outputs);
+        outputs.Capture_Report_Table = [this, report = outputs.Capture_Report_Table](const TSuperGrid& g,
+                                                                                     const std::string& title) {
             captured.assign(static_cast<std::size_t>(g.RowCount()), {});
             for (int r = 0; r < g.RowCount(); ++r)
                 for (int c = 2; c < std::min(g.ColCount(), 6); ++c) captured[r].push_back(g.Cells(c, r));
+            report(g, title);
         };
         Open_Executor(Stats_Commands::Register_Commands, std::move(outputs));
         saved_block = Grid_Block;
@@ -197,7 +202,12 @@ TEST_F(Stats_Commands_Run, VolumetricsAndSmallGrids)
 TEST_F(Stats_Commands_Run, Command322WritesTheReportColumns)
 {
     Write_Opt_String(nullptr, "GRID_STATS", "INPUT_GRID", Plane("dip.VnGrd", 30, 350));
+    Begin_Report_Capture();
     ASSERT_TRUE(Run(322)) << ::testing::PrintToString(log.Lines);
+    // The playlist report holds the statistics as a table.
+    ASSERT_EQ(Captured_Report_Items().size(), 1u);
+    EXPECT_NE(Captured_Report_Items()[0]->ReportXml.find("<w:tbl>"), std::string::npos);
+    End_Report_Capture();
     ASSERT_FALSE(captured.empty());
     EXPECT_EQ(Trim(captured[1][0]), "Grid Statistics");
     EXPECT_EQ(captured[3][0], "Model Information:");

@@ -1,4 +1,5 @@
 #include "modelling/GeoStat_Core.h"
+#include "modelling/GeoStat_Model.h"
 #include "modelling/Krig_Grid.h"
 
 #include "core/VN_MultiThread.h"
@@ -346,4 +347,97 @@ TEST_F(KrigGrid, GridsDoNotDependOnTheNumberOfWorkers)
     EXPECT_EQ(std::memcmp(one->Data.Values(), all->Data.Values(), one->Data.Count() * 8), 0);
     EXPECT_EQ(one->Z_Min, all->Z_Min);
     EXPECT_EQ(one->Z_Max, all->Z_Max);
+}
+
+namespace {
+
+// The sill-scaled covariances of an isotropic model among the neighbours and to the node.
+struct TSystem {
+    int n = 0;
+    std::vector<double> C = std::vector<double>(65 * 65), r = std::vector<double>(65);
+};
+
+TSystem System_Of(int type, double nugget, double sill, double range, const std::vector<std::array<double, 3>>& pts,
+                  const std::array<double, 3>& node)
+{
+    TSystem s;
+    s.n = static_cast<int>(pts.size());
+    const double c0 = sill + nugget;
+    const auto cov = [&](const std::array<double, 3>& a, const std::array<double, 3>& b) {
+        const double h = std::hypot(a[0] - b[0], a[1] - b[1], a[2] - b[2]);
+        return (c0 - Vario_Model_Value(type, nugget, sill, range, h)) / c0;
+    };
+    for (int i = 0; i < s.n; ++i) {
+        for (int j = 0; j < s.n; ++j) s.C[i * 65 + j] = i == j ? 1 : cov(pts[i], pts[j]);
+        s.r[i] = cov(pts[i], node);
+    }
+    return s;
+}
+
+}  // namespace
+
+// The Cholesky with the Lagrange step gives the pivoted LU's weights on sound systems of every
+// model at 1 to 64 neighbours, in 2D and 3D.
+TEST(KrigNode, CholeskyWeightsEqualThePivotedLU)
+{
+    std::mt19937 rng(5);
+    std::uniform_real_distribution<double> u(-30, 30);
+    struct Case {
+        int type;
+        double nugget, sill, range;
+    };
+    const Case models[] = {{0, 0, 10, 40}, {1, 2, 8, 60}, {2, 1, 5, 15}, {3, 0.5, 4, 25},
+                           {4, 3, 7, 30},  {5, 0, 6, 50}, {6, 0, 9, 12}, {7, 0.5, 9.5, 40}};
+    int served = 0, systems = 0;
+    for (const Case& m : models)
+        for (int n : {1, 2, 7, 16, 33, 64})
+            for (bool flat : {true, false}) {
+                std::vector<std::array<double, 3>> pts;
+                for (int i = 0; i < n; ++i) pts.push_back({u(rng), u(rng), flat ? 0 : u(rng) / 3});
+                const TSystem s = System_Of(m.type, m.nugget, m.sill, m.range, pts, {0.5, -0.25, 0});
+                std::vector<double> ours(66), lu(66);
+                bool cholesky = false;
+                try {
+                    TGeoStat::Solve_Kriging_System(s.C.data(), s.r.data(), n, lu.data(), true);
+                    cholesky = TGeoStat::Solve_Kriging_System(s.C.data(), s.r.data(), n, ours.data());
+                } catch (const EKriging_Matrix&) {
+                    continue;  // singular for both solves alike
+                }
+                ++systems;
+                served += cholesky;
+                double scale = 0;
+                for (int i = 0; i < n; ++i) scale = std::max(scale, std::fabs(lu[i]));
+                for (int i = 0; i <= n; ++i)
+                    EXPECT_NEAR(ours[i], lu[i], 1e-10 * std::max(scale, std::fabs(lu[n])))
+                        << "type " << m.type << " n " << n << " weight " << i;
+            }
+    EXPECT_GT(systems, 80);
+    EXPECT_GT(served, systems * 3 / 4);
+}
+
+// Without a positive definite block the pivoted LU decides: an indefinite block still solves,
+// a repeated neighbour is singular and raises as before.
+TEST(KrigNode, NotPositiveDefiniteBlocksFallBackToThePivotedLU)
+{
+    TSystem s;
+    s.n = 3;
+    const double c[3][3] = {{1, 0.9, 0.9}, {0.9, 1, -0.9}, {0.9, -0.9, 1}};
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) s.C[i * 65 + j] = c[i][j];
+        s.r[i] = 0.3 + 0.1 * i;
+    }
+    double w[4], lu[4];
+    EXPECT_FALSE(TGeoStat::Solve_Kriging_System(s.C.data(), s.r.data(), 3, w));
+    TGeoStat::Solve_Kriging_System(s.C.data(), s.r.data(), 3, lu, true);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(w[i], lu[i]);
+    // The system itself holds.
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(c[i][0] * w[0] + c[i][1] * w[1] + c[i][2] * w[2] + w[3], s.r[i], 1e-12);
+    EXPECT_NEAR(w[0] + w[1] + w[2], 1, 1e-12);
+
+    const TSystem twice = System_Of(6, 0, 9, 12, {{1, 2, 0}, {1, 2, 0}, {4, -3, 0}}, {0, 0, 0});
+    EXPECT_THROW(TGeoStat::Solve_Kriging_System(twice.C.data(), twice.r.data(), 3, w), EKriging_Matrix);
+    TGeoStat gs;
+    Set_Models(gs, 9, 0, 12);
+    const TXyzDist pts[3] = {Nb(1, 2, 5), Nb(1, 2, 7), Nb(4, -3, 9)};
+    EXPECT_THROW(gs.Krig_2D_Node(0, 0, 6, 3, pts), EKriging_Matrix);
 }

@@ -176,3 +176,144 @@ TEST_F(TTree_Fixture, FaultedDistanceRanksBehindAFartherUnfaultedPoint)
     ASSERT_TRUE(t.FindClosestPoint({0, 0, 0}, closest));
     EXPECT_EQ(closest.G, 15);
 }
+
+namespace {
+
+// Layouts where the order of equal distances decides: boreholes on a lattice sampled at whole
+// depths (queries halfway between them), repeated points, everything in one flat or vertical
+// plane, and a scatter. G numbers the points, so a list of G is the answer's order.
+struct TLayout {
+    const char* name;
+    std::vector<xyz_type> points;
+    std::vector<xyz_type> queries;
+};
+
+std::vector<TLayout> Awkward_Layouts()
+{
+    std::vector<TLayout> all;
+    TLayout lattice{"borehole lattice", {}, {}};
+    for (int x = 0; x <= 8; x += 2)
+        for (int y = 0; y <= 8; y += 2)
+            for (int z = 0; z < 6; ++z) lattice.points.push_back({double(x), double(y), double(z)});
+    for (int x = -1; x <= 9; ++x)
+        for (int y = -1; y <= 9; ++y)
+            for (double z : {-0.5, 0.5, 2.0, 2.5, 7.0}) lattice.queries.push_back({double(x), double(y), z});
+    all.push_back(lattice);
+
+    TLayout repeats{"repeated points", {}, {}};
+    for (int k = 0; k < 3; ++k)
+        for (int x = 0; x < 4; ++x)
+            for (int y = 0; y < 4; ++y) {
+                repeats.points.push_back({double(x), double(y), 1.0});
+                repeats.points.push_back({double(x), double(y), 1.0 + k});
+            }
+    for (int x = 0; x < 8; ++x)
+        for (int y = 0; y < 8; ++y) repeats.queries.push_back({x * 0.5, y * 0.5, 1.5});
+    all.push_back(repeats);
+
+    TLayout flat{"flat plane", {}, {}}, vertical{"vertical plane", {}, {}};
+    for (int a = 0; a < 12; ++a)
+        for (int b = 0; b < 12; ++b) {
+            flat.points.push_back({double(a), double(b), 3.0});
+            vertical.points.push_back({5.0, double(a), double(b)});
+        }
+    for (int a = -2; a < 14; ++a)
+        for (int b = -2; b < 14; b += 3) {
+            flat.queries.push_back({a + 0.5, b * 1.0, 3.0});
+            flat.queries.push_back({a * 1.0, b + 0.5, 5.0});
+            vertical.queries.push_back({4.0, a + 0.5, b * 1.0});
+            vertical.queries.push_back({5.0, a * 1.0, b + 0.5});
+        }
+    all.push_back(flat);
+    all.push_back(vertical);
+
+    TLayout scatter{"scatter", {}, {}};
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<double> u(0, 50);
+    for (int i = 0; i < 600; ++i) scatter.points.push_back({u(rng), u(rng), u(rng) / 5});
+    for (int x = 0; x < 10; ++x)
+        for (int y = 0; y < 10; ++y) scatter.queries.push_back({x * 5.0 + 0.5, y * 5.0, 4.0});
+    all.push_back(scatter);
+    return all;
+}
+
+std::unique_ptr<TQ3DTree> Tree_Of(const std::vector<xyz_type>& points)
+{
+    TCube c{1e300, 1e300, 1e300, -1e300, -1e300, -1e300};
+    for (const xyz_type& p : points) {
+        c.xMin = std::min(c.xMin, p.X), c.yMin = std::min(c.yMin, p.Y), c.zMin = std::min(c.zMin, p.Z);
+        c.xMax = std::max(c.xMax, p.X), c.yMax = std::max(c.yMax, p.Y), c.zMax = std::max(c.zMax, p.Z);
+    }
+    auto t = std::make_unique<TQ3DTree>(c);
+    for (std::size_t i = 0; i < points.size(); ++i) t->AddPoint(points[i], static_cast<double>(i));
+    t->DepthSort();
+    return t;
+}
+
+std::vector<double> G_Of(const TXYZNodeArray& a, int n)
+{
+    std::vector<double> g;
+    for (int i = 0; i < n; ++i) g.push_back(a[static_cast<std::size_t>(i)].G);
+    return g;
+}
+
+}  // namespace
+
+TEST(Q3DTree, IndexGivesTheQuadtreeWalksAnswerInItsOrder)
+{
+    for (const TLayout& l : Awkward_Layouts()) {
+        const auto t = Tree_Of(l.points);
+        // In voxel order (the last neighbourhood bounds the next) and shuffled.
+        std::vector<xyz_type> queries = l.queries, shuffled = l.queries;
+        std::shuffle(shuffled.begin(), shuffled.end(), std::mt19937(3));
+        queries.insert(queries.end(), shuffled.begin(), shuffled.end());
+        for (const auto& [n, per] : {std::pair{1, 1}, {6, 1}, {8, 2}, {13, 3}, {40, 50}, {400, 4}}) {
+            for (const xyz_type& q : queries) {
+                TXYZDistanceQueue walk(n, q);
+                t->Root->FindNearest(q, walk, per);
+                TXYZNodeArray found;
+                const int got = t->FindPoints(n, per, q, found);
+                ASSERT_EQ(got, walk.Count()) << l.name;
+                ASSERT_EQ(G_Of(found, got), G_Of(walk.List, got))
+                    << l.name << " n " << n << " per " << per << " at " << q.X << " " << q.Y << " " << q.Z;
+                for (int i = 0; i < got; ++i) EXPECT_EQ(found[i].Distance, walk.List[i].Distance);
+            }
+        }
+        for (const xyz_type& q : queries) {
+            double best = 1e308;
+            TXYZNode walk, found;
+            t->Root->FindClosest(q, best, walk);
+            ASSERT_TRUE(t->FindClosestPoint(q, found));
+            ASSERT_EQ(found.G, walk.G) << l.name << " at " << q.X << " " << q.Y << " " << q.Z;
+            EXPECT_EQ(found.Distance, walk.Distance);
+            EXPECT_EQ(found.XYZ.Z, walk.XYZ.Z);
+            for (double r : {0.0, 1.0, 2.5, 6.0}) {
+                TXYZRadiusQueue queue(q, r);
+                t->Root->FindPointsInRadius(q, queue);
+                TXYZNodeArray within;
+                const int got = t->RadiusFind(q, r, within);
+                ASSERT_EQ(G_Of(within, got), G_Of(queue.Items, queue.Count())) << l.name << " radius " << r;
+            }
+        }
+    }
+}
+
+TEST(Q3DTree, IndexAgreesWithABruteForceScanOnTies)
+{
+    for (const TLayout& l : Awkward_Layouts()) {
+        const auto t = Tree_Of(l.points);
+        for (const xyz_type& q : l.queries) {
+            std::vector<double> all;
+            for (const xyz_type& p : l.points) all.push_back(Dist(q, p));
+            std::sort(all.begin(), all.end());
+            TXYZNodeArray found;
+            const int n = t->FindPoints(10, 1000, q, found);
+            ASSERT_EQ(n, std::min<int>(10, static_cast<int>(all.size())));
+            for (int i = 0; i < n; ++i) EXPECT_NEAR(found[i].Distance, all[i], 1e-12) << l.name;
+            int within = 0;
+            for (double d : all) within += d <= 2.5 && d > 1e-27;
+            // No exact hit: every point within the radius.
+            if (all[0] > 1e-27) EXPECT_EQ(t->RadiusFind(q, 2.5, found), within) << l.name;
+        }
+    }
+}

@@ -183,6 +183,44 @@ TEST_F(AdvancedEstimators, SameSolidOnEveryPool)
     Expect_Same_On_Every_Pool("probability", Estimator_Of<THighest_Probability>(), none);
 }
 
+// Boreholes halfway between voxel centres: most voxels have equal distances at the edge of
+// their neighbourhood, and each thread starts from the last voxel it estimated.
+TEST_F(AdvancedEstimators, BoreholeTiesGiveTheSameSolidOnEveryPool)
+{
+    std::vector<xyzg_type> holes;
+    for (double x : {0.5, 2.5, 4.5})
+        for (double y : {0.5, 2.5})
+            for (int z = 0; z < 4; ++z) holes.push_back({x, y, static_cast<double>(z), static_cast<double>(holes.size())});
+    const auto none = [](TModeler_Core&) {};
+    Set_Control_Points(holes);
+    Advanced_Options(2, 2);
+    for (const auto& [points, per] : {std::pair{3, 1}, {7, 2}, {12, 50}}) {
+        ModOps.IDW_Max_Points = points;
+        ModOps.IDW_Max_Points_BH = per;
+        Expect_Same_On_Every_Pool("fast", Estimator_Of<TModeler_IDW_Advanced_Fast>(), none);
+    }
+    Expect_Same_On_Every_Pool("closest", Estimator_Of<TModeler_Closest_Point>(), none);
+
+    // The types' point trees give what the scan of every point gives (a vertical cutoff that
+    // sets nothing aside takes the scan), with the horizontal cutoff too.
+    for (xyzg_type& p : holes) p.G = std::fmod(p.G, 3);
+    Set_Control_Points(holes);
+    for (double horizontal : {0.0, 1.2}) {
+        ModOps = TModOps{};
+        ModOps.Cutoff_Horizontal = horizontal > 0;
+        ModOps.Cutoff_Horizontal_Distance = horizontal;
+        const auto indexed = Run_Solid(Estimator_Of<THighest_Probability>(), false, 0, none);
+        ModOps.Cutoff_Vertical = true;
+        ModOps.Cutoff_Vertical_Distance = 1e30;
+        const auto scanned = Run_Solid(Estimator_Of<THighest_Probability>(), false, 0, none);
+        EXPECT_EQ(std::memcmp(indexed->Model.Values(), scanned->Model.Values(), scanned->Model.Count() * sizeof(float)), 0)
+            << "horizontal cutoff " << horizontal;
+        EXPECT_EQ(std::memcmp(indexed->Ghost.Values(), scanned->Ghost.Values(), scanned->Ghost.Count()), 0);
+        ModOps.Cutoff_Vertical = false;
+        Expect_Same_On_Every_Pool("probability", Estimator_Of<THighest_Probability>(), none);
+    }
+}
+
 namespace {
 
 // Kriging reads the VARIO and KRIG options of a project.

@@ -351,11 +351,23 @@ TEST_F(DiagramTest, LegendsStandInARowAsWideAsTheWidest)
     EXPECT_EQ(placed[1].X_Min, 530);
     EXPECT_EQ(placed[1].X_Max, 560);
     placed.clear();
-    doc.Save_Legend("lithology", New_Rectangle(1, 2, 3, 4));
-    doc.Save_Legend("Bitmap", New_Rectangle(1, 2, 3, 4));
+    EXPECT_TRUE(doc.Save_Legend("lithology", New_Rectangle(1, 2, 3, 4)));
+    EXPECT_TRUE(doc.Save_Legend("Bitmap", New_Rectangle(1, 2, 3, 4)));
     ASSERT_EQ(placed.size(), 1u);
     EXPECT_EQ(placed[0].X_Min, 1);
     Set_Project_Size_2D(old);
     for (TLayerTrackType t : {lttAquifer, lttLith, lttStrat})
         Register_Legend_Builder(t, nullptr);
+
+    // A kind with a legend and no builder says so and fails; the bitmap kind has none to build.
+    std::vector<std::string> lines;
+    const TZb_Message_Sink sink = Set_Zb_Message_Sink([&lines](const std::string& l) { lines.push_back(l); });
+    placed.clear();
+    EXPECT_FALSE(doc.Save_Legend("Lithology", New_Rectangle(1, 2, 3, 4)));
+    EXPECT_FALSE(doc.Save_Legend_Automatic("WellConstruction"));
+    EXPECT_TRUE(doc.Save_Legend("Bitmap", New_Rectangle(1, 2, 3, 4)));
+    Set_Zb_Message_Sink(sink);
+    EXPECT_TRUE(placed.empty());
+    EXPECT_EQ(lines, (std::vector<std::string>{"Error: The Lithology legend is not built yet.",
+                                               "Error: The WellConstruction legend is not built yet."}));
 }

@@ -32,9 +32,11 @@
 #include "settings/ProjectData.h"
 #include "settings/Settings.h"
 #include "settings/VnDNA.h"
+#include "settings/ui/App_Windows.h"
 #include "settings/ui/Devavu.h"
 #include "tests/core/TempFolder.h"
 #include "tests/database/DbTestEnv.h"
+#include "tests/shell/Startup_Hooks.h"
 
 #include <QApplication>
 #include <QDockWidget>
@@ -46,6 +48,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
+#include <set>
 
 namespace fs = std::filesystem;
 
@@ -370,45 +374,69 @@ TEST_F(Main_Window, NewDatasheetItemClearsTheMetadataAndCaptionsTheDatasheetPane
     vn->close();
 }
 
+// The real start-up (the install routine and the main window) leaves no hook empty unless a later
+// unit is named for it: every field of the services structs, every part of every Set_ hook the
+// sources declare, checked against one allow-list.
 TEST_F(Main_Window, StartupServicesInstallEveryHook)
 {
     Set_Project_Output_Coordinates(nullptr);
     Install_Startup_Services();
+    TProgram_Modules modules;
+    std::unique_ptr<TVN> vn = Open_Main_Window();
+    const std::vector<THook_Part> parts = Startup_Hook_Parts(*vn);
+
+    // A field added to a services struct and not to its For_Each_ list is caught here.
+    std::map<std::string, std::size_t> fields;
+    for (const THook_Part& p : parts)
+        if (p.Name[0] == 'T') ++fields[p.Name.substr(0, p.Name.find('.'))];
+    for (const auto& [name, count] : Services_Field_Counts())
+        EXPECT_EQ(fields[name], count) << name << " has a field that its For_Each_ list leaves out";
+
+    const std::map<std::string, std::string>& later = Later_Unit_Hooks();
+    std::set<std::string> seen, checked{"Set_Launch_Services"};
+    for (const THook_Part& p : parts) {
+        seen.insert(p.Name);
+        if (p.Name.rfind("Set_", 0) == 0) checked.insert(p.Name.substr(0, p.Name.find_first_of(".[")));
+        if (p.Installed)
+            EXPECT_FALSE(later.count(p.Name)) << p.Name << " is installed: it leaves the later units' list";
+        else
+            EXPECT_TRUE(later.count(p.Name)) << p.Name << " is empty after the start-up and no later unit fills it";
+    }
+    for (const auto& [name, unit] : later) EXPECT_TRUE(seen.count(name)) << name << " (" << unit << ") is no hook";
+
+    const std::set<std::string> declared = Declared_Setters(VN_SOURCE_DIR);
+    ASSERT_TRUE(declared.count("Set_Launch_Services")) << "the headers were not found under " << VN_SOURCE_DIR;
+    for (const std::string& name : declared)
+        EXPECT_TRUE(checked.count(name) || Value_Setters().count(name))
+            << name << " is neither checked after the start-up nor listed as setting a value";
+    for (const std::string& name : checked) EXPECT_TRUE(declared.count(name)) << name << " is declared nowhere";
+    for (const auto& [name, why] : Value_Setters()) {
+        EXPECT_TRUE(declared.count(name)) << name << " is declared nowhere";
+        EXPECT_FALSE(checked.count(name)) << name << " is both a hook and a value";
+    }
+
+    // The installed stand-ins of later units say so.
     TRecordingLogger log;
     Set_Current_Logger(&log);
-    const TUI_Hooks ui = Set_UI_Hooks({});
-    EXPECT_TRUE(ui.Minimise_Application && ui.Restore_Application);
-    Set_UI_Hooks(ui);
-    const TZb_Standby_Hooks standby = Set_Zb_Standby_Hooks({});
-    EXPECT_TRUE(standby.Show && standby.Progress && standby.Close);
-    Set_Zb_Standby_Hooks(standby);
-    EXPECT_TRUE(Set_Project_Output_Coordinates(nullptr));
     TProjectData proj;
     Project = &proj;
     proj.X.Min = 5;
     proj.X.Max = 25;
     Rectangle_Type r{};
-    ASSERT_TRUE(Item_Dialogs().Get_Output_Extent);
     EXPECT_TRUE(Item_Dialogs().Get_Output_Extent(r));
     EXPECT_EQ(r.X_Max, 25);
     std::string name;
     Pattern_Rec pattern{};
     EXPECT_FALSE(Item_Dialogs().Pick_Type(lttLith, name, pattern));
-    const TSet_Diagram_Coordinates dialog = Set_Diagram_Coordinates_Dialog(nullptr);
-    ASSERT_TRUE(dialog);
     TUnitz unitz;
     TZbDiagram kind = zbMap;
+    const TSet_Diagram_Coordinates dialog = Set_Diagram_Coordinates_Dialog(nullptr);
     EXPECT_FALSE(dialog(kind, unitz, "", ""));
     Set_Diagram_Coordinates_Dialog(dialog);
-    const TLegend_Options_Editor editor = Set_Legend_Options_Editor(nullptr);
-    ASSERT_TRUE(editor);
-    Set_Legend_Options_Editor(editor);
-    // The 2D viewer's stop before an output page closes.
-    const TPage_Viewer_Lock lock_2d = Set_2D_Viewer_Lock(nullptr);
-    EXPECT_TRUE(lock_2d);
-    Set_2D_Viewer_Lock(lock_2d);
     Project = nullptr;
-    Set_Current_Logger(nullptr);
+    Set_Current_Logger(vn->History);
     EXPECT_EQ(log.Lines, (std::vector<std::string>{"Error: The project type picker is not built yet.",
                                                    "Error: The diagram coordinate system dialog is not built yet."}));
+    Set_Main_Window(nullptr);
+    vn->close();
 }

@@ -1,7 +1,7 @@
 // The program Vantrel20 as the user starts it, each run under a home folder of its own with
 // the offscreen platform: help and version, an interactive start with a second start beside
-// it (interactive and batch) and a start under another home, and a playlist start before the
-// playlist runner exists.
+// it (interactive and batch) and a start under another home, the example's playlist, and a
+// playlist whose Word report holds the grid statistics' table.
 
 #include "core/VNFiles_OS.h"
 #include "tests/shell/Program_Run.h"
@@ -120,4 +120,41 @@ TEST(Program_Run, TheExamplePlaylistWritesItsThreeFiles)
     EXPECT_NE(err.find("Vantrel20: History log: " + Program_Config(home) + "History"), std::string::npos) << err;
     EXPECT_NE(err.find("Vantrel20: Run log: "), std::string::npos) << err;
     EXPECT_EQ(err.find("Failed:"), std::string::npos) << err;
+}
+
+// The example's playlist, the grid's statistics and a report of the reports: the program's own
+// start-up captures the statistics table, and the document holds it as a table (python-docx).
+TEST(Program_Run, AReportPlaylistPutsTheGridStatisticsTableIntoTheDocument)
+{
+    TempFolder home;
+    const std::string copy = Copy_Example_Project(home);
+    const std::string playlist = copy + "Report.VnPlaylist";
+    {
+        std::ofstream out(playlist, std::ios::binary);
+        out << Read_Text(copy + "M1-842.VnPlaylist") << "\n"
+            << "EXECUTE: 1 GRIDSTATS_CMD Statistics of the surface grid\n"
+               "DEFINE: GRID_STATS INPUT_GRID Demo.VnGrd\n"
+               "END: GRIDSTATS_CMD\n\n"
+               "EXECUTE: 1 PLAYLISTWORD_CMD Create Report\n"
+               "Report.docx\n"
+               "INCLUDE_IMAGES=1\n"
+               "INCLUDE_REPORTS=1\n"
+               "OPEN_REPORT=0\n"
+               "END: PLAYLISTWORD_CMD\n";
+    }
+    ASSERT_EQ(Run_Program(home, {"/Playlist", QString::fromStdString(playlist)}), 0) << History_Logs(home);
+    ASSERT_TRUE(fs::exists(copy + "Report.docx")) << History_Logs(home);
+    QProcess python;
+    python.start("/usr/bin/python3", {"-c",
+                                      "import sys, docx\n"
+                                      "d = docx.Document(sys.argv[1])\n"
+                                      "print(len(d.tables), len(d.inline_shapes))\n",
+                                      QString::fromStdString(copy + "Report.docx")});
+    ASSERT_TRUE(python.waitForFinished(60000));
+    ASSERT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
+    std::istringstream counts(python.readAllStandardOutput().toStdString());
+    int tables = 0, pictures = 0;
+    counts >> tables >> pictures;
+    EXPECT_GE(tables, 1) << History_Logs(home);
+    EXPECT_GE(pictures, 1) << "the map's picture";
 }

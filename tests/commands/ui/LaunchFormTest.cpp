@@ -12,10 +12,12 @@
 #include "commands/Launch_Command.h"
 #include "commands/Output_Services.h"
 #include "commands/Playlist_Items.h"
+#include "commands/ui/Commands_UI.h"
 #include "commands/ui/History_Frame.h"
 #include "commands/ui/Launch_Form.h"
 #include "commands/ui/Master_Frame.h"
 #include "commands/ui/Output_Page_Control.h"
+#include "commands/ui/Playlist_Frame.h"
 #include "core/Cancellation.h"
 #include "platform/DialogScript.h"
 #include "platform/ui/Std_Controls.h"
@@ -104,7 +106,7 @@ protected:
     void TearDown() override
     {
         for (TLaunch_Form* f : Open_Launchers()) delete f;
-        Launch_Services().Main_Playlist = nullptr;
+        Install_Main_Playlist_Page(nullptr);
         Command_Window_Env::TearDown();
     }
     TLaunch_Form* Open_Launcher()
@@ -233,8 +235,10 @@ TEST_F(Launch_Form, PlaylistButtonAddsTheCommandWithItsOptions)
     EXPECT_FALSE(f->Playlist_Button_OnClick());
     EXPECT_EQ(Log_Count("The Playlist page is not built yet."), 1);
 
-    TPlaylist_Items playlist;
-    Launch_Services().Main_Playlist = [&] { return &playlist; };
+    // The program's own hook: the main window's Playlist page.
+    auto page = std::make_unique<TPlaylist_Frame>(nullptr);
+    Install_Main_Playlist_Page(page.get());
+    TPlaylist_Items& playlist = page->Items();
     Accept_Next_Dialog();  // the item-title dialog takes the proposed title
     EXPECT_TRUE(f->Playlist_Button_OnClick());
     ASSERT_EQ(playlist.Count(), 1);
@@ -244,6 +248,10 @@ TEST_F(Launch_Form, PlaylistButtonAddsTheCommandWithItsOptions)
     EXPECT_FALSE(playlist.Ingredients(0)->Content.empty());
     EXPECT_TRUE(playlist.Entry(0).Checked);
     EXPECT_TRUE(f->isVisible());
+    // Once the page is gone the button says so again.
+    page.reset();
+    EXPECT_FALSE(f->Playlist_Button_OnClick());
+    EXPECT_EQ(Log_Count("The Playlist page is not built yet."), 2);
 }
 
 TEST_F(Launch_Form, CaptureUsesTheHiddenOptionsWindow)
@@ -365,8 +373,9 @@ TEST_F(Launch_Form, CloseAfterProcessAndAbortedRuns)
 TEST_F(Launch_Form, PlaylistOnlyCommandAndCommandsWithoutMenuSettings)
 {
     // 731 runs from playlists only: no Playlist button, and Continue adds the item and closes.
-    TPlaylist_Items playlist;
-    Launch_Services().Main_Playlist = [&] { return &playlist; };
+    TPlaylist_Frame page(nullptr);
+    Install_Main_Playlist_Page(&page);
+    TPlaylist_Items& playlist = page.Items();
     TLaunch_Request r;
     r.Command = 731;
     ASSERT_TRUE(Open_Launch_Form(r));

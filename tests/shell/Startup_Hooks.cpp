@@ -1,0 +1,179 @@
+#include "tests/shell/Startup_Hooks.h"
+
+#include "commands/Executor_Services.h"
+#include "commands/Launch_Command.h"
+#include "commands/Output_Services.h"
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <regex>
+
+std::vector<THook_Part> Startup_Hook_Parts(TVN& Main)
+{
+    std::vector<THook_Part> parts;
+    const auto field = [&parts](const char* Struct) {
+        return [&parts, Struct](const char* Name, const auto& Hook) {
+            parts.push_back({std::string(Struct) + "." + Name, static_cast<bool>(Hook)});
+        };
+    };
+    For_Each_Executor_Service(Executor_Services(), field("TExecutor_Services"));
+    For_Each_Output_Service(Output_Services(), field("TOutput_Services"));
+    For_Each_Launch_Service(Launch_Services(), field("TLaunch_Services"));
+    Add_Base_Hook_Parts(parts, Main);
+    Add_Diagram_Hook_Parts(parts, Main);
+    Add_Modelling_Hook_Parts(parts, Main);
+    Add_Scene_Hook_Parts(parts, Main);
+    Add_Command_Hook_Parts(parts, Main);
+    return parts;
+}
+
+std::vector<std::pair<std::string, std::size_t>> Services_Field_Counts()
+{
+    constexpr std::size_t one = sizeof(std::function<void()>);
+    static_assert(sizeof(TExecutor_Services) % one == 0 && sizeof(TOutput_Services) % one == 0 &&
+                  sizeof(TLaunch_Services) % one == 0);
+    return {{"TExecutor_Services", sizeof(TExecutor_Services) / one},
+            {"TOutput_Services", sizeof(TOutput_Services) / one},
+            {"TLaunch_Services", sizeof(TLaunch_Services) / one}};
+}
+
+std::set<std::string> Declared_Setters(const std::string& Root)
+{
+    namespace fs = std::filesystem;
+    static const std::regex declaration(R"(^[A-Za-z][A-Za-z0-9_:<>, *&()]* (Set_[A-Za-z0-9_]+)\()");
+    std::set<std::string> found;
+    const fs::path root(Root);
+    for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
+        const std::string name = it->path().filename().string();
+        if (it->is_directory() && it.depth() == 0 &&
+            (name == "tests" || name == "bench" || name == "fuzz" || name.rfind("build", 0) == 0 || name[0] == '.')) {
+            it.disable_recursion_pending();
+            continue;
+        }
+        if (!it->is_regular_file() || it->path().extension() != ".h") continue;
+        std::ifstream in(it->path());
+        std::string line;
+        std::smatch m;
+        while (std::getline(in, line))
+            if (std::regex_search(line, m, declaration)) found.insert(m[1]);
+    }
+    return found;
+}
+
+
+const std::map<std::string, std::string>& Value_Setters()
+{
+    static const std::map<std::string, std::string> values{
+        {"Set_Ambient_Level", "a light's level"},
+        {"Set_Diffuse_Level", "a light's level"},
+        {"Set_Luster", "a light's level"},
+        {"Set_Animation_Caption", "the caption of an animation frame"},
+        {"Set_Animation_Date_Caption", "the caption of an animation frame"},
+        {"Set_Atomic_Write_Hooks", "the file calls of the atomic writes; empty: the system's own"},
+        {"Set_Capture_Clock", "a clock; empty: the steady clock"},
+        {"Set_Clock", "a clock; empty: the system clock"},
+        {"Set_Modeler_Tick_Source", "a clock; empty: the system clock"},
+        {"Set_Command_Script_Program_Folder", "a folder"},
+        {"Set_Keyword_Search_Folders", "folders"},
+        {"Set_Pattern_Table_Path", "a file"},
+        {"Set_Symbol_Table_Path", "a file"},
+        {"Set_Raster_Symbols_Folder", "a folder"},
+        {"Set_Password_Key_File", "a file"},
+        {"Set_Zb3D_Settings_File", "a file"},
+        {"Set_Contour_Intervals", "the contour intervals of a run"},
+        {"Set_Control_Font_Color", "a property of one control"},
+        {"Set_Control_Redraw", "a property of one control"},
+        {"Set_Tab_Check", "a property of one control"},
+        {"Set_Tab_Radio", "a property of one control"},
+        {"Set_Menu_Item_Click", "a property of one menu item"},
+        {"Set_Popup_Owner_Draw", "a property of one menu"},
+        {"Set_Cylinder_Globals", "drawing state"},
+        {"Set_Tube_Globals", "drawing state"},
+        {"Set_Image_Texture_State", "drawing state"},
+        {"Set_Dialog_Batch_Mode", "a mode"},
+        {"Set_Disable_Error_Interruptions", "a mode"},
+        {"Set_History_Playlist_Mode", "a mode"},
+        {"Set_Use_Task_Dialogs", "a mode"},
+        {"Set_Keep_Native_Scene_Paths", "a mode"},
+        {"Set_Dialog_Responder", "scripted answers of tests; empty: the real dialogs"},
+        {"Set_Zb_Factory_Recorder", "a recorder of tests; empty: none"},
+        {"Set_Help_Network", "a stand-in of tests; empty: the program's own network"},
+        {"Set_Sound_Player", "a stand-in of tests; empty: the program's own player"},
+        {"Set_Project_Size_2D", "a stand-in of tests; empty: the open project's size"},
+        {"Set_Dib_Memory_Limit", "a size limit"},
+        {"Set_Float_Display_Decimals", "number formatting"},
+        {"Set_User_Format", "number formatting"},
+        {"Set_Grid_Fault_Flag_File", "a flag inside a grid file"},
+        {"Set_Handle_Size_For_Dpi", "the size of selection handles"},
+        {"Set_Image_Alpha", "a picture's transparency"},
+        {"Set_Item_Layer", "the layer of one item"},
+        {"Set_New_Color_Legend_Defaults", "the defaults of a new legend"},
+        {"Set_New_Pattern_Legend_Defaults", "the defaults of a new legend"},
+        {"Set_Proj_Param", "a parameter of a PROJ definition"},
+        {"Set_Report_Capture_Notifier", "the running playlist's log, set for each run"},
+        {"Set_Sheet_Clipboard_Text", "the clipboard's text"},
+        {"Set_Text_Size", "the text size of a scene item"},
+        {"Set_Tree_Item_Checkbox", "the tick of a scene tree node"},
+        {"Set_Unitz_From_Project_Out", "a coordinate definition taken from the project"},
+    };
+    return values;
+}
+
+const std::map<std::string, std::string>& Later_Unit_Hooks()
+{
+    static const std::map<std::string, std::string> later{
+        {"TExecutor_Services.Current_Borehole_Id", "the Borehole Manager's location list"},
+        {"TExecutor_Services.Borehole_List_Controls", "the Borehole Manager's location list"},
+        {"TExecutor_Services.Go_To_Borehole", "the Borehole Manager's location list"},
+        {"TExecutor_Services.Backup_Database", "the database backup"},
+        {"TExecutor_Services.Fence_Diagram", "the fence diagrams"},
+        {"TExecutor_Services.Plan_Map", "the borehole plan maps"},
+        {"TExecutor_Services.Profile", "the profiles"},
+        {"TExecutor_Services.Profile_Section", "the profile sections"},
+        {"TExecutor_Services.Section", "the cross sections"},
+        {"TExecutor_Services.Surface_Intercept", "the surface intercepts"},
+        {"TExecutor_Services.Borehole_Data_To_Ledger", "the borehole data reports"},
+        {"TExecutor_Services.Add_Fault_Map", "the fault maps"},
+        {"TExecutor_Services.Add_3D_Faults", "the 3D faults"},
+        {"TOutput_Services.Export_2D_File_To_DXF", "the DXF writer"},
+        {"TOutput_Services.Borehole_Locations", "the Borehole Manager's location list"},
+        {"TOutput_Services.Borehole_Map_Display_Filter", "the Borehole Manager's location list"},
+        {"TOutput_Services.Write_HyperMap_HTML", "the HyperMap pages"},
+        {"TOutput_Services.Zip_Listed_Files", "the HyperMap pages"},
+        {"TOutput_Services.Merge_PNGs", "the image merging"},
+        {"TOutput_Services.Section_Profile_To_3D", "the sections and profiles in 3D"},
+        {"TOutput_Services.Show_Ledger_Datasheet", "the ledger windows"},
+        {"TOutput_Services.Show_Text_Report", "the text report windows"},
+        {"TLaunch_Services.Purge_Unused_Types", "the Borehole Manager's type tables"},
+        {"TLaunch_Services.Auto_Configure_Imported_Data_Pages", "the Borehole Manager's data pages"},
+        {"Set_Output_Dimensions_Window", "the project dimensions window"},
+        {"Set_Type_Table_Editor", "the type table editors"},
+        {"Set_Cell_Editor[COLOR]", "the datasheet's colour dialog"},
+        {"Set_Cell_Editor[VNDAT]", "the nested datasheet editor"},
+        {"Set_Cell_Editor[XYZTABLE]", "the XYZ table picker"},
+        {"Set_Item_Dialogs.Replot_Viewer", "the 2D viewer's redraw from the item windows"},
+        {"Set_Item_Dialogs.Open_Help", "the help topics of the item windows"},
+        {"Set_Menu_Dialogs.Edit_Data_Type_Table", "the type table editors"},
+        {"Set_Menu_Dialogs.Edit_Layer_Type_Table", "the type table editors"},
+        {"Set_Menu_Dialogs.Show_Table_Edit", "the lookup table editor"},
+        {"Set_Menu_Dialogs.Pick_ASCII_Code", "the character code table"},
+        {"Set_Dropped_File_Importer[DXF]", "the DXF reader"},
+        {"Set_Dropped_File_Importer[Shapefile]", "the shapefile import"},
+        {"Set_Diagram_Extra[Border]", "the diagram borders"},
+        {"Set_Diagram_Extra[Borehole_Map]", "the borehole maps"},
+        {"Set_Diagram_Extra[Fault_Map]", "the fault maps"},
+        {"Set_Diagram_Extra[Map_Background]", "the map backgrounds"},
+        {"Set_Diagram_Extra[Infrastructure_Map]", "the infrastructure maps"},
+        {"Set_Diagram_Extra[Axis_Labels]", "the axis labels"},
+        {"Set_Diagram_Extra[Append_2D_Files]", "the appended 2D files"},
+        {"Set_Diagram_Extra[Lineation_Map]", "the lineation maps"},
+        {"Set_Diagram_Extra[Peripherals]", "the diagram peripherals"},
+        {"Set_Diagram_Extra[PLSS_Map]", "the PLSS maps"},
+        {"Set_Diagram_Extra[Polygons]", "the polygon overlays"},
+        {"Set_Diagram_Extra[Polylines]", "the polyline overlays"},
+        {"Set_Diagram_Extra[Point_Symbols]", "the point symbol overlays"},
+        {"Set_Diagram_Extra[Slice_Annotation]", "the slice annotations"},
+    };
+    return later;
+}

@@ -1,0 +1,88 @@
+// The start-up hooks of the commands, compilers libraries (Startup_Hooks.h); apart from the others because
+// some of their headers do not stand together in one file.
+#include "tests/shell/Startup_Hooks.h"
+
+#include "commands/App_Bar_Data.h"
+#include "commands/Command_Registry.h"
+#include "commands/Dock_Layouts.h"
+#include "commands/Error_Windows.h"
+#include "commands/Launch_Command.h"
+#include "commands/Output_Services.h"
+#include "commands/Playlist_Files.h"
+#include "commands/ui/App_Bar.h"
+#include "commands/ui/History_Frame.h"
+#include "commands/ui/Menu_Drag_Controller.h"
+#include "commands/ui/Popup_Builder.h"
+#include "compilers/extras/Diagram_Extras.h"
+#include "compilers/grid/Contour_Intervals.h"
+#include "compilers/grid/Grid_Commands.h"
+#include "compilers/stats/Histogram.h"
+#include "settings/Logger.h"
+#include "settings/ui/App_Windows.h"
+#include "shell/ui/VNmain.h"
+
+#include <string>
+#include <utility>
+
+namespace {
+
+// Empties a hook that answers the one it replaces, and puts it back: whether one was there.
+template <typename H>
+[[maybe_unused]] bool Swapped_In(H (*Set)(H))
+{
+    H old = Set(H{});
+    const bool on = static_cast<bool>(old);
+    Set(std::move(old));
+    return on;
+}
+
+// A hook struct, emptied and put back the same way.
+template <typename S, typename A>
+[[maybe_unused]] S Swapped_Out(S (*Set)(A))
+{
+    S old = Set(S{});
+    Set(old);
+    return old;
+}
+
+}  // namespace
+
+void Add_Command_Hook_Parts(std::vector<THook_Part>& Parts, TVN& Main)
+{
+    const auto add = [&Parts](const std::string& Name, bool On) { Parts.push_back({Name, On}); };
+    add("Set_2D_Viewer_Lock", Swapped_In(Set_2D_Viewer_Lock));
+    add("Set_3D_Viewer_Lock", Swapped_In(Set_3D_Viewer_Lock));
+    add("Set_Command_Picture_Source", Swapped_In(Set_Command_Picture_Source));
+    add("Set_Contour_Interval_Dialog", Swapped_In(Set_Contour_Interval_Dialog));
+    add("Set_Dock_Output_Form", Swapped_In(Set_Dock_Output_Form));
+    add("Set_Error_Window_Hook", Swapped_In(Set_Error_Window_Hook));
+    add("Set_Grid_Statistics_Report", Swapped_In(Grid_Commands::Set_Grid_Statistics_Report));
+    add("Set_Histogram_Range_Dialog", Swapped_In(Set_Histogram_Range_Dialog));
+    add("Set_Launch_Command", Swapped_In(Set_Launch_Command));
+    add("Set_Memory_Warning_Hook", Swapped_In(Set_Memory_Warning_Hook));
+    add("Set_Menu_Drag_Starter", Swapped_In(Set_Menu_Drag_Starter));
+    add("Set_Option_Script_Factory", Swapped_In(Set_Option_Script_Factory));
+    add("Set_Launch_Command_On_Main_Datasheet", Swapped_In(Set_Launch_Command_On_Main_Datasheet));
+    {
+        const TPlaylist_Load_Hooks s = Swapped_Out(Set_Playlist_Load_Hooks);
+        add("Set_Playlist_Load_Hooks.Ask_Replace_Or_Append", static_cast<bool>(s.Ask_Replace_Or_Append));
+        add("Set_Playlist_Load_Hooks.Close_Query", static_cast<bool>(s.Close_Query));
+    }
+    add("Set_Current_Logger", Current_Logger == static_cast<ILogger*>(Main.History));
+    add("Set_Main_Window", Main_Window() == &Main);
+    add("Set_Dock_Manager", Dock_Manager() != nullptr);
+    add("Set_Command_Registry", !Command_Registry().Empty());
+    const std::pair<TDiagram_Extra, const char*> extras[] = {
+        {TDiagram_Extra::Border, "Border"}, {TDiagram_Extra::Borehole_Map, "Borehole_Map"},
+        {TDiagram_Extra::Fault_Map, "Fault_Map"}, {TDiagram_Extra::Map_Background, "Map_Background"},
+        {TDiagram_Extra::Infrastructure_Map, "Infrastructure_Map"}, {TDiagram_Extra::Axis_Labels, "Axis_Labels"},
+        {TDiagram_Extra::Append_2D_Files, "Append_2D_Files"}, {TDiagram_Extra::Lineation_Map, "Lineation_Map"},
+        {TDiagram_Extra::Peripherals, "Peripherals"}, {TDiagram_Extra::PLSS_Map, "PLSS_Map"},
+        {TDiagram_Extra::Polygons, "Polygons"}, {TDiagram_Extra::Polylines, "Polylines"},
+        {TDiagram_Extra::Point_Symbols, "Point_Symbols"}, {TDiagram_Extra::Slice_Annotation, "Slice_Annotation"}};
+    for (const auto& [extra, name] : extras) {
+        TDiagram_Extra_Compiler old = Set_Diagram_Extra(extra, nullptr);
+        add(std::string("Set_Diagram_Extra[") + name + "]", static_cast<bool>(old));
+        Set_Diagram_Extra(extra, std::move(old));
+    }
+}
