@@ -147,6 +147,7 @@ TShapeFile::TShapeFile(const std::string& Filename, TShapeDbfHeader* Fields) : F
     Delete_File_If_Present(base + ".shp", "previous SHP file");
     Delete_File_If_Present(base + ".shx", "previous SHX file");
     Delete_File_If_Present(base + ".dbf", "previous DBF file");
+    Delete_File_If_Present(base + ".cpg", "previous CPG file");
     Delete_File_If_Present(base + ".prj", "previous PRJ file");
     std::string error;
     // A blank name part leaves only the extension: that is a blank name too.

@@ -2,6 +2,7 @@
 
 #include "core/Atomic_Output.h"
 #include "core/Conversions.h"
+#include "core/File_Paths.h"
 #include "core/TextHelpers.h"
 
 #include <QString>
@@ -17,6 +18,7 @@ namespace {
 
 constexpr std::uint8_t kEndOfDescriptors = 0x0D;
 constexpr std::uint8_t kEndOfFile = 0x1A;
+constexpr char kCodePage[] = "UTF-8";
 constexpr std::size_t kMaxSize = 65535;   // header and record sizes are 16-bit
 constexpr std::size_t kLanguageDriver = 29 - 12;   // header byte 29, in the reserved bytes
 
@@ -268,6 +270,10 @@ void TDbfWriter::Save(const std::string& FileName)
     // The end mark belongs to the saved file only; later records go before it.
     SetSize(end);
     SetPosition(keep);
+    // The header has no byte for UTF-8; GIS readers take the code page from a .cpg beside the table.
+    TMemoryStream cpg;
+    cpg.WriteBuffer(kCodePage, sizeof kCodePage - 1);
+    Atomic_Write_Stream(Change_File_Ext(FileName, ".cpg"), &cpg, "dBase code page file");
 }
 
 // ---------------------------------------------------------------- reader

@@ -86,8 +86,8 @@ public:
     void WriteNumber(int Index, double r);
     // Appends the record and counts it.
     void Post();
-    // The file with the final record count and its 0x1A end, written atomically; the writer can
-    // go on adding records after it.
+    // The file with the final record count and its 0x1A end, written atomically, and beside it
+    // the .cpg naming its code page ("UTF-8"); the writer can go on adding records after it.
     void Save(const std::string& FileName);
 
     TDbfHeader Header{};

@@ -1,12 +1,16 @@
 #include "modelling/Contours.h"
-#include "core/VN_MultiThread.h"
 
+#include "core/Mask_Object.h"
+#include "core/VN_MultiThread.h"
 #include "gridding/VN_Grid.h"
 #include "modelling/Grid_Mesh.h"
 #include "modelling/Mesh_Clip.h"
 #include "modelling/ModPlot.h"
 #include "plot2d/GPrime.h"
+#include "plot2d/VNSurface.h"
+#include "plot2d/ZbLines.h"
 #include "plot2d/ZbObjectFactory.h"
+#include "plot2d/ZbText.h"
 #include "settings/Logger.h"
 #include "settings/Settings.h"
 
@@ -48,6 +52,91 @@ const triangle_item_type* Triangles_Of(TTriangleList& list)
     return reinterpret_cast<const triangle_item_type*>(list.Memory());
 }
 
+// The part [t0, t1] of the segment a-b that lies in the rectangle; false when none does or the
+// segment only touches it.
+bool Segment_In_Rect(const xy_type& a, const xy_type& b, const Rectangle_Type& r, double& t0, double& t1)
+{
+    t0 = 0;
+    t1 = 1;
+    const double d[2] = {b.X - a.X, b.Y - a.Y};
+    const double lo[2] = {r.X_Min - a.X, r.Y_Min - a.Y};
+    const double hi[2] = {r.X_Max - a.X, r.Y_Max - a.Y};
+    for (int k = 0; k < 2; ++k) {
+        if (std::fabs(d[k]) < 1e-300) {
+            if (lo[k] > 0 || hi[k] < 0) return false;
+            continue;
+        }
+        double u = lo[k] / d[k], v = hi[k] / d[k];
+        if (u > v) std::swap(u, v);
+        t0 = std::max(t0, u);
+        t1 = std::min(t1, v);
+        if (t0 > t1) return false;
+    }
+    return t1 - t0 > 1e-12;
+}
+
+// The runs of the polyline outside every rectangle, each at least two points.
+std::vector<TXYArray> Cut_Around(const TXYArray& P, const std::vector<Rectangle_Type>& Rects)
+{
+    std::vector<TXYArray> runs;
+    if (P.size() < 2) return runs;
+    Rectangle_Type box{{{P[0].X, P[0].Y, P[0].X, P[0].Y}}};
+    for (const xy_type& p : P) {
+        box.X_Min = std::min(box.X_Min, p.X);
+        box.X_Max = std::max(box.X_Max, p.X);
+        box.Y_Min = std::min(box.Y_Min, p.Y);
+        box.Y_Max = std::max(box.Y_Max, p.Y);
+    }
+    std::vector<const Rectangle_Type*> near;
+    for (const Rectangle_Type& r : Rects)
+        if (r.X_Min <= box.X_Max && r.X_Max >= box.X_Min && r.Y_Min <= box.Y_Max && r.Y_Max >= box.Y_Min)
+            near.push_back(&r);
+    if (near.empty()) return {P};
+    TXYArray run;
+    const auto flush = [&] {
+        if (run.size() >= 2) runs.push_back(std::move(run));
+        run.clear();
+    };
+    std::vector<std::pair<double, double>> cuts;
+    for (std::size_t k = 0; k + 1 < P.size(); ++k) {
+        const xy_type &a = P[k], &b = P[k + 1];
+        cuts.clear();
+        for (const Rectangle_Type* r : near) {
+            double t0, t1;
+            if (Segment_In_Rect(a, b, *r, t0, t1)) cuts.emplace_back(t0, t1);
+        }
+        std::sort(cuts.begin(), cuts.end());
+        const auto at = [&](double t) { return xy_type{a.X + t * (b.X - a.X), a.Y + t * (b.Y - a.Y)}; };
+        double t = 0;
+        const auto visible = [&](double u) {
+            // From t to u lies outside every rectangle.
+            if (u - t <= 1e-12) return;
+            if (run.empty() || t > 0) {
+                flush();
+                run.push_back(at(t));
+            }
+            run.push_back(at(u));
+        };
+        for (const auto& [c0, c1] : cuts) {
+            if (c0 > t) visible(c0);
+            if (c1 > t) {
+                flush();
+                t = c1;
+            }
+        }
+        if (t < 1) {
+            if (t > 0 || run.empty()) {
+                flush();
+                run.push_back(at(t));
+            }
+            run.push_back(b);
+        } else {
+            flush();
+        }
+    }
+    flush();
+    return runs;
+}
 }  // namespace
 
 // ---------------------------------------------------------------- TContour_Buffer
@@ -126,9 +215,63 @@ void TRender_2D::Save_Polyline(bool Open)
     const std::int64_t layer = prime->LayerNumber(layer_name);
     const std::string caption = Contour_Description.label_it ? Contour_Description.lab : std::string();
     const int passes = ModPlot.Smooth && !ModPlot.Clip_Map_To_Polygon ? ModPlot.Smoothing_Passes / 2 : 0;
+    if (ModPlot.Label_Contours) {
+        if (!Contour_Buffer->Significant(Open, Cell_Area, Min_Length)) return;
+        const std::vector<TContour_Point> pts = TContour_Buffer::Smoothed(
+            std::vector<TContour_Point>(&Contour_Buffer->Point(0), &Contour_Buffer->Point(0) + Contour_Buffer->Count()),
+            passes);
+        TKept_Line kept{layer, Contour_Description.line, Contour_Description.z, caption, {}};
+        kept.Points.reserve(pts.size());
+        for (const TContour_Point& p : pts) kept.Points.push_back({p.X, p.Y});
+        Kept_Lines.push_back(std::move(kept));
+        return;
+    }
     Contour_Buffer->Save_As_2D(prime, layer, Contour_Description.line, caption, ModPlot.Font_Color, Label_Font_Size,
                                ModPlot.Opaque, ModPlot.Opaque_Color, Label_Spacing, Contour_Description.z, passes,
                                plNone, Label_Font_Size * 0.5, Label_Font_Size, 14, 0, Open, Cell_Area, Min_Length);
+}
+
+void TRender_2D::Write_Labelled_Contours()
+{
+    TGPrime* prime = ModPlot.Zb2D;
+    std::vector<TKept_Line> lines = std::move(Kept_Lines);
+    Kept_Lines.clear();
+    if (!prime || lines.empty()) return;
+    struct TLabel {
+        std::int64_t Layer;
+        const std::string* Caption;
+        TLine_Caption Place;
+    };
+    std::vector<TLabel> labels;
+    std::vector<Rectangle_Type> rects;
+    Mask_Object_Type mask;
+    for (const TKept_Line& l : lines) {
+        if (l.Caption.empty()) continue;
+        const TXYArray P = TVNBaseSurface::ResamplePolyline(l.Points, 2000);
+        for (const TLine_Caption& c : Layout_Line_Captions(P, l.Caption, Label_Font_Size, Label_Spacing).Captions) {
+            if (mask.Overlap(c.Rect)) continue;
+            mask.Add(c.Rect);
+            labels.push_back({l.Layer, &l.Caption, c});
+            rects.push_back(c.Rect);
+        }
+    }
+    for (const TKept_Line& l : lines)
+        for (const TXYArray& run : Cut_Around(l.Points, rects)) {
+            prime->XyList.Clear();
+            for (const xy_type& p : run) prime->XyList.Add(p);
+            TZbObjectFactory::Save_Polyline(prime, l.Layer, l.Line, "", ModPlot.Font_Color, Label_Font_Size,
+                                            ModPlot.Opaque, ModPlot.Opaque_Color, Label_Spacing, l.Z, 0, plNone,
+                                            Label_Font_Size * 0.5, Label_Font_Size, 14, 0, true);
+        }
+    for (const TLabel& t : labels) {
+        Rectangle_Type r{};
+        TZbText* text = TZbObjectFactory::Save_Text(prime, t.Layer, t.Place.Anchor.X, t.Place.Anchor.Y, t.Place.Angle,
+                                                    Label_Font_Size, 0, 1, ModPlot.Font_Color, ModPlot.Opaque,
+                                                    ModPlot.Opaque_Color, *t.Caption, r, false, 0xFFFFFF, true);
+        if (!text) continue;
+        text->fFont_Name = "Arial";
+        text->Update(1.0);
+    }
 }
 
 void TRender_2D::Convert_Label_Units()
@@ -328,6 +471,7 @@ bool TRender_2D_Unfaulted::Contour_Lines()
     auto chains = Chain_Unfaulted_Levels(all, tol, box);
 
     Write_Chains(*this, levels, traced, chains, [&](const TTraced&) { Save_Polyline(true); });
+    Write_Labelled_Contours();
     // The traced points of a large grid are large blocks, each freed by a worker rather than
     // all of them on this thread.
     if (!chains.empty())
@@ -428,6 +572,7 @@ bool TRender_2D_Faulted::Generate_Contours()
         }
         Min_Length = saved;
     });
+    Write_Labelled_Contours();
     return true;
 }
 

@@ -6,6 +6,11 @@
 // fault, then open chains, then closed rings. Polylines too short (open) or too small
 // (closed) to mean anything are dropped; the rest carry their level's line and label.
 //
+// With LABEL_CONTOURS on, the index contours carry their labels as text items of the diagram
+// (MODPLOT's format, FONT_SIZE, FONT_COLOR, OPAQUE, spaced LABEL_SPACING along the line, in
+// Arial). Every contour line is cut where a label stands, and the labels are written after all
+// lines, so that no line crosses a label; a label that would overlap an earlier one is left out.
+//
 // The faulted renderer's mesh has been cut along the faults, so its contours end at the
 // faults; it also draws the optional fault gap swaths.
 
@@ -53,8 +58,11 @@ private:
 class TRender_2D {
 public:
     virtual ~TRender_2D() = default;
-    // Writes Contour_Buffer for Contour_Description into ModPlot.Zb2D.
+    // Writes Contour_Buffer for Contour_Description into ModPlot.Zb2D; with labels on, the line
+    // is kept until Write_Labelled_Contours.
     virtual void Save_Polyline(bool Open);
+    // The kept lines, cut around their labels, then the labels.
+    void Write_Labelled_Contours();
 
     double Cell_Area = 0;
     contour_description_type Contour_Description;
@@ -62,6 +70,14 @@ public:
     double Min_Length = 0;
 
 protected:
+    struct TKept_Line {
+        std::int64_t Layer;
+        LType Line;
+        double Z;
+        std::string Caption;
+        TXYArray Points;
+    };
+    std::vector<TKept_Line> Kept_Lines;
     // Label height and spacing in diagram units for this rendering (the record keeps percent).
     double Label_Font_Size = 0;
     double Label_Spacing = 0;

@@ -432,14 +432,21 @@ void TZbPolyline::Draw(TVNSurface& Surface)
     Plot_Labeled_Line(Surface, P);
 }
 
-void TZbPolyline::Plot_Labeled_Line(TVNSurface& Surface, const TXYArray& P)
+TLine_Caption_Layout Layout_Line_Captions(const TXYArray& P, const std::string& Caption, double Size, double Spacing,
+                                         const std::string& Font_Name)
 {
+    TLine_Caption_Layout out;
     const int H = static_cast<int>(P.size()) - 1;
+    if (H < 0)
+        return out;
+    // An invisible caption, or captions with no room between them, would only cut the line.
+    if (Caption.empty() || !(Size > 1e-7) || !(Spacing > 0)) {
+        out.Pieces.push_back({0, H});
+        return out;
+    }
     double W = 0, th = 0;
-    Text_Width_And_Height(fCaption, "Arial", fCaption_Font_Size, W, th, 1.0);
-    const double S = fCaption_Spacing;
-    std::vector<TSegment> segments;
-    Mask_Object_Type mask;
+    Text_Width_And_Height(Caption, Font_Name, Size, W, th, 1.0);
+    const double S = Spacing;
     int start = 0, i = 1;
     bool first = true, discard = true;
     auto dist = [&](int a, const xy_type& q) { return XY_Distance(P[static_cast<size_t>(a)], q); };
@@ -507,26 +514,37 @@ void TZbPolyline::Plot_Labeled_Line(TVNSurface& Surface, const TXYArray& P)
             Offset_XY_By_Azimuth(P[static_cast<size_t>(i)], a, W, anchor);
             a -= 180;
         }
-        Surface.Plot_Text(fLayerID, fCaption, "Arial", 0, anchor, 0, 1, fCaption_Font_Color, fCaption_Font_Size, a,
-                          fCaption_Opaque, fBackground, false, 0xFFFFFF);
-        mask.Add(Text_Bounding_Rectangle(fCaption_Font_Size, "Arial", a, 0, 1, fCaption, anchor, 1.0));
-        segments.push_back({start, i});
+        out.Captions.push_back({anchor, a, Text_Bounding_Rectangle(Size, Font_Name, a, 0, 1, Caption, anchor, 1.0)});
+        out.Pieces.push_back({start, i});
         start = j;
         i = j + 1;
         if (i >= H)
             break;
     }
-    segments.push_back({start, H});
+    out.Pieces.push_back({start, H});
+    return out;
+}
+
+void TZbPolyline::Plot_Labeled_Line(TVNSurface& Surface, const TXYArray& P)
+{
+    const TLine_Caption_Layout layout = Layout_Line_Captions(P, fCaption, fCaption_Font_Size, fCaption_Spacing);
+    Mask_Object_Type mask;
+    for (const TLine_Caption& c : layout.Captions) {
+        Surface.Plot_Text(fLayerID, fCaption, "Arial", 0, c.Anchor, 0, 1, fCaption_Font_Color, fCaption_Font_Size,
+                          c.Angle, fCaption_Opaque, fBackground, false, 0xFFFFFF);
+        mask.Add(c.Rect);
+    }
+    const std::vector<TLine_Piece>& segments = layout.Pieces;
     if (Surface.GISPlot || segments.empty())
         Surface.Plot_Line(fLayerID, static_cast<std::uint32_t>(P.size()), P, fLineStyle, fZ);
     if (!Surface.GISPlot)
-        for (const TSegment& s : segments) {
-            const TXYArray piece(P.begin() + s.first, P.begin() + s.last + 1);
+        for (const TLine_Piece& s : segments) {
+            const TXYArray piece(P.begin() + s.First, P.begin() + s.Last + 1);
             Surface.Plot_Line(fLayerID, static_cast<std::uint32_t>(piece.size()), piece, fLineStyle, fZ);
         }
     if (fAppendage_Type != plNone)
-        for (const TSegment& s : segments)
-            Surface.Plot_Appendages(fLayerID, P, s.first, s.last, fAppendage_Style, fAppendage_Type, fAppendage_Size,
+        for (const TLine_Piece& s : segments)
+            Surface.Plot_Appendages(fLayerID, P, s.First, s.Last, fAppendage_Style, fAppendage_Type, fAppendage_Size,
                                     fAppendage_Spacing, fSymbol_Number, fSymbol_Color, &mask);
 }
 

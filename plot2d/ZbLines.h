@@ -8,6 +8,26 @@
 
 #include <vector>
 
+// Where a caption of height Size stands along the points P, repeated every Spacing (the
+// polyline's labelled-line rule): each caption's anchor (left end, centred on the line), its
+// azimuth angle (never upside down) and its text rectangle, and the pieces of P (first and last
+// index) between the captions. A caption without text, a size of 0 or a spacing of 0 or less
+// stands nowhere: the whole line is one piece.
+struct TLine_Caption {
+    xy_type Anchor;
+    int Angle;
+    Rectangle_Type Rect;
+};
+struct TLine_Piece {
+    int First, Last;
+};
+struct TLine_Caption_Layout {
+    std::vector<TLine_Caption> Captions;
+    std::vector<TLine_Piece> Pieces;
+};
+TLine_Caption_Layout Layout_Line_Captions(const TXYArray& P, const std::string& Caption, double Size, double Spacing,
+                                         const std::string& Font_Name = "Arial");
+
 class TZbLine : public TZbBase {
     ZB_ITEM_CLASS(TZbLine, TZbBase)
 public:
@@ -107,9 +127,6 @@ public:
     LType fAppendage_Style{};
 
 protected:
-    struct TSegment {
-        int first, last;
-    };
     void Plot_Labeled_Line(TVNSurface& Surface, const TXYArray& P);
     // Appends the run as a new polyline with this item's attributes.
     void Flush_Run(TXYArray& run);

@@ -2,6 +2,7 @@
 
 #include "commands/Command_Features.h"
 #include "commands/Output_Services.h"
+#include "compilers/extras/Symbol_Map.h"
 #include "gridding/Faults.h"
 #include "settings/Logger.h"
 #include "settings/Settings.h"
@@ -259,8 +260,28 @@ bool Embellish_Section(Zb2D_Object& Diagram, int Command)
     return d.Result();
 }
 
+namespace {
+
+// The point-symbol overlay: the columns of the command's point section unless the caller gives them.
+bool Point_Symbols_Extra(const TDiagram_Extra_Request& r)
+{
+    const std::string section = Point_Map_Column_Kind(r.Command);
+    if (section.empty()) {
+        Current_Logger->Add("Warning: Point symbols were skipped because this program has no defined XY column source.");
+        return false;
+    }
+    const int x = r.X_Column < 0 ? Read_Opt_Int(section, "X_COLUMN", 0) : r.X_Column;
+    const int y = r.Y_Column < 0 ? Read_Opt_Int(section, "Y_COLUMN", 0) : r.Y_Column;
+    TSymbol_Map_Compiler compiler(r.Command, r.Datasheet, x, y);
+    compiler.Zb2D = r.Diagram;
+    return compiler.Process();
+}
+
+}  // namespace
+
 void Install_Diagram_Extras(TOutput_Services& s)
 {
+    Set_Diagram_Extra(TDiagram_Extra::Point_Symbols, Point_Symbols_Extra);
     s.Embellish_Chart = Embellish_Chart;
     s.Embellish_Border_Only = Embellish_Border_Only;
     s.Embellish_Map = Embellish_Map;

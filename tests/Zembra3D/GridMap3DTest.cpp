@@ -9,6 +9,7 @@
 #include "plot2d/ZbObjectFactory.h"
 #include "tests/modelling/GridMap_Env.h"
 #include "tests/modelling/Recorded_Calls.h"
+#include "tests/common/Outside_Tools.h"
 #include "Zembra3D/Zb3D_Object.h"
 
 #include <gtest/gtest.h>
@@ -93,7 +94,7 @@ TEST_F(Grid_Map_3D, ContoursLieAtTheirElevationsInAWellFormedScene)
         const std::string file = tmp.dir() + (faulted ? "f.Vn3D" : "u.Vn3D");
         scene->Save_To_File(file);
         EXPECT_DOUBLE_EQ(scene->zb3d_z_min, 1010);
-        if (std::system("command -v xmllint >/dev/null 2>&1") != 0) continue;
+        if (!Have_Outside_Tool("xmllint", "libxml2-utils")) continue;
         EXPECT_EQ(std::system(("xmllint --noout '" + file + "'").c_str()), 0);
     }
 }

@@ -14,6 +14,7 @@
 #include "platform/DialogScript.h"
 #include "platform/Exceptions.h"
 #include "tests/Zembra3D/Scene_Writer_Env.h"
+#include "tests/common/Outside_Tools.h"
 
 #include <gtest/gtest.h>
 
@@ -150,10 +151,10 @@ TEST_F(Grid_Surface, WriterBuiltSurfacesReadBackAndWriteAgainUnchanged)
     if (Have_Xmllint()) {
         EXPECT_TRUE(Xmllint_Ok(file));
     }
-    if (std::system("command -v python3 >/dev/null 2>&1") != 0) GTEST_SKIP() << "python3 is not installed";
+    REQUIRE_TOOL(VN_PYTHON3, "python3");
     const std::string script = tmp.dir() + "decode.py", decoded = tmp.dir() + "decoded.txt";
     std::ofstream(script) << Grid_Decoder;
-    ASSERT_EQ(std::system(("python3 '" + script + "' '" + file + "' '" + decoded + "'").c_str()), 0);
+    ASSERT_EQ(std::system((std::string(VN_PYTHON3) + " '" + script + "' '" + file + "' '" + decoded + "'").c_str()), 0);
     std::ifstream in(decoded);
     std::stringstream text;
     text << in.rdbuf();

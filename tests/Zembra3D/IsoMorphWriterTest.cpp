@@ -7,6 +7,7 @@
 #include "modelling/Solid_Core.h"
 #include "settings/Settings.h"
 #include "tests/Zembra3D/Scene_Writer_Env.h"
+#include "tests/common/Outside_Tools.h"
 
 #include <gtest/gtest.h>
 
@@ -83,7 +84,7 @@ TEST_F(Iso_Morph_Writer, IsoShellsWriteTheShellsThatAreOn)
     }
     // The writer widens no extent.
     EXPECT_EQ(Min_Max(w, "X"), Min_Max(one, "X"));
-    if (!Have_Xmllint()) GTEST_SKIP() << "xmllint is not installed";
+    REQUIRE_TOOL("xmllint", "libxml2-utils");
     const std::string file = tmp.dir() + "shells.Vn3D";
     ASSERT_TRUE(w.Save_To_File(file));
     EXPECT_TRUE(Xmllint_Ok(file));
@@ -125,7 +126,7 @@ TEST_F(Iso_Morph_Writer, MorphElementsHoldTheirChildrenStepsAndGeometry)
         EXPECT_EQ(v->Node.child("MODEL_TYPE").attribute("Model_Type").value(), type);
         EXPECT_EQ(v->Node.child("MODEL_OUTLINE_VOXEL").attribute("Enabled").value(), outline);
     }
-    if (!Have_Xmllint()) GTEST_SKIP() << "xmllint is not installed";
+    REQUIRE_TOOL("xmllint", "libxml2-utils");
     const std::string file = tmp.dir() + "morph.Vn3D";
     ASSERT_TRUE(w.Save_To_File(file));
     EXPECT_TRUE(Xmllint_Ok(file));

@@ -5,6 +5,7 @@
 #include "Zembra3D/Scene_Readers.h"
 #include "Zembra3D/World_Dim.h"
 #include "Zembra3D/Zb3DTypes.h"
+#include "tests/common/Outside_Tools.h"
 
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
@@ -41,7 +42,7 @@ inline std::string Expect_Items_Round_Trip(const std::vector<T3DBase*>& items, c
     for (const auto& root : again.Roots()) twice += Write_Item(*root->Item());
     EXPECT_EQ(twice, once);
     std::ofstream(path) << "<?xml version=\"1.0\"?>\n<ZB3D>" << once << "</ZB3D>\n";
-    if (std::system("command -v xmllint >/dev/null 2>&1") == 0) {
+    if (Have_Outside_Tool("xmllint", "libxml2-utils")) {
         EXPECT_EQ(std::system(("xmllint --noout '" + path + "'").c_str()), 0) << path;
     }
     return once;

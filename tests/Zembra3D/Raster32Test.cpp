@@ -121,7 +121,7 @@ TEST_F(Raster32, Base64TextDecodesOutsideToTheSamePixels)
         "print(im.size[0],im.size[1],im.getpixel((5,3)),im.getpixel((63,31)))\n";
     const std::string py = tmp.file("check.py");
     std::ofstream(py) << script;
-    const char* python = std::ifstream("/usr/bin/python3") ? "/usr/bin/python3" : "python3";
+    const char* python = VN_PYTHON3;
     EXPECT_EQ(Run(std::string(python) + " '" + py + "' '" + b64 + "'"), "64 32 (5, 3, 0) (63, 31, 0)\n");
 
     TRaster32 back;

@@ -5,6 +5,7 @@
 #include "Zembra3D/Zb3D_Scalebar.h"
 
 #include "tests/Zembra3D/Scene_Fragment.h"
+#include "tests/common/Outside_Tools.h"
 
 #include <gtest/gtest.h>
 
@@ -80,7 +81,7 @@ TEST(Scalebar, TheElementRoundTripsItsStateAndLocation)
         EXPECT_EQ(f.Written(), Raw("<LEGENDS>" + want + "</LEGENDS>"));
         TFragment again(f.Written());
         EXPECT_EQ(again.Written(), f.Written()) << "write, read, write unchanged";
-        if (std::system("command -v xmllint >/dev/null 2>&1") != 0) continue;
+        if (!Have_Outside_Tool("xmllint", "libxml2-utils")) continue;
         TempFolder tmp;
         const std::string file = tmp.file("bar.xml");
         std::ofstream(file) << f.Written();

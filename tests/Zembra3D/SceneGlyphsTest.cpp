@@ -385,7 +385,7 @@ for text in re.findall(r'<BLOCK>([^<]*)</BLOCK>', raw_file):
 expected = [4096, 4096, 1808] if n == 10000 else [4096]
 assert sizes == expected, sizes
 )";
-        EXPECT_EQ(std::system(("python3 '" + script + "' '" + file + "' " + std::to_string(n)).c_str()), 0) << n;
+        EXPECT_EQ(std::system((std::string(VN_PYTHON3) + " '" + script + "' '" + file + "' " + std::to_string(n)).c_str()), 0) << n;
 
         // Read back: the same points, alpha 1, and the same element.
         std::ostringstream first;

@@ -11,6 +11,7 @@
 #include "tests/Zembra3D/Scene_Writer_Env.h"
 #include "tests/common/Python_Check.h"
 #include "tests/coords/Tiff_Test_Support.h"
+#include "tests/common/Outside_Tools.h"
 
 #include <QImage>
 
@@ -329,7 +330,7 @@ TEST_F(Scene_Images, AWrappedCylinderShowsItsStripsFromTheRightEdge)
 
 TEST_F(Scene_Images, AScenesImagesPassAnOutsideXmlReader)
 {
-    if (!Have_Xmllint()) GTEST_SKIP() << "xmllint not installed";
+    REQUIRE_TOOL("xmllint", "libxml2-utils");
     const std::string pic = Picture("x.png", 8, 8);
     scene->bitmap(scene->DataNode, "B", pic, true, 0xFFFFFF, 0, sw, nw, ne, se, 100);
     scene->clip_bitmap(scene->DataNode, "C", pic, false, 0, 0, sw, nw, ne, se, {0, 0, 4, 4});
@@ -340,7 +341,7 @@ TEST_F(Scene_Images, AScenesImagesPassAnOutsideXmlReader)
     const std::string file = tmp.dir() + "images.Vn3D";
     ASSERT_TRUE(scene->Save_To_File(file));
     EXPECT_TRUE(Xmllint_Ok(file));
-    if (std::system("command -v gdalinfo >/dev/null 2>&1") != 0) return;
+    REQUIRE_TOOL("gdalinfo", "gdal-bin");
     const std::string png = Png_File(scene->DataNode->Node.child("BITMAP"), "g.png");
     const std::string info = Run_Program("gdalinfo '" + png + "'");
     EXPECT_NE(info.find("Band 3 Block"), std::string::npos) << info;

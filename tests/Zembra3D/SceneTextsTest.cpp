@@ -37,7 +37,7 @@ const std::string Rectangle = "<RECTANGLE_3D>" + V(0, 0, 0) + V(10, 0, 0) + V(10
 
 std::string System_Python()
 {
-    return std::filesystem::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3";
+    return VN_PYTHON3;
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "Zembra3D/Zb3D_View.h"
 #include "platform/Exceptions.h"
 #include "tests/core/TempFolder.h"
+#include "tests/common/Outside_Tools.h"
 
 #include <gtest/gtest.h>
 
@@ -94,7 +95,7 @@ TEST(Scene_Tree_Writer, AFixtureTreeIsWrittenBackToTheFixture)
     TempFolder tmp;
     const std::string file = tmp.dir() + "tree.Vn3D";
     ASSERT_TRUE(Scene_Tree_Document().save_file(file.c_str()));
-    if (std::system("command -v xmllint >/dev/null 2>&1") == 0)
+    if (Have_Outside_Tool("xmllint", "libxml2-utils"))
         EXPECT_EQ(std::system(("xmllint --noout '" + file + "'").c_str()), 0);
 }
 

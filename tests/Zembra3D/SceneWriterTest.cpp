@@ -15,6 +15,7 @@
 #include "platform/MemoryStream.h"
 #include "settings/Settings.h"
 #include "tests/Zembra3D/Scene_Writer_Env.h"
+#include "tests/common/Outside_Tools.h"
 
 #include <gtest/gtest.h>
 
@@ -66,7 +67,7 @@ protected:
     }
     static bool Have(const char* program)
     {
-        return std::system(("command -v " + std::string(program) + " >/dev/null 2>&1").c_str()) == 0;
+        return Have_Outside_Tool(program);
     }
 };
 
@@ -175,10 +176,10 @@ TEST_F(Scene_Writer, AFullSceneMatchesItsGoldenFileAndOutsideReaders)
     EXPECT_EQ(text, Read(golden)) << "rewrite with VN_WRITE_GOLDEN=1 after a deliberate change";
 
     if (Have("xmllint")) EXPECT_EQ(std::system(("xmllint --noout '" + file + "'").c_str()), 0);
-    if (!Have("python3")) GTEST_SKIP() << "python3 is not installed";
+    REQUIRE_TOOL(VN_PYTHON3, "python3");
     const std::string script = tmp.dir() + "decode.py", decoded = tmp.dir() + "decoded.txt";
     std::ofstream(script) << Python_Decoder;
-    ASSERT_EQ(std::system(("python3 '" + script + "' '" + file + "' '" + decoded + "'").c_str()), 0);
+    ASSERT_EQ(std::system((std::string(VN_PYTHON3) + " '" + script + "' '" + file + "' '" + decoded + "'").c_str()), 0);
     EXPECT_EQ(Read(decoded), "POINT 1.5 2.5 3.5 255\n"
                              "POINT -4.25 0 8 65280\n"
                              "ORB 65160 0 7 3\n"

@@ -8,6 +8,7 @@
 #include "settings/ProjectData.h"
 #include "settings/VnDNA.h"
 #include "tests/core/TempFolder.h"
+#include "tests/common/Outside_Tools.h"
 
 #include <gtest/gtest.h>
 
@@ -82,7 +83,7 @@ protected:
     {
         return std::system(("xmllint --noout '" + file + "' 2>/dev/null").c_str()) == 0;
     }
-    static bool Have_Xmllint() { return std::system("command -v xmllint >/dev/null 2>&1") == 0; }
+    static bool Have_Xmllint() { return Have_Outside_Tool("xmllint", "libxml2-utils"); }
 
     TempFolder tmp;
     std::unique_ptr<TDNA> dna;

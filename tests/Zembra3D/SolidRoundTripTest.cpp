@@ -7,6 +7,7 @@
 #include "modelling/Solid_Core.h"
 #include "tests/Zembra3D/Scene_Writer_Env.h"
 #include "tests/database/DmfTestEnv.h"
+#include "tests/common/Outside_Tools.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +38,7 @@ void Expect_Round_Trip(pugi::xml_node e, const std::string& file, const TSolid& 
     a.save(sa), b.save(sb);
     EXPECT_EQ(sb.str(), sa.str());
     ASSERT_TRUE(b.save_file(file.c_str()));
-    if (std::system("command -v xmllint >/dev/null 2>&1") == 0)
+    if (Have_Outside_Tool("xmllint", "libxml2-utils"))
         EXPECT_EQ(std::system(("xmllint --noout '" + file + "'").c_str()), 0);
 }
 

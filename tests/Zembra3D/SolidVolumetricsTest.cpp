@@ -10,6 +10,7 @@
 #include "coords/CoordSettingsKeys.h"
 #include "modelling/Solid_Core.h"
 #include "tests/database/DmfTestEnv.h"
+#include "tests/common/Outside_Tools.h"
 
 #include <gtest/gtest.h>
 
@@ -82,7 +83,7 @@ TEST_F(Solid_Volumetrics, CountsMatchHandCountsAndAnOutsideCountWithAnyWorkers)
             EXPECT_TRUE(v.Complete);
         }
     }
-    if (std::system("command -v python3 >/dev/null 2>&1") != 0) GTEST_SKIP() << "python3 is not installed";
+    REQUIRE_TOOL(VN_PYTHON3, "python3");
     const std::string raw = tmp.dir() + "model.f32", out = tmp.dir() + "count.txt";
     {
         std::ofstream f(raw, std::ios::binary);
@@ -96,7 +97,7 @@ TEST_F(Solid_Volumetrics, CountsMatchHandCountsAndAnOutsideCountWithAnyWorkers)
     const std::string script = "import struct,sys; v=struct.unpack('<27f', open(sys.argv[1],'rb').read()); "
                                "open(sys.argv[2],'w').write(' '.join(str(24*sum(1 for g in v if abs(g-t)<=1e-5)) "
                                "for t in (0,1,2)))";
-    ASSERT_EQ(std::system(("python3 -c \"" + script + "\" '" + raw + "' '" + out + "'").c_str()), 0);
+    ASSERT_EQ(std::system((std::string(VN_PYTHON3) + " -c \"" + script + "\" '" + raw + "' '" + out + "'").c_str()), 0);
     std::ifstream in(out);
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(text, "192 240 216");

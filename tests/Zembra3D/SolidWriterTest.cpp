@@ -11,6 +11,7 @@
 #include "settings/Settings.h"
 #include "tests/Zembra3D/Scene_Writer_Env.h"
 #include "tests/database/DmfTestEnv.h"
+#include "tests/common/Outside_Tools.h"
 
 #include <gtest/gtest.h>
 
@@ -64,7 +65,7 @@ protected:
     }
     static bool Have(const char* program)
     {
-        return std::system(("command -v " + std::string(program) + " >/dev/null 2>&1").c_str()) == 0;
+        return Have_Outside_Tool(program);
     }
     // The COLOR values of a scheme as decimal numbers in writing order.
     static std::vector<std::string> Colors(pugi::xml_node scheme)
@@ -112,10 +113,10 @@ TEST_F(Solid_Writer, TheEmbeddedModelHoldsOneColumnPerBlockThatAnOutsideDecoderR
     EXPECT_EQ(Min_Max(w, "Z"), "297 312");
 
     if (Have_Xmllint()) EXPECT_TRUE(Xmllint_Ok(file));
-    if (!Have("python3")) GTEST_SKIP() << "python3 is not installed";
+    REQUIRE_TOOL(VN_PYTHON3, "python3");
     const std::string script = tmp.dir() + "decode.py", decoded = tmp.dir() + "decoded.txt";
     std::ofstream(script) << Model_Decoder;
-    ASSERT_EQ(std::system(("python3 '" + script + "' '" + file + "' '" + decoded + "'").c_str()), 0);
+    ASSERT_EQ(std::system((std::string(VN_PYTHON3) + " '" + script + "' '" + file + "' '" + decoded + "'").c_str()), 0);
     EXPECT_EQ(Read(decoded), "MODEL y Base64 3\n"
                              "BLOCK1 32 0 1 2 3 10 11 12 13\n"
                              "BLOCK2 32 100 101 102 103 110 111 112 113\n"

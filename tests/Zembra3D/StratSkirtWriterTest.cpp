@@ -11,6 +11,7 @@
 #include "settings/Settings.h"
 #include "tests/Zembra3D/Scene_Writer_Env.h"
 #include "tests/coords/Tiff_Test_Support.h"
+#include "tests/common/Outside_Tools.h"
 
 #include <gtest/gtest.h>
 
@@ -125,7 +126,7 @@ TEST_F(Strat_Skirt_Writer, AStratUnitEmbedsBothGridsInItsChildOrder)
 
 TEST_F(Strat_Skirt_Writer, AnEmbeddedGridDecodesToItsSourceAsGdalReadsIt)
 {
-    if (std::system("command -v gdal_translate >/dev/null 2>&1") != 0) GTEST_SKIP() << "GDAL not installed";
+    REQUIRE_TOOL("gdal_translate", "gdal-bin");
     auto top = Make(5, 4, 100);
     top->Save_Node(2, 1, No_Data_Value);
     const auto base = Make(5, 4, 0);
@@ -153,7 +154,7 @@ open(folder + 'data.vrt', 'w').write(f'''<VRTDataset rasterXSize="{nx}" rasterYS
     const std::string args = " '" + tmp.dir() + "' " + g.child_value("X") + " " + g.child_value("Y") + " " +
                              g.child_value("X_NODES") + " " + g.child_value("Y_NODES") + " " +
                              g.child_value("X_SPACING") + " " + g.child_value("Y_SPACING");
-    ASSERT_EQ(std::system(("python3 '" + script + "'" + args).c_str()), 0);
+    ASSERT_EQ(std::system((std::string(VN_PYTHON3) + " '" + script + "'" + args).c_str()), 0);
     // The source with its null node as the ASCII grid's null.
     auto source = Make(5, 4, 100);
     source->Save_Node(2, 1, -9999);

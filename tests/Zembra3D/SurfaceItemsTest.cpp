@@ -20,6 +20,7 @@
 #include "tests/Zembra3D/Scene_Fragment.h"
 #include "tests/Zembra3D/Scene_Writer_Env.h"
 #include "tests/Zembra3D/Value_Recorder.h"
+#include "tests/common/Outside_Tools.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +36,7 @@ namespace {
 
 bool Have(const char* program)
 {
-    return std::system(("command -v " + std::string(program) + " >/dev/null 2>&1").c_str()) == 0;
+    return Have_Outside_Tool(program);
 }
 
 std::string Doubles_Base64(const std::vector<double>& v)
@@ -491,7 +492,7 @@ TEST_F(Surface_Scenes, NetworkAndOrbSurviveWriteReadWriteAndDecodeOutside)
 
     const std::string file = tmp.dir() + "surfaces.Vn3D";
     Expect_Items_Round_Trip({net, ball}, file);
-    if (!Have("python3")) GTEST_SKIP() << "python3 is not installed";
+    REQUIRE_TOOL(VN_PYTHON3, "python3");
     const std::string script = tmp.dir() + "decode.py", decoded = tmp.dir() + "decoded.txt";
     std::ofstream(script) << R"PY(
 import base64, struct, sys
@@ -507,7 +508,7 @@ for o in root.iter("ORB"):
     v = struct.unpack("<%dd" % (len(raw) // 8), raw)
     out.write("ORB %d %g %g %g\n" % (len(v), v[0 * 181 + 90], v[359 * 181 + 180], sum(v)))
 )PY";
-    ASSERT_EQ(std::system(("python3 '" + script + "' '" + file + "' '" + decoded + "'").c_str()), 0);
+    ASSERT_EQ(std::system((std::string(VN_PYTHON3) + " '" + script + "' '" + file + "' '" + decoded + "'").c_str()), 0);
     std::ifstream in(decoded);
     std::stringstream s;
     s << in.rdbuf();

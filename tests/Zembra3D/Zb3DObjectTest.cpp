@@ -9,6 +9,7 @@
 #include "gridding/VN_Grid.h"
 #include "settings/Settings.h"
 #include "tests/Zembra3D/Scene_Writer_Env.h"
+#include "tests/common/Outside_Tools.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +52,7 @@ TEST_F(Zb3D, AnEmptySceneHasItsSectionsTablesAndEmptyExtents)
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(text.rfind("<?xml", 0), 0u);
     EXPECT_EQ(text.find('\n', 40), std::string::npos) << "written without line breaks between elements";
-    if (!Have_Xmllint()) GTEST_SKIP() << "xmllint is not installed";
+    REQUIRE_TOOL("xmllint", "libxml2-utils");
     EXPECT_TRUE(Xmllint_Ok(file));
 }
 

@@ -7,6 +7,7 @@
 #include "core/Cancellation.h"
 #include "settings/ui/Devavu.h"
 #include "tests/core/TempFolder.h"
+#include "tests/common/Outside_Tools.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,7 @@ bool Memo_Has(const std::string& text)
     return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });
 }
 
-bool Have_Unzip() { return std::system("command -v unzip >/dev/null 2>&1") == 0; }
+bool Have_Unzip() { return Have_Outside_Tool("unzip", "unzip"); }
 
 class Zip_Events : public ::testing::Test {
 protected:

@@ -5,6 +5,7 @@
 #include "commands/Animation_Frames.h"
 #include "settings/Settings.h"
 #include "tests/commands/Output_Test_Env.h"
+#include "tests/common/Outside_Tools.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -145,7 +146,7 @@ TEST_F(Animation_Store, TheEncodersArgumentsPerFormat)
 
 TEST_F(Animation_Store, FfmpegMakesVideosOfEveryFrame)
 {
-    if (!Have_Ffmpeg()) GTEST_SKIP() << "ffmpeg is not installed (scripts/install-deps.sh installs it)";
+    REQUIRE_OUTSIDE(Have_Ffmpeg(), "ffmpeg and ffprobe", "ffmpeg");
     Save_Frames(7, 65, 49);
     Write_Opt_Int(nullptr, "ANIMATOR", "FPS", 5);
     Write_Opt_Bool(nullptr, "ANIMATOR", "DISPLAY", true);

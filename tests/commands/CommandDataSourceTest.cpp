@@ -9,6 +9,7 @@
 #include "datasheet/SuperGrid_Core.h"
 #include "settings/Settings.h"
 #include "tests/commands/Source_Test_Env.h"
+#include "tests/common/Outside_Tools.h"
 
 #include <gtest/gtest.h>
 
@@ -288,7 +289,7 @@ protected:
     void SetUp() override
     {
         Data_Source::SetUp();
-        if (!Have_Ogr_Tools()) GTEST_SKIP() << "ogr2ogr and ogrinfo (gdal-bin) are not installed";
+        REQUIRE_OUTSIDE(Have_Ogr_Tools(), "ogr2ogr and ogrinfo", "gdal-bin");
     }
     // A sheet used over A1:D20 (a title row and 19 rows) and a second sheet.
     std::string Two_Sheet_Book(const std::string& name)

@@ -250,7 +250,7 @@ TEST_F(Master_Outputs, PdfSizeLimitSkipsThePdfAndThePngKeepsTheExportSizes)
             EXPECT_EQ(check.exitCode, 0) << check.out;
             EXPECT_EQ(RunProgram("qpdf", {"--show-npages", project_folder + "map.pdf"}).out, "1\n");
             // 1200 pixels of drawing and 5 % on every side.
-            EXPECT_EQ(RunProgram("python3", {"-c",
+            EXPECT_EQ(RunProgram(VN_PYTHON3, {"-c",
                                              "import re,sys\nd=open(sys.argv[1],'rb').read()\n"
                                              "print(re.search(rb'/Width (\\d+)', d).group(1).decode())",
                                              project_folder + "map.pdf"})

@@ -173,7 +173,7 @@ TEST(SoundCues, TheCuesAreWaveFiles)
         TempFolder tmp;
         const std::string file = tmp.file("cue.wav");
         Write_Bytes(file, wave);
-        const std::string check = "python3 -c \"import wave,sys; w=wave.open(sys.argv[1]); "
+        const std::string check = std::string(VN_PYTHON3) + " -c \"import wave,sys; w=wave.open(sys.argv[1]); "
                                   "sys.exit(0 if w.getnchannels()==1 and w.getsampwidth()==2 and w.getnframes()>0 else 1)\" '" + file + "'";
         EXPECT_EQ(std::system(check.c_str()), 0) << kind;
     }

@@ -9,6 +9,7 @@
 #include "datasheet/SuperGrid_Core.h"
 #include "platform/Exceptions.h"
 #include "tests/core/TempFolder.h"
+#include "tests/common/Outside_Tools.h"
 
 #include <QColor>
 #include <QFile>
@@ -54,7 +55,7 @@ TRun Run_Tool(const QString& program, const QStringList& args)
     return r;
 }
 
-bool Have(const char* program) { return Run_Tool("sh", {"-c", QString("command -v ") + program}).Exit == 0; }
+bool Have(const char* program) { return Have_Outside_Tool(program); }
 
 class Word_Report : public ::testing::Test {
 protected:
@@ -301,7 +302,8 @@ protected:
 
 TEST_F(Word_Report_Package, PartsInTheirOrderDeflatedAndReadByOutsidePrograms)
 {
-    if (!Have("unzip") || !Have("zipinfo")) GTEST_SKIP() << "unzip is not installed";
+    REQUIRE_TOOL("unzip", "unzip");
+    REQUIRE_TOOL("zipinfo", "unzip");
     Capture_Four();
     const std::string docx = tmp.dir() + "report.docx";
     EXPECT_EQ(Write_Word_Report(docx, false, true, true), 4);
@@ -338,7 +340,7 @@ TEST_F(Word_Report_Package, PartsInTheirOrderDeflatedAndReadByOutsidePrograms)
             EXPECT_EQ(Run_Tool("xmllint", {"--noout", QString::fromStdString(file)}).Exit, 0) << part;
         }
     }
-    const char* python = QFile::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3";
+    const char* python = VN_PYTHON3;
     const TRun docx_read = Run_Tool(python, {"-c",
                                         "import sys, docx\n"
                                         "d = docx.Document(sys.argv[1])\n"

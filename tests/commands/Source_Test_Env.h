@@ -18,7 +18,7 @@
 
 inline bool Tool_Exists(const std::string& path) { return std::filesystem::exists(path); }
 
-inline std::string Python() { return Tool_Exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3"; }
+inline std::string Python() { return VN_PYTHON3; }
 
 using TText_Table = std::vector<std::vector<std::string>>;
 

@@ -7,6 +7,7 @@
 #include "datasheet/SuperGrid_Core.h"
 #include "settings/Settings.h"
 #include "tests/commands/Source_Test_Env.h"
+#include "tests/common/Outside_Tools.h"
 
 #include <gtest/gtest.h>
 
@@ -219,7 +220,7 @@ protected:
     void SetUp() override
     {
         Table_Import::SetUp();
-        if (!Have_Ogr_Tools()) GTEST_SKIP() << "ogr2ogr and ogrinfo (gdal-bin) are not installed";
+        REQUIRE_OUTSIDE(Have_Ogr_Tools(), "ogr2ogr and ogrinfo", "gdal-bin");
         Write_Opt_Bool(nullptr, "XLS2DATAGRID", "TWO_ROWS", false);
     }
 };

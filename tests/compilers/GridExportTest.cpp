@@ -9,6 +9,7 @@
 #include "settings/Settings.h"
 #include "tests/compilers/Compiler_Test_Env.h"
 #include "tests/gridding/Grid_Export_Fixtures.h"
+#include "tests/common/Outside_Tools.h"
 
 #include <gtest/gtest.h>
 
@@ -66,7 +67,8 @@ TEST_F(Grid_Export_Run, EveryCommandExportsTheGrid)
 
 TEST_F(Grid_Export_Run, GdalReadsTheSameValuesAndNoData)
 {
-    if (!Have_Program("gdalinfo") || !Have_Program("gdallocationinfo")) GTEST_SKIP() << "GDAL tools are not installed";
+    REQUIRE_TOOL("gdalinfo", "gdal-bin");
+    REQUIRE_TOOL("gdallocationinfo", "gdal-bin");
     struct Case {
         int command;
         const char* name;

@@ -21,6 +21,7 @@
 #include "settings/Settings.h"
 #include "tests/common/Python_Check.h"
 #include "tests/compilers/Compiler_Test_Env.h"
+#include "tests/common/Outside_Tools.h"
 
 #include <gtest/gtest.h>
 
@@ -139,7 +140,7 @@ TEST_F(Solid_Points, EverySourceGivesTheSolidOfADirectBuild)
 
 TEST_F(Solid_Points, RefusalsFailTheCommand)
 {
-    if (!std::filesystem::exists("/usr/bin/ogr2ogr")) GTEST_SKIP() << "ogr2ogr (gdal-bin) is not installed";
+    REQUIRE_TOOL("/usr/bin/ogr2ogr", "gdal-bin");
     const std::string book = tmp.file("points.xlsx"), source = tmp.file("Points.csv");
     std::string csv = "Name,X,Y,Z,G\n";
     for (const TPoint4& p : points) csv += "p," + Text(p.x) + "," + Text(p.y) + "," + Text(p.z) + "," + Text(p.g) + "\n";

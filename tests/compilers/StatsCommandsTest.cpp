@@ -36,7 +36,7 @@ using TText_Table = std::vector<std::vector<std::string>>;
 
 TText_Table Python_Tab_Rows(const std::string& file)
 {
-    const std::string python = std::filesystem::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3";
+    const std::string python = VN_PYTHON3;
     const TProgramResult r = RunProgram(python, {"-c",
                                                  "import csv, json, sys\n"
                                                  "with open(sys.argv[1], newline='', encoding='utf-8') as f:\n"

@@ -23,6 +23,7 @@
 #include "settings/Settings.h"
 #include "tests/compilers/Compiler_Test_Env.h"
 #include "tests/platform/DbTestUtil.h"
+#include "tests/common/Outside_Tools.h"
 
 #include <gtest/gtest.h>
 
@@ -250,7 +251,7 @@ TEST_F(XYZ_Grids, KrigingWithTheVariogramReportWritesAndShowsIt)
 
 TEST_F(XYZ_Grids, TheFirstWorksheetOfAWorkbookIsGriddedAndSnapped)
 {
-    if (!std::filesystem::exists("/usr/bin/ogr2ogr")) GTEST_SKIP() << "ogr2ogr (gdal-bin) is not installed";
+    REQUIRE_TOOL("/usr/bin/ogr2ogr", "gdal-bin");
     // A title row, a text column first, then X, Y, Z as number cells; a second sheet is not read.
     const auto workbook = [this](const std::string& name, const std::string& csv) {
         const std::string book = tmp.file(name), source = tmp.file("Points.csv"), other = tmp.file("Other.csv");

@@ -91,7 +91,7 @@ inline std::string Run_Python(const std::string& script, const std::vector<std::
     QProcess p;
     QStringList list{"-c", QString::fromStdString(script)};
     for (const std::string& a : args) list << QString::fromStdString(a);
-    p.start("python3", list);
+    p.start(VN_PYTHON3, list);
     if (!p.waitForFinished(60000) || p.exitCode() != 0) {
         ADD_FAILURE() << "python3 failed: " << p.readAllStandardError().toStdString();
         return std::string();

@@ -4,6 +4,7 @@
 #include "settings/Settings.h"
 #include "tests/coords/ConverterTestEnv.h"
 #include "tests/coords/CoordsTestEnv.h"
+#include "tests/common/Outside_Tools.h"
 
 #include <gtest/gtest.h>
 
@@ -149,8 +150,7 @@ TEST(Converter, HorizontalUnitsOfDefinitions)
 // State Plane 502 in metres and feet against cs2cs on the same points.
 TEST(Converter, StatePlane502EqualsCs2cs)
 {
-    if (!Have_Program("cs2cs"))
-        GTEST_SKIP() << "cs2cs (proj-bin) is not installed";
+    REQUIRE_TOOL("cs2cs", "proj-bin");
     TUnitz spc = Kind(XY_SPC_Meters);
     spc.SPC_Zone = 502;
     const std::vector<xy_type> ours = Convert(Kind(XY_DD), spc, Colorado);
@@ -175,8 +175,7 @@ TEST(Converter, StatePlane502EqualsCs2cs)
 // EPSG systems; it no longer equals NAD83 under another ellipsoid.
 TEST(Converter, Nad27AndNad83UtmEqualCs2cs)
 {
-    if (!Have_Program("cs2cs"))
-        GTEST_SKIP() << "cs2cs (proj-bin) is not installed";
+    REQUIRE_TOOL("cs2cs", "proj-bin");
     const std::vector<xy_type> nad27 = Convert(Kind(XY_DD), Kind(XY_UTM_Meters, 13, 56), Colorado);
     const std::vector<xy_type> nad83 = Convert(Kind(XY_DD), Kind(XY_UTM_Meters, 13, 57), Colorado);
     const std::vector<xy_type> wgs84 = Convert(Kind(XY_DD), Kind(XY_UTM_Meters, 13, 22), Colorado);

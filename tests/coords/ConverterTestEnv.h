@@ -8,6 +8,7 @@
 #include "settings/ProjectData.h"
 #include "settings/VnDNA.h"
 #include "tests/core/TempFolder.h"
+#include "tests/common/Outside_Tools.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +34,7 @@ inline std::string Run_Program(const QString& program, const QStringList& args, 
     return p.exitCode() == 0 ? p.readAllStandardOutput().toStdString() : std::string();
 }
 
-inline bool Have_Program(const char* name) { return !QStandardPaths::findExecutable(name).isEmpty(); }
+inline bool Have_Program(const char* name) { return Have_Outside_Tool(name); }
 
 // cs2cs over a table of points (x y per line); the results as pairs, empty when it failed.
 inline std::vector<xy_type> Cs2cs(const QStringList& args, const std::vector<xy_type>& points)

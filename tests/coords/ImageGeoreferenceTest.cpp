@@ -10,6 +10,7 @@
 #include "tests/coords/CoordsTestEnv.h"
 #include "tests/coords/Shape_Test_Support.h"
 #include "tests/settings/Settings_Env.h"
+#include "tests/common/Outside_Tools.h"
 
 #include <QImage>
 
@@ -79,7 +80,7 @@ TEST_F(ImageGeoreference, AffineExample)
     EXPECT_EQ(lo.X, 1000);
     EXPECT_EQ(hi.Y, 2000);
     EXPECT_EQ(report.back(), "World File: " + tmp.file("north.pgw"));
-    if (Have_Tool("gdalinfo")) {
+    if (Have_Outside_Tool("gdalinfo", "gdal-bin")) {
         const TTool_Run info = Run_Tool("gdalinfo", {tmp.file("north.png")});
         EXPECT_NE(info.Output.find("Origin = (1000.0000000000"), std::string::npos)
             << info.Output;

@@ -73,7 +73,7 @@ TEST(ProjectionFiles, OtherFormats)
     EXPECT_EQ(gdal, "+proj=utm +zone=13 +datum=NAD83 +units=m +no_defs");
 
     Export_Crs_To_File("EPSG:26913", dir.file("c.json"), 3);
-    Run_Tool("python3",
+    Run_Tool(VN_PYTHON3,
              {"-c", "import json,sys; d=json.load(open(sys.argv[1])); sys.exit(0 if d['type']=='ProjectedCRS' else 3)",
               QString::fromStdString(dir.file("c.json"))},
              rc);

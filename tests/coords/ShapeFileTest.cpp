@@ -80,7 +80,7 @@ TEST(ShapeFile, EmptySetKeepsInitialRangesAndReadsAsEmptyLayer)
         const std::string out = Dbfread_Records(tmp.file("empty.dbf"));
         EXPECT_EQ(out, "fields LAYER:C80,TEXT:C254,VALUE:N20\n");
     }
-    if (!Have_Tool("ogrinfo")) GTEST_SKIP() << "ogrinfo is not installed";
+    REQUIRE_TOOL("ogrinfo", "gdal-bin");
     const TTool_Run info = Run_Tool("ogrinfo", {"-al", "-so", tmp.file("empty.shp")});
     EXPECT_EQ(info.Exit, 0) << info.Output;
     EXPECT_NE(info.Output.find("Feature Count: 0"), std::string::npos) << info.Output;
@@ -126,6 +126,8 @@ TEST(ShapeFile, PointRecordsIndexAndAttributes)
     EXPECT_EQ(Big_At(x, 104), 10);
     EXPECT_EQ(Big_At(x, 108), 64);
     EXPECT_EQ(x.substr(28, 72), b.substr(28, 72)) << "both headers carry the final ranges";
+    // The table's texts are UTF-8, which its header cannot say: the .cpg beside it does.
+    EXPECT_EQ(File_Bytes(tmp.file("pts.cpg")), "UTF-8");
 
     if (Have_Python_Module("dbfread")) {
         EXPECT_EQ(Dbfread_Records(tmp.file("pts.dbf")),
@@ -144,6 +146,7 @@ TEST(ShapeFile, PointRecordsIndexAndAttributes)
         EXPECT_NE(info.Output.find("POINT (10.5 -3)"), std::string::npos) << info.Output;
         EXPECT_NE(info.Output.find("POINT (20.0 7.25)"), std::string::npos) << info.Output;
         EXPECT_NE(info.Output.find("UTM zone 13N"), std::string::npos) << info.Output;
+        EXPECT_NE(info.Output.find("TEXT (String) = caf\xc3\xa9\n"), std::string::npos) << info.Output;
     }
 }
 
@@ -176,7 +179,7 @@ TEST(ShapeFile, PolygonZRecordAsGiven)
     for (int i = 0; i < 6; ++i) EXPECT_EQ(Double_At(b, m + 8 * i), 0.0) << i;
     EXPECT_EQ(Double_At(b, 68), 1.0);
     EXPECT_EQ(Double_At(b, 76), 3.0);
-    if (!Have_Tool("ogrinfo")) GTEST_SKIP() << "ogrinfo is not installed";
+    REQUIRE_TOOL("ogrinfo", "gdal-bin");
     const TTool_Run info = Run_Tool("ogrinfo", {"-al", tmp.file("tri.shp")});
     EXPECT_EQ(info.Exit, 0) << info.Output;
     EXPECT_NE(info.Output.find("POLYGON ZM ((0 0 1 0,0 10 2 0,10 10 3 0,0 0 1 0))"), std::string::npos) << info.Output;
@@ -196,7 +199,7 @@ TEST(ShapeFile, FolderKeptFileNameLowerCased)
         shp.PJ_Params.clear();
         shp.CloseShapeFiles();
     }
-    for (const char* ext : {".shp", ".shx", ".dbf"})
+    for (const char* ext : {".shp", ".shx", ".dbf", ".cpg"})
         EXPECT_TRUE(std::filesystem::exists(tmp.file(std::string("Upper/my_lines") + ext))) << ext;
 }
 

@@ -7,6 +7,7 @@
 
 #include "tests/coords/CoordsTestEnv.h"
 #include "tests/coords/Shape_Test_Support.h"
+#include "tests/common/Outside_Tools.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,7 @@ namespace {
 bool Ogr_Set(const TempFolder& tmp, const std::string& name, const std::string& wkt_rows,
              const std::string& geometry_type)
 {
-    if (!Have_Tool("ogr2ogr")) return false;
+    if (!Have_Outside_Tool("ogr2ogr", "gdal-bin")) return false;
     {
         std::ofstream csv(tmp.file(name + ".csv"));
         csv << "WKT,ID\n" << wkt_rows;
@@ -92,7 +93,8 @@ TEST(ShapeReader, SetsMadeByOgr)
         {"linez", "\"LINESTRING Z (0 0 120,10 0 120)\",1\n", "LINESTRING25D", 13, "H13 n1 c2|(0 0 120)(10 0 120)"},
     };
     for (const auto& c : cases) {
-        if (!Ogr_Set(tmp, c.name, c.rows, c.type)) GTEST_SKIP() << "ogr2ogr is not installed";
+        REQUIRE_TOOL("ogr2ogr", "gdal-bin");
+        ASSERT_TRUE(Ogr_Set(tmp, c.name, c.rows, c.type)) << c.name;
         TShapeReader r(tmp.file(std::string(c.name) + ".shp"));
         EXPECT_EQ(r.ShapeType, c.file_type) << c.name;
         EXPECT_TRUE(r.DbfExists) << c.name;
@@ -113,8 +115,8 @@ TEST(ShapeReader, SetsMadeByOgr)
 TEST(ShapeReader, MultiPointMPassesTheHeaderButIsNotLoaded)
 {
     TempFolder tmp;
-    if (!Ogr_Set(tmp, "mpm", "\"MULTIPOINT M ((1 2 3),(4 5 6))\",1\n", "MULTIPOINTM"))
-        GTEST_SKIP() << "ogr2ogr is not installed";
+    REQUIRE_TOOL("ogr2ogr", "gdal-bin");
+    ASSERT_TRUE(Ogr_Set(tmp, "mpm", "\"MULTIPOINT M ((1 2 3),(4 5 6))\",1\n", "MULTIPOINTM"));
     TShapeReader r(tmp.file("mpm.shp"));
     EXPECT_EQ(r.ShapeType, 28);
     EXPECT_EQ(r.ShapeTypeAsText(), "MultiPointM");

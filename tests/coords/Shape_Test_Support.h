@@ -1,8 +1,10 @@
 #pragma once
 // Shared by the shapefile tests: outside readers (ogrinfo, gdalsrsinfo, python3 with dbfread),
-// skipped cleanly when absent, and the little-endian / big-endian fields of a file's bytes.
+// reported as Outside_Tools.h says when absent, and the little-endian / big-endian fields of a
+// file's bytes.
 
 #include "tests/core/Image_Test_Support.h"
+#include "tests/common/Outside_Tools.h"
 
 #include <QStandardPaths>
 
@@ -12,11 +14,11 @@
 #include <sstream>
 #include <string>
 
-inline bool Have_Tool(const char* name) { return !QStandardPaths::findExecutable(name).isEmpty(); }
+inline bool Have_Tool(const char* name) { return Have_Outside_Tool(name); }
 
 inline bool Have_Python_Module(const char* module)
 {
-    return Have_Tool("python3") && Run_Tool("python3", {"-c", std::string("import ") + module}).Exit == 0;
+    return Have_Outside_Python({module}, std::string("python3-") + module);
 }
 
 inline std::string File_Bytes(const std::string& name)
@@ -48,13 +50,15 @@ inline double Double_At(const std::string& b, std::size_t at)
     return v;
 }
 
-// The records of a .dbf file as dbfread sees them: one line per record, "name=value" pairs
-// joined by "|" in field order.
+// The records of a .dbf file as dbfread sees them, read in the encoding that the .cpg beside it
+// names: one line per record, "name=value" pairs joined by "|" in field order.
 inline std::string Dbfread_Records(const std::string& dbf)
 {
-    return Run_Tool("python3", {"-c",
-                                "import sys, dbfread\n"
-                                "t = dbfread.DBF(sys.argv[1], char_decode_errors='strict')\n"
+    return Run_Tool(VN_PYTHON3, {"-c",
+                                "import os, sys, dbfread\n"
+                                "cpg = os.path.splitext(sys.argv[1])[0] + '.cpg'\n"
+                                "encoding = open(cpg).read().strip() if os.path.exists(cpg) else None\n"
+                                "t = dbfread.DBF(sys.argv[1], encoding=encoding, char_decode_errors='strict')\n"
                                 "print('fields', ','.join(f.name + ':' + f.type + str(f.length) for f in t.fields))\n"
                                 "for r in t: print('|'.join('%s=%s' % (k, v) for k, v in r.items()))\n",
                                 dbf})

@@ -5,6 +5,7 @@
 #include "platform/Exceptions.h"
 #include "tests/coords/ConverterTestEnv.h"
 #include "tests/coords/CoordsTestEnv.h"
+#include "tests/common/Outside_Tools.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,7 @@ namespace {
 // The text content of an HTML page as Python's html.parser reads it, blanks between pieces.
 std::string Html_Text(const std::string& html)
 {
-    return Run_Program("python3",
+    return Run_Program(VN_PYTHON3,
                        {"-c", "import sys, html.parser\n"
                               "class P(html.parser.HTMLParser):\n"
                               "    def __init__(self):\n"
@@ -126,7 +127,7 @@ TEST(UnitsChoice, ConfirmationMatchesGoldenHtml)
                         "<p><br><font size=\"0\" color=\"red\"><b>\nCheck &lt;all&gt; wells &amp; logs\n"
                         "</font></b><br></p>\n" +
                         Tail);
-    if (!Have_Program("python3")) GTEST_SKIP() << "python3 is not installed";
+    REQUIRE_TOOL(VN_PYTHON3, "python3");
     const std::string text = Html_Text(html);
     EXPECT_NE(text.find("Projection: Hammer & Eckert-Greifendorff."), std::string::npos) << text;
     EXPECT_NE(text.find("Ellipsoid: Australian Natl & S. Amer. 1969"), std::string::npos) << text;

@@ -256,7 +256,7 @@ TEST(CSVReader, AgreesWithPythonCsvModule)
         args << QString::fromStdString(f) << QString(QChar(corpus[i].second));
     }
     QProcess py;
-    py.start("python3", args);
+    py.start(VN_PYTHON3, args);
     ASSERT_TRUE(py.waitForFinished(60000));
     ASSERT_EQ(py.exitCode(), 0) << py.readAllStandardError().toStdString();
     const QJsonArray files = QJsonDocument::fromJson(py.readAllStandardOutput()).array();

@@ -4,6 +4,7 @@
 
 #include "TempFolder.h"
 #include "UserLocale.h"
+#include "tests/common/Outside_Tools.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -61,8 +62,6 @@ TProgram Run_Program(const QString& program, const QStringList& arguments)
     return r;
 }
 
-bool Have(const char* program) { return !QStandardPaths::findExecutable(program).isEmpty(); }
-
 std::string Dbf_Of_Three(const TempFolder& tmp)
 {
     TDbfWriter w;
@@ -93,6 +92,7 @@ TEST(DbfWriter, TheRecordOfFourKindsAndTheEmptyTableAreByteExact)
     w.AddValue(3, TVariant(true));
     w.Post();
     w.Save(tmp.file("four.dbf"));
+    EXPECT_EQ(Read_Bytes(tmp.file("four.cpg")), "UTF-8") << "the header cannot name UTF-8; the .cpg beside it does";
     const std::string b = Read_Bytes(tmp.file("four.dbf"));
     EXPECT_EQ(w.Header.RecordSize, 25);
     EXPECT_EQ(w.Header.HeaderSize, 161);
@@ -306,7 +306,8 @@ TEST(DbfReader, VersionsAndHeadersTheFileCannotHoldAreRefused)
 
 TEST(DbfFile, OgrReadsWhatTheWriterWritesAndTheReaderReadsWhatOgrWrites)
 {
-    if (!Have("ogrinfo") || !Have("ogr2ogr")) GTEST_SKIP() << "GDAL's programs are not installed";
+    REQUIRE_TOOL("ogrinfo", "gdal-bin");
+    REQUIRE_TOOL("ogr2ogr", "gdal-bin");
     TempFolder tmp;
     User_Locale en(QLocale(QLocale::English, QLocale::UnitedStates));
     TDbfWriter w;

@@ -37,7 +37,7 @@ TEST(Download, FetchesBytesAndReportsMissingResourcesAndDeadHosts)
 
     const int port = Free_Port();
     QProcess server;
-    server.start("python3", {"-m", "http.server", QString::number(port), "--bind", "127.0.0.1", "--directory",
+    server.start(VN_PYTHON3, {"-m", "http.server", QString::number(port), "--bind", "127.0.0.1", "--directory",
                              QString::fromStdString(tmp.dir())});
     ASSERT_TRUE(server.waitForStarted(10000));
     const std::string base = "http://127.0.0.1:" + std::to_string(port) + "/";

@@ -81,7 +81,7 @@ inline TTool_Run Run_Tool(const std::string& program, const std::vector<std::str
 // The chunk types of a PNG file in order, and the data of one of them, read by Python's struct.
 inline std::string Png_Chunks(const std::string& file)
 {
-    return Run_Tool("python3", {"-c",
+    return Run_Tool(VN_PYTHON3, {"-c",
                                 "import struct,sys\n"
                                 "d=open(sys.argv[1],'rb').read();i=8;out=[]\n"
                                 "w,h,bd,ct=struct.unpack('>IIBB',d[16:26])\n"

@@ -7,6 +7,7 @@
 
 #include "tests/core/Image_Test_Support.h"
 #include "tests/core/TempFolder.h"
+#include "tests/common/Outside_Tools.h"
 
 #include <QPainter>
 #include <QPdfWriter>
@@ -16,7 +17,7 @@
 
 namespace {
 
-bool Have(const char* name) { return !QStandardPaths::findExecutable(name).isEmpty(); }
+bool Have(const char* name) { return Have_Outside_Tool(name); }
 
 std::string Three_Pages(const TempFolder& tmp)
 {
@@ -31,15 +32,18 @@ std::string Three_Pages(const TempFolder& tmp)
     return file;
 }
 
-// Outline titles with their page numbers, then the destination names, as pypdf reads them.
+// Outline titles with their page numbers, then the destination names, as pypdf reads them. The
+// names are PDF name objects: some pypdf versions give them with their leading slash, some
+// without, so the slash goes.
 std::string Pypdf_Outline(const std::string& file)
 {
-    return Run_Tool("python3", {"-c",
-                                "import sys, pypdf\n"
-                                "r = pypdf.PdfReader(sys.argv[1])\n"
-                                "for o in r.outline: print(o.title, r.get_destination_page_number(o))\n"
-                                "print(sorted(r.named_destinations.keys()))\n",
-                                file})
+    return Run_Tool(VN_PYTHON3, {"-c",
+                                 "import sys, pypdf\n"
+                                 "r = pypdf.PdfReader(sys.argv[1])\n"
+                                 "for o in r.outline: print(o.title, r.get_destination_page_number(o))\n"
+                                 "names = [str(k) for k in r.named_destinations.keys()]\n"
+                                 "print(sorted(k[1:] if k.startswith('/') else k for k in names))\n",
+                                 file})
         .Output;
 }
 
@@ -72,9 +76,10 @@ TEST(PdfBookmarks, ThreePagesTwoBookmarksReadByQpdfAndPypdf)
         const TTool_Run check = Run_Tool("qpdf", {"--check", file});
         EXPECT_EQ(check.Exit, 0) << check.Output;
     }
-    if (Have("python3") && Run_Tool("python3", {"-c", "import pypdf"}).Exit == 0)
+    if (Have_Outside_Python({"pypdf"}, "python3-pypdf")) {
         EXPECT_EQ(Pypdf_Outline(file), "Well (A) \\ 1 0\nBr\xc3\xbcnnen \xe2\x82\xac 1\n"
                                        "['VN_X1p000_Y2p000', 'VN_X3p000_Ym4p000']\n");
+    }
 }
 
 TEST(PdfBookmarks, KeysStandForMissingTitlesAndNamesAreEscaped)
@@ -86,9 +91,12 @@ TEST(PdfBookmarks, KeysStandForMissingTitlesAndNamesAreEscaped)
     const std::string after = Read_Bytes(file);
     EXPECT_NE(after.find("/two#20words ["), std::string::npos);
     EXPECT_EQ(after.find("/four ["), std::string::npos) << "only three pages";
-    if (Have("qpdf")) EXPECT_EQ(Run_Tool("qpdf", {"--check", file}).Exit, 0);
-    if (Have("python3") && Run_Tool("python3", {"-c", "import pypdf"}).Exit == 0)
+    if (Have("qpdf")) {
+        EXPECT_EQ(Run_Tool("qpdf", {"--check", file}).Exit, 0);
+    }
+    if (Have_Outside_Python({"pypdf"}, "python3-pypdf")) {
         EXPECT_EQ(Pypdf_Outline(file), "one 0\ntwo words 1\n3 2\n['3', 'one', 'two words']\n");
+    }
 }
 
 TEST(PdfBookmarks, OldCatalogEntriesAreCarriedOver)

@@ -98,7 +98,7 @@ TEST(StreamLists, RecordsReadByPythonStruct)
         "print(json.dumps(out))\n";
     Write_Bytes(tmp.file("read.py"), script);
     QProcess py;
-    py.start("python3", {QString::fromStdString(tmp.file("read.py")), QString::fromStdString(tmp.file("reals.bin")),
+    py.start(VN_PYTHON3, {QString::fromStdString(tmp.file("read.py")), QString::fromStdString(tmp.file("reals.bin")),
                          "<d", QString::fromStdString(tmp.file("xy.bin")), "<dd",
                          QString::fromStdString(tmp.file("tri.bin")), "<9d"});
     ASSERT_TRUE(py.waitForFinished(60000));

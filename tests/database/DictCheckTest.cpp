@@ -3,6 +3,7 @@
 
 #include "tests/database/DbTestEnv.h"
 #include "tests/database/MasterSource.h"
+#include "tests/common/Outside_Tools.h"
 
 #include "platform/DialogScript.h"
 #include "platform/SQLPreprocessor.h"
@@ -73,7 +74,7 @@ protected:
         folder = Open_Project_Dictionary(dict, tmp.dir(), log);
         base = tmp.dir() + "Base.sqlite";
         ASSERT_TRUE(Make_Project_Database(dict, conn, base));
-        if (Sqlite3(base, "SELECT 1;").exitCode == -1) GTEST_SKIP() << "the sqlite3 program is not installed";
+        REQUIRE_OUTSIDE(Sqlite3(base, "SELECT 1;").exitCode != -1, "the sqlite3 program", "sqlite3");
         Shell(base, "INSERT INTO Location (BhId, Name, Comments) VALUES (3, 'A', 'a'), (7, 'B', NULL), (9, 'C', 'c');"
                     "INSERT INTO Orientation (OrientationId, BhId, Depth, Azimuth) VALUES (5, 3, 0, 10), (6, 3, 10, 12), (11, 7, 0, 0);"
                     "INSERT INTO PointType (PointTypeId, Name) VALUES (2, 'pH');"

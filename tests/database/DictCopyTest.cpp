@@ -5,6 +5,7 @@
 
 #include "tests/database/DbTestEnv.h"
 #include "tests/platform/OdbcTestDriver.h"
+#include "tests/common/Outside_Tools.h"
 
 #include "core/File_Paths.h"
 #include "platform/DialogScript.h"
@@ -114,7 +115,7 @@ TEST_F(DictCopy, TheServerStatementsAreGoldenAndRunOnTheStandInServer)
               std::vector<std::string>{"INSERT INTO {id ddTable} ({id TableId}, {id TableName}, {id ShortDesc}, {id LongDesc}, "
                                        "{id SchemaVer}, {id IsVN}) VALUES (:TableId, :TableName, :ShortDesc, :LongDesc, :SchemaVer, :IsVN)"});
 
-    if (!Stand_In_Server(server, tmp.dir() + "Server.sqlite")) GTEST_SKIP() << "the SQLite3 ODBC driver is not installed";
+    REQUIRE_OUTSIDE(Stand_In_Server(server, tmp.dir() + "Server.sqlite"), "the SQLite3 ODBC driver", "libsqliteodbc");
     ASSERT_TRUE(dict.MakeServerDD(server, true));
     dict.WriteServerDictionary(server);
     for (const auto& item : dict.DictTables()) {
@@ -132,7 +133,7 @@ TEST_F(DictCopy, TheServerStatementsAreGoldenAndRunOnTheStandInServer)
 TEST_F(DictCopy, AServerProjectHasItsTabSheetsAsFilesAndEverythingElseOnTheServer)
 {
     const std::string source = Source_Project();
-    if (!Stand_In_Server(server, tmp.dir() + "Server.sqlite")) GTEST_SKIP() << "the SQLite3 ODBC driver is not installed";
+    REQUIRE_OUTSIDE(Stand_In_Server(server, tmp.dir() + "Server.sqlite"), "the SQLite3 ODBC driver", "libsqliteodbc");
     const std::string project = tmp.dir() + "OnServer/";
     dict.CopyDD(source, project, nullptr, &server, true);
     EXPECT_EQ(dict.CurrentPath(), project + "System/");
@@ -167,7 +168,7 @@ TEST_F(DictCopy, AServerProjectHasItsTabSheetsAsFilesAndEverythingElseOnTheServe
 TEST_F(DictCopy, AProjectOpenedOnAServerWithoutADictionaryCreatesIt)
 {
     const std::string source = Source_Project();
-    if (!Stand_In_Server(server, tmp.dir() + "Server.sqlite")) GTEST_SKIP() << "the SQLite3 ODBC driver is not installed";
+    REQUIRE_OUTSIDE(Stand_In_Server(server, tmp.dir() + "Server.sqlite"), "the SQLite3 ODBC driver", "libsqliteodbc");
     dict.OpenDictionary(source + "System/", &server, false, true);
     EXPECT_TRUE(log->Has("Data Dictionary created on the server."));
     EXPECT_EQ(dict.cdTable.ProviderName(), "dpTable");

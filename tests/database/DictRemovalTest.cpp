@@ -2,6 +2,7 @@
 // Location names.
 
 #include "tests/database/DbTestEnv.h"
+#include "tests/common/Outside_Tools.h"
 
 #include "platform/DialogScript.h"
 #include "platform/SQLPreprocessor.h"
@@ -19,7 +20,7 @@ protected:
         folder = Open_Project_Dictionary(dict, tmp.dir(), log);
         db = tmp.dir() + "Wells.sqlite";
         ASSERT_TRUE(Make_Project_Database(dict, conn, db));
-        if (Sqlite3(db, "SELECT 1;").exitCode == -1) GTEST_SKIP() << "the sqlite3 program is not installed";
+        REQUIRE_OUTSIDE(Sqlite3(db, "SELECT 1;").exitCode != -1, "the sqlite3 program", "sqlite3");
         Shell(db, "INSERT INTO Location (BhId, Name) VALUES (3, 'A'), (7, 'B'), (9, 'C');"
                   "INSERT INTO Orientation (OrientationId, BhId, Depth) VALUES (5, 3, 0), (6, 7, 10);");
     }

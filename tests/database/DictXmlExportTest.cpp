@@ -154,7 +154,7 @@ TEST_F(DictXmlExport, BothFilesAreWellFormedValidAndHoldTheDatabaseRows)
 
     const std::string script = tmp.file("compare.py");
     std::ofstream(script) << kCompareRows;
-    const TShellResult py = Run_Program("python3", {QString::fromStdString(script), QString::fromStdString(xml), QString::fromStdString(db)});
+    const TShellResult py = Run_Program(VN_PYTHON3, {QString::fromStdString(script), QString::fromStdString(xml), QString::fromStdString(db)});
     EXPECT_EQ(py.exitCode, 0) << py.err;
     EXPECT_EQ(py.out, "5\n") << "the points of boreholes 1 and 5, the time row and the site visit";
 

@@ -49,7 +49,7 @@ protected:
     {
         const std::string where = bhId > 0 ? " WHERE BhId = " + std::to_string(bhId) : std::string();
         const TShellResult r =
-            Run_Program("python3", {"-c",
+            Run_Program(VN_PYTHON3, {"-c",
                                     QString::fromStdString("import sqlite3, sys\n"
                                                            "c = sqlite3.connect(sys.argv[1])\n"
                                                            "print(c.execute('SELECT COALESCE(SUM(n), 0) FROM (SELECT COUNT(*) AS n FROM " +

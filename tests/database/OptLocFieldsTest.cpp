@@ -64,7 +64,7 @@ protected:
     // values of Where ("a=1,b=x"): "c=v d=w" per row with the attributes asked.
     std::string Rows(const std::string& file, const std::string& Where, const std::string& attrs)
     {
-        const TShellResult r = Run_Program("python3", {"-c",
+        const TShellResult r = Run_Program(VN_PYTHON3, {"-c",
                                                        "import sys, xml.etree.ElementTree as E\n"
                                                        "want = [w.split('=', 1) for w in sys.argv[2].split(',')]\n"
                                                        "for r in E.parse(sys.argv[1]).iter('ROW'):\n"

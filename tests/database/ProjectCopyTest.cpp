@@ -2,6 +2,7 @@
 // dictionary, checked with the sqlite3 program.
 
 #include "tests/database/DbTestEnv.h"
+#include "tests/common/Outside_Tools.h"
 
 #include "core/File_Paths.h"
 #include "core/TextHelpers.h"
@@ -29,7 +30,7 @@ class ProjectCopy : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (Sqlite3(":memory:", "SELECT 1").exitCode != 0) GTEST_SKIP() << "the sqlite3 program is not installed";
+        REQUIRE_OUTSIDE(Sqlite3(":memory:", "SELECT 1").exitCode == 0, "the sqlite3 program", "sqlite3");
         Set_Dialog_Batch_Mode(true);
         Create_Devavu(Master_Folder() + "rock.err", tmp.dir() + "Vantrel_Log.txt");
         Set_Current_Logger(&log);

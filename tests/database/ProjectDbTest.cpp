@@ -28,7 +28,7 @@ std::string Rows(const std::string& db, const std::string& sql)
 std::string Tab_Sheet_Names(const std::string& file)
 {
     QProcess p;
-    p.start("python3", QStringList{"-c",
+    p.start(VN_PYTHON3, QStringList{"-c",
                                    "import sys, xml.etree.ElementTree as E\n"
                                    "for r in E.parse(sys.argv[1]).iter('ROW'):\n"
                                    "    n = r.get('TableName')\n"

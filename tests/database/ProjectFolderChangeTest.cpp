@@ -2,6 +2,7 @@
 // borehole module, the dictionary module and the scripted dialog service.
 
 #include "tests/database/DbTestEnv.h"
+#include "tests/common/Outside_Tools.h"
 
 #include "core/Cancellation.h"
 #include "core/File_Paths.h"
@@ -216,7 +217,7 @@ TEST_F(FolderChange, CreatesANewProjectInAnEmptyFolder)
     // The new database is sound for the engine's own tool, and has the dictionary's tables.
     dm->dmConnection.Close();
     const TShellResult check = Sqlite3(db, "PRAGMA integrity_check;");
-    if (check.exitCode == -1) GTEST_SKIP() << "the sqlite3 program is not installed";
+    REQUIRE_OUTSIDE(check.exitCode != -1, "the sqlite3 program", "sqlite3");
     EXPECT_EQ(check.out, "ok\n") << check.err;
     const TShellResult tables = Sqlite3(db, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name IN ('Location', 'ProjectInfo', 'Orientation');");
     EXPECT_EQ(tables.out, "3\n");
@@ -576,7 +577,7 @@ TEST_F(FolderChange, TheExampleSchemaIsTheMastersCreationScript)
     fs::copy_file(Example_Folder() + "System/Project.ini", folder + "System/Project.ini");
     const std::string db = folder + "Example_Project.sqlite";
     const TShellResult made = Sqlite3(db, ".read '" + file + "'");
-    if (made.exitCode == -1) GTEST_SKIP() << "the sqlite3 program is not installed";
+    REQUIRE_OUTSIDE(made.exitCode != -1, "the sqlite3 program", "sqlite3");
     ASSERT_EQ(made.exitCode, 0) << made.err;
     ASSERT_EQ(Sqlite3(db, ".read '" + Example_Folder() + "Example_Project_Data.sql'").exitCode, 0);
     dna->Set_Batch_Mode(true);

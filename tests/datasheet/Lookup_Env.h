@@ -47,7 +47,7 @@ protected:
     static std::string Python_Csv(const std::string& file)
     {
         QProcess p;
-        p.start("python3", QStringList{"-c",
+        p.start(VN_PYTHON3, QStringList{"-c",
                                        "import csv,sys\n"
                                        "with open(sys.argv[1], newline='') as f:\n"
                                        "    for row in csv.reader(f, delimiter='\\t'):\n"

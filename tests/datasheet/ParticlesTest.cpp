@@ -25,7 +25,7 @@ namespace {
 // Runs a Python program and returns what it printed.
 std::string Run_Python(const std::string& program)
 {
-    const std::string cmd = "python3 -c '" + program + "' 2>&1";
+    const std::string cmd = std::string(VN_PYTHON3) + " -c '" + program + "' 2>&1";
     std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(cmd.c_str(), "r"), pclose);
     if (!pipe) return "no python";
     std::string out;

@@ -126,7 +126,7 @@ TEST_F(ParticlesToDatasheet, TheExecutorsLedgerIsReadByPythonCsv)
     for (const auto& e : std::filesystem::recursive_directory_iterator(tmp.dir()))
         if (e.path().extension() == ".csv") csv = e.path().string();
     ASSERT_FALSE(csv.empty());
-    const TProgramResult r = RunProgram("python3", {"-c",
+    const TProgramResult r = RunProgram(VN_PYTHON3, {"-c",
                                                     "import csv, sys\n"
                                                     "with open(sys.argv[1], newline='', encoding='utf-8-sig') as f:\n"
                                                     "    for row in csv.reader(f): print('|'.join(row))\n",

@@ -140,7 +140,7 @@ TEST_F(SuperGridFile, FixtureRoundTripsExactlyAndOutsideReadersAgree)
                 "text = root.find('ROWDATA').text or ''\n"
                 "json.dump(list(csv.reader(io.StringIO(text, newline=''), delimiter='\\t')), sys.stdout)\n");
     QByteArray out;
-    ASSERT_EQ(Run_Program_Tool("python3", {QString::fromStdString(script), QString::fromStdString(a)}, &out), 0);
+    ASSERT_EQ(Run_Program_Tool(VN_PYTHON3, {QString::fromStdString(script), QString::fromStdString(a)}, &out), 0);
     const QJsonArray rows = QJsonDocument::fromJson(out).array();
     ASSERT_EQ(rows.size(), 6);
     for (int i = 0; i < 6; ++i) {

@@ -70,7 +70,7 @@ TEST_F(UniStats, AgreesWithNumpy)
         input += "\n";
     }
     QProcess py;
-    py.start(QFileInfo::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3",
+    py.start(VN_PYTHON3,
              {"-c", QString::fromStdString(script)});
     ASSERT_TRUE(py.waitForStarted(10000));
     py.write(QByteArray::fromStdString(input));

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Runs scripts/run-example.sh on a copy of the example project as a new user would (fresh home,
 # no display) and checks that it ends with 0, names every output and that the outputs are real:
-# the scene is well-formed XML and both pictures decode.
+# the scene is well-formed XML, both pictures decode, and Check_Example_Outputs.py reads the
+# contour labels off the map, the solid's top and base off the model and the legend off the
+# scene's picture.
 # Arguments: the source folder and the build folder.
 set -uo pipefail
 src=$1
@@ -32,4 +34,5 @@ for f in sys.argv[1:]:
         im.load()
         assert im.width > 0 and im.height > 0, f
 PY
+/usr/bin/python3 "$src/tests/example/Check_Example_Outputs.py" "$example" || fail "the example's outputs do not read as they should"
 echo "run-example.sh: all outputs written"

@@ -2,6 +2,7 @@
 
 #include "Model_Test_Support.h"
 #include "datasheet/Particle_Core.h"
+#include "tests/common/Outside_Tools.h"
 
 #include <gtest/gtest.h>
 
@@ -96,7 +97,7 @@ bool Empty_Circles(const TDelaunay& d)
 // A python3 that has scipy, or empty.
 std::string Scipy_Python(const std::string& log)
 {
-    for (const std::string py : {"/usr/bin/python3", "python3"}) {
+    for (const std::string py : {VN_PYTHON3}) {
         TProcess_Options o;
         o.Log_File = log;
         o.Timeout_Ms = 30000;
@@ -225,7 +226,7 @@ TEST(Delaunay, SameTrianglesAsQhull)
 {
     TempFolder tmp;
     const std::string py = Scipy_Python(tmp.file("probe.log"));
-    if (py.empty()) GTEST_SKIP() << "python3 with scipy is not installed";
+    REQUIRE_OUTSIDE(!py.empty(), VN_PYTHON3 " with scipy", "python3-scipy");
     std::mt19937 rng(3);
     std::uniform_real_distribution<double> u(0, 1000);
     TDelaunay d;

@@ -13,6 +13,7 @@
 #include "platform/FDQuery.h"
 #include "settings/Settings.h"
 #include "tests/core/Image_Test_Support.h"
+#include "tests/common/Outside_Tools.h"
 
 #include <QStandardPaths>
 
@@ -22,7 +23,7 @@
 
 namespace {
 
-bool Have(const char* name) { return !QStandardPaths::findExecutable(name).isEmpty(); }
+bool Have(const char* name) { return Have_Outside_Tool(name); }
 
 struct FaultExchange : FaultsDb {
     void Triangles(int id, const std::vector<TFault_Triangle>& t)
@@ -118,13 +119,13 @@ TEST_F(FaultExchange, ShapefileExports)
             EXPECT_LT(area2, 0) << "clockwise outer ring, shape " << n;
         }
     }
-    if (Have("python3") && Run_Tool("python3", {"-c", "import dbfread"}).Exit == 0) {
+    if (Have_Outside_Python({"dbfread"}, "python3-dbfread")) {
         const TTool_Run rows = Run_Tool(
-            "python3", {"-c", "import sys, dbfread\nfor r in dbfread.DBF(sys.argv[1]): print(list(r.values()))\n",
+            VN_PYTHON3, {"-c", "import sys, dbfread\nfor r in dbfread.DBF(sys.argv[1]): print(list(r.values()))\n",
                         tmp.file("traces.dbf")});
         EXPECT_EQ(rows.Output, "['Trace', 'Fault', 0.0]\n");
     }
-    if (!Have("ogrinfo")) GTEST_SKIP() << "ogrinfo is not installed";
+    REQUIRE_TOOL("ogrinfo", "gdal-bin");
     const TTool_Run z = Run_Tool("ogrinfo", {"-al", tmp.file("faults3d.shp")});
     EXPECT_EQ(z.Exit, 0) << z.Output;
     EXPECT_NE(z.Output.find("POLYGON ZM ((0 0 1 0,0 10 3 0,10 0 2 0,0 0 1 0))"), std::string::npos) << z.Output;

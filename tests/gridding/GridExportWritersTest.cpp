@@ -7,6 +7,7 @@
 
 #include "Model_Test_Support.h"
 #include "tests/gridding/Grid_Export_Fixtures.h"
+#include "tests/common/Outside_Tools.h"
 
 #include <gtest/gtest.h>
 
@@ -107,7 +108,7 @@ TEST_F(Export_Writers, DxfMeshWithAndWithoutSkirt)
 {
     TVN_Grid g;
     Make_3x2_Grid(g);
-    const bool ezdxf = Run_Tool(Python3(), {"-c", "import ezdxf"}).Exit == 0;
+    const bool ezdxf = Have_Outside_Python({"ezdxf"}, "python3-ezdxf");
     for (bool skirt : {false, true}) {
         SCOPED_TRACE(skirt);
         TDxf_Mesh_Options o;
@@ -156,12 +157,11 @@ TEST_F(Export_Writers, DxfMeshWithAndWithoutSkirt)
             << run.Output;
         if (skirt) EXPECT_NE(run.Output.find("[-1e+27, -50.0, -50.0"), std::string::npos) << run.Output;
     }
-    if (!ezdxf) GTEST_SKIP() << "python3 with ezdxf is not installed; only the group counts were checked";
 }
 
 TEST_F(Export_Writers, GeoTiffAsGdalReadsIt)
 {
-    if (!Have_Program("gdalinfo")) GTEST_SKIP() << "gdalinfo is not installed";
+    REQUIRE_TOOL("gdalinfo", "gdal-bin");
     TVN_Grid g;
     Make_3x2_Grid(g);
     g.Unitz.XY_Units = XY_UTM_Meters;
@@ -205,7 +205,7 @@ TEST_F(Export_Writers, GeoTiffAsGdalReadsIt)
 
 TEST_F(Export_Writers, ShapefileLeavesNullsOut)
 {
-    if (!Have_Program("ogrinfo")) GTEST_SKIP() << "ogrinfo is not installed";
+    REQUIRE_TOOL("ogrinfo", "gdal-bin");
     TVN_Grid g;
     Make_3x2_Grid(g);
     for (bool z : {false, true}) {

@@ -6,6 +6,7 @@
 
 #include "Model_Test_Support.h"
 #include "tests/gridding/Grid_Export_Fixtures.h"
+#include "tests/common/Outside_Tools.h"
 
 #include <gtest/gtest.h>
 
@@ -152,7 +153,7 @@ TEST_F(Surfer7, SavedGridReadsBackWithNullsAndFixedRotationAndBlank)
 
 TEST_F(Surfer7, GdalWrittenFileLoads)
 {
-    if (!Have_Program("gdal_translate")) GTEST_SKIP() << "gdal_translate is not installed";
+    REQUIRE_TOOL("gdal_translate", "gdal-bin");
     // 3 columns, 2 rows, cell centres at x 100..120 and y 200..210, one node without data.
     Write_File_Bytes(tmp.file("in.asc"), "ncols 3\nnrows 2\nxllcorner 95\nyllcorner 195\ncellsize 10\n"
                                          "NODATA_value -9999\n4 -9999 6.5\n1.5 2.25 3\n");

@@ -1,10 +1,11 @@
 #pragma once
 // Shared by the grid export tests: small in-memory grids and the outside readers that check
-// the files (gdalinfo, gdallocationinfo, gdal_translate, python3 with ezdxf), skipped cleanly
-// when absent.
+// the files (gdalinfo, gdallocationinfo, gdal_translate, python3 with ezdxf), reported
+// as Outside_Tools.h says when absent.
 
 #include "gridding/VN_Grid.h"
 #include "tests/core/Image_Test_Support.h"
+#include "tests/common/Outside_Tools.h"
 
 #include <QStandardPaths>
 
@@ -29,11 +30,11 @@ inline void Fill_Grid(TVN_Grid& g, double x_min, double y_min, double dx, double
 // x 100, 110, 120 and y 200, 210.
 inline void Make_3x2_Grid(TVN_Grid& g) { Fill_Grid(g, 100, 200, 10, 10, {{1.5, 2.25, 3}, {4, -1e27, 6.5}}); }
 
-inline bool Have_Program(const char* name) { return !QStandardPaths::findExecutable(name).isEmpty(); }
+inline bool Have_Program(const char* name) { return Have_Outside_Tool(name); }
 
 inline std::string Python3()
 {
-    return std::filesystem::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3";
+    return VN_PYTHON3;
 }
 
 inline std::string Read_File_Bytes(const std::string& name)

@@ -67,7 +67,7 @@ inline int Run_Python(const std::string& program, const std::vector<std::string>
     TProcess_Options o;
     o.Log_File = log_file;
     o.Timeout_Ms = 60000;
-    const TProcess_Outcome r = Run_Process_Args("python3", all, o);
+    const TProcess_Outcome r = Run_Process_Args(VN_PYTHON3, all, o);
     output = Read_Bytes(log_file);
     return r.Finished ? r.Exit_Code : -1;
 }

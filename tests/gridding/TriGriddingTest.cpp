@@ -4,6 +4,7 @@
 #include "datasheet/Particle_Core.h"
 #include "gridding/VN_Grid.h"
 #include "tests/settings/Settings_Env.h"
+#include "tests/common/Outside_Tools.h"
 
 #include <gtest/gtest.h>
 
@@ -166,7 +167,7 @@ TEST_F(TriGridding, SameAsGdalGridLinear)
                       num(y0 + (ny - 0.5) * sp), "-outsize", std::to_string(nx), std::to_string(ny),
                       tmp.file("pts.vrt"), tmp.file("out.tif")},
         o);
-    if (!r.Started) GTEST_SKIP() << "gdal_grid is not installed";
+    REQUIRE_OUTSIDE(r.Started, "gdal_grid", "gdal-bin");
     ASSERT_TRUE(r.Finished && r.Exit_Code == 0) << Read_Bytes(tmp.file("gdal.log"));
     const TProcess_Outcome t =
         Run_Process_Args("gdal_translate", {"-q", "-of", "XYZ", tmp.file("out.tif"), tmp.file("out.xyz")}, o);

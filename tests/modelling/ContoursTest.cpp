@@ -1,6 +1,7 @@
 // Colour bands and contour lines: rings of a cone at their radii, labels, layers and level
 // filters, label sizes that do not grow on a second rendering, significance and smoothing of
-// traced lines, the true-colour map, faulted contours that end at faults without averaging
+// traced lines, index contours labelled with their levels as text items around which every
+// line is cut, the true-colour map, faulted contours that end at faults without averaging
 // across them, fault gap swaths, and a saved map exported to PNG.
 
 #include "modelling/Contours.h"
@@ -8,9 +9,12 @@
 #include "modelling/Grid_Mesh.h"
 #include "plot2d/Diagram.h"
 #include "plot2d/GPrime.h"
+#include "plot2d/Recording_Surface.h"
 #include "plot2d/ZbFill.h"
 #include "plot2d/ZbLines.h"
 #include "plot2d/ZbObjectFactory.h"
+#include "plot2d/ZbText.h"
+#include "plot2d/ZbTextMetrics.h"
 #include "tests/modelling/GridMap_Env.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +24,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <set>
 
 namespace {
 
@@ -103,6 +108,7 @@ TEST_F(Contours, ConeGivesRingsAtTheirRadii)
 {
     auto g = Cone();
     Use(*g);
+    ModPlot.Label_Contours = false;
     ModPlot.Omit_High_Contours = true;
     ModPlot.High_Contour_Cutoff = 45;
     ModPlot.Include_Bands = true;
@@ -118,13 +124,175 @@ TEST_F(Contours, ConeGivesRingsAtTheirRadii)
         EXPECT_NEAR(l.pts.front().Y, l.pts.back().Y, 1e-9);
         for (const xy_type& p : l.pts) EXPECT_NEAR(std::hypot(p.X - 50, p.Y - 50), l.z, 0.02);
         EXPECT_NEAR(Length(l.pts), 2 * M_PI * l.z, 0.01 * l.z);
-        const bool major = std::fmod(l.z, 20) == 0;
-        EXPECT_EQ(l.caption.empty(), !major);
+        EXPECT_TRUE(l.caption.empty());
         EXPECT_DOUBLE_EQ(l.font, 200 * 2 * 0.01);
     }
-    EXPECT_EQ(lines[1].caption, "20.0");
+    EXPECT_EQ(Items_Of("TZbText"), 0);
     EXPECT_EQ(Items_Of("TZbColorFill"), 1);
     EXPECT_DOUBLE_EQ(Read_Opt_Float("LEGEND", "VMAX", 0), g->Z_Max);
+}
+
+// What the diagram's items draw: every text and every line segment.
+class TCapture_Surface : public TRecording_Surface {
+public:
+    struct TText {
+        std::string text;
+        std::string font;
+        xy_type at;
+        int h, v, angle;
+        double size;
+        TColor color;
+    };
+    std::vector<TText> Texts;
+    std::vector<std::pair<xy_type, xy_type>> Segments;
+    Rectangle_Type Plot_Text(std::int64_t Alayer, const std::string& text, const std::string& FontName,
+                             TFontStyles FontStyle, const xy_type& origin, std::int32_t horz_align,
+                             std::int32_t vert_align, TColor color, double size, std::int32_t angle, bool opaque,
+                             TColor background, bool HaloMode, TColor HaloColor) override
+    {
+        Texts.push_back({text, FontName, origin, horz_align, vert_align, angle, size, color});
+        return TRecording_Surface::Plot_Text(Alayer, text, FontName, FontStyle, origin, horz_align, vert_align, color,
+                                             size, angle, opaque, background, HaloMode, HaloColor);
+    }
+    void Plot_Line(std::int64_t Alayer, std::uint32_t Count, const TXYArray& Vertices, const LType& LineStyle,
+                   double z) override
+    {
+        for (std::uint32_t k = 0; k + 1 < Count; ++k) Segments.push_back({Vertices[k], Vertices[k + 1]});
+        TRecording_Surface::Plot_Line(Alayer, Count, Vertices, LineStyle, z);
+    }
+};
+
+// Whether the segment passes through the inside of the rectangle (its edges excluded).
+bool Crosses_Inside(const xy_type& a, const xy_type& b, Rectangle_Type r)
+{
+    const double e = 1e-6 * std::max(r.X_Max - r.X_Min, r.Y_Max - r.Y_Min);
+    r.X_Min += e, r.Y_Min += e, r.X_Max -= e, r.Y_Max -= e;
+    double t0 = 0, t1 = 1;
+    const double d[2] = {b.X - a.X, b.Y - a.Y}, lo[2] = {r.X_Min - a.X, r.Y_Min - a.Y},
+                 hi[2] = {r.X_Max - a.X, r.Y_Max - a.Y};
+    for (int k = 0; k < 2; ++k) {
+        if (d[k] == 0) {
+            if (lo[k] > 0 || hi[k] < 0) return false;
+            continue;
+        }
+        double u = lo[k] / d[k], v = hi[k] / d[k];
+        if (u > v) std::swap(u, v);
+        t0 = std::max(t0, u);
+        t1 = std::min(t1, v);
+    }
+    return t0 < t1;
+}
+
+// Known grids: a plane whose levels are straight columns and a cone whose levels are rings. The
+// index levels (every 20) are labelled with their values, each label on its own level, and no
+// line segment of the map passes through a label.
+TEST_F(Contours, IndexContoursCarryTheirLevelsAsTextItemsWithTheLinesCutAroundThem)
+{
+    struct {
+        const char* name;
+        std::unique_ptr<TVN_Grid> grid;
+        std::function<double(const xy_type&)> level_at;
+        std::vector<std::string> labelled;
+    } cases[] = {
+        {"plane", Make_Grid(101, 61, 0, 0, 1, 1, [](double x, double) { return x; }),
+         [](const xy_type& p) { return p.X; }, {"20.0", "40.0", "60.0", "80.0"}},
+        // The ring of 20 bends more than 20 degrees under a label's width: it stays unlabelled.
+        {"cone", Cone(), [](const xy_type& p) { return std::hypot(p.X - 50, p.Y - 50); }, {"40.0"}},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        doc.ClearList();
+        Use(*c.grid);
+        ModPlot.Font_Color = 0x123456;
+        ModPlot.Font_Size = 2;
+        ModPlot.Label_Spacing = 25;
+        ModPlot.Omit_High_Contours = true;
+        ModPlot.High_Contour_Cutoff = 45;
+        if (std::string(c.name) == "plane") ModPlot.High_Contour_Cutoff = 95;
+        TRender_2D_Unfaulted r;
+        ASSERT_TRUE(r.Process());
+        // The labels are text items of the document, after every line.
+        int texts = 0, last_line = -1, first_text = doc.Count();
+        for (int i = 0; i < doc.Count(); ++i) {
+            if (auto* t = dynamic_cast<TZbText*>(doc.Items(i))) {
+                ++texts;
+                first_text = std::min(first_text, i);
+                EXPECT_EQ(t->fFont_Name, "Arial");
+            } else if (doc.Items(i)->ClassName() == "TZbPolyline") {
+                last_line = i;
+            }
+        }
+        EXPECT_GT(texts, 0);
+        EXPECT_LT(last_line, first_text);
+        for (const TLine& l : Lines()) EXPECT_TRUE(l.caption.empty());
+
+        TCapture_Surface s;
+        for (int i = 0; i < doc.Count(); ++i) doc.Items(i)->Draw(s);
+        ASSERT_EQ(static_cast<int>(s.Texts.size()), texts);
+        std::set<std::string> seen;
+        for (const auto& t : s.Texts) {
+            SCOPED_TRACE(t.text);
+            seen.insert(t.text);
+            EXPECT_EQ(t.font, "Arial");
+            EXPECT_EQ(t.color, 0x123456u);
+            EXPECT_DOUBLE_EQ(t.size, 200 * 2 * 0.01);
+            EXPECT_EQ(t.h, 0);
+            EXPECT_EQ(t.v, 1);
+            // The text is its level, and it stands on that level (on a ring, at the end of its chord).
+            EXPECT_NEAR(c.level_at(t.at), std::stod(t.text), 0.1);
+            const Rectangle_Type box = Text_Bounding_Rectangle(t.size, t.font, t.angle, t.h, t.v, t.text, t.at, 1.0);
+            for (const auto& [a, b] : s.Segments) ASSERT_FALSE(Crosses_Inside(a, b, box)) << Point_Text(a) << Point_Text(b);
+        }
+        EXPECT_EQ(std::vector<std::string>(seen.begin(), seen.end()), c.labelled);
+        // The cut lines still follow their levels.
+        for (const TLine& l : Lines())
+            for (const xy_type& p : l.pts) EXPECT_NEAR(c.level_at(p), l.z, 0.02);
+    }
+}
+
+// The fault behind lines broken into dots with no text: a fresh project's label height and
+// spacing were 0, and a caption of size 0 still cut the line every time it fit. The shipped
+// defaults give readable labels, and a caption of no size or no spacing leaves the line whole.
+TEST_F(Contours, AFreshProjectLabelsItsIndexContoursAndAnInvisibleCaptionLeavesTheLineWhole)
+{
+    auto g = Cone();
+    Opt("LABEL_CONTOURS", "1");
+    Opt("INCLUDE_CONTOURS", "1");
+    Opt("MINOR_INTERVAL", "10");
+    Opt("MAJOR_INTERVAL", "20");
+    ASSERT_TRUE(ModPlot.Load(842, g.get(), "", "test"));
+    EXPECT_GT(ModPlot.Font_Size, 0);
+    EXPECT_GT(ModPlot.Label_Spacing, 0);
+    ModPlot.Zb2D = &doc;
+    Use(*g);
+    TRender_2D_Unfaulted r;
+    ASSERT_TRUE(r.Process());
+    EXPECT_GT(Items_Of("TZbText"), 0);
+
+    TXYArray line;
+    for (int k = 0; k <= 100; ++k) line.push_back({static_cast<double>(k), 0.0});
+    for (const auto& [size, spacing] : {std::pair{0.0, 0.0}, {0.0, 10.0}, {2.0, 0.0}}) {
+        const TLine_Caption_Layout layout = Layout_Line_Captions(line, "20", size, spacing);
+        EXPECT_TRUE(layout.Captions.empty());
+        ASSERT_EQ(layout.Pieces.size(), 1u);
+        EXPECT_EQ(layout.Pieces[0].First, 0);
+        EXPECT_EQ(layout.Pieces[0].Last, 100);
+        TZbPolyline* p = nullptr;
+        doc.XyList.Clear();
+        for (const xy_type& q : line) doc.XyList.Add(q);
+        p = TZbObjectFactory::Save_Polyline(&doc, 0, {psSolid, 1, 0, 0}, "20", 0, size, false, 0xFFFFFF, spacing, 0,
+                                            0, plNone, 1, 1, 14, 0, true);
+        ASSERT_NE(p, nullptr);
+        TCapture_Surface s;
+        p->Draw(s);
+        EXPECT_TRUE(s.Texts.empty());
+        EXPECT_EQ(s.Named("Plot_Line").size(), 1u);
+    }
+    const TLine_Caption_Layout spaced = Layout_Line_Captions(line, "20", 2, 30);
+    // The first candidate waits a spacing; then one every 30 after the end of the last.
+    ASSERT_EQ(spaced.Captions.size(), 3u);
+    EXPECT_NEAR(spaced.Captions[0].Anchor.X, 30, 1e-9);
+    EXPECT_EQ(spaced.Pieces.size(), spaced.Captions.size() + 1);
 }
 
 TEST_F(Contours, SmoothingIsLeftOutOfPolygonClippedMaps)

@@ -5,6 +5,7 @@
 #include "modelling/Convex_Hull.h"
 
 #include "tests/core/TempFolder.h"
+#include "tests/common/Outside_Tools.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,7 @@ struct Hull_Case {
 // The python that has scipy, if any.
 std::string Scipy_Python()
 {
-    for (const char* py : {"/usr/bin/python3", "python3"}) {
+    for (const char* py : {VN_PYTHON3}) {
         const std::string cmd = std::string(py) + " -c 'import scipy.spatial' >/dev/null 2>&1";
         if (std::system(cmd.c_str()) == 0) return py;
     }
@@ -120,7 +121,7 @@ std::vector<Hull_Case> Cases()
 TEST(ConvexHull, EqualsScipysHullCounterClockwiseEndingWithThePivot)
 {
     const std::string py = Scipy_Python();
-    if (py.empty()) GTEST_SKIP() << "python3 with scipy is not installed";
+    REQUIRE_OUTSIDE(!py.empty(), VN_PYTHON3 " with scipy", "python3-scipy");
     const std::vector<Hull_Case> cases = Cases();
     const std::vector<TXYArray> reference = Scipy_Hulls(py, cases);
     ASSERT_EQ(reference.size(), cases.size());

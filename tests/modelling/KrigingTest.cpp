@@ -207,7 +207,7 @@ TEST(KrigNode, AsymmetricCasesAgreeWithAnOutsideSolver)
         line(c, 1, 2);
     }
     QProcess py;
-    const QString python = QFileInfo::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3";
+    const QString python = VN_PYTHON3;
     py.start(python, {QString(VN_TEST_DATA_DIR) + "/modelling/ordinary_kriging.py"});
     ASSERT_TRUE(py.waitForStarted(10000));
     py.write(QByteArray::fromStdString(input));

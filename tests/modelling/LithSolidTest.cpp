@@ -124,3 +124,74 @@ TEST_F(LithSolid, XYReportSharesPerColumn)
     EXPECT_NE(Run_Log().find("ERROR: Lithology/Stratigraphy by XY requires a valid G-value column."), std::string::npos);
     EXPECT_FALSE(e.lithology_xy_analysis(folder + "none.VnMod", 2, 2, sheet, ledger, 1));
 }
+
+// Collars at 100, 80 and 95 m (20 m apart) and holes 30 m deep. Without a ground surface the
+// solid fills the air above the low collar; the superface filter gridded from the collars and
+// the subface filter gridded from the holes' total depths leave no voxel above the ground, none
+// below the holes, and each hole's column starts within a layer of its collar.
+TEST_F(LithSolid, CollarAndTotalDepthSurfacesKeepTheSolidInTheGround)
+{
+    Sql("UPDATE Location SET Elevation = 80 WHERE Name = 'B'");
+    Sql("UPDATE Location SET TotalDepth = 30");
+    const struct {
+        const char* name;
+        double x, y, top, bottom;
+    } holes[] = {{"A", 1000, 2000, 100, 70}, {"B", 1500, 2000, 80, 50}, {"C", 1000, 2500, 95, 65}};
+    // The ground from the collars by inverse distance squared, as the filter grids it.
+    const auto ground = [&](double x, double y) {
+        double w = 0, wz = 0;
+        for (const auto& h : holes) {
+            const double d2 = (x - h.x) * (x - h.x) + (y - h.y) * (y - h.y);
+            if (d2 < 1e-12) return h.top;
+            w += 1 / d2;
+            wz += h.top / d2;
+        }
+        return wz / w;
+    };
+    const auto column = [](const TSolid& s, int x, int y, double& highest, double& lowest) {
+        highest = -1e300, lowest = 1e300;
+        for (int z = 0; z < s.Z_Nodes; ++z)
+            if (s.Node(x, y, z) > No_Data_Limit) {
+                highest = std::max(highest, s.Z_Global(z));
+                lowest = std::min(lowest, s.Z_Global(z));
+            }
+    };
+    std::unique_ptr<TSolid> s;
+    std::string name;
+    Write_Opt_Bool(nullptr, "NULL", "SET_UNDEFINED_TO_NULL", true);
+    ASSERT_TRUE(Get_Lithology_Solid(450, true, s, name, nullptr)) << Run_Log();
+    {
+        double highest, lowest;
+        column(*s, s->X_Local(1500), s->Y_Local(2000), highest, lowest);
+        EXPECT_GT(highest, 80 + s->Z_Spacing) << "without a ground surface sand stands above B";
+    }
+
+    Write_Opt_Bool(nullptr, "STRATABOUND", "UPPER_FILTER", true);
+    Write_Opt_Bool(nullptr, "STRATABOUND", "UPPER_FILTER_AUTOMATIC", true);
+    Write_Opt_Bool(nullptr, "STRATABOUND", "LOWER_FILTER", true);
+    Write_Opt_Bool(nullptr, "STRATABOUND", "LOWER_FILTER_AUTOMATIC", true);
+    ASSERT_TRUE(Get_Lithology_Solid(450, true, s, name, nullptr)) << Run_Log();
+    TSolid saved;
+    ASSERT_TRUE(saved.Load_Model(name, true));
+    for (const TSolid* m : {s.get(), &saved}) {
+        int kept = 0;
+        for (int x = 0; x < m->X_Nodes; ++x)
+            for (int y = 0; y < m->Y_Nodes; ++y)
+                for (int z = 0; z < m->Z_Nodes; ++z) {
+                    if (!(m->Node(x, y, z) > No_Data_Limit)) continue;
+                    ++kept;
+                    ASSERT_LT(m->Z_Global(z), ground(m->X_Global(x), m->Y_Global(y)) + 1e-6) << x << " " << y << " " << z;
+                    ASSERT_LE(m->Z_Global(z), 100) << "above every collar";
+                }
+        EXPECT_GT(kept, 0);
+        for (const auto& h : holes) {
+            SCOPED_TRACE(h.name);
+            double highest, lowest;
+            column(*m, m->X_Local(h.x), m->Y_Local(h.y), highest, lowest);
+            EXPECT_LE(highest, h.top);
+            EXPECT_GE(highest, h.top - m->Z_Spacing - 1e-6);
+            EXPECT_GT(lowest, h.bottom);
+            EXPECT_LE(lowest, h.bottom + m->Z_Spacing + 1e-6);
+        }
+    }
+}

@@ -7,6 +7,7 @@
 
 #include "platform/Exceptions.h"
 #include "tests/core/TempFolder.h"
+#include "tests/common/Outside_Tools.h"
 
 #include <gtest/gtest.h>
 
@@ -135,7 +136,7 @@ TEST(Mesh_Clip, ClippedMeshKeepsValuesAndRange)
 // The python that has shapely, if any.
 std::string Shapely_Python()
 {
-    for (const char* py : {"/usr/bin/python3", "python3"}) {
+    for (const char* py : {VN_PYTHON3}) {
         const std::string cmd = std::string(py) + " -c 'import shapely' >/dev/null 2>&1";
         if (std::system(cmd.c_str()) == 0) return py;
     }
@@ -145,7 +146,7 @@ std::string Shapely_Python()
 TEST(Mesh_Clip, ClippedAreasEqualShapelys)
 {
     const std::string py = Shapely_Python();
-    if (py.empty()) GTEST_SKIP() << "python3 with shapely is not installed";
+    REQUIRE_OUTSIDE(!py.empty(), VN_PYTHON3 " with shapely", "python3-shapely");
     auto m = Square_Mesh(10, 10);
     const TXYArray polys[] = {
         {{1.3, 0.7}, {8.9, 2.1}, {6.2, 4.4}, {9.6, 9.1}, {2.2, 7.7}, {4.1, 4.9}},

@@ -294,7 +294,7 @@ TEST_F(IniFileOnDisk, OutsideReaderReadsTheWrittenFile)
                                  "for s in p.sections():\n"
                                  "    for k, v in p.items(s):\n"
                                  "        sys.stdout.buffer.write(('%s|%s|%s\\n' % (s, k, v)).encode('utf-8'))\n";
-        FILE* pipe = popen(("python3 '" + script + "' '" + file + "' " + c.python).c_str(), "r");
+        FILE* pipe = popen((std::string(VN_PYTHON3) + " '" + script + "' '" + file + "' " + c.python).c_str(), "r");
         ASSERT_NE(pipe, nullptr);
         std::string out;
         char buf[256];

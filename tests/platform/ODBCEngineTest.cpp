@@ -1,5 +1,6 @@
 #include "DbTestUtil.h"
 #include "tests/platform/OdbcTestDriver.h"
+#include "tests/common/Outside_Tools.h"
 
 #include "platform/FDConnection.h"
 #include "platform/FDMetaInfo.h"
@@ -24,7 +25,7 @@ protected:
     void SetUp() override
     {
         TempDbTest::SetUp();
-        if (!RegisterTestDriver()) GTEST_SKIP() << "the SQLite3 ODBC driver (libsqliteodbc) is not installed";
+        REQUIRE_OUTSIDE(RegisterTestDriver(), "the SQLite3 ODBC driver", "libsqliteodbc");
         db_ = Path("odbc.sqlite");
         conn_.LoginPrompt = false;
         conn_.Params().Add("DriverID=MSSQL");

@@ -82,7 +82,7 @@ inline Python_Result Run_Python(const std::string& scriptFile, const std::vector
     QStringList list{QString::fromStdString(scriptFile)};
     for (const std::string& a : args) list << QString::fromStdString(a);
     QProcess py;
-    py.start("python3", list);
+    py.start(VN_PYTHON3, list);
     Python_Result r;
     if (!py.waitForFinished(60000)) return r;
     r.exitCode = py.exitCode();

@@ -46,7 +46,7 @@ QImage Test_Picture(int w = 4, int h = 3)
 
 std::string Python()
 {
-    return std::filesystem::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3";
+    return VN_PYTHON3;
 }
 
 void Write_File(const std::string& name, const std::string& bytes)

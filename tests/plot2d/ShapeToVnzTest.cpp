@@ -15,6 +15,7 @@
 #include "tests/core/DialogRecorder.h"
 #include "tests/core/Image_Test_Support.h"
 #include "tests/settings/Settings_Env.h"
+#include "tests/common/Outside_Tools.h"
 
 #include <QStandardPaths>
 
@@ -81,7 +82,7 @@ struct ShapeToVnzTest : Settings_Env {
 
 TEST_F(ShapeToVnzTest, PolygonWithHoleGivesTwoFilledPolygons)
 {
-    if (QStandardPaths::findExecutable("ogr2ogr").isEmpty()) GTEST_SKIP() << "ogr2ogr is not installed";
+    REQUIRE_TOOL("ogr2ogr", "gdal-bin");
     Write_Bytes(tmp.file("area.csv"), "WKT,ID\n\"POLYGON ((0 0,0 10,10 10,10 0,0 0),(2 2,4 2,4 4,2 4,2 2))\",1\n");
     const TTool_Run r = Run_Tool("ogr2ogr", {"-f", "ESRI Shapefile", tmp.file("area.shp"), tmp.file("area.csv")});
     ASSERT_EQ(r.Exit, 0) << r.Output;

@@ -10,6 +10,7 @@
 #include "tests/core/Image_Test_Support.h"
 #include "tests/core/UserLocale.h"
 #include "tests/settings/Settings_Env.h"
+#include "tests/common/Outside_Tools.h"
 
 #include <QLocale>
 #include <QStandardPaths>
@@ -134,7 +135,7 @@ TEST_F(Zb2DToRasterTest, PngWithWorldFileReadByGdal)
         // half a pixel inside.
         EXPECT_EQ(Read_Bytes(c.World_File_Name), "1.0000000000\r\n0.0000000000\r\n0.0000000000\r\n-1.0000000000\r\n"
                                                  "-99.5000000000\r\n549.5000000000\r\n");
-        if (QStandardPaths::findExecutable("gdalinfo").isEmpty()) continue;
+        if (!Have_Outside_Tool("gdalinfo", "gdal-bin")) continue;
         const TTool_Run info = Run_Tool("gdalinfo", {tmp.file("map.png")});
         EXPECT_NE(info.Output.find("Origin = (-100.000000000000000,550.000000000000000)"), std::string::npos)
             << info.Output;

@@ -12,6 +12,7 @@
 #include "tests/core/Image_Test_Support.h"
 #include "tests/plot2d/Plot2dDrawSupport.h"
 #include "tests/settings/Settings_Env.h"
+#include "tests/common/Outside_Tools.h"
 
 #include <QStandardPaths>
 
@@ -24,12 +25,12 @@ namespace {
 const LType Black{psSolid, 1, 0, 0};
 const char* const Sec = "ZB2D_SHAPE_EXPORT";
 
-bool Have(const char* name) { return !QStandardPaths::findExecutable(name).isEmpty(); }
-bool Have_Dbfread() { return Have("python3") && Run_Tool("python3", {"-c", "import dbfread"}).Exit == 0; }
+bool Have(const char* name) { return Have_Outside_Tool(name); }
+bool Have_Dbfread() { return Have_Outside_Python({"dbfread"}, "python3-dbfread"); }
 
 std::string Dbf_Rows(const std::string& dbf)
 {
-    return Run_Tool("python3", {"-c",
+    return Run_Tool(VN_PYTHON3, {"-c",
                                 "import sys, dbfread\n"
                                 "for r in dbfread.DBF(sys.argv[1]): print('|'.join(str(v) for v in r.values()))\n",
                                 dbf})
@@ -125,7 +126,7 @@ TEST_F(Zb2ShapeTest, FixtureDiagramBecomesThreeSets)
         // The filled square carries its colour, the plain one nothing; the triangle its colour.
         EXPECT_EQ(Dbf_Rows(out + "site_areas.dbf"), "Default|255|0.0\nDefault|0|0.0\nDefault|65280|0.0\n");
     }
-    if (!Have("ogrinfo")) GTEST_SKIP() << "ogrinfo is not installed";
+    REQUIRE_TOOL("ogrinfo", "gdal-bin");
     const TTool_Run pts = Run_Tool("ogrinfo", {"-al", out + "site_points.shp"});
     EXPECT_EQ(pts.Exit, 0) << pts.Output;
     EXPECT_NE(pts.Output.find("POINT (10 20)"), std::string::npos) << pts.Output;
@@ -167,7 +168,7 @@ TEST_F(Zb2ShapeTest, OperationsMapToRecords)
                   "|1193046|0.0\n|0|0.0\n|7|7.0\n|255|42.5\n");
         EXPECT_EQ(Dbf_Rows(out + "site_points.dbf"), "|" + std::string(254, 'x') + "|0.0\n|Circle|2.5\n");
     }
-    if (!Have("ogrinfo")) GTEST_SKIP() << "ogrinfo is not installed";
+    REQUIRE_TOOL("ogrinfo", "gdal-bin");
     const TTool_Run areas = Run_Tool("ogrinfo", {"-al", out + "site_areas.shp"});
     EXPECT_NE(areas.Output.find("((0 0 0 0,0 3 0 0,2 3 0 0,2 0 0 0,0 0 0 0))"), std::string::npos) << areas.Output;
     EXPECT_NE(areas.Output.find("((0 0 42.5 0,1 0 42.5 0,0 1 42.5 0,0 0 42.5 0))"), std::string::npos)
@@ -186,8 +187,8 @@ TEST_F(Zb2ShapeTest, KindsOffWriteNothing)
     std::vector<std::string> names;
     for (const auto& e : std::filesystem::directory_iterator(out)) names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"site_points.dbf", "site_points.prj", "site_points.shp",
-                                               "site_points.shx"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"site_points.cpg", "site_points.dbf", "site_points.prj",
+                                               "site_points.shp", "site_points.shx"}));
 }
 
 TEST_F(Zb2ShapeTest, ProjectionFileIsCopiedOverEachSet)

@@ -79,7 +79,7 @@ TEST_F(Dim_Set, DimensionFilesRoundTripAndLoadsAnnounceThemselves)
 
     // Python reads exactly nine numbers, one a line, in the invariant form.
     QProcess py;
-    py.start("python3", QStringList{"-c",
+    py.start(VN_PYTHON3, QStringList{"-c",
                                     "import sys\n"
                                     "lines = open(sys.argv[1]).read().split()\n"
                                     "print(len(lines), lines[0], lines[1], lines[2], lines[3], lines[4], lines[8])\n",

@@ -143,7 +143,7 @@ TEST_F(Environment, BuildsEveryPathOnTheXdgFoldersAndWritesSystemIni)
     EXPECT_TRUE(dna.System_Files_Are_Current);
 
     const TTool_Run py = Run_Tool(
-        "python3", {"-c",
+        VN_PYTHON3, {"-c",
                     "import configparser,sys\n"
                     "c=configparser.ConfigParser(interpolation=None,delimiters=('=',),strict=True)\n"
                     "c.optionxform=str\n"

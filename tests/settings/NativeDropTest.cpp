@@ -3,6 +3,7 @@
 // shapefiles that ogr2ogr makes, staging files, and the busy state of a drop target.
 
 #include "tests/core/TempFolder.h"
+#include "tests/common/Outside_Tools.h"
 
 #include "platform/DialogScript.h"
 #include "platform/Exceptions.h"
@@ -109,7 +110,8 @@ TEST(NativeDrop, UnsupportedFilesAreReportedCompanionsDroppedSilently)
 TEST(NativeDrop, ShapefileCheckOnOgrShapefiles)
 {
     TempFolder tmp;
-    if (!Make_Shapefile(tmp, "points.shp")) GTEST_SKIP() << "ogr2ogr is not installed";
+    REQUIRE_TOOL("ogr2ogr", "gdal-bin");
+    ASSERT_TRUE(Make_Shapefile(tmp, "points.shp"));
     EXPECT_NO_THROW(Check_Shapefile(tmp.file("points.shp")));
 
     // Every file ogr2ogr wrote, dropped where shapefiles are accepted: the shapefile alone is

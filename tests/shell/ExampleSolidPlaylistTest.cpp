@@ -6,6 +6,7 @@
 
 #include "commands/Playlist_Command_Line.h"
 #include "tests/shell/Example_Program_Env.h"
+#include "tests/common/Outside_Tools.h"
 
 #include <QJsonArray>
 #include <QProcess>
@@ -121,7 +122,7 @@ TEST_F(Example_Solid_Playlist, TheLithologySolidHoldsTheLoggedTypesAndItsSceneEm
 // Gravel greys of 128 and 192, lit), each over a good share of the model.
 TEST_F(Example_Solid_Playlist, TheRenderedSceneShowsTheLithologyColours)
 {
-    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    REQUIRE_TOOL("xvfb-run", "xvfb");
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     std::filesystem::create_directories(tmp.dir() + "home/Documents");

@@ -41,6 +41,7 @@
 #include "plot2d/ZbFill.h"
 #include "plot2d/ZbLegends.h"
 #include "plot2d/ZbLines.h"
+#include "plot2d/ZbText.h"
 #include "plot2d/ZbObjectFactory.h"
 #include "plot2d/Zb_Project_Tables.h"
 #include "plot2d/Zb2D_To_Raster.h"
@@ -72,6 +73,7 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 
 namespace fs = std::filesystem;
 
@@ -174,7 +176,9 @@ TEST_F(Program_Services, AContourMapTakesItsLevelsFromAContourTable)
     Map_Of(*g, doc);
     ASSERT_TRUE(Render_Grid()) << ::testing::PrintToString(log.Lines);
     const auto lines = Contours(doc);
-    ASSERT_EQ(lines.size(), 4u);
+    std::set<double> levels;
+    for (TZbPolyline* p : lines) levels.insert(p->fZ);
+    ASSERT_EQ(levels, (std::set<double>{1615, 1620, 1625, 1630}));
     const std::map<double, std::pair<LType, std::string>> table = {
         {1615, {{psSolid, 1, 8421504, 0}, ""}},
         {1620, {{psSolid, 2, 0, 0}, "1620 m"}},
@@ -188,13 +192,18 @@ TEST_F(Program_Services, AContourMapTakesItsLevelsFromAContourTable)
         EXPECT_EQ(p->LineStyle().Style, line.Style);
         EXPECT_EQ(p->LineStyle().Width, line.Width);
         EXPECT_EQ(p->LineStyle().Color, line.Color);
-        EXPECT_EQ(p->fCaption, label);
-        // One line from border to border, on its level of the plane.
+        EXPECT_TRUE(p->fCaption.empty());
+        // On its level of the plane; a labelled level is cut where its labels stand.
         for (int k = 0; k < p->Count(); ++k) {
             const xy_type v = p->GetVertex(k);
             EXPECT_NEAR(1600 + 0.06 * (v.X - 500000) + 0.02 * (v.Y - 4400000), p->fZ, 1e-6);
         }
     }
+    // The table's labels stand along their levels as text items.
+    std::set<std::string> labels;
+    for (int i = 0; i < doc.Count(); ++i)
+        if (auto* t = dynamic_cast<TZbText*>(doc.Items(i))) labels.insert(t->fText);
+    EXPECT_EQ(labels, (std::set<std::string>{"1620 m", "1630 m"}));
     // A table the project lacks: no levels and a failed map.
     TGPrime other;
     Map_Of(*g, other);

@@ -172,7 +172,6 @@ const std::map<std::string, std::string>& Later_Unit_Hooks()
         {"Set_Diagram_Extra[PLSS_Map]", "the PLSS maps"},
         {"Set_Diagram_Extra[Polygons]", "the polygon overlays"},
         {"Set_Diagram_Extra[Polylines]", "the polyline overlays"},
-        {"Set_Diagram_Extra[Point_Symbols]", "the point symbol overlays"},
         {"Set_Diagram_Extra[Slice_Annotation]", "the slice annotations"},
     };
     return later;

@@ -5,6 +5,7 @@
 // early.
 
 #include "Bmp_Test_Support.h"
+#include "tests/common/Outside_Tools.h"
 
 #include <memory>
 #include <string>
@@ -169,7 +170,7 @@ TEST(BmpFile, EveryDepthSavesAndLoadsTheSamePixelsPaletteAndResolution)
     }
 
     const std::string python = Pillow_Python();
-    if (python.empty()) GTEST_SKIP() << "python3 with Pillow (python3-pil) is not installed";
+    REQUIRE_OUTSIDE(!python.empty(), VN_PYTHON3 " with PIL", "python3-pil");
     const auto outside = Read_Outside(python, files);
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const TOutside_View& v = outside.at(files[i]);
@@ -204,7 +205,7 @@ TEST(BmpFile, EveryDepthSavesAndLoadsTheSamePixelsPaletteAndResolution)
 TEST(BmpFile, FilesOfOutsideWritersLoadAsTheyShowThere)
 {
     const std::string python = Pillow_Python();
-    if (python.empty()) GTEST_SKIP() << "python3 with Pillow (python3-pil) is not installed";
+    REQUIRE_OUTSIDE(!python.empty(), VN_PYTHON3 " with PIL", "python3-pil");
     TempFolder tmp;
     // Pillow writes 1-, 8-bit (grey and palette) and 24-bit files; Python's struct writes the
     // 16-bit files with 5-6-5 masks and with 5-5-5 pixels, which Pillow cannot write.

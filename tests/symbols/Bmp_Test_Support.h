@@ -74,7 +74,7 @@ inline void Write_File(const std::string& name, const TBytes& bytes)
 // A python3 that has Pillow, or empty.
 inline std::string Pillow_Python()
 {
-    for (const char* py : {"/usr/bin/python3", "python3"}) {
+    for (const char* py : {VN_PYTHON3}) {
         QProcess p;
         p.start(py, {"-c", "import PIL"});
         if (p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0) return py;

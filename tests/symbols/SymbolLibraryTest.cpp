@@ -17,7 +17,7 @@ namespace {
 std::string Python(const std::string& code)
 {
     QProcess p;
-    p.start("python3", {"-c", QString::fromStdString(code)});
+    p.start(VN_PYTHON3, {"-c", QString::fromStdString(code)});
     p.waitForFinished(30000);
     return (p.readAllStandardOutput() + p.readAllStandardError()).trimmed().toStdString();
 }

@@ -168,7 +168,7 @@ TEST(InstalledTables, SymbolLibraryIsCompleteWithTheDefaultSymbols)
     for (int n : {1, 5, 14, 34, 40}) EXPECT_GT(list.List()[n].total_segments, 0) << n;
     // Every segment stays on the editor's grid.
     QProcess p;
-    p.start("python3", {"-c", QString::fromStdString("import struct\n"
+    p.start(VN_PYTHON3, {"-c", QString::fromStdString("import struct\n"
                                                       "b = open('" + file + "', 'rb').read()\n"
                                                       "bad = 0\n"
                                                       "for r in range(1001):\n"

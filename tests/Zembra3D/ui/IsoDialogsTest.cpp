@@ -36,6 +36,7 @@
 #define VN_TABLES_DIR VN_SOURCE_DIR "/tables"
 #endif
 #include "tests/Zembra3D/Scene_Writer_Env.h"
+#include "tests/common/Outside_Tools.h"
 
 #include <gtest/gtest.h>
 
@@ -158,8 +159,6 @@ std::string Formatted_Near(double v)
     std::snprintf(buf, sizeof buf, "%.12f", v);
     return buf;
 }
-
-bool Have_Program(const char* name) { return !QStandardPaths::findExecutable(name).isEmpty(); }
 
 std::string Text(const QWidget* w)
 {
@@ -529,7 +528,8 @@ TEST_F(Iso_Dialogs, TheSolidMorphFilterKeepsExactBoundsAndUnknownSchemes)
 
 TEST_F(Iso_Dialogs, CreateVideoSavesEveryFrameAndMakesTheVideo)
 {
-    if (!Have_Program("ffmpeg") || !Have_Program("ffprobe")) GTEST_SKIP() << "ffmpeg is not installed";
+    REQUIRE_TOOL("ffmpeg", "ffmpeg");
+    REQUIRE_TOOL("ffprobe", "ffmpeg");
     std::function<bool()> saved = Morph_Video_Options_Window();
     int asked = 0;
     Morph_Video_Options_Window() = [&asked] {

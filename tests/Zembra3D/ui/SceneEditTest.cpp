@@ -17,6 +17,7 @@
 #include "platform/DialogScript.h"
 #include "platform/Exceptions.h"
 #include "tests/core/TempFolder.h"
+#include "tests/common/Outside_Tools.h"
 
 #include "Zembra3D/ui/Zembra3D_UI.h"
 
@@ -38,7 +39,7 @@ namespace {
 
 const std::string Data = std::string(VN_TEST_DATA_DIR) + "/Zembra3D/";
 
-bool Have(const char* tool) { return std::system(("command -v " + std::string(tool) + " >/dev/null 2>&1").c_str()) == 0; }
+bool Have(const char* tool) { return Have_Outside_Tool(tool); }
 
 std::string Run_Output(const std::string& command)
 {
@@ -212,13 +213,13 @@ TEST_F(Viewer_Edit, A_Copied_Cutout_Decodes_And_Cuts_The_Same_Nodes_Of_A_Twin_Gr
 
     const QByteArray bytes = QGuiApplication::clipboard()->mimeData()->data(Cutout_Mime_Type);
     ASSERT_EQ(bytes.size(), 28);
-    if (Have("python3")) {
+    if (Have(VN_PYTHON3)) {
         const std::string raw = tmp.file("cutout.bin"), script = tmp.file("decode.py");
         Write_Bytes(raw, bytes.toStdString());
         std::ofstream(script) << "import struct, sys\n"
                                  "d = open(sys.argv[1], 'rb').read()\n"
                                  "print(' '.join(str(v) for v in struct.unpack('<BBxx6i', d)))\n";
-        EXPECT_EQ(Run_Output("python3 '" + script + "' '" + raw + "'"), "2 3 1 3 -2 2 0 1\n");
+        EXPECT_EQ(Run_Output(std::string(VN_PYTHON3) + " '" + script + "' '" + raw + "'"), "2 3 1 3 -2 2 0 1\n");
     }
 
     Select(f, south);
@@ -321,7 +322,7 @@ TEST_F(Viewer_Edit, A_Strat_Unit_Takes_Cutouts_Through_Add_Cutout_Only)
 
 TEST_F(Viewer_Edit, A_Scene_Opened_Edited_And_Saved_Opens_With_The_Edits)
 {
-    if (!Have("xmllint")) GTEST_SKIP() << "xmllint is not installed";
+    REQUIRE_TOOL("xmllint", "libxml2-utils");
     struct TCase {
         const char* fixture;
         const char* dump;

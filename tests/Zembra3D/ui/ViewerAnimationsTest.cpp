@@ -28,6 +28,7 @@
 #define VN_TABLES_DIR VN_SOURCE_DIR "/tables"
 #endif
 #include "tests/Zembra3D/Scene_Writer_Env.h"
+#include "tests/common/Outside_Tools.h"
 
 #include <gtest/gtest.h>
 
@@ -40,8 +41,6 @@
 #include <filesystem>
 
 namespace {
-
-bool Have_Program(const char* name) { return !QStandardPaths::findExecutable(name).isEmpty(); }
 
 class Viewer_Animations : public Scene_Writer_Env {
 protected:
@@ -287,7 +286,8 @@ TEST_F(Viewer_Animations, AbortKeepsTheFramesAndRestoresTheLevel)
 
 TEST_F(Viewer_Animations, IsoLevelVideoHoldsEveryFrame)
 {
-    if (!Have_Program("ffmpeg") || !Have_Program("ffprobe")) GTEST_SKIP() << "ffmpeg is not installed";
+    REQUIRE_TOOL("ffmpeg", "ffmpeg");
+    REQUIRE_TOOL("ffprobe", "ffmpeg");
     T3DIsoSurface* iso = Iso();
     ASSERT_TRUE(iso);
     const std::string movie = tmp.dir() + "iso.mp4";

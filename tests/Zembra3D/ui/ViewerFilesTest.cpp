@@ -18,6 +18,7 @@
 #include "settings/VnDNA.h"
 #include "tests/Zembra3D/ui/Viewer_Scene_Env.h"
 #include "tests/core/TempFolder.h"
+#include "tests/common/Outside_Tools.h"
 
 #include <gtest/gtest.h>
 
@@ -280,7 +281,7 @@ TEST_F(Viewer_Files, The_Close_Asks_About_Unsaved_Changes_And_A_Saved_Scene_Read
         dialogs.Verify();
     }
     EXPECT_TRUE(f.fSaved);
-    if (std::system("command -v xmllint >/dev/null 2>&1") == 0) {
+    if (Have_Outside_Tool("xmllint", "libxml2-utils")) {
         EXPECT_EQ(std::system(("xmllint --noout '" + file + "'").c_str()), 0);
     }
     TZb3DFrm back;

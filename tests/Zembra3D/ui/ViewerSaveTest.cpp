@@ -23,6 +23,7 @@
 #include "tests/Zembra3D/ui/Shown_Frame.h"
 #include "tests/Zembra3D/ui/Viewer_Scene_Env.h"
 #include "tests/core/TempFolder.h"
+#include "tests/common/Outside_Tools.h"
 
 #include <gtest/gtest.h>
 
@@ -92,7 +93,7 @@ TEST_F(Viewer_Save, The_Zip_Goes_Through_A_Private_Copy_And_Passes_Unzip)
     EXPECT_EQ(Read_Bytes(project_folder + "bundle.Vn3D"), "unrelated");
     EXPECT_FALSE(std::filesystem::exists(project_folder + "untitled.zip"));
     EXPECT_TRUE(f.fSaved);
-    if (std::system("command -v unzip >/dev/null 2>&1") == 0) {
+    if (Have_Outside_Tool("unzip", "unzip")) {
         EXPECT_EQ(std::system(("unzip -tq '" + zip + "' >/dev/null").c_str()), 0);
         EXPECT_EQ(std::system(("unzip -l '" + zip + "' | grep -q ' bundle.Vn3D$'").c_str()), 0);
     }
@@ -272,7 +273,7 @@ TEST_F(Viewer_Save, A_Portable_Save_Marks_The_File_And_A_Cancelled_One_Changes_N
     EXPECT_TRUE(f.fSaved);
     EXPECT_EQ(f.fFileName, portable);
     EXPECT_NE(Read_Bytes(portable).find("PortableImages=\"y\""), std::string::npos);
-    if (std::system("command -v xmllint >/dev/null 2>&1") == 0) {
+    if (Have_Outside_Tool("xmllint", "libxml2-utils")) {
         EXPECT_EQ(std::system(("xmllint --noout '" + portable + "'").c_str()), 0);
     }
 }

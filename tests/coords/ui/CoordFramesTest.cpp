@@ -16,6 +16,7 @@
 #include "tests/common/When_Shown.h"
 #include "tests/coords/ConverterTestEnv.h"
 #include "tests/coords/CoordsTestEnv.h"
+#include "tests/common/Outside_Tools.h"
 
 #include <gtest/gtest.h>
 
@@ -53,7 +54,7 @@ void Press(TSide_Tab_Bar* Bar, const QPoint& Pos)
 // Python's configparser on a settings file: the value of section/key, "<missing>" without one.
 std::string Ini_Value(const std::string& File, const std::string& Section, const std::string& Key)
 {
-    return Trim(Run_Program("python3",
+    return Trim(Run_Program(VN_PYTHON3,
                             {"-c",
                              "import configparser, sys\n"
                              "c = configparser.ConfigParser(interpolation=None, strict=False)\n"
@@ -467,7 +468,7 @@ class ProjVal_Settings : public Converter_Env {};
 
 TEST_F(ProjVal_Settings, SavedDmsValueIsDecimalDegreesAndFreshSectionsShowTheirUnits)
 {
-    if (!Have_Program("python3")) GTEST_SKIP() << "python3 is not installed";
+    REQUIRE_TOOL(VN_PYTHON3, "python3");
     const std::string ini = project_folder + "System/Project.ini";
     {
         TfrProjVal2 f;

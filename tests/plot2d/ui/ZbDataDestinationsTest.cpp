@@ -135,7 +135,7 @@ TEST_F(Zb2D_Data_Destinations, TheOptionsWindowFollowsTheDiagramKindAndTheClipbo
     });
     Run_Zb2D_Data_Export({"Point: 10 20", "Line: 1 2 3 4"}, zbMap, {});
     QProcess py;
-    py.start("python3", {"-c", "import sys; print(open(sys.argv[1]).read().splitlines())", QString::fromStdString(out)});
+    py.start(VN_PYTHON3, {"-c", "import sys; print(open(sys.argv[1]).read().splitlines())", QString::fromStdString(out)});
     ASSERT_TRUE(py.waitForFinished(30000));
     EXPECT_EQ(py.readAllStandardOutput().trimmed().toStdString(), "['Point: 10 20', 'Line: 1 2 3 4']");
 }

@@ -20,6 +20,7 @@
 #include <QToolButton>
 
 #include "tests/common/When_Shown.h"
+#include "tests/common/Outside_Tools.h"
 
 #include <gtest/gtest.h>
 
@@ -227,7 +228,8 @@ TEST_F(Text_Editor, PrintsEveryLineOnTheChosenPrinter)
     f.Print_Action_Execute();
     script.Verify();
     ASSERT_TRUE(std::filesystem::exists(tmp.file("print.pdf")));
-    if (Shell_Output("command -v qpdf").empty() || Shell_Output("command -v pdftotext").empty()) GTEST_SKIP() << "no PDF readers";
+    REQUIRE_TOOL("qpdf", "qpdf");
+    REQUIRE_TOOL("pdftotext", "poppler-utils");
     EXPECT_EQ(std::system(("qpdf --check '" + tmp.file("print.pdf") + "' >/dev/null 2>&1").c_str()), 0);
     const std::string text = Shell_Output("pdftotext '" + tmp.file("print.pdf") + "' -");
     EXPECT_NE(text.find("first printed line"), std::string::npos) << text;
