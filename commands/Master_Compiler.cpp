@@ -133,8 +133,16 @@ bool TMaster_Compiler::Process()
         Current_Logger->Add("Error: Command " + std::to_string(Command) + (name.empty() ? "" : " (" + name + ")") +
                             " is not built yet.");
         Result = false;
-    } else if (!Run_Row(*row))
-        Result = false;
+    } else {
+        // A malformed option stops the command before it works with a default in its place.
+        try {
+            const TStrict_Option_Reads strict;
+            if (!Run_Row(*row)) Result = false;
+        } catch (const EOption_Value_Error& e) {
+            Current_Logger->Add(std::string("Error: ") + e.what());
+            Result = false;
+        }
+    }
     return Result;
 }
 

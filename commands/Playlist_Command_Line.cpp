@@ -8,10 +8,55 @@
 #include "datasheet/SuperGrid_Core.h"
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
+#include "settings/Devavu.h"
 #include "settings/Logger.h"
 #include "settings/VnDNA.h"
 
+#include <cstdio>
 #include <memory>
+
+namespace {
+
+void Print_Error_Line(const std::string& Line)
+{
+    std::fprintf(stderr, "Vantrel20: %s\n", Line.c_str());
+    std::fflush(stderr);
+}
+
+// Nobody watches the history of a batch run: its warnings and errors go to standard error too
+// (the console logger writes every line there already).
+class TBatch_Echo : public TLine_Tap {
+public:
+    using TLine_Tap::TLine_Tap;
+
+protected:
+    void Seen(const std::string& Line) override
+    {
+        if (&Inner() == &Console_Logger()) return;
+        const TMessageKind kind = Classify_Message_Line(Line);
+        if (kind == mkError || kind == mkWarning) Print_Error_Line(Line);
+    }
+};
+
+// What the run ended with, for standard error: each failed item with its first error line, the
+// summary, and where the full story is.
+void Print_Recap(const TPlaylist_Run_Result& Result)
+{
+    for (std::size_t i = 0; i < Result.Failed_Items.size(); ++i) {
+        const std::string& error = i < Result.First_Errors.size() ? Result.First_Errors[i] : std::string();
+        Print_Error_Line("Failed: " + Result.Failed_Items[i] + (error.empty() ? "" : ": " + error));
+    }
+    if (!Result.Summary.empty()) Print_Error_Line(Result.Summary);
+}
+
+void Print_Log_Paths()
+{
+    if (!Devavu || !Devavu->Log_File) return;
+    Print_Error_Line("History log: " + Devavu->Log_File->History_File_Name());
+    Print_Error_Line("Run log: " + Devavu->Log_File->Path());
+}
+
+}  // namespace
 
 int Run_Command_Line_Playlist(const std::string& File, TPlaylist_Runner* Runner)
 {
@@ -37,25 +82,32 @@ int Run_Command_Line_Playlist(const std::string& File, TPlaylist_Runner* Runner)
         DNA->Playlist_Mode = true;
     }
     Set_Dialog_Batch_Mode(true);
-    try {
-        if (!File_Exists(File)) {
-            if (Current_Logger) Current_Logger->Add("Error: Playlist \"" + File + "\" does not exist.");
-            return 1;
-        }
-        if (Runner->Host.Show_Playlist_Panel) Runner->Host.Show_Playlist_Panel(false);
-        if (Current_Logger) Current_Logger->Add("Executing Playlist: " + File + " ...");
-        // Items that could not be read are reported and the rest run, but the run has not done
-        // everything the file asks, so it does not count as a success.
-        const bool whole = Load_Playlist(Runner->Items(), File, false, false);
-        const int status = Runner->Run_Ingredients(false).Exit_Status();
-        if (!whole) {
-            if (Current_Logger) Current_Logger->Add("Error: Items of playlist \"" + File + "\" could not be read.");
-            return 1;
-        }
-        return status;
-    } catch (const std::exception& e) {
-        if (Current_Logger)
+    TBatch_Echo echo(*Current_Logger);
+    int status = 1;
+    {
+        TScoped_Logger swap(&echo);
+        try {
+            if (!File_Exists(File)) {
+                Current_Logger->Add("Error: Playlist \"" + File + "\" does not exist.");
+            } else {
+                if (Runner->Host.Show_Playlist_Panel) Runner->Host.Show_Playlist_Panel(false);
+                Current_Logger->Add("Executing Playlist: " + File + " ...");
+                // Blocks that could not be read are reported as they are met, and the run counts
+                // them as failed items; a file that could not be read at all does not run.
+                std::vector<TUnread_Playlist_Item> unread;
+                const bool whole = Load_Playlist(Runner->Items(), File, false, false, &unread);
+                if (whole || !unread.empty()) {
+                    Runner->Unread_Items = std::move(unread);
+                    const TPlaylist_Run_Result result = Runner->Run_Ingredients(false);
+                    status = result.Exit_Status();
+                    Print_Recap(result);
+                }
+            }
+        } catch (const std::exception& e) {
             Current_Logger->Add("Error: Command-line Playlist raised " + Exception_Class_Name(e) + ": " + e.what());
-        return 1;
+            status = 1;
+        }
     }
+    Print_Log_Paths();
+    return status;
 }

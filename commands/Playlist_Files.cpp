@@ -84,9 +84,19 @@ std::vector<std::string> Build_Script_Lines(const TPlaylist_Items& Items, bool S
     return lines;
 }
 
-int Load_Script_Lines(TPlaylist_Items& Items, const std::vector<std::string>& Lines)
+int Load_Script_Lines(TPlaylist_Items& Items, const std::vector<std::string>& Lines,
+                      std::vector<TUnread_Playlist_Item>* Unread)
 {
     int skipped = 0;
+    // The message window of the reader goes to the run log in batch mode; the history names the
+    // block by its line as well.
+    const auto skip = [&](std::size_t line, const std::string& title, const std::string& why) {
+        ++skipped;
+        const std::string where = "Playlist line " + std::to_string(line + 1);
+        const std::string error = "Error: " + where + ": " + why;
+        if (Current_Logger) Current_Logger->Add(error);
+        if (Unread) Unread->push_back({where + " (" + title + ")", error});
+    };
     const std::size_t n = Lines.size();
     for (std::size_t i = 0; i < n; ++i) {
         const std::string& raw = Lines[i];
@@ -134,16 +144,18 @@ int Load_Script_Lines(TPlaylist_Items& Items, const std::vector<std::string>& Li
             if (bare.size() > 4 && bare.compare(bare.size() - 4, 4, "_CMD") == 0) bare.erase(bare.size() - 4);
             Show_Error("Error Loading Playlist File", "The " + bare + " command is not terminated by an \"END:\" flag.");
             if (Read_Opt_Bool("SYS", "PLAYLIST_AUTOLOAD", false)) Write_Opt_Bool(nullptr, "SYS", "PLAYLIST_AUTOLOAD", false);
-            ++skipped;
+            skip(i, title, "the " + bare + " command of the item \"" + title +
+                               "\" is not terminated by an \"END:\" flag; reading stopped there.");
             break;
         }
-        i = j;
         if (command == 0) {
             Message_Dlg("Error loading Playlist: \"" + name + "\" is not a recognized command.  This item was skipped.", mtError,
                         {mbOK}, mrOk);
-            ++skipped;
+            skip(i, title, "\"" + name + "\" is not a recognized command; the item \"" + title + "\" was skipped.");
+            i = j;
             continue;
         }
+        i = j;
         if (command == Item_SQL_Statement && content.size() >= 2) {
             std::string joined;
             for (const std::string& c : content) joined += c;
@@ -210,7 +222,8 @@ int Ask_Replace_Or_Append()
     return d.ModalResult == mrYes ? 1 : d.ModalResult == mrNo ? 2 : 0;
 }
 
-bool Load_Playlist(TPlaylist_Items& Items, const std::string& New_FileName, bool Prompt, bool Preserve_Outputs)
+bool Load_Playlist(TPlaylist_Items& Items, const std::string& New_FileName, bool Prompt, bool Preserve_Outputs,
+                   std::vector<TUnread_Playlist_Item>* Unread)
 {
     if (!File_Exists(New_FileName)) {
         if (Current_Logger) Current_Logger->Add("Error: Playlist \"" + New_FileName + "\" does not exist.");
@@ -244,7 +257,7 @@ bool Load_Playlist(TPlaylist_Items& Items, const std::string& New_FileName, bool
         if (Current_Logger) Current_Logger->Add("Error: Playlist \"" + New_FileName + "\" could not be read.");
         whole = false;
     }
-    if (Load_Script_Lines(Items, lines) > 0) whole = false;
+    if (Load_Script_Lines(Items, lines, Unread) > 0) whole = false;
     if (Items.Count() > 0 && Items.Current < 0) Items.Current = 0;
     if (Items.On_Changed) Items.On_Changed();
     if (appended)

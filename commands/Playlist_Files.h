@@ -13,9 +13,19 @@ class TPlaylist_Items;
 
 // The text-file lines of all items, or of the selected ones.
 std::vector<std::string> Build_Script_Lines(const TPlaylist_Items& Items, bool Selected_Only);
+
+// A block of the file that could not be read: "Playlist line N (title)" and the error line that
+// the history got for it.
+struct TUnread_Playlist_Item {
+    std::string Title;
+    std::string Error;
+};
 // Appends the items that the lines describe; answers how many blocks were skipped (an unknown
-// command, or a block without its "END:" line, which also ends the reading).
-int Load_Script_Lines(TPlaylist_Items& Items, const std::vector<std::string>& Lines);
+// command, or a block without its "END:" line, which also ends the reading). Each skipped block
+// is shown as the reader's message and logged as an error line naming its line; Unread (may be
+// null) collects them.
+int Load_Script_Lines(TPlaylist_Items& Items, const std::vector<std::string>& Lines,
+                      std::vector<TUnread_Playlist_Item>* Unread = nullptr);
 
 // The first free backup name in the project's backup folder (".Backup001" to ".Backup999");
 // empty when all are taken.
@@ -38,7 +48,9 @@ TPlaylist_Load_Hooks Set_Playlist_Load_Hooks(TPlaylist_Load_Hooks Hooks);
 int Ask_Replace_Or_Append();
 
 // Loads (replaces or appends) the file's items. False when the file is missing or unreadable,
-// the load was cancelled, or a block was skipped: the items that could be read are kept.
-bool Load_Playlist(TPlaylist_Items& Items, const std::string& New_FileName, bool Prompt, bool Preserve_Outputs);
+// the load was cancelled, or a block was skipped (then listed in Unread): the items that could
+// be read are kept.
+bool Load_Playlist(TPlaylist_Items& Items, const std::string& New_FileName, bool Prompt, bool Preserve_Outputs,
+                   std::vector<TUnread_Playlist_Item>* Unread = nullptr);
 // The playlist of KVCL FILE_NAME when it lies in the project folder, else an "untitled" list.
 void Load_Previous_Playlist(TPlaylist_Items& Items);

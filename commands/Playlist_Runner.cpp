@@ -37,33 +37,18 @@ double Steady_Seconds()
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-// Forwards every call to the logger it wraps and applies the error-handling behaviour to the
-// error and warning lines of the command that runs.
-class TAlert_Watcher : public ILogger {
+// Applies the error-handling behaviour to the error and warning lines of the command that runs.
+class TAlert_Watcher : public TLine_Tap {
 public:
-    TAlert_Watcher(ILogger& Inner, int Behavior) : inner(Inner), behavior(Behavior) {}
+    TAlert_Watcher(ILogger& Inner, int Behavior) : TLine_Tap(Inner), behavior(Behavior) {}
     bool Stop_Requested = false;
 
-    bool GetAborted() override { return inner.GetAborted(); }
-    int GetProgress() override { return inner.GetProgress(); }
-    bool GetGaugeVisible() override { return inner.GetGaugeVisible(); }
-    void SetProgress(int Value) override { inner.SetProgress(Value); }
-    void SetGaugeVisible(bool Value) override { inner.SetGaugeVisible(Value); }
-    void SetAborted(bool Value) override { inner.SetAborted(Value); }
-    using ILogger::Add;
-    void Add(const std::string& Value) override
+protected:
+    void Seen(const std::string& Value) override
     {
-        inner.Add(Value);
         const TMessageKind kind = Classify_Message_Line(Value);
         if (kind == mkError || kind == mkWarning) Alert(Value, kind == mkError);
     }
-    void Overall_Percent(const std::string& Caption, double N, double Total) override
-    {
-        inner.Overall_Percent(Caption, N, Total);
-    }
-    void Percent(double N, double Total) override { inner.Percent(N, Total); }
-    void Hide_Gauges() override { inner.Hide_Gauges(); }
-    void Hides() override { inner.Hides(); }
 
 private:
     void Alert(const std::string& text, bool error)
@@ -75,16 +60,23 @@ private:
         }
     }
 
-    ILogger& inner;
     int behavior;
     bool asked = false;
 };
 
-// Puts the program logger back however the item ends.
-struct TLogger_Swap {
-    ILogger* saved;
-    explicit TLogger_Swap(ILogger* Replacement) : saved(Current_Logger) { Set_Current_Logger(Replacement); }
-    ~TLogger_Swap() { Set_Current_Logger(saved); }
+// The first error line logged while one item is carried out: the cause a failed item reports.
+class TFirst_Error_Tap : public TLine_Tap {
+public:
+    TFirst_Error_Tap(ILogger& Inner, std::string& First_Error) : TLine_Tap(Inner), first(First_Error) { first.clear(); }
+
+protected:
+    void Seen(const std::string& Value) override
+    {
+        if (first.empty() && Classify_Message_Line(Value) == mkError) first = Trim(Value);
+    }
+
+private:
+    std::string& first;
 };
 
 std::string Two_Digits(int n)
@@ -275,13 +267,22 @@ int TPlaylist_Runner::Count_Checked_Items() const
     return n;
 }
 
-void TPlaylist_Runner::Fail(int Index) { fResult.Failed_Items.push_back(Item_Log_Title(Index)); }
+void TPlaylist_Runner::Fail(int Index)
+{
+    fResult.Failed_Items.push_back(Item_Log_Title(Index));
+    fResult.First_Errors.push_back(fItem_First_Error);
+}
 
 TPlaylist_Run_Result TPlaylist_Runner::Run_Ingredients(bool Preserve_Session)
 {
     if (fRunning) throw EInvalidOperation("A Playlist is already running.");
     fRunning = true;
     fResult = TPlaylist_Run_Result();
+    for (TUnread_Playlist_Item& u : Unread_Items) {
+        fResult.Failed_Items.push_back(std::move(u.Title));
+        fResult.First_Errors.push_back(std::move(u.Error));
+    }
+    Unread_Items.clear();
     try {
         Start_Run(Preserve_Session);
         Main_Loop(Preserve_Session);
@@ -358,7 +359,12 @@ void TPlaylist_Runner::Main_Loop(bool Preserve_Session)
                 return;
             }
 
-            const TItem_End end = Carry_Out(i, Preserve_Session);
+            TItem_End end = TItem_End::Next;
+            {
+                TFirst_Error_Tap first_error(*Current_Logger, fItem_First_Error);
+                TScoped_Logger swap(&first_error);
+                end = Carry_Out(i, Preserve_Session);
+            }
             Note_Item_Duration();
             if (end == TItem_End::Failed) Fail(i);
             if (end == TItem_End::Finish) return;
@@ -426,7 +432,7 @@ TPlaylist_Runner::TItem_End TPlaylist_Runner::Run_Ordinary_Item(int Index)
     TAlert_Watcher watcher(*Current_Logger, behavior);
     enum class TOutcome { Success, Failed, Stop } outcome = TOutcome::Success;
     {
-        TLogger_Swap swap(&watcher);
+        TScoped_Logger swap(&watcher);
         TMaster_Compiler compiler;
         compiler.Command = command;
         compiler.SuperGrid = SuperGrid;
@@ -539,15 +545,16 @@ void TPlaylist_Runner::Finish_Run()
     if (Current_Logger) Current_Logger->Hides();
 
     if (fResult.Stopped_By_Behaviour) {
-        Log("Playlist stopped because of the selected error and warning behavior.");
+        fResult.Summary = "Playlist stopped because of the selected error and warning behavior.";
     } else if (!fResult.Failed_Items.empty()) {
         std::string names;
         for (const std::string& n : fResult.Failed_Items) names += (names.empty() ? "" : "; ") + n;
-        Log("Error: Playlist finished with " + std::to_string(fResult.Failed_Items.size()) + " failed item" +
-            (fResult.Failed_Items.size() == 1 ? "" : "s") + ": " + names + ".");
+        fResult.Summary = "Error: Playlist finished with " + std::to_string(fResult.Failed_Items.size()) +
+                          " failed item" + (fResult.Failed_Items.size() == 1 ? "" : "s") + ": " + names + ".";
     } else {
-        Log("Playlist completed.");
+        fResult.Summary = "Playlist completed.";
     }
+    Log(fResult.Summary);
     if (Host.Flush_History) Host.Flush_History();
     for (int i = 0; i < fItems.Count(); ++i) fItems.Entry(i).Selected = false;
     for (int i = 0; i < fItems.Count(); ++i)

@@ -12,10 +12,12 @@
 //
 // A failed item (its command answered false, raised, is not built yet, or a special item
 // failed) is logged and the run goes on; the run then ends with an error line naming the failed
-// items instead of "Playlist completed.", and its result asks for exit status 1. The runner
+// items instead of "Playlist completed.", and its result asks for exit status 1. Blocks of the
+// file that could not be read are failed items too, when the loader hands them over. The runner
 // owns no window: the playlist page, or the command-line run, supplies what it shows through
 // TPlaylist_Run_Host. Main thread only; one runner runs one list at a time.
 
+#include "commands/Playlist_Files.h"
 #include "commands/Playlist_Item_Edit.h"
 #include "platform/MemoryStream.h"
 
@@ -67,8 +69,13 @@ struct TPlaylist_Run_Result {
     bool Stopped_By_Behaviour = false;
     bool Cancelled = false;
     bool Terminated = false;
-    // The start lines ("Playlist Item NN (label)") of the items that failed, in run order.
+    // The start lines ("Playlist Item NN (label)") of the items that failed, in run order, the
+    // blocks of the file that could not be read first; beside each the first error line logged
+    // while it ran (empty when it logged none).
     std::vector<std::string> Failed_Items;
+    std::vector<std::string> First_Errors;
+    // The run's last line: "Playlist completed.", or the error line naming the failed items.
+    std::string Summary;
 
     bool Succeeded() const { return Failed_Items.empty() && !Stopped_By_Behaviour; }
     // 0 only when every checked item succeeded.
@@ -89,6 +96,9 @@ public:
     TSuperGrid* SuperGrid = nullptr;
     TOutput_Page_Control* Page_Control = nullptr;
     TPlaylist_Run_Host Host;
+    // Blocks of the file that could not be read: they count as failed items of the next run,
+    // which takes them over.
+    std::vector<TUnread_Playlist_Item> Unread_Items;
     // Seconds on a steady scale; the tests inject their own.
     std::function<double()> Clock;
 
@@ -153,6 +163,7 @@ private:
     bool fItem_Started = false;
     double fItem_Start_Time = 0;
     std::string fItem_Start_Line;
+    std::string fItem_First_Error;
     bool fRestore_Settings = true;
     bool fKeep_Main_Panel = false;
     TPlaylist_INI_Snapshot fSnapshot;

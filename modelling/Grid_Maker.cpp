@@ -224,6 +224,50 @@ struct TTemp_Files {
     }
 };
 
+struct TMethod_Name {
+    int Code;
+    const char* Name;
+};
+
+// The methods GRIDDING METHOD offers, with the captions of their option pages.
+const TMethod_Name Method_Names[] = {
+    {gmTriangulation, "Triangulation"},   {gmInverse_Distance, "Inverse Distance"},
+    {gmTrend_Polynomial, "Trend Polynomial"}, {gmTrend_Residuals, "Trend Residuals"},
+    {gmKriging, "Kriging"},               {gmDirectional, "Directional"},
+    {gmDistance_To_Point, "Distance to Point"}, {gmClosest_Point, "Closest Point"},
+    {gmHybrid, "Hybrid"},                 {gmCumulative, "Cumulative"},
+    {gmSample_Density, "Sample Density"}, {gmDip, "Dip"},
+    {gmPlane, "Plane"},                   {gmRadial_Basis, "Radial Basis"},
+    {gmABOS, "ABOS"},
+};
+
+bool Offered_Method(int code)
+{
+    return std::any_of(std::begin(Method_Names), std::end(Method_Names), [code](const TMethod_Name& m) { return m.Code == code; });
+}
+
+// A method code the table does not offer: the error line, refused before any point is
+// touched; else empty.
+std::string Method_Code_Error(int method)
+{
+    if (Offered_Method(method)) return {};
+    std::string list;
+    for (const TMethod_Name& m : Method_Names) list += (list.empty() ? "" : ", ") + std::to_string(m.Code) + " " + m.Name;
+    return "Error: Gridding method " + std::to_string(method) + " is not one of " + list + " (GRIDDING METHOD).";
+}
+
+// Inverse distance over the nearest points (not by sectors) with no point to take would give a
+// grid of nulls: refused, with the error line, before it runs.
+bool Inverse_Points_Refused()
+{
+    if (Read_Opt_Bool("GRIDDING", "SECTOR_SEARCH", false)) return false;
+    const int points = Read_Opt_Int("GRIDDING", "INVERSE_POINTS", 0);
+    if (points >= 1) return false;
+    Say("Error: GRIDDING INVERSE_POINTS is " + std::to_string(points) +
+        "; inverse-distance gridding needs 1 or more nearest points.");
+    return true;
+}
+
 }  // namespace
 
 int Gridding_Method_Minimum_Points(int Method)
@@ -279,6 +323,10 @@ std::unique_ptr<TVN_Grid> TGrid_Maker::Create_Grid_Model(const TParticles& Parti
                                                          TSuperGrid* Ledger)
 {
     (void)Ledger;
+    if (const std::string refused = Method_Code_Error(Gridding_Method); !refused.empty()) {
+        Say(refused);
+        return nullptr;
+    }
     TParticles points;
     points.Copy_Particles(Particles);
     points.block_size = Particles.block_size;
@@ -333,8 +381,10 @@ std::unique_ptr<TVN_Grid> TGrid_Maker::Create_Grid_Model(const TParticles& Parti
 std::unique_ptr<TVN_Grid> TGrid_Maker::Run_Method(TParticles& Points, const std::string& Grid_Name)
 {
     switch (Gridding_Method) {
-    case gmTriangulation:
     case gmInverse_Distance:
+        if (Inverse_Points_Refused()) return nullptr;
+        return Method_Grid(Points, Gridding_Method, Faulted);
+    case gmTriangulation:
     case gmDirectional:
     case gmDistance_To_Point:
     case gmClosest_Point:
@@ -577,6 +627,7 @@ std::unique_ptr<TVN_Grid> TGrid_Maker::Hybrid_Grid(TParticles& Points, const std
         c.On = Read_Opt_Bool("HYBRID", c.Switch, false);
         c.W = Read_Opt_Float("HYBRID", c.Weight, 0);
     }
+    if (parts[0].On && Inverse_Points_Refused()) return nullptr;
     const std::string rule(95, '-');
     TText_Lines meta{"Method: Hybrid"};
     // The summary lists triangulation first, then the others as computed.

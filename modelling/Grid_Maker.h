@@ -53,7 +53,9 @@ public:
     TGrid_Maker(std::uint32_t A_Command, TSuperGrid* A_SuperGrid);
 
     // A new grid of the points (worked on as a copy), or none after a failure (reported in the
-    // progress window). Grid_Name is the file the caller will save it to: it heads the
+    // progress window). A method code the table does not offer is refused with an error line
+    // before any work, inverse distance over fewer than 1 nearest point (GRIDDING INVERSE_POINTS)
+    // before it runs. Grid_Name is the file the caller will save it to: it heads the
     // metadata and names the kriging report. Ledger is not used.
     std::unique_ptr<TVN_Grid> Create_Grid_Model(const TParticles& Particles, const std::string& Grid_Name,
                                                 TSuperGrid* Ledger = nullptr);

@@ -162,6 +162,17 @@ bool Determine_Grid_Dimensions(const TParticles& Points, double& X_Min, double& 
     } else {
         double sx = 0, sy = 0;
         if (method == 1 || method == 2) {
+            // The ranges of the dimensions page; anything else would quietly give a 2-node axis.
+            if (x_density < 1 || x_density > 1000) {
+                Current_Logger->Add("Error: GRIDSIZE NODE_DENSITY is " + std::to_string(x_density) +
+                                    "; the X node density must be 1 to 1000.");
+                return false;
+            }
+            if (y_density < 0 || y_density > 1000) {
+                Current_Logger->Add("Error: GRIDSIZE Y_NODE_DENSITY is " + std::to_string(y_density) +
+                                    "; the Y node density must be 0 to 1000.");
+                return false;
+            }
             if (method == 2) {
                 X_Min = b.X_Min;
                 X_Max = b.X_Max;

@@ -28,7 +28,8 @@ struct TParticles;
 std::int32_t Grid_Nodes_From_Spacing(double Min, double Max, double Spacing);
 
 // The extent comes in as the data's and goes out as the block's. False when the user declines
-// the block, or (after an error line) when the method gives no positive spacing.
+// the block, or (after an error line) when a node density lies outside its page's range (X 1 to
+// 1000, Y 0 to 1000) or the method gives no positive spacing.
 bool Determine_Grid_Dimensions(const TParticles& Points, double& X_Min, double& X_Max, double& Y_Min, double& Y_Max);
 // The same over the points' X3 and Y3 range.
 bool Particles_Grid_Dimensions(const TParticles& Points);

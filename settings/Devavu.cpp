@@ -21,6 +21,18 @@ TDevavu_Base& The_Devavu()
     return *Devavu;
 }
 
+// Nobody reads the message window of a batch run: its errors and warnings join the history
+// (and so standard error) as lines, besides the run log.
+void Batch_History_Line(TMsgDlgType Kind, const std::string& Text, int Number)
+{
+    if ((Kind != mtError && Kind != mtWarning) || !Current_Logger || Current_Logger == Devavu) return;
+    std::string line = Text.empty() ? "message " + std::to_string(Number) + " of the error table" : Text;
+    const TMessageKind kind = Classify_Message_Line(line);
+    if (Kind == mtError && kind != mkError) line = "Error: " + line;
+    if (Kind == mtWarning && kind != mkWarning) line = "Warning: " + line;
+    Current_Logger->Add(line);
+}
+
 } // namespace
 
 void TDevavu_Base::TestAborted()
@@ -84,6 +96,7 @@ TModalResult Devavu_Message(TMsgDlgType Kind, const std::string& Text, int Numbe
         if (Kind == mtError) ++Devavu->batch_errors;
         if (!(Kind == mtError && w->batch_type == btShowError)) {
             w->Log_Message(Kind, Text, Number);
+            Batch_History_Line(Kind, Text, Number);
             return mrNone;
         }
     }
@@ -128,8 +141,10 @@ void Devavu_Warning(const std::string& Text, int Number)
 {
     if (Read_Opt_Bool("SYS", "WARNINGS_INTERRUPT", true))
         Devavu_Message(mtWarning, Text, Number);
-    else
+    else {
         The_Devavu().Log_Message(mtWarning, Text, Number);
+        if (Devavu->batch_mode) Batch_History_Line(mtWarning, Text, Number);
+    }
 }
 
 void Devavu_Warning_Number(int Number) { Devavu_Warning("", Number); }

@@ -7,9 +7,9 @@
 // description up to a line beginning with "="). Shown and logged lines go to the run log.
 //
 // In batch mode no modal message opens: the line goes to the run log (errors are counted in
-// batch_errors), and the dialog service's own batch answers are logged there too. Tests answer
-// the modal messages through the dialog service's scripted answers (the window is then
-// described as a message question: its caption, its text and its visible buttons).
+// batch_errors; errors and warnings reach the history as lines too), and the dialog service's
+// own batch answers are logged there too. Tests answer the modal messages through the dialog
+// service's scripted answers (the window is then a message question: caption, text, buttons).
 // Main thread only; GetAborted may be called from any thread.
 //
 // This header is the window as the libraries see it: its run log, batch settings and message

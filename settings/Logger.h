@@ -63,10 +63,58 @@ private:
     bool gaugeVisible_ = false;
 };
 
+// Passes every call on to the logger it wraps; Seen hears each added line first. The base of
+// loggers that watch the lines of a run (its errors, its first error) without keeping them.
+class TLine_Tap : public ILogger {
+public:
+    explicit TLine_Tap(ILogger& Inner) : inner(Inner) {}
+
+    bool GetAborted() override { return inner.GetAborted(); }
+    int GetProgress() override { return inner.GetProgress(); }
+    bool GetGaugeVisible() override { return inner.GetGaugeVisible(); }
+    void SetProgress(int Value) override { inner.SetProgress(Value); }
+    void SetGaugeVisible(bool Value) override { inner.SetGaugeVisible(Value); }
+    void SetAborted(bool Value) override { inner.SetAborted(Value); }
+    using ILogger::Add;
+    void Add(const std::string& Value) override
+    {
+        inner.Add(Value);
+        Seen(Value);
+    }
+    void Overall_Percent(const std::string& Caption, double N, double Total) override
+    {
+        inner.Overall_Percent(Caption, N, Total);
+    }
+    void Percent(double N, double Total) override { inner.Percent(N, Total); }
+    void Hide_Gauges() override { inner.Hide_Gauges(); }
+    void Hides() override { inner.Hides(); }
+
+    ILogger& Inner() const { return inner; }
+
+protected:
+    virtual void Seen(const std::string& Line) = 0;
+
+private:
+    ILogger& inner;
+};
+
 // Never null: setting nullptr puts the console logger back.
 extern ILogger* Current_Logger;
 void Set_Current_Logger(ILogger* logger);
 ILogger& Console_Logger();
+
+// Makes Replacement the current logger for its lifetime; the one before comes back however the
+// scope ends.
+class TScoped_Logger {
+public:
+    explicit TScoped_Logger(ILogger* Replacement) : saved(Current_Logger) { Set_Current_Logger(Replacement); }
+    ~TScoped_Logger() { Set_Current_Logger(saved); }
+    TScoped_Logger(const TScoped_Logger&) = delete;
+    TScoped_Logger& operator=(const TScoped_Logger&) = delete;
+
+private:
+    ILogger* saved;
+};
 
 // Kind of a message line by its prefix: warning when the line (leading blanks skipped) begins
 // with the word "Warning" in any case, error when it begins with "Error", else information.

@@ -18,9 +18,12 @@
 
 #include <QCursor>
 #include <QGuiApplication>
+#include <QThread>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <set>
 
 namespace {
 
@@ -115,6 +118,42 @@ int Int_Or(const std::string& text, int def)
     return Try_Settings_Int(text, v) ? v : def;
 }
 
+// The open strict scopes, each with the event-loop level it was opened at: a modal window of
+// the command runs a nested loop whose handlers must not raise into the window system.
+std::vector<int>& Strict_Levels()
+{
+    static std::vector<int> levels;
+    return levels;
+}
+
+int Event_Loop_Level() { return QThread::currentThread()->loopLevel(); }
+
+bool Reads_Are_Strict() { return !Strict_Levels().empty() && Strict_Levels().back() == Event_Loop_Level(); }
+
+// An integer, or a float of whole value within 32 bits ("1.0", "3E2").
+bool Try_Option_Int(const std::string& text, int& value)
+{
+    if (Try_Settings_Int(text, value)) return true;
+    double v = 0;
+    if (!Try_Val_Text_To_Float(text, v) || v != std::trunc(v) || v < -2147483648.0 || v > 2147483647.0) return false;
+    value = static_cast<int>(v);
+    return true;
+}
+
+// The error of a present value that is not of the reader's type: raised inside a strict scope;
+// elsewhere logged once per (section, key, text) and the default is answered.
+void Malformed_Value(const std::string& Section, const std::string& Key, const std::string& text, const char* what)
+{
+    const std::string message = Upper_Case(Section) + " " + Upper_Case(Key) + " is \"" + Trim(text) + "\", which is " +
+                                what + ".";
+    if (Reads_Are_Strict()) throw EOption_Value_Error(message);
+    static std::set<std::string> reported;
+    if (reported.insert(message).second && Current_Logger)
+        Current_Logger->Add("Error: " + message + " The default value is used.");
+}
+
+bool Blank(const std::string& text) { return Trim(text).empty(); }
+
 TColor Color_Or_White(const std::string& text)
 {
     TColor c = 0;
@@ -199,12 +238,39 @@ const TBuiltin* Find_Builtin(const TBuiltin (&table)[N], const std::string& key)
     return nullptr;
 }
 
+// The store's own built-in text of the key in this section, when it has one.
+bool Builtin_Text(const std::string& section, const std::string& key, std::string& text)
+{
+    const TBuiltin* b = Same_Text(section, "INFRASTRUCTURE_QUICK_CREATE") ? Find_Builtin(Infrastructure_Defaults, key)
+                                                                          : Find_Builtin(Builtin_Defaults, key);
+    if (!b) return false;
+    text = b->Value;
+    if (text == "=")
+        text = section;
+    else if (!text.empty() && (text[0] == '_' || text[0] == '.'))
+        text = section + text;
+    return true;
+}
+
+// A present value that is not of the reader's type is an error, unless it is the built-in text
+// the store itself filled in (ALGORITHM's method name, which the solid commands read as a
+// number under MOD): that reads as the caller's default.
+void Not_Of_Type(const std::string& section, const std::string& key, const std::string& text, const char* what)
+{
+    std::string builtin;
+    if (section != SYS && Builtin_Text(section, key, builtin) && Trim(text) == builtin) return;
+    Malformed_Value(section, key, text, what);
+}
+
 bool Is_Password_Key(const std::string& section, const std::string& key)
 {
     return Same_Text(section, "CONNPARAMS") && Find_Text(key, "PASSWORD") != std::string::npos;
 }
 
 } // namespace
+
+TStrict_Option_Reads::TStrict_Option_Reads() { Strict_Levels().push_back(Event_Loop_Level()); }
+TStrict_Option_Reads::~TStrict_Option_Reads() { Strict_Levels().pop_back(); }
 
 // ---- text forms ----
 
@@ -328,14 +394,8 @@ void Apply_Builtin_Default(const std::string& Section, const std::string& Key)
 {
     TMemIniFile* ini = Project ? Project->Ini() : nullptr;
     if (!ini) return;
-    const TBuiltin* b = Same_Text(Section, "INFRASTRUCTURE_QUICK_CREATE") ? Find_Builtin(Infrastructure_Defaults, Key)
-                                                                          : Find_Builtin(Builtin_Defaults, Key);
-    if (!b || ini->ValueExists(Section, Key)) return;
-    std::string value = b->Value;
-    if (value == "=")
-        value = Section;
-    else if (!value.empty() && (value[0] == '_' || value[0] == '.'))
-        value = Section + value;
+    std::string value;
+    if (!Builtin_Text(Section, Key, value) || ini->ValueExists(Section, Key)) return;
     ini->WriteString(Section, Key, value);
 }
 
@@ -351,35 +411,43 @@ std::string Read_Opt_String(const std::string& Section, const std::string& Key, 
 bool Read_Opt_Bool(const std::string& Section, const std::string& Key, bool Default)
 {
     std::string text;
-    if (Read_Raw(Section, Key, Default ? "1" : "0", text) != TRaw::Present) return Default;
+    if (Read_Raw(Section, Key, Default ? "1" : "0", text) != TRaw::Present || Blank(text)) return Default;
     int v = 0;
-    return Try_Settings_Int(text, v) ? v != 0 : Default;
+    if (Try_Option_Int(text, v)) return v != 0;
+    Not_Of_Type(Section, Key, text, "not a switch value (0 or 1)");
+    return Default;
 }
 
 int Read_Opt_Int(const std::string& Section, const std::string& Key, int Default)
 {
     std::string text;
-    if (Read_Raw(Section, Key, std::to_string(Default), text) != TRaw::Present) return Default;
-    return Int_Or(text, Default);
+    if (Read_Raw(Section, Key, std::to_string(Default), text) != TRaw::Present || Blank(text)) return Default;
+    int v = 0;
+    if (Try_Option_Int(text, v)) return v;
+    Not_Of_Type(Section, Key, text, "not a whole number");
+    return Default;
 }
 
 double Read_Opt_Float(const std::string& Section, const std::string& Key, double Default)
 {
     std::string text;
-    if (Read_Raw(Section, Key, Settings_Float_Text(Default), text) != TRaw::Present) return Default;
+    if (Read_Raw(Section, Key, Settings_Float_Text(Default), text) != TRaw::Present || Blank(text)) return Default;
     double v = 0;
-    return Try_Val_Text_To_Float(text, v) ? v : Default;
+    if (Try_Val_Text_To_Float(text, v)) return v;
+    Not_Of_Type(Section, Key, text, "not a number");
+    return Default;
 }
 
 TColor Read_Opt_Color(const std::string& Section, const std::string& Key, TColor Default)
 {
     std::string text;
-    if (Read_Raw(Section, Key, std::to_string(Default), text) != TRaw::Present) return Default;
+    if (Read_Raw(Section, Key, std::to_string(Default), text) != TRaw::Present || Blank(text)) return Default;
     int v = 0;
     if (Try_Settings_Int(text, v)) return v;
     TColor c = 0;
     const std::string name = Trim(text);
-    if (!name.empty() && Identifier_To_Color("cl" + name, c)) return c;
+    if (Identifier_To_Color("cl" + name, c)) return c;
+    Not_Of_Type(Section, Key, text, "neither a colour number nor a colour name");
     return Default;
 }
 

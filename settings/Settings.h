@@ -4,18 +4,21 @@
 // other section in the open project's settings file (Project->Ini()). Keys and sections are
 // looked up without regard to case.
 //
-// A read never fails: a missing key is filled in first (a built-in default for the project
-// file, else "SystemDefaults.ini" / "ProjectDefaults.ini" of the tables folder, else the
-// caller's default) and what was filled in is stored. Malformed text gives the caller's default
-// and stays in the file. With the target file not open a read returns the default and a write
-// stores nothing.
+// A missing key is filled in first (a built-in default for the project file, else
+// "SystemDefaults.ini" / "ProjectDefaults.ini" of the tables folder, else the caller's default)
+// and stored; a blank value, or the store's own built-in text, reads as the caller's default. A
+// value present but not of the reader's type (an integer, Boolean, float or colour read of "abc")
+// is an error naming the section and the key: while a command runs (TStrict_Option_Reads) the
+// reader raises EOption_Value_Error, elsewhere it logs the error line once and answers the
+// default. The text stays in the file. With the target file not open a read returns the default
+// and a write stores nothing.
 //
 // Every writer takes the caller's command-script list first (may be null) and records the
 // stored value there as one script line: upper-case section, blank, upper-case key, blank,
 // value; a later write of the same (section, key) replaces its line in place.
 //
 // Text forms: Booleans "1"/"0" (any integer other than 0 reads true); integers decimal ("$" and
-// "0x" hexadecimal accepted on reading); floats invariant with '.', 15 significant digits,
+// "0x" hexadecimal accepted on reading, and a float of whole value such as "1.0"); floats invariant with '.', 15 significant digits,
 // exponent for very small or large values ("1E27"); dates the fixed en-US form (month/day/year);
 // compound values "/"-separated (fonts "Arial/3.0/Black/90", patterns "1/3.00/16777215/0/1",
 // symbols "14/0"). Main thread only.
@@ -23,6 +26,7 @@
 #include "core/Conversions.h"
 #include "core/TypeDefs.h"
 #include "core/VnUnits.h"
+#include "platform/Exceptions.h"
 #include "platform/IniFile.h"
 
 #include <cstdint>
@@ -32,6 +36,22 @@
 #include <vector>
 
 using TScript_List = std::vector<std::string>;
+
+// ---- values that do not read as their type ----
+// Raised by the typed readers inside a TStrict_Option_Reads scope; the message names the
+// section, the key and the stored text ("GRIDMAP DATA_SOURCE is \"abc\", which is not a whole
+// number.").
+VN_DECLARE_EXCEPTION(EOption_Value_Error, Exception)
+// While one lives (the executor opens one around a command), a typed read of a malformed value
+// raises instead of logging and answering the default; not inside an event loop that started
+// after it (a modal window of the command), whose handlers log. Scopes nest.
+class TStrict_Option_Reads {
+public:
+    TStrict_Option_Reads();
+    ~TStrict_Option_Reads();
+    TStrict_Option_Reads(const TStrict_Option_Reads&) = delete;
+    TStrict_Option_Reads& operator=(const TStrict_Option_Reads&) = delete;
+};
 
 // ---- read-or-create accessors ----
 std::string Read_Opt_String(const std::string& Section, const std::string& Key, const std::string& Default);

@@ -8,6 +8,7 @@
 #include "datasheet/XYZ_Extract.h"
 #include "gridding/VN_Grid.h"
 #include "modelling/Grid_Maker.h"
+#include "settings/Logger.h"
 #include "settings/ProjectData.h"
 #include "settings/Settings.h"
 
@@ -40,6 +41,49 @@ bool Make_Grid(std::uint32_t Command, TSuperGrid* Datasheet, const TParticles& P
     Grid = maker.Create_Grid_Model(Points, Output_Grid, Ledger);
     return Grid != nullptr;
 }
+
+// The datasheet columns of the MAP keys, each one a column of the sheet up to the last that
+// holds data (the grid itself keeps 200 columns, mostly empty); else the error line names the
+// key and how many columns the sheet has.
+bool Map_Columns_Exist(const TSuperGrid* Sheet, int X, int Y, int Z)
+{
+    int data_columns = 0, rows = 0;
+    if (Sheet) Sheet->Get_Used_Cols_Rows(data_columns, rows);
+    // Data columns start at 2, after the Use column.
+    const int last = data_columns > 0 ? data_columns + 1 : 0;
+    const std::pair<const char*, int> keys[] = {{"X_COLUMN", X}, {"Y_COLUMN", Y}, {"Z_COLUMN", Z}};
+    for (const auto& [key, column] : keys)
+        if (column < 1 || column > last) {
+            Current_Logger->Add(std::string("Error: MAP ") + key + ": column " + std::to_string(column) +
+                                " does not exist (" +
+                                (last > 0 ? "the sheet has " + std::to_string(last) : std::string("the sheet holds no data")) +
+                                ").");
+            return false;
+        }
+    return true;
+}
+
+// The point source of command 842 and its MAP columns, read once.
+struct TXYZ_Source_Options {
+    int Source = 0;  // GRIDMAP DATA_SOURCE: 0 datasheet, 2 Excel worksheet, other a text file
+    bool Z_Color = false;
+    std::string Output;
+    int X = 0, Y = 0, Z = 0;
+
+    static TXYZ_Source_Options Read()
+    {
+        TXYZ_Source_Options o;
+        o.Source = Read_Opt_Int("GRIDMAP", "DATA_SOURCE", 0);
+        o.Z_Color = Read_Opt_Bool("GRIDDING", "Z_EQUALS_COLOR", false);
+        o.Output = Read_Opt_Filename("GRIDMAP", "OUTPUT_GRID", "");
+        if (o.Source == 0) {
+            o.X = Read_Opt_Int("MAP", "X_COLUMN", 0);
+            o.Y = Read_Opt_Int("MAP", "Y_COLUMN", 0);
+            o.Z = Read_Opt_Int("MAP", "Z_COLUMN", 0);
+        }
+        return o;
+    }
+};
 
 }  // namespace
 
@@ -76,23 +120,20 @@ bool Grid_From_XYZ_Source(std::uint32_t Command, TSuperGrid* Datasheet, std::uni
 {
     Grid.reset();
     const std::string s = "GRIDMAP";
-    const int source = Read_Opt_Int(s, "DATA_SOURCE", 0);
-    const bool z_color = Read_Opt_Bool("GRIDDING", "Z_EQUALS_COLOR", false);
-    const std::string output = Read_Opt_Filename(s, "OUTPUT_GRID", "");
-    if (source == 2) {
+    const TXYZ_Source_Options o = TXYZ_Source_Options::Read();
+    if (o.Source == 2) {
         std::unique_ptr<TSuperGrid> sheet;
         int x = -1, y = -1, z = -1;
         if (!Load_Excel_XYZ_Columns(s, sheet, x, y, z, false)) return false;
-        return Grid_From_Datasheet_XYZ(Command, sheet.get(), Grid, x, y, z, -1, -1, true, z_color, output, Ledger);
+        return Grid_From_Datasheet_XYZ(Command, sheet.get(), Grid, x, y, z, -1, -1, true, o.Z_Color, o.Output, Ledger);
     }
-    if (source != 0)
+    if (o.Source != 0)
         return Grid_From_ASCII_XYZ(Command, Datasheet, Grid, Read_Opt_Int(s, "ASCII_X_COLUMN", 0),
                                    Read_Opt_Int(s, "ASCII_Y_COLUMN", 0), Read_Opt_Int(s, "ASCII_Z_COLUMN", 0), -1, -1,
                                    Read_Source_File_Option(s, "ASCII_FILE"), Read_Opt_Int(s, "ASCII_DELIMITER", 0),
-                                   true, z_color, output, Ledger);
-    return Grid_From_Datasheet_XYZ(Command, Datasheet, Grid, Read_Opt_Int("MAP", "X_COLUMN", 0),
-                                   Read_Opt_Int("MAP", "Y_COLUMN", 0), Read_Opt_Int("MAP", "Z_COLUMN", 0), -1, -1,
-                                   true, z_color, output, Ledger);
+                                   true, o.Z_Color, o.Output, Ledger);
+    if (!Map_Columns_Exist(Datasheet, o.X, o.Y, o.Z)) return false;
+    return Grid_From_Datasheet_XYZ(Command, Datasheet, Grid, o.X, o.Y, o.Z, -1, -1, true, o.Z_Color, o.Output, Ledger);
 }
 
 bool Snap_Target_Matches(double Z, double Target)
@@ -120,9 +161,12 @@ bool Snap_XYZ_To_Grid(std::uint32_t, TSuperGrid* Datasheet, std::unique_ptr<TVN_
                                Read_Opt_Int("GRIDMAP", "ASCII_Z_COLUMN", 0), -1, -1,
                                Read_Source_File_Option("GRIDMAP", "ASCII_FILE"),
                                Read_Opt_Int("GRIDMAP", "ASCII_DELIMITER", 0), 1, false, points);
-    else
-        ok = Datasheet_XYZ_To_Particles(Datasheet, Read_Opt_Int("MAP", "X_COLUMN", 0), Read_Opt_Int("MAP", "Y_COLUMN", 0),
-                                        Read_Opt_Int("MAP", "Z_COLUMN", 0), -1, -1, 1, false, points, "");
+    else {
+        const int x = Read_Opt_Int("MAP", "X_COLUMN", 0), y = Read_Opt_Int("MAP", "Y_COLUMN", 0),
+                  z = Read_Opt_Int("MAP", "Z_COLUMN", 0);
+        ok = Map_Columns_Exist(Datasheet, x, y, z) &&
+             Datasheet_XYZ_To_Particles(Datasheet, x, y, z, -1, -1, 1, false, points, "");
+    }
     if (!ok || points.Population < 1 || !Project) return false;
 
     const TModel_Axis x{Project->X.Min, Project->X.Spacing, Project->X.Nodes};

@@ -4,7 +4,8 @@
 // with the configured gridding driver; Grid_From_Datasheet_XYZ serves it and command 845 (dips,
 // declustering off); Snap_XYZ_To_Grid (command 1050) writes each point into the node of the
 // project lattice it falls on, without interpolation. Each routine reports its own problems in
-// the progress window and answers no grid (or false); fewer than 3 points give no grid.
+// the progress window and answers no grid (or false); fewer than 3 points give no grid, and a
+// MAP X_COLUMN, Y_COLUMN or Z_COLUMN outside the datasheet is refused before any point is read.
 // Main thread only.
 
 #include <cstdint>

@@ -142,11 +142,19 @@ TEST_F(Playlist_Files, UnknownAndUnterminatedBlocksAreReportedAndTheRestKept)
     Set_Dialog_Log_Sink([&](TMsgDlgType, const std::string& line) { logged += line + "\n"; });
     DNA->Set_Batch_Mode(true);
     TPlaylist_Items items;
-    EXPECT_EQ(Load_Script_Lines(items, lines), 2);
+    std::vector<TUnread_Playlist_Item> unread;
+    EXPECT_EQ(Load_Script_Lines(items, lines, &unread), 2);
     Set_Dialog_Log_Sink(nullptr);
     EXPECT_EQ(items.Count(), 1);
     EXPECT_NE(logged.find("is not terminated by an \"END:\" flag."), std::string::npos) << logged;
     EXPECT_NE(logged.find("\"NO_SUCH_CMD\" is not a recognized command."), std::string::npos);
+    // Each skipped block is named by its line, for the history and for the run that counts it.
+    ASSERT_EQ(unread.size(), 2u);
+    EXPECT_EQ(unread[0].Title, "Playlist line 1 (Old)");
+    EXPECT_EQ(unread[0].Error, "Error: Playlist line 1: \"NO_SUCH_CMD\" is not a recognized command; the item \"Old\" was skipped.");
+    EXPECT_EQ(unread[1].Title, "Playlist line 5 (Cut off)");
+    EXPECT_EQ(unread[1].Error, "Error: Playlist line 5: the XYZ2GRID command of the item \"Cut off\" is not terminated by an "
+                               "\"END:\" flag; reading stopped there.");
 }
 
 TEST_F(Playlist_Files, BackupsCountUpAndAFullSetOrAFailedWriteKeepsTheFile)

@@ -211,7 +211,12 @@ TEST_F(Playlist_Project_Commands_Run, DimensionsGoIntoTheProjectAndItsSubsiteTab
     TDimSet other;
     proj->Assign(other);
     Write_Lines(lines);
-    Write_Opt_String(nullptr, "PLAYLIST", "Z_NODES", "not a number");  // falls back to 0
+    // A value that is no number stops the item, naming the key; a blank one is the default 0.
+    Write_Opt_String(nullptr, "PLAYLIST", "Z_NODES", "not a number");
+    log.Lines.clear();
+    EXPECT_FALSE(Run(931));
+    EXPECT_TRUE(log.Has_Line_Containing("Error: PLAYLIST Z_NODES is \"not a number\", which is not a whole number."));
+    Write_Opt_String(nullptr, "PLAYLIST", "Z_NODES", "");
 
     ASSERT_TRUE(Run(931));
     const auto same = [](const TDim& a, double mn, double mx, double sp, int n) {

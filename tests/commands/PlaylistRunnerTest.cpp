@@ -406,15 +406,23 @@ TEST_F(Playlist_Runner, CommandLineRunExitStatus)
     EXPECT_TRUE(Logged("is not built yet."));
     EXPECT_EQ(Run_Command_Line_Playlist(project_folder + "none.VnPlaylist"), 1);
 
-    // An item the reader skips (an unknown command): the others run, but the run fails.
+    // An item the reader skips (an unknown command): the others run, but the run fails with the
+    // skipped item among the failed ones, its read error logged first.
     std::stringstream text;
     text << std::ifstream(good, std::ios::binary).rdbuf() << "EXECUTE: 1 NO_SUCH_CMD Typo\r\nEND: NO_SUCH_CMD\r\n";
     const std::string typo = project_folder + "typo.VnPlaylist";
     std::ofstream(typo, std::ios::binary) << text.str();
     log.Lines.clear();
     EXPECT_EQ(Run_Command_Line_Playlist(typo), 1);
-    EXPECT_TRUE(Completed());
-    EXPECT_TRUE(Logged("could not be read."));
+    EXPECT_FALSE(Completed());
+    ASSERT_FALSE(log.Lines.empty());
+    std::size_t read_error = log.Lines.size(), good_item = log.Lines.size();
+    for (std::size_t i = 0; i < log.Lines.size(); ++i) {
+        if (log.Lines[i].find("\"NO_SUCH_CMD\" is not a recognized command") != std::string::npos) read_error = std::min(read_error, i);
+        if (log.Lines[i].find("Playlist Item 01 (Good)") != std::string::npos) good_item = std::min(good_item, i);
+    }
+    EXPECT_LT(read_error, good_item);
+    EXPECT_EQ(log.Lines.back(), "Error: Playlist finished with 1 failed item: Playlist line 4 (Typo).");
 }
 
 }  // namespace

@@ -162,12 +162,32 @@ TEST_F(GridMaker, TooFewPointsAndMethodsWithoutAGrid)
     EXPECT_FALSE(Make("[GRIDDING]\nMETHOD=1\n", two));
     EXPECT_TRUE(log.Has("Error: Unable to generate surface.  Only 2 point(s)."));
 
-    log.lines.clear();
+    // A code the method table does not offer is refused by name, flat points or not.
     const TParticles sloped = Points({{0, 0, 1}, {10, 10, 2}, {20, 0, 5}});
     for (int method : {0, 9, 15, 17, 99}) {
-        EXPECT_FALSE(Make("[GRIDDING]\nMETHOD=" + std::to_string(method) + "\n", sloped)) << method;
+        log.lines.clear();
+        EXPECT_FALSE(Make("[GRIDDING]\nMETHOD=" + std::to_string(method) + "\n", method == 0 ? Level(1) : sloped)) << method;
+        ASSERT_EQ(log.lines.size(), 1u) << log.Joined();
+        EXPECT_EQ(log.lines[0].rfind("Error: Gridding method " + std::to_string(method) + " is not one of 1 Triangulation, 2 "
+                                     "Inverse Distance, ",
+                                     0),
+                  0u)
+            << log.lines[0];
     }
-    EXPECT_TRUE(log.lines.empty()) << log.Joined();
+
+    // Inverse distance over no nearest point would be a grid of nulls; flat points need none.
+    for (const char* ini : {"[GRIDDING]\nMETHOD=2\nINVERSE_POINTS=0\n",
+                            "[GRIDDING]\nMETHOD=10\nINVERSE_POINTS=0\n[HYBRID]\nINVERSE=1\nINVERSE_WEIGHT=1\n"}) {
+        SCOPED_TRACE(ini);
+        log.lines.clear();
+        EXPECT_FALSE(Make(ini, sloped));
+        EXPECT_TRUE(log.Has("Error: GRIDDING INVERSE_POINTS is 0; inverse-distance gridding needs 1 or more nearest points."))
+            << log.Joined();
+    }
+    EXPECT_TRUE(Make("[GRIDDING]\nMETHOD=2\nINVERSE_POINTS=0\n", Level(4)));
+    EXPECT_TRUE(Make("[GRIDDING]\nMETHOD=2\nINVERSE_POINTS=0\nSECTOR_SEARCH=1\nTOTAL_SECTORS=4\nPOINTS_PER_SECTOR=2\n"
+                     "SECTOR_UNITS_RADIUS=100\n",
+                     sloped));
 }
 
 TEST_F(GridMaker, ColourChannels)

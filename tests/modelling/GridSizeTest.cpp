@@ -134,13 +134,36 @@ TEST_F(Grid_Size, TheUserConfirmsUnlessTheRunIsUnattended)
     }
 }
 
-TEST_F(Grid_Size, ASpacingThatIsNotPositiveIsRefused)
+TEST_F(Grid_Size, ASpacingThatIsNotPositiveOrADensityOutsideItsRangeIsRefused)
 {
-    // One point: no distance between points, so no spacing.
-    Open_Project("[GRIDSIZE]\nDIMENSIONING_METHOD=0\nAVE_MIN_DISTANCE_SCALER=2\n");
-    EXPECT_FALSE(Particles_Grid_Dimensions(Point_Set({{3, 4, 1}})));
-    ASSERT_FALSE(log.lines.empty());
-    EXPECT_NE(log.lines.back().find("no positive node spacing"), std::string::npos) << log.lines.back();
+    const struct {
+        const char* ini;
+        const char* error;
+    } cases[] = {
+        // One point: no distance between points, so no spacing.
+        {"[GRIDSIZE]\nDIMENSIONING_METHOD=0\nAVE_MIN_DISTANCE_SCALER=2\n", "no positive node spacing"},
+        // Densities the dimensions page cannot hold would quietly give two nodes.
+        {"[GRIDSIZE]\nDIMENSIONING_METHOD=1\nNODE_DENSITY=-5\nY_NODE_DENSITY=5\n",
+         "Error: GRIDSIZE NODE_DENSITY is -5; the X node density must be 1 to 1000."},
+        {"[GRIDSIZE]\nDIMENSIONING_METHOD=2\nNODE_DENSITY=1001\nY_NODE_DENSITY=5\n",
+         "Error: GRIDSIZE NODE_DENSITY is 1001; the X node density must be 1 to 1000."},
+        {"[GRIDSIZE]\nDIMENSIONING_METHOD=1\nNODE_DENSITY=5\nY_NODE_DENSITY=-1\n",
+         "Error: GRIDSIZE Y_NODE_DENSITY is -1; the Y node density must be 0 to 1000."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ini);
+        Open_Project(c.ini);
+        const blok_type before = Grid_Block;
+        log.lines.clear();
+        EXPECT_FALSE(Particles_Grid_Dimensions(Point_Set({{3, 4, 1}})));
+        ASSERT_FALSE(log.lines.empty());
+        EXPECT_NE(log.lines.back().find(c.error), std::string::npos) << log.lines.back();
+        EXPECT_DOUBLE_EQ(Grid_Block.X_Spacing, before.X_Spacing);
+    }
+    // The ends of the ranges serve.
+    Open_Project("[GRIDSIZE]\nDIMENSIONING_METHOD=1\nNODE_DENSITY=1000\nY_NODE_DENSITY=0\n");
+    EXPECT_TRUE(Particles_Grid_Dimensions(Point_Set({{0, 0, 1}, {999, 0, 2}, {0, 10, 3}})));
+    EXPECT_EQ(Grid_Block.X_Nodes, 1000);
 }
 
 TEST_F(Grid_Size, TheGridMakerTakesTheLatticeOfThePoints)

@@ -6,6 +6,7 @@
 
 #include "core/TextHelpers.h"
 #include "settings/Clock.h"
+#include "settings/Logger.h"
 #include "settings/Settings.h"
 
 #include <gtest/gtest.h>
@@ -89,22 +90,87 @@ TEST_F(Store, WithoutAnOpenProjectReadsGiveTheDefaultAndWritesOnlyRecord)
     EXPECT_EQ(Read_Opt_String("GRIDMAP", "TITLE", "x"), "x");
 }
 
-TEST_F(Store, MalformedTextGivesTheDefaultAndStaysInTheFile)
+// Records the lines instead of writing them to standard error.
+class Line_Recorder : public TConsoleLogger {
+public:
+    using ILogger::Add;
+    void Add(const std::string& Value) override { Lines.push_back(Value); }
+    std::vector<std::string> Lines;
+};
+
+struct TypedReadCase {
+    const char* key;
+    std::function<double(const char* Key)> read;  // with the default 9 (true for Booleans)
+    double value;                                  // what the read answers
+    const char* error;                             // the error of malformed text, else null
+};
+
+TEST_F(Store, TypedReadsTakeEveryNumberFormAndCallMalformedTextAnErrorNamingTheKey)
 {
-    Open_Project("[A]\nN=abc\nB1=True\nB2=2\nB0=0\nH=$10\nX=0x1F\nF=1,5\nF2=2.5e3\nC1=$FF\nC2=Red\nC3=Mauve\n");
-    EXPECT_EQ(Read_Opt_Int("A", "N", 9), 9);
+    Open_Project("[A]\nN=abc\nI1=1.0\nI2=2.5\nI3= 7 \nH=$10\nX=0x1F\nE=\nB1=True\nB2=2\nB0=0\nF=1,5\n"
+                 "F2=2.5e3\nC1=$FF\nC2=Red\nC3=Mauve\n");
+    const auto Int = [](const char* k) { return double(Read_Opt_Int("A", k, 9)); };
+    const auto Bool = [](const char* k) { return double(Read_Opt_Bool("A", k, true)); };
+    const auto Float = [](const char* k) { return Read_Opt_Float("A", k, 9); };
+    const auto Color = [](const char* k) { return double(Read_Opt_Color("A", k, 9)); };
+    const std::vector<TypedReadCase> cases = {
+        {"N", Int, 9, "A N is \"abc\", which is not a whole number."},
+        {"I1", Int, 1, nullptr},
+        {"I2", Int, 9, "A I2 is \"2.5\", which is not a whole number."},
+        {"I3", Int, 7, nullptr},
+        {"H", Int, 16, nullptr},
+        {"X", Int, 31, nullptr},
+        {"E", Int, 9, nullptr},  // a blank value is the default, as a missing one
+        {"E", Float, 9, nullptr},
+        {"B1", Bool, 1, "A B1 is \"True\", which is not a switch value (0 or 1)."},
+        {"B2", Bool, 1, nullptr},
+        {"B0", Bool, 0, nullptr},
+        {"F", Float, 9, "A F is \"1,5\", which is not a number."},
+        {"F2", Float, 2500, nullptr},
+        {"C1", Color, 255, nullptr},
+        {"C2", Color, 255, nullptr},
+        {"C3", Color, 9, "A C3 is \"Mauve\", which is neither a colour number nor a colour name."},
+    };
+    for (const TypedReadCase& c : cases) {
+        SCOPED_TRACE(c.key);
+        // Outside a command: the default, and the error logged once however often it is read.
+        Line_Recorder log;
+        Set_Current_Logger(&log);
+        EXPECT_DOUBLE_EQ(c.read(c.key), c.value);
+        EXPECT_DOUBLE_EQ(c.read(c.key), c.value);
+        Set_Current_Logger(nullptr);
+        if (c.error)
+            EXPECT_EQ(log.Lines, std::vector<std::string>{std::string("Error: ") + c.error + " The default value is used."});
+        else
+            EXPECT_TRUE(log.Lines.empty());
+        // While a command runs the read raises, so that nothing works with the default.
+        const TStrict_Option_Reads strict;
+        if (c.error) {
+            try {
+                c.read(c.key);
+                ADD_FAILURE() << "no error raised";
+            } catch (const EOption_Value_Error& e) {
+                EXPECT_STREQ(e.what(), c.error);
+            }
+        } else {
+            EXPECT_DOUBLE_EQ(c.read(c.key), c.value);
+        }
+    }
+    // The text stays in the file as it was.
     EXPECT_EQ(proj->Ini()->ReadString("A", "N", ""), "abc");
-    EXPECT_TRUE(Read_Opt_Bool("A", "B1", true));
-    EXPECT_FALSE(Read_Opt_Bool("A", "B1", false));
-    EXPECT_TRUE(Read_Opt_Bool("A", "B2", false));
-    EXPECT_FALSE(Read_Opt_Bool("A", "B0", true));
-    EXPECT_EQ(Read_Opt_Int("A", "H", 0), 16);
-    EXPECT_EQ(Read_Opt_Int("A", "X", 0), 31);
-    EXPECT_DOUBLE_EQ(Read_Opt_Float("A", "F", 7.0), 7.0);
-    EXPECT_DOUBLE_EQ(Read_Opt_Float("A", "F2", 7.0), 2500.0);
-    EXPECT_EQ(Read_Opt_Color("A", "C1", 1), 255);
-    EXPECT_EQ(Read_Opt_Color("A", "C2", 1), 255);
-    EXPECT_EQ(Read_Opt_Color("A", "C3", 1), 1);
+    EXPECT_EQ(proj->Ini()->ReadString("A", "E", "x"), "");
+
+    // The store's own built-in text reads as the caller's default, also while a command runs:
+    // the solid commands read MOD ALGORITHM as a number.
+    Line_Recorder quiet;
+    Set_Current_Logger(&quiet);
+    {
+        const TStrict_Option_Reads strict;
+        EXPECT_EQ(Read_Opt_Int("MOD", "ALGORITHM", 10), 10);
+    }
+    Set_Current_Logger(nullptr);
+    EXPECT_TRUE(quiet.Lines.empty());
+    EXPECT_EQ(proj->Ini()->ReadString("MOD", "ALGORITHM", ""), "inverse_octant_solid_modeling");
 }
 
 struct WriteCase {

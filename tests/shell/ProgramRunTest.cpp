@@ -3,75 +3,18 @@
 // it (interactive and batch) and a start under another home, the example's playlist, and a
 // playlist whose Word report holds the grid statistics' table.
 
-#include "core/File_Paths.h"
 #include "core/VNFiles_OS.h"
 #include "platform/IniFile.h"
-#include "tests/core/TempFolder.h"
+#include "tests/shell/Program_Run.h"
 
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QThread>
 
-#include <gtest/gtest.h>
-
 #include <csignal>
-#include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Config(const TempFolder& home) { return home.dir() + ".config/Kelvorn/Vantrel20/"; }
-
-std::string Read_Text(const std::string& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-// The history logs of the configuration folder, joined.
-std::string History_Logs(const TempFolder& home)
-{
-    std::string text;
-    std::error_code ec;
-    for (const auto& e : fs::directory_iterator(Config(home), ec))
-        if (e.path().filename().string().rfind("History", 0) == 0) text += Read_Text(e.path().string());
-    return text;
-}
-
-void Start(QProcess& p, const TempFolder& home, const QStringList& args, bool with_documents = true,
-           const std::map<QString, QString>& extra = {})
-{
-    if (with_documents) fs::create_directories(home.dir() + "Documents");
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_DOCUMENTS_DIR", "VANTREL_DATA", "VANTREL_TABLES"})
-        env.remove(name);
-    env.insert("HOME", QString::fromStdString(Exclude_Trailing_Separator(home.dir())));
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    for (const auto& [name, value] : extra) env.insert(name, value);
-    p.setProcessEnvironment(env);
-    p.start(VN_VANTREL20, args);
-    ASSERT_TRUE(p.waitForStarted(10000));
-}
-
-int Run_Program(const TempFolder& home, const QStringList& args, std::string* out = nullptr, std::string* err = nullptr)
-{
-    QProcess p;
-    Start(p, home, args);
-    if (!p.waitForFinished(60000)) {
-        p.kill();
-        p.waitForFinished();
-        return -1000;
-    }
-    if (out) *out = p.readAllStandardOutput().toStdString();
-    if (err) *err = p.readAllStandardError().toStdString();
-    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-}
 
 bool Wait_For_Start(const TempFolder& home)
 {
@@ -104,18 +47,18 @@ TEST(Program_Run, HelpAndVersionEndWithoutAWindow)
     EXPECT_NE(out.find("/Playlist FILE"), std::string::npos);
     EXPECT_EQ(Run_Program(home, {"--version"}, &out), 0);
     EXPECT_NE(out.find("Version "), std::string::npos);
-    EXPECT_FALSE(File_Exists(Config(home) + "System.ini"));
+    EXPECT_FALSE(File_Exists(Program_Config(home) + "System.ini"));
 }
 
 TEST(Program_Run, OneCopyPerExecutableUnderOneHome)
 {
     TempFolder home, other;
     QProcess first;
-    Start(first, home, {});
+    Start_Program(first, home, {});
     ASSERT_TRUE(Wait_For_Start(home));
-    EXPECT_TRUE(File_Exists(Config(home) + "System.ini"));
+    EXPECT_TRUE(File_Exists(Program_Config(home) + "System.ini"));
     // Each start writes the run log afresh: the first one's lines are read before the next.
-    const std::string run_log = Read_Text(Config(home) + "Vantrel_Log.txt");
+    const std::string run_log = Read_Text(Program_Config(home) + "Vantrel_Log.txt");
 
     // A second interactive start brings the first forward and ends; a batch one fails.
     EXPECT_EQ(Run_Program(home, {}), 0);
@@ -129,7 +72,7 @@ TEST(Program_Run, OneCopyPerExecutableUnderOneHome)
 
     // Another home is another world.
     QProcess beside;
-    Start(beside, other, {});
+    Start_Program(beside, other, {});
     ASSERT_TRUE(Wait_For_Start(other));
     EXPECT_EQ(Terminate(beside), 0);
 
@@ -154,9 +97,13 @@ TEST(Program_Run, APlaylistRunsUnattendedAndItsStatusTellsFailures)
     // A command nobody has built fails the run, which says so and ends non-zero.
     const std::string bad = home.dir() + "bad.VnPlaylist";
     std::ofstream(bad, std::ios::binary) << "\xEF\xBB\xBF" << "EXECUTE: 1 URCHINGRAM_CMD Urchins\r\nEND: URCHINGRAM_CMD\r\n\r\n";
-    const int status = Run_Program(home, {"--playlist", QString::fromStdString(bad)});
+    std::string err;
+    const int status = Run_Program(home, {"--playlist", QString::fromStdString(bad)}, nullptr, &err);
     EXPECT_NE(status, 0);
     EXPECT_NE(status, -1000);
+    EXPECT_NE(err.find("Vantrel20: Failed: Playlist Item 01 (Urchins): Error: Command 819 (URCHINGRAM_CMD) is not built yet."),
+              std::string::npos)
+        << err;
     const std::string log = History_Logs(home);
     EXPECT_NE(log.find("Error: Command 819 (URCHINGRAM_CMD) is not built yet."), std::string::npos) << log;
     EXPECT_NE(log.find("Error: Playlist finished with 1 failed item: Playlist Item 01 (Urchins)."), std::string::npos) << log;
@@ -184,7 +131,7 @@ TEST(Program_Run, ABatchRunInAFreshHomeWithoutDocumentsEndsAtOnce)
         fs::create_directories(home.dir() + "p");
         if (c.content) std::ofstream(playlist, std::ios::binary) << "\xEF\xBB\xBF" << c.content;
         QProcess p;
-        Start(p, home, {"/Playlist", QString::fromStdString(playlist)}, false);
+        Start_Program(p, home, {"/Playlist", QString::fromStdString(playlist)}, false);
         const bool ended = p.waitForFinished(10000);
         if (!ended) {
             p.kill();
@@ -193,7 +140,7 @@ TEST(Program_Run, ABatchRunInAFreshHomeWithoutDocumentsEndsAtOnce)
         ASSERT_TRUE(ended) << "still waiting after 10 s";
         EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(p.exitCode(), c.status);
-        const std::string run_log = Read_Text(Config(home) + "Vantrel_Log.txt");
+        const std::string run_log = Read_Text(Program_Config(home) + "Vantrel_Log.txt");
         EXPECT_NE(run_log.find("Batch mode, no dialog shown: Choose folder \"Choose or create a folder to contain all of "
                                "your Vantrel Project folders.\""),
                   std::string::npos)
@@ -231,7 +178,7 @@ TEST(Program_Run, TheMainWindowIsRestoredInsideTheScreen)
     const auto run = [&](const char* scale) {
         const int before = starts();
         QProcess p;
-        Start(p, home, {}, true, {{"QT_QPA_PLATFORM", platform}, {"QT_SCALE_FACTOR", scale}});
+        Start_Program(p, home, {}, true, {{"QT_QPA_PLATFORM", platform}, {"QT_SCALE_FACTOR", scale}});
         for (int i = 0; i < 300 && starts() == before; ++i) QThread::msleep(100);
         ASSERT_GT(starts(), before);
         QThread::msleep(1000);  // the show sequence restores the bounds after the start line
@@ -241,15 +188,15 @@ TEST(Program_Run, TheMainWindowIsRestoredInsideTheScreen)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.scale);
         {
-            TMemIniFile ini(Config(home) + "System.ini");
+            TMemIniFile ini(Program_Config(home) + "System.ini");
             ini.WriteInteger("SYS", "MAIN_MENU_LEFT", -120);
             ini.WriteInteger("SYS", "MAIN_MENU_TOP", 40);
             ini.WriteInteger("SYS", "MAIN_MENU_WIDTH", 2779);
             ini.WriteInteger("SYS", "MAIN_MENU_HEIGHT", 2000);
-            std::ofstream(Config(home) + "System.ini", std::ios::binary) << ini.ToBytes();
+            std::ofstream(Program_Config(home) + "System.ini", std::ios::binary) << ini.ToBytes();
         }
         run(c.scale);
-        const TMemIniFile ini(Config(home) + "System.ini");
+        const TMemIniFile ini(Program_Config(home) + "System.ini");
         const int left = ini.ReadInteger("SYS", "MAIN_MENU_LEFT", -1), top = ini.ReadInteger("SYS", "MAIN_MENU_TOP", -1);
         const int width = ini.ReadInteger("SYS", "MAIN_MENU_WIDTH", 0), height = ini.ReadInteger("SYS", "MAIN_MENU_HEIGHT", 0);
         EXPECT_GE(left, 0);
@@ -267,7 +214,7 @@ TEST(Program_Run, SigtermEndsTheProgramWhileAModalWindowWaits)
 {
     TempFolder home;
     QProcess p;
-    Start(p, home, {}, false);
+    Start_Program(p, home, {}, false);
     QThread::msleep(2500);
     ASSERT_EQ(p.state(), QProcess::Running) << "the question waits for an answer";
     ::kill(static_cast<pid_t>(p.processId()), SIGTERM);
@@ -282,34 +229,19 @@ TEST(Program_Run, SigtermEndsTheProgramWhileAModalWindowWaits)
 
 // The README's first command in small: the real program runs the example's playlist on a copy
 // of the example under a fresh HOME, writes the grid, the map and its picture, and ends with 0.
-namespace {
-
-// A working copy of the example project with its database built; its folder.
-std::string Example_Copy(const TempFolder& home)
-{
-    const std::string example = std::string(VN_TABLES_DIR) + "/../examples/Example_Project/";
-    const std::string copy = home.dir() + "Example_Project/";
-    fs::create_directories(copy);
-    for (const char* name : {"M1-842.VnPlaylist", "Surface_XYZ.VnDat", "Example_Project_Schema.sql", "Example_Project_Data.sql",
-                             "build-database.sh"})
-        fs::copy_file(example + name, copy + name);
-    fs::copy(example + "System", copy + "System", fs::copy_options::recursive);
-    QProcess build;
-    build.setWorkingDirectory(QString::fromStdString(copy));
-    build.start("bash", {QString::fromStdString(copy + "build-database.sh")});
-    EXPECT_TRUE(build.waitForFinished(60000));
-    EXPECT_EQ(build.exitCode(), 0) << build.readAllStandardError().toStdString();
-    return copy;
-}
-
-}  // namespace
-
 TEST(Program_Run, TheExamplePlaylistWritesItsThreeFiles)
 {
     TempFolder home;
-    const std::string copy = Example_Copy(home);
-    EXPECT_EQ(Run_Program(home, {"/Playlist", QString::fromStdString(copy + "M1-842.VnPlaylist")}), 0) << History_Logs(home);
+    const std::string copy = Copy_Example_Project(home);
+    std::string err;
+    EXPECT_EQ(Run_Program(home, {"/Playlist", QString::fromStdString(copy + "M1-842.VnPlaylist")}, nullptr, &err), 0)
+        << History_Logs(home);
     for (const char* name : {"Demo.VnGrd", "Demo.Vn2D", "Demo.png"}) EXPECT_TRUE(fs::exists(copy + name)) << name;
+    // Standard error ends with the summary and where the logs are.
+    EXPECT_NE(err.find("Vantrel20: Playlist completed.\n"), std::string::npos) << err;
+    EXPECT_NE(err.find("Vantrel20: History log: " + Program_Config(home) + "History"), std::string::npos) << err;
+    EXPECT_NE(err.find("Vantrel20: Run log: "), std::string::npos) << err;
+    EXPECT_EQ(err.find("Failed:"), std::string::npos) << err;
 }
 
 // The example's playlist, the grid's statistics and a report of the reports: the program's own
@@ -317,7 +249,7 @@ TEST(Program_Run, TheExamplePlaylistWritesItsThreeFiles)
 TEST(Program_Run, AReportPlaylistPutsTheGridStatisticsTableIntoTheDocument)
 {
     TempFolder home;
-    const std::string copy = Example_Copy(home);
+    const std::string copy = Copy_Example_Project(home);
     const std::string playlist = copy + "Report.VnPlaylist";
     {
         std::ofstream out(playlist, std::ios::binary);

@@ -178,17 +178,33 @@ TEST_F(Progress_Window, HaltEndsTheProgramWithAFailureCode)
         ::testing::ExitedWithCode(1), "");
 }
 
+// The history's lines.
+class History_Lines : public TConsoleLogger {
+public:
+    using ILogger::Add;
+    void Add(const std::string& Value) override { Lines.push_back(Value); }
+    std::vector<std::string> Lines;
+};
+
 TEST_F(Progress_Window, BatchModeLogsMessagesAndOpensNoWindow)
 {
     dna->Set_Batch_Mode(true);
     EXPECT_TRUE(Devavu_Window()->batch_mode);
     TScriptedDialogs nobody;  // any question would fail
+    History_Lines history;
+    Set_Current_Logger(&history);
     Devavu_Error("no collar table", 12);
     Devavu_Error_Fmt("missing %s", {"grid"});
     Devavu_Warning("odd value", 0);
+    Write_Opt_Bool(nullptr, "SYS", "WARNINGS_INTERRUPT", false);
+    Devavu_Warning("Warning: quiet value", 0);
     EXPECT_FALSE(Devavu_Confirm("Overwrite?", 0));
     EXPECT_EQ(Devavu_Info("done", 0), mrNone);
     Message_Dlg("Replace the file?", mtWarning, mbYesNo);
+    Set_Current_Logger(nullptr);
+    // Nobody reads the window of a batch run: its errors and warnings reach the history too.
+    EXPECT_EQ(history.Lines, (std::vector<std::string>{"Error: no collar table", "Error: missing grid",
+                                                       "Warning: odd value", "Warning: quiet value"}));
     EXPECT_FALSE(Global_Abort_Requested());
     EXPECT_EQ(Devavu_Window()->batch_errors, 2);
     for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_FALSE(w->isVisible()) << w->windowTitle().toStdString();
