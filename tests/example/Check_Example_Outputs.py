@@ -245,8 +245,14 @@ def check_picture():
         if not swatch:
             check(False, 'the legend has a %s swatch' % name)
             continue
-        sx1 = max(x for x, _ in swatch)
-        sy0, sy1 = min(y for _, y in swatch), max(y for _, y in swatch)
+        # The swatch's own columns: a text pixel smoothed to the swatch colour is no swatch.
+        per_column = {}
+        for x, _ in swatch:
+            per_column[x] = per_column.get(x, 0) + 1
+        columns = [x for x, n in per_column.items() if n >= 10] or list(per_column)
+        sx1 = max(columns)
+        rows = [y for x, y in swatch if x in columns]
+        sy0, sy1 = min(rows), max(rows)
         ink = sum(1 for y in range(sy0, sy1 + 1) for x in range(sx1 + 3, lx1 + 1) if dark(px[x, y]))
         check(ink >= 40, 'the legend names %s beside its swatch (%d dark pixels)' % (name, ink))
 
