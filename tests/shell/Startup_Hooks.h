@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 class TVN;
@@ -38,3 +39,23 @@ std::vector<std::pair<std::string, std::size_t>> Services_Field_Counts();
 // Names of the free Set_ functions declared at the start of a line in the headers under Root
 // (tests, benchmarks, fuzz targets and build trees left out).
 std::set<std::string> Declared_Setters(const std::string& Root);
+
+// Empties a hook that answers the one it replaces, and puts it back: whether one was there.
+template <typename H>
+bool Swapped_In(H (*Set)(H))
+{
+    H old = Set(H{});
+    const bool on = static_cast<bool>(old);
+    Set(std::move(old));
+    return on;
+}
+
+// A hook struct, emptied and put back the same way.
+template <typename S, typename A>
+S Swapped_Out(S (*Set)(A))
+{
+    S old = Set(S{});
+    Set(old);
+    return old;
+}
+

@@ -16,29 +16,6 @@
 #include <string>
 #include <utility>
 
-namespace {
-
-// Empties a hook that answers the one it replaces, and puts it back: whether one was there.
-template <typename H>
-[[maybe_unused]] bool Swapped_In(H (*Set)(H))
-{
-    H old = Set(H{});
-    const bool on = static_cast<bool>(old);
-    Set(std::move(old));
-    return on;
-}
-
-// A hook struct, emptied and put back the same way.
-template <typename S, typename A>
-[[maybe_unused]] S Swapped_Out(S (*Set)(A))
-{
-    S old = Set(S{});
-    Set(old);
-    return old;
-}
-
-}  // namespace
-
 void Add_Diagram_Hook_Parts(std::vector<THook_Part>& Parts, TVN&)
 {
     const auto add = [&Parts](const std::string& Name, bool On) { Parts.push_back({Name, On}); };
