@@ -351,7 +351,9 @@ TEST_F(Viewer_Animations, RotationStepsTheViewAndRestoresIt)
     EXPECT_EQ(asked, std::vector<int>{Rotation_Animation_Command});
     EXPECT_EQ(Frame_Files(), 4);
     EXPECT_EQ(frm->Angle, view);
-    // A pre-defined view keeps its zoom.
+    // A pre-defined view keeps its zoom. Its 360 frames are drawn small: only their count matters.
+    frm->OpenGL()->setFixedSize(48, 36);
+    QApplication::processEvents();
     Write_Opt_Int(nullptr, "ANIMATOR", "ROTATION_TYPE", 0);
     Write_Opt_Int(nullptr, "ANIMATOR", "CANNED_VIEW", 2);
     Write_Opt_Int(nullptr, "ANIMATOR", "ROTATION_MAGNIFICATION", 150);
