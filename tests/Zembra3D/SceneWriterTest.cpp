@@ -176,7 +176,7 @@ TEST_F(Scene_Writer, AFullSceneMatchesItsGoldenFileAndOutsideReaders)
     EXPECT_EQ(text, Read(golden)) << "rewrite with VN_WRITE_GOLDEN=1 after a deliberate change";
 
     if (Have("xmllint")) EXPECT_EQ(std::system(("xmllint --noout '" + file + "'").c_str()), 0);
-    REQUIRE_TOOL(VN_PYTHON3, "python3");
+    REQUIRE_PYTHON();
     const std::string script = tmp.dir() + "decode.py", decoded = tmp.dir() + "decoded.txt";
     std::ofstream(script) << Python_Decoder;
     ASSERT_EQ(std::system((std::string(VN_PYTHON3) + " '" + script + "' '" + file + "' '" + decoded + "'").c_str()), 0);

@@ -83,7 +83,7 @@ TEST_F(Solid_Volumetrics, CountsMatchHandCountsAndAnOutsideCountWithAnyWorkers)
             EXPECT_TRUE(v.Complete);
         }
     }
-    REQUIRE_TOOL(VN_PYTHON3, "python3");
+    REQUIRE_PYTHON();
     const std::string raw = tmp.dir() + "model.f32", out = tmp.dir() + "count.txt";
     {
         std::ofstream f(raw, std::ios::binary);

@@ -113,7 +113,7 @@ TEST_F(Solid_Writer, TheEmbeddedModelHoldsOneColumnPerBlockThatAnOutsideDecoderR
     EXPECT_EQ(Min_Max(w, "Z"), "297 312");
 
     if (Have_Xmllint()) EXPECT_TRUE(Xmllint_Ok(file));
-    REQUIRE_TOOL(VN_PYTHON3, "python3");
+    REQUIRE_PYTHON();
     const std::string script = tmp.dir() + "decode.py", decoded = tmp.dir() + "decoded.txt";
     std::ofstream(script) << Model_Decoder;
     ASSERT_EQ(std::system((std::string(VN_PYTHON3) + " '" + script + "' '" + file + "' '" + decoded + "'").c_str()), 0);

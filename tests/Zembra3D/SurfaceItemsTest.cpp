@@ -492,7 +492,7 @@ TEST_F(Surface_Scenes, NetworkAndOrbSurviveWriteReadWriteAndDecodeOutside)
 
     const std::string file = tmp.dir() + "surfaces.Vn3D";
     Expect_Items_Round_Trip({net, ball}, file);
-    REQUIRE_TOOL(VN_PYTHON3, "python3");
+    REQUIRE_PYTHON();
     const std::string script = tmp.dir() + "decode.py", decoded = tmp.dir() + "decoded.txt";
     std::ofstream(script) << R"PY(
 import base64, struct, sys

@@ -72,10 +72,12 @@ inline std::string Debian_Package(const std::string& tool)
         {"sqlite3", "sqlite3"},       {"qpdf", "qpdf"},              {"pdftotext", "poppler-utils"},
         {"tiffinfo", "libtiff-tools"}, {"unzip", "unzip"},           {"zipinfo", "unzip"},
         {"soffice", "libreoffice-writer-nogui"}, {"ffmpeg", "ffmpeg"}, {"ffprobe", "ffmpeg"},
-        {"xvfb-run", "xvfb"},         {"python3", "python3"},        {VN_PYTHON3, "python3"},
+        {"xvfb-run", "xvfb"},
     };
     for (const auto& t : table)
         if (tool == t.tool) return t.package;
+    // Debian names an interpreter's package after its file.
+    if (tool == VN_PYTHON3) return tool.substr(tool.rfind('/') + 1);
     return "of " + tool;
 }
 
@@ -138,6 +140,9 @@ inline bool Have_Outside_Python(std::initializer_list<const char*> modules, cons
 
 // REQUIRE_TOOL("ogrinfo", "gdal-bin"), or REQUIRE_TOOL("ogrinfo") for a program of Debian_Package's table.
 #define REQUIRE_TOOL(...) VN_REQUIRE_NEED_(Vn_Outside::Tool_Need(__VA_ARGS__))
+
+// The interpreter of the outside Python checks itself.
+#define REQUIRE_PYTHON() REQUIRE_TOOL(VN_PYTHON3)
 
 // REQUIRE_PYTHON_MODULES({"pypdf"}, "python3-pypdf"); several modules of one package in the braces.
 #define REQUIRE_PYTHON_MODULES(...) VN_REQUIRE_NEED_(Vn_Outside::Python_Need(__VA_ARGS__))

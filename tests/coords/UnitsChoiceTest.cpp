@@ -127,7 +127,7 @@ TEST(UnitsChoice, ConfirmationMatchesGoldenHtml)
                         "<p><br><font size=\"0\" color=\"red\"><b>\nCheck &lt;all&gt; wells &amp; logs\n"
                         "</font></b><br></p>\n" +
                         Tail);
-    REQUIRE_TOOL(VN_PYTHON3, "python3");
+    REQUIRE_PYTHON();
     const std::string text = Html_Text(html);
     EXPECT_NE(text.find("Projection: Hammer & Eckert-Greifendorff."), std::string::npos) << text;
     EXPECT_NE(text.find("Ellipsoid: Australian Natl & S. Amer. 1969"), std::string::npos) << text;

@@ -17,8 +17,6 @@
 
 namespace {
 
-bool Have(const char* name) { return Have_Outside_Tool(name); }
-
 std::string Three_Pages(const TempFolder& tmp)
 {
     const std::string file = tmp.file("log.pdf");
@@ -72,7 +70,7 @@ TEST(PdfBookmarks, ThreePagesTwoBookmarksReadByQpdfAndPypdf)
     const std::size_t xref_at = std::stoul(after.substr(new_sx + 11));
     EXPECT_EQ(after.substr(xref_at, 6), "xref\r\n");
 
-    if (Have("qpdf")) {
+    if (Have_Outside_Tool("qpdf")) {
         const TTool_Run check = Run_Tool("qpdf", {"--check", file});
         EXPECT_EQ(check.Exit, 0) << check.Output;
     }
@@ -91,7 +89,7 @@ TEST(PdfBookmarks, KeysStandForMissingTitlesAndNamesAreEscaped)
     const std::string after = Read_Bytes(file);
     EXPECT_NE(after.find("/two#20words ["), std::string::npos);
     EXPECT_EQ(after.find("/four ["), std::string::npos) << "only three pages";
-    if (Have("qpdf")) {
+    if (Have_Outside_Tool("qpdf")) {
         EXPECT_EQ(Run_Tool("qpdf", {"--check", file}).Exit, 0);
     }
     if (Have_Outside_Python({"pypdf"}, "python3-pypdf")) {
@@ -131,7 +129,7 @@ TEST(PdfBookmarks, OldCatalogEntriesAreCarriedOver)
     EXPECT_NE(update.find("/First 6 0 R\r\n/Last 6 0 R"), std::string::npos) << update;
     EXPECT_EQ(update.find("/Prev 5 0 R"), std::string::npos) << "one item has neither /Prev nor /Next";
     EXPECT_EQ(update.find("/Next"), std::string::npos);
-    if (Have("qpdf")) {
+    if (Have_Outside_Tool("qpdf")) {
         const TTool_Run check = Run_Tool("qpdf", {"--check", tmp.file("hand.pdf")});
         EXPECT_EQ(check.Exit, 0) << check.Output;
     }

@@ -39,8 +39,6 @@ namespace {
 
 const std::string Data = std::string(VN_TEST_DATA_DIR) + "/Zembra3D/";
 
-bool Have(const char* tool) { return Have_Outside_Tool(tool); }
-
 std::string Run_Output(const std::string& command)
 {
     std::string out;
@@ -170,7 +168,7 @@ TEST_F(Viewer_Edit, Items_Travel_Through_The_Clipboard_To_The_End_Of_The_Selecte
     const QByteArray bytes = clip->data(Base_Mime_Type);
     const std::string doc = tmp.file("copy.xml");
     Write_Bytes(doc, bytes.toStdString());
-    if (Have("xmllint")) {
+    if (Have_Outside_Tool("xmllint")) {
         EXPECT_EQ(Run_Output("xmllint --xpath 'name(/*)' '" + doc + "'"), "EMPTY\n");
         EXPECT_EQ(Run_Output("xmllint --xpath 'string(/EMPTY/INFO)' '" + doc + "'"), "Two plans of one size\n");
     }
@@ -213,7 +211,7 @@ TEST_F(Viewer_Edit, A_Copied_Cutout_Decodes_And_Cuts_The_Same_Nodes_Of_A_Twin_Gr
 
     const QByteArray bytes = QGuiApplication::clipboard()->mimeData()->data(Cutout_Mime_Type);
     ASSERT_EQ(bytes.size(), 28);
-    if (Have(VN_PYTHON3)) {
+    if (Have_Outside_Tool(VN_PYTHON3)) {
         const std::string raw = tmp.file("cutout.bin"), script = tmp.file("decode.py");
         Write_Bytes(raw, bytes.toStdString());
         std::ofstream(script) << "import struct, sys\n"

@@ -468,7 +468,7 @@ class ProjVal_Settings : public Converter_Env {};
 
 TEST_F(ProjVal_Settings, SavedDmsValueIsDecimalDegreesAndFreshSectionsShowTheirUnits)
 {
-    REQUIRE_TOOL(VN_PYTHON3, "python3");
+    REQUIRE_PYTHON();
     const std::string ini = project_folder + "System/Project.ini";
     {
         TfrProjVal2 f;
