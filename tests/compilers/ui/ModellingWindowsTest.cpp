@@ -5,7 +5,9 @@
 
 #include "compilers/ui/Compiler_Frames.h"
 
+#include "Frames/Command_Pages.h"
 #include "Frames/Frame_Registry.h"
+#include "commands/dmCommand.h"
 #include "core/TextHelpers.h"
 #include "settings/Settings.h"
 #include "tests/Frames/ui/Options_Window.h"
@@ -193,4 +195,53 @@ TEST_F(Modelling_Windows, SavedGridPagesRecordThePlaylistValues)
     }
     EXPECT_EQ(recorded.count("GRID_EXPORT EXPORT_CMD"), 0u);
     EXPECT_TRUE(Dump().Messages.empty()) << ::testing::PrintToString(Dump().Messages);
+}
+
+// The example's solid playlist, stored as settings: 450's pages save its algorithm and filter
+// switches, and no model-section algorithm; 845's dip page makes the gridding method 13.
+TEST_F(Modelling_Windows, SolidAndDipWindowsSaveTheirMethods)
+{
+    TMother_Frame* m = Open_Example(450, "[LITHOMOD]\nCREATE_NEW_SOLID=1\nLITH_ALGORITHM=12\nG_INPUT_FILTER=0\nG_FILTER=0\n");
+    m->BuildAllPages();
+    lines.clear();
+    m->Save();
+    for (const char* l : {"LITHOMOD LITH_ALGORITHM 12", "LITHOMOD G_INPUT_FILTER 0", "LITHOMOD G_FILTER 0"})
+        EXPECT_NE(std::find(lines.begin(), lines.end(), l), lines.end()) << l;
+    EXPECT_FALSE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("LITHOMOD ALGORITHM", 0) == 0; }));
+
+    m = Open_Example(845, "[GRIDDING]\nMETHOD=2\n");
+    m->BuildAllPages();
+    lines.clear();
+    m->Save();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "GRIDDING METHOD 13"), lines.end());
+}
+
+// Every command whose pages hold a bundle or one of this unit's frames opens with them real.
+TEST_F(Modelling_Windows, EveryCommandWithTheseFramesOpensThemReal)
+{
+    std::vector<int> commands;
+    for (const TCommand_Pages_Row& row : Command_Pages_Table()) {
+        bool holds = false;
+        for (const TPage_Entry& e : row.Entries) {
+            const std::string frame = e.Kind == TPage_Entry_Kind::Page ? Frame_Type_Name(e.Frame) : std::string();
+            holds = holds || e.Kind == TPage_Entry_Kind::Manifold_Page || e.Kind == TPage_Entry_Kind::Model_Source ||
+                    std::find(Own_Types().begin(), Own_Types().end(), frame) != Own_Types().end();
+        }
+        if (holds)
+            for (const auto& [first, last] : row.Numbers)
+                for (int n = first; n <= last; ++n)
+                    if (!Command_Name_Of(n, false).empty()) commands.push_back(n);
+    }
+    ASSERT_GT(commands.size(), 50u);
+    for (int c : commands) {
+        Open_Example(c)->BuildAllPages();
+        const TWindow_Dump d = Dump();
+        for (const std::string& own : Own_Types())
+            EXPECT_FALSE(std::any_of(d.Unbuilt.begin(), d.Unbuilt.end(),
+                                     [&](const std::string& u) { return u == own || u.rfind(own + " (", 0) == 0; }))
+                << c << " " << own;
+        Close_Window();
+        messages->Messages.clear();
+        log.Lines.clear();
+    }
 }
