@@ -4,6 +4,7 @@
 #include "compilers/ui/Grid_Prep_Frames.h"
 #include "compilers/ui/Solid_Algo_Frames.h"
 #include "compilers/ui/Solid_Options_Frames.h"
+#include "compilers/ui/Strat_Frames.h"
 
 void Register_Modelling_Frames()
 {
@@ -11,4 +12,5 @@ void Register_Modelling_Frames()
     Register_Grid_Prep_Frames();
     Register_Solid_Algo_Frames();
     Register_Solid_Options_Frames();
+    Register_Strat_Frames();
 }

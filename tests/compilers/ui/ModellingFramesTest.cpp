@@ -7,6 +7,7 @@
 #include "compilers/ui/Grid_Prep_Frames.h"
 #include "compilers/ui/Solid_Algo_Frames.h"
 #include "compilers/ui/Solid_Options_Frames.h"
+#include "compilers/ui/Strat_Frames.h"
 
 #include "Frames/Frame_Registry.h"
 #include "core/Alerter.h"
@@ -19,6 +20,7 @@
 #include "tests/Frames/ui/Options_Window.h"
 
 #include <QComboBox>
+#include <QGroupBox>
 
 #include <gtest/gtest.h>
 
@@ -365,4 +367,68 @@ TEST_F(Modelling_Frames, SolidOptionTabsFollowTheAlgorithm)
     auto* fade = Open(F_Solid_Fade, 985, "", "[SOLID_FADE]\nSURFACE_TRUNCATION=1\n");
     Save_All(fade);
     EXPECT_TRUE(Has_Prefix(lines, "SOLID_FADE SURFACE_FILE"));
+}
+
+TEST_F(Modelling_Frames, StratigraphyFrames)
+{
+    Run({
+        // Disabled controls are not saved: no missing contacts without partial ones.
+        {F_Strat_Rules, 757, "", "[STRAT_PREF]\nINFER_PARTIAL_CONTACTS=0\nINFER_MISSING_CONTACTS=1\nINCLUDE_SUPPLEMENTALS=1\n",
+         {"STRAT_PREF INFER_PARTIAL_CONTACTS 0", "STRAT_PREF INCLUDE_SUPPLEMENTALS 1"},
+         {"STRAT_PREF INFER_MISSING_CONTACTS", "STRAT_PREF SUPPLEMENTAL_RADIUS"}},
+        {F_Strat_Input, 748, "", "[STRAT_TYPE]\nTABLE=1\n", {"STRAT_TYPE TABLE 1"}, {"STRAT_TYPE ALL", "STRAT_TYPE TARGET"}},
+        {F_Strat_Input, 751, "", "[STRAT_TYPE]\nALL=1\n", {"STRAT_TYPE ALL 1"}, {"STRAT_TYPE TABLE", "STRAT_TYPE TARGET"}},
+        {F_Strat_Include, 1022, "", "[STRAT_TYPE]\nTABLE=0\n", {"STRATMOD ALL_STRATA_TYPES 0"}, {}, nullptr,
+         [](TBase_Frame* f) {
+             EXPECT_EQ(dynamic_cast<TStrat_Include_Frame*>(f)->All_Types->text().toStdString(), "All Zereziviriigraphic Units");
+         }},
+        {F_Strat_Fill, 78, "", "", {"STRAT_PROFILE PLOT_OUTLINES 0"}, {"STRAT_PROFILE SMOOTHING_PASSES"}},
+        {F_Strat_Fill, 760, "", "[STRAT_PROFILE]\nSMOOTHING_PASSES=4\n", {"STRAT_PROFILE SMOOTHING_PASSES 4"}, {}},
+        {F_Strat_Fill, 5, "", "", {"STRAT_PROFILE SMOOTHING_PASSES 0"}, {}, nullptr, nullptr, 1},
+        // Only "Thickness" and "Mid-Point" remain for 75 and 751.
+        {F_Horizon, 75, "", "[HORIZON]\nDATA_TYPE=1\n", {"HORIZON DATA_TYPE 3"}, {}},
+        {F_Horizon, 470, "", "[HORIZON]\nDATA_TYPE=1\n", {"HORIZON DATA_TYPE 1"}, {}},
+        {F_Strat_Diagram, 757, "", "[STRAT_MODEL]\nEXPLODE=1\nEXPLODE_OFFSET=2.5\n",
+         {"STRAT_MODEL EXPLODE 1", "STRAT_MODEL EXPLODE_OFFSET 2.5", "PEEKABOO_MODE ACTIVE 0"}, {}},
+        // Both polygon types are written: the table's name and the chosen inner tab.
+        {F_PinchOut, 30, "", "[PINCHOUT]\nPOLYGON_TYPE=1\nTHICK_TYPE=1\n[TABLES]\nPOLYGON_TYPE=Lease\n",
+         {"PINCHOUT POLYGON_TYPE 1", "PINCHOUT THICK_TYPE 1", "TABLES POLYGON_TYPE Lease"}, {}},
+        {F_Strat_Volume, 762, "", "[STRATVOL]\nALL_LAYERS=0\nDECIMALS=3\n", {"STRATVOL ALL_LAYERS 0", "STRATVOL DECIMALS 3"}, {}},
+        {F_Strata_Volume, 766, "", "[STRATAVOLUME]\nMASS_DECIMALS=2\n", {"STRATAVOLUME MASS_DECIMALS 2", "STRAT_TYPE TABLE 0"}, {}},
+        {F_StratMod_Base_Plate, 757, "", "[BASEPLATE]\nELEVATION=1500\n", {"BASEPLATE ELEVATION 1500"}, {}},
+    });
+}
+
+// Choosing the table on the rules page re-lists the unit pickers of the other pages at once;
+// the unit filter's picker and 362's isopach pickers keep theirs.
+TEST_F(Modelling_Frames, StratTypeReListsThePickers)
+{
+    auto* rules = dynamic_cast<TStrat_Rules_Frame*>(Open(F_Strat_Rules, 363, "", "[STRAT_TYPE]\nTABLE=1\n"));
+    ASSERT_NE(rules, nullptr);
+    const auto make = [&](TFrame_Type Type, int Command) {
+        TBase_Frame* f = Frame_Class_Of(Type)->Make(frames.get());
+        f->Initialize(frames.get(), Type, Command, nullptr, "", &lines);
+        return f;
+    };
+    auto* hang = dynamic_cast<THang_Frame*>(make(F_Hang, 470));
+    auto* iso_363 = dynamic_cast<TStrat_Isopach_Frame*>(make(F_Strat_Isopach, 363));
+    auto* iso_362 = dynamic_cast<TStrat_Isopach_Frame*>(make(F_Strat_Isopach, 362));
+    auto* input = dynamic_cast<TStrat_Input_Frame*>(make(F_Strat_Input, 751));
+    ASSERT_TRUE(hang && iso_363 && iso_362 && input);
+    EXPECT_EQ(hang->Picker->TrackType(), lttStrat);
+    rules->Other_Table->click();
+    EXPECT_EQ(hang->Picker->TrackType(), lttZerezIviri);
+    EXPECT_EQ(iso_363->Super_Picker->TrackType(), lttZerezIviri);
+    EXPECT_EQ(iso_363->Sub_Picker->TrackType(), lttZerezIviri);
+    EXPECT_EQ(iso_362->Super_Picker->TrackType(), lttStrat);
+    EXPECT_EQ(input->Picker->TrackType(), lttZerezIviri);
+    EXPECT_EQ(input->Unit_Group->title().toStdString(), "Hydro-Stratigraphic Units");
+    rules->Strat_Table->click();
+    EXPECT_EQ(hang->Picker->TrackType(), lttStrat);
+
+    // Without a table chooser 362's page says so, once, and lists it as unbuilt.
+    EXPECT_NE(iso_362->Chooser_Missing, nullptr);
+    EXPECT_EQ(iso_362->Chooser_Missing->text().toStdString(), "The stratigraphy table chooser is not built yet.");
+    EXPECT_EQ(std::count(iso_362->Frame_List->Unbuilt.begin(), iso_362->Frame_List->Unbuilt.end(), "TStratControl"), 1);
+    EXPECT_EQ(iso_363->Chooser_Missing, nullptr);
 }

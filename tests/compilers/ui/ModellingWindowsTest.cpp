@@ -60,7 +60,10 @@ const std::vector<std::string>& Own_Types()
         "F_Declustering",    "F_Densify",           "F_Max_Grid_Distance", "F_Directionality",   "F_Grid",
         "F_Null_Value",      "F_HiFi_Gridding",     "F_Color_Gridding",    "F_Grid_Algo_Dip",    "F_Solid_Algo",
         "F_Solid_Options",   "F_Directional_Solid", "F_Trend_Solid",       "F_Trend_Residuals",  "F_IDW_Layered",
-        "F_TriLayering",     "F_Solid_Smoothing",   "F_Solid_Fade",        "F_Krig",             "F_Grid_Algo"};
+        "F_TriLayering",     "F_Solid_Smoothing",   "F_Solid_Fade",        "F_Krig",             "F_Grid_Algo",
+        "F_Strat_Include",   "F_Strat_Solid_Ops",   "F_StratMod_Grnd_Filter", "F_StratMod_Base_Plate", "F_Strat_Isopach",
+        "F_Strat_Rules",     "F_Strat_Input",       "F_Hang",              "F_Horizon",          "F_Strat_Fill",
+        "F_PinchOut",        "F_Grid_Input_Output", "F_Grid_Load",         "F_Varioplex",        "F_Trend_Order"};
     return t;
 }
 
