@@ -10,6 +10,7 @@
 #include "commands/dmCommand.h"
 #include "core/TextHelpers.h"
 #include "settings/Settings.h"
+#include "tests/common/Outside_Tools.h"
 #include "tests/Frames/ui/Options_Window.h"
 
 #include <gtest/gtest.h>
@@ -198,6 +199,27 @@ TEST_F(Modelling_Windows, SavedGridPagesRecordThePlaylistValues)
     }
     EXPECT_EQ(recorded.count("GRID_EXPORT EXPORT_CMD"), 0u);
     EXPECT_TRUE(Dump().Messages.empty()) << ::testing::PrintToString(Dump().Messages);
+
+    // An outside INI reader finds the same values in the settings file.
+    REQUIRE_PYTHON();
+    Project->UpdateProjectIniFile();
+    const std::string ini_file = project_folder + "System/Project.ini", out = project_folder + "read.txt";
+    const std::string script =
+        "import configparser,sys; c=configparser.ConfigParser(strict=False, interpolation=None); c.optionxform=str; "
+        "c.read(sys.argv[1], encoding='utf-8-sig'); "
+        "open(sys.argv[2],'w').write(''.join(s+' '+k+' '+v+chr(10) for s in c.sections() for k,v in c[s].items()))";
+    ASSERT_EQ(std::system((std::string(VN_PYTHON3) + " -c \"" + script + "\" '" + ini_file + "' '" + out + "'").c_str()), 0);
+    std::map<std::string, std::string> read;
+    std::ifstream in(out);
+    for (std::string l; std::getline(in, l);) {
+        const auto second = l.find(' ', l.find(' ') + 1);
+        if (second != std::string::npos) read[Upper_Case(l.substr(0, second))] = l.substr(second + 1);
+    }
+    for (const auto& [name, value] : wanted) {
+        std::string got = read.count(name) ? read[name] : "<missing>";
+        if (name == "GRIDMAP OUTPUT_GRID") got = got.substr(got.find_last_of('/') + 1);
+        EXPECT_EQ(got, value) << name;
+    }
 }
 
 // The example's solid playlist, stored as settings: 450's pages save its algorithm and filter
