@@ -20,21 +20,6 @@ namespace {
 
 const char* const Grid_Filter = "Grid Models (*.VnGrd)|*.VnGrd|Vantrel 15 Grid (*.grd)|*.grd";
 
-TElGroupBox* Group(QWidget* Parent, const char* Name, const char* Title)
-{
-    auto* g = Named<TElGroupBox>(Parent, Name);
-    g->setTitle(Title);
-    new QVBoxLayout(g);
-    return g;
-}
-
-TVNFileEdit* File_Edit(QWidget* Parent, const char* Name)
-{
-    auto* e = new TVNFileEdit(Parent);
-    e->setObjectName(Name);
-    return e;
-}
-
 // The controls an export format hides.
 enum : unsigned {
     H_XY = 1, H_Decimals = 2, H_Nulls = 4, H_Delimiter = 8, H_Header = 16, H_DXF = 32, H_Shape = 64, H_Output = 128,
@@ -109,11 +94,11 @@ TGrid_Input_Output_Frame::TGrid_Input_Output_Frame(QWidget* AOwner) : TBase_Fram
     auto* layout = new QVBoxLayout(this);
     Input_Panel = Named<TPanel>(this, "Input_Panel");
     auto* in = new QFormLayout(Input_Panel);
-    Input_Grid = File_Edit(Input_Panel, "Input_Grid");
+    Input_Grid = Named_File_Edit(Input_Panel, "Input_Grid");
     in->addRow("Input Grid:", Input_Grid);
     layout->addWidget(Input_Panel);
     auto* out = new QFormLayout;
-    Output_Grid = File_Edit(this, "Output_Grid");
+    Output_Grid = Named_File_Edit(this, "Output_Grid");
     out->addRow("Output Grid:", Output_Grid);
     layout->addLayout(out);
     Shell_Panel = Named<TPanel>(this, "Shell_Panel");
@@ -142,7 +127,7 @@ void TGrid_Input_Output_Frame::Save()
 TGrid_File_Frame::TGrid_File_Frame(QWidget* AOwner, bool Is_Output) : TBase_Frame(AOwner), Output(Is_Output)
 {
     auto* layout = new QVBoxLayout(this);
-    Grid_File = File_Edit(this, "Grid_File");
+    Grid_File = Named_File_Edit(this, "Grid_File");
     layout->addWidget(Grid_File);
     layout->addStretch();
     layout->addWidget(Frame_Name_Panel);
@@ -165,8 +150,8 @@ TGrid_Output_Frame::TGrid_Output_Frame(QWidget* AOwner) : TBase_Frame(AOwner)
     auto* main = new QVBoxLayout(Main_Panel);
     View_Stats = Named<TCheckBox>(Main_Panel, "View_Stats", "View Statistics");
     main->addWidget(View_Stats);
-    Group_Box = Group(Main_Panel, "Group_Box", "");
-    New_Model_Name = File_Edit(Group_Box, "New_Model_Name");
+    Group_Box = Named_Group(Main_Panel, "Group_Box", "");
+    New_Model_Name = Named_File_Edit(Group_Box, "New_Model_Name");
     Group_Box->layout()->addWidget(New_Model_Name);
     main->addWidget(Group_Box);
     layout->addWidget(Main_Panel, 1);
@@ -228,7 +213,7 @@ TGrid_Init_Frame::TGrid_Init_Frame(QWidget* AOwner) : TBase_Frame(AOwner)
     Dip_Amount = Named<TElFloatSpinEdit>(this, "Dip_Amount");
     f->addRow("Dip Amount: (Use Negative To Indicate Down)", Dip_Amount);
     layout->addLayout(f);
-    auto* ref = Group(this, "Reference_Point", "Reference Point");
+    auto* ref = Named_Group(this, "Reference_Point", "Reference Point");
     auto* r = new QFormLayout;
     const auto units_row = [&](const char* Label, TESBPosFloatEdit*& Edit, const char* Name, TLabel** Units) {
         auto* row = new QHBoxLayout;
@@ -292,12 +277,12 @@ TGrid_Import_Frame::TGrid_Import_Frame(QWidget* AOwner) : TBase_Frame(AOwner)
 {
     auto* layout = new QVBoxLayout(this);
     auto* f = new QFormLayout;
-    Input_File = File_Edit(this, "Input_File");
+    Input_File = Named_File_Edit(this, "Input_File");
     f->addRow("Input", Input_File);
-    Output_File = File_Edit(this, "Output_File");
+    Output_File = Named_File_Edit(this, "Output_File");
     f->addRow("Output", Output_File);
     layout->addLayout(f);
-    auto* group = Group(this, "Input_Format", "Input Format");
+    auto* group = Named_Group(this, "Input_Format", "Input Format");
     PC1 = Named<TElPageControl>(group, "PC1");
     for (std::size_t i = 0; i < Import_Tabs.size(); ++i) Sheets[i] = new TElTabSheet(PC1, Import_Tabs[i].Caption);
     group->layout()->addWidget(PC1);
@@ -355,16 +340,16 @@ TGrid_Export_Frame::TGrid_Export_Frame(QWidget* AOwner) : TBase_Frame(AOwner)
     bulk->addWidget(Convert_Single);
     bulk->addWidget(Convert_All);
     layout->addWidget(Bulk_Panel);
-    Input_Group = Group(this, "Input_Group", "Grid Model To Be Exported");
-    Grid_Input = File_Edit(Input_Group, "Grid_Input");
+    Input_Group = Named_Group(this, "Input_Group", "Grid Model To Be Exported");
+    Grid_Input = Named_File_Edit(Input_Group, "Grid_Input");
     Input_Group->layout()->addWidget(Grid_Input);
     layout->addWidget(Input_Group);
-    Output_File_Group = Group(this, "Output_File_Group", "");
-    Output_File = File_Edit(Output_File_Group, "Output_File");
+    Output_File_Group = Named_Group(this, "Output_File_Group", "");
+    Output_File = Named_File_Edit(Output_File_Group, "Output_File");
     Output_File_Group->layout()->addWidget(Output_File);
     layout->addWidget(Output_File_Group);
 
-    Decimals_Panel = Group(this, "Decimals_Panel", "Decimals");
+    Decimals_Panel = Named_Group(this, "Decimals_Panel", "Decimals");
     const auto spin_row = [](QWidget* Parent, TPanel*& Panel, const char* Panel_Name, const char* Label, TElSpinEdit*& Spin,
                              const char* Name) {
         Panel = Named<TPanel>(Parent, Panel_Name);
@@ -379,7 +364,7 @@ TGrid_Export_Frame::TGrid_Export_Frame(QWidget* AOwner) : TBase_Frame(AOwner)
     layout->addWidget(Decimals_Panel);
     Export_Nulls = Named<TCheckBox>(this, "Export_Nulls", "Export Null Values");
     layout->addWidget(Export_Nulls);
-    Replace_Nulls = Group(this, "Replace_Nulls", "Replace Null Values");
+    Replace_Nulls = Named_Group(this, "Replace_Nulls", "Replace Null Values");
     auto* rn = new QFormLayout;
     Null_Replacement = Named_Float_Edit(Replace_Nulls, "Null_Replacement", 8);
     rn->addRow("Replacement Value:", Null_Replacement);
@@ -400,7 +385,7 @@ TGrid_Export_Frame::TGrid_Export_Frame(QWidget* AOwner) : TBase_Frame(AOwner)
     dxf->addRow("Layer Number:", DXF_Layer);
     DXF_Color = Named_Spin(DXF_Panel, "DXF_Color", 0, 9999);
     dxf->addRow("AutoCAD Color #:", DXF_Color);
-    DXF_Rescale = Group(DXF_Panel, "DXF_Rescale", "Rescale");
+    DXF_Rescale = Named_Group(DXF_Panel, "DXF_Rescale", "Rescale");
     auto* rs = new QFormLayout;
     DXF_Horizontal_Scale = Named_Float_Edit(DXF_Rescale, "DXF_Horizontal_Scale", 5);
     rs->addRow("Horizontal Scale:", DXF_Horizontal_Scale);
@@ -408,7 +393,7 @@ TGrid_Export_Frame::TGrid_Export_Frame(QWidget* AOwner) : TBase_Frame(AOwner)
     rs->addRow("Vertical Scale:", DXF_Vertical_Scale);
     static_cast<QVBoxLayout*>(DXF_Rescale->layout())->addLayout(rs);
     dxf->addRow(DXF_Rescale);
-    DXF_Skirt = Group(DXF_Panel, "DXF_Skirt", "Plot Skirt");
+    DXF_Skirt = Named_Group(DXF_Panel, "DXF_Skirt", "Plot Skirt");
     DXF_Skirt_Automatic = Named<TRadioButton>(DXF_Skirt, "DXF_Skirt_Automatic", "Automatic Elevation");
     DXF_Skirt_Manual = Named<TRadioButton>(DXF_Skirt, "DXF_Skirt_Manual", "Manual Elevation:");
     DXF_Skirt_Elevation = Named_Float_Edit(DXF_Skirt, "DXF_Skirt_Elevation", 1);
@@ -416,7 +401,7 @@ TGrid_Export_Frame::TGrid_Export_Frame(QWidget* AOwner) : TBase_Frame(AOwner)
         DXF_Skirt->layout()->addWidget(w);
     dxf->addRow(DXF_Skirt);
     layout->addWidget(DXF_Panel);
-    Shape_Group = Group(this, "Shape_Group", "Output Type");
+    Shape_Group = Named_Group(this, "Shape_Group", "Output Type");
     Shape_Elevations = Named<TRadioButton>(Shape_Group, "Shape_Elevations", "Elevations (PointZ)");
     Shape_Values = Named<TRadioButton>(Shape_Group, "Shape_Values", "Values (Point)");
     Shape_Group->layout()->addWidget(Shape_Elevations);

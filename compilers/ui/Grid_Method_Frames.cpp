@@ -22,14 +22,6 @@ const char* const Include_Keys[] = {"INCLUDE_EXPONENTIAL_WITH_NUGGET", "INCLUDE_
                                     "INCLUDE_LINEAR_WITH_NUGGET",      "INCLUDE_LINEAR_WITHOUT_NUGGET",
                                     "INCLUDE_SPHERICAL_WITH_NUGGET",   "INCLUDE_SPHERICAL_WITHOUT_NUGGET"};
 
-TElGroupBox* Group(QWidget* Parent, const char* Name, const char* Title)
-{
-    auto* g = Named<TElGroupBox>(Parent, Name);
-    g->setTitle(Title);
-    new QVBoxLayout(g);
-    return g;
-}
-
 TElFloatSpinEdit* Float_Spin(QWidget* Parent, const char* Name)
 {
     auto* s = Named<TElFloatSpinEdit>(Parent, Name);
@@ -51,13 +43,13 @@ void Add_Row(QWidget* Group, const char* Label, QWidget* Field)
 TVarioplex_Frame::TVarioplex_Frame(QWidget* AOwner) : TBase_Frame(AOwner)
 {
     auto* layout = new QVBoxLayout(this);
-    auto* sampling = Group(this, "Sampling_Method", "Sampling Method");
+    auto* sampling = Named_Group(this, "Sampling_Method", "Sampling Method");
     Automatic = Named<TRadioButton>(sampling, "Automatic", "Automatic");
     Manual = Named<TRadioButton>(sampling, "Manual", "Manual");
     sampling->layout()->addWidget(Automatic);
     sampling->layout()->addWidget(Manual);
     layout->addWidget(sampling);
-    auto* manual = Group(this, "Manual_Settings", "Manual Settings");
+    auto* manual = Named_Group(this, "Manual_Settings", "Manual Settings");
     Spoke_Spacing = Float_Spin(manual, "Spoke_Spacing");
     Add_Row(manual, "Spoke Spacing: (Degrees)", Spoke_Spacing);
     Spoke_Tolerance = Float_Spin(manual, "Spoke_Tolerance");
@@ -73,7 +65,7 @@ TVarioplex_Frame::TVarioplex_Frame(QWidget* AOwner) : TBase_Frame(AOwner)
     Edit_Variograms = Named<TCheckBox>(this, "Edit_Variograms", "Interactively Examine/Edit Variograms");
     Report = Named<TCheckBox>(this, "Report", "Create Report");
     for (QWidget* w : std::initializer_list<QWidget*>{Pre_Gridded, Edit_Variograms, Report}) layout->addWidget(w);
-    Matrix = Group(this, "Matrix", "Create Variogram Matrix");
+    Matrix = Named_Group(this, "Matrix", "Create Variogram Matrix");
     Per_Row = Named_Spin(Matrix, "Per_Row", 1, 50);
     Add_Row(Matrix, "Variograms Per Row:", Per_Row);
     auto* grid = new QGridLayout;
@@ -117,7 +109,7 @@ TGrid_Algo_Dip_Frame::TGrid_Algo_Dip_Frame(QWidget* AOwner) : TBase_Frame(AOwner
 {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Named<TLabel>(this, "Title_Label", "Dip Gridding Algorithm."));
-    auto* group = Group(this, "Structural_Points", "Structural Points");
+    auto* group = Named_Group(this, "Structural_Points", "Structural Points");
     Use_All = Named<TRadioButton>(group, "Use_All", "Use All ");
     Use_Closest = Named<TRadioButton>(group, "Use_Closest", "Use Closest");
     group->layout()->addWidget(Use_All);
@@ -179,7 +171,7 @@ TIDW_Layered_Frame::TIDW_Layered_Frame(QWidget* AOwner) : TBase_Frame(AOwner)
     auto* layout = new QVBoxLayout(this);
     Help_Panel = Named<TPanel>(this, "Help_Panel");
     layout->addWidget(Help_Panel);
-    auto* height = Group(this, "Layer_Height", "Layer Height");
+    auto* height = Named_Group(this, "Layer_Height", "Layer Height");
     Auto_Height = Named<TRadioButton>(height, "Auto_Height", "Automatic");
     Manual_Height = Named<TRadioButton>(height, "Manual_Height", "Manual");
     auto* kind = new QButtonGroup(height);
@@ -209,7 +201,7 @@ TIDW_Layered_Frame::TIDW_Layered_Frame(QWidget* AOwner) : TBase_Frame(AOwner)
     Smoothing = Named_Spin(this, "Smoothing", 0, 100);
     f->addRow("Layer Smoothing", Smoothing);
     layout->addLayout(f);
-    Sector_Based = Group(this, "Sector_Based", "Sector-Based");
+    Sector_Based = Named_Group(this, "Sector_Based", "Sector-Based");
     Sector_Based->setCheckable(true);
     auto* s = new QGridLayout;
     Angle_Label = Named<TLabel>(Sector_Based, "Angle_Label", "Sector Search Angle");
@@ -302,7 +294,7 @@ TTriLayering_Frame::TTriLayering_Frame(QWidget* AOwner) : TBase_Frame(AOwner)
     auto* layout = new QVBoxLayout(this);
     Help_Panel = Named<TPanel>(this, "Help_Panel");
     layout->addWidget(Help_Panel);
-    auto* group = Group(this, "Extrapolate", "Extrapolate to ...");
+    auto* group = Named_Group(this, "Extrapolate", "Extrapolate to ...");
     Midpoint = Named<TRadioButton>(group, "Midpoint", "Triangle Limb Midpoints");
     Random = Named<TRadioButton>(group, "Random", "Random Location Along Triangle Limbs");
     group->layout()->addWidget(Midpoint);
@@ -438,7 +430,7 @@ void TGridding_Option_Frame::Process()
 TLinGrid_Frame::TLinGrid_Frame(QWidget* AOwner) : TBase_Frame(AOwner)
 {
     auto* layout = new QVBoxLayout(this);
-    auto* out = Group(this, "Output_Grid_Group", "Output Grid");
+    auto* out = Named_Group(this, "Output_Grid_Group", "Output Grid");
     Output_Grid = new TVNFileEdit(out);
     Output_Grid->setObjectName("Output_Grid");
     out->layout()->addWidget(Output_Grid);

@@ -21,21 +21,6 @@ namespace {
 
 const char* const Grid_Filter = "Grid Models (*.VnGrd)|*.VnGrd|Vantrel 15 Grid (*.grd)|*.grd";
 
-TElGroupBox* Group(QWidget* Parent, const char* Name, const char* Title)
-{
-    auto* g = Named<TElGroupBox>(Parent, Name);
-    g->setTitle(Title);
-    new QVBoxLayout(g);
-    return g;
-}
-
-TVNFileEdit* File_Edit(QWidget* Parent, const char* Name)
-{
-    auto* e = new TVNFileEdit(Parent);
-    e->setObjectName(Name);
-    return e;
-}
-
 std::string Declustering_Section(const std::string& Parameter)
 {
     if (Parameter == "2D_MAP") return "DECLUSTER_XYZ";
@@ -61,7 +46,7 @@ TDeclustering_Frame::TDeclustering_Frame(QWidget* AOwner) : TBase_Frame(AOwner)
     auto* layout = new QVBoxLayout(this);
     Help_Panel = Named<TPanel>(this, "Help_Panel");
     layout->addWidget(Help_Panel);
-    auto* group = Group(this, "Method_Group", "Declustering Method");
+    auto* group = Named_Group(this, "Method_Group", "Declustering Method");
     const char* const captions[] = {"Average", "Closest Point", "Distance-Weighted", "Highest", "Lowest"};
     const char* const names[] = {"Average", "Closest_Point", "Distance_Weighted", "Highest", "Lowest"};
     for (std::size_t i = 0; i < Method.size(); ++i) {
@@ -116,8 +101,8 @@ TDensify_Frame::TDensify_Frame(QWidget* AOwner) : TBase_Frame(AOwner)
     layout->addLayout(f);
     Save_Points = Named<TCheckBox>(this, "Save_Points", "Save Points");
     layout->addWidget(Save_Points);
-    auto* group = Group(this, "Output_Group", "Output File");
-    Output_File = File_Edit(group, "Output_File");
+    auto* group = Named_Group(this, "Output_Group", "Output File");
+    Output_File = Named_File_Edit(group, "Output_File");
     Output_File->SetFilter("Text (*.txt)|*.txt|All files (*.*)|*.*");
     Output_File->SetDefaultExt(".txt");
     Output_File->SetDialogTitle("Browse");
@@ -159,7 +144,7 @@ TMax_Grid_Distance_Frame::TMax_Grid_Distance_Frame(QWidget* AOwner) : TBase_Fram
     Units = Named<TLabel>(this, "Units");
     row->addWidget(Units);
     layout->addLayout(row);
-    auto* group = Group(this, "Replacement_Group", "Replacement Value For Nodes Beyond Cutoff Distance");
+    auto* group = Named_Group(this, "Replacement_Group", "Replacement Value For Nodes Beyond Cutoff Distance");
     Replacement = Named<TPanel>(group, "Replacement");
     group->layout()->addWidget(Replacement);
     layout->addWidget(group);
@@ -181,7 +166,7 @@ void TMax_Grid_Distance_Frame::Process()
 TDirectionality_Frame::TDirectionality_Frame(QWidget* AOwner) : TBase_Frame(AOwner)
 {
     auto* layout = new QVBoxLayout(this);
-    Declination_Group = Group(this, "Declination_Group", "Declination");
+    Declination_Group = Named_Group(this, "Declination_Group", "Declination");
     auto* d = new QHBoxLayout;
     d->addWidget(Named<TLabel>(Declination_Group, "Declination_Label", "Magnetic Declination Correction:"));
     Declination = Named_Float_Edit(Declination_Group, "Declination", 3);
@@ -192,14 +177,14 @@ TDirectionality_Frame::TDirectionality_Frame(QWidget* AOwner) : TBase_Frame(AOwn
     static_cast<QVBoxLayout*>(Declination_Group->layout())->addLayout(d);
     layout->addWidget(Declination_Group);
 
-    Azimuth_Group = Group(this, "Azimuth_Group", "Azimuths (Directions) Represent ...");
+    Azimuth_Group = Named_Group(this, "Azimuth_Group", "Azimuths (Directions) Represent ...");
     Strike = Named<TRadioButton>(Azimuth_Group, "Strike", "Strike Direction");
     Dip_Direction = Named<TRadioButton>(Azimuth_Group, "Dip_Direction", "Inclination (Dip) Direction");
     Azimuth_Help = Make_Help_Button(Azimuth_Group, "Azimuth_Help");
     for (QWidget* w : std::initializer_list<QWidget*>{Strike, Dip_Direction, Azimuth_Help}) Azimuth_Group->layout()->addWidget(w);
     layout->addWidget(Azimuth_Group);
 
-    Inclination_Group = Group(this, "Inclination_Group", "Inclination (Degrees)");
+    Inclination_Group = Named_Group(this, "Inclination_Group", "Inclination (Degrees)");
     auto* g = new QGridLayout;
     const char* const heads[] = {"Up", "Horizontal", "Down"};
     for (int c = 0; c < 3; ++c) g->addWidget(new QLabel(heads[c], Inclination_Group), 0, c + 1);
@@ -272,7 +257,7 @@ TGrid_Dimensions_Frame::TGrid_Dimensions_Frame(QWidget* AOwner) : TBase_Frame(AO
     layout->addLayout(f);
     Confirm = Named<TCheckBox>(this, "Confirm", "Confirm Model Dimensions After Scanning Input");
     layout->addWidget(Confirm);
-    Project_Dimensions = Group(this, "Project_Dimensions", "Project Dimensions");
+    Project_Dimensions = Named_Group(this, "Project_Dimensions", "Project Dimensions");
     layout->addWidget(Project_Dimensions, 1);
     layout->addWidget(Frame_Name_Panel);
 }
@@ -302,7 +287,7 @@ TGrid_Frame::TGrid_Frame(QWidget* AOwner) : TBase_Frame(AOwner)
     Existing_Sheet->setObjectName("Existing_Sheet");
     new QVBoxLayout(New_Sheet);
     auto* e = new QFormLayout(Existing_Sheet);
-    Grid_File = File_Edit(Existing_Sheet, "Grid_File");
+    Grid_File = Named_File_Edit(Existing_Sheet, "Grid_File");
     e->addRow("Grid Filename", Grid_File);
     layout->addWidget(PC, 1);
     layout->addWidget(Frame_Name_Panel);
@@ -340,18 +325,18 @@ void TGrid_Frame::Save()
 TGrid_Correlation_Frame::TGrid_Correlation_Frame(QWidget* AOwner) : TBase_Frame(AOwner)
 {
     auto* layout = new QVBoxLayout(this);
-    auto* input = Group(this, "Input", "Input");
-    auto* a = Group(input, "Grid_Model_A", "Grid Model A");
-    Grid_A = File_Edit(a, "Grid_A");
+    auto* input = Named_Group(this, "Input", "Input");
+    auto* a = Named_Group(input, "Grid_Model_A", "Grid Model A");
+    Grid_A = Named_File_Edit(a, "Grid_A");
     a->layout()->addWidget(Grid_A);
-    auto* b = Group(input, "Grid_Model_B", "Grid Model B");
-    Grid_B = File_Edit(b, "Grid_B");
+    auto* b = Named_Group(input, "Grid_Model_B", "Grid Model B");
+    Grid_B = Named_File_Edit(b, "Grid_B");
     b->layout()->addWidget(Grid_B);
     input->layout()->addWidget(a);
     input->layout()->addWidget(b);
     layout->addWidget(input);
-    auto* c = Group(this, "Output_Model", "Output (Grid) Model");
-    Grid_C = File_Edit(c, "Grid_C");
+    auto* c = Named_Group(this, "Output_Model", "Output (Grid) Model");
+    Grid_C = Named_File_Edit(c, "Grid_C");
     c->layout()->addWidget(Grid_C);
     layout->addWidget(c);
     layout->addStretch();
@@ -370,7 +355,7 @@ void TGrid_Correlation_Frame::Process()
 TNull_Value_Frame::TNull_Value_Frame(QWidget* AOwner) : TBase_Frame(AOwner)
 {
     auto* layout = new QVBoxLayout(this);
-    auto* group = Group(this, "Null_Group", "Set Undefined Nodes To ...");
+    auto* group = Named_Group(this, "Null_Group", "Set Undefined Nodes To ...");
     Universal_Null = Named<TRadioButton>(group, "Universal_Null", "Universal Null Value (-1.0e27)");
     Other = Named<TRadioButton>(group, "Other", "Other:");
     Value = Named_Float_Edit(group, "Value", 8);
@@ -425,7 +410,7 @@ void TUndefined_Node_Value_Frame::Process()
 TExisting_Model_Frame::TExisting_Model_Frame(QWidget* AOwner) : TBase_Frame(AOwner)
 {
     auto* layout = new QFormLayout(this);
-    Solid_File = File_Edit(this, "Solid_File");
+    Solid_File = Named_File_Edit(this, "Solid_File");
     layout->addRow("Solid Model:", Solid_File);
     layout->addRow(Frame_Name_Panel);
 }

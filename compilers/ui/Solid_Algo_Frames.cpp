@@ -70,14 +70,6 @@ QFormLayout* Form_Of(QWidget* W)
     return new QFormLayout(W);
 }
 
-TElGroupBox* Group(QWidget* Parent, const char* Name, const char* Title)
-{
-    auto* g = Named<TElGroupBox>(Parent, Name);
-    g->setTitle(Title);
-    new QVBoxLayout(g);
-    return g;
-}
-
 }  // namespace
 
 int Solid_Algorithm_Code(TP Page) { return Pages[static_cast<std::size_t>(Page)].Code; }
@@ -100,7 +92,7 @@ TSolid_Algo_Frame::TSolid_Algo_Frame(QWidget* AOwner) : TBase_Frame(AOwner)
     }
     Sheets[TP::pRadial_Basis]->SetHint("Radial Basis Function");
 
-    auto* random = Group(Sheets[TP::pLateral_Blending], "Randomization", "Randomization");
+    auto* random = Named_Group(Sheets[TP::pLateral_Blending], "Randomization", "Randomization");
     Fully_Random = Named<TRadioButton>(random, "Fully_Random", "Fully Random");
     Pseudo_Random = Named<TRadioButton>(random, "Pseudo_Random", "Pseudo-Random");
     random->layout()->addWidget(Fully_Random);
@@ -112,7 +104,7 @@ TSolid_Algo_Frame::TSolid_Algo_Frame(QWidget* AOwner) : TBase_Frame(AOwner)
     QFormLayout* tf = Form_Of(table);
     Table_Help_Panel = Named<TPanel>(table, "Table_Help_Panel");
     tf->addRow(Table_Help_Panel);
-    auto* sector = Group(table, "Sector_Table_Group", "Sector Table");
+    auto* sector = Named_Group(table, "Sector_Table_Group", "Sector Table");
     Sector_Table = Named<TElComboBox>(sector, "Sector_Table");
     sector->layout()->addWidget(Sector_Table);
     tf->addRow(sector);
@@ -278,7 +270,7 @@ TDirectional_Solid_Frame::TDirectional_Solid_Frame(QWidget* AOwner) : TBase_Fram
     Unidirectional = Named<TRadioButton>(Sheets[3], "Unidirectional", "Uni-Directional");
     dir->addRow(Bidirectional);
     dir->addRow(Unidirectional);
-    auto* strength = Group(Sheets[3], "Strength_Group", "Strength");
+    auto* strength = Named_Group(Sheets[3], "Strength_Group", "Strength");
     const char* const strengths[] = {"Weak", "Moderate", "Strong"};
     const char* const hints[] = {"Points in the bias direction +- 20 degrees are modeled using an exponent of 1.8.",
                                  "Points in the bias direction +-15 degrees are modeled using an exponent of 1.8.",

@@ -69,21 +69,6 @@ const O Save_Order[] = {O::Add_Points, O::Constrain,  O::Decluster,  O::Distance
                         O::Envelope,   O::G_Is_Color, O::Gradational, O::HiFi,      O::Logarithmic, O::PolyClip,
                         O::PolyEnhance, O::Smoothing, O::Superface,   O::Subface,   O::Tilt,      O::Warp};
 
-TElGroupBox* Group(QWidget* Parent, const char* Name, const char* Title)
-{
-    auto* g = Named<TElGroupBox>(Parent, Name);
-    g->setTitle(Title);
-    new QVBoxLayout(g);
-    return g;
-}
-
-TVNFileEdit* File_Edit(QWidget* Parent, const char* Name)
-{
-    auto* e = new TVNFileEdit(Parent);
-    e->setObjectName(Name);
-    return e;
-}
-
 QVBoxLayout* Box_Of(QWidget* W)
 {
     if (auto* b = qobject_cast<QVBoxLayout*>(W->layout())) return b;
@@ -109,7 +94,7 @@ TSolid_Options_Frame::TSolid_Options_Frame(QWidget* AOwner) : TBase_Frame(AOwner
     Box_Of(Dimensions_Sheet);
     Box_Of(Undefined_Sheet);
 
-    auto* add = Group(Option_Sheets[I(O::Add_Points)], "Add_Points_Group", "DataSheet Columns ");
+    auto* add = Named_Group(Option_Sheets[I(O::Add_Points)], "Add_Points_Group", "DataSheet Columns ");
     auto* af = new QFormLayout;
     const char* const axes[] = {"X", "Y", "Z", "G"};
     for (std::size_t i = 0; i < 4; ++i) {
@@ -119,8 +104,8 @@ TSolid_Options_Frame::TSolid_Options_Frame(QWidget* AOwner) : TBase_Frame(AOwner
     static_cast<QVBoxLayout*>(add->layout())->addLayout(af);
     Box_Of(Option_Sheets[I(O::Add_Points)])->addWidget(add);
 
-    auto* constrain = Group(Option_Sheets[I(O::Constrain)], "Constrain_Group", "Boolean Solid Used To Constrain Modeling");
-    Constrainer = File_Edit(constrain, "Constrainer");
+    auto* constrain = Named_Group(Option_Sheets[I(O::Constrain)], "Constrain_Group", "Boolean Solid Used To Constrain Modeling");
+    Constrainer = Named_File_Edit(constrain, "Constrainer");
     constrain->layout()->addWidget(Constrainer);
     Box_Of(Option_Sheets[I(O::Constrain)])->addWidget(constrain);
 
@@ -149,7 +134,7 @@ TSolid_Options_Frame::TSolid_Options_Frame(QWidget* AOwner) : TBase_Frame(AOwner
     Distance_Units = Named<TLabel>(dist, "Distance_Units");
     dr->addWidget(Distance_Units);
     Box_Of(dist)->addLayout(dr);
-    auto* rep = Group(dist, "Distance_Replacement_Group", "Replacement Value For Nodes Beyond Cutoff Distance");
+    auto* rep = Named_Group(dist, "Distance_Replacement_Group", "Replacement Value For Nodes Beyond Cutoff Distance");
     Distance_Replacement = Named<TPanel>(rep, "Distance_Replacement");
     rep->layout()->addWidget(Distance_Replacement);
     Box_Of(dist)->addWidget(rep);
@@ -185,11 +170,11 @@ TSolid_Options_Frame::TSolid_Options_Frame(QWidget* AOwner) : TBase_Frame(AOwner
         l.Buffer = Named_Spin(Sheet, (std::string(Name) + "_Buffer").c_str(), 0, 100);
         row->addWidget(l.Buffer);
         box->addLayout(row);
-        l.Grid_Group = Group(Sheet, (std::string(Name) + "_Grid_Group").c_str(), "Grid Model");
-        l.Grid = File_Edit(l.Grid_Group, (std::string(Name) + "_Grid").c_str());
+        l.Grid_Group = Named_Group(Sheet, (std::string(Name) + "_Grid_Group").c_str(), "Grid Model");
+        l.Grid = Named_File_Edit(l.Grid_Group, (std::string(Name) + "_Grid").c_str());
         l.Grid_Group->layout()->addWidget(l.Grid);
         box->addWidget(l.Grid_Group);
-        auto* rg = Group(Sheet, (std::string(Name) + "_Replacement_Group").c_str(), Replacement_Title);
+        auto* rg = Named_Group(Sheet, (std::string(Name) + "_Replacement_Group").c_str(), Replacement_Title);
         l.Replacement = Named<TPanel>(rg, (std::string(Name) + "_Replacement").c_str());
         rg->layout()->addWidget(l.Replacement);
         box->addWidget(rg);
@@ -208,8 +193,8 @@ TSolid_Options_Frame::TSolid_Options_Frame(QWidget* AOwner) : TBase_Frame(AOwner
     Tilt_Inclination = Named<TElFloatSpinEdit>(tilt, "Tilt_Inclination");
     tf->addRow("Dip Amount (Degrees):", Tilt_Inclination);
     Box_Of(tilt)->addLayout(tf);
-    auto* warp = Group(Option_Sheets[I(O::Warp)], "Warping_Grid_Group", "Warping Grid");
-    Warping_Grid = File_Edit(warp, "Warping_Grid");
+    auto* warp = Named_Group(Option_Sheets[I(O::Warp)], "Warping_Grid_Group", "Warping Grid");
+    Warping_Grid = Named_File_Edit(warp, "Warping_Grid");
     warp->layout()->addWidget(Warping_Grid);
     Box_Of(Option_Sheets[I(O::Warp)])->addWidget(warp);
 
@@ -353,7 +338,7 @@ TSolid_Smoothing_Frame::TSolid_Smoothing_Frame(QWidget* AOwner) : TBase_Frame(AO
     Filter_Pages->tabBar()->hide();
     Box_Options = new TElTabSheet(Filter_Pages, "Box Options");
     Cylinder_Options = new TElTabSheet(Filter_Pages, "Cylinder Options");
-    auto* box = Group(Box_Options, "Box_Group", "Box Filter Dimensions (Voxels)");
+    auto* box = Named_Group(Box_Options, "Box_Group", "Box Filter Dimensions (Voxels)");
     auto* bf = new QFormLayout;
     Box_Width = Named_Spin(box, "Box_Width", 0, 20);
     bf->addRow("XY-Offset:", Box_Width);
@@ -363,7 +348,7 @@ TSolid_Smoothing_Frame::TSolid_Smoothing_Frame(QWidget* AOwner) : TBase_Frame(AO
     Box_Size_Panel = Named<TPanel>(box, "Box_Size_Panel");
     box->layout()->addWidget(Box_Size_Panel);
     Box_Of(Box_Options)->addWidget(box);
-    auto* dims = Group(Cylinder_Options, "Cylinder_Group", "Filter Dimensions (Project Output Units)");
+    auto* dims = Named_Group(Cylinder_Options, "Cylinder_Group", "Filter Dimensions (Project Output Units)");
     Automatic = Named<TRadioButton>(dims, "Automatic", "Automatic");
     Automatic->setToolTip("Radius = 1.5 x Project X-Spacing, Height = 1.5 x Project Z-Spacing");
     Manual = Named<TRadioButton>(dims, "Manual", "Manual");
@@ -384,16 +369,16 @@ TSolid_Smoothing_Frame::TSolid_Smoothing_Frame(QWidget* AOwner) : TBase_Frame(AO
     layout->addLayout(f);
     Replace_Nulls = Named<TCheckBox>(this, "Replace_Nulls", "Replace Nulls");
     layout->addWidget(Replace_Nulls);
-    Warp = Group(this, "Warp", "Warped Smoothing");
+    Warp = Named_Group(this, "Warp", "Warped Smoothing");
     Warp->setCheckable(true);
     auto* wf = new QFormLayout;
-    Surface_Grid = File_Edit(Warp, "Surface_Grid");
+    Surface_Grid = Named_File_Edit(Warp, "Surface_Grid");
     wf->addRow("Surface Grid:", Surface_Grid);
-    Warping_Grid = File_Edit(Warp, "Warping_Grid");
+    Warping_Grid = Named_File_Edit(Warp, "Warping_Grid");
     wf->addRow("Warping Grid:", Warping_Grid);
     static_cast<QVBoxLayout*>(Warp->layout())->addLayout(wf);
     layout->addWidget(Warp);
-    auto* method = Group(this, "Smoothing_Method", "Smoothing Method");
+    auto* method = Named_Group(this, "Smoothing_Method", "Smoothing Method");
     Method_Pages = Named<TElPageControl>(method, "Method_Pages");
     Averaging = new TElTabSheet(Method_Pages, "Averaging");
     Classification = new TElTabSheet(Method_Pages, "Classification");
@@ -406,7 +391,7 @@ TSolid_Smoothing_Frame::TSolid_Smoothing_Frame(QWidget* AOwner) : TBase_Frame(AO
     cl->addWidget(Lowest_G);
     method->layout()->addWidget(Method_Pages);
     layout->addWidget(method);
-    Selective = Group(this, "Selective", "Do Not Smooth Selected G-Values");
+    Selective = Named_Group(this, "Selective", "Do Not Smooth Selected G-Values");
     Selective->setCheckable(true);
     auto* sf = new QFormLayout;
     G_Min = Named_Float_Edit(Selective, "G_Min", 2);
@@ -520,7 +505,7 @@ TSolid_Fade_Frame::TSolid_Fade_Frame(QWidget* AOwner) : TBase_Frame(AOwner)
     auto* layout = new QVBoxLayout(this);
     Help_Button = Make_Help_Button(this, "Fade_Help");
     layout->addWidget(Help_Button);
-    Prefilter = Group(this, "Prefilter", "Pre-Filter (Set voxels below a specified threshold to null.)");
+    Prefilter = Named_Group(this, "Prefilter", "Pre-Filter (Set voxels below a specified threshold to null.)");
     auto* pr = new QHBoxLayout;
     pr->addWidget(new QLabel("Set voxel values below", Prefilter));
     Prefilter_Threshold = Named_Float_Edit(Prefilter, "Prefilter_Threshold", 6);
@@ -529,9 +514,9 @@ TSolid_Fade_Frame::TSolid_Fade_Frame(QWidget* AOwner) : TBase_Frame(AOwner)
     static_cast<QVBoxLayout*>(Prefilter->layout())->addLayout(pr);
     layout->addWidget(Prefilter);
     Surface_Truncation =
-        Group(this, "Surface_Truncation", "Surface Limiter (Voxels above this surface won't be included in the gradation.)");
+        Named_Group(this, "Surface_Truncation", "Surface Limiter (Voxels above this surface won't be included in the gradation.)");
     auto* sf = new QFormLayout;
-    Surface_File = File_Edit(Surface_Truncation, "Surface_File");
+    Surface_File = Named_File_Edit(Surface_Truncation, "Surface_File");
     sf->addRow("Grid Model:", Surface_File);
     static_cast<QVBoxLayout*>(Surface_Truncation->layout())->addLayout(sf);
     layout->addWidget(Surface_Truncation);
@@ -543,7 +528,7 @@ TSolid_Fade_Frame::TSolid_Fade_Frame(QWidget* AOwner) : TBase_Frame(AOwner)
     f->addRow("Threshold:", Threshold);
     f->addRow(new QLabel("(Gradational extrusion will terminate once g-values drop below this number.)", this));
     layout->addLayout(f);
-    Unidirectional = Group(this, "Unidirectional", "Directional Bias");
+    Unidirectional = Named_Group(this, "Unidirectional", "Directional Bias");
     auto* uf = new QFormLayout;
     Azimuth = Named_Spin(Unidirectional, "Azimuth", -360, 360);
     uf->addRow("Direction:", Azimuth);

@@ -30,21 +30,6 @@ namespace {
 const char* const Grid_Filter = "Grid Models (*.VnGrd)|*.VnGrd|Vantrel 15 Grid (*.grd)|*.grd";
 const char* const Block_Filter = "Block Models (*.VnMod)|*.VnMod|Vantrel 15 (*.mod)|*.mod";
 
-TElGroupBox* Group(QWidget* Parent, const char* Name, const char* Title)
-{
-    auto* g = Named<TElGroupBox>(Parent, Name);
-    g->setTitle(Title);
-    new QVBoxLayout(g);
-    return g;
-}
-
-TVNFileEdit* File_Edit(QWidget* Parent, const char* Name)
-{
-    auto* e = new TVNFileEdit(Parent);
-    e->setObjectName(Name);
-    return e;
-}
-
 void Pair(QWidget* Parent, TRadioButton*& A, const char* A_Name, const char* A_Caption, TRadioButton*& B, const char* B_Name,
           const char* B_Caption)
 {
@@ -73,7 +58,7 @@ bool Strat_Alert(const std::string& Prefix, void* Data, TLayerTrackType& Kind)
 void Add_Table_Pair(QWidget* Parent, QVBoxLayout* Layout, const char* Title, TRadioButton*& Strat, TRadioButton*& Other,
                     TElGroupBox** Group_Out = nullptr)
 {
-    auto* g = Group(Parent, "Table_Group", Title);
+    auto* g = Named_Group(Parent, "Table_Group", Title);
     Pair(g, Strat, "Strat_Table", "Stratigraphy Table", Other, "Other_Table", "ZerezIviriigraphy Table");
     g->layout()->addWidget(Strat);
     g->layout()->addWidget(Other);
@@ -96,11 +81,11 @@ TStrat_Rules_Frame::TStrat_Rules_Frame(QWidget* AOwner) : TBase_Frame(AOwner)
     Insert_Missing = Named<TCheckBox>(this, "Insert_Missing", "Insert Missing Units");
     Pinchout = Named<TCheckBox>(this, "Pinchout", "Create Pinchouts Within Linear Correlations");
     for (QWidget* w : std::initializer_list<QWidget*>{Infer_Partial, Infer_Missing, Insert_Missing, Pinchout}) layout->addWidget(w);
-    Supplementals = Group(this, "Supplementals", "Include Additional Contacts Defined Within VnDat File");
+    Supplementals = Named_Group(this, "Supplementals", "Include Additional Contacts Defined Within VnDat File");
     Supplementals->setCheckable(true);
     auto* f = new QFormLayout;
     File_Label = Named<TLabel>(Supplementals, "File_Label", "VnDat File:");
-    Supplemental_File = File_Edit(Supplementals, "Supplemental_File");
+    Supplemental_File = Named_File_Edit(Supplementals, "Supplemental_File");
     f->addRow(File_Label, Supplemental_File);
     Plot_Spheres =
         Named<TCheckBox>(Supplementals, "Plot_Spheres", "Plot supplemental contacts as spheres in the 3D stratigraphy model");
@@ -162,7 +147,7 @@ TStrat_Input_Frame::TStrat_Input_Frame(QWidget* AOwner) : TBase_Frame(AOwner)
 {
     auto* layout = new QVBoxLayout(this);
     Add_Table_Pair(this, layout, "Stratagraphic Table to be used", Strat_Table, Other_Table, &Table_Group);
-    Unit_Group = Group(this, "Unit_Group", "Stratigraphy Unit(s) to be Included");
+    Unit_Group = Named_Group(this, "Unit_Group", "Stratigraphy Unit(s) to be Included");
     Pair(Unit_Group, All_Units, "All_Units", "All Units", Single_Unit, "Single_Unit", "Single Unit:");
     Target = Named<TElComboBox>(Unit_Group, "Target");
     for (QWidget* w : std::initializer_list<QWidget*>{All_Units, Single_Unit, Target}) Unit_Group->layout()->addWidget(w);
@@ -241,7 +226,7 @@ void TStrat_Structure_Frame::Receive_Alert(void* Subject, const std::string& Ale
 TStrat_Include_Frame::TStrat_Include_Frame(QWidget* AOwner) : TBase_Frame(AOwner)
 {
     auto* layout = new QVBoxLayout(this);
-    Group = ::Group(this, "Include_Group", "Stratigraphy Types to be Included");
+    Group = Named_Group(this, "Include_Group", "Stratigraphy Types to be Included");
     Pair(Group, All_Types, "All_Types", "All Stratigraphic Units", Legend_Only, "Legend_Only",
          "Only Units Flagged As \"Show In Legend\"");
     Group->layout()->addWidget(All_Types);
@@ -334,7 +319,7 @@ TStrat_Correlations_Frame::TStrat_Correlations_Frame(QWidget* AOwner) : TBase_Fr
     Partials_Font = Named<TBitBtn>(this, "Partials_Font", "Font2D:");
     f->addRow(Partials_Font);
     layout->addLayout(f);
-    auto* g = Group(this, "Extents", "Correlation Extents (If Striplogs Visible)");
+    auto* g = Named_Group(this, "Extents", "Correlation Extents (If Striplogs Visible)");
     Pair(g, Edge_To_Edge, "Edge_To_Edge", "Edge-to-Edge", Axis_To_Axis, "Axis_To_Axis", "Axis-to-Axis");
     Edge_Fill = Named<TCheckBox>(g, "Edge_Fill", "Fill Region Behind Striplogs");
     for (QWidget* w : std::initializer_list<QWidget*>{Edge_To_Edge, Axis_To_Axis, Edge_Fill}) g->layout()->addWidget(w);
@@ -411,7 +396,7 @@ TStrat_Isopach_Frame::TStrat_Isopach_Frame(QWidget* AOwner) : TBase_Frame(AOwner
     Main_Panel = Named<TPanel>(this, "Main_Panel");
     auto* main = new QVBoxLayout(Main_Panel);
     const auto contact = [&](const char* Name, const char* Title, TElComboBox*& Unit, TRadioButton*& Top, TRadioButton*& Base) {
-        auto* g = Group(Main_Panel, Name, Title);
+        auto* g = Named_Group(Main_Panel, Name, Title);
         auto* f = new QFormLayout;
         Unit = Named<TElComboBox>(g, (std::string(Name) + "_Unit").c_str());
         f->addRow("Stratigraphic Unit:", Unit);
@@ -540,11 +525,11 @@ TStratMod_Grnd_Filter_Frame::TStratMod_Grnd_Filter_Frame(QWidget* AOwner) : TBas
     auto* layout = new QVBoxLayout(this);
     Help_Picture = Named<TPanel>(this, "Help_Picture");
     layout->addWidget(Help_Picture);
-    auto* g = Group(this, "Ground_Group", "Ground Surface Grid Model");
-    Grid = File_Edit(g, "Grid");
+    auto* g = Named_Group(this, "Ground_Group", "Ground Surface Grid Model");
+    Grid = Named_File_Edit(g, "Grid");
     g->layout()->addWidget(Grid);
     layout->addWidget(g);
-    auto* t = Group(this, "Truncation_Type", "Truncation Type");
+    auto* t = Named_Group(this, "Truncation_Type", "Truncation Type");
     Pair(t, Above, "Above", "Truncate Units Above Ground Surface", Below, "Below", "Truncate Units Below Ground Surface");
     t->layout()->addWidget(Above);
     t->layout()->addWidget(Below);
@@ -591,7 +576,7 @@ TStratMod_Base_Plate_Frame::TStratMod_Base_Plate_Frame(QWidget* AOwner) : TBase_
     auto* layout = new QVBoxLayout(this);
     Help_Picture = Named<TPanel>(this, "Help_Picture");
     layout->addWidget(Help_Picture);
-    auto* g = Group(this, "Unit_Group", "Stratigraphic Unit");
+    auto* g = Named_Group(this, "Unit_Group", "Stratigraphic Unit");
     Unit = Named<TElComboBox>(g, "Unit");
     g->layout()->addWidget(Unit);
     layout->addWidget(g);
@@ -625,12 +610,12 @@ TStratMod_Poly_Filter_Frame::TStratMod_Poly_Filter_Frame(QWidget* AOwner) : TBas
     auto* layout = new QVBoxLayout(this);
     Help_Picture = Named<TPanel>(this, "Help_Picture");
     layout->addWidget(Help_Picture);
-    auto* g = Group(this, "Polygon_Table_Group", "Polygon Table");
+    auto* g = Named_Group(this, "Polygon_Table_Group", "Polygon Table");
     Table = Named<TElComboBox>(g, "Table");
     g->layout()->addWidget(Table);
     g->layout()->addWidget(Named<QPushButton>(g, "Edit_Button", "&Edit"));
     layout->addWidget(g);
-    auto* t = Group(this, "Filter_Type", "Filter Type");
+    auto* t = Named_Group(this, "Filter_Type", "Filter Type");
     Pair(t, Exterior, "Exterior", "Exterior: Nullify Nodes Outside Polygon", Interior, "Interior",
          "Interior: Nullify Nodes Inside Polygon");
     t->layout()->addWidget(Exterior);
@@ -660,8 +645,8 @@ void TStratMod_Volume_Frame::Process() { Add_Help_Image_Panel("STRATMOD_VOLUMETR
 TStrat_Solid_Ops_Frame::TStrat_Solid_Ops_Frame(QWidget* AOwner) : TBase_Frame(AOwner)
 {
     auto* layout = new QVBoxLayout(this);
-    auto* g = Group(this, "Output_Group", "Output File (Stratigraphic Block Model)");
-    Output_Solid = File_Edit(g, "Output_Solid");
+    auto* g = Named_Group(this, "Output_Group", "Output File (Stratigraphic Block Model)");
+    Output_Solid = Named_File_Edit(g, "Output_Solid");
     g->layout()->addWidget(Output_Solid);
     layout->addWidget(g);
     layout->addStretch();
@@ -678,21 +663,21 @@ void TStrat_Solid_Ops_Frame::Process()
 TPinchOut_Frame::TPinchOut_Frame(QWidget* AOwner) : TBase_Frame(AOwner)
 {
     auto* layout = new QVBoxLayout(this);
-    auto* in = Group(this, "Input", "Input");
-    auto* out = Group(this, "Output", "Output");
+    auto* in = Named_Group(this, "Input", "Input");
+    auto* out = Named_Group(this, "Output", "Output");
     auto* fi = new QFormLayout;
     auto* fo = new QFormLayout;
     const char* const names[] = {"Top_In", "Base_In", "Top_Out", "Base_Out"};
     for (std::size_t i = 0; i < Grids.size(); ++i) {
         QWidget* g = i < 2 ? in : out;
-        Grids[i] = File_Edit(g, names[i]);
+        Grids[i] = Named_File_Edit(g, names[i]);
         (i < 2 ? fi : fo)->addRow(i % 2 ? "Base Surface" : "Top Surface", Grids[i]);
     }
     static_cast<QVBoxLayout*>(in->layout())->addLayout(fi);
     static_cast<QVBoxLayout*>(out->layout())->addLayout(fo);
     layout->addWidget(in);
     layout->addWidget(out);
-    auto* adjust = Group(this, "Adjust_Surface", "Adjust Surface");
+    auto* adjust = Named_Group(this, "Adjust_Surface", "Adjust Surface");
     const char* const styles[] = {"Bottom To Top Surface", "Both To Midpoint", "Top To Bottom Surface"};
     for (std::size_t i = 0; i < Style.size(); ++i) {
         Style[i] = Named<TRadioButton>(adjust, ("Style_" + std::to_string(i)).c_str(), styles[i]);
@@ -709,14 +694,14 @@ TPinchOut_Frame::TPinchOut_Frame(QWidget* AOwner) : TBase_Frame(AOwner)
     Polygon_PC = Named<TElPageControl>(Polygon_Sheet, "Polygon_PC");
     Table_Sheet = new TElTabSheet(Polygon_PC, "Polygon Table");
     File_Sheet = new TElTabSheet(Polygon_PC, "Vn2D File");
-    auto* tg = Group(Table_Sheet, "Polygon_Table_Group", "Polygon Table");
+    auto* tg = Named_Group(Table_Sheet, "Polygon_Table_Group", "Polygon Table");
     Polygon_Table = Named<TComboBox>(tg, "Polygon_Table");
     Polygon_Table->setToolTip("Displayed here will be the currently-defined polygon table that will be used to filter the "
                               "input solid model.");
     tg->layout()->addWidget(Polygon_Table);
     (new QVBoxLayout(Table_Sheet))->addWidget(tg);
-    auto* fg = Group(File_Sheet, "Polygon_File_Group", "Polygon (Vn2D) File");
-    Polygon_File = File_Edit(fg, "Polygon_File");
+    auto* fg = Named_Group(File_Sheet, "Polygon_File_Group", "Polygon (Vn2D) File");
+    Polygon_File = Named_File_Edit(fg, "Polygon_File");
     fg->layout()->addWidget(Polygon_File);
     (new QVBoxLayout(File_Sheet))->addWidget(fg);
     pl->addWidget(Polygon_PC);
@@ -783,12 +768,12 @@ TStrat_Volumetrics_Frame::TStrat_Volumetrics_Frame(QWidget* AOwner, bool Is_Unit
     auto* layout = new QVBoxLayout(this);
     Add_Table_Pair(this, layout, "Stratagraphic Table to be used", Strat_Table, Other_Table);
     if (!Units) {
-        auto* g = Group(this, "Solid_Group", "Stratigraphic Solid Model");
-        Input_Solid = File_Edit(g, "Input_Solid");
+        auto* g = Named_Group(this, "Solid_Group", "Stratigraphic Solid Model");
+        Input_Solid = Named_File_Edit(g, "Input_Solid");
         g->layout()->addWidget(Input_Solid);
         layout->addWidget(g);
     }
-    auto* iv = Group(this, "Intervals", "Intervals");
+    auto* iv = Named_Group(this, "Intervals", "Intervals");
     if (!Units) {
         Pair(iv, Every_Layer, "Every_Layer", "Every Layer", User_Defined, "User_Defined", "User Defined");
         iv->layout()->addWidget(Every_Layer);
@@ -806,14 +791,14 @@ TStrat_Volumetrics_Frame::TStrat_Volumetrics_Frame(QWidget* AOwner, bool Is_Unit
     }
     static_cast<QVBoxLayout*>(iv->layout())->addLayout(g);
     layout->addWidget(iv);
-    auto* out = Group(this, "Output_Options", "Output Options");
+    auto* out = Named_Group(this, "Output_Options", "Output Options");
     const char* const shows[] = {"Nodes", "Volume", "Mass", "Percent"};
     for (std::size_t i = Units ? 1 : 0; i < (Units ? 3u : 4u); ++i) {
         Show[i] = Named<TCheckBox>(out, shows[i], shows[i]);
         out->layout()->addWidget(Show[i]);
     }
     layout->addWidget(out);
-    auto* dec = Group(this, "Decimal_Places", "Decimal Places");
+    auto* dec = Named_Group(this, "Decimal_Places", "Decimal Places");
     auto* df = new QFormLayout;
     const char* const dec_labels[] = {"Elevations:", "Volume:", "Mass:"};
     for (std::size_t i = 0; i < (Units ? 3u : 1u); ++i) {
