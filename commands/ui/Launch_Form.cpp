@@ -1,5 +1,7 @@
 #include "commands/ui/Launch_Form.h"
 
+#include "platform/Exceptions.h"
+
 #include "core/Private_Temp_Folder.h"
 #include "datasheet/XYZ_Extract.h"
 
@@ -331,6 +333,11 @@ bool TLaunch_Form::Continue_Button_OnClick()
     try {
         TOutput_Page_Control* pc = PC1;
         OK = Master_Frame->Process(pc);
+    } catch (const EAbort&) {
+        // A question of the pages was declined: nothing ran and the window stays open.
+        OK = false;
+        Set_Busy(false, false);
+        return false;
     } catch (...) {
         raised = true;
         OK = false;

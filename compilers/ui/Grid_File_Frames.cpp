@@ -179,7 +179,7 @@ void TGrid_Output_Frame::Process()
 void TGrid_Output_Frame::Save()
 {
     const std::string name = Full_Name(New_Model_Name);
-    if (!name.empty() && File_Exists(name) && Pages_Enabled(this)) {
+    if (Frame_List && Frame_List->Run_Pending && !name.empty() && File_Exists(name) && Pages_Enabled(this)) {
         bool hide = !Read_Opt_Bool("SYS", "FILE_OVERWRITE_WARNING", true);
         const std::string text = "The Grid file:   \"" + std::filesystem::path(name).filename().string() +
                                  "\"' already exists. \r\rOverwrite it?";

@@ -236,8 +236,8 @@ TEST_F(Modelling_Frames, GridFileFrames)
     });
 }
 
-// An existing grid is replaced only after "The Grid Exists" is answered Yes; No stops the save
-// before anything is written, and a switched-off page never asks.
+// Saved for a run, an existing grid is replaced only after "The Grid Exists" is answered Yes;
+// No stops the save before anything is written.
 TEST_F(Modelling_Frames, ExistingGridIsReplacedOnlyWhenConfirmed)
 {
     Open_Project("");
@@ -246,6 +246,15 @@ TEST_F(Modelling_Frames, ExistingGridIsReplacedOnlyWhenConfirmed)
     const std::string ini = "[GRIDMAP]\nOUTPUT_GRID=" + grid + "\n";
     auto* f = dynamic_cast<TGrid_Output_Frame*>(Open(F_Grid_Output, 842, "Grid Model", ini, "GRIDMAP", "OUTPUT_GRID"));
     ASSERT_NE(f, nullptr);
+    {
+        // A save that only captures the settings asks nothing.
+        TScriptedDialogs dialogs;
+        lines.clear();
+        f->Save();
+        EXPECT_TRUE(Has_Prefix(lines, "GRID_EXPORT INPUT_GRID"));
+        dialogs.Verify();
+    }
+    f->Frame_List->Run_Pending = true;
     {
         TScriptedDialogs dialogs;
         dialogs.Expect(TDialogKind::dkTask, "Demo.VnGrd", mrNo);
