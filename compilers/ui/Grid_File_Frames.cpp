@@ -426,6 +426,8 @@ void TGrid_Export_Frame::Process()
 // values are saved under the keys that format reads.
 void TGrid_Export_Frame::Bind_Format()
 {
+    // The delimiter's item answers the panel's clicks; a format that hides it binds no new one.
+    Delimiter->OnClick = nullptr;
     MM->Clear();
     Outfile = nullptr;
     const bool no_input = Parameter_1 == "NO_INPUT";
