@@ -33,6 +33,7 @@ class QListWidget;
 class QMenu;
 class QPushButton;
 class QTimer;
+class QToolBar;
 class QToolButton;
 class TGLPanel;
 class Zb3D_Object;
@@ -173,7 +174,7 @@ public:
     // The output system's chooser; true with the choice in Unitz.
     std::function<bool(TUnitz& Unitz)> Pick_Output_Coordinates;
     // Adds the file buttons to the tool bar.
-    void Build_File_Controls(QLayout* bar);
+    void Build_File_Controls(QToolBar* bar);
     // ---- portable copies, previews and linked files (Zb3D_Frame_Save.cpp)
     // An empty "untitled" scene; an unsaved one is offered for saving first. The coordinate
     // system, extents, tables and reference settings stay.
@@ -198,7 +199,7 @@ public:
 
     // ---- editing (Zb3D_Frame_Edit.cpp): the Edit menu and the tree menu's commands
     QMenu* Edit_Menu = nullptr;
-    void Build_Edit_Commands(QLayout* bar);
+    void Build_Edit_Commands(QToolBar* bar);
     // The tree menu's entries run the same commands.
     void Wire_Tree_Edit_Commands();
     void Edit_Add_New_Group_Action_Execute();
@@ -227,7 +228,7 @@ public:
 
     // ---- animations (Zb3D_Frame_Animations.cpp): the Animations pull-down and its runs
     QMenu* Animations_Pulldown = nullptr;
-    void Build_Animation_Commands(QLayout* bar);
+    void Build_Animation_Commands(QToolBar* bar);
     // Rebuilt each time it opens: Isolevels, Morph, Reveal (one entry per model, the entry's
     // tag its index in the model list) and "Rotate ...".
     void Animations_Pulldown_OnPopup();
@@ -250,6 +251,13 @@ public:
     bool CreatePreview = false;
     double PreviewSz = 0;
 
+    // The tool bar. Entries that do not fit are listed in its extension menu, so every entry
+    // is an action; the buttons below are the bar's buttons for them.
+    QToolBar* Tool_Bar = nullptr;
+    // A new entry at the bar's end; with Menu it opens that menu at once.
+    QToolButton* Add_Tool(const QString& Caption, const QString& Hint, QMenu* Menu = nullptr);
+    static void Set_Tool_Menu(QToolButton* Button, QMenu* Menu);
+
     // Controls (public for the tests).
     QToolButton *Spin_Button, *Pan_Button, *Zoom_In_Button, *Zoom_Out_Button, *Color_Pick_Button;
     QToolButton* Help_Button;
@@ -257,7 +265,7 @@ public:
     QToolButton *Lighting_Button, *Dimensions_Button;
     QLineEdit* VExagEd;
     QComboBox* Zoom_Combo;
-    QPushButton* AngleBtn;
+    QToolButton* AngleBtn;
     QCheckBox* AutoDraw_Check;
     QPushButton* Render_Button;
     QLabel *Status_Text, *Modified_Panel;
@@ -297,7 +305,7 @@ protected:
 
 private:
     void Build_Controls();
-    void Build_Export_Actions(QBoxLayout* bar);
+    void Build_Export_Actions(QToolBar* bar);
     void Apply_Zoom_Box(bool fromList, int index);
     TGLPanel* Panel;
     int Spin_Axis_Index = -1;
