@@ -163,6 +163,8 @@ void TZb3DFrm::Build_Controls()
     auto* status = new QHBoxLayout;
     outer->addLayout(status);
     Status_Text = new QLabel(this);
+    // A long line (a file's path) is cut rather than widening the window past the screen.
+    Status_Text->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     Modified_Panel = new QLabel(this);
     status->addWidget(Status_Text, 1);
     status->addWidget(Modified_Panel);

@@ -4,6 +4,7 @@
 
 #include "tests/Zembra3D/ui/Viewer_Scene_Env.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QScreen>
@@ -65,7 +66,7 @@ TEST_F(Zb3D_Fit, The_Viewer_Comes_Back_Inside_The_Screen)
         {"none stored", 0, 0, 0, 0},
         {"wider and taller than the screen", -120, 40, 2779, 2000},
         {"past the right and bottom edges", area.width() - 300, area.height() - 200, 800, 600},
-        {"inside", 100, 80, 775, 506},
+        {"inside", 100, 80, area.width() / 2, area.height() / 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -85,6 +86,11 @@ TEST_F(Zb3D_Fit, The_Viewer_Comes_Back_Inside_The_Screen)
         EXPECT_LE(w->minimumSizeHint().width(), area.width());
         EXPECT_LE(w->minimumWidth(), area.width());
         if (c.name == std::string("inside")) EXPECT_EQ(w->geometry(), QRect(c.left, c.top, c.width, c.height));
+        // A status line longer than the screen is cut, not the reason for a wider window.
+        w->Frame()->Status_Text->setText(QString("Loading ").append(QString(400, 'x')));
+        Settle(100);
+        EXPECT_LE(w->minimumSizeHint().width(), area.width());
+        EXPECT_TRUE(area.contains(w->frameGeometry()));
     }
 }
 
