@@ -4,6 +4,7 @@
 
 #include "tests/Zembra3D/ui/Viewer_Scene_Env.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -139,6 +140,10 @@ TEST_F(Zb3D_Fit, Every_Tool_Bar_Entry_Is_A_Button_Or_In_The_Extension_Menu)
             EXPECT_EQ(hidden, 0);
         else
             EXPECT_GT(hidden, 0) << "a bar wider than its window shows all its buttons";
+        // The input boxes have no form in the menu: a window as wide as the screen shows them.
+        if (width >= 1600)
+            for (QWidget* box : {static_cast<QWidget*>(f->VExagEd), static_cast<QWidget*>(f->Zoom_Combo)})
+                EXPECT_TRUE(box->isVisible());
         // Nothing on the bar is squeezed below its own size: what shows reads in full.
         for (QAction* a : Entries(bar))
             if (QWidget* b = bar->widgetForAction(a); b->isVisible())
