@@ -67,6 +67,7 @@ TEST_F(Zb3D_Fit, The_Viewer_Comes_Back_Inside_The_Screen)
         {"none stored", 0, 0, 0, 0},
         {"wider and taller than the screen", -120, 40, 2779, 2000},
         {"past the right and bottom edges", area.width() - 300, area.height() - 200, 800, 600},
+        {"on no screen", area.width() + 2000, area.height() + 1000, 800, 600},
         {"inside", 100, 80, area.width() / 2, area.height() / 2},
     };
     for (const auto& c : cases) {
