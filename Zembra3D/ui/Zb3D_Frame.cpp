@@ -154,14 +154,17 @@ void TZb3DFrm::Build_Controls()
     Panel = new TGLPanel(Split);
     Split->addWidget(Panel);
     auto* tree_panel = new TScene_Tree_Panel(*this, Split);
+    Right_Panel = tree_panel;
     Scene_Tree = tree_panel->Tree;
     File_List = tree_panel->File_List;
     Scene_Tree->On_Modified = [this] { FileModified(); };
     Scene_Tree->On_Repaint = [this] { Invalidate(); };
     Wire_Tree_Edit_Commands();
     Panel->installEventFilter(this);
-    auto* status = new QHBoxLayout;
-    outer->addLayout(status);
+    Status_Bar = new QWidget(this);
+    auto* status = new QHBoxLayout(Status_Bar);
+    status->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(Status_Bar);
     Status_Text = new QLabel(this);
     // A long line (a file's path) is cut rather than widening the window past the screen.
     Status_Text->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -324,9 +327,12 @@ void TZb3DFrm::Load_Layout_Settings()
 
 void TZb3DFrm::Save_Layout_Settings()
 {
-    const bool right = Tree_Right();
-    Write_Opt_Bool(nullptr, "ZB3D", "SCENE_RIGHT", right);
-    Write_Opt_Int(nullptr, "ZB3D", "OPENGL_WIDTH", Layout_Stored_Width(right, Panel->width(), Split->width()));
+    // A frame without its tree (the off-screen renders) has no layout of the user's to keep.
+    if (!Right_Panel->isHidden()) {
+        const bool right = Tree_Right();
+        Write_Opt_Bool(nullptr, "ZB3D", "SCENE_RIGHT", right);
+        Write_Opt_Int(nullptr, "ZB3D", "OPENGL_WIDTH", Layout_Stored_Width(right, Panel->width(), Split->width()));
+    }
     QTreeWidgetItem* ref = Scene_Tree ? Scene_Tree->Item_Of(Node_At(Reference_Index)) : nullptr;
     Write_Opt_Bool(nullptr, "ZB3D", "REFERENCE", ref && ref->isExpanded());
     Save_Axis_Label_Captions();

@@ -276,6 +276,8 @@ public:
     // The scene tree to the right of the panel.
     TScene_Tree_Widget* Scene_Tree = nullptr;
     QSplitter* Split = nullptr;
+    // The tree's panel (with the file list) and the status line's row.
+    QWidget *Right_Panel = nullptr, *Status_Bar = nullptr;
     QToolButton *Left_Align_Button = nullptr, *Right_Align_Button = nullptr;
 
 protected:
