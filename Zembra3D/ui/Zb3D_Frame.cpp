@@ -104,10 +104,9 @@ void TZb3DFrm::Build_Controls()
     Tool_Bar->setFloatable(false);
     Tool_Bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     outer->addWidget(Tool_Bar);
-    QToolBar* bar = Tool_Bar;
-    Build_File_Controls(bar);
-    Build_Edit_Commands(bar);
-    Build_Animation_Commands(bar);
+    Build_File_Controls();
+    Build_Edit_Commands();
+    Build_Animation_Commands();
     Spin_Button = Tool(this, "Rotate", "Rotate and tilt the diagram.");
     Pan_Button = Tool(this, "Pan/Move", "Move diagram around workspace.");
     Zoom_In_Button = Tool(this, "Zoom In", "Zoom in.");
@@ -147,7 +146,7 @@ void TZb3DFrm::Build_Controls()
                   Build_Help_Popup(Help_Button, {"Overview", "zb3d_overview.htm", "Introduction", "VT_Zembra3D_Intro.mp4",
                                                  "Digitizing in Zembra3D", "Digitizing_In_Zembra3D.mp4", "About",
                                                  "ZB3D.ABOUT"}));
-    Build_Export_Actions(bar);
+    Build_Export_Actions();
 
     Split = new QSplitter(Qt::Horizontal, this);
     outer->addWidget(Split, 1);

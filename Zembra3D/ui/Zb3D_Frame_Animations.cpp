@@ -24,7 +24,6 @@
 #include <QApplication>
 #include <QMenu>
 #include <QPointer>
-#include <QToolButton>
 
 #include <algorithm>
 #include <cmath>
@@ -217,7 +216,7 @@ void Rotate_View_Angle(TMatrix44& Angle, const TVector3& Axis, double Degrees)
 
 // ---------------------------------------------------------------- the frame's entries
 
-void TZb3DFrm::Build_Animation_Commands(QToolBar*)
+void TZb3DFrm::Build_Animation_Commands()
 {
     Animations_Pulldown = new QMenu(this);
     Add_Tool("Animations", "", Animations_Pulldown);

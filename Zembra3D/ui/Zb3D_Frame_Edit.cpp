@@ -24,7 +24,6 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMimeData>
-#include <QToolButton>
 
 namespace {
 
@@ -38,7 +37,7 @@ bool Is_Iso_Surface(const T3DBase* item)
 
 }  // namespace
 
-void TZb3DFrm::Build_Edit_Commands(QToolBar*)
+void TZb3DFrm::Build_Edit_Commands()
 {
     Edit_Menu = new QMenu(this);
     Add_Tool("Edit", "", Edit_Menu);

@@ -23,7 +23,6 @@
 #include <QMenu>
 #include <QPrinter>
 #include <QToolBar>
-#include <QToolButton>
 
 #include <cstdio>
 #include <functional>
@@ -54,7 +53,7 @@ struct TRaster_Options {
 
 }  // namespace
 
-void TZb3DFrm::Build_Export_Actions(QToolBar* bar)
+void TZb3DFrm::Build_Export_Actions()
 {
     File_Export_BMP_Action_ = new QAction("BMP ...", this);
     File_Export_JPEG_Action_ = new QAction("JPEG ...", this);
@@ -74,7 +73,7 @@ void TZb3DFrm::Build_Export_Actions(QToolBar* bar)
     menu->addActions({File_Export_BMP_Action_, File_Export_JPEG_Action_, File_Export_PNG_Action_,
                       File_Export_TIFF_Action_, File_Export_PDF_Action_});
     Add_Tool("Export", "Export the view to a picture or PDF file.", menu);
-    bar->addActions({Print_Action_, Copy_Image_Action_});
+    Tool_Bar->addActions({Print_Action_, Copy_Image_Action_});
 }
 
 namespace {

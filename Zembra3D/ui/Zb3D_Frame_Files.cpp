@@ -54,7 +54,7 @@ bool Unsaved_Work_Protected(TZb3DFrm& f)
 
 }  // namespace
 
-void TZb3DFrm::Build_File_Controls(QToolBar*)
+void TZb3DFrm::Build_File_Controls()
 {
     // Titled scenes are asked about only while reminders are on.
     if (Read_Opt_Bool("SYS", "REMINDERS", false)) SaveOpts = soShowReminders;
