@@ -445,13 +445,10 @@ void TStriplog_3D_Compiler::Plot_Borehole_Tracks(TScene_Element* Group)
     if (construction.include && !Cancelled) Plot_Well_Construction(Group);
     if (!Cancelled)
         for (int n = 0; n < 4; ++n)
-            if (idata[n].include && !Plot_Interval_Data(Group, "I-Data #" + std::to_string(n + 1), idata[n], idat[n], 5))
-                break;
+            if (idata[n].include) Plot_Interval_Data(Group, "I-Data #" + std::to_string(n + 1), idata[n], idat[n], 5);
     if (!Cancelled)
         for (int n = 0; n < 4; ++n)
-            if (tdata[n].include &&
-                !Plot_Interval_Data(Group, "T-Data #" + std::to_string(n + 1), tdata[n], tdat[n], 12))
-                break;
+            if (tdata[n].include) Plot_Interval_Data(Group, "T-Data #" + std::to_string(n + 1), tdata[n], tdat[n], 12);
     for (int n = 0; n < 4; ++n)
         if (pdata[n].include && !Cancelled) Plot_Point_Data(Group, "P-Data #" + std::to_string(n + 1), pdata[n], pdat[n]);
     if (Cancelled) return;

@@ -202,7 +202,7 @@ public:
     void Plot_Well_Construction(TScene_Element* Group);
     void Plot_Colors(TScene_Element* Group);
     void Plot_Patterns(TScene_Element* Group);
-    bool Plot_Interval_Data(TScene_Element* Group, const std::string& Caption, const log_type& Column,
+    void Plot_Interval_Data(TScene_Element* Group, const std::string& Caption, const log_type& Column,
                             const Striplog_3D::TIdata& Track, int Data_Kind);
     void Plot_Point_Data(TScene_Element* Group, const std::string& Caption, const log_type& Column,
                          const Striplog_3D::TPdata& Track);

@@ -95,7 +95,7 @@ double TStriplog_3D_Compiler::Point_Value_Size(const TPdata& Track, const log_ty
     return Column.radius * (v - info.Min) / info.Range;
 }
 
-bool TStriplog_3D_Compiler::Plot_Interval_Data(TScene_Element* Group, const std::string& Caption,
+void TStriplog_3D_Compiler::Plot_Interval_Data(TScene_Element* Group, const std::string& Caption,
                                                const log_type& Column, const TIdata& Track, int Data_Kind)
 {
     std::unique_ptr<TBargraphScale> sizes;
@@ -104,7 +104,7 @@ bool TStriplog_3D_Compiler::Plot_Interval_Data(TScene_Element* Group, const std:
             sizes = Load_Table<TBargraphScale>(Track.scale_table_name);
         } catch (const std::exception& e) {
             Current_Logger->Add(std::string("Error: Unable to load 3D striplog size table: ") + e.what());
-            return true;
+            return;
         }
     }
     const auto size_of = [&](double v) {
@@ -122,11 +122,9 @@ bool TStriplog_3D_Compiler::Plot_Interval_Data(TScene_Element* Group, const std:
 
     TParticles values;
     const bool ok = Borehole_IData_To_Particles(Data_Kind == 12 ? TData_Particles : IData_Particles, ibhCurrent,
-                                                worm->BhName().empty() ? Location->FieldByName("Name").AsString()
-                                                                       : worm->BhName(),
-                                                Track.Info.Track, extract_all_g_data, Track.G_Filter, false, nullptr,
+                                                Location->FieldByName("Name").AsString(), Track.Info.Track, extract_all_g_data, Track.G_Filter, false, nullptr,
                                                 false, 0, 0, 0, 0, 0, values);
-    if (!ok || values.Population == 0) return true;
+    if (!ok || values.Population == 0) return;
 
     std::unique_ptr<TMinMaxColor> table;
     std::unique_ptr<TColorFill> ramp;
@@ -135,7 +133,7 @@ bool TStriplog_3D_Compiler::Plot_Interval_Data(TScene_Element* Group, const std:
         try {
             table = Load_Table<TMinMaxColor>(Track.bargraph.color_table);
         } catch (const std::exception&) {
-            return true;
+            return;
         }
     } else if (Track.bargraph.fill_style == Cold_To_Hot_Fill_Scheme) {
         ramp = Cold_To_Hot(info.Min, info.Max, Track.bargraph.low_color, Track.bargraph.high_color);
@@ -153,7 +151,7 @@ bool TStriplog_3D_Compiler::Plot_Interval_Data(TScene_Element* Group, const std:
     };
 
     for (int i = 0; i < values.Population; ++i) {
-        if (Check_Cancel()) return true;
+        if (Check_Cancel()) return;
         double top = values.D1.Dat[i], base = values.D2.Dat[i];
         if (std::fabs(top - base) < 1e-7) {
             if (omit_zeds) continue;
@@ -194,7 +192,6 @@ bool TStriplog_3D_Compiler::Plot_Interval_Data(TScene_Element* Group, const std:
                                 Float_To_Text(values.G.Dat[i], Track.decimals));
         }
     }
-    return true;
 }
 
 void TStriplog_3D_Compiler::Plot_Point_Data(TScene_Element* Group, const std::string& Caption,

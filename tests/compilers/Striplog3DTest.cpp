@@ -291,6 +291,73 @@ TEST_F(Striplog_3D_Env, PointDiscsOnAManualScaleAndAutomaticScalesWithoutTheLimi
     EXPECT_NEAR(std::stod(last.child_value("RADIUS")), 10 * 149.6 / 200, 1e-9);
 }
 
+// Interval values of 50 and 200 over 10-20 m and a zero-thickness one at 30 m, on a manual scale
+// of 0 to 100 in a column 4 units east of the path with radius 10 (inner edge 0, outer 14).
+TEST_F(Striplog_3D_Env, IntervalValuesByShape)
+{
+    Sql("INSERT INTO IntervalType (IntervalTypeId, Name) VALUES (1, 'Moisture');"
+        "INSERT INTO Interval (BhId, IntervalTypeId, Depth1, Depth2, Value) VALUES (" +
+        std::to_string(vertical) + ", 1, 10, 14, 50), (" + std::to_string(vertical) + ", 1, 14, 20, 200), (" +
+        std::to_string(vertical) + ", 1, 30, 30, 50)");
+    const char* S = "L3_IDATA_1";
+    for (const auto& [key, value] : std::vector<std::pair<const char*, const char*>>{
+             {"PLOT", "1"}, {"TRACK", "Moisture"}, {"OFFSET_DIRECTION", "90"}, {"OFFSET_DISTANCE", "4"},
+             {"RADIUS", "10"}, {"SCALE_TYPE", "1"}, {"MANUAL_SCALE_MAX", "100"}, {"FILL_STYLE", "1"}, {"FILL_COLOR", "255"}})
+        Set(S, key, value);
+    Set("L3_MISC", "ZED_REPLACEMENT", "2");
+    const struct {
+        const char* name;
+        int shape;
+        bool clip, left_to_right, omit_zeds;
+        const char* element;
+        int values;
+    } cases[] = {
+        {"cylinders, clipped at the maximum", 1, true, false, false, "CYLINDERS", 3},
+        {"tubes from the inner edge outward", 0, false, true, true, "CYLINDERS", 2},
+        {"tubes from the outer edge inward", 0, false, false, true, "CYLINDERS", 2},
+        {"spheres", 2, false, false, true, "OBLATES", 2},
+        {"oblates as tall as their interval", 3, false, false, true, "OBLATES", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Set(S, "SHAPE", std::to_string(c.shape));
+        Set(S, "MANUAL_SCALE_CLIP", c.clip ? "1" : "0");
+        Set(S, "TUBE_LEFT_TO_RIGHT", c.left_to_right ? "1" : "0");
+        Set("L3_MISC", "OMIT_ZEDS", c.omit_zeds ? "1" : "0");
+        ASSERT_TRUE(Plot()) << Logged();
+        const pugi::xml_node element = Group(Borehole("V"), "I-Data #1").child(c.element);
+        ASSERT_TRUE(element);
+        std::vector<pugi::xml_node> items;
+        for (pugi::xml_node i : element.children())
+            if (i.child("VERTEX_3D")) items.push_back(i);
+        ASSERT_EQ(static_cast<int>(items.size()), c.values);
+        const pugi::xml_node first = items[0], second = items[1];
+        if (c.shape == 1) {
+            EXPECT_DOUBLE_EQ(std::stod(first.child_value("RADIUS")), 5);
+            EXPECT_DOUBLE_EQ(std::stod(second.child_value("RADIUS")), 10) << "200 clipped to the maximum";
+            const std::vector<TPoint> zed = Vertices(items[2]);
+            EXPECT_NEAR(std::fabs(zed[0].z - zed[1].z), 2, 1e-9) << "the replacement thickness";
+            EXPECT_NEAR((zed[0].z + zed[1].z) / 2, 470, 1e-9) << "centred on its depth";
+            EXPECT_NEAR(Vertices(first)[0].x, 1004, 1e-9) << "on the column axis";
+        } else if (c.shape == 0) {
+            const std::vector<TPoint> ends = Vertices(first);
+            EXPECT_NEAR(ends[0].x, c.left_to_right ? 1000 : 1014, 1e-9);
+            EXPECT_NEAR(ends[1].x, c.left_to_right ? 1010 : 1004, 1e-9) << "twice the value's size long";
+            EXPECT_NEAR(ends[0].z, 488, 1e-9) << "at the interval's middle";
+            EXPECT_DOUBLE_EQ(std::stod(first.child_value("RADIUS")), 2) << "as thick as the interval";
+            EXPECT_NEAR(Vertices(second)[1].x - Vertices(second)[0].x, c.left_to_right ? 40 : -40, 1e-9)
+                << "unclipped, 200 is twice the column";
+        } else {
+            const TPoint at = Vertex(first.child("VERTEX_3D"));
+            EXPECT_NEAR(at.x, 1004, 1e-9);
+            EXPECT_NEAR(at.z, 488, 1e-9);
+            std::vector<double> radii;
+            for (pugi::xml_node r : first.children("RADIUS")) radii.push_back(std::stod(r.child_value()));
+            EXPECT_EQ(radii, (std::vector<double>{5, c.shape == 2 ? 5.0 : 4.0})) << "across, then up";
+        }
+    }
+}
+
 TEST_F(Striplog_3D_Env, TwelveDataColumnsFillTheLegendListAndEachReadStartsItAfresh)
 {
     for (const char* kind : {"IDATA", "TDATA", "PDATA"})
