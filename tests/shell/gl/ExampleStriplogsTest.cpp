@@ -16,20 +16,11 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Read_Text(const std::string& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // Per borehole group under the parent ("data", the command's own group "apex", or a named group): its
 // lithology cylinders' ends measured against the borehole's collar and logged depths.
@@ -207,7 +198,7 @@ TEST_F(Example_Striplogs, AllBoreholesAndOneBoreholeThroughThePlaylist)
 
 TEST_F(Example_Striplogs, TheSolidsStriplogExtraAddsTheLogsAndTheirLegend)
 {
-    std::string playlist = Read_Text(folder + "M2-solid.VnPlaylist");
+    std::string playlist = Read_Bytes(folder + "M2-solid.VnPlaylist");
     playlist = playlist.substr(0, playlist.find("EXECUTE: 1 ZB3DTOPNG_CMD"));
     const std::string extra = "DEFINE: EXTRAS 3D_LOGS 1\r\n" + Log_Options() +
                               "DEFINE: LEGEND_3D_STRIPLOGS INCLUDE 1\r\nEND: LITHSOLID_CMD";
@@ -230,7 +221,7 @@ TEST_F(Example_Striplogs, TheSolidsStriplogExtraAddsTheLogsAndTheirLegend)
         EXPECT_DOUBLE_EQ(std::stod(range.child_value("MINIMUM_VALUE")), 0);
         EXPECT_DOUBLE_EQ(std::stod(range.child_value("MAXIMUM_VALUE")), 150);
     }
-    EXPECT_TRUE(found) << Read_Text(scene).substr(0, 4000);
+    EXPECT_TRUE(found) << Read_Bytes(scene).substr(0, 4000);
 }
 
 TEST_F(Example_Striplogs, OneStriplogOfABoreholeThatIsNotThereFails)
