@@ -178,9 +178,6 @@ public:
     // ---- the pieces the columns share, open for the unit tests
     bool Read_Options();
     bool Check_Cancel();
-    // Holds the path for the column routines; the compiler owns it until the next one.
-    void Set_Worm(std::unique_ptr<TWorm> Path, double Z_Factor);
-    const TWorm* Worm() const { return worm.get(); }
     bool Inside_Clip_Box(const TWormRec& P) const;
     bool Clip_Interval(TWormRec& A, TWormRec& B, bool& Clipped) const;
     bool Find_Top_Point(TWormRec& P) const;
@@ -224,6 +221,8 @@ public:
     double Depth_Shift(const std::string& Table) const;
 
 private:
+    // Holds the borehole's path for the column routines, stepped by at least 2 % of its depth.
+    void Set_Worm(std::unique_ptr<TWorm> Path, double Z_Factor);
     bool Plot_Logs(TScene_Element* Parent, int Mode, const std::string& Name);
     void Plot_Borehole(TScene_Element* Parent);
     void Plot_Borehole_Tracks(TScene_Element* Group);

@@ -1,4 +1,4 @@
-// The 3D strip logs' clip box, stratigraphy, vectors, water levels and collar images on the
+// The 3D strip logs' borehole loop, clip box, stratigraphy, vectors, water levels and collar images on the
 // fixture boreholes.
 
 #include "tests/compilers/Striplog3D_Env.h"
@@ -14,6 +14,25 @@
 #include <vector>
 
 namespace {
+
+TEST_F(Striplog_3D_Env, AllLogsGoIntoALogsGroupWhenAskedAndSkipDisabledBoreholes)
+{
+    Set("L3_LITH", "PLOT", "1");
+    Set("L3_LITH", "RADIUS", "4");
+    Sql("UPDATE Location SET Enabled = 0 WHERE Name = 'D'");
+    for (bool logs_group : {true, false}) {
+        SCOPED_TRACE(logs_group ? "in a logs group" : "directly");
+        scene = std::make_unique<Zb3D_Object>("", true, 469);
+        TStriplog_3D_Compiler c;
+        c.Zb3D = scene.get();
+        ASSERT_TRUE(c.Plot_All_Logs(logs_group)) << Logged();
+        pugi::xml_node parent = scene->ApexNode->Node;
+        if (logs_group) parent = Group(parent, "Logs");
+        std::vector<std::string> names;
+        for (pugi::xml_node g : parent.children("GROUP")) names.push_back(g.attribute("Name").value());
+        EXPECT_EQ(names, (std::vector<std::string>{"V"}));
+    }
+}
 
 // The lithology of "V" (collar at 500: sand 500-470, clay 470-430) against clip boxes.
 TEST_F(Striplog_3D_Env, TheClipBoxShortensIntervalsAndKeepsPathVerticesInside)
