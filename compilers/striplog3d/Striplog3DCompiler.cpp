@@ -155,10 +155,8 @@ bool TStriplog_3D_Compiler::Read_Options()
     Read_Column("L3_ZEREZIVIRI", zereziviri, true, true, true);
     Read_Column("L3_CONSTRUCTION", construction, true, true, true);
 
-    for (int n = 0; n < 4; ++n)
-        Read_Interval_Track_Options("L3_IDATA_" + std::to_string(n + 1), idata[n], idat[n], 0);
-    for (int n = 0; n < 4; ++n)
-        Read_Interval_Track_Options("L3_TDATA_" + std::to_string(n + 1), tdata[n], tdat[n], 1);
+    for (int n = 0; n < 4; ++n) Read_Interval_Track_Options("L3_IDATA_" + std::to_string(n + 1), idata[n], idat[n], 0);
+    for (int n = 0; n < 4; ++n) Read_Interval_Track_Options("L3_TDATA_" + std::to_string(n + 1), tdata[n], tdat[n], 1);
     for (int n = 0; n < 4; ++n) Read_Point_Track_Options("L3_PDATA_" + std::to_string(n + 1), pdata[n], pdat[n]);
 
     S = "L3_FRACTURE";
@@ -266,9 +264,9 @@ bool TStriplog_3D_Compiler::Read_Options()
 
     Record_Color_Legends();
 
-    for (log_type* c : {&lith, &strat, &zereziviri, &construction, &idata[0], &idata[1], &idata[2], &idata[3],
-                        &tdata[0], &tdata[1], &tdata[2], &tdata[3], &pdata[0], &pdata[1], &pdata[2], &pdata[3],
-                        &bitmaps, &fractures, &vectors, &colors, &patterns, &aquifers, &symbols}) {
+    for (log_type* c : {&lith,     &strat,     &zereziviri, &construction, &idata[0], &idata[1], &idata[2], &idata[3],
+                        &tdata[0], &tdata[1],  &tdata[2],   &tdata[3],     &pdata[0], &pdata[1], &pdata[2], &pdata[3],
+                        &bitmaps,  &fractures, &vectors,    &colors,       &patterns, &aquifers, &symbols}) {
         c->left = std::max(0.0, c->offset_distance - c->radius);
         c->right = c->offset_distance + c->radius;
     }
@@ -358,8 +356,7 @@ bool TStriplog_3D_Compiler::Plot_Logs(TScene_Element* Parent, int Mode, const st
         }
     } release{*this};
     if (!Location) {
-        owned_location =
-            dmf->BoreholeData(ibhAll, include_collar_raster && collar_raster_borehole ? "GEIcon" : "", "");
+        owned_location = dmf->BoreholeData(ibhAll, include_collar_raster && collar_raster_borehole ? "GEIcon" : "", "");
         owned_location->SetIndexFieldNames("Name");
         Location = owned_location.get();
     }
@@ -450,7 +447,8 @@ void TStriplog_3D_Compiler::Plot_Borehole_Tracks(TScene_Element* Group)
         for (int n = 0; n < 4; ++n)
             if (tdata[n].include) Plot_Interval_Data(Group, "T-Data #" + std::to_string(n + 1), tdata[n], tdat[n], 12);
     for (int n = 0; n < 4; ++n)
-        if (pdata[n].include && !Cancelled) Plot_Point_Data(Group, "P-Data #" + std::to_string(n + 1), pdata[n], pdat[n]);
+        if (pdata[n].include && !Cancelled)
+            Plot_Point_Data(Group, "P-Data #" + std::to_string(n + 1), pdata[n], pdat[n]);
     if (Cancelled) return;
     if (fractures.include) Plot_Fractures(Group);
     if (aquifers.include) Plot_Aquifers(Group);
@@ -520,7 +518,8 @@ bool TStriplog_3D_Compiler::Offset_Point(const log_type& Column, double Depth, T
 {
     worm->Depth_To_XYZ(Depth, P);
     const bool inside = Inside_Clip_Box(P);
-    if (std::fabs(Column.offset_distance) > 1e-7) P = Move_Horizontally(P, Column.offset_distance, Column.offset_direction);
+    if (std::fabs(Column.offset_distance) > 1e-7)
+        P = Move_Horizontally(P, Column.offset_distance, Column.offset_direction);
     return inside;
 }
 
@@ -561,15 +560,15 @@ void TStriplog_3D_Compiler::Plot_Path_Cylinders(TScene_Element* Parent, const st
     TWormRec previous{};
     for (double d : Path_Depths()) {
         const TWormRec p = worm->Depth_To_XYZ(d);
-        if (!first && (!clip || Inside_Clip_Box(p))) Zb3D->cylinders_add(tubes, Color, To_XYZ(previous), To_XYZ(p), Radius);
+        if (!first && (!clip || Inside_Clip_Box(p)))
+            Zb3D->cylinders_add(tubes, Color, To_XYZ(previous), To_XYZ(p), Radius);
         previous = p;
         first = false;
     }
 }
 
-void TStriplog_3D_Compiler::Plot_Interval_Segment(const log_type& Column, TScene_Element* Parent, double t1,
-                                                  double t2, TColor Color, double Radius, bool Into_List,
-                                                  bool Capped)
+void TStriplog_3D_Compiler::Plot_Interval_Segment(const log_type& Column, TScene_Element* Parent, double t1, double t2,
+                                                  TColor Color, double Radius, bool Into_List, bool Capped)
 {
     if (Radius == 0) return;
     TWormRec p1, p2;

@@ -29,8 +29,8 @@ std::unique_ptr<TColorFill> Cold_To_Hot(double Min, double Max, TColor Low, TCol
 {
     auto fill = std::make_unique<TColorFill>();
     TColorfill_Array none;
-    fill->Create_Color_Table(0, Min, Max, std::fabs(Max - Min) / 10, false, 0, false, 0, false, 100, White, 0, Low, High,
-                             Low, Low, High, 1, "", none);
+    fill->Create_Color_Table(0, Min, Max, std::fabs(Max - Min) / 10, false, 0, false, 0, false, 100, White, 0, Low,
+                             High, Low, Low, High, 1, "", none);
     return fill;
 }
 
@@ -68,7 +68,8 @@ void TStriplog_3D_Compiler::Adjust_Point_Range(TPdata& Track)
         info.Max = std::ceil(info.Max);
     } else if (info.Scale_Type == Automatic_Scale_Type) {
         if (!info.Logarithmic) {
-            if (!(Track.discs && Track.disc_color_scheme == Cold_To_Hot_Fill_Scheme)) Snap_Range_To_Decade(info.Min, info.Max);
+            if (!(Track.discs && Track.disc_color_scheme == Cold_To_Hot_Fill_Scheme))
+                Snap_Range_To_Decade(info.Min, info.Max);
         } else {
             // The scan gave decades already: whole decades around them.
             info.Min = info.Min <= 0 ? 0 : std::floor(info.Min);
@@ -121,9 +122,9 @@ void TStriplog_3D_Compiler::Plot_Interval_Data(TScene_Element* Group, const std:
     if (shape == 3) element = Zb3D->Spheres_Start(group, "Oblates");
 
     TParticles values;
-    const bool ok = Borehole_IData_To_Particles(Data_Kind == 12 ? TData_Particles : IData_Particles, ibhCurrent,
-                                                Location->FieldByName("Name").AsString(), Track.Info.Track, extract_all_g_data, Track.G_Filter, false, nullptr,
-                                                false, 0, 0, 0, 0, 0, values);
+    const bool ok = Borehole_IData_To_Particles(
+        Data_Kind == 12 ? TData_Particles : IData_Particles, ibhCurrent, Location->FieldByName("Name").AsString(),
+        Track.Info.Track, extract_all_g_data, Track.G_Filter, false, nullptr, false, 0, 0, 0, 0, 0, values);
     if (!ok || values.Population == 0) return;
 
     std::unique_ptr<TMinMaxColor> table;
@@ -170,8 +171,10 @@ void TStriplog_3D_Compiler::Plot_Interval_Data(TScene_Element* Group, const std:
         if (shape == 1) {
             Plot_Interval(Column, element, top, base, color, size, true, false, "", 2, true);
         } else if (shape == 2 || shape == 3) {
-            const double v = shape == 2 ? size : std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) +
-                                                           (a.z - b.z) * (a.z - b.z));
+            const double v =
+                shape == 2
+                    ? size
+                    : std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) + (a.z - b.z) * (a.z - b.z));
             const TWormRec p = Move_Horizontally(m, Column.offset_distance, Column.offset_direction);
             Zb3D->Spheres_Add(element, To_XYZ(p), color, size, v);
         } else {
@@ -179,8 +182,7 @@ void TStriplog_3D_Compiler::Plot_Interval_Data(TScene_Element* Group, const std:
             const double from = Track.tube_left_to_right ? Column.left : Column.right;
             const double to = Track.tube_left_to_right ? Column.left + L : Column.right - L;
             Zb3D->cylinders_add(element, color, To_XYZ(Move_Horizontally(m, from, Column.offset_direction)),
-                                To_XYZ(Move_Horizontally(m, to, Column.offset_direction)),
-                                std::fabs(base - top) * 0.5);
+                                To_XYZ(Move_Horizontally(m, to, Column.offset_direction)), std::fabs(base - top) * 0.5);
         }
     }
     if (Column.label_intervals) {
@@ -194,14 +196,14 @@ void TStriplog_3D_Compiler::Plot_Interval_Data(TScene_Element* Group, const std:
     }
 }
 
-void TStriplog_3D_Compiler::Plot_Point_Data(TScene_Element* Group, const std::string& Caption,
-                                            const log_type& Column, const TPdata& Original)
+void TStriplog_3D_Compiler::Plot_Point_Data(TScene_Element* Group, const std::string& Caption, const log_type& Column,
+                                            const TPdata& Original)
 {
     TPdata track = Original;
     TParticles points;
-    const bool ok = Borehole_PData_To_Particles(ibhCurrent, Location->FieldByName("Name").AsString(), track.Info.Track,
-                                                extract_all_g_data, track.G_Filter, false, nullptr, false, 0, 0, 0, 0,
-                                                0, points);
+    const bool ok =
+        Borehole_PData_To_Particles(ibhCurrent, Location->FieldByName("Name").AsString(), track.Info.Track,
+                                    extract_all_g_data, track.G_Filter, false, nullptr, false, 0, 0, 0, 0, 0, points);
     if (!ok || points.Population == 0) return;
     Adjust_Point_Range(track);
     TScene_Element* group = Zb3D->group(Group, Caption);

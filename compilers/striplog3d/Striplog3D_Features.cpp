@@ -44,14 +44,16 @@ void TStriplog_3D_Compiler::Plot_Fractures(TScene_Element* Group)
     std::unique_ptr<TVN_Grid> upper, lower;
     if (Fracture_Upper_Grid_Filter) {
         upper = std::make_unique<TVN_Grid>();
-        if (!Load_Grid_Logged(upper.get(), Fracture_Upper_Grid_File_Name, "fracture upper-filter grid", nullptr, false)) {
+        if (!Load_Grid_Logged(upper.get(), Fracture_Upper_Grid_File_Name, "fracture upper-filter grid", nullptr,
+                              false)) {
             Current_Logger->Add("Error: Unabled to load superface filter (" + Fracture_Upper_Grid_File_Name + ")");
             return;
         }
     }
     if (Fracture_Lower_Grid_Filter) {
         lower = std::make_unique<TVN_Grid>();
-        if (!Load_Grid_Logged(lower.get(), Fracture_Lower_Grid_File_Name, "fracture lower-filter grid", nullptr, false)) {
+        if (!Load_Grid_Logged(lower.get(), Fracture_Lower_Grid_File_Name, "fracture lower-filter grid", nullptr,
+                              false)) {
             Current_Logger->Add("Unabled to load subface filter (" + Fracture_Lower_Grid_File_Name + ")");
             return;
         }
@@ -231,8 +233,9 @@ void TStriplog_3D_Compiler::Plot_Bitmaps(TScene_Element* Group)
         TWormRec T = worm->Depth_To_XYZ(Value(q, "Depth1Adj") * F - s);
         TWormRec B = worm->Depth_To_XYZ(Value(q, "Depth2Adj") * F - s);
         if (bitmaps_cylinder) {
-            Zb3D->Wrap_Bitmap_Around_Cylinder(Zb3D->group(Group, "Bitmap"), std::filesystem::path(file).filename().string(),
-                                              file, To_XYZ(T), To_XYZ(B), bitmaps.radius, bitmap_facets);
+            Zb3D->Wrap_Bitmap_Around_Cylinder(Zb3D->group(Group, "Bitmap"),
+                                              std::filesystem::path(file).filename().string(), file, To_XYZ(T),
+                                              To_XYZ(B), bitmaps.radius, bitmap_facets);
             continue;
         }
         double outer = bitmaps.right;

@@ -147,11 +147,11 @@ void TStriplog_3D_Compiler::Plot_Depth_Ticks(TScene_Element* Group, double a, do
     for (double t : values) {
         const TWormRec p = worm->Depth_To_XYZ(t / f);
         if (clip && !Inside_Clip_Box(p)) continue;
-        Zb3D->lines_add(ticks, To_XYZ(Move_Horizontally(p, dist + a, dir)), To_XYZ(Move_Horizontally(p, dist + b, dir)));
+        Zb3D->lines_add(ticks, To_XYZ(Move_Horizontally(p, dist + a, dir)),
+                        To_XYZ(Move_Horizontally(p, dist + b, dir)));
     }
     if (!With_Labels) return;
-    TScene_Element* labels =
-        Zb3D->labs_start(Group, "Depth Labels", depth_labels_font, false, 0, depthbar.vert_offset);
+    TScene_Element* labels = Zb3D->labs_start(Group, "Depth Labels", depth_labels_font, false, 0, depthbar.vert_offset);
     for (double t : values) {
         const TWormRec p = worm->Depth_To_XYZ(t / f);
         if (clip && !Inside_Clip_Box(p)) continue;

@@ -40,16 +40,17 @@ void TStriplog_3D_Compiler::Plot_Lithology(TScene_Element* Group)
             if (g < lith_label_g_min || g > lith_label_g_max) label = false;
         }
         const double d1 = Value(q, "Depth1"), d2 = Value(q, "Depth2");
-        Plot_Interval(lith, group, d1 * F - s, d2 * F - s, static_cast<TColor>(type.FieldByName("Background").AsInteger()),
+        Plot_Interval(lith, group, d1 * F - s, d2 * F - s,
+                      static_cast<TColor>(type.FieldByName("Background").AsInteger()),
                       lith.radius * Value(type, "FillPercent") / 100, false, label, caption, position, true);
         if (!lith.show_contacts) continue;
         const double h = lith.contact_thickness * 0.5;
         if (lith.show_upper_contact)
-            Plot_Interval(lith, group, (d1 - h) * F - s, (d1 + h) * F - s, lith.contact_color, lith.contact_radius, false,
-                          false, "", 2, true);
+            Plot_Interval(lith, group, (d1 - h) * F - s, (d1 + h) * F - s, lith.contact_color, lith.contact_radius,
+                          false, false, "", 2, true);
         if (lith.show_lower_contact)
-            Plot_Interval(lith, group, (d2 - h) * F - s, (d2 + h) * F - s, lith.contact_color, lith.contact_radius, false,
-                          false, "", 2, true);
+            Plot_Interval(lith, group, (d2 - h) * F - s, (d2 + h) * F - s, lith.contact_color, lith.contact_radius,
+                          false, false, "", 2, true);
     }
     q.Close();
 }
@@ -99,7 +100,9 @@ void TStriplog_3D_Compiler::Plot_Well_Construction(TScene_Element* Group)
     TScene_Element* group = Zb3D->group(Group, "Well Construction");
     Plot_Column_Decorations(group, construction, false, false);
     const int position = construction.center_text ? 1 : 0;
-    const auto has_depths = [&q] { return !q.FieldByName("Depth1").IsNull() && !q.FieldByName("Depth2").IsNull(); };
+    const auto has_depths = [&q] {
+        return !q.FieldByName("Depth1").IsNull() && !q.FieldByName("Depth2").IsNull();
+    };
     double D = 0;
     for (q.First(); !q.Eof(); q.Next())
         if (has_depths()) D = std::max({D, Value(q, "Diameter1"), Value(q, "Diameter2")});
@@ -113,8 +116,8 @@ void TStriplog_3D_Compiler::Plot_Well_Construction(TScene_Element* Group)
             TDataSet& type = dmf->qWellConstTypeValues;
             const double ratio = std::max(Value(q, "Diameter1"), Value(q, "Diameter2")) / D;
             const std::string type_name = type.FieldByName("Name").AsString();
-            TScene_Element* sub = Zb3D->group(
-                group, type_name + " (" + Float_To_Text(top, 2) + " to " + Float_To_Text(base, 2) + ")");
+            TScene_Element* sub =
+                Zb3D->group(group, type_name + " (" + Float_To_Text(top, 2) + " to " + Float_To_Text(base, 2) + ")");
             Plot_Interval(construction, sub, top, base, static_cast<TColor>(type.FieldByName("Background").AsInteger()),
                           construction.radius * ratio * 0.5, false, construction.label_intervals, type_name, position,
                           true);

@@ -94,15 +94,16 @@ TEST_F(Striplog_3D_Env, StratigraphicUnitsAreCutAtTheTotalDepth)
     }
     EXPECT_EQ(got, (std::vector<std::pair<double, double>>{{500, 460}, {460, 400}}));
     std::vector<double> label_z;
-    for (pugi::xml_node t : strat.children("BMPTEXT")) label_z.push_back(Vertex(t.child("TEXT_DATA").child("VERTEX_3D")).z);
+    for (pugi::xml_node t : strat.children("BMPTEXT"))
+        label_z.push_back(Vertex(t.child("TEXT_DATA").child("VERTEX_3D")).z);
     EXPECT_EQ(label_z, (std::vector<double>{480, 430})) << "captions at the middle of each unit";
 }
 
 TEST_F(Striplog_3D_Env, VectorsOfValueZeroAreLeftOutAndPercentLengthsFollowTheColumn)
 {
     Sql("INSERT INTO Vector (BhId, Depth, Azimuth, Inclination, Value, Color) VALUES (" + std::to_string(vertical) +
-        ", 10, 90, 0, 50, 255), (" + std::to_string(vertical) + ", 20, 0, -30, 0, 255), (" +
-        std::to_string(vertical) + ", 30, 180, 0, 100, 255)");
+        ", 10, 90, 0, 50, 255), (" + std::to_string(vertical) + ", 20, 0, -30, 0, 255), (" + std::to_string(vertical) +
+        ", 30, 180, 0, 100, 255)");
     Set("L3_VECTOR", "PLOT", "1");
     Set("L3_VECTOR", "RADIUS", "8");
     Set("L3_VECTOR", "PERCENTAGE_BASED", "1");

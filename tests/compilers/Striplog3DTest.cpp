@@ -45,7 +45,9 @@ TEST_F(Striplog_3D_Env, LithologyCylindersFollowVerticalAndDeviatedPaths)
         for (pugi::xml_node cyl : lith.children("CYLINDERS")) {
             double t1 = 0, t2 = 0;
             std::istringstream(cyl.child_value("NAME")) >> t1;
-            std::istringstream(std::string(cyl.child_value("NAME")).substr(std::string(cyl.child_value("NAME")).find('-') + 1)) >> t2;
+            std::istringstream(
+                std::string(cyl.child_value("NAME")).substr(std::string(cyl.child_value("NAME")).find('-') + 1)) >>
+                t2;
             TCovered& k = t2 <= 30 + 1e-9 ? sand : clay;
             k.top = std::min(k.top, t1);
             k.base = std::max(k.base, t2);
@@ -207,9 +209,15 @@ TEST_F(Striplog_3D_Env, IntervalValuesByShape)
         std::to_string(vertical) + ", 1, 10, 14, 50), (" + std::to_string(vertical) + ", 1, 14, 20, 200), (" +
         std::to_string(vertical) + ", 1, 30, 30, 50)");
     const char* S = "L3_IDATA_1";
-    for (const auto& [key, value] : std::vector<std::pair<const char*, const char*>>{
-             {"PLOT", "1"}, {"TRACK", "Moisture"}, {"OFFSET_DIRECTION", "90"}, {"OFFSET_DISTANCE", "4"},
-             {"RADIUS", "10"}, {"SCALE_TYPE", "1"}, {"MANUAL_SCALE_MAX", "100"}, {"FILL_STYLE", "1"}, {"FILL_COLOR", "255"}})
+    for (const auto& [key, value] : std::vector<std::pair<const char*, const char*>>{{"PLOT", "1"},
+                                                                                     {"TRACK", "Moisture"},
+                                                                                     {"OFFSET_DIRECTION", "90"},
+                                                                                     {"OFFSET_DISTANCE", "4"},
+                                                                                     {"RADIUS", "10"},
+                                                                                     {"SCALE_TYPE", "1"},
+                                                                                     {"MANUAL_SCALE_MAX", "100"},
+                                                                                     {"FILL_STYLE", "1"},
+                                                                                     {"FILL_COLOR", "255"}})
         Set(S, key, value);
     Set("L3_MISC", "ZED_REPLACEMENT", "2");
     const struct {
@@ -371,7 +379,9 @@ TEST_F(Striplog_3D_Env, FractureDiscsLieInTheirPlanesOrAcrossThePath)
                 std::to_string(p.dip) + ", 3, 0.5, 255)");
     Set("L3_FRACTURE", "PLOT", "1");
     std::string cases = "[";
-    const auto add = [&](const std::string& json) { cases += (cases.size() > 1 ? "," : "") + json; };
+    const auto add = [&](const std::string& json) {
+        cases += (cases.size() > 1 ? "," : "") + json;
+    };
     for (bool perpendicular : {false, true}) {
         Set("L3_FRACTURE", "PERPENDICULAR_MODE", perpendicular ? "1" : "0");
         ASSERT_TRUE(Plot()) << Logged();
@@ -386,7 +396,8 @@ TEST_F(Striplog_3D_Env, FractureDiscsLieInTheirPlanesOrAcrossThePath)
                 j << "{\"azimuth\":" << d.child_value("AZIMUTH") << ",\"plunge\":" << d.child_value("PLUNGE");
                 if (perpendicular) {
                     const TWormRec p = path->Depth_To_XYZ(plane.depth);
-                    j << ",\"kind\":\"path\",\"path_azimuth\":" << p.Azimuth << ",\"path_inclination\":" << p.Inclination;
+                    j << ",\"kind\":\"path\",\"path_azimuth\":" << p.Azimuth
+                      << ",\"path_inclination\":" << p.Inclination;
                 } else {
                     j << ",\"kind\":\"plane\",\"dip_direction\":" << plane.azimuth << ",\"dip\":" << plane.dip;
                 }
@@ -425,8 +436,7 @@ TEST_F(Striplog_3D_Env, OneStriplogOfABoreholeThatIsNotListedFailsWithoutDrawing
         log.Lines.clear();
         EXPECT_EQ(compiler.Plot_Single_Log(), c.ok);
         EXPECT_EQ(static_cast<bool>(Borehole("V")), c.ok);
-        EXPECT_EQ(log.Has("Error: Unable to create 3D striplog: no borehole is named \"Nowhere\"."), !c.ok)
-            << Logged();
+        EXPECT_EQ(log.Has("Error: Unable to create 3D striplog: no borehole is named \"Nowhere\"."), !c.ok) << Logged();
         EXPECT_EQ(log.Has("3D striplog geometry generated."), c.ok);
     }
     TStriplog_3D_Compiler no_scene;

@@ -116,17 +116,21 @@ protected:
                                const std::string& Head = "")
     {
         return std::string("EXECUTE: 1 ") + Keyword + " 3D strip logs\r\n" + Head + "DEFINE: GENERAL CREATE_3D 1\r\n" +
-               "DEFINE: GENERAL DISPLAY_3D 0\r\n" + "DEFINE: " + Section + " OUTPUT_3D_SAVE 1\r\n" + "DEFINE: " +
-               Section + " OUTPUT_3D_AUTOMATIC 0\r\n" + "DEFINE: " + Section + " OUTPUT_3D_FILE " + Scene + "\r\n" +
-               Log_Options() + "END: " + Keyword + "\r\n\r\n";
+               "DEFINE: GENERAL DISPLAY_3D 0\r\n" + "DEFINE: " + Section + " OUTPUT_3D_SAVE 1\r\n" +
+               "DEFINE: " + Section + " OUTPUT_3D_AUTOMATIC 0\r\n" + "DEFINE: " + Section + " OUTPUT_3D_FILE " + Scene +
+               "\r\n" + Log_Options() + "END: " + Keyword + "\r\n\r\n";
     }
     // A picture of the scene; a lone borehole keeps its true proportions.
     static std::string Picture(const std::string& Scene, const std::string& Png, int Exaggeration)
     {
         return "EXECUTE: 1 ZB3DTOPNG_CMD Picture\r\n"
-               "DEFINE: ZB3DTOPNG INPUT_FILE " + Scene + "\r\n"
+               "DEFINE: ZB3DTOPNG INPUT_FILE " +
+               Scene +
+               "\r\n"
                "DEFINE: ZB3DTOPNG SAVE_PNG 1\r\n"
-               "DEFINE: ZB3DTOPNG OUTPUT_PNG " + Png + "\r\n"
+               "DEFINE: ZB3DTOPNG OUTPUT_PNG " +
+               Png +
+               "\r\n"
                "DEFINE: ZB3DTOPNG SAVE_PDF 0\r\n"
                "DEFINE: ZB3DTOPNG DISPLAY_PNG 0\r\n"
                "DEFINE: ZB3DTOPNG DISPLAY_PDF 0\r\n"
@@ -136,7 +140,9 @@ protected:
                "DEFINE: SETUP_3D LABELS 0\r\n"
                "DEFINE: SETUP_3D DIRECTION_INITIAL 210\r\n"
                "DEFINE: SETUP_3D INCLINATION_INITIAL 30\r\n"
-               "DEFINE: SETUP_3D VE " + std::to_string(Exaggeration) + "\r\n"
+               "DEFINE: SETUP_3D VE " +
+               std::to_string(Exaggeration) +
+               "\r\n"
                "DEFINE: SETUP_3D ZOOM_INITIAL 95\r\n"
                "DEFINE: SETUP_3D BACKGROUND 16777215\r\n"
                "END: ZB3DTOPNG_CMD\r\n\r\n";
@@ -200,8 +206,8 @@ TEST_F(Example_Striplogs, TheSolidsStriplogExtraAddsTheLogsAndTheirLegend)
 {
     std::string playlist = Read_Bytes(folder + "M2-solid.VnPlaylist");
     playlist = playlist.substr(0, playlist.find("EXECUTE: 1 ZB3DTOPNG_CMD"));
-    const std::string extra = "DEFINE: EXTRAS 3D_LOGS 1\r\n" + Log_Options() +
-                              "DEFINE: LEGEND_3D_STRIPLOGS INCLUDE 1\r\nEND: LITHSOLID_CMD";
+    const std::string extra =
+        "DEFINE: EXTRAS 3D_LOGS 1\r\n" + Log_Options() + "DEFINE: LEGEND_3D_STRIPLOGS INCLUDE 1\r\nEND: LITHSOLID_CMD";
     playlist.replace(playlist.find("END: LITHSOLID_CMD"), std::string("END: LITHSOLID_CMD").size(), extra);
     ASSERT_EQ(Run("solid-logs", playlist), 0) << Logged();
     const std::string scene = folder + "Demo-Lith.Vn3D";
