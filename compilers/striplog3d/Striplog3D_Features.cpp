@@ -168,11 +168,12 @@ void TStriplog_3D_Compiler::Plot_Vectors(TScene_Element* Group)
         if (std::fabs(value) <= 1e-7) continue;
         const double depth = Value(q, "Depth") * F - s;
         TWormRec a;
-        const bool inside = Offset_Point(vectors, depth, a);
+        Offset_Point(vectors, depth, a);
         const double L = vector_fixed_length       ? vectors.radius
                          : vector_percentage_based ? vectors.radius * value * 0.01
                                                    : value;
-        if (clip && !inside) continue;
+        // The arrow's own start, beside the path, must lie in the box.
+        if (clip && !Inside_Clip_Box(a)) continue;
         a.Azimuth = Value(q, "Azimuth");
         a.Inclination = Value(q, "Inclination");
         TWormRec b = a, tip = a;
