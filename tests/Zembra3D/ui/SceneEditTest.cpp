@@ -263,8 +263,8 @@ TEST_F(Viewer_Edit, Commands_Whose_Builders_Are_Missing_Fail_And_Change_Nothing)
         {"3D Striplogs", "The 3D strip log builder is not built yet"},
         {"Arial Photo (Draped Image)", "The 3D drape builder is not built yet"},
         {"Perimeter Cage", "The 3D cage builder is not built yet"},
-        {"Edit Text Size...", "Show_Text_Size is not built yet"},
-        {"Offset Items", "Ask_Item_Offset is not built yet"},
+        {"Edit Text Size...", "The text size window is not available yet."},
+        {"Offset Items", "The item offset window is not available yet."},
     };
     for (const TCase& c : cases) {
         QAction* action = nullptr;
