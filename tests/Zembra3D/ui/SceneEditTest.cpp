@@ -381,7 +381,7 @@ TEST_F(Viewer_Edit, A_Scene_Opened_Edited_And_Saved_Opens_With_The_Edits)
             try {
                 f.ELegendClick(c.legend);
             } catch (const Exception& e) {
-                EXPECT_NE(std::string(e.what()).find("is not built yet"), std::string::npos) << e.what();
+                EXPECT_NE(std::string(e.what()).find("is not available yet"), std::string::npos) << e.what();
             }
         }
         const std::string saved = tmp.file("edited.Vn3D");
