@@ -228,7 +228,7 @@ TEST(Program_Run, SigtermEndsTheProgramWhileAModalWindowWaits)
 }
 
 // SIGTERM or SIGINT with an options window open closes every window and ends the program at
-// once; the options the window shows are not saved, since nobody asked for it.
+// once, without answering any question in the user's place.
 TEST(Program_Run, AnEndSignalClosesAnOpenOptionsWindowAndEndsTheProgram)
 {
     for (const int sig : {SIGTERM, SIGINT}) {
@@ -264,12 +264,15 @@ TEST(Program_Run, AnEndSignalClosesAnOpenOptionsWindowAndEndsTheProgram)
         ASSERT_TRUE(ended) << "the program was still running 5 s after the signal";
         EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(p.exitCode(), 0);
-        // The window's page values were never saved: the grid model's output is not in the
-        // project's settings.
-        std::string project_ini;
-        for (const auto& e : fs::recursive_directory_iterator(home.dir(), fs::directory_options::skip_permission_denied))
-            if (e.path().filename() == "Project.ini") project_ini += Read_Text(e.path().string());
-        EXPECT_EQ(project_ini.find("[XYZ2GRID]"), std::string::npos) << project_ini;
+        // Nobody was asked in the user's place (a question answered by its default could save
+        // something), and the history was closed as at a normal end.
+        const std::string run_log = Read_Text(config + "Vantrel_Log.txt");
+        EXPECT_EQ(run_log.find("no dialog shown"), std::string::npos) << run_log;
+        std::string history;
+        for (const auto& e : fs::directory_iterator(config))
+            if (e.path().filename().string().rfind("History", 0) == 0) history += Read_Text(e.path().string());
+        EXPECT_NE(history.find("started."), std::string::npos) << history;
+        EXPECT_NE(history.find("==========="), std::string::npos) << history;
     }
 }
 
