@@ -18,6 +18,7 @@
 #include "compilers/shapes/Shape_Commands.h"
 #include "compilers/extras/Scene_Content_Commands.h"
 #include "compilers/solid/Solid_Commands.h"
+#include "compilers/hydrochem/Hydrochem_Commands.h"
 #include "compilers/stats/Stats_Commands.h"
 
 #include "commands/App_Bar_Data.h"
@@ -227,6 +228,7 @@ void Register_Program_Commands()
     Grid_Export_Commands::Register_Commands(registry);
     Shape_Commands::Register_Commands(registry);
     Stats_Commands::Register_Commands(registry);
+    Hydrochem_Commands::Register_Commands(registry);
     Solid_Commands::Register_Commands(registry);
     Scene_Content_Commands::Register_Commands(registry);
     Scene_Export_Commands::Register_Commands(registry);
