@@ -33,6 +33,17 @@ bool Read_Number(const std::string& text, const TFormatSettings& format, double&
     return Try_Str_To_Float_Lenient(Trim(text), value, format) && std::isfinite(value);
 }
 
+// Fixed decimals without grouping, so that the cell reads back as a number; trailing zeros go
+// but one decimal stays.
+std::string Cell_Number_Text(double v, int decimals, const TFormatSettings& format)
+{
+    std::string t = Float_To_Fixed_Text(v, decimals, format);
+    const std::size_t at = t.find(format.DecimalSeparator);
+    if (at == std::string::npos) return t;
+    while (t.size() > at + format.DecimalSeparator.size() + 1 && t.back() == '0') t.pop_back();
+    return t;
+}
+
 }  // namespace
 
 std::string Ion_Nitrate_Section(int Command)
@@ -368,7 +379,7 @@ bool TIon_Builder::Write_Result(int Datasheet_Column, bool Balance)
     }
     for (const TIon& ion : List) {
         const double v = Balance ? ion.Balance : ion.TDS;
-        const std::string text = v == Ion_No_Data ? std::string() : Float_To_Text_Fmt(v, decimals, Number_Format());
+        const std::string text = v == Ion_No_Data ? std::string() : Cell_Number_Text(v, decimals, Number_Format());
         sheet->Set_Cell(column, ion.Row, text);
         rows.push_back(ion.Row);
     }
