@@ -13,7 +13,7 @@
 // point coordinates in place, so it runs once per object. Every failure writes one warning line
 // and draws nothing; the regression's own warnings only suppress its line.
 
-#include "compilers/extras/Symbol_Map.h"
+#include "compilers/extras/Point_Map.h"
 #include "core/TypeDefs.h"
 #include "datasheet/DataGator.h"
 #include "datasheet/Particle_Core.h"
