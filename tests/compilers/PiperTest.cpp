@@ -235,3 +235,30 @@ TEST_F(Piper, Command532WithoutSamplesDrawsTheFrame)
     EXPECT_EQ(items["Piper.Border"], 1);
     EXPECT_EQ(items["Piper.Point Symbols"], 0);
 }
+
+// With nitrate the chloride corner names it, and nitrate moves the anion point towards it.
+TEST_F(Piper, NitrateJoinsChloride)
+{
+    Fill({{0, 0, 5, 0, 0, 7, 0, 0}});
+    sheet.Add(11, sheet.FixedRows(), "7");
+    Write_Opt_Bool(nullptr, "PIPER", "PLOT_AXIS_TITLES", true);
+    Write_Opt_Int(nullptr, "PIPER", "NITRATE_COLUMN", 11);
+    double anion_x[2] = {0, 0};
+    for (bool nitrate : {false, true}) {
+        SCOPED_TRACE(nitrate);
+        Write_Opt_Bool(nullptr, "PIPER", "INCLUDE_NITRATE", nitrate);
+        Zb2D_Object doc(zbChart);
+        TRecording_Object_Factory f;
+        TPiper_Compiler piper;
+        piper.Zb2D = &doc;
+        ASSERT_TRUE(piper.Process(&sheet)) << ::testing::PrintToString(log.Lines);
+        anion_x[nitrate] = piper.Samples.at(0).x_anion;
+        int named = 0;
+        for (const std::string& c : f.Calls_Named({"Save_Text"}))
+            named += c.find(nitrate ? "\"Cl+NO3\"" : "\"Cl\"") != std::string::npos ||
+                     c.find(nitrate ? "\"Chloride + Nitrate (Cl + NO3)\"" : "\"Chloride (Cl)\"") != std::string::npos;
+        EXPECT_EQ(named, 2);
+    }
+    EXPECT_DOUBLE_EQ(anion_x[0], 1.2);
+    EXPECT_DOUBLE_EQ(anion_x[1], 1.7);  // half HCO3, half NO3
+}

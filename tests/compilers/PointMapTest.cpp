@@ -244,3 +244,35 @@ TEST_F(Point_Map, HyperlinkListReadsWithPythonCsv)
         << out;
     EXPECT_EQ(out, "0.0 0.0 True\n4.5 9.0 True\n");
 }
+
+// Block labels join the included lines; anchored labels read their column and are left out,
+// like radial texts, when the datasheet is ignored.
+TEST_F(Point_Map, BlockAndAnchoredLabels)
+{
+    Write_Opt_Bool(nullptr, "BLOCK_LBL", "PLOT_LABELS", true);
+    Write_Opt_Bool(nullptr, "BLOCK_LBL", "PLOT1", true);
+    Write_Opt_Int(nullptr, "BLOCK_LBL", "COLUMN1", 2);
+    Write_Opt_String(nullptr, "BLOCK_LBL", "PREFIX1", "ID ");
+    Write_Opt_Bool(nullptr, "BLOCK_LBL", "PLOT3", true);
+    Write_Opt_Int(nullptr, "BLOCK_LBL", "COLUMN3", 3);
+    Write_Opt_Bool(nullptr, "ANCHOR_LBL", "PLOT_LABELS", true);
+    Write_Opt_Int(nullptr, "ANCHOR_LBL", "COLUMN", 3);
+    Write_Opt_String(nullptr, "ANCHOR_LBL", "SUFFIX", " m");
+    Write_Opt_Bool(nullptr, "RADLAB", "PLOT_LABELS", true);
+    Write_Opt_Int(nullptr, "RADLAB", "ORIENTATION", 1);
+    Write_Opt_Bool(nullptr, "RADLAB", "PLOT_1", true);
+    Write_Opt_Int(nullptr, "RADLAB", "COLUMN_1", 2);
+    Points({{"W1", "12.5"}, {"W2", ""}});
+    for (bool ignore : {false, true}) {
+        SCOPED_TRACE(ignore);
+        TRecording_Object_Factory f;
+        TPointMap map;
+        map.Ignore_Datasheet = ignore;
+        Draw(map);
+        EXPECT_EQ(f.Calls_Named({"Save_Block_Text"}).size(), 2u);
+        const auto anchored = f.Calls_Named({"Save_Anchor_Text"});
+        ASSERT_EQ(anchored.size(), ignore ? 0u : 1u);
+        if (!ignore) EXPECT_NE(anchored[0].find("\"12.5 m\""), std::string::npos) << anchored[0];
+        EXPECT_EQ(f.Calls_Named({"Save_Text"}).size(), ignore ? 0u : 2u);
+    }
+}
