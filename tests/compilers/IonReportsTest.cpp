@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 namespace {
@@ -143,9 +144,25 @@ TEST_F(Ion_Reports, ReportRowsInOrder)
     EXPECT_EQ(ledger.ColAlign[3], taRightJustify);
 }
 
-TEST_F(Ion_Reports, ReportWithoutSamplesFails)
+// Command 921 through the executor: the ledger as CSV, and no ledger without a sample.
+TEST_F(Ion_Reports, Command921WritesTheLedger)
 {
+    const std::string root = Command_Name_Of(921, true), csv = tmp.file("ions.csv");
+    Write_Opt_Bool(nullptr, "LEDGER", "OUTPUT_CSV", true);
+    Write_Opt_String(nullptr, root, "OUTPUT_CSV_FILE", csv);
     Fill({Unfinished});
     EXPECT_FALSE(Run(921, &sheet));
     EXPECT_TRUE(log.Has("Error: Ion report requires at least 1 valid hydrochemistry row."));
+    EXPECT_FALSE(std::filesystem::exists(csv));
+    Fill({Water, Empty_Water});
+    ASSERT_TRUE(Run(921, &sheet)) << ::testing::PrintToString(log.Lines);
+    REQUIRE_PYTHON();
+    std::string out;
+    ASSERT_TRUE(Run_Python(tmp.file("read_ledger.py"),
+                           "import csv\nfor r in csv.reader(open('" + csv +
+                               "', newline='')):\n    if r and r[0] in ('Item', 'Na:', 'TDS:', 'Population: '):\n"
+                               "        print('|'.join(r[0:3]))\n",
+                           out))
+        << out;
+    EXPECT_EQ(out, "Item|Minimum|Maximum\nNa:|0.0|100.0\nTDS:|0.0|307.0\nPopulation: |2|\n");
 }
