@@ -3,6 +3,7 @@
 #include "commands/Command_Columns.h"
 #include "commands/Command_Data_Source.h"
 #include "core/Conversions.h"
+#include "core/CoordinateConverter.h"
 #include "core/TextHelpers.h"
 #include "core/Text_Files.h"
 #include "datasheet/Project_Frame.h"
@@ -95,6 +96,7 @@ void TIon_Builder::Initialize()
         if (!Load_Command_Data_Source(op_type, H, External_Grid, External_Cols) || !External_Grid) return;
         External_Keys = Get_Command_Input_Columns(op_type).Keys;
         GatorGrid = External_Grid.get();
+        Global_Coordinate_Converter->InDat = External_Grid->Unitz;
     }
     Say("Loading ion data ...");
     Space_Filter_Active = Read_Opt_Bool("SPATIAL_FILTER", "ACTIVE", false);

@@ -88,7 +88,8 @@ TEST_F(Ion_Reports, ColumnsAndTheirNitrateSections)
     }
 }
 
-// A CSV source gets the result as a new last column, written back into the file.
+// A CSV source gets the result as a new last column, written back into the file; a column it
+// does not hold stops the run.
 TEST_F(Ion_Reports, CsvSourceGainsTheColumn)
 {
     const std::string csv = tmp.file("water.csv");
@@ -106,6 +107,12 @@ TEST_F(Ion_Reports, CsvSourceGainsTheColumn)
                            out))
         << out;
     EXPECT_EQ(out, "2 9 9 307.0 58.5\n");
+    // An additional ion that the file does not hold stops the run.
+    Write_Opt_Bool(nullptr, "HYDROCHEM", "INCLUDE_ANION_A", true);
+    log.Lines.clear();
+    EXPECT_FALSE(Run(796, &sheet));
+    EXPECT_TRUE(log.Has("Warning: Select the Hydrochem file column for ANION_A_COLUMN."))
+        << ::testing::PrintToString(log.Lines);
 }
 
 // The report's rows in their order, with additional anion B named by its column title, equal
