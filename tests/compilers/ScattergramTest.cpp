@@ -52,6 +52,9 @@ protected:
     void SetUp() override
     {
         Compiler_Test_Env::SetUp();
+        // Labels follow the user's format: these tests pin the invariant one.
+        saved_format = User_Format;
+        Set_User_Format(Fixed_Format);
         TOutput_Services outputs;
         outputs.Embellish_Chart = [](Zb2D_Object&, int) { return true; };
         Open_Executor(Stats_Commands::Register_Commands, std::move(outputs),
@@ -68,6 +71,7 @@ protected:
         Set_Dialog_Log_Sink(nullptr);
         Set_Dialog_Batch_Mode(false);
         dna->Set_Batch_Mode(false);
+        Set_User_Format(saved_format);
         Compiler_Test_Env::TearDown();
     }
     void Fill(const std::vector<double>& x, const std::vector<double>& y)
@@ -98,6 +102,7 @@ protected:
     std::string root;
     TSuperGrid sheet;
     std::vector<std::string> messages;
+    TFormatSettings saved_format;
 };
 
 }  // namespace
