@@ -177,6 +177,7 @@ const std::map<std::string, std::string>& Later_Unit_Hooks()
         {"Set_Diagram_Extra[Polygons]", "the polygon overlays"},
         {"Set_Diagram_Extra[Polylines]", "the polyline overlays"},
         {"Set_Diagram_Extra[Slice_Annotation]", "the slice annotations"},
+        {"Set_Polynomial_Regression", "the polynomial regression of the fit diagrams"},
     };
     return later;
 }

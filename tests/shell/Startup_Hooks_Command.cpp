@@ -18,6 +18,7 @@
 #include "compilers/grid/Contour_Intervals.h"
 #include "compilers/grid/Grid_Commands.h"
 #include "compilers/stats/Histogram.h"
+#include "compilers/stats/Scattergram.h"
 #include "compilers/striplog3d/Track_Limits.h"
 #include "settings/Logger.h"
 #include "settings/ui/App_Windows.h"
@@ -37,6 +38,7 @@ void Add_Command_Hook_Parts(std::vector<THook_Part>& Parts, TVN& Main)
     add("Set_Error_Window_Hook", Swapped_In(Set_Error_Window_Hook));
     add("Set_Grid_Statistics_Report", Swapped_In(Grid_Commands::Set_Grid_Statistics_Report));
     add("Set_Histogram_Range_Dialog", Swapped_In(Set_Histogram_Range_Dialog));
+    add("Set_Polynomial_Regression", Swapped_In(Set_Polynomial_Regression));
     add("Set_Launch_Command", Swapped_In(Set_Launch_Command));
     add("Set_Memory_Warning_Hook", Swapped_In(Set_Memory_Warning_Hook));
     add("Set_Track_Limits_Reader", Swapped_In(Set_Track_Limits_Reader));
