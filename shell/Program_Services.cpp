@@ -19,6 +19,7 @@
 #include "compilers/extras/Scene_Content_Commands.h"
 #include "compilers/striplog3d/Striplog_3D_Commands.h"
 #include "compilers/solid/Solid_Commands.h"
+#include "compilers/hydrochem/Hydrochem_Commands.h"
 #include "compilers/stats/Stats_Commands.h"
 
 #include "commands/App_Bar_Data.h"
@@ -228,6 +229,7 @@ void Register_Program_Commands()
     Grid_Export_Commands::Register_Commands(registry);
     Shape_Commands::Register_Commands(registry);
     Stats_Commands::Register_Commands(registry);
+    Hydrochem_Commands::Register_Commands(registry);
     Solid_Commands::Register_Commands(registry);
     Scene_Content_Commands::Register_Commands(registry);
     Striplog_3D_Commands::Register_Commands(registry);

@@ -42,10 +42,6 @@ class TPanel;
 struct TFrame_Window {
     std::vector<QPointer<TBase_Frame>> Frames;
     std::vector<std::string> Unbuilt;
-    // Set while the window saves for a run: only then do pages ask before an existing output
-    // file is replaced (a save that only captures the settings asks nothing). A declined
-    // question raises EAbort, and the run does not start.
-    bool Run_Pending = false;
     // The frames still alive, in list order.
     std::vector<TBase_Frame*> Live_Frames() const;
 };

@@ -145,16 +145,7 @@ void TMaster_Frame::Update_Instructions(QObject* Sender)
 
 bool TMaster_Frame::Process(TOutput_Page_Control*& Output_Page_Control)
 {
-    // Saved for the run: pages may ask before replacing outputs, and a declined question
-    // (EAbort) stops here.
-    Mother_Frame->Window.Run_Pending = true;
-    try {
-        Mother_Frame->Save();
-    } catch (...) {
-        Mother_Frame->Window.Run_Pending = false;
-        throw;
-    }
-    Mother_Frame->Window.Run_Pending = false;
+    Mother_Frame->Save();
     // The options are on disk before the run, whatever becomes of it.
     if (Project) Project->UpdateProjectIniFile();
     if (DNA) DNA->Write_Global_INI();

@@ -1,6 +1,7 @@
 #include "compilers/stats/Stats_Commands.h"
 
 #include "compilers/stats/Histogram.h"
+#include "compilers/stats/Scattergram.h"
 
 #include "commands/Command_Registry.h"
 #include "commands/Executor_Services.h"
@@ -136,6 +137,21 @@ TCommand_Row Grid_Histogram_Row()
     return row;
 }
 
+// Command 666: the scattergram of two columns of the datasheet.
+TCommand_Row Scattergram_Row()
+{
+    TCommand_Row row;
+    row.Commands = {666};
+    row.Outputs = {0};
+    row.Body = [](TMaster_Compiler& Run, TCommand_Context& Context) {
+        if (!Run.Zb2D) return false;
+        TScattergram_Compiler scattergram(666, Context.Grid, false);
+        scattergram.Zb2D = Run.Zb2D.get();
+        return scattergram.ProcessMe();
+    };
+    return row;
+}
+
 }  // namespace
 
 void Register_Commands(TCommand_Registry& Registry)
@@ -145,6 +161,7 @@ void Register_Commands(TCommand_Registry& Registry)
     Registry.Register(Histogram_Row());
     Registry.Register(Grid_Histogram_Row());
     Registry.Register(Multi_Histogram_Row());
+    Registry.Register(Scattergram_Row());
 }
 
 }  // namespace Stats_Commands

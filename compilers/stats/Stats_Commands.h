@@ -5,7 +5,8 @@
 // reference point; the grid is then shown and, with GRID_EXPORT EXPORT, exported), and the
 // histograms written as charts (output kind 0): 328 of a datasheet column (HISTOGRAM
 // INPUT_COLUMN, or the X_COLUMN of the HISTOGRAM DATA_SOURCE file) and 294 of a grid
-// (GRID_HISTOGRAM INPUT_GRID, DATA_TYPE 1 values, 2 slope, 3 aspect, 4 strike).
+// (GRID_HISTOGRAM INPUT_GRID, DATA_TYPE 1 values, 2 slope, 3 aspect, 4 strike), and the
+// scattergram of two datasheet columns (666, also a chart).
 //
 // Grid_Statistics_Report writes the statistics of a grid as a UTF-8, tab-separated text file
 // beside it (the grid's name with ".txt"), through the atomic-replace helper, and opens it

@@ -3,9 +3,6 @@
 #include "Frames/Frame_Registry.h"
 #include "Frames/ui/Frame_Controls.h"
 #include "coords/CoordSettingsKeys.h"
-#include "core/File_Paths.h"
-#include "platform/Dialogs.h"
-#include "platform/Exceptions.h"
 #include "settings/Settings.h"
 #include "settings/ui/File_Edit.h"
 
@@ -14,7 +11,6 @@
 #include <QVBoxLayout>
 
 #include <array>
-#include <filesystem>
 
 namespace {
 
@@ -178,22 +174,8 @@ void TGrid_Output_Frame::Process()
 
 void TGrid_Output_Frame::Save()
 {
-    const std::string name = Full_Name(New_Model_Name);
-    if (Frame_List && Frame_List->Run_Pending && !name.empty() && File_Exists(name) && Pages_Enabled(this)) {
-        bool hide = !Read_Opt_Bool("SYS", "FILE_OVERWRITE_WARNING", true);
-        const std::string text = "The Grid file:   \"" + std::filesystem::path(name).filename().string() +
-                                 "\"' already exists. \r\rOverwrite it?";
-        const TModalResult answer =
-            Message_Dlg_Hideable("The Grid Exists", text, mtWarning, {mbYes, mbNo}, 0, -1, -1, "", true, hide);
-        Write_Opt_Bool(nullptr, "SYS", "FILE_OVERWRITE_WARNING", !hide);
-        if (answer == mrNo) {
-            Show_Pages(this);
-            New_Model_Name->Edit->setFocus();
-            throw EAbort("");
-        }
-    }
     TBase_Frame::Save();
-    Write_Opt_String(Kvcl_List, "GRID_EXPORT", "INPUT_GRID", name);
+    Write_Opt_String(Kvcl_List, "GRID_EXPORT", "INPUT_GRID", Full_Name(New_Model_Name));
 }
 
 // ---------------------------------------------------------------- grid plane

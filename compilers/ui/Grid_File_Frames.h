@@ -3,8 +3,8 @@
 // grid. TGrid_Input_Output_Frame (F_Grid_Input_Output: INPUT_GRID and OUTPUT_GRID of the
 // command's section, Parameter_1; no input for 298), TGrid_Load_Frame and TGrid_Save_Frame
 // (GRID_NAME of Parameter_1), TGrid_Output_Frame (F_Grid_Output: the new grid (Primary,
-// Secondary), SHOWSTATS for the gridding commands; saved for a run, asks "The Grid Exists" before
-// an existing file of a switched-on page is replaced, and a No throws EAbort after showing the page), the
+// Secondary), SHOWSTATS for the gridding commands; the run's one question before replacing
+// files covers the grid), the
 // plane of a new grid (TGrid_Init_Frame, GRID_INIT), the foreign-grid import (TGrid_Import_Frame,
 // GRID_IMPORT with INPUT_FORMAT as radio tabs), one export format's options (TGrid_Export_Frame,
 // by the frame's command: 279 ASCII matrix ... 1085 GeoTIFF) and the export shell

@@ -1,6 +1,6 @@
 // Datasheet points as symbols on a map: uniform vector symbols of a fixed size in percent of
 // the project's XY diagonal or sized by a value column, the overlay of a map command through
-// its point columns, and the parts of the point map not built yet failing the map by name.
+// its point columns, and the strike-and-dip overlay, not built yet, failing the map by name.
 
 #include "compilers/extras/Symbol_Map.h"
 
@@ -112,9 +112,7 @@ TEST_F(Symbol_Map, APartNotBuiltFailsTheMapByName)
 {
     const struct {
         const char *section, *key, *line;
-    } cases[] = {{"SYMAP", "PLOT_CIRCSYM", "Error: The circle scheme of the point map is not built yet."},
-                 {"RADLAB", "PLOT_LABELS", "Error: The radial labelling of the point map is not built yet."},
-                 {"SYMAP", "PLOT_STRIKE_DIP", "Error: The strike-and-dip overlay of the symbol map is not built yet."}};
+    } cases[] = {{"SYMAP", "PLOT_STRIKE_DIP", "Error: The strike-and-dip overlay of the symbol map is not built yet."}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
         Write_Opt_Bool(nullptr, c.section, c.key, true);

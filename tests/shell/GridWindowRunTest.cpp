@@ -1,6 +1,7 @@
-// The options window of 842 on the example, after its first playlist ran: Continue, with Yes to
-// "The Grid Exists", writes the grid the playlist wrote, node for node; No leaves the old grid
-// and runs nothing, and the window stays open; Yes also draws the playlist's picture again.
+// The options window of 842 on the example's first playlist's settings, after the playlist ran:
+// Continue, with Yes to the question about the existing files, writes the grid the playlist
+// wrote, node for node, and its picture, pixel for pixel; No leaves the old grid and runs
+// nothing, and the window stays open.
 
 #include "commands/Output_Services.h"
 #include "commands/Playlist_Command_Line.h"
@@ -92,7 +93,7 @@ TEST_F(Grid_Window_Run, ContinueWritesThePlaylistsGridAndNoRunsNothing)
     ASSERT_EQ(Open_Launchers().size(), 1u);
     {
         TScriptedDialogs dialogs;
-        dialogs.Expect(TDialogKind::dkTask, "Overwrite it?", mrYes);
+        dialogs.Expect(TDialogKind::dkTask, "Demo.VnGrd", mrYes);
         mother->Continue_Button->click();
         QApplication::processEvents();
         dialogs.Verify();

@@ -127,6 +127,9 @@ const std::map<std::string, std::string>& Later_Unit_Hooks()
         {"TExecutor_Services.Borehole_List_Controls", "the Borehole Manager's location list"},
         {"TExecutor_Services.Go_To_Borehole", "the Borehole Manager's location list"},
         {"TExecutor_Services.Backup_Database", "the database backup"},
+        {"Set_Project_System_Hooks.Backup_Database", "the database backup"},
+        {"Set_Project_System_Hooks.Scan_Project_Dimensions", "the project dimensions frame"},
+        {"Set_Project_System_Hooks.Update_Borehole_Manager", "the Borehole Manager's location list"},
         {"TExecutor_Services.Fence_Diagram", "the fence diagrams"},
         {"TExecutor_Services.Plan_Map", "the borehole plan maps"},
         {"TExecutor_Services.Profile", "the profiles"},
@@ -175,6 +178,7 @@ const std::map<std::string, std::string>& Later_Unit_Hooks()
         {"Set_Diagram_Extra[Polygons]", "the polygon overlays"},
         {"Set_Diagram_Extra[Polylines]", "the polyline overlays"},
         {"Set_Diagram_Extra[Slice_Annotation]", "the slice annotations"},
+        {"Set_Polynomial_Regression", "the polynomial regression of the fit diagrams"},
     };
     return later;
 }

@@ -14,9 +14,11 @@
 #include "commands/ui/Menu_Drag_Controller.h"
 #include "commands/ui/Popup_Builder.h"
 #include "compilers/extras/Diagram_Extras.h"
+#include "compilers/extras/Warning_Message.h"
 #include "compilers/grid/Contour_Intervals.h"
 #include "compilers/grid/Grid_Commands.h"
 #include "compilers/stats/Histogram.h"
+#include "compilers/stats/Scattergram.h"
 #include "compilers/striplog3d/Track_Limits.h"
 #include "settings/Logger.h"
 #include "settings/ui/App_Windows.h"
@@ -36,11 +38,13 @@ void Add_Command_Hook_Parts(std::vector<THook_Part>& Parts, TVN& Main)
     add("Set_Error_Window_Hook", Swapped_In(Set_Error_Window_Hook));
     add("Set_Grid_Statistics_Report", Swapped_In(Grid_Commands::Set_Grid_Statistics_Report));
     add("Set_Histogram_Range_Dialog", Swapped_In(Set_Histogram_Range_Dialog));
+    add("Set_Polynomial_Regression", Swapped_In(Set_Polynomial_Regression));
     add("Set_Launch_Command", Swapped_In(Set_Launch_Command));
     add("Set_Memory_Warning_Hook", Swapped_In(Set_Memory_Warning_Hook));
     add("Set_Track_Limits_Reader", Swapped_In(Set_Track_Limits_Reader));
     add("Set_Menu_Drag_Starter", Swapped_In(Set_Menu_Drag_Starter));
     add("Set_Option_Script_Factory", Swapped_In(Set_Option_Script_Factory));
+    add("Set_Warning_Message_Form", Swapped_In(Set_Warning_Message_Form));
     add("Set_Launch_Command_On_Main_Datasheet", Swapped_In(Set_Launch_Command_On_Main_Datasheet));
     {
         const TPlaylist_Load_Hooks s = Swapped_Out(Set_Playlist_Load_Hooks);

@@ -18,13 +18,11 @@
 #include "commands/ui/Master_Frame.h"
 #include "commands/ui/Output_Page_Control.h"
 #include "commands/ui/Playlist_Frame.h"
-#include "Frames/Frame_Registry.h"
 #include "core/Cancellation.h"
 #include "core/File_Paths.h"
 #include "core/Private_Temp_Folder.h"
 #include "datasheet/XYZ_Extract.h"
 #include "platform/DialogScript.h"
-#include "platform/Exceptions.h"
 #include "platform/ui/Std_Controls.h"
 #include "plot2d/ZbObjectFactory.h"
 #include "plot2d/ui/Plot2d_UI.h"
@@ -426,40 +424,6 @@ TEST_F(Launch_Form, CloseAfterProcessAndAbortedRuns)
     EXPECT_EQ(std::count(messages->Messages.begin(), messages->Messages.end(), "Operation Cancelled by User."), 1);
     EXPECT_FALSE(Global_Abort_Requested());
     EXPECT_TRUE(f->isVisible());
-}
-
-// A page whose question before replacing a file is declined, as the grid file page does.
-class TDeclining_Frame : public TBase_Frame {
-public:
-    using TBase_Frame::TBase_Frame;
-    void Save() override
-    {
-        if (Frame_List && Frame_List->Run_Pending) throw EAbort("");
-        TBase_Frame::Save();
-    }
-};
-
-// A question of the pages declined at Continue: nothing runs, nothing is said, and the window
-// stays open although it would close after the run. Saves that only capture ask nothing.
-TEST_F(Launch_Form, DeclinedPageQuestionRunsNothingAndKeepsTheWindow)
-{
-    Install_Stub(static_cast<int>(Flyout_Command), TStub_End::Succeeds);
-    Register_Frame_Class(F_Grid_Output, "TGrid_Output_Frame", [](QWidget* O) -> TBase_Frame* { return new TDeclining_Frame(O); });
-    TLaunch_Request r;
-    r.Command = Flyout_Command;
-    r.Close_After_Process = true;
-    ASSERT_TRUE(Open_Launch_Form(r));
-    TLaunch_Form* f = Open_Launchers().at(0);
-    f->Master_Frame->Mother_Frame->BuildAllPages();
-    messages->Messages.clear();
-    f->Master_Frame->Mother_Frame->Continue_Button->click();
-    QApplication::processEvents();
-    EXPECT_FALSE(f->OK);
-    EXPECT_TRUE(seen.empty());
-    EXPECT_EQ(Open_Launchers().size(), 1u);
-    EXPECT_TRUE(messages->Messages.empty()) << ::testing::PrintToString(messages->Messages);
-    EXPECT_NO_THROW(f->Master_Frame->Mother_Frame->Save());
-    Unregister_Frame_Class(F_Grid_Output);
 }
 
 TEST_F(Launch_Form, PlaylistOnlyCommandAndCommandsWithoutMenuSettings)

@@ -11,8 +11,6 @@
 
 #include "Frames/Frame_Registry.h"
 #include "core/Alerter.h"
-#include "platform/DialogScript.h"
-#include "platform/Exceptions.h"
 #include "platform/ui/Pack_Controls.h"
 #include "platform/ui/Std_Controls.h"
 #include "settings/Settings.h"
@@ -25,7 +23,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <functional>
 
 namespace {
@@ -234,43 +231,6 @@ TEST_F(Modelling_Frames, GridFileFrames)
         {F_Grid_Import, 295, "", "[GRID_IMPORT]\nINPUT_FORMAT=99\n", {"GRID_IMPORT INPUT_FORMAT 2"}, {}},
         {F_Grid_Import, 295, "", "[GRID_IMPORT]\nINPUT_FORMAT=24\n", {"GRID_IMPORT INPUT_FORMAT 24"}, {}},
     });
-}
-
-// Saved for a run, an existing grid is replaced only after "The Grid Exists" is answered Yes;
-// No stops the save before anything is written.
-TEST_F(Modelling_Frames, ExistingGridIsReplacedOnlyWhenConfirmed)
-{
-    Open_Project("");
-    const std::string grid = project_folder + "Demo.VnGrd";
-    std::ofstream(grid) << "grid";
-    const std::string ini = "[GRIDMAP]\nOUTPUT_GRID=" + grid + "\n";
-    auto* f = dynamic_cast<TGrid_Output_Frame*>(Open(F_Grid_Output, 842, "Grid Model", ini, "GRIDMAP", "OUTPUT_GRID"));
-    ASSERT_NE(f, nullptr);
-    {
-        // A save that only captures the settings asks nothing.
-        TScriptedDialogs dialogs;
-        lines.clear();
-        f->Save();
-        EXPECT_TRUE(Has_Prefix(lines, "GRID_EXPORT INPUT_GRID"));
-        dialogs.Verify();
-    }
-    f->Frame_List->Run_Pending = true;
-    {
-        TScriptedDialogs dialogs;
-        dialogs.Expect(TDialogKind::dkTask, "Demo.VnGrd", mrNo);
-        lines.clear();
-        EXPECT_THROW(f->Save(), EAbort);
-        EXPECT_TRUE(lines.empty());
-        dialogs.Verify();
-    }
-    {
-        TScriptedDialogs dialogs;
-        dialogs.Expect(TDialogKind::dkTask, "Overwrite it?", mrYes);
-        lines.clear();
-        f->Save();
-        EXPECT_TRUE(Has_Prefix(lines, "GRID_EXPORT INPUT_GRID " + grid));
-        dialogs.Verify();
-    }
 }
 
 TEST_F(Modelling_Frames, SolidAlgorithmFrame)
