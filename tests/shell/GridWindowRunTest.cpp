@@ -72,6 +72,9 @@ TEST_F(Grid_Window_Run, ContinueWritesThePlaylistsGridAndNoRunsNothing)
         Write_Opt_String(nullptr, section, key, value);
     }
 
+    // The window's run asks as in the user's session, not as the playlist's unattended run.
+    dna->Set_Batch_Mode(false);
+    dna->Playlist_Mode = false;
     Set_Dialog_Batch_Mode(false);
     TLaunch_Request r;
     r.Command = 842;
