@@ -3,6 +3,7 @@
 #include "compilers/stats/Histogram.h"
 #include "compilers/ui/Compiler_Frames.h"
 #include "compilers/ui/Contour_Options_Dialog.h"
+#include "compilers/ui/VN_Error_Message_Form.h"
 #include "core/Conversions.h"
 #include "platform/Dialogs.h"
 
@@ -117,5 +118,6 @@ void Install_Compilers_UI()
 {
     Set_Histogram_Range_Dialog(Run_Histogram_Range_Dialog);
     Set_Contour_Interval_Dialog(Run_Contour_Options_Dialog);
+    Set_Warning_Message_Form(Run_Warning_Message_Form);
     Register_Compiler_Frames();
 }

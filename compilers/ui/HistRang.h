@@ -3,8 +3,8 @@
 // histogram. OK refuses a minimum not below the maximum (a beep), asks before a range narrower
 // than the data (No restores the data's range), and refuses a bin size not above 0; Cancel
 // leaves the three values. Install_Compilers_UI installs it as the window of
-// Confirm_Histogram_Range (and the compilers' other windows: the contour intervals dialog and
-// the option frames).
+// Confirm_Histogram_Range (and the compilers' other windows: the contour intervals dialog, the
+// suppressible warning form and the option frames).
 
 #include <QDialog>
 

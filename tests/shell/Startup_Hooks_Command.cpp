@@ -14,6 +14,7 @@
 #include "commands/ui/Menu_Drag_Controller.h"
 #include "commands/ui/Popup_Builder.h"
 #include "compilers/extras/Diagram_Extras.h"
+#include "compilers/extras/Warning_Message.h"
 #include "compilers/grid/Contour_Intervals.h"
 #include "compilers/grid/Grid_Commands.h"
 #include "compilers/stats/Histogram.h"
@@ -39,6 +40,7 @@ void Add_Command_Hook_Parts(std::vector<THook_Part>& Parts, TVN& Main)
     add("Set_Memory_Warning_Hook", Swapped_In(Set_Memory_Warning_Hook));
     add("Set_Menu_Drag_Starter", Swapped_In(Set_Menu_Drag_Starter));
     add("Set_Option_Script_Factory", Swapped_In(Set_Option_Script_Factory));
+    add("Set_Warning_Message_Form", Swapped_In(Set_Warning_Message_Form));
     add("Set_Launch_Command_On_Main_Datasheet", Swapped_In(Set_Launch_Command_On_Main_Datasheet));
     {
         const TPlaylist_Load_Hooks s = Swapped_Out(Set_Playlist_Load_Hooks);
