@@ -61,6 +61,14 @@ std::string Format_Escaped(const std::string& s)
 
 }  // namespace
 
+void Strip_Log_Message(const std::string& Line)
+{
+    if (Devavu)
+        Devavu_Say(Line);
+    else if (Current_Logger)
+        Current_Logger->Add(Line);
+}
+
 TBorePlot2D::TBorePlot2D() = default;
 
 TBorePlot2D::~TBorePlot2D()
@@ -173,7 +181,7 @@ bool TBorePlot2D::Initialize(bool user_single_log, TWormType User_Projection)
         const double zmin = Project ? Project->Z.Min : 0.0, zmax = Project ? Project->Z.Max : 0.0;
         Nice_Tick_Intervals(zmin, zmax, 40, minor_depth_spacing, major_depth_spacing);
     } else if (std::fabs(bar.Interval) <= 1e-7) {
-        Devavu_Say("Error: Depthbar labeling interval is set to zero.  Disabling depthbar.");
+        Strip_Log_Message("Error: Depthbar labeling interval is set to zero.  Disabling depthbar.");
         bar.Col.Active = false;
     } else {
         major_depth_spacing = bar.Interval;
@@ -482,7 +490,7 @@ void TBorePlot2D::Run_Renderers()
         if (std::find(fReported_Missing.begin(), fReported_Missing.end(), caption) != fReported_Missing.end())
             continue;
         fReported_Missing.push_back(caption);
-        Devavu_Say("Error: " + caption + " track is not built yet.");
+        Strip_Log_Message("Error: " + caption + " track is not built yet.");
     }
 }
 

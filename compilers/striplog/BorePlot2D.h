@@ -76,6 +76,14 @@ public:
                    bool vclip, const std::string& loginfo_file_name, bool Allow_Log_List);
 
     // ---- per-plot state the renderers read ----
+    // What Plot_Logs sets before the first borehole: the document, the list type and the
+    // clipping flag. Geometry checks outside a plot set it themselves.
+    void Set_Plot_Context(Zb2D_Object* plt, std::int32_t list_type, bool vclip)
+    {
+        fPlt = plt;
+        fList_Type = list_type;
+        fVclip = vclip;
+    }
     TL2_Vars& Vars() const { return *fVars; }
     Zb2D_Object* Document() const { return fPlt; }
     std::int64_t Layer() const { return fLayer; }
@@ -167,3 +175,7 @@ private:
     std::string fLog_Info_Name, fLog_Info_Text;
     std::vector<std::string> fReported_Missing;
 };
+
+// A message line of a plot ("Error: ...", "Warning: ..."): into the progress window, or onto the
+// run's logger where there is no window.
+void Strip_Log_Message(const std::string& Line);

@@ -184,7 +184,7 @@ double TBorePlot2D::Table_Depth_Offset(const std::string& Table_Name) const
         if (!Try_Settings_Int(value, flag)) flag = 0;
         return flag != 0 ? fStickup() : 0.0;
     }
-    Devavu_Say("No 'DepthsMeasure' found for '" + Table_Name + "'");
+    Strip_Log_Message("No 'DepthsMeasure' found for '" + Table_Name + "'");
     return 0;
 }
 
