@@ -346,3 +346,116 @@ TEST_F(Strip_Log_Env, DepthSpacing)
     }
     EXPECT_EQ(Memo_Count("Error: Depthbar labeling interval is set to zero.  Disabling depthbar."), 1);
 }
+
+// A borehole without depth is skipped whatever the warning answers: continuing skips it, and a
+// closed warning must not draw it either.
+TEST_F(Strip_Log_Env, ZeroTotalDepthIsSkipped)
+{
+    AddBorehole("ZERO", 10, 0, 10, 0);
+    AddBorehole("GOOD", 20, 0, 10, 5);
+    Open();
+    struct TCase {
+        const char* what;
+        bool warn;
+        TModalResult answer;
+    };
+    for (const TCase& c : std::vector<TCase>{{"warning off: logged only", false, mrNone},
+                                            {"Ignore & Continue", true, mrOk},
+                                            {"window closed", true, mrCancel}}) {
+        SCOPED_TRACE(c.what);
+        Write_Opt_Bool(nullptr, "SYS", "ZERO_DEPTH_WARNING", c.warn);
+        if (c.warn) dialogs.Expect(TDialogKind::dkTask, "The Total Depth (0.00) for this borehole is invalid.", c.answer);
+        log.Lines.clear();
+        seen.clear();
+        Zb2D_Object doc(zbSection);
+        EXPECT_TRUE(Plot(doc, 2, "", 0, 0, 100, 0));
+        dialogs.Verify();
+        ASSERT_EQ(seen.size(), 1u);
+        EXPECT_EQ(seen[0].name, "GOOD");
+        EXPECT_TRUE(log.Has("WARNING: Invalid Borehole Depth - Borehole ID: ZERO"));
+    }
+}
+
+// Track ranges of Initialize: logarithmic interval tracks are scaled to the logarithms of their
+// limits, point tracks keep the values; the title follows the track's own options.
+TEST_F(Strip_Log_Env, TrackRangesOfInitialize)
+{
+    const int a = AddBorehole("A", 10, 0, 10, 20);
+    Sql("INSERT INTO IntervalType (Name) VALUES ('Gold'); INSERT INTO PointType (Name) VALUES ('Gamma')");
+    Sql("INSERT INTO Interval (BhId, IntervalTypeId, Depth1, Depth2, Value) VALUES (" + std::to_string(a) +
+        ", 1, 0, 1, 0.01), (" + std::to_string(a) + ", 1, 1, 2, 100), (" + std::to_string(a) + ", 1, 2, 3, -4)");
+    Sql("INSERT INTO Point (BhId, PointTypeId, Depth, Value) VALUES (" + std::to_string(a) + ", 1, 1, 0.01), (" +
+        std::to_string(a) + ", 1, 2, 1000)");
+    for (const char* s : {"L2_IDATA_2", "L2_PDATA_1"}) {
+        Settings(s, "ACTIVE", "1");
+        Settings(s, "LOGARITHMIC", "1");
+        Settings(s, "TITLE", "Own title");
+    }
+    Settings("L2_IDATA_2", "TRACK", "Gold");
+    Settings("L2_PDATA_1", "TRACK", "Gamma");
+    Settings("L2_PDATA_1", "AUTO_TITLE", "1");
+    // A manual interval track keeps its stats but still gets its range and title.
+    Settings("L2_IDATA_3", "ACTIVE", "1");
+    Settings("L2_IDATA_3", "SCALE_TYPE", "1");
+    Settings("L2_IDATA_3", "TITLE", "Manual");
+    Open();
+    TBorePlot2D plot;
+    plot.Initialize(false, wtNormal);
+    const TL2_Vars& v = plot.Vars();
+    EXPECT_DOUBLE_EQ(v.Idata[2].Stats.Min, -2);
+    EXPECT_DOUBLE_EQ(v.Idata[2].Stats.Max, 2);
+    EXPECT_DOUBLE_EQ(v.Idata[2].Stats.Range, 4);
+    EXPECT_EQ(v.Idata[2].Col.Title, "Own title");
+    EXPECT_DOUBLE_EQ(v.Pdata[1].Stats.Min, 0.01);
+    EXPECT_DOUBLE_EQ(v.Pdata[1].Stats.Max, 1000);
+    EXPECT_EQ(v.Pdata[1].Col.Title, "Gamma");
+    EXPECT_EQ(v.Idata[3].Col.Title, "Manual");
+    EXPECT_DOUBLE_EQ(v.Idata[3].Stats.Range, 0);
+}
+
+// Depths measured from the collar: a table flagged in "DepthsMeasure" is offset by the stickup;
+// an unlisted table says so and gets none.
+TEST_F(Strip_Log_Env, DepthOffsetsOfTables)
+{
+    AddBorehole("A", 10, 0, 100, 20, 102.5);
+    Sql("INSERT INTO ProjectInfo (Item, Category, Value) VALUES ('Lithology', 'DepthsMeasure', '1'), "
+        "('Stratigraphy', 'DepthsMeasure', '0'), ('Point', 'DepthsMeasure', 'x')");
+    Settings("L2_STRAT", "ACTIVE", "1");
+    Open();
+    std::map<std::string, double> offsets;
+    double columns_offset = -1;
+    table.Set(TLog_Column_Kind::Strat, [&](TBorePlot2D& p, int) {
+        for (const char* t : {"Lithology", "Stratigraphy", "Point", "Fracture"}) offsets[t] = p.Table_Depth_Offset(t);
+        columns_offset = p.Vars().Depth_Offset(p.fStickup());
+    });
+    Zb2D_Object doc(zbSection);
+    EXPECT_TRUE(Plot(doc, 1, "A"));
+    EXPECT_DOUBLE_EQ(offsets["Lithology"], 2.5);
+    EXPECT_DOUBLE_EQ(offsets["Stratigraphy"], 0);
+    EXPECT_DOUBLE_EQ(offsets["Point"], 0);
+    EXPECT_DOUBLE_EQ(offsets["Fracture"], 0);
+    EXPECT_EQ(Memo_Count("No 'DepthsMeasure' found for 'Fracture'"), 1);
+    // Only active columns count: the stratigraphy is not measured from the collar ...
+    EXPECT_DOUBLE_EQ(columns_offset, 0);
+    // ... the lithology is.
+    Settings("L2_LITH", "ACTIVE", "1");
+    table.Set(TLog_Column_Kind::Lith, [](TBorePlot2D&, int) {});
+    Zb2D_Object doc2(zbSection);
+    EXPECT_TRUE(Plot(doc2, 1, "A"));
+    EXPECT_DOUBLE_EQ(columns_offset, 2.5);
+}
+
+// Z units that are neither the output's nor feet or meters give no path at all.
+TEST_F(Strip_Log_Env, InvalidZUnitsDrawNothing)
+{
+    AddBorehole("A", 10, 0, 100, 20);
+    Open();
+    TProjectUnitFields u = proj->Unit_Fields();
+    u.ZUnits = Linear_Yards;
+    proj->Set_Unit_Fields(u);
+    dialogs.Expect(TDialogKind::dkTask, "Invalid units (", mrOk);
+    Zb2D_Object doc(zbSection);
+    Plot(doc, 2, "", 0, 0, 100, 0);
+    dialogs.Verify();
+    EXPECT_TRUE(seen.empty());
+}
