@@ -1,6 +1,7 @@
 #include "compilers/striplog/Log_Renderers.h"
 
 #include "compilers/striplog/BorePlot2D.h"
+#include "compilers/striplog/Log_Drawing_Renderers.h"
 
 #include <map>
 
@@ -123,4 +124,5 @@ std::vector<TLog_Render_Step> Log_Render_Order(const TBorePlot2D& Plot)
 void Register_Strip_Log_Renderers()
 {
     // Each track family of this folder adds its Register_..._Renderers() call here.
+    Register_Log_Drawing_Renderers();
 }
