@@ -7,6 +7,7 @@
 #include "core/TextHelpers.h"
 #include "core/VnUnits.h"
 #include "database/VnDmF.h"
+#include "database/WellPick.h"
 #include "datasheet/Borehole_Particles.h"
 #include "datasheet/XYZ_Extract.h"
 #include "platform/ClientDataSet.h"
@@ -322,7 +323,8 @@ bool TBorePlot2D::Plot_Logs(Zb2D_Object* plt, std::int32_t list_type, const std:
         case 3: {
             if (!Location || !Has_Fields(*Location, {"ProjectX", "ProjectY"}))
                 throw Exception("ProjectX and ProjectY variables were not found.");
-            for (int bh : Picked_Boreholes()) {
+            const TWellPick picked;
+            for (int bh : picked) {
                 if (!Location->Locate("BhId", TVariant(bh))) continue;
                 const TField* enabled = Location->FindField("Enabled");
                 if (enabled && !enabled->IsNull() && !enabled->AsBoolean()) continue;
@@ -562,15 +564,6 @@ void TBorePlot2D::Write_Path_Record()
         }
     }
     Log_Info_Line("4");
-}
-
-std::vector<int> TBorePlot2D::Picked_Boreholes() const
-{
-    std::vector<int> ids;
-    std::unique_ptr<TDataSet> rows;
-    dmf->dmConnection.ExecSQL("SELECT {id BhId} FROM {id WellPick} ORDER BY {id WellPickId}", rows);
-    for (rows->First(); !rows->Eof(); rows->Next()) ids.push_back(rows->Fields()[0].AsInteger());
-    return ids;
 }
 
 // ---- barren columns ----

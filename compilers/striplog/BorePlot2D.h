@@ -153,8 +153,6 @@ private:
     void Closing_Steps();
     void Write_Log_Info_Header();
     void Log_Info_Line(const std::string& Line);
-    // The picked boreholes of the project database, in pick order.
-    std::vector<int> Picked_Boreholes() const;
     // The page point of a path point, and the map point of a depth below or above the origin.
     TWormRec Path_Point(double depth) const;
 

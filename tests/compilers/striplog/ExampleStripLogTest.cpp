@@ -114,7 +114,8 @@ TEST_F(Example_Strip_Log, EX1LithologyStratigraphyDepthBarAndTitle)
     EXPECT_EQ(back.Header().LayerCount(), doc.Header().LayerCount());
 
     // Its picture: not one colour, and each lithology's colour (sand yellow, clay grey, gravel
-    // silver) fills a visible share of the lithology column.
+    // silver) and each stratigraphic unit's (alluvium, upper shale, lower sandstone) fills a
+    // visible share.
     const std::string png = folder + "EX-1.png";
     ASSERT_TRUE(back.Create_Bitmap(png, 20, 96, 1, false, 0, 2));
     REQUIRE_PYTHON_MODULES({"PIL"}, "python3-pil");
@@ -129,7 +130,8 @@ for px in im.getdata():
 total = im.width * im.height
 print("size", im.width, im.height, "colours", len(counts))
 assert len(counts) > 1, "one colour"
-for name, rgb in (("sand", (255, 255, 0)), ("clay", (128, 128, 128)), ("gravel", (192, 192, 192))):
+for name, rgb in (("sand", (255, 255, 0)), ("clay", (128, 128, 128)), ("gravel", (192, 192, 192)),
+                  ("alluvium", (255, 255, 153)), ("upper shale", (0, 153, 102)), ("lower sandstone", (255, 153, 51))):
     share = counts.get(rgb, 0) / total
     print(name, share)
     assert share > 0.005, name + " covers too little"
