@@ -453,3 +453,53 @@ TEST_F(Strip_Log_Env, InvalidZUnitsDrawNothing)
     dialogs.Verify();
     EXPECT_TRUE(seen.empty());
 }
+
+// The range of an automatic point track, taken before the first borehole is drawn: the
+// database's limits with the filter's cut-offs, 0 to 100 without values, or the extracted
+// values' limits when the track is resampled.
+TEST_F(Strip_Log_Env, PointTrackRanges)
+{
+    const int a = AddBorehole("A", 10, 0, 100, 20);
+    const int b = AddBorehole("B", 20, 0, 100, 20);
+    Sql("INSERT INTO PointType (Name) VALUES ('Gamma'), ('Empty')");
+    Sql("INSERT INTO Point (BhId, PointTypeId, Depth, Value) VALUES (" + std::to_string(a) + ", 1, 2, 0.5), (" +
+        std::to_string(a) + ", 1, 6, 80), (" + std::to_string(b) + ", 1, 3, 400)");
+    Open();
+    struct TCase {
+        const char* what;
+        std::vector<std::pair<const char*, const char*>> options;
+        double min, max;
+    };
+    const std::vector<TCase> cases = {
+        {"the borehole's limits", {}, 0.5, 80},
+        {"every borehole's limits", {{"AUTOSCALE_ALL", "1"}}, 0.5, 400},
+        {"replaced lows, discarded highs",
+         {{"G_FILTER", "1"}, {"REPLACE_LOWS", "1"}, {"REPLACE_LOWS_CUTOFF", "1"}, {"REPLACE_LOWS_REPLACEMENT", "0.75"},
+          {"DISCARD_HIGHS", "1"}, {"DISCARD_HIGHS_CUTOFF", "50"}},
+         0.75, 50},
+        {"cut-offs only with the filter on", {{"REPLACE_LOWS", "1"}, {"REPLACE_LOWS_CUTOFF", "1"}}, 0.5, 80},
+        {"no values", {{"TRACK", "Empty"}}, 0, 100},
+        {"resampled values", {{"RESAMPLE", "1"}, {"RESAMPLING_INTERVAL", "1"}}, 0.5, 80},
+        {"manual scale keeps its stats", {{"SCALE_TYPE", "1"}}, 0, 0},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Erase_Opt_Section("L2_PDATA_1");
+        Settings("L2_PDATA_1", "ACTIVE", "1");
+        Settings("L2_PDATA_1", "TRACK", "Gamma");
+        Settings("L2_PDATA_1", "TITLE", "Gamma ray");
+        for (const auto& [key, value] : c.options) Settings("L2_PDATA_1", key, value);
+        TStats stats{-1, -1, -1};
+        std::string title;
+        table.Set(TLog_Column_Kind::Pdata, [&](TBorePlot2D& p, int) {
+            stats = p.Vars().Pdata[1].Stats;
+            title = p.Vars().Pdata[1].Col.Title;
+        });
+        seen.clear();
+        Zb2D_Object doc(zbSection);
+        ASSERT_TRUE(Plot(doc, 1, "A"));
+        EXPECT_DOUBLE_EQ(stats.Min, c.min);
+        EXPECT_DOUBLE_EQ(stats.Max, c.max);
+        EXPECT_EQ(title, "Gamma ray");
+    }
+}
