@@ -503,3 +503,24 @@ TEST_F(Strip_Log_Env, PointTrackRanges)
         EXPECT_EQ(title, "Gamma ray");
     }
 }
+
+// A renderer's exception ends the plot and reaches the caller; the closing steps still save the
+// log list and release the option set.
+TEST_F(Strip_Log_Env, RendererFailureStillClosesThePlot)
+{
+    AddBorehole("A", 10, 0, 100, 20);
+    AddBorehole("B", 20, 0, 100, 20);
+    Settings("EXTRAS", "SAVE_LOG_LIST", "1");
+    const std::string list = tmp.dir() + "logs.txt";
+    Settings("LOG_LIST", "FILE_NAME", list);
+    Settings("L2_LITH", "ACTIVE", "1");
+    Open();
+    table.Set(TLog_Column_Kind::Lith, [](TBorePlot2D&, int) { throw Exception("drawing failed"); });
+    TBorePlot2D plot;
+    plot.Initialize(false, wtNormal);
+    Zb2D_Object doc(zbSection);
+    EXPECT_THROW(plot.Plot_Logs(&doc, 2, "", 0, 0, 100, 0, false, "", true), Exception);
+    EXPECT_EQ(Read_Bytes(list), "A\n");
+    EXPECT_EQ(L2_Vars, nullptr);
+    EXPECT_FALSE(plot.Log_List);
+}
