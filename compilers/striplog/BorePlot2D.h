@@ -153,7 +153,7 @@ private:
     void Closing_Steps();
     void Write_Log_Info_Header();
     void Log_Info_Line(const std::string& Line);
-    // The page point of a path point, and the map point of a depth below or above the origin.
+    // The map point of the current path at a depth.
     TWormRec Path_Point(double depth) const;
 
     std::unique_ptr<TL2_Vars> fVars;
