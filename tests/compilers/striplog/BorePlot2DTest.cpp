@@ -524,3 +524,31 @@ TEST_F(Strip_Log_Env, RendererFailureStillClosesThePlot)
     EXPECT_EQ(L2_Vars, nullptr);
     EXPECT_FALSE(plot.Log_List);
 }
+
+// A log drawn vertically keeps the borehole's true path beside it only when the depth bar shows
+// elevations.
+TEST_F(Strip_Log_Env, VerticalProjectionKeepsTheTruePathForElevations)
+{
+    const int a = AddBorehole("A", 10, 0, 100, 20);
+    AddSurvey(a, 0, 90, -45);
+    Settings("L2_DEPTHBAR", "ACTIVE", "1");
+    Settings("L2_DEPTHBAR", "INTERVAL", "10");
+    Open();
+    for (bool elevations : {true, false}) {
+        SCOPED_TRACE(elevations);
+        Settings("L2_DEPTHBAR", "INCLUDE_ELEVATIONS", elevations ? "1" : "0");
+        bool vertical = false, true_path = false, true_inclined = false;
+        table.Set(TLog_Column_Kind::Depthbar, [&](TBorePlot2D& p, int) {
+            vertical = p.Worm()->Orientation() == otVertical;
+            true_path = p.True_Worm() != nullptr;
+            true_inclined = true_path && p.True_Worm()->Orientation() == otInclined;
+        });
+        TBorePlot2D plot;
+        plot.Initialize(true, wtVertical);
+        Zb2D_Object doc(zbSection);
+        EXPECT_TRUE(plot.Plot_Logs(&doc, 1, "A", 0, 0, 0, 0, false, "", false));
+        EXPECT_TRUE(vertical);
+        EXPECT_EQ(true_path, elevations);
+        EXPECT_EQ(true_inclined, elevations);
+    }
+}
