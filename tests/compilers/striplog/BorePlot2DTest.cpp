@@ -4,6 +4,7 @@
 #include "compilers/striplog/BorePlot2D.h"
 #include "compilers/striplog/Log_Renderers.h"
 #include "core/TextHelpers.h"
+#include "datasheet/XYZ_Extract.h"
 #include "platform/DataSet.h"
 #include "plot2d/Diagram.h"
 #include "plot2d/ZbObjectFactory.h"
@@ -206,7 +207,8 @@ TEST(Strip_Log_Format, LogInfoReals)
     }
 }
 
-// The profile run writes the log-info file (disabled boreholes left out) and the sorted log list.
+// The profile run writes the log-info file (disabled boreholes left out) and the sorted log list,
+// which opens in the text editor when asked.
 TEST_F(Strip_Log_Env, ProfileLogInfoAndLogList)
 {
     const int b = AddBorehole("B-2", 300, 40, 50, 3);
@@ -219,12 +221,18 @@ TEST_F(Strip_Log_Env, ProfileLogInfoAndLogList)
     Settings("EXTRAS", "SAVE_LOG_LIST", "1");
     const std::string list = tmp.dir() + "logs.txt";
     Settings("LOG_LIST", "FILE_NAME", list);
+    Settings("LOG_LIST", "DISPLAY", "1");
     Open();
+    std::vector<std::string> shown;
+    const auto saved_editor = Show_Text_File_Editor;
+    Show_Text_File_Editor = [&](const std::string& file) { shown.push_back(file); };
     const std::string info = tmp.dir() + "profile.loginfo";
     Zb2D_Object doc(zbSection);
     EXPECT_TRUE(Plot(doc, 2, "", 0, 0, 1000, 0, info));
+    Show_Text_File_Editor = saved_editor;
     EXPECT_EQ(Read_Bytes(info), Read_Bytes(std::string(VN_TEST_DATA_DIR) + "/striplog/Profile_Log_Info.txt"));
     EXPECT_EQ(Read_Bytes(list), "A-1\nB-2\n");
+    EXPECT_EQ(shown, std::vector<std::string>{list});
 }
 
 // List type 3 draws the picked boreholes in pick order and hands back each collar's page
