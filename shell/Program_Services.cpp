@@ -17,6 +17,7 @@
 #include "compilers/grid/Grid_Export_Commands.h"
 #include "compilers/shapes/Shape_Commands.h"
 #include "compilers/extras/Scene_Content_Commands.h"
+#include "compilers/striplog3d/Striplog_3D_Commands.h"
 #include "compilers/solid/Solid_Commands.h"
 #include "compilers/stats/Stats_Commands.h"
 #include "compilers/striplog/Log_Renderers.h"
@@ -230,6 +231,7 @@ void Register_Program_Commands()
     Stats_Commands::Register_Commands(registry);
     Solid_Commands::Register_Commands(registry);
     Scene_Content_Commands::Register_Commands(registry);
+    Striplog_3D_Commands::Register_Commands(registry);
     Scene_Export_Commands::Register_Commands(registry);
     Set_Command_Registry(std::move(registry));
 }

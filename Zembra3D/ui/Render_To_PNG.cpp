@@ -21,6 +21,7 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
+#include <QToolBar>
 
 #include <exception>
 #include <typeinfo>
@@ -49,6 +50,9 @@ TZB3DMainFrm* Create_Hidden_Viewer()
     w->setAttribute(Qt::WA_DontShowOnScreen);
     w->setWindowOpacity(0);
     if (QScreen* screen = QGuiApplication::primaryScreen()) w->resize(screen->availableGeometry().size());
+    // The panel fills the window: no bars, no tree.
+    TZb3DFrm* f = w->Frame();
+    for (QWidget* part : {static_cast<QWidget*>(f->Tool_Bar), f->Right_Panel, f->Status_Bar}) part->hide();
     w->show();
     w->Frame()->InitZembra3D(true);
     // The panel's context comes with its first paint.

@@ -33,6 +33,7 @@
 #include <QScreen>
 #include <QSplitter>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidgetItem>
 #include <QVBoxLayout>
@@ -58,6 +59,11 @@ QToolButton* Tool(QWidget* parent, QLayout* row, const char* caption, const char
     b->setToolTip(QString::fromUtf8(hint));
     row->addWidget(b);
     return b;
+}
+
+QToolButton* Tool(TZb3DFrm* f, const char* caption, const char* hint)
+{
+    return f->Add_Tool(QString::fromUtf8(caption), QString::fromUtf8(hint));
 }
 
 TMouse_Button Button_Of(Qt::MouseButton b)
@@ -91,76 +97,85 @@ void TZb3DFrm::Build_Controls()
 {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    auto* bar = new QHBoxLayout;
-    outer->addLayout(bar);
-    Build_File_Controls(bar);
-    Build_Edit_Commands(bar);
-    Spin_Button = Tool(this, bar, "Rotate", "Rotate and tilt the diagram.");
-    Pan_Button = Tool(this, bar, "Pan/Move", "Move diagram around workspace.");
-    Zoom_In_Button = Tool(this, bar, "Zoom In", "Zoom in.");
-    Zoom_Out_Button = Tool(this, bar, "Zoom Out", "Zoom out.");
-    Color_Pick_Button = Tool(this, bar, "Pick Color", "Pick a color from the diagram.");
-    X_Rotation_Button = Tool(this, bar, "X-Rotate", "Rotate around the east/west axis.");
-    Y_Rotation_Button = Tool(this, bar, "Y-Rotate", "Rotate around the north/south axis.");
-    Z_Rotation_Button = Tool(this, bar, "Z-Rotate", "Rotate around the vertical axis.");
-    Stretch_Button = Tool(this, bar, "Stretch", "Increase vertical exaggeration.");
-    Squish_Button = Tool(this, bar, "Squish", "Decrease vertical exaggeration.");
-    Lighting_Button = Tool(this, bar, "Lighting", "Lighting");
-    Dimensions_Button = Tool(this, bar, "Size", "Set view dimensions.");
+    // Outside a main window the bar lists what does not fit in its extension menu, so the
+    // frame is never wider than its first entry and that menu's button.
+    Tool_Bar = new QToolBar(this);
+    Tool_Bar->setMovable(false);
+    Tool_Bar->setFloatable(false);
+    Tool_Bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    outer->addWidget(Tool_Bar);
+    Build_File_Controls();
+    Build_Edit_Commands();
+    Build_Animation_Commands();
+    Spin_Button = Tool(this, "Rotate", "Rotate and tilt the diagram.");
+    Pan_Button = Tool(this, "Pan/Move", "Move diagram around workspace.");
+    Zoom_In_Button = Tool(this, "Zoom In", "Zoom in.");
+    Zoom_Out_Button = Tool(this, "Zoom Out", "Zoom out.");
+    Color_Pick_Button = Tool(this, "Pick Color", "Pick a color from the diagram.");
+    X_Rotation_Button = Tool(this, "X-Rotate", "Rotate around the east/west axis.");
+    Y_Rotation_Button = Tool(this, "Y-Rotate", "Rotate around the north/south axis.");
+    Z_Rotation_Button = Tool(this, "Z-Rotate", "Rotate around the vertical axis.");
+    Stretch_Button = Tool(this, "Stretch", "Increase vertical exaggeration.");
+    Squish_Button = Tool(this, "Squish", "Decrease vertical exaggeration.");
+    Lighting_Button = Tool(this, "Lighting", "Lighting");
+    Dimensions_Button = Tool(this, "Size", "Set view dimensions.");
     VExagEd = new QLineEdit(this);
     VExagEd->setToolTip("Set vertical exaggeration.");
-    bar->addWidget(VExagEd);
+    Tool_Bar->addWidget(VExagEd);
     Zoom_Combo = new QComboBox(this);
     Zoom_Combo->setEditable(true);
     Zoom_Combo->addItems({"400%", "200%", "100%", "50%", "+(1.5X)", "-(0.75X)"});
     Zoom_Combo->setCompleter(nullptr);
-    bar->addWidget(Zoom_Combo);
-    AngleBtn = new QPushButton("333'/33'", this);
-    AngleBtn->setToolTip("Bearing/Dip - Click for custom view.");
-    bar->addWidget(AngleBtn);
+    Tool_Bar->addWidget(Zoom_Combo);
+    AngleBtn = Tool(this, "333'/33'", "Bearing/Dip - Click for custom view.");
     const char* dirs[][2] = {{"N", "Elevation view from the north."},   {"S", "Elevation view from the south."},
                              {"E", "Elevation view from the east."},    {"W", "Elevation view from the west."},
                              {"NW", "Oblique view from the northwest."}, {"SW", "Oblique view from the southwest."},
                              {"NE", "Oblique view from the northeast."}, {"SE", "Oblique view from the southeast."}};
     for (int tag = 0; tag < 8; ++tag) {
-        QToolButton* b = Tool(this, bar, dirs[tag][0], dirs[tag][1]);
-        connect(b, &QToolButton::clicked, this, [this, tag] { QuickBtnClick(tag); });
+        QToolButton* b = Tool(this, dirs[tag][0], dirs[tag][1]);
+        connect(b->defaultAction(), &QAction::triggered, this, [this, tag] { QuickBtnClick(tag); });
     }
-    QToolButton* plan = Tool(this, bar, "Plan", "Plan view from above.");
-    connect(plan, &QToolButton::clicked, this, [this] {
+    QToolButton* plan = Tool(this, "Plan", "Plan view from above.");
+    connect(plan->defaultAction(), &QAction::triggered, this, [this] {
         Rotation_From_Angles(Angle, 180, 90);
         Render();
     });
-    AutoDraw_Check = new QCheckBox("Autodraw", this);
-    AutoDraw_Check->setChecked(true);
-    bar->addWidget(AutoDraw_Check);
-    Render_Button = new QPushButton("Render", this);
-    Render_Button->setEnabled(false);
-    bar->addWidget(Render_Button);
-    Help_Button = Tool(this, bar, "Help", "Help");
-    Build_Help_Popup(Help_Button, {"Overview", "zb3d_overview.htm", "Introduction", "VT_Zembra3D_Intro.mp4",
-                                   "Digitizing in Zembra3D", "Digitizing_In_Zembra3D.mp4", "About", "ZB3D.ABOUT"});
-    bar->addStretch();
+    Help_Button = Tool(this, "Help", "Help");
+    Set_Tool_Menu(Help_Button,
+                  Build_Help_Popup(Help_Button, {"Overview", "zb3d_overview.htm", "Introduction", "VT_Zembra3D_Intro.mp4",
+                                                 "Digitizing in Zembra3D", "Digitizing_In_Zembra3D.mp4", "About",
+                                                 "ZB3D.ABOUT"}));
+    Build_Export_Actions();
 
     Split = new QSplitter(Qt::Horizontal, this);
     outer->addWidget(Split, 1);
     Panel = new TGLPanel(Split);
     Split->addWidget(Panel);
     auto* tree_panel = new TScene_Tree_Panel(*this, Split);
+    Right_Panel = tree_panel;
     Scene_Tree = tree_panel->Tree;
     File_List = tree_panel->File_List;
     Scene_Tree->On_Modified = [this] { FileModified(); };
     Scene_Tree->On_Repaint = [this] { Invalidate(); };
     Wire_Tree_Edit_Commands();
     Panel->installEventFilter(this);
-    auto* status = new QHBoxLayout;
-    outer->addLayout(status);
+    Status_Bar = new QWidget(this);
+    auto* status = new QHBoxLayout(Status_Bar);
+    status->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(Status_Bar);
     Status_Text = new QLabel(this);
+    // A long line (a file's path) is cut rather than widening the window past the screen.
+    Status_Text->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     Modified_Panel = new QLabel(this);
     status->addWidget(Status_Text, 1);
     status->addWidget(Modified_Panel);
-    // Beside the status: the tool bar is as wide as the smallest viewer already.
-    Build_Animation_Commands(status);
+    AutoDraw_Check = new QCheckBox("Autodraw", this);
+    AutoDraw_Check->setChecked(true);
+    status->addWidget(AutoDraw_Check);
+    Render_Button = new QPushButton("Render", this);
+    Render_Button->setEnabled(false);
+    status->addWidget(Render_Button);
     Left_Align_Button = Tool(this, status, "<<", "Scene tree on the left.");
     Right_Align_Button = Tool(this, status, ">>", "Scene tree on the right.");
     for (QToolButton* b : {Left_Align_Button, Right_Align_Button}) b->setCheckable(true);
@@ -186,18 +201,18 @@ void TZb3DFrm::Build_Controls()
     Timer->setInterval(500);
     ScenePopup = new QMenu(this);
     ScenePopup->addAction("Identify Object", this, [this] { Identify_Object_Menu_Click(); });
-    Build_Export_Actions(bar);
+    ScenePopup->addAction(Copy_Image_Action_);
 
     connect(SpinTimer, &QTimer::timeout, this, [this] { SpinTimerTimer(); });
     connect(Timer, &QTimer::timeout, this, [this] { TimerTimer(); });
-    connect(Spin_Button, &QToolButton::clicked, this, [this] { Change_Tool(vtSpin); });
-    connect(Pan_Button, &QToolButton::clicked, this, [this] { Change_Tool(vtPan); });
-    connect(Zoom_In_Button, &QToolButton::clicked, this, [this] { Change_Tool(vtZoom); });
-    connect(Color_Pick_Button, &QToolButton::clicked, this, [this] { Change_Tool(vtEyedrop); });
-    connect(Zoom_Out_Button, &QToolButton::clicked, this, [this] { View_Zoom_Out(); });
+    connect(Spin_Button->defaultAction(), &QAction::triggered, this, [this] { Change_Tool(vtSpin); });
+    connect(Pan_Button->defaultAction(), &QAction::triggered, this, [this] { Change_Tool(vtPan); });
+    connect(Zoom_In_Button->defaultAction(), &QAction::triggered, this, [this] { Change_Tool(vtZoom); });
+    connect(Color_Pick_Button->defaultAction(), &QAction::triggered, this, [this] { Change_Tool(vtEyedrop); });
+    connect(Zoom_Out_Button->defaultAction(), &QAction::triggered, this, [this] { View_Zoom_Out(); });
     QToolButton* rot[3] = {X_Rotation_Button, Y_Rotation_Button, Z_Rotation_Button};
     for (int axis = 0; axis < 3; ++axis)
-        connect(rot[axis], &QToolButton::clicked, this, [this, axis] {
+        connect(rot[axis]->defaultAction(), &QAction::triggered, this, [this, axis] {
             // A second click on the running axis stops it and returns to the rotate tool.
             const bool running = Spinning() && Spin_Axis_Index == axis;
             Change_Tool(vtSpin);
@@ -205,11 +220,11 @@ void TZb3DFrm::Build_Controls()
             Spin_Axis_Index = axis;
             Rotate_About_Axis(axis);
         });
-    connect(AngleBtn, &QPushButton::clicked, this, [this] { View_Custom_Action_Execute(); });
-    connect(Lighting_Button, &QToolButton::clicked, this, [this] { View_Lighting_Action_Execute(); });
-    connect(Dimensions_Button, &QToolButton::clicked, this, [this] { View_Dimensions_Action_Execute(); });
-    connect(Stretch_Button, &QToolButton::clicked, this, [this] { Stretch_ButtonClick(); });
-    connect(Squish_Button, &QToolButton::clicked, this, [this] { Squish_ButtonClick(); });
+    connect(AngleBtn->defaultAction(), &QAction::triggered, this, [this] { View_Custom_Action_Execute(); });
+    connect(Lighting_Button->defaultAction(), &QAction::triggered, this, [this] { View_Lighting_Action_Execute(); });
+    connect(Dimensions_Button->defaultAction(), &QAction::triggered, this, [this] { View_Dimensions_Action_Execute(); });
+    connect(Stretch_Button->defaultAction(), &QAction::triggered, this, [this] { Stretch_ButtonClick(); });
+    connect(Squish_Button->defaultAction(), &QAction::triggered, this, [this] { Squish_ButtonClick(); });
     connect(VExagEd, &QLineEdit::editingFinished, this, [this] {
         bool ok = false;
         const double v = QLocale().toDouble(VExagEd->text(), &ok);
@@ -223,6 +238,23 @@ void TZb3DFrm::Build_Controls()
         Render_Button->setEnabled(!on);
     });
     connect(Render_Button, &QPushButton::clicked, this, [this] { Render_ButtonClick(); });
+}
+
+QToolButton* TZb3DFrm::Add_Tool(const QString& Caption, const QString& Hint, QMenu* Menu)
+{
+    auto* a = new QAction(Caption, this);
+    a->setToolTip(Hint);
+    Tool_Bar->addAction(a);
+    auto* b = qobject_cast<QToolButton*>(Tool_Bar->widgetForAction(a));
+    if (Menu) Set_Tool_Menu(b, Menu);
+    return b;
+}
+
+void TZb3DFrm::Set_Tool_Menu(QToolButton* Button, QMenu* Menu)
+{
+    // The action carries the menu, so that the extension menu shows it as a sub-menu.
+    Button->defaultAction()->setMenu(Menu);
+    Button->setPopupMode(QToolButton::InstantPopup);
 }
 
 bool TZb3DFrm::CanInitializeOpenGL() const { return !CloseInProgress && Panel; }
@@ -294,9 +326,12 @@ void TZb3DFrm::Load_Layout_Settings()
 
 void TZb3DFrm::Save_Layout_Settings()
 {
-    const bool right = Tree_Right();
-    Write_Opt_Bool(nullptr, "ZB3D", "SCENE_RIGHT", right);
-    Write_Opt_Int(nullptr, "ZB3D", "OPENGL_WIDTH", Layout_Stored_Width(right, Panel->width(), Split->width()));
+    // A frame without its tree (the off-screen renders) has no layout of the user's to keep.
+    if (!Right_Panel->isHidden()) {
+        const bool right = Tree_Right();
+        Write_Opt_Bool(nullptr, "ZB3D", "SCENE_RIGHT", right);
+        Write_Opt_Int(nullptr, "ZB3D", "OPENGL_WIDTH", Layout_Stored_Width(right, Panel->width(), Split->width()));
+    }
     QTreeWidgetItem* ref = Scene_Tree ? Scene_Tree->Item_Of(Node_At(Reference_Index)) : nullptr;
     Write_Opt_Bool(nullptr, "ZB3D", "REFERENCE", ref && ref->isExpanded());
     Save_Axis_Label_Captions();
@@ -511,7 +546,7 @@ void TZb3DFrm::View_Dimensions_Action_Execute(bool Coordinate_System) { Edit_Sce
 
 // ---------------------------------------------------------------- hooks
 
-void TZb3DFrm::Show_Angle_Caption(const std::string& text) { AngleBtn->setText(QString::fromStdString(text)); }
+void TZb3DFrm::Show_Angle_Caption(const std::string& text) { AngleBtn->defaultAction()->setText(QString::fromStdString(text)); }
 
 void TZb3DFrm::Show_Zoom_Text(const std::string& text)
 {

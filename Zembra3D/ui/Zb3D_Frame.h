@@ -1,10 +1,11 @@
 #pragma once
-// The 3D viewer frame: the OpenGL panel, the tool bar (tools, zoom box, exaggeration, bearing
-// and dip, canned directions, Autodraw and Render), the status line and the two timers around
-// the widget-free viewer TZb3D_View. It paints through the view's drawing pass, renders the
-// same pass into a framebuffer object for export, and routes the panel's mouse, wheel and keys
-// to the navigation. Windows of later units (dock form, digitizer, Preferences) are reached
-// through Zb3D_Window_Services; one that nobody registered reports "... is not built yet".
+// The 3D viewer frame: the OpenGL panel, the tool bar (files, menus, tools, exaggeration, zoom
+// box, bearing and dip, canned directions, help and exports), the status line (with Autodraw
+// and Render) and the two timers around the widget-free viewer TZb3D_View. It paints through
+// the view's drawing pass, renders the same pass into a framebuffer object for export, and
+// routes the panel's mouse, wheel and keys to the navigation. Windows of later units (dock
+// form, digitizer, Preferences) are reached through Zb3D_Window_Services; one that nobody
+// registered reports "... is not built yet".
 
 #include "Zembra3D/Zb3D_View.h"
 #include "settings/HistoryList.h"
@@ -33,6 +34,7 @@ class QListWidget;
 class QMenu;
 class QPushButton;
 class QTimer;
+class QToolBar;
 class QToolButton;
 class TGLPanel;
 class Zb3D_Object;
@@ -173,7 +175,7 @@ public:
     // The output system's chooser; true with the choice in Unitz.
     std::function<bool(TUnitz& Unitz)> Pick_Output_Coordinates;
     // Adds the file buttons to the tool bar.
-    void Build_File_Controls(QLayout* bar);
+    void Build_File_Controls();
     // ---- portable copies, previews and linked files (Zb3D_Frame_Save.cpp)
     // An empty "untitled" scene; an unsaved one is offered for saving first. The coordinate
     // system, extents, tables and reference settings stay.
@@ -198,7 +200,7 @@ public:
 
     // ---- editing (Zb3D_Frame_Edit.cpp): the Edit menu and the tree menu's commands
     QMenu* Edit_Menu = nullptr;
-    void Build_Edit_Commands(QLayout* bar);
+    void Build_Edit_Commands();
     // The tree menu's entries run the same commands.
     void Wire_Tree_Edit_Commands();
     void Edit_Add_New_Group_Action_Execute();
@@ -227,7 +229,7 @@ public:
 
     // ---- animations (Zb3D_Frame_Animations.cpp): the Animations pull-down and its runs
     QMenu* Animations_Pulldown = nullptr;
-    void Build_Animation_Commands(QLayout* bar);
+    void Build_Animation_Commands();
     // Rebuilt each time it opens: Isolevels, Morph, Reveal (one entry per model, the entry's
     // tag its index in the model list) and "Rotate ...".
     void Animations_Pulldown_OnPopup();
@@ -250,6 +252,13 @@ public:
     bool CreatePreview = false;
     double PreviewSz = 0;
 
+    // The tool bar. Entries that do not fit are listed in its extension menu, so every entry
+    // is an action; the buttons below are the bar's buttons for them.
+    QToolBar* Tool_Bar = nullptr;
+    // A new entry at the bar's end; with Menu it opens that menu at once.
+    QToolButton* Add_Tool(const QString& Caption, const QString& Hint, QMenu* Menu = nullptr);
+    static void Set_Tool_Menu(QToolButton* Button, QMenu* Menu);
+
     // Controls (public for the tests).
     QToolButton *Spin_Button, *Pan_Button, *Zoom_In_Button, *Zoom_Out_Button, *Color_Pick_Button;
     QToolButton* Help_Button;
@@ -257,7 +266,7 @@ public:
     QToolButton *Lighting_Button, *Dimensions_Button;
     QLineEdit* VExagEd;
     QComboBox* Zoom_Combo;
-    QPushButton* AngleBtn;
+    QToolButton* AngleBtn;
     QCheckBox* AutoDraw_Check;
     QPushButton* Render_Button;
     QLabel *Status_Text, *Modified_Panel;
@@ -268,6 +277,8 @@ public:
     // The scene tree to the right of the panel.
     TScene_Tree_Widget* Scene_Tree = nullptr;
     QSplitter* Split = nullptr;
+    // The tree's panel (with the file list) and the status line's row.
+    QWidget *Right_Panel = nullptr, *Status_Bar = nullptr;
     QToolButton *Left_Align_Button = nullptr, *Right_Align_Button = nullptr;
 
 protected:
@@ -297,7 +308,7 @@ protected:
 
 private:
     void Build_Controls();
-    void Build_Export_Actions(QBoxLayout* bar);
+    void Build_Export_Actions();
     void Apply_Zoom_Box(bool fromList, int index);
     TGLPanel* Panel;
     int Spin_Axis_Index = -1;

@@ -22,10 +22,8 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QLayout>
 #include <QMenu>
 #include <QPointer>
-#include <QToolButton>
 
 #include <algorithm>
 #include <cmath>
@@ -218,14 +216,10 @@ void Rotate_View_Angle(TMatrix44& Angle, const TVector3& Axis, double Degrees)
 
 // ---------------------------------------------------------------- the frame's entries
 
-void TZb3DFrm::Build_Animation_Commands(QLayout* bar)
+void TZb3DFrm::Build_Animation_Commands()
 {
-    auto* button = new QToolButton(this);
-    button->setText("Animations");
-    button->setPopupMode(QToolButton::InstantPopup);
-    bar->addWidget(button);
-    Animations_Pulldown = new QMenu(button);
-    button->setMenu(Animations_Pulldown);
+    Animations_Pulldown = new QMenu(this);
+    Add_Tool("Animations", "", Animations_Pulldown);
     connect(Animations_Pulldown, &QMenu::aboutToShow, this, [this] { Animations_Pulldown_OnPopup(); });
     Animations_Pulldown_OnPopup();
 }

@@ -22,10 +22,8 @@
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QLayout>
 #include <QMenu>
 #include <QMimeData>
-#include <QToolButton>
 
 namespace {
 
@@ -39,14 +37,10 @@ bool Is_Iso_Surface(const T3DBase* item)
 
 }  // namespace
 
-void TZb3DFrm::Build_Edit_Commands(QLayout* bar)
+void TZb3DFrm::Build_Edit_Commands()
 {
-    auto* button = new QToolButton(this);
-    button->setText("Edit");
-    button->setPopupMode(QToolButton::InstantPopup);
-    bar->addWidget(button);
-    Edit_Menu = new QMenu(button);
-    button->setMenu(Edit_Menu);
+    Edit_Menu = new QMenu(this);
+    Add_Tool("Edit", "", Edit_Menu);
     auto add = [this](QMenu* menu, const char* caption, const char* hint, std::function<void()> run) {
         QAction* a = menu->addAction(caption);
         a->setStatusTip(hint);

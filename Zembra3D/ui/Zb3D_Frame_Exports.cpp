@@ -19,11 +19,10 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QBoxLayout>
 #include <QClipboard>
 #include <QMenu>
 #include <QPrinter>
-#include <QToolButton>
+#include <QToolBar>
 
 #include <cstdio>
 #include <functional>
@@ -54,7 +53,7 @@ struct TRaster_Options {
 
 }  // namespace
 
-void TZb3DFrm::Build_Export_Actions(QBoxLayout* bar)
+void TZb3DFrm::Build_Export_Actions()
 {
     File_Export_BMP_Action_ = new QAction("BMP ...", this);
     File_Export_JPEG_Action_ = new QAction("JPEG ...", this);
@@ -70,21 +69,11 @@ void TZb3DFrm::Build_Export_Actions(QBoxLayout* bar)
     connect(File_Export_PDF_Action_, &QAction::triggered, this, [this] { File_Export_PDF_Action_Execute(); });
     connect(Print_Action_, &QAction::triggered, this, [this] { Print(); });
     connect(Copy_Image_Action_, &QAction::triggered, this, [this] { Copy_Image(); });
-    auto* exports = new QToolButton(this);
-    exports->setText("Export");
-    exports->setToolTip("Export the view to a picture or PDF file.");
-    exports->setPopupMode(QToolButton::InstantPopup);
-    auto* menu = new QMenu(exports);
+    auto* menu = new QMenu(this);
     menu->addActions({File_Export_BMP_Action_, File_Export_JPEG_Action_, File_Export_PNG_Action_,
                       File_Export_TIFF_Action_, File_Export_PDF_Action_});
-    exports->setMenu(menu);
-    bar->addWidget(exports);
-    for (QAction* a : {Print_Action_, Copy_Image_Action_}) {
-        auto* b = new QToolButton(this);
-        b->setDefaultAction(a);
-        bar->addWidget(b);
-    }
-    ScenePopup->addAction(Copy_Image_Action_);
+    Add_Tool("Export", "Export the view to a picture or PDF file.", menu);
+    Tool_Bar->addActions({Print_Action_, Copy_Image_Action_});
 }
 
 namespace {

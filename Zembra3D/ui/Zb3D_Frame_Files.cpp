@@ -27,7 +27,6 @@
 #include "Zembra3D/ui/Scene_Tree_Widget.h"
 
 #include <QApplication>
-#include <QLayout>
 #include <QMenu>
 #include <QToolButton>
 
@@ -43,15 +42,6 @@ std::string Project_Folder() { return Project ? Project->Folder() : std::string(
 
 bool Holds_Untitled(const std::string& FileName) { return Lower_Case(FileName).find("untitled") != std::string::npos; }
 
-QToolButton* File_Tool(QWidget* parent, QLayout* bar, const char* caption, const char* hint)
-{
-    auto* b = new QToolButton(parent);
-    b->setText(caption);
-    b->setToolTip(hint);
-    bar->addWidget(b);
-    return b;
-}
-
 // An unsaved scene about to be replaced is offered for saving first (with reminders on); false
 // when the user cancels or the save did not happen.
 bool Unsaved_Work_Protected(TZb3DFrm& f)
@@ -64,16 +54,16 @@ bool Unsaved_Work_Protected(TZb3DFrm& f)
 
 }  // namespace
 
-void TZb3DFrm::Build_File_Controls(QLayout* bar)
+void TZb3DFrm::Build_File_Controls()
 {
     // Titled scenes are asked about only while reminders are on.
     if (Read_Opt_Bool("SYS", "REMINDERS", false)) SaveOpts = soShowReminders;
-    New_Button = File_Tool(this, bar, "New", "Start a new, empty diagram.");
-    Open_Button = File_Tool(this, bar, "Open", "Open a Vn3D file.");
-    Append_Button = File_Tool(this, bar, "Append", "Append a Vn3D file to the diagram.");
-    Recent_Button = File_Tool(this, bar, "Recent", "Open or append a recent file.");
-    Save_Button = File_Tool(this, bar, "Save", "Save the diagram.");
-    Save_As_Button = File_Tool(this, bar, "Save As", "Save the diagram under a new name.");
+    New_Button = Add_Tool("New", "Start a new, empty diagram.");
+    Open_Button = Add_Tool("Open", "Open a Vn3D file.");
+    Append_Button = Add_Tool("Append", "Append a Vn3D file to the diagram.");
+    Recent_Button = Add_Tool("Recent", "Open or append a recent file.");
+    Save_Button = Add_Tool("Save", "Save the diagram.");
+    Save_As_Button = Add_Tool("Save As", "Save the diagram under a new name.");
     auto guarded = [this](std::function<void()> run) {
         return [this, run = std::move(run)] {
             try {
@@ -83,13 +73,13 @@ void TZb3DFrm::Build_File_Controls(QLayout* bar)
             }
         };
     };
-    connect(New_Button, &QToolButton::clicked, this, guarded([this] { File_New(); }));
-    connect(Open_Button, &QToolButton::clicked, this, guarded([this] { File_Open(false); }));
-    connect(Append_Button, &QToolButton::clicked, this, guarded([this] { File_Open(true); }));
-    connect(Save_Button, &QToolButton::clicked, this, guarded([this] { Save(); }));
-    connect(Save_As_Button, &QToolButton::clicked, this, guarded([this] { Save_As(); }));
+    connect(New_Button->defaultAction(), &QAction::triggered, this, guarded([this] { File_New(); }));
+    connect(Open_Button->defaultAction(), &QAction::triggered, this, guarded([this] { File_Open(false); }));
+    connect(Append_Button->defaultAction(), &QAction::triggered, this, guarded([this] { File_Open(true); }));
+    connect(Save_Button->defaultAction(), &QAction::triggered, this, guarded([this] { Save(); }));
+    connect(Save_As_Button->defaultAction(), &QAction::triggered, this, guarded([this] { Save_As(); }));
     // The recent pop-up: "&Open" and "&Append" sub-menus, filled when it opens.
-    auto* recent = new QMenu(Recent_Button);
+    auto* recent = new QMenu(this);
     QMenu* open = recent->addMenu("&Open");
     QMenu* append = recent->addMenu("&Append");
     connect(recent, &QMenu::aboutToShow, this, [this, open, append] {
@@ -102,11 +92,10 @@ void TZb3DFrm::Build_File_Controls(QLayout* bar)
             }
         }
     });
-    Recent_Button->setMenu(recent);
-    Recent_Button->setPopupMode(QToolButton::InstantPopup);
+    Set_Tool_Menu(Recent_Button, recent);
 
-    auto* utilities = File_Tool(this, bar, "Utilities", "Utilities");
-    auto* utilities_menu = new QMenu(utilities);
+    auto* utilities = Add_Tool("Utilities", "Utilities");
+    auto* utilities_menu = new QMenu(this);
     QAction* convert = utilities_menu->addAction("Convert Coordinates ...");
     convert->setStatusTip("Convert diagram coordinates to another coordinate system.");
     connect(convert, &QAction::triggered, this, guarded([this] { Utilities_Convert_Action_Execute(); }));
@@ -119,8 +108,7 @@ void TZb3DFrm::Build_File_Controls(QLayout* bar)
     QAction* zip = utilities_menu->addAction("Zip All Linked Files");
     zip->setStatusTip("Create a ZIP file containing the diagram and linked files.");
     connect(zip, &QAction::triggered, this, guarded([this] { File_Zip_Action_Execute(); }));
-    utilities->setMenu(utilities_menu);
-    utilities->setPopupMode(QToolButton::InstantPopup);
+    Set_Tool_Menu(utilities, utilities_menu);
     Pick_Output_Coordinates = [this](TUnitz& u) {
         return Pick_Coordinate_Projection(this, "Select the Output Coordinates", "zb3d_convert", true, u);
     };

@@ -20,3 +20,5 @@ bool Open_3D_Viewer_File(const std::string& File);
 // The command-side cage builder behind the viewer's "add cage" entry (the compilers sit above
 // the viewer, so the program hands it in).
 void Set_3D_Cage_Builder(std::function<bool(Zb3D_Object& Scene)> Builder);
+// The same for the viewer's "add strip logs" entry.
+void Set_3D_Striplog_Builder(std::function<bool(Zb3D_Object& Scene)> Builder);

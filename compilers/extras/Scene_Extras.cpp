@@ -6,6 +6,7 @@
 #include "compilers/extras/Cage_Compiler.h"
 #include "compilers/extras/Points_3D.h"
 #include "compilers/extras/Scene_Legends.h"
+#include "compilers/striplog3d/Striplog3DCompiler.h"
 #include "core/Cancellation.h"
 #include "settings/Devavu.h"
 #include "settings/Logger.h"
@@ -23,6 +24,7 @@ struct TScene_Extra {
     bool (*Add)(Zb3D_Object& Scene, int Command, TSuperGrid* Grid);
 };
 
+bool Logs(Zb3D_Object& Scene, int, TSuperGrid*) { return Add_3D_Striplogs(Scene, true); }
 bool Points(Zb3D_Object& Scene, int Command, TSuperGrid* Grid) { return Add_3D_Points(Scene, Command, Grid); }
 bool Cage(Zb3D_Object& Scene, int, TSuperGrid*) { return Add_3D_Cage(Scene); }
 bool Legends(Zb3D_Object& Scene, int Command, TSuperGrid*) { return Add_3D_Legends(Scene, Command); }
@@ -31,7 +33,7 @@ bool Title(Zb3D_Object& Scene, int, TSuperGrid*) { return Add_3D_Title(Scene); }
 // The order matters: the strip logs fill the colour legend list that the legends read, and the
 // title and appended files come last.
 const TScene_Extra Scene_Extras[] = {
-    {"3D_LOGS", Command_Allows_3D_Logs, "Adding 3D strip logs", nullptr},
+    {"3D_LOGS", Command_Allows_3D_Logs, "Adding 3D strip logs", Logs},
     {"3D_POINTS", Command_Allows_3D_Points, "Adding 3D points", Points},
     {"3D_DRAPE", Command_Allows_3D_Drape, "Adding a 3D draped image", nullptr},
     {"3D_FAULTS", Is_3D_Extras_Command, "Adding 3D faults", nullptr},

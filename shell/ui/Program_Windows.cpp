@@ -25,6 +25,7 @@
 #include <QApplication>
 #include <QTimer>
 #include "compilers/extras/Scene_Extras.h"
+#include "compilers/striplog3d/Striplog3DCompiler.h"
 
 void Install_Program_Windows()
 {
@@ -58,5 +59,7 @@ void Install_Program_Windows()
     Install_Zembra3D_UI();
     // The viewer's "add" entries append what the commands' own builders write.
     Set_3D_Cage_Builder([](Zb3D_Object& Scene) { return Add_3D_Cage(Scene); });
+    // The viewer adds strip logs to a new scene of command 469, without a logs group.
+    Set_3D_Striplog_Builder([](Zb3D_Object& Scene) { return Add_3D_Striplogs(Scene, false); });
     Install_Compilers_UI();
 }

@@ -1,5 +1,6 @@
 // The extras of a finished scene in their fixed order: those not built report themselves and
-// fail the command, the cage, legends and title are drawn, and the dendrogram appends no files.
+// fail the command, the strip logs warn without boreholes, the cage, legends and title are
+// drawn, and the dendrogram appends no files.
 
 #include "Zembra3D/Zb3D_Object.h"
 #include "compilers/extras/Scene_Extras.h"
@@ -43,20 +44,21 @@ TEST_F(Scene_Extras, EveryExtraRunsInItsPlaceAndOneNotBuiltFailsTheScene)
         std::vector<std::string> not_built;
         // The points extra runs in second place and, without a datasheet, warns.
         bool points = false;
+        // The strip logs run first and, without a borehole database, warn.
+        bool logs = true;
     };
     const TCase cases[] = {
         {450, true,
-         {"Adding 3D strip logs", "Adding a 3D draped image", "Adding 3D faults",
+         {"Adding a 3D draped image", "Adding 3D faults",
           "Adding a 3D floating image", "Adding 3D infrastructure", "Appending 3D files"}},
         {450, false,
-         {"Adding 3D strip logs", "Adding a 3D draped image", "Adding a 3D floating image",
+         {"Adding a 3D draped image", "Adding a 3D floating image",
           "Adding 3D infrastructure", "Appending 3D files"}},
         // The dendrogram has no strip logs, drape, infrastructure, legends or appended files; the
         // points belong to the commands of XYZ data.
-        {1061, false, {"Adding a 3D floating image"}},
+        {1061, false, {"Adding a 3D floating image"}, false, false},
         {693, false,
-         {"Adding 3D strip logs", "Adding a 3D draped image", "Adding a 3D floating image", "Adding 3D infrastructure",
-          "Appending 3D files"},
+         {"Adding a 3D draped image", "Adding a 3D floating image", "Adding 3D infrastructure", "Appending 3D files"},
          true},
     };
     for (const TCase& c : cases) {
@@ -67,10 +69,14 @@ TEST_F(Scene_Extras, EveryExtraRunsInItsPlaceAndOneNotBuiltFailsTheScene)
         std::vector<std::string> expected;
         for (const std::string& what : c.not_built) expected.push_back("Error: " + what + " is not built yet.");
         if (c.points)
-            expected.insert(expected.begin() + 1,
+            expected.insert(expected.begin(),
                             {"Warning: A required XY datasheet column is invalid or undefined because no datasheet is "
                              "available; processing was skipped.",
                              "Warning: Unable to add 3D points."});
+        if (c.logs)
+            expected.insert(expected.begin(), {"Scanning all logs to determine curve and/or bargraph ranges.",
+                                               "Error: 3D striplog plotting failed: no borehole database is open.",
+                                               "Warning: Unable to add 3D striplogs."});
         EXPECT_EQ(log.Lines, expected) << c.command;
         const pugi::xml_node data = s.DataNode->Node;
         EXPECT_TRUE(data.find_child_by_attribute("GROUP", "Name", c.command == 1061 ? "Base Plane" : "Perimeter Cage"));

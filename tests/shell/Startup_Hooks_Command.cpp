@@ -18,6 +18,7 @@
 #include "compilers/grid/Contour_Intervals.h"
 #include "compilers/grid/Grid_Commands.h"
 #include "compilers/stats/Histogram.h"
+#include "compilers/striplog3d/Track_Limits.h"
 #include "settings/Logger.h"
 #include "settings/ui/App_Windows.h"
 #include "shell/ui/VNmain.h"
@@ -38,6 +39,7 @@ void Add_Command_Hook_Parts(std::vector<THook_Part>& Parts, TVN& Main)
     add("Set_Histogram_Range_Dialog", Swapped_In(Set_Histogram_Range_Dialog));
     add("Set_Launch_Command", Swapped_In(Set_Launch_Command));
     add("Set_Memory_Warning_Hook", Swapped_In(Set_Memory_Warning_Hook));
+    add("Set_Track_Limits_Reader", Swapped_In(Set_Track_Limits_Reader));
     add("Set_Menu_Drag_Starter", Swapped_In(Set_Menu_Drag_Starter));
     add("Set_Option_Script_Factory", Swapped_In(Set_Option_Script_Factory));
     add("Set_Warning_Message_Form", Swapped_In(Set_Warning_Message_Form));

@@ -13,7 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QImage>
+#include <QScreen>
 
 #include <cstdio>
 #include <filesystem>
@@ -168,6 +170,8 @@ TEST_F(RenderToPng, Frames_After_The_First_Reuse_The_Loaded_Scene)
     ASSERT_TRUE(Render_Scene_To_PNG(1092, scene, false, png, false, true, nullptr, nullptr, nullptr));
     ASSERT_TRUE(Persistent_Viewer_Exists());
     TZB3DMainFrm* first = Persistent_Viewer();
+    // The picture is the panel's, and the panel fills the screen-sized window: no bars, no tree.
+    EXPECT_EQ(first->Frame()->OpenGL()->size(), QGuiApplication::primaryScreen()->availableGeometry().size());
     Write_Opt_Double(nullptr, "SETUP_3D", "DIRECTION_INITIAL", 45);
     ASSERT_TRUE(Render_Scene_To_PNG(1092, scene, false, png, false, false, nullptr, nullptr, nullptr));
     EXPECT_EQ(Persistent_Viewer(), first);
@@ -179,6 +183,17 @@ TEST_F(RenderToPng, Frames_After_The_First_Reuse_The_Loaded_Scene)
     EXPECT_EQ(frame.size(), QImage(QString::fromStdString(png)).size());
     EXPECT_EQ(Animation_Frames::Frame_Counter(), 2);
     EXPECT_FALSE(Persistent_Viewer_Exists());
+}
+
+TEST_F(RenderToPng, The_Hidden_Viewer_Leaves_The_Stored_Tree_Layout_Alone)
+{
+    Write_Opt_Bool(nullptr, "ZB3D", "SCENE_RIGHT", true);
+    Write_Opt_Int(nullptr, "ZB3D", "OPENGL_WIDTH", 321);
+    ASSERT_TRUE(Render_Scene_To_PNG(1092, Scene_File(tmp), false, tmp.file("out.png"), true, true, nullptr, nullptr,
+                                    nullptr));
+    ASSERT_FALSE(Persistent_Viewer_Exists());
+    EXPECT_TRUE(Read_Opt_Bool("ZB3D", "SCENE_RIGHT", false));
+    EXPECT_EQ(Read_Opt_Int("ZB3D", "OPENGL_WIDTH", 0), 321) << "the tree was hidden, its width is not the user's";
 }
 
 TEST_F(RenderToPng, The_Install_Routine_Fills_The_Executor_Entry)
