@@ -6,8 +6,10 @@
 #include "Zembra3D/Zb3D_View.h"
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
+#include "settings/Devavu.h"
 
 #include <algorithm>
+#include <cctype>
 #include <bitset>
 #include <map>
 
@@ -220,6 +222,33 @@ std::string Option_Dialog_For_Fixed_Node(int index)
     return "";
 }
 
+std::string Missing_Item_Dialog_Text(const std::string& Dialog_Name)
+{
+    if (Devavu) Devavu->Log_Message(Dialog_Name + " is not built yet.");
+    std::string name = Dialog_Name;
+    for (const char* prefix : {"Show_", "Ask_"})
+        if (name.rfind(prefix, 0) == 0) name.erase(0, std::string(prefix).size());
+    static const std::pair<const char*, const char*> words[] = {
+        {"Lith", "lithology"}, {"Iso", "iso-surface"}, {"Bmp", "picture"}, {"Pat", "pattern"}, {"Edit", "editor"}};
+    std::string text;
+    std::size_t start = 0;
+    bool window_word = false;
+    while (start <= name.size()) {
+        const std::size_t end = std::min(name.find('_', start), name.size());
+        std::string word = name.substr(start, end - start);
+        start = end + 1;
+        if (word.empty()) continue;
+        for (const auto& [short_word, long_word] : words)
+            if (word == short_word) word = long_word;
+        if (word == "Dialog") continue;
+        window_word = window_word || word == "Options";
+        if (word != "3D")
+            for (char& c : word) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        text += (text.empty() ? "" : " ") + word;
+    }
+    return "The " + text + " window is not available yet.";
+}
+
 void Register_Item_Dialog(const std::string& name, TItem_Dialog_Show show)
 {
     if (show)
@@ -242,7 +271,7 @@ bool Open_Item_Dialog(TZb3D_View& frame, TScene_Tree_Node* node)
                                           : Option_Dialog_For_Fixed_Node(frame.Index_Of(node));
     if (name.empty()) return false;
     const TItem_Dialog_Show* show = Find_Item_Dialog(name);
-    if (!show) throw Exception(name + " is not built yet");
+    if (!show) throw Exception(Missing_Item_Dialog_Text(name));
     (*show)(frame, node);
     return true;
 }

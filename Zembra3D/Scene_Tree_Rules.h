@@ -5,8 +5,9 @@
 // here, so the rules never depend on a window.
 //
 // Item dialogs are built by later units: each registers its Show procedure by name through
-// Register_Item_Dialog (an empty procedure removes it), and Open_Item_Dialog reports "<dialog> is not built yet" as a failure
-// until then.
+// Register_Item_Dialog (an empty procedure removes it), and Open_Item_Dialog reports as a
+// failure until then that the item's window is not available yet, in plain words; the run log
+// keeps the dialog's name.
 
 #include "Zembra3D/Zb3DTypes.h"
 
@@ -94,5 +95,8 @@ using TItem_Dialog_Show = std::function<void(TZb3D_View& frame, TScene_Tree_Node
 void Register_Item_Dialog(const std::string& name, TItem_Dialog_Show show);
 const TItem_Dialog_Show* Find_Item_Dialog(const std::string& name);
 // Opens the node's options dialog (EditItemOptions); false when the node opens nothing.
-// Throws Exception("<dialog> is not built yet") for a dialog not registered.
+// Throws Exception(Missing_Item_Dialog_Text(<dialog>)) for a dialog not registered.
 bool Open_Item_Dialog(TZb3D_View& frame, TScene_Tree_Node* node);
+// "The lithology model options window is not available yet." for "Show_Lith_Model_Options":
+// the dialog's words for the user; "<dialog> is not built yet." goes to the run log.
+std::string Missing_Item_Dialog_Text(const std::string& Dialog_Name);

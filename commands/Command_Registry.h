@@ -51,6 +51,10 @@ struct TCommand_Row {
     bool Results_Written_Back = false;
     bool Ledger_Released_On_Failure = false;
     TCommand_Body Body;
+    // The files the body itself writes under the current options (models, grids), for the
+    // question before an options-window run replaces existing files; the executor adds the
+    // diagram, scene and picture files it writes. Empty: none of its own.
+    std::function<std::vector<std::string>(const TMaster_Compiler& Run)> Output_Files;
 };
 
 class TCommand_Registry {

@@ -4,7 +4,9 @@
 #include "commands/Command_Features.h"
 #include "commands/Executor_Services.h"
 #include "commands/dmCommand.h"
+#include "core/File_Paths.h"
 #include "core/Zap_Types.h"
+#include "platform/Dialogs.h"
 #include "datasheet/SuperGrid_Core.h"
 #include "gridding/Faults.h"
 #include "gridding/VN_Grid.h"
@@ -14,6 +16,7 @@
 #include "plot2d/Diagram.h"
 #include "settings/Logger.h"
 #include "settings/Settings.h"
+#include "settings/VnDNA.h"
 #include "Zembra3D/Zb3D_Object.h"
 
 #include <QFileInfo>
@@ -137,13 +140,53 @@ bool TMaster_Compiler::Process()
         // A malformed option stops the command before it works with a default in its place.
         try {
             const TStrict_Option_Reads strict;
-            if (!Run_Row(*row)) Result = false;
+            if (!Confirm_Overwrites(*row)) {
+                Force_Stay_Open = true;
+                Result = false;
+            } else if (!Run_Row(*row)) {
+                Result = false;
+            }
         } catch (const EOption_Value_Error& e) {
             Current_Logger->Add(std::string("Error: ") + e.what());
             Result = false;
         }
     }
     return Result;
+}
+
+bool TMaster_Compiler::Confirm_Overwrites(const TCommand_Row& Row)
+{
+    if (!From_Options_Window || Dialog_Batch_Mode() || (DNA && DNA->Batch_Or_Playlist_Mode())) return true;
+    if (!Read_Opt_Bool("SYS", "FILE_OVERWRITE_WARNING", true)) return true;
+    std::vector<std::string> planned;
+    if (Row.Output_Files) planned = Row.Output_Files(*this);
+    auto add = [&](const std::vector<std::string>& Files) { planned.insert(planned.end(), Files.begin(), Files.end()); };
+    for (std::size_t i = 0; i < Row.Outputs.size(); ++i)
+        add(Chosen_Output_Files(Row.Outputs[i], i < Row.Suffixes.size() ? Row.Suffixes[i] : std::string()));
+    if (Read_Opt_Bool("GENERAL", "CREATE_2D", false)) add(Chosen_Output_Files(5));
+    if (Read_Opt_Bool("GENERAL", "CREATE_3D", false)) add(Chosen_Output_Files(2));
+    std::vector<std::string> existing;
+    for (const std::string& f : planned)
+        if (!f.empty() && File_Exists(f) && std::find(existing.begin(), existing.end(), f) == existing.end())
+            existing.push_back(f);
+    if (existing.empty()) return true;
+    std::string text;
+    if (existing.size() == 1) {
+        text = "The file \"" + Extract_File_Name(existing[0]) + "\" already exists.\n\nOverwrite it?";
+    } else {
+        text = "These files already exist:\n";
+        for (const std::string& f : existing) text += "\n    " + Extract_File_Name(f);
+        text += "\n\nOverwrite them?";
+    }
+    bool hide = false;
+    const TModalResult answer =
+        Message_Dlg_Hideable(existing.size() == 1 ? "The Output File Exists" : "The Output Files Exist", text, mtWarning,
+                             mbYesNo, 0, -1, -1, "", true, hide);
+    Write_Opt_Bool(nullptr, "SYS", "FILE_OVERWRITE_WARNING", !hide);
+    if (answer == mrYes) return true;
+    Current_Logger->Add(Command_Long_Title_Of(static_cast<int>(Command)) +
+                        " did not run: the existing files were kept.");
+    return false;
 }
 
 bool TMaster_Compiler::Run_Row(const TCommand_Row& Row)

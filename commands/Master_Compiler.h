@@ -8,6 +8,13 @@
 // window hidden, the faults page refreshed. An exception of a body passes on to the caller
 // after the closing steps.
 //
+// Run from the options window (never in batch mode), with SYS FILE_OVERWRITE_WARNING on (the
+// default), one question lists the existing files the run would replace: the row's own
+// (TCommand_Row::Output_Files), the diagram, scene and picture files of its prepared outputs
+// and, with GENERAL CREATE_2D or CREATE_3D, of the map and scene its displays finish. Its
+// "Hide warnings." box switches the setting off (no script line). On No nothing runs, the
+// history says so, the options window stays open and Process answers false.
+//
 // Process answers false for a number with no row ("Error: Command N is not built yet."), a
 // row whose body fails, a data source that cannot be loaded or written back, and a database
 // backup that is not built yet; a cancelled backup ends the run early and answers true.
@@ -61,5 +68,7 @@ public:
 
 private:
     bool Run_Row(const TCommand_Row& Row);
+    // The overwrite question of an options-window run: false when the user keeps the files.
+    bool Confirm_Overwrites(const TCommand_Row& Row);
     bool Nested_Step(const std::function<bool(TMaster_Compiler&)>& Step, const std::string& What);
 };

@@ -81,6 +81,40 @@ TMaster_Outputs::~TMaster_Outputs() { Release_Ledger(); }
 
 std::string TMaster_Outputs::Root_Name() const { return Command_Name_Of(Command, true); }
 
+std::vector<std::string> TMaster_Outputs::Chosen_Output_Files(int Kind, const std::string& Suffix) const
+{
+    const std::string name = Root_Name() + Suffix;
+    std::vector<std::string> files;
+    auto add = [&](const std::string& Section, const std::string& Key) {
+        const std::string file = Read_Opt_Filename(Section, Key, "");
+        if (!file.empty()) files.push_back(file);
+    };
+    switch (Kind) {
+    case 0:
+    case 1:
+    case 5:
+    case 6:
+        if (Read_Opt_Bool(name, "OUTPUT_2D_SAVE", false) && !Read_Opt_Bool(name, "OUTPUT_2D_AUTOMATIC", false))
+            add(name, "OUTPUT_2D_FILE");
+        if (Read_Opt_Bool(name, "OUTPUT_2D_EXPORT", false)) {
+            if (Read_Opt_Bool(name, "OUTPUT_2D_EXPORT_PDF", false)) add(name, "OUTPUT_2D_PDF_FILE_NAME");
+            if (Read_Opt_Bool(name, "OUTPUT_2D_EXPORT_PNG", false)) add(name, "OUTPUT_2D_PNG_FILE_NAME");
+            if (Read_Opt_Bool(name, "OUTPUT_2D_EXPORT_DXF", false)) add(name, "OUTPUT_2D_DXF_FILE_NAME");
+        }
+        break;
+    case 2:
+        if (Read_Opt_Bool(name, "OUTPUT_3D_SAVE", false) && !Read_Opt_Bool(name, "OUTPUT_3D_AUTOMATIC", false))
+            add(name, "OUTPUT_3D_FILE");
+        if (Read_Opt_Bool(name, "OUTPUT_3D_EXPORT", false)) {
+            if (Read_Opt_Bool("ZB3D_PNG", "ACTIVE", false)) add("ZB3D_PNG", "FILE_NAME");
+            if (Read_Opt_Bool("ZB3D_PDF", "ACTIVE", false)) add("ZB3D_PDF", "PDF_NAME");
+        }
+        break;
+    default: break;
+    }
+    return files;
+}
+
 void TMaster_Outputs::Prepare_Output(int Kind)
 {
     TOutput_Services& s = Output_Services();

@@ -105,6 +105,10 @@ public:
 
     // The command's catalogue name without "_CMD".
     std::string Root_Name() const;
+    // The files that finishing an output kind under the suffix writes with the current options:
+    // the chosen diagram or scene file (an automatic name is always a new file) and the chosen
+    // picture exports. Empty names are left out.
+    std::vector<std::string> Chosen_Output_Files(int Kind, const std::string& Suffix = "") const;
 
     // ---- the export sizing that Save_2D_Outputs computes and its exports share
     Rectangle_Type Extents{};

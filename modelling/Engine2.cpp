@@ -136,7 +136,8 @@ bool E2_Object::Run_Builder(const std::string& Name, TE2_Build& Build)
 {
     const auto it = Builders().find(Name);
     if (it == Builders().end()) {
-        Devavu_Say("Error: " + Name + " is not built yet.");
+        if (Devavu) Devavu->Log_Message(Name + " is not built yet.");
+        Devavu_Say("Error: The model builder of this command is not available yet.");
         return false;
     }
     return it->second(*this, Build);

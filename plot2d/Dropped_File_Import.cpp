@@ -1,5 +1,7 @@
 #include "plot2d/Dropped_File_Import.h"
 
+#include "core/File_Paths.h"
+#include "settings/Devavu.h"
 #include "core/EnRasterTools.h"
 #include "core/TextHelpers.h"
 #include "platform/Exceptions.h"
@@ -110,7 +112,10 @@ bool Import_Dropped_File(QWidget* Owner, const std::string& FileName, const std:
     const TDropped_File_Frame frame = Check_Dropped_File(FileName);
     Preset_Dropped_File_Settings(frame, FileName);
     const TDropped_File_Options_Window& window = Window_Slot();
-    if (!window) throw Exception("The option frame " + frame.Class_Name + " is not built yet.");
+    if (!window) {
+        if (Devavu) Devavu->Log_Message("The option frame " + frame.Class_Name + " is not built yet.");
+        throw Exception("The import options window of " + Extract_File_Name(FileName) + " is not available yet.");
+    }
     if (!window(Owner, FileName, frame)) return false;
 
     TDropped_File_Importer importer;

@@ -413,6 +413,9 @@ std::string Unbuilt_Page_Text(const QWidget* Host, int Command)
         const int index = tabs ? tabs->indexOf(const_cast<QWidget*>(w)) : -1;
         if (index >= 0) page = Trim(tabs->tabText(index).remove('&').toStdString());
     }
+    // Tab captions pad with trailing underscores ("Spatial Filter___"); the reader sees the words.
+    while (!page.empty() && page.back() == '_') page.pop_back();
+    page = Trim(page);
     std::string command = Trim(Command_Long_Title_Of(Command));
     if (command.empty()) command = "this command";
     return (page.empty() ? std::string("A page") : "The " + page + " page") + " of " + command + " is not available yet.";

@@ -1,5 +1,6 @@
 #include "Frames/ui/Dropped_File_Window.h"
 
+#include "settings/Devavu.h"
 #include "Frames/Frame_Registry.h"
 #include "Frames/ui/Base_Frame.h"
 #include "core/File_Paths.h"
@@ -27,7 +28,10 @@ TDropped_File_Dialog::TDropped_File_Dialog(QWidget* Owner, const std::string& Fi
     : QDialog(Owner)
 {
     const TFrame_Class* cls = Frame_Class_Of(f.Frame_Type);
-    if (!cls) throw Exception("The option frame " + f.Class_Name + " is not built yet.");
+    if (!cls) {
+        if (Devavu) Devavu->Log_Message("The option frame " + f.Class_Name + " is not built yet.");
+        throw Exception("The import options window of " + Extract_File_Name(FileName) + " is not available yet.");
+    }
     setWindowTitle(QString::fromStdString("Zembra2D - Import " + Extract_File_Name(FileName)));
     resize(780, 680);
     setMinimumSize(650, 550);

@@ -401,7 +401,7 @@ void TScene_Tree_Widget::Add_Cutout(bool From_Clipboard)
     if (const TItem_Dialog_Show* show = Find_Item_Dialog("Show_Cutout_Dialog"))
         (*show)(View, cut_node);
     else
-        Report("Show_Cutout_Dialog is not built yet");
+        Report(Missing_Item_Dialog_Text("Show_Cutout_Dialog"));
 }
 
 void TScene_Tree_Widget::Copy_Cutout()

@@ -212,7 +212,7 @@ void TZb3DFrm::pop_Edit_Text_Size_Action_Execute()
     TScene_Tree_Node* S = Scene_Tree->Selected_Node();
     if (!In_Data_Section(*this, S)) return;
     const auto& ask = Scene_Edit_Dialogs().Show_Text_Size;
-    if (!ask) throw Exception("Show_Text_Size is not built yet");
+    if (!ask) throw Exception(Missing_Item_Dialog_Text("Show_Text_Size"));
     int size = Text_Size_Proposal(S);
     if (!ask(size)) return;
     Set_Text_Size(S, size);
@@ -224,7 +224,7 @@ void TZb3DFrm::VerticalOffset1Click()
     TScene_Tree_Node* S = Scene_Tree->Selected_Node();
     if (!S) return;
     const auto& ask = Scene_Edit_Dialogs().Ask_Item_Offset;
-    if (!ask) throw Exception("Ask_Item_Offset is not built yet");
+    if (!ask) throw Exception(Missing_Item_Dialog_Text("Ask_Item_Offset"));
     TItem_Offsets offsets = Offset_Proposal(S);
     bool children = false;
     if (!ask(offsets, children)) return;

@@ -98,6 +98,16 @@ QByteArray Rich_Text_Of(const QTextDocument* doc)
 
 }  // namespace
 
+THeld_Error_Windows*& Held_Error_Windows()
+{
+    static THeld_Error_Windows* held = nullptr;
+    return held;
+}
+
+THeld_Error_Windows::THeld_Error_Windows() : previous_(Held_Error_Windows()) { Held_Error_Windows() = this; }
+THeld_Error_Windows::~THeld_Error_Windows() { Held_Error_Windows() = previous_; }
+THeld_Error_Windows* THeld_Error_Windows::Current() { return Held_Error_Windows(); }
+
 void Set_History_Playlist_Mode(bool On) { Playlist_Mode_Flag() = On; }
 bool History_Playlist_Mode() { return Playlist_Mode_Flag(); }
 
@@ -292,7 +302,12 @@ void THistory_Frame::Add(const std::string& Value)
     if (kind == TLine_Class::Debug) return;
     const bool quiet = History_Playlist_Mode() || (DNA && DNA->Batch_Mode()) || Dialog_Batch_Mode();
     const std::string trimmed = Trim(text);
-    if (kind == TLine_Class::Error && !quiet && Read_Opt_Bool("SYS", "SHOW_ERRORS", true)) Show_Error_Window(text);
+    if (kind == TLine_Class::Error && !quiet && Read_Opt_Bool("SYS", "SHOW_ERRORS", true)) {
+        if (THeld_Error_Windows* held = THeld_Error_Windows::Current())
+            held->Keep(text);
+        else
+            Show_Error_Window(text);
+    }
     if (kind == TLine_Class::Warning && !quiet && Devavu &&
         !Starts_With_No_Case(trimmed, "Warning: Legacy model has no coordinate metadata;") &&
         !Starts_With_No_Case(trimmed, "Warning: Legacy grid has no coordinate metadata;") &&

@@ -135,6 +135,26 @@ private:
 void Set_History_Playlist_Mode(bool On);
 bool History_Playlist_Mode();
 
+// While one lives, an error line that would open the error window is kept instead, in order,
+// for the one message its owner shows once its step is over (one cause, one window). Nested
+// holders keep the lines in the innermost one.
+class THeld_Error_Windows {
+public:
+    THeld_Error_Windows();
+    ~THeld_Error_Windows();
+    THeld_Error_Windows(const THeld_Error_Windows&) = delete;
+    THeld_Error_Windows& operator=(const THeld_Error_Windows&) = delete;
+
+    const std::vector<std::string>& Lines() const { return lines_; }
+    // The holder alive now, or null.
+    static THeld_Error_Windows* Current();
+    void Keep(const std::string& Line) { lines_.push_back(Line); }
+
+private:
+    std::vector<std::string> lines_;
+    THeld_Error_Windows* previous_;
+};
+
 // The history panel behind the program-wide logger, or null when the logger is another one.
 THistory_Frame* Current_History_Panel();
 

@@ -15,6 +15,7 @@
 #include "commands/dmCommand.h"
 #include "commands/Output_Services.h"
 #include "commands/ui/Help_Menus.h"
+#include "commands/Error_Windows.h"
 #include "commands/ui/History_Frame.h"
 #include "commands/ui/Master_Frame.h"
 #include "commands/ui/Output_Page_Control.h"
@@ -343,22 +344,39 @@ bool TLaunch_Form::Continue_Button_OnClick()
 
 void TLaunch_Form::Continue_Reporting()
 {
-    try {
-        Continue_Button_OnClick();
-    } catch (const std::exception& e) {
-        OK = false;
-        // One cause, one dialog: the history keeps the line without an error window of its own.
-        {
-            const bool was = History_Playlist_Mode();
-            Set_History_Playlist_Mode(true);
-            Log("Error: " + Command_Name_Of(static_cast<int>(Command), false) + " failed: " + e.what());
-            Set_History_Playlist_Mode(was);
+    // One cause, one window: the history keeps every error line of the run, and the errors reach
+    // the user together in one message once the run is over.
+    std::vector<std::string> errors;
+    std::string raised;
+    {
+        const THeld_Error_Windows held;
+        try {
+            Continue_Button_OnClick();
+        } catch (const std::exception& e) {
+            OK = false;
+            raised = std::string("Error: ") + e.what();
+        } catch (...) {
+            OK = false;
+            raised = "Error: " + Command_Long_Title_Of(static_cast<int>(Command)) + " stopped.";
         }
-        Message_Dlg(std::string("Error: ") + e.what(), mtError, {mbOK});
-    } catch (...) {
-        OK = false;
-        Log("Error: " + Command_Name_Of(static_cast<int>(Command), false) + " failed.");
+        errors = held.Lines();
     }
+    if (!raised.empty()) {
+        // The history names the command; the message says what went wrong.
+        const bool was = History_Playlist_Mode();
+        Set_History_Playlist_Mode(true);
+        Log("Error: " + Command_Name_Of(static_cast<int>(Command), false) + " failed: " + raised.substr(7));
+        Set_History_Playlist_Mode(was);
+        errors.push_back(raised);
+    }
+    if (errors.empty()) return;
+    std::string text;
+    for (const std::string& e : errors) {
+        const std::string d = Error_Window_Description(e);
+        if (d.empty() || text.find(d) != std::string::npos) continue;
+        text += (text.empty() ? "" : "\n\n") + d;
+    }
+    if (!text.empty()) Message_Dlg(text, mtError, {mbOK});
 }
 
 void TLaunch_Form::Cancel_Button_OnClick()

@@ -55,7 +55,8 @@ public:
 
     // Answers the run's result; an exception of the run passes on after the closing steps.
     bool Continue_Button_OnClick();
-    // Continue from the button and Ctrl+G: an exception becomes an error line and box, OK false.
+    // Continue from the button and Ctrl+G: the run's error lines (an exception's too, OK then
+    // false) open no error window each; once it is over they show together in one message.
     void Continue_Reporting();
     void Cancel_Button_OnClick();
     enum TSettings_Item { ts_Load, ts_Save, ts_View, ts_Reset };

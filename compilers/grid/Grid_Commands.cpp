@@ -177,11 +177,15 @@ void Register_Commands(TCommand_Registry& Registry)
     // With VARIO CREATE_VARIOGRAM_REPORT the kriging set-up of the gridding driver writes and
     // shows the variography report as a text file of its own; 842 prepares no ledger, so no
     // ledger is left to finish after the grid.
-    Registry.Register(Body_Row(842, [](TMaster_Compiler& Run, TCommand_Context& Context) {
+    TCommand_Row xyz = Body_Row(842, [](TMaster_Compiler& Run, TCommand_Context& Context) {
         std::unique_ptr<TVN_Grid> grid;
         if (!Grid_From_XYZ_Source(842, Context.Grid, grid, Run.Ledger)) return false;
         return Finish_XYZ_Grid(Run, std::move(grid), "XYZ grid", true);
-    }));
+    });
+    xyz.Output_Files = [](const TMaster_Compiler&) {
+        return std::vector<std::string>{Read_Opt_Filename("GRIDMAP", "OUTPUT_GRID", "")};
+    };
+    Registry.Register(std::move(xyz));
     Registry.Register(Body_Row(845, Grid_Dips));
     Registry.Register(Body_Row(1050, [](TMaster_Compiler& Run, TCommand_Context& Context) {
         std::unique_ptr<TVN_Grid> grid;

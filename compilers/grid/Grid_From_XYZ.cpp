@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -43,24 +44,35 @@ bool Make_Grid(std::uint32_t Command, TSuperGrid* Datasheet, const TParticles& P
 }
 
 // The datasheet columns of the MAP keys, each one a column of the sheet up to the last that
-// holds data (the grid itself keeps 200 columns, mostly empty); else the error line names the
-// key and how many columns the sheet has.
+// holds data (the grid itself keeps 200 columns, mostly empty); else one error line names every
+// column to choose, why, and the keys with their values.
 bool Map_Columns_Exist(const TSuperGrid* Sheet, int X, int Y, int Z)
 {
     int data_columns = 0, rows = 0;
     if (Sheet) Sheet->Get_Used_Cols_Rows(data_columns, rows);
     // Data columns start at 2, after the Use column.
     const int last = data_columns > 0 ? data_columns + 1 : 0;
-    const std::pair<const char*, int> keys[] = {{"X_COLUMN", X}, {"Y_COLUMN", Y}, {"Z_COLUMN", Z}};
-    for (const auto& [key, column] : keys)
+    const std::pair<const char*, int> keys[] = {{"X", X}, {"Y", Y}, {"Z", Z}};
+    std::vector<std::string> axes, values;
+    bool beyond = false;
+    for (const auto& [axis, column] : keys)
         if (column < 1 || column > last) {
-            Current_Logger->Add(std::string("Error: MAP ") + key + ": column " + std::to_string(column) +
-                                " does not exist (" +
-                                (last > 0 ? "the sheet has " + std::to_string(last) : std::string("the sheet holds no data")) +
-                                ").");
-            return false;
+            axes.push_back(axis);
+            values.push_back(std::string(axis) + "_COLUMN " + std::to_string(column));
+            beyond = beyond || column >= 1;
         }
-    return true;
+    if (axes.empty()) return true;
+    std::string named = axes[0];
+    for (std::size_t i = 1; i < axes.size(); ++i) named += (i + 1 == axes.size() ? " and " : ", ") + axes[i];
+    std::string keys_text = values[0];
+    for (std::size_t i = 1; i < values.size(); ++i) keys_text += ", " + values[i];
+    const std::string reason = last == 0 ? std::string("the datasheet holds no data")
+                               : beyond  ? "the datasheet has " + std::to_string(last) + " columns"
+                               : axes.size() == 1 ? std::string("it is not chosen")
+                                                  : std::string("they are not chosen");
+    Current_Logger->Add("Error: Choose the " + named + (axes.size() == 1 ? " column" : " columns") +
+                        " of the points on the Data Columns page: " + reason + " (MAP " + keys_text + ").");
+    return false;
 }
 
 // The point source of command 842 and its MAP columns, read once.

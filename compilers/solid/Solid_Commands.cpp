@@ -363,6 +363,12 @@ void Register_Commands(TCommand_Registry& Registry)
     TCommand_Row diagrams;
     diagrams.Commands = {136, 156, 193, 237, 347, 363, 450, 514, 693, 790, 825, 1022};
     diagrams.Body = [](TMaster_Compiler& Run, TCommand_Context&) { return Run.Run_Solid_Diagram(); };
+    diagrams.Output_Files = [](const TMaster_Compiler& Run) {
+        std::vector<std::string> files;
+        if (Run.Command == 450 && Flag("LITHOMOD", "CREATE_NEW_SOLID"))
+            files.push_back(Read_Opt_Filename("LITHOMOD", "OUTPUT_SOLID", ""));
+        return files;
+    };
     Registry.Register(std::move(diagrams));
     TCommand_Row surfaces;
     surfaces.Commands = {81, 442, 757};

@@ -155,7 +155,7 @@ TEST(Scene_Tree_Rules, OptionsOfAnUnbuiltDialogFailAndARegisteredOneOpens)
         Open_Item_Dialog(v, tank);
         FAIL() << "an unbuilt dialog reported success";
     } catch (const Exception& e) {
-        EXPECT_STREQ(e.what(), "Show_Transparency_Options is not built yet");
+        EXPECT_STREQ(e.what(), "The transparency options window is not available yet.");
     }
     EXPECT_FALSE(Open_Item_Dialog(v, info));
     EXPECT_FALSE(Open_Item_Dialog(v, v.Node_At(0)));

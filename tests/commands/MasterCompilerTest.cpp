@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -252,6 +253,110 @@ TEST_F(Master_Compiler, VariogramCancelClosesTheCaller)
     run.Command = 57;
     EXPECT_TRUE(run.Process());
     EXPECT_TRUE(run.Force_Close_On_Finish);
+}
+
+// An options-window run asks once before it replaces files that exist: the row's own files and
+// the diagram, scene and picture files it finishes, existing ones only, each named once. No
+// runs nothing and keeps the window open; the question's box switches the warning off; with
+// the warning off, in batch mode and outside the options window nobody is asked.
+TEST_F(Master_Compiler, AnOptionsWindowRunAsksOnceBeforeReplacingExistingFiles)
+{
+    const std::string grid = tmp.file("Demo.VnGrd"), map = tmp.file("Demo.Vn2D"), png = tmp.file("Demo.png");
+    const std::string scene = tmp.file("Demo.Vn3D"), fresh = tmp.file("Fresh.VnGrd");
+    for (const std::string& f : {grid, map, png, scene}) std::ofstream(f) << "old";
+    int bodies = 0;
+    TCommand_Row row;
+    row.Commands = {842};
+    row.Outputs = {5};
+    row.Body = [&](TMaster_Compiler&, TCommand_Context&) {
+        ++bodies;
+        return true;
+    };
+    row.Output_Files = [&](const TMaster_Compiler&) { return std::vector<std::string>{grid, fresh, ""}; };
+    Command_Registry().Register(row);
+    const auto set_outputs = [&](bool automatic_2d, bool scene_too) {
+        Write_Opt_Bool(nullptr, "XYZ2GRID", "OUTPUT_2D_SAVE", true);
+        Write_Opt_Bool(nullptr, "XYZ2GRID", "OUTPUT_2D_AUTOMATIC", automatic_2d);
+        Write_Opt_String(nullptr, "XYZ2GRID", "OUTPUT_2D_FILE", map);
+        Write_Opt_Bool(nullptr, "XYZ2GRID", "OUTPUT_2D_EXPORT", true);
+        Write_Opt_Bool(nullptr, "XYZ2GRID", "OUTPUT_2D_EXPORT_PNG", true);
+        Write_Opt_String(nullptr, "XYZ2GRID", "OUTPUT_2D_PNG_FILE_NAME", png);
+        // The map of the displays shares the 2D options: its files are asked about once.
+        Write_Opt_Bool(nullptr, "GENERAL", "CREATE_2D", true);
+        Write_Opt_Bool(nullptr, "GENERAL", "CREATE_3D", scene_too);
+        Write_Opt_Bool(nullptr, "XYZ2GRID", "OUTPUT_3D_SAVE", true);
+        Write_Opt_Bool(nullptr, "XYZ2GRID", "OUTPUT_3D_AUTOMATIC", false);
+        Write_Opt_String(nullptr, "XYZ2GRID", "OUTPUT_3D_FILE", scene);
+    };
+    const auto run = [&](bool from_options, bool& stay_open) {
+        TRecording_Compiler r;
+        r.Command = 842;
+        r.From_Options_Window = from_options;
+        const bool ok = r.Process();
+        stay_open = r.Force_Stay_Open;
+        return ok;
+    };
+    bool stay = false;
+    struct Case {
+        const char* name;
+        bool automatic_2d, scene, hide;
+        TModalResult answer;
+        std::vector<const char*> listed;
+    };
+    const Case cases[] = {
+        {"every existing file", false, true, false, mrYes, {"Demo.VnGrd", "Demo.Vn2D", "Demo.png", "Demo.Vn3D"}},
+        {"an automatic map name is a new file", true, false, false, mrYes, {"Demo.VnGrd", "Demo.png"}},
+        {"no keeps the files", false, false, false, mrNo, {"Demo.VnGrd", "Demo.Vn2D", "Demo.png"}},
+        {"the box hides the warning", false, false, true, mrYes, {"Demo.VnGrd", "Demo.Vn2D", "Demo.png"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        set_outputs(c.automatic_2d, c.scene);
+        Write_Opt_Bool(nullptr, "SYS", "FILE_OVERWRITE_WARNING", true);
+        bodies = 0;
+        log.Lines.clear();
+        TScriptedDialogs answers;
+        TDialogAnswer a;
+        a.ModalResult = c.answer;
+        a.VerificationChecked = c.hide;
+        answers.Expect(TDialogKind::dkTask, "Overwrite them?", a);
+        EXPECT_EQ(run(true, stay), c.answer == mrYes);
+        answers.Verify();
+        ASSERT_EQ(answers.Asked().size(), 1u);
+        const std::string text = answers.Asked()[0].Text;
+        for (const char* f : c.listed) EXPECT_NE(text.find(f), std::string::npos) << f << " in " << text;
+        EXPECT_EQ(text.find("Fresh.VnGrd"), std::string::npos) << "a file that does not exist is not asked about";
+        const std::size_t lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+        EXPECT_EQ(lines, 1 + c.listed.size() + 2) << text;
+        EXPECT_EQ(bodies, c.answer == mrYes ? 1 : 0);
+        EXPECT_EQ(stay, c.answer != mrYes);
+        EXPECT_EQ(Logged("did not run: the existing files were kept."), c.answer != mrYes);
+        EXPECT_EQ(Read_Opt_Bool("SYS", "FILE_OVERWRITE_WARNING", true), !c.hide);
+    }
+    // One existing file is named on its own.
+    {
+        std::filesystem::remove(map);
+        std::filesystem::remove(png);
+        set_outputs(false, false);
+        Write_Opt_Bool(nullptr, "SYS", "FILE_OVERWRITE_WARNING", true);
+        TScriptedDialogs answers;
+        answers.Expect(TDialogKind::dkTask, "The file \"Demo.VnGrd\" already exists.", mrYes);
+        EXPECT_TRUE(run(true, stay));
+        answers.Verify();
+    }
+    // Nobody is asked: the warning off, a run not from the options window, a batch run.
+    set_outputs(false, true);
+    bodies = 0;
+    TScriptedDialogs none;
+    Write_Opt_Bool(nullptr, "SYS", "FILE_OVERWRITE_WARNING", false);
+    EXPECT_TRUE(run(true, stay));
+    Write_Opt_Bool(nullptr, "SYS", "FILE_OVERWRITE_WARNING", true);
+    EXPECT_TRUE(run(false, stay));
+    DNA->Set_Batch_Mode(true);
+    EXPECT_TRUE(run(true, stay));
+    DNA->Set_Batch_Mode(false);
+    EXPECT_TRUE(none.Asked().empty());
+    EXPECT_EQ(bodies, 3);
 }
 
 class Core_Family : public Master_Compiler {

@@ -282,8 +282,8 @@ TEST_F(Solid_Diagram, TheModelPhaseByCommandAndItsFailures)
         {693, 5, true, "LITH_MODEL", {}},
         {693, 12, true, "COLOR3D", {}},
         {693, 0, true, "MODEL3D", {}},
-        {136, 0, false, nullptr, {"Error: Get_Cave_Solid is not built yet.", "Error: Solid model was not created."}},
-        {347, 0, false, nullptr, {"Error: Get_Idata_Solid is not built yet.", "Error: Solid model was not created."}},
+        {136, 0, false, nullptr, {"Error: The model builder of this command is not available yet.", "Error: Solid model was not created."}},
+        {347, 0, false, nullptr, {"Error: The model builder of this command is not available yet.", "Error: Solid model was not created."}},
         {757, 0, false, nullptr, {"Error: The stratigraphic model surfaces display is not built yet."}},
         {81, 0, false, nullptr, {"Error: The aquifer surfaces display is not built yet."}},
         {442, 0, false, nullptr, {"Error: The lithology isopach surfaces display is not built yet."}},
@@ -368,6 +368,28 @@ TEST_F(Solid_Diagram, WithoutThe3DFlagTheLithologyModelIsLoadedAndNoSceneIsMade)
     EXPECT_TRUE(Run(450)) << Devavu->Memo_Text();
     EXPECT_EQ(Legend_Range(), std::make_pair(1.0, 3.0));
     EXPECT_FALSE(Said("not built yet"));
+}
+
+// The lithology model a new run of 450 would write is the file its overwrite question names;
+// an existing model that is only read, and the other diagrams, name none.
+TEST_F(Solid_Diagram, TheLithologyModelToBeMadeIsTheRowsOwnOutputFile)
+{
+    Open_Executor({});
+    const TCommand_Row* row = Command_Registry().Find(450);
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(row->Output_Files);
+    Set("LITHOMOD", "OUTPUT_SOLID", tmp.file("Demo-Lith.VnMod"));
+    const struct {
+        int command;
+        const char* create_new;
+        std::vector<std::string> files;
+    } cases[] = {{450, "1", {tmp.file("Demo-Lith.VnMod")}}, {450, "0", {}}, {136, "1", {}}};
+    for (const auto& c : cases) {
+        Set("LITHOMOD", "CREATE_NEW_SOLID", c.create_new);
+        TMaster_Compiler run;
+        run.Command = c.command;
+        EXPECT_EQ(row->Output_Files(run), c.files) << c.command << " " << c.create_new;
+    }
 }
 
 TEST_F(Solid_Diagram, AnAnimationFrameIsTheSolidsSceneWithItsExtrasRenderedFromTheTemporaryFile)

@@ -154,6 +154,42 @@ TEST_F(XYZ_Grids, DatasheetPointsAreGriddedAndDipsAreNotDeclustered)
     EXPECT_DOUBLE_EQ(g->Node(4, 4), 40);
 }
 
+// Columns outside the sheet are refused before any point is read, in one line that names every
+// column to choose, why, and the keys as the options window writes them.
+TEST_F(XYZ_Grids, UnusableColumnsAreNamedInOneLine)
+{
+    struct Case {
+        int x, y, z;
+        bool rows;
+        const char* line;
+    };
+    const Case cases[] = {
+        {0, 0, 0, true,
+         "Error: Choose the X, Y and Z columns of the points on the Data Columns page: they are not chosen (MAP "
+         "X_COLUMN 0, Y_COLUMN 0, Z_COLUMN 0)."},
+        {2, 3, 0, true, "Error: Choose the Z column of the points on the Data Columns page: it is not chosen (MAP Z_COLUMN 0)."},
+        {0, 3, 99, true,
+         "Error: Choose the X and Z columns of the points on the Data Columns page: the datasheet has 6 columns (MAP "
+         "X_COLUMN 0, Z_COLUMN 99)."},
+        {2, 3, 4, false,
+         "Error: Choose the X, Y and Z columns of the points on the Data Columns page: the datasheet holds no data (MAP "
+         "X_COLUMN 2, Y_COLUMN 3, Z_COLUMN 4)."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        Rows(c.rows ? Five_Points : std::vector<std::vector<std::string>>{});
+        Write_Opt_Int(nullptr, "MAP", "X_COLUMN", c.x);
+        Write_Opt_Int(nullptr, "MAP", "Y_COLUMN", c.y);
+        Write_Opt_Int(nullptr, "MAP", "Z_COLUMN", c.z);
+        log.Lines.clear();
+        EXPECT_FALSE(Run(842));
+        EXPECT_EQ(std::count_if(log.Lines.begin(), log.Lines.end(),
+                                [](const std::string& l) { return l.rfind("Error:", 0) == 0; }),
+                  1);
+        EXPECT_TRUE(log.Has(c.line));
+    }
+}
+
 TEST_F(XYZ_Grids, FailuresFailTheCommand)
 {
     // Two points give no grid and leave an earlier file alone.

@@ -13,6 +13,7 @@
 #include "platform/ODBCEngine.h"
 #include "settings/ui/Devavu.h"
 #include "settings/ProjectData.h"
+#include "settings/Project_System_Change.h"
 #include "settings/Settings.h"
 #include "settings/VnDNA.h"
 
@@ -460,3 +461,32 @@ TEST_F(NewProjectWizard, OutsideBatchModeTheWindowIsShownAndItsChoicesAreTaken)
 }
 
 }  // namespace
+
+TEST_F(NewProjectWizard, TheProjectUnitsWindowShowsTheOperationsTextsAndAnswersTheChoice)
+{
+    TdlgNewDB w;
+    w.Window_Caption = "Reproject Coordinate System";
+    w.Coords_Header_Prefix = "Reproject ";
+    w.Extra_Warning = "This will change the coordinate system or units and convert the data in the database.";
+    w.SetForUnitsOnly();
+    TNewProjectWizardForm form(w);
+    EXPECT_EQ(form.windowTitle().toStdString(), "Reproject Coordinate System");
+    EXPECT_EQ(form.hdrCaption->text().toStdString(), "Reproject Project Coordinate System and Units");
+    auto* warning = form.findChild<QLabel*>("lblExtraWarning");
+    ASSERT_NE(warning, nullptr);
+    EXPECT_EQ(warning->text().toStdString(), w.Extra_Warning);
+
+    // Unattended, the request's own system is the answer; an output that agrees follows it.
+    dna->Set_Batch_Mode(true);
+    TProject_Units_Request r;
+    r.Units.XY_Units = XY_UTM_Feet;
+    r.Units.Z_Units = Linear_Feet;
+    r.Units.UTM_Zone = -13;
+    r.Out_Agree_Horz = true;
+    r.Out_XY_Units = XY_LCS_Meters;
+    EXPECT_TRUE(Ask_Project_Units(r));
+    dna->Set_Batch_Mode(false);
+    EXPECT_EQ(r.Units.XY_Units, XY_UTM_Feet);
+    EXPECT_EQ(r.Units.UTM_Zone, -13);
+    EXPECT_EQ(r.Out_XY_Units, XY_UTM_Feet);
+}

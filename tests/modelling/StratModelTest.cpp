@@ -359,7 +359,9 @@ TEST_F(StratModel, SolidDiagramBuildersByCommand)
     Register_Diagram_Builders();
     E2_Object e(lttStrat);
     EXPECT_FALSE(e.Solid_For_Command(136));
-    EXPECT_NE(Run_Log().find("Error: Get_Cave_Solid is not built yet."), std::string::npos);
+    // The user reads that the builder is missing; the run log names it.
+    EXPECT_NE(Run_Log().find("Error: The model builder of this command is not available yet."), std::string::npos);
+    EXPECT_NE(Run_Log().find("Get_Cave_Solid is not built yet."), std::string::npos);
     EXPECT_NE(Run_Log().find("Error: Solid model was not created."), std::string::npos);
 
     ASSERT_TRUE(e.Strat_Mod(1022, true, true, Model(), false, false)) << Run_Log();

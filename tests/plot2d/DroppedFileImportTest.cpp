@@ -113,7 +113,7 @@ TEST_F(DroppedFileImport, SettingsAreProvidedAndUnbuiltPartsFail)
     EXPECT_FALSE(Import_Dropped_File(nullptr, tmp.file("photo.png"), tmp.file("stage.Vn2D")));
 
     Set_Dropped_File_Window(nullptr);
-    EXPECT_EQ(Failure(tmp.file("plan.dxf")), "The option frame TDXF_2D_Import_Frame is not built yet.");
+    EXPECT_EQ(Failure(tmp.file("plan.dxf")), "The import options window of plan.dxf is not available yet.");
 }
 
 TEST_F(DroppedFileImport, AShapefileIsStagedAsAMap)

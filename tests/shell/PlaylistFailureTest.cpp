@@ -30,7 +30,7 @@ const std::vector<Spoiled_Playlist> Cases = {
     {"data source that is no number", "DEFINE: GRIDMAP DATA_SOURCE 0", "DEFINE: GRIDMAP DATA_SOURCE abc",
      "Error: GRIDMAP DATA_SOURCE is \"abc\", which is not a whole number."},
     {"Z column beyond the sheet", "DEFINE: MAP Z_COLUMN 4", "DEFINE: MAP Z_COLUMN 99",
-     "Error: MAP Z_COLUMN: column 99 does not exist (the sheet has 4)."},
+     "Error: Choose the Z column of the points on the Data Columns page: the datasheet has 4 columns (MAP Z_COLUMN 99)."},
     {"no nearest points", "DEFINE: GRIDDING INVERSE_POINTS 12", "DEFINE: GRIDDING INVERSE_POINTS 0",
      "Error: GRIDDING INVERSE_POINTS is 0; inverse-distance gridding needs 1 or more nearest points."},
     {"unknown command", "EXECUTE: 1 XYZ2GRID_CMD Surface grid and contour map",

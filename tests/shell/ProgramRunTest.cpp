@@ -227,6 +227,55 @@ TEST(Program_Run, SigtermEndsTheProgramWhileAModalWindowWaits)
     EXPECT_FALSE(fs::exists(home.dir() + ".config/Kelvorn/Registry.ini")) << "no answer is remembered";
 }
 
+// SIGTERM or SIGINT with an options window open closes every window and ends the program at
+// once, without answering any question in the user's place.
+TEST(Program_Run, AnEndSignalClosesAnOpenOptionsWindowAndEndsTheProgram)
+{
+    for (const int sig : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(sig);
+        TempFolder home;
+        fs::create_directories(home.dir() + "Documents");
+        // Without error windows: the pages not built yet would put one in front of the window.
+        const std::string config = home.dir() + ".config/Kelvorn/vantrel_options_window/";
+        fs::create_directories(config);
+        std::ofstream(config + "System.ini") << "[SYS]\nSHOW_ERRORS=0\n";
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_DOCUMENTS_DIR", "VANTREL_DATA", "VANTREL_TABLES"})
+            env.remove(name);
+        env.insert("HOME", QString::fromStdString(Exclude_Trailing_Separator(home.dir())));
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(VN_OPTIONS_WINDOW_PROGRAM, {});
+        ASSERT_TRUE(p.waitForStarted(10000));
+        std::string out;
+        for (int i = 0; i < 300 && out.find("OPTIONS WINDOW OPEN") == std::string::npos; ++i) {
+            p.waitForReadyRead(100);
+            out += p.readAllStandardOutput().toStdString();
+        }
+        ASSERT_NE(out.find("OPTIONS WINDOW OPEN"), std::string::npos) << p.readAllStandardError().toStdString();
+        QThread::msleep(500);
+        ::kill(static_cast<pid_t>(p.processId()), sig);
+        const bool ended = p.waitForFinished(5000);
+        if (!ended) {
+            p.kill();
+            p.waitForFinished();
+        }
+        ASSERT_TRUE(ended) << "the program was still running 5 s after the signal";
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(p.exitCode(), 0);
+        // Nobody was asked in the user's place (a question answered by its default could save
+        // something), and the history was closed as at a normal end.
+        const std::string run_log = Read_Text(config + "Vantrel_Log.txt");
+        EXPECT_EQ(run_log.find("no dialog shown"), std::string::npos) << run_log;
+        std::string history;
+        for (const auto& e : fs::directory_iterator(config))
+            if (e.path().filename().string().rfind("History", 0) == 0) history += Read_Text(e.path().string());
+        EXPECT_NE(history.find("started."), std::string::npos) << history;
+        EXPECT_NE(history.find("==========="), std::string::npos) << history;
+    }
+}
+
 // The README's first command in small: the real program runs the example's playlist on a copy
 // of the example under a fresh HOME, writes the grid, the map and its picture, and ends with 0.
 TEST(Program_Run, TheExamplePlaylistWritesItsThreeFiles)

@@ -134,6 +134,10 @@ TEST(Unbuilt_Page, TextNamesTheTabAndTheCommand)
     tabs.addTab(page, "Grid &Model");
     auto* inner = new QWidget(page);
     EXPECT_EQ(Unbuilt_Page_Text(inner, -1), "The Grid Model page of this command is not available yet.");
+    // A caption padded with underscores reads as its words.
+    auto* padded = new QWidget;
+    tabs.addTab(padded, "Spatial Filter___");
+    EXPECT_EQ(Unbuilt_Page_Text(padded, -1), "The Spatial Filter page of this command is not available yet.");
     QWidget loose;
     EXPECT_EQ(Unbuilt_Page_Text(&loose, -1), "A page of this command is not available yet.");
 }

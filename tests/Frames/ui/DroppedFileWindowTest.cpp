@@ -62,7 +62,7 @@ TEST_F(DroppedFileWindow, UnregisteredFramesFailBeforeAnyWindow)
         Run_Dropped_File_Window(nullptr, "/p/photo.png", image);
         FAIL() << "no failure";
     } catch (const Exception& e) {
-        EXPECT_EQ(e.Message(), "The option frame TImage_Frame is not built yet.");
+        EXPECT_EQ(e.Message(), "The import options window of photo.png is not available yet.");
     }
 }
 

@@ -263,8 +263,8 @@ TEST_F(Viewer_Edit, Commands_Whose_Builders_Are_Missing_Fail_And_Change_Nothing)
         {"3D Striplogs", "The 3D strip log builder is not built yet"},
         {"Arial Photo (Draped Image)", "The 3D drape builder is not built yet"},
         {"Perimeter Cage", "The 3D cage builder is not built yet"},
-        {"Edit Text Size...", "Show_Text_Size is not built yet"},
-        {"Offset Items", "Ask_Item_Offset is not built yet"},
+        {"Edit Text Size...", "The text size window is not available yet."},
+        {"Offset Items", "The item offset window is not available yet."},
     };
     for (const TCase& c : cases) {
         QAction* action = nullptr;
@@ -381,7 +381,7 @@ TEST_F(Viewer_Edit, A_Scene_Opened_Edited_And_Saved_Opens_With_The_Edits)
             try {
                 f.ELegendClick(c.legend);
             } catch (const Exception& e) {
-                EXPECT_NE(std::string(e.what()).find("is not built yet"), std::string::npos) << e.what();
+                EXPECT_NE(std::string(e.what()).find("is not available yet"), std::string::npos) << e.what();
             }
         }
         const std::string saved = tmp.file("edited.Vn3D");

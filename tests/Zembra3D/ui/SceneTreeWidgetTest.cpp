@@ -102,7 +102,7 @@ TEST(Scene_Tree_Widget, Options_Of_An_Unbuilt_Dialog_Is_Reported_And_The_Menu_Fo
         // The dialog is taken out of the registry that other tests of this program fill.
         Register_Item_Dialog("Show_Transparency_Options", nullptr);
         TScriptedDialogs dialogs;
-        dialogs.Expect(TDialogKind::dkMessage, "Show_Transparency_Options is not built yet", mrOk);
+        dialogs.Expect(TDialogKind::dkMessage, "The transparency options window is not available yet.", mrOk);
         t->DataTVDblClick(face);
         dialogs.Verify();
     }
