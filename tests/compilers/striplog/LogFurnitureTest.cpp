@@ -148,3 +148,24 @@ TEST_F(LogFurnitureOnLog, WhiteAxisIsOff)
         EXPECT_EQ(Named("Save_Polyline").size(), colour == 0 ? 1u : 0u);
     }
 }
+
+TEST_F(LogFurnitureOnLog, TrueVerticalDepthBarGivesThePathBack)
+{
+    const TWorm* before = nullptr;
+    const TWorm* after = nullptr;
+    Draw(
+        [&](TBorePlot2D& p) {
+            Depthbar(p, false);
+            p.Vars().Depthbar.Use_TVD = true;
+            before = p.Worm();
+            Plot_Depthbar(p);
+            after = p.Worm();
+        },
+        wtVerticalTVD);
+    EXPECT_EQ(before, after) << "the substitute path is swapped out again";
+    const std::vector<TLog_Call> bars = Named("Save_Scalebar");
+    ASSERT_EQ(bars.size(), 1u);
+    EXPECT_DOUBLE_EQ(bars[0].Num(5), 0);
+    EXPECT_DOUBLE_EQ(bars[0].Num(6), 100) << "from the collar down to the lowest elevation";
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"TD = 100"}));
+}

@@ -273,3 +273,30 @@ TEST_F(LogPrimitivesOnLog, ColumnTitleOverAVerticalLog)
     Draw([&](TBorePlot2D& p) { Plot_Column_Frame(p, c, "m", ""); });
     EXPECT_TRUE(Calls.empty()) << "an inactive column draws nothing";
 }
+
+TEST_F(LogPrimitivesOnLog, TadpoleHeadByDipTailByAzimuth)
+{
+    Draw([](TBorePlot2D& p) {
+        p.Exaggeration = 2;
+        Plot_Tadpole(p, 0, 8, 10, 0, -45, 1, Default_LType, 255, Default_LType);
+        Plot_Tadpole(p, 0, 8, 10, 90, 90, 1, Default_LType, 255, Default_LType);
+        p.Snip = true;
+        p.Snip_Top_Elevation = 80;
+        p.Snip_Base_Elevation = 0;
+        Plot_Tadpole(p, 0, 8, 10, 0, 45, 1, Default_LType, 255, Default_LType);
+    });
+    const std::vector<TLog_Call> tails = Named("Save_Line"), heads = Named("Save_Circle");
+    ASSERT_EQ(tails.size(), 2u) << "nothing above the snip window";
+    ASSERT_EQ(heads.size(), 2u);
+    // Dip 45 halfway across; a tail to the north is three radii shortened by the exaggeration.
+    EXPECT_NEAR(heads[0].Num(1) - Collar_Station, 4, 1e-9);
+    EXPECT_NEAR(heads[0].Num(2), 90, 1e-9);
+    EXPECT_NEAR(tails[0].Num(4) - Collar_Station, 4, 1e-9);
+    EXPECT_NEAR(tails[0].Num(5), 91.5, 1e-9);
+    // Dip 90 at the right edge; a tail to the east keeps its length.
+    EXPECT_NEAR(heads[1].Num(1) - Collar_Station, 8, 1e-9);
+    EXPECT_NEAR(tails[1].Num(4) - Collar_Station, 11, 1e-9);
+    EXPECT_NEAR(tails[1].Num(5), 90, 1e-9);
+    EXPECT_EQ(heads[0].Args[3], "1");
+    EXPECT_EQ(heads[0].Args[5], "255");
+}

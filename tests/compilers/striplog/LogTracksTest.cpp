@@ -371,3 +371,35 @@ TEST_F(LogTracksOnLog, PartialContactLabelPointsIntoItsUnit)
     EXPECT_DOUBLE_EQ(t[0].Num(3), 90);
     EXPECT_EQ(t[0].Args[6], "0") << "a top contact";
 }
+
+TEST_F(LogTracksOnLog, HydrostratigraphyUsesItsOwnDepthOffset)
+{
+    const std::string b = std::to_string(bh);
+    Sql("UPDATE Location SET CollarElevation = 102;"
+        "INSERT INTO ProjectInfo (Item, Category, Value) VALUES ('Stratigraphy', 'DepthsMeasure', '0'), "
+        "('ZerezIviriigraphy', 'DepthsMeasure', '1');"
+        "INSERT INTO StratType (StratTypeId, Name, GValue, FillPercent) VALUES (1, 'Upper', 10, 100);"
+        "INSERT INTO ZerezIviriType (ZerezIviriTypeId, Name, GValue, FillPercent) VALUES (1, 'Aquifer A', 1, 100);"
+        "INSERT INTO Stratigraphy (BhId, Depth1, Depth2, StratTypeId) VALUES (" + b + ", 10, 20, 1);"
+        "INSERT INTO ZerezIviriigraphy (BhId, Depth1, Depth2, ZerezIviriTypeId) VALUES (" + b + ", 10, 20, 1)");
+    double perimeter_top[2] = {0, 0};
+    std::vector<std::string> fills[2];
+    int k = 0;
+    for (TLayerTrackType kind : {lttStrat, lttZerezIviri}) {
+        Draw([&](TBorePlot2D& p) {
+            TLith& unit = kind == lttStrat ? p.Vars().Strat : p.Vars().HyStrat;
+            unit.Col = Log_Column(0, 10);
+            unit.Col.Perimeter = true;
+            unit.Col.Perimeter_Ltype = Default_LType;
+            Plot_Strata(p, kind);
+        });
+        fills[k] = Fills();
+        for (const TZbPolyline* l : Items<TZbPolyline>())
+            if (l->ClassName() == "TZbPolyline") perimeter_top[k] = 100 - l->GetVertex(0).Y;
+        ++k;
+    }
+    EXPECT_EQ(fills[0], (std::vector<std::string>{"fill 10-20 x0-10"}));
+    EXPECT_EQ(fills[1], (std::vector<std::string>{"fill 8-18 x0-10"})) << "measured from the top of casing";
+    EXPECT_NEAR(perimeter_top[0], 0, 1e-9);
+    EXPECT_NEAR(perimeter_top[1], -2, 1e-9) << "the frame starts at the casing top";
+}

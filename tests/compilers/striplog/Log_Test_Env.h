@@ -70,7 +70,7 @@ protected:
     }
 
     // Draws B-1 with Step as its only track; Calls and Document hold what it drew.
-    void Draw(const std::function<void(TBorePlot2D&)>& Step)
+    void Draw(const std::function<void(TBorePlot2D&)>& Step, TWormType Projection = wtNormal)
     {
         if (!opened) {
             Open();
@@ -85,7 +85,7 @@ protected:
         } restore{previous};
         Document = std::make_unique<Zb2D_Object>(zbSection);
         TBorePlot2D plot;
-        plot.Initialize(true, wtNormal);
+        plot.Initialize(true, Projection);
         EXPECT_TRUE(plot.Plot_Logs(Document.get(), 1, "B-1", 0, 0, 0, 0, false, "", false));
         for (const std::string& line : recorder.Calls) Calls.push_back(Parse_Log_Call(line));
     }
