@@ -9,6 +9,7 @@
 #include "database/VnDmF.h"
 #include "datasheet/Borehole_Particles.h"
 #include "datasheet/XYZ_Extract.h"
+#include "platform/ClientDataSet.h"
 #include "platform/DataSet.h"
 #include "platform/MemoryStream.h"
 #include "platform/SQLPreprocessor.h"
@@ -334,6 +335,8 @@ bool TBorePlot2D::Plot_Logs(Zb2D_Object* plt, std::int32_t list_type, const std:
                 Location->FieldByName("ProjectY").SetAsFloat(py);
                 Location->Post();
             }
+            // A query is closed after the section takes its positions; an in-memory table stays.
+            if (!dynamic_cast<TClientDataSet*>(Location)) Location->Close();
             break;
         }
         case 4: {

@@ -2,6 +2,7 @@
 
 #include "core/TextHelpers.h"
 #include "database/VnDmF.h"
+#include "platform/Exceptions.h"
 #include "platform/IniFile.h"
 #include "settings/ProjectData.h"
 #include "settings/Settings.h"
@@ -547,7 +548,15 @@ TLog_Girth TL2_Vars::Girth() const
 double TL2_Vars::Depth_Offset(double Worm_Stickup) const
 {
     if (!dmf || !dmf->Connected()) return 0;
-    for (const TColumn_Ref& ref : Depth_Offset_Order())
-        if (ref.Col->Active && dmf->UseDepthOffset(ref.Table)) return Worm_Stickup;
+    for (const TColumn_Ref& ref : Depth_Offset_Order()) {
+        if (!ref.Col->Active) continue;
+        bool from_collar = false;
+        try {
+            from_collar = dmf->UseDepthOffset(ref.Table);
+        } catch (const EConvertError&) {
+            // A flag that is not a whole number is no flag.
+        }
+        if (from_collar) return Worm_Stickup;
+    }
     return 0;
 }

@@ -421,7 +421,10 @@ TEST_F(Strip_Log_Env, DepthOffsetsOfTables)
     Sql("INSERT INTO ProjectInfo (Item, Category, Value) VALUES ('Lithology', 'DepthsMeasure', '1'), "
         "('Stratigraphy', 'DepthsMeasure', '0'), ('Point', 'DepthsMeasure', 'x')");
     Settings("L2_STRAT", "ACTIVE", "1");
+    // A point column whose flag is no whole number counts as not measured from the collar.
+    Settings("L2_PDATA_1", "ACTIVE", "1");
     Open();
+    table.Set(TLog_Column_Kind::Pdata, [](TBorePlot2D&, int) {});
     std::map<std::string, double> offsets;
     double columns_offset = -1;
     table.Set(TLog_Column_Kind::Strat, [&](TBorePlot2D& p, int) {
@@ -435,7 +438,8 @@ TEST_F(Strip_Log_Env, DepthOffsetsOfTables)
     EXPECT_DOUBLE_EQ(offsets["Point"], 0);
     EXPECT_DOUBLE_EQ(offsets["Fracture"], 0);
     EXPECT_EQ(Memo_Count("No 'DepthsMeasure' found for 'Fracture'"), 1);
-    // Only active columns count: the stratigraphy is not measured from the collar ...
+    // Only active columns count: neither the points nor the stratigraphy are measured from the
+    // collar ...
     EXPECT_DOUBLE_EQ(columns_offset, 0);
     // ... the lithology is.
     Settings("L2_LITH", "ACTIVE", "1");

@@ -2,6 +2,7 @@
 // snipping, clipping to the profile window and fitting the single-log profile.
 
 #include "compilers/striplog/BorePlot2D.h"
+#include "plot2d/Diagram.h"
 
 #include <gtest/gtest.h>
 
@@ -189,5 +190,40 @@ TEST(Log_Geometry, SingleLogProfile)
         bool ok;
         g.plot.Project_Point(5000, 7000, 300, px, py, ok);
         EXPECT_NEAR(px, 1500000, 1e-3);
+    }
+}
+
+// Snap points of an interval: its four corners, clamped to the snip window; none in plan view
+// or when the interval lies wholly outside the window.
+TEST(Log_Geometry, IntervalSnapPoints)
+{
+    struct TCase {
+        const char* what;
+        int list_type;
+        bool snip;
+        double d1, d2;
+        std::vector<double> ys;  // the page y of the points, in order
+    };
+    const std::vector<TCase> cases = {
+        {"no snipping", 3, false, 10, 30, {90, 90, 70, 70}},
+        {"clamped to the window", 3, true, 10, 30, {85, 85, 75, 75}},
+        {"above the window", 3, true, 0, 12, {}},
+        {"plan view", 4, false, 10, 30, {}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Zb2D_Object doc(zbSection);
+        TGeometry g(Path(1000, 500, 100, 50), c.list_type, 0, 500, 2000, 500);
+        g.plot.Set_Plot_Context(&doc, c.list_type, false);
+        g.plot.Snip = c.snip;
+        g.plot.Snip_Top_Elevation = 85;
+        g.plot.Snip_Base_Elevation = 75;
+        g.plot.Add_Interval_Snap_Points(c.d1, c.d2, -2, 3);
+        const std::vector<xy_type>& snaps = doc.Header().SnapPoints;
+        ASSERT_EQ(snaps.size(), c.ys.size());
+        for (size_t i = 0; i < snaps.size(); ++i) {
+            EXPECT_NEAR(snaps[i].X, i % 2 == 0 ? 998 : 1003, 1e-9);
+            EXPECT_NEAR(snaps[i].Y, c.ys[i], 1e-9);
+        }
     }
 }
