@@ -403,3 +403,26 @@ TEST_F(LogTracksOnLog, HydrostratigraphyUsesItsOwnDepthOffset)
     EXPECT_NEAR(perimeter_top[0], 0, 1e-9);
     EXPECT_NEAR(perimeter_top[1], -2, 1e-9) << "the frame starts at the casing top";
 }
+
+TEST_F(LogTracksOnLog, PatternAlongAHorizontalPathOnlyWhenUnwound)
+{
+    const std::string b = std::to_string(bh);
+    Sql("INSERT INTO Pattern (BhId, Depth1, Depth2, Background, Foreground, PatternTypeId, PatternSize, PatternThick) "
+        "VALUES (" + b + ", 5, 15, 111, 222, 4, 2.5, 3)");
+    for (TWormType projection : {wtNormal, wtUnwind}) {
+        Draw([&](TBorePlot2D& p) {
+            // The same collar, the path running east without dropping.
+            auto flat = std::make_unique<TWorm>(1.0, 100);
+            flat->Add_Survey_Point(0, 90, 0);
+            flat->BuildWorm();
+            const TWormRec o = p.Worm()->Origin();
+            flat->Convert_Worm(1.0, xyz_type{o.x, o.y, o.z}, 0);
+            std::unique_ptr<TWorm> own = p.Swap_Worm(std::move(flat));
+            p.Projection = projection;
+            p.Vars().Patterns.Col = Log_Column(0, 4);
+            Plot_Patterns(p);
+            p.Swap_Worm(std::move(own));
+        });
+        EXPECT_EQ(Named("Save_Polyfill").size(), projection == wtUnwind ? 1u : 0u) << int(projection);
+    }
+}
