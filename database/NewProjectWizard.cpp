@@ -9,6 +9,7 @@
 #include "platform/DbTypes.h"
 #include "platform/DbVariant.h"
 #include "platform/Dialogs.h"
+#include "settings/Project_System_Change.h"
 #include "platform/ODBCEngine.h"
 #include "settings/Devavu.h"
 #include "settings/Devavu2.h"
@@ -91,6 +92,22 @@ void TdlgNewDB::Set_Engine(const std::string& RDBMS)
 }
 
 void TdlgNewDB::SetForUnitsOnly() { UnitsOnly = true; }
+
+bool Ask_Project_Units(TProject_Units_Request& Request)
+{
+    TdlgNewDB w;
+    w.Window_Caption = Request.Caption;
+    w.Coords_Header_Prefix = Request.Header_Prefix;
+    w.Help_Context = Request.Help_Context;
+    w.Extra_Warning = Request.Extra_Warning;
+    w.Unitz = Request.Units;
+    w.OutXYUnits = Request.Out_Agree_Horz ? Request.Units.XY_Units : Request.Out_XY_Units;
+    w.SetForUnitsOnly();
+    if (!w.Execute()) return false;
+    Request.Units = w.Units();
+    Request.Out_XY_Units = w.Out_XY_Units();
+    return true;
+}
 
 void TdlgNewDB::Set_Structure(int Choice)
 {

@@ -60,6 +60,12 @@ public:
 
     // Units-only mode: nothing but the coordinate system and units is edited.
     void SetForUnitsOnly();
+    // What the window shows in place of its own texts (empty: its own): the caption, a prefix of
+    // the coordinates page's header caption, the help context and a warning on that page.
+    std::string Window_Caption;
+    std::string Coords_Header_Prefix;
+    int Help_Context = 0;
+    std::string Extra_Warning;
 
     // ---- rules and checks shared by the window and the unattended road ----
     // The structure choice: the structure only clears every copy check box, the other two
@@ -124,6 +130,12 @@ private:
     std::string fTemplateDbFolder;
     int fTemplateVersion = -1;
 };
+
+// The project's units window (TProject_System_Hooks::Units_Window): the wizard in units-only
+// mode on the request's system, with its caption, header, help context and warning; true when
+// it closed with Finish, the chosen system and output kind then in the request.
+struct TProject_Units_Request;
+bool Ask_Project_Units(TProject_Units_Request& Request);
 
 // The wizard's window: shows it modally and returns true when it closed with Finish.
 using TNew_Project_Wizard_Window = std::function<bool(TdlgNewDB& Wizard)>;

@@ -116,6 +116,9 @@ public:
     TDataSet& SubsiteTable() override { return qProjectDesc; }
     // Through the program-wide dictionary (dmDict); raises without one.
     void EnsureBoreholeManagerPages(TProjectData& Proj) override;
+    TFDConnection* Live_Connection() override { return &dmConnection; }
+    // ConvertLocationFieldValue with option 2 over every borehole.
+    bool Convert_Elevations_And_Depths(double Factor, int Decimals, std::string& Error) override;
 
     // ---- module and connection ----
     // Closes an open connection, connects, announces coConnected and opens the location list.

@@ -122,6 +122,11 @@ std::string Depth_Conversion_SQL(const std::string& Table, bool Point, const std
            ".{id BhId} = {id Location}.{id BhId} " + Where + ")";
 }
 
+bool Tdmf::Convert_Elevations_And_Depths(double Factor, int Decimals, std::string& Error)
+{
+    return ConvertLocationFieldValue(2, std::string(), Factor, ibhAll, 0, Decimals, Error);
+}
+
 void Tdmf::ConvertDepthFieldValues(double ConversionFactor, const std::string& Where, int decimals)
 {
     if (Zero_Factor(ConversionFactor)) throw Exception(kZeroFactor);

@@ -20,6 +20,7 @@
 #include <QObject>
 
 #include <cmath>
+#include <cstdlib>
 
 TProjectData* Project = nullptr;
 
@@ -503,11 +504,10 @@ bool TProjectData::Compute_Collar(const TDataSet& DataSet, double& X, double& Y,
             Y *= s;
         }
     } else {
-        double x2 = X, y2 = Y;
-        ok = Convert_XY_Unitz(X, Y, UnitZ(), D, x2, y2);
-        if (!ok) return false;
-        X = x2;
-        Y = y2;
+        double lon = 0, lat = 0;
+        if (!Compute_LonLat(DataSet, lon, lat)) return false;
+        Global_Coordinate_Converter->OutDat = D;
+        ok = Convert_XY_Kind(lon, lat, XY_DD, D.XY_Units, X, Y);
     }
     if (zu != D.Z_Units && zu != Units_Undefined && D.Z_Units != Units_Undefined) {
         const double s = Unit_Scale(zu, D.Z_Units);
@@ -518,18 +518,41 @@ bool TProjectData::Compute_Collar(const TDataSet& DataSet, double& X, double& Y,
     return ok;
 }
 
-bool TProjectData::Compute_Collar_DD(const TDataSet& DataSet, double& Lon, double& Lat, double& Z, double& TD, double& CE) const
+bool TProjectData::Compute_LonLat(const TDataSet& DataSet, double& Lon, double& Lat) const
 {
     Lon = Lat = 0;
-    if (fUnits.XYUnits == XY_DD) {
+    TUnitz& in = Global_Coordinate_Converter->InDat;
+    switch (fUnits.XYUnits) {
+    case XY_DD:
         Lon = DataSet.FieldByName("dd_lon").AsFloat();
         Lat = DataSet.FieldByName("dd_lat").AsFloat();
-    } else if (!Unitz_To_DD(DataSet.FieldByName("Easting").AsFloat(), DataSet.FieldByName("Northing").AsFloat(), UnitZ(), Lon,
-                            Lat)) {
-        return false;
+        return true;
+    case XY_LCS_Feet:
+    case XY_LCS_Meters: in.SetLCSOrigin(fUnits.LCSOrigin); break;
+    case XY_SPC_Feet:
+    case XY_SPC_Meters: in.SPC_Zone = fUnits.SPCZone; break;
+    case XY_UTM_Feet:
+    case XY_UTM_Meters: {
+        in.DatumIdx = fUnits.UTMDatum;
+        const int zone = std::abs(fUnits.UTMZone);
+        in.UTM_Zone = zone >= 1 && zone <= 60 ? fUnits.UTMZone : Default_UTM_Zone;
+        break;
     }
-    const bool feet = fUnits.ZUnits == Linear_Feet;
-    auto metres = [&](double v) { return feet ? Convert_Units_Value(v, Linear_Feet, Linear_Meters) : v; };
+    case XY_Custom: in.PJ_Params = fUnits.PJParams; break;
+    default: throw Exception("Invalid Coordinate Type (" + Units_Caption(fUnits.XYUnits) + ")");
+    }
+    return Convert_XY_Kind(DataSet.FieldByName("Easting").AsFloat(), DataSet.FieldByName("Northing").AsFloat(), fUnits.XYUnits,
+                           XY_DD, Lon, Lat);
+}
+
+bool TProjectData::Compute_Collar_DD(const TDataSet& DataSet, double& Lon, double& Lat, double& Z, double& TD, double& CE) const
+{
+    if (!Compute_LonLat(DataSet, Lon, Lat)) return false;
+    auto metres = [&](double v) {
+        double r = v;
+        Convert_Units(v, fUnits.ZUnits, Linear_Meters, r);
+        return r;
+    };
     Z = metres(DataSet.FieldByName("Elevation").AsFloat());
     TD = metres(DataSet.FieldByName("TotalDepth").AsFloat());
     const TField& ce = DataSet.FieldByName("CollarElevation");

@@ -208,6 +208,23 @@ public:
     // The same as longitude and latitude ("dd_lon"/"dd_lat" for a geographic project), with
     // Z, TD and CE in metres.
     bool Compute_Collar_DD(const TDataSet& DataSet, double& Lon, double& Lat, double& Z, double& TD, double& CE) const;
+    // Longitude and latitude of the row (0, 0 when the conversion fails): "dd_lon"/"dd_lat" of
+    // a geographic project, else "Easting"/"Northing" through the program-wide converter, whose
+    // InDat takes the project's origin, zone (a UTM zone beyond 1..60 in magnitude: the default
+    // zone), datum or PROJ text; its other fields stay. Raises "Invalid Coordinate Type (...)"
+    // for a kind that is not projected.
+    bool Compute_LonLat(const TDataSet& DataSet, double& Lon, double& Lat) const;
+
+    // ================================================ changing the coordinate system
+    // Both ask through the units window (Project_System_Change.h) and answer true when the
+    // project's system changed. Reassign stores the chosen system without touching the data.
+    bool GetProjUnitsReassign();
+    // Reproject offers the database backup first, then in one transaction converts the stored
+    // Eastings and Northings of every borehole into the chosen system and, when the vertical
+    // units change, the survey depths, elevations and depths; then stores the system and
+    // commits. Any failure is reported and rolls everything back. The borehole database is
+    // reopened in every case.
+    bool GetProjUnitsReproject();
 
     // ================================================ dimensions
     // Writes the settings file and, while the database is connected, the dimensions into the

@@ -19,6 +19,7 @@ VN_DECLARE_EXCEPTION(EDatabaseLoginError, EDatabaseOpenError)
 VN_DECLARE_EXCEPTION(EDatabaseMissing, Exception)
 
 class TDataSet;
+class TFDConnection;
 class TProjectData;
 
 // The project values table (`ProjectInfo`: Category, Item, Value) of a project database.
@@ -54,6 +55,12 @@ public:
     // Repairs the Borehole Manager pages and their dictionary entries and records the
     // migration in the project settings file.
     virtual void EnsureBoreholeManagerPages(TProjectData& Proj) = 0;
+    // The live connection, on which the project changes its stored coordinates in one
+    // transaction; null while there is none.
+    virtual TFDConnection* Live_Connection() = 0;
+    // Multiplies the elevations, total depths and downhole depths of every borehole by Factor,
+    // rounded to Decimals; false with the reason.
+    virtual bool Convert_Elevations_And_Depths(double Factor, int Decimals, std::string& Error) = 0;
 };
 
 // The registered database, or null.

@@ -91,7 +91,8 @@ QLineEdit* Line(QWidget* parent, const char* hint)
 TNewProjectWizardForm::TNewProjectWizardForm(TdlgNewDB& Wizard, QWidget* Parent) : QDialog(Parent), wizard_(Wizard)
 {
     loading_ = true;
-    setWindowTitle("Create New Project Wizard");
+    setWindowTitle(Wizard.Window_Caption.empty() ? QString("Create New Project Wizard") : Q(Wizard.Window_Caption));
+    if (Wizard.Help_Context) setProperty("helpContext", Wizard.Help_Context);
     auto* root = new QVBoxLayout(this);
 
     hdrCaption = new QLabel(this);
@@ -244,6 +245,12 @@ TNewProjectWizardForm::TNewProjectWizardForm(TdlgNewDB& Wizard, QWidget* Parent)
         cbOutXYUnits = new QComboBox(tsCoords);
         Fill_XY(cbOutXYUnits);
         f->addRow("Output Coordinates:", cbOutXYUnits);
+        if (!Wizard.Extra_Warning.empty()) {
+            auto* warning = new QLabel(Q(Wizard.Extra_Warning), tsCoords);
+            warning->setObjectName("lblExtraWarning");
+            warning->setWordWrap(true);
+            f->addRow(warning);
+        }
     }
     WizardPc->addTab(tsLocationW, kPages[0].tab);
     WizardPc->addTab(tsDatabaseW, kPages[1].tab);
@@ -450,7 +457,7 @@ void TNewProjectWizardForm::UpdateButtons()
 {
     const int page = Active_Page();
     if (page < 0) return;
-    hdrCaption->setText(kPages[page].caption);
+    hdrCaption->setText(page == tsProjectCoords ? Q(wizard_.Coords_Header_Prefix) + kPages[page].caption : QString(kPages[page].caption));
     if (page != tsProjectCoords) hdrComment->setText(kPages[page].comment);
     else {
         const QVariant coords = hdrComment->property("coordsComment");

@@ -58,3 +58,17 @@ INSERT INTO Lithology (BhId, Depth1, Depth2, LithTypeId) SELECT l.BhId, 55, 120,
 INSERT INTO Lithology (BhId, Depth1, Depth2, LithTypeId) SELECT l.BhId, 0, 25, t.LithTypeId FROM Location l, LithType t WHERE l.Name = 'EX-3' AND t.Name = 'Sand';
 INSERT INTO Lithology (BhId, Depth1, Depth2, LithTypeId) SELECT l.BhId, 25, 44, t.LithTypeId FROM Location l, LithType t WHERE l.Name = 'EX-3' AND t.Name = 'Clay';
 INSERT INTO Lithology (BhId, Depth1, Depth2, LithTypeId) SELECT l.BhId, 44, 64, t.LithTypeId FROM Location l, LithType t WHERE l.Name = 'EX-3' AND t.Name = 'Gravel';
+-- Stratigraphy types, in stratigraphic order (G-value) from the top.
+INSERT INTO StratType (Name, PatternTypeId, PatternSize, PatternThick, Background, Foreground, GValue) VALUES ('Alluvium', 5, 1.5, 1, 10092543, 0, 1);
+INSERT INTO StratType (Name, PatternTypeId, PatternSize, PatternThick, Background, Foreground, GValue) VALUES ('Upper Shale', 12, 1, 1, 6723840, 0, 2);
+INSERT INTO StratType (Name, PatternTypeId, PatternSize, PatternThick, Background, Foreground, GValue) VALUES ('Lower Sandstone', 20, 2, 1, 3381759, 0, 3);
+-- Stratigraphic contacts by depth below each collar: the Upper Shale thins from EX-1 to EX-2
+-- and pinches out before EX-3, where the Alluvium rests on the Lower Sandstone.
+INSERT INTO Stratigraphy (BhId, Depth1, Depth2, StratTypeId) SELECT l.BhId, 0, 15, t.StratTypeId FROM Location l, StratType t WHERE l.Name = 'EX-1' AND t.Name = 'Alluvium';
+INSERT INTO Stratigraphy (BhId, Depth1, Depth2, StratTypeId) SELECT l.BhId, 15, 50, t.StratTypeId FROM Location l, StratType t WHERE l.Name = 'EX-1' AND t.Name = 'Upper Shale';
+INSERT INTO Stratigraphy (BhId, Depth1, Depth2, StratTypeId) SELECT l.BhId, 50, 85, t.StratTypeId FROM Location l, StratType t WHERE l.Name = 'EX-1' AND t.Name = 'Lower Sandstone';
+INSERT INTO Stratigraphy (BhId, Depth1, Depth2, StratTypeId) SELECT l.BhId, 0, 10, t.StratTypeId FROM Location l, StratType t WHERE l.Name = 'EX-2' AND t.Name = 'Alluvium';
+INSERT INTO Stratigraphy (BhId, Depth1, Depth2, StratTypeId) SELECT l.BhId, 10, 30, t.StratTypeId FROM Location l, StratType t WHERE l.Name = 'EX-2' AND t.Name = 'Upper Shale';
+INSERT INTO Stratigraphy (BhId, Depth1, Depth2, StratTypeId) SELECT l.BhId, 30, 120, t.StratTypeId FROM Location l, StratType t WHERE l.Name = 'EX-2' AND t.Name = 'Lower Sandstone';
+INSERT INTO Stratigraphy (BhId, Depth1, Depth2, StratTypeId) SELECT l.BhId, 0, 22, t.StratTypeId FROM Location l, StratType t WHERE l.Name = 'EX-3' AND t.Name = 'Alluvium';
+INSERT INTO Stratigraphy (BhId, Depth1, Depth2, StratTypeId) SELECT l.BhId, 22, 64, t.StratTypeId FROM Location l, StratType t WHERE l.Name = 'EX-3' AND t.Name = 'Lower Sandstone';

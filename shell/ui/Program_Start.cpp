@@ -1,11 +1,13 @@
 #include "shell/ui/Program_Start.h"
 
+#include "coords/ConverterTransforms.h"
 #include "core/File_Paths.h"
 #include "core/Logged_File_Ops.h"
 #include "core/TextHelpers.h"
 #include "core/UI_Hooks.h"
 #include "database/DictData.h"
 #include "commands/ui/Launch_Form.h"
+#include "database/NewProjectWizard.h"
 #include "database/VnDmF.h"
 #include "datasheet/ui/Datasheet_Frame.h"
 #include "platform/Dialogs.h"
@@ -17,6 +19,7 @@
 #include "settings/VnDNA.h"
 #include "plot2d/ui/Item_Dialogs.h"
 #include "settings/ProjectData.h"
+#include "settings/Project_System_Change.h"
 #include "settings/ui/App_Windows.h"
 #include "settings/ui/Devavu.h"
 #include "settings/ui/Icon_Module.h"
@@ -141,6 +144,18 @@ void Install_Startup_Services()
         return false;
     };
     Set_Item_Dialogs(std::move(items));
+    // The project's changes of its coordinate system: the wizard's units page, the coordinate
+    // subsystem's reprojection and the main window's summary; the backup and the other two
+    // refreshes are later units'.
+    TProject_System_Hooks system;
+    system.Units_Window = Ask_Project_Units;
+    system.Reproject_XY_Arrays = [](std::vector<double>& X, std::vector<double>& Y, std::string& Message) {
+        return Reproject_XY_Arrays(X, Y, Message);
+    };
+    system.Update_Summary = [] {
+        if (TVN* vn = VN()) vn->Update_Summary();
+    };
+    Set_Project_System_Hooks(std::move(system));
     // A datasheet's new metadata reaches the open launchers' column lists through a later unit;
     // with no launcher open there is nothing to re-read.
     Set_Launch_Forms_Refresher([] {

@@ -168,3 +168,35 @@ TEST_F(DmfQueries, LimitsCoverInclinedAndDeviatedPaths)
     EXPECT_EQ(lo.X, 0);
     EXPECT_EQ(hi.Z, 100);
 }
+
+TEST_F(DmfQueries, LimitsTakeEachOrientationKindAsItsOwn)
+{
+    // One enabled borehole at a time; the others are switched off.
+    struct Case {
+        int kind;
+        bool survey;      // an Orientation row
+        bool contributes;
+    };
+    const int k = AddBorehole("K", 500, 600, 50, 20);
+    for (const Case& c : {Case{1, false, true}, Case{0, false, true}, Case{-1, false, true}, Case{-2, false, true},
+                          Case{-3, false, false}, Case{2, false, false}, Case{2, true, true}, Case{3, false, false},
+                          Case{4, false, false}, Case{9, true, false}}) {
+        SCOPED_TRACE(c.kind);
+        Sql("DELETE FROM Orientation; DELETE FROM Ouroboros");
+        if (c.survey) AddSurvey(k, 0, 0, -90);
+        // The positions are current, so the limits read the kind as stored.
+        Sql("UPDATE Location SET Enabled = (BhId = " + std::to_string(k) + "), NeedXYZCalc = 0, Orientation = " +
+            std::to_string(c.kind));
+        xyz_type hi{}, lo{};
+        ASSERT_TRUE(GetProjLimits(*dm, *proj, hi, lo, ibhEnabled));
+        if (c.contributes) {
+            EXPECT_NEAR(lo.X, 500, 1e-9);
+            EXPECT_NEAR(hi.Y, 600, 1e-9);
+            EXPECT_NEAR(lo.Z, 30, 1e-9);
+            EXPECT_NEAR(hi.Z, 50, 1e-9);
+        } else {
+            EXPECT_EQ(lo.X, 0);
+            EXPECT_EQ(hi.X, 100) << "nothing contributed";
+        }
+    }
+}

@@ -60,6 +60,12 @@ public:
     int DictionaryVersion() override { return 12; }
     TDataSet& SubsiteTable() override { return subsites; }
     void EnsureBoreholeManagerPages(TProjectData&) override { ++repairs; }
+    TFDConnection* Live_Connection() override { return nullptr; }
+    bool Convert_Elevations_And_Depths(double, int, std::string& Error) override
+    {
+        Error = "no boreholes here";
+        return false;
+    }
 
     std::map<std::string, std::string> values;
     std::vector<std::string> writes;

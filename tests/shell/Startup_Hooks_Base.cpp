@@ -32,6 +32,7 @@
 #include "settings/Devavu2.h"
 #include "settings/Program_Close.h"
 #include "settings/ProjectDatabase.h"
+#include "settings/Project_System_Change.h"
 #include "settings/Standby.h"
 #include "settings/System_Tables.h"
 #include "symbols/ColorFill.h"
@@ -71,6 +72,15 @@ void Add_Base_Hook_Parts(std::vector<THook_Part>& Parts, TVN&)
     add("Set_System_Table_Opener", Swapped_In(Set_System_Table_Opener));
     add("Set_Type_Table_Editor", Swapped_In(Set_Type_Table_Editor));
     add("Set_Launch_Forms_Refresher", Swapped_In(Set_Launch_Forms_Refresher));
+    {
+        const TProject_System_Hooks s = Project_System_Hooks();
+        add("Set_Project_System_Hooks.Units_Window", static_cast<bool>(s.Units_Window));
+        add("Set_Project_System_Hooks.Backup_Database", static_cast<bool>(s.Backup_Database));
+        add("Set_Project_System_Hooks.Reproject_XY_Arrays", static_cast<bool>(s.Reproject_XY_Arrays));
+        add("Set_Project_System_Hooks.Scan_Project_Dimensions", static_cast<bool>(s.Scan_Project_Dimensions));
+        add("Set_Project_System_Hooks.Update_Borehole_Manager", static_cast<bool>(s.Update_Borehole_Manager));
+        add("Set_Project_System_Hooks.Update_Summary", static_cast<bool>(s.Update_Summary));
+    }
     {
         const TUI_Hooks s = Swapped_Out(Set_UI_Hooks);
         add("Set_UI_Hooks.Minimise_Application", static_cast<bool>(s.Minimise_Application));

@@ -14,21 +14,11 @@
 
 #include <filesystem>
 #include <cmath>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
-
-std::string Read_Text(const std::string& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // Puts the renderer table as the test wants it, and back afterwards.
 class TRenderer_Table_Scope {
@@ -233,8 +223,8 @@ TEST_F(Strip_Log_Env, ProfileLogInfoAndLogList)
     const std::string info = tmp.dir() + "profile.loginfo";
     Zb2D_Object doc(zbSection);
     EXPECT_TRUE(Plot(doc, 2, "", 0, 0, 1000, 0, info));
-    EXPECT_EQ(Read_Text(info), Read_Text(std::string(VN_TEST_DATA_DIR) + "/striplog/Profile_Log_Info.txt"));
-    EXPECT_EQ(Read_Text(list), "A-1\nB-2\n");
+    EXPECT_EQ(Read_Bytes(info), Read_Bytes(std::string(VN_TEST_DATA_DIR) + "/striplog/Profile_Log_Info.txt"));
+    EXPECT_EQ(Read_Bytes(list), "A-1\nB-2\n");
 }
 
 // List type 3 draws the picked boreholes in pick order and hands back each collar's page
