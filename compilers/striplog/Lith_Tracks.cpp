@@ -27,8 +27,6 @@ Tdmf& Module()
 
 bool Depth_Missing(const TField& f) { return f.IsNull() || f.AsFloat() <= Missing_Depth; }
 
-LType Pattern_Style(TColor foreground, std::int32_t thickness) { return New_LType(foreground, thickness, psSolid); }
-
 // Closes the dataset on every way out of a track.
 struct TClose_On_Exit {
     TDataSet& d;
@@ -46,6 +44,28 @@ bool Pattern_Row_Drawn(const TBorePlot2D& Plot, double top, double base, bool Eq
 }
 
 }  // namespace
+
+void Save_Pattern_Fill(const TBorePlot2D& Plot, TColor background, const LType& border, std::int32_t pattern,
+                       TColor foreground, std::int32_t thickness, double size)
+{
+    TZbObjectFactory::Save_Polyfill(Plot.Document(), Plot.Layer(), true, background, true, border, true,
+                                    static_cast<std::int16_t>(pattern), New_LType(foreground, thickness, psSolid), size,
+                                    100, true);
+}
+
+void Plot_Type_Fill(TBorePlot2D& Plot, const TLith& Column, TDataSet& Type, double top, double base)
+{
+    const double left = Column.Col.Left;
+    const double right = left + Column.Col.Width * Type.FieldByName("FillPercent").AsFloat() / 100;
+    Build_Interval_Outline(Plot, top, base, left, right);
+    Plot.Add_Interval_Snap_Points(top, base, left, right);
+    const TColor background = static_cast<TColor>(Type.FieldByName("Background").AsInteger());
+    LType border = Default_LType;
+    if (Column.No_Pattern_Borders) border.Color = background;
+    Save_Pattern_Fill(Plot, background, border, Type.FieldByName("PatternTypeId").AsInteger(),
+                      static_cast<TColor>(Type.FieldByName("Foreground").AsInteger()),
+                      Type.FieldByName("PatternThick").AsInteger(), Type.FieldByName("PatternSize").AsFloat());
+}
 
 double Log_Depth(double stored, double offset) { return (Project ? Project->Compute_Z(stored) : stored) - offset; }
 
@@ -77,19 +97,7 @@ void Plot_Lithology(TBorePlot2D& Plot)
                 const double d1 = q.FieldByName("Depth1").AsFloat(), d2 = q.FieldByName("Depth2").AsFloat();
                 if (std::fabs(d1 - d2) <= 1e-7) continue;
                 const double top = Log_Depth(d1, offset), base = Log_Depth(d2, offset);
-                const double left = lith.Col.Left;
-                const double right = left + lith.Col.Width * type.FieldByName("FillPercent").AsFloat() / 100;
-                const TColor background = static_cast<TColor>(type.FieldByName("Background").AsInteger());
-                Build_Interval_Outline(Plot, top, base, left, right);
-                Plot.Add_Interval_Snap_Points(top, base, left, right);
-                LType border = Default_LType;
-                if (lith.No_Pattern_Borders) border.Color = background;
-                TZbObjectFactory::Save_Polyfill(
-                    Plot.Document(), Plot.Layer(), true, background, true, border, true,
-                    static_cast<std::int16_t>(type.FieldByName("PatternTypeId").AsInteger()),
-                    Pattern_Style(static_cast<TColor>(type.FieldByName("Foreground").AsInteger()),
-                                  type.FieldByName("PatternThick").AsInteger()),
-                    type.FieldByName("PatternSize").AsFloat(), 100, true);
+                Plot_Type_Fill(Plot, lith, type, top, base);
             }
         }
     }
@@ -134,12 +142,10 @@ void Plot_Patterns(TBorePlot2D& Plot)
                 if (!Pattern_Row_Drawn(Plot, top, base, true)) continue;
                 Plot.Document()->XyList.Clear();
                 Build_Interval_Outline(Plot, top, base, p.Col.Left, p.Col.Right);
-                TZbObjectFactory::Save_Polyfill(
-                    Plot.Document(), Plot.Layer(), true, static_cast<TColor>(q.FieldByName("Background").AsInteger()),
-                    true, Default_LType, true, static_cast<std::int16_t>(q.FieldByName("PatternTypeId").AsInteger()),
-                    Pattern_Style(static_cast<TColor>(q.FieldByName("Foreground").AsInteger()),
-                                  q.FieldByName("PatternThick").AsInteger()),
-                    q.FieldByName("PatternSize").AsFloat(), 100, true);
+                Save_Pattern_Fill(Plot, static_cast<TColor>(q.FieldByName("Background").AsInteger()), Default_LType,
+                                  q.FieldByName("PatternTypeId").AsInteger(),
+                                  static_cast<TColor>(q.FieldByName("Foreground").AsInteger()),
+                                  q.FieldByName("PatternThick").AsInteger(), q.FieldByName("PatternSize").AsFloat());
             }
         }
     }

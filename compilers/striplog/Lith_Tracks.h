@@ -12,6 +12,7 @@
 #include <string>
 
 class TBorePlot2D;
+class TDataSet;
 
 void Plot_Lithology(TBorePlot2D& Plot);
 void Plot_Lithology_Text(TBorePlot2D& Plot);
@@ -24,6 +25,15 @@ void Plot_Rock_Colors(TBorePlot2D& Plot);
 // decimals in the user's number format.
 std::string Lith_Interval_Label(const TLith_Text& Options, double top, double base, const std::string& Name,
                                 const std::string& Comment);
+
+// The fill of the current vertex-list outline: background on, the border, the pattern in a
+// solid line of the foreground colour and thickness, opacity 100.
+void Save_Pattern_Fill(const TBorePlot2D& Plot, TColor background, const LType& border, std::int32_t pattern,
+                       TColor foreground, std::int32_t thickness, double size);
+// An interval filled from the column's left edge across FillPercent of its width with the
+// colours and pattern of the loaded type record (lithology or stratigraphy types); with
+// No_Pattern_Borders the border takes the background colour.
+void Plot_Type_Fill(TBorePlot2D& Plot, const TLith& Column, TDataSet& Type, double top, double base);
 
 // The log depth of a stored depth.
 double Log_Depth(double stored, double offset);

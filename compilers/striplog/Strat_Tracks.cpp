@@ -1,6 +1,7 @@
 #include "compilers/striplog/Strat_Tracks.h"
 
 #include "compilers/striplog/BorePlot2D.h"
+#include "compilers/striplog/Lith_Tracks.h"
 #include "compilers/striplog/Log_Primitives.h"
 #include "core/Conversions.h"
 #include "core/Geometry.h"
@@ -45,24 +46,8 @@ public:
                           Units);
         Total_Depth = Location_Total_Depth();
         if (Unit_Col.Col.Active) {
-            const bool eaa = Read_Opt_Bool("LOGS", "EAA_MODE", false);
-            for (std::size_t i = 0; i < Units.size(); ++i) {
-                TStrata_Unit& u = Units[i];
-                if (eaa) {
-                    if (EAA_Clamp(u, Offset, Total_Depth)) Plot_Stratum(u);
-                    continue;
-                }
-                switch (Stratum_Decision(u, P.Infer_Partial_Contacts, P.Infer_Missing_Contacts)) {
-                case TStratum_Show::Nothing: break;
-                case TStratum_Show::Fill: Plot_Stratum(u); break;
-                case TStratum_Show::Top_Line: Plot_Contact_Line(u.Pt1.Depth); break;
-                case TStratum_Show::Base_Line: Plot_Contact_Line(u.Pt2.Depth); break;
-                case TStratum_Show::Both_Lines:
-                    Plot_Contact_Line(u.Pt1.Depth);
-                    Plot_Contact_Line(u.Pt2.Depth);
-                    break;
-                }
-            }
+            Walk_Units([this](TStrata_Unit& u) { Plot_Stratum(u); },
+                       [this](const TStrata_Unit&, double depth, std::int32_t) { Plot_Contact_Line(depth); });
             Plot_Column_Frame(P, Unit_Col.Col, "", Table);
             Type.Close();
         }
@@ -87,19 +72,7 @@ private:
         if (std::fabs(u.Thickness) <= 1e-7 || u.Formation == -1) return;
         if (No_Depth(u.Pt1.Depth) || No_Depth(u.Pt2.Depth)) return;
         if (!Load_Type(u)) return;
-        const TColumn& c = Unit_Col.Col;
-        const double left = c.Left, right = c.Left + c.Width * Type.FieldByName("FillPercent").AsFloat() / 100;
-        Build_Interval_Outline(P, u.Pt1.Depth, u.Pt2.Depth, left, right);
-        P.Add_Interval_Snap_Points(u.Pt1.Depth, u.Pt2.Depth, left, right);
-        const TColor background = static_cast<TColor>(Type.FieldByName("Background").AsInteger());
-        LType border = Default_LType;
-        if (Unit_Col.No_Pattern_Borders) border.Color = background;
-        TZbObjectFactory::Save_Polyfill(
-            P.Document(), P.Layer(), true, background, true, border, true,
-            static_cast<std::int16_t>(Type.FieldByName("PatternTypeId").AsInteger()),
-            New_LType(static_cast<TColor>(Type.FieldByName("Foreground").AsInteger()),
-                      Type.FieldByName("PatternThick").AsInteger(), psSolid),
-            Type.FieldByName("PatternSize").AsFloat(), 100, true);
+        Plot_Type_Fill(P, Unit_Col, Type, u.Pt1.Depth, u.Pt2.Depth);
     }
 
     void Plot_Contact_Line(double depth)
@@ -112,22 +85,32 @@ private:
     void Plot_Strata_Text()
     {
         Plot_Column_Frame(P, Text.Col, "", Table);
-        const bool eaa = Read_Opt_Bool("LOGS", "EAA_MODE", false);
         Total_Depth = Location_Total_Depth();
-        for (std::size_t i = 0; i < Units.size(); ++i) {
-            TStrata_Unit& u = Units[i];
+        Walk_Units([this](TStrata_Unit& u) { Label_Stratum(u); },
+                   [this](const TStrata_Unit& u, double depth, std::int32_t vertical_position) {
+                       Label_Partial_Contact(u, depth, vertical_position);
+                   });
+    }
+
+    // Every unit by the EAA cut or by the decision table: Whole(unit) for a unit shown whole,
+    // Contact(unit, depth, 0 top / 2 base) for each contact shown alone.
+    template <class TWhole, class TContact>
+    void Walk_Units(TWhole Whole, TContact Contact)
+    {
+        const bool eaa = Read_Opt_Bool("LOGS", "EAA_MODE", false);
+        for (TStrata_Unit& u : Units) {
             if (eaa) {
-                if (EAA_Clamp(u, Offset, Total_Depth)) Label_Stratum(u);
+                if (EAA_Clamp(u, Offset, Total_Depth)) Whole(u);
                 continue;
             }
             switch (Stratum_Decision(u, P.Infer_Partial_Contacts, P.Infer_Missing_Contacts)) {
             case TStratum_Show::Nothing: break;
-            case TStratum_Show::Fill: Label_Stratum(u); break;
-            case TStratum_Show::Top_Line: Label_Partial_Contact(u, u.Pt1.Depth, 0); break;
-            case TStratum_Show::Base_Line: Label_Partial_Contact(u, u.Pt2.Depth, 2); break;
+            case TStratum_Show::Fill: Whole(u); break;
+            case TStratum_Show::Top_Line: Contact(u, u.Pt1.Depth, 0); break;
+            case TStratum_Show::Base_Line: Contact(u, u.Pt2.Depth, 2); break;
             case TStratum_Show::Both_Lines:
-                Label_Partial_Contact(u, u.Pt1.Depth, 0);
-                Label_Partial_Contact(u, u.Pt2.Depth, 2);
+                Contact(u, u.Pt1.Depth, 0);
+                Contact(u, u.Pt2.Depth, 2);
                 break;
             }
         }
