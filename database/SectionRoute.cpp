@@ -60,8 +60,9 @@ std::vector<xy_type> Parse_XY_List(const std::string& Value)
     std::string text = Value;
     while (!Trim(text).empty()) {
         double x = 0, y = 0;
-        if (!Parse_Number(Pop_Token(text, ' '), x)) break;
-        if (!Parse_Number(Pop_Token(text, ' '), y)) break;
+        const bool good_x = Parse_Number(Pop_Token(text, ' '), x);
+        const bool good_y = Parse_Number(Pop_Token(text, ' '), y);
+        if (!good_x || !good_y) continue;
         if (x <= kNoData || y <= kNoData) break;
         points.push_back(xy_type{x, y});
     }

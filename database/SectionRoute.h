@@ -18,8 +18,9 @@ struct TSectionPointReference {
     std::string Status;  // "", "missing", "disabled" or "moved"
 };
 
-// The one reader of the XY_LIST form: pairs up to the first token that is not a number or a
-// pair holding the no-data value; a trailing unpaired number is dropped.
+// The one reader of the XY_LIST form (the section commands read it too): a pair with a token
+// that is not a number is skipped, a pair holding the no-data value ends the list, a trailing
+// unpaired number is dropped.
 std::vector<xy_type> Parse_XY_List(const std::string& Value);
 // " X Y X Y ..." with 18 significant digits and '.' whatever the locale.
 std::string Format_XY_List(const std::vector<xy_type>& Points);

@@ -12,7 +12,7 @@ std::vector<xy_type> Points_Of(const TVN_Points& r) { return std::vector<xy_type
 
 }  // namespace
 
-TEST(SectionRouteText, ReadsPairsUpToTheFirstBadToken)
+TEST(SectionRouteText, SkipsBadPairsAndStopsAtNoData)
 {
     struct Case {
         const char* text;
@@ -21,7 +21,8 @@ TEST(SectionRouteText, ReadsPairsUpToTheFirstBadToken)
         {"", {}},
         {"   ", {}},
         {"1 2 3", {{1, 2}}},
-        {"1 2 x 4 5 6", {{1, 2}}},
+        {"1 2 x 4 5 6", {{1, 2}, {5, 6}}},
+        {"1 2 3 y 5 6 7", {{1, 2}, {5, 6}}},
         {" 1 2 3 -1e27 5 6", {{1, 2}}},
         {" 10 20 10 20 30 40 10 20", {{10, 20}, {30, 40}, {10, 20}}},
         {" \"1,000.5\" 2e3", {{1000.5, 2000}}},
@@ -38,7 +39,7 @@ TEST(SectionRouteText, ReadsPairsUpToTheFirstBadToken)
         }
         EXPECT_EQ(r.Reference_Count(), r.Count()) << c.text;
     }
-    EXPECT_EQ(Parse_XY_List("1 2 x 4 5 6").size(), 1u);
+    EXPECT_EQ(Parse_XY_List("1 2 x 4 5 6").size(), 2u);
 }
 
 TEST(SectionRouteText, WritesEighteenDigitsThatReadBackUnchanged)
