@@ -18,6 +18,7 @@
 #include "compilers/shapes/Shape_Commands.h"
 #include "compilers/extras/Scene_Content_Commands.h"
 #include "compilers/striplog3d/Striplog_3D_Commands.h"
+#include "compilers/sections/Section_Commands.h"
 #include "compilers/solid/Solid_Commands.h"
 #include "compilers/hydrochem/Hydrochem_Commands.h"
 #include "compilers/stats/Stats_Commands.h"
@@ -200,6 +201,7 @@ TExecutor_Services Executor_Hooks()
     Grid_Commands::Install_Executor_Services(s);
     Grid_Export_Commands::Install_Executor_Services(s);
     Solid_Commands::Install_Executor_Services(s);
+    Section_Commands::Install_Executor_Services(s);
     s.Post_Connection = [] {
         if (dmf) dmf->PostConnection();
     };
@@ -232,6 +234,7 @@ void Register_Program_Commands()
     Stats_Commands::Register_Commands(registry);
     Hydrochem_Commands::Register_Commands(registry);
     Solid_Commands::Register_Commands(registry);
+    Section_Commands::Register_Commands(registry);
     Scene_Content_Commands::Register_Commands(registry);
     Striplog_3D_Commands::Register_Commands(registry);
     Scene_Export_Commands::Register_Commands(registry);

@@ -1,0 +1,38 @@
+#include "compilers/sections/Section_Commands.h"
+
+#include "commands/Command_Registry.h"
+#include "commands/Executor_Services.h"
+#include "commands/Master_Compiler.h"
+#include "compilers/sections/Section_Compiler.h"
+#include "modelling/Solid_Core.h"
+#include "plot2d/Diagram.h"
+#include "settings/Settings.h"
+
+#include <utility>
+
+namespace Section_Commands {
+
+void Install_Executor_Services(TExecutor_Services& Services)
+{
+    Services.Section = [](TMaster_Compiler& Run) {
+        const TLayerTrackType layers = Read_Opt_Bool("STRAT_TYPE", "TABLE", false) ? lttStrat : lttZerezIviri;
+        TSection_Compiler compiler(layers);
+        compiler.Zb2D = Run.Zb2D.get();
+        compiler.Command = static_cast<std::uint32_t>(Run.Command);
+        compiler.SuperGrid = Run.SuperGrid;
+        const bool ok = compiler.Process();
+        // A failed run discards the diagram.
+        if (!compiler.Zb2D) Run.Zb2D.reset();
+        return ok;
+    };
+}
+
+void Register_Commands(TCommand_Registry& Registry)
+{
+    TCommand_Row row;
+    row.Commands = {80, 155, 236, 314, 346, 449, 470, 513, 722, 761, 789, 851, 853, 855, 857};
+    row.Body = [](TMaster_Compiler& Run, TCommand_Context&) { return Run.Run_Section(); };
+    Registry.Register(std::move(row));
+}
+
+}  // namespace Section_Commands

@@ -1,0 +1,11 @@
+#pragma once
+// The section commands (80, 155, 236, 314, 346, 449, 470, 513, 722, 761, 789, 851, 853, 855,
+// 857): one row running the executor's section step, which TSection_Compiler fills.
+
+class TCommand_Registry;
+struct TExecutor_Services;
+
+namespace Section_Commands {
+void Register_Commands(TCommand_Registry& Registry);
+void Install_Executor_Services(TExecutor_Services& Services);
+}

@@ -1,0 +1,52 @@
+#pragma once
+// The section commands' compiler: the route (the SECLOC list or table, or a traverse file) put
+// into the project's Section table, the check of nonvertical boreholes, and the dispatch of each
+// command to its content builder in the engine's builder registry.
+
+#include "modelling/Engine2.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class TWellPick;
+
+enum TSection_Correlation { scNone, scStratigraphy, scIData, scPData, scTData };
+
+// What a content builder receives in TE2_Build::Arguments.
+struct TSection_Build_Arguments {
+    bool Plot_Logs = false;
+    TSection_Correlation Correlation = scNone;
+    bool All_Strata_Types = false;
+};
+
+class TSection_Compiler : public E2_2D_Object {
+public:
+    explicit TSection_Compiler(TLayerTrackType aLayerType);
+    ~TSection_Compiler() override;
+
+    bool Process() override;
+
+    // The registry name of a command's content builder; empty for a number with none.
+    static std::string Builder_Name(std::uint32_t Command);
+
+    bool plot_infrastructure = false;
+    bool infrastructure_before = false;
+    bool Use_Faults = false;
+    std::unique_ptr<TWellPick> WellPicks;
+    double Exaggeration = 0;
+    bool Include_Index_Map = false;
+    bool Append_Index_Map = false;
+
+    // Fills the Section table from a traverse file (1 names, 2 coordinates).
+    bool Load_Traverse_File(const std::string& FileName, int Kind);
+    // The names of the enabled inclined or deviated boreholes nearest to the route's vertices,
+    // each once, in route order.
+    std::vector<std::string> Nonvertical_Boreholes();
+    // True in batch or playlist runs, or when nothing is listed or the user goes on.
+    bool Confirm_Nonvertical_Boreholes();
+
+protected:
+    void Load_Route();
+    int Section_Rows();
+};

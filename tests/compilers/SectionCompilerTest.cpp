@@ -1,0 +1,156 @@
+// The section compiler: the route from the settings, tables and traverse files into the Section
+// table, the nonvertical-borehole listing, and the dispatch to the content builders.
+
+#include "compilers/sections/Section_Compiler.h"
+
+#include "core/Text_Files.h"
+#include "settings/Settings.h"
+#include "tests/compilers/Compiler_Test_Env.h"
+#include "tests/database/DmfTestEnv.h"
+
+#include <gtest/gtest.h>
+
+#include <any>
+
+namespace {
+
+class Section_Env : public DmfFixture {
+protected:
+    void SetUp() override
+    {
+        DmfFixture::SetUp();
+        Set_Units(Linear_Meters, XY_UTM_Meters, XY_UTM_Meters);
+        old_logger = Current_Logger;
+        Current_Logger = &lines;
+    }
+    void TearDown() override
+    {
+        Current_Logger = old_logger;
+        Unregister_E2_Builder("Build_Log_Section");
+        DmfFixture::TearDown();
+    }
+    std::vector<xy_type> Route()
+    {
+        TFDConnection c;
+        c.Params().SetDriverID("SQLite");
+        c.Params().SetDatabase(db);
+        std::unique_ptr<TDataSet> rows;
+        c.ExecSQL("SELECT X, Y FROM Section ORDER BY SectionId", rows);
+        std::vector<xy_type> out;
+        for (rows->First(); !rows->Eof(); rows->Next()) out.push_back(xy_type{rows->Fields()[0].AsFloat(), rows->Fields()[1].AsFloat()});
+        return out;
+    }
+    std::string File(const std::string& name, const std::string& text)
+    {
+        const std::string f = tmp.dir() + name;
+        Write_Bytes(f, text);
+        return f;
+    }
+    TLines_Logger lines;
+    ILogger* old_logger = nullptr;
+};
+
+void Expect_Route(const std::vector<xy_type>& got, const std::vector<xy_type>& want, const std::string& what)
+{
+    ASSERT_EQ(got.size(), want.size()) << what;
+    for (size_t i = 0; i < got.size(); ++i) {
+        EXPECT_NEAR(got[i].X, want[i].X, 1e-6) << what << " " << i;
+        EXPECT_NEAR(got[i].Y, want[i].Y, 1e-6) << what << " " << i;
+    }
+}
+
+}  // namespace
+
+TEST_F(Section_Env, RouteFromTheListOrAStoredTable)
+{
+    Open();
+    Write_Opt_String(nullptr, "SECLOC", "XY_LIST", " 1 2 x 4 5 6 7");
+    {
+        TSection_Compiler c(lttStrat);
+        Expect_Route(Route(), {{1, 2}, {5, 6}}, "odd list");
+    }
+    Sql("INSERT INTO ProjectTables (TableName, TableType) VALUES ('Both', 'SectionRoute'), ('Both', 'XYCoordinate'), ('R', 'SectionRoute');"
+        "INSERT INTO tSectionRoute (ProjectTablesId, SortOrder, X, Y) VALUES (1, 2, 20, 20), (1, 1, 10, 10), (3, 2, 31, 0), (3, 1, 30, 0);"
+        "INSERT INTO tXYCoordinate (ProjectTablesId, SortOrder, X, Y) VALUES (2, 1, 7, 7), (2, 2, 8, 8)");
+    Write_Opt_Bool(nullptr, "SECLOC", "USE_TABLE", true);
+    struct Case {
+        const char* name;
+        const char* type;
+        std::vector<xy_type> route;
+    } cases[] = {
+        {"Both", "", {{7, 7}, {8, 8}}},
+        {"Both", "SECTIONROUTE", {{10, 10}, {20, 20}}},
+        {"R", "", {{30, 0}, {31, 0}}},
+    };
+    for (const Case& k : cases) {
+        Write_Opt_String(nullptr, "SECLOC", "TABLE_NAME", k.name);
+        Write_Opt_String(nullptr, "SECLOC", "TABLE_TYPE", k.type);
+        TSection_Compiler c(lttStrat);
+        Expect_Route(Route(), k.route, std::string(k.name) + "/" + k.type);
+    }
+}
+
+TEST_F(Section_Env, TraverseFiles)
+{
+    AddBorehole("EX-1", 1000, 2000, 10, 50);
+    AddBorehole("EX-2", 1100, 2100, 10, 50);
+    Open();
+    TSection_Compiler c(lttStrat);
+    // Names in another case; unknown names ignored.
+    ASSERT_TRUE(c.Load_Traverse_File(File("names.txt", "ex-2\nNOBODY\nEx-1\n"), 1));
+    Expect_Route(Route(), {{1100, 2100}, {1000, 2000}}, "names");
+    ASSERT_TRUE(c.Load_Traverse_File(File("xy.txt", "  10\t20\n\t30  40\n50\n60 70 80\n1e3 2e3\n"), 2));
+    Expect_Route(Route(), {{10, 20}, {30, 40}, {1000, 2000}}, "xy");
+    EXPECT_FALSE(c.Load_Traverse_File(tmp.dir() + "none.txt", 2));
+    EXPECT_TRUE(lines.Has("Warning: Traverse file (" + tmp.dir() + "none.txt) does not exist."));
+}
+
+TEST_F(Section_Env, ProcessChecksTheRouteAndDispatches)
+{
+    AddBorehole("EX-1", 0, 0, 10, 50);
+    const int tilted = AddBorehole("EX-2", 100, 0, 10, 50);
+    AddSurvey(tilted, 0, 90, -60);
+    AddSurvey(tilted, 50, 90, -60);
+    Open();
+    Write_Opt_String(nullptr, "SECLOC", "XY_LIST", " 5 5");
+    {
+        TSection_Compiler c(lttStrat);
+        c.Command = 470;
+        EXPECT_FALSE(c.Process());
+        EXPECT_TRUE(lines.Has("Warning: At least 2 points must be selected on Section Location tab."));
+    }
+    Write_Opt_String(nullptr, "SECLOC", "XY_LIST", " 1 0 99 0 101 0");
+    {
+        TSection_Compiler c(lttStrat);
+        // Two vertices nearest the inclined borehole list it once.
+        EXPECT_EQ(c.Nonvertical_Boreholes(), std::vector<std::string>{"EX-2"});
+    }
+    dna->Set_Batch_Mode(true);
+    {
+        TSection_Compiler c(lttStrat);
+        c.Command = 470;
+        lines.Lines.clear();
+        EXPECT_FALSE(c.Process());
+        EXPECT_TRUE(lines.Has("Error: Build_Log_Section is not built yet."));
+    }
+    std::any seen;
+    Register_E2_Builder("Build_Log_Section", [&](E2_Object&, TE2_Build& b) {
+        seen = b.Arguments;
+        return true;
+    });
+    {
+        TSection_Compiler c(lttStrat);
+        c.Command = 851;
+        EXPECT_TRUE(c.Process());
+        const auto* a = std::any_cast<TSection_Build_Arguments>(&seen);
+        ASSERT_TRUE(a);
+        EXPECT_EQ(a->Correlation, scStratigraphy);
+        EXPECT_FALSE(a->Plot_Logs);  // EXTRAS 2D_LOGS is off
+        c.Command = 470;
+        EXPECT_TRUE(c.Process());
+        EXPECT_TRUE(std::any_cast<TSection_Build_Arguments>(seen).Plot_Logs);
+        c.Command = 12345;
+        EXPECT_FALSE(c.Process());
+    }
+    dna->Set_Batch_Mode(false);
+}
