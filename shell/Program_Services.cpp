@@ -21,6 +21,7 @@
 #include "compilers/solid/Solid_Commands.h"
 #include "compilers/hydrochem/Hydrochem_Commands.h"
 #include "compilers/stats/Stats_Commands.h"
+#include "compilers/structure/Structure_Commands.h"
 
 #include "commands/App_Bar_Data.h"
 #include "commands/Fault_Dialogs.h"
@@ -230,6 +231,7 @@ void Register_Program_Commands()
     Shape_Commands::Register_Commands(registry);
     Stats_Commands::Register_Commands(registry);
     Hydrochem_Commands::Register_Commands(registry);
+    Structure_Commands::Register_Commands(registry);
     Solid_Commands::Register_Commands(registry);
     Scene_Content_Commands::Register_Commands(registry);
     Striplog_3D_Commands::Register_Commands(registry);
