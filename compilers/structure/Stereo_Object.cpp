@@ -222,6 +222,8 @@ void stereo_object::Plot_Reference_Net()
     TZbObjectFactory::Save_Line(Zb2D, background_layer_, l, 0, 500, 1000, 500, true);
 }
 
+
+
 void stereo_object::Plot_Hemisphere_Background()
 {
     Devavu_Say("Plotting hemisphere background ...");
@@ -325,9 +327,15 @@ bool stereo_object::Create_Stereonet_Diagram(bool map_mode, const std::string& d
     Devavu_Say("Calculating statistics ...");
     const TOrientation_Statistics stats = Calculate_Orientation_Statistics(Particles);
     const int n = Particles.Population;
-    if (plot_contour_lines || plot_colorfill)
-        Current_Logger->Add("Warning: Density contours of stereonets are not built yet; the net is drawn without them.");
-    Plot_Hemisphere_Background();
+    // Percent of no orientations has no meaning: the bare net is drawn.
+    const bool density = (plot_contour_lines || plot_colorfill) && (n > 0 || standard_deviation_units) &&
+                         Density_Options_Valid();
+    if (density) {
+        Grid_Orientation_Density();
+        Contour_Density_Grid();
+    } else {
+        Plot_Hemisphere_Background();
+    }
     if (plot_circles) {
         Devavu_Say("Plotting great circles ...");
         for (int i = 0; i < n; ++i) {

@@ -88,6 +88,15 @@ public:
     bool plot_small_circles = false;
     int small_circle_spacing = 0;
 
+    // The 69 x 69 density grid (nodes 1..67 filled), i east and j north.
+    double Density[69][69] = {};
+    // False, with a warning, when the counting options give no window.
+    bool Density_Options_Valid() const;
+    void Grid_Orientation_Density();
+    // The bands, the hemisphere background and the contour lines; false (nothing drawn) when
+    // the density range is empty or the intervals or grid-map setup are refused.
+    bool Contour_Density_Grid();
+
 private:
     void Plot_Reference_Net();
     void Plot_Hemisphere_Background();

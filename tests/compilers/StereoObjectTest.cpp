@@ -65,7 +65,15 @@ protected:
     {
         Compiler_Test_Env::SetUp();
         Open_Project("");
+        old_logger = Current_Logger;
+        Set_Current_Logger(&log);
     }
+    void TearDown() override
+    {
+        Set_Current_Logger(old_logger);
+        Compiler_Test_Env::TearDown();
+    }
+    ILogger* old_logger = nullptr;
 };
 
 TEST_F(Stereo_Object, StatisticsMatchNumpyEigh)
@@ -233,4 +241,102 @@ TEST_F(Stereo_Object, LayersTitleAndMapMode)
     const auto items = Items_By_Layer(map);
     ASSERT_EQ(items.size(), 1u);
     EXPECT_GT(items.at("BH-7"), 5);
+}
+
+// ---- density
+
+namespace {
+double Sum(const stereo_object& s, int j_from, int j_to)
+{
+    double total = 0;
+    for (int i = 1; i <= 67; ++i)
+        for (int j = j_from; j <= j_to; ++j) total += s.Density[i][j];
+    return total;
+}
+} // namespace
+
+TEST_F(Stereo_Object, DensityCountsTheAntipodeNearTheRim)
+{
+    stereo_object s(nullptr);
+    s.step_function = true;
+    s.step_function_search_area = 0.1; // band of 9 degrees
+    s.equal_area_projection = true;
+    // Near the northern rim (5 degrees up from the horizontal), and steep in the north.
+    s.Particles = Orientations({{0, 85}});
+    s.Grid_Orientation_Density();
+    EXPECT_GT(Sum(s, 35, 67), 0);
+    EXPECT_GT(Sum(s, 1, 10), 0) << "the antipode lands at the southern rim";
+    s.Particles = Orientations({{0, 40}});
+    s.Grid_Orientation_Density();
+    EXPECT_EQ(Sum(s, 1, 20), 0);
+    // One point in percent: a node inside its circle counts 100.
+    double top = 0;
+    for (int i = 1; i <= 67; ++i)
+        for (int j = 1; j <= 67; ++j) top = std::max(top, s.Density[i][j]);
+    EXPECT_DOUBLE_EQ(top, 100);
+    // A huge circle keeps its window inside the grid.
+    s.step_function_search_area = 3;
+    s.Grid_Orientation_Density();
+    EXPECT_EQ(s.Density[0][0], 0);
+    EXPECT_EQ(s.Density[68][68], 0);
+}
+
+TEST_F(Stereo_Object, DensityInStandardDeviations)
+{
+    stereo_object s(nullptr);
+    s.step_function = true;
+    s.step_function_search_area = 0.01;
+    s.standard_deviation_units = true;
+    s.Particles = Orientations({{0, 40}, {10, 42}, {200, 30}});
+    s.expected_points = 0;
+    s.Grid_Orientation_Density();
+    const double sigma = std::sqrt(3 * 0.01 * Pi * (1 - 0.01 * Pi));
+    double top = 0;
+    for (int i = 1; i <= 67; ++i)
+        for (int j = 1; j <= 67; ++j) top = std::max(top, s.Density[i][j]);
+    EXPECT_NEAR(top, 2 / sigma, 1e-12);
+    // More expected than counted: every standardised value is negative and becomes 0.
+    s.expected_points = 5;
+    s.Grid_Orientation_Density();
+    EXPECT_EQ(Sum(s, 1, 67), 0);
+}
+
+TEST_F(Stereo_Object, DensityBandsLinesAndRefusedOptions)
+{
+    struct Case {
+        const char* what;
+        std::string ini;
+        bool bands, lines, warned;
+        std::vector<std::pair<double, double>> points;
+    };
+    const std::vector<std::pair<double, double>> cluster = {{30, 40}, {35, 42}, {40, 38}, {200, 60}};
+    const std::string gauss = "STEP_FUNCTION=0\nGAUSSIAN_WEIGHTING_FACTOR=20\n";
+    const Case cases[] = {
+        {"bands and lines", gauss + "GAUSSIAN_MIN_VALUE=0.1\n", true, true, false, cluster},
+        {"low bands above every node", gauss + "GAUSSIAN_MIN_VALUE=0.1\n[MODPLOT]\nOMIT_LOW_BANDS=1\nLOW_BAND_CUTOFF=1e6\n",
+         false, false, false, cluster},
+        {"Gaussian minimum 0", gauss + "GAUSSIAN_MIN_VALUE=0\n", false, false, true, cluster},
+        {"Gaussian minimum above 1", gauss + "GAUSSIAN_MIN_VALUE=1.5\n", false, false, true, cluster},
+        {"no Gaussian factor", "STEP_FUNCTION=0\nGAUSSIAN_MIN_VALUE=0.1\n", false, false, true, cluster},
+        {"no counting area", "STEP_FUNCTION=1\n", false, false, true, cluster},
+        {"percent of nothing", gauss + "GAUSSIAN_MIN_VALUE=0.1\n", false, false, false, {}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Open_Project("[STEREO]\nEQUAL_AREA=1\nINCLUDE_CONTOURS=1\nPLOT_PERIMETER=1\n" + k.ini +
+                     (k.ini.find("[MODPLOT]") == std::string::npos ? "[MODPLOT]\n" : "") +
+                     "INCLUDE_CONTOURS=1\nINCLUDE_BANDS=1\nMINOR_INTERVAL=10\nMAJOR_INTERVAL=50\nBAND_INTERVAL=10\n");
+        log.Lines.clear();
+        Zb2D_Object doc(zbChart);
+        stereo_object s(nullptr);
+        s.Zb2D = &doc;
+        s.Particles = Orientations(k.points);
+        ASSERT_TRUE(s.Create_Stereonet_Diagram(false, ""));
+        auto items = Items_By_Layer(doc);
+        EXPECT_EQ(items["Colorfill"] > 0, k.bands);
+        EXPECT_EQ(items["MODPLOT"] > 0, k.lines);
+        // The bare net is there whenever the density is not drawn.
+        EXPECT_EQ(items["Background"], 1);
+        EXPECT_EQ(log.Has("No density contours on the stereonet"), k.warned) << ::testing::PrintToString(log.Lines);
+    }
 }
