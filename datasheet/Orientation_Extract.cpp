@@ -4,6 +4,7 @@
 #include "core/Stereo_Projection.h"
 #include "core/Text_Files.h"
 #include "core/TextHelpers.h"
+#include "database/VnDmF.h"
 #include "datasheet/Project_Frame.h"
 #include "settings/Logger.h"
 #include "settings/Settings.h"
@@ -229,4 +230,41 @@ bool Stereonet_To_Particles(TSuperGrid* Grid, int Data_Type, int Strike_Column, 
         Particles.Copy_Particles(x.Particles);
     }
     return Particles.Finalize(1, false, false, "");
+}
+
+// ============================================================ fractures
+
+bool Fractures_To_Stereonet_Particles(int, bool Strike_Rule, bool Equal_Area, bool Single_Borehole, int BhId,
+                                      bool Fixed_Style, const LType& Line, TParticles& Particles)
+{
+    Particles.Initialize(Stereonet_Particles);
+    if (!dmf) return Particles.Finalize(0, false, false, "");
+    const int width = Read_Opt_Int("STEREO", "GREAT_CIRCLE_THICKNESS", 0);
+    const int style = Read_Opt_Int("STEREO", "GREAT_CIRCLE_LINE_TYPE", 0);
+    std::unique_ptr<TClientDataSet> locations = dmf->BoreholeData(ibhAll, "", "");
+    for (locations->First(); !locations->Eof(); locations->Next()) {
+        const int id = locations->FieldByName("BhId").AsInteger();
+        if (Single_Borehole && id != BhId) continue;
+        if (locations->FieldByName("Enabled").AsBoolean()) {
+            TFDQuery& q = dmf->qFractureValues;
+            dmf->RefreshDataset(q, id, false);
+            for (q.First(); !q.Eof(); q.Next()) {
+                const double azimuth = q.FieldByName("Azimuth").AsFloat();
+                TParticle p{};
+                p.ID = id;
+                p.Azi1 = (Strike_Rule ? azimuth - 90 : azimuth - 180) * Deg_To_Rad;
+                p.Dip1 = q.FieldByName("Inclination").AsFloat() * Deg_To_Rad;
+                p.D3 = q.FieldByName("Depth").AsFloat();
+                const TStereo_Point at = Stereo_Project(p.Azi1, p.Dip1, Equal_Area);
+                p.X3 = at.X;
+                p.Y3 = at.Y;
+                p.Color = Fixed_Style ? std::int32_t(Line.Color) : q.FieldByName("Color").AsInteger();
+                p.Thickness = Fixed_Style ? Line.Width : width;
+                p.Style = Fixed_Style ? std::int32_t(Line.Style) : style;
+                Particles.Add(p);
+            }
+        }
+        if (Single_Borehole) break;
+    }
+    return Particles.Finalize(0, false, false, "");
 }

@@ -88,3 +88,11 @@ bool Planes_To_Particles(TSuperGrid* Grid, int Direction_Column, int Dip_Column,
 bool Stereonet_To_Particles(TSuperGrid* Grid, int Data_Type, int Strike_Column, int Dip_Column, int Rake_Column,
                             bool Right_Hand_Rule, double Declination, bool Equal_Area_Projection,
                             TParticles& Particles);
+
+// One stereonet point per fracture record of every enabled borehole (or only the borehole
+// BhId), in depth order: the pole (azimuth - 90 with Strike_Rule, else azimuth - 180, and the
+// inclination from the vertical), the depth and the line type (Line with Fixed_Style, else the
+// fracture's colour with "STEREO" "GREAT_CIRCLE_THICKNESS" and "GREAT_CIRCLE_LINE_TYPE").
+// Data_Type is not used. Always true.
+bool Fractures_To_Stereonet_Particles(int Data_Type, bool Strike_Rule, bool Equal_Area, bool Single_Borehole, int BhId,
+                                      bool Fixed_Style, const LType& Line, TParticles& Particles);
