@@ -1,6 +1,7 @@
 #pragma once
-// The stereonet commands' object: fills the plotter's point set from the datasheet (743) or
-// from a grid's slope planes (273), then draws the net into Zb2D.
+// The stereonet commands' object: fills the plotter's point set from the datasheet (743), a
+// grid's slope planes (273) or the fracture logs (468, and 744 per borehole on a map), then
+// draws the net.
 
 #include "compilers/structure/Stereo_Object.h"
 
@@ -16,6 +17,12 @@ public:
     bool Stereonet_From_Datasheet();
     // GRID_2_STEREONET INPUT_GRID: one pole per non-null node; false when the grid gives none.
     bool Stereonet_From_Grid();
+
+    // The fractures of every enabled borehole on one net, named by STEREO TITLE.
+    bool Stereonet_From_Logs();
+    // One small net per enabled borehole with at least one fracture and STEREONET_MAP
+    // MINIMUM_FRACTURES of them, rescaled about its collar (keeping its aspect) into Zb2D_Map.
+    bool Stereonet_Map_From_Logs(Zb2D_Object& Zb2D_Map);
 
     std::vector<int> External_Columns;
 };

@@ -39,12 +39,41 @@ TCommand_Row Grid_Row()
     return row;
 }
 
+TCommand_Row Logs_Row()
+{
+    TCommand_Row row;
+    row.Commands = {468};
+    row.Outputs = {0};
+    row.Body = [](TMaster_Compiler& Run, TCommand_Context& Context) {
+        if (!Run.Zb2D) return false;
+        Stereonet_Control_Object net(Context.Grid);
+        net.Zb2D = Run.Zb2D.get();
+        return net.Stereonet_From_Logs();
+    };
+    return row;
+}
+
+TCommand_Row Map_Row()
+{
+    TCommand_Row row;
+    row.Commands = {744};
+    row.Outputs = {5};
+    row.Body = [](TMaster_Compiler& Run, TCommand_Context& Context) {
+        if (!Run.Zb2D) return false;
+        Stereonet_Control_Object net(Context.Grid);
+        return net.Stereonet_Map_From_Logs(*Run.Zb2D);
+    };
+    return row;
+}
+
 } // namespace
 
 void Register_Commands(TCommand_Registry& Registry)
 {
     Registry.Register(Datasheet_Row());
     Registry.Register(Grid_Row());
+    Registry.Register(Logs_Row());
+    Registry.Register(Map_Row());
 }
 
 } // namespace Structure_Commands
