@@ -1,5 +1,6 @@
 #include "compilers/stats/Stats_Commands.h"
 
+#include "compilers/stats/Box_Plot.h"
 #include "compilers/stats/Histogram.h"
 #include "compilers/stats/Scattergram.h"
 
@@ -152,6 +153,21 @@ TCommand_Row Scattergram_Row()
     return row;
 }
 
+// Command 1065: the box plot of the datasheet's MULTIVAR columns.
+TCommand_Row Box_Plot_Columns_Row()
+{
+    TCommand_Row row;
+    row.Commands = {1065};
+    row.Outputs = {0};
+    row.Body = [](TMaster_Compiler& Run, TCommand_Context& Context) {
+        if (!Run.Zb2D) return false;
+        TBoxPlot_Compiler boxes(1065, Context.Grid, false);
+        boxes.Zb2D = Run.Zb2D.get();
+        return boxes.ProcessMe();
+    };
+    return row;
+}
+
 }  // namespace
 
 void Register_Commands(TCommand_Registry& Registry)
@@ -162,6 +178,7 @@ void Register_Commands(TCommand_Registry& Registry)
     Registry.Register(Grid_Histogram_Row());
     Registry.Register(Multi_Histogram_Row());
     Registry.Register(Scattergram_Row());
+    Registry.Register(Box_Plot_Columns_Row());
 }
 
 }  // namespace Stats_Commands
