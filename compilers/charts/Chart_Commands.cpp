@@ -1,6 +1,7 @@
 #include "compilers/charts/Chart_Commands.h"
 
 #include "compilers/charts/Classification_Scattergram.h"
+#include "compilers/charts/QAPF.h"
 
 #include "commands/Command_Registry.h"
 #include "commands/Master_Compiler.h"
@@ -50,8 +51,26 @@ TCommand_Row Classification_Scattergram_Row()
     return row;
 }
 
+// Command 57: the QAPF chart of the datasheet's samples, their names written into it.
+TCommand_Row QAPF_Row()
+{
+    TCommand_Row row;
+    row.Commands = {57};
+    row.Outputs = {0};
+    row.Body = [](TMaster_Compiler& Run, TCommand_Context& Context) {
+        TQAPF_Compiler qapf;
+        qapf.Zb2D = Run.Zb2D.get();
+        return qapf.Process(Context.Grid);
+    };
+    return row;
+}
+
 }  // namespace
 
-void Register_Commands(TCommand_Registry& Registry) { Registry.Register(Classification_Scattergram_Row()); }
+void Register_Commands(TCommand_Registry& Registry)
+{
+    Registry.Register(Classification_Scattergram_Row());
+    Registry.Register(QAPF_Row());
+}
 
 }  // namespace Chart_Commands

@@ -1,11 +1,17 @@
 #include "compilers/charts/QAPF.h"
 
 #include "core/Conversions.h"
+#include "core/Geometry_Shapes.h"
+#include "core/Mask_Object.h"
+#include "datasheet/SuperGrid_Core.h"
+#include "plot2d/Diagram.h"
+#include "plot2d/ZbObjectFactory.h"
+#include "plot2d/ZbTextMetrics.h"
 #include "plot2d/GPrime.h"
 #include "settings/Logger.h"
 #include "settings/Settings.h"
 
-#include <initializer_list>
+#include <algorithm>
 
 namespace {
 
@@ -262,4 +268,213 @@ void TQAPF_Builder::Process_Row(int GatorRow)
     Normalise_Specimen(s, Diagram_Type);
     s.Row = GatorRow;
     List.push_back(s);
+}
+
+// ---- the command ----
+
+namespace {
+
+struct TFrame_Label {
+    int Frame;
+    const char* Text;
+    double X, Y, Height, Direction;
+    int When;  // 0 always, 1 type 1 or 2, 2 type 2, 3 plutonic only, 4 volcanic only
+};
+
+const TFrame_Label Frame_Labels[] = {
+    {1, "Q", 0.501, 0.885, 0.05, 90, 0},   {1, "A", -0.019, 0, 0.05, 90, 0},     {1, "P", 1.025, 0, 0.05, 90, 0},
+    {2, "F", 0.507, 0.885, 0.05, 90, 1},   {3, "An", 0.5, 0.889, 0.05, 90, 2},   {3, "Cpx", -0.054, -0.009, 0.05, 90, 2},
+    {3, "Opx", 1.06, -0.009, 0.05, 90, 2}, {4, "Ol", 0.5, 0.889, 0.05, 90, 2},   {4, "Cpx", -0.054, -0.009, 0.05, 90, 2},
+    {4, "Opx", 1.06, -0.009, 0.05, 90, 2}, {1, "5", 0.012, 0.047, 0.02, 90, 0},  {1, "20", 0.079, 0.174, 0.02, 90, 0},
+    {1, "60", 0.281, 0.521, 0.02, 90, 0},  {1, "90", 0.43, 0.78, 0.02, 90, 3},   {1, "5", 0.986, 0.047, 0.02, 90, 0},
+    {1, "20", 0.922, 0.176, 0.02, 90, 0},  {1, "60", 0.722, 0.521, 0.02, 90, 0}, {1, "90", 0.573, 0.78, 0.02, 90, 3},
+    {1, "10", 0.263, 0.354, 0.02, 25, 0},  {1, "35", 0.412, 0.354, 0.02, 17, 3}, {1, "35", 0.373, 0.141, 0.02, 17, 4},
+    {1, "65", 0.59, 0.354, 0.02, 171, 0},  {1, "90", 0.734, 0.354, 0.02, 160, 0}, {2, "10", 0.036, 0.091, 0.02, 90, 1},
+    {2, "60", 0.281, 0.521, 0.02, 90, 1},  {2, "90", 0.43, 0.78, 0.02, 90, 1},   {2, "10", 0.966, 0.091, 0.02, 90, 1},
+    {2, "60", 0.722, 0.521, 0.02, 90, 1},  {2, "90", 0.573, 0.78, 0.02, 90, 1},  {2, "90", 0.263, 0.354, 0.02, 25, 1},
+    {2, "50", 0.5, 0.354, 0.02, 0, 1},     {2, "10", 0.734, 0.354, 0.02, 160, 1}, {3, "10", 0.036, 0.091, 0.02, 90, 2},
+    {3, "90", 0.43, 0.78, 0.02, 90, 2},    {3, "10", 0.966, 0.091, 0.02, 90, 2}, {3, "90", 0.573, 0.78, 0.02, 90, 2},
+    {3, "5", 0.293, 0.424, 0.02, 25, 2},   {3, "10", 0.5, 0.085, 0.02, 90, 2},   {3, "5", 0.706, 0.424, 0.02, 160, 2},
+    {4, "10", 0.036, 0.091, 0.02, 90, 2},  {4, "90", 0.43, 0.78, 0.02, 90, 2},   {4, "10", 0.966, 0.091, 0.02, 90, 2},
+    {4, "90", 0.573, 0.78, 0.02, 90, 2},   {4, "5", 0.293, 0.424, 0.02, 25, 2},  {4, "40", 0.5, 0.345, 0.02, 90, 2},
+    {4, "5", 0.709, 0.414, 0.02, 160, 2},
+};
+
+// The label search needs a step that grows; a symbol size of 0 would never widen it.
+constexpr double Min_Label_Step = 0.001;
+
+}  // namespace
+
+TQAPF_Compiler::TQAPF_Compiler()
+{
+    const std::string S = "QAPF";
+    Diagram_Type = Read_Opt_Int(S, "DIAGRAM_TYPE", 0);
+    Use_Colors = Read_Opt_Bool(S, "COLOR_BACKGROUND", false);
+    Opacity = Read_Opt_Int(S, "OPACITY", 0);
+    Label_Polygons = Read_Opt_Bool(S, "LABEL_POLYGONS", false);
+    Polygon_Label_Size = Read_Opt_Float(S, "POLYGON_LABEL_SIZE", 0);
+    Polygon_Label_Color = Read_Opt_Color(S, "POLYGON_LABEL_COLOR", 0);
+    Include_Index = Read_Opt_Bool(S, "INCLUDE_INDEX", false);
+    Plot_Sample_Symbols = Read_Opt_Bool(S, "PLOT_SAMPLE_SYMBOLS", false);
+    Symbol_Size = Read_Opt_Float(S, "SYMBOL_SIZE", 0);
+    Plot_Sample_Labels = Read_Opt_Bool(S, "PLOT_SAMPLE_LABELS", false);
+    Sample_Label_Size = Read_Opt_Float(S, "LABEL_SIZE", 0);
+    Auto_Offset = true;
+    Rock_Column = Read_Opt_Int(S, "ROCK_COLUMN", 0);
+    Plutonic = Read_Opt_Bool(S, "PLUTONIC", false);
+}
+
+bool TQAPF_Compiler::Process(TSuperGrid* SuperGrid)
+{
+    if (!SuperGrid || !Zb2D) return false;
+    try {
+        return Run(*SuperGrid);
+    } catch (const std::exception& e) {
+        Current_Logger->Add(std::string("Error: QAPF diagram failed: ") + e.what());
+        return false;
+    }
+}
+
+bool TQAPF_Compiler::Run(TSuperGrid& SuperGrid)
+{
+    using F = TZbObjectFactory;
+    constexpr TColor Black = 0, White = 0xFFFFFF;
+    TQAPF_Builder builder(57, &SuperGrid, false);
+    if (!builder.ProcessMe()) return false;
+    Polygon_Label_Size /= 100;
+    Symbol_Size /= 100;
+    Sample_Label_Size /= 100;
+
+    TQAPF_Geometry g;
+    g.Build(Plutonic, Diagram_Type, Zb2D);
+    for (TSpecimen& s : builder.List) {
+        if (s.In_Upper) s.Upper_Vertex = Ternary_To_XY(g.Ternary[1], s.Q, s.A, s.P);
+        if (s.In_Lower) s.Lower_Vertex = Ternary_To_XY(g.Ternary[2], s.F, s.A, s.P);
+        if (s.In_Mafic) s.Mafic_Vertex = Ternary_To_XY(g.Ternary[3], s.An, s.Cpx, s.Opx);
+        if (s.In_Ultra) s.Ultra_Vertex = Ternary_To_XY(g.Ternary[4], s.Ol, s.Cpx, s.Opx);
+    }
+    const std::int64_t symbols_layer = Zb2D->LayerNumber("QAPF.Point Symbols");
+    const std::int64_t leaders_layer = Zb2D->LayerNumber("QAPF.Label Leaders");
+    const std::int64_t labels_layer = Zb2D->LayerNumber("QAPF.Point Labels");
+    const std::int64_t index_layer = Zb2D->LayerNumber("QAPF.Point Index");
+    const std::int64_t border_layer = Zb2D->LayerNumber("QAPF.Border");
+
+    // Fields and their labels.
+    const LType border = Use_Colors ? New_LType(White, 1, psSolid) : Default_LType;
+    const LType leader = New_LType(Polygon_Label_Color, 1, psDot);
+    for (const TRock& r : g.Rocks) {
+        Zb2D->XyList.Clear();
+        for (int i = 1; i <= r.Vertices; ++i)
+            Zb2D->XyList.Add({r.Vertex[static_cast<std::size_t>(i)].X, r.Vertex[static_cast<std::size_t>(i)].Y});
+        Zb2D->XyList.Add({r.Vertex[1].X, r.Vertex[1].Y});
+        F::Save_Polyfill(Zb2D, g.Ternary[static_cast<std::size_t>(r.Ternary_Index)].Layer_Number, Use_Colors, r.Color,
+                         true, border, false, 0, Default_LType, 3.0, Opacity, true);
+    }
+    if (Label_Polygons)
+        for (const TRock& r : g.Rocks) {
+            double cx = 0, cy = 0;
+            for (int i = 1; i <= r.Vertices; ++i)
+                cx += r.Vertex[static_cast<std::size_t>(i)].X, cy += r.Vertex[static_cast<std::size_t>(i)].Y;
+            cx /= r.Vertices, cy /= r.Vertices;
+            if (r.Name == "Foid-Bearing Latite" || r.Name == "Foid-Bearing Monzonite") cx -= 0.05;
+            if (r.Name == "Quartz-Latite") cy += 0.04;
+            if (r.Name == "Quartz-Trachyte") cy += 0.03;
+            const double dx = r.X_Offset, dy = r.Y_Offset;
+            const auto text = [&](double x, double y, int h, int v) {
+                F::Save_Txt(Zb2D, index_layer, x, y, 90, Polygon_Label_Size, h, v, Polygon_Label_Color, false, White,
+                            r.Name);
+            };
+            const int side = dx < 0 ? 2 : 0;
+            if (dx != 0 && dy != 0) {
+                text(cx + dx, cy + dy, side, 1);
+                if (r.Show_Vertical) F::Save_Line(Zb2D, index_layer, leader, cx, cy, cx, cy + dy, true);
+                F::Save_Line(Zb2D, index_layer, leader, cx, cy + dy, cx + dx, cy + dy, true);
+            } else if (dx != 0) {
+                text(cx + dx, cy, side, 1);
+                F::Save_Line(Zb2D, index_layer, leader, cx, cy, cx + dx, cy, true);
+            } else if (dy != 0) {
+                text(cx, cy + dy, 1, 1);
+                if (r.Show_Vertical) F::Save_Line(Zb2D, index_layer, leader, cx, cy, cx, cy + dy, true);
+            } else {
+                text(cx, cy, 1, 1);
+            }
+        }
+
+    // Corner and tick labels of the frames drawn.
+    for (const TFrame_Label& l : Frame_Labels) {
+        const bool drawn = l.When == 0 || (l.When == 1 && (Diagram_Type == 1 || Diagram_Type == 2)) ||
+                           (l.When == 2 && Diagram_Type == 2) || (l.When == 3 && Plutonic) ||
+                           (l.When == 4 && !Plutonic);
+        if (!drawn) continue;
+        const TTernary& t = g.Ternary[static_cast<std::size_t>(l.Frame)];
+        const double y = t.Inverted ? t.Y_Origin - l.Y : t.Y_Origin + l.Y;
+        const double direction = t.Inverted && l.Direction != 90 ? -l.Direction : l.Direction;
+        F::Save_Txt(Zb2D, index_layer, t.X_Origin + l.X, y, direction, l.Height, 1, 1, Black, false, White, l.Text);
+    }
+
+    // Samples: symbols first, then labels that avoid every symbol.
+    Mask_Object_Type mask;
+    mask.radius_increment = std::max(Symbol_Size * 0.5, Min_Label_Step);
+    const double half = Symbol_Size * 0.5;
+    const auto positions = [](const TSpecimen& s) {
+        std::vector<TVertex> at;
+        if (s.In_Upper) at.push_back(s.Upper_Vertex);
+        if (s.In_Lower) at.push_back(s.Lower_Vertex);
+        if (s.In_Mafic) at.push_back(s.Mafic_Vertex);
+        if (s.In_Ultra) at.push_back(s.Ultra_Vertex);
+        return at;
+    };
+    if (Plot_Sample_Symbols)
+        for (const TSpecimen& s : builder.List)
+            for (const TVertex& v : positions(s)) {
+                F::Save_Symbol(Zb2D, symbols_layer, New_LType(s.Color, 1, psSolid), v.X, v.Y, s.Symbol, Symbol_Size,
+                               Symbol_Size, 0, true);
+                mask.Add(New_Rectangle(v.X - half, v.Y - half, v.X + half, v.Y + half));
+            }
+    if (Plot_Sample_Labels)
+        for (const TSpecimen& s : builder.List)
+            for (const TVertex& v : positions(s)) {
+                const double x0 = v.X + 0.75 * Symbol_Size, y0 = v.Y + 0.5 * Sample_Label_Size;
+                double w = 0, h = 0;
+                Text_Width_And_Height(s.ID, "Arial", Sample_Label_Size, w, h, 1);
+                Rectangle_Type rect = New_Rectangle(x0, y0, x0 + w, y0 + h);
+                if (!mask.Find_Position(x0, y0, rect)) continue;
+                F::Save_Txt(Zb2D, labels_layer, rect.X_Min, rect.Y_Min, 90, Sample_Label_Size, 0, 2, Black, false,
+                            White, s.ID);
+                if (Plot_Sample_Symbols) {
+                    xy_type a{}, b{};
+                    Rectangle_Connector_Points(New_Rectangle(v.X, v.Y, v.X, v.Y), rect, a, b);
+                    F::Save_Line(Zb2D, leaders_layer, Default_LType, a, b, true);
+                }
+            }
+
+    if (Include_Index) {
+        Rectangle_Type e = Zb2D->GetBounds();
+        double x = e.X_Max + 0.02, y = e.Y_Max - 0.02;
+        const double step = 1.5 * (Sample_Label_Size > Symbol_Size ? Sample_Label_Size : Symbol_Size);
+        for (const TSpecimen& s : builder.List) {
+            e = Zb2D->GetBounds();
+            if (e.Y_Min > y) x = e.X_Max + 0.02, y = e.Y_Max - 0.02;
+            F::Save_Symbol(Zb2D, index_layer, New_LType(s.Color, 1, psSolid), x, y, s.Symbol, Symbol_Size,
+                           Symbol_Size, 0, true);
+            F::Save_Txt(Zb2D, index_layer, x + 0.75 * Symbol_Size, y - 0.5 * Sample_Label_Size, 90, Sample_Label_Size,
+                        0, 2, Black, false, White, s.ID);
+            y -= step;
+        }
+    }
+
+    for (const TSpecimen& s : builder.List) {
+        std::string names;
+        for (const TVertex& v : positions(s)) g.Point_Rock_Names(v, names);
+        SuperGrid.Add(Rock_Column, s.Row, names);
+    }
+    SuperGrid.Add(Rock_Column, 0, "Classification");
+    if (Rock_Column >= 0 && Rock_Column < static_cast<int>(SuperGrid.ColAlign.size()))
+        SuperGrid.ColAlign[static_cast<std::size_t>(Rock_Column)] = taLeftJustify;
+
+    const Rectangle_Type e = Zb2D->GetBounds();
+    F::Save_Rectangle(Zb2D, border_layer, Default_LType,
+                      New_Rectangle(e.X_Min - 0.02, e.Y_Min - 0.02, e.X_Max + 0.02, e.Y_Max + 0.02), false, White,
+                      false, 1, Default_LType, 3.0, 100, true);
+    return true;
 }

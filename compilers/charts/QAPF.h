@@ -77,3 +77,35 @@ public:
     int Diagram_Type = 0;
     std::vector<TSpecimen> List;
 };
+
+class Zb2D_Object;
+class TSuperGrid;
+
+// Command 57: the Streckeisen chart of the datasheet's samples, and their rock names written
+// into ROCK_COLUMN under the title "Classification".
+class TQAPF_Compiler {
+public:
+    // Reads the options of section "QAPF".
+    TQAPF_Compiler();
+    // False when loading stopped or the run failed (after "Error: QAPF diagram failed: ...").
+    bool Process(TSuperGrid* SuperGrid);
+
+    int Diagram_Type = 0;
+    bool Plutonic = false;
+    bool Use_Colors = false;
+    int Opacity = 0;
+    bool Label_Polygons = false;
+    double Polygon_Label_Size = 0;
+    TColor Polygon_Label_Color = 0;
+    bool Plot_Sample_Symbols = false;
+    double Symbol_Size = 0;
+    bool Plot_Sample_Labels = false;
+    double Sample_Label_Size = 0;
+    bool Include_Index = false;
+    int Rock_Column = 0;
+    bool Auto_Offset = true;
+    Zb2D_Object* Zb2D = nullptr;
+
+private:
+    bool Run(TSuperGrid& SuperGrid);
+};

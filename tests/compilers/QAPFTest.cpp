@@ -1,10 +1,15 @@
 // The QAPF geometry and samples: reference points, the field counts of each diagram type, the
 // names of positions in both classifications (several frames joined by ", "), and the
-// normalisation and frame flags of the row processor.
+// normalisation and frame flags of the row processor, and command 57 through the executor.
 
 #include "compilers/charts/QAPF.h"
 
+#include "compilers/charts/Chart_Commands.h"
 #include "datasheet/SuperGrid_Core.h"
+#include "platform/Dialogs.h"
+#include "plot2d/Diagram.h"
+#include "plot2d/ZbObjectFactory.h"
+#include "settings/Settings.h"
 #include "tests/compilers/Compiler_Test_Env.h"
 
 #include <gtest/gtest.h>
@@ -126,4 +131,108 @@ TEST_F(QAPF_Builder, ReadsTheEnabledRows)
     EXPECT_EQ(b.List[1].Symbol, 14);
     EXPECT_TRUE(b.List[1].In_Lower);
     EXPECT_NEAR(b.List[1].F, 25, 1e-9);
+}
+
+namespace {
+
+std::vector<std::string> Args(const std::string& call)
+{
+    std::vector<std::string> out;
+    std::string inner = call.substr(call.find('(') + 1);
+    inner.pop_back();
+    std::size_t at = 0;
+    while (at <= inner.size()) {
+        std::size_t next = inner.find(", ", at);
+        if (next == std::string::npos) next = inner.size();
+        out.push_back(inner.substr(at, next - at));
+        at = next + 2;
+    }
+    return out;
+}
+
+class QAPF_Command : public Compiler_Test_Env {
+protected:
+    void SetUp() override
+    {
+        Compiler_Test_Env::SetUp();
+        TOutput_Services outputs;
+        outputs.Embellish_Chart = [](Zb2D_Object&, int) { return true; };
+        Open_Executor(Chart_Commands::Register_Commands, std::move(outputs),
+                      "[QAPF]\nID_COLUMN=2\nQ_COLUMN=3\nA_COLUMN=4\nP_COLUMN=5\nF_COLUMN=6\nCPX_COLUMN=7\n"
+                      "OPX_COLUMN=8\nAN_COLUMN=9\nOL_COLUMN=10\nROCK_COLUMN=11\nPLOT_SAMPLE_SYMBOLS=1\n"
+                      "SYMBOL_SIZE=2\nPLOT_SAMPLE_LABELS=1\nLABEL_SIZE=2\n");
+        Write_Opt_Bool(nullptr, Command_Name_Of(57, true), "OUTPUT_2D_DISPLAY", false);
+        dna->Set_Batch_Mode(true);
+        Set_Dialog_Batch_Mode(true);
+    }
+    void TearDown() override
+    {
+        Set_Dialog_Batch_Mode(false);
+        dna->Set_Batch_Mode(false);
+        Compiler_Test_Env::TearDown();
+    }
+    // ID, Q, A, P, F, Cpx, Opx, An, Ol per row.
+    void Fill(const std::vector<std::vector<std::string>>& rows)
+    {
+        sheet.Clear(11, static_cast<int>(rows.size()) + 1);
+        sheet.Add(11, 0, "Old title");
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            for (std::size_t k = 0; k < rows[i].size(); ++k)
+                sheet.Add(2 + static_cast<int>(k), sheet.FixedRows() + static_cast<int>(i), rows[i][k]);
+    }
+    std::string Rock(int i) const { return sheet.Cells(11, sheet.FixedRows() + i); }
+    TSuperGrid sheet;
+};
+
+}  // namespace
+
+// Names in both classifications, two frames joined, an unplotted sample's empty cell, the
+// column title, and symbols 1/50 of a side at the positions of the samples.
+TEST_F(QAPF_Command, ClassifiesAndDrawsTheSamples)
+{
+    const std::vector<std::vector<std::string>> rows = {
+        {"S1", "10", "45", "45"},
+        {"S2", "10", "45", "45", "", "", "", "", ""},
+        {"S3", "", "", "", "", "", "", "", ""},
+        {"S4", "10", "45", "45", "", "48", "2", "50", ""},
+    };
+    struct Case {
+        bool plutonic;
+        int type;
+        const char *first, *fourth;
+    } cases[] = {{true, 0, "Quartz Monzonite", "Quartz Monzonite"},
+                 {false, 0, "Quartz-Latite", "Quartz-Latite"},
+                 {true, 2, "Quartz Monzonite", "Quartz Monzonite, Gabbro"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        Write_Opt_Bool(nullptr, "QAPF", "PLUTONIC", c.plutonic);
+        Write_Opt_Int(nullptr, "QAPF", "DIAGRAM_TYPE", c.type);
+        Fill(rows);
+        TRecording_Object_Factory f;
+        ASSERT_TRUE(Run(57, &sheet)) << ::testing::PrintToString(log.Lines);
+        EXPECT_EQ(Rock(0), c.first);
+        EXPECT_EQ(Rock(2), "");
+        EXPECT_EQ(Rock(3), c.fourth);
+        EXPECT_EQ(sheet.Cells(11, 0), "Classification");
+        const std::vector<std::string> symbols = f.Calls_Named({"Save_Symbol"});
+        ASSERT_FALSE(symbols.empty());
+        EXPECT_NEAR(std::stod(Args(symbols[0])[5]), 0.02, 1e-12);
+        EXPECT_NEAR(std::stod(Args(symbols[0])[2]), 0.5, 1e-12);
+        EXPECT_NEAR(std::stod(Args(symbols[0])[3]), 0.0866, 1e-12);
+        EXPECT_EQ(symbols.size(), c.type == 2 ? 4u : 3u);
+    }
+}
+
+// With a symbol size of 0 the labels of samples at one place still find their places.
+TEST_F(QAPF_Command, LabelSearchEndsWithoutSymbolSize)
+{
+    Write_Opt_Double(nullptr, "QAPF", "SYMBOL_SIZE", 0);
+    std::vector<std::vector<std::string>> rows;
+    for (int i = 0; i < 12; ++i) rows.push_back({"Sample " + std::to_string(i), "30", "35", "35"});
+    Fill(rows);
+    TRecording_Object_Factory f;
+    ASSERT_TRUE(Run(57, &sheet)) << ::testing::PrintToString(log.Lines);
+    int labels = 0;
+    for (const std::string& c : f.Calls_Named({"Save_Text"})) labels += c.find("\"Sample ") != std::string::npos;
+    EXPECT_EQ(labels, 12);
 }
