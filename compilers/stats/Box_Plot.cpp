@@ -1,6 +1,15 @@
 #include "compilers/stats/Box_Plot.h"
 
+#include "commands/Master_Compiler.h"
+#include "commands/Output_Services.h"
 #include "core/Conversions.h"
+#include "database/Downhole_Filter.h"
+#include "database/VnDmF.h"
+#include "datasheet/Borehole_Particles.h"
+#include "datasheet/Particle_Core.h"
+#include "platform/ClientDataSet.h"
+#include "platform/Dialogs.h"
+#include "settings/VnDNA.h"
 #include "datasheet/SuperGrid_Core.h"
 #include "plot2d/Diagram.h"
 #include "plot2d/ZbObjectFactory.h"
@@ -26,6 +35,32 @@ TColor Graded(TColor c, double t)
         return static_cast<TColor>(std::lround((v - 255) * t + 255)) << shift;
     };
     return channel(0) | channel(8) | channel(16);
+}
+
+std::vector<std::string> Tab_Fields(const std::string& text)
+{
+    std::vector<std::string> out(1);
+    for (char c : text)
+        if (c == '\t') out.emplace_back();
+        else out.back() += c;
+    return out;
+}
+
+std::string Kind_Prefix(TDataTrackType Kind)
+{
+    return Kind == dttIData ? "IDATA" : Kind == dttPData ? "PDATA" : "TDATA";
+}
+
+// The values of one track of the selected boreholes; false when the extraction fails.
+bool Track_Values(TDataTrackType Kind, TIncludeBoreholes Boreholes, const std::string& Borehole, int Track,
+                  const TG_Filter& Filter, std::vector<double>& Values)
+{
+    TParticles p;
+    if (!Borehole_TrackData_To_Particles(Kind, Boreholes, Borehole, Track, extract_all_g_data, Filter, false, nullptr,
+                                         false, 0, 0, 0, 100.0, 0, p))
+        return false;
+    Values.assign(p.G.Dat.begin(), p.G.Dat.begin() + p.Population);
+    return true;
 }
 
 }  // namespace
@@ -216,4 +251,125 @@ void TBoxPlot_Compiler::Plot_Boxes()
             F::Save_Text(Zb2D, notes, g + 1.5 * g * static_cast<double>(k), y1 - 2 * a, 180.0, a, 1, 0, Black, false,
                          White, OutData[k].Title, bounds, false, White, true);
     }
+}
+
+bool TBoxPlot_Compiler::Extract_Data(TDataTrackType Kind)
+{
+    if (!dmf) return false;
+    const int choice = Read_Opt_Int(B, "BOREHOLES_TO_INCLUDE", 0);
+    const TIncludeBoreholes boreholes = choice == 0 ? ibhCurrent : choice == 1 ? ibhEnabled : ibhAll;
+    const std::string borehole = Read_Opt_String("GENERAL", "BOREHOLE_NAME", "");
+    std::unique_ptr<TIdValueList> ids;
+    dmf->LoadIdList(Kind, ids);
+    std::vector<int> tracks;
+    for (const std::string& name : Tab_Fields(Read_Opt_String(Kind_Prefix(Kind) + "_BOXPLOT", "TRACKS", ""))) {
+        std::int32_t at = -1;
+        if (name.empty() || !ids || !ids->Find(name, at)) continue;
+        tracks.push_back((*ids)[at].Id);
+        Titles.push_back(name);
+    }
+    if (tracks.empty()) return false;
+    Filled = Read_Opt_Bool(B, "FILL", false);
+    CIndex.assign(tracks.size() + 1, Filled ? Read_Opt_Color(B, "FILL_COLOR", 0) : 0);
+    OutData.assign(tracks.size(), TOutData{});
+    min_y = 1e27, max_y = -1e27;
+    TG_Filter filter;
+    filter.Load_Filter(Kind_Prefix(Kind) + "_0");
+    Data.assign(tracks.size(), {});
+    for (std::size_t k = 0; k < tracks.size(); ++k) {
+        std::vector<double> values;
+        if (Track_Values(Kind, boreholes, borehole, tracks[k], filter, values) && !values.empty()) {
+            const auto [lo, hi] = std::minmax_element(values.begin(), values.end());
+            min_y = std::min(min_y, *lo);
+            max_y = std::max(max_y, *hi);
+            Data[k] = values;
+        }
+        Compute_Box_Stats(static_cast<int>(k));
+    }
+    Plot_Boxes();
+    return true;
+}
+
+bool TBoxPlot_Compiler::Extract_Data_All_BHs(TDataTrackType Kind, TMaster_Compiler& Master)
+{
+    const int per_page = Read_Opt_Int(B, "BH_PER_PAGE", 0);
+    if (per_page < 1) {
+        Current_Logger->Add("Error: Box plot boreholes-per-page must be greater than zero.");
+        return false;
+    }
+    if (!dmf) {
+        Current_Logger->Add("Error: No borehole database is open.");
+        return false;
+    }
+    std::unique_ptr<TClientDataSet> boreholes = dmf->BoreholeData(ibhEnabled, "", "");
+    int enabled = 0;
+    for (boreholes->First(); !boreholes->Eof(); boreholes->Next())
+        if (boreholes->FieldByName("Enabled").AsBoolean()) ++enabled;
+    if (Read_Opt_Bool(B, "WARNING", false) && enabled > per_page) {
+        const int pages = (enabled + per_page - 1) / per_page;
+        const std::string text = "There are " + std::to_string(enabled) +
+                                 " enabled boreholes to be plotted, and the program is currently configured to print a "
+                                 "maximum of " +
+                                 std::to_string(per_page) + " per page.  Therefore, the program will create " +
+                                 std::to_string(pages) + " separate diagrams.";
+        if (Dialog_Batch_Mode() || (DNA && DNA->Batch_Or_Playlist_Mode()))
+            Current_Logger->Add(text);
+        else if (Message_Dlg(text, mtWarning, {mbOK, mbCancel}) == mrCancel)
+            return false;
+    }
+    if (Kind != dttIData && Kind != dttPData && Kind != dttTData) {
+        Current_Logger->Add("Warning: BoxPlot is only implemented for I-Data, P-Data and T-Data (" +
+                            std::string(DataTrackCaption[Kind]) + ").");
+        return false;
+    }
+    const std::string prefix = Kind_Prefix(Kind);
+    const int track = dmf->GetTrackId(Read_Opt_String(prefix + "_0", "TRACK", ""), Kind);
+    std::string name;
+    if (Kind == dttIData) dmf->Get_Idata_Limits(track, Logarithmic, name, min_y, max_y, -1);
+    if (Kind == dttPData) dmf->Get_Pdata_Limits(track, Logarithmic, name, min_y, max_y, -1);
+    if (Kind == dttTData) dmf->Get_Tdata_Limits(track, Logarithmic, name, min_y, max_y, -1);
+    Filled = Read_Opt_Bool(B, "FILL", false);
+    const TColor fill = Read_Opt_Color(B, "FILL_COLOR", 0);
+    CIndex.assign(static_cast<std::size_t>(per_page) + 1, fill);
+    Components.resize(std::max<std::size_t>(Components.size(), static_cast<std::size_t>(per_page) + 1));
+    for (int i = 1; i <= per_page; ++i) Components[static_cast<std::size_t>(i)].Color = fill;
+    TG_Filter filter;
+    filter.Load_Filter(prefix + "_0");
+    const std::string section = prefix + "ALLBOXPLOT";
+    const int command = Kind == dttIData ? 1069 : Kind == dttPData ? 1070 : 1071;
+
+    boreholes->First();
+    while (!boreholes->Eof()) {
+        Master.Zb2D = std::make_unique<Zb2D_Object>(zbChart, true, "box_plot");
+        Zb2D = Master.Zb2D.get();
+        OutData.assign(static_cast<std::size_t>(per_page), TOutData{});
+        Titles.clear();
+        Data.clear();
+        int boxes = 0;
+        for (; boxes < per_page && !boreholes->Eof(); boreholes->Next()) {
+            if (!boreholes->FieldByName("Enabled").AsBoolean()) continue;
+            const std::string hole = boreholes->FieldByName("Name").AsString();
+            std::vector<double> values;
+            if (!Track_Values(Kind, ibhCurrent, hole, track, filter, values)) continue;
+            Titles.push_back(hole);
+            Data.push_back(values);
+            Compute_Box_Stats(boxes++);
+        }
+        if (boxes == 0) {
+            Master.Zb2D.reset();
+            Zb2D = nullptr;
+            continue;
+        }
+        OutData.resize(static_cast<std::size_t>(boxes));
+        Plot_Boxes();
+        Titles.clear();
+        Data.clear();
+        const TOutput_Services& s = Output_Services();
+        const bool embellished =
+            Service_Ready(s.Embellish_Chart, "Adding the chart extras") && s.Embellish_Chart(*Master.Zb2D, command);
+        const bool ok = Master.Finalize_2D_Diagram(section) && embellished;
+        Zb2D = nullptr;
+        if (!ok) return false;
+    }
+    return true;
 }

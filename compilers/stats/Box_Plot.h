@@ -7,13 +7,19 @@
 // v[ceil((n+1)/4) - 1] and v[min(ceil((3n+3)/4), n-1) - 1] (the 2nd and 4th of five values);
 // n of 1 to 4 use the means of neighbours. The whiskers reach the extremes; nothing is an
 // outlier. A series without values keeps its place and title, with no box.
+//
+// Commands 1066-1068 box the downhole tracks named (tab-separated) by IDATA_BOXPLOT,
+// PDATA_BOXPLOT or TDATA_BOXPLOT TRACKS; 1069-1071 make one box per enabled borehole of the
+// track of IDATA_0, PDATA_0 or TDATA_0 TRACK, BH_PER_PAGE boxes on each of their own diagrams.
 
 #include "core/TypeDefs.h"
+#include "database/DbDataDefs.h"
 #include "datasheet/DataGator.h"
 
 #include <string>
 #include <vector>
 
+class TMaster_Compiler;
 class TSuperGrid;
 class Zb2D_Object;
 
@@ -40,6 +46,11 @@ public:
     void Process_Row(int GatorRow) override;
     // The boxes of the used series, or the "No box-plot data" error and false.
     bool Finalize() override;
+
+    // Commands 1066-1068: the chosen tracks into Zb2D; false when no track is known.
+    bool Extract_Data(TDataTrackType Kind);
+    // Commands 1069-1071: page diagrams made here, set as the master's Zb2D and finished by it.
+    bool Extract_Data_All_BHs(TDataTrackType Kind, TMaster_Compiler& Master);
 
     void Compute_Box_Stats(int k);
     void Plot_Boxes();

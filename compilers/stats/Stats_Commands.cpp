@@ -168,6 +168,33 @@ TCommand_Row Box_Plot_Columns_Row()
     return row;
 }
 
+// Commands 1066-1068: the chosen tracks of one kind into the prepared chart.
+TCommand_Row Box_Plot_Tracks_Row(int Command, TDataTrackType Kind)
+{
+    TCommand_Row row;
+    row.Commands = {Command};
+    row.Outputs = {0};
+    row.Body = [Command, Kind](TMaster_Compiler& Run, TCommand_Context& Context) {
+        if (!Run.Zb2D) return false;
+        TBoxPlot_Compiler boxes(Command, Context.Grid, false);
+        boxes.Zb2D = Run.Zb2D.get();
+        return boxes.Extract_Data(Kind);
+    };
+    return row;
+}
+
+// Commands 1069-1071: one box per enabled borehole, on diagrams of their own.
+TCommand_Row Box_Plot_Boreholes_Row(int Command, TDataTrackType Kind)
+{
+    TCommand_Row row;
+    row.Commands = {Command};
+    row.Body = [Command, Kind](TMaster_Compiler& Run, TCommand_Context& Context) {
+        TBoxPlot_Compiler boxes(Command, Context.Grid, false);
+        return boxes.Extract_Data_All_BHs(Kind, Run);
+    };
+    return row;
+}
+
 }  // namespace
 
 void Register_Commands(TCommand_Registry& Registry)
@@ -179,6 +206,12 @@ void Register_Commands(TCommand_Registry& Registry)
     Registry.Register(Multi_Histogram_Row());
     Registry.Register(Scattergram_Row());
     Registry.Register(Box_Plot_Columns_Row());
+    Registry.Register(Box_Plot_Tracks_Row(1066, dttIData));
+    Registry.Register(Box_Plot_Tracks_Row(1067, dttPData));
+    Registry.Register(Box_Plot_Tracks_Row(1068, dttTData));
+    Registry.Register(Box_Plot_Boreholes_Row(1069, dttIData));
+    Registry.Register(Box_Plot_Boreholes_Row(1070, dttPData));
+    Registry.Register(Box_Plot_Boreholes_Row(1071, dttTData));
 }
 
 }  // namespace Stats_Commands

@@ -1,11 +1,15 @@
 // The box plot: the five statistics against an independent Python implementation, the decade
 // axis of a logarithmic plot, and command 1065 through the executor in batch mode: a series
 // wholly outside the cutoffs keeps its place, the saved chart reloads and its PNG decodes, and
-// no used series is an error.
+// no used series is an error; one box per borehole (1069) on pages of their own, and the question
+// before several pages.
 
 #include "compilers/stats/Box_Plot.h"
 
+#include "commands/Master_Compiler.h"
+#include "commands/Output_Services.h"
 #include "compilers/stats/Stats_Commands.h"
+#include "database/VnDmF.h"
 #include "core/Conversions.h"
 #include "datasheet/SuperGrid_Core.h"
 #include "platform/Dialogs.h"
@@ -14,6 +18,7 @@
 #include "settings/Settings.h"
 #include "tests/common/Python_Check.h"
 #include "tests/compilers/Compiler_Test_Env.h"
+#include "tests/database/DmfTestEnv.h"
 
 #include <gtest/gtest.h>
 
@@ -235,4 +240,152 @@ TEST_F(Box_Plot, Command1065WithoutSeriesFails)
     for (const std::string& l : log.Lines)
         said |= l.find("Error: No box-plot data was found. Selected series: 0.") != std::string::npos;
     EXPECT_TRUE(said) << ::testing::PrintToString(log.Lines);
+}
+
+// ---- one box per borehole (1069) on a project database ----
+
+namespace {
+
+class Box_Plot_Boreholes : public DmfFixture {
+protected:
+    void SetUp() override
+    {
+        DmfFixture::SetUp();
+        Sql("INSERT INTO IntervalType (IntervalTypeId, Name) VALUES (1, 'Moisture')");
+        std::string values;
+        for (int i = 1; i <= 25; ++i) {
+            const int id = AddBorehole("B" + std::to_string(i), 1000 + i, 2000, 500, 100);
+            for (int k = 0; k < 3; ++k)
+                values += std::string(values.empty() ? "" : ", ") + "(" + std::to_string(id) + ", 1, " +
+                          std::to_string(10 * k) + ", " + std::to_string(10 * k + 5) + ", " +
+                          std::to_string(i + k) + ")";
+        }
+        Sql("INSERT INTO Interval (BhId, IntervalTypeId, Depth1, Depth2, Value) VALUES " + values);
+        // Opened after the rows are in, so that its borehole list holds them.
+        Open();
+        saved_dmf = dmf;
+        dmf = dm.get();
+        Write_Opt_String(nullptr, "IDATA_0", "TRACK", "Moisture");
+        Write_Opt_Int(nullptr, "BOX_PLOT", "BH_PER_PAGE", 10);
+        Write_Opt_Bool(nullptr, "BOX_PLOT", "WARNING", true);
+        Write_Opt_Double(nullptr, "BOX_PLOT", "DIAGRAM_WIDTH", 1);
+        Write_Opt_Bool(nullptr, "IDATAALLBOXPLOT", "OUTPUT_2D_DISPLAY", false);
+        TOutput_Services outputs;
+        outputs.Embellish_Chart = [this](Zb2D_Object&, int command) {
+            pages.push_back(recorder ? recorder->Calls.size() : 0);
+            EXPECT_EQ(command, 1069);
+            return true;
+        };
+        saved_outputs = Register_Output_Services(std::move(outputs));
+    }
+    void TearDown() override
+    {
+        Register_Output_Services(std::move(saved_outputs));
+        Set_Dialog_Responder(nullptr);
+        Set_Dialog_Batch_Mode(false);
+        dmf = saved_dmf;
+        DmfFixture::TearDown();
+    }
+    // The median lines (black, twice the default width) drawn before each page was adorned.
+    std::vector<int> Boxes_Per_Page() const
+    {
+        LType median = Default_LType;
+        median.Color = 0;
+        median.Width = 2 * Default_LType.Width;
+        std::vector<int> out;
+        std::size_t from = 0;
+        for (std::size_t end : pages) {
+            int n = 0;
+            for (std::size_t i = from; i < end; ++i)
+                n += recorder->Calls[i].rfind("Save_Line(", 0) == 0 &&
+                     recorder->Calls[i].find(median.AsString()) != std::string::npos;
+            out.push_back(n);
+            from = end;
+        }
+        return out;
+    }
+    std::vector<std::size_t> pages;
+    TRecording_Object_Factory* recorder = nullptr;
+    Tdmf* saved_dmf = nullptr;
+    TOutput_Services saved_outputs;
+};
+
+class TAnswer : public IDialogResponder {
+public:
+    explicit TAnswer(TModalResult r) : result(r) {}
+    TDialogAnswer Answer(const TDialogQuestion& q) override
+    {
+        asked.push_back(q.Text);
+        TDialogAnswer a;
+        a.ModalResult = result;
+        return a;
+    }
+    TModalResult result;
+    std::vector<std::string> asked;
+};
+
+}  // namespace
+
+// 25 enabled boreholes at 10 per page: the message names 25, 10 and 3, and three diagrams of 10,
+// 10 and 5 boxes follow.
+TEST_F(Box_Plot_Boreholes, Command1069MakesOneDiagramPerPage)
+{
+    Set_Dialog_Batch_Mode(true);
+    TRecording_Object_Factory f;
+    recorder = &f;
+    TMaster_Compiler master;
+    master.Command = 1069;
+    TBoxPlot_Compiler boxes(1069, nullptr, false);
+    ASSERT_TRUE(boxes.Extract_Data_All_BHs(dttIData, master)) << ::testing::PrintToString(log.Lines);
+    EXPECT_TRUE(log.Has("There are 25 enabled boreholes to be plotted, and the program is currently configured to "
+                        "print a maximum of 10 per page.  Therefore, the program will create 3 separate diagrams."))
+        << ::testing::PrintToString(log.Lines);
+    EXPECT_EQ(Boxes_Per_Page(), (std::vector<int>{10, 10, 5}));
+    EXPECT_EQ(master.Zb2D, nullptr);
+}
+
+// Asked with OK and Cancel outside batch mode; Cancel makes no diagram and fails.
+TEST_F(Box_Plot_Boreholes, CancelOnTheQuestionMakesNoDiagram)
+{
+    TAnswer cancel(mrCancel);
+    Set_Dialog_Responder(&cancel);
+    TRecording_Object_Factory f;
+    recorder = &f;
+    TMaster_Compiler master;
+    master.Command = 1069;
+    TBoxPlot_Compiler boxes(1069, nullptr, false);
+    EXPECT_FALSE(boxes.Extract_Data_All_BHs(dttIData, master));
+    ASSERT_EQ(cancel.asked.size(), 1u);
+    EXPECT_NE(cancel.asked[0].find("There are 25 enabled boreholes"), std::string::npos);
+    EXPECT_TRUE(pages.empty());
+    EXPECT_EQ(master.Zb2D, nullptr);
+
+    Write_Opt_Int(nullptr, "BOX_PLOT", "BH_PER_PAGE", 0);
+    EXPECT_FALSE(boxes.Extract_Data_All_BHs(dttIData, master));
+    EXPECT_TRUE(log.Has("Error: Box plot boreholes-per-page must be greater than zero."));
+}
+
+// 1066: the named tracks of all enabled boreholes become series; unknown names are skipped, and
+// no known name fails without a message.
+TEST_F(Box_Plot_Boreholes, Command1066BoxesTheNamedTracks)
+{
+    Write_Opt_Int(nullptr, "BOX_PLOT", "BOREHOLES_TO_INCLUDE", 1);
+    Write_Opt_String(nullptr, "IDATA_BOXPLOT", "TRACKS", "Nothing\tMoisture");
+    Zb2D_Object diagram(zbChart);
+    TBoxPlot_Compiler boxes(1066, nullptr, false);
+    boxes.Zb2D = &diagram;
+    ASSERT_TRUE(boxes.Extract_Data(dttIData)) << ::testing::PrintToString(log.Lines);
+    ASSERT_EQ(boxes.OutData.size(), 1u);
+    EXPECT_EQ(boxes.OutData[0].Title, "Moisture");
+    EXPECT_EQ(boxes.OutData[0].min, 1);
+    EXPECT_EQ(boxes.OutData[0].max, 27);
+    EXPECT_EQ(boxes.Data[0].size(), 75u) << ::testing::PrintToString(log.Lines);
+    EXPECT_GT(diagram.Count(), 5);
+
+    Write_Opt_String(nullptr, "IDATA_BOXPLOT", "TRACKS", "Nothing");
+    TBoxPlot_Compiler none(1066, nullptr, false);
+    none.Zb2D = &diagram;
+    const std::size_t lines = log.Lines.size();
+    EXPECT_FALSE(none.Extract_Data(dttIData));
+    EXPECT_EQ(log.Lines.size(), lines);
 }
