@@ -363,6 +363,8 @@ bool stereo_object::Create_Stereonet_Diagram(bool map_mode, const std::string& d
                                        2, mean_label_color, false, 16777215, mean_label);
         }
     }
+    if (density && plot_colorfill && include_color_legend)
+        Current_Logger->Add("Warning: The colour legend of stereonet density bands is not built yet.");
     if (plot_statistics) Statistics_Table(stats);
     if (plot_title) Title();
     return true;
