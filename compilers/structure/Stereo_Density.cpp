@@ -167,6 +167,8 @@ bool stereo_object::Contour_Density_Grid()
             if (Density[i][j] > -9.99999e26) lo = std::min(lo, Density[i][j]), hi = std::max(hi, Density[i][j]);
     if (lo > hi || !Set_Contour_Intervals(lo, hi) || !ModPlot.Load(807, nullptr, "", "StereoNet.plot_contours"))
         return false;
+    Density_Min = lo;
+    Density_Max = hi;
     Write_Opt_Double(nullptr, "STEREO", "VMIN", lo);
     Write_Opt_Double(nullptr, "STEREO", "VMAX", hi);
     if (plot_colorfill) {

@@ -292,6 +292,28 @@ void stereo_object::Statistics_Table(const TOrientation_Statistics& s)
         Read_Opt_Int(S, "RIGHT_JUSTIFICATION", 0), Read_Opt_Color(S, "RIGHT_COLOR", 0), true);
 }
 
+void stereo_object::Color_Legend()
+{
+    const std::string L = "2D_COLOR_LEGEND", M = "MODPLOT";
+    const Rectangle_Type r = Zb2D->Legend_Position(Read_Opt_Float(L, "WIDTH", 0.0), Read_Opt_Float(L, "HEIGHT", 0.0),
+                                                   Read_Opt_Float(L, "X_OFFSET", 0.0), Read_Opt_Float(L, "Y_OFFSET", 0.0),
+                                                   false);
+    TZbObjectFactory::Save_Color_Legend(
+        Zb2D, legend_layer_, r.X_Min, r.Y_Max, r.X_Max, r.Y_Min, Read_Opt_Bool(L, "PLOT_BORDER", false),
+        Read_Opt_LType(L, "BORDER_LTYPE"), Read_Opt_Bool(L, "PLOT_TITLE", false), Read_Opt_String(L, "TITLE", ""),
+        Read_Opt_Float(L, "TITLE_WIDTH", 0.0), Read_Opt_Float(L, "TITLE_HEIGHT", 0.0),
+        Read_Opt_Float(L, "CELL_WIDTH", 0.0), Read_Opt_Float(L, "CELL_SPACING", 0.0),
+        Read_Opt_Float(L, "LEFT_MARGIN", 0.0), Read_Opt_Float(L, "CENTER_MARGIN", 0.0),
+        Read_Opt_Float(L, "RIGHT_MARGIN", 0.0), Density_Min, Density_Max, Read_Opt_Int(M, "COLOR_SCHEME", 0),
+        Read_Opt_Float(M, "BAND_INTERVAL", 0.0) * Read_Opt_Int(L, "DECIMATION", 0), Read_Opt_Color(M, "FALSE_COLOR", 0),
+        Read_Opt_Color(M, "TRUE_COLOR", 0), Read_Opt_Color(M, "MIN_COLOR", 0), Read_Opt_Color(M, "MAX_COLOR", 0),
+        Read_Opt_Color(M, "MMM_MIN_COLOR", 0), Read_Opt_Color(M, "MMM_MID_COLOR", 0),
+        Read_Opt_Color(M, "MMM_MAX_COLOR", 0), Read_Opt_Int(M, "CYCLES", 0), Read_Opt_String(M, "COLOR_TABLE", ""),
+        Read_Opt_Bool(L, "PLOT_OUTLINES", false), Read_Opt_LType(L, "OUTLINE_LTYPE"), Read_Opt_Bool(L, "PLOT_TICKS", false),
+        Read_Opt_LType(L, "TICK_LTYPE"), Read_Opt_Bool(L, "MANUAL_DECIMALS", false), !Read_Opt_Bool(L, "SCI_NOT", false),
+        Read_Opt_Int(L, "DECIMALS", 0), "", "", false, 0, 0, 0, false, false, false, 16777215, false, "Arial", true);
+}
+
 void stereo_object::Title()
 {
     Devavu_Say("Plotting title ...");
@@ -363,8 +385,7 @@ bool stereo_object::Create_Stereonet_Diagram(bool map_mode, const std::string& d
                                        2, mean_label_color, false, 16777215, mean_label);
         }
     }
-    if (density && plot_colorfill && include_color_legend)
-        Current_Logger->Add("Warning: The colour legend of stereonet density bands is not built yet.");
+    if (density && plot_colorfill && include_color_legend && Density_Min <= Density_Max) Color_Legend();
     if (plot_statistics) Statistics_Table(stats);
     if (plot_title) Title();
     return true;

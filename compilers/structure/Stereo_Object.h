@@ -90,6 +90,7 @@ public:
 
     // The 69 x 69 density grid (nodes 1..67 filled), i east and j north.
     double Density[69][69] = {};
+    double Density_Min = 1e27, Density_Max = -1e27;
     // False, with a warning, when the counting options give no window.
     bool Density_Options_Valid() const;
     void Grid_Orientation_Density();
@@ -102,6 +103,7 @@ private:
     void Plot_Hemisphere_Background();
     void Statistics_Table(const TOrientation_Statistics& s);
     void Title();
+    void Color_Legend();
     void Save_Points(std::int64_t layer, const LType& line, int smoothing);
     std::unique_ptr<Zb2D_Object> owned_;
     std::int64_t title_layer_ = 0, background_layer_ = 0, circles_layer_ = 0, mean_layer_ = 0, colorfill_layer_ = 0,

@@ -323,7 +323,8 @@ TEST_F(Stereo_Object, DensityBandsLinesAndRefusedOptions)
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
-        Open_Project("[STEREO]\nEQUAL_AREA=1\nINCLUDE_CONTOURS=1\nPLOT_PERIMETER=1\n" + k.ini +
+        Open_Project("[2D_COLOR_LEGEND]\nACTIVE=1\nWIDTH=10\nHEIGHT=40\nDECIMATION=1\n"
+                     "[STEREO]\nEQUAL_AREA=1\nINCLUDE_CONTOURS=1\nPLOT_PERIMETER=1\n" + k.ini +
                      (k.ini.find("[MODPLOT]") == std::string::npos ? "[MODPLOT]\n" : "") +
                      "INCLUDE_CONTOURS=1\nINCLUDE_BANDS=1\nMINOR_INTERVAL=10\nMAJOR_INTERVAL=50\nBAND_INTERVAL=10\n");
         log.Lines.clear();
@@ -334,6 +335,8 @@ TEST_F(Stereo_Object, DensityBandsLinesAndRefusedOptions)
         ASSERT_TRUE(s.Create_Stereonet_Diagram(false, ""));
         auto items = Items_By_Layer(doc);
         EXPECT_EQ(items["Colorfill"] > 0, k.bands);
+        // The legend comes with the density, even when the cutoff left no band.
+        EXPECT_EQ(items["Legend"], k.bands || std::string(k.what).rfind("low bands", 0) == 0 ? 1 : 0);
         EXPECT_EQ(items["MODPLOT"] > 0, k.lines);
         // The bare net is there whenever the density is not drawn.
         EXPECT_EQ(items["Background"], 1);
