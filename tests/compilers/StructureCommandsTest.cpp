@@ -1,5 +1,6 @@
 // The stereonet commands through the executor: 743 on a fixture sheet (one great circle per
-// enabled row, the statistics table, a picture Pillow reads) and 273 on a plane grid.
+// enabled row, symbols at the points, the statistics table, a picture Pillow reads) and 273 on
+// a plane grid.
 
 #include "compilers/structure/Structure_Commands.h"
 
@@ -67,9 +68,15 @@ TEST_F(Structure_Commands_Run, DatasheetNetWithTableAndPicture)
     for (std::size_t r = 0; r < rows.size(); ++r)
         for (std::size_t c = 0; c < rows[r].size(); ++c)
             if (!rows[r][c].empty()) sheet.Set_Cell(1 + int(c), sheet.FixedRows() + int(r), rows[r][c]);
+    // A uniform symbol at each point, sized on the net.
+    Write_Opt_Bool(nullptr, "SYMAP", "PLOT_SYMBOLS", true);
+    Write_Opt_Bool(nullptr, "SYMAP", "PLOT_UNISYM", true);
+    Write_Opt_Bool(nullptr, "SYMAP", "UNISYM_FIXED", true);
+    Write_Opt_Double(nullptr, "SYMAP", "UNISYM_FIXED_SIZE", 2);
     Zb2D_Object back(zbChart);
     ASSERT_TRUE(Run_Saved(743, &sheet, back)) << ::testing::PrintToString(log.Lines);
     auto items = Items_By_Layer(back);
+    EXPECT_EQ(items["Points"], 4);
     // Four enabled rows, the disabled third one left out.
     EXPECT_EQ(items["Great Circles"], 4);
     EXPECT_EQ(items["Background"], 1);
