@@ -4,6 +4,8 @@
 
 #include "compilers/structure/Structure_Commands.h"
 
+#include "compilers/structure/Stereonet_Control.h"
+
 #include "commands/dmCommand.h"
 #include "datasheet/SuperGrid_Core.h"
 #include "gridding/VN_Grid.h"
@@ -119,4 +121,25 @@ TEST_F(Structure_Commands_Run, GridSlopesAndMissingGrid)
     Zb2D_Object none(zbChart);
     EXPECT_FALSE(Run_Saved(273, nullptr, none));
     EXPECT_TRUE(log.Has("Input file (" + tmp.file("none.VnGrd") + ") does not exist."));
+}
+
+TEST_F(Structure_Commands_Run, GridSlopeBecomesItsPole)
+{
+    // z falls 1 per unit eastward: every node slopes 100 percent toward the east, so its pole
+    // lies at azimuth 270, 45 degrees from the vertical.
+    TVN_Grid g;
+    g.Set_Dimensions_And_Allocate_Grid_Memory(0, 1, 4, 0, 1, 3);
+    for (int x = 0; x < 4; ++x)
+        for (int y = 0; y < 3; ++y) g.Save_Node(x, y, -x);
+    ASSERT_TRUE(g.Save(tmp.file("east.VnGrd"), false));
+    Write_Opt_String(nullptr, "GRID_2_STEREONET", "INPUT_GRID", tmp.file("east.VnGrd"));
+    Zb2D_Object doc(zbChart);
+    Stereonet_Control_Object net(nullptr);
+    net.Zb2D = &doc;
+    ASSERT_TRUE(net.Stereonet_From_Grid());
+    ASSERT_EQ(net.Particles.Population, 12);
+    for (int i = 0; i < 12; ++i) {
+        EXPECT_NEAR(std::remainder(net.Particles.Azi1.Dat[i] - 1.5 * M_PI, 2 * M_PI), 0, 1e-9);
+        EXPECT_NEAR(net.Particles.Dip1.Dat[i], M_PI / 4, 1e-9);
+    }
 }
