@@ -2,7 +2,10 @@
 
 #include "commands/Command_Registry.h"
 #include "commands/Master_Compiler.h"
+#include "commands/Executor_Services.h"
+#include "commands/Output_Services.h"
 #include "compilers/solid/Solid_Math_Compiler.h"
+#include "compilers/solid/Solid_To_Grid.h"
 #include "settings/Settings.h"
 
 #include <utility>
@@ -28,10 +31,38 @@ TCommand_Row Solid_Output_Row(int Command, const char* Section, const char* Key)
     return row;
 }
 
+// Row 681: the solid reduced to a grid, shown, and exported when GRID_EXPORT EXPORT is on.
+TCommand_Row Solid_To_Grid_Row()
+{
+    TCommand_Row row;
+    row.Commands = {681};
+    row.Body = [](TMaster_Compiler& Run, TCommand_Context&) {
+        const char* s = "SOLID2GRID";
+        if (!Solid_File_To_Grid(Read_Opt_Filename(s, "INPUT_SOLID", ""), Read_Opt_Filename(s, "OUTPUT_GRID", ""),
+                                Read_Opt_Bool(s, "UPPER_CONSTRAINT", false), Read_Opt_Filename(s, "INPUT_GRID_A", ""),
+                                Read_Opt_Bool(s, "LOWER_CONSTRAINT", false), Read_Opt_Filename(s, "INPUT_GRID_B", ""),
+                                Read_Opt_Int(s, "CONVERSION_TYPE", 0)))
+            return false;
+        bool ok = Run.Display_Output_Grid(s, "OUTPUT_GRID");
+        if (Read_Opt_Bool("GRID_EXPORT", "EXPORT", false)) {
+            const TExecutor_Services& e = Executor_Services();
+            ok = Service_Ready(e.Export_Grid, "The grid export") &&
+                 e.Export_Grid(Read_Opt_Int("GRID_EXPORT", "EXPORT_CMD", 0), Read_Opt_Filename(s, "OUTPUT_GRID", "")) &&
+                 ok;
+        }
+        return ok;
+    };
+    row.Output_Files = [](const TMaster_Compiler&) {
+        return std::vector<std::string>{Read_Opt_Filename("SOLID2GRID", "OUTPUT_GRID", "")};
+    };
+    return row;
+}
+
 }  // namespace
 
 void Add_Solid_Core_Rows(TCommand_Registry& Registry)
 {
+    Registry.Register(Solid_To_Grid_Row());
     Registry.Register(Solid_Output_Row<TSolid_Grid_Math_Compiler>(975, "SOLID_GRID_MATH", "OUTPUT_SOLID"));
     Registry.Register(Solid_Output_Row<TSolid_Math_Compiler>(979, "SOLIDMATH", "OUTPUT_FILE"));
 }

@@ -1,0 +1,147 @@
+#include "compilers/solid/Solid_To_Grid.h"
+
+#include "core/VN_MultiThread.h"
+#include "datasheet/UniStats.h"
+#include "gridding/VN_Grid.h"
+#include "modelling/Harmonize.h"
+#include "modelling/Model_Checks.h"
+#include "modelling/Solid_Core.h"
+#include "settings/Logger.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace {
+
+// The running extreme of a column and the elevations of the voxels that hold it.
+struct TTracker {
+    double value, highest = -1e27, lowest = 1e27;
+    void Visit(double v, double z, bool better)
+    {
+        if (better) {
+            value = v;
+            highest = lowest = z;
+        } else if (v == value) {
+            highest = std::max(highest, z);
+            lowest = std::min(lowest, z);
+        }
+    }
+};
+
+// The constraining grid read at the solid's columns: checked first, resampled when the check
+// lets another layout through.
+bool Load_Constraint(const std::string& File, const char* What, const TSolid& Solid, const std::string& Solid_Name,
+                     std::unique_ptr<TVN_Grid>& Grid)
+{
+    Grid = std::make_unique<TVN_Grid>();
+    if (!Load_Grid_Logged(Grid.get(), File, What, nullptr, true)) return false;
+    if (!Grid_Solid_Same_XY(*Grid, File, Solid, Solid_Name)) return false;
+    const TDimensions target = Solid_XY_Dimensions(Solid);
+    if (!Same_XY_Dimensions(Grid_Dimensions(*Grid), target)) Resample_Grid_To_Dimensions(Grid, target);
+    return true;
+}
+
+}  // namespace
+
+double Solid_Column_To_Node(const float* Voxels, int Layers, double Z_Min, double Z_Spacing, bool Use_Upper,
+                            double Upper, bool Use_Lower, double Lower, int Type)
+{
+    const double half = Z_Spacing * 0.5;
+    std::int32_t count = 0, nulls = 0;
+    double sum = 0, weighted = 0, thickness = 0, harmonic = 0, z_high = -1e27, z_low = 1e27;
+    TTracker low{1e27}, high{-1e27};
+    const bool stats = Type == 7 || Type == 8 || Type == 11;
+    std::unique_ptr<TUniStats> u = stats ? std::make_unique<TUniStats>() : nullptr;
+    for (int k = 0; k < Layers; ++k) {
+        const double z = Z_Min + k * Z_Spacing, top = z + half, bottom = z - half;
+        if (Use_Upper && bottom >= Upper) continue;
+        if (Use_Lower && Lower >= top) continue;
+        double t = Z_Spacing;
+        if (Use_Upper && top > Upper) t = std::fabs(Upper - bottom);
+        if (Use_Lower && Lower > bottom) t = std::fabs(top - Lower);
+        const float g = Voxels[k];
+        if (TSolid::Is_Null(g)) {
+            ++nulls;
+            continue;
+        }
+        const double v = g;
+        ++count;
+        sum += v;
+        weighted += v * t;
+        thickness += t;
+        if (v != 0) harmonic += t / v;
+        z_high = std::max(z_high, z);
+        z_low = std::min(z_low, z);
+        if (u) u->Add(v);
+        low.Visit(v, z, v < low.value);
+        high.Visit(v, z, v > high.value);
+    }
+    if (count == 0) return No_Data_Value;
+    if (u) u->Process();
+    switch (Type) {
+    case 0: return sum / count;
+    case 1: return high.highest;
+    case 2: return low.highest;
+    case 3: return high.value;
+    case 4: return high.lowest;
+    case 5: return low.lowest;
+    case 6: return low.value;
+    case 7: return u->Median;
+    case 8: return u->Mode();
+    case 9: return count;
+    case 10: return nulls;
+    case 11: return u->Standard_Deviation;
+    case 12: return sum;
+    case 13: return std::fabs(thickness) <= 1e-7 ? No_Data_Value : weighted / thickness;
+    case 14: return std::fabs(harmonic) <= 1e-7 ? No_Data_Value : thickness / harmonic;
+    case 15: return z_high;
+    case 16: return z_low;
+    default: return 0;
+    }
+}
+
+bool Solid_To_Grid(TSolid& Solid, const std::string& Output_Grid, bool Use_Upper, const std::string& Upper_Grid,
+                   bool Use_Lower, const std::string& Lower_Grid, int Conversion_Type)
+{
+    Current_Logger->Add("Creating " + Output_Grid + " ...");
+    TVN_Grid grid;
+    Copy_Solid_XY_To_Grid(Solid, grid);
+    std::unique_ptr<TVN_Grid> upper, lower;
+    if (Use_Upper &&
+        !Load_Constraint(Upper_Grid, "solid-to-grid upper constraint grid", Solid, Output_Grid, upper))
+        return false;
+    if (Use_Lower &&
+        !Load_Constraint(Lower_Grid, "solid-to-grid lower constraint grid", Solid, Output_Grid, lower))
+        return false;
+    std::vector<double> nodes(static_cast<std::size_t>(Solid.X_Nodes) * Solid.Y_Nodes, 0.0);
+    std::vector<float> empty;
+    const bool ok = VN_MultiThread(0, Solid.X_Nodes - 1, [&](int x) {
+        for (int y = 0; y < Solid.Y_Nodes; ++y) {
+            const float* column = Solid.Z_Nodes > 0 ? &Solid.Model[x][y][0] : empty.data();
+            nodes[static_cast<std::size_t>(x) * Solid.Y_Nodes + y] = Solid_Column_To_Node(
+                column, Solid.Z_Nodes, Solid.Z_Min, Solid.Z_Spacing, Use_Upper, upper ? upper->Node(x, y) : 0,
+                Use_Lower, lower ? lower->Node(x, y) : 0, Conversion_Type);
+        }
+    }, "Converting solid to grid ...");
+    if (!ok) return false;
+    for (int x = 0; x < Solid.X_Nodes; ++x)
+        for (int y = 0; y < Solid.Y_Nodes; ++y) grid.Save_Node(x, y, nodes[static_cast<std::size_t>(x) * Solid.Y_Nodes + y]);
+    return Save_Grid_Logged(&grid, Output_Grid, "solid-to-grid output grid", nullptr, true);
+}
+
+bool Solid_File_To_Grid(const std::string& Input_Solid, const std::string& Output_Grid, bool Use_Upper,
+                        const std::string& Upper_Grid, bool Use_Lower, const std::string& Lower_Grid,
+                        int Conversion_Type)
+{
+    Current_Logger->Add("Converting solid to grid ...");
+    auto solid = std::make_unique<TSolid>();
+    if (!Load_Solid_Logged(solid.get(), Input_Solid, "solid-to-grid input solid", nullptr, false)) return false;
+    return Solid_To_Grid(*solid, Output_Grid, Use_Upper, Upper_Grid, Use_Lower, Lower_Grid, Conversion_Type);
+}
+
+bool Solid_File_To_Grid_Unconstrained(const std::string& Input_Solid, const std::string& Output_Grid,
+                                      int Conversion_Type)
+{
+    return Solid_File_To_Grid(Input_Solid, Output_Grid, false, "", false, "", Conversion_Type);
+}
