@@ -8,6 +8,7 @@
 #include "compilers/solid/Solid_To_Grid.h"
 #include "settings/Settings.h"
 
+#include <functional>
 #include <utility>
 
 namespace {
@@ -58,11 +59,42 @@ TCommand_Row Solid_To_Grid_Row()
     return row;
 }
 
+// Rows 683 and 686: a grid made from a solid, shown; 683 is exported like 681.
+TCommand_Row Grid_From_Solid_Row(int Command, const char* Section, bool Exported,
+                                 std::function<bool(const char* Section)> Make)
+{
+    TCommand_Row row;
+    row.Commands = {Command};
+    row.Body = [Section, Exported, Make](TMaster_Compiler& Run, TCommand_Context&) {
+        if (!Make(Section)) return false;
+        bool ok = Run.Display_Output_Grid(Section, "OUTPUT_GRID");
+        if (Exported && Read_Opt_Bool("GRID_EXPORT", "EXPORT", false)) {
+            const TExecutor_Services& e = Executor_Services();
+            ok = Service_Ready(e.Export_Grid, "The grid export") &&
+                 e.Export_Grid(Read_Opt_Int("GRID_EXPORT", "EXPORT_CMD", 0), Read_Opt_Filename(Section, "OUTPUT_GRID", "")) &&
+                 ok;
+        }
+        return ok;
+    };
+    row.Output_Files = [Section](const TMaster_Compiler&) {
+        return std::vector<std::string>{Read_Opt_Filename(Section, "OUTPUT_GRID", "")};
+    };
+    return row;
+}
+
 }  // namespace
 
 void Add_Solid_Core_Rows(TCommand_Registry& Registry)
 {
     Registry.Register(Solid_To_Grid_Row());
+    Registry.Register(Grid_From_Solid_Row(683, "GRADE_TO_GT", true, [](const char* s) {
+        return Grade_To_GT_Grid(Read_Opt_Filename(s, "INPUT_SOLID", ""), Read_Opt_Filename(s, "OUTPUT_GRID", ""),
+                                Read_Opt_Float(s, "MIN_GRADE_VALUE", 0.0), Read_Opt_Float(s, "MIN_GT_VALUE", 0.0));
+    }));
+    Registry.Register(Grid_From_Solid_Row(686, "SOLID_WASTE_TO_GRID", false, [](const char* s) {
+        return Solid_Waste_To_Grid(Read_Opt_Filename(s, "INPUT_GRID", ""), Read_Opt_Filename(s, "INPUT_SOLID", ""),
+                                   Read_Opt_Filename(s, "OUTPUT_GRID", ""));
+    }));
     Registry.Register(Solid_Output_Row<TSolid_Grid_Math_Compiler>(975, "SOLID_GRID_MATH", "OUTPUT_SOLID"));
     Registry.Register(Solid_Output_Row<TSolid_Math_Compiler>(979, "SOLIDMATH", "OUTPUT_FILE"));
 }

@@ -9,6 +9,7 @@
 #include "settings/Logger.h"
 
 #include <algorithm>
+#include <functional>
 #include <cmath>
 #include <memory>
 
@@ -144,4 +145,68 @@ bool Solid_File_To_Grid_Unconstrained(const std::string& Input_Solid, const std:
                                       int Conversion_Type)
 {
     return Solid_File_To_Grid(Input_Solid, Output_Grid, false, "", false, "", Conversion_Type);
+}
+
+namespace {
+
+// Each node from its column, in parallel over X columns, then saved.
+bool Columns_To_Grid(const TSolid& Solid, TVN_Grid& Grid, const std::function<double(int x, int y, const float*)>& Node)
+{
+    std::vector<double> nodes(static_cast<std::size_t>(Solid.X_Nodes) * Solid.Y_Nodes, 0.0);
+    if (!VN_MultiThread(0, Solid.X_Nodes - 1, [&](int x) {
+            for (int y = 0; y < Solid.Y_Nodes; ++y)
+                nodes[static_cast<std::size_t>(x) * Solid.Y_Nodes + y] = Node(x, y, Solid.Model[x][y]);
+        }, "Converting solid to grid ..."))
+        return false;
+    for (int x = 0; x < Solid.X_Nodes; ++x)
+        for (int y = 0; y < Solid.Y_Nodes; ++y) Grid.Save_Node(x, y, nodes[static_cast<std::size_t>(x) * Solid.Y_Nodes + y]);
+    return true;
+}
+
+}  // namespace
+
+bool Grade_To_GT_Grid(const std::string& Input_Solid, const std::string& Output_Grid, double Min_Grade, double Min_GT)
+{
+    Current_Logger->Add("Converting grade model to grade-thickness grid ...");
+    TSolid solid;
+    if (!Load_Solid_Logged(&solid, Input_Solid, "grade-to-GT input solid", nullptr, false)) return false;
+    TVN_Grid grid;
+    Copy_Solid_XY_To_Grid(solid, grid);
+    const bool ok = Columns_To_Grid(solid, grid, [&](int, int, const float* column) {
+        double gt = 0;
+        bool any = false;
+        for (int k = 0; k < solid.Z_Nodes; ++k)
+            if (!TSolid::Is_Null(column[k]) && column[k] >= Min_Grade) {
+                gt += column[k] * solid.Z_Spacing;
+                any = true;
+            }
+        if (!any) return No_Data_Value;
+        return gt < Min_GT ? 0.0 : gt;
+    });
+    return ok && Save_Grid_Logged(&grid, Output_Grid, "grade-to-GT output grid", nullptr, true);
+}
+
+bool Solid_Waste_To_Grid(const std::string& Surface_Grid, const std::string& Input_Solid,
+                         const std::string& Output_Grid)
+{
+    Current_Logger->Add("Converting solid to overburden grid ...");
+    TSolid solid;
+    if (!Load_Solid_Logged(&solid, Input_Solid, "overburden input solid", nullptr, false)) return false;
+    std::unique_ptr<TVN_Grid> surface;
+    if (!Load_Constraint(Surface_Grid, "overburden surface grid", solid, Input_Solid, surface)) return false;
+    TVN_Grid grid;
+    Copy_Solid_XY_To_Grid(solid, grid);
+    const bool ok = Columns_To_Grid(solid, grid, [&](int x, int y, const float* column) {
+        const double ground = surface->Node(x, y);
+        if (TVN_Grid::Is_Null(ground)) return 0.0;
+        int deepest = -1;
+        for (int k = 0; k < solid.Z_Nodes && deepest < 0; ++k)
+            if (!TSolid::Is_Null(column[k]) && column[k] > 0.1) deepest = k;
+        if (deepest < 0) return 0.0;
+        double waste = 0;
+        for (int k = solid.Z_Nodes - 1; k >= deepest; --k)
+            if (solid.Z_Global(k) <= ground && !(column[k] >= 0.1)) waste += solid.Z_Spacing;
+        return waste;
+    });
+    return ok && Save_Grid_Logged(&grid, Output_Grid, "overburden grid", nullptr, true);
 }

@@ -22,3 +22,12 @@ bool Solid_File_To_Grid(const std::string& Input_Solid, const std::string& Outpu
                         int Conversion_Type);
 bool Solid_File_To_Grid_Unconstrained(const std::string& Input_Solid, const std::string& Output_Grid,
                                       int Conversion_Type);
+
+// Row 683: the grade-thickness grid, sum of value x Z spacing over the voxels of at least
+// Min_Grade (null without one; 0 below Min_GT).
+bool Grade_To_GT_Grid(const std::string& Input_Solid, const std::string& Output_Grid, double Min_Grade,
+                      double Min_GT);
+// Row 686: per column the thickness of the non-ore voxels (value below 0.1) at or below the
+// ground surface down to the deepest ore voxel (value above 0.1); 0 without ore or ground.
+bool Solid_Waste_To_Grid(const std::string& Surface_Grid, const std::string& Input_Solid,
+                         const std::string& Output_Grid);

@@ -132,3 +132,76 @@ TEST_F(Solid_To_Grid_Row, ConvertsAndReadsConstraintsAtTheSolidsColumns)
 }
 
 }  // namespace
+
+namespace {
+
+class Solid_Grids_Rows : public Compiler_Test_Env {
+protected:
+    void SetUp() override
+    {
+        Compiler_Test_Env::SetUp();
+        Open_Executor(Solid_Commands::Register_Commands);
+        solid = tmp.file("in.VnMod");
+        out = tmp.file("out.VnGrd");
+    }
+    // Columns at x = 10, 15, 20, layers at z = 0 .. 4 (spacing 1), listed bottom up.
+    void Write_Solid(const std::vector<std::vector<float>>& columns)
+    {
+        TSolid s;
+        s.X_Min = 10, s.X_Spacing = 5, s.X_Nodes = static_cast<int>(columns.size());
+        s.X_Max = 10 + 5 * (s.X_Nodes - 1);
+        s.Y_Min = 20, s.Y_Spacing = 5, s.Y_Nodes = 1, s.Y_Max = 20;
+        s.Z_Min = 0, s.Z_Spacing = 1, s.Z_Nodes = static_cast<int>(columns[0].size()), s.Z_Max = s.Z_Nodes - 1;
+        s.Initialize(0);
+        for (int x = 0; x < s.X_Nodes; ++x)
+            for (int z = 0; z < s.Z_Nodes; ++z) s.Save_Node(x, 0, z, columns[x][z]);
+        ASSERT_TRUE(s.Save_Model(solid));
+    }
+    std::vector<double> Nodes()
+    {
+        TVN_Grid g;
+        if (!g.Load(out, "", false)) return {};
+        std::vector<double> v;
+        for (int x = 0; x < g.X_Nodes; ++x) v.push_back(g.Node(x, 0));
+        return v;
+    }
+    std::string solid, out;
+};
+
+TEST_F(Solid_Grids_Rows, GradeThicknessKeepsGradesAboveTheMinimum)
+{
+    Write_Solid({{0.5f, 2, 3, N, 1}, {0.1f, 0.2f, N, N, N}, {0.5f, N, N, N, N}});
+    Write_Opt_String(nullptr, "GRADE_TO_GT", "INPUT_SOLID", solid);
+    Write_Opt_String(nullptr, "GRADE_TO_GT", "OUTPUT_GRID", out);
+    Write_Opt_Double(nullptr, "GRADE_TO_GT", "MIN_GRADE_VALUE", 0.5);
+    Write_Opt_Double(nullptr, "GRADE_TO_GT", "MIN_GT_VALUE", 1);
+    ASSERT_TRUE(Run(683));
+    const std::vector<double> got = Nodes();
+    ASSERT_EQ(got.size(), 3u);
+    EXPECT_NEAR(got[0], 6.5, 1e-6);
+    EXPECT_TRUE(Is_Null(got[1]));  // no grade reaches the minimum
+    EXPECT_EQ(got[2], 0);          // GT 0.5 below MIN_GT_VALUE 1
+}
+
+TEST_F(Solid_Grids_Rows, OverburdenCountsWasteAndInterburdenBelowTheGround)
+{
+    // Ore at the top with nothing above; waste above ore, under a ground at 3.5; waste
+    // between two ore zones (interburden) plus a null voxel; no ore at all.
+    Write_Solid({{0, 0, 1, 1, 1}, {0, 1, 0, 0, 0}, {1, 0, N, 1, 0}, {0, 0, 0, 0, 0}});
+    TVN_Grid g;
+    g.Set_Dimensions_And_Allocate_Grid_Memory(10, 5, 4, 20, 5, 1);
+    const double ground[] = {10, 3.5, 10, 10};
+    for (int x = 0; x < 4; ++x) g.Save_Node(x, 0, ground[x]);
+    ASSERT_TRUE(g.Save(tmp.file("ground.VnGrd"), false));
+    Write_Opt_String(nullptr, "SOLID_WASTE_TO_GRID", "INPUT_GRID", tmp.file("ground.VnGrd"));
+    Write_Opt_String(nullptr, "SOLID_WASTE_TO_GRID", "INPUT_SOLID", solid);
+    Write_Opt_String(nullptr, "SOLID_WASTE_TO_GRID", "OUTPUT_GRID", out);
+    ASSERT_TRUE(Run(686));
+    EXPECT_EQ(Nodes(), (std::vector<double>{0, 2, 3, 0}));
+    Write_Opt_String(nullptr, "SOLID_WASTE_TO_GRID", "INPUT_GRID", tmp.file("none.VnGrd"));
+    std::filesystem::remove(out);
+    EXPECT_FALSE(Run(686));
+    EXPECT_FALSE(std::filesystem::exists(out));
+}
+
+}  // namespace
