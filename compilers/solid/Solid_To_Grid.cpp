@@ -6,6 +6,7 @@
 #include "modelling/Harmonize.h"
 #include "modelling/Model_Checks.h"
 #include "modelling/Solid_Core.h"
+#include "modelling/Solid_Filters.h"
 #include "settings/Logger.h"
 
 #include <algorithm>
@@ -29,19 +30,6 @@ struct TTracker {
         }
     }
 };
-
-// The constraining grid read at the solid's columns: checked first, resampled when the check
-// lets another layout through.
-bool Load_Constraint(const std::string& File, const char* What, const TSolid& Solid, const std::string& Solid_Name,
-                     std::unique_ptr<TVN_Grid>& Grid)
-{
-    Grid = std::make_unique<TVN_Grid>();
-    if (!Load_Grid_Logged(Grid.get(), File, What, nullptr, true)) return false;
-    if (!Grid_Solid_Same_XY(*Grid, File, Solid, Solid_Name)) return false;
-    const TDimensions target = Solid_XY_Dimensions(Solid);
-    if (!Same_XY_Dimensions(Grid_Dimensions(*Grid), target)) Resample_Grid_To_Dimensions(Grid, target);
-    return true;
-}
 
 }  // namespace
 
@@ -110,10 +98,10 @@ bool Solid_To_Grid(TSolid& Solid, const std::string& Output_Grid, bool Use_Upper
     Copy_Solid_XY_To_Grid(Solid, grid);
     std::unique_ptr<TVN_Grid> upper, lower;
     if (Use_Upper &&
-        !Load_Constraint(Upper_Grid, "solid-to-grid upper constraint grid", Solid, Output_Grid, upper))
+        !Load_Grid_At_Solid_Columns(Upper_Grid, "solid-to-grid upper constraint grid", Solid, "solid", upper))
         return false;
     if (Use_Lower &&
-        !Load_Constraint(Lower_Grid, "solid-to-grid lower constraint grid", Solid, Output_Grid, lower))
+        !Load_Grid_At_Solid_Columns(Lower_Grid, "solid-to-grid lower constraint grid", Solid, "solid", lower))
         return false;
     std::vector<double> nodes(static_cast<std::size_t>(Solid.X_Nodes) * Solid.Y_Nodes, 0.0);
     std::vector<float> empty;
@@ -193,7 +181,7 @@ bool Solid_Waste_To_Grid(const std::string& Surface_Grid, const std::string& Inp
     TSolid solid;
     if (!Load_Solid_Logged(&solid, Input_Solid, "overburden input solid", nullptr, false)) return false;
     std::unique_ptr<TVN_Grid> surface;
-    if (!Load_Constraint(Surface_Grid, "overburden surface grid", solid, Input_Solid, surface)) return false;
+    if (!Load_Grid_At_Solid_Columns(Surface_Grid, "overburden surface grid", solid, Input_Solid, surface)) return false;
     TVN_Grid grid;
     Copy_Solid_XY_To_Grid(solid, grid);
     const bool ok = Columns_To_Grid(solid, grid, [&](int x, int y, const float* column) {
