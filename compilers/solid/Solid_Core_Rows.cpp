@@ -6,6 +6,7 @@
 #include "commands/Output_Services.h"
 #include "compilers/solid/Solid_Math_Compiler.h"
 #include "compilers/solid/Solid_To_Grid.h"
+#include "compilers/solid/Solid_Value_Filters.h"
 #include "settings/Settings.h"
 
 #include <functional>
@@ -95,6 +96,13 @@ void Add_Solid_Core_Rows(TCommand_Registry& Registry)
         return Solid_Waste_To_Grid(Read_Opt_Filename(s, "INPUT_GRID", ""), Read_Opt_Filename(s, "INPUT_SOLID", ""),
                                    Read_Opt_Filename(s, "OUTPUT_GRID", ""));
     }));
+    Registry.Register(Solid_Output_Row<TSolid_Boolean_Filter_Compiler>(689, "SOLID_BOOLEAN_FILTER", "OUTPUT_SOLID"));
+    Registry.Register(Solid_Output_Row<TSolid_Density_Convert_Compiler>(692, "SOLID_DENSITY", "OUTPUT_SOLID"));
+    Registry.Register(Solid_Output_Row<TSolid_Normalize_Compiler>(711, "SOLID_NORMALIZE", "OUTPUT_SOLID"));
+    Registry.Register(Solid_Output_Row<TSolid_Range_Filter_Compiler>(717, "SOLID_RANGE_FILTER", "OUTPUT_SOLID"));
+    Registry.Register(Solid_Output_Row<TSolid_Replace_Compiler>(718, "SOLID_REPLACEMENT_FILTER", "OUTPUT_SOLID"));
+    Registry.Register(Solid_Output_Row<TSolid_Standardize_Compiler>(725, "SOLID_STANDARDIZE", "OUTPUT_SOLID"));
+    Registry.Register(Solid_Output_Row<TSolid_Dist_2_Point_Compiler>(1034, "SOLIDDIST2POINT", "OUTPUT_SOLID"));
     Registry.Register(Solid_Output_Row<TSolid_Grid_Math_Compiler>(975, "SOLID_GRID_MATH", "OUTPUT_SOLID"));
     Registry.Register(Solid_Output_Row<TSolid_Math_Compiler>(979, "SOLIDMATH", "OUTPUT_FILE"));
 }
