@@ -1,5 +1,5 @@
 // The solid tools on the example project after its lithology solid: Demo-Lith.VnMod reduced to
-// grids (average and highest G value) exported as GeoTIFF, and solid math over it. Python reads
+// grids (average and highest G value) exported as GeoTIFF, solid math over it and its normalized copy. Python reads
 // the GeoTIFFs with GDAL and the solids from their files, and numpy recomputes every node and
 // voxel from the input solid.
 
@@ -47,6 +47,12 @@ for key, file, want in (('average', sys.argv[2], av), ('highest', sys.argv[3], h
 m = solid(sys.argv[4])
 want = np.where(valid, (a.astype(np.float64) * 2 + a.astype(np.float64)).astype(np.float32), np.float32(-1e27))
 out['math_equal'] = bool(np.array_equal(m, want))
+# Normalize to 10 .. 20 over the valid voxels.
+n = solid(sys.argv[5]).astype(np.float64)
+lo, hi = a[valid].min(), a[valid].max()
+want_n = np.where(valid, (10 + (a.astype(np.float64) - lo) / abs(hi - lo) * 10).astype(np.float32), np.float32(-1e27))
+out['normalize_max_diff'] = float(np.max(np.abs(n[valid] - want_n[valid])))
+out['normalize_same_nulls'] = bool(np.array_equal(n <= -9.99999e26, ~valid))
 out['grid_shape'] = [int(a.shape[1]), int(a.shape[2])]
 print(json.dumps(out))
 )";
@@ -90,13 +96,19 @@ TEST_F(Example_Solid_Tools, GridsAndSolidMathOfTheLithologySolidEqualNumpy)
             "DEFINE: SOLIDMATH FILE_02 Demo-Lith.VnMod\r\n"
             "DEFINE: GENERAL CREATE_3D 0\r\n"
             "END: SOLIDMATH_CMD\r\n";
+    text += "\r\nEXECUTE: 1 SOLIDNORMALIZE_CMD Normalize\r\n"
+            "DEFINE: SOLID_NORMALIZE INPUT_SOLID Demo-Lith.VnMod\r\n"
+            "DEFINE: SOLID_NORMALIZE OUTPUT_SOLID Demo-Norm.VnMod\r\n"
+            "DEFINE: SOLID_NORMALIZE MIN 10\r\nDEFINE: SOLID_NORMALIZE MAX 20\r\n"
+            "END: SOLIDNORMALIZE_CMD\r\n";
     const std::string playlist = folder + "M2-solid-tools.VnPlaylist";
     std::ofstream(playlist, std::ios::binary) << text;
     ASSERT_EQ(Run_Command_Line_Playlist(playlist), 0) << Logged();
-    for (const char* f : {"Demo-Lith-0.tif", "Demo-Lith-3.tif", "Demo-Math.VnMod"})
+    for (const char* f : {"Demo-Lith-0.tif", "Demo-Lith-3.tif", "Demo-Math.VnMod", "Demo-Norm.VnMod"})
         ASSERT_TRUE(fs::exists(folder + f)) << f << "\n" << Logged();
     const QJsonObject r = Python_Json(Check, {folder + "Demo-Lith.VnMod", folder + "Demo-Lith-0.tif",
-                                              folder + "Demo-Lith-3.tif", folder + "Demo-Math.VnMod"});
+                                              folder + "Demo-Lith-3.tif", folder + "Demo-Math.VnMod",
+                                              folder + "Demo-Norm.VnMod"});
     EXPECT_GT(r["valid"].toInt(), 0);
     EXPECT_LT(r["valid"].toInt(), r["voxels"].toInt()) << "the solid has null voxels above the ground";
     for (const char* key : {"average", "highest"}) {
@@ -106,6 +118,8 @@ TEST_F(Example_Solid_Tools, GridsAndSolidMathOfTheLithologySolidEqualNumpy)
         EXPECT_LT(g["max_diff"].toDouble(), 1e-6) << key;
     }
     EXPECT_TRUE(r["math_equal"].toBool());
+    EXPECT_TRUE(r["normalize_same_nulls"].toBool());
+    EXPECT_LT(r["normalize_max_diff"].toDouble(), 1e-5);
 }
 
 }  // namespace
