@@ -5,6 +5,7 @@
 #include "commands/Executor_Services.h"
 #include "commands/Output_Services.h"
 #include "compilers/solid/Solid_Math_Compiler.h"
+#include "compilers/solid/Solid_Mining_Filters.h"
 #include "compilers/solid/Solid_To_Grid.h"
 #include "compilers/solid/Solid_Value_Filters.h"
 #include "settings/Settings.h"
@@ -99,9 +100,14 @@ void Add_Solid_Core_Rows(TCommand_Registry& Registry)
     Registry.Register(Solid_Output_Row<TSolid_Boolean_Filter_Compiler>(689, "SOLID_BOOLEAN_FILTER", "OUTPUT_SOLID"));
     Registry.Register(Solid_Output_Row<TSolid_Density_Convert_Compiler>(692, "SOLID_DENSITY", "OUTPUT_SOLID"));
     Registry.Register(Solid_Output_Row<TSolid_Normalize_Compiler>(711, "SOLID_NORMALIZE", "OUTPUT_SOLID"));
+    Registry.Register(Solid_Output_Row<TSolid_Max_Waste_Compiler>(707, "SOLID_MAX_WASTE_FILTER", "OUTPUT_SOLID"));
+    Registry.Register(Solid_Output_Row<TSolid_MinOre_Filter_Compiler>(709, "SOLID_MIN_ORE_FILTER", "OUTPUT_SOLID"));
+    Registry.Register(Solid_Output_Row<TSolid_TotOre_Filter_Compiler>(710, "SOLID_MIN_TOTAL_ORE", "OUTPUT_SOLID"));
     Registry.Register(Solid_Output_Row<TSolid_Range_Filter_Compiler>(717, "SOLID_RANGE_FILTER", "OUTPUT_SOLID"));
     Registry.Register(Solid_Output_Row<TSolid_Replace_Compiler>(718, "SOLID_REPLACEMENT_FILTER", "OUTPUT_SOLID"));
     Registry.Register(Solid_Output_Row<TSolid_Standardize_Compiler>(725, "SOLID_STANDARDIZE", "OUTPUT_SOLID"));
+    Registry.Register(Solid_Output_Row<TSolid_Stripping_Compiler>(727, "SOLID_STRIPPING_FILTER", "OUTPUT_SOLID"));
+    Registry.Register(Solid_Output_Row<TSolid_Stripping_Ratio_Compiler>(728, "SOLID_STRIPPING_RATIO", "OUTPUT_SOLID"));
     Registry.Register(Solid_Output_Row<TSolid_Dist_2_Point_Compiler>(1034, "SOLIDDIST2POINT", "OUTPUT_SOLID"));
     Registry.Register(Solid_Output_Row<TSolid_Grid_Math_Compiler>(975, "SOLID_GRID_MATH", "OUTPUT_SOLID"));
     Registry.Register(Solid_Output_Row<TSolid_Math_Compiler>(979, "SOLIDMATH", "OUTPUT_FILE"));
