@@ -21,6 +21,8 @@
 #include "compilers/solid/Solid_Commands.h"
 #include "compilers/hydrochem/Hydrochem_Commands.h"
 #include "compilers/stats/Stats_Commands.h"
+#include "compilers/charts/Chart_Commands.h"
+#include "compilers/striplog/Log_Renderers.h"
 
 #include "commands/App_Bar_Data.h"
 #include "commands/Fault_Dialogs.h"
@@ -229,6 +231,7 @@ void Register_Program_Commands()
     Grid_Export_Commands::Register_Commands(registry);
     Shape_Commands::Register_Commands(registry);
     Stats_Commands::Register_Commands(registry);
+    Chart_Commands::Register_Commands(registry);
     Hydrochem_Commands::Register_Commands(registry);
     Solid_Commands::Register_Commands(registry);
     Scene_Content_Commands::Register_Commands(registry);
@@ -318,6 +321,8 @@ void Install_Program_Services()
     Register_Continuous_Solid_Estimators();
     // The diagram engine's builders of the solid diagram; later units add theirs.
     Register_Diagram_Builders();
+    // The track renderers of the strip-log engine, by column kind.
+    Register_Strip_Log_Renderers();
     // Every pick of a command enters through Launch_Command; the direct actions that exist
     // register here, the others report that they are not built yet.
     Register_Launch_Actions();

@@ -16,6 +16,7 @@
 #include "modelling/Modeler_Clock.h"
 #include "commands/Executor_Services.h"
 #include "coords/CoordWindows.h"
+#include "compilers/striplog/Log_Renderers.h"
 #include "core/Cancellation.h"
 #include "core/File_Paths.h"
 #include "database/Grid_Surfaces.h"
@@ -321,9 +322,9 @@ TEST(Program_Services_Commands, TheFamiliesRegisterTheirRowsAtStartUp)
     Install_Program_Services();
     // Installing twice starts from a fresh registry, so no number counts as registered twice.
     Install_Program_Services();
-    for (int command : {66, 138, 302, 258, 264, 740, 965, 999})
+    for (int command : {66, 138, 302, 258, 264, 740, 965, 999, 57, 665, 1065, 1066, 1069})
         EXPECT_NE(Command_Registry().Find(command), nullptr) << command;
-    EXPECT_EQ(Command_Registry().Find(57), nullptr);
+    EXPECT_EQ(Command_Registry().Find(874), nullptr) << "a later unit's";
     EXPECT_TRUE(static_cast<bool>(Executor_Services().Restart_Program));
     EXPECT_FALSE(static_cast<bool>(Executor_Services().Backup_Database));
     // The grid-export family: its fifteen numbers and the automatic export after gridding.
@@ -553,4 +554,14 @@ TEST(Program_Services_Solids, TheDiagramBuildersRegisterAtStartUp)
     for (const char* name : {"Get_Strat_Solid", "Get_Lithology_Solid", "Get_Project_Manager_Solid", "Get_GeoMap_Solid"})
         EXPECT_TRUE(E2_Builder_Registered(name)) << name;
     EXPECT_FALSE(E2_Builder_Registered("Get_Cave_Solid")) << "a later unit's";
+}
+
+TEST(Program_Services_Strip_Logs, TheTrackRenderersRegisterAtStartUp)
+{
+    using K = TLog_Column_Kind;
+    for (K kind : {K::Depthbar, K::Axis, K::Lith, K::Strat, K::Title}) Register_Log_Renderer(kind, nullptr);
+    Install_Program_Services();
+    for (K kind : {K::Depthbar, K::Axis, K::Lith, K::Lith_Text, K::Strat, K::HyStrat, K::Title, K::BoreSym})
+        EXPECT_NE(Find_Log_Renderer(kind), nullptr) << Log_Column_Caption(kind, 0);
+    EXPECT_EQ(Find_Log_Renderer(K::Pdata), nullptr) << "a later unit's";
 }
