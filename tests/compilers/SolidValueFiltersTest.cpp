@@ -3,6 +3,7 @@
 
 #include "compilers/solid/Solid_Commands.h"
 
+#include "core/VN_MultiThread.h"
 #include "modelling/Solid_Core.h"
 #include "settings/Settings.h"
 #include "tests/compilers/Compiler_Test_Env.h"
@@ -11,6 +12,9 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
 #include <utility>
 #include <vector>
 
@@ -159,6 +163,65 @@ TEST_F(Solid_Value_Filters, RefusalsWriteNothing)
     Write_Opt_String(nullptr, "SOLID_NORMALIZE", "OUTPUT_SOLID", out);
     EXPECT_FALSE(Run(711));
     EXPECT_FALSE(std::filesystem::exists(out));
+}
+
+}  // namespace
+
+namespace {
+
+std::string File_Bytes(const std::string& File)
+{
+    std::ifstream in(File, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// The voxel loops run over X columns on the pool: one worker and four give the same files.
+TEST_F(Solid_Value_Filters, OneWorkerAndFourWriteTheSameFiles)
+{
+    TSolid s;
+    s.X_Min = 0, s.X_Spacing = 2, s.X_Nodes = 23, s.X_Max = 44;
+    s.Y_Min = 0, s.Y_Spacing = 2, s.Y_Nodes = 17, s.Y_Max = 32;
+    s.Z_Min = 0, s.Z_Spacing = 1, s.Z_Nodes = 11, s.Z_Max = 10;
+    s.Initialize(0);
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<double> u(0, 1);
+    for (int x = 0; x < s.X_Nodes; ++x)
+        for (int y = 0; y < s.Y_Nodes; ++y)
+            for (int z = 0; z < s.Z_Nodes; ++z) {
+                const double r = u(rng);
+                s.Save_Node(x, y, z, r < 0.1 ? N : r < 0.5 ? 0.0f : static_cast<float>(r * 10));
+            }
+    const std::string in = tmp.file("in.VnMod");
+    ASSERT_TRUE(s.Save_Model(in));
+    struct TRun {
+        int command;
+        const char* section;
+        const char* output_key;
+    };
+    const TRun runs[] = {{711, "SOLID_NORMALIZE", "OUTPUT_SOLID"}, {725, "SOLID_STANDARDIZE", "OUTPUT_SOLID"},
+                         {681, "SOLID2GRID", "OUTPUT_GRID"},      {709, "SOLID_MIN_ORE_FILTER", "OUTPUT_SOLID"},
+                         {707, "SOLID_MAX_WASTE_FILTER", "OUTPUT_SOLID"}};
+    Write_Opt_Double(nullptr, "SOLID_NORMALIZE", "MAX", 1);
+    Write_Opt_Int(nullptr, "SOLID2GRID", "CONVERSION_TYPE", 7);
+    Write_Opt_Double(nullptr, "SOLID_MIN_ORE_FILTER", "THICKNESS_CUTOFF", 2.5);
+    Write_Opt_Double(nullptr, "SOLID_MAX_WASTE_FILTER", "THICKNESS_CUTOFF", 1.5);
+    for (const TRun& r : runs) {
+        Write_Opt_String(nullptr, r.section, "INPUT_SOLID", in);
+        std::string files[2];
+        for (int i = 0; i < 2; ++i) {
+            files[i] = tmp.file(std::string(r.section) + std::to_string(i) + (r.command == 681 ? ".VnGrd" : ".VnMod"));
+            Write_Opt_String(nullptr, r.section, r.output_key, files[i]);
+            Configure_Thread_Pool(i == 0 ? 1 : 4);
+            const bool ok = Run(r.command);
+            Configure_Thread_Pool(0);
+            ASSERT_TRUE(ok) << r.section;
+        }
+        const std::string a = File_Bytes(files[0]);
+        EXPECT_FALSE(a.empty()) << r.section;
+        EXPECT_EQ(a, File_Bytes(files[1])) << r.section;
+    }
 }
 
 }  // namespace
