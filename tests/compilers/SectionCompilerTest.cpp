@@ -1,9 +1,12 @@
 // The section compiler: the route from the settings, tables and traverse files into the Section
 // table, the nonvertical-borehole listing, and the dispatch to the content builders.
 
+#include "compilers/sections/Append_Map.h"
 #include "compilers/sections/Section_Compiler.h"
 
 #include "core/Text_Files.h"
+#include "plot2d/Diagram.h"
+#include "plot2d/ZbObjectFactory.h"
 #include "settings/Settings.h"
 #include "tests/compilers/Compiler_Test_Env.h"
 #include "tests/database/DmfTestEnv.h"
@@ -153,4 +156,48 @@ TEST_F(Section_Env, ProcessChecksTheRouteAndDispatches)
         EXPECT_FALSE(c.Process());
     }
     dna->Set_Batch_Mode(false);
+}
+
+TEST_F(Section_Env, IndexMapIsPlacedBesideTheHost)
+{
+    struct Case {
+        int position, size;
+        double lateral, vertical, exaggeration;
+        Rectangle_Type want;
+    } cases[] = {
+        {1, 2, 10, 0, 1, {{{110, 12.5, 160, 37.5}}}},
+        {3, 2, 0, 5, 1, {{{25, -27.5, 75, -2.5}}}},
+        {1, 2, 10, 0, 2, {{{110, 12.5, 210, 37.5}}}},
+        {0, 1, 0, 0, 1, {{{-25, 18.75, 0, 31.25}}}},
+    };
+    for (const Case& k : cases) {
+        Write_Opt_Int(nullptr, "INDEX_MAP", "POSITION", k.position);
+        Write_Opt_Int(nullptr, "INDEX_MAP", "SIZE", k.size);
+        Write_Opt_Double(nullptr, "INDEX_MAP", "LATERAL_GAP", k.lateral);
+        Write_Opt_Double(nullptr, "INDEX_MAP", "VERTICAL_GAP", k.vertical);
+        Zb2D_Object host(zbSection), map(zbMap);
+        host.Header().X_Min = 0;
+        host.Header().Y_Min = 0;
+        host.Header().X_Max = 100;
+        host.Header().Y_Max = 50;
+        LType line{};
+        TZbObjectFactory::Save_Line(&map, 0, line, 0, 0, 200, 100, true);
+        Append_Map_Object a;
+        ASSERT_TRUE(a.Process(&host, &map, k.exaggeration)) << k.position;
+        ASSERT_EQ(host.GetCount(), 1);
+        const xy_type p = host.Items(0)->GetVertex(0), q = host.Items(0)->GetVertex(1);
+        EXPECT_NEAR(std::min(p.X, q.X), k.want.X_Min, 1e-9) << k.position;
+        EXPECT_NEAR(std::max(p.X, q.X), k.want.X_Max, 1e-9) << k.position;
+        EXPECT_NEAR(std::min(p.Y, q.Y), k.want.Y_Min, 1e-9) << k.position;
+        EXPECT_NEAR(std::max(p.Y, q.Y), k.want.Y_Max, 1e-9) << k.position;
+    }
+    // A flat map has no proportions; a missing diagram is refused; neither touches the host.
+    Zb2D_Object host(zbSection), flat(zbMap);
+    LType line{};
+    TZbObjectFactory::Save_Line(&flat, 0, line, 0, 5, 200, 5, true);
+    Append_Map_Object a;
+    EXPECT_FALSE(a.Process(&host, &flat, 1));
+    EXPECT_FALSE(a.Process(nullptr, &flat, 1));
+    EXPECT_FALSE(a.Process(&host, nullptr, 1));
+    EXPECT_EQ(host.GetCount(), 0);
 }
