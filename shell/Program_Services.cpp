@@ -6,6 +6,7 @@
 #include "commands/Command_Registry.h"
 #include "commands/Core_Commands.h"
 #include "commands/Scene_Export_Commands.h"
+#include "compilers/googleearth/Google_Earth_Commands.h"
 #include "commands/Playlist_Project_Commands.h"
 #include "commands/PlaylistWordReport.h"
 #include "commands/Executor_Services.h"
@@ -234,6 +235,7 @@ void Register_Program_Commands()
     Scene_Content_Commands::Register_Commands(registry);
     Striplog_3D_Commands::Register_Commands(registry);
     Scene_Export_Commands::Register_Commands(registry);
+    Google_Earth_Commands::Register_Commands(registry);
     Set_Command_Registry(std::move(registry));
 }
 

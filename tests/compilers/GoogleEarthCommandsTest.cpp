@@ -1,0 +1,134 @@
+// The Google Earth commands run through the executor on a datasheet in UTM zone 13; the KMZ is
+// read back by outside readers (unzip, xmllint, ogrinfo) and the places checked with cs2cs.
+
+#include "compilers/googleearth/Google_Earth_Commands.h"
+
+#include "commands/KML_Writers.h"
+#include "datasheet/SuperGrid_Core.h"
+#include "plot2d/VNSurface.h"
+#include "settings/ProjectData.h"
+#include "settings/Settings.h"
+#include "tests/common/Outside_Tools.h"
+#include "tests/compilers/Compiler_Test_Env.h"
+#include "tests/platform/DbTestUtil.h"
+
+#include <QImage>
+
+#include <regex>
+#include <sstream>
+
+namespace {
+
+const char* Ini = "[KMZICONS]\nOUTPUT_KMZ_AUTOMATIC=0\nOUTPUT_KMZ_DISPLAY=0\nOUTPUT_KMZ_FILE=icons.kmz\n"
+                  "[GE]\nX_COLUMN=2\nY_COLUMN=3\nLABEL_INCLUDE=1\nLABEL_COLUMN=4\nLABEL_COLOR=255\nLABEL_SIZE=1.5\n"
+                  "[GE_ICONS]\nICON_UNIFORM=1\nICON_NUMBER=1\nSIZE_SCHEME=1\nSIZE=1.2\nALTITUDE_UNIFORM=1\n"
+                  "ALTITUDE=0\n";
+
+}  // namespace
+
+class Google_Earth : public Compiler_Test_Env {
+protected:
+    void SetUp() override
+    {
+        Compiler_Test_Env::SetUp();
+        Clear_KML_Writers();
+        std::filesystem::create_directories(tmp.file("symbols"));
+        QImage icon(4, 4, QImage::Format_RGB888);
+        icon.fill(Qt::red);
+        icon.save(QString::fromStdString(tmp.file("symbols/0001.bmp")), "BMP");
+        Set_Raster_Symbols_Folder(tmp.file("symbols/"));
+    }
+    void TearDown() override
+    {
+        Set_Raster_Symbols_Folder("");
+        Clear_KML_Writers();
+        Compiler_Test_Env::TearDown();
+    }
+    void Open(const std::string& ini)
+    {
+        Open_Executor([](TCommand_Registry& r) { Google_Earth_Commands::Register_Commands(r); }, {}, ini);
+        TProjectUnitFields u = Project->Unit_Fields();
+        u.XYUnits = u.OutXYUnits = XY_UTM_Meters;
+        u.ZUnits = Linear_Meters;
+        Project->Set_Unit_Fields(u);
+        Project->Set_Unit_Fields(u);
+        sheet.Unitz.XY_Units = XY_UTM_Meters;
+        sheet.Unitz.UTM_Zone = 13;
+        sheet.Unitz.DatumIdx = 22;
+        sheet.Define_Column(2, "E", ctXY, XY_UTM_Meters, taRightJustify);
+        sheet.Define_Column(3, "N", ctXY, XY_UTM_Meters, taRightJustify);
+        const std::vector<std::vector<std::string>> rows = {
+            {"500000", "4500000", "A & B"}, {"456789.5", "4412345.25", "Two"}};
+        for (std::size_t r = 0; r < rows.size(); ++r)
+            for (std::size_t c = 0; c < rows[r].size(); ++c)
+                sheet.Add(2 + static_cast<int>(c), sheet.FixedRows() + static_cast<int>(r), rows[r][c]);
+    }
+    // Longitude and latitude of an easting and northing in zone 13, by cs2cs.
+    static std::pair<double, double> Cs2cs(double e, double n)
+    {
+        std::ostringstream in;
+        in.precision(17);
+        in << e << " " << n;
+        const TProgramResult r = RunProgram(
+            "/bin/sh", {"-c", "echo '" + in.str() +
+                                  "' | cs2cs -f %.12f +proj=utm +zone=13 +ellps=WGS84 +to +proj=longlat +ellps=WGS84"});
+        std::istringstream out(r.out);
+        double lon = 0, lat = 0;
+        out >> lon >> lat;
+        return {lon, lat};
+    }
+    TSuperGrid sheet{Generic_Personality};
+};
+
+TEST_F(Google_Earth, IconsFromTheDatasheet)
+{
+    REQUIRE_TOOL("unzip");
+    REQUIRE_TOOL("xmllint", "libxml2-utils");
+    REQUIRE_TOOL("cs2cs", "proj-bin");
+    REQUIRE_TOOL("ogrinfo", "gdal-bin");
+    Open(Ini);
+    ASSERT_TRUE(Run(390, &sheet)) << ::testing::PrintToString(log.Lines);
+    const std::string kmz = project_folder + "icons.kmz";
+    const TProgramResult list = RunProgram("unzip", {"-Z1", kmz});
+    EXPECT_EQ(list.out, "icons.kml\n0001.png\n");
+    const std::string kml = RunProgram("unzip", {"-p", kmz, "icons.kml"}).out;
+    EXPECT_NE(kml.find("<Folder>\r\n<name>Points</name>\r\n<Placemark>\r\n<name>A &amp; B</name>\r\n<Style>\r\n"
+                       "<LabelStyle>\r\n<color>FF0000FF</color>\r\n<scale>1.5</scale>\r\n</LabelStyle>\r\n"
+                       "<IconStyle>\r\n<color>FFFFFFFF</color>\r\n<scale>1.2</scale>\r\n<heading>0</heading>\r\n"
+                       "<Icon>\r\n<href>0001.png</href>\r\n</Icon>\r\n</IconStyle>\r\n</Style>\r\n<Point>\r\n"
+                       "<extrude>1</extrude>\r\n<altitudeMode>relativeToGround</altitudeMode>\r\n"),
+              std::string::npos)
+        << kml;
+
+    // Well-formed, and where cs2cs puts the points.
+    const std::string extracted = tmp.file("icons.kml");
+    Write_Bytes(extracted, kml);
+    EXPECT_EQ(RunProgram("xmllint", {"--noout", extracted}).exitCode, 0);
+    const std::regex coords("<coordinates>([-0-9.E]+),([-0-9.E]+),0</coordinates>");
+    std::vector<std::pair<double, double>> got;
+    for (auto it = std::sregex_iterator(kml.begin(), kml.end(), coords); it != std::sregex_iterator(); ++it)
+        got.push_back({std::stod((*it)[1]), std::stod((*it)[2])});
+    ASSERT_EQ(got.size(), 2u);
+    const std::pair<double, double> expected[] = {Cs2cs(500000, 4500000), Cs2cs(456789.5, 4412345.25)};
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_NEAR(got[i].first, expected[i].first, 1e-8) << i;
+        EXPECT_NEAR(got[i].second, expected[i].second, 1e-8) << i;
+    }
+
+    // GDAL reads the archive both through its KML driver and inside the zip.
+    const TProgramResult ogr = RunProgram("ogrinfo", {"-ro", "-al", "--config", "GDAL_SKIP", "LIBKML",
+                                                      "/vsizip/" + kmz + "/icons.kml"});
+    EXPECT_EQ(ogr.exitCode, 0) << ogr.err;
+    EXPECT_NE(ogr.out.find("Feature Count: 2"), std::string::npos) << ogr.out;
+    const TProgramResult direct = RunProgram("ogrinfo", {"-ro", "-al", kmz});
+    EXPECT_EQ(direct.exitCode, 0) << direct.err;
+    EXPECT_NE(direct.out.find("POINT"), std::string::npos) << direct.out;
+}
+
+TEST_F(Google_Earth, AMissingColumnFailsTheCommandAndWritesNoKmz)
+{
+    Open(std::string(Ini) + "");
+    Write_Opt_String(nullptr, "GE", "Y_COLUMN", "0");
+    EXPECT_FALSE(Run(390, &sheet));
+    EXPECT_FALSE(std::filesystem::exists(project_folder + "icons.kmz"));
+}
