@@ -3,6 +3,7 @@
 #include "commands/Command_Registry.h"
 #include "commands/KML_Writers.h"
 #include "commands/Master_Compiler.h"
+#include "datasheet/Particle_Core.h"
 #include "datasheet/SuperGrid_Core.h"
 #include "platform/Exceptions.h"
 #include "settings/Settings.h"
@@ -98,6 +99,154 @@ void TGE_Icons::Process_Row(int)
     Say("</Placemark>");
 }
 
+// ---------------------------------------------------------------- lines
+
+void TGE_Lines::Initialize()
+{
+    const char* S = "GE_LINES";
+    const bool external = !External_Line_Columns.empty();
+    auto col = [&](std::size_t role, const char* key) {
+        if (!external) return Read_Opt_Int(S, key, 0);
+        return role < External_Line_Columns.size() ? External_Line_Columns[role] : -1;
+    };
+    DefCol(Name, col(4, "NAME_COLUMN"), false);
+    DefCol(XY1, col(0, "X1_COLUMN"), col(1, "Y1_COLUMN"), true, true, XY_DD);
+    DefCol(XY2, col(2, "X2_COLUMN"), col(3, "Y2_COLUMN"), true, true, XY_DD);
+    Fixed_Color = Read_Opt_Bool(S, "FIXED_COLOR", false);
+    if (Fixed_Color)
+        Fixed_Color_Value = static_cast<TColor>(Read_Opt_Int(S, "COLOR", 0));
+    else
+        DefCol(Color, col(5, "COLOR_COLUMN"), false);
+    Fixed_Thickness = Read_Opt_Bool(S, "FIXED_WIDTH", false);
+    if (Fixed_Thickness)
+        Fixed_Thickness_Value = Read_Opt_Float(S, "WIDTH", 1);
+    else
+        DefCol(Thickness, col(6, "WIDTH_COLUMN"), false, false, Units_Undefined);
+    Opacity = Read_Opt_Int(S, "OPACITY", 100);
+    Clamped = Read_Opt_Bool(S, "CLAMPED_TO_GROUND", false);
+    if (Clamped) {
+        Altitude_Mode = 0;
+        Extrude = false;
+    } else {
+        Altitude_Mode = Read_Opt_Bool(S, "RELATIVE_ELEVATION", false) ? 1 : 2;
+        Extrude = Read_Opt_Bool(S, "EXTRUDE", false);
+        Fixed_Elevations = Read_Opt_Bool(S, "FIXED_ELEVATIONS", false);
+        if (Fixed_Elevations) {
+            Fixed_Elevation = Read_Opt_Float(S, "FIXED_ELEVATION", 0);
+        } else {
+            DefCol(Z1, col(7, "Z1_COLUMN"), false, true, Linear_Meters);
+            DefCol(Z2, col(8, "Z2_COLUMN"), false, true, Linear_Meters);
+        }
+    }
+}
+
+void TGE_Lines::Process_Row(int)
+{
+    auto found = [](const auto* d, auto def) { return d && d->Found ? d->Value : def; };
+    double z1 = 0, z2 = 0;
+    if (!Clamped) {
+        z1 = Fixed_Elevations ? Fixed_Elevation : found(Z1, 0.0);
+        z2 = Fixed_Elevations ? Fixed_Elevation : found(Z2, 0.0);
+    }
+    const TColor color = Fixed_Color ? Fixed_Color_Value : static_cast<TColor>(found(Color, 0));
+    const double width = Fixed_Thickness ? Fixed_Thickness_Value : found(Thickness, 1.0);
+    line(found(Name, std::string()), XY1->X, XY1->Y, z1, XY2->X, XY2->Y, z2, color, Opacity, width, Altitude_Mode,
+         Extrude);
+}
+
+// ---------------------------------------------------------------- polygon and polyline
+
+namespace {
+
+std::unique_ptr<TParticles> New_Points()
+{
+    auto p = std::make_unique<TParticles>();
+    p->Initialize(XYZ_Particles);
+    return p;
+}
+
+// The X/Y/Z form of a file source when it is in force, else the section's option.
+int XYZ_Column(const TKML_Writer& w, int external, const char* section, const char* key)
+{
+    return w.External_X > 0 ? external : Read_Opt_Int(section, key, 0);
+}
+
+}  // namespace
+
+TGE_Polygon::TGE_Polygon(std::uint32_t A_Command, TSuperGrid* A_SuperGrid, const std::string& A_Main_Group_Name)
+    : TKML_Writer(A_Command, A_SuperGrid, A_Main_Group_Name), Particles(New_Points())
+{
+}
+
+void TGE_Polygon::Initialize()
+{
+    DefCol(xy, XYZ_Column(*this, External_X, "GE_POLYGON", "X_COLUMN"),
+           XYZ_Column(*this, External_Y, "GE_POLYGON", "Y_COLUMN"), true, true, XY_DD);
+    Perimeter = Read_Opt_Bool("GE", "INCLUDE_LINE", false);
+    Perimeter_Color = static_cast<TColor>(Read_Opt_Int("GE", "LINE_COLOR", 0));
+    Perimeter_Thickness = Read_Opt_Float("GE", "LINE_THICKNESS", 0);
+    Fill = Read_Opt_Bool("GE", "POLYFILL", false);
+    Fill_Color = static_cast<TColor>(Read_Opt_Int("GE", "POLYFILL_COLOR", 0));
+    altitude_mode = Read_Opt_Int("GE", "ALTITUDE_MODE", 0);
+    extrude = Read_Opt_Bool("GE", "EXTRUDE", false);
+    elevation = Read_Opt_Float("GE", "ALTITUDE", 0);
+    Opacity = Read_Opt_Int("GE", "POLYFILL_OPACITY", 0);
+}
+
+void TGE_Polygon::Process_Row(int) { Particles->Add_XYZ(-1, xy->X, xy->Y, elevation); }
+
+bool TGE_Polygon::Finalize()
+{
+    polygon(name, *Particles, Perimeter, Perimeter_Color, 100, Perimeter_Thickness, Fill, Fill_Color, Opacity,
+            altitude_mode, extrude, true, "", 1);
+    return TKML_Writer::Finalize();
+}
+
+TGE_Polyline::TGE_Polyline(std::uint32_t A_Command, TSuperGrid* A_SuperGrid, const std::string& A_Main_Group_Name)
+    : TKML_Writer(A_Command, A_SuperGrid, A_Main_Group_Name), Particles(New_Points())
+{
+}
+
+void TGE_Polyline::Initialize()
+{
+    const char* S = "GE_POLYLINE";
+    DefCol(XY, XYZ_Column(*this, External_X, S, "X_COLUMN"), XYZ_Column(*this, External_Y, S, "Y_COLUMN"), true, true,
+           XY_DD);
+    clamped = Read_Opt_Bool(S, "CLAMPED_TO_GROUND", false);
+    line_thickness = Read_Opt_Float("GE", "LINE_THICKNESS", 0);
+    line_color = static_cast<TColor>(Read_Opt_Int("GE", "LINE_COLOR", 0));
+    fill_color = static_cast<TColor>(Read_Opt_Int(S, "FILL_COLOR", 0));
+    if (clamped) {
+        altitude_mode = 0;
+        extrude = false;
+        Opacity = 100;
+        return;
+    }
+    fixed = Read_Opt_Bool(S, "FIXED_ELEVATIONS", false);
+    if (fixed)
+        fixed_elevation = Read_Opt_Float(S, "FIXED_ELEVATION", 0);
+    else
+        DefCol(Z1, XYZ_Column(*this, External_Z, S, "Z_COLUMN"), false, true, Linear_Meters);
+    altitude_mode = Read_Opt_Bool(S, "RELATIVE_ELEVATION", false) ? 1 : 2;
+    Opacity = Read_Opt_Int(S, "OPACITY", 100);
+    extrude = Read_Opt_Bool("GE", "EXTRUDE", false);
+}
+
+void TGE_Polyline::Process_Row(int)
+{
+    double z = 0;
+    if (!clamped) z = fixed ? fixed_elevation : (Z1 && Z1->Found ? Z1->Value : 0);
+    Particles->Add_XYZ(-1, XY->X, XY->Y, z);
+}
+
+bool TGE_Polyline::Finalize()
+{
+    if (Particles->Population >= 2)
+        polyline("", *Particles, true, line_color, 100, line_thickness, extrude, fill_color, Opacity, altitude_mode,
+                 extrude, true);
+    return TKML_Writer::Finalize();
+}
+
 namespace Google_Earth_Commands {
 
 namespace {
@@ -127,8 +276,11 @@ void Writer(int Command, const std::string& Section, const std::string& Title)
 void Register_Commands(TCommand_Registry& Registry)
 {
     Writer<TGE_Icons>(390, "GE_ICONS", "Points");
+    Writer<TGE_Lines>(393, "GE_LINES", "Lines");
+    Writer<TGE_Polygon>(403, "GE_POLYGON", "Polygon");
+    Writer<TGE_Polyline>(405, "GE_POLYLINE", "Polyline");
     TCommand_Row row;
-    row.Commands = {390};
+    row.Commands = {390, 393, 403, 405};
     row.Outputs = {3};
     row.Body = [](TMaster_Compiler&, TCommand_Context&) { return true; };
     Registry.Register(std::move(row));

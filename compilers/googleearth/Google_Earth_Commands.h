@@ -1,14 +1,18 @@
 #pragma once
-// The Google Earth commands that run: 390, icon placemarks from the datasheet (GE_ICONS, GE,
-// GE_HOTLINK). Each is a KML writer that walks its datasheet (the main one, or its section's
+// The Google Earth commands that run: 390 icon placemarks (GE_ICONS, GE, GE_HOTLINK), 393 one
+// line per row (GE_LINES), 403 one polygon along all rows (GE_POLYGON, GE) and 405 one
+// polyline along all rows (GE_POLYLINE, GE). Each is a KML writer that walks its datasheet (the main one, or its section's
 // file source) and writes as it goes; the executor packs and shows the KMZ. Register_Commands
 // adds the command rows (output kind 3, a body that only succeeds) and the writers to the KML
 // writer registry.
 
 #include "compilers/googleearth/KmlWriter.h"
 
+#include <memory>
+
 class TCommand_Registry;
 class TGatorHotlink;
+class TGatorInteger;
 class TGatorReal;
 class TGatorString;
 class TGatorXY;
@@ -35,6 +39,73 @@ public:
     TGatorString* label_data = nullptr;
     TColor label_color = 0;
     double label_size = 0;
+};
+
+// Command 393: one two-point line per row.
+class TGE_Lines : public TKML_Writer {
+public:
+    using TKML_Writer::TKML_Writer;
+    void Initialize() override;
+    void Process_Row(int GatorRow) override;
+
+    int Altitude_Mode = 0;
+    bool Fixed_Color = false;
+    TGatorInteger* Color = nullptr;
+    TColor Fixed_Color_Value = 0;
+    TGatorString* Name = nullptr;
+    bool Fixed_Thickness = false;
+    TGatorReal* Thickness = nullptr;
+    double Fixed_Thickness_Value = 1;
+    TGatorXY *XY1 = nullptr, *XY2 = nullptr;
+    TGatorReal *Z1 = nullptr, *Z2 = nullptr;
+    bool Clamped = false;
+    bool Fixed_Elevations = false;
+    double Fixed_Elevation = 0;
+    int Opacity = 100;
+    bool Extrude = false;
+};
+
+// Command 403: one polygon through all rows.
+class TGE_Polygon : public TKML_Writer {
+public:
+    TGE_Polygon(std::uint32_t A_Command, TSuperGrid* A_SuperGrid, const std::string& A_Main_Group_Name);
+    void Initialize() override;
+    void Process_Row(int GatorRow) override;
+    bool Finalize() override;
+
+    TGatorXY* xy = nullptr;
+    bool Perimeter = false;
+    TColor Perimeter_Color = 0;
+    double Perimeter_Thickness = 1;
+    bool Fill = false;
+    TColor Fill_Color = 0;
+    int altitude_mode = 0;
+    double elevation = 0;
+    bool extrude = false;
+    std::string name = "Polygon";
+    std::unique_ptr<TParticles> Particles;
+    int Opacity = 100;
+};
+
+// Command 405: one polyline through all rows.
+class TGE_Polyline : public TKML_Writer {
+public:
+    TGE_Polyline(std::uint32_t A_Command, TSuperGrid* A_SuperGrid, const std::string& A_Main_Group_Name);
+    void Initialize() override;
+    void Process_Row(int GatorRow) override;
+    bool Finalize() override;
+
+    TGatorXY* XY = nullptr;
+    TGatorReal* Z1 = nullptr;
+    double line_thickness = 1;
+    TColor line_color = 0;
+    int altitude_mode = 0;
+    bool extrude = false;
+    TColor fill_color = 0;
+    int Opacity = 100;
+    bool clamped = false, fixed = false;
+    double fixed_elevation = 0;
+    std::unique_ptr<TParticles> Particles;
 };
 
 namespace Google_Earth_Commands {

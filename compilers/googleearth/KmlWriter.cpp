@@ -18,6 +18,7 @@
 
 #include <zip.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -334,6 +335,58 @@ void TKML_Writer::set_timespan(TDateTime start_date, TDateTime end_date)
     Say("<begin>" + ISO_DateTime_Text(start_date, 0) + "</begin>");
     Say("<end>" + ISO_DateTime_Text(end_date, 0) + "</end>");
     Say("</TimeSpan>");
+}
+
+// ---------------------------------------------------------------- geometry
+
+void TKML_Writer::polygon(const std::string& name, const TParticles& Particles, bool line, TColor line_color,
+                          int line_opacity, double line_width, bool area, TColor area_color, int area_opacity,
+                          int altitude_mode, bool extrude, bool tessellate, const std::string& description,
+                          int draw_order)
+{
+    if (Particles.Population <= 2) return;
+    Say("<Style id=\"polyfill_style\">");
+    set_line_style(line_color, line_opacity, line_width);
+    set_poly_style(area_color, area_opacity, line, area);
+    Say("</Style>");
+    Say("<Placemark>");
+    set_name(name);
+    set_style_url("#polyfill_style");
+    set_description(description);
+    Say("<Polygon>");
+    set_altitude_mode(altitude_mode);
+    Say("<gx:drawOrder>" + std::to_string(draw_order) + "</gx:drawOrder>");
+    set_extrude(extrude);
+    Say("<outerBoundaryIs>");
+    set_linear_ring(Particles, extrude, tessellate, altitude_mode);
+    Say("</outerBoundaryIs>");
+    Say("</Polygon>");
+    Say("</Placemark>");
+}
+
+void TKML_Writer::polyline(const std::string& name, const TParticles& Particles, bool line, TColor line_color,
+                           int line_opacity, double line_width, bool area, TColor area_color, int area_opacity,
+                           int altitude_mode, bool extrude, bool tessellate)
+{
+    Say("<Placemark>");
+    set_name(name);
+    Say("<Style>");
+    set_line_style(line_color, line_opacity, line_width);
+    set_poly_style(area_color, area_opacity, line, area);
+    Say("</Style>");
+    set_line_string(Particles, extrude, tessellate, altitude_mode, false);
+    Say("</Placemark>");
+}
+
+void TKML_Writer::line(const std::string& name, double x1, double y1, double z1, double x2, double y2, double z2,
+                       TColor color, int opacity, double thickness, int altitude_mode, bool extrude)
+{
+    TParticles ends;
+    ends.Initialize(XYZ_Particles);
+    ends.Add_XYZ(-1, x1, y1, z1);
+    ends.Add_XYZ(-1, x2, y2, z2);
+    polyline(name, ends, true, color, opacity, std::max(thickness, 1.0), extrude, color, opacity, altitude_mode,
+             extrude, true);
 }
 
 // ---------------------------------------------------------------- addenda

@@ -66,6 +66,16 @@ public:
     void set_lat_lon_box(double x_min, double x_max, double y_min, double y_max, double rotation);
     void set_timespan(TDateTime start_date, TDateTime end_date);
 
+    // ---- geometry: a polygon needs three points; polylines and lines write what they get
+    void polygon(const std::string& name, const TParticles& Particles, bool line, TColor line_color, int line_opacity,
+                 double line_width, bool area, TColor area_color, int area_opacity, int altitude_mode, bool extrude,
+                 bool tessellate, const std::string& description, int draw_order);
+    void polyline(const std::string& name, const TParticles& Particles, bool line, TColor line_color, int line_opacity,
+                  double line_width, bool area, TColor area_color, int area_opacity, int altitude_mode, bool extrude,
+                  bool tessellate);
+    void line(const std::string& name, double x1, double y1, double z1, double x2, double y2, double z2, TColor color,
+              int opacity, double thickness, int altitude_mode, bool extrude);
+
     // A free text as a writable file in the addenda folder: '"', ',', '.', '/', ':', '\' and
     // '|' become '_', then addenda folder + "F_" + text + extension. False (with a warning)
     // when the folder or the file cannot be made.

@@ -132,3 +132,91 @@ TEST_F(Google_Earth, AMissingColumnFailsTheCommandAndWritesNoKmz)
     EXPECT_FALSE(Run(390, &sheet));
     EXPECT_FALSE(std::filesystem::exists(project_folder + "icons.kmz"));
 }
+
+// Lines, the polygon and the polyline from the same two-row sheet (a third row for the polygon).
+TEST_F(Google_Earth, LinesPolygonAndPolyline)
+{
+    REQUIRE_TOOL("unzip");
+    REQUIRE_TOOL("xmllint", "libxml2-utils");
+    REQUIRE_TOOL("cs2cs", "proj-bin");
+    REQUIRE_TOOL("ogrinfo", "gdal-bin");
+    struct Case {
+        int command;
+        const char* ini;
+        const char* root;      // the command's section of output names
+        const char* fragment;  // part of the document
+        const char* geometry;  // what ogrinfo reads
+        int points;            // coordinates written
+    } cases[] = {
+        {393,
+         "[GE_LINES]\nX1_COLUMN=2\nY1_COLUMN=3\nX2_COLUMN=5\nY2_COLUMN=6\nNAME_COLUMN=4\nFIXED_COLOR=1\nCOLOR=255\n"
+         "FIXED_WIDTH=1\nWIDTH=0.2\nOPACITY=30\nCLAMPED_TO_GROUND=1\n",
+         "KMZLINES",
+         "<Placemark>\r\n<name>A &amp; B</name>\r\n<Style>\r\n<LineStyle>\r\n<color>4C0000FF</color>\r\n"
+         "<width>1</width>\r\n</LineStyle>\r\n<PolyStyle>\r\n<color>4C0000FF</color>\r\n<outline>1</outline>\r\n"
+         "<fill>0</fill>\r\n</PolyStyle>\r\n</Style>\r\n<LineString>\r\n<extrude>0</extrude>\r\n"
+         "<tessellate>1</tessellate>\r\n<altitudeMode>clampToGround</altitudeMode>\r\n",
+         "LINESTRING", 4},
+        {403,
+         "[GE_POLYGON]\nX_COLUMN=2\nY_COLUMN=3\n[GE]\nINCLUDE_LINE=1\nLINE_COLOR=0\nLINE_THICKNESS=2\nPOLYFILL=1\n"
+         "POLYFILL_COLOR=65280\nPOLYFILL_OPACITY=50\nALTITUDE_MODE=0\nALTITUDE=0\n",
+         "KMZPOLYGON",
+         "<Style id=\"polyfill_style\">\r\n<LineStyle>\r\n<color>FF000000</color>\r\n<width>2</width>\r\n"
+         "</LineStyle>\r\n<PolyStyle>\r\n<color>8000FF00</color>\r\n<outline>1</outline>\r\n<fill>1</fill>\r\n"
+         "</PolyStyle>\r\n</Style>\r\n<Placemark>\r\n<name>Polygon</name>\r\n<styleUrl>#polyfill_style</styleUrl>\r\n"
+         "<Polygon>\r\n<altitudeMode>clampToGround</altitudeMode>\r\n<gx:drawOrder>1</gx:drawOrder>\r\n",
+         "POLYGON", 4},
+        {405,
+         "[GE_POLYLINE]\nX_COLUMN=2\nY_COLUMN=3\nFIXED_ELEVATIONS=1\nFIXED_ELEVATION=0\nRELATIVE_ELEVATION=1\n"
+         "FILL_COLOR=255\nOPACITY=100\n[GE]\nEXTRUDE=1\nLINE_THICKNESS=3\nLINE_COLOR=16711680\n",
+         "KMZPOLYLINE",
+         "<LineStyle>\r\n<color>FFFF0000</color>\r\n<width>3</width>\r\n</LineStyle>\r\n<PolyStyle>\r\n"
+         "<color>FF0000FF</color>\r\n<outline>1</outline>\r\n<fill>1</fill>\r\n</PolyStyle>\r\n</Style>\r\n"
+         "<LineString>\r\n<extrude>1</extrude>\r\n<tessellate>1</tessellate>\r\n"
+         "<altitudeMode>relativeToGround</altitudeMode>\r\n",
+         "LINESTRING", 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        TearDown();
+        SetUp();
+        const std::string root = c.root;
+        Open("[" + root + "]\nOUTPUT_KMZ_AUTOMATIC=0\nOUTPUT_KMZ_DISPLAY=0\nOUTPUT_KMZ_FILE=out.kmz\n" + c.ini);
+        sheet.Define_Column(5, "E2", ctXY, XY_UTM_Meters, taRightJustify);
+        sheet.Define_Column(6, "N2", ctXY, XY_UTM_Meters, taRightJustify);
+        sheet.Add(5, sheet.FixedRows(), "510000");
+        sheet.Add(6, sheet.FixedRows(), "4510000");
+        sheet.Add(5, sheet.FixedRows() + 1, "520000");
+        sheet.Add(6, sheet.FixedRows() + 1, "4400000");
+        if (c.command != 393) {
+            sheet.Add(2, sheet.FixedRows() + 2, "480000");
+            sheet.Add(3, sheet.FixedRows() + 2, "4450000");
+        }
+        ASSERT_TRUE(Run(c.command, &sheet)) << ::testing::PrintToString(log.Lines);
+        const std::string kmz = project_folder + "out.kmz";
+        const std::string kml = RunProgram("unzip", {"-p", kmz, "out.kml"}).out;
+        EXPECT_NE(kml.find(c.fragment), std::string::npos) << kml;
+        Write_Bytes(tmp.file("out.kml"), kml);
+        EXPECT_EQ(RunProgram("xmllint", {"--noout", tmp.file("out.kml")}).exitCode, 0);
+
+        // Every vertex where cs2cs puts it.
+        std::vector<std::pair<double, double>> utm = {{500000, 4500000}, {510000, 4510000},
+                                                      {456789.5, 4412345.25}, {520000, 4400000}};
+        if (c.command == 403) utm = {{500000, 4500000}, {456789.5, 4412345.25}, {480000, 4450000}, {500000, 4500000}};
+        if (c.command == 405) utm = {{500000, 4500000}, {456789.5, 4412345.25}, {480000, 4450000}};
+        const std::regex vertex("([-0-9.E]+),([-0-9.E]+),0\r\n");
+        std::vector<std::pair<double, double>> all;
+        for (auto it = std::sregex_iterator(kml.begin(), kml.end(), vertex); it != std::sregex_iterator(); ++it)
+            all.emplace_back(std::stod((*it)[1]), std::stod((*it)[2]));
+        ASSERT_EQ(static_cast<int>(all.size()), c.points) << kml;
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            const auto e = Cs2cs(utm[i].first, utm[i].second);
+            EXPECT_NEAR(all[i].first, e.first, 1e-8) << i;
+            EXPECT_NEAR(all[i].second, e.second, 1e-8) << i;
+        }
+        const TProgramResult ogr = RunProgram("ogrinfo", {"-ro", "-al", "--config", "GDAL_SKIP", "LIBKML",
+                                                          "/vsizip/" + kmz + "/out.kml"});
+        EXPECT_EQ(ogr.exitCode, 0) << ogr.err;
+        EXPECT_NE(ogr.out.find(c.geometry), std::string::npos) << ogr.out;
+    }
+}
