@@ -30,6 +30,7 @@ std::string Page_Method_Name(TPage_Method Method)
     case TPage_Method::Add_Slice_Options: return "Add_Slice_Options";
     case TPage_Method::Add_Slice_Preamble: return "Add_Slice_Preamble";
     case TPage_Method::Add_Solid_Display_Options: return "Add_Solid_Display_Options";
+    case TPage_Method::Add_LocMap_Options: return "Add_LocMap_Options";
     }
     return "";
 }

@@ -18,7 +18,7 @@ enum class TPage_Entry_Kind : std::uint8_t { Page, Manifold_Page, Method, Model_
 enum class TPage_Method : std::uint8_t {
     None, Add_3D_Options, Add_Chart_Options, Add_Fault_Display_Options, Add_Fence_Options, Add_Grid_Display_Options,
     Add_KMZ_Options, Add_Ledger_Options, Add_Map_Options, Add_Slice_Options, Add_Slice_Preamble,
-    Add_Solid_Display_Options
+    Add_Solid_Display_Options, Add_LocMap_Options
 };
 
 enum class TOmit_Condition : std::uint8_t { Always, Omit_Off, Omit_On };

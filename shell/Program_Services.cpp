@@ -22,6 +22,7 @@
 #include "compilers/solid/Solid_Commands.h"
 #include "compilers/hydrochem/Hydrochem_Commands.h"
 #include "compilers/stats/Stats_Commands.h"
+#include "compilers/striplog/Log_Renderers.h"
 
 #include "commands/App_Bar_Data.h"
 #include "commands/Fault_Dialogs.h"
@@ -320,6 +321,8 @@ void Install_Program_Services()
     Register_Continuous_Solid_Estimators();
     // The diagram engine's builders of the solid diagram; later units add theirs.
     Register_Diagram_Builders();
+    // The track renderers of the strip-log engine, by column kind.
+    Register_Strip_Log_Renderers();
     // Every pick of a command enters through Launch_Command; the direct actions that exist
     // register here, the others report that they are not built yet.
     Register_Launch_Actions();

@@ -433,6 +433,8 @@ void TUnbuilt_Frame::Process()
     auto* label = new QLabel(QString::fromStdString(Message()), this);
     label->setObjectName("Unbuilt_Frame_Label");
     label->setAlignment(Qt::AlignCenter);
+    // A placeholder inside nested pages must not widen the window.
+    label->setWordWrap(true);
     if (!layout()) new QVBoxLayout(this);
     layout()->addWidget(label);
 }

@@ -17,6 +17,7 @@
 // Save is skipped). Save writes the frame's bindings and its tab states; the top frame saves
 // the list. Main thread only.
 
+#include "Frames/Command_Pages.h"
 #include "Frames/Frame_Types.h"
 #include "Frames/ui/Menu_Manager.h"
 #include "Frames/ui/Page_Master.h"
@@ -110,6 +111,8 @@ public:
     void Add_Slice_Options();
     void Add_Slice_Preamble();
     void Add_Solid_Display_Options();
+    // The option set a page table names.
+    void Add_Option_Set(TPage_Method Method);
 
     TBase_Frame* Create_Frame(QWidget* A_Parent, TFrame_Type A_Frame_Type, const std::string& Primary,
                               const std::string& Secondary, const std::string& A_Parameter_1);

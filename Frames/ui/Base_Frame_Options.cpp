@@ -170,3 +170,22 @@ void TBase_Frame::Add_Slice_Options()
     Add("-", 0, "", "", F_Empty, "");
     Add("Output Options", 0, "", "", F_Output_2D, "");
 }
+
+void TBase_Frame::Add_Option_Set(TPage_Method Method)
+{
+    switch (Method) {
+    case TPage_Method::Add_3D_Options: Add_3D_Options(); break;
+    case TPage_Method::Add_Chart_Options: Add_Chart_Options(); break;
+    case TPage_Method::Add_Fault_Display_Options: Add_Fault_Display_Options(); break;
+    case TPage_Method::Add_Fence_Options: Add_Fence_Options(); break;
+    case TPage_Method::Add_Grid_Display_Options: Add_Grid_Display_Options(); break;
+    case TPage_Method::Add_KMZ_Options: Add_KMZ_Options(); break;
+    case TPage_Method::Add_Ledger_Options: Add_Ledger_Options(); break;
+    case TPage_Method::Add_LocMap_Options: Add_LocMap_Options(); break;
+    case TPage_Method::Add_Map_Options: Add_Map_Options(); break;
+    case TPage_Method::Add_Slice_Options: Add_Slice_Options(); break;
+    case TPage_Method::Add_Slice_Preamble: Add_Slice_Preamble(); break;
+    case TPage_Method::Add_Solid_Display_Options: Add_Solid_Display_Options(); break;
+    case TPage_Method::None: break;
+    }
+}

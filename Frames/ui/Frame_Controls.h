@@ -4,6 +4,9 @@
 
 #include "platform/ui/Pack_Controls.h"
 #include "platform/ui/Std_Controls.h"
+#include "settings/ui/File_Edit.h"
+
+#include <QVBoxLayout>
 
 #include <QString>
 
@@ -31,4 +34,20 @@ inline TElSpinEdit* Named_Spin(QWidget* Parent, const char* Name, int Min, int M
     s->MaxValue = Max;
     s->Increment = 1;
     return s;
+}
+
+// A group box with a vertical layout for its rows.
+inline TElGroupBox* Named_Group(QWidget* Parent, const char* Name, const char* Title)
+{
+    auto* g = Named<TElGroupBox>(Parent, Name);
+    g->setTitle(Title);
+    new QVBoxLayout(g);
+    return g;
+}
+
+inline TVNFileEdit* Named_File_Edit(QWidget* Parent, const char* Name)
+{
+    auto* e = new TVNFileEdit(Parent);
+    e->setObjectName(Name);
+    return e;
 }

@@ -2,6 +2,7 @@
 
 #include "Frames/Frame_Registry.h"
 #include "Frames/ui/Faulting_Frame.h"
+#include "Frames/ui/Manifold_Frame.h"
 #include "Frames/ui/Mother_Frame.h"
 
 void Register_Framework_Frames()
@@ -11,4 +12,6 @@ void Register_Framework_Frames()
                          [](QWidget* Owner) -> TBase_Frame* { return new TMother_SubFrame(Owner); });
     Register_Frame_Class(F_Faulting, "TFaulting_Frame",
                          [](QWidget* Owner) -> TBase_Frame* { return new TFaulting_Frame(Owner); });
+    Register_Frame_Class(F_Manifold, "TManifold_Frame",
+                         [](QWidget* Owner) -> TBase_Frame* { return new TManifold_Frame(Owner); });
 }

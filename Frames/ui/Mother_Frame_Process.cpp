@@ -102,22 +102,7 @@ void TMother_Frame::Process()
                 Add(e.Title, e.Tab_Type, primary, e.Secondary, static_cast<TManifold>(e.Frame), parameter);
                 break;
             case TPage_Entry_Kind::Model_Source: Add_Model_Source_Pages(); break;
-            case TPage_Entry_Kind::Method:
-                switch (e.Method) {
-                case TPage_Method::Add_3D_Options: Add_3D_Options(); break;
-                case TPage_Method::Add_Chart_Options: Add_Chart_Options(); break;
-                case TPage_Method::Add_Fault_Display_Options: Add_Fault_Display_Options(); break;
-                case TPage_Method::Add_Fence_Options: Add_Fence_Options(); break;
-                case TPage_Method::Add_Grid_Display_Options: Add_Grid_Display_Options(); break;
-                case TPage_Method::Add_KMZ_Options: Add_KMZ_Options(); break;
-                case TPage_Method::Add_Ledger_Options: Add_Ledger_Options(); break;
-                case TPage_Method::Add_Map_Options: Add_Map_Options(); break;
-                case TPage_Method::Add_Slice_Options: Add_Slice_Options(); break;
-                case TPage_Method::Add_Slice_Preamble: Add_Slice_Preamble(); break;
-                case TPage_Method::Add_Solid_Display_Options: Add_Solid_Display_Options(); break;
-                case TPage_Method::None: break;
-                }
-                break;
+            case TPage_Entry_Kind::Method: Add_Option_Set(e.Method); break;
             }
         }
     } else {

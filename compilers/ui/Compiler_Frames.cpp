@@ -2,6 +2,7 @@
 
 #include "Frames/Frame_Registry.h"
 #include "compilers/ui/Grid_Algo_Frame.h"
+#include "compilers/ui/Modelling_Frames.h"
 #include "platform/ui/Std_Controls.h"
 #include "settings/Settings.h"
 #include "settings/ui/File_Edit.h"
@@ -61,4 +62,5 @@ void Register_Compiler_Frames()
     Register_Frame_Class(F_Grid_Hist, "TGrid_Hist_Frame",
                          [](QWidget* Owner) -> TBase_Frame* { return new TGrid_Hist_Frame(Owner); });
     Register_Grid_Frames();
+    Register_Modelling_Frames();
 }

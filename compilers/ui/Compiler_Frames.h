@@ -2,7 +2,8 @@
 // The option frames of the command families: the grid histogram's frame (F_Grid_Hist,
 // section GRID_HISTOGRAM: the grid file INPUT_GRID and the radio buttons of DATA_TYPE, 1
 // Elevations(Z), 2 Slope, 3 Aspect, 4 Strike; with none checked DATA_TYPE is not written).
-// Register_Compiler_Frames puts them in the frame-class table; Install_Compilers_UI calls it.
+// Register_Compiler_Frames puts them in the frame-class table, with the grid family's frames and
+// the modelling frames (Register_Modelling_Frames); Install_Compilers_UI calls it.
 
 #include "Frames/ui/Base_Frame.h"
 

@@ -16,6 +16,7 @@
 #include "modelling/Modeler_Clock.h"
 #include "commands/Executor_Services.h"
 #include "coords/CoordWindows.h"
+#include "compilers/striplog/Log_Renderers.h"
 #include "core/Cancellation.h"
 #include "core/File_Paths.h"
 #include "database/Grid_Surfaces.h"
@@ -553,4 +554,14 @@ TEST(Program_Services_Solids, TheDiagramBuildersRegisterAtStartUp)
     for (const char* name : {"Get_Strat_Solid", "Get_Lithology_Solid", "Get_Project_Manager_Solid", "Get_GeoMap_Solid"})
         EXPECT_TRUE(E2_Builder_Registered(name)) << name;
     EXPECT_FALSE(E2_Builder_Registered("Get_Cave_Solid")) << "a later unit's";
+}
+
+TEST(Program_Services_Strip_Logs, TheTrackRenderersRegisterAtStartUp)
+{
+    using K = TLog_Column_Kind;
+    for (K kind : {K::Depthbar, K::Axis, K::Lith, K::Strat, K::Title}) Register_Log_Renderer(kind, nullptr);
+    Install_Program_Services();
+    for (K kind : {K::Depthbar, K::Axis, K::Lith, K::Lith_Text, K::Strat, K::HyStrat, K::Title, K::BoreSym})
+        EXPECT_NE(Find_Log_Renderer(kind), nullptr) << Log_Column_Caption(kind, 0);
+    EXPECT_EQ(Find_Log_Renderer(K::Pdata), nullptr) << "a later unit's";
 }

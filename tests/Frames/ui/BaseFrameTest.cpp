@@ -3,6 +3,7 @@
 // unbuilt types, programming errors, weak frame lists and the option sets' conditions.
 
 #include "Frames/Frame_Registry.h"
+#include "Frames/ui/Framework_Frames.h"
 #include "commands/dmCommand.h"
 #include "core/TextHelpers.h"
 #include "datasheet/SuperGrid_Core.h"
@@ -148,7 +149,10 @@ TEST_F(BaseFrame, UnbuiltTypesGetAPlaceholderLoggedOncePerWindow)
     TStub_Frame* f = Open_Top("TOP");
     TBase_Frame* a = f->Insert_Frame(host.get(), F_Column, "X");
     TBase_Frame* b = f->Insert_Frame(host.get(), F_Column, "Y");
+    // Without the manifold class a manifold page is named by its layout.
+    Unregister_Frame_Class(F_Manifold);
     TBase_Frame* m = f->Insert_Frame(host.get(), M_Grid_Create, "");
+    Register_Framework_Frames();
     ASSERT_NE(a, nullptr);
     ASSERT_NE(m, nullptr);
     auto* placeholder = dynamic_cast<TUnbuilt_Frame*>(a);

@@ -48,7 +48,8 @@ TEST_F(MotherFrame, GridCommandShowsItsModelAndDisplayPagesAndFaultingCaption)
     EXPECT_TRUE(Has(d.Outer_Tabs, "Faulting (On)")) << d.Titles();
     Open_Command(842, "[GRIDDING]\nFAULTED=0\n");
     EXPECT_TRUE(Has(Dump().Outer_Tabs, "Faulting (Off)"));
-    EXPECT_TRUE(Has(d.Unbuilt, "F_Manifold (M_Grid_Create)"));
+    EXPECT_FALSE(Has(d.Unbuilt, "F_Manifold (M_Grid_Create)"));
+    EXPECT_FALSE(d.Pages[0].Pages.empty()) << "the manifold holds its own pages";
     EXPECT_TRUE(d.Messages.empty());
 }
 

@@ -1,0 +1,23 @@
+#include "compilers/striplog/Log_Drawing_Renderers.h"
+
+#include "compilers/striplog/Lith_Tracks.h"
+#include "compilers/striplog/Log_Furniture.h"
+#include "compilers/striplog/Log_Renderers.h"
+#include "compilers/striplog/Strat_Tracks.h"
+
+void Register_Log_Drawing_Renderers()
+{
+    using K = TLog_Column_Kind;
+    auto plain = [](void (*draw)(TBorePlot2D&)) { return [draw](TBorePlot2D& Plot, int) { draw(Plot); }; };
+    Register_Log_Renderer(K::Depthbar, plain(Plot_Depthbar));
+    Register_Log_Renderer(K::Axis, plain(Plot_Axis));
+    Register_Log_Renderer(K::Lith, plain(Plot_Lithology));
+    Register_Log_Renderer(K::Lith_Text, plain(Plot_Lithology_Text));
+    Register_Log_Renderer(K::Strat, [](TBorePlot2D& Plot, int) { Plot_Strata(Plot, lttStrat); });
+    Register_Log_Renderer(K::HyStrat, [](TBorePlot2D& Plot, int) { Plot_Strata(Plot, lttZerezIviri); });
+    Register_Log_Renderer(K::Colors, plain(Plot_Rock_Colors));
+    Register_Log_Renderer(K::Patterns, plain(Plot_Patterns));
+    Register_Log_Renderer(K::Patterns_Text, plain(Plot_Patterns_Text));
+    Register_Log_Renderer(K::Title, plain(Plot_Log_Title));
+    Register_Log_Renderer(K::BoreSym, plain(Plot_Collar_Symbols));
+}
