@@ -258,6 +258,7 @@ void Install_Program_Services()
     // Every 3D viewer holds the one store of its own settings file.
     if (DNA) Set_Zb3D_Settings_File(DNA->Vantrel_Config_Folder + "Zembra3D13.ini");
     Install_Fault_Hooks();
+    Google_Earth_Commands::Install_Single_Point_Viewer();
     Install_Unit_Map_Renderer();
     Install_Grid_Map_3D_Renderer();
     Set_Scene_Solid_Volumetrics_Filter([](std::uint32_t c) { return Command_Allows_Solid_Volumetrics(static_cast<int>(c)); });

@@ -3,9 +3,11 @@
 #include "commands/Command_Registry.h"
 #include "commands/KML_Writers.h"
 #include "commands/Master_Compiler.h"
+#include "coords/GoogleEarthPoint.h"
 #include "datasheet/Particle_Core.h"
 #include "datasheet/SuperGrid_Core.h"
 #include "platform/Exceptions.h"
+#include "settings/Logger.h"
 #include "settings/Settings.h"
 
 #include <cmath>
@@ -247,7 +249,44 @@ bool TGE_Polyline::Finalize()
     return TKML_Writer::Finalize();
 }
 
+// ---------------------------------------------------------------- one point
+
+void TGE_OnePoint::Initialize()
+{
+    const std::string name =
+        Float_To_Text_Fmt(coord.X, 6, Fixed_Format) + "," + Float_To_Text_Fmt(coord.Y, 6, Fixed_Format);
+    Say("<Placemark>");
+    set_name(name);
+    set_description("");
+    Say("<Style>");
+    set_label_style(16777215, 100, 1);
+    set_icon_style(true, 16777215, 100, 1, 0, Symbol_Idx);
+    Say("</Style>");
+    set_point(false, 0, coord.X, coord.Y, 0);
+    Say("</Placemark>");
+}
+
+bool TGE_OnePoint::ProcessMe()
+{
+    Initialize();
+    Finalize();
+    return true;
+}
+
 namespace Google_Earth_Commands {
+
+void Install_Single_Point_Viewer()
+{
+    Register_Single_Point_Viewer([](const xy_type& LonLat, int Symbol_Index) {
+        TGE_OnePoint w(0, nullptr, "Single Point");
+        w.coord = LonLat;
+        w.Symbol_Idx = Symbol_Index;
+        w.ProcessMe();
+        const bool ok = w.Zip_And_Display();
+        Current_Logger->Hides();
+        return ok;
+    });
+}
 
 namespace {
 

@@ -108,6 +108,20 @@ public:
     std::unique_ptr<TParticles> Particles;
 };
 
+// One placemark at a longitude and latitude, named by them with '.' in every locale; it has no
+// rows and writes everything in Initialize.
+class TGE_OnePoint : public TKML_Writer {
+public:
+    using TKML_Writer::TKML_Writer;
+    void Initialize() override;
+    bool ProcessMe() override;
+
+    xy_type coord{};
+    int Symbol_Idx = 1;
+};
+
 namespace Google_Earth_Commands {
 void Register_Commands(TCommand_Registry& Registry);
+// The coordinate frames' "show in Google Earth": TGE_OnePoint under command 0's KMZ options.
+void Install_Single_Point_Viewer();
 }

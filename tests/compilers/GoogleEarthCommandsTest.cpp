@@ -4,6 +4,8 @@
 #include "compilers/googleearth/Google_Earth_Commands.h"
 
 #include "commands/KML_Writers.h"
+#include "coords/GoogleEarthPoint.h"
+#include "core/Conversions.h"
 #include "datasheet/SuperGrid_Core.h"
 #include "plot2d/VNSurface.h"
 #include "settings/ProjectData.h"
@@ -219,4 +221,38 @@ TEST_F(Google_Earth, LinesPolygonAndPolyline)
         EXPECT_EQ(ogr.exitCode, 0) << ogr.err;
         EXPECT_NE(ogr.out.find(c.geometry), std::string::npos) << ogr.out;
     }
+}
+
+// "Show in Google Earth" of the coordinate frames: one placemark named by the point with '.',
+// also where the user's decimal separator is ','.
+TEST_F(Google_Earth, SinglePointShownAsOnePlacemark)
+{
+    REQUIRE_TOOL("unzip");
+    Open("");
+    const std::string section = Command_Name_Of(0, true);
+    Write_Opt_String(nullptr, section, "OUTPUT_KMZ_AUTOMATIC", "0");
+    Write_Opt_String(nullptr, section, "OUTPUT_KMZ_DISPLAY", "0");
+    Write_Opt_String(nullptr, section, "OUTPUT_KMZ_FILE", "point.kmz");
+    const TFormatSettings saved = User_Format;
+    TFormatSettings comma = saved;
+    comma.DecimalSeparator = ',';
+    comma.ThousandSeparator = '.';
+    const TSingle_Point_Viewer old = Register_Single_Point_Viewer({});
+    Google_Earth_Commands::Install_Single_Point_Viewer();
+    for (const TFormatSettings& f : {saved, comma}) {
+        Set_User_Format(f);
+        std::filesystem::remove(project_folder + "point.kmz");
+        EXPECT_TRUE(Show_Single_Point_In_Google_Earth({-105.5, 39.25}, 171));
+        const std::string kml = RunProgram("unzip", {"-p", project_folder + "point.kmz", "point.kml"}).out;
+        EXPECT_NE(kml.find("<name>Single Point</name>\r\n<Placemark>\r\n<name>-105.5,39.25</name>\r\n<Style>\r\n"),
+                  std::string::npos)
+            << kml;
+        EXPECT_NE(kml.find("<Point>\r\n<extrude>0</extrude>\r\n<altitudeMode>clampToGround</altitudeMode>\r\n"
+                           "<coordinates>-105.5,39.25,0</coordinates>\r\n</Point>\r\n</Placemark>\r\n</Folder>"),
+                  std::string::npos)
+            << kml;
+        EXPECT_EQ(RunProgram("unzip", {"-Z1", project_folder + "point.kmz"}).out, "point.kml\n0001.png\n");
+    }
+    Set_User_Format(saved);
+    Register_Single_Point_Viewer(old);
 }

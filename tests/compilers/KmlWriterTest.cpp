@@ -341,3 +341,27 @@ TEST_F(KML_Writer, DisplayOpensTheKmzOnlyWhenAsked)
     ::setenv("PATH", path.c_str(), 1);
     EXPECT_EQ(Read_All(trace), Kmz() + "|");
 }
+
+// The shipped symbols (a copy, since the icons' PNG files are made beside them) are 64 x 64
+// pictures that become the KMZ's icons.
+TEST_F(KML_Writer, ShippedSymbolsBecomeIcons)
+{
+    REQUIRE_TOOL("unzip");
+    Open();
+    const std::string shipped = std::string(VN_TABLES_DIR) + "/Raster_Symbols/";
+    std::filesystem::copy(shipped, symbols,
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    for (const char* name : {"0001.bmp", "0002.bmp", "0005.bmp"}) {
+        const QImage bmp(QString::fromStdString(shipped + name));
+        EXPECT_EQ(bmp.size(), QSize(64, 64)) << name;
+    }
+    {
+        TKML_Writer w(390, nullptr, "M");
+        w.set_icon_style(false, 0, 100, 1, 0, 5);
+        ASSERT_TRUE(w.Zip_And_Display());
+    }
+    EXPECT_EQ(Entries(Kmz()), (std::vector<std::string>{"out.kml", "0005.png"}));
+    const QImage png(QString::fromStdString(symbols + "0005.png"));
+    EXPECT_EQ(png.size(), QSize(64, 64));
+    EXPECT_FALSE(std::filesystem::exists(shipped + "0005.png"));
+}
