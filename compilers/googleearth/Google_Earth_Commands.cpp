@@ -6,6 +6,8 @@
 #include "coords/GoogleEarthPoint.h"
 #include "datasheet/Particle_Core.h"
 #include "datasheet/SuperGrid_Core.h"
+#include "datasheet/SuperGrid_Loaders.h"
+#include "core/File_Paths.h"
 #include "platform/Exceptions.h"
 #include "settings/Logger.h"
 #include "settings/Settings.h"
@@ -249,6 +251,68 @@ bool TGE_Polyline::Finalize()
     return TKML_Writer::Finalize();
 }
 
+// ---------------------------------------------------------------- vertex files
+
+void TGE_Polygons::Initialize()
+{
+    const char* S = "GE_POLYGONS";
+    const bool external = External_X > 0;
+    DefCol(Name, external ? External_Y : Read_Opt_Int(S, "NAME_COLUMN", 0), false);
+    DefCol(File_Name, external ? External_X : Read_Opt_Int(S, "FILE_NAME_COLUMN", 0), true);
+    DefCol(Perimeter_Color, external ? External_Z : Read_Opt_Int(S, "PERIMETER_COLOR_COLUMN", 0), false);
+    DefCol(Fill_Color, external ? External_G : Read_Opt_Int(S, "FILL_COLOR_COLUMN", 0), false);
+    Perimeter_Thickness = Read_Opt_Float(S, "PERIMETER_THICKNESS", 0);
+    Fill_Opacity = Read_Opt_Int(S, "FILL_OPACITY", 0);
+    Altitude_Mode = Read_Opt_Int("GE", "ALTITUDE_MODE", 0);
+    Extrude = Read_Opt_Bool("GE", "EXTRUDE", false);
+    Override_Elevations = Read_Opt_Bool(S, "OVERRIDE_ELEVATIONS", false);
+    Elevation = Read_Opt_Float(S, "ELEVATION", 0);
+    Define(Hotlink);
+}
+
+void TGE_Polygons::Process_Row(int)
+{
+    const std::string name = Name && Name->Found ? Name->Value : std::string();
+    Start_Folder(name);
+    TParticles vertices;
+    if (Load_Particles_From_Datasheet(File_Name->Value, vertices, Override_Elevations, Elevation, 3, false, false, 0,
+                                      XY_DD, Linear_Meters)) {
+        const TColor line = Perimeter_Color && Perimeter_Color->Found ? static_cast<TColor>(Perimeter_Color->Value) : 0;
+        const TColor fill = Fill_Color && Fill_Color->Found ? static_cast<TColor>(Fill_Color->Value) : 0xFFFFFF;
+        polygon(name, vertices, true, line, 100, Perimeter_Thickness, true, fill, Fill_Opacity, Altitude_Mode, Extrude,
+                true, GatorHotlink, 1);
+    }
+    Close_Folder();
+}
+
+void TGE_Polylines::Initialize()
+{
+    const char* S = "GE_POLYLINES";
+    const bool external = External_X > 0;
+    DefCol(Name, external ? External_Y : Read_Opt_Int(S, "NAME_COLUMN", 0), false);
+    DefCol(File_Name, external ? External_X : Read_Opt_Int(S, "FILE_COLUMN", 0), true);
+    line_thickness = Read_Opt_Float("GE", "LINE_THICKNESS", 0);
+    line_color = static_cast<TColor>(Read_Opt_Int("GE", "LINE_COLOR", 0));
+    altitude_mode = Read_Opt_Int("GE", "ALTITUDE_MODE", 0);
+    extrude = Read_Opt_Bool("GE", "EXTRUDE", false);
+    fill_color = static_cast<TColor>(Read_Opt_Int("GE_POLYLINE", "FILL_COLOR", 0));
+    override_elevations = Read_Opt_Bool(S, "OVERRIDE_ELEVATIONS", false);
+    elevation = Read_Opt_Float(S, "ELEVATION", 0);
+}
+
+void TGE_Polylines::Process_Row(int)
+{
+    std::string name = Name && Name->Found ? Name->Value : std::string();
+    if (name.empty()) name = Extract_File_Name(File_Name->Value);
+    Start_Folder(name);
+    TParticles vertices;
+    if (Load_Particles_From_Datasheet(File_Name->Value, vertices, override_elevations, elevation, 2, false, false, 0,
+                                      XY_DD, Linear_Meters))
+        polyline(name, vertices, true, line_color, 100, line_thickness, true, fill_color, 100, altitude_mode, extrude,
+                 true);
+    Close_Folder();
+}
+
 // ---------------------------------------------------------------- one point
 
 void TGE_OnePoint::Initialize()
@@ -317,9 +381,11 @@ void Register_Commands(TCommand_Registry& Registry)
     Writer<TGE_Icons>(390, "GE_ICONS", "Points");
     Writer<TGE_Lines>(393, "GE_LINES", "Lines");
     Writer<TGE_Polygon>(403, "GE_POLYGON", "Polygon");
+    Writer<TGE_Polygons>(404, "GE_POLYGONS", "Polygons");
     Writer<TGE_Polyline>(405, "GE_POLYLINE", "Polyline");
+    Writer<TGE_Polylines>(406, "GE_POLYLINES", "Polylines");
     TCommand_Row row;
-    row.Commands = {390, 393, 403, 405};
+    row.Commands = {390, 393, 403, 404, 405, 406};
     row.Outputs = {3};
     row.Body = [](TMaster_Compiler&, TCommand_Context&) { return true; };
     Registry.Register(std::move(row));

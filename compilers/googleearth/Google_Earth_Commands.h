@@ -1,7 +1,8 @@
 #pragma once
 // The Google Earth commands that run: 390 icon placemarks (GE_ICONS, GE, GE_HOTLINK), 393 one
 // line per row (GE_LINES), 403 one polygon along all rows (GE_POLYGON, GE) and 405 one
-// polyline along all rows (GE_POLYLINE, GE). Each is a KML writer that walks its datasheet (the main one, or its section's
+// polyline along all rows (GE_POLYLINE, GE), 404 and 406 one polygon or polyline per row from
+// the vertex datasheet file the row names (GE_POLYGONS, GE_POLYLINES, GE). Each is a KML writer that walks its datasheet (the main one, or its section's
 // file source) and writes as it goes; the executor packs and shows the KMZ. Register_Commands
 // adds the command rows (output kind 3, a body that only succeeds) and the writers to the KML
 // writer registry.
@@ -11,6 +12,7 @@
 #include <memory>
 
 class TCommand_Registry;
+class TGatorFile;
 class TGatorHotlink;
 class TGatorInteger;
 class TGatorReal;
@@ -106,6 +108,42 @@ public:
     bool clamped = false, fixed = false;
     double fixed_elevation = 0;
     std::unique_ptr<TParticles> Particles;
+};
+
+// Command 404: one polygon per row from the vertex datasheet file the row names.
+class TGE_Polygons : public TKML_Writer {
+public:
+    using TKML_Writer::TKML_Writer;
+    void Initialize() override;
+    void Process_Row(int GatorRow) override;
+
+    TGatorString* Name = nullptr;
+    TGatorFile* File_Name = nullptr;
+    TGatorInteger *Perimeter_Color = nullptr, *Fill_Color = nullptr;
+    double Perimeter_Thickness = 1;
+    int Fill_Opacity = 100;
+    int Altitude_Mode = 0;
+    bool Extrude = false, Override_Elevations = false;
+    double Elevation = 0;
+    TGatorHotlink* Hotlink = nullptr;
+};
+
+// Command 406: one polyline per row from the vertex datasheet file the row names.
+class TGE_Polylines : public TKML_Writer {
+public:
+    using TKML_Writer::TKML_Writer;
+    void Initialize() override;
+    void Process_Row(int GatorRow) override;
+
+    TGatorString* Name = nullptr;
+    TGatorFile* File_Name = nullptr;
+    TColor line_color = 0;
+    double line_thickness = 1;
+    bool extrude = false;
+    TColor fill_color = 0;
+    int altitude_mode = 0;
+    bool override_elevations = false;
+    double elevation = 0;
 };
 
 // One placemark at a longitude and latitude, named by them with '.' in every locale; it has no

@@ -256,3 +256,76 @@ TEST_F(Google_Earth, SinglePointShownAsOnePlacemark)
     Set_User_Format(saved);
     Register_Single_Point_Viewer(old);
 }
+
+// 404 and 406: each row names a vertex datasheet in UTM 13; its vertices land where cs2cs puts
+// them; a blank name takes the file's name, a missing file writes no folder.
+TEST_F(Google_Earth, PolygonsAndPolylinesFromVertexFiles)
+{
+    REQUIRE_TOOL("unzip");
+    REQUIRE_TOOL("xmllint", "libxml2-utils");
+    REQUIRE_TOOL("cs2cs", "proj-bin");
+    struct Case {
+        int command;
+        const char* root;
+        const char* ini;
+        const char* fragment;
+    } cases[] = {
+        {404, "KMZPOLYGONS",
+         "[GE_POLYGONS]\nNAME_COLUMN=3\nFILE_NAME_COLUMN=2\nPERIMETER_THICKNESS=2\nFILL_OPACITY=50\n"
+         "OVERRIDE_ELEVATIONS=1\nELEVATION=0\n",
+         "<Folder>\r\n<name>Block</name>\r\n<Style id=\"polyfill_style\">\r\n<LineStyle>\r\n<color>FF000000</color>\r\n"
+         "<width>2</width>\r\n</LineStyle>\r\n<PolyStyle>\r\n<color>80FFFFFF</color>\r\n"},
+        {406, "KMZPOLYLINES",
+         "[GE_POLYLINES]\nNAME_COLUMN=3\nFILE_COLUMN=2\nOVERRIDE_ELEVATIONS=1\nELEVATION=0\n[GE]\nLINE_THICKNESS=2\n",
+         "<Folder>\r\n<name>Block</name>\r\n<Placemark>\r\n<name>Block</name>\r\n<Style>\r\n<LineStyle>\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        TearDown();
+        SetUp();
+        Open(std::string("[") + c.root + "]\nOUTPUT_KMZ_AUTOMATIC=0\nOUTPUT_KMZ_DISPLAY=0\nOUTPUT_KMZ_FILE=v.kmz\n" +
+             c.ini);
+        TSuperGrid vertices(Generic_Personality);
+        vertices.Unitz.XY_Units = XY_UTM_Meters;
+        vertices.Unitz.UTM_Zone = 13;
+        vertices.Unitz.DatumIdx = 22;
+        vertices.Define_Column(2, "E", ctXY, XY_UTM_Meters, taRightJustify);
+        vertices.Define_Column(3, "N", ctXY, XY_UTM_Meters, taRightJustify);
+        vertices.Define_Column(4, "Z", ctZVALUE, Linear_Meters, taRightJustify);
+        const std::vector<std::pair<double, double>> utm = {{500000, 4500000}, {501000, 4500000}, {501000, 4501000}};
+        for (std::size_t r = 0; r < utm.size(); ++r) {
+            const int row = vertices.FixedRows() + static_cast<int>(r);
+            vertices.Add(2, row, std::to_string(static_cast<int>(utm[r].first)));
+            vertices.Add(3, row, std::to_string(static_cast<int>(utm[r].second)));
+            vertices.Add(4, row, "100");
+        }
+        const std::string file = project_folder + "block.vndat";
+        ASSERT_TRUE(vertices.XML_Save(file, false));
+        TSuperGrid rows(Generic_Personality);
+        rows.Add(2, rows.FixedRows(), file);
+        rows.Add(3, rows.FixedRows(), "Block");
+        rows.Add(2, rows.FixedRows() + 1, file);
+        rows.Add(2, rows.FixedRows() + 2, project_folder + "missing.vndat");
+        ASSERT_TRUE(Run(c.command, &rows)) << ::testing::PrintToString(log.Lines);
+        const std::string kml = RunProgram("unzip", {"-p", project_folder + "v.kmz", "v.kml"}).out;
+        EXPECT_NE(kml.find(c.fragment), std::string::npos) << kml;
+        EXPECT_NE(kml.find(c.command == 406 ? "<Folder>\r\n<name>block.vndat</name>" : "<Folder>\r\n<name></name>"),
+                  std::string::npos)
+            << kml;
+        EXPECT_EQ(kml.find("missing"), std::string::npos) << kml;
+        Write_Bytes(tmp.file("v.kml"), kml);
+        EXPECT_EQ(RunProgram("xmllint", {"--noout", tmp.file("v.kml")}).exitCode, 0);
+        const std::regex vertex("([-0-9.E]+),([-0-9.E]+),0\r\n");
+        std::vector<std::pair<double, double>> all;
+        for (auto it = std::sregex_iterator(kml.begin(), kml.end(), vertex); it != std::sregex_iterator(); ++it)
+            all.emplace_back(std::stod((*it)[1]), std::stod((*it)[2]));
+        ASSERT_FALSE(all.empty()) << kml;
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            // A polygon's ring repeats its first vertex.
+            const std::size_t k = i % (c.command == 404 ? 4 : 3) % 3;
+            const auto e = Cs2cs(utm[k].first, utm[k].second);
+            EXPECT_NEAR(all[i].first, e.first, 1e-8) << i;
+            EXPECT_NEAR(all[i].second, e.second, 1e-8) << i;
+        }
+    }
+}
