@@ -259,6 +259,7 @@ void Install_Program_Services()
     if (DNA) Set_Zb3D_Settings_File(DNA->Vantrel_Config_Folder + "Zembra3D13.ini");
     Install_Fault_Hooks();
     Google_Earth_Commands::Install_Single_Point_Viewer();
+    Google_Earth_Commands::Install_Animation_Writer();
     Install_Unit_Map_Renderer();
     Install_Grid_Map_3D_Renderer();
     Set_Scene_Solid_Volumetrics_Filter([](std::uint32_t c) { return Command_Allows_Solid_Volumetrics(static_cast<int>(c)); });

@@ -1,9 +1,11 @@
 #include "compilers/googleearth/Google_Earth_Commands.h"
 
+#include "commands/Animation_Frames.h"
 #include "commands/Command_Registry.h"
 #include "commands/KML_Writers.h"
 #include "commands/Master_Compiler.h"
 #include "coords/GoogleEarthPoint.h"
+#include "coords/MapConverters.h"
 #include "datasheet/Particle_Core.h"
 #include "datasheet/SuperGrid_Core.h"
 #include "datasheet/SuperGrid_Loaders.h"
@@ -350,6 +352,24 @@ void Install_Single_Point_Viewer()
         Current_Logger->Hides();
         return ok;
     });
+}
+
+void Install_Animation_Writer()
+{
+    Animation_Frames::KMZ_Animation_Writer() = [](const Animation_Frames::TKMZ_Animation& a) {
+        TKML_Writer w(0, nullptr, "Animation");
+        TDDCordConverter to_dd;
+        to_dd.Ensure_Converter();
+        double west = a.X_Min, south = a.Y_Min, east = a.X_Max, north = a.Y_Max;
+        to_dd.Convert_To_DD(west, south);
+        to_dd.Convert_To_DD(east, north);
+        w.Start_Folder("Images");
+        for (const Animation_Frames::TKMZ_Overlay& o : a.Overlays)
+            w.Set_Ground_Overlay(Extract_File_Name(o.File), "", o.File, west, east, south, north, a.Drape ? 0 : 2,
+                                 a.Drape ? 0 : a.Altitude, 0xFFFFFF, a.Opacity, 1, true, o.Begin, o.End);
+        w.Close_Folder();
+        return w.Zip_And_Display();
+    };
 }
 
 namespace {

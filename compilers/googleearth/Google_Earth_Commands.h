@@ -162,4 +162,6 @@ namespace Google_Earth_Commands {
 void Register_Commands(TCommand_Registry& Registry);
 // The coordinate frames' "show in Google Earth": TGE_OnePoint under command 0's KMZ options.
 void Install_Single_Point_Viewer();
+// The animator's KMZ: one time-spanned ground overlay per frame in folder "Images".
+void Install_Animation_Writer();
 }

@@ -389,6 +389,25 @@ void TKML_Writer::line(const std::string& name, double x1, double y1, double z1,
              extrude, true);
 }
 
+void TKML_Writer::Set_Ground_Overlay(const std::string& name, const std::string& description,
+                                     const std::string& file_name, double x_min, double x_max, double y_min,
+                                     double y_max, int altitude_mode, double altitude, TColor color, int opacity,
+                                     int draw_order, bool time_spanned, TDateTime start_date, TDateTime end_date)
+{
+    Say("<GroundOverlay>");
+    set_name(name);
+    if (time_spanned) set_timespan(start_date, end_date);
+    set_description(description);
+    set_color(color, opacity);
+    Say("<drawOrder>" + std::to_string(draw_order) + "</drawOrder>");
+    set_icon(Extract_File_Name(file_name));
+    set_altitude(altitude);
+    set_altitude_mode(altitude_mode);
+    set_lat_lon_box(x_min, x_max, y_min, y_max, 0);
+    Say("</GroundOverlay>");
+    Add_File(Extract_File_Path(file_name).empty() ? Add_Project_Folder(file_name) : file_name);
+}
+
 // ---------------------------------------------------------------- addenda
 
 bool TKML_Writer::addenda_name(std::string& file_name, const std::string& extension)

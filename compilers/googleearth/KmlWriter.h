@@ -76,6 +76,13 @@ public:
     void line(const std::string& name, double x1, double y1, double z1, double x2, double y2, double z2, TColor color,
               int opacity, double thickness, int altitude_mode, bool extrude);
 
+    // ---- overlays: the image (bare name in the document) is packed; a name with a folder part
+    // is taken as given, a bare one in the project folder.
+    void Set_Ground_Overlay(const std::string& name, const std::string& description, const std::string& file_name,
+                            double x_min, double x_max, double y_min, double y_max, int altitude_mode,
+                            double altitude, TColor color, int opacity, int draw_order, bool time_spanned = false,
+                            TDateTime start_date = 0, TDateTime end_date = 0);
+
     // A free text as a writable file in the addenda folder: '"', ',', '.', '/', ':', '\' and
     // '|' become '_', then addenda folder + "F_" + text + extension. False (with a warning)
     // when the folder or the file cannot be made.

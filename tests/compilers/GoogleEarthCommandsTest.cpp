@@ -3,6 +3,7 @@
 
 #include "compilers/googleearth/Google_Earth_Commands.h"
 
+#include "commands/Animation_Frames.h"
 #include "commands/KML_Writers.h"
 #include "coords/GoogleEarthPoint.h"
 #include "core/Conversions.h"
@@ -328,4 +329,71 @@ TEST_F(Google_Earth, PolygonsAndPolylinesFromVertexFiles)
             EXPECT_NEAR(all[i].second, e.second, 1e-8) << i;
         }
     }
+}
+
+// The animator's KMZ: ten daily frames give ten one-day overlays over the converted corners,
+// packed after the document in frame order.
+TEST_F(Google_Earth, AnimationFramesBecomeTimedOverlays)
+{
+    REQUIRE_TOOL("unzip");
+    REQUIRE_TOOL("cs2cs", "proj-bin");
+    REQUIRE_TOOL("xmllint", "libxml2-utils");
+    Open("");
+    TProjectUnitFields u = Project->Unit_Fields();
+    u.UTMZone = 13;
+    u.UTMDatum = 22;
+    Project->Set_Unit_Fields(u);
+    const std::string section = Command_Name_Of(0, true);
+    Write_Opt_String(nullptr, section, "OUTPUT_KMZ_AUTOMATIC", "0");
+    Write_Opt_String(nullptr, section, "OUTPUT_KMZ_DISPLAY", "0");
+    Write_Opt_String(nullptr, section, "OUTPUT_KMZ_FILE", "anim.kmz");
+    const auto saved = Animation_Frames::KMZ_Animation_Writer();
+    Google_Earth_Commands::Install_Animation_Writer();
+    Animation_Frames::TKMZ_Animation a;
+    a.X_Min = 500000, a.Y_Min = 4500000, a.X_Max = 510000, a.Y_Max = 4510000;
+    a.Opacity = 50;
+    std::vector<std::string> names;
+    for (int i = 0; i < 10; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "frame%05d.png", i + 1);
+        names.push_back(name);
+        QImage frame(8, 8, QImage::Format_RGB32);
+        frame.fill(QColor(20 * i, 100, 200));
+        frame.save(QString::fromStdString(tmp.file(name)), "PNG");
+        a.Overlays.push_back({tmp.file(name), 45658.0 + i, 45659.0 + i});
+    }
+    const bool ok = Animation_Frames::KMZ_Animation_Writer()(a);
+    Animation_Frames::KMZ_Animation_Writer() = saved;
+    ASSERT_TRUE(ok) << ::testing::PrintToString(log.Lines);
+    const std::string kmz = project_folder + "anim.kmz";
+    std::string listing = "anim.kml\n";
+    for (const std::string& n : names) listing += n + "\n";
+    EXPECT_EQ(RunProgram("unzip", {"-Z1", kmz}).out, listing);
+    const std::string kml = RunProgram("unzip", {"-p", kmz, "anim.kml"}).out;
+    Write_Bytes(tmp.file("anim.kml"), kml);
+    EXPECT_EQ(RunProgram("xmllint", {"--noout", tmp.file("anim.kml")}).exitCode, 0);
+    EXPECT_NE(kml.find("<name>Animation</name>\r\n<Folder>\r\n<name>Images</name>\r\n<GroundOverlay>\r\n"
+                       "<name>frame00001.png</name>\r\n<TimeSpan>\r\n<begin>2025-01-01T00:00:00Z</begin>\r\n"
+                       "<end>2025-01-02T00:00:00Z</end>\r\n</TimeSpan>\r\n<color>80FFFFFF</color>\r\n"
+                       "<drawOrder>1</drawOrder>\r\n<Icon>\r\n<href>frame00001.png</href>\r\n</Icon>\r\n"
+                       "<altitude>0</altitude>\r\n<altitudeMode>clampToGround</altitudeMode>\r\n<LatLonBox>\r\n"),
+              std::string::npos)
+        << kml;
+    EXPECT_NE(kml.find("<begin>2025-01-10T00:00:00Z</begin>\r\n<end>2025-01-11T00:00:00Z</end>"), std::string::npos);
+    std::size_t overlays = 0;
+    for (std::size_t at = kml.find("<GroundOverlay>"); at != std::string::npos; at = kml.find("<GroundOverlay>", at + 1))
+        ++overlays;
+    EXPECT_EQ(overlays, 10u);
+    const std::smatch m = [&] {
+        std::smatch r;
+        std::regex_search(kml, r, std::regex("<north>([-0-9.]+)</north>\r\n<south>([-0-9.]+)</south>\r\n"
+                                             "<east>([-0-9.]+)</east>\r\n<west>([-0-9.]+)</west>"));
+        return r;
+    }();
+    ASSERT_EQ(m.size(), 5u) << kml;
+    const auto sw = Cs2cs(500000, 4500000), ne = Cs2cs(510000, 4510000);
+    EXPECT_NEAR(std::stod(m[1]), ne.second, 1e-8);
+    EXPECT_NEAR(std::stod(m[2]), sw.second, 1e-8);
+    EXPECT_NEAR(std::stod(m[3]), ne.first, 1e-8);
+    EXPECT_NEAR(std::stod(m[4]), sw.first, 1e-8);
 }
