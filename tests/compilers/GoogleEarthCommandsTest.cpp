@@ -397,3 +397,34 @@ TEST_F(Google_Earth, AnimationFramesBecomeTimedOverlays)
     EXPECT_NEAR(std::stod(m[3]), ne.first, 1e-8);
     EXPECT_NEAR(std::stod(m[4]), sw.first, 1e-8);
 }
+
+// An ASCII source gives the same document as the datasheet holding its numbers.
+TEST_F(Google_Earth, AsciiSourceGivesTheDatasheetsDocument)
+{
+    REQUIRE_TOOL("unzip");
+    const std::string ini = "[KMZPOLYLINE]\nOUTPUT_KMZ_AUTOMATIC=0\nOUTPUT_KMZ_DISPLAY=0\nOUTPUT_KMZ_FILE=p.kmz\n"
+                            "[GE_POLYLINE]\nX_COLUMN=2\nY_COLUMN=3\nZ_COLUMN=4\nRELATIVE_ELEVATION=1\n";
+    Open(ini);
+    TProjectUnitFields u = Project->Unit_Fields();
+    u.UTMZone = 13;
+    u.UTMDatum = 22;
+    Project->Set_Unit_Fields(u);
+    // The fixture's label column becomes the elevations.
+    sheet.Define_Column(4, "Z", ctZVALUE, Linear_Meters, taRightJustify);
+    sheet.Add(4, sheet.FixedRows(), "10");
+    sheet.Add(4, sheet.FixedRows() + 1, "20");
+    ASSERT_TRUE(Run(405, &sheet)) << ::testing::PrintToString(log.Lines);
+    const std::string from_sheet = RunProgram("unzip", {"-p", project_folder + "p.kmz", "p.kml"}).out;
+    ASSERT_NE(from_sheet.find(",10\r\n"), std::string::npos) << from_sheet;
+
+    Write_Bytes(tmp.file("p.txt"), "500000 4500000 10\n456789.5 4412345.25 20\n");
+    Write_Opt_Int(nullptr, "GE_POLYLINE", "DATA_SOURCE", 1);
+    Write_Opt_String(nullptr, "GE_POLYLINE", "ASCII_FILE", tmp.file("p.txt"));
+    Write_Opt_Int(nullptr, "GE_POLYLINE", "ASCII_DELIMITER", 32);
+    Write_Opt_Int(nullptr, "GE_POLYLINE", "ASCII_X_COLUMN", 1);
+    Write_Opt_Int(nullptr, "GE_POLYLINE", "ASCII_Y_COLUMN", 2);
+    Write_Opt_Int(nullptr, "GE_POLYLINE", "ASCII_Z_COLUMN", 3);
+    TSuperGrid empty(Generic_Personality);
+    ASSERT_TRUE(Run(405, &empty)) << ::testing::PrintToString(log.Lines);
+    EXPECT_EQ(RunProgram("unzip", {"-p", project_folder + "p.kmz", "p.kml"}).out, from_sheet);
+}
