@@ -22,6 +22,7 @@
 #include "compilers/solid/Solid_Commands.h"
 #include "compilers/hydrochem/Hydrochem_Commands.h"
 #include "compilers/stats/Stats_Commands.h"
+#include "compilers/charts/Chart_Commands.h"
 #include "compilers/striplog/Log_Renderers.h"
 
 #include "commands/App_Bar_Data.h"
@@ -231,6 +232,7 @@ void Register_Program_Commands()
     Grid_Export_Commands::Register_Commands(registry);
     Shape_Commands::Register_Commands(registry);
     Stats_Commands::Register_Commands(registry);
+    Chart_Commands::Register_Commands(registry);
     Hydrochem_Commands::Register_Commands(registry);
     Solid_Commands::Register_Commands(registry);
     Scene_Content_Commands::Register_Commands(registry);
