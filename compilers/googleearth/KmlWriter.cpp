@@ -421,6 +421,19 @@ bool TKML_Writer::addenda_name(std::string& file_name, const std::string& extens
     addenda_folder = Include_Trailing_Separator(addenda_folder);
     for (char& c : file_name)
         if (std::strchr("\",./:\\|", c) && c != '\0') c = '_';
+    // A name beyond the file system's limit is cut and told apart by a hash of the whole text,
+    // so each text still has one name of its own.
+    constexpr std::size_t Name_Limit = 255;
+    if (2 + file_name.size() + extension.size() > Name_Limit) {
+        std::uint64_t h = 1469598103934665603ull;
+        for (unsigned char c : file_name) h = (h ^ c) * 1099511628211ull;
+        char tag[24];
+        std::snprintf(tag, sizeof tag, "_%016llX", static_cast<unsigned long long>(h));
+        std::size_t keep = Name_Limit - 2 - extension.size() - std::strlen(tag);
+        // Never cut inside a UTF-8 sequence.
+        while (keep > 0 && (static_cast<unsigned char>(file_name[keep]) & 0xC0) == 0x80) --keep;
+        file_name = file_name.substr(0, keep) + tag;
+    }
     file_name = addenda_folder + "F_" + file_name + extension;
     std::FILE* f = std::fopen(file_name.c_str(), "ab");
     if (!f) {

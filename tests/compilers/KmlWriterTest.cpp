@@ -3,6 +3,7 @@
 #include "compilers/googleearth/KmlWriter.h"
 
 #include "core/Cancellation.h"
+#include "core/File_Paths.h"
 #include "core/Private_Temp_Folder.h"
 #include "datasheet/Particle_Core.h"
 #include "plot2d/VNSurface.h"
@@ -252,6 +253,15 @@ TEST_F(KML_Writer, PackingNamesAndPlaces)
         std::string name = "a.b/c";
         ASSERT_TRUE(w.addenda_name(name, ".png"));
         EXPECT_EQ(name, project_folder + "out.Addenda/F_a_b_c.png");
+        // Texts too long for a file name still get one writable name each.
+        std::string long_a(400, 'a'), long_b = std::string(399, 'a') + "b";
+        ASSERT_TRUE(w.addenda_name(long_a, ".png"));
+        ASSERT_TRUE(w.addenda_name(long_b, ".png"));
+        EXPECT_NE(long_a, long_b);
+        EXPECT_LE(Extract_File_Name(long_a).size(), 255u);
+        std::string again(400, 'a');
+        ASSERT_TRUE(w.addenda_name(again, ".png"));
+        EXPECT_EQ(again, long_a);
         ASSERT_TRUE(w.Zip_And_Display());
     }
     EXPECT_EQ(Read_All(project_folder + "out.kml"), "mine");
