@@ -24,6 +24,7 @@
 #include "compilers/stats/Stats_Commands.h"
 #include "compilers/charts/Chart_Commands.h"
 #include "compilers/striplog/Log_Renderers.h"
+#include "compilers/structure/Structure_Commands.h"
 
 #include "commands/App_Bar_Data.h"
 #include "commands/Fault_Dialogs.h"
@@ -234,6 +235,7 @@ void Register_Program_Commands()
     Stats_Commands::Register_Commands(registry);
     Chart_Commands::Register_Commands(registry);
     Hydrochem_Commands::Register_Commands(registry);
+    Structure_Commands::Register_Commands(registry);
     Solid_Commands::Register_Commands(registry);
     Scene_Content_Commands::Register_Commands(registry);
     Striplog_3D_Commands::Register_Commands(registry);
