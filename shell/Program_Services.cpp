@@ -17,6 +17,7 @@
 #include "compilers/grid/Grid_Export_Commands.h"
 #include "compilers/shapes/Shape_Commands.h"
 #include "compilers/extras/Scene_Content_Commands.h"
+#include "compilers/striplog/Striplog_Commands.h"
 #include "compilers/striplog3d/Striplog_3D_Commands.h"
 #include "compilers/solid/Solid_Commands.h"
 #include "compilers/hydrochem/Hydrochem_Commands.h"
@@ -233,6 +234,7 @@ void Register_Program_Commands()
     Hydrochem_Commands::Register_Commands(registry);
     Solid_Commands::Register_Commands(registry);
     Scene_Content_Commands::Register_Commands(registry);
+    Striplog_Commands::Register_Commands(registry);
     Striplog_3D_Commands::Register_Commands(registry);
     Scene_Export_Commands::Register_Commands(registry);
     Set_Command_Registry(std::move(registry));
