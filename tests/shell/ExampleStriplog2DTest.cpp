@@ -29,13 +29,11 @@ import colorsys, json, sys
 from PIL import Image
 im = Image.open(sys.argv[1]).convert('RGB')
 w, h = im.size
-px = im.load()
 sand = 0
-for y in range(h):
-    for x in range(w):
-        hue, l, s = colorsys.rgb_to_hls(*(k / 255 for k in px[x, y]))
-        sand += s > 0.3 and 0.1 < l < 0.95 and abs(hue - 1 / 6) < 0.04
-print(json.dumps({'colours': len(im.getcolors(1 << 24)), 'sand': sand / (w * h)}))
+for (count, (r, g, b)) in im.getcolors(1 << 24):
+    hue, l, s = colorsys.rgb_to_hls(r / 255, g / 255, b / 255)
+    sand += count * (s > 0.3 and 0.1 < l < 0.95 and abs(hue - 1 / 6) < 0.04)
+print(json.dumps({'colours': len(im.getcolors(1 << 24)), 'size': [w, h], 'sand': sand / (w * h)}))
 )";
 
 // The PDF's outline: each entry's title and the index of the page it points at.
