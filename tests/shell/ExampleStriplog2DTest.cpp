@@ -7,6 +7,7 @@
 #include "commands/Playlist_Command_Line.h"
 #include "compilers/striplog/Log_Renderers.h"
 #include "plot2d/Diagram.h"
+#include "plot2d/ZbLines.h"
 #include "tests/common/Outside_Tools.h"
 #include "tests/shell/Example_Program_Env.h"
 
@@ -22,18 +23,19 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The picture's distinct colours and the share of pixels in sand's hue (yellow), the one
-// lithology colour of the example that has a hue.
+// The picture's distinct colours, the share of pixels in sand's hue (yellow, the one lithology
+// colour of the example that has a hue) and in the gamma curve's blue.
 const char* Picture_Check = R"(
 import colorsys, json, sys
 from PIL import Image
 im = Image.open(sys.argv[1]).convert('RGB')
 w, h = im.size
-sand = 0
+sand = blue = 0
 for (count, (r, g, b)) in im.getcolors(1 << 24):
     hue, l, s = colorsys.rgb_to_hls(r / 255, g / 255, b / 255)
     sand += count * (s > 0.3 and 0.1 < l < 0.95 and abs(hue - 1 / 6) < 0.04)
-print(json.dumps({'colours': len(im.getcolors(1 << 24)), 'size': [w, h], 'sand': sand / (w * h)}))
+    blue += count * (s > 0.5 and 0.2 < l < 0.8 and abs(hue - 2 / 3) < 0.03)
+print(json.dumps({'colours': len(im.getcolors(1 << 24)), 'sand': sand / (w * h), 'blue': blue / (w * h)}))
 )";
 
 // The PDF's outline: each entry's title and the index of the page it points at.
@@ -51,6 +53,12 @@ protected:
     {
         Example_Program_Env::SetUp();
         Open_Program({"M1-842.VnPlaylist"});
+        // A gamma log every 5 m down EX-1 and EX-2, for the point column.
+        dm->dmConnection.ExecSQL(
+            "INSERT INTO PointType (Name) VALUES ('Log Gamma');"
+            "WITH RECURSIVE d(x) AS (SELECT 0 UNION ALL SELECT x + 5 FROM d WHERE x < 80) "
+            "INSERT INTO Point (BhId, PointTypeId, Depth, Value) SELECT l.BhId, t.PointTypeId, d.x, 20 + 2 * d.x "
+            "FROM Location l, PointType t, d WHERE t.Name = 'Log Gamma' AND l.Name IN ('EX-1', 'EX-2')");
     }
     // The log's tracks: depth bar, axis, lithology, stratigraphy and title.
     static std::string Log_Options()
@@ -66,6 +74,13 @@ protected:
                "DEFINE: L2_STRAT ACTIVE 1\r\n"
                "DEFINE: L2_STRAT POSITION 3\r\n"
                "DEFINE: L2_STRAT WIDTH 8\r\n"
+               "DEFINE: L2_PDATA_1 ACTIVE 1\r\n"
+               "DEFINE: L2_PDATA_1 POSITION 4\r\n"
+               "DEFINE: L2_PDATA_1 WIDTH 12\r\n"
+               "DEFINE: L2_PDATA_1 TRACK Log Gamma\r\n"
+               "DEFINE: L2_PDATA_1 LEFT_TO_RIGHT 1\r\n"
+               "DEFINE: L2_PDATA_1 PLOT_LINE 1\r\n"
+               "DEFINE: L2_PDATA_1 LINE_LTYPE 0/3/16711680/0\r\n"
                "DEFINE: L2_TITLE ACTIVE 1\r\n"
                "DEFINE: L2_TITLE POSITION 1\r\n"
                "DEFINE: L2_TITLE FIELDS Name\r\n"
@@ -135,11 +150,22 @@ TEST_F(Example_Striplog_2D, OneBoreholesLogWritesItsDiagramAndPicture)
     int in_layer = 0;
     for (int i = 0; i < back.Count(); ++i) in_layer += back.GetItem(i)->LayerID() == layer;
     EXPECT_GT(in_layer, 6) << "the lithology and stratigraphy intervals, axis, depth bar and title";
+    // The gamma curve: one polyline through the 17 samples, its values rising to the right.
+    int curve = 0;
+    for (int i = 0; i < back.Count(); ++i) {
+        const auto* line = dynamic_cast<const TZbPolyline*>(back.GetItem(i));
+        if (!line || line->Count() != 17) continue;
+        ++curve;
+        EXPECT_LT(line->GetVertex(0).X, line->GetVertex(16).X);
+        EXPECT_GT(line->GetVertex(0).Y, line->GetVertex(16).Y);
+    }
+    EXPECT_EQ(curve, 1);
 
     REQUIRE_PYTHON_MODULES({"PIL"}, "python3-pil");
     const QJsonObject r = Python_Json(Picture_Check, {png});
     EXPECT_GT(r["colours"].toInt(), 2);
     EXPECT_GT(r["sand"].toDouble(), 0.01) << "the sand intervals show";
+    EXPECT_GT(r["blue"].toDouble(), 0.0005) << "the gamma curve shows";
     REQUIRE_TOOL("gdalinfo", "gdal-bin");
     EXPECT_EQ(RunProgram("gdalinfo", {png}).exitCode, 0);
 }
