@@ -1,5 +1,6 @@
 #include "compilers/striplog/Log_Drawing_Renderers.h"
 
+#include "compilers/striplog/Interval_Tracks.h"
 #include "compilers/striplog/Lith_Tracks.h"
 #include "compilers/striplog/Log_Furniture.h"
 #include "compilers/striplog/Log_Renderers.h"
@@ -20,6 +21,8 @@ void Register_Log_Drawing_Renderers()
     Register_Log_Renderer(K::Patterns, plain(Plot_Patterns));
     Register_Log_Renderer(K::Patterns_Text, plain(Plot_Patterns_Text));
     Register_Log_Renderer(K::Pdata, Plot_Point_Track);
+    Register_Log_Renderer(K::Idata, [](TBorePlot2D& Plot, int Track) { Plot_Interval_Bars(Plot, Track, false); });
+    Register_Log_Renderer(K::Tdata, [](TBorePlot2D& Plot, int Track) { Plot_Interval_Bars(Plot, Track, true); });
     Register_Log_Renderer(K::Title, plain(Plot_Log_Title));
     Register_Log_Renderer(K::BoreSym, plain(Plot_Collar_Symbols));
 }
