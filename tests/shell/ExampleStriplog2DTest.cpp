@@ -24,19 +24,21 @@ namespace fs = std::filesystem;
 namespace {
 
 // The picture's distinct colours, the share of pixels in sand's hue (yellow, the one lithology
-// colour of the example that has a hue), in the gamma curve's blue and the grade bars' green.
+// colour of the example that has a hue), in the gamma curve's blue, the grade bars' green and
+// the casing's cyan.
 const char* Picture_Check = R"(
 import colorsys, json, sys
 from PIL import Image
 im = Image.open(sys.argv[1]).convert('RGB')
 w, h = im.size
-sand = blue = green = 0
+sand = blue = green = cyan = 0
 for (count, (r, g, b)) in im.getcolors(1 << 24):
     hue, l, s = colorsys.rgb_to_hls(r / 255, g / 255, b / 255)
     sand += count * (s > 0.3 and 0.1 < l < 0.95 and abs(hue - 1 / 6) < 0.04)
     blue += count * (s > 0.5 and 0.2 < l < 0.8 and abs(hue - 2 / 3) < 0.03)
     green += count * (s > 0.5 and 0.2 < l < 0.8 and abs(hue - 1 / 3) < 0.03)
-print(json.dumps({'colours': len(im.getcolors(1 << 24)), 'sand': sand / (w * h), 'blue': blue / (w * h), 'green': green / (w * h)}))
+    cyan += count * (s > 0.5 and 0.2 < l < 0.8 and abs(hue - 1 / 2) < 0.03)
+print(json.dumps({'colours': len(im.getcolors(1 << 24)), 'sand': sand / (w * h), 'blue': blue / (w * h), 'green': green / (w * h), 'cyan': cyan / (w * h)}))
 )";
 
 // The PDF's outline: each entry's title and the index of the page it points at.
@@ -54,19 +56,9 @@ protected:
     {
         Example_Program_Env::SetUp();
         Open_Program({"M1-842.VnPlaylist"});
-        // A gamma log every 5 m down EX-1 and EX-2, for the point column.
-        dm->dmConnection.ExecSQL(
-            "INSERT INTO PointType (Name) VALUES ('Log Gamma');"
-            "WITH RECURSIVE d(x) AS (SELECT 0 UNION ALL SELECT x + 5 FROM d WHERE x < 80) "
-            "INSERT INTO Point (BhId, PointTypeId, Depth, Value) SELECT l.BhId, t.PointTypeId, d.x, 20 + 2 * d.x "
-            "FROM Location l, PointType t, d WHERE t.Name = 'Log Gamma' AND l.Name IN ('EX-1', 'EX-2');"
-            // Three grade intervals down EX-1 for the interval column.
-            "INSERT INTO IntervalType (Name) VALUES ('Log Grade');"
-            "INSERT INTO Interval (BhId, IntervalTypeId, Depth1, Depth2, Value) SELECT l.BhId, t.IntervalTypeId, "
-            "v.d1, v.d2, v.g FROM Location l, IntervalType t, (SELECT 0 AS d1, 20 AS d2, 1 AS g UNION ALL "
-            "SELECT 20, 40, 3 UNION ALL SELECT 40, 85, 2) v WHERE l.Name = 'EX-1' AND t.Name = 'Log Grade'");
     }
-    // The log's tracks: depth bar, axis, lithology, stratigraphy and title.
+    // The log's tracks: depth bar, axis, lithology, stratigraphy, the gamma curve, the grade
+    // bars, the well construction and the title.
     static std::string Log_Options()
     {
         return "DEFINE: L2_DEPTHBAR ACTIVE 1\r\n"
@@ -83,17 +75,20 @@ protected:
                "DEFINE: L2_PDATA_1 ACTIVE 1\r\n"
                "DEFINE: L2_PDATA_1 POSITION 4\r\n"
                "DEFINE: L2_PDATA_1 WIDTH 12\r\n"
-               "DEFINE: L2_PDATA_1 TRACK Log Gamma\r\n"
+               "DEFINE: L2_PDATA_1 TRACK Gamma\r\n"
                "DEFINE: L2_PDATA_1 LEFT_TO_RIGHT 1\r\n"
                "DEFINE: L2_PDATA_1 PLOT_LINE 1\r\n"
                "DEFINE: L2_PDATA_1 LINE_LTYPE 0/3/16711680/0\r\n"
                "DEFINE: L2_IDATA_1 ACTIVE 1\r\n"
                "DEFINE: L2_IDATA_1 POSITION 5\r\n"
                "DEFINE: L2_IDATA_1 WIDTH 10\r\n"
-               "DEFINE: L2_IDATA_1 TRACK Log Grade\r\n"
+               "DEFINE: L2_IDATA_1 TRACK Grade\r\n"
                "DEFINE: L2_IDATA_1 LEFT_TO_RIGHT 1\r\n"
                "DEFINE: L2_IDATA_1 FILL_STYLE 1\r\n"
                "DEFINE: L2_IDATA_1 FILL_COLOR 65280\r\n"
+               "DEFINE: L2_WELLCON ACTIVE 1\r\n"
+               "DEFINE: L2_WELLCON POSITION 6\r\n"
+               "DEFINE: L2_WELLCON WIDTH 10\r\n"
                "DEFINE: L2_TITLE ACTIVE 1\r\n"
                "DEFINE: L2_TITLE POSITION 1\r\n"
                "DEFINE: L2_TITLE FIELDS Name\r\n"
@@ -180,6 +175,7 @@ TEST_F(Example_Striplog_2D, OneBoreholesLogWritesItsDiagramAndPicture)
     EXPECT_GT(r["sand"].toDouble(), 0.01) << "the sand intervals show";
     EXPECT_GT(r["blue"].toDouble(), 0.0005) << "the gamma curve shows";
     EXPECT_GT(r["green"].toDouble(), 0.01) << "the grade bars show";
+    EXPECT_GT(r["cyan"].toDouble(), 0.002) << "the casing shows";
     REQUIRE_TOOL("gdalinfo", "gdal-bin");
     EXPECT_EQ(RunProgram("gdalinfo", {png}).exitCode, 0);
 }
