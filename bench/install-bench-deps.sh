@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # What the gridding benchmark compares against, kept out of the test command: gdal_grid
 # (gdal-bin, already a dependency of the program), R with gstat, scipy (qhull) for the
-# Delaunay triangulation, and scikit-image for the iso-surface.
+# Delaunay triangulation, scikit-image for the iso-surface and matplotlib for the
+# triangulation contours.
 set -euo pipefail
-packages=(gdal-bin r-base-core r-cran-gstat r-cran-sp python3-scipy python3-skimage)
+packages=(gdal-bin r-base-core r-cran-gstat r-cran-sp python3-scipy python3-skimage python3-matplotlib)
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then

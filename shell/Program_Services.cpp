@@ -22,7 +22,9 @@
 #include "compilers/solid/Solid_Commands.h"
 #include "compilers/hydrochem/Hydrochem_Commands.h"
 #include "compilers/stats/Stats_Commands.h"
+#include "compilers/charts/Chart_Commands.h"
 #include "compilers/striplog/Log_Renderers.h"
+#include "compilers/structure/Structure_Commands.h"
 
 #include "commands/App_Bar_Data.h"
 #include "commands/Fault_Dialogs.h"
@@ -231,7 +233,9 @@ void Register_Program_Commands()
     Grid_Export_Commands::Register_Commands(registry);
     Shape_Commands::Register_Commands(registry);
     Stats_Commands::Register_Commands(registry);
+    Chart_Commands::Register_Commands(registry);
     Hydrochem_Commands::Register_Commands(registry);
+    Structure_Commands::Register_Commands(registry);
     Solid_Commands::Register_Commands(registry);
     Scene_Content_Commands::Register_Commands(registry);
     Striplog_Commands::Register_Commands(registry);

@@ -1,5 +1,6 @@
 #include "compilers/solid/Solid_Commands.h"
 
+#include "compilers/solid/Solid_Core_Rows.h"
 #include "compilers/solid/Solid_Model_Compiler.h"
 #include "commands/Command_Registry.h"
 #include "commands/Executor_Services.h"
@@ -383,6 +384,7 @@ void Register_Commands(TCommand_Registry& Registry)
     frame.Body = [](TMaster_Compiler& Run, TCommand_Context&) { return Solid_Animation_Frame(Run); };
     Registry.Register(std::move(frame));
     Add_Solid_Model_Rows(Registry);
+    Add_Solid_Core_Rows(Registry);
 }
 
 }  // namespace Solid_Commands

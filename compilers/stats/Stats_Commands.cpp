@@ -1,5 +1,6 @@
 #include "compilers/stats/Stats_Commands.h"
 
+#include "compilers/stats/Box_Plot.h"
 #include "compilers/stats/Histogram.h"
 #include "compilers/stats/Scattergram.h"
 
@@ -152,6 +153,48 @@ TCommand_Row Scattergram_Row()
     return row;
 }
 
+// Command 1065: the box plot of the datasheet's MULTIVAR columns.
+TCommand_Row Box_Plot_Columns_Row()
+{
+    TCommand_Row row;
+    row.Commands = {1065};
+    row.Outputs = {0};
+    row.Body = [](TMaster_Compiler& Run, TCommand_Context& Context) {
+        if (!Run.Zb2D) return false;
+        TBoxPlot_Compiler boxes(1065, Context.Grid, false);
+        boxes.Zb2D = Run.Zb2D.get();
+        return boxes.ProcessMe();
+    };
+    return row;
+}
+
+// Commands 1066-1068: the chosen tracks of one kind into the prepared chart.
+TCommand_Row Box_Plot_Tracks_Row(int Command, TDataTrackType Kind)
+{
+    TCommand_Row row;
+    row.Commands = {Command};
+    row.Outputs = {0};
+    row.Body = [Command, Kind](TMaster_Compiler& Run, TCommand_Context& Context) {
+        if (!Run.Zb2D) return false;
+        TBoxPlot_Compiler boxes(Command, Context.Grid, false);
+        boxes.Zb2D = Run.Zb2D.get();
+        return boxes.Extract_Data(Kind);
+    };
+    return row;
+}
+
+// Commands 1069-1071: one box per enabled borehole, on diagrams of their own.
+TCommand_Row Box_Plot_Boreholes_Row(int Command, TDataTrackType Kind)
+{
+    TCommand_Row row;
+    row.Commands = {Command};
+    row.Body = [Command, Kind](TMaster_Compiler& Run, TCommand_Context& Context) {
+        TBoxPlot_Compiler boxes(Command, Context.Grid, false);
+        return boxes.Extract_Data_All_BHs(Kind, Run);
+    };
+    return row;
+}
+
 }  // namespace
 
 void Register_Commands(TCommand_Registry& Registry)
@@ -162,6 +205,13 @@ void Register_Commands(TCommand_Registry& Registry)
     Registry.Register(Grid_Histogram_Row());
     Registry.Register(Multi_Histogram_Row());
     Registry.Register(Scattergram_Row());
+    Registry.Register(Box_Plot_Columns_Row());
+    Registry.Register(Box_Plot_Tracks_Row(1066, dttIData));
+    Registry.Register(Box_Plot_Tracks_Row(1067, dttPData));
+    Registry.Register(Box_Plot_Tracks_Row(1068, dttTData));
+    Registry.Register(Box_Plot_Boreholes_Row(1069, dttIData));
+    Registry.Register(Box_Plot_Boreholes_Row(1070, dttPData));
+    Registry.Register(Box_Plot_Boreholes_Row(1071, dttTData));
 }
 
 }  // namespace Stats_Commands

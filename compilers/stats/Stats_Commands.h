@@ -6,7 +6,9 @@
 // histograms written as charts (output kind 0): 328 of a datasheet column (HISTOGRAM
 // INPUT_COLUMN, or the X_COLUMN of the HISTOGRAM DATA_SOURCE file) and 294 of a grid
 // (GRID_HISTOGRAM INPUT_GRID, DATA_TYPE 1 values, 2 slope, 3 aspect, 4 strike), and the
-// scattergram of two datasheet columns (666, also a chart).
+// scattergram of two datasheet columns (666, also a chart), and the box plots: 1065 of datasheet
+// columns and 1066-1068 of downhole tracks (charts), 1069-1071 of one track per borehole (diagrams
+// of their own).
 //
 // Grid_Statistics_Report writes the statistics of a grid as a UTF-8, tab-separated text file
 // beside it (the grid's name with ".txt"), through the atomic-replace helper, and opens it

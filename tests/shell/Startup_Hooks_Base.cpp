@@ -30,6 +30,7 @@
 #include "platform/MemoryStream.h"
 #include "settings/App_State.h"
 #include "settings/Devavu2.h"
+#include "settings/Error_List.h"
 #include "settings/Program_Close.h"
 #include "settings/ProjectDatabase.h"
 #include "settings/Project_System_Change.h"
@@ -68,6 +69,7 @@ void Add_Base_Hook_Parts(std::vector<THook_Part>& Parts, TVN&)
     add("Set_Project_Unitz_Source", Swapped_In(Set_Project_Unitz_Source));
     add("Set_Segment_Crosses_Fault", Swapped_In(Set_Segment_Crosses_Fault));
     add("Set_Standby_Window_Factory", Swapped_In(Set_Standby_Window_Factory));
+    add("Set_Error_List_Window", Swapped_In(Set_Error_List_Window));
     add("Set_Stream_File_Saver", Swapped_In(Set_Stream_File_Saver));
     add("Set_System_Table_Opener", Swapped_In(Set_System_Table_Opener));
     add("Set_Type_Table_Editor", Swapped_In(Set_Type_Table_Editor));

@@ -1,0 +1,11 @@
+#pragma once
+// The classification charts, written as charts (output kind 0): the classification
+// scattergram (665) of a datasheet or of the SCATCLASS_1 DATA_SOURCE file, whose class names go
+// back into that file under "Classification", and the QAPF chart (57) whose rock names go into
+// the datasheet.
+
+class TCommand_Registry;
+
+namespace Chart_Commands {
+void Register_Commands(TCommand_Registry& Registry);
+}

@@ -1,0 +1,200 @@
+#include "compilers/solid/Solid_To_Grid.h"
+
+#include "core/VN_MultiThread.h"
+#include "datasheet/UniStats.h"
+#include "gridding/VN_Grid.h"
+#include "modelling/Harmonize.h"
+#include "modelling/Model_Checks.h"
+#include "modelling/Solid_Core.h"
+#include "modelling/Solid_Filters.h"
+#include "settings/Logger.h"
+
+#include <algorithm>
+#include <functional>
+#include <cmath>
+#include <memory>
+
+namespace {
+
+// The running extreme of a column and the elevations of the voxels that hold it.
+struct TTracker {
+    double value, highest = -1e27, lowest = 1e27;
+    void Visit(double v, double z, bool better)
+    {
+        if (better) {
+            value = v;
+            highest = lowest = z;
+        } else if (v == value) {
+            highest = std::max(highest, z);
+            lowest = std::min(lowest, z);
+        }
+    }
+};
+
+}  // namespace
+
+double Solid_Column_To_Node(const float* Voxels, int Layers, double Z_Min, double Z_Spacing, bool Use_Upper,
+                            double Upper, bool Use_Lower, double Lower, int Type)
+{
+    const double half = Z_Spacing * 0.5;
+    std::int32_t count = 0, nulls = 0;
+    double sum = 0, weighted = 0, thickness = 0, harmonic = 0, z_high = -1e27, z_low = 1e27;
+    TTracker low{1e27}, high{-1e27};
+    const bool stats = Type == 7 || Type == 8 || Type == 11;
+    std::unique_ptr<TUniStats> u = stats ? std::make_unique<TUniStats>() : nullptr;
+    for (int k = 0; k < Layers; ++k) {
+        const double z = Z_Min + k * Z_Spacing, top = z + half, bottom = z - half;
+        if (Use_Upper && bottom >= Upper) continue;
+        if (Use_Lower && Lower >= top) continue;
+        double t = Z_Spacing;
+        if (Use_Upper && top > Upper) t = std::fabs(Upper - bottom);
+        if (Use_Lower && Lower > bottom) t = std::fabs(top - Lower);
+        const float g = Voxels[k];
+        if (TSolid::Is_Null(g)) {
+            ++nulls;
+            continue;
+        }
+        const double v = g;
+        ++count;
+        sum += v;
+        weighted += v * t;
+        thickness += t;
+        if (v != 0) harmonic += t / v;
+        z_high = std::max(z_high, z);
+        z_low = std::min(z_low, z);
+        if (u) u->Add(v);
+        low.Visit(v, z, v < low.value);
+        high.Visit(v, z, v > high.value);
+    }
+    if (count == 0) return No_Data_Value;
+    if (u) u->Process();
+    switch (Type) {
+    case 0: return sum / count;
+    case 1: return high.highest;
+    case 2: return low.highest;
+    case 3: return high.value;
+    case 4: return high.lowest;
+    case 5: return low.lowest;
+    case 6: return low.value;
+    case 7: return u->Median;
+    case 8: return u->Mode();
+    case 9: return count;
+    case 10: return nulls;
+    case 11: return u->Standard_Deviation;
+    case 12: return sum;
+    case 13: return std::fabs(thickness) <= 1e-7 ? No_Data_Value : weighted / thickness;
+    case 14: return std::fabs(harmonic) <= 1e-7 ? No_Data_Value : thickness / harmonic;
+    case 15: return z_high;
+    case 16: return z_low;
+    default: return 0;
+    }
+}
+
+bool Solid_To_Grid(TSolid& Solid, const std::string& Output_Grid, bool Use_Upper, const std::string& Upper_Grid,
+                   bool Use_Lower, const std::string& Lower_Grid, int Conversion_Type)
+{
+    Current_Logger->Add("Creating " + Output_Grid + " ...");
+    TVN_Grid grid;
+    Copy_Solid_XY_To_Grid(Solid, grid);
+    std::unique_ptr<TVN_Grid> upper, lower;
+    if (Use_Upper &&
+        !Load_Grid_At_Solid_Columns(Upper_Grid, "solid-to-grid upper constraint grid", Solid, "solid", upper))
+        return false;
+    if (Use_Lower &&
+        !Load_Grid_At_Solid_Columns(Lower_Grid, "solid-to-grid lower constraint grid", Solid, "solid", lower))
+        return false;
+    std::vector<double> nodes(static_cast<std::size_t>(Solid.X_Nodes) * Solid.Y_Nodes, 0.0);
+    std::vector<float> empty;
+    const bool ok = VN_MultiThread(0, Solid.X_Nodes - 1, [&](int x) {
+        for (int y = 0; y < Solid.Y_Nodes; ++y) {
+            const float* column = Solid.Z_Nodes > 0 ? &Solid.Model[x][y][0] : empty.data();
+            nodes[static_cast<std::size_t>(x) * Solid.Y_Nodes + y] = Solid_Column_To_Node(
+                column, Solid.Z_Nodes, Solid.Z_Min, Solid.Z_Spacing, Use_Upper, upper ? upper->Node(x, y) : 0,
+                Use_Lower, lower ? lower->Node(x, y) : 0, Conversion_Type);
+        }
+    }, "Converting solid to grid ...");
+    if (!ok) return false;
+    for (int x = 0; x < Solid.X_Nodes; ++x)
+        for (int y = 0; y < Solid.Y_Nodes; ++y) grid.Save_Node(x, y, nodes[static_cast<std::size_t>(x) * Solid.Y_Nodes + y]);
+    return Save_Grid_Logged(&grid, Output_Grid, "solid-to-grid output grid", nullptr, true);
+}
+
+bool Solid_File_To_Grid(const std::string& Input_Solid, const std::string& Output_Grid, bool Use_Upper,
+                        const std::string& Upper_Grid, bool Use_Lower, const std::string& Lower_Grid,
+                        int Conversion_Type)
+{
+    Current_Logger->Add("Converting solid to grid ...");
+    auto solid = std::make_unique<TSolid>();
+    if (!Load_Solid_Logged(solid.get(), Input_Solid, "solid-to-grid input solid", nullptr, false)) return false;
+    return Solid_To_Grid(*solid, Output_Grid, Use_Upper, Upper_Grid, Use_Lower, Lower_Grid, Conversion_Type);
+}
+
+bool Solid_File_To_Grid_Unconstrained(const std::string& Input_Solid, const std::string& Output_Grid,
+                                      int Conversion_Type)
+{
+    return Solid_File_To_Grid(Input_Solid, Output_Grid, false, "", false, "", Conversion_Type);
+}
+
+namespace {
+
+// Each node from its column, in parallel over X columns, then saved.
+bool Columns_To_Grid(const TSolid& Solid, TVN_Grid& Grid, const std::function<double(int x, int y, const float*)>& Node)
+{
+    std::vector<double> nodes(static_cast<std::size_t>(Solid.X_Nodes) * Solid.Y_Nodes, 0.0);
+    if (!VN_MultiThread(0, Solid.X_Nodes - 1, [&](int x) {
+            for (int y = 0; y < Solid.Y_Nodes; ++y)
+                nodes[static_cast<std::size_t>(x) * Solid.Y_Nodes + y] = Node(x, y, Solid.Model[x][y]);
+        }, "Converting solid to grid ..."))
+        return false;
+    for (int x = 0; x < Solid.X_Nodes; ++x)
+        for (int y = 0; y < Solid.Y_Nodes; ++y) Grid.Save_Node(x, y, nodes[static_cast<std::size_t>(x) * Solid.Y_Nodes + y]);
+    return true;
+}
+
+}  // namespace
+
+bool Grade_To_GT_Grid(const std::string& Input_Solid, const std::string& Output_Grid, double Min_Grade, double Min_GT)
+{
+    Current_Logger->Add("Converting grade model to grade-thickness grid ...");
+    TSolid solid;
+    if (!Load_Solid_Logged(&solid, Input_Solid, "grade-to-GT input solid", nullptr, false)) return false;
+    TVN_Grid grid;
+    Copy_Solid_XY_To_Grid(solid, grid);
+    const bool ok = Columns_To_Grid(solid, grid, [&](int, int, const float* column) {
+        double gt = 0;
+        bool any = false;
+        for (int k = 0; k < solid.Z_Nodes; ++k)
+            if (!TSolid::Is_Null(column[k]) && column[k] >= Min_Grade) {
+                gt += column[k] * solid.Z_Spacing;
+                any = true;
+            }
+        if (!any) return No_Data_Value;
+        return gt < Min_GT ? 0.0 : gt;
+    });
+    return ok && Save_Grid_Logged(&grid, Output_Grid, "grade-to-GT output grid", nullptr, true);
+}
+
+bool Solid_Waste_To_Grid(const std::string& Surface_Grid, const std::string& Input_Solid,
+                         const std::string& Output_Grid)
+{
+    Current_Logger->Add("Converting solid to overburden grid ...");
+    TSolid solid;
+    if (!Load_Solid_Logged(&solid, Input_Solid, "overburden input solid", nullptr, false)) return false;
+    std::unique_ptr<TVN_Grid> surface;
+    if (!Load_Grid_At_Solid_Columns(Surface_Grid, "overburden surface grid", solid, Input_Solid, surface)) return false;
+    TVN_Grid grid;
+    Copy_Solid_XY_To_Grid(solid, grid);
+    const bool ok = Columns_To_Grid(solid, grid, [&](int x, int y, const float* column) {
+        const double ground = surface->Node(x, y);
+        if (TVN_Grid::Is_Null(ground)) return 0.0;
+        int deepest = -1;
+        for (int k = 0; k < solid.Z_Nodes && deepest < 0; ++k)
+            if (!TSolid::Is_Null(column[k]) && column[k] > 0.1) deepest = k;
+        if (deepest < 0) return 0.0;
+        double waste = 0;
+        for (int k = solid.Z_Nodes - 1; k >= deepest; --k)
+            if (solid.Z_Global(k) <= ground && !(column[k] >= 0.1)) waste += solid.Z_Spacing;
+        return waste;
+    });
+    return ok && Save_Grid_Logged(&grid, Output_Grid, "overburden grid", nullptr, true);
+}

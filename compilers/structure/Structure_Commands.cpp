@@ -1,0 +1,79 @@
+#include "compilers/structure/Structure_Commands.h"
+
+#include "commands/Command_Registry.h"
+#include "commands/Master_Compiler.h"
+#include "compilers/structure/Stereonet_Control.h"
+#include "plot2d/Diagram.h"
+
+namespace Structure_Commands {
+namespace {
+
+TCommand_Row Datasheet_Row()
+{
+    TCommand_Row row;
+    row.Commands = {743};
+    row.Outputs = {0};
+    row.Data_Source_Section = "STEREO";
+    row.Loader = TData_Source_Loader::Command_Columns;
+    row.Body = [](TMaster_Compiler& Run, TCommand_Context& Context) {
+        if (!Run.Zb2D) return false;
+        Stereonet_Control_Object net(Context.Grid);
+        net.Zb2D = Run.Zb2D.get();
+        if (Context.External_Source) net.External_Columns = Context.Columns;
+        return net.Stereonet_From_Datasheet();
+    };
+    return row;
+}
+
+TCommand_Row Grid_Row()
+{
+    TCommand_Row row;
+    row.Commands = {273};
+    row.Outputs = {0};
+    row.Body = [](TMaster_Compiler& Run, TCommand_Context& Context) {
+        if (!Run.Zb2D) return false;
+        Stereonet_Control_Object net(Context.Grid);
+        net.Zb2D = Run.Zb2D.get();
+        return net.Stereonet_From_Grid();
+    };
+    return row;
+}
+
+TCommand_Row Logs_Row()
+{
+    TCommand_Row row;
+    row.Commands = {468};
+    row.Outputs = {0};
+    row.Body = [](TMaster_Compiler& Run, TCommand_Context& Context) {
+        if (!Run.Zb2D) return false;
+        Stereonet_Control_Object net(Context.Grid);
+        net.Zb2D = Run.Zb2D.get();
+        return net.Stereonet_From_Logs();
+    };
+    return row;
+}
+
+TCommand_Row Map_Row()
+{
+    TCommand_Row row;
+    row.Commands = {744};
+    row.Outputs = {5};
+    row.Body = [](TMaster_Compiler& Run, TCommand_Context& Context) {
+        if (!Run.Zb2D) return false;
+        Stereonet_Control_Object net(Context.Grid);
+        return net.Stereonet_Map_From_Logs(*Run.Zb2D);
+    };
+    return row;
+}
+
+} // namespace
+
+void Register_Commands(TCommand_Registry& Registry)
+{
+    Registry.Register(Datasheet_Row());
+    Registry.Register(Grid_Row());
+    Registry.Register(Logs_Row());
+    Registry.Register(Map_Row());
+}
+
+} // namespace Structure_Commands

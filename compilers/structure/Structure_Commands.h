@@ -1,0 +1,11 @@
+#pragma once
+// The stereonet commands, charts of the executor: 743 from the datasheet (or the STEREO
+// DATA_SOURCE file, whose three mapped columns are strike, dip and rake) and 273 from a grid's
+// slopes (GRID_2_STEREONET INPUT_GRID), 468 from the fracture logs (a chart) and 744, a map of
+// one small net per borehole.
+
+class TCommand_Registry;
+
+namespace Structure_Commands {
+void Register_Commands(TCommand_Registry& Registry);
+}

@@ -1,0 +1,243 @@
+#include "modelling/Solid_Filters.h"
+
+#include "core/VN_MultiThread.h"
+#include "datasheet/Particle_Core.h"
+#include "gridding/VN_Grid.h"
+#include "modelling/Harmonize.h"
+#include "modelling/Model_Checks.h"
+#include "modelling/Solid_Core.h"
+#include "settings/Devavu.h"
+#include "settings/Logger.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+bool Ore(double v) { return v > 0.1; }
+bool Waste(double v) { return v > -0.1 && v < 0.1; }
+
+double Distance(double dx, double dy, double dz)
+{
+    const double s = dx * dx + dy * dy + dz * dz;
+    return std::fabs(s) <= 1e-7 ? 0.0 : std::sqrt(s);
+}
+
+}  // namespace
+
+bool Load_Grid_At_Solid_Columns(const std::string& Grid_File, const std::string& What, const TSolid& Solid,
+                                const std::string& Solid_File, std::unique_ptr<TVN_Grid>& Grid)
+{
+    Grid = std::make_unique<TVN_Grid>();
+    if (!Load_Grid_Logged(Grid.get(), Grid_File, What, nullptr, true)) return false;
+    if (!Grid_Solid_Same_XY(*Grid, Grid_File, Solid, Solid_File)) return false;
+    const TDimensions target = Solid_XY_Dimensions(Solid);
+    if (!Same_XY_Dimensions(Grid_Dimensions(*Grid), target)) Resample_Grid_To_Dimensions(Grid, target);
+    return true;
+}
+
+void Find_Column_Intervals(const float* v, int n, double dz, std::vector<TColumn_Interval>& Ore_Zones,
+                           std::vector<TColumn_Interval>& Waste_Zones)
+{
+    Ore_Zones.clear();
+    Waste_Zones.clear();
+    for (int k = n - 1; k >= 0; --k) {
+        if (!Ore(v[k])) continue;
+        int top = k, bottom = k;
+        while (top + 1 < n && v[top + 1] >= 0.1) ++top;
+        while (bottom > 0 && v[bottom - 1] >= 0.1) --bottom;
+        Ore_Zones.push_back({top, bottom, (top - bottom + 1) * dz});
+        k = bottom;
+    }
+    const int deepest = Ore_Zones.empty() ? n : Ore_Zones.back().bottom;
+    for (int k = n - 1; k >= 0; --k) {
+        if (!Waste(v[k])) continue;
+        int top = k, bottom = k;
+        while (top + 1 < n && v[top + 1] <= 0.1) ++top;
+        while (bottom > 0 && v[bottom - 1] <= 0.1) --bottom;
+        if (top < deepest) break;
+        Waste_Zones.push_back({top, bottom, (top - bottom + 1) * dz});
+        k = bottom;
+    }
+}
+
+void Ore_Filter_Column(float* v, int n, double dz, int Mode, double Cutoff)
+{
+    std::vector<TColumn_Interval> ore, waste;
+    Find_Column_Intervals(v, n, dz, ore, waste);
+    double total_ore = 0, total_waste = 0;
+    for (const TColumn_Interval& i : ore) total_ore += i.thickness;
+    for (const TColumn_Interval& i : waste) total_waste += i.thickness;
+    const auto fill = [v](const TColumn_Interval& i, float value) {
+        for (int k = i.bottom; k <= i.top; ++k) v[k] = value;
+    };
+    const auto all = [v, n](float value) {
+        for (int k = 0; k < n; ++k) v[k] = value;
+    };
+    switch (Mode) {
+    case 1:
+        if (!ore.empty() && total_waste / total_ore > Cutoff) all(0);
+        break;
+    case 2:
+        for (const TColumn_Interval& o : ore)
+            for (const TColumn_Interval& w : waste)
+                if (w.bottom == o.top + 1) {
+                    if (w.thickness / o.thickness > Cutoff) fill(o, 0);
+                    break;
+                }
+        break;
+    case 3:
+        for (const TColumn_Interval& o : ore) {
+            double sum = 0;
+            for (const TColumn_Interval& w : waste)
+                if (w.bottom > o.top) sum += w.thickness;
+            if (sum / o.thickness > Cutoff) fill(o, 0);
+        }
+        break;
+    case 4:
+        for (const TColumn_Interval& o : ore)
+            if (o.thickness < Cutoff) fill(o, 0);
+        break;
+    case 5:
+        if (total_ore < Cutoff) all(0);
+        break;
+    case 6:
+        for (const TColumn_Interval& w : waste)
+            if (w.thickness < Cutoff) fill(w, 1);
+        break;
+    default: break;
+    }
+}
+
+bool Ore_Filter(const std::string& Input_Solid, const std::string& Output_Solid, int Mode, double Cutoff,
+                bool Use_Surface, const std::string& Surface_Grid)
+{
+    Current_Logger->Add("Implementing ore filter ...");
+    TSolid solid;
+    if (!Load_Solid_Logged(&solid, Input_Solid, "ore-filter input solid", nullptr, false)) return false;
+    std::unique_ptr<TVN_Grid> surface;
+    if (Use_Surface) {
+        if (!Load_Grid_At_Solid_Columns(Surface_Grid, "ore-filter surface grid", solid, Input_Solid, surface))
+            return false;
+        Current_Logger->Add("Clipping nodes above surface ...");
+    }
+    const int nz = solid.Z_Nodes;
+    const bool ok = VN_MultiThread(0, solid.X_Nodes - 1, [&](int x) {
+        for (int y = 0; y < solid.Y_Nodes; ++y) {
+            float* v = solid.Model[x][y];
+            if (surface) {
+                const double ground = surface->Node(x, y);
+                for (int k = 0; k < nz; ++k)
+                    if (TVN_Grid::Is_Null(ground) || solid.Z_Global(k) > ground) v[k] = -1.0f;
+            }
+            Ore_Filter_Column(v, nz, solid.Z_Spacing, Mode, Cutoff);
+            // Air returns to waste; a null voxel below the ground stays null.
+            if (surface)
+                for (int k = 0; k < nz; ++k)
+                    if (v[k] < -0.1 && !TSolid::Is_Null(v[k])) v[k] = 0;
+        }
+    }, "Implementing ore filter ...");
+    if (!ok) return false;
+    if (surface) Current_Logger->Add("Converting air voxels to waste voxels ...");
+    solid.MetaData.clear();
+    return Save_Solid_Logged(&solid, Output_Solid, "ore-filtered solid", nullptr);
+}
+
+bool Solid_Distance_Filter(const TParticles& Points, const std::string& Input_Solid, const std::string& Output_Solid,
+                           double Cutoff)
+{
+    Current_Logger->Add("Performing distance filtering ...");
+    TSolid solid;
+    if (!Load_Solid_Logged(&solid, Input_Solid, "distance-filter input solid", nullptr, false)) return false;
+    const bool ok = VN_MultiThread(0, solid.X_Nodes - 1, [&](int x) {
+        const double gx = solid.X_Global(x);
+        for (int y = 0; y < solid.Y_Nodes; ++y) {
+            const double gy = solid.Y_Global(y);
+            float* v = solid.Model[x][y];
+            for (int z = 0; z < solid.Z_Nodes; ++z) {
+                if (TSolid::Is_Null(v[z])) continue;
+                const double gz = solid.Z_Global(z);
+                bool near = false;
+                for (int i = 0; i < Points.Population && !near; ++i)
+                    near = Distance(Points.X3.Dat[i] - gx, Points.Y3.Dat[i] - gy, Points.Z3.Dat[i] - gz) <= Cutoff;
+                if (!near) v[z] = 0;
+            }
+        }
+    }, "Performing distance filtering ...");
+    return ok && Save_Solid_Logged(&solid, Output_Solid, "distance-filtered solid", nullptr);
+}
+
+void Qualified_Reserve_Volumes(const TParticles& Points, const std::string& Input_Solid, double Proven_Cutoff,
+                               double Probable_Cutoff, double Inferred_Cutoff, double& Proven, double& Probable,
+                               double& Inferred, double& Unclassified)
+{
+    if (Points.Population == 0) Devavu_Error_Number(1060);
+    Proven = Probable = Inferred = Unclassified = 0;
+    Current_Logger->Add("Performing distance filtering ...");
+    TSolid solid;
+    if (!Load_Solid_Logged(&solid, Input_Solid, "qualified-reserves input solid", nullptr, false)) return;
+    // Counts per X column, added in column order afterwards.
+    std::vector<std::int64_t> counts(static_cast<std::size_t>(std::max(solid.X_Nodes, 0)) * 4, 0);
+    VN_MultiThread(0, solid.X_Nodes - 1, [&](int x) {
+        std::int64_t* c = &counts[static_cast<std::size_t>(x) * 4];
+        for (int y = 0; y < solid.Y_Nodes; ++y)
+            for (int z = 0; z < solid.Z_Nodes; ++z) {
+                if (!(static_cast<double>(solid.Node(x, y, z)) > 0.01)) continue;
+                double d = 1e27;
+                for (int i = 0; i < Points.Population; ++i)
+                    d = std::min(d, Distance(Points.X3.Dat[i] - solid.X_Global(x), Points.Y3.Dat[i] - solid.Y_Global(y),
+                                             Points.Z3.Dat[i] - solid.Z_Global(z)));
+                ++c[d <= Proven_Cutoff ? 0 : d <= Probable_Cutoff ? 1 : d <= Inferred_Cutoff ? 2 : 3];
+            }
+    }, "Performing distance filtering ...");
+    std::int64_t total[4] = {0, 0, 0, 0};
+    for (std::size_t i = 0; i < counts.size(); ++i) total[i % 4] += counts[i];
+    const double voxel = solid.X_Spacing * solid.Y_Spacing * solid.Z_Spacing;
+    Proven = total[0] * voxel;
+    Probable = total[1] * voxel;
+    Inferred = total[2] * voxel;
+    Unclassified = total[3] * voxel;
+}
+
+bool Double_Grid_Filter(const std::string& Input_Solid, const std::string& Upper_Grid, const std::string& Lower_Grid,
+                        const std::string& Output_Solid, bool Use_Constant, const std::string& Replacement_Grid,
+                        int Above_Rule, double Above_Value, int Between_Rule, double Between_Value, int Below_Rule,
+                        double Below_Value)
+{
+    TSolid solid;
+    if (!Load_Solid_Logged(&solid, Input_Solid, "double-grid input solid", nullptr, false)) return false;
+    std::unique_ptr<TVN_Grid> upper, lower, replacement;
+    if (!Load_Grid_At_Solid_Columns(Upper_Grid, "double-grid upper grid", solid, Input_Solid, upper) ||
+        !Load_Grid_At_Solid_Columns(Lower_Grid, "double-grid lower grid", solid, Input_Solid, lower))
+        return false;
+    if (!Use_Constant &&
+        !Load_Grid_At_Solid_Columns(Replacement_Grid, "double-grid replacement grid", solid, Input_Solid, replacement))
+        return false;
+    Current_Logger->Add("Performing double-grid filtering ...");
+    const bool ok = VN_MultiThread(0, solid.X_Nodes - 1, [&](int x) {
+        for (int y = 0; y < solid.Y_Nodes; ++y) {
+            const double up = upper->Node(x, y), low = lower->Node(x, y);
+            if (up < No_Data_Limit || low < No_Data_Limit) continue;
+            const double between = Use_Constant ? Between_Value : replacement->Node(x, y);
+            float* v = solid.Model[x][y];
+            for (int k = 0; k < solid.Z_Nodes; ++k) {
+                const double z = solid.Z_Global(k);
+                int rule;
+                double value;
+                if (z >= up)
+                    rule = Above_Rule, value = Above_Value;
+                else if (z <= low)
+                    rule = Below_Rule, value = Below_Value;
+                else
+                    rule = Between_Rule, value = between;
+                if (rule == 1)
+                    v[k] = Null_Voxel;
+                else if (rule == 2)
+                    v[k] = static_cast<float>(value);
+            }
+        }
+    }, "Performing double-grid filtering ...");
+    if (!ok) return false;
+    solid.MetaData.clear();
+    return Save_Solid_Logged(&solid, Output_Solid, "double-grid filtered solid", nullptr);
+}

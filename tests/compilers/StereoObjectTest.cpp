@@ -1,0 +1,345 @@
+// The stereonet plotter: orientation statistics against numpy's eigh of the orientation
+// matrix, the great circles' geometry, the reference net and background counts, unknown
+// spacings, the title positions and map mode.
+
+#include "compilers/structure/Stereo_Object.h"
+
+#include "core/Stereo_Projection.h"
+#include "plot2d/Diagram.h"
+#include "plot2d/ZbBase.h"
+#include "plot2d/ZbLines.h"
+#include "settings/Settings.h"
+#include "tests/common/Python_Check.h"
+#include "tests/compilers/Compiler_Test_Env.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <numbers>
+#include <random>
+#include <sstream>
+
+namespace {
+constexpr double Pi = std::numbers::pi;
+constexpr double Rad = Pi / 180.0;
+
+TParticles Orientations(const std::vector<std::pair<double, double>>& trend_distance_degrees)
+{
+    TParticles p;
+    p.Initialize(Stereonet_Particles);
+    for (const auto& [t, d] : trend_distance_degrees) {
+        TParticle q{};
+        q.Azi1 = t * Rad;
+        q.Dip1 = d * Rad;
+        q.Thickness = 1;
+        p.Add(q);
+    }
+    return p;
+}
+
+std::map<std::string, int> Items_By_Layer(Zb2D_Object& doc)
+{
+    std::map<std::int64_t, std::string> names;
+    for (int i = 0; i < doc.Header().LayerCount(); ++i) names[doc.Header().GetLayerID(i)] = doc.Header().GetLayerName(i);
+    std::map<std::string, int> out;
+    for (int i = 0; i < doc.Count(); ++i)
+        if (TZbBase* item = doc.Items(i)) ++out[names[item->LayerID()]];
+    return out;
+}
+
+// Every vertex of every line and polyline on the document.
+std::vector<std::vector<xy_type>> Vertices(Zb2D_Object& doc)
+{
+    std::vector<std::vector<xy_type>> out;
+    for (int i = 0; i < doc.Count(); ++i)
+        if (auto* l = dynamic_cast<TZbLine*>(doc.Items(i)))
+            out.emplace_back(l->Vertices().begin(), l->Vertices().begin() + l->Count());
+    return out;
+}
+} // namespace
+
+class Stereo_Object : public Compiler_Test_Env {
+protected:
+    void SetUp() override
+    {
+        Compiler_Test_Env::SetUp();
+        Open_Project("");
+        old_logger = Current_Logger;
+        Set_Current_Logger(&log);
+    }
+    void TearDown() override
+    {
+        Set_Current_Logger(old_logger);
+        Compiler_Test_Env::TearDown();
+    }
+    ILogger* old_logger = nullptr;
+};
+
+TEST_F(Stereo_Object, StatisticsMatchNumpyEigh)
+{
+    REQUIRE_PYTHON_MODULES({"numpy"}, "python3-numpy");
+    std::mt19937 gen(137);
+    std::normal_distribution<double> spread(0, 12);
+    std::vector<std::vector<std::pair<double, double>>> sets = {
+        // a cluster plunging steeply to the south-east
+        {{130, 20}, {140, 25}, {125, 15}, {135, 30}, {150, 22}},
+        // a girdle about a north-south axis
+        {{90, 30}, {90, 60}, {270, 40}, {270, 80}, {90, 85}, {270, 10}},
+        // poles spread all round
+        {{10, 80}, {100, 70}, {200, 60}, {300, 50}, {45, 30}},
+    };
+    std::vector<std::pair<double, double>> noisy;
+    for (int i = 0; i < 40; ++i) noisy.push_back({std::fmod(360 + 210 + spread(gen), 360), std::fabs(40 + spread(gen))});
+    sets.push_back(noisy);
+
+    std::ostringstream in;
+    in.precision(17);
+    for (const auto& s : sets) {
+        for (const auto& [t, d] : s) in << t * Rad << " " << d * Rad << " ";
+        in << "\n";
+    }
+    std::ofstream(tmp.file("sets.txt")) << in.str();
+    const std::string program = R"(import numpy as np
+for line in open(')" + tmp.file("sets.txt") + R"('):
+    v = np.array([float(x) for x in line.split()]).reshape(-1, 2)
+    phi, th = v[:, 0], v[:, 1]
+    d = np.stack([np.sin(th) * np.cos(phi), np.sin(th) * np.sin(phi), np.cos(th)], axis=1)
+    w, vec = np.linalg.eigh(d.T @ d)
+    e = w[::-1] / w.sum()
+    def tp(a):
+        if a[2] < 0: a = -a
+        return np.arctan2(a[1], a[0]) % (2 * np.pi), np.arcsin(min(a[2], 1.0))
+    mt, mp = tp(vec[:, 2])
+    pt, pp = tp(vec[:, 0])
+    strike = (pt + np.pi / 2) % (2 * np.pi)
+    r = np.linalg.norm(d.sum(axis=0))
+    sv = (len(d) - r) / len(d)
+    print(' '.join('%.17g' % x for x in [e[0], e[1], e[2], mt, mp, strike, np.pi / 2 - pp, sv, 1 - sv]))
+)";
+    std::string out;
+    ASSERT_TRUE(Run_Python(tmp.file("stats.py"), program, out)) << out;
+    std::istringstream expected(out);
+    for (const auto& s : sets) {
+        double e1, e2, e3, mt, mp, gs, gd, sv, rbar;
+        ASSERT_TRUE(expected >> e1 >> e2 >> e3 >> mt >> mp >> gs >> gd >> sv >> rbar);
+        const TOrientation_Statistics st = Calculate_Orientation_Statistics(Orientations(s));
+        SCOPED_TRACE(s.size());
+        EXPECT_NEAR(st.E1, e1, 1e-6);
+        EXPECT_NEAR(st.E2, e2, 1e-6);
+        EXPECT_NEAR(st.E3, e3, 1e-6);
+        // The clamp of the axis cosine to 0.9999 bounds the angles' agreement.
+        EXPECT_NEAR(std::remainder(st.Mean_Trend - mt, 2 * Pi), 0, 1e-4);
+        EXPECT_NEAR(st.Mean_Plunge, mp, 1e-4);
+        EXPECT_NEAR(std::remainder(st.Girdle_Strike - gs, 2 * Pi), 0, 1e-4);
+        EXPECT_NEAR(st.Girdle_Dip, gd, 1e-4);
+        EXPECT_NEAR(st.Spherical_Variance, sv, 1e-12);
+        EXPECT_NEAR(st.Rbar, rbar, 1e-12);
+        EXPECT_NEAR(st.Ln_E1_E2, std::log(e1 / e2), 1e-5);
+    }
+    // One orientation computes nothing.
+    const TOrientation_Statistics one = Calculate_Orientation_Statistics(Orientations({{30, 40}}));
+    EXPECT_EQ(one.E1, 0);
+    EXPECT_EQ(one.Mean_Trend, 0);
+    EXPECT_EQ(one.Rbar, 0);
+}
+
+TEST_F(Stereo_Object, GreatCircleGeometry)
+{
+    for (const bool equal_area : {true, false}) {
+        SCOPED_TRACE(equal_area);
+        Zb2D_Object doc(zbChart);
+        stereo_object s(nullptr);
+        s.Zb2D = &doc;
+        s.equal_area_projection = equal_area;
+        // Vertical: one diameter.
+        s.Plot_Great_Circle(0, 0, 1, psSolid, 30, Pi / 2);
+        // Horizontal: the primitive from the strike to its opposite.
+        s.Plot_Great_Circle(0, 0, 1, psSolid, 30, 0);
+        // Strike 0, dip 45: through azimuth 90 at the projected distance of 45 degrees.
+        s.Plot_Great_Circle(0, 0, 1, psSolid, 0, 45 * Rad);
+        const auto v = Vertices(doc);
+        ASSERT_EQ(v.size(), 3u);
+        ASSERT_EQ(v[0].size(), 2u);
+        EXPECT_NEAR(v[0][0].X, 500 + 500 * std::sin(30 * Rad), 1e-9);
+        EXPECT_NEAR(v[0][1].X, 500 - 500 * std::sin(30 * Rad), 1e-9);
+        for (const xy_type& p : v[1]) EXPECT_NEAR(std::hypot(p.X - 500, p.Y - 500), 500, 1e-6);
+        EXPECT_NEAR(v[1].front().X, 500 + 500 * std::sin(30 * Rad), 1e-9);
+        EXPECT_NEAR(v[1].back().X, 500 - 500 * std::sin(30 * Rad), 1e-6);
+        const TStereo_Point at = Stereo_Project(90 * Rad, 45 * Rad, equal_area);
+        bool through = false;
+        for (const xy_type& p : v[2]) through = through || (std::fabs(p.X - at.X) < 1e-9 && std::fabs(p.Y - at.Y) < 1e-9);
+        EXPECT_TRUE(through);
+        EXPECT_NEAR(v[2].front().Y, 1000, 1e-9);
+        EXPECT_NEAR(v[2].back().Y, 0, 1e-6);
+    }
+}
+
+TEST_F(Stereo_Object, BackgroundCountsAndUnknownSpacings)
+{
+    struct Case {
+        const char* what;
+        std::string ini;
+        int items;
+    };
+    // Net spacing index 6 is 10 degrees: 9 great-circle pairs, 8 small-circle pairs (two arcs
+    // or two halves each) and the east-west diameter. Azimuth index 20 is 90 degrees: 5 lines.
+    const Case cases[] = {
+        {"reference net", "PLOT_SMALL_CIRCLES=1\nSMALL_CIRCLE_SPACING=6\n", 18 + 16 + 1},
+        {"azimuth lines", "PLOT_LAMBERT=1\nPLOT_AZIMUTH_LINES=1\nAZIMUTH_LINE_SPACING=20\n", 5},
+        {"dip circles every 30", "PLOT_LAMBERT=1\nPLOT_DIP_CIRCLES=1\nDIP_CIRCLE_SPACING=11\n", 3},
+        {"unknown net spacing", "PLOT_SMALL_CIRCLES=1\nSMALL_CIRCLE_SPACING=15\n", 0},
+        {"negative azimuth spacing", "PLOT_LAMBERT=1\nPLOT_AZIMUTH_LINES=1\nAZIMUTH_LINE_SPACING=-1\n", 0},
+        {"unknown dip spacing", "PLOT_LAMBERT=1\nPLOT_DIP_CIRCLES=1\nDIP_CIRCLE_SPACING=99\n", 0},
+        {"perimeter, ticks, north", "PLOT_PERIMETER=1\nPLOT_TICK_MARKS=1\nPLOT_NORTH_LABEL=1\n", 1 + 6 + 3},
+    };
+    for (const bool equal_area : {true, false}) {
+        for (const Case& k : cases) {
+            SCOPED_TRACE(testing::Message() << k.what << " " << equal_area);
+            Open_Project("[STEREO]\nEQUAL_AREA=" + std::to_string(int(equal_area)) + "\n" + k.ini);
+            Zb2D_Object doc(zbChart);
+            stereo_object s(nullptr);
+            s.Zb2D = &doc;
+            ASSERT_TRUE(s.Create_Stereonet_Diagram(false, ""));
+            EXPECT_EQ(Items_By_Layer(doc)["Background"], k.items);
+        }
+    }
+}
+
+TEST_F(Stereo_Object, LayersTitleAndMapMode)
+{
+    Open_Project("[STEREO]\nPLOT_GREAT_CIRCLES=1\nPLOT_PERIMETER=1\nPLOT_TITLE=1\nTITLE=Joints\nTITLE_SIZE=5\n"
+                 "PLOT_STATISTICS=1\nPLOT_MEAN=1\nMEAN_SYMBOL_SIZE=2\nMEAN_LABEL=Mean\nBEST_FIT_CIRCLE=1\n");
+    struct Case {
+        int position;
+        int titles;
+    } cases[] = {{0, 1}, {1, 1}, {2, 0}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.position);
+        Write_Opt_Int(nullptr, "STEREO", "TITLE_POSITION", k.position);
+        Zb2D_Object doc(zbChart);
+        stereo_object s(nullptr);
+        s.Zb2D = &doc;
+        s.Particles = Orientations({{30, 40}, {50, 45}, {40, 60}});
+        ASSERT_TRUE(s.Create_Stereonet_Diagram(false, ""));
+        auto items = Items_By_Layer(doc);
+        EXPECT_EQ(items["Title"], k.titles);
+        EXPECT_EQ(items["Great Circles"], 3 + 1);
+        EXPECT_EQ(items["Mean Vector"], 2);
+        EXPECT_EQ(items["Statistics"], 1);
+        // After the document's own first layer, in the order they were asked for.
+        ASSERT_EQ(doc.Header().LayerCount(), 9);
+        EXPECT_EQ(doc.Header().GetLayerName(1), "Title");
+        EXPECT_EQ(doc.Header().GetLayerName(5), "Colorfill");
+        EXPECT_EQ(doc.Header().GetLayerName(8), "Legend");
+    }
+    Zb2D_Object map(zbMap);
+    stereo_object s(nullptr);
+    s.Zb2D = &map;
+    s.Particles = Orientations({{30, 40}, {50, 45}});
+    ASSERT_TRUE(s.Create_Stereonet_Diagram(true, "BH-7"));
+    const auto items = Items_By_Layer(map);
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_GT(items.at("BH-7"), 5);
+}
+
+// ---- density
+
+namespace {
+double Sum(const stereo_object& s, int j_from, int j_to)
+{
+    double total = 0;
+    for (int i = 1; i <= 67; ++i)
+        for (int j = j_from; j <= j_to; ++j) total += s.Density[i][j];
+    return total;
+}
+} // namespace
+
+TEST_F(Stereo_Object, DensityCountsTheAntipodeNearTheRim)
+{
+    stereo_object s(nullptr);
+    s.step_function = true;
+    s.step_function_search_area = 0.1; // band of 9 degrees
+    s.equal_area_projection = true;
+    // Near the northern rim (5 degrees up from the horizontal), and steep in the north.
+    s.Particles = Orientations({{0, 85}});
+    s.Grid_Orientation_Density();
+    EXPECT_GT(Sum(s, 35, 67), 0);
+    EXPECT_GT(Sum(s, 1, 10), 0) << "the antipode lands at the southern rim";
+    s.Particles = Orientations({{0, 40}});
+    s.Grid_Orientation_Density();
+    EXPECT_EQ(Sum(s, 1, 20), 0);
+    // One point in percent: a node inside its circle counts 100.
+    double top = 0;
+    for (int i = 1; i <= 67; ++i)
+        for (int j = 1; j <= 67; ++j) top = std::max(top, s.Density[i][j]);
+    EXPECT_DOUBLE_EQ(top, 100);
+    // A huge circle keeps its window inside the grid.
+    s.step_function_search_area = 3;
+    s.Grid_Orientation_Density();
+    EXPECT_EQ(s.Density[0][0], 0);
+    EXPECT_EQ(s.Density[68][68], 0);
+}
+
+TEST_F(Stereo_Object, DensityInStandardDeviations)
+{
+    stereo_object s(nullptr);
+    s.step_function = true;
+    s.step_function_search_area = 0.01;
+    s.standard_deviation_units = true;
+    s.Particles = Orientations({{0, 40}, {10, 42}, {200, 30}});
+    s.expected_points = 0;
+    s.Grid_Orientation_Density();
+    const double sigma = std::sqrt(3 * 0.01 * Pi * (1 - 0.01 * Pi));
+    double top = 0;
+    for (int i = 1; i <= 67; ++i)
+        for (int j = 1; j <= 67; ++j) top = std::max(top, s.Density[i][j]);
+    EXPECT_NEAR(top, 2 / sigma, 1e-12);
+    // More expected than counted: every standardised value is negative and becomes 0.
+    s.expected_points = 5;
+    s.Grid_Orientation_Density();
+    EXPECT_EQ(Sum(s, 1, 67), 0);
+}
+
+TEST_F(Stereo_Object, DensityBandsLinesAndRefusedOptions)
+{
+    struct Case {
+        const char* what;
+        std::string ini;
+        bool bands, lines, warned;
+        std::vector<std::pair<double, double>> points;
+    };
+    const std::vector<std::pair<double, double>> cluster = {{30, 40}, {35, 42}, {40, 38}, {200, 60}};
+    const std::string gauss = "STEP_FUNCTION=0\nGAUSSIAN_WEIGHTING_FACTOR=20\n";
+    const Case cases[] = {
+        {"bands and lines", gauss + "GAUSSIAN_MIN_VALUE=0.1\n", true, true, false, cluster},
+        {"low bands above every node", gauss + "GAUSSIAN_MIN_VALUE=0.1\n[MODPLOT]\nOMIT_LOW_BANDS=1\nLOW_BAND_CUTOFF=1e6\n",
+         false, false, false, cluster},
+        {"Gaussian minimum 0", gauss + "GAUSSIAN_MIN_VALUE=0\n", false, false, true, cluster},
+        {"Gaussian minimum above 1", gauss + "GAUSSIAN_MIN_VALUE=1.5\n", false, false, true, cluster},
+        {"no Gaussian factor", "STEP_FUNCTION=0\nGAUSSIAN_MIN_VALUE=0.1\n", false, false, true, cluster},
+        {"no counting area", "STEP_FUNCTION=1\n", false, false, true, cluster},
+        {"percent of nothing", gauss + "GAUSSIAN_MIN_VALUE=0.1\n", false, false, false, {}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Open_Project("[2D_COLOR_LEGEND]\nACTIVE=1\nWIDTH=10\nHEIGHT=40\nDECIMATION=1\n"
+                     "[STEREO]\nEQUAL_AREA=1\nINCLUDE_CONTOURS=1\nPLOT_PERIMETER=1\n" + k.ini +
+                     (k.ini.find("[MODPLOT]") == std::string::npos ? "[MODPLOT]\n" : "") +
+                     "INCLUDE_CONTOURS=1\nINCLUDE_BANDS=1\nMINOR_INTERVAL=10\nMAJOR_INTERVAL=50\nBAND_INTERVAL=10\n");
+        log.Lines.clear();
+        Zb2D_Object doc(zbChart);
+        stereo_object s(nullptr);
+        s.Zb2D = &doc;
+        s.Particles = Orientations(k.points);
+        ASSERT_TRUE(s.Create_Stereonet_Diagram(false, ""));
+        auto items = Items_By_Layer(doc);
+        EXPECT_EQ(items["Colorfill"] > 0, k.bands);
+        // The legend comes with the density, even when the cutoff left no band.
+        EXPECT_EQ(items["Legend"], k.bands || std::string(k.what).rfind("low bands", 0) == 0 ? 1 : 0);
+        EXPECT_EQ(items["MODPLOT"] > 0, k.lines);
+        // The bare net is there whenever the density is not drawn.
+        EXPECT_EQ(items["Background"], 1);
+        EXPECT_EQ(log.Has("No density contours on the stereonet"), k.warned) << ::testing::PrintToString(log.Lines);
+    }
+}

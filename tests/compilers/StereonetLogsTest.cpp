@@ -1,0 +1,99 @@
+// Stereonets of the fracture logs on a fixture borehole database: one net of every enabled
+// borehole's fractures, and the map of one net per borehole with MINIMUM_FRACTURES and the
+// nets' aspect.
+
+#include "compilers/structure/Stereonet_Control.h"
+
+#include "plot2d/Diagram.h"
+#include "plot2d/ZbBase.h"
+#include "settings/ProjectData.h"
+#include "settings/Settings.h"
+#include "tests/database/DmfTestEnv.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+std::map<std::string, int> Items_By_Layer(Zb2D_Object& doc)
+{
+    std::map<std::int64_t, std::string> names;
+    for (int i = 0; i < doc.Header().LayerCount(); ++i) names[doc.Header().GetLayerID(i)] = doc.Header().GetLayerName(i);
+    std::map<std::string, int> out;
+    for (int i = 0; i < doc.Count(); ++i)
+        if (TZbBase* item = doc.Items(i)) ++out[names[item->LayerID()]];
+    return out;
+}
+
+class Stereonet_Logs : public DmfFixture {
+protected:
+    void SetUp() override
+    {
+        DmfFixture::SetUp();
+        a = AddBorehole("A", 1000, 2000, 100, 50);
+        b = AddBorehole("B", 3000, 2000, 100, 50);
+        c = AddBorehole("C", 5000, 2000, 100, 50, -1e27, false);
+        const auto fracture = [&](int bh, double depth, double azimuth, double inclination) {
+            Sql("INSERT INTO Fracture (BhId, Depth, Azimuth, Inclination, Radius, Aperture, Color) VALUES (" +
+                std::to_string(bh) + ", " + std::to_string(depth) + ", " + std::to_string(azimuth) + ", " +
+                std::to_string(inclination) + ", 1, 0, 255)");
+        };
+        fracture(a, 5, 30, 40);
+        fracture(a, 10, 50, 45);
+        fracture(a, 20, 40, 35);
+        fracture(b, 5, 200, 60);
+        fracture(c, 5, 10, 10);
+        Open();
+        Write_Opt_Bool(nullptr, "STEREO", "PLOT_GREAT_CIRCLES", true);
+        Write_Opt_Bool(nullptr, "STEREO", "PLOT_PERIMETER", true);
+        Write_Opt_Bool(nullptr, "STEREO", "EQUAL_AREA", true);
+    }
+    int a = 0, b = 0, c = 0;
+};
+
+} // namespace
+
+TEST_F(Stereonet_Logs, OneNetOfTheEnabledBoreholes)
+{
+    Zb2D_Object doc(zbChart);
+    Stereonet_Control_Object net(nullptr);
+    net.Zb2D = &doc;
+    ASSERT_TRUE(net.Stereonet_From_Logs());
+    EXPECT_EQ(Items_By_Layer(doc)["Great Circles"], 4);
+}
+
+TEST_F(Stereonet_Logs, MapOfNetsAtTheCollars)
+{
+    Write_Opt_Double(nullptr, "STEREONET_MAP", "STEREONET_WIDTH", 10);
+    Write_Opt_Double(nullptr, "STEREONET_MAP", "STEREONET_HEIGHT", 10);
+    struct Case {
+        int minimum;
+        std::vector<std::string> layers;
+    } cases[] = {{0, {"A", "B"}}, {2, {"A"}}, {4, {}}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.minimum);
+        Write_Opt_Int(nullptr, "STEREONET_MAP", "MINIMUM_FRACTURES", k.minimum);
+        Zb2D_Object map(zbMap);
+        Stereonet_Control_Object net(nullptr);
+        ASSERT_TRUE(net.Stereonet_Map_From_Logs(map));
+        const auto items = Items_By_Layer(map);
+        std::vector<std::string> layers;
+        for (const auto& [name, count] : items)
+            if (count > 0) layers.push_back(name);
+        EXPECT_EQ(layers, k.layers);
+        if (k.layers.empty()) continue;
+        // Net A (a square net: perimeter and circles inside it) fills the square of half side
+        // S x 10 x 0.005 about its collar.
+        map.Update_Header();
+        const Rectangle_Type r = map.GetBounds();
+        if (k.layers.size() == 1) {
+            const double h = Project->Size(Size_2D) * 10 * 0.005;
+            ASSERT_GT(h, 0);
+            EXPECT_NEAR(r.X_Min, 1000 - h, h * 1e-3);
+            EXPECT_NEAR(r.X_Max, 1000 + h, h * 1e-3);
+            EXPECT_NEAR(r.Y_Min, 2000 - h, h * 1e-3);
+            EXPECT_NEAR(r.Y_Max, 2000 + h, h * 1e-3);
+        }
+    }
+}
