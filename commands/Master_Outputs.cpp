@@ -1,6 +1,9 @@
 #include "commands/Master_Outputs.h"
 
+#include "commands/Command_Columns.h"
+#include "commands/Command_Data_Source.h"
 #include "commands/Command_Features.h"
+#include "commands/KML_Writers.h"
 #include "commands/dmCommand.h"
 #include "core/Atomic_Output.h"
 #include "core/File_Paths.h"
@@ -52,6 +55,124 @@ struct TCapture_Suspension {
     bool Ready;
 };
 
+
+// ---- Google Earth: the data of a file source
+
+struct TKey {
+    const char* Name;
+    bool Optional;
+    bool Z_Units;
+};
+
+// The key lists of the value-column sources whose writers are built.
+const std::vector<TKey>* Source_Keys(int Command)
+{
+    static const std::vector<TKey> lines = {{"X_COLUMN", false, false},   {"Y_COLUMN", false, false},
+                                            {"Z_COLUMN", false, false},   {"G_COLUMN", false, false},
+                                            {"NAME_COLUMN", true, false}, {"COLOR_COLUMN", true, false},
+                                            {"WIDTH_COLUMN", true, false}, {"Z1_COLUMN", true, true},
+                                            {"Z2_COLUMN", true, true}};
+    return Command == 393 ? &lines : nullptr;
+}
+
+// A grid column from option value v (1-based in the file), or -1 outside the data columns.
+int Data_Column(const TSuperGrid& grid, int v)
+{
+    const int c = v + 1;
+    return v >= 1 && c < grid.ColCount() ? c : -1;
+}
+
+void Mark_Units(TSuperGrid& grid, int column, TVN_Units unit)
+{
+    if (column >= 0 && column <= TSuperGrid::Max_Columns) grid.ColUnit[static_cast<std::size_t>(column)] = unit;
+}
+
+TVN_Units Out_XY() { return Project ? Project->OutXYUnits() : Units_Undefined; }
+TVN_Units Out_Z() { return Project ? Project->OutZUnits() : Units_Undefined; }
+
+// Reads the command's file source into Grid; false (with the loader's or our warning) when no
+// writer can be made from it.
+bool Load_KML_Source(int Command, const std::string& Section, std::unique_ptr<TSuperGrid>& Grid,
+                     TKML_Source_Columns& Columns)
+{
+    Columns.From_File = true;
+    const bool excel = Read_Opt_Int(Section, "DATA_SOURCE", 0) == 2;
+    const std::string prefix = excel ? "EXCEL_" : "ASCII_";
+    if (Command_Input_Kind(Command) == 10) return Load_Command_Data_Source(Command, Section, Grid, Columns.Line_Columns);
+    if (const std::vector<TKey>* keys = Source_Keys(Command)) {
+        int first = -1;
+        if (!Load_Value_Column_Source(Section, Grid, first, "X_COLUMN", 1)) return false;
+        if (Project) Project->SetUnitZFromProjectOut(Grid->Unitz);
+        Columns.Line_Columns.assign(keys->size(), -1);
+        Columns.Line_Columns[0] = first;
+        for (std::size_t i = 1; i < keys->size(); ++i) {
+            const int p = static_cast<int>(i);
+            const TKey& key = (*keys)[i];
+            const std::string option =
+                excel ? (p < 4 ? "EXCEL_" + std::string(key.Name) : "EXCEL_EXTRA_COLUMN_" + std::to_string(p - 3))
+                      : "ASCII_" + std::string(key.Name);
+            const int c = Data_Column(*Grid, Read_Opt_Int(Section, option, p + 1));
+            if (c < 0 && !key.Optional) {
+                Log("Warning: Choose all required columns within the source file.");
+                return false;
+            }
+            Columns.Line_Columns[i] = c;
+            if (key.Z_Units) Mark_Units(*Grid, c, Out_Z());
+        }
+        for (int p = 0; p < 4; ++p) Mark_Units(*Grid, Columns.Line_Columns[static_cast<std::size_t>(p)], Out_XY());
+        return true;
+    }
+    if (Command == 401 || Command == 404 || Command == 406) {
+        if (!Load_Value_Column_Source(Section, Grid, Columns.X, "X_COLUMN", 1)) return false;
+        Columns.Y = Data_Column(*Grid, Read_Opt_Int(Section, prefix + "Y_COLUMN", 2));
+        if (Command != 406) {
+            Columns.Z = Data_Column(*Grid, Read_Opt_Int(Section, prefix + "Z_COLUMN", 3));
+            Columns.G = Data_Column(*Grid, Read_Opt_Int(Section, prefix + "G_COLUMN", 4));
+        }
+        if (Command == 401 && (Columns.Z < 0 || Columns.G < 0)) {
+            Log("Warning: Choose valid pipeline color and radius columns.");
+            return false;
+        }
+        Mark_Units(*Grid, Columns.X, Out_XY());
+        Mark_Units(*Grid, Columns.Y, Out_XY());
+        if (Command == 401) Mark_Units(*Grid, Columns.G, Out_Z());
+        return true;
+    }
+    const bool z_required =
+        Command == 369 || (Command == 405 && !Read_Opt_Bool(Section, "CLAMPED_TO_GROUND", false) &&
+                           !Read_Opt_Bool(Section, "FIXED_ELEVATIONS", false));
+    int g = -1;
+    if (!Load_XYZ_Source(Section, false, Grid, Columns.X, Columns.Y, Columns.Z, g, false, "DATA_SOURCE")) return false;
+    if (z_required && Columns.Z < 0) {
+        Log("Warning: Choose all required columns within the source file.");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool TMaster_Outputs::Prepare_KML()
+{
+    KML.reset();
+    KML_Expected = false;
+    if (!Is_Google_Earth_Table_Command(Command)) return true;  // no row: nothing to make or finish
+    KML_Expected = true;
+    const TKML_Writer_Entry* entry = Find_KML_Writer(Command);
+    if (!entry) return Report_Not_Built("The KML writer of command " + std::to_string(Command));
+    TSuperGrid* grid = SuperGrid;
+    std::unique_ptr<TSuperGrid> source;
+    TKML_Source_Columns columns;
+    const int kind = entry->Section.empty() ? 0 : Read_Opt_Int(entry->Section, "DATA_SOURCE", 0);
+    if (kind == 1 || kind == 2) {
+        if (!Load_KML_Source(Command, entry->Section, source, columns)) return false;
+        grid = source.get();
+    }
+    KML = entry->Make(Command, grid, entry->Folder_Title, columns);
+    return KML != nullptr;
+}
+
+namespace {
 }  // namespace
 
 bool PDF_Export_Size_Valid(double Width, double Height, double VertExag, int Pixel_Width, int& Pixel_Height)
@@ -139,7 +260,7 @@ void TMaster_Outputs::Prepare_Output(int Kind)
         Zb3D = std::make_unique<Zb3D_Object>("", true, static_cast<std::uint32_t>(Command));
         break;
     case 3:
-        Report_Not_Built("The KML writer of command " + std::to_string(Command));
+        Prepare_KML();
         break;
     case 4:
         Release_Ledger();
@@ -205,7 +326,13 @@ bool TMaster_Outputs::Finish_Output(int Kind, const std::string& Suffix, TSuperG
         return Finish_3D_Output(name);
     }
     case 3: {
-        if (!KML) return Report_Not_Built("The KML writer of command " + std::to_string(Command));
+        // A command without a row of the Google Earth table has nothing to finish; one whose
+        // writer could not be made fails.
+        if (!KML) {
+            if (!KML_Expected) return true;
+            Log("Error: No Google Earth document was made for " + name + ".");
+            return false;
+        }
         const bool ok = KML->Zip_And_Display();
         KML.reset();
         return ok;

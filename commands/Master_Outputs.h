@@ -75,6 +75,8 @@ public:
     std::unique_ptr<Zb2D_Object> Zb2D;
     std::unique_ptr<Zb3D_Object> Zb3D;
     std::unique_ptr<IKML_Output> KML;
+    // Kind 3 was prepared for a command of the Google Earth table (a missing writer fails).
+    bool KML_Expected = false;
     // Owned, unless it is the main window's datasheet.
     TSuperGrid* Ledger = nullptr;
 
@@ -117,6 +119,9 @@ public:
     double Scale = 0, VScale = 0;
 
 protected:
+    // Kind 3: the command's Google Earth writer, made from the KML writer registry, given its
+    // datasheet (the main one, or the file source of its section) and run at once.
+    bool Prepare_KML();
     bool Save_2D_Outputs(bool Preview);
     bool Export_2D_Diagram(const std::string& File_Name, int Format, bool Display, bool Adjoin,
                            const std::string& Adjoin_File);

@@ -925,7 +925,11 @@ std::string Normalize_Number_Text(const std::string& text)
 
 std::string Color_To_KML_Text(TColor color, int opacity_percent)
 {
-    const int alpha = std::clamp((std::max(opacity_percent, 0) * 255 + 50) / 100, 0, 255);
+    // Exact in integers: opacity x 2.55 with halves to even (50 -> 128, 30 -> 76).
+    const int q = std::clamp(opacity_percent, 0, 100) * 255;
+    int alpha = q / 100;
+    const int rest = q % 100;
+    if (rest > 50 || (rest == 50 && alpha % 2 == 1)) ++alpha;
     const auto c = static_cast<std::uint32_t>(color);
     char buf[16];
     std::snprintf(buf, sizeof(buf), "%02X%02X%02X%02X", alpha, (c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF);

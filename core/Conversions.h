@@ -67,7 +67,8 @@ std::string Fraction_Text(std::int64_t a, std::int64_t b);
 // "1.50 KB", "1,024.00 Bytes", "0 Bytes" for 0 and 1.
 std::string Byte_Size_Text(std::uint64_t count);
 std::string Normalize_Number_Text(const std::string& text);
-// AABBGGRR in upper-case hex; alpha = opacity_percent * 2.55 rounded half up.
+// AABBGGRR in upper-case hex; alpha = opacity_percent (clamped to 0..100) * 2.55 rounded
+// halves to even.
 std::string Color_To_KML_Text(TColor color, int opacity_percent);
 
 // ---- text to numbers ----

@@ -6,6 +6,7 @@
 #include "commands/Command_Registry.h"
 #include "commands/Core_Commands.h"
 #include "commands/Scene_Export_Commands.h"
+#include "compilers/googleearth/Google_Earth_Commands.h"
 #include "commands/Playlist_Project_Commands.h"
 #include "commands/PlaylistWordReport.h"
 #include "commands/Executor_Services.h"
@@ -241,6 +242,7 @@ void Register_Program_Commands()
     Striplog_Commands::Register_Commands(registry);
     Striplog_3D_Commands::Register_Commands(registry);
     Scene_Export_Commands::Register_Commands(registry);
+    Google_Earth_Commands::Register_Commands(registry);
     Set_Command_Registry(std::move(registry));
 }
 
@@ -262,6 +264,8 @@ void Install_Program_Services()
     // Every 3D viewer holds the one store of its own settings file.
     if (DNA) Set_Zb3D_Settings_File(DNA->Vantrel_Config_Folder + "Zembra3D13.ini");
     Install_Fault_Hooks();
+    Google_Earth_Commands::Install_Single_Point_Viewer();
+    Google_Earth_Commands::Install_Animation_Writer();
     Install_Unit_Map_Renderer();
     Install_Grid_Map_3D_Renderer();
     Set_Scene_Solid_Volumetrics_Filter([](std::uint32_t c) { return Command_Allows_Solid_Volumetrics(static_cast<int>(c)); });

@@ -335,9 +335,9 @@ TEST_F(Master_Outputs, OtherKindsAndAnimationFrames)
 {
     TMaster_Outputs m;
     m.Command = Map_Command;
-    m.Prepare_Output(3);
-    EXPECT_TRUE(Logged("Error: The KML writer of command 93 is not built yet."));
-    EXPECT_FALSE(m.Finish_Output(3));
+    m.Prepare_Output(3);  // not a Google Earth command: nothing is made or finished
+    EXPECT_FALSE(m.KML);
+    EXPECT_TRUE(m.Finish_Output(3));
     m.Prepare_Output(9);
     EXPECT_TRUE(m.Finish_Output(9));
     EXPECT_FALSE(m.Finish_Output(4));  // no ledger was made

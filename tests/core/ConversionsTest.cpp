@@ -183,11 +183,16 @@ TEST_F(English, GroupedIntegersAndByteSizes)
     EXPECT_EQ(Byte_Size_Text(3ull << 40), "3.00 TB");
 }
 
-TEST(KMLColour, AlphaRoundsHalfUpThenBlueGreenRed)
+TEST(KMLColour, AlphaRoundsHalvesToEvenThenBlueGreenRed)
 {
     EXPECT_EQ(Color_To_KML_Text(0x0000FF, 100), "FF0000FF");
     EXPECT_EQ(Color_To_KML_Text(0x123456, 50), "80123456");
     EXPECT_EQ(Color_To_KML_Text(0xFF0000, 0), "00FF0000");
+    // 30 x 2.55 = 76.5 goes to the even 76; opacities outside 0..100 are clamped, never
+    // giving a three-digit alpha.
+    const struct { int opacity; const char* text; } cases[] = {
+        {30, "4C000000"}, {10, "1A000000"}, {70, "B2000000"}, {1000, "FF000000"}, {101, "FF000000"}, {-5, "00000000"}};
+    for (const auto& c : cases) EXPECT_EQ(Color_To_KML_Text(0, c.opacity), c.text) << c.opacity;
     EXPECT_EQ(Fraction_Text(3, 4), "3/4");
 }
 

@@ -1,0 +1,113 @@
+#pragma once
+// One KML document per command run, packed with every file it refers to into a KMZ archive
+// for Google Earth. Element writers emit whole lines (CR LF) flush left; the caller nests them
+// by the order of its calls. Longitudes and latitudes are WGS84 decimal degrees, altitudes
+// metres, written as given.
+//
+// The working KML lives in the program's private temporary folder under the KMZ's name with
+// ".kml", so that a user's file of that name beside the KMZ is never touched. Zip_And_Display
+// closes the document, packs the file list (the KML first, then images, icons and models in
+// order of first use, under their bare names; images stored, the rest deflated) into a
+// temporary file beside the KMZ, renames it over the KMZ and deletes the working KML. After an
+// abort (AbortProcessing or the user's) it packs nothing, keeps the older KMZ and fails.
+// Main thread only.
+
+#include "commands/Master_Outputs.h"
+#include "core/TypeDefs.h"
+#include "datasheet/DataGator.h"
+
+#include <cstdio>
+#include <string>
+
+struct TParticles;
+
+class TKML_Writer : public TDataGator, public IKML_Output {
+public:
+    // Opens the working KML and writes the head and the main folder. Raises Exception when the
+    // file cannot be made.
+    TKML_Writer(std::uint32_t A_Command, TSuperGrid* A_SuperGrid, const std::string& A_Main_Group_Name);
+    ~TKML_Writer() override;
+
+    void AbortProcessing() override;
+    void Say(const std::string& st);
+    // False when nothing was packed (aborted, nothing to plot, no output folder, zip failure).
+    bool Zip_And_Display() override;
+
+    // ---- folders and descriptions
+    void Start_Folder(const std::string& folder_name);
+    void Close_Folder();
+    void set_description(const std::string& description);
+    void add_to_description(std::string& description, const std::string& st);
+    void set_balloon_style(TColor background_color, TColor title_color, double title_size);
+
+    // ---- simple elements
+    void set_name(const std::string& name);
+    void set_altitude(double Altitude);
+    void set_altitude_mode(int altitude_mode);
+    void set_color(TColor color, int opacity);
+    void set_extrude(bool extrude);
+    void set_tessellate(bool tessellate);
+    void set_heading(double heading);
+    void set_scale(double scale);
+    void set_href(const std::string& href);
+    void set_icon(const std::string& st);
+    void set_style_url(const std::string& style_url);
+    void set_label_style(TColor color, int opacity, double scale);
+    void set_line_style(TColor color, int opacity, double width);
+    void set_poly_style(TColor color, int opacity, bool line, bool area);
+    void set_icon_style(bool change_color, TColor color, int opacity, double scale, double heading, int symbol_number);
+    void Set_Coordinate(double longitude, double latitude, double altitude);
+    void Set_Coordinates(const TParticles& Particles, bool close_polygon);
+    void set_point(bool extrude, int altitude_mode, double longitude, double latitude, double altitude);
+    void set_line_string(const TParticles& Particles, bool extrude, bool tessellate, int altitude_mode,
+                         bool close_polygon);
+    void set_linear_ring(const TParticles& Particles, bool extrude, bool tessellate, int altitude_mode);
+    void set_look_at(double longitude, double latitude, double heading, double tilt, double range);
+    void set_lat_lon_box(double x_min, double x_max, double y_min, double y_max, double rotation);
+    void set_timespan(TDateTime start_date, TDateTime end_date);
+
+    // ---- geometry: a polygon needs three points; polylines and lines write what they get
+    void polygon(const std::string& name, const TParticles& Particles, bool line, TColor line_color, int line_opacity,
+                 double line_width, bool area, TColor area_color, int area_opacity, int altitude_mode, bool extrude,
+                 bool tessellate, const std::string& description, int draw_order);
+    void polyline(const std::string& name, const TParticles& Particles, bool line, TColor line_color, int line_opacity,
+                  double line_width, bool area, TColor area_color, int area_opacity, int altitude_mode, bool extrude,
+                  bool tessellate);
+    void line(const std::string& name, double x1, double y1, double z1, double x2, double y2, double z2, TColor color,
+              int opacity, double thickness, int altitude_mode, bool extrude);
+
+    // ---- overlays: the image (bare name in the document) is packed; a name with a folder part
+    // is taken as given, a bare one in the project folder.
+    void Set_Ground_Overlay(const std::string& name, const std::string& description, const std::string& file_name,
+                            double x_min, double x_max, double y_min, double y_max, int altitude_mode,
+                            double altitude, TColor color, int opacity, int draw_order, bool time_spanned = false,
+                            TDateTime start_date = 0, TDateTime end_date = 0);
+
+    // A free text as a writable file in the addenda folder: '"', ',', '.', '/', ':', '\' and
+    // '|' become '_', then addenda folder + "F_" + text + extension. False (with a warning)
+    // when the folder or the file cannot be made.
+    bool addenda_name(std::string& file_name, const std::string& extension);
+
+    // The number text of every element: up to 15 significant digits, '.', exponent below 1E-5
+    // and above 15 integer digits.
+    static std::string N(double value);
+
+    bool KML_Is_Open = false;
+    std::vector<int> External_Line_Columns;
+    int External_X = -1, External_Y = -1, External_Z = -1, External_G = -1;
+    std::string Main_Group_Name;
+    std::string kmz_file_name;
+    std::string addenda_folder;
+    std::string kml_file_name;
+    bool Display = false;
+
+protected:
+    // Batch or playlist: a warning line; otherwise the error the user sees.
+    void Warn_User(const std::string& text);
+
+private:
+    bool Pack(const std::string& zip_name);
+    void Remove_Working_File();
+    std::FILE* KML_File = nullptr;
+    bool write_failed_ = false;
+};
