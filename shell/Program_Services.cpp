@@ -18,6 +18,7 @@
 #include "compilers/grid/Grid_Export_Commands.h"
 #include "compilers/shapes/Shape_Commands.h"
 #include "compilers/extras/Scene_Content_Commands.h"
+#include "compilers/striplog/Striplog_Commands.h"
 #include "compilers/striplog3d/Striplog_3D_Commands.h"
 #include "compilers/sections/Section_Commands.h"
 #include "compilers/solid/Solid_Commands.h"
@@ -241,6 +242,7 @@ void Register_Program_Commands()
     Solid_Commands::Register_Commands(registry);
     Section_Commands::Register_Commands(registry);
     Scene_Content_Commands::Register_Commands(registry);
+    Striplog_Commands::Register_Commands(registry);
     Striplog_3D_Commands::Register_Commands(registry);
     Scene_Export_Commands::Register_Commands(registry);
     Google_Earth_Commands::Register_Commands(registry);

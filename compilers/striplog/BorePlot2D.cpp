@@ -568,13 +568,22 @@ void TBorePlot2D::Write_Path_Record()
 
 // ---- barren columns ----
 
+std::string TBorePlot2D::Barren_Table_Count_SQL(const std::string& Table_Name)
+{
+    return "SELECT Count(*) FROM " + Id_Macro(Table_Name) + " WHERE ({id BhId} = :BhId)";
+}
+
+std::string TBorePlot2D::Barren_Track_Count_SQL(const std::string& Table_Name)
+{
+    return "SELECT Count(*) FROM " + Id_Macro(Table_Name) + " WHERE ({id BhId} = :BhId) AND (" +
+           Id_Macro(Table_Name + "TypeId") + " = :TypeId) ";
+}
+
 bool TBorePlot2D::Omit_Barren_Table(TColumn& Col, const std::string& Table_Name)
 {
     if (!Col.Active) return false;
-    const int count = dmf->dmConnection
-                          .ExecSQLScalar("SELECT Count(*) FROM " + Id_Macro(Table_Name) + " WHERE ({id BhId} = :BhId)",
-                                         {TVariant(Current_BhId())})
-                          .AsInteger();
+    const int count =
+        dmf->dmConnection.ExecSQLScalar(Barren_Table_Count_SQL(Table_Name), {TVariant(Current_BhId())}).AsInteger();
     if (count != 0) return false;
     Col.Active = false;
     return true;
@@ -584,10 +593,7 @@ bool TBorePlot2D::Omit_Barren_Track(TColumn& Col, int Type_Id, const std::string
 {
     if (!Col.Active) return false;
     const int count = dmf->dmConnection
-                          .ExecSQLScalar("SELECT Count(*) FROM " + Id_Macro(Table_Name) +
-                                             " WHERE ({id BhId} = :BhId) AND (" + Id_Macro(Table_Name + "TypeId") +
-                                             " = :TypeId) ",
-                                         {TVariant(Current_BhId()), TVariant(Type_Id)})
+                          .ExecSQLScalar(Barren_Track_Count_SQL(Table_Name), {TVariant(Current_BhId()), TVariant(Type_Id)})
                           .AsInteger();
     if (count != 0) return false;
     Col.Active = false;

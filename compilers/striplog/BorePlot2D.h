@@ -142,6 +142,9 @@ public:
     void Omit_Barren_Columns();
     bool Omit_Barren_Table(TColumn& Col, const std::string& Table_Name);
     bool Omit_Barren_Track(TColumn& Col, int Type_Id, const std::string& Table_Name);
+    // The row counts of the barren-column test: the borehole id (and type id) are bound.
+    static std::string Barren_Table_Count_SQL(const std::string& Table_Name);
+    static std::string Barren_Track_Count_SQL(const std::string& Table_Name);
 
     // The reals of the log-info file: 23 characters, " 1.50000000000000E+0006".
     static std::string Log_Info_Real(double Value);

@@ -1,8 +1,11 @@
 #include "compilers/striplog/Log_Drawing_Renderers.h"
 
+#include "compilers/striplog/Construction_Tracks.h"
+#include "compilers/striplog/Interval_Tracks.h"
 #include "compilers/striplog/Lith_Tracks.h"
 #include "compilers/striplog/Log_Furniture.h"
 #include "compilers/striplog/Log_Renderers.h"
+#include "compilers/striplog/Point_Tracks.h"
 #include "compilers/striplog/Strat_Tracks.h"
 
 void Register_Log_Drawing_Renderers()
@@ -18,6 +21,10 @@ void Register_Log_Drawing_Renderers()
     Register_Log_Renderer(K::Colors, plain(Plot_Rock_Colors));
     Register_Log_Renderer(K::Patterns, plain(Plot_Patterns));
     Register_Log_Renderer(K::Patterns_Text, plain(Plot_Patterns_Text));
+    Register_Log_Renderer(K::WellCon, plain(Plot_Construction));
+    Register_Log_Renderer(K::Pdata, Plot_Point_Track);
+    Register_Log_Renderer(K::Idata, [](TBorePlot2D& Plot, int Track) { Plot_Interval_Bars(Plot, Track, false); });
+    Register_Log_Renderer(K::Tdata, [](TBorePlot2D& Plot, int Track) { Plot_Interval_Bars(Plot, Track, true); });
     Register_Log_Renderer(K::Title, plain(Plot_Log_Title));
     Register_Log_Renderer(K::BoreSym, plain(Plot_Collar_Symbols));
 }

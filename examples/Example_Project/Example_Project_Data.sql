@@ -72,3 +72,27 @@ INSERT INTO Stratigraphy (BhId, Depth1, Depth2, StratTypeId) SELECT l.BhId, 10, 
 INSERT INTO Stratigraphy (BhId, Depth1, Depth2, StratTypeId) SELECT l.BhId, 30, 120, t.StratTypeId FROM Location l, StratType t WHERE l.Name = 'EX-2' AND t.Name = 'Lower Sandstone';
 INSERT INTO Stratigraphy (BhId, Depth1, Depth2, StratTypeId) SELECT l.BhId, 0, 22, t.StratTypeId FROM Location l, StratType t WHERE l.Name = 'EX-3' AND t.Name = 'Alluvium';
 INSERT INTO Stratigraphy (BhId, Depth1, Depth2, StratTypeId) SELECT l.BhId, 22, 64, t.StratTypeId FROM Location l, StratType t WHERE l.Name = 'EX-3' AND t.Name = 'Lower Sandstone';
+-- Downhole logs of EX-1 and EX-2: a gamma log every 5 m (point data), grades over three
+-- intervals (interval data), the wells' construction (steel casing over a slotted screen, each
+-- 6 inside and 8 outside, in a 10 wide borehole wall) and a water level.
+INSERT INTO PointType (Name, Units) VALUES ('Gamma', 'API');
+INSERT INTO Point (BhId, PointTypeId, Depth, Value) WITH RECURSIVE d(x) AS (SELECT 0 UNION ALL SELECT x + 5 FROM d WHERE x < 80) SELECT l.BhId, t.PointTypeId, d.x, 30 + 2 * d.x FROM Location l, PointType t, d WHERE l.Name = 'EX-1' AND t.Name = 'Gamma';
+INSERT INTO Point (BhId, PointTypeId, Depth, Value) WITH RECURSIVE d(x) AS (SELECT 0 UNION ALL SELECT x + 5 FROM d WHERE x < 115) SELECT l.BhId, t.PointTypeId, d.x, 25 + d.x FROM Location l, PointType t, d WHERE l.Name = 'EX-2' AND t.Name = 'Gamma';
+INSERT INTO IntervalType (Name, Units) VALUES ('Grade', '%');
+INSERT INTO Interval (BhId, IntervalTypeId, Depth1, Depth2, Value) SELECT l.BhId, t.IntervalTypeId, 0, 20, 1 FROM Location l, IntervalType t WHERE l.Name = 'EX-1' AND t.Name = 'Grade';
+INSERT INTO Interval (BhId, IntervalTypeId, Depth1, Depth2, Value) SELECT l.BhId, t.IntervalTypeId, 20, 40, 3 FROM Location l, IntervalType t WHERE l.Name = 'EX-1' AND t.Name = 'Grade';
+INSERT INTO Interval (BhId, IntervalTypeId, Depth1, Depth2, Value) SELECT l.BhId, t.IntervalTypeId, 40, 85, 2 FROM Location l, IntervalType t WHERE l.Name = 'EX-1' AND t.Name = 'Grade';
+INSERT INTO Interval (BhId, IntervalTypeId, Depth1, Depth2, Value) SELECT l.BhId, t.IntervalTypeId, 0, 30, 2 FROM Location l, IntervalType t WHERE l.Name = 'EX-2' AND t.Name = 'Grade';
+INSERT INTO Interval (BhId, IntervalTypeId, Depth1, Depth2, Value) SELECT l.BhId, t.IntervalTypeId, 30, 120, 4 FROM Location l, IntervalType t WHERE l.Name = 'EX-2' AND t.Name = 'Grade';
+INSERT INTO WellConstructionType (Name, PatternTypeId, PatternSize, PatternThick, Background, Foreground, GValue) VALUES ('Casing', 0, 1, 1, 16776960, 0, 1);
+INSERT INTO WellConstructionType (Name, PatternTypeId, PatternSize, PatternThick, Background, Foreground, GValue) VALUES ('Screen', 12, 1, 1, 8388736, 0, 2);
+INSERT INTO WellConstructionType (Name, PatternTypeId, PatternSize, PatternThick, Background, Foreground, GValue) VALUES ('Borehole Wall', 0, 1, 1, 16777215, 0, 0);
+INSERT INTO WellConstruction (BhId, WellConstTypeId, Depth1, Depth2, Diameter1, Diameter2, Comment) SELECT l.BhId, t.WellConstTypeId, 0, 50, 6, 8, 'Steel casing' FROM Location l, WellConstructionType t WHERE l.Name = 'EX-1' AND t.Name = 'Casing';
+INSERT INTO WellConstruction (BhId, WellConstTypeId, Depth1, Depth2, Diameter1, Diameter2, Comment) SELECT l.BhId, t.WellConstTypeId, 50, 80, 6, 8, 'Slotted screen' FROM Location l, WellConstructionType t WHERE l.Name = 'EX-1' AND t.Name = 'Screen';
+INSERT INTO WellConstruction (BhId, WellConstTypeId, Depth1, Depth2, Diameter1, Diameter2, Comment) SELECT l.BhId, t.WellConstTypeId, 0, 85, 8, 10, 'Borehole wall' FROM Location l, WellConstructionType t WHERE l.Name = 'EX-1' AND t.Name = 'Borehole Wall';
+INSERT INTO WellConstruction (BhId, WellConstTypeId, Depth1, Depth2, Diameter1, Diameter2, Comment) SELECT l.BhId, t.WellConstTypeId, 0, 60, 6, 8, 'Steel casing' FROM Location l, WellConstructionType t WHERE l.Name = 'EX-2' AND t.Name = 'Casing';
+INSERT INTO WellConstruction (BhId, WellConstTypeId, Depth1, Depth2, Diameter1, Diameter2, Comment) SELECT l.BhId, t.WellConstTypeId, 60, 110, 6, 8, 'Slotted screen' FROM Location l, WellConstructionType t WHERE l.Name = 'EX-2' AND t.Name = 'Screen';
+INSERT INTO WellConstruction (BhId, WellConstTypeId, Depth1, Depth2, Diameter1, Diameter2, Comment) SELECT l.BhId, t.WellConstTypeId, 0, 120, 8, 10, 'Borehole wall' FROM Location l, WellConstructionType t WHERE l.Name = 'EX-2' AND t.Name = 'Borehole Wall';
+INSERT INTO AquiferType (Name, Background, GValue) VALUES ('Water Level', 16711680, 1);
+INSERT INTO Aquifer (BhId, AquiferTypeId, Depth1, SampleDate, Comment) SELECT l.BhId, t.AquiferTypeId, 12, '2026-05-04', 'Static level' FROM Location l, AquiferType t WHERE l.Name = 'EX-1' AND t.Name = 'Water Level';
+INSERT INTO Aquifer (BhId, AquiferTypeId, Depth1, SampleDate, Comment) SELECT l.BhId, t.AquiferTypeId, 9.5, '2026-05-04', 'Static level' FROM Location l, AquiferType t WHERE l.Name = 'EX-2' AND t.Name = 'Water Level';

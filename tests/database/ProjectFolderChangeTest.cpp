@@ -509,7 +509,10 @@ TEST_F(FolderChange, AnAcceptedUpgradeCreatesANewProjectWithTheOldData)
     EXPECT_EQ(Sql_Scalar(db, "SELECT COUNT(*) FROM Interval i JOIN IntervalType t ON t.IntervalTypeId = i.IntervalTypeId "
                              "JOIN Location l ON l.BhId = i.BhId WHERE t.Name = 'Gold'"),
               3);
-    EXPECT_EQ(Sql_Scalar(older + "Older.sqlite", "SELECT COUNT(*) FROM Interval"), 3) << "the old project is kept";
+    EXPECT_EQ(Sql_Scalar(older + "Older.sqlite", "SELECT COUNT(*) FROM Interval i JOIN IntervalType t ON "
+                                                 "t.IntervalTypeId = i.IntervalTypeId WHERE t.Name = 'Gold'"),
+              3)
+        << "the old project is kept";
     EXPECT_TRUE(Run_Log_Has("Copying data completed"));
     EXPECT_FALSE(terminated);
 }

@@ -476,8 +476,8 @@ TEST_F(Program_Services, CompositingBetweenTwoGridFilesReadsThemThroughTheInstal
     EXPECT_FALSE(Grid_Surface_Loader()(tmp.dir() + "gone.VnGrd"));
 
     TFDConnection& c = dm->dmConnection;
-    c.ExecSQL("INSERT INTO IntervalType (Name) VALUES ('Grade'); INSERT INTO IntervalType (Name) VALUES ('Between')");
-    const int in = c.ExecSQLScalar("SELECT IntervalTypeId FROM IntervalType WHERE Name = 'Grade'").AsInteger();
+    c.ExecSQL("INSERT INTO IntervalType (Name) VALUES ('Assay'); INSERT INTO IntervalType (Name) VALUES ('Between')");
+    const int in = c.ExecSQLScalar("SELECT IntervalTypeId FROM IntervalType WHERE Name = 'Assay'").AsInteger();
     const int out = c.ExecSQLScalar("SELECT IntervalTypeId FROM IntervalType WHERE Name = 'Between'").AsInteger();
     const int ex1 = c.ExecSQLScalar("SELECT BhId FROM Location WHERE Name = 'EX-1'").AsInteger();
     c.ExecSQL("INSERT INTO Interval (BhId, IntervalTypeId, Depth1, Depth2, Value) VALUES (:b, :t, 0, 85, 2)", {TVariant(ex1), TVariant(in)});
@@ -561,7 +561,8 @@ TEST(Program_Services_Strip_Logs, TheTrackRenderersRegisterAtStartUp)
     using K = TLog_Column_Kind;
     for (K kind : {K::Depthbar, K::Axis, K::Lith, K::Strat, K::Title}) Register_Log_Renderer(kind, nullptr);
     Install_Program_Services();
-    for (K kind : {K::Depthbar, K::Axis, K::Lith, K::Lith_Text, K::Strat, K::HyStrat, K::Title, K::BoreSym})
+    for (K kind : {K::Depthbar, K::Axis, K::Lith, K::Lith_Text, K::Strat, K::HyStrat, K::Title, K::BoreSym, K::WellCon,
+                   K::Idata, K::Tdata, K::Pdata})
         EXPECT_NE(Find_Log_Renderer(kind), nullptr) << Log_Column_Caption(kind, 0);
-    EXPECT_EQ(Find_Log_Renderer(K::Pdata), nullptr) << "a later unit's";
+    EXPECT_EQ(Find_Log_Renderer(K::Frac), nullptr) << "a later unit's";
 }

@@ -10,6 +10,11 @@
 #include "plot2d/ZbObjectFactory.h"
 #include "settings/Devavu.h"
 #include "tests/database/DmfTestEnv.h"
+#include "tests/common/Outside_Tools.h"
+#include "tests/platform/DbTestUtil.h"
+#include "platform/FDQuery.h"
+#include "platform/SQLPreprocessor.h"
+#include "tests/core/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -559,4 +564,63 @@ TEST_F(Strip_Log_Env, VerticalProjectionKeepsTheTruePathForElevations)
         EXPECT_EQ(true_path, elevations);
         EXPECT_EQ(true_inclined, elevations);
     }
+}
+
+// The barren-column test switches off an active column only when its table (for a data track,
+// its type) has no row of the borehole; an inactive column is left alone.
+TEST_F(Strip_Log_Env, BarrenColumnCases)
+{
+    const int a = AddBorehole("A", 10, 0, 100, 50);
+    Sql("INSERT INTO LithType (LithTypeId, Name) VALUES (1, 'Sand'); INSERT INTO PointType (PointTypeId, Name) "
+        "VALUES (1, 'Gamma'), (2, 'Neutron');"
+        "INSERT INTO Lithology (BhId, Depth1, Depth2, LithTypeId) VALUES (" + std::to_string(a) + ", 0, 10, 1);"
+        "INSERT INTO Point (BhId, PointTypeId, Depth, Value) VALUES (" + std::to_string(a) + ", 1, 5, 40)");
+    Open();
+    TFDQuery location(&dm->dmConnection);
+    location.SetSQL("SELECT * FROM Location");
+    location.Open();
+    ASSERT_FALSE(location.Eof());
+    TBorePlot2D plot;
+    plot.Location = &location;
+    struct TCase {
+        const char* name;
+        bool active;
+        int type;  // -1: a table column
+        const char* table;
+        bool switched_off;
+    };
+    const TCase cases[] = {
+        {"a table with rows", true, -1, "Lithology", false},
+        {"a table without rows", true, -1, "Stratigraphy", true},
+        {"an inactive column", false, -1, "Stratigraphy", false},
+        {"a track type with rows", true, 1, "Point", false},
+        {"a track type without rows", true, 2, "Point", true},
+    };
+    for (const TCase& c : cases) {
+        TColumn col;
+        col.Active = c.active;
+        const bool off = c.type < 0 ? plot.Omit_Barren_Table(col, c.table) : plot.Omit_Barren_Track(col, c.type, c.table);
+        EXPECT_EQ(off, c.switched_off) << c.name;
+        EXPECT_EQ(col.Active, c.active && !c.switched_off) << c.name;
+    }
+}
+
+// Every count of the barren-column test prepares in the sqlite3 program against the example
+// project's schema.
+TEST(Barren_Columns, CountsPrepareInTheSqliteProgram)
+{
+    REQUIRE_TOOL("sqlite3");
+    TempFolder tmp;
+    const std::string db = tmp.file("schema.sqlite");
+    const std::string schema = std::string(VN_TABLES_DIR) + "/../examples/Example_Project/Example_Project_Schema.sql";
+    ASSERT_EQ(RunProgram("sqlite3", {db, ".read " + schema}).exitCode, 0);
+    std::string script;
+    for (const char* t : {"Aquifer", "Bitmap", "RockColor", "Fracture", "Lithology", "Pattern", "Stratigraphy",
+                          "ZerezIviriigraphy", "Symbol", "Vector", "WellConstruction"})
+        script += "EXPLAIN " + ExpandSQLMacros(TBorePlot2D::Barren_Table_Count_SQL(t), mkSQLite) + ";\n";
+    for (const char* t : {"Interval", "IText", "TText", "Point", "PText", "TmInterval"})
+        script += "EXPLAIN " + ExpandSQLMacros(TBorePlot2D::Barren_Track_Count_SQL(t), mkSQLite) + ";\n";
+    const TProgramResult r = RunProgram("sqlite3", {"-bail", db, script});
+    EXPECT_EQ(r.exitCode, 0) << r.err << script;
+    EXPECT_EQ(r.err, "");
 }

@@ -79,12 +79,11 @@ protected:
         Example_Program_Env::SetUp();
         Open_Program({"M2-solid.VnPlaylist"});
         Register_Render_Scene_To_PNG();
-        // A gamma log every 5 m down each borehole, for the point column.
+        // The example logs gamma in EX-1 and EX-2; EX-3 gets one every 5 m too, for the point column.
         dm->dmConnection.ExecSQL(
-            "INSERT INTO PointType (Name) VALUES ('Gamma');"
             "WITH RECURSIVE d(x) AS (SELECT 0 UNION ALL SELECT x + 5 FROM d WHERE x < 60) "
             "INSERT INTO Point (BhId, PointTypeId, Depth, Value) SELECT l.BhId, t.PointTypeId, d.x, 20 + 2 * d.x "
-            "FROM Location l, PointType t, d WHERE t.Name = 'Gamma'");
+            "FROM Location l, PointType t, d WHERE t.Name = 'Gamma' AND l.Name = 'EX-3'");
     }
     void TearDown() override
     {

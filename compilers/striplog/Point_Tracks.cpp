@@ -1,0 +1,145 @@
+#include "compilers/striplog/Point_Tracks.h"
+
+#include "compilers/striplog/BorePlot2D.h"
+#include "compilers/striplog/Log_Primitives.h"
+#include "core/Geometry.h"
+#include "datasheet/Borehole_Particles.h"
+#include "plot2d/Diagram.h"
+#include "plot2d/ZbObjectFactory.h"
+
+#include <algorithm>
+#include <cmath>
+
+void Point_Track_Scale(TPdata_Rec& Track, const std::vector<double>& Values, double& Linear_Min, double& Linear_Max)
+{
+    TStats& s = Track.Stats;
+    const bool automatic = Track.Scale.Scale_Type == Automatic_Scale_Type;
+    const auto mm = std::minmax_element(Values.begin(), Values.end());
+    if (automatic && !Track.Scale.Autoscale_All) {
+        s.Min = Values.empty() ? 0 : *mm.first;
+        s.Max = Values.empty() ? 100 : *mm.second;
+    }
+    if (!Values.empty()) {
+        if (Track.Scale.Scale_Type == Manual_Scale_Type) {
+            s.Max = Track.Scale.Manual_Scale_Max;
+            s.Min = Track.Scale.Manual_Scale_Min;
+        } else if (automatic && !Track.Scale.Logarithmic) {
+            Snap_Range_To_Decade(s.Min, s.Max);
+        }
+    }
+    Linear_Min = s.Min;
+    Linear_Max = s.Max;
+    if (Track.Scale.Logarithmic) {
+        if (s.Min <= 0) s.Min = !Values.empty() && *mm.first > 0 ? *mm.first : 0.01;
+        s.Min = std::floor(std::log10(s.Min));
+        if (s.Max <= 0) s.Max = !Values.empty() && *mm.second > 0 ? *mm.second : 100;
+        s.Max = std::ceil(std::log10(s.Max));
+    }
+    s.Range = s.Max - s.Min;
+}
+
+double Point_Offset(const TPdata_Rec& Track, double Value)
+{
+    if (std::fabs(Track.Stats.Range) <= 1e-7) return 0;
+    if (Track.Scale.Logarithmic) {
+        if (Value <= 0) return 0;
+        Value = std::log10(Value);
+    }
+    return Track.Col.Width * (Value - Track.Stats.Min) / Track.Stats.Range;
+}
+
+namespace {
+
+double Axis_Offset(const TPdata_Rec& p, double Value)
+{
+    return p.Left_To_Right ? p.Col.Left + Point_Offset(p, Value) : p.Col.Right - Point_Offset(p, Value);
+}
+
+bool Visible_Sample(const TBorePlot2D& Plot, double depth)
+{
+    const TWormRec m = Log_Map_Point(Plot, depth);
+    return Plot.In_Snip(m.z);
+}
+
+bool Inside_Profile(const TBorePlot2D& Plot, double depth)
+{
+    const TWormRec m = Log_Map_Point(Plot, depth);
+    return !Plot.Outside_Profile(m.x, m.y);
+}
+
+// The page azimuth of the path at a depth (towards one path step deeper) less 90 degrees.
+double Page_Direction(const TBorePlot2D& Plot, double depth)
+{
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    Plot.Log_Point(depth, 0, x1, y1);
+    Plot.Log_Point(depth + Plot.fInc(), 0, x2, y2);
+    if (std::fabs(x2 - x1) <= 1e-12 && std::fabs(y2 - y1) <= 1e-12) return 90;
+    return std::atan2(x2 - x1, y2 - y1) * 180 / M_PI - 90;
+}
+
+void Save_Curve(const TBorePlot2D& Plot, const TPdata_Rec& p)
+{
+    TZbObjectFactory::Save_Polyline(Plot.Document(), Plot.Layer(), p.Line_Ltype, "", 0, 1.0, true, Log_White, 100, 0,
+                                    0, p.Plot_Line_Symbols ? plSymbol : plNone, p.Line_Symbol_Size,
+                                    p.Line_Symbol_Spacing, p.Line_Symbol.Number, p.Line_Symbol.Color, true);
+}
+
+void Plot_Point_Curve(const TBorePlot2D& Plot, const TPdata_Rec& p, const TParticles& s)
+{
+    Plot.Document()->XyList.Clear();
+    for (int i = 0; i < s.Population; ++i) {
+        const double depth = s.D3.Dat[i];
+        if (!Visible_Sample(Plot, depth)) continue;
+        if (!Inside_Profile(Plot, depth)) {
+            // Leaving the profile window ends the piece drawn so far.
+            Save_Curve(Plot, p);
+            Plot.Document()->XyList.Clear();
+            continue;
+        }
+        Add_Log_Vertex(Plot, depth, Axis_Offset(p, s.G.Dat[i]));
+    }
+    Save_Curve(Plot, p);
+    Plot.Document()->XyList.Clear();
+}
+
+void Plot_Point_Symbols(const TBorePlot2D& Plot, const TPdata_Rec& p, const TParticles& s)
+{
+    const double foot = p.Left_To_Right ? p.Col.Left : p.Col.Right;
+    for (int i = 0; i < s.Population; ++i) {
+        const double depth = s.D3.Dat[i];
+        if (!Visible_Sample(Plot, depth) || !Inside_Profile(Plot, depth)) continue;
+        const double offset = Axis_Offset(p, s.G.Dat[i]);
+        double x = 0, y = 0;
+        if (!Plot.Log_Point(depth, offset, x, y)) continue;
+        if (p.Connect_Symbols) Plot_Log_Line(Plot, depth, foot, depth, offset, p.Connector_Ltype);
+        TZbObjectFactory::Save_Symbol(Plot.Document(), Plot.Layer(), New_LType(p.Symbol.Color, 1, psSolid), x, y,
+                                      p.Symbol.Number, p.Symbol_Size, p.Symbol_Size, 180 - Page_Direction(Plot, depth),
+                                      true);
+    }
+}
+
+}  // namespace
+
+void Plot_Point_Track(TBorePlot2D& Plot, int Track)
+{
+    TPdata_Rec p = Plot.Vars().Pdata[Track];
+    if (p.Grid.Active && !p.Grid.Plot_Last) Plot_Track_Grid(Plot, p.Col, p.Grid, "Point");
+    TParticles samples;
+    const bool ok = Borehole_PData_To_Particles(ibhCurrent, Plot.Current_Name(), p.Track, extract_all_g_data,
+                                                p.G_Filter, false, nullptr, false, 0, 0, 0, 0, 0, samples) &&
+                    samples.Population > 0;
+    if (ok) {
+        const std::vector<double> values(samples.G.Dat.begin(), samples.G.Dat.begin() + samples.Population);
+        double linear_min = 0, linear_max = 0;
+        Point_Track_Scale(p, values, linear_min, linear_max);
+        if (p.Fill_Curve && p.Fill_Style != No_Fill_Scheme)
+            Strip_Log_Message("Error: The point-data fill is not built yet.");
+        if (p.Plot_Line) Plot_Point_Curve(Plot, p, samples);
+        if (p.Plot_Symbols) Plot_Point_Symbols(Plot, p, samples);
+    }
+    if (p.Grid.Active && p.Grid.Plot_Last) Plot_Track_Grid(Plot, p.Col, p.Grid, "Point");
+    Plot_Column_Frame(Plot, p.Col,
+                      ok && p.Include_Range ? Range_Text(p.Stats, p.Scale.Logarithmic, p.Left_To_Right, p.Title_Decimals)
+                                            : std::string(),
+                      "Point");
+}
