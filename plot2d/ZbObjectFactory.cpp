@@ -103,6 +103,23 @@ std::vector<std::string> TRecording_Object_Factory::Calls_Named(const std::vecto
     return out;
 }
 
+std::vector<std::string> TRecording_Object_Factory::Arguments(const std::string& call)
+{
+    std::vector<std::string> out;
+    const std::size_t open = call.find('(');
+    const std::size_t close = call.rfind(')');
+    if (open == std::string::npos || close == std::string::npos || close < open) return out;
+    const std::string inner = call.substr(open + 1, close - open - 1);
+    std::size_t at = 0;
+    while (at <= inner.size()) {
+        std::size_t next = inner.find(", ", at);
+        if (next == std::string::npos) next = inner.size();
+        out.push_back(inner.substr(at, next - at));
+        at = next + 2;
+    }
+    return out;
+}
+
 std::int64_t TZbObjectFactory::Resolve_Layer(TGPrime* Prime, std::int64_t LayerID)
 {
     return Prime->Header().Layers.FindLayer(LayerID)->ID;

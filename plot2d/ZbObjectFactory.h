@@ -57,6 +57,8 @@ public:
     void Record(const std::string& call) override { Calls.push_back(call); }
     // Only the calls whose name is one of these.
     std::vector<std::string> Calls_Named(const std::vector<std::string>& names) const;
+    // The arguments of one recorded call, split at ", " (texts keep their quotes).
+    static std::vector<std::string> Arguments(const std::string& call);
     std::vector<std::string> Calls;
 
 private:

@@ -31,16 +31,7 @@ namespace {
 // The last Count numbers of a recorded call (its trailing "true"/"false" dropped first).
 std::vector<double> Tail(const std::string& call, std::size_t count, bool drop_flag = true)
 {
-    std::vector<std::string> parts;
-    std::string inner = call.substr(call.find('(') + 1);
-    inner.pop_back();
-    std::size_t at = 0;
-    while (at <= inner.size()) {
-        std::size_t next = inner.find(", ", at);
-        if (next == std::string::npos) next = inner.size();
-        parts.push_back(inner.substr(at, next - at));
-        at = next + 2;
-    }
+    std::vector<std::string> parts = TRecording_Object_Factory::Arguments(call);
     if (drop_flag) parts.pop_back();
     std::vector<double> out;
     for (std::size_t i = parts.size() - count; i < parts.size(); ++i) out.push_back(std::stod(parts[i]));

@@ -22,20 +22,7 @@
 
 namespace {
 
-std::vector<std::string> Args(const std::string& call)
-{
-    std::vector<std::string> out;
-    std::string inner = call.substr(call.find('(') + 1);
-    inner.pop_back();
-    std::size_t at = 0;
-    while (at <= inner.size()) {
-        std::size_t next = inner.find(", ", at);
-        if (next == std::string::npos) next = inner.size();
-        out.push_back(inner.substr(at, next - at));
-        at = next + 2;
-    }
-    return out;
-}
+std::vector<std::string> Args(const std::string& call) { return TRecording_Object_Factory::Arguments(call); }
 
 class Classification_Scattergram : public Compiler_Test_Env {
 protected:

@@ -24,20 +24,7 @@ namespace {
 
 const std::string Volcanic = "Nb/Y vs Zr/TiO2 Volcanic Rock Classification";
 
-std::vector<std::string> Args(const std::string& call)
-{
-    std::vector<std::string> out;
-    std::string inner = call.substr(call.find('(') + 1);
-    inner.pop_back();
-    std::size_t at = 0;
-    while (at <= inner.size()) {
-        std::size_t next = inner.find(", ", at);
-        if (next == std::string::npos) next = inner.size();
-        out.push_back(inner.substr(at, next - at));
-        at = next + 2;
-    }
-    return out;
-}
+std::vector<std::string> Args(const std::string& call) { return TRecording_Object_Factory::Arguments(call); }
 
 std::string Vertex(double x, double y)
 {

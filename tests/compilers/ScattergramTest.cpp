@@ -28,19 +28,7 @@ const std::string S = "SCATTERGRAM";
 const LType Regression_Line{psSolid, 3, 255, 0};
 
 // The arguments of a recorded call, split at ", " (texts keep their quotes).
-std::vector<std::string> Arguments(const std::string& call)
-{
-    std::vector<std::string> out;
-    const std::string inner = call.substr(call.find('(') + 1, call.rfind(')') - call.find('(') - 1);
-    std::size_t at = 0;
-    while (at <= inner.size()) {
-        std::size_t next = inner.find(", ", at);
-        if (next == std::string::npos) next = inner.size();
-        out.push_back(inner.substr(at, next - at));
-        at = next + 2;
-    }
-    return out;
-}
+std::vector<std::string> Arguments(const std::string& call) { return TRecording_Object_Factory::Arguments(call); }
 
 struct TLabel {
     std::string Text;
