@@ -2,6 +2,7 @@
 // computation puts them, the grids of the triangles and the diamond, the sample layers of the
 // diagram kit, and command 532 through the executor with no sample at all.
 
+#include "tests/compilers/Layer_Counts.h"
 #include "compilers/hydrochem/Piper_Compiler.h"
 
 #include "compilers/hydrochem/Hydrochem_Commands.h"
@@ -49,16 +50,6 @@ protected:
             for (std::size_t c = 0; c < rows[r].size(); ++c) sheet.Add(2 + static_cast<int>(c), row, rows[r][c], 2);
             sheet.Add(10, row, "W-" + std::to_string(r + 1));
         }
-    }
-    // Items per layer name.
-    static std::map<std::string, int> Items_By_Layer(Zb2D_Object& doc)
-    {
-        std::map<std::int64_t, std::string> names;
-        for (int i = 0; i < doc.Header().LayerCount(); ++i) names[doc.Header().GetLayerID(i)] = doc.Header().GetLayerName(i);
-        std::map<std::string, int> out;
-        for (int i = 0; i < doc.Count(); ++i)
-            if (TZbBase* item = doc.Items(i)) ++out[names[item->LayerID()]];
-        return out;
     }
     TSuperGrid sheet;
 };

@@ -2,6 +2,7 @@
 // matrix, the great circles' geometry, the reference net and background counts, unknown
 // spacings, the title positions and map mode.
 
+#include "tests/compilers/Layer_Counts.h"
 #include "compilers/structure/Stereo_Object.h"
 
 #include "core/Stereo_Projection.h"
@@ -36,16 +37,6 @@ TParticles Orientations(const std::vector<std::pair<double, double>>& trend_dist
         p.Add(q);
     }
     return p;
-}
-
-std::map<std::string, int> Items_By_Layer(Zb2D_Object& doc)
-{
-    std::map<std::int64_t, std::string> names;
-    for (int i = 0; i < doc.Header().LayerCount(); ++i) names[doc.Header().GetLayerID(i)] = doc.Header().GetLayerName(i);
-    std::map<std::string, int> out;
-    for (int i = 0; i < doc.Count(); ++i)
-        if (TZbBase* item = doc.Items(i)) ++out[names[item->LayerID()]];
-    return out;
 }
 
 // Every vertex of every line and polyline on the document.

@@ -2,6 +2,7 @@
 // borehole's fractures, and the map of one net per borehole with MINIMUM_FRACTURES and the
 // nets' aspect.
 
+#include "tests/compilers/Layer_Counts.h"
 #include "compilers/structure/Stereonet_Control.h"
 
 #include "plot2d/Diagram.h"
@@ -15,16 +16,6 @@
 #include <map>
 
 namespace {
-
-std::map<std::string, int> Items_By_Layer(Zb2D_Object& doc)
-{
-    std::map<std::int64_t, std::string> names;
-    for (int i = 0; i < doc.Header().LayerCount(); ++i) names[doc.Header().GetLayerID(i)] = doc.Header().GetLayerName(i);
-    std::map<std::string, int> out;
-    for (int i = 0; i < doc.Count(); ++i)
-        if (TZbBase* item = doc.Items(i)) ++out[names[item->LayerID()]];
-    return out;
-}
 
 class Stereonet_Logs : public DmfFixture {
 protected:

@@ -2,6 +2,7 @@
 // enabled row, symbols at the points, the statistics table, a picture Pillow reads) and 273 on
 // a plane grid.
 
+#include "tests/compilers/Layer_Counts.h"
 #include "compilers/structure/Structure_Commands.h"
 
 #include "compilers/structure/Stereonet_Control.h"
@@ -23,16 +24,6 @@
 #include <map>
 
 namespace {
-
-std::map<std::string, int> Items_By_Layer(Zb2D_Object& doc)
-{
-    std::map<std::int64_t, std::string> names;
-    for (int i = 0; i < doc.Header().LayerCount(); ++i) names[doc.Header().GetLayerID(i)] = doc.Header().GetLayerName(i);
-    std::map<std::string, int> out;
-    for (int i = 0; i < doc.Count(); ++i)
-        if (TZbBase* item = doc.Items(i)) ++out[names[item->LayerID()]];
-    return out;
-}
 
 class Structure_Commands_Run : public Compiler_Test_Env {
 protected:
