@@ -20,6 +20,7 @@
 #include "compilers/extras/Scene_Content_Commands.h"
 #include "compilers/striplog/Striplog_Commands.h"
 #include "compilers/striplog3d/Striplog_3D_Commands.h"
+#include "compilers/striplog3d/Track_Limits.h"
 #include "compilers/sections/Section_Commands.h"
 #include "compilers/solid/Solid_Commands.h"
 #include "compilers/hydrochem/Hydrochem_Commands.h"
@@ -267,6 +268,8 @@ void Install_Program_Services()
     // Every 3D viewer holds the one store of its own settings file.
     if (DNA) Set_Zb3D_Settings_File(DNA->Vantrel_Config_Folder + "Zembra3D13.ini");
     Install_Fault_Hooks();
+    // Automatic scales of 3D strip-log data columns read their limits from the borehole database.
+    Set_Track_Limits_Reader(Read_Track_Limits);
     Google_Earth_Commands::Install_Single_Point_Viewer();
     Google_Earth_Commands::Install_Animation_Writer();
     Install_Unit_Map_Renderer();

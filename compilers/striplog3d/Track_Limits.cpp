@@ -1,5 +1,6 @@
 #include "compilers/striplog3d/Track_Limits.h"
 
+#include "database/VnDmF.h"
 #include "settings/Logger.h"
 
 #include <cmath>
@@ -20,6 +21,18 @@ double Decade(double v) { return v <= 0 ? 0 : std::log10(v); }
 TTrack_Limits_Reader Set_Track_Limits_Reader(TTrack_Limits_Reader Reader_)
 {
     return std::exchange(Reader(), std::move(Reader_));
+}
+
+bool Read_Track_Limits(int Kind, Striplog_3D::TData_Info& Info)
+{
+    if (!dmf) return false;
+    Info.Title.clear();
+    switch (Kind) {
+    case 0: return dmf->Get_Idata_Limits(Info.Track, Info.Logarithmic, Info.Title, Info.Min, Info.Max, -1);
+    case 1: return dmf->Get_Tdata_Limits(Info.Track, Info.Logarithmic, Info.Title, Info.Min, Info.Max, -1);
+    case 2: return dmf->Get_Pdata_Limits(Info.Track, Info.Logarithmic, Info.Title, Info.Min, Info.Max, -1);
+    default: return false;
+    }
 }
 
 bool Scan_Track_Range(int Kind, Striplog_3D::TData_Info& Info)

@@ -78,6 +78,11 @@ struct TPdata {
 using TTrack_Limits_Reader = std::function<bool(int Kind, Striplog_3D::TData_Info& Info)>;
 TTrack_Limits_Reader Set_Track_Limits_Reader(TTrack_Limits_Reader Reader);
 
+// The limits of the track's type over the enabled boreholes of the open borehole database, the
+// type's name in Title; false without a database, for another kind, or when no value is found.
+// The start-up installs it as the track limits reader.
+bool Read_Track_Limits(int Kind, Striplog_3D::TData_Info& Info);
+
 // The range of one track as the data columns scale it; false for scale types 4 and above, and
 // when the limits cannot be read.
 bool Scan_Track_Range(int Kind, Striplog_3D::TData_Info& Info);

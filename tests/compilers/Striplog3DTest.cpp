@@ -200,6 +200,27 @@ TEST_F(Striplog_3D_Env, PointDiscsOnAManualScaleAndAutomaticScalesWithoutTheLimi
     EXPECT_NEAR(std::stod(last.child_value("RADIUS")), 10 * 149.6 / 200, 1e-9);
 }
 
+// The installed reader takes the limits of the type over the enabled boreholes from the database:
+// positive values only on a logarithmic track, nothing for a type without values.
+TEST_F(Striplog_3D_Env, TrackLimitsComeFromTheBoreholeDatabase)
+{
+    Sql("INSERT INTO PointType (PointTypeId, Name) VALUES (7, 'Gamma'), (8, 'Empty');"
+        "INSERT INTO Point (BhId, PointTypeId, Depth, Value) VALUES (" + std::to_string(vertical) + ", 7, 5, -2), (" +
+        std::to_string(vertical) + ", 7, 10, 40), (" + std::to_string(deviated) + ", 7, 15, 150)");
+    TData_Info info;
+    info.Track = 7;
+    ASSERT_TRUE(Read_Track_Limits(2, info));
+    EXPECT_EQ(info.Title, "Gamma");
+    EXPECT_DOUBLE_EQ(info.Min, -2);
+    EXPECT_DOUBLE_EQ(info.Max, 150);
+    info.Logarithmic = true;
+    ASSERT_TRUE(Read_Track_Limits(2, info));
+    EXPECT_DOUBLE_EQ(info.Min, 40);
+    info.Track = 8;
+    EXPECT_FALSE(Read_Track_Limits(2, info));
+    EXPECT_FALSE(Read_Track_Limits(3, info));
+}
+
 // Interval values of 50 and 200 over 10-20 m and a zero-thickness one at 30 m, on a manual scale
 // of 0 to 100 in a column 4 units east of the path with radius 10 (inner edge 0, outer 14).
 TEST_F(Striplog_3D_Env, IntervalValuesByShape)

@@ -151,7 +151,6 @@ const std::map<std::string, std::string>& Later_Unit_Hooks()
         {"TLaunch_Services.Auto_Configure_Imported_Data_Pages", "the Borehole Manager's data pages"},
         {"Set_Output_Dimensions_Window", "the project dimensions window"},
         {"Set_Type_Table_Editor", "the type table editors"},
-        {"Set_Track_Limits_Reader", "the database checks' track limits"},
         {"Set_Cell_Editor[COLOR]", "the datasheet's colour dialog"},
         {"Set_Cell_Editor[VNDAT]", "the nested datasheet editor"},
         {"Set_Cell_Editor[XYZTABLE]", "the XYZ table picker"},
