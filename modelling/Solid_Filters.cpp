@@ -199,13 +199,11 @@ void Qualified_Reserve_Volumes(const TParticles& Points, const std::string& Inpu
     Unclassified = total[3] * voxel;
 }
 
-bool Double_Grid_Filter(const std::string& Input_Solid, const std::string& Upper_Grid, const std::string& Lower_Grid,
-                        const std::string& Output_Solid, bool Use_Constant, const std::string& Replacement_Grid,
-                        int Above_Rule, double Above_Value, int Between_Rule, double Between_Value, int Below_Rule,
-                        double Below_Value)
+bool Double_Grid_Filter_Solid(TSolid& solid, const std::string& Input_Solid, const std::string& Upper_Grid,
+                              const std::string& Lower_Grid, bool Use_Constant, const std::string& Replacement_Grid,
+                              int Above_Rule, double Above_Value, int Between_Rule, double Between_Value,
+                              int Below_Rule, double Below_Value)
 {
-    TSolid solid;
-    if (!Load_Solid_Logged(&solid, Input_Solid, "double-grid input solid", nullptr, false)) return false;
     std::unique_ptr<TVN_Grid> upper, lower, replacement;
     if (!Load_Grid_At_Solid_Columns(Upper_Grid, "double-grid upper grid", solid, Input_Solid, upper) ||
         !Load_Grid_At_Solid_Columns(Lower_Grid, "double-grid lower grid", solid, Input_Solid, lower))
@@ -237,7 +235,19 @@ bool Double_Grid_Filter(const std::string& Input_Solid, const std::string& Upper
             }
         }
     }, "Performing double-grid filtering ...");
-    if (!ok) return false;
+    return ok;
+}
+
+bool Double_Grid_Filter(const std::string& Input_Solid, const std::string& Upper_Grid, const std::string& Lower_Grid,
+                        const std::string& Output_Solid, bool Use_Constant, const std::string& Replacement_Grid,
+                        int Above_Rule, double Above_Value, int Between_Rule, double Between_Value, int Below_Rule,
+                        double Below_Value)
+{
+    TSolid solid;
+    if (!Load_Solid_Logged(&solid, Input_Solid, "double-grid input solid", nullptr, false)) return false;
+    if (!Double_Grid_Filter_Solid(solid, Input_Solid, Upper_Grid, Lower_Grid, Use_Constant, Replacement_Grid,
+                                  Above_Rule, Above_Value, Between_Rule, Between_Value, Below_Rule, Below_Value))
+        return false;
     solid.MetaData.clear();
     return Save_Solid_Logged(&solid, Output_Solid, "double-grid filtered solid", nullptr);
 }

@@ -49,6 +49,11 @@ bool Double_Grid_Filter(const std::string& Input_Solid, const std::string& Upper
                         const std::string& Output_Solid, bool Use_Constant, const std::string& Replacement_Grid,
                         int Above_Rule, double Above_Value, int Between_Rule, double Between_Value, int Below_Rule,
                         double Below_Value);
+// The same on a solid in memory (Solid_File names it in messages); nothing is saved.
+bool Double_Grid_Filter_Solid(TSolid& Solid, const std::string& Solid_File, const std::string& Upper_Grid,
+                              const std::string& Lower_Grid, bool Use_Constant, const std::string& Replacement_Grid,
+                              int Above_Rule, double Above_Value, int Between_Rule, double Between_Value,
+                              int Below_Rule, double Below_Value);
 
 // Loads a grid to be read at the solid's columns (What names it in messages): false when it
 // cannot be loaded or the user declines another layout.

@@ -7,7 +7,9 @@
 #include "modelling/Model_Checks.h"
 #include "modelling/Solid_Core.h"
 #include "modelling/Solid_Filters.h"
+#include "settings/Devavu.h"
 #include "settings/Logger.h"
+#include "settings/ProjectData.h"
 
 #include <algorithm>
 #include <functional>
@@ -197,4 +199,32 @@ bool Solid_Waste_To_Grid(const std::string& Surface_Grid, const std::string& Inp
         return waste;
     });
     return ok && Save_Grid_Logged(&grid, Output_Grid, "overburden grid", nullptr, true);
+}
+
+bool Grid_To_Solid_File(const std::string& Input_Grid, const std::string& Output_Solid)
+{
+    if (!Project) return false;
+    TSolid solid;
+    solid.SetFromProject({Project->X.Min, Project->X.Spacing, Project->X.Nodes},
+                         {Project->Y.Min, Project->Y.Spacing, Project->Y.Nodes},
+                         {Project->Z.Min, Project->Z.Spacing, Project->Z.Nodes});
+    solid.Initialize(Null_Voxel);
+    TVN_Grid grid;
+    if (!Load_Grid_Logged(&grid, Input_Grid, "grid-to-solid input grid", nullptr, true)) return false;
+    const auto near = [](double a, double b) { return std::fabs(a - b) <= 1e-7; };
+    if (grid.X_Nodes != solid.X_Nodes || grid.Y_Nodes != solid.Y_Nodes || !near(grid.X_Min, solid.X_Min) ||
+        !near(grid.Y_Min, solid.Y_Min) || !near(grid.X_Spacing, solid.X_Spacing) ||
+        !near(grid.Y_Spacing, solid.Y_Spacing)) {
+        Devavu_Error("The dimensions of the grid must match the project dimensions.", 0);
+        return false;
+    }
+    const bool ok = VN_MultiThread(0, solid.X_Nodes - 1, [&](int x) {
+        for (int y = 0; y < solid.Y_Nodes; ++y) {
+            const double g = grid.Node(x, y);
+            const float v = TVN_Grid::Is_Null(g) || std::fabs(g) > 3.4e38 ? Null_Voxel : static_cast<float>(g);
+            float* column = solid.Model[x][y];
+            for (int k = 0; k < solid.Z_Nodes; ++k) column[k] = v;
+        }
+    }, "Converting grid to solid ...");
+    return ok && Save_Solid_Logged(&solid, Output_Solid, "grid-to-solid output model", nullptr);
 }
