@@ -267,7 +267,8 @@ bool Solid_Math(const TSolid& A, const std::string& A_Name, int code, double K, 
         return s.Model.X_Count() == nx && s.Model.Y_Count() == ny && s.Model.Z_Count() == nz;
     };
     const bool direct = packed(A) && (!B || packed(*B));
-    // A model smaller than its node counts reads as 0 outside (Node), as the counts say.
+    // An array that does not match its node counts (never after a load) is read voxel by voxel,
+    // as 0 outside it, and from a copy when it is also the result.
     std::unique_ptr<TSolid> copy_a, copy_b;
     const TSolid* a_in = &A;
     if (!direct && C == &A) {

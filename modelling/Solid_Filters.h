@@ -35,7 +35,8 @@ void Find_Column_Intervals(const float* Voxels, int Layers, double Z_Spacing, st
 bool Ore_Filter(const std::string& Input_Solid, const std::string& Output_Solid, int Mode, double Cutoff,
                 bool Use_Surface, const std::string& Surface_Grid);
 // Voxels farther than Cutoff from every point become 0 (null voxels stay null). False when
-// the solid cannot be loaded or saved.
+// the solid cannot be loaded or saved. Both distance routines search a k-d tree of the points
+// and answer as a scan over every point would.
 bool Solid_Distance_Filter(const TParticles& Points, const std::string& Input_Solid, const std::string& Output_Solid,
                            double Cutoff);
 // Volumes of the voxels above 0.01 by the distance to the nearest point.
