@@ -4,6 +4,11 @@
 #include "core/Atomic_Output.h"
 #include "core/Conversions.h"
 #include "core/File_Paths.h"
+#include "core/Geometry.h"
+#include "core/Geometry_Shapes.h"
+#include "core/VnUnits.h"
+#include "datasheet/Lookup_Table_Readers.h"
+#include "datasheet/MiscTables.h"
 #include "core/Image_Output.h"
 #include "core/Private_Temp_Folder.h"
 #include "core/TextHelpers.h"
@@ -11,6 +16,7 @@
 #include "datasheet/Particle_Core.h"
 #include "platform/Exceptions.h"
 #include "plot2d/VNSurface.h"
+#include "settings/Color_Helpers.h"
 #include "settings/Devavu.h"
 #include "settings/Logger.h"
 #include "settings/Settings.h"
@@ -22,6 +28,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 
 namespace {
 
@@ -387,6 +394,348 @@ void TKML_Writer::line(const std::string& name, double x1, double y1, double z1,
     ends.Add_XYZ(-1, x2, y2, z2);
     polyline(name, ends, true, color, opacity, std::max(thickness, 1.0), extrude, color, opacity, altitude_mode,
              extrude, true);
+}
+
+void TKML_Writer::icon(const std::string&, int altitude_mode, double altitude, double x, double y, bool change_color,
+                       TColor color, int opacity, double scale, double heading, int symbol_number)
+{
+    Say("<Placemark>");
+    Say("<Style>");
+    set_icon_style(change_color, color, opacity, scale, heading, symbol_number);
+    Say("</Style>");
+    set_point(false, altitude_mode, x, y, altitude);
+    Say("</Placemark>");
+}
+
+void TKML_Writer::Label_Placemark(const std::string& caption, TColor color, double size, double x, double y, double z,
+                                  int altitude_mode)
+{
+    Say("<Placemark>");
+    set_name(caption);
+    Say("<Style>");
+    set_label_style(color, 100, size);
+    set_icon_style(true, 16777215, 100, 0, 0, 0);
+    Say("</Style>");
+    set_point(false, altitude_mode, x, y, z);
+    Say("</Placemark>");
+}
+
+void TKML_Writer::circle(const std::string& name, double x, double y, double z, double radius, bool fill,
+                         TColor fill_color, bool plot_perimeter, TColor perimeter_color, double perimeter_width,
+                         int altitude_mode, bool include_label, TColor label_color, double label_size)
+{
+    TParticles ring;
+    ring.Initialize(XYZ_Particles);
+    for (int b = 0; b < 360; b += 10) {
+        double lon = 0, lat = 0;
+        Great_Circle_Destination(x, y, b, radius, lon, lat);
+        ring.Add_XYZ(-1, lon, lat, z);
+    }
+    // Bearing 360 is bearing 0: the same point, not one rounded apart.
+    ring.Add_XYZ(-1, ring.X3.Dat[0], ring.Y3.Dat[0], z);
+    Start_Folder(name);
+    polygon(name, ring, plot_perimeter, perimeter_color, 100, perimeter_width, fill, fill_color, 100, altitude_mode,
+            false, false, "", 1);
+    if (include_label) Label_Placemark(name, label_color, label_size, x, y, z, altitude_mode);
+    Close_Folder();
+}
+
+void TKML_Writer::Set_Local_UTM_Frame(double x, double y)
+{
+    if (MC.Initialized()) return;
+    TUnitz u;
+    u.SetToDefaults();
+    u.UTM_Zone = UTM_Zone_From_LonLat(x, y);
+    u.XY_Units = XY_UTM_Meters;
+    MC.Initialize(u);
+}
+
+namespace {
+
+// 32 points a quarter turn apart from the base points B0..B3 (slots 0, 90, 180, 270), each new
+// one on the circle halfway between its filled neighbours.
+std::vector<xyz_type> Bisection_Ring(const xyz_type& C, double r, const xyz_type (&B)[4])
+{
+    constexpr double Empty = -1e27;
+    std::vector<xyz_type> slot(360, xyz_type{Empty, 0, 0});
+    for (int i = 0; i < 4; ++i) slot[static_cast<std::size_t>(90 * i)] = B[i];
+    static const int order[] = {45,  135, 225, 315, 23,  68,  113, 158, 203, 248, 293, 338, 11,  34,
+                                56,  79,  101, 124, 146, 169, 192, 214, 236, 259, 281, 304, 326, 349};
+    for (int s : order) {
+        int lo = s - 1;
+        while (slot[static_cast<std::size_t>(lo)].X == Empty) --lo;
+        int hi = s + 1;
+        while (slot[static_cast<std::size_t>(hi % 360)].X == Empty) ++hi;
+        xyz_type m{}, p{};
+        Midpoint_XYZ(slot[static_cast<std::size_t>(lo)], slot[static_cast<std::size_t>(hi % 360)], m);
+        double az = 0, inc = 0, len = 0;
+        XYZ_Azimuth_Plunge(C, m, az, inc, len);
+        Offset_XYZ_By_Azimuth_Inclination(C, az, inc, r, p);
+        slot[static_cast<std::size_t>(s)] = p;
+    }
+    std::vector<xyz_type> ring;
+    ring.reserve(32);
+    for (const xyz_type& p : slot)
+        if (p.X != Empty) ring.push_back(p);
+    return ring;
+}
+
+std::vector<xyz_type> Ring_About(const xyz_type& C, double r, double az0, double inc0, double az1, double inc1,
+                                 double az2, double inc2, double az3, double inc3)
+{
+    xyz_type B[4];
+    Offset_XYZ_By_Azimuth_Inclination(C, az0, inc0, r, B[0]);
+    Offset_XYZ_By_Azimuth_Inclination(C, az1, inc1, r, B[1]);
+    Offset_XYZ_By_Azimuth_Inclination(C, az2, inc2, r, B[2]);
+    Offset_XYZ_By_Azimuth_Inclination(C, az3, inc3, r, B[3]);
+    return Bisection_Ring(C, r, B);
+}
+
+void Fill_Particles(TParticles& p, std::initializer_list<xyz_type> points)
+{
+    p.Initialize(XYZ_Particles);
+    for (const xyz_type& q : points) p.Add_XYZ(-1, q);
+}
+
+void Fill_Particles(TParticles& p, const std::vector<xyz_type>& points)
+{
+    p.Initialize(XYZ_Particles);
+    for (const xyz_type& q : points) p.Add_XYZ(-1, q);
+}
+
+}  // namespace
+
+void TKML_Writer::disk(const std::string& name, double x, double y, double z, double dip_direction, double dip_angle,
+                       double radius, TColor color, int altitude_mode)
+{
+    Set_Local_UTM_Frame(x, y);
+    xyz_type C{x, y, z};
+    MC.Convert_From_DD(C.X, C.Y);
+    const double d = dip_direction, a = dip_angle;
+    std::vector<xyz_type> ring = Ring_About(C, radius, d, a + 180, d + 90, 0, d, a, d - 90, 0);
+    MC.Convert_To_DD(ring);
+    TParticles p;
+    Fill_Particles(p, ring);
+    Start_Folder(name);
+    polygon("", p, false, 0, 100, 1, true, color, 100, altitude_mode, false, false, "", 1);
+    Close_Folder();
+}
+
+void TKML_Writer::tube(const std::string& name, double x1, double y1, double z1, double radius1, double x2,
+                       double y2, double z2, double radius2, TColor color, bool cap, int altitude_mode,
+                       bool include_label, const std::string& label_caption, TColor label_color, double label_size,
+                       double label_x, double label_y, double label_z, int Opacity)
+{
+    if ((x1 > 0 && x2 < 0) || (x1 < 0 && x2 > 0)) {
+        const double my = (y1 + y2) / 2, mz = (z1 + z2) / 2;
+        double end = 0, start = 0;
+        if (x1 < -90) {
+            end = -179.999999;
+            start = 179.999999;
+        } else if (x1 < 0) {
+            end = -0.000001;
+            start = 0.000001;
+        } else if (x1 < 90) {
+            end = 0.000001;
+            start = -0.000001;
+        } else {
+            end = 179.999999;
+            start = -179.999999;
+        }
+        tube(name, x1, y1, z1, radius1, end, my, mz, radius2, color, cap, altitude_mode, include_label,
+             label_caption, label_color, label_size, label_x, label_y, label_z, Opacity);
+        tube(name, start, my, mz, radius1, x2, y2, z2, radius2, color, cap, altitude_mode, include_label,
+             label_caption, label_color, label_size, label_x, label_y, label_z, Opacity);
+        return;
+    }
+    Set_Local_UTM_Frame(x1, y1);
+    xyz_type P1{x1, y1, z1}, P2{x2, y2, z2};
+    MC.Convert_From_DD(P1.X, P1.Y);
+    MC.Convert_From_DD(P2.X, P2.Y);
+    double az = 0, inc = 0, len = 0;
+    XYZ_Azimuth_Plunge(P1, P2, az, inc, len);
+    std::vector<xyz_type> r1 = Ring_About(P1, radius1, az, inc + 90, az + 90, 0, az, inc - 90, az - 90, 0);
+    std::vector<xyz_type> r2 = Ring_About(P2, radius2, az, inc + 90, az + 90, 0, az, inc - 90, az - 90, 0);
+    MC.Convert_To_DD(r1);
+    MC.Convert_To_DD(r2);
+    Start_Folder(name);
+    const std::size_t n = r1.size();
+    TParticles facet;
+    for (std::size_t k = 0; k < n; ++k) {
+        const std::size_t j = (k + 1) % n;
+        Fill_Particles(facet, {r1[k], r1[j], r2[j], r2[k]});
+        polygon(name, facet, false, 0, 100, 1, true, color, Opacity, altitude_mode, false, false, "", 1);
+    }
+    if (cap) {
+        Fill_Particles(facet, r1);
+        polygon("", facet, false, 0, 100, 1, true, color, Opacity, altitude_mode, false, false, "", 1);
+        Fill_Particles(facet, r2);
+        polygon("", facet, false, 0, 100, 1, true, color, Opacity, altitude_mode, false, false, "", 1);
+    }
+    if (include_label) Label_Placemark(label_caption, label_color, label_size, label_x, label_y, label_z, altitude_mode);
+    Close_Folder();
+}
+
+void TKML_Writer::tube(const std::string& name, double x, double y, double z, double dip_direction, double dip_angle,
+                       double radius, double thickness, TColor color, int Opacity)
+{
+    Set_Local_UTM_Frame(x, y);
+    xyz_type P{x, y, z}, E1{}, E2{};
+    MC.Convert_From_DD(P.X, P.Y);
+    const double a = dip_angle + 90;
+    Offset_XYZ_By_Azimuth_Inclination(P, dip_direction + 180, -a, thickness / 2, E1);
+    Offset_XYZ_By_Azimuth_Inclination(P, dip_direction, a, thickness / 2, E2);
+    MC.Convert_To_DD(E1.X, E1.Y);
+    MC.Convert_To_DD(E2.X, E2.Y);
+    tube(name, E1.X, E1.Y, E1.Z, radius, E2.X, E2.Y, E2.Z, radius, color, true, 1, false, "", 16777215, 1, 0, 0, 0,
+         Opacity);
+}
+
+// ---------------------------------------------------------------- cell models
+
+namespace {
+
+struct TCell_Record {
+    double West = 0, East = 0, South = 0, North = 0, Average = 0, Distance = 0, IDW = 0, Max = 0, Min = 0;
+    std::int32_t Population = 0;
+    double Sum = 0;
+};
+
+constexpr std::size_t Cell_Record_Size = 88;
+
+double Little_Double(const unsigned char* p)
+{
+    std::uint64_t v = 0;
+    for (int i = 7; i >= 0; --i) v = (v << 8) | p[i];
+    double d = 0;
+    std::memcpy(&d, &v, sizeof d);
+    return d;
+}
+
+// False at the end of the file; a record cut short raises.
+bool Read_Cell(std::FILE* f, const std::string& file_name, TCell_Record& c)
+{
+    unsigned char b[Cell_Record_Size];
+    const std::size_t got = std::fread(b, 1, sizeof b, f);
+    if (got == 0 && std::feof(f)) return false;
+    if (got != sizeof b) throw Exception("I/O error 100: " + file_name + " ends inside a cell record.");
+    double* fields[] = {&c.West, &c.East, &c.South, &c.North, &c.Average, &c.Distance, &c.IDW, &c.Max, &c.Min};
+    for (int i = 0; i < 9; ++i) *fields[i] = Little_Double(b + 8 * i);
+    c.Population = static_cast<std::int32_t>(static_cast<std::uint32_t>(b[72]) | (static_cast<std::uint32_t>(b[73]) << 8) |
+                                             (static_cast<std::uint32_t>(b[74]) << 16) |
+                                             (static_cast<std::uint32_t>(b[75]) << 24));
+    c.Sum = Little_Double(b + 80);
+    return true;
+}
+
+struct TStat_Range {
+    double Min, Max, Range = 0;
+    TStat_Range() { Init_Real_Range(Min, Max); }
+    void Add(double v) { Update_Real_Range(Min, Max, v); }
+};
+
+}  // namespace
+
+void TKML_Writer::cellmap(const std::string& file_name, int op_type, bool negative_distances, bool extrude,
+                          double max_elevation, int opacity, bool include_descriptions, bool distance_filter,
+                          double cutoff_distance, bool Auto_Color, const std::string& Color_Table_Name,
+                          bool Auto_Elevation, const std::string& Elevation_Table_Name, double Min_Elevation)
+{
+    std::unique_ptr<TMinMaxColor> colors;
+    std::unique_ptr<TBargraphScale> sizes;
+    if (!Auto_Color) {
+        colors = std::make_unique<TMinMaxColor>();
+        colors->LoadTableDefinition(Color_Table_Name, Project_Lookup_Connection());
+    }
+    if (!Auto_Elevation) {
+        sizes = std::make_unique<TBargraphScale>();
+        sizes->LoadTableDefinition(Elevation_Table_Name, Project_Lookup_Connection());
+    }
+    const double span = max_elevation - Min_Elevation;
+
+    Devavu_Say("Scanning model to determine data ranges ...");
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(file_name.c_str(), "rb"), &std::fclose);
+    if (!f) throw Exception("I/O error " + std::to_string(errno) + ": " + file_name + ": " + std::strerror(errno));
+    enum { Avg, Dist, Idw, Max, Min, Pop, Sum, Count };
+    TStat_Range r[Count];
+    TCell_Record c;
+    while (Read_Cell(f.get(), file_name, c)) {
+        if (negative_distances) c.Distance = -c.Distance;
+        if (c.Population > 0) {
+            r[Avg].Add(c.Average);
+            r[Max].Add(c.Max);
+            r[Min].Add(c.Min);
+        }
+        r[Dist].Add(c.Distance);
+        r[Idw].Add(c.IDW);
+        r[Pop].Add(c.Population);
+        r[Sum].Add(c.Sum);
+    }
+    for (TStat_Range& k : r) k.Range = std::fabs(k.Max - k.Min);
+
+    auto num = [](double v) { return Float_To_Text(v, 6); };
+    static const char* headings[Count] = {"Average Z:", "Distance to Closest Point:", "IDW Z:", "Max Z:",
+                                          "Min Z:",     "Population:",                "Sum of Z-Values:"};
+    std::string stats;
+    for (int k = 0; k < Count; ++k)
+        stats += std::string(headings[k]) + "<br/>&nbsp;&nbsp;&nbsp;Min = " + num(r[k].Min) +
+                 "<br/>&nbsp;&nbsp;&nbsp;Max = " + num(r[k].Max) + "<br/>";
+    Start_Folder("Statistics");
+    set_description(stats);
+    Close_Folder();
+
+    Devavu_Say("Creating KML polygons ...");
+    std::rewind(f.get());
+    TColor color = 0;
+    double elevation = 0;
+    TParticles outline;
+    while (Read_Cell(f.get(), file_name, c)) {
+        if (negative_distances) c.Distance = -c.Distance;
+        if (distance_filter && std::fabs(c.Distance) > cutoff_distance) continue;
+        int k = -1;
+        double value = 0;
+        switch (op_type) {
+        case 0: k = Avg; value = c.Average; break;
+        case 1: k = Sum; value = c.Sum; break;
+        case 2: k = Dist; value = c.Distance; break;
+        case 3: k = Pop; value = c.Population; break;
+        case 4: k = Max; value = c.Max; break;
+        case 5: k = Min; value = c.Min; break;
+        case 6: k = Idw; value = c.IDW; break;
+        default: break;
+        }
+        if ((op_type == 0 || op_type == 4 || op_type == 5) && c.Population == 0) continue;
+        if (k >= 0) {
+            if (Auto_Color) {
+                color = Spectrum_Color(value, r[k].Min, r[k].Range, true);
+            } else {
+                bool defined = false;
+                color = colors->Color(value, defined);
+                if (!defined) continue;
+            }
+            if (!extrude)
+                elevation = 0;
+            else if (!Auto_Elevation)
+                elevation = sizes->Size(value);
+            else  // a constant statistic stands at the lowest elevation
+                elevation = r[k].Range == 0 ? Min_Elevation : Min_Elevation + span * (value - r[k].Min) / r[k].Range;
+        }
+        Fill_Particles(outline, {xyz_type{c.West, c.South, elevation}, xyz_type{c.East, c.South, elevation},
+                                 xyz_type{c.East, c.North, elevation}, xyz_type{c.West, c.North, elevation}});
+        std::string description;
+        if (include_descriptions) {
+            const bool empty = c.Population == 0;
+            description = "Average Z = " + (empty ? std::string("n/a") : num(c.Average)) + "<br/>" +
+                          "Distance to Closest Point = " + num(c.Distance) + "<br/>" + "IDW Z = " + num(c.IDW) +
+                          "<br/>" + "Max Z = " + (empty ? std::string("n/a") : num(c.Max)) + "<br/>" +
+                          "Min Z = " + (empty ? std::string("n/a") : num(c.Min)) + "<br/>" +
+                          "Population = " + std::to_string(c.Population) + "<br/>" + "Sum of Z-Values = " +
+                          num(c.Sum) + "<br/>" + "X-Min = " + num(c.West) + "<br/>" + "X-Max = " + num(c.East) +
+                          "<br/>" + "Y-Min = " + num(c.South) + "<br/>" + "Y-Max = " + num(c.North);
+        }
+        polygon("", outline, false, 16777215, opacity, 1, true, color, opacity, extrude ? 1 : 0, extrude, true,
+                description, 1);
+    }
 }
 
 void TKML_Writer::Set_Ground_Overlay(const std::string& name, const std::string& description,

@@ -13,6 +13,7 @@
 // Main thread only.
 
 #include "commands/Master_Outputs.h"
+#include "coords/MapConverters.h"
 #include "core/TypeDefs.h"
 #include "datasheet/DataGator.h"
 
@@ -75,6 +76,36 @@ public:
                   bool tessellate);
     void line(const std::string& name, double x1, double y1, double z1, double x2, double y2, double z2, TColor color,
               int opacity, double thickness, int altitude_mode, bool extrude);
+    // An unnamed placemark.
+    void icon(const std::string& name, int altitude_mode, double altitude, double x, double y, bool change_color,
+              TColor color, int opacity, double scale, double heading, int symbol_number);
+    // 37 great-circle points at 10-degree bearings, radius in metres, in a folder of its own.
+    void circle(const std::string& name, double x, double y, double z, double radius, bool fill, TColor fill_color,
+                bool plot_perimeter, TColor perimeter_color, double perimeter_width, int altitude_mode,
+                bool include_label, TColor label_color, double label_size);
+
+    // Solids built in the metric frame (Set_Local_UTM_Frame); radii and thicknesses in its units.
+    void disk(const std::string& name, double x, double y, double z, double dip_direction, double dip_angle,
+              double radius, TColor color, int altitude_mode);
+    // A tube crossing the prime or the 180th meridian is written as two tubes meeting there.
+    void tube(const std::string& name, double x1, double y1, double z1, double radius1, double x2, double y2,
+              double z2, double radius2, TColor color, bool cap, int altitude_mode, bool include_label,
+              const std::string& label_caption, TColor label_color, double label_size, double label_x,
+              double label_y, double label_z, int Opacity);
+    // A capped tube of the given thickness along the normal of the disk plane.
+    void tube(const std::string& name, double x, double y, double z, double dip_direction, double dip_angle,
+              double radius, double thickness, TColor color, int Opacity);
+    // One polygon per cell of an 88-byte-record cell file, after a "Statistics" folder. A file
+    // that cannot be opened or read raises.
+    void cellmap(const std::string& file_name, int op_type, bool negative_distances, bool extrude,
+                 double max_elevation, int opacity, bool include_descriptions, bool distance_filter,
+                 double cutoff_distance, bool Auto_Color, const std::string& Color_Table_Name, bool Auto_Elevation,
+                 const std::string& Elevation_Table_Name, double Min_Elevation);
+
+    // The metric frame: the converter as it is once set up, otherwise UTM metres of the zone of
+    // (x, y) for the rest of the run.
+    void Set_Local_UTM_Frame(double x, double y);
+    TDDCordConverter MC;
 
     // ---- overlays: the image (bare name in the document) is packed; a name with a folder part
     // is taken as given, a bare one in the project folder.
@@ -106,6 +137,8 @@ protected:
     void Warn_User(const std::string& text);
 
 private:
+    void Label_Placemark(const std::string& caption, TColor color, double size, double x, double y, double z,
+                         int altitude_mode);
     bool Pack(const std::string& zip_name);
     void Remove_Working_File();
     std::FILE* KML_File = nullptr;
