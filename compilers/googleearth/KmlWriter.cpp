@@ -22,6 +22,15 @@
 #include "settings/Settings.h"
 #include "settings/VnDNA.h"
 
+#include "platform/MemoryStream.h"
+
+#include <QColor>
+#include <QFont>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <QStringList>
+
 #include <zip.h>
 
 #include <algorithm>
@@ -757,9 +766,401 @@ void TKML_Writer::Set_Ground_Overlay(const std::string& name, const std::string&
     Add_File(Extract_File_Path(file_name).empty() ? Add_Project_Folder(file_name) : file_name);
 }
 
+// ---------------------------------------------------------------- overlays, models and tours
+
+namespace {
+
+QColor Q_Color(TColor c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+}  // namespace
+
+void Text_To_Png(const std::string& text, int size, TColor color, TColor background, bool bold, QImage& image,
+                 int& line_height, bool transparent)
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSize(std::max(size, 1));
+    font.setBold(bold);
+    const QStringList lines = QString::fromStdString(text).split(QLatin1Char('^'));
+    // Measured on the image's own resolution, so that what is drawn fits.
+    QImage probe(1, 1, QImage::Format_RGB32);
+    const QFontMetrics metrics(font, &probe);
+    line_height = metrics.boundingRect(QRect(0, 0, 100000, 100000), Qt::AlignLeft | Qt::AlignTop,
+                                       QString::fromStdString(text))
+                      .height();
+    line_height = std::max(line_height, metrics.height());
+    int width = 0;
+    for (const QString& l : lines) width = std::max(width, metrics.horizontalAdvance(l));
+    const int height = static_cast<int>(lines.size()) * line_height;
+    image = QImage(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
+    image.fill(Q_Color(background));
+    {
+        QPainter painter(&image);
+        painter.setFont(font);
+        painter.setPen(Q_Color(color));
+        for (int i = 0; i < lines.size(); ++i) {
+            const int x = (width - metrics.horizontalAdvance(lines[i])) / 2;
+            painter.drawText(QRect(x, i * line_height, width, line_height), Qt::AlignLeft | Qt::AlignTop, lines[i]);
+        }
+    }
+    if (transparent) {
+        image = image.convertToFormat(QImage::Format_ARGB32);
+        const QRgb bg = Q_Color(background).rgb();
+        for (int y = 0; y < image.height(); ++y) {
+            auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int x = 0; x < image.width(); ++x)
+                if ((row[x] & 0xFFFFFF) == (bg & 0xFFFFFF)) row[x] = bg & 0xFFFFFF;
+        }
+    }
+}
+
+namespace {
+
+// A transparent text image keeps its background transparent through the PNG's transparent
+// colour, taken from a pixel of the background.
+bool Save_Text_Png(const QImage& image, const std::string& file)
+{
+    try {
+        if (image.hasAlphaChannel())
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (qAlpha(image.pixel(x, y)) == 0)
+                        return Save_Bitmap_As_Png_Logged(&image, file, false, true, x, y);
+        return Save_Graphic_As_Png_Logged(&image, file);
+    } catch (const std::exception& e) {
+        Log(std::string("Error: ") + e.what());
+        return false;
+    }
+}
+
+}  // namespace
+
+void TKML_Writer::drape_rectilinear_image(const std::string& image_file, const std::string& name, double x_min,
+                                          double y_min, double x_max, double y_max)
+{
+    Set_Ground_Overlay(name, "", image_file, x_min, x_max, y_min, y_max, 0, 0, 16777215, 100, 1);
+}
+
+void TKML_Writer::drape_centered_image(const std::string& image_file, const std::string& name, double x1, double y1,
+                                       double width, double height)
+{
+    Set_Local_UTM_Frame(x1, y1);
+    double cx = x1, cy = y1;
+    MC.Convert_From_DD(cx, cy);
+    double west = cx - width / 2, south = cy - height / 2, east = cx + width / 2, north = cy + height / 2;
+    MC.Convert_To_DD(west, south);
+    MC.Convert_To_DD(east, north);
+    drape_rectilinear_image(image_file, name, west, south, east, north);
+}
+
+void TKML_Writer::float_image(const std::string& image_file, const std::string& name, bool centered, double x1,
+                              double y1, double x2, double y2, double width, double height, double altitude,
+                              bool include_image_skirt, int image_skirt_type, TColor image_skirt_line_color,
+                              int image_skirt_line_opacity, double image_skirt_line_thickness,
+                              bool image_skirt_fill_panels, TColor image_skirt_fill_color,
+                              int image_skirt_fill_opacity)
+{
+    double W = x1, S = y1, E = x2, N_ = y2;
+    if (centered) {
+        Set_Local_UTM_Frame(x1, y1);
+        double cx = x1, cy = y1;
+        MC.Convert_From_DD(cx, cy);
+        W = cx - width / 2;
+        S = cy - height / 2;
+        E = cx + width / 2;
+        N_ = cy + height / 2;
+        MC.Convert_To_DD(W, S);
+        MC.Convert_To_DD(E, N_);
+    }
+    Set_Ground_Overlay(name, "", image_file, W, E, S, N_, 2, altitude, 16777215, 100, 1);
+    if (!include_image_skirt) return;
+    Start_Folder("Skirt");
+    const double top = altitude, Mx = (W + E) / 2, My = (S + N_) / 2;
+    TParticles p;
+    auto panel = [&](const char* letter, std::initializer_list<xyz_type> points) {
+        Fill_Particles(p, points);
+        polygon(letter, p, true, image_skirt_line_color, image_skirt_line_opacity, image_skirt_line_thickness,
+                image_skirt_fill_panels, image_skirt_fill_color, image_skirt_fill_opacity, 2, false, true, "", 1);
+    };
+    switch (image_skirt_type) {
+    case 0:
+        panel("W", {{W, S, 0}, {W, S, top}, {W, N_, top}, {W, N_, 0}});
+        panel("N", {{W, N_, 0}, {W, N_, top}, {E, N_, top}, {E, N_, 0}});
+        panel("E", {{E, N_, 0}, {E, N_, top}, {E, S, top}, {E, S, 0}});
+        panel("S", {{E, S, 0}, {E, S, top}, {W, S, top}, {W, S, 0}});
+        break;
+    case 1:
+        panel("W", {{Mx, My, 0}, {W, S, top}, {W, N_, top}});
+        panel("N", {{Mx, My, 0}, {W, N_, top}, {E, N_, top}});
+        panel("E", {{Mx, My, 0}, {E, N_, top}, {E, S, top}});
+        panel("S", {{Mx, My, 0}, {E, S, top}, {W, S, top}});
+        break;
+    case 2:
+        line("Mid", Mx, My, 0, Mx, My, altitude, image_skirt_line_color, image_skirt_line_opacity,
+             image_skirt_line_thickness, 2, false);
+        break;
+    default: break;
+    }
+    Close_Folder();
+}
+
+std::string TKML_Writer::Text_Image(const std::string& text, int size, TColor color, TColor background, bool bold,
+                                    bool transparent, int& line_height, int& width, int& height)
+{
+    QImage image;
+    Text_To_Png(text, size, color, background, bold, image, line_height, transparent);
+    std::string file = text;
+    if (!addenda_name(file, ".png") || !Save_Text_Png(image, file)) return {};
+    width = image.width();
+    height = image.height();
+    return file;
+}
+
+void TKML_Writer::string_to_ground_overlay(double x, double y, const std::string& st, int position, TColor color,
+                                           int opacity, bool bold, double font_height, int order, int altitude_mode,
+                                           double altitude, bool time_spanned, TDateTime start_date,
+                                           TDateTime end_date, bool Transparent_Background)
+{
+    if (opacity == 0) return;
+    int line_height = 0, pw = 0, ph = 0;
+    const std::string png = Text_Image(st, 72, color, 8421504, bold, Transparent_Background, line_height, pw, ph);
+    if (png.empty() || line_height <= 0) return;
+    const double W = font_height * pw / line_height, H = font_height * ph / line_height, F = font_height;
+    Set_Local_UTM_Frame(x, y);
+    double ax = x, ay = y;
+    MC.Convert_From_DD(ax, ay);
+    double west = 0, east = 0, south = 0, north = 0;
+    switch (position) {
+    case 0: west = ax - W / 2; east = ax + W / 2; south = ay - H / 2; north = ay + H / 2; break;
+    case 1: west = ax; east = ax + W; south = ay - H / 2; north = ay + H / 2; break;
+    case 2: west = ax - W; east = ax; south = ay - H / 2; north = ay + H / 2; break;
+    case 3: west = ax - W / 2; east = ax + W / 2; south = ay - F; north = ay; break;
+    case 4: west = ax - W / 2; east = ax + W / 2; south = ay; north = ay + F; break;
+    default: break;
+    }
+    MC.Convert_To_DD(west, south);
+    MC.Convert_To_DD(east, north);
+    Set_Ground_Overlay("Label", "", png, west, east, south, north, altitude_mode, altitude, color, opacity, order + 1,
+                       time_spanned, start_date, end_date);
+}
+
+void TKML_Writer::string_to_ground_overlay(double x, double y, const std::string& st, int position, TColor color,
+                                           int opacity, bool bold, double font_height, int order, int altitude_mode,
+                                           double altitude, bool Transparent_Background)
+{
+    string_to_ground_overlay(x, y, st, position, color, opacity, bold, font_height, order, altitude_mode, altitude,
+                             false, 0, 0, Transparent_Background);
+}
+
+void TKML_Writer::string_to_screen_overlay(double, double, const std::string& st, TColor foreground_color,
+                                           TColor background_color, bool bold, int font_size, bool time_spanned,
+                                           TDateTime start_date, TDateTime end_date, bool Transparent_Background)
+{
+    int line_height = 0;
+    // The image carries a blank on each side; its file is named by the text alone.
+    QImage image;
+    Text_To_Png(" " + st + " ", font_size, foreground_color, background_color, bold, image, line_height,
+                Transparent_Background);
+    std::string file = st;
+    if (!addenda_name(file, ".png") || !Save_Text_Png(image, file)) return;
+    set_screen_overlay(st, file, time_spanned, start_date, end_date);
+}
+
+void TKML_Writer::set_screen_overlay(const std::string& name, const std::string& file_name, bool time_spanned,
+                                     TDateTime start_date, TDateTime end_date)
+{
+    Say("<ScreenOverlay>");
+    set_name(name);
+    if (time_spanned) set_timespan(start_date, end_date);
+    set_icon(Extract_File_Name(file_name));
+    Say("<bgColor>" + Color_To_KML_Text(16777215, 0) + "</bgColor>");
+    Say("<overlayXY x=\"0.01\" y=\"0.04\" xunits=\"fraction\" yunits=\"fraction\"/>");
+    Say("<screenXY x=\"0.01\" y=\"0.04\" xunits=\"fraction\" yunits=\"fraction\"/>");
+    Say("<size x=\"0\" y=\"0\" xunits=\"fraction\" yunits=\"fraction\"/>");
+    Say("</ScreenOverlay>");
+    Add_File(file_name);
+}
+
+namespace {
+
+// A unit square upright in the model's frame, textured on both faces with the image.
+std::string Collada_Text(const std::string& image_name)
+{
+    const std::string tool = DNA ? DNA->VNName() : std::string("Vantrel");
+    std::string t;
+    auto say = [&](int depth, const std::string& line) { t += std::string(4 * static_cast<std::size_t>(depth), ' ') + line + CRLF; };
+    t = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\" ?>" + CRLF;
+    say(0, "<COLLADA xmlns=\"http://www.collada.org/2005/11/COLLADASchema\" version=\"1.4.1\">");
+    say(1, "<asset>");
+    say(2, "<contributor>");
+    say(3, "<authoring_tool>" + Escape(tool) + "</authoring_tool>");
+    say(2, "</contributor>");
+    say(2, "<unit meter=\"1.0\" name=\"inch\" />");
+    say(2, "<up_axis>Z_UP</up_axis>");
+    say(1, "</asset>");
+    say(1, "<library_visual_scenes>");
+    say(2, "<visual_scene id=\"ID1\">");
+    say(3, "<node name=\"SketchUp\">");
+    say(4, "<node id=\"ID2\" name=\"image_0\">");
+    say(5, "<matrix>1 0 0 0 0 0 1 0 0 1 0 0 0 0 0 1</matrix>");
+    say(5, "<instance_geometry url=\"#ID3\">");
+    say(6, "<bind_material>");
+    say(7, "<technique_common>");
+    say(8, "<instance_material symbol=\"Material2\" target=\"#ID4\">");
+    say(9, "<bind_vertex_input semantic=\"UVSET0\" input_semantic=\"TEXCOORD\" input_set=\"0\" />");
+    say(8, "</instance_material>");
+    say(7, "</technique_common>");
+    say(6, "</bind_material>");
+    say(5, "</instance_geometry>");
+    say(4, "</node>");
+    say(3, "</node>");
+    say(2, "</visual_scene>");
+    say(1, "</library_visual_scenes>");
+    say(1, "<library_geometries>");
+    say(2, "<geometry id=\"ID3\">");
+    say(3, "<mesh>");
+    say(4, "<source id=\"ID9\">");
+    say(5, "<float_array id=\"ID13\" count=\"24\">0 1 0 0 0 0 1 1 0 1 0 0 1 1 0 0 0 0 0 1 0 1 0 0</float_array>");
+    say(5, "<technique_common>");
+    say(6, "<accessor count=\"8\" source=\"#ID13\" stride=\"3\">");
+    say(7, "<param name=\"X\" type=\"float\" />");
+    say(7, "<param name=\"Y\" type=\"float\" />");
+    say(7, "<param name=\"Z\" type=\"float\" />");
+    say(6, "</accessor>");
+    say(5, "</technique_common>");
+    say(4, "</source>");
+    say(4, "<source id=\"ID12\">");
+    say(5, "<float_array id=\"ID15\" count=\"8\">0 1 0 0 1 1 1 0</float_array>");
+    say(5, "<technique_common>");
+    say(6, "<accessor count=\"4\" source=\"#ID15\" stride=\"2\">");
+    say(7, "<param name=\"S\" type=\"float\" />");
+    say(7, "<param name=\"T\" type=\"float\" />");
+    say(6, "</accessor>");
+    say(5, "</technique_common>");
+    say(4, "</source>");
+    say(4, "<vertices id=\"ID11\">");
+    say(5, "<input semantic=\"POSITION\" source=\"#ID9\" />");
+    say(4, "</vertices>");
+    say(4, "<triangles count=\"4\" material=\"Material2\">");
+    say(5, "<input offset=\"0\" semantic=\"VERTEX\" source=\"#ID11\" />");
+    say(5, "<input offset=\"1\" semantic=\"TEXCOORD\" source=\"#ID12\" />");
+    say(5, "<p>0 0 1 1 2 2 3 3 2 2 1 1 4 2 5 1 6 0 5 1 4 2 7 3</p>");
+    say(4, "</triangles>");
+    say(3, "</mesh>");
+    say(2, "</geometry>");
+    say(1, "</library_geometries>");
+    say(1, "<library_materials>");
+    say(2, "<material id=\"ID4\" name=\"material_0\">");
+    say(3, "<instance_effect url=\"#ID5\" />");
+    say(2, "</material>");
+    say(1, "</library_materials>");
+    say(1, "<library_effects>");
+    say(2, "<effect id=\"ID5\">");
+    say(3, "<profile_COMMON>");
+    say(4, "<newparam sid=\"ID7\">");
+    say(5, "<surface type=\"2D\">");
+    say(6, "<init_from>ID6</init_from>");
+    say(5, "</surface>");
+    say(4, "</newparam>");
+    say(4, "<newparam sid=\"ID8\">");
+    say(5, "<sampler2D>");
+    say(6, "<source>ID7</source>");
+    say(5, "</sampler2D>");
+    say(4, "</newparam>");
+    say(4, "<technique sid=\"COMMON\">");
+    say(5, "<lambert>");
+    say(6, "<diffuse>");
+    say(7, "<texture texture=\"ID8\" texcoord=\"UVSET0\" />");
+    say(6, "</diffuse>");
+    say(5, "</lambert>");
+    say(4, "</technique>");
+    say(3, "</profile_COMMON>");
+    say(2, "</effect>");
+    say(1, "</library_effects>");
+    say(1, "<library_images>");
+    say(2, "<image id=\"ID6\">");
+    say(3, "<init_from>" + Escape(image_name) + "</init_from>");
+    say(2, "</image>");
+    say(1, "</library_images>");
+    say(1, "<scene>");
+    say(2, "<instance_visual_scene url=\"#ID1\" />");
+    say(1, "</scene>");
+    say(0, "</COLLADA>");
+    return t;
+}
+
+}  // namespace
+
+void TKML_Writer::Vertical_Image(const std::string& name, const std::string& file_name, double x1, double y1,
+                                 double x2, double y2, bool absolute_mode, double z_base, double z_top)
+{
+    const std::string image = Extract_File_Path(file_name).empty() ? Add_Project_Folder(file_name) : file_name;
+    Add_File(image);
+    // The model goes in the addenda folder: a user's own file beside the image stays as it is.
+    if (!Addenda_Folder_Ready()) throw Exception("Unable to create folder: " + addenda_folder);
+    const std::string dae = addenda_folder + Extract_File_Name(image) + ".dae";
+    TMemoryStream text(Collada_Text(Extract_File_Name(image)));
+    Atomic_Write_Stream(dae, &text, "the image model");
+    Add_File(dae);
+    const double width = Great_Circle_Distance(x1, y1, x2, y2);
+    const double heading = Great_Circle_Bearing(x1, y1, x2, y2) - 90;
+    const double height = std::fabs(z_top - z_base);
+    Say("<Placemark>");
+    set_name(name);
+    Say("<Style id=\"default\"></Style>");
+    Say("<Model id=\"Vertical_Image\">");
+    set_tessellate(true);
+    Say(absolute_mode ? "<altitudeMode>absolute</altitudeMode>" : "<altitudeMode>relativeToGround</altitudeMode>");
+    Say("<Location>");
+    Say("<longitude>" + N(x1) + "</longitude>");
+    Say("<latitude>" + N(y1) + "</latitude>");
+    Say("<altitude>" + N(z_base) + "</altitude>");
+    Say("</Location>");
+    Say("<Orientation>");
+    Say("<heading>" + N(heading) + "</heading>");
+    Say("<tilt>0</tilt>");
+    Say("<roll>" + N(-0.33) + "</roll>");
+    Say("</Orientation>");
+    Say("<Scale>");
+    Say("<x>" + N(width) + "</x>");
+    Say("<y>0</y>");
+    Say("<z>" + N(height) + "</z>");
+    Say("</Scale>");
+    Say("<Link><href>" + Escape(Extract_File_Name(dae)) + "</href></Link>");
+    Say("</Model>");
+    Say("</Placemark>");
+}
+
+void TKML_Writer::FlyTo(double duration, bool smooth, double longitude, double latitude, int altitude_mode,
+                        double altitude, double heading, double tilt)
+{
+    while (heading > 360) heading -= 360;
+    Say("<gx:FlyTo>");
+    Say("<gx:duration>" + N(duration) + "</gx:duration>");
+    Say(std::string("<gx:flyToMode>") + (smooth ? "smooth" : "bounce") + "</gx:flyToMode>");
+    Say("<LookAt>");
+    Say("<longitude>" + N(longitude) + "</longitude>");
+    Say("<latitude>" + N(latitude) + "</latitude>");
+    Say("<altitude>" + N(altitude) + "</altitude>");
+    Say("<heading>" + N(heading) + "</heading>");
+    Say("<tilt>" + N(tilt + 90) + "</tilt>");
+    Say("<range>" + N(0) + "</range>");
+    Say(altitude_mode == 2 ? "<altitudeMode>absolute</altitudeMode>" : "<altitudeMode>relativeToGround</altitudeMode>");
+    Say("</LookAt>");
+    Say("</gx:FlyTo>");
+}
+
+void TKML_Writer::wait(double duration)
+{
+    Say("<gx:Wait>");
+    Say("   <gx:duration>" + N(duration) + "</gx:duration>");
+    Say("</gx:Wait>");
+}
+
 // ---------------------------------------------------------------- addenda
 
-bool TKML_Writer::addenda_name(std::string& file_name, const std::string& extension)
+bool TKML_Writer::Addenda_Folder_Ready()
 {
     std::error_code ec;
     if (!Directory_Exists(addenda_folder)) std::filesystem::create_directories(addenda_folder, ec);
@@ -768,6 +1169,12 @@ bool TKML_Writer::addenda_name(std::string& file_name, const std::string& extens
         return false;
     }
     addenda_folder = Include_Trailing_Separator(addenda_folder);
+    return true;
+}
+
+bool TKML_Writer::addenda_name(std::string& file_name, const std::string& extension)
+{
+    if (!Addenda_Folder_Ready()) return false;
     for (char& c : file_name)
         if (std::strchr("\",./:\\|", c) && c != '\0') c = '_';
     // A name beyond the file system's limit is cut and told apart by a hash of the whole text,

@@ -20,7 +20,14 @@
 #include <cstdio>
 #include <string>
 
+class QImage;
 struct TParticles;
+
+// Draws the text into image: lines split at '^', each centred on the widest, one text height
+// apart, over the background colour; with transparent, the background pixels get alpha 0.
+// The font is Tahoma where installed, else the system's sans serif, at size points.
+void Text_To_Png(const std::string& text, int size, TColor color, TColor background, bool bold, QImage& image,
+                 int& line_height, bool transparent);
 
 class TKML_Writer : public TDataGator, public IKML_Output {
 public:
@@ -114,6 +121,42 @@ public:
                             double altitude, TColor color, int opacity, int draw_order, bool time_spanned = false,
                             TDateTime start_date = 0, TDateTime end_date = 0);
 
+    void drape_rectilinear_image(const std::string& image_file, const std::string& name, double x_min, double y_min,
+                                 double x_max, double y_max);
+    // Width and height in the metric frame about the centre.
+    void drape_centered_image(const std::string& image_file, const std::string& name, double x1, double y1,
+                              double width, double height);
+    // An overlay at an absolute altitude; a skirt (0 box, 1 pyramid, 2 post) ties it to the ground.
+    void float_image(const std::string& image_file, const std::string& name, bool centered, double x1, double y1,
+                     double x2, double y2, double width, double height, double altitude, bool include_image_skirt,
+                     int image_skirt_type, TColor image_skirt_line_color, int image_skirt_line_opacity,
+                     double image_skirt_line_thickness, bool image_skirt_fill_panels, TColor image_skirt_fill_color,
+                     int image_skirt_fill_opacity);
+    // The text ('^' breaks lines) as a PNG in the addenda folder laid on the ground, one line
+    // font_height tall in the metric frame; position 0 centred, 1 right of, 2 left of, 3 below,
+    // 4 above the point. Opacity 0 writes nothing.
+    void string_to_ground_overlay(double x, double y, const std::string& st, int position, TColor color, int opacity,
+                                  bool bold, double font_height, int order, int altitude_mode, double altitude,
+                                  bool time_spanned, TDateTime start_date, TDateTime end_date,
+                                  bool Transparent_Background);
+    void string_to_ground_overlay(double x, double y, const std::string& st, int position, TColor color, int opacity,
+                                  bool bold, double font_height, int order, int altitude_mode, double altitude,
+                                  bool Transparent_Background);
+    // The text as a PNG pinned to the lower left corner of the screen.
+    void string_to_screen_overlay(double x, double y, const std::string& st, TColor foreground_color,
+                                  TColor background_color, bool bold, int font_size, bool time_spanned,
+                                  TDateTime start_date, TDateTime end_date, bool Transparent_Background);
+    void set_screen_overlay(const std::string& name, const std::string& file_name, bool time_spanned,
+                            TDateTime start_date, TDateTime end_date);
+    // The image stood upright from (x1, y1) to (x2, y2) between z_base and z_top, as a textured
+    // model; the model file is written in the addenda folder under the image's name + ".dae".
+    void Vertical_Image(const std::string& name, const std::string& file_name, double x1, double y1, double x2,
+                        double y2, bool absolute_mode, double z_base, double z_top);
+    // Tour steps; headings above 360 are folded, the tilt is the camera's inclination.
+    void FlyTo(double duration, bool smooth, double longitude, double latitude, int altitude_mode, double altitude,
+               double heading, double tilt);
+    void wait(double duration);
+
     // A free text as a writable file in the addenda folder: '"', ',', '.', '/', ':', '\' and
     // '|' become '_', then addenda folder + "F_" + text + extension. False (with a warning)
     // when the folder or the file cannot be made.
@@ -137,6 +180,12 @@ protected:
     void Warn_User(const std::string& text);
 
 private:
+    // The addenda folder made and ending in a separator; false with a warning.
+    bool Addenda_Folder_Ready();
+    // The text as a PNG in the addenda folder; empty when it cannot be made. line_height and the
+    // image size in pixels come back.
+    std::string Text_Image(const std::string& text, int size, TColor color, TColor background, bool bold,
+                           bool transparent, int& line_height, int& width, int& height);
     void Label_Placemark(const std::string& caption, TColor color, double size, double x, double y, double z,
                          int altitude_mode);
     bool Pack(const std::string& zip_name);

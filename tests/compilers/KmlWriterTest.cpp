@@ -4,6 +4,7 @@
 
 #include "core/Cancellation.h"
 #include "core/File_Paths.h"
+#include "core/Geometry.h"
 #include "core/Private_Temp_Folder.h"
 #include "datasheet/Particle_Core.h"
 #include "plot2d/VNSurface.h"
@@ -192,6 +193,22 @@ TEST_F(KML_Writer, DocumentsAreWrittenLineByLine)
          "</PolyStyle>\r\n</Style>\r\n<LineString>\r\n<extrude>1</extrude>\r\n<tessellate>1</tessellate>\r\n"
          "<altitudeMode>absolute</altitudeMode>\r\n<coordinates>\r\n-105.5,39.25,0\r\n-105,39,10\r\n</coordinates>\r\n"
          "</LineString>\r\n</Placemark>\r\n",
+         ""},
+        {"tour steps fold headings above 360 and turn the tilt", "",
+         [](TKML_Writer& w) {
+             w.FlyTo(2.5, true, -105.5, 39.25, 2, 3000, 725, -90);
+             w.FlyTo(1, false, -105.5, 39.25, 0, 10, -30, -45);
+             w.wait(0.5);
+         },
+         "<gx:FlyTo>\r\n<gx:duration>2.5</gx:duration>\r\n<gx:flyToMode>smooth</gx:flyToMode>\r\n<LookAt>\r\n"
+         "<longitude>-105.5</longitude>\r\n<latitude>39.25</latitude>\r\n<altitude>3000</altitude>\r\n"
+         "<heading>5</heading>\r\n<tilt>0</tilt>\r\n<range>0</range>\r\n<altitudeMode>absolute</altitudeMode>\r\n"
+         "</LookAt>\r\n</gx:FlyTo>\r\n"
+         "<gx:FlyTo>\r\n<gx:duration>1</gx:duration>\r\n<gx:flyToMode>bounce</gx:flyToMode>\r\n<LookAt>\r\n"
+         "<longitude>-105.5</longitude>\r\n<latitude>39.25</latitude>\r\n<altitude>10</altitude>\r\n"
+         "<heading>-30</heading>\r\n<tilt>45</tilt>\r\n<range>0</range>\r\n"
+         "<altitudeMode>relativeToGround</altitudeMode>\r\n</LookAt>\r\n</gx:FlyTo>\r\n"
+         "<gx:Wait>\r\n   <gx:duration>0.5</gx:duration>\r\n</gx:Wait>\r\n",
          ""},
         {"styles, boxes and spans", "",
          [](TKML_Writer& w) {
@@ -710,4 +727,253 @@ TEST_F(KML_Geometry, CellMapsDrawTheCellsTheStatisticChooses)
         << "a record cut short";
     EXPECT_THROW(w.cellmap(tmp.file("none.bin"), 3, false, false, 0, 50, false, false, 0, true, "", true, "", 0),
                  std::exception);
+}
+
+// ---------------------------------------------------------------- overlays and models
+
+namespace {
+
+struct Box {
+    double north = 0, south = 0, east = 0, west = 0;
+};
+
+double Element(const std::string& text, const std::string& tag, std::size_t from = 0)
+{
+    const std::size_t at = text.find("<" + tag + ">", from);
+    EXPECT_NE(at, std::string::npos) << tag;
+    return at == std::string::npos ? 0 : std::atof(text.c_str() + at + tag.size() + 2);
+}
+
+std::vector<Box> Boxes(const std::string& kml)
+{
+    std::vector<Box> r;
+    for (std::size_t at = kml.find("<LatLonBox>"); at != std::string::npos; at = kml.find("<LatLonBox>", at + 1))
+        r.push_back({Element(kml, "north", at), Element(kml, "south", at), Element(kml, "east", at),
+                     Element(kml, "west", at)});
+    return r;
+}
+
+}  // namespace
+
+// Text images: one line is font_height tall in the metric frame, the width follows the PNG's
+// proportions, and the position puts the box beside, above or below the point.
+TEST_F(KML_Geometry, TextOverlaysArePlacedByTheirPosition)
+{
+    REQUIRE_TOOL("unzip");
+    Open();
+    const double x = -105.5, y = 39.25, F = 20;
+    xy_type anchor{x, y};
+    std::string png;
+    const std::string kml = Write([&](TKML_Writer& w) {
+        for (int position = 0; position <= 4; ++position)
+            w.string_to_ground_overlay(x, y, "Well 7", position, 0x0000FF, 50, false, F, 3, 0, 0, false);
+        w.string_to_ground_overlay(x, y, "Two^lines", 0, 0x0000FF, 100, true, F, 0, 0, 0, true);
+        w.string_to_ground_overlay(x, y, "Two^lines", 3, 0x0000FF, 100, true, F, 0, 0, 0, true);
+        w.string_to_ground_overlay(x, y, "Hidden", 0, 0x0000FF, 0, false, F, 0, 0, 0, false);
+        w.MC.Convert_From_DD(anchor);
+        png = w.addenda_folder;
+    });
+    EXPECT_EQ(Count(kml, "<GroundOverlay>"), 7u) << "opacity 0 writes nothing";
+    EXPECT_EQ(Count(kml, "<name>Label</name>"), 7u);
+    EXPECT_EQ(Count(kml, "<drawOrder>4</drawOrder>"), 5u) << "order + 1";
+    EXPECT_EQ(Count(kml, "<color>800000FF</color>"), 5u);
+    EXPECT_FALSE(std::filesystem::exists(png + "F_Hidden.png"));
+    EXPECT_EQ(Entries(Kmz()), (std::vector<std::string>{"out.kml", "F_Well 7.png", "F_Two^lines.png"}))
+        << "one PNG per text";
+
+    const QImage one(QString::fromStdString(png + "F_Well 7.png"));
+    const QImage two(QString::fromStdString(png + "F_Two^lines.png"));
+    ASSERT_FALSE(one.isNull());
+    ASSERT_FALSE(two.isNull());
+    EXPECT_FALSE(one.hasAlphaChannel());
+    ASSERT_TRUE(two.hasAlphaChannel());
+    EXPECT_EQ(qAlpha(two.pixel(0, 0)), 0) << "the background is transparent";
+    EXPECT_EQ(two.height() % 2, 0) << "two lines of one height";
+    bool ink = false;
+    for (int py = 0; py < two.height() && !ink; ++py)
+        for (int px = 0; px < two.width() && !ink; ++px) ink = qAlpha(two.pixel(px, py)) == 255;
+    EXPECT_TRUE(ink) << "the text is opaque";
+
+    // The boxes in the metric frame (UTM 13, the zone of the point).
+    TDDCordConverter mc;
+    TUnitz u;
+    u.SetToDefaults();
+    u.UTM_Zone = 13;
+    u.XY_Units = XY_UTM_Meters;
+    mc.Initialize(u);
+    std::vector<Box> m;
+    for (Box b : Boxes(kml)) {
+        mc.Convert_From_DD(b.west, b.south);
+        mc.Convert_From_DD(b.east, b.north);
+        m.push_back(b);
+    }
+    ASSERT_EQ(m.size(), 7u);
+    const double W = F * one.width() / one.height(), H = F;
+    const double ax = anchor.X, ay = anchor.Y;
+    struct Expect {
+        double west, east, south, north;
+    };
+    const std::vector<Expect> expected = {{ax - W / 2, ax + W / 2, ay - H / 2, ay + H / 2},
+                                          {ax, ax + W, ay - H / 2, ay + H / 2},
+                                          {ax - W, ax, ay - H / 2, ay + H / 2},
+                                          {ax - W / 2, ax + W / 2, ay - F, ay},
+                                          {ax - W / 2, ax + W / 2, ay, ay + F}};
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE("position " + std::to_string(i));
+        EXPECT_NEAR(m[i].west, expected[i].west, 1e-4);
+        EXPECT_NEAR(m[i].east, expected[i].east, 1e-4);
+        EXPECT_NEAR(m[i].south, expected[i].south, 1e-4);
+        EXPECT_NEAR(m[i].north, expected[i].north, 1e-4);
+    }
+    EXPECT_NEAR(m[5].north - m[5].south, 2 * F, 1e-4) << "two lines, centred";
+    EXPECT_NEAR(m[6].north - m[6].south, F, 1e-4) << "below the point: still one font height";
+}
+
+TEST_F(KML_Geometry, FloatingImagesStandOnTheirSkirts)
+{
+    REQUIRE_TOOL("unzip");
+    Open();
+    Write_Bytes(project_folder + "pic.png", "png");
+    struct Case {
+        int type;
+        std::vector<std::string> names;
+        std::size_t points;  // per panel, with the closing one
+    };
+    const std::vector<Case> cases = {{0, {"W", "N", "E", "S"}, 5}, {1, {"W", "N", "E", "S"}, 4}, {2, {"Mid"}, 2},
+                                     {7, {}, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("skirt type " + std::to_string(c.type));
+        const std::string kml = Write([&](TKML_Writer& w) {
+            w.float_image("pic.png", "P", false, -105.5, 39.25, -105.4, 39.3, 0, 0, 500, true, c.type, 0xFF, 100, 2,
+                          true, 0xFF00, 50);
+        });
+        EXPECT_NE(kml.find("<name>P</name>\r\n<color>FFFFFFFF</color>\r\n<drawOrder>1</drawOrder>\r\n<Icon>\r\n"
+                           "<href>pic.png</href>\r\n</Icon>\r\n<altitude>500</altitude>\r\n"
+                           "<altitudeMode>absolute</altitudeMode>\r\n<LatLonBox>\r\n<north>39.3</north>\r\n"
+                           "<south>39.25</south>\r\n<east>-105.4</east>\r\n<west>-105.5</west>\r\n"),
+                  std::string::npos)
+            << kml;
+        const std::size_t skirt = kml.find("<Folder>\r\n<name>Skirt</name>\r\n");
+        ASSERT_NE(skirt, std::string::npos);
+        std::string names;
+        for (const std::string& n : c.names) names += "<name>" + n + "</name>";
+        std::string found;
+        for (std::size_t at = kml.find("<name>", skirt + 20); at != std::string::npos; at = kml.find("<name>", at + 1))
+            found += kml.substr(at, kml.find("</name>", at) + 7 - at);
+        EXPECT_EQ(found, names);
+        const auto blocks = Coordinate_Blocks(kml);
+        ASSERT_EQ(blocks.size(), c.names.size());
+        for (const auto& b : blocks) {
+            EXPECT_EQ(b.size(), c.points);
+            for (const Lon_Lat_Z& p : b) EXPECT_TRUE(p.z == 0 || p.z == 500) << p.z;
+        }
+        if (c.type == 1)
+            for (const auto& b : blocks) {
+                EXPECT_DOUBLE_EQ(b[0].lon, -105.45);
+                EXPECT_DOUBLE_EQ(b[0].lat, 39.275);
+            }
+    }
+    EXPECT_EQ(Entries(Kmz()), (std::vector<std::string>{"out.kml", "pic.png"}));
+}
+
+// A vertical image packs the picture and its model, made in the addenda folder; Collada reads
+// the model as a textured square.
+TEST_F(KML_Geometry, VerticalImagesPackAModelOfTheirOwn)
+{
+    REQUIRE_TOOL("unzip");
+    REQUIRE_TOOL("xmllint");
+    REQUIRE_PYTHON_MODULES({"collada"}, "python3-collada");
+    Open();
+    const std::string pictures = tmp.file("pictures/");
+    std::filesystem::create_directories(pictures);
+    QImage picture(8, 4, QImage::Format_RGB32);
+    picture.fill(Qt::green);
+    ASSERT_TRUE(picture.save(QString::fromStdString(pictures + "a.png")));
+    Write_Bytes(pictures + "a.png.dae", "the user's own");
+    const std::string kml = Write([&](TKML_Writer& w) {
+        w.Vertical_Image("Wall", pictures + "a.png", -105.5, 39.25, -105.49, 39.25, true, 1500, 1450);
+    });
+    EXPECT_EQ(Read_All(pictures + "a.png.dae"), "the user's own");
+    EXPECT_EQ(Entries(Kmz()), (std::vector<std::string>{"out.kml", "a.png", "a.png.dae"}));
+    const std::string dae = project_folder + "out.Addenda/a.png.dae";
+    ASSERT_TRUE(std::filesystem::exists(dae));
+    EXPECT_EQ(Entry_Text(Kmz(), "a.png.dae"), Read_All(dae));
+    const std::string text = Read_All(dae);
+    EXPECT_EQ(text.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\" ?>\r\n<COLLADA ", 0), 0u);
+    EXPECT_NE(text.find("\r\n            <mesh>\r\n"), std::string::npos) << "four blanks a level";
+    EXPECT_EQ(std::system(("xmllint --noout " + Quote(dae)).c_str()), 0);
+
+    const double width = Great_Circle_Distance(-105.5, 39.25, -105.49, 39.25);
+    const double heading = Great_Circle_Bearing(-105.5, 39.25, -105.49, 39.25) - 90;
+    EXPECT_NE(kml.find("<Placemark>\r\n<name>Wall</name>\r\n<Style id=\"default\"></Style>\r\n"
+                       "<Model id=\"Vertical_Image\">\r\n<tessellate>1</tessellate>\r\n"
+                       "<altitudeMode>absolute</altitudeMode>\r\n<Location>\r\n<longitude>-105.5</longitude>\r\n"
+                       "<latitude>39.25</latitude>\r\n<altitude>1500</altitude>\r\n</Location>\r\n<Orientation>\r\n"
+                       "<heading>" + TKML_Writer::N(heading) + "</heading>\r\n<tilt>0</tilt>\r\n<roll>-0.33</roll>\r\n"
+                       "</Orientation>\r\n<Scale>\r\n<x>" + TKML_Writer::N(width) + "</x>\r\n<y>0</y>\r\n"
+                       "<z>50</z>\r\n</Scale>\r\n<Link><href>a.png.dae</href></Link>\r\n</Model>\r\n</Placemark>\r\n"),
+              std::string::npos)
+        << kml;
+    EXPECT_NEAR(heading, 0, 0.01) << "an east-going wall faces north";
+
+    std::string out;
+    EXPECT_TRUE(Run_Python(tmp.file("dae.py"),
+                           "import collada\n"
+                           "m = collada.Collada('" + dae + "')\n"
+                           "print(m.assetInfo.upaxis)\n"
+                           "g = m.geometries[0].primitives[0]\n"
+                           "print(len(g), len(m.geometries[0].primitives[0].vertex))\n"
+                           "print(m.images[0].path)\n"
+                           "print(len(list(m.scene.objects('geometry'))))\n",
+                           out))
+        << out;
+    EXPECT_EQ(out, "Z_UP\n4 8\na.png\n1\n");
+}
+
+TEST_F(KML_Geometry, DrapedImagesAreCentredInTheMetricFrameAndScreenTextsPinned)
+{
+    REQUIRE_TOOL("unzip");
+    Open();
+    Write_Bytes(project_folder + "pic.png", "png");
+    std::string addenda;
+    const std::string kml = Write([&](TKML_Writer& w) {
+        w.drape_centered_image("pic.png", "C", -105.5, 39.25, 1000, 500);
+        w.drape_rectilinear_image("pic.png", "R", -106, 39, -105, 40);
+        w.string_to_screen_overlay(0, 0, "Title", 0, 0xFFFFFF, false, 12, false, 0, 0, false);
+        addenda = w.addenda_folder;
+    });
+    std::vector<Box> b = Boxes(kml);
+    ASSERT_EQ(b.size(), 2u);
+    TDDCordConverter mc;
+    TUnitz u;
+    u.SetToDefaults();
+    u.UTM_Zone = 13;
+    u.XY_Units = XY_UTM_Meters;
+    mc.Initialize(u);
+    double cx = -105.5, cy = 39.25;
+    mc.Convert_From_DD(cx, cy);
+    mc.Convert_From_DD(b[0].west, b[0].south);
+    mc.Convert_From_DD(b[0].east, b[0].north);
+    EXPECT_NEAR(b[0].west, cx - 500, 1e-4);
+    EXPECT_NEAR(b[0].east, cx + 500, 1e-4);
+    EXPECT_NEAR(b[0].south, cy - 250, 1e-4);
+    EXPECT_NEAR(b[0].north, cy + 250, 1e-4);
+    EXPECT_EQ(b[1].west, -106);
+    EXPECT_EQ(b[1].north, 40);
+    EXPECT_EQ(Count(kml, "<altitudeMode>clampToGround</altitudeMode>"), 2u);
+    EXPECT_NE(kml.find("<ScreenOverlay>\r\n<name>Title</name>\r\n<Icon>\r\n<href>F_Title.png</href>\r\n</Icon>\r\n"
+                       "<bgColor>00FFFFFF</bgColor>\r\n"
+                       "<overlayXY x=\"0.01\" y=\"0.04\" xunits=\"fraction\" yunits=\"fraction\"/>\r\n"
+                       "<screenXY x=\"0.01\" y=\"0.04\" xunits=\"fraction\" yunits=\"fraction\"/>\r\n"
+                       "<size x=\"0\" y=\"0\" xunits=\"fraction\" yunits=\"fraction\"/>\r\n</ScreenOverlay>\r\n"),
+              std::string::npos)
+        << kml;
+    EXPECT_EQ(Entries(Kmz()), (std::vector<std::string>{"out.kml", "pic.png", "F_Title.png"}));
+    // The blank on each side widens the image beyond the bare text's.
+    const QImage title(QString::fromStdString(addenda + "F_Title.png"));
+    QImage bare;
+    int line_height = 0;
+    Text_To_Png("Title", 12, 0, 0xFFFFFF, false, bare, line_height, false);
+    EXPECT_GT(title.width(), bare.width());
+    EXPECT_EQ(title.height(), line_height);
 }
