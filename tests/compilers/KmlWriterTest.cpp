@@ -744,6 +744,18 @@ double Element(const std::string& text, const std::string& tag, std::size_t from
     return at == std::string::npos ? 0 : std::atof(text.c_str() + at + tag.size() + 2);
 }
 
+// The metric frame of the writer for points in zone 13.
+TDDCordConverter Utm13()
+{
+    TDDCordConverter mc;
+    TUnitz u;
+    u.SetToDefaults();
+    u.UTM_Zone = 13;
+    u.XY_Units = XY_UTM_Meters;
+    mc.Initialize(u);
+    return mc;
+}
+
 std::vector<Box> Boxes(const std::string& kml)
 {
     std::vector<Box> r;
@@ -795,12 +807,7 @@ TEST_F(KML_Geometry, TextOverlaysArePlacedByTheirPosition)
     EXPECT_TRUE(ink) << "the text is opaque";
 
     // The boxes in the metric frame (UTM 13, the zone of the point).
-    TDDCordConverter mc;
-    TUnitz u;
-    u.SetToDefaults();
-    u.UTM_Zone = 13;
-    u.XY_Units = XY_UTM_Meters;
-    mc.Initialize(u);
+    TDDCordConverter mc = Utm13();
     std::vector<Box> m;
     for (Box b : Boxes(kml)) {
         mc.Convert_From_DD(b.west, b.south);
@@ -944,12 +951,7 @@ TEST_F(KML_Geometry, DrapedImagesAreCentredInTheMetricFrameAndScreenTextsPinned)
     });
     std::vector<Box> b = Boxes(kml);
     ASSERT_EQ(b.size(), 2u);
-    TDDCordConverter mc;
-    TUnitz u;
-    u.SetToDefaults();
-    u.UTM_Zone = 13;
-    u.XY_Units = XY_UTM_Meters;
-    mc.Initialize(u);
+    TDDCordConverter mc = Utm13();
     double cx = -105.5, cy = 39.25;
     mc.Convert_From_DD(cx, cy);
     mc.Convert_From_DD(b[0].west, b[0].south);
@@ -976,4 +978,31 @@ TEST_F(KML_Geometry, DrapedImagesAreCentredInTheMetricFrameAndScreenTextsPinned)
     Text_To_Png("Title", 12, 0, 0xFFFFFF, false, bare, line_height, false);
     EXPECT_GT(title.width(), bare.width());
     EXPECT_EQ(title.height(), line_height);
+}
+
+// Every primitive together makes a well-formed document that GDAL reads as KML.
+TEST_F(KML_Geometry, AllPrimitivesTogetherAreWellFormed)
+{
+    REQUIRE_TOOL("unzip");
+    REQUIRE_TOOL("xmllint");
+    REQUIRE_TOOL("ogrinfo");
+    Open();
+    Write_Bytes(project_folder + "pic.png", "png");
+    const std::string kml = Write([](TKML_Writer& w) {
+        w.circle("C", -105.5, 39.25, 0, 100, true, 0xFF, true, 0, 1, 0, true, 0, 1);
+        w.disk("D", -105.5, 39.25, 100, 30, 45, 10, 0xFF, 1);
+        w.tube("T", -105.5, 39.25, 100, 30, 45, 10, 2, 0xFF, 100);
+        w.float_image("pic.png", "F", true, -105.5, 39.25, 0, 0, 100, 50, 300, true, 0, 0, 100, 1, true, 0xFF, 50);
+        w.string_to_ground_overlay(-105.5, 39.25, "A & <b>", 0, 0xFF, 100, true, 10, 0, 0, 0, true);
+        w.string_to_screen_overlay(0, 0, "Title", 0, 0xFFFFFF, false, 12, false, 0, 0, true);
+        w.Vertical_Image("V", "pic.png", -105.5, 39.25, -105.49, 39.26, false, 0, 10);
+        w.FlyTo(1, true, -105.5, 39.25, 2, 1000, 0, -90);
+        w.wait(1);
+    });
+    const std::string file = tmp.file("all.kml");
+    Write_Bytes(file, kml);
+    const std::string lint = Run_Text("xmllint --noout " + Quote(file) + " 2>&1; echo rc=$?");
+    EXPECT_NE(lint.find("rc=0"), std::string::npos) << lint;
+    const std::string ogr = Run_Text("ogrinfo -ro -al -so --config GDAL_SKIP LIBKML " + Quote(file) + " 2>&1");
+    EXPECT_NE(ogr.find("Feature Count:"), std::string::npos) << ogr;
 }
