@@ -119,12 +119,6 @@ bool Same_Bytes(const std::vector<float>& a, const std::vector<float>& b)
     return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(float)) == 0;
 }
 
-// The first run's voxels kept, later ones compared with them.
-void Keep_Or_Compare(const TSolid& b, std::size_t voxels, std::vector<float>& first, bool& identical)
-{
-    if (first.empty()) first.assign(b.Model.Values(), b.Model.Values() + voxels);
-    else identical = identical && std::memcmp(first.data(), b.Model.Values(), voxels * sizeof(float)) == 0;
-}
 
 template <typename T>
 std::vector<T> Read_Raw(const std::string& file, std::size_t n)
@@ -163,6 +157,19 @@ bench::TWorker_Times Time_In_Place(int runs, TSetup Setup, TKernel Kernel, TChec
     }
     Configure_Thread_Pool(0);
     return t;
+}
+
+// A tool run in place on B, a copy of S made anew before every run; the first run's voxels are
+// kept in First, and Identical tells whether every later run gave the same bytes.
+template <class TKernel>
+bench::TWorker_Times Time_Solid_Tool(int runs, const TSolid& S, TSolid& B, std::vector<float>& First, bool& Identical,
+                                     TKernel Kernel)
+{
+    const std::size_t n = S.Model.Count();
+    return Time_In_Place(runs, [&] { B.Copy_Everything(S); }, Kernel, [&] {
+        if (First.empty()) First.assign(B.Model.Values(), B.Model.Values() + n);
+        else Identical = Identical && std::memcmp(First.data(), B.Model.Values(), n * sizeof(float)) == 0;
+    });
 }
 
 void Print_Case(const char* what, const bench::TWorker_Times& t, double peer, bool identical, bool equal)
@@ -291,16 +298,13 @@ int main(int argc, char** argv)
         TSolid b;
         std::vector<float> first;
         bool identical = true;
-        const bench::TWorker_Times t = Time_In_Place(
-            o.runs, [&] { b.Copy_Everything(s); },
-            [&] {
-                Solid_Math(b, "A", mmMod_Plus_Const, 3, nullptr, "", &b, 2, 0, 0);
-                Solid_Math(b, "A", mmMod_X_Const, 2, nullptr, "", &b, 2, 0, 0);
-                Solid_Math(b, "A", mmMod_Plus_Mod, 0, &b, "A", &b, 2, 0, 0);
-                Solid_Math(b, "A", mmAbsolute, 0, nullptr, "", &b, 2, 0, 0);
-                Solid_Math(b, "A", mmMod_Minus_Const, 1, nullptr, "", &b, 2, 0, 0);
-            },
-            [&] { Keep_Or_Compare(b, voxels, first, identical); });
+        const bench::TWorker_Times t = Time_Solid_Tool(o.runs, s, b, first, identical, [&] {
+            Solid_Math(b, "A", mmMod_Plus_Const, 3, nullptr, "", &b, 2, 0, 0);
+            Solid_Math(b, "A", mmMod_X_Const, 2, nullptr, "", &b, 2, 0, 0);
+            Solid_Math(b, "A", mmMod_Plus_Mod, 0, &b, "A", &b, 2, 0, 0);
+            Solid_Math(b, "A", mmAbsolute, 0, nullptr, "", &b, 2, 0, 0);
+            Solid_Math(b, "A", mmMod_Minus_Const, 1, nullptr, "", &b, 2, 0, 0);
+        });
         const bool equal = Same_Bytes(first, Read_Raw<float>(dir + "979.bin", voxels));
         Print_Case("979 (five operations, null policy 2)", t, Peer_Seconds(peer, "979"), identical, equal);
         rc |= identical && equal ? 0 : 1;
@@ -310,13 +314,10 @@ int main(int argc, char** argv)
         TSolid b;
         std::vector<float> first;
         bool identical = true;
-        const bench::TWorker_Times t = Time_In_Place(
-            o.runs, [&] { b.Copy_Everything(s); },
-            [&] {
-                if (command == 711) Normalize_Solid(b, 0, 100);
-                else Standardize_Solid(b, true, true, 0.5);
-            },
-            [&] { Keep_Or_Compare(b, voxels, first, identical); });
+        const bench::TWorker_Times t = Time_Solid_Tool(o.runs, s, b, first, identical, [&] {
+            if (command == 711) Normalize_Solid(b, 0, 100);
+            else Standardize_Solid(b, true, true, 0.5);
+        });
         // numpy sums the mean and deviation pairwise, ours per X column: scores may differ in
         // their last bits.
         const std::vector<float> ref = Read_Raw<float>(dir + std::to_string(command) + ".bin", voxels);

@@ -23,6 +23,19 @@
 
 namespace {
 
+// Answers every question with Result and keeps the texts asked.
+struct TAnswers : IDialogResponder {
+    TModalResult Result = mrOk;
+    std::vector<std::string> Texts;
+    TDialogAnswer Answer(const TDialogQuestion& q) override
+    {
+        Texts.push_back(q.Text);
+        TDialogAnswer a;
+        a.ModalResult = Result;
+        return a;
+    }
+};
+
 constexpr double Null = -1e27;
 constexpr float N = -1e27f;
 
@@ -147,15 +160,8 @@ TEST_F(Grids_To_Solid_Rows, GGridNodesAndExternalSource)
 // output as it was; an accepted one is read at the solid's columns, not by its indexes.
 TEST_F(Grids_To_Solid_Rows, FailuresKeepOrRemoveTheOutputAsTheyShould)
 {
-    struct TAnswer : IDialogResponder {
-        TModalResult result = mrCancel;
-        TDialogAnswer Answer(const TDialogQuestion&) override
-        {
-            TDialogAnswer a;
-            a.ModalResult = result;
-            return a;
-        }
-    } answer;
+    TAnswers answer;
+    answer.Result = mrCancel;
     IDialogResponder* old = Set_Dialog_Responder(&answer);
     const std::string top = Grid(tmp.file("top.VnGrd"), {6}), base = Grid(tmp.file("base.VnGrd"), {2.5});
     std::ofstream(out) << "old";
@@ -175,7 +181,7 @@ TEST_F(Grids_To_Solid_Rows, FailuresKeepOrRemoveTheOutputAsTheyShould)
     Fill({{"1", east, base, "4"}});
     EXPECT_FALSE(Run(315, &sheet));
     EXPECT_EQ(Bytes(out), "old");
-    answer.result = mrOk;
+    answer.Result = mrOk;
     ASSERT_TRUE(Run(315, &sheet)) << ::testing::PrintToString(log.Lines);
     EXPECT_EQ(Column(1, 0), (std::vector<float>{N, N, N, 4, 4, 4, 4, 4, 4, 4}));
     EXPECT_EQ(Column(2, 0), (std::vector<float>{N, N, N, 4, 4, 4, 4, N, N, N}));
@@ -187,16 +193,7 @@ TEST_F(Grids_To_Solid_Rows, FailuresKeepOrRemoveTheOutputAsTheyShould)
 TEST_F(Grids_To_Solid_Rows, GridRepeatedThroughTheProjectSolid)
 {
     // The error is a modal message of the progress window: the responder records it.
-    struct TErrors : IDialogResponder {
-        std::vector<std::string> texts;
-        TDialogAnswer Answer(const TDialogQuestion& q) override
-        {
-            texts.push_back(q.Text);
-            TDialogAnswer a;
-            a.ModalResult = mrOk;
-            return a;
-        }
-    } errors;
+    TAnswers errors;
     IDialogResponder* old = Set_Dialog_Responder(&errors);
     Create_Devavu(tmp.file("none.err"), tmp.file("log.txt"));
     Write_Opt_String(nullptr, "GRID_TO_SOLID", "OUTPUT_SOLID", out);
@@ -218,7 +215,7 @@ TEST_F(Grids_To_Solid_Rows, GridRepeatedThroughTheProjectSolid)
         else
             std::ofstream(in) << "not a grid";
         Write_Opt_String(nullptr, "GRID_TO_SOLID", "INPUT_GRID", in);
-        errors.texts.clear();
+        errors.Texts.clear();
         EXPECT_EQ(Run(271), c.ok);
         EXPECT_EQ(std::filesystem::exists(out), c.ok);
         if (c.ok) {
@@ -226,7 +223,7 @@ TEST_F(Grids_To_Solid_Rows, GridRepeatedThroughTheProjectSolid)
             EXPECT_EQ(Column(0, 1), std::vector<float>(10, N));
             EXPECT_EQ(Column(2, 1), std::vector<float>(10, 6));
         }
-        EXPECT_EQ(errors.texts, c.loadable && !c.ok
+        EXPECT_EQ(errors.Texts, c.loadable && !c.ok
                                     ? std::vector<std::string>{"The dimensions of the grid must match the project dimensions."}
                                     : std::vector<std::string>{});
     }
