@@ -69,7 +69,6 @@ TSection_Compiler::TSection_Compiler(TLayerTrackType aLayerType) : E2_2D_Object(
     infrastructure_before = Flag("SLICE_INFRASTRUCTURE", "BEFORE_LOGS");
     Use_Faults = Flag("MODPLOT", "USE_FAULTS");
     WellPicks = std::make_unique<TWellPick>(Connection());
-    WellPicks->Load();
     Connection().ExecSQL("DELETE FROM {id Section}");
     Load_Route();
 }
@@ -186,6 +185,15 @@ bool TSection_Compiler::Confirm_Nonvertical_Boreholes()
     for (const std::string& n : names) text += n + "\r\n";
     text += "\r\nNonvertical boreholes may produce misleading section geometry or correlations.\r\nContinue creating the section?";
     return Message_Box("Nonvertical Boreholes in Section", text, mtWarning, {mbOK, mbCancel}) == mrOk;
+}
+
+void TSection_Compiler::Get_Wellpick_Endpoints(double& x1, double& y1, double& x2, double& y2)
+{
+    x1 = y1 = x2 = y2 = 0;
+    if (!WellPicks || WellPicks->empty()) return;
+    double z = 0, td = 0, ce = 0;
+    dmf->GetXYZValues(WellPicks->front(), x1, y1, z, td, ce);
+    dmf->GetXYZValues(WellPicks->back(), x2, y2, z, td, ce);
 }
 
 std::string TSection_Compiler::Builder_Name(std::uint32_t Command)

@@ -45,6 +45,8 @@ public:
     std::vector<std::string> Nonvertical_Boreholes();
     // True in batch or playlist runs, or when nothing is listed or the user goes on.
     bool Confirm_Nonvertical_Boreholes();
+    // The map coordinates of the first and the last picked borehole; zeros without picks.
+    void Get_Wellpick_Endpoints(double& x1, double& y1, double& x2, double& y2);
 
 protected:
     void Load_Route();
