@@ -4,6 +4,7 @@
 // command to its content builder in the engine's builder registry.
 
 #include "modelling/Engine2.h"
+#include "plot2d/Diagram.h"
 
 #include <cstdint>
 #include <memory>
@@ -50,5 +51,7 @@ public:
 
 protected:
     void Load_Route();
+    // The index map to append, or none after "Warning: Unable to create section index map.".
+    std::unique_ptr<Zb2D_Object> Appended_Index_Map();
     int Section_Rows();
 };
