@@ -127,6 +127,14 @@ TEST_F(Section_Env, TraverseFiles)
     Expect_Route(Route(), {{10, 20}, {30, 40}, {1000, 2000}}, "xy");
     EXPECT_FALSE(c.Load_Traverse_File(tmp.dir() + "none.txt", 2));
     EXPECT_TRUE(lines.Has("Warning: Traverse file (" + tmp.dir() + "none.txt) does not exist."));
+
+    // Collars in project metres, the route in output feet.
+    Set_Units(Linear_Meters, XY_UTM_Meters, XY_UTM_Feet);
+    ASSERT_TRUE(c.Load_Traverse_File(File("names.txt", "EX-1\n"), 1));
+    const std::vector<xy_type> feet = Route();
+    ASSERT_EQ(feet.size(), 1u);
+    EXPECT_NEAR(feet[0].X, 1000 * 3.2808399, 1e-3);
+    EXPECT_NEAR(feet[0].Y, 2000 * 3.2808399, 1e-3);
 }
 
 TEST_F(Section_Env, ProcessChecksTheRouteAndDispatches)
