@@ -114,6 +114,21 @@ TEST_F(Section_Env, RouteFromTheListOrAStoredTable)
     }
 }
 
+TEST_F(Section_Env, InitializingMeasuresTheRouteAndSetsUpTheDiagram)
+{
+    Open();
+    Write_Opt_String(nullptr, "SECLOC", "XY_LIST", " 0 0 30 40 30 0");
+    Write_Opt_Double(nullptr, "PROFILE_OPTIONS", "VERTICAL_EXAGGERATION", 4);
+    TSection_Compiler c(lttStrat);
+    Zb2D_Object d(zbSection);
+    c.Zb2D = &d;
+    double length = -1;
+    c.Initialize_Section(length);
+    EXPECT_DOUBLE_EQ(length, 90);
+    EXPECT_EQ(d.Header().VExag, 4);
+    EXPECT_TRUE(lines.Has("Initializing section ..."));
+}
+
 TEST_F(Section_Env, TraverseFiles)
 {
     AddBorehole("EX-1", 1000, 2000, 10, 50);
