@@ -84,7 +84,10 @@ TSection_Compiler::TSection_Compiler(TLayerTrackType aLayerType) : E2_2D_Object(
     Load_Route();
 }
 
-TSection_Compiler::~TSection_Compiler() = default;
+TSection_Compiler::~TSection_Compiler()
+{
+    if (dmf && dmf->qSection.Active()) dmf->qSection.Close();
+}
 
 void TSection_Compiler::Load_Route()
 {
