@@ -17,8 +17,6 @@
 
 #include <algorithm>
 #include <any>
-#include <fstream>
-#include <iterator>
 
 namespace {
 
@@ -64,11 +62,6 @@ protected:
         c.ExecSQL("SELECT BhId FROM WellPick ORDER BY WellPickId", rows);
         for (rows->First(); !rows->Eof(); rows->Next()) ids.push_back(rows->Fields()[0].AsInteger());
         return ids;
-    }
-    std::string Run_Log() const
-    {
-        std::ifstream in(tmp.dir() + "config/Vantrel_Log.txt");
-        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     }
     TLines_Logger lines;
     ILogger* old_logger = nullptr;
@@ -281,11 +274,8 @@ TEST_F(Section_Env, RouteBoreholesArePickedOnceInRouteOrder)
     TSection_Compiler s(lttStrat);
     ASSERT_TRUE(s.Vertices_To_Boreholes());
     EXPECT_EQ(Picked(), (std::vector<int>{c, b, a}));
-    const std::string run = Run_Log();
-    EXPECT_NE(run.find("Warning: Section route borehole \"D\" is missing or disabled; the nearest enabled borehole was used."),
-              std::string::npos)
-        << run;
-    EXPECT_EQ(run.find("Section route borehole \"\""), std::string::npos) << run;
+    EXPECT_TRUE(lines.Has("Warning: Section route borehole \"D\" is missing or disabled; the nearest enabled borehole was used."));
+    EXPECT_FALSE(lines.Has("Section route borehole \"\""));
 }
 
 TEST_F(Section_Env, PickedBoreholesAreStraightenedAlongX)
@@ -332,9 +322,8 @@ TEST_F(Section_Env, PickedBoreholesAreStraightenedAlongX)
             if (!k.zero_collars) EXPECT_EQ(z, 10.0 * (i + 1)) << k.what << " " << i;
         }
     }
-    EXPECT_NE(Run_Log().find("Warning: The picked borehole " + std::to_string(off) +
-                                  " is not among the boreholes of this section and was left out."),
-              std::string::npos);
+    EXPECT_TRUE(lines.Has("Warning: The picked borehole " + std::to_string(off) +
+                          " is not among the boreholes of this section and was left out."));
 
     TClientDataSet bare;
     bare.FieldDefs().Add("BhId", ftInteger);
@@ -343,6 +332,5 @@ TEST_F(Section_Env, PickedBoreholesAreStraightenedAlongX)
     E2_Object e(lttStrat);
     double x1, y1, x2, y2;
     EXPECT_FALSE(e.Tweak_Logs(false, x1, y1, x2, y2, tsNormal, 0, bare));
-    EXPECT_NE(Run_Log().find("Warning: ProjectX, ProjectY, ProjectZ, or Collar Elevation variables were not assigned."),
-              std::string::npos);
+    EXPECT_TRUE(lines.Has("Warning: ProjectX, ProjectY, ProjectZ, or Collar Elevation variables were not assigned."));
 }
