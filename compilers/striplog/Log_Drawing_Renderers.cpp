@@ -10,6 +10,7 @@
 #include "compilers/striplog/Log_Renderers.h"
 #include "compilers/striplog/Point_Tracks.h"
 #include "compilers/striplog/Strat_Tracks.h"
+#include "compilers/striplog/Text_Tracks.h"
 
 void Register_Log_Drawing_Renderers()
 {
@@ -28,6 +29,11 @@ void Register_Log_Drawing_Renderers()
     Register_Log_Renderer(K::Pdata, Plot_Point_Track);
     Register_Log_Renderer(K::Idata, [](TBorePlot2D& Plot, int Track) { Plot_Interval_Bars(Plot, Track, false); });
     Register_Log_Renderer(K::Tdata, [](TBorePlot2D& Plot, int Track) { Plot_Interval_Bars(Plot, Track, true); });
+    Register_Log_Renderer(K::Idata_Text, Plot_Idata_Text);
+    Register_Log_Renderer(K::Tdata_Text, Plot_Tdata_Text);
+    Register_Log_Renderer(K::Itext, [](TBorePlot2D& Plot, int Track) { Plot_Interval_Text_Track(Plot, Track, false); });
+    Register_Log_Renderer(K::Ttext, [](TBorePlot2D& Plot, int Track) { Plot_Interval_Text_Track(Plot, Track, true); });
+    Register_Log_Renderer(K::Ptext, Plot_Point_Text_Track);
     Register_Log_Renderer(K::Frac, plain(Plot_Fractures));
     Register_Log_Renderer(K::Frac_Text, plain(Plot_Fracture_Text));
     Register_Log_Renderer(K::Vectors, plain(Plot_Vectors));
