@@ -19,14 +19,19 @@ Tdmf& Module()
     return *dmf;
 }
 
-// Refreshes the query for the current borehole and closes it on every way out.
-struct TRow_Walk {
-    TFDQuery& q;
-    TRow_Walk(TBorePlot2D& Plot, TFDQuery& Query) : q(Query) { Module().RefreshDataset(q, Plot.Current_BhId(), false); }
-    ~TRow_Walk() { q.Close(); }
-};
-
-double Row_Depth(TDataSet& q, double offset) { return Log_Depth(q.FieldByName("Depth").AsFloat(), offset); }
+// Calls Each with the log depth of every row of the query, refreshed for the current borehole
+// and closed on every way out.
+template <class F>
+void For_Each_Row(TBorePlot2D& Plot, TFDQuery& q, const std::string& key, F Each)
+{
+    Module().RefreshDataset(q, Plot.Current_BhId(), false);
+    struct TClose {
+        TFDQuery& q;
+        ~TClose() { q.Close(); }
+    } close{q};
+    const double offset = Plot.Table_Depth_Offset(key);
+    for (q.First(); !q.Eof(); q.Next()) Each(Log_Depth(q.FieldByName("Depth").AsFloat(), offset));
+}
 
 bool Point_Shown(const TBorePlot2D& Plot, double depth, double offset)
 {
@@ -38,18 +43,12 @@ bool Point_Shown(const TBorePlot2D& Plot, double depth, double offset)
 void Plot_Tadpoles(TBorePlot2D& Plot, const TDirectional& d, TFDQuery& Query, const std::string& key)
 {
     if (d.Grid.Active && !d.Grid.Plot_Last) Plot_Track_Grid(Plot, d.Col, d.Grid, key);
-    {
-        TRow_Walk rows(Plot, Query);
-        const double offset = Plot.Table_Depth_Offset(key);
-        const TTadpole& t = d.Tadpole;
-        for (Query.First(); !Query.Eof(); Query.Next()) {
-            const double depth = Row_Depth(Query, offset);
-            const TColor colour = t.MultiColor ? static_cast<TColor>(Query.FieldByName("Color").AsInteger())
-                                               : t.Fill_Color;
-            Plot_Tadpole(Plot, d.Col.Left, d.Col.Width, depth, Query.FieldByName("Azimuth").AsFloat(),
-                         Query.FieldByName("Inclination").AsFloat(), t.Radius, t.Tail_Ltype, colour, t.Border_Ltype);
-        }
-    }
+    const TTadpole& t = d.Tadpole;
+    For_Each_Row(Plot, Query, key, [&](double depth) {
+        const TColor colour = t.MultiColor ? static_cast<TColor>(Query.FieldByName("Color").AsInteger()) : t.Fill_Color;
+        Plot_Tadpole(Plot, d.Col.Left, d.Col.Width, depth, Query.FieldByName("Azimuth").AsFloat(),
+                     Query.FieldByName("Inclination").AsFloat(), t.Radius, t.Tail_Ltype, colour, t.Border_Ltype);
+    });
     if (d.Grid.Active && d.Grid.Plot_Last) Plot_Track_Grid(Plot, d.Col, d.Grid, key);
     Plot_Column_Frame(Plot, d.Col, "", key);
 }
@@ -57,16 +56,13 @@ void Plot_Tadpoles(TBorePlot2D& Plot, const TDirectional& d, TFDQuery& Query, co
 void Plot_Directional_Text(TBorePlot2D& Plot, const TDirectional_Text& d, TFDQuery& Query, const std::string& key)
 {
     Plot_Column_Frame(Plot, d.Col, "", key);
-    TRow_Walk rows(Plot, Query);
-    const double offset = Plot.Table_Depth_Offset(key);
-    for (Query.First(); !Query.Eof(); Query.Next()) {
-        const double depth = Row_Depth(Query, offset);
-        if (!Point_Shown(Plot, depth, d.Col.Midpoint)) continue;
+    For_Each_Row(Plot, Query, key, [&](double depth) {
+        if (!Point_Shown(Plot, depth, d.Col.Midpoint)) return;
         const std::string label = Directional_Label(d, Query.FieldByName("Azimuth").DisplayText(),
                                                     Query.FieldByName("Inclination").DisplayText());
         Plot_Interval_Text(Plot, depth, depth, d.Col.Left, d.Col.Width, d.Font, label, false, 1, d.Fill_Interval,
                            d.Text_Fill_Color);
-    }
+    });
 }
 
 }  // namespace
@@ -94,23 +90,17 @@ void Plot_Symbol_Track(TBorePlot2D& Plot)
 {
     const TSymbols& s = Plot.Vars().Symbols;
     const double size = s.Col.Width / 2;
-    {
-        TFDQuery& q = Module().qSymbolValues;
-        TRow_Walk rows(Plot, q);
-        const double offset = Plot.Table_Depth_Offset("Symbol");
-        for (q.First(); !q.Eof(); q.Next()) {
-            const double depth = Row_Depth(q, offset);
-            if (Plot.Depth_Outside_Snip(depth)) continue;
-            double x = 0, y = 0, x2 = 0, y2 = 0;
-            if (!Plot.Log_Point(depth, s.Col.Midpoint, x, y)) continue;
-            Plot.Log_Point(depth + Plot.fInc(), s.Col.Midpoint, x2, y2);
-            const double direction = Azimuth_Between(x, y, x2, y2);
-            TZbObjectFactory::Save_Symbol(Plot.Document(), Plot.Layer(),
-                                          New_LType(static_cast<TColor>(q.FieldByName("Color").AsInteger()), 1, psSolid),
-                                          x, y, q.FieldByName("SymbolTypeId").AsInteger(), size, size, 180 - direction,
-                                          true);
-        }
-    }
+    TFDQuery& q = Module().qSymbolValues;
+    For_Each_Row(Plot, q, "Symbol", [&](double depth) {
+        if (Plot.Depth_Outside_Snip(depth)) return;
+        double x = 0, y = 0, x2 = 0, y2 = 0;
+        if (!Plot.Log_Point(depth, s.Col.Midpoint, x, y)) return;
+        Plot.Log_Point(depth + Plot.fInc(), s.Col.Midpoint, x2, y2);
+        const double direction = Azimuth_Between(x, y, x2, y2);
+        TZbObjectFactory::Save_Symbol(Plot.Document(), Plot.Layer(),
+                                      New_LType(static_cast<TColor>(q.FieldByName("Color").AsInteger()), 1, psSolid), x,
+                                      y, q.FieldByName("SymbolTypeId").AsInteger(), size, size, 180 - direction, true);
+    });
     Plot_Column_Frame(Plot, s.Col, "", "Symbol");
 }
 
@@ -121,17 +111,13 @@ void Plot_Symbol_Text_Track(TBorePlot2D& Plot)
     const double symbol_mid = Plot.Vars().Symbols.Col.Midpoint;
     Plot_Column_Frame(Plot, t.Col, "", "Symbol");
     TFDQuery& q = Module().qSymbolValues;
-    TRow_Walk rows(Plot, q);
-    const double offset = Plot.Table_Depth_Offset("Symbol");
-    for (q.First(); !q.Eof(); q.Next()) {
-        const double depth = Row_Depth(q, offset);
-        if (Plot.Depth_Outside_Snip(depth)) continue;
+    For_Each_Row(Plot, q, "Symbol", [&](double depth) {
+        if (Plot.Depth_Outside_Snip(depth)) return;
         double x = 0, y = 0, tx = 0, ty = 0;
         const bool text_shown = Plot.Log_Point(depth, t.Col.Left, tx, ty);
         if (t.Plot_Leaders && Plot.Log_Point(depth, symbol_mid, x, y))
             TZbObjectFactory::Save_Line(Plot.Document(), Plot.Layer(), New_LType(t.Leader_Color, 1, psSolid), x, y, tx,
                                         ty, true);
-        if (text_shown)
-            Plot_Log_Text(Plot, depth, t.Col.Left, q.FieldByName("Comment").AsString(), t.Font, 0, 1, true);
-    }
+        if (text_shown) Plot_Log_Text(Plot, depth, t.Col.Left, q.FieldByName("Comment").AsString(), t.Font, 0, 1, true);
+    });
 }
