@@ -193,3 +193,27 @@ TEST_F(TextTracks, DataAndPointTexts)
     EXPECT_LT(Text_Y()[0], 88 + 1e-9) << "from the depth downward";
     EXPECT_GT(Text_Y()[0], 86);
 }
+
+TEST_F(TextTracks, TimeTextsPassTheTimeFilter)
+{
+    const std::string b = std::to_string(bh);
+    Sql("INSERT INTO TTextType (TTextTypeId, Name) VALUES (1, 'Field notes');"
+        "INSERT INTO TText (BhId, TTextTypeId, Depth1, Depth2, SampleDate, Value) VALUES (" + b +
+        ", 1, 5, 10, '2020-01-02 00:00:00', 'damp'), (" + b + ", 1, 5, 10, '2021-06-01 00:00:00', 'dry')");
+    for (bool filter : {false, true}) {
+        Write_Opt_Bool(nullptr, "TIME", "FILTER", filter);
+        Write_Opt_Bool(nullptr, "TIME", "EXACT_DATE", true);
+        Write_Opt_DateTime(nullptr, "TIME", "TARGET_DATE", 43832);  // 2 January 2020
+        Draw([&](TBorePlot2D& p) {
+            TItext& t = p.Vars().Ttext[1];
+            t = TItext{};
+            t.Col = Log_Column(10, 1000);
+            t.Font = Font();
+            t.Track = 1;
+            Plot_Interval_Text_Track(p, 1, true);
+        });
+        const std::vector<std::string> expected =
+            filter ? std::vector<std::string>{"damp"} : std::vector<std::string>{"damp", "dry"};
+        EXPECT_EQ(Texts(), expected) << "filter " << filter;
+    }
+}
