@@ -1,6 +1,10 @@
 #include "compilers/sections/Index_Map_Model.h"
 
+#include "compilers/sections/LocMap_Compiler.h"
 #include "core/Geometry_Shapes.h"
+#include "core/TextHelpers.h"
+#include "platform/DataSet.h"
+#include "platform/Field.h"
 #include "database/SectionRoute.h"
 #include "database/VnDmF.h"
 #include "settings/Devavu.h"
@@ -8,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <stdexcept>
 
 namespace {
@@ -163,4 +168,89 @@ bool Save_Section_Route(TVN_Points& Points, const TSection_Route_Save& Options, 
     }
     Write_Opt_String(Kvcl, "SECLOC", "XY_LIST", Points.PointsAsString());
     return true;
+}
+
+bool Resolve_Borehole_Route(TDataSet& Location, const std::vector<std::string>& Lines,
+                            std::vector<TBoreholeRoutePoint>& Points, std::vector<std::string>& Problems)
+{
+    struct TRow {
+        std::int32_t Id;
+        std::string Name;
+        bool Enabled;
+        bool Valid;
+        double X, Y;
+    };
+    std::vector<TRow> rows;
+    if (!Location.Active()) Location.Open();
+    for (Location.First(); !Location.Eof(); Location.Next()) {
+        const TField& e = Location.Fields()[3];
+        const TField& n = Location.Fields()[4];
+        TRow r{Location.Fields()[0].AsInteger(), Trim(Location.Fields()[1].AsString()), false, false, 0, 0};
+        const TField& en = Location.Fields()[2];
+        r.Enabled = !en.IsNull() && en.AsFloat() != 0;
+        if (!e.IsNull() && !n.IsNull()) {
+            r.X = e.AsFloat();
+            r.Y = n.AsFloat();
+            r.Valid = std::isfinite(r.X) && std::isfinite(r.Y) && r.X > -kBig && r.Y > -kBig;
+        }
+        rows.push_back(r);
+    }
+    std::vector<TBoreholeRoutePoint> accepted;
+    Problems.clear();
+    char buf[512];
+    for (size_t i = 0; i < Lines.size(); ++i) {
+        const std::string name = Trim(Lines[i]);
+        if (name.empty()) continue;
+        const int line = static_cast<int>(i + 1);
+        const TRow* found = nullptr;
+        int matches = 0;
+        for (const TRow& r : rows)
+            if (Same_Text(r.Name, name)) {
+                found = &r;
+                ++matches;
+            }
+        const auto problem = [&](const char* format) {
+            std::snprintf(buf, sizeof buf, format, line, name.c_str());
+            Problems.push_back(buf);
+        };
+        if (!found) problem("Line %d: borehole \"%s\" was not found.");
+        else if (matches > 1) problem("Line %d: borehole name \"%s\" is ambiguous.");
+        else if (!found->Enabled) problem("Line %d: borehole \"%s\" is disabled. Enable it before importing.");
+        else if (!found->Valid) problem("Line %d: borehole \"%s\" has invalid collar coordinates.");
+        else if (!accepted.empty() && accepted.back().X == found->X && accepted.back().Y == found->Y)
+            problem("Line %d: \"%s\" has the same coordinates as the preceding vertex.");
+        else accepted.push_back(TBoreholeRoutePoint{found->Id, found->Name, found->X, found->Y});
+    }
+    if (Problems.empty() && accepted.size() < 2)
+        Problems.push_back("At least two boreholes with different collar coordinates are required.");
+    if (!Problems.empty()) return false;
+    Points = accepted;
+    return true;
+}
+
+std::vector<xy_type> Swath_Polygon_And_Bends(const std::vector<xy_type>& Route, double Swath, std::vector<TSwath_Bend>& Bends)
+{
+    Bends.clear();
+    if (Route.size() < 2 || std::fabs(Swath) <= 1e-7) return {};
+    const std::vector<xy_type> polygon = Polyline_Swath_Polygon(Route, Swath);
+    const size_t n = Route.size();
+    if (polygon.size() != 2 * n) return polygon;
+    const auto A = [&](size_t i) { return polygon[i]; };
+    const auto B = [&](size_t i) { return polygon[2 * n - 1 - i]; };
+    const auto length = [](const xy_type& p, const xy_type& q) { return std::hypot(q.X - p.X, q.Y - p.Y); };
+    for (size_t i = 1; i + 1 < n; ++i) {
+        const double la = length(A(i - 1), A(i)), lb = length(B(i - 1), B(i));
+        if (std::fabs(la - lb) <= 1e-9 * std::max(1.0, la + lb)) continue;
+        const bool a_outer = la > lb;
+        const auto outer = [&](size_t k) { return a_outer ? A(k) : B(k); };
+        TSwath_Bend bend;
+        bend.Corner = Route[i];
+        bend.Inner = a_outer ? B(i) : A(i);
+        xy_type f1{}, f2{};
+        Segment_Perpendicular_Foot(outer(i - 1), outer(i), Route[i], f1);
+        Segment_Perpendicular_Foot(outer(i), outer(i + 1), Route[i], f2);
+        bend.Wedge = {Route[i], f1, outer(i), f2};
+        Bends.push_back(bend);
+    }
+    return polygon;
 }

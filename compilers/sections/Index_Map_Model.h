@@ -12,11 +12,13 @@
 #include "core/TypeDefs.h"
 #include "settings/Settings.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 class TVN_Points;
 class Tdmf;
+class TDataSet;
 
 struct TPixel {
     int X = 0, Y = 0;
@@ -80,3 +82,26 @@ bool Save_Section_Route(TVN_Points& Points, const TSection_Route_Save& Options, 
 bool Section_Table_Exists(const std::string& Name, TSection_Table_Kind Kind, Tdmf* Module = nullptr);
 // The project dimensions' X-Y rectangle.
 TMap_Rect Project_Area();
+
+// One route borehole of a name list.
+struct TBoreholeRoutePoint {
+    std::int32_t BhId = -1;
+    std::string Name;
+    double X = 0, Y = 0;
+};
+
+// The lines of a name list resolved against the boreholes of Location (BhId, Name, Enabled,
+// Easting, Northing): one point per non-blank line in file order, or a problem line for it
+// (not found, ambiguous, disabled, invalid collar, the same coordinates as the preceding
+// vertex); fewer than two points is a problem too. Points are given only without problems.
+bool Resolve_Borehole_Route(TDataSet& Location, const std::vector<std::string>& Lines,
+                            std::vector<TBoreholeRoutePoint>& Points, std::vector<std::string>& Problems);
+
+// The swath band of a route and the marks of its bends, in map units: the polygon (empty for
+// fewer than two vertices or a swath within 1e-7 of 0) and, for each bend, the line from the
+// corner to the inner mitre vertex and the quadrilateral corner, foot, outer mitre vertex, foot.
+struct TSwath_Bend {
+    xy_type Corner{}, Inner{};
+    std::vector<xy_type> Wedge;
+};
+std::vector<xy_type> Swath_Polygon_And_Bends(const std::vector<xy_type>& Route, double Swath, std::vector<TSwath_Bend>& Bends);

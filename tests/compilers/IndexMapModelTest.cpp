@@ -95,13 +95,13 @@ protected:
     {
         DmfFixture::SetUp();
         Set_Units(Linear_Meters, XY_UTM_Meters, XY_UTM_Meters);
+        bh1 = AddBorehole("EX-1", 20, 50, 0, 50);
+        bh2 = AddBorehole("EX-2", 150, 50, 0, 50);
+        Open();
         proj->X.Min = 0;
         proj->X.Max = 100;
         proj->Y.Min = 0;
         proj->Y.Max = 100;
-        bh1 = AddBorehole("EX-1", 20, 50, 0, 50);
-        bh2 = AddBorehole("EX-2", 150, 50, 0, 50);
-        Open();
     }
     int bh1 = 0, bh2 = 0;
 };
