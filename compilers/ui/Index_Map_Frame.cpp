@@ -1,5 +1,7 @@
 #include "compilers/ui/Index_Map_Frame.h"
 
+#include "compilers/ui/Local_Origin_Dialog.h"
+
 #include "boreholes/Worm.h"
 #include "coords/World_Files.h"
 #include "core/Geometry.h"
@@ -620,6 +622,8 @@ void TIndexMapFrame::Setup_Vertex_Grid(const std::string& Caption, int Width, in
         VertexGrid->setItem(0, c, new QTableWidgetItem(heads[static_cast<size_t>(c)].first));
         VertexGrid->setColumnWidth(c, heads[static_cast<size_t>(c)].second);
     }
+    Fit_Grid_Columns(VertexGrid);
+    VertexGroup->setFixedWidth(VertexGrid->width() + 6);
 }
 
 void TIndexMapFrame::Hook_Table_Button()
