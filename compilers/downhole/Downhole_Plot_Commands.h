@@ -1,0 +1,9 @@
+#pragma once
+// The downhole plotting commands: 463 strip logs beside their collars on a map, 464 strip logs
+// along their paths in plan view (both output kind 5).
+
+class TCommand_Registry;
+
+namespace Downhole_Commands {
+void Register_Plot_Commands(TCommand_Registry& Registry);
+}
