@@ -2,7 +2,9 @@
 
 #include "commands/Command_Registry.h"
 #include "commands/Master_Compiler.h"
+#include "compilers/downhole/Litho_Physics.h"
 #include "compilers/downhole/Log_Map.h"
+#include "settings/Settings.h"
 #include "plot2d/Diagram.h"
 
 #include <utility>
@@ -11,6 +13,28 @@ namespace Downhole_Commands {
 
 void Register_Plot_Commands(TCommand_Registry& Registry)
 {
+    TCommand_Row model;
+    model.Commands = {444};
+    model.Outputs = {0, 4};
+    model.Ledger_Released_On_Failure = true;
+    model.Body = [](TMaster_Compiler& Run, TCommand_Context&) {
+        TLitho_Physics compiler;
+        compiler.Zb2D = Run.Zb2D.get();
+        compiler.Ledger = Run.Ledger;
+        return compiler.Process();
+    };
+    model.Output_Files = [](const TMaster_Compiler&) {
+        const std::string grid = Read_Opt_Filename("LITHOPHYSICS", "OUTPUT_GRID", "");
+        return grid.empty() ? std::vector<std::string>{} : std::vector<std::string>{grid};
+    };
+    Registry.Register(std::move(model));
+
+    TCommand_Row predict;
+    predict.Commands = {445};
+    predict.Backup_First = true;
+    predict.Body = [](TMaster_Compiler&, TCommand_Context&) { return Run_Lithophysical_Predictor(); };
+    Registry.Register(std::move(predict));
+
     TCommand_Row map;
     map.Commands = {463};
     map.Outputs = {5};

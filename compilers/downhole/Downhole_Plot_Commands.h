@@ -1,5 +1,6 @@
 #pragma once
-// The downhole plotting commands: 463 strip logs beside their collars on a map, 464 strip logs
+// The downhole plotting commands: 444 the lithophysical model (a chart and its accuracy ledger),
+// 445 the lithology prediction (database backup first), 463 strip logs beside their collars on a map, 464 strip logs
 // along their paths in plan view (both output kind 5).
 
 class TCommand_Registry;
