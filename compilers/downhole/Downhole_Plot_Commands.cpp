@@ -4,6 +4,7 @@
 #include "commands/Master_Compiler.h"
 #include "compilers/downhole/Litho_Physics.h"
 #include "compilers/downhole/Log_Map.h"
+#include "compilers/downhole/Pdata_Litho_Stats.h"
 #include "settings/Settings.h"
 #include "plot2d/Diagram.h"
 
@@ -34,6 +35,23 @@ void Register_Plot_Commands(TCommand_Registry& Registry)
     predict.Backup_First = true;
     predict.Body = [](TMaster_Compiler&, TCommand_Context&) { return Run_Lithophysical_Predictor(); };
     Registry.Register(std::move(predict));
+
+    TCommand_Row stats;
+    stats.Commands = {507};
+    stats.Outputs = {0, 4};
+    stats.Ledger_Released_On_Failure = true;
+    stats.Body = [](TMaster_Compiler& Run, TCommand_Context&) {
+        TVN_Pdata_Litho_Stats_Object chart;
+        chart.Create_Diagram = true;
+        chart.Zb2D = Run.Zb2D.get();
+        if (!chart.Process()) return false;
+        if (!Read_Opt_Bool("PDATA_LITHO_STATS", "CREATE_REPORT", false)) return true;
+        TVN_Pdata_Litho_Stats_Object report;
+        report.Create_Ledger = true;
+        report.Ledger = Run.Ledger;
+        return report.Process();
+    };
+    Registry.Register(std::move(stats));
 
     TCommand_Row map;
     map.Commands = {463};

@@ -1,6 +1,7 @@
 #pragma once
 // The downhole plotting commands: 444 the lithophysical model (a chart and its accuracy ledger),
-// 445 the lithology prediction (database backup first), 463 strip logs beside their collars on a map, 464 strip logs
+// 445 the lithology prediction (database backup first), 507 point-data statistics by lithology (a
+// chart, and a ledger report when asked), 463 strip logs beside their collars on a map, 464 strip logs
 // along their paths in plan view (both output kind 5).
 
 class TCommand_Registry;

@@ -35,47 +35,13 @@ void Gauge(double N, double Total)
     if (Current_Logger) Current_Logger->Percent(N, Total);
 }
 
-struct TLith_Type {
-    int Id = 0;
-    std::string Name;
-    TColor Background = 0, Foreground = 0;
-    int Pattern = 0, Pattern_Thick = 1;
-    double Pattern_Size = 0;
-};
-
-std::vector<TLith_Type> Lithology_Types()
-{
-    std::vector<TLith_Type> out;
-    std::unique_ptr<TFDQuery> q = dmf->GetUnits(lttLith, false, "Name");
-    for (q->First(); !q->Eof(); q->Next()) {
-        TLith_Type t;
-        t.Id = q->FieldByName("LithTypeId").AsInteger();
-        t.Name = q->FieldByName("Name").AsString();
-        t.Background = static_cast<TColor>(q->FieldByName("Background").AsInteger());
-        t.Foreground = static_cast<TColor>(q->FieldByName("Foreground").AsInteger());
-        t.Pattern = q->FieldByName("PatternTypeId").AsInteger();
-        t.Pattern_Thick = q->FieldByName("PatternThick").AsInteger();
-        t.Pattern_Size = q->FieldByName("PatternSize").AsFloat();
-        out.push_back(t);
-    }
-    return out;
-}
-
-// One borehole's samples of a track: depths and values.
 struct TSamples {
     std::vector<double> Depth, Value;
 };
 
 bool Read_Samples(const std::string& Borehole, int Track, TSamples& Out)
 {
-    TParticles p;
-    const TG_Filter none;
-    if (!Borehole_PData_To_Particles(ibhCurrent, Borehole, Track, extract_all_g_data, none, false, nullptr, false, 0, 0,
-                                     0, 0, 0, p))
-        return false;
-    Out.Depth.assign(p.D3.Dat.begin(), p.D3.Dat.begin() + p.Population);
-    Out.Value.assign(p.G.Dat.begin(), p.G.Dat.begin() + p.Population);
-    return true;
+    return Read_PData_Samples(Borehole, Track, Out.Depth, Out.Value);
 }
 
 void Widen(double v, double& lo, double& hi)
@@ -113,6 +79,37 @@ std::string Percent_Text(int part, int total)
 }
 
 }  // namespace
+
+std::vector<TLith_Type> Legend_Lithology_Types()
+{
+    std::vector<TLith_Type> out;
+    std::unique_ptr<TFDQuery> q = dmf->GetUnits(lttLith, false, "Name");
+    for (q->First(); !q->Eof(); q->Next()) {
+        TLith_Type t;
+        t.Id = q->FieldByName("LithTypeId").AsInteger();
+        t.Name = q->FieldByName("Name").AsString();
+        t.Background = static_cast<TColor>(q->FieldByName("Background").AsInteger());
+        t.Foreground = static_cast<TColor>(q->FieldByName("Foreground").AsInteger());
+        t.Pattern = q->FieldByName("PatternTypeId").AsInteger();
+        t.Pattern_Thick = q->FieldByName("PatternThick").AsInteger();
+        t.Pattern_Size = q->FieldByName("PatternSize").AsFloat();
+        out.push_back(t);
+    }
+    return out;
+}
+
+bool Read_PData_Samples(const std::string& Borehole, int Track, std::vector<double>& Depths,
+                        std::vector<double>& Values)
+{
+    TParticles p;
+    const TG_Filter none;
+    if (!Borehole_PData_To_Particles(ibhCurrent, Borehole, Track, extract_all_g_data, none, false, nullptr, false, 0, 0,
+                                     0, 0, 0, p))
+        return false;
+    Depths.assign(p.D3.Dat.begin(), p.D3.Dat.begin() + p.Population);
+    Values.assign(p.G.Dat.begin(), p.G.Dat.begin() + p.Population);
+    return true;
+}
 
 std::vector<std::pair<int, int>> Litho_Depth_Matches(const std::vector<double>& P1_Depths,
                                                      const std::vector<double>& P2_Depths)
@@ -210,7 +207,7 @@ bool TLitho_Physics::Process()
     }
     const int track1 = dmf->GetTrackId(P1_Track, dttPData), track2 = dmf->GetTrackId(P2_Track, dttPData);
     double p1_min = 1e27, p1_max = -1e27, p2_min = 1e27, p2_max = -1e27;
-    const std::vector<TLith_Type> types = Lithology_Types();
+    const std::vector<TLith_Type> types = Legend_Lithology_Types();
     const int type_count = static_cast<int>(types.size());
 
     // ---- scan: the pairs of every type on disk

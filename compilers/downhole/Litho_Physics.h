@@ -27,6 +27,21 @@ class TSuperGrid;
 class TVN_Grid;
 class Zb2D_Object;
 
+// A lithology type shown in legends, as the lithology commands draw it.
+struct TLith_Type {
+    int Id = 0;
+    std::string Name;
+    std::int32_t Background = 0, Foreground = 0;
+    int Pattern = 0, Pattern_Thick = 1;
+    double Pattern_Size = 0;
+};
+// The lithology types shown in legends, in order of Name.
+std::vector<TLith_Type> Legend_Lithology_Types();
+// One borehole's samples of a point track (default data filter): depths and values; false when
+// the read fails.
+bool Read_PData_Samples(const std::string& Borehole, int Track, std::vector<double>& Depths,
+                        std::vector<double>& Values);
+
 // One scratch record: 8 + 8 + 4 bytes padded to 24.
 struct TLitho_Pair {
     double P1 = 0;
