@@ -3,6 +3,7 @@
 #include "commands/Command_Registry.h"
 #include "commands/Master_Compiler.h"
 #include "compilers/downhole/Litho_Physics.h"
+#include "compilers/downhole/Log_Digitizer.h"
 #include "compilers/downhole/Log_Map.h"
 #include "compilers/downhole/Pdata_Litho_Stats.h"
 #include "settings/Settings.h"
@@ -52,6 +53,19 @@ void Register_Plot_Commands(TCommand_Registry& Registry)
         return report.Process();
     };
     Registry.Register(std::move(stats));
+
+    TCommand_Row digitize;
+    digitize.Commands = {1040};
+    digitize.Body = [](TMaster_Compiler&, TCommand_Context&) {
+        TLogDig_Compiler compiler;
+        return compiler.Process();
+    };
+    digitize.Output_Files = [](const TMaster_Compiler&) {
+        const std::string csv = Read_Opt_Bool("LOGDIG", "OUTPUT_CSV", false) ? Read_Opt_Filename("LOGDIG", "CSV_FILE", "")
+                                                                               : std::string();
+        return csv.empty() ? std::vector<std::string>{} : std::vector<std::string>{csv};
+    };
+    Registry.Register(std::move(digitize));
 
     TCommand_Row map;
     map.Commands = {463};
