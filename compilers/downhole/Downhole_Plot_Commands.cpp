@@ -6,6 +6,8 @@
 #include "compilers/downhole/Log_Digitizer.h"
 #include "compilers/downhole/Log_Map.h"
 #include "compilers/downhole/Pdata_Litho_Stats.h"
+#include "compilers/downhole/Tdata_Time_Series.h"
+#include "compilers/downhole/Time_Series.h"
 #include "settings/Settings.h"
 #include "plot2d/Diagram.h"
 
@@ -66,6 +68,27 @@ void Register_Plot_Commands(TCommand_Registry& Registry)
         return csv.empty() ? std::vector<std::string>{} : std::vector<std::string>{csv};
     };
     Registry.Register(std::move(digitize));
+
+    TCommand_Row series;
+    series.Commands = {1090};
+    series.Outputs = {0};
+    series.Body = [](TMaster_Compiler& Run, TCommand_Context& Context) {
+        TTime_Series_Compiler compiler;
+        compiler.Zb2D = Run.Zb2D.get();
+        compiler.SuperGrid = Context.Grid;
+        return compiler.Process();
+    };
+    Registry.Register(std::move(series));
+
+    TCommand_Row tdata;
+    tdata.Commands = {1100};
+    tdata.Outputs = {0};
+    tdata.Body = [](TMaster_Compiler& Run, TCommand_Context&) {
+        TTdataTimeSeriesCompiler compiler;
+        compiler.Zb2D = Run.Zb2D.get();
+        return compiler.Process();
+    };
+    Registry.Register(std::move(tdata));
 
     TCommand_Row map;
     map.Commands = {463};
