@@ -2,6 +2,7 @@
 
 #include "coords/CoordSettingsKeys.h"
 #include "core/Conversions.h"
+#include "core/TextHelpers.h"
 #include "database/VnDmF.h"
 #include "datasheet/Time_Filter.h"
 #include "datasheet/Universal_Data_Handler.h"
@@ -28,13 +29,6 @@ constexpr double Plot_Width = 5000;
 void Say(const std::string& Line)
 {
     if (Current_Logger) Current_Logger->Add(Line);
-}
-
-std::string Trimmed(const std::string& s)
-{
-    const auto b = s.find_first_not_of(" \t\r\n");
-    if (b == std::string::npos) return {};
-    return s.substr(b, s.find_last_not_of(" \t\r\n") - b + 1);
 }
 
 LType Well_Style(int w)
@@ -84,8 +78,8 @@ bool TTdataTimeSeriesCompiler::Process()
         q.ParamByName("id").SetAsInteger(track);
         q.Open();
         if (!q.Eof()) {
-            name = Trimmed(q.FieldByName("Name").AsString());
-            const std::string units = Trimmed(q.FieldByName("Units").AsString());
+            name = Trim(q.FieldByName("Name").AsString());
+            const std::string units = Trim(q.FieldByName("Units").AsString());
             caption = units.empty() ? name : name + " (" + units + ")";
         }
     }
@@ -137,7 +131,7 @@ bool TTdataTimeSeriesCompiler::Process()
         Say("Warning: No qualifying T-Data samples in enabled wells.");
         return false;
     }
-    std::string title = Trimmed(Read_Opt_String(S, "TITLE", ""));
+    std::string title = Trim(Read_Opt_String(S, "TITLE", ""));
     if (title.empty()) title = name + " - T-Data Time Series";
     const std::string subtitle = caption + "; " + Same_Date_Method_Caption(combine);
     std::string selection = "Enabled wells; dates: " + Time_Filter_Caption();

@@ -2,6 +2,7 @@
 
 #include "commands/Command_Data_Source.h"
 #include "core/Conversions.h"
+#include "core/TextHelpers.h"
 #include "core/Geometry.h"
 #include "datasheet/SuperGrid_Core.h"
 #include "datasheet/Time_Filter.h"
@@ -23,13 +24,6 @@ constexpr double Chart_Width = 5000;
 void Say(const std::string& Line)
 {
     if (Current_Logger) Current_Logger->Add(Line);
-}
-
-std::string Trimmed(const std::string& s)
-{
-    const auto b = s.find_first_not_of(" \t\r\n");
-    if (b == std::string::npos) return {};
-    return s.substr(b, s.find_last_not_of(" \t\r\n") - b + 1);
 }
 
 std::string Item_Key(const char* Key, int Item)
@@ -167,7 +161,7 @@ bool TTime_Series_Compiler::Process()
 
     std::vector<TObservation> obs;
     for (int r = sheet.FixedRows(); r < sheet.RowCount(); ++r) {
-        const std::string date_text = Trimmed(sheet.Cells(2, r));
+        const std::string date_text = Trim(sheet.Cells(2, r));
         double date = 0;
         if (date_text.empty() || !Parse_Sheet_Date(date_text, date) ||
             !Date_Passes_Time_Filter(date))
@@ -177,7 +171,7 @@ bool TTime_Series_Compiler::Process()
         for (const TItem& it : items) {
             double v = 0;
             const std::size_t k = static_cast<std::size_t>(it.Number - 1);
-            o.Valid[k] = Try_Text_To_Float_Fmt(Trimmed(sheet.Cells(it.Column, r)), v, User_Format);
+            o.Valid[k] = Try_Text_To_Float_Fmt(Trim(sheet.Cells(it.Column, r)), v, User_Format);
             o.Value[k] = o.Valid[k] ? v : 0;
         }
         obs.push_back(o);

@@ -27,39 +27,37 @@ TEST(Litho_Physics_Parts, DepthsPairWithinOneHundredthOfAUnit)
     EXPECT_EQ(m, expected);
 }
 
-TEST(Litho_Physics_Parts, GapsTakeTheFirstNearestTypedNode)
+TEST(Litho_Physics_Parts, GapsTakeTheFirstNearestTypedNodeNeverAFilledOne)
 {
+    // One row of nodes, types given where the value is not -1.
+    struct TCase {
+        std::vector<double> Row, Filled;
+    };
+    for (const TCase& k : {// Node 1 lies between 7 and 9: the first in scan order wins.
+                           TCase{{7, -1, 9, -1}, {7, 7, 9, 9}},
+                           // Node 2 is as near to 4 as to 6; node 3 would be nearer a filled node
+                           // than to 6 if filled nodes served.
+                           TCase{{4, -1, -1, -1, 6}, {4, 4, 4, 6, 6}},
+                           // No typed node at all: every node 0.
+                           TCase{{-1, -1, -1}, {0, 0, 0}}}) {
+        TVN_Grid g;
+        g.Set_Dimensions_And_Allocate_Grid_Memory(0, 1, static_cast<int>(k.Row.size()), 0, 1, 1);
+        g.Initialize(-1);
+        for (std::size_t i = 0; i < k.Row.size(); ++i) g.Data[static_cast<int>(i)][0] = k.Row[i];
+        Fill_Litho_Model_Gaps(g);
+        std::vector<double> got;
+        for (std::size_t i = 0; i < k.Row.size(); ++i) got.push_back(g.Data[static_cast<int>(i)][0]);
+        EXPECT_EQ(got, k.Filled);
+    }
+    // In two dimensions columns are scanned outside: (1, 1) is as near to (0, 1) as to (1, 0),
+    // and (0, 1) comes first.
     TVN_Grid g;
-    g.Set_Dimensions_And_Allocate_Grid_Memory(0, 1, 4, 0, 1, 1);
+    g.Set_Dimensions_And_Allocate_Grid_Memory(0, 1, 2, 0, 1, 2);
     g.Initialize(-1);
-    // Node 1 sits between types 7 (node 0) and 9 (node 2): the first in scan order wins; node 3
-    // takes 9, its only neighbour.
-    g.Data[0][0] = 7;
-    g.Data[2][0] = 9;
+    g.Data[0][1] = 3;
+    g.Data[1][0] = 5;
     Fill_Litho_Model_Gaps(g);
-    EXPECT_EQ(g.Data[1][0], 7);
-    EXPECT_EQ(g.Data[3][0], 9);
-
-    TVN_Grid empty;
-    empty.Set_Dimensions_And_Allocate_Grid_Memory(0, 1, 3, 0, 1, 3);
-    empty.Initialize(-1);
-    Fill_Litho_Model_Gaps(empty);
-    for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j) EXPECT_EQ(empty.Data[i][j], 0);
-}
-
-TEST(Litho_Physics_Parts, FilledNodesNeverServeAsSources)
-{
-    TVN_Grid g;
-    g.Set_Dimensions_And_Allocate_Grid_Memory(0, 1, 5, 0, 1, 1);
-    g.Initialize(-1);
-    g.Data[0][0] = 4;
-    g.Data[4][0] = 6;
-    Fill_Litho_Model_Gaps(g);
-    // Node 2 is as near to 4 as to 6: the first in scan order; node 3 is nearer to 6.
-    EXPECT_EQ(g.Data[1][0], 4);
-    EXPECT_EQ(g.Data[2][0], 4);
-    EXPECT_EQ(g.Data[3][0], 6);
+    EXPECT_EQ(g.Data[1][1], 3);
 }
 
 TEST(Litho_Physics_Parts, SymbolSizes)

@@ -148,7 +148,7 @@ TEST_F(Log_Map, ThePlanDrawsTheChosenBoreholesWithItsOwnSnipWindow)
     auto plan_counts = [&]() {
         TLog_Plan_Compiler compiler;
         EXPECT_TRUE(compiler.Process()) << Logged();
-        return Count_By_Layer(*compiler.Zb2D);
+        return Items_By_Layer(*compiler.Zb2D);
     };
     // Every path leans, so that the plan shows it; the Orientation field alone decides which
     // are vertical (1), inclined (2) or deviated (3) for OMIT_VERTICALS.

@@ -6,6 +6,7 @@
 #include "commands/Playlist_Command_Line.h"
 #include "plot2d/Diagram.h"
 #include "plot2d/ZbBase.h"
+#include "tests/compilers/Layer_Counts.h"
 #include "tests/shell/Example_Program_Env.h"
 
 #include <fstream>
@@ -85,15 +86,6 @@ protected:
             r.X_Max = std::max(r.X_Max, b.X_Max);
             r.Y_Max = std::max(r.Y_Max, b.Y_Max);
         }
-        return out;
-    }
-    static std::map<std::string, int> Count_By_Layer(Zb2D_Object& Doc)
-    {
-        std::map<std::int64_t, std::string> names;
-        for (int i = 0; i < Doc.Header().LayerCount(); ++i) names[Doc.Header().GetLayerID(i)] = Doc.Header().GetLayerName(i);
-        std::map<std::string, int> out;
-        for (int i = 0; i < Doc.Count(); ++i)
-            if (TZbBase* item = Doc.Items(i)) ++out[names[item->LayerID()]];
         return out;
     }
     static bool Overlap(const Rectangle_Type& a, const Rectangle_Type& b)
