@@ -8,8 +8,8 @@
 #include "compilers/downhole/Pdata_Litho_Stats.h"
 #include "compilers/downhole/Tdata_Time_Series.h"
 #include "compilers/downhole/Time_Series.h"
-#include "settings/Settings.h"
 #include "plot2d/Diagram.h"
+#include "settings/Settings.h"
 
 #include <utility>
 

@@ -200,7 +200,6 @@ TLitho_Physics::TLitho_Physics()
 
 bool TLitho_Physics::Process()
 {
-    Say("LithoPhysics");
     if (!dmf || !dmf->Connected()) {
         Say("Error: Unable to create the lithophysical model because no borehole database is open.");
         return false;

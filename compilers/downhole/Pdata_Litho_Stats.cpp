@@ -145,7 +145,6 @@ double Litho_Annotation_Size(int Option, double Other_Size, double Diagonal)
 
 bool TVN_Pdata_Litho_Stats_Object::Process()
 {
-    Say("PdataLithoStats");
     const std::string S = "PDATA_LITHO_STATS";
     const std::string track_name = Read_Opt_String("PDATA_0", "TRACK", "");
     const int annotation_size = Read_Opt_Int(S, "ANNOTATION_SIZE", 0);
