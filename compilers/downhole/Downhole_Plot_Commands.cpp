@@ -63,8 +63,8 @@ void Register_Plot_Commands(TCommand_Registry& Registry)
         return compiler.Process();
     };
     digitize.Output_Files = [](const TMaster_Compiler&) {
-        const std::string csv = Read_Opt_Bool("LOGDIG", "OUTPUT_CSV", false) ? Read_Opt_Filename("LOGDIG", "CSV_FILE", "")
-                                                                               : std::string();
+        const std::string csv =
+            Read_Opt_Bool("LOGDIG", "OUTPUT_CSV", false) ? Read_Opt_Filename("LOGDIG", "CSV_FILE", "") : std::string();
         return csv.empty() ? std::vector<std::string>{} : std::vector<std::string>{csv};
     };
     Registry.Register(std::move(digitize));

@@ -117,7 +117,8 @@ std::vector<std::pair<int, int>> Litho_Depth_Matches(const std::vector<double>& 
     std::vector<std::pair<int, int>> out;
     for (std::size_t i = 0; i < P1_Depths.size(); ++i)
         for (std::size_t j = 0; j < P2_Depths.size(); ++j)
-            if (std::fabs(P1_Depths[i] - P2_Depths[j]) < 0.01) out.emplace_back(static_cast<int>(i), static_cast<int>(j));
+            if (std::fabs(P1_Depths[i] - P2_Depths[j]) < 0.01)
+                out.emplace_back(static_cast<int>(i), static_cast<int>(j));
     return out;
 }
 

@@ -44,7 +44,8 @@ xy_type Nearest_Point_On_Rectangle(const Rectangle_Type& r, double x, double y)
 {
     const double x0 = std::min(r.X_Min, r.X_Max), x1 = std::max(r.X_Min, r.X_Max);
     const double y0 = std::min(r.Y_Min, r.Y_Max), y1 = std::max(r.Y_Min, r.Y_Max);
-    const xy_type sides[4][2] = {{{x0, y0}, {x1, y0}}, {{x1, y0}, {x1, y1}}, {{x1, y1}, {x0, y1}}, {{x0, y1}, {x0, y0}}};
+    const xy_type sides[4][2] = {
+        {{x0, y0}, {x1, y0}}, {{x1, y0}, {x1, y1}}, {{x1, y1}, {x0, y1}}, {{x0, y1}, {x0, y0}}};
     xy_type best{x0, y0};
     double best_d = 1e300;
     for (const auto& s : sides) {

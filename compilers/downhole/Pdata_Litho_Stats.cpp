@@ -290,7 +290,8 @@ bool TVN_Pdata_Litho_Stats_Object::Process()
 
         if (Create_Diagram && Zb2D) {
             const std::vector<int> counts = Bin_Counts(scratch, type.Id, bins);
-            max_count = auto_vert_scale ? common_max : static_cast<double>(*std::max_element(counts.begin(), counts.end()));
+            max_count =
+                auto_vert_scale ? common_max : static_cast<double>(*std::max_element(counts.begin(), counts.end()));
             auto box = [&](double x0, double y0, double x1, double y1) {
                 Zb2D->XyList.Add({x0, y0});
                 Zb2D->XyList.Add({x0, y1});

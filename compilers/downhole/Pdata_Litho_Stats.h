@@ -23,7 +23,8 @@ class Zb2D_Object;
 std::vector<std::pair<double, double>> Litho_Stats_Bins(double Range_Min, double Range_Max, double Width);
 
 // Per bin the values with lo <= v < hi (a value in no bin is not counted).
-std::vector<int> Litho_Bin_Counts(const std::vector<double>& Values, const std::vector<std::pair<double, double>>& Bins);
+std::vector<int> Litho_Bin_Counts(const std::vector<double>& Values,
+                                  const std::vector<std::pair<double, double>>& Bins);
 
 // The outlier cutoffs of a processed accumulator for OUTLIER_CUTOFF_METHOD: 1-4 mean -/+ 1-4
 // standard deviations, 5-8 median -/+ 1-4 standard deviations, any other value leaves Lo and Hi

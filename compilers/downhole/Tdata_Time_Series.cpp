@@ -203,7 +203,9 @@ bool TTdataTimeSeriesCompiler::Draw(const std::vector<TWellTimeSeries>& Wells, c
     const LType axis_style = New_LType(Black, 1, psSolid), grid_style = New_LType(0xDDDDDD, 1, psSolid);
     const LType limit_style = New_LType(Red, 2, psDash);
     auto text = [&](std::int64_t layer, double x, double y, double size, int h_pos, TColor colour,
-                    const std::string& t) { F::Save_Txt(Zb2D, layer, x, y, 90, size, h_pos, 1, colour, false, 0xFFFFFF, t); };
+                    const std::string& t) {
+        F::Save_Txt(Zb2D, layer, x, y, 90, size, h_pos, 1, colour, false, 0xFFFFFF, t);
+    };
 
     text(axes, 2500, P * D + 180, 95, 1, Black, Title);
     text(axes, 2500, P * D + 65, 60, 1, Black, Subtitle);

@@ -107,9 +107,9 @@ bool TTime_Series_Compiler::Process()
     const TSheet_Restore restore{SuperGrid, SuperGrid};
     const int source = Read_Opt_Int(S, "DATA_SOURCE", 0);
     if (source == 1 || source == 2) {
-        if (!Read_Tabular_Source(source, Read_Source_File_Option(S, "SOURCE_FILE"), Read_Opt_Int(S, "SOURCE_DELIMITER", 0),
-                                 Read_Opt_Bool(S, "SOURCE_HEADINGS", true), Read_Opt_Int(S, "SOURCE_WORKSHEET", 1),
-                                 loaded, "Time Series"))
+        if (!Read_Tabular_Source(source, Read_Source_File_Option(S, "SOURCE_FILE"),
+                                 Read_Opt_Int(S, "SOURCE_DELIMITER", 0), Read_Opt_Bool(S, "SOURCE_HEADINGS", true),
+                                 Read_Opt_Int(S, "SOURCE_WORKSHEET", 1), loaded, "Time Series"))
             return false;
         SuperGrid = loaded.get();
     }
@@ -180,7 +180,8 @@ bool TTime_Series_Compiler::Process()
         Say("Warning: Time Series found no valid dates in the first datasheet column.");
         return false;
     }
-    std::stable_sort(obs.begin(), obs.end(), [](const TObservation& a, const TObservation& b) { return a.Date < b.Date; });
+    std::stable_sort(obs.begin(), obs.end(),
+                     [](const TObservation& a, const TObservation& b) { return a.Date < b.Date; });
     const double D0 = obs.front().Date, span = obs.back().Date - D0;
     std::size_t L = 0;
     for (const TObservation& o : obs) L = std::max(L, Short_Date_Text(o.Date).size());
@@ -249,7 +250,9 @@ bool TTime_Series_Compiler::Process()
     const LType frame = New_LType(0x808080, 1, psSolid), grid = New_LType(0xE0E0E0, 1, psSolid);
     const LType tick = New_LType(Black, 1, psSolid);
     auto text = [&](std::int64_t layer, double x, double y, double dir, double size, int hp, int vp,
-                    const std::string& s) { F::Save_Txt(Zb2D, layer, x, y, dir, size, hp, vp, Black, false, White, s); };
+                    const std::string& s) {
+        F::Save_Txt(Zb2D, layer, x, y, dir, size, hp, vp, Black, false, White, s);
+    };
 
     std::vector<std::int64_t> item_layers;
     for (int k = 1; k <= n; ++k) {
@@ -271,8 +274,9 @@ bool TTime_Series_Compiler::Process()
             F::Save_Line(Zb2D, axes, frame, Chart_Width, y, Chart_Width + 50, y, true);
             if (j % 2 != 0) continue;
             const double f = it.Increase_Downwards ? 1 - j / 4.0 : j / 4.0;
-            const double value = log_mode ? std::pow(10.0, std::log10(it.Min) + f * (std::log10(it.Max) - std::log10(it.Min)))
-                                          : it.Min + f * (it.Max - it.Min);
+            const double value =
+                log_mode ? std::pow(10.0, std::log10(it.Min) + f * (std::log10(it.Max) - std::log10(it.Min)))
+                         : it.Min + f * (it.Max - it.Min);
             text(axes, -50 - 0.25 * u, y, 90, 0.7 * u, 2, 1, Float_To_Text(value, 3));
             text(axes, Chart_Width + 50 + 0.25 * u, y, 90, 0.7 * u, 0, 1, Float_To_Text(value, 3));
         }

@@ -154,11 +154,12 @@ TEST_F(Log_Digitizer, DamagedFilesRaiseWithTheirName)
         std::string Message;
     };
     const std::string two_points = "100\n100\n50\n300\n50\n200\n100\n450\n300\n450\n";
-    for (const TCase& k : {TCase{"short", "0\n0\n10\n10\n100\n3\n" + two_points,
-                                 "Unexpected end of log calibration file: " + calibration},
-                           TCase{"not a number", "0\n0\nten\n10\n100\n0\n", "'ten' is not a valid floating point value"},
-                           TCase{"too many", "0\n0\n10\n10\n100\n102\n" + two_points,
-                                 "Too many points in log calibration file: " + calibration}}) {
+    for (const TCase& k :
+         {TCase{"short", "0\n0\n10\n10\n100\n3\n" + two_points,
+                "Unexpected end of log calibration file: " + calibration},
+          TCase{"not a number", "0\n0\nten\n10\n100\n0\n", "'ten' is not a valid floating point value"},
+          TCase{"too many", "0\n0\n10\n10\n100\n102\n" + two_points,
+                "Too many points in log calibration file: " + calibration}}) {
         SCOPED_TRACE(k.What);
         std::ofstream(calibration, std::ios::binary) << k.Text;
         try {
@@ -246,7 +247,8 @@ with open(sys.argv[1], newline='') as f:
     rows = list(csv.reader(f))
 dec = lambda t: len(t.split('.')[1]) if '.' in t else 0
 print(json.dumps({'header': rows[0], 'rows': [[float(a), float(b)] for a, b in rows[1:]],
-                  'depth_decimals': max(dec(r[0]) for r in rows[1:]), 'value_decimals': max(dec(r[1]) for r in rows[1:])}))
+                  'depth_decimals': max(dec(r[0]) for r in rows[1:]),
+                  'value_decimals': max(dec(r[1]) for r in rows[1:])}))
 )";
 
 double Curve(int y) { return 50 + 30 * std::sin(y / 40.0); }
@@ -304,9 +306,10 @@ TEST_F(Log_Digitizer, PointDataReplaceAnEarlierRunAndAnUnknownBoreholeIsRefused)
     ASSERT_TRUE(im.save(QString::fromStdString(image)));
     auto points = [&](const char* where) {
         return dm->dmConnection
-            .ExecSQLScalar(std::string("SELECT COUNT(*) FROM Point p JOIN PointType t ON t.PointTypeId = p.PointTypeId "
-                                       "JOIN Location l ON l.BhId = p.BhId WHERE t.Name = 'Gamma' AND l.Name = 'EX-1'") +
-                           where)
+            .ExecSQLScalar(
+                std::string("SELECT COUNT(*) FROM Point p JOIN PointType t ON t.PointTypeId = p.PointTypeId "
+                            "JOIN Location l ON l.BhId = p.BhId WHERE t.Name = 'Gamma' AND l.Name = 'EX-1'") +
+                where)
             .AsInteger();
     };
     const int gamma_outside = points(" AND (p.Depth < 10 OR p.Depth > 39)");

@@ -36,8 +36,8 @@ protected:
     {
         const std::string d = "DEFINE: " + Section + " ";
         return "DEFINE: GENERAL CREATE_2D 1\r\n" + d + "OUTPUT_2D_SAVE 1\r\n" + d + "OUTPUT_2D_AUTOMATIC 0\r\n" + d +
-               "OUTPUT_2D_FILE " + Base + ".Vn2D\r\n" + d + "OUTPUT_2D_DISPLAY 0\r\n" + d + "OUTPUT_2D_EXPORT 1\r\n" + d +
-               "OUTPUT_2D_EXPORT_PNG 1\r\n" + d + "OUTPUT_2D_PNG_FILE_NAME " + Base + ".png\r\n" + d +
+               "OUTPUT_2D_FILE " + Base + ".Vn2D\r\n" + d + "OUTPUT_2D_DISPLAY 0\r\n" + d + "OUTPUT_2D_EXPORT 1\r\n" +
+               d + "OUTPUT_2D_EXPORT_PNG 1\r\n" + d + "OUTPUT_2D_PNG_FILE_NAME " + Base + ".png\r\n" + d +
                "OUTPUT_2D_PNG_DISPLAY 0\r\n";
     }
     // A strip log of lithology and stratigraphy with the axis.
@@ -65,14 +65,16 @@ protected:
             if (line.rfind("DEFINE: ", 0) != 0) continue;
             const std::string rest = line.substr(8);
             const std::size_t s1 = rest.find(' '), s2 = rest.find(' ', s1 + 1);
-            Set(rest.substr(0, s1), rest.substr(s1 + 1, s2 - s1 - 1), s2 == std::string::npos ? "" : rest.substr(s2 + 1));
+            Set(rest.substr(0, s1), rest.substr(s1 + 1, s2 - s1 - 1),
+                s2 == std::string::npos ? "" : rest.substr(s2 + 1));
         }
     }
     // The bounds of all items of each layer, by layer name.
     static std::map<std::string, Rectangle_Type> Bounds_By_Layer(Zb2D_Object& Doc)
     {
         std::map<std::int64_t, std::string> names;
-        for (int i = 0; i < Doc.Header().LayerCount(); ++i) names[Doc.Header().GetLayerID(i)] = Doc.Header().GetLayerName(i);
+        for (int i = 0; i < Doc.Header().LayerCount(); ++i)
+            names[Doc.Header().GetLayerID(i)] = Doc.Header().GetLayerName(i);
         std::map<std::string, Rectangle_Type> out;
         for (int i = 0; i < Doc.Count(); ++i) {
             TZbBase* item = Doc.Items(i);

@@ -125,7 +125,8 @@ TEST_F(Pdata_Litho_Stats, BinsAndCutoffsAgreeWithNumpyAndScipy)
     const QJsonObject r = Python_Json(Numpy_Check, {list.str(), text(lo_r), text(hi_r), text(w)});
     const QJsonArray expected = r["counts"].toArray();
     ASSERT_EQ(expected.size(), static_cast<qsizetype>(counts.size()));
-    for (std::size_t b = 0; b < counts.size(); ++b) EXPECT_EQ(counts[b], expected[static_cast<qsizetype>(b)].toInt()) << b;
+    for (std::size_t b = 0; b < counts.size(); ++b)
+        EXPECT_EQ(counts[b], expected[static_cast<qsizetype>(b)].toInt()) << b;
     for (int m = 0; m <= 9; ++m) {
         double lo = 1, hi = 9;
         Litho_Outlier_Cutoffs(m, st, lo_r, hi_r, lo, hi);
@@ -151,7 +152,8 @@ TEST_F(Pdata_Litho_Stats, HistogramsStackByColumnOnTheirOwnOrACommonScale)
         // The names of the three types with values, in name order: two down the first column,
         // the third at the top of the second.
         std::vector<std::vector<std::string>> names;
-        for (const std::string& c : recorder.Calls_Named({"Save_Text"})) names.push_back(TRecording_Object_Factory::Arguments(c));
+        for (const std::string& c : recorder.Calls_Named({"Save_Text"}))
+            names.push_back(TRecording_Object_Factory::Arguments(c));
         ASSERT_EQ(names.size(), 4u);
         EXPECT_EQ(names[0][10], "\"Gamma Distribution by Lithotype\"");
         const struct {

@@ -99,17 +99,19 @@ protected:
                        {"EX-1", "2020-03-15 00:00:00", 3}, {"EX-2", "2020-01-20 00:00:00", 12},
                        {"EX-2", "2020-03-01 00:00:00", 0},  {"EX-3", "2020-02-01 00:00:00", 2}};
         for (const auto& r : samples)
-            dm->dmConnection.ExecSQL("INSERT INTO TmInterval (BhId, TmIntervalTypeId, Depth1, Depth2, SampleDate, Value) "
-                                     "SELECT l.BhId, t.TmIntervalTypeId, 1, 2, :d, :v FROM Location l, TmIntervalType t "
-                                     "WHERE l.Name = :w AND t.Name = 'PCB'",
-                                     {TVariant(std::string(r.Date)), TVariant(r.Value), TVariant(std::string(r.Well))});
+            dm->dmConnection.ExecSQL(
+                "INSERT INTO TmInterval (BhId, TmIntervalTypeId, Depth1, Depth2, SampleDate, Value) "
+                "SELECT l.BhId, t.TmIntervalTypeId, 1, 2, :d, :v FROM Location l, TmIntervalType t "
+                "WHERE l.Name = :w AND t.Name = 'PCB'",
+                {TVariant(std::string(r.Date)), TVariant(r.Value), TVariant(std::string(r.Well))});
         Set("TDATA_TIME_SERIES", "TRACK", "PCB");
         Set("TDATA_TIME_SERIES", "COMBINE", "1");
     }
     std::map<std::int64_t, std::string> Layer_Names(Zb2D_Object& Doc)
     {
         std::map<std::int64_t, std::string> names;
-        for (int i = 0; i < Doc.Header().LayerCount(); ++i) names[Doc.Header().GetLayerID(i)] = Doc.Header().GetLayerName(i);
+        for (int i = 0; i < Doc.Header().LayerCount(); ++i)
+            names[Doc.Header().GetLayerID(i)] = Doc.Header().GetLayerName(i);
         return names;
     }
     QJsonArray Python_Dates(const std::vector<double>& Days)
@@ -165,7 +167,8 @@ TEST_F(Time_Series, TdataWellsGetTheirPanelsColoursAndDates)
     for (int j = 0; j <= 5; ++j) days.push_back(d0 + (d1 - d0) * j / 5);
     REQUIRE_PYTHON();
     const QJsonArray py = Python_Dates(days);
-    for (int j = 0; j <= 5; ++j) EXPECT_EQ(labels[static_cast<std::size_t>(j)], py[j].toArray()[0].toString().toStdString());
+    for (int j = 0; j <= 5; ++j)
+        EXPECT_EQ(labels[static_cast<std::size_t>(j)], py[j].toArray()[0].toString().toStdString());
 
     bool title = false, subtitle = false;
     for (const TArgs& a : Calls(recorder, "Save_Text")) {
@@ -251,7 +254,8 @@ TEST_F(Time_Series, TheTdataCommandWritesItsChartAndPicture)
     const std::string text = "EXECUTE: 1 TDATATIMESERIES_CMD T-Data Time Series\r\n" +
                              Diagram_Output("TDATATIMESERIES", "pcb") + "END: TDATATIMESERIES_CMD\r\n\r\n";
     ASSERT_EQ(Run("pcb", text), 0) << Logged();
-    ASSERT_TRUE(std::filesystem::exists(folder + "pcb.Vn2D") && std::filesystem::exists(folder + "pcb.png")) << Logged();
+    ASSERT_TRUE(std::filesystem::exists(folder + "pcb.Vn2D") && std::filesystem::exists(folder + "pcb.png"))
+        << Logged();
     REQUIRE_PYTHON_MODULES({"PIL"}, "python3-pil");
     EXPECT_GT(Python_Json(Picture_Colours, {folder + "pcb.png"})["colours"].toInt(), 1);
 }
