@@ -192,3 +192,19 @@ TEST_F(Log_Map, ThePlanDrawsTheChosenBoreholesWithItsOwnSnipWindow)
     Set("LOGPLAN", "SNIP", "1");
     EXPECT_LT(plan_counts()["Log.EX-2"], whole);
 }
+
+TEST_F(Log_Map, ThePlanCommandWritesItsMapWithALayerPerInclinedBorehole)
+{
+    Sql("INSERT INTO Orientation (BhId, Depth, Azimuth, Inclination) SELECT BhId, 0, 90, -45 FROM Location "
+        "WHERE Name <> 'EX-3'");
+    Sql("UPDATE Location SET Orientation = 2, NeedXYZCalc = 1 WHERE Name <> 'EX-3'");
+    const std::string text = "EXECUTE: 1 LOGPLAN_CMD Log Plan\r\n" + Diagram_Output("LOGPLAN", "logplan") +
+                             Log_Options() + "END: LOGPLAN_CMD\r\n\r\n";
+    ASSERT_EQ(Run("logplan", text), 0) << Logged();
+    ASSERT_TRUE(fs::exists(folder + "logplan.Vn2D") && fs::exists(folder + "logplan.png")) << Logged();
+    Zb2D_Object back(zbMap, false, folder + "logplan.Vn2D");
+    const auto counts = Items_By_Layer(back);
+    EXPECT_TRUE(counts.count("Log.EX-1") && counts.count("Log.EX-2"));
+    // A vertical path shows no log in plan.
+    EXPECT_FALSE(counts.count("Log.EX-3"));
+}
