@@ -1,0 +1,123 @@
+#include "compilers/downhole/Downhole_Commands.h"
+
+#include "commands/Command_Registry.h"
+#include "commands/Master_Compiler.h"
+#include "commands/Output_Services.h"
+#include "compilers/downhole/Resamplers.h"
+#include "database/VnDmF.h"
+#include "settings/Logger.h"
+#include "settings/Settings.h"
+
+#include <functional>
+#include <string>
+#include <utility>
+
+namespace Downhole_Commands {
+
+namespace {
+
+int Track(const std::string& Section, const std::string& Key, TDataTrackType Kind)
+{
+    return dmf->GetTrackId(Read_Opt_String(Section, Key, ""), Kind);
+}
+
+// Runs a computation on the open project and reloads the table kind it wrote.
+bool Run_Analysis(TLog_Analyses& Analysis, TDataTrackType Written)
+{
+    bool done = false;
+    const bool ran = Run_Guarded_Step([&] {
+        done = Analysis.Process();
+        dmf->ReLoadTable(Written);
+    });
+    return ran && done;
+}
+
+bool Project_Open()
+{
+    if (dmf && dmf->Connected()) return true;
+    if (Current_Logger) Current_Logger->Add("Error: No borehole database is open.");
+    return false;
+}
+
+bool Run_Idata_Resample()
+{
+    if (!Project_Open()) return false;
+    TIdata_Resampler r(*dmf);
+    r.input_track = Track("IDATA_RESAMPLE", "INPUT_TRACK", dttIData);
+    r.output_track = Track("IDATA_RESAMPLE", "OUTPUT_TRACK", dttIData);
+    r.Sample_Interval = Read_Opt_Float("IDATA_RESAMPLE", "SAMPLE_INTERVAL", 0);
+    r.Use_Min_G_To_Break_Ties = Read_Opt_Bool("IDATA_RESAMPLE", "USE_MIN_G_TO_BREAK_TIES", false);
+    r.Length_Weighted = Read_Opt_Bool("IDATA_RESAMPLE", "LENGTH_WEIGHTED", false);
+    r.All_Boreholes = Boreholes_To_Include();
+    return Run_Analysis(r, dttIData);
+}
+
+bool Run_Pdata_Resampler()
+{
+    if (!Project_Open()) return false;
+    const std::string s = "PDATA_RESAMPLE";
+    TPdata_Resampler r(*dmf);
+    r.input_track = Track(s, "INPUT_TRACK", dttPData);
+    r.output_track = Track(s, "OUTPUT_TRACK", dttPData);
+    r.sample_interval = Read_Opt_Float(s, "SAMPLE_INTERVAL", 0);
+    r.high_pass_filter = Read_Opt_Bool(s, "HIGH_PASS_FILTER", false);
+    r.high_pass_threshold = Read_Opt_Float(s, "HIGH_PASS_THRESHOLD", 0);
+    r.high_pass_replace = Read_Opt_Bool(s, "HIGH_PASS_REPLACE", false);
+    r.high_pass_replacement = Read_Opt_Float(s, "HIGH_PASS_REPLACEMENT", 0);
+    r.low_pass_filter = Read_Opt_Bool(s, "LOW_PASS_FILTER", false);
+    r.low_pass_threshold = Read_Opt_Float(s, "LOW_PASS_THRESHOLD", 0);
+    r.low_pass_replace = Read_Opt_Bool(s, "LOW_PASS_REPLACE", false);
+    r.low_pass_replacement = Read_Opt_Float(s, "LOW_PASS_REPLACEMENT", 0);
+    r.All_Boreholes = Boreholes_To_Include();
+    return Run_Analysis(r, dttPData);
+}
+
+void Add(TCommand_Registry& Registry, int Command, bool Backup_First, std::function<bool()> Run)
+{
+    TCommand_Row row;
+    row.Commands = {Command};
+    row.Backup_First = Backup_First;
+    row.Body = [Run = std::move(Run)](TMaster_Compiler&, TCommand_Context&) { return Run(); };
+    Registry.Register(std::move(row));
+}
+
+std::function<bool()> Not_Built(const std::string& What)
+{
+    return [What] { return Report_Not_Built(What); };
+}
+
+}  // namespace
+
+void Register_Commands(TCommand_Registry& Registry)
+{
+    Add(Registry, 345, false, Run_Idata_Resample);
+    Add(Registry, 512, true, Run_Pdata_Resampler);
+    Add(Registry, 504, true, Not_Built("The P-data random noise"));
+    Add(Registry, 508, true, Not_Built("The P-data logarithm"));
+    Add(Registry, 1016, true, Not_Built("The P-data normalisation"));
+    Add(Registry, 1073, true, Not_Built("The P-data to I-data conversion"));
+    Add(Registry, 433, true, Not_Built("The lithology to I-data conversion"));
+    Add(Registry, 434, true, Not_Built("The lithology to I-data conversion by type"));
+    Add(Registry, 241, true, Not_Built("The gamma to grade conversion"));
+    Add(Registry, 159, false, Not_Built("The rock colours from colour comments"));
+    Add(Registry, 584, false, Not_Built("The rock colours from borehole images"));
+
+    for (int command : {340, 500}) {
+        TCommand_Row row;
+        row.Commands = {command};
+        row.Outputs = {4};
+        row.Backup_First = command == 500;
+        row.Ledger_Released_On_Failure = true;
+        row.Body = [](TMaster_Compiler&, TCommand_Context&) { return Report_Not_Built("The grade-thickness compositing"); };
+        Registry.Register(std::move(row));
+    }
+
+    TCommand_Row grids;
+    grids.Commands = {274};
+    grids.Data_Source_Section = "GRIDS_2_LOGS";
+    grids.Loader = TData_Source_Loader::Command_Columns;
+    grids.Body = [](TMaster_Compiler&, TCommand_Context&) { return Report_Not_Built("The grids to logs"); };
+    Registry.Register(std::move(grids));
+}
+
+}  // namespace Downhole_Commands
