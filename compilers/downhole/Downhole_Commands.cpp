@@ -3,6 +3,7 @@
 #include "commands/Command_Registry.h"
 #include "commands/Master_Compiler.h"
 #include "commands/Output_Services.h"
+#include "compilers/downhole/Pdata_Transforms.h"
 #include "compilers/downhole/Resamplers.h"
 #include "database/VnDmF.h"
 #include "settings/Logger.h"
@@ -72,6 +73,52 @@ bool Run_Pdata_Resampler()
     return Run_Analysis(r, dttPData);
 }
 
+bool Run_Pdata_Logarithm()
+{
+    if (!Project_Open()) return false;
+    TPdata_Logarithm r(*dmf);
+    r.input_track = Track("PDATA_LOGARITHM", "INPUT_TRACK", dttPData);
+    r.output_track = Track("PDATA_LOGARITHM", "OUTPUT_TRACK", dttPData);
+    r.computation = Read_Opt_Int("PDATA_LOGARITHM", "COMPUTATION", 0);
+    r.All_Boreholes = Boreholes_To_Include();
+    return Run_Analysis(r, dttPData);
+}
+
+bool Run_Pdata_Add_Random()
+{
+    if (!Project_Open()) return false;
+    TPdata_add_Random r(*dmf);
+    r.input_track = Track("PDATA_ADD_RANDOM", "INPUT_TRACK", dttPData);
+    r.output_track = Track("PDATA_ADD_RANDOM", "OUTPUT_TRACK", dttPData);
+    r.min = Read_Opt_Float("PDATA_ADD_RANDOM", "MIN", 0);
+    r.max = Read_Opt_Float("PDATA_ADD_RANDOM", "MAX", 0);
+    r.positive_only = Read_Opt_Bool("PDATA_ADD_RANDOM", "POSITIVE_ONLY", false);
+    r.All_Boreholes = Boreholes_To_Include();
+    return Run_Analysis(r, dttPData);
+}
+
+bool Run_Pdata_Normalize()
+{
+    if (!Project_Open()) return false;
+    const std::string s = "PDATA_NORMALIZE";
+    TPdata_Normalize r(*dmf);
+    r.input_track = Track(s, "INPUT_TRACK", dttPData);
+    r.output_track = Track(s, "OUTPUT_TRACK", dttPData);
+    r.New_Min = Read_Opt_Float(s, "MIN_VALUE", 0);
+    r.New_Max = Read_Opt_Float(s, "MAX_VALUE", 0);
+    r.Min_Truncation = Read_Opt_Bool(s, "MIN_TRUNCATION", false);
+    r.Min_Cutoff = Read_Opt_Float(s, "MIN_CUTOFF", 0);
+    // The key is spelled so in the settings.
+    r.Max_Truncation = Read_Opt_Bool(s, "MAX_TRUNCTAION", false);
+    r.Max_Cutoff = Read_Opt_Float(s, "MAX_CUTOFF", 0);
+    r.Upper_Filter = Read_Opt_Bool(s, "UPPER_FILTER", false);
+    r.Upper_Grid_Name = Read_Opt_Filename(s, "UPPER_GRID_NAME", "");
+    r.Lower_Filter = Read_Opt_Bool(s, "LOWER_FILTER", false);
+    r.Lower_Grid_Name = Read_Opt_Filename(s, "LOWER_GRID_NAME", "");
+    r.All_Boreholes = Boreholes_To_Include();
+    return Run_Analysis(r, dttPData);
+}
+
 void Add(TCommand_Registry& Registry, int Command, bool Backup_First, std::function<bool()> Run)
 {
     TCommand_Row row;
@@ -92,9 +139,9 @@ void Register_Commands(TCommand_Registry& Registry)
 {
     Add(Registry, 345, false, Run_Idata_Resample);
     Add(Registry, 512, true, Run_Pdata_Resampler);
-    Add(Registry, 504, true, Not_Built("The P-data random noise"));
-    Add(Registry, 508, true, Not_Built("The P-data logarithm"));
-    Add(Registry, 1016, true, Not_Built("The P-data normalisation"));
+    Add(Registry, 504, true, Run_Pdata_Add_Random);
+    Add(Registry, 508, true, Run_Pdata_Logarithm);
+    Add(Registry, 1016, true, Run_Pdata_Normalize);
     Add(Registry, 1073, true, Not_Built("The P-data to I-data conversion"));
     Add(Registry, 433, true, Not_Built("The lithology to I-data conversion"));
     Add(Registry, 434, true, Not_Built("The lithology to I-data conversion by type"));
