@@ -3,6 +3,7 @@
 #include "commands/Command_Registry.h"
 #include "commands/Master_Compiler.h"
 #include "commands/Output_Services.h"
+#include "compilers/downhole/Idata_Conversions.h"
 #include "compilers/downhole/Pdata_Transforms.h"
 #include "compilers/downhole/Resamplers.h"
 #include "database/VnDmF.h"
@@ -119,6 +120,30 @@ bool Run_Pdata_Normalize()
     return Run_Analysis(r, dttPData);
 }
 
+bool Run_Pdata_2_Idata()
+{
+    if (!Project_Open()) return false;
+    TPdata_2_Idata r(*dmf);
+    r.Pdata_Track = Track("PDATA2IDATA", "PDATA_TRACK", dttPData);
+    r.Idata_Track = Track("PDATA2IDATA", "IDATA_TRACK", dttIData);
+    r.interval_thickness = Read_Opt_Float("PDATA2IDATA", "SAMPLE_INTERVAL", 0);
+    r.Conversion = Read_Opt_Int("PDATA2IDATA", "CONVERSION", 0);
+    r.All_Boreholes = Boreholes_To_Include();
+    return Run_Analysis(r, dttIData);
+}
+
+bool Run_Lith_To_Idata(bool By_Key)
+{
+    if (!Project_Open()) return false;
+    const int track = Track("IDATA_0", "TRACK", dttIData);
+    bool done = false;
+    const bool ran = Run_Guarded_Step([&] {
+        done = By_Key ? Run_Lith_To_Idata_By_Key(*dmf, Read_Opt_Filename("LITH2IDATA", "TABLE_NAME", ""), track)
+                      : Run_Lith_To_Idata_By_GValue(*dmf, track);
+    });
+    return ran && done;
+}
+
 void Add(TCommand_Registry& Registry, int Command, bool Backup_First, std::function<bool()> Run)
 {
     TCommand_Row row;
@@ -142,9 +167,9 @@ void Register_Commands(TCommand_Registry& Registry)
     Add(Registry, 504, true, Run_Pdata_Add_Random);
     Add(Registry, 508, true, Run_Pdata_Logarithm);
     Add(Registry, 1016, true, Run_Pdata_Normalize);
-    Add(Registry, 1073, true, Not_Built("The P-data to I-data conversion"));
-    Add(Registry, 433, true, Not_Built("The lithology to I-data conversion"));
-    Add(Registry, 434, true, Not_Built("The lithology to I-data conversion by type"));
+    Add(Registry, 1073, true, Run_Pdata_2_Idata);
+    Add(Registry, 433, true, [] { return Run_Lith_To_Idata(true); });
+    Add(Registry, 434, true, [] { return Run_Lith_To_Idata(false); });
     Add(Registry, 241, true, Not_Built("The gamma to grade conversion"));
     Add(Registry, 159, false, Not_Built("The rock colours from colour comments"));
     Add(Registry, 584, false, Not_Built("The rock colours from borehole images"));

@@ -205,6 +205,12 @@ void TLog_Analyses::Report_Error(const std::string& Text)
     Say("Error: " + Text);
 }
 
+void TLog_Analyses::Report_Warning(const std::string& Text)
+{
+    failed = true;
+    Say("Warning: " + Text);
+}
+
 bool TPdata_Log::Init() { return Check_Tracks(*this, Connection(), "Point", "P-Data", input_track, output_track); }
 
 void TPdata_Log::Finish()

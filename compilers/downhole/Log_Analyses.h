@@ -59,8 +59,9 @@ public:
     // A problem that stops a step: "Warning: " + Text in batch and playlist runs, else a modal
     // error. The run counts as failed.
     void Analysis_Error(const std::string& Text);
-    // "Error: " + Text to the progress window; the run counts as failed.
+    // "Error: " / "Warning: " + Text to the progress window; the run counts as failed.
     void Report_Error(const std::string& Text);
+    void Report_Warning(const std::string& Text);
     // Depth from the stored units into the computing units.
     double Depth_In(double stored) const;
 
