@@ -3,6 +3,7 @@
 #include "commands/Command_Registry.h"
 #include "commands/Master_Compiler.h"
 #include "commands/Output_Services.h"
+#include "compilers/downhole/Gamma_To_Grade.h"
 #include "compilers/downhole/Idata_Conversions.h"
 #include "compilers/downhole/Pdata_Transforms.h"
 #include "compilers/downhole/Resamplers.h"
@@ -144,6 +145,26 @@ bool Run_Lith_To_Idata(bool By_Key)
     return ran && done;
 }
 
+bool Run_Gamma_To_Grade()
+{
+    if (!Project_Open()) return false;
+    const std::string s = "GAMMA2GRADE";
+    TGamma_to_Grade r(*dmf);
+    r.gamma_track = Track(s, "GAMMA_TRACK", dttPData);
+    r.output_as_idata = Read_Opt_Bool(s, "OUTPUT_AS_IDATA", false);
+    r.idata_grade_track = Track(s, "IDATA_GRADE_TRACK", dttIData);
+    r.pdata_grade_track = Track(s, "PDATA_GRADE_TRACK", dttPData);
+    r.interval_thickness = Read_Opt_Float(s, "SAMPLE_INTERVAL", 0);
+    r.All_Boreholes = Boreholes_To_Include();
+    r.universal_constants = Read_Opt_Bool(s, "UNIVERSAL_CONSTANTS", false);
+    r.dead_time = Read_Opt_Float(s, "DEAD_TIME", 0);
+    r.dead_time_units = Read_Opt_Int(s, "DEAD_TIME_UNITS", 0);
+    r.k_factor = Read_Opt_Float(s, "K_FACTOR", 0);
+    r.water_factor = Read_Opt_Float(s, "WATER_FACTOR", 0);
+    r.casing_factor = Read_Opt_Float(s, "CASING_FACTOR", 0);
+    return Run_Analysis(r, r.output_as_idata ? dttIData : dttPData);
+}
+
 void Add(TCommand_Registry& Registry, int Command, bool Backup_First, std::function<bool()> Run)
 {
     TCommand_Row row;
@@ -170,7 +191,7 @@ void Register_Commands(TCommand_Registry& Registry)
     Add(Registry, 1073, true, Run_Pdata_2_Idata);
     Add(Registry, 433, true, [] { return Run_Lith_To_Idata(true); });
     Add(Registry, 434, true, [] { return Run_Lith_To_Idata(false); });
-    Add(Registry, 241, true, Not_Built("The gamma to grade conversion"));
+    Add(Registry, 241, true, Run_Gamma_To_Grade);
     Add(Registry, 159, false, Not_Built("The rock colours from colour comments"));
     Add(Registry, 584, false, Not_Built("The rock colours from borehole images"));
 

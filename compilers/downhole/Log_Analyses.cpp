@@ -205,6 +205,12 @@ void TLog_Analyses::Report_Error(const std::string& Text)
     Say("Error: " + Text);
 }
 
+void TLog_Analyses::Show_Error(const std::string& Text)
+{
+    failed = true;
+    Devavu_Error_Or_Log(Text);
+}
+
 void TLog_Analyses::Report_Warning(const std::string& Text)
 {
     failed = true;

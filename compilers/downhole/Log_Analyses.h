@@ -62,6 +62,8 @@ public:
     // "Error: " / "Warning: " + Text to the progress window; the run counts as failed.
     void Report_Error(const std::string& Text);
     void Report_Warning(const std::string& Text);
+    // A modal error where the progress window exists, else its line; the run counts as failed.
+    void Show_Error(const std::string& Text);
     // Depth from the stored units into the computing units.
     double Depth_In(double stored) const;
 
