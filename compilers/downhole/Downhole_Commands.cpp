@@ -3,6 +3,7 @@
 #include "commands/Command_Registry.h"
 #include "commands/Master_Compiler.h"
 #include "commands/Output_Services.h"
+#include "compilers/downhole/GT_Compositing.h"
 #include "compilers/downhole/Gamma_To_Grade.h"
 #include "compilers/downhole/Idata_Conversions.h"
 #include "compilers/downhole/Pdata_Transforms.h"
@@ -165,6 +166,47 @@ bool Run_Gamma_To_Grade()
     return Run_Analysis(r, r.output_as_idata ? dttIData : dttPData);
 }
 
+bool Run_GT_Composite(TMaster_Compiler& Run, bool Based_On_Idata)
+{
+    if (!Project_Open()) return false;
+    const std::string s = "GT_COMPOSITE";
+    TGT_Compositing r(*dmf);
+    r.Create_Report = Read_Opt_Bool(s, "CREATE_REPORT", false);
+    r.Ledger = Run.Ledger;
+    r.based_on_idata = Based_On_Idata;
+    if (Based_On_Idata) {
+        r.InTrack = Track("IDATA_0", "TRACK", dttIData);
+    } else {
+        r.InTrack = Track("PDATA_0", "TRACK", dttPData);
+        r.sample_spacing = Read_Opt_Float("PDATA_GT_COMPOSITE", "SAMPLE_SPACING", 0);
+        r.pdata_represents_top = Read_Opt_Bool("PDATA_GT_COMPOSITE", "PDATA_REPRESENTS_TOP", false);
+    }
+    r.Report_Type = Read_Opt_Int(s, "REPORT_TYPE", 0);
+    r.output_to_idata = Read_Opt_Bool(s, "OUTPUT_TO_IDATA", false);
+    const auto output = [&](const char* Save, const char* Track_Key, bool& On, std::int32_t& Id) {
+        On = Read_Opt_Bool(s, Save, false);
+        Id = Track(s, Track_Key, dttIData);
+    };
+    output("SAVE_THICKNESS", "THICKNESS_TRACK", r.Save_Thickness, r.Thickness_Track);
+    output("SAVE_SUM_GT", "SUM_GT_TRACK", r.Save_Sum_GT, r.Sum_GT_Track);
+    output("SAVE_AVERAGE_GT", "AVERAGE_GT_TRACK", r.Save_Average_GT, r.Average_GT_Track);
+    output("SAVE_MAXIMUM_GRADE", "MAXIMUM_GRADE_TRACK", r.Save_Maximum_Grade, r.Maximum_Grade_Track);
+    output("SAVE_MINIMUM_GRADE", "MINIMUM_GRADE_TRACK", r.Save_Minimum_Grade, r.Minimum_Grade_Track);
+    output("SAVE_MAX_GRADE_D1", "MAX_GRADE_D1_TRACK", r.Save_Max_Grade_D1, r.Max_Grade_D1_Track);
+    r.Minimum_Grade = Read_Opt_Float(s, "MINIMUM_GRADE", 0);
+    r.Maximum_Grade = Read_Opt_Float(s, "MAXIMUM_GRADE", 0);
+    r.Maximum_Waste_Thickness = Read_Opt_Float(s, "MAXIMUM_WASTE_THICKNESS", 0);
+    r.z_decimals = Read_Opt_Int(s, "Z_DECIMALS", 0);
+    r.Depth_Filtering = Read_Opt_Bool(s, "DEPTH_FILTERING", false);
+    r.Minimum_Depth = Read_Opt_Float(s, "MINIMUM_DEPTH", 0);
+    r.Maximum_Depth = Read_Opt_Float(s, "MAXIMUM_DEPTH", 0);
+    r.Elevation_Filtering = Read_Opt_Bool(s, "ELEVATION_FILTERING", false);
+    r.Minimum_Elevation = Read_Opt_Float(s, "MINIMUM_ELEVATION", 0);
+    r.Maximum_Elevation = Read_Opt_Float(s, "MAXIMUM_ELEVATION", 0);
+    r.All_Boreholes = Boreholes_To_Include();
+    return Run_Analysis(r, dttIData);
+}
+
 void Add(TCommand_Registry& Registry, int Command, bool Backup_First, std::function<bool()> Run)
 {
     TCommand_Row row;
@@ -201,7 +243,7 @@ void Register_Commands(TCommand_Registry& Registry)
         row.Outputs = {4};
         row.Backup_First = command == 500;
         row.Ledger_Released_On_Failure = true;
-        row.Body = [](TMaster_Compiler&, TCommand_Context&) { return Report_Not_Built("The grade-thickness compositing"); };
+        row.Body = [command](TMaster_Compiler& Run, TCommand_Context&) { return Run_GT_Composite(Run, command == 340); };
         Registry.Register(std::move(row));
     }
 
