@@ -8,6 +8,7 @@
 #include "compilers/downhole/Idata_Conversions.h"
 #include "compilers/downhole/Pdata_Transforms.h"
 #include "compilers/downhole/Resamplers.h"
+#include "compilers/downhole/Rock_Colors.h"
 #include "database/VnDmF.h"
 #include "settings/Logger.h"
 #include "settings/Settings.h"
@@ -25,13 +26,13 @@ int Track(const std::string& Section, const std::string& Key, TDataTrackType Kin
     return dmf->GetTrackId(Read_Opt_String(Section, Key, ""), Kind);
 }
 
-// Runs a computation on the open project and reloads the table kind it wrote.
+// Runs a computation on the open project and reloads the table kind it wrote (dttUnknown: none).
 bool Run_Analysis(TLog_Analyses& Analysis, TDataTrackType Written)
 {
     bool done = false;
     const bool ran = Run_Guarded_Step([&] {
         done = Analysis.Process();
-        dmf->ReLoadTable(Written);
+        if (Written != dttUnknown) dmf->ReLoadTable(Written);
     });
     return ran && done;
 }
@@ -207,6 +208,25 @@ bool Run_GT_Composite(TMaster_Compiler& Run, bool Based_On_Idata)
     return Run_Analysis(r, dttIData);
 }
 
+bool Run_Bitmaps_To_Colors()
+{
+    if (!Project_Open()) return false;
+    TBitmaps_to_Colors r(*dmf);
+    r.high_resolution = Read_Opt_Bool("BITMAPS_TO_COLOR", "HIGH_RESOLUTION", false);
+    r.sampling_interval = Read_Opt_Float("BITMAPS_TO_COLOR", "SAMPLING_INTERVAL", 0);
+    r.All_Boreholes = Boreholes_To_Include();
+    return Run_Analysis(r, dttUnknown);
+}
+
+bool Run_Comments_To_Color()
+{
+    if (!Project_Open()) return false;
+    TComments_to_Color r(*dmf);
+    r.All_Boreholes = Boreholes_To_Include();
+    r.replacement_color = Read_Opt_Bool("COMMENTS_TO_COLOR", "REPLACE", false) ? Read_Opt_Int("COMMENTS_TO_COLOR", "REPLACE_COLOR", 0) : -1;
+    return Run_Analysis(r, dttUnknown);
+}
+
 void Add(TCommand_Registry& Registry, int Command, bool Backup_First, std::function<bool()> Run)
 {
     TCommand_Row row;
@@ -234,8 +254,8 @@ void Register_Commands(TCommand_Registry& Registry)
     Add(Registry, 433, true, [] { return Run_Lith_To_Idata(true); });
     Add(Registry, 434, true, [] { return Run_Lith_To_Idata(false); });
     Add(Registry, 241, true, Run_Gamma_To_Grade);
-    Add(Registry, 159, false, Not_Built("The rock colours from colour comments"));
-    Add(Registry, 584, false, Not_Built("The rock colours from borehole images"));
+    Add(Registry, 159, false, Run_Comments_To_Color);
+    Add(Registry, 584, false, Run_Bitmaps_To_Colors);
 
     for (int command : {340, 500}) {
         TCommand_Row row;

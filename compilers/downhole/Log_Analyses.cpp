@@ -10,6 +10,7 @@
 #include "settings/VnDNA.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <exception>
 
 namespace {
@@ -238,4 +239,18 @@ TIncludeBoreholes Boreholes_To_Include()
     case 2: return ibhAll;
     default: return ibhCurrent;
     }
+}
+
+std::string Project_Data_File(const std::string& Name, const std::string& Project_Folder)
+{
+    namespace fs = std::filesystem;
+    if (Name.empty() || Project_Folder.empty()) return {};
+    std::error_code ec;
+    const fs::path folder = fs::weakly_canonical(fs::path(Project_Folder), ec);
+    if (ec) return {};
+    const fs::path file = fs::weakly_canonical(folder / fs::path(Name), ec);
+    if (ec) return {};
+    const auto [end, rest] = std::mismatch(folder.begin(), folder.end(), file.begin(), file.end());
+    if (end != folder.end() || rest == file.end()) return {};
+    return file.string();
 }

@@ -96,5 +96,9 @@ public:
     void Finish() override;
 };
 
+// A file named by the project's data (an image, a grid) resolved within the project folder;
+// empty when it would lie outside it (an absolute path elsewhere, or ".." out of it).
+std::string Project_Data_File(const std::string& Name, const std::string& Project_Folder);
+
 // The boreholes option of a command's GENERAL BOREHOLES_TO_INCLUDE (0 current, 1 enabled, 2 all).
 TIncludeBoreholes Boreholes_To_Include();
