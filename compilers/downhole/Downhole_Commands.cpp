@@ -2,9 +2,9 @@
 
 #include "commands/Command_Registry.h"
 #include "commands/Master_Compiler.h"
-#include "commands/Output_Services.h"
 #include "compilers/downhole/GT_Compositing.h"
 #include "compilers/downhole/Gamma_To_Grade.h"
+#include "compilers/downhole/Grids_To_Logs.h"
 #include "compilers/downhole/Idata_Conversions.h"
 #include "compilers/downhole/Pdata_Transforms.h"
 #include "compilers/downhole/Resamplers.h"
@@ -236,11 +236,6 @@ void Add(TCommand_Registry& Registry, int Command, bool Backup_First, std::funct
     Registry.Register(std::move(row));
 }
 
-std::function<bool()> Not_Built(const std::string& What)
-{
-    return [What] { return Report_Not_Built(What); };
-}
-
 }  // namespace
 
 void Register_Commands(TCommand_Registry& Registry)
@@ -271,7 +266,13 @@ void Register_Commands(TCommand_Registry& Registry)
     grids.Commands = {274};
     grids.Data_Source_Section = "GRIDS_2_LOGS";
     grids.Loader = TData_Source_Loader::Command_Columns;
-    grids.Body = [](TMaster_Compiler&, TCommand_Context&) { return Report_Not_Built("The grids to logs"); };
+    grids.Body = [](TMaster_Compiler&, TCommand_Context& Context) {
+        if (!Project_Open()) return false;
+        TGrids_To_Logs_Compiler g(274, Context.Grid);
+        if (Context.External_Source) g.Source_Columns = Context.Columns;
+        bool done = false;
+        return Run_Guarded_Step([&] { done = g.Process(*dmf); }) && done;
+    };
     Registry.Register(std::move(grids));
 }
 
