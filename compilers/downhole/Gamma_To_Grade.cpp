@@ -1,6 +1,6 @@
 #include "compilers/downhole/Gamma_To_Grade.h"
 
-#include "boreholes/Spline_Object.h"
+#include "compilers/downhole/Resamplers.h"
 #include "database/VnDmF.h"
 #include "platform/DataSet.h"
 
@@ -84,15 +84,9 @@ void TGamma_to_Grade::Process_Log(std::int32_t BhId)
         }
     }
     if (grades.empty()) return;
-    spline_object spline(static_cast<std::int32_t>(grades.size()));
-    for (std::size_t i = 0; i < grades.size(); ++i) spline.add_point(static_cast<std::int32_t>(i), grades[i].X, grades[i].Y);
     const double step = interval_thickness;
-    const double from = std::nearbyint(spline.x_min / step) * step, to = std::nearbyint(spline.x_max / step) * step;
-    const auto count = static_cast<std::int32_t>(std::nearbyint((to - from) / step)) + 1;
-    // One grid depth: the spline is still evaluated on a two-point grid, and its first point kept.
-    if (!spline.interpolate(from, count > 1 ? to : from + step, std::max(count, 2))) return;
-    std::vector<xy_type> grid = spline.output_array;
-    grid.resize(static_cast<std::size_t>(count));
+    std::vector<xy_type> grid = Spline_Grid(grades, step);
+    if (grid.empty()) return;
     for (xy_type& p : grid) p.Y = std::max(p.Y, 0.0);
     if (output_as_idata) {
         Prepare_IData_Insert(idata_grade_track, BhId);

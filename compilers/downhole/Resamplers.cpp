@@ -43,6 +43,20 @@ double Interval_Value(const std::vector<TTally>& tallies, bool Length_Weighted, 
 
 }  // namespace
 
+std::vector<xy_type> Spline_Grid(const std::vector<xy_type>& Points, double Step)
+{
+    if (Points.empty()) return {};
+    spline_object spline(static_cast<std::int32_t>(Points.size()));
+    for (std::size_t i = 0; i < Points.size(); ++i) spline.add_point(static_cast<std::int32_t>(i), Points[i].X, Points[i].Y);
+    const double from = std::nearbyint(spline.x_min / Step) * Step, to = std::nearbyint(spline.x_max / Step) * Step;
+    const auto count = static_cast<std::int32_t>(std::nearbyint((to - from) / Step)) + 1;
+    // One grid depth: the spline is still evaluated on a two-point grid, and its first point kept.
+    if (!spline.interpolate(from, count > 1 ? to : from + Step, std::max(count, 2))) return {};
+    std::vector<xy_type> grid = spline.output_array;
+    grid.resize(static_cast<std::size_t>(count));
+    return grid;
+}
+
 void TIdata_Resampler::Process_Log(std::int32_t BhId)
 {
     if (Sample_Interval <= 0) {
@@ -100,15 +114,8 @@ void TPdata_Resampler::Process_Log(std::int32_t BhId)
         }
     }
     if (points.empty()) return;
-    spline_object spline(static_cast<std::int32_t>(points.size()));
-    for (std::size_t i = 0; i < points.size(); ++i) spline.add_point(static_cast<std::int32_t>(i), points[i].X, points[i].Y);
-    const double step = sample_interval;
-    const double from = std::nearbyint(spline.x_min / step) * step, to = std::nearbyint(spline.x_max / step) * step;
-    const auto count = static_cast<std::int32_t>(std::nearbyint((to - from) / step)) + 1;
-    // One grid depth: the spline is still evaluated on a two-point grid, and its first point kept.
-    if (!spline.interpolate(from, count > 1 ? to : from + step, std::max(count, 2))) return;
-    std::vector<xy_type> grid = spline.output_array;
-    grid.resize(static_cast<std::size_t>(count));
+    const std::vector<xy_type> grid = Spline_Grid(points, sample_interval);
+    if (grid.empty()) return;
     Prepare_PData_Insert(output_track, BhId);
     clear_pdata_track(output_track);
     for (const xy_type& p : grid) {

@@ -17,6 +17,14 @@
 // borehole without input values keeps its output rows.
 
 #include "compilers/downhole/Log_Analyses.h"
+#include "core/TypeDefs.h"
+
+#include <vector>
+
+// The natural spline through (depth, value) points in depth order, evaluated at the multiples
+// of Step from the rounded shallowest to the rounded deepest depth (halves to even); outside the
+// measured range the end values. One point per grid depth; empty without points.
+std::vector<xy_type> Spline_Grid(const std::vector<xy_type>& Points, double Step);
 
 class TIdata_Resampler : public TIdata_Log {
 public:
