@@ -223,7 +223,8 @@ bool Run_Comments_To_Color()
     if (!Project_Open()) return false;
     TComments_to_Color r(*dmf);
     r.All_Boreholes = Boreholes_To_Include();
-    r.replacement_color = Read_Opt_Bool("COMMENTS_TO_COLOR", "REPLACE", false) ? Read_Opt_Int("COMMENTS_TO_COLOR", "REPLACE_COLOR", 0) : -1;
+    r.replacement_color =
+        Read_Opt_Bool("COMMENTS_TO_COLOR", "REPLACE", false) ? Read_Opt_Int("COMMENTS_TO_COLOR", "REPLACE_COLOR", 0) : -1;
     return Run_Analysis(r, dttUnknown);
 }
 

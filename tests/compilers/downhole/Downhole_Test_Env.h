@@ -18,10 +18,12 @@ protected:
     {
         Example_Program_Env::SetUp();
         Open_Program({});
-        Executor_Services().Backup_Database = [this](bool, const std::string&) {
+        TExecutor_Services services = Executor_Services();
+        services.Backup_Database = [this](bool, const std::string&) {
             ++backups;
             return backup_answer;
         };
+        Register_Executor_Services(std::move(services));
     }
     TFDConnection& Db() { return dm->dmConnection; }
     int Bh(const std::string& Name) { return dm->GetBoreholeByName(Name); }

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace {
 
 using TRows = std::vector<std::array<double, 2>>;
@@ -118,6 +120,30 @@ TEST_F(Grids_To_Logs, ReplacementsAreAskedAndYesToAllStopsTheAsking)
     Write_Opt_Bool(nullptr, "GRIDS_2_LOGS", "PROMPT", false);
     ASSERT_TRUE(Run()) << Logged();
     EXPECT_EQ(Shale(ex1), (TRows{{20, 50}}));
+}
+
+TEST_F(Grids_To_Logs, StoredFeetAreComparedAndWrittenInTheOutputMetres)
+{
+    ASSERT_EQ(Project->OutZUnits(), Linear_Meters);
+    proj->SetZUnits(Linear_Feet);
+    Db().ExecSQL("UPDATE Stratigraphy SET Depth1 = 100 WHERE BhId = :B AND StratTypeId = :T", {TVariant(ex1), TVariant(shale)});
+    sheet.SetRowCount(1);
+    Sheet_Row("Upper Shale", "Top.VnGrd", "");
+    Write_Opt_Bool(nullptr, "GRIDS_2_LOGS", "OVERWRITE", true);
+    Write_Opt_Bool(nullptr, "GRIDS_2_LOGS", "PROMPT", true);
+    dna->Set_Batch_Mode(false);
+    Set_Dialog_Batch_Mode(false);
+    std::unique_ptr<TClientDataSet> collars = dm->BoreholeData(ibhEnabled, "", "");
+    std::map<int, double> collar_z;
+    for (collars->First(); !collars->Eof(); collars->Next())
+        collar_z[collars->FieldByName("BhId").AsInteger()] = collars->FieldByName("ProjectZ").AsFloat();
+    TScriptedDialogs dialogs;
+    dialogs.Expect(TDialogKind::dkMessage, "Old Depth = " + Float_To_Text(30.48, 2) + "\r", mrYesToAll);
+    ASSERT_TRUE(Run()) << Logged();
+    dialogs.Verify();
+    const TRows rows = Shale(ex1);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_NEAR(rows[0][0], (collar_z[ex1] - 1600) / 0.3048, 1e-9) << "the new top in metres, stored in feet";
 }
 
 TEST_F(Grids_To_Logs, UnknownUnitsAndGridsOutsideTheProjectWriteNothing)
