@@ -1,5 +1,10 @@
 #include "compilers/sections/Section_Compiler.h"
 
+#include "compilers/extras/Diagram_Extras.h"
+#include "compilers/sections/Append_Map.h"
+#include "compilers/sections/LocMap_Compiler.h"
+#include "core/VNFiles_OS.h"
+
 #include "commands/Command_Features.h"
 #include "core/Logged_File_Ops.h"
 #include "core/TextHelpers.h"
@@ -19,6 +24,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 namespace {
 
@@ -68,13 +74,20 @@ TSection_Compiler::TSection_Compiler(TLayerTrackType aLayerType) : E2_2D_Object(
     Append_Index_Map = Flag("INDEX_MAP", "APPEND");
     infrastructure_before = Flag("SLICE_INFRASTRUCTURE", "BEFORE_LOGS");
     Use_Faults = Flag("MODPLOT", "USE_FAULTS");
+    Plot_Horizontal_Reference_Lines = Flag("PROFILE_OPTIONS", "PLOT_HORIZONTAL_REFERENCE_LINES");
+    Horizontal_Reference_Lines_Automatic = Flag("PROFILE_OPTIONS", "HORIZONTAL_REFERENCE_LINES_AUTOMATIC");
+    Horizontal_Reference_Lines_Interval = Read_Opt_Float("PROFILE_OPTIONS", "HORIZONTAL_REFERENCE_LINES_INTERVAL", 0);
+    Horizontal_Reference_Lines_Ltype = Read_Opt_LType("PROFILE_OPTIONS", "HORIZONTAL_REFERENCE_LINES_LTYPE");
+    Horizontal_Reference_Lines_Background = Flag("PROFILE_OPTIONS", "HORIZONTAL_REFERENCE_LINES_BACKGROUND");
     WellPicks = std::make_unique<TWellPick>(Connection());
-    WellPicks->Load();
     Connection().ExecSQL("DELETE FROM {id Section}");
     Load_Route();
 }
 
-TSection_Compiler::~TSection_Compiler() = default;
+TSection_Compiler::~TSection_Compiler()
+{
+    if (dmf && dmf->qSection.Active()) dmf->qSection.Close();
+}
 
 void TSection_Compiler::Load_Route()
 {
@@ -101,6 +114,26 @@ void TSection_Compiler::Load_Route()
                          "{id tXYCoordinate} c JOIN {id ProjectTables} t ON t.{id ProjectTablesId} = c.{id ProjectTablesId} WHERE "
                          "t.{id TableName} = :n AND t.{id TableType} = 'XYCoordinate'",
                          {TVariant(name)});
+}
+
+void TSection_Compiler::Initialize_Section(double& Length)
+{
+    Say("Initializing section ...");
+    Length = 0;
+    TFDQuery& q = dmf->qSection;
+    const bool was_open = q.Active();
+    if (was_open) q.Refresh(); else q.Open();
+    bool first = true;
+    double x = 0, y = 0;
+    for (q.First(); !q.Eof(); q.Next()) {
+        const double nx = q.FieldByName("X").AsFloat(), ny = q.FieldByName("Y").AsFloat();
+        if (!first) Length += std::hypot(nx - x, ny - y);
+        first = false;
+        x = nx;
+        y = ny;
+    }
+    if (!was_open) q.Close();
+    if (Zb2D) Start_Profile_Or_Section(*Zb2D);
 }
 
 int TSection_Compiler::Section_Rows() { return Connection().ExecSQLScalar("SELECT COUNT(*) FROM {id Section}").AsInteger(); }
@@ -188,6 +221,15 @@ bool TSection_Compiler::Confirm_Nonvertical_Boreholes()
     return Message_Box("Nonvertical Boreholes in Section", text, mtWarning, {mbOK, mbCancel}) == mrOk;
 }
 
+void TSection_Compiler::Get_Wellpick_Endpoints(double& x1, double& y1, double& x2, double& y2)
+{
+    x1 = y1 = x2 = y2 = 0;
+    if (!WellPicks || WellPicks->empty()) return;
+    double z = 0, td = 0, ce = 0;
+    dmf->GetXYZValues(WellPicks->front(), x1, y1, z, td, ce);
+    dmf->GetXYZValues(WellPicks->back(), x2, y2, z, td, ce);
+}
+
 std::string TSection_Compiler::Builder_Name(std::uint32_t Command)
 {
     switch (Command) {
@@ -244,10 +286,30 @@ bool TSection_Compiler::Process()
         Zb2D = nullptr;
         return false;
     }
+    std::unique_ptr<Zb2D_Object> index_map;
+    if (Include_Index_Map && Append_Index_Map) index_map = Appended_Index_Map();
     if (Zb2D) Start_Profile_Or_Section(*Zb2D);
     if (!Run_Builder(builder, build)) {
         Zb2D = nullptr;
         return false;
     }
+    if (index_map) {
+        Append_Map_Object appender;
+        if (!appender.Process(Zb2D, index_map.get(), Exaggeration)) return false;
+    }
     return true;
+}
+
+std::unique_ptr<Zb2D_Object> TSection_Compiler::Appended_Index_Map()
+{
+    auto map = std::make_unique<Zb2D_Object>(zbMap, true, Unique_Temp_File_Name("SLICE_MAP", ".tmp"));
+    if (Flag("LOCMAP", "2D_FILES")) Append_2D_Files(*map, false, "APPEND_2D_LOCMAP");
+    TLocMap_Compiler compiler(mtSection);
+    compiler.Zb2D = map.get();
+    if (!compiler.Process()) {
+        Say("Warning: Unable to create section index map.");
+        return nullptr;
+    }
+    Embellish_Location_Map(*map, static_cast<int>(Command), SuperGrid);
+    return map;
 }
