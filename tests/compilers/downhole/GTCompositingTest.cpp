@@ -59,21 +59,28 @@ protected:
         for (int c = 2; c < 2 + Columns; ++c) cells.push_back(L.Cells(c, Row));
         return cells;
     }
+    // The example's run over every borehole: grades from 0.1 to 100 with 1 m of waste.
+    bool Report(TSuperGrid& Ledger, int Type)
+    {
+        TGT_Compositing gt(*dm);
+        gt.Create_Report = true;
+        gt.Ledger = &Ledger;
+        gt.Report_Type = Type;
+        gt.z_decimals = 1;
+        gt.InTrack = grades;
+        gt.Minimum_Grade = 0.1;
+        gt.Maximum_Grade = 100;
+        gt.Maximum_Waste_Thickness = 1;
+        gt.All_Boreholes = ibhAll;
+        return gt.Process();
+    }
     int ex1 = -1, grades = -1;
 };
 
 TEST_F(GT_Compositing_Run, TheLedgerReportsEachCompositeAndTheTotals)
 {
     TSuperGrid ledger;
-    TGT_Compositing gt(*dm);
-    gt.Create_Report = true;
-    gt.Ledger = &ledger;
-    gt.InTrack = grades;
-    gt.Minimum_Grade = 0.1;
-    gt.Maximum_Grade = 100;
-    gt.Maximum_Waste_Thickness = 1;
-    gt.All_Boreholes = ibhAll;
-    ASSERT_TRUE(gt.Process()) << Logged();
+    ASSERT_TRUE(Report(ledger, 0)) << Logged();
     EXPECT_EQ(Row(ledger, 0, 9), (std::vector<std::string>{"Borehole ID", "Intercept Top", "Intercept Bottom", "Thickness", "Sum GT",
                                                            "AVG GT", "Max Grade", "Min Grade", "Max Grade Depth"}));
     EXPECT_EQ(Row(ledger, 1, 9), (std::vector<std::string>{"EX-1", Float_To_Text(0, 2), Float_To_Text(3, 2), Float_To_Text(2, 2),
@@ -83,17 +90,7 @@ TEST_F(GT_Compositing_Run, TheLedgerReportsEachCompositeAndTheTotals)
     EXPECT_EQ(ledger.Ledger_Y, 3) << "the boreholes without composites add no row";
 
     TSuperGrid xyz;
-    TGT_Compositing by_hole(*dm);
-    by_hole.Create_Report = true;
-    by_hole.Ledger = &xyz;
-    by_hole.Report_Type = 1;
-    by_hole.z_decimals = 1;
-    by_hole.InTrack = grades;
-    by_hole.Minimum_Grade = 0.1;
-    by_hole.Maximum_Grade = 100;
-    by_hole.Maximum_Waste_Thickness = 1;
-    by_hole.All_Boreholes = ibhAll;
-    ASSERT_TRUE(by_hole.Process()) << Logged();
+    ASSERT_TRUE(Report(xyz, 1)) << Logged();
     EXPECT_EQ(Row(xyz, 0, 3), (std::vector<std::string>{"X", "Y", "Sum GT"}));
     std::map<std::string, std::string> gt_by_x;
     for (int r = 1; r < xyz.Ledger_Y; ++r) gt_by_x[xyz.Cells(2, r)] = xyz.Cells(4, r);

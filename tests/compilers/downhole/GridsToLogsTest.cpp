@@ -67,6 +67,14 @@ protected:
         for (q->First(); !q->Eof(); q->Next()) rows.push_back({q->Fields()[0].AsFloat(), q->Fields()[1].AsFloat()});
         return rows;
     }
+    // OVERWRITE and PROMPT on, where a user can answer the question.
+    void Ask_Before_Replacing()
+    {
+        Write_Opt_Bool(nullptr, "GRIDS_2_LOGS", "OVERWRITE", true);
+        Write_Opt_Bool(nullptr, "GRIDS_2_LOGS", "PROMPT", true);
+        dna->Set_Batch_Mode(false);
+        Set_Dialog_Batch_Mode(false);
+    }
     int Strat_Rows() { return Db().ExecSQLScalar("SELECT COUNT(*) FROM Stratigraphy").AsInteger(); }
     TSuperGrid sheet;
     int ex1 = -1, ex2 = -1, ex3 = -1, shale = -1;
@@ -100,11 +108,7 @@ TEST_F(Grids_To_Logs, ReplacementsAreAskedAndYesToAllStopsTheAsking)
 {
     sheet.SetRowCount(1);
     Sheet_Row("Upper Shale", "Top.VnGrd", "");
-    Write_Opt_Bool(nullptr, "GRIDS_2_LOGS", "OVERWRITE", true);
-    Write_Opt_Bool(nullptr, "GRIDS_2_LOGS", "PROMPT", true);
-    // The question is asked where a user can answer it.
-    dna->Set_Batch_Mode(false);
-    Set_Dialog_Batch_Mode(false);
+    Ask_Before_Replacing();
     TScriptedDialogs dialogs;
     dialogs.Expect(TDialogKind::dkMessage,
                    "Log: EX-1\rUnit = Upper Shale (TOP)\rOld Depth = " + Float_To_Text(15, 2) + "\rNew Top = " + Float_To_Text(20, 2) +
@@ -129,10 +133,7 @@ TEST_F(Grids_To_Logs, StoredFeetAreComparedAndWrittenInTheOutputMetres)
     Db().ExecSQL("UPDATE Stratigraphy SET Depth1 = 100 WHERE BhId = :B AND StratTypeId = :T", {TVariant(ex1), TVariant(shale)});
     sheet.SetRowCount(1);
     Sheet_Row("Upper Shale", "Top.VnGrd", "");
-    Write_Opt_Bool(nullptr, "GRIDS_2_LOGS", "OVERWRITE", true);
-    Write_Opt_Bool(nullptr, "GRIDS_2_LOGS", "PROMPT", true);
-    dna->Set_Batch_Mode(false);
-    Set_Dialog_Batch_Mode(false);
+    Ask_Before_Replacing();
     std::unique_ptr<TClientDataSet> collars = dm->BoreholeData(ibhEnabled, "", "");
     std::map<int, double> collar_z;
     for (collars->First(); !collars->Eof(); collars->Next())
