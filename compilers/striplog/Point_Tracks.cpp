@@ -3,6 +3,7 @@
 #include "compilers/striplog/BorePlot2D.h"
 #include "compilers/striplog/Log_Primitives.h"
 #include "core/Geometry.h"
+#include "core/Geometry_Shapes.h"
 #include "datasheet/Borehole_Particles.h"
 #include "plot2d/Diagram.h"
 #include "plot2d/ZbObjectFactory.h"
@@ -46,6 +47,12 @@ double Point_Offset(const TPdata_Rec& Track, double Value)
         Value = std::log10(Value);
     }
     return Track.Col.Width * (Value - Track.Stats.Min) / Track.Stats.Range;
+}
+
+double Point_Color_Value(const TPdata_Rec& Track, double Value)
+{
+    if (!Track.Scale.Logarithmic || Track.Horizontal_Gradient) return Value;
+    return Value > 0 ? std::log10(Value) : Track.Stats.Min;
 }
 
 namespace {
@@ -118,6 +125,95 @@ void Plot_Point_Symbols(const TBorePlot2D& Plot, const TPdata_Rec& p, const TPar
     }
 }
 
+// One corner of the fill on the page, its z the colour value.
+struct TFill_Corner {
+    double x = 0, y = 0, z = 0;
+};
+
+void Plot_Point_Fill(const TBorePlot2D& Plot, const TPdata_Rec& p, const TParticles& s, double Linear_Min,
+                     double Linear_Max)
+{
+    TGPrime* doc = Plot.Document();
+    doc->TriangleList.Clear();
+    const double cut = p.Fill_Partial ? Point_Offset(p, p.Fill_Cutoff) : 0;
+    const bool log_gradient = p.Scale.Logarithmic && p.Horizontal_Gradient;
+    const bool same_side = p.Left_To_Right == p.Fill_Left;
+    double A = 0;
+    if (p.Fill_Partial)
+        A = Point_Color_Value(p, p.Fill_Cutoff);
+    else if (!same_side)
+        A = log_gradient ? Linear_Max : p.Stats.Max;
+    else
+        A = log_gradient ? Linear_Min : p.Stats.Min;
+    const double Left = p.Col.Left, Right = p.Col.Right;
+    // The base and curve sides of a sample, as offsets from the axis.
+    auto base_side = [&](double v) {
+        if (p.Left_To_Right) return p.Fill_Left ? Left + cut : Left + Point_Offset(p, v);
+        return p.Fill_Left ? Right - Point_Offset(p, v) : Right - cut;
+    };
+    auto curve_side = [&](double v) {
+        if (p.Left_To_Right) return p.Fill_Left ? Left + Point_Offset(p, v) : Right - cut;
+        return p.Fill_Left ? Left : Right - Point_Offset(p, v);
+    };
+    // Right to left tracks measure leftward from their right edge.
+    auto in_order = [&](double b, double c) { return p.Left_To_Right ? b <= c : b >= c; };
+    auto usable = [&](double depth) {
+        double x = 0, y = 0;
+        return Visible_Sample(Plot, depth) && Inside_Profile(Plot, depth) && Plot.Log_Point(depth, 0, x, y);
+    };
+    auto corner = [&](double depth, double offset, double z) {
+        TFill_Corner c;
+        c.z = z;
+        Plot.Log_Point(depth, offset, c.x, c.y);
+        return c;
+    };
+    auto add = [&](const TFill_Corner& a, const TFill_Corner& b, const TFill_Corner& c) {
+        doc->TriangleList.Add(New_XYZ(a.x, a.y, a.z), New_XYZ(b.x, b.y, b.z), New_XYZ(c.x, c.y, c.z));
+    };
+    for (int i = 0; i + 1 < s.Population; ++i) {
+        const double d0 = s.D3.Dat[i], d1 = s.D3.Dat[i + 1];
+        if (!usable(d0) || !usable(d1)) continue;
+        const double v0 = s.G.Dat[i], v1 = s.G.Dat[i + 1];
+        const double b0 = base_side(v0), b1 = base_side(v1), c0 = curve_side(v0), c1 = curve_side(v1);
+        double zb0 = A, zb1 = A, zc0 = A, zc1 = A;
+        const double k0 = Point_Color_Value(p, v0), k1 = Point_Color_Value(p, v1);
+        if (p.Horizontal_Gradient) {
+            zb0 = zc0 = k0;
+            zb1 = zc1 = k1;
+        } else if (same_side) {
+            zc0 = k0;
+            zc1 = k1;
+        } else {
+            zb0 = k0;
+            zb1 = k1;
+        }
+        const TFill_Corner B0 = corner(d0, b0, zb0), B1 = corner(d1, b1, zb1), C0 = corner(d0, c0, zc0),
+                           C1 = corner(d1, c1, zc1);
+        const bool first = in_order(b0, c0), second = in_order(b1, c1);
+        if (first && second) {
+            add(B0, C0, B1);
+            add(B1, C0, C1);
+            continue;
+        }
+        if (!first && !second) continue;
+        TFill_Corner X;
+        if (!Segment_Intersection(B0.x, B0.y, B1.x, B1.y, C0.x, C0.y, C1.x, C1.y, X.x, X.y)) continue;
+        X.z = p.Horizontal_Gradient ? (k0 + k1) / 2 : A;
+        if (first)
+            add(B0, C0, X);
+        else
+            add(B1, C1, X);
+    }
+    const double z_min = log_gradient ? Linear_Min : p.Stats.Min, z_max = log_gradient ? Linear_Max : p.Stats.Max;
+    const bool table = p.Fill_Style == Table_Based_Fill_Scheme;
+    TColor low = p.Low_Color, high = p.High_Color;
+    if (p.Fill_Style == Monochrome_Fill_Scheme) low = high = p.Fill_Color;
+    TZbObjectFactory::Save_ColorCon(doc, Plot.Layer(), z_min, z_max, table ? 3 : 0, (z_max - z_min) / 50, 255, 255, low,
+                                    high, Log_White, 16711680, 255, 1, table ? p.Color_Table : std::string(), false, 0,
+                                    false, 0, false, 0, 0, 100, true,
+                                    p.Scale.Logarithmic && !p.Horizontal_Gradient && table);
+}
+
 }  // namespace
 
 void Plot_Point_Track(TBorePlot2D& Plot, int Track)
@@ -132,8 +228,7 @@ void Plot_Point_Track(TBorePlot2D& Plot, int Track)
         const std::vector<double> values(samples.G.Dat.begin(), samples.G.Dat.begin() + samples.Population);
         double linear_min = 0, linear_max = 0;
         Point_Track_Scale(p, values, linear_min, linear_max);
-        if (p.Fill_Curve && p.Fill_Style != No_Fill_Scheme)
-            Strip_Log_Message("Error: The point-data fill is not built yet.");
+        if (p.Fill_Curve && p.Fill_Style != No_Fill_Scheme) Plot_Point_Fill(Plot, p, samples, linear_min, linear_max);
         if (p.Plot_Line) Plot_Point_Curve(Plot, p, samples);
         if (p.Plot_Symbols) Plot_Point_Symbols(Plot, p, samples);
     }

@@ -561,8 +561,7 @@ TEST(Program_Services_Strip_Logs, TheTrackRenderersRegisterAtStartUp)
     using K = TLog_Column_Kind;
     for (K kind : {K::Depthbar, K::Axis, K::Lith, K::Strat, K::Title}) Register_Log_Renderer(kind, nullptr);
     Install_Program_Services();
-    for (K kind : {K::Depthbar, K::Axis, K::Lith, K::Lith_Text, K::Strat, K::HyStrat, K::Title, K::BoreSym, K::WellCon,
-                   K::Idata, K::Tdata, K::Pdata})
-        EXPECT_NE(Find_Log_Renderer(kind), nullptr) << Log_Column_Caption(kind, 0);
-    EXPECT_EQ(Find_Log_Renderer(K::Frac), nullptr) << "a later unit's";
+    // Every column kind has its renderer.
+    for (int k = 0; k <= static_cast<int>(K::BoreSym); ++k)
+        EXPECT_NE(Find_Log_Renderer(static_cast<K>(k)), nullptr) << Log_Column_Caption(static_cast<K>(k), 1);
 }

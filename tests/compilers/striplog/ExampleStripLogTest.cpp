@@ -139,3 +139,43 @@ for name, rgb in (("sand", (255, 255, 0)), ("clay", (128, 128, 128)), ("gravel",
                            out))
         << out;
 }
+
+// EX-1's static water level at 12 below the collar (1620): an inverted triangle whose apex
+// touches the level, with the type's name beside it.
+TEST_F(Example_Strip_Log, EX1WaterLevel)
+{
+    Open_Example();
+    Write_Opt_Bool(nullptr, "SYS", "USE_CUSTOM_SIZE", true);
+    Write_Opt_Double(nullptr, "SYS", "CUSTOM_DIAGRAM_SIZE", 100);
+    Set("AQ_UNITS", "ALL", "1");
+    Set("L2_AXIS", "POSITION", "0");
+    Set("L2_AQUIFERS", "ACTIVE", "1");
+    Set("L2_AQUIFERS", "POSITION", "1");
+    Set("L2_AQUIFERS", "WIDTH", "6");
+    Set("L2_AQUIFERS", "PLOT_SYMBOLS", "1");
+    Set("L2_AQUIFERS", "SYM_HEIGHT", "2");
+    Set("L2_AQUIFERS_TEXT", "ACTIVE", "1");
+    Set("L2_AQUIFERS_TEXT", "POSITION", "2");
+    Set("L2_AQUIFERS_TEXT", "WIDTH", "20");
+    Set("L2_AQUIFERS_TEXT", "INCLUDE_NAMES", "1");
+
+    Zb2D_Object doc(zbSection);
+    TBorePlot2D plot;
+    plot.Exaggeration = 1;
+    ASSERT_TRUE(plot.Initialize(true, wtNormal));
+    ASSERT_TRUE(plot.Plot_Logs(&doc, 1, "EX-1", 0, 0, 0, 0, false, "", false)) << log.Lines.size();
+    int levels = 0;
+    for (int i = 0; i < doc.Count(); ++i) {
+        const auto* fill = dynamic_cast<const TZbPolyline*>(doc.GetItem(i));
+        if (!fill || fill->ClassName() != "TZbPolyfill" || fill->Count() != 3) continue;
+        ++levels;
+        EXPECT_NEAR(fill->GetVertex(1).Y, 1608, 1e-6) << "the apex on the level";
+        EXPECT_NEAR(fill->GetVertex(0).Y, 1610, 1e-6);
+        EXPECT_NEAR(fill->GetVertex(2).Y, 1610, 1e-6);
+    }
+    EXPECT_EQ(levels, 1);
+    bool named = false;
+    for (int i = 0; i < doc.Count(); ++i)
+        if (const auto* t = dynamic_cast<const TZbText*>(doc.GetItem(i))) named = named || t->fText == "Water Level";
+    EXPECT_TRUE(named);
+}
