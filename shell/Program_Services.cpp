@@ -19,7 +19,7 @@
 #include "compilers/shapes/Shape_Commands.h"
 #include "compilers/extras/Scene_Content_Commands.h"
 #include "compilers/striplog/Striplog_Commands.h"
-#include "compilers/downhole/Downhole_Plot_Commands.h"
+#include "compilers/downhole/Downhole_Commands.h"
 #include "compilers/striplog3d/Striplog_3D_Commands.h"
 #include "compilers/striplog3d/Track_Limits.h"
 #include "compilers/sections/Section_Commands.h"
@@ -245,7 +245,7 @@ void Register_Program_Commands()
     Section_Commands::Register_Commands(registry);
     Scene_Content_Commands::Register_Commands(registry);
     Striplog_Commands::Register_Commands(registry);
-    Downhole_Commands::Register_Plot_Commands(registry);
+    Downhole_Commands::Register_Commands(registry);
     Striplog_3D_Commands::Register_Commands(registry);
     Scene_Export_Commands::Register_Commands(registry);
     Google_Earth_Commands::Register_Commands(registry);
