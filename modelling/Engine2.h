@@ -155,6 +155,21 @@ public:
     // The table's cursor on the unit (Name, case-insensitive).
     bool Locate_Unit(const std::string& Unit);
 
+    // ---- the picked boreholes of a section
+    // Replaces the WellPick list by the boreholes of the route: the rows of the SECLOC
+    // TABLE_NAME section-route table when SECLOC USE_TABLE is on and that table exists (a row
+    // without a borehole, or with a missing or disabled one, takes the enabled borehole nearest
+    // its X, Y), else the enabled borehole nearest each Section vertex. Each borehole once, at
+    // its first vertex; a vertex without any borehole is left out. Always true.
+    bool Vertices_To_Boreholes();
+    // Lays the picked boreholes of Boreholes out along the X axis in WellPick order (real
+    // distances, even spacing from the deepest hole, or ManualSpacing) and answers the
+    // straightened section's ends (0, 0) and (length, 0). A picked borehole the dataset lacks is
+    // left where it is, with a warning. False, with a warning, without the ProjectX, ProjectY,
+    // ProjectZ and ProjectCE fields.
+    bool Tweak_Logs(bool set_collars_to_zero, double& x1, double& y1, double& x2, double& y2, TTweakSpacing SpacingType,
+                    double ManualSpacing, TDataSet& Boreholes);
+
 private:
     int Check_Missing_Grid(const std::string& file_name, bool& Prompt);
 };

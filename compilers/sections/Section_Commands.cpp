@@ -3,7 +3,9 @@
 #include "commands/Command_Registry.h"
 #include "commands/Executor_Services.h"
 #include "commands/Master_Compiler.h"
+#include "compilers/sections/LocMap_Compiler.h"
 #include "compilers/sections/Section_Compiler.h"
+#include "commands/Command_Features.h"
 #include "modelling/Solid_Core.h"
 #include "plot2d/Diagram.h"
 #include "settings/Settings.h"
@@ -16,6 +18,7 @@ void Install_Executor_Services(TExecutor_Services& Services)
 {
     Services.Section = [](TMaster_Compiler& Run) {
         const TLayerTrackType layers = Read_Opt_Bool("STRAT_TYPE", "TABLE", false) ? lttStrat : lttZerezIviri;
+        Run.Prepare_Output(6);
         TSection_Compiler compiler(layers);
         compiler.Zb2D = Run.Zb2D.get();
         compiler.Command = static_cast<std::uint32_t>(Run.Command);
@@ -23,7 +26,15 @@ void Install_Executor_Services(TExecutor_Services& Services)
         const bool ok = compiler.Process();
         // A failed run discards the diagram.
         if (!compiler.Zb2D) Run.Zb2D.reset();
-        return ok;
+        if (!ok) return false;
+        bool finished = Run.Finish_Output(6);
+        if (Read_Opt_Bool("EXTRAS", "2D_SLICE_MAP", false) && Command_Has_Slice_Index_Map(Run.Command) &&
+            !Read_Opt_Bool("INDEX_MAP", "APPEND", false)) {
+            Run.Zb2D.reset();
+            finished = Make_Index_Map(Run.Zb2D, mtSection, Run.Command, Run.SuperGrid) &&
+                       Run.Finalize_2D_Diagram(Run.Root_Name() + "_LOCMAP") && finished;
+        }
+        return finished;
     };
 }
 

@@ -1,5 +1,10 @@
 #include "compilers/sections/Section_Compiler.h"
 
+#include "compilers/extras/Diagram_Extras.h"
+#include "compilers/sections/Append_Map.h"
+#include "compilers/sections/LocMap_Compiler.h"
+#include "core/VNFiles_OS.h"
+
 #include "commands/Command_Features.h"
 #include "core/Logged_File_Ops.h"
 #include "core/TextHelpers.h"
@@ -69,7 +74,6 @@ TSection_Compiler::TSection_Compiler(TLayerTrackType aLayerType) : E2_2D_Object(
     infrastructure_before = Flag("SLICE_INFRASTRUCTURE", "BEFORE_LOGS");
     Use_Faults = Flag("MODPLOT", "USE_FAULTS");
     WellPicks = std::make_unique<TWellPick>(Connection());
-    WellPicks->Load();
     Connection().ExecSQL("DELETE FROM {id Section}");
     Load_Route();
 }
@@ -188,6 +192,15 @@ bool TSection_Compiler::Confirm_Nonvertical_Boreholes()
     return Message_Box("Nonvertical Boreholes in Section", text, mtWarning, {mbOK, mbCancel}) == mrOk;
 }
 
+void TSection_Compiler::Get_Wellpick_Endpoints(double& x1, double& y1, double& x2, double& y2)
+{
+    x1 = y1 = x2 = y2 = 0;
+    if (!WellPicks || WellPicks->empty()) return;
+    double z = 0, td = 0, ce = 0;
+    dmf->GetXYZValues(WellPicks->front(), x1, y1, z, td, ce);
+    dmf->GetXYZValues(WellPicks->back(), x2, y2, z, td, ce);
+}
+
 std::string TSection_Compiler::Builder_Name(std::uint32_t Command)
 {
     switch (Command) {
@@ -244,10 +257,30 @@ bool TSection_Compiler::Process()
         Zb2D = nullptr;
         return false;
     }
+    std::unique_ptr<Zb2D_Object> index_map;
+    if (Include_Index_Map && Append_Index_Map) index_map = Appended_Index_Map();
     if (Zb2D) Start_Profile_Or_Section(*Zb2D);
     if (!Run_Builder(builder, build)) {
         Zb2D = nullptr;
         return false;
     }
+    if (index_map) {
+        Append_Map_Object appender;
+        if (!appender.Process(Zb2D, index_map.get(), Exaggeration)) return false;
+    }
     return true;
+}
+
+std::unique_ptr<Zb2D_Object> TSection_Compiler::Appended_Index_Map()
+{
+    auto map = std::make_unique<Zb2D_Object>(zbMap, true, Unique_Temp_File_Name("SLICE_MAP", ".tmp"));
+    if (Flag("LOCMAP", "2D_FILES")) Append_2D_Files(*map, false, "APPEND_2D_LOCMAP");
+    TLocMap_Compiler compiler(mtSection);
+    compiler.Zb2D = map.get();
+    if (!compiler.Process()) {
+        Say("Warning: Unable to create section index map.");
+        return nullptr;
+    }
+    Embellish_Location_Map(*map, static_cast<int>(Command), SuperGrid);
+    return map;
 }

@@ -4,6 +4,7 @@
 // command to its content builder in the engine's builder registry.
 
 #include "modelling/Engine2.h"
+#include "plot2d/Diagram.h"
 
 #include <cstdint>
 #include <memory>
@@ -45,8 +46,12 @@ public:
     std::vector<std::string> Nonvertical_Boreholes();
     // True in batch or playlist runs, or when nothing is listed or the user goes on.
     bool Confirm_Nonvertical_Boreholes();
+    // The map coordinates of the first and the last picked borehole; zeros without picks.
+    void Get_Wellpick_Endpoints(double& x1, double& y1, double& x2, double& y2);
 
 protected:
     void Load_Route();
+    // The index map to append, or none after "Warning: Unable to create section index map.".
+    std::unique_ptr<Zb2D_Object> Appended_Index_Map();
     int Section_Rows();
 };

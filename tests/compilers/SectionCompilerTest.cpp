@@ -5,6 +5,8 @@
 #include "compilers/sections/Section_Compiler.h"
 
 #include "core/Text_Files.h"
+#include "database/WellPick.h"
+#include "platform/ClientDataSet.h"
 #include "plot2d/Diagram.h"
 #include "plot2d/ZbObjectFactory.h"
 #include "settings/Settings.h"
@@ -13,7 +15,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
+#include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -48,6 +53,22 @@ protected:
         const std::string f = tmp.dir() + name;
         Write_Bytes(f, text);
         return f;
+    }
+    std::vector<int> Picked()
+    {
+        std::vector<int> ids;
+        TFDConnection c;
+        c.Params().SetDriverID("SQLite");
+        c.Params().SetDatabase(db);
+        std::unique_ptr<TDataSet> rows;
+        c.ExecSQL("SELECT BhId FROM WellPick ORDER BY WellPickId", rows);
+        for (rows->First(); !rows->Eof(); rows->Next()) ids.push_back(rows->Fields()[0].AsInteger());
+        return ids;
+    }
+    std::string Run_Log() const
+    {
+        std::ifstream in(tmp.dir() + "config/Vantrel_Log.txt");
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     }
     TLines_Logger lines;
     ILogger* old_logger = nullptr;
@@ -200,4 +221,105 @@ TEST_F(Section_Env, IndexMapIsPlacedBesideTheHost)
     EXPECT_FALSE(a.Process(nullptr, &flat, 1));
     EXPECT_FALSE(a.Process(&host, nullptr, 1));
     EXPECT_EQ(host.GetCount(), 0);
+}
+
+
+TEST_F(Section_Env, RouteBoreholesArePickedOnceInRouteOrder)
+{
+    const int a = AddBorehole("A", 0, 0, 10, 50);
+    const int b = AddBorehole("B", 100, 0, 10, 50);
+    const int c = AddBorehole("C", 200, 0, 10, 50);
+    const int d = AddBorehole("D", 300, 0, 10, 50, -1e27, false);
+    Sql("INSERT INTO ProjectTables (TableName, TableType) VALUES ('R', 'SectionRoute'), ('Pts', 'XYCoordinate');"
+        "INSERT INTO tXYCoordinate (ProjectTablesId, SortOrder, X, Y) VALUES (2, 1, 1, 0), (2, 2, 2, 0), (2, 3, 199, 0)");
+    // In SortOrder: C by id; B by the nearest to a vertex without id; disabled D replaced by C
+    // (already picked); A by id; B again by id.
+    Sql("INSERT INTO tSectionRoute (ProjectTablesId, SortOrder, BhId, BoreholeID, X, Y) VALUES "
+        "(1, 5, " + std::to_string(b) + ", 'B', 100, 0), (1, 1, " + std::to_string(c) + ", 'C', 200, 0), "
+        "(1, 2, NULL, '', 95, 5), (1, 3, " + std::to_string(d) + ", 'D', 290, 0), (1, 4, " + std::to_string(a) + ", 'A', 0, 0)");
+    Open();
+    Write_Opt_Bool(nullptr, "SECLOC", "USE_TABLE", true);
+    Write_Opt_String(nullptr, "SECLOC", "TABLE_NAME", "Pts");
+    {
+        // No route table of that name: the Section vertices give A (twice, kept once) and C.
+        TSection_Compiler s(lttStrat);
+        ASSERT_TRUE(s.Vertices_To_Boreholes());
+        EXPECT_EQ(Picked(), (std::vector<int>{a, c}));
+    }
+    {
+        // The compiler's picks are the table's rows, and its end points the first and last.
+        TSection_Compiler s(lttStrat);
+        EXPECT_EQ(std::vector<int>(s.WellPicks->begin(), s.WellPicks->end()), (std::vector<int>{a, c}));
+        double x1 = -1, y1 = -1, x2 = -1, y2 = -1;
+        s.Get_Wellpick_Endpoints(x1, y1, x2, y2);
+        EXPECT_EQ((std::vector<double>{x1, y1, x2, y2}), (std::vector<double>{0, 0, 200, 0}));
+    }
+    Write_Opt_String(nullptr, "SECLOC", "TABLE_NAME", "R");
+    TSection_Compiler s(lttStrat);
+    ASSERT_TRUE(s.Vertices_To_Boreholes());
+    EXPECT_EQ(Picked(), (std::vector<int>{c, b, a}));
+    const std::string run = Run_Log();
+    EXPECT_NE(run.find("Warning: Section route borehole \"D\" is missing or disabled; the nearest enabled borehole was used."),
+              std::string::npos)
+        << run;
+    EXPECT_EQ(run.find("Section route borehole \"\""), std::string::npos) << run;
+}
+
+TEST_F(Section_Env, PickedBoreholesAreStraightenedAlongX)
+{
+    const int a = AddBorehole("A", 0, 0, 10, 100);
+    const int b = AddBorehole("B", 30, 40, 20, 250);
+    const int c = AddBorehole("C", 30, 0, 30, 40);
+    const int off = AddBorehole("Off", 500, 500, 40, 10, -1e27, false);
+    Open();
+    struct Case {
+        const char* what;
+        std::vector<int> picks;
+        TTweakSpacing spacing;
+        double manual;
+        bool zero_collars;
+        // ProjectX of A, B, C after the call (C unpicked keeps its map X).
+        std::vector<double> x;
+        double length;
+    } cases[] = {
+        {"real distances", {a, b, c}, tsNormal, 0, false, {0, 50, 90}, 90},
+        {"even from the deepest hole", {a, b, c}, tsAutomatic, 0, false, {0, 375, 750}, 750},
+        {"manual", {c, a, b}, tsManual, 7, true, {7, 14, 0}, 14},
+        {"one borehole", {b}, tsNormal, 0, false, {0, 0, 30}, 0},
+        // A picked borehole the dataset lacks leaves the others where they belong.
+        {"not in the dataset", {b, off, a}, tsNormal, 0, false, {50, 0, 30}, 50},
+    };
+    for (const Case& k : cases) {
+        Sql("DELETE FROM WellPick");
+        for (const int id : k.picks) Sql("INSERT INTO WellPick (BhId) VALUES (" + std::to_string(id) + ")");
+        const std::unique_ptr<TClientDataSet> holes = dm->BoreholeData(ibhEnabled, "", "");
+        E2_Object e(lttStrat);
+        double x1 = -1, y1 = -1, x2 = -1, y2 = -1;
+        ASSERT_TRUE(e.Tweak_Logs(k.zero_collars, x1, y1, x2, y2, k.spacing, k.manual, *holes)) << k.what;
+        EXPECT_EQ((std::vector<double>{x1, y1, y2}), (std::vector<double>{0, 0, 0})) << k.what;
+        EXPECT_DOUBLE_EQ(x2, k.length) << k.what;
+        const int ids[] = {a, b, c};
+        for (int i = 0; i < 3; ++i) {
+            ASSERT_TRUE(holes->Locate("BhId", TVariant(ids[i])));
+            EXPECT_NEAR(holes->FieldByName("ProjectX").AsFloat(), k.x[i], 1e-9) << k.what << " " << i;
+            const bool picked = std::find(k.picks.begin(), k.picks.end(), ids[i]) != k.picks.end();
+            if (picked) EXPECT_EQ(holes->FieldByName("ProjectY").AsFloat(), 0) << k.what << " " << i;
+            const double z = holes->FieldByName("ProjectZ").AsFloat(), ce = holes->FieldByName("ProjectCE").AsFloat();
+            if (picked && k.zero_collars) EXPECT_EQ((std::vector<double>{z, ce}), (std::vector<double>{0, 0})) << k.what << " " << i;
+            if (!k.zero_collars) EXPECT_EQ(z, 10.0 * (i + 1)) << k.what << " " << i;
+        }
+    }
+    EXPECT_NE(Run_Log().find("Warning: The picked borehole " + std::to_string(off) +
+                                  " is not among the boreholes of this section and was left out."),
+              std::string::npos);
+
+    TClientDataSet bare;
+    bare.FieldDefs().Add("BhId", ftInteger);
+    bare.FieldDefs().Add("ProjectX", ftFloat);
+    bare.CreateDataSet();
+    E2_Object e(lttStrat);
+    double x1, y1, x2, y2;
+    EXPECT_FALSE(e.Tweak_Logs(false, x1, y1, x2, y2, tsNormal, 0, bare));
+    EXPECT_NE(Run_Log().find("Warning: ProjectX, ProjectY, ProjectZ, or Collar Elevation variables were not assigned."),
+              std::string::npos);
 }
