@@ -220,6 +220,24 @@ void TVN_Points::Load_From_Dataset(TDataSet& DataSet, bool Snap)
     DataSet.Close();
 }
 
+void TVN_Points::Save_To_Dataset(TDataSet& DataSet) const
+{
+    TField* bh = DataSet.FindField("BhId");
+    TField* name = DataSet.FindField("BoreholeID");
+    for (std::int32_t i = 0; i < Count(); ++i) {
+        const xy_type p = GetItem(i);
+        DataSet.Append();
+        if (i < Reference_Count()) {
+            const TSectionPointReference& r = fReferences[static_cast<size_t>(i)];
+            if (bh && r.BhId >= 0) bh->SetAsInteger(r.BhId);
+            if (name && !r.BoreholeID.empty()) name->SetAsString(r.BoreholeID);
+        }
+        DataSet.FieldByName("X").SetAsFloat(p.X);
+        DataSet.FieldByName("Y").SetAsFloat(p.Y);
+        DataSet.Post();
+    }
+}
+
 bool TVN_Points::Load_XYTable(const std::string& Name, bool Snap)
 {
     TFDConnection& c = Module().dmConnection;

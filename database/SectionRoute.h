@@ -47,6 +47,9 @@ public:
 
     // Appends the rows (X, Y and, when present, BhId and BoreholeID); not cleared first.
     void Load_From_Dataset(TDataSet& DataSet, bool Snap);
+    // Appends one row per vertex in order: X, Y and, where the dataset has the columns, the
+    // reference's BhId (when not below 0) and BoreholeID (when not empty).
+    void Save_To_Dataset(TDataSet& DataSet) const;
 
     bool Load_XYTable(const std::string& Name, bool Snap);
     bool Save_XYTable(const std::string& Name);

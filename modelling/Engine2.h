@@ -11,6 +11,7 @@
 // called once by the program's start-up, registers the builders of this unit. Solids returned
 // by builders belong to the caller. Main thread only.
 
+#include "core/TypeDefs.h"
 #include "database/DbDataDefs.h"
 #include "platform/DataSet.h"
 
@@ -68,6 +69,15 @@ struct TLith_Polygon {
 // The polygons of one cell by which neighbouring corners share a layer, in drawing order.
 std::vector<TLith_Polygon> Lith_Cell_Polygons(const TLith_Corner Corners[4], double Lx, double Rx, double Zlo,
                                               double Zhi);
+
+// The samples of a vertical band between two surfaces above a map panel, for the scene's
+// strips: one per step of the upper grid's smaller spacing from the panel's start, and the end
+// point when both surfaces are defined there. Where either surface is null both samples are
+// null (Z -1e27); each smoothing pass ("Smoothing: Pass #k") averages every inner defined
+// sample with its defined neighbours, both ends kept.
+void Sample_Formation_Profile(const TVN_Grid& upper_grid, const TVN_Grid& lower_grid, double panel_x1, double panel_y1,
+                              double panel_x2, double panel_y2, int smoothing_passes, std::vector<xyz_type>& Upper,
+                              std::vector<xyz_type>& Lower);
 
 // One call of a registered builder: the command, the builder's own arguments, and what it hands
 // back (a solid for solid builders, owned by the caller).
@@ -167,6 +177,17 @@ public:
     // straightened section's ends (0, 0) and (length, 0). A picked borehole the dataset lacks is
     // left where it is, with a warning. False, with a warning, without the ProjectX, ProjectY,
     // ProjectZ and ProjectCE fields.
+    // ---- bands between two surfaces
+    // The band between the two grids along the segment as filled polygons on the layer, one per
+    // run of samples where both surfaces are defined, at x_start plus the distance along the
+    // segment; with truncate, a run wholly outside the elevation window is dropped and the
+    // others clamped to it. STRAT_PROFILE FILL_BACKGROUND, PLOT_PATTERNS, PLOT_OUTLINES and
+    // OUTLINE_WIDTH style the polygons. x_start grows by the segment's length; false, with
+    // x_start kept, when either surface cannot be sampled along the segment.
+    bool Two_Surface_Slice_2D(Zb2D_Object& Zb2D, std::int64_t layer, double& x_start, double x1, double y1, double x2,
+                              double y2, const TVN_Grid& upper_grid, const TVN_Grid& lower_grid, const Pattern_Rec& pattern,
+                              int smoothing_passes, bool truncate, double truncation_z_max, double truncation_z_min);
+
     bool Tweak_Logs(bool set_collars_to_zero, double& x1, double& y1, double& x2, double& y2, TTweakSpacing SpacingType,
                     double ManualSpacing, TDataSet& Boreholes);
 

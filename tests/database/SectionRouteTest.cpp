@@ -2,6 +2,8 @@
 
 #include "database/SectionRoute.h"
 
+#include "platform/ClientDataSet.h"
+#include "platform/Field.h"
 #include "tests/database/DmfTestEnv.h"
 
 #include <gtest/gtest.h>
@@ -40,6 +42,46 @@ TEST(SectionRouteText, SkipsBadPairsAndStopsAtNoData)
         EXPECT_EQ(r.Reference_Count(), r.Count()) << c.text;
     }
     EXPECT_EQ(Parse_XY_List("1 2 x 4 5 6").size(), 2u);
+}
+
+TEST(SectionRouteText, DatasetRowsCarryTheReferencesTheColumnsAllow)
+{
+    TVN_Points r;
+    r.Add_Referenced_Point(1, 2, 7, "EX-7");
+    r.Add_Point(3, 4, false);
+    r.Add_Referenced_Point(5, 6, 0, "");
+    TClientDataSet full;
+    full.FieldDefs().Add("BhId", ftInteger);
+    full.FieldDefs().Add("BoreholeID", ftWideString, 40);
+    full.FieldDefs().Add("X", ftFloat);
+    full.FieldDefs().Add("Y", ftFloat);
+    full.CreateDataSet();
+    r.Save_To_Dataset(full);
+    ASSERT_EQ(full.RecordCount(), 3);
+    full.First();
+    EXPECT_EQ(full.FieldByName("BhId").AsInteger(), 7);
+    full.Next();
+    EXPECT_TRUE(full.FieldByName("BhId").IsNull());
+    EXPECT_TRUE(full.FieldByName("BoreholeID").IsNull());
+    full.Next();
+    EXPECT_EQ(full.FieldByName("BhId").AsInteger(), 0);
+    EXPECT_TRUE(full.FieldByName("BoreholeID").IsNull());
+
+    TVN_Points back;
+    back.Load_From_Dataset(full, false);
+    EXPECT_EQ(Points_Of(back), Points_Of(r));
+    EXPECT_EQ(back.Reference_Label(0), "EX-7");
+    EXPECT_EQ(back.Reference(1).BhId, -1);
+    EXPECT_EQ(back.Reference(2).BhId, 0);
+
+    TClientDataSet bare;
+    bare.FieldDefs().Add("X", ftFloat);
+    bare.FieldDefs().Add("Y", ftFloat);
+    bare.CreateDataSet();
+    r.Save_To_Dataset(bare);
+    EXPECT_EQ(bare.RecordCount(), 3);
+    bare.Last();
+    EXPECT_EQ(bare.FieldByName("X").AsFloat(), 5);
 }
 
 TEST(SectionRouteText, WritesEighteenDigitsThatReadBackUnchanged)
