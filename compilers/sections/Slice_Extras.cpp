@@ -7,6 +7,7 @@
 #include "gridding/Fault_Geometry.h"
 #include "gridding/Faults.h"
 #include "modelling/PointsToPolyline.h"
+#include "modelling/Surface_Profile.h"
 #include "platform/FDQuery.h"
 #include "plot2d/Diagram.h"
 #include "plot2d/ZbObjectFactory.h"
@@ -226,14 +227,17 @@ bool Add_Panel_Annotation(Zb2D_Object& Diagram, double Left_X, double Base, doub
     return true;
 }
 
-bool Add_Surface_Profiles(std::uint32_t Command, Zb2D_Object&, double, double, double, double, double)
+bool Add_Surface_Profiles(std::uint32_t Command, Zb2D_Object& Diagram, double Start_Station, double X1, double Y1,
+                          double X2, double Y2)
 {
     const int command = static_cast<int>(Command);
+    const bool snip = Opt("EXTRAS", "SNIP") && Command_Allows_Snip(command);
+    const double snip_top = snip ? Read_Opt_Float("SNIP", "TOP_ELEVATION", 0) : 0;
     if (!Opt("EXTRAS", "2D_GRID_PROFILE") || !Command_Allows_2D_Grid_Profile(command) || command == 305) return true;
-    const bool wanted = Opt("SURFACE_PROFILE", "ACTIVE") || Opt("SURFACE_PROFILE_2", "ACTIVE") ||
-                        Opt("SURFACE_PROFILE_N", "ACTIVE");
-    if (!wanted) return true;
-    Say("Error: Surface profile lines are not built yet.");
+    for (const char* section : {"SURFACE_PROFILE", "SURFACE_PROFILE_2"})
+        if (Opt(section, "ACTIVE")) Add_Surface_Profile(section, Diagram, Start_Station, X1, Y1, X2, Y2, snip, snip_top);
+    if (!Opt("SURFACE_PROFILE_N", "ACTIVE")) return true;
+    Say("Error: Surface profiles of a grid list are not built yet.");
     return false;
 }
 

@@ -5,6 +5,7 @@
 #include "compilers/sections/Slice_Extras.h"
 
 #include "core/Text_Files.h"
+#include "gridding/VN_Grid.h"
 #include "plot2d/Diagram.h"
 #include "plot2d/ZbBase.h"
 #include "plot2d/ZbObjectFactory.h"
@@ -134,19 +135,42 @@ TEST_F(Slice_Extras, FaultsCutThePanelWhereTheyCrossIt)
     EXPECT_EQ(spans, (std::set<std::pair<int, int>>{{1020, 500}, {1060, 500}, {1100, 500}, {1050, 200}}));
 }
 
-TEST_F(Slice_Extras, SurfaceProfilesAskedForAreNotBuiltYetAndFaultsNeedTheirCommand)
+TEST_F(Slice_Extras, SurfaceProfilesStartAtThePanelsStationAndFaultsNeedTheirCommand)
 {
     Open();
+    TVN_Grid g;
+    g.Set_Dimensions_And_Allocate_Grid_Memory(0, 10, 11, -50, 10, 11);
+    for (int x = 0; x < 11; ++x)
+        for (int y = 0; y < 11; ++y) g.Data[x][y] = 150;
+    ASSERT_TRUE(g.Save(folder + "top.VnGrd", false));
     Write_Opt_Bool(nullptr, "EXTRAS", "2D_GRID_PROFILE", true);
     Write_Opt_Bool(nullptr, "SURFACE_PROFILE", "ACTIVE", true);
+    Write_Opt_String(nullptr, "SURFACE_PROFILE", "INPUT_GRID", folder + "top.VnGrd");
+    struct TCase {
+        std::uint32_t command;
+        bool surface;
+        bool drawn;
+    };
+    // A panel starting at station 800; the grid-profile command (305) never adds them, and the
+    // surface flag off leaves them to the caller.
+    for (const TCase& c : {TCase{851, true, true}, TCase{305, true, false}, TCase{851, false, false}}) {
+        Zb2D_Object d(zbSection);
+        EXPECT_TRUE(Add_Slice_Extras(c.command, d, 800, 0, 900, 200, 0, 0, 100, 0, 5, true, true, "", "", c.surface));
+        d.Update_Header();
+        bool layer = false;
+        for (const std::string& n : Layers(d)) layer |= n.rfind("Grid Profile", 0) == 0;
+        EXPECT_EQ(layer, c.drawn) << c.command;
+        if (c.drawn) {
+            EXPECT_NEAR(d.Header().X_Min, 800, 1e-6);
+            EXPECT_NEAR(d.Header().Y_Max, 150, 1e-6);
+        }
+    }
+    Write_Opt_Bool(nullptr, "SURFACE_PROFILE_N", "ACTIVE", true);
     Zb2D_Object d(zbSection);
     EXPECT_FALSE(Add_Slice_Extras(851, d, 0, 0, 100, 200, 0, 0, 100, 0, 5, true, true, "", "", true));
-    EXPECT_TRUE(log.Has("Error: Surface profile lines are not built yet."));
-    EXPECT_TRUE(Add_Slice_Extras(305, d, 0, 0, 100, 200, 0, 0, 100, 0, 5, true, true, "", "", true))
-        << "the grid-profile command never adds them";
+    EXPECT_TRUE(log.Has("Error: Surface profiles of a grid list are not built yet."));
+    Write_Opt_Bool(nullptr, "SURFACE_PROFILE_N", "ACTIVE", false);
     log.Lines.clear();
-    EXPECT_TRUE(Add_Slice_Extras(851, d, 0, 0, 100, 200, 0, 0, 100, 0, 5, true, true, "", "", false))
-        << "the surface flag off leaves them out";
     Write_Opt_Bool(nullptr, "PROFILE_OPTIONS", "INCLUDE_FAULTS", true);
     EXPECT_TRUE(Add_Slice_Extras(769, d, 0, 0, 100, 200, 0, 0, 100, 0, 5, true, true, "", "", false));
     EXPECT_FALSE(log.Has("Plotting faults ...")) << "not a profile-options command";

@@ -1,0 +1,180 @@
+// The strip-log section (470) and the stratigraphic log section (851) on a copy of the example
+// project, one batch playlist on the route the project stores (EX-1, EX-2, EX-3): each writes
+// its diagram and picture; the logs stand at the boreholes' distances along the route, 851
+// joins the shared units and draws the Upper Shale's pinch-out only when asked.
+
+#include "commands/Playlist_Command_Line.h"
+#include "plot2d/Diagram.h"
+#include "plot2d/ZbBase.h"
+#include "plot2d/ZbLines.h"
+#include "tests/common/Outside_Tools.h"
+#include "tests/shell/Example_Program_Env.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The boreholes' distances along the route through their collars, from the database.
+const char* Distances = R"(
+import json, math, sqlite3, sys
+c = sqlite3.connect(sys.argv[1])
+xy = [c.execute('SELECT Easting, Northing FROM Location WHERE Name = ?', (n,)).fetchone() for n in ('EX-1', 'EX-2', 'EX-3')]
+d = [0.0]
+for a, b in zip(xy, xy[1:]):
+    d.append(d[-1] + math.hypot(b[0] - a[0], b[1] - a[1]))
+print(json.dumps({'distances': d}))
+)";
+
+// The picture's colours, and the share of pixels in the three units' fill colours.
+const char* Picture_Check = R"(
+import json, sys
+from PIL import Image
+im = Image.open(sys.argv[1]).convert('RGB')
+w, h = im.size
+colours = im.getcolors(1 << 24)
+units = [(255, 255, 153), (0, 153, 102), (255, 153, 51)]
+near = lambda c, u: all(abs(a - b) < 24 for a, b in zip(c, u))
+strat = sum(n for n, c in colours if any(near(c, u) for u in units))
+print(json.dumps({'colours': len(colours), 'strat': strat / (w * h)}))
+)";
+
+std::string Log_Tracks()
+{
+    return "DEFINE: L2_DEPTHBAR ACTIVE 1\r\n"
+           "DEFINE: L2_DEPTHBAR POSITION 0\r\n"
+           "DEFINE: L2_DEPTHBAR WIDTH 6\r\n"
+           "DEFINE: L2_DEPTHBAR INTERVAL 10\r\n"
+           "DEFINE: L2_LITH ACTIVE 1\r\n"
+           "DEFINE: L2_LITH POSITION 1\r\n"
+           "DEFINE: L2_LITH WIDTH 8\r\n"
+           "DEFINE: L2_STRAT ACTIVE 1\r\n"
+           "DEFINE: L2_STRAT POSITION 2\r\n"
+           "DEFINE: L2_STRAT WIDTH 8\r\n"
+           "DEFINE: L2_TITLE ACTIVE 1\r\n"
+           "DEFINE: L2_TITLE POSITION 1\r\n"
+           "DEFINE: L2_TITLE FIELDS Name\r\n";
+}
+
+std::string Section_Item(const char* Keyword, const char* Section, const char* Title, const std::string& Name,
+                         const std::string& Options)
+{
+    const std::string s = Section;
+    return std::string("EXECUTE: 1 ") + Keyword + " " + Title + "\r\n" +
+           "DEFINE: PROFILE_OPTIONS VERTICAL_EXAGGERATION 2\r\n"
+           "DEFINE: GENERAL CREATE_2D 1\r\n"
+           "DEFINE: " + s + " OUTPUT_2D_SAVE 1\r\n"
+           "DEFINE: " + s + " OUTPUT_2D_AUTOMATIC 0\r\n"
+           "DEFINE: " + s + " OUTPUT_2D_FILE " + Name + ".Vn2D\r\n"
+           "DEFINE: " + s + " OUTPUT_2D_DISPLAY 0\r\n"
+           "DEFINE: " + s + " OUTPUT_2D_EXPORT 1\r\n"
+           "DEFINE: " + s + " OUTPUT_2D_EXPORT_PNG 1\r\n"
+           "DEFINE: " + s + " OUTPUT_2D_PNG_FILE_NAME " + Name + ".png\r\n"
+           "DEFINE: " + s + " OUTPUT_2D_PNG_DISPLAY 0\r\n" +
+           Log_Tracks() + Options + "END: " + Keyword + "\r\n\r\n";
+}
+
+class Example_Log_Section : public Example_Program_Env {
+protected:
+    void SetUp() override
+    {
+        Example_Program_Env::SetUp();
+        Open_Program({});
+    }
+    int Run(const std::string& Text)
+    {
+        const std::string file = folder + "sections.VnPlaylist";
+        std::ofstream(file, std::ios::binary) << Text;
+        return Run_Command_Line_Playlist(file);
+    }
+    // Where each "Log." layer's axis line stands, by borehole.
+    static std::map<std::string, double> Log_Axes(Zb2D_Object& d)
+    {
+        std::map<std::string, double> lefts;
+        for (int i = 0; i < d.Header().LayerCount(); ++i) {
+            const std::string name = d.Header().GetLayerName(i);
+            if (name.rfind("Log.", 0) != 0) continue;
+            double left = 1e300;
+            for (int k = 0; k < d.Count(); ++k) {
+                const TZbBase* item = d.GetItem(k);
+                if (item && item->LayerID() == d.Header().GetLayerID(i) && item->ClassName() == "TZbPolyline")
+                    left = std::min(left, item->Bounds().X_Min);
+            }
+            lefts[name.substr(4)] = left;
+        }
+        return lefts;
+    }
+    // The correlation polygons by unit layer, with their vertex counts.
+    static std::map<std::string, std::vector<int>> Correlation_Polygons(Zb2D_Object& d)
+    {
+        std::map<std::string, std::vector<int>> out;
+        for (int k = 0; k < d.Count(); ++k) {
+            const auto* fill = dynamic_cast<const TZbPolyfill*>(d.GetItem(k));
+            if (!fill || fill->fCaption != "Vantrel.SectionStratigraphyArea") continue;
+            for (int i = 0; i < d.Header().LayerCount(); ++i)
+                if (d.Header().GetLayerID(i) == fill->LayerID()) out[d.Header().GetLayerName(i)].push_back(fill->Count());
+        }
+        return out;
+    }
+};
+
+TEST_F(Example_Log_Section, BothSectionsRunOnTheStoredRoute)
+{
+    const std::string playlist =
+        Section_Item("LOGSECTION_CMD", "LOGSECTION", "Striplog Section", "logs", "") +
+        Section_Item("STRATSECTION2_CMD", "STRATSECTION2", "Stratigraphic Section", "strat",
+                     "DEFINE: STRAT_TYPE TABLE 1\r\nDEFINE: EXTRAS 2D_LOGS 1\r\nDEFINE: LOG_SECTION STRAT_CORRELATION_TYPE 2\r\n"
+                     "DEFINE: STRAT_PREF PINCHOUT 0\r\n") +
+        Section_Item("STRATSECTION2_CMD", "STRATSECTION2", "Stratigraphic Section", "pinch",
+                     "DEFINE: STRAT_TYPE TABLE 1\r\nDEFINE: EXTRAS 2D_LOGS 1\r\nDEFINE: LOG_SECTION STRAT_CORRELATION_TYPE 2\r\n"
+                     "DEFINE: STRAT_PREF PINCHOUT 1\r\n");
+    ASSERT_EQ(Run(playlist), 0) << Logged();
+    EXPECT_EQ(Logged().find("not built yet"), std::string::npos) << Logged();
+    for (const char* name : {"logs", "strat", "pinch"})
+        ASSERT_TRUE(fs::exists(folder + name + ".Vn2D") && fs::exists(folder + name + ".png")) << name << Logged();
+
+    REQUIRE_PYTHON();
+    const QJsonArray d = Python_Json(Distances, {folder + "Example_Project.sqlite"})["distances"].toArray();
+    ASSERT_EQ(d.size(), 3);
+    for (const char* name : {"logs", "strat"}) {
+        Zb2D_Object back(zbSection, false, folder + name + ".Vn2D");
+        const std::map<std::string, double> lefts = Log_Axes(back);
+        ASSERT_EQ(lefts.size(), 3u) << name;
+        const char* holes[] = {"EX-1", "EX-2", "EX-3"};
+        for (int i = 0; i < 3; ++i) {
+            ASSERT_TRUE(lefts.count(holes[i])) << name << " " << holes[i];
+            EXPECT_NEAR(lefts.at(holes[i]) - lefts.at("EX-1"), d[i].toDouble(), 1e-6) << name << " " << holes[i];
+        }
+    }
+
+    // EX-1 to EX-2 share all three units; EX-2 to EX-3 the Alluvium and the Lower Sandstone,
+    // the Upper Shale pinching out between them.
+    using Polygons = std::map<std::string, std::vector<int>>;
+    Zb2D_Object strat(zbSection, false, folder + "strat.Vn2D");
+    Polygons without = Correlation_Polygons(strat);
+    for (auto& [unit, counts] : without) std::sort(counts.begin(), counts.end());
+    EXPECT_EQ(without, (Polygons{{"Alluvium", {4, 4}}, {"Upper Shale", {4}}, {"Lower Sandstone", {4, 4}}}));
+    Zb2D_Object pinch(zbSection, false, folder + "pinch.Vn2D");
+    Polygons with = Correlation_Polygons(pinch);
+    for (auto& [unit, counts] : with) std::sort(counts.begin(), counts.end());
+    EXPECT_EQ(with, (Polygons{{"Alluvium", {4, 4}}, {"Upper Shale", {3, 4}}, {"Lower Sandstone", {4, 4}}}));
+
+    REQUIRE_PYTHON_MODULES({"PIL"}, "python3-pil");
+    for (const char* name : {"logs", "strat"}) {
+        const QJsonObject r = Python_Json(Picture_Check, {folder + name + ".png"});
+        EXPECT_GT(r["colours"].toInt(), 1) << name;
+        if (std::string(name) == "strat") EXPECT_GT(r["strat"].toDouble(), 0.05) << "the units' fills show";
+    }
+}
+
+}  // namespace
