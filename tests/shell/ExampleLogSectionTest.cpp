@@ -4,6 +4,7 @@
 // joins the shared units and draws the Upper Shale's pinch-out only when asked.
 
 #include "commands/Playlist_Command_Line.h"
+#include "core/Private_Temp_Folder.h"
 #include "plot2d/Diagram.h"
 #include "plot2d/ZbBase.h"
 #include "plot2d/ZbLines.h"
@@ -175,6 +176,33 @@ TEST_F(Example_Log_Section, BothSectionsRunOnTheStoredRoute)
         EXPECT_GT(r["colours"].toInt(), 1) << name;
         if (std::string(name) == "strat") EXPECT_GT(r["strat"].toDouble(), 0.05) << "the units' fills show";
     }
+}
+
+TEST_F(Example_Log_Section, NoTemporaryFileOutlivesTheSection)
+{
+    const auto leftovers = [] {
+        std::vector<std::string> names;
+        std::error_code ec;
+        for (const auto& e : fs::directory_iterator(Program_Temp_Folder(), ec)) {
+            const std::string n = e.path().filename().string();
+            if (n.find("SLICE_MAP") != std::string::npos || n.find("SECTION") != std::string::npos ||
+                n.find("HorzBGList") != std::string::npos)
+                names.push_back(n);
+        }
+        return names;
+    };
+    const std::vector<std::string> before = leftovers();
+    ASSERT_EQ(Run(Section_Item("LOGSECTION_CMD", "LOGSECTION", "Striplog Section", "logs",
+                               "DEFINE: EXTRAS 2D_SLICE_MAP 1\r\nDEFINE: INDEX_MAP APPEND 1\r\n"
+                               "DEFINE: INDEX_MAP POSITION 1\r\nDEFINE: INDEX_MAP SIZE 2\r\n"
+                               "DEFINE: INDEX_MAP LATERAL_GAP 10\r\nDEFINE: INDEX_MAP VERTICAL_GAP 0\r\n"
+                               "DEFINE: EXTRAS 2D_SLICE_ANNOTATION 1\r\n"
+                               "DEFINE: PROFILE_OPTIONS PLOT_HORIZONTAL_REFERENCE_LINES 1\r\n"
+                               "DEFINE: PROFILE_OPTIONS HORIZONTAL_REFERENCE_LINES_BACKGROUND 1\r\n"
+                               "DEFINE: PROFILE_OPTIONS HORIZONTAL_REFERENCE_LINES_INTERVAL 10\r\n")),
+              0)
+        << Logged();
+    EXPECT_EQ(leftovers(), before) << "the strip logs, the index map and the background lines leave no file";
 }
 
 }  // namespace
