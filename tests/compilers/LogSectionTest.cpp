@@ -10,6 +10,7 @@
 #include "plot2d/ZbBase.h"
 #include "plot2d/ZbLines.h"
 #include "plot2d/ZbObjectFactory.h"
+#include "core/Text_Files.h"
 #include "settings/Settings.h"
 #include "tests/database/DmfTestEnv.h"
 
@@ -344,6 +345,37 @@ TEST_F(Section_Finishing, ManualLegendLabelsTakeTheirOwnMaximumAndInterval)
     EXPECT_EQ(std::stod(a[39]), 1);
     EXPECT_EQ(std::stod(a[40]), 9);
     EXPECT_EQ(std::stod(a[41]), 2);
+}
+
+TEST_F(Section_Finishing, InfrastructureStandsWhereEachSegmentCutsIt)
+{
+    Write_Opt_Real(nullptr, "INFRASTRUCTURE", "HEIGHT_SCALER", 1);
+    // A shed across the second segment, 100 to 110 along it from A's east neighbour.
+    Write_Bytes(folder + "site.txt", "ELEVATION: 100\nHEIGHT: 6\nBUILDING: Shed\n1220 1995\n1230 1995\n1230 2005\n1220 2005\nEND:\n");
+    Write_Opt_String(nullptr, "SLICE_INFRASTRUCTURE", "INPUT", folder + "site.txt");
+    Zb2D_Object d(zbSection);
+    auto compiler = Compiler(d);
+    TLog_Section s(*compiler);
+    ASSERT_TRUE(s.Add_Infrastructure());
+    d.Update_Header();
+    EXPECT_NEAR(d.Header().X_Min, 220, 1e-6) << "the second segment starts at 120";
+    EXPECT_NEAR(d.Header().X_Max, 230, 1e-6);
+    EXPECT_NEAR(d.Header().Y_Min, 100, 1e-6);
+    EXPECT_NEAR(d.Header().Y_Max, 106, 1e-6);
+    bool layer = false;
+    for (int i = 0; i < d.Header().LayerCount(); ++i) layer |= d.Header().GetLayerName(i) == "Shed.Outline";
+    EXPECT_TRUE(layer);
+
+    // A missing file: one warning for the call, nothing drawn.
+    Write_Opt_String(nullptr, "SLICE_INFRASTRUCTURE", "INPUT", folder + "none.txt");
+    Zb2D_Object empty(zbSection);
+    compiler->Zb2D = &empty;
+    log.Lines.clear();
+    EXPECT_FALSE(s.Add_Infrastructure());
+    int warnings = 0;
+    for (const std::string& l : log.Lines) warnings += l.rfind("Warning: Slice infrastructure file [", 0) == 0;
+    EXPECT_EQ(warnings, 1);
+    EXPECT_EQ(empty.Count(), 0);
 }
 
 }  // namespace
