@@ -1,14 +1,17 @@
 // The everyday solid tools side by side with numpy on the same float32 array: a seeded
 // 400 x 400 x 200 solid with null holes reduced to grids by column statistics (types 0, 3, 7
 // and 13), its Boolean ore solid through the maximum-waste and minimum-ore column filters
-// (against a numpy run-length reference) and five solid-math operations under null policy 2.
-// Ours runs in memory once per worker count; every worker count must give byte-identical
-// results, and the results must equal numpy's. A plain program, not a test:
+// (against a numpy run-length reference), five solid-math operations under null policy 2, and
+// the normalize and standardize value filters.
+// Ours runs in memory once per worker count (copying an in-place tool's input is not timed, as
+// numpy's loading is not); every worker count must give byte-identical results, and the results
+// must equal numpy's. A plain program, not a test:
 //   cmake -S . -B build -DVANTREL_BUILD_BENCH=ON && cmake --build build --target bench_SolidToolsBench
 //   build/bench/bench_SolidToolsBench [--nx N] [--nz N] [--runs N] [--workers 1,4]
 
 #include "bench/Bench_Support.h"
 #include "compilers/solid/Solid_To_Grid.h"
+#include "compilers/solid/Solid_Value_Filters.h"
 #include "modelling/Model_Math.h"
 #include "modelling/Solid_Core.h"
 #include "modelling/Solid_Filters.h"
@@ -16,6 +19,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -91,6 +96,21 @@ def math():
     x = np.abs(x).astype(np.float32).astype(np.float64)
     return (x - 1.0).astype(np.float32)
 timed('979', math).tofile(out + '979.bin')
+def normalize():
+    lo, hi = np.nanmin(A), np.nanmax(A)
+    rng, tgt = abs(hi - lo), abs(100.0 - 0.0)
+    with np.errstate(invalid='ignore'):
+        r = np.full(A.shape, 0.0) if rng <= 1e-7 else 0.0 + (A - lo) / rng * tgt
+    return np.where(valid, r, -1e27).astype(np.float32)
+timed('711', normalize).tofile(out + '711.bin')
+def standardize():
+    x = A[valid]
+    mean, sd = x.mean(), x.std(ddof=1)
+    with np.errstate(invalid='ignore'):
+        z = np.abs((A - mean) / sd) if sd > 1e-7 else np.zeros(A.shape)
+        z = np.where(z < 0.5, 0.0, z)
+    return np.where(valid, z, -1e27).astype(np.float32)
+timed('725', standardize).tofile(out + '725.bin')
 print(' '.join('%s=%.6f' % kv for kv in times.items()))
 )PY";
 
@@ -98,6 +118,7 @@ bool Same_Bytes(const std::vector<float>& a, const std::vector<float>& b)
 {
     return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(float)) == 0;
 }
+
 
 template <typename T>
 std::vector<T> Read_Raw(const std::string& file, std::size_t n)
@@ -113,6 +134,42 @@ double Peer_Seconds(const std::string& line, const std::string& name)
 {
     const std::size_t at = line.find(name + "=");
     return at == std::string::npos ? 0 : std::atof(line.c_str() + at + name.size() + 1);
+}
+
+// Kernel timed once per worker count and run; Setup before it and Check after it (the input
+// copied in, the output compared with the first run's) are not timed.
+template <class TSetup, class TKernel, class TCheck>
+bench::TWorker_Times Time_In_Place(int runs, TSetup Setup, TKernel Kernel, TCheck Check)
+{
+    bench::TWorker_Times t;
+    for (int n : bench::Worker_Counts()) {
+        Configure_Thread_Pool(n);
+        double best = 1e300;
+        for (int r = 0; r < runs; ++r) {
+            Setup();
+            const auto t0 = std::chrono::steady_clock::now();
+            Kernel();
+            best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+            Check();
+        }
+        t.workers.push_back(n);
+        t.seconds.push_back(best);
+    }
+    Configure_Thread_Pool(0);
+    return t;
+}
+
+// A tool run in place on B, a copy of S made anew before every run; the first run's voxels are
+// kept in First, and Identical tells whether every later run gave the same bytes.
+template <class TKernel>
+bench::TWorker_Times Time_Solid_Tool(int runs, const TSolid& S, TSolid& B, std::vector<float>& First, bool& Identical,
+                                     TKernel Kernel)
+{
+    const std::size_t n = S.Model.Count();
+    return Time_In_Place(runs, [&] { B.Copy_Everything(S); }, Kernel, [&] {
+        if (First.empty()) First.assign(B.Model.Values(), B.Model.Values() + n);
+        else Identical = Identical && std::memcmp(First.data(), B.Model.Values(), n * sizeof(float)) == 0;
+    });
 }
 
 void Print_Case(const char* what, const bench::TWorker_Times& t, double peer, bool identical, bool equal)
@@ -218,16 +275,19 @@ int main(int argc, char** argv)
     for (const auto& [command, mode] : {std::pair{707, 6}, std::pair{709, 4}}) {
         std::vector<float> work, first;
         bool identical = true;
-        const bench::TWorker_Times t = bench::Time_Per_Worker_Count(o.runs, [&] {
-            work = ore;
-            VN_MultiThread(0, s.X_Nodes - 1, [&](int x) {
-                for (int y = 0; y < s.Y_Nodes; ++y)
-                    Ore_Filter_Column(work.data() + (static_cast<std::size_t>(x) * s.Y_Nodes + y) * s.Z_Nodes, s.Z_Nodes,
-                                      s.Z_Spacing, mode, 2.5);
-            }, "");
-            if (first.empty()) first = work;
-            else identical = identical && Same_Bytes(first, work);
-        });
+        const bench::TWorker_Times t = Time_In_Place(
+            o.runs, [&] { work = ore; },
+            [&] {
+                VN_MultiThread(0, s.X_Nodes - 1, [&](int x) {
+                    for (int y = 0; y < s.Y_Nodes; ++y)
+                        Ore_Filter_Column(work.data() + (static_cast<std::size_t>(x) * s.Y_Nodes + y) * s.Z_Nodes,
+                                          s.Z_Nodes, s.Z_Spacing, mode, 2.5);
+                }, "");
+            },
+            [&] {
+                if (first.empty()) first = work;
+                else identical = identical && Same_Bytes(first, work);
+            });
         const bool equal = Same_Bytes(work, Read_Raw<float>(dir + std::to_string(command) + ".bin", voxels));
         const std::string what = std::to_string(command) + " (ore filter mode " + std::to_string(mode) + ")";
         Print_Case(what.c_str(), t, Peer_Seconds(peer, std::to_string(command)), identical, equal);
@@ -235,23 +295,45 @@ int main(int argc, char** argv)
     }
 
     {
-        TSolid a, b;
-        a.Copy_Everything(s);
+        TSolid b;
         std::vector<float> first;
         bool identical = true;
-        const bench::TWorker_Times t = bench::Time_Per_Worker_Count(o.runs, [&] {
-            b.Copy_Everything(s);
+        const bench::TWorker_Times t = Time_Solid_Tool(o.runs, s, b, first, identical, [&] {
             Solid_Math(b, "A", mmMod_Plus_Const, 3, nullptr, "", &b, 2, 0, 0);
             Solid_Math(b, "A", mmMod_X_Const, 2, nullptr, "", &b, 2, 0, 0);
             Solid_Math(b, "A", mmMod_Plus_Mod, 0, &b, "A", &b, 2, 0, 0);
             Solid_Math(b, "A", mmAbsolute, 0, nullptr, "", &b, 2, 0, 0);
             Solid_Math(b, "A", mmMod_Minus_Const, 1, nullptr, "", &b, 2, 0, 0);
-            std::vector<float> v(b.Model.Values(), b.Model.Values() + voxels);
-            if (first.empty()) first = std::move(v);
-            else identical = identical && Same_Bytes(first, v);
         });
         const bool equal = Same_Bytes(first, Read_Raw<float>(dir + "979.bin", voxels));
         Print_Case("979 (five operations, null policy 2)", t, Peer_Seconds(peer, "979"), identical, equal);
+        rc |= identical && equal ? 0 : 1;
+    }
+    // Normalize onto 0 .. 100; standardize with absolute scores and those below 0.5 set to 0.
+    for (const int command : {711, 725}) {
+        TSolid b;
+        std::vector<float> first;
+        bool identical = true;
+        const bench::TWorker_Times t = Time_Solid_Tool(o.runs, s, b, first, identical, [&] {
+            if (command == 711) Normalize_Solid(b, 0, 100);
+            else Standardize_Solid(b, true, true, 0.5);
+        });
+        // numpy sums the mean and deviation pairwise, ours per X column: scores may differ in
+        // their last bits.
+        const std::vector<float> ref = Read_Raw<float>(dir + std::to_string(command) + ".bin", voxels);
+        double worst = 0;
+        bool equal = ref.size() == voxels;
+        for (std::size_t i = 0; equal && i < voxels; ++i) {
+            if (TSolid::Is_Null(first[i]) || TSolid::Is_Null(ref[i])) {
+                equal = TSolid::Is_Null(first[i]) == TSolid::Is_Null(ref[i]);
+                continue;
+            }
+            worst = std::max(worst, std::fabs(double(first[i]) - ref[i]) / std::max(1.0, std::fabs(double(ref[i]))));
+        }
+        equal = equal && worst <= 1e-6;
+        const std::string what = command == 711 ? "711 (normalize onto 0 .. 100)" : "725 (standardize, absolutes, background 0.5)";
+        Print_Case(what.c_str(), t, Peer_Seconds(peer, std::to_string(command)), identical, equal);
+        if (worst > 0) std::printf("    largest relative difference from numpy: %.2g\n", worst);
         rc |= identical && equal ? 0 : 1;
     }
     std::printf("peak memory: %.0f MB resident (%.0f MB above the %.0f MB before)\n", memory.Peak_MB(),

@@ -64,15 +64,84 @@ struct TKey {
     bool Z_Units;
 };
 
-// The key lists of the value-column sources whose writers are built.
+// The key lists of the value-column (input kind 8) and image (input kind 9) sources.
 const std::vector<TKey>* Source_Keys(int Command)
 {
-    static const std::vector<TKey> lines = {{"X_COLUMN", false, false},   {"Y_COLUMN", false, false},
-                                            {"Z_COLUMN", false, false},   {"G_COLUMN", false, false},
-                                            {"NAME_COLUMN", true, false}, {"COLOR_COLUMN", true, false},
+    static const TKey X{"X_COLUMN", false, false}, Y{"Y_COLUMN", false, false}, Z{"Z_COLUMN", false, false},
+        G{"G_COLUMN", false, false}, Zz{"Z_COLUMN", false, true}, Gz{"G_COLUMN", false, true},
+        Name{"NAME_COLUMN", true, false}, File{"FILE_NAME_COLUMN", false, false},
+        Image{"IMAGE_COLUMN", false, false}, Elevation{"ELEVATION_COLUMN", false, true};
+    static const std::vector<TKey> lines = {X, Y, Z, G, Name, {"COLOR_COLUMN", true, false},
                                             {"WIDTH_COLUMN", true, false}, {"Z1_COLUMN", true, true},
                                             {"Z2_COLUMN", true, true}};
-    return Command == 393 ? &lines : nullptr;
+    static const std::vector<TKey> parabolas = {X, Y, Z, G, Name, {"COLOR_COLUMN", false, false},
+                                                {"HEIGHT_COLUMN", false, true}, {"RADIUS_COLUMN", false, true}};
+    static const std::vector<TKey> parabola = {X, Y, Z, G, Name, {"COLOR_COLUMN", false, false},
+                                               {"HEIGHT_COLUMN", false, true}};
+    static const std::vector<TKey> tubes = {X, Y, Z, G, {"Z1_COLUMN", false, true}, {"Z2_COLUMN", false, true},
+                                            {"RADIUS_1_COLUMN", false, true}, {"RADIUS_2_COLUMN", false, true},
+                                            Name, {"COLOR_COLUMN", true, false}};
+    static const std::vector<TKey> disks = {X, Y, Z, G, {"RADIUS_COLUMN", false, true},
+                                            {"THICKNESS_COLUMN", false, true}, {"COLOR_COLUMN", true, false}};
+    static const std::vector<TKey> symbols = {X, Y, Z, G, {"LABEL_COLUMN", true, false}};
+    static const std::vector<TKey> ninety = {X, Y, Zz, Gz, Image};
+    static const std::vector<TKey> drape_animation = {X, Y, Z, G, File, Name, {"START_DATE_COLUMN", false, false},
+                                                      {"END_DATE_COLUMN", false, false}};
+    static const std::vector<TKey> float_animation = {X,    Y,
+                                                      Z,    G,
+                                                      File, Name,
+                                                      {"START_DATE_COLUMN", false, false},
+                                                      {"END_DATE_COLUMN", false, false},
+                                                      Elevation};
+    static const std::vector<TKey> drape_centred = {X, Y, Zz, Gz, File, Name};
+    static const std::vector<TKey> drape_rect = {X, Y, Z, G, File, Name};
+    static const std::vector<TKey> float_centred = {X, Y, Zz, Gz, File, Name, Elevation};
+    static const std::vector<TKey> float_rect = {X, Y, Z, G, File, Name, Elevation};
+    static const std::vector<TKey> fly1 = {{"X_COLUMN", true, false},         {"Y_COLUMN", true, false},
+                                           {"Z_COLUMN", true, true},          Gz,
+                                           {"HEADING_COLUMN", true, false},   {"INCLINATION_COLUMN", true, false},
+                                           {"FLY_DURATION", true, false}};
+    static const std::vector<TKey> fly5 = {X, Y, Zz, Gz, {"TILT_COLUMN", false, false},
+                                           {"TRANSITION_COLUMN", false, false}, {"ROTATION_COLUMN", false, false}};
+    static const std::vector<TKey> raster_labels = {X, Y, Z, G, {"SIZE_COLUMN", false, true}};
+    static const std::vector<TKey> tour = {X, Y, Zz, Gz, {"NAME_COLUMN", false, false}, {"URL_COLUMN", true, false}};
+    static const std::vector<TKey> vpics2 = {X, Y, Z, G, Image, Name, {"Z1_COLUMN", false, true},
+                                             {"Z2_COLUMN", false, true}};
+    static const std::vector<TKey> vpics3 = {X, Y, Zz, Gz, Image, {"DIRECTION_COLUMN", false, false}};
+    static const std::vector<TKey> vpics1 = {X, Y, Z, G, Image, {"HEIGHT_COLUMN", false, true}};
+    switch (Command) {
+    case 393: return &lines;
+    case 394:
+    case 396: return &parabolas;
+    case 395: return &parabola;
+    case 412: return &tubes;
+    case 375: return &disks;
+    case 376: return &symbols;
+    case 366: return &ninety;
+    case 377: return &drape_animation;
+    case 380: return &float_animation;
+    case 378: return &drape_centred;
+    case 379: return &drape_rect;
+    case 381: return &float_centred;
+    case 382: return &float_rect;
+    case 384: return &fly1;
+    case 388: return &fly5;
+    case 409: return &raster_labels;
+    case 413: return &tour;
+    case 414: return &vpics2;
+    case 415: return &vpics3;
+    case 416: return &vpics1;
+    default: return nullptr;
+    }
+}
+
+// Image sources whose third and fourth columns are not coordinates (they take Z units, but 409).
+bool Image_Source_Third_Not_XY(int Command)
+{
+    switch (Command) {
+    case 366: case 378: case 381: case 384: case 388: case 409: case 413: case 415: return true;
+    default: return false;
+    }
 }
 
 // A grid column from option value v (1-based in the file), or -1 outside the data columns.
@@ -100,26 +169,48 @@ bool Load_KML_Source(int Command, const std::string& Section, std::unique_ptr<TS
     const std::string prefix = excel ? "EXCEL_" : "ASCII_";
     if (Command_Input_Kind(Command) == 10) return Load_Command_Data_Source(Command, Section, Grid, Columns.Line_Columns);
     if (const std::vector<TKey>* keys = Source_Keys(Command)) {
+        const bool image = Command_Input_Kind(Command) == 9;
+        // 384 starts from its G column, every other from X.
+        const std::size_t lead = Command == 384 ? 3 : 0;
         int first = -1;
-        if (!Load_Value_Column_Source(Section, Grid, first, "X_COLUMN", 1)) return false;
+        if (!Load_Value_Column_Source(Section, Grid, first, (*keys)[lead].Name, static_cast<int>(lead) + 1)) return false;
         if (Project) Project->SetUnitZFromProjectOut(Grid->Unitz);
         Columns.Line_Columns.assign(keys->size(), -1);
-        Columns.Line_Columns[0] = first;
-        for (std::size_t i = 1; i < keys->size(); ++i) {
+        Columns.Line_Columns[lead] = first;
+        for (std::size_t i = 0; i < keys->size(); ++i) {
+            if (i == lead) continue;
             const int p = static_cast<int>(i);
             const TKey& key = (*keys)[i];
             const std::string option =
                 excel ? (p < 4 ? "EXCEL_" + std::string(key.Name) : "EXCEL_EXTRA_COLUMN_" + std::to_string(p - 3))
                       : "ASCII_" + std::string(key.Name);
             const int c = Data_Column(*Grid, Read_Opt_Int(Section, option, p + 1));
-            if (c < 0 && !key.Optional) {
-                Log("Warning: Choose all required columns within the source file.");
+            bool optional = key.Optional;
+            if (Command == 375 && std::string(key.Name) == "RADIUS_COLUMN")
+                optional = Read_Opt_Bool("DISKS", "UNIFORM_RADIUS", false);
+            if (Command == 375 && std::string(key.Name) == "THICKNESS_COLUMN")
+                optional = Read_Opt_Bool("DISKS", "UNIFORM_THICKNESS", false);
+            if (c < 0 && !optional) {
+                Log(image ? "Warning: Choose all required image columns within the source file."
+                          : "Warning: Choose all required columns within the source file.");
                 return false;
             }
             Columns.Line_Columns[i] = c;
-            if (key.Z_Units) Mark_Units(*Grid, c, Out_Z());
         }
-        for (int p = 0; p < 4; ++p) Mark_Units(*Grid, Columns.Line_Columns[static_cast<std::size_t>(p)], Out_XY());
+        for (std::size_t i = 0; i < keys->size(); ++i) {
+            const int c = Columns.Line_Columns[i];
+            if (i < 2) {
+                Mark_Units(*Grid, c, Out_XY());
+            } else if (i < 4) {
+                if (image && Image_Source_Third_Not_XY(Command)) {
+                    if (Command != 409) Mark_Units(*Grid, c, Out_Z());
+                } else if (image || Section != "GE_STRIKE_DIP") {
+                    Mark_Units(*Grid, c, Out_XY());
+                }
+            } else if ((*keys)[i].Z_Units) {
+                Mark_Units(*Grid, c, Out_Z());
+            }
+        }
         return true;
     }
     if (Command == 401 || Command == 404 || Command == 406) {

@@ -1,6 +1,7 @@
 #include "modelling/Model_Math.h"
 
 #include "core/TypeDefs.h"
+#include "core/VN_MultiThread.h"
 #include "gridding/VN_Grid.h"
 #include "modelling/Model_Checks.h"
 #include "modelling/Solid_Core.h"
@@ -11,6 +12,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <type_traits>
 
 namespace {
 
@@ -27,8 +29,67 @@ double Replacement(int policy, double NULL_RESULT, double NULL_VALUE)
     }
 }
 
+// The result of one operation on two valid values, the code known when compiled.
+template <int Code>
+double Op(double a, double b, double K)
+{
+    if constexpr (Code == mmMod_Plus_Const) return a + K;
+    else if constexpr (Code == mmMod_Plus_Mod) return a + b;
+    else if constexpr (Code == mmMod_Minus_Const) return a - K;
+    else if constexpr (Code == mmConst_Minus_Mod) return K - a;
+    else if constexpr (Code == mmMod_Minus_Mod) return a - b;
+    else if constexpr (Code == mmMod_X_Const) return a * K;
+    else if constexpr (Code == mmMod_X_Mod) return a * b;
+    else if constexpr (Code == mmMod_Div_Const) return std::fabs(K) <= 1e-12 ? 0.0 : a / K;
+    else if constexpr (Code == mmConst_Div_Mod) return std::fabs(a) <= 1e-12 ? 0.0 : K / a;
+    else if constexpr (Code == mmMod_Div_Mod) return std::fabs(b) <= 1e-12 ? 0.0 : a / b;
+    else if constexpr (Code == mmAbsolute) return std::fabs(a);
+    else if constexpr (Code == mmAverage) return (a + b) / 2;
+    else if constexpr (Code == mmDifference) return std::fabs(a - b);
+    else if constexpr (Code == mmHighest) return a > b ? a : b;
+    else if constexpr (Code == mmLowest) return a < b ? a : b;
+    else if constexpr (Code == mmAND) return std::fabs(a - 1) <= 1e-7 && std::fabs(b - 1) <= 1e-7 ? 1.0 : 0.0;
+    else if constexpr (Code == mmOR) return std::fabs(a - 1) <= 1e-7 || std::fabs(b - 1) <= 1e-7 ? 1.0 : 0.0;
+    else if constexpr (Code == mmXOR) return std::fabs(a - b) <= 1e-7 ? 0.0 : 1.0;
+    // A logarithm of zero or less has no value: the node is null.
+    else if constexpr (Code == mmLog10) return a > 0 ? std::log10(a) : No_Data_Value;
+    else if constexpr (Code == mmLn) return a > 0 ? std::log(a) : No_Data_Value;
+    else return a;
+}
+
+// Calls F with the code as a compile-time constant (-1 for an unknown code), so that the
+// voxel loops carry no switch.
+template <class F>
+decltype(auto) With_Code(int code, F&& f)
+{
+    switch (code) {
+    case 0: return f(std::integral_constant<int, 0>{});
+    case 1: return f(std::integral_constant<int, 1>{});
+    case 2: return f(std::integral_constant<int, 2>{});
+    case 3: return f(std::integral_constant<int, 3>{});
+    case 4: return f(std::integral_constant<int, 4>{});
+    case 5: return f(std::integral_constant<int, 5>{});
+    case 6: return f(std::integral_constant<int, 6>{});
+    case 7: return f(std::integral_constant<int, 7>{});
+    case 8: return f(std::integral_constant<int, 8>{});
+    case 9: return f(std::integral_constant<int, 9>{});
+    case 10: return f(std::integral_constant<int, 10>{});
+    case 11: return f(std::integral_constant<int, 11>{});
+    case 12: return f(std::integral_constant<int, 12>{});
+    case 13: return f(std::integral_constant<int, 13>{});
+    case 14: return f(std::integral_constant<int, 14>{});
+    case 15: return f(std::integral_constant<int, 15>{});
+    case 16: return f(std::integral_constant<int, 16>{});
+    case 17: return f(std::integral_constant<int, 17>{});
+    case 18: return f(std::integral_constant<int, 18>{});
+    case 19: return f(std::integral_constant<int, 19>{});
+    default: return f(std::integral_constant<int, -1>{});
+    }
+}
+
 // The node of the result from the two inputs under the policy.
-double Combine(int code, bool needs_b, double a, double b, double K, int policy, double d)
+template <int Code>
+double Combine(bool needs_b, double a, double b, double K, int policy, double d)
 {
     const bool replaces = policy >= 2 && policy <= 4;
     if (needs_b) {
@@ -42,8 +103,26 @@ double Combine(int code, bool needs_b, double a, double b, double K, int policy,
         if (replaces && !Valid(a)) a = d;
         b = 0;
     }
-    if (Valid(a) && Valid(b)) return Math_Op_Result(code, a, b, K);
+    if (Valid(a) && Valid(b)) return Op<Code>(a, b, K);
     return policy == 1 ? d : No_Data_Value;
+}
+
+double Combine(int code, bool needs_b, double a, double b, double K, int policy, double d)
+{
+    return With_Code(code, [&](auto c) { return Combine<decltype(c)::value>(needs_b, a, b, K, policy, d); });
+}
+
+float Voxel(double r) { return !std::isfinite(r) || std::fabs(r) > 3.4e38 ? Null_Voxel : static_cast<float>(r); }
+
+// C[first, last) from A and, when given, B at the same indexes.
+template <int Code>
+void Combine_Range(const float* a, const float* b, float* c, std::size_t first, std::size_t last, double K,
+                   int policy, double d)
+{
+    if (b)
+        for (std::size_t i = first; i < last; ++i) c[i] = Voxel(Combine<Code>(true, a[i], b[i], K, policy, d));
+    else
+        for (std::size_t i = first; i < last; ++i) c[i] = Voxel(Combine<Code>(false, a[i], 0.0, K, policy, d));
 }
 
 }  // namespace
@@ -104,30 +183,7 @@ std::string Math_Op_Status_Text(int code, bool is_grid)
 
 double Math_Op_Result(int code, double a, double b, double K)
 {
-    switch (code) {
-    case mmMod_Plus_Const: return a + K;
-    case mmMod_Plus_Mod: return a + b;
-    case mmMod_Minus_Const: return a - K;
-    case mmConst_Minus_Mod: return K - a;
-    case mmMod_Minus_Mod: return a - b;
-    case mmMod_X_Const: return a * K;
-    case mmMod_X_Mod: return a * b;
-    case mmMod_Div_Const: return std::fabs(K) <= 1e-12 ? 0.0 : a / K;
-    case mmConst_Div_Mod: return std::fabs(a) <= 1e-12 ? 0.0 : K / a;
-    case mmMod_Div_Mod: return std::fabs(b) <= 1e-12 ? 0.0 : a / b;
-    case mmAbsolute: return std::fabs(a);
-    case mmAverage: return (a + b) / 2;
-    case mmDifference: return std::fabs(a - b);
-    case mmHighest: return a > b ? a : b;
-    case mmLowest: return a < b ? a : b;
-    case mmAND: return std::fabs(a - 1) <= 1e-7 && std::fabs(b - 1) <= 1e-7 ? 1.0 : 0.0;
-    case mmOR: return std::fabs(a - 1) <= 1e-7 || std::fabs(b - 1) <= 1e-7 ? 1.0 : 0.0;
-    case mmXOR: return std::fabs(a - b) <= 1e-7 ? 0.0 : 1.0;
-    // A logarithm of zero or less has no value: the node is null.
-    case mmLog10: return a > 0 ? std::log10(a) : No_Data_Value;
-    case mmLn: return a > 0 ? std::log(a) : No_Data_Value;
-    default: return a;
-    }
+    return With_Code(code, [&](auto c) { return Op<decltype(c)::value>(a, b, K); });
 }
 
 bool Grid_Math(const TVN_Grid& A, const std::string& A_Name, int code, double K, const TVN_Grid* B,
@@ -195,35 +251,58 @@ bool Solid_Math(const TSolid& A, const std::string& A_Name, int code, double K, 
                 const std::string& B_Name, TSolid* C, int null_policy, double NULL_RESULT, double NULL_VALUE)
 {
     if (!C) throw EArgumentNilException("Programming Error: Solid_C must be created.");
-    Current_Logger->Add(Math_Op_Status_Text(code, false));
+    const std::string status = Math_Op_Status_Text(code, false);
+    Current_Logger->Add(status);
     const double d = Replacement(null_policy, NULL_RESULT, NULL_VALUE);
     const bool needs_b = Math_Op_Needs_B(code);
     if (needs_b) {
         if (!B) throw EArgumentNilException("Programming Error: Solid_B must be given.");
         if (!Solids_Same_Dimensions(A, A_Name, *B, B_Name)) return false;
     }
-    std::unique_ptr<TSolid> temporary;
-    TSolid* target = C;
-    if (C == &A || (needs_b && C == B)) {
-        temporary = std::make_unique<TSolid>();
-        target = temporary.get();
+    if (!needs_b) B = nullptr;
+    // Every voxel of C depends only on the voxels of A and B at its own index, so C may be A or
+    // B and is written in place; each X column is one item of the parallel loop.
+    const int nx = A.X_Nodes, ny = A.Y_Nodes, nz = A.Z_Nodes;
+    const auto packed = [&](const TSolid& s) {
+        return s.Model.X_Count() == nx && s.Model.Y_Count() == ny && s.Model.Z_Count() == nz;
+    };
+    const bool direct = packed(A) && (!B || packed(*B));
+    // An array that does not match its node counts (never after a load) is read voxel by voxel,
+    // as 0 outside it, and from a copy when it is also the result.
+    std::unique_ptr<TSolid> copy_a, copy_b;
+    const TSolid* a_in = &A;
+    if (!direct && C == &A) {
+        copy_a = std::make_unique<TSolid>();
+        copy_a->Copy_Everything(A);
+        a_in = copy_a.get();
     }
-    target->Copy_Attributes(A);
-    target->MetaData.clear();
-    target->Initialize(Null_Voxel);
-    target->g_min = 1e27;
-    target->g_max = -1e27;
-    for (int x = 0; x < A.X_Nodes; ++x) {
-        for (int y = 0; y < A.Y_Nodes; ++y)
-            for (int z = 0; z < A.Z_Nodes; ++z) {
-                const double b = needs_b ? static_cast<double>(B->Node(x, y, z)) : 0.0;
-                double r = Combine(code, needs_b, A.Node(x, y, z), b, K, null_policy, d);
-                if (!std::isfinite(r) || std::fabs(r) > 3.4e38) r = No_Data_Value;
-                target->Save_Node(x, y, z, static_cast<float>(r));
-            }
-        Current_Logger->Percent(x, A.X_Nodes - 1);
+    const TSolid* b_in = B;
+    if (!direct && B && C == B) {
+        copy_b = std::make_unique<TSolid>();
+        copy_b->Copy_Everything(*B);
+        b_in = copy_b.get();
     }
-    if (temporary) C->Copy_Everything(*temporary);
+    C->Copy_Attributes(A);
+    C->Model.Resize(nx, ny, nz);
     C->MetaData.clear();
-    return true;
+    C->g_min = 1e27;
+    C->g_max = -1e27;
+    const float* av = A.Model.Values();
+    const float* bv = B ? B->Model.Values() : nullptr;
+    float* cv = C->Model.Values();
+    const std::size_t column = static_cast<std::size_t>(ny) * static_cast<std::size_t>(nz);
+    return VN_MultiThread(0, nx - 1, [&](int x) {
+        if (direct) {
+            const std::size_t first = static_cast<std::size_t>(x) * column;
+            With_Code(code, [&](auto c) {
+                Combine_Range<decltype(c)::value>(av, bv, cv, first, first + column, K, null_policy, d);
+            });
+            return;
+        }
+        for (int y = 0; y < ny; ++y)
+            for (int z = 0; z < nz; ++z) {
+                const double b = b_in ? static_cast<double>(b_in->Node(x, y, z)) : 0.0;
+                C->Save_Node(x, y, z, Voxel(Combine(code, b_in != nullptr, a_in->Node(x, y, z), b, K, null_policy, d)));
+            }
+    }, status);
 }

@@ -9,7 +9,11 @@
 #include "settings/Devavu.h"
 #include "settings/Logger.h"
 
+#include <nanoflann.hpp>
+
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace {
@@ -22,6 +26,74 @@ double Distance(double dx, double dy, double dz)
     const double s = dx * dx + dy * dy + dz * dz;
     return std::fabs(s) <= 1e-7 ? 0.0 : std::sqrt(s);
 }
+
+// The points as the k-d tree reads them.
+struct TPoint_Cloud {
+    const TParticles& points;
+    std::size_t kdtree_get_point_count() const { return static_cast<std::size_t>(std::max(points.Population, 0)); }
+    double kdtree_get_pt(std::uint32_t i, std::size_t dim) const
+    {
+        return dim == 0 ? points.X3.Dat[i] : dim == 1 ? points.Y3.Dat[i] : points.Z3.Dat[i];
+    }
+    template <class TBox>
+    bool kdtree_get_bbox(TBox&) const
+    {
+        return false;
+    }
+};
+using TPoint_Tree =
+    nanoflann::KDTreeSingleIndexAdaptor<nanoflann::L2_Simple_Adaptor<double, TPoint_Cloud>, TPoint_Cloud, 3, std::uint32_t>;
+
+// The points within a reach of a position, found through a k-d tree and judged by Distance
+// itself, so that every answer equals that of a scan over all points.
+class TNear_Points {
+public:
+    TNear_Points(const TParticles& Points, double Reach)
+        : cloud{Points}, reach(Reach),
+          // Distance reads squares up to 1e-7 as 0; a hair above the square keeps every point
+          // at exactly the reach on offer.
+          bound(std::max(Reach > 0 ? Reach * Reach : 0.0, 1e-7) * (1 + 2e-12) + 1e-300),
+          tree(Points.Population > 0 ? std::make_unique<TPoint_Tree>(3, cloud, nanoflann::KDTreeSingleIndexAdaptorParams(16))
+                                     : nullptr)
+    {
+    }
+    // The smallest Distance from (x, y, z) to a point when one lies within the reach; with
+    // Any, the first such point ends the search.
+    bool Nearest(double x, double y, double z, bool Any, double& d) const
+    {
+        if (!tree) return false;
+        TFound found{*this, x, y, z, Any};
+        const double q[3] = {x, y, z};
+        tree->findNeighbors(found, q, nanoflann::SearchParams(32, 0, false));
+        d = found.best;
+        return found.any;
+    }
+
+private:
+    // The search's result set (nanoflann's interface).
+    struct TFound {
+        const TNear_Points& near;
+        double x, y, z;
+        bool stop_at_first;
+        bool any = false;
+        double best = std::numeric_limits<double>::infinity();
+        std::size_t size() const { return any ? 1 : 0; }
+        bool full() const { return true; }
+        double worstDist() const { return near.bound; }
+        bool addPoint(double, std::uint32_t i)
+        {
+            const TParticles& p = near.cloud.points;
+            const double d = Distance(p.X3.Dat[i] - x, p.Y3.Dat[i] - y, p.Z3.Dat[i] - z);
+            if (!(d <= near.reach)) return true;
+            any = true;
+            best = std::min(best, d);
+            return !stop_at_first;
+        }
+    };
+    TPoint_Cloud cloud;
+    double reach, bound;
+    std::unique_ptr<TPoint_Tree> tree;
+};
 
 }  // namespace
 
@@ -149,6 +221,7 @@ bool Solid_Distance_Filter(const TParticles& Points, const std::string& Input_So
     Current_Logger->Add("Performing distance filtering ...");
     TSolid solid;
     if (!Load_Solid_Logged(&solid, Input_Solid, "distance-filter input solid", nullptr, false)) return false;
+    const TNear_Points near(Points, Cutoff);
     const bool ok = VN_MultiThread(0, solid.X_Nodes - 1, [&](int x) {
         const double gx = solid.X_Global(x);
         for (int y = 0; y < solid.Y_Nodes; ++y) {
@@ -156,11 +229,8 @@ bool Solid_Distance_Filter(const TParticles& Points, const std::string& Input_So
             float* v = solid.Model[x][y];
             for (int z = 0; z < solid.Z_Nodes; ++z) {
                 if (TSolid::Is_Null(v[z])) continue;
-                const double gz = solid.Z_Global(z);
-                bool near = false;
-                for (int i = 0; i < Points.Population && !near; ++i)
-                    near = Distance(Points.X3.Dat[i] - gx, Points.Y3.Dat[i] - gy, Points.Z3.Dat[i] - gz) <= Cutoff;
-                if (!near) v[z] = 0;
+                double d = 0;
+                if (!near.Nearest(gx, gy, solid.Z_Global(z), true, d)) v[z] = 0;
             }
         }
     }, "Performing distance filtering ...");
@@ -178,15 +248,15 @@ void Qualified_Reserve_Volumes(const TParticles& Points, const std::string& Inpu
     if (!Load_Solid_Logged(&solid, Input_Solid, "qualified-reserves input solid", nullptr, false)) return;
     // Counts per X column, added in column order afterwards.
     std::vector<std::int64_t> counts(static_cast<std::size_t>(std::max(solid.X_Nodes, 0)) * 4, 0);
+    // Beyond the widest cutoff every voxel is unclassified, whatever its nearest point.
+    const TNear_Points near(Points, std::max({Proven_Cutoff, Probable_Cutoff, Inferred_Cutoff}));
     VN_MultiThread(0, solid.X_Nodes - 1, [&](int x) {
         std::int64_t* c = &counts[static_cast<std::size_t>(x) * 4];
         for (int y = 0; y < solid.Y_Nodes; ++y)
             for (int z = 0; z < solid.Z_Nodes; ++z) {
                 if (!(static_cast<double>(solid.Node(x, y, z)) > 0.01)) continue;
                 double d = 1e27;
-                for (int i = 0; i < Points.Population; ++i)
-                    d = std::min(d, Distance(Points.X3.Dat[i] - solid.X_Global(x), Points.Y3.Dat[i] - solid.Y_Global(y),
-                                             Points.Z3.Dat[i] - solid.Z_Global(z)));
+                if (!near.Nearest(solid.X_Global(x), solid.Y_Global(y), solid.Z_Global(z), false, d)) d = 1e27;
                 ++c[d <= Proven_Cutoff ? 0 : d <= Probable_Cutoff ? 1 : d <= Inferred_Cutoff ? 2 : 3];
             }
     }, "Performing distance filtering ...");
@@ -199,13 +269,11 @@ void Qualified_Reserve_Volumes(const TParticles& Points, const std::string& Inpu
     Unclassified = total[3] * voxel;
 }
 
-bool Double_Grid_Filter(const std::string& Input_Solid, const std::string& Upper_Grid, const std::string& Lower_Grid,
-                        const std::string& Output_Solid, bool Use_Constant, const std::string& Replacement_Grid,
-                        int Above_Rule, double Above_Value, int Between_Rule, double Between_Value, int Below_Rule,
-                        double Below_Value)
+bool Double_Grid_Filter_Solid(TSolid& solid, const std::string& Input_Solid, const std::string& Upper_Grid,
+                              const std::string& Lower_Grid, bool Use_Constant, const std::string& Replacement_Grid,
+                              int Above_Rule, double Above_Value, int Between_Rule, double Between_Value,
+                              int Below_Rule, double Below_Value)
 {
-    TSolid solid;
-    if (!Load_Solid_Logged(&solid, Input_Solid, "double-grid input solid", nullptr, false)) return false;
     std::unique_ptr<TVN_Grid> upper, lower, replacement;
     if (!Load_Grid_At_Solid_Columns(Upper_Grid, "double-grid upper grid", solid, Input_Solid, upper) ||
         !Load_Grid_At_Solid_Columns(Lower_Grid, "double-grid lower grid", solid, Input_Solid, lower))
@@ -237,7 +305,19 @@ bool Double_Grid_Filter(const std::string& Input_Solid, const std::string& Upper
             }
         }
     }, "Performing double-grid filtering ...");
-    if (!ok) return false;
+    return ok;
+}
+
+bool Double_Grid_Filter(const std::string& Input_Solid, const std::string& Upper_Grid, const std::string& Lower_Grid,
+                        const std::string& Output_Solid, bool Use_Constant, const std::string& Replacement_Grid,
+                        int Above_Rule, double Above_Value, int Between_Rule, double Between_Value, int Below_Rule,
+                        double Below_Value)
+{
+    TSolid solid;
+    if (!Load_Solid_Logged(&solid, Input_Solid, "double-grid input solid", nullptr, false)) return false;
+    if (!Double_Grid_Filter_Solid(solid, Input_Solid, Upper_Grid, Lower_Grid, Use_Constant, Replacement_Grid,
+                                  Above_Rule, Above_Value, Between_Rule, Between_Value, Below_Rule, Below_Value))
+        return false;
     solid.MetaData.clear();
     return Save_Solid_Logged(&solid, Output_Solid, "double-grid filtered solid", nullptr);
 }

@@ -35,7 +35,8 @@ void Find_Column_Intervals(const float* Voxels, int Layers, double Z_Spacing, st
 bool Ore_Filter(const std::string& Input_Solid, const std::string& Output_Solid, int Mode, double Cutoff,
                 bool Use_Surface, const std::string& Surface_Grid);
 // Voxels farther than Cutoff from every point become 0 (null voxels stay null). False when
-// the solid cannot be loaded or saved.
+// the solid cannot be loaded or saved. Both distance routines search a k-d tree of the points
+// and answer as a scan over every point would.
 bool Solid_Distance_Filter(const TParticles& Points, const std::string& Input_Solid, const std::string& Output_Solid,
                            double Cutoff);
 // Volumes of the voxels above 0.01 by the distance to the nearest point.
@@ -49,6 +50,11 @@ bool Double_Grid_Filter(const std::string& Input_Solid, const std::string& Upper
                         const std::string& Output_Solid, bool Use_Constant, const std::string& Replacement_Grid,
                         int Above_Rule, double Above_Value, int Between_Rule, double Between_Value, int Below_Rule,
                         double Below_Value);
+// The same on a solid in memory (Solid_File names it in messages); nothing is saved.
+bool Double_Grid_Filter_Solid(TSolid& Solid, const std::string& Solid_File, const std::string& Upper_Grid,
+                              const std::string& Lower_Grid, bool Use_Constant, const std::string& Replacement_Grid,
+                              int Above_Rule, double Above_Value, int Between_Rule, double Between_Value,
+                              int Below_Rule, double Below_Value);
 
 // Loads a grid to be read at the solid's columns (What names it in messages): false when it
 // cannot be loaded or the user declines another layout.

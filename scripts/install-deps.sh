@@ -25,7 +25,7 @@ packages=(
   libcurl4-openssl-dev
   fonts-dejavu-core
   poppler-utils unzip
-  python3-dbfread python3-pypdf python3-ezdxf python3-gdal python3-collada
+  python3-dbfread python3-pypdf python3-ezdxf python3-gdal python3-collada python3-openpyxl
 )
 packages+=("$@")
 

@@ -13,13 +13,21 @@
 // Main thread only.
 
 #include "commands/Master_Outputs.h"
+#include "coords/MapConverters.h"
 #include "core/TypeDefs.h"
 #include "datasheet/DataGator.h"
 
 #include <cstdio>
 #include <string>
 
+class QImage;
 struct TParticles;
+
+// Draws the text into image: lines split at '^', each centred on the widest, one text height
+// apart, over the background colour; with transparent, the background pixels get alpha 0.
+// The font is Tahoma where installed, else the system's sans serif, at size points.
+void Text_To_Png(const std::string& text, int size, TColor color, TColor background, bool bold, QImage& image,
+                 int& line_height, bool transparent);
 
 class TKML_Writer : public TDataGator, public IKML_Output {
 public:
@@ -75,6 +83,36 @@ public:
                   bool tessellate);
     void line(const std::string& name, double x1, double y1, double z1, double x2, double y2, double z2, TColor color,
               int opacity, double thickness, int altitude_mode, bool extrude);
+    // An unnamed placemark.
+    void icon(const std::string& name, int altitude_mode, double altitude, double x, double y, bool change_color,
+              TColor color, int opacity, double scale, double heading, int symbol_number);
+    // 37 great-circle points at 10-degree bearings, radius in metres, in a folder of its own.
+    void circle(const std::string& name, double x, double y, double z, double radius, bool fill, TColor fill_color,
+                bool plot_perimeter, TColor perimeter_color, double perimeter_width, int altitude_mode,
+                bool include_label, TColor label_color, double label_size);
+
+    // Solids built in the metric frame (Set_Local_UTM_Frame); radii and thicknesses in its units.
+    void disk(const std::string& name, double x, double y, double z, double dip_direction, double dip_angle,
+              double radius, TColor color, int altitude_mode);
+    // A tube crossing the prime or the 180th meridian is written as two tubes meeting there.
+    void tube(const std::string& name, double x1, double y1, double z1, double radius1, double x2, double y2,
+              double z2, double radius2, TColor color, bool cap, int altitude_mode, bool include_label,
+              const std::string& label_caption, TColor label_color, double label_size, double label_x,
+              double label_y, double label_z, int Opacity);
+    // A capped tube of the given thickness along the normal of the disk plane.
+    void tube(const std::string& name, double x, double y, double z, double dip_direction, double dip_angle,
+              double radius, double thickness, TColor color, int Opacity);
+    // One polygon per cell of an 88-byte-record cell file, after a "Statistics" folder. A file
+    // that cannot be opened or read raises.
+    void cellmap(const std::string& file_name, int op_type, bool negative_distances, bool extrude,
+                 double max_elevation, int opacity, bool include_descriptions, bool distance_filter,
+                 double cutoff_distance, bool Auto_Color, const std::string& Color_Table_Name, bool Auto_Elevation,
+                 const std::string& Elevation_Table_Name, double Min_Elevation);
+
+    // The metric frame: the converter as it is once set up, otherwise UTM metres of the zone of
+    // (x, y) for the rest of the run.
+    void Set_Local_UTM_Frame(double x, double y);
+    TDDCordConverter MC;
 
     // ---- overlays: the image (bare name in the document) is packed; a name with a folder part
     // is taken as given, a bare one in the project folder.
@@ -82,6 +120,42 @@ public:
                             double x_min, double x_max, double y_min, double y_max, int altitude_mode,
                             double altitude, TColor color, int opacity, int draw_order, bool time_spanned = false,
                             TDateTime start_date = 0, TDateTime end_date = 0);
+
+    void drape_rectilinear_image(const std::string& image_file, const std::string& name, double x_min, double y_min,
+                                 double x_max, double y_max);
+    // Width and height in the metric frame about the centre.
+    void drape_centered_image(const std::string& image_file, const std::string& name, double x1, double y1,
+                              double width, double height);
+    // An overlay at an absolute altitude; a skirt (0 box, 1 pyramid, 2 post) ties it to the ground.
+    void float_image(const std::string& image_file, const std::string& name, bool centered, double x1, double y1,
+                     double x2, double y2, double width, double height, double altitude, bool include_image_skirt,
+                     int image_skirt_type, TColor image_skirt_line_color, int image_skirt_line_opacity,
+                     double image_skirt_line_thickness, bool image_skirt_fill_panels, TColor image_skirt_fill_color,
+                     int image_skirt_fill_opacity);
+    // The text ('^' breaks lines) as a PNG in the addenda folder laid on the ground, one line
+    // font_height tall in the metric frame; position 0 centred, 1 right of, 2 left of, 3 below,
+    // 4 above the point. Opacity 0 writes nothing.
+    void string_to_ground_overlay(double x, double y, const std::string& st, int position, TColor color, int opacity,
+                                  bool bold, double font_height, int order, int altitude_mode, double altitude,
+                                  bool time_spanned, TDateTime start_date, TDateTime end_date,
+                                  bool Transparent_Background);
+    void string_to_ground_overlay(double x, double y, const std::string& st, int position, TColor color, int opacity,
+                                  bool bold, double font_height, int order, int altitude_mode, double altitude,
+                                  bool Transparent_Background);
+    // The text as a PNG pinned to the lower left corner of the screen.
+    void string_to_screen_overlay(double x, double y, const std::string& st, TColor foreground_color,
+                                  TColor background_color, bool bold, int font_size, bool time_spanned,
+                                  TDateTime start_date, TDateTime end_date, bool Transparent_Background);
+    void set_screen_overlay(const std::string& name, const std::string& file_name, bool time_spanned,
+                            TDateTime start_date, TDateTime end_date);
+    // The image stood upright from (x1, y1) to (x2, y2) between z_base and z_top, as a textured
+    // model; the model file is written in the addenda folder under the image's name + ".dae".
+    void Vertical_Image(const std::string& name, const std::string& file_name, double x1, double y1, double x2,
+                        double y2, bool absolute_mode, double z_base, double z_top);
+    // Tour steps; headings above 360 are folded, the tilt is the camera's inclination.
+    void FlyTo(double duration, bool smooth, double longitude, double latitude, int altitude_mode, double altitude,
+               double heading, double tilt);
+    void wait(double duration);
 
     // A free text as a writable file in the addenda folder: '"', ',', '.', '/', ':', '\' and
     // '|' become '_', then addenda folder + "F_" + text + extension. False (with a warning)
@@ -106,6 +180,14 @@ protected:
     void Warn_User(const std::string& text);
 
 private:
+    // The addenda folder made and ending in a separator; false with a warning.
+    bool Addenda_Folder_Ready();
+    // The text as a PNG in the addenda folder; empty when it cannot be made. line_height and the
+    // image size in pixels come back.
+    std::string Text_Image(const std::string& text, int size, TColor color, TColor background, bool bold,
+                           bool transparent, int& line_height, int& width, int& height);
+    void Label_Placemark(const std::string& caption, TColor color, double size, double x, double y, double z,
+                         int altitude_mode);
     bool Pack(const std::string& zip_name);
     void Remove_Working_File();
     std::FILE* KML_File = nullptr;

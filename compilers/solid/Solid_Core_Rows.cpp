@@ -4,6 +4,7 @@
 #include "commands/Master_Compiler.h"
 #include "commands/Executor_Services.h"
 #include "commands/Output_Services.h"
+#include "compilers/solid/Grids_To_Solid.h"
 #include "compilers/solid/Solid_Math_Compiler.h"
 #include "compilers/solid/Solid_Mining_Filters.h"
 #include "compilers/solid/Solid_To_Grid.h"
@@ -84,10 +85,60 @@ TCommand_Row Grid_From_Solid_Row(int Command, const char* Section, bool Exported
     return row;
 }
 
+// Row 271: a grid repeated through a solid of the project's dimensions, shown after a success;
+// a grid file that cannot be read ends the run with its reason.
+TCommand_Row Grid_To_Solid_Row()
+{
+    TCommand_Row row;
+    row.Commands = {271};
+    row.Body = [](TMaster_Compiler& Run, TCommand_Context&) {
+        bool ok = false;
+        if (!Run_Guarded_Step([&] {
+                ok = Grid_To_Solid_File(Read_Opt_Filename("GRID_TO_SOLID", "INPUT_GRID", ""),
+                                        Read_Opt_Filename("GRID_TO_SOLID", "OUTPUT_SOLID", ""));
+            }) ||
+            !ok)
+            return false;
+        return Run.Display_Output_Solid("GRID_TO_SOLID", "OUTPUT_SOLID");
+    };
+    row.Output_Files = [](const TMaster_Compiler&) {
+        return std::vector<std::string>{Read_Opt_Filename("GRID_TO_SOLID", "OUTPUT_SOLID", "")};
+    };
+    return row;
+}
+
+// Row 315: grids to solid on the datasheet or the external source, whose columns replace the
+// superface, subface and G columns.
+TCommand_Row Grids_To_Solid_Row()
+{
+    TCommand_Row row;
+    row.Commands = {315};
+    row.Data_Source_Section = "GRIDS_TO_SOLID";
+    row.Loader = TData_Source_Loader::Command_Columns;
+    row.Body = [](TMaster_Compiler& Run, TCommand_Context& Context) {
+        TGrids_2_Solid_Compiler compiler;
+        if (Context.External_Source && Context.Columns.size() >= 3) {
+            compiler.Superface_Column = Context.Columns[0];
+            compiler.Subface_Column = Context.Columns[1];
+            compiler.G_Column = Context.Columns[2];
+        }
+        // A grid that cannot be read ends the run with its reason; the old output stays.
+        bool ok = false;
+        if (!Run_Guarded_Step([&] { ok = compiler.Process(Context.Grid); }) || !ok) return false;
+        return Run.Display_Output_Solid("GRIDS_TO_SOLID", "OUTPUT_SOLID");
+    };
+    row.Output_Files = [](const TMaster_Compiler&) {
+        return std::vector<std::string>{Read_Opt_Filename("GRIDS_TO_SOLID", "OUTPUT_SOLID", "")};
+    };
+    return row;
+}
+
 }  // namespace
 
 void Add_Solid_Core_Rows(TCommand_Registry& Registry)
 {
+    Registry.Register(Grid_To_Solid_Row());
+    Registry.Register(Grids_To_Solid_Row());
     Registry.Register(Solid_To_Grid_Row());
     Registry.Register(Grid_From_Solid_Row(683, "GRADE_TO_GT", true, [](const char* s) {
         return Grade_To_GT_Grid(Read_Opt_Filename(s, "INPUT_SOLID", ""), Read_Opt_Filename(s, "OUTPUT_GRID", ""),

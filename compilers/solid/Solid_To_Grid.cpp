@@ -7,9 +7,13 @@
 #include "modelling/Model_Checks.h"
 #include "modelling/Solid_Core.h"
 #include "modelling/Solid_Filters.h"
+#include "settings/Devavu.h"
 #include "settings/Logger.h"
+#include "settings/ProjectData.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 #include <functional>
 #include <cmath>
 #include <memory>
@@ -31,24 +35,27 @@ struct TTracker {
     }
 };
 
-}  // namespace
-
-double Solid_Column_To_Node(const float* Voxels, int Layers, double Z_Min, double Z_Spacing, bool Use_Upper,
-                            double Upper, bool Use_Lower, double Lower, int Type)
+// The node of one column for a type known when compiled: each sum, tracker and list is kept
+// only where the type reads it, so the common types are one light pass over the column. Values
+// holds the counted values of one column for the median and the standard deviation.
+template <int Type>
+double Column_Node(const float* Voxels, int Layers, double Z_Min, double Z_Spacing, bool Use_Upper, double Upper,
+                   bool Use_Lower, double Lower, std::vector<double>& Values)
 {
+    constexpr bool sums = Type == 0 || Type == 12, weights = Type == 13 || Type == 14, harmonic = Type == 14,
+                   range = Type == 15 || Type == 16, low_z = Type == 2 || Type == 5, high_z = Type == 1 || Type == 4,
+                   listed = Type == 7 || Type == 11, mode = Type == 8;
     const double half = Z_Spacing * 0.5;
     std::int32_t count = 0, nulls = 0;
-    double sum = 0, weighted = 0, thickness = 0, harmonic = 0, z_high = -1e27, z_low = 1e27;
+    double sum = 0, weighted = 0, thickness = 0, harmonics = 0, z_high = -1e27, z_low = 1e27;
+    double lowest = 1e27, highest = -1e27;
     TTracker low{1e27}, high{-1e27};
-    const bool stats = Type == 7 || Type == 8 || Type == 11;
-    std::unique_ptr<TUniStats> u = stats ? std::make_unique<TUniStats>() : nullptr;
+    std::unique_ptr<TUniStats> u = mode ? std::make_unique<TUniStats>() : nullptr;
+    if constexpr (listed) Values.clear();
     for (int k = 0; k < Layers; ++k) {
         const double z = Z_Min + k * Z_Spacing, top = z + half, bottom = z - half;
         if (Use_Upper && bottom >= Upper) continue;
         if (Use_Lower && Lower >= top) continue;
-        double t = Z_Spacing;
-        if (Use_Upper && top > Upper) t = std::fabs(Upper - bottom);
-        if (Use_Lower && Lower > bottom) t = std::fabs(top - Lower);
         const float g = Voxels[k];
         if (TSolid::Is_Null(g)) {
             ++nulls;
@@ -56,38 +63,83 @@ double Solid_Column_To_Node(const float* Voxels, int Layers, double Z_Min, doubl
         }
         const double v = g;
         ++count;
-        sum += v;
-        weighted += v * t;
-        thickness += t;
-        if (v != 0) harmonic += t / v;
-        z_high = std::max(z_high, z);
-        z_low = std::min(z_low, z);
-        if (u) u->Add(v);
-        low.Visit(v, z, v < low.value);
-        high.Visit(v, z, v > high.value);
+        if constexpr (sums) sum += v;
+        if constexpr (weights) {
+            double t = Z_Spacing;
+            if (Use_Upper && top > Upper) t = std::fabs(Upper - bottom);
+            if (Use_Lower && Lower > bottom) t = std::fabs(top - Lower);
+            weighted += v * t;
+            thickness += t;
+            if (harmonic && v != 0) harmonics += t / v;
+        }
+        if constexpr (range) {
+            z_high = std::max(z_high, z);
+            z_low = std::min(z_low, z);
+        }
+        if constexpr (listed) Values.push_back(v);
+        if constexpr (mode) u->Add(v);
+        if constexpr (Type == 6) lowest = std::min(lowest, v);
+        if constexpr (Type == 3) highest = std::max(highest, v);
+        if constexpr (low_z) low.Visit(v, z, v < low.value);
+        if constexpr (high_z) high.Visit(v, z, v > high.value);
     }
     if (count == 0) return No_Data_Value;
-    if (u) u->Process();
-    switch (Type) {
-    case 0: return sum / count;
-    case 1: return high.highest;
-    case 2: return low.highest;
-    case 3: return high.value;
-    case 4: return high.lowest;
-    case 5: return low.lowest;
-    case 6: return low.value;
-    case 7: return u->Median;
-    case 8: return u->Mode();
-    case 9: return count;
-    case 10: return nulls;
-    case 11: return u->Standard_Deviation;
-    case 12: return sum;
-    case 13: return std::fabs(thickness) <= 1e-7 ? No_Data_Value : weighted / thickness;
-    case 14: return std::fabs(harmonic) <= 1e-7 ? No_Data_Value : thickness / harmonic;
-    case 15: return z_high;
-    case 16: return z_low;
-    default: return 0;
-    }
+    if constexpr (Type == 0) return sum / count;
+    else if constexpr (Type == 1) return high.highest;
+    else if constexpr (Type == 2) return low.highest;
+    else if constexpr (Type == 3) return highest;
+    else if constexpr (Type == 4) return high.lowest;
+    else if constexpr (Type == 5) return low.lowest;
+    else if constexpr (Type == 6) return lowest;
+    else if constexpr (Type == 7) {
+        // The middle value, or the mean of the two middle values, of the sorted list.
+        const auto h = Values.begin() + count / 2;
+        std::nth_element(Values.begin(), h, Values.end());
+        return count % 2 == 1 ? *h : (*std::max_element(Values.begin(), h) + *h) / 2;
+    } else if constexpr (Type == 8) {
+        u->Process();
+        return u->Mode();
+    } else if constexpr (Type == 9) return count;
+    else if constexpr (Type == 10) return nulls;
+    else if constexpr (Type == 11) {
+        // The sample standard deviation about the mean, summed in layer order.
+        double total = 0, squares = 0;
+        for (double v : Values) total += v;
+        const double mean = total / count;
+        for (double v : Values) squares += (v - mean) * (v - mean);
+        return count > 1 ? std::sqrt(squares / (count - 1)) : 0.0;
+    } else if constexpr (Type == 12) return sum;
+    else if constexpr (Type == 13) return std::fabs(thickness) <= 1e-7 ? No_Data_Value : weighted / thickness;
+    else if constexpr (Type == 14) return std::fabs(harmonics) <= 1e-7 ? No_Data_Value : thickness / harmonics;
+    else if constexpr (Type == 15) return z_high;
+    else if constexpr (Type == 16) return z_low;
+    else return 0;
+}
+
+using TColumn_Kernel = double (*)(const float*, int, double, double, bool, double, bool, double,
+                                  std::vector<double>&);
+
+template <int... Types>
+constexpr std::array<TColumn_Kernel, sizeof...(Types)> Kernels(std::integer_sequence<int, Types...>)
+{
+    return {&Column_Node<Types>...};
+}
+
+// The kernel of a conversion type; codes outside 0-16 take the one that leaves the node at 0
+// (null without a counted voxel).
+TColumn_Kernel Column_Kernel(int Type)
+{
+    static constexpr auto kernels = Kernels(std::make_integer_sequence<int, 18>{});
+    return Type >= 0 && Type <= 16 ? kernels[static_cast<std::size_t>(Type)] : kernels[17];
+}
+
+}  // namespace
+
+double Solid_Column_To_Node(const float* Voxels, int Layers, double Z_Min, double Z_Spacing, bool Use_Upper,
+                            double Upper, bool Use_Lower, double Lower, int Type)
+{
+    thread_local std::vector<double> values;
+    return Column_Kernel(Type)(Voxels, Layers, Z_Min, Z_Spacing, Use_Upper, Upper, Use_Lower, Lower, values);
 }
 
 bool Solid_To_Grid(TSolid& Solid, const std::string& Output_Grid, bool Use_Upper, const std::string& Upper_Grid,
@@ -197,4 +249,32 @@ bool Solid_Waste_To_Grid(const std::string& Surface_Grid, const std::string& Inp
         return waste;
     });
     return ok && Save_Grid_Logged(&grid, Output_Grid, "overburden grid", nullptr, true);
+}
+
+bool Grid_To_Solid_File(const std::string& Input_Grid, const std::string& Output_Solid)
+{
+    if (!Project) return false;
+    TSolid solid;
+    solid.SetFromProject({Project->X.Min, Project->X.Spacing, Project->X.Nodes},
+                         {Project->Y.Min, Project->Y.Spacing, Project->Y.Nodes},
+                         {Project->Z.Min, Project->Z.Spacing, Project->Z.Nodes});
+    solid.Initialize(Null_Voxel);
+    TVN_Grid grid;
+    if (!Load_Grid_Logged(&grid, Input_Grid, "grid-to-solid input grid", nullptr, true)) return false;
+    const auto near = [](double a, double b) { return std::fabs(a - b) <= 1e-7; };
+    if (grid.X_Nodes != solid.X_Nodes || grid.Y_Nodes != solid.Y_Nodes || !near(grid.X_Min, solid.X_Min) ||
+        !near(grid.Y_Min, solid.Y_Min) || !near(grid.X_Spacing, solid.X_Spacing) ||
+        !near(grid.Y_Spacing, solid.Y_Spacing)) {
+        Devavu_Error("The dimensions of the grid must match the project dimensions.", 0);
+        return false;
+    }
+    const bool ok = VN_MultiThread(0, solid.X_Nodes - 1, [&](int x) {
+        for (int y = 0; y < solid.Y_Nodes; ++y) {
+            const double g = grid.Node(x, y);
+            const float v = TVN_Grid::Is_Null(g) || std::fabs(g) > 3.4e38 ? Null_Voxel : static_cast<float>(g);
+            float* column = solid.Model[x][y];
+            for (int k = 0; k < solid.Z_Nodes; ++k) column[k] = v;
+        }
+    }, "Converting grid to solid ...");
+    return ok && Save_Solid_Logged(&solid, Output_Solid, "grid-to-solid output model", nullptr);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Solids reduced to grids: every vertical column of a solid becomes one grid node by one of 17
 // column statistics, optionally counting only the part of the column between an upper and a
-// lower constraining grid (row 681, SOLID2GRID). The extreme trackers restart their elevation
+// lower constraining grid (row 681, SOLID2GRID), and a grid repeated through a solid (row 271). The extreme trackers restart their elevation
 // range at a strictly new extreme, so types 1, 2, 4 and 5 always name voxels that hold it.
 
 #include <string>
@@ -31,3 +31,7 @@ bool Grade_To_GT_Grid(const std::string& Input_Solid, const std::string& Output_
 // ground surface down to the deepest ore voxel (value above 0.1); 0 without ore or ground.
 bool Solid_Waste_To_Grid(const std::string& Surface_Grid, const std::string& Input_Solid,
                          const std::string& Output_Grid);
+// Row 271: a solid of the project's model dimensions whose every layer repeats the grid's
+// nodes (nulls stay null). The grid must have the solid's XY node counts, minima and spacings
+// (within 1e-7); otherwise an error and false, nothing written.
+bool Grid_To_Solid_File(const std::string& Input_Grid, const std::string& Output_Solid);

@@ -2,13 +2,13 @@
 
 #include "Zembra3D/Raster32.h"
 #include "core/VN_MultiThread.h"
-#include "datasheet/UniStats.h"
 #include "modelling/Model_Checks.h"
 #include "modelling/Solid_Core.h"
 #include "settings/Logger.h"
 #include "settings/Settings.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -45,9 +45,9 @@ bool Load_Checked(TSolid& Solid, const std::string& File_Name, const char* Load,
     return true;
 }
 
-// Every voxel through Rule, X columns in parallel.
-void Each_Voxel(TSolid& Solid, const std::function<float(int x, int y, int z, double v)>& Rule,
-                const char* Description)
+// Every voxel through Rule(x, y, z, v) returning the stored value, X columns in parallel.
+template <class TRule>
+void Each_Voxel(TSolid& Solid, const TRule& Rule, const char* Description)
 {
     VN_MultiThread(0, Solid.X_Nodes - 1, [&](int x) {
         for (int y = 0; y < Solid.Y_Nodes; ++y) {
@@ -70,6 +70,81 @@ bool Run_Filter(const TFilter_Texts& T, const std::string& Input, const std::str
 }
 
 }  // namespace
+
+// ---- the in-memory passes of normalize and standardize
+
+void Normalize_Solid(TSolid& s, double New_G_Min, double New_G_Max)
+{
+    // Per-column extremes, joined afterwards.
+    std::vector<double> lo(static_cast<std::size_t>(std::max(s.X_Nodes, 1)), 1e300), hi(lo.size(), -1e300);
+    const std::size_t column = static_cast<std::size_t>(s.Y_Nodes) * static_cast<std::size_t>(s.Z_Nodes);
+    VN_MultiThread(0, s.X_Nodes - 1, [&](int x) {
+        const float* v = s.Model.Values() + static_cast<std::size_t>(x) * column;
+        double low = 1e300, high = -1e300;
+        for (std::size_t i = 0; i < column; ++i) {
+            const double g = v[i];
+            if (Null(g)) continue;
+            low = std::min(low, g);
+            high = std::max(high, g);
+        }
+        lo[static_cast<std::size_t>(x)] = low;
+        hi[static_cast<std::size_t>(x)] = high;
+    }, "Normalizing block model ...");
+    const double low = *std::min_element(lo.begin(), lo.end());
+    const double high = *std::max_element(hi.begin(), hi.end());
+    const double range = std::fabs(high - low), target = std::fabs(New_G_Max - New_G_Min);
+    Each_Voxel(s, [=](int, int, int, double v) {
+        if (Null(v)) return Null_Voxel;
+        return Stored(range <= 1e-7 ? New_G_Min : New_G_Min + (v - low) / range * target);
+    }, "Normalizing block model ...");
+}
+
+void Standardize_Solid(TSolid& s, bool Absolutes, bool Background_To_Zero, double Background_Threshold)
+{
+    // Sums per X column, joined in column order: the worker count never changes them.
+    const std::size_t columns = static_cast<std::size_t>(std::max(s.X_Nodes, 0));
+    const std::size_t column = static_cast<std::size_t>(s.Y_Nodes) * static_cast<std::size_t>(s.Z_Nodes);
+    std::vector<double> sums(columns, 0.0), squares(columns, 0.0);
+    std::vector<std::int64_t> counts(columns, 0);
+    const auto valid = [](double g) { return g > No_Data_Limit; };
+    VN_MultiThread(0, s.X_Nodes - 1, [&](int x) {
+        const float* v = s.Model.Values() + static_cast<std::size_t>(x) * column;
+        double sum = 0;
+        std::int64_t n = 0;
+        for (std::size_t i = 0; i < column; ++i)
+            if (valid(v[i])) {
+                sum += v[i];
+                ++n;
+            }
+        sums[static_cast<std::size_t>(x)] = sum;
+        counts[static_cast<std::size_t>(x)] = n;
+    }, "Standardizing block model ...");
+    double total = 0;
+    std::int64_t n = 0;
+    for (std::size_t x = 0; x < columns; ++x) {
+        total += sums[x];
+        n += counts[x];
+    }
+    const double mean = n > 0 ? total / static_cast<double>(n) : 0.0;
+    VN_MultiThread(0, s.X_Nodes - 1, [&](int x) {
+        const float* v = s.Model.Values() + static_cast<std::size_t>(x) * column;
+        double ss = 0;
+        for (std::size_t i = 0; i < column; ++i)
+            if (valid(v[i])) ss += (v[i] - mean) * (v[i] - mean);
+        squares[static_cast<std::size_t>(x)] = ss;
+    }, "Standardizing block model ...");
+    double ss = 0;
+    for (double q : squares) ss += q;
+    // The sample deviation (divisor n - 1), 0 for a single value.
+    const double sd = n > 1 ? std::sqrt(ss / static_cast<double>(n - 1)) : 0.0;
+    Each_Voxel(s, [=](int, int, int, double v) {
+        if (Null(v)) return Null_Voxel;
+        double z = sd <= 1e-7 ? 0.0 : (v - mean) / sd;
+        if (Absolutes) z = std::fabs(z);
+        if (Background_To_Zero && z < Background_Threshold) z = 0;
+        return Stored(z);
+    }, "Standardizing block model ...");
+}
 
 // ---- Boolean
 
@@ -213,27 +288,7 @@ bool TSolid_Normalize_Compiler::Process()
 {
     return Run_Filter({"Normalizing block model ...", "solid-normalize input solid", "Solid normalize",
                        "normalized output solid", true},
-                      Input_File, Output_File, [this](TSolid& s) {
-                          // Per-column extremes, joined afterwards.
-                          std::vector<double> lo(s.X_Nodes, 1e300), hi(s.X_Nodes, -1e300);
-                          VN_MultiThread(0, s.X_Nodes - 1, [&](int x) {
-                              for (int y = 0; y < s.Y_Nodes; ++y)
-                                  for (int z = 0; z < s.Z_Nodes; ++z) {
-                                      const double v = s.Model[x][y][z];
-                                      if (Null(v)) continue;
-                                      lo[x] = std::min(lo[x], v);
-                                      hi[x] = std::max(hi[x], v);
-                                  }
-                          }, "Normalizing block model ...");
-                          const double low = *std::min_element(lo.begin(), lo.end());
-                          const double high = *std::max_element(hi.begin(), hi.end());
-                          const double range = std::fabs(high - low), target = std::fabs(New_G_Max - New_G_Min);
-                          const double g_min = New_G_Min;
-                          Each_Voxel(s, [=](int, int, int, double v) {
-                              if (Null(v)) return Null_Voxel;
-                              return Stored(range <= 1e-7 ? g_min : g_min + (v - low) / range * target);
-                          }, "Normalizing block model ...");
-                      });
+                      Input_File, Output_File, [this](TSolid& s) { Normalize_Solid(s, New_G_Min, New_G_Max); });
 }
 
 // ---- Standardize
@@ -252,23 +307,8 @@ bool TSolid_Standardize_Compiler::Process()
 {
     return Run_Filter({"Standardizing block model ...", "solid-standardize input solid", "Solid standardize",
                        "standardized output solid", true},
-                      Input_File, Output_File, [this](TSolid& s) {
-                          TUniStats stats;
-                          for (int x = 0; x < s.X_Nodes; ++x)
-                              for (int y = 0; y < s.Y_Nodes; ++y)
-                                  for (int z = 0; z < s.Z_Nodes; ++z) stats.Add(s.Model[x][y][z]);
-                          stats.Process();
-                          const double mean = stats.Mean, sd = stats.Standard_Deviation;
-                          const bool absolutes = Absolutes, background = Background_To_Zero;
-                          const double threshold = Background_Threshold;
-                          Each_Voxel(s, [=](int, int, int, double v) {
-                              if (Null(v)) return Null_Voxel;
-                              double z = sd <= 1e-7 ? 0.0 : (v - mean) / sd;
-                              if (absolutes) z = std::fabs(z);
-                              if (background && z < threshold) z = 0;
-                              return Stored(z);
-                          }, "Standardizing block model ...");
-                      });
+                      Input_File, Output_File,
+                      [this](TSolid& s) { Standardize_Solid(s, Absolutes, Background_To_Zero, Background_Threshold); });
 }
 
 // ---- Distance to point

@@ -8,6 +8,18 @@
 
 #include <string>
 
+class TSolid;
+
+// The passes of 711 on a solid in memory: every valid voxel mapped linearly from the valid
+// range onto New_G_Min .. New_G_Min + |New_G_Max - New_G_Min| (all New_G_Min when the range is
+// within 1e-7).
+void Normalize_Solid(TSolid& Solid, double New_G_Min, double New_G_Max);
+// The passes of 725: every valid voxel becomes its score about the mean and the sample
+// deviation of the valid voxels (0 when that is within 1e-7), then its absolute value with
+// Absolutes, then 0 below the threshold with Background_To_Zero. Sums are taken per X column
+// and joined in column order, so the worker count never changes them.
+void Standardize_Solid(TSolid& Solid, bool Absolutes, bool Background_To_Zero, double Background_Threshold);
+
 class TSolid_Boolean_Filter_Compiler {
 public:
     TSolid_Boolean_Filter_Compiler();

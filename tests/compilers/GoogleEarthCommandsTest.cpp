@@ -12,11 +12,13 @@
 #include "settings/ProjectData.h"
 #include "settings/Settings.h"
 #include "tests/common/Outside_Tools.h"
+#include "tests/common/Python_Check.h"
 #include "tests/compilers/Compiler_Test_Env.h"
 #include "tests/platform/DbTestUtil.h"
 
 #include <QImage>
 
+#include <filesystem>
 #include <regex>
 #include <sstream>
 
@@ -427,4 +429,76 @@ TEST_F(Google_Earth, AsciiSourceGivesTheDatasheetsDocument)
     TSuperGrid empty(Generic_Personality);
     ASSERT_TRUE(Run(405, &empty)) << ::testing::PrintToString(log.Lines);
     EXPECT_EQ(RunProgram("unzip", {"-p", project_folder + "p.kmz", "p.kml"}).out, from_sheet);
+}
+
+// A workbook written by openpyxl gives the same document as the datasheet holding its cells,
+// through each way a source is read: 390's column map, 405's coordinate loader and 393's key
+// list (the fifth key onwards from EXCEL_EXTRA_COLUMN_n).
+TEST_F(Google_Earth, ExcelSourceGivesTheDatasheetsDocument)
+{
+    REQUIRE_TOOL("unzip");
+    REQUIRE_PYTHON_MODULES({"openpyxl"}, "python3-openpyxl");
+    const std::string book = tmp.file("points.xlsx");
+    std::string out;
+    ASSERT_TRUE(Run_Python(tmp.file("book.py"),
+                           "import openpyxl\n"
+                           "wb = openpyxl.Workbook()\n"
+                           "ws = wb.active\n"
+                           "ws.append([500000, 4500000, 'A & B', 456789.5, 4412345.25, 10, 20])\n"
+                           "ws.append([456789.5, 4412345.25, 'Two', 500000, 4500000, 20, 10])\n"
+                           "wb.save('" + book + "')\n",
+                           out))
+        << out;
+    Open(std::string(Ini) +
+         "[KMZPOLYLINE]\nOUTPUT_KMZ_AUTOMATIC=0\nOUTPUT_KMZ_DISPLAY=0\nOUTPUT_KMZ_FILE=p.kmz\n"
+         "[GE_POLYLINE]\nX_COLUMN=2\nY_COLUMN=3\nFIXED_ELEVATIONS=1\nFIXED_ELEVATION=5\n"
+         "[KMZLINES]\nOUTPUT_KMZ_AUTOMATIC=0\nOUTPUT_KMZ_DISPLAY=0\nOUTPUT_KMZ_FILE=l.kmz\n"
+         "[GE_LINES]\nX1_COLUMN=2\nY1_COLUMN=3\nX2_COLUMN=5\nY2_COLUMN=6\nNAME_COLUMN=4\nFIXED_COLOR=1\nCOLOR=255\n"
+         "FIXED_WIDTH=1\nWIDTH=2\nZ1_COLUMN=7\nZ2_COLUMN=8\n");
+    TProjectUnitFields u = Project->Unit_Fields();
+    u.UTMZone = 13;
+    u.UTMDatum = 22;
+    Project->Set_Unit_Fields(u);
+    // The sheet as the workbook holds it: 2 E, 3 N, 4 label, 5 E2, 6 N2, 7 Z1, 8 Z2.
+    sheet.Define_Column(5, "E2", ctXY, XY_UTM_Meters, taRightJustify);
+    sheet.Define_Column(6, "N2", ctXY, XY_UTM_Meters, taRightJustify);
+    sheet.Define_Column(7, "Z1", ctZVALUE, Linear_Meters, taRightJustify);
+    sheet.Define_Column(8, "Z2", ctZVALUE, Linear_Meters, taRightJustify);
+    const std::vector<std::vector<std::string>> more = {{"456789.5", "4412345.25", "10", "20"},
+                                                        {"500000", "4500000", "20", "10"}};
+    for (std::size_t r = 0; r < more.size(); ++r)
+        for (std::size_t c = 0; c < more[r].size(); ++c)
+            sheet.Add(5 + static_cast<int>(c), sheet.FixedRows() + static_cast<int>(r), more[r][c]);
+
+    struct Case {
+        int command;
+        const char* section;
+        const char* kmz;
+        std::vector<std::pair<std::string, int>> columns;  // the workbook's column options
+    };
+    const std::vector<Case> cases = {
+        {390, "GE_ICONS", "icons", {}},
+        {405, "GE_POLYLINE", "p", {{"EXCEL_X_COLUMN", 1}, {"EXCEL_Y_COLUMN", 2}}},
+        {393, "GE_LINES", "l",
+         {{"EXCEL_X_COLUMN", 1}, {"EXCEL_Y_COLUMN", 2}, {"EXCEL_Z_COLUMN", 4}, {"EXCEL_G_COLUMN", 5},
+          {"EXCEL_EXTRA_COLUMN_1", 3}, {"EXCEL_EXTRA_COLUMN_2", 20}, {"EXCEL_EXTRA_COLUMN_3", 20},
+          {"EXCEL_EXTRA_COLUMN_4", 6}, {"EXCEL_EXTRA_COLUMN_5", 7}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        Write_Opt_Int(nullptr, c.section, "DATA_SOURCE", 0);
+        ASSERT_TRUE(Run(c.command, &sheet)) << ::testing::PrintToString(log.Lines);
+        const std::string kmz = project_folder + c.kmz + ".kmz", kml = std::string(c.kmz) + ".kml";
+        const std::string from_sheet = RunProgram("unzip", {"-p", kmz, kml}).out;
+        ASSERT_NE(from_sheet.find("<coordinates>"), std::string::npos) << from_sheet;
+        std::filesystem::remove(kmz);
+
+        Write_Opt_Int(nullptr, c.section, "DATA_SOURCE", 2);
+        Write_Opt_String(nullptr, c.section, "EXCEL_FILE", book);
+        Write_Opt_Int(nullptr, c.section, "EXCEL_WORKSHEET", 1);
+        for (const auto& [key, value] : c.columns) Write_Opt_Int(nullptr, c.section, key, value);
+        TSuperGrid empty(Generic_Personality);
+        ASSERT_TRUE(Run(c.command, &empty)) << ::testing::PrintToString(log.Lines);
+        EXPECT_EQ(RunProgram("unzip", {"-p", kmz, kml}).out, from_sheet);
+    }
 }

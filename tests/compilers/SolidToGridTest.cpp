@@ -73,6 +73,18 @@ TEST(Solid_To_Grid_Columns, UpperGridCutsAndSkipsVoxels)
     EXPECT_TRUE(Is_Null(Node(column, 0, true, Null)));
 }
 
+TEST(Solid_To_Grid_Columns, EveryTypeBetweenBothConstraints)
+{
+    // Upper node 105 skips layers 3 and 4 (bottoms at 105 and 107); lower node 100.5 cuts layer
+    // 0 to its upper half (thickness 0.5). Counted: 1, 2, 3 at z = 100, 102, 104.
+    const std::vector<float> column = {1, 2, 3, 4, 5};
+    const double want[17] = {2,   104, 100, 3, 104, 100, 1, 2, 1, 3, 0, 1, 6, (0.5 + 4 + 6) / 4.5,
+                             4.5 / (0.5 + 1 + 2.0 / 3), 104, 100};
+    for (int type = 0; type < 17; ++type)
+        EXPECT_NEAR(Solid_Column_To_Node(column.data(), 5, 100, 2, true, 105, true, 100.5, type), want[type], 1e-12)
+            << type;
+}
+
 class Solid_To_Grid_Row : public Compiler_Test_Env {
 protected:
     void SetUp() override

@@ -1,5 +1,6 @@
 #include "modelling/Model_Math.h"
 
+#include "core/VN_MultiThread.h"
 #include "gridding/VN_Grid.h"
 #include "modelling/Solid_Core.h"
 #include "tests/gridding/Model_Test_Support.h"
@@ -8,6 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <vector>
 
 namespace {
 
@@ -140,4 +144,54 @@ TEST_F(ModelMath, Solids)
     EXPECT_TRUE(TSolid::Is_Null(C.Node(0, 1 - 1, 1)));  // ln 0
     EXPECT_NEAR(C.Node(1, 0, 1), std::log(4.0), 1e-6);
     EXPECT_THROW(Solid_Math(A, "A", mmLn, 0, nullptr, "", nullptr, 0, 0, 0), Exception);
+}
+
+// Every operation under every null policy on a seeded solid with null voxels: one worker and
+// four give the same bytes, and so do the three places of the result (a new solid, A itself,
+// B itself), each voxel taking the two-value result of its own inputs.
+TEST_F(ModelMath, SolidsOnTheWorkerPoolInEveryPlace)
+{
+    Open_Project("");
+    TSolid A, B;
+    for (TSolid* s : {&A, &B}) {
+        s->SetFromProject({0, 1, 13}, {0, 1, 5}, {0, 1, 4});
+        s->Initialize(0);
+    }
+    std::uint32_t seed = 131;
+    const auto next = [&seed] { return (seed = seed * 1664525u + 1013904223u) >> 8; };
+    for (std::size_t i = 0; i < A.Model.Count(); ++i) {
+        A.Model.Values()[i] = next() % 7 == 0 ? Null_Voxel : static_cast<float>(next() % 2000) / 100 - 8;
+        B.Model.Values()[i] = next() % 5 == 0 ? Null_Voxel : static_cast<float>(next() % 3) / 2 + (next() % 2) * 1e-13f;
+    }
+    const std::size_t n = A.Model.Count();
+    const auto bytes = [n](const TSolid& s) { return std::vector<float>(s.Model.Values(), s.Model.Values() + n); };
+    for (int code = 0; code < 20; ++code)
+        for (int policy = 0; policy <= 4; ++policy) {
+            SCOPED_TRACE("code " + std::to_string(code) + " policy " + std::to_string(policy));
+            std::vector<std::vector<float>> results;
+            for (int workers : {1, 4}) {
+                Configure_Thread_Pool(workers);
+                TSolid C, a, b;
+                ASSERT_TRUE(Solid_Math(A, "A", code, 2.5, &B, "B", &C, policy, -5, 7));
+                results.push_back(bytes(C));
+                a.Copy_Everything(A);
+                ASSERT_TRUE(Solid_Math(a, "A", code, 2.5, &B, "B", &a, policy, -5, 7));
+                results.push_back(bytes(a));
+                if (Math_Op_Needs_B(code)) {
+                    b.Copy_Everything(B);
+                    ASSERT_TRUE(Solid_Math(A, "A", code, 2.5, &b, "B", &b, policy, -5, 7));
+                    results.push_back(bytes(b));
+                }
+            }
+            for (const std::vector<float>& r : results)
+                EXPECT_EQ(std::memcmp(r.data(), results[0].data(), n * sizeof(float)), 0);
+            // Each voxel as the grid kernel gives it for the same pair.
+            for (std::size_t i = 0; i < n; i += 37) {
+                const double want = Math_Node(code, A.Model.Values()[i], B.Model.Values()[i], 2.5, policy, -5, 7);
+                const float got = results[0][i];
+                if (TVN_Grid::Is_Null(want)) EXPECT_TRUE(TSolid::Is_Null(got)) << i;
+                else EXPECT_EQ(got, static_cast<float>(want)) << i;
+            }
+        }
+    Configure_Thread_Pool(0);
 }

@@ -16,6 +16,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -218,6 +220,67 @@ TEST_F(Solid_Filter_Files, DistanceFilterAndReserveClasses)
     std::stringstream text;
     text << run_log.rdbuf();
     EXPECT_NE(text.str().find("(1060)"), std::string::npos) << text.str();
+}
+
+// The distance routines search a k-d tree: on a lattice with points on whole coordinates,
+// where many voxels lie exactly at a cutoff (3-4-5 triangles), at 0 or beyond every point,
+// each voxel and each class count equals a scan over all points.
+TEST_F(Solid_Filter_Files, DistanceRoutinesEqualAScanOfEveryPoint)
+{
+    TSolid s;
+    s.X_Min = 0, s.X_Spacing = 1, s.X_Nodes = 12, s.X_Max = 11;
+    s.Y_Min = 0, s.Y_Spacing = 1, s.Y_Nodes = 9, s.Y_Max = 8;
+    s.Z_Min = 0, s.Z_Spacing = 1, s.Z_Nodes = 7, s.Z_Max = 6;
+    s.Initialize(1);
+    for (int x = 0; x < 12; x += 5) s.Save_Node(x, 3, 2, N);
+    s.Save_Node(4, 4, 4, 0.005f);
+    const std::string in = tmp.file("lattice.VnMod"), out = tmp.file("out.VnMod");
+    ASSERT_TRUE(s.Save_Model(in));
+    TParticles points;
+    points.Initialize(XYZG_Particles);
+    std::uint32_t seed = 131;
+    const auto next = [&seed](int n) { return static_cast<int>(((seed = seed * 1664525u + 1013904223u) >> 8) % n); };
+    for (int i = 0; i < 25; ++i) points.Add_XYZG(i, next(16) - 2, next(13) - 2, next(11) - 2, 1);
+    const auto scan = [&](int x, int y, int z) {
+        double d = 1e27;
+        for (int i = 0; i < points.Population; ++i) {
+            const double dx = points.X3.Dat[i] - x, dy = points.Y3.Dat[i] - y, dz = points.Z3.Dat[i] - z;
+            const double q = dx * dx + dy * dy + dz * dz;
+            d = std::min(d, q <= 1e-7 ? 0.0 : std::sqrt(q));
+        }
+        return d;
+    };
+    for (const double cutoff : {-1.0, 0.0, 1.0, 2.0, 3.0, 5.0}) {
+        SCOPED_TRACE(cutoff);
+        ASSERT_TRUE(Solid_Distance_Filter(points, in, out, cutoff));
+        TSolid got;
+        std::string name = out;
+        ASSERT_TRUE(got.Load_Model(name, true));
+        int kept = 0;
+        for (int x = 0; x < 12; ++x)
+            for (int y = 0; y < 9; ++y)
+                for (int z = 0; z < 7; ++z) {
+                    const float v = s.Node(x, y, z), want = TSolid::Is_Null(v) || scan(x, y, z) <= cutoff ? v : 0.0f;
+                    ASSERT_EQ(got.Node(x, y, z), want) << x << " " << y << " " << z;
+                    kept += want != 0 && !TSolid::Is_Null(want);
+                }
+        if (cutoff >= 2) {
+            EXPECT_GT(kept, 0);
+        }
+    }
+    const double cuts[3][3] = {{1, 2, 5}, {0, 3, 3}, {5, 1, 2}};
+    for (const auto& c : cuts) {
+        double found[4], want[4] = {0, 0, 0, 0};
+        Qualified_Reserve_Volumes(points, in, c[0], c[1], c[2], found[0], found[1], found[2], found[3]);
+        for (int x = 0; x < 12; ++x)
+            for (int y = 0; y < 9; ++y)
+                for (int z = 0; z < 7; ++z) {
+                    if (!(s.Node(x, y, z) > 0.01)) continue;
+                    const double d = scan(x, y, z);
+                    ++want[d <= c[0] ? 0 : d <= c[1] ? 1 : d <= c[2] ? 2 : 3];
+                }
+        for (int k = 0; k < 4; ++k) EXPECT_EQ(found[k], want[k]) << c[0] << " " << c[1] << " " << c[2] << " class " << k;
+    }
 }
 
 TEST_F(Solid_Filter_Files, DoubleGridFilterZonesAndLayouts)
