@@ -55,6 +55,13 @@ struct TReading_State {
 
 }  // namespace
 
+LType Solid_Line_Of(TColor Color, std::int32_t Width)
+{
+    LType l{};
+    l.SetLine(Color, Width, psSolid, 0);
+    return l;
+}
+
 std::string Infrastructure_Surface_Path(const std::string& Project_Folder, const std::string& Name)
 {
     std::string name = Trim(Name);

@@ -61,6 +61,10 @@ public:
     xyz_type XYZ_Top() const;
 };
 
+// A solid line of the colour and width, without waves: the outline of an item drawn in its
+// own colour.
+LType Solid_Line_Of(TColor Color, std::int32_t Width);
+
 // The full path of a "SURFACE:" grid name inside the project folder; empty when the name is
 // blank or leads outside the folder.
 std::string Infrastructure_Surface_Path(const std::string& Project_Folder, const std::string& Name);

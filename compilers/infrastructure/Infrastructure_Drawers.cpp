@@ -15,13 +15,6 @@ namespace {
 
 constexpr TColor Black = 0, White = 0x00FFFFFF;
 
-LType Solid_Line(TColor Color, std::int32_t Width)
-{
-    LType l{};
-    l.SetLine(Color, Width, psSolid, 0);
-    return l;
-}
-
 xyz_type Offset(const xyz_type& p, double Azimuth, double d)
 {
     xyz_type q = p;
@@ -70,7 +63,7 @@ void TInfrastructure_Map_Compiler::Area(std::int64_t Layer, const std::vector<xy
                                         TColor Border)
 {
     for (const xyz_type& p : Points) Zb2D->XyList.Add(xy_type{p.X, p.Y});
-    const LType border = Fill_Objects ? Default_LType : Solid_Line(Border, 1);
+    const LType border = Fill_Objects ? Default_LType : Solid_Line_Of(Border, 1);
     TZbObjectFactory::Save_Polyfill(Zb2D, Layer, Fill_Objects, Fill, true, border, false, 0, Default_LType, 3.0, 100,
                                     true);
 }
@@ -110,7 +103,7 @@ void TInfrastructure_Map_Compiler::Plot_Pipe(const std::string& Name, TColor Col
         const xyz_type& a = XYZ[i - 1];
         const xyz_type& b = XYZ[i];
         if (std::fabs(b.X - a.X) <= 1e-7 && std::fabs(b.Y - a.Y) <= 1e-7) {
-            const LType border = Fill_Objects ? Default_LType : Solid_Line(Color, 1);
+            const LType border = Fill_Objects ? Default_LType : Solid_Line_Of(Color, 1);
             TZbObjectFactory::Save_Circle(Zb2D, layer, b.X, b.Y, Radius, Fill_Objects, Color, true, border, 0, true);
             continue;
         }
@@ -135,7 +128,7 @@ void TInfrastructure_Map_Compiler::Plot_VTank(const std::string& Name, TColor Co
                                               double Radius)
 {
     if (!Zb2D) return;
-    const LType border = Fill_Objects ? Default_LType : Solid_Line(Color, 1);
+    const LType border = Fill_Objects ? Default_LType : Solid_Line_Of(Color, 1);
     TZbObjectFactory::Save_Circle(Zb2D, Layer(Name, ".Circle"), Midpoint.X, Midpoint.Y, Radius, Fill_Objects, Color,
                                   true, border, 0, true);
     Label(Name, Midpoint.X, Midpoint.Y);
@@ -145,7 +138,7 @@ void TInfrastructure_Map_Compiler::Plot_Wall(const std::string& Name, TColor Col
 {
     if (!Zb2D || XYZ.size() < 2) return;
     for (const xyz_type& p : XYZ) Zb2D->XyList.Add(xy_type{p.X, p.Y});
-    TZbObjectFactory::Save_Polyline(Zb2D, Layer(Name, ".Wall"), Solid_Line(Color, 1), "", Black, 0, false, White, 0, 0,
+    TZbObjectFactory::Save_Polyline(Zb2D, Layer(Name, ".Wall"), Solid_Line_Of(Color, 1), "", Black, 0, false, White, 0, 0,
                                     0, plNone, 0, 0, 0, Black, true);
 }
 

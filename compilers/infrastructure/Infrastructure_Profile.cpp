@@ -13,13 +13,6 @@ namespace {
 
 constexpr TColor Black = 0, White = 0x00FFFFFF;
 
-LType Line_Of(TColor Color, std::int32_t Width)
-{
-    LType l{};
-    l.SetLine(Color, Width, psSolid, 0);
-    return l;
-}
-
 }  // namespace
 
 TInfrastructure_Profile_Compiler::TInfrastructure_Profile_Compiler() = default;
@@ -106,7 +99,7 @@ void TInfrastructure_Profile_Compiler::Outline(const std::string& Name, TColor C
 {
     for (const xy_type& p : {xy_type{Ax, Bottom}, xy_type{Ax, Top}, xy_type{Bx, Top}, xy_type{Bx, Bottom}})
         Zb2D->XyList.Add(p);
-    const LType border = Fill_Objects ? Default_LType : Line_Of(Color, 1);
+    const LType border = Fill_Objects ? Default_LType : Solid_Line_Of(Color, 1);
     TZbObjectFactory::Save_Polyfill(Zb2D.get(), Zb2D->LayerNumber(Group_Name + Name + ".Outline"), Fill_Objects, Color,
                                     true, border, false, 0, Default_LType, 3.0, 100, true);
 }
@@ -160,7 +153,7 @@ void TInfrastructure_Profile_Compiler::Plot_VTank(const std::string& Name, TColo
 
 void TInfrastructure_Profile_Compiler::Plot_Pipe(const std::string& Name, TColor Color, double Radius)
 {
-    const LType border = Line_Of(Fill_Objects ? Black : Color, 1);
+    const LType border = Solid_Line_Of(Fill_Objects ? Black : Color, 1);
     for (size_t i = 1; i < XYZ.size(); ++i) {
         xyz_type p{};
         if (!Line_Pierces_Slice(XYZ[i - 1], XYZ[i], p)) continue;
@@ -177,7 +170,7 @@ void TInfrastructure_Profile_Compiler::Plot_Road(const std::string& Name, TColor
         xyz_type p{};
         if (!Line_Pierces_Slice(XYZ[i - 1], XYZ[i], p)) continue;
         const double x = Station(p), g = Surface_Elevation(p.X, p.Y);
-        TZbObjectFactory::Save_Line(Zb2D.get(), Zb2D->LayerNumber(Group_Name + Name + ".Line"), Line_Of(Color, 3),
+        TZbObjectFactory::Save_Line(Zb2D.get(), Zb2D->LayerNumber(Group_Name + Name + ".Line"), Solid_Line_Of(Color, 3),
                                     x - Width / 2, g, x + Width / 2, g, true);
         Title(Name, x, g + Text_2D_Size, 0, 0, 1);
     }
@@ -189,7 +182,7 @@ void TInfrastructure_Profile_Compiler::Plot_Wall(const std::string& Name, TColor
         xyz_type p{};
         if (!Line_Pierces_Slice(XYZ[i - 1], XYZ[i], p)) continue;
         const double x = Station(p), g = Surface_Elevation(p.X, p.Y);
-        TZbObjectFactory::Save_Line(Zb2D.get(), Zb2D->LayerNumber(Group_Name + Name + ".Line"), Line_Of(Color, 3), x, g,
+        TZbObjectFactory::Save_Line(Zb2D.get(), Zb2D->LayerNumber(Group_Name + Name + ".Line"), Solid_Line_Of(Color, 3), x, g,
                                     x, g + Height, true);
         Title(Name, x, g + Height + 0.5 * Text_2D_Size, 0, 0, 1);
     }
