@@ -378,4 +378,28 @@ TEST_F(Section_Finishing, InfrastructureStandsWhereEachSegmentCutsIt)
     EXPECT_EQ(empty.Count(), 0);
 }
 
+TEST_F(Section_Finishing, ModelSectionsDrawTheLogsAtTheNearestRouteVertex)
+{
+    Zb2D_Object d(zbSection);
+    auto compiler = Compiler(d);
+    TLog_Section s(*compiler);
+    EXPECT_FALSE(s.Plot_Section_Logs()) << "without EXTRAS 2D_LOGS";
+    Write_Opt_Bool(nullptr, "EXTRAS", "2D_LOGS", true);
+    Write_Opt_Bool(nullptr, "L2_STRAT", "ACTIVE", true);
+    Write_Opt_Int(nullptr, "L2_STRAT", "POSITION", 0);
+    Write_Opt_Real(nullptr, "L2_STRAT", "WIDTH", 10);
+    ASSERT_TRUE(s.Plot_Section_Logs()) << ::testing::PrintToString(log.Lines);
+    std::map<std::string, double> axes;
+    for (int i = 0; i < d.Header().LayerCount(); ++i) {
+        const std::string name = d.Header().GetLayerName(i);
+        if (name.rfind("Log.", 0) != 0) continue;
+        double left = 1e300;
+        for (int k = 0; k < d.Count(); ++k)
+            if (d.GetItem(k)->LayerID() == d.Header().GetLayerID(i)) left = std::min(left, d.GetItem(k)->Bounds().X_Min);
+        axes[name] = left;
+    }
+    EXPECT_EQ(axes, (std::map<std::string, double>{{"Log.A", 0}, {"Log.B", 120}, {"Log.C", 420}}));
+    EXPECT_GT(s.Log_Girth.X_Max, 0) << "the strat column to the right of each log";
+}
+
 }  // namespace

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -90,7 +91,7 @@ protected:
     void SetUp() override
     {
         Example_Program_Env::SetUp();
-        Open_Program({});
+        Open_Program({"Site_Infrastructure.txt"});
     }
     int Run(const std::string& Text)
     {
@@ -203,6 +204,43 @@ TEST_F(Example_Log_Section, NoTemporaryFileOutlivesTheSection)
               0)
         << Logged();
     EXPECT_EQ(leftovers(), before) << "the strip logs, the index map and the background lines leave no file";
+}
+
+TEST_F(Example_Log_Section, TheSiteWorksStandWhereTheRouteCrossesThem)
+{
+    ASSERT_EQ(Run(Section_Item("STRATSECTION2_CMD", "STRATSECTION2", "Stratigraphic Section", "site",
+                               "DEFINE: STRAT_TYPE TABLE 1\r\nDEFINE: EXTRAS 2D_INFRA_SLICE 1\r\n"
+                               "DEFINE: SLICE_INFRASTRUCTURE INPUT Site_Infrastructure.txt\r\n"
+                               "DEFINE: INFRASTRUCTURE HEIGHT_SCALER 1\r\n")),
+              0)
+        << Logged();
+    Zb2D_Object back(zbSection, false, folder + "site.Vn2D");
+    const auto span = [&](const std::string& layer) {
+        Rectangle_Type r{{{1e300, 1e300, -1e300, -1e300}}};
+        for (int i = 0; i < back.Header().LayerCount(); ++i) {
+            if (back.Header().GetLayerName(i) != layer) continue;
+            for (int k = 0; k < back.Count(); ++k) {
+                const TZbBase* item = back.GetItem(k);
+                if (!item || item->LayerID() != back.Header().GetLayerID(i)) continue;
+                r.X_Min = std::min(r.X_Min, item->Bounds().X_Min);
+                r.Y_Min = std::min(r.Y_Min, item->Bounds().Y_Min);
+                r.X_Max = std::max(r.X_Max, item->Bounds().X_Max);
+                r.Y_Max = std::max(r.Y_Max, item->Bounds().Y_Max);
+            }
+        }
+        return r;
+    };
+    // The route from EX-1 rises 80 in 250: it enters the pump house at x 500300 and leaves it
+    // at 500330; it meets the water main, 6 below the ground, on its second segment.
+    const Rectangle_Type house = span("Pump Station.Pump House.Outline");
+    EXPECT_NEAR(house.X_Min, std::hypot(200, 64), 1e-6);
+    EXPECT_NEAR(house.X_Max, std::hypot(230, 73.6), 1e-6);
+    EXPECT_NEAR(house.Y_Min, 1612, 1e-6);
+    EXPECT_NEAR(house.Y_Max, 1618, 1e-6);
+    const Rectangle_Type pipe = span("Pump Station.Water Main.Circle");
+    const double along = std::hypot(250, 80) + std::hypot(110 * 70.0 / 240, 70);
+    EXPECT_NEAR((pipe.X_Min + pipe.X_Max) / 2, along, 1e-6);
+    EXPECT_NEAR((pipe.Y_Min + pipe.Y_Max) / 2, 1606, 1e-6);
 }
 
 }  // namespace
