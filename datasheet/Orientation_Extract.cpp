@@ -6,6 +6,7 @@
 #include "core/TextHelpers.h"
 #include "database/VnDmF.h"
 #include "datasheet/Project_Frame.h"
+#include "datasheet/SuperGrid_Core.h"
 #include "settings/Logger.h"
 #include "settings/Settings.h"
 
@@ -95,18 +96,56 @@ void TExtract_Dips_From_DataSheet_To_Particles::Process_Row(int GatorRow)
     Particles.Add(p);
 }
 
+namespace {
+
+TCommand_Source_Loader& Source_Loader()
+{
+    static TCommand_Source_Loader loader;
+    return loader;
+}
+
+} // namespace
+
+TCommand_Source_Loader Set_Command_Source_Loader(TCommand_Source_Loader Loader)
+{
+    return std::exchange(Source_Loader(), std::move(Loader));
+}
+
 bool Dips_To_Particles(int Command, const std::string& Section, TSuperGrid* Grid, bool Include_Radii,
                        TParticles& Particles)
 {
     const int source = Read_Opt_Int(Section, "DATA_SOURCE", 0);
+    std::unique_ptr<TSuperGrid> loaded;
+    std::vector<std::pair<std::string, int>> columns;
     if (source == 1 || source == 2) {
-        Current_Logger->Add("Error: Dips from a text or spreadsheet file are not built yet; use the datasheet.");
-        return false;
+        if (!Source_Loader()) {
+            Current_Logger->Add("Error: The command data source loader is not built yet.");
+            return false;
+        }
+        if (!Source_Loader()(Command, Section, loaded, columns) || !loaded) return false;
+        Grid = loaded.get();
     }
     {
         TExtract_Dips_From_DataSheet_To_Particles x(Command, Grid);
         x.Include_Z = true;
         x.Include_Radii = Include_Radii;
+        if (loaded) {
+            // Mapped by key: commands list their inputs in different orders (a title before
+            // the colour, no Z on a plan map).
+            const auto column = [&](const char* Key) {
+                for (const auto& [key, c] : columns)
+                    if (key == Key) return c;
+                return -1;
+            };
+            x.X_Column = column("X_COLUMN");
+            x.Y_Column = column("Y_COLUMN");
+            x.Z_Column = column("Z_COLUMN");
+            x.Include_Z = x.Z_Column >= 0;
+            x.Direction_Column = column("DIRECTION_COLUMN");
+            x.Dip_Column = column("DIP_COLUMN");
+            if (!x.Fixed_Color) x.Color_Column = column("COLOR_COLUMN");
+            if (Include_Radii && !x.Fixed_Radius) x.Radius_Column = column("RADIUS_COLUMN");
+        }
         if (!x.ProcessMe()) return false;
         Particles.Copy_Particles(x.Particles);
     }

@@ -10,8 +10,11 @@
 #include "datasheet/Particle_Core.h"
 #include "datasheet/SpatialFilter.h"
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 class TExtract_Dips_From_DataSheet_To_Particles : public TDataGator {
 public:
@@ -80,8 +83,18 @@ public:
     bool color_only_column = false;
 };
 
-// The grid's rows; a "DATA_SOURCE" of 1 or 2 (a text or spreadsheet file) is refused as not built
-// yet here.
+// A command's text or spreadsheet source as a new sheet, with the sheet column of each input key
+// of the command ("X_COLUMN", "DIRECTION_COLUMN" ...; -1 for an optional one not given). False
+// leaves the sheet null, the loader having logged why. The program's data-source loader lives
+// above this library; the start-up installs it.
+using TCommand_Source_Loader = std::function<bool(int Command, const std::string& Section, std::unique_ptr<TSuperGrid>& Grid,
+                                                  std::vector<std::pair<std::string, int>>& Columns)>;
+TCommand_Source_Loader Set_Command_Source_Loader(TCommand_Source_Loader Loader);
+
+// The grid's rows, or with a (Section, "DATA_SOURCE") of 1 or 2 the command's text or
+// spreadsheet file, read into a sheet of its own with X, Y, Z, direction, dip, colour (unless
+// DIPS FIXED_COLOR) and radius (when included and not DIPS FIXED_RADII) taken from the mapped
+// columns. A source without a Z column gives Z 0. A failed load returns false.
 bool Dips_To_Particles(int Command, const std::string& Section, TSuperGrid* Grid, bool Include_Radii,
                        TParticles& Particles);
 bool Planes_To_Particles(TSuperGrid* Grid, int Direction_Column, int Dip_Column, TParticles& Particles);

@@ -5,7 +5,7 @@
 #include "database/VnDmF.h"
 #include "database/WellPick.h"
 #include "platform/Field.h"
-#include "settings/Devavu.h"
+#include "settings/Logger.h"
 #include "settings/Settings.h"
 
 #include <algorithm>
@@ -13,6 +13,12 @@
 #include <memory>
 
 namespace {
+
+// Warnings go to the history, which batch runs also write to stderr.
+void Say(const std::string& Text)
+{
+    if (Current_Logger) Current_Logger->Add(Text);
+}
 
 void Add_Pick(TWellPick& Picks, int BhId)
 {
@@ -42,7 +48,7 @@ bool Route_Table_To_Picks(TWellPick& Picks)
         const int id = f[0].AsInteger();
         const TVariant enabled = c.ExecSQLScalar("SELECT {id Enabled} FROM {id Location} WHERE {id BhId} = :BhId", {TVariant(id)});
         if (enabled.IsNull() || !enabled.AsBoolean()) {
-            Devavu_Say("Warning: Section route borehole \"" + f[1].AsString() +
+            Say("Warning: Section route borehole \"" + f[1].AsString() +
                        "\" is missing or disabled; the nearest enabled borehole was used.");
             Add_Pick(Picks, dmf->GetClosestPoint(x, y));
         } else {
@@ -77,7 +83,7 @@ bool E2_Object::Tweak_Logs(bool set_collars_to_zero, double& x1, double& y1, dou
     TField* pz = Boreholes.FindField("ProjectZ");
     TField* pce = Boreholes.FindField("ProjectCE");
     if (!px || !py || !pz || !pce) {
-        Devavu_Say("Warning: ProjectX, ProjectY, ProjectZ, or Collar Elevation variables were not assigned.");
+        Say("Warning: ProjectX, ProjectY, ProjectZ, or Collar Elevation variables were not assigned.");
         return false;
     }
     double spacing = 0;
@@ -96,7 +102,7 @@ bool E2_Object::Tweak_Logs(bool set_collars_to_zero, double& x1, double& y1, dou
         // A picked borehole the caller did not load stays out of the line; editing the current
         // row instead would move another borehole.
         if (!Boreholes.Locate("BhId", TVariant(id))) {
-            Devavu_Say("Warning: The picked borehole " + std::to_string(id) +
+            Say("Warning: The picked borehole " + std::to_string(id) +
                        " is not among the boreholes of this section and was left out.");
             continue;
         }

@@ -272,6 +272,8 @@ void Install_Program_Services()
     Install_Fault_Hooks();
     // Automatic scales of 3D strip-log data columns read their limits from the borehole database.
     Set_Track_Limits_Reader(Read_Track_Limits);
+    // Orientations from a command's text or spreadsheet file are read by the data-source loader.
+    Structure_Commands::Install_Command_Source_Loader();
     Google_Earth_Commands::Install_Single_Point_Viewer();
     Google_Earth_Commands::Install_Animation_Writer();
     Install_Unit_Map_Renderer();

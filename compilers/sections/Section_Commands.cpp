@@ -1,12 +1,14 @@
 #include "compilers/sections/Section_Commands.h"
 
+#include "commands/Command_Data_Source.h"
+#include "commands/Command_Features.h"
 #include "commands/Command_Registry.h"
 #include "commands/Executor_Services.h"
 #include "commands/Master_Compiler.h"
 #include "compilers/sections/LocMap_Compiler.h"
 #include "compilers/sections/Log_Section.h"
 #include "compilers/sections/Section_Compiler.h"
-#include "commands/Command_Features.h"
+#include "datasheet/SuperGrid_Core.h"
 #include "modelling/Solid_Core.h"
 #include "plot2d/Diagram.h"
 #include "settings/Settings.h"
@@ -19,8 +21,16 @@ void Install_Executor_Services(TExecutor_Services& Services)
 {
     Services.Section = [](TMaster_Compiler& Run) {
         const TLayerTrackType layers = Read_Opt_Bool("STRAT_TYPE", "TABLE", false) ? lttStrat : lttZerezIviri;
+        std::unique_ptr<TSuperGrid> grid_list;
+        std::vector<int> columns;
+        const int source = Read_Opt_Int("GRID_SLICE", "DATA_SOURCE", 0);
+        if (Run.Command == 314 && (source == 1 || source == 2) &&
+            !Load_Command_Data_Source(Run.Command, "GRID_SLICE", grid_list, columns))
+            return false;
         Run.Prepare_Output(6);
         TSection_Compiler compiler(layers);
+        compiler.External_Grid_List = grid_list.get();
+        compiler.External_Columns = columns;
         compiler.Zb2D = Run.Zb2D.get();
         compiler.Command = static_cast<std::uint32_t>(Run.Command);
         compiler.SuperGrid = Run.SuperGrid;

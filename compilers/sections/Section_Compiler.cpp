@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 namespace {
 
@@ -73,12 +74,20 @@ TSection_Compiler::TSection_Compiler(TLayerTrackType aLayerType) : E2_2D_Object(
     Append_Index_Map = Flag("INDEX_MAP", "APPEND");
     infrastructure_before = Flag("SLICE_INFRASTRUCTURE", "BEFORE_LOGS");
     Use_Faults = Flag("MODPLOT", "USE_FAULTS");
+    Plot_Horizontal_Reference_Lines = Flag("PROFILE_OPTIONS", "PLOT_HORIZONTAL_REFERENCE_LINES");
+    Horizontal_Reference_Lines_Automatic = Flag("PROFILE_OPTIONS", "HORIZONTAL_REFERENCE_LINES_AUTOMATIC");
+    Horizontal_Reference_Lines_Interval = Read_Opt_Float("PROFILE_OPTIONS", "HORIZONTAL_REFERENCE_LINES_INTERVAL", 0);
+    Horizontal_Reference_Lines_Ltype = Read_Opt_LType("PROFILE_OPTIONS", "HORIZONTAL_REFERENCE_LINES_LTYPE");
+    Horizontal_Reference_Lines_Background = Flag("PROFILE_OPTIONS", "HORIZONTAL_REFERENCE_LINES_BACKGROUND");
     WellPicks = std::make_unique<TWellPick>(Connection());
     Connection().ExecSQL("DELETE FROM {id Section}");
     Load_Route();
 }
 
-TSection_Compiler::~TSection_Compiler() = default;
+TSection_Compiler::~TSection_Compiler()
+{
+    if (dmf && dmf->qSection.Active()) dmf->qSection.Close();
+}
 
 void TSection_Compiler::Load_Route()
 {
@@ -105,6 +114,26 @@ void TSection_Compiler::Load_Route()
                          "{id tXYCoordinate} c JOIN {id ProjectTables} t ON t.{id ProjectTablesId} = c.{id ProjectTablesId} WHERE "
                          "t.{id TableName} = :n AND t.{id TableType} = 'XYCoordinate'",
                          {TVariant(name)});
+}
+
+void TSection_Compiler::Initialize_Section(double& Length)
+{
+    Say("Initializing section ...");
+    Length = 0;
+    TFDQuery& q = dmf->qSection;
+    const bool was_open = q.Active();
+    if (was_open) q.Refresh(); else q.Open();
+    bool first = true;
+    double x = 0, y = 0;
+    for (q.First(); !q.Eof(); q.Next()) {
+        const double nx = q.FieldByName("X").AsFloat(), ny = q.FieldByName("Y").AsFloat();
+        if (!first) Length += std::hypot(nx - x, ny - y);
+        first = false;
+        x = nx;
+        y = ny;
+    }
+    if (!was_open) q.Close();
+    if (Zb2D) Start_Profile_Or_Section(*Zb2D);
 }
 
 int TSection_Compiler::Section_Rows() { return Connection().ExecSQLScalar("SELECT COUNT(*) FROM {id Section}").AsInteger(); }

@@ -9,7 +9,9 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
+class TSuperGrid;
 class TWellPick;
 
 enum TSection_Correlation { scNone, scStratigraphy, scIData, scPData, scTData };
@@ -34,10 +36,24 @@ public:
     bool plot_infrastructure = false;
     bool infrastructure_before = false;
     bool Use_Faults = false;
+    // The grid list of a file source (command 314), not owned; nil for the current datasheet.
+    TSuperGrid* External_Grid_List = nullptr;
+    std::vector<int> External_Columns;
     std::unique_ptr<TWellPick> WellPicks;
     double Exaggeration = 0;
     bool Include_Index_Map = false;
     bool Append_Index_Map = false;
+    bool Plot_Horizontal_Reference_Lines = false;
+    bool Horizontal_Reference_Lines_Automatic = false;
+    double Horizontal_Reference_Lines_Interval = 0;
+    LType Horizontal_Reference_Lines_Ltype{};
+    bool Horizontal_Reference_Lines_Background = false;
+    // The room drawn logs take beyond the first and the last log; zero until logs are plotted.
+    TLog_Girth Log_Girth{0, 0};
+
+    // "Initializing section ...": Length becomes the route's length along the Section rows,
+    // and the diagram takes the project's extents and exaggeration.
+    void Initialize_Section(double& Length);
 
     // Fills the Section table from a traverse file (1 names, 2 coordinates).
     bool Load_Traverse_File(const std::string& FileName, int Kind);

@@ -1,5 +1,7 @@
 #include "compilers/structure/Stereonet_Control.h"
 
+#include "core/Mask_Object.h"
+
 #include "compilers/extras/Point_Map.h"
 #include "database/VnDmF.h"
 #include "datasheet/Orientation_Extract.h"
@@ -64,10 +66,45 @@ bool Stereonet_Control_Object::Stereonet_From_Logs()
     data_type = 0;
     right_hand_rule = false;
     if (!Create_Stereonet_Diagram(false, Read_Opt_String("STEREO", "TITLE", ""))) return false;
-    if (Read_Opt_Bool("SYMAP", "PLOT_SYMBOLS", false) && Particles.Population > 0)
-        Current_Logger->Add("Warning: Borehole symbols on a fracture stereonet are not built yet; the net is drawn "
-                            "without them.");
+    if (Read_Opt_Bool("SYMAP", "PLOT_SYMBOLS", false) && Particles.Population > 0) Borehole_Symbols();
     return true;
+}
+
+void Stereonet_Control_Object::Borehole_Symbols()
+{
+    const std::string B = "BOREHOLE_MAP";
+    const bool raster = Read_Opt_Bool(B, "PLOT_RASTER_SYMBOLS", false);
+    const double raster_size = Read_Opt_Float(B, "RASTER_SIZE", 0.0) * 10;
+    const bool unique_rasters = Read_Opt_Bool(B, "UNIQUE_RASTERS", false);
+    const int raster_symbol = Read_Opt_Int(B, "RASTER_SYMBOL", 0);
+    const bool vector = Read_Opt_Bool(B, "PLOT_VECTOR_SYMBOLS", false);
+    const double symbol_size = Read_Opt_Float(B, "SYMBOL_SIZE", 0.0) * 10;
+    const int thickness = Read_Opt_Int(B, "SYMBOL_THICKNESS", 0);
+    const bool unique_symbols = Read_Opt_Bool(B, "UNIQUE_SYMBOLS", false);
+    const Symbol_Rec uniform = Read_Opt_Symbol(B, "UNIFORM_SYMBOL");
+    if (!Zb2D || !dmf || !(raster || vector)) return;
+    const std::int64_t layer = Zb2D->LayerNumber("Points");
+    // Sizes are percent of the 1000-unit net; no symbol keeps labels away.
+    Mask_Object_Type unmasked;
+    for (int i = 0; i < Particles.Population; ++i) {
+        dmf->SetLocCollar(Particles.ID.Dat[i]);
+        TDataSet& collar = dmf->qLocCollar;
+        const bool found = !collar.IsEmpty();
+        Symbol_Rec symbol = uniform;
+        if (unique_symbols && found) {
+            symbol.Number = collar.FieldByName("SymbolTypeId").AsInteger();
+            symbol.Color = static_cast<TColor>(collar.FieldByName("Color").AsInteger());
+        }
+        const double x = Particles.X3.Dat[i], y = Particles.Y3.Dat[i];
+        if (raster)
+            Zb2D->Save_Raster_Symbol_Masked(layer, unique_rasters && found ? collar.FieldByName("GEIcon").AsInteger() : raster_symbol,
+                                            x, y, raster_size, false, unmasked);
+        if (vector) {
+            LType line{};
+            line.SetLine(symbol.Color, thickness, psSolid, 0);
+            Zb2D->Save_Symbol_Masked(layer, symbol.Number, x, y, symbol_size, symbol_size, 0, line, false, unmasked);
+        }
+    }
 }
 
 bool Stereonet_Control_Object::Stereonet_Map_From_Logs(Zb2D_Object& Zb2D_Map)

@@ -1,8 +1,12 @@
 #include "compilers/structure/Structure_Commands.h"
 
+#include "commands/Command_Columns.h"
+#include "commands/Command_Data_Source.h"
 #include "commands/Command_Registry.h"
 #include "commands/Master_Compiler.h"
 #include "compilers/structure/Stereonet_Control.h"
+#include "datasheet/Orientation_Extract.h"
+#include "datasheet/SuperGrid_Core.h"
 #include "plot2d/Diagram.h"
 
 namespace Structure_Commands {
@@ -74,6 +78,19 @@ void Register_Commands(TCommand_Registry& Registry)
     Registry.Register(Grid_Row());
     Registry.Register(Logs_Row());
     Registry.Register(Map_Row());
+}
+
+void Install_Command_Source_Loader()
+{
+    Set_Command_Source_Loader([](int Command, const std::string& Section, std::unique_ptr<TSuperGrid>& Grid,
+                                 std::vector<std::pair<std::string, int>>& Columns) {
+        Columns.clear();
+        std::vector<int> map;
+        if (!Load_Command_Data_Source(Command, Section, Grid, map)) return false;
+        const TCommand_Input_Columns inputs = Get_Command_Input_Columns(Command);
+        for (std::size_t i = 0; i < inputs.Keys.size() && i < map.size(); ++i) Columns.emplace_back(inputs.Keys[i], map[i]);
+        return true;
+    });
 }
 
 } // namespace Structure_Commands

@@ -8,4 +8,7 @@ class TCommand_Registry;
 
 namespace Structure_Commands {
 void Register_Commands(TCommand_Registry& Registry);
+// Orientations read from a command's text or spreadsheet file (Dips_To_Particles) go through the
+// program's data-source loader, its columns named by the command's input keys.
+void Install_Command_Source_Loader();
 }

@@ -1,14 +1,18 @@
 #include "compilers/ui/Solid_Algo_Frames.h"
 
 #include "Frames/Frame_Registry.h"
+#include "Frames/Menu_Dialogs.h"
 #include "Frames/ui/Frame_Controls.h"
 #include "Frames/ui/Help_Hub_Panel.h"
 #include "compilers/ui/Grid_Prep_Frames.h"
 #include "core/Alerter.h"
+#include "core/TextHelpers.h"
 #include "database/IniSelectionForm.h"
 #include "datasheet/MiscTableMaker.h"
 #include "datasheet/MiscTables.h"
+#include "platform/Dialogs.h"
 #include "settings/Settings.h"
+#include "settings/ui/Icon_Module.h"
 
 #include <QButtonGroup>
 #include <QFormLayout>
@@ -106,6 +110,10 @@ TSolid_Algo_Frame::TSolid_Algo_Frame(QWidget* AOwner) : TBase_Frame(AOwner)
     tf->addRow(Table_Help_Panel);
     auto* sector = Named_Group(table, "Sector_Table_Group", "Sector Table");
     Sector_Table = Named<TElComboBox>(sector, "Sector_Table");
+    Sector_Table->SetAltButtonVisible(true);
+    Sector_Table->SetAltButtonWidth(25);
+    Sector_Table->SetAltButtonHint("Edit table");
+    Sector_Table->OnAltButtonClick = [this](TElComboBox*) { idwtb_EditBtnClick(); };
     sector->layout()->addWidget(Sector_Table);
     tf->addRow(sector);
     Minimum_Points = Named_Spin(table, "Minimum_Points", 0, 360);
@@ -153,6 +161,8 @@ void TSolid_Algo_Frame::Process()
     PC1->SetActivePage(Sheets[TP::pLateral_Blending]);
     MM->BChoice("MOD", "FULLY_RANDOM", Fully_Random, Pseudo_Random);
 
+    Sector_Table->AltButtonIcon = 413;
+    if (IconModule) Sector_Table->AltButton()->setIcon(IconModule->IconList.Bitmap(413));
     std::vector<std::string> tables;
     List_Lookup_Tables(tables, mttIdwtbSector);
     Sector_Table->SetItems(tables);
@@ -211,6 +221,19 @@ void TSolid_Algo_Frame::PC1_Mouse_Down(int X, int Y)
     for (TElTabSheet* s : Sheets) s->SetImageIndex(Tab_Image_Radio_Off);
     PC1->Page(index)->SetImageIndex(Tab_Image_Radio_On);
     Announce();
+}
+
+void TSolid_Algo_Frame::idwtb_EditBtnClick()
+{
+    std::string name = Sector_Table->currentText().toStdString();
+    if (Trim(name).empty() &&
+        !Input_Query(MTableTypeCaptions[mttIdwtbSector], "Please type a name for a new table", name))
+        return;
+    if (!Run_Show_Table_Edit(name, mttIdwtbSector)) return;
+    std::vector<std::string> tables;
+    List_Lookup_Tables(tables, mttIdwtbSector);
+    Sector_Table->SetItems(tables);
+    Sector_Table->setCurrentText(QString::fromStdString(name));
 }
 
 void TSolid_Algo_Frame::Save()

@@ -39,6 +39,9 @@ public:
     void Process() override;
     void Save() override;
     void PC1_Mouse_Down(int X, int Y);
+    // The sector table's edit button: a blank name is asked for first; the table editor opens
+    // on the name, and after OK the list is refilled and shows the edited table.
+    void idwtb_EditBtnClick();
     // The code of the first tab that shows the selected image; -1 for none.
     int Selected_Code() const;
 

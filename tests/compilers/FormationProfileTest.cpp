@@ -4,25 +4,14 @@
 #include "compilers/sections/Formation_Profile.h"
 
 #include "Zembra3D/Zb3D_Object.h"
-#include "gridding/VN_Grid.h"
 #include "modelling/Engine2.h"
 #include "tests/database/DmfTestEnv.h"
+#include "tests/modelling/Node_Grid.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
 
 namespace {
-
-// 11 x 11 nodes at 1 from the origin, valued by node.
-TVN_Grid Grid(const std::function<double(int x, int y)>& Value)
-{
-    TVN_Grid g;
-    g.Set_Dimensions_And_Allocate_Grid_Memory(0, 1, 11, 0, 1, 11);
-    for (int x = 0; x < 11; ++x)
-        for (int y = 0; y < 11; ++y) g.Save_Node(x, y, Value(x, y));
-    return g;
-}
 
 std::vector<double> Zs(const std::vector<xyz_type>& v)
 {
@@ -37,8 +26,8 @@ class Formation_Profile : public DmfFixture {};
 
 TEST_F(Formation_Profile, SamplesStepAlongThePanelAndSmoothInside)
 {
-    const TVN_Grid lower = Grid([](int, int) { return 0.0; });
-    const TVN_Grid upper = Grid([](int x, int) { return x == 0 ? 10.0 : x == 1 ? 20.0 : 60.0; });
+    const TVN_Grid lower = Node_Grid([](int, int) { return 0.0; });
+    const TVN_Grid upper = Node_Grid([](int x, int) { return x == 0 ? 10.0 : x == 1 ? 20.0 : 60.0; });
     std::vector<xyz_type> u, l;
     // Whole steps to 3, then the end again.
     Sample_Formation_Profile(upper, lower, 0, 5, 3, 5, 0, u, l);
@@ -62,8 +51,8 @@ TEST_F(Formation_Profile, SamplesStepAlongThePanelAndSmoothInside)
 
 TEST_F(Formation_Profile, AGapStartsANewStrip)
 {
-    const TVN_Grid lower = Grid([](int, int) { return 0.0; });
-    const TVN_Grid upper = Grid([](int x, int) { return x == 2 ? -1e27 : 10.0; });
+    const TVN_Grid lower = Node_Grid([](int, int) { return 0.0; });
+    const TVN_Grid upper = Node_Grid([](int x, int) { return x == 2 ? -1e27 : 10.0; });
     Zb3D_Object scene("", true, 0);
     TScene_Element* g = scene.group("Bands");
     ASSERT_TRUE(Create_3D_Formation_Profile(scene, g, "Unit", upper, lower, 0, 5, 4, 5, Pattern_Rec{1, 3, 0x00AA00, 0, 1}, 0));

@@ -17,8 +17,6 @@
 
 #include <algorithm>
 #include <any>
-#include <fstream>
-#include <iterator>
 
 namespace {
 
@@ -65,11 +63,6 @@ protected:
         for (rows->First(); !rows->Eof(); rows->Next()) ids.push_back(rows->Fields()[0].AsInteger());
         return ids;
     }
-    std::string Run_Log() const
-    {
-        std::ifstream in(tmp.dir() + "config/Vantrel_Log.txt");
-        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    }
     TLines_Logger lines;
     ILogger* old_logger = nullptr;
 };
@@ -114,6 +107,21 @@ TEST_F(Section_Env, RouteFromTheListOrAStoredTable)
     }
 }
 
+TEST_F(Section_Env, InitializingMeasuresTheRouteAndSetsUpTheDiagram)
+{
+    Open();
+    Write_Opt_String(nullptr, "SECLOC", "XY_LIST", " 0 0 30 40 30 0");
+    Write_Opt_Double(nullptr, "PROFILE_OPTIONS", "VERTICAL_EXAGGERATION", 4);
+    TSection_Compiler c(lttStrat);
+    Zb2D_Object d(zbSection);
+    c.Zb2D = &d;
+    double length = -1;
+    c.Initialize_Section(length);
+    EXPECT_DOUBLE_EQ(length, 90);
+    EXPECT_EQ(d.Header().VExag, 4);
+    EXPECT_TRUE(lines.Has("Initializing section ..."));
+}
+
 TEST_F(Section_Env, TraverseFiles)
 {
     AddBorehole("EX-1", 1000, 2000, 10, 50);
@@ -127,6 +135,14 @@ TEST_F(Section_Env, TraverseFiles)
     Expect_Route(Route(), {{10, 20}, {30, 40}, {1000, 2000}}, "xy");
     EXPECT_FALSE(c.Load_Traverse_File(tmp.dir() + "none.txt", 2));
     EXPECT_TRUE(lines.Has("Warning: Traverse file (" + tmp.dir() + "none.txt) does not exist."));
+
+    // Collars in project metres, the route in output feet.
+    Set_Units(Linear_Meters, XY_UTM_Meters, XY_UTM_Feet);
+    ASSERT_TRUE(c.Load_Traverse_File(File("names.txt", "EX-1\n"), 1));
+    const std::vector<xy_type> feet = Route();
+    ASSERT_EQ(feet.size(), 1u);
+    EXPECT_NEAR(feet[0].X, 1000 * 3.2808399, 1e-3);
+    EXPECT_NEAR(feet[0].Y, 2000 * 3.2808399, 1e-3);
 }
 
 TEST_F(Section_Env, ProcessChecksTheRouteAndDispatches)
@@ -258,11 +274,8 @@ TEST_F(Section_Env, RouteBoreholesArePickedOnceInRouteOrder)
     TSection_Compiler s(lttStrat);
     ASSERT_TRUE(s.Vertices_To_Boreholes());
     EXPECT_EQ(Picked(), (std::vector<int>{c, b, a}));
-    const std::string run = Run_Log();
-    EXPECT_NE(run.find("Warning: Section route borehole \"D\" is missing or disabled; the nearest enabled borehole was used."),
-              std::string::npos)
-        << run;
-    EXPECT_EQ(run.find("Section route borehole \"\""), std::string::npos) << run;
+    EXPECT_TRUE(lines.Has("Warning: Section route borehole \"D\" is missing or disabled; the nearest enabled borehole was used."));
+    EXPECT_FALSE(lines.Has("Section route borehole \"\""));
 }
 
 TEST_F(Section_Env, PickedBoreholesAreStraightenedAlongX)
@@ -309,9 +322,8 @@ TEST_F(Section_Env, PickedBoreholesAreStraightenedAlongX)
             if (!k.zero_collars) EXPECT_EQ(z, 10.0 * (i + 1)) << k.what << " " << i;
         }
     }
-    EXPECT_NE(Run_Log().find("Warning: The picked borehole " + std::to_string(off) +
-                                  " is not among the boreholes of this section and was left out."),
-              std::string::npos);
+    EXPECT_TRUE(lines.Has("Warning: The picked borehole " + std::to_string(off) +
+                          " is not among the boreholes of this section and was left out."));
 
     TClientDataSet bare;
     bare.FieldDefs().Add("BhId", ftInteger);
@@ -320,6 +332,5 @@ TEST_F(Section_Env, PickedBoreholesAreStraightenedAlongX)
     E2_Object e(lttStrat);
     double x1, y1, x2, y2;
     EXPECT_FALSE(e.Tweak_Logs(false, x1, y1, x2, y2, tsNormal, 0, bare));
-    EXPECT_NE(Run_Log().find("Warning: ProjectX, ProjectY, ProjectZ, or Collar Elevation variables were not assigned."),
-              std::string::npos);
+    EXPECT_TRUE(lines.Has("Warning: ProjectX, ProjectY, ProjectZ, or Collar Elevation variables were not assigned."));
 }

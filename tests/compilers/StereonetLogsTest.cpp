@@ -7,6 +7,7 @@
 
 #include "plot2d/Diagram.h"
 #include "plot2d/ZbBase.h"
+#include "plot2d/ZbObjectFactory.h"
 #include "settings/ProjectData.h"
 #include "settings/Settings.h"
 #include "tests/database/DmfTestEnv.h"
@@ -52,6 +53,64 @@ TEST_F(Stereonet_Logs, OneNetOfTheEnabledBoreholes)
     net.Zb2D = &doc;
     ASSERT_TRUE(net.Stereonet_From_Logs());
     EXPECT_EQ(Items_By_Layer(doc)["Great Circles"], 4);
+}
+
+// Each fracture's pole shows its borehole's symbols, from the collar record or the uniform
+// settings, sized on the 1000-unit net and on the layer "Points".
+TEST_F(Stereonet_Logs, PolesShowTheirBoreholesSymbols)
+{
+    Sql("UPDATE Location SET SymbolTypeId = 5, Color = 255, GEIcon = 7 WHERE BhId = " + std::to_string(a));
+    Sql("UPDATE Location SET SymbolTypeId = 9, Color = 65280, GEIcon = 3 WHERE BhId = " + std::to_string(b));
+    Write_Opt_Bool(nullptr, "SYMAP", "PLOT_SYMBOLS", true);
+    Write_Opt_Double(nullptr, "BOREHOLE_MAP", "RASTER_SIZE", 2);
+    Write_Opt_Int(nullptr, "BOREHOLE_MAP", "RASTER_SYMBOL", 4);
+    Write_Opt_Double(nullptr, "BOREHOLE_MAP", "SYMBOL_SIZE", 1.5);
+    Write_Opt_Int(nullptr, "BOREHOLE_MAP", "SYMBOL_THICKNESS", 2);
+    Write_Opt_String(nullptr, "BOREHOLE_MAP", "UNIFORM_SYMBOL", "12/16711680");
+    struct Case {
+        bool raster, vector, unique;
+        std::vector<std::string> rasters;  // symbol index of each raster symbol
+        std::vector<std::string> symbols;  // line type and index of each vector symbol
+    };
+    const Case cases[] = {
+        {true, true, true, {"7", "7", "7", "3"},
+         {"SOLID/2/255/0.00 5", "SOLID/2/255/0.00 5", "SOLID/2/255/0.00 5", "SOLID/2/65280/0.00 9"}},
+        {true, false, false, {"4", "4", "4", "4"}, {}},
+        {false, true, false, {}, std::vector<std::string>(4, "SOLID/2/16711680/0.00 12")},
+        {false, false, true, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.raster << c.vector << c.unique);
+        Write_Opt_Bool(nullptr, "BOREHOLE_MAP", "PLOT_RASTER_SYMBOLS", c.raster);
+        Write_Opt_Bool(nullptr, "BOREHOLE_MAP", "PLOT_VECTOR_SYMBOLS", c.vector);
+        Write_Opt_Bool(nullptr, "BOREHOLE_MAP", "UNIQUE_RASTERS", c.unique);
+        Write_Opt_Bool(nullptr, "BOREHOLE_MAP", "UNIQUE_SYMBOLS", c.unique);
+        Zb2D_Object doc(zbChart);
+        Stereonet_Control_Object net(nullptr);
+        net.Zb2D = &doc;
+        TRecording_Object_Factory f;
+        ASSERT_TRUE(net.Stereonet_From_Logs());
+        ASSERT_EQ(net.Particles.Population, 4);
+        std::vector<std::string> rasters, symbols;
+        for (const std::string& call : f.Calls_Named({"Save_Raster_Symbol"})) {
+            // (layer, symbol, radius, x, y, visible)
+            const auto v = TRecording_Object_Factory::Arguments(call);
+            rasters.push_back(v[1]);
+            EXPECT_EQ(v[2], "10");
+        }
+        for (const std::string& call : f.Calls_Named({"Save_Symbol"})) {
+            // (layer, line, x, y, index, width, height, angle, visible)
+            const auto v = TRecording_Object_Factory::Arguments(call);
+            symbols.push_back(v[1] + " " + v[4]);
+            EXPECT_EQ(v[5], "15");
+            EXPECT_EQ(v[6], "15");
+            EXPECT_EQ(v[7], "0");
+        }
+        EXPECT_EQ(rasters, c.rasters);
+        EXPECT_EQ(symbols, c.symbols);
+        EXPECT_EQ(Items_By_Layer(doc)["Points"], static_cast<int>(c.rasters.size() + c.symbols.size()));
+        EXPECT_EQ(Items_By_Layer(doc)["Great Circles"], 4);
+    }
 }
 
 TEST_F(Stereonet_Logs, MapOfNetsAtTheCollars)

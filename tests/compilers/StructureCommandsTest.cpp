@@ -8,12 +8,14 @@
 #include "compilers/structure/Stereonet_Control.h"
 
 #include "commands/dmCommand.h"
+#include "datasheet/Orientation_Extract.h"
 #include "datasheet/SuperGrid_Core.h"
 #include "gridding/VN_Grid.h"
 #include "plot2d/Diagram.h"
 #include "plot2d/ZbBase.h"
 #include "plot2d/ZbLines.h"
 #include "plot2d/ZbTextTable.h"
+#include "settings/ProjectData.h"
 #include "settings/Settings.h"
 #include "tests/common/Python_Check.h"
 #include "tests/compilers/Compiler_Test_Env.h"
@@ -21,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <map>
 
 namespace {
@@ -133,4 +136,50 @@ TEST_F(Structure_Commands_Run, GridSlopeBecomesItsPole)
         EXPECT_NEAR(std::remainder(net.Particles.Azi1.Dat[i] - 1.5 * M_PI, 2 * M_PI), 0, 1e-9);
         EXPECT_NEAR(net.Particles.Dip1.Dat[i], M_PI / 4, 1e-9);
     }
+}
+
+// Dips read from a command's text file through the program's data-source loader, the columns
+// found by the command's input keys: a title column before the colour (192) and a plan map
+// without Z (188) read as the 3D dips (193) do; a missing file fails the read.
+TEST_F(Structure_Commands_Run, DipsFromATextFileGoThroughTheDataSourceLoader)
+{
+    Structure_Commands::Install_Command_Source_Loader();
+    Write_Opt_Bool(nullptr, "GENERAL", "DIRECTION_IS_STRIKE", true);
+    struct Case {
+        int command;
+        const char* section;
+        const char* text;
+        std::vector<double> z, azimuth, dip, radius;
+        std::vector<std::int32_t> color;
+    };
+    const Case cases[] = {
+        {193, "DIPS", "1000 2000 50 300 30 255 4\n1010 2010 60 10 45 65280 5\n", {50, 60}, {30, 100}, {-30, -45}, {8, 10},
+         {255, 65280}},
+        {192, "DISC_PLOT", "1000 2000 50 90 30 North 255 4\n", {50}, {180}, {-30}, {8}, {255}},
+        {188, "DIPS", "1000 2000 90 30 255\n", {0}, {180}, {-30}, {0}, {255}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        const std::string file = tmp.file("dips.txt");
+        std::ofstream(file, std::ios::binary) << c.text;
+        // Each command's source starts unset: the loader stores the columns it defaults to.
+        Project->Ini()->EraseSection(c.section);
+        Write_Opt_Double(nullptr, "DIPS", "RADIUS_MULTIPLIER", 2);
+        Write_Opt_Int(nullptr, c.section, "DATA_SOURCE", 1);
+        Write_Opt_String(nullptr, c.section, "ASCII_FILE", file);
+        TParticles p;
+        ASSERT_TRUE(Dips_To_Particles(c.command, c.section, nullptr, c.command != 188, p)) << ::testing::PrintToString(log.Lines);
+        EXPECT_EQ(p.X3.Dat[0], 1000);
+        EXPECT_EQ(p.Y3.Dat[0], 2000);
+        EXPECT_EQ(p.Z3.Dat, c.z);
+        EXPECT_EQ(p.Azi1.Dat, c.azimuth);
+        EXPECT_EQ(p.Dip1.Dat, c.dip);
+        EXPECT_EQ(p.Color.Dat, c.color);
+        if (c.command != 188) EXPECT_EQ(p.Radius.Dat, c.radius);
+    }
+    Write_Opt_Int(nullptr, "DIPS", "DATA_SOURCE", 1);
+    Write_Opt_String(nullptr, "DIPS", "ASCII_FILE", tmp.file("none.txt"));
+    TParticles none;
+    EXPECT_FALSE(Dips_To_Particles(193, "DIPS", nullptr, true, none));
+    Set_Command_Source_Loader(nullptr);
 }

@@ -87,7 +87,7 @@ TEST_F(OrientationExtract, FixedRadiusIsNotMultiplied)
         ASSERT_TRUE(Dips_To_Particles(0, "DIPS", &g, true, p));
         EXPECT_EQ(p.Radius.Dat, (std::vector<double>{fixed ? 3.0 : 10.0})) << fixed;
     }
-    // A file source is not read here and says so.
+    // Without the program's data-source loader a file source is not read, and that is said.
     Write_Opt_Int(nullptr, "DIPS", "DATA_SOURCE", 1);
     TParticles p;
     EXPECT_FALSE(Dips_To_Particles(0, "DIPS", &g, true, p));

@@ -3,27 +3,16 @@
 
 #include "modelling/Engine2.h"
 
-#include "gridding/VN_Grid.h"
 #include "plot2d/Diagram.h"
 #include "plot2d/ZbLines.h"
 #include "settings/Settings.h"
 #include "tests/database/DmfTestEnv.h"
+#include "tests/modelling/Node_Grid.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
 
 namespace {
-
-// 11 x 11 nodes at 1 from the origin, valued by node.
-TVN_Grid Grid(const std::function<double(int x, int y)>& Value)
-{
-    TVN_Grid g;
-    g.Set_Dimensions_And_Allocate_Grid_Memory(0, 1, 11, 0, 1, 11);
-    for (int x = 0; x < 11; ++x)
-        for (int y = 0; y < 11; ++y) g.Save_Node(x, y, Value(x, y));
-    return g;
-}
 
 std::vector<Rectangle_Type> Polygon_Bounds(const Zb2D_Object& d)
 {
@@ -48,10 +37,10 @@ class Two_Surface_Slice : public DmfFixture {};
 
 TEST_F(Two_Surface_Slice, OnePolygonPerRunClippedToTheWindow)
 {
-    const TVN_Grid flat_20 = Grid([](int, int) { return 20.0; });
-    const TVN_Grid holed_20 = Grid([](int x, int y) { return x == 5 && y == 5 ? -1e27 : 20.0; });
-    const TVN_Grid flat_10 = Grid([](int, int) { return 10.0; });
-    const TVN_Grid rising = Grid([](int x, int) { return 2.0 * x; });
+    const TVN_Grid flat_20 = Node_Grid([](int, int) { return 20.0; });
+    const TVN_Grid holed_20 = Node_Grid([](int x, int y) { return x == 5 && y == 5 ? -1e27 : 20.0; });
+    const TVN_Grid flat_10 = Node_Grid([](int, int) { return 10.0; });
+    const TVN_Grid rising = Node_Grid([](int x, int) { return 2.0 * x; });
     struct Case {
         const char* what;
         const TVN_Grid& upper;
@@ -94,7 +83,7 @@ TEST_F(Two_Surface_Slice, OnePolygonPerRunClippedToTheWindow)
 
 TEST_F(Two_Surface_Slice, PatternsWithoutFillTakeTheBackgroundColour)
 {
-    const TVN_Grid upper = Grid([](int, int) { return 20.0; }), lower = Grid([](int, int) { return 10.0; });
+    const TVN_Grid upper = Node_Grid([](int, int) { return 20.0; }), lower = Node_Grid([](int, int) { return 10.0; });
     E2_Object e(lttStrat);
     for (const bool fill : {false, true}) {
         Write_Opt_Bool(nullptr, "STRAT_PROFILE", "PLOT_PATTERNS", true);

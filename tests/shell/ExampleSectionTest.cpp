@@ -3,11 +3,13 @@
 // builder the command fails with one line and writes nothing; with a stand-in builder (one
 // green rectangle per picked borehole on a 100 x 50 section) the section and its picture are
 // written, the index map appended beside it where its size and gaps place it, or written as a
-// diagram of its own.
+// diagram of its own. The grid section (314) hands its builder the grid list of a file source.
 
 #include "commands/Playlist_Command_Line.h"
 #include "database/WellPick.h"
 #include "modelling/Engine2.h"
+#include "compilers/sections/Section_Compiler.h"
+#include "datasheet/SuperGrid_Core.h"
 #include "plot2d/Diagram.h"
 #include "plot2d/ZbLines.h"
 #include "plot2d/ZbObjectFactory.h"
@@ -50,6 +52,7 @@ protected:
     void TearDown() override
     {
         Unregister_E2_Builder(Builder);
+        Unregister_E2_Builder("Grid_Section");
         Example_Program_Env::TearDown();
     }
     static void Register_Stand_In()
@@ -101,6 +104,12 @@ protected:
             "END: LOGSECTION_CMD\r\n\r\n";
         const std::string file = folder + "section.VnPlaylist";
         std::ofstream(file, std::ios::binary) << text;
+        return Run_Command_Line_Playlist(file);
+    }
+    int Run_Playlist(const std::string& Text)
+    {
+        const std::string file = folder + "other.VnPlaylist";
+        std::ofstream(file, std::ios::binary) << Text;
         return Run_Command_Line_Playlist(file);
     }
     int Not_Built_Lines() const
@@ -180,4 +189,36 @@ TEST_F(Example_Section, WithoutAppendTheIndexMapIsItsOwnDiagram)
     ASSERT_EQ(route.size(), 1u);
     Expect_Point(route[0]->GetVertex(0), 500100, 4400100, "EX-1");
     Expect_Point(route[0]->GetVertex(2), 500240, 4400420, "EX-3");
+}
+
+TEST_F(Example_Section, AGridSectionReadsItsGridListFromAFileSource)
+{
+    std::ofstream(folder + "grids.txt", std::ios::binary) << "Top.VnGrd\r\nBase.VnGrd\r\n";
+    int rows = -1;
+    std::vector<int> columns;
+    Register_E2_Builder("Grid_Section", [&](E2_Object& Engine, TE2_Build&) {
+        auto* section = dynamic_cast<TSection_Compiler*>(&Engine);
+        if (!section || !section->External_Grid_List) return false;
+        int used_columns = 0;
+        section->External_Grid_List->Get_Used_Cols_Rows(used_columns, rows);
+        columns = section->External_Columns;
+        return true;
+    });
+    const auto playlist = [](const std::string& File) {
+        return "EXECUTE: 1 GRIDS2SECTION_CMD Grid Section\r\n"
+               "DEFINE: SECLOC USE_TABLE 0\r\n"
+               "DEFINE: SECLOC XY_LIST 500100 4400100 500350 4400180\r\n"
+               "DEFINE: TRAVERSE INPUT_TYPE 0\r\n"
+               "DEFINE: GRID_SLICE DATA_SOURCE 1\r\n"
+               "DEFINE: GRID_SLICE ASCII_FILE " + File + "\r\n"
+               "DEFINE: GRIDS2SECTION OUTPUT_2D_SAVE 0\r\n"
+               "END: GRIDS2SECTION_CMD\r\n\r\n";
+    };
+    ASSERT_EQ(Run_Playlist(playlist("grids.txt")), 0) << Logged();
+    EXPECT_EQ(rows, 2) << Logged();
+    EXPECT_FALSE(columns.empty());
+    // A source that cannot be read stops the step before the section is drawn.
+    rows = -1;
+    EXPECT_NE(Run_Playlist(playlist("none.txt")), 0);
+    EXPECT_EQ(rows, -1);
 }

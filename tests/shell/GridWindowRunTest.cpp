@@ -3,8 +3,12 @@
 // wrote, node for node, and its picture, pixel for pixel; No leaves the old grid and runs
 // nothing, and the window stays open.
 
+#include "commands/Launch_Command.h"
 #include "commands/Output_Services.h"
 #include "commands/Playlist_Command_Line.h"
+#include "commands/Playlist_Files.h"
+#include "commands/Playlist_Items.h"
+#include "commands/ui/Playlist_Report_Forms.h"
 #include "commands/ui/Launch_Form.h"
 #include "commands/ui/Master_Frame.h"
 #include "Frames/ui/Mother_Frame.h"
@@ -12,8 +16,10 @@
 #include "platform/DialogScript.h"
 #include "shell/ui/Program_Windows.h"
 #include "tests/common/Outside_Tools.h"
+#include "tests/common/When_Shown.h"
 #include "tests/core/TempFolder.h"
 #include "tests/shell/Example_Program_Env.h"
+#include "core/TextHelpers.h"
 #include "settings/Settings.h"
 
 #include <QApplication>
@@ -21,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -31,6 +38,43 @@ std::vector<TLaunch_Form*> Open_Launchers()
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* l = dynamic_cast<TLaunch_Form*>(w); l && l->isVisible()) found.push_back(l);
     return found;
+}
+
+// The grid's nodes: two runs' files differ only in the time their notes give.
+std::string Grid_Nodes(std::string Text)
+{
+    const auto a = Text.find("<METADATA>"), b = Text.find("</METADATA>");
+    if (a != std::string::npos && b != std::string::npos) Text.erase(a, b - a);
+    return Text;
+}
+
+struct TDefine {
+    std::string Section, Key, Value;
+};
+
+std::vector<TDefine> Playlist_Defines(const std::string& Text)
+{
+    std::vector<TDefine> defines;
+    std::istringstream playlist(Text);
+    for (std::string line; std::getline(playlist, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.rfind("DEFINE: ", 0) != 0) continue;
+        std::istringstream words(line.substr(8));
+        TDefine d;
+        words >> d.Section >> d.Key;
+        std::getline(words >> std::ws, d.Value);
+        defines.push_back(d);
+    }
+    return defines;
+}
+
+// The grid, dimension, gridding, map and switch values that 842's grid and modelling pages record.
+bool Grid_Page_Key(const TDefine& d)
+{
+    return d.Section == "GRIDSIZE" || d.Section == "PROJECT" || d.Section == "GRIDDING" || d.Section == "GRID_EXPORT" ||
+           (d.Section == "GRIDMAP" && (d.Key == "OUTPUT_GRID" || d.Key == "SHOWSTATS")) ||
+           (d.Section == "MODPLOT" && (d.Key.rfind("INCLUDE_", 0) == 0 || d.Key == "USE_FAULTS")) ||
+           (d.Section == "GENERAL" && d.Key.rfind("CREATE_", 0) == 0);
 }
 
 }  // namespace
@@ -61,16 +105,8 @@ TEST_F(Grid_Window_Run, ContinueWritesThePlaylistsGridAndNoRunsNothing)
     std::filesystem::copy_file(folder + "Demo.png", folder + "Playlist.png");
     std::ofstream(grid, std::ios::binary) << "old";
     // The playlist's values as the project's settings, which the window's pages show.
-    std::istringstream playlist(Read_Bytes(folder + "M1-842.VnPlaylist"));
-    for (std::string line; std::getline(playlist, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.rfind("DEFINE: ", 0) != 0) continue;
-        std::istringstream words(line.substr(8));
-        std::string section, key, value;
-        words >> section >> key;
-        std::getline(words >> std::ws, value);
-        Write_Opt_String(nullptr, section, key, value);
-    }
+    for (const TDefine& d : Playlist_Defines(Read_Bytes(folder + "M1-842.VnPlaylist")))
+        Write_Opt_String(nullptr, d.Section, d.Key, d.Value);
 
     // The window's run asks as in the user's session, not as the playlist's unattended run.
     dna->Set_Batch_Mode(false);
@@ -102,13 +138,8 @@ TEST_F(Grid_Window_Run, ContinueWritesThePlaylistsGridAndNoRunsNothing)
         dialogs.Verify();
     }
     EXPECT_TRUE(f->OK) << Logged();
-    // Node for node: the files differ only in the time their notes give.
-    const auto nodes = [](std::string Text) {
-        const auto a = Text.find("<METADATA>"), b = Text.find("</METADATA>");
-        if (a != std::string::npos && b != std::string::npos) Text.erase(a, b - a);
-        return Text;
-    };
-    EXPECT_EQ(nodes(Read_Bytes(grid)), nodes(made)) << "the window's run writes the playlist's grid";
+    // Node for node.
+    EXPECT_EQ(Grid_Nodes(Read_Bytes(grid)), Grid_Nodes(made)) << "the window's run writes the playlist's grid";
     // And the same picture, pixel for pixel, as Pillow decodes both.
     REQUIRE_PYTHON_MODULES({"PIL"}, "python3-pil");
     const QJsonObject png = Python_Json(
@@ -117,4 +148,91 @@ TEST_F(Grid_Window_Run, ContinueWritesThePlaylistsGridAndNoRunsNothing)
         {folder + "Demo.png", folder + "Playlist.png"});
     EXPECT_TRUE(png["same"].toBool());
     EXPECT_GT(png["width"].toInt(), 0);
+}
+
+// The window's pages on the playlist's settings, copied to a playlist by the window's Playlist
+// button after a "reset project settings" item: the runner writes them into the fresh project
+// settings (which the runner keeps after a reset, and puts back after any other run), where an
+// outside INI reader finds each of the playlist's grid, dimension, map and switch values, and
+// the run writes the playlist's grid.
+TEST_F(Grid_Window_Run, PagesCopiedToAPlaylistReplayIntoFreshProjectSettings)
+{
+    Output_Services().Main_Datasheet = [this] { return &sheet; };
+    const std::string original = folder + "M1-842.VnPlaylist";
+    ASSERT_EQ(Run_Command_Line_Playlist(original), 0) << Logged();
+    const std::string grid = folder + "Demo.VnGrd";
+    const std::string made = Read_Bytes(grid);
+    ASSERT_FALSE(made.empty());
+    const std::vector<TDefine> defines = Playlist_Defines(Read_Bytes(original));
+    for (const TDefine& d : defines) Write_Opt_String(nullptr, d.Section, d.Key, d.Value);
+
+    // The list: the playlist's comment and datasheet items, the reset, then the window's item.
+    TPlaylist_Items items;
+    ASSERT_TRUE(Load_Playlist(items, original, false, false));
+    for (int i = items.Count() - 1; i >= 0; --i)
+        if (items.Ingredients(i)->Command == 842) items.Delete_Entry(i);
+    ASSERT_TRUE(items.Add_Ingredient_To_List(Item_Reset_Settings, "Reset Project Settings", "Reset Project Settings",
+                                             true, std::vector<std::string>{}));
+    TLaunch_Services services = Launch_Services();
+    services.Main_Playlist = [&items] { return &items; };
+    const TLaunch_Services kept = Set_Launch_Services(services);
+    dna->Set_Batch_Mode(false);
+    dna->Playlist_Mode = false;
+    Set_Dialog_Batch_Mode(false);
+    TLaunch_Request r;
+    r.Command = 842;
+    r.SuperGrid = &sheet;
+    ASSERT_TRUE(Open_Launch_Form(r));
+    ASSERT_EQ(Open_Launchers().size(), 1u);
+    // The user looks at every tab (the faulting tab builds its page only when shown).
+    TMother_Frame* mother = Open_Launchers()[0]->Master_Frame->Mother_Frame;
+    for (int i = 1; i < ms_Count; ++i)
+        if (mother->Sheet(i)->TabVisible()) mother->PC->SetActivePage(mother->Sheet(i));
+    When_Shown<TIngredient_Title>([](TIngredient_Title* d) { d->OK_Button->click(); });
+    EXPECT_TRUE(Open_Launchers()[0]->Playlist_Button_OnClick());
+    Set_Launch_Services(kept);
+    for (TLaunch_Form* f : Open_Launchers()) delete f;
+    ASSERT_GE(items.Count(), 3);
+    ASSERT_EQ(items.Ingredients(items.Count() - 2)->Command, static_cast<std::uint32_t>(Item_Reset_Settings));
+    ASSERT_EQ(items.Ingredients(items.Count() - 1)->Command, 842u);
+    // The data-column, output and symbol pages belong to frames not built yet, so the window
+    // records none of their keys: the playlist's own lines stand in for those, and for those only.
+    std::vector<std::string>& content = items.Ingredients(items.Count() - 1)->Content;
+    std::set<std::string> recorded;
+    for (const std::string& l : content) recorded.insert(Upper_Case(l.substr(0, l.find(' ', l.find(' ') + 1))));
+    for (const TDefine& d : defines)
+        if (!recorded.count(Upper_Case(d.Section + " " + d.Key))) {
+            EXPECT_FALSE(Grid_Page_Key(d)) << d.Section << " " << d.Key << " is not recorded by the window";
+            content.push_back(d.Section + " " + d.Key + " " + d.Value);
+        }
+    items.Playlist_File_Name = folder + "Replay.VnPlaylist";
+    ASSERT_TRUE(Write_Playlist_File(items, false));
+
+    // Values left from before must not pass for replayed ones.
+    for (const TDefine& d : defines)
+        if (Grid_Page_Key(d)) Write_Opt_String(nullptr, d.Section, d.Key, "stale");
+    std::ofstream(grid, std::ios::binary) << "old";
+    ASSERT_EQ(Run_Command_Line_Playlist(items.Playlist_File_Name), 0) << Logged();
+    EXPECT_EQ(Grid_Nodes(Read_Bytes(grid)), Grid_Nodes(made)) << "the replay writes the playlist's grid";
+
+    // What the program writes to disk when it closes.
+    Project->UpdateProjectIniFile();
+    REQUIRE_PYTHON();
+    const QJsonObject ini = Python_Json(
+        "import configparser,json,sys\nc=configparser.ConfigParser(strict=False, interpolation=None); c.optionxform=str\n"
+        "c.read(sys.argv[1], encoding='utf-8-sig')\n"
+        "print(json.dumps({(s+' '+k).upper(): v for s in c.sections() for k, v in c[s].items()}))",
+        {folder + "System/Project.ini"});
+    int compared = 0;
+    for (const TDefine& d : defines) {
+        if (!Grid_Page_Key(d)) continue;
+        ++compared;
+        const std::string name = d.Section + " " + d.Key;
+        std::string got = ini.contains(QString::fromStdString(name)) ? ini[QString::fromStdString(name)].toString().toStdString()
+                                                                     : "<missing>";
+        // A file name is recorded with the project folder.
+        if (d.Key == "OUTPUT_GRID") got = got.substr(got.find_last_of('/') + 1);
+        EXPECT_EQ(got, d.Value) << name;
+    }
+    EXPECT_GT(compared, 15);
 }

@@ -20,6 +20,7 @@
 #include "compilers/stats/Histogram.h"
 #include "compilers/stats/Scattergram.h"
 #include "compilers/striplog3d/Track_Limits.h"
+#include "datasheet/Orientation_Extract.h"
 #include "settings/Logger.h"
 #include "settings/ui/App_Windows.h"
 #include "shell/ui/VNmain.h"
@@ -33,6 +34,7 @@ void Add_Command_Hook_Parts(std::vector<THook_Part>& Parts, TVN& Main)
     add("Set_2D_Viewer_Lock", Swapped_In(Set_2D_Viewer_Lock));
     add("Set_3D_Viewer_Lock", Swapped_In(Set_3D_Viewer_Lock));
     add("Set_Command_Picture_Source", Swapped_In(Set_Command_Picture_Source));
+    add("Set_Command_Source_Loader", Swapped_In(Set_Command_Source_Loader));
     add("Set_Contour_Interval_Dialog", Swapped_In(Set_Contour_Interval_Dialog));
     add("Set_Dock_Output_Form", Swapped_In(Set_Dock_Output_Form));
     add("Set_Error_Window_Hook", Swapped_In(Set_Error_Window_Hook));

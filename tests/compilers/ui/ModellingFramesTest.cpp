@@ -10,7 +10,9 @@
 #include "compilers/ui/Strat_Frames.h"
 
 #include "Frames/Frame_Registry.h"
+#include "Frames/Menu_Dialogs.h"
 #include "core/Alerter.h"
+#include "platform/DialogScript.h"
 #include "platform/ui/Pack_Controls.h"
 #include "platform/ui/Std_Controls.h"
 #include "settings/Settings.h"
@@ -294,6 +296,57 @@ TEST_F(Modelling_Frames, AlgorithmClicksAreAnnouncedAndAMissLeavesTheChoice)
     EXPECT_EQ(a->Selected_Code(), 16);
     Save_All(a);
     EXPECT_NE(std::find(lines.begin(), lines.end(), "MOD ALGORITHM 16"), lines.end());
+}
+
+// The sector table's edit button: a blank name is asked for (Cancel ends it); the editor opens
+// on the name for the sector-table kind; while no editor is built the user is told through the
+// dialog service and the choice stays as it was.
+TEST_F(Modelling_Frames, SectorTableButtonAsksForANameAndOpensTheTableEditor)
+{
+    auto* a = dynamic_cast<TSolid_Algo_Frame*>(Open(F_Solid_Algo, 846, "MOD", "[MOD]\nALGORITHM=7\n"));
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->Sector_Table->AltButtonIcon, 413);
+    ASSERT_TRUE(a->Sector_Table->AltButtonVisible());
+    const TMenu_Dialogs kept = Set_Menu_Dialogs({});
+    TDialogAnswer named;
+    named.ModalResult = mrOk;
+    named.Value = "Sectors";
+    {
+        TScriptedDialogs script;
+        script.Expect(TDialogKind::dkInput, "3D IDW Sector Table", named);
+        script.Expect(TDialogKind::dkMessage, "The table editor is not available yet.", mrOk);
+        a->Sector_Table->AltButton()->click();
+        script.Verify();
+    }
+    EXPECT_EQ(a->Sector_Table->currentText().toStdString(), "");
+
+    std::vector<std::pair<std::string, TMTableType>> opened;
+    TMenu_Dialogs fakes;
+    fakes.Show_Table_Edit = [&](std::string& Name, TMTableType Kind) {
+        opened.emplace_back(Name, Kind);
+        return false;
+    };
+    Set_Menu_Dialogs(fakes);
+    {
+        TScriptedDialogs script;
+        script.Expect(TDialogKind::dkInput, "Please type a name for a new table", mrCancel);
+        a->Sector_Table->AltButton()->click();
+        script.Expect(TDialogKind::dkInput, "Please type a name for a new table", named);
+        a->Sector_Table->AltButton()->click();
+        script.Verify();
+    }
+    EXPECT_EQ(opened, (std::vector<std::pair<std::string, TMTableType>>{{"Sectors", mttIdwtbSector}}));
+    // A chosen table goes to the editor as it stands, with no question.
+    a->Sector_Table->SetItems({"Quadrants"});
+    a->Sector_Table->setCurrentIndex(0);
+    {
+        TScriptedDialogs script;
+        a->Sector_Table->AltButton()->click();
+        script.Verify();
+    }
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[1].first, "Quadrants");
+    Set_Menu_Dialogs(kept);
 }
 
 TEST_F(Modelling_Frames, SolidOptionTabsFollowTheAlgorithm)
