@@ -1,6 +1,8 @@
 #include "compilers/sections/Slice_Extras.h"
 
 #include "commands/Command_Features.h"
+#include "commands/Output_Services.h"
+#include "compilers/sections/Grid_Profiles.h"
 #include "core/Conversions.h"
 #include "core/Geometry.h"
 #include "core/Geometry_Shapes.h"
@@ -237,8 +239,14 @@ bool Add_Surface_Profiles(std::uint32_t Command, Zb2D_Object& Diagram, double St
     for (const char* section : {"SURFACE_PROFILE", "SURFACE_PROFILE_2"})
         if (Opt(section, "ACTIVE")) Add_Surface_Profile(section, Diagram, Start_Station, X1, Y1, X2, Y2, snip, snip_top);
     if (!Opt("SURFACE_PROFILE_N", "ACTIVE")) return true;
-    Say("Error: Surface profiles of a grid list are not built yet.");
-    return false;
+    const TOutput_Services& services = Output_Services();
+    TGU_Grid_Profiles profiles(Command, services.Main_Datasheet ? services.Main_Datasheet() : nullptr);
+    profiles.Zb2D = &Diagram;
+    profiles.P1 = xy_type{X1, Y1};
+    profiles.P2 = xy_type{X2, Y2};
+    profiles.X_Start = Start_Station;
+    profiles.ProcessMe();
+    return true;
 }
 
 bool Add_Slice_Extras(std::uint32_t Command, Zb2D_Object& Diagram, double Start_Station, double Base, double End_Station,

@@ -7,9 +7,8 @@
 //
 // Settings: PROFILE_OPTIONS (INCLUDE_FAULTS and the FAULT_* keys, the annotation keys),
 // EXTRAS 2D_SLICE_ANNOTATION, 2D_GRID_PROFILE and SNIP, SNIP TOP_ELEVATION, SURFACE_PROFILE*
-// ACTIVE. The surface profiles of a grid list (SURFACE_PROFILE_N) are not built yet: asked for,
-// they write "Error: Surface profiles of a grid list are not built yet." and the calls answer
-// false. An exaggeration of 0 or less is refused with an error. Main thread only.
+// ACTIVE (SURFACE_PROFILE_N: one line per row of the main window's datasheet). An exaggeration
+// of 0 or less is refused with an error. Main thread only.
 
 #include <cstdint>
 #include <string>
@@ -28,7 +27,8 @@ bool Add_Panel_Annotation(Zb2D_Object& Diagram, double Left_X, double Base, doub
                           double Exaggeration);
 
 // The SURFACE_PROFILE and SURFACE_PROFILE_2 lines from the start station, clipped at the snip
-// top when snipping; false when the grid-list lines are asked for.
+// top when snipping, and the grid list's lines; a grid that cannot be drawn is reported by the
+// profile. Always true.
 bool Add_Surface_Profiles(std::uint32_t Command, Zb2D_Object& Diagram, double Start_Station, double X1, double Y1,
                           double X2, double Y2);
 

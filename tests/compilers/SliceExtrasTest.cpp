@@ -4,6 +4,9 @@
 #include "compilers/infrastructure/Infrastructure_Profile.h"
 #include "compilers/sections/Slice_Extras.h"
 
+#include "commands/Output_Services.h"
+#include "datasheet/SuperGrid_Core.h"
+
 #include "core/Text_Files.h"
 #include "gridding/VN_Grid.h"
 #include "plot2d/Diagram.h"
@@ -165,10 +168,27 @@ TEST_F(Slice_Extras, SurfaceProfilesStartAtThePanelsStationAndFaultsNeedTheirCom
             EXPECT_NEAR(d.Header().Y_Max, 150, 1e-6);
         }
     }
+    // The grid list of the main window's datasheet: one line per row, from the same station.
+    Write_Opt_Bool(nullptr, "SURFACE_PROFILE", "ACTIVE", false);
     Write_Opt_Bool(nullptr, "SURFACE_PROFILE_N", "ACTIVE", true);
+    Write_Opt_Int(nullptr, "GRID_SLICE", "GRID_COLUMN", 2);
+    ASSERT_TRUE(g.Save(folder + "second.VnGrd", false));
+    TSuperGrid sheet;
+    sheet.Clear(4, sheet.FixedRows() + 2);
+    sheet.Set_Cell(2, sheet.FixedRows(), folder + "top.VnGrd");
+    sheet.Set_Cell(2, sheet.FixedRows() + 1, folder + "second.VnGrd");
+    TOutput_Services services;
+    services.Main_Datasheet = [&] { return &sheet; };
+    TOutput_Services saved = Register_Output_Services(std::move(services));
     Zb2D_Object d(zbSection);
-    EXPECT_FALSE(Add_Slice_Extras(851, d, 0, 0, 100, 200, 0, 0, 100, 0, 5, true, true, "", "", true));
-    EXPECT_TRUE(log.Has("Error: Surface profiles of a grid list are not built yet."));
+    const bool drawn = Add_Slice_Extras(851, d, 800, 0, 900, 200, 0, 0, 100, 0, 5, true, true, "", "", true);
+    Register_Output_Services(std::move(saved));
+    EXPECT_TRUE(drawn);
+    int lines = 0;
+    for (const std::string& n : Layers(d)) lines += n.rfind("Grid Profile", 0) == 0;
+    EXPECT_EQ(lines, 2);
+    d.Update_Header();
+    EXPECT_NEAR(d.Header().X_Min, 800, 1e-6);
     Write_Opt_Bool(nullptr, "SURFACE_PROFILE_N", "ACTIVE", false);
     log.Lines.clear();
     Write_Opt_Bool(nullptr, "PROFILE_OPTIONS", "INCLUDE_FAULTS", true);
