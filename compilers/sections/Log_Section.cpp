@@ -2,6 +2,7 @@
 
 #include "commands/Command_Features.h"
 #include "compilers/infrastructure/Infrastructure_Profile.h"
+#include "compilers/sections/Hang_Boreholes.h"
 #include "compilers/sections/Slice_Extras.h"
 #include "compilers/striplog/BorePlot2D.h"
 #include "core/Geometry.h"
@@ -158,10 +159,6 @@ bool TLog_Section::Build_Log_Section(bool Plot_Logs, TSection_Correlation Correl
         Say("Error: Section data correlation panels are not built yet.");
         return false;
     }
-    if (Opt("HANG", "ACTIVATED")) {
-        Say("Error: Hanging sections are not built yet.");
-        return false;
-    }
     if (Exaggeration_Refused()) return false;
 
     if (!C.Vertices_To_Boreholes()) return false;
@@ -173,6 +170,8 @@ bool TLog_Section::Build_Log_Section(bool Plot_Logs, TSection_Correlation Correl
 
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     if (!C.Tweak_Logs(false, x1, y1, x2, y2, fixed ? tsManual : tsNormal, spacing, *boreholes)) return false;
+    std::unique_ptr<TClientDataSet> strata = C.LayerType == lttStrat ? dmf->StratPicks() : dmf->ZerezIviriPicks();
+    const bool hung = Hang_Boreholes(*strata, *boreholes);
     C.Start_Profile_Or_Section(*C.Zb2D);
 
     std::unique_ptr<Zb2D_Object> logs;
@@ -200,7 +199,20 @@ bool TLog_Section::Build_Log_Section(bool Plot_Logs, TSection_Correlation Correl
             ok = Add_Surface_Profiles(C.Command, *C.Zb2D, p.X1, p.Start.X, p.Start.Y, p.End.X, p.End.Y) && ok;
     const bool annotation = Opt("EXTRAS", "2D_SLICE_ANNOTATION") && Command_Allows_Slice_Annotation(command);
     if (annotation && Plot_Reference_Lines)
-        ok = Plot_Horizontal_Reference_Lines(Reference_Lines_Background, false, fixed, spacing) && ok;
+        ok = Plot_Horizontal_Reference_Lines(Reference_Lines_Background, Opt("HANG", "ACTIVATED"), fixed, spacing) && ok;
+    if (hung && !(DNA && DNA->Batch_Mode())) {
+        const char* P = "PROFILE_OPTIONS";
+        bool perimeter = false;
+        for (const char* key : {"PLOT_VERTICAL_AXES", "PLOT_HORIZONTAL_AXIS", "INCLUDE_TOP_LINE", "PLOT_TITLE",
+                                "INCLUDE_EDGES", "INCLUDE_COORDINATES", "INCLUDE_LABELS"})
+            perimeter = Opt(P, key) || perimeter;
+        if (perimeter && dimension == 1 && Opt(P, "PLOT_VERTICAL_AXES"))
+            Say("Warning: Hanging section vertical axis labels will show relative\r\n elevation from the stratigraphic "
+                "datum.");
+        else if (perimeter && dimension != 1)
+            Say("Warning: Perimeter options should be turned off\r\nor the vertical dimensions set to automatic\r\nwhen "
+                "creating a hanging section.");
+    }
 
     double low = 0, high = 0;
     Elevation_Range(false, low, high);

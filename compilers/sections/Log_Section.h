@@ -14,9 +14,9 @@
 //
 // Edges: an exaggeration of 0 or less is refused with an error; a reference-line interval of 0
 // or less draws no lines, with a warning; the manual legend labels take MODPLOT
-// MANUAL_LABS_MIN, MANUAL_LABS_MAX and MANUAL_LABS_INTERVAL. Hanging sections and the data
-// correlations (I, P and T data) are not built yet: asked for, they report so and the section
-// fails. The strip logs are drawn into a diagram in memory first, so no temporary file is
+// MANUAL_LABS_MIN, MANUAL_LABS_MAX and MANUAL_LABS_INTERVAL. With HANG ACTIVATED the logs hang
+// on the top of the HANG_INDEX unit. The data correlations (I, P and T data) are not built yet:
+// asked for, they report so and the section fails. The strip logs are drawn into a diagram in memory first, so no temporary file is
 // left. Main thread only.
 
 #include "compilers/sections/Projected_Strata.h"

@@ -3,6 +3,7 @@
 // rule, the snip window; and the finishing steps: reference lines, panels, the automatic
 // elevation range and the colour legend's manual labels.
 
+#include "compilers/sections/Hang_Boreholes.h"
 #include "compilers/sections/Log_Section.h"
 #include "compilers/striplog/Log_Renderers.h"
 
@@ -11,6 +12,7 @@
 #include "plot2d/ZbLines.h"
 #include "plot2d/ZbObjectFactory.h"
 #include "core/Text_Files.h"
+#include "database/VnDmF.h"
 #include "settings/Settings.h"
 #include "tests/database/DmfTestEnv.h"
 
@@ -400,6 +402,60 @@ TEST_F(Section_Finishing, ModelSectionsDrawTheLogsAtTheNearestRouteVertex)
     }
     EXPECT_EQ(axes, (std::map<std::string, double>{{"Log.A", 0}, {"Log.B", 120}, {"Log.C", 420}}));
     EXPECT_GT(s.Log_Girth.X_Max, 0) << "the strat column to the right of each log";
+}
+
+TEST_F(Log_Section, HangingPutsTheDatumTopAtZeroAndDropsBoreholesWithoutIt)
+{
+    // B has no Middle: B drops out, A and C are neighbours.
+    Sql("DELETE FROM Stratigraphy WHERE StratTypeId = (SELECT StratTypeId FROM StratType WHERE Name = "
+        "'Middle') AND BhId = (SELECT BhId FROM Location WHERE Name = 'B')");
+    Write_Opt_Bool(nullptr, "HANG", "ACTIVATED", true);
+    Write_Opt_String(nullptr, "HANG", "HANG_INDEX", "middle");
+    Zb2D_Object d(zbSection);
+    ASSERT_TRUE(Run(851, d)) << ::testing::PrintToString(log.Lines);
+    const std::vector<Rectangle_Type> middle = Polygons(d, "Middle"), top = Polygons(d, "Top");
+    ASSERT_EQ(middle.size(), 1u);
+    EXPECT_DOUBLE_EQ(middle[0].X_Min, 0);
+    EXPECT_DOUBLE_EQ(middle[0].X_Max, 420);
+    EXPECT_DOUBLE_EQ(middle[0].Y_Max, 0) << "the datum's top at both logs";
+    EXPECT_DOUBLE_EQ(middle[0].Y_Min, -20) << "C's Middle is 12 thick, A's 20";
+    ASSERT_EQ(top.size(), 1u);
+    EXPECT_DOUBLE_EQ(top[0].Y_Max, 10) << "A's Top above the datum";
+}
+
+TEST_F(Log_Section, HangingShiftsTheBoreholeDataset)
+{
+    struct TCase {
+        const char* what;
+        bool activated;
+        const char* unit;
+        bool result;
+        double z, ce;
+        bool enabled;
+    };
+    // The borehole's ProjectCE lies 2 above its ProjectZ; the unit's top is 12.5 deep.
+    const TCase cases[] = {
+        {"not activated", false, "Lower", false, 100, 102, true},
+        {"no unit", true, "", false, 100, 102, true},
+        {"hung, names without case", true, "LOWER", true, 12.5, 14.5, true},
+        {"a unit the borehole lacks", true, "Nowhere", true, 100, 102, false},
+    };
+    for (const TCase& c : cases) {
+        auto picks = Copy_Query_Rows(dm->dmConnection, "SELECT 1 AS BhId, 'Lower' AS Name, 12.5 AS Depth1", {});
+        auto holes = Copy_Query_Rows(dm->dmConnection,
+                                     "SELECT 1 AS BhId, 100.0 AS ProjectZ, 102.0 AS ProjectCE, 1 AS Enabled", {});
+        EXPECT_EQ(Hang_Boreholes_On_Unit(*picks, *holes, c.activated, c.unit), c.result) << c.what;
+        holes->First();
+        EXPECT_DOUBLE_EQ(holes->FieldByName("ProjectZ").AsFloat(), c.z) << c.what;
+        EXPECT_DOUBLE_EQ(holes->FieldByName("ProjectCE").AsFloat(), c.ce) << c.what;
+        EXPECT_EQ(holes->FieldByName("Enabled").AsBoolean(), c.enabled) << c.what;
+    }
+    // A listed unit without a top depth disables the borehole.
+    auto picks = Copy_Query_Rows(dm->dmConnection, "SELECT 1 AS BhId, 'Lower' AS Name, NULL AS Depth1", {});
+    auto holes = Copy_Query_Rows(dm->dmConnection, "SELECT 1 AS BhId, 100.0 AS ProjectZ, 102.0 AS ProjectCE, 1 AS Enabled", {});
+    EXPECT_TRUE(Hang_Boreholes_On_Unit(*picks, *holes, true, "Lower"));
+    holes->First();
+    EXPECT_FALSE(holes->FieldByName("Enabled").AsBoolean());
 }
 
 }  // namespace
