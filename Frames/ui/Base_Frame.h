@@ -87,7 +87,7 @@ public:
     void Add_Switched_Page(const std::string& Tab_Title, const std::string& A_Primary, const std::string& Tab_Key,
                            const std::string& Frame_Key, TFrame_Type A_Frame_Type, const std::string& Parameter_1);
     void Adjust_Page_Control();
-    void BuildAllPages();
+    virtual void BuildAllPages();
     TBase_Frame* Insert_Frame(QWidget* A_Parent, TFrame_Type A_Frame_Type, const std::string& A_Parameter_1);
     TBase_Frame* Insert_Frame(QWidget* A_Parent, TManifold A_Manifold, const std::string& A_Parameter_1);
     void LoadColumnData(TComboBox* Column);

@@ -226,6 +226,15 @@ void TMother_Frame::Toggle(TElTabSheet* Sheet)
     }
 }
 
+void TMother_Frame::BuildAllPages()
+{
+    TBase_Frame::BuildAllPages();
+    for (int i = 1; i < ms_Count; ++i)
+        if (Sheets[static_cast<std::size_t>(i)]->TabVisible()) Toggle(Sheets[static_cast<std::size_t>(i)]);
+    for (TBase_Frame* f : Window.Live_Frames())
+        if (f != this) f->TBase_Frame::BuildAllPages();
+}
+
 void TMother_Frame::Save()
 {
     TBase_Frame::Save();

@@ -57,6 +57,8 @@ public:
     // For hosts that must record every setting (BuildAllPages, then Save): empty when every
     // frame of the window is built, else "Error: Frames not built yet: F_Column, ...".
     std::string Unbuilt_Frames_Message() const;
+    // Also the shared sheets (faulting, spatial filter ...), which build their frames only when shown.
+    void BuildAllPages() override;
     bool Initialized(int Sheet) const { return Sheet_Initialized[static_cast<std::size_t>(Sheet)]; }
 
     TElPageControl* PC = nullptr;

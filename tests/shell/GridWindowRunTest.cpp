@@ -184,10 +184,8 @@ TEST_F(Grid_Window_Run, PagesCopiedToAPlaylistReplayIntoFreshProjectSettings)
     r.SuperGrid = &sheet;
     ASSERT_TRUE(Open_Launch_Form(r));
     ASSERT_EQ(Open_Launchers().size(), 1u);
-    // The user looks at every tab (the faulting tab builds its page only when shown).
-    TMother_Frame* mother = Open_Launchers()[0]->Master_Frame->Mother_Frame;
-    for (int i = 1; i < ms_Count; ++i)
-        if (mother->Sheet(i)->TabVisible()) mother->PC->SetActivePage(mother->Sheet(i));
+    // No tab is visited first: the faulting tab, which builds its page only when shown, must be
+    // recorded all the same.
     When_Shown<TIngredient_Title>([](TIngredient_Title* d) { d->OK_Button->click(); });
     EXPECT_TRUE(Open_Launchers()[0]->Playlist_Button_OnClick());
     Set_Launch_Services(kept);
