@@ -139,6 +139,7 @@ void Expect_Point(const xy_type& got, double x, double y, const char* what)
 
 TEST_F(Example_Section, WithoutItsBuilderTheSectionFailsAndWritesNothing)
 {
+    Unregister_E2_Builder(Builder);
     EXPECT_NE(Run_Section(true), 0);
     EXPECT_EQ(Not_Built_Lines(), 1) << Logged();
     EXPECT_NE(Logged().find("Error: Build_Log_Section is not built yet."), std::string::npos) << Logged();
