@@ -295,7 +295,11 @@ bool TSection_Compiler::Process()
     }
     if (index_map) {
         Append_Map_Object appender;
-        if (!appender.Process(Zb2D, index_map.get(), Exaggeration)) return false;
+        if (!appender.Process(Zb2D, index_map.get(), Exaggeration)) {
+            // Most often a size of 0 (INDEX_MAP SIZE and CUSTOM_SIZE): the run must not fail unexplained.
+            Say("Error: Unable to append section index map.");
+            return false;
+        }
     }
     return true;
 }
