@@ -19,6 +19,15 @@ namespace {
 constexpr double kBig = 9.99999e26;
 constexpr int kMax_Pixels = 32768;
 
+// The foot of P on the line A-B by projection, exact for legs along either axis.
+xy_type Foot(const xy_type& A, const xy_type& B, const xy_type& P)
+{
+    const double dx = B.X - A.X, dy = B.Y - A.Y, l2 = dx * dx + dy * dy;
+    if (l2 <= 0) return A;
+    const double t = ((P.X - A.X) * dx + (P.Y - A.Y) * dy) / l2;
+    return xy_type{A.X + t * dx, A.Y + t * dy};
+}
+
 Tdmf& Module_Of(Tdmf* Module)
 {
     Tdmf* m = Module ? Module : dmf;
@@ -246,9 +255,7 @@ std::vector<xy_type> Swath_Polygon_And_Bends(const std::vector<xy_type>& Route, 
         TSwath_Bend bend;
         bend.Corner = Route[i];
         bend.Inner = a_outer ? B(i) : A(i);
-        xy_type f1{}, f2{};
-        Segment_Perpendicular_Foot(outer(i - 1), outer(i), Route[i], f1);
-        Segment_Perpendicular_Foot(outer(i), outer(i + 1), Route[i], f2);
+        const xy_type f1 = Foot(outer(i - 1), outer(i), Route[i]), f2 = Foot(outer(i), outer(i + 1), Route[i]);
         bend.Wedge = {Route[i], f1, outer(i), f2};
         Bends.push_back(bend);
     }

@@ -156,3 +156,28 @@ TEST_F(Section_Route_Env, SaveWritesTheListOrAnExistingTableOnly)
     EXPECT_FALSE(Save_Section_Route(p, s, nullptr, dm.get()));
     EXPECT_EQ(Read_Opt_String("SECLOC", "TABLE_TYPE", ""), "XYCoordinate");
 }
+
+TEST(Index_Map_View, SwathBandAndBendMarks)
+{
+    std::vector<TSwath_Bend> bends;
+    EXPECT_TRUE(Swath_Polygon_And_Bends({{0, 0}, {100, 0}}, 0, bends).empty());
+    const auto straight = Swath_Polygon_And_Bends({{0, 0}, {100, 0}}, 10, bends);
+    ASSERT_EQ(straight.size(), 4u);
+    EXPECT_TRUE(bends.empty());
+    double ymin = 1e9, ymax = -1e9;
+    for (const xy_type& p : straight) ymin = std::min(ymin, p.Y), ymax = std::max(ymax, p.Y);
+    EXPECT_DOUBLE_EQ(ymax - ymin, 20);
+
+    // A left turn: the mark lies on the right-hand (outer) side of the corner.
+    const auto l = Swath_Polygon_And_Bends({{0, 0}, {100, 0}, {100, 100}}, 10, bends);
+    ASSERT_EQ(l.size(), 6u);
+    ASSERT_EQ(bends.size(), 1u);
+    const xy_type want[4] = {{100, 0}, {100, -10}, {110, -10}, {110, 0}};
+    ASSERT_EQ(bends[0].Wedge.size(), 4u);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(bends[0].Wedge[i].X, want[i].X, 1e-9) << i;
+        EXPECT_NEAR(bends[0].Wedge[i].Y, want[i].Y, 1e-9) << i;
+    }
+    EXPECT_NEAR(bends[0].Inner.X, 90, 1e-9);
+    EXPECT_NEAR(bends[0].Inner.Y, 10, 1e-9);
+}
