@@ -204,6 +204,10 @@ TEST_F(Location_Pages, FenceLayoutsTableRowsAndTabExport)
     f->Save();
     EXPECT_EQ(Read_Opt_String("FENCE_LOC", "XY_LIST", ""), " 0 500 1000 500 500 0 500 1000");
     EXPECT_EQ(f->Panels.Count(), 2);
+    // The warning reaches the message log (warnings do not interrupt here).
+    std::string logged;
+    Load_Text_String(tmp.dir() + "config/Vantrel_Log.txt", logged, true);
+    EXPECT_NE(logged.find("1 fence panel lies wholly outside the project area and was removed."), std::string::npos) << logged;
 
     f->UseTable->setChecked(true);
     f->TableName->setEnabled(true);
