@@ -404,7 +404,8 @@ void TProSect_Location_Frame::Initialize_Descendant(bool Imported)
     Swath_Panel->show();
     Truncate->show();
     Swath->SetValue(Read_Opt_Float("LOG_PROFILE", "CLIP_DISTANCE", 0));
-    Truncate->setChecked(Read_Opt_Bool("LOG_PROFILE", "TRUNCATE", true));
+    // A key never stored reads as false, as the section page's own reading leaves it.
+    Truncate->setChecked(Read_Opt_Bool("LOG_PROFILE", "TRUNCATE", false));
     disconnect(Truncate, &QCheckBox::clicked, this, nullptr);
     connect(Truncate, &QCheckBox::clicked, this, [this] { ProSect_Truncate_Click(); });
 }

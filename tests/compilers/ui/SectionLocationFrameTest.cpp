@@ -250,6 +250,9 @@ TEST_F(Location_Pages, ProjectedSectionWritesSwathAndList)
     auto* f = Make<TProSect_Location_Frame>(F_ProSect_Location);
     EXPECT_FALSE(f->Swath_Panel->isHidden());
     EXPECT_DOUBLE_EQ(f->Swath->Value(), 25);
+    EXPECT_FALSE(f->Truncate->isChecked());  // never stored
+    f->Truncate->click();
+    EXPECT_TRUE(Read_Opt_Bool("LOG_PROFILE", "TRUNCATE", false));  // written at once
     Click_Near(f, 200, 200);
     Click_Near(f, 800, 200);
     f->Swath->SetValue(40);
