@@ -2,6 +2,7 @@
 
 #include "Frames/Frame_Registry.h"
 #include "compilers/ui/Grid_Algo_Frame.h"
+#include "compilers/ui/Map_Frames.h"
 #include "compilers/ui/Modelling_Frames.h"
 #include "platform/ui/Std_Controls.h"
 #include "settings/Settings.h"
@@ -63,4 +64,5 @@ void Register_Compiler_Frames()
                          [](QWidget* Owner) -> TBase_Frame* { return new TGrid_Hist_Frame(Owner); });
     Register_Grid_Frames();
     Register_Modelling_Frames();
+    Register_Map_Frames();
 }
