@@ -1,5 +1,5 @@
 // The colour scheme page made from the frame-class table: what it reads and writes as script
-// lines, the scheme and switch tabs, the parts the colour-scheme window hides, the suggested
+// lines, the scheme and switch tabs, the colour-scheme window of scene items returning the edit, the parts the colour-scheme window hides, the suggested
 // ramps, the colour-table preview's columns and the "&Edit" table pick (written as COLOR_TABLE,
 // the key the compilers read; an empty hook reports the missing window and changes nothing).
 
@@ -13,6 +13,11 @@
 #include "settings/Settings.h"
 #include "settings/ui/Color_Button.h"
 #include "tests/Frames/ui/Options_Window.h"
+#include "Zembra3D/ui/Mini_Form.h"
+#include "plot2d/ui/Item_Dialogs.h"
+
+#include <QApplication>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -237,4 +242,37 @@ TEST_F(Palette_Frame, EditPicksTheTableAndWritesColorTable)
     EXPECT_FALSE(Has_Line(lines, "TABLE")) << ::testing::PrintToString(lines);
     EXPECT_EQ(Read_Opt_String("MODPLOT", "TABLE", "<none>"), "<none>");
     Set_Menu_Dialogs(before);
+}
+
+// The viewers' colour-scheme window hosts this page: a scene item's scheme opens it, choosing
+// "Logical" and OK hand back the edited palette with the colours the page kept.
+TEST_F(Palette_Frame, ColourSchemeWindowReturnsTheEditedPalette)
+{
+    Open_Project("");
+    Register_Compiler_Frames();
+    TPalette p;
+    p.Color_Scheme = 0;
+    p.Min_Color = 0xFF;
+    p.Max_Color = 0xFF0000;
+    p.Cycles = 2;
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* form = qobject_cast<TMini_Form*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(form);
+        auto* page = form->findChild<TPalette_Frame*>();
+        ASSERT_TRUE(page);
+        seen = true;
+        EXPECT_EQ(page->Parameter_1, "MODPLOT_TEMPORARY");
+        EXPECT_EQ(page->Min_Color->Color(), 0xFF);
+        EXPECT_TRUE(page->Intervals_Group->isHidden());
+        // The choice as a scheme tab stores it (the tab clicks are covered above).
+        page->Color_Scheme = 2;
+        form->OK_Button->click();
+    });
+    ASSERT_TRUE(Show_Color_Scheme_Form(p));
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(p.Color_Scheme, 2);
+    EXPECT_EQ(p.Min_Color, 0xFF);
+    EXPECT_EQ(p.Max_Color, 0xFF0000);
+    EXPECT_EQ(p.Cycles, 2);
 }
