@@ -2,6 +2,8 @@
 
 #include "Frames/Frame_Registry.h"
 #include "Frames/ui/Frame_Controls.h"
+#include "Frames/ui/Ledger_Frames.h"
+#include "Frames/ui/Output_Frame_Controls.h"
 #include "commands/Command_Features.h"
 #include "database/IniSelectionForm.h"
 #include "platform/IniFile.h"
@@ -17,6 +19,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using namespace Output_Controls;
+
 namespace {
 
 constexpr const char* Zembra_2D_Filter = "Zembra 2D (*.Vn2D)|*.Vn2D";
@@ -30,107 +34,8 @@ constexpr const char* JPEG_Filter = "JPEG Interchange Format (*.jpeg,*.jpg)|*.jp
 constexpr const char* TIFF_Filter = "Tagged Image File Format (*.tiff,*.tif)|*.tiff;*.tif";
 
 constexpr const char* Adjoin_Title = "Add PNG (e.g. Custom Legend) Along Right Side of Diagram";
-constexpr const char* Automatic_Caption = "Automatic*";
-constexpr const char* Manual_Caption = "Manual: Based on file name specified below.";
 
 constexpr int DXF_Command = 560;
-
-TElTabSheet* Sheet(TElPageControl* Control, const char* Name, const char* Caption, int Image)
-{
-    auto* s = new TElTabSheet(Control, Caption);
-    s->setObjectName(Name);
-    s->SetImageIndex(Image);
-    new QVBoxLayout(s);
-    return s;
-}
-
-TElPageControl* Left_Tabs(QWidget* Parent, const char* Name)
-{
-    auto* pc = Named<TElPageControl>(Parent, Name);
-    pc->setTabPosition(QTabWidget::West);
-    return pc;
-}
-
-QVBoxLayout* Rows(QWidget* W)
-{
-    return static_cast<QVBoxLayout*>(W->layout());
-}
-
-// A titled group holding one file edit.
-TVNFileEdit* File_Box(QWidget* Page, const char* Group_Name, const char* Title, const char* Edit_Name,
-                        TElGroupBox** Group = nullptr)
-{
-    TElGroupBox* g = Named_Group(Page, Group_Name, Title);
-    TVNFileEdit* f = Named_File_Edit(g, Edit_Name);
-    Rows(g)->addWidget(f);
-    Rows(Page)->addWidget(g);
-    if (Group) *Group = g;
-    return f;
-}
-
-template <class T>
-T* Add_Row(QWidget* Page, T* Control)
-{
-    Rows(Page)->addWidget(Control);
-    return Control;
-}
-
-TESBPosFloatEdit* Form_Float(QFormLayout* Form, QWidget* Parent, const char* Name, const char* Prompt, int Decimals,
-                             const char* Suffix = nullptr)
-{
-    TESBPosFloatEdit* e = Named_Float_Edit(Parent, Name, Decimals);
-    if (Suffix) {
-        auto* line = new QHBoxLayout;
-        line->addWidget(e);
-        line->addWidget(new QLabel(Suffix, Parent));
-        line->addStretch(1);
-        Form->addRow(new QLabel(Prompt, Parent), line);
-    } else {
-        Form->addRow(new QLabel(Prompt, Parent), e);
-    }
-    return e;
-}
-
-TESBIntEdit* Form_Int(QFormLayout* Form, QWidget* Parent, const char* Name, TLabel** Prompt_Out, const char* Prompt)
-{
-    auto* e = Named<TESBIntEdit>(Parent, Name);
-    auto* p = Named<TLabel>(Parent, (std::string(Name) + "_Prompt").c_str(), Prompt);
-    Form->addRow(p, e);
-    if (Prompt_Out) *Prompt_Out = p;
-    return e;
-}
-
-// The Automatic / Manual naming buttons of the Save pages.
-void Naming_Buttons(QWidget* Page, TRadioButton*& Automatic, TRadioButton*& Manual)
-{
-    auto* panel = Named<TPanel>(Page, "Naming_Panel");
-    auto* v = new QVBoxLayout(panel);
-    Automatic = Named<TRadioButton>(panel, "Automatic", Automatic_Caption);
-    Manual = Named<TRadioButton>(panel, "Manual", Manual_Caption);
-    v->addWidget(Automatic);
-    v->addWidget(Manual);
-    Rows(Page)->addWidget(panel);
-}
-
-TLabel* Note(QWidget* Page, const char* Name, const char* Text)
-{
-    auto* l = Named<TLabel>(Page, Name, Text);
-    l->setWordWrap(true);
-    Rows(Page)->addWidget(l);
-    return l;
-}
-
-std::vector<TRadioButton*> Buttons(QWidget* Parent, QLayout* Layout, const std::vector<const char*>& Captions,
-                                   const char* Name_Prefix)
-{
-    std::vector<TRadioButton*> out;
-    for (std::size_t i = 0; i < Captions.size(); ++i) {
-        auto* b = Named<TRadioButton>(Parent, (std::string(Name_Prefix) + std::to_string(i)).c_str(), Captions[i]);
-        Layout->addWidget(b);
-        out.push_back(b);
-    }
-    return out;
-}
 
 }  // namespace
 
@@ -908,4 +813,5 @@ void Register_Output_Frames()
     reg(F_WMF, "TWMF_Frame", [](QWidget* O) -> TBase_Frame* { return new TWMF_Frame(O); });
     reg(F_Vector_PDF, "TVector_PDF_Frame", [](QWidget* O) -> TBase_Frame* { return new TVector_PDF_Frame(O); });
     reg(F_VNZ_2_DXF, "TVNZ_2_DXF_Frame", [](QWidget* O) -> TBase_Frame* { return new TVNZ_2_DXF_Frame(O); });
+    Register_Ledger_Frames();
 }
