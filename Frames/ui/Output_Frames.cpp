@@ -4,6 +4,7 @@
 #include "Frames/ui/Frame_Controls.h"
 #include "Frames/ui/Ledger_Frames.h"
 #include "Frames/ui/Output_Frame_Controls.h"
+#include "Frames/ui/Setup_Option_Frames.h"
 #include "commands/Command_Features.h"
 #include "database/IniSelectionForm.h"
 #include "platform/IniFile.h"
@@ -814,4 +815,5 @@ void Register_Output_Frames()
     reg(F_Vector_PDF, "TVector_PDF_Frame", [](QWidget* O) -> TBase_Frame* { return new TVector_PDF_Frame(O); });
     reg(F_VNZ_2_DXF, "TVNZ_2_DXF_Frame", [](QWidget* O) -> TBase_Frame* { return new TVNZ_2_DXF_Frame(O); });
     Register_Ledger_Frames();
+    Register_Setup_Option_Frames();
 }
