@@ -2,6 +2,7 @@
 
 #include "Frames/Frame_Registry.h"
 #include "Frames/ui/Output_Frame_Controls.h"
+#include "Frames/ui/Strat_Control.h"
 #include "commands/Command_Features.h"
 #include "coords/ui/CoordEntryFrames.h"
 #include "core/File_Paths.h"
@@ -386,6 +387,15 @@ void TShape_Output_Frame::Process()
     if (typed) {
         MM->BChoice("SHAPE_OUTPUT", "POLYLINE", Polylines, Points);
         MM->Real("SHAPE_OUTPUT", "NULL_VALUE", Null_Value, 10);
+    }
+    if (Command == Strat_Shape_Command) {
+        auto* owner = qobject_cast<QWidget*>(Owner.data());
+        Strat_Control = new TStratControl(owner ? owner : this);
+        Strat_Control->StratTable_Group->setParent(Strat_Panel);
+        Strat_Panel->layout()->addWidget(Strat_Control->StratTable_Group);
+        Strat_Panel->setVisible(true);
+        Strat_Control->MM = MM.get();
+        Strat_Control->Process();
     }
 }
 

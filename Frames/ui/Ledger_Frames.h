@@ -20,6 +20,7 @@ class TLabel;
 class TRadioButton;
 class TVNFileEdit;
 class TfrLonLatInput;
+class TStratControl;
 
 // Registers the ten frames below; called by Register_Output_Frames.
 void Register_Ledger_Frames();
@@ -139,7 +140,8 @@ public:
     QWidget* Null_Row = nullptr;
     TESBPosFloatEdit* Null_Value = nullptr;
     TPanel* Strat_Panel = nullptr;
-    TBase_Frame* Strat_Control = nullptr;
+    // Command 949 only: the stratigraphy table choice, saved with this frame's bindings.
+    TStratControl* Strat_Control = nullptr;
 };
 
 // Wavefront OBJ export (OBJ_EXPORT). A Z-up export stores REAL_WORLD_COORDS 1 and VERT_EXAG 1;

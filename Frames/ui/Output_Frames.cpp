@@ -1,10 +1,12 @@
 #include "Frames/ui/Output_Frames.h"
 
 #include "Frames/Frame_Registry.h"
+#include "Frames/ui/Borehole_Label_Frames.h"
 #include "Frames/ui/Frame_Controls.h"
 #include "Frames/ui/Ledger_Frames.h"
 #include "Frames/ui/Output_Frame_Controls.h"
 #include "Frames/ui/Setup_Option_Frames.h"
+#include "Frames/ui/Strat_Control.h"
 #include "commands/Command_Features.h"
 #include "database/IniSelectionForm.h"
 #include "platform/IniFile.h"
@@ -816,4 +818,7 @@ void Register_Output_Frames()
     reg(F_VNZ_2_DXF, "TVNZ_2_DXF_Frame", [](QWidget* O) -> TBase_Frame* { return new TVNZ_2_DXF_Frame(O); });
     Register_Ledger_Frames();
     Register_Setup_Option_Frames();
+    Register_Borehole_Label_Frames();
+    // The pages that ask for a stratigraphy table chooser get the shared one.
+    Set_Strat_Table_Chooser_Maker(Make_Strat_Control_Chooser);
 }

@@ -27,8 +27,9 @@ class TRadioButton;
 class TVNFileEdit;
 class TvnColorButton;
 
-// Registers every output, ledger, set-up, label and map-extent frame of this folder.
-// Called once by the program's window install.
+// Registers every output, ledger, set-up, label and map-extent frame of this folder, and
+// installs the shared stratigraphy table chooser (Strat_Control.h) for the pages that ask for
+// one. Called once by the program's window install.
 void Register_Output_Frames();
 
 class TOutput_2D_Frame : public TBase_Frame {
