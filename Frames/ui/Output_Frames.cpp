@@ -3,6 +3,7 @@
 #include "Frames/Frame_Registry.h"
 #include "Frames/ui/Borehole_Label_Frames.h"
 #include "Frames/ui/Frame_Controls.h"
+#include "Frames/ui/Land_Grid_Frames.h"
 #include "Frames/ui/Ledger_Frames.h"
 #include "Frames/ui/Output_Frame_Controls.h"
 #include "Frames/ui/Setup_Option_Frames.h"
@@ -819,6 +820,7 @@ void Register_Output_Frames()
     Register_Ledger_Frames();
     Register_Setup_Option_Frames();
     Register_Borehole_Label_Frames();
+    Register_Land_Grid_Frames();
     // The pages that ask for a stratigraphy table chooser get the shared one.
     Set_Strat_Table_Chooser_Maker(Make_Strat_Control_Chooser);
 }
