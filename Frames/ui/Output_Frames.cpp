@@ -7,6 +7,7 @@
 #include "Frames/ui/Ledger_Frames.h"
 #include "Frames/ui/Output_Frame_Controls.h"
 #include "Frames/ui/Raster_Scale_Frames.h"
+#include "Frames/ui/Rectangle_Frame.h"
 #include "Frames/ui/Setup_Option_Frames.h"
 #include "Frames/ui/Strat_Control.h"
 #include "commands/Command_Features.h"
@@ -823,6 +824,7 @@ void Register_Output_Frames()
     Register_Borehole_Label_Frames();
     Register_Land_Grid_Frames();
     Register_Raster_Scale_Frames();
+    Register_Rectangle_Frame();
     // The pages that ask for a stratigraphy table chooser get the shared one.
     Set_Strat_Table_Chooser_Maker(Make_Strat_Control_Chooser);
 }
