@@ -1,0 +1,10 @@
+#include "Frames/ui/Input_Frames.h"
+
+#include "Frames/Frame_Registry.h"
+#include "Frames/ui/Universal_Input_Frame.h"
+
+void Register_Input_Frames()
+{
+    Register_Frame_Class(F_Universal_Input, "TUniversal_Input_Frame",
+                         [](QWidget* Owner) -> TBase_Frame* { return new TUniversal_Input_Frame(Owner); });
+}

@@ -1,0 +1,5 @@
+#pragma once
+// Registers the frame classes of the input pages: the "Data Source" page (F_Universal_Input).
+// Called once by the program's window install; tests call it too.
+
+void Register_Input_Frames();
