@@ -2,9 +2,11 @@
 
 #include "Frames/Frame_Registry.h"
 #include "Frames/ui/Universal_Input_Frame.h"
+#include "Frames/ui/XY_Frames.h"
 
 void Register_Input_Frames()
 {
     Register_Frame_Class(F_Universal_Input, "TUniversal_Input_Frame",
                          [](QWidget* Owner) -> TBase_Frame* { return new TUniversal_Input_Frame(Owner); });
+    Register_XY_Frames();
 }
