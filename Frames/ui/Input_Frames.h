@@ -1,6 +1,6 @@
 #pragma once
 // Registers the frame classes of the input pages: the "Data Source" page (F_Universal_Input)
-// and the XY and XYZ coordinate and column pages.
+// the XY and XYZ coordinate and column pages and the single-file pages.
 // Called once by the program's window install; tests call it too.
 
 void Register_Input_Frames();
