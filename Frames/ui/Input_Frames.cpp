@@ -2,6 +2,7 @@
 
 #include "Frames/Frame_Registry.h"
 #include "Frames/ui/File_Frames.h"
+#include "Frames/ui/Import_File_Frame.h"
 #include "Frames/ui/Universal_Input_Frame.h"
 #include "Frames/ui/XY_Frames.h"
 
@@ -11,4 +12,5 @@ void Register_Input_Frames()
                          [](QWidget* Owner) -> TBase_Frame* { return new TUniversal_Input_Frame(Owner); });
     Register_XY_Frames();
     Register_File_Frames();
+    Register_Import_File_Frames();
 }
