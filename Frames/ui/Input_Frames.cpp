@@ -3,6 +3,7 @@
 #include "Frames/Frame_Registry.h"
 #include "Frames/ui/File_Frames.h"
 #include "Frames/ui/Import_File_Frame.h"
+#include "Frames/ui/Ion_Columns_Frame.h"
 #include "Frames/ui/Universal_Input_Frame.h"
 #include "Frames/ui/XY_Frames.h"
 
@@ -13,4 +14,5 @@ void Register_Input_Frames()
     Register_XY_Frames();
     Register_File_Frames();
     Register_Import_File_Frames();
+    Register_Ion_Columns_Frames();
 }
