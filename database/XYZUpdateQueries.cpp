@@ -15,6 +15,22 @@ bool Same(const TVariant& stored, bool isNull, double value)
 
 }  // namespace
 
+// Rows come in depth order: the path is evaluated once per run of equal depths.
+struct TUpdateQueryCustom::TDepth_Cache {
+    bool set = false;
+    double depth = 0;
+    TWormRec p;
+    const TWormRec& At(const TUpdateQueryCustom& q, const TWorm& worm, double d)
+    {
+        if (!set || d != depth) {
+            p = q.Locate(worm, d);
+            depth = d;
+            set = true;
+        }
+        return p;
+    }
+};
+
 // ---- base ----
 
 TUpdateQueryCustom::TUpdateQueryCustom(const std::string& KeyColumn, const std::string& TableName, TFDConnection* Connection,
@@ -126,16 +142,16 @@ int TUpdateQueryPoint::CollectChanges(const TWorm& worm)
 {
     struct Row {
         TVariant id;
-        bool null;
         TWormRec p;
     };
     std::vector<Row> rows;
+    TDepth_Cache cache;
     for (fQuery.First(); !fQuery.Eof(); fQuery.Next()) {
+        // A point without a depth lies at depth 0.
         const TField& depth = fQuery.Fields()[1];
-        Row r{fQuery.Fields()[0].Value(), depth.IsNull(), {}};
-        if (!r.null) r.p = Locate(worm, depth.AsFloat());
-        if (Same(fQuery.Fields()[2].Value(), r.null, r.p.x) && Same(fQuery.Fields()[3].Value(), r.null, r.p.y) &&
-            Same(fQuery.Fields()[4].Value(), r.null, r.p.z))
+        Row r{fQuery.Fields()[0].Value(), cache.At(*this, worm, depth.IsNull() ? 0 : depth.AsFloat())};
+        if (Same(fQuery.Fields()[2].Value(), false, r.p.x) && Same(fQuery.Fields()[3].Value(), false, r.p.y) &&
+            Same(fQuery.Fields()[4].Value(), false, r.p.z))
             continue;
         rows.push_back(r);
     }
@@ -147,9 +163,9 @@ int TUpdateQueryPoint::CollectChanges(const TWorm& worm)
     for (size_t i = 0; i < rows.size(); ++i) {
         const int k = static_cast<int>(i);
         const Row& r = rows[i];
-        x.SetValues(k, r.null ? TVariant() : TVariant(r.p.x));
-        y.SetValues(k, r.null ? TVariant() : TVariant(r.p.y));
-        z.SetValues(k, r.null ? TVariant() : TVariant(r.p.z));
+        x.SetValues(k, TVariant(r.p.x));
+        y.SetValues(k, TVariant(r.p.y));
+        z.SetValues(k, TVariant(r.p.z));
         id.SetValues(k, r.id);
     }
     return static_cast<int>(rows.size());
@@ -194,13 +210,14 @@ int TUpdateQueryRange::CollectChanges(const TWorm& worm)
         End e[2];
     };
     std::vector<Row> rows;
+    TDepth_Cache cache[2];
     for (fQuery.First(); !fQuery.Eof(); fQuery.Next()) {
         Row r{fQuery.Fields()[0].Value(), {}};
         bool same = true;
         for (int e = 0; e < 2; ++e) {
             const TField& depth = fQuery.Fields()[1 + e];
             r.e[e].null = depth.IsNull();
-            if (!r.e[e].null) r.e[e].p = Locate(worm, depth.AsFloat());
+            if (!r.e[e].null) r.e[e].p = cache[e].At(*this, worm, depth.AsFloat());
             const int c = 3 + 3 * e;
             same = same && Same(fQuery.Fields()[c].Value(), r.e[e].null, r.e[e].p.x) &&
                    Same(fQuery.Fields()[c + 1].Value(), r.e[e].null, r.e[e].p.y) &&

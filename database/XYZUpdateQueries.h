@@ -2,9 +2,9 @@
 // The per-table writers of stored downhole positions: for one borehole they read the table's
 // rows in depth order, place each depth on the borehole's path and write back the rows whose
 // stored positions differ, with one array statement in a transaction of their own. Point
-// tables keep X, Y, Z for Depth; interval tables X1, Y1, Z1 for Depth1 and X2, Y2, Z2 for
-// Depth2 (a null depth has null positions). Tables whose depths are measured from the collar
-// have the borehole's stick-up subtracted first.
+// tables keep X, Y, Z for Depth (a null depth counts as 0); interval tables X1, Y1, Z1 for
+// Depth1 and X2, Y2, Z2 for Depth2 (a null depth has null positions). Tables whose depths are
+// measured from the collar have the borehole's stick-up subtracted first.
 
 #include "boreholes/Worm.h"
 #include "platform/FDQuery.h"
@@ -45,6 +45,7 @@ protected:
     std::string OrderBy() const;
     // The position of a depth on the path, with the stick-up subtracted when asked.
     TWormRec Locate(const TWorm& worm, double depth) const;
+    struct TDepth_Cache;
 
     std::string fKeyColumn;
     std::string fTableName;

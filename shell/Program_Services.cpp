@@ -19,9 +19,11 @@
 #include "compilers/shapes/Shape_Commands.h"
 #include "compilers/extras/Scene_Content_Commands.h"
 #include "compilers/striplog/Striplog_Commands.h"
+#include "compilers/downhole/Downhole_Commands.h"
 #include "compilers/striplog3d/Striplog_3D_Commands.h"
 #include "compilers/striplog3d/Track_Limits.h"
 #include "compilers/sections/Section_Commands.h"
+#include "compilers/infrastructure/Infrastructure_Commands.h"
 #include "compilers/solid/Solid_Commands.h"
 #include "compilers/hydrochem/Hydrochem_Commands.h"
 #include "compilers/stats/Stats_Commands.h"
@@ -242,8 +244,10 @@ void Register_Program_Commands()
     Structure_Commands::Register_Commands(registry);
     Solid_Commands::Register_Commands(registry);
     Section_Commands::Register_Commands(registry);
+    Infrastructure_Commands::Register_Commands(registry);
     Scene_Content_Commands::Register_Commands(registry);
     Striplog_Commands::Register_Commands(registry);
+    Downhole_Commands::Register_Commands(registry);
     Striplog_3D_Commands::Register_Commands(registry);
     Scene_Export_Commands::Register_Commands(registry);
     Google_Earth_Commands::Register_Commands(registry);
@@ -325,6 +329,7 @@ void Install_Program_Services()
     outputs.Open_Document = Open_Document;
     outputs.Point_Link_Key = Point_Link_Key;
     Install_Diagram_Extras(outputs);
+    Infrastructure_Commands::Install_Extra_Compilers();
     Install_Scene_Extras(outputs);
     Install_Diagram_To_3D(outputs);
     // A playlist's Word report takes the tables and pictures the outputs write.

@@ -6,6 +6,7 @@
 #include "compilers/extras/Cage_Compiler.h"
 #include "compilers/extras/Points_3D.h"
 #include "compilers/extras/Scene_Legends.h"
+#include "compilers/infrastructure/Infrastructure_Commands.h"
 #include "compilers/striplog3d/Striplog3DCompiler.h"
 #include "core/Cancellation.h"
 #include "settings/Devavu.h"
@@ -29,6 +30,7 @@ bool Points(Zb3D_Object& Scene, int Command, TSuperGrid* Grid) { return Add_3D_P
 bool Cage(Zb3D_Object& Scene, int, TSuperGrid*) { return Add_3D_Cage(Scene); }
 bool Legends(Zb3D_Object& Scene, int Command, TSuperGrid*) { return Add_3D_Legends(Scene, Command); }
 bool Title(Zb3D_Object& Scene, int, TSuperGrid*) { return Add_3D_Title(Scene); }
+bool Infrastructure(Zb3D_Object& Scene, int, TSuperGrid*) { return Add_3D_Infrastructure(Scene); }
 
 // The order matters: the strip logs fill the colour legend list that the legends read, and the
 // title and appended files come last.
@@ -38,7 +40,7 @@ const TScene_Extra Scene_Extras[] = {
     {"3D_DRAPE", Command_Allows_3D_Drape, "Adding a 3D draped image", nullptr},
     {"3D_FAULTS", Is_3D_Extras_Command, "Adding 3D faults", nullptr},
     {"3D_FLOAT", Command_Allows_3D_Float, "Adding a 3D floating image", nullptr},
-    {"3D_INFRA", Command_Allows_3D_Infra, "Adding 3D infrastructure", nullptr},
+    {"3D_INFRA", Command_Allows_3D_Infra, "Adding 3D infrastructure", Infrastructure},
     {"3D_CAGE", Command_Allows_3D_Cage, "Adding a 3D cage", Cage},
     {"3D_LEGEND", Command_Allows_3D_Legend, "Adding 3D legends", Legends},
     {"3D_TITLE", Command_Allows_3D_Title, "Adding a 3D title", Title},

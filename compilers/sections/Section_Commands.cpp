@@ -6,6 +6,7 @@
 #include "commands/Executor_Services.h"
 #include "commands/Master_Compiler.h"
 #include "compilers/sections/LocMap_Compiler.h"
+#include "compilers/sections/Log_Section.h"
 #include "compilers/sections/Section_Compiler.h"
 #include "datasheet/SuperGrid_Core.h"
 #include "modelling/Solid_Core.h"
@@ -54,6 +55,7 @@ void Register_Commands(TCommand_Registry& Registry)
     row.Commands = {80, 155, 236, 314, 346, 449, 470, 513, 722, 761, 789, 851, 853, 855, 857};
     row.Body = [](TMaster_Compiler& Run, TCommand_Context&) { return Run.Run_Section(); };
     Registry.Register(std::move(row));
+    Register_Log_Section_Builders();
 }
 
 }  // namespace Section_Commands

@@ -295,14 +295,19 @@ bool TSection_Compiler::Process()
     }
     if (index_map) {
         Append_Map_Object appender;
-        if (!appender.Process(Zb2D, index_map.get(), Exaggeration)) return false;
+        if (!appender.Process(Zb2D, index_map.get(), Exaggeration)) {
+            // Most often a size of 0 (INDEX_MAP SIZE and CUSTOM_SIZE): the run must not fail unexplained.
+            Say("Error: Unable to append section index map.");
+            return false;
+        }
     }
     return true;
 }
 
 std::unique_ptr<Zb2D_Object> TSection_Compiler::Appended_Index_Map()
 {
-    auto map = std::make_unique<Zb2D_Object>(zbMap, true, Unique_Temp_File_Name("SLICE_MAP", ".tmp"));
+    // Held in memory only: a named temporary file would outlive the run.
+    auto map = std::make_unique<Zb2D_Object>(zbMap);
     if (Flag("LOCMAP", "2D_FILES")) Append_2D_Files(*map, false, "APPEND_2D_LOCMAP");
     TLocMap_Compiler compiler(mtSection);
     compiler.Zb2D = map.get();

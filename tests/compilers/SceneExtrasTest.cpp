@@ -41,6 +41,7 @@ TEST_F(Scene_Extras, EveryExtraRunsInItsPlaceAndOneNotBuiltFailsTheScene)
     struct TCase {
         int command;
         bool faults;
+        // The extras not built, and the lines of those that ran without their input.
         std::vector<std::string> not_built;
         // The points extra runs in second place and, without a datasheet, warns.
         bool points = false;
@@ -50,15 +51,16 @@ TEST_F(Scene_Extras, EveryExtraRunsInItsPlaceAndOneNotBuiltFailsTheScene)
     const TCase cases[] = {
         {450, true,
          {"Adding a 3D draped image", "Adding 3D faults",
-          "Adding a 3D floating image", "Adding 3D infrastructure", "Appending 3D files"}},
+          "Adding a 3D floating image", "Warning: Infrastructure input file [] does not exist. Skipping infrastructure.", "Appending 3D files"}},
         {450, false,
          {"Adding a 3D draped image", "Adding a 3D floating image",
-          "Adding 3D infrastructure", "Appending 3D files"}},
+          "Warning: Infrastructure input file [] does not exist. Skipping infrastructure.", "Appending 3D files"}},
         // The dendrogram has no strip logs, drape, infrastructure, legends or appended files; the
         // points belong to the commands of XYZ data.
         {1061, false, {"Adding a 3D floating image"}, false, false},
         {693, false,
-         {"Adding a 3D draped image", "Adding a 3D floating image", "Adding 3D infrastructure", "Appending 3D files"},
+         {"Adding a 3D draped image", "Adding a 3D floating image", "Warning: Infrastructure input file [] does not exist. Skipping infrastructure.",
+          "Appending 3D files"},
          true},
     };
     for (const TCase& c : cases) {
@@ -67,7 +69,8 @@ TEST_F(Scene_Extras, EveryExtraRunsInItsPlaceAndOneNotBuiltFailsTheScene)
         Zb3D_Object s("", true, static_cast<std::uint32_t>(c.command));
         EXPECT_FALSE(Add_3D_Extras(s, c.command, nullptr, c.faults));
         std::vector<std::string> expected;
-        for (const std::string& what : c.not_built) expected.push_back("Error: " + what + " is not built yet.");
+        for (const std::string& what : c.not_built)
+            expected.push_back(what.rfind("Warning: ", 0) == 0 ? what : "Error: " + what + " is not built yet.");
         if (c.points)
             expected.insert(expected.begin(),
                             {"Warning: A required XY datasheet column is invalid or undefined because no datasheet is "

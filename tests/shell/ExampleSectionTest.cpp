@@ -75,7 +75,7 @@ protected:
     }
     // 470 along the three boreholes, the section saved as sec.Vn2D with its picture sec.png and
     // a red route on the index map; separate index maps are numbered automatically.
-    int Run_Section(bool Append)
+    int Run_Section(bool Append, const std::string& Size = "2")
     {
         const std::string text =
             "EXECUTE: 1 LOGSECTION_CMD Striplog Section\r\n"
@@ -86,7 +86,8 @@ protected:
             "DEFINE: EXTRAS 2D_SLICE_MAP 1\r\n"
             "DEFINE: INDEX_MAP APPEND " + std::string(Append ? "1" : "0") + "\r\n"
             "DEFINE: INDEX_MAP POSITION 1\r\n"
-            "DEFINE: INDEX_MAP SIZE 2\r\n"
+            "DEFINE: INDEX_MAP SIZE " + Size + "\r\n"
+            "DEFINE: INDEX_MAP CUSTOM_SIZE 0\r\n"
             "DEFINE: INDEX_MAP LATERAL_GAP 10\r\n"
             "DEFINE: INDEX_MAP VERTICAL_GAP 0\r\n"
             "DEFINE: INDEX_MAP LTYPE 0/3/255/0\r\n"
@@ -139,6 +140,7 @@ void Expect_Point(const xy_type& got, double x, double y, const char* what)
 
 TEST_F(Example_Section, WithoutItsBuilderTheSectionFailsAndWritesNothing)
 {
+    Unregister_E2_Builder(Builder);
     EXPECT_NE(Run_Section(true), 0);
     EXPECT_EQ(Not_Built_Lines(), 1) << Logged();
     EXPECT_NE(Logged().find("Error: Build_Log_Section is not built yet."), std::string::npos) << Logged();
@@ -173,6 +175,15 @@ TEST_F(Example_Section, TheAppendedIndexMapStandsBesideTheSection)
     EXPECT_GT(r["colours"].toInt(), 1);
     EXPECT_GT(r["red"].toDouble(), 0.0005) << "the route shows";
     EXPECT_GT(r["green"].toDouble(), 0.01) << "the boreholes' rectangles show";
+}
+
+// A custom size of 0 leaves no room for the map: the section fails and says why.
+TEST_F(Example_Section, AnIndexMapOfNoSizeFailsTheSectionWithItsReason)
+{
+    Register_Stand_In();
+    EXPECT_NE(Run_Section(true, "0"), 0) << Logged();
+    EXPECT_NE(Logged().find("Error: Unable to append section index map."), std::string::npos) << Logged();
+    EXPECT_FALSE(fs::exists(folder + "sec.Vn2D"));
 }
 
 TEST_F(Example_Section, WithoutAppendTheIndexMapIsItsOwnDiagram)

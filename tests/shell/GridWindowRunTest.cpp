@@ -92,6 +92,18 @@ protected:
         for (TLaunch_Form* f : Open_Launchers()) delete f;
         Example_Program_Env::TearDown();
     }
+    // 842's window as in the user's session, which asks, not as the playlist's unattended run.
+    void Open_Grid_Window()
+    {
+        dna->Set_Batch_Mode(false);
+        dna->Playlist_Mode = false;
+        Set_Dialog_Batch_Mode(false);
+        TLaunch_Request r;
+        r.Command = 842;
+        r.SuperGrid = &sheet;
+        ASSERT_TRUE(Open_Launch_Form(r));
+        ASSERT_EQ(Open_Launchers().size(), 1u);
+    }
     TSuperGrid sheet;
 };
 
@@ -108,15 +120,7 @@ TEST_F(Grid_Window_Run, ContinueWritesThePlaylistsGridAndNoRunsNothing)
     for (const TDefine& d : Playlist_Defines(Read_Bytes(folder + "M1-842.VnPlaylist")))
         Write_Opt_String(nullptr, d.Section, d.Key, d.Value);
 
-    // The window's run asks as in the user's session, not as the playlist's unattended run.
-    dna->Set_Batch_Mode(false);
-    dna->Playlist_Mode = false;
-    Set_Dialog_Batch_Mode(false);
-    TLaunch_Request r;
-    r.Command = 842;
-    r.SuperGrid = &sheet;
-    ASSERT_TRUE(Open_Launch_Form(r));
-    ASSERT_EQ(Open_Launchers().size(), 1u);
+    ASSERT_NO_FATAL_FAILURE(Open_Grid_Window());
     TLaunch_Form* f = Open_Launchers()[0];
     TMother_Frame* mother = f->Master_Frame->Mother_Frame;
     mother->BuildAllPages();
@@ -176,14 +180,7 @@ TEST_F(Grid_Window_Run, PagesCopiedToAPlaylistReplayIntoFreshProjectSettings)
     TLaunch_Services services = Launch_Services();
     services.Main_Playlist = [&items] { return &items; };
     const TLaunch_Services kept = Set_Launch_Services(services);
-    dna->Set_Batch_Mode(false);
-    dna->Playlist_Mode = false;
-    Set_Dialog_Batch_Mode(false);
-    TLaunch_Request r;
-    r.Command = 842;
-    r.SuperGrid = &sheet;
-    ASSERT_TRUE(Open_Launch_Form(r));
-    ASSERT_EQ(Open_Launchers().size(), 1u);
+    ASSERT_NO_FATAL_FAILURE(Open_Grid_Window());
     // No tab is visited first: the faulting tab, which builds its page only when shown, must be
     // recorded all the same.
     When_Shown<TIngredient_Title>([](TIngredient_Title* d) { d->OK_Button->click(); });

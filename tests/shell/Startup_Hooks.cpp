@@ -168,7 +168,6 @@ const std::map<std::string, std::string>& Later_Unit_Hooks()
         {"Set_Diagram_Extra[Borehole_Map]", "the borehole maps"},
         {"Set_Diagram_Extra[Fault_Map]", "the fault maps"},
         {"Set_Diagram_Extra[Map_Background]", "the map backgrounds"},
-        {"Set_Diagram_Extra[Infrastructure_Map]", "the infrastructure maps"},
         {"Set_Diagram_Extra[Axis_Labels]", "the axis labels"},
         {"Set_Diagram_Extra[Append_2D_Files]", "the appended 2D files"},
         {"Set_Diagram_Extra[Lineation_Map]", "the lineation maps"},

@@ -1,0 +1,16 @@
+#pragma once
+// The infrastructure commands: 357 draws the file of 3D_INFRASTRUCTURE INPUT into a scene, 358
+// the file of MAP_INFRASTRUCTURE INPUT into a map. Install_Extra_Compilers makes the same map
+// drawing the "2D_INFRA_MAP" extra of every map; Add_3D_Infrastructure is the "3D_INFRA" scene
+// extra.
+
+class TCommand_Registry;
+class Zb3D_Object;
+
+namespace Infrastructure_Commands {
+void Register_Commands(TCommand_Registry& Registry);
+void Install_Extra_Compilers();
+}
+
+// The items of 3D_INFRASTRUCTURE INPUT (labels with PLOT_LABELS) in the scene; true on success.
+bool Add_3D_Infrastructure(Zb3D_Object& Scene);
