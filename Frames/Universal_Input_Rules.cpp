@@ -164,13 +164,30 @@ const TExtra_Case* Find(const std::vector<TExtra_Case>& Table, int Command)
     return nullptr;
 }
 
-// Commands whose page also names output columns, and the hydrochemistry commands: parts of
-// the page that are not built yet.
-bool Has_Output_Columns(int Command)
+// Commands whose page names datasheet output columns: a part of the page not built yet.
+bool Has_Sheet_Output_Columns(int Command)
 {
-    return In(Command, {1055, 768, 86, 559, 742, 491, 741, 612, 883, 614, 613, 620, 309, 720, 805, 361, 796, 431,
-                        432, 141, 800, 482, 423, 536, 603, 604, 670, 595, 839, 541, 844, 630, 649, 492, 623, 91,
-                        801, 808, 665, 739});
+    return In(Command, {1055, 768, 86, 559, 742, 491, 741, 612, 883, 614, 613, 620, 309, 720, 805, 536, 603, 604,
+                        670, 595, 839, 541, 844, 630, 649, 492, 623, 91, 801, 665, 739});
+}
+
+// The results a command writes into the workbook, one output row each.
+std::vector<std::string> Excel_Output_Titles(int Command)
+{
+    if (!In(Command, {361, 796, 431, 432, 141, 800, 482, 423, 1055, 536, 768, 603, 604, 670, 595, 86, 559, 839, 541,
+                      844, 742, 491, 741, 612, 883, 614, 613, 620, 630, 649, 492, 623, 91, 801, 808, 665, 739}))
+        return {};
+    std::vector<std::string> t = {"Bearing", "Length", "Midpoint X", "Midpoint Y"};
+    if (Command == 361) t = {"Ion Balance"};
+    if (Command == 796) t = {"Total Dissolved Solids"};
+    if (Command == 432)
+        t = {"Bearing", "Bidirectional Bearing", "Inclination", "Length", "Horizontal Distance", "Vertical Distance",
+             "Midpoint X", "Midpoint Y", "Midpoint Z"};
+    if (In(Command, {141, 423})) t = {"Area"};
+    if (Command == 800) t = {"Direction", "Dip Angle"};
+    if (Command == 808) t = {"X (Easting)", "Y (Northing)", "Z (Elevation)"};
+    if (Command == 482) t = {"Direction", "Inclination", "Distance", "Velocity"};
+    return t;
 }
 
 const std::array<const char*, 4> Form_Captions = {"X (Easting)", "Y (Northing)", "Z (Elevation)",
@@ -263,8 +280,8 @@ TInput_Layout Universal_Input_Layout(int Command, const std::string& Parameter_1
         r.Excel_Caption = Form_Excel_Captions[static_cast<std::size_t>(i)];
         r.Section = L.Column_Section;
     }
-    if (L.Hydrochem) L.Unbuilt = "The ion columns of the Data Source page";
-    else if (Has_Output_Columns(Command)) L.Unbuilt = "The output columns of the Data Source page";
+    if (Has_Sheet_Output_Columns(Command)) L.Unbuilt = "The output columns of the Data Source page";
+    L.Excel_Outputs = Excel_Output_Titles(Command);
 
     TInput_Row& X = L.Rows[0];
     TInput_Row& Y = L.Rows[1];

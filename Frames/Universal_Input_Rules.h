@@ -64,6 +64,8 @@ struct TInput_Layout {
     std::vector<TInput_Extra> Extras;
     std::string Excel_Note = "XYZ uses the project output coordinates and units.";
     bool Excel_Note_Visible = true;
+    // One workbook output row per result title (Excel page, keys EXCEL_OUTPUT_0 ...).
+    std::vector<std::string> Excel_Outputs;
     // Non-empty: the part of the page this command needs that is not built yet.
     std::string Unbuilt;
 };

@@ -1,12 +1,14 @@
 #include "Frames/ui/Universal_Input_Frame.h"
 
 #include "Frames/ui/Frame_Controls.h"
+#include "Frames/ui/Ion_Columns_Frame.h"
 #include "commands/Command_Data_Source.h"
 #include "datasheet/SuperGrid_Core.h"
 #include "settings/Logger.h"
 #include "settings/Settings.h"
 
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QStackedWidget>
@@ -169,7 +171,6 @@ void TUniversal_Input_Frame::Build_Form()
     connect(Source_Toggle, &QPushButton::clicked, this, [this] { Source_Toggle_Click(); });
     connect(Read_Columns_Button, &QPushButton::clicked, this, [this] { Read_Excel_Columns(); });
     connect(Excel_Headings, &QCheckBox::clicked, this, [this] { Excel_Source_Changed(Excel_Headings); });
-    connect(Excel_Worksheet, &QWidget::customContextMenuRequested, this, [] {});
 }
 
 TUniversal_Input_Frame::TRow TUniversal_Input_Frame::Add_Row(int Page_Index, const std::string& Caption, bool Spin)
@@ -306,6 +307,7 @@ void TUniversal_Input_Frame::Bind_Rows()
 
 std::vector<TComboBox*> TUniversal_Input_Frame::Excel_Column_Boxes() const
 {
+    if (Hydrochem_Columns) return Line_Excel_Columns;
     std::vector<TComboBox*> boxes;
     auto fixed = [&](int r) { return static_cast<TComboBox*>(Rows[Excel_Page][static_cast<std::size_t>(r)].Control); };
     boxes.push_back(fixed(0));
@@ -326,13 +328,27 @@ void TUniversal_Input_Frame::Bind_Excel()
 {
     MM->InFile(Parameter_1, "EXCEL_FILE", Excel_File, "Excel Files (*.xls,*.xlsx,*.xlsm)|*.xls;*.xlsx;*.xlsm;",
                "Excel File");
+    // A changed workbook or sheet drops the titles read from the old one.
+    Excel_File->OnChange = [this, previous = Excel_File->OnChange](TVNFileEdit* Edit) {
+        if (previous) previous(Edit);
+        Excel_Source_Changed(Edit);
+    };
     MM->IntSpin(Parameter_1, "EXCEL_WORKSHEET", Excel_Worksheet, 1, 65535, 1);
+    Excel_Worksheet->OnChange = [this, previous = Excel_Worksheet->OnChange](QWidget* Sender) {
+        if (previous) previous(Sender);
+        Excel_Source_Changed(Sender);
+    };
     MM->Checkbox(Parameter_1, "EXCEL_HEADINGS", Excel_Headings);
     if (Command == 678) {
         Excel_Headings->setText("First row contains sieve headings, e.g. #4 (4.75)");
         Excel_Headings->setMinimumWidth(355);
         Sieve_Label = Named<QLabel>(Page[ASCII_Page], "Sieve_Label", "First row must contain sieve headings, e.g. #4 (4.75)");
         static_cast<QVBoxLayout*>(Page[ASCII_Page]->layout())->insertWidget(3, Sieve_Label);
+    }
+    Build_Excel_Outputs();
+    if (Layout.Hydrochem) {
+        Set_Up_Hydrochem();
+        return;
     }
     // The frame loads and saves these boxes itself, whichever page is active.
     const std::vector<TComboBox*> boxes = Excel_Column_Boxes();
@@ -360,7 +376,6 @@ void TUniversal_Input_Frame::Bind_Excel()
         Select_Excel(boxes[i], fExcel_Stored[i]);
         connect(boxes[i], QOverload<int>::of(&QComboBox::activated), this, [this, i](int) { fExcel_Touched[i] = true; });
     }
-    connect(Excel_File, &QObject::objectNameChanged, this, [] {});
 }
 
 void TUniversal_Input_Frame::Fill_Excel_Column_Lists(const TSuperGrid* Grid, bool Titles)
@@ -403,7 +418,7 @@ void TUniversal_Input_Frame::Read_Excel_Columns()
         return;
     }
     const int d = std::max(0, grid->ColCount() - 2);
-    if (d < static_cast<int>(boxes.size())) {
+    if (!Hydrochem_Columns && d < static_cast<int>(boxes.size())) {
         Reset_Excel_Column_Lists();
         Excel_Status->setText(QString::fromStdString("Worksheet " + std::to_string(sheet) + " has fewer than " +
                                                      std::to_string(boxes.size()) +
@@ -411,7 +426,7 @@ void TUniversal_Input_Frame::Read_Excel_Columns()
         return;
     }
     Fill_Excel_Column_Lists(grid.get(), titles);
-    if (titles) Guess_Excel_Columns(*grid);
+    if (titles && !Hydrochem_Columns) Guess_Excel_Columns(*grid);
     Excel_Status->setText(QString::fromStdString(std::to_string(d) + " columns read"));
 }
 
@@ -519,6 +534,7 @@ void TUniversal_Input_Frame::Source_Changed(QObject* Sender)
     if (page < 0) return;
     fActive = page;
     Pages->setCurrentIndex(page);
+    if (Hydrochem_Columns) Arrange_Hydrochem(page);
     if (page <= Excel_Page) {
         TElGroupBox* g = Column_Group[static_cast<std::size_t>(page)];
         std::vector<TRow>& rows = Rows[static_cast<std::size_t>(page)];
@@ -549,6 +565,110 @@ void TUniversal_Input_Frame::Source_Changed(QObject* Sender)
     Outline->setVisible(toggle);
     Sampling_Panel->setVisible(Input_Mode == uimASCII_XYZG || Command == 846);
     Fit_Height();
+}
+
+void TUniversal_Input_Frame::Build_Excel_Outputs()
+{
+    if (Layout.Excel_Outputs.empty()) return;
+    Excel_Output_Group = Named<TElGroupBox>(Page[Excel_Page], "Excel_Output_Group");
+    Excel_Output_Group->setTitle("Output Columns");
+    auto* g = new QGridLayout(Excel_Output_Group);
+    std::vector<std::string> items = {"Append"};
+    for (int c = 1; c <= 16384; ++c) items.push_back(Excel_Column_Letters(c));
+    for (std::size_t i = 0; i < Layout.Excel_Outputs.size(); ++i) {
+        auto* combo = Named<TComboBox>(Excel_Output_Group, ("Excel_Output_" + std::to_string(i)).c_str());
+        combo->SetDropDownCount(12);
+        combo->SetItems(items);
+        const int stored = Read_Opt_Int(Parameter_1, "EXCEL_OUTPUT_" + std::to_string(i), 0);
+        combo->SetItemIndex(std::clamp(stored, 0, 16384));
+        g->addWidget(new QLabel(QString::fromStdString(Layout.Excel_Outputs[i] + ":"), Excel_Output_Group),
+                     static_cast<int>(i), 0);
+        g->addWidget(combo, static_cast<int>(i), 1);
+        Line_Output_Columns.push_back(combo);
+    }
+    auto* l = static_cast<QVBoxLayout*>(Page[Excel_Page]->layout());
+    l->insertWidget(l->indexOf(Excel_Note), Excel_Output_Group);
+}
+
+void TUniversal_Input_Frame::Set_Up_Hydrochem()
+{
+    for (TElGroupBox* g : Column_Group) g->hide();
+    Excel_Note->hide();
+    Hydrochem_Columns = new TIon_Columns_Frame(this);
+    Hydrochem_Columns->Frame_List = Frame_List;
+    Hydrochem_Columns->Owner = this;
+    Hydrochem_Columns->Initialize(Page[Datasheet_Page], F_Ion_Columns, Command, SuperGrid, "", Kvcl_List);
+    static const char* const keys[] = {
+        "NA_COLUMN",       "K_COLUMN",        "CA_COLUMN",        "MG_COLUMN",        "CL_COLUMN",
+        "HCO3_COLUMN",     "CO3_COLUMN",      "SO4_COLUMN",       "CATION_A_COLUMN",  "CATION_B_COLUMN",
+        "CATION_C_COLUMN", "CATION_D_COLUMN", "ANION_A_COLUMN",   "ANION_B_COLUMN",   "ANION_C_COLUMN",
+        "ANION_D_COLUMN",  "NITRATE_COLUMN",  "ID_COLUMN",        "SYMBOL_COLUMN",    "LINE_STYLE_COLUMN",
+        "DATE_COLUMN",     "SAMPLE_X_COLUMN", "SAMPLE_Y_COLUMN",  "SAMPLE_Z_COLUMN"};
+    const char* const ascii_first[] = {"ASCII_X_COLUMN", "ASCII_Y_COLUMN", "ASCII_Z_COLUMN", "ASCII_G_COLUMN"};
+    const char* const excel_first[] = {"EXCEL_X_COLUMN", "EXCEL_Y_COLUMN", "EXCEL_Z_COLUMN", "EXCEL_G_COLUMN"};
+    const std::vector<TComboBox*>& external = Hydrochem_Columns->External_Columns;
+    for (std::size_t p = 0; p < external.size() && p < 24; ++p) {
+        TComboBox* shown = external[p];
+        QWidget* parent = shown->parentWidget();
+        auto twin = [&](const std::string& name) {
+            auto* c = Named<TComboBox>(parent, name.c_str());
+            c->SetDropDownCount(16);
+            c->hide();
+            if (auto* grid = qobject_cast<QGridLayout*>(parent->layout())) {
+                int row = 0, column = 0, rows = 1, columns = 1;
+                grid->getItemPosition(grid->indexOf(shown), &row, &column, &rows, &columns);
+                grid->addWidget(c, row, column, rows, columns);
+            } else if (auto* box = qobject_cast<QBoxLayout*>(parent->layout())) {
+                box->insertWidget(box->indexOf(shown) + 1, c, 1);
+            }
+            return c;
+        };
+        const int n = static_cast<int>(p);
+        Hydrochem_Columns->ASCII_Columns.push_back(twin(shown->objectName().toStdString() + "_ASCII"));
+        TComboBox* excel = twin(shown->objectName().toStdString() + "_Excel");
+        Hydrochem_Columns->Excel_Columns.push_back(excel);
+        Line_Excel_Columns.push_back(excel);
+        const std::string ascii_key = n < 4 ? ascii_first[n] : "ASCII_" + std::string(keys[n]);
+        Hydrochem_ASCII_Keys.push_back(ascii_key);
+        Hydrochem_ASCII_Indexes.push_back(Read_Opt_Int("HYDROCHEM", ascii_key, n + 1) - 1);
+        const std::string excel_key = n < 4 ? excel_first[n] : "EXCEL_EXTRA_COLUMN_" + std::to_string(n - 4);
+        Line_Excel_Keys.push_back(excel_key);
+        Hydrochem_Excel_Indexes.push_back(Read_Opt_Int(Parameter_1, excel_key, n + 1) - 1);
+    }
+}
+
+void TUniversal_Input_Frame::Arrange_Hydrochem(int Page_Index)
+{
+    if (Page_Index > Excel_Page) {
+        Hydrochem_Columns->hide();
+        return;
+    }
+    QWidget* page = Page[static_cast<std::size_t>(Page_Index)];
+    if (Hydrochem_Columns->parentWidget() != page) {
+        auto* l = static_cast<QVBoxLayout*>(page->layout());
+        l->insertWidget(l->count() - 1, Hydrochem_Columns);
+    }
+    Hydrochem_Columns->show();
+    if (Page_Index == ASCII_Page) {
+        std::vector<std::string> numbers;
+        for (int i = 1; i <= 999; ++i) numbers.push_back(std::to_string(i));
+        for (std::size_t i = 0; i < Hydrochem_Columns->ASCII_Columns.size(); ++i) {
+            TComboBox* c = Hydrochem_Columns->ASCII_Columns[i];
+            if (c->Count() > 0) continue;
+            c->SetItems(numbers);
+            const int index = Hydrochem_ASCII_Indexes[i];
+            c->SetItemIndex(index >= 0 && index < c->Count() ? index : -1);
+        }
+    }
+    if (Page_Index == Excel_Page && !Hydrochem_Excel_Ready) {
+        Hydrochem_Excel_Ready = true;
+        Reset_Excel_Column_Lists();
+        for (std::size_t i = 0; i < Line_Excel_Columns.size(); ++i) {
+            const int index = Hydrochem_Excel_Indexes[i];
+            Line_Excel_Columns[i]->SetItemIndex(index >= 0 && index < Line_Excel_Columns[i]->Count() ? index : -1);
+        }
+    }
+    Hydrochem_Columns->Set_Source(Source_Combo->ItemIndex());
 }
 
 void TUniversal_Input_Frame::Fit_Height()
@@ -594,6 +714,8 @@ void TUniversal_Input_Frame::Save()
         Write_Opt_Int(Kvcl_List, Parameter_1, "TYPE_OF_INPUT", 1);
         return;
     }
+    for (std::size_t i = 0; i < Line_Output_Columns.size(); ++i)
+        Write_Opt_Int(Kvcl_List, Parameter_1, "EXCEL_OUTPUT_" + std::to_string(i), Line_Output_Columns[i]->ItemIndex());
     const std::string& sec = Layout.Source_Section;
     const int source = fActive == ASCII_Page ? 1 : fActive == Excel_Page ? 2 : 0;
     if (Command == 1082) {
@@ -609,6 +731,20 @@ void TUniversal_Input_Frame::Save()
     }
     if (Command == 885) Write_Opt_Bool(Kvcl_List, sec, "USE_DATASHEET", fActive != Lithology_Page);
     if (Input_Mode == uimBoreholeAndXYZG) return;
+    if (Hydrochem_Columns) {
+        Hydrochem_Columns->Save();
+        // A twin list never filled keeps the stored column.
+        for (std::size_t i = 0; i < Hydrochem_ASCII_Keys.size(); ++i) {
+            TComboBox* box = Hydrochem_Columns->ASCII_Columns[i];
+            if (box->Count() > 0) Hydrochem_ASCII_Indexes[i] = box->ItemIndex();
+            Write_Opt_Int(Kvcl_List, "HYDROCHEM", Hydrochem_ASCII_Keys[i], Hydrochem_ASCII_Indexes[i] + 1);
+        }
+        for (std::size_t i = 0; i < Line_Excel_Keys.size(); ++i) {
+            if (Hydrochem_Excel_Ready) Hydrochem_Excel_Indexes[i] = Line_Excel_Columns[i]->ItemIndex();
+            Write_Opt_Int(Kvcl_List, Parameter_1, Line_Excel_Keys[i], Hydrochem_Excel_Indexes[i] + 1);
+        }
+        return;
+    }
     // Workbook columns, 1-based; an untouched box keeps what was stored.
     const std::vector<TComboBox*> boxes = Excel_Column_Boxes();
     auto value_of = [&](TComboBox* box) {
@@ -632,7 +768,12 @@ void TUniversal_Input_Frame::Save()
 
 void TUniversal_Input_Frame::UpdateDataCols()
 {
-    if (Input_Mode == uimASCII_XYZG || !Layout.Unbuilt.empty()) return;
+    if (!Layout.Unbuilt.empty()) return;
+    if (Hydrochem_Columns) {
+        Hydrochem_Columns->UpdateDataCols();
+        return;
+    }
+    if (Input_Mode == uimASCII_XYZG) return;
     auto sheet = [&](int r) { return static_cast<TComboBox*>(Rows[Datasheet_Page][static_cast<std::size_t>(r)].Control); };
     if (Input_Mode == uimValue) {
         LoadColumnData(sheet(0));

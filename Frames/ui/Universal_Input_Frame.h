@@ -28,6 +28,7 @@ class TComboBox;
 class TElComboBox;
 class TElGroupBox;
 class TElSpinEdit;
+class TIon_Columns_Frame;
 class TPanel;
 class TVNFileEdit;
 
@@ -96,6 +97,15 @@ public:
     QWidget* Sampling_Panel = nullptr;
     TElSpinEdit* Sampling_Spin = nullptr;
 
+    // The hydrochemistry commands' column selector and the keys of its text-file and workbook twins.
+    TIon_Columns_Frame* Hydrochem_Columns = nullptr;
+    std::vector<std::string> Hydrochem_ASCII_Keys;
+    std::vector<int> Hydrochem_ASCII_Indexes;
+    std::vector<int> Hydrochem_Excel_Indexes;
+    bool Hydrochem_Excel_Ready = false;
+    // Workbook output columns: "Append" then A .. XFD.
+    TElGroupBox* Excel_Output_Group = nullptr;
+    std::vector<TComboBox*> Line_Output_Columns;
     std::vector<TComboBox*> Line_Excel_Columns;
     std::vector<std::string> Line_Excel_Keys;
     std::function<void(TUniversal_Input_Frame*)> On_Activity;
@@ -113,6 +123,9 @@ private:
     void Guess_Excel_Columns(const TSuperGrid& Grid);
     void Select_Excel(TComboBox* Box, int Stored);
     void Fit_Height();
+    void Set_Up_Hydrochem();
+    void Arrange_Hydrochem(int Page_Index);
+    void Build_Excel_Outputs();
 
     int fActive = Page_Count;
     std::array<std::string, Page_Count> fCaption;

@@ -6,6 +6,7 @@
 #include "Frames/Frame_Registry.h"
 #include "Frames/Universal_Input_Rules.h"
 #include "Frames/ui/Input_Frames.h"
+#include "Frames/ui/Ion_Columns_Frame.h"
 #include "Frames/ui/Universal_Input_Frame.h"
 #include "commands/Command_Data_Source.h"
 #include "datasheet/SuperGrid_Core.h"
@@ -181,7 +182,8 @@ TEST_F(UniversalInput, RowRulesPerCommand)
         EXPECT_EQ(survey.Extras[8].Excel_Key.find("EXTRA"), std::string::npos);
     }
     // Parts not built yet are said so, not shown half.
-    EXPECT_FALSE(Universal_Input_Layout(361, "HYDROCHEM").Unbuilt.empty());
+    EXPECT_TRUE(Universal_Input_Layout(361, "HYDROCHEM").Unbuilt.empty());
+    EXPECT_FALSE(Universal_Input_Layout(309, "GRID_RESIDUALS").Unbuilt.empty());
 }
 
 TEST_F(UniversalInput, BoreholeKindSavesItsBindingsAndPageWithScriptLines)
@@ -291,13 +293,12 @@ TEST_F(UniversalInput, ReadColumnsListsTheSheetAndGuessesCoordinates)
     f->Save();
     EXPECT_TRUE(Has_Line("GRIDMAP EXCEL_X_COLUMN 1")) << Join(lines);
     EXPECT_TRUE(Has_Line("GRIDMAP EXCEL_Z_COLUMN 3")) << Join(lines);
-    // A changed setting drops the sheet's titles until the next read.
-    f->Excel_Source_Changed(f->Excel_Headings);
+    // Another sheet drops the titles until the next read.
+    f->Excel_Worksheet->SetValue(2);
     EXPECT_TRUE(f->Excel_Status->text().isEmpty());
     EXPECT_EQ(boxes[0]->Count(), 199);
     EXPECT_EQ(boxes[0]->ItemIndex(), 0);
     // A sheet with fewer columns than rows, and a missing file.
-    f->Excel_Worksheet->SetValue(1);
     delete f;
     TUniversal_Input_Frame* g = Make(846, "XYZG_INPUT", "[XYZG_INPUT]\nEXCEL_FILE=" + book + "\n");
     g->Read_Excel_Columns();
@@ -340,4 +341,45 @@ TEST_F(UniversalInput, EveryCommandWithTheSourcePageBuildsIt)
                 }
         }
     EXPECT_GT(built, 0);
+}
+
+TEST_F(UniversalInput, HydrochemistryPageKeepsUnseenTwinsAndOffersWorkbookOutputs)
+{
+    struct Case {
+        const char* ini;
+        const char* output;  // the workbook output choice shown
+    };
+    const Case cases[] = {
+        {"[HYDROCHEM]\nEXCEL_OUTPUT_0=20000\nEXCEL_EXTRA_COLUMN_3=12\nASCII_NA_COLUMN=9\n", "XFD"},
+        {"[HYDROCHEM]\nEXCEL_OUTPUT_0=-3\n", "Append"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ini);
+        TUniversal_Input_Frame* f = Make(361, "HYDROCHEM", c.ini);
+        ASSERT_TRUE(f->Layout.Unbuilt.empty());
+        ASSERT_NE(f->Hydrochem_Columns, nullptr);
+        EXPECT_EQ(f->Line_Excel_Columns.size(), 24u);
+        EXPECT_EQ(f->Hydrochem_ASCII_Keys[0], "ASCII_X_COLUMN");
+        EXPECT_EQ(f->Hydrochem_ASCII_Keys[4], "ASCII_CL_COLUMN");
+        EXPECT_EQ(f->Line_Excel_Keys[4], "EXCEL_EXTRA_COLUMN_0");
+        ASSERT_EQ(f->Line_Output_Columns.size(), 1u);
+        EXPECT_EQ(f->Line_Output_Columns[0]->Text(), c.output);
+        // Never shown, the workbook and text-file twins write back what they read.
+        f->Save();
+        EXPECT_TRUE(Has_Line("HYDROCHEM EXCEL_EXTRA_COLUMN_3 " +
+                             std::string(Read_Opt_Int("HYDROCHEM", "EXCEL_EXTRA_COLUMN_3", 8) == 12 ? "12" : "8")))
+            << Join(lines);
+        EXPECT_TRUE(Has_Line("HYDROCHEM EXCEL_EXTRA_COLUMN_19 24")) << Join(lines);
+        EXPECT_FALSE(Has_Line("HYDROCHEM EXCEL_Z_COLUMN 0"));
+        // The text-file page fills its twins and shows them in place of the datasheet selectors.
+        f->Source_Combo->SetItemIndex(1);
+        f->Source_Changed(f->Source_Combo);
+        EXPECT_EQ(f->Hydrochem_Columns->ASCII_Columns[0]->Count(), 999);
+        EXPECT_FALSE(f->Hydrochem_Columns->ASCII_Columns[0]->isHidden());
+        EXPECT_TRUE(f->Hydrochem_Columns->External_Columns[0]->isHidden());
+        EXPECT_TRUE(f->Hydrochem_Columns->IonBal_Panel->isHidden()) << "outputs only for the datasheet";
+        f->Save();
+        EXPECT_TRUE(Has_Line("HYDROCHEM ASCII_X_COLUMN 1")) << Join(lines);
+        delete f;
+    }
 }
