@@ -164,11 +164,60 @@ const TExtra_Case* Find(const std::vector<TExtra_Case>& Table, int Command)
     return nullptr;
 }
 
-// Commands whose page names datasheet output columns: a part of the page not built yet.
-bool Has_Sheet_Output_Columns(int Command)
+struct TOutput_Case {
+    std::vector<int> Commands;
+    std::vector<TInput_Output> Rows;
+};
+
+// One result column of the datasheet.
+const std::vector<TOutput_Case>& Single_Outputs()
 {
-    return In(Command, {1055, 768, 86, 559, 742, 491, 741, 612, 883, 614, 613, 620, 309, 720, 805, 536, 603, 604,
-                        670, 595, 839, 541, 844, 630, 649, 492, 623, 91, 801, 665, 739});
+    static const std::vector<TOutput_Case> t = {
+        {{768}, {{"Dip Direction", "DIP_DIRECTION_COLUMN"}}},
+        {{86}, {{"Quadrant", "QUADRANT_COLUMN"}}},
+        {{559}, {{"Azimuth", "AZIMUTH_COLUMN"}}},
+        {{491}, {{"Normalized Value", "OUTPUT_COLUMN"}}},
+        {{741}, {{"Standardized Value", "OUTPUT_COLUMN"}}},
+        {{612}, {{"Absolute Value", "OUTPUT_COLUMN"}}},
+        {{883, 614}, {{"Output", "COLUMN_B"}}},
+        {{613, 620}, {{"Column C", "COLUMN_C"}}},
+        {{742}, {{"Stardate", "OUTPUT_COLUMN"}}},
+        {{1055}, {{"Bouguer Gravity", "B_COLUMN"}}},
+    };
+    return t;
+}
+
+// Several result columns, also the titles of the workbook outputs.
+const std::vector<TOutput_Case>& Multi_Outputs()
+{
+    static const std::vector<TOutput_Case> t = {
+        {{536},
+         {{"Disk X", "X_COLUMN"}, {"Disk Y", "Y_COLUMN"}, {"Disk Z", "Z_COLUMN"}, {"Radius", "RADIUS_COLUMN"},
+          {"Direction #1", "DIR1_COLUMN"}, {"Dip #1", "DIP1_COLUMN"}, {"Direction #2", "DIR2_COLUMN"},
+          {"Dip #2", "DIP2_COLUMN"}}},
+        {{603}, {{"Direction", "OUTPUT_DIRECTION_COLUMN"}, {"Dip", "OUTPUT_DIP_COLUMN"}}},
+        {{604, 670, 595}, {{"X (Easting)", "X_OUTPUT"}, {"Y (Northing)", "Y_OUTPUT"}}},
+        {{839}, {{"Bearing", "BEARING_COLUMN"}, {"Distance", "DISTANCE_COLUMN"}}},
+        {{541}, {{"X (Easting)", "EASTING_COLUMN"}, {"Y (Northing)", "NORTHING_COLUMN"}}},
+        {{844}, {{"Distance", "DISTANCE_COLUMN"}, {"Bearing", "BEARING_COLUMN"}, {"Inclination", "INCLINATION_COLUMN"}}},
+        {{630}, {{"Red", "RED_COLUMN"}, {"Green", "GREEN_COLUMN"}, {"Blue", "BLUE_COLUMN"}}},
+        {{649}, {{"Decimal Color", "DECIMAL_COLUMN"}}},
+        {{492}, {{"Color", "COLOR_COLUMN"}}},
+        {{623}, {{"Replacement", "OUTPUT_COLUMN"}}},
+        {{739},
+         {{"Southwest X", "X_SW_COLUMN"}, {"Southwest Y", "Y_SW_COLUMN"}, {"Northwest X", "X_NW_COLUMN"},
+          {"Northwest Y", "Y_NW_COLUMN"}, {"Northeast X", "X_NE_COLUMN"}, {"Northeast Y", "Y_NE_COLUMN"},
+          {"Southeast X", "X_SE_COLUMN"}, {"Southeast Y", "Y_SE_COLUMN"}}},
+        {{665}, {{"Classification", "OUTPUT_COLUMN"}}},
+    };
+    return t;
+}
+
+const TOutput_Case* Find_Output(const std::vector<TOutput_Case>& Table, int Command)
+{
+    for (const TOutput_Case& c : Table)
+        if (In(Command, c.Commands)) return &c;
+    return nullptr;
 }
 
 // The results a command writes into the workbook, one output row each.
@@ -187,6 +236,13 @@ std::vector<std::string> Excel_Output_Titles(int Command)
     if (Command == 800) t = {"Direction", "Dip Angle"};
     if (Command == 808) t = {"X (Easting)", "Y (Northing)", "Z (Elevation)"};
     if (Command == 482) t = {"Direction", "Inclination", "Distance", "Velocity"};
+    if (In(Command, {612, 883, 614})) t = {"Output"};
+    if (In(Command, {613, 620})) t = {"Column C"};
+    if (const TOutput_Case* single = Find_Output(Single_Outputs(), Command)) t = {single->Rows[0].Title};
+    if (const TOutput_Case* multi = Find_Output(Multi_Outputs(), Command)) {
+        t.clear();
+        for (const TInput_Output& o : multi->Rows) t.push_back(o.Title);
+    }
     return t;
 }
 
@@ -280,8 +336,17 @@ TInput_Layout Universal_Input_Layout(int Command, const std::string& Parameter_1
         r.Excel_Caption = Form_Excel_Captions[static_cast<std::size_t>(i)];
         r.Section = L.Column_Section;
     }
-    if (Has_Sheet_Output_Columns(Command)) L.Unbuilt = "The output columns of the Data Source page";
     L.Excel_Outputs = Excel_Output_Titles(Command);
+    if (const TOutput_Case* o = Find_Output(Single_Outputs(), Command)) {
+        L.Sheet_Outputs = o->Rows;
+        L.Column_Group_Title = "Input Columns";
+    }
+    if (const TOutput_Case* o = Find_Output(Multi_Outputs(), Command)) L.Sheet_Outputs = o->Rows;
+    if (In(Command, {309, 720, 805})) {
+        L.Residuals = true;
+        L.Predicted_Key = Command == 805 ? "" : Command == 720 ? "G_PREDICTED_COLUMN" : "Z_PREDICTED_COLUMN";
+        L.Column_Group_Title = "Input Columns";
+    }
 
     TInput_Row& X = L.Rows[0];
     TInput_Row& Y = L.Rows[1];

@@ -53,6 +53,11 @@ struct TInput_Extra {
     bool Excel_Spin = false;
 };
 
+struct TInput_Output {
+    std::string Title;
+    std::string Key;
+};
+
 struct TInput_Layout {
     TUniversal_Input_Mode Kind = uimBoreholeAndXYZG;
     bool XY_Only = false;
@@ -64,10 +69,15 @@ struct TInput_Layout {
     std::vector<TInput_Extra> Extras;
     std::string Excel_Note = "XYZ uses the project output coordinates and units.";
     bool Excel_Note_Visible = true;
+    // The datasheet "Output Columns" group (keys in the page's section).
+    std::vector<TInput_Output> Sheet_Outputs;
+    // Predicted and residual columns (datasheet keys; an empty predicted key: residual only).
+    bool Residuals = false;
+    std::string Predicted_Key;
+    // "Input Columns" instead of "Data Columns" when the page also names outputs.
+    std::string Column_Group_Title = "Data Columns";
     // One workbook output row per result title (Excel page, keys EXCEL_OUTPUT_0 ...).
     std::vector<std::string> Excel_Outputs;
-    // Non-empty: the part of the page this command needs that is not built yet.
-    std::string Unbuilt;
 };
 
 TInput_Layout Universal_Input_Layout(int Command, const std::string& Parameter_1);

@@ -4,7 +4,6 @@
 #include "Frames/ui/Ion_Columns_Frame.h"
 #include "commands/Command_Data_Source.h"
 #include "datasheet/SuperGrid_Core.h"
-#include "settings/Logger.h"
 #include "settings/Settings.h"
 
 #include <QFontMetrics>
@@ -221,21 +220,6 @@ void TUniversal_Input_Frame::Shape_Rows()
 void TUniversal_Input_Frame::Process()
 {
     Layout = Universal_Input_Layout(Command, Parameter_1);
-    if (!Layout.Unbuilt.empty()) {
-        // This command's page needs a part that is not there: say so rather than bind half.
-        Header->hide();
-        Pages->hide();
-        auto* label = Named<QLabel>(this, "Unbuilt_Frame_Label", (Layout.Unbuilt + " is not built yet.").c_str());
-        label->setWordWrap(true);
-        static_cast<QVBoxLayout*>(layout())->insertWidget(0, label);
-        const std::string name = "F_Universal_Input (" + Layout.Unbuilt + ")";
-        if (Frame_List && std::find(Frame_List->Unbuilt.begin(), Frame_List->Unbuilt.end(), name) ==
-                              Frame_List->Unbuilt.end()) {
-            Frame_List->Unbuilt.push_back(name);
-            if (Current_Logger) Current_Logger->Add("Error: " + Layout.Unbuilt + " is not built yet.");
-        }
-        return;
-    }
     Input_Mode = Layout.Kind;
     XY_Only = Layout.XY_Only;
     XYZ_Only = Layout.XYZ_Only;
@@ -266,6 +250,7 @@ void TUniversal_Input_Frame::Process()
         return;
     }
     Bind_Rows();
+    Build_Sheet_Outputs();
     Bind_Excel();
     Set_Up_Source_Choice();
     Source_Changed(nullptr);
@@ -567,8 +552,58 @@ void TUniversal_Input_Frame::Source_Changed(QObject* Sender)
     Fit_Height();
 }
 
+void TUniversal_Input_Frame::Build_Sheet_Outputs()
+{
+    for (std::size_t p = 0; p < 3; ++p) Column_Group[p]->setTitle(QString::fromStdString(Layout.Column_Group_Title));
+    std::vector<TInput_Output> rows = Layout.Sheet_Outputs;
+    if (Layout.Residuals) {
+        rows.clear();
+        if (!Layout.Predicted_Key.empty()) rows.push_back({"Predicted Value", Layout.Predicted_Key});
+        rows.push_back({"Residual", "RESIDUALS_COLUMN"});
+    }
+    if (rows.empty()) return;
+    Sheet_Output_Group = Named<TElGroupBox>(Page[Datasheet_Page], "Sheet_Output_Group");
+    Sheet_Output_Group->setTitle("Output Columns");
+    auto* g = new QGridLayout(Sheet_Output_Group);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        auto* combo = Named<TComboBox>(Sheet_Output_Group, ("Sheet_Output_" + std::to_string(i)).c_str());
+        g->addWidget(new QLabel(QString::fromStdString(rows[i].Title + ":"), Sheet_Output_Group), static_cast<int>(i), 0);
+        g->addWidget(combo, static_cast<int>(i), 1);
+        MM->Column(Parameter_1, rows[i].Key, combo, SuperGrid);
+        Sheet_Output_Columns.push_back(combo);
+    }
+    if (Layout.Residuals) {
+        if (!Layout.Predicted_Key.empty()) Predicted_Output = Sheet_Output_Columns.front();
+        Residual_Output = Sheet_Output_Columns.back();
+    }
+    auto* l = static_cast<QVBoxLayout*>(Page[Datasheet_Page]->layout());
+    l->insertWidget(l->indexOf(Column_Group[Datasheet_Page]) + 1, Sheet_Output_Group);
+}
+
 void TUniversal_Input_Frame::Build_Excel_Outputs()
 {
+    if (Layout.Residuals) {
+        std::vector<std::string> items = {"Append"};
+        for (int c = 1; c <= 16384; ++c) items.push_back(Excel_Column_Letters(c));
+        Excel_Output_Group = Named<TElGroupBox>(Page[Excel_Page], "Excel_Output_Group");
+        Excel_Output_Group->setTitle("Output Columns");
+        auto* g = new QGridLayout(Excel_Output_Group);
+        int row = 0;
+        auto add = [&](const char* title, const char* key) {
+            auto* combo = Named<TComboBox>(Excel_Output_Group, key);
+            combo->SetDropDownCount(12);
+            combo->SetItems(items);
+            combo->SetItemIndex(std::clamp(Read_Opt_Int(Parameter_1, key, 0), 0, 16384));
+            g->addWidget(new QLabel(title, Excel_Output_Group), row, 0);
+            g->addWidget(combo, row++, 1);
+            return combo;
+        };
+        if (!Layout.Predicted_Key.empty()) Excel_Predicted_Output = add("Predicted Value:", "EXCEL_PREDICTED_COLUMN");
+        Excel_Residual_Output = add("Residual:", "EXCEL_RESIDUAL_COLUMN");
+        auto* l = static_cast<QVBoxLayout*>(Page[Excel_Page]->layout());
+        l->insertWidget(l->indexOf(Excel_Note), Excel_Output_Group);
+        return;
+    }
     if (Layout.Excel_Outputs.empty()) return;
     Excel_Output_Group = Named<TElGroupBox>(Page[Excel_Page], "Excel_Output_Group");
     Excel_Output_Group->setTitle("Output Columns");
@@ -704,7 +739,6 @@ bool TUniversal_Input_Frame::Is_Borehole_Source() const { return fActive >= Lith
 
 void TUniversal_Input_Frame::Save()
 {
-    if (!Layout.Unbuilt.empty()) return;
     TBase_Frame::Save();
     if (Input_Mode == uimBoreholeAndXYZG) {
         // The page chosen is saved with its script line, so a playlist made from the window keeps it.
@@ -716,6 +750,11 @@ void TUniversal_Input_Frame::Save()
     }
     for (std::size_t i = 0; i < Line_Output_Columns.size(); ++i)
         Write_Opt_Int(Kvcl_List, Parameter_1, "EXCEL_OUTPUT_" + std::to_string(i), Line_Output_Columns[i]->ItemIndex());
+    if (Excel_Residual_Output) {
+        if (Excel_Predicted_Output)
+            Write_Opt_Int(Kvcl_List, Parameter_1, "EXCEL_PREDICTED_COLUMN", Excel_Predicted_Output->ItemIndex());
+        Write_Opt_Int(Kvcl_List, Parameter_1, "EXCEL_RESIDUAL_COLUMN", Excel_Residual_Output->ItemIndex());
+    }
     const std::string& sec = Layout.Source_Section;
     const int source = fActive == ASCII_Page ? 1 : fActive == Excel_Page ? 2 : 0;
     if (Command == 1082) {
@@ -768,13 +807,14 @@ void TUniversal_Input_Frame::Save()
 
 void TUniversal_Input_Frame::UpdateDataCols()
 {
-    if (!Layout.Unbuilt.empty()) return;
     if (Hydrochem_Columns) {
         Hydrochem_Columns->UpdateDataCols();
         return;
     }
     if (Input_Mode == uimASCII_XYZG) return;
     auto sheet = [&](int r) { return static_cast<TComboBox*>(Rows[Datasheet_Page][static_cast<std::size_t>(r)].Control); };
+    if (Predicted_Output) LoadColumnData(Predicted_Output);
+    if (Residual_Output) LoadColumnData(Residual_Output);
     if (Input_Mode == uimValue) {
         LoadColumnData(sheet(0));
         return;

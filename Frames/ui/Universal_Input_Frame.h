@@ -106,6 +106,13 @@ public:
     // Workbook output columns: "Append" then A .. XFD.
     TElGroupBox* Excel_Output_Group = nullptr;
     std::vector<TComboBox*> Line_Output_Columns;
+    // Datasheet output columns, and the predicted and residual columns on both pages.
+    TElGroupBox* Sheet_Output_Group = nullptr;
+    std::vector<TComboBox*> Sheet_Output_Columns;
+    TComboBox* Predicted_Output = nullptr;
+    TComboBox* Residual_Output = nullptr;
+    TComboBox* Excel_Predicted_Output = nullptr;
+    TComboBox* Excel_Residual_Output = nullptr;
     std::vector<TComboBox*> Line_Excel_Columns;
     std::vector<std::string> Line_Excel_Keys;
     std::function<void(TUniversal_Input_Frame*)> On_Activity;
@@ -126,6 +133,7 @@ private:
     void Set_Up_Hydrochem();
     void Arrange_Hydrochem(int Page_Index);
     void Build_Excel_Outputs();
+    void Build_Sheet_Outputs();
 
     int fActive = Page_Count;
     std::array<std::string, Page_Count> fCaption;

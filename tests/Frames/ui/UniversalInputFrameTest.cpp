@@ -126,7 +126,6 @@ TEST_F(UniversalInput, PerCommandPageCaptionsAndSavedKeys)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.command) + " " + c.ini);
         TUniversal_Input_Frame* f = Make(c.command, c.p1, c.ini);
-        ASSERT_TRUE(f->Layout.Unbuilt.empty());
         EXPECT_EQ(f->Page_Caption(f->Active_Page()), c.page);
         EXPECT_EQ(Join(f->Source_Combo->Items()), c.sources);
         if (f->Active_Page() <= TUniversal_Input_Frame::Excel_Page)
@@ -181,9 +180,6 @@ TEST_F(UniversalInput, RowRulesPerCommand)
         EXPECT_EQ(survey.Extras[8].Excel_Key.rfind("EXCEL_", 0), 0u);
         EXPECT_EQ(survey.Extras[8].Excel_Key.find("EXTRA"), std::string::npos);
     }
-    // Parts not built yet are said so, not shown half.
-    EXPECT_TRUE(Universal_Input_Layout(361, "HYDROCHEM").Unbuilt.empty());
-    EXPECT_FALSE(Universal_Input_Layout(309, "GRID_RESIDUALS").Unbuilt.empty());
 }
 
 TEST_F(UniversalInput, BoreholeKindSavesItsBindingsAndPageWithScriptLines)
@@ -329,13 +325,10 @@ TEST_F(UniversalInput, EveryCommandWithTheSourcePageBuildsIt)
                 for (int command = first; command <= last; ++command) {
                     SCOPED_TRACE(command);
                     TUniversal_Input_Frame* f = Make(command, e.Parameter);
-                    if (f->Layout.Unbuilt.empty()) {
-                        EXPECT_LT(f->Active_Page(), TUniversal_Input_Frame::Page_Count);
-                        EXPECT_GT(f->Source_Combo->Count(), 0);
-                        ++built;
-                    } else {
-                        EXPECT_NE(f->findChild<QLabel*>("Unbuilt_Frame_Label"), nullptr);
-                    }
+                    EXPECT_LT(f->Active_Page(), TUniversal_Input_Frame::Page_Count);
+                    EXPECT_GT(f->Source_Combo->Count(), 0);
+                    EXPECT_EQ(f->findChild<QLabel*>("Unbuilt_Frame_Label"), nullptr);
+                    ++built;
                     f->Save();
                     delete f;
                 }
@@ -356,7 +349,6 @@ TEST_F(UniversalInput, HydrochemistryPageKeepsUnseenTwinsAndOffersWorkbookOutput
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ini);
         TUniversal_Input_Frame* f = Make(361, "HYDROCHEM", c.ini);
-        ASSERT_TRUE(f->Layout.Unbuilt.empty());
         ASSERT_NE(f->Hydrochem_Columns, nullptr);
         EXPECT_EQ(f->Line_Excel_Columns.size(), 24u);
         EXPECT_EQ(f->Hydrochem_ASCII_Keys[0], "ASCII_X_COLUMN");
@@ -382,4 +374,35 @@ TEST_F(UniversalInput, HydrochemistryPageKeepsUnseenTwinsAndOffersWorkbookOutput
         EXPECT_TRUE(Has_Line("HYDROCHEM ASCII_X_COLUMN 1")) << Join(lines);
         delete f;
     }
+}
+
+TEST_F(UniversalInput, OutputColumnsPerCommand)
+{
+    struct Case {
+        int command;
+        const char* p1;
+        std::vector<std::string> saved;
+        std::vector<std::string> absent;
+    };
+    const Case cases[] = {
+        {805, "TREND_RESIDUALS", {"TREND_RESIDUALS EXCEL_RESIDUAL_COLUMN 0", "TREND_RESIDUALS RESIDUALS_COLUMN 1"},
+         {"TREND_RESIDUALS EXCEL_PREDICTED_COLUMN 0"}},
+        {309, "GRID_RESIDUALS", {"GRID_RESIDUALS EXCEL_PREDICTED_COLUMN 0", "GRID_RESIDUALS Z_PREDICTED_COLUMN 1"}, {}},
+        {768, "STRIKE_TO_DIPDIR", {"STRIKE_TO_DIPDIR DIP_DIRECTION_COLUMN 1", "STRIKE_TO_DIPDIR EXCEL_OUTPUT_0 0"},
+         {"STRIKE_TO_DIPDIR EXCEL_OUTPUT_1 0"}},
+        {630, "DECIMAL_TO_RGB", {"DECIMAL_TO_RGB BLUE_COLUMN 1", "DECIMAL_TO_RGB EXCEL_OUTPUT_2 0"}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        TUniversal_Input_Frame* f = Make(c.command, c.p1);
+        f->Save();
+        for (const std::string& l : c.saved) EXPECT_TRUE(Has_Line(l)) << l << "\n" << Join(lines);
+        for (const std::string& l : c.absent) EXPECT_FALSE(Has_Line(l)) << l;
+        delete f;
+    }
+    TUniversal_Input_Frame* f = Make(805, "TREND_RESIDUALS", "[TREND_RESIDUALS]\nEXCEL_RESIDUAL_COLUMN=20000\n");
+    EXPECT_EQ(f->Excel_Residual_Output->Text(), "XFD");
+    EXPECT_EQ(f->Excel_Predicted_Output, nullptr);
+    EXPECT_EQ(f->Column_Group[0]->title().toStdString(), "Input Columns");
+    delete f;
 }
