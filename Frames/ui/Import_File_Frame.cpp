@@ -2,6 +2,7 @@
 
 #include "Frames/Frame_Registry.h"
 #include "Frames/ui/Frame_Controls.h"
+#include "core/TextHelpers.h"
 #include "commands/Table_Import.h"
 #include "commands/Xls_Import.h"
 #include "core/File_Kind_Table.h"
@@ -28,14 +29,6 @@ namespace {
 constexpr int Type_XY = 21;
 constexpr int Type_Linear = 23;
 constexpr int Type_Text = 18;
-
-std::string Trim(const std::string& s)
-{
-    const auto b = s.find_first_not_of(" \t\r\n");
-    if (b == std::string::npos) return std::string();
-    const auto e = s.find_last_not_of(" \t\r\n");
-    return s.substr(b, e - b + 1);
-}
 
 std::string Type_Label(int Type)
 {

@@ -1,6 +1,7 @@
 #include "Frames/ui/Universal_Input_Frame.h"
 
 #include "Frames/ui/Frame_Controls.h"
+#include "core/TextHelpers.h"
 #include "Frames/ui/Ion_Columns_Frame.h"
 #include "commands/Command_Data_Source.h"
 #include "datasheet/SuperGrid_Core.h"
@@ -22,20 +23,6 @@ const char* const Page_Names[] = {"Datasheet_Page", "ASCII_Page", "Excel_Page", 
 const char* const Page_Captions[] = {"Vantrel Datasheet", "ASCII File",    "Excel File",    "Borehole Lithology",
                                      "Borehole Stratigraphy", "Borehole I-Data", "Borehole P-Data",
                                      "Borehole T-Data"};
-
-std::string Trim(const std::string& s)
-{
-    const auto b = s.find_first_not_of(" \t\r\n");
-    if (b == std::string::npos) return std::string();
-    const auto e = s.find_last_not_of(" \t\r\n");
-    return s.substr(b, e - b + 1);
-}
-
-std::string Upper(std::string s)
-{
-    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
 
 QVBoxLayout* Column(QWidget* w)
 {
@@ -431,8 +418,8 @@ void TUniversal_Input_Frame::Guess_Excel_Columns(const TSuperGrid& Grid)
         }
         int match = -1, matches = 0;
         for (int c = 2; c < Grid.ColCount(); ++c) {
-            const std::string t = Upper(Trim(Grid.Column_Name(c)));
-            if (t == Upper(names[s][0]) || t == Upper(names[s][1])) {
+            const std::string t = Upper_Case(Trim(Grid.Column_Name(c)));
+            if (t == Upper_Case(names[s][0]) || t == Upper_Case(names[s][1])) {
                 match = c - 2;
                 ++matches;
             }

@@ -2,6 +2,7 @@
 
 #include "Frames/Frame_Registry.h"
 #include "Frames/ui/Frame_Controls.h"
+#include "core/TextHelpers.h"
 #include "commands/Command_Features.h"
 #include "settings/Settings.h"
 #include "settings/ui/Color_Button.h"
@@ -13,14 +14,6 @@
 #include <QRadioButton>
 
 namespace {
-
-std::string Trim(const std::string& s)
-{
-    const auto b = s.find_first_not_of(" \t\r\n");
-    if (b == std::string::npos) return std::string();
-    const auto e = s.find_last_not_of(" \t\r\n");
-    return s.substr(b, e - b + 1);
-}
 
 QGridLayout* Grid_Of(QWidget* w)
 {
