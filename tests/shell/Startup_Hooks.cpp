@@ -161,6 +161,7 @@ const std::map<std::string, std::string>& Later_Unit_Hooks()
         {"Set_Menu_Dialogs.Show_Table_Edit", "the lookup table editor"},
         {"Set_Menu_Dialogs.Pick_ASCII_Code", "the character code table"},
         {"Set_Menu_Dialogs.Pick_Table_From_List", "the lookup table editor"},
+        {"Set_Grid_Fault_Flag_Adder", "the grid fault flag choice of the grid commands"},
         {"Set_Dropped_File_Importer[DXF]", "the DXF reader"},
         {"Set_Dropped_File_Importer[Shapefile]", "the shapefile import"},
         {"Set_Diagram_Extra[Border]", "the diagram borders"},
