@@ -12,10 +12,13 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+#include <pugixml.hpp>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -24,7 +27,8 @@ namespace {
 
 const char* Lines = "500050 4400100 500450 4400400 500100 4400450 500400 4400050";
 
-std::string Scene_Item(const char* Command, const char* Section, const char* Group, const char* File)
+std::string Scene_Item(const char* Command, const char* Section, const char* Group, const char* File,
+                       const std::string& Extra = "")
 {
     return std::string("EXECUTE: 1 ") + Command + " Fence\r\n" + "DEFINE: FENCE_LOC USE_TABLE 0\r\n" +
            "DEFINE: FENCE_LOC XY_LIST " + Lines + "\r\n" + "DEFINE: GENERAL CREATE_2D 0\r\n" + "DEFINE: GENERAL CREATE_3D 1\r\n" +
@@ -36,7 +40,7 @@ std::string Scene_Item(const char* Command, const char* Section, const char* Gro
            "DEFINE: SURFACE_FENCE SMOOTHING 0\r\n" + "DEFINE: GRIDS_TO_STRAT DATA_SOURCE 0\r\n" +
            "DEFINE: GRIDS_TO_STRAT TITLE_COLUMN 2\r\n" + "DEFINE: GRIDS_TO_STRAT SUPERFACE_COLUMN 3\r\n" +
            "DEFINE: GRIDS_TO_STRAT SUBFACE_COLUMN 4\r\n" + "DEFINE: GRIDS_TO_STRAT COLOR_COLUMN 5\r\n" +
-           "DEFINE: GRIDS_TO_FENCE SMOOTHING 0\r\n" + "END: " + Command + "\r\n\r\n";
+           "DEFINE: GRIDS_TO_FENCE SMOOTHING 0\r\n" + Extra + "END: " + Command + "\r\n\r\n";
 }
 
 std::string Picture_Item(const char* File)
@@ -117,7 +121,7 @@ protected:
     void SetUp() override
     {
         Example_Program_Env::SetUp();
-        Open_Program({"Sand_Unit_Top.VnGrd", "Sand_Unit_Base.VnGrd", "Sand_Unit_Grids.VnDat"});
+        Open_Program({"Sand_Unit_Top.VnGrd", "Sand_Unit_Base.VnGrd", "Sand_Unit_Grids.VnDat", "M2-solid.VnPlaylist"});
         Register_Render_Scene_To_PNG();
     }
     void TearDown() override
@@ -180,6 +184,41 @@ TEST_F(Example_Fence, AFenceOfAModelNotBuiltYetFailsWithoutAScene)
     EXPECT_EQ(lines, 1);
     EXPECT_EQ(errors, 1);
     EXPECT_FALSE(fs::exists(folder + "Fence-Colour.Vn3D"));
+}
+
+// The example's lithology solid (the second playlist's model) cut along the two lines by the
+// lithology fence and by the solid fence: one vertical grid panel per line, the lithology
+// panels coloured by lithology type, and the picture of the lithology fence shows the sand's
+// yellow; no panel grid is left in the project folder.
+TEST_F(Example_Fence, LithologyAndSolidFencesCutTheExampleSolid)
+{
+    REQUIRE_PYTHON_MODULES({"PIL"}, "python3-pil");
+    std::ifstream in(folder + "M2-solid.VnPlaylist", std::ios::binary);
+    std::string solid((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    solid = solid.substr(0, solid.find("EXECUTE: 1 ZB3DTOPNG_CMD"));
+    const std::string model = "DEFINE: LITHOMOD CREATE_NEW_SOLID 0\r\nDEFINE: LITHOMOD INPUT_SOLID Demo-Lith.VnMod\r\n"
+                              "DEFINE: MODPLOT COLOR_SCHEME 5\r\nDEFINE: SOLID_FENCE INPUT_SOLID Demo-Lith.VnMod\r\n"
+                              // Only the panels may show the sand colour.
+                              "DEFINE: EXTRAS 3D_LEGEND 0\r\nDEFINE: EXTRAS 3D_CAGE 0\r\n";
+    const std::string items = solid + "\r\n" + Scene_Item("LITHFENCE_CMD", "LITHFENCE", "Lithology Fence", "Fence-Lith", model) +
+                              Picture_Item("Fence-Lith") +
+                              Scene_Item("SOLIDFENCE_CMD", "SOLIDFENCE", "Solid Fence", "Fence-Solid", model);
+    ASSERT_EQ(Run_Command_Line_Playlist(Playlist("solid-fences", items)), 0) << Logged();
+    for (const char* file : {"Fence-Lith", "Fence-Solid"}) {
+        pugi::xml_document doc;
+        ASSERT_TRUE(doc.load_file((folder + file + ".Vn3D").c_str())) << file << "\n" << Logged();
+        int panels = 0;
+        for (pugi::xpath_node n : doc.select_nodes("//VERTGRID")) {
+            ++panels;
+            // The panel names its grid without a folder.
+            EXPECT_EQ(std::string(n.node().child("GRID_NAME").text().as_string()).find('/'), std::string::npos) << file;
+        }
+        EXPECT_EQ(panels, 2) << file;
+    }
+    for (const auto& entry : fs::directory_iterator(folder))
+        EXPECT_NE(entry.path().filename().string().rfind("Fence_", 0), 0u) << entry.path();
+    const QJsonObject p = Python_Json(Picture_Check, {folder + "Fence-Lith.png", std::to_string(0x00FFFF)});
+    EXPECT_GT(p["share"].toDouble(), 0.005) << "the sand's yellow";
 }
 
 }  // namespace
