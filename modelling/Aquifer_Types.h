@@ -33,3 +33,13 @@ private:
     int fCount = 0;
     std::vector<aquifer_type> fAquifers;
 };
+
+// What the fence and section builders hand the "Aquifer_Grids" model builder (TE2_Build
+// Arguments, by pointer) and read back from it: the aquifer's superface, subface and
+// isopach grid files.
+struct TAquifer_Grids_Request {
+    std::string Aquifer_Name;
+    bool Remove_Duplicates = false;
+    int Duplicate_Solution = 0;
+    std::string Superface, Subface, Isopach;
+};

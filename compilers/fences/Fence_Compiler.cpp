@@ -6,17 +6,22 @@
 #include "commands/dmCommand.h"
 #include "compilers/fences/Grids_To_List.h"
 #include "compilers/grid/Contour_Intervals.h"
+#include "compilers/sections/Projected_Strata.h"
 #include "core/Conversions.h"
 #include "core/Geometry.h"
 #include "core/Logged_File_Ops.h"
 #include "core/Node_Arithmetic.h"
 #include "core/TextHelpers.h"
+#include "core/VnUnits.h"
 #include "core/Text_Files.h"
 #include "core/File_Paths.h"
+#include "database/DbDataDefs.h"
 #include "database/VnDmF.h"
+#include "database/WellPick.h"
 #include "datasheet/Time_Filter.h"
 #include "gridding/VN_Grid.h"
 #include "modelling/Grid_Profile.h"
+#include "modelling/Aquifer_Types.h"
 #include "modelling/Model_Checks.h"
 #include "modelling/Solid_Core.h"
 #include "platform/DataSet.h"
@@ -300,22 +305,152 @@ bool TMake_Fence_Object::Grids_To_Fence(const std::string& Group)
     return true;
 }
 
-bool TMake_Fence_Object::Aquifer_Fence(const std::string&)
+bool TMake_Fence_Object::Aquifer_Fence(const std::string& Group)
 {
-    Say("Error: The aquifer fence is not built yet.");
-    return false;
+    Say("Creating aquifer fence diagram ...");
+    const std::string caption = Time_Filter_Caption();
+    TScene_Element* top = Zb3D->group(Group);
+    const std::vector<TFence_Panel> panels = Fence_Panels();
+    TScene_Element* perimeters = Zb3D->group(top, "Panel Perimeters");
+    for (const TFence_Panel& p : panels)
+        Zb3D->save_fence_panel_perimeter(perimeters, p.X1, p.Y1, p.X2, p.Y2, Project_Z_Min(), Project_Z_Max());
+    if (Command_Allows_Surface_Fence(static_cast<int>(Current_Command)) && Read_Opt_Bool("SURFACE_FENCE", "INCLUDE", false)) {
+        TScene_Element* profiles = Zb3D->group(top, "Surface Profiles");
+        for (const TFence_Panel& p : panels)
+            if (!Surface_Fence(profiles, p.X1, p.Y1, p.X2, p.Y2)) break;
+    }
+    const TAquifers aquifers;
+    auto one = [&](const aquifer_type& a) {
+        TAquifer_Grids_Request request;
+        request.Aquifer_Name = a.name;
+        request.Remove_Duplicates = Read_Opt_Bool("AQ_UNITS", "REMOVE_DUPLICATES", false);
+        request.Duplicate_Solution = Read_Opt_Int("AQ_UNITS", "DUPLICATE_SOLUTION", 0);
+        TE2_Build build;
+        build.Command = Current_Command;
+        build.Arguments = &request;
+        if (!Run_Builder("Aquifer_Grids", build)) return;
+        TScene_Element* group = Zb3D->group(top, a.name + ": " + caption);
+        TVN_Grid upper, lower;
+        if (!Load_Grid_Logged(&upper, request.Superface, "aquifer-fence superface grid", nullptr, false) ||
+            !Load_Grid_Logged(&lower, request.Subface, "aquifer-fence subface grid", nullptr, false))
+            return;
+        for (const TFence_Panel& p : panels)
+            Two_Surface_Slice(group, Panel_Caption(p, 2, " ", " "), p.X1, p.Y1, p.X2, p.Y2, upper, lower,
+                              a.pattern.Background, 1, false, 0, 0, true);
+    };
+    if (Read_Opt_Bool("AQ_UNITS", "ALL", false)) {
+        for (int i = 0; i < aquifers.Count(); ++i)
+            if (aquifers.GetAquifer(i).number != -1) one(aquifers.GetAquifer(i));
+    } else {
+        const int i = aquifers.IndexOf(Read_Opt_String("AQ_UNITS", "TRACK", ""));
+        if (i >= 0 && aquifers.GetAquifer(i).number != -1) one(aquifers.GetAquifer(i));
+    }
+    return true;
 }
 
-bool TMake_Fence_Object::Strat_Fence(const std::string&, bool)
+bool TMake_Fence_Object::Strat_Fence(const std::string& Group, bool All_Strata_Types)
 {
-    Say("Error: The stratigraphic fence is not built yet.");
-    return false;
+    Say("Creating stratigraphic fence diagram ...");
+    const int smoothing = Read_Opt_Int("STRAT_FENCE", "SMOOTHING", 0);
+    if (Read_Opt_Bool("STRATMOD", "INTERPOLATE_SURFACES", false) &&
+        (!Set_Dimensions_For_All_Grids() || !Strat_Grids(Current_Command, true, All_Strata_Types)))
+        return false;
+    TScene_Element* top = Zb3D->group(Group);
+    const bool snip = Read_Opt_Bool("EXTRAS", "SNIP", false);
+    const double z_top = Read_Opt_Float("SNIP", "TOP_ELEVATION", 0), z_base = Read_Opt_Float("SNIP", "BASE_ELEVATION", 0);
+    const std::vector<TFence_Panel> panels = Fence_Panels();
+    for (const TFence_Panel& p : panels) {
+        TScene_Element* panel = Zb3D->group(top, "Panel " + Panel_Caption(p, 2, " ", " "));
+        if (Near_Zero(std::hypot(p.X2 - p.X1, p.Y2 - p.Y1))) continue;
+        if (StratUnitData) {
+            TFDQuery& units = *StratUnitData;
+            for (units.First(); !units.Eof(); units.Next()) {
+                if (!All_Strata_Types && !units.FieldByName("ShowInLegend").AsBoolean()) continue;
+                const std::string name = units.FieldByName("Name").AsString();
+                const TColor color = units.FieldByName("Background").AsInteger();
+                std::unique_ptr<TVN_Grid> upper, lower;
+                // Load_Contacts may move the table's cursor: come back to the unit afterwards.
+                const int bookmark = units.RecNo();
+                const int loaded = Load_Contacts(name, upper, lower);
+                units.SetRecNo(bookmark);
+                if (loaded == 1) continue;
+                if (loaded == 2) return false;
+                Two_Surface_Slice(panel, name, p.X1, p.Y1, p.X2, p.Y2, *upper, *lower, color, smoothing, snip, z_top, z_base,
+                                  false);
+            }
+        }
+        Zb3D->save_fence_panel_perimeter(panel, p.X1, p.Y1, p.X2, p.Y2, Project_Z_Min(), Project_Z_Max());
+    }
+    if (Command_Allows_Surface_Fence(static_cast<int>(Current_Command)) && Read_Opt_Bool("SURFACE_FENCE", "INCLUDE", false)) {
+        TScene_Element* profiles = Zb3D->group(top, "Surface Profiles");
+        for (const TFence_Panel& p : panels) Surface_Fence(profiles, p.X1, p.Y1, p.X2, p.Y2);
+    }
+    return true;
 }
 
-bool TMake_Fence_Object::Correlated_Strat_Fence(const std::string&)
+bool TMake_Fence_Object::Correlated_Strat_Fence(const std::string& Group)
 {
-    Say("Error: The correlated stratigraphic fence is not built yet.");
-    return false;
+    const bool pinch = Read_Opt_Bool("STRAT_PREF", "PINCHOUT", false);
+    TScene_Element* top = Zb3D->group(Group);
+    const bool offset = dmf->UseDepthOffset("Stratigraphy");
+    const std::vector<TFence_Panel> panels = Fence_Panels();
+    std::vector<std::pair<int, int>> ends;
+    {
+        TWellPick picks(Connection());
+        picks.clear();
+        for (const TFence_Panel& p : panels) {
+            const int left = dmf->GetClosestPoint(p.X1, p.Y1), right = dmf->GetClosestPoint(p.X2, p.Y2);
+            ends.emplace_back(left, right);
+            for (int id : {left, right})
+                if (id >= 0 && std::find(picks.begin(), picks.end(), id) == picks.end()) picks.push_back(id);
+        }
+        picks.Save();
+    }
+    std::unique_ptr<TClientDataSet> boreholes = dmf->BoreHolePicks();
+    TCorrelated_Panels correlated;
+    for (const auto& [left, right] : ends) {
+        if (!boreholes->Locate("BhId", TVariant(left)) || !boreholes->Locate("BhId", TVariant(right))) continue;
+        Get_Projected_Strata(lttStrat, *boreholes, left, 0, right, 0, offset, false, correlated);
+    }
+    if (StratUnitData) {
+        const char* id_field = LayerTrackTypeIdField[LayerType];
+        TFDQuery& units = *StratUnitData;
+        for (units.First(); !units.Eof(); units.Next()) {
+            TScene_Element* group = Zb3D->group(top, units.FieldByName("Name").AsString());
+            const int id = units.FieldByName(id_field).AsInteger();
+            const TColor color = units.FieldByName("Background").AsInteger();
+            for (const TCorrelated_Panel& c : correlated) {
+                if (c.Formation != id) continue;
+                if (c.Correlation_Type == West_Correlation && pinch) {
+                    TScene_Element* t = Zb3D->TriList_Start(group, "Triangle", color, 1.0);
+                    for (const xyz_type& v : {c.SW, c.NW, c.Mid}) Zb3D->vertex(t, v);
+                } else if (c.Correlation_Type == East_Correlation && pinch) {
+                    TScene_Element* t = Zb3D->TriList_Start(group, "Triangle", color, 1.0);
+                    for (const xyz_type& v : {c.SE, c.NE, c.Mid}) Zb3D->vertex(t, v);
+                } else if (c.Correlation_Type == Full_Correlation) {
+                    TScene_Element* t = Zb3D->TriList_Start(group, "Polygon", color, 1.0);
+                    for (const xyz_type& v : {c.SW, c.NW, c.SE, c.NE}) Zb3D->vertex(t, v);
+                }
+            }
+        }
+    }
+    TScene_Element* outlines = Zb3D->group(top, "Panel Outlines");
+    const double z_min = Project_Z_Min(), z_max = Project_Z_Max();
+    auto shift = [&](int id) {
+        if (!boreholes->Locate("BhId", TVariant(id))) return 0.0;
+        dmf->SetLocCollar(id);
+        const double elevation = dmf->qLocCollar.FieldByName("Elevation").AsFloat();
+        const double z = Project ? Convert_Units_Value(elevation, Project->ZUnits(), Project->OutZUnits()) : elevation;
+        return z - boreholes->FieldByName("ProjectZ").AsFloat();
+    };
+    for (std::size_t k = 0; k < panels.size(); ++k) {
+        const TFence_Panel& p = panels[k];
+        Add_Surface_Fence(outlines, p.X1, p.Y1, p.X2, p.Y2);
+        const double dl = shift(ends[k].first), dr = shift(ends[k].second);
+        Zb3D->save_fence_panel_perimeter(outlines, p.X1, p.Y1, z_max - dl, p.X2, p.Y2, z_max - dr, p.X2, p.Y2, z_min - dr,
+                                         p.X1, p.Y1, z_min - dl);
+    }
+    return true;
 }
 
 // ---- panels cut from solid models

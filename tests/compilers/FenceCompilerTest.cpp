@@ -196,3 +196,57 @@ TEST(Fence_Step, SmallestStepWithinHalfTheCellDiagonal)
     EXPECT_EQ(n, 16);
     EXPECT_FALSE(Fence_Profile_Step(5, 5, 5, 5, 10, 10, s, sx, sy, n));
 }
+
+TEST_F(Fence_Env, LayerFencesKeepTheirGroupsWhenThereIsNothingToDraw)
+{
+    Open();
+    dmf->dmConnection.ExecSQL("DELETE FROM {id StratType}");
+    Sql("INSERT INTO StratType (StratTypeId, Name, Background, ShowInLegend, GValue) VALUES (5, 'Upper', 255, 1, 1),"
+        " (6, 'Hidden', 65280, 0, 2)");
+    const int near = AddBorehole("B1", 1, 1, 50, 20);
+    AddBorehole("B2", 9, 9, 50, 20);
+    TVN_Grid top = Node_Grid([](int, int) { return 40.0; }), base = Node_Grid([](int, int) { return 30.0; });
+    ASSERT_TRUE(top.Save(E2_Object::Top_File("Upper"), false));
+    ASSERT_TRUE(base.Save(E2_Object::Base_File("Upper"), false));
+    Write_Opt_Bool(nullptr, "FENCE_OPTIONS", "PLOT_OUTLINE", true);
+    // A zero-length panel first, then one across the grids; both ends of each nearest B1.
+    Write_Opt_String(nullptr, "FENCE_LOC", "XY_LIST", "2.25 2.25 2.25 2.25 0.25 5.25 3.75 5.25");
+    Write_Opt_String(nullptr, "AQ_UNITS", "TRACK", "No such aquifer");
+    Write_Opt_String(nullptr, "AQFENCE", "OUTPUT_3D_GROUP", "Aquifers");
+    Write_Opt_String(nullptr, "STRATFENCE", "OUTPUT_3D_GROUP", "Strata");
+    Write_Opt_String(nullptr, "STRATFENCE2", "OUTPUT_3D_GROUP", "Correlation");
+    auto names = [](pugi::xml_node n) {
+        std::vector<std::string> out;
+        for (pugi::xml_node c : n.children("GROUP")) out.push_back(c.attribute("Name").as_string());
+        return out;
+    };
+    {
+        // No aquifer of that name: only the perimeters.
+        Zb3D_Object scene("", true, 76);
+        TMake_Fence_Object fence(lttStrat, &scene, nullptr);
+        ASSERT_TRUE(fence.Process(76));
+        const pugi::xml_node g = scene.DataNode->Node.child("GROUP");
+        EXPECT_EQ(names(g), std::vector<std::string>{"Panel Perimeters"});
+    }
+    {
+        Zb3D_Object scene("", true, 755);
+        TMake_Fence_Object fence(lttStrat, &scene, nullptr);
+        ASSERT_TRUE(fence.Process(755)) << log.Lines.size();
+        const pugi::xml_node g = scene.DataNode->Node.child("GROUP");
+        ASSERT_EQ(names(g), (std::vector<std::string>{"Panel 2.25 2.25 2.25 2.25", "Panel 0.25 5.25 3.75 5.25"}));
+        EXPECT_TRUE(g.first_child().first_child().empty()) << "the zero-length panel stays empty";
+        // The legend's unit only: one band, then the outline.
+        const pugi::xml_node panel = g.last_child();
+        EXPECT_EQ(Children(panel, "TRI_LIST"), 1);
+        EXPECT_EQ(std::string(panel.child("TRI_LIST").child("NAME").text().as_string()), "Upper");
+    }
+    {
+        Zb3D_Object scene("", true, 767);
+        TMake_Fence_Object fence(lttStrat, &scene, nullptr);
+        ASSERT_TRUE(fence.Process(767));
+        const pugi::xml_node g = scene.DataNode->Node.child("GROUP");
+        EXPECT_EQ(names(g), (std::vector<std::string>{"Upper", "Hidden", "Panel Outlines"}));
+        EXPECT_EQ(Count("SELECT COUNT(*) FROM WellPick"), 1);
+        EXPECT_EQ(Scalar("SELECT BhId FROM WellPick").AsInteger(), near);
+    }
+}
