@@ -24,6 +24,7 @@
 #include "modelling/Aquifer_Types.h"
 #include "modelling/Model_Checks.h"
 #include "modelling/Solid_Core.h"
+#include "modelling/Solid_Slices.h"
 #include "platform/DataSet.h"
 #include "platform/Field.h"
 #include "settings/Logger.h"
@@ -124,15 +125,8 @@ std::vector<TFence_Panel> Fence_Panels()
 bool Fence_Profile_Step(double x1, double y1, double x2, double y2, double dx, double dy, double& Step, double& Step_X,
                         double& Step_Y, int& Columns)
 {
-    const double length = std::hypot(x2 - x1, y2 - y1);
-    if (length < 1e-7) return false;
-    const double half = 0.5 * std::hypot(dx, dy);
-    int n = 2;
-    if (half > 0)
-        n = std::max(2, static_cast<int>(std::ceil(length / half - 1e-9)));
-    Step = length / n;
-    Step_X = (x2 - x1) / length * Step;
-    Step_Y = (y2 - y1) / length * Step;
+    double length = 0;
+    if (!Profile_Step(dx, dy, x1, y1, x2, y2, length, Step, Step_X, Step_Y)) return false;
     Columns = static_cast<int>(std::nearbyint(length / Step)) + 1;
     return true;
 }

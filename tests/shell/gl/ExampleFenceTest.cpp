@@ -6,6 +6,8 @@
 
 #include "Zembra3D/ui/Render_To_PNG.h"
 #include "commands/Playlist_Command_Line.h"
+#include "plot2d/Diagram.h"
+#include "plot2d/ZbLines.h"
 #include "tests/common/Outside_Tools.h"
 #include "tests/shell/Example_Program_Env.h"
 
@@ -184,6 +186,28 @@ TEST_F(Example_Fence, AFenceOfAModelNotBuiltYetFailsWithoutAScene)
     EXPECT_EQ(lines, 1);
     EXPECT_EQ(errors, 1);
     EXPECT_FALSE(fs::exists(folder + "Fence-Colour.Vn3D"));
+}
+
+// With EXTRAS 2D_SLICE_MAP the fence gets its companion location map, which draws the fence
+// lines in plan.
+TEST_F(Example_Fence, TheCompanionMapDrawsTheFenceLines)
+{
+    const std::string map = "DEFINE: EXTRAS 2D_SLICE_MAP 1\r\n"
+                            "DEFINE: GRIDFENCE_LOCMAP OUTPUT_2D_SAVE 1\r\n"
+                            "DEFINE: GRIDFENCE_LOCMAP OUTPUT_2D_AUTOMATIC 1\r\n"
+                            "DEFINE: GRIDFENCE_LOCMAP OUTPUT_2D_DISPLAY 0\r\n";
+    std::string item = Scene_Item("GRIDFENCE_CMD", "GRIDFENCE", "Sand Top Fence", "Fence-Grid");
+    // The item's own "EXTRAS 2D_SLICE_MAP 0" comes first; the later line wins.
+    item.insert(item.find("END: "), map);
+    ASSERT_EQ(Run_Command_Line_Playlist(Playlist("map", item)), 0) << Logged();
+    const std::string file = folder + "GRIDFENCE_LOCMAP_1.Vn2D";
+    ASSERT_TRUE(fs::exists(file)) << Logged();
+    Zb2D_Object back(zbMap, false, file);
+    std::vector<std::vector<double>> lines;
+    for (int i = 0; i < back.Count(); ++i)
+        if (const auto* line = dynamic_cast<const TZbLine*>(back.GetItem(i)))
+            lines.push_back({line->GetVertex(0).X, line->GetVertex(0).Y, line->GetVertex(1).X, line->GetVertex(1).Y});
+    EXPECT_EQ(lines, (std::vector<std::vector<double>>{{500050, 4400100, 500450, 4400400}, {500100, 4400450, 500400, 4400050}}));
 }
 
 // The example's lithology solid (the second playlist's model) cut along the two lines by the
