@@ -18,6 +18,7 @@
 #include "database/DbDataDefs.h"
 #include "database/VnDmF.h"
 #include "database/WellPick.h"
+#include "datasheet/Particle_Core.h"
 #include "datasheet/Time_Filter.h"
 #include "gridding/VN_Grid.h"
 #include "modelling/Grid_Profile.h"
@@ -33,6 +34,7 @@
 #include "settings/VnDNA.h"
 
 #include <algorithm>
+#include <any>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -556,6 +558,8 @@ bool TMake_Fence_Object::Color_Fence(const std::string& Group)
 {
     TE2_Build build;
     build.Command = Current_Command;
+    // No vertical panels: the whole model.
+    build.Arguments = std::any(false);
     if (!Run_Builder("Get_Color_Solid", build) || !build.Solid) return false;
     return Generic_Fence(*build.Solid, Zb3D->group(Group), true, Read_Opt_Bool("COLOR_FILTER", "OUTPUT_FILTER", false),
                          Read_Opt_Int("COLOR_FILTER", "OUTPUT_FILTER_COLOR", 0),
@@ -566,6 +570,8 @@ bool TMake_Fence_Object::Model_Fence(const std::string& Builder, const std::stri
 {
     TE2_Build build;
     build.Command = Current_Command;
+    if (Legend == "IDATA_0") build.Arguments = std::any(IData_Particles);
+    if (Legend == "TDATA_0") build.Arguments = std::any(TData_Particles);
     if (!Run_Builder(Builder, build) || !build.Solid) return false;
     if (Legend == "Fractures") return Simple_Fence(*build.Solid, Group, Legend);
     const std::string track = Read_Opt_String(Legend, "TRACK", "");
