@@ -6,7 +6,7 @@
 
 #include "datasheet/SuperGrid_Core.h"
 #include "settings/Settings.h"
-#include "tests/datasheet/Gator_Env.h"
+#include "tests/database/DmfTestEnv.h"
 
 #include <gtest/gtest.h>
 
@@ -14,11 +14,19 @@
 
 namespace {
 
-class Grid_List : public Gator_Env {
+class Grid_List : public DmfFixture {
 protected:
+    // Rows of texts from column 2 of the first data row on; "" leaves a cell empty.
+    static void Fill(TSuperGrid& g, const std::vector<std::vector<std::string>>& rows)
+    {
+        for (std::size_t r = 0; r < rows.size(); ++r)
+            for (std::size_t c = 0; c < rows[r].size(); ++c)
+                if (!rows[r][c].empty()) g.Add(2 + static_cast<int>(c), g.FixedRows() + static_cast<int>(r), rows[r][c]);
+    }
     void SetUp() override
     {
-        Gator_Env::SetUp();
+        DmfFixture::SetUp();
+        project_folder = folder;
         std::ofstream(project_folder + "Top.VnGrd") << "x";
         std::ofstream(project_folder + "Base.VnGrd") << "x";
         outside = tmp.dir() + "Outside.VnGrd";
@@ -37,7 +45,7 @@ protected:
         Write_Opt_Int(nullptr, "GRIDS_2_BLOCK", "G_COLUMN", 6);
     }
     TSuperGrid sheet;
-    std::string outside;
+    std::string project_folder, outside;
 };
 
 }  // namespace
