@@ -56,10 +56,12 @@ void Install_Program_Windows()
     Register_Framework_Frames();
     Register_Column_Frames();
     Register_Animation_Frames();
+    // The compilers' frames first: the viewers take the colour-scheme window only when its
+    // frame class is registered.
+    Install_Compilers_UI();
     Install_Zembra3D_UI();
     // The viewer's "add" entries append what the commands' own builders write.
     Set_3D_Cage_Builder([](Zb3D_Object& Scene) { return Add_3D_Cage(Scene); });
     // The viewer adds strip logs to a new scene of command 469, without a logs group.
     Set_3D_Striplog_Builder([](Zb3D_Object& Scene) { return Add_3D_Striplogs(Scene, false); });
-    Install_Compilers_UI();
 }
