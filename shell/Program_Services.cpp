@@ -23,6 +23,7 @@
 #include "compilers/striplog3d/Striplog_3D_Commands.h"
 #include "compilers/striplog3d/Track_Limits.h"
 #include "compilers/sections/Section_Commands.h"
+#include "compilers/fences/Fence_Commands.h"
 #include "compilers/infrastructure/Infrastructure_Commands.h"
 #include "compilers/solid/Solid_Commands.h"
 #include "compilers/hydrochem/Hydrochem_Commands.h"
@@ -209,6 +210,7 @@ TExecutor_Services Executor_Hooks()
     Grid_Export_Commands::Install_Executor_Services(s);
     Solid_Commands::Install_Executor_Services(s);
     Section_Commands::Install_Executor_Services(s);
+    Fence_Commands::Install_Executor_Services(s);
     s.Post_Connection = [] {
         if (dmf) dmf->PostConnection();
     };
@@ -244,6 +246,7 @@ void Register_Program_Commands()
     Structure_Commands::Register_Commands(registry);
     Solid_Commands::Register_Commands(registry);
     Section_Commands::Register_Commands(registry);
+    Fence_Commands::Register_Commands(registry);
     Infrastructure_Commands::Register_Commands(registry);
     Scene_Content_Commands::Register_Commands(registry);
     Striplog_Commands::Register_Commands(registry);

@@ -130,7 +130,6 @@ const std::map<std::string, std::string>& Later_Unit_Hooks()
         {"Set_Project_System_Hooks.Backup_Database", "the database backup"},
         {"Set_Project_System_Hooks.Scan_Project_Dimensions", "the project dimensions frame"},
         {"Set_Project_System_Hooks.Update_Borehole_Manager", "the Borehole Manager's location list"},
-        {"TExecutor_Services.Fence_Diagram", "the fence diagrams"},
         {"TExecutor_Services.Plan_Map", "the borehole plan maps"},
         {"TExecutor_Services.Profile", "the profiles"},
         {"TExecutor_Services.Profile_Section", "the profile sections"},
