@@ -11,6 +11,7 @@
 #include "commands/PlaylistWordReport.h"
 #include "commands/Executor_Services.h"
 #include "commands/dmCommand.h"
+#include "compilers/boremap/Borehole_Map_Commands.h"
 #include "compilers/extras/Diagram_Extras.h"
 #include "compilers/extras/Scene_Extras.h"
 #include "compilers/extras/Zb2D_To_Zb3D.h"
@@ -247,6 +248,7 @@ void Register_Program_Commands()
     Infrastructure_Commands::Register_Commands(registry);
     Scene_Content_Commands::Register_Commands(registry);
     Striplog_Commands::Register_Commands(registry);
+    Borehole_Map_Commands::Register_Commands(registry);
     Downhole_Commands::Register_Commands(registry);
     Striplog_3D_Commands::Register_Commands(registry);
     Scene_Export_Commands::Register_Commands(registry);
@@ -330,6 +332,7 @@ void Install_Program_Services()
     outputs.Point_Link_Key = Point_Link_Key;
     Install_Diagram_Extras(outputs);
     Infrastructure_Commands::Install_Extra_Compilers();
+    Borehole_Map_Commands::Install_Extra_Compilers(outputs);
     Install_Scene_Extras(outputs);
     Install_Diagram_To_3D(outputs);
     // A playlist's Word report takes the tables and pictures the outputs write.

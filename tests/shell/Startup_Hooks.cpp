@@ -140,7 +140,6 @@ const std::map<std::string, std::string>& Later_Unit_Hooks()
         {"TExecutor_Services.Add_3D_Faults", "the 3D faults"},
         {"TOutput_Services.Export_2D_File_To_DXF", "the DXF writer"},
         {"TOutput_Services.Borehole_Locations", "the Borehole Manager's location list"},
-        {"TOutput_Services.Borehole_Map_Display_Filter", "the Borehole Manager's location list"},
         {"TOutput_Services.Write_HyperMap_HTML", "the HyperMap pages"},
         {"TOutput_Services.Zip_Listed_Files", "the HyperMap pages"},
         {"TOutput_Services.Merge_PNGs", "the image merging"},
