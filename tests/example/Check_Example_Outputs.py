@@ -16,7 +16,7 @@ them. Arguments: the example folder.
   boreholes of the stored route; the three pictures of M3 are not of one colour.
 - Demo-Boremap.Vn2D holds one label per borehole naming it, and in Demo-Boremap.png the pixels of
   the collar symbols' colour gather in three places that stand to each other as the collars do
-  (one scale both ways, north up).
+  (one scale both ways, north up); the band of its title above the map holds text.
 Prints one line per finding; exits 1 when a check fails.
 """
 import base64
@@ -303,6 +303,8 @@ def check_logs_and_map():
         px = im.load()
         hits = [(x, y) for y in range(0, h, 2) for x in range(0, w, 2)
                 if all(abs(a - b) < 40 for a, b in zip(px[x, y], rgb))]
+        title = sum(1 for y in range(0, h // 12, 2) for x in range(0, w, 2) if dark(px[x, y]))
+    check(title > 200, 'the title band above Demo-Boremap.png holds text (%d dark pixels)' % title)
     check(len(hits) > 30, 'Demo-Boremap.png shows the symbol colour (%d pixels)' % len(hits))
     if len(hits) <= 30:
         return

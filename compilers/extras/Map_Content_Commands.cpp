@@ -1,0 +1,42 @@
+#include "compilers/extras/Map_Content_Commands.h"
+
+#include "commands/Command_Registry.h"
+#include "commands/Master_Compiler.h"
+#include "compilers/extras/Diagram_Extras.h"
+#include "compilers/extras/Peri2D_Compiler.h"
+#include "plot2d/Diagram.h"
+#include "plot2d/ZbObjectFactory.h"
+
+#include <utility>
+
+namespace Map_Content_Commands {
+
+void Install_Extra_Compilers()
+{
+    Set_Diagram_Extra(TDiagram_Extra::Peripherals, [](const TDiagram_Extra_Request& Request) {
+        if (!Request.Diagram) return false;
+        TPeri2D_Compiler compiler;
+        compiler.Zb2D = Request.Diagram;
+        compiler.Primary = Request.Section.empty() ? std::string("PERI2D") : Request.Section;
+        return compiler.Process(Request.Command);
+    });
+}
+
+void Register_Commands(TCommand_Registry& Registry)
+{
+    TCommand_Row test;
+    test.Commands = {1044};
+    test.Body = [](TMaster_Compiler& Run, TCommand_Context&) {
+        Run.Prepare_Output(5);
+        if (!Run.Zb2D) return false;
+        Rectangle_Type square{};
+        square.X_Min = 0, square.Y_Min = 0, square.X_Max = 100, square.Y_Max = 100;
+        TZbObjectFactory::Save_Rectangle(Run.Zb2D.get(), 0, Default_LType, square, true, 0xFF0000, false, 0,
+                                         Default_LType, 1.0, 100, true);
+        const bool added = Add_Peripherals(*Run.Zb2D, Run.Command, "PERI2D");
+        return Run.Finalize_2D_Diagram(Run.Root_Name()) && added;
+    };
+    Registry.Register(std::move(test));
+}
+
+}  // namespace Map_Content_Commands
