@@ -3,6 +3,7 @@
 #include "commands/Command_Registry.h"
 #include "commands/Master_Compiler.h"
 #include "compilers/extras/Diagram_Extras.h"
+#include "compilers/extras/Fault_Map.h"
 #include "compilers/extras/Peri2D_Compiler.h"
 #include "plot2d/Diagram.h"
 #include "plot2d/ZbObjectFactory.h"
@@ -13,6 +14,15 @@ namespace Map_Content_Commands {
 
 void Install_Extra_Compilers()
 {
+    Set_Diagram_Extra(TDiagram_Extra::Fault_Map, [](const TDiagram_Extra_Request& Request) {
+        if (!Request.Diagram) return false;
+        TFault_Map_Compiler compiler;
+        compiler.Zb2D = Request.Diagram;
+        compiler.Grid_Name = Request.Grid_Name;
+        if (Request.Vertical_Clip_Type >= 0) compiler.Vertical_Clip_Type = Request.Vertical_Clip_Type;
+        compiler.Reuse_Existing_Segments = Request.Reuse_Existing_Segments;
+        return compiler.Process();
+    });
     Set_Diagram_Extra(TDiagram_Extra::Peripherals, [](const TDiagram_Extra_Request& Request) {
         if (!Request.Diagram) return false;
         TPeri2D_Compiler compiler;
@@ -24,6 +34,12 @@ void Install_Extra_Compilers()
 
 void Register_Commands(TCommand_Registry& Registry)
 {
+    TCommand_Row faults;
+    faults.Commands = {874};
+    faults.Outputs = {5};
+    faults.Body = [](TMaster_Compiler& Run, TCommand_Context&) { return Run.Zb2D && Add_Fault_Map(*Run.Zb2D, Run.Command); };
+    Registry.Register(std::move(faults));
+
     TCommand_Row test;
     test.Commands = {1044};
     test.Body = [](TMaster_Compiler& Run, TCommand_Context&) {

@@ -1,7 +1,7 @@
 #pragma once
-// The map content commands: 1044 draws a blue square and the PERI2D peripherals round it, the
-// peripherals' own test map. Install_Extra_Compilers makes the peripherals compiler the
-// "2D_PERIPHERALS" extra of maps, charts and location maps.
+// The map content commands: 874 draws the project's faults as a map; 1044 draws a blue square and the PERI2D peripherals round it, the
+// peripherals' own test map. Install_Extra_Compilers makes the fault map the "FAULT_MAP"
+// extra and the peripherals compiler the "2D_PERIPHERALS" extra of maps, charts and location maps.
 
 class TCommand_Registry;
 

@@ -14,7 +14,7 @@ them. Arguments: the example folder.
   drawn beside it.
 - Demo-Log.Vn2D holds the layer of EX-1's strip log; Demo-Section.Vn2D the logs of the three
   boreholes of the stored route; the three pictures of M3 are not of one colour.
-- Demo-Boremap.Vn2D holds one label per borehole naming it, and in Demo-Boremap.png the pixels of
+- Demo-Boremap.Vn2D holds one label per borehole naming it and the trace of the 2D fault, and in Demo-Boremap.png the pixels of
   the collar symbols' colour gather in three places that stand to each other as the collars do
   (one scale both ways, north up); the band of its title above the map holds text.
 Prints one line per finding; exits 1 when a check fails.
@@ -295,6 +295,12 @@ def check_logs_and_map():
     for name, _, _ in holes:
         check((name + '\r\n').encode() in data, 'a label of Demo-Boremap.Vn2D names %s' % name)
 
+    db = sqlite3.connect(os.path.join(folder, 'Example_Project.sqlite'))
+    faults = [r[0] for r in db.execute('SELECT Name FROM Fault WHERE Enabled AND Is2D')]
+    db.close()
+    check(len(faults) > 0, 'the example database holds a 2D fault')
+    for name in faults:
+        check(name.encode() in data and b'TZbPolyline' in data, 'Demo-Boremap.Vn2D draws the trace of %s' % name)
     colour = int(playlist_value(os.path.join(folder, 'M3-logs.VnPlaylist'), 'BOREHOLE_MAP', 'UNIFORM_SYMBOL').split('/')[1])
     rgb = (colour & 255, (colour >> 8) & 255, (colour >> 16) & 255)
     with Image.open(os.path.join(folder, 'Demo-Boremap.png')) as im:
