@@ -4,6 +4,7 @@
 #include "compilers/boremap/Borehole_Map_Display.h"
 #include "core/Conversions.h"
 #include "core/Geometry.h"
+#include "core/TextHelpers.h"
 #include "database/VnDmF.h"
 #include "datasheet/SpatialFilter.h"
 #include "platform/DataSet.h"
@@ -81,6 +82,17 @@ TBorehole_Map_Compiler::TBorehole_Map_Compiler()
     borehole_td_prefix = Text("TD_PREFIX"), borehole_td_suffix = Text("TD_SUFFIX");
 
     include_strat_data = Flag("INCLUDE_STRAT_DATA");
+    strat_table = Read_Opt_Bool("STRAT_TYPE", "TABLE", false);
+    strat_unit = Text("STRAT_UNIT");
+    const auto strat_line = [&](const std::string& key) {
+        return TStrat_Line{Flag("INCLUDE_STRAT_" + key), Text("STRAT_" + key + "_PREFIX"), Text("STRAT_" + key + "_SUFFIX")};
+    };
+    strat_top_depth = strat_line("TOP_DEPTH");
+    strat_top_elevation = strat_line("TOP_ELEVATION");
+    strat_base_depth = strat_line("BASE_DEPTH");
+    strat_base_elevation = strat_line("BASE_ELEVATION");
+    strat_thickness = strat_line("THICKNESS");
+    Strat_Info_At_Top = Flag("STRAT_INFO_AT_TOP");
     include_h2o_data = Flag("INCLUDE_H2O_DATA");
     include_idata = Flag("INCLUDE_IDATA");
     include_tdata = Flag("INCLUDE_TDATA");
@@ -144,11 +156,9 @@ bool TBorehole_Map_Compiler::Data_Layers_Built()
     };
     refuse(include_bubble_map, "proportional shapes");
     refuse(include_piecharts, "pie charts");
-    refuse(include_strat_data, "stratigraphy labels");
     refuse(include_h2o_data, "aquifer labels");
     refuse(include_idata, "interval-data labels");
     refuse(include_tdata, "time-data labels");
-    refuse(Isopach_Labels && Read_Opt_Bool("ISOPACH", "LABEL_THICKNESS", false), "isopach labels");
     return built;
 }
 
@@ -178,14 +188,14 @@ bool TBorehole_Map_Compiler::Process()
                         "SELECT {id BhId}, {id Name}, {id Enabled}, {id NeedXYZCalc} FROM {id Location} ORDER BY {id Name}",
                         {});
     const int total = list->RecordCount();
-    TSpatial_Filter spatial;
-    Filter_Z = spatial.Filter_Z, Upper_Filter = spatial.Upper_Filter, Lower_Filter = spatial.Lower_Filter;
-    const auto collar_filters_only = [&] { spatial.Filter_Z = spatial.Upper_Filter = spatial.Lower_Filter = false; };
+    spatial = std::make_unique<TSpatial_Filter>();
+    Filter_Z = spatial->Filter_Z, Upper_Filter = spatial->Upper_Filter, Lower_Filter = spatial->Lower_Filter;
+    const auto collar_filters_only = [&] { spatial->Filter_Z = spatial->Upper_Filter = spatial->Lower_Filter = false; };
     collar_filters_only();
     const auto included = [&] { return Include_Boreholes == 2 || list->FieldByName("Enabled").AsBoolean(); };
     const auto shown = [&](const TWorm& path) {
         const TWormRec& o = path.Origin();
-        return display.IncludesXY(o.x, o.y) && !spatial.Is_Spatially_Filtered(o.x, o.y, o.z, -1e27);
+        return display.IncludesXY(o.x, o.y) && !spatial->Is_Spatially_Filtered(o.x, o.y, o.z, -1e27);
     };
     static Mask_Object_Type unused_mask;
     Mask_Object_Type& the_mask = mask ? *mask : unused_mask;
@@ -245,8 +255,8 @@ bool TBorehole_Map_Compiler::Process()
             const TWormRec& o = path->Origin();
             xy_type start{};
             Offset_By_Azimuth(o.x, o.y, 90, title_offset, start.X, start.Y);
-            spatial.Filter_Z = Filter_Z, spatial.Upper_Filter = Upper_Filter, spatial.Lower_Filter = Lower_Filter;
-            Add_Borehole_Labels(start, o.x, o.y, *path);
+            spatial->Filter_Z = Filter_Z, spatial->Upper_Filter = Upper_Filter, spatial->Lower_Filter = Lower_Filter;
+            Add_Borehole_Labels(start, o.x, o.y, *path, factor);
         }
     }
     if (mask) Mark_Label_Extents();
@@ -315,7 +325,8 @@ void TBorehole_Map_Compiler::Write_Label_Block(double anchor_x, double anchor_y)
                                        0);
 }
 
-void TBorehole_Map_Compiler::Add_Borehole_Labels(const xy_type& Start, double X, double Y, const TWorm& Path)
+void TBorehole_Map_Compiler::Add_Borehole_Labels(const xy_type& Start, double X, double Y, const TWorm& Path,
+                                                 double Factor)
 {
     cursor = Start;
     Init_Real_Range(extents.X_Min, extents.X_Max);
@@ -330,8 +341,102 @@ void TBorehole_Map_Compiler::Add_Borehole_Labels(const xy_type& Start, double X,
     if (include_borehole_z) Add_Label_Line(borehole_z_prefix, Number(o.z), borehole_z_suffix);
     if (include_borehole_ce) Add_Label_Line(borehole_ce_prefix, Number(o.z + Path.Stickup()), borehole_ce_suffix);
     if (include_borehole_td) Add_Label_Line(borehole_td_prefix, Number(Path.TD()), borehole_td_suffix);
+    if (Isopach_Labels && Read_Opt_Bool("ISOPACH", "LABEL_THICKNESS", false)) Add_Isopach_Label(Path, Factor);
     if (include_optional_fields && !optional_fields.empty()) Add_Optional_Field_Labels(Path.BhId());
+    if (include_strat_data) Add_Strat_Labels(Path, Factor, X, Y);
     if (!label_lines.empty()) Write_Label_Block(X, Y);
+}
+
+TDataSet* TBorehole_Map_Compiler::Unit_Table(int BhId)
+{
+    TDataSet& table = strat_table ? static_cast<TDataSet&>(dmf->qStratValues) : dmf->qZerezIviriValues;
+    dmf->RefreshDataset(table, BhId, true);
+    return table.Active() ? &table : nullptr;
+}
+
+void TBorehole_Map_Compiler::Add_Strat_Labels(const TWorm& Path, double Factor, double X, double Y)
+{
+    TDataSet* table = Unit_Table(Path.BhId());
+    if (!table) return;
+    const double offset =
+        dmf->UseDepthOffset(strat_table ? "Stratigraphy" : "ZerezIviriigraphy") ? dmf->GetBhStickup(Path.BhId()) * Factor : 0;
+    for (table->First(); !table->Eof(); table->Next()) {
+        if (table->FieldByName("Name").AsString() != strat_unit) continue;
+        const TField& d1 = table->FieldByName("Depth1");
+        const TField& d2 = table->FieldByName("Depth2");
+        const double t = (d1.IsNull() ? 0 : d1.AsFloat()) * Factor, b = (d2.IsNull() ? 0 : d2.AsFloat()) * Factor;
+        const TWormRec top = Path.Depth_To_XYZ(t), base = Path.Depth_To_XYZ(b);
+        const double top_z = top.z + offset, base_z = base.z + offset;
+        if (spatial->Is_Spatially_Filtered((top.x + base.x) / 2, (top.y + base.y) / 2, (top_z + base_z) / 2, (t + b) / 2))
+            continue;
+        std::string top_depth = "Undefined", top_elev = "Undefined", base_depth = "Undefined", base_elev = "Undefined",
+                    thickness = "Undefined";
+        if (!d1.IsNull()) top_depth = Number(t), top_elev = Number(top_z);
+        if (!d2.IsNull()) base_depth = Number(b), base_elev = Number(base_z);
+        if (!d1.IsNull() && !d2.IsNull()) thickness = Number(std::fabs(top.z - base.z));
+        const auto add = [&](const TStrat_Line& l, const std::string& v) {
+            if (l.include) Add_Label_Line(l.prefix, v, l.suffix);
+        };
+        if (Path.Orientation() == otVertical || Strat_Info_At_Top) {
+            add(strat_top_depth, top_depth);
+            add(strat_top_elevation, top_elev);
+            add(strat_base_depth, base_depth);
+            add(strat_base_elevation, base_elev);
+            add(strat_thickness, thickness);
+            return;
+        }
+        const auto block_at = [&](const xy_type& anchor) {
+            if (!label_lines.empty()) Write_Label_Block(anchor.X, anchor.Y);
+            label_lines.clear();
+            Init_Real_Range(extents.X_Min, extents.X_Max);
+            Init_Real_Range(extents.Y_Min, extents.Y_Max);
+        };
+        block_at({X, Y});
+        Offset_By_Azimuth(top.x, top.y, 135, title_offset, cursor.X, cursor.Y);
+        add(strat_top_depth, top_depth);
+        add(strat_top_elevation, top_elev);
+        block_at({top.x, top.y});
+        Offset_By_Azimuth(base.x, base.y, 135, title_offset, cursor.X, cursor.Y);
+        add(strat_base_depth, base_depth);
+        add(strat_base_elevation, base_elev);
+        block_at({base.x, base.y});
+        if (strat_thickness.include) {
+            cursor = {(top.x + base.x) / 2, (top.y + base.y) / 2};
+            add(strat_thickness, thickness);
+            block_at(cursor);
+        }
+        return;
+    }
+}
+
+bool TBorehole_Map_Compiler::Find_Surface_Elevation(const TWorm& Path, double Factor, const std::string& Unit,
+                                                    bool At_Top, double& Z)
+{
+    TDataSet* table = Unit_Table(Path.BhId());
+    if (!table) return false;
+    for (table->First(); !table->Eof(); table->Next()) {
+        if (!Same_Text(table->FieldByName("Name").AsString(), Unit)) continue;
+        const TField& f = table->FieldByName(At_Top ? "Depth1" : "Depth2");
+        if (f.IsNull()) return false;
+        const double d = f.AsFloat();
+        if (!std::isfinite(d) || d <= -9.99999e26) return false;
+        Z = Path.Depth_To_XYZ(d * Factor).z;
+        return std::isfinite(Z) && Z > -9.99999e26;
+    }
+    return false;
+}
+
+void TBorehole_Map_Compiler::Add_Isopach_Label(const TWorm& Path, double Factor)
+{
+    const std::string I = "ISOPACH";
+    double a = 0, b = 0;
+    if (!Find_Surface_Elevation(Path, Factor, Read_Opt_String(I, "SUPERFACE", ""), Read_Opt_Bool(I, "SUPERFACE_TOP", false), a))
+        return;
+    if (!Find_Surface_Elevation(Path, Factor, Read_Opt_String(I, "SUBFACE", ""), Read_Opt_Bool(I, "SUBFACE_TOP", false), b))
+        return;
+    double thickness = a - b;
+    if (thickness < 0 && Read_Opt_Bool(I, "FILTER_NEGATIVE", false)) thickness = 0;
+    Add_Label_Line(Read_Opt_String(I, "THICKNESS_PREFIX", ""), Number(thickness), Read_Opt_String(I, "THICKNESS_SUFFIX", ""));
 }
 
 void TBorehole_Map_Compiler::Add_Optional_Field_Labels(int BhId)

@@ -5,10 +5,11 @@
 // total depth, chosen Location fields), written into a diagram the caller owns. Options: section
 // BOREHOLE_MAP; sizes marked as percentages are of the project's 2D diagram size. Collars are
 // shown through the display filter and the spatial filter (SPATIAL_FILTER) without its elevation
-// range and surface tests. Layers "Borehole Location Map.Boreholes" + ".Symbols", ".Labels",
-// ".Bubbles", ".Litho-Pies", ".Paths", or the base layer alone with COMBINE_LAYERS. The data
-// layers (stratigraphy, isopach, aquifer, I- and T-data labels, proportional shapes, pie charts)
-// are not built yet: each one switched on is reported and makes Process answer false, after the
+// range and surface tests; the label data with the whole filter. Layers "Borehole Location Map.Boreholes" + ".Symbols", ".Labels",
+// ".Bubbles", ".Litho-Pies", ".Paths", or the base layer alone with COMBINE_LAYERS. The
+// stratigraphy labels (STRAT_UNIT's first interval: at the collar, or at its top, base and middle
+// along an inclined or deviated path) and the isopach thickness (section ISOPACH) are drawn; the
+// other data layers (aquifer, I- and T-data labels, proportional shapes, pie charts) are not built yet: each one switched on is reported and makes Process answer false, after the
 // rest of the map is drawn. Main thread only.
 
 #include "core/Mask_Object.h"
@@ -19,6 +20,8 @@
 #include <string>
 #include <vector>
 
+class TDataSet;
+class TSpatial_Filter;
 class TWorm;
 class Zb2D_Object;
 
@@ -59,8 +62,16 @@ public:
     bool include_borehole_td = false;
     std::string borehole_td_prefix, borehole_td_suffix;
 
-    // Switches of the data layers, read so that a request for one is not silently dropped.
-    bool include_strat_data = false, include_h2o_data = false, include_idata = false, include_tdata = false;
+    bool include_strat_data = false;
+    bool strat_table = true;  // STRAT_TYPE TABLE: stratigraphy, else hydrostratigraphy
+    std::string strat_unit;
+    struct TStrat_Line {
+        bool include = false;
+        std::string prefix, suffix;
+    } strat_top_depth, strat_top_elevation, strat_base_depth, strat_base_elevation, strat_thickness;
+    bool Strat_Info_At_Top = false;
+    // Switches of the data layers not built yet, read so that a request for one is not dropped.
+    bool include_h2o_data = false, include_idata = false, include_tdata = false;
     bool include_bubble_map = false, include_piecharts = false;
 
     int decimals = 0;
@@ -103,13 +114,18 @@ private:
     void Find_Layers();
     bool Data_Layers_Built();
     void Draw_Trace(const TWorm& Path, const Symbol_Rec& Symbol, const LType& TD_Style);
-    void Add_Borehole_Labels(const xy_type& Start, double X, double Y, const TWorm& Path);
+    void Add_Borehole_Labels(const xy_type& Start, double X, double Y, const TWorm& Path, double Factor);
+    void Add_Strat_Labels(const TWorm& Path, double Factor, double X, double Y);
+    void Add_Isopach_Label(const TWorm& Path, double Factor);
+    bool Find_Surface_Elevation(const TWorm& Path, double Factor, const std::string& Unit, bool At_Top, double& Z);
+    TDataSet* Unit_Table(int BhId);
     void Add_Optional_Field_Labels(int BhId);
     void Mark_Label_Extents();
     std::string Number(double v) const;
 
     TLayers layers;
     std::unique_ptr<Mask_Object_Type> mask;
+    std::unique_ptr<TSpatial_Filter> spatial;
     std::vector<std::string> label_lines;
     Rectangle_Type extents{};
     xy_type cursor{};

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -225,9 +226,9 @@ TEST_F(Borehole_Map, Refusals)
         EXPECT_TRUE(log.Has("Error: Unable to create borehole map because no 2D diagram is available."));
     }
     // A data layer that is not built fails the map, which is still drawn.
-    Set("INCLUDE_STRAT_DATA", "1");
+    Set("INCLUDE_H2O_DATA", "1");
     EXPECT_FALSE(Draw());
-    EXPECT_TRUE(log.Has("Error: The stratigraphy labels of the borehole map are not built yet."));
+    EXPECT_TRUE(log.Has("Error: The aquifer labels of the borehole map are not built yet."));
     EXPECT_EQ(Of_Class(On_Layer(Base + ".Symbols"), "TZbSymbol"), 3);
 }
 
@@ -270,6 +271,50 @@ TEST_F(Borehole_Map, DisplayFilterCachesItsAnswer)
     EXPECT_FALSE(filter.IncludesBorehole(next));
     TBoreholeMapDisplayFilter fresh;
     EXPECT_TRUE(fresh.IncludesBorehole(next));
+}
+
+TEST_F(Borehole_Map, StratigraphyAndIsopachLabels)
+{
+    Sql("DELETE FROM StratType; INSERT INTO StratType (StratTypeId, Name, GValue) VALUES (1, 'Sand', 1), (2, 'Clay', 2)");
+    for (int id : {vertical, deviated})
+        Sql("INSERT INTO Stratigraphy (BhId, Depth1, Depth2, StratTypeId) VALUES (" + std::to_string(id) + ", 0, 30, 1), (" +
+            std::to_string(id) + ", 30, 70, 2)");
+    Write_Opt_String(nullptr, "STRAT_TYPE", "TABLE", "1");
+    Set("AUTO_OFFSET", "0");
+    Set("INCLUDE_ID", "1");
+    Set("INCLUDE_STRAT_DATA", "1");
+    Set("STRAT_UNIT", "Clay");
+    Set("INCLUDE_STRAT_TOP_DEPTH", "1");
+    Set("STRAT_TOP_DEPTH_PREFIX", "Top");
+    Set("INCLUDE_STRAT_BASE_ELEVATION", "1");
+    Set("STRAT_BASE_ELEVATION_PREFIX", "Base");
+    Set("INCLUDE_STRAT_THICKNESS", "1");
+    Set("STRAT_THICKNESS_PREFIX", "Thick");
+    Write_Opt_String(nullptr, "ISOPACH", "LABEL_THICKNESS", "1");
+    Write_Opt_String(nullptr, "ISOPACH", "SUPERFACE", "sand");
+    Write_Opt_String(nullptr, "ISOPACH", "SUPERFACE_TOP", "1");
+    Write_Opt_String(nullptr, "ISOPACH", "SUBFACE", "Clay");
+    Write_Opt_String(nullptr, "ISOPACH", "SUBFACE_TOP", "0");
+    Write_Opt_String(nullptr, "ISOPACH", "THICKNESS_PREFIX", "Iso");
+    TBorehole_Map_Compiler c;
+    c.Zb2D = &map;
+    c.Isopach_Labels = true;
+    ASSERT_TRUE(c.Process());
+    std::vector<std::string> texts;
+    for (TZbBase* b : On_Layer(Base + ".Labels"))
+        if (auto* t = dynamic_cast<TZbAnchorText*>(b)) texts.push_back(t->fText);
+    const auto has = [&](const std::string& text) { return std::find(texts.begin(), texts.end(), text) != texts.end(); };
+    // The vertical hole: every line in the collar block, the isopach (top of sand 500 down to the
+    // base of clay 430) before the unit.
+    EXPECT_TRUE(has("V\r\nIso 70\r\nTop 30\r\nBase 430\r\nThick 40\r\n")) << texts.size();
+    // The deviated hole: the collar block, then blocks at the unit's top, base and middle.
+    int deviated_blocks = 0;
+    for (const std::string& t : texts)
+        deviated_blocks += t.rfind("D\r\n", 0) == 0 || t == "Top 30\r\n" || t.rfind("Base ", 0) == 0 ||
+                           t.rfind("Thick ", 0) == 0;
+    EXPECT_EQ(deviated_blocks, 4);
+    // The inclined hole has no stratigraphy: its name alone.
+    EXPECT_TRUE(has("I\r\n"));
 }
 
 }  // namespace

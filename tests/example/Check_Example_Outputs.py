@@ -295,7 +295,13 @@ def check_logs_and_map():
     for name, _, _ in holes:
         check((name + '\r\n').encode() in data, 'a label of Demo-Boremap.Vn2D names %s' % name)
 
+    unit = playlist_value(os.path.join(folder, 'M3-logs.VnPlaylist'), 'BOREHOLE_MAP', 'STRAT_UNIT')
+    prefix = playlist_value(os.path.join(folder, 'M3-logs.VnPlaylist'), 'BOREHOLE_MAP', 'STRAT_TOP_ELEVATION_PREFIX')
     db = sqlite3.connect(os.path.join(folder, 'Example_Project.sqlite'))
+    with_unit = db.execute('SELECT COUNT(DISTINCT s.BhId) FROM Stratigraphy s JOIN StratType t ON s.StratTypeId = t.StratTypeId '
+                           'JOIN Location l ON l.BhId = s.BhId WHERE t.Name = ? AND l.Enabled', (unit,)).fetchone()[0]
+    shown = data.count(prefix.encode())
+    check(shown == with_unit, 'the labels give the top of %s for the %d holes that have it (%d)' % (unit, with_unit, shown))
     faults = [r[0] for r in db.execute('SELECT Name FROM Fault WHERE Enabled AND Is2D')]
     db.close()
     check(len(faults) > 0, 'the example database holds a 2D fault')
