@@ -211,6 +211,7 @@ TExecutor_Services Executor_Hooks()
     Grid_Export_Commands::Install_Executor_Services(s);
     Solid_Commands::Install_Executor_Services(s);
     Section_Commands::Install_Executor_Services(s);
+    Map_Content_Commands::Install_Executor_Services(s);
     s.Post_Connection = [] {
         if (dmf) dmf->PostConnection();
     };

@@ -1,6 +1,7 @@
 #include "compilers/extras/Map_Content_Commands.h"
 
 #include "commands/Command_Registry.h"
+#include "commands/Executor_Services.h"
 #include "commands/Master_Compiler.h"
 #include "compilers/extras/Diagram_Extras.h"
 #include "compilers/extras/Fault_Map.h"
@@ -30,6 +31,11 @@ void Install_Extra_Compilers()
         compiler.Primary = Request.Section.empty() ? std::string("PERI2D") : Request.Section;
         return compiler.Process(Request.Command);
     });
+}
+
+void Install_Executor_Services(TExecutor_Services& Services)
+{
+    Services.Add_Fault_Map = [](Zb2D_Object& Map, int Command) { return Add_Fault_Map(Map, Command); };
 }
 
 void Register_Commands(TCommand_Registry& Registry)

@@ -4,8 +4,11 @@
 // extra and the peripherals compiler the "2D_PERIPHERALS" extra of maps, charts and location maps.
 
 class TCommand_Registry;
+struct TExecutor_Services;
 
 namespace Map_Content_Commands {
 void Register_Commands(TCommand_Registry& Registry);
 void Install_Extra_Compilers();
+// The fault map the executor draws after the commands that make faults.
+void Install_Executor_Services(TExecutor_Services& Services);
 }
