@@ -5,6 +5,7 @@
 #include "commands/Master_Compiler.h"
 #include "compilers/extras/Diagram_Extras.h"
 #include "compilers/extras/Fault_Map.h"
+#include "compilers/extras/Faults_3D.h"
 #include "compilers/extras/Peri2D_Compiler.h"
 #include "plot2d/Diagram.h"
 #include "plot2d/ZbObjectFactory.h"
@@ -36,6 +37,7 @@ void Install_Extra_Compilers()
 void Install_Executor_Services(TExecutor_Services& Services)
 {
     Services.Add_Fault_Map = [](Zb2D_Object& Map, int Command) { return Add_Fault_Map(Map, Command); };
+    Services.Add_3D_Faults = Add_3D_Faults;
 }
 
 void Register_Commands(TCommand_Registry& Registry)

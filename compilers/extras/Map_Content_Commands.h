@@ -9,6 +9,6 @@ struct TExecutor_Services;
 namespace Map_Content_Commands {
 void Register_Commands(TCommand_Registry& Registry);
 void Install_Extra_Compilers();
-// The fault map the executor draws after the commands that make faults.
+// The fault map and the 3D faults the executor draws after the commands that make faults.
 void Install_Executor_Services(TExecutor_Services& Services);
 }

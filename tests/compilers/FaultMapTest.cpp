@@ -2,6 +2,9 @@
 // warnings, disabled faults, and the refusals.
 
 #include "compilers/extras/Fault_Map.h"
+#include "compilers/extras/Faults_3D.h"
+
+#include "Zembra3D/Zb3D_Object.h"
 
 #include "gridding/Faults.h"
 #include "plot2d/Diagram.h"
@@ -11,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -163,6 +167,58 @@ TEST_F(Fault_Map, Refusals)
     Set("GRID_FILE", folder + "No-Such.VnGrd");
     EXPECT_FALSE(Draw());
     EXPECT_TRUE(Polylines().empty());
+}
+
+// The number of triangles under a fault's group and its child group.
+int Triangles(Zb3D_Object& scene, const std::string& fault, const std::string& child)
+{
+    for (pugi::xml_node g : scene.DataNode->Node.children("GROUP")) {
+        if (fault != g.attribute("Name").value()) continue;
+        for (pugi::xml_node c : g.children("GROUP"))
+            if (child == c.attribute("Name").value()) return static_cast<int>(std::distance(c.children("TRIANGLE").begin(), c.children("TRIANGLE").end()));
+    }
+    return -1;
+}
+
+TEST_F(Fault_Map, FaultsIn3D)
+{
+    const int curtain = Add_2D_Fault("Curtain", {{10, 10}, {50, 10}, {90, 30}});
+    Add_2D_Fault("Single", {{20, 20}});
+    Write_Opt_String(nullptr, "FAULTS", "MANUAL_TOP_2D", "100");
+    Write_Opt_String(nullptr, "FAULTS", "MANUAL_BASE_2D", "0");
+    Write_Opt_String(nullptr, "FAULTS", "FILL", "1");
+    const struct {
+        bool mesh, drape;
+        bool result;
+        int curtain_triangles;
+    } cases[] = {
+        {false, false, false, -1},
+        {true, false, true, 4},
+        // The drape grid is not there: false, the meshes stay drawn.
+        {true, true, false, 4},
+    };
+    for (const auto& c : cases) {
+        Write_Opt_String(nullptr, "FAULTS", "MESH", c.mesh ? "1" : "0");
+        Write_Opt_String(nullptr, "FAULTS", "DRAPE", c.drape ? "1" : "0");
+        Write_Opt_String(nullptr, "FAULTS", "GRID_FILE", folder + "No-Such.VnGrd");
+        Zb3D_Object scene("", true, 1);
+        TFaults_3D_Compiler compiler;
+        compiler.Zb3D = &scene;
+        compiler.Store = faults.get();
+        EXPECT_EQ(compiler.Process(), c.result) << c.mesh << c.drape;
+        EXPECT_EQ(Triangles(scene, "Curtain", "Quads"), c.curtain_triangles) << c.mesh << c.drape;
+        // A single vertex makes no curtain.
+        if (c.mesh) EXPECT_EQ(Triangles(scene, "Single", "Quads"), 0);
+    }
+    // Only the ids asked for.
+    Write_Opt_String(nullptr, "FAULTS", "DRAPE", "0");
+    Zb3D_Object scene("", true, 1);
+    TFaults_3D_Compiler compiler;
+    compiler.Zb3D = &scene;
+    compiler.Store = faults.get();
+    compiler.Minimum_Fault_Id = curtain + 1;
+    EXPECT_TRUE(compiler.Process());
+    EXPECT_EQ(Triangles(scene, "Curtain", "Quads"), -1);
 }
 
 }  // namespace

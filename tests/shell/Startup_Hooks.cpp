@@ -136,7 +136,6 @@ const std::map<std::string, std::string>& Later_Unit_Hooks()
         {"TExecutor_Services.Profile_Section", "the profile sections"},
         {"TExecutor_Services.Surface_Intercept", "the surface intercepts"},
         {"TExecutor_Services.Borehole_Data_To_Ledger", "the borehole data reports"},
-        {"TExecutor_Services.Add_3D_Faults", "the 3D faults"},
         {"TOutput_Services.Export_2D_File_To_DXF", "the DXF writer"},
         {"TOutput_Services.Borehole_Locations", "the Borehole Manager's location list"},
         {"TOutput_Services.Write_HyperMap_HTML", "the HyperMap pages"},
