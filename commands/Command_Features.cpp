@@ -237,6 +237,12 @@ std::string Point_Map_Column_Kind(int Command)
     return std::string();
 }
 
+bool Command_Allows_Grid_Export(int Command)
+{
+    static const std::vector<int> no_export = {249, 703, 985, 997, 441, 476, 567, 563};
+    return !In_Int_Array(Command, no_export);
+}
+
 bool Command_Allows_Faulted_Grids(int Command)
 {
     return In_Int_Array(Command, List_FG());
@@ -824,4 +830,14 @@ bool Command_Runs_From_Launcher(int Command)
 {
     static const std::vector<int> l = {533, 731, 965, 999};
     return Not_In_Int_Array(Command, l);
+}
+
+bool Command_Allows_3D_Group_Name(int Command)
+{
+    return Command_Has_3D_Group_Name(Command);
+}
+
+bool Command_Allows_Shape_Type(int Command)
+{
+    return Command_Has_Shape_Null_Options(Command);
 }

@@ -112,9 +112,16 @@ bool Command_Shows_Terrain_Notice(int Command);
 bool Command_Abstract_Docks_Left(int Command);
 bool Command_Is_Searchable(int Command);
 bool Command_Runs_From_Launcher(int Command);
+// Output pages: the 3D output page's "Group Name:" row, and the shape-type choice of the
+// shapefile export pages.
+bool Command_Allows_3D_Group_Name(int Command);
+bool Command_Allows_Shape_Type(int Command);
 // The option section whose "X_COLUMN" and "Y_COLUMN" keys hold the columns of the command's
 // point-symbol overlay: "MULTIVAR", "DIPS", "MAP", "SYMAP", "RES2D", or empty.
 std::string Point_Map_Column_Kind(int Command);
+
+// Whether a command's input/output file page offers the grid export of what it writes.
+bool Command_Allows_Grid_Export(int Command);
 
 // Names the option-page assembly uses for two of the predicates above.
 inline bool Command_Has_Data_Columns(int Command) { return Command_Has_Column_Page(Command); }

@@ -6,6 +6,7 @@
 #include "datasheet/MiscTableMaker.h"
 #include "platform/DataSet.h"
 #include "platform/Field.h"
+#include "platform/SQLPreprocessor.h"
 #include "plot2d/Diagram.h"
 #include "plot2d/ZbObjectFactory.h"
 #include "settings/ProjectData.h"
@@ -27,8 +28,8 @@ std::vector<XY_Line_Type> Rows_Of(const std::string& Kind, const std::string& Ro
         {TVariant(Name), TVariant(Kind)});
     if (id.IsNull()) throw std::runtime_error("The " + Kind + " table \"" + Name + "\" was not found.");
     std::unique_ptr<TDataSet> rows;
-    c.ExecSQL("SELECT {id X1}, {id Y1}, {id X2}, {id Y2} FROM {id " + Row_Table +
-                  "} WHERE {id ProjectTablesId} = :id ORDER BY {id SortOrder}, {id Id}",
+    c.ExecSQL("SELECT {id X1}, {id Y1}, {id X2}, {id Y2} FROM " + Id_Macro(Row_Table) +
+                  " WHERE {id ProjectTablesId} = :id ORDER BY {id SortOrder}, {id Id}",
               rows, {id});
     std::vector<XY_Line_Type> out;
     for (rows->First(); !rows->Eof(); rows->Next()) {
