@@ -7,6 +7,7 @@
 #include "compilers/extras/Fault_Map.h"
 #include "compilers/extras/Faults_3D.h"
 #include "compilers/extras/Peri2D_Compiler.h"
+#include "compilers/extras/Peripherals_Upgrade.h"
 #include "plot2d/Diagram.h"
 #include "plot2d/ZbObjectFactory.h"
 
@@ -16,6 +17,7 @@ namespace Map_Content_Commands {
 
 void Install_Extra_Compilers()
 {
+    Set_Peripherals_Version_Check(Upgrade_Peripherals_Settings);
     Set_Diagram_Extra(TDiagram_Extra::Fault_Map, [](const TDiagram_Extra_Request& Request) {
         if (!Request.Diagram) return false;
         TFault_Map_Compiler compiler;

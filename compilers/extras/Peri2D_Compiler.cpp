@@ -1,7 +1,7 @@
 #include "compilers/extras/Peri2D_Compiler.h"
 
 #include "commands/Command_Features.h"
-#include "compilers/extras/Peripherals_Upgrade.h"
+#include "compilers/extras/Diagram_Extras.h"
 #include "compilers/extras/Title_Diagram.h"
 #include "core/File_Paths.h"
 #include "core/Logged_File_Ops.h"

@@ -66,7 +66,7 @@ void Upgrade_Peripherals_Section(const std::string& S)
                            {"CONSTKEY_BOX_WIDTH", 28}});
 }
 
-void Check_Peripherals_Version()
+void Upgrade_Peripherals_Settings()
 {
     TMemIniFile* ini = Project_Ini();
     if (!ini || !ini->ValueExists("PERI2D", "NORTH_ARROW")) return;

@@ -8,7 +8,8 @@
 
 #include <string>
 
-void Check_Peripherals_Version();
+// Installed as the peripherals version check of the 2D extras.
+void Upgrade_Peripherals_Settings();
 void Upgrade_Peripherals_Section(const std::string& Section);
 // Moves a key's text to its new place (deleting the old key); nothing when it does not exist.
 void Rename_Settings_Key(const std::string& Old_Section, const std::string& Old_Key, const std::string& New_Section,

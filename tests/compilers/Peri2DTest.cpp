@@ -269,7 +269,7 @@ TEST_F(Peri2D, UpgradeOfOlderSettings)
     ini.WriteString("PERI2D", "NORTH_ARROW_IMAGE", "4");
     ini.WriteString("PERI2D", "TITLE_WIDTH", "55");
     ini.WriteString("PERI2D", "TITLE_BLOCK_COMPANY_3", "Acme");
-    Check_Peripherals_Version();
+    Upgrade_Peripherals_Settings();
     const struct {
         const char* section;
         const char* key;
@@ -285,7 +285,7 @@ TEST_F(Peri2D, UpgradeOfOlderSettings)
     // Written to the file, and a second check finds nothing to do.
     EXPECT_NE(File_Text(folder + "System/Project.ini").find("NORTH_X=90.3"), std::string::npos);
     ini.WriteString("PERI2D", "TITLE_W", "40");
-    Check_Peripherals_Version();
+    Upgrade_Peripherals_Settings();
     EXPECT_EQ(ini.ReadString("PERI2D", "TITLE_W", ""), "40");
 }
 
