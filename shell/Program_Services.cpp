@@ -20,6 +20,7 @@
 #include "compilers/extras/Scene_Content_Commands.h"
 #include "compilers/striplog/Striplog_Commands.h"
 #include "compilers/downhole/Downhole_Commands.h"
+#include "compilers/manager/Borehole_Manager_Commands.h"
 #include "compilers/striplog3d/Striplog_3D_Commands.h"
 #include "compilers/striplog3d/Track_Limits.h"
 #include "compilers/sections/Section_Commands.h"
@@ -248,6 +249,7 @@ void Register_Program_Commands()
     Scene_Content_Commands::Register_Commands(registry);
     Striplog_Commands::Register_Commands(registry);
     Downhole_Commands::Register_Commands(registry);
+    Borehole_Manager_Commands::Register_Commands(registry);
     Striplog_3D_Commands::Register_Commands(registry);
     Scene_Export_Commands::Register_Commands(registry);
     Google_Earth_Commands::Register_Commands(registry);
