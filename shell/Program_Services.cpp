@@ -1,6 +1,7 @@
 #include "Zembra3D/Scene_Readers.h"
 #include "Zembra3D/Zb3D_Settings_Store.h"
 #include "shell/Program_Services.h"
+#include "shell/Project_Switching.h"
 
 #include "commands/Command_Features.h"
 #include "commands/Command_Registry.h"
@@ -274,6 +275,8 @@ void Install_Program_Services()
     // Every 3D viewer holds the one store of its own settings file.
     if (DNA) Set_Zb3D_Settings_File(DNA->Vantrel_Config_Folder + "Zembra3D13.ini");
     Install_Fault_Hooks();
+    // The start step that asks for a project folder, and the switch it and playlists use.
+    Install_Project_Switching();
     // Automatic scales of 3D strip-log data columns read their limits from the borehole database.
     Set_Track_Limits_Reader(Read_Track_Limits);
     // Orientations from a command's text or spreadsheet file are read by the data-source loader.
