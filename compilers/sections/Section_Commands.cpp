@@ -5,7 +5,9 @@
 #include "commands/Command_Registry.h"
 #include "commands/Executor_Services.h"
 #include "commands/Master_Compiler.h"
+#include "compilers/sections/Local_Origin.h"
 #include "compilers/sections/LocMap_Compiler.h"
+#include "compilers/sections/Location_Map_Compiler.h"
 #include "compilers/sections/Log_Section.h"
 #include "compilers/sections/Section_Compiler.h"
 #include "datasheet/SuperGrid_Core.h"
@@ -56,6 +58,20 @@ void Register_Commands(TCommand_Registry& Registry)
     row.Body = [](TMaster_Compiler& Run, TCommand_Context&) { return Run.Run_Section(); };
     Registry.Register(std::move(row));
     Register_Log_Section_Builders();
+
+    TCommand_Row location_map;
+    location_map.Commands = {1013};
+    location_map.Outputs = {5};
+    location_map.Body = [](TMaster_Compiler& Run, TCommand_Context&) {
+        TLocationMap_Compiler compiler(Run.Zb2D.get());
+        return compiler.Process();
+    };
+    Registry.Register(std::move(location_map));
+
+    TCommand_Row origin;
+    origin.Commands = {457};
+    origin.Body = [](TMaster_Compiler& Run, TCommand_Context&) { return Show_Local_Origin_Dialog(Run.SuperGrid); };
+    Registry.Register(std::move(origin));
 }
 
 }  // namespace Section_Commands

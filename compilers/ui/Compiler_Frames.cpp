@@ -3,6 +3,7 @@
 #include "Frames/Frame_Registry.h"
 #include "compilers/ui/Grid_Algo_Frame.h"
 #include "compilers/ui/Modelling_Frames.h"
+#include "compilers/ui/Section_Location_Frame.h"
 #include "platform/ui/Std_Controls.h"
 #include "settings/Settings.h"
 #include "settings/ui/File_Edit.h"
@@ -63,4 +64,5 @@ void Register_Compiler_Frames()
                          [](QWidget* Owner) -> TBase_Frame* { return new TGrid_Hist_Frame(Owner); });
     Register_Grid_Frames();
     Register_Modelling_Frames();
+    Register_Section_Frames();
 }

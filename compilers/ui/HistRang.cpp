@@ -1,4 +1,5 @@
 #include "compilers/ui/HistRang.h"
+#include "compilers/ui/Local_Origin_Dialog.h"
 
 #include "compilers/stats/Histogram.h"
 #include "compilers/ui/Compiler_Frames.h"
@@ -119,5 +120,6 @@ void Install_Compilers_UI()
     Set_Histogram_Range_Dialog(Run_Histogram_Range_Dialog);
     Set_Contour_Interval_Dialog(Run_Contour_Options_Dialog);
     Set_Warning_Message_Form(Run_Warning_Message_Form);
+    Install_Local_Origin_Dialog();
     Register_Compiler_Frames();
 }

@@ -17,6 +17,7 @@
 #include "compilers/extras/Warning_Message.h"
 #include "compilers/grid/Contour_Intervals.h"
 #include "compilers/grid/Grid_Commands.h"
+#include "compilers/sections/Local_Origin.h"
 #include "compilers/stats/Histogram.h"
 #include "compilers/stats/Scattergram.h"
 #include "compilers/striplog3d/Track_Limits.h"
@@ -42,6 +43,7 @@ void Add_Command_Hook_Parts(std::vector<THook_Part>& Parts, TVN& Main)
     add("Set_Histogram_Range_Dialog", Swapped_In(Set_Histogram_Range_Dialog));
     add("Set_Polynomial_Regression", Swapped_In(Set_Polynomial_Regression));
     add("Set_Launch_Command", Swapped_In(Set_Launch_Command));
+    add("Set_Local_Origin_Dialog", Swapped_In(Set_Local_Origin_Dialog));
     add("Set_Memory_Warning_Hook", Swapped_In(Set_Memory_Warning_Hook));
     add("Set_Track_Limits_Reader", Swapped_In(Set_Track_Limits_Reader));
     add("Set_Menu_Drag_Starter", Swapped_In(Set_Menu_Drag_Starter));
