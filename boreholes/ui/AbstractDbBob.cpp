@@ -41,6 +41,8 @@ std::string Memo_First_Line(const std::string& Text)
     return r;
 }
 
+void Build_DbBob_ToolBar(TAbstractDbBob& P);
+
 TAbstractDbBob::TAbstractDbBob(QWidget* Parent) : QWidget(Parent)
 {
     auto* layout = new QVBoxLayout(this);
@@ -54,6 +56,7 @@ TAbstractDbBob::TAbstractDbBob(QWidget* Parent) : QWidget(Parent)
     Model = new TDataSetModel(this);
     Grid->setModel(Model);
     Install_Grid_Check_Boxes(*Grid);
+    Build_DbBob_ToolBar(*this);
 }
 
 TAbstractDbBob::~TAbstractDbBob() = default;

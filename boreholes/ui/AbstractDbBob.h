@@ -6,11 +6,16 @@
 
 #include <QWidget>
 
+#include <functional>
+
 #include <string>
 #include <vector>
 
+class QAction;
 class QHBoxLayout;
 class QTableView;
+class QToolBar;
+class QToolButton;
 class TDataSet;
 class TDataSetModel;
 class TField;
@@ -45,6 +50,29 @@ public:
     QWidget* Top_Panel = nullptr;
     TDataSetModel* Model = nullptr;
 
+    // ---- the tool bar and the page commands
+    QToolBar* ToolBar = nullptr;
+    QToolButton *btnTypes = nullptr, *btnTabManager = nullptr, *btnDatasheet = nullptr, *btnMeasure = nullptr,
+                *btnOrientation = nullptr, *btnOptimizeCols = nullptr, *btnHelp = nullptr;
+    QAction *cmdEditDatasheet = nullptr, *cmdElevation = nullptr, *cmdCollar = nullptr, *cmdOptimizeCols = nullptr;
+    void SetTypesButton(const std::string& aCaption, const std::string& aHint);
+    void SetTabManagerButton(std::function<void()> aProc);
+    void CleanupToolBar();
+    void SetToolBarCaptions(bool show_captions);
+    // The group leader's "DepthsMeasure" is 0 (depths from the borehole's Elevation).
+    bool DepthsFromElevation() const;
+    void ShowDepthsMeasure(QAction* Action);
+    // A new reference, after the question, for the whole table group with its XYZ values
+    // recalculated; a failed recalculation puts the old reference back.
+    void btnMeasureClick(QAction* Action);
+    void SetOrientationOffset(int Offset);
+    int Orientation_Offset() const { return fOrientation_Offset; }
+    // Default columns, each as wide as the widest of its title and its cell texts.
+    void cmdOptimizeColsExcute();
+    // The current borehole's rows in the grid editor.
+    virtual void cmdEditDatasheetExecute();
+    virtual void ShowNameDlg() {}
+
 protected:
     // The derived page hands over its dataset (not owned).
     void Set_Table(const std::string& Name, TDataSet* DataSet);
@@ -52,6 +80,8 @@ protected:
     TDataSet* fDataSet = nullptr;
     // The fields that have a grid column (shown or hidden by the layout).
     std::vector<TField*> fColumns;
+    int fOrientation_Offset = 0;
+    std::function<void()> fTypes_Click;
 
 private:
     void Add_Field_Column(TField& Field, int& Visual, std::vector<std::string>& Shown);

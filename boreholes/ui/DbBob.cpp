@@ -1,5 +1,6 @@
 #include "boreholes/ui/DbBob.h"
 
+#include "Frames/Menu_Dialogs.h"
 #include "database/DbDataDefs.h"
 #include "database/VnDmF.h"
 #include "platform/DataSetModel.h"
@@ -117,4 +118,16 @@ void TDbBob::GridTitleClick(int Column)
     }
     fDataSet->CheckBrowseMode();
     fDataSet->SetIndexFieldNames(fDataSet->IndexFieldNames() == f->FieldName() ? f->FieldName() + ":D" : f->FieldName());
+}
+
+void TDbBob::ShowNameDlg()
+{
+    if (TrackType == lttUnknown) return;
+    std::string name;
+    Run_Edit_Layer_Type_Table(TrackType, name);
+    if (fDataSet && fDataSet->Active()) {
+        fDataSet->Close();
+        fDataSet->Open();
+    }
+    RefreshFkDataset();
 }

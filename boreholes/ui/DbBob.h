@@ -22,6 +22,8 @@ public:
     void ReSetTableName();
     void RefreshDataset() override;
     void RefreshFkDataset();
+    // The Types button: the type table of the page's layer kind, then the rows again.
+    void ShowNameDlg() override;
     void GridTitleClick(int Column);
 
     bool hasForeignKeyRef() const { return fkDataSet != nullptr; }

@@ -5,7 +5,11 @@
 #include "tests/shell/Example_Project_Env.h"
 
 #include "boreholes/ui/DbBob.h"
+
+#include <QToolButton>
 #include "platform/DataSetModel.h"
+#include "platform/DialogScript.h"
+#include "platform/Dialogs.h"
 #include "platform/Field.h"
 
 TEST(Db_Bob_Kinds, TableNamesGiveTheirLayerKinds)
@@ -61,4 +65,37 @@ TEST_F(Db_Bob, TheCurrentBoreholesRowsSortByTheClickedTitle)
         EXPECT_EQ(d.IndexFieldNames(), "Depth2");
         EXPECT_TRUE(log.Has("Info: Cannot sort on a Memo field ('" + comment->DisplayLabel() + "')"));
     }
+}
+
+TEST_F(Db_Bob, TheDepthReferenceChangesForTheWholeTableGroup)
+{
+    Open_Example();
+    dna->Set_Batch_Mode(false);
+    Set_Dialog_Batch_Mode(false);
+    TDbBob page;
+    page.SetTableName("IText");
+    ASSERT_TRUE(page.DepthsFromElevation());
+    {
+        // The reference already shown asks nothing.
+        TScriptedDialogs none;
+        page.btnMeasureClick(page.cmdElevation);
+    }
+    TScriptedDialogs yes;
+    yes.Expect(TDialogKind::dkMessage, "recalculating all of the IText X, Y, Z values", mrYes);
+    page.btnMeasureClick(page.cmdCollar);
+    yes.Verify();
+    EXPECT_EQ(dm->ReadInteger("DepthsMeasure", "Interval", 0), 1);
+    EXPECT_EQ(dm->ReadInteger("DepthsMeasure", "IText", 0), 1);
+    EXPECT_FALSE(page.DepthsFromElevation());
+    EXPECT_EQ(page.btnMeasure->text().toStdString(), "From Collar");
+
+    // The Types button of a page without a layer kind does nothing; a layer page's type table
+    // editor says it is not there yet.
+    page.ShowNameDlg();
+    TDbBob lith;
+    lith.SetTableName("Lithology");
+    lith.RefreshDataset();
+    yes.Expect(TDialogKind::dkMessage, "The layer type table is not available yet.", mrOk);
+    lith.ShowNameDlg();
+    yes.Verify();
 }
