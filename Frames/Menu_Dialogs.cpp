@@ -23,6 +23,7 @@ std::string Dialog_User_Name(const std::string& Dialog_Name)
         {"Edit_Layer_Type_Table", "The layer type table"},
         {"Show_Table_Edit", "The table editor"},
         {"Pick_ASCII_Code", "The character picker"},
+        {"Pick_Table_From_List", "The table list"},
         {"Edit_Line_Type", "The line style window"},
         {"Edit_Pattern_And_Draw", "The pattern window"},
         {"Select_Symbol", "The symbol picker"},
@@ -77,3 +78,8 @@ bool Run_Show_Table_Edit(std::string& Table_Name, TMTableType Kind)
     return Run(Menu_Dialogs().Show_Table_Edit, "Show_Table_Edit", Table_Name, Kind);
 }
 bool Run_Pick_ASCII_Code(int& Code) { return Run(Menu_Dialogs().Pick_ASCII_Code, "Pick_ASCII_Code", Code); }
+
+bool Run_Pick_Table_From_List(const std::string& Caption, std::string& Table_Name, TMTableType Kind)
+{
+    return Run(Menu_Dialogs().Pick_Table_From_List, "Pick_Table_From_List", Caption, Table_Name, Kind);
+}

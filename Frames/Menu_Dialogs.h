@@ -26,6 +26,9 @@ struct TMenu_Dialogs {
     std::function<bool(std::string& Table_Name, TMTableType Kind)> Show_Table_Edit;
     // The "ASCII Character Codes" table on a code; true with the chosen code.
     std::function<bool(int& Code)> Pick_ASCII_Code;
+    // The project's table list of one kind at the mouse position, Table_Name pre-selected; true
+    // on OK with the chosen name.
+    std::function<bool(const std::string& Caption, std::string& Table_Name, TMTableType Kind)> Pick_Table_From_List;
 };
 
 TMenu_Dialogs& Menu_Dialogs();
@@ -45,3 +48,4 @@ bool Run_Edit_Data_Type_Table(TDataTrackType Kind, std::string& Name);
 bool Run_Edit_Layer_Type_Table(TLayerTrackType Kind, std::string& Name);
 bool Run_Show_Table_Edit(std::string& Table_Name, TMTableType Kind);
 bool Run_Pick_ASCII_Code(int& Code);
+bool Run_Pick_Table_From_List(const std::string& Caption, std::string& Table_Name, TMTableType Kind);

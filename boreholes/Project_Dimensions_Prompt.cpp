@@ -32,3 +32,13 @@ void Ask_Update_Project_Dimensions(bool Flag)
     else
         Current_Logger->Add("Error: The project dimensions window is not built yet.");
 }
+
+bool Show_Output_Dimensions(bool Flag)
+{
+    if (!Window()) {
+        if (Current_Logger) Current_Logger->Add("Error: The project dimensions window is not built yet.");
+        return false;
+    }
+    Window()(Flag);
+    return true;
+}

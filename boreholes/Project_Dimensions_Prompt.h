@@ -16,3 +16,8 @@ TOutput_Dimensions_Window Set_Output_Dimensions_Window(TOutput_Dimensions_Window
 // "Do you want to update the project dimensions based on this new data?" (caption "Update
 // Project Dimensions", Yes and No) outside batch mode; Yes opens the window.
 void Ask_Update_Project_Dimensions(bool Flag);
+
+// Opens the output-dimensions window modally (the option pages' "Dimensions" buttons) and
+// answers true; without the window, "Error: The project dimensions window is not built yet."
+// goes to the logger and the answer is false.
+bool Show_Output_Dimensions(bool Flag);

@@ -825,3 +825,13 @@ bool Command_Runs_From_Launcher(int Command)
     static const std::vector<int> l = {533, 731, 965, 999};
     return Not_In_Int_Array(Command, l);
 }
+
+bool Command_Allows_3D_Group_Name(int Command)
+{
+    return Command_Has_3D_Group_Name(Command);
+}
+
+bool Command_Allows_Shape_Type(int Command)
+{
+    return Command_Has_Shape_Null_Options(Command);
+}

@@ -112,6 +112,10 @@ bool Command_Shows_Terrain_Notice(int Command);
 bool Command_Abstract_Docks_Left(int Command);
 bool Command_Is_Searchable(int Command);
 bool Command_Runs_From_Launcher(int Command);
+// Output pages: the 3D output page's "Group Name:" row, and the shape-type choice of the
+// shapefile export pages.
+bool Command_Allows_3D_Group_Name(int Command);
+bool Command_Allows_Shape_Type(int Command);
 // The option section whose "X_COLUMN" and "Y_COLUMN" keys hold the columns of the command's
 // point-symbol overlay: "MULTIVAR", "DIPS", "MAP", "SYMAP", "RES2D", or empty.
 std::string Point_Map_Column_Kind(int Command);

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr double Pi = 3.14159265358979323846;
-constexpr double Half_Pi = Pi / 2;
 
 int Sign(double v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
 
@@ -320,11 +318,12 @@ bool Perpendicular_Foot(double x1, double y1, double x2, double y2, double px, d
         return lo <= py && py <= hi;
     }
     if (y1 != y2) {
-        const double m = (y2 - y1) / (x2 - x1);
-        const double s = std::tan(std::atan(m) - Half_Pi);
-        const double g = py - s * px;
-        fx = (g - (y1 - m * x1)) / (m - s);
-        fy = s * fx + g;
+        // Projection onto the segment's direction: the slope form loses every digit when the
+        // leg is nearly horizontal (its normal's slope is then huge).
+        const double dx = x2 - x1, dy = y2 - y1;
+        const double t = ((px - x1) * dx + (py - y1) * dy) / (dx * dx + dy * dy);
+        fx = x1 + t * dx;
+        fy = y1 + t * dy;
     } else {
         fx = px;
         fy = y1;

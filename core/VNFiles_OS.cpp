@@ -189,6 +189,14 @@ std::string Next_Numbered_File_Name(const std::string& fileName, int digits)
     }
 }
 
+std::string Automatic_File_Name(const std::string& folder, const std::string& baseName, const std::string& extension)
+{
+    for (long long k = 1;; ++k) {
+        const std::string name = folder + baseName + "_" + padded(k, 2) + "." + extension;
+        if (!exists(name)) return name;
+    }
+}
+
 // ---- Temporary files
 
 std::string Temp_Folder()

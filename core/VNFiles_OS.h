@@ -30,6 +30,10 @@ bool Copy_To_Backup(const std::string& fileName, const std::string& backupFolder
 // counted up with at least `digits` digits: Report.txt -> Report_001.txt, Report_005.txt ->
 // Report_006.txt.
 std::string Next_Numbered_File_Name(const std::string& fileName, int digits);
+// Folder + baseName + "_" + a two-digit serial + "." + extension, the first serial from 01 up
+// whose file does not exist (IMPORT_01.VnDat, IMPORT_02.VnDat ...); past 99 the serial grows.
+// Folder ends with a separator or is empty. Never raises.
+std::string Automatic_File_Name(const std::string& folder, const std::string& baseName, const std::string& extension);
 
 // ---- Temporary files
 

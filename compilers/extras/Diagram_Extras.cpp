@@ -5,9 +5,11 @@
 #include "compilers/extras/Symbol_Map.h"
 #include "gridding/Faults.h"
 #include "settings/Logger.h"
+#include "settings/ProjectData.h"
 #include "settings/Settings.h"
 
 #include <map>
+#include <utility>
 
 namespace {
 
@@ -288,4 +290,29 @@ void Install_Diagram_Extras(TOutput_Services& s)
     s.Embellish_Section = Embellish_Section;
     s.Append_2D_Files = Append_2D_Files;
     s.Add_Map_Background = Add_Map_Background;
+}
+
+// ---- the peripherals settings upgrade
+
+namespace {
+TPeripherals_Version_Check& Peripherals_Version_Check()
+{
+    static TPeripherals_Version_Check check;
+    return check;
+}
+}  // namespace
+
+TPeripherals_Version_Check Set_Peripherals_Version_Check(TPeripherals_Version_Check Check)
+{
+    return std::exchange(Peripherals_Version_Check(), std::move(Check));
+}
+
+void Check_Peripherals_Version()
+{
+    if (const TPeripherals_Version_Check& check = Peripherals_Version_Check()) {
+        check();
+        return;
+    }
+    if (!Project || !Project->Ini() || !Project->Ini()->ValueExists("PERI2D", "NORTH_ARROW")) return;
+    if (Current_Logger) Current_Logger->Add("Error: The peripherals settings upgrade is not built yet.");
 }

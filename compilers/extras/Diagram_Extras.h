@@ -66,3 +66,12 @@ bool Embellish_Section(Zb2D_Object& Diagram, int Command);
 
 // The dispatchers and the two preparing-step adders as the executor's output services.
 void Install_Diagram_Extras(TOutput_Services& Services);
+
+// ---- the peripherals settings upgrade
+// Converts a project's peripherals sections written before the layout redesign; installed by
+// the unit that builds it. Check_Peripherals_Version runs it; while none is installed, a
+// "PERI2D" section still holding "NORTH_ARROW" logs "Error: The peripherals settings upgrade is
+// not built yet." and its keys stay as they are.
+using TPeripherals_Version_Check = std::function<void()>;
+TPeripherals_Version_Check Set_Peripherals_Version_Check(TPeripherals_Version_Check Check);
+void Check_Peripherals_Version();

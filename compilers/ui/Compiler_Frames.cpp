@@ -2,6 +2,7 @@
 
 #include "Frames/Frame_Registry.h"
 #include "compilers/ui/Grid_Algo_Frame.h"
+#include "compilers/ui/Map_Frames.h"
 #include "compilers/ui/Modelling_Frames.h"
 #include "compilers/ui/Section_Location_Frame.h"
 #include "platform/ui/Std_Controls.h"
@@ -65,4 +66,5 @@ void Register_Compiler_Frames()
     Register_Grid_Frames();
     Register_Modelling_Frames();
     Register_Section_Frames();
+    Register_Map_Frames();
 }

@@ -7,6 +7,7 @@
 #include "Frames/ui/Animation_Frames_Registration.h"
 #include "Frames/ui/Column_Frame.h"
 #include "Frames/ui/Frames_UI.h"
+#include "Frames/ui/Output_Frames.h"
 #include "Frames/ui/Framework_Frames.h"
 #include "database/ui/Database_UI.h"
 #include "datasheet/ui/Datasheet_UI.h"
@@ -56,10 +57,13 @@ void Install_Program_Windows()
     Register_Framework_Frames();
     Register_Column_Frames();
     Register_Animation_Frames();
+    Register_Output_Frames();
+    // The compilers' frames first: the viewers take the colour-scheme window only when its
+    // frame class is registered.
+    Install_Compilers_UI();
     Install_Zembra3D_UI();
     // The viewer's "add" entries append what the commands' own builders write.
     Set_3D_Cage_Builder([](Zb3D_Object& Scene) { return Add_3D_Cage(Scene); });
     // The viewer adds strip logs to a new scene of command 469, without a logs group.
     Set_3D_Striplog_Builder([](Zb3D_Object& Scene) { return Add_3D_Striplogs(Scene, false); });
-    Install_Compilers_UI();
 }

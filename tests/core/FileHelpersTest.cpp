@@ -119,6 +119,19 @@ TEST(NumberedNames, TrailingNumbersCountUp)
     EXPECT_EQ(Next_Numbered_File_Name(tmp.file("x9"), 1), tmp.file("x10"));
 }
 
+TEST(NumberedNames, AutomaticNamesTakeTheFirstFreeTwoDigitSerial)
+{
+    TempFolder tmp;
+    const std::string folder = tmp.dir();
+    EXPECT_EQ(Automatic_File_Name(folder, "IMPORT", "VnDat"), folder + "IMPORT_01.VnDat");
+    Write_Bytes(folder + "IMPORT_01.VnDat", "");
+    Write_Bytes(folder + "IMPORT_02.VnDat", "");
+    // A gap is taken before counting past it; another extension is another series.
+    Write_Bytes(folder + "IMPORT_04.VnDat", "");
+    EXPECT_EQ(Automatic_File_Name(folder, "IMPORT", "VnDat"), folder + "IMPORT_03.VnDat");
+    EXPECT_EQ(Automatic_File_Name(folder, "IMPORT", "csv"), folder + "IMPORT_01.csv");
+}
+
 TEST(TemporaryFiles, NamesAndCleanupKeepToOurOwnFiles)
 {
     const std::string folder = Program_Temp_Folder();

@@ -448,6 +448,10 @@ TEST(PerpendicularFoot, FeetAndStations)
     EXPECT_TRUE(Perpendicular_Foot(0, 0, 1000, 1000, 1000, 0, fx, fy));
     EXPECT_NEAR(fx, 500, 1e-10);
     EXPECT_NEAR(fy, 500, 1e-10);
+    // A nearly horizontal leg far from the origin keeps its digits too.
+    EXPECT_TRUE(Perpendicular_Foot(500000, 4400000, 500400, 4400000.001, 500200, 4400050, fx, fy));
+    EXPECT_NEAR(fx, 500200.000125, 1e-6);
+    EXPECT_NEAR(fy, 4400000.0005, 1e-6);
     EXPECT_TRUE(Perpendicular_Foot(3, 0, 3, 10, 7, 4, fx, fy));  // vertical
     EXPECT_EQ(fx, 3);
     EXPECT_EQ(fy, 4);

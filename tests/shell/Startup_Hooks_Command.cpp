@@ -72,4 +72,5 @@ void Add_Command_Hook_Parts(std::vector<THook_Part>& Parts, TVN& Main)
         add(std::string("Set_Diagram_Extra[") + name + "]", static_cast<bool>(old));
         Set_Diagram_Extra(extra, std::move(old));
     }
+    add("Set_Peripherals_Version_Check", Swapped_In(Set_Peripherals_Version_Check));
 }

@@ -62,6 +62,7 @@ void Add_Diagram_Hook_Parts(std::vector<THook_Part>& Parts, TVN&)
         add("Set_Menu_Dialogs.Edit_Layer_Type_Table", static_cast<bool>(s.Edit_Layer_Type_Table));
         add("Set_Menu_Dialogs.Show_Table_Edit", static_cast<bool>(s.Show_Table_Edit));
         add("Set_Menu_Dialogs.Pick_ASCII_Code", static_cast<bool>(s.Pick_ASCII_Code));
+        add("Set_Menu_Dialogs.Pick_Table_From_List", static_cast<bool>(s.Pick_Table_From_List));
     }
     {
         const TItem_Option_Windows s = Swapped_Out(Set_Item_Option_Windows);

@@ -1,0 +1,52 @@
+// Every command whose page table holds a map page (colour scheme, peripherals, map border,
+// margins, cage) opens with those pages real: built, of their classes, none left unbuilt.
+
+#include "compilers/ui/Cage_Frame.h"
+#include "compilers/ui/Compiler_Frames.h"
+#include "compilers/ui/Map_Border_Frames.h"
+#include "compilers/ui/Palette_Frame.h"
+#include "compilers/ui/Peri2D_Frame.h"
+
+#include "Frames/Command_Pages.h"
+#include "Frames/Frame_Types.h"
+#include "tests/Frames/ui/Options_Window.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+class Map_Frames_Table : public Options_Window_Env {};
+
+TEST_F(Map_Frames_Table, CommandsHoldingMapPagesOpenThemReal)
+{
+    Register_Compiler_Frames();
+    const std::set<int> ours = {F_Palette, F_Peri2D, F_Map_Border_Cartoon, F_Margins, F_Cage};
+    int opened = 0;
+    for (const TCommand_Pages_Row& row : Command_Pages_Table()) {
+        std::set<int> held;
+        for (const TPage_Entry& e : row.Entries)
+            if (e.Kind == TPage_Entry_Kind::Page && ours.count(e.Frame) && e.Condition != TOmit_Condition::Omit_On)
+                held.insert(e.Frame);
+        if (held.empty() || row.Numbers.empty()) continue;
+        const int command = row.Numbers.front().first;
+        TMother_Frame* m = Open_Command(command);
+        ASSERT_NE(m, nullptr) << command;
+        m->BuildAllPages();
+        ++opened;
+        const TWindow_Dump d = Dump();
+        for (const std::string& u : d.Unbuilt)
+            for (int f : held) EXPECT_NE(u, Frame_Type_Name(f)) << command;
+        const auto count = [&](int f) -> std::size_t {
+            switch (f) {
+            case F_Palette: return m->findChildren<TPalette_Frame*>().size();
+            case F_Peri2D: return m->findChildren<TPeri2D_Frame*>().size();
+            case F_Map_Border_Cartoon: return m->findChildren<TMap_Border_Cartoon_Frame*>().size();
+            case F_Margins: return m->findChildren<TMargins_Frame*>().size();
+            default: return m->findChildren<TCage_Frame*>().size();
+            }
+        };
+        for (int f : held) EXPECT_GT(count(f), 0u) << command << " " << Frame_Type_Name(f);
+    }
+    EXPECT_GT(opened, 0);
+}
