@@ -258,6 +258,11 @@ bool Read_Tabular_Source(int Kind, const std::string& Path, int Delimiter_Code, 
     return true;
 }
 
+bool Read_Excel_Worksheet(const std::string& Path, int Worksheet, bool Has_Headings, std::unique_ptr<TSuperGrid>& Grid)
+{
+    return Read_Tabular_Source(2, Path, 0, Has_Headings, Worksheet, Grid, "XYZ");
+}
+
 bool Read_Excel_Source(const std::string& Path, int Worksheet, bool Has_Headings, std::unique_ptr<TSuperGrid>& Grid)
 {
     return Read_Tabular_Source(2, Path, 0, Has_Headings, Worksheet, Grid, "XYZ");

@@ -38,6 +38,8 @@ std::string Read_Source_File_Option(const std::string& Section, const std::strin
 bool Read_Tabular_Source(int Kind, const std::string& Path, int Delimiter_Code, bool Has_Headings, int Worksheet,
                          std::unique_ptr<TSuperGrid>& Grid, const std::string& Label);
 bool Read_Excel_Source(const std::string& Path, int Worksheet, bool Has_Headings, std::unique_ptr<TSuperGrid>& Grid);
+// The worksheet of a workbook into a new sheet, for pages that list its columns (label "XYZ").
+bool Read_Excel_Worksheet(const std::string& Path, int Worksheet, bool Has_Headings, std::unique_ptr<TSuperGrid>& Grid);
 
 // "A" .. "Z", "AA" ...; empty for 0 or less.
 std::string Excel_Column_Letters(int Column);

@@ -237,6 +237,12 @@ std::string Point_Map_Column_Kind(int Command)
     return std::string();
 }
 
+bool Command_Allows_Grid_Export(int Command)
+{
+    static const std::vector<int> no_export = {249, 703, 985, 997, 441, 476, 567, 563};
+    return !In_Int_Array(Command, no_export);
+}
+
 bool Command_Allows_Faulted_Grids(int Command)
 {
     return In_Int_Array(Command, List_FG());

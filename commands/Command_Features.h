@@ -120,6 +120,9 @@ bool Command_Allows_Shape_Type(int Command);
 // point-symbol overlay: "MULTIVAR", "DIPS", "MAP", "SYMAP", "RES2D", or empty.
 std::string Point_Map_Column_Kind(int Command);
 
+// Whether a command's input/output file page offers the grid export of what it writes.
+bool Command_Allows_Grid_Export(int Command);
+
 // Names the option-page assembly uses for two of the predicates above.
 inline bool Command_Has_Data_Columns(int Command) { return Command_Has_Column_Page(Command); }
 inline bool Command_Has_Terrain_Notice(int Command) { return Command_Shows_Terrain_Notice(Command); }

@@ -124,7 +124,8 @@ public:
     // ---- the solid diagram's builder by command number; nil after "Error: Solid model was not
     // created." (and the builder's own reason).
     std::unique_ptr<TSolid> Solid_For_Command(std::uint32_t Command);
-    // A registered builder by name; false after "Error: <Name> is not built yet." without one.
+    // A registered builder by name. Without one: false, "<Name> is not built yet." in the run log
+    // and "Error: The model builder of this command is not available yet." for the user.
     bool Run_Builder(const std::string& Name, TE2_Build& Build);
 
     // The share of each datasheet code in every column of the solid file, into Ledger.

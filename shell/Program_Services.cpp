@@ -12,7 +12,9 @@
 #include "commands/PlaylistWordReport.h"
 #include "commands/Executor_Services.h"
 #include "commands/dmCommand.h"
+#include "compilers/boremap/Borehole_Map_Commands.h"
 #include "compilers/extras/Diagram_Extras.h"
+#include "compilers/extras/Map_Content_Commands.h"
 #include "compilers/extras/Scene_Extras.h"
 #include "compilers/extras/Zb2D_To_Zb3D.h"
 #include "compilers/grid/Grid_Commands.h"
@@ -25,6 +27,7 @@
 #include "compilers/striplog3d/Striplog_3D_Commands.h"
 #include "compilers/striplog3d/Track_Limits.h"
 #include "compilers/sections/Section_Commands.h"
+#include "compilers/fences/Fence_Commands.h"
 #include "compilers/infrastructure/Infrastructure_Commands.h"
 #include "compilers/solid/Solid_Commands.h"
 #include "compilers/hydrochem/Hydrochem_Commands.h"
@@ -211,6 +214,8 @@ TExecutor_Services Executor_Hooks()
     Grid_Export_Commands::Install_Executor_Services(s);
     Solid_Commands::Install_Executor_Services(s);
     Section_Commands::Install_Executor_Services(s);
+    Fence_Commands::Install_Executor_Services(s);
+    Map_Content_Commands::Install_Executor_Services(s);
     s.Post_Connection = [] {
         if (dmf) dmf->PostConnection();
     };
@@ -246,9 +251,12 @@ void Register_Program_Commands()
     Structure_Commands::Register_Commands(registry);
     Solid_Commands::Register_Commands(registry);
     Section_Commands::Register_Commands(registry);
+    Fence_Commands::Register_Commands(registry);
     Infrastructure_Commands::Register_Commands(registry);
     Scene_Content_Commands::Register_Commands(registry);
     Striplog_Commands::Register_Commands(registry);
+    Borehole_Map_Commands::Register_Commands(registry);
+    Map_Content_Commands::Register_Commands(registry);
     Downhole_Commands::Register_Commands(registry);
     Borehole_Manager_Commands::Register_Commands(registry);
     Striplog_3D_Commands::Register_Commands(registry);
@@ -335,6 +343,8 @@ void Install_Program_Services()
     outputs.Point_Link_Key = Point_Link_Key;
     Install_Diagram_Extras(outputs);
     Infrastructure_Commands::Install_Extra_Compilers();
+    Borehole_Map_Commands::Install_Extra_Compilers(outputs);
+    Map_Content_Commands::Install_Extra_Compilers();
     Install_Scene_Extras(outputs);
     Install_Diagram_To_3D(outputs);
     // A playlist's Word report takes the tables and pictures the outputs write.

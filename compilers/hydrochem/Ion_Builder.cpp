@@ -2,6 +2,7 @@
 
 #include "commands/Command_Columns.h"
 #include "commands/Command_Data_Source.h"
+#include "commands/Hydrochem_Sections.h"
 #include "core/Conversions.h"
 #include "core/CoordinateConverter.h"
 #include "core/TextHelpers.h"
@@ -47,20 +48,7 @@ std::string Cell_Number_Text(double v, int decimals, const TFormatSettings& form
 
 }  // namespace
 
-std::string Ion_Nitrate_Section(int Command)
-{
-    switch (Command) {
-    case 200: return "DUROV";
-    case 361: return "HYDROCHEM_BALANCE";
-    case 532: return "PIPER";
-    case 745:
-    case 746: return "STIFF";
-    case 796: return "HYDROCHEM_TDS";
-    case 921: return "HYDROCHEM_REPORT";
-    case 1024: return "SCHOELLER";
-    default: return "";
-    }
-}
+std::string Ion_Nitrate_Section(int Command) { return Hydrochem_Nitrate_Section(Command); }
 
 TIon_Builder::TIon_Builder(int user_op_type, TSuperGrid* user_datagrid, bool user_start_new_datasheet)
     : TDataGator(user_op_type, user_datagrid, user_start_new_datasheet)

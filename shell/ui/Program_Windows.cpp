@@ -9,6 +9,7 @@
 #include "Frames/ui/Frames_UI.h"
 #include "Frames/ui/Output_Frames.h"
 #include "Frames/ui/Framework_Frames.h"
+#include "Frames/ui/Input_Frames.h"
 #include "database/ui/Database_UI.h"
 #include "datasheet/ui/Datasheet_UI.h"
 #include "modelling/ui/Modelling_UI.h"
@@ -55,6 +56,7 @@ void Install_Program_Windows()
     Install_Commands_UI();
     Install_Frames_UI();
     Register_Framework_Frames();
+    Register_Input_Frames();
     Register_Column_Frames();
     Register_Animation_Frames();
     Register_Output_Frames();

@@ -3,6 +3,7 @@
 #include "tests/shell/Startup_Hooks.h"
 
 #include "Frames/Menu_Dialogs.h"
+#include "Frames/ui/File_Frames.h"
 #include "Frames/ui/Strat_Table_Chooser.h"
 #include "plot2d/Clip_VNZ.h"
 #include "plot2d/Diagram.h"
@@ -24,6 +25,7 @@ void Add_Diagram_Hook_Parts(std::vector<THook_Part>& Parts, TVN&)
     add("Set_Diagram_Rasteriser", Swapped_In(Set_Diagram_Rasteriser));
     add("Set_Dropped_File_Window", Swapped_In(Set_Dropped_File_Window));
     add("Set_Strat_Table_Chooser_Maker", Swapped_In(Set_Strat_Table_Chooser_Maker));
+    add("Set_Grid_Fault_Flag_Adder", Swapped_In(Set_Grid_Fault_Flag_Adder));
     add("Set_Legend_Options_Editor", Swapped_In(Set_Legend_Options_Editor));
     add("Set_Polygon_Table_Reader", Swapped_In(Set_Polygon_Table_Reader));
     add("Set_Project_Output_Coordinates", Swapped_In(Set_Project_Output_Coordinates));

@@ -1,0 +1,11 @@
+#pragma once
+// The fence diagram commands (76, 149, 232, 289, 312, 339, 440, 505, 698, 755, 767, 784): one
+// row running the executor's fence step, which TMake_Fence_Object fills.
+
+class TCommand_Registry;
+struct TExecutor_Services;
+
+namespace Fence_Commands {
+void Register_Commands(TCommand_Registry& Registry);
+void Install_Executor_Services(TExecutor_Services& Services);
+}
