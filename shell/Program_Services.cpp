@@ -1,6 +1,7 @@
 #include "Zembra3D/Scene_Readers.h"
 #include "Zembra3D/Zb3D_Settings_Store.h"
 #include "shell/Program_Services.h"
+#include "shell/Project_Switching.h"
 
 #include "commands/Command_Features.h"
 #include "commands/Command_Registry.h"
@@ -22,6 +23,7 @@
 #include "compilers/extras/Scene_Content_Commands.h"
 #include "compilers/striplog/Striplog_Commands.h"
 #include "compilers/downhole/Downhole_Commands.h"
+#include "compilers/manager/Borehole_Manager_Commands.h"
 #include "compilers/striplog3d/Striplog_3D_Commands.h"
 #include "compilers/striplog3d/Track_Limits.h"
 #include "compilers/sections/Section_Commands.h"
@@ -256,6 +258,7 @@ void Register_Program_Commands()
     Borehole_Map_Commands::Register_Commands(registry);
     Map_Content_Commands::Register_Commands(registry);
     Downhole_Commands::Register_Commands(registry);
+    Borehole_Manager_Commands::Register_Commands(registry);
     Striplog_3D_Commands::Register_Commands(registry);
     Scene_Export_Commands::Register_Commands(registry);
     Google_Earth_Commands::Register_Commands(registry);
@@ -280,6 +283,8 @@ void Install_Program_Services()
     // Every 3D viewer holds the one store of its own settings file.
     if (DNA) Set_Zb3D_Settings_File(DNA->Vantrel_Config_Folder + "Zembra3D13.ini");
     Install_Fault_Hooks();
+    // The start step that asks for a project folder, and the switch it and playlists use.
+    Install_Project_Switching();
     // Automatic scales of 3D strip-log data columns read their limits from the borehole database.
     Set_Track_Limits_Reader(Read_Track_Limits);
     // Orientations from a command's text or spreadsheet file are read by the data-source loader.

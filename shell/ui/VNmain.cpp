@@ -25,6 +25,7 @@
 #include "settings/Settings.h"
 #include "settings/VnDNA.h"
 #include "shell/Main_Window_Rules.h"
+#include "shell/Project_Switching.h"
 #include "shell/Start_Steps.h"
 #include "shell/ui/FaultsDb_Frame.h"
 
@@ -122,6 +123,7 @@ TVN::~TVN()
     Executor_Services().Process_Messages = nullptr;
     Executor_Services().Store_Main_Window_State = nullptr;
     Install_Main_Playlist_Page(nullptr);
+    Project_Switch_Hooks() = TProject_Switch_Hooks();
     if (g_own_project && Project == g_own_project.get()) {
         Project = nullptr;
         g_own_project.reset();
@@ -328,6 +330,12 @@ void TVN::Build_Docks()
         datasheet->setWindowTitle(QString::fromStdString(c));
     };
     if (Datasheet_Frame) Playlist_Frame->Runner().Host.Reset_Datasheet_MetaData = [this] { Datasheet_Frame->Reset_MetaData(); };
+    // Command 917 and every other project switch keep the main window's order of steps.
+    Playlist_Frame->Runner().Host.Set_Project_Folder = [](const std::string& Folder) { return Set_Project_Folder(Folder); };
+    TProject_Switch_Hooks& switching = Project_Switch_Hooks();
+    switching.Close_Query = [this] { return Close_Query(); };
+    switching.Delete_Playlist = [this] { Playlist_Frame->Items().Delete_Entire_Playlist(false); };
+    if (Datasheet_Frame) switching.New_Datasheet = [this] { Datasheet_Frame->SuperGrid->File_New(); };
     // The launcher, the playlist page and the executor reopen the faults pane after their work.
     // Without a project database there is nothing to reopen, and no warning at every close.
     Executor_Services().Refresh_Faults_Page = [this] {
@@ -436,8 +444,9 @@ void TVN::Form_Show()
         if (Project->Folder().empty()) {
             // Without the chooser the window opens without a project; a refused choice ends.
             if (Start_Step_Registered(Start_Step::Define_Project_Folder)) {
-                Run_Start_Step(Start_Step::Define_Project_Folder, "Choosing the project folder");
-                if (Project->Folder().empty()) {
+                // Refused only when somebody was asked; without a chooser the window opens bare.
+                if (Run_Start_Step(Start_Step::Define_Project_Folder, "Choosing the project folder") &&
+                    Project->Folder().empty()) {
                     QTimer::singleShot(0, qApp, [] { QApplication::exit(0); });
                     return;
                 }

@@ -101,6 +101,7 @@ const std::map<std::string, std::string>& Value_Setters()
         {"Set_Help_Network", "a stand-in of tests; empty: the program's own network"},
         {"Set_Sound_Player", "a stand-in of tests; empty: the program's own player"},
         {"Set_Project_Size_2D", "a stand-in of tests; empty: the open project's size"},
+        {"Set_Project_Folder", "the open project's folder (a switch, not a hook)"},
         {"Set_Dib_Memory_Limit", "a size limit"},
         {"Set_Float_Display_Decimals", "number formatting"},
         {"Set_User_Format", "number formatting"},

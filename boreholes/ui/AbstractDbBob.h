@@ -1,0 +1,94 @@
+#pragma once
+// The frame behind every data page of the Borehole Manager: a data-aware grid on one dataset of
+// the project database with a tool bar above it. It decides which columns the grid shows and
+// keeps their layout (order, width, visibility, caption) per tab in the dictionary's tab column
+// table; Boolean cells are check boxes. Derived pages supply the dataset. Main thread.
+
+#include <QWidget>
+
+#include <functional>
+
+#include <string>
+#include <vector>
+
+class QAction;
+class QHBoxLayout;
+class QTableView;
+class QToolBar;
+class QToolButton;
+class TDataSet;
+class TDataSetModel;
+class TField;
+
+class TAbstractDbBob : public QWidget {
+public:
+    explicit TAbstractDbBob(QWidget* Parent = nullptr);
+    ~TAbstractDbBob() override;
+
+    std::string Help_Topic;
+    const std::string& TableName() const { return fTableName; }
+    TDataSet* DataSet() const { return fDataSet; }
+
+    void Configure_Help_Button(const std::string& Topic) { Help_Topic = Topic; }
+    // The tables edited together with this one; the first is the group's leader.
+    void DepthTableGroup(std::vector<std::string>& List) const;
+    // Default columns (every field) with Reset or fewer than 3 saved rows, else the saved ones.
+    virtual void CreateGridColumns(bool Reset);
+    virtual void ResetTabColumns() { CreateGridColumns(true); }
+    virtual void RefreshDataset() = 0;
+    virtual void ReloadPageData() { RefreshDataset(); }
+    // Writes the grid's columns as the tab's saved rows; database errors go to the log.
+    virtual void SaveTabSettings();
+    // Entering the grid without a borehole says so, once until a borehole exists again.
+    void GridEnter();
+
+    // The field of a visual column, or null.
+    TField* Column_Field(int Visual_Column) const;
+    int Visible_Column_Count() const;
+
+    QTableView* Grid = nullptr;
+    QWidget* Top_Panel = nullptr;
+    TDataSetModel* Model = nullptr;
+
+    // ---- the tool bar and the page commands
+    QToolBar* ToolBar = nullptr;
+    QToolButton *btnTypes = nullptr, *btnTabManager = nullptr, *btnDatasheet = nullptr, *btnMeasure = nullptr,
+                *btnOrientation = nullptr, *btnOptimizeCols = nullptr, *btnHelp = nullptr;
+    QAction *cmdEditDatasheet = nullptr, *cmdElevation = nullptr, *cmdCollar = nullptr, *cmdOptimizeCols = nullptr;
+    void SetTypesButton(const std::string& aCaption, const std::string& aHint);
+    void SetTabManagerButton(std::function<void()> aProc);
+    void CleanupToolBar();
+    void SetToolBarCaptions(bool show_captions);
+    // The group leader's "DepthsMeasure" is 0 (depths from the borehole's Elevation).
+    bool DepthsFromElevation() const;
+    void ShowDepthsMeasure(QAction* Action);
+    // A new reference, after the question, for the whole table group with its XYZ values
+    // recalculated; a failed recalculation puts the old reference back.
+    void btnMeasureClick(QAction* Action);
+    void SetOrientationOffset(int Offset);
+    int Orientation_Offset() const { return fOrientation_Offset; }
+    // Default columns, each as wide as the widest of its title and its cell texts.
+    void cmdOptimizeColsExcute();
+    // The current borehole's rows in the grid editor.
+    virtual void cmdEditDatasheetExecute();
+    virtual void ShowNameDlg() {}
+
+protected:
+    // The derived page hands over its dataset (not owned).
+    void Set_Table(const std::string& Name, TDataSet* DataSet);
+    std::string fTableName;
+    TDataSet* fDataSet = nullptr;
+    // The fields that have a grid column (shown or hidden by the layout).
+    std::vector<TField*> fColumns;
+    int fOrientation_Offset = 0;
+    std::function<void()> fTypes_Click;
+
+private:
+    void Add_Field_Column(TField& Field, int& Visual, std::vector<std::string>& Shown);
+};
+
+// The width rule of text columns: twice the display width above 50 characters, 64 up to 10,
+// the default width between, always within 20..150.
+int Text_Column_Width(int Size, int Display_Width, int Default_Width);
+// A memo's first line, at most 80 characters.
+std::string Memo_First_Line(const std::string& Text);

@@ -1,0 +1,95 @@
+#include "compilers/manager/Borehole_Manager_Commands.h"
+
+#include "compilers/manager/BM_To_SuperGrid.h"
+
+#include "commands/Command_Registry.h"
+#include "commands/Output_Services.h"
+#include "core/Text_Files.h"
+#include "database/DictData.h"
+#include "database/Total_Depth_Check.h"
+#include "database/VnDmF.h"
+#include "datasheet/SuperGrid_Core.h"
+#include "platform/Dialogs.h"
+#include "settings/Logger.h"
+#include "settings/ProjectData.h"
+#include "settings/Settings.h"
+#include "settings/VnDNA.h"
+
+namespace {
+
+bool Project_Open()
+{
+    if (dmf && dmf->Connected() && dmDict && Project) return true;
+    if (Current_Logger) Current_Logger->Add("Error: No borehole database is open.");
+    return false;
+}
+
+bool Batch_Run() { return Dialog_Batch_Mode() || (DNA && DNA->Batch_Or_Playlist_Mode()); }
+
+}  // namespace
+
+bool Run_Total_Depth_Check()
+{
+    if (!Project_Open()) return false;
+    std::vector<std::string> report;
+    Check_Total_Depths(report, Read_Opt_Int("GENERAL", "BOREHOLES_TO_INCLUDE", 1), false);
+    const std::string file = Project->Folder() + "Undefined.txt";
+    if (!Save_Text_Array(file, report, std::nullopt)) {
+        if (Current_Logger) Current_Logger->Add("Error: Unable to write " + file);
+        return false;
+    }
+    if (Batch_Run()) return true;
+    const TOutput_Services& s = Output_Services();
+    if (!Service_Ready(s.Show_Text_Report, "The text report window")) return false;
+    TText_View_Request r;
+    r.Lines = report;
+    r.File_Name = file;
+    r.Caption = "Total Depth Consistency";
+    return s.Show_Text_Report(r);
+}
+
+namespace Borehole_Manager_Commands {
+namespace {
+
+TCommand_Row Total_Depth_Row()
+{
+    TCommand_Row row;
+    row.Commands = {59};
+    row.Body = [](TMaster_Compiler&, TCommand_Context&) { return Run_Total_Depth_Check(); };
+    return row;
+}
+
+TCommand_Row Datasheet_Row()
+{
+    TCommand_Row row;
+    row.Commands = {120};
+    row.Body = [](TMaster_Compiler&, TCommand_Context&) {
+        const TOutput_Services& s = Output_Services();
+        if (!Service_Ready(s.Main_Datasheet, "The main window's datasheet")) return false;
+        TSuperGrid* grid = s.Main_Datasheet();
+        if (!grid) return Report_Not_Built("The main window's datasheet");
+        if (!Project_Open()) return false;
+        if (!grid->Can_Continue()) return true;
+        if (s.Show_Main_Datasheet) s.Show_Main_Datasheet();
+        dmf->CheckXYZValues(false);
+        if (!BM_To_SuperGrid(Read_Opt_Int("GENERAL", "BOREHOLES_TO_INCLUDE", 1), *grid)) {
+            if (Current_Logger) Current_Logger->Add("Error: The current borehole is not in the database.");
+            return false;
+        }
+        grid->Optimize();
+        grid->Update_MetaData(false, true);
+        grid->SetModified(true);
+        return true;
+    };
+    return row;
+}
+
+}  // namespace
+
+void Register_Commands(TCommand_Registry& Registry)
+{
+    Registry.Register(Total_Depth_Row());
+    Registry.Register(Datasheet_Row());
+}
+
+}  // namespace Borehole_Manager_Commands

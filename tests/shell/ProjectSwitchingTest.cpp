@@ -1,0 +1,101 @@
+// Switching projects: the subsite menu's order, the project history menu's captions and their
+// parse back to folders, and a playlist whose project-folder item moves the run to a second
+// copy of the example, where its next command works on the new project.
+
+#include "tests/shell/Example_Program_Env.h"
+
+#include "commands/Playlist_Command_Line.h"
+#include "commands/Playlist_Files.h"
+#include "commands/Playlist_Items.h"
+#include "commands/Playlist_Runner.h"
+#include "core/File_Paths.h"
+#include "core/TextHelpers.h"
+#include "core/Text_Files.h"
+#include "datasheet/SuperGrid_Core.h"
+#include "shell/Project_Switching.h"
+
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+TEST(Project_Switching, SubsiteMenuAndHistoryCaptions)
+{
+    std::vector<std::string> names;
+    for (const TSubsiteItem& s : Subsite_Menu({{"Full Project", 1}, {"B-2", 2}, {"b 1", 3}, {"A", 4}})) names.push_back(s.Name);
+    EXPECT_EQ(names, (std::vector<std::string>{"Full Project", "-", "A", "b 1", "B-2", "-", "Edit Subsites ..."}));
+    names.clear();
+    for (const TSubsiteItem& s : Subsite_Menu({{"Full Project", 1}})) names.push_back(s.Name);
+    EXPECT_EQ(names, (std::vector<std::string>{"Full Project", "-", "Edit Subsites ..."}));
+
+    struct Order {
+        const char *a, *b;
+        int sign;
+    };
+    for (const Order& o : {Order{"b-1", "B 1", 1}, Order{"B 1", "b-1", -1}, Order{"a-b", "a b", 1}, Order{"Site", "site", 0},
+                           Order{"A-2", "A 10", 1}})
+        EXPECT_EQ((Compare_Subsite_Names(o.a, o.b) > 0) - (Compare_Subsite_Names(o.a, o.b) < 0), o.sign) << o.a << " | " << o.b;
+
+    // Three earlier folders, one of them the current one (in another case): two numbered items.
+    const std::vector<std::string> captions =
+        Project_History_Captions({"/data/North/", "/data/Here/", "/data/South/"}, "/DATA/here");
+    EXPECT_EQ(captions, (std::vector<std::string>{"&1. /data/North/", "&2. /data/South/"}));
+    struct Parse {
+        const char *caption, *folder;
+    };
+    for (const Parse& p : {Parse{"&1. /data/North/", "/data/North/"}, Parse{"&12. /data/a. b/", "/data/a. b/"},
+                           Parse{"Browse for project folder", "Browse for project folder"}, Parse{". x", ". x"}})
+        EXPECT_EQ(Project_History_Caption_Folder(p.caption), p.folder) << p.caption;
+}
+
+namespace {
+
+class Project_Switching_Run : public Example_Program_Env {
+protected:
+    void SetUp() override
+    {
+        Example_Program_Env::SetUp();
+        Open_Program({});
+        // The second project: a copy of the example whose first borehole is deeper on paper.
+        second = tmp.dir() + "data/Example_Copy/";
+        fs::copy(folder, second, fs::copy_options::recursive);
+        TFDConnection c;
+        c.Params().SetDriverID("SQLite");
+        c.Params().SetDatabase(second + "Example_Project.sqlite");
+        c.ExecSQL("UPDATE Location SET TotalDepth = 99 WHERE Name = 'EX-1'");
+    }
+    std::string second;
+};
+
+}  // namespace
+
+TEST_F(Project_Switching_Run, APlaylistSwitchesToTheSecondCopyAndGoesOn)
+{
+    TPlaylist_Items items;
+    ASSERT_TRUE(items.Add_Item_To_List(917, "1 " + second));
+    items.Playlist_File_Name = folder + "Switch.VnPlaylist";
+    ASSERT_TRUE(Write_Playlist_File(items, false));
+    std::string text;
+    ASSERT_TRUE(Load_Text_String(items.Playlist_File_Name, text, true));
+    text += "\r\nEXECUTE: 1 " + Command_Name_Of(59, false) + " Total depths\r\nDEFINE: DATA_INTEGRITY FIXTDD 2\r\nDEFINE: GENERAL BOREHOLES_TO_INCLUDE 2\r\nEND: " + Command_Name_Of(59, false) + "\r\n";
+    ASSERT_TRUE(Save_Text_String(items.Playlist_File_Name, text, std::nullopt));
+
+    TPlaylist_Items run_items;
+    TPlaylist_Runner runner(run_items);
+    TSuperGrid sheet;
+    runner.SuperGrid = &sheet;
+    runner.Host.Set_Project_Folder = [](const std::string& Folder) { return Set_Project_Folder(Folder); };
+    ASSERT_EQ(Run_Command_Line_Playlist(items.Playlist_File_Name, &runner), 0) << Logged();
+    EXPECT_TRUE(Same_Text(Exclude_Trailing_Separator(Project->Folder()), Exclude_Trailing_Separator(second))) << Project->Folder();
+    EXPECT_NE(Logged().find("Changing project folder ..."), std::string::npos);
+    std::ifstream report(second + "Undefined.txt");
+    std::string first, line;
+    std::getline(report, first);
+    std::getline(report, line);
+    if (!first.empty() && first.back() == '\r') first.pop_back();
+    EXPECT_EQ(first, "Total Depth Consistency") << "the command after the switch ran on the second project";
+    EXPECT_EQ(line.rfind("Borehole 'EX-1': Total Depth is set to 99", 0), 0u) << line;
+    EXPECT_FALSE(fs::exists(folder + "Undefined.txt"));
+
+    // The current folder again, in another case: nothing to switch.
+    EXPECT_FALSE(Set_Project_Folder(Upper_Case(second)));
+}
