@@ -5,6 +5,7 @@
 #include "commands/Command_Registry.h"
 #include "commands/Executor_Services.h"
 #include "commands/Master_Compiler.h"
+#include "compilers/sections/Dimension_Scanner.h"
 #include "compilers/sections/Local_Origin.h"
 #include "compilers/sections/LocMap_Compiler.h"
 #include "compilers/sections/Location_Map_Compiler.h"
@@ -72,6 +73,11 @@ void Register_Commands(TCommand_Registry& Registry)
     origin.Commands = {457};
     origin.Body = [](TMaster_Compiler& Run, TCommand_Context&) { return Show_Local_Origin_Dialog(Run.SuperGrid); };
     Registry.Register(std::move(origin));
+
+    TCommand_Row scan_boreholes;
+    scan_boreholes.Commands = {663};
+    scan_boreholes.Body = [](TMaster_Compiler&, TCommand_Context&) { Scan_Borehole_Dimensions(); return true; };
+    Registry.Register(std::move(scan_boreholes));
 }
 
 }  // namespace Section_Commands
