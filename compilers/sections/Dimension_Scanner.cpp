@@ -175,6 +175,87 @@ void TScanner::Scan_Borehole_Limits()
     Set_Z_Resolution();
 }
 
+void TDatasheetScanner::Initialize()
+{
+    const TVN_Units xy_units = Project ? Project->OutXYUnits() : Units_Undefined;
+    const TVN_Units z_units = Project ? Project->OutZUnits() : Units_Undefined;
+    if (External_Columns.size() == 3) {
+        DefCol(XY, External_Columns[0], External_Columns[1], true, true, xy_units);
+        if (scan_z) DefCol(Z1, External_Columns[2], true, true, z_units);
+    } else {
+        DefCol(XY, "SCAN_DATASHEET", "X_COLUMN", "Y_COLUMN", true, true, xy_units);
+        if (scan_z) DefCol(Z1, "SCAN_DATASHEET", "Z_COLUMN", true, true, z_units);
+    }
+}
+
+void TDatasheetScanner::Process_Row(int GatorRow)
+{
+    (void)GatorRow;
+    if (!XY) return;
+    Particles.push_back({XY->X, XY->Y, scan_z && Z1 ? Z1->Value : 0});
+}
+
+bool TDatasheetScanner::Finalize()
+{
+    if (!Particles.empty() && compute_amhd) {
+        double sum = 0;
+        int count = 0;
+        for (std::size_t i = 0; i + 1 < Particles.size(); ++i) {
+            double best = 1e300;
+            for (std::size_t j = i + 1; j < Particles.size(); ++j)
+                best = std::min(best, Distance_2D(Particles[i].X, Particles[i].Y, Particles[j].X, Particles[j].Y));
+            sum += best;
+            ++count;
+            if (Standby_Check_Abort()) {
+                Aborting = true;
+                return false;
+            }
+        }
+        amhd = count > 0 ? sum / count : 0;
+    }
+    return TDataGator::Finalize();
+}
+
+void TScanner::Scan_Datasheet_Limits(TSuperGrid* Datasheet, const std::vector<int>& Columns)
+{
+    Standby_Guard standby("Scanning datasheet ...");
+    Read_Options();
+    Select_Subsite();
+    TDatasheetScanner scanner(0, Datasheet, false);
+    scanner.External_Columns = Columns;
+    scanner.scan_z = scan_z;
+    scanner.compute_amhd = User_XY_Method == 0;
+    if (!scanner.ProcessMe()) return;
+    if (scanner.Particles.empty()) return;
+    double lo[3] = {1e300, 1e300, 1e300}, hi[3] = {-1e300, -1e300, -1e300};
+    for (const auto& p : scanner.Particles) {
+        const double v[3] = {p.X, p.Y, p.Z};
+        for (int i = 0; i < 3; ++i) {
+            lo[i] = std::min(lo[i], v[i]);
+            hi[i] = std::max(hi[i], v[i]);
+        }
+    }
+    fDims.X.Min = lo[0];
+    fDims.X.Max = hi[0];
+    fDims.Y.Min = lo[1];
+    fDims.Y.Max = hi[1];
+    if (scan_z) {
+        fDims.Z.Min = lo[2];
+        fDims.Z.Max = hi[2];
+    }
+    if (User_XY_Method == 0) {
+        ave_min_dist = scanner.amhd * User_XY_Multiplier;
+        if (std::fabs(ave_min_dist) <= 1e-7) {
+            Devavu_Error(Zero_Distance_Text, 0);
+            return;
+        }
+    }
+    // The refinement belongs to the borehole scan only.
+    User_50x50 = false;
+    if (!Apply_XY_Method()) return;
+    Set_Z_Resolution();
+}
+
 void TScanner::Set_Z_Resolution()
 {
     TDim& z = fDims.Z;
@@ -301,6 +382,12 @@ void Scan_Borehole_Dimensions()
 {
     TScanner scanner;
     scanner.Scan_Borehole_Limits();
+}
+
+void Scan_Datasheet_Dimensions(TSuperGrid* Datasheet, const std::vector<int>& Columns)
+{
+    TScanner scanner;
+    scanner.Scan_Datasheet_Limits(Datasheet, Columns);
 }
 
 void Adjust_Imported_Dimensions(const TDimSet& aDims)

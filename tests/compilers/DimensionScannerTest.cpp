@@ -1,5 +1,5 @@
 // The dimension scanner: tidy spacings, the tidy step, flat axes, the 50 x 50 refinement, the
-// refusal of spacings at or below zero, and command 663 on a project database in batch mode.
+// refusal of spacings at or below zero, and commands 663 and 664 on a project database in batch mode.
 
 #include "tests/database/DmfTestEnv.h"
 
@@ -7,6 +7,8 @@
 #include "compilers/sections/Dimension_Scanner.h"
 #include "compilers/sections/Section_Commands.h"
 #include "core/Node_Arithmetic.h"
+#include "datasheet/SuperGrid_Core.h"
+#include "settings/ProjectData.h"
 
 #include <gtest/gtest.h>
 
@@ -291,9 +293,74 @@ TEST_F(Dimension_Scan, MissingSubsiteFallsBackThenFails)
         Exception);
 }
 
-TEST(Dimension_Scanner_Commands, BoreholeScanIsRegistered)
+TEST(Dimension_Scanner_Commands, BothScansAreRegistered)
 {
     TCommand_Registry r;
     Section_Commands::Register_Commands(r);
     EXPECT_NE(r.Find(663), nullptr);
+    EXPECT_NE(r.Find(664), nullptr);
+}
+
+namespace {
+
+class Datasheet_Scan : public Dimension_Scan {
+protected:
+    void SetUp() override
+    {
+        Dimension_Scan::SetUp();
+        Open();
+        TProjectUnitFields u = proj->Unit_Fields();
+        u.XYUnits = u.OutXYUnits = XY_UTM_Meters;
+        u.ZUnits = Linear_Meters;
+        proj->Set_Unit_Fields(u);
+        sheet.Unitz.XY_Units = XY_UTM_Meters;
+        sheet.Unitz.UTM_Zone = 13;
+        sheet.Unitz.DatumIdx = 22;
+        sheet.Define_Column(2, "E", ctXY, XY_UTM_Meters, taRightJustify);
+        sheet.Define_Column(3, "N", ctXY, XY_UTM_Meters, taRightJustify);
+        sheet.Define_Column(4, "Z", ctZVALUE, Linear_Meters, taRightJustify);
+        Write_Opt_Int(nullptr, "SCAN_DATASHEET", "X_COLUMN", 2);
+        Write_Opt_Int(nullptr, "SCAN_DATASHEET", "Y_COLUMN", 3);
+        Write_Opt_Int(nullptr, "SCAN_DATASHEET", "Z_COLUMN", 4);
+    }
+    void Fill(const std::vector<std::vector<std::string>>& rows)
+    {
+        for (std::size_t r = 0; r < rows.size(); ++r)
+            for (std::size_t c = 0; c < rows[r].size(); ++c)
+                sheet.Add(2 + static_cast<int>(c), sheet.FixedRows() + static_cast<int>(r), rows[r][c]);
+    }
+    TSuperGrid sheet;
+};
+
+}  // namespace
+
+TEST_F(Datasheet_Scan, PointsGiveTheRangeAndTheAverageDistance)
+{
+    Fill({{"1000", "2000", "-30"}, {"1100", "2000", "10"}, {"1100", "2050", "5"}});
+    Write_Opt_Bool(nullptr, "SCAN_DATASHEET", "SCAN_XYZ", true);
+    Options({{"XY_METHOD", "0"}, {"XY_MULTIPLIER", "1"}, {"Z_METHOD", "1"}, {"Z_NODES", "5"}});
+    Scan_Datasheet_Dimensions(&sheet, {});
+    // 100 from the first point, 50 from the second, nothing after the third: 75.
+    EXPECT_DOUBLE_EQ(Stored("XSpacing"), 75);
+    EXPECT_DOUBLE_EQ(Stored("XMin"), 1000);
+    EXPECT_DOUBLE_EQ(Stored("YMax"), 2050);
+    EXPECT_DOUBLE_EQ(Stored("ZMin"), -30);
+    EXPECT_DOUBLE_EQ(Stored("ZSpacing"), 10);
+
+    // Without the Z scan the stored Z stays.
+    Write_Opt_Bool(nullptr, "SCAN_DATASHEET", "SCAN_XYZ", false);
+    Options({{"XY_METHOD", "2"}, {"X_NODES", "11"}, {"Y_NODES", "11"}});
+    Scan_Datasheet_Dimensions(&sheet, {});
+    EXPECT_DOUBLE_EQ(Stored("XSpacing"), 10);
+    EXPECT_DOUBLE_EQ(Stored("ZMin"), -30);
+}
+
+TEST_F(Datasheet_Scan, ZeroAverageDistanceIsReportedAndChangesNothing)
+{
+    Fill({{"1000", "2000", "1"}});
+    Options({{"XY_METHOD", "0"}, {"XY_MULTIPLIER", "1"}, {"Z_METHOD", "1"}});
+    const double before = Stored("XMax");
+    Scan_Datasheet_Dimensions(&sheet, {});
+    EXPECT_DOUBLE_EQ(Stored("XMax"), before);
+    EXPECT_TRUE(log.Has("The average minimum distance is 0.")) << "the error reaches the log";
 }
