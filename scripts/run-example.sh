@@ -3,7 +3,9 @@
 # the playlist M1-842.VnPlaylist grids the example's XYZ datasheet (command 842) and writes the
 # grid, its contour map and a picture of the map; then M2-solid.VnPlaylist models the boreholes'
 # lithology as a solid (command 450), writes it as a 3D scene and renders the scene to a picture
-# (command 1092). The first non-zero status is the script's.
+# (command 1092); last M3-logs.VnPlaylist draws the strip log of borehole EX-1 (command 769), a
+# log section along the route stored in the project (command 470) and a borehole location map
+# (command 93), each as a 2D diagram and a picture. The first non-zero status is the script's.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -37,7 +39,15 @@ else
   "$build/shell/Vantrel20" /Playlist "$example/M2-solid.VnPlaylist" || m2=$?
 fi
 if [ "$status" = 0 ]; then status=$m2; fi
-for f in Demo.VnGrd Demo.Vn2D Demo.png Demo-Lith.VnMod Demo-Lith.Vn3D Demo-Lith.png; do
+m3=0
+if [ "$headless" = 1 ]; then
+  QT_QPA_PLATFORM=offscreen "$build/shell/Vantrel20" /Playlist "$example/M3-logs.VnPlaylist" || m3=$?
+else
+  "$build/shell/Vantrel20" /Playlist "$example/M3-logs.VnPlaylist" || m3=$?
+fi
+if [ "$status" = 0 ]; then status=$m3; fi
+for f in Demo.VnGrd Demo.Vn2D Demo.png Demo-Lith.VnMod Demo-Lith.Vn3D Demo-Lith.png \
+         Demo-Log.Vn2D Demo-Log.png Demo-Section.Vn2D Demo-Section.png Demo-Boremap.Vn2D Demo-Boremap.png; do
   if [ -f "$example/$f" ]; then echo "Written: $example/$f"; else echo "Missing: $example/$f"; fi
 done
 exit "$status"

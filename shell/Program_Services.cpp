@@ -11,7 +11,9 @@
 #include "commands/PlaylistWordReport.h"
 #include "commands/Executor_Services.h"
 #include "commands/dmCommand.h"
+#include "compilers/boremap/Borehole_Map_Commands.h"
 #include "compilers/extras/Diagram_Extras.h"
+#include "compilers/extras/Map_Content_Commands.h"
 #include "compilers/extras/Scene_Extras.h"
 #include "compilers/extras/Zb2D_To_Zb3D.h"
 #include "compilers/grid/Grid_Commands.h"
@@ -211,6 +213,7 @@ TExecutor_Services Executor_Hooks()
     Solid_Commands::Install_Executor_Services(s);
     Section_Commands::Install_Executor_Services(s);
     Fence_Commands::Install_Executor_Services(s);
+    Map_Content_Commands::Install_Executor_Services(s);
     s.Post_Connection = [] {
         if (dmf) dmf->PostConnection();
     };
@@ -250,6 +253,8 @@ void Register_Program_Commands()
     Infrastructure_Commands::Register_Commands(registry);
     Scene_Content_Commands::Register_Commands(registry);
     Striplog_Commands::Register_Commands(registry);
+    Borehole_Map_Commands::Register_Commands(registry);
+    Map_Content_Commands::Register_Commands(registry);
     Downhole_Commands::Register_Commands(registry);
     Striplog_3D_Commands::Register_Commands(registry);
     Scene_Export_Commands::Register_Commands(registry);
@@ -333,6 +338,8 @@ void Install_Program_Services()
     outputs.Point_Link_Key = Point_Link_Key;
     Install_Diagram_Extras(outputs);
     Infrastructure_Commands::Install_Extra_Compilers();
+    Borehole_Map_Commands::Install_Extra_Compilers(outputs);
+    Map_Content_Commands::Install_Extra_Compilers();
     Install_Scene_Extras(outputs);
     Install_Diagram_To_3D(outputs);
     // A playlist's Word report takes the tables and pictures the outputs write.

@@ -4,6 +4,7 @@
 #include "commands/Command_Features.h"
 #include "commands/Output_Services.h"
 #include "compilers/extras/Cage_Compiler.h"
+#include "compilers/extras/Faults_3D.h"
 #include "compilers/extras/Points_3D.h"
 #include "compilers/extras/Scene_Legends.h"
 #include "compilers/infrastructure/Infrastructure_Commands.h"
@@ -31,6 +32,7 @@ bool Cage(Zb3D_Object& Scene, int, TSuperGrid*) { return Add_3D_Cage(Scene); }
 bool Legends(Zb3D_Object& Scene, int Command, TSuperGrid*) { return Add_3D_Legends(Scene, Command); }
 bool Title(Zb3D_Object& Scene, int, TSuperGrid*) { return Add_3D_Title(Scene); }
 bool Infrastructure(Zb3D_Object& Scene, int, TSuperGrid*) { return Add_3D_Infrastructure(Scene); }
+bool Faults_In_3D(Zb3D_Object& Scene, int, TSuperGrid*) { return Add_3D_Faults(Scene, 0, 2147483647); }
 
 // The order matters: the strip logs fill the colour legend list that the legends read, and the
 // title and appended files come last.
@@ -38,7 +40,7 @@ const TScene_Extra Scene_Extras[] = {
     {"3D_LOGS", Command_Allows_3D_Logs, "Adding 3D strip logs", Logs},
     {"3D_POINTS", Command_Allows_3D_Points, "Adding 3D points", Points},
     {"3D_DRAPE", Command_Allows_3D_Drape, "Adding a 3D draped image", nullptr},
-    {"3D_FAULTS", Is_3D_Extras_Command, "Adding 3D faults", nullptr},
+    {"3D_FAULTS", Is_3D_Extras_Command, "Adding 3D faults", Faults_In_3D},
     {"3D_FLOAT", Command_Allows_3D_Float, "Adding a 3D floating image", nullptr},
     {"3D_INFRA", Command_Allows_3D_Infra, "Adding 3D infrastructure", Infrastructure},
     {"3D_CAGE", Command_Allows_3D_Cage, "Adding a 3D cage", Cage},

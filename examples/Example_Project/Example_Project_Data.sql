@@ -96,3 +96,7 @@ INSERT INTO WellConstruction (BhId, WellConstTypeId, Depth1, Depth2, Diameter1, 
 INSERT INTO AquiferType (Name, Background, GValue) VALUES ('Water Level', 16711680, 1);
 INSERT INTO Aquifer (BhId, AquiferTypeId, Depth1, SampleDate, Comment) SELECT l.BhId, t.AquiferTypeId, 12, '2026-05-04', 'Static level' FROM Location l, AquiferType t WHERE l.Name = 'EX-1' AND t.Name = 'Water Level';
 INSERT INTO Aquifer (BhId, AquiferTypeId, Depth1, SampleDate, Comment) SELECT l.BhId, t.AquiferTypeId, 9.5, '2026-05-04', 'Static level' FROM Location l, AquiferType t WHERE l.Name = 'EX-2' AND t.Name = 'Water Level';
+INSERT INTO Fault (Name, Enabled, Is2D, LineStyle, LineWidth, LineColor, FillColor, Comment) VALUES ('Ridge Fault', 1, 1, 0, 3, 8388736, 12632256, 'Mapped trace across the site');
+INSERT INTO FaultPolyline (FaultId, SortOrder, X, Y) SELECT FaultId, 1, 500020, 4400330 FROM Fault WHERE Name = 'Ridge Fault';
+INSERT INTO FaultPolyline (FaultId, SortOrder, X, Y) SELECT FaultId, 2, 500200, 4400290 FROM Fault WHERE Name = 'Ridge Fault';
+INSERT INTO FaultPolyline (FaultId, SortOrder, X, Y) SELECT FaultId, 3, 500480, 4400240 FROM Fault WHERE Name = 'Ridge Fault';

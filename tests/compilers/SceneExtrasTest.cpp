@@ -50,7 +50,8 @@ TEST_F(Scene_Extras, EveryExtraRunsInItsPlaceAndOneNotBuiltFailsTheScene)
     };
     const TCase cases[] = {
         {450, true,
-         {"Adding a 3D draped image", "Adding 3D faults",
+         // The faults ask for neither meshes nor a drape.
+         {"Adding a 3D draped image", "Warning: Unable to add 3D faults.",
           "Adding a 3D floating image", "Warning: Infrastructure input file [] does not exist. Skipping infrastructure.", "Appending 3D files"}},
         {450, false,
          {"Adding a 3D draped image", "Adding a 3D floating image",

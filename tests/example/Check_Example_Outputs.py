@@ -12,6 +12,11 @@ them. Arguments: the example folder.
 - Demo-Lith.png: the model (the pixels of the legend's lithology colours) covers at least half of
   the picture; each legend colour is found in the model, and each legend swatch has its name
   drawn beside it.
+- Demo-Log.Vn2D holds the layer of EX-1's strip log; Demo-Section.Vn2D the logs of the three
+  boreholes of the stored route; the three pictures of M3 are not of one colour.
+- Demo-Boremap.Vn2D holds one label per borehole naming it and the trace of the 2D fault, and in Demo-Boremap.png the pixels of
+  the collar symbols' colour gather in three places that stand to each other as the collars do
+  (one scale both ways, north up); the band of its title above the map holds text.
 Prints one line per finding; exits 1 when a check fails.
 """
 import base64
@@ -257,7 +262,91 @@ def check_picture():
         check(ink >= 40, 'the legend names %s beside its swatch (%d dark pixels)' % (name, ink))
 
 
+def not_one_colour(name):
+    with Image.open(os.path.join(folder, name)) as im:
+        im = im.convert('RGB')
+        counts = im.getcolors(im.width * im.height)
+    top = max(n for n, _ in counts)
+    check(len(counts) > 1 and top < 0.999 * im.width * im.height,
+          '%s is not one colour (%d colours, the commonest on %.1f %% of it)'
+          % (name, len(counts), 100.0 * top / (im.width * im.height)))
+
+
+def collars():
+    db = sqlite3.connect(os.path.join(folder, 'Example_Project.sqlite'))
+    rows = db.execute('SELECT Name, Easting, Northing FROM Location WHERE Enabled ORDER BY Name').fetchall()
+    db.close()
+    return rows
+
+
+def check_logs_and_map():
+    log = open(os.path.join(folder, 'Demo-Log.Vn2D'), 'rb').read()
+    check(b'Log.EX-1' in log, 'Demo-Log.Vn2D holds the layer of the strip log of EX-1')
+    section = open(os.path.join(folder, 'Demo-Section.Vn2D'), 'rb').read()
+    holes = collars()
+    for name, _, _ in holes:
+        check(('Log.' + name).encode() in section, 'Demo-Section.Vn2D holds the strip log of %s' % name)
+    for name in ('Demo-Log.png', 'Demo-Section.png', 'Demo-Boremap.png'):
+        not_one_colour(name)
+
+    data = open(os.path.join(folder, 'Demo-Boremap.Vn2D'), 'rb').read()
+    labels = len(re.findall(rb'\x01\x06\x0dTZbAnchorText', data))
+    check(labels == len(holes), 'Demo-Boremap.Vn2D holds %d labels for %d boreholes' % (labels, len(holes)))
+    for name, _, _ in holes:
+        check((name + '\r\n').encode() in data, 'a label of Demo-Boremap.Vn2D names %s' % name)
+
+    unit = playlist_value(os.path.join(folder, 'M3-logs.VnPlaylist'), 'BOREHOLE_MAP', 'STRAT_UNIT')
+    prefix = playlist_value(os.path.join(folder, 'M3-logs.VnPlaylist'), 'BOREHOLE_MAP', 'STRAT_TOP_ELEVATION_PREFIX')
+    db = sqlite3.connect(os.path.join(folder, 'Example_Project.sqlite'))
+    with_unit = db.execute('SELECT COUNT(DISTINCT s.BhId) FROM Stratigraphy s JOIN StratType t ON s.StratTypeId = t.StratTypeId '
+                           'JOIN Location l ON l.BhId = s.BhId WHERE t.Name = ? AND l.Enabled', (unit,)).fetchone()[0]
+    shown = data.count(prefix.encode())
+    check(shown == with_unit, 'the labels give the top of %s for the %d holes that have it (%d)' % (unit, with_unit, shown))
+    faults = [r[0] for r in db.execute('SELECT Name FROM Fault WHERE Enabled AND Is2D')]
+    db.close()
+    check(len(faults) > 0, 'the example database holds a 2D fault')
+    for name in faults:
+        check(name.encode() in data and b'TZbPolyline' in data, 'Demo-Boremap.Vn2D draws the trace of %s' % name)
+    colour = int(playlist_value(os.path.join(folder, 'M3-logs.VnPlaylist'), 'BOREHOLE_MAP', 'UNIFORM_SYMBOL').split('/')[1])
+    rgb = (colour & 255, (colour >> 8) & 255, (colour >> 16) & 255)
+    with Image.open(os.path.join(folder, 'Demo-Boremap.png')) as im:
+        im = im.convert('RGB')
+        w, h = im.size
+        px = im.load()
+        hits = [(x, y) for y in range(0, h, 2) for x in range(0, w, 2)
+                if all(abs(a - b) < 40 for a, b in zip(px[x, y], rgb))]
+        title = sum(1 for y in range(0, h // 12, 2) for x in range(0, w, 2) if dark(px[x, y]))
+    check(title > 200, 'the title band above Demo-Boremap.png holds text (%d dark pixels)' % title)
+    check(len(hits) > 30, 'Demo-Boremap.png shows the symbol colour (%d pixels)' % len(hits))
+    if len(hits) <= 30:
+        return
+    # The symbols' pixels split by the nearest collar, mapped by the fit of the collars' box onto
+    # the box of those pixels; each group's centre then lies on its collar.
+    xs = [e for _, e, _ in holes]
+    ys = [n for _, _, n in holes]
+    centres = []
+    seeds = [(min(hx for hx, _ in hits) + (e - min(xs)) / (max(xs) - min(xs)) * (max(hx for hx, _ in hits) - min(hx for hx, _ in hits)),
+              max(hy for _, hy in hits) - (n - min(ys)) / (max(ys) - min(ys)) * (max(hy for _, hy in hits) - min(hy for _, hy in hits)))
+             for _, e, n in holes]
+    groups = [[] for _ in holes]
+    for p in hits:
+        k = min(range(len(seeds)), key=lambda i: (p[0] - seeds[i][0]) ** 2 + (p[1] - seeds[i][1]) ** 2)
+        groups[k].append(p)
+    for g in groups:
+        centres.append((sum(x for x, _ in g) / max(len(g), 1), sum(y for _, y in g) / max(len(g), 1)))
+    sx = (centres[1][0] - centres[0][0]) / (xs[1] - xs[0])
+    sy = (centres[1][1] - centres[0][1]) / (ys[1] - ys[0])
+    check(sx > 0 and sy < 0 and abs(sx + sy) < 0.05 * sx,
+          'the symbols of EX-1 and EX-2 lie east and north of each other at one scale (%.4f, %.4f px/m)' % (sx, sy))
+    px3 = centres[0][0] + (xs[2] - xs[0]) * sx
+    py3 = centres[0][1] + (ys[2] - ys[0]) * sx * -1
+    check(abs(px3 - centres[2][0]) < 0.02 * w and abs(py3 - centres[2][1]) < 0.02 * h,
+          'the symbol of %s lies where its collar is (%.0f, %.0f against %.0f, %.0f)'
+          % (holes[2][0], centres[2][0], centres[2][1], px3, py3))
+
+
 check_map()
+check_logs_and_map()
 check_solid()
 check_picture()
 print('example checks: %d failed' % len(failures))

@@ -2,8 +2,11 @@
 # Runs scripts/run-example.sh on a copy of the example project as a new user would (fresh home,
 # no display) and checks that it ends with 0, names every output and that the outputs are real:
 # the scene is well-formed XML, both pictures decode, and Check_Example_Outputs.py reads the
-# contour labels off the map, the solid's top and base off the model and the legend off the
-# scene's picture.
+# contour labels off the map, the solid's top and base off the model, the legend off the
+# scene's picture, the logs off the strip log and the section and the collars off the borehole
+# map. Then two variants of the borehole map: one whose output folder cannot be written fails,
+# names the file and leaves the older picture there as it was; one whose contours ask for a grid
+# file that is not there still draws the map.
 # Arguments: the source folder and the build folder.
 set -uo pipefail
 src=$1
@@ -21,12 +24,14 @@ env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_CONFIG_HOME -u XDG_DATA_HOME -u XDG_CAC
 cat "$work/out.txt"
 [ "$status" = 0 ] || fail "run-example.sh ended with $status"
 
-for f in Demo.VnGrd Demo.Vn2D Demo.png Demo-Lith.VnMod Demo-Lith.Vn3D Demo-Lith.png; do
+for f in Demo.VnGrd Demo.Vn2D Demo.png Demo-Lith.VnMod Demo-Lith.Vn3D Demo-Lith.png \
+         Demo-Log.Vn2D Demo-Log.png Demo-Section.Vn2D Demo-Section.png Demo-Boremap.Vn2D Demo-Boremap.png; do
   [ -s "$example/$f" ] || fail "$f was not written"
   grep -qx "Written: $example/$f" "$work/out.txt" || fail "$f is not named among the written files"
 done
 /usr/bin/xmllint --noout "$example/Demo-Lith.Vn3D" || fail "Demo-Lith.Vn3D is not well-formed"
-/usr/bin/python3 - "$example/Demo.png" "$example/Demo-Lith.png" <<'PY' || fail "a picture does not decode"
+/usr/bin/python3 - "$example"/Demo.png "$example"/Demo-Lith.png "$example"/Demo-Log.png "$example"/Demo-Section.png \
+  "$example"/Demo-Boremap.png <<'PY' || fail "a picture does not decode"
 import sys
 from PIL import Image
 for f in sys.argv[1:]:
@@ -35,4 +40,52 @@ for f in sys.argv[1:]:
         assert im.width > 0 and im.height > 0, f
 PY
 /usr/bin/python3 "$src/tests/example/Check_Example_Outputs.py" "$example" || fail "the example's outputs do not read as they should"
+for f in Demo-Log.png Demo-Section.png Demo-Boremap.png; do
+  /usr/bin/gdalinfo "$example/$f" >/dev/null || fail "gdalinfo cannot open $f"
+done
+
+# The borehole map alone, in a copy of the project, with its outputs in the folder given.
+bhmap_variant() {
+  local dir=$1 out=$2 extra=$3
+  rm -rf "$dir"
+  cp -r "$example" "$dir"
+  /usr/bin/python3 - "$example/M3-logs.VnPlaylist" "$dir/Variant.VnPlaylist" "$out" "$extra" <<'PY'
+import sys
+text = open(sys.argv[1], encoding='utf-8-sig').read()
+item = text[text.index('EXECUTE: 1 BHMAP_CMD'):]
+item = item.replace('Demo-Boremap.', sys.argv[3] + 'Demo-Boremap.')
+if sys.argv[4]:
+    item = item.replace('DEFINE: BOREHOLE_MAP SURFACE_CONTOURS 0\n', sys.argv[4].replace('|', '\n') + '\n')
+open(sys.argv[2], 'w', encoding='utf-8-sig').write(item)
+PY
+}
+run_variant() {
+  local dir=$1
+  env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_CONFIG_HOME -u XDG_DATA_HOME -u XDG_CACHE_HOME -u XDG_RUNTIME_DIR \
+    HOME="$work/home" QT_QPA_PLATFORM=offscreen $as_user "$build/shell/Vantrel20" /Playlist "$dir/Variant.VnPlaylist"
+}
+# Root writes into any folder: the unwritable variant then runs as nobody, in files it owns.
+as_user=
+if [ "$(id -u)" = 0 ]; then as_user="setpriv --reuid=65534 --regid=65534 --clear-groups"; fi
+
+locked="$work/Locked_Project"
+bhmap_variant "$locked" "locked/" ""
+mkdir -p "$locked/locked"
+printf 'older picture' >"$locked/locked/Demo-Boremap.png"
+if [ -n "$as_user" ]; then chmod 755 "$work"; chown -R 65534:65534 "$locked" "$work/home"; fi
+chmod 555 "$locked/locked"
+status=0
+run_variant "$locked" >"$work/locked.txt" 2>&1 || status=$?
+cat "$work/locked.txt"
+[ "$status" != 0 ] || fail "a borehole map whose output folder cannot be written ended with 0"
+grep -q "locked/Demo-Boremap" "$work/locked.txt" || fail "the unwritable run does not name the file"
+[ "$(cat "$locked/locked/Demo-Boremap.png")" = "older picture" ] || fail "the older picture was changed"
+
+nogrid="$work/No_Grid_Project"
+bhmap_variant "$nogrid" "" "DEFINE: BOREHOLE_MAP SURFACE_CONTOURS 1|DEFINE: BOREHOLE_MAP NEW_GRID 0|DEFINE: BOREHOLE_MAP INPUT_GRID No-Such-Grid.VnGrd"
+rm -f "$nogrid"/Demo-Boremap.*
+if [ -n "$as_user" ]; then chown -R 65534:65534 "$nogrid"; fi
+run_variant "$nogrid" >"$work/nogrid.txt" 2>&1
+cat "$work/nogrid.txt"
+[ -s "$nogrid/Demo-Boremap.Vn2D" ] && [ -s "$nogrid/Demo-Boremap.png" ] || fail "without its grid the borehole map was not drawn"
 echo "run-example.sh: all outputs written"

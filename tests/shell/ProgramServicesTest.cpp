@@ -322,9 +322,8 @@ TEST(Program_Services_Commands, TheFamiliesRegisterTheirRowsAtStartUp)
     Install_Program_Services();
     // Installing twice starts from a fresh registry, so no number counts as registered twice.
     Install_Program_Services();
-    for (int command : {66, 138, 302, 258, 264, 740, 965, 999, 57, 665, 1065, 1066, 1069})
+    for (int command : {66, 138, 302, 258, 264, 740, 965, 999, 57, 665, 1065, 1066, 1069, 93, 874, 1044})
         EXPECT_NE(Command_Registry().Find(command), nullptr) << command;
-    EXPECT_EQ(Command_Registry().Find(874), nullptr) << "a later unit's";
     EXPECT_TRUE(static_cast<bool>(Executor_Services().Restart_Program));
     EXPECT_FALSE(static_cast<bool>(Executor_Services().Backup_Database));
     // The grid-export family: its fifteen numbers and the automatic export after gridding.

@@ -1,0 +1,14 @@
+#pragma once
+// The borehole map commands: 93 draws an optional contour map of a grid (BOREHOLE_MAP
+// SURFACE_CONTOURS: a new grid from the datasheet's points with NEW_GRID, saved as OUTPUT_GRID,
+// else the file INPUT_GRID) and then always the borehole location map. Install_Extra_Compilers
+// makes the same location map the "2D_BOREMAP" extra of every map, and its display filter the
+// one the HyperMap pages ask for.
+
+class TCommand_Registry;
+struct TOutput_Services;
+
+namespace Borehole_Map_Commands {
+void Register_Commands(TCommand_Registry& Registry);
+void Install_Extra_Compilers(TOutput_Services& Services);
+}

@@ -1,0 +1,133 @@
+#pragma once
+// The borehole location map: for every selected borehole a collar symbol (raster, vector or
+// both), optionally the plan trace of an inclined or deviated path with a symbol at total depth,
+// and a block of labels anchored at the collar (name, X and Y, elevation, collar elevation,
+// total depth, chosen Location fields), written into a diagram the caller owns. Options: section
+// BOREHOLE_MAP; sizes marked as percentages are of the project's 2D diagram size. Collars are
+// shown through the display filter and the spatial filter (SPATIAL_FILTER) without its elevation
+// range and surface tests; the label data with the whole filter. Layers "Borehole Location Map.Boreholes" + ".Symbols", ".Labels",
+// ".Bubbles", ".Litho-Pies", ".Paths", or the base layer alone with COMBINE_LAYERS. The
+// stratigraphy labels (STRAT_UNIT's first interval: at the collar, or at its top, base and middle
+// along an inclined or deviated path) and the isopach thickness (section ISOPACH) are drawn; the
+// other data layers (aquifer, I- and T-data labels, proportional shapes, pie charts) are not built yet: each one switched on is reported and makes Process answer false, after the
+// rest of the map is drawn. Main thread only.
+
+#include "core/Mask_Object.h"
+#include "core/TypeDefs.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class TDataSet;
+class TSpatial_Filter;
+class TWorm;
+class Zb2D_Object;
+
+class TBorehole_Map_Compiler {
+public:
+    // Reads every option; shows the standby "Creating borehole location map ...".
+    TBorehole_Map_Compiler();
+    ~TBorehole_Map_Compiler();
+
+    // False (with an error) without a diagram; else draws and answers true, or false when a
+    // switched-on data layer is not built yet.
+    bool Process();
+
+    // Label block operations of the borehole being labelled.
+    void Add_Label_Line(const std::string& prefix, const std::string& value, const std::string& suffix);
+    void Write_Label_Block(double anchor_x, double anchor_y);
+
+    bool Filter_Z = false, Upper_Filter = false, Lower_Filter = false;
+
+    int Include_Boreholes = 1;
+    bool include_borehole_symbols = false;
+    bool Plot_Raster_Symbols = false;
+    double Raster_Symbol_Size = 0;
+    bool Plot_Vector_Symbols = false;
+    double borehole_symbol_size = 0;
+    int borehole_symbol_thickness = 0;
+    bool borehole_unique_symbols = false;
+    Symbol_Rec borehole_uniform_symbol{};
+
+    bool include_borehole_id = false;
+    std::string borehole_id_prefix, borehole_id_suffix;
+    bool include_borehole_xy = false;
+    std::string borehole_x_prefix, borehole_x_suffix, borehole_y_prefix, borehole_y_suffix;
+    bool include_borehole_z = false;
+    std::string borehole_z_prefix, borehole_z_suffix;
+    bool include_borehole_ce = false;
+    std::string borehole_ce_prefix, borehole_ce_suffix;
+    bool include_borehole_td = false;
+    std::string borehole_td_prefix, borehole_td_suffix;
+
+    bool include_strat_data = false;
+    bool strat_table = true;  // STRAT_TYPE TABLE: stratigraphy, else hydrostratigraphy
+    std::string strat_unit;
+    struct TStrat_Line {
+        bool include = false;
+        std::string prefix, suffix;
+    } strat_top_depth, strat_top_elevation, strat_base_depth, strat_base_elevation, strat_thickness;
+    bool Strat_Info_At_Top = false;
+    // Switches of the data layers not built yet, read so that a request for one is not dropped.
+    bool include_h2o_data = false, include_idata = false, include_tdata = false;
+    bool include_bubble_map = false, include_piecharts = false;
+
+    int decimals = 0;
+    TColor borehole_title_font_color = 0;
+    double borehole_title_font_size = 0;
+    bool borehole_title_halo = false;
+    bool include_borehole_title_leaders = false;
+    bool include_title_perimeter = false;
+    LType title_perimeter_ltype{};
+    bool title_perimeter_opaque = false;
+    TColor title_perimeter_fill_color = 0;
+    LType borehole_title_leader_ltype{};
+    double title_offset = 0;
+    bool auto_offset_borehole_titles = false;
+    bool include_log_traces = false;
+    LType log_trace_ltype{};
+    bool include_TD_symbol = false;
+    double TD_symbol_size = 0;
+    int TD_symbol_thickness = 0;
+    bool include_optional_fields = false;
+    std::vector<std::string> optional_fields;
+    bool include_field_name = false;
+    bool include_field_prefix = false;
+    std::string field_prefix;
+    bool include_field_postfix = false;
+    std::string field_postfix;
+    bool combine_layers = false;
+    bool show_missing_data = false;
+
+    Zb2D_Object* Zb2D = nullptr;
+    bool Isopach_Labels = false;
+
+    // The label lines of the last block written (for the caller's and tests' checks).
+    const std::vector<std::string>& Label_Lines() const { return label_lines; }
+
+private:
+    struct TLayers {
+        std::int64_t Symbols = 0, Labels = 0, Bubbles = 0, Pies = 0, Paths = 0;
+    };
+    void Find_Layers();
+    bool Data_Layers_Built();
+    void Draw_Trace(const TWorm& Path, const Symbol_Rec& Symbol, const LType& TD_Style);
+    void Add_Borehole_Labels(const xy_type& Start, double X, double Y, const TWorm& Path, double Factor);
+    void Add_Strat_Labels(const TWorm& Path, double Factor, double X, double Y);
+    void Add_Isopach_Label(const TWorm& Path, double Factor);
+    bool Find_Surface_Elevation(const TWorm& Path, double Factor, const std::string& Unit, bool At_Top, double& Z);
+    TDataSet* Unit_Table(int BhId);
+    void Add_Optional_Field_Labels(int BhId);
+    void Mark_Label_Extents();
+    std::string Number(double v) const;
+
+    TLayers layers;
+    std::unique_ptr<Mask_Object_Type> mask;
+    std::unique_ptr<TSpatial_Filter> spatial;
+    std::vector<std::string> label_lines;
+    Rectangle_Type extents{};
+    xy_type cursor{};
+    std::string font_name;
+};
