@@ -5,6 +5,7 @@
 #include "commands/Command_Registry.h"
 #include "commands/Executor_Services.h"
 #include "commands/Master_Compiler.h"
+#include "compilers/sections/Dimension_Scanner.h"
 #include "compilers/sections/Local_Origin.h"
 #include "compilers/sections/LocMap_Compiler.h"
 #include "compilers/sections/Location_Map_Compiler.h"
@@ -72,6 +73,27 @@ void Register_Commands(TCommand_Registry& Registry)
     origin.Commands = {457};
     origin.Body = [](TMaster_Compiler& Run, TCommand_Context&) { return Show_Local_Origin_Dialog(Run.SuperGrid); };
     Registry.Register(std::move(origin));
+
+    TCommand_Row scan_boreholes;
+    scan_boreholes.Commands = {663};
+    scan_boreholes.Body = [](TMaster_Compiler&, TCommand_Context&) { Scan_Borehole_Dimensions(); return true; };
+    Registry.Register(std::move(scan_boreholes));
+
+    TCommand_Row scan_datasheet;
+    scan_datasheet.Commands = {664};
+    scan_datasheet.Body = [](TMaster_Compiler& Run, TCommand_Context&) {
+        const int source = Read_Opt_Int("SCAN_DATASHEET", "DATA_SOURCE", 0);
+        if (source == 1 || source == 2) {
+            std::unique_ptr<TSuperGrid> grid;
+            std::vector<int> columns;
+            if (!Load_Command_Data_Source(Run.Command, "SCAN_DATASHEET", grid, columns)) return false;
+            Scan_Datasheet_Dimensions(grid.get(), columns);
+        } else {
+            Scan_Datasheet_Dimensions(Run.SuperGrid, {});
+        }
+        return true;
+    };
+    Registry.Register(std::move(scan_datasheet));
 }
 
 }  // namespace Section_Commands
