@@ -187,6 +187,8 @@ bool TStriplog_PDF::Process()
         return false;
     }
 
+    // The book is made in memory and reaches the disk only through the atomic replace below, so a
+    // failed run leaves an older book whole.
     QByteArray bytes;
     {
         QBuffer buffer(&bytes);
