@@ -60,11 +60,10 @@ TEST_F(Db_Bob, TheCurrentBoreholesRowsSortByTheClickedTitle)
     // A memo column is not sorted.
     TField* comment = d.FindField("Comment");
     ASSERT_NE(comment, nullptr);
-    if (comment->DataType() == ftMemo || comment->DataType() == ftWideMemo) {
-        page.GridTitleClick(page.Model->ColumnOfField(comment));
-        EXPECT_EQ(d.IndexFieldNames(), "Depth2");
-        EXPECT_TRUE(log.Has("Info: Cannot sort on a Memo field ('" + comment->DisplayLabel() + "')"));
-    }
+    ASSERT_TRUE(comment->DataType() == ftMemo || comment->DataType() == ftWideMemo);
+    page.GridTitleClick(page.Model->ColumnOfField(comment));
+    EXPECT_EQ(d.IndexFieldNames(), "Depth2");
+    EXPECT_TRUE(log.Has("Info: Cannot sort on a Memo field ('" + comment->DisplayLabel() + "')"));
 }
 
 TEST_F(Db_Bob, TheDepthReferenceChangesForTheWholeTableGroup)
