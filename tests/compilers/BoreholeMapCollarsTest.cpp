@@ -8,17 +8,14 @@
 #include "core/CoordServices.h"
 #include "database/Other_Coordinates.h"
 #include "plot2d/Diagram.h"
+#include "tests/common/Cs2cs.h"
 #include "tests/common/Outside_Tools.h"
 #include "tests/database/DmfTestEnv.h"
-
-#include <QProcess>
-#include <QStringList>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -30,30 +27,6 @@ struct TCollar {
     std::string Name;
     double X, Y;
 };
-
-// Longitude and latitude (WGS 84) of points of a PROJ system, by cs2cs.
-std::vector<xy_type> Cs2cs_Lon_Lat(const std::string& From, const std::vector<TCollar>& Points)
-{
-    QStringList args = {"-f", "%.10f"};
-    for (const QString& w : QString::fromStdString(From).split(' ', Qt::SkipEmptyParts))
-        args << (w.startsWith('+') ? w : "+" + w);
-    args << "+to" << "+proj=longlat" << "+datum=WGS84";
-    std::ostringstream in;
-    in.precision(17);
-    for (const TCollar& p : Points) in << p.X << ' ' << p.Y << '\n';
-    QProcess p;
-    p.start("cs2cs", args);
-    p.waitForStarted(10000);
-    const std::string text = in.str();
-    p.write(text.data(), static_cast<qint64>(text.size()));
-    p.closeWriteChannel();
-    p.waitForFinished(60000);
-    std::istringstream out(p.readAllStandardOutput().toStdString());
-    std::vector<xy_type> r;
-    double x = 0, y = 0, z = 0;
-    while (out >> x >> y >> z) r.push_back({x, y});
-    return r;
-}
 
 class Borehole_Map_Collars : public DmfFixture {
 protected:
@@ -115,7 +88,9 @@ TEST_F(Borehole_Map_Collars, SymbolsOnTheComputedCollars)
 {
     REQUIRE_TOOL("cs2cs", "proj-bin");
     // The example's system: UTM zone 13 of datum 0.
-    const std::vector<xy_type> lon_lat = Cs2cs_Lon_Lat(Project_Transform()->GetParamStr(), holes);
+    std::vector<std::pair<double, double>> points;
+    for (const TCollar& h : holes) points.emplace_back(h.X, h.Y);
+    const auto lon_lat = Cs2cs(Project_Transform()->GetParamStr(), "+proj=longlat +datum=WGS84", points);
     ASSERT_EQ(lon_lat.size(), holes.size());
     Zb2D_Object map(zbMap);
     TBorehole_Map_Compiler compiler;
@@ -131,8 +106,8 @@ TEST_F(Borehole_Map_Collars, SymbolsOnTheComputedCollars)
         EXPECT_NEAR(at.X, holes[k].X, 1e-6) << holes[k].Name;
         EXPECT_NEAR(at.Y, holes[k].Y, 1e-6) << holes[k].Name;
         // Some millimetres of the ground.
-        EXPECT_NEAR(degrees.X, lon_lat[k].X, 1e-8) << holes[k].Name;
-        EXPECT_NEAR(degrees.Y, lon_lat[k].Y, 1e-8) << holes[k].Name;
+        EXPECT_NEAR(degrees.X, lon_lat[k].first, 1e-8) << holes[k].Name;
+        EXPECT_NEAR(degrees.Y, lon_lat[k].second, 1e-8) << holes[k].Name;
         bool drawn = false;
         for (const xy_type& s : symbols)
             drawn = drawn || (std::fabs(s.X - at.X) < 1e-6 && std::fabs(s.Y - at.Y) < 1e-6);
