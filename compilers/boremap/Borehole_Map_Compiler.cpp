@@ -84,18 +84,49 @@ TBorehole_Map_Compiler::TBorehole_Map_Compiler()
     include_strat_data = Flag("INCLUDE_STRAT_DATA");
     strat_table = Read_Opt_Bool("STRAT_TYPE", "TABLE", false);
     strat_unit = Text("STRAT_UNIT");
-    const auto strat_line = [&](const std::string& key) {
-        return TStrat_Line{Flag("INCLUDE_STRAT_" + key), Text("STRAT_" + key + "_PREFIX"), Text("STRAT_" + key + "_SUFFIX")};
+    const auto option = [&](const std::string& group, const std::string& key) {
+        const std::string name = group + "_" + key;
+        return TLabel_Option{Flag("INCLUDE_" + name), Text(name + "_PREFIX"), Text(name + "_SUFFIX")};
     };
-    strat_top_depth = strat_line("TOP_DEPTH");
-    strat_top_elevation = strat_line("TOP_ELEVATION");
-    strat_base_depth = strat_line("BASE_DEPTH");
-    strat_base_elevation = strat_line("BASE_ELEVATION");
-    strat_thickness = strat_line("THICKNESS");
+    strat_top_depth = option("STRAT", "TOP_DEPTH");
+    strat_top_elevation = option("STRAT", "TOP_ELEVATION");
+    strat_base_depth = option("STRAT", "BASE_DEPTH");
+    strat_base_elevation = option("STRAT", "BASE_ELEVATION");
+    strat_thickness = option("STRAT", "THICKNESS");
     Strat_Info_At_Top = Flag("STRAT_INFO_AT_TOP");
+
     include_h2o_data = Flag("INCLUDE_H2O_DATA");
+    aq_track = Text("AQ_TRACK");
+    include_h2O_name = Flag("INCLUDE_H2O_NAME");
+    h2O_top_depth = option("H2O", "TOP_DEPTH");
+    h2O_top_elevation = option("H2O", "TOP_ELEVATION");
+    h2O_base_depth = option("H2O", "BASE_DEPTH");
+    h2O_base_elevation = option("H2O", "BASE_ELEVATION");
+    h2O_thickness = option("H2O", "THICKNESS");
+    include_h2o_dates = Flag("INCLUDE_H2O_DATES");
+
+    const auto track_labels = [&](const std::string& group) {
+        const auto real = [&](const std::string& key) { return Read_Opt_Float(S, group + "_" + key, 0.0); };
+        TTrack_Labels t;
+        t.display_all = Flag("DISPLAY_ALL_" + group);
+        t.type = Text(group + "_TYPE");
+        t.top_depth = option(group, "TOP_DEPTH");
+        t.top_elevation = option(group, "TOP_ELEVATION");
+        t.base_depth = option(group, "BASE_DEPTH");
+        t.base_elevation = option(group, "BASE_ELEVATION");
+        t.thickness = option(group, "THICKNESS");
+        t.depth_filter = Flag(group + "_DEPTH_FILTER");
+        t.depth_min = real("DEPTH_MIN"), t.depth_max = real("DEPTH_MAX");
+        t.elevation_filter = Flag(group + "_ELEVATION_FILTER");
+        t.elevation_min = real("ELEVATION_MIN"), t.elevation_max = real("ELEVATION_MAX");
+        t.g_filter = Flag(group + "_G_FILTER");
+        t.g_min = real("G_MIN"), t.g_max = real("G_MAX");
+        return t;
+    };
     include_idata = Flag("INCLUDE_IDATA");
+    idata = track_labels("IDATA");
     include_tdata = Flag("INCLUDE_TDATA");
+    tdata = track_labels("TDATA");
 
     decimals = Read_Opt_Int(S, "DECIMALS", 0);
     borehole_title_font_color = Read_Opt_Color(S, "FONT_COLOR", 0);
@@ -156,9 +187,6 @@ bool TBorehole_Map_Compiler::Data_Layers_Built()
     };
     refuse(include_bubble_map, "proportional shapes");
     refuse(include_piecharts, "pie charts");
-    refuse(include_h2o_data, "aquifer labels");
-    refuse(include_idata, "interval-data labels");
-    refuse(include_tdata, "time-data labels");
     return built;
 }
 
@@ -342,21 +370,24 @@ void TBorehole_Map_Compiler::Add_Borehole_Labels(const xy_type& Start, double X,
     if (include_borehole_ce) Add_Label_Line(borehole_ce_prefix, Number(o.z + Path.Stickup()), borehole_ce_suffix);
     if (include_borehole_td) Add_Label_Line(borehole_td_prefix, Number(Path.TD()), borehole_td_suffix);
     if (Isopach_Labels && Read_Opt_Bool("ISOPACH", "LABEL_THICKNESS", false)) Add_Isopach_Label(Path, Factor);
+    if (include_h2o_data) Add_Aquifer_Labels(Path, Factor);
+    if (include_idata) Add_IData_Labels(Path, Factor);
+    if (include_tdata) Add_TData_Labels(Path, Factor);
     if (include_optional_fields && !optional_fields.empty()) Add_Optional_Field_Labels(Path.BhId());
     if (include_strat_data) Add_Strat_Labels(Path, Factor, X, Y);
     if (!label_lines.empty()) Write_Label_Block(X, Y);
 }
 
-TDataSet* TBorehole_Map_Compiler::Unit_Table(int BhId)
+TDataSet* TBorehole_Map_Compiler::Unit_Table(int BhId, bool Strat)
 {
-    TDataSet& table = strat_table ? static_cast<TDataSet&>(dmf->qStratValues) : dmf->qZerezIviriValues;
+    TDataSet& table = Strat ? static_cast<TDataSet&>(dmf->qStratValues) : dmf->qZerezIviriValues;
     dmf->RefreshDataset(table, BhId, true);
     return table.Active() ? &table : nullptr;
 }
 
 void TBorehole_Map_Compiler::Add_Strat_Labels(const TWorm& Path, double Factor, double X, double Y)
 {
-    TDataSet* table = Unit_Table(Path.BhId());
+    TDataSet* table = Unit_Table(Path.BhId(), strat_table);
     if (!table) return;
     const double offset =
         dmf->UseDepthOffset(strat_table ? "Stratigraphy" : "ZerezIviriigraphy") ? dmf->GetBhStickup(Path.BhId()) * Factor : 0;
@@ -374,7 +405,7 @@ void TBorehole_Map_Compiler::Add_Strat_Labels(const TWorm& Path, double Factor, 
         if (!d1.IsNull()) top_depth = Number(t), top_elev = Number(top_z);
         if (!d2.IsNull()) base_depth = Number(b), base_elev = Number(base_z);
         if (!d1.IsNull() && !d2.IsNull()) thickness = Number(std::fabs(top.z - base.z));
-        const auto add = [&](const TStrat_Line& l, const std::string& v) {
+        const auto add = [&](const TLabel_Option& l, const std::string& v) {
             if (l.include) Add_Label_Line(l.prefix, v, l.suffix);
         };
         if (Path.Orientation() == otVertical || Strat_Info_At_Top) {
@@ -412,7 +443,8 @@ void TBorehole_Map_Compiler::Add_Strat_Labels(const TWorm& Path, double Factor, 
 bool TBorehole_Map_Compiler::Find_Surface_Elevation(const TWorm& Path, double Factor, const std::string& Unit,
                                                     bool At_Top, double& Z)
 {
-    TDataSet* table = Unit_Table(Path.BhId());
+    // The isopach step reads the unit table's kind again.
+    TDataSet* table = Unit_Table(Path.BhId(), Read_Opt_Bool("STRAT_TYPE", "TABLE", false));
     if (!table) return false;
     for (table->First(); !table->Eof(); table->Next()) {
         if (!Same_Text(table->FieldByName("Name").AsString(), Unit)) continue;

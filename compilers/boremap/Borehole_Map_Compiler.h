@@ -2,15 +2,17 @@
 // The borehole location map: for every selected borehole a collar symbol (raster, vector or
 // both), optionally the plan trace of an inclined or deviated path with a symbol at total depth,
 // and a block of labels anchored at the collar (name, X and Y, elevation, collar elevation,
-// total depth, chosen Location fields), written into a diagram the caller owns. Options: section
-// BOREHOLE_MAP; sizes marked as percentages are of the project's 2D diagram size. Collars are
-// shown through the display filter and the spatial filter (SPATIAL_FILTER) without its elevation
-// range and surface tests; the label data with the whole filter. Layers "Borehole Location Map.Boreholes" + ".Symbols", ".Labels",
-// ".Bubbles", ".Litho-Pies", ".Paths", or the base layer alone with COMBINE_LAYERS. The
-// stratigraphy labels (STRAT_UNIT's first interval: at the collar, or at its top, base and middle
-// along an inclined or deviated path) and the isopach thickness (section ISOPACH) are drawn; the
-// other data layers (aquifer, I- and T-data labels, proportional shapes, pie charts) are not built yet: each one switched on is reported and makes Process answer false, after the
-// rest of the map is drawn. Main thread only.
+// total depth, the isopach thickness of section ISOPACH, aquifer records, interval and
+// time-interval data, chosen Location fields, one stratigraphic unit), written into a diagram the
+// caller owns. Options: section BOREHOLE_MAP; sizes marked as percentages are of the project's 2D
+// diagram size. Collars are shown through the display filter and the spatial filter
+// (SPATIAL_FILTER) without its elevation range and surface tests; the label data with the whole
+// filter, dated records also through the TIME filter. Layers "Borehole Location Map.Boreholes" +
+// ".Symbols", ".Labels", ".Bubbles", ".Litho-Pies", ".Paths", or the base layer alone with
+// COMBINE_LAYERS. The stratigraphy labels go at the collar, or at the unit's top, base and middle
+// along an inclined or deviated path. The data layers that are not built yet (proportional
+// shapes, pie charts) are reported when switched on and make Process answer false, after the rest
+// of the map is drawn. Main thread only.
 
 #include "core/Mask_Object.h"
 #include "core/TypeDefs.h"
@@ -65,13 +67,36 @@ public:
     bool include_strat_data = false;
     bool strat_table = true;  // STRAT_TYPE TABLE: stratigraphy, else hydrostratigraphy
     std::string strat_unit;
-    struct TStrat_Line {
+    // One optional label line: INCLUDE_x, x_PREFIX, x_SUFFIX.
+    struct TLabel_Option {
         bool include = false;
         std::string prefix, suffix;
-    } strat_top_depth, strat_top_elevation, strat_base_depth, strat_base_elevation, strat_thickness;
+    };
+    TLabel_Option strat_top_depth, strat_top_elevation, strat_base_depth, strat_base_elevation, strat_thickness;
     bool Strat_Info_At_Top = false;
+
+    bool include_h2o_data = false;
+    std::string aq_track;
+    bool include_h2O_name = false;
+    TLabel_Option h2O_top_depth, h2O_top_elevation, h2O_base_depth, h2O_base_elevation, h2O_thickness;
+    bool include_h2o_dates = false;
+
+    // The interval-data (IDATA) or time-data (TDATA) label group.
+    struct TTrack_Labels {
+        bool display_all = false;
+        std::string type;
+        TLabel_Option top_depth, top_elevation, base_depth, base_elevation, thickness;
+        bool depth_filter = false;
+        double depth_min = 0, depth_max = 0;
+        bool elevation_filter = false;
+        double elevation_min = 0, elevation_max = 0;
+        bool g_filter = false;
+        double g_min = 0, g_max = 0;
+    };
+    bool include_idata = false, include_tdata = false;
+    TTrack_Labels idata, tdata;
+
     // Switches of the data layers not built yet, read so that a request for one is not dropped.
-    bool include_h2o_data = false, include_idata = false, include_tdata = false;
     bool include_bubble_map = false, include_piecharts = false;
 
     int decimals = 0;
@@ -118,7 +143,12 @@ private:
     void Add_Strat_Labels(const TWorm& Path, double Factor, double X, double Y);
     void Add_Isopach_Label(const TWorm& Path, double Factor);
     bool Find_Surface_Elevation(const TWorm& Path, double Factor, const std::string& Unit, bool At_Top, double& Z);
-    TDataSet* Unit_Table(int BhId);
+    TDataSet* Unit_Table(int BhId, bool Strat);
+    void Add_Aquifer_Labels(const TWorm& Path, double Factor);
+    void Add_Aquifer_Lines(const TWorm& Path, double Factor, double Offset, TDataSet& Row);
+    void Add_IData_Labels(const TWorm& Path, double Factor);
+    void Add_TData_Labels(const TWorm& Path, double Factor);
+    void Add_Track_Labels(const TWorm& Path, double Factor, bool Timed);
     void Add_Optional_Field_Labels(int BhId);
     void Mark_Label_Extents();
     std::string Number(double v) const;

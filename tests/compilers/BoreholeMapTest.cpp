@@ -14,8 +14,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -72,6 +74,20 @@ protected:
             if (map.Header().GetLayerName(i) == name) id = map.Header().GetLayerID(i);
         for (int i = 0; i < map.Count(); ++i)
             if (map.Items(i)->LayerID() == id) out.push_back(map.Items(i));
+        return out;
+    }
+    // The texts of the label blocks, in drawing order.
+    std::vector<std::string> Label_Texts()
+    {
+        std::vector<std::string> out;
+        for (TZbBase* b : On_Layer(Base + ".Labels"))
+            if (auto* t = dynamic_cast<TZbAnchorText*>(b)) out.push_back(t->fText);
+        return out;
+    }
+    static std::string Block(const std::vector<std::string>& lines)
+    {
+        std::string out;
+        for (const std::string& l : lines) out += l + "\r\n";
         return out;
     }
     int Of_Class(const std::vector<TZbBase*>& items, const std::string& cls)
@@ -226,9 +242,9 @@ TEST_F(Borehole_Map, Refusals)
         EXPECT_TRUE(log.Has("Error: Unable to create borehole map because no 2D diagram is available."));
     }
     // A data layer that is not built fails the map, which is still drawn.
-    Set("INCLUDE_H2O_DATA", "1");
+    Set("INCLUDE_BUBBLE_MAP", "1");
     EXPECT_FALSE(Draw());
-    EXPECT_TRUE(log.Has("Error: The aquifer labels of the borehole map are not built yet."));
+    EXPECT_TRUE(log.Has("Error: The proportional shapes of the borehole map are not built yet."));
     EXPECT_EQ(Of_Class(On_Layer(Base + ".Symbols"), "TZbSymbol"), 3);
 }
 
@@ -315,6 +331,192 @@ TEST_F(Borehole_Map, StratigraphyAndIsopachLabels)
     EXPECT_EQ(deviated_blocks, 4);
     // The inclined hole has no stratigraphy: its name alone.
     EXPECT_TRUE(has("I\r\n"));
+}
+
+TEST_F(Borehole_Map, IsopachThicknessCases)
+{
+    Sql("DELETE FROM StratType; INSERT INTO StratType (StratTypeId, Name, GValue) VALUES (1, 'Sand', 1), (2, 'Clay', 2);"
+        "INSERT INTO Stratigraphy (BhId, Depth1, Depth2, StratTypeId) VALUES (" + std::to_string(vertical) + ", 0, 30, 1), (" +
+        std::to_string(vertical) + ", 30, 70, 2)");
+    Write_Opt_String(nullptr, "STRAT_TYPE", "TABLE", "1");
+    Set("AUTO_OFFSET", "0");
+    Set("INCLUDE_ID", "1");
+    const std::string I = "ISOPACH";
+    Write_Opt_String(nullptr, I, "LABEL_THICKNESS", "1");
+    Write_Opt_String(nullptr, I, "THICKNESS_PREFIX", "Iso");
+    Write_Opt_String(nullptr, I, "THICKNESS_SUFFIX", "m");
+    // Sand's top is at 500, clay's base at 430.
+    const struct {
+        const char *super, *super_top, *sub, *sub_top, *filter_negative;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"Sand", "1", "Clay", "0", "0", {"V", "Iso 70 m"}},
+        {"Clay", "0", "Sand", "1", "0", {"V", "Iso -70 m"}},
+        {"Clay", "0", "Sand", "1", "1", {"V", "Iso 0 m"}},
+        {"Sand", "1", "Clay", "0", "1", {"V", "Iso 70 m"}},
+        {"Sand", "1", "Gravel", "0", "0", {"V"}},
+        {"Gravel", "1", "Clay", "0", "0", {"V"}},
+    };
+    for (const auto& c : cases) {
+        map.ClearList();
+        Write_Opt_String(nullptr, I, "SUPERFACE", c.super);
+        Write_Opt_String(nullptr, I, "SUPERFACE_TOP", c.super_top);
+        Write_Opt_String(nullptr, I, "SUBFACE", c.sub);
+        Write_Opt_String(nullptr, I, "SUBFACE_TOP", c.sub_top);
+        Write_Opt_String(nullptr, I, "FILTER_NEGATIVE", c.filter_negative);
+        TBorehole_Map_Compiler compiler;
+        compiler.Zb2D = &map;
+        compiler.Isopach_Labels = true;
+        ASSERT_TRUE(compiler.Process());
+        const std::vector<std::string> texts = Label_Texts();
+        EXPECT_NE(std::find(texts.begin(), texts.end(), Block(c.lines)), texts.end())
+            << c.super << " " << c.sub << " " << c.filter_negative;
+    }
+}
+
+TEST_F(Borehole_Map, AquiferLabels)
+{
+    Sql("INSERT INTO AquiferType (AquiferTypeId, Name) VALUES (1, 'Perched'), (2, 'Deep');"
+        "INSERT INTO Aquifer (BhId, AquiferTypeId, Depth1, Depth2, SampleDate) VALUES (" + std::to_string(vertical) +
+        ", 1, 10, 20, '2020-01-02 00:00:00'), (" + std::to_string(vertical) + ", 1, 30, NULL, '2021-06-01 00:00:00'), (" +
+        std::to_string(vertical) + ", 2, 40, 60, NULL)");
+    Set("AUTO_OFFSET", "0");
+    Set("INCLUDE_H2O_DATA", "1");
+    Set("INCLUDE_H2O_TOP_DEPTH", "1");
+    Set("H2O_TOP_DEPTH_PREFIX", "Top");
+    Set("H2O_TOP_DEPTH_SUFFIX", "m");
+    Set("H2O_TOP_ELEVATION_PREFIX", "El");
+    Set("H2O_BASE_DEPTH_PREFIX", "Base");
+    Set("INCLUDE_H2O_THICKNESS", "1");
+    Set("H2O_THICKNESS_PREFIX", "Thk");
+    const struct {
+        const char* name;
+        std::map<std::string, std::string> options;
+        std::vector<std::string> lines;
+    } cases[] = {
+        // The type matches regardless of case; a record without a base has only its top lines.
+        {"depths", {{"AQ_TRACK", "perched"}}, {"Top 10 m", "Thk 10", "Top 30 m"}},
+        {"base depth", {{"AQ_TRACK", "Perched"}, {"INCLUDE_H2O_BASE_DEPTH", "1"}}, {"Top 10 m", "Base 20", "Thk 10", "Top 30 m"}},
+        {"name before every line",
+         {{"AQ_TRACK", "Perched"}, {"INCLUDE_H2O_NAME", "1"}, {"INCLUDE_H2O_TOP_DEPTH", "0"}, {"INCLUDE_H2O_TOP_ELEVATION", "1"}},
+         {"Perched: El 490", "Perched: Thk 10", "Perched: El 470"}},
+        {"another type", {{"AQ_TRACK", "Deep"}}, {"Top 40 m", "Thk 20"}},
+        {"no such type", {{"AQ_TRACK", "Perch"}}, {}},
+        // The elevation range removes the first record's middle (485), not the collar (500).
+        {"spatial filter",
+         {{"AQ_TRACK", "Perched"}, {"SPATIAL_FILTER ACTIVE", "1"}, {"SPATIAL_FILTER Z_FILTER", "1"},
+          {"SPATIAL_FILTER Z_MIN", "460"}, {"SPATIAL_FILTER Z_MAX", "480"}},
+         {"Top 30 m"}},
+        {"time filter",
+         {{"AQ_TRACK", "Perched"}, {"TIME FILTER", "1"}, {"TIME MIN_DATE", "44197"}, {"TIME MAX_DATE", "44561"}},
+         {"Top 30 m"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        map.ClearList();
+        std::vector<std::array<std::string, 3>> undo;
+        for (const auto& [key, value] : c.options) {
+            const std::size_t blank = key.find(' ');
+            const std::string section = blank == std::string::npos ? "BOREHOLE_MAP" : key.substr(0, blank);
+            const std::string name = blank == std::string::npos ? key : key.substr(blank + 1);
+            undo.push_back({section, name, Read_Opt_String(section, name, "0")});
+            Write_Opt_String(nullptr, section, name, value);
+        }
+        ASSERT_TRUE(Draw());
+        const std::vector<std::string> texts = Label_Texts();
+        if (c.lines.empty()) {
+            EXPECT_TRUE(texts.empty());
+        } else {
+            ASSERT_EQ(texts.size(), 1u);
+            EXPECT_EQ(texts[0], Block(c.lines));
+        }
+        for (const auto& [section, name, value] : undo) Write_Opt_String(nullptr, section, name, value);
+    }
+}
+
+TEST_F(Borehole_Map, IntervalDataLabels)
+{
+    const std::string v = std::to_string(vertical);
+    Sql("INSERT INTO IntervalType (IntervalTypeId, Name, Units, RangeChecking, Visible) VALUES (1, 'Gold', 'ppm', 0, 1), "
+        "(2, 'Zinc', NULL, 0, 1);"
+        "INSERT INTO Interval (BhId, IntervalTypeId, Depth1, Depth2, Z1, Z2, Value) VALUES (" + v + ", 1, 0, 10, 0, -10, 5), (" +
+        v + ", 1, 10, 20, -10, -20, NULL), (" + v + ", 1, 20, 30, -20, -30, 50), (" + v + ", 1, 40, 50, -40, -50, 500), (" +
+        v + ", 2, 0, 100, 0, -100, 2)");
+    Set("AUTO_OFFSET", "0");
+    Set("INCLUDE_IDATA", "1");
+    Set("IDATA_TYPE", "Gold");
+    const struct {
+        const char* name;
+        std::map<std::string, std::string> options;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"a value that is null is left out", {}, {"Gold :", "   5 ppm", "   50 ppm", "   500 ppm"}},
+        {"value window", {{"IDATA_G_FILTER", "1"}, {"IDATA_G_MIN", "10"}, {"IDATA_G_MAX", "100"}}, {"Gold :", "   50 ppm"}},
+        {"value window with no row: no header",
+         {{"IDATA_G_FILTER", "1"}, {"IDATA_G_MIN", "1000"}, {"IDATA_G_MAX", "2000"}},
+         {}},
+        // A base at the minimum is out, a top at the maximum too.
+        {"depth window", {{"IDATA_DEPTH_FILTER", "1"}, {"IDATA_DEPTH_MIN", "10"}, {"IDATA_DEPTH_MAX", "40"}}, {"Gold :", "   50 ppm"}},
+        {"depth window inside the intervals",
+         {{"IDATA_DEPTH_FILTER", "1"}, {"IDATA_DEPTH_MIN", "5"}, {"IDATA_DEPTH_MAX", "45"}},
+         {"Gold :", "   5 ppm", "   50 ppm", "   500 ppm"}},
+        // Tops 500, 480, 460; bases 490, 470, 450.
+        {"elevation window",
+         {{"IDATA_ELEVATION_FILTER", "1"}, {"IDATA_ELEVATION_MIN", "460"}, {"IDATA_ELEVATION_MAX", "490"}},
+         {"Gold :", "   50 ppm"}},
+        {"every type", {{"DISPLAY_ALL_IDATA", "1"}}, {"Gold :", "   5 ppm", "   50 ppm", "   500 ppm", "Zinc :", "   2 "}},
+        {"depths, elevations and thickness",
+         {{"IDATA_TYPE", "Zinc"}, {"INCLUDE_IDATA_TOP_DEPTH", "1"}, {"IDATA_TOP_DEPTH_PREFIX", "T"},
+          {"IDATA_TOP_DEPTH_SUFFIX", "m"}, {"INCLUDE_IDATA_BASE_DEPTH", "1"}, {"IDATA_BASE_DEPTH_PREFIX", "B"},
+          {"INCLUDE_IDATA_TOP_ELEVATION", "1"}, {"IDATA_TOP_ELEVATION_PREFIX", "TE"}, {"INCLUDE_IDATA_BASE_ELEVATION", "1"},
+          {"IDATA_BASE_ELEVATION_PREFIX", "BE"}, {"INCLUDE_IDATA_THICKNESS", "1"}, {"IDATA_THICKNESS_PREFIX", "H"}},
+         {"Zinc :", "   2 ", "      T 0 m", "      B 100", "      TE 500", "      BE 400", "      H 100"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        map.ClearList();
+        std::vector<std::pair<std::string, std::string>> undo;
+        for (const auto& [key, value] : c.options) {
+            undo.emplace_back(key, Read_Opt_String("BOREHOLE_MAP", key, "0"));
+            Set(key, value);
+        }
+        ASSERT_TRUE(Draw());
+        const std::vector<std::string> texts = Label_Texts();
+        if (c.lines.empty()) {
+            EXPECT_TRUE(texts.empty());
+        } else {
+            ASSERT_EQ(texts.size(), 1u);
+            EXPECT_EQ(texts[0], Block(c.lines));
+        }
+        for (const auto& [key, value] : undo) Set(key, value);
+    }
+}
+
+TEST_F(Borehole_Map, TimeDataLabels)
+{
+    const std::string v = std::to_string(vertical);
+    Sql("INSERT INTO TmIntervalType (TmIntervalTypeId, Name, Units, RangeChecking, Visible) VALUES (1, 'Level', 'm', 0, 1);"
+        "INSERT INTO TmInterval (BhId, TmIntervalTypeId, Depth1, Depth2, Z1, Z2, SampleDate, Value) VALUES (" + v +
+        ", 1, 5, 6, -5, -6, '2020-03-04 00:00:00', 12.5), (" + v + ", 1, 5, 6, -5, -6, '2021-05-06 00:00:00', 13)");
+    Set("AUTO_OFFSET", "0");
+    Set("DECIMALS", "1");
+    Set("INCLUDE_TDATA", "1");
+    Set("TDATA_TYPE", "Level");
+    Set("INCLUDE_TDATA_THICKNESS", "1");
+    Set("TDATA_THICKNESS_PREFIX", "H");
+    ASSERT_TRUE(Draw());
+    std::vector<std::string> texts = Label_Texts();
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0], Block({"Level :", "   2020-03-04: 12.5 m", "      H 1.0", "   2021-05-06: 13.0 m", "      H 1.0"}));
+    // The TIME filter keeps the 2021 sample.
+    map.ClearList();
+    Write_Opt_Bool(nullptr, "TIME", "FILTER", true);
+    Write_Opt_DateTime(nullptr, "TIME", "MIN_DATE", Encode_Date(2021, 1, 1));
+    Write_Opt_DateTime(nullptr, "TIME", "MAX_DATE", Encode_Date(2021, 12, 31));
+    ASSERT_TRUE(Draw());
+    texts = Label_Texts();
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0], Block({"Level :", "   2021-05-06: 13.0 m", "      H 1.0"}));
 }
 
 }  // namespace
