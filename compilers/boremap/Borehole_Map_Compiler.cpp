@@ -155,7 +155,42 @@ TBorehole_Map_Compiler::TBorehole_Map_Compiler()
     combine_layers = Flag("COMBINE_LAYERS");
     show_missing_data = Flag("SHOW_MISSING_DATA");
 
-    include_bubble_map = Flag("INCLUDE_BUBBLE_MAP");
+    Include_Bubbles = Flag("INCLUDE_BUBBLE_MAP");
+    Bubble_Source = Read_Opt_Int(S, "BUBBLE_SOURCE", 0);
+    Bubble_Location_Field = Text("BUBBLE_LOCATION_FIELD");
+    Bubble_Constant_Radius = Percent("BUBBLE_CONSTANT_SIZE");
+    switch (Read_Opt_Int(S, "BUBBLE_DATA_TYPE", 0)) {
+    case 0: Bubble_Data_Type = dttIData; break;
+    case 1: Bubble_Data_Type = dttTData; break;
+    case 2: Bubble_Data_Type = dttPData; break;
+    default: Bubble_Data_Type = dttUnknown; break;
+    }
+    Bubble_Shape = Read_Opt_Int(S, "BUBBLE_SHAPE", 0);
+    Bubble_Type = Read_Opt_Int(S, "BUBBLE_TYPE", 0);
+    Bubble_Idata_Track = Text("BUBBLE_IDATA_TRACK");
+    Bubble_Pdata_Track = Text("BUBBLE_PDATA_TRACK");
+    Bubble_Tdata_Track = Text("BUBBLE_TDATA_TRACK");
+    Bubble_Color_MonoChrome = Flag("BUBBLE_COLOR_TYPE");
+    Bubble_Color_Table = Flag("BUBBLE_COLOR_TABLE");
+    Bubble_Color_Table_Name = Text("BUBBLE_COLOR_TABLE_NAME");
+    Bubble_Monochrome_Color = Read_Opt_Color(S, "BUBBLE_COLOR", 0);
+    Bubble_Min_Color = Read_Opt_Color(S, "BUBBLE_MIN_COLOR", 0);
+    Bubble_Max_Color = Read_Opt_Color(S, "BUBBLE_MAX_COLOR", 0);
+    Bubble_Min_Radius = Percent("BUBBLE_MIN");
+    Bubble_Max_Radius = Percent("BUBBLE_MAX");
+    if (Bubble_Constant_Radius <= 0) Bubble_Constant_Radius = Bubble_Min_Radius;
+    Bubble_Logarithmic = Flag("BUBBLE_LOGARITHMIC");
+    Bubble_Table_Based = Flag("TABLE_BASED");
+    Bubble_Table_Name = Text("TABLE_NAME");
+    Bubble_Percentage = Flag("BUBBLE_PERCENTAGE");
+    Bubble_Fill = Flag("BUBBLE_FILL");
+    Bubble_Perimeter = Flag("BUBBLE_PLOT_PERIMETER");
+    Bubble_Perimeter_Line = Read_Opt_LType(S, "BUBBLE_PERIMETER_LTYPE");
+    Bubble_Hollow_Width = Read_Opt_Int(S, "BUBBLE_HOLLOW_WIDTH", 0);
+    Bubble_Filter = Flag("BUBBLE_FILTER");
+    Bubble_Filter_Min = Read_Opt_Float(S, "BUBBLE_FILTER_MIN", 0.0);
+    Bubble_Filter_Max = Read_Opt_Float(S, "BUBBLE_FILTER_MAX", 0.0);
+
     include_piecharts = Flag("INCLUDE_PIECHARTS");
 }
 
@@ -172,7 +207,7 @@ void TBorehole_Map_Compiler::Find_Layers()
     }
     layers.Symbols = Zb2D->LayerNumber(Base_Layer + ".Symbols");
     layers.Labels = Zb2D->LayerNumber(Base_Layer + ".Labels");
-    if (include_bubble_map) layers.Bubbles = Zb2D->LayerNumber(Base_Layer + ".Bubbles");
+    if (Include_Bubbles) layers.Bubbles = Zb2D->LayerNumber(Base_Layer + ".Bubbles");
     if (include_piecharts) layers.Pies = Zb2D->LayerNumber(Base_Layer + ".Litho-Pies");
     if (include_log_traces) layers.Paths = Zb2D->LayerNumber(Base_Layer + ".Paths");
 }
@@ -185,7 +220,6 @@ bool TBorehole_Map_Compiler::Data_Layers_Built()
         Current_Logger->Add("Error: The " + what + " of the borehole map are not built yet.");
         built = false;
     };
-    refuse(include_bubble_map, "proportional shapes");
     refuse(include_piecharts, "pie charts");
     return built;
 }
@@ -203,9 +237,10 @@ bool TBorehole_Map_Compiler::Process()
     }
     const TVNSurface* surface = Zb2D->Drawing_Surface();
     font_name = surface && !surface->Font.Name.empty() ? surface->Font.Name : std::string("Arial");
-    TBoreholeMapDisplayFilter display;
+    display = std::make_unique<TBoreholeMapDisplayFilter>();
     Find_Layers();
     const bool data_layers_built = Data_Layers_Built();
+    if (Include_Bubbles) Plot_Proportional_Shapes();
     if (auto_offset_borehole_titles) {
         mask = std::make_unique<Mask_Object_Type>();
         const double step = Project ? 0.01 * Project->Size(Size_2D) : 0.01;
@@ -223,7 +258,7 @@ bool TBorehole_Map_Compiler::Process()
     const auto included = [&] { return Include_Boreholes == 2 || list->FieldByName("Enabled").AsBoolean(); };
     const auto shown = [&](const TWorm& path) {
         const TWormRec& o = path.Origin();
-        return display.IncludesXY(o.x, o.y) && !spatial->Is_Spatially_Filtered(o.x, o.y, o.z, -1e27);
+        return display->IncludesXY(o.x, o.y) && !spatial->Is_Spatially_Filtered(o.x, o.y, o.z, -1e27);
     };
     static Mask_Object_Type unused_mask;
     Mask_Object_Type& the_mask = mask ? *mask : unused_mask;
@@ -289,6 +324,7 @@ bool TBorehole_Map_Compiler::Process()
     }
     if (mask) Mark_Label_Extents();
     mask.reset();
+    display.reset();
     return data_layers_built;
 }
 

@@ -10,18 +10,21 @@
 // filter, dated records also through the TIME filter. Layers "Borehole Location Map.Boreholes" +
 // ".Symbols", ".Labels", ".Bubbles", ".Litho-Pies", ".Paths", or the base layer alone with
 // COMBINE_LAYERS. The stratigraphy labels go at the collar, or at the unit's top, base and middle
-// along an inclined or deviated path. The data layers that are not built yet (proportional
-// shapes, pie charts) are reported when switched on and make Process answer false, after the rest
-// of the map is drawn. Main thread only.
+// along an inclined or deviated path. Proportional shapes (circles, squares, triangles, diamonds
+// or stars sized and coloured by downhole data, a Location field or a constant) are drawn before
+// everything else. The pie charts, not built yet, are reported when switched on and make Process
+// answer false, after the rest of the map is drawn. Main thread only.
 
 #include "core/Mask_Object.h"
 #include "core/TypeDefs.h"
+#include "database/DbDataDefs.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+class TBoreholeMapDisplayFilter;
 class TDataSet;
 class TSpatial_Filter;
 class TWorm;
@@ -96,8 +99,51 @@ public:
     bool include_idata = false, include_tdata = false;
     TTrack_Labels idata, tdata;
 
+    // Proportional shapes: source 0 downhole data, 1 a numeric Location field, 2 a constant.
+    bool Include_Bubbles = false;
+    int Bubble_Source = 0;
+    std::string Bubble_Location_Field;
+    double Bubble_Constant_Radius = 0;
+    TDataTrackType Bubble_Data_Type = dttIData;
+    int Bubble_Shape = 0;
+    // 0 every value, 1 highest per borehole, 2 lowest, 3 sum, 4 average.
+    int Bubble_Type = 0;
+    std::string Bubble_Idata_Track, Bubble_Pdata_Track, Bubble_Tdata_Track;
+    bool Bubble_Color_MonoChrome = false;
+    bool Bubble_Color_Table = false;
+    std::string Bubble_Color_Table_Name;
+    TColor Bubble_Monochrome_Color = 0, Bubble_Min_Color = 0, Bubble_Max_Color = 0;
+    double Bubble_Min_Radius = 0, Bubble_Max_Radius = 0;
+    bool Bubble_Logarithmic = false;
+    bool Bubble_Table_Based = false;
+    std::string Bubble_Table_Name;
+    bool Bubble_Percentage = false;
+    bool Bubble_Fill = false;
+    bool Bubble_Perimeter = false;
+    LType Bubble_Perimeter_Line{};
+    int Bubble_Hollow_Width = 0;
+    bool Bubble_Filter = false;
+    double Bubble_Filter_Min = 0, Bubble_Filter_Max = 0;
+
     // Switches of the data layers not built yet, read so that a request for one is not dropped.
-    bool include_bubble_map = false, include_piecharts = false;
+    bool include_piecharts = false;
+
+    // One proportional-shape item; Cnt 0 marks an item that is not drawn.
+    struct TData {
+        int ID = 0;
+        double Value = 0, Color_Value = 0;
+        int Cnt = 0;
+        double X = 0, Y = 0;
+    };
+    // One row of a range table.
+    struct TRange {
+        double min = 0, max = 0, sym_size = 0;
+        TColor sym_color = 0;
+    };
+    struct TRangeArray {
+        int ranges = 0;
+        std::vector<TRange> r;
+    };
 
     int decimals = 0;
     TColor borehole_title_font_color = 0;
@@ -137,6 +183,9 @@ private:
         std::int64_t Symbols = 0, Labels = 0, Bubbles = 0, Pies = 0, Paths = 0;
     };
     void Find_Layers();
+    void Plot_Proportional_Shapes();
+    bool Shape_Items(std::vector<TData>& Items);
+    bool Load_Shape_Ranges(TRangeArray& Ranges, TColorfill_Array& Colors);
     bool Data_Layers_Built();
     void Draw_Trace(const TWorm& Path, const Symbol_Rec& Symbol, const LType& TD_Style);
     void Add_Borehole_Labels(const xy_type& Start, double X, double Y, const TWorm& Path, double Factor);
@@ -154,6 +203,7 @@ private:
     std::string Number(double v) const;
 
     TLayers layers;
+    std::unique_ptr<TBoreholeMapDisplayFilter> display;
     std::unique_ptr<Mask_Object_Type> mask;
     std::unique_ptr<TSpatial_Filter> spatial;
     std::vector<std::string> label_lines;

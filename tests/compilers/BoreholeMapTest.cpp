@@ -4,11 +4,14 @@
 #include "compilers/boremap/Borehole_Map_Compiler.h"
 #include "compilers/boremap/Borehole_Map_Display.h"
 
+#include "datasheet/MiscTables.h"
 #include "plot2d/Diagram.h"
+#include "plot2d/ZbObjectFactory.h"
 #include "plot2d/ZbLines.h"
 #include "plot2d/ZbPoints.h"
 #include "plot2d/ZbText.h"
 #include "tests/compilers/Layer_Counts.h"
+#include "settings/Color_Helpers.h"
 #include "tests/database/DmfTestEnv.h"
 
 #include <gtest/gtest.h>
@@ -242,9 +245,9 @@ TEST_F(Borehole_Map, Refusals)
         EXPECT_TRUE(log.Has("Error: Unable to create borehole map because no 2D diagram is available."));
     }
     // A data layer that is not built fails the map, which is still drawn.
-    Set("INCLUDE_BUBBLE_MAP", "1");
+    Set("INCLUDE_PIECHARTS", "1");
     EXPECT_FALSE(Draw());
-    EXPECT_TRUE(log.Has("Error: The proportional shapes of the borehole map are not built yet."));
+    EXPECT_TRUE(log.Has("Error: The pie charts of the borehole map are not built yet."));
     EXPECT_EQ(Of_Class(On_Layer(Base + ".Symbols"), "TZbSymbol"), 3);
 }
 
@@ -517,6 +520,239 @@ TEST_F(Borehole_Map, TimeDataLabels)
     texts = Label_Texts();
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0], Block({"Level :", "   2021-05-06: 13.0 m", "      H 1.0"}));
+}
+
+// One recorded shape of the bubbles layer.
+struct TShape {
+    double x, r;
+    TColor color;
+    bool filled, border;
+    std::string outline;
+    int shape;
+};
+
+std::vector<TShape> Shapes_Of(const TRecording_Object_Factory& f)
+{
+    std::vector<TShape> out;
+    for (const std::string& call : f.Calls_Named({"Save_Circle"})) {
+        const std::vector<std::string> a = TRecording_Object_Factory::Arguments(call);
+        out.push_back({std::stod(a[1]), std::stod(a[3]), static_cast<TColor>(std::stoul(a[5])), a[4] == "true",
+                       a[6] == "true", a[7], std::stoi(a[8])});
+    }
+    std::sort(out.begin(), out.end(), [](const TShape& a, const TShape& b) { return a.x < b.x; });
+    return out;
+}
+
+class Borehole_Map_Shapes : public Borehole_Map {
+protected:
+    void SetUp() override
+    {
+        Borehole_Map::SetUp();
+        Set("INCLUDE_BUBBLE_MAP", "1");
+        Set("BUBBLE_MIN", "1");
+        Set("BUBBLE_MAX", "6");
+        Set("BUBBLE_MIN_COLOR", "0");
+        Set("BUBBLE_MAX_COLOR", "255");
+        Set("BUBBLE_COLOR", "777");
+        Set("BUBBLE_FILL", "1");
+        Set("BUBBLE_PLOT_PERIMETER", "1");
+        Set("BUBBLE_PERIMETER_LTYPE", "psSolid/2/5/0");
+        Set("BUBBLE_SHAPE", "3");
+    }
+    template <class T>
+    void Open_Table(const std::string& name, const std::vector<std::map<std::string, double>>& rows)
+    {
+        T t;
+        t.LoadTableDefinition(name, &dm->dmConnection);
+        t.Open();
+        double order = 0;
+        for (const auto& row : rows) {
+            t.DataSet->Append();
+            t.DataSet->FieldByName("SortOrder").SetValue(TVariant(++order));
+            for (const auto& [k, v] : row) t.DataSet->FieldByName(k).SetValue(TVariant(v));
+            t.DataSet->Post();
+        }
+    }
+    // Draws with the options given, answers the shapes and restores the options.
+    std::vector<TShape> Draw_Shapes(const std::map<std::string, std::string>& options)
+    {
+        std::vector<std::pair<std::string, std::string>> undo;
+        for (const auto& [key, value] : options) {
+            undo.emplace_back(key, Read_Opt_String("BOREHOLE_MAP", key, ""));
+            Set(key, value);
+        }
+        map.ClearList();
+        TRecording_Object_Factory f;
+        Draw();
+        for (const auto& [key, value] : undo) Set(key, value);
+        return Shapes_Of(f);
+    }
+    struct TExpected {
+        double x, r;
+        TColor color;
+    };
+    static void Expect_Shapes(const std::vector<TShape>& got, const std::vector<TExpected>& want)
+    {
+        ASSERT_EQ(got.size(), want.size());
+        for (std::size_t i = 0; i < want.size(); ++i) {
+            EXPECT_NEAR(got[i].x, want[i].x, 1) << i;
+            EXPECT_NEAR(got[i].r, want[i].r, 1e-6) << i;
+            EXPECT_EQ(got[i].color, want[i].color) << i;
+        }
+    }
+};
+
+TEST_F(Borehole_Map_Shapes, FromALocationFieldOrAConstant)
+{
+    // Easting 1000, 1200 and 1500 for the enabled boreholes, TotalDepth 100 for all three.
+    const TColor mid = Interpolate_Color(1200, 1000, 1500, 0, 255);
+    const double l0 = std::log10(1000.0), l1 = std::log10(1200.0), l2 = std::log10(1500.0);
+    const TColor log_mid = Interpolate_Color(l1, l0, l2, 0, 255);
+    const struct {
+        const char* name;
+        std::map<std::string, std::string> options;
+        std::vector<TExpected> shapes;
+    } cases[] = {
+        {"linear", {{"BUBBLE_SOURCE", "1"}, {"BUBBLE_LOCATION_FIELD", " Easting "}},
+         {{1000, 1, 0}, {1200, 3, mid}, {1500, 6, 255}}},
+        {"logarithmic",
+         {{"BUBBLE_SOURCE", "1"}, {"BUBBLE_LOCATION_FIELD", "Easting"}, {"BUBBLE_LOGARITHMIC", "1"}},
+         {{1000, 1, 0}, {1200, 1 + 5 * (l1 - l0) / (l2 - l0), log_mid}, {1500, 6, 255}}},
+        {"all values equal", {{"BUBBLE_SOURCE", "1"}, {"BUBBLE_LOCATION_FIELD", "TotalDepth"}},
+         {{1000, 1, 0}, {1200, 1, 0}, {1500, 1, 0}}},
+        {"one colour", {{"BUBBLE_SOURCE", "1"}, {"BUBBLE_LOCATION_FIELD", "Easting"}, {"BUBBLE_COLOR_TYPE", "1"}},
+         {{1000, 1, 777}, {1200, 3, 777}, {1500, 6, 777}}},
+        {"value window", {{"BUBBLE_SOURCE", "1"}, {"BUBBLE_LOCATION_FIELD", "Easting"}, {"BUBBLE_FILTER", "1"},
+                          {"BUBBLE_FILTER_MIN", "1100"}, {"BUBBLE_FILTER_MAX", "1600"}},
+         {{1200, 1, 0}, {1500, 6, 255}}},
+        {"constant", {{"BUBBLE_SOURCE", "2"}, {"BUBBLE_CONSTANT_SIZE", "2"}}, {{1000, 2, 777}, {1200, 2, 777}, {1500, 2, 777}}},
+        {"constant of size 0 takes the minimum", {{"BUBBLE_SOURCE", "2"}, {"BUBBLE_CONSTANT_SIZE", "0"}},
+         {{1000, 1, 777}, {1200, 1, 777}, {1500, 1, 777}}},
+        {"constant and every borehole", {{"BUBBLE_SOURCE", "2"}, {"BUBBLE_CONSTANT_SIZE", "2"}, {"BOREHOLES_TO_INCLUDE", "2"}},
+         {{1000, 2, 777}, {1200, 2, 777}, {1500, 2, 777}, {1800, 2, 777}}},
+        {"constant with a window that excludes 1",
+         {{"BUBBLE_SOURCE", "2"}, {"BUBBLE_FILTER", "1"}, {"BUBBLE_FILTER_MIN", "2"}, {"BUBBLE_FILTER_MAX", "5"}},
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Expect_Shapes(Draw_Shapes(c.options), c.shapes);
+    }
+    // Filled shapes carry the perimeter style and the shape code; hollow ones an outline in
+    // their own colour.
+    std::vector<TShape> got = Draw_Shapes({{"BUBBLE_SOURCE", "2"}});
+    ASSERT_FALSE(got.empty());
+    EXPECT_TRUE(got[0].filled);
+    EXPECT_TRUE(got[0].border);
+    EXPECT_EQ(got[0].outline, "SOLID/2/5/0.00");
+    EXPECT_EQ(got[0].shape, 3);
+    got = Draw_Shapes({{"BUBBLE_SOURCE", "2"}, {"BUBBLE_FILL", "0"}, {"BUBBLE_HOLLOW_WIDTH", "3"}, {"BUBBLE_PLOT_PERIMETER", "0"}});
+    ASSERT_FALSE(got.empty());
+    EXPECT_FALSE(got[0].filled);
+    EXPECT_TRUE(got[0].border);
+    EXPECT_EQ(got[0].outline, "SOLID/3/777/0.00");
+    got = Draw_Shapes({{"BUBBLE_SOURCE", "2"}, {"BUBBLE_PLOT_PERIMETER", "0"}});
+    ASSERT_FALSE(got.empty());
+    EXPECT_FALSE(got[0].border);
+
+    EXPECT_TRUE(Draw_Shapes({{"BUBBLE_SOURCE", "1"}, {"BUBBLE_LOCATION_FIELD", "  "}}).empty());
+    EXPECT_TRUE(log.Has("Warning: A numeric Location field must be selected for borehole-map proportional shapes."));
+}
+
+TEST_F(Borehole_Map_Shapes, FromRangeAndColourTables)
+{
+    Open_Table<T3DPointMapRange>("Sizes", {{{"Minimum", 900}, {"Maximum", 1100}, {"DisplaySize", 2}, {"Color", 10}},
+                                           {{"Minimum", 1100}, {"Maximum", 1300}, {"DisplaySize", 4}, {"Color", 20}}});
+    Open_Table<TMinMaxColor>("Bands", {{{"MinValue", 900}, {"MaxValue", 1100}, {"Color", 1}},
+                                       {{"MinValue", 1150}, {"MaxValue", 1250}, {"Color", 2}}});
+    const std::map<std::string, std::string> easting{{"BUBBLE_SOURCE", "1"}, {"BUBBLE_LOCATION_FIELD", "Easting"}};
+    const auto with = [&](std::map<std::string, std::string> more) {
+        more.insert(easting.begin(), easting.end());
+        return more;
+    };
+    const struct {
+        const char* name;
+        std::map<std::string, std::string> options;
+        std::vector<TExpected> shapes;
+    } cases[] = {
+        // 1500 lies in no range: it gets no shape rather than the size of the one before it.
+        {"range table", with({{"TABLE_BASED", "1"}, {"TABLE_NAME", "Sizes"}}), {{1000, 2, 10}, {1200, 4, 20}}},
+        {"range table, the logarithm is not taken",
+         with({{"TABLE_BASED", "1"}, {"TABLE_NAME", "Sizes"}, {"BUBBLE_LOGARITHMIC", "1"}}),
+         {{1000, 2, 10}, {1200, 4, 20}}},
+        {"colour table; a value in no band takes BUBBLE_COLOR",
+         with({{"BUBBLE_COLOR_TABLE", "1"}, {"BUBBLE_COLOR_TABLE_NAME", "Bands"}}),
+         {{1000, 1, 1}, {1200, 3, 2}, {1500, 6, 777}}},
+        {"colour table over the values before the logarithm",
+         with({{"BUBBLE_COLOR_TABLE", "1"}, {"BUBBLE_COLOR_TABLE_NAME", "Bands"}, {"BUBBLE_LOGARITHMIC", "1"}}),
+         {{1000, 1, 1}, {1200, 1 + 5 * (std::log10(1.2)) / std::log10(1.5), 2}, {1500, 6, 777}}},
+        {"a constant needs no table", {{"BUBBLE_SOURCE", "2"}, {"TABLE_BASED", "1"}, {"TABLE_NAME", "Nothing"}},
+         {{1000, 1, 777}, {1200, 1, 777}, {1500, 1, 777}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Expect_Shapes(Draw_Shapes(c.options), c.shapes);
+    }
+    // Sizes in percent of the 2D diagram size.
+    Write_Opt_Double(nullptr, "SYS", "CUSTOM_DIAGRAM_SIZE", 200);
+    Expect_Shapes(Draw_Shapes(with({{"TABLE_BASED", "1"}, {"TABLE_NAME", "Sizes"}, {"BUBBLE_PERCENTAGE", "1"}})),
+                  {{1000, 4, 10}, {1200, 8, 20}});
+    Write_Opt_Double(nullptr, "SYS", "CUSTOM_DIAGRAM_SIZE", 100);
+
+    // A range table without rows draws no shape; the map is drawn.
+    EXPECT_TRUE(Draw_Shapes(with({{"TABLE_BASED", "1"}, {"TABLE_NAME", "Nothing"}})).empty());
+    EXPECT_EQ(Of_Class(On_Layer(Base + ".Symbols"), "TZbSymbol"), 3);
+    EXPECT_TRUE(Draw_Shapes(with({{"BUBBLE_COLOR_TABLE", "1"}, {"BUBBLE_COLOR_TABLE_NAME", "Nothing"}})).empty());
+    EXPECT_TRUE(log.Has("Error: The borehole-shape color table is missing or empty: Nothing"));
+}
+
+TEST_F(Borehole_Map_Shapes, FromDownholeData)
+{
+    Sql("INSERT INTO IntervalType (IntervalTypeId, Name, RangeChecking, Visible) VALUES (1, 'Gold', 0, 1);"
+        "INSERT INTO Interval (BhId, IntervalTypeId, Depth1, Depth2, Value) VALUES (" + std::to_string(vertical) +
+        ", 1, 0, 10, 5), (" + std::to_string(vertical) + ", 1, 20, 30, 50), (" + std::to_string(inclined) + ", 1, 0, 2, 30), (" +
+        std::to_string(deviated) + ", 1, 0, 10, 20)");
+    // The module's borehole list was read before the fixture's boreholes were added.
+    dm->qLocNames.Close();
+    const double v = 1000, i = 1200.7, d = 1500;
+    const std::map<std::string, std::string> gold{{"BUBBLE_SOURCE", "0"}, {"BUBBLE_DATA_TYPE", "0"},
+                                                  {"BUBBLE_IDATA_TRACK", "Gold"}, {"BUBBLE_COLOR_TYPE", "1"}};
+    const auto with = [&](std::map<std::string, std::string> more) {
+        more.insert(gold.begin(), gold.end());
+        return more;
+    };
+    const struct {
+        const char* name;
+        std::map<std::string, std::string> options;
+        std::vector<TExpected> shapes;
+    } cases[] = {
+        {"every value", with({{"BUBBLE_TYPE", "0"}}),
+         {{v, 1, 777}, {v, 6, 777}, {i, 1 + 5 * 25.0 / 45, 777}, {d, 1 + 5 * 15.0 / 45, 777}}},
+        {"highest", with({{"BUBBLE_TYPE", "1"}}), {{v, 6, 777}, {i, 1 + 5 * 10.0 / 30, 777}, {d, 1, 777}}},
+        {"lowest", with({{"BUBBLE_TYPE", "2"}}), {{v, 1, 777}, {i, 6, 777}, {d, 1 + 5 * 15.0 / 25, 777}}},
+        {"sum", with({{"BUBBLE_TYPE", "3"}}), {{v, 6, 777}, {i, 1 + 5 * 10.0 / 35, 777}, {d, 1, 777}}},
+        {"average", with({{"BUBBLE_TYPE", "4"}}), {{v, 1 + 5 * 7.5 / 10, 777}, {i, 6, 777}, {d, 1, 777}}},
+        {"lowest within the value window",
+         with({{"BUBBLE_TYPE", "2"}, {"BUBBLE_FILTER", "1"}, {"BUBBLE_FILTER_MIN", "10"}, {"BUBBLE_FILTER_MAX", "100"}}),
+         {{v, 6, 777}, {i, 1 + 5 * 10.0 / 30, 777}, {d, 1, 777}}},
+        {"no such track", with({{"BUBBLE_IDATA_TRACK", "Silver"}}), {}},
+        {"an unknown data type", with({{"BUBBLE_DATA_TYPE", "7"}}), {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<TShape> got = Draw_Shapes(c.options);
+        // Two shapes at one collar: the smaller first.
+        std::stable_sort(got.begin(), got.end(), [](const TShape& a, const TShape& b) {
+            return std::fabs(a.x - b.x) > 1 ? a.x < b.x : a.r < b.r;
+        });
+        Expect_Shapes(got, c.shapes);
+    }
+    // The display filter leaves out the borehole beyond the project's extent before the value
+    // range is taken.
+    proj->X.Min = 900, proj->X.Max = 1300;
+    proj->Y.Min = 1900, proj->Y.Max = 2100;
+    Set("OMIT_OUTSIDE_PROJECT", "1");
+    Expect_Shapes(Draw_Shapes(with({{"BUBBLE_TYPE", "1"}})), {{v, 6, 777}, {i, 1, 777}});
 }
 
 }  // namespace
