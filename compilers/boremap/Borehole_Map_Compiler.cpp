@@ -191,7 +191,19 @@ TBorehole_Map_Compiler::TBorehole_Map_Compiler()
     Bubble_Filter_Min = Read_Opt_Float(S, "BUBBLE_FILTER_MIN", 0.0);
     Bubble_Filter_Max = Read_Opt_Float(S, "BUBBLE_FILTER_MAX", 0.0);
 
-    include_piecharts = Flag("INCLUDE_PIECHARTS");
+    Include_Piecharts = Flag("INCLUDE_PIECHARTS");
+    Piechart_Lithology = Flag("PIECHART_LITHOLOGY");
+    Piechart_Scaler = Read_Opt_Float(S, "PIECHART_SCALER", 0.0);
+    Piechart_Inner_Radius = Read_Opt_Float(S, "PIECHART_INNER_RADIUS", 0.0);
+    Piechart_Borders = Flag("PIECHART_BORDERS");
+    Piechart_Patterns = Flag("PIECHART_PATTERNS");
+    Piechart_Density = Read_Opt_Float(S, "PIECHART_DENSITY", 0.0);
+    Piechart_Labels = Flag("PIECHART_LABELS");
+    Piechart_Titles = Flag("PIECHART_TITLES");
+    Piechart_Thicknesses = Flag("PIECHART_THICKNESSES");
+    Piechart_Radial_Labels = Flag("PIECHART_RADIAL_LABELS");
+    Piechart_Font = Font2d{"", Percent("PIECHART_FONT_SIZE"), Read_Opt_Color(S, "PIECHART_FONT_COLOR", 0), 0};
+    Piechart_Label_Offset = Percent("PIECHART_LABEL_OFFSET");
 }
 
 TBorehole_Map_Compiler::~TBorehole_Map_Compiler() { Standby_Close(); }
@@ -208,20 +220,8 @@ void TBorehole_Map_Compiler::Find_Layers()
     layers.Symbols = Zb2D->LayerNumber(Base_Layer + ".Symbols");
     layers.Labels = Zb2D->LayerNumber(Base_Layer + ".Labels");
     if (Include_Bubbles) layers.Bubbles = Zb2D->LayerNumber(Base_Layer + ".Bubbles");
-    if (include_piecharts) layers.Pies = Zb2D->LayerNumber(Base_Layer + ".Litho-Pies");
+    if (Include_Piecharts) layers.Pies = Zb2D->LayerNumber(Base_Layer + ".Litho-Pies");
     if (include_log_traces) layers.Paths = Zb2D->LayerNumber(Base_Layer + ".Paths");
-}
-
-bool TBorehole_Map_Compiler::Data_Layers_Built()
-{
-    bool built = true;
-    const auto refuse = [&](bool on, const std::string& what) {
-        if (!on) return;
-        Current_Logger->Add("Error: The " + what + " of the borehole map are not built yet.");
-        built = false;
-    };
-    refuse(include_piecharts, "pie charts");
-    return built;
 }
 
 bool TBorehole_Map_Compiler::Process()
@@ -239,7 +239,6 @@ bool TBorehole_Map_Compiler::Process()
     font_name = surface && !surface->Font.Name.empty() ? surface->Font.Name : std::string("Arial");
     display = std::make_unique<TBoreholeMapDisplayFilter>();
     Find_Layers();
-    const bool data_layers_built = Data_Layers_Built();
     if (Include_Bubbles) Plot_Proportional_Shapes();
     if (auto_offset_borehole_titles) {
         mask = std::make_unique<Mask_Object_Type>();
@@ -274,6 +273,7 @@ bool TBorehole_Map_Compiler::Process()
             continue;
         }
         if (!shown(*path)) continue;
+        if (Include_Piecharts) Plot_Pie_Chart(*path);
         Symbol_Rec symbol = borehole_uniform_symbol;
         TDataSet& collar = dmf->qLocCollar;
         if (borehole_unique_symbols && !collar.IsEmpty())
@@ -325,7 +325,7 @@ bool TBorehole_Map_Compiler::Process()
     if (mask) Mark_Label_Extents();
     mask.reset();
     display.reset();
-    return data_layers_built;
+    return true;
 }
 
 void TBorehole_Map_Compiler::Draw_Trace(const TWorm& Path, const Symbol_Rec& Symbol, const LType& TD_Style)

@@ -12,8 +12,8 @@
 // COMBINE_LAYERS. The stratigraphy labels go at the collar, or at the unit's top, base and middle
 // along an inclined or deviated path. Proportional shapes (circles, squares, triangles, diamonds
 // or stars sized and coloured by downhole data, a Location field or a constant) are drawn before
-// everything else. The pie charts, not built yet, are reported when switched on and make Process
-// answer false, after the rest of the map is drawn. Main thread only.
+// everything else; a pie chart at a collar gives every lithology or unit type shown in the legend
+// an equal angle and a radius that grows with its thickness in the borehole. Main thread only.
 
 #include "core/Mask_Object.h"
 #include "core/TypeDefs.h"
@@ -36,8 +36,7 @@ public:
     TBorehole_Map_Compiler();
     ~TBorehole_Map_Compiler();
 
-    // False (with an error) without a diagram; else draws and answers true, or false when a
-    // switched-on data layer is not built yet.
+    // False (with an error) without a diagram or borehole database; else draws and answers true.
     bool Process();
 
     // Label block operations of the borehole being labelled.
@@ -125,8 +124,15 @@ public:
     bool Bubble_Filter = false;
     double Bubble_Filter_Min = 0, Bubble_Filter_Max = 0;
 
-    // Switches of the data layers not built yet, read so that a request for one is not dropped.
-    bool include_piecharts = false;
+    // Pie charts of unit thickness at the collars; radii in diagram units.
+    bool Include_Piecharts = false;
+    bool Piechart_Lithology = false;
+    double Piechart_Scaler = 0, Piechart_Inner_Radius = 0;
+    bool Piechart_Borders = false, Piechart_Patterns = false;
+    double Piechart_Density = 0;
+    bool Piechart_Labels = false, Piechart_Titles = false, Piechart_Thicknesses = false, Piechart_Radial_Labels = false;
+    Font2d Piechart_Font{};
+    double Piechart_Label_Offset = 0;
 
     // One proportional-shape item; Cnt 0 marks an item that is not drawn.
     struct TData {
@@ -143,6 +149,16 @@ public:
     struct TRangeArray {
         int ranges = 0;
         std::vector<TRange> r;
+    };
+    // One pie sector: a unit type and its summed thickness in the borehole.
+    struct TSector {
+        int Rock_ID = 0;
+        std::string Rock_Name;
+        int Pattern_Type = 0;
+        double Pattern_Size = 0;
+        TColor Background = 0;
+        LType Foreground{};
+        double Thickness = 0;
     };
 
     int decimals = 0;
@@ -183,10 +199,10 @@ private:
         std::int64_t Symbols = 0, Labels = 0, Bubbles = 0, Pies = 0, Paths = 0;
     };
     void Find_Layers();
+    void Plot_Pie_Chart(const TWorm& Path);
     void Plot_Proportional_Shapes();
     bool Shape_Items(std::vector<TData>& Items);
     bool Load_Shape_Ranges(TRangeArray& Ranges, TColorfill_Array& Colors);
-    bool Data_Layers_Built();
     void Draw_Trace(const TWorm& Path, const Symbol_Rec& Symbol, const LType& TD_Style);
     void Add_Borehole_Labels(const xy_type& Start, double X, double Y, const TWorm& Path, double Factor);
     void Add_Strat_Labels(const TWorm& Path, double Factor, double X, double Y);

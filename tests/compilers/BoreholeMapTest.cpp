@@ -11,6 +11,7 @@
 #include "plot2d/ZbPoints.h"
 #include "plot2d/ZbText.h"
 #include "tests/compilers/Layer_Counts.h"
+#include "tests/core/UserLocale.h"
 #include "settings/Color_Helpers.h"
 #include "tests/database/DmfTestEnv.h"
 
@@ -110,9 +111,17 @@ TEST_F(Borehole_Map, LayersApartOrCombined)
         bool combine;
         std::vector<std::string> layers;
     } cases[] = {
-        {false, {Base + ".Symbols", Base + ".Labels", Base + ".Paths"}},
+        {false, {Base + ".Symbols", Base + ".Labels", Base + ".Bubbles", Base + ".Litho-Pies", Base + ".Paths"}},
         {true, {Base}},
     };
+    Sql("DELETE FROM StratType; INSERT INTO StratType (StratTypeId, Name, GValue) VALUES (1, 'Sand', 1);"
+        "INSERT INTO Stratigraphy (BhId, Depth1, Depth2, StratTypeId) VALUES (" + std::to_string(vertical) + ", 0, 30, 1)");
+    Write_Opt_String(nullptr, "STRAT_TYPE", "TABLE", "1");
+    Set("INCLUDE_BUBBLE_MAP", "1");
+    Set("BUBBLE_SOURCE", "2");
+    Set("BUBBLE_CONSTANT_SIZE", "1");
+    Set("INCLUDE_PIECHARTS", "1");
+    Set("PIECHART_SCALER", "0.1");
     for (const Case& c : cases) {
         map.ClearList();
         Set("COMBINE_LAYERS", c.combine ? "1" : "0");
@@ -127,11 +136,11 @@ TEST_F(Borehole_Map, LayersApartOrCombined)
         std::vector<std::string> added;
         for (int i = before; i < fresh.Header().LayerCount(); ++i) added.push_back(fresh.Header().GetLayerName(i));
         EXPECT_EQ(added, c.layers) << c.combine;
-        // Three enabled boreholes: three symbols, three labels, two traces and two total-depth
-        // symbols, wherever they lie.
+        // Three enabled boreholes: three symbols, three labels, two traces, two total-depth
+        // symbols, three shapes and the one wedge of the vertical hole's sand, wherever they lie.
         int items = 0;
         for (const auto& [layer, n] : Items_By_Layer(fresh)) items += n;
-        EXPECT_EQ(items, 3 + 3 + 2 + 2) << c.combine;
+        EXPECT_EQ(items, 3 + 3 + 2 + 2 + 3 + 1) << c.combine;
     }
 }
 
@@ -239,16 +248,9 @@ TEST_F(Borehole_Map, UndefinedValues)
 
 TEST_F(Borehole_Map, Refusals)
 {
-    {
-        TBorehole_Map_Compiler compiler;
-        EXPECT_FALSE(compiler.Process());
-        EXPECT_TRUE(log.Has("Error: Unable to create borehole map because no 2D diagram is available."));
-    }
-    // A data layer that is not built fails the map, which is still drawn.
-    Set("INCLUDE_PIECHARTS", "1");
-    EXPECT_FALSE(Draw());
-    EXPECT_TRUE(log.Has("Error: The pie charts of the borehole map are not built yet."));
-    EXPECT_EQ(Of_Class(On_Layer(Base + ".Symbols"), "TZbSymbol"), 3);
+    TBorehole_Map_Compiler compiler;
+    EXPECT_FALSE(compiler.Process());
+    EXPECT_TRUE(log.Has("Error: Unable to create borehole map because no 2D diagram is available."));
 }
 
 TEST_F(Borehole_Map, DisplayFilterOfCollars)
@@ -753,6 +755,125 @@ TEST_F(Borehole_Map_Shapes, FromDownholeData)
     proj->Y.Min = 1900, proj->Y.Max = 2100;
     Set("OMIT_OUTSIDE_PROJECT", "1");
     Expect_Shapes(Draw_Shapes(with({{"BUBBLE_TYPE", "1"}})), {{v, 6, 777}, {i, 1, 777}});
+}
+
+TEST_F(Borehole_Map, PieCharts)
+{
+    // Three unit types in the legend, one hidden; the vertical hole has thickness in B only (a
+    // zero-thickness C interval and the hidden D's do not count).
+    Sql("DELETE FROM StratType; INSERT INTO StratType (StratTypeId, Name, GValue, ShowInLegend, PatternTypeId, PatternSize, "
+        "PatternThick, Background, Foreground) VALUES (1, 'C', 1, 1, 7, 2, 3, 100, 200), (2, 'A', 2, 1, 0, 1, 1, 101, 0), "
+        "(3, 'B', 3, 1, 5, 4, 2, 102, 300), (4, 'D', 4, 0, 0, 1, 1, 103, 0)");
+    Write_Opt_String(nullptr, "STRAT_TYPE", "TABLE", "1");
+    Set("INCLUDE_PIECHARTS", "1");
+    Set("PIECHART_INNER_RADIUS", "2");
+    Set("PIECHART_SCALER", "0.1");
+    Set("PIECHART_LABELS", "1");
+    Set("PIECHART_TITLES", "1");
+    Set("PIECHART_THICKNESSES", "1");
+    Set("PIECHART_LABEL_OFFSET", "3");
+    Set("PIECHART_FONT_SIZE", "2");
+    Set("PIECHART_FONT_COLOR", "55");
+    const std::string v = std::to_string(vertical);
+    const auto units = [&](const std::string& b_rows) {
+        Sql("DELETE FROM Stratigraphy; INSERT INTO Stratigraphy (BhId, Depth1, Depth2, StratTypeId) VALUES " + b_rows + ", (" + v +
+            ", 40, 40, 1), (" + v + ", 50, 60, 4)");
+    };
+    // The wedges at the vertical hole's collar (the other holes get empty sectors).
+    const auto wedges_at_v = [](const TRecording_Object_Factory& f) {
+        std::vector<std::string> out;
+        for (const std::string& call : f.Calls_Named({"Save_Wedge"}))
+            if (TRecording_Object_Factory::Arguments(call)[1] == "1000") out.push_back(call);
+        return out;
+    };
+    units("(" + v + ", 0, 12.5, 3), (" + v + ", 20, 30, 3)");
+    {
+        TRecording_Object_Factory f;
+        ASSERT_TRUE(Draw());
+        EXPECT_EQ(f.Calls_Named({"Save_Wedge"}).size(), 9u);
+        // Sectors in name order A, B, C, 120 degrees each, whatever their thickness.
+        const std::vector<std::string> wedges = wedges_at_v(f);
+        ASSERT_EQ(wedges.size(), 3u);
+        const struct {
+            const char *from, *to, *outer, *background;
+        } sectors[] = {{"0", "120", "2", "101"}, {"120", "240", "4.25", "102"}, {"240", "360", "2", "100"}};
+        for (std::size_t i = 0; i < 3; ++i) {
+            const std::vector<std::string> a = TRecording_Object_Factory::Arguments(wedges[i]);
+            EXPECT_EQ(a[1], "1000") << i;
+            EXPECT_EQ(a[2], "2000") << i;
+            EXPECT_EQ(a[3], "2") << i;
+            EXPECT_EQ(a[4], sectors[i].outer) << i;
+            EXPECT_EQ(a[5], sectors[i].from) << i;
+            EXPECT_EQ(a[6], sectors[i].to) << i;
+            EXPECT_EQ(a[7], "true") << i;
+            EXPECT_EQ(a[8], sectors[i].background) << i;
+            EXPECT_EQ(a[9], "false") << "no borders";
+            EXPECT_EQ(a[11], "false") << "no patterns";
+        }
+        // One wedge item, one label at the middle of B's arc: 180 degrees, radius 4.25.
+        EXPECT_EQ(Of_Class(On_Layer(Base + ".Litho-Pies"), "TZbPolyfill"), 1);
+        const std::vector<std::string> callouts = f.Calls_Named({"Save_Callout"});
+        ASSERT_EQ(callouts.size(), 1u);
+        std::vector<std::string> callout = TRecording_Object_Factory::Arguments(callouts[0]);
+        callout.erase(callout.begin());
+        EXPECT_EQ(callout, (std::vector<std::string>{"1000", "1995.75", "180", "3", "\"\"", "2", "55", "false", "16777215",
+                                            "\"B 22.5\"", "false"}));
+    }
+    // Borders in the default line type, patterns of the unit type scaled by the density.
+    {
+        Set("PIECHART_BORDERS", "1");
+        Set("PIECHART_PATTERNS", "1");
+        Set("PIECHART_DENSITY", "0.5");
+        TRecording_Object_Factory f;
+        ASSERT_TRUE(Draw());
+        const std::vector<std::string> a = TRecording_Object_Factory::Arguments(wedges_at_v(f)[1]);
+        EXPECT_EQ(a[9], "true");
+        EXPECT_EQ(a[10], Default_LType.AsString());
+        EXPECT_EQ(a[11], "true");
+        EXPECT_EQ(a[12], "5");
+        EXPECT_EQ(a[13], "SOLID/2/300/0.00");
+        EXPECT_EQ(a[14], "2");
+        Set("PIECHART_BORDERS", "0");
+        Set("PIECHART_PATTERNS", "0");
+    }
+    // The label's thickness is written "#,##0.#" in the user's locale.
+    const struct {
+        const char* locale;
+        const char* base;
+        bool titles, thicknesses;
+        const char* text;
+    } labels[] = {
+        {"en_US", "22.5", true, false, "B"},
+        {"en_US", "22.5", false, true, " 22.5"},
+        {"en_US", "1234.56", true, true, "B 1,234.6"},
+        {"en_US", "1200", true, true, "B 1,200"},
+        {"en_US", "0.04", true, true, "B 0"},
+        {"de_DE", "1234.56", true, true, "B 1.234,6"},
+    };
+    for (const auto& c : labels) {
+        SCOPED_TRACE(std::string(c.locale) + " " + c.base);
+        User_Locale locale{QLocale(c.locale)};
+        units("(" + v + ", 0, " + c.base + ", 3)");
+        Set("PIECHART_TITLES", c.titles ? "1" : "0");
+        Set("PIECHART_THICKNESSES", c.thicknesses ? "1" : "0");
+        TRecording_Object_Factory f;
+        ASSERT_TRUE(Draw());
+        const std::vector<std::string> callouts = f.Calls_Named({"Save_Callout"});
+        ASSERT_EQ(callouts.size(), 1u);
+        EXPECT_EQ(TRecording_Object_Factory::Arguments(callouts[0])[10], "\"" + std::string(c.text) + "\"");
+    }
+    // Lithology types instead: the one type takes the whole circle.
+    Sql("DELETE FROM LithType; INSERT INTO LithType (LithTypeId, Name, GValue) VALUES (1, 'Shale', 1);"
+        "INSERT INTO Lithology (BhId, Depth1, Depth2, LithTypeId) VALUES (" + v + ", 0, 10, 1)");
+    Set("PIECHART_LITHOLOGY", "1");
+    TRecording_Object_Factory f;
+    ASSERT_TRUE(Draw());
+    const std::vector<std::string> wedges = wedges_at_v(f);
+    ASSERT_EQ(wedges.size(), 1u);
+    const std::vector<std::string> a = TRecording_Object_Factory::Arguments(wedges[0]);
+    EXPECT_EQ(a[4], "3");
+    EXPECT_EQ(a[5], "0");
+    EXPECT_EQ(a[6], "360");
 }
 
 }  // namespace

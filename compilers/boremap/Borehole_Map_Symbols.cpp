@@ -1,15 +1,19 @@
-// The borehole map's proportional shapes: one shape per downhole sample or per borehole, sized
-// and coloured from its value, a range table or a constant.
+// The borehole map's data symbols: proportional shapes (one per downhole sample or per borehole,
+// sized and coloured from its value, a range table or a constant) and the unit-thickness pie
+// charts at the collars.
 
 #include "compilers/boremap/Borehole_Map_Compiler.h"
 
+#include "boreholes/Worm.h"
 #include "compilers/boremap/Borehole_Map_Display.h"
+#include "core/Conversions.h"
 #include "core/Geometry.h"
 #include "core/TextHelpers.h"
 #include "database/VnDmF.h"
 #include "datasheet/Borehole_Particles.h"
 #include "datasheet/MiscTables.h"
 #include "platform/DataSet.h"
+#include "platform/FDQuery.h"
 #include "plot2d/Diagram.h"
 #include "plot2d/ZbObjectFactory.h"
 #include "settings/Color_Helpers.h"
@@ -23,6 +27,8 @@
 namespace {
 
 TIncludeBoreholes Boreholes_Of(int Include) { return Include == 2 ? ibhAll : ibhEnabled; }
+
+constexpr TColor White = 0xFFFFFF;
 
 }  // namespace
 
@@ -196,5 +202,64 @@ void TBorehole_Map_Compiler::Plot_Proportional_Shapes()
         const LType outline = Bubble_Fill ? Bubble_Perimeter_Line : LType{psSolid, Bubble_Hollow_Width, color, 0};
         TZbObjectFactory::Save_Circle(Zb2D, layers.Bubbles, item.X, item.Y, radius, Bubble_Fill, color, border, outline,
                                       Bubble_Shape, true);
+    }
+}
+
+void TBorehole_Map_Compiler::Plot_Pie_Chart(const TWorm& Path)
+{
+    const TLayerTrackType kind = Piechart_Lithology ? lttLith : strat_table ? lttStrat : lttZerezIviri;
+    std::string id_column;
+    TDataSet* values = nullptr;
+    switch (kind) {
+    case lttLith: id_column = "LithTypeId", values = &dmf->qLithValues; break;
+    case lttStrat: id_column = "StratTypeId", values = &dmf->qStratValues; break;
+    case lttZerezIviri: id_column = "ZerezIviriTypeId", values = &dmf->qZerezIviriValues; break;
+    default: Current_Logger->Add("Warning: Unknown borehole-map pie-chart layer type; pie chart skipped."); return;
+    }
+    std::vector<TSector> sectors;
+    std::unique_ptr<TFDQuery> units = dmf->GetUnits(kind, true, "Name");
+    for (units->First(); !units->Eof(); units->Next()) {
+        if (!units->FieldByName("ShowInLegend").AsBoolean()) continue;
+        TSector s;
+        s.Rock_ID = units->FieldByName(id_column).AsInteger();
+        s.Rock_Name = units->FieldByName("Name").AsString();
+        s.Pattern_Type = units->FieldByName("PatternTypeId").AsInteger();
+        s.Pattern_Size = units->FieldByName("PatternSize").AsFloat() * Piechart_Density;
+        s.Background = static_cast<TColor>(units->FieldByName("Background").AsInteger());
+        s.Foreground = LType{psSolid, units->FieldByName("PatternThick").AsInteger(),
+                             static_cast<TColor>(units->FieldByName("Foreground").AsInteger()), 0};
+        sectors.push_back(s);
+    }
+    dmf->RefreshDataset(*values, Path.BhId(), true);
+    if (values->Active())
+        for (values->First(); !values->Eof(); values->Next()) {
+            const TField& d1 = values->FieldByName("Depth1");
+            const TField& d2 = values->FieldByName("Depth2");
+            // An interval without both ends has no thickness.
+            if (d1.IsNull() || d2.IsNull()) continue;
+            const double thickness = std::fabs(d2.AsFloat() - d1.AsFloat());
+            if (Near_Zero(thickness)) continue;
+            const int id = values->FieldByName(id_column).AsInteger();
+            const auto s = std::find_if(sectors.begin(), sectors.end(), [&](const TSector& x) { return x.Rock_ID == id; });
+            if (s != sectors.end()) s->Thickness += thickness;
+        }
+    if (sectors.empty()) return;
+    const double angle = 360.0 / static_cast<double>(sectors.size());
+    const TWormRec& o = Path.Origin();
+    for (std::size_t i = 0; i < sectors.size(); ++i) {
+        const TSector& s = sectors[i];
+        const double outer = Piechart_Inner_Radius + s.Thickness * Piechart_Scaler;
+        const double from = static_cast<double>(i) * angle, to = static_cast<double>(i + 1) * angle;
+        TZbObjectFactory::Save_Wedge(Zb2D, layers.Pies, o.x, o.y, Piechart_Inner_Radius, outer, from, to, true,
+                                     s.Background, Piechart_Borders, Default_LType, Piechart_Patterns,
+                                     static_cast<std::int16_t>(s.Pattern_Type), s.Foreground, s.Pattern_Size, 100);
+        if (!Piechart_Labels || !(s.Thickness > 0)) continue;
+        std::string text = Piechart_Titles ? s.Rock_Name : std::string();
+        if (Piechart_Thicknesses) text += " " + Format_Float_Mask("#,##0.#", s.Thickness, User_Format);
+        const double middle = (from + to) / 2;
+        double x = 0, y = 0;
+        Offset_By_Azimuth(o.x, o.y, middle, outer, x, y);
+        TZbObjectFactory::Save_Callout(Zb2D, layers.Pies, x, y, middle, Piechart_Label_Offset, Piechart_Font, false, White,
+                                       text, Piechart_Radial_Labels);
     }
 }
