@@ -80,6 +80,33 @@ protected:
             if (map.Items(i)->LayerID() == id) out.push_back(map.Items(i));
         return out;
     }
+    // Sets the options ("SECTION KEY", or a key of BOREHOLE_MAP), draws a fresh map and puts the
+    // old values back.
+    void Draw_With(const std::map<std::string, std::string>& options)
+    {
+        std::vector<std::array<std::string, 3>> undo;
+        for (const auto& [key, value] : options) {
+            const std::size_t blank = key.find(' ');
+            const std::string section = blank == std::string::npos ? "BOREHOLE_MAP" : key.substr(0, blank);
+            const std::string name = blank == std::string::npos ? key : key.substr(blank + 1);
+            undo.push_back({section, name, Read_Opt_String(section, name, "0")});
+            Write_Opt_String(nullptr, section, name, value);
+        }
+        map.ClearList();
+        EXPECT_TRUE(Draw());
+        for (const auto& [section, name, value] : undo) Write_Opt_String(nullptr, section, name, value);
+    }
+    // The one label block holds these lines; no lines: there is no block.
+    void Expect_One_Block(const std::vector<std::string>& lines)
+    {
+        const std::vector<std::string> texts = Label_Texts();
+        if (lines.empty()) {
+            EXPECT_TRUE(texts.empty());
+        } else {
+            ASSERT_EQ(texts.size(), 1u);
+            EXPECT_EQ(texts[0], Block(lines));
+        }
+    }
     // The texts of the label blocks, in drawing order.
     std::vector<std::string> Label_Texts()
     {
@@ -418,24 +445,8 @@ TEST_F(Borehole_Map, AquiferLabels)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        map.ClearList();
-        std::vector<std::array<std::string, 3>> undo;
-        for (const auto& [key, value] : c.options) {
-            const std::size_t blank = key.find(' ');
-            const std::string section = blank == std::string::npos ? "BOREHOLE_MAP" : key.substr(0, blank);
-            const std::string name = blank == std::string::npos ? key : key.substr(blank + 1);
-            undo.push_back({section, name, Read_Opt_String(section, name, "0")});
-            Write_Opt_String(nullptr, section, name, value);
-        }
-        ASSERT_TRUE(Draw());
-        const std::vector<std::string> texts = Label_Texts();
-        if (c.lines.empty()) {
-            EXPECT_TRUE(texts.empty());
-        } else {
-            ASSERT_EQ(texts.size(), 1u);
-            EXPECT_EQ(texts[0], Block(c.lines));
-        }
-        for (const auto& [section, name, value] : undo) Write_Opt_String(nullptr, section, name, value);
+        Draw_With(c.options);
+        Expect_One_Block(c.lines);
     }
 }
 
@@ -479,21 +490,8 @@ TEST_F(Borehole_Map, IntervalDataLabels)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        map.ClearList();
-        std::vector<std::pair<std::string, std::string>> undo;
-        for (const auto& [key, value] : c.options) {
-            undo.emplace_back(key, Read_Opt_String("BOREHOLE_MAP", key, "0"));
-            Set(key, value);
-        }
-        ASSERT_TRUE(Draw());
-        const std::vector<std::string> texts = Label_Texts();
-        if (c.lines.empty()) {
-            EXPECT_TRUE(texts.empty());
-        } else {
-            ASSERT_EQ(texts.size(), 1u);
-            EXPECT_EQ(texts[0], Block(c.lines));
-        }
-        for (const auto& [key, value] : undo) Set(key, value);
+        Draw_With(c.options);
+        Expect_One_Block(c.lines);
     }
 }
 
@@ -575,20 +573,15 @@ protected:
             t.DataSet->Post();
         }
     }
-    // Draws with the options given, answers the shapes and restores the options.
-    std::vector<TShape> Draw_Shapes(const std::map<std::string, std::string>& options)
+    // The shapes drawn with the options given over those of Common.
+    std::vector<TShape> Draw_Shapes(std::map<std::string, std::string> options)
     {
-        std::vector<std::pair<std::string, std::string>> undo;
-        for (const auto& [key, value] : options) {
-            undo.emplace_back(key, Read_Opt_String("BOREHOLE_MAP", key, ""));
-            Set(key, value);
-        }
-        map.ClearList();
+        options.insert(Common.begin(), Common.end());
         TRecording_Object_Factory f;
-        Draw();
-        for (const auto& [key, value] : undo) Set(key, value);
+        Draw_With(options);
         return Shapes_Of(f);
     }
+    std::map<std::string, std::string> Common;
     struct TExpected {
         double x, r;
         TColor color;
@@ -657,6 +650,11 @@ TEST_F(Borehole_Map_Shapes, FromALocationFieldOrAConstant)
     ASSERT_FALSE(got.empty());
     EXPECT_FALSE(got[0].border);
 
+    // The logarithm maps zero and negative values to 0 before the range is taken.
+    Sql("UPDATE Location SET Color = CASE Name WHEN 'V' THEN 0 WHEN 'I' THEN -5 ELSE 100 END");
+    Expect_Shapes(Draw_Shapes({{"BUBBLE_SOURCE", "1"}, {"BUBBLE_LOCATION_FIELD", "Color"}, {"BUBBLE_LOGARITHMIC", "1"}}),
+                  {{1000, 1, 0}, {1200, 1, 0}, {1500, 6, 255}});
+
     EXPECT_TRUE(Draw_Shapes({{"BUBBLE_SOURCE", "1"}, {"BUBBLE_LOCATION_FIELD", "  "}}).empty());
     EXPECT_TRUE(log.Has("Warning: A numeric Location field must be selected for borehole-map proportional shapes."));
 }
@@ -667,26 +665,22 @@ TEST_F(Borehole_Map_Shapes, FromRangeAndColourTables)
                                            {{"Minimum", 1100}, {"Maximum", 1300}, {"DisplaySize", 4}, {"Color", 20}}});
     Open_Table<TMinMaxColor>("Bands", {{{"MinValue", 900}, {"MaxValue", 1100}, {"Color", 1}},
                                        {{"MinValue", 1150}, {"MaxValue", 1250}, {"Color", 2}}});
-    const std::map<std::string, std::string> easting{{"BUBBLE_SOURCE", "1"}, {"BUBBLE_LOCATION_FIELD", "Easting"}};
-    const auto with = [&](std::map<std::string, std::string> more) {
-        more.insert(easting.begin(), easting.end());
-        return more;
-    };
+    Common = {{"BUBBLE_SOURCE", "1"}, {"BUBBLE_LOCATION_FIELD", "Easting"}};
     const struct {
         const char* name;
         std::map<std::string, std::string> options;
         std::vector<TExpected> shapes;
     } cases[] = {
         // 1500 lies in no range: it gets no shape rather than the size of the one before it.
-        {"range table", with({{"TABLE_BASED", "1"}, {"TABLE_NAME", "Sizes"}}), {{1000, 2, 10}, {1200, 4, 20}}},
+        {"range table", {{"TABLE_BASED", "1"}, {"TABLE_NAME", "Sizes"}}, {{1000, 2, 10}, {1200, 4, 20}}},
         {"range table, the logarithm is not taken",
-         with({{"TABLE_BASED", "1"}, {"TABLE_NAME", "Sizes"}, {"BUBBLE_LOGARITHMIC", "1"}}),
+         {{"TABLE_BASED", "1"}, {"TABLE_NAME", "Sizes"}, {"BUBBLE_LOGARITHMIC", "1"}},
          {{1000, 2, 10}, {1200, 4, 20}}},
         {"colour table; a value in no band takes BUBBLE_COLOR",
-         with({{"BUBBLE_COLOR_TABLE", "1"}, {"BUBBLE_COLOR_TABLE_NAME", "Bands"}}),
+         {{"BUBBLE_COLOR_TABLE", "1"}, {"BUBBLE_COLOR_TABLE_NAME", "Bands"}},
          {{1000, 1, 1}, {1200, 3, 2}, {1500, 6, 777}}},
         {"colour table over the values before the logarithm",
-         with({{"BUBBLE_COLOR_TABLE", "1"}, {"BUBBLE_COLOR_TABLE_NAME", "Bands"}, {"BUBBLE_LOGARITHMIC", "1"}}),
+         {{"BUBBLE_COLOR_TABLE", "1"}, {"BUBBLE_COLOR_TABLE_NAME", "Bands"}, {"BUBBLE_LOGARITHMIC", "1"}},
          {{1000, 1, 1}, {1200, 1 + 5 * (std::log10(1.2)) / std::log10(1.5), 2}, {1500, 6, 777}}},
         {"a constant needs no table", {{"BUBBLE_SOURCE", "2"}, {"TABLE_BASED", "1"}, {"TABLE_NAME", "Nothing"}},
          {{1000, 1, 777}, {1200, 1, 777}, {1500, 1, 777}}},
@@ -697,14 +691,14 @@ TEST_F(Borehole_Map_Shapes, FromRangeAndColourTables)
     }
     // Sizes in percent of the 2D diagram size.
     Write_Opt_Double(nullptr, "SYS", "CUSTOM_DIAGRAM_SIZE", 200);
-    Expect_Shapes(Draw_Shapes(with({{"TABLE_BASED", "1"}, {"TABLE_NAME", "Sizes"}, {"BUBBLE_PERCENTAGE", "1"}})),
+    Expect_Shapes(Draw_Shapes({{"TABLE_BASED", "1"}, {"TABLE_NAME", "Sizes"}, {"BUBBLE_PERCENTAGE", "1"}}),
                   {{1000, 4, 10}, {1200, 8, 20}});
     Write_Opt_Double(nullptr, "SYS", "CUSTOM_DIAGRAM_SIZE", 100);
 
     // A range table without rows draws no shape; the map is drawn.
-    EXPECT_TRUE(Draw_Shapes(with({{"TABLE_BASED", "1"}, {"TABLE_NAME", "Nothing"}})).empty());
+    EXPECT_TRUE(Draw_Shapes({{"TABLE_BASED", "1"}, {"TABLE_NAME", "Nothing"}}).empty());
     EXPECT_EQ(Of_Class(On_Layer(Base + ".Symbols"), "TZbSymbol"), 3);
-    EXPECT_TRUE(Draw_Shapes(with({{"BUBBLE_COLOR_TABLE", "1"}, {"BUBBLE_COLOR_TABLE_NAME", "Nothing"}})).empty());
+    EXPECT_TRUE(Draw_Shapes({{"BUBBLE_COLOR_TABLE", "1"}, {"BUBBLE_COLOR_TABLE_NAME", "Nothing"}}).empty());
     EXPECT_TRUE(log.Has("Error: The borehole-shape color table is missing or empty: Nothing"));
 }
 
@@ -717,28 +711,23 @@ TEST_F(Borehole_Map_Shapes, FromDownholeData)
     // The module's borehole list was read before the fixture's boreholes were added.
     dm->qLocNames.Close();
     const double v = 1000, i = 1200.7, d = 1500;
-    const std::map<std::string, std::string> gold{{"BUBBLE_SOURCE", "0"}, {"BUBBLE_DATA_TYPE", "0"},
-                                                  {"BUBBLE_IDATA_TRACK", "Gold"}, {"BUBBLE_COLOR_TYPE", "1"}};
-    const auto with = [&](std::map<std::string, std::string> more) {
-        more.insert(gold.begin(), gold.end());
-        return more;
-    };
+    Common = {{"BUBBLE_SOURCE", "0"}, {"BUBBLE_DATA_TYPE", "0"}, {"BUBBLE_IDATA_TRACK", "Gold"}, {"BUBBLE_COLOR_TYPE", "1"}};
     const struct {
         const char* name;
         std::map<std::string, std::string> options;
         std::vector<TExpected> shapes;
     } cases[] = {
-        {"every value", with({{"BUBBLE_TYPE", "0"}}),
+        {"every value", {{"BUBBLE_TYPE", "0"}},
          {{v, 1, 777}, {v, 6, 777}, {i, 1 + 5 * 25.0 / 45, 777}, {d, 1 + 5 * 15.0 / 45, 777}}},
-        {"highest", with({{"BUBBLE_TYPE", "1"}}), {{v, 6, 777}, {i, 1 + 5 * 10.0 / 30, 777}, {d, 1, 777}}},
-        {"lowest", with({{"BUBBLE_TYPE", "2"}}), {{v, 1, 777}, {i, 6, 777}, {d, 1 + 5 * 15.0 / 25, 777}}},
-        {"sum", with({{"BUBBLE_TYPE", "3"}}), {{v, 6, 777}, {i, 1 + 5 * 10.0 / 35, 777}, {d, 1, 777}}},
-        {"average", with({{"BUBBLE_TYPE", "4"}}), {{v, 1 + 5 * 7.5 / 10, 777}, {i, 6, 777}, {d, 1, 777}}},
+        {"highest", {{"BUBBLE_TYPE", "1"}}, {{v, 6, 777}, {i, 1 + 5 * 10.0 / 30, 777}, {d, 1, 777}}},
+        {"lowest", {{"BUBBLE_TYPE", "2"}}, {{v, 1, 777}, {i, 6, 777}, {d, 1 + 5 * 15.0 / 25, 777}}},
+        {"sum", {{"BUBBLE_TYPE", "3"}}, {{v, 6, 777}, {i, 1 + 5 * 10.0 / 35, 777}, {d, 1, 777}}},
+        {"average", {{"BUBBLE_TYPE", "4"}}, {{v, 1 + 5 * 7.5 / 10, 777}, {i, 6, 777}, {d, 1, 777}}},
         {"lowest within the value window",
-         with({{"BUBBLE_TYPE", "2"}, {"BUBBLE_FILTER", "1"}, {"BUBBLE_FILTER_MIN", "10"}, {"BUBBLE_FILTER_MAX", "100"}}),
+         {{"BUBBLE_TYPE", "2"}, {"BUBBLE_FILTER", "1"}, {"BUBBLE_FILTER_MIN", "10"}, {"BUBBLE_FILTER_MAX", "100"}},
          {{v, 6, 777}, {i, 1 + 5 * 10.0 / 30, 777}, {d, 1, 777}}},
-        {"no such track", with({{"BUBBLE_IDATA_TRACK", "Silver"}}), {}},
-        {"an unknown data type", with({{"BUBBLE_DATA_TYPE", "7"}}), {}},
+        {"no such track", {{"BUBBLE_IDATA_TRACK", "Silver"}}, {}},
+        {"an unknown data type", {{"BUBBLE_DATA_TYPE", "7"}}, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -754,7 +743,7 @@ TEST_F(Borehole_Map_Shapes, FromDownholeData)
     proj->X.Min = 900, proj->X.Max = 1300;
     proj->Y.Min = 1900, proj->Y.Max = 2100;
     Set("OMIT_OUTSIDE_PROJECT", "1");
-    Expect_Shapes(Draw_Shapes(with({{"BUBBLE_TYPE", "1"}})), {{v, 6, 777}, {i, 1, 777}});
+    Expect_Shapes(Draw_Shapes({{"BUBBLE_TYPE", "1"}}), {{v, 6, 777}, {i, 1, 777}});
 }
 
 TEST_F(Borehole_Map, PieCharts)
