@@ -13,6 +13,7 @@
 #include "datasheet/Borehole_Particles.h"
 #include "datasheet/MiscTables.h"
 #include "platform/DataSet.h"
+#include "platform/Exceptions.h"
 #include "platform/FDQuery.h"
 #include "plot2d/Diagram.h"
 #include "plot2d/ZbObjectFactory.h"
@@ -29,6 +30,14 @@ namespace {
 TIncludeBoreholes Boreholes_Of(int Include) { return Include == 2 ? ibhAll : ibhEnabled; }
 
 constexpr TColor White = 0xFFFFFF;
+
+// Called from a handler: an abort or a cancelled XYZ recalculation leaves the map, anything else
+// is reported and ends the shapes.
+void Report_Unless_Cancelled(const std::string& Prefix, const std::exception& e)
+{
+    if (dynamic_cast<const EAbort*>(&e) || dynamic_cast<const ECancelledXYZCalc*>(&e)) throw;
+    Current_Logger->Add(Prefix + e.what());
+}
 
 }  // namespace
 
@@ -53,7 +62,7 @@ bool TBorehole_Map_Compiler::Shape_Items(std::vector<TData>& Items)
                                                  extract_all_g_data, filter, false, nullptr, false, 0, 0, 0, 0, 0, p))
                 return false;
         } catch (const std::exception& e) {
-            Current_Logger->Add(std::string("Error: ") + e.what());
+            Report_Unless_Cancelled("Error: ", e);
             return false;
         }
         if (p.Population <= 0) return false;
@@ -94,17 +103,23 @@ bool TBorehole_Map_Compiler::Shape_Items(std::vector<TData>& Items)
             return false;
         }
     }
-    std::unique_ptr<TClientDataSet> rows = dmf->BoreholeData(Boreholes_Of(Include_Boreholes), field, "");
-    for (rows->First(); !rows->Eof(); rows->Next()) {
-        double v = 1;
-        if (Bubble_Source == 1) {
-            const TField& f = rows->FieldByName(field);
-            if (f.IsNull()) continue;
-            v = f.AsFloat();
+    // A field that is not in Location, or not a number, ends the shapes only.
+    try {
+        std::unique_ptr<TClientDataSet> rows = dmf->BoreholeData(Boreholes_Of(Include_Boreholes), field, "");
+        for (rows->First(); !rows->Eof(); rows->Next()) {
+            double v = 1;
+            if (Bubble_Source == 1) {
+                const TField& f = rows->FieldByName(field);
+                if (f.IsNull()) continue;
+                v = f.AsFloat();
+            }
+            if (Bubble_Filter && (v < Bubble_Filter_Min || v > Bubble_Filter_Max)) continue;
+            Items.push_back(TData{rows->FieldByName("BhId").AsInteger(), v, 0, 1, rows->FieldByName("ProjectX").AsFloat(),
+                                  rows->FieldByName("ProjectY").AsFloat()});
         }
-        if (Bubble_Filter && (v < Bubble_Filter_Min || v > Bubble_Filter_Max)) continue;
-        Items.push_back(TData{rows->FieldByName("BhId").AsInteger(), v, 0, 1, rows->FieldByName("ProjectX").AsFloat(),
-                              rows->FieldByName("ProjectY").AsFloat()});
+    } catch (const std::exception& e) {
+        Report_Unless_Cancelled("Error: ", e);
+        return false;
     }
     return true;
 }
@@ -127,7 +142,7 @@ bool TBorehole_Map_Compiler::Load_Shape_Ranges(TRangeArray& Ranges, TColorfill_A
                                     static_cast<TColor>(d.FieldByName("Color").AsInteger())});
             Ranges.ranges = static_cast<int>(Ranges.r.size());
         } catch (const std::exception& e) {
-            Current_Logger->Add(std::string("Error: Unable to load borehole-map bubble range table: ") + e.what());
+            Report_Unless_Cancelled("Error: Unable to load borehole-map bubble range table: ", e);
             return false;
         }
         return true;
@@ -136,7 +151,7 @@ bool TBorehole_Map_Compiler::Load_Shape_Ranges(TRangeArray& Ranges, TColorfill_A
     try {
         Colors = Load_MinMaxColor_Table(Bubble_Color_Table_Name, false, &dmf->dmConnection);
     } catch (const std::exception& e) {
-        Current_Logger->Add(std::string("Error: Unable to load the borehole-shape color table: ") + e.what());
+        Report_Unless_Cancelled("Error: Unable to load the borehole-shape color table: ", e);
         return false;
     }
     if (Colors.empty()) {

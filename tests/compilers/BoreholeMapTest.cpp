@@ -657,6 +657,14 @@ TEST_F(Borehole_Map_Shapes, FromALocationFieldOrAConstant)
 
     EXPECT_TRUE(Draw_Shapes({{"BUBBLE_SOURCE", "1"}, {"BUBBLE_LOCATION_FIELD", "  "}}).empty());
     EXPECT_TRUE(log.Has("Warning: A numeric Location field must be selected for borehole-map proportional shapes."));
+    // A field that is no number or not in Location ends the shapes with an error; the map is drawn.
+    for (const char* field : {"Name", "NoSuchField"}) {
+        SCOPED_TRACE(field);
+        log.Lines.clear();
+        EXPECT_TRUE(Draw_Shapes({{"BUBBLE_SOURCE", "1"}, {"BUBBLE_LOCATION_FIELD", field}}).empty());
+        EXPECT_TRUE(log.Has("Error: "));
+        EXPECT_EQ(Of_Class(On_Layer(Base + ".Symbols"), "TZbSymbol"), 3);
+    }
 }
 
 TEST_F(Borehole_Map_Shapes, FromRangeAndColourTables)
