@@ -324,9 +324,10 @@ TEST_F(Borehole_Map, DisplayFilterCachesItsAnswer)
 TEST_F(Borehole_Map, StratigraphyAndIsopachLabels)
 {
     Sql("DELETE FROM StratType; INSERT INTO StratType (StratTypeId, Name, GValue) VALUES (1, 'Sand', 1), (2, 'Clay', 2)");
+    // A second clay interval is never labelled nor used for the isopach.
     for (int id : {vertical, deviated})
         Sql("INSERT INTO Stratigraphy (BhId, Depth1, Depth2, StratTypeId) VALUES (" + std::to_string(id) + ", 0, 30, 1), (" +
-            std::to_string(id) + ", 30, 70, 2)");
+            std::to_string(id) + ", 30, 70, 2), (" + std::to_string(id) + ", 80, 90, 2)");
     Write_Opt_String(nullptr, "STRAT_TYPE", "TABLE", "1");
     Set("AUTO_OFFSET", "0");
     Set("INCLUDE_ID", "1");
