@@ -2,7 +2,7 @@
 // through the document reader and opens in the 2D viewer (offscreen); the strip log holds the
 // logs of EX-1, the section the three route holes' logs at their distances along the route, and
 // the borehole map one symbol and one label per enabled hole at its collar (where the viewer's
-// picture shows the symbol's colour) and the trace of the 2D fault.
+// picture and the exported PNG show the symbol's colour) and the trace of the 2D fault.
 // Run by Run_Example_Check.sh after the example run, with VANTREL_EXAMPLE_DIR naming its folder.
 
 #include "platform/FDConnection.h"
@@ -15,6 +15,7 @@
 #include "tests/plot2d/ui/Viewer_Env.h"
 
 #include <QApplication>
+#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -107,6 +108,20 @@ protected:
         return out;
     }
 
+    // Whether the picture shows the colour within Reach pixels of (X, Y).
+    static bool Colour_Near(const QImage& Picture, int X, int Y, int Reach, TColor Colour)
+    {
+        for (int dx = -Reach; dx <= Reach; ++dx)
+            for (int dy = -Reach; dy <= Reach; ++dy) {
+                const QColor q = Picture.pixelColor(X + dx, Y + dy);
+                if (std::abs(q.red() - static_cast<int>(Colour & 0xFF)) < 40 &&
+                    std::abs(q.green() - static_cast<int>((Colour >> 8) & 0xFF)) < 40 &&
+                    std::abs(q.blue() - static_cast<int>((Colour >> 16) & 0xFF)) < 40)
+                    return true;
+            }
+        return false;
+    }
+
     std::string example;
     TFDConnection db;
 };
@@ -177,15 +192,21 @@ TEST_F(Example_Diagrams, MapHoldsASymbolAndALabelAtEachCollarAndTheFaultTrace)
         EXPECT_TRUE(placed) << c.Name;
         // The symbol's colour within two pixels of the collar in the viewer's picture.
         const int px = viewer->X_To_Pixel(c.X), py = viewer->Y_To_Pixel(c.Y);
-        bool seen = false;
-        for (int dx = -2; dx <= 2; ++dx)
-            for (int dy = -2; dy <= 2; ++dy) {
-                const QColor q = picture.pixelColor(px + dx, py + dy);
-                seen = seen || (std::abs(q.red() - static_cast<int>(colour & 0xFF)) < 40 &&
-                                std::abs(q.green() - static_cast<int>((colour >> 8) & 0xFF)) < 40 &&
-                                std::abs(q.blue() - static_cast<int>((colour >> 16) & 0xFF)) < 40);
-            }
+        const bool seen = Colour_Near(picture, px, py, 2, colour);
         EXPECT_TRUE(seen) << c.Name << " at pixel " << px << ", " << py;
+    }
+    // The exported picture spans the diagram's extent widened by 5 % on every side.
+    QImage png(QString::fromStdString(example + "Demo-Boremap.png"));
+    ASSERT_FALSE(png.isNull());
+    doc->Update_Header();
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    doc->GetExtents(x0, y0, x1, y1);
+    const double bx = 0.05 * (x1 - x0), by = 0.05 * (y1 - y0);
+    x0 -= bx, x1 += bx, y0 -= by, y1 += by;
+    for (const TCollar& c : collars) {
+        const int px = static_cast<int>(std::lround((c.X - x0) / (x1 - x0) * (png.width() - 1)));
+        const int py = static_cast<int>(std::lround((y1 - c.Y) / (y1 - y0) * (png.height() - 1)));
+        EXPECT_TRUE(Colour_Near(png, px, py, 3, colour)) << c.Name << " at pixel " << px << ", " << py << " of the PNG";
     }
     // The fault: a polyline on a fault-map layer.
     int traces = 0;
