@@ -5,8 +5,9 @@ them. Arguments: the example folder.
 - Demo.Vn2D (the tagged binary stream of 2D documents) posts one symbol item per point of the
   datasheet, and holds text items whose strings are index levels of the map (multiples of the playlist's MAJOR_INTERVAL within the grid's range), and in
   Demo.png the box of each such item, mapped through the grid's extent onto the coloured area,
-  holds dark text pixels on the band colours; the document holds the colour key, and right of
-  the map the picture shows its band colours and labels.
+  holds dark text pixels on the band colours; the band above the map holds the title; the
+  document holds the colour key, and right of the map the picture shows its band colours and
+  labels.
 - Demo-Lith.VnMod (XML; layers of little-endian single floats) has no voxel above the ground
   gridded from the collars by inverse distance squared, none at or below a hole's depth, and the
   column of each collar starts within one layer below it.
@@ -167,6 +168,8 @@ def check_map():
     xs = widest_run([x for x in range(W) if saturated(px[x, H // 2])], 12)
     ys = widest_run([y for y in range(H) if saturated(px[W // 2, y])], 12)
     bx0, bx1, by0, by1 = min(xs), max(xs), min(ys), max(ys)
+    title = sum(1 for y in range(0, by0 - 30) for x in range(bx0, bx1 + 1) if dark(px[x, y]))
+    check(title > 2000, 'the band above the map in Demo.png holds its title (%d dark pixels)' % title)
     check(b'TZbColorLegend' in data, 'Demo.Vn2D holds the colour key of the bands')
     # Right of the map the key shows the band colours and its labels.
     key = [(x, y) for x in range(bx1 + 8, W) for y in range(by0, by1 + 1)]
