@@ -7,6 +7,7 @@
 #include "compilers/ui/Map_Border_Frames.h"
 #include "compilers/ui/Palette_Frame.h"
 #include "compilers/ui/Peri2D_Frame.h"
+#include "compilers/ui/Slice_Frames.h"
 
 void Register_Map_Frames()
 {
@@ -21,4 +22,5 @@ void Register_Map_Frames()
     Register_Frame_Class(F_Cage, "TCage_Frame", [](QWidget* Owner) -> TBase_Frame* { return new TCage_Frame(Owner); });
     Register_Histogram_Frames();
     Register_Axis_Frames();
+    Register_Slice_Frames();
 }

@@ -1,5 +1,5 @@
 // Every command whose page table holds a map page (colour scheme, peripherals, map border,
-// margins, cage, histogram and axis pages) opens with those pages real: built, of their
+// margins, cage, histogram, axis and slice pages) opens with those pages real: built, of their
 // classes, none left unbuilt.
 
 #include "compilers/ui/Compiler_Frames.h"
@@ -21,7 +21,8 @@ TEST_F(Map_Frames_Table, CommandsHoldingMapPagesOpenThemReal)
     Register_Compiler_Frames();
     const std::set<int> ours = {F_Palette,        F_Peri2D,           F_Map_Border_Cartoon,   F_Margins,
                                 F_Cage,           F_Histo_Aspect,     F_Histo_Bin_Color,      F_Histo_Bin_Size,
-                                F_Histo_Legend,   F_Histogram_Layout, F_Histogram_Annotation, F_Labeled_Axes};
+                                F_Histo_Legend,   F_Histogram_Layout, F_Histogram_Annotation, F_Labeled_Axes,
+                                F_Slice_Orientation};
     int opened = 0;
     for (const TCommand_Pages_Row& row : Command_Pages_Table()) {
         std::set<int> held;
