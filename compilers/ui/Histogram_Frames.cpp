@@ -3,19 +3,16 @@
 #include "Frames/Frame_Registry.h"
 #include "Frames/Menu_Dialogs.h"
 #include "Frames/ui/Frame_Controls.h"
-#include "compilers/extras/Map_Sketches.h"
+#include "compilers/extras/Color_Table_Preview.h"
 #include "database/IniSelectionForm.h"
 #include "datasheet/MiscTables.h"
 #include "settings/Settings.h"
 #include "settings/ui/Color_Button.h"
 #include "settings/ui/Help_Panels.h"
-#include "symbols/ColorFill.h"
-#include "symbols/Symbols_Support.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -177,27 +174,7 @@ void THisto_Bin_Color_Frame::Edit_Click()
 
 void THisto_Bin_Color_Frame::Custom_PaintBox_Paint()
 {
-    QImage& img = Custom_PaintBox->Picture();
-    QPainter p(&img);
-    const int w = img.width(), h = img.height();
-    p.fillRect(0, 0, w, h, Qt::white);
-    p.setPen(Qt::black);
-    p.drawRect(0, 0, w - 1, h - 1);
-    if (!Colors.empty()) {
-        TColorFill fill;
-        TColorfill_Array rows = Colors;
-        fill.Create_Color_Table(3, 0, 1, 1, false, 0, false, 0, false, 0, 0, 0, 0, 0, 0, 0, 0, 1, Table_Name, rows);
-        const auto cells = Custom_Color_Columns(w, h, fill.Count);
-        for (std::size_t i = 0; i < cells.size(); ++i) {
-            const TPixel_Rect& c = cells[i];
-            if (c.Right > c.Left)
-                p.fillRect(QRect(QPoint(c.Left, c.Top), QPoint(c.Right - 1, c.Bottom - 1)),
-                           Sym_QColor(fill.colorfill_array[i].Color));
-        }
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(0, 0, w - 1, h - 1);
-    }
-    p.end();
+    Paint_Color_Table_Preview(Custom_PaintBox->Picture(), Table_Name, Colors);
     Custom_PaintBox->update();
 }
 
@@ -245,7 +222,7 @@ THisto_Bin_Size_Frame::THisto_Bin_Size_Frame(QWidget* AOwner) : TBase_Frame(AOwn
             char name[16];
             std::snprintf(name, sizeof name, "Bin%02d", i + 1);
             const std::string n = name;
-            Bins[i] = Named<TCheckBox>(Sheets[2], n.c_str(), ("#" + std::to_string(i + 1)).c_str());
+            Bins[i] = Named<TCheckBox>(Sheets[2], n.c_str(), (std::string("#") += std::to_string(i + 1)).c_str());
             Bin_Min[i] = Named_Float_Edit(Sheets[2], (n + "_Min").c_str(), 8);
             Bin_Max[i] = Named_Float_Edit(Sheets[2], (n + "_Max").c_str(), 8);
             g->addWidget(Bins[i], i + 1, 0);
@@ -334,7 +311,7 @@ THistogram_Annotation_Frame::THistogram_Annotation_Frame(QWidget* AOwner) : TBas
     const char* heads[5] = {"Magnitude", "Font", "Line Style", "Caption", "Opaque"};
     for (int c = 0; c < 5; ++c) tg->addWidget(new QLabel(heads[c], t), 0, c + 1);
     for (int k = 0; k < 2; ++k) {
-        const std::string p = "Threshold_" + std::to_string(k + 1);
+        const std::string p = std::string("Threshold_") += std::to_string(k + 1);
         Plot_Threshold[k] = Named<TCheckBox>(t, (p + "_Plot").c_str(), k == 0 ? "#1" : "#2");
         Magnitude[k] = Named_Float_Edit(t, (p + "_Magnitude").c_str(), 8);
         Threshold_Font[k] = Named<TBitBtn>(t, (p + "_Font").c_str(), "Font2D");

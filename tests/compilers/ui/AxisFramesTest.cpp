@@ -5,16 +5,14 @@
 // the extents for the drawdown command and reports the missing output-dimensions window.
 
 #include "compilers/ui/Axis_Frames.h"
-#include "compilers/ui/Compiler_Frames.h"
 #include "compilers/ui/Map_Border_Frames.h"
+#include "tests/compilers/ui/Frame_Page_Env.h"
 
-#include "Frames/Frame_Registry.h"
 #include "Frames/ui/Page_Master.h"
 #include "platform/ui/Pack_Controls.h"
 #include "platform/ui/Std_Controls.h"
 #include "settings/ProjectData.h"
 #include "settings/Settings.h"
-#include "tests/Frames/ui/Options_Window.h"
 
 #include <QScrollArea>
 
@@ -22,41 +20,13 @@
 
 #include <algorithm>
 
-class Axis_Frames : public Options_Window_Env {
+class Axis_Frames : public Frame_Page_Env {
 protected:
     template <class Frame>
-    Frame* Open(TFrame_Type Type, const std::string& ini, int Command = 135, TVN_Units Units = XY_LCS_Feet)
+    Frame* Open(TFrame_Type Type, const std::string& Ini, int Command = 135, TVN_Units Units = XY_LCS_Feet)
     {
-        frame.reset();
-        Open_Project(ini);
-        Project->SetXYUnits(Units);
-        Register_Compiler_Frames();
-        const TFrame_Class* c = Frame_Class_Of(Type);
-        EXPECT_NE(c, nullptr);
-        if (!c) return nullptr;
-        if (!frame_host) frame_host = std::make_unique<QWidget>();
-        frame.reset(c->Make(frame_host.get()));
-        frame_host->resize(1200, 900);
-        frame->resize(1200, 900);
-        lines.clear();
-        frame->Initialize(frame_host.get(), Type, Command, nullptr, "", &lines);
-        frame_host->show();
-        frame->show();
-        return qobject_cast<Frame*>(frame.get());
+        return Frame_Page_Env::Open<Frame>(Type, Ini, Command, [Units] { Project->SetXYUnits(Units); });
     }
-    void TearDown() override
-    {
-        frame.reset();
-        frame_host.reset();
-        Options_Window_Env::TearDown();
-    }
-    bool Saved(const std::string& Section, const std::string& Key) const
-    {
-        return std::any_of(lines.begin(), lines.end(),
-                           [&](const std::string& l) { return l.rfind(Section + " " + Key + " ", 0) == 0; });
-    }
-    std::unique_ptr<QWidget> frame_host;
-    std::unique_ptr<TBase_Frame> frame;
 };
 
 TEST_F(Axis_Frames, StationBaseIsSeededQuietlyFromTheProjectUnits)
@@ -156,12 +126,10 @@ TEST_F(Axis_Frames, LabeledAxesShowTheirExtentsChoiceAndHoldTheBorderPage)
     }
     log.Lines.clear();
     f->Dimensions_Button_Click();
-    EXPECT_TRUE(std::any_of(log.Lines.begin(), log.Lines.end(), [](const std::string& l) {
-        return l == "Error: The project dimensions window is not built yet.";
-    })) << ::testing::PrintToString(log.Lines);
+    EXPECT_TRUE(Logged("Error: The project dimensions window is not built yet.")) << ::testing::PrintToString(log.Lines);
     lines.clear();
     f->Save();
-    EXPECT_TRUE(std::find(lines.begin(), lines.end(), "PERI2D BORDER_DIMENSIONING 2") != lines.end())
+    EXPECT_TRUE(Has_Line("PERI2D BORDER_DIMENSIONING 2"))
         << ::testing::PrintToString(lines);
 
     // The drawdown command hides the extents group; its keys stay bound.

@@ -4,52 +4,25 @@
 // annotation page enables what its options govern, the layout page binds the diagrams per row
 // only for the multiple-histogram command, and the aspect page saves its two keys.
 
-#include "compilers/ui/Compiler_Frames.h"
 #include "compilers/ui/Histogram_Frames.h"
+#include "tests/compilers/ui/Frame_Page_Env.h"
 
-#include "Frames/Frame_Registry.h"
 #include "Frames/Menu_Dialogs.h"
 #include "Frames/ui/Page_Master.h"
 #include "platform/ui/Pack_Controls.h"
 #include "platform/ui/Std_Controls.h"
 #include "settings/Settings.h"
-#include "tests/Frames/ui/Options_Window.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-class Histogram_Frames : public Options_Window_Env {
+class Histogram_Frames : public Frame_Page_Env {
 protected:
     template <class Frame>
-    Frame* Open(TFrame_Type Type, const std::string& ini, int Command = 294)
+    Frame* Open(TFrame_Type Type, const std::string& Ini, int Command = 294)
     {
-        frame.reset();
-        Open_Project(ini);
-        Register_Compiler_Frames();
-        const TFrame_Class* c = Frame_Class_Of(Type);
-        EXPECT_NE(c, nullptr);
-        if (!c) return nullptr;
-        if (!frame_host) frame_host = std::make_unique<QWidget>();
-        frame.reset(c->Make(frame_host.get()));
-        frame_host->resize(900, 700);
-        frame->resize(900, 700);
-        frame->Initialize(frame_host.get(), Type, Command, nullptr, "", &lines);
-        frame_host->show();
-        frame->show();
-        return qobject_cast<Frame*>(frame.get());
-    }
-    void TearDown() override
-    {
-        frame.reset();
-        frame_host.reset();
-        Options_Window_Env::TearDown();
-    }
-    bool Has_Line(const std::string& Line) const { return std::find(lines.begin(), lines.end(), Line) != lines.end(); }
-    bool Saved(const std::string& Section, const std::string& Key) const
-    {
-        return std::any_of(lines.begin(), lines.end(),
-                           [&](const std::string& l) { return l.rfind(Section + " " + Key + " ", 0) == 0; });
+        return Frame_Page_Env::Open<Frame>(Type, Ini, Command);
     }
     template <class Frame>
     static void Click_Tab(Frame* f, TElTabSheet* Sheet)
@@ -57,8 +30,6 @@ protected:
         const QRect r = Sheet->PageControl()->Tab_Bar()->tabRect(Sheet->TabIndex());
         f->PC1MouseDown(r.left() + 6, r.center().y());
     }
-    std::unique_ptr<QWidget> frame_host;
-    std::unique_ptr<TBase_Frame> frame;
 };
 
 TEST_F(Histogram_Frames, RadioTabsStoreTheirIndex)

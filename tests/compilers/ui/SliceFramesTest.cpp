@@ -5,15 +5,13 @@
 // placeholder that says so), and the slice line page's swath group and offset enabling.
 
 #include "compilers/ui/Axis_Frames.h"
-#include "compilers/ui/Compiler_Frames.h"
 #include "compilers/ui/Slice_Frames.h"
+#include "tests/compilers/ui/Frame_Page_Env.h"
 
-#include "Frames/Frame_Registry.h"
 #include "Frames/ui/Page_Master.h"
 #include "platform/ui/Pack_Controls.h"
 #include "platform/ui/Std_Controls.h"
 #include "settings/Settings.h"
-#include "tests/Frames/ui/Options_Window.h"
 
 #include <QLabel>
 
@@ -21,37 +19,12 @@
 
 #include <algorithm>
 
-class Slice_Frames : public Options_Window_Env {
+class Slice_Frames : public Frame_Page_Env {
 protected:
     template <class Frame>
-    Frame* Open(TFrame_Type Type, const std::string& ini, int Command = 78)
+    Frame* Open(TFrame_Type Type, const std::string& Ini, int Command = 78)
     {
-        frame.reset();
-        Open_Project(ini);
-        Register_Compiler_Frames();
-        const TFrame_Class* c = Frame_Class_Of(Type);
-        EXPECT_NE(c, nullptr);
-        if (!c) return nullptr;
-        if (!frame_host) frame_host = std::make_unique<QWidget>();
-        frame.reset(c->Make(frame_host.get()));
-        frame_host->resize(1200, 800);
-        frame->resize(1200, 800);
-        frame->Initialize(frame_host.get(), Type, Command, nullptr, "", &lines);
-        frame_host->show();
-        frame->show();
-        return qobject_cast<Frame*>(frame.get());
-    }
-    void TearDown() override
-    {
-        frame.reset();
-        frame_host.reset();
-        Options_Window_Env::TearDown();
-    }
-    bool Has_Line(const std::string& Line) const { return std::find(lines.begin(), lines.end(), Line) != lines.end(); }
-    bool Saved(const std::string& Section, const std::string& Key) const
-    {
-        return std::any_of(lines.begin(), lines.end(),
-                           [&](const std::string& l) { return l.rfind(Section + " " + Key + " ", 0) == 0; });
+        return Frame_Page_Env::Open<Frame>(Type, Ini, Command);
     }
     // Pixels of the sketch in a global rectangle that are black.
     static int Black_Pixels(TSlice_Annotation_Frame* f, double x1, double y1, double x2, double y2)
@@ -64,8 +37,6 @@ protected:
                 if (img.valid(x, y) && img.pixelColor(x, y) == QColor(Qt::black)) ++n;
         return n;
     }
-    std::unique_ptr<QWidget> frame_host;
-    std::unique_ptr<TBase_Frame> frame;
 };
 
 TEST_F(Slice_Frames, ElevationRangeMethodIsSavedAsChosen)
@@ -84,9 +55,7 @@ TEST_F(Slice_Frames, ElevationRangeMethodIsSavedAsChosen)
     }
     log.Lines.clear();
     static_cast<TSlice_Annotation_Frame*>(frame.get())->Dimensions_ButtonClick();
-    EXPECT_TRUE(std::any_of(log.Lines.begin(), log.Lines.end(), [](const std::string& l) {
-        return l == "Error: The project dimensions window is not built yet.";
-    })) << ::testing::PrintToString(log.Lines);
+    EXPECT_TRUE(Logged("Error: The project dimensions window is not built yet.")) << ::testing::PrintToString(log.Lines);
 }
 
 TEST_F(Slice_Frames, CheckTabsFlipTheirFieldOnlyOnTheImage)
