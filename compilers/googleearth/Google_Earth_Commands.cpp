@@ -1,8 +1,10 @@
 #include "compilers/googleearth/Google_Earth_Commands.h"
+#include "compilers/googleearth/GE_Extractor.h"
 
 #include "commands/Animation_Frames.h"
 #include "commands/Command_Registry.h"
 #include "commands/KML_Writers.h"
+#include "commands/Output_Services.h"
 #include "commands/Master_Compiler.h"
 #include "coords/GoogleEarthPoint.h"
 #include "coords/MapConverters.h"
@@ -409,6 +411,20 @@ void Register_Commands(TCommand_Registry& Registry)
     row.Outputs = {3};
     row.Body = [](TMaster_Compiler&, TCommand_Context&) { return true; };
     Registry.Register(std::move(row));
+
+    TCommand_Row extract;
+    extract.Commands = {207, 208, 209, 210, 211, 212, 213};
+    extract.Body = [](TMaster_Compiler& Run, TCommand_Context&) {
+        TSuperGrid* grid = Run.SuperGrid;
+        if (!grid) {
+            const TOutput_Services& s = Output_Services();
+            if (!Service_Ready(s.Main_Datasheet, "The main window's datasheet")) return false;
+            grid = s.Main_Datasheet();
+            if (!grid) return Report_Not_Built("The main window's datasheet");
+        }
+        return Run_KML_Extract(Run.Command, *grid);
+    };
+    Registry.Register(std::move(extract));
 }
 
 }  // namespace Google_Earth_Commands
