@@ -1,4 +1,5 @@
 #include "compilers/googleearth/Google_Earth_Commands.h"
+#include "compilers/googleearth/GE_Clip2Fly.h"
 #include "compilers/googleearth/GE_Extractor.h"
 
 #include "commands/Animation_Frames.h"
@@ -406,8 +407,10 @@ void Register_Commands(TCommand_Registry& Registry)
     Writer<TGE_Polygons>(404, "GE_POLYGONS", "Polygons");
     Writer<TGE_Polyline>(405, "GE_POLYLINE", "Polyline");
     Writer<TGE_Polylines>(406, "GE_POLYLINES", "Polylines");
+    Writer<TGE_Clip2Circ>(144, "", "Fly-Over");
+    Writer<TGE_Clip2Fly>(372, "", "Fly-Over");
     TCommand_Row row;
-    row.Commands = {390, 393, 403, 404, 405, 406};
+    row.Commands = {144, 372, 390, 393, 403, 404, 405, 406};
     row.Outputs = {3};
     row.Body = [](TMaster_Compiler&, TCommand_Context&) { return true; };
     Registry.Register(std::move(row));

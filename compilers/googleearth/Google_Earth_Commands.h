@@ -5,7 +5,7 @@
 // the vertex datasheet file the row names (GE_POLYGONS, GE_POLYLINES, GE). Each is a KML writer that walks its datasheet (the main one, or its section's
 // file source) and writes as it goes; the executor packs and shows the KMZ. Register_Commands
 // adds the command rows (output kind 3, a body that only succeeds) and the writers to the KML
-// writer registry, and rows 207-213, the KML extraction into the current datasheet.
+// writer registry, the fly-over tours 144 and 372 from copied placemarks, and rows 207-213, the KML extraction into the current datasheet.
 
 #include "compilers/googleearth/KmlWriter.h"
 
