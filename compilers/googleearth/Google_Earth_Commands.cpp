@@ -1,6 +1,7 @@
 #include "compilers/googleearth/Google_Earth_Commands.h"
 #include "compilers/googleearth/GE_Clip2Fly.h"
 #include "compilers/googleearth/GE_Extractor.h"
+#include "compilers/googleearth/GE_Sea_Level.h"
 
 #include "commands/Animation_Frames.h"
 #include "commands/Command_Registry.h"
@@ -409,8 +410,10 @@ void Register_Commands(TCommand_Registry& Registry)
     Writer<TGE_Polylines>(406, "GE_POLYLINES", "Polylines");
     Writer<TGE_Clip2Circ>(144, "", "Fly-Over");
     Writer<TGE_Clip2Fly>(372, "", "Fly-Over");
+    Writer<TGE_Float_Sea_Level>(383, "", "Sea Level");
+    Writer<TGE_Legend>(392, "", "Legend");
     TCommand_Row row;
-    row.Commands = {144, 372, 390, 393, 403, 404, 405, 406};
+    row.Commands = {144, 372, 383, 390, 392, 393, 403, 404, 405, 406};
     row.Outputs = {3};
     row.Body = [](TMaster_Compiler&, TCommand_Context&) { return true; };
     Registry.Register(std::move(row));

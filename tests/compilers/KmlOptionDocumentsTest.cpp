@@ -1,16 +1,20 @@
-// Fly-over tours from copied placemarks through the executor: the fly-tos in the KMZ, their
-// places and headings checked with geod on the writer's sphere, and copied text without a place.
+// Google Earth documents made from options and copied text rather than datasheet rows, through
+// the executor: fly-over tours (places and headings checked with geod on the writer's sphere),
+// the sea-level animation and the legend overlay.
 
 #include "compilers/googleearth/Google_Earth_Commands.h"
 
 #include "commands/KML_Writers.h"
 #include "commands/dmCommand.h"
+#include "core/Conversions.h"
 #include "datasheet/SuperGrid_Core.h"
 #include "datasheet/SuperGrid_Edit.h"
 #include "settings/Settings.h"
 #include "tests/common/Outside_Tools.h"
 #include "tests/compilers/Compiler_Test_Env.h"
 #include "tests/platform/DbTestUtil.h"
+
+#include <QImage>
 
 #include <cmath>
 #include <filesystem>
@@ -62,7 +66,16 @@ std::string Kml(const std::string& body)
 
 }  // namespace
 
-class KML_Tours : public Compiler_Test_Env {
+std::vector<std::string> All(const std::string& text, const std::string& pattern)
+{
+    const std::regex re(pattern);
+    std::vector<std::string> out;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), re); it != std::sregex_iterator(); ++it)
+        out.push_back((*it)[1]);
+    return out;
+}
+
+class KML_Option_Documents : public Compiler_Test_Env {
 protected:
     void SetUp() override
     {
@@ -79,7 +92,7 @@ protected:
     void Open(const std::string& ini)
     {
         Open_Executor([](TCommand_Registry& r) { Google_Earth_Commands::Register_Commands(r); }, {}, ini);
-        for (const int c : {144, 372}) {
+        for (const int c : {144, 372, 383, 392}) {
             Write_Opt_String(nullptr, Command_Name_Of(c, true), "OUTPUT_KMZ_AUTOMATIC", "0");
             Write_Opt_String(nullptr, Command_Name_Of(c, true), "OUTPUT_KMZ_FILE", "tour.kmz");
         }
@@ -95,7 +108,7 @@ protected:
     TSuperGrid sheet{Generic_Personality};
 };
 
-TEST_F(KML_Tours, CircleAroundACopiedPoint)
+TEST_F(KML_Option_Documents, CircleAroundACopiedPoint)
 {
     REQUIRE_TOOL("unzip");
     REQUIRE_TOOL("geod", "proj-bin");
@@ -130,7 +143,7 @@ TEST_F(KML_Tours, CircleAroundACopiedPoint)
     EXPECT_EQ(RunProgram("ogrinfo", {"-ro", "-so", project_folder + "tour.kmz"}).exitCode, 0);
 }
 
-TEST_F(KML_Tours, FlightAlongACopiedPath)
+TEST_F(KML_Option_Documents, FlightAlongACopiedPath)
 {
     REQUIRE_TOOL("unzip");
     REQUIRE_TOOL("geod", "proj-bin");
@@ -177,7 +190,7 @@ TEST_F(KML_Tours, FlightAlongACopiedPath)
     }
 }
 
-TEST_F(KML_Tours, CopiedTextWithoutAPlaceFailsAndPacksNothing)
+TEST_F(KML_Option_Documents, CopiedTextWithoutAPlaceFailsAndPacksNothing)
 {
     struct TCase {
         int Command;
@@ -199,4 +212,97 @@ TEST_F(KML_Tours, CopiedTextWithoutAPlaceFailsAndPacksNothing)
         EXPECT_TRUE(log.Has(c.Message)) << ::testing::PrintToString(log.Lines);
         EXPECT_FALSE(std::filesystem::exists(project_folder + "tour.kmz"));
     }
+}
+
+// 2020-01-01 and 2020-01-04 as the settings' day numbers.
+const char* const Sea_Dates = "STARTING_DATE=43831\nENDING_DATE=43834\n";
+
+TEST_F(KML_Option_Documents, SeaLevelStepsTileTheDateRange)
+{
+    REQUIRE_TOOL("unzip");
+    REQUIRE_TOOL("ogrinfo", "gdal-bin");
+    struct TCase {
+        double Start, End, Increment;
+        std::vector<std::string> Names;
+        std::vector<std::string> Begins;
+    };
+    const TCase cases[] = {
+        {0, 10, 5, {"Level = 0.0 Meters", "Level = 5.0 Meters", "Level = 10.0 Meters"},
+         {"2020-01-01T00:00:00Z", "2020-01-02T00:00:00Z", "2020-01-03T00:00:00Z"}},
+        {10, 0, 5, {"Level = 10.0 Meters", "Level = 5.0 Meters", "Level = 0.0 Meters"}, {}},
+        {10, 0, -5, {"Level = 10.0 Meters", "Level = 5.0 Meters", "Level = 0.0 Meters"}, {}},
+        {3, 3, 1, {"Level = 3.0 Meters"}, {"2020-01-01T00:00:00Z"}},
+        {0, 10, 20, {"Level = 0.0 Meters"}, {}},
+    };
+    Open(std::string("[GE_FLOAT_SEA_LEVEL]\nDEFAULT_IMAGE=1\nOPACITY=60\nLON_MIN=-105.3\nLON_MAX=-105.2\n"
+                     "LAT_MIN=40.1\nLAT_MAX=40.2\n") + Sea_Dates);
+    for (const TCase& c : cases) {
+        Write_Opt_String(nullptr, "GE_FLOAT_SEA_LEVEL", "STARTING_ELEVATION", std::to_string(c.Start));
+        Write_Opt_String(nullptr, "GE_FLOAT_SEA_LEVEL", "ENDING_ELEVATION", std::to_string(c.End));
+        Write_Opt_String(nullptr, "GE_FLOAT_SEA_LEVEL", "ELEVATION_INCREMENTS", std::to_string(c.Increment));
+        ASSERT_TRUE(Run(383, &sheet)) << c.Start << ::testing::PrintToString(log.Lines);
+        const std::string kml = Tour_Kml();
+        const std::string overlays = kml.substr(kml.find("<GroundOverlay>"));
+        EXPECT_EQ(All(overlays, "<GroundOverlay>\r\n<name>([^<]*)</name>"), c.Names) << c.Start;
+        const std::vector<std::string> begins = All(overlays, "<begin>([^<]*)</begin>");
+        const std::vector<std::string> ends = All(overlays, "<end>([^<]*)</end>");
+        ASSERT_EQ(begins.size(), c.Names.size());
+        if (!c.Begins.empty()) EXPECT_EQ(begins, c.Begins);
+        EXPECT_EQ(begins.front(), "2020-01-01T00:00:00Z");
+        EXPECT_EQ(ends.back(), "2020-01-04T00:00:00Z") << "the slices tile the range";
+        EXPECT_NE(RunProgram("unzip", {"-Z1", project_folder + "tour.kmz"}).out.find("Ocean_Blue.png"),
+                  std::string::npos)
+            << "the shipped water image is packed";
+        EXPECT_EQ(RunProgram("ogrinfo", {"-ro", "-so", project_folder + "tour.kmz"}).exitCode, 0);
+    }
+
+    // The caption of a step, with both times (dates only) and the level.
+    for (const char* key : {"ANNOTATION", "SHOW_STARTING_TIME", "SHOW_ENDING_TIME", "SHOW_SEA_LEVEL", "DATE_ONLY"})
+        Write_Opt_String(nullptr, "GE_FLOAT_SEA_LEVEL", key, "1");
+    Write_Opt_String(nullptr, "GE_FLOAT_SEA_LEVEL", "FONT_SIZE", "12");
+    Write_Opt_String(nullptr, "GE_FLOAT_SEA_LEVEL", "ELEVATION_INCREMENTS", "20");
+    ASSERT_TRUE(Run(383, &sheet)) << ::testing::PrintToString(log.Lines);
+    const std::vector<std::string> captions = All(Tour_Kml(), "<ScreenOverlay>\r\n<name>([^<]*)</name>");
+    ASSERT_EQ(captions.size(), 1u);
+    EXPECT_EQ(captions[0], DateTime_To_Text(43831, User_Format) + " to " + DateTime_To_Text(43834, User_Format) +
+                               " - 0.0 Meters");
+}
+
+TEST_F(KML_Option_Documents, SeaLevelRefusals)
+{
+    struct TCase {
+        std::vector<std::pair<std::string, std::string>> Keys;
+        std::string Message;
+    };
+    const TCase cases[] = {
+        {{{"DEFAULT_IMAGE", "1"}, {"ELEVATION_INCREMENTS", "0"}, {"ENDING_ELEVATION", "10"}}, "ELEVATION_INCREMENTS"},
+        {{{"DEFAULT_IMAGE", "0"}, {"WATER_IMAGE", "no-such-water.png"}, {"ELEVATION_INCREMENTS", "1"}},
+         "Error: Unable to load image file: "},
+    };
+    Open(std::string("[GE_FLOAT_SEA_LEVEL]\n") + Sea_Dates);
+    for (const TCase& c : cases) {
+        for (const auto& [key, value] : c.Keys) Write_Opt_String(nullptr, "GE_FLOAT_SEA_LEVEL", key, value);
+        log.Lines.clear();
+        EXPECT_FALSE(Run(383, &sheet)) << c.Message;
+        EXPECT_TRUE(log.Has(c.Message)) << ::testing::PrintToString(log.Lines);
+        EXPECT_FALSE(std::filesystem::exists(project_folder + "tour.kmz"));
+    }
+}
+
+TEST_F(KML_Option_Documents, LegendIsPinnedToTheLowerLeftCorner)
+{
+    REQUIRE_TOOL("unzip");
+    Open("[GE_LEGEND]\nIMAGE_NAME=legend.png\n");
+    QImage legend(40, 20, QImage::Format_RGB888);
+    legend.fill(Qt::green);
+    ASSERT_TRUE(legend.save(QString::fromStdString(project_folder + "legend.png")));
+    ASSERT_TRUE(Run(392, &sheet)) << ::testing::PrintToString(log.Lines);
+    const std::string kml = Tour_Kml();
+    EXPECT_NE(kml.find("<ScreenOverlay>\r\n<name>Legend</name>\r\n<Icon>\r\n<href>legend.png</href>\r\n</Icon>\r\n"
+                       "<overlayXY x=\"0.005\" y=\"0.04\" xunits=\"fraction\" yunits=\"fraction\"/>\r\n"
+                       "<screenXY x=\"0.005\" y=\"0.04\" xunits=\"fraction\" yunits=\"fraction\"/>\r\n"
+                       "<size x=\"0\" y=\"0\" xunits=\"fraction\" yunits=\"fraction\"/>\r\n</ScreenOverlay>"),
+              std::string::npos)
+        << kml;
+    EXPECT_NE(RunProgram("unzip", {"-Z1", project_folder + "tour.kmz"}).out.find("legend.png"), std::string::npos);
 }
