@@ -2,6 +2,7 @@
 #include "compilers/googleearth/GE_Clip2Fly.h"
 #include "compilers/googleearth/GE_Extractor.h"
 #include "compilers/googleearth/GE_Sea_Level.h"
+#include "compilers/googleearth/GE_Site_Tours.h"
 
 #include "commands/Animation_Frames.h"
 #include "commands/Command_Registry.h"
@@ -412,8 +413,10 @@ void Register_Commands(TCommand_Registry& Registry)
     Writer<TGE_Clip2Fly>(372, "", "Fly-Over");
     Writer<TGE_Float_Sea_Level>(383, "", "Sea Level");
     Writer<TGE_Legend>(392, "", "Legend");
+    Writer<TGE_GolfSim01>(389, "GE_GOLFSIM01", "Fly-Over");
+    Writer<TGE_VirtualTour>(413, "GE_VIRTUAL_TOUR", "Tour");
     TCommand_Row row;
-    row.Commands = {144, 372, 383, 390, 392, 393, 403, 404, 405, 406};
+    row.Commands = {144, 372, 383, 389, 390, 392, 393, 403, 404, 405, 406, 413};
     row.Outputs = {3};
     row.Body = [](TMaster_Compiler&, TCommand_Context&) { return true; };
     Registry.Register(std::move(row));
