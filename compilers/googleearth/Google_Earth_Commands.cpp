@@ -1,6 +1,7 @@
 #include "compilers/googleearth/Google_Earth_Commands.h"
 #include "compilers/googleearth/GE_Clip2Fly.h"
 #include "compilers/googleearth/GE_Extractor.h"
+#include "compilers/googleearth/GE_ProjDim.h"
 #include "compilers/googleearth/GE_Sea_Level.h"
 #include "compilers/googleearth/GE_Site_Tours.h"
 
@@ -415,8 +416,9 @@ void Register_Commands(TCommand_Registry& Registry)
     Writer<TGE_Legend>(392, "", "Legend");
     Writer<TGE_GolfSim01>(389, "GE_GOLFSIM01", "Fly-Over");
     Writer<TGE_VirtualTour>(413, "GE_VIRTUAL_TOUR", "Tour");
+    for (const int c : {397, 398, 399, 1041}) Writer<TGE_ProjDim>(c, "", "Project");
     TCommand_Row row;
-    row.Commands = {144, 372, 383, 389, 390, 392, 393, 403, 404, 405, 406, 413};
+    row.Commands = {144, 372, 383, 389, 390, 392, 393, 397, 398, 399, 403, 404, 405, 406, 413, 1041};
     row.Outputs = {3};
     row.Body = [](TMaster_Compiler&, TCommand_Context&) { return true; };
     Registry.Register(std::move(row));

@@ -6,7 +6,8 @@
 // that walks its datasheet (the main one, or its section's file source) and writes as it goes;
 // the executor packs and shows the KMZ. 413 tours sites row by row and 389 flies golf holes.
 // Others write from options and copied text alone: the
-// fly-over tours 144 and 372, the sea-level animation 383 and the legend overlay 392.
+// fly-over tours 144 and 372, the sea-level animation 383, the legend overlay 392 and the
+// project's perimeter 397-399 and calibration circles 1041.
 // Register_Commands adds their command rows (output kind 3, a body that only succeeds) and the
 // writers to the KML writer registry, and rows 207-213, the KML extraction into the current
 // datasheet.
