@@ -4,6 +4,7 @@
 #include "compilers/googleearth/GE_ProjDim.h"
 #include "compilers/googleearth/GE_Sea_Level.h"
 #include "compilers/googleearth/GE_Site_Tours.h"
+#include "compilers/googleearth/GE_Zb2D.h"
 
 #include "commands/Animation_Frames.h"
 #include "commands/Command_Registry.h"
@@ -417,8 +418,11 @@ void Register_Commands(TCommand_Registry& Registry)
     Writer<TGE_GolfSim01>(389, "GE_GOLFSIM01", "Fly-Over");
     Writer<TGE_VirtualTour>(413, "GE_VIRTUAL_TOUR", "Tour");
     for (const int c : {397, 398, 399, 1041}) Writer<TGE_ProjDim>(c, "", "Project");
+    Writer<TGE_Zb2DMap>(564, "", "ZB2D_Map");
+    Writer<TGE_Chart>(575, "", "ZB2D_Chart");
+    Writer<TGE_Chart>(579, "", "ZB2D_Chart");
     TCommand_Row row;
-    row.Commands = {144, 372, 383, 389, 390, 392, 393, 397, 398, 399, 403, 404, 405, 406, 413, 1041};
+    row.Commands = {144, 372, 383, 389, 390, 392, 393, 397, 398, 399, 403, 404, 405, 406, 413, 564, 575, 579, 1041};
     row.Outputs = {3};
     row.Body = [](TMaster_Compiler&, TCommand_Context&) { return true; };
     Registry.Register(std::move(row));

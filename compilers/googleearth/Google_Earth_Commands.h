@@ -7,7 +7,8 @@
 // the executor packs and shows the KMZ. 413 tours sites row by row and 389 flies golf holes.
 // Others write from options and copied text alone: the
 // fly-over tours 144 and 372, the sea-level animation 383, the legend overlay 392 and the
-// project's perimeter 397-399 and calibration circles 1041.
+// project's perimeter 397-399 and calibration circles 1041; 564, 575 and 579 place saved 2D
+// diagrams.
 // Register_Commands adds their command rows (output kind 3, a body that only succeeds) and the
 // writers to the KML writer registry, and rows 207-213, the KML extraction into the current
 // datasheet.
