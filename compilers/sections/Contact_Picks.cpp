@@ -375,3 +375,134 @@ void TLith_Picks::Save_Row(int Row)
     Update_XYZ(dm, bh, Pick_Table_Of(lttLith));
     transaction.Commit();
 }
+
+// ============================================================ editing by hand
+
+namespace {
+
+std::string Without_Thousands(const std::string& Cell)
+{
+    const std::string& sep = User_Format.ThousandSeparator;
+    if (sep.empty() || Cell.find(sep) == std::string::npos) return Cell;
+    std::string plain;
+    for (std::size_t i = 0; i < Cell.size();) {
+        if (Cell.compare(i, sep.size(), sep) == 0) {
+            i += sep.size();
+            continue;
+        }
+        plain += Cell[i++];
+    }
+    double v = 0;
+    return Try_Text_To_Float(plain, v) ? plain : Cell;
+}
+
+std::string Row_Number(std::size_t n, bool Grouped)
+{
+    return Grouped ? Int64_To_Grouped_Text(static_cast<std::int64_t>(n)) : std::to_string(n);
+}
+
+void Set_Cell(TPick_Grid& Grid, std::size_t r, std::size_t c, const std::string& Text)
+{
+    if (Grid[r].size() <= c) Grid[r].resize(c + 1);
+    Grid[r][c] = Text;
+}
+
+}  // namespace
+
+std::string Copy_Cells(const TPick_Grid& Grid, const TGrid_Selection& Selection)
+{
+    std::string text;
+    for (int r = Selection.Top; r <= Selection.Bottom && r < static_cast<int>(Grid.size()); ++r) {
+        const auto& row = Grid[static_cast<std::size_t>(r)];
+        for (int c = Selection.Left; c <= Selection.Right; ++c) {
+            if (c > Selection.Left) text += '\t';
+            if (c < static_cast<int>(row.size())) text += Without_Thousands(row[static_cast<std::size_t>(c)]);
+        }
+        text += "\r\n";
+    }
+    return text;
+}
+
+void Clear_Cells(TPick_Grid& Grid, const TGrid_Selection& Selection)
+{
+    for (int r = std::max(1, Selection.Top); r <= Selection.Bottom && r < static_cast<int>(Grid.size()); ++r)
+        for (int c = std::max(1, Selection.Left); c <= Selection.Right; ++c)
+            if (c < static_cast<int>(Grid[static_cast<std::size_t>(r)].size())) Grid[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)].clear();
+}
+
+void Renumber_Rows(TPick_Grid& Grid, bool Grouped)
+{
+    for (std::size_t r = 1; r < Grid.size(); ++r) Set_Cell(Grid, r, 0, Row_Number(r, Grouped));
+}
+
+bool Paste_Text(TPick_Grid& Grid, const TGrid_Selection& Selection, const std::string& Text, std::string& Message)
+{
+    Message.clear();
+    const std::size_t lead = Text.find_first_not_of("\t\r");
+    const std::string body = lead == std::string::npos ? std::string() : Text.substr(lead);
+    const bool table = body.find('\t') != std::string::npos || std::count(body.begin(), body.end(), '\r') > 1;
+    if (!table) {
+        std::string value;
+        for (char ch : Text)
+            if (ch != '\t' && ch != '\r' && ch != '\n') value += ch;
+        if (Selection.Left == Selection.Right && Selection.Top == Selection.Bottom) {
+            const std::size_t a = value.find_first_not_of(" \t"), b = value.find_last_not_of(" \t");
+            value = a == std::string::npos ? std::string() : value.substr(a, b - a + 1);
+        }
+        for (int r = Selection.Top; r <= Selection.Bottom && r < static_cast<int>(Grid.size()); ++r)
+            for (int c = Selection.Left; c <= Selection.Right; ++c) Set_Cell(Grid, static_cast<std::size_t>(r), static_cast<std::size_t>(c), value);
+        return true;
+    }
+    const std::size_t columns = Grid.empty() ? 0 : Grid[0].size();
+    std::size_t r = static_cast<std::size_t>(std::max(1, Selection.Top));
+    std::size_t start = 0;
+    bool too_wide = false;
+    while (start < Text.size()) {
+        std::size_t end = Text.find('\r', start);
+        if (end == std::string::npos) end = Text.size();
+        std::string line = Text.substr(start, end - start);
+        if (!line.empty() && line[0] == '\n') line.erase(0, 1);
+        start = end + 1;
+        if (start < Text.size() && Text[start] == '\n') ++start;
+        if (line.empty() && start >= Text.size()) break;
+        while (r >= Grid.size()) {
+            const std::size_t first = Grid.size();
+            Grid.resize(first + 100, std::vector<std::string>(columns));
+            for (std::size_t k = first; k < Grid.size(); ++k) Grid[k][0] = Row_Number(k, true);
+        }
+        std::size_t c = static_cast<std::size_t>(std::max(1, Selection.Left));
+        std::size_t from = 0;
+        while (true) {
+            const std::size_t tab = line.find('\t', from);
+            if (c >= static_cast<std::size_t>(Max_Paste_Columns)) {
+                too_wide = true;
+                break;
+            }
+            Set_Cell(Grid, r, c, line.substr(from, tab == std::string::npos ? std::string::npos : tab - from));
+            if (tab == std::string::npos) break;
+            from = tab + 1;
+            ++c;
+        }
+        ++r;
+    }
+    if (too_wide) Message = "This program can only read up to " + std::to_string(Max_Paste_Columns) + " data columns.";
+    return !too_wide;
+}
+
+void Insert_Grid_Rows(TPick_Grid& Grid, int Position, int Count)
+{
+    if (Count <= 0 || Grid.empty()) return;
+    const std::size_t at = static_cast<std::size_t>(std::clamp(Position, 1, static_cast<int>(Grid.size())));
+    Grid.insert(Grid.begin() + static_cast<std::ptrdiff_t>(at), static_cast<std::size_t>(Count), std::vector<std::string>(Grid[0].size()));
+    Renumber_Rows(Grid, false);
+}
+
+void Delete_Grid_Rows(TPick_Grid& Grid, int First, int Last)
+{
+    if (First > Last) std::swap(First, Last);
+    First = std::max(1, First);
+    Last = std::min(Last, static_cast<int>(Grid.size()) - 1);
+    if (First > Last) return;
+    Grid.erase(Grid.begin() + First, Grid.begin() + Last + 1);
+    Renumber_Rows(Grid, false);
+}

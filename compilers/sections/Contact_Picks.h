@@ -122,3 +122,28 @@ private:
     void Save_Row(int Row);
     Tdmf& dm;
 };
+
+// ---- editing the grid by hand: a selection of data cells, both corners included, in grid
+// coordinates (row 0 and column 0 are the headers). Row numbers in column 0 are written plain
+// by inserts and deletes, with the locale's thousands separator by cuts and table pastes.
+struct TGrid_Selection {
+    int Left = 1, Top = 1, Right = 1, Bottom = 1;
+};
+// A table paste keeps columns below this.
+inline constexpr int Max_Paste_Columns = 200;
+// The cells row by row, tab between cells, CR LF after each row; a number loses its thousands
+// separators.
+std::string Copy_Cells(const TPick_Grid& Grid, const TGrid_Selection& Selection);
+void Clear_Cells(TPick_Grid& Grid, const TGrid_Selection& Selection);
+// Column 0 of every data row becomes 1, 2, ...
+void Renumber_Rows(TPick_Grid& Grid, bool Grouped);
+// Clipboard text into the grid: a table (tabs, or more than one line) from the selection's
+// top-left cell, lines by CR (an LF after it skipped), 100 numbered rows added whenever it runs
+// past the last row; fields from column Max_Paste_Columns on are dropped with the rest of their
+// line, and Message becomes "This program can only read up to 200 data columns." (false then).
+// Other text, without tabs and line ends, fills every selected cell.
+bool Paste_Text(TPick_Grid& Grid, const TGrid_Selection& Selection, const std::string& Text, std::string& Message);
+// Count empty rows before data row Position; the data rows after it move down.
+void Insert_Grid_Rows(TPick_Grid& Grid, int Position, int Count);
+// Data rows First..Last removed; the rest move up.
+void Delete_Grid_Rows(TPick_Grid& Grid, int First, int Last);

@@ -8,12 +8,17 @@
 #include "platform/Dialogs.h"
 #include "plot2d/Diagram.h"
 #include "plot2d/VNSurface.h"
+#include "settings/Devavu.h"
+#include "settings/Grid_Dialog_Rules.h"
 #include "settings/Settings.h"
+#include "settings/ui/Grid_Dialogs.h"
 #include "settings/Standby.h"
 #include "settings/ui/App_Windows.h"
 
 #include <QApplication>
+#include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -21,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -159,10 +165,83 @@ TPickerForm::TPickerForm(QWidget* Owner, TPicker_Session& Session) : QDialog(Own
     Legend = new QListWidget(legend);
     Legend->setObjectName("Legend");
     (new QVBoxLayout(legend))->addWidget(Legend);
-    Grid = new QTableWidget(split);
+    auto* lower = new QWidget(split);
+    auto* lower_column = new QVBoxLayout(lower);
+    lower_column->setContentsMargins(0, 0, 0, 0);
+    auto* tools = new QHBoxLayout;
+    lower_column->addLayout(tools);
+    Grid = new QTableWidget(lower);
     Grid->setObjectName("Grid");
+    Grid->horizontalHeader()->setDefaultSectionSize(64);
+    Grid->verticalHeader()->setDefaultSectionSize(24);
+    lower_column->addWidget(Grid, 1);
     split->addWidget(upper);
-    split->addWidget(Grid);
+    split->addWidget(lower);
+    auto action = [&](const char* caption, const char* hint, QKeySequence keys, auto slot) {
+        auto* a = new QAction(caption, this);
+        a->setToolTip(hint);
+        if (!keys.isEmpty()) {
+            a->setShortcut(keys);
+            a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+            Grid->addAction(a);
+        }
+        connect(a, &QAction::triggered, this, slot);
+        return a;
+    };
+    QAction* cut = action("Cut", "Cut", QKeySequence::Cut, [this] { Cut_Selection(); });
+    QAction* copy = action("Copy", "Copy", QKeySequence::Copy, [this] { Copy_Selection(); });
+    QAction* paste = action("Paste", "Paste", QKeySequence::Paste, [this] { Paste_Clipboard(); });
+    QAction* del = action("Delete", "Delete", QKeySequence::Delete, [this] { Delete_Selection(); });
+    QAction* cut_all = action("Cut All", "Cut All", {}, [this] {
+        Select_All_Data();
+        Cut_Selection();
+    });
+    QAction* copy_all = action("Copy All", "Copy All", {}, [this] {
+        Select_All_Data();
+        Copy_Selection();
+    });
+    QAction* insert = action("Insert ...", "Row - Insert", {}, [this] { Insert_Rows_Asked(); });
+    QAction* remove = action("Delete ...", "Row - Delete", {}, [this] { Delete_Rows_Asked(); });
+    QAction* enlarge = action("Enlarge", "Enlarge column widths", {}, [this] { Change_Column_Widths(10); });
+    QAction* reduce = action("Reduce", "Reduce column widths", {}, [this] { Change_Column_Widths(-10); });
+    auto pulldown = [&](const char* name, const char* caption, std::vector<QAction*> items) {
+        auto* b = new QToolButton(lower);
+        b->setObjectName(name);
+        b->setText(caption);
+        b->setPopupMode(QToolButton::InstantPopup);
+        auto* m = new QMenu(b);
+        for (QAction* a : items) {
+            if (a)
+                m->addAction(a);
+            else
+                m->addSeparator();
+        }
+        b->setMenu(m);
+        tools->addWidget(b);
+        return b;
+    };
+    pulldown("Edit_Button", "Edit", {cut, copy, paste, del, nullptr, cut_all, copy_all});
+    pulldown("Columns_Button", "Columns", {enlarge, reduce});
+    pulldown("Rows_Button", "Rows", {insert, remove})->setVisible(S.Lith != nullptr);
+    tools->addStretch(1);
+    Grid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(Grid, &QWidget::customContextMenuRequested, this, [=, this](const QPoint& at) {
+        QMenu menu(this);
+        for (QAction* a : {cut, copy, paste, del}) menu.addAction(a);
+        menu.addSeparator();
+        menu.addAction(copy_all);
+        menu.addAction(cut_all);
+        menu.addSeparator();
+        QMenu* columns = menu.addMenu("Columns");
+        columns->addAction(enlarge);
+        columns->addAction(reduce);
+        if (S.Lith) {
+            QMenu* rows = menu.addMenu("Rows");
+            rows->addAction(insert);
+            rows->addAction(remove);
+        }
+        menu.exec(Grid->viewport()->mapToGlobal(at));
+    });
     column->addWidget(split, 1);
 
     connect(Exit_Button, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
@@ -510,6 +589,102 @@ bool TPickerForm::Apply_Exaggeration(const std::string& Text)
     Size_View();
     Redraw();
     return true;
+}
+
+TGrid_Selection TPickerForm::Selection() const
+{
+    const QList<QTableWidgetSelectionRange> ranges = Grid->selectedRanges();
+    if (ranges.isEmpty()) {
+        const int r = std::max(0, Grid->currentRow()) + 1, c = std::max(1, Grid->currentColumn());
+        return {c, r, c, r};
+    }
+    const QTableWidgetSelectionRange& s = ranges.first();
+    return {std::max(1, s.leftColumn()), s.topRow() + 1, std::max(1, s.rightColumn()), s.bottomRow() + 1};
+}
+
+void TPickerForm::Select_All_Data()
+{
+    Grid->clearSelection();
+    if (Grid->rowCount() > 0 && Grid->columnCount() > 1)
+        Grid->setRangeSelected(QTableWidgetSelectionRange(0, 1, Grid->rowCount() - 1, Grid->columnCount() - 1), true);
+}
+
+void TPickerForm::Copy_Selection()
+{
+    Picks_From_Grid();
+    QApplication::clipboard()->setText(QString::fromStdString(Copy_Cells(Picks(), Selection())));
+}
+
+void TPickerForm::Cut_Selection()
+{
+    Copy_Selection();
+    Clear_Cells(Picks(), Selection());
+    if (S.Lith) Renumber_Rows(Picks(), true);
+    Grid_From_Picks();
+    Modified = true;
+    Redraw();
+}
+
+void TPickerForm::Paste_Clipboard()
+{
+    const std::string text = QApplication::clipboard()->text().toStdString();
+    if (text.empty()) return;
+    Picks_From_Grid();
+    std::string message;
+    if (!Paste_Text(Picks(), Selection(), text, message)) Devavu_Error(message, 0);
+    Grid_From_Picks();
+    Modified = true;
+    Redraw();
+}
+
+void TPickerForm::Delete_Selection()
+{
+    Picks_From_Grid();
+    Clear_Cells(Picks(), Selection());
+    Grid_From_Picks();
+    Modified = true;
+    Redraw();
+}
+
+void TPickerForm::Insert_Rows_Asked()
+{
+    if (!S.Lith) return;
+    TGrid_Shape shape;
+    shape.Row_Count = Grid->rowCount() + 1;
+    shape.Total_Columns = Grid->columnCount() - 1;
+    shape.Row = shape.Sel_Top = shape.Sel_Bottom = std::max(0, Grid->currentRow()) + 1;
+    int position = shape.Row, count = 1;
+    if (!Ask_Rows_To_Insert(shape, position, count)) return;
+    Picks_From_Grid();
+    Insert_Grid_Rows(Picks(), position, count);
+    Grid_From_Picks();
+    Modified = true;
+}
+
+void TPickerForm::Delete_Rows_Asked()
+{
+    if (!S.Lith) return;
+    TGrid_Shape shape;
+    shape.Row_Count = Grid->rowCount() + 1;
+    shape.Total_Columns = Grid->columnCount() - 1;
+    const TGrid_Selection s = Selection();
+    shape.Sel_Top = s.Top;
+    shape.Sel_Bottom = s.Bottom;
+    int first = s.Top, last = s.Bottom;
+    if (!Ask_Rows_To_Delete(shape, "Delete Rows", first, last)) return;
+    Picks_From_Grid();
+    Delete_Grid_Rows(Picks(), first, last);
+    if (Picks().size() < 2) Picks().push_back(std::vector<std::string>(Picks()[0].size()));
+    Grid_From_Picks();
+    Modified = true;
+    Redraw();
+}
+
+void TPickerForm::Change_Column_Widths(int By)
+{
+    QHeaderView* h = Grid->horizontalHeader();
+    h->setDefaultSectionSize(std::max(10, h->defaultSectionSize() + By));
+    for (int c = 0; c < Grid->columnCount(); ++c) Grid->setColumnWidth(c, h->defaultSectionSize());
 }
 
 void TPickerForm::AdjustContactsClick()

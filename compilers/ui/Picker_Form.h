@@ -43,6 +43,17 @@ public:
     bool Apply_Exaggeration(const std::string& Text);
     void Redraw();
 
+    // The grid's clipboard and row actions on its selection.
+    TGrid_Selection Selection() const;
+    void Copy_Selection();
+    void Cut_Selection();
+    void Paste_Clipboard();
+    void Delete_Selection();
+    void Select_All_Data();
+    void Insert_Rows_Asked();
+    void Delete_Rows_Asked();
+    void Change_Column_Widths(int By);
+
     int X_To_Pixel(double x) const;
     int Y_To_Pixel(double y) const;
     double Pixel_To_X(int px) const;

@@ -212,3 +212,69 @@ TEST_F(Contact_Picks, ClicksOfBothKinds)
 }
 
 }  // namespace
+
+namespace {
+
+TPick_Grid Lith_Grid(int Rows)
+{
+    TPick_Grid g = {{"Row#", "Borehole ID", "Depth to Top", "Depth to Base", "Lithology"}};
+    for (int r = 1; r <= Rows; ++r) g.push_back({std::to_string(r), "B" + std::to_string(r), "", "", ""});
+    return g;
+}
+
+TEST(Picker_Grid, TablePastesStopAtTwoHundredColumnsAndGrowRows)
+{
+    TPick_Grid g = Lith_Grid(2);
+    std::string message;
+    EXPECT_FALSE(Paste_Text(g, {198, 1, 198, 1}, "a\tb\tc\r\nd\te\tf\r\n", message));
+    EXPECT_EQ(message, "This program can only read up to 200 data columns.");
+    ASSERT_EQ(g[1].size(), 200u);
+    EXPECT_EQ(g[1][198], "a");
+    EXPECT_EQ(g[1][199], "b");
+    EXPECT_EQ(g[2][198], "d");
+    EXPECT_EQ(g[2][199], "e");
+
+    // Past the last row: 100 numbered rows are added.
+    g = Lith_Grid(1);
+    EXPECT_TRUE(Paste_Text(g, {1, 1, 1, 1}, "EX-1\t1\t2\r\nEX-2\t3\t4\r\n", message));
+    EXPECT_EQ(message, "");
+    ASSERT_EQ(g.size(), 102u);
+    EXPECT_EQ(g[2][1], "EX-2");
+    EXPECT_EQ(g[2][3], "4");
+    EXPECT_EQ(g[2][0], "2");
+    EXPECT_EQ(g[101][0], "101");
+}
+
+TEST(Picker_Grid, PlainPastesCopiesAndRows)
+{
+    TPick_Grid g = Lith_Grid(5);
+    std::string message;
+    // A single value fills every selected cell; a tab always makes a table paste.
+    EXPECT_TRUE(Paste_Text(g, {2, 1, 2, 3}, " 7.5\r\n", message));
+    for (int r = 1; r <= 3; ++r) EXPECT_EQ(g[r][2], " 7.5") << r;
+    EXPECT_TRUE(Paste_Text(g, {3, 4, 3, 4}, " 8 \r\n", message));
+    EXPECT_EQ(g[4][3], "8");
+    EXPECT_TRUE(Paste_Text(g, {3, 1, 3, 3}, "9\t", message));
+    EXPECT_EQ(g[1][3], "9");
+    EXPECT_EQ(g[2][3], "");
+
+    g[1][3] = "1,234.5";
+    g[1][4] = "Sand, wet";
+    EXPECT_EQ(Copy_Cells(g, {3, 1, 4, 2}), "1234.5\tSand, wet\r\n\t\r\n");
+    Clear_Cells(g, {1, 1, 4, 1});
+    EXPECT_EQ(g[1], (std::vector<std::string>{"1", "", "", "", ""}));
+
+    // Rows 2 to 3 of 5 deleted: the old rows 1, 4 and 5, numbered 1 to 3.
+    g = Lith_Grid(5);
+    Delete_Grid_Rows(g, 2, 3);
+    ASSERT_EQ(g.size(), 4u);
+    EXPECT_EQ(g[2][1], "B4");
+    EXPECT_EQ(g[3][0], "3");
+    Insert_Grid_Rows(g, 2, 2);
+    ASSERT_EQ(g.size(), 6u);
+    EXPECT_EQ(g[2][1], "");
+    EXPECT_EQ(g[4][1], "B4");
+    EXPECT_EQ(g[5][0], "5");
+}
+
+}  // namespace

@@ -15,6 +15,7 @@
 #include "tests/database/DmfTestEnv.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -185,6 +186,29 @@ TEST_F(Picker, AStratigraphyButtonSaveClearsTheModifiedFlag)
     EXPECT_FALSE(modified_after);
     EXPECT_EQ(edited, 1);
     EXPECT_NE(Strat_Rows().find(std::to_string(ex3) + "|1|0.0|11.0"), std::string::npos) << Strat_Rows();
+}
+
+TEST_F(Picker, PastedCellsAreDiscardedOnRequest)
+{
+    const std::string before = Strat_Rows();
+    std::vector<std::string> pasted, copied;
+    When_Picker_Shown([&](TPickerForm* w) {
+        QApplication::clipboard()->setText("1,005\t1,020\r\n");
+        w->Grid->setCurrentCell(1, 1);
+        w->Paste_Clipboard();
+        EXPECT_TRUE(w->Modified);
+        pasted = {w->Grid->item(1, 1)->text().toStdString(), w->Grid->item(1, 2)->text().toStdString()};
+        w->Grid->setRangeSelected(QTableWidgetSelectionRange(1, 1, 1, 2), true);
+        w->Copy_Selection();
+        copied = {QApplication::clipboard()->text().toStdString()};
+        dialogs.Expect(TDialogKind::dkTask, "What would you like to do with your changes?", 31);
+        w->Exit_Button->click();
+    });
+    EXPECT_TRUE(Run(529));
+    dialogs.Verify();
+    EXPECT_EQ(pasted, (std::vector<std::string>{"1,005", "1,020"}));
+    EXPECT_EQ(copied, (std::vector<std::string>{"1005\t1020\r\n"}));
+    EXPECT_EQ(Strat_Rows(), before);
 }
 
 TEST_F(Picker, OneBoreholeOrAForbiddenBackgroundIsReported)
