@@ -27,7 +27,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QIcon>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QSignalBlocker>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -267,6 +270,11 @@ TPickerForm::TPickerForm(QWidget* Owner, TPicker_Session& Session) : QDialog(Own
             XZoom = std::fabs(v) / 100;
         }
         YZoom = XZoom;
+        const QString shown = QString("%1%").arg(std::lround(XZoom * 100));
+        if (Zoom_List->currentText() != shown) {
+            const QSignalBlocker quiet(Zoom_List);
+            Zoom_List->setCurrentText(shown);
+        }
         Size_View();
         Redraw();
     });
@@ -280,6 +288,15 @@ TPickerForm::TPickerForm(QWidget* Owner, TPicker_Session& Session) : QDialog(Own
             fFilling = false;
         }
         Legend_To_Kind();
+    });
+    Grid->installEventFilter(this);
+    connect(Grid, &QTableWidget::currentCellChanged, this, [this](int Row, int) {
+        // The lithology grid always offers an empty row below the last one.
+        if (fFilling || !S.Lith || Row != Grid->rowCount() - 1 || !Grid->item(Row, 0) || Grid->item(Row, 0)->text().isEmpty())
+            return;
+        Picks_From_Grid();
+        Picks().push_back(std::vector<std::string>(Picks()[0].size()));
+        Grid_From_Picks();
     });
     connect(Grid, &QTableWidget::itemChanged, this, [this] {
         if (fFilling) return;
@@ -342,6 +359,12 @@ void TPickerForm::FormShow()
     const std::vector<bool>& ticked = S.Strat ? S.Strat->Ticked : S.Lith->Ticked;
     for (std::size_t i = 0; i < items.size(); ++i) {
         auto* item = new QListWidgetItem(QString::fromStdString(items[i]), Legend);
+        const TColor swatch = S.Strat ? S.Strat->Formations[static_cast<int>(i / 2)].Pattern.Background
+                                      : S.Lith->lithotypes[i].Color;
+        QPixmap box(20, 14);
+        box.fill(Color_Of(swatch));
+        QPainter(&box).drawRect(0, 0, 19, 13);
+        item->setIcon(QIcon(box));
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(i < ticked.size() && ticked[i] ? Qt::Checked : Qt::Unchecked);
     }
@@ -767,6 +790,18 @@ void TPickerForm::resizeEvent(QResizeEvent* Event)
 
 bool TPickerForm::eventFilter(QObject* Watched, QEvent* Event)
 {
+    if (Watched == Grid && Event->type() == QEvent::KeyPress) {
+        Modified = true;
+        const auto* k = static_cast<QKeyEvent*>(Event);
+        if (k->key() == Qt::Key_Down && Grid->currentRow() == Grid->rowCount() - 1) {
+            Picks_From_Grid();
+            Picks().push_back(std::vector<std::string>(Picks()[0].size()));
+            Picks().back()[0] = std::to_string(Picks().size() - 1);
+            Grid_From_Picks();
+            Grid->setCurrentCell(Grid->rowCount() - 1, std::max(1, Grid->currentColumn()));
+            return true;
+        }
+    }
     if (Watched == Image && Event->type() == QEvent::MouseButtonPress) {
         const auto* m = static_cast<QMouseEvent*>(Event);
         if (m->button() == Qt::LeftButton) Pick_At(m->position().toPoint().x(), m->position().toPoint().y());

@@ -16,6 +16,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -209,6 +211,52 @@ TEST_F(Picker, PastedCellsAreDiscardedOnRequest)
     EXPECT_EQ(pasted, (std::vector<std::string>{"1,005", "1,020"}));
     EXPECT_EQ(copied, (std::vector<std::string>{"1005\t1020\r\n"}));
     EXPECT_EQ(Strat_Rows(), before);
+}
+
+TEST_F(Picker, ZoomEntriesSetBothFactorsAndDownAddsARow)
+{
+    std::vector<std::string> shown;
+    double x = 0, y = 0;
+    int rows = 0, numbered = 0;
+    When_Picker_Shown([&](TPickerForm* w) {
+        w->Zoom_List->setCurrentText("400%");
+        x = w->XZoom;
+        y = w->YZoom;
+        w->Zoom_List->setCurrentText("- (0.75)");
+        shown.push_back(w->Zoom_List->currentText().toStdString());
+        w->Grid->setFocus();
+        w->Grid->setCurrentCell(w->Grid->rowCount() - 1, 1);
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+        QApplication::sendEvent(w->Grid, &down);
+        rows = w->Grid->rowCount();
+        numbered = w->Grid->item(rows - 1, 0)->text().toInt();
+        dialogs.Expect(TDialogKind::dkTask, "What would you like to do with your changes?", 31);
+        w->Exit_Button->click();
+    });
+    EXPECT_TRUE(Run(529));
+    dialogs.Verify();
+    EXPECT_DOUBLE_EQ(x, 4);
+    EXPECT_DOUBLE_EQ(y, 4);
+    EXPECT_EQ(shown, (std::vector<std::string>{"300%"}));
+    EXPECT_EQ(rows, 3);
+    EXPECT_EQ(numbered, 3);
+}
+
+TEST_F(Picker, ADatumMissingFromABoreholeStopsTheHangingPicker)
+{
+    Write_Opt_String(nullptr, "SECLOC", "XY_LIST", " 100 200 500 800 900 300");
+    Write_Opt_Int(nullptr, "PICK_CONTACTS", "VERTICAL_ALIGNMENT", 2);
+    Write_Opt_String(nullptr, "PICK_CONTACTS", "DATUM_INDEX", "Shale");
+    dialogs.Expect(TDialogKind::dkTask, "The selected stratigraphic datum is missing from these boreholes:", mrCancel);
+    EXPECT_FALSE(Run(529));
+    dialogs.Verify();
+    const std::string text = dialogs.Asked().back().Text;
+    EXPECT_NE(text.find("EX-2"), std::string::npos) << text;
+    EXPECT_EQ(text.find("EX-1"), std::string::npos) << text;
+    // Without a datum nothing is hung and the picker opens.
+    Write_Opt_String(nullptr, "PICK_CONTACTS", "DATUM_INDEX", "");
+    When_Picker_Shown([](TPickerForm* w) { w->Exit_Button->click(); });
+    EXPECT_TRUE(Run(529));
 }
 
 TEST_F(Picker, OneBoreholeOrAForbiddenBackgroundIsReported)
