@@ -35,6 +35,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTableWidget>
 #include <QToolButton>
@@ -117,6 +118,19 @@ TPickerForm::TPickerForm(QWidget* Owner, TPicker_Session& Session) : QDialog(Own
     Exag_Edit->setMaxLength(3 + 3);
     Exag_Edit->setMaximumWidth(50);
     ribbon->addWidget(Exag_Edit);
+    Exag_Down = new QPushButton("<", this);
+    Exag_Down->setObjectName("Exag_Down");
+    Exag_Up = new QPushButton(">", this);
+    Exag_Up->setObjectName("Exag_Up");
+    for (QPushButton* b : {Exag_Down, Exag_Up}) {
+        b->setMaximumWidth(24);
+        ribbon->addWidget(b);
+    }
+    Zoom_Button = new QPushButton("Zoom", this);
+    Zoom_Button->setObjectName("Zoom_Button");
+    Zoom_Button->setCheckable(true);
+    Zoom_Button->setToolTip("Click here to zoom-in on a selected region of the diagram.");
+    ribbon->addWidget(Zoom_Button);
     Zoom_List = new QComboBox(this);
     Zoom_List->setObjectName("Zoom_List");
     Zoom_List->setEditable(true);
@@ -159,6 +173,7 @@ TPickerForm::TPickerForm(QWidget* Owner, TPicker_Session& Session) : QDialog(Own
     Image->setMouseTracking(true);
     Image->installEventFilter(this);
     Scroll->setWidget(Image);
+    connect(Scroll->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { Paint_Title(); });
     view_column->addWidget(Scroll, 1);
     Status = new QLabel(view);
     Status->setObjectName("Status");
@@ -258,6 +273,12 @@ TPickerForm::TPickerForm(QWidget* Owner, TPicker_Session& Session) : QDialog(Own
         Write_Opt_Bool(nullptr, "PICK_CONTACTS", "EDGE_TO_EDGE", Edge_To_Edge->isChecked());
         Redraw();
     });
+    connect(Exag_Down, &QPushButton::clicked, this, [this] { Apply_Exaggeration(std::to_string(VertExag - 0.5)); });
+    connect(Exag_Up, &QPushButton::clicked, this, [this] { Apply_Exaggeration(std::to_string(VertExag + 0.5)); });
+    connect(Zoom_Button, &QPushButton::clicked, this, [this] {
+        CurrentMode = Zoom_Button->isChecked() ? 2 : 1;
+        Image->setCursor(CurrentMode == 2 ? Qt::SizeAllCursor : Qt::CrossCursor);
+    });
     connect(Exag_Edit, &QLineEdit::editingFinished, this, [this] { Apply_Exaggeration(Exag_Edit->text().toStdString()); });
     connect(Zoom_List, &QComboBox::currentTextChanged, this, [this](const QString& t) {
         if (t == "+ (1.5X)")
@@ -307,6 +328,11 @@ TPickerForm::TPickerForm(QWidget* Owner, TPicker_Session& Session) : QDialog(Own
         Build_Help_Popup(help, {{"Textual Help", "pickops.htm"},
                                 {"Video Help", "2023_03_17_Picking_Stratigraphic_Contacts_From_Raster_Logs.mp4"}});
     });
+    // Enter belongs to the edits, never to a default button.
+    for (QPushButton* b : findChildren<QPushButton*>()) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
     FormShow();
 }
 
@@ -571,9 +597,46 @@ void TPickerForm::Redraw()
     }
     if (S.Zb2D) Draw_Diagram(*S.Zb2D);
     Image->setPixmap(QPixmap::fromImage(Bitmap));
-    QString names;
-    for (const TWell& w : S.Wells) names += QString::fromStdString(w.Name) + "   ";
-    Title_Strip->setText(names.trimmed());
+    Paint_Title();
+}
+
+void TPickerForm::Zoom_To(const QRect& Rect)
+{
+    if (Rect.width() <= 0 || Rect.height() <= 0) return;
+    const QPoint centre = Rect.center();
+    const double old_w = X_Pixels, old_h = Y_Pixels;
+    XZoom = YZoom = std::min(Visible_Width() / double(Rect.width()), Visible_Height() / double(Rect.height()));
+    {
+        const QSignalBlocker quiet(Zoom_List);
+        Zoom_List->setCurrentText(QString("%1%").arg(std::lround(XZoom * 100)));
+    }
+    Size_View();
+    Redraw();
+    Scroll->ensureVisible(static_cast<int>(centre.x() * X_Pixels / std::max(1.0, old_w)),
+                          static_cast<int>(centre.y() * Y_Pixels / std::max(1.0, old_h)), Visible_Width() / 2,
+                          Visible_Height() / 2);
+}
+
+void TPickerForm::Paint_Title()
+{
+    // The names of the boreholes over their columns: the first left-aligned, the last right-aligned.
+    QFont font("Arial", 10);
+    const int height = QFontMetrics(font).height() * 3 / 2;
+    QPixmap strip(std::max(1, Scroll->viewport()->width()), std::max(1, height));
+    strip.fill(Qt::transparent);
+    QPainter p(&strip);
+    p.setFont(font);
+    p.setPen(QColor(0, 0, 128));
+    const int scroll = Scroll->horizontalScrollBar()->value();
+    for (std::size_t i = 0; i < S.Wells.size(); ++i) {
+        const QString name = QString::fromStdString(S.Wells[i].Name);
+        const int x = X_To_Pixel(S.Wells[i].x) - scroll;
+        const int w = p.fontMetrics().horizontalAdvance(name);
+        const int left = i == 0 ? x : i + 1 == S.Wells.size() ? x - w : x - w / 2;
+        p.drawText(QRect(left, 0, w, height), Qt::AlignVCenter, name);
+    }
+    p.end();
+    Title_Strip->setPixmap(strip);
 }
 
 void TPickerForm::Pick_At(int Px, int Py)
@@ -780,6 +843,26 @@ void TPickerForm::done(int Result)
     QDialog::done(Result);
 }
 
+void TPickerForm::keyPressEvent(QKeyEvent* Event)
+{
+    // Keys the grid does not take: Enter applies the exaggeration or the zoom, keypad plus and
+    // minus zoom in and out.
+    const bool keypad = Event->modifiers() & Qt::KeypadModifier;
+    if (keypad && Event->key() == Qt::Key_Plus) {
+        Zoom_List->setCurrentText("+ (1.5X)");
+        return;
+    }
+    if (keypad && Event->key() == Qt::Key_Minus) {
+        Zoom_List->setCurrentText("- (0.75)");
+        return;
+    }
+    if (Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter) {
+        if (Exag_Edit->hasFocus()) Apply_Exaggeration(Exag_Edit->text().toStdString());
+        return;
+    }
+    QDialog::keyPressEvent(Event);
+}
+
 void TPickerForm::resizeEvent(QResizeEvent* Event)
 {
     QDialog::resizeEvent(Event);
@@ -804,11 +887,26 @@ bool TPickerForm::eventFilter(QObject* Watched, QEvent* Event)
     }
     if (Watched == Image && Event->type() == QEvent::MouseButtonPress) {
         const auto* m = static_cast<QMouseEvent*>(Event);
-        if (m->button() == Qt::LeftButton) Pick_At(m->position().toPoint().x(), m->position().toPoint().y());
+        const QPoint at = m->position().toPoint();
+        if (m->button() == Qt::LeftButton && CurrentMode == 2) {
+            ZoomRect = QRect(at, at);
+            CurrentMode = 3;
+        } else if (m->button() == Qt::LeftButton && CurrentMode == 1) {
+            Pick_At(at.x(), at.y());
+        }
+        return true;
+    }
+    if (Watched == Image && Event->type() == QEvent::MouseButtonRelease && CurrentMode == 3) {
+        ZoomRect.setBottomRight(static_cast<QMouseEvent*>(Event)->position().toPoint());
+        CurrentMode = 1;
+        Zoom_Button->setChecked(false);
+        Image->setCursor(Qt::CrossCursor);
+        Zoom_To(ZoomRect.normalized());
         return true;
     }
     if (Watched == Image && Event->type() == QEvent::MouseMove) {
         const auto* m = static_cast<QMouseEvent*>(Event);
+        if (CurrentMode == 3) ZoomRect.setBottomRight(m->position().toPoint());
         const double y = Pixel_To_Y(m->position().toPoint().y());
         Status->setText(QString::fromStdString(Caption_Prefix + Float_To_Fixed_Text(Hang_From_KB ? -y : y, 2, User_Format)));
     }

@@ -59,6 +59,13 @@ public:
     double Pixel_To_X(int px) const;
     double Pixel_To_Y(int py) const;
 
+    // 1 pick, 2 zoom (waiting for a drag), 3 dragging the zoom rectangle.
+    int CurrentMode = 1;
+    QRect ZoomRect;
+    // Zooms to a rectangle of image pixels: both factors take the smaller fit.
+    void Zoom_To(const QRect& Rect);
+    void Paint_Title();
+
     bool Modified = false;
     double VertExag = 1, XZoom = 1, YZoom = 1;
     double X_Scale = 1, Y_Scale = 1, X_Range = 1, Y_Range = 1;
@@ -72,6 +79,8 @@ public:
     QLineEdit* Decimals = nullptr;
     QLineEdit* Exag_Edit = nullptr;
     QComboBox* Zoom_List = nullptr;
+    QPushButton* Zoom_Button = nullptr;
+    QPushButton *Exag_Down = nullptr, *Exag_Up = nullptr;
     QCheckBox *Background_Box = nullptr, *Datasheet_Box = nullptr, *Fill_Picks = nullptr, *Lith_Snap = nullptr;
     QRadioButton *Axis_To_Axis = nullptr, *Edge_To_Edge = nullptr;
     QListWidget* Legend = nullptr;
@@ -85,6 +94,7 @@ public:
 protected:
     void done(int Result) override;
     void resizeEvent(QResizeEvent* Event) override;
+    void keyPressEvent(QKeyEvent* Event) override;
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:

@@ -20,6 +20,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -216,13 +217,20 @@ TEST_F(Picker, PastedCellsAreDiscardedOnRequest)
 TEST_F(Picker, ZoomEntriesSetBothFactorsAndDownAddsARow)
 {
     std::vector<std::string> shown;
-    double x = 0, y = 0;
+    double x = 0, y = 0, zoom_x = 0, zoom_y = 0;
     int rows = 0, numbered = 0;
     When_Picker_Shown([&](TPickerForm* w) {
         w->Zoom_List->setCurrentText("400%");
         x = w->XZoom;
         y = w->YZoom;
         w->Zoom_List->setCurrentText("- (0.75)");
+        shown.push_back(w->Zoom_List->currentText().toStdString());
+        // A dragged rectangle half as wide and a quarter as tall as the visible area: both
+        // factors take the smaller fit, 2.
+        const QSize view = w->Scroll->viewport()->size();
+        w->Zoom_To(QRect(0, 0, view.width() / 2, view.height() / 4));
+        zoom_x = w->XZoom;
+        zoom_y = w->YZoom;
         shown.push_back(w->Zoom_List->currentText().toStdString());
         w->Grid->setFocus();
         w->Grid->setCurrentCell(w->Grid->rowCount() - 1, 1);
@@ -237,7 +245,10 @@ TEST_F(Picker, ZoomEntriesSetBothFactorsAndDownAddsARow)
     dialogs.Verify();
     EXPECT_DOUBLE_EQ(x, 4);
     EXPECT_DOUBLE_EQ(y, 4);
-    EXPECT_EQ(shown, (std::vector<std::string>{"300%"}));
+    EXPECT_NEAR(zoom_x, 2, 0.02);
+    EXPECT_DOUBLE_EQ(zoom_y, zoom_x);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0], "300%");
     EXPECT_EQ(rows, 3);
     EXPECT_EQ(numbered, 3);
 }
