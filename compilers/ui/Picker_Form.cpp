@@ -661,6 +661,15 @@ void TPickerForm::Pick_At(int Px, int Py)
     }
     Grid_From_Picks();
     Redraw();
+    // The marker: an arrow whose tip touches the borehole's axis at the pick.
+    {
+        QPainter p(&Bitmap);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::red);
+        const int tip_x = X_To_Pixel(w.x), tip_y = Y_To_Pixel(Hang_From_KB ? -depth : w.kb - depth);
+        p.drawPolygon(QPolygon({QPoint(tip_x, tip_y), QPoint(tip_x - 14, tip_y - 6), QPoint(tip_x - 14, tip_y + 6)}));
+    }
+    Image->setPixmap(QPixmap::fromImage(Bitmap));
     Modified = true;
 }
 
