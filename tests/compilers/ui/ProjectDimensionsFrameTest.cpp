@@ -14,6 +14,7 @@
 #include "coords/CoordServicesSetup.h"
 #include "database/VnDmF.h"
 #include "platform/ui/Pack_Controls.h"
+#include "settings/Project_System_Change.h"
 #include "settings/Settings.h"
 #include "tests/common/Outside_Tools.h"
 #include "tests/database/DmfTestEnv.h"
@@ -106,8 +107,8 @@ protected:
     }
 
     Tdmf* old_dmf = nullptr;
-    // Outlives the frames that observe it.
-    TDimSet dims;
+    // Outlive the frames that observe them.
+    TDimSet dims, second_dims;
     std::unique_ptr<QWidget> host;
     std::vector<std::unique_ptr<TProject_Dimensions_Frame>> frames;
     TScript_List lines;
@@ -189,6 +190,59 @@ TEST_F(Dimensions_Frame, InvalidValuesBlockThePreviewWithTheProblemList)
     EXPECT_NE(text.find("X Spacing"), std::string::npos) << text;
     EXPECT_NE(text.find("X Nodes"), std::string::npos) << text;
     EXPECT_NE(text.find("Unable to proceed until problem(s) are resolved."), std::string::npos) << text;
+}
+
+TEST_F(Dimensions_Frame, ExportAndImportThroughTheFileChoosers)
+{
+    Set_Axis(dims.X, 0, 100, 0);
+    auto* f = Make(&dims);
+    // Invalid dimensions are not exported.
+    dialogs.Expect(TDialogKind::dkTask, "Output dimensions are invalid:", mrOk);
+    f->Export_Dimensions();
+    dialogs.Verify();
+    Set_Axis(dims.X, 1.5, 101.5, 2.5);
+    dims.Notify_Dims_Changed();
+    const std::string file = tmp.dir() + "box.vnDim";
+    TDialogAnswer save;
+    save.ModalResult = mrOk;
+    save.Value = file;
+    dialogs.Expect(TDialogKind::dkSaveFile, "", save);
+    f->Export_Dimensions();
+    dialogs.Verify();
+    EXPECT_EQ(dialogs.Asked().back().Filter, "Vantrel Dimensions (*.vnDim)|*.vnDim|All Files (*.*)|*.*");
+    EXPECT_EQ(Read_Bytes(file).substr(0, 17), "1.5\r\n101.5\r\n2.5\r\n");
+
+    TDimSet& other = second_dims;
+    auto* g = Make(&other);
+    dialogs.Expect(TDialogKind::dkOpenFile, "", save);
+    g->Import_Dimensions();
+    dialogs.Verify();
+    EXPECT_DOUBLE_EQ(other.X.Max, 101.5);
+    EXPECT_EQ(other.X.Nodes, 41);
+    EXPECT_EQ(Text(g->X_Nodes), "41");
+}
+
+TEST_F(Dimensions_Frame, AChangeOfCoordinatesAsksWhichScanToRun)
+{
+    const TProject_System_Hooks before = Project_System_Hooks();
+    Install_Dimension_Windows();
+    struct TRestore {
+        TProject_System_Hooks hooks;
+        ~TRestore()
+        {
+            Set_Project_System_Hooks(hooks);
+            Set_Output_Dimensions_Window(nullptr);
+        }
+    } restore{before};
+    ASSERT_TRUE(Project_System_Hooks().Scan_Project_Dimensions);
+    dialogs.Expect(TDialogKind::dkTask, "Scan the Data for this change of coordinates?", mrCancel);
+    Project_System_Hooks().Scan_Project_Dimensions();
+    dialogs.Verify();
+    const TDialogQuestion& q = dialogs.Asked().back();
+    EXPECT_EQ(q.Caption, "Scan Data?");
+    ASSERT_EQ(q.CustomButtons.size(), 2u);
+    EXPECT_EQ(q.CustomButtons[0].Caption, "Scan Boreholes");
+    EXPECT_EQ(q.CustomButtons[1].ModalResult, 201);
 }
 
 TEST_F(Dimensions_Frame, StatisticsOfA2500NodeCube)
