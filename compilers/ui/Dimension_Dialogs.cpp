@@ -1,6 +1,7 @@
 #include "compilers/ui/Dimension_Dialogs.h"
 
 #include "boreholes/Project_Dimensions_Prompt.h"
+#include "compilers/sections/Project_Dimensions.h"
 #include "compilers/ui/Project_Dimensions_Frame.h"
 #include "coords/CoordSettingsKeys.h"
 #include "core/Conversions.h"
@@ -244,9 +245,10 @@ void TProjectPreviewForm::FormCreate()
     XNodes->setText(QString::fromStdString(Int64_To_Grouped_Text(nx)));
     YNodes->setText(QString::fromStdString(Int64_To_Grouped_Text(ny)));
     ZNodes->setText(QString::fromStdString(Int64_To_Grouped_Text(nz)));
-    NodesPerLayer->setText(QString::fromStdString(Int64_To_Grouped_Text(nx * ny)));
-    TotalNodes->setText(QString::fromStdString(Int64_To_Grouped_Text(nx * ny * nz)));
-    RequiredMemory->setText(QString::fromStdString(Int64_To_Grouped_Text(nx * ny * nz * 8) + " bytes"));
+    // Saturating products: counts from tiny spacings must not wrap.
+    NodesPerLayer->setText(QString::fromStdString(Int64_To_Grouped_Text(Solid_Nodes(nx, ny, 1))));
+    TotalNodes->setText(QString::fromStdString(Int64_To_Grouped_Text(Solid_Nodes(nx, ny, nz))));
+    RequiredMemory->setText(QString::fromStdString(Int64_To_Grouped_Text(Solid_Nodes(Solid_Nodes(nx, ny, nz), 8, 1)) + " bytes"));
 }
 
 void TProjectPreviewForm::Pic1Paint(QImage& Image)

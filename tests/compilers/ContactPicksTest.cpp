@@ -161,6 +161,13 @@ TEST_F(Contact_Picks, LithOverlaySplitsShortensAndDeletesAndRefusesUnknowns)
     picks.SavePicks(vnctSave);
     EXPECT_EQ(Lith("EX-3"), once) << "saving again changes nothing";
 
+    // A failure inside the row's save leaves the borehole's rows as they were.
+    Sql("CREATE TRIGGER refuse BEFORE INSERT ON Lithology WHEN NEW.Depth2 = 17 BEGIN SELECT RAISE(ABORT, 'forced'); END");
+    picks.Grid = {picks.Grid[0], {"1", "EX-3", "2", "17", "Clay"}};
+    EXPECT_ANY_THROW(picks.SavePicks(vnctSave));
+    EXPECT_EQ(Lith("EX-3"), once);
+    Sql("DROP TRIGGER refuse");
+
     // 0-30 covers everything: the old rows go, no 0-0 rows are left.
     picks.Grid = {picks.Grid[0], {"1", "EX-3", "0", "30", "Clay"}};
     picks.SavePicks(vnctSave);
