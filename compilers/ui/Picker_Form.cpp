@@ -1,4 +1,5 @@
 #include "compilers/ui/Picker_Form.h"
+#include "compilers/ui/Picker_Controls.h"
 
 #include "Frames/Menu_Dialogs.h"
 #include "core/Conversions.h"
@@ -180,7 +181,7 @@ TPickerForm::TPickerForm(QWidget* Owner, TPicker_Session& Session) : QDialog(Own
     view_column->addWidget(Status);
     auto* legend = new QGroupBox(QString::fromStdString(S.Strat ? "Active Contact(s)" : "Lithotype"), upper);
     legend->setObjectName("Legend_Group");
-    Legend = new QListWidget(legend);
+    Legend = new TPickerCheckListBox(legend);
     Legend->setObjectName("Legend");
     (new QVBoxLayout(legend))->addWidget(Legend);
     auto* lower = new QWidget(split);
@@ -222,19 +223,18 @@ TPickerForm::TPickerForm(QWidget* Owner, TPicker_Session& Session) : QDialog(Own
     QAction* remove = action("Delete ...", "Row - Delete", {}, [this] { Delete_Rows_Asked(); });
     QAction* enlarge = action("Enlarge", "Enlarge column widths", {}, [this] { Change_Column_Widths(10); });
     QAction* reduce = action("Reduce", "Reduce column widths", {}, [this] { Change_Column_Widths(-10); });
+    TMenuMakerObject maker(this);
     auto pulldown = [&](const char* name, const char* caption, std::vector<QAction*> items) {
         auto* b = new QToolButton(lower);
         b->setObjectName(name);
         b->setText(caption);
-        b->setPopupMode(QToolButton::InstantPopup);
-        auto* m = new QMenu(b);
+        QMenu* m = maker.Create_Pulldown(b);
         for (QAction* a : items) {
             if (a)
-                m->addAction(a);
+                maker.Add_To_Pulldown(m, 0, a);
             else
-                m->addSeparator();
+                maker.Add_To_Pulldown(m, "-");
         }
-        b->setMenu(m);
         tools->addWidget(b);
         return b;
     };
@@ -243,23 +243,23 @@ TPickerForm::TPickerForm(QWidget* Owner, TPicker_Session& Session) : QDialog(Own
     pulldown("Rows_Button", "Rows", {insert, remove})->setVisible(S.Lith != nullptr);
     tools->addStretch(1);
     Grid->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(Grid, &QWidget::customContextMenuRequested, this, [=, this](const QPoint& at) {
-        QMenu menu(this);
-        for (QAction* a : {cut, copy, paste, del}) menu.addAction(a);
-        menu.addSeparator();
-        menu.addAction(copy_all);
-        menu.addAction(cut_all);
-        menu.addSeparator();
-        QMenu* columns = menu.addMenu("Columns");
-        columns->addAction(enlarge);
-        columns->addAction(reduce);
-        if (S.Lith) {
-            QMenu* rows = menu.addMenu("Rows");
-            rows->addAction(insert);
-            rows->addAction(remove);
-        }
-        menu.exec(Grid->viewport()->mapToGlobal(at));
-    });
+    auto* popup = new QMenu(this);
+    popup->setObjectName("Grid_Popup");
+    for (QAction* a : {cut, copy, paste, del}) maker.Add_To_Pulldown(popup, 0, a);
+    maker.Add_To_Pulldown(popup, "-");
+    maker.Add_To_Pulldown(popup, 0, cut_all);
+    maker.Add_To_Pulldown(popup, 0, copy_all);
+    maker.Add_To_Pulldown(popup, "-");
+    maker.Add_To_Pulldown(popup, "Columns");
+    maker.Add_To_Pulldown(popup, 1, enlarge);
+    maker.Add_To_Pulldown(popup, 1, reduce);
+    if (S.Lith) {
+        maker.Add_To_Pulldown(popup, "Rows");
+        maker.Add_To_Pulldown(popup, 1, insert);
+        maker.Add_To_Pulldown(popup, 1, remove);
+    }
+    connect(Grid, &QWidget::customContextMenuRequested, this,
+            [this, popup](const QPoint& at) { popup->exec(Grid->viewport()->mapToGlobal(at)); });
     column->addWidget(split, 1);
 
     connect(Exit_Button, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
@@ -299,16 +299,8 @@ TPickerForm::TPickerForm(QWidget* Owner, TPicker_Session& Session) : QDialog(Own
         Size_View();
         Redraw();
     });
-    connect(Legend, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
-        if (fFilling) return;
-        // The lithology legend is a radio group.
-        if (S.Lith && item->checkState() == Qt::Checked) {
-            fFilling = true;
-            for (int i = 0; i < Legend->count(); ++i)
-                if (Legend->item(i) != item) Legend->item(i)->setCheckState(Qt::Unchecked);
-            fFilling = false;
-        }
-        Legend_To_Kind();
+    connect(Legend, &QListWidget::itemChanged, this, [this] {
+        if (!fFilling) Legend_To_Kind();
     });
     Grid->installEventFilter(this);
     connect(Grid, &QTableWidget::currentCellChanged, this, [this](int Row, int) {
@@ -383,17 +375,20 @@ void TPickerForm::FormShow()
         for (const TLithoType& t : S.Lith->lithotypes) items.push_back(t.Name);
     }
     const std::vector<bool>& ticked = S.Strat ? S.Strat->Ticked : S.Lith->Ticked;
+    Legend->SetRadioMode(false);
     for (std::size_t i = 0; i < items.size(); ++i) {
-        auto* item = new QListWidgetItem(QString::fromStdString(items[i]), Legend);
+        Legend->Add_Item(items[i], i < ticked.size() && ticked[i]);
+        QListWidgetItem* item = Legend->item(static_cast<int>(i));
         const TColor swatch = S.Strat ? S.Strat->Formations[static_cast<int>(i / 2)].Pattern.Background
                                       : S.Lith->lithotypes[i].Color;
         QPixmap box(20, 14);
         box.fill(Color_Of(swatch));
         QPainter(&box).drawRect(0, 0, 19, 13);
         item->setIcon(QIcon(box));
-        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        item->setCheckState(i < ticked.size() && ticked[i] ? Qt::Checked : Qt::Unchecked);
     }
+    // The lithology legend is a radio group.
+    if (!items.empty()) Legend->setCurrentRow(0);
+    Legend->SetRadioMode(S.Lith != nullptr);
     Fill_Picks->setChecked(Read_Opt_Bool("PICK_CONTACTS", "FILL_PICKS", false));
     const bool edge = Read_Opt_Bool("PICK_CONTACTS", "EDGE_TO_EDGE", false);
     Edge_To_Edge->setChecked(edge);

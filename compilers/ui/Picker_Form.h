@@ -16,7 +16,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
+class TPickerCheckListBox;
 class QPushButton;
 class QRadioButton;
 class QScrollArea;
@@ -83,7 +83,7 @@ public:
     QPushButton *Exag_Down = nullptr, *Exag_Up = nullptr;
     QCheckBox *Background_Box = nullptr, *Datasheet_Box = nullptr, *Fill_Picks = nullptr, *Lith_Snap = nullptr;
     QRadioButton *Axis_To_Axis = nullptr, *Edge_To_Edge = nullptr;
-    QListWidget* Legend = nullptr;
+    TPickerCheckListBox* Legend = nullptr;
     QTableWidget* Grid = nullptr;
     QLabel* Image = nullptr;
     QLabel* Title_Strip = nullptr;
