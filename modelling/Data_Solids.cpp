@@ -84,7 +84,7 @@ std::unique_ptr<TSolid> Disk_Solid(std::uint32_t Command, const TParticles& Poin
     TFracs_To_Block maker;
     std::unique_ptr<TSolid> solid = maker.Process(Command, Points);
     if (!solid) {
-        Devavu_Say("ERROR: Unable to create block model.");
+        Current_Logger->Add("ERROR: Unable to create block model.");
         return nullptr;
     }
     if (!Save_Solid_Logged(solid.get(), Name, What, nullptr)) return nullptr;
@@ -115,14 +115,14 @@ std::unique_ptr<TSolid> E2_Object::Get_Idata_Solid(std::uint32_t Command, TParti
     const bool save_points = Flag(save, "SAVE_VNDAT");
     const std::string point_file = Read_Opt_Filename(save, "POINT_FILE", "");
     if (points.Population == 0) {
-        Devavu_Say("Warning: Unable to create block model because the selected data track contains no usable points.");
+        Current_Logger->Add("Warning: Unable to create block model because the selected data track contains no usable points.");
         return nullptr;
     }
     std::unique_ptr<TSolid> solid;
     if (!Model_Solid_From_Points(static_cast<int>(Command), Generic_Flavor, points, save_points, point_file, Solid_Name,
                                  Read_Opt_Int("MOD", "ALGORITHM", 10), solid, Grid) ||
         !solid) {
-        Devavu_Say("ERROR: Unable to create block model.");
+        Current_Logger->Add("ERROR: Unable to create block model.");
         return nullptr;
     }
     return With_Range(*this, std::move(solid));
@@ -179,7 +179,7 @@ std::unique_ptr<TSolid> E2_Object::Get_Generic_Solid(std::uint32_t Command, TSup
                                     XYZG_Rules(), 1, false, points))
                 return nullptr;
         } catch (const Exception& e) {
-            Devavu_Say(std::string("Error: ") + e.what());
+            Current_Logger->Add(std::string("Error: ") + e.what());
             return nullptr;
         }
     } else {
@@ -240,7 +240,7 @@ std::unique_ptr<TSolid> E2_Object::Get_Frac_Solid(std::uint32_t Command)
     const std::string lower_file = Read_Opt_Filename(section, "LOWER_GRID_FILE_NAME", "");
     TParticles points;
     if (!Fractures_To_Particles(1, false, perpendicular, upper, upper_file, lower, lower_file, points))
-        Devavu_Say("Warning: No fractures extracted.");
+        Current_Logger->Add("Warning: No fractures extracted.");
     Solid_Name = Read_Opt_Filename(section, "OUTPUT_SOLID", "");
     // A bare name lies in the project folder, as every option file name does.
     if (Solid_Name.empty()) Solid_Name = (Project ? Project->Folder() : std::string()) + "Frac_Solid.VnMod";

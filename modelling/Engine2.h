@@ -96,6 +96,18 @@ bool E2_Builder_Registered(const std::string& Name);
 // manager and geologic-map rows, the data, fracture, cave solids and aquifer grids).
 void Register_Diagram_Builders();
 void Register_Data_Solid_Builders();
+// The grid builders of the surface displays: "Strat_Mod" (the unit surfaces and block model
+// the STRATMOD / EXTRAS options ask for), "Isopach_Surfaces" (the ISOPACH unit pair) and
+// "Extract_Lithology_Surface" (the LITH_ISOPACH_3D type's surfaces, into a TLith_Surface_Request).
+void Register_Surface_Builders();
+
+// What "Extract_Lithology_Surface" hands back (TE2_Build Arguments, by pointer): the type's
+// colour and its upper and lower surfaces, both saved.
+struct TLith_Surface_Request {
+    std::string Unit;
+    TColor Color = 0xFFFFFF;
+    std::unique_ptr<TVN_Grid> Upper, Lower;
+};
 
 // Every voxel of the solid near a vector (start X1/Y1/Z1, end X2/Y2/Z2, midpoint X3/Y3/Z3,
 // length G) set to its perpendicular distance to the nearest segment; voxels near none, or

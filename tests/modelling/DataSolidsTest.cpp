@@ -96,7 +96,7 @@ TEST_F(DataSolids, AllValuesFilteredOutWarnsWithoutModelling)
     Write_Opt_Double(nullptr, "IDATA_0", "DISCARD_LOWS_CUTOFF", 100);
     E2_Object e(lttStrat);
     EXPECT_FALSE(e.Get_Idata_Solid(347, IData_Particles, nullptr));
-    EXPECT_NE(Run_Log().find("Warning: Unable to create block model because the selected data track contains no usable "
+    EXPECT_NE(All_Logs().find("Warning: Unable to create block model because the selected data track contains no usable "
                              "points."),
               std::string::npos);
     EXPECT_FALSE(File_Exists(file));
@@ -112,7 +112,7 @@ TEST_F(DataSolids, EmptyPointTrackStillReachesTheModeller)
     dialogs.Expect(TDialogKind::dkTask, "Zero points extracted", mrCancel);
     EXPECT_FALSE(e.Get_Pdata_Solid(514, nullptr));
     EXPECT_EQ(dialogs.Pending(), 0u);
-    EXPECT_EQ(Run_Log().find("contains no usable points"), std::string::npos) << "no empty-set warning of its own";
+    EXPECT_EQ(All_Logs().find("contains no usable points"), std::string::npos) << "no empty-set warning of its own";
 }
 
 TEST_F(DataSolids, SolidFenceColourSolidIsAlwaysLoaded)
