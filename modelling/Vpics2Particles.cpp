@@ -13,6 +13,7 @@
 #include <QImage>
 
 #include <cmath>
+#include <filesystem>
 #include <memory>
 
 bool Panel_Colors_Match(std::int32_t Color1, std::int32_t Color2, std::int32_t Tolerance)
@@ -62,7 +63,9 @@ void TVpics2Particles::Process_Row(int GatorRow)
 {
     (void)GatorRow;
     if (!P1 || !P2 || !Z1 || !Z2 || !File_Name || !Project) return;
-    const std::string file = File_Name->Value;
+    std::string file = File_Name->Value;
+    // A bare name lies in the project folder.
+    if (!file.empty() && !std::filesystem::path(file).has_parent_path()) file = Project->Folder() + file;
     if (!File_Exists(file)) {
         Devavu_Say("Error: Unable to locate file: " + file);
         return;

@@ -47,7 +47,8 @@ public:
     TGatorReal* Z1 = nullptr;
     TGatorXY* P2 = nullptr;
     TGatorReal* Z2 = nullptr;
-    TGatorFile* File_Name = nullptr;
+    // A string column: a missing picture is reported by the row itself.
+    TGatorString* File_Name = nullptr;
     bool Filter = false;
     bool Input_Filter_1 = false;
     std::int32_t Input_Filter_1_Color = 0, Input_Filter_1_Tolerance = 0;
