@@ -7,6 +7,9 @@
 #include "tests/common/Outside_Tools.h"
 #include "tests/shell/Example_Program_Env.h"
 
+#include "gridding/VN_Grid.h"
+#include "modelling/Model_Checks.h"
+
 #include <QJsonArray>
 #include <QProcess>
 
@@ -97,7 +100,7 @@ TEST_F(Solid_Playlist, TheIntervalSolidOfTheGradeTrackHoldsTheLoggedGrades)
 }
 
 // The stratigraphic model of the example as a scene, with its surfaces built first.
-std::string Strat_Model_Item()
+std::string Strat_Model_Item(const std::string& Extra = "")
 {
     return "EXECUTE: 1 STRATMODEL_CMD Stratigraphic surfaces\r\n" +
            Defines("STRAT_TYPE", {{"TABLE", "1"}}) +
@@ -114,7 +117,7 @@ std::string Strat_Model_Item()
                                   {"OUTPUT_3D_AUTOMATIC", "0"},
                                   {"OUTPUT_3D_FILE", "Demo-Strat.Vn3D"},
                                   {"OUTPUT_3D_EXPORT", "0"}}) +
-           "END: STRATMODEL_CMD\r\n\r\n";
+           Extra + "END: STRATMODEL_CMD\r\n\r\n";
 }
 
 std::string Picture_Item()
@@ -233,4 +236,69 @@ TEST_F(Solid_Playlist, AnUnknownLithologyTypeAndAnUndrawnAquiferFailTheirDisplay
     EXPECT_EQ(Logged().find("Missing.VnMod"), std::string::npos) << "the solid is not even loaded";
     // One water level per borehole gives no base grid: the aquifer is not drawn.
     EXPECT_NE(Run("AQSOLID_CMD", scene + Defines("AQ_UNITS", {{"ALL", "0"}, {"TRACK", "Water Level"}})), 0);
+}
+
+// Exploded, each unit moves down by one step more than the unit above it; the first stays, so
+// only the others get offset copies, and a step of 0 writes none.
+TEST_F(Solid_Playlist, ExplodedUnitsMoveDownStepByStep)
+{
+    const std::string file = folder + "explode.VnPlaylist";
+    std::ofstream(file, std::ios::binary) << Strat_Model_Item(
+        Defines("STRAT_MODEL", {{"EXPLODE", "1"}, {"EXPLODE_OFFSET", "0"}}));
+    ASSERT_EQ(Run_Command_Line_Playlist(file), 0) << Logged();
+    for (const char* unit : {"Alluvium", "Upper Shale", "Lower Sandstone"})
+        EXPECT_FALSE(fs::exists(folder + unit + "_Top_offset.VnGrd")) << unit;
+
+    std::ofstream(file, std::ios::binary) << Strat_Model_Item(
+        Defines("STRAT_MODEL", {{"EXPLODE", "1"}, {"EXPLODE_OFFSET", "10"}}));
+    ASSERT_EQ(Run_Command_Line_Playlist(file), 0) << Logged();
+    EXPECT_FALSE(fs::exists(folder + "Alluvium_Top_offset.VnGrd"));
+    const struct {
+        const char* unit;
+        double drop;
+    } cases[] = {{"Upper Shale", 10}, {"Lower Sandstone", 20}};
+    for (const auto& c : cases) {
+        TVN_Grid grid, moved;
+        ASSERT_TRUE(Load_Grid_Logged(&grid, folder + c.unit + "_Base.VnGrd", "", nullptr, false)) << c.unit;
+        ASSERT_TRUE(Load_Grid_Logged(&moved, folder + c.unit + "_Base_offset.VnGrd", "", nullptr, false)) << c.unit;
+        ASSERT_GT(grid.Node(3, 4), -9.99999e26) << c.unit;
+        EXPECT_NEAR(moved.Node(3, 4), grid.Node(3, 4) - c.drop, 1e-9) << c.unit;
+    }
+}
+
+// The lithology model's sand as a layer between its highest and lowest voxels.
+TEST_F(Solid_Playlist, TheLithologyIsopachIsTheTypesSurfacesAndWalls)
+{
+    const std::string lith = "EXECUTE: 1 LITHSOLID_CMD Lithology\r\n" +
+                             Defines("LITHOMOD", {{"CREATE_NEW_SOLID", "1"}, {"OUTPUT_SOLID", "Lith.VnMod"}, {"LITH_ALGORITHM", "12"}}) +
+                             Lattice() + "END: LITHSOLID_CMD\r\n\r\n";
+    const std::string isopach =
+        "EXECUTE: 1 LITHISOPACH3D_CMD Sand\r\n" +
+        Defines("LITH_ISOPACH_3D", {{"INPUT_SOLID", "Lith.VnMod"},
+                                    {"LITH_UNIT", "sand"},
+                                    {"UPPER_OUTPUT_GRID", "Sand_Upper.VnGrd"},
+                                    {"LOWER_OUTPUT_GRID", "Sand_Lower.VnGrd"}}) +
+        Defines("GENERAL", {{"CREATE_3D", "1"}, {"DISPLAY_3D", "0"}}) +
+        Defines("LITHISOPACH3D", {{"OUTPUT_3D_GROUP", "Sand Layer"},
+                                  {"OUTPUT_3D_SAVE", "1"},
+                                  {"OUTPUT_3D_AUTOMATIC", "0"},
+                                  {"OUTPUT_3D_FILE", "Sand.Vn3D"}}) +
+        "END: LITHISOPACH3D_CMD\r\n\r\n";
+    const std::string file = folder + "sand.VnPlaylist";
+    std::ofstream(file, std::ios::binary) << lith << isopach;
+    ASSERT_EQ(Run_Command_Line_Playlist(file), 0) << Logged();
+    TVN_Grid upper, lower;
+    ASSERT_TRUE(Load_Grid_Logged(&upper, folder + "Sand_Upper.VnGrd", "", nullptr, false));
+    ASSERT_TRUE(Load_Grid_Logged(&lower, folder + "Sand_Lower.VnGrd", "", nullptr, false));
+    int thick = 0;
+    for (int x = 0; x < upper.X_Nodes; ++x)
+        for (int y = 0; y < upper.Y_Nodes; ++y) thick += upper.Node(x, y) > lower.Node(x, y) && lower.Node(x, y) > -9.99999e26;
+    EXPECT_GT(thick, 0) << "the sand has a thickness";
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file((folder + "Sand.Vn3D").c_str()));
+    const pugi::xml_node group = doc.document_element().find_node([](pugi::xml_node n) {
+        return std::string(n.name()) == "GROUP" && std::string(n.attribute("Name").value()) == "Sand Layer (sand)";
+    });
+    ASSERT_TRUE(group);
+    EXPECT_TRUE(group.find_child_by_attribute("GROUP", "Name", "Sides"));
 }
