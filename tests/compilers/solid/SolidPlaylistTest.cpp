@@ -302,3 +302,41 @@ TEST_F(Solid_Playlist, TheLithologyIsopachIsTheTypesSurfacesAndWalls)
     ASSERT_TRUE(group);
     EXPECT_TRUE(group.find_child_by_attribute("GROUP", "Name", "Sides"));
 }
+
+// One layer from the top of the Alluvium to the base of the Lower Sandstone, modelled by the
+// command itself, with the base kept below the top.
+TEST_F(Solid_Playlist, TheIsopachIsOneLayerBetweenTwoUnitsSurfaces)
+{
+    const std::string file = folder + "isopach.VnPlaylist";
+    std::ofstream(file, std::ios::binary)
+        << "EXECUTE: 1 ISOPACH3D_CMD Isopach\r\n"
+        << Defines("STRAT_TYPE", {{"TABLE", "1"}})
+        << Defines("ISOPACH", {{"SUPERFACE", "Alluvium"},
+                               {"SUBFACE", "Lower Sandstone"},
+                               {"SUPERFACE_TOP", "1"},
+                               {"SUBFACE_TOP", "0"},
+                               {"FILTER_NEGATIVE", "1"}})
+        << Defines("GRIDDING", {{"METHOD", "2"}, {"INVERSE_EXPONENT", "2"}, {"INVERSE_POINTS", "12"}, {"FAULTED", "0"}})
+        << Defines("GRIDSIZE", {{"DIMENSIONING_METHOD", "1"}, {"NODE_DENSITY", "26"}, {"Y_NODE_DENSITY", "26"}})
+        << Defines("GENERAL", {{"CREATE_3D", "1"}, {"DISPLAY_3D", "0"}})
+        << Defines("ISOPACH3D", {{"OUTPUT_3D_GROUP", "Whole Section"},
+                                 {"OUTPUT_3D_SAVE", "1"},
+                                 {"OUTPUT_3D_AUTOMATIC", "0"},
+                                 {"OUTPUT_3D_FILE", "Isopach.Vn3D"}})
+        << "END: ISOPACH3D_CMD\r\n\r\n";
+    ASSERT_EQ(Run_Command_Line_Playlist(file), 0) << Logged();
+    TVN_Grid top, base;
+    ASSERT_TRUE(Load_Grid_Logged(&top, folder + "Alluvium_Top.VnGrd", "", nullptr, false));
+    ASSERT_TRUE(Load_Grid_Logged(&base, folder + "Lower Sandstone_Base.VnGrd", "", nullptr, false));
+    for (int x = 0; x < top.X_Nodes; ++x)
+        for (int y = 0; y < top.Y_Nodes; ++y) EXPECT_LE(base.Node(x, y), top.Node(x, y)) << x << " " << y;
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file((folder + "Isopach.Vn3D").c_str()));
+    const pugi::xml_node layer = doc.document_element().find_node([](pugi::xml_node n) {
+        return std::string(n.name()) == "GROUP" && std::string(n.attribute("Name").value()) == "Alluvium" &&
+               std::string(n.parent().attribute("Name").value()) == "Whole Section";
+    });
+    ASSERT_TRUE(layer);
+    EXPECT_TRUE(layer.find_child_by_attribute("GROUP", "Name", "Sides"));
+    EXPECT_EQ(std::string(layer.child("INFO").text().get()).rfind("Volume = ", 0), 0u);
+}
