@@ -542,8 +542,12 @@ void TVN::Run_Pending_Playlist()
 {
     Exit_Code = Run_Command_Line_Playlist(DNA->Playlist_File, Playlist_Frame ? &Playlist_Frame->Runner() : nullptr);
     History->Flush_To_Log();
-    // Nobody is there to close a batch start, unless it asked to stay open.
-    if (DNA && DNA->Batch_Or_Playlist_Mode() && !Has_Param("/KeepOpen")) QTimer::singleShot(0, this, [this] { close(); });
+    // Nobody is there to close a batch start, unless it asked to stay open; a progress window
+    // left showing would keep the program running after the main window closed.
+    if (DNA && DNA->Batch_Or_Playlist_Mode() && !Has_Param("/KeepOpen")) {
+        if (Devavu) Devavu->Hides();
+        QTimer::singleShot(0, this, [this] { close(); });
+    }
 }
 
 void TVN::Set_Main_Caption()
