@@ -1,5 +1,6 @@
 #include "boreholes/ui/AbstractDbBob.h"
 
+#include "boreholes/ui/DbBob_Cells.h"
 #include "boreholes/ui/Grid_Check_Boxes.h"
 #include "database/DictData.h"
 #include "database/VnDmF.h"
@@ -56,6 +57,9 @@ TAbstractDbBob::TAbstractDbBob(QWidget* Parent) : QWidget(Parent)
     Model = new TDataSetModel(this);
     Grid->setModel(Model);
     Install_Grid_Check_Boxes(*Grid);
+    Grid->setItemDelegate(new TDbBob_Cell_Delegate(*this, Grid));
+    connect(Grid, &QTableView::doubleClicked, this, [this] { GridDblClick(); });
+    connect(Grid, &QTableView::clicked, this, [this](const QModelIndex& i) { GridCellClick(i); });
     Build_DbBob_ToolBar(*this);
 }
 

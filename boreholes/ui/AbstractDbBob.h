@@ -2,8 +2,10 @@
 // The frame behind every data page of the Borehole Manager: a data-aware grid on one dataset of
 // the project database with a tool bar above it. It decides which columns the grid shows and
 // keeps their layout (order, width, visibility, caption) per tab in the dictionary's tab column
-// table; Boolean cells are check boxes. Derived pages supply the dataset. Main thread.
+// table; cells are painted and edited by the kind of their field (boreholes/ui/DbBob_Cells.h).
+// Derived pages supply the dataset. Main thread.
 
+#include <QColor>
 #include <QWidget>
 
 #include <functional>
@@ -13,6 +15,7 @@
 
 class QAction;
 class QHBoxLayout;
+class QModelIndex;
 class QTableView;
 class QToolBar;
 class QToolButton;
@@ -26,6 +29,8 @@ public:
     ~TAbstractDbBob() override;
 
     std::string Help_Topic;
+    // Odd record numbers are painted in it (the Borehole Manager sets the tab sheet's colour).
+    QColor odd_color = QColor(217, 255, 255);
     const std::string& TableName() const { return fTableName; }
     TDataSet* DataSet() const { return fDataSet; }
 
@@ -41,6 +46,16 @@ public:
     virtual void SaveTabSettings();
     // Entering the grid without a borehole says so, once until a borehole exists again.
     void GridEnter();
+
+    // The editor of the current cell by its field's kind; nothing for other fields.
+    void GridEditButtonClick();
+    // A lookup cell opens its type table, any other cell its editor.
+    void GridDblClick();
+    // A click on a pattern cell edits the pattern once the click has settled.
+    void GridCellClick(const QModelIndex& Index);
+    void EditPatternMessage();
+    // The field of the current cell, or null.
+    TField* Selected_Field() const;
 
     // The field of a visual column, or null.
     TField* Column_Field(int Visual_Column) const;
@@ -84,6 +99,9 @@ protected:
     std::function<void()> fTypes_Click;
 
 private:
+    // An image outside the project folder is copied in under its own name; replacing a project
+    // file of that name is asked first.
+    void Edit_Raster_Image(TField& Field);
     void Add_Field_Column(TField& Field, int& Visual, std::vector<std::string>& Shown);
 };
 
