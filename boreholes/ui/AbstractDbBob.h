@@ -16,6 +16,7 @@
 class QAction;
 class QHBoxLayout;
 class QModelIndex;
+class QObject;
 class QTableView;
 class QToolBar;
 class QToolButton;
@@ -80,7 +81,12 @@ public:
     // A new reference, after the question, for the whole table group with its XYZ values
     // recalculated; a failed recalculation puts the old reference back.
     void btnMeasureClick(QAction* Action);
+    // The offset of the inclination axis, with the convention's description as the hint.
     void SetOrientationOffset(int Offset);
+    // The survey-axis dialog on the offset; OK takes its offset and refreshes the rows.
+    void btnOrientationClick();
+    // The data-type help menu of Help_Topic below the Help button.
+    void Help_Click(QObject* Sender);
     int Orientation_Offset() const { return fOrientation_Offset; }
     // Default columns, each as wide as the widest of its title and its cell texts.
     void cmdOptimizeColsExcute();
