@@ -267,10 +267,10 @@ void TfrOtherCoords::SaveValues()
     Put_Int(d, "lcs_unit", Page_Units_Flag(PageSettings[qcsLCS]));
     Put_Float(d, "lcs_x", frLCS->GetCoord().X);
     Put_Float(d, "lcs_y", frLCS->GetCoord().Y);
-    d.FieldByName("pj4_paramstr").SetAsString(PjParams());
+    if (TField* params = Field(d, "pj4_paramstr")) params->SetAsString(PjParams());
     const xy_type pj = frPJLL && !frPJLL->isHidden() ? frPJLL->GetCoord() : frPJ4->GetCoord();
-    d.FieldByName("pj4_x").SetAsFloat(pj.X);
-    d.FieldByName("pj4_y").SetAsFloat(pj.Y);
+    Put_Float(d, "pj4_x", pj.X);
+    Put_Float(d, "pj4_y", pj.Y);
 }
 
 void TfrOtherCoords::Convert_Button_Click(QObject* Sender)

@@ -21,6 +21,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTimer>
 
 #include <sstream>
@@ -66,11 +67,15 @@ protected:
             return answer;
         });
         Open_Example();
+        ex1 = Id("EX-1");
+        ex2 = Id("EX-2");
+    }
+    // The optional coordinate columns a project adds when it uses them.
+    void Add_Optional_Columns()
+    {
         for (const char* f : {"lcs_x FLOAT", "lcs_y FLOAT", "spc_x FLOAT", "spc_y FLOAT", "utm_x FLOAT", "utm_y FLOAT", "pj4_x FLOAT",
                               "pj4_y FLOAT", "pls_x_offset FLOAT", "pls_y_offset FLOAT", "pls_description NVARCHAR(255)"})
             dm->dmConnection.ExecSQL(std::string("ALTER TABLE Location ADD COLUMN ") + f);
-        ex1 = Id("EX-1");
-        ex2 = Id("EX-2");
     }
     void TearDown() override
     {
@@ -104,6 +109,7 @@ protected:
 
 TEST_F(Other_Coords, TheRowIsShownAndWrittenBackUnlessTheFrameWritesItself)
 {
+    Add_Optional_Columns();
     dm->dmConnection.ExecSQL("UPDATE Location SET dd_lon = -105.25, dd_lat = 39.75, utm_x = 1000.5, utm_y = 2000.25, utm_zone = 12, "
                              "utm_unit = 0, spc_zone = 501, spc_x = 3, spc_y = 4, pj4_paramstr = '+proj=utm +zone=14 +datum=WGS84', "
                              "pj4_x = 7, pj4_y = 8 WHERE BhId = :b",
@@ -145,6 +151,7 @@ TEST_F(Other_Coords, TheRowIsShownAndWrittenBackUnlessTheFrameWritesItself)
 
 TEST_F(Other_Coords, TheDialogNamesThePagesSystemAndCountsTheBoreholes)
 {
+    Add_Optional_Columns();
     dm->dmConnection.ExecSQL("UPDATE Location SET Enabled = 0 WHERE BhId = :b", {TVariant(ex2)});
     Go(ex1);
     TfrOtherCoords frame;
@@ -184,6 +191,7 @@ TEST_F(Other_Coords, TheDialogNamesThePagesSystemAndCountsTheBoreholes)
 TEST_F(Other_Coords, ACurrentBoreholeConversionAsksOnlyBeforeReplacingAndShowsWhatCs2csGives)
 {
     REQUIRE_TOOL("cs2cs", "proj-bin");
+    Add_Optional_Columns();
     Go(ex1);
     TfrOtherCoords frame;
     frame.LoadValues();
@@ -234,6 +242,7 @@ TEST_F(Other_Coords, ACurrentBoreholeConversionAsksOnlyBeforeReplacingAndShowsWh
 
 TEST_F(Other_Coords, AFailingConversionShowsItsErrorAndTheNextBoreholeStillLoads)
 {
+    Add_Optional_Columns();
     dm->dmConnection.ExecSQL("UPDATE Location SET utm_x = 1, utm_y = 2, utm_datum = NULL WHERE BhId = :b", {TVariant(ex1)});
     dm->dmConnection.ExecSQL("UPDATE Location SET utm_x = 5, utm_y = 6 WHERE BhId = :b", {TVariant(ex2)});
     Go(ex1);
@@ -250,6 +259,7 @@ TEST_F(Other_Coords, AFailingConversionShowsItsErrorAndTheNextBoreholeStillLoads
 
 TEST_F(Other_Coords, ABatchRunWaitsForTheBackupAndConvertsTheEnabledBoreholes)
 {
+    Add_Optional_Columns();
     dm->dmConnection.ExecSQL("UPDATE Location SET Enabled = 0 WHERE BhId = :b", {TVariant(ex2)});
     Go(ex1);
     TfrOtherCoords frame;
@@ -284,4 +294,20 @@ TEST_F(Other_Coords, ABatchRunWaitsForTheBackupAndConvertsTheEnabledBoreholes)
     ASSERT_FALSE(questions.empty());
     EXPECT_NE(questions.back().find("for all Enabled boreholes"), std::string::npos);
     dialogs.Verify();
+}
+
+TEST_F(Other_Coords, ARowWithoutTheOptionalColumnsLoadsAndSaves)
+{
+    dm->dmConnection.ExecSQL("UPDATE Location SET dd_lon = -105.5, pls_section = 7 WHERE BhId = :b", {TVariant(ex1)});
+    Go(ex1);
+    TfrOtherCoords frame;
+    EXPECT_TRUE(frame.LoadValues());
+    EXPECT_DOUBLE_EQ(frame.frLonLat->GetCoord().X, -105.5);
+    EXPECT_EQ(frame.frPLS->edtSection->value(), 7);
+    frame.frLonLat->SetCoord({-104.25, 40.5});
+    dm->qLocData.Edit();
+    frame.SaveValues();
+    dm->qLocData.Post();
+    EXPECT_DOUBLE_EQ(Value("dd_lon", ex1).AsFloat(), -104.25);
+    EXPECT_EQ(Value("pls_section", ex1).AsInteger(), 7);
 }
