@@ -9,7 +9,7 @@
 #include <QWidget>
 
 #include <functional>
-
+#include <map>
 #include <string>
 #include <vector>
 
@@ -57,6 +57,11 @@ public:
     void EditPatternMessage();
     // The field of the current cell, or null.
     TField* Selected_Field() const;
+    // The sorted pick list of a pick-list field (Tag 5), kept in the project's lookup lists;
+    // null for other fields.
+    std::vector<std::string>* Pick_List(const TField* Field);
+    // Leaving a column with a pick list adds the cell's new text to it.
+    void GridColExit(const QModelIndex& Left);
 
     // The field of a visual column, or null.
     TField* Column_Field(int Visual_Column) const;
@@ -101,6 +106,7 @@ protected:
     TDataSet* fDataSet = nullptr;
     // The fields that have a grid column (shown or hidden by the layout).
     std::vector<TField*> fColumns;
+    std::map<std::string, std::vector<std::string>> fPickLists;  // by lower-case field name
     int fOrientation_Offset = 0;
     std::function<void()> fTypes_Click;
 

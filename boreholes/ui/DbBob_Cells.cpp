@@ -25,6 +25,7 @@
 #include "symbols/ui/SymbolDialog.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDateTime>
 #include <QHeaderView>
 #include <QLinearGradient>
@@ -213,8 +214,20 @@ void TDbBob_Cell_Delegate::paint(QPainter* Painter, const QStyleOptionViewItem& 
 QWidget* TDbBob_Cell_Delegate::createEditor(QWidget* Parent, const QStyleOptionViewItem& Option, const QModelIndex& Index) const
 {
     const auto* model = qobject_cast<const TDataSetModel*>(Index.model());
+    TField* f = model ? model->FieldOfColumn(Index.column()) : nullptr;
     // These cells are edited through their dialogs.
-    if (model && Has_Edit_Button(Cell_Kind(model->FieldOfColumn(Index.column())))) return nullptr;
+    if (Has_Edit_Button(Cell_Kind(f))) return nullptr;
+    if (const std::vector<std::string>* list = fPage.Pick_List(f); list && !list->empty()) {
+        auto* box = new QComboBox(Parent);
+        box->setEditable(true);
+        for (const std::string& v : *list) box->addItem(QString::fromStdString(v));
+        return box;
+    }
+    if (f && f->Lookup()) {
+        QWidget* editor = TBool_Grid_Delegate::createEditor(Parent, Option, Index);
+        if (auto* box = qobject_cast<QComboBox*>(editor)) box->setMaxVisibleItems(20);
+        return editor;
+    }
     return TBool_Grid_Delegate::createEditor(Parent, Option, Index);
 }
 

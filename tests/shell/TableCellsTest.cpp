@@ -1,7 +1,8 @@
 // Table page cells on the example project: the kind each dictionary field gets, colour and
 // pattern cells as painted (a negative colour is black, an empty one plain text, a pattern as
 // wide as its fill percentage), the symbol, colour and memo editors, the raster image chooser
-// that asks before replacing a project file of the same name, and the lookup double-click.
+// that asks before replacing a project file of the same name, the lookup double-click, and
+// pick-list fields whose typed values join the project's lookup lists.
 
 #include "tests/shell/Example_Project_Env.h"
 
@@ -16,6 +17,7 @@
 #include "platform/Field.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QHeaderView>
 #include <QImage>
@@ -24,6 +26,7 @@
 #include <QTimer>
 
 #include <filesystem>
+#include <memory>
 
 namespace {
 
@@ -244,4 +247,32 @@ TEST_F(Table_Cells, ALookupCellOpensItsTypeTableAndTakesTheChosenKey)
     EXPECT_EQ(offered, shown) << "the cell's text is preselected";
     EXPECT_EQ(q.FieldByName(lookup->KeyFields()).AsInteger(), sand);
     EXPECT_NE(q.State(), dsBrowse);
+}
+
+TEST_F(Table_Cells, APickListFieldOffersItsListAndKeepsTheValuesTyped)
+{
+    TFDConnection& c = dm->dmConnection;
+    c.ExecSQL("INSERT INTO LookupLists (TableName, FieldName, ListValue) VALUES ('Location', 'Name', 'zeta'), ('Location', 'Name', 'alpha')");
+    TTest_Page page(c, "Location", " WHERE Name = 'EX-1'");
+    TField& names = page.q.FieldByName("Name");
+    names.SetTag(5);
+    page.CreateGridColumns(true);
+    ASSERT_NE(page.Pick_List(&names), nullptr);
+    EXPECT_EQ(*page.Pick_List(&names), (std::vector<std::string>{"alpha", "zeta"}));
+    EXPECT_EQ(page.Pick_List(page.q.FindField("Easting")), nullptr);
+
+    const QModelIndex cell = page.Model->index(0, page.Model->ColumnOfField(&names));
+    QWidget host;
+    std::unique_ptr<QWidget> editor(page.Grid->itemDelegate()->createEditor(&host, QStyleOptionViewItem(), cell));
+    auto* box = qobject_cast<QComboBox*>(editor.get());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->count(), 2);
+    EXPECT_TRUE(box->isEditable());
+
+    page.GridColExit(cell);
+    page.GridColExit(cell);
+    EXPECT_EQ(*page.Pick_List(&names), (std::vector<std::string>{"EX-1", "alpha", "zeta"})) << "once, in order";
+    page.SaveTabSettings();
+    EXPECT_EQ(c.ExecSQLScalar("SELECT Count(*) FROM LookupLists WHERE TableName = 'Location' AND FieldName = 'Name'").AsInteger(), 3);
+    EXPECT_EQ(c.ExecSQLScalar("SELECT Count(*) FROM LookupLists WHERE ListValue = 'EX-1'").AsInteger(), 1);
 }
