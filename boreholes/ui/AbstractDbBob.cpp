@@ -62,6 +62,7 @@ TAbstractDbBob::TAbstractDbBob(QWidget* Parent) : QWidget(Parent)
     Grid->setItemDelegate(new TDbBob_Cell_Delegate(*this, Grid));
     connect(Grid, &QTableView::doubleClicked, this, [this] { GridDblClick(); });
     connect(Grid, &QTableView::clicked, this, [this](const QModelIndex& i) { GridCellClick(i); });
+    Grid->installEventFilter(new TDbBob_Key_Filter(*this));
     connect(Grid->selectionModel(), &QItemSelectionModel::currentColumnChanged, this,
             [this](const QModelIndex&, const QModelIndex& Left) { GridColExit(Left); });
     Build_DbBob_ToolBar(*this);

@@ -15,6 +15,7 @@
 
 class QAction;
 class QHBoxLayout;
+class QKeyEvent;
 class QModelIndex;
 class QObject;
 class QTableView;
@@ -60,6 +61,9 @@ public:
     // The sorted pick list of a pick-list field (Tag 5), kept in the project's lookup lists;
     // null for other fields.
     std::vector<std::string>* Pick_List(const TField* Field);
+    // A text key typed on a wide-memo cell opens the memo editor instead of the cell editor;
+    // true when the key was taken.
+    bool GridKeyDown(QKeyEvent* Event);
     // Leaving a column with a pick list adds the cell's new text to it.
     void GridColExit(const QModelIndex& Left);
 

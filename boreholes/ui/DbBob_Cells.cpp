@@ -28,6 +28,7 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QTableView>
@@ -232,6 +233,25 @@ QWidget* TDbBob_Cell_Delegate::createEditor(QWidget* Parent, const QStyleOptionV
 }
 
 // ================================================================ editing
+
+TDbBob_Key_Filter::TDbBob_Key_Filter(TAbstractDbBob& Page) : QObject(&Page), fPage(Page) {}
+
+bool TDbBob_Key_Filter::eventFilter(QObject*, QEvent* Event)
+{
+    return Event->type() == QEvent::KeyPress && fPage.GridKeyDown(static_cast<QKeyEvent*>(Event));
+}
+
+bool TAbstractDbBob::GridKeyDown(QKeyEvent* Event)
+{
+    if (Cell_Kind(Selected_Field()) != TCell_Kind::Wide_Memo || Grid->editTriggers() == QAbstractItemView::NoEditTriggers) return false;
+    if (Event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+    const int key = Event->key();
+    const QString text = Event->text();
+    const bool typed = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter || (!text.isEmpty() && text[0].isPrint());
+    if (!typed) return false;
+    GridEditButtonClick();
+    return true;
+}
 
 TField* TAbstractDbBob::Selected_Field() const
 {

@@ -23,6 +23,16 @@ bool Has_Edit_Button(TCell_Kind Kind);
 // (0..100), else the whole width.
 int Pattern_Fill_Width(int Cell_Width, const TField* Fill_Percent, const TDataSet* DataSet, int Row);
 
+// Hands the grid's key presses to the page's GridKeyDown.
+class TDbBob_Key_Filter : public QObject {
+public:
+    explicit TDbBob_Key_Filter(TAbstractDbBob& Page);
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+
+private:
+    TAbstractDbBob& fPage;
+};
+
 class TDbBob_Cell_Delegate : public TBool_Grid_Delegate {
 public:
     TDbBob_Cell_Delegate(TAbstractDbBob& Page, QObject* Parent);

@@ -15,12 +15,16 @@
 #include "platform/DialogScript.h"
 #include "platform/FDQuery.h"
 #include "platform/Field.h"
+#include "settings/ui/Edit_Text_Dialog.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QHeaderView>
 #include <QImage>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QPainter>
 #include <QTableView>
 #include <QTimer>
@@ -275,4 +279,30 @@ TEST_F(Table_Cells, APickListFieldOffersItsListAndKeepsTheValuesTyped)
     page.SaveTabSettings();
     EXPECT_EQ(c.ExecSQLScalar("SELECT Count(*) FROM LookupLists WHERE TableName = 'Location' AND FieldName = 'Name'").AsInteger(), 3);
     EXPECT_EQ(c.ExecSQLScalar("SELECT Count(*) FROM LookupLists WHERE ListValue = 'EX-1'").AsInteger(), 1);
+}
+
+TEST_F(Table_Cells, TypingOnAWideMemoCellOpensTheMemoEditor)
+{
+    TTest_Page page(dm->dmConnection, "Location", " WHERE Name = 'EX-1'");
+    page.Select("Comments");
+    ASSERT_EQ(Cell_Kind(page.Selected_Field()), TCell_Kind::Wide_Memo);
+    std::string title;
+    QTimer::singleShot(0, [&] {
+        auto* d = dynamic_cast<TEditTextDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        title = d->windowTitle().toStdString();
+        d->Editor->Memo->setPlainText("typed");
+        d->btnOk->click();
+    });
+    QKeyEvent a(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
+    EXPECT_TRUE(page.GridKeyDown(&a));
+    EXPECT_EQ(title, "Editing Location." + page.q.FieldByName("Comments").DisplayLabel());
+    EXPECT_EQ(page.q.FieldByName("Comments").AsString(), "typed");
+    QKeyEvent left(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
+    EXPECT_FALSE(page.GridKeyDown(&left)) << "moving keys move";
+    QKeyEvent copy(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier, "c");
+    EXPECT_FALSE(page.GridKeyDown(&copy));
+    page.Select("Name");
+    EXPECT_FALSE(page.GridKeyDown(&a)) << "other cells edit as they type";
+    page.q.Cancel();
 }
