@@ -222,3 +222,32 @@ TEST_F(Edit_Grid, ACoordinateListComesBackClosedWithoutUnusableRows)
     none.RetrieveList(out);
     EXPECT_TRUE(out.empty());
 }
+
+TEST_F(Edit_Grid, TheCloseBoxAfterEditsAsksToSaveAndCancelDoesNot)
+{
+    Open_Example();
+    TFDConnection& c = dm->dmConnection;
+    const int ex1 = c.ExecSQLScalar("SELECT BhId FROM Location WHERE Name = 'EX-1'").AsInteger();
+    TOne_Borehole_Page page(c, ex1);
+    page.CreateGridColumns(true);
+    {
+        TfrmEditGrid form;
+        form.BhId = ex1;
+        form.Load(page, "Lithology");
+        form.Sheet().SetModified(true);
+        TScriptedDialogs answers;
+        answers.Expect(TDialogKind::dkMessage, "Save changes?", mrNo);
+        form.show();
+        form.close();
+        answers.Verify();
+    }
+    TfrmEditGrid form;
+    form.BhId = ex1;
+    form.Load(page, "Lithology");
+    form.Sheet().SetModified(true);
+    TScriptedDialogs none;
+    form.show();
+    form.cmdCancelExecute();
+    EXPECT_EQ(form.result(), TfrmEditGrid::mrNo_Result);
+    none.Verify();
+}
