@@ -17,7 +17,9 @@
 #include "tests/common/Outside_Tools.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -310,4 +312,28 @@ TEST_F(Other_Coords, ARowWithoutTheOptionalColumnsLoadsAndSaves)
     dm->qLocData.Post();
     EXPECT_DOUBLE_EQ(Value("dd_lon", ex1).AsFloat(), -104.25);
     EXPECT_EQ(Value("pls_section", ex1).AsInteger(), 7);
+}
+
+TEST_F(Other_Coords, TheLocalOriginButtonSetsTheProjectsOriginAndNamesIt)
+{
+    Go(ex1);
+    TfrOtherCoords frame;
+    QTimer::singleShot(0, [] {
+        auto* d = qobject_cast<TfrmLCSOrigin*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        d->frLonLatInput1->SetCoord({-105.25, 40.5});
+        d->btnOK->click();
+    });
+    frame.btnLCSOrigin->click();
+    EXPECT_DOUBLE_EQ(Project->LCSOrigin().X, -105.25);
+    EXPECT_DOUBLE_EQ(Project->LCSOrigin().Y, 40.5);
+    const QLocale user;
+    EXPECT_EQ(frame.btnLCSOrigin->toolTip(),
+              QString("Local Coordinate System Origin (%1, %2)").arg(user.toString(-105.25, 'f', 6), user.toString(40.5, 'f', 6)));
+
+    // Escape in an entry field is the frame's; other keys stay with the field.
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QKeyEvent digit(QEvent::KeyPress, Qt::Key_1, Qt::NoModifier, "1");
+    EXPECT_TRUE(frame.OnKeyPress(frame.frUTM->edtEasting, &escape));
+    EXPECT_FALSE(frame.OnKeyPress(frame.frUTM->edtEasting, &digit));
 }
