@@ -48,6 +48,8 @@ public:
 
     // The route's segments; with Fixed_Spacing each is Log_Spacing long.
     static std::vector<TSection_Panel> Panels(bool Fixed_Spacing, double Log_Spacing);
+    // The elevation range of DIMENSION_METHOD (with the automatic range's margin or not).
+    void Elevation_Range(bool Margin, double& Low, double& High) const;
 
     bool Plot_Reference_Lines = false;
     bool Reference_Lines_Automatic = false;
@@ -59,8 +61,6 @@ public:
 private:
     bool Exaggeration_Refused() const;
     bool Correlate_Strata(bool Plot_Logs, bool All_Strata_Types, TDataSet& Boreholes);
-    // The elevation range of DIMENSION_METHOD (with the automatic range's margin or not).
-    void Elevation_Range(bool Margin, double& Low, double& High) const;
 
     TSection_Compiler& C;
     bool Snip = false;

@@ -10,6 +10,7 @@
 #include "compilers/sections/LocMap_Compiler.h"
 #include "compilers/sections/Location_Map_Compiler.h"
 #include "compilers/sections/Log_Section.h"
+#include "compilers/sections/Model_Sections.h"
 #include "compilers/sections/Section_Compiler.h"
 #include "datasheet/SuperGrid_Core.h"
 #include "modelling/Solid_Core.h"
@@ -59,6 +60,8 @@ void Register_Commands(TCommand_Registry& Registry)
     row.Body = [](TMaster_Compiler& Run, TCommand_Context&) { return Run.Run_Section(); };
     Registry.Register(std::move(row));
     Register_Log_Section_Builders();
+    // The model sections: 80, 155, 236, 314, 346, 449, 513, 722, 761 and 789.
+    Register_Model_Section_Builders();
 
     TCommand_Row location_map;
     location_map.Commands = {1013};
