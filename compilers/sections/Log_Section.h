@@ -15,9 +15,9 @@
 // Edges: an exaggeration of 0 or less is refused with an error; a reference-line interval of 0
 // or less draws no lines, with a warning; the manual legend labels take MODPLOT
 // MANUAL_LABS_MIN, MANUAL_LABS_MAX and MANUAL_LABS_INTERVAL. With HANG ACTIVATED the logs hang
-// on the top of the HANG_INDEX unit. The data correlations (I, P and T data) are not built yet:
-// asked for, they report so and the section fails. The strip logs are drawn into a diagram in memory first, so no temporary file is
-// left. Main thread only.
+// on the top of the HANG_INDEX unit. The data correlations (I, P and T data) draw the panels of
+// Track_Correlation.h between the logs. The strip logs are drawn into a diagram in memory
+// first, so no temporary file is left. Main thread only.
 
 #include "compilers/sections/Projected_Strata.h"
 #include "compilers/sections/Section_Compiler.h"
