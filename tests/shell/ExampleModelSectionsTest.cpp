@@ -3,9 +3,16 @@
 // route between the unit surfaces modelled from the boreholes, and the lithology section (449)
 // through Demo-Lith.VnMod. Both diagrams reload; Python samples the solid file along the route
 // and finds each lithology type met there in its table colour in the lithology picture; the
-// stratigraphic bands lie between their unit's grids at every panel station.
+// stratigraphic bands lie between their unit's grids at every panel station. The I-data
+// correlation section (853) of the example's Grade track: numpy checks the panel nodes between
+// EX-1 and EX-2 against the logged intervals and its own inverse-distance-squared blend, and
+// the panel from EX-2 to EX-3 (which has no Grade) holds the west log's values on its west half.
 
 #include "commands/Playlist_Command_Line.h"
+#include "compilers/sections/Track_Correlation.h"
+#include "database/VnDmF.h"
+#include "datasheet/Particle_Core.h"
+#include "settings/ProjectData.h"
 #include "core/Geometry.h"
 #include "gridding/VN_Grid.h"
 #include "modelling/Engine2.h"
@@ -89,12 +96,6 @@ protected:
     // 761 and 449 along the stored route, each written as a diagram and a picture.
     std::string Section_Playlist()
     {
-        const auto outputs = [](const std::string& Key, const std::string& Stem) {
-            return "DEFINE: " + Key + " OUTPUT_2D_SAVE 1\r\nDEFINE: " + Key + " OUTPUT_2D_AUTOMATIC 0\r\nDEFINE: " + Key +
-                   " OUTPUT_2D_FILE " + Stem + ".Vn2D\r\nDEFINE: " + Key + " OUTPUT_2D_DISPLAY 0\r\nDEFINE: " + Key +
-                   " OUTPUT_2D_EXPORT 1\r\nDEFINE: " + Key + " OUTPUT_2D_EXPORT_PNG 1\r\nDEFINE: " + Key +
-                   " OUTPUT_2D_PNG_FILE_NAME " + Stem + ".png\r\nDEFINE: " + Key + " OUTPUT_2D_PNG_DISPLAY 0\r\n";
-        };
         const std::string text =
             "EXECUTE: 1 STRATSECTION_CMD Stratigraphic section along the stored route\r\n"
             "DEFINE: SECLOC USE_TABLE 0\r\n"
@@ -111,7 +112,7 @@ protected:
             "DEFINE: GRIDDING INVERSE_POINTS 12\r\n"
             "DEFINE: PROJECT HARDWIRE_DIMENSIONS 1\r\n"
             "DEFINE: PROJECT CONFIRM_DIMENSIONS 0\r\n" +
-            outputs("STRATSECTION", "Demo-Strat-Section") +
+            Outputs("STRATSECTION", "Demo-Strat-Section") +
             "END: STRATSECTION_CMD\r\n\r\n"
             "EXECUTE: 1 LITHSECTION_CMD Lithology section through the solid\r\n"
             "DEFINE: SECLOC USE_TABLE 0\r\n"
@@ -121,10 +122,17 @@ protected:
             "DEFINE: LITHOMOD INPUT_SOLID Demo-Lith.VnMod\r\n"
             "DEFINE: LITHOFILL FILL_BACKGROUND 1\r\n"
             "DEFINE: LITHOFILL PLOT_PATTERNS 0\r\n" +
-            outputs("LITHSECTION", "Demo-Lith-Section") + "END: LITHSECTION_CMD\r\n\r\n";
+            Outputs("LITHSECTION", "Demo-Lith-Section") + "END: LITHSECTION_CMD\r\n\r\n";
         const std::string file = folder + "Sections.VnPlaylist";
         std::ofstream(file, std::ios::binary) << text;
         return file;
+    }
+    std::string Outputs(const std::string& Key, const std::string& Stem) const
+    {
+        return "DEFINE: " + Key + " OUTPUT_2D_SAVE 1\r\nDEFINE: " + Key + " OUTPUT_2D_AUTOMATIC 0\r\nDEFINE: " + Key +
+               " OUTPUT_2D_FILE " + Stem + ".Vn2D\r\nDEFINE: " + Key + " OUTPUT_2D_DISPLAY 0\r\nDEFINE: " + Key +
+               " OUTPUT_2D_EXPORT 1\r\nDEFINE: " + Key + " OUTPUT_2D_EXPORT_PNG 1\r\nDEFINE: " + Key +
+               " OUTPUT_2D_PNG_FILE_NAME " + Stem + ".png\r\nDEFINE: " + Key + " OUTPUT_2D_PNG_DISPLAY 0\r\n";
     }
     std::string Run_Log() const
     {
@@ -226,4 +234,100 @@ TEST_F(Example_Model_Sections, StratigraphicAndLithologySectionsThroughTheExampl
         EXPECT_GT(type["share"].toDouble(), 0.005) << name.toStdString() << " is met but not drawn in its colour";
     }
     EXPECT_GE(met, 2) << "the route crosses more than one type";
+}
+
+namespace {
+
+// Arguments: the panel (rows top down, columns west to east, -1e27 null), the project
+// database, the west borehole's name and the panel's lowest and highest elevation. The west
+// column against the logged intervals (rows away from a contact), the inner nodes against
+// numpy's own blend of the two edge columns, and the columns holding any value.
+const char* Panel_Check = R"(
+import json, sqlite3, sys
+import numpy as np
+p = np.loadtxt(sys.argv[1], ndmin=2)
+db = sqlite3.connect(sys.argv[2])
+lo, hi = float(sys.argv[4]), float(sys.argv[5])
+ny, n = p.shape
+y = hi - np.arange(ny) * (hi - lo) / (ny - 1)
+h = (hi - lo) / (ny - 1) / 2
+null = p < -9.99999e26
+(elev,) = db.execute('SELECT Elevation FROM Location WHERE Name = ?', (sys.argv[3],)).fetchone()
+rows = db.execute('SELECT Depth1, Depth2, Value FROM Interval JOIN Location USING (BhId) WHERE Name = ?',
+                  (sys.argv[3],)).fetchall()
+edge_wrong = edge_checked = 0
+for j in range(ny):
+    inside = [v for d1, d2, v in rows if elev - d2 + h < y[j] < elev - d1 - h]
+    if len(inside) == 1:
+        edge_checked += 1
+        edge_wrong += abs(p[j, 0] - inside[0]) > 1e-9
+i = np.arange(1, n - 1)
+wl, wr = 1.0 / i ** 2, 1.0 / (n - 1 - i) ** 2
+L, R = p[:, :1], p[:, -1:]
+both = ~null[:, 0] & ~null[:, -1]
+want = (L * wl + R * wr) / (wl + wr)
+got = p[:, 1:-1]
+blend_error = float(np.max(np.abs(got[both] - want[both]))) if both.any() else -1.0
+filled = int(np.sum(~null[:, 1:-1].all(axis=0)))
+print(json.dumps({'edge_checked': edge_checked, 'edge_wrong': int(edge_wrong), 'blended_rows': int(both.sum()),
+                  'blend_error': blend_error, 'inner': n - 2, 'filled': filled}))
+)";
+
+}  // namespace
+
+TEST_F(Example_Model_Sections, IDataCorrelationPanelsOfTheGradeTrack)
+{
+    REQUIRE_PYTHON_MODULES({"numpy"}, "python3-numpy");
+    const std::string text = "EXECUTE: 1 IDATASECTION2_CMD Grade correlated along the stored route\r\n"
+                             "DEFINE: SECLOC USE_TABLE 0\r\n"
+                             "DEFINE: GENERAL CREATE_2D 1\r\n"
+                             "DEFINE: PROFILE_OPTIONS VERTICAL_EXAGGERATION 1\r\n"
+                             "DEFINE: IDATA_0 TRACK Grade\r\n"
+                             "DEFINE: MODPLOT INCLUDE_BANDS 1\r\n"
+                             "DEFINE: MODPLOT CYCLES 1\r\n" +
+                             Outputs("IDATASECTION2", "Demo-Grade-Section") + "END: IDATASECTION2_CMD\r\n\r\n";
+    const std::string playlist = folder + "Grade.VnPlaylist";
+    std::ofstream(playlist, std::ios::binary) << text;
+    ASSERT_EQ(Run_Command_Line_Playlist(playlist), 0) << Logged();
+    ASSERT_TRUE(fs::exists(folder + "Demo-Grade-Section.png")) << Logged();
+    Zb2D_Object back(zbSection, false, folder + "Demo-Grade-Section.Vn2D");
+    int panel_items = 0;
+    for (int l = 0; l < back.Header().LayerCount(); ++l) {
+        if (back.Header().GetLayerName(l).rfind("Grade.Contours", 0) != 0) continue;
+        for (int i = 0; i < back.Count(); ++i)
+            panel_items += back.GetItem(i) && back.GetItem(i)->LayerID() == back.Header().GetLayerID(l);
+    }
+    EXPECT_GT(panel_items, 0) << "the panels are drawn on the track's layer";
+
+    // The panels as the section builds them, over the project's elevation range.
+    const std::vector<xy_type> route = Route();
+    const double lo = Project->Z.Min, hi = Project->Z.Max;
+    const int track = dmf->GetTrackId("Grade", dttIData);
+    const auto panel = [&](const char* West, const char* East, int w, int e) {
+        const std::unique_ptr<TVN_Grid> g =
+            New_Panel_Grid(0, Distance_2D(route[w].X, route[w].Y, route[e].X, route[e].Y), lo, hi);
+        for (const auto& [name, west] : {std::pair{West, true}, std::pair{East, false}}) {
+            TParticles data;
+            if (Track_Data_Of_Borehole(dttIData, name, track, false, data)) Fill_Edge_Column(*g, west, data, false, 0);
+        }
+        Interpolate_Panel_Nodes(*g);
+        const std::string file = folder + West + "-" + East + ".txt";
+        std::ofstream out(file);
+        out.precision(17);
+        for (int j = g->Y_Nodes - 1; j >= 0; --j) {
+            for (int i = 0; i < g->X_Nodes; ++i) out << g->Node(i, j) << (i + 1 < g->X_Nodes ? " " : "\n");
+        }
+        out.close();
+        return Python_Json(Panel_Check, {file, folder + "Example_Project.sqlite", West, std::to_string(lo), std::to_string(hi)});
+    };
+    const QJsonObject both = panel("EX-1", "EX-2", 0, 1);
+    EXPECT_GT(both["edge_checked"].toInt(), 40);
+    EXPECT_EQ(both["edge_wrong"].toInt(), 0);
+    EXPECT_GT(both["blended_rows"].toInt(), 40);
+    EXPECT_LT(both["blend_error"].toDouble(), 1e-9);
+    EXPECT_EQ(both["filled"].toInt(), 99);
+    const QJsonObject one = panel("EX-2", "EX-3", 1, 2);
+    EXPECT_EQ(one["blended_rows"].toInt(), 0) << "EX-3 has no Grade";
+    EXPECT_EQ(one["inner"].toInt(), 99);
+    EXPECT_EQ(one["filled"].toInt(), 49) << "the west half; the other 50 inner columns stay empty";
 }
