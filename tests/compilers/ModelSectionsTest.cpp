@@ -5,6 +5,9 @@
 
 #include "compilers/sections/Model_Sections.h"
 
+#include "commands/Command_Registry.h"
+#include "compilers/sections/Section_Commands.h"
+
 #include "datasheet/Particle_Core.h"
 #include "gridding/VN_Grid.h"
 #include "modelling/Aquifer_Types.h"
@@ -325,4 +328,17 @@ TEST_F(Model_Sections, LithologySectionFillsEachTypeOnItsLayerInItsColour)
         EXPECT_NEAR(x_min, 0, 1e-6) << w.type;
         EXPECT_GT(x_max, 900) << w.type << ": the second segment from 500";
     }
+}
+
+TEST(Section_Commands_Rows, TheModelSectionsAndTheSeismicMapAreRegistered)
+{
+    TCommand_Registry registry;
+    Section_Commands::Register_Commands(registry);
+    for (const std::uint32_t command : {80u, 155u, 236u, 314u, 346u, 449u, 513u, 722u, 761u, 789u, 853u, 855u, 857u}) {
+        EXPECT_NE(registry.Find(static_cast<int>(command)), nullptr) << command;
+        EXPECT_TRUE(E2_Builder_Registered(TSection_Compiler::Builder_Name(command))) << command;
+    }
+    const TCommand_Row* seismic = registry.Find(671);
+    ASSERT_NE(seismic, nullptr);
+    EXPECT_EQ(seismic->Outputs, std::vector<int>{5}) << "a map";
 }
