@@ -9,6 +9,7 @@
 #include "compilers/sections/Section_Commands.h"
 
 #include "datasheet/Particle_Core.h"
+#include "datasheet/SuperGrid_Core.h"
 #include "gridding/VN_Grid.h"
 #include "modelling/Aquifer_Types.h"
 #include "modelling/Solid_Core.h"
@@ -327,6 +328,40 @@ TEST_F(Model_Sections, LithologySectionFillsEachTypeOnItsLayerInItsColour)
         EXPECT_NEAR(hi, w.high, 1e-6) << w.type;
         EXPECT_NEAR(x_min, 0, 1e-6) << w.type;
         EXPECT_GT(x_max, 900) << w.type << ": the second segment from 500";
+    }
+}
+
+TEST_F(Model_Sections, GridSectionDrawsTheListsGridsAlongEachSegment)
+{
+    Save_Grid(folder + "Flat.VnGrd", [](double, double) { return 80; });
+    Save_Grid(folder + "Tilted.VnGrd", [](double x, double) { return 50 + 0.01 * (x - 1000); });
+    TSuperGrid sheet, list;
+    sheet.Add(2, sheet.FixedRows(), folder + "Flat.VnGrd");
+    list.Add(2, list.FixedRows(), folder + "Tilted.VnGrd");
+    Write_Opt_Int(nullptr, "GRID_SLICE", "GRID_COLUMN", 2);
+    // The datasheet, or the file source's list when the command has one.
+    for (TSuperGrid* external : {static_cast<TSuperGrid*>(nullptr), &list}) {
+        Zb2D_Object d(zbSection);
+        TSection_Compiler c(lttStrat);
+        c.Zb2D = &d;
+        c.Command = 314;
+        c.SuperGrid = &sheet;
+        c.External_Grid_List = external;
+        ASSERT_TRUE(c.Process()) << ::testing::PrintToString(lines.Lines);
+        EXPECT_TRUE(lines.Has("Creating section from grids ..."));
+        std::vector<Rectangle_Type> profiles;
+        for (int i = 0; i < d.Count(); ++i)
+            if (const auto* p = dynamic_cast<const TZbPolyline*>(d.GetItem(i)); p && p->ClassName() == "TZbPolyline")
+                profiles.push_back(p->Bounds());
+        ASSERT_EQ(profiles.size(), 2u) << "one profile per segment";
+        EXPECT_NEAR(profiles[0].X_Min, 0, 1e-6);
+        EXPECT_NEAR(profiles[0].X_Max, 500, 1e-6);
+        EXPECT_NEAR(profiles[1].X_Min, 500, 1e-6);
+        EXPECT_NEAR(profiles[1].X_Max, 1000, 1e-6);
+        EXPECT_NEAR(profiles[1].Y_Min, external ? 55 : 80, 1e-6);
+        EXPECT_NEAR(profiles[0].Y_Max, external ? 55 : 80, 1e-6);
+        EXPECT_EQ(d.Header().ProfilePoints.size(), 3u);
+        lines.Lines.clear();
     }
 }
 
