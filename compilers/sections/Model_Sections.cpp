@@ -5,7 +5,6 @@
 #include "compilers/sections/Grids_To_Section.h"
 #include "compilers/sections/Slice_Extras.h"
 #include "core/File_Paths.h"
-#include "core/Geometry.h"
 #include "database/VnDmF.h"
 #include "datasheet/Particle_Core.h"
 #include "gridding/VN_Grid.h"
@@ -32,33 +31,8 @@ void Say(const std::string& Text)
 
 bool Opt(const char* Section, const char* Key) { return Read_Opt_Bool(Section, Key, false); }
 
-std::vector<xy_type> Route()
-{
-    std::vector<xy_type> points;
-    if (!dmf) return points;
-    std::unique_ptr<TDataSet> rows;
-    dmf->dmConnection.ExecSQL("SELECT {id X}, {id Y} FROM {id Section} ORDER BY {id SectionId}", rows);
-    for (rows->First(); !rows->Eof(); rows->Next())
-        points.push_back(xy_type{rows->Fields()[0].AsFloat(), rows->Fields()[1].AsFloat()});
-    return points;
-}
-
-double Route_Length(const std::vector<xy_type>& route)
-{
-    double length = 0;
-    for (size_t i = 1; i < route.size(); ++i) length += Distance_2D(route[i - 1].X, route[i - 1].Y, route[i].X, route[i].Y);
-    return length;
-}
-
-TSection_Panel Panel(double x1, double x2, const xy_type& a, const xy_type& b)
-{
-    TSection_Panel p;
-    p.X1 = x1;
-    p.X2 = x2;
-    p.Start = a;
-    p.End = b;
-    return p;
-}
+// The route's segments with their distances along it.
+std::vector<TSection_Panel> Route_Panels() { return TLog_Section::Panels(false, 0); }
 
 // A unit of the stratigraphic section as the type table holds it.
 struct TSection_Unit {
@@ -83,7 +57,9 @@ std::string TModel_Section::Tdata_Layer_Name(const std::string& Input_Solid)
 
 void TModel_Section::Add_Profile_Points()
 {
-    for (const xy_type& v : Route()) C.Zb2D->Header().AddProfilePoint(v);
+    const std::vector<TSection_Panel> panels = Route_Panels();
+    for (const TSection_Panel& p : panels) C.Zb2D->Header().AddProfilePoint(p.Start);
+    if (!panels.empty()) C.Zb2D->Header().AddProfilePoint(panels.back().End);
 }
 
 // ---------------------------------------------------------------- solids
@@ -99,15 +75,12 @@ bool TModel_Section::Solid_Section(std::uint32_t Command, const TSolid& Solid, c
     Say("Creating section from solid model (" + C.Solid_Name + ") ...");
     double length = 0;
     C.Initialize_Section(length);
-    const std::vector<xy_type> route = Route();
+    Add_Profile_Points();
     double x = 0;
-    for (size_t i = 0; i < route.size(); ++i) {
-        C.Zb2D->Header().AddProfilePoint(route[i]);
-        if (i == 0) continue;
-        if (!C.generic_slice(Command, Solid, *C.Zb2D, Layer_Name, x, route[i - 1].X, route[i - 1].Y, route[i].X,
-                             route[i].Y, C.Use_Faults, Solid.g_min, Solid.g_max))
+    for (const TSection_Panel& p : Route_Panels())
+        if (!C.generic_slice(Command, Solid, *C.Zb2D, Layer_Name, x, p.Start.X, p.Start.Y, p.End.X, p.End.Y, C.Use_Faults,
+                             Solid.g_min, Solid.g_max))
             return false;
-    }
     TLog_Section finish(C);
     return finish.Section_Finalize(Solid.Z_Global(0), Solid.Z_Global(Solid.Z_Nodes - 1), length);
 }
@@ -166,30 +139,20 @@ bool TModel_Section::Grid_Section()
     if (!C.Zb2D) return false;
     Say("Creating section from grids ...");
     C.Start_Profile_Or_Section(*C.Zb2D);
-    const std::vector<xy_type> route = Route();
-    std::vector<TSection_Panel> panels;
-    double x = 0;
-    for (size_t i = 0; i < route.size(); ++i) {
-        C.Zb2D->Header().AddProfilePoint(route[i]);
-        if (i == 0) continue;
-        const xy_type& a = route[i - 1];
-        const xy_type& b = route[i];
-        {
-            TGU_Grids_To_Section rows(314, C.External_Grid_List ? C.External_Grid_List : C.SuperGrid);
-            rows.External_Columns.assign(C.External_Columns.begin(), C.External_Columns.end());
-            rows.Zb2D = C.Zb2D;
-            rows.X_Start = x;
-            rows.X1 = a.X;
-            rows.Y1 = a.Y;
-            rows.X2 = b.X;
-            rows.Y2 = b.Y;
-            rows.ProcessMe();
-        }
-        const double next = x + Distance_2D(a.X, a.Y, b.X, b.Y);
-        panels.push_back(Panel(x, next, a, b));
-        x = next;
+    Add_Profile_Points();
+    const std::vector<TSection_Panel> panels = Route_Panels();
+    for (const TSection_Panel& p : panels) {
+        TGU_Grids_To_Section rows(314, C.External_Grid_List ? C.External_Grid_List : C.SuperGrid);
+        rows.External_Columns.assign(C.External_Columns.begin(), C.External_Columns.end());
+        rows.Zb2D = C.Zb2D;
+        rows.X_Start = p.X1;
+        rows.X1 = p.Start.X;
+        rows.Y1 = p.Start.Y;
+        rows.X2 = p.End.X;
+        rows.Y2 = p.End.Y;
+        rows.ProcessMe();
     }
-    Finish(panels, x, false);
+    Finish(panels, panels.empty() ? 0 : panels.back().X2, false);
     return true;
 }
 
@@ -201,16 +164,11 @@ bool TModel_Section::Lithology_Section()
         return false;
     C.Start_Profile_Or_Section(*C.Zb2D);
     C.define_lith_layers(*C.Zb2D);
-    const std::vector<xy_type> route = Route();
-    std::vector<TSection_Panel> panels;
+    Add_Profile_Points();
+    const std::vector<TSection_Panel> panels = Route_Panels();
     double x = 0;
-    for (size_t i = 0; i < route.size(); ++i) {
-        C.Zb2D->Header().AddProfilePoint(route[i]);
-        if (i == 0) continue;
-        const double start = x;
-        if (!C.lithology_slice(*solid, *C.Zb2D, x, route[i - 1].X, route[i - 1].Y, route[i].X, route[i].Y)) return false;
-        panels.push_back(Panel(start, x, route[i - 1], route[i]));
-    }
+    for (const TSection_Panel& p : panels)
+        if (!C.lithology_slice(*solid, *C.Zb2D, x, p.Start.X, p.Start.Y, p.End.X, p.End.Y)) return false;
     solid.reset();
     Finish(panels, x, true);
     return true;
@@ -233,17 +191,16 @@ bool TModel_Section::Aquifer_Unit_Section(const aquifer_type& Aquifer, std::int6
     if (!Load_Grid_Logged(&upper, request.Superface, "aquifer-section superface grid", nullptr, false) ||
         !Load_Grid_Logged(&lower, request.Subface, "aquifer-section subface grid", nullptr, false))
         return false;
-    const bool list = Panels.empty();
-    const std::vector<xy_type> route = Route();
-    if (list) Add_Profile_Points();
+    const std::vector<TSection_Panel> route = Route_Panels();
     double x = 0;
-    for (size_t i = 1; i < route.size(); ++i) {
-        const xy_type& a = route[i - 1];
-        const xy_type& b = route[i];
-        const double start = x;
-        if (!C.Two_Surface_Slice_2D(*C.Zb2D, Layer, x, a.X, a.Y, b.X, b.Y, upper, lower, Aquifer.pattern, 1, false, 0, 0))
+    for (const TSection_Panel& p : route)
+        if (!C.Two_Surface_Slice_2D(*C.Zb2D, Layer, x, p.Start.X, p.Start.Y, p.End.X, p.End.Y, upper, lower,
+                                    Aquifer.pattern, 1, false, 0, 0))
             return false;
-        if (list) Panels.push_back(Panel(start, x, a, b));
+    // The first aquifer drawn lists the route once for the whole section.
+    if (Panels.empty()) {
+        Add_Profile_Points();
+        Panels = route;
     }
     return true;
 }
@@ -263,7 +220,8 @@ bool TModel_Section::Aquifer_Section()
         const int i = aquifers.IndexOf(Read_Opt_String("AQ_UNITS", "TRACK", ""));
         if (i >= 0) Aquifer_Unit_Section(aquifers.GetAquifer(i), layer, panels);
     }
-    Finish(panels, Route_Length(Route()), true);
+    const std::vector<TSection_Panel> route = Route_Panels();
+    Finish(panels, route.empty() ? 0 : route.back().X2, true);
     return true;
 }
 
@@ -304,27 +262,20 @@ bool TModel_Section::Stratigraphy_Section(bool All_Strata_Types)
 
     const bool truncate = Opt("EXTRAS", "SNIP") && Command_Allows_Snip(static_cast<int>(C.Command));
     const double top = Read_Opt_Float("SNIP", "TOP_ELEVATION", 0), base = Read_Opt_Float("SNIP", "BASE_ELEVATION", 0);
-    const std::vector<xy_type> route = Route();
-    std::vector<TSection_Panel> panels;
-    double x = 0;
-    for (size_t i = 1; i < route.size(); ++i) {
-        const xy_type& a = route[i - 1];
-        const xy_type& b = route[i];
+    const std::vector<TSection_Panel> panels = Route_Panels();
+    for (const TSection_Panel& p : panels) {
         for (size_t k = 0; k < units.size(); ++k) {
             std::unique_ptr<TVN_Grid> upper, lower;
             const int found = C.Load_Contacts(units[k].Name, upper, lower);
             if (found == 1) continue;
             if (found == 2) return false;
-            double station = x;
-            if (!C.Two_Surface_Slice_2D(*C.Zb2D, layers[k], station, a.X, a.Y, b.X, b.Y, *upper, *lower,
+            double station = p.X1;
+            if (!C.Two_Surface_Slice_2D(*C.Zb2D, layers[k], station, p.Start.X, p.Start.Y, p.End.X, p.End.Y, *upper, *lower,
                                         units[k].Pattern, passes, truncate, top, base))
                 return false;
         }
-        const double next = x + Distance_2D(a.X, a.Y, b.X, b.Y);
-        panels.push_back(Panel(x, next, a, b));
-        x = next;
     }
-    Finish(panels, x, true);
+    Finish(panels, panels.empty() ? 0 : panels.back().X2, true);
     return true;
 }
 
