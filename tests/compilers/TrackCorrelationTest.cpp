@@ -1,6 +1,6 @@
 // The data correlation panels of a log section: the panel grid, the edge columns of interval
 // and point data, the inverse-distance blend and the one-sided fill, snip and truncation (a
-// column outside the truncation grid stays as it is); and the I-data section (853) on three
+// column outside the truncation grid stays as it is); and the I- and P-data sections (853, 855) on three
 // boreholes in a row, the last without data.
 
 #include "compilers/sections/Track_Correlation.h"
@@ -179,10 +179,15 @@ protected:
         Sql("INSERT INTO IntervalType (IntervalTypeId, Name) VALUES (1, 'Grade')");
         Sql("INSERT INTO Interval (BhId, IntervalTypeId, Depth1, Depth2, Value) VALUES (" + std::to_string(a) +
             ", 1, 0, 20, 1), (" + std::to_string(a) + ", 1, 40, 60, 3), (" + std::to_string(b) + ", 1, 0, 50, 5)");
+        Sql("INSERT INTO PointType (PointTypeId, Name) VALUES (1, 'Gamma')");
+        Sql("INSERT INTO Point (BhId, PointTypeId, Depth, Value) VALUES (" + std::to_string(a) + ", 1, 0, 1), (" +
+            std::to_string(a) + ", 1, 30, 2), (" + std::to_string(a) + ", 1, 60, 3), (" + std::to_string(b) + ", 1, 0, 5), (" +
+            std::to_string(b) + ", 1, 50, 4)");
         Open();
         Write_Opt_String(nullptr, "SECLOC", "XY_LIST", "1000 2000 1120 2000 1420 2000");
         Write_Opt_Real(nullptr, "PROFILE_OPTIONS", "VERTICAL_EXAGGERATION", 1);
         Write_Opt_String(nullptr, "IDATA_0", "TRACK", "Grade");
+        Write_Opt_String(nullptr, "PDATA_0", "TRACK", "Gamma");
         Write_Opt_Bool(nullptr, "MODPLOT", "INCLUDE_BANDS", true);
         Write_Opt_Int(nullptr, "MODPLOT", "CYCLES", 1);
         Project->Z.Min = 40;
@@ -194,42 +199,44 @@ protected:
         Unregister_E2_Builder("Build_Log_Section");
         DmfFixture::TearDown();
     }
-    bool Run(Zb2D_Object& d)
+    bool Run(Zb2D_Object& d, std::uint32_t Command = 853)
     {
         TSection_Compiler c(lttStrat);
         c.Zb2D = &d;
-        c.Command = 853;
+        c.Command = Command;
         return c.Process();
     }
 };
 
 }  // namespace
 
-TEST_F(Track_Section, IDataPanelsBetweenTheLogsOnOneScale)
+TEST_F(Track_Section, IntervalAndPointPanelsBetweenTheLogsOnOneScale)
 {
-    Zb2D_Object d(zbSection);
-    ASSERT_TRUE(Run(d)) << ::testing::PrintToString(log.Lines);
-    EXPECT_DOUBLE_EQ(Read_Opt_Float("LEGEND", "VMIN", 0), 1);
-    EXPECT_DOUBLE_EQ(Read_Opt_Float("LEGEND", "VMAX", 0), 5);
-    // The bands of both panels on the track's layer: the first over 0..120, the second only on
-    // its west half (B has data, C none): 120 + 49 x 3.
-    double x_min = 1e300, x_max = -1e300;
-    int items = 0;
-    for (int l = 0; l < d.Header().LayerCount(); ++l) {
-        if (d.Header().GetLayerName(l).rfind("Grade.Contours", 0) != 0) continue;
-        const std::int64_t id = d.Header().GetLayerID(l);
-        for (int i = 0; i < d.Count(); ++i) {
-            const TZbBase* item = d.GetItem(i);
-            if (!item || item->LayerID() != id) continue;
-            ++items;
-            x_min = std::min(x_min, item->Bounds().X_Min);
-            x_max = std::max(x_max, item->Bounds().X_Max);
+    for (const auto& [command, track] : {std::pair{853u, "Grade"}, std::pair{855u, "Gamma"}}) {
+        Zb2D_Object d(zbSection);
+        ASSERT_TRUE(Run(d, command)) << command << ::testing::PrintToString(log.Lines);
+        EXPECT_DOUBLE_EQ(Read_Opt_Float("LEGEND", "VMIN", 0), 1) << command;
+        EXPECT_DOUBLE_EQ(Read_Opt_Float("LEGEND", "VMAX", 0), 5) << command;
+        // The bands of both panels on the track's layer: the first over 0..120, the second only
+        // on its west half (B has data, C none): 120 + 49 x 3.
+        double x_min = 1e300, x_max = -1e300;
+        int items = 0;
+        for (int l = 0; l < d.Header().LayerCount(); ++l) {
+            if (d.Header().GetLayerName(l).rfind(std::string(track) + ".Contours", 0) != 0) continue;
+            const std::int64_t id = d.Header().GetLayerID(l);
+            for (int i = 0; i < d.Count(); ++i) {
+                const TZbBase* item = d.GetItem(i);
+                if (!item || item->LayerID() != id) continue;
+                ++items;
+                x_min = std::min(x_min, item->Bounds().X_Min);
+                x_max = std::max(x_max, item->Bounds().X_Max);
+            }
         }
+        ASSERT_GT(items, 0) << command << ::testing::PrintToString(log.Lines);
+        EXPECT_NEAR(x_min, 0, 1e-6) << command;
+        EXPECT_GT(x_max, 120 + 40 * 3) << command;
+        EXPECT_LT(x_max, 120 + 51 * 3) << command;
     }
-    ASSERT_GT(items, 0) << ::testing::PrintToString(log.Lines);
-    EXPECT_NEAR(x_min, 0, 1e-6);
-    EXPECT_GT(x_max, 120 + 40 * 3);
-    EXPECT_LT(x_max, 120 + 51 * 3);
 }
 
 TEST_F(Track_Section, AHungSectionSkipsTheSurfaceTruncation)
