@@ -192,16 +192,16 @@ bool TModel_Section::Aquifer_Unit_Section(const aquifer_type& Aquifer, std::int6
         !Load_Grid_Logged(&lower, request.Subface, "aquifer-section subface grid", nullptr, false))
         return false;
     const std::vector<TSection_Panel> route = Route_Panels();
+    // The first aquifer whose grids load lists the route once for the whole section.
+    if (Panels.empty()) {
+        Add_Profile_Points();
+        Panels = route;
+    }
     double x = 0;
     for (const TSection_Panel& p : route)
         if (!C.Two_Surface_Slice_2D(*C.Zb2D, Layer, x, p.Start.X, p.Start.Y, p.End.X, p.End.Y, upper, lower,
                                     Aquifer.pattern, 1, false, 0, 0))
             return false;
-    // The first aquifer drawn lists the route once for the whole section.
-    if (Panels.empty()) {
-        Add_Profile_Points();
-        Panels = route;
-    }
     return true;
 }
 

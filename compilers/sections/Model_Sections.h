@@ -58,7 +58,7 @@ public:
 
 private:
     // One aquifer's band along the route; false when its grids could not be built or read.
-    // Lists the route's profile points and panels when Panels is still empty.
+    // Once its grids load, lists the route's profile points and panels when Panels is still empty.
     bool Aquifer_Unit_Section(const aquifer_type& Aquifer, std::int64_t Layer, std::vector<TSection_Panel>& Panels);
     // The finishing of the aquifer, lithology and stratigraphic sections (Extras) or of the
     // grid section (no surface profiles, no slice extras).
