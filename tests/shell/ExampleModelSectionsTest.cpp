@@ -1,4 +1,4 @@
-// Sections through the example project's models, through the playlist executor: after the
+// Sections through the example project's models, the program running the playlists: after the
 // second example playlist's lithology solid, the stratigraphic section (761) along the stored
 // route between the unit surfaces modelled from the boreholes, and the lithology section (449)
 // through Demo-Lith.VnMod. Both diagrams reload; Python samples the solid file along the route
@@ -8,7 +8,6 @@
 // EX-1 and EX-2 against the logged intervals and its own inverse-distance-squared blend, and
 // the panel from EX-2 to EX-3 (which has no Grade) holds the west log's values on its west half.
 
-#include "commands/Playlist_Command_Line.h"
 #include "compilers/sections/Track_Correlation.h"
 #include "database/VnDmF.h"
 #include "datasheet/Particle_Core.h"
@@ -22,6 +21,7 @@
 #include "tests/shell/Example_Program_Env.h"
 
 #include <QJsonArray>
+#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -134,12 +134,22 @@ protected:
                " OUTPUT_2D_EXPORT 1\r\nDEFINE: " + Key + " OUTPUT_2D_EXPORT_PNG 1\r\nDEFINE: " + Key +
                " OUTPUT_2D_PNG_FILE_NAME " + Stem + ".png\r\nDEFINE: " + Key + " OUTPUT_2D_PNG_DISPLAY 0\r\n";
     }
-    std::string Run_Log() const
+    // The program itself runs the playlist, on the offscreen platform with a home of its own:
+    // its exit status, and what it wrote on failure.
+    int Run_Program(const std::string& Playlist, std::string& Output)
     {
-        std::ifstream in(tmp.dir() + "config/Vantrel_Log.txt");
-        std::stringstream all;
-        all << in.rdbuf();
-        return all.str();
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        std::filesystem::create_directories(tmp.dir() + "home/Documents");
+        for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_DOCUMENTS_DIR", "VANTREL_DATA", "VANTREL_TABLES"})
+            env.remove(name);
+        env.insert("HOME", QString::fromStdString(tmp.dir() + "home"));
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        p.setProcessEnvironment(env);
+        p.start(VN_VANTREL20, {"/Playlist", QString::fromStdString(Playlist)});
+        if (!p.waitForStarted(10000) || !p.waitForFinished(120000)) return -1;
+        Output = p.readAllStandardOutput().toStdString() + p.readAllStandardError().toStdString();
+        return p.exitCode();
     }
     // The stored route's vertices.
     std::vector<xy_type> Route() const
@@ -167,11 +177,12 @@ protected:
 TEST_F(Example_Model_Sections, StratigraphicAndLithologySectionsThroughTheExamplesModels)
 {
     REQUIRE_PYTHON_MODULES({"PIL"}, "python3-pil");
-    ASSERT_EQ(Run_Command_Line_Playlist(Solid_Playlist()), 0) << Logged();
-    ASSERT_EQ(Run_Command_Line_Playlist(Section_Playlist()), 0) << Logged() << Run_Log();
+    std::string out;
+    ASSERT_EQ(Run_Program(Solid_Playlist(), out), 0) << out;
+    ASSERT_EQ(Run_Program(Section_Playlist(), out), 0) << out;
     for (const char* f : {"Demo-Strat-Section.Vn2D", "Demo-Strat-Section.png", "Demo-Lith-Section.Vn2D",
                           "Demo-Lith-Section.png"})
-        ASSERT_TRUE(fs::exists(folder + f)) << f << "\n" << Logged();
+        ASSERT_TRUE(fs::exists(folder + f)) << f << "\n" << out;
 
     const std::vector<xy_type> route = Route();
     ASSERT_EQ(route.size(), 3u);
@@ -288,8 +299,9 @@ TEST_F(Example_Model_Sections, IDataCorrelationPanelsOfTheGradeTrack)
                              Outputs("IDATASECTION2", "Demo-Grade-Section") + "END: IDATASECTION2_CMD\r\n\r\n";
     const std::string playlist = folder + "Grade.VnPlaylist";
     std::ofstream(playlist, std::ios::binary) << text;
-    ASSERT_EQ(Run_Command_Line_Playlist(playlist), 0) << Logged();
-    ASSERT_TRUE(fs::exists(folder + "Demo-Grade-Section.png")) << Logged();
+    std::string out;
+    ASSERT_EQ(Run_Program(playlist, out), 0) << out;
+    ASSERT_TRUE(fs::exists(folder + "Demo-Grade-Section.png")) << out;
     Zb2D_Object back(zbSection, false, folder + "Demo-Grade-Section.Vn2D");
     int panel_items = 0;
     for (int l = 0; l < back.Header().LayerCount(); ++l) {
