@@ -253,4 +253,22 @@ TEST_F(Track_Section, AHungSectionSkipsTheSurfaceTruncation)
     bool warned = false;
     for (const std::string& l : log.Lines) warned = warned || l == "Warning: Surface truncation was skipped for the hanging section.";
     EXPECT_TRUE(warned) << ::testing::PrintToString(log.Lines);
+    // Hung on the datum 10 below every collar: the collars at 10, the bottoms at -50; the values
+    // move with their logs into that range.
+    int items = 0;
+    double y_min = 1e300, y_max = -1e300;
+    for (int l = 0; l < d.Header().LayerCount(); ++l) {
+        if (d.Header().GetLayerName(l).rfind("Grade.Contours", 0) != 0) continue;
+        for (int i = 0; i < d.Count(); ++i) {
+            const TZbBase* item = d.GetItem(i);
+            if (!item || item->LayerID() != d.Header().GetLayerID(l)) continue;
+            ++items;
+            y_min = std::min(y_min, item->Bounds().Y_Min);
+            y_max = std::max(y_max, item->Bounds().Y_Max);
+        }
+    }
+    ASSERT_GT(items, 0);
+    EXPECT_GE(y_min, -50 - 1e-6);
+    EXPECT_LE(y_max, 10 + 1e-6);
+    EXPECT_GT(y_max, 0) << "the top intervals sit just below the collars";
 }
