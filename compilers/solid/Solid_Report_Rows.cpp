@@ -2,9 +2,14 @@
 
 #include "commands/Command_Registry.h"
 #include "commands/Master_Compiler.h"
+#include "compilers/solid/Lith_To_K.h"
 #include "compilers/solid/Solid_Stats.h"
+#include "settings/Settings.h"
 
+#include <string>
+#include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -56,6 +61,43 @@ TCommand_Row Solid_Histogram_Row()
     return row;
 }
 
+// Rows 1006 and 1032: the conductivity models; with REPORT the voxel list goes to a ledger
+// prepared for it. The row answers the conversion's result.
+template <class TConversion>
+TCommand_Row Lith_To_K_Row(int Command)
+{
+    TCommand_Row row;
+    row.Commands = {Command};
+    row.Body = [](TMaster_Compiler& Run, TCommand_Context&) {
+        TConversion conversion;
+        if (conversion.Create_Report) {
+            Run.Prepare_Output(4);
+            conversion.Ledger = Run.Ledger;
+        }
+        const bool ok = conversion.Process(Run.Command);
+        if (!conversion.Create_Report) return ok;
+        if (!ok) {
+            Run.Release_Ledger();
+            return false;
+        }
+        return Run.Finish_Output(4);
+    };
+    row.Output_Files = [](const TMaster_Compiler&) {
+        std::vector<std::string> files;
+        const auto add = [&](const char* flag, const char* key) {
+            if (Read_Opt_Bool("LITH2K", flag, false)) files.push_back(Read_Opt_Filename("LITH2K", key, ""));
+        };
+        add("CREATE_HK_SOLID", "HK_SOLID_NAME");
+        add("CREATE_HK_GRID", "HK_GRID_NAME");
+        if (std::is_same_v<TConversion, TLith2AniK>) {
+            add("CREATE_VK_SOLID", "VK_SOLID_NAME");
+            add("CREATE_VK_GRID", "VK_GRID_NAME");
+        }
+        return files;
+    };
+    return row;
+}
+
 }  // namespace
 
 void Add_Solid_Report_Rows(TCommand_Registry& Registry)
@@ -63,4 +105,6 @@ void Add_Solid_Report_Rows(TCommand_Registry& Registry)
     Registry.Register(Solid_Stats_Row());
     Registry.Register(Multi_Solid_Stats_Row());
     Registry.Register(Solid_Histogram_Row());
+    Registry.Register(Lith_To_K_Row<TLith2AniK>(1006));
+    Registry.Register(Lith_To_K_Row<TLith2IsoK>(1032));
 }
