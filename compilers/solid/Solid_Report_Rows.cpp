@@ -3,6 +3,7 @@
 #include "commands/Command_Registry.h"
 #include "commands/Master_Compiler.h"
 #include "compilers/solid/Lith_To_K.h"
+#include "compilers/solid/Lithy_Vol.h"
 #include "compilers/solid/Solid_Stats.h"
 #include "settings/Settings.h"
 
@@ -98,6 +99,21 @@ TCommand_Row Lith_To_K_Row(int Command)
     return row;
 }
 
+// Row 1072: the lithology volumetrics workbook; no output document.
+TCommand_Row Lithy_Vol_Row()
+{
+    TCommand_Row row;
+    row.Commands = {1072};
+    row.Body = [](TMaster_Compiler&, TCommand_Context&) {
+        TLithyVol report;
+        return report.Process();
+    };
+    row.Output_Files = [](const TMaster_Compiler&) {
+        return std::vector<std::string>{Read_Opt_Filename("LITHYVOL", "OUTPUT_FILE_NAME", "")};
+    };
+    return row;
+}
+
 }  // namespace
 
 void Add_Solid_Report_Rows(TCommand_Registry& Registry)
@@ -107,4 +123,5 @@ void Add_Solid_Report_Rows(TCommand_Registry& Registry)
     Registry.Register(Solid_Histogram_Row());
     Registry.Register(Lith_To_K_Row<TLith2AniK>(1006));
     Registry.Register(Lith_To_K_Row<TLith2IsoK>(1032));
+    Registry.Register(Lithy_Vol_Row());
 }
