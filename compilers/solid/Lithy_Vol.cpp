@@ -4,6 +4,7 @@
 #include "commands/Output_Services.h"
 #include "core/Conversions.h"
 #include "core/Logged_File_Ops.h"
+#include "core/VN_MultiThread.h"
 #include "database/VnDmF.h"
 #include "datasheet/Project_Frame.h"
 #include "modelling/Model_Checks.h"
@@ -50,6 +51,27 @@ int Nearest_Lith(const std::vector<double>& Type_G, double G)
         if (best < 0 || d < best_distance) best = static_cast<int>(m), best_distance = d;
     }
     return best;
+}
+
+void Count_Layer_Types(const TSolid& Model, int Layer, const std::vector<double>& Type_G, TLitho_Area* Area,
+                       std::vector<std::int64_t>& Counts)
+{
+    const std::size_t types = Type_G.size();
+    Counts.assign(types, 0);
+    if (types == 0 || Model.X_Nodes <= 0) return;
+    std::vector<std::int32_t> columns(static_cast<std::size_t>(Model.X_Nodes) * types, 0);
+    VN_MultiThread(0, Model.X_Nodes - 1, [&](int x) {
+        std::int32_t* c = &columns[static_cast<std::size_t>(x) * types];
+        for (int y = 0; y < Model.Y_Nodes; ++y) {
+            const int t = Nearest_Lith(Type_G, static_cast<double>(Model.Model[x][y][Layer]));
+            if (t < 0) continue;
+            ++c[t];
+            // The map cell belongs to this column alone.
+            if (Area) Area->LithoGrid[static_cast<std::size_t>(t)].Grid[static_cast<std::size_t>(x) * Area->Y_Nodes + y] = 1;
+        }
+    }, "lithology volumetrics");
+    for (int x = 0; x < Model.X_Nodes; ++x)
+        for (std::size_t t = 0; t < types; ++t) Counts[t] += columns[static_cast<std::size_t>(x) * types + t];
 }
 
 // ---- TLitho_Area
@@ -202,6 +224,7 @@ bool TLithyVol::Compute()
             mass_per_volume[t] = Convert_Units_Value(v * d, Mass_Kilograms, mass_units);
         }
 
+    std::vector<std::int64_t> counts;
     for (std::size_t zi = 0; zi < Zones.size(); ++zi) {
         TZone& zone = Zones[zi];
         area.Clear_Arrays();
@@ -213,22 +236,20 @@ bool TLithyVol::Compute()
             double volume = cell_area * (vtop - vbottom);
             if (feet) volume = Convert_Units_Value(volume, Volume_Cubic_Feet, volume_units);
             else if (meters) volume = Convert_Units_Value(volume, Volume_Cubic_Meters, volume_units);
-            for (int x = 0; x < m.X_Nodes; ++x)
-                for (int y = 0; y < m.Y_Nodes; ++y) {
-                    const double g = static_cast<double>(m.Node(x, y, k));
-                    const int t = Nearest_Lith(type_g, g);
-                    if (t < 0) continue;
-                    area.Add(x, y, g);
-                    const double mass = volume * mass_per_volume[static_cast<std::size_t>(t)];
-                    TLith& l = zone.Lith[static_cast<std::size_t>(t)];
-                    ++l.Nodes;
-                    l.Volume += volume;
-                    l.Mass += mass;
-                    ++zone.Nodes;
-                    zone.Area += cell_area;
-                    zone.Volume += volume;
-                    zone.Mass += mass;
-                }
+            Count_Layer_Types(m, k, type_g, area.LithoGrid.size() == Types.size() ? &area : nullptr, counts);
+            for (std::size_t t = 0; t < Types.size(); ++t) {
+                if (counts[t] == 0) continue;
+                const double n = static_cast<double>(counts[t]);
+                const double mass = n * volume * mass_per_volume[t];
+                TLith& l = zone.Lith[t];
+                l.Nodes += static_cast<std::int32_t>(counts[t]);
+                l.Volume += n * volume;
+                l.Mass += mass;
+                zone.Nodes += static_cast<std::int32_t>(counts[t]);
+                zone.Area += n * cell_area;
+                zone.Volume += n * volume;
+                zone.Mass += mass;
+            }
         }
         for (std::size_t t = 0; t < Types.size(); ++t) {
             double a = area.Sum(static_cast<int>(t)) * cell_area;

@@ -53,6 +53,13 @@ public:
 // The index of the type nearest to G within 0.0001 (the first on a tie), or -1.
 int Nearest_Lith(const std::vector<double>& Type_G, double G);
 
+class TSolid;
+// The voxels of one layer counted per type (Counts sized to the types), column by column on the
+// worker pool; each matched voxel's map cell is marked in Area when one is given. Integer
+// counts, so every worker count gives the same result.
+void Count_Layer_Types(const TSolid& Model, int Layer, const std::vector<double>& Type_G, TLitho_Area* Area,
+                       std::vector<std::int64_t>& Counts);
+
 class TLithyVol {
 public:
     // Reads section LITHYVOL and LITH_TABLE DENSITY_UNITS.

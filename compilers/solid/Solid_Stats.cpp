@@ -4,6 +4,7 @@
 #include "commands/Output_Services.h"
 #include "compilers/stats/Histogram.h"
 #include "core/CoordServices.h"
+#include "core/VN_MultiThread.h"
 #include "core/File_Paths.h"
 #include "core/Text_Files.h"
 #include "core/VNFiles_OS.h"
@@ -20,6 +21,7 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <vector>
 #include <filesystem>
 
 namespace {
@@ -81,43 +83,82 @@ void TBlock_Stats::Compute_Stats_From_Model(const TSolid& Block)
     Voxel_Volume = area * Block.Z_Spacing;
     Model_Volume = static_cast<double>(Total_Voxels) * Voxel_Volume;
 
-    const auto account = [&](double v, std::int64_t n) {
+    if (Total_Voxels > 0 && Block.AllValuesEqual()) {
+        // One step with the voxel count as weight.
+        const double v = Block.Node(0, 0, 0);
         if (!std::isfinite(v)) {
             invalid = true;
-            null_voxels += n;
-            return;
-        }
-        if (v <= Null_Below) {
-            null_voxels += n;
-            return;
-        }
-        Sum += v * static_cast<double>(n);
-        if (v < min) min = v;
-        if (v > max) max = v;
-        if (n == 1) {
-            ++population;
-            const double delta = v - mean;
-            mean += delta / static_cast<double>(population);
-            squares += delta * (v - mean);
+            null_voxels = Total_Voxels;
+        } else if (v <= Null_Below) {
+            null_voxels = Total_Voxels;
         } else {
-            population = n;
-            mean = v;
-        }
-        if (v > 0) {
-            non_zero_nodes += n;
-            positive_sum += v * static_cast<double>(n);
-            if (v < min_non_zero) min_non_zero = v;
-        }
-    };
-    if (Total_Voxels > 0 && Block.AllValuesEqual()) {
-        account(Block.Node(0, 0, 0), Total_Voxels);
-    } else {
-        // Voxels of one (x, y) are contiguous: z innermost keeps the pass in memory order.
-        for (int x = 0; x < Block.X_Nodes; ++x)
-            for (int y = 0; y < Block.Y_Nodes; ++y) {
-                const float* column = &Block.Model[x][y][0];
-                for (int z = 0; z < Block.Z_Nodes; ++z) account(column[z], 1);
+            const double n = static_cast<double>(Total_Voxels);
+            Sum = v * n;
+            min = max = mean = v;
+            population = Total_Voxels;
+            if (v > 0) {
+                non_zero_nodes = Total_Voxels;
+                positive_sum = v * n;
+                min_non_zero = v;
             }
+        }
+    } else {
+        // One Welford pass per column x, the columns merged in order: every worker count gives
+        // the same digits.
+        struct TPart {
+            std::int64_t n = 0, nulls = 0, positive = 0;
+            double mean = 0, squares = 0, sum = 0, positive_sum = 0, min = 1e27, max = -1e27, min_positive = 1e27;
+            bool invalid = false;
+        };
+        std::vector<TPart> parts(static_cast<std::size_t>(std::max(0, Block.X_Nodes)));
+        VN_MultiThread(0, Block.X_Nodes - 1, [&](int x) {
+            TPart& p = parts[static_cast<std::size_t>(x)];
+            for (int y = 0; y < Block.Y_Nodes; ++y) {
+                // Voxels of one (x, y) are contiguous: z innermost keeps the pass in memory order.
+                const float* column = &Block.Model[x][y][0];
+                for (int z = 0; z < Block.Z_Nodes; ++z) {
+                    const double v = column[z];
+                    if (!std::isfinite(v)) {
+                        p.invalid = true;
+                        ++p.nulls;
+                        continue;
+                    }
+                    if (v <= Null_Below) {
+                        ++p.nulls;
+                        continue;
+                    }
+                    p.sum += v;
+                    if (v < p.min) p.min = v;
+                    if (v > p.max) p.max = v;
+                    ++p.n;
+                    const double delta = v - p.mean;
+                    p.mean += delta / static_cast<double>(p.n);
+                    p.squares += delta * (v - p.mean);
+                    if (v > 0) {
+                        ++p.positive;
+                        p.positive_sum += v;
+                        if (v < p.min_positive) p.min_positive = v;
+                    }
+                }
+            }
+        }, "block model statistics");
+        for (const TPart& p : parts) {
+            null_voxels += p.nulls;
+            invalid = invalid || p.invalid;
+            if (p.n == 0) continue;
+            Sum += p.sum;
+            min = std::min(min, p.min);
+            max = std::max(max, p.max);
+            const std::int64_t n = population + p.n;
+            const double delta = p.mean - mean;
+            mean += delta * static_cast<double>(p.n) / static_cast<double>(n);
+            squares += p.squares + delta * delta * static_cast<double>(population) * static_cast<double>(p.n) /
+                                       static_cast<double>(n);
+            population = n;
+            non_zero_nodes += p.positive;
+            positive_sum += p.positive_sum;
+            min_non_zero = std::min(min_non_zero, p.min_positive);
+        }
     }
     if (population <= 0) {
         min = max = mean = -1e27;

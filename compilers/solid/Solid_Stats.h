@@ -1,7 +1,8 @@
 #pragma once
 // The statistics of solid models. TBlock_Stats reads one solid (geometry, volumes, centre of
-// mass, the valid voxels' statistics in one Welford pass, or one weighted step for a constant
-// solid) and writes them as a two-column ledger report: a "Description" column of row titles
+// mass, the valid voxels' statistics in one Welford pass per X column on the worker pool, merged
+// in column order so that every worker count gives the same digits, or one weighted step for a
+// constant solid) and writes them as a two-column ledger report: a "Description" column of row titles
 // (indented ones start with three no-break spaces) and one value column per solid.
 //
 // TSolid_Stats_Compiler reports one solid into the command's ledger (MODSTATS);
