@@ -41,37 +41,58 @@ double Percent(double part, double whole) { return std::fabs(whole) <= 1e-7 ? 0 
 
 }  // namespace
 
-int Nearest_Lith(const std::vector<double>& Type_G, double G)
+namespace {
+
+inline int Nearest_In(const double* Type_G, int Types, double G)
 {
+    // Branch-free: "within the tolerance" is "below the next double above it", and only a
+    // strictly nearer type replaces, so a tie stays with the first. Nulls and NaN match none.
+    static const double limit = std::nextafter(G_Tolerance, 1.0);
     int best = -1;
-    double best_distance = 0;
-    for (std::size_t m = 0; m < Type_G.size(); ++m) {
+    double best_distance = limit;
+    for (int m = 0; m < Types; ++m) {
         const double d = std::fabs(G - Type_G[m]);
-        if (d > G_Tolerance) continue;
-        if (best < 0 || d < best_distance) best = static_cast<int>(m), best_distance = d;
+        const bool nearer = d < best_distance;
+        best = nearer ? m : best;
+        best_distance = nearer ? d : best_distance;
     }
     return best;
 }
 
-void Count_Layer_Types(const TSolid& Model, int Layer, const std::vector<double>& Type_G, TLitho_Area* Area,
-                       std::vector<std::int64_t>& Counts)
+}  // namespace
+
+int Nearest_Lith(const std::vector<double>& Type_G, double G)
+{
+    return Nearest_In(Type_G.data(), static_cast<int>(Type_G.size()), G);
+}
+
+void Count_Zone_Types(const TSolid& Model, int First_Layer, int Last_Layer, const std::vector<double>& Type_G,
+                      TLitho_Area* Area, std::vector<std::int64_t>& Counts)
 {
     const std::size_t types = Type_G.size();
-    Counts.assign(types, 0);
-    if (types == 0 || Model.X_Nodes <= 0) return;
-    std::vector<std::int32_t> columns(static_cast<std::size_t>(Model.X_Nodes) * types, 0);
+    const int layers = Last_Layer - First_Layer + 1;
+    Counts.assign(types * static_cast<std::size_t>(std::max(0, layers)), 0);
+    if (types == 0 || layers <= 0 || Model.X_Nodes <= 0) return;
+    const std::size_t per_column = types * static_cast<std::size_t>(layers);
+    std::vector<std::int32_t> columns(static_cast<std::size_t>(Model.X_Nodes) * per_column, 0);
+    const double* g = Type_G.data();
+    const int n = static_cast<int>(types);
     VN_MultiThread(0, Model.X_Nodes - 1, [&](int x) {
-        std::int32_t* c = &columns[static_cast<std::size_t>(x) * types];
+        std::int32_t* c = &columns[static_cast<std::size_t>(x) * per_column];
         for (int y = 0; y < Model.Y_Nodes; ++y) {
-            const int t = Nearest_Lith(Type_G, static_cast<double>(Model.Model[x][y][Layer]));
-            if (t < 0) continue;
-            ++c[t];
-            // The map cell belongs to this column alone.
-            if (Area) Area->LithoGrid[static_cast<std::size_t>(t)].Grid[static_cast<std::size_t>(x) * Area->Y_Nodes + y] = 1;
+            // The layers of one (x, y) are contiguous.
+            const float* v = &Model.Model[x][y][First_Layer];
+            for (int k = 0; k < layers; ++k) {
+                const int t = Nearest_In(g, n, static_cast<double>(v[k]));
+                if (t < 0) continue;
+                ++c[static_cast<std::size_t>(k) * types + static_cast<std::size_t>(t)];
+                // The map cell belongs to this column alone.
+                if (Area) Area->LithoGrid[static_cast<std::size_t>(t)].Grid[static_cast<std::size_t>(x) * Area->Y_Nodes + y] = 1;
+            }
         }
     }, "lithology volumetrics");
     for (int x = 0; x < Model.X_Nodes; ++x)
-        for (std::size_t t = 0; t < types; ++t) Counts[t] += columns[static_cast<std::size_t>(x) * types + t];
+        for (std::size_t i = 0; i < per_column; ++i) Counts[i] += columns[static_cast<std::size_t>(x) * per_column + i];
 }
 
 // ---- TLitho_Area
@@ -228,24 +249,33 @@ bool TLithyVol::Compute()
     for (std::size_t zi = 0; zi < Zones.size(); ++zi) {
         TZone& zone = Zones[zi];
         area.Clear_Arrays();
-        for (int k = m.Z_Nodes - 1; k >= 0; --k) {
-            double vtop = m.Z_Global(k) + m.Z_Spacing / 2, vbottom = m.Z_Global(k) - m.Z_Spacing / 2;
+        // The layers that overlap the interval, counted in one pass over each column.
+        int first = -1, last = -1;
+        for (int k = 0; k < m.Z_Nodes; ++k) {
+            const double vtop = m.Z_Global(k) + m.Z_Spacing / 2, vbottom = m.Z_Global(k) - m.Z_Spacing / 2;
             if (!(vbottom < zone.Upper_Elevation && zone.Lower_Elevation < vtop)) continue;
+            if (first < 0) first = k;
+            last = k;
+        }
+        if (first >= 0)
+            Count_Zone_Types(m, first, last, type_g, area.LithoGrid.size() == Types.size() ? &area : nullptr, counts);
+        for (int k = last; first >= 0 && k >= first; --k) {
+            double vtop = m.Z_Global(k) + m.Z_Spacing / 2, vbottom = m.Z_Global(k) - m.Z_Spacing / 2;
             vtop = std::min(vtop, zone.Upper_Elevation);
             vbottom = std::max(vbottom, zone.Lower_Elevation);
             double volume = cell_area * (vtop - vbottom);
             if (feet) volume = Convert_Units_Value(volume, Volume_Cubic_Feet, volume_units);
             else if (meters) volume = Convert_Units_Value(volume, Volume_Cubic_Meters, volume_units);
-            Count_Layer_Types(m, k, type_g, area.LithoGrid.size() == Types.size() ? &area : nullptr, counts);
             for (std::size_t t = 0; t < Types.size(); ++t) {
-                if (counts[t] == 0) continue;
-                const double n = static_cast<double>(counts[t]);
+                const std::int64_t c = counts[static_cast<std::size_t>(k - first) * Types.size() + t];
+                if (c == 0) continue;
+                const double n = static_cast<double>(c);
                 const double mass = n * volume * mass_per_volume[t];
                 TLith& l = zone.Lith[t];
-                l.Nodes += static_cast<std::int32_t>(counts[t]);
+                l.Nodes += static_cast<std::int32_t>(c);
                 l.Volume += n * volume;
                 l.Mass += mass;
-                zone.Nodes += static_cast<std::int32_t>(counts[t]);
+                zone.Nodes += static_cast<std::int32_t>(c);
                 zone.Area += n * cell_area;
                 zone.Volume += n * volume;
                 zone.Mass += mass;

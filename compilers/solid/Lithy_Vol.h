@@ -54,11 +54,12 @@ public:
 int Nearest_Lith(const std::vector<double>& Type_G, double G);
 
 class TSolid;
-// The voxels of one layer counted per type (Counts sized to the types), column by column on the
-// worker pool; each matched voxel's map cell is marked in Area when one is given. Integer
-// counts, so every worker count gives the same result.
-void Count_Layer_Types(const TSolid& Model, int Layer, const std::vector<double>& Type_G, TLitho_Area* Area,
-                       std::vector<std::int64_t>& Counts);
+// The voxels of layers First_Layer ... Last_Layer counted per layer and type (Counts[(layer -
+// First_Layer) x types + type]), column by column on the worker pool; each matched voxel's map
+// cell is marked in Area when one is given. Integer counts, so every worker count gives the same
+// result.
+void Count_Zone_Types(const TSolid& Model, int First_Layer, int Last_Layer, const std::vector<double>& Type_G,
+                      TLitho_Area* Area, std::vector<std::int64_t>& Counts);
 
 class TLithyVol {
 public:
