@@ -1,6 +1,6 @@
 // The resource reports of the grid family: grade-thickness volumetrics on a five-hole sheet
 // (masses against the class grids they wrote, density codes, the feet factor, the fifteen class
-// grids, a class without nodes) and the distance-qualified isopach volume report through the
+// grids, a class without nodes, command 325's thickness from top and base) and the distance-qualified isopach volume report through the
 // executor (cutoff checks, captions, the boundaries of the levels, mass cells and percentages).
 
 #include "compilers/grid/GT_Volumetrics.h"
@@ -302,4 +302,34 @@ TEST_F(Isopach_Report, Command1091FailsOnCutoffsThatDoNotIncrease)
     EXPECT_TRUE(Run(1091, &points)) << Logged();
     Write_Opt_String(nullptr, "ISOPACH_VOLUME", "INPUT_GRID", project_folder + "none.VnGrd");
     EXPECT_FALSE(Run(1091, &points));
+}
+
+TEST_F(Grid_Reports, Command325SubtractsTopAndBaseAndNullsNegativeThickness)
+{
+    // Base in column 4, top in 5, grade in 6; the hole at (100, 100) has its top below its base.
+    sheet.Define_Column(6, "Grade", ctTEXT, Units_Undefined, taRightJustify);
+    const char* holes[][5] = {{"0", "0", "10", "14", "1.5"},     {"100", "0", "10", "13", "0.5"},
+                              {"0", "100", "10", "12", "3"},     {"100", "100", "20", "10", "2"},
+                              {"50", "50", "10", "15", "1"}};
+    for (int r = 0; r < 5; ++r)
+        for (int c = 0; c < 5; ++c) sheet.Add(2 + c, sheet.FixedRows() + r, holes[r][c]);
+    Write_Opt_Int(nullptr, "GT_VOLUMETRICS", "Z_MIN_COLUMN", 4);
+    Write_Opt_Int(nullptr, "GT_VOLUMETRICS", "Z_MAX_COLUMN", 5);
+    Write_Opt_Int(nullptr, "GT_VOLUMETRICS", "GRADE_COLUMN", 6);
+    Write_Opt_Int(nullptr, "GT_VOLUMETRICS", "DENSITY_UNITS", 3);
+    Write_Opt_Double(nullptr, "VOLUMETRICS", "DENSITY_FACTOR", 2700);
+    ASSERT_TRUE(Run(325, &sheet)) << Logged();
+    TVN_Grid t;
+    ASSERT_TRUE(t.Load(project_folder + "Ore_Thickness.VnGrd", "", false));
+    EXPECT_TRUE(TVN_Grid::Is_Null(t.Node(t.X_Local(100), t.Y_Local(100))));
+    EXPECT_NEAR(t.Node(t.X_Local(50), t.Y_Local(50)), 5, 1e-6);
+    EXPECT_NEAR(t.Node(t.X_Local(0), t.Y_Local(0)), 4, 1e-6);
+    int nulls = 0;
+    for (int i = 0; i < t.X_Nodes; ++i)
+        for (int j = 0; j < t.Y_Nodes; ++j) {
+            const double v = t.Node(i, j);
+            if (TVN_Grid::Is_Null(v)) ++nulls;
+            else EXPECT_GE(v, 0.001);
+        }
+    EXPECT_GT(nulls, 0);
 }
