@@ -1,7 +1,8 @@
 // The resource reports of the grid family: grade-thickness volumetrics on a five-hole sheet
 // (masses against the class grids they wrote, density codes, the feet factor, the fifteen class
-// grids, a class without nodes, command 325's thickness from top and base) and the distance-qualified isopach volume report through the
-// executor (cutoff checks, captions, the boundaries of the levels, mass cells and percentages).
+// grids, a class without nodes, command 325's thickness from top and base) and the
+// distance-qualified isopach volume report through the executor (cutoff checks, captions, the
+// boundaries of the levels, mass cells and percentages).
 
 #include "compilers/grid/GT_Volumetrics.h"
 #include "compilers/grid/Grid_Commands.h"
