@@ -43,13 +43,15 @@ double Percent(double part, double whole) { return std::fabs(whole) <= 1e-7 ? 0 
 
 namespace {
 
-inline int Nearest_In(const double* Type_G, int Types, double G)
+// "Within the tolerance" is "below the next double above it".
+const double Tolerance_Limit = std::nextafter(G_Tolerance, 1.0);
+
+// Branch-free: only a strictly nearer type replaces, so a tie stays with the first. Nulls and NaN
+// match none.
+inline int Nearest_In(const double* Type_G, int Types, double G, double Limit = Tolerance_Limit)
 {
-    // Branch-free: "within the tolerance" is "below the next double above it", and only a
-    // strictly nearer type replaces, so a tie stays with the first. Nulls and NaN match none.
-    static const double limit = std::nextafter(G_Tolerance, 1.0);
     int best = -1;
-    double best_distance = limit;
+    double best_distance = Limit;
     for (int m = 0; m < Types; ++m) {
         const double d = std::fabs(G - Type_G[m]);
         const bool nearer = d < best_distance;
@@ -73,26 +75,36 @@ void Count_Zone_Types(const TSolid& Model, int First_Layer, int Last_Layer, cons
     const int layers = Last_Layer - First_Layer + 1;
     Counts.assign(types * static_cast<std::size_t>(std::max(0, layers)), 0);
     if (types == 0 || layers <= 0 || Model.X_Nodes <= 0) return;
-    const std::size_t per_column = types * static_cast<std::size_t>(layers);
+    // Per column and layer one slot more than the types: slot 0 takes the unmatched voxels, so
+    // the counting loop has no branch.
+    const std::size_t slots = types + 1, per_column = slots * static_cast<std::size_t>(layers);
     std::vector<std::int32_t> columns(static_cast<std::size_t>(Model.X_Nodes) * per_column, 0);
     const double* g = Type_G.data();
     const int n = static_cast<int>(types);
+    const double limit = Tolerance_Limit;
     VN_MultiThread(0, Model.X_Nodes - 1, [&](int x) {
         std::int32_t* c = &columns[static_cast<std::size_t>(x) * per_column];
         for (int y = 0; y < Model.Y_Nodes; ++y) {
             // The layers of one (x, y) are contiguous.
             const float* v = &Model.Model[x][y][First_Layer];
+            if (!Area) {
+                for (int k = 0; k < layers; ++k)
+                    ++c[static_cast<std::size_t>(k) * slots + static_cast<std::size_t>(Nearest_In(g, n, v[k], limit) + 1)];
+                continue;
+            }
             for (int k = 0; k < layers; ++k) {
-                const int t = Nearest_In(g, n, static_cast<double>(v[k]));
-                if (t < 0) continue;
-                ++c[static_cast<std::size_t>(k) * types + static_cast<std::size_t>(t)];
+                const int t = Nearest_In(g, n, static_cast<double>(v[k]), limit);
+                ++c[static_cast<std::size_t>(k) * slots + static_cast<std::size_t>(t + 1)];
                 // The map cell belongs to this column alone.
-                if (Area) Area->LithoGrid[static_cast<std::size_t>(t)].Grid[static_cast<std::size_t>(x) * Area->Y_Nodes + y] = 1;
+                if (t >= 0) Area->LithoGrid[static_cast<std::size_t>(t)].Grid[static_cast<std::size_t>(x) * Area->Y_Nodes + y] = 1;
             }
         }
     }, "lithology volumetrics");
     for (int x = 0; x < Model.X_Nodes; ++x)
-        for (std::size_t i = 0; i < per_column; ++i) Counts[i] += columns[static_cast<std::size_t>(x) * per_column + i];
+        for (int k = 0; k < layers; ++k)
+            for (std::size_t t = 0; t < types; ++t)
+                Counts[static_cast<std::size_t>(k) * types + t] +=
+                    columns[static_cast<std::size_t>(x) * per_column + static_cast<std::size_t>(k) * slots + t + 1];
 }
 
 // ---- TLitho_Area
