@@ -9,7 +9,9 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QContextMenuEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -399,6 +401,20 @@ TSlice_Line_Ops_Frame::TSlice_Line_Ops_Frame(QWidget* AOwner) : TBase_Frame(AOwn
     v->addStretch(1);
     for (TRadioButton* b : {Automatic_Offset, Manual_Offset})
         connect(b, &QAbstractButton::toggled, this, [this] { Flip(); });
+    Offsets[1]->installEventFilter(this);
+}
+
+bool TSlice_Line_Ops_Frame::eventFilter(QObject* Watched, QEvent* Event)
+{
+    // The Start Y edit's menu can change what the offsets allow; look again once it has closed.
+    if (Watched == Offsets[1] && Event->type() == QEvent::ContextMenu) {
+        QMenu* menu = Offsets[1]->createStandardContextMenu();
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        connect(menu, &QMenu::aboutToHide, this, [this] { Flip(); }, Qt::QueuedConnection);
+        menu->popup(static_cast<QContextMenuEvent*>(Event)->globalPos());
+        return true;
+    }
+    return TBase_Frame::eventFilter(Watched, Event);
 }
 
 void TSlice_Line_Ops_Frame::Process()

@@ -94,6 +94,7 @@ public:
     explicit TSlice_Line_Ops_Frame(QWidget* AOwner);
     void Process() override;
     void Flip();
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
 
     TImage* LType = nullptr;
     TElGroupBox* Label_Endpoints = nullptr;

@@ -13,7 +13,11 @@
 #include "platform/ui/Std_Controls.h"
 #include "settings/Settings.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QLabel>
+#include <QMenu>
+#include <QSignalBlocker>
 
 #include <gtest/gtest.h>
 
@@ -144,4 +148,25 @@ TEST_F(Slice_Frames, SliceLineSwathOnlyWhereAllowedAndOffsetsFollowTheirChoice)
         EXPECT_TRUE(f->Offsets[1]->isEnabled());
         EXPECT_TRUE(f->Start_Prompt->isEnabled());
     }
+}
+
+TEST_F(Slice_Frames, SliceLineLooksAgainAfterTheStartYMenuCloses)
+{
+    auto* f = Open<TSlice_Line_Ops_Frame>(F_Slice_Line_Ops, "[INDEX_MAP]\nLABEL_ENDPOINTS=1\nLABEL_AUTO_OFFSET=1\n");
+    ASSERT_NE(f, nullptr);
+    ASSERT_FALSE(f->Offsets[1]->isEnabled());
+    // The choice moves without its signal, as a setting changed behind the page would.
+    {
+        const QSignalBlocker automatic(f->Automatic_Offset), manual(f->Manual_Offset);
+        f->Manual_Offset->setChecked(true);
+    }
+    QContextMenuEvent ev(QContextMenuEvent::Mouse, QPoint(2, 2), f->Offsets[1]->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(f->Offsets[1], &ev);
+    QMenu* menu = f->Offsets[1]->findChild<QMenu*>();
+    ASSERT_NE(menu, nullptr) << "the Start Y edit opens its menu";
+    menu->close();
+    QApplication::processEvents();
+    EXPECT_TRUE(f->Offsets[1]->isEnabled());
+    EXPECT_TRUE(f->Start_Prompt->isEnabled());
+    EXPECT_FALSE(f->Label_Offset->isEnabled());
 }
