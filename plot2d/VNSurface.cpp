@@ -14,6 +14,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QRawFont>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
@@ -680,6 +681,26 @@ bool Split_Coded_Text(const std::string& text, std::u32string& main_line, std::u
     return coded;
 }
 
+namespace {
+
+// Qt shares one FreeType face among all sizes of a font, and rendering a glyph at a sub-pixel
+// position leaves that offset set on the face. Outlines (text too large for the glyph cache,
+// halos) are read through the face, so they would move by whatever some earlier drawing rendered
+// last. Rendering one glyph at position 0 through a fresh engine of the font clears the offset.
+void Clear_Glyph_Offset(const QFont& Font, const QString& Text)
+{
+    const QRawFont raw = QRawFont::fromFont(Font);
+    if (!raw.isValid())
+        return;
+    for (const quint32 g : raw.glyphIndexesForString(Text.trimmed().left(1)))
+        if (g != 0) {
+            (void)raw.alphaMapForGlyph(g);
+            return;
+        }
+}
+
+}  // namespace
+
 void TVNSurface::Draw_Plain_Text(QPainter& p, const std::string& text, const std::string& FontName,
                                  TFontStyles FontStyle, const xy_type& origin, double pixel_size,
                                  std::int32_t angle, std::int32_t horz_align, std::int32_t vert_align, TColor color,
@@ -742,6 +763,12 @@ void TVNSurface::Draw_Plain_Text(QPainter& p, const std::string& text, const std
         if (has_sub)
             lines.push_back({QString::fromStdU32String(sub_line), double(o)});
     }
+    // Past this size the raster engine fills glyph outlines instead of cached images.
+    constexpr double Largest_Cached_Glyph = 64;
+    const bool outlines = HaloMode || px * px * std::abs(p.deviceTransform().determinant()) >
+                                          Largest_Cached_Glyph * Largest_Cached_Glyph;
+    if (outlines)
+        Clear_Glyph_Offset(font, qmain);
     for (int pass = HaloMode ? 0 : 1; pass < 2; ++pass) {
         const bool halo = pass == 0;
         // A halo replaces the background of plain text; coded text keeps it on its normal pass.

@@ -10,6 +10,7 @@
 #include "tests/core/TempFolder.h"
 
 #include <QImage>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -248,4 +249,76 @@ TEST(Surface, AMissingPatternFileIsReportedOncePerRun)
     DNA = nullptr;
     ASSERT_EQ(log.Lines.size(), 1u) << ::testing::PrintToString(log.Lines);
     EXPECT_EQ(log.Lines[0], "Error: Pattern file [" + missing + "] is missing. Pattern fills are left out.");
+}
+
+TEST(Surface, TextDrawsTheSameWhateverWasDrawnBefore)
+{
+    // A title too large for the glyph cache and a haloed label (both drawn from glyph outlines),
+    // each drawn into two pictures with other texts drawn
+    // between (through the surface or any painter of the process: small glyphs rendered afresh
+    // at fractional positions, turned ones, other sizes), must give the same pixels.
+    struct Draw {
+        std::string text;
+        double size;
+        int angle, horz;
+        xy_type at;
+        bool halo = false;
+    };
+    const Draw titles[] = {{" Example Project - Surface Elevation ", 100, 90, 1, {520, 120}},
+                           {"Halo 1,250", 25, 90, 1, {300, 200}, true}};
+    const auto paint = [](const std::vector<Draw>& draws) {
+        QImage img(1100, 320, QImage::Format_ARGB32);
+        img.setDotsPerMeterX(3780);
+        img.setDotsPerMeterY(3780);
+        img.fill(Qt::white);
+        TPainterCanvas canvas(&img);
+        TVNSurface s(&canvas);
+        s.FontQuality = 1;
+        for (const Draw& d : draws)
+            s.Plot_Text(0, d.text, "Arial", 0, d.at, d.horz, 2, 0x202020, d.size, d.angle, false, 0xFFFFFF, d.halo, 0xFFFF00);
+        return img;
+    };
+    // Plain painter text, each call with glyphs no earlier one rendered.
+    const auto paint_plain = [](const QString& Text, double X) {
+        QImage img(300, 100, QImage::Format_ARGB32);
+        img.fill(Qt::white);
+        QPainter p(&img);
+        QFont f("Arial");
+        f.setPixelSize(24);
+        f.setHintingPreference(QFont::PreferNoHinting);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        p.setFont(f);
+        p.drawText(QPointF(X, 30), Text);
+    };
+    std::vector<QImage> first;
+    for (const Draw& title : titles) {
+        first.push_back(paint({title}));
+        int inked = 0;
+        for (int y = 0; y < first.back().height(); ++y)
+            for (int x = 0; x < first.back().width(); ++x) inked += first.back().pixel(x, y) != qRgb(255, 255, 255);
+        EXPECT_GT(inked, 500) << title.text << " is drawn";
+    }
+    const auto same_titles = [&] {
+        for (size_t t = 0; t < std::size(titles); ++t)
+            if (!(paint({titles[t]}) == first[t]))
+                return titles[t].text + " differs";
+        return std::string("same");
+    };
+    const std::vector<Draw> between[] = {
+        {{"Q", 25, 90, 1, {165, 20}}, {"5&", 25, 90, 1, {349, 20}}, {"%j", 25, 90, 1, {703, 80}}},
+        {{"1,600", 40, 135, 0, {230, 100}}, {"Kz", 62, 90, 1, {30, 50}}},
+        {{" Example Project - Surface Elevation ", 100.4, 90, 1, {520.3, 120}}},
+    };
+    for (size_t i = 0; i < std::size(between); ++i) {
+        paint(between[i]);
+        EXPECT_EQ(same_titles(), "same") << "after the drawings of case " << i;
+    }
+    const struct {
+        const char* text;
+        double x;
+    } plain[] = {{"V", 10.37}, {"b", 20.75}, {"X,", 3.5}};
+    for (const auto& c : plain) {
+        paint_plain(c.text, c.x);
+        EXPECT_EQ(same_titles(), "same") << "after painting " << c.text << " at " << c.x;
+    }
 }
