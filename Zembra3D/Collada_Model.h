@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-class TMemoryStream;
+#include "platform/MemoryStream.h"
 
 // ---- point records
 
