@@ -4,6 +4,7 @@
 // after OK, Cancel and a failure, the dialog's keys, and the scenes that are refused.
 
 #include "Zembra3D/KMZ_Writer.h"
+#include "Zembra3D/Triangle_Entities.h"
 #include "Zembra3D/ui/Google_Earth_Export.h"
 #include "Zembra3D/ui/Zb3D_Frame.h"
 #include "coords/CoordServicesSetup.h"
@@ -359,4 +360,28 @@ TEST_F(Google_Earth_Export, TheActionButtonAndGauge)
     Zb3D_Hide_Gauge(*f);
     EXPECT_EQ(gauge->value(), 0);
     EXPECT_TRUE(gauge->isHidden());
+}
+
+TEST_F(Google_Earth_Export, TriangleEntitiesAreListedInTreeOrderThroughGroupsWhenEnabled)
+{
+    const std::string file = tmp.file("nested.Vn3D");
+    auto tri = [](const std::string& name, bool on) {
+        return std::string("<TRIANGLE Enabled=\"") + (on ? "true" : "false") + "\"><NAME>" + name + "</NAME>" +
+               V(0, 0, 0) + V(1, 0, 0) + V(0, 1, 0) + "</TRIANGLE>";
+    };
+    std::ofstream(file) << "<ZB3D><GROUP>" << tri("A", true) << "<GROUP Name=\"Inner\" Enabled=\"true\">"
+                        << tri("B", true) << "</GROUP><GROUP Name=\"Off\" Enabled=\"false\">" << tri("C", true)
+                        << "</GROUP>" << tri("D", false) << "<INFO Enabled=\"true\"><NAME>Note</NAME></INFO>"
+                        << tri("E", true) << "</GROUP></ZB3D>";
+    ASSERT_TRUE(f->LoadNativeFile(file, false, false, false));
+    std::vector<std::string> texts;
+    for (const TTriangle_Entity& e : List_Triangle_Entities(*f, true)) {
+        texts.push_back(e.Text);
+        EXPECT_EQ(e.Item->Key, tdTriangle);
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{"A - Triangle", "B - Triangle", "E - Triangle"}));
+
+    for (TVN_Units u : {XY_DD, XY_LCS_Feet, XY_LCS_Meters, XY_SPC_Feet, XY_SPC_Meters, XY_UTM_Feet, XY_UTM_Meters, XY_Custom})
+        EXPECT_TRUE(Geometry_Export_Accepts(u)) << u;
+    for (TVN_Units u : {XY_DDM, XY_DMS, XY_DMS_String, XY_PLS, Units_Undefined}) EXPECT_FALSE(Geometry_Export_Accepts(u)) << u;
 }
