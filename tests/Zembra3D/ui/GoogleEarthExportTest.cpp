@@ -30,6 +30,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <algorithm>
 #include <functional>
 #include <sstream>
 
@@ -162,6 +163,9 @@ TEST_F(Google_Earth_Export, AUtmSceneBecomesAKmzPlacedAtItsSouthWestCorner)
     REQUIRE_PYTHON_MODULES({"PIL"}, "python3-pil");
     Load_Utm_Scene();
     const std::string out = tmp.file("out");
+    std::vector<std::string> files = tmp.names();
+    files.push_back("out.Kmz");
+    std::sort(files.begin(), files.end());
     When_Shown<TGoogleEarthFrm>([&](TGoogleEarthFrm& d) {
         d.FilenameEd->setText(QString::fromStdString(out));
         d.VExagEd->setValue(2);
@@ -172,7 +176,9 @@ TEST_F(Google_Earth_Export, AUtmSceneBecomesAKmzPlacedAtItsSouthWestCorner)
     ASSERT_TRUE(std::filesystem::exists(kmz)) << ::testing::PrintToString(log.Lines);
     Expect_Unconverted_Scene();
     // Nothing is left beside the archive.
-    EXPECT_EQ(tmp.names().size(), 6u) << ::testing::PrintToString(tmp.names());
+    std::vector<std::string> after = tmp.names();
+    std::sort(after.begin(), after.end());
+    EXPECT_EQ(after, files);
 
     EXPECT_EQ(Text_Lines(Shell_Output("zipinfo -1 '" + kmz + "'")),
               (std::vector<std::string>{"out.Kmz.png", "TriRedTriangle0.dae", "TriGreenTriangle1.dae", "texture.txt",
