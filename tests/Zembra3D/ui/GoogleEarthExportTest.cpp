@@ -5,7 +5,10 @@
 
 #include "Zembra3D/KMZ_Writer.h"
 #include "Zembra3D/Triangle_Entities.h"
+#include "Zembra3D/Zb3D_Object.h"
 #include "Zembra3D/ui/Google_Earth_Export.h"
+#include "gridding/VN_Grid.h"
+#include "tests/Zembra3D/Dae_Check.h"
 #include "Zembra3D/ui/Zb3D_Frame.h"
 #include "coords/CoordServicesSetup.h"
 #include "core/CoordinateConverter.h"
@@ -390,4 +393,95 @@ TEST_F(Google_Earth_Export, TriangleEntitiesAreListedInTreeOrderThroughGroupsWhe
     for (TVN_Units u : {XY_DD, XY_LCS_Feet, XY_LCS_Meters, XY_SPC_Feet, XY_SPC_Meters, XY_UTM_Feet, XY_UTM_Meters, XY_Custom})
         EXPECT_TRUE(Geometry_Export_Accepts(u)) << u;
     for (TVN_Units u : {XY_DDM, XY_DMS, XY_DMS_String, XY_PLS, Units_Undefined}) EXPECT_FALSE(Geometry_Export_Accepts(u)) << u;
+}
+
+namespace {
+
+// The export from a shown viewer, whose OpenGL context lets draped pictures load.
+class Google_Earth_Export_Shown : public Viewer_Scene_Env {
+protected:
+    void SetUp() override
+    {
+        Viewer_Scene_Env::SetUp();
+        Register_Coordinate_Services();
+    }
+    void TearDown() override
+    {
+        Unregister_Coordinate_Services();
+        Viewer_Scene_Env::TearDown();
+    }
+    // A photo draped over a small grid in the project folder, beside a red triangle, in UTM.
+    std::string Drape_Scene()
+    {
+        QImage img(4, 4, QImage::Format_RGB32);
+        img.fill(0xFF336699);
+        const std::string pic = project_folder + "photo.png";
+        if (!img.save(QString::fromStdString(pic))) return "";
+        TVN_Grid grid;
+        grid.Set_Dimensions_And_Allocate_Grid_Memory(500000, 250, 3, 4400000, 250, 3);
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j) grid.Save_Node(i, j, 20 + i + j);
+        const std::string grid_file = project_folder + "terrain.VnGrd";
+        if (!grid.Save(grid_file, false)) return "";
+        Zb3D_Object w(tmp.file("drape.Vn3D"), true, 0);
+        if (!w.drape(w.DataNode, pic, "Photo", "", 2, false, 500000, 4400000, 500500, 4400500, false, 0xFFFFFF, 0,
+                     grid_file, 0, 100))
+            return "";
+        std::ostringstream s;
+        s << "<ZB3D><COORDINATES XY_Units=\"XY_UTM_Meters\" Z_Units=\"Linear_Meters\"><UTM Zone=\"13\" Datum=\"22\"/>"
+             "</COORDINATES><GROUP><TRIANGLE Enabled=\"true\"><NAME>Red</NAME><COLOR Red=\"255\" Green=\"0\" Blue=\"0\"/>"
+          << V(500000, 4400000, 13) << V(500500, 4400000, 13) << V(500000, 4400500, 13) << "</TRIANGLE>";
+        for (pugi::xml_node c : w.DataNode->Node.children()) c.print(s, "", pugi::format_raw);
+        s << "</GROUP></ZB3D>";
+        const std::string scene = project_folder + "draped.Vn3D";
+        std::ofstream(scene) << s.str();
+        return scene;
+    }
+};
+
+}  // namespace
+
+TEST_F(Google_Earth_Export_Shown, ADrapedPictureGoesInAsItsOwnImageAndEveryModelIsValidCollada)
+{
+    REQUIRE_TOOL("zipinfo");
+    REQUIRE_DAE_CHECKERS();
+    REQUIRE_PYTHON_MODULES({"PIL"}, "python3-pil");
+    const std::string scene = Drape_Scene();
+    ASSERT_FALSE(scene.empty());
+    ASSERT_TRUE(f->LoadNativeFiles({scene}, false, false));
+    const std::string kmz = tmp.file("draped.kmz");
+    When_Shown<TGoogleEarthFrm>([&](TGoogleEarthFrm& d) {
+        d.FilenameEd->setText(QString::fromStdString(kmz));
+        d.OKBtn->click();
+    });
+    File_Export_KMZ_Action_Execute(*f);
+    ASSERT_TRUE(std::filesystem::exists(kmz)) << ::testing::PrintToString(log.Lines);
+    EXPECT_EQ(f->CoordSystem.XY_Units, XY_UTM_Meters);
+
+    const std::vector<std::string> entries = Text_Lines(Shell_Output("zipinfo -1 '" + kmz + "'"));
+    // The drape's picture goes in under the name of its temporary PNG, which is gone afterwards.
+    const std::string image = entries.size() == 6 ? entries[4] : "";
+    EXPECT_NE(image.find("ge_temp"), std::string::npos) << ::testing::PrintToString(entries);
+    EXPECT_FALSE(std::filesystem::exists(Program_Temp_Folder() + image));
+    EXPECT_EQ(entries, (std::vector<std::string>{"draped.kmz.png", "TriRedTriangle0.dae", "TriRPhotoDrapeGrid1.dae",
+                                                 "texture.txt", image, "doc.kml"}));
+    EXPECT_EQ(Shell_Output("unzip -p '" + kmz + "' texture.txt"),
+              "draped.kmz.png draped.kmz.png\r\n" + image + " " + image);
+    const std::string drape_dae = Shell_Output("unzip -p '" + kmz + "' TriRPhotoDrapeGrid1.dae");
+    EXPECT_NE(drape_dae.find("<init_from>" + image + "</init_from>"), std::string::npos);
+
+    std::string png;
+    EXPECT_TRUE(Run_Python(tmp.file("png.py"),
+                           "import zipfile, io\nfrom PIL import Image\nz = zipfile.ZipFile('" + kmz + "')\n"
+                           "im = Image.open(io.BytesIO(z.read('" + image + "')))\nprint(im.size, im.getpixel((1, 1))[:3])\n",
+                           png));
+    EXPECT_EQ(png, "(4, 4) (51, 102, 153)\n");
+
+    std::vector<std::string> daes;
+    for (const std::string& e : entries)
+        if (e.size() > 4 && e.substr(e.size() - 4) == ".dae") {
+            daes.push_back(tmp.file(e));
+            std::ofstream(daes.back()) << Shell_Output("unzip -p '" + kmz + "' " + e);
+        }
+    EXPECT_EQ(Check_Dae_Files(daes, tmp.file("check.py")), "");
 }
