@@ -19,6 +19,7 @@
 #include "tests/common/When_Shown.h"
 #include "tests/core/TempFolder.h"
 #include "tests/shell/Example_Program_Env.h"
+#include "tests/shell/Grid_Window.h"
 #include "core/TextHelpers.h"
 #include "settings/Settings.h"
 
@@ -31,42 +32,6 @@
 #include <sstream>
 
 namespace {
-
-std::vector<TLaunch_Form*> Open_Launchers()
-{
-    std::vector<TLaunch_Form*> found;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* l = dynamic_cast<TLaunch_Form*>(w); l && l->isVisible()) found.push_back(l);
-    return found;
-}
-
-// The grid's nodes: two runs' files differ only in the time their notes give.
-std::string Grid_Nodes(std::string Text)
-{
-    const auto a = Text.find("<METADATA>"), b = Text.find("</METADATA>");
-    if (a != std::string::npos && b != std::string::npos) Text.erase(a, b - a);
-    return Text;
-}
-
-struct TDefine {
-    std::string Section, Key, Value;
-};
-
-std::vector<TDefine> Playlist_Defines(const std::string& Text)
-{
-    std::vector<TDefine> defines;
-    std::istringstream playlist(Text);
-    for (std::string line; std::getline(playlist, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.rfind("DEFINE: ", 0) != 0) continue;
-        std::istringstream words(line.substr(8));
-        TDefine d;
-        words >> d.Section >> d.Key;
-        std::getline(words >> std::ws, d.Value);
-        defines.push_back(d);
-    }
-    return defines;
-}
 
 // The grid, dimension, gridding, map and switch values that 842's grid and modelling pages record.
 bool Grid_Page_Key(const TDefine& d)
