@@ -55,33 +55,6 @@ bool File_Key(const std::string& Key) { return Key.find("FILE") != std::string::
 
 std::string Base_Name(const std::string& Path) { return Path.substr(Path.find_last_of('/') + 1); }
 
-// "SECTION KEY" -> value of recorded lines.
-std::map<std::string, std::string> Recorded(const std::vector<std::string>& Lines)
-{
-    std::map<std::string, std::string> m;
-    for (const std::string& l : Lines) {
-        const auto a = l.find(' ');
-        const auto b = a == std::string::npos ? a : l.find(' ', a + 1);
-        if (b == std::string::npos) continue;
-        m[Upper_Case(l.substr(0, b))] = l.substr(b + 1);
-    }
-    return m;
-}
-
-// Shows the pages holding W, as a user's clicks on their tabs would.
-void Bring_Forward(QWidget* W)
-{
-    for (QWidget* child = W; child && child->parentWidget(); child = child->parentWidget())
-        if (auto* stack = qobject_cast<QStackedWidget*>(child->parentWidget())) stack->setCurrentWidget(child);
-    QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-}
-
-QPoint Tab_Image_Point(TElTabSheet* Sheet)
-{
-    const QRect r = Sheet->PageControl()->Tab_Bar()->tabRect(Sheet->TabIndex());
-    return QPoint(r.left() + 6, r.center().y());
-}
-
 }  // namespace
 
 class Grid_Window_Pages : public Example_Program_Env {
@@ -301,13 +274,9 @@ TEST_F(Grid_Window_Pages, PagesSetToThePlaylistsValuesRecordItsLinesAndReplayThe
     EXPECT_NE(Frame<TOutput_3D_Frame>(mother, [](TOutput_3D_Frame* f) { return f->Root == "XYZ2GRID"; }), nullptr)
         << "3D Grid Diagram's output page is real";
     EXPECT_FALSE(out2d->Output_File->isEnabled());
-    for (TElTabSheet* s : {out2d->Save_Sheet, out2d->Display_Sheet, out2d->Export_Sheet}) {
-        const QPoint p = Tab_Image_Point(s);
-        out2d->PC1_OnMouseDown(p.x(), p.y());
-    }
+    for (TElTabSheet* s : {out2d->Save_Sheet, out2d->Display_Sheet, out2d->Export_Sheet}) Press_Tab_Image(s);
     out2d->PC1->SetActivePage(out2d->Export_Sheet);
-    const QPoint png = Tab_Image_Point(out2d->PNG_Sheet);
-    out2d->PC2_OnMouseDown(png.x(), png.y());
+    Press_Tab_Image(out2d->PNG_Sheet);
     out2d->Manual->click();
     EXPECT_TRUE(out2d->Output_File->isEnabled());
     out2d->Output_File->SetFilename(folder + "Demo.Vn2D");
@@ -332,7 +301,7 @@ TEST_F(Grid_Window_Pages, PagesSetToThePlaylistsValuesRecordItsLinesAndReplayThe
     std::vector<std::string>& content = items.Ingredients(items.Count() - 1)->Content;
 
     // Value for value.
-    const std::map<std::string, std::string> recorded = Recorded(content);
+    const std::map<std::string, std::string> recorded = Recorded_Values(content);
     int compared = 0;
     for (const TDefine& d : defines) {
         if (!Source_Or_Output_Key(d)) continue;
