@@ -99,17 +99,17 @@ inline bool Record_Window_Lines(TLaunch_Form* Form, unsigned Command, std::vecto
     return true;
 }
 
-// "SECTION KEY" (upper case) -> value, of recorded lines.
+// "SECTION KEY" (upper case) -> value (empty for a line without one), of recorded lines.
 inline std::map<std::string, std::string> Recorded_Values(const std::vector<std::string>& Lines)
 {
     std::map<std::string, std::string> m;
     for (const std::string& l : Lines) {
         const auto a = l.find(' ');
-        const auto b = a == std::string::npos ? a : l.find(' ', a + 1);
-        if (b == std::string::npos) continue;
+        if (a == std::string::npos) continue;
+        const auto b = l.find(' ', a + 1);
         std::string key = l.substr(0, b);
         for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        m[key] = l.substr(b + 1);
+        m[key] = b == std::string::npos ? std::string() : l.substr(b + 1);
     }
     return m;
 }
