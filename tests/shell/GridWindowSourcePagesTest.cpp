@@ -336,3 +336,24 @@ TEST_F(Grid_Window_Pages, PagesSetToThePlaylistsValuesRecordItsLinesAndReplayThe
         EXPECT_EQ(File_Key(d.Key) ? Base_Name(got) : got, d.Value) << name.toStdString();
     }
 }
+
+TEST_F(Grid_Window_Pages, AutomaticNamingGreysTheFileAndKeepsTheStoredName)
+{
+    Store_Settings(false);
+    Write_Opt_Bool(nullptr, "XYZ2GRID", "OUTPUT_2D_AUTOMATIC", true);
+    TMother_Frame* mother = Open_Grid_Window();
+    ASSERT_NE(mother, nullptr);
+    auto* out2d = Frame<TOutput_2D_Frame>(mother, [](TOutput_2D_Frame* f) { return f->Root == "XYZ2GRID"; });
+    ASSERT_NE(out2d, nullptr);
+    EXPECT_TRUE(out2d->Automatic->isChecked());
+    EXPECT_FALSE(out2d->Output_File->isEnabled());
+    EXPECT_FALSE(out2d->File_Group->isEnabled());
+    out2d->Output_File->SetFilename(folder + "Typed.Vn2D");
+    std::vector<std::string> lines;
+    ASSERT_TRUE(Record_Window_Lines(form, 842, lines));
+    const std::map<std::string, std::string> recorded = Recorded_Values(lines);
+    EXPECT_EQ(recorded.at("XYZ2GRID OUTPUT_2D_AUTOMATIC"), "1");
+    EXPECT_EQ(Base_Name(Read_Opt_String("XYZ2GRID", "OUTPUT_2D_FILE", "")), "Demo.Vn2D");
+    EXPECT_EQ(recorded.count("XYZ2GRID OUTPUT_2D_FILE") ? Base_Name(recorded.at("XYZ2GRID OUTPUT_2D_FILE")) : "Demo.Vn2D",
+              "Demo.Vn2D");
+}
