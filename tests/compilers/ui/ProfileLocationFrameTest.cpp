@@ -1,17 +1,22 @@
 // The profile location page offscreen on a small project (0-1000 square, boreholes EX-1 and
 // EX-2): its registration and set-up, snapped clicks through the map, the saved keys, a failed
-// table save failing the Save, the table read on opening, Clear, and the truncation switch.
+// table save failing the Save, the table read on opening, Clear, and the truncation switch; and
+// every command's window that has the page, opening it real.
 
 #include "compilers/ui/Compiler_Frames.h"
 #include "compilers/ui/Profile_Location_Frame.h"
 
+#include "Frames/Command_Pages.h"
 #include "Frames/Frame_Registry.h"
+#include "Frames/ui/Mother_Frame.h"
+#include "commands/dmCommand.h"
 #include "database/VnDmF.h"
 #include "platform/Exceptions.h"
 #include "platform/ui/Pack_Controls.h"
 #include "platform/ui/Std_Controls.h"
 #include "settings/Settings.h"
 #include "tests/common/Outside_Tools.h"
+#include "tests/Frames/ui/Options_Window.h"
 #include "tests/database/DmfTestEnv.h"
 #include "tests/platform/DbTestUtil.h"
 
@@ -23,6 +28,8 @@
 #include <QToolBar>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -196,4 +203,36 @@ TEST_F(Profile_Page, UseTableWithoutANameLoadsNothingAndClearEmptiesTheRow)
     f->Truncate->click();
     EXPECT_FALSE(Read_Opt_Bool("LOG_PROFILE", "TRUNCATE", true));
     EXPECT_EQ(lines.size(), 1u);
+}
+
+// Every command whose window has the "Profile Location" page opens it as the real page.
+class Profile_Page_Windows : public Options_Window_Env {
+protected:
+    void SetUp() override
+    {
+        Options_Window_Env::SetUp();
+        Register_Compiler_Frames();
+    }
+};
+
+TEST_F(Profile_Page_Windows, EveryCommandWithTheProfilePageOpensItReal)
+{
+    int opened = 0;
+    for (int c = 1; c <= 1100; ++c) {
+        bool f[9];
+        Command_Frame_Flags(c, f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8]);
+        if (!f[7] || !Command_Pages_Of(c)) continue;
+        SCOPED_TRACE(c);
+        TMother_Frame* m = Open_Command(c);
+        ASSERT_NE(m, nullptr);
+        ASSERT_TRUE(m->Sheet(ms_ProLoc)->TabVisible());
+        m->PC->SetActivePage(m->Sheet(ms_ProLoc));
+        EXPECT_NE(m->Sheet(ms_ProLoc)->findChild<TProfile_Location_Frame*>(), nullptr);
+        const TWindow_Dump d = Dump();
+        EXPECT_TRUE(std::none_of(d.Unbuilt.begin(), d.Unbuilt.end(),
+                                 [](const std::string& u) { return u.rfind("F_Profile_Location", 0) == 0; }));
+        Close_Window();
+        ++opened;
+    }
+    EXPECT_GT(opened, 0);
 }
