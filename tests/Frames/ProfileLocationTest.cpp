@@ -11,8 +11,7 @@
 #include "platform/Field.h"
 #include "settings/Settings.h"
 #include "tests/common/Outside_Tools.h"
-#include "tests/database/DmfTestEnv.h"
-#include "tests/platform/DbTestUtil.h"
+#include "tests/Frames/Small_Map_Project.h"
 
 #include <gtest/gtest.h>
 
@@ -20,33 +19,12 @@
 
 namespace {
 
-class Profile_Location : public DmfFixture {
+class Profile_Location : public Small_Map_Project {
 protected:
     void SetUp() override
     {
-        DmfFixture::SetUp();
-        Set_Units(Linear_Meters, XY_UTM_Meters, XY_UTM_Meters);
-        AddBorehole("EX-1", 100, 200, 10, 50);
-        AddBorehole("EX-2", 500, 800, 10, 50);
-        Open();
-        proj->X.Min = 0;
-        proj->X.Max = 1000;
-        proj->Y.Min = 0;
-        proj->Y.Max = 1000;
-        old_dmf = dmf;
-        dmf = dm.get();
+        Small_Map_Project::SetUp();
         m.Read_Project_Area();
-    }
-    void TearDown() override
-    {
-        dmf = old_dmf;
-        DmfFixture::TearDown();
-    }
-    std::string Sqlite(const std::string& sql)
-    {
-        const TProgramResult r = RunProgram("sqlite3", {db, sql});
-        EXPECT_EQ(r.exitCode, 0) << r.err;
-        return r.out;
     }
     std::string Logged()
     {
@@ -62,7 +40,6 @@ protected:
         m.Add_Vertex(x2, y2, snap, warn, dm.get(), plot);
     }
 
-    Tdmf* old_dmf = nullptr;
     TProfile_Location m;
 };
 

@@ -38,18 +38,8 @@ protected:
     template <class T>
     T* Open_Page()
     {
-        for (TLaunch_Form* f : Open_Launchers()) delete f;
-        dna->Set_Batch_Mode(false);
-        Set_Dialog_Batch_Mode(false);
-        TLaunch_Request r;
-        r.Command = 93;
-        r.SuperGrid = &sheet;
-        if (!Open_Launch_Form(r) || Open_Launchers().size() != 1) return nullptr;
-        form = Open_Launchers()[0];
-        TMother_Frame* mother = form->Master_Frame->Mother_Frame;
-        mother->BuildAllPages();
-        const QList<T*> frames = mother->findChildren<T*>();
-        return frames.isEmpty() ? nullptr : frames.front();
+        form = Open_Options_Window(*dna, 93, &sheet);
+        return form ? Find_Frame<T>(form) : nullptr;
     }
     std::map<std::string, std::string> Recorded()
     {

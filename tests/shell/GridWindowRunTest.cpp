@@ -137,11 +137,7 @@ TEST_F(Grid_Window_Run, PagesCopiedToAPlaylistReplayIntoFreshProjectSettings)
 
     // The list: the playlist's comment and datasheet items, the reset, then the window's item.
     TPlaylist_Items items;
-    ASSERT_TRUE(Load_Playlist(items, original, false, false));
-    for (int i = items.Count() - 1; i >= 0; --i)
-        if (items.Ingredients(i)->Command == 842) items.Delete_Entry(i);
-    ASSERT_TRUE(items.Add_Ingredient_To_List(Item_Reset_Settings, "Reset Project Settings", "Reset Project Settings",
-                                             true, std::vector<std::string>{}));
+    ASSERT_TRUE(Playlist_Then_Reset(items, original, 842));
     TLaunch_Services services = Launch_Services();
     services.Main_Playlist = [&items] { return &items; };
     const TLaunch_Services kept = Set_Launch_Services(services);
@@ -178,11 +174,7 @@ TEST_F(Grid_Window_Run, PagesCopiedToAPlaylistReplayIntoFreshProjectSettings)
     // What the program writes to disk when it closes.
     Project->UpdateProjectIniFile();
     REQUIRE_PYTHON();
-    const QJsonObject ini = Python_Json(
-        "import configparser,json,sys\nc=configparser.ConfigParser(strict=False, interpolation=None); c.optionxform=str\n"
-        "c.read(sys.argv[1], encoding='utf-8-sig')\n"
-        "print(json.dumps({(s+' '+k).upper(): v for s in c.sections() for k, v in c[s].items()}))",
-        {folder + "System/Project.ini"});
+    const QJsonObject ini = Python_Json(Ini_As_Json, {folder + "System/Project.ini"});
     int compared = 0;
     for (const TDefine& d : defines) {
         if (!Grid_Page_Key(d)) continue;

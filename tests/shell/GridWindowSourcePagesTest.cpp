@@ -102,26 +102,8 @@ protected:
     // 842's window as in the user's session, with every page built.
     TMother_Frame* Open_Grid_Window()
     {
-        dna->Set_Batch_Mode(false);
-        dna->Playlist_Mode = false;
-        Set_Dialog_Batch_Mode(false);
-        TLaunch_Request r;
-        r.Command = 842;
-        r.SuperGrid = &sheet;
-        if (!Open_Launch_Form(r) || Open_Launchers().size() != 1) return nullptr;
-        form = Open_Launchers()[0];
-        // Room for the pages' tabs, as on a desktop.
-        form->resize(1200, 900);
-        TMother_Frame* mother = form->Master_Frame->Mother_Frame;
-        mother->BuildAllPages();
-        return mother;
-    }
-    template <class T>
-    T* Frame(TMother_Frame* Mother, const std::function<bool(T*)>& Which = {})
-    {
-        for (T* f : Mother->findChildren<T*>())
-            if (!Which || Which(f)) return f;
-        return nullptr;
+        form = Open_Options_Window(*dna, 842, &sheet);
+        return form ? form->Master_Frame->Mother_Frame : nullptr;
     }
     // Continue, with Yes to the question about the existing grid; true when the command ran.
     bool Continue(TMother_Frame* Mother)
@@ -193,7 +175,7 @@ TEST_F(Grid_Window_Pages, ContinueGridsThePlaylistsPointsFromEverySource)
         Write_Opt_Int(nullptr, "GRIDMAP", "ASCII_DELIMITER", '\t');
         TMother_Frame* mother = Open_Grid_Window();
         ASSERT_NE(mother, nullptr);
-        auto* f = Frame<TUniversal_Input_Frame>(mother);
+        auto* f = Find_Frame<TUniversal_Input_Frame>(form);
         ASSERT_NE(f, nullptr);
         f->Source_Combo->SetItemIndex(source);
         emit f->Source_Combo->activated(source);
@@ -246,7 +228,7 @@ TEST_F(Grid_Window_Pages, PagesSetToThePlaylistsValuesRecordItsLinesAndReplayThe
     ASSERT_NE(mother, nullptr);
 
     // Data Source: the datasheet's coordinate rows, no G row; the user picks the example's columns.
-    auto* source = Frame<TUniversal_Input_Frame>(mother);
+    auto* source = Find_Frame<TUniversal_Input_Frame>(form);
     ASSERT_NE(source, nullptr);
     Bring_Forward(source);
     EXPECT_EQ(source->Page_Caption(source->Active_Page()), "ASCII File");
@@ -268,10 +250,10 @@ TEST_F(Grid_Window_Pages, PagesSetToThePlaylistsValuesRecordItsLinesAndReplayThe
     EXPECT_TRUE(rows[3].Panel->isHidden()) << "no G row";
 
     // 2D Grid Map's output page: Automatic greys the file until Manual is chosen.
-    auto* out2d = Frame<TOutput_2D_Frame>(mother, [](TOutput_2D_Frame* f) { return f->Root == "XYZ2GRID"; });
+    auto* out2d = Find_Frame<TOutput_2D_Frame>(form, [](TOutput_2D_Frame* f) { return f->Root == "XYZ2GRID"; });
     ASSERT_NE(out2d, nullptr);
     Bring_Forward(out2d);
-    EXPECT_NE(Frame<TOutput_3D_Frame>(mother, [](TOutput_3D_Frame* f) { return f->Root == "XYZ2GRID"; }), nullptr)
+    EXPECT_NE(Find_Frame<TOutput_3D_Frame>(form, [](TOutput_3D_Frame* f) { return f->Root == "XYZ2GRID"; }), nullptr)
         << "3D Grid Diagram's output page is real";
     EXPECT_FALSE(out2d->Output_File->isEnabled());
     for (TElTabSheet* s : {out2d->Save_Sheet, out2d->Display_Sheet, out2d->Export_Sheet}) Press_Tab_Image(s);
@@ -285,19 +267,9 @@ TEST_F(Grid_Window_Pages, PagesSetToThePlaylistsValuesRecordItsLinesAndReplayThe
 
     // The window's Playlist button, after a "reset project settings" item.
     TPlaylist_Items items;
-    ASSERT_TRUE(Load_Playlist(items, folder + "M1-842.VnPlaylist", false, false));
-    for (int i = items.Count() - 1; i >= 0; --i)
-        if (items.Ingredients(i)->Command == 842) items.Delete_Entry(i);
-    ASSERT_TRUE(items.Add_Ingredient_To_List(Item_Reset_Settings, "Reset Project Settings", "Reset Project Settings",
-                                             true, std::vector<std::string>{}));
-    TLaunch_Services services = Launch_Services();
-    services.Main_Playlist = [&items] { return &items; };
-    const TLaunch_Services kept = Set_Launch_Services(services);
-    When_Shown<TIngredient_Title>([](TIngredient_Title* d) { d->OK_Button->click(); });
-    EXPECT_TRUE(Open_Launchers()[0]->Playlist_Button_OnClick());
-    Set_Launch_Services(kept);
+    ASSERT_TRUE(Playlist_Then_Reset(items, folder + "M1-842.VnPlaylist", 842));
+    ASSERT_TRUE(Record_Into_Playlist(form, 842, items));
     for (TLaunch_Form* f : Open_Launchers()) delete f;
-    ASSERT_EQ(items.Ingredients(items.Count() - 1)->Command, 842u);
     std::vector<std::string>& content = items.Ingredients(items.Count() - 1)->Content;
 
     // Value for value.
@@ -324,11 +296,7 @@ TEST_F(Grid_Window_Pages, PagesSetToThePlaylistsValuesRecordItsLinesAndReplayThe
 
     Project->UpdateProjectIniFile();
     REQUIRE_PYTHON();
-    const QJsonObject ini = Python_Json(
-        "import configparser,json,sys\nc=configparser.ConfigParser(strict=False, interpolation=None); c.optionxform=str\n"
-        "c.read(sys.argv[1], encoding='utf-8-sig')\n"
-        "print(json.dumps({(s+' '+k).upper(): v for s in c.sections() for k, v in c[s].items()}))",
-        {folder + "System/Project.ini"});
+    const QJsonObject ini = Python_Json(Ini_As_Json, {folder + "System/Project.ini"});
     for (const TDefine& d : defines) {
         if (!Source_Or_Output_Key(d)) continue;
         const QString name = QString::fromStdString(Upper_Case(d.Section + " " + d.Key));
@@ -343,7 +311,7 @@ TEST_F(Grid_Window_Pages, AutomaticNamingGreysTheFileAndKeepsTheStoredName)
     Write_Opt_Bool(nullptr, "XYZ2GRID", "OUTPUT_2D_AUTOMATIC", true);
     TMother_Frame* mother = Open_Grid_Window();
     ASSERT_NE(mother, nullptr);
-    auto* out2d = Frame<TOutput_2D_Frame>(mother, [](TOutput_2D_Frame* f) { return f->Root == "XYZ2GRID"; });
+    auto* out2d = Find_Frame<TOutput_2D_Frame>(form, [](TOutput_2D_Frame* f) { return f->Root == "XYZ2GRID"; });
     ASSERT_NE(out2d, nullptr);
     EXPECT_TRUE(out2d->Automatic->isChecked());
     EXPECT_FALSE(out2d->Output_File->isEnabled());

@@ -44,26 +44,8 @@ protected:
     }
     TMother_Frame* Open_Window(unsigned Command)
     {
-        for (TLaunch_Form* f : Open_Launchers()) delete f;
-        dna->Set_Batch_Mode(false);
-        dna->Playlist_Mode = false;
-        Set_Dialog_Batch_Mode(false);
-        TLaunch_Request r;
-        r.Command = Command;
-        r.SuperGrid = &sheet;
-        if (!Open_Launch_Form(r) || Open_Launchers().size() != 1) return nullptr;
-        form = Open_Launchers()[0];
-        form->resize(1200, 900);
-        TMother_Frame* mother = form->Master_Frame->Mother_Frame;
-        mother->BuildAllPages();
-        return mother;
-    }
-    template <class T>
-    T* Frame(TMother_Frame* Mother, const std::function<bool(T*)>& Which = {})
-    {
-        for (T* f : Mother->findChildren<T*>())
-            if (!Which || Which(f)) return f;
-        return nullptr;
+        form = Open_Options_Window(*dna, Command, &sheet);
+        return form ? form->Master_Frame->Mother_Frame : nullptr;
     }
     TElTabSheet* Sheet(TMother_Frame* Mother, const std::string& Caption)
     {
@@ -103,7 +85,7 @@ TEST_F(Solid_Window_Pages, The3DOutputPageRecordsThePlaylistsLines)
            {"LITHSOLID OUTPUT_3D_EXPORT", "1"}, {"GENERAL DISPLAY_3D", "1"}});
     TMother_Frame* mother = Open_Window(450);
     ASSERT_NE(mother, nullptr);
-    auto* out = Frame<TOutput_3D_Frame>(mother, [](TOutput_3D_Frame* f) { return f->Root == "LITHSOLID"; });
+    auto* out = Find_Frame<TOutput_3D_Frame>(form, [](TOutput_3D_Frame* f) { return f->Root == "LITHSOLID"; });
     ASSERT_NE(out, nullptr);
     Bring_Forward(out);
     EXPECT_FALSE(out->Group_Row->isHidden()) << "450 names its scene group";
@@ -131,7 +113,7 @@ TEST_F(Solid_Window_Pages, UseExistingModelBindsTheInputSolid)
     EXPECT_EQ(existing->ImageIndex(), Tab_Image_Radio_Off) << "the playlist creates a new model";
     Press_Tab_Image(existing);
     EXPECT_EQ(existing->ImageIndex(), Tab_Image_Radio_On);
-    auto* input = Frame<TInput_File_Frame>(mother, [](TInput_File_Frame* f) { return f->File_Key == "INPUT_SOLID"; });
+    auto* input = Find_Frame<TInput_File_Frame>(form, [](TInput_File_Frame* f) { return f->File_Key == "INPUT_SOLID"; });
     ASSERT_NE(input, nullptr);
     input->File_Edit->SetFilename(folder + "Demo-Lith.VnMod");
     std::vector<std::string> lines;
@@ -152,20 +134,20 @@ TEST_F(Solid_Window_Pages, ThePictureWindowRecordsThePlaylistsLines)
            {"SETUP_3D ZOOM_INITIAL", "50"}, {"SETUP_3D BACKGROUND", "0"}});
     TMother_Frame* mother = Open_Window(1092);
     ASSERT_NE(mother, nullptr);
-    auto* input = Frame<TInput_File_Frame>(mother, [](TInput_File_Frame* f) { return f->File_Key == "INPUT_FILE"; });
+    auto* input = Find_Frame<TInput_File_Frame>(form, [](TInput_File_Frame* f) { return f->File_Key == "INPUT_FILE"; });
     ASSERT_NE(input, nullptr);
     input->File_Edit->SetFilename(folder + "Demo-Lith.Vn3D");
     TElTabSheet* png = Sheet(mother, "PNG");
     ASSERT_NE(png, nullptr);
     Press_Tab_Image(png);
-    auto* out = Frame<TOutput_File_Frame>(mother, [](TOutput_File_Frame* f) { return f->File_Key == "OUTPUT_PNG"; });
+    auto* out = Find_Frame<TOutput_File_Frame>(form, [](TOutput_File_Frame* f) { return f->File_Key == "OUTPUT_PNG"; });
     ASSERT_NE(out, nullptr);
     ASSERT_NE(out->Trim_Box, nullptr);
     out->File_Edit->SetFilename(folder + "Demo-Lith.png");
     out->Trim_Box->setChecked(true);
     out->Viewer_Box->setChecked(false);
 
-    auto* setup = Frame<TSetup_3D_Frame>(mother);
+    auto* setup = Find_Frame<TSetup_3D_Frame>(form);
     ASSERT_NE(setup, nullptr) << "Rendering Options is real";
     EXPECT_NE(Sheet(mother, "Rendering Options"), nullptr);
     for (int i = 0; i < 4; ++i) setup->Embellishments[static_cast<std::size_t>(i)]->setChecked(false);

@@ -17,8 +17,7 @@
 #include "settings/Settings.h"
 #include "tests/common/Outside_Tools.h"
 #include "tests/Frames/ui/Options_Window.h"
-#include "tests/database/DmfTestEnv.h"
-#include "tests/platform/DbTestUtil.h"
+#include "tests/Frames/Small_Map_Project.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -33,21 +32,11 @@
 
 namespace {
 
-class Profile_Page : public DmfFixture {
+class Profile_Page : public Small_Map_Project {
 protected:
     void SetUp() override
     {
-        DmfFixture::SetUp();
-        Set_Units(Linear_Meters, XY_UTM_Meters, XY_UTM_Meters);
-        AddBorehole("EX-1", 100, 200, 10, 50);
-        AddBorehole("EX-2", 500, 800, 10, 50);
-        Open();
-        proj->X.Min = 0;
-        proj->X.Max = 1000;
-        proj->Y.Min = 0;
-        proj->Y.Max = 1000;
-        old_dmf = dmf;
-        dmf = dm.get();
+        Small_Map_Project::SetUp();
         Write_Opt_Bool(nullptr, "SECLOC", "INCLUDE_BOREHOLES", true);
         Register_Compiler_Frames();
         host = std::make_unique<QWidget>();
@@ -57,8 +46,7 @@ protected:
     {
         frame.reset();
         host.reset();
-        dmf = old_dmf;
-        DmfFixture::TearDown();
+        Small_Map_Project::TearDown();
     }
     TProfile_Location_Frame* Make(int Command = 78)
     {
@@ -81,12 +69,6 @@ protected:
         QTest::mouseMove(f->Image, at);
         QTest::mouseClick(f->Image, Qt::LeftButton, {}, at);
     }
-    std::string Sqlite(const std::string& sql)
-    {
-        const TProgramResult r = RunProgram("sqlite3", {db, sql});
-        EXPECT_EQ(r.exitCode, 0) << r.err;
-        return r.out;
-    }
     std::string Row(TProfile_Location_Frame* f)
     {
         std::string s;
@@ -97,7 +79,6 @@ protected:
         return s;
     }
 
-    Tdmf* old_dmf = nullptr;
     std::unique_ptr<QWidget> host;
     std::unique_ptr<TBase_Frame> frame;
     TScript_List lines;

@@ -46,17 +46,9 @@ TEST_F(Picture_Window_Run, ContinueRendersThePlaylistsPicture)
     for (const TDefine& d : Playlist_Defines(Read_Bytes(folder + "M2-solid.VnPlaylist")))
         Write_Opt_String(nullptr, d.Section, d.Key, d.Value);
 
-    dna->Set_Batch_Mode(false);
-    dna->Playlist_Mode = false;
-    Set_Dialog_Batch_Mode(false);
-    TLaunch_Request r;
-    r.Command = 1092;
-    r.SuperGrid = &sheet;
-    ASSERT_TRUE(Open_Launch_Form(r));
-    ASSERT_EQ(Open_Launchers().size(), 1u);
-    TLaunch_Form* form = Open_Launchers()[0];
+    TLaunch_Form* form = Open_Options_Window(*dna, 1092, &sheet);
+    ASSERT_NE(form, nullptr);
     TMother_Frame* mother = form->Master_Frame->Mother_Frame;
-    mother->BuildAllPages();
     {
         TScriptedDialogs dialogs;
         mother->Continue_Button->click();
