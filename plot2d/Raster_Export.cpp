@@ -200,8 +200,19 @@ bool Check_Output_Folder(const std::string& FileName, const std::string& KindWor
 
 // ================================================================== sizing
 
+namespace {
+std::optional<TScreen_Metrics> Screen_Override;
+}  // namespace
+
+std::optional<TScreen_Metrics> Override_Screen_Metrics(std::optional<TScreen_Metrics> Metrics)
+{
+    std::swap(Screen_Override, Metrics);
+    return Metrics;
+}
+
 TScreen_Metrics Screen_Metrics()
 {
+    if (Screen_Override) return *Screen_Override;
     TScreen_Metrics m;
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         if (const QScreen* s = QGuiApplication::primaryScreen()) {

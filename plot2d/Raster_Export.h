@@ -22,6 +22,7 @@
 #include <QImage>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 class Zb2D_Object;
@@ -141,6 +142,9 @@ struct TScreen_Metrics {
     int Width = 1920, Height = 1080, Dpi = 96;
 };
 TScreen_Metrics Screen_Metrics();
+// A fixed screen in place of the real one, for runs that must size alike everywhere; nullopt
+// goes back to the real screen. Answers the override it replaced.
+std::optional<TScreen_Metrics> Override_Screen_Metrics(std::optional<TScreen_Metrics> Metrics);
 
 // World units per inch at which the extents fit the screen: the smaller of width and height
 // each divided by the screen's whole inches that way. 0 for extents that are not finite and

@@ -84,18 +84,49 @@ TBorehole_Map_Compiler::TBorehole_Map_Compiler()
     include_strat_data = Flag("INCLUDE_STRAT_DATA");
     strat_table = Read_Opt_Bool("STRAT_TYPE", "TABLE", false);
     strat_unit = Text("STRAT_UNIT");
-    const auto strat_line = [&](const std::string& key) {
-        return TStrat_Line{Flag("INCLUDE_STRAT_" + key), Text("STRAT_" + key + "_PREFIX"), Text("STRAT_" + key + "_SUFFIX")};
+    const auto option = [&](const std::string& group, const std::string& key) {
+        const std::string name = group + "_" + key;
+        return TLabel_Option{Flag("INCLUDE_" + name), Text(name + "_PREFIX"), Text(name + "_SUFFIX")};
     };
-    strat_top_depth = strat_line("TOP_DEPTH");
-    strat_top_elevation = strat_line("TOP_ELEVATION");
-    strat_base_depth = strat_line("BASE_DEPTH");
-    strat_base_elevation = strat_line("BASE_ELEVATION");
-    strat_thickness = strat_line("THICKNESS");
+    strat_top_depth = option("STRAT", "TOP_DEPTH");
+    strat_top_elevation = option("STRAT", "TOP_ELEVATION");
+    strat_base_depth = option("STRAT", "BASE_DEPTH");
+    strat_base_elevation = option("STRAT", "BASE_ELEVATION");
+    strat_thickness = option("STRAT", "THICKNESS");
     Strat_Info_At_Top = Flag("STRAT_INFO_AT_TOP");
+
     include_h2o_data = Flag("INCLUDE_H2O_DATA");
+    aq_track = Text("AQ_TRACK");
+    include_h2O_name = Flag("INCLUDE_H2O_NAME");
+    h2O_top_depth = option("H2O", "TOP_DEPTH");
+    h2O_top_elevation = option("H2O", "TOP_ELEVATION");
+    h2O_base_depth = option("H2O", "BASE_DEPTH");
+    h2O_base_elevation = option("H2O", "BASE_ELEVATION");
+    h2O_thickness = option("H2O", "THICKNESS");
+    include_h2o_dates = Flag("INCLUDE_H2O_DATES");
+
+    const auto track_labels = [&](const std::string& group) {
+        const auto real = [&](const std::string& key) { return Read_Opt_Float(S, group + "_" + key, 0.0); };
+        TTrack_Labels t;
+        t.display_all = Flag("DISPLAY_ALL_" + group);
+        t.type = Text(group + "_TYPE");
+        t.top_depth = option(group, "TOP_DEPTH");
+        t.top_elevation = option(group, "TOP_ELEVATION");
+        t.base_depth = option(group, "BASE_DEPTH");
+        t.base_elevation = option(group, "BASE_ELEVATION");
+        t.thickness = option(group, "THICKNESS");
+        t.depth_filter = Flag(group + "_DEPTH_FILTER");
+        t.depth_min = real("DEPTH_MIN"), t.depth_max = real("DEPTH_MAX");
+        t.elevation_filter = Flag(group + "_ELEVATION_FILTER");
+        t.elevation_min = real("ELEVATION_MIN"), t.elevation_max = real("ELEVATION_MAX");
+        t.g_filter = Flag(group + "_G_FILTER");
+        t.g_min = real("G_MIN"), t.g_max = real("G_MAX");
+        return t;
+    };
     include_idata = Flag("INCLUDE_IDATA");
+    idata = track_labels("IDATA");
     include_tdata = Flag("INCLUDE_TDATA");
+    tdata = track_labels("TDATA");
 
     decimals = Read_Opt_Int(S, "DECIMALS", 0);
     borehole_title_font_color = Read_Opt_Color(S, "FONT_COLOR", 0);
@@ -124,8 +155,55 @@ TBorehole_Map_Compiler::TBorehole_Map_Compiler()
     combine_layers = Flag("COMBINE_LAYERS");
     show_missing_data = Flag("SHOW_MISSING_DATA");
 
-    include_bubble_map = Flag("INCLUDE_BUBBLE_MAP");
-    include_piecharts = Flag("INCLUDE_PIECHARTS");
+    Include_Bubbles = Flag("INCLUDE_BUBBLE_MAP");
+    Bubble_Source = Read_Opt_Int(S, "BUBBLE_SOURCE", 0);
+    Bubble_Location_Field = Text("BUBBLE_LOCATION_FIELD");
+    Bubble_Constant_Radius = Percent("BUBBLE_CONSTANT_SIZE");
+    switch (Read_Opt_Int(S, "BUBBLE_DATA_TYPE", 0)) {
+    case 0: Bubble_Data_Type = dttIData; break;
+    case 1: Bubble_Data_Type = dttTData; break;
+    case 2: Bubble_Data_Type = dttPData; break;
+    default: Bubble_Data_Type = dttUnknown; break;
+    }
+    Bubble_Shape = Read_Opt_Int(S, "BUBBLE_SHAPE", 0);
+    Bubble_Type = Read_Opt_Int(S, "BUBBLE_TYPE", 0);
+    Bubble_Idata_Track = Text("BUBBLE_IDATA_TRACK");
+    Bubble_Pdata_Track = Text("BUBBLE_PDATA_TRACK");
+    Bubble_Tdata_Track = Text("BUBBLE_TDATA_TRACK");
+    Bubble_Color_MonoChrome = Flag("BUBBLE_COLOR_TYPE");
+    Bubble_Color_Table = Flag("BUBBLE_COLOR_TABLE");
+    Bubble_Color_Table_Name = Text("BUBBLE_COLOR_TABLE_NAME");
+    Bubble_Monochrome_Color = Read_Opt_Color(S, "BUBBLE_COLOR", 0);
+    Bubble_Min_Color = Read_Opt_Color(S, "BUBBLE_MIN_COLOR", 0);
+    Bubble_Max_Color = Read_Opt_Color(S, "BUBBLE_MAX_COLOR", 0);
+    Bubble_Min_Radius = Percent("BUBBLE_MIN");
+    Bubble_Max_Radius = Percent("BUBBLE_MAX");
+    if (Bubble_Constant_Radius <= 0) Bubble_Constant_Radius = Bubble_Min_Radius;
+    Bubble_Logarithmic = Flag("BUBBLE_LOGARITHMIC");
+    Bubble_Table_Based = Flag("TABLE_BASED");
+    Bubble_Table_Name = Text("TABLE_NAME");
+    Bubble_Percentage = Flag("BUBBLE_PERCENTAGE");
+    Bubble_Fill = Flag("BUBBLE_FILL");
+    Bubble_Perimeter = Flag("BUBBLE_PLOT_PERIMETER");
+    Bubble_Perimeter_Line = Read_Opt_LType(S, "BUBBLE_PERIMETER_LTYPE");
+    Bubble_Hollow_Width = Read_Opt_Int(S, "BUBBLE_HOLLOW_WIDTH", 0);
+    Bubble_Filter = Flag("BUBBLE_FILTER");
+    Bubble_Filter_Min = Read_Opt_Float(S, "BUBBLE_FILTER_MIN", 0.0);
+    Bubble_Filter_Max = Read_Opt_Float(S, "BUBBLE_FILTER_MAX", 0.0);
+
+    Include_Piecharts = Flag("INCLUDE_PIECHARTS");
+    Piechart_Lithology = Flag("PIECHART_LITHOLOGY");
+    Piechart_Scaler = Read_Opt_Float(S, "PIECHART_SCALER", 0.0);
+    Piechart_Inner_Radius = Read_Opt_Float(S, "PIECHART_INNER_RADIUS", 0.0);
+    Piechart_Borders = Flag("PIECHART_BORDERS");
+    Piechart_Patterns = Flag("PIECHART_PATTERNS");
+    Piechart_Density = Read_Opt_Float(S, "PIECHART_DENSITY", 0.0);
+    Piechart_Labels = Flag("PIECHART_LABELS");
+    Piechart_Titles = Flag("PIECHART_TITLES");
+    Piechart_Thicknesses = Flag("PIECHART_THICKNESSES");
+    Piechart_Radial_Labels = Flag("PIECHART_RADIAL_LABELS");
+    Piechart_Font = Font2d{"", Percent("PIECHART_FONT_SIZE"), Read_Opt_Color(S, "PIECHART_FONT_COLOR", 0), 0};
+    Piechart_Label_Offset = Percent("PIECHART_LABEL_OFFSET");
 }
 
 TBorehole_Map_Compiler::~TBorehole_Map_Compiler() { Standby_Close(); }
@@ -141,25 +219,9 @@ void TBorehole_Map_Compiler::Find_Layers()
     }
     layers.Symbols = Zb2D->LayerNumber(Base_Layer + ".Symbols");
     layers.Labels = Zb2D->LayerNumber(Base_Layer + ".Labels");
-    if (include_bubble_map) layers.Bubbles = Zb2D->LayerNumber(Base_Layer + ".Bubbles");
-    if (include_piecharts) layers.Pies = Zb2D->LayerNumber(Base_Layer + ".Litho-Pies");
+    if (Include_Bubbles) layers.Bubbles = Zb2D->LayerNumber(Base_Layer + ".Bubbles");
+    if (Include_Piecharts) layers.Pies = Zb2D->LayerNumber(Base_Layer + ".Litho-Pies");
     if (include_log_traces) layers.Paths = Zb2D->LayerNumber(Base_Layer + ".Paths");
-}
-
-bool TBorehole_Map_Compiler::Data_Layers_Built()
-{
-    bool built = true;
-    const auto refuse = [&](bool on, const std::string& what) {
-        if (!on) return;
-        Current_Logger->Add("Error: The " + what + " of the borehole map are not built yet.");
-        built = false;
-    };
-    refuse(include_bubble_map, "proportional shapes");
-    refuse(include_piecharts, "pie charts");
-    refuse(include_h2o_data, "aquifer labels");
-    refuse(include_idata, "interval-data labels");
-    refuse(include_tdata, "time-data labels");
-    return built;
 }
 
 bool TBorehole_Map_Compiler::Process()
@@ -175,9 +237,9 @@ bool TBorehole_Map_Compiler::Process()
     }
     const TVNSurface* surface = Zb2D->Drawing_Surface();
     font_name = surface && !surface->Font.Name.empty() ? surface->Font.Name : std::string("Arial");
-    TBoreholeMapDisplayFilter display;
+    display = std::make_unique<TBoreholeMapDisplayFilter>();
     Find_Layers();
-    const bool data_layers_built = Data_Layers_Built();
+    if (Include_Bubbles) Plot_Proportional_Shapes();
     if (auto_offset_borehole_titles) {
         mask = std::make_unique<Mask_Object_Type>();
         const double step = Project ? 0.01 * Project->Size(Size_2D) : 0.01;
@@ -195,7 +257,7 @@ bool TBorehole_Map_Compiler::Process()
     const auto included = [&] { return Include_Boreholes == 2 || list->FieldByName("Enabled").AsBoolean(); };
     const auto shown = [&](const TWorm& path) {
         const TWormRec& o = path.Origin();
-        return display.IncludesXY(o.x, o.y) && !spatial->Is_Spatially_Filtered(o.x, o.y, o.z, -1e27);
+        return display->IncludesXY(o.x, o.y) && !spatial->Is_Spatially_Filtered(o.x, o.y, o.z, -1e27);
     };
     static Mask_Object_Type unused_mask;
     Mask_Object_Type& the_mask = mask ? *mask : unused_mask;
@@ -211,6 +273,7 @@ bool TBorehole_Map_Compiler::Process()
             continue;
         }
         if (!shown(*path)) continue;
+        if (Include_Piecharts) Plot_Pie_Chart(*path);
         Symbol_Rec symbol = borehole_uniform_symbol;
         TDataSet& collar = dmf->qLocCollar;
         if (borehole_unique_symbols && !collar.IsEmpty())
@@ -261,7 +324,8 @@ bool TBorehole_Map_Compiler::Process()
     }
     if (mask) Mark_Label_Extents();
     mask.reset();
-    return data_layers_built;
+    display.reset();
+    return true;
 }
 
 void TBorehole_Map_Compiler::Draw_Trace(const TWorm& Path, const Symbol_Rec& Symbol, const LType& TD_Style)
@@ -342,21 +406,24 @@ void TBorehole_Map_Compiler::Add_Borehole_Labels(const xy_type& Start, double X,
     if (include_borehole_ce) Add_Label_Line(borehole_ce_prefix, Number(o.z + Path.Stickup()), borehole_ce_suffix);
     if (include_borehole_td) Add_Label_Line(borehole_td_prefix, Number(Path.TD()), borehole_td_suffix);
     if (Isopach_Labels && Read_Opt_Bool("ISOPACH", "LABEL_THICKNESS", false)) Add_Isopach_Label(Path, Factor);
+    if (include_h2o_data) Add_Aquifer_Labels(Path, Factor);
+    if (include_idata) Add_IData_Labels(Path, Factor);
+    if (include_tdata) Add_TData_Labels(Path, Factor);
     if (include_optional_fields && !optional_fields.empty()) Add_Optional_Field_Labels(Path.BhId());
     if (include_strat_data) Add_Strat_Labels(Path, Factor, X, Y);
     if (!label_lines.empty()) Write_Label_Block(X, Y);
 }
 
-TDataSet* TBorehole_Map_Compiler::Unit_Table(int BhId)
+TDataSet* TBorehole_Map_Compiler::Unit_Table(int BhId, bool Strat)
 {
-    TDataSet& table = strat_table ? static_cast<TDataSet&>(dmf->qStratValues) : dmf->qZerezIviriValues;
+    TDataSet& table = Strat ? static_cast<TDataSet&>(dmf->qStratValues) : dmf->qZerezIviriValues;
     dmf->RefreshDataset(table, BhId, true);
     return table.Active() ? &table : nullptr;
 }
 
 void TBorehole_Map_Compiler::Add_Strat_Labels(const TWorm& Path, double Factor, double X, double Y)
 {
-    TDataSet* table = Unit_Table(Path.BhId());
+    TDataSet* table = Unit_Table(Path.BhId(), strat_table);
     if (!table) return;
     const double offset =
         dmf->UseDepthOffset(strat_table ? "Stratigraphy" : "ZerezIviriigraphy") ? dmf->GetBhStickup(Path.BhId()) * Factor : 0;
@@ -374,7 +441,7 @@ void TBorehole_Map_Compiler::Add_Strat_Labels(const TWorm& Path, double Factor, 
         if (!d1.IsNull()) top_depth = Number(t), top_elev = Number(top_z);
         if (!d2.IsNull()) base_depth = Number(b), base_elev = Number(base_z);
         if (!d1.IsNull() && !d2.IsNull()) thickness = Number(std::fabs(top.z - base.z));
-        const auto add = [&](const TStrat_Line& l, const std::string& v) {
+        const auto add = [&](const TLabel_Option& l, const std::string& v) {
             if (l.include) Add_Label_Line(l.prefix, v, l.suffix);
         };
         if (Path.Orientation() == otVertical || Strat_Info_At_Top) {
@@ -412,7 +479,8 @@ void TBorehole_Map_Compiler::Add_Strat_Labels(const TWorm& Path, double Factor, 
 bool TBorehole_Map_Compiler::Find_Surface_Elevation(const TWorm& Path, double Factor, const std::string& Unit,
                                                     bool At_Top, double& Z)
 {
-    TDataSet* table = Unit_Table(Path.BhId());
+    // The isopach step reads the unit table's kind again.
+    TDataSet* table = Unit_Table(Path.BhId(), Read_Opt_Bool("STRAT_TYPE", "TABLE", false));
     if (!table) return false;
     for (table->First(); !table->Eof(); table->Next()) {
         if (!Same_Text(table->FieldByName("Name").AsString(), Unit)) continue;

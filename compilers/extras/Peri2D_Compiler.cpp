@@ -30,13 +30,13 @@ std::unique_ptr<TMemoryStream>& Snapshot()
     return stream;
 }
 
-std::string Project_File(const std::string& Name)
+}  // namespace
+
+std::string TPeri2D_Compiler::Project_File(const std::string& Name)
 {
     if (Name.empty() || Name.find('/') != std::string::npos || !Project) return Name;
     return Include_Trailing_Separator(Project->Folder()) + Name;
 }
-
-}  // namespace
 
 void Snapshot_Diagram(Zb2D_Object* Diagram)
 {
@@ -97,26 +97,24 @@ bool TPeri2D_Compiler::Process(int Command)
         Current_Logger->Add("Warning: Annotation skipped - Width or Height of diagram to be annotated is zero.");
         return true;
     }
-    bool built = true;
-    const auto not_built = [&](bool on, const std::string& what) {
-        if (!on) return;
-        Current_Logger->Add("Error: The " + what + " of the peripherals is not built yet.");
-        built = false;
-    };
-    not_built(keys && On("AQUAKEY") && Command_Allows_Aquifer_Key(Command), "aquifer legend");
-    not_built(On("BLOCK"), "title block");
-    not_built(keys && On("COLORKEY") && Command_Allows_Color_Key(Command), "colour key");
-    not_built(keys && On("CONSTKEY") && Command_Allows_Constant_Key(Command), "well-construction legend");
+    if (keys && On("AQUAKEY") && Command_Allows_Aquifer_Key(Command))
+        Pattern_Legend("AQUAKEY", lttAquifer, "Aquifer Legend");
+    if (On("BLOCK")) Title_Block();
+    if (keys && On("COLORKEY") && Command_Allows_Color_Key(Command)) Color_Key(Command);
+    if (keys && On("CONSTKEY") && Command_Allows_Constant_Key(Command))
+        Pattern_Legend("CONSTKEY", lttWellConst, "Well Construction Legend");
     if (On("IMAGE")) Image();
-    not_built(keys && On("LITHKEY") && Command_Allows_Lith_Key(Command), "lithology legend");
+    if (keys && On("LITHKEY") && Command_Allows_Lith_Key(Command)) Pattern_Legend("LITHKEY", lttLith, "Lithology Legend");
     if ((On("NORTH") && Command_Allows_North_Arrow(Command)) || locmap) North_Arrow();
     if ((On("SCALEBAR") && Command_Allows_Scale_Bar(Command)) || locmap) Scale_Bar();
-    not_built(keys && On("HYDROKEY") && Command_Allows_Strat_Keys(Command), "hydrostratigraphy legend");
-    not_built(keys && On("STRATKEY") && Command_Allows_Strat_Keys(Command), "stratigraphy legend");
+    if (keys && On("HYDROKEY") && Command_Allows_Strat_Keys(Command))
+        Pattern_Legend("HYDROKEY", lttZerezIviri, "ZerezIviriigraphy Legend");
+    if (keys && On("STRATKEY") && Command_Allows_Strat_Keys(Command))
+        Pattern_Legend("STRATKEY", lttStrat, "Stratigraphy Legend");
     if (keys && On("SYMKEY") && Command_Allows_Symbol_Key(Command)) Symbol_Key();
     if (On("TITLE")) Title();
     if (On("PERIMETER")) Perimeter();
-    return built;
+    return true;
 }
 
 void TPeri2D_Compiler::North_Arrow()

@@ -4,10 +4,14 @@
 // one or two lines, a symbol key appended from the program-wide snapshot (or its file), and a
 // perimeter round everything, each placed in percent of the diagram's extent as it was before
 // the first one (X beyond 0..100 is measured in percent of the height). Location maps always get
-// the arrow and the scale bar and never the legends. The title block, the colour key and the
-// pattern legends are not built yet: each one switched on is reported and makes Process answer
-// false after the others are drawn. A diagram whose extent has no width or height gets only a
-// warning. Main thread only; the snapshot is one unlocked program-wide stream.
+// the arrow and the scale bar and never the legends. The larger items: a ruled title block
+// (logo, company lines, project line, revision comments), the colour key of the command's colour
+// scheme over its value range, and the pattern legends of the borehole type tables (AQUAKEY,
+// LITHKEY, STRATKEY, HYDROKEY, CONSTKEY); their width settings are percents of their own height.
+// A diagram whose extent has no width or height gets only a warning; a vertical exaggeration of
+// 0 or less is refused. Main thread only; the snapshot is one unlocked program-wide stream.
+
+#include "core/TypeDefs.h"
 
 #include <string>
 
@@ -31,6 +35,11 @@ public:
 private:
     bool On(const std::string& Key) const;
     double Real(const std::string& Key) const;
+    void Title_Block();
+    void Color_Key(int Command);
+    void Pattern_Legend(const std::string& Key, TLayerTrackType Type, const std::string& Layer);
+    // Whether the value range of the command's colour key was found (Z_Min, Z_Max).
+    bool Color_Key_Range(int Command, double& Z_Min, double& Z_Max) const;
     void North_Arrow();
     void Image();
     void Scale_Bar();
@@ -40,6 +49,9 @@ private:
     void Append_Diagram_In_Box(const std::string& Name, const std::string& Layer, double Left, double Bottom,
                                double Width, double Height, bool Draw_Title, const std::string& Title_Text,
                                double Title_Size, bool Border, double X_Margin, double Y_Margin);
+
+    // A name without a folder is taken in the project folder.
+    static std::string Project_File(const std::string& Name);
 
     double X_Min = 0, Y_Min = 0, X_Max = 0, Y_Max = 0, W = 0, H = 0;
 };

@@ -1,8 +1,15 @@
 #include "compilers/googleearth/Google_Earth_Commands.h"
+#include "compilers/googleearth/GE_Clip2Fly.h"
+#include "compilers/googleearth/GE_Extractor.h"
+#include "compilers/googleearth/GE_ProjDim.h"
+#include "compilers/googleearth/GE_Sea_Level.h"
+#include "compilers/googleearth/GE_Site_Tours.h"
+#include "compilers/googleearth/GE_Zb2D.h"
 
 #include "commands/Animation_Frames.h"
 #include "commands/Command_Registry.h"
 #include "commands/KML_Writers.h"
+#include "commands/Output_Services.h"
 #include "commands/Master_Compiler.h"
 #include "coords/GoogleEarthPoint.h"
 #include "coords/MapConverters.h"
@@ -404,11 +411,35 @@ void Register_Commands(TCommand_Registry& Registry)
     Writer<TGE_Polygons>(404, "GE_POLYGONS", "Polygons");
     Writer<TGE_Polyline>(405, "GE_POLYLINE", "Polyline");
     Writer<TGE_Polylines>(406, "GE_POLYLINES", "Polylines");
+    Writer<TGE_Clip2Circ>(144, "", "Fly-Over");
+    Writer<TGE_Clip2Fly>(372, "", "Fly-Over");
+    Writer<TGE_Float_Sea_Level>(383, "", "Sea Level");
+    Writer<TGE_Legend>(392, "", "Legend");
+    Writer<TGE_GolfSim01>(389, "GE_GOLFSIM01", "Fly-Over");
+    Writer<TGE_VirtualTour>(413, "GE_VIRTUAL_TOUR", "Tour");
+    for (const int c : {397, 398, 399, 1041}) Writer<TGE_ProjDim>(c, "", "Project");
+    Writer<TGE_Zb2DMap>(564, "", "ZB2D_Map");
+    Writer<TGE_Chart>(575, "", "ZB2D_Chart");
+    Writer<TGE_Chart>(579, "", "ZB2D_Chart");
     TCommand_Row row;
-    row.Commands = {390, 393, 403, 404, 405, 406};
+    row.Commands = {144, 372, 383, 389, 390, 392, 393, 397, 398, 399, 403, 404, 405, 406, 413, 564, 575, 579, 1041};
     row.Outputs = {3};
     row.Body = [](TMaster_Compiler&, TCommand_Context&) { return true; };
     Registry.Register(std::move(row));
+
+    TCommand_Row extract;
+    extract.Commands = {207, 208, 209, 210, 211, 212, 213};
+    extract.Body = [](TMaster_Compiler& Run, TCommand_Context&) {
+        TSuperGrid* grid = Run.SuperGrid;
+        if (!grid) {
+            const TOutput_Services& s = Output_Services();
+            if (!Service_Ready(s.Main_Datasheet, "The main window's datasheet")) return false;
+            grid = s.Main_Datasheet();
+            if (!grid) return Report_Not_Built("The main window's datasheet");
+        }
+        return Run_KML_Extract(Run.Command, *grid);
+    };
+    Registry.Register(std::move(extract));
 }
 
 }  // namespace Google_Earth_Commands

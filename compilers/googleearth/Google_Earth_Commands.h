@@ -2,10 +2,16 @@
 // The Google Earth commands that run: 390 icon placemarks (GE_ICONS, GE, GE_HOTLINK), 393 one
 // line per row (GE_LINES), 403 one polygon along all rows (GE_POLYGON, GE) and 405 one
 // polyline along all rows (GE_POLYLINE, GE), 404 and 406 one polygon or polyline per row from
-// the vertex datasheet file the row names (GE_POLYGONS, GE_POLYLINES, GE). Each is a KML writer that walks its datasheet (the main one, or its section's
-// file source) and writes as it goes; the executor packs and shows the KMZ. Register_Commands
-// adds the command rows (output kind 3, a body that only succeeds) and the writers to the KML
-// writer registry.
+// the vertex datasheet file the row names (GE_POLYGONS, GE_POLYLINES, GE). Each is a KML writer
+// that walks its datasheet (the main one, or its section's file source) and writes as it goes;
+// the executor packs and shows the KMZ. 413 tours sites row by row and 389 flies golf holes.
+// Others write from options and copied text alone: the
+// fly-over tours 144 and 372, the sea-level animation 383, the legend overlay 392 and the
+// project's perimeter 397-399 and calibration circles 1041; 564, 575 and 579 place saved 2D
+// diagrams.
+// Register_Commands adds their command rows (output kind 3, a body that only succeeds) and the
+// writers to the KML writer registry, and rows 207-213, the KML extraction into the current
+// datasheet.
 
 #include "compilers/googleearth/KmlWriter.h"
 

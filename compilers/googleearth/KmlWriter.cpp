@@ -258,9 +258,12 @@ void TKML_Writer::set_icon_style(bool change_color, TColor color, int opacity, d
         if (!File_Exists(bmp)) bmp = Raster_Symbols_Folder() + "0001.bmp";
         png = Change_File_Ext(bmp, ".png");
         if (!File_Exists(png)) {
-            bool made = false;
+            // Made in the addenda folder: the symbol folder belongs to the installation.
+            if (!Addenda_Folder_Ready()) return;
+            png = addenda_folder + Extract_File_Name(png);
+            bool made = File_Exists(png);
             try {
-                made = Bitmap_File_To_Png_Logged(bmp, png, false, false, 0, 0);
+                if (!made) made = Bitmap_File_To_Png_Logged(bmp, png, false, false, 0, 0);
             } catch (const std::exception&) {
                 made = false;
             }

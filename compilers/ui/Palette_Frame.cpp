@@ -3,6 +3,7 @@
 #include "Frames/Menu_Dialogs.h"
 #include "Frames/ui/Frame_Controls.h"
 #include "commands/dmCommand.h"
+#include "compilers/extras/Color_Table_Preview.h"
 #include "compilers/extras/Map_Sketches.h"
 #include "datasheet/MiscTables.h"
 #include "settings/Settings.h"
@@ -557,26 +558,7 @@ void TPalette_Frame::Logical_Paintbox_Paint()
 
 void TPalette_Frame::Custom_PaintBox_Paint()
 {
-    QImage& img = Custom_PaintBox->Picture();
-    QPainter p(&img);
-    const int w = img.width(), h = img.height();
-    p.fillRect(0, 0, w, h, Qt::white);
-    p.setPen(Qt::black);
-    p.drawRect(0, 0, w - 1, h - 1);
-    if (!Custom_Colors.empty()) {
-        TColorFill fill;
-        TColorfill_Array colors = Custom_Colors;
-        fill.Create_Color_Table(3, 0, 1, 1, false, 0, false, 0, false, 0, 0, 0, 0, 0, 0, 0, 0, 1, Table_Name, colors);
-        const auto columns = Custom_Color_Columns(w, h, fill.Count);
-        for (std::size_t i = 0; i < columns.size(); ++i) {
-            const TPixel_Rect& c = columns[i];
-            p.fillRect(QRect(QPoint(c.Left, c.Top), QPoint(c.Right - 1, c.Bottom - 1)),
-                       Sym_QColor(fill.colorfill_array[i].Color));
-        }
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(0, 0, w - 1, h - 1);
-    }
-    p.end();
+    Paint_Color_Table_Preview(Custom_PaintBox->Picture(), Table_Name, Custom_Colors);
     Custom_PaintBox->update();
 }
 

@@ -5,7 +5,7 @@ INSERT INTO ProjectInfo (Category, Item, Value) VALUES ('General', 'Version', '4
 INSERT INTO ProjectInfo (Category, Item, Value) VALUES ('DBUnits', 'Coordinate Type', 'XY_UTM_Meters');
 INSERT INTO ProjectInfo (Category, Item, Value) VALUES ('DBUnits', 'Z Units', 'Linear_Meters');
 INSERT INTO ProjectInfo (Category, Item, Value) VALUES ('DBUnits', 'UTM Zone', '13');
-INSERT INTO ProjectInfo (Category, Item, Value) VALUES ('DBUnits', 'UTM Datum', '0');
+INSERT INTO ProjectInfo (Category, Item, Value) VALUES ('DBUnits', 'UTM Datum', '22');
 INSERT INTO ProjectInfo (Category, Item, Value) VALUES ('Units', 'Output Units', 'XY_UTM_Meters');
 -- The modelling extents: 20 m columns over the site, 5 m layers from below the deepest borehole
 -- to above the highest collar.

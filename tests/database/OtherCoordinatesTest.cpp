@@ -11,43 +11,10 @@
 #include "database/Other_Coordinates.h"
 #include "platform/FDQuery.h"
 #include "settings/Devavu2.h"
+#include "tests/common/Cs2cs.h"
 #include "tests/common/Outside_Tools.h"
 
-#include <QProcess>
-#include <QStringList>
-
-#include <sstream>
-
 namespace {
-
-// The points moved by cs2cs from one definition to another.
-std::vector<std::pair<double, double>> Cs2cs(const std::string& from, const std::string& to, const std::vector<std::pair<double, double>>& pts)
-{
-    // Resolved definitions come without their '+' signs.
-    auto words = [](const std::string& def) {
-        QStringList w = QString::fromStdString(def).split(' ', Qt::SkipEmptyParts);
-        for (QString& t : w)
-            if (!t.startsWith('+')) t.prepend('+');
-        return w;
-    };
-    QStringList args = {"-f", "%.10f"};
-    args << words(from) << "+to" << words(to);
-    std::ostringstream in;
-    in.precision(17);
-    for (auto [x, y] : pts) in << x << ' ' << y << '\n';
-    QProcess p;
-    p.start("cs2cs", args);
-    p.waitForStarted(10000);
-    const std::string text = in.str();
-    p.write(text.data(), static_cast<qint64>(text.size()));
-    p.closeWriteChannel();
-    p.waitForFinished(60000);
-    std::istringstream out(p.readAllStandardOutput().toStdString());
-    std::vector<std::pair<double, double>> r;
-    double x = 0, y = 0, z = 0;
-    while (out >> x >> y >> z) r.emplace_back(x, y);
-    return r;
-}
 
 class OtherCoordinates : public DmfFixture {
 protected:

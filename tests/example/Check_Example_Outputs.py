@@ -5,7 +5,9 @@ them. Arguments: the example folder.
 - Demo.Vn2D (the tagged binary stream of 2D documents) posts one symbol item per point of the
   datasheet, and holds text items whose strings are index levels of the map (multiples of the playlist's MAJOR_INTERVAL within the grid's range), and in
   Demo.png the box of each such item, mapped through the grid's extent onto the coloured area,
-  holds dark text pixels on the band colours.
+  holds dark text pixels on the band colours; the band above the map holds the title; the
+  document holds the colour key, and right of the map the picture shows its band colours and
+  labels.
 - Demo-Lith.VnMod (XML; layers of little-endian single floats) has no voxel above the ground
   gridded from the collars by inverse distance squared, none at or below a hole's depth, and the
   column of each collar starts within one layer below it.
@@ -128,6 +130,19 @@ def dark(c): return max(c) < 90
 def saturated(c): return max(c) - min(c) > 60
 
 
+def widest_run(values, gap):
+    """The longest run of the sorted values whose steps are at most gap."""
+    runs, run = [], []
+    for v in values:
+        if run and v - run[-1] > gap:
+            runs.append(run)
+            run = []
+        run.append(v)
+    if run:
+        runs.append(run)
+    return max(runs, key=lambda r: r[-1] - r[0]) if runs else [0]
+
+
 def check_map():
     data = open(os.path.join(folder, 'Demo.Vn2D'), 'rb').read()
     gx0, gy0, gx1, gy1, zmin, zmax = grid(os.path.join(folder, 'Demo.VnGrd'))
@@ -148,10 +163,20 @@ def check_map():
     im = Image.open(os.path.join(folder, 'Demo.png')).convert('RGB')
     px = im.load()
     W, H = im.size
-    # The coloured area is the grid's extent.
-    xs = [x for x in range(W) if saturated(px[x, H // 2])]
-    ys = [y for y in range(H) if saturated(px[W // 2, y])]
+    # The coloured area is the grid's extent: the widest run of band colours across the middle
+    # (contour lines and labels break it for a few pixels; the colour key stands apart).
+    xs = widest_run([x for x in range(W) if saturated(px[x, H // 2])], 12)
+    ys = widest_run([y for y in range(H) if saturated(px[W // 2, y])], 12)
     bx0, bx1, by0, by1 = min(xs), max(xs), min(ys), max(ys)
+    title = sum(1 for y in range(0, by0 - 30) for x in range(bx0, bx1 + 1) if dark(px[x, y]))
+    check(title > 2000, 'the band above the map in Demo.png holds its title (%d dark pixels)' % title)
+    check(b'TZbColorLegend' in data, 'Demo.Vn2D holds the colour key of the bands')
+    # Right of the map the key shows the band colours and its labels.
+    key = [(x, y) for x in range(bx1 + 8, W) for y in range(by0, by1 + 1)]
+    key_colours = sum(1 for p in key if saturated(px[p]))
+    key_ink = sum(1 for p in key if dark(px[p]))
+    check(key_colours > 200 and key_ink > 50,
+          'Demo.png shows the colour key beside the map (%d band and %d dark pixels)' % (key_colours, key_ink))
     to_px = lambda x, y: (bx0 + (x - gx0) / (gx1 - gx0) * (bx1 - bx0), by0 + (gy1 - y) / (gy1 - gy0) * (by1 - by0))
     for t in labels:
         (lx, ly), (rx, ry) = t[TAG['zbBoundsLeftBottom']], t[TAG['zbBoundsRightTop']]

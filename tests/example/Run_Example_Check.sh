@@ -4,9 +4,11 @@
 # the scene is well-formed XML, both pictures decode, and Check_Example_Outputs.py reads the
 # contour labels off the map, the solid's top and base off the model, the legend off the
 # scene's picture, the logs off the strip log and the section and the collars off the borehole
-# map. Then two variants of the borehole map: one whose output folder cannot be written fails,
-# names the file and leaves the older picture there as it was; one whose contours ask for a grid
-# file that is not there still draws the map.
+# map; check_example_diagrams reloads the diagrams of M3 through the document reader and the 2D
+# viewer and finds the logs, the collars and the fault in them. Then two variants of the
+# borehole map: one whose output folder cannot be written fails, names the file and leaves the
+# older picture there as it was; one whose contours ask for a grid file that is not there still
+# draws the map.
 # Arguments: the source folder and the build folder.
 set -uo pipefail
 src=$1
@@ -43,6 +45,8 @@ PY
 for f in Demo-Log.png Demo-Section.png Demo-Boremap.png; do
   /usr/bin/gdalinfo "$example/$f" >/dev/null || fail "gdalinfo cannot open $f"
 done
+VANTREL_EXAMPLE_DIR="$example" HOME="$work/home" QT_QPA_PLATFORM=offscreen "$build/tests/example/check_example_diagrams" \
+  || fail "the diagrams of M3 do not read back as they should"
 
 # The borehole map alone, in a copy of the project, with its outputs in the folder given.
 bhmap_variant() {

@@ -1,13 +1,11 @@
 // Every command whose page table holds a map page (colour scheme, peripherals, map border,
-// margins, cage) opens with those pages real: built, of their classes, none left unbuilt.
+// margins, cage, histogram, axis and slice pages) opens with those pages real: built, of their
+// classes, none left unbuilt.
 
-#include "compilers/ui/Cage_Frame.h"
 #include "compilers/ui/Compiler_Frames.h"
-#include "compilers/ui/Map_Border_Frames.h"
-#include "compilers/ui/Palette_Frame.h"
-#include "compilers/ui/Peri2D_Frame.h"
 
 #include "Frames/Command_Pages.h"
+#include "Frames/Frame_Registry.h"
 #include "Frames/Frame_Types.h"
 #include "tests/Frames/ui/Options_Window.h"
 
@@ -21,7 +19,10 @@ class Map_Frames_Table : public Options_Window_Env {};
 TEST_F(Map_Frames_Table, CommandsHoldingMapPagesOpenThemReal)
 {
     Register_Compiler_Frames();
-    const std::set<int> ours = {F_Palette, F_Peri2D, F_Map_Border_Cartoon, F_Margins, F_Cage};
+    const std::set<int> ours = {F_Palette,        F_Peri2D,           F_Map_Border_Cartoon,   F_Margins,
+                                F_Cage,           F_Histo_Aspect,     F_Histo_Bin_Color,      F_Histo_Bin_Size,
+                                F_Histo_Legend,   F_Histogram_Layout, F_Histogram_Annotation, F_Labeled_Axes,
+                                F_Slice_Orientation};
     int opened = 0;
     for (const TCommand_Pages_Row& row : Command_Pages_Table()) {
         std::set<int> held;
@@ -38,13 +39,12 @@ TEST_F(Map_Frames_Table, CommandsHoldingMapPagesOpenThemReal)
         for (const std::string& u : d.Unbuilt)
             for (int f : held) EXPECT_NE(u, Frame_Type_Name(f)) << command;
         const auto count = [&](int f) -> std::size_t {
-            switch (f) {
-            case F_Palette: return m->findChildren<TPalette_Frame*>().size();
-            case F_Peri2D: return m->findChildren<TPeri2D_Frame*>().size();
-            case F_Map_Border_Cartoon: return m->findChildren<TMap_Border_Cartoon_Frame*>().size();
-            case F_Margins: return m->findChildren<TMargins_Frame*>().size();
-            default: return m->findChildren<TCage_Frame*>().size();
-            }
+            const TFrame_Class* c = Frame_Class_Of(f);
+            if (!c) return 0;
+            const auto frames = m->findChildren<TBase_Frame*>();
+            return std::count_if(frames.begin(), frames.end(), [&](const TBase_Frame* b) {
+                return b->Frame_Type == f && c->Class_Name == b->metaObject()->className();
+            });
         };
         for (int f : held) EXPECT_GT(count(f), 0u) << command << " " << Frame_Type_Name(f);
     }
