@@ -267,7 +267,9 @@ xy_type TPLSSTransform::SetXYValue(const xy_type& Point)
     TFull_Coordinate_Converter& cc = Shared_Converter();
     cc.X = Point.X;
     cc.Y = Point.Y;
-    cc.LonLat_To_PLS();
+    // PLS_Out keeps the last location found: a point in no section must not pass as that one.
+    if (!cc.LonLat_To_PLS())
+        throw EPLSSNotFound("The point lies in no section of the Public Land Survey files.");
     return Point;
 }
 

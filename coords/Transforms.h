@@ -92,7 +92,8 @@ public:
     TPLSSTransform(const TPLSSTransform&) = delete;
     TPLSSTransform& operator=(const TPLSSTransform&) = delete;
     std::string GetDescription() const override { return "Public Land Survey System"; }
-    // Raises EPLSSNotFound when the land base cannot place the location.
+    // Raises EPLSSNotFound when the land base cannot place the location (Get) or finds no
+    // section holding the point (Set).
     xy_type GetXYValue(xy_type& Point) override;
     xy_type SetXYValue(const xy_type& Point) override;
 };

@@ -5,10 +5,12 @@
 #include "coords/PLSS_Footage.h"
 #include "coords/QuillGrid.h"
 #include "core/Cancellation.h"
+#include "core/TextHelpers.h"
 #include "database/VnDmF.h"
 #include "platform/DataSet.h"
 #include "platform/Dialogs.h"
 #include "platform/FDQuery.h"
+#include "platform/Field.h"
 #include "platform/SQLPreprocessor.h"
 #include "settings/Devavu2.h"
 #include "settings/Logger.h"
@@ -210,39 +212,11 @@ public:
         if (Num(d, "pls_range") == 0) Missing("PLSS Range", d);
         if (Num(d, "pls_township") == 0) Missing("PLSS Township", d);
         if (Int(d, "pls_section") == 0) Missing("PLSS Section", d);
-        TPLSS p;
-        p.SetDefault();
-        p.Meridian = Int(d, "pls_meridian");
-        p.Range = static_cast<float>(Num(d, "pls_range"));
-        p.Township = static_cast<float>(Num(d, "pls_township"));
-        p.Section = Int(d, "pls_section");
-        p.BuildLegalDesc(d.FieldByName("pls_description").AsString(), d.FieldByName("pls_offset_based").AsBoolean(),
-                         Num(d, "pls_x_offset"), d.FieldByName("pls_fwl").AsBoolean(), Num(d, "pls_y_offset"),
-                         d.FieldByName("pls_fsl").AsBoolean());
+        const TPLSS p = Read_PLSS_Fields(d);
         Shared_Converter().SetQuillValues(p);
         return {0, 0};
     }
-    void SetDBValues(TDataSet& d, const xy_type&) override
-    {
-        const TPLSS& p = Shared_Converter().PLS_Out;
-        d.FieldByName("pls_meridian").SetAsInteger(p.Meridian);
-        d.FieldByName("pls_section").SetAsInteger(p.Section);
-        d.FieldByName("pls_range").SetAsFloat(p.Range);
-        d.FieldByName("pls_township").SetAsFloat(p.Township);
-        xy_type offset{0, 0};
-        std::string desc;
-        if (p.Is_Offset_Based(offset, desc)) {
-            d.FieldByName("pls_offset_based").SetAsBoolean(true);
-            d.FieldByName("pls_x_offset").SetAsFloat(std::abs(offset.X));
-            d.FieldByName("pls_fwl").SetAsBoolean(offset.X > 0);
-            d.FieldByName("pls_y_offset").SetAsFloat(std::abs(offset.Y));
-            d.FieldByName("pls_fsl").SetAsBoolean(offset.Y > 0);
-            d.FieldByName("pls_description").SetAsString("");
-        } else {
-            d.FieldByName("pls_offset_based").SetAsBoolean(false);
-            d.FieldByName("pls_description").SetAsString(desc);
-        }
-    }
+    void SetDBValues(TDataSet& d, const xy_type&) override { Write_PLSS_Fields(d, Shared_Converter().PLS_Out); }
     void Filter(TDataSet& d, bool& Accept) override
     {
         Accept = Int(d, "pls_meridian") == 0 || Num(d, "pls_range") == 0 || Num(d, "pls_township") == 0 || Int(d, "pls_section") == 0;
@@ -280,6 +254,68 @@ void Apply_Page(TCustomENConvertor& c, TTransform& t, const TUnitz& Unitz)
 }
 
 }  // namespace
+
+// Projects add the optional PLSS columns they use: an absent one reads as empty.
+TPLSS Read_PLSS_Fields(TDataSet& d)
+{
+    const auto num = [&d](const char* f) {
+        const TField* x = d.FindField(f);
+        return x && !x->IsNull() ? x->AsFloat() : 0.0;
+    };
+    const auto flag = [&d](const char* f) {
+        const TField* x = d.FindField(f);
+        return x && !x->IsNull() && x->AsBoolean();
+    };
+    TPLSS p;
+    p.SetDefault();
+    p.Meridian = static_cast<std::int32_t>(num("pls_meridian"));
+    p.Range = static_cast<float>(num("pls_range"));
+    p.Township = static_cast<float>(num("pls_township"));
+    p.Section = static_cast<std::int32_t>(num("pls_section"));
+    const TField* desc = d.FindField("pls_description");
+    p.BuildLegalDesc(desc && !desc->IsNull() ? desc->AsString() : std::string(), flag("pls_offset_based"), num("pls_x_offset"),
+                     flag("pls_fwl"), num("pls_y_offset"), flag("pls_fsl"));
+    return p;
+}
+
+void Write_PLSS_Fields(TDataSet& d, const TPLSS& p)
+{
+    const auto put = [&d](const char* f, const TVariant& v) {
+        if (TField* x = d.FindField(f)) x->SetValue(v);
+    };
+    put("pls_meridian", TVariant(p.Meridian));
+    put("pls_section", TVariant(p.Section));
+    put("pls_range", TVariant(static_cast<double>(p.Range)));
+    put("pls_township", TVariant(static_cast<double>(p.Township)));
+    xy_type offset{0, 0};
+    std::string desc;
+    if (p.Is_Offset_Based(offset, desc)) {
+        put("pls_offset_based", TVariant(true));
+        put("pls_x_offset", TVariant(std::abs(offset.X)));
+        put("pls_fwl", TVariant(offset.X > 0));
+        put("pls_y_offset", TVariant(std::abs(offset.Y)));
+        put("pls_fsl", TVariant(offset.Y > 0));
+        put("pls_description", TVariant(std::string()));
+    } else {
+        put("pls_offset_based", TVariant(false));
+        put("pls_description", TVariant(desc));
+    }
+}
+
+bool Other_Fields_Missing(TVN_Coord_System cs, TDataSet& d)
+{
+    for (const std::string& name : New_Convertor(cs)->GetFields()) {
+        const TField* f = d.FindField(name);
+        if (!f || f->IsNull()) return true;
+        const TFieldType t = f->DataType();
+        if (IsFloatType(t) && f->AsFloat() == 0) return true;
+        if (IsIntegerType(t)) {
+            if (f->AsInteger() == 0 && Lower_Case(name).find("unit") == std::string::npos) return true;
+        } else if (t != ftBoolean && f->AsString().empty())
+            return true;
+    }
+    return false;
+}
 
 void TCustomENConvertor::FltrEN(TDataSet& DataSet, bool& Accept)
 {

@@ -13,6 +13,7 @@
 //
 // Main thread only; the shared converter is used for PLSS locations.
 
+#include "coords/PLSS_Footage.h"
 #include "coords/Transforms.h"
 #include "core/VnUnits.h"
 
@@ -52,6 +53,13 @@ protected:
 std::unique_ptr<TCustomENConvertor> New_Convertor(TVN_Coord_System cs);
 // The open project's own system.
 std::unique_ptr<TTransform> Project_Transform();
+// The row's PLSS fields as a location (a footage call built from the offsets) and back; the
+// row is in edit when writing.
+TPLSS Read_PLSS_Fields(TDataSet& DataSet);
+void Write_PLSS_Fields(TDataSet& DataSet, const TPLSS& PLS);
+// A single row's values in the system count as not set: a field of the system absent or null,
+// a floating-point one 0, an integer one 0 (unless it is a "unit" flag), a text one empty.
+bool Other_Fields_Missing(TVN_Coord_System cs, TDataSet& DataSet);
 // ", {id a}, {id b}".
 std::string Field_List_SQL(const std::vector<std::string>& Names);
 

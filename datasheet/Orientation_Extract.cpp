@@ -111,6 +111,8 @@ TCommand_Source_Loader Set_Command_Source_Loader(TCommand_Source_Loader Loader)
     return std::exchange(Source_Loader(), std::move(Loader));
 }
 
+const TCommand_Source_Loader& Command_Source_Loader() { return Source_Loader(); }
+
 bool Dips_To_Particles(int Command, const std::string& Section, TSuperGrid* Grid, bool Include_Radii,
                        TParticles& Particles)
 {

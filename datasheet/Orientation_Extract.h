@@ -90,6 +90,8 @@ public:
 using TCommand_Source_Loader = std::function<bool(int Command, const std::string& Section, std::unique_ptr<TSuperGrid>& Grid,
                                                   std::vector<std::pair<std::string, int>>& Columns)>;
 TCommand_Source_Loader Set_Command_Source_Loader(TCommand_Source_Loader Loader);
+// The installed loader (empty until the start-up installs it).
+const TCommand_Source_Loader& Command_Source_Loader();
 
 // The grid's rows, or with a (Section, "DATA_SOURCE") of 1 or 2 the command's text or
 // spreadsheet file, read into a sheet of its own with X, Y, Z, direction, dip, colour (unless

@@ -209,4 +209,6 @@ void Register_Diagram_Builders()
         return b.Solid != nullptr;
     });
     Register_E2_Builder("Get_GeoMap_Solid", [](E2_Object& e, TE2_Build& b) { return e.Get_GeoMap_Solid(b.Solid); });
+    Register_Data_Solid_Builders();
+    Register_Surface_Builders();
 }

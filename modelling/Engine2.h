@@ -13,6 +13,7 @@
 
 #include "core/TypeDefs.h"
 #include "database/DbDataDefs.h"
+#include "datasheet/Particle_Core.h"
 #include "platform/DataSet.h"
 
 #include <any>
@@ -92,8 +93,26 @@ void Register_E2_Builder(const std::string& Name, TE2_Builder Builder);
 void Unregister_E2_Builder(const std::string& Name);
 bool E2_Builder_Registered(const std::string& Name);
 // Registers the builders of this unit (the solid diagram's stratigraphy, lithology, project
-// manager and geologic-map rows).
+// manager and geologic-map rows, the data, fracture, cave solids and aquifer grids).
 void Register_Diagram_Builders();
+void Register_Data_Solid_Builders();
+// The grid builders of the surface displays: "Strat_Mod" (the unit surfaces and block model
+// the STRATMOD / EXTRAS options ask for), "Isopach_Surfaces" (the ISOPACH unit pair) and
+// "Extract_Lithology_Surface" (the LITH_ISOPACH_3D type's surfaces, into a TLith_Surface_Request).
+void Register_Surface_Builders();
+
+// What "Extract_Lithology_Surface" hands back (TE2_Build Arguments, by pointer): the type's
+// colour and its upper and lower surfaces, both saved.
+struct TLith_Surface_Request {
+    std::string Unit;
+    TColor Color = 0xFFFFFF;
+    std::unique_ptr<TVN_Grid> Upper, Lower;
+};
+
+// Every voxel of the solid near a vector (start X1/Y1/Z1, end X2/Y2/Z2, midpoint X3/Y3/Z3,
+// length G) set to its perpendicular distance to the nearest segment; voxels near none, or
+// whose feet fall outside every segment, are left as they are.
+void Fill_Cave_Distances(TSolid& Solid, const TParticles& Vectors);
 
 class E2_Object {
 public:
@@ -120,6 +139,23 @@ public:
                       std::unique_ptr<TVN_Grid>& Lower_Grid);
     std::unique_ptr<TSolid> Get_Project_Manager_Solid();
     bool Get_GeoMap_Solid(std::unique_ptr<TSolid>& Solid);
+
+    // ---- data solids: each loads the solid its section names or builds and saves a new one;
+    // nil after the reason was reported. The g range is copied into g_min / g_max.
+    // Particle_Type IData_Particles or TData_Particles; any other gives nil.
+    std::unique_ptr<TSolid> Get_Idata_Solid(std::uint32_t Command, TParticle_Type Particle_Type, TSuperGrid* Grid);
+    std::unique_ptr<TSolid> Get_Pdata_Solid(std::uint32_t Command, TSuperGrid* Grid);
+    std::unique_ptr<TSolid> Get_Generic_Solid(std::uint32_t Command, TSuperGrid* Grid);
+    std::unique_ptr<TSolid> Get_Color_Solid(std::uint32_t Command, bool V_Panels, TSuperGrid* Grid);
+    std::unique_ptr<TSolid> Get_Frac_Solid(std::uint32_t Command);
+    std::unique_ptr<TSolid> Get_DiscMod_Solid(std::uint32_t Command);
+    // The distance of every voxel near a borehole vector to the nearest vector.
+    std::unique_ptr<TSolid> Get_Cave_Solid(std::uint32_t Command);
+    // The aquifer's top, base and isopach grids, saved under names of the aquifer and the time
+    // filter (set first, whatever the outcome); true when all three were saved.
+    bool Aquifer_Grids(std::uint32_t Command, const std::string& aquifer_name, std::string& superface_file_name,
+                       std::string& subface_file_name, std::string& isopach_file_name, bool Remove_Duplicates,
+                       int Duplicate_Solution);
 
     // ---- the solid diagram's builder by command number; nil after "Error: Solid model was not
     // created." (and the builder's own reason).

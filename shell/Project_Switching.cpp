@@ -1,6 +1,12 @@
 #include "shell/Project_Switching.h"
 
+#include "commands/Output_Services.h"
+#include "coords/CoordSettingsKeys.h"
+#include "core/CoordServices.h"
 #include "core/File_Paths.h"
+#include "core/TypeDefs.h"
+#include "database/DictData.h"
+#include "platform/Field.h"
 #include "core/TextHelpers.h"
 #include "settings/Devavu.h"
 #include "database/DirPick.h"
@@ -12,6 +18,7 @@
 #include "shell/Start_Steps.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdlib>
@@ -147,4 +154,116 @@ std::string Project_History_Caption_Folder(const std::string& Caption)
     const size_t at = c.find(". ");
     if (at != std::string::npos && at >= 1) c.erase(0, at + 2);
     return c;
+}
+
+// ---------------------------------------------------------------- the history menu
+
+std::string& Pending_Project_Folder()
+{
+    static std::string folder;
+    return folder;
+}
+
+void Open_Pending_Project_Folder()
+{
+    const std::string folder = Pending_Project_Folder();
+    Pending_Project_Folder().clear();
+    if (folder.empty() || !std::filesystem::is_directory(folder) || (Project && Same_Folder(folder, Project->Folder()))) return;
+    Set_Project_Folder(folder);
+}
+
+void Project_History_Click(const std::string& Caption)
+{
+    if (Caption == "Browse for project folder") {
+        Define_Project_Folder(true);
+        return;
+    }
+    const std::string folder = Project_History_Caption_Folder(Caption);
+    if (Project && Same_Folder(folder, Project->Folder())) return;
+    if (!std::filesystem::is_directory(folder)) {
+        Devavu_Warning("The selected project does not exist: \r\n [" + folder + "]. \r\n\r\nPlease select another project.", 0);
+        return;
+    }
+    Pending_Project_Folder() = folder;
+    // The switch runs after the menu has closed.
+    if (QCoreApplication::instance())
+        QTimer::singleShot(0, QCoreApplication::instance(), [] { Open_Pending_Project_Folder(); });
+    else
+        Open_Pending_Project_Folder();
+}
+
+std::string Shorten_Project_Path(const std::string& Folder, const std::function<bool(const std::string&)>& Fits)
+{
+    if (Fits(Folder)) return Folder;
+    const bool root = !Folder.empty() && Folder[0] == '/';
+    std::vector<std::string> parts;
+    size_t at = root ? 1 : 0;
+    while (at < Folder.size()) {
+        const size_t slash = Folder.find('/', at);
+        parts.push_back(Folder.substr(at, slash == std::string::npos ? std::string::npos : slash - at));
+        if (slash == std::string::npos) break;
+        at = slash + 1;
+    }
+    const bool trailing = !Folder.empty() && Folder.back() == '/';
+    if (trailing && !parts.empty() && parts.back().empty()) parts.pop_back();
+    std::string text = Folder;
+    for (size_t dropped = 1; dropped < parts.size(); ++dropped) {
+        text = std::string(root ? "/" : "") + "...";
+        for (size_t i = dropped; i < parts.size(); ++i) text += "/" + parts[i];
+        if (trailing) text += "/";
+        if (Fits(text)) return text;
+    }
+    return text;
+}
+
+// ---------------------------------------------------------------- subsites
+
+bool SetSubsite(const std::string& Name)
+{
+    if (!Project || !dmf || Name.empty()) return false;
+    if (!Project->SetSubsite(dmf->qProjectDesc, Name)) return false;
+    Project->SaveUnits();
+    const TProject_Switch_Hooks& h = Project_Switch_Hooks();
+    if (h.Subsite_Caption) h.Subsite_Caption(Project->SiteName);
+    QueryDisabledBH();
+    return true;
+}
+
+bool SetSubsite(TDataSet& Subsite_Row)
+{
+    const TField* name = Subsite_Row.FindField("ProjName");
+    return name && !name->IsNull() && SetSubsite(name->AsString());
+}
+
+void QueryDisabledBH()
+{
+    if (!Project) return;
+    const TProject_Switch_Hooks& h = Project_Switch_Hooks();
+    if (Service_Ready(h.Query_Disable_Boreholes, "The Disable Boreholes dialog")) h.Query_Disable_Boreholes(Project->SiteName);
+}
+
+void EditSubsite()
+{
+    if (!Project) return;
+    Project->SaveUnits();
+    const TProject_Switch_Hooks& h = Project_Switch_Hooks();
+    if (Service_Ready(h.Edit_Subsites, "The subsite dialog") && h.Edit_Subsites() && dmf) SetSubsite(dmf->qProjectDesc);
+    if (h.Rebuild_Subsite_Menu) h.Rebuild_Subsite_Menu();
+}
+
+// ---------------------------------------------------------------- the database opens and closes
+
+void Project_Database_Notice(void* Subject, TConnectionOperation ConnectionOp)
+{
+    if (!dmf || Subject != static_cast<void*>(dmf) || !dmDict || !dmDict->cdTable.Active()) return;
+    const TProject_Switch_Hooks& h = Project_Switch_Hooks();
+    if (ConnectionOp == coConnected) {
+        Read_Project_Decimals();
+        Set_Float_Display_Decimals(Decimals_General);
+        if (h.Database_Opened) h.Database_Opened();
+    } else if (ConnectionOp == coDisconnecting) {
+        // The decimals in memory go first; the frames copy their controls into memory after.
+        if (Project && Project->Ini()) Write_Project_Decimals();
+        if (h.Database_Closing) h.Database_Closing();
+    }
 }

@@ -3,7 +3,9 @@
 // open windows closed and the close check asked first (nothing changes when it vetoes), then
 // the folder opened, then a new datasheet and playlist. The window steps come through hooks the
 // main window installs; without them a switch (a batch run, a console program) just opens the
-// folder. Also the rules of the project history menu and the subsite menu. Main thread only.
+// folder. Also the project history menu's choices, the subsite choice with its question about
+// boreholes outside the new dimensions, and what the main window does when the project database
+// opens and closes. Main thread only.
 
 #include "database/VnDmF.h"
 
@@ -24,6 +26,17 @@ struct TProject_Switch_Hooks {
     std::function<void()> Redraw_Quick_Map;
     // The recent-projects window: true with the chosen folder; Browse opens its folder browser.
     std::function<bool(const std::string& Start, bool Browse, std::string& Folder)> Recent_Projects;
+    // ---- subsites
+    // The Subsite button shows the current subsite.
+    std::function<void(const std::string& Name)> Subsite_Caption;
+    std::function<void()> Rebuild_Subsite_Menu;
+    // The "Disable Boreholes" dialog for a dimension set's name: it asks and applies.
+    std::function<void(const std::string& Name)> Query_Disable_Boreholes;
+    // The subsite dialog: true on OK with the chosen subsite current in the subsite table.
+    std::function<bool()> Edit_Subsites;
+    // ---- the project database opened or about to close: the window's own refresh and save
+    std::function<void()> Database_Opened;
+    std::function<void()> Database_Closing;
 };
 TProject_Switch_Hooks& Project_Switch_Hooks();
 
@@ -35,6 +48,31 @@ bool Set_Project_Folder(const std::string& Folder);
 // projects window, or with Browse the folder browser). False when nobody could be asked (the
 // recent projects window is not built yet), so that the caller does not take it for a refusal.
 bool Define_Project_Folder(bool Browse);
+// A history menu item: the current folder does nothing, "Browse for project folder" browses, an
+// existing folder is opened once the menu has closed (Open_Pending_Project_Folder, queued), a
+// missing one is reported and changes nothing.
+void Project_History_Click(const std::string& Caption);
+void Open_Pending_Project_Folder();
+std::string& Pending_Project_Folder();
+// The folder shortened for a label: the leading folders after the root replaced by "..." one by
+// one until Fits accepts the text (the last folder is always kept).
+std::string Shorten_Project_Path(const std::string& Folder, const std::function<bool(const std::string&)>& Fits);
+
+// The subsite of that name becomes current (a menu item's caption, or the "ProjName" field of a
+// subsite row): the units and dimensions are saved, the Subsite button follows, and the user is
+// asked about the boreholes outside it. False when the project has no such subsite.
+bool SetSubsite(const std::string& Name);
+bool SetSubsite(TDataSet& Subsite_Row);
+// The "Disable Boreholes" question for the current subsite.
+void QueryDisabledBH();
+// The subsite dialog after the units and dimensions are saved; OK selects its subsite; the menu
+// is rebuilt in every case.
+void EditSubsite();
+// The borehole database module's connection notices (other subjects are ignored): opened, the
+// project's decimals are read and shown; closing, they are written back, each followed by the
+// window's own hook. Only while the dictionary's table list is open.
+void Project_Database_Notice(void* Subject, TConnectionOperation ConnectionOp);
+
 // Registers the start step "Define_Project_Folder".
 void Install_Project_Switching();
 

@@ -1,5 +1,6 @@
 #include "boreholes/ui/AbstractDbBob.h"
 
+#include "boreholes/ui/DbBob_Cells.h"
 #include "boreholes/ui/Grid_Check_Boxes.h"
 #include "database/DictData.h"
 #include "database/VnDmF.h"
@@ -8,9 +9,11 @@
 #include "platform/DbVariant.h"
 #include "platform/Dialogs.h"
 #include "platform/Field.h"
+#include "core/TextHelpers.h"
 #include "settings/Logger.h"
 
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -56,6 +59,12 @@ TAbstractDbBob::TAbstractDbBob(QWidget* Parent) : QWidget(Parent)
     Model = new TDataSetModel(this);
     Grid->setModel(Model);
     Install_Grid_Check_Boxes(*Grid);
+    Grid->setItemDelegate(new TDbBob_Cell_Delegate(*this, Grid));
+    connect(Grid, &QTableView::doubleClicked, this, [this] { GridDblClick(); });
+    connect(Grid, &QTableView::clicked, this, [this](const QModelIndex& i) { GridCellClick(i); });
+    Grid->installEventFilter(new TDbBob_Key_Filter(*this));
+    connect(Grid->selectionModel(), &QItemSelectionModel::currentColumnChanged, this,
+            [this](const QModelIndex&, const QModelIndex& Left) { GridColExit(Left); });
     Build_DbBob_ToolBar(*this);
 }
 
@@ -110,6 +119,29 @@ void TAbstractDbBob::Add_Field_Column(TField& Field, int& Visual, std::vector<st
         h->resizeSection(logical, Field.DisplayWidth());
     Shown.push_back(Field.FieldName());
     fColumns.push_back(&Field);
+    if (Field.Tag() == 5 && dmf) {
+        std::vector<std::string>& list = fPickLists[Lower_Case(Field.FieldName())];
+        dmf->FillComboList(fTableName, Field.FieldName(), list, true);
+        std::sort(list.begin(), list.end());
+    }
+}
+
+std::vector<std::string>* TAbstractDbBob::Pick_List(const TField* Field)
+{
+    if (!Field || Field->Tag() != 5) return nullptr;
+    const auto it = fPickLists.find(Lower_Case(Field->FieldName()));
+    return it == fPickLists.end() ? nullptr : &it->second;
+}
+
+void TAbstractDbBob::GridColExit(const QModelIndex& Left)
+{
+    if (!Left.isValid()) return;
+    TField* f = Model->FieldOfColumn(Left.column());
+    std::vector<std::string>* list = Pick_List(f);
+    if (!list || list->empty() || f->ReadOnly()) return;
+    const std::string text = Trim(Model->data(Left, Qt::EditRole).toString().toStdString());
+    if (text.empty() || std::find(list->begin(), list->end(), text) != list->end()) return;
+    list->insert(std::upper_bound(list->begin(), list->end(), text), text);
 }
 
 void TAbstractDbBob::CreateGridColumns(bool Reset)
@@ -117,6 +149,7 @@ void TAbstractDbBob::CreateGridColumns(bool Reset)
     if (!fDataSet) return;
     QHeaderView* h = Grid->horizontalHeader();
     fColumns.clear();
+    fPickLists.clear();
     // Every column starts hidden in field order; the layout shows the ones it places.
     for (int i = 0; i < Model->columnCount(); ++i) {
         h->moveSection(h->visualIndex(i), i);
@@ -185,6 +218,8 @@ void TAbstractDbBob::SaveTabSettings()
             c.FieldByName("Visible").SetAsBoolean(!h->isSectionHidden(logical));
             c.FieldByName("Caption").SetAsString(f->DisplayLabel());
             c.Post();
+            // Values typed into the grid become choices for later.
+            if (std::vector<std::string>* list = Pick_List(f); list && dmf) dmf->UpdateComboList(fTableName, f->FieldName(), list);
             c.Next();
         }
         while (!c.Eof()) c.Delete();

@@ -2,17 +2,22 @@
 // The frame behind every data page of the Borehole Manager: a data-aware grid on one dataset of
 // the project database with a tool bar above it. It decides which columns the grid shows and
 // keeps their layout (order, width, visibility, caption) per tab in the dictionary's tab column
-// table; Boolean cells are check boxes. Derived pages supply the dataset. Main thread.
+// table; cells are painted and edited by the kind of their field (boreholes/ui/DbBob_Cells.h).
+// Derived pages supply the dataset. Main thread.
 
+#include <QColor>
 #include <QWidget>
 
 #include <functional>
-
+#include <map>
 #include <string>
 #include <vector>
 
 class QAction;
 class QHBoxLayout;
+class QKeyEvent;
+class QModelIndex;
+class QObject;
 class QTableView;
 class QToolBar;
 class QToolButton;
@@ -26,6 +31,8 @@ public:
     ~TAbstractDbBob() override;
 
     std::string Help_Topic;
+    // Odd record numbers are painted in it (the Borehole Manager sets the tab sheet's colour).
+    QColor odd_color = QColor(217, 255, 255);
     const std::string& TableName() const { return fTableName; }
     TDataSet* DataSet() const { return fDataSet; }
 
@@ -41,6 +48,24 @@ public:
     virtual void SaveTabSettings();
     // Entering the grid without a borehole says so, once until a borehole exists again.
     void GridEnter();
+
+    // The editor of the current cell by its field's kind; nothing for other fields.
+    void GridEditButtonClick();
+    // A lookup cell opens its type table, any other cell its editor.
+    void GridDblClick();
+    // A click on a pattern cell edits the pattern once the click has settled.
+    void GridCellClick(const QModelIndex& Index);
+    void EditPatternMessage();
+    // The field of the current cell, or null.
+    TField* Selected_Field() const;
+    // The sorted pick list of a pick-list field (Tag 5), kept in the project's lookup lists;
+    // null for other fields.
+    std::vector<std::string>* Pick_List(const TField* Field);
+    // A text key typed on a wide-memo cell opens the memo editor instead of the cell editor;
+    // true when the key was taken.
+    bool GridKeyDown(QKeyEvent* Event);
+    // Leaving a column with a pick list adds the cell's new text to it.
+    void GridColExit(const QModelIndex& Left);
 
     // The field of a visual column, or null.
     TField* Column_Field(int Visual_Column) const;
@@ -65,7 +90,12 @@ public:
     // A new reference, after the question, for the whole table group with its XYZ values
     // recalculated; a failed recalculation puts the old reference back.
     void btnMeasureClick(QAction* Action);
+    // The offset of the inclination axis, with the convention's description as the hint.
     void SetOrientationOffset(int Offset);
+    // The survey-axis dialog on the offset; OK takes its offset and refreshes the rows.
+    void btnOrientationClick();
+    // The data-type help menu of Help_Topic below the Help button.
+    void Help_Click(QObject* Sender);
     int Orientation_Offset() const { return fOrientation_Offset; }
     // Default columns, each as wide as the widest of its title and its cell texts.
     void cmdOptimizeColsExcute();
@@ -80,10 +110,14 @@ protected:
     TDataSet* fDataSet = nullptr;
     // The fields that have a grid column (shown or hidden by the layout).
     std::vector<TField*> fColumns;
+    std::map<std::string, std::vector<std::string>> fPickLists;  // by lower-case field name
     int fOrientation_Offset = 0;
     std::function<void()> fTypes_Click;
 
 private:
+    // An image outside the project folder is copied in under its own name; replacing a project
+    // file of that name is asked first.
+    void Edit_Raster_Image(TField& Field);
     void Add_Field_Column(TField& Field, int& Visual, std::vector<std::string>& Shown);
 };
 

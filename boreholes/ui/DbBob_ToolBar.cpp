@@ -1,6 +1,10 @@
 // The tool bar of the table pages and the commands behind it.
 
 #include "boreholes/ui/AbstractDbBob.h"
+
+#include "commands/ui/Help_Menus.h"
+#include "database/Survey_Format.h"
+#include "database/ui/SurveyFormat_Dialog.h"
 #include "boreholes/ui/EditGrid.h"
 
 #include "database/VnDmF.h"
@@ -70,6 +74,8 @@ void Build_DbBob_ToolBar(TAbstractDbBob& P)
     QObject::connect(P.cmdOptimizeCols, &QAction::triggered, &P, [&P] { P.cmdOptimizeColsExcute(); });
     QObject::connect(P.cmdEditDatasheet, &QAction::triggered, &P, [&P] { P.cmdEditDatasheetExecute(); });
     QObject::connect(P.btnDatasheet, &QToolButton::clicked, &P, [&P] { P.cmdEditDatasheetExecute(); });
+    QObject::connect(P.btnOrientation, &QToolButton::clicked, &P, [&P] { P.btnOrientationClick(); });
+    QObject::connect(P.btnHelp, &QToolButton::clicked, &P, [&P] { P.Help_Click(P.btnHelp); });
 }
 
 void TAbstractDbBob::SetTypesButton(const std::string& aCaption, const std::string& aHint)
@@ -150,6 +156,23 @@ void TAbstractDbBob::SetOrientationOffset(int Offset)
 {
     fOrientation_Offset = Offset;
     btnOrientation->setProperty("vn_offset", Offset);
+    btnOrientation->setToolTip(QString::fromStdString(GetOrientationDesc(Offset)));
+}
+
+void TAbstractDbBob::btnOrientationClick()
+{
+    TdlgSurveyFormat dlg(this);
+    dlg.SetOffset(fOrientation_Offset);
+    // The dialog itself brings the database in line with the convention chosen.
+    if (dlg.exec() != mrOk) return;
+    SetOrientationOffset(dlg.fOffset);
+    if (fDataSet && fDataSet->Active()) fDataSet->Refresh();
+}
+
+void TAbstractDbBob::Help_Click(QObject* Sender)
+{
+    if (Sender != btnHelp || Help_Topic.empty()) return;
+    if (QMenu* menu = Attach_Data_Type_Help(btnHelp, Help_Topic)) menu->popup(btnHelp->mapToGlobal(QPoint(0, btnHelp->height())));
 }
 
 void TAbstractDbBob::cmdOptimizeColsExcute()

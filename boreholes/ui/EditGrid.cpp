@@ -1,6 +1,9 @@
 #include "boreholes/ui/EditGrid.h"
 
 #include "boreholes/ui/AbstractDbBob.h"
+#include "core/Conversions.h"
+#include "core/Text_Files.h"
+#include "core/TextHelpers.h"
 #include "database/VnDmF.h"
 #include "datasheet/SuperGrid_Core.h"
 #include "datasheet/ui/Datasheet_Frame.h"
@@ -10,6 +13,7 @@
 #include "platform/Field.h"
 #include "settings/ProjectData.h"
 
+#include <QCloseEvent>
 #include <QHeaderView>
 #include <QTableView>
 #include <QToolBar>
@@ -44,6 +48,25 @@ void Assign_Parts(TDataSet& d, const std::string& text, std::initializer_list<co
     }
 }
 
+// "A;B" key field lists.
+std::vector<std::string> Split_Field_Names(const std::string& names)
+{
+    std::vector<std::string> r;
+    size_t at = 0;
+    while (at <= names.size()) {
+        const size_t semi = names.find(';', at);
+        const std::string n = Trim(names.substr(at, semi == std::string::npos ? std::string::npos : semi - at));
+        if (!n.empty()) r.push_back(n);
+        if (semi == std::string::npos) break;
+        at = semi + 1;
+    }
+    return r;
+}
+
+// 7 decimals, trailing zeros trimmed with one kept.
+std::string User_Degrees(double v) { return Float_To_Text_Fmt(v, 7, User_Format); }
+std::string Invariant_Degrees(double v) { return Float_To_Fixed_Invariant(v, 7); }
+
 bool Is_Float(const TField& f) { return f.DataType() == ftFloat || f.DataType() == ftCurrency || f.DataType() == ftExtended || f.DataType() == ftSingle || f.DataType() == ftFMTBcd || f.DataType() == ftBCD; }
 
 }  // namespace
@@ -64,7 +87,7 @@ TfrmEditGrid::TfrmEditGrid(QWidget* Parent) : QDialog(Parent)
     layout->addWidget(panel, 1);
     SGF = new TDatasheet_Frame(this, panel, Table_Personality);
     inner->addWidget(SGF);
-    connect(save, &QAction::triggered, this, [this] { cmdSaveExecute(); });
+    connect(save, &QAction::triggered, this, [this] { Run_Save(); });
     connect(cancel, &QAction::triggered, this, [this] { cmdCancelExecute(); });
 }
 
@@ -85,6 +108,17 @@ std::string TfrmEditGrid::Field_To_Cell_Text(TField& Field)
 void TfrmEditGrid::Cell_Text_To_Field(TField& Field, const std::string& Text)
 {
     TDataSet& d = *Field.DataSet();
+    if (Field.Lookup()) {
+        const std::string name = Trim(Text);
+        if (name.empty()) throw EDatabaseError("The value for " + Field.DisplayLabel() + " cannot be blank.");
+        TDataSet* lookup = Field.LookupDataSet();
+        if (lookup && !lookup->Active()) lookup->Open();
+        if (!lookup || !lookup->Locate(Field.LookupResultField(), TVariant(name), loCaseInsensitive))
+            throw EDatabaseError("Could not find \"" + name + "\" in " + Field.DisplayLabel());
+        const int key = lookup->Fields()[0].AsInteger();
+        for (const std::string& k : Split_Field_Names(Field.KeyFields())) d.FieldByName(k).SetAsInteger(key);
+        return;
+    }
     if (dynamic_cast<TSymbolField*>(&Field)) return Assign_Parts(d, Text, {"SymbolTypeId", "Color"});
     if (dynamic_cast<TLineField*>(&Field)) return Assign_Parts(d, Text, {"LineStyle", "LineWidth", "LineColor"});
     if (dynamic_cast<TPatternField*>(&Field))
@@ -219,4 +253,92 @@ void TfrmEditGrid::cmdSaveExecute()
     }
     d.BeforePost = before_post;
     d.EnableControls();
+}
+
+void TfrmEditGrid::Run_Save()
+{
+    if (fListMode)
+        cmdSaveExecuteList();
+    else
+        cmdSaveExecute();
+}
+
+void TfrmEditGrid::closeEvent(QCloseEvent* Event)
+{
+    // Save and Cancel set the result before closing; only the close box comes here without one.
+    if (result() != mrYes_Result && result() != mrNo_Result && Sheet().Modified() &&
+        Message_Box("Save changes?", "Save changes?", mtConfirmation, {mbYes, mbNo}) == mrYes)
+        Run_Save();
+    Event->accept();
+}
+
+void TfrmEditGrid::LoadList(const std::vector<std::string>& List, const std::string& aTitle)
+{
+    fListMode = true;
+    fBob = nullptr;
+    setWindowTitle(QString::fromStdString(aTitle));
+    TSuperGrid& g = Sheet();
+    g.Clear(3, 1);
+    g.SetColCount(4);
+    g.SetRowCount(static_cast<int>(List.size() / 2) + g.FixedRows() + 1);
+    g.Set_Col_Width(0, 35);
+    g.Define_Column(2, "Longitude", 18, Units_Undefined, 90, taRightJustify);
+    g.Define_Column(3, "Latitude", 18, Units_Undefined, 90, taRightJustify);
+    const auto read = [](const std::string& t) {
+        double v = 0;
+        return Try_Text_To_Float_Fmt(Trim(t), v, Fixed_Format) ? v : 0.0;
+    };
+    for (size_t i = 0; i + 1 < List.size(); i += 2) {
+        const int row = static_cast<int>(i / 2) + g.FixedRows();
+        g.Set_Cell(2, row, User_Degrees(read(List[i])));
+        g.Set_Cell(3, row, User_Degrees(read(List[i + 1])));
+    }
+    g.SetModified(false);
+}
+
+void TfrmEditGrid::cmdSaveExecuteList()
+{
+    setResult(mrYes_Result);
+    TSuperGrid& g = Sheet();
+    const auto read = [](const std::string& t) {
+        double v = 0;
+        return Try_Str_To_Float_Lenient(t, v, User_Format) ? v : 0.0;
+    };
+    for (int row = g.FixedRows(); row < g.RowCount(); ++row) {
+        if (!g.RowEnabled(row)) continue;
+        bool usable = !g.Cells(2, row).empty() && !g.Cells(3, row).empty();
+        if (usable) {
+            const double lon = read(g.Cells(2, row));
+            usable = lon != 0;
+            if (usable) {
+                g.Set_Cell(2, row, Invariant_Degrees(lon));
+                const double lat = read(g.Cells(3, row));
+                usable = lat != 0;
+                if (usable) g.Set_Cell(3, row, Invariant_Degrees(lat));
+            }
+        }
+        if (!usable) g.Set_Row(row, false);
+    }
+    done(mrYes_Result);
+}
+
+void TfrmEditGrid::RetrieveList(std::vector<std::string>& List) const
+{
+    List.clear();
+    const TSuperGrid& g = Sheet();
+    std::string first_lon, first_lat;
+    for (int row = g.FixedRows(); row < g.RowCount(); ++row) {
+        if (!g.RowEnabled(row)) continue;
+        const std::string lon = g.Cells(2, row), lat = g.Cells(3, row);
+        if (first_lon.empty() || first_lat.empty()) {
+            first_lon = lon;
+            first_lat = lat;
+        }
+        List.push_back(lon);
+        List.push_back(lat);
+    }
+    if (!List.empty() && (List[List.size() - 2] != first_lon || List.back() != first_lat)) {
+        List.push_back(first_lon);
+        List.push_back(first_lat);
+    }
 }

@@ -3,7 +3,8 @@
 // block tools, written back on Save. Datasheet column c (from 2) stands for the page column it
 // was loaded from, whatever title the user gives it later; fields the sheet does not show (the
 // page's hidden columns, the key) keep the values of the record the row was loaded from, so a
-// round trip changes nothing the user did not change. Main thread.
+// round trip changes nothing the user did not change. In coordinate-list mode (LoadList) the
+// sheet edits longitude/latitude pairs and never touches a database. Main thread.
 
 #include <QDialog>
 
@@ -36,13 +37,28 @@ public:
     // The page's dataset rows replaced without transaction or question; raises on failure.
     void ReplaceDataSetFromGrid();
 
+    // Coordinate-list mode: alternating longitude and latitude texts in the invariant format.
+    void LoadList(const std::vector<std::string>& List, const std::string& aTitle);
+    // Rewrites the usable rows in the invariant format and disables the rest; the form closes
+    // with Yes.
+    void cmdSaveExecuteList();
+    // The enabled rows' pairs, closed (the first pair again at the end when the last differs).
+    void RetrieveList(std::vector<std::string>& List) const;
+
     static std::string Field_To_Cell_Text(TField& Field);
     static void Cell_Text_To_Field(TField& Field, const std::string& Text);
     bool Row_Is_Blank(int Row) const;
 
     static constexpr int mrNo_Result = 7;
+    static constexpr int mrYes_Result = 6;
+
+protected:
+    // The close box after edits asks "Save changes?"; the form closes in every case.
+    void closeEvent(QCloseEvent* Event) override;
 
 private:
+    void Run_Save();
+    bool fListMode = false;
     TAbstractDbBob* fBob = nullptr;
     std::vector<TField*> fColumns;                 // datasheet column c holds fColumns[c - 2]
     std::vector<std::vector<TVariant>> fOriginal;  // every field of each loaded record, by row

@@ -4,6 +4,9 @@
 #include "core/Node_Arithmetic.h"
 #include "database/ProjectDb.h"
 #include "database/VnDmF.h"
+#include "datasheet/Particle_Core.h"
+#include "settings/Format_Args.h"
+#include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
 #include "settings/Devavu.h"
 #include "settings/ProjectData.h"
@@ -18,6 +21,8 @@
 namespace {
 
 constexpr double Flat = 1e-6;
+// Above this many points the quadratic distance search asks first.
+constexpr std::size_t Slow_Distance_Points = 10000;
 
 void Nodes_From_Own_Spacing(TDim& d) { d.Nodes = Nodes_From_Spacing(d.Min, d.Max, d.Spacing); }
 
@@ -197,6 +202,24 @@ void TDatasheetScanner::Process_Row(int GatorRow)
 
 bool TDatasheetScanner::Finalize()
 {
+    // The point set's own check gives the shortfall message.
+    if (Particles.empty()) {
+        TParticles none;
+        none.Initialize(XYZ_Particles);
+        none.Finalize(1, false, false, "");
+    }
+    if (compute_amhd && Particles.size() > Slow_Distance_Points) {
+        TDialogQuestion q;
+        q.Kind = TDialogKind::dkMessage;
+        q.DlgType = mtWarning;
+        q.Caption = Dialog_Kind_Caption(mtWarning);
+        q.Text = Format_Args("With %d XY coordinates, this calculation may be very slow.", {static_cast<int>(Particles.size())}) +
+                 "\r\n\r\nDo you want to continue?";
+        q.Buttons = mbYesNo;
+        q.DefaultResult = mrYes;
+        q.BatchResult = mrYes;
+        if (Ask_Dialog(q).ModalResult != mrYes) compute_amhd = false;
+    }
     if (!Particles.empty() && compute_amhd) {
         double sum = 0;
         int count = 0;

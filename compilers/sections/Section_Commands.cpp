@@ -5,6 +5,7 @@
 #include "commands/Command_Registry.h"
 #include "commands/Executor_Services.h"
 #include "commands/Master_Compiler.h"
+#include "compilers/sections/Contact_Picker.h"
 #include "compilers/sections/Dimension_Scanner.h"
 #include "compilers/sections/Local_Origin.h"
 #include "compilers/sections/LocMap_Compiler.h"
@@ -94,6 +95,9 @@ void Register_Commands(TCommand_Registry& Registry)
         return true;
     };
     Registry.Register(std::move(scan_datasheet));
+
+    // 528, 529, 781: the contact picker.
+    Register_Picker_Commands(Registry);
 }
 
 }  // namespace Section_Commands

@@ -204,27 +204,25 @@ struct TSolid_Display_Row {
     TSolid_Display Display;
     // The setting section whose TRACK is added to the item name in parentheses.
     const char* Track_Section;
-    // The surface display named when it is not built.
-    const char* Surfaces;
 };
 
 const TSolid_Display_Row Display_Rows[] = {
-    {81, "AQSOLID", sdSurfaces, nullptr, "The aquifer surfaces display"},
-    {136, "CAVESOLID", sdGeneric, nullptr, nullptr},
-    {156, "COLORSOLID", sdColor, nullptr, nullptr},
-    {193, "DISCS2SOLID", sdScheme, nullptr, nullptr},
-    {237, "FRACSOLID", sdGeneric, nullptr, nullptr},
-    {347, "IDATASOLID", sdGeneric, "IDATA_0", nullptr},
-    {363, "ISOPACH3D", sdSurfaces, nullptr, "The isopach surfaces display"},
-    {442, "LITHISOPACH3D", sdSurfaces, nullptr, "The lithology isopach surfaces display"},
-    {450, "LITHSOLID", sdLithology, nullptr, nullptr},
-    {514, "PDATASOLID", sdGeneric, "PDATA_0", nullptr},
-    {693, "SOLIDDISPLAY", sdScheme, nullptr, nullptr},
-    {757, "STRATMODEL", sdSurfaces, nullptr, "The stratigraphic model surfaces display"},
-    {790, "TDATASOLID", sdGeneric, "TDATA_0", nullptr},
-    {825, "VPANELS2SOLID", sdColor, nullptr, nullptr},
-    {875, "LITHSOLID", sdLithology, nullptr, nullptr},
-    {1022, "STRATSOLID", sdGeneric, nullptr, nullptr},
+    {81, "AQSOLID", sdSurfaces, nullptr},
+    {136, "CAVESOLID", sdGeneric, nullptr},
+    {156, "COLORSOLID", sdColor, nullptr},
+    {193, "DISCS2SOLID", sdScheme, nullptr},
+    {237, "FRACSOLID", sdGeneric, nullptr},
+    {347, "IDATASOLID", sdGeneric, "IDATA_0"},
+    {363, "ISOPACH3D", sdSurfaces, nullptr},
+    {442, "LITHISOPACH3D", sdSurfaces, nullptr},
+    {450, "LITHSOLID", sdLithology, nullptr},
+    {514, "PDATASOLID", sdGeneric, "PDATA_0"},
+    {693, "SOLIDDISPLAY", sdScheme, nullptr},
+    {757, "STRATMODEL", sdSurfaces, nullptr},
+    {790, "TDATASOLID", sdGeneric, "TDATA_0"},
+    {825, "VPANELS2SOLID", sdColor, nullptr},
+    {875, "LITHSOLID", sdLithology, nullptr},
+    {1022, "STRATSOLID", sdGeneric, nullptr},
 };
 
 const TSolid_Display_Row* Display_Row(std::uint32_t Command)
@@ -277,7 +275,14 @@ bool TSolid_Diagram_Compiler::Process(std::uint32_t aCommand)
     } release{aSolid};
     if (!Create_Diagram) return true;
     if (!Zb3D) return false;
-    if (row->Display == sdSurfaces) return Report_Not_Built(row->Surfaces);
+    if (row->Display == sdSurfaces) {
+        switch (Command) {
+        case 81: return Aquifer_Surfaces();
+        case 363: return Isopach_Surfaces();
+        case 442: return Lith_Isopach_Surfaces();
+        default: return Strat_Model_Surfaces();
+        }
+    }
     std::string name = Read_Opt_String(row->Section, "OUTPUT_3D_GROUP", "");
     if (row->Track_Section) name += " (" + Read_Opt_String(row->Track_Section, "TRACK", "") + ")";
     switch (row->Display) {

@@ -16,6 +16,8 @@ struct TExecutor_Services;
 class TSolid;
 class TSuperGrid;
 class Zb3D_Object;
+class TVN_Grid;
+struct TScene_Element;
 
 class TSolid_To_Zb3D_Compiler {
 public:
@@ -58,8 +60,22 @@ public:
     // Builds or loads the command's model (the engine's builder registry names the builders
     // of other units; one not registered fails as not built yet), writes its range to
     // LEGEND_3D_GENERIC and, with Create_Diagram, shows it under the command's
-    // OUTPUT_3D_GROUP. The surface displays of 81, 363, 442 and 757 are not built yet.
+    // OUTPUT_3D_GROUP. 81, 363, 442 and 757 draw layers as their surfaces and walls instead.
     bool Process(std::uint32_t Command);
+
+    // ---- the layer-surface displays
+    // The layer from the Top grid of Superface to the Base grid of Subface in a group under
+    // Parent: both surfaces, the walls and the volume and mass lines.
+    bool Create_Zb3D_Strata(TScene_Element* Parent, const std::string& Superface, const std::string& Subface,
+                            bool Peekaboo, double Cutoff, bool Offset, double Offset_Distance);
+    // "Sides": the four perimeter panels and the walls round the holes of the (despeckled) top.
+    bool Create_Edge_Panels(TScene_Element* Parent, TVN_Grid& Upper, const TVN_Grid& Lower, TColor Color);
+    void Compute_Strata_Volume(const TVN_Grid& Upper, const TVN_Grid& Lower, double& Volume, double& Mass,
+                               std::string& Density_Text, std::string& Volume_Text, std::string& Mass_Text);
+    bool Strat_Model_Surfaces();
+    bool Isopach_Surfaces();
+    bool Lith_Isopach_Surfaces();
+    bool Aquifer_Surfaces();
 
     bool Show_Generic_Solid(const std::string& Item_Name);
     bool Show_Color_Solid(const std::string& Item_Name);

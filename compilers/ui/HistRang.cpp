@@ -4,6 +4,7 @@
 #include "compilers/stats/Histogram.h"
 #include "compilers/ui/Compiler_Frames.h"
 #include "compilers/ui/Contour_Options_Dialog.h"
+#include "compilers/ui/Picker_Form.h"
 #include "compilers/ui/VN_Error_Message_Form.h"
 #include "core/Conversions.h"
 #include "platform/Dialogs.h"
@@ -121,5 +122,6 @@ void Install_Compilers_UI()
     Set_Contour_Interval_Dialog(Run_Contour_Options_Dialog);
     Set_Warning_Message_Form(Run_Warning_Message_Form);
     Install_Local_Origin_Dialog();
+    Install_Picker_Window();
     Register_Compiler_Frames();
 }

@@ -118,9 +118,15 @@ void TCoord_Float_Edit::SetValue(double Value)
     Show(!hasFocus());
 }
 
+void TCoord_Float_Edit::SetDecimals(int Decimals)
+{
+    fDecimals = Decimals;
+    Show(!hasFocus());
+}
+
 void TCoord_Float_Edit::Show(bool Grouped)
 {
-    std::string t = Float_To_Text(fValue, 9);
+    std::string t = Float_To_Text(fValue, fDecimals);
     if (!Grouped) t = Strip_Thousands_Separators(t);
     fShown = Q(t);
     setText(fShown);

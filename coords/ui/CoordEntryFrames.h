@@ -47,7 +47,7 @@ public:
     virtual void SetKeyPressEvents(TKey_Press_Event KeyPressEvent) = 0;
 };
 
-// A number edit: 9 decimals, trailing zeros trimmed, thousands separators shown once the edit is
+// A number edit: 9 decimals unless set otherwise, trailing zeros trimmed, thousands separators shown once the edit is
 // left; the value set is kept at full accuracy while its text stays as shown.
 class TCoord_Float_Edit : public QLineEdit {
     Q_OBJECT
@@ -56,6 +56,8 @@ public:
     // The value shown, or the text read leniently in the user's format (0 when it does not read).
     double Value() const;
     void SetValue(double Value);
+    int Decimals() const { return fDecimals; }
+    void SetDecimals(int Decimals);
 
 protected:
     void focusInEvent(QFocusEvent* Event) override;
@@ -64,6 +66,7 @@ protected:
 private:
     void Show(bool Grouped);
     double fValue = 0;
+    int fDecimals = 9;
     QString fShown;
 };
 

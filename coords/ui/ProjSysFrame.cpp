@@ -9,6 +9,7 @@
 #include "core/TextHelpers.h"
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
+#include "settings/ProjectData.h"
 #include "settings/ui/Edit_Text_Dialog.h"
 
 #include <QAction>
@@ -274,7 +275,7 @@ int TfrProjSys::Page_Of(QWidget* w) const
 
 void TfrProjSys::SetProjSystem(const TUnitz& CRS)
 {
-    frLCSOrigin->Initialize(CRS.GetLCSOrigin(), XY_DD);
+    if (frLCSOrigin) frLCSOrigin->Initialize(CRS.GetLCSOrigin(), XY_DD);
     btnUTMDatum->SetDatum(CRS.DatumIdx);
     btnSPCZone->SetZone(CRS.SPC_Zone);
     btnUTMZone->SetZone(CRS.UTM_Zone);
@@ -353,7 +354,8 @@ TUnitz TfrProjSys::GetProjSystem() const
 {
     TUnitz u;
     u.XY_Units = UseRadioBtns == 1 ? GetProjSelectedVN_Units() : GetProjVN_Units();
-    u.SetLCSOrigin(frLCSOrigin->GetCoord());
+    // A host without the origin input uses the project's origin.
+    u.SetLCSOrigin(frLCSOrigin ? frLCSOrigin->GetCoord() : Project ? Project->LCSOrigin() : xy_type{0, 0});
     u.DatumIdx = Chooser_Datum(btnUTMDatum->Datum());
     u.SPC_Zone = Chooser_SPC_Zone(btnSPCZone->Zone());
     u.UTM_Zone = Chooser_UTM_Zone(btnUTMZone->Zone());
@@ -365,7 +367,7 @@ TUnitz TfrProjSys::GetProjSystem() const
 void TfrProjSys::UpdateProjSystems(TUnitz& Unitz) const
 {
     const auto ticked = [this](TVN_Coord_System cs) { return PageSettings[cs].Visible && PageSettings[cs].Checked; };
-    if (ticked(qcsLCS)) Unitz.SetLCSOrigin(frLCSOrigin->GetCoord());
+    if (ticked(qcsLCS) && frLCSOrigin) Unitz.SetLCSOrigin(frLCSOrigin->GetCoord());
     if (ticked(qcsSPC)) Unitz.SPC_Zone = btnSPCZone->Zone();
     if (ticked(qcsUTM)) {
         Unitz.UTM_Zone = btnUTMZone->Zone();

@@ -145,9 +145,9 @@ void Install_Startup_Services()
     };
     Set_Item_Dialogs(std::move(items));
     // The project's changes of its coordinate system: the wizard's units page, the coordinate
-    // subsystem's reprojection and the main window's summary; the backup and the other two
-    // refreshes are later units'.
-    TProject_System_Hooks system;
+    // subsystem's reprojection and the main window's summary, beside the rescan the windows
+    // installed; the backup and the Borehole Manager's refresh are later units'.
+    TProject_System_Hooks system = Project_System_Hooks();
     system.Units_Window = Ask_Project_Units;
     system.Reproject_XY_Arrays = [](std::vector<double>& X, std::vector<double>& Y, std::string& Message) {
         return Reproject_XY_Arrays(X, Y, Message);

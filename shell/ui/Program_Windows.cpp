@@ -21,6 +21,7 @@
 #include "settings/Logger.h"
 #include "settings/VnDNA.h"
 #include "shell/Start_Steps.h"
+#include "shell/ui/Project_Property_Frames.h"
 #include "settings/ui/Settings_UI.h"
 #include "Zembra3D/ui/Zembra3D_UI.h"
 
@@ -63,6 +64,7 @@ void Install_Program_Windows()
     // The compilers' frames first: the viewers take the colour-scheme window only when its
     // frame class is registered.
     Install_Compilers_UI();
+    Install_Project_Property_Frames();
     Install_Zembra3D_UI();
     // The viewer's "add" entries append what the commands' own builders write.
     Set_3D_Cage_Builder([](Zb3D_Object& Scene) { return Add_3D_Cage(Scene); });

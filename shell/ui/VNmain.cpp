@@ -31,6 +31,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDockWidget>
 #include <QFileInfo>
@@ -38,6 +39,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QScrollArea>
 #include <QPushButton>
 #include <QScreen>
@@ -83,6 +85,29 @@ private:
     bool was_;
 };
 
+// A click, or a right-button press, on the project label opens the history menu; a resize
+// shortens its folder anew.
+class TProject_Label_Filter : public QObject {
+public:
+    explicit TProject_Label_Filter(TVN& Window) : QObject(&Window), fWindow(Window) {}
+    bool eventFilter(QObject*, QEvent* Event) override
+    {
+        if (Event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(Event)->button() == Qt::LeftButton) {
+            fWindow.Show_Project_History_Popup();
+            return true;
+        }
+        if (Event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(Event)->button() == Qt::RightButton) {
+            fWindow.Show_Project_History_Popup();
+            return true;
+        }
+        if (Event->type() == QEvent::Resize) fWindow.Project_Label_Resize();
+        return false;
+    }
+
+private:
+    TVN& fWindow;
+};
+
 bool Has_Settings() { return DNA && DNA->Global_INI; }
 
 int Sys_Int(const char* Key, int Default) { return Has_Settings() ? Read_Opt_Int("SYS", Key, Default) : Default; }
@@ -116,6 +141,7 @@ TVN::TVN(QWidget* Parent) : QMainWindow(Parent)
 TVN::~TVN()
 {
     if (Project) Project->Detach(this);
+    if (dmf && watched_dmf_ == static_cast<void*>(dmf)) dmf->Detach(this);
     if (Current_Logger == History) Set_Current_Logger(Devavu);
     Register_File_Loader(".VnPlaylist", nullptr);
     Register_File_Loader(".VnCmd", nullptr);
@@ -191,6 +217,11 @@ void TVN::Form_Create()
     // 16. The summary follows the project's dimensions.
     Project->SetNotifyObservers(false);
     Project->Attach(this);
+    // The project database's opening and closing bracket every switch.
+    if (dmf) {
+        dmf->Attach(this);
+        watched_dmf_ = static_cast<void*>(dmf);
+    }
     // 17. The layout item in use.
     const int layout = Sys_Int("LAYOUT", 0);
     for (int i = 0; i < static_cast<int>(layout_items_.size()); ++i) layout_items_[i]->setChecked(i == layout);
@@ -222,6 +253,69 @@ void TVN::Build_Project_Line(QWidget* Host)
     connect(Project_Settings, &QCheckBox::toggled, this, [this] { Toggle_Project_Settings(); });
     connect(Project_Folder_Button, &QPushButton::clicked, this,
             [] { Run_Start_Step(Start_Step::Define_Project_Folder, "Choosing the project folder"); });
+    Project_History_Popup = new QMenu(Project_Label);
+    Project_History_Popup->setObjectName("Project_History_Popup");
+    Project_Label->installEventFilter(new TProject_Label_Filter(*this));
+    Subsite_Popup = new QMenu(Subsite_Button);
+    Subsite_Popup->setObjectName("Subsite_Popup");
+    Subsite_Button->setMenu(Subsite_Popup);
+    connect(Subsite_Popup, &QMenu::aboutToShow, this, [this] { Build_Subsite_Menu(); });
+}
+
+void TVN::Show_Project_History_Popup()
+{
+    QMenu* m = Project_History_Popup;
+    m->clear();
+    const std::string current = Project ? Project->Folder() : std::string();
+    QAction* copy = m->addAction("Copy Project Folder Path to Clipboard");
+    copy->setEnabled(!current.empty());
+    connect(copy, &QAction::triggered, this, [current] { QApplication::clipboard()->setText(QString::fromStdString(current)); });
+    m->addSeparator();
+    const auto item = [this, m](const std::string& caption) {
+        QAction* a = m->addAction(QString::fromStdString(caption));
+        connect(a, &QAction::triggered, this, [this, caption] {
+            Project_History_Click(caption);
+            Project_Label_Resize();
+        });
+    };
+    for (const std::string& caption : Project_History_Captions(DNA ? DNA->Project_History().Items() : std::vector<std::string>{}, current))
+        item(caption);
+    m->addSeparator();
+    item("Browse for project folder");
+    m->popup(Project_Label->mapToGlobal(QPoint(0, Project_Label->height())));
+}
+
+void TVN::Project_Label_Resize()
+{
+    const std::string folder = Project ? Project->Folder() : std::string();
+    const QFontMetrics metrics(Project_Label->font());
+    const int room = Project_Label->width();
+    const std::string shown =
+        Shorten_Project_Path(folder, [&](const std::string& t) { return metrics.horizontalAdvance(QString::fromStdString(" " + t)) <= room; });
+    Project_Label->setText(QString::fromStdString(" " + shown));
+    Project_Label->setToolTip(QString::fromStdString(folder));
+}
+
+void TVN::Build_Subsite_Menu()
+{
+    Update_Summary();
+    Subsite_Popup->clear();
+    TSubsiteList subsites;
+    if (dmf && dmf->Connected()) dmf->LoadSubsites(&subsites);
+    for (const TSubsiteItem& s : Subsite_Menu(subsites)) {
+        if (s.Name == "-") {
+            Subsite_Popup->addSeparator();
+            continue;
+        }
+        QAction* a = Subsite_Popup->addAction(QString::fromStdString(s.Name));
+        a->setData(s.ProjectDescId);
+        const std::string name = s.Name;
+        if (name == "Edit Subsites ...")
+            connect(a, &QAction::triggered, this, [] { EditSubsite(); });
+        else
+            connect(a, &QAction::triggered, this, [name] { SetSubsite(name); });
+    }
+    if (Project) Subsite_Button->setText(QString::fromStdString(Project->SiteName));
 }
 
 void TVN::Build_App_Bar(QWidget* Host)
@@ -334,6 +428,13 @@ void TVN::Build_Docks()
     Playlist_Frame->Runner().Host.Set_Project_Folder = [](const std::string& Folder) { return Set_Project_Folder(Folder); };
     TProject_Switch_Hooks& switching = Project_Switch_Hooks();
     switching.Close_Query = [this] { return Close_Query(); };
+    switching.Subsite_Caption = [this](const std::string& Name) { Subsite_Button->setText(QString::fromStdString(Name)); };
+    switching.Rebuild_Subsite_Menu = [this] { Build_Subsite_Menu(); };
+    switching.Database_Opened = [this] {
+        Project_Label_Resize();
+        Build_Subsite_Menu();
+        if (Project) Project->SetNotifyObservers(true);
+    };
     switching.Delete_Playlist = [this] { Playlist_Frame->Items().Delete_Entire_Playlist(false); };
     if (Datasheet_Frame) switching.New_Datasheet = [this] { Datasheet_Frame->SuperGrid->File_New(); };
     // The launcher, the playlist page and the executor reopen the faults pane after their work.
@@ -454,7 +555,7 @@ void TVN::Form_Show()
                 Run_Start_Step_Quietly(Start_Step::Define_Project_Folder, "Choosing the project folder");
             }
         }
-        Project_Label->setText(QString::fromStdString(Project->Folder()));
+        Project_Label_Resize();
         if (!Project->Folder().empty()) Current_Logger->Add("Info: Project folder " + Project->Folder());
     }
     if (Datasheet_Frame && !(DNA && DNA->Batch_Or_Playlist_Mode())) Datasheet_Frame->Load_Previous_File();
@@ -542,8 +643,12 @@ void TVN::Run_Pending_Playlist()
 {
     Exit_Code = Run_Command_Line_Playlist(DNA->Playlist_File, Playlist_Frame ? &Playlist_Frame->Runner() : nullptr);
     History->Flush_To_Log();
-    // Nobody is there to close a batch start, unless it asked to stay open.
-    if (DNA && DNA->Batch_Or_Playlist_Mode() && !Has_Param("/KeepOpen")) QTimer::singleShot(0, this, [this] { close(); });
+    // Nobody is there to close a batch start, unless it asked to stay open; a progress window
+    // left showing would keep the program running after the main window closed.
+    if (DNA && DNA->Batch_Or_Playlist_Mode() && !Has_Param("/KeepOpen")) {
+        if (Devavu) Devavu->Hides();
+        QTimer::singleShot(0, this, [this] { close(); });
+    }
 }
 
 void TVN::Set_Main_Caption()
@@ -606,7 +711,14 @@ void TVN::Update_Summary()
     if (Has_Settings()) set("Units", Project_XY_Units_Caption());
 }
 
-void TVN::UpdateV(void*, TConnectionOperation) { Update_Summary(); }
+void TVN::UpdateV(void* Subject, TConnectionOperation ConnectionOp)
+{
+    if (dmf && Subject == static_cast<void*>(dmf)) {
+        Project_Database_Notice(Subject, ConnectionOp);
+        return;
+    }
+    Update_Summary();
+}
 
 // ======================================================================== docking and windows
 

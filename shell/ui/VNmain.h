@@ -60,8 +60,16 @@ public:
     // Brings the window forward (a second start handed over).
     void Bring_To_Front();
 
-    // UObserver::IObserver: the project's dimensions changed.
+    // UObserver::IObserver: the project database module's connection notices, else the
+    // project's dimensions changed.
     void UpdateV(void* Subject, TConnectionOperation ConnectionOp) override;
+    // The project line: the history menu below the label, the label's shortened folder, and
+    // the subsite menu ("Full Project" first, then the sorted subsites and "Edit Subsites ...").
+    void Show_Project_History_Popup();
+    void Project_Label_Resize();
+    void Build_Subsite_Menu();
+    QMenu* Project_History_Popup = nullptr;
+    QMenu* Subsite_Popup = nullptr;
 
     int Form_Shows() const { return _Form_Shows; }
     bool Alive = false;
@@ -121,6 +129,7 @@ private:
     std::array<QDockWidget*, Panel_Count> panels_{};
     std::vector<std::pair<std::string, QLabel*>> summary_;
     std::vector<QAction*> layout_items_;
+    void* watched_dmf_ = nullptr;
 };
 
 // The main window, or null.

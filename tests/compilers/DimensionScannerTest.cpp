@@ -8,6 +8,7 @@
 #include "compilers/sections/Section_Commands.h"
 #include "core/Node_Arithmetic.h"
 #include "datasheet/SuperGrid_Core.h"
+#include "platform/DialogScript.h"
 #include "settings/ProjectData.h"
 
 #include <gtest/gtest.h>
@@ -363,4 +364,29 @@ TEST_F(Datasheet_Scan, ZeroAverageDistanceIsReportedAndChangesNothing)
     Scan_Datasheet_Dimensions(&sheet, {});
     EXPECT_DOUBLE_EQ(Stored("XMax"), before);
     EXPECT_TRUE(log.Has("The average minimum distance is 0.")) << "the error reaches the log";
+}
+
+TEST_F(Datasheet_Scan, NoPointsGiveTheShortfallMessageAndChangeNothing)
+{
+    Options({{"XY_METHOD", "0"}, {"XY_MULTIPLIER", "1"}, {"Z_METHOD", "1"}});
+    const double before = Stored("XMax");
+    Scan_Datasheet_Dimensions(&sheet, {});
+    EXPECT_DOUBLE_EQ(Stored("XMax"), before);
+    EXPECT_TRUE(log.Has("This program requires at least 1 data point.")) << "the point-set check reports";
+}
+
+TEST_F(Datasheet_Scan, ManyPointsAskBeforeTheDistanceAndNoEndsTheScan)
+{
+    std::vector<std::vector<std::string>> rows;
+    for (int i = 0; i < 10001; ++i) rows.push_back({std::to_string(1000 + i), "2000", "0"});
+    Fill(rows);
+    Options({{"XY_METHOD", "0"}, {"XY_MULTIPLIER", "1"}, {"Z_METHOD", "1"}});
+    const double before = Stored("XMax");
+    dna->Set_Batch_Mode(false);
+    TScriptedDialogs script;
+    script.Expect(TDialogKind::dkMessage, "With 10001 XY coordinates, this calculation may be very slow.", mrNo);
+    script.Expect(TDialogKind::dkTask, "The average minimum distance is 0.", mrCancel);
+    Scan_Datasheet_Dimensions(&sheet, {});
+    script.Verify();
+    EXPECT_DOUBLE_EQ(Stored("XMax"), before);
 }

@@ -404,9 +404,12 @@ TEST_F(KML_Writer, ShippedSymbolsBecomeIcons)
         ASSERT_TRUE(w.Zip_And_Display());
     }
     EXPECT_EQ(Entries(Kmz()), (std::vector<std::string>{"out.kml", "0005.png"}));
-    const QImage png(QString::fromStdString(symbols + "0005.png"));
+    Write_Bytes(tmp.file("0005.png"), Entry_Text(Kmz(), "0005.png"));
+    const QImage png(QString::fromStdString(tmp.file("0005.png")));
     EXPECT_EQ(png.size(), QSize(64, 64));
+    // The symbol folders belong to the installation: the icon is made beside the KMZ.
     EXPECT_FALSE(std::filesystem::exists(shipped + "0005.png"));
+    EXPECT_FALSE(std::filesystem::exists(symbols + "0005.png"));
 }
 
 // ---------------------------------------------------------------- geometry

@@ -1,6 +1,6 @@
 // The solid displays: a solid file or model put into a scene by the colour scheme and the
-// block-diagram options, the solid diagrams' model phase by command (builders of other units
-// and the surface displays fail as not built), their lithology filters, the stratigraphic
+// block-diagram options, the solid diagrams' model phase by command (builders not registered
+// fail as not available), their lithology filters, the stratigraphic
 // volumetrics of single-precision voxels, and the animation frame of command 903.
 
 #include "Zembra3D/Zb3D_Object.h"
@@ -271,6 +271,9 @@ TEST_F(Solid_Diagram, TheModelPhaseByCommandAndItsFailures)
     const std::string file = Save({1, 2, 3}, "pm.VnMod");
     Set("SYS", "PROJECT_MANAGER_SOLID", file);
     Set("SOLIDDISPLAY", "OUTPUT_3D_GROUP", "Shown");
+    // The rows of builders that are not registered.
+    Unregister_E2_Builder("Get_Cave_Solid");
+    Unregister_E2_Builder("Get_Idata_Solid");
     struct TCase {
         std::uint32_t command;
         int scheme;
@@ -284,10 +287,6 @@ TEST_F(Solid_Diagram, TheModelPhaseByCommandAndItsFailures)
         {693, 0, true, "MODEL3D", {}},
         {136, 0, false, nullptr, {"Error: The model builder of this command is not available yet.", "Error: Solid model was not created."}},
         {347, 0, false, nullptr, {"Error: The model builder of this command is not available yet.", "Error: Solid model was not created."}},
-        {757, 0, false, nullptr, {"Error: The stratigraphic model surfaces display is not built yet."}},
-        {81, 0, false, nullptr, {"Error: The aquifer surfaces display is not built yet."}},
-        {442, 0, false, nullptr, {"Error: The lithology isopach surfaces display is not built yet."}},
-        {363, 0, false, nullptr, {"Error: The isopach surfaces display is not built yet."}},
     };
     for (const TCase& c : cases) {
         Write_Opt_Int(nullptr, "MODPLOT", "COLOR_SCHEME", c.scheme);

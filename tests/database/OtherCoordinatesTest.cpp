@@ -1,10 +1,11 @@
 // The boreholes' other coordinates: batch runs from the collars to longitude/latitude, UTM and
 // custom PROJ systems checked against cs2cs, the way back to the collars, what counts as
-// missing (null, never 0), the abort flag, the missing-value errors of single rows and the
-// unknown system.
+// missing (null, never 0), the abort flag, the missing-value errors of single rows, the
+// unknown system, and PLSS locations through a one-section land base.
 
 #include "tests/database/DmfTestEnv.h"
 
+#include "coords/ConverterLandBase.h"
 #include "coords/ConverterTransforms.h"
 #include "coords/CoordServicesSetup.h"
 #include "core/Cancellation.h"
@@ -192,4 +193,115 @@ TEST_F(OtherCoordinates, AbortNoAndMissingValuesStopOrSkip)
         EXPECT_STREQ(e.what(), "Missing UTM Datum for 'A'");
     }
     EXPECT_THROW(New_Convertor(qcsNone), Exception);
+}
+
+namespace {
+
+// One square section (meridian 6, T1N, R68W, section 1) between (-105, 40) and (-104.98, 40.02);
+// any location of it is placed at (-104.99, 40.01), any point inside it is reported "INSIDE".
+class TOne_Section : public TLand_Base {
+public:
+    bool Init(const std::string& Folder) override
+    {
+        path = Folder;
+        return true;
+    }
+    std::string DuvaDidiPath() const override { return path; }
+    void Set_Location(const TPLSS& Location) override { where = Location; }
+    bool PLS_To_LonLat(xy_type& LonLat) override
+    {
+        if (where.Meridian != 6 || where.Township != 1 || where.Range != -68 || where.Section != 1) return false;
+        LonLat = {-104.99, 40.01};
+        return true;
+    }
+    bool LonLat_To_PLS(const xy_type& p, TPLSS& Location) override
+    {
+        if (p.X < -105 || p.X > -104.98 || p.Y < 40 || p.Y > 40.02) return false;
+        Location.Meridian = 6;
+        Location.Township = 1;
+        Location.Range = -68;
+        Location.Section = 1;
+        Location.Description = "NE";
+        return true;
+    }
+
+private:
+    std::string path;
+    TPLSS where;
+};
+
+class PlssCoordinates : public OtherCoordinates {
+protected:
+    void SetUp() override
+    {
+        OtherCoordinates::SetUp();
+        for (const char* f : {"pls_x_offset FLOAT", "pls_y_offset FLOAT", "pls_description VARCHAR(255)"}) try {
+                Sql(std::string("ALTER TABLE Location ADD COLUMN ") + f);
+            } catch (const std::exception&) {
+                // already in the schema
+            }
+        dm->OpenDataBase();
+        Register_Land_Base_Factory([] { return std::make_unique<TOne_Section>(); });
+    }
+    void TearDown() override
+    {
+        Register_Land_Base_Factory(nullptr);
+        OtherCoordinates::TearDown();
+    }
+    // The collar of the section's centre in the project's system.
+    xy_type Centre()
+    {
+        TProj4CoordinateConverter conv;
+        conv.InTrans = std::make_unique<TLonLatTransform>();
+        conv.OutTrans = Project_Transform();
+        conv.XYValue = {-104.99, 40.01};
+        conv.Process(1);
+        return conv.XYValue;
+    }
+};
+
+}  // namespace
+
+TEST_F(PlssCoordinates, CollarsInASectionGetItsLocationOthersAreReportedAndTheRunGoesOn)
+{
+    const xy_type centre = Centre();
+    Sql("UPDATE Location SET Easting = " + std::to_string(centre.X) + ", Northing = " + std::to_string(centre.Y) +
+        " WHERE BhId = " + std::to_string(a));
+    Sql("UPDATE Location SET pls_meridian = 0, pls_range = 0, pls_township = 0, pls_section = 0");
+    TUnitz page;
+    page.XY_Units = XY_PLS;
+    dialogs.Expect(TDialogKind::dkMessage, "NoNorthing", mrOk);
+    const TCoordinate_Batch_Result r = Compute_Other_Coordinates(*dm, page, true, false);
+    EXPECT_EQ(r.Converted, 1) << "B and C lie in no section";
+    const std::string where = " FROM Location WHERE BhId = " + std::to_string(a);
+    EXPECT_EQ(Scalar("SELECT pls_meridian" + where).AsInteger(), 6);
+    EXPECT_EQ(Scalar("SELECT pls_township" + where).AsInteger(), 1);
+    EXPECT_EQ(Scalar("SELECT pls_range" + where).AsInteger(), -68);
+    EXPECT_EQ(Scalar("SELECT pls_section" + where).AsInteger(), 1);
+    EXPECT_EQ(Scalar("SELECT pls_description" + where).AsString(), "NE");
+    EXPECT_FALSE(Scalar("SELECT pls_offset_based" + where).AsBoolean());
+    for (int other : {b, c})
+        EXPECT_EQ(Scalar("SELECT pls_section FROM Location WHERE BhId = " + std::to_string(other)).AsInteger(), 0)
+            << "a point outside the land base must not take the last location found";
+    EXPECT_TRUE(log.Has("Warning: B: "));
+    EXPECT_TRUE(log.Has("Warning: C: "));
+
+    // Back: A's location places its collar again; a footage location is read from the offsets.
+    Sql("UPDATE Location SET Easting = 0, Northing = 0 WHERE BhId = " + std::to_string(a));
+    dialogs.Expect(TDialogKind::dkMessage, "Public Land Survey System values", mrOk);
+    EXPECT_EQ(Compute_Collar_Coordinates(*dm, page, true, true).Converted, 1);
+    EXPECT_NEAR(Pair("Easting", "Northing", a).first, centre.X, 1e-3);
+    EXPECT_NEAR(Pair("Easting", "Northing", a).second, centre.Y, 1e-3);
+
+    TFDQuery q(&dm->dmConnection);
+    q.SetSQL("SELECT * FROM Location WHERE BhId = " + std::to_string(a));
+    q.Open();
+    q.Edit();
+    q.FieldByName("pls_offset_based").SetAsBoolean(true);
+    q.FieldByName("pls_x_offset").SetAsFloat(660);
+    q.FieldByName("pls_fwl").SetAsBoolean(true);
+    q.FieldByName("pls_y_offset").SetAsFloat(1980);
+    q.FieldByName("pls_fsl").SetAsBoolean(false);
+    EXPECT_EQ(Read_PLSS_Fields(q).Description, "660FWL,1980FNL");
+    q.Cancel();
 }

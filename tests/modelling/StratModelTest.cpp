@@ -357,6 +357,7 @@ TEST_F(StratModel, FillGapsCompletesMissingContacts)
 TEST_F(StratModel, SolidDiagramBuildersByCommand)
 {
     Register_Diagram_Builders();
+    Unregister_E2_Builder("Get_Cave_Solid");
     E2_Object e(lttStrat);
     EXPECT_FALSE(e.Solid_For_Command(136));
     // The user reads that the builder is missing; the run log names it.

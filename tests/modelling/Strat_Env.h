@@ -61,6 +61,13 @@ protected:
         std::ifstream in(tmp.dir() + "config/Vantrel_Log.txt");
         return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     }
+    // The run log and the program log's lines.
+    std::string All_Logs() const
+    {
+        std::string all = Run_Log();
+        for (const std::string& l : log.Lines) all += l + "\n";
+        return all;
+    }
     static std::string Bytes(const std::string& file)
     {
         std::ifstream in(file, std::ios::binary);

@@ -1,12 +1,18 @@
 // The page of one borehole table on the example project: bound from the dictionary to the
 // current borehole's rows, sorted by a click on a column title (again: descending), never by a
-// memo column; and the layer kind each table name gives.
+// memo column; the layer kind each table name gives; the orientation button's survey-axis
+// dialog and the Help button's menu.
 
 #include "tests/shell/Example_Project_Env.h"
 
 #include "boreholes/ui/DbBob.h"
 
+#include <QApplication>
+#include <QMenu>
+#include <QTimer>
 #include <QToolButton>
+#include "database/Survey_Format.h"
+#include "database/ui/SurveyFormat_Dialog.h"
 #include "platform/DataSetModel.h"
 #include "platform/DialogScript.h"
 #include "platform/Dialogs.h"
@@ -97,4 +103,57 @@ TEST_F(Db_Bob, TheDepthReferenceChangesForTheWholeTableGroup)
     yes.Expect(TDialogKind::dkMessage, "The layer type table is not available yet.", mrOk);
     lith.ShowNameDlg();
     yes.Verify();
+}
+
+TEST_F(Db_Bob, TheOrientationButtonTakesTheOffsetTheSurveyAxisDialogEndsOn)
+{
+    Open_Example();
+    dna->Set_Batch_Mode(false);
+    const int ex1 = dm->dmConnection.ExecSQLScalar("SELECT BhId FROM Location WHERE Name = 'EX-1'").AsInteger();
+    dm->GoToBorehole(ex1);
+    TDbBob page;
+    page.SetTableName("Orientation");
+    page.RefreshDataset();
+    page.SetOrientationOffset(0);
+    EXPECT_EQ(page.btnOrientation->toolTip().toStdString(), GetOrientationDesc(0));
+
+    struct Case {
+        int button;     // the dialog's button pressed; -1 Cancel
+        int expected;   // the page's offset afterwards
+    };
+    for (const Case& c : {Case{-1, 0}, Case{90, 90}}) {
+        int shown = -99;
+        TScriptedDialogs answers;
+        if (c.button >= 0) answers.Expect(TDialogKind::dkTask, "Change the survey axis", mrNo);
+        QTimer::singleShot(0, [&] {
+            auto* d = dynamic_cast<TdlgSurveyFormat*>(QApplication::activeModalWidget());
+            ASSERT_NE(d, nullptr);
+            shown = d->Offset();
+            if (c.button < 0)
+                d->reject();
+            else
+                d->ButtonClick(c.button);
+        });
+        page.btnOrientation->click();
+        answers.Verify();
+        EXPECT_EQ(shown, 0) << "the dialog opens on the page's offset";
+        EXPECT_EQ(page.Orientation_Offset(), c.expected);
+        EXPECT_EQ(page.btnOrientation->toolTip().toStdString(), GetOrientationDesc(c.expected));
+        page.SetOrientationOffset(0);
+    }
+}
+
+TEST_F(Db_Bob, HelpShowsTheDataTypeHelpMenuOfThePage)
+{
+    Open_Example();
+    TDbBob page;
+    page.SetTableName("Lithology");
+    EXPECT_EQ(page.Help_Topic, "Lithology");
+    page.Help_Click(&page);
+    EXPECT_EQ(page.btnHelp->menu(), nullptr) << "only the Help button asks";
+    page.Help_Click(page.btnHelp);
+    ASSERT_NE(page.btnHelp->menu(), nullptr);
+    EXPECT_EQ(page.btnHelp->menu()->objectName(), "Help_Popup");
+    EXPECT_FALSE(page.btnHelp->menu()->actions().isEmpty());
+    page.btnHelp->menu()->hide();
 }

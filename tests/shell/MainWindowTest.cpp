@@ -10,6 +10,9 @@
 #include "shell/ui/Program_Start.h"
 #include "shell/ui/VNmain.h"
 
+#include "compilers/ui/Project_Dimensions_Frame.h"
+#include "platform/ui/Pack_Controls.h"
+
 #include "commands/ui/History_Frame.h"
 #include "commands/Executor_Services.h"
 #include "commands/Output_Services.h"
@@ -371,6 +374,24 @@ TEST_F(Main_Window, NewDatasheetItemClearsTheMetadataAndCaptionsTheDatasheetPane
     EXPECT_EQ(grid.Notes, "");
     EXPECT_EQ(vn->Datasheet_Frame->Metadata->toPlainText().toStdString(), "");
     items.Clear_Modified();
+    vn->close();
+}
+
+// The program's start fills the project settings' "Dimensions" page with the dimensions frame of
+// the open project; the option pages' "Dimensions" buttons reach the output-dimensions window.
+TEST_F(Main_Window, TheDimensionsPageShowsTheProjectDimensionsFrame)
+{
+    Install_Startup_Services();
+    TProgram_Modules modules;
+    std::unique_ptr<TVN> vn = Open_Main_Window();
+    auto* page = vn->findChild<QWidget*>("Dimensions_Page");
+    ASSERT_NE(page, nullptr);
+    auto* frame = page->findChild<TProject_Dimensions_Frame*>();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->Dims(), static_cast<TDimSet*>(Project));
+    EXPECT_EQ(frame->X_Nodes->text().toStdString(), std::to_string(Project->X.Nodes));
+    EXPECT_FALSE(Has_Line(vn->History->Lines(), "The project properties page is not built yet."));
+    EXPECT_EQ(frame->X_Max->AsFloat(), Project->X.Max);
     vn->close();
 }
 

@@ -81,8 +81,10 @@ TEST(Program_Run, OneCopyPerExecutableUnderOneHome)
     // Units not built yet are plain lines of the run log, not errors the user meets at each start.
     const std::string history = History_Logs(home);
     EXPECT_EQ(history.find("not built yet"), std::string::npos) << history;
-    EXPECT_NE(run_log.find("The project properties page is not built yet."), std::string::npos) << run_log;
-    EXPECT_EQ(run_log.find("Error: The project properties page"), std::string::npos);
+    EXPECT_NE(run_log.find("The project notes page is not built yet."), std::string::npos) << run_log;
+    EXPECT_EQ(run_log.find("Error: The project notes page"), std::string::npos);
+    // The project properties step is built: the "Dimensions" page holds the dimensions frame.
+    EXPECT_EQ(run_log.find("The project properties page"), std::string::npos) << run_log;
     EXPECT_NE(history.find("====="), std::string::npos);  // the history closed with the window
 }
 

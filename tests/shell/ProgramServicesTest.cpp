@@ -548,11 +548,15 @@ TEST(Program_Services_Solids, TheBuiltSolidEstimatorsRegisterAtStartUp)
 
 TEST(Program_Services_Solids, TheDiagramBuildersRegisterAtStartUp)
 {
-    for (const char* name : {"Get_Strat_Solid", "Get_Lithology_Solid"}) Unregister_E2_Builder(name);
+    // Every builder the solid diagrams' table names.
+    const char* const names[] = {"Get_Strat_Solid",   "Get_Lithology_Solid", "Get_Project_Manager_Solid",
+                                 "Get_GeoMap_Solid",  "Get_Idata_Solid",     "Get_Pdata_Solid",
+                                 "Get_Generic_Solid", "Get_Color_Solid",     "Get_Frac_Solid",
+                                 "Get_DiscMod_Solid", "Get_Cave_Solid",      "Aquifer_Grids",
+                                 "Isopach_Surfaces",  "Extract_Lithology_Surface", "Strat_Mod"};
+    for (const char* name : names) Unregister_E2_Builder(name);
     Install_Program_Services();
-    for (const char* name : {"Get_Strat_Solid", "Get_Lithology_Solid", "Get_Project_Manager_Solid", "Get_GeoMap_Solid"})
-        EXPECT_TRUE(E2_Builder_Registered(name)) << name;
-    EXPECT_FALSE(E2_Builder_Registered("Get_Cave_Solid")) << "a later unit's";
+    for (const char* name : names) EXPECT_TRUE(E2_Builder_Registered(name)) << name;
 }
 
 TEST(Program_Services_Strip_Logs, TheTrackRenderersRegisterAtStartUp)

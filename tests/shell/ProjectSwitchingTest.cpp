@@ -1,6 +1,8 @@
 // Switching projects: the subsite menu's order, the project history menu's captions and their
 // parse back to folders, and a playlist whose project-folder item moves the run to a second
-// copy of the example, where its next command works on the new project.
+// copy of the example, where its next command works on the new project; a history item that
+// switches after the menu closed, the label's shortened folder, the subsite choice with its
+// dialogs, and the decimals read and written as the project database opens and closes.
 
 #include "tests/shell/Example_Program_Env.h"
 
@@ -8,11 +10,15 @@
 #include "commands/Playlist_Files.h"
 #include "commands/Playlist_Items.h"
 #include "commands/Playlist_Runner.h"
+#include "coords/CoordSettingsKeys.h"
+#include "core/CoordServices.h"
 #include "core/File_Paths.h"
 #include "core/TextHelpers.h"
 #include "core/Text_Files.h"
 #include "datasheet/SuperGrid_Core.h"
 #include "shell/Project_Switching.h"
+
+#include <QCoreApplication>
 
 #include <fstream>
 
@@ -98,4 +104,95 @@ TEST_F(Project_Switching_Run, APlaylistSwitchesToTheSecondCopyAndGoesOn)
 
     // The current folder again, in another case: nothing to switch.
     EXPECT_FALSE(Set_Project_Folder(Upper_Case(second)));
+}
+
+TEST(Project_Switching, LongFoldersLoseTheirLeadingFoldersFirst)
+{
+    struct Case {
+        const char* folder;
+        size_t room;
+        const char* shown;
+    };
+    for (const Case& c : {Case{"/data/North/Wells/", 40, "/data/North/Wells/"}, Case{"/data/North/Wells/", 14, "/.../Wells/"},
+                          Case{"/data/North/Wells/", 17, "/.../North/Wells/"}, Case{"/data/North/Wells/", 3, "/.../Wells/"},
+                          Case{"data/North/Wells", 12, ".../Wells"}, Case{"", 5, ""}})
+        EXPECT_EQ(Shorten_Project_Path(c.folder, [&](const std::string& t) { return t.size() <= c.room; }), c.shown)
+            << c.folder << " in " << c.room;
+}
+
+TEST_F(Project_Switching_Run, AHistoryItemSwitchesOnceTheMenuHasClosedAndAMissingOneChangesNothing)
+{
+    const std::string first = Project->Folder();
+    // The current folder in another case: nothing pending.
+    Project_History_Click("&1. " + Upper_Case(first));
+    EXPECT_TRUE(Pending_Project_Folder().empty());
+    Project_History_Click("&2. " + tmp.dir() + "data/Gone/");
+    EXPECT_TRUE(Pending_Project_Folder().empty());
+    EXPECT_NE(Logged().find("The selected project does not exist"), std::string::npos);
+    EXPECT_EQ(Project->Folder(), first);
+
+    Project_History_Click("&1. " + second);
+    EXPECT_EQ(Project->Folder(), first) << "not while the menu is open";
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Same_Text(Exclude_Trailing_Separator(Project->Folder()), Exclude_Trailing_Separator(second)));
+    EXPECT_TRUE(Pending_Project_Folder().empty());
+}
+
+TEST_F(Project_Switching_Run, ASubsiteBecomesCurrentAsksAboutItsBoreholesAndTheDialogsReportThemselves)
+{
+    dm->dmConnection.ExecSQL("INSERT INTO ProjectDesc (ProjName, XMin, XMax, YMin, YMax) VALUES ('North', 500000, 500400, 4400000, 4400500)");
+    dm->qProjectDesc.Close();
+    dm->qProjectDesc.Open();
+    std::vector<std::string> captions, asked;
+    int rebuilt = 0;
+    TProject_Switch_Hooks& h = Project_Switch_Hooks();
+    const TProject_Switch_Hooks saved = h;
+    h.Subsite_Caption = [&](const std::string& n) { captions.push_back(n); };
+    h.Rebuild_Subsite_Menu = [&] { ++rebuilt; };
+
+    // Without the dialogs: each reports itself; the subsite is current all the same.
+    EXPECT_TRUE(SetSubsite("NORTH"));
+    EXPECT_EQ(Project->SiteName, "North");
+    EXPECT_NE(Logged().find("Error: The Disable Boreholes dialog is not built yet."), std::string::npos);
+    EditSubsite();
+    EXPECT_NE(Logged().find("Error: The subsite dialog is not built yet."), std::string::npos);
+    EXPECT_EQ(rebuilt, 1) << "the menu is rebuilt in every case";
+
+    h.Query_Disable_Boreholes = [&](const std::string& n) { asked.push_back(n); };
+    h.Edit_Subsites = [&] {
+        return dm->qProjectDesc.Locate("ProjName", TVariant(std::string("Full Project")), loCaseInsensitive);
+    };
+    EditSubsite();
+    EXPECT_EQ(Project->SiteName, "Full Project") << "OK selects the dialog's subsite";
+    EXPECT_EQ(captions, (std::vector<std::string>{"North", "Full Project"}));
+    EXPECT_EQ(asked, (std::vector<std::string>{"Full Project"}));
+    EXPECT_EQ(rebuilt, 2);
+    EXPECT_FALSE(SetSubsite("Nowhere"));
+    EXPECT_EQ(Project->SiteName, "Full Project");
+    h = saved;
+}
+
+TEST_F(Project_Switching_Run, TheDatabaseNoticesReadAndWriteTheProjectsDecimals)
+{
+    int opened = 0, closing = 0;
+    TProject_Switch_Hooks& h = Project_Switch_Hooks();
+    const TProject_Switch_Hooks saved = h;
+    h.Database_Opened = [&] { ++opened; };
+    h.Database_Closing = [&] { ++closing; };
+    ASSERT_TRUE(dict.cdTable.Active());
+    Write_Opt_Int(nullptr, "PROJECT", "DECIMALS_FEET", 4);
+    int other = 0;
+    Project_Database_Notice(&other, coConnected);
+    EXPECT_EQ(opened, 0) << "another subject is not the project database";
+    Project_Database_Notice(dm.get(), coConnected);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(Decimals_Feet, 4);
+    Decimals_Meters = 5;
+    Project_Database_Notice(dm.get(), coDisconnecting);
+    EXPECT_EQ(closing, 1);
+    EXPECT_EQ(Read_Opt_Int("PROJECT", "DECIMALS_METERS", 0), 5);
+    Project_Database_Notice(dm.get(), coDisconnected);
+    EXPECT_EQ(opened + closing, 2);
+    h = saved;
+    Read_Project_Decimals();
 }

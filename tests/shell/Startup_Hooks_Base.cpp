@@ -4,6 +4,7 @@
 
 #include "boreholes/Borehole_Questions.h"
 #include "boreholes/Project_Dimensions_Prompt.h"
+#include "compilers/sections/Contact_Picker.h"
 #include "coords/CoordWindows.h"
 #include "coords/MapConverters.h"
 #include "core/CoordinateConverter.h"
@@ -64,6 +65,7 @@ void Add_Base_Hook_Parts(std::vector<THook_Part>& Parts, TVN&)
     add("Set_Opt_Template_Window", Swapped_In(Set_Opt_Template_Window));
     add("Set_Output_Dimensions_Window", Swapped_In(Set_Output_Dimensions_Window));
     add("Set_Parallel_Progress", Swapped_In(Set_Parallel_Progress));
+    add("Set_Picker_Window", Swapped_In(Set_Picker_Window));
     add("Set_Pick_List_Chooser", Swapped_In(Set_Pick_List_Chooser));
     add("Set_Program_Close_Hook", Swapped_In(Set_Program_Close_Hook));
     add("Set_Project_Unitz_Source", Swapped_In(Set_Project_Unitz_Source));

@@ -1,0 +1,418 @@
+#include "boreholes/ui/DbBob_Cells.h"
+
+#include "boreholes/ui/AbstractDbBob.h"
+#include "boreholes/ui/DbBob.h"
+#include "core/Atomic_Output.h"
+#include "core/TypeDefs.h"
+#include "database/DbDataDefs.h"
+#include "commands/Output_Services.h"
+#include "Frames/Menu_Dialogs.h"
+#include "platform/DataSet.h"
+#include "platform/DataSetModel.h"
+#include "platform/Dialogs.h"
+#include "platform/Field.h"
+#include "settings/Color_Helpers.h"
+#include "settings/ProjectData.h"
+#include "settings/ui/Date_Dialog.h"
+#include "settings/ui/Edit_Text_Dialog.h"
+#include "symbols/LineTypes.h"
+#include "symbols/PatternList.h"
+#include "symbols/SymbolFile.h"
+#include "symbols/Symbols_Support.h"
+#include "symbols/Table_Paths.h"
+#include "symbols/ui/LineTypeDialog.h"
+#include "symbols/ui/PatPickerFrm.h"
+#include "symbols/ui/SymbolDialog.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateTime>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QTableView>
+#include <QTimer>
+
+#include <filesystem>
+
+namespace {
+
+const TField* Row_Field(const TDataSet* d, const char* name) { return d ? d->FindField(name) : nullptr; }
+
+TVariant Row_Value(const TDataSet* d, int row, const char* name)
+{
+    const TField* f = Row_Field(d, name);
+    return f ? d->ViewValue(row, *f) : TVariant();
+}
+
+int Row_Int(const TDataSet* d, int row, const char* name, int fallback = 0)
+{
+    const TVariant v = Row_Value(d, row, name);
+    return v.IsNull() ? fallback : v.AsInteger();
+}
+
+double Row_Float(const TDataSet* d, int row, const char* name, double fallback = 0)
+{
+    const TVariant v = Row_Value(d, row, name);
+    return v.IsNull() ? fallback : v.AsFloat();
+}
+
+TRect Rect_Of(const QRect& r) { return TRect{r.left(), r.top(), r.right() + 1, r.bottom() + 1}; }
+
+// The current row's fields, edited with the row in edit.
+TField* Current(TDataSet& d, const char* name) { return d.FindField(name); }
+int Current_Int(TDataSet& d, const char* name, int fallback = 0)
+{
+    const TField* f = Current(d, name);
+    return f && !f->IsNull() ? f->AsInteger() : fallback;
+}
+double Current_Float(TDataSet& d, const char* name, double fallback = 0)
+{
+    const TField* f = Current(d, name);
+    return f && !f->IsNull() ? f->AsFloat() : fallback;
+}
+void Put_Int(TDataSet& d, const char* name, int v)
+{
+    if (TField* f = Current(d, name)) f->SetAsInteger(v);
+}
+void Put_Float(TDataSet& d, const char* name, double v)
+{
+    if (TField* f = Current(d, name)) f->SetAsFloat(v);
+}
+void Ensure_Edit(TDataSet& d)
+{
+    if (d.State() == dsBrowse) d.Edit();
+}
+
+const char* const Raster_Filter =
+    "All Raster Images|*.bmp;*.jpg;*.jpeg;*.tif;*.tiff;*.png|Bitmap (*.bmp)|*.bmp|JPEG Interchange Format (*.jpeg,*.jpg)|*.jpeg;*.jpg|"
+    "Portable Network Graphic (*.png)|*.png|Targa (*.tga)|*.tga|Tagged Image File Format (*.tiff,*.tif)|*.tiff;*.tif|All Files (*.*)|*.*";
+
+}  // namespace
+
+TCell_Kind Cell_Kind(const TField* f)
+{
+    if (!f) return TCell_Kind::Plain;
+    if (f->Lookup()) return TCell_Kind::Lookup;
+    if (dynamic_cast<const TColorField*>(f)) return TCell_Kind::Colour;
+    if (dynamic_cast<const TSymbolField*>(f)) return TCell_Kind::Symbol;
+    if (dynamic_cast<const TLineField*>(f)) return TCell_Kind::Line;
+    if (dynamic_cast<const TPatternField*>(f)) return TCell_Kind::Pattern;
+    if (dynamic_cast<const TBitmapFileField*>(f)) return TCell_Kind::Bitmap_File;
+    switch (f->DataType()) {
+    case ftDateTime:
+    case ftDate:
+    case ftTime: return TCell_Kind::Date_Time;
+    case ftMemo: return TCell_Kind::Memo;
+    case ftWideMemo: return TCell_Kind::Wide_Memo;
+    case ftBoolean: return TCell_Kind::Boolean;
+    default: return TCell_Kind::Plain;
+    }
+}
+
+bool Has_Edit_Button(TCell_Kind k)
+{
+    switch (k) {
+    case TCell_Kind::Colour:
+    case TCell_Kind::Symbol:
+    case TCell_Kind::Line:
+    case TCell_Kind::Pattern:
+    case TCell_Kind::Bitmap_File:
+    case TCell_Kind::Date_Time:
+    case TCell_Kind::Memo:
+    case TCell_Kind::Wide_Memo: return true;
+    default: return false;
+    }
+}
+
+int Pattern_Fill_Width(int Cell_Width, const TField* Fill_Percent, const TDataSet* DataSet, int Row)
+{
+    if (!Fill_Percent || !DataSet) return Cell_Width;
+    const TVariant v = DataSet->ViewValue(Row, *Fill_Percent);
+    if (v.IsNull()) return Cell_Width;
+    const double p = v.AsFloat();
+    if (!(p >= 0 && p <= 100)) return Cell_Width;
+    return static_cast<int>(Cell_Width * p / 100);
+}
+
+// ================================================================ painting
+
+TDbBob_Cell_Delegate::TDbBob_Cell_Delegate(TAbstractDbBob& Page, QObject* Parent) : TBool_Grid_Delegate(Parent), fPage(Page) {}
+
+QColor TDbBob_Cell_Delegate::Band(int Row) const { return (Row + 1) % 2 == 1 ? fPage.odd_color : QColor(Qt::white); }
+
+void TDbBob_Cell_Delegate::paint(QPainter* Painter, const QStyleOptionViewItem& Option, const QModelIndex& Index) const
+{
+    const TDataSet* d = fPage.DataSet();
+    if (!d || !d->Active()) return;
+    const auto* model = qobject_cast<const TDataSetModel*>(Index.model());
+    TField* f = model ? model->FieldOfColumn(Index.column()) : nullptr;
+    const int row = Index.row();
+    const TCell_Kind kind = Cell_Kind(f);
+    const bool has_value = f && !d->ViewValue(row, *f).IsNull();
+    const bool focused = (Option.state & QStyle::State_HasFocus) != 0;
+    const bool selected = (Option.state & QStyle::State_Selected) != 0;
+    const QColor band = Band(row);
+    QStyleOptionViewItem o(Option);
+    // The base paints the model's background, not the option's: the band goes in first.
+    const auto plain = [&](const QColor& background) {
+        Painter->fillRect(Option.rect, background);
+        o.state &= ~QStyle::State_Selected;
+        QStyledItemDelegate::paint(Painter, o, Index);
+    };
+    const QRect r = Option.rect;
+    if (has_value && kind == TCell_Kind::Colour) {
+        const int c = d->ViewValue(row, *f).AsInteger();
+        Painter->fillRect(r, c < 0 ? QColor(Qt::black) : Sym_QColor(c));
+    } else if (has_value && kind == TCell_Kind::Symbol) {
+        plain(focused || (row + 1) % 2 == 1 ? fPage.odd_color : QColor(Qt::white));
+        const int colour = Row_Int(d, row, "Color");
+        Draw_Symbol_In_Rect(Symbol_Table_File(), d->ViewValue(row, *f).AsInteger(), colour, Painter, Rect_Of(r.adjusted(1, 1, -1, -1)), 20);
+    } else if (has_value && kind == TCell_Kind::Line) {
+        plain(focused || (row + 1) % 2 == 1 ? fPage.odd_color : QColor(Qt::white));
+        LType l;
+        l.SetLine(Row_Int(d, row, "LineColor"), Row_Int(d, row, "LineWidth", 1), static_cast<TPenStyle>(Row_Int(d, row, "LineStyle")),
+                  Row_Float(d, row, "LineWavAmp"));
+        Draw_Line_Type_Cell(Painter, l, Rect_Of(r));
+    } else if (has_value && kind == TCell_Kind::Pattern) {
+        Pattern_Rec p;
+        p.SetToDefault();
+        p.Number = d->ViewValue(row, *f).AsInteger();
+        p.Size = Row_Float(d, row, "PatternSize", p.Size);
+        p.Thickness = Row_Int(d, row, "PatternThick", p.Thickness);
+        p.Background = Row_Int(d, row, "Background", p.Background);
+        p.Foreground = Row_Int(d, row, "Foreground", p.Foreground);
+        Painter->fillRect(r, band);
+        Painter->save();
+        Painter->setPen(Option.palette.color(QPalette::Mid));
+        Painter->drawRect(r.adjusted(0, 0, -1, -1));
+        Painter->restore();
+        const int w = Pattern_Fill_Width(r.width(), Row_Field(d, "FillPercent"), d, row);
+        if (w > 2) Draw_Pattern_In_Rect(Painter, p, r.left() + 1, r.top() + 1, r.left() + w - 1, r.bottom(), false, true);
+    } else if (kind == TCell_Kind::Boolean) {
+        o.palette.setBrush(QPalette::Base, focused ? Option.palette.brush(QPalette::Base) : QBrush(band));
+        TBool_Grid_Delegate::paint(Painter, o, Index);
+    } else if (selected && focused) {
+        const QColor hi = Option.palette.color(QPalette::Highlight);
+        QLinearGradient g(r.topLeft(), r.bottomLeft());
+        g.setColorAt(0, hi.lighter(145));
+        g.setColorAt(1, hi.lighter(110));
+        Painter->fillRect(r, g);
+        Painter->save();
+        Painter->setPen(hi);
+        Painter->drawRect(r.adjusted(0, 0, -1, -1));
+        Painter->restore();
+        o.backgroundBrush = Qt::NoBrush;
+        o.palette.setColor(QPalette::Text, Option.palette.color(QPalette::HighlightedText));
+        o.state &= ~QStyle::State_Selected;
+        QStyledItemDelegate::paint(Painter, o, Index);
+    } else {
+        plain(band);
+    }
+}
+
+QWidget* TDbBob_Cell_Delegate::createEditor(QWidget* Parent, const QStyleOptionViewItem& Option, const QModelIndex& Index) const
+{
+    const auto* model = qobject_cast<const TDataSetModel*>(Index.model());
+    TField* f = model ? model->FieldOfColumn(Index.column()) : nullptr;
+    // These cells are edited through their dialogs.
+    if (Has_Edit_Button(Cell_Kind(f))) return nullptr;
+    if (const std::vector<std::string>* list = fPage.Pick_List(f); list && !list->empty()) {
+        auto* box = new QComboBox(Parent);
+        box->setEditable(true);
+        for (const std::string& v : *list) box->addItem(QString::fromStdString(v));
+        return box;
+    }
+    if (f && f->Lookup()) {
+        QWidget* editor = TBool_Grid_Delegate::createEditor(Parent, Option, Index);
+        if (auto* box = qobject_cast<QComboBox*>(editor)) box->setMaxVisibleItems(20);
+        return editor;
+    }
+    return TBool_Grid_Delegate::createEditor(Parent, Option, Index);
+}
+
+// ================================================================ editing
+
+TDbBob_Key_Filter::TDbBob_Key_Filter(TAbstractDbBob& Page) : QObject(&Page), fPage(Page) {}
+
+bool TDbBob_Key_Filter::eventFilter(QObject*, QEvent* Event)
+{
+    return Event->type() == QEvent::KeyPress && fPage.GridKeyDown(static_cast<QKeyEvent*>(Event));
+}
+
+bool TAbstractDbBob::GridKeyDown(QKeyEvent* Event)
+{
+    if (Cell_Kind(Selected_Field()) != TCell_Kind::Wide_Memo || Grid->editTriggers() == QAbstractItemView::NoEditTriggers) return false;
+    if (Event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+    const int key = Event->key();
+    const QString text = Event->text();
+    const bool typed = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter || (!text.isEmpty() && text[0].isPrint());
+    if (!typed) return false;
+    GridEditButtonClick();
+    return true;
+}
+
+TField* TAbstractDbBob::Selected_Field() const
+{
+    const QModelIndex i = Grid->currentIndex();
+    return i.isValid() ? Model->FieldOfColumn(i.column()) : nullptr;
+}
+
+void TAbstractDbBob::GridEditButtonClick()
+{
+    TField* f = Selected_Field();
+    if (!f || !fDataSet || !fDataSet->Active()) return;
+    TDataSet& d = *fDataSet;
+    const bool empty = f->IsNull();
+    switch (Cell_Kind(f)) {
+    case TCell_Kind::Colour: {
+        TColor c = empty ? 0 : std::max(0, f->AsInteger());
+        if (!Choose_Color_Var(c)) return;
+        Ensure_Edit(d);
+        f->SetAsInteger(c);
+        return;
+    }
+    case TCell_Kind::Symbol: {
+        std::string file = Symbol_Table_File();
+        const int start_symbol = empty ? 14 : f->AsInteger();
+        const TColor start_colour = empty ? 0 : std::max(0, Current_Int(d, "Color"));
+        int symbol = start_symbol;
+        TColor colour = start_colour;
+        Select_Symbol(file, symbol, colour, true);
+        Set_Symbol_Table_Path(file);
+        if (empty || symbol != start_symbol || colour != start_colour) {
+            Ensure_Edit(d);
+            f->SetAsInteger(symbol);
+            Put_Int(d, "Color", colour);
+        }
+        return;
+    }
+    case TCell_Kind::Line: {
+        LType l = Default_LType;
+        if (!empty)
+            l.SetLine(Current_Int(d, "LineColor"), Current_Int(d, "LineWidth", 1), static_cast<TPenStyle>(Current_Int(d, "LineStyle")),
+                      Current_Float(d, "LineWavAmp"));
+        if (!Edit_Line_Type(l, d.FindField("LineWavAmp") != nullptr)) return;
+        Ensure_Edit(d);
+        Put_Int(d, "LineStyle", static_cast<int>(l.Style));
+        Put_Int(d, "LineWidth", l.Width);
+        Put_Int(d, "LineColor", l.Color);
+        Put_Float(d, "LineWavAmp", l.WavAmp);
+        return;
+    }
+    case TCell_Kind::Pattern: {
+        Pattern_Rec p = Default_Pattern;
+        if (!empty) {
+            p.Number = f->AsInteger();
+            p.Size = Current_Float(d, "PatternSize", p.Size);
+            p.Thickness = Current_Int(d, "PatternThick", p.Thickness);
+            p.Background = Current_Int(d, "Background", p.Background);
+            p.Foreground = Current_Int(d, "Foreground", p.Foreground);
+        }
+        if (!Edit_Pattern(p)) return;
+        Ensure_Edit(d);
+        f->SetAsInteger(p.Number);
+        Put_Float(d, "PatternSize", p.Size);
+        Put_Int(d, "PatternThick", p.Thickness);
+        Put_Int(d, "Background", p.Background);
+        Put_Int(d, "Foreground", p.Foreground);
+        return;
+    }
+    case TCell_Kind::Bitmap_File: Edit_Raster_Image(*f); return;
+    case TCell_Kind::Date_Time: {
+        TdlgDate dlg(this);
+        const QRect cell = Grid->visualRect(Grid->currentIndex());
+        dlg.move(Grid->viewport()->mapToGlobal(cell.bottomLeft()));
+        const TDateTime now = Date_Time_Value(QDateTime::currentDateTimeUtc());
+        dlg.SetDate(empty || f->AsDateTime() == 0 ? now : f->AsDateTime());
+        if (dlg.exec() != QDialog::Accepted) return;
+        Ensure_Edit(d);
+        f->SetAsDateTime(dlg.Date());
+        return;
+    }
+    case TCell_Kind::Memo:
+    case TCell_Kind::Wide_Memo: {
+        const std::string before = empty ? std::string() : f->AsString();
+        std::string text = before;
+        Edit_Text_Modal(text, "Editing " + fTableName + "." + f->DisplayLabel(), false);
+        if (text == before) return;
+        Ensure_Edit(d);
+        f->SetAsString(text);
+        return;
+    }
+    default: return;
+    }
+}
+
+void TAbstractDbBob::Edit_Raster_Image(TField& Field)
+{
+    TDataSet& d = *fDataSet;
+    const std::string folder = Project ? Project->Folder() : Get_Project_Folder();
+    TOpenDialog dlg;
+    dlg.Filter = Raster_Filter;
+    dlg.InitialDir = folder;
+    dlg.FileName = Field.IsNull() ? std::string() : Field.AsString();
+    dlg.Options = ofFileMustExist;
+    if (!dlg.Execute()) return;
+    namespace fs = std::filesystem;
+    const fs::path chosen(dlg.FileName);
+    const std::string name = chosen.filename().string();
+    std::error_code ec;
+    const bool inside = !folder.empty() && fs::equivalent(chosen.parent_path(), fs::path(folder), ec);
+    if (!inside && !folder.empty()) {
+        const std::string target = (fs::path(folder) / name).string();
+        // Another image of the same name may already belong to the project.
+        if (fs::exists(target) &&
+            Message_Dlg("The project folder already has a file named \"" + name + "\".\r\rReplace it with the chosen image?", mtConfirmation,
+                        mbYesNo) != mrYes)
+            return;
+        Copy_File_Atomic(chosen.string(), target, true);
+    }
+    Ensure_Edit(d);
+    Field.SetAsString(name);
+    // The calibration of the image belongs to the raster log calibrator.
+    Report_Not_Built("The raster log calibrator");
+    // The check flag is the program's to set, not the user's.
+    if (TField* ok = d.FindField("DataOk")) {
+        const bool read_only = ok->ReadOnly();
+        ok->SetReadOnly(false);
+        ok->SetAsBoolean(false);
+        ok->SetReadOnly(read_only);
+    }
+}
+
+void TAbstractDbBob::GridDblClick()
+{
+    TField* f = Selected_Field();
+    if (!f || !fDataSet) return;
+    if (!f->Lookup()) {
+        GridEditButtonClick();
+        return;
+    }
+    TDataSet* lookup = f->LookupDataSet();
+    const TLayerTrackType layer = Table_Track_Type(fTableName);
+    if (!lookup || layer == lttUnknown) {
+        Report_Not_Built("The lookup-table editor");
+        return;
+    }
+    std::string name = f->AsString();
+    if (!Run_Edit_Layer_Type_Table(layer, name)) return;
+    if (!lookup->Active()) lookup->Open();
+    if (!lookup->Locate(f->LookupResultField(), TVariant(name))) return;
+    Ensure_Edit(*fDataSet);
+    fDataSet->FieldByName(f->KeyFields()).SetValue(lookup->FieldByName(f->LookupKeyFields()).Value());
+}
+
+void TAbstractDbBob::GridCellClick(const QModelIndex& Index)
+{
+    TField* f = Index.isValid() ? Model->FieldOfColumn(Index.column()) : nullptr;
+    if (Cell_Kind(f) != TCell_Kind::Pattern) return;
+    // After the click has settled, so that the current cell is the clicked one.
+    QTimer::singleShot(0, this, [this] { EditPatternMessage(); });
+}
+
+void TAbstractDbBob::EditPatternMessage()
+{
+    if (Cell_Kind(Selected_Field()) == TCell_Kind::Pattern) GridEditButtonClick();
+}
