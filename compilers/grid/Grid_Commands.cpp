@@ -2,6 +2,7 @@
 
 #include "compilers/grid/Contour_Intervals.h"
 #include "compilers/grid/Grid_From_XYZ.h"
+#include "compilers/grid/Grid_Report_Rows.h"
 #include "compilers/grid/Grid_To_Map.h"
 #include "compilers/stats/Stats_Commands.h"
 
@@ -174,6 +175,7 @@ void Install_Executor_Services(TExecutor_Services& Services)
 void Register_Commands(TCommand_Registry& Registry)
 {
     Set_Grid_Statistics_Report(Grid_Statistics_Report);
+    Add_Grid_Report_Rows(Registry);
     // With VARIO CREATE_VARIOGRAM_REPORT the kriging set-up of the gridding driver writes and
     // shows the variography report as a text file of its own; 842 prepares no ledger, so no
     // ledger is left to finish after the grid.

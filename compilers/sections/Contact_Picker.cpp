@@ -9,6 +9,7 @@
 #include "database/WellPick.h"
 #include "platform/DataSet.h"
 #include "platform/FDConnection.h"
+#include "platform/SQLPreprocessor.h"
 #include "plot2d/Diagram.h"
 #include "settings/Devavu.h"
 #include "settings/Logger.h"
@@ -45,8 +46,9 @@ std::string Hang_On_Datum(TDataSet& Boreholes, TLayerTrackType Layer, const std:
     for (Boreholes.First(); !Boreholes.Eof(); Boreholes.Next()) {
         const int bh = Boreholes.FieldByName("BhId").AsInteger();
         const TVariant top = Connection().ExecSQLScalar(
-            "SELECT min(s.{id Depth1}) FROM {id " + t.Table + "} s JOIN {id " + t.Type_Table + "} u ON u.{id " + t.Type_Column +
-                "} = s.{id " + t.Type_Column + "} WHERE s.{id BhId} = :b AND u.{id Name} = :n",
+            "SELECT min(s.{id Depth1}) FROM " + Id_Macro(t.Table) + " s JOIN " + Id_Macro(t.Type_Table) + " u ON u." +
+                Id_Macro(t.Type_Column) + " = s." + Id_Macro(t.Type_Column) +
+                " WHERE s.{id BhId} = :b AND u.{id Name} = :n",
             {TVariant(bh), TVariant(Datum)});
         Boreholes.Edit();
         if (top.IsNull()) {

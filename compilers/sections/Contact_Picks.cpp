@@ -6,6 +6,7 @@
 #include "database/XYZUpdateQueries.h"
 #include "platform/DataSet.h"
 #include "platform/FDConnection.h"
+#include "platform/SQLPreprocessor.h"
 #include "settings/Logger.h"
 
 #include <algorithm>
@@ -126,9 +127,11 @@ void TStrat_Picks::Load_Boreholes(const std::vector<TWell>& Section_Wells)
                                 base.IsNull() ? Null_Value : base.AsFloat() * w.zFactor});
         }
         auto units = Query(c,
-                           "SELECT s.{id " + Names.Type_Column + "} AS TypeId, s.{id Depth1}, s.{id Depth2} FROM {id " +
-                               Names.Table + "} s LEFT JOIN {id " + Names.Type_Table + "} t ON t.{id " + Names.Type_Column + "} = s.{id " + Names.Type_Column +
-                               "} WHERE s.{id BhId} = :b ORDER BY t.{id GValue}, s.{id Depth1}, s.{id " + Names.Key_Column + "}",
+                           "SELECT s." + Id_Macro(Names.Type_Column) + " AS TypeId, s.{id Depth1}, s.{id Depth2} FROM " +
+                               Id_Macro(Names.Table) + " s LEFT JOIN " + Id_Macro(Names.Type_Table) + " t ON t." +
+                               Id_Macro(Names.Type_Column) + " = s." + Id_Macro(Names.Type_Column) +
+                               " WHERE s.{id BhId} = :b ORDER BY t.{id GValue}, s.{id Depth1}, s." +
+                               Id_Macro(Names.Key_Column),
                            {TVariant(w.BhId)});
         for (units->First(); !units->Eof(); units->Next()) {
             const int type = units->FieldByName("TypeId").AsInteger();
@@ -205,22 +208,22 @@ void TStrat_Picks::Save_Borehole(const TWell& Well, const std::vector<std::strin
         base /= z;
         // The row the grid shows for the unit: the last in depth order.
         auto shown = Query(c,
-                           "SELECT {id " + Names.Key_Column + "} AS RowId, {id Depth1}, {id Depth2} FROM {id " + T +
-                               "} WHERE {id BhId} = :b AND {id " + Names.Type_Column + "} = :t ORDER BY {id Depth1} DESC, {id " +
-                               Names.Key_Column + "} DESC",
+                           "SELECT " + Id_Macro(Names.Key_Column) + " AS RowId, {id Depth1}, {id Depth2} FROM " + Id_Macro(T) +
+                               " WHERE {id BhId} = :b AND " + Id_Macro(Names.Type_Column) +
+                               " = :t ORDER BY {id Depth1} DESC, " + Id_Macro(Names.Key_Column) + " DESC",
                            {TVariant(Well.BhId), TVariant(Formations[i].Number)});
         shown->First();
         const bool exists = !shown->Eof();
         if (!has_top && !has_base) {
             if (exists)
-                c.ExecSQL("DELETE FROM {id " + T + "} WHERE {id " + Names.Key_Column + "} = :id",
+                c.ExecSQL("DELETE FROM " + Id_Macro(T) + " WHERE " + Id_Macro(Names.Key_Column) + " = :id",
                           {TVariant(shown->FieldByName("RowId").AsInteger())});
             continue;
         }
         const TVariant d1 = has_top ? TVariant(top) : TVariant(), d2 = has_base ? TVariant(base) : TVariant();
         if (!exists) {
-            c.ExecSQL("INSERT INTO {id " + T + "} ({id BhId}, {id Depth1}, {id Depth2}, {id " + Names.Type_Column +
-                          "}) VALUES (:b, :d1, :d2, :t)",
+            c.ExecSQL("INSERT INTO " + Id_Macro(T) + " ({id BhId}, {id Depth1}, {id Depth2}, " +
+                          Id_Macro(Names.Type_Column) + ") VALUES (:b, :d1, :d2, :t)",
                       {TVariant(Well.BhId), d1, d2, TVariant(Formations[i].Number)});
             continue;
         }
@@ -229,10 +232,10 @@ void TStrat_Picks::Save_Borehole(const TWell& Well, const std::vector<std::strin
         // A dip belongs to its contact: it stays while the contact's depth does.
         const bool keep1 = has_top && !old1.IsNull() && Same_Depth(old1.AsFloat(), top);
         const bool keep2 = has_base && !old2.IsNull() && Same_Depth(old2.AsFloat(), base);
-        std::string sql = "UPDATE {id " + T + "} SET {id Depth1} = :d1, {id Depth2} = :d2";
+        std::string sql = "UPDATE " + Id_Macro(T) + " SET {id Depth1} = :d1, {id Depth2} = :d2";
         if (!keep1) sql += ", {id D1DipDirection} = NULL, {id D1DipAngle} = NULL";
         if (!keep2) sql += ", {id D2DipDirection} = NULL, {id D2DipAngle} = NULL";
-        c.ExecSQL(sql + " WHERE {id " + Names.Key_Column + "} = :id", {d1, d2, TVariant(id)});
+        c.ExecSQL(sql + " WHERE " + Id_Macro(Names.Key_Column) + " = :id", {d1, d2, TVariant(id)});
     }
     Update_XYZ(dm, Well.BhId, Names);
     transaction.Commit();

@@ -4,6 +4,7 @@
 #include "compilers/infrastructure/Infrastructure_Profile.h"
 #include "compilers/sections/Hang_Boreholes.h"
 #include "compilers/sections/Slice_Extras.h"
+#include "compilers/sections/Track_Correlation.h"
 #include "compilers/striplog/BorePlot2D.h"
 #include "core/Geometry.h"
 #include "core/Geometry_Shapes.h"
@@ -155,10 +156,6 @@ bool TLog_Section::Build_Log_Section(bool Plot_Logs, TSection_Correlation Correl
             return false;
         }
     }
-    if (Correlation == scIData || Correlation == scPData || Correlation == scTData) {
-        Say("Error: Section data correlation panels are not built yet.");
-        return false;
-    }
     if (Exaggeration_Refused()) return false;
 
     if (!C.Vertices_To_Boreholes()) return false;
@@ -171,7 +168,19 @@ bool TLog_Section::Build_Log_Section(bool Plot_Logs, TSection_Correlation Correl
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     if (!C.Tweak_Logs(false, x1, y1, x2, y2, fixed ? tsManual : tsNormal, spacing, *boreholes)) return false;
     std::unique_ptr<TClientDataSet> strata = C.LayerType == lttStrat ? dmf->StratPicks() : dmf->ZerezIviriPicks();
+    // The hang offset of each borehole: new ProjectZ minus old ProjectZ.
+    std::map<std::int32_t, double> offsets;
+    for (boreholes->First(); !boreholes->Eof(); boreholes->Next())
+        offsets[boreholes->FieldByName("BhId").AsInteger()] = boreholes->FieldByName("ProjectZ").AsFloat();
     const bool hung = Hang_Boreholes(*strata, *boreholes);
+    if (hung) {
+        for (boreholes->First(); !boreholes->Eof(); boreholes->Next()) {
+            double& z = offsets[boreholes->FieldByName("BhId").AsInteger()];
+            z = boreholes->FieldByName("ProjectZ").AsFloat() - z;
+        }
+    } else {
+        offsets.clear();
+    }
     C.Start_Profile_Or_Section(*C.Zb2D);
 
     std::unique_ptr<Zb2D_Object> logs;
@@ -188,6 +197,9 @@ bool TLog_Section::Build_Log_Section(bool Plot_Logs, TSection_Correlation Correl
     bool ok = true;
     if (C.plot_infrastructure && C.infrastructure_before) Add_Infrastructure();
     if (Correlation == scStratigraphy) ok = Correlate_Strata(Plot_Logs, All_Strata_Types, *boreholes) && ok;
+    // A failed data correlation leaves the section without panels.
+    if (Correlation == scIData || Correlation == scPData || Correlation == scTData)
+        Correlate_Track_Data(C, Correlation, hung, offsets, *boreholes, Snip, Snip_Top, Snip_Base);
     if (logs && !C.Zb2D->Append(*logs)) Say("Warning: Unable to append striplog layer to section diagram.");
     logs.reset();
     if (C.plot_infrastructure && !C.infrastructure_before) Add_Infrastructure();

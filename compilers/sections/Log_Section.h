@@ -15,9 +15,9 @@
 // Edges: an exaggeration of 0 or less is refused with an error; a reference-line interval of 0
 // or less draws no lines, with a warning; the manual legend labels take MODPLOT
 // MANUAL_LABS_MIN, MANUAL_LABS_MAX and MANUAL_LABS_INTERVAL. With HANG ACTIVATED the logs hang
-// on the top of the HANG_INDEX unit. The data correlations (I, P and T data) are not built yet:
-// asked for, they report so and the section fails. The strip logs are drawn into a diagram in memory first, so no temporary file is
-// left. Main thread only.
+// on the top of the HANG_INDEX unit. The data correlations (I, P and T data) draw the panels of
+// Track_Correlation.h between the logs. The strip logs are drawn into a diagram in memory
+// first, so no temporary file is left. Main thread only.
 
 #include "compilers/sections/Projected_Strata.h"
 #include "compilers/sections/Section_Compiler.h"
@@ -48,6 +48,8 @@ public:
 
     // The route's segments; with Fixed_Spacing each is Log_Spacing long.
     static std::vector<TSection_Panel> Panels(bool Fixed_Spacing, double Log_Spacing);
+    // The elevation range of DIMENSION_METHOD (with the automatic range's margin or not).
+    void Elevation_Range(bool Margin, double& Low, double& High) const;
 
     bool Plot_Reference_Lines = false;
     bool Reference_Lines_Automatic = false;
@@ -59,8 +61,6 @@ public:
 private:
     bool Exaggeration_Refused() const;
     bool Correlate_Strata(bool Plot_Logs, bool All_Strata_Types, TDataSet& Boreholes);
-    // The elevation range of DIMENSION_METHOD (with the automatic range's margin or not).
-    void Elevation_Range(bool Margin, double& Low, double& High) const;
 
     TSection_Compiler& C;
     bool Snip = false;

@@ -11,6 +11,8 @@
 #include "compilers/sections/LocMap_Compiler.h"
 #include "compilers/sections/Location_Map_Compiler.h"
 #include "compilers/sections/Log_Section.h"
+#include "compilers/sections/Model_Sections.h"
+#include "compilers/sections/SeisMap.h"
 #include "compilers/sections/Section_Compiler.h"
 #include "datasheet/SuperGrid_Core.h"
 #include "modelling/Solid_Core.h"
@@ -60,6 +62,15 @@ void Register_Commands(TCommand_Registry& Registry)
     row.Body = [](TMaster_Compiler& Run, TCommand_Context&) { return Run.Run_Section(); };
     Registry.Register(std::move(row));
     Register_Log_Section_Builders();
+    // The model sections: 80, 155, 236, 314, 346, 449, 513, 722, 761 and 789.
+    Register_Model_Section_Builders();
+    TCommand_Row seismic_map;
+    seismic_map.Commands = {671};
+    seismic_map.Outputs = {5};
+    seismic_map.Body = [](TMaster_Compiler& Run, TCommand_Context&) {
+        return Run_Seismic_Line_Map(static_cast<std::uint32_t>(Run.Command), Run.SuperGrid, Run.Zb2D.get());
+    };
+    Registry.Register(std::move(seismic_map));
 
     TCommand_Row location_map;
     location_map.Commands = {1013};

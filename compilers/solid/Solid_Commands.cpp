@@ -2,6 +2,7 @@
 
 #include "compilers/solid/Solid_Core_Rows.h"
 #include "compilers/solid/Solid_Model_Compiler.h"
+#include "compilers/solid/Solid_Report_Rows.h"
 #include "commands/Command_Registry.h"
 #include "commands/Executor_Services.h"
 #include "commands/Master_Compiler.h"
@@ -390,6 +391,7 @@ void Register_Commands(TCommand_Registry& Registry)
     Registry.Register(std::move(frame));
     Add_Solid_Model_Rows(Registry);
     Add_Solid_Core_Rows(Registry);
+    Add_Solid_Report_Rows(Registry);
 }
 
 }  // namespace Solid_Commands

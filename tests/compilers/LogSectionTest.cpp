@@ -129,7 +129,6 @@ TEST_F(Log_Section, WhatTheLogSectionRefuses)
          "Warning: Uniform section-log spacing is not compatible with P-Data correlation."},
         {"fixed spacing with interval data", 853, true, 1,
          "Warning: Uniform section-log spacing is not compatible with I-Data or T-Data correlation."},
-        {"data correlation", 857, false, 1, "Error: Section data correlation panels are not built yet."},
         {"no exaggeration", 851, false, 0,
          "Error: The vertical exaggeration (PROFILE_OPTIONS VERTICAL_EXAGGERATION) must be greater than 0."},
     };

@@ -172,19 +172,12 @@ TEST_F(Example_Fence, GridAndGridPairFencesDrawTheirScenesAndPictures)
     }
 }
 
-TEST_F(Example_Fence, AFenceOfAModelNotBuiltYetFailsWithoutAScene)
+TEST_F(Example_Fence, AFenceOfAModelThatCannotBeBuiltFailsWithoutAScene)
 {
+    // The example logs no colours, so the colour solid has nothing to be made of.
     const std::string items = Scene_Item("COLORFENCE_CMD", "COLORFENCE", "Colour", "Fence-Colour");
     EXPECT_NE(Run_Command_Line_Playlist(Playlist("colour", items)), 0);
-    // The engine's builder registry names the missing builder once in the run log.
-    std::ifstream in(tmp.dir() + "config/Vantrel_Log.txt");
-    int lines = 0, errors = 0;
-    for (std::string l; std::getline(in, l);) {
-        lines += l.find("Get_Color_Solid is not built yet.") != std::string::npos;
-        errors += l.find("Error: The model builder of this command is not available yet.") != std::string::npos;
-    }
-    EXPECT_EQ(lines, 1);
-    EXPECT_EQ(errors, 1);
+    EXPECT_NE(Logged().find("requires at least 1 data point"), std::string::npos) << Logged();
     EXPECT_FALSE(fs::exists(folder + "Fence-Colour.Vn3D"));
 }
 
