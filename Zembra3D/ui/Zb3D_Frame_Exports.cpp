@@ -6,6 +6,7 @@
 #include "Zembra3D/ui/Export_Dialogs.h"
 #include "Zembra3D/ui/GLBitmap.h"
 #include "Zembra3D/ui/GLPanel.h"
+#include "Zembra3D/ui/Google_Earth_Export.h"
 #include "Zembra3D/ui/Zb3D_Frame.h"
 #include "Zembra3D/ui/Zb3D_Main_Form.h"
 #include "core/Atomic_Output.h"
@@ -23,6 +24,7 @@
 #include <QMenu>
 #include <QPrinter>
 #include <QToolBar>
+#include <QToolButton>
 
 #include <cstdio>
 #include <functional>
@@ -69,10 +71,17 @@ void TZb3DFrm::Build_Export_Actions()
     connect(File_Export_PDF_Action_, &QAction::triggered, this, [this] { File_Export_PDF_Action_Execute(); });
     connect(Print_Action_, &QAction::triggered, this, [this] { Print(); });
     connect(Copy_Image_Action_, &QAction::triggered, this, [this] { Copy_Image(); });
+    auto* kmz = new QAction("KMZ (Google Earth) ...", this);
+    kmz->setObjectName("File_Export_KMZ_Action_");
+    kmz->setToolTip("Export the diagram as a Google Earth KMZ file.");
+    connect(kmz, &QAction::triggered, this, [this] { File_Export_KMZ_Action_Execute(*this); });
     auto* menu = new QMenu(this);
     menu->addActions({File_Export_BMP_Action_, File_Export_JPEG_Action_, File_Export_PNG_Action_,
-                      File_Export_TIFF_Action_, File_Export_PDF_Action_});
+                      File_Export_TIFF_Action_, File_Export_PDF_Action_, kmz});
     Add_Tool("Export", "Export the view to a picture or PDF file.", menu);
+    QToolButton* ge = Add_Tool("Google Earth", "Export the diagram to Google Earth.");
+    ge->setObjectName("GE_Button");
+    connect(ge->defaultAction(), &QAction::triggered, this, [this] { File_Export_KMZ_Action_Execute(*this); });
     Tool_Bar->addActions({Print_Action_, Copy_Image_Action_});
 }
 

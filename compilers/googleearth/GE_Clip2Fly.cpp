@@ -32,19 +32,6 @@ protected:
     }
 };
 
-void Tour_Head(TKML_Writer& w, const std::string& title)
-{
-    w.Say("<gx:Tour>");
-    w.set_name(title);
-    w.Say("<gx:Playlist>");
-}
-
-void Tour_Tail(TKML_Writer& w)
-{
-    w.Say("</gx:Playlist>");
-    w.Say("</gx:Tour>");
-}
-
 bool Fail(TKML_Writer& w, const std::string& message)
 {
     if (!message.empty() && Current_Logger) Current_Logger->Add(message);
@@ -72,7 +59,7 @@ bool TGE_Clip2Circ::Finalize()
     if (!r.Process_File()) return Fail(*this, "");
     if (r.Points == 0) return Fail(*this, "Error: The copied text holds no placemark point to circle.");
     const double cx = r.Point.Tuple.X, cy = r.Point.Tuple.Y;
-    Tour_Head(*this, title);
+    Start_Tour(title);
     double x = 0, y = 0;
     Great_Circle_Destination(cx, cy, 180, radius, x, y);
     FlyTo(0, false, x, y, 1, altitude, 0, tilt);
@@ -80,7 +67,7 @@ bool TGE_Clip2Circ::Finalize()
         Great_Circle_Destination(cx, cy, bearing, radius, x, y);
         FlyTo(duration / 36, true, x, y, 1, altitude, Great_Circle_Bearing(x, y, cx, cy), tilt);
     }
-    Tour_Tail(*this);
+    End_Tour();
     return TKML_Writer::Finalize();
 }
 
@@ -107,7 +94,7 @@ bool TGE_Clip2Fly::Finalize()
     path.Initialize(XYZ_Particles);
     for (const xyz_type& p : r.Particles) path.Add_XYZ(-1, p.X, p.Y, p.Z);
     if (smoothing > 0 && path.Population >= 2) path.XY_Smooth(smoothing, true);
-    Tour_Head(*this, title);
+    Start_Tour(title);
     double heading = 0;
     const int n = path.Population;
     for (int i = 0; i + 1 < n; ++i) {
@@ -116,6 +103,6 @@ bool TGE_Clip2Fly::Finalize()
         FlyTo(duration, true, x, y, 1, altitude, heading, tilt);
     }
     if (final_tilt && n >= 1) FlyTo(duration, true, path.X3.Dat[n - 1], path.Y3.Dat[n - 1], 1, altitude, heading, -90);
-    Tour_Tail(*this);
+    End_Tour();
     return TKML_Writer::Finalize();
 }

@@ -12,19 +12,6 @@
 
 namespace {
 
-void Tour_Head(TKML_Writer& w, const std::string& title)
-{
-    w.Say("<gx:Tour>");
-    w.set_name(title);
-    w.Say("<gx:Playlist>");
-}
-
-void Tour_Tail(TKML_Writer& w)
-{
-    w.Say("</gx:Playlist>");
-    w.Say("</gx:Tour>");
-}
-
 void Balloon(TKML_Writer& w, const std::string& id, bool visible)
 {
     w.Say("<gx:AnimatedUpdate>");
@@ -47,24 +34,6 @@ xy_type Along(const xy_type& from, double bearing, double distance)
     Great_Circle_Destination(from.X, from.Y, bearing, distance, p.X, p.Y);
     return p;
 }
-
-std::string Html_Escaped(const std::string& s)
-{
-    std::string r;
-    for (const char c : s) {
-        switch (c) {
-        case '&': r += "&amp;"; break;
-        case '<': r += "&lt;"; break;
-        case '>': r += "&gt;"; break;
-        case '"': r += "&quot;"; break;
-        case '\'': r += "&#39;"; break;
-        default: r += c;
-        }
-    }
-    return r;
-}
-
-std::string Xml_Escaped(const std::string& s) { return Html_Escaped(s); }
 
 // Text that may hold "]]>" split so that it never closes the section early.
 std::string Cdata(const std::string& text)
@@ -159,7 +128,7 @@ void TGE_VirtualTour::Initialize()
     Route_Thickness = 1.0;
     First_Point = true;
     if (Aborting) return;
-    Tour_Head(*this, Tour_Title);
+    Start_Tour(Tour_Title);
 }
 
 void TGE_VirtualTour::Process_Row(int GatorRow)
@@ -209,7 +178,7 @@ void TGE_VirtualTour::Process_Row(int GatorRow)
 std::string TGE_VirtualTour::Description_Of(const TPlacemark& p) const
 {
     if (Contains_Www(p.URL))
-        return "<description><![CDATA[<p><a href=\"" + Html_Escaped(p.URL) +
+        return "<description><![CDATA[<p><a href=\"" + Html_Escape(p.URL) +
                "\">Click here for more information.</a></p><br/>... or click on the Play button to continue to next "
                "site.]]></description>";
     // Only files inside the project folder are read into the balloon.
@@ -226,7 +195,7 @@ std::string TGE_VirtualTour::Description_Of(const TPlacemark& p) const
 
 bool TGE_VirtualTour::Finalize()
 {
-    Tour_Tail(*this);
+    End_Tour();
     for (const TPlacemark& p : Placemarks) {
         Say("<Placemark id=\"" + std::to_string(p.Row) + "\">");
         set_name(p.Name);
@@ -264,7 +233,7 @@ void TGE_GolfSim01::Initialize()
     DefCol(Z2, col(5, "Z2_COLUMN"), true, true, Linear_Meters);
     tour_title = Read_Opt_String(S, "TOUR_TITLE", "");
     if (Aborting) return;
-    Tour_Head(*this, tour_title);
+    Start_Tour(tour_title);
 }
 
 void TGE_GolfSim01::Process_Row(int)
@@ -273,7 +242,7 @@ void TGE_GolfSim01::Process_Row(int)
     const xy_type tee{XY1->X, XY1->Y}, pin{XY2->X, XY2->Y};
     Placemark_Lines.push_back("<Placemark id=\"" + id + "\">");
     Placemark_Lines.push_back("   <name>Hole #" + id + "</name>");
-    Placemark_Lines.push_back("   <description>" + Xml_Escaped(tour_title) + "</description>");
+    Placemark_Lines.push_back("   <description>" + Html_Escape(tour_title) + "</description>");
     Placemark_Lines.push_back("   <Point>");
     Placemark_Lines.push_back("      <gx:altitudeMode>absolute</gx:altitudeMode>");
     Placemark_Lines.push_back("      <coordinates>" + Golf_Number(tee.X, 6) + "," + Golf_Number(tee.Y, 6) + "," +
@@ -311,7 +280,7 @@ void TGE_GolfSim01::Process_Row(int)
 bool TGE_GolfSim01::Finalize()
 {
     const bool ok = TKML_Writer::Finalize();
-    Tour_Tail(*this);
+    End_Tour();
     for (const std::string& line : Placemark_Lines) Say(line);
     Placemark_Lines.clear();
     return ok;

@@ -1154,6 +1154,19 @@ void TKML_Writer::FlyTo(double duration, bool smooth, double longitude, double l
     Say("</gx:FlyTo>");
 }
 
+void TKML_Writer::Start_Tour(const std::string& title)
+{
+    Say("<gx:Tour>");
+    set_name(title);
+    Say("<gx:Playlist>");
+}
+
+void TKML_Writer::End_Tour()
+{
+    Say("</gx:Playlist>");
+    Say("</gx:Tour>");
+}
+
 void TKML_Writer::wait(double duration)
 {
     Say("<gx:Wait>");

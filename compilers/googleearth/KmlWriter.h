@@ -156,6 +156,9 @@ public:
     void FlyTo(double duration, bool smooth, double longitude, double latitude, int altitude_mode, double altitude,
                double heading, double tilt);
     void wait(double duration);
+    // A tour's opening lines (named by the title) and its closing ones.
+    void Start_Tour(const std::string& title);
+    void End_Tour();
 
     // A free text as a writable file in the addenda folder: '"', ',', '.', '/', ':', '\' and
     // '|' become '_', then addenda folder + "F_" + text + extension. False (with a warning)

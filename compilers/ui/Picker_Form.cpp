@@ -1,5 +1,6 @@
 #include "compilers/ui/Picker_Form.h"
 #include "compilers/ui/Picker_Controls.h"
+#include "compilers/ui/Resource_Pictures.h"
 
 #include "Frames/Menu_Dialogs.h"
 #include "core/Conversions.h"
@@ -38,6 +39,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -55,6 +57,28 @@ bool Snipping(int Alignment)
     return Alignment == 0 && Read_Opt_Bool("EXTRAS", "SNIP", false) &&
            Read_Opt_Float("SNIP", "TOP_ELEVATION", 0) > Read_Opt_Float("SNIP", "BASE_ELEVATION", 0);
 }
+
+// Plain data cells banded by row; header column, selected and current cells as the style draws them.
+class Banded_Cells : public QStyledItemDelegate {
+public:
+    explicit Banded_Cells(const TPickerForm& Form) : QStyledItemDelegate(Form.Grid), fForm(Form) {}
+    void paint(QPainter* P, const QStyleOptionViewItem& Option, const QModelIndex& Index) const override
+    {
+        QStyleOptionViewItem o(Option);
+        initStyleOption(&o, Index);
+        if (Index.column() == 0 || (o.state & (QStyle::State_Selected | QStyle::State_HasFocus))) {
+            QStyledItemDelegate::paint(P, Option, Index);
+            return;
+        }
+        // Grid rows count from the header row, so the first data row is odd.
+        P->fillRect(o.rect, Index.row() % 2 == 0 ? fForm.even_color : fForm.odd_color);
+        P->setPen(o.palette.color(QPalette::Text));
+        P->drawText(o.rect.adjusted(2, 2, -2, -2), Qt::AlignRight | Qt::AlignVCenter, o.text);
+    }
+
+private:
+    const TPickerForm& fForm;
+};
 
 }  // namespace
 
@@ -83,6 +107,12 @@ TPickerForm::TPickerForm(QWidget* Owner, TPicker_Session& Session) : QDialog(Own
     const int alignment = Read_Opt_Int("PICK_CONTACTS", "VERTICAL_ALIGNMENT", 0);
     Hang_From_KB = alignment == 1;
     Caption_Prefix = Hang_From_KB ? "Depth = " : "Elevation = ";
+    odd_color = Qt::white;
+    even_color = Color_Of(S.Strat && S.Strat->LayerType == lttStrat ? 0xFFDDDD : 0xDDFFDD);
+    Arrow = Load_Transparent_Resource_Bitmap("ARROW_01");
+    const QImage zoom = Load_Resource_Picture("ZOOM");
+    // The hot spot is the lens's centre.
+    Zoom_Cursor = zoom.isNull() ? QCursor(Qt::SizeAllCursor) : QCursor(QPixmap::fromImage(zoom), 12, 12);
     resize(1100, 800);
     auto* column = new QVBoxLayout(this);
     auto* ribbon = new QHBoxLayout;
@@ -193,6 +223,7 @@ TPickerForm::TPickerForm(QWidget* Owner, TPicker_Session& Session) : QDialog(Own
     Grid->setObjectName("Grid");
     Grid->horizontalHeader()->setDefaultSectionSize(64);
     Grid->verticalHeader()->setDefaultSectionSize(24);
+    Grid->setItemDelegate(new Banded_Cells(*this));
     lower_column->addWidget(Grid, 1);
     split->addWidget(upper);
     split->addWidget(lower);
@@ -277,7 +308,7 @@ TPickerForm::TPickerForm(QWidget* Owner, TPicker_Session& Session) : QDialog(Own
     connect(Exag_Up, &QPushButton::clicked, this, [this] { Apply_Exaggeration(std::to_string(VertExag + 0.5)); });
     connect(Zoom_Button, &QPushButton::clicked, this, [this] {
         CurrentMode = Zoom_Button->isChecked() ? 2 : 1;
-        Image->setCursor(CurrentMode == 2 ? Qt::SizeAllCursor : Qt::CrossCursor);
+        Image->setCursor(CurrentMode == 2 ? Zoom_Cursor : QCursor(Qt::CrossCursor));
     });
     connect(Exag_Edit, &QLineEdit::editingFinished, this, [this] { Apply_Exaggeration(Exag_Edit->text().toStdString()); });
     connect(Zoom_List, &QComboBox::currentTextChanged, this, [this](const QString& t) {
@@ -591,7 +622,11 @@ void TPickerForm::Redraw()
         Plot_Picks(p);
     }
     if (S.Zb2D) Draw_Diagram(*S.Zb2D);
-    Image->setPixmap(QPixmap::fromImage(Bitmap));
+    // A drag survives the redraws a change of layout brings.
+    if (CurrentMode == 3)
+        Show_Rubber_Band();
+    else
+        Image->setPixmap(QPixmap::fromImage(Bitmap));
     Paint_Title();
 }
 
@@ -610,6 +645,21 @@ void TPickerForm::Zoom_To(const QRect& Rect)
     Scroll->ensureVisible(static_cast<int>(centre.x() * X_Pixels / std::max(1.0, old_w)),
                           static_cast<int>(centre.y() * Y_Pixels / std::max(1.0, old_h)), Visible_Width() / 2,
                           Visible_Height() / 2);
+}
+
+void TPickerForm::Show_Rubber_Band()
+{
+    // A deep copy: a pixmap made from the image may paint into the image's own pixels.
+    QImage shown = Bitmap.copy();
+    {
+        QPainter p(&shown);
+        p.setPen(QPen(Qt::black, 1));
+        p.setBrush(Qt::NoBrush);
+        // The outline covers the pixels of both corners.
+        const QRect r = ZoomRect.normalized();
+        p.drawRect(r.x(), r.y(), r.width() - 1, r.height() - 1);
+    }
+    Image->setPixmap(QPixmap::fromImage(shown));
 }
 
 void TPickerForm::Paint_Title()
@@ -656,13 +706,11 @@ void TPickerForm::Pick_At(int Px, int Py)
     }
     Grid_From_Picks();
     Redraw();
-    // The marker: an arrow whose tip touches the borehole's axis at the pick.
-    {
+    // The marker: its right edge on the borehole's axis, its middle at the pick.
+    if (!Arrow.isNull()) {
         QPainter p(&Bitmap);
-        p.setPen(Qt::NoPen);
-        p.setBrush(Qt::red);
-        const int tip_x = X_To_Pixel(w.x), tip_y = Y_To_Pixel(Hang_From_KB ? -depth : w.kb - depth);
-        p.drawPolygon(QPolygon({QPoint(tip_x, tip_y), QPoint(tip_x - 14, tip_y - 6), QPoint(tip_x - 14, tip_y + 6)}));
+        const int right = X_To_Pixel(w.x), middle = Y_To_Pixel(Hang_From_KB ? -depth : w.kb - depth);
+        p.drawImage(right - Arrow.width(), middle - Arrow.height() / 2, Arrow);
     }
     Image->setPixmap(QPixmap::fromImage(Bitmap));
     Modified = true;
@@ -895,6 +943,7 @@ bool TPickerForm::eventFilter(QObject* Watched, QEvent* Event)
         if (m->button() == Qt::LeftButton && CurrentMode == 2) {
             ZoomRect = QRect(at, at);
             CurrentMode = 3;
+            Show_Rubber_Band();
         } else if (m->button() == Qt::LeftButton && CurrentMode == 1) {
             Pick_At(at.x(), at.y());
         }
@@ -902,15 +951,23 @@ bool TPickerForm::eventFilter(QObject* Watched, QEvent* Event)
     }
     if (Watched == Image && Event->type() == QEvent::MouseButtonRelease && CurrentMode == 3) {
         ZoomRect.setBottomRight(static_cast<QMouseEvent*>(Event)->position().toPoint());
+        // The band goes; the picture is the bare image again.
+        Image->setPixmap(QPixmap::fromImage(Bitmap));
         CurrentMode = 1;
         Zoom_Button->setChecked(false);
         Image->setCursor(Qt::CrossCursor);
-        Zoom_To(ZoomRect.normalized());
+        // A click without a drag has no extent and zooms nowhere.
+        const QPoint a = ZoomRect.topLeft(), b = ZoomRect.bottomRight();
+        if (a.x() != b.x() && a.y() != b.y())
+            Zoom_To(QRect(std::min(a.x(), b.x()), std::min(a.y(), b.y()), std::abs(b.x() - a.x()), std::abs(b.y() - a.y())));
         return true;
     }
     if (Watched == Image && Event->type() == QEvent::MouseMove) {
         const auto* m = static_cast<QMouseEvent*>(Event);
-        if (CurrentMode == 3) ZoomRect.setBottomRight(m->position().toPoint());
+        if (CurrentMode == 3) {
+            ZoomRect.setBottomRight(m->position().toPoint());
+            Show_Rubber_Band();
+        }
         const double y = Pixel_To_Y(m->position().toPoint().y());
         Status->setText(QString::fromStdString(Caption_Prefix + Float_To_Fixed_Text(Hang_From_KB ? -y : y, 2, User_Format)));
     }

@@ -9,6 +9,8 @@
 
 #include "compilers/sections/Contact_Picker.h"
 
+#include <QColor>
+#include <QCursor>
 #include <QDialog>
 #include <QImage>
 
@@ -65,6 +67,8 @@ public:
     // Zooms to a rectangle of image pixels: both factors take the smaller fit.
     void Zoom_To(const QRect& Rect);
     void Paint_Title();
+    // The image with the zoom rectangle drawn over it while it is dragged.
+    void Show_Rubber_Band();
 
     bool Modified = false;
     double VertExag = 1, XZoom = 1, YZoom = 1;
@@ -90,6 +94,11 @@ public:
     QLabel* Status = nullptr;
     QScrollArea* Scroll = nullptr;
     QImage Bitmap;
+    // The pick marker, clear where its bottom-left pixel's colour is; null when not shipped.
+    QImage Arrow;
+    QCursor Zoom_Cursor;
+    // Data cells of odd grid rows (the first data row is 1) take even_color, the others odd_color.
+    QColor odd_color, even_color;
 
 protected:
     void done(int Result) override;

@@ -6,6 +6,7 @@
 #include "compilers/sections/Dimension_Scanner.h"
 #include "compilers/sections/Project_Dimensions.h"
 #include "compilers/ui/Dimension_Dialogs.h"
+#include "compilers/ui/Resource_Pictures.h"
 #include "coords/ConverterShared.h"
 #include "coords/ConverterTransforms.h"
 #include "coords/CoordSettingsKeys.h"
@@ -34,6 +35,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QPixmap>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -267,6 +269,11 @@ void TProject_Dimensions_Frame::Process()
         SetDims(Project);
         fBound_To_Project = true;
     }
+    const QImage block = Load_Resource_Picture("PROJECT_DIMENSIONS");
+    if (block.isNull())
+        Block_Image->clear();
+    else
+        Block_Image->setPixmap(QPixmap::fromImage(block));
     LoadDims2Ctrls();
 }
 

@@ -5,6 +5,7 @@
 #include "commands/Launch_Command.h"
 #include "commands/Output_Services.h"
 #include "compilers/ui/Fence_Location_Frame.h"
+#include "compilers/ui/Profile_Location_Frame.h"
 #include "compilers/ui/Project_Dimensions_Frame.h"
 #include "core/Conversions.h"
 #include "core/Text_Files.h"
@@ -459,5 +460,7 @@ void Register_Section_Frames()
                          [](QWidget* Owner) -> TBase_Frame* { return new TProSect_Location_Frame(Owner); });
     Register_Frame_Class(F_Fence_Location, "TFence_Location_Frame",
                          [](QWidget* Owner) -> TBase_Frame* { return new TFence_Location_Frame(Owner); });
+    Register_Frame_Class(F_Profile_Location, "TProfile_Location_Frame",
+                         [](QWidget* Owner) -> TBase_Frame* { return new TProfile_Location_Frame(Owner); });
     Register_Project_Dimensions_Frame();
 }

@@ -14,6 +14,8 @@
 #include "plot2d/ZbObjectFactory.h"
 #include "datasheet/SuperGrid_Core.h"
 #include "settings/Settings.h"
+#include "tests/common/Cs2cs.h"
+#include "tests/common/Kml_Text.h"
 #include "tests/common/Outside_Tools.h"
 #include "tests/common/Python_Check.h"
 #include "tests/compilers/Compiler_Test_Env.h"
@@ -27,52 +29,9 @@
 
 namespace {
 
-std::vector<std::string> All(const std::string& text, const std::string& pattern)
-{
-    const std::regex re(pattern);
-    std::vector<std::string> out;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), re); it != std::sregex_iterator(); ++it)
-        out.push_back((*it)[1]);
-    return out;
-}
-
 std::pair<double, double> Lon_Lat(double e, double n)
 {
-    std::ostringstream in;
-    in.precision(17);
-    in << e << " " << n;
-    const TProgramResult r = RunProgram(
-        "/bin/sh", {"-c", "echo '" + in.str() +
-                              "' | cs2cs -f %.12f +proj=utm +zone=13 +ellps=WGS84 +to +proj=longlat +ellps=WGS84"});
-    std::istringstream out(r.out);
-    double lon = 0, lat = 0;
-    out >> lon >> lat;
-    return {lon, lat};
-}
-
-// Azimuth and distance from the first place to the second, by geod on WGS84.
-std::pair<double, double> Geod(double lon1, double lat1, double lon2, double lat2)
-{
-    std::ostringstream in;
-    in.precision(17);
-    in << lat1 << " " << lon1 << " " << lat2 << " " << lon2;
-    const TProgramResult r = RunProgram("/bin/sh", {"-c", "echo '" + in.str() + "' | geod +ellps=WGS84 -I -f %.9f"});
-    std::istringstream out(r.out);
-    double az12 = 0, az21 = 0, dist = 0;
-    out >> az12 >> az21 >> dist;
-    return {az12, dist};
-}
-
-std::vector<std::pair<double, double>> Tuples(const std::string& text)
-{
-    std::vector<std::pair<double, double>> pts;
-    std::istringstream in(text);
-    std::string t;
-    while (in >> t) {
-        double x = 0, y = 0;
-        if (std::sscanf(t.c_str(), "%lf,%lf", &x, &y) == 2) pts.push_back({x, y});
-    }
-    return pts;
+    return Cs2cs("+proj=utm +zone=13 +ellps=WGS84", "+proj=longlat +ellps=WGS84", {{e, n}}).at(0);
 }
 
 const double E0 = 480000, N0 = 4400000;
@@ -163,9 +122,9 @@ TEST_F(KML_Diagrams, AMapItemByItemLandsWhereCs2csPutsIt)
     ASSERT_TRUE(Run(564, &sheet)) << ::testing::PrintToString(log.Lines);
     const std::string kml = Kml();
     // The contour line, named by its layer, at the places cs2cs gives.
-    const auto lines = All(kml, "<name>Contours</name>[\\s\\S]*?<LineString>[\\s\\S]*?<coordinates>([^<]*)</coordinates>");
+    const auto lines = Kml_All(kml, "<name>Contours</name>[\\s\\S]*?<LineString>[\\s\\S]*?<coordinates>([^<]*)</coordinates>");
     ASSERT_EQ(lines.size(), 1u) << kml;
-    const auto pts = Tuples(lines[0]);
+    const auto pts = Kml_Tuples(lines[0]);
     const std::pair<double, double> expected[] = {Lon_Lat(E0 + 100, N0 + 100), Lon_Lat(E0 + 500, N0 + 300),
                                                   Lon_Lat(E0 + 900, N0 + 200)};
     ASSERT_EQ(pts.size(), 3u);
@@ -174,10 +133,10 @@ TEST_F(KML_Diagrams, AMapItemByItemLandsWhereCs2csPutsIt)
         EXPECT_NEAR(pts[i].second, expected[i].second, 1e-8) << i;
     }
     // The band in a "Polyfill" folder: four corners and the closing one.
-    const auto bands = All(kml, "<name>Polyfill</name>[\\s\\S]*?<name>Bands</name>[\\s\\S]*?<coordinates>([^<]*)"
+    const auto bands = Kml_All(kml, "<name>Polyfill</name>[\\s\\S]*?<name>Bands</name>[\\s\\S]*?<coordinates>([^<]*)"
                                 "</coordinates>");
     ASSERT_EQ(bands.size(), 1u);
-    EXPECT_EQ(Tuples(bands[0]).size(), 5u);
+    EXPECT_EQ(Kml_Tuples(bands[0]).size(), 5u);
     EXPECT_NE(kml.find("<name>Label</name>"), std::string::npos);
 
     const TProgramResult ogr = RunProgram("ogrinfo", {"-ro", "-al", "-q", project_folder + "diagram.kmz"});
@@ -198,10 +157,10 @@ TEST_F(KML_Diagrams, AMapAsOnePictureOverItsExtent)
     ASSERT_TRUE(Run(564, &sheet)) << ::testing::PrintToString(log.Lines);
     const std::string kml = Kml();
     EXPECT_NE(kml.find("<GroundOverlay>\r\n<name>Vn2D</name>"), std::string::npos);
-    const double west = std::stod(All(kml, "<west>([^<]*)</west>").at(0));
-    const double south = std::stod(All(kml, "<south>([^<]*)</south>").at(0));
-    const double east = std::stod(All(kml, "<east>([^<]*)</east>").at(0));
-    const double north = std::stod(All(kml, "<north>([^<]*)</north>").at(0));
+    const double west = std::stod(Kml_All(kml, "<west>([^<]*)</west>").at(0));
+    const double south = std::stod(Kml_All(kml, "<south>([^<]*)</south>").at(0));
+    const double east = std::stod(Kml_All(kml, "<east>([^<]*)</east>").at(0));
+    const double north = std::stod(Kml_All(kml, "<north>([^<]*)</north>").at(0));
     const auto sw = Lon_Lat(E0, N0), se = Lon_Lat(E0 + 1000, N0), ne = Lon_Lat(E0 + 1000, N0 + 500),
                nw = Lon_Lat(E0, N0 + 500);
     EXPECT_NEAR(west, std::min(sw.first, nw.first), 1e-8);
@@ -209,7 +168,7 @@ TEST_F(KML_Diagrams, AMapAsOnePictureOverItsExtent)
     EXPECT_NEAR(south, std::min(sw.second, se.second), 1e-8);
     EXPECT_NEAR(north, std::max(nw.second, ne.second), 1e-8);
     // 1000 x 500 m fitted to 20 x 11 inches at 120 dots per inch.
-    const std::string png_name = All(kml, "<href>([^<]*\\.png)</href>").at(0);
+    const std::string png_name = Kml_All(kml, "<href>([^<]*\\.png)</href>").at(0);
     EXPECT_NE(entries.find(png_name), std::string::npos);
     RunProgram("unzip", {"-o", "-q", project_folder + "diagram.kmz", png_name, "-d", tmp.file("out")});
     std::string size;
@@ -250,10 +209,10 @@ TEST_F(KML_Diagrams, ChartsArePicturesBetweenCornersOrUprightAcrossAPoint)
     ASSERT_TRUE(Run(575, &sheet)) << ::testing::PrintToString(log.Lines);
     const std::string laid = Kml();
     EXPECT_NE(laid.find("<name>Piper</name>"), std::string::npos);
-    EXPECT_EQ(All(laid, "<west>([^<]*)</west>").at(0), "-105.1");
-    EXPECT_EQ(All(laid, "<east>([^<]*)</east>").at(0), "-104.9");
-    EXPECT_EQ(All(laid, "<south>([^<]*)</south>").at(0), "40.1");
-    EXPECT_EQ(All(laid, "<north>([^<]*)</north>").at(0), "40.2");
+    EXPECT_EQ(Kml_All(laid, "<west>([^<]*)</west>").at(0), "-105.1");
+    EXPECT_EQ(Kml_All(laid, "<east>([^<]*)</east>").at(0), "-104.9");
+    EXPECT_EQ(Kml_All(laid, "<south>([^<]*)</south>").at(0), "40.1");
+    EXPECT_EQ(Kml_All(laid, "<north>([^<]*)</north>").at(0), "40.2");
 
     // Upright across the point, turned east: ends 50 m either way, 30 m tall.
     for (const auto& [key, value] : std::vector<std::pair<const char*, const char*>>{
@@ -261,12 +220,12 @@ TEST_F(KML_Diagrams, ChartsArePicturesBetweenCornersOrUprightAcrossAPoint)
         Write_Opt_String(nullptr, "ZB2DGRM", key, value);
     ASSERT_TRUE(Run(579, &sheet)) << ::testing::PrintToString(log.Lines);
     const std::string upright = Kml();
-    const double lon = std::stod(All(upright, "<Location>\\s*<longitude>([^<]*)</longitude>").at(0));
-    const double lat = std::stod(All(upright, "<Location>[\\s\\S]*?<latitude>([^<]*)</latitude>").at(0));
-    const auto end1 = Geod(-105.0, 40.0, lon, lat);
+    const double lon = std::stod(Kml_All(upright, "<Location>\\s*<longitude>([^<]*)</longitude>").at(0));
+    const double lat = std::stod(Kml_All(upright, "<Location>[\\s\\S]*?<latitude>([^<]*)</latitude>").at(0));
+    const auto end1 = Geod_Inverse(-105.0, 40.0, lon, lat);
     EXPECT_NEAR(end1.first, 90, 0.5);
     EXPECT_NEAR(end1.second, 50, 0.1);
-    EXPECT_NEAR(std::stod(All(upright, "<Scale>\\s*<x>([^<]*)</x>").at(0)), 100, 0.2);
+    EXPECT_NEAR(std::stod(Kml_All(upright, "<Scale>\\s*<x>([^<]*)</x>").at(0)), 100, 0.2);
     EXPECT_NE(upright.find("<z>30</z>"), std::string::npos);
     EXPECT_NE(upright.find("<altitudeMode>relativeToGround</altitudeMode>"), std::string::npos);
     EXPECT_EQ(upright.find("<name>Piper</name>"), std::string::npos) << "579 takes no group name";

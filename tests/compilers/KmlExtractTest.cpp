@@ -8,6 +8,7 @@
 #include "datasheet/SuperGrid_Core.h"
 #include "datasheet/SuperGrid_Edit.h"
 #include "settings/Settings.h"
+#include "tests/common/Cs2cs.h"
 #include "tests/common/Outside_Tools.h"
 #include "tests/compilers/Compiler_Test_Env.h"
 #include "tests/core/TempFolder.h"
@@ -358,16 +359,7 @@ protected:
     // Easting and northing in UTM 13 of a longitude and latitude, by cs2cs.
     static std::pair<double, double> Utm(double lon, double lat)
     {
-        std::ostringstream in;
-        in.precision(17);
-        in << lon << " " << lat;
-        const TProgramResult r = RunProgram(
-            "/bin/sh", {"-c", "echo '" + in.str() +
-                                  "' | cs2cs -f %.6f +proj=longlat +ellps=WGS84 +to +proj=utm +zone=13 +ellps=WGS84"});
-        std::istringstream out(r.out);
-        double e = 0, n = 0;
-        out >> e >> n;
-        return {e, n};
+        return Cs2cs("+proj=longlat +ellps=WGS84", "+proj=utm +zone=13 +ellps=WGS84", {{lon, lat}}).at(0);
     }
     std::vector<std::string> Titles() const
     {

@@ -10,6 +10,7 @@
 #include "datasheet/SuperGrid_Core.h"
 #include "datasheet/SuperGrid_Edit.h"
 #include "settings/Settings.h"
+#include "tests/common/Kml_Text.h"
 #include "tests/common/Outside_Tools.h"
 #include "tests/compilers/Compiler_Test_Env.h"
 #include "tests/platform/DbTestUtil.h"
@@ -41,20 +42,6 @@ std::vector<TFly> Fly_Tos(const std::string& kml)
     return out;
 }
 
-// Forward azimuth and distance from a to b on the sphere of 6378137 m, by geod.
-std::pair<double, double> Geod(double lon1, double lat1, double lon2, double lat2)
-{
-    std::ostringstream in;
-    in.precision(17);
-    in << lat1 << " " << lon1 << " " << lat2 << " " << lon2;
-    const TProgramResult r =
-        RunProgram("/bin/sh", {"-c", "echo '" + in.str() + "' | geod +a=6378137 +b=6378137 -I -f %.12f"});
-    std::istringstream out(r.out);
-    double az12 = 0, az21 = 0, dist = 0;
-    out >> az12 >> az21 >> dist;
-    return {az12 < 0 ? az12 + 360 : az12, dist};
-}
-
 // Signed difference of two bearings, in -180..180.
 double Angle_Between(double a, double b) { return std::fmod(a - b + 720 + 180, 360) - 180; }
 
@@ -64,16 +51,13 @@ std::string Kml(const std::string& body)
            "</Document></kml>";
 }
 
-}  // namespace
-
-std::vector<std::string> All(const std::string& text, const std::string& pattern)
+// Azimuth and distance on the writer's sphere.
+std::pair<double, double> Geod(double lon1, double lat1, double lon2, double lat2)
 {
-    const std::regex re(pattern);
-    std::vector<std::string> out;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), re); it != std::sregex_iterator(); ++it)
-        out.push_back((*it)[1]);
-    return out;
+    return Geod_Inverse(lon1, lat1, lon2, lat2, "+a=6378137 +b=6378137");
 }
+
+}  // namespace
 
 class KML_Option_Documents : public Compiler_Test_Env {
 protected:
@@ -243,9 +227,9 @@ TEST_F(KML_Option_Documents, SeaLevelStepsTileTheDateRange)
         ASSERT_TRUE(Run(383, &sheet)) << c.Start << ::testing::PrintToString(log.Lines);
         const std::string kml = Tour_Kml();
         const std::string overlays = kml.substr(kml.find("<GroundOverlay>"));
-        EXPECT_EQ(All(overlays, "<GroundOverlay>\r\n<name>([^<]*)</name>"), c.Names) << c.Start;
-        const std::vector<std::string> begins = All(overlays, "<begin>([^<]*)</begin>");
-        const std::vector<std::string> ends = All(overlays, "<end>([^<]*)</end>");
+        EXPECT_EQ(Kml_All(overlays, "<GroundOverlay>\r\n<name>([^<]*)</name>"), c.Names) << c.Start;
+        const std::vector<std::string> begins = Kml_All(overlays, "<begin>([^<]*)</begin>");
+        const std::vector<std::string> ends = Kml_All(overlays, "<end>([^<]*)</end>");
         ASSERT_EQ(begins.size(), c.Names.size());
         if (!c.Begins.empty()) EXPECT_EQ(begins, c.Begins);
         EXPECT_EQ(begins.front(), "2020-01-01T00:00:00Z");
@@ -262,7 +246,7 @@ TEST_F(KML_Option_Documents, SeaLevelStepsTileTheDateRange)
     Write_Opt_String(nullptr, "GE_FLOAT_SEA_LEVEL", "FONT_SIZE", "12");
     Write_Opt_String(nullptr, "GE_FLOAT_SEA_LEVEL", "ELEVATION_INCREMENTS", "20");
     ASSERT_TRUE(Run(383, &sheet)) << ::testing::PrintToString(log.Lines);
-    const std::vector<std::string> captions = All(Tour_Kml(), "<ScreenOverlay>\r\n<name>([^<]*)</name>");
+    const std::vector<std::string> captions = Kml_All(Tour_Kml(), "<ScreenOverlay>\r\n<name>([^<]*)</name>");
     ASSERT_EQ(captions.size(), 1u);
     EXPECT_EQ(captions[0], DateTime_To_Text(43831, User_Format) + " to " + DateTime_To_Text(43834, User_Format) +
                                " - 0.0 Meters");

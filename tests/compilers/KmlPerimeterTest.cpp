@@ -12,6 +12,7 @@
 #include "datasheet/SuperGrid_Core.h"
 #include "settings/ProjectData.h"
 #include "settings/Settings.h"
+#include "tests/common/Kml_Text.h"
 #include "tests/common/Outside_Tools.h"
 #include "tests/compilers/Compiler_Test_Env.h"
 #include "tests/platform/DbTestUtil.h"
@@ -23,22 +24,6 @@
 #include <sstream>
 
 namespace {
-
-std::vector<std::string> All(const std::string& text, const std::string& pattern)
-{
-    const std::regex re(pattern);
-    std::vector<std::string> out;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), re); it != std::sregex_iterator(); ++it)
-        out.push_back((*it)[1]);
-    return out;
-}
-
-std::size_t Count(const std::string& text, const std::string& part)
-{
-    std::size_t n = 0;
-    for (auto p = text.find(part); p != std::string::npos; p = text.find(part, p + part.size())) ++n;
-    return n;
-}
 
 // The text of folder name (the first one), up to its end.
 std::string Folder(const std::string& kml, const std::string& name)
@@ -61,30 +46,14 @@ std::string Folder(const std::string& kml, const std::string& name)
     return {};
 }
 
-// Ellipsoidal distance in metres between two longitude, latitude pairs, by geod.
-double Geod_Distance(double lon1, double lat1, double lon2, double lat2)
-{
-    std::ostringstream in;
-    in.precision(17);
-    in << lat1 << " " << lon1 << " " << lat2 << " " << lon2;
-    const TProgramResult r = RunProgram("/bin/sh", {"-c", "echo '" + in.str() + "' | geod +ellps=WGS84 -I -f %.9f"});
-    std::istringstream out(r.out);
-    double az12 = 0, az21 = 0, dist = 0;
-    out >> az12 >> az21 >> dist;
-    return dist;
-}
-
 std::vector<std::pair<double, double>> Coordinates(const std::string& block)
 {
-    std::vector<std::pair<double, double>> pts;
-    const std::string text = All(block, "<coordinates>([^<]*)</coordinates>").at(0);
-    std::istringstream in(text);
-    std::string tuple;
-    while (in >> tuple) {
-        double x = 0, y = 0;
-        if (std::sscanf(tuple.c_str(), "%lf,%lf", &x, &y) == 2) pts.push_back({x, y});
-    }
-    return pts;
+    return Kml_Tuples(Kml_All(block, "<coordinates>([^<]*)</coordinates>").at(0));
+}
+
+double Geod_Distance(double lon1, double lat1, double lon2, double lat2)
+{
+    return Geod_Inverse(lon1, lat1, lon2, lat2).second;
 }
 
 }  // namespace
@@ -139,7 +108,7 @@ TEST_F(KML_Perimeter, FixedPerimeterOfAThousandMetreSquare)
     Open("", 0, 1000, 0, 1000);
     ASSERT_TRUE(Run(398, &sheet)) << ::testing::PrintToString(log.Lines);
     const std::string kml = Kml();
-    EXPECT_EQ(Count(kml, "<name>Fill</name>"), 0u);
+    EXPECT_EQ(Kml_Count(kml, "<name>Fill</name>"), 0u);
     EXPECT_TRUE(Folder(kml, "Interior Ticks").empty());
     EXPECT_TRUE(Folder(kml, "Legs").empty());
     // The pieces in their order, each once: no floating copy.
@@ -149,11 +118,11 @@ TEST_F(KML_Perimeter, FixedPerimeterOfAThousandMetreSquare)
     EXPECT_LT(grid, ticks);
     EXPECT_LT(ticks, labels);
     EXPECT_LT(labels, outline);
-    EXPECT_EQ(Count(kml, "<name>Grid</name>"), 1u);
+    EXPECT_EQ(Kml_Count(kml, "<name>Grid</name>"), 1u);
 
     // Ticks of size/200 and size/400 on the ground, size the diagonal 1414.2 m.
     const std::string ticks_folder = Folder(kml, "Exterior Ticks");
-    const auto placemarks = All(ticks_folder, "(<Placemark>[\\s\\S]*?</Placemark>)");
+    const auto placemarks = Kml_All(ticks_folder, "(<Placemark>[\\s\\S]*?</Placemark>)");
     ASSERT_FALSE(placemarks.empty());
     std::vector<double> lengths;
     for (const std::string& p : placemarks) {
@@ -167,9 +136,9 @@ TEST_F(KML_Perimeter, FixedPerimeterOfAThousandMetreSquare)
 
     // Labels 35.4 m tall, every major interval on each side.
     const std::string label_folder = Folder(kml, "Perimeter Labels");
-    const auto norths = All(label_folder, "<north>([^<]*)</north>"), souths = All(label_folder, "<south>([^<]*)</south>");
+    const auto norths = Kml_All(label_folder, "<north>([^<]*)</north>"), souths = Kml_All(label_folder, "<south>([^<]*)</south>");
     ASSERT_FALSE(norths.empty());
-    const std::string west = All(label_folder, "<west>([^<]*)</west>").at(0);
+    const std::string west = Kml_All(label_folder, "<west>([^<]*)</west>").at(0);
     const double tall = Geod_Distance(std::stod(west), std::stod(souths[0]), std::stod(west), std::stod(norths[0]));
     EXPECT_NEAR(tall, size * 0.025 / 0.9996, 0.5);
     double minor = 0, major = 0;
@@ -191,28 +160,28 @@ TEST_F(KML_Perimeter, FloatingCopyLegsAndElevationMarkers)
     ASSERT_TRUE(Run(399, &sheet)) << ::testing::PrintToString(log.Lines);
     const std::string kml = Kml();
     // Both fills have the same outline, on the ground and at 500 m.
-    const auto fills = All(kml, "(<Placemark>\\s*<name>Fill</name>[\\s\\S]*?</Placemark>)");
+    const auto fills = Kml_All(kml, "(<Placemark>\\s*<name>Fill</name>[\\s\\S]*?</Placemark>)");
     ASSERT_EQ(fills.size(), 2u);
     EXPECT_EQ(Coordinates(fills[0]), Coordinates(fills[1]));
     EXPECT_NE(fills[1].find("<altitudeMode>absolute</altitudeMode>"), std::string::npos);
-    EXPECT_EQ(Count(kml, "<name>Grid</name>"), 2u);
-    EXPECT_EQ(Count(kml, "<name>Perimeter Labels</name>"), 1u) << "labels only on the ground";
+    EXPECT_EQ(Kml_Count(kml, "<name>Grid</name>"), 2u);
+    EXPECT_EQ(Kml_Count(kml, "<name>Perimeter Labels</name>"), 1u) << "labels only on the ground";
     // A minimum of 105 starts the major lines at 150 and a maximum of 290 ends them at 250; the
     // minor ones run 125 .. 275.
     const std::string grid = Folder(kml, "Grid");
-    EXPECT_EQ(All(grid, "<name>S/N: X= ([0-9,]+)</name>"),
+    EXPECT_EQ(Kml_All(grid, "<name>S/N: X= ([0-9,]+)</name>"),
               (std::vector<std::string>{"500,125", "500,150", "500,175", "500,200", "500,225", "500,250", "500,275",
                                         "500,150", "500,200", "500,250"}));
 
-    EXPECT_EQ(Count(Folder(kml, "Legs"), "<LineString>"), 4u);
+    EXPECT_EQ(Kml_Count(Folder(kml, "Legs"), "<LineString>"), 4u);
     const std::string dividers = Folder(kml, "Elevation Dividers");
     std::vector<std::string> one_edge;
     for (int z = 0; z <= 500; z += 100) one_edge.push_back(std::to_string(z));
     for (int z = 0; z <= 500; z += 50) one_edge.push_back(std::to_string(z));
     std::vector<std::string> expected;
     for (int edge = 0; edge < 4; ++edge) expected.insert(expected.end(), one_edge.begin(), one_edge.end());
-    EXPECT_EQ(All(dividers, "<Placemark>\\s*<name>([0-9]+)</name>"), expected);
-    EXPECT_EQ(Count(Folder(kml, "Elevation Labels"), "<Placemark>"), 4u * 6);
+    EXPECT_EQ(Kml_All(dividers, "<Placemark>\\s*<name>([0-9]+)</name>"), expected);
+    EXPECT_EQ(Kml_Count(Folder(kml, "Elevation Labels"), "<Placemark>"), 4u * 6);
 
     // Without legs there are no elevation markers.
     Write_Opt_String(nullptr, "GE_PERIMETER_FLOAT", "PLOT_LEGS", "0");
@@ -231,7 +200,7 @@ TEST_F(KML_Perimeter, CalibrationCirclesAndRefusedIntervals)
          0, 1000, 0, 500);
     ASSERT_TRUE(Run(1041, &sheet)) << ::testing::PrintToString(log.Lines);
     // Each circle sits in a folder of its own name.
-    EXPECT_EQ(All(Kml(), "<name>(Point #[0-9])</name>"),
+    EXPECT_EQ(Kml_All(Kml(), "<name>(Point #[0-9])</name>"),
               (std::vector<std::string>{"Point #1", "Point #1", "Point #2", "Point #2", "Point #3", "Point #3"}));
 
     struct TCase {

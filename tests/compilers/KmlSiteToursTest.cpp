@@ -11,6 +11,7 @@
 #include "datasheet/SuperGrid_Core.h"
 #include "plot2d/VNSurface.h"
 #include "settings/Settings.h"
+#include "tests/common/Kml_Text.h"
 #include "tests/common/Outside_Tools.h"
 #include "tests/compilers/Compiler_Test_Env.h"
 #include "tests/platform/DbTestUtil.h"
@@ -26,22 +27,6 @@ namespace {
 
 constexpr double Earth = 6378137;
 constexpr double Deg = 180 / M_PI;
-
-std::vector<std::string> All(const std::string& text, const std::string& pattern)
-{
-    const std::regex re(pattern);
-    std::vector<std::string> out;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), re); it != std::sregex_iterator(); ++it)
-        out.push_back((*it)[1]);
-    return out;
-}
-
-std::size_t Count(const std::string& text, const std::string& part)
-{
-    std::size_t n = 0;
-    for (auto p = text.find(part); p != std::string::npos; p = text.find(part, p + part.size())) ++n;
-    return n;
-}
 
 }  // namespace
 
@@ -119,13 +104,13 @@ TEST_F(KML_Site_Tours, OneSiteIsALookStraightDownAndAPausedBalloon)
     Open(Site_Columns, "xxmmtt", {{"-105.2", "40.1", "1600", "50", "Only", ""}});
     ASSERT_TRUE(Run(413, &sheet)) << ::testing::PrintToString(log.Lines);
     const std::string kml = Kml();
-    EXPECT_EQ(Count(kml, "<gx:FlyTo>"), 1u);
+    EXPECT_EQ(Kml_Count(kml, "<gx:FlyTo>"), 1u);
     EXPECT_NE(kml.find("<gx:flyToMode>bounce</gx:flyToMode>"), std::string::npos);
-    EXPECT_EQ(All(kml, "<altitude>([^<]*)</altitude>").front(), "1650");
-    EXPECT_EQ(All(kml, "<tilt>([^<]*)</tilt>"), std::vector<std::string>{"0"});
+    EXPECT_EQ(Kml_All(kml, "<altitude>([^<]*)</altitude>").front(), "1650");
+    EXPECT_EQ(Kml_All(kml, "<tilt>([^<]*)</tilt>"), std::vector<std::string>{"0"});
     EXPECT_NE(kml.find("<gx:playMode>pause</gx:playMode>"), std::string::npos);
-    EXPECT_EQ(Count(kml, "<Placemark id="), 1u);
-    EXPECT_EQ(Count(kml, "<LineString>"), 0u) << "one site has no route";
+    EXPECT_EQ(Kml_Count(kml, "<Placemark id="), 1u);
+    EXPECT_EQ(Kml_Count(kml, "<LineString>"), 0u) << "one site has no route";
 }
 
 TEST_F(KML_Site_Tours, SitesAreVisitedAlongArcsAndDescribedSafely)
@@ -141,18 +126,18 @@ TEST_F(KML_Site_Tours, SitesAreVisitedAlongArcsAndDescribedSafely)
     ASSERT_TRUE(Run(413, &sheet)) << ::testing::PrintToString(log.Lines);
     const std::string kml = Kml();
     // A bounce onto the first site, then eleven steps per leg.
-    EXPECT_EQ(Count(kml, "<gx:FlyTo>"), 1u + 2 * 11);
-    const std::vector<std::string> alts = All(kml, "<altitude>([^<]*)</altitude>");
+    EXPECT_EQ(Kml_Count(kml, "<gx:FlyTo>"), 1u + 2 * 11);
+    const std::vector<std::string> alts = Kml_All(kml, "<altitude>([^<]*)</altitude>");
     const double D = 0.01 / Deg * Earth;  // the first leg runs due north
     EXPECT_NEAR(std::stod(alts[1]), 1650, 1e-6) << "the leg starts at the previous stop";
     EXPECT_NEAR(std::stod(alts[6]), 1700 + 0.2 * D, 0.2 * D * 1e-3) << "the arc tops out at the midpoint";
     EXPECT_NEAR(std::stod(alts[11]), 1750, 1e-6) << "and ends at the new stop";
-    EXPECT_EQ(Count(kml, "<gx:balloonVisibility>1</gx:balloonVisibility>"), 3u);
+    EXPECT_EQ(Kml_Count(kml, "<gx:balloonVisibility>1</gx:balloonVisibility>"), 3u);
 
     // The placemarks follow the tour, in row order, named and described.
     const std::string after = kml.substr(kml.find("</gx:Tour>"));
     const int r0 = sheet.FixedRows();
-    EXPECT_EQ(All(after, "<Placemark id=\"([0-9]+)\">"),
+    EXPECT_EQ(Kml_All(after, "<Placemark id=\"([0-9]+)\">"),
               (std::vector<std::string>{std::to_string(r0), std::to_string(r0 + 1), std::to_string(r0 + 2)}));
     EXPECT_NE(after.find("<name>" + long_name.substr(0, 80) + "</name>"), std::string::npos);
     EXPECT_NE(after.find("<a href=\"WWW.example.com/a?b=1&amp;c=&quot;2&quot;\">Click here"), std::string::npos);
@@ -160,7 +145,7 @@ TEST_F(KML_Site_Tours, SitesAreVisitedAlongArcsAndDescribedSafely)
               std::string::npos)
         << after;
     EXPECT_EQ(after.find("secret"), std::string::npos) << "a file outside the project is not read";
-    EXPECT_EQ(Count(after, "<LineString>"), 1u);
+    EXPECT_EQ(Kml_Count(after, "<LineString>"), 1u);
 }
 
 TEST_F(KML_Site_Tours, GolfHolesFlyFromBehindTheTeeTowardsThePin)
@@ -185,21 +170,21 @@ TEST_F(KML_Site_Tours, GolfHolesFlyFromBehindTheTeeTowardsThePin)
     const std::string kml = Kml();
     const std::string tour = kml.substr(0, kml.find("</gx:Tour>"));
     // Steps of 300/14 m stop at the first one closer than 30 m to the pin: k = 0 .. 12.
-    EXPECT_EQ(Count(tour, "<gx:FlyTo>"), 13u);
-    const std::vector<std::string> lats = All(tour, "<latitude>([^<]*)</latitude>");
-    const std::vector<std::string> tilts = All(tour, "<tilt>([^<]*)</tilt>");
-    const std::vector<std::string> alts = All(tour, "<altitude>([^<]*)</altitude>");
+    EXPECT_EQ(Kml_Count(tour, "<gx:FlyTo>"), 13u);
+    const std::vector<std::string> lats = Kml_All(tour, "<latitude>([^<]*)</latitude>");
+    const std::vector<std::string> tilts = Kml_All(tour, "<tilt>([^<]*)</tilt>");
+    const std::vector<std::string> alts = Kml_All(tour, "<altitude>([^<]*)</altitude>");
     ASSERT_EQ(lats.size(), 13u);
     EXPECT_NEAR(std::stod(lats[0]), lat - 15 / Earth * Deg, 1e-9) << "the first step is behind the tee";
     EXPECT_EQ(tilts[0], "90") << "level at the start";
     EXPECT_NEAR(std::stod(alts[0]), 1612.25, 1e-9);
     for (std::size_t k = 1; k < lats.size(); ++k)
         EXPECT_NEAR((std::stod(lats[k]) - std::stod(lats[k - 1])) / Deg * Earth, 300.0 / 14, 1e-6) << k;
-    EXPECT_EQ(Count(tour, "<gx:duration>3.0</gx:duration>"), 1u) << "one balloon pause, for hole 1 only";
-    EXPECT_EQ(Count(tour, "<gx:duration>1.0</gx:duration>"), 2u) << "a pin wait per hole";
+    EXPECT_EQ(Kml_Count(tour, "<gx:duration>3.0</gx:duration>"), 1u) << "one balloon pause, for hole 1 only";
+    EXPECT_EQ(Kml_Count(tour, "<gx:duration>1.0</gx:duration>"), 2u) << "a pin wait per hole";
 
     const std::string after = kml.substr(kml.find("</gx:Tour>"));
-    EXPECT_EQ(All(after, "<name>Hole #([0-9]+)</name>"), (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(Kml_All(after, "<name>Hole #([0-9]+)</name>"), (std::vector<std::string>{"1", "2"}));
     EXPECT_NE(after.find("<description>Club &amp; Course</description>"), std::string::npos);
     EXPECT_NE(after.find("<coordinates>-105.0,40.0,1609.2</coordinates>"), std::string::npos) << after;
 }

@@ -14,6 +14,8 @@
 #include "plot2d/ZbHeader7.h"
 #include "plot2d/ZbLines.h"
 #include "settings/Settings.h"
+#include "tests/common/Cs2cs.h"
+#include "tests/common/Kml_Text.h"
 #include "tests/common/Outside_Tools.h"
 #include "tests/shell/Example_Program_Env.h"
 
@@ -30,14 +32,9 @@ namespace {
 std::vector<std::pair<double, double>> All_Tuples(const std::string& kml)
 {
     std::vector<std::pair<double, double>> pts;
-    static const std::regex coords("<coordinates>([^<]*)</coordinates>");
-    for (auto it = std::sregex_iterator(kml.begin(), kml.end(), coords); it != std::sregex_iterator(); ++it) {
-        std::istringstream in((*it)[1].str());
-        std::string t;
-        while (in >> t) {
-            double x = 0, y = 0;
-            if (std::sscanf(t.c_str(), "%lf,%lf", &x, &y) == 2) pts.push_back({x, y});
-        }
+    for (const std::string& text : Kml_All(kml, "<coordinates>([^<]*)</coordinates>")) {
+        const auto t = Kml_Tuples(text);
+        pts.insert(pts.end(), t.begin(), t.end());
     }
     return pts;
 }
@@ -86,20 +83,11 @@ protected:
         return kml;
     }
     // Longitude and latitude of diagram coordinates, by cs2cs from the diagram's UTM zone.
-    std::vector<std::pair<double, double>> Lon_Lat(const std::vector<xy_type>& pts, int zone)
+    static std::vector<std::pair<double, double>> Lon_Lat(const std::vector<xy_type>& pts, int zone)
     {
-        std::ostringstream in;
-        in.precision(17);
-        for (const xy_type& p : pts) in << p.X << " " << p.Y << "\n";
-        Write_Bytes(tmp.file("pts.txt"), in.str());
-        const TProgramResult r = RunProgram(
-            "/bin/sh", {"-c", "cs2cs -f %.12f +proj=utm +zone=" + std::to_string(zone) +
-                                  " +ellps=WGS84 +to +proj=longlat +ellps=WGS84 < " + tmp.file("pts.txt")});
-        std::vector<std::pair<double, double>> out;
-        std::istringstream lines(r.out);
-        double lon = 0, lat = 0, z = 0;
-        while (lines >> lon >> lat >> z) out.push_back({lon, lat});
-        return out;
+        std::vector<std::pair<double, double>> in;
+        for (const xy_type& p : pts) in.push_back({p.X, p.Y});
+        return Cs2cs("+proj=utm +zone=" + std::to_string(zone) + " +ellps=WGS84", "+proj=longlat +ellps=WGS84", in);
     }
     TSuperGrid sheet;
     std::optional<TScreen_Metrics> old_screen;

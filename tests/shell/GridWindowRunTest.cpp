@@ -19,6 +19,7 @@
 #include "tests/common/When_Shown.h"
 #include "tests/core/TempFolder.h"
 #include "tests/shell/Example_Program_Env.h"
+#include "tests/shell/Grid_Window.h"
 #include "core/TextHelpers.h"
 #include "settings/Settings.h"
 
@@ -31,42 +32,6 @@
 #include <sstream>
 
 namespace {
-
-std::vector<TLaunch_Form*> Open_Launchers()
-{
-    std::vector<TLaunch_Form*> found;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* l = dynamic_cast<TLaunch_Form*>(w); l && l->isVisible()) found.push_back(l);
-    return found;
-}
-
-// The grid's nodes: two runs' files differ only in the time their notes give.
-std::string Grid_Nodes(std::string Text)
-{
-    const auto a = Text.find("<METADATA>"), b = Text.find("</METADATA>");
-    if (a != std::string::npos && b != std::string::npos) Text.erase(a, b - a);
-    return Text;
-}
-
-struct TDefine {
-    std::string Section, Key, Value;
-};
-
-std::vector<TDefine> Playlist_Defines(const std::string& Text)
-{
-    std::vector<TDefine> defines;
-    std::istringstream playlist(Text);
-    for (std::string line; std::getline(playlist, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.rfind("DEFINE: ", 0) != 0) continue;
-        std::istringstream words(line.substr(8));
-        TDefine d;
-        words >> d.Section >> d.Key;
-        std::getline(words >> std::ws, d.Value);
-        defines.push_back(d);
-    }
-    return defines;
-}
 
 // The grid, dimension, gridding, map and switch values that 842's grid and modelling pages record.
 bool Grid_Page_Key(const TDefine& d)
@@ -172,11 +137,7 @@ TEST_F(Grid_Window_Run, PagesCopiedToAPlaylistReplayIntoFreshProjectSettings)
 
     // The list: the playlist's comment and datasheet items, the reset, then the window's item.
     TPlaylist_Items items;
-    ASSERT_TRUE(Load_Playlist(items, original, false, false));
-    for (int i = items.Count() - 1; i >= 0; --i)
-        if (items.Ingredients(i)->Command == 842) items.Delete_Entry(i);
-    ASSERT_TRUE(items.Add_Ingredient_To_List(Item_Reset_Settings, "Reset Project Settings", "Reset Project Settings",
-                                             true, std::vector<std::string>{}));
+    ASSERT_TRUE(Playlist_Then_Reset(items, original, 842));
     TLaunch_Services services = Launch_Services();
     services.Main_Playlist = [&items] { return &items; };
     const TLaunch_Services kept = Set_Launch_Services(services);
@@ -213,11 +174,7 @@ TEST_F(Grid_Window_Run, PagesCopiedToAPlaylistReplayIntoFreshProjectSettings)
     // What the program writes to disk when it closes.
     Project->UpdateProjectIniFile();
     REQUIRE_PYTHON();
-    const QJsonObject ini = Python_Json(
-        "import configparser,json,sys\nc=configparser.ConfigParser(strict=False, interpolation=None); c.optionxform=str\n"
-        "c.read(sys.argv[1], encoding='utf-8-sig')\n"
-        "print(json.dumps({(s+' '+k).upper(): v for s in c.sections() for k, v in c[s].items()}))",
-        {folder + "System/Project.ini"});
+    const QJsonObject ini = Python_Json(Ini_As_Json, {folder + "System/Project.ini"});
     int compared = 0;
     for (const TDefine& d : defines) {
         if (!Grid_Page_Key(d)) continue;

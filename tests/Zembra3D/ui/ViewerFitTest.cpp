@@ -110,7 +110,7 @@ TEST_F(Zb3D_Fit, Every_Tool_Bar_Entry_Is_A_Button_Or_In_The_Extension_Menu)
                                         "Animations", "Rotate", "Pan/Move", "Zoom In", "Zoom Out", "Pick Color",
                                         "X-Rotate", "Y-Rotate", "Z-Rotate", "Stretch", "Squish", "Lighting", "Size",
                                         f->AngleBtn->text().toStdString(), "N", "S", "E", "W", "NW", "SW", "NE", "SE",
-                                        "Plan", "Help", "Export", "Print", "Copy Image"};
+                                        "Plan", "Help", "Export", "Google Earth", "Print", "Copy Image"};
     EXPECT_EQ(texts, want);
     // The entries with a menu open it from the bar and from the extension menu alike.
     for (const char* m : {"Recent", "Utilities", "Edit", "Animations", "Help", "Export"}) {

@@ -7,6 +7,7 @@
 #include "compilers/sections/Contact_Picker.h"
 #include "compilers/sections/Section_Commands.h"
 #include "compilers/ui/Picker_Form.h"
+#include "compilers/ui/Resource_Pictures.h"
 
 #include "Frames/Menu_Dialogs.h"
 #include "commands/Command_Registry.h"
@@ -18,14 +19,17 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTableWidget>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -283,6 +287,134 @@ TEST_F(Picker, OneBoreholeOrAForbiddenBackgroundIsReported)
               "proportionally-spaced logs can be plotted in combination with a Background Section.");
     EXPECT_EQ(TPicker::Background_Refusal(0, 1),
               "- Only proportionally-spaced logs can be plotted in combination with a Background Section.");
+}
+
+TEST_F(Picker, TheShippedPicturesLoadWithTheirSizeAndClearColour)
+{
+    // Not shipped in the fixture's tables folder: no pictures, and the picker still picks.
+    EXPECT_TRUE(Load_Resource_Picture("PROJECT_DIMENSIONS").isNull());
+    EXPECT_TRUE(Load_Transparent_Resource_Bitmap("ARROW_01").isNull());
+    When_Picker_Shown([&](TPickerForm* w) {
+        EXPECT_TRUE(w->Arrow.isNull());
+        w->Pick_At(w->X_To_Pixel(0), w->Y_To_Pixel(5));
+        dialogs.Expect(TDialogKind::dkMessage, "Copy/overwrite changes to main database?", mrNo);
+        w->Exit_Button->click();
+    });
+    EXPECT_TRUE(Run(528));
+
+    dna->Set_Tables_Folder(std::string(VN_TABLES_DIR) + "/");
+    EXPECT_EQ(Load_Resource_Picture("PROJECT_DIMENSIONS").size(), QSize(212, 160));
+    const QImage zoom = Load_Resource_Picture("ZOOM");
+    ASSERT_EQ(zoom.size(), QSize(32, 32));
+    EXPECT_TRUE(zoom.hasAlphaChannel());
+    EXPECT_EQ(qAlpha(zoom.pixel(0, 0)), 0);
+    // The lens's rim around the hot spot (12, 12).
+    EXPECT_EQ(zoom.pixel(12, 3), qRgba(0, 0, 0, 255));
+    const QImage arrow = Load_Transparent_Resource_Bitmap("ARROW_01");
+    ASSERT_EQ(arrow.size(), QSize(24, 13));
+    // The bottom-left pixel's colour is clear wherever it is; the arrow's body is not.
+    EXPECT_EQ(qAlpha(arrow.pixel(0, 12)), 0);
+    EXPECT_EQ(qAlpha(arrow.pixel(23, 0)), 0);
+    EXPECT_EQ(qAlpha(arrow.pixel(12, 6)), 255);
+    EXPECT_EQ(qAlpha(arrow.pixel(22, 6)), 255);
+
+    // The picker marks a pick with the arrow, its right edge on the borehole's axis and its
+    // middle at the pick; the zoom mode shows the magnifier.
+    QRgb marked = 0, beside = 0;
+    Qt::CursorShape zoom_shape = Qt::ArrowCursor;
+    When_Picker_Shown([&](TPickerForm* w) {
+        ASSERT_EQ(w->Arrow.size(), QSize(24, 13));
+        w->Zoom_Button->click();
+        zoom_shape = w->Image->cursor().shape();
+        w->Zoom_Button->click();
+        // At EX-3, the section's end, where the whole arrow lies inside the image.
+        const int px = w->X_To_Pixel(std::hypot(800.0, 100.0)), py = w->Y_To_Pixel(5);
+        w->Pick_At(px, py);
+        marked = w->Bitmap.pixel(px - 12, py);
+        beside = w->Bitmap.pixel(px + 6, py - 8);
+        dialogs.Expect(TDialogKind::dkMessage, "Copy/overwrite changes to main database?", mrNo);
+        w->Exit_Button->click();
+    });
+    EXPECT_TRUE(Run(528));
+    dialogs.Verify();
+    EXPECT_EQ(zoom_shape, Qt::BitmapCursor);
+    EXPECT_EQ(marked, qRgb(230, 20, 20));
+    EXPECT_NE(beside, qRgb(230, 20, 20));
+}
+
+TEST_F(Picker, DataRowsAreBandedByTheKindsColours)
+{
+    struct Case {
+        int Command;
+        QRgb First_Row;
+    };
+    for (const Case& c : {Case{529, qRgb(0xDD, 0xDD, 0xFF)}, Case{528, qRgb(0xDD, 0xFF, 0xDD)}}) {
+        std::vector<QRgb> rows;
+        When_Picker_Shown([&](TPickerForm* w) {
+            w->Grid->setCurrentCell(0, 0);
+            w->Grid->clearSelection();
+            const QImage shot = w->Grid->viewport()->grab().toImage();
+            for (int r = 0; r < std::min(2, w->Grid->rowCount()); ++r) {
+                const QRect cell = w->Grid->visualRect(w->Grid->model()->index(r, 1));
+                rows.push_back(shot.pixel(cell.left() + 3, cell.top() + 3));
+            }
+            w->Exit_Button->click();
+        });
+        EXPECT_TRUE(Run(c.Command));
+        ASSERT_FALSE(rows.empty()) << c.Command;
+        EXPECT_EQ(rows[0], c.First_Row) << c.Command;
+        if (rows.size() > 1) {
+            EXPECT_EQ(rows[1], qRgb(255, 255, 255)) << c.Command;
+        }
+    }
+    dialogs.Verify();
+}
+
+TEST_F(Picker, TheZoomRectangleIsDrawnWhileDraggedAndGoneAfterRelease)
+{
+    const QRect band(QPoint(20, 20), QPoint(120, 80));
+    int differing = 0, off_band = 0, not_black = 0;
+    bool bare_after = false, zoomed = false, click_bare = false;
+    int mode_while = 0, mode_after = 0;
+    When_Picker_Shown([&](TPickerForm* w) {
+        w->Zoom_Button->click();
+        QTest::mousePress(w->Image, Qt::LeftButton, {}, band.topLeft());
+        QTest::mouseMove(w->Image, band.bottomRight());
+        mode_while = w->CurrentMode;
+        const QImage shown = w->Image->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(shown.size(), w->Bitmap.size());
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) {
+                if (shown.pixel(x, y) == w->Bitmap.pixel(x, y)) continue;
+                ++differing;
+                const bool on_outline = band.contains(x, y) && (x == band.left() || x == band.right() ||
+                                                                y == band.top() || y == band.bottom());
+                if (!on_outline) ++off_band;
+                if (shown.pixel(x, y) != qRgb(0, 0, 0)) ++not_black;
+            }
+        const double before = w->XZoom;
+        QTest::mouseRelease(w->Image, Qt::LeftButton, {}, band.bottomRight());
+        mode_after = w->CurrentMode;
+        zoomed = w->XZoom != before && !w->Zoom_Button->isChecked() && w->Image->cursor().shape() == Qt::CrossCursor;
+        bare_after = w->Image->pixmap().toImage().convertToFormat(QImage::Format_RGB32) == w->Bitmap;
+        // A click without a drag zooms nowhere and leaves no band.
+        const double kept = w->XZoom;
+        w->Zoom_Button->click();
+        QTest::mousePress(w->Image, Qt::LeftButton, {}, QPoint(30, 30));
+        QTest::mouseRelease(w->Image, Qt::LeftButton, {}, QPoint(30, 30));
+        click_bare = w->XZoom == kept && w->CurrentMode == 1 &&
+                     w->Image->pixmap().toImage().convertToFormat(QImage::Format_RGB32) == w->Bitmap;
+        w->Exit_Button->click();
+    });
+    EXPECT_TRUE(Run(529));
+    EXPECT_EQ(mode_while, 3);
+    EXPECT_GT(differing, 0);
+    EXPECT_EQ(off_band, 0);
+    EXPECT_EQ(not_black, 0);
+    EXPECT_EQ(mode_after, 1);
+    EXPECT_TRUE(zoomed);
+    EXPECT_TRUE(bare_after);
+    EXPECT_TRUE(click_bare);
 }
 
 }  // namespace

@@ -421,4 +421,16 @@ TEST_F(Dimensions_Frame, AYesToTheUpdateQuestionOpensTheOutputDimensionsWindow)
     EXPECT_EQ(proj->Observer_Count(), 0);
 }
 
+TEST_F(Dimensions_Frame, TheBlockPictureShowsOnlyWhenShipped)
+{
+    // The fixture's tables folder ships no pictures: the frame shows none.
+    Set_Axis(dims.X, 0, 100, 10);
+    Set_Axis(dims.Y, 0, 100, 10);
+    Set_Axis(dims.Z, 0, 10, 1);
+    EXPECT_TRUE(Make(&dims)->Block_Image->pixmap().isNull());
+    dna->Set_Tables_Folder(std::string(VN_TABLES_DIR) + "/");
+    const QPixmap shown = Make(&dims)->Block_Image->pixmap();
+    EXPECT_EQ(shown.size(), QSize(212, 160));
+}
+
 }  // namespace
