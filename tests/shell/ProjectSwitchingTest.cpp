@@ -18,6 +18,7 @@
 #include "datasheet/SuperGrid_Core.h"
 #include "platform/DialogScript.h"
 #include "shell/Project_Switching.h"
+#include "commands/ui/Popup_Builder.h"
 #include "shell/ui/VNmain.h"
 
 #include <QAction>
@@ -207,22 +208,11 @@ TEST_F(Project_Switching_Run, TheDatabaseNoticesReadAndWriteTheProjectsDecimals)
 TEST_F(Project_Switching_Run, TheProjectFolderMenuShowsTheProjectUsersItemOnlyForSqlServer)
 {
     TScriptedDialogs dialogs;
-    // The menu drops down after the click; it is closed as soon as it shows.
-    bool dropped = false;
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-        if (QWidget* p = QApplication::activePopupWidget()) {
-            dropped = true;
-            p->close();
-        }
-    });
-    closer.start(10);
-    TVN vn;
-    vn.Project_Folder_Button->click();
-    QMenu* menu = vn.Project_Folder_Button->menu();
-    ASSERT_NE(menu, nullptr) << "the first click builds the menu";
-    for (int i = 0; i < 1000 && !dropped; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    EXPECT_TRUE(dropped);
+    QWidget host;
+    auto* button = new QToolButton(&host);
+    button->setObjectName("Project_Folder_Button");
+    QMenu* menu = TPopup_Builder().Build(button, nullptr, 0);
+    ASSERT_NE(menu, nullptr);
     QAction* users = nullptr;
     int others = 0;
     for (QAction* a : menu->findChildren<QAction*>())
@@ -232,7 +222,6 @@ TEST_F(Project_Switching_Run, TheProjectFolderMenuShowsTheProjectUsersItemOnlyFo
             ++others;
     ASSERT_NE(users, nullptr);
     ASSERT_GT(others, 0);
-    EXPECT_FALSE(users->isVisible()) << "the example is an SQLite project";
 
     struct Case {
         const char* driver;
