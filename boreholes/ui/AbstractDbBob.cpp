@@ -45,6 +45,7 @@ std::string Memo_First_Line(const std::string& Text)
 }
 
 void Build_DbBob_ToolBar(TAbstractDbBob& P);
+void Build_DbBob_Popup(TAbstractDbBob& P);
 
 TAbstractDbBob::TAbstractDbBob(QWidget* Parent) : QWidget(Parent)
 {
@@ -66,6 +67,7 @@ TAbstractDbBob::TAbstractDbBob(QWidget* Parent) : QWidget(Parent)
     connect(Grid->selectionModel(), &QItemSelectionModel::currentColumnChanged, this,
             [this](const QModelIndex&, const QModelIndex& Left) { GridColExit(Left); });
     Build_DbBob_ToolBar(*this);
+    Build_DbBob_Popup(*this);
 }
 
 TAbstractDbBob::~TAbstractDbBob() = default;

@@ -16,6 +16,8 @@
 class QAction;
 class QHBoxLayout;
 class QKeyEvent;
+class QLineEdit;
+class QMenu;
 class QModelIndex;
 class QObject;
 class QTableView;
@@ -74,6 +76,23 @@ public:
     QTableView* Grid = nullptr;
     QWidget* Top_Panel = nullptr;
     TDataSetModel* Model = nullptr;
+    // Selected cells keep their focus rectangle while the grid has no focus.
+    bool Always_Show_Selection = false;
+
+    // ---- the grid's pop-up menu: the cell editor's edit actions and the row actions
+    QMenu* Popup = nullptr;
+    QAction *cmdEditCut = nullptr, *cmdEditCopy = nullptr, *cmdEditPaste = nullptr, *cmdEditUndo = nullptr, *cmdEditDelete = nullptr;
+    QAction *cmdDataSetFirst = nullptr, *cmdDataSetLast = nullptr, *cmdDataSetInsert = nullptr, *cmdDataSetDelete = nullptr,
+            *cmdSort = nullptr;
+    // The open text editor of the current cell, or null.
+    QLineEdit* Cell_Editor() const;
+    // Opens the cell editor on its whole text when it is closed, then deletes the selection, or
+    // one character when nothing is selected.
+    void cmdDeleteExecute();
+    // The edit actions are enabled only while the cell editor is open.
+    void cmdDeleteUpdate();
+    // The grid's current row is deleted from the database once "Delete record?" is confirmed.
+    void cmdDataSetDeleteExecute();
 
     // ---- the tool bar and the page commands
     QToolBar* ToolBar = nullptr;

@@ -30,10 +30,13 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLinearGradient>
+#include <QMouseEvent>
+#include <QStyleOptionButton>
 #include <QPainter>
 #include <QTableView>
 #include <QTimer>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -142,7 +145,65 @@ TDbBob_Cell_Delegate::TDbBob_Cell_Delegate(TAbstractDbBob& Page, QObject* Parent
 
 QColor TDbBob_Cell_Delegate::Band(int Row) const { return (Row + 1) % 2 == 1 ? fPage.odd_color : QColor(Qt::white); }
 
+QRect Edit_Button_Rect(const QRect& Cell)
+{
+    const int w = std::min(Cell.width(), std::max(16, Cell.height()));
+    return QRect(Cell.right() - w + 1, Cell.top(), w, Cell.height());
+}
+
+bool TDbBob_Cell_Delegate::Shows_Edit_Button(const QModelIndex& Index) const
+{
+    const auto* model = qobject_cast<const TDataSetModel*>(Index.model());
+    TField* f = model ? model->FieldOfColumn(Index.column()) : nullptr;
+    return f && !f->ReadOnly() && Has_Edit_Button(Cell_Kind(f)) && Index == fPage.Grid->currentIndex();
+}
+
 void TDbBob_Cell_Delegate::paint(QPainter* Painter, const QStyleOptionViewItem& Option, const QModelIndex& Index) const
+{
+    const TDataSet* d = fPage.DataSet();
+    if (!d || !d->Active()) return;
+    Paint_Cell(Painter, Option, Index);
+    const QRect r = Option.rect;
+    if (Shows_Edit_Button(Index)) {
+        QStyleOptionButton b;
+        b.rect = Edit_Button_Rect(r);
+        b.text = QStringLiteral("...");
+        b.state = QStyle::State_Enabled | QStyle::State_Raised;
+        b.palette = Option.palette;
+        const QWidget* w = Option.widget;
+        (w ? w->style() : QApplication::style())->drawControl(QStyle::CE_PushButton, &b, Painter, w);
+    }
+    // The selected cell's focus rectangle; a grid that selects whole rows shows none.
+    const bool rows = fPage.Grid->selectionBehavior() == QAbstractItemView::SelectRows;
+    const bool selected = (Option.state & QStyle::State_Selected) != 0;
+    const bool focused = (Option.state & QStyle::State_HasFocus) != 0;
+    if (selected && !rows && (fPage.Always_Show_Selection || focused)) {
+        Painter->save();
+        // Inverted dots, visible on any cell colour.
+        QPen pen(Qt::white);
+        pen.setStyle(Qt::DotLine);
+        Painter->setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+        Painter->setPen(pen);
+        Painter->setBrush(Qt::NoBrush);
+        Painter->drawRect(r.adjusted(0, 0, -1, -1));
+        Painter->restore();
+    }
+}
+
+bool TDbBob_Cell_Delegate::editorEvent(QEvent* Event, QAbstractItemModel* Model, const QStyleOptionViewItem& Option,
+                                       const QModelIndex& Index)
+{
+    if (Event->type() == QEvent::MouseButtonRelease && Shows_Edit_Button(Index)) {
+        const auto* m = static_cast<QMouseEvent*>(Event);
+        if (m->button() == Qt::LeftButton && Edit_Button_Rect(Option.rect).contains(m->position().toPoint())) {
+            fPage.GridEditButtonClick();
+            return true;
+        }
+    }
+    return TBool_Grid_Delegate::editorEvent(Event, Model, Option, Index);
+}
+
+void TDbBob_Cell_Delegate::Paint_Cell(QPainter* Painter, const QStyleOptionViewItem& Option, const QModelIndex& Index) const
 {
     const TDataSet* d = fPage.DataSet();
     if (!d || !d->Active()) return;
@@ -155,6 +216,8 @@ void TDbBob_Cell_Delegate::paint(QPainter* Painter, const QStyleOptionViewItem& 
     const bool selected = (Option.state & QStyle::State_Selected) != 0;
     const QColor band = Band(row);
     QStyleOptionViewItem o(Option);
+    // The focus rectangle is drawn last, by the page's rule.
+    o.state &= ~QStyle::State_HasFocus;
     // The base paints the model's background, not the option's: the band goes in first.
     const auto plain = [&](const QColor& background) {
         Painter->fillRect(Option.rect, background);
@@ -264,6 +327,8 @@ void TAbstractDbBob::GridEditButtonClick()
     TField* f = Selected_Field();
     if (!f || !fDataSet || !fDataSet->Active()) return;
     TDataSet& d = *fDataSet;
+    // The editors work on the dataset's current row: the one the grid shows as current.
+    if (const int row = Grid->currentIndex().row(); row >= 0 && row < d.ViewRowCount()) d.GotoViewRow(row);
     const bool empty = f->IsNull();
     switch (Cell_Kind(f)) {
     case TCell_Kind::Colour: {

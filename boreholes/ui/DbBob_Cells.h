@@ -9,6 +9,7 @@
 #include "boreholes/ui/Grid_Check_Boxes.h"
 
 #include <QColor>
+#include <QRect>
 
 class TAbstractDbBob;
 class TDataSet;
@@ -22,6 +23,8 @@ bool Has_Edit_Button(TCell_Kind Kind);
 // The width a pattern covers of a cell: FillPercent of it (truncated) when the value is usable
 // (0..100), else the whole width.
 int Pattern_Fill_Width(int Cell_Width, const TField* Fill_Percent, const TDataSet* DataSet, int Row);
+// The ellipsis button at the right end of a cell.
+QRect Edit_Button_Rect(const QRect& Cell);
 
 // Hands the grid's key presses to the page's GridKeyDown.
 class TDbBob_Key_Filter : public QObject {
@@ -38,8 +41,12 @@ public:
     TDbBob_Cell_Delegate(TAbstractDbBob& Page, QObject* Parent);
     void paint(QPainter* Painter, const QStyleOptionViewItem& Option, const QModelIndex& Index) const override;
     QWidget* createEditor(QWidget* Parent, const QStyleOptionViewItem& Option, const QModelIndex& Index) const override;
+    // A click on the current cell's ellipsis button opens the cell's editor.
+    bool editorEvent(QEvent* Event, QAbstractItemModel* Model, const QStyleOptionViewItem& Option, const QModelIndex& Index) override;
 
 private:
+    void Paint_Cell(QPainter* Painter, const QStyleOptionViewItem& Option, const QModelIndex& Index) const;
+    bool Shows_Edit_Button(const QModelIndex& Index) const;
     QColor Band(int Row) const;
     TAbstractDbBob& fPage;
 };

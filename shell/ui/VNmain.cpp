@@ -8,7 +8,9 @@
 #include "commands/Executor_Services.h"
 #include "commands/Playlist_Command_Line.h"
 #include "commands/dmCommand.h"
+#include "commands/Launch_Command.h"
 #include "commands/ui/App_Bar.h"
+#include "commands/ui/Popup_Builder.h"
 #include "commands/ui/Cmd_Script_Form.h"
 #include "commands/ui/Commands_UI.h"
 #include "commands/ui/Dock_Host.h"
@@ -39,6 +41,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QToolButton>
 #include <QMouseEvent>
 #include <QScrollArea>
 #include <QPushButton>
@@ -236,7 +239,8 @@ void TVN::Build_Project_Line(QWidget* Host)
     Project_Settings = new QCheckBox(line);
     Project_Settings->setObjectName("Project_Settings");
     Project_Settings->setToolTip("Show project settings.");
-    Project_Folder_Button = new QPushButton("Project Folder", line);
+    Project_Folder_Button = new QToolButton(line);
+    Project_Folder_Button->setText("Project Folder");
     Project_Folder_Button->setObjectName("Project_Folder_Button");
     Project_Label = new QLabel(line);
     Project_Label->setObjectName("Project_Label");
@@ -251,8 +255,7 @@ void TVN::Build_Project_Line(QWidget* Host)
     row->addWidget(Subsite_Button);
     Host->layout()->addWidget(line);
     connect(Project_Settings, &QCheckBox::toggled, this, [this] { Toggle_Project_Settings(); });
-    connect(Project_Folder_Button, &QPushButton::clicked, this,
-            [] { Run_Start_Step(Start_Step::Define_Project_Folder, "Choosing the project folder"); });
+    connect(Project_Folder_Button, &QToolButton::clicked, this, [this] { Load_And_Display_Popup(Project_Folder_Button); });
     Project_History_Popup = new QMenu(Project_Label);
     Project_History_Popup->setObjectName("Project_History_Popup");
     Project_Label->installEventFilter(new TProject_Label_Filter(*this));
@@ -260,6 +263,37 @@ void TVN::Build_Project_Line(QWidget* Host)
     Subsite_Popup->setObjectName("Subsite_Popup");
     Subsite_Button->setMenu(Subsite_Popup);
     connect(Subsite_Popup, &QMenu::aboutToShow, this, [this] { Build_Subsite_Menu(); });
+}
+
+void Show_Project_Users_Item(QMenu& Menu, const std::string& Driver)
+{
+    for (QAction* a : Menu.findChildren<QAction*>())
+        if (a->data().toInt() == 674) a->setVisible(Driver == "MSSQL");
+}
+
+void TVN::Project_Folder_ButtonClick() { Project_Folder_Button->click(); }
+
+void TVN::Load_And_Display_Popup(QToolButton* Sender)
+{
+    if (Sender->menu()) return;
+    // Choosing a project runs the project switch; the other items go to their commands.
+    Show_Popup_Builder_Menu(
+        Sender,
+        [](int Command) {
+            if (Command == 494)
+                Define_Project_Folder(true);
+            else if (Command == 589)
+                Run_Start_Step(Start_Step::Define_Project_Folder, "Choosing the project folder");
+            else
+                Launch_Command_Reporting(static_cast<unsigned>(Command), nullptr);
+        },
+        0);
+    QMenu* menu = Sender->menu();
+    if (!menu) return;
+    if (Sender == Project_Folder_Button)
+        connect(menu, &QMenu::aboutToShow, this, [menu] { Show_Project_Users_Item(*menu, dmf ? dmf->dmConnection.DriverName() : std::string()); });
+    // A new menu drops down once the click is over; later clicks drop it down themselves.
+    QMetaObject::invokeMethod(Sender, &QToolButton::showMenu, Qt::QueuedConnection);
 }
 
 void TVN::Show_Project_History_Popup()

@@ -26,6 +26,7 @@ class TDatasheet_Frame;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QToolButton;
 class QTabWidget;
 class QMenuBar;
 class QScrollArea;
@@ -66,6 +67,10 @@ public:
     // The project line: the history menu below the label, the label's shortened folder, and
     // the subsite menu ("Full Project" first, then the sorted subsites and "Edit Subsites ...").
     void Show_Project_History_Popup();
+    // The Project Folder button's command menu, built on its first click; the project users
+    // item shows only for an SQL Server project database.
+    void Load_And_Display_Popup(QToolButton* Sender);
+    void Project_Folder_ButtonClick();
     void Project_Label_Resize();
     void Build_Subsite_Menu();
     QMenu* Project_History_Popup = nullptr;
@@ -86,7 +91,7 @@ public:
     TPlaylist_Frame* Playlist_Frame = nullptr;  // the Playlist panel's page
     QTabWidget* PC = nullptr;
     QCheckBox* Project_Settings = nullptr;
-    QPushButton* Project_Folder_Button = nullptr;
+    QToolButton* Project_Folder_Button = nullptr;
     QLabel* Project_Label = nullptr;
     QPushButton* Subsite_Button = nullptr;
     QMenuBar* Menu_Bar = nullptr;
@@ -134,3 +139,6 @@ private:
 
 // The main window, or null.
 TVN* VN();
+
+// Shows the project users item (command 674) of a Project Folder menu only for the "MSSQL" driver.
+void Show_Project_Users_Item(QMenu& Menu, const std::string& Driver);

@@ -16,9 +16,17 @@
 #include "core/TextHelpers.h"
 #include "core/Text_Files.h"
 #include "datasheet/SuperGrid_Core.h"
+#include "platform/DialogScript.h"
 #include "shell/Project_Switching.h"
+#include "commands/ui/Popup_Builder.h"
+#include "shell/ui/VNmain.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QTimer>
+#include <QMenu>
+#include <QToolButton>
 
 #include <fstream>
 
@@ -195,4 +203,40 @@ TEST_F(Project_Switching_Run, TheDatabaseNoticesReadAndWriteTheProjectsDecimals)
     EXPECT_EQ(opened + closing, 2);
     h = saved;
     Read_Project_Decimals();
+}
+
+TEST_F(Project_Switching_Run, TheProjectFolderMenuShowsTheProjectUsersItemOnlyForSqlServer)
+{
+    TScriptedDialogs dialogs;
+    QWidget host;
+    auto* button = new QToolButton(&host);
+    button->setObjectName("Project_Folder_Button");
+    QMenu* menu = TPopup_Builder().Build(button, nullptr, 0);
+    ASSERT_NE(menu, nullptr);
+    QAction* users = nullptr;
+    int others = 0;
+    for (QAction* a : menu->findChildren<QAction*>())
+        if (a->data().toInt() == 674)
+            users = a;
+        else if (a->data().toInt() > 0)
+            ++others;
+    ASSERT_NE(users, nullptr);
+    ASSERT_GT(others, 0);
+
+    struct Case {
+        const char* driver;
+        bool shown;
+    };
+    for (const Case& c : {Case{"MSSQL", true}, Case{"SQLite", false}, Case{"", false}, Case{"ODBC", false}}) {
+        Show_Project_Users_Item(*menu, c.driver);
+        EXPECT_EQ(users->isVisible(), c.shown) << c.driver;
+        for (QAction* a : menu->findChildren<QAction*>())
+            if (a != users && a->data().toInt() > 0) EXPECT_TRUE(a->isVisible()) << a->data().toInt();
+    }
+    // Its report is not built: choosing it says so.
+    Show_Project_Users_Item(*menu, "MSSQL");
+    dna->Set_Batch_Mode(false);
+    dialogs.Expect(TDialogKind::dkMessage, "The project users report is not built yet.", mrOk);
+    users->trigger();
+    dialogs.Verify();
 }

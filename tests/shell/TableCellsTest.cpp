@@ -2,9 +2,12 @@
 // pattern cells as painted (a negative colour is black, an empty one plain text, a pattern as
 // wide as its fill percentage), the symbol, colour and memo editors, the raster image chooser
 // that asks before replacing a project file of the same name, the lookup double-click, and
-// pick-list fields whose typed values join the project's lookup lists.
+// pick-list fields whose typed values join the project's lookup lists; the current cell's
+// ellipsis button, the focus rectangle, and the row menu whose Delete asks before it deletes.
 
 #include "tests/shell/Example_Project_Env.h"
+#include "tests/common/Outside_Tools.h"
+#include "tests/platform/DbTestUtil.h"
 
 #include "boreholes/ui/AbstractDbBob.h"
 #include "boreholes/ui/DbBob.h"
@@ -23,6 +26,9 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QPainter>
@@ -52,7 +58,7 @@ public:
         Set_Table(name, &q);
     }
     // The cell of a field in the first row, painted alone into an image.
-    QImage Paint(const char* field, int width = 100, int height = 20, int row = 0)
+    QImage Paint(const char* field, int width = 100, int height = 20, int row = 0, QStyle::State state = QStyle::State_Enabled)
     {
         QImage image(width, height, QImage::Format_RGB32);
         image.fill(Qt::green);
@@ -60,7 +66,7 @@ public:
         QStyleOptionViewItem o;
         o.rect = QRect(0, 0, width, height);
         o.palette = Grid->palette();
-        o.state = QStyle::State_Enabled;
+        o.state = state;
         const QModelIndex i = Model->index(row, Model->ColumnOfField(q.FindField(field)));
         Grid->itemDelegate()->paint(&p, o, i);
         return image;
@@ -69,6 +75,15 @@ public:
     TFDQuery q;
     std::string name;
 };
+
+void Click(QWidget* w, const QPoint& at)
+{
+    const QPointF global = w->mapToGlobal(QPointF(at));
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &release);
+}
 
 class Table_Cells : public Example_Project_Env {
 protected:
@@ -305,4 +320,129 @@ TEST_F(Table_Cells, TypingOnAWideMemoCellOpensTheMemoEditor)
     page.Select("Name");
     EXPECT_FALSE(page.GridKeyDown(&a)) << "other cells edit as they type";
     page.q.Cancel();
+}
+
+TEST_F(Table_Cells, TheCurrentCellsEllipsisButtonOpensItsEditorOnItsRow)
+{
+    TTest_Page page(dm->dmConnection, "Location", " ORDER BY Name");
+    ASSERT_GE(page.q.RecordCount(), 2);
+    page.resize(900, 300);
+    page.show();
+    const std::string second = page.q.ViewValue(1, page.q.FieldByName("Name")).AsString();
+    page.Select("Color", 1);
+    const QRect cell = page.Grid->visualRect(page.Grid->currentIndex());
+    ASSERT_FALSE(cell.isEmpty());
+    const QRect button = Edit_Button_Rect(cell);
+    EXPECT_EQ(button.right(), cell.right());
+    EXPECT_LT(button.width(), cell.width());
+
+    // Off the button the click only selects.
+    Click(page.Grid->viewport(), QPoint(cell.left() + 2, cell.center().y()));
+    EXPECT_TRUE(dialogs.Asked().empty());
+
+    TDialogAnswer chosen;
+    chosen.ModalResult = mrOk;
+    chosen.Color = 0x123456;
+    dialogs.Expect(TDialogKind::dkColor, "", chosen);
+    Click(page.Grid->viewport(), button.center());
+    dialogs.Verify();
+    ASSERT_NE(page.q.State(), dsBrowse);
+    page.q.Post();
+    EXPECT_EQ(dm->dmConnection.ExecSQLScalar("SELECT Color FROM Location WHERE Name = :n", {TVariant(second)}).AsInteger(), 0x123456)
+        << "the row the grid shows as current";
+
+    // A typed cell has no button.
+    page.Select("Name", 1);
+    const QRect name = page.Grid->visualRect(page.Grid->currentIndex());
+    Click(page.Grid->viewport(), QPoint(name.right() - 3, name.center().y()));
+    EXPECT_EQ(dialogs.Asked().size(), 1u);
+}
+
+TEST_F(Table_Cells, TheFocusRectangleFollowsTheGridsSelectionRule)
+{
+    dm->dmConnection.ExecSQL("UPDATE LithType SET Background = -1");
+    TTest_Page page(dm->dmConnection, "LithType", " ORDER BY LithTypeId", false);
+    page.Grid->setCurrentIndex(page.Model->index(0, page.Model->ColumnOfField(page.q.FindField("Name"))));
+    const auto framed = [&](QStyle::State state) {
+        const QImage image = page.Paint("Background", 100, 20, 0, QStyle::State_Enabled | state);
+        bool edge = false;
+        for (int x = 10; x < 90; ++x) edge = edge || image.pixelColor(x, 0) != QColor(Qt::black);
+        EXPECT_EQ(image.pixelColor(50, 10), QColor(Qt::black));
+        return edge;
+    };
+    struct Case {
+        QStyle::State state;
+        bool always, rows, expected;
+    };
+    const QStyle::State sel = QStyle::State_Selected, focus = QStyle::State_HasFocus;
+    for (const Case& c : {Case{sel | focus, false, false, true}, Case{sel, false, false, false}, Case{sel, true, false, true},
+                          Case{sel | focus, false, true, false}, Case{focus, true, false, false}}) {
+        page.Always_Show_Selection = c.always;
+        page.Grid->setSelectionBehavior(c.rows ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
+        EXPECT_EQ(framed(c.state), c.expected) << int(c.state) << " always " << c.always << " rows " << c.rows;
+    }
+}
+
+TEST_F(Table_Cells, TheRowMenuDeletesTheCurrentRowOnceConfirmed)
+{
+    REQUIRE_TOOL("sqlite3");
+    TTest_Page page(dm->dmConnection, "Lithology", " ORDER BY LithId");
+    ASSERT_GE(page.q.RecordCount(), 3);
+    ASSERT_NE(page.Popup, nullptr);
+    const auto texts = [](QMenu* m) {
+        std::vector<std::string> r;
+        for (QAction* a : m->actions())
+            r.push_back(a->isSeparator() ? (a->isVisible() ? "-" : "(-)") : a->text().toStdString() + (a->isVisible() ? "" : " (hidden)"));
+        return r;
+    };
+    EXPECT_EQ(texts(page.Popup), (std::vector<std::string>{"Cu&t", "&Copy", "&Paste", "Delete", "&Undo", "(-)", "Rows", "(-)",
+                                                            "Edit Data as Datasheet", "-"}));
+    QMenu* rows = page.Popup->actions()[6]->menu();
+    ASSERT_NE(rows, nullptr);
+    EXPECT_EQ(texts(rows), (std::vector<std::string>{"&Insert", "&Delete", "-", "Go-to", "Sort ... (hidden)"}));
+    ASSERT_NE(rows->actions()[3]->menu(), nullptr);
+    EXPECT_EQ(texts(rows->actions()[3]->menu()), (std::vector<std::string>{"&First", "&Last"}));
+
+    const std::string db = folder + "Example_Project.sqlite";
+    const auto sqlite = [&](const std::string& sql) {
+        const TProgramResult r = RunProgram("sqlite3", {db, sql});
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        return r.out;
+    };
+    const std::string before = sqlite("SELECT COUNT(*) FROM Lithology");
+    const int second = page.q.ViewValue(1, page.q.FieldByName("LithId")).AsInteger();
+    const std::string third = std::to_string(page.q.ViewValue(2, page.q.FieldByName("LithId")).AsInteger());
+    page.Select("Depth1", 1);
+    dialogs.Expect(TDialogKind::dkMessage, "Delete record?", mrCancel);
+    page.cmdDataSetDelete->trigger();
+    EXPECT_EQ(sqlite("SELECT COUNT(*) FROM Lithology"), before) << "cancelled";
+
+    dialogs.Expect(TDialogKind::dkMessage, "Delete record?", mrOk);
+    page.cmdDataSetDelete->trigger();
+    dialogs.Verify();
+    EXPECT_EQ(sqlite("SELECT COUNT(*) FROM Lithology WHERE LithId = " + std::to_string(second)), "0\n");
+    EXPECT_EQ(sqlite("SELECT COUNT(*) FROM Lithology WHERE LithId = " + third), "1\n");
+    EXPECT_EQ(std::stoi(sqlite("SELECT COUNT(*) FROM Lithology")), std::stoi(before) - 1);
+}
+
+TEST_F(Table_Cells, DeleteWorksInTheCellEditorOnly)
+{
+    TTest_Page page(dm->dmConnection, "Location", " WHERE Name = 'EX-1'");
+    page.resize(900, 300);
+    page.show();
+    page.Select("Name");
+    page.cmdDeleteUpdate();
+    EXPECT_FALSE(page.cmdEditDelete->isEnabled()) << "no cell editor";
+    // Opened by the action itself, the editor loses its whole text.
+    page.cmdDeleteExecute();
+    QLineEdit* editor = page.Cell_Editor();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->text(), "");
+    page.cmdDeleteUpdate();
+    EXPECT_TRUE(page.cmdEditDelete->isEnabled());
+    // In an open editor without a selection, one character goes.
+    editor->setText("EX-9");
+    editor->setCursorPosition(2);
+    page.cmdDeleteExecute();
+    EXPECT_EQ(editor->text(), "EX9");
 }
