@@ -6,6 +6,7 @@
 
 #include "tests/shell/Example_Program_Env.h"
 
+#include "commands/Launch_Command.h"
 #include "commands/Playlist_Command_Line.h"
 #include "commands/Playlist_Files.h"
 #include "commands/Playlist_Items.h"
@@ -211,7 +212,9 @@ TEST_F(Project_Switching_Run, TheProjectFolderMenuShowsTheProjectUsersItemOnlyFo
     QWidget host;
     auto* button = new QToolButton(&host);
     button->setObjectName("Project_Folder_Button");
-    QMenu* menu = TPopup_Builder().Build(button, nullptr, 0);
+    // The main window's button sends the items it does not handle itself to the launcher.
+    QMenu* menu =
+        TPopup_Builder().Build(button, [](int Command) { Launch_Command_Reporting(static_cast<unsigned>(Command), nullptr); }, 0);
     ASSERT_NE(menu, nullptr);
     QAction* users = nullptr;
     int others = 0;
