@@ -77,6 +77,7 @@ std::unique_ptr<TMemoryStream> TdaeColors::CreateTexture() const
         image.setPixel(i, 0, qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF));
     }
     QByteArray bytes;
+    // Encoded in memory: only the staging or the atomic replace writes a file.
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");

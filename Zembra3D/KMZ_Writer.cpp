@@ -244,6 +244,7 @@ void TKMZ::FinalizeZip()
                 continue;
             }
             QByteArray bytes;
+            // Encoded in memory: only the staging or the atomic replace writes a file.
             QBuffer buffer(&bytes);
             buffer.open(QIODevice::WriteOnly);
             picture.save(&buffer, "PNG");
