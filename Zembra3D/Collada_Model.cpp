@@ -2,10 +2,10 @@
 
 #include "core/Atomic_Output.h"
 #include "core/Conversions.h"
+#include "core/EnRasterTools.h"
 #include "platform/Exceptions.h"
 #include "platform/MemoryStream.h"
 
-#include <QBuffer>
 #include <QDateTime>
 #include <QImage>
 
@@ -76,11 +76,7 @@ std::unique_ptr<TMemoryStream> TdaeColors::CreateTexture() const
         const TColor c = GetItem(i).AsColor();
         image.setPixel(i, 0, qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF));
     }
-    QByteArray bytes;
-    // Encoded in memory: only the staging or the atomic replace writes a file.
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
+    const QByteArray bytes = Encode_With_Qt(image, "PNG");
     auto stream = std::make_unique<TMemoryStream>(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     return stream;
 }

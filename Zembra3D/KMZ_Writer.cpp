@@ -2,6 +2,7 @@
 
 #include "Zembra3D/Zip_Events.h"
 #include "core/Atomic_Output.h"
+#include "core/EnRasterTools.h"
 #include "core/File_Paths.h"
 #include "core/Logged_File_Ops.h"
 #include "core/Private_Temp_Folder.h"
@@ -10,7 +11,6 @@
 #include "settings/Devavu.h"
 #include "settings/Settings.h"
 
-#include <QBuffer>
 #include <QImage>
 
 #include <algorithm>
@@ -243,11 +243,7 @@ void TKMZ::FinalizeZip()
                 Devavu_Say("Error: Unable to load the Google Earth KMZ image " + image);
                 continue;
             }
-            QByteArray bytes;
-            // Encoded in memory: only the staging or the atomic replace writes a file.
-            QBuffer buffer(&bytes);
-            buffer.open(QIODevice::WriteOnly);
-            picture.save(&buffer, "PNG");
+            const QByteArray bytes = Encode_With_Qt(picture, "PNG");
             if (image.find("ge_temp") != std::string::npos)
                 Delete_File_If_Present(image, "temporary Google Earth image file");
             TMemoryStream stream(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
