@@ -155,15 +155,9 @@ struct TWorkbook_Writer::TState {
 
     std::optional<std::string> Read_Part(zip_t* za, const std::string& name)
     {
-        zip_stat_t st;
-        zip_stat_init(&st);
-        if (zip_stat(za, name.c_str(), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE)) return std::nullopt;
-        zip_file_t* f = zip_fopen(za, name.c_str(), 0);
-        if (!f) return std::nullopt;
-        std::string data(static_cast<std::size_t>(st.size), '\0');
-        const zip_int64_t n = zip_fread(f, data.data(), st.size);
-        zip_fclose(f);
-        if (n < 0 || static_cast<zip_uint64_t>(n) != st.size) return std::nullopt;
+        const zip_int64_t index = zip_name_locate(za, name.c_str(), 0);
+        std::string data;
+        if (index < 0 || !Zip_Entry_Bytes(za, static_cast<std::uint64_t>(index), UINT64_MAX, data)) return std::nullopt;
         return data;
     }
 

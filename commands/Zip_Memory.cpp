@@ -92,3 +92,18 @@ bool Zip_Source_Bytes(zip_source* Source, std::string& Bytes)
     zip_source_close(Source);
     return n == size;
 }
+
+bool Zip_Entry_Bytes(zip* Archive, std::uint64_t Index, std::uint64_t Max, std::string& Bytes)
+{
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (zip_stat_index(Archive, Index, 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE) || st.size > Max) return false;
+    zip_file_t* f = zip_fopen_index(Archive, Index, 0);
+    if (!f) return false;
+    std::string data(static_cast<std::size_t>(st.size), '\0');
+    const zip_int64_t n = st.size > 0 ? zip_fread(f, data.data(), st.size) : 0;
+    zip_fclose(f);
+    if (n < 0 || static_cast<zip_uint64_t>(n) != st.size) return false;
+    Bytes = std::move(data);
+    return true;
+}

@@ -4,6 +4,9 @@
 
 #include <string>
 
+#include <cstdint>
+
+struct zip;
 struct zip_source;
 
 // A new archive; parts keep the order in which they were added and are deflated.
@@ -25,3 +28,8 @@ private:
 
 // Every byte of a zip source whose archive was closed; false when it cannot be read back.
 bool Zip_Source_Bytes(zip_source* Source, std::string& Bytes);
+
+// The bytes of entry Index of an open archive, read whole. Its stated size is checked against
+// Max before anything is allocated; false (nothing read) when the entry is larger, cannot be
+// read or comes out shorter than it says.
+bool Zip_Entry_Bytes(zip* Archive, std::uint64_t Index, std::uint64_t Max, std::string& Bytes);

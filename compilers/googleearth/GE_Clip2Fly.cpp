@@ -34,7 +34,7 @@ protected:
 
 bool Fail(TKML_Writer& w, const std::string& message)
 {
-    if (!message.empty() && Current_Logger) Current_Logger->Add(message);
+    if (!message.empty()) Current_Logger->Add(message);
     w.AbortProcessing();
     return false;
 }

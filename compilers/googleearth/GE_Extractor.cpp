@@ -16,15 +16,6 @@
 #include <cstdio>
 #include <memory>
 
-namespace {
-
-void Log_Line(const std::string& line)
-{
-    if (Current_Logger) Current_Logger->Add(line);
-}
-
-}  // namespace
-
 std::string KML_Vertex_File_Name(const std::string& Prefix, int Counter)
 {
     char digits[16];
@@ -81,7 +72,7 @@ void TKLM_Extract::Save_Vertex_File(const std::string& Prefix)
     sheet.Update_MetaData(true, true);
     const std::string path = Vertex_File_Folder + file;
     if (!sheet.XML_Save(path, false)) {
-        Log_Line("Error: Unable to write " + path);
+        Current_Logger->Add("Error: Unable to write " + path);
         Succeeded = false;
     }
     ++xyz_file_counter;
@@ -123,7 +114,7 @@ void TKLM_Extract::Process_Polygon(const pugi::xml_node& Node)
     TKLM_Reader::Process_Polygon(Node);
     if (import_polygon) {
         if (Read_Opt_Bool("LEDGER", "OUTPUT_POLYGON_TABLE", false)) {
-            Log_Line("Error: Saving polygon tables is not built yet.");
+            Current_Logger->Add("Error: Saving polygon tables is not built yet.");
             Succeeded = false;
         } else {
             for (const xyz_type& p : Particles) {
@@ -253,7 +244,7 @@ bool Run_KML_Extract(int Command, TSuperGrid& SuperGrid)
         break;
     case 213: x.import_points = true; break;
     default:
-        Log_Line("Error: Command not recognized by GE_Extractor: " + Command_Name_Of(Command, false));
+        Current_Logger->Add("Error: Command not recognized by GE_Extractor: " + Command_Name_Of(Command, false));
         return false;
     }
     const bool ok = x.Process_File();

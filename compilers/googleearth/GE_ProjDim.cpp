@@ -119,11 +119,6 @@ std::string Unusable_Option(const TOptions& o)
     return {};
 }
 
-void Log_Error(const std::string& line)
-{
-    if (Current_Logger) Current_Logger->Add(line);
-}
-
 std::string No_Decimals(double v) { return Float_To_Text_Fmt(v, 0, User_Format); }
 
 class TPerimeter_Writer {
@@ -368,9 +363,9 @@ void TGE_ProjDim::Initialize()
 {
     if (Aborting) return;
     const int command = op_type;
-    if (Current_Logger) Current_Logger->Add("Creating KMZ perimeter ...");
+    Current_Logger->Add("Creating KMZ perimeter ...");
     if (!Project) {
-        Log_Error("Error: No project is open.");
+        Current_Logger->Add("Error: No project is open.");
         AbortProcessing();
         return;
     }
@@ -386,7 +381,7 @@ void TGE_ProjDim::Initialize()
         return;
     }
     if (const std::string bad = Unusable_Option(o); !bad.empty()) {
-        Log_Error("Error: " + bad + " must be greater than 0.");
+        Current_Logger->Add("Error: " + bad + " must be greater than 0.");
         AbortProcessing();
         return;
     }
@@ -417,7 +412,7 @@ void TGE_ProjDim::Initialize()
         if (!(a > 0)) continue;
         if (p.Family_Lines(a, p.FX(a), p.LX(a)) > Max_Family_Lines ||
             p.Family_Lines(a, p.FY(a), p.LY(a)) > Max_Family_Lines) {
-            Log_Error("Error: The grid intervals are too small for the project's extent: more than 20000 lines.");
+            Current_Logger->Add("Error: The grid intervals are too small for the project's extent: more than 20000 lines.");
             AbortProcessing();
             return;
         }

@@ -1,5 +1,6 @@
 #include "compilers/googleearth/GE_Reader.h"
 
+#include "commands/Zip_Memory.h"
 #include "coords/MapConverters.h"
 #include "core/Conversions.h"
 #include "platform/Exceptions.h"
@@ -21,11 +22,6 @@ namespace {
 
 // A .kml inside a KMZ larger than this is not a placemark document.
 constexpr zip_uint64_t Max_KML_Entry_Bytes = 1ull << 30;
-
-void Log_Error(const std::string& line)
-{
-    if (Current_Logger) Current_Logger->Add(line);
-}
 
 std::string Upper(std::string s)
 {
@@ -122,29 +118,11 @@ bool Read_KMZ_KML_Entry(const std::string& Archive, std::string& Entry_Name, std
         const auto slash = name.find_last_of("/\\");
         const std::string own = slash == std::string::npos ? name : name.substr(slash + 1);
         if (own.size() < 4 || Upper(own.substr(own.size() - 4)) != ".KML") continue;
-        if (!(st.valid & ZIP_STAT_SIZE) || st.size > Max_KML_Entry_Bytes) {
-            Error = Archive + ": the entry " + name + " is too large to be a KML document.";
+        // The stated size is checked before anything is allocated.
+        if (!Zip_Entry_Bytes(za.get(), static_cast<zip_uint64_t>(i), Max_KML_Entry_Bytes, Text)) {
+            Error = Archive + ": the entry " + name + " cannot be read or is too large to be a KML document.";
             return false;
         }
-        std::unique_ptr<zip_file_t, decltype(&zip_fclose)> f(zip_fopen_index(za.get(), static_cast<zip_uint64_t>(i), 0),
-                                                             &zip_fclose);
-        if (!f) {
-            Error = Archive + ": " + zip_strerror(za.get());
-            return false;
-        }
-        // The stated size is only trusted as an upper bound.
-        Text.assign(static_cast<std::size_t>(st.size), '\0');
-        zip_uint64_t got = 0;
-        while (got < st.size) {
-            const zip_int64_t r = zip_fread(f.get(), Text.data() + got, st.size - got);
-            if (r < 0) {
-                Error = Archive + ": " + zip_file_strerror(f.get());
-                return false;
-            }
-            if (r == 0) break;
-            got += static_cast<zip_uint64_t>(r);
-        }
-        Text.resize(static_cast<std::size_t>(got));
         Entry_Name = name;
         return true;
     }
@@ -212,7 +190,7 @@ void TKLM_Reader::Convert_Coordinates(double& x, double& y, double& z)
     try {
         converter->dd.Convert_From_DD(x, y);
     } catch (const Exception& e) {
-        Log_Error("Conversion error: \n" + e.Message());
+        Current_Logger->Add("Conversion error: \n" + e.Message());
     }
     z = Convert_Units_Value(z, Linear_Meters, Unitz.Z_Units);
 }
@@ -508,7 +486,7 @@ bool TKLM_Reader::Load_Document_Text(std::string& Text)
         // Copied KML keeps its UTF-8 text whole.
         Text = Sheet_Clipboard_Text();
         if (Trim(Text).empty()) {
-            Log_Error("Error: Clipboard does not contain text.");
+            Current_Logger->Add("Error: Clipboard does not contain text.");
             return false;
         }
         input_file_name = "Clipboard";
@@ -519,7 +497,7 @@ bool TKLM_Reader::Load_Document_Text(std::string& Text)
     if (ext == ".KMZ") {
         std::string entry;
         if (!Read_KMZ_KML_Entry(input_file_name, entry, Text, error)) {
-            Log_Error("Error: " + error);
+            Current_Logger->Add("Error: " + error);
             return false;
         }
         input_file_name += "/" + entry;
@@ -527,12 +505,12 @@ bool TKLM_Reader::Load_Document_Text(std::string& Text)
     }
     std::ifstream in(input_file_name, std::ios::binary);
     if (!in) {
-        Log_Error("Error: Unable to open " + input_file_name);
+        Current_Logger->Add("Error: Unable to open " + input_file_name);
         return false;
     }
     Text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     if (in.bad()) {
-        Log_Error("Error: Unable to read " + input_file_name);
+        Current_Logger->Add("Error: Unable to read " + input_file_name);
         return false;
     }
     return true;
@@ -545,12 +523,12 @@ bool TKLM_Reader::Process_File()
     pugi::xml_document doc;
     const pugi::xml_parse_result r = doc.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
     if (!r) {
-        Log_Error("Error: " + input_file_name + ": " + r.description() + " at offset " + std::to_string(r.offset) + ".");
+        Current_Logger->Add("Error: " + input_file_name + ": " + r.description() + " at offset " + std::to_string(r.offset) + ".");
         return false;
     }
     const pugi::xml_node root = doc.document_element();
     if (std::string(root.name()) != "kml") {
-        Log_Error("Error: " + input_file_name + ": Invalid KML file.");
+        Current_Logger->Add("Error: " + input_file_name + ": Invalid KML file.");
         return false;
     }
     Walk_Node(root);

@@ -13,11 +13,6 @@ namespace {
 
 const char* const Sea = "GE_FLOAT_SEA_LEVEL";
 
-void Log(const std::string& line)
-{
-    if (Current_Logger) Current_Logger->Add(line);
-}
-
 bool Regular_File(const std::string& name)
 {
     std::error_code ec;
@@ -73,14 +68,14 @@ bool TGE_Float_Sea_Level::ProcessMe()
 {
     Initialize();
     if (!Regular_File(image_name)) {
-        Log("Error: Unable to load image file: " + image_name);
+        Current_Logger->Add("Error: Unable to load image file: " + image_name);
         AbortProcessing();
         return false;
     }
     const int n = Sea_Level_Steps(z_initial, z_final, z_increment);
     if (n == 0) {
         // An increment of 0 never reaches the ending elevation.
-        Log("Error: The elevation increment (ELEVATION_INCREMENTS) must not be 0.");
+        Current_Logger->Add("Error: The elevation increment (ELEVATION_INCREMENTS) must not be 0.");
         AbortProcessing();
         return false;
     }

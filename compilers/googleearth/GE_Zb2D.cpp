@@ -18,11 +18,6 @@ namespace {
 
 constexpr TColor White = 16777215;
 
-void Log_Error(const std::string& line)
-{
-    if (Current_Logger) Current_Logger->Add(line);
-}
-
 TParticles Points(const TXYArray& v, std::size_t n, double z = 0)
 {
     TParticles p;
@@ -215,7 +210,7 @@ bool Render_Diagram_Png(TKML_Writer& Writer, Zb2D_Object& Document, const std::s
     const double width = b.X_Max - b.X_Min, height = b.Y_Max - b.Y_Min;
     const double f = Screen_Fit_Factor(width, height);
     if (!(f > 0) || Resolution <= 0) {
-        Log_Error("Error: The diagram has no extent to draw: " + Diagram_File);
+        Current_Logger->Add("Error: The diagram has no extent to draw: " + Diagram_File);
         return false;
     }
     Columns = static_cast<int>(std::lround(width * Resolution / f));
@@ -244,10 +239,10 @@ bool Render_Diagram_Png(TKML_Writer& Writer, Zb2D_Object& Document, const std::s
     try {
         saved = Export_Diagram_Raster(Document, exporter, job, false, false);
     } catch (const std::exception& e) {
-        Log_Error("Error: Unable to draw " + Diagram_File + ": " + e.what());
+        Current_Logger->Add("Error: Unable to draw " + Diagram_File + ": " + e.what());
         return false;
     }
-    if (!saved) Log_Error("Error: Unable to write the picture of " + Diagram_File + ": " + Png);
+    if (!saved) Current_Logger->Add("Error: Unable to write the picture of " + Diagram_File + ": " + Png);
     return saved;
 }
 
@@ -262,7 +257,7 @@ TGE_Zb2DMap::~TGE_Zb2DMap()
 void TGE_Zb2DMap::Initialize()
 {
     Aborted = false;
-    if (Current_Logger) Current_Logger->Add("Initializing to KMZ...");
+    Current_Logger->Add("Initializing to KMZ...");
     isRaster = Read_Opt_Bool("VNZ2GE", "RASTER", false);
     input_name = Read_Opt_Filename("VNZ2GE", "INPUT_FILE", "");
     opacity = Read_Opt_Int("VNZ2GE", "OPACITY", 0);
@@ -275,11 +270,11 @@ void TGE_Zb2DMap::Initialize()
         if (!Load_Diagram_Logged(VnzList.get(), input_name, "Google Earth Zembra2D source diagram", nullptr)) {
             Aborted = true;
         } else if (!isRaster && !Convert_To_Lat_Lon()) {
-            Log_Error("Error: Only maps with defined coordinates can be exported to Google Earth.");
+            Current_Logger->Add("Error: Only maps with defined coordinates can be exported to Google Earth.");
             Aborted = true;
         }
     } catch (const std::exception& e) {
-        Log_Error(std::string("Error: ") + e.what() + " - loading or converting [" + Extract_File_Name(input_name) +
+        Current_Logger->Add(std::string("Error: ") + e.what() + " - loading or converting [" + Extract_File_Name(input_name) +
                   "]");
         Aborted = true;
     }
@@ -316,7 +311,7 @@ bool TGE_Zb2DMap::Write_Raster_Overlay()
         }
     }
     if (!converted) {
-        Log_Error("Error: Unable to convert Zembra2D map coordinates to latitude/longitude.");
+        Current_Logger->Add("Error: Unable to convert Zembra2D map coordinates to latitude/longitude.");
         return false;
     }
     const double west = std::min({xs[0], xs[1], xs[2], xs[3]}), east = std::max({xs[0], xs[1], xs[2], xs[3]});
@@ -360,7 +355,7 @@ bool TGE_Zb2DMap::ProcessMe()
         try {
             ok = isRaster ? Write_Raster_Overlay() : Write_Vector_Placemarks();
         } catch (const std::exception& e) {
-            Log_Error(std::string("Error: ") + e.what());
+            Current_Logger->Add(std::string("Error: ") + e.what());
             ok = false;
         }
     }
@@ -450,7 +445,7 @@ bool TGE_Chart::ProcessMe()
                                       png_name, columns, rows);
         if (ok) Vertical ? Write_Vertical_Overlay() : Write_Map_Overlay();
     } catch (const std::exception& e) {
-        Log_Error(std::string("Error: ") + e.what());
+        Current_Logger->Add(std::string("Error: ") + e.what());
         ok = false;
     }
     if (!ok) AbortProcessing();
