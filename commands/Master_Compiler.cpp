@@ -14,7 +14,6 @@
 #include "modelling/Model_Checks.h"
 #include "modelling/Render_Grid.h"
 #include "plot2d/Diagram.h"
-#include "settings/Devavu.h"
 #include "settings/Logger.h"
 #include "settings/Settings.h"
 #include "settings/VnDNA.h"
@@ -125,11 +124,6 @@ bool TMaster_Compiler::Process()
             Write_Opt_Double(nullptr, "SETUP_3D", "ZOOM_INITIAL", zoom);
         });
         Closing_Step([] { Current_Logger->Hides(); });
-        // The engine's progress lines show the message window, which is not always the logger:
-        // left open, it would keep a playlist run of the program from ending.
-        Closing_Step([] {
-            if (Devavu && Devavu != Current_Logger) Devavu->Hides();
-        });
         Closing_Step([&] {
             if (c.Refresh_Faults_Page) c.Refresh_Faults_Page();
         });
