@@ -93,6 +93,9 @@ public:
     double TextScaler = 0;
     bool UseRealWorldCoords = false;
     TObjAxisOrientation AxisOrientation = oaYUp;
+    // The legends' depth: 0 the scene's south side, 1 its middle, 2 its north side (the
+    // export's "POSITION" option).
+    int LegendPosition = 0;
 
 private:
     // A collected vertex: position as stored (east, -north, up), normal and colour.
