@@ -7,6 +7,7 @@
 #include "compilers/charts/Graph_Template.h"
 #include "compilers/charts/Ternary_Compiler.h"
 #include "compilers/charts/Ternary_Plot.h"
+#include "compilers/grid/Contour_Intervals.h"
 
 #include "core/XyList.h"
 #include "datasheet/Project_Frame.h"
@@ -212,6 +213,49 @@ TEST_F(Ternary, OptionsChooseWhatIsDrawn)
     EXPECT_EQ(Args(texts[0])[10], "\"Second\"");
     EXPECT_EQ(Args(texts[0])[2], "950");
     EXPECT_NEAR(std::stod(Args(texts[1])[2]), 972, 1e-9);
+}
+
+// Density contours of the points are drawn, then six white masks hide the grid outside the
+// triangle; an interval dialog closed without OK drops contours and masks silently.
+TEST_F(Ternary, DensityContoursAreMaskedOutsideTheTriangle)
+{
+    Write_Opt_Bool(nullptr, "TERNARY", "CONTOURS", true);
+    Write_Opt_Int(nullptr, "TERNARY", "GRID_DENSITY", 10);
+    Write_Opt_Double(nullptr, "RADIAL_COUNT", "RADIUS", 2);
+    Write_Opt_Bool(nullptr, "MODPLOT", "INCLUDE_BANDS", true);
+    Write_Opt_Bool(nullptr, "MODPLOT", "CONFIRM_BAND_INTERVAL", true);
+    struct Case {
+        bool cancel;
+        std::size_t masks;
+    } cases[] = {{false, 6}, {true, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cancel);
+        // Outside batch mode the dialog is asked; it answers OK or Cancel.
+        dna->Set_Batch_Mode(false);
+        Set_Dialog_Batch_Mode(false);
+        const TContour_Interval_Dialog saved =
+            Set_Contour_Interval_Dialog([&c](TContour_Interval_Request&) { return !c.cancel; });
+        TTernaryPlot plot(798);
+        plot.Particles.Initialize(XYZ_Particles);
+        for (int i = 0; i < 12; ++i) plot.Particles.Add_XYZ(i + 1, 400 + 10 * (i % 4), 300 + 10 * (i / 4), 1);
+        plot.Particles.Add_XYZ(13, 800, 100, 1);
+        plot.Particles.Finalize(0, false, true, "");
+        TRecording_Object_Factory f;
+        log.Lines.clear();
+        const bool drawn = plot.Create_Diagram();
+        Set_Contour_Interval_Dialog(saved);
+        dna->Set_Batch_Mode(true);
+        Set_Dialog_Batch_Mode(true);
+        ASSERT_TRUE(drawn);
+        std::size_t white = 0;
+        for (const std::string& call : f.Calls_Named({"Save_Polyfill"})) {
+            const std::vector<std::string> a = Args(call);
+            white += a[1] == "true" && a[2] == "16777215" && a[3] == "false";
+        }
+        EXPECT_EQ(white, c.masks);
+        EXPECT_EQ(f.Calls_Named({"Save_ColorCon"}).empty(), c.cancel);
+        EXPECT_FALSE(log.Has("Contouring failed.")) << ::testing::PrintToString(log.Lines);
+    }
 }
 
 // Every template the diagram names is in the well-formed file and draws; the four
