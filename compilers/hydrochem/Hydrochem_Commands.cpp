@@ -4,6 +4,7 @@
 #include "compilers/hydrochem/Ion_Reports.h"
 #include "compilers/hydrochem/Piper_Compiler.h"
 #include "compilers/hydrochem/Stiff_Compiler.h"
+#include "compilers/hydrochem/Stiff_Map_Compiler.h"
 
 #include "commands/Command_Registry.h"
 #include "commands/Master_Compiler.h"
@@ -51,6 +52,21 @@ bool Run_Stiff_Diagrams(TMaster_Compiler& Run, TCommand_Context& Context)
     return Draw_Stiff_Pages(Context.Grid, Run);
 }
 
+// Command 746: the map is finished only when every diagram was placed.
+TCommand_Row Stiff_Map_Row()
+{
+    TCommand_Row row;
+    row.Commands = {746};
+    row.Outputs = {5};
+    row.Body = [](TMaster_Compiler& Run, TCommand_Context& Context) {
+        if (!Run.Zb2D) return false;
+        TStiff_Map_Compiler map;
+        map.Zb2D = Run.Zb2D.get();
+        return map.Process(Context.Grid);
+    };
+    return row;
+}
+
 // Commands 361 and 796 write into the datasheet (or the file source) and prepare no output.
 TCommand_Row Column_Row(int Command, bool (*Write)(TSuperGrid*))
 {
@@ -82,6 +98,7 @@ void Register_Commands(TCommand_Registry& Registry)
     stiff.Commands = {745};
     stiff.Body = Run_Stiff_Diagrams;
     Registry.Register(std::move(stiff));
+    Registry.Register(Stiff_Map_Row());
     Registry.Register(Column_Row(361, Write_Ion_Balance_Column));
     Registry.Register(Column_Row(796, Write_TDS_Column));
     Registry.Register(Report_Row());
