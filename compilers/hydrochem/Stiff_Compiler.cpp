@@ -17,7 +17,7 @@
 
 namespace {
 
-const std::string S_ = "STIFF";
+const std::string Section = "STIFF";
 constexpr TColor White = 0xFFFFFF, Black = 0;
 
 }  // namespace
@@ -40,34 +40,34 @@ int Stiff_Page_Count(int Samples, int Per_Page)
 
 TStiff_Compiler::TStiff_Compiler(const TIon_Builder& Builder) : Ions(Builder)
 {
-    stiff_plot_header_text = Read_Opt_Bool(S_, "PLOT_COLUMN_TITLES", false);
-    stiff_header_text_color = Read_Opt_Color(S_, "COLUMN_TITLE_COLOR", 0);
-    stiff_left_header = Read_Opt_String(S_, "LEFT_TITLE", "");
-    stiff_center_header = Read_Opt_String(S_, "CENTER_TITLE", "");
-    stiff_right_header = Read_Opt_String(S_, "RIGHT_TITLE", "");
-    stiff_plot_horizontal_axis = Read_Opt_Bool(S_, "PLOT_HOR_AXIS", false);
-    stiff_horizontal_axis_color = Read_Opt_Color(S_, "HOR_AXIS_COLOR", 0);
-    stiff_plot_vertical_axis = Read_Opt_Bool(S_, "PLOT_VERT_AXIS", false);
-    stiff_vertical_axis_color = Read_Opt_Color(S_, "VERT_AXIS_COLOR", 0);
-    stiff_plot_points = Read_Opt_Bool(S_, "PLOT_POINTS", false);
-    stiff_point_color = Read_Opt_Color(S_, "POINT_COLOR", 0);
-    stiff_plot_point_labels = Read_Opt_Bool(S_, "PLOT_LABELS", false);
-    stiff_label_color = Read_Opt_Color(S_, "LABEL_COLOR", 0);
-    stiff_plot_ids = Read_Opt_Bool(S_, "PLOT_IDS", false);
-    stiff_id_color = Read_Opt_Color(S_, "ID_COLOR", 0);
-    stiff_fill_polygons = Read_Opt_Bool(S_, "FILL_POLYGONS", false);
-    stiff_labeling_increments = Read_Opt_Float(S_, "LABEL_INCREMENTS", 0);
-    stiff_autoscale = Read_Opt_Bool(S_, "AUTOSCALE", false);
-    stiff_autoscale_all = Read_Opt_Bool(S_, "AUTOSCALE_ALL", false);
-    stiff_equiscale = Read_Opt_Bool(S_, "EQUISCALE", false);
-    stiff_default_cation_maximum = Read_Opt_Float(S_, "CATION_MAX", 0);
-    stiff_default_anion_maximum = Read_Opt_Float(S_, "ANION_MAX", 0);
-    stiff_scaler = Read_Opt_Float(S_, "SCALER", 0);
-    stiff_vps = Read_Opt_Float(S_, "POINT_SPACING", 0);
-    stiff_centered_names = Read_Opt_Bool(S_, "CENTER_IDS", false);
-    stiff_monochrome_polygons = Read_Opt_Bool(S_, "MONOCHROME_POLYGONS", false);
-    stiff_polygon_color = Read_Opt_Color(S_, "POLYGON_COLOR", 0);
-    stiff_include_border = Read_Opt_Bool(S_, "INCLUDE_BORDER", false);
+    stiff_plot_header_text = Read_Opt_Bool(Section, "PLOT_COLUMN_TITLES", false);
+    stiff_header_text_color = Read_Opt_Color(Section, "COLUMN_TITLE_COLOR", 0);
+    stiff_left_header = Read_Opt_String(Section, "LEFT_TITLE", "");
+    stiff_center_header = Read_Opt_String(Section, "CENTER_TITLE", "");
+    stiff_right_header = Read_Opt_String(Section, "RIGHT_TITLE", "");
+    stiff_plot_horizontal_axis = Read_Opt_Bool(Section, "PLOT_HOR_AXIS", false);
+    stiff_horizontal_axis_color = Read_Opt_Color(Section, "HOR_AXIS_COLOR", 0);
+    stiff_plot_vertical_axis = Read_Opt_Bool(Section, "PLOT_VERT_AXIS", false);
+    stiff_vertical_axis_color = Read_Opt_Color(Section, "VERT_AXIS_COLOR", 0);
+    stiff_plot_points = Read_Opt_Bool(Section, "PLOT_POINTS", false);
+    stiff_point_color = Read_Opt_Color(Section, "POINT_COLOR", 0);
+    stiff_plot_point_labels = Read_Opt_Bool(Section, "PLOT_LABELS", false);
+    stiff_label_color = Read_Opt_Color(Section, "LABEL_COLOR", 0);
+    stiff_plot_ids = Read_Opt_Bool(Section, "PLOT_IDS", false);
+    stiff_id_color = Read_Opt_Color(Section, "ID_COLOR", 0);
+    stiff_fill_polygons = Read_Opt_Bool(Section, "FILL_POLYGONS", false);
+    stiff_labeling_increments = Read_Opt_Float(Section, "LABEL_INCREMENTS", 0);
+    stiff_autoscale = Read_Opt_Bool(Section, "AUTOSCALE", false);
+    stiff_autoscale_all = Read_Opt_Bool(Section, "AUTOSCALE_ALL", false);
+    stiff_equiscale = Read_Opt_Bool(Section, "EQUISCALE", false);
+    stiff_default_cation_maximum = Read_Opt_Float(Section, "CATION_MAX", 0);
+    stiff_default_anion_maximum = Read_Opt_Float(Section, "ANION_MAX", 0);
+    stiff_scaler = Read_Opt_Float(Section, "SCALER", 0);
+    stiff_vps = Read_Opt_Float(Section, "POINT_SPACING", 0);
+    stiff_centered_names = Read_Opt_Bool(Section, "CENTER_IDS", false);
+    stiff_monochrome_polygons = Read_Opt_Bool(Section, "MONOCHROME_POLYGONS", false);
+    stiff_polygon_color = Read_Opt_Color(Section, "POLYGON_COLOR", 0);
+    stiff_include_border = Read_Opt_Bool(Section, "INCLUDE_BORDER", false);
 }
 
 TStiff_Compiler::~TStiff_Compiler() = default;
@@ -126,7 +126,7 @@ std::vector<TStiff_Compiler::TVertex> TStiff_Compiler::Vertices(const TIon& I) c
 
 bool TStiff_Compiler::Process(bool map_mode, const std::string& diagram_name, int First_Rec, int Last_Rec)
 {
-    if (map_mode) stiff_scaler = Read_Opt_Float(S_, "SCALER", 0);
+    if (map_mode) stiff_scaler = Read_Opt_Float(Section, "SCALER", 0);
     const double S = stiff_scaler, spacing = stiff_vps;
     Devavu_Say("Extracting data ...");
     double min = 0, max = 0;
@@ -226,13 +226,13 @@ bool TStiff_Compiler::Process(bool map_mode, const std::string& diagram_name, in
 bool Draw_Stiff_Pages(TSuperGrid* Grid, TMaster_Compiler& Run)
 {
     Devavu_Say("Creating Stiff diagrams ...");
-    const int d = std::max(1, Read_Opt_Int(S_, "POLYGONS_PER_PAGE", 0));
+    const int d = std::max(1, Read_Opt_Int(Section, "POLYGONS_PER_PAGE", 0));
     TIon_Builder builder(745, Grid, false);
     if (!builder.ProcessMe()) return false;
     const int n = static_cast<int>(builder.List.size());
     const int pages = Stiff_Page_Count(n, d);
     const bool batch = Dialog_Batch_Mode() || (DNA && DNA->Batch_Mode());
-    if (d < n && Read_Opt_Bool(S_, "MULTIPAGE_WARNING", false) && !batch) {
+    if (d < n && Read_Opt_Bool(Section, "MULTIPAGE_WARNING", false) && !batch) {
         TDialogQuestion q;
         q.DlgType = mtWarning;
         q.Text = "Warning: There are " + Int64_To_Grouped_Text(n) + " polygons to be plotted, " +

@@ -14,7 +14,7 @@
 
 namespace {
 
-const std::string M = "STIFF_MAP", K = "SYMBOL_KEY";
+const std::string Map_Section = "STIFF_MAP", Key_Section = "SYMBOL_KEY";
 constexpr TColor Red = 255;
 
 }  // namespace
@@ -25,19 +25,19 @@ TStiff_Map_Compiler::~TStiff_Map_Compiler() = default;
 
 void TStiff_Map_Compiler::Read_Options()
 {
-    Uniform = Read_Opt_Bool(M, "UNIFORM", false);
-    stiff_width = Read_Opt_Float(M, "STIFF_WIDTH", 0);
-    stiff_height = Read_Opt_Float(M, "STIFF_HEIGHT", 0);
-    Proportional_Min_Width = Read_Opt_Float(M, "PROPORTIONAL_MIN_WIDTH", 0);
-    Proportional_Min_Height = Read_Opt_Float(M, "PROPORTIONAL_MIN_HEIGHT", 0);
-    Proportional_Max_Width = Read_Opt_Float(M, "PROPORTIONAL_MAX_WIDTH", 0);
-    Proportional_Max_Height = Read_Opt_Float(M, "PROPORTIONAL_MAX_HEIGHT", 0);
+    Uniform = Read_Opt_Bool(Map_Section, "UNIFORM", false);
+    stiff_width = Read_Opt_Float(Map_Section, "STIFF_WIDTH", 0);
+    stiff_height = Read_Opt_Float(Map_Section, "STIFF_HEIGHT", 0);
+    Proportional_Min_Width = Read_Opt_Float(Map_Section, "PROPORTIONAL_MIN_WIDTH", 0);
+    Proportional_Min_Height = Read_Opt_Float(Map_Section, "PROPORTIONAL_MIN_HEIGHT", 0);
+    Proportional_Max_Width = Read_Opt_Float(Map_Section, "PROPORTIONAL_MAX_WIDTH", 0);
+    Proportional_Max_Height = Read_Opt_Float(Map_Section, "PROPORTIONAL_MAX_HEIGHT", 0);
     Plot_Key = Read_Opt_Bool("PERI2D", "SYMKEY", false);
-    Key_Automatic = Read_Opt_Bool(K, "AUTOMATIC", false);
-    Key_Position = Read_Opt_Int(K, "POSITION", 0);
-    Key_X_Offset = Read_Opt_Float(K, "X_OFFSET", 0);
-    Key_Y_Offset = Read_Opt_Float(K, "Y_OFFSET", 0);
-    Key_Radius = Read_Opt_Float(K, "RADIUS", 0);
+    Key_Automatic = Read_Opt_Bool(Key_Section, "AUTOMATIC", false);
+    Key_Position = Read_Opt_Int(Key_Section, "POSITION", 0);
+    Key_X_Offset = Read_Opt_Float(Key_Section, "X_OFFSET", 0);
+    Key_Y_Offset = Read_Opt_Float(Key_Section, "Y_OFFSET", 0);
+    Key_Radius = Read_Opt_Float(Key_Section, "RADIUS", 0);
 }
 
 bool TStiff_Map_Compiler::Process(TSuperGrid* DataGrid)
@@ -68,23 +68,23 @@ bool TStiff_Map_Compiler::Process(TSuperGrid* DataGrid)
         const int rec = static_cast<int>(i);
         Stiff_Compiler->Process(true, ion.ID, rec, rec);
         std::unique_ptr<Zb2D_Object> donor = std::move(Stiff_Compiler->Zb2D);
-        double J = 0, K_ = 0;
+        double J = 0, K = 0;
         if (Uniform) {
             xy_type lo{}, hi{};
             double w = 0, h = 0;
             Bounds_Size(*donor, lo, hi, w, h);
             const double axis = Stiff_Compiler->full_x_max - Stiff_Compiler->full_x_min;
-            K_ = half_height;
+            K = half_height;
             J = axis <= 1e-7 ? half_width : half_width * (w / axis);
         } else if (ions.TDS_Range <= 1e-7) {
             J = Proportional_Min_Width;
-            K_ = Proportional_Min_Height;
+            K = Proportional_Min_Height;
         } else {
             const double f = (ion.TDS - ions.TDS_Min) / ions.TDS_Range;
             J = Proportional_Min_Width + (Proportional_Max_Width - Proportional_Min_Width) * f;
-            K_ = Proportional_Min_Height + (Proportional_Max_Height - Proportional_Min_Height) * f;
+            K = Proportional_Min_Height + (Proportional_Max_Height - Proportional_Min_Height) * f;
         }
-        const Rectangle_Type box{{{ion.Easting - J, ion.Northing - K_, ion.Easting + J, ion.Northing + K_}}};
+        const Rectangle_Type box{{{ion.Easting - J, ion.Northing - K, ion.Easting + J, ion.Northing + K}}};
         donor->Rescale(box);
         if (!Auto_Offsetter->Plot(donor, *Zb2D, ion.Easting, ion.Northing)) return false;
     }
