@@ -1,4 +1,4 @@
-#include "compilers/symbolmaps/Auto_Offset.h"
+#include "compilers/symbolmaps/Auto_Offsetter.h"
 
 #include "core/Geometry.h"
 #include "plot2d/Diagram.h"
