@@ -2,6 +2,7 @@
 
 #include "Zembra3D/ui/Geometry_Export_Dialogs.h"
 
+#include "Zembra3D/ui/Dialog_Rows.h"
 #include "core/File_Paths.h"
 #include "core/Logged_File_Ops.h"
 #include "core/TextHelpers.h"
@@ -67,27 +68,7 @@ std::string Qualified(const QLineEdit* e)
     return name.empty() ? name : Qualify_File_Name(name, Project_Folder());
 }
 
-void Paint_Colour_Button(QPushButton* b, TColor c)
-{
-    b->setStyleSheet(QString("background-color: rgb(%1,%2,%3)").arg(c & 0xFF).arg((c >> 8) & 0xFF).arg((c >> 16) & 0xFF));
-}
 
-QHBoxLayout* Button_Row(QDialog* d, QVBoxLayout* into, QPushButton*& ok, QPushButton*& cancel, QPushButton*& help,
-                        const char* cancel_caption)
-{
-    auto* row = new QHBoxLayout;
-    row->addStretch();
-    ok = new QPushButton("OK", d);
-    cancel = new QPushButton(cancel_caption, d);
-    help = new QPushButton("&Help", d);
-    ok->setDefault(true);
-    row->addWidget(ok);
-    row->addWidget(cancel);
-    row->addWidget(help);
-    into->addLayout(row);
-    QObject::connect(cancel, &QPushButton::clicked, d, &QDialog::reject);
-    return row;
-}
 
 }  // namespace
 
@@ -128,7 +109,7 @@ TColladaExportFrm::TColladaExportFrm(QWidget* owner, const std::vector<std::stri
     (new QVBoxLayout(shading))->addWidget(NormalsCb);
     outer->addWidget(coords);
     outer->addWidget(shading);
-    Button_Row(this, outer, OKBtn, CloseBtn, HelpBtn, "Close");
+    Dialog_Button_Row(this, outer, OKBtn, CloseBtn, HelpBtn, "Close");
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
     connect(HelpBtn, &QPushButton::clicked, this, [] { Open_Help_Topic("zb3d_export_collada.htm"); });
 
@@ -218,17 +199,14 @@ TDXFExportFrm::TDXFExportFrm(QWidget* owner) : QDialog(owner)
     VEEd->setSingleStep(1);
     VEEd->setMaximum(100);
     (new QVBoxLayout(ve))->addWidget(VEEd);
-    Button_Row(this, outer, OKBtn, CancelBtn, HelpBtn, "Cancel");
+    Dialog_Button_Row(this, outer, OKBtn, CancelBtn, HelpBtn);
 
     for (QRadioButton* b : {AutoLayerRb, DefaultLayerRb}) connect(b, &QRadioButton::toggled, this, [this] { AutoLayerRbClick(); });
     for (QRadioButton* b : {ObjectColorRb, DefaultColorRb})
         connect(b, &QRadioButton::toggled, this, [this] { ObjectColorRbClick(); });
     connect(DefaultColorBtn, &QPushButton::clicked, this, [this] {
-        TDialogQuestion q;
-        q.Kind = TDialogKind::dkColor;
-        q.Color = static_cast<std::int32_t>(Color);
-        const TDialogAnswer a = Ask_Dialog(q);
-        if (a.ModalResult == mrOk) Set_Default_Color(static_cast<TColor>(a.Color));
+        TColor c = Color;
+        if (Choose_Colour(c)) Set_Default_Color(c);
     });
     connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
     connect(HelpBtn, &QPushButton::clicked, this, [] { Open_Help_Topic("zb3d_export_dxf"); });
@@ -325,7 +303,7 @@ TShapeExportFrm::TShapeExportFrm(QWidget* owner) : QDialog(owner)
     Label3->setStyleSheet("color: blue");
     Label3->setCursor(Qt::PointingHandCursor);
     outer->addWidget(Label3);
-    Button_Row(this, outer, OKBtn, CancelBtn, HelpBtn, "Cancel");
+    Dialog_Button_Row(this, outer, OKBtn, CancelBtn, HelpBtn);
 
     connect(SelectBtn, &QPushButton::clicked, this, [this] { SelectNoneBtnClick(true); });
     connect(SelectNoneBtn, &QPushButton::clicked, this, [this] { SelectNoneBtnClick(false); });

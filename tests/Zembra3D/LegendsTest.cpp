@@ -69,6 +69,22 @@ std::string Expect_Legends_Round_Trip(const std::string& legends)
 QColor At(const QImage& image, int x, int y) { return QColor(image.pixel(x, y)); }
 QColor Of(TColor c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
+// A lithology legend "Rocks" in the view: sand, a hidden clay and gravel in the view's table.
+T3DPatLegend* Add_Rocks_Legend(TZb3D_View& view, TScene_Memory_Node*& node)
+{
+    TPatternTableList* table = view.Pattern_Table(ltLithology);
+    EXPECT_TRUE(table);
+    if (!table) return nullptr;
+    table->AddPattern("Sand", 0x00FFFF, true, 1);
+    table->AddPattern("Hidden clay", 0x00FF00, false, 2);
+    table->AddPattern("Gravel & cobbles", 0xFF0000, true, 3);
+    node = view.Tree().Add(view.Legends_Node());
+    auto legend = std::make_unique<T3DPatLegend>(tdPatLegend, "Rocks", node);
+    T3DPatLegend* l = legend.get();
+    node->SetItem(std::move(legend));
+    return l;
+}
+
 }  // namespace
 
 TEST(Legends, ThePatternLegendReadsAndWritesItsElement)
@@ -187,15 +203,10 @@ TEST(Legends, ElementsTheLegendsCannotReadAreRefused)
 TEST(Legends, APatternLegendShowsEachShownEntrysColour)
 {
     TZb3D_View view;
+    TScene_Memory_Node* node = nullptr;
+    T3DPatLegend* l = Add_Rocks_Legend(view, node);
+    ASSERT_TRUE(l);
     TPatternTableList* table = view.Pattern_Table(ltLithology);
-    ASSERT_TRUE(table);
-    table->AddPattern("Sand", 0x00FFFF, true, 1);
-    table->AddPattern("Hidden clay", 0x00FF00, false, 2);
-    table->AddPattern("Gravel & cobbles", 0xFF0000, true, 3);
-    TScene_Memory_Node* node = view.Tree().Add(view.Legends_Node());
-    auto legend = std::make_unique<T3DPatLegend>(tdPatLegend, "Rocks", node);
-    T3DPatLegend* l = legend.get();
-    node->SetItem(std::move(legend));
     l->BKColor = 0xFFFFFF;
     l->SetLegendType(ltLithology);
     l->UpdateImage(false);
@@ -416,15 +427,9 @@ TEST(Legends, ColourLegendRowsForExporters)
 TEST(Legends, PatternLegendRowsAreTheShownEntries)
 {
     TZb3D_View view;
-    TPatternTableList* table = view.Pattern_Table(ltLithology);
-    ASSERT_TRUE(table);
-    table->AddPattern("Sand", 0x00FFFF, true, 1);
-    table->AddPattern("Hidden clay", 0x00FF00, false, 2);
-    table->AddPattern("Gravel & cobbles", 0xFF0000, true, 3);
-    TScene_Memory_Node* node = view.Tree().Add(view.Legends_Node());
-    auto legend = std::make_unique<T3DPatLegend>(tdPatLegend, "Rocks", node);
-    T3DPatLegend* l = legend.get();
-    node->SetItem(std::move(legend));
+    TScene_Memory_Node* node = nullptr;
+    T3DPatLegend* l = Add_Rocks_Legend(view, node);
+    ASSERT_TRUE(l);
     l->SetLegendType(ltLithology);
     const std::vector<TLegendEntry> rows = l->GetLegendEntries();
     ASSERT_EQ(rows.size(), 2u);
