@@ -3,11 +3,13 @@
 // one item as Collada (refused scenes, a model python3-collada validates) and the 3D DXF
 // (items failing halfway leave no file and nothing is opened).
 
+#include "Zembra3D/Zb3D_Drape_Grid.h"
 #include "Zembra3D/Zb3D_Legends.h"
 #include "Zembra3D/ui/Geometry_Export_Dialogs.h"
 #include "Zembra3D/ui/Zb3D_Frame.h"
 #include "commands/Launch_Command.h"
 #include "core/DXF_Colors.h"
+#include "core/Private_Temp_Folder.h"
 #include "platform/DialogScript.h"
 #include "platform/Exceptions.h"
 #include "tests/Zembra3D/Dae_Check.h"
@@ -16,6 +18,7 @@
 #include "tests/common/Outside_Tools.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -255,4 +258,40 @@ TEST_F(Geometry_Exports, DxfFailingHalfwayIsNeitherKeptNorOpened)
             EXPECT_TRUE(lines[i + 3] == "Red" || lines[i + 3] == "Green") << lines[i + 3];
         }
     EXPECT_EQ(faces, 2);
+}
+
+TEST_F(Geometry_Exports, ColladaOfADrapeTakesItsRasterAsTheTexture)
+{
+    Load_Scene();
+    // A 3 x 2 node drape over the scene's corner with a 2 x 2 blue raster.
+    TScene_Memory_Node* n = f->Tree().Add(f->Data_Node());
+    auto drape = std::make_unique<T3DDrapeGrid>(tdDrapeGrid, "Photo", n);
+    T3DDrapeGrid& g = *drape;
+    g.XMin = 500000, g.YMin = 4400000, g.XSpacing = g.YSpacing = 10;
+    g.XNodes = 3, g.YNodes = 2;
+    g.XMax = 500020, g.YMax = 4400010;
+    g.Model = {1, 2, 3, 4, 5, 6};
+    g.Colors.SetSize(3, 2, 1);
+    g.ModelLoaded = true;
+    g.BmpData.Width = g.BmpData.Height = 2;
+    g.BmpData.Bits.assign(4, 0xFFFF0000);
+    n->SetItem(std::move(drape));
+    Set_Tree_Item_Checkbox(n, true);
+    const auto leftovers = [] {
+        int k = 0;
+        for (const auto& e : std::filesystem::directory_iterator(Program_Temp_Folder()))
+            if (e.path().filename().string().rfind("ge_temp", 0) == 0) ++k;
+        return k;
+    };
+    const int before = leftovers();
+    When_Shown<TColladaExportFrm>([](TColladaExportFrm& d) {
+        d.Select_Buttons->button(2)->click();
+        d.OKBtn->click();
+    });
+    f->File_Export_Collada_Action_Execute();
+    const std::string png = project_folder + "site.png";
+    ASSERT_TRUE(std::filesystem::exists(project_folder + "site.dae")) << ::testing::PrintToString(log.Lines);
+    const QImage texture(QString::fromStdString(png));
+    EXPECT_EQ(texture.size(), QSize(2, 2)) << "the drape's raster, not the colour strip";
+    EXPECT_EQ(leftovers(), before) << "the back-end's temporary raster is removed";
 }
