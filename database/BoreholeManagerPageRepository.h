@@ -70,9 +70,11 @@ public:
     std::int32_t Id() const { return fId; }
     TBoreholeManagerPageKind Kind() const { return fKind; }
     const std::string& Caption() const { return fCaption; }
+    void SetCaption(const std::string& Value) { fCaption = Value; }
     double SortOrder() const { return fSortOrder; }
     void SetSortOrder(double Value) { fSortOrder = Value; }
     bool Visible() const { return fVisible; }
+    void SetVisible(bool Value) { fVisible = Value; }
     TBoreholeManagerColumns& Columns() { return fColumns; }
     const TBoreholeManagerColumns& Columns() const { return fColumns; }
     // By PageOrder, then source, then type id.
