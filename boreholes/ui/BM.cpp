@@ -127,9 +127,12 @@ TBM::TBM(QWidget* Parent) : QWidget(Parent)
     fDataWatch = new TData_Watch(*this);
     Bind_List();
     Splitter1Moved();
+    // The speed bar's switch places the panel in the scroll box; without settings it sits there plainly.
     if (Has_Settings())
         Speedbar_Tool = new TVbar(this, Speedbar_ScrollBox, Speedbar_Panel, "SHOW_BM_BUTTONS", Speed_Buttons_Hide_Hint,
                                   Speed_Buttons_Show_Hint);
+    else
+        Speedbar_ScrollBox->setWidget(Speedbar_Panel);
     The_Frame = this;
 }
 
@@ -239,8 +242,7 @@ void TBM::Build_Speedbar()
         column->addWidget(b);
     }
     column->addStretch(1);
-    Speedbar_ScrollBox->setWidget(Speedbar_Panel);
-    Speedbar_ScrollBox->setWidgetResizable(true);
+    Speedbar_Panel->adjustSize();
     Speedbar_ScrollBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
@@ -579,6 +581,17 @@ void TBM::Cancel_Location_Edits()
     if (Editing(dmf->qLocData)) dmf->qLocData.Cancel();
 }
 
+void TBM::Show_Location_Page()
+{
+    Main_Page_Control->setCurrentWidget(Data_Page);
+    Data_Page_Control->setCurrentWidget(Location_Page);
+}
+
+void TBM::Redraw_Quick_Map()
+{
+    if (QuickMap_Frame) QuickMap_Frame->Draw_Map();
+}
+
 void TBM::Main_Page_ControlChange()
 {
     if (!dmf) return;
@@ -599,8 +612,7 @@ void TBM::List_State_Changed(TDataSetState State)
         if (QuickMap_Frame && QuickMap_Frame->Well_Count() != dmf->Enabled_Logs()) QuickMap_Frame->UpdateData();
         if (QuickMap_Frame && Main_Page_Control->currentWidget() == QuickMap_Page) QuickMap_Frame->Mark_Changed();
     } else if (State == dsInsert && before != dsInsert) {
-        Main_Page_Control->setCurrentWidget(Data_Page);
-        Data_Page_Control->setCurrentWidget(Location_Page);
+        Show_Location_Page();
         Search_String->setFocus();
     }
 }

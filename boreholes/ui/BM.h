@@ -54,6 +54,10 @@ public:
     void Restart_Quickmap();
     void Splitter1Moved();
     void Cancel_Location_Edits();
+    // The "Borehole Data" page with its Location page in front.
+    void Show_Location_Page();
+    // Redraws the quick map when it exists.
+    void Redraw_Quick_Map();
 
     // ---- search box
     void Search_StringChange();
