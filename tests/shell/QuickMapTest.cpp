@@ -84,6 +84,30 @@ TEST_F(Quick_Map, TheExampleRasterHasTheExtentsSizeAndCollarsInTheirColours)
     EXPECT_GT(map.Outer_Rect.X_Max, 501000) << "a changed setting rebuilds without being forced";
 }
 
+TEST_F(Quick_Map, ADeviatedBoreholeGetsItsTrackAndTotalDepthSquareAndAVerticalOneNeither)
+{
+    // EX-1 leans 45 degrees to the east down to its total depth of 85: about 60 east at TD.
+    for (double depth : {0.0, 85.0})
+        dm->dmConnection.ExecSQL("INSERT INTO Orientation (BhId, Depth, Azimuth, Inclination) "
+                                 "SELECT BhId, :d, 90, -45 FROM Location WHERE Name = 'EX-1'",
+                                 {TVariant(depth)});
+    dm->dmConnection.ExecSQL("UPDATE Location SET NeedXYZCalc = 1 WHERE Name = 'EX-1'");
+    for (const auto& [key, value] : std::vector<std::pair<const char*, int>>{
+             {"PLOT_TRACKS", 1}, {"TRACK_THICKNESS", 1}, {"PLOT_TD_SYMBOLS", 1}, {"TD_SYMBOL_SIZE", 3}, {"PLOT_COLLAR_SYMBOLS", 0}})
+        Write_Opt_Int(nullptr, "QUICKMAP", key, value);
+    TBmap map;
+    map.Pixels_Per_Inch = 96;
+    map.Process(true);
+    const QImage& dib = *map.DIB();
+    // Three pixels a metre: the collar at column 300, TD near 300 + 3 x 60.1.
+    for (int x : {310, 390, 470}) EXPECT_EQ(Pixel(dib, x, 1200), QColor(Qt::black)) << x;
+    EXPECT_EQ(Pixel(dib, 390, 1195), QColor(Qt::white));
+    EXPECT_EQ(Pixel(dib, 480, 1197), QColor(Qt::black)) << "the total-depth square";
+    EXPECT_EQ(Pixel(dib, 500, 1200), QColor(Qt::white)) << "the track ends at TD";
+    // EX-2 is vertical: nothing around its collar.
+    for (int dx : {-3, 0, 3}) EXPECT_EQ(Pixel(dib, 1050 + dx, 960), QColor(Qt::white)) << dx;
+}
+
 TEST_F(Quick_Map, TheExtentFollowsTheBoreholesTheProjectAndTheMargin)
 {
     struct Case {
