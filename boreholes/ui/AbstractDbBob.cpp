@@ -231,6 +231,13 @@ void TAbstractDbBob::SaveTabSettings()
     }
 }
 
+void TAbstractDbBob::DeletePageRows(int BhId)
+{
+    if (!dmf || !fDataSet) return;
+    dmf->Delete_From_Table(fTableName, BhId);
+    fDataSet->Refresh();
+}
+
 void TAbstractDbBob::GridEnter()
 {
     const bool none = !dmf || !dmf->qLocNames.Active() || dmf->qLocNames.IsEmpty() || dmf->qLocNames.FieldByName("BhId").IsNull();
