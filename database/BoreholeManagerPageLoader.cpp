@@ -5,6 +5,7 @@
 #include "platform/Exceptions.h"
 #include "platform/FDConnection.h"
 #include "platform/FDQuery.h"
+#include "platform/SQLPreprocessor.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,7 +28,7 @@ std::vector<std::string> CoordinateFieldNames(TBoreholeManagerPageKind Kind)
 std::string IdList(const std::vector<std::string>& Names)
 {
     std::string r;
-    for (const std::string& n : Names) r += (r.empty() ? "{id " : ", {id ") + n + "}";
+    for (const std::string& n : Names) r += (r.empty() ? "" : ", ") + Id_Macro(n);
     return r;
 }
 
@@ -186,10 +187,10 @@ void LoadSourceValues(TFDConnection& Conn, TClientDataSet& D, const TBoreholeMan
     const std::string valueId = SourceValueIdFieldName(Source), typeId = SourceTypeIdFieldName(Source),
                       table = SourceValueTableName(Source);
     const std::vector<std::string> keys = GetGeometryFieldNames(kind);
-    std::string sql = "SELECT {id " + valueId + "} AS {id BMValueId}, {id " + typeId + "} AS {id BMTypeId}, " + KeyList(kind) +
-                      ", {id Value}, " + IdList(CoordinateFieldNames(kind)) + " FROM {id " + table + "} WHERE ({id BhId} = :BhId) AND ({id " +
-                      typeId + "} IN (" + ids + ")) AND ({id " + depth + "} BETWEEN :FirstDepth AND :LastDepth) ORDER BY " + KeyList(kind) +
-                      ", {id " + valueId + "}";
+    std::string sql = "SELECT " + Id_Macro(valueId) + " AS {id BMValueId}, " + Id_Macro(typeId) + " AS {id BMTypeId}, " + KeyList(kind) +
+                      ", {id Value}, " + IdList(CoordinateFieldNames(kind)) + " FROM " + Id_Macro(table) + " WHERE ({id BhId} = :BhId) AND (" +
+                      Id_Macro(typeId) + " IN (" + ids + ")) AND (" + Id_Macro(depth) + " BETWEEN :FirstDepth AND :LastDepth) ORDER BY " + KeyList(kind) +
+                      ", " + Id_Macro(valueId);
     TFDQuery q(&Conn);
     q.SetSQL(sql);
     q.ParamByName("BhId").SetAsInteger(BhId);
@@ -247,15 +248,15 @@ std::string TBoreholeManagerPageLoader::GeometrySQL(const TBoreholeManagerPage& 
         const std::string ids = TypeIds(Page, s);
         if (ids.empty()) continue;
         if (!members.empty()) members += " UNION ALL ";
-        members += "SELECT " + all + " FROM {id " + SourceValueTableName(s) + "} WHERE ({id BhId} = :BhId) AND ({id " +
-                   SourceTypeIdFieldName(s) + "} IN (" + ids + "))";
+        members += "SELECT " + all + " FROM " + Id_Macro(SourceValueTableName(s)) + " WHERE ({id BhId} = :BhId) AND (" +
+                   Id_Macro(SourceTypeIdFieldName(s)) + " IN (" + ids + "))";
     }
     if (members.empty()) return std::string();
     const std::string grouped = " FROM (" + members + ") AS {id BMGeometry} GROUP BY " + keys + " ORDER BY " + keys;
     if (!Windowed) return "SELECT " + keys + grouped;
     if (!SqlServer) return "SELECT " + all + grouped + " LIMIT :PageLimit OFFSET :PageOffset";
     std::string select = keys;
-    for (const std::string& c : CoordinateFieldNames(kind)) select += ", MIN({id " + c + "}) AS {id " + c + "}";
+    for (const std::string& c : CoordinateFieldNames(kind)) select += ", MIN(" + Id_Macro(c) + ") AS " + Id_Macro(c);
     return "SELECT " + select + grouped + " OFFSET :PageOffset ROWS FETCH NEXT :PageLimit ROWS ONLY";
 }
 

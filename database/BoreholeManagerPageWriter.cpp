@@ -5,6 +5,7 @@
 #include "platform/Exceptions.h"
 #include "platform/FDConnection.h"
 #include "platform/FDQuery.h"
+#include "platform/SQLPreprocessor.h"
 
 #include <set>
 
@@ -25,9 +26,26 @@ std::string Guard(const std::vector<std::string>& Fields, const std::string& Pre
     std::string r;
     for (size_t i = 0; i < Fields.size(); ++i) {
         const std::string p = ":" + Prefix + std::to_string(i);
-        r += " AND (({id " + Fields[i] + "} = " + p + ") OR ({id " + Fields[i] + "} IS NULL AND " + p + " IS NULL))";
+        r += " AND ((" + Id_Macro(Fields[i]) + " = " + p + ") OR (" + Id_Macro(Fields[i]) + " IS NULL AND " + p + " IS NULL))";
     }
     return r + " AND (({id Value} = :" + ValueParam + ") OR ({id Value} IS NULL AND :" + ValueParam + " IS NULL))";
+}
+
+// Inside the caller's transaction, or in one of its own that a failure rolls back.
+void In_Row_Transaction(TFDConnection& C, const std::function<void()>& Work)
+{
+    const bool started = !C.InTransaction();
+    if (started) C.StartTransaction();
+    try {
+        Work();
+        if (started) C.Commit();
+    } catch (...) {
+        if (started && C.InTransaction()) try {
+                C.Rollback();
+            } catch (...) {
+            }
+        throw;
+    }
 }
 
 void SetParams(TFDQuery& Q, const std::string& Prefix, const std::vector<TVariant>& Values)
@@ -188,11 +206,9 @@ void TBoreholeManagerPageWriter::ApplyRow()
         oldGeometry.push_back(f.OldValue());
         geometryChanged = geometryChanged || ValuesDiffer(newGeometry.back(), oldGeometry.back());
     }
-    const bool started = !fConnection->InTransaction();
-    if (started) fConnection->StartTransaction();
     std::map<std::string, int> ids;
     std::set<TBoreholeManagerColumnSource> marked;
-    try {
+    In_Row_Transaction(*fConnection, [&] {
         for (const auto& c : fPage->Columns()) {
             const TField& value = fDataSet->FieldByName(c->DataFieldName());
             const TField& idField = fDataSet->FieldByName(c->DataFieldName() + "_Id");
@@ -210,16 +226,7 @@ void TBoreholeManagerPageWriter::ApplyRow()
                 if (geometryChanged) marked.insert(c->Source());
             }
         }
-        if (started) fConnection->Commit();
-    } catch (...) {
-        if (started && fConnection->InTransaction()) {
-            try {
-                fConnection->Rollback();
-            } catch (...) {
-            }
-        }
-        throw;
-    }
+    });
     StoreRecordIds(ids);
     AcceptCurrentRow();
     if (!OnGeometryChanged) return;
@@ -239,39 +246,28 @@ void TBoreholeManagerPageWriter::DeleteRow()
     // Old values: a row whose earlier apply failed still names its stored record that way.
     std::vector<TVariant> geometry;
     for (const std::string& g : GetGeometryFieldNames(fPage->Kind())) geometry.push_back(fDataSet->FieldByName(g).OldValue());
-    const bool started = !fConnection->InTransaction();
-    if (started) fConnection->StartTransaction();
-    try {
+    In_Row_Transaction(*fConnection, [&] {
         for (const auto& c : fPage->Columns()) {
             const TField& idField = fDataSet->FieldByName(c->DataFieldName() + "_Id");
             const int recordId = idField.IsNull() ? 0 : idField.AsInteger();
             if (recordId > 0) DeleteValueRecord(*c, recordId, fDataSet->FieldByName(c->DataFieldName()).OldValue(), geometry);
         }
-        if (started) fConnection->Commit();
-    } catch (...) {
-        if (started && fConnection->InTransaction()) {
-            try {
-                fConnection->Rollback();
-            } catch (...) {
-            }
-        }
-        throw;
-    }
+    });
 }
 
 int TBoreholeManagerPageWriter::InsertValueRecord(const TBoreholeManagerColumn& Column, const TVariant& Value,
                                                   const std::vector<TVariant>& Geometry)
 {
     const std::vector<std::string> names = GetGeometryFieldNames(fPage->Kind());
-    std::string columns = "{id BhId}, {id " + Column.TypeIdFieldName() + "}", values = ":BhId, :TypeId";
+    std::string columns = "{id BhId}, " + Id_Macro(Column.TypeIdFieldName()), values = ":BhId, :TypeId";
     for (size_t i = 0; i < names.size(); ++i) {
-        columns += ", {id " + names[i] + "}";
+        columns += ", " + Id_Macro(names[i]);
         values += ", :Geometry" + std::to_string(i);
     }
     columns += ", {id Value}";
     values += ", :Value";
     TFDQuery q(fConnection);
-    q.SetSQL("INSERT INTO {id " + Column.ValueTableName() + "} (" + columns + ") VALUES (" + values + ")");
+    q.SetSQL("INSERT INTO " + Id_Macro(Column.ValueTableName()) + " (" + columns + ") VALUES (" + values + ")");
     q.ParamByName("BhId").SetAsInteger(RowBhId());
     q.ParamByName("TypeId").SetAsInteger(Column.TypeId());
     SetParams(q, "Geometry", Geometry);
@@ -288,12 +284,12 @@ void TBoreholeManagerPageWriter::UpdateValueRecord(const TBoreholeManagerColumn&
 {
     const std::vector<std::string> names = GetGeometryFieldNames(fPage->Kind());
     std::string set;
-    for (size_t i = 0; i < names.size(); ++i) set += (i ? ", {id " : "{id ") + names[i] + "} = :NewGeometry" + std::to_string(i);
+    for (size_t i = 0; i < names.size(); ++i) set += (i ? ", " : "") + Id_Macro(names[i]) + " = :NewGeometry" + std::to_string(i);
     set += ", {id Value} = :NewValue";
     const std::string where =
-        "({id " + Column.ValueIdFieldName() + "} = :RecordId) AND ({id BhId} = :BhId)" + Guard(names, "OldGeometry", "OldValue");
+        "(" + Id_Macro(Column.ValueIdFieldName()) + " = :RecordId) AND ({id BhId} = :BhId)" + Guard(names, "OldGeometry", "OldValue");
     TFDQuery q(fConnection);
-    q.SetSQL("UPDATE {id " + Column.ValueTableName() + "} SET " + set + " WHERE " + where);
+    q.SetSQL("UPDATE " + Id_Macro(Column.ValueTableName()) + " SET " + set + " WHERE " + where);
     q.ParamByName("RecordId").SetAsInteger(RecordId);
     q.ParamByName("BhId").SetAsInteger(RowBhId());
     SetParams(q, "NewGeometry", NewGeometry);
@@ -308,9 +304,9 @@ void TBoreholeManagerPageWriter::DeleteValueRecord(const TBoreholeManagerColumn&
                                                    const std::vector<TVariant>& Geometry)
 {
     const std::vector<std::string> names = GetGeometryFieldNames(fPage->Kind());
-    const std::string where = "({id " + Column.ValueIdFieldName() + "} = :RecordId) AND ({id BhId} = :BhId)" + Guard(names, "Geometry", "Value");
+    const std::string where = "(" + Id_Macro(Column.ValueIdFieldName()) + " = :RecordId) AND ({id BhId} = :BhId)" + Guard(names, "Geometry", "Value");
     TFDQuery q(fConnection);
-    q.SetSQL("DELETE FROM {id " + Column.ValueTableName() + "} WHERE " + where);
+    q.SetSQL("DELETE FROM " + Id_Macro(Column.ValueTableName()) + " WHERE " + where);
     q.ParamByName("RecordId").SetAsInteger(RecordId);
     q.ParamByName("BhId").SetAsInteger(RowBhId());
     SetParams(q, "Geometry", Geometry);

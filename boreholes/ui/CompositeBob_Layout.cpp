@@ -12,6 +12,7 @@
 #include "platform/DataSetModel.h"
 #include "platform/FDConnection.h"
 #include "platform/FDQuery.h"
+#include "platform/SQLPreprocessor.h"
 #include "settings/Logger.h"
 
 #include <QHeaderView>
@@ -201,7 +202,7 @@ void TdbCompositeBob::SavePageOrder()
             ++position;
             if (SameBoreholeManagerValue(c.PageOrder(), position)) continue;
             TFDQuery q(&fConnection);
-            q.SetSQL("UPDATE {id " + c.TypeTableName() + "} SET {id BMPageOrder} = :PageOrder WHERE {id " + c.TypeIdFieldName() + "} = :TypeId");
+            q.SetSQL("UPDATE " + Id_Macro(c.TypeTableName()) + " SET {id BMPageOrder} = :PageOrder WHERE " + Id_Macro(c.TypeIdFieldName()) + " = :TypeId");
             q.ParamByName("PageOrder").SetAsInteger(position);
             q.ParamByName("TypeId").SetAsInteger(c.TypeId());
             q.ExecSQL();

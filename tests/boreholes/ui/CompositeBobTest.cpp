@@ -120,6 +120,22 @@ TEST_F(Composite_Page, RowsArriveInWindowsAsTheCurrentRowNearsTheEnd)
     EXPECT_EQ(d.FieldByName("BM_IText_4").AsString(), "sand");
 }
 
+TEST_F(Composite_Page, AFailedFirstWindowEndsTheLoadingStateAndIsLogged)
+{
+    tabs = std::make_unique<QTabWidget>();
+    TBoreholeManagerPage broken(999, bmpkPoint, "Temps", 1, true);
+    broken.Columns().push_back(std::make_unique<TBoreholeManagerColumn>(bmcsIData, 12, "Gamma", "", 1));
+    TdbCompositeBob* page = Make_Composite_Page(tabs.get(), broken, dm->dmConnection);
+    tabs->addTab(page, "Temps");
+    page->RefreshDataset();
+    EXPECT_EQ(tabs->tabText(0), "Temps (loading...)");
+    ASSERT_TRUE(Wait_Loaded(*page));
+    EXPECT_EQ(tabs->tabText(0), "Temps");
+    EXPECT_EQ(page->PageDataSet(), nullptr);
+    EXPECT_EQ(page->Model->rowCount(), 0);
+    EXPECT_TRUE(log.Has("Unable to load Borehole Manager page \"Temps\": Borehole Manager page \"Temps\" cannot contain IData columns."));
+}
+
 TEST_F(Composite_Page, ARowBeingEditedWhenAWindowArrivesKeepsItsInput)
 {
     TdbCompositeBob& page = New_Page();
