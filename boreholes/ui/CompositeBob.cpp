@@ -1,5 +1,6 @@
 #include "boreholes/ui/CompositeBob.h"
 
+#include "boreholes/ui/BM_Registry.h"
 #include "boreholes/ui/EditGrid.h"
 #include "core/TextHelpers.h"
 #include "database/BoreholeManagerPageAsyncLoader.h"
@@ -99,6 +100,14 @@ TdbCompositeBob* Make_Composite_Page(QWidget* Parent, const TBoreholeManagerPage
     auto* page = new TdbCompositeBob(Parent, Connection);
     page->Configure(&Page);
     return page;
+}
+
+void Register_Composite_Pages()
+{
+    Register_BM_Composite_Page([](const TBoreholeManagerPage& Page, QWidget* Parent) -> TAbstractDbBob* {
+        if (!dmf) throw EInvalidOperation("The project database module does not exist; a composite page cannot be shown.");
+        return Make_Composite_Page(Parent, Page, dmf->dmConnection);
+    });
 }
 
 TdbCompositeBob::TdbCompositeBob(QWidget* Parent, TFDConnection& Connection)

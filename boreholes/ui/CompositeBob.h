@@ -118,3 +118,5 @@ private:
 // The page widget of one composite page definition, configured, not yet loaded (RefreshDataset
 // loads it); the Borehole Manager places it on its tab.
 TdbCompositeBob* Make_Composite_Page(QWidget* Parent, const TBoreholeManagerPage& Page, TFDConnection& Connection);
+// Gives the Borehole Manager its composite pages, on the project database module's connection.
+void Register_Composite_Pages();

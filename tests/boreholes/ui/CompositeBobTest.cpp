@@ -5,6 +5,7 @@
 
 #include "tests/database/DownholeTestEnv.h"
 
+#include "boreholes/ui/BM_Registry.h"
 #include "boreholes/ui/CompositeBob.h"
 #include "database/BoreholeManagerPageRepository.h"
 #include "platform/ClientDataSet.h"
@@ -118,6 +119,20 @@ TEST_F(Composite_Page, RowsArriveInWindowsAsTheCurrentRowNearsTheEnd)
     EXPECT_EQ(d.FieldByName("BM_IData_12").AsFloat(), 898);
     d.First();
     EXPECT_EQ(d.FieldByName("BM_IText_4").AsString(), "sand");
+}
+
+TEST_F(Composite_Page, TheBoreholeManagerBuildsItsCompositePagesFromTheStartUpsRegistration)
+{
+    ASSERT_TRUE(BM_Composite_Page_Registered());
+    QWidget sheet;
+    TAbstractDbBob* built = Build_BM_Composite_Page(IData(), &sheet);
+    auto* page = dynamic_cast<TdbCompositeBob*>(built);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->PageId(), IData().Id());
+    EXPECT_EQ(page->TableName(), "BMPage_" + std::to_string(IData().Id()));
+    page->RefreshDataset();
+    ASSERT_TRUE(Wait_Loaded(*page));
+    EXPECT_EQ(page->PageDataSet()->RecordCount(), 200);
 }
 
 TEST_F(Composite_Page, AFailedFirstWindowEndsTheLoadingStateAndIsLogged)
