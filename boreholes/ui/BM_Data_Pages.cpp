@@ -87,13 +87,17 @@ private:
     bool fWas;
 };
 
+int Moving_Tabs = 0;
+
 void Move_Sheet(QTabWidget* Tabs, QWidget* Sheet, int To)
 {
     const int from = Tabs->indexOf(Sheet);
     To = std::clamp(To, 0, Tabs->count() - 1);
     if (from >= 0 && from != To) {
-        const QSignalBlocker block(Tabs->tabBar());
+        // Not a user's drag; the tab widget itself must still see the move.
+        ++Moving_Tabs;
         Tabs->tabBar()->moveTab(from, To);
+        --Moving_Tabs;
     }
 }
 
@@ -121,7 +125,7 @@ void Connect_Tab_Drag(TBM& Frame)
     tabs->setProperty("vnDragConnected", true);
     tabs->setMovable(true);
     QObject::connect(tabs->tabBar(), &QTabBar::tabMoved, &Frame, [&Frame](int from, int to) {
-        if (from != to) Data_Page_Moved(Frame);
+        if (from != to && Moving_Tabs == 0) Data_Page_Moved(Frame);
     });
 }
 

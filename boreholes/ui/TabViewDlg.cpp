@@ -41,7 +41,12 @@ void Show_Colour(QFrame* panel, int colour)
 
 }  // namespace
 
-void Set_New_Table_Dialog(TNew_Table_Dialog Dialog) { New_Table_Dialog() = std::move(Dialog); }
+TNew_Table_Dialog Set_New_Table_Dialog(TNew_Table_Dialog Dialog)
+{
+    TNew_Table_Dialog old = std::move(New_Table_Dialog());
+    New_Table_Dialog() = std::move(Dialog);
+    return old;
+}
 bool New_Table_Dialog_Set() { return static_cast<bool>(New_Table_Dialog()); }
 
 // ---- TdlgTabSheet

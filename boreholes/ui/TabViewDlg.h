@@ -24,7 +24,8 @@ class TdmDict;
 // The new-table dialog, a later window: answers whether it closed with OK. While none is set,
 // "Add A New Tab..." reports "The new-table dialog is not built yet".
 using TNew_Table_Dialog = std::function<bool(QWidget* Owner)>;
-void Set_New_Table_Dialog(TNew_Table_Dialog Dialog);
+// Answers the one set before.
+TNew_Table_Dialog Set_New_Table_Dialog(TNew_Table_Dialog Dialog);
 bool New_Table_Dialog_Set();
 
 class TdlgTabSheet : public QDialog {

@@ -13,6 +13,7 @@
 #include "commands/ui/History_Frame.h"
 #include "commands/ui/Menu_Drag_Controller.h"
 #include "commands/ui/Popup_Builder.h"
+#include "boreholes/ui/TabViewDlg.h"
 #include "compilers/extras/Diagram_Extras.h"
 #include "compilers/extras/Warning_Message.h"
 #include "compilers/grid/Contour_Intervals.h"
@@ -43,6 +44,7 @@ void Add_Command_Hook_Parts(std::vector<THook_Part>& Parts, TVN& Main)
     add("Set_Grid_Statistics_Report", Swapped_In(Grid_Commands::Set_Grid_Statistics_Report));
     add("Set_Histogram_Range_Dialog", Swapped_In(Set_Histogram_Range_Dialog));
     add("Set_Polynomial_Regression", Swapped_In(Set_Polynomial_Regression));
+    add("Set_New_Table_Dialog", Swapped_In(Set_New_Table_Dialog));
     add("Set_Launch_Command", Swapped_In(Set_Launch_Command));
     add("Set_Local_Origin_Dialog", Swapped_In(Set_Local_Origin_Dialog));
     add("Set_Memory_Warning_Hook", Swapped_In(Set_Memory_Warning_Hook));

@@ -1,0 +1,174 @@
+// The Borehole Manager's data pages in the main window as the start-up builds it, on the example
+// project: the Location page, the table pages and the composite pages in the stored order; the
+// designer's OK rebuilding the composite tabs in its order; a dragged tab's order in the
+// database as the sqlite3 program reads it; and the tab manager (the launcher's 126) writing
+// TabIndex and Visible on OK and nothing on Cancel.
+
+#include "tests/shell/Example_Project_Env.h"
+
+#include "boreholes/ui/BM.h"
+#include "boreholes/ui/BM_Data_Pages.h"
+#include "boreholes/ui/BoreholeManagerPageDlg.h"
+#include "boreholes/ui/TabViewDlg.h"
+#include "commands/Command_Registry.h"
+#include "commands/Executor_Services.h"
+#include "commands/Launch_Command.h"
+#include "commands/Output_Services.h"
+#include "database/DictData.h"
+#include "platform/DialogScript.h"
+#include "settings/ui/App_Windows.h"
+#include "shell/ui/Program_Start.h"
+#include "shell/ui/VNmain.h"
+#include "tests/common/Outside_Tools.h"
+
+#include <QApplication>
+#include <QDockWidget>
+#include <QListWidget>
+#include <QProcess>
+#include <QTabBar>
+#include <QTabWidget>
+
+namespace {
+
+class Borehole_Manager_Data_Pages : public Example_Project_Env {
+protected:
+    void SetUp() override
+    {
+        Example_Project_Env::SetUp();
+        Write_Opt_Bool(nullptr, "SYS", "SHOW_ERRORS", false);
+        saved_registry = Set_Command_Registry(TCommand_Registry());
+        saved_executor = Register_Executor_Services({});
+        saved_outputs = Register_Output_Services({});
+        Install_Startup_Services();
+        vn = Open_Main_Window();
+        Open_Example();
+        bm = dynamic_cast<TBM*>(vn->Panel(TVN::bmPanel)->widget());
+        ASSERT_NE(bm, nullptr);
+    }
+    void TearDown() override
+    {
+        Set_Main_Window(nullptr);
+        if (vn) vn->close();
+        vn.reset();
+        Register_Output_Services(std::move(saved_outputs));
+        Register_Executor_Services(std::move(saved_executor));
+        Set_Command_Registry(std::move(saved_registry));
+        Example_Project_Env::TearDown();
+    }
+    std::vector<std::string> Tabs() const
+    {
+        std::vector<std::string> t;
+        for (int i = 0; i < bm->Data_Page_Control->count(); ++i) t.push_back(bm->Data_Page_Control->tabText(i).toStdString());
+        return t;
+    }
+    std::vector<std::string> Composite_Tabs() const
+    {
+        std::vector<std::string> t;
+        for (int id : Composite_Tab_Order(*bm))
+            t.push_back(bm->Data_Page_Control->tabText(TabSheetByTable(*bm, "BMPage_" + std::to_string(id))).toStdString());
+        return t;
+    }
+    std::string Sqlite3(const std::string& sql)
+    {
+        QProcess p;
+        p.start("sqlite3", {QString::fromStdString(folder + "Example_Project.sqlite"), QString::fromStdString(sql)});
+        p.waitForFinished(60000);
+        return p.readAllStandardOutput().toStdString();
+    }
+    std::string Stored_Order() { return Sqlite3("SELECT Caption FROM BoreholeManagerPage WHERE Visible ORDER BY SortOrder;"); }
+    std::string Lines(const std::vector<std::string>& v)
+    {
+        std::string s;
+        for (const auto& x : v) s += x + "\n";
+        return s;
+    }
+
+    TCommand_Registry saved_registry;
+    TExecutor_Services saved_executor;
+    TOutput_Services saved_outputs;
+    std::unique_ptr<TVN> vn;
+    TBM* bm = nullptr;
+};
+
+}  // namespace
+
+TEST_F(Borehole_Manager_Data_Pages, LocationTablePagesAndCompositePagesInStoredOrder)
+{
+    const std::vector<std::string> tabs = Tabs();
+    ASSERT_FALSE(tabs.empty());
+    EXPECT_EQ(tabs[0], "Location");
+    EXPECT_GE(TabSheetByTable(*bm, "Lithology"), 1);
+    EXPECT_LT(TabSheetByTable(*bm, "Lithology"), TabSheetByTable(*bm, "Stratigraphy")) << "table pages in the dictionary's order";
+    EXPECT_LT(TabSheetByTable(*bm, "Interval"), 0) << "typed tables have no page of their own";
+    ASSERT_FALSE(Composite_Tab_Order(*bm).empty());
+    EXPECT_EQ(Lines(Composite_Tabs()), Stored_Order());
+}
+
+TEST_F(Borehole_Manager_Data_Pages, DesignerOkRebuildsTheCompositeTabsInItsOrder)
+{
+    const std::vector<std::string> before = Composite_Tabs();
+    ASSERT_GE(before.size(), 2u);
+    {
+        TdlgBoreholeManagerPages dlg(&dm->dmConnection);
+        dlg.FormShow();
+        dlg.lbPages->setCurrentRow(0);
+        dlg.btnMoveDownClick();
+        ASSERT_TRUE(dlg.btnOKClick());
+    }
+    Post_Refresh_Composite_Pages(*bm);
+    EXPECT_EQ(Composite_Tabs(), before) << "the rebuild waits for the event loop";
+    QApplication::processEvents();
+    std::vector<std::string> want = before;
+    std::swap(want[0], want[1]);
+    EXPECT_EQ(Composite_Tabs(), want);
+}
+
+TEST_F(Borehole_Manager_Data_Pages, DraggingATabWritesTheSortOrder)
+{
+    REQUIRE_TOOL("sqlite3");
+    const auto ids = Composite_Tab_Order(*bm);
+    ASSERT_GE(ids.size(), 2u);
+    const std::string before = Stored_Order();
+    const int first = TabSheetByTable(*bm, "BMPage_" + std::to_string(ids[0]));
+    const int last = TabSheetByTable(*bm, "BMPage_" + std::to_string(ids.back()));
+    bm->Data_Page_Control->tabBar()->moveTab(first, first);
+    EXPECT_EQ(Stored_Order(), before) << "a tab dropped on itself writes nothing";
+    bm->Data_Page_Control->tabBar()->moveTab(last, first);
+    const auto now = Composite_Tab_Order(*bm);
+    EXPECT_EQ(now.front(), ids.back());
+    std::string want;
+    for (int id : now) want += Sqlite3("SELECT Caption FROM BoreholeManagerPage WHERE BoreholeManagerPageId = " + std::to_string(id) + ";");
+    EXPECT_EQ(Stored_Order(), want);
+    EXPECT_NE(Stored_Order(), before);
+}
+
+TEST_F(Borehole_Manager_Data_Pages, TabManagerOkThenCancelRoundTrip)
+{
+    TdmDict& d = *dmDict;
+    const auto row = [&](const char* table) {
+        EXPECT_TRUE(d.cdTabSheet.Locate("TableName", TVariant(std::string(table)), loCaseInsensitive)) << table;
+        return std::to_string(d.cdTabSheet.FieldByName("TabIndex").AsInteger()) + "/" +
+               (d.cdTabSheet.FieldByName("Visible").AsBoolean() ? "1" : "0");
+    };
+    {
+        // OK as listed: TabIndex becomes the list position, Visible the tick.
+        TScriptedDialogs dialogs;
+        dialogs.Expect(TDialogKind::dkMessage, "Tab Manager", mrOk);
+        ASSERT_TRUE(Launch_Command(126, nullptr, false, nullptr, false, nullptr, false, ""));
+        dialogs.Verify();
+    }
+    const std::string litho = row("Lithology");
+    EXPECT_EQ(litho.substr(litho.size() - 2), "/1");
+    EXPECT_GE(TabSheetByTable(*bm, "Lithology"), 1);
+    // Hide Lithology, then cancel: nothing is written and the page stays.
+    TdlgTabView dlg(d);
+    dlg.LocationPageCaption = "Location";
+    dlg.HasTablePage = [&](const std::string& t) { return TabSheetByTable(*bm, t) >= 0; };
+    dlg.FormShow();
+    for (int i = 0; i < dlg.clbTabs->count(); ++i)
+        if (dlg.clbTabs->item(i)->text() == "Lithology") dlg.clbTabs->item(i)->setCheckState(Qt::Unchecked);
+    dlg.Move_Entry(dlg.clbTabs->count() - 1, 1);
+    dlg.cmdCancel();
+    EXPECT_EQ(row("Lithology"), litho);
+    EXPECT_EQ(row("Location"), "0/1");
+}
