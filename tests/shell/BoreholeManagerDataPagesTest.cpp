@@ -154,7 +154,12 @@ TEST_F(Borehole_Manager_Data_Pages, TabManagerOkThenCancelRoundTrip)
         // OK as listed: TabIndex becomes the list position, Visible the tick.
         TScriptedDialogs dialogs;
         dialogs.Expect(TDialogKind::dkMessage, "Tab Manager", mrOk);
-        ASSERT_TRUE(Launch_Command(126, nullptr, false, nullptr, false, nullptr, false, ""));
+        dna->Set_Batch_Mode(false);
+        const bool ok = Launch_Command_Reporting(126, nullptr);
+        dna->Set_Batch_Mode(true);
+        std::string lines;
+        for (const auto& l : log.Lines) lines += l + "\n";
+        ASSERT_TRUE(ok) << lines;
         dialogs.Verify();
     }
     const std::string litho = row("Lithology");
