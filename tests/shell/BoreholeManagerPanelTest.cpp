@@ -223,6 +223,19 @@ TEST_F(Borehole_Manager_Panel, ACommandRunKeepsTheCurrentBoreholeAndTheListWidth
     EXPECT_EQ(Read_Opt_Int("BM_MANAGER", "LIST_WIDTH", 0), 222);
 }
 
+TEST_F(Borehole_Manager_Panel, TheWindowsCloseQueryPostsThePendingListEditAndNeverVetoes)
+{
+    ASSERT_TRUE(dm->qLocNames.Locate("Name", TVariant("EX-2")));
+    dm->qLocNames.Edit();
+    dm->qLocNames.FieldByName("Enabled").SetAsBoolean(false);
+    TDialog_Recorder dialogs;
+    dna->Set_Batch_Mode(false);
+    EXPECT_TRUE(vn->Close_Query());
+    dna->Set_Batch_Mode(true);
+    EXPECT_EQ(dm->qLocNames.State(), dsBrowse);
+    EXPECT_EQ(dm->dmConnection.ExecSQLScalar("SELECT Enabled FROM Location WHERE Name = 'EX-2'").AsInteger(), 0);
+}
+
 TEST_F(Borehole_Manager_Panel, HyperMapLocationsAreTheBoreholesWithTheirCollars)
 {
     dm->dmConnection.ExecSQL("UPDATE Location SET Enabled = 0 WHERE Name = 'EX-3'");
