@@ -1,9 +1,8 @@
 // The Borehole Manager in the main window as the start-up builds it, on the example project: the
 // dock lists EX-1 to EX-3 with the counter, the Enabled boxes, hiding of disabled boreholes (the
 // menu item and the launcher's 116) and the type-ahead search act on the list, a command run
-// keeps the current borehole, and the HyperMap's borehole locations come from the list. The
-// quick map of the same project: its raster size, the collar pixels in the borehole colour,
-// the extent rules on altered data, and its saved PNG as gdalinfo reads it.
+// keeps the current borehole, the close check posts a pending list edit, the HyperMap's
+// borehole locations come from the list, and the operations of later units report themselves.
 
 #include "tests/shell/Example_Project_Env.h"
 
