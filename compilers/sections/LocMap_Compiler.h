@@ -7,7 +7,8 @@
 // 2D_BACKGROUND, 2D_FILES), LOG_PROFILE (TRUNCATE, CLIP_DISTANCE), PROFILE (X1 ... Y2),
 // PROFILE_LOC (USE_TABLE, TABLE_NAME), PROFILE_OPTIONS (LEFT_LABEL, RIGHT_LABEL), EXTRAS
 // MULTIPRO and MULTIPRO (DIRECTION, SPACING, MAXDIST, PREFIX, START). A family of parallel
-// profiles steps by the magnitude of SPACING; a spacing of 0 is refused, as it would never end.
+// profiles steps by the magnitude of SPACING up to that of MAXDIST; a spacing or distance of 0
+// is refused, as the profile family refuses it.
 // Main thread only.
 
 #include "core/TypeDefs.h"
