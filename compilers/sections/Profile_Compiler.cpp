@@ -7,6 +7,7 @@
 #include "compilers/sections/Append_Map.h"
 #include "compilers/sections/LocMap_Compiler.h"
 #include "compilers/sections/Slice_Extras.h"
+#include "compilers/sections/Strip_Map_Compiler.h"
 #include "compilers/striplog/BorePlot2D.h"
 #include "core/Geometry.h"
 #include "core/Geometry_Shapes.h"
@@ -200,10 +201,8 @@ bool TProfile_Compiler::Build_Profile(Zb2D_Object& Diagram, const std::string& L
         Save_Profile_And_Section_Annotation(Diagram, length, frame, y_axis, low, high);
     }
     if (strip_map) {
-        // Until the strip map exists the profile says so and stops: a profile without the strip
-        // it was asked for would pass for a finished one.
-        Say("Error: The strip map is not built yet.");
-        return false;
+        TStrip_Map_Compiler strip;
+        strip.Process(Diagram, Log_Info_File);
     }
     Write_Opt_Double(nullptr, "LEGEND", "VMIN", g_min);
     Write_Opt_Double(nullptr, "LEGEND", "VMAX", g_max);

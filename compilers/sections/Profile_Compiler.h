@@ -4,7 +4,7 @@
 // start and y the elevation. The command picks the content (a solid, lithology, strata,
 // aquifers, dips, grids or strip logs); around it come, in a fixed order, the infrastructure,
 // the strip logs, the surface profiles, the reference lines, the collar distances, the slice
-// extras and annotation, the strip map and the appended index map. With EXTRAS MULTIPRO the
+// extras and annotation, the strip map (EXTRAS 2D_STRIP_MAP) and the appended index map. With EXTRAS MULTIPRO the
 // profile repeats along a family of parallel lines, stacked into one diagram (MULTIPRO OFFSET
 // percent of each member's height apart) or handed one by one to Finish_Profile (MULTIPRO
 // SEPARATE). The sign of MULTIPRO SPACING and MAXDIST is ignored.
