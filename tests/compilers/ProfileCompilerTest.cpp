@@ -9,6 +9,7 @@
 #include "commands/dmCommand.h"
 #include "compilers/sections/Section_Commands.h"
 #include "core/Private_Temp_Folder.h"
+#include "datasheet/SuperGrid_Core.h"
 #include "gridding/VN_Grid.h"
 #include "plot2d/Diagram.h"
 #include "plot2d/ZbHeader7.h"
@@ -393,6 +394,49 @@ TEST_F(Profile_Env, CollarDistancesTickEachBoreholeAtItsFootWithItsOffset)
     c.Add_Collar_Distances(empty, high);
     EXPECT_EQ(empty.GetCount(), 0);
     EXPECT_DOUBLE_EQ(high, 97);
+}
+
+TEST_F(Profile_Env, DipSymbolsNearTheLinePointDownTheirApparentDip)
+{
+    Set_Units(Linear_Meters, XY_UTM_Meters, XY_UTM_Meters);
+    TSuperGrid sheet;
+    sheet.Define_Column(2, "X", ctXY, XY_UTM_Meters, taRightJustify);
+    sheet.Define_Column(3, "Y", ctXY, XY_UTM_Meters, taRightJustify);
+    sheet.Define_Column(4, "Z", ctZVALUE, Linear_Meters, taRightJustify);
+    // East-dipping and west-dipping planes beside the line, one too far from it, one before it.
+    const std::vector<std::vector<std::string>> rows{
+        {"300", "510", "50", "90", "30"}, {"600", "495", "60", "270", "30"}, {"500", "700", "50", "90", "30"},
+        {"50", "500", "50", "90", "30"}};
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        for (std::size_t c = 0; c < rows[r].size(); ++c) sheet.Add(2 + int(c), sheet.FixedRows() + int(r), rows[r][c]);
+    Write_Opt_Int(nullptr, "DIPS", "X_COLUMN", 2);
+    Write_Opt_Int(nullptr, "DIPS", "Y_COLUMN", 3);
+    Write_Opt_Int(nullptr, "DIPS", "Z_COLUMN", 4);
+    Write_Opt_Int(nullptr, "DIPS", "DIRECTION_COLUMN", 5);
+    Write_Opt_Int(nullptr, "DIPS", "dip_column", 6);
+    Write_Opt_Bool(nullptr, "DIPS", "FIXED_COLOR", true);
+    const char* D = "DIP_PROFILE";
+    Write_Opt_Bool(nullptr, D, "Z_ABSOLUTE", true);
+    Write_Opt_Double(nullptr, D, "LINE_LENGTH", 10);
+    Write_Opt_Double(nullptr, "LOG_PROFILE", "CLIP_DISTANCE", 50);
+    TProfile_Compiler c(lttStrat);
+    Extent();
+    c.Command = 191;
+    c.SuperGrid = &sheet;
+    c.P1 = New_XY(100, 500);
+    c.P2 = New_XY(900, 500);
+    Zb2D_Object d(zbSection);
+    ASSERT_TRUE(c.Dip_Profile(d)) << ::testing::PrintToString(lines.Lines);
+    std::vector<std::vector<double>> drawn;
+    for (int i = 0; i < d.GetCount(); ++i)
+        if (auto* l = dynamic_cast<TZbLine*>(d.Items(i)))
+            drawn.push_back({l->GetVertex(0).X, l->GetVertex(0).Y, l->GetVertex(1).X, l->GetVertex(1).Y});
+    ASSERT_EQ(drawn.size(), 2u);
+    // Dipping east along the line: down to the right (120); west: down to the left (240).
+    const double s = 10 * std::sin(60 * M_PI / 180), h = 10 * 0.5;
+    const std::vector<std::vector<double>> expected{{200, 50, 200 + s, 50 - h}, {500, 60, 500 - s, 60 - h}};
+    for (size_t i = 0; i < 2; ++i)
+        for (size_t k = 0; k < 4; ++k) EXPECT_NEAR(drawn[i][k], expected[i][k], 1e-6) << i << " " << k;
 }
 
 TEST(Profile_Dips, ApparentDipsPointDownToTheirSide)
