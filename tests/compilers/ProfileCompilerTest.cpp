@@ -457,3 +457,34 @@ TEST(Profile_Commands, TheThirteenProfileCommandsRunTheProfileStep)
     Section_Commands::Install_Executor_Services(s);
     EXPECT_TRUE(static_cast<bool>(s.Profile));
 }
+
+TEST_F(Profile_Env, TheProfileTableGivesTheLineAndTheSwath)
+{
+    Sql("INSERT INTO ProjectTables (TableName, TableType) VALUES ('Lines', 'Profile');"
+        "INSERT INTO tProfile (ProjectTablesId, SortOrder, X1, Y1, X2, Y2, Swath) VALUES (1, 2, 9, 9, 9, 9, 1), "
+        "(1, 1, 100, 500, 900, 500, 25)");
+    Open();
+    Line(0, 0, 0, 0);
+    Write_Opt_Bool(nullptr, "PROFILE_LOC", "USE_TABLE", true);
+    Write_Opt_String(nullptr, "PROFILE_LOC", "TABLE_NAME", "Lines");
+    {
+        Zb2D_Object d(zbSection);
+        TProfile_Compiler c(lttStrat);
+        Extent();
+        c.Command = 304;
+        c.Zb2D = &d;
+        ASSERT_TRUE(c.Process()) << ::testing::PrintToString(lines.Lines);
+        ASSERT_EQ(d.Header().ProfilePoints.size(), 2u);
+        EXPECT_DOUBLE_EQ(d.Header().ProfilePoints[0].X, 100);
+        EXPECT_DOUBLE_EQ(d.Header().ProfilePoints[1].X, 900);
+        EXPECT_EQ(Read_Opt_Float("LOG_PROFILE", "CLIP_DISTANCE", 0), 25);
+    }
+    Write_Opt_String(nullptr, "PROFILE_LOC", "TABLE_NAME", "");
+    Zb2D_Object d(zbSection);
+    TProfile_Compiler c(lttStrat);
+    Extent();
+    c.Command = 304;
+    c.Zb2D = &d;
+    EXPECT_FALSE(c.Process());
+    EXPECT_TRUE(lines.Has(" - Error: No profile swath table specified."));
+}
