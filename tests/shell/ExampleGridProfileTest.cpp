@@ -2,8 +2,9 @@
 // playlist on a working copy of the example: one profile, whose vertices Python checks against
 // the 3 x 3 inverse-square samples of the grid file read with struct; a composite family whose
 // later members lie OFFSET percent of the heights above them lower; and separate members, each
-// its own numbered diagram with its number in the title and end labels (the playlist's settings
-// do not outlive it, so the output setting's return is the unit test's).
+// its own numbered diagram with its number in the title and end labels, and the separate index
+// map with the whole family (the playlist's settings do not outlive it, so the output setting's
+// return is the unit test's).
 
 #include "commands/Output_Services.h"
 #include "commands/Playlist_Command_Line.h"
@@ -194,7 +195,13 @@ TEST_F(Example_Grid_Profile, SeparateMembersAreNumberedDiagramsOfTheirOwn)
                                  "DEFINE: MULTIPRO PREFIX B\r\nDEFINE: PROFILE_OPTIONS TITLE Before\r\n"
                                  "DEFINE: EXTRAS 2D_SLICE_ANNOTATION 1\r\nDEFINE: PROFILE_OPTIONS PLOT_TITLE 1\r\n"
                                  "DEFINE: PROFILE_OPTIONS TITLE_SIZE 2\r\nDEFINE: PROFILE_OPTIONS INCLUDE_LABELS 1\r\n"
-                                 "DEFINE: PROFILE_OPTIONS LABEL_SIZE 2\r\n";
+                                 "DEFINE: PROFILE_OPTIONS LABEL_SIZE 2\r\n"
+                                 // The separate index map, drawn after the members.
+                                 "DEFINE: EXTRAS 2D_SLICE_MAP 1\r\nDEFINE: INDEX_MAP APPEND 0\r\n"
+                                 "DEFINE: GRIDPROFILE_LOCMAP OUTPUT_2D_SAVE 1\r\n"
+                                 "DEFINE: GRIDPROFILE_LOCMAP OUTPUT_2D_AUTOMATIC 0\r\n"
+                                 "DEFINE: GRIDPROFILE_LOCMAP OUTPUT_2D_FILE Index.Vn2D\r\n"
+                                 "DEFINE: GRIDPROFILE_LOCMAP OUTPUT_2D_DISPLAY 0\r\n";
     ASSERT_EQ(Run_Playlist(Execute(separate, "Unused.Vn2D")), 0) << Logged();
     EXPECT_FALSE(fs::exists(folder + "Unused.Vn2D"));
     EXPECT_FALSE(fs::exists(folder + "GRIDPROFILE_4.Vn2D"));
@@ -210,4 +217,13 @@ TEST_F(Example_Grid_Profile, SeparateMembersAreNumberedDiagramsOfTheirOwn)
         for (const std::string& want : {"Cross " + label, label, label + "'"})
             EXPECT_NE(std::find(texts.begin(), texts.end(), want), texts.end()) << file << " " << want;
     }
+    // The index map walks the same family, whatever the signs: three traverses.
+    Zb2D_Object map(zbMap);
+    ASSERT_TRUE(Load_Diagram_Logged(&map, folder + "Index.Vn2D", "index map", nullptr));
+    int traverses = 0;
+    for (int i = 0; i < map.Count(); ++i) {
+        const TZbLayer* layer = map.Header().Layers.FindLayer(map.Items(i)->LayerID());
+        traverses += layer && layer->Name == "Traverse.Line";
+    }
+    EXPECT_EQ(traverses, 3);
 }
