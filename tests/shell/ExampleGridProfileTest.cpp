@@ -4,9 +4,11 @@
 // later members lie OFFSET percent of the heights above them lower; and separate members, each
 // its own numbered diagram with its number in the title and end labels, and the separate index
 // map with the whole family (the playlist's settings do not outlive it, so the output setting's
-// return is the unit test's).
+// return is the unit test's). The strip-log profile (465) past the example's boreholes ticks
+// each collar's foot with its distance from the line and adds its strip map.
 
 #include "commands/Output_Services.h"
+#include "core/Private_Temp_Folder.h"
 #include "commands/Playlist_Command_Line.h"
 #include "datasheet/SuperGrid_Core.h"
 #include "modelling/Model_Checks.h"
@@ -226,4 +228,55 @@ TEST_F(Example_Grid_Profile, SeparateMembersAreNumberedDiagramsOfTheirOwn)
         traverses += layer && layer->Name == "Traverse.Line";
     }
     EXPECT_EQ(traverses, 3);
+}
+
+TEST_F(Example_Grid_Profile, StripLogProfileTicksEachCollarAndAddsItsStripMap)
+{
+    // East along y = 4400200 past EX-1 (100 south), EX-3 (220 north) and EX-2 (20 south).
+    const std::string text =
+        "EXECUTE: 1 LOGPROFILE_CMD Strip logs along a profile\r\n"
+        "DEFINE: PROFILE_LOC USE_TABLE 0\r\n"
+        "DEFINE: PROFILE X1 500000\r\nDEFINE: PROFILE Y1 4400200\r\n"
+        "DEFINE: PROFILE X2 500500\r\nDEFINE: PROFILE Y2 4400200\r\n"
+        "DEFINE: PROFILE_OPTIONS VERTICAL_EXAGGERATION 1\r\n"
+        "DEFINE: PROFILE_OPTIONS DIMENSION_METHOD 0\r\n"
+        "DEFINE: LOG_PROFILE CLIP_DISTANCE 250\r\n"
+        "DEFINE: EXTRAS MULTIPRO 0\r\n"
+        "DEFINE: L2_LITH ACTIVE 1\r\nDEFINE: L2_LITH POSITION 1\r\nDEFINE: L2_LITH WIDTH 10\r\n"
+        "DEFINE: EXTRAS SHOW_COLLARDIST 1\r\n"
+        "DEFINE: COLLARDIST TICK_HEIGHT 2\r\nDEFINE: COLLARDIST FONT_SIZE 1\r\n"
+        "DEFINE: COLLARDIST DECIMALS 1\r\nDEFINE: COLLARDIST ORIENTATION 0\r\n"
+        "DEFINE: EXTRAS 2D_STRIP_MAP 1\r\nDEFINE: STRIPMAP SYMBOL_SIZE 5\r\n"
+        "DEFINE: GENERAL CREATE_2D 1\r\n"
+        "DEFINE: LOGPROFILE OUTPUT_2D_SAVE 1\r\nDEFINE: LOGPROFILE OUTPUT_2D_AUTOMATIC 0\r\n"
+        "DEFINE: LOGPROFILE OUTPUT_2D_FILE Logs.Vn2D\r\nDEFINE: LOGPROFILE OUTPUT_2D_DISPLAY 0\r\n"
+        "DEFINE: LOGPROFILE OUTPUT_2D_EXPORT 0\r\n"
+        "END: LOGPROFILE_CMD\r\n\r\n";
+    ASSERT_EQ(Run_Playlist(text), 0) << Logged();
+    Zb2D_Object d(zbSection);
+    ASSERT_TRUE(Load_Diagram_Logged(&d, folder + "Logs.Vn2D", "log profile", nullptr));
+    // The line runs from 0.5 before the start, so each label stands 0.5 beyond the collar's X.
+    struct Want {
+        const char* label;
+        double station;
+    } wants[] = {{"100.0", 100.5}, {"220.0", 240.5}, {"20.0", 350.5}};
+    for (const Want& w : wants) {
+        bool found = false;
+        for (int i = 0; i < d.Count(); ++i)
+            if (auto* t = dynamic_cast<TZbText*>(d.Items(i)); t && t->fText == w.label) {
+                found = true;
+                EXPECT_NEAR(t->GetVertex(0).X, w.station, 1e-6) << w.label;
+            }
+        EXPECT_TRUE(found) << w.label << "\n" << Logged();
+    }
+    bool strip = false;
+    for (int i = 0; i < d.Count(); ++i) {
+        const TZbLayer* layer = d.Header().Layers.FindLayer(d.Items(i)->LayerID());
+        strip = strip || (layer && layer->Name.rfind("Strip Map", 0) == 0);
+    }
+    EXPECT_TRUE(strip);
+    // The log-information file the engine wrote is gone.
+    if (fs::exists(Program_Temp_Folder()))
+        for (const auto& e : fs::directory_iterator(Program_Temp_Folder()))
+            EXPECT_EQ(e.path().filename().string().find("LogInfo"), std::string::npos) << e.path();
 }
