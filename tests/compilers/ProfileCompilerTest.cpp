@@ -488,3 +488,40 @@ TEST_F(Profile_Env, TheProfileTableGivesTheLineAndTheSwath)
     EXPECT_FALSE(c.Process());
     EXPECT_TRUE(lines.Has(" - Error: No profile swath table specified."));
 }
+
+TEST_F(Profile_Env, TheIndexMapIsAppendedOnlyWhenAskedToBe)
+{
+    // Diagonal, so that the map of the traverse alone has a height to scale by.
+    Line(100, 100, 900, 900);
+    struct Case {
+        bool map, append;
+        int size;
+        bool drawn;
+        const char* warning;
+    } cases[] = {
+        {true, true, 2, true, nullptr},
+        {true, false, 2, false, nullptr},
+        {false, true, 2, false, nullptr},
+        // A map of no size cannot be placed; the profile goes on without it.
+        {true, true, 0, false, "Warning: Unable to append profile index map."},
+    };
+    for (const Case& k : cases) {
+        Write_Opt_Bool(nullptr, "EXTRAS", "2D_SLICE_MAP", k.map);
+        Write_Opt_Bool(nullptr, "INDEX_MAP", "APPEND", k.append);
+        Write_Opt_Int(nullptr, "INDEX_MAP", "SIZE", k.size);
+        lines.Lines.clear();
+        Zb2D_Object d(zbSection);
+        TProfile_Compiler c(lttStrat);
+        Extent();
+        c.Command = 304;
+        c.Zb2D = &d;
+        ASSERT_TRUE(c.Process()) << k.map << k.append << k.size;
+        bool traverse = false;
+        for (int i = 0; i < d.GetCount(); ++i) {
+            const int at = d.Header().Layers.IndexOfID(d.Items(i)->LayerID());
+            traverse = traverse || (at >= 0 && d.Header().Layers[at]->Name == "Traverse.Line");
+        }
+        EXPECT_EQ(traverse, k.drawn) << k.map << k.append << k.size << ::testing::PrintToString(lines.Lines);
+        if (k.warning) EXPECT_TRUE(lines.Has(k.warning));
+    }
+}
