@@ -11,6 +11,7 @@
 #include "core/Private_Temp_Folder.h"
 #include "datasheet/SuperGrid_Core.h"
 #include "gridding/VN_Grid.h"
+#include "modelling/Solid_Core.h"
 #include "plot2d/Diagram.h"
 #include "plot2d/ZbHeader7.h"
 #include "plot2d/ZbLines.h"
@@ -524,4 +525,87 @@ TEST_F(Profile_Env, TheIndexMapIsAppendedOnlyWhenAskedToBe)
         EXPECT_EQ(traverse, k.drawn) << k.map << k.append << k.size << ::testing::PrintToString(lines.Lines);
         if (k.warning) EXPECT_TRUE(lines.Has(k.warning));
     }
+}
+
+TEST_F(Profile_Env, SolidProfilesSliceTheirSolidOnceAndOnTheirLayer)
+{
+    // 11 x 11 x 9 nodes over the project, the value 10 x + z by node index.
+    TSolid solid;
+    solid.X_Min = solid.Y_Min = 0, solid.Z_Min = 13;
+    solid.X_Spacing = solid.Y_Spacing = 100, solid.Z_Spacing = 10;
+    solid.X_Nodes = solid.Y_Nodes = 11, solid.Z_Nodes = 9;
+    solid.X_Max = solid.Y_Max = 1000, solid.Z_Max = 93;
+    solid.Initialize(0);
+    for (int x = 0; x < 11; ++x)
+        for (int y = 0; y < 11; ++y)
+            for (int z = 0; z < 9; ++z) solid.Save_Node(x, y, z, static_cast<float>(10 * x + z));
+    const std::string file = tmp.dir() + "Ramp.VnMod";
+    ASSERT_TRUE(solid.Save_Model(file));
+    for (const char* section : {"COLOR_SOLID", "FRAC_SOLID", "IDATA_0", "TDATA_0", "PDATA_0", "SOLID"}) {
+        Write_Opt_String(nullptr, section, "INPUT_SOLID", file);
+        Write_Opt_Bool(nullptr, section, "CREATE_NEW_SOLID", false);
+    }
+    Write_Opt_String(nullptr, "IDATA_0", "TRACK", "Benzene");
+    Write_Opt_String(nullptr, "TDATA_0", "TRACK", "Temps");
+    Write_Opt_String(nullptr, "PDATA_0", "TRACK", "Porosity");
+    Write_Opt_Bool(nullptr, "MODPLOT", "USE_FAULTS", true);
+    Write_Opt_Bool(nullptr, "MODPLOT", "INCLUDE_BANDS", true);
+    Write_Opt_Int(nullptr, "MODPLOT", "CYCLES", 1);
+    // What a run says of the solid file beyond its slices: the same for one profile and three.
+    const auto loading = [&] {
+        int n = 0;
+        for (const std::string& l : lines.Lines)
+            n += l.find("Ramp.VnMod") != std::string::npos && l.rfind("Creating profile from solid model", 0) != 0;
+        return n;
+    };
+    const struct {
+        std::uint32_t command;
+        const char* layer;
+        bool faults;
+        const char* title;
+    } cases[] = {
+        {151, "Color.Profile", true, ""},     {234, "Fractures.Profile", false, ""},
+        {343, "Profile.Benzene", true, "Benzene"}, {510, "Porosity Profile", true, ""},
+        {715, "Profile.Solid", true, ""},     {787, "Profile.Temps", true, "Temps"},
+    };
+    for (const auto& k : cases) {
+        Write_Opt_Bool(nullptr, "EXTRAS", "MULTIPRO", false);
+        lines.Lines.clear();
+        {
+            Zb2D_Object d(zbSection);
+            TProfile_Compiler c(lttStrat);
+            Extent();
+            c.Command = k.command;
+            c.Zb2D = &d;
+            ASSERT_TRUE(c.Process()) << k.command << ::testing::PrintToString(lines.Lines);
+        }
+        const int once = loading();
+        ASSERT_GT(once, 0) << k.command << ::testing::PrintToString(lines.Lines);
+        Family(1, 100, 200);
+        lines.Lines.clear();
+        Zb2D_Object d(zbSection);
+        TProfile_Compiler c(lttStrat);
+        Extent();
+        c.Command = k.command;
+        c.Zb2D = &d;
+        ASSERT_TRUE(c.Process()) << k.command << ::testing::PrintToString(lines.Lines);
+        // Three members, one solid.
+        EXPECT_EQ(loading(), once) << k.command << ::testing::PrintToString(lines.Lines);
+        const std::int64_t layer = d.LayerNumber(std::string(k.layer) + ".Contour Bands");
+        int bands = 0;
+        for (int i = 0; i < d.GetCount(); ++i) bands += d.Items(i)->LayerID() == layer;
+        EXPECT_GT(bands, 0) << k.command;
+        EXPECT_EQ(c.Use_Faults, k.faults) << k.command;
+        EXPECT_EQ(c.Title, k.title) << k.command;
+        EXPECT_DOUBLE_EQ(Read_Opt_Float("LEGEND", "VMAX", 0), 108) << k.command;
+    }
+    // A solid file that is not there fails the profile.
+    Write_Opt_Bool(nullptr, "EXTRAS", "MULTIPRO", false);
+    Write_Opt_String(nullptr, "SOLID", "INPUT_SOLID", tmp.dir() + "None.VnMod");
+    Zb2D_Object d(zbSection);
+    TProfile_Compiler c(lttStrat);
+    Extent();
+    c.Command = 715;
+    c.Zb2D = &d;
+    EXPECT_FALSE(c.Process());
 }
