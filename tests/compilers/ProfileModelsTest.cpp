@@ -1,0 +1,143 @@
+// Stratigraphic profiles on the stratigraphy fixture (boreholes A, B and C, units Upper, Middle,
+// Lower and Hidden): each unit's band between its grids on its own layer, units without grids
+// or out of the legend left out, and a family that models the surfaces only once.
+
+#include "compilers/sections/Profile_Compiler.h"
+
+#include "gridding/VN_Grid.h"
+#include "plot2d/Diagram.h"
+#include "plot2d/ZbHeader7.h"
+#include "plot2d/ZbLines.h"
+#include "settings/Logger.h"
+#include "settings/ProjectData.h"
+#include "settings/Settings.h"
+#include "tests/compilers/Compiler_Test_Env.h"
+#include "tests/modelling/Strat_Env.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+class Profile_Models : public Strat_Env {
+protected:
+    void SetUp() override
+    {
+        Strat_Env::SetUp();
+        Set_Units(Linear_Meters, XY_UTM_Meters, XY_UTM_Meters);
+        Write_Opt_Real(nullptr, "PROFILE_OPTIONS", "VERTICAL_EXAGGERATION", 1);
+        Write_Opt_Bool(nullptr, "STRAT_TYPE", "TABLE", true);
+        // East from A to B.
+        Write_Opt_Double(nullptr, "PROFILE", "X1", 1000);
+        Write_Opt_Double(nullptr, "PROFILE", "Y1", 2000);
+        Write_Opt_Double(nullptr, "PROFILE", "X2", 1500);
+        Write_Opt_Double(nullptr, "PROFILE", "Y2", 2000);
+        old_logger = Current_Logger;
+        Current_Logger = &lines;
+    }
+    void TearDown() override
+    {
+        Current_Logger = old_logger;
+        Strat_Env::TearDown();
+    }
+    // The engine takes the database's dimensions when it is made.
+    void Extent()
+    {
+        Project->X.Min = 900, Project->X.Max = 1600;
+        Project->Y.Min = 1900, Project->Y.Max = 2600;
+        Project->Z.Min = 40, Project->Z.Max = 120;
+    }
+    void Save_Grid(const std::string& file, const std::function<double(double, double)>& f)
+    {
+        TVN_Grid g;
+        g.Set_Dimensions_And_Allocate_Grid_Memory(900, 50, 15, 1900, 50, 15);
+        for (int i = 0; i < 15; ++i)
+            for (int j = 0; j < 15; ++j) g.Save_Node(i, j, f(g.X_Global(i), g.Y_Global(j)));
+        ASSERT_TRUE(g.Save(file, false));
+    }
+    static std::vector<const TZbPolyfill*> Fills(Zb2D_Object& d, const std::string& layer)
+    {
+        std::vector<const TZbPolyfill*> out;
+        const std::int64_t id = d.LayerNumber(layer);
+        for (int i = 0; i < d.Count(); ++i)
+            if (auto* f = dynamic_cast<const TZbPolyfill*>(d.GetItem(i)); f && f->LayerID() == id) out.push_back(f);
+        return out;
+    }
+
+    TLines_Logger lines;
+    ILogger* old_logger = nullptr;
+};
+
+}  // namespace
+
+TEST_F(Profile_Models, StratigraphicBandsLieBetweenEachUnitsGrids)
+{
+    Save_Grid(E2_Object::Top_File("Upper"), [](double x, double) { return 100 + 0.02 * (x - 1000); });
+    Save_Grid(E2_Object::Base_File("Upper"), [](double x, double) { return 90 + 0.02 * (x - 1000); });
+    Save_Grid(E2_Object::Top_File("Lower"), [](double, double) { return 70; });
+    Save_Grid(E2_Object::Base_File("Lower"), [](double, double) { return 50; });
+    Save_Grid(E2_Object::Top_File("Hidden"), [](double, double) { return 45; });
+    Save_Grid(E2_Object::Base_File("Hidden"), [](double, double) { return 41; });
+    for (const bool all : {false, true}) {
+        Write_Opt_Bool(nullptr, "STRATMOD", "ALL_STRATA_TYPES", all);
+        lines.Lines.clear();
+        Zb2D_Object d(zbSection);
+        TProfile_Compiler c(lttStrat);
+        Extent();
+        c.Command = 759;
+        c.Zb2D = &d;
+        ASSERT_TRUE(c.Process()) << ::testing::PrintToString(lines.Lines);
+        EXPECT_TRUE(lines.Has("Creating stratigraphic profile ..."));
+        const std::vector<const TZbPolyfill*> upper = Fills(d, "Profile.Upper"), lower = Fills(d, "Profile.Lower");
+        ASSERT_EQ(upper.size(), 1u);
+        ASSERT_EQ(lower.size(), 1u);
+        EXPECT_TRUE(Fills(d, "Profile.Middle").empty()) << "a unit without grids is skipped";
+        EXPECT_EQ(Fills(d, "Profile.Hidden").size(), all ? 1u : 0u) << "a unit out of the legend only with every type";
+        // Upper rises by 10 over the 500 of the line.
+        EXPECT_NEAR(upper[0]->Bounds().X_Min, 0, 1e-6);
+        EXPECT_NEAR(upper[0]->Bounds().X_Max, 500, 1e-6);
+        EXPECT_NEAR(upper[0]->Bounds().Y_Min, 90, 1e-6);
+        EXPECT_NEAR(upper[0]->Bounds().Y_Max, 110, 1e-6);
+        EXPECT_NEAR(lower[0]->Bounds().Y_Min, 50, 1e-6);
+        EXPECT_NEAR(lower[0]->Bounds().Y_Max, 70, 1e-6);
+    }
+}
+
+TEST_F(Profile_Models, AFamilyModelsTheSurfacesOnce)
+{
+    Write_Opt_Bool(nullptr, "STRATMOD", "INTERPOLATE_SURFACES", true);
+    Write_Opt_Int(nullptr, "GRIDSIZE", "DIMENSIONING_METHOD", 1);
+    Write_Opt_Int(nullptr, "GRIDSIZE", "NODE_DENSITY", 11);
+    Write_Opt_Int(nullptr, "GRIDSIZE", "Y_NODE_DENSITY", 11);
+    Write_Opt_Bool(nullptr, "STRATMOD", "ALL_STRATA_TYPES", false);
+    Write_Opt_Bool(nullptr, "EXTRAS", "MULTIPRO", true);
+    Write_Opt_Bool(nullptr, "MULTIPRO", "SEPARATE", true);
+    Write_Opt_Int(nullptr, "MULTIPRO", "START", 1);
+    Write_Opt_Double(nullptr, "MULTIPRO", "SPACING", 100);
+    Write_Opt_Double(nullptr, "MULTIPRO", "MAXDIST", 200);
+    Write_Opt_Double(nullptr, "MULTIPRO", "DIRECTION", -90);
+    const std::string top = E2_Object::Top_File("Upper");
+    Zb2D_Object d(zbSection);
+    TProfile_Compiler c(lttStrat);
+    Extent();
+    c.Command = 759;
+    c.Zb2D = &d;
+    std::vector<size_t> bands;
+    c.Finish_Profile = [&](std::unique_ptr<Zb2D_Object> m) {
+        bands.push_back(Fills(*m, "Profile.Upper").size());
+        // Modelled again, the surfaces would come back for the later members.
+        for (const char* unit : {"Upper", "Middle", "Lower"}) {
+            std::filesystem::remove(E2_Object::Top_File(unit));
+            std::filesystem::remove(E2_Object::Base_File(unit));
+        }
+        return true;
+    };
+    ASSERT_TRUE(c.Process()) << ::testing::PrintToString(lines.Lines);
+    EXPECT_FALSE(c.interpolate_strat);
+    EXPECT_EQ(bands, (std::vector<size_t>{1, 0, 0}));
+    EXPECT_FALSE(std::filesystem::exists(top));
+}
