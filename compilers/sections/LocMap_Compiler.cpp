@@ -146,11 +146,7 @@ TLocMap_Compiler::TLocMap_Compiler(TMapType AMap_Type) : Map_Type(AMap_Type)
     const std::string name = Read_Opt_String("PROFILE_LOC", "TABLE_NAME", "");
     std::unique_ptr<TDataSet> rows;
     try {
-        if (!dmf) throw std::runtime_error("The borehole database is not open.");
-        dmf->dmConnection.ExecSQL("SELECT p.{id X1}, p.{id Y1}, p.{id X2}, p.{id Y2}, p.{id Swath} FROM {id tProfile} p JOIN "
-                                  "{id ProjectTables} t ON t.{id ProjectTablesId} = p.{id ProjectTablesId} WHERE "
-                                  "t.{id TableName} = :Name AND t.{id TableType} = {s Profile} ORDER BY p.{id SortOrder}",
-                                  rows, {TVariant(name)});
+        rows = Profile_Table_Rows(name);
     } catch (const std::exception& e) {
         Say("Error opening profile location table \"" + name + "\": " + e.what());
         Can_Process = false;
@@ -309,6 +305,17 @@ void TLocMap_Compiler::Draw_Fence()
         TZbObjectFactory::Save_Line(Zb2D, 0, traverse_ltype, q.FieldByName("X1").AsFloat(), q.FieldByName("Y1").AsFloat(),
                                     q.FieldByName("X2").AsFloat(), q.FieldByName("Y2").AsFloat(), true);
     if (!was_open) q.Close();
+}
+
+std::unique_ptr<TDataSet> Profile_Table_Rows(const std::string& Name)
+{
+    if (!dmf) throw std::runtime_error("The borehole database is not open.");
+    std::unique_ptr<TDataSet> rows;
+    dmf->dmConnection.ExecSQL("SELECT p.{id X1}, p.{id Y1}, p.{id X2}, p.{id Y2}, p.{id Swath} FROM {id tProfile} p JOIN "
+                              "{id ProjectTables} t ON t.{id ProjectTablesId} = p.{id ProjectTablesId} WHERE "
+                              "t.{id TableName} = :Name AND t.{id TableType} = {s Profile} ORDER BY p.{id SortOrder}",
+                              rows, {TVariant(Name)});
+    return rows;
 }
 
 bool Make_Index_Map(std::unique_ptr<Zb2D_Object>& Diagram, TMapType AMap_Type, int Command, TSuperGrid* Datasheet)

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+class TDataSet;
 class TSuperGrid;
 class Zb2D_Object;
 
@@ -69,6 +70,10 @@ private:
     void Save_Swath(std::int64_t Layer, const std::vector<xy_type>& Polygon);
     void Save_Label(std::int64_t Layer, const xy_type& At, const std::string& Text);
 };
+
+// The rows (X1, Y1, X2, Y2, Swath) of the profile location table Name, in their order; raises
+// when the database cannot give them.
+std::unique_ptr<TDataSet> Profile_Table_Rows(const std::string& Name);
 
 // The separate index map of a profile, section, projected section or fence command: a new map
 // diagram when Diagram is empty, the LOCMAP files appended beneath, the traverse drawn and the

@@ -13,7 +13,6 @@
 #include "core/Geometry_Shapes.h"
 #include "core/Logged_File_Ops.h"
 #include "core/VNFiles_OS.h"
-#include "database/VnDmF.h"
 #include "modelling/Solid_Core.h"
 #include "platform/DataSet.h"
 #include "platform/Field.h"
@@ -70,11 +69,7 @@ bool TProfile_Compiler::Read_Profile_Table()
     const std::string name = Read_Opt_String("PROFILE_LOC", "TABLE_NAME", "");
     std::unique_ptr<TDataSet> rows;
     try {
-        if (!dmf) throw std::runtime_error("The borehole database is not open.");
-        dmf->dmConnection.ExecSQL("SELECT p.{id X1}, p.{id Y1}, p.{id X2}, p.{id Y2}, p.{id Swath} FROM {id tProfile} p JOIN "
-                                  "{id ProjectTables} t ON t.{id ProjectTablesId} = p.{id ProjectTablesId} WHERE "
-                                  "t.{id TableName} = :Name AND t.{id TableType} = {s Profile} ORDER BY p.{id SortOrder}",
-                                  rows, {TVariant(name)});
+        rows = Profile_Table_Rows(name);
         if (name.empty()) throw std::runtime_error("The profile table has no name.");
     } catch (const std::exception& e) {
         Say(std::string(e.what()) +

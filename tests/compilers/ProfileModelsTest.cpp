@@ -1,6 +1,7 @@
 // Stratigraphic profiles on the stratigraphy fixture (boreholes A, B and C, units Upper, Middle,
 // Lower and Hidden): each unit's band between its grids on its own layer, units without grids
-// or out of the legend left out, and a family that models the surfaces only once.
+// or out of the legend left out, and a family that models the surfaces only once; an aquifer
+// profile of a type that is not there.
 
 #include "compilers/sections/Profile_Compiler.h"
 
@@ -140,4 +141,18 @@ TEST_F(Profile_Models, AFamilyModelsTheSurfacesOnce)
     EXPECT_FALSE(c.interpolate_strat);
     EXPECT_EQ(bands, (std::vector<size_t>{1, 0, 0}));
     EXPECT_FALSE(std::filesystem::exists(top));
+}
+
+TEST_F(Profile_Models, AnAquiferTypeThatIsNotThereDrawsNothingAndTheProfileGoesOn)
+{
+    Write_Opt_Bool(nullptr, "AQ_UNITS", "ALL", false);
+    Write_Opt_String(nullptr, "AQ_UNITS", "TRACK", "Nowhere");
+    Zb2D_Object d(zbSection);
+    TProfile_Compiler c(lttStrat);
+    Extent();
+    c.Command = 78;
+    c.Zb2D = &d;
+    ASSERT_TRUE(c.Process()) << ::testing::PrintToString(lines.Lines);
+    EXPECT_TRUE(lines.Has("Creating aquifer profile ..."));
+    EXPECT_TRUE(Fills(d, "Aquifer").empty());
 }
