@@ -1,7 +1,8 @@
 // Stratigraphic profiles on the stratigraphy fixture (boreholes A, B and C, units Upper, Middle,
 // Lower and Hidden): each unit's band between its grids on its own layer, units without grids
 // or out of the legend left out, and a family that models the surfaces only once; an aquifer
-// profile of a type that is not there.
+// profile of a type that is not there; a lithology profile whose slice starts where the line
+// enters the solid.
 
 #include "compilers/sections/Profile_Compiler.h"
 
@@ -17,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -155,4 +157,51 @@ TEST_F(Profile_Models, AnAquiferTypeThatIsNotThereDrawsNothingAndTheProfileGoesO
     ASSERT_TRUE(c.Process()) << ::testing::PrintToString(lines.Lines);
     EXPECT_TRUE(lines.Has("Creating aquifer profile ..."));
     EXPECT_TRUE(Fills(d, "Aquifer").empty());
+}
+
+TEST_F(Profile_Models, LithologyStartsWhereTheLineEntersTheSolid)
+{
+    Sql("INSERT INTO LithType (LithTypeId, Name, GValue, Background) VALUES (1, 'Sand', 1, 255), (3, 'Clay', 3, 65280)");
+    // 11 x 11 x 6 nodes 50 apart from (1000, 2000), 10 m layers from 50: clay below 75, sand above.
+    TSolid s;
+    s.X_Min = 1000, s.Y_Min = 2000, s.Z_Min = 50;
+    s.X_Spacing = s.Y_Spacing = 50, s.Z_Spacing = 10;
+    s.X_Nodes = s.Y_Nodes = 11, s.Z_Nodes = 6;
+    s.X_Max = 1500, s.Y_Max = 2500, s.Z_Max = 100;
+    s.Initialize(0);
+    for (int x = 0; x < 11; ++x)
+        for (int y = 0; y < 11; ++y)
+            for (int z = 0; z < 6; ++z) s.Save_Node(x, y, z, z < 3 ? 3.0f : 1.0f);
+    const std::string file = tmp.dir() + "Lith.VnMod";
+    ASSERT_TRUE(s.Save_Model(file));
+    Write_Opt_String(nullptr, "LITHOMOD", "INPUT_SOLID", file);
+    Write_Opt_Bool(nullptr, "LITHOMOD", "CREATE_NEW_SOLID", false);
+    Write_Opt_Bool(nullptr, "LITHOFILL", "FILL_BACKGROUND", true);
+    // From 200 west of the solid: its slice starts 200 along the profile.
+    Write_Opt_Double(nullptr, "PROFILE", "X1", 800);
+    Zb2D_Object d(zbSection);
+    TProfile_Compiler c(lttStrat);
+    Extent();
+    c.Command = 447;
+    c.Zb2D = &d;
+    ASSERT_TRUE(c.Process()) << ::testing::PrintToString(lines.Lines);
+    const struct {
+        const char* type;
+        double low, high;
+    } want[] = {{"Sand", 75, 100}, {"Clay", 50, 75}};
+    for (const auto& w : want) {
+        const std::vector<const TZbPolyfill*> fills = Fills(d, w.type);
+        ASSERT_FALSE(fills.empty()) << w.type;
+        double lo = 1e300, hi = -1e300, x_min = 1e300, x_max = -1e300;
+        for (const TZbPolyfill* f : fills) {
+            lo = std::min(lo, f->Bounds().Y_Min);
+            hi = std::max(hi, f->Bounds().Y_Max);
+            x_min = std::min(x_min, f->Bounds().X_Min);
+            x_max = std::max(x_max, f->Bounds().X_Max);
+        }
+        EXPECT_NEAR(lo, w.low, 1e-6) << w.type;
+        EXPECT_NEAR(hi, w.high, 1e-6) << w.type;
+        EXPECT_NEAR(x_min, 200, 1e-6) << w.type;
+        EXPECT_NEAR(x_max, 700, 1e-6) << w.type;
+    }
 }
