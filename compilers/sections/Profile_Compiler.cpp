@@ -94,13 +94,14 @@ bool TProfile_Compiler::Process()
     Plot_Index_Map = Flag("EXTRAS", "2D_SLICE_MAP") && Command_Has_Slice_Index_Map(command);
     Say("Creating profile ...");
     bool ok = false;
+    const bool table = Flag("PROFILE_LOC", "USE_TABLE");
+    if (!table) {
+        P1 = New_XY(Read_Opt_Float("PROFILE", "X1", 0), Read_Opt_Float("PROFILE", "Y1", 0));
+        P2 = New_XY(Read_Opt_Float("PROFILE", "X2", 0), Read_Opt_Float("PROFILE", "Y2", 0));
+    }
     if (!(Exaggeration > 0)) {
         Say("Error: The vertical exaggeration (PROFILE_OPTIONS VERTICAL_EXAGGERATION) must be greater than 0.");
-    } else if (Flag("PROFILE_LOC", "USE_TABLE") ? Read_Profile_Table() : true) {
-        if (!Flag("PROFILE_LOC", "USE_TABLE")) {
-            P1 = New_XY(Read_Opt_Float("PROFILE", "X1", 0), Read_Opt_Float("PROFILE", "Y1", 0));
-            P2 = New_XY(Read_Opt_Float("PROFILE", "X2", 0), Read_Opt_Float("PROFILE", "Y2", 0));
-        }
+    } else if (!table || Read_Profile_Table()) {
         if (std::hypot(P2.X - P1.X, P2.Y - P1.Y) <= 1e-7) {
             Say("Error: No Profile Selected\r\nSelect a profile on the Profile Location tab.");
         } else {
@@ -109,7 +110,6 @@ bool TProfile_Compiler::Process()
                 // Separate members go to the executor, whose own diagram they replace.
                 if (Separate_Diagrams) Zb2D = nullptr;
                 ok = Build_Parallel_Profiles();
-                if (Separate_Diagrams) Zb2D = nullptr;
             } else if (Zb2D) {
                 ok = Build_Profile(*Zb2D, Read_Opt_String("PROFILE_OPTIONS", "LEFT_LABEL", ""),
                                    Read_Opt_String("PROFILE_OPTIONS", "RIGHT_LABEL", ""));
