@@ -2,10 +2,11 @@
 // Lower and Hidden): each unit's band between its grids on its own layer, units without grids
 // or out of the legend left out, and a family that models the surfaces only once; an aquifer
 // profile of a type that is not there; a lithology profile whose slice starts where the line
-// enters the solid.
+// enters the solid; the grid-list profile from the datasheet or the file source.
 
 #include "compilers/sections/Profile_Compiler.h"
 
+#include "datasheet/SuperGrid_Core.h"
 #include "gridding/VN_Grid.h"
 #include "plot2d/Diagram.h"
 #include "plot2d/ZbHeader7.h"
@@ -203,5 +204,35 @@ TEST_F(Profile_Models, LithologyStartsWhereTheLineEntersTheSolid)
         EXPECT_NEAR(hi, w.high, 1e-6) << w.type;
         EXPECT_NEAR(x_min, 200, 1e-6) << w.type;
         EXPECT_NEAR(x_max, 700, 1e-6) << w.type;
+    }
+}
+
+TEST_F(Profile_Models, TheGridListProfileDrawsTheSheetsOrTheFileSourcesGrids)
+{
+    const std::string flat = tmp.dir() + "Flat.VnGrd", tilted = tmp.dir() + "Tilted.VnGrd";
+    Save_Grid(flat, [](double, double) { return 80; });
+    Save_Grid(tilted, [](double x, double) { return 50 + 0.01 * (x - 1000); });
+    TSuperGrid sheet, list;
+    sheet.Add(2, sheet.FixedRows(), flat);
+    list.Add(2, list.FixedRows(), tilted);
+    Write_Opt_Int(nullptr, "GRID_SLICE", "GRID_COLUMN", 2);
+    for (TSuperGrid* external : {static_cast<TSuperGrid*>(nullptr), &list}) {
+        Zb2D_Object d(zbSection);
+        TProfile_Compiler c(lttStrat);
+        Extent();
+        c.Command = 305;
+        c.Zb2D = &d;
+        c.SuperGrid = &sheet;
+        c.External_Grid_List = external;
+        ASSERT_TRUE(c.Process()) << ::testing::PrintToString(lines.Lines);
+        std::vector<Rectangle_Type> profiles;
+        for (int i = 0; i < d.Count(); ++i)
+            if (const auto* p = dynamic_cast<const TZbPolyline*>(d.GetItem(i)); p && p->ClassName() == "TZbPolyline")
+                profiles.push_back(p->Bounds());
+        ASSERT_EQ(profiles.size(), 1u);
+        EXPECT_NEAR(profiles[0].X_Min, 0, 1e-6);
+        EXPECT_NEAR(profiles[0].X_Max, 500, 1e-6);
+        EXPECT_NEAR(profiles[0].Y_Min, external ? 50 : 80, 1e-6);
+        EXPECT_NEAR(profiles[0].Y_Max, external ? 55 : 80, 1e-6);
     }
 }
