@@ -1,5 +1,5 @@
-// Stratigraphic profiles on the stratigraphy fixture (boreholes A, B and C, units Upper, Middle,
-// Lower and Hidden): each unit's band between its grids on its own layer, units without grids
+// Profiles through models on the stratigraphy fixture (boreholes A, B and C, units Upper, Middle,
+// Lower and Hidden): for strata, each unit's band between its grids on its own layer, units without grids
 // or out of the legend left out, and a family that models the surfaces only once; an aquifer
 // profile of a type that is not there; a lithology profile whose slice starts where the line
 // enters the solid; the grid-list profile from the datasheet or the file source.
