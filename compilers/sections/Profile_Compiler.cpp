@@ -23,7 +23,6 @@
 #include "settings/Settings.h"
 
 #include <cmath>
-#include <stdexcept>
 
 namespace {
 
@@ -68,13 +67,17 @@ bool TProfile_Compiler::Read_Profile_Table()
 {
     const std::string name = Read_Opt_String("PROFILE_LOC", "TABLE_NAME", "");
     std::unique_ptr<TDataSet> rows;
+    std::string error;
     try {
         rows = Profile_Table_Rows(name);
-        if (name.empty()) throw std::runtime_error("The profile table has no name.");
     } catch (const std::exception& e) {
-        Say(std::string(e.what()) +
-            (name.empty() ? " - Error: No profile swath table specified."
-                          : " - Error: Opening the profile swath table \"" + name + "\""));
+        error = e.what();
+    }
+    // A table of no name has no definition to open.
+    if (name.empty() && error.empty()) error = "The profile table has no name.";
+    if (!error.empty()) {
+        Say(error + (name.empty() ? " - Error: No profile swath table specified."
+                                  : " - Error: Opening the profile swath table \"" + name + "\""));
         return false;
     }
     rows->First();
