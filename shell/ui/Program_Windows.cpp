@@ -1,5 +1,6 @@
 #include "shell/ui/Program_Windows.h"
 
+#include "boreholes/ui/Borehole_Manager_Windows.h"
 #include "boreholes/ui/Boreholes_UI.h"
 #include "commands/ui/Commands_UI.h"
 #include "compilers/ui/HistRang.h"
@@ -61,6 +62,8 @@ void Install_Program_Windows()
     Register_Column_Frames();
     Register_Animation_Frames();
     Register_Output_Frames();
+    Register_Borehole_Manager_Frames();
+    Register_Data_Column_Actions();
     // The compilers' frames first: the viewers take the colour-scheme window only when its
     // frame class is registered.
     Install_Compilers_UI();
