@@ -8,7 +8,6 @@
 class TDatasheet_Frame;
 
 class TDataMan_Frame : public TBase_Frame {
-    Q_OBJECT
 public:
     explicit TDataMan_Frame(QWidget* AOwner);
     void Process() override;

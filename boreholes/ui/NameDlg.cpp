@@ -120,6 +120,7 @@ TdlgName::TdlgName(QWidget* Parent) : QDialog(Parent)
     dbgNames->setStyleSheet("QTableView { background-color: #e1ffff; }");
     layout->addWidget(dbgNames);
     fModel = new TNames_Model(this);
+    connect(fModel, &TDataSetModel::currentRowChanged, this, [this] { Sync_Grid_Row(); });
     connect(dbgNames, &QTableView::doubleClicked, this, [this] {
         if (CloseOnDblClick) done(QDialog::Accepted);
     });
@@ -212,7 +213,7 @@ void TdlgName::Sync_Grid_Row()
     const TField* name = fList->FindField("Name");
     const int col = name ? fModel->ColumnOfField(name) : 0;
     const int row = fList->RecNo() - 1;
-    if (row >= 0) dbgNames->setCurrentIndex(fModel->index(row, col < 0 ? 0 : col));
+    if (row >= 0 && dbgNames->currentIndex().row() != row) dbgNames->setCurrentIndex(fModel->index(row, col < 0 ? 0 : col));
 }
 
 std::string TdlgName::Key_Field() const { return fTableName + "TypeId"; }
