@@ -103,7 +103,7 @@ void Close_Data_Column_List(TDataSet& List)
     if (List.BookmarkValid(here)) List.GotoBookmark(here);
 }
 
-void Set_All_Data_Columns_Visible(TFDConnection& Conn, TDataTrackType Kind, bool Visible)
+void Switch_All_Data_Columns(TFDConnection& Conn, TDataTrackType Kind, bool Visible)
 {
     Conn.ExecSQL(Stemmed(Visible ? "UPDATE {id @Type} SET {id Visible} = {l True}" : "UPDATE {id @Type} SET {id Visible} = {l False}",
                          Kind_Of(Kind).Stem));
@@ -116,7 +116,7 @@ void Disable_Unused_Data_Columns(TFDConnection& Conn, TDataTrackType Kind)
                          Kind_Of(Kind).Stem));
 }
 
-void Set_Data_Column_Min_Max(TFDConnection& Conn, TDataTrackType Kind)
+void Fill_Data_Column_Min_Max(TFDConnection& Conn, TDataTrackType Kind)
 {
     if (!Is_Data_Value_Kind(Kind)) return;
     Conn.ExecSQL(Stemmed("UPDATE {id @Type} "

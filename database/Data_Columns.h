@@ -38,11 +38,11 @@ std::string Data_Columns_Caption(const std::string& Prefix);
 // row has every row made visible; the current row stays current.
 void Close_Data_Column_List(TDataSet& List);
 
-void Set_All_Data_Columns_Visible(TFDConnection& Conn, TDataTrackType Kind, bool Visible);
+void Switch_All_Data_Columns(TFDConnection& Conn, TDataTrackType Kind, bool Visible);
 // Every type becomes visible exactly when at least one data row refers to it.
 void Disable_Unused_Data_Columns(TFDConnection& Conn, TDataTrackType Kind);
 // Min and max of Value per type; types without data keep theirs. Data kinds only.
-void Set_Data_Column_Min_Max(TFDConnection& Conn, TDataTrackType Kind);
+void Fill_Data_Column_Min_Max(TFDConnection& Conn, TDataTrackType Kind);
 // SortOrder 1, 2, 3 ... in the previous display order (equal orders keep the list's order);
 // keys do not change. Nothing happens when the list has no SortOrder field.
 void Renumber_Data_Columns(TDataSet& List, const std::string& Key_Field);

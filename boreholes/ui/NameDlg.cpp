@@ -258,7 +258,7 @@ void TdlgName::cmdSetMinMaxExecute()
     if (!Is_Data_Value_Kind(fTrackType)) return;
     setEnabled(false);
     try {
-        Set_Data_Column_Min_Max(Connection(), fTrackType);
+        Fill_Data_Column_Min_Max(Connection(), fTrackType);
     } catch (...) {
         setEnabled(true);
         throw;
@@ -269,7 +269,7 @@ void TdlgName::cmdSetMinMaxExecute()
 
 void TdlgName::Set_All_Visible(bool Visible)
 {
-    Set_All_Data_Columns_Visible(Connection(), fTrackType, Visible);
+    Switch_All_Data_Columns(Connection(), fTrackType, Visible);
     Refresh_List();
 }
 

@@ -60,9 +60,9 @@ TEST_F(DataColumns, DisableUnusedLeavesExactlyTheUsedTypesVisible)
     Disable_Unused_Data_Columns(dm->dmConnection, dttIData);
     EXPECT_EQ(Rows("SELECT Name FROM IntervalType WHERE Visible ORDER BY IntervalTypeId;"), "Silver\nZinc\n")
         << "a used type that was hidden becomes visible";
-    Set_All_Data_Columns_Visible(dm->dmConnection, dttIData, true);
+    Switch_All_Data_Columns(dm->dmConnection, dttIData, true);
     EXPECT_EQ(Rows("SELECT count(*) FROM IntervalType WHERE Visible;"), "5\n");
-    Set_All_Data_Columns_Visible(dm->dmConnection, dttIData, false);
+    Switch_All_Data_Columns(dm->dmConnection, dttIData, false);
     EXPECT_EQ(Rows("SELECT count(*) FROM IntervalType WHERE Visible;"), "0\n");
 
     // A text kind has its own tables.
@@ -75,7 +75,7 @@ TEST_F(DataColumns, DisableUnusedLeavesExactlyTheUsedTypesVisible)
 
 TEST_F(DataColumns, MinMaxComesFromTheDataAndTypesWithoutDataKeepTheirs)
 {
-    Set_Data_Column_Min_Max(dm->dmConnection, dttIData);
+    Fill_Data_Column_Min_Max(dm->dmConnection, dttIData);
     EXPECT_EQ(Rows("SELECT IntervalTypeId, MinValue, MaxValue FROM IntervalType ORDER BY IntervalTypeId;"),
               "1|-1.0|99.0\n2|3.0|8.5\n3||\n4|-2.5|-2.5\n5||\n");
     EXPECT_EQ(Fk_Problems(), "");
@@ -119,7 +119,7 @@ TEST_F(DataColumns, ClosingFillsAnEmptyListAndShowsAnAllHiddenOne)
     ASSERT_TRUE(list.Locate("Name", TVariant("Lead")));
     list.Edit();
     list.FieldByName("Description").SetAsString("galena");
-    Set_All_Data_Columns_Visible(dm->dmConnection, dttIData, false);
+    Switch_All_Data_Columns(dm->dmConnection, dttIData, false);
     list.Refresh();
     Close_Data_Column_List(list);
     EXPECT_EQ(list.FieldByName("Name").AsString(), "Lead") << "the current row stays current";
