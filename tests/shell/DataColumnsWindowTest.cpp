@@ -219,3 +219,41 @@ TEST(Fk_Delete_Form, TheReplacementListFollowsTheChoice)
     EXPECT_FALSE(form.cbxNewValue->isEnabled());
     EXPECT_EQ(form.windowTitle().toStdString(), "Fk Delete Dialog");
 }
+
+TEST_F(Data_Columns_Window, CombineFromTheWindowAsksAndMovesTheRowsIntoTheChosenType)
+{
+    dna->Set_Batch_Mode(false);
+    Sql_Example("INSERT INTO IntervalType (Name, SortOrder, Visible) VALUES ('Assay', 2, 1), ('Zinc', 3, 1)");
+    const std::string grade_rows = Sqlite("SELECT count(*) FROM Interval i JOIN IntervalType t USING (IntervalTypeId) WHERE t.Name = 'Grade';");
+    std::string warning, first_choice;
+    TScriptedDialogs answers;
+    answers.Expect(TDialogKind::dkMessage, "Change all of the 'Grade' entries to 'Assay'?", mrYes);
+    When_Shown<TdlgName>([&](TdlgName& w) {
+        ASSERT_TRUE(dm->qIntervalNames.Locate("Name", TVariant("Grade")));
+        When_Shown<TdlgFkCombine>([&](TdlgFkCombine& form) {
+            warning = form.lblWarning->text().toStdString();
+            first_choice = form.cbxNewValue->currentText().toStdString();
+            form.btnOK->click();
+        });
+        w.cmdCombineExecute();
+        w.btnOk->click();
+    });
+    Edit_Data_Columns(dm->qIntervalNames);
+    answers.Verify();
+    EXPECT_EQ(warning, "There are " + grade_rows.substr(0, grade_rows.size() - 1) + " Interval Data entries for 'Grade'.");
+    EXPECT_EQ(first_choice, "Assay") << "the other types by name, the first chosen";
+    EXPECT_EQ(Sqlite("SELECT t.Name, count(*) FROM Interval i JOIN IntervalType t USING (IntervalTypeId) GROUP BY t.Name;"),
+              "Assay|" + grade_rows);
+    EXPECT_EQ(Sqlite("SELECT Name FROM IntervalType ORDER BY Name;"), "Assay\nZinc\n");
+    EXPECT_EQ(Sqlite("PRAGMA foreign_key_check;"), "");
+}
+
+TEST_F(Data_Columns_Window, AddingAColumnSkipsANameThatExistsInAnyCase)
+{
+    Add_Data_Column("interval", "GRADE", "again", "%", false);
+    Add_Data_Column("Point", "Cu", "copper", "ppm", false);
+    Add_Data_Column("Lithology", "Sand", "", "", false);
+    EXPECT_EQ(Sqlite("SELECT Name FROM IntervalType;"), "Grade\n");
+    EXPECT_EQ(Sqlite("SELECT Name, Description, Units FROM PointType WHERE Name = 'Cu';"), "Cu|copper|ppm\n");
+    EXPECT_FALSE(dm->qPointNames.Active()) << "a list that was closed is closed again";
+}
