@@ -1,6 +1,5 @@
 #include "shell/ui/Program_Windows.h"
 
-#include "boreholes/ui/Borehole_Manager_Windows.h"
 #include "boreholes/ui/Boreholes_UI.h"
 #include "commands/ui/Commands_UI.h"
 #include "compilers/ui/HistRang.h"
@@ -11,6 +10,7 @@
 #include "Frames/ui/Output_Frames.h"
 #include "Frames/ui/Framework_Frames.h"
 #include "Frames/ui/Input_Frames.h"
+#include "boreholes/ui/Borehole_Manager_Windows.h"
 #include "database/ui/Database_UI.h"
 #include "datasheet/ui/Datasheet_UI.h"
 #include "modelling/ui/Modelling_UI.h"
