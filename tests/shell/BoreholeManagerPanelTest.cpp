@@ -1,9 +1,8 @@
 // The Borehole Manager in the main window as the start-up builds it, on the example project: the
 // dock lists EX-1 to EX-3 with the counter, the Enabled boxes, hiding of disabled boreholes (the
 // menu item and the launcher's 116) and the type-ahead search act on the list, a command run
-// keeps the current borehole, and the HyperMap's borehole locations come from the list. The
-// quick map of the same project: its raster size, the collar pixels in the borehole colour,
-// the extent rules on altered data, and its saved PNG as gdalinfo reads it.
+// keeps the current borehole, the close check posts a pending list edit, the HyperMap's
+// borehole locations come from the list, and the operations of later units report themselves.
 
 #include "tests/shell/Example_Project_Env.h"
 
@@ -221,6 +220,19 @@ TEST_F(Borehole_Manager_Panel, ACommandRunKeepsTheCurrentBoreholeAndTheListWidth
     bm->Borehole_List_Panel->resize(222, bm->Borehole_List_Panel->height());
     bm->Splitter1Moved();
     EXPECT_EQ(Read_Opt_Int("BM_MANAGER", "LIST_WIDTH", 0), 222);
+}
+
+TEST_F(Borehole_Manager_Panel, TheWindowsCloseQueryPostsThePendingListEditAndNeverVetoes)
+{
+    ASSERT_TRUE(dm->qLocNames.Locate("Name", TVariant("EX-2")));
+    dm->qLocNames.Edit();
+    dm->qLocNames.FieldByName("Enabled").SetAsBoolean(false);
+    TDialog_Recorder dialogs;
+    dna->Set_Batch_Mode(false);
+    EXPECT_TRUE(vn->Close_Query());
+    dna->Set_Batch_Mode(true);
+    EXPECT_EQ(dm->qLocNames.State(), dsBrowse);
+    EXPECT_EQ(dm->dmConnection.ExecSQLScalar("SELECT Enabled FROM Location WHERE Name = 'EX-2'").AsInteger(), 0);
 }
 
 TEST_F(Borehole_Manager_Panel, HyperMapLocationsAreTheBoreholesWithTheirCollars)
