@@ -1,6 +1,7 @@
 #include "boreholes/ui/BoreholeManagerPageDlg.h"
 
 #include "boreholes/ui/Data_Page_Rules.h"
+#include "boreholes/ui/NameDlg.h"
 #include "database/VnDmF.h"
 #include "platform/Exceptions.h"
 #include "settings/Settings.h"
@@ -393,9 +394,14 @@ void TdlgBoreholeManagerPages::EditTypesOfSelectedPage(bool TextTypes)
     std::set<std::string> known;
     if (TBoreholeManagerColumns* avail = AvailableColumnsOfKind(page->Kind()))
         for (const auto& a : *avail) known.insert(ColumnKey(*a));
-    // The type list editor comes with the "Data Columns" window.
-    Message_Dlg(std::string("The ") + (TextTypes ? "text" : "data") + " type list editor is not built yet.", mtError, {mbOK});
     const TBoreholeManagerPageKind kind = page->Kind();
+    std::string name;
+    if (!TextTypes)
+        Choose_Data_Column(kind == bmpkInterval ? dttIData : kind == bmpkPoint ? dttPData : dttTData, name);
+    else if (kind == bmpkTime && dmf)
+        Edit_Data_Columns(dmf->qTTextNames);
+    else
+        Choose_Data_Column(kind == bmpkInterval ? dttIText : dttPText, name);
     ReloadAvailableColumns(kind);
     TBoreholeManagerPage* target = nullptr;
     for (const auto& p : *fPages)
