@@ -13,16 +13,16 @@ namespace {
 const std::vector<std::pair<std::string, std::string>>& Operation_Table()
 {
     static const std::vector<std::pair<std::string, std::string>> table{
-        {BM_Operation::SetAllTabSettings, "The Borehole Manager's data pages"},
-        {BM_Operation::Show_Data_Page, "The Borehole Manager's data pages"},
+        {BM_Operation::SetAllTabSettings, "The Borehole Manager's data page builder"},
+        {BM_Operation::Show_Data_Page, "The Borehole Manager's data page refresh"},
         {BM_Operation::Tab_Manager, "The Borehole Manager's tab manager"},
-        {BM_Operation::Show_XYZ, "The Borehole Manager's XYZ columns"},
-        {BM_Operation::AddOptionalFields, "The Location page's optional fields"},
-        {BM_Operation::ClearOptionalFields, "The Location page's optional fields"},
+        {BM_Operation::Show_XYZ, "The Borehole Manager's XYZ column switch"},
+        {BM_Operation::AddOptionalFields, "The Location page's optional-field editor"},
+        {BM_Operation::ClearOptionalFields, "The Location page's optional-field editor"},
         {BM_Operation::ReSetNeedsXYZCalcLbl, "The Location page's XYZ calculation label"},
-        {BM_Operation::Set_Collar_Units, "The Location page's collar units"},
-        {BM_Operation::Load_Coordinate_Controls, "The Location page's coordinates"},
-        {BM_Operation::Refresh_Symbol_Buttons, "The Location page's symbol buttons"},
+        {BM_Operation::Set_Collar_Units, "The Location page's collar unit caption"},
+        {BM_Operation::Load_Coordinate_Controls, "The Location page's coordinate frame"},
+        {BM_Operation::Refresh_Symbol_Buttons, "The Location page's symbol button refresh"},
         {BM_Operation::Choose_Optional_Fields, "The Borehole Manager's Choose_Optional_Fields"},
         {BM_Operation::Create_New_Log, "The Borehole Manager's Create_New_Log"},
         {BM_Operation::Duplicate_Borehole, "The Borehole Manager's Duplicate_Borehole"},
@@ -63,7 +63,7 @@ bool BM_Composite_Page_Registered() { return static_cast<bool>(Composite_Builder
 TAbstractDbBob* Build_BM_Composite_Page(const TBoreholeManagerPage& Page, QWidget* Parent)
 {
     if (!Composite_Builder()) {
-        Report_Not_Built("The Borehole Manager's composite pages");
+        Report_Not_Built("The Borehole Manager's composite page frame");
         return nullptr;
     }
     return Composite_Builder()(Page, Parent);

@@ -23,7 +23,7 @@ using TBM_Composite_Page_Builder = std::function<TAbstractDbBob*(const TBorehole
 // Registers (or, when empty, removes) the builder.
 void Register_BM_Composite_Page(TBM_Composite_Page_Builder Builder);
 bool BM_Composite_Page_Registered();
-// The built page; null after "The Borehole Manager's composite pages is not built yet." when
+// The built page; null after "The Borehole Manager's composite page frame is not built yet." when
 // no builder is registered.
 TAbstractDbBob* Build_BM_Composite_Page(const TBoreholeManagerPage& Page, QWidget* Parent);
 
@@ -68,7 +68,7 @@ inline constexpr const char* View_Duplicate_Records = "View_Duplicate_Records";
 
 // The names above, in their order.
 const std::vector<std::string>& BM_Operation_Names();
-// What a missing operation is called ("The Borehole Manager's data pages"); empty for a name
+// What a missing operation is called ("The Borehole Manager's data page builder"); empty for a name
 // that is not an operation of the frame.
 std::string BM_Operation_What(const std::string& Name);
 // Registers (or, when empty, removes) an operation; EInvalidOperation for an unknown name.
