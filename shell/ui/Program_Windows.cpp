@@ -11,6 +11,7 @@
 #include "Frames/ui/Output_Frames.h"
 #include "Frames/ui/Framework_Frames.h"
 #include "Frames/ui/Input_Frames.h"
+#include "boreholes/ui/Borehole_Manager_Windows.h"
 #include "database/ui/Database_UI.h"
 #include "datasheet/ui/Datasheet_UI.h"
 #include "modelling/ui/Modelling_UI.h"
@@ -89,6 +90,8 @@ void Install_Program_Windows()
     Register_Column_Frames();
     Register_Animation_Frames();
     Register_Output_Frames();
+    Register_Borehole_Manager_Frames();
+    Register_Data_Column_Actions();
     // The compilers' frames first: the viewers take the colour-scheme window only when its
     // frame class is registered.
     Install_Compilers_UI();
