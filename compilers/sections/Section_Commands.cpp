@@ -12,6 +12,7 @@
 #include "compilers/sections/Location_Map_Compiler.h"
 #include "compilers/sections/Log_Section.h"
 #include "compilers/sections/Model_Sections.h"
+#include "compilers/sections/ProSect_Compiler.h"
 #include "compilers/sections/SeisMap.h"
 #include "compilers/sections/Section_Compiler.h"
 #include "datasheet/SuperGrid_Core.h"
@@ -53,6 +54,25 @@ void Install_Executor_Services(TExecutor_Services& Services)
         }
         return finished;
     };
+    Services.Profile_Section = [](TMaster_Compiler& Run) {
+        const TLayerTrackType layers = Read_Opt_Bool("STRAT_TYPE", "TABLE", false) ? lttStrat : lttZerezIviri;
+        Run.Prepare_Output(6);
+        TProSect_Compiler compiler(layers);
+        compiler.Zb2D = Run.Zb2D.get();
+        compiler.Command = static_cast<std::uint32_t>(Run.Command);
+        compiler.SuperGrid = Run.SuperGrid;
+        const bool ok = compiler.Process();
+        if (!compiler.Zb2D) Run.Zb2D.reset();
+        if (!ok || !Run.Zb2D) return false;
+        bool finished = Run.Finish_Output(6);
+        if (Read_Opt_Bool("EXTRAS", "2D_SLICE_MAP", false) && Command_Has_Slice_Index_Map(Run.Command) &&
+            !Read_Opt_Bool("INDEX_MAP", "APPEND", false)) {
+            Run.Zb2D.reset();
+            finished = Make_Index_Map(Run.Zb2D, mtProSect, Run.Command, Run.SuperGrid) &&
+                       Run.Finalize_2D_Diagram(Run.Root_Name() + "_LOCMAP") && finished;
+        }
+        return finished;
+    };
 }
 
 void Register_Commands(TCommand_Registry& Registry)
@@ -62,6 +82,10 @@ void Register_Commands(TCommand_Registry& Registry)
     row.Body = [](TMaster_Compiler& Run, TCommand_Context&) { return Run.Run_Section(); };
     Registry.Register(std::move(row));
     Register_Log_Section_Builders();
+    TCommand_Row projected;
+    projected.Commands = {79, 152, 235, 344, 448, 466, 511, 716, 760, 788, 858, 861, 863, 865};
+    projected.Body = [](TMaster_Compiler& Run, TCommand_Context&) { return Run.Run_Profile_Section(); };
+    Registry.Register(std::move(projected));
     // The model sections: 80, 155, 236, 314, 346, 449, 513, 722, 761 and 789.
     Register_Model_Section_Builders();
     TCommand_Row seismic_map;
