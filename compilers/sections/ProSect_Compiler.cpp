@@ -3,7 +3,6 @@
 #include "commands/Command_Features.h"
 #include "compilers/extras/Diagram_Extras.h"
 #include "compilers/grid/Contour_Intervals.h"
-#include "compilers/sections/Append_Map.h"
 #include "compilers/sections/Log_Section.h"
 #include "compilers/sections/Slice_Extras.h"
 #include "compilers/sections/Track_Correlation.h"
@@ -144,14 +143,7 @@ bool TProSect_Compiler::Process()
         Zb2D = nullptr;
         return false;
     }
-    if (index_map) {
-        Append_Map_Object appender;
-        if (!appender.Process(Zb2D, index_map.get(), Exaggeration)) {
-            Say("Error: Unable to append section index map.");
-            return false;
-        }
-    }
-    return true;
+    return Append_Index_Map_Beside(index_map.get());
 }
 
 double TProSect_Compiler::Build_Swath_Picks()

@@ -22,6 +22,24 @@
 
 #include <utility>
 
+namespace {
+
+// The section output, then the index map as a diagram of its own ("_LOCMAP") when it is wanted
+// and not appended.
+bool Finish_Section_Output(TMaster_Compiler& Run, TMapType Map_Type)
+{
+    bool finished = Run.Finish_Output(6);
+    if (Read_Opt_Bool("EXTRAS", "2D_SLICE_MAP", false) && Command_Has_Slice_Index_Map(Run.Command) &&
+        !Read_Opt_Bool("INDEX_MAP", "APPEND", false)) {
+        Run.Zb2D.reset();
+        finished = Make_Index_Map(Run.Zb2D, Map_Type, Run.Command, Run.SuperGrid) &&
+                   Run.Finalize_2D_Diagram(Run.Root_Name() + "_LOCMAP") && finished;
+    }
+    return finished;
+}
+
+}  // namespace
+
 namespace Section_Commands {
 
 void Install_Executor_Services(TExecutor_Services& Services)
@@ -45,14 +63,7 @@ void Install_Executor_Services(TExecutor_Services& Services)
         // A failed run discards the diagram.
         if (!compiler.Zb2D) Run.Zb2D.reset();
         if (!ok) return false;
-        bool finished = Run.Finish_Output(6);
-        if (Read_Opt_Bool("EXTRAS", "2D_SLICE_MAP", false) && Command_Has_Slice_Index_Map(Run.Command) &&
-            !Read_Opt_Bool("INDEX_MAP", "APPEND", false)) {
-            Run.Zb2D.reset();
-            finished = Make_Index_Map(Run.Zb2D, mtSection, Run.Command, Run.SuperGrid) &&
-                       Run.Finalize_2D_Diagram(Run.Root_Name() + "_LOCMAP") && finished;
-        }
-        return finished;
+        return Finish_Section_Output(Run, mtSection);
     };
     Services.Profile_Section = [](TMaster_Compiler& Run) {
         const TLayerTrackType layers = Read_Opt_Bool("STRAT_TYPE", "TABLE", false) ? lttStrat : lttZerezIviri;
@@ -64,14 +75,7 @@ void Install_Executor_Services(TExecutor_Services& Services)
         const bool ok = compiler.Process();
         if (!compiler.Zb2D) Run.Zb2D.reset();
         if (!ok || !Run.Zb2D) return false;
-        bool finished = Run.Finish_Output(6);
-        if (Read_Opt_Bool("EXTRAS", "2D_SLICE_MAP", false) && Command_Has_Slice_Index_Map(Run.Command) &&
-            !Read_Opt_Bool("INDEX_MAP", "APPEND", false)) {
-            Run.Zb2D.reset();
-            finished = Make_Index_Map(Run.Zb2D, mtProSect, Run.Command, Run.SuperGrid) &&
-                       Run.Finalize_2D_Diagram(Run.Root_Name() + "_LOCMAP") && finished;
-        }
-        return finished;
+        return Finish_Section_Output(Run, mtProSect);
     };
 }
 

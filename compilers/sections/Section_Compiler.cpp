@@ -302,15 +302,17 @@ bool TSection_Compiler::Process()
         Zb2D = nullptr;
         return false;
     }
-    if (index_map) {
-        Append_Map_Object appender;
-        if (!appender.Process(Zb2D, index_map.get(), Exaggeration)) {
-            // Most often a size of 0 (INDEX_MAP SIZE and CUSTOM_SIZE): the run must not fail unexplained.
-            Say("Error: Unable to append section index map.");
-            return false;
-        }
-    }
-    return true;
+    return Append_Index_Map_Beside(index_map.get());
+}
+
+bool TSection_Compiler::Append_Index_Map_Beside(Zb2D_Object* Index_Map)
+{
+    if (!Index_Map) return true;
+    Append_Map_Object appender;
+    if (appender.Process(Zb2D, Index_Map, Exaggeration)) return true;
+    // Most often a size of 0 (INDEX_MAP SIZE and CUSTOM_SIZE): the run must not fail unexplained.
+    Say("Error: Unable to append section index map.");
+    return false;
 }
 
 std::unique_ptr<Zb2D_Object> TSection_Compiler::Appended_Index_Map(TMapType Map_Type)

@@ -73,5 +73,8 @@ protected:
     void Load_Route();
     // The index map to append, or none after "Warning: Unable to create section index map.".
     std::unique_ptr<Zb2D_Object> Appended_Index_Map(TMapType Map_Type = mtSection);
+    // The index map beside the section (nothing without one); false after the message when it
+    // cannot be placed.
+    bool Append_Index_Map_Beside(Zb2D_Object* Index_Map);
     int Section_Rows();
 };
