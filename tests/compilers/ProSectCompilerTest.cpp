@@ -1,7 +1,8 @@
 // The projected section: the swath pieces and the picks of collars beside a straight and a
 // bent route; the picking on the database (output units, disabled boreholes, the swath and
 // route errors); the refused exaggeration, the commands outside the list, the collar offsets
-// of the logs-only section, and the one-sided data panel between projected boreholes.
+// of the logs-only section, the one-sided data panel between projected boreholes, and the
+// model builders' logs, which take the swath boreholes in route order.
 
 #include "compilers/sections/ProSect_Compiler.h"
 
@@ -281,4 +282,29 @@ TEST_F(ProSect, OneSidedDataPanelFillsTheWestHalfOnly)
     EXPECT_NEAR(x_min, 10, 1e-6);
     EXPECT_GT(x_max, 130 + 40 * 3);
     EXPECT_LT(x_max, 130 + 51 * 3);
+}
+
+TEST_F(ProSect, ModelBuildersPlaceTheSwathBoreholesInRouteOrder)
+{
+    const int a = AddBorehole("A", 1000, 2000, 100, 60);
+    const int b = AddBorehole("B", 1120, 2045, 100, 60);
+    const int c = AddBorehole("C", 1420, 2000, 100, 60);
+    Open_With(XY_UTM_Meters, XY_UTM_Meters);
+    // The route runs west, so the picks come in the reverse of the boreholes' numbers.
+    Write_Opt_String(nullptr, "SECLOC", "XY_LIST", "1430 2030 990 2030");
+    Write_Opt_Bool(nullptr, "EXTRAS", "2D_LOGS", true);
+    // A stand-in for the lithology content, which finishes with the section's logs.
+    bool placed = false;
+    Register_E2_Builder("Lithology_Section", [&](E2_Object& Engine, TE2_Build&) {
+        auto* compiler = dynamic_cast<TSection_Compiler*>(&Engine);
+        placed = compiler && TLog_Section(*compiler).Plot_Section_Logs();
+        return true;
+    });
+    Zb2D_Object d(zbSection);
+    const bool ok = Run(d, 448);
+    Unregister_E2_Builder("Lithology_Section");
+    ASSERT_TRUE(ok) << ::testing::PrintToString(log.Lines);
+    EXPECT_TRUE(placed);
+    const TWellPick picks(dm->dmConnection);
+    EXPECT_EQ(std::vector<std::int32_t>(picks.begin(), picks.end()), (std::vector<std::int32_t>{c, b, a}));
 }
