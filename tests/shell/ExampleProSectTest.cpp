@@ -2,12 +2,14 @@
 // beside EX-1, EX-2 and EX-3 rather than through them, in batch: the collar-offset ticks
 // stand at the boreholes' distances along the route and their labels give the distances from
 // it, both as shapely's project and distance have them; a swath of width 0 is refused; a
-// two-vertex route beside EX-1 gives its textbook pick.
+// two-vertex route beside EX-1 gives its textbook pick; the stratigraphic projected section
+// (865) joins the units of neighbouring boreholes as the log section along them does.
 
 #include "commands/Playlist_Command_Line.h"
 #include "plot2d/Diagram.h"
 #include "plot2d/ZbBase.h"
 #include "plot2d/ZbHeader7.h"
+#include "plot2d/ZbLines.h"
 #include "plot2d/ZbText.h"
 #include "tests/common/Outside_Tools.h"
 #include "tests/shell/Example_Program_Env.h"
@@ -20,6 +22,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -44,9 +47,10 @@ for n in ('EX-1', 'EX-2', 'EX-3'):
 print(json.dumps({'picks': out}))
 )";
 
-std::string Projected_Section(const std::string& Route_List, double Clip, const std::string& Name)
+std::string Projected_Section(const std::string& Route_List, double Clip, const std::string& Name,
+                              const std::string& Keyword = "LOGPROSECT", const std::string& Options = "")
 {
-    return "EXECUTE: 1 LOGPROSECT_CMD Striplog ProSection\r\n"
+    return "EXECUTE: 1 " + Keyword + "_CMD Projected Section\r\n"
            "DEFINE: SECLOC USE_TABLE 0\r\n"
            "DEFINE: SECLOC XY_LIST " + Route_List + "\r\n"
            "DEFINE: LOG_PROFILE CLIP_DISTANCE " + std::to_string(Clip) + "\r\n"
@@ -59,11 +63,11 @@ std::string Projected_Section(const std::string& Route_List, double Clip, const 
            "DEFINE: L2_STRAT ACTIVE 1\r\n"
            "DEFINE: L2_STRAT POSITION 0\r\n"
            "DEFINE: L2_STRAT WIDTH 8\r\n"
-           "DEFINE: LOGPROSECT OUTPUT_2D_SAVE 1\r\n"
-           "DEFINE: LOGPROSECT OUTPUT_2D_AUTOMATIC 0\r\n"
-           "DEFINE: LOGPROSECT OUTPUT_2D_FILE " + Name + ".Vn2D\r\n"
-           "DEFINE: LOGPROSECT OUTPUT_2D_DISPLAY 0\r\n"
-           "END: LOGPROSECT_CMD\r\n\r\n";
+           "DEFINE: " + Keyword + " OUTPUT_2D_SAVE 1\r\n"
+           "DEFINE: " + Keyword + " OUTPUT_2D_AUTOMATIC 0\r\n"
+           "DEFINE: " + Keyword + " OUTPUT_2D_FILE " + Name + ".Vn2D\r\n"
+           "DEFINE: " + Keyword + " OUTPUT_2D_DISPLAY 0\r\n" + Options +
+           "END: " + Keyword + "_CMD\r\n\r\n";
 }
 
 class Example_ProSect : public Example_Program_Env {
@@ -143,4 +147,34 @@ TEST_F(Example_ProSect, TwoVertexRouteBesideEX1)
     EXPECT_NEAR(ticks[0], 50, 1e-9);
     EXPECT_NEAR(labels[0].first, 50, 1e-9);
     EXPECT_NEAR(labels[0].second, 10, 1e-9);
+}
+
+TEST_F(Example_ProSect, StratigraphicPanelsJoinTheProjectedBoreholes)
+{
+    ASSERT_EQ(Run(Projected_Section(Route, 60, "strat", "STRATPROSECT2",
+                                    "DEFINE: STRAT_TYPE TABLE 1\r\nDEFINE: LOG_SECTION STRAT_CORRELATION_TYPE 2\r\n"
+                                    "DEFINE: STRAT_PREF PINCHOUT 1\r\n")),
+              0)
+        << Logged();
+    Zb2D_Object back(zbSection, false, folder + "strat.Vn2D");
+    std::map<std::string, std::vector<int>> polygons;
+    for (int k = 0; k < back.Count(); ++k) {
+        const auto* fill = dynamic_cast<const TZbPolyfill*>(back.GetItem(k));
+        if (!fill || fill->fCaption != "Vantrel.SectionStratigraphyArea") continue;
+        for (int i = 0; i < back.Header().LayerCount(); ++i)
+            if (back.Header().GetLayerID(i) == fill->LayerID()) polygons[back.Header().GetLayerName(i)].push_back(fill->Count());
+    }
+    for (auto& [unit, counts] : polygons) std::sort(counts.begin(), counts.end());
+    // EX-1 to EX-2 share all three units; EX-2 to EX-3 the Alluvium and the Lower Sandstone, the
+    // Upper Shale pinching out between them.
+    EXPECT_EQ(polygons, (std::map<std::string, std::vector<int>>{
+                            {"Alluvium", {4, 4}}, {"Upper Shale", {3, 4}}, {"Lower Sandstone", {4, 4}}}));
+    // The panels span the projected distances, not the collar-to-collar ones.
+    double x_max = -1e300;
+    for (int k = 0; k < back.Count(); ++k)
+        if (const auto* fill = dynamic_cast<const TZbPolyfill*>(back.GetItem(k)))
+            if (fill->fCaption == "Vantrel.SectionStratigraphyArea") x_max = std::max(x_max, fill->Bounds().X_Max);
+    REQUIRE_PYTHON_MODULES({"shapely"}, "python3-shapely");
+    const QJsonArray want = Python_Json(Shapely_Picks, {folder + "Example_Project.sqlite", Route})["picks"].toArray();
+    EXPECT_NEAR(x_max, want[2].toArray()[0].toDouble(), 1e-6);
 }
