@@ -73,16 +73,6 @@ private:
     TdbCompositeBob& fPage;
 };
 
-QTabWidget* Tab_Of(const QWidget* Page, int& Index)
-{
-    for (QWidget* p = Page->parentWidget(); p; p = p->parentWidget())
-        if (auto* t = qobject_cast<QTabWidget*>(p)) {
-            Index = t->indexOf(const_cast<QWidget*>(Page));
-            return Index >= 0 ? t : nullptr;
-        }
-    return nullptr;
-}
-
 bool Is_Editing(const TDataSet& D) { return D.State() == dsEdit || D.State() == dsInsert; }
 
 void Copy_Value(const TField& Source, TField& Target)
@@ -174,6 +164,18 @@ TdbCompositeBob::~TdbCompositeBob()
     QObject::disconnect(Grid->horizontalHeader(), nullptr, this, nullptr);
     fAsyncLoader.reset();
     ResetPageData();
+}
+
+QTabWidget* TdbCompositeBob::Tab_Sheet(int& Index) const
+{
+    // The page, or the sheet it sits on, is one of a tab widget's pages.
+    for (QWidget* w = const_cast<TdbCompositeBob*>(this); w; w = w->parentWidget()) {
+        QWidget* stack = w->parentWidget();
+        if (auto* tab = stack ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr)
+            if ((Index = tab->indexOf(w)) >= 0) return tab;
+    }
+    Index = -1;
+    return nullptr;
 }
 
 int TdbCompositeBob::PageId() const { return fPage ? fPage->Id() : 0; }
@@ -438,7 +440,7 @@ void TdbCompositeBob::SetLoading(bool Loading)
     Grid->setEnabled(!Loading);
     cmdOptimizeCols->setEnabled(!Loading && fOwnedDataSet);
     int index = -1;
-    if (QTabWidget* tab = Tab_Of(this, index))
+    if (QTabWidget* tab = Tab_Sheet(index))
         tab->setTabText(index, QString::fromStdString(Loading ? fCaption + " (loading...)" : fCaption));
 }
 
@@ -494,7 +496,7 @@ void TdbCompositeBob::cmdEditDatasheetExecute()
         editor.BhId = fBhId;
         editor.fOnSaveDataSet = [this](TfrmEditGrid& E) { SaveDatasheet(E); };
         int index = -1;
-        QTabWidget* tab = Tab_Of(this, index);
+        QTabWidget* tab = Tab_Sheet(index);
         const std::string caption = tab ? tab->tabText(index).toStdString() : fCaption;
         editor.Load(*this, caption + " for Borehole " + list.FieldByName("Name").AsString());
         editor.exec();
@@ -573,6 +575,7 @@ void TdbCompositeBob::RevertRow()
     if (d.State() == dsInsert) {
         d.Cancel();
     } else {
+        if (d.State() == dsEdit) d.Cancel();
         // The row in view is the current one, or else the first unsaved row.
         TBookmark row = d.GetBookmark();
         if (!fRowErrors.count(row) && !fRowErrors.empty()) row = fRowErrors.begin()->first;

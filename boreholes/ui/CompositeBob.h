@@ -19,6 +19,7 @@
 
 class QLabel;
 class QPushButton;
+class QTabWidget;
 class TBoreholeManagerPage;
 class TBoreholeManagerPageAsyncLoader;
 class TBoreholeManagerPageWriter;
@@ -92,6 +93,8 @@ private:
     void ApplyColumnSettings();
     void ShowDepthReference();
     void SaveDatasheet(TfrmEditGrid& Editor);
+    // The tab widget the page (or the sheet it sits on) is a page of, and its index there.
+    QTabWidget* Tab_Sheet(int& Index) const;
     void Log_Line(const char* Prefix, const std::string& Message) const;
     // Drops errors of rows that are stored again and shows the one in view.
     void UpdateErrorBar();

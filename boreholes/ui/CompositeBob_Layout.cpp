@@ -50,14 +50,6 @@ std::vector<TSavedColumn> Saved_Columns(const std::string& TableName)
     return r;
 }
 
-int Tab_Index(const QWidget* Page, QTabWidget*& Tab)
-{
-    for (QWidget* p = Page->parentWidget(); p; p = p->parentWidget())
-        if ((Tab = qobject_cast<QTabWidget*>(p))) return Tab->indexOf(const_cast<QWidget*>(Page));
-    Tab = nullptr;
-    return -1;
-}
-
 }  // namespace
 
 void TdbCompositeBob::LoadColumnOrder()
@@ -226,8 +218,8 @@ void TdbCompositeBob::ResetTabColumns()
 
 void TdbCompositeBob::SaveTabPosition()
 {
-    QTabWidget* tab = nullptr;
-    const int index = Tab_Index(this, tab);
+    int index = -1;
+    QTabWidget* tab = Tab_Sheet(index);
     if (!fPage || fPage->Id() <= 0 || !tab || index < 0 || !dmDict) return;
     try {
         dmDict->PositionCdTabSheet(fTableName);

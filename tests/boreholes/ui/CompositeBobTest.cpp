@@ -124,14 +124,18 @@ TEST_F(Composite_Page, RowsArriveInWindowsAsTheCurrentRowNearsTheEnd)
 TEST_F(Composite_Page, TheBoreholeManagerBuildsItsCompositePagesFromTheStartUpsRegistration)
 {
     ASSERT_TRUE(BM_Composite_Page_Registered());
-    QWidget sheet;
-    TAbstractDbBob* built = Build_BM_Composite_Page(IData(), &sheet);
+    tabs = std::make_unique<QTabWidget>();
+    auto* sheet = new QWidget;
+    tabs->addTab(sheet, "I-Data");
+    TAbstractDbBob* built = Build_BM_Composite_Page(IData(), sheet);
     auto* page = dynamic_cast<TdbCompositeBob*>(built);
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->PageId(), IData().Id());
     EXPECT_EQ(page->TableName(), "BMPage_" + std::to_string(IData().Id()));
     page->RefreshDataset();
+    EXPECT_EQ(tabs->tabText(0), "I-Data (loading...)") << "the page on its tab's sheet names the tab";
     ASSERT_TRUE(Wait_Loaded(*page));
+    EXPECT_EQ(tabs->tabText(0), "I-Data");
     EXPECT_EQ(page->PageDataSet()->RecordCount(), 200);
 }
 
