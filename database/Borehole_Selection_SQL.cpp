@@ -158,7 +158,7 @@ TOptFieldCondition Make_Opt_Field_Condition(const std::string& Field, const std:
     switch (Kind) {
     case TOptFieldKind::Text:
         display = QuoteSQLString(Typed);
-        c.Value = "{s " + display + "}";
+        c.Bound = TVariant(Typed);
         break;
     case TOptFieldKind::Boolean: {
         const bool on = SameTextNoCase(Typed, "True");
@@ -178,8 +178,8 @@ TOptFieldCondition Make_Opt_Field_Condition(const std::string& Field, const std:
         double v = 0;
         if (!Parse_User_Number(Typed, Format, v)) throw EConvertError("'" + Typed + "' is not a valid number");
         if (Kind == TOptFieldKind::Float) c.Value = "{e " + Invariant(v) + "}";
-        else if (v == std::floor(v) && std::fabs(v) < 9e15) c.Number = TVariant(static_cast<long long>(v));
-        else c.Number = TVariant(v);
+        else if (v == std::floor(v) && std::fabs(v) < 9e15) c.Bound = TVariant(static_cast<long long>(v));
+        else c.Bound = TVariant(v);
         break;
     }
     }
@@ -229,8 +229,8 @@ TSelectionStatement BuildSelectionSQL(const TBoreholeSelectionCriteria& C, const
                 continue;
             }
             std::string value = c.Value;
-            if (c.Number) {
-                s.Params.push_back(*c.Number);
+            if (c.Bound) {
+                s.Params.push_back(*c.Bound);
                 value = ":Opt" + std::to_string(s.Params.size());
             }
             const std::string cond = "(" + column + " " + Operator_Row(c.OperatorIndex).SQL + " " + value + ")";
@@ -301,7 +301,9 @@ std::string Selection_SQL_Text(const TSelectionStatement& S)
     for (size_t i = S.Params.size(); i-- > 0;) {
         const std::string name = ":Opt" + std::to_string(i + 1);
         const TVariant& v = S.Params[i];
-        const std::string literal = v.Kind() == vkInteger ? std::to_string(v.AsInteger()) : "{e " + Invariant(v.AsFloat()) + "}";
+        const std::string literal = v.Kind() == vkString    ? QuoteSQLString(v.AsString())
+                                    : v.Kind() == vkInteger ? std::to_string(v.AsInteger())
+                                                            : "{e " + Invariant(v.AsFloat()) + "}";
         for (size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + literal.size()))
             text.replace(at, name.size(), literal);
     }

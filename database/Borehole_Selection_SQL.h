@@ -32,10 +32,10 @@ class TOptFieldCondition {
 public:
     TOperator OperatorIndex = sfoEqual;
     std::string Field;
-    // SQL after the operator: a {s}, {l}, {e} or {d} escape; empty for a bound number.
+    // SQL after the operator: a {l}, {e} or {d} escape; empty for a bound value.
     std::string Value;
-    // A number of an integer, currency or other column, bound when the statement runs.
-    std::optional<TVariant> Number;
+    // A text, or a number of an integer, currency or other column, bound when the statement runs.
+    std::optional<TVariant> Bound;
     std::string Display;   // the condition line
 };
 
@@ -110,7 +110,7 @@ struct TSelectionStatement {
 // connection's driver name ("MSAcc" gets the ^2 circle).
 TSelectionStatement BuildSelectionSQL(const TBoreholeSelectionCriteria& C, const std::string& Driver,
                                       const TFormatSettings& Format = User_Format);
-// The statement as text, bound numbers written in (the memo and script form).
+// The statement as text, bound values written in as literals (the memo and script form).
 std::string Selection_SQL_Text(const TSelectionStatement& S);
 std::vector<std::string> BuildSummary(const TBoreholeSelectionCriteria& C, const TFormatSettings& Format = User_Format);
 // "(" + ids joined by "," + ")".

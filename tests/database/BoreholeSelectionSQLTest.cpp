@@ -102,7 +102,7 @@ std::vector<TSqlCase> Sql_Cases()
              c.Conditions.push_back(Make_Opt_Field_Condition("Name", "Name", TOptFieldKind::Text, sfoNotLike, "%-3", Fixed_Format));
              return c;
          },
-         Where("NOT ({id Location}.{id Name} LIKE {s '%-3'})"), "EX-1,EX-2"},
+         Where("NOT ({id Location}.{id Name} LIKE :Opt1)"), "EX-1,EX-2"},
         {"decimal comma box", [] { auto c = Vertical("1.612,5", ""); c.Vertical = true; return c; },
          Where("({id Elevation} >= 1612.5)"), "EX-1,EX-2,EX-3"},
     };
@@ -196,8 +196,8 @@ TEST(BoreholeSelection, PolygonCriterion)
 TEST(BoreholeSelection, FreeConditionNumbersAreParsedAndBound)
 {
     const TOptFieldCondition n = Make_Opt_Field_Condition("Cost", "Cost", TOptFieldKind::Other, sfoGTE, "1.234,5", German);
-    ASSERT_TRUE(n.Number.has_value());
-    EXPECT_DOUBLE_EQ(n.Number->AsFloat(), 1234.5);
+    ASSERT_TRUE(n.Bound.has_value());
+    EXPECT_DOUBLE_EQ(n.Bound->AsFloat(), 1234.5);
     EXPECT_EQ(n.Display, "Cost is greater than or equal to 1.234,5");
     TCriteria c;
     c.OptionalFields = true;
@@ -211,6 +211,12 @@ TEST(BoreholeSelection, FreeConditionNumbersAreParsedAndBound)
     EXPECT_EQ(s.Params[1].AsInteger(), 12);
     EXPECT_EQ(Selection_SQL_Text(s), Where("({id Location}.{id Cost} >= {e 1234.5}) AND ({id Location}.{id Depth} < {e 2.25}) AND "
                                            "({id Location}.{id Code} = 12) AND ({id Location}.{id Comment} IS NULL)"));
+    const TOptFieldCondition q = Make_Opt_Field_Condition("Name", "Name", TOptFieldKind::Text, sfoEqual, "O'B", German);
+    EXPECT_EQ(q.Display, "Name is equal to 'O''B'");
+    TCriteria t;
+    t.OptionalFields = true;
+    t.Conditions = {q};
+    EXPECT_EQ(Selection_SQL_Text(BuildSelectionSQL(t, "SQLite")), Where("({id Location}.{id Name} = 'O''B')"));
     for (const char* bad : {"12; DELETE FROM Location", "abc", "1)"})
         EXPECT_THROW(Make_Opt_Field_Condition("Code", "Code", TOptFieldKind::Other, sfoEqual, bad, German), EConvertError) << bad;
     EXPECT_THROW(Make_Opt_Field_Condition("Depth", "Depth", TOptFieldKind::Float, sfoEqual, "x", German), EConvertError);
