@@ -8,6 +8,7 @@
 #include "platform/SQLPreprocessor.h"
 #include "settings/Logger.h"
 
+#include <cstdio>
 #include <memory>
 
 namespace {
@@ -36,13 +37,18 @@ std::string Numbered_Name(const std::string& Base, int k)
 
 }  // namespace
 
+bool Is_Borehole_Tab_Table(const std::string& TableName, int CreateTab)
+{
+    return CreateTab > 0 && !SameTextNoCase(TableName, "Location");
+}
+
 std::vector<std::string> Borehole_Tab_Sheet_Tables(TdmDict& Dict)
 {
     std::vector<std::string> tables;
     TDataSet& tabs = Dict.cdTabSheet;
     for (tabs.First(); !tabs.Eof(); tabs.Next()) {
         const std::string name = tabs.FieldByName("TableName").AsString();
-        if (tabs.FieldByName("CreateTab").AsInteger() > 0 && !SameTextNoCase(name, "Location")) tables.push_back(name);
+        if (Is_Borehole_Tab_Table(name, tabs.FieldByName("CreateTab").AsInteger())) tables.push_back(name);
     }
     return tables;
 }
@@ -115,6 +121,15 @@ std::string Unique_Borehole_Name(const std::string& Base, TFDConnection& Connect
         candidate = Numbered_Name(Base, k);
     }
     return candidate;
+}
+
+std::string Next_PG_Borehole_Name(TFDConnection& Connection)
+{
+    for (int k = 1;; ++k) {
+        char name[32];
+        std::snprintf(name, sizeof name, "PG-%.3d", k);
+        if (Borehole_Id_By_Name(name, Connection) < 0) return name;
+    }
 }
 
 void Duplicate_Borehole_Records(int SourceBhId, int& NewBhId, const std::vector<std::string>& TabTables,

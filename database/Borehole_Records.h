@@ -13,6 +13,7 @@ class TdmDict;
 // The data tables with a Borehole Manager page, in tab order: entries with CreateTab above 0,
 // "Location" (any case) left out.
 std::vector<std::string> Borehole_Tab_Sheet_Tables(TdmDict& Dict);
+bool Is_Borehole_Tab_Table(const std::string& TableName, int CreateTab);
 
 // Raises "Borehole ID was not set for <table>" for an id of 0 or less.
 void Delete_Borehole_Table_Rows(const std::string& TableName, int BhId, TFDConnection& Connection);
@@ -26,6 +27,9 @@ int Borehole_Id_By_Name(const std::string& Name, TFDConnection& Connection);
 // Base, Base_1 ... Base_999 (the base cut so the name stays within 81 characters); raises
 // "Could not form a new name" when all are taken.
 std::string Unique_Borehole_Name(const std::string& Base, TFDConnection& Connection);
+// "PG-" and the smallest number from 1 (at least three digits) that no borehole carries, for a
+// borehole added at a point.
+std::string Next_PG_Borehole_Name(TFDConnection& Connection);
 // Copies the Location row under a unique name (NeedXYZCalc set) and the tab tables' rows; well
 // picks and the computed path are not copied. NewBhId is left alone when the source is missing.
 void Duplicate_Borehole_Records(int SourceBhId, int& NewBhId, const std::vector<std::string>& TabTables,
