@@ -24,7 +24,10 @@ std::string Joined(const std::string& from, const std::string& w)
     if (!w.empty()) s += "\r\n WHERE " + w;
     return s + " )";
 }
-std::string Join(const std::string& t) { return " INNER JOIN {id " + t + "} ON {id Location}.{id BhId}={id " + t + "}.{id BhId} "; }
+std::string Join(const std::string& t)
+{
+    return " INNER JOIN " + Id_Macro(t) + " ON {id Location}.{id BhId}=" + Id_Macro(t) + ".{id BhId} ";
+}
 
 TCriteria Rect(std::string x0, std::string x1, std::string y0, std::string y1, bool outside = false)
 {
