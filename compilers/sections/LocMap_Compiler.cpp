@@ -67,48 +67,7 @@ void Save_Polyline(Zb2D_Object& Zb2D, const std::vector<xy_type>& Points, const 
     Zb2D.XyList.Clear();
 }
 
-// The two offset points of leg A-B on the side of the bearing Side (+90 right, -90 left).
-void Offset_Leg(const xy_type& A, const xy_type& B, double w, double Side, xy_type& A2, xy_type& B2)
-{
-    const double t = XY_Azimuth(A, B) + Side;
-    A2 = Along(A, t, w);
-    B2 = Along(B, t, w);
-}
-
-std::vector<xy_type> Offset_Side(const std::vector<xy_type>& v, double w, double Side)
-{
-    const size_t n = v.size();
-    std::vector<xy_type> out(n);
-    for (size_t i = 0; i < n; ++i) {
-        if (i == 0 || i == n - 1) {
-            xy_type a, b;
-            Offset_Leg(v[i == 0 ? 0 : n - 2], v[i == 0 ? 1 : n - 1], w, Side, a, b);
-            out[i] = i == 0 ? a : b;
-            continue;
-        }
-        xy_type a1, b1, a2, b2;
-        Offset_Leg(v[i - 1], v[i], w, Side, a1, b1);
-        Offset_Leg(v[i], v[i + 1], w, Side, a2, b2);
-        // Lengthened so that a sharp bend still meets.
-        const double t1 = XY_Azimuth(v[i - 1], v[i]), t2 = XY_Azimuth(v[i], v[i + 1]);
-        const xy_type s1 = Along(a1, t1 + 180, 2 * w), e1 = Along(b1, t1, 2 * w);
-        const xy_type s2 = Along(a2, t2 + 180, 2 * w), e2 = Along(b2, t2, 2 * w);
-        double ix = 0, iy = 0;
-        out[i] = Segment_Intersection(s1.X, s1.Y, e1.X, e1.Y, s2.X, s2.Y, e2.X, e2.Y, ix, iy) ? New_XY(ix, iy) : a2;
-    }
-    return out;
-}
-
 }  // namespace
-
-std::vector<xy_type> Polyline_Swath_Polygon(const std::vector<xy_type>& Points, double w)
-{
-    if (Points.size() < 2 || std::fabs(w) <= 1e-7) return {};
-    std::vector<xy_type> polygon = Offset_Side(Points, w, 90);
-    const std::vector<xy_type> left = Offset_Side(Points, w, -90);
-    polygon.insert(polygon.end(), left.rbegin(), left.rend());
-    return polygon;
-}
 
 TLocMap_Compiler::TLocMap_Compiler(TMapType AMap_Type) : Map_Type(AMap_Type)
 {

@@ -24,12 +24,6 @@ class Zb2D_Object;
 
 enum TMapType { mtProfile, mtSection, mtProSect, mtFence };
 
-// The polyline offset by w on both sides: the right-hand offset (bearing + 90) in point order,
-// then the left-hand one in reverse; inner vertices at the crossing of the adjacent offset
-// legs (each lengthened by 2w at both ends), else at the later leg's start. Empty for fewer
-// than two points or |w| <= 1e-7.
-std::vector<xy_type> Polyline_Swath_Polygon(const std::vector<xy_type>& Points, double w);
-
 class TLocMap_Compiler {
 public:
     // Reads the settings and the profile's end points; an unreadable or empty profile location

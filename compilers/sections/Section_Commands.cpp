@@ -13,6 +13,7 @@
 #include "compilers/sections/Log_Section.h"
 #include "compilers/sections/Model_Sections.h"
 #include "compilers/sections/Profile_Compiler.h"
+#include "compilers/sections/ProSect_Compiler.h"
 #include "compilers/sections/SeisMap.h"
 #include "compilers/sections/Section_Compiler.h"
 #include "datasheet/SuperGrid_Core.h"
@@ -22,6 +23,24 @@
 #include "settings/Settings.h"
 
 #include <utility>
+
+namespace {
+
+// The section output, then the index map as a diagram of its own ("_LOCMAP") when it is wanted
+// and not appended.
+bool Finish_Section_Output(TMaster_Compiler& Run, TMapType Map_Type)
+{
+    bool finished = Run.Finish_Output(6);
+    if (Read_Opt_Bool("EXTRAS", "2D_SLICE_MAP", false) && Command_Has_Slice_Index_Map(Run.Command) &&
+        !Read_Opt_Bool("INDEX_MAP", "APPEND", false)) {
+        Run.Zb2D.reset();
+        finished = Make_Index_Map(Run.Zb2D, Map_Type, Run.Command, Run.SuperGrid) &&
+                   Run.Finalize_2D_Diagram(Run.Root_Name() + "_LOCMAP") && finished;
+    }
+    return finished;
+}
+
+}  // namespace
 
 namespace Section_Commands {
 
@@ -91,14 +110,19 @@ void Install_Executor_Services(TExecutor_Services& Services)
         // A failed run discards the diagram.
         if (!compiler.Zb2D) Run.Zb2D.reset();
         if (!ok) return false;
-        bool finished = Run.Finish_Output(6);
-        if (Read_Opt_Bool("EXTRAS", "2D_SLICE_MAP", false) && Command_Has_Slice_Index_Map(Run.Command) &&
-            !Read_Opt_Bool("INDEX_MAP", "APPEND", false)) {
-            Run.Zb2D.reset();
-            finished = Make_Index_Map(Run.Zb2D, mtSection, Run.Command, Run.SuperGrid) &&
-                       Run.Finalize_2D_Diagram(Run.Root_Name() + "_LOCMAP") && finished;
-        }
-        return finished;
+        return Finish_Section_Output(Run, mtSection);
+    };
+    Services.Profile_Section = [](TMaster_Compiler& Run) {
+        const TLayerTrackType layers = Read_Opt_Bool("STRAT_TYPE", "TABLE", false) ? lttStrat : lttZerezIviri;
+        Run.Prepare_Output(6);
+        TProSect_Compiler compiler(layers);
+        compiler.Zb2D = Run.Zb2D.get();
+        compiler.Command = static_cast<std::uint32_t>(Run.Command);
+        compiler.SuperGrid = Run.SuperGrid;
+        const bool ok = compiler.Process();
+        if (!compiler.Zb2D) Run.Zb2D.reset();
+        if (!ok || !Run.Zb2D) return false;
+        return Finish_Section_Output(Run, mtProSect);
     };
 }
 
@@ -113,6 +137,10 @@ void Register_Commands(TCommand_Registry& Registry)
     profile.Body = [](TMaster_Compiler& Run, TCommand_Context&) { return Run.Run_Profile(); };
     Registry.Register(std::move(profile));
     Register_Log_Section_Builders();
+    TCommand_Row projected;
+    projected.Commands = {79, 152, 235, 344, 448, 466, 511, 716, 760, 788, 858, 861, 863, 865};
+    projected.Body = [](TMaster_Compiler& Run, TCommand_Context&) { return Run.Run_Profile_Section(); };
+    Registry.Register(std::move(projected));
     // The model sections: 80, 155, 236, 314, 346, 449, 513, 722, 761 and 789.
     Register_Model_Section_Builders();
     TCommand_Row seismic_map;

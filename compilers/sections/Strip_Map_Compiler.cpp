@@ -182,6 +182,7 @@ void TStrip_Map_Compiler::Process(Zb2D_Object& Host, const std::string& loginfo_
     const xy_type S = New_XY(sx, sy), E = New_XY(ex, ey);
     const double az = Azimuth_Between(sx, sy, ex, ey);
     const double len = Distance_2D(sx, sy, ex, ey);
+    if (!std::isfinite(len)) return;
     swath_radius = radius;
 
     // Held in memory: a named temporary file would outlive the run.

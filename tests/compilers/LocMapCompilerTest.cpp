@@ -3,6 +3,7 @@
 // swath polygon of a bent route.
 
 #include "compilers/sections/LocMap_Compiler.h"
+#include "core/Geometry_Shapes.h"
 
 #include "plot2d/Diagram.h"
 #include "plot2d/ZbHeader7.h"

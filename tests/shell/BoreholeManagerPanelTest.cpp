@@ -8,6 +8,7 @@
 
 #include "boreholes/ui/BM.h"
 #include "boreholes/ui/BM_Registry.h"
+#include "boreholes/ui/CompositeBob.h"
 #include "boreholes/ui/Grid_Check_Boxes.h"
 #include "boreholes/ui/QuickMap_Core_Frame.h"
 #include "commands/Command_Registry.h"
@@ -268,5 +269,9 @@ TEST_F(Borehole_Manager_Panel, OperationsOfLaterUnitsReportThemselvesAsNotBuilt)
     Register_BM_Operation(BM_Operation::Delete_Borehole, nullptr);
     // The launcher's other Borehole Manager numbers still fail as not built.
     EXPECT_FALSE(Launch_As_User(108));
+    // Composite pages come from their own unit's registration; without it the frame gets none.
+    EXPECT_TRUE(BM_Composite_Page_Registered());
+    Register_BM_Composite_Page(nullptr);
     EXPECT_EQ(Build_BM_Composite_Page(TBoreholeManagerPage(1, bmpkInterval, "Page", 1, true), bm), nullptr);
+    Register_Composite_Pages();
 }
