@@ -62,6 +62,7 @@ struct TSqlCase {
     std::string sql;
     // Names of the example boreholes the statement enables (all start disabled).
     std::string enabled;
+    bool german = false;   // the boxes read in de-DE
 };
 
 const TFormatSettings German = Format_Settings_From_Locale(QLocale("de_DE"));
@@ -106,8 +107,7 @@ std::vector<TSqlCase> Sql_Cases()
              return c;
          },
          Where("NOT ({id Location}.{id Name} LIKE :Opt1)"), "EX-1,EX-2"},
-        {"decimal comma box", [] { auto c = Vertical("1.612,5", ""); c.Vertical = true; return c; },
-         Where("({id Elevation} >= 1612.5)"), "EX-1,EX-2,EX-3"},
+        {"decimal comma box", [] { return Vertical("1.612,5", ""); }, Where("({id Elevation} >= 1612.5)"), "EX-1,EX-2,EX-3", true},
     };
 }
 
@@ -156,7 +156,7 @@ TEST(BoreholeSelection, OperatorTable)
 TEST(BoreholeSelection, StatementsForTheCriteria)
 {
     for (const TSqlCase& t : Sql_Cases()) {
-        const TFormatSettings& fmt = std::string(t.name) == "decimal comma box" ? German : Fixed_Format;
+        const TFormatSettings& fmt = t.german ? German : Fixed_Format;
         EXPECT_EQ(BuildSelectionSQL(t.criteria(), "SQLite", fmt).SQL, t.sql) << t.name;
     }
     TCriteria c = Circle("1,5", "2", "3");
@@ -280,7 +280,7 @@ TEST(BoreholeSelection, RegisteredPowerMatchesTheMathFunction)
 TEST_F(BoreholeSelectionExample, EveryStatementRunsAndSelectsItsBoreholes)
 {
     for (const TSqlCase& t : Sql_Cases()) {
-        const TFormatSettings& fmt = std::string(t.name) == "decimal comma box" ? German : Fixed_Format;
+        const TFormatSettings& fmt = t.german ? German : Fixed_Format;
         Shell(db, "UPDATE Location SET Enabled = 0;");
         const TSelectionStatement s = BuildSelectionSQL(t.criteria(), "SQLite", fmt);
         int rows = -1;
