@@ -254,6 +254,8 @@ void TFDConnection::PhysicalConnect()
         if (TryTextToInt64(params_.Value("BusyTimeout"), v)) busy = static_cast<int>(v);
     }
     sqlite3_busy_timeout(db_, busy);
+    // The selection's circle condition needs POWER, which not every library build carries.
+    if (!SQLite_Has_Function(db_, "POWER", 2)) Register_SQLite_Power(db_);
     try {
         auto pragma = [&](const char* param, const char* pragmaName, std::initializer_list<const char*> allowed) {
             if (!params_.Has(param)) return;

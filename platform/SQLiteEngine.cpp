@@ -291,3 +291,34 @@ TVariant TSQLiteStatement::Value(int i, TFieldType type) const
     if (IsStringType(type) || IsMemoType(type)) return TVariant(text());
     return RawValue(i);
 }
+
+bool SQLite_Has_Function(sqlite3* db, const char* name, int args)
+{
+    std::string sql = std::string("SELECT ") + name + "(";
+    for (int i = 0; i < args; ++i) sql += i ? ",1" : "1";
+    sql += ")";
+    sqlite3_stmt* stmt = nullptr;
+    const int rc = sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr);
+    sqlite3_finalize(stmt);
+    return rc == SQLITE_OK;
+}
+
+namespace {
+
+void Sql_Power(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const double r = std::pow(sqlite3_value_double(argv[0]), sqlite3_value_double(argv[1]));
+    if (std::isnan(r)) sqlite3_result_null(ctx);
+    else sqlite3_result_double(ctx, r);
+}
+
+}  // namespace
+
+void Register_SQLite_Power(sqlite3* db)
+{
+    sqlite3_create_function_v2(db, "POWER", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, Sql_Power, nullptr, nullptr, nullptr);
+}

@@ -66,3 +66,9 @@ private:
 
 // Day numbers: Julian day of SQLite and the layer's date-time.
 inline TDateTime JulianToDateTime(double jd) { return jd - 2415018.5; }
+
+// Whether the connection's library knows a SQL function of that name and argument count.
+bool SQLite_Has_Function(sqlite3* db, const char* name, int args);
+// POWER(x, y) as the math functions have it (NULL for a NULL argument or a result that is
+// not a number), for libraries built without them.
+void Register_SQLite_Power(sqlite3* db);
