@@ -62,8 +62,6 @@ void Build_Date_Intervals(TDate_Array& Series, TDateTime First_Date, TDateTime L
         r.End_Date = n - 1;
         r.Title = ISO_Day_Text(r.Start_Date) + "_to_" + ISO_Day_Text(r.End_Date);
         Series.push_back(std::move(r));
-        // A whole-span interval that does not move on would never end.
-        if (n <= s) break;
         s = n;
     } while (s < Last_Date);
 }
