@@ -30,6 +30,7 @@
 #include "compilers/fences/Fence_Commands.h"
 #include "compilers/infrastructure/Infrastructure_Commands.h"
 #include "compilers/solid/Solid_Commands.h"
+#include "compilers/utility/Utility_Commands.h"
 #include "compilers/hydrochem/Hydrochem_Commands.h"
 #include "compilers/stats/Stats_Commands.h"
 #include "compilers/charts/Chart_Commands.h"
@@ -262,6 +263,7 @@ void Register_Program_Commands()
     Striplog_3D_Commands::Register_Commands(registry);
     Scene_Export_Commands::Register_Commands(registry);
     Google_Earth_Commands::Register_Commands(registry);
+    Utility_Commands::Register_Commands(registry);
     Set_Command_Registry(std::move(registry));
 }
 

@@ -1,0 +1,70 @@
+#include "compilers/utility/Utility_Commands.h"
+
+#include "commands/Command_Registry.h"
+#include "commands/Master_Compiler.h"
+#include "compilers/utility/Track_Merge.h"
+#include "datasheet/SuperGrid_Core.h"
+#include "settings/Settings.h"
+
+#include <utility>
+
+namespace Utility_Commands {
+
+namespace {
+
+// The first data column with no heading and no cell text, or the one past the last.
+int First_Free_Column(const TSuperGrid& Sheet)
+{
+    for (int c = 2; c < Sheet.ColCount(); ++c) {
+        bool empty = true;
+        for (int r = 0; r < Sheet.RowCount() && empty; ++r) empty = Sheet.Cells(c, r).empty();
+        if (empty) return c;
+    }
+    return Sheet.ColCount();
+}
+
+// Row 801: track positions by time into the datasheet's X and Y columns, or written back
+// into an external source.
+TCommand_Row Track_Merge_Row()
+{
+    TCommand_Row row;
+    row.Commands = {801};
+    row.Data_Source_Section = "TIME_MERGE";
+    row.Loader = TData_Source_Loader::Value_Column;
+    row.Results_Written_Back = true;
+    row.Body = [](TMaster_Compiler&, TCommand_Context& Context) {
+        const std::string s = "TIME_MERGE";
+        if (!Context.Grid) return false;
+        TSuperGrid& sheet = *Context.Grid;
+        int time = Read_Opt_Int(s, "TIME_COLUMN", 0);
+        int x = Read_Opt_Int(s, "X_COLUMN", 0);
+        int y = Read_Opt_Int(s, "Y_COLUMN", 0);
+        std::vector<int>* written = nullptr;
+        if (Context.External_Source) {
+            time = Context.Columns.empty() ? -1 : Context.Columns[0];
+            x = Read_Opt_Int(s, "DATA_SOURCE", 0) == 2 ? sheet.ColCount() : First_Free_Column(sheet);
+            y = x + 1;
+            sheet.Define_Column(x, "X (Easting)", taRightJustify);
+            sheet.Define_Column(y, "Y (Northing)", taRightJustify);
+            Context.Result_Columns = {x, y};
+            Context.Result_Titles = {"X (Easting)", "Y (Northing)"};
+            written = &Context.Written_Rows;
+        }
+        Merge_Track_Coordinates(Read_Opt_Filename(s, "TIME_COORD_FILE", ""), time, x, y,
+                                Read_Opt_Int(s, "DECIMALS", 0), Read_Opt_Int(s, "HOUR_OFFSET", 0),
+                                Read_Opt_Int(s, "MINUTE_OFFSET", 0), Read_Opt_Float(s, "SECOND_OFFSET", 0), sheet,
+                                written);
+        if (!Context.External_Source) sheet.SetModified(true);
+        return true;
+    };
+    return row;
+}
+
+}  // namespace
+
+void Register_Commands(TCommand_Registry& Registry)
+{
+    Registry.Register(Track_Merge_Row());
+}
+
+}  // namespace Utility_Commands
