@@ -3,6 +3,7 @@
 #include "commands/Command_Registry.h"
 #include "commands/Master_Compiler.h"
 #include "compilers/utility/Track_Merge.h"
+#include "compilers/utility/Zb2D_CoordSys.h"
 #include "datasheet/SuperGrid_Core.h"
 #include "settings/Settings.h"
 
@@ -60,10 +61,24 @@ TCommand_Row Track_Merge_Row()
     return row;
 }
 
+// Row 58: the map file with a new coordinate system becomes the map output.
+TCommand_Row CoordSys_Row()
+{
+    TCommand_Row row;
+    row.Commands = {58};
+    row.Outputs = {5};
+    row.Body = [](TMaster_Compiler& Run, TCommand_Context&) {
+        TChange_Zb2D_CoordSys_Compiler compiler(Run.Zb2D);
+        return compiler.Process();
+    };
+    return row;
+}
+
 }  // namespace
 
 void Register_Commands(TCommand_Registry& Registry)
 {
+    Registry.Register(CoordSys_Row());
     Registry.Register(Track_Merge_Row());
 }
 
