@@ -30,6 +30,7 @@
 #include "compilers/fences/Fence_Commands.h"
 #include "compilers/infrastructure/Infrastructure_Commands.h"
 #include "compilers/solid/Solid_Commands.h"
+#include "compilers/utility/HyperMap_Builder.h"
 #include "compilers/utility/Utility_Commands.h"
 #include "compilers/hydrochem/Hydrochem_Commands.h"
 #include "compilers/stats/Stats_Commands.h"
@@ -343,6 +344,7 @@ void Install_Program_Services()
     TOutput_Services outputs;
     outputs.Open_Document = Open_Document;
     outputs.Point_Link_Key = Point_Link_Key;
+    outputs.Write_HyperMap_HTML = Write_HyperMap_Html;
     Install_Diagram_Extras(outputs);
     Infrastructure_Commands::Install_Extra_Compilers();
     Borehole_Map_Commands::Install_Extra_Compilers(outputs);

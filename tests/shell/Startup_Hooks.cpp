@@ -137,7 +137,6 @@ const std::map<std::string, std::string>& Later_Unit_Hooks()
         {"TExecutor_Services.Borehole_Data_To_Ledger", "the borehole data reports"},
         {"TOutput_Services.Export_2D_File_To_DXF", "the DXF writer"},
         {"TOutput_Services.Borehole_Locations", "the Borehole Manager's location list"},
-        {"TOutput_Services.Write_HyperMap_HTML", "the HyperMap pages"},
         {"TOutput_Services.Zip_Listed_Files", "the HyperMap pages"},
         {"TOutput_Services.Merge_PNGs", "the image merging"},
         {"TOutput_Services.Section_Profile_To_3D", "the sections and profiles in 3D"},
