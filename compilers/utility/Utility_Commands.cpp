@@ -2,6 +2,7 @@
 
 #include "commands/Command_Registry.h"
 #include "commands/Master_Compiler.h"
+#include "compilers/utility/Moolah.h"
 #include "compilers/utility/Track_Merge.h"
 #include "compilers/utility/Zb2D_CoordSys.h"
 #include "datasheet/SuperGrid_Core.h"
@@ -74,10 +75,26 @@ TCommand_Row CoordSys_Row()
     return row;
 }
 
+// Row 480: the account ledger.
+TCommand_Row Moolah_Row()
+{
+    TCommand_Row row;
+    row.Commands = {480};
+    row.Outputs = {4};
+    row.Ledger_Released_On_Failure = true;
+    row.Body = [](TMaster_Compiler& Run, TCommand_Context& Context) {
+        TMoolah_Compiler compiler(Context.Grid);
+        compiler.Ledger = Run.Ledger;
+        return compiler.Process();
+    };
+    return row;
+}
+
 }  // namespace
 
 void Register_Commands(TCommand_Registry& Registry)
 {
+    Registry.Register(Moolah_Row());
     Registry.Register(CoordSys_Row());
     Registry.Register(Track_Merge_Row());
 }
