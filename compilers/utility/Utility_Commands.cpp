@@ -3,6 +3,7 @@
 #include "commands/Command_Registry.h"
 #include "commands/Master_Compiler.h"
 #include "compilers/utility/Moolah.h"
+#include "compilers/utility/TemProx.h"
 #include "compilers/utility/Track_Merge.h"
 #include "compilers/utility/Zb2D_CoordSys.h"
 #include "datasheet/SuperGrid_Core.h"
@@ -90,10 +91,26 @@ TCommand_Row Moolah_Row()
     return row;
 }
 
+// Row 1023: the temporal proximity report; no output document.
+TCommand_Row TemProx_Row()
+{
+    TCommand_Row row;
+    row.Commands = {1023};
+    row.Body = [](TMaster_Compiler&, TCommand_Context&) {
+        TTdata_TemProx_Compiler compiler;
+        return compiler.Process();
+    };
+    row.Output_Files = [](const TMaster_Compiler&) {
+        return std::vector<std::string>{Read_Opt_Filename("TDATA_TEMPROX", "OUTPUT_RTF_FILE", ".txt")};
+    };
+    return row;
+}
+
 }  // namespace
 
 void Register_Commands(TCommand_Registry& Registry)
 {
+    Registry.Register(TemProx_Row());
     Registry.Register(Moolah_Row());
     Registry.Register(CoordSys_Row());
     Registry.Register(Track_Merge_Row());
