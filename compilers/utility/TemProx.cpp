@@ -5,6 +5,7 @@
 #include "core/File_Paths.h"
 #include "core/Geometry.h"
 #include "core/Logged_File_Ops.h"
+#include "core/TextHelpers.h"
 #include "core/Text_Files.h"
 #include "core/Zap_Types.h"
 #include "database/VnDmF.h"
@@ -19,6 +20,23 @@
 namespace {
 
 void Say(const std::string& Text) { Current_Logger->Add(Text); }
+
+// The report is plain text: a name the user never chose ends in ".txt", not in the ".rtf" that
+// the store fills in for report keys.
+std::string Report_File()
+{
+    const std::string s = "TDATA_TEMPROX", key = "OUTPUT_RTF_FILE";
+    std::vector<std::string> lines;
+    Read_Opt_Section(s, lines);
+    bool present = false;
+    for (const std::string& l : lines) {
+        const std::size_t eq = l.find('=');
+        if (eq != std::string::npos && Same_Text(Trim(l.substr(0, eq)), key) && !Trim(l.substr(eq + 1)).empty())
+            present = true;
+    }
+    if (!present) Write_Opt_String(nullptr, s, key, s + ".txt");
+    return Read_Opt_Filename(s, key, s + ".txt");
+}
 
 struct TWell {
     int Id = 0;
@@ -137,7 +155,7 @@ bool TTdata_TemProx_Compiler::Process()
         Say("Error: This program requires at least two enabled boreholes.");
         return false;
     }
-    std::string file = Read_Opt_Filename("TDATA_TEMPROX", "OUTPUT_RTF_FILE", ".txt");
+    std::string file = Report_File();
     std::vector<TWell> wells;
     {
         std::unique_ptr<TClientDataSet> list = dmf->BoreholeData(ibhEnabled, "", "");

@@ -101,7 +101,7 @@ TCommand_Row TemProx_Row()
         return compiler.Process();
     };
     row.Output_Files = [](const TMaster_Compiler&) {
-        return std::vector<std::string>{Read_Opt_Filename("TDATA_TEMPROX", "OUTPUT_RTF_FILE", ".txt")};
+        return std::vector<std::string>{Read_Opt_Filename("TDATA_TEMPROX", "OUTPUT_RTF_FILE", "TDATA_TEMPROX.txt")};
     };
     return row;
 }

@@ -105,6 +105,8 @@ TEST_F(TemProx, WithoutAFileNameThePlainTextReportIsNamedTxt)
 {
     TTdata_TemProx_Compiler compiler;
     ASSERT_TRUE(compiler.Process()) << ::testing::PrintToString(log.Lines);
-    EXPECT_EQ(Read_Bytes(folder + ".txt"), Read_Bytes(std::string(VN_TEST_DATA_DIR) + "/utility/temprox_three_wells.txt"));
+    EXPECT_EQ(Read_Bytes(folder + "TDATA_TEMPROX.txt"),
+              Read_Bytes(std::string(VN_TEST_DATA_DIR) + "/utility/temprox_three_wells.txt"));
+    EXPECT_FALSE(fs::exists(folder + "TDATA_TEMPROX.rtf"));
     EXPECT_FALSE(fs::exists(folder + "Untitled.RTF"));
 }
