@@ -2,6 +2,8 @@
 
 #include "commands/Command_Registry.h"
 #include "commands/Master_Compiler.h"
+#include "commands/Command_Data_Source.h"
+#include "compilers/utility/Convex_Hull_Compiler.h"
 #include "compilers/utility/Moolah.h"
 #include "compilers/utility/TemProx.h"
 #include "compilers/utility/Track_Merge.h"
@@ -106,10 +108,42 @@ TCommand_Row TemProx_Row()
     return row;
 }
 
+// Row 885: the hull on the map and its vertices in the ledger.
+TCommand_Row Convex_Hull_Row()
+{
+    TCommand_Row row;
+    row.Commands = {885};
+    row.Outputs = {5, 4};
+    row.Ledger_Released_On_Failure = true;
+    row.Body = [](TMaster_Compiler& Run, TCommand_Context& Context) {
+        if (!Read_Opt_Bool("CONVEX_HULL", "USE_DATASHEET", false)) {
+            TConvex_Hull_From_Boreholes_Compiler compiler;
+            compiler.Zb2D = Run.Zb2D.get();
+            compiler.Ledger = Run.Ledger;
+            return compiler.Process();
+        }
+        std::unique_ptr<TSuperGrid> source;
+        int x = 0, y = 0;
+        const int kind = Read_Opt_Int("CONVEX_HULL", "DATA_SOURCE", 0);
+        if (kind == 1 || kind == 2) {
+            int z = -1, g = -1;
+            if (!Load_XYZ_Source("CONVEX_HULL", false, source, x, y, z, g, true, "DATA_SOURCE") || !source) return false;
+        }
+        TConvex_Hull_From_Datasheet_Compiler compiler(Run.Command, source ? source.get() : Context.Grid);
+        compiler.External_X = source ? x : 0;
+        compiler.External_Y = source ? y : 0;
+        compiler.Zb2D = Run.Zb2D.get();
+        compiler.Ledger = Run.Ledger;
+        return compiler.ProcessMe();
+    };
+    return row;
+}
+
 }  // namespace
 
 void Register_Commands(TCommand_Registry& Registry)
 {
+    Registry.Register(Convex_Hull_Row());
     Registry.Register(TemProx_Row());
     Registry.Register(Moolah_Row());
     Registry.Register(CoordSys_Row());

@@ -145,6 +145,7 @@ const std::map<std::string, std::string>& Later_Unit_Hooks()
         {"TLaunch_Services.Purge_Unused_Types", "the Borehole Manager's type tables"},
         {"TLaunch_Services.Auto_Configure_Imported_Data_Pages", "the Borehole Manager's data pages"},
         {"Set_Type_Table_Editor", "the type table editors"},
+        {"Set_Save_Polygon_Table", "the polygon tables of the project database"},
         {"Set_Cell_Editor[COLOR]", "the datasheet's colour dialog"},
         {"Set_Cell_Editor[VNDAT]", "the nested datasheet editor"},
         {"Set_Cell_Editor[XYZTABLE]", "the XYZ table picker"},
