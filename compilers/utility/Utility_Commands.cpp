@@ -4,6 +4,7 @@
 #include "commands/Master_Compiler.h"
 #include "commands/Command_Data_Source.h"
 #include "compilers/utility/Convex_Hull_Compiler.h"
+#include "compilers/utility/GeoMap.h"
 #include "compilers/utility/Moolah.h"
 #include "compilers/utility/TemProx.h"
 #include "compilers/utility/Track_Merge.h"
@@ -139,10 +140,44 @@ TCommand_Row Convex_Hull_Row()
     return row;
 }
 
+// Row 875: the workbook's polygons fill a lithology solid, which is then displayed.
+TCommand_Row GeoMap_Solid_Row()
+{
+    TCommand_Row row;
+    row.Commands = {875};
+    row.Body = [](TMaster_Compiler& Run, TCommand_Context&) {
+        {
+            TGeoMap map;
+            if (!map.Process(0)) return false;
+        }
+        return Run.Display_Output_Solid("GEOMAP", "OUTPUT_SOLID");
+    };
+    row.Output_Files = [](const TMaster_Compiler&) {
+        return std::vector<std::string>{Read_Opt_Filename("GEOMAP", "OUTPUT_SOLID", "")};
+    };
+    return row;
+}
+
+// Row 888: the workbook's polygons (and vertices) as a map.
+TCommand_Row GeoMap_Map_Row()
+{
+    TCommand_Row row;
+    row.Commands = {888};
+    row.Outputs = {5};
+    row.Body = [](TMaster_Compiler& Run, TCommand_Context&) {
+        TGeoMap map;
+        map.Zb2D = Run.Zb2D.get();
+        return map.Process(1);
+    };
+    return row;
+}
+
 }  // namespace
 
 void Register_Commands(TCommand_Registry& Registry)
 {
+    Registry.Register(GeoMap_Solid_Row());
+    Registry.Register(GeoMap_Map_Row());
     Registry.Register(Convex_Hull_Row());
     Registry.Register(TemProx_Row());
     Registry.Register(Moolah_Row());
