@@ -245,16 +245,19 @@ TEST_F(Time_Machine, MonthlyModelsOneLedgerRowPerWrittenModel)
     EXPECT_EQ(Time_Keys(), before);
 }
 
+// With CREATE_GRIDS each model also becomes its grid.
 TEST_F(Time_Machine, EveryMonthWithSamplesGivesRowsTwoToFour)
 {
     REQUIRE_PYTHON();
     Write_Opt_String(nullptr, "TDATA_0", "TRACK", "TCE");
+    Write_Opt_Bool(nullptr, "TIME_MACHINE", "CREATE_GRIDS", true);
     ASSERT_TRUE(Run()) << ::testing::PrintToString(log.Lines);
     const QJsonArray rows = Ledger_Rows();
     ASSERT_EQ(rows.size(), 5) << "titles, units and rows 2-4: " << QJsonDocument(rows).toJson().toStdString();
     const char* names[] = {"2021-01-01_to_2021-01-31", "2021-02-01_to_2021-02-28", "2021-03-01_to_2021-03-31"};
     for (int i = 0; i < 3; ++i) {
         EXPECT_TRUE(fs::exists(folder + names[i] + ".VnMod")) << names[i];
+        EXPECT_TRUE(fs::exists(folder + names[i] + "_g.VnGrd")) << names[i];
         EXPECT_EQ(Cell(rows, i + 2, 0), std::string(names[i]) + ".VnMod");
     }
     EXPECT_EQ(Cell(rows, 3, 2), Day("02", "28", "2021"));

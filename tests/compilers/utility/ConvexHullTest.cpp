@@ -1,6 +1,7 @@
 // The convex hull (885) of datasheet points through the executor: the hull polygon on the saved
 // map and its vertices in the CSV ledger, disabled rows left out, the refusals, and the polygon
-// table that fails the run before anything is drawn while its writer is missing or refuses.
+// table that fails the run before anything is drawn while its writer is missing or refuses; the
+// hull of the enabled boreholes' collars.
 
 #include "compilers/utility/Convex_Hull_Compiler.h"
 #include "compilers/utility/Utility_Commands.h"
@@ -10,7 +11,10 @@
 #include "plot2d/Diagram.h"
 #include "plot2d/ZbBase.h"
 #include "settings/Settings.h"
+#include "core/Conversions.h"
+#include "database/VnDmF.h"
 #include "tests/compilers/Compiler_Test_Env.h"
+#include "tests/database/DmfTestEnv.h"
 #include "tests/platform/DbTestUtil.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +22,7 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <tuple>
 
 namespace fs = std::filesystem;
 
@@ -134,4 +139,67 @@ TEST_F(Convex_Hull, RefusalsDrawNothing)
         EXPECT_FALSE(fs::exists(map));
         EXPECT_FALSE(fs::exists(csv));
     }
+}
+
+// ---- the hull of the enabled boreholes
+
+namespace {
+
+class Convex_Hull_Boreholes : public DmfFixture {
+protected:
+    void SetUp() override
+    {
+        DmfFixture::SetUp();
+        for (const auto& [name, x, y] : std::vector<std::tuple<std::string, double, double>>{
+                 {"A", 0, 0}, {"B", 100, 0}, {"C", 100, 100}, {"D", 50, 20}})
+            AddBorehole(name, x, y, 10, 20);
+        AddBorehole("Off", 500, 500, 10, 20, -1e27, false);
+    }
+    void TearDown() override
+    {
+        dmf = saved_dmf;
+        DmfFixture::TearDown();
+    }
+    void Start()
+    {
+        Open();
+        saved_dmf = dmf;
+        dmf = dm.get();
+    }
+    Tdmf* saved_dmf = nullptr;
+};
+
+}  // namespace
+
+TEST_F(Convex_Hull_Boreholes, CollarsOfTheEnabledBoreholes)
+{
+    Start();
+    Zb2D_Object doc(zbMap);
+    TSuperGrid ledger(Generic_Personality);
+    TConvex_Hull_From_Boreholes_Compiler compiler;
+    compiler.Zb2D = &doc;
+    compiler.Ledger = &ledger;
+    ASSERT_TRUE(compiler.Process()) << ::testing::PrintToString(log.Lines);
+    std::set<std::string> rows;
+    for (int r = 2; r < ledger.RowCount(); ++r)
+        if (!ledger.Cells(2, r).empty()) rows.insert(ledger.Cells(2, r) + " " + ledger.Cells(3, r));
+    const std::string h = Float_To_Text(100, 2), z = Float_To_Text(0, 2);
+    EXPECT_EQ(rows, (std::set<std::string>{z + " " + z, h + " " + z, h + " " + h})) << "D inside, Off disabled";
+    EXPECT_EQ(doc.Count(), 1);
+}
+
+TEST_F(Convex_Hull_Boreholes, FewerThanThreeEnabledBoreholes)
+{
+    Sql("UPDATE Location SET Enabled = 0 WHERE Name IN ('C', 'D')");
+    Start();
+    Zb2D_Object doc(zbMap);
+    TSuperGrid ledger(Generic_Personality);
+    TConvex_Hull_From_Boreholes_Compiler compiler;
+    EXPECT_FALSE(compiler.Process());
+    EXPECT_TRUE(log.Has("Error: No 2D diagram is available for the convex hull."));
+    compiler.Zb2D = &doc;
+    compiler.Ledger = &ledger;
+    EXPECT_FALSE(compiler.Process());
+    EXPECT_TRUE(log.Has("Error: At least three enabled boreholes are required to create a convex hull; found 2."));
+    EXPECT_EQ(doc.Count(), 0);
 }
