@@ -26,7 +26,7 @@ void Say(const std::string& Text) { Current_Logger->Add(Text); }
 
 }  // namespace
 
-void Set_Save_Polygon_Table(TPolygon_Table_Saver S) { Saver() = std::move(S); }
+TPolygon_Table_Saver Set_Save_Polygon_Table(TPolygon_Table_Saver S) { return std::exchange(Saver(), std::move(S)); }
 
 bool Convex_Hull_Outputs(TXYArray& Points, const std::string& Source, Zb2D_Object& Map, TSuperGrid& Ledger,
                          int XY_Data_Type, TVN_Units XY_Units)

@@ -15,7 +15,8 @@ class Zb2D_Object;
 
 // Writes the vertices as the named polygon table of the project; false when refused or failed.
 using TPolygon_Table_Saver = std::function<bool(const std::string& Name, const TXYArray& Vertices)>;
-void Set_Save_Polygon_Table(TPolygon_Table_Saver Saver);
+// Answers the writer it replaces.
+TPolygon_Table_Saver Set_Save_Polygon_Table(TPolygon_Table_Saver Saver);
 
 class TConvex_Hull_From_Boreholes_Compiler {
 public:
