@@ -818,6 +818,8 @@ TXYArray Polyline_Ribbon(const TXYArray& P, double d)
     return out;
 }
 
+TXYArray Polyline_Swath_Polygon(const TXYArray& Points, double w) { return Polyline_Ribbon(Points, w); }
+
 // ------------------------------------------------------------ rotations
 
 void Translate_XYZ(double& x, double& y, double& z, double dx, double dy, double dz)

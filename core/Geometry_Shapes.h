@@ -4,7 +4,8 @@
 // polygon orientation and outlines, rotations and small integer-rectangle helpers. Angles are
 // degrees and azimuths compass azimuths, as in Geometry.h; 1e-7 is the near-zero tolerance and
 // -1e27 the missing value. Out-parameters are left alone where a routine does not set them.
-// Pure functions, safe on any thread; only Clockwise_Polygon and Polyline_Ribbon allocate.
+// Pure functions, safe on any thread; only Clockwise_Polygon, Polyline_Ribbon and
+// Polyline_Swath_Polygon allocate.
 
 #include "core/Int_Rect.h"
 #include "core/TypeDefs.h"
@@ -140,6 +141,9 @@ void Extend_Segment(XY_Line_Type& line, double distance);
 // Closed outline of a band of half-width distance around the polyline: down the right side
 // and back up the left; empty for fewer than two points or a zero distance.
 TXYArray Polyline_Ribbon(const TXYArray& polyline, double distance);
+// The swath of a route: its ribbon, so points 0..n-1 are the right-hand offset (bearing + 90)
+// in route order and n..2n-1 the left-hand one in reverse, a closed ring.
+TXYArray Polyline_Swath_Polygon(const TXYArray& Points, double w);
 
 // ---- rotations ----
 void Translate_XYZ(double& x, double& y, double& z, double dx, double dy, double dz);

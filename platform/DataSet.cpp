@@ -1774,6 +1774,18 @@ std::string TDataSet::ViewText(int row, const TField& field, bool display) const
     return text;
 }
 
+TBookmark TDataSet::ViewBookmark(int row) const
+{
+    if (!Active()) return kNoBookmark;
+    EnsureView();
+    if (state_ == dsInsert) {
+        const int inserting = EditingRow();
+        if (row == inserting) return kNoBookmark;
+        if (inserting >= 0 && row > inserting) --row;
+    }
+    return row >= 0 && row < static_cast<int>(view_.size()) ? view_[static_cast<size_t>(row)] : kNoBookmark;
+}
+
 void TDataSet::GotoViewRow(int row)
 {
     CheckActive();

@@ -213,6 +213,8 @@ public:
     std::string ViewText(int row, const TField& field, bool display) const;
     // Moves to row i of ViewRowCount (0-based).
     void GotoViewRow(int row);
+    // The bookmark of row i without moving the cursor; kNoBookmark for the row being inserted.
+    TBookmark ViewBookmark(int row) const;
 
 protected:
     // Hooks of the derived datasets.

@@ -320,6 +320,11 @@ void TFDConnection::PhysicalDisconnect()
     savepoints_.clear();
 }
 
+void TFDConnection::AbortJob()
+{
+    if (db_) sqlite3_interrupt(db_);
+}
+
 void TFDConnection::Close()
 {
     if (!Connected()) return;

@@ -105,6 +105,9 @@ public:
     void SetConnected(bool on);
     void Open();
     void Close();
+    // Stops the statement running on this connection, from any thread; the caller makes sure the
+    // connection is open and stays open during the call. ODBC connections are not interrupted.
+    void AbortJob();
 
     TNotify BeforeConnect, AfterConnect, BeforeDisconnect, AfterDisconnect;
     TLoginEvent OnLogin;

@@ -25,6 +25,20 @@ bool NoBoreholeWarned = false;
 
 bool Is_Text(const TField& f) { return f.DataType() == ftString || f.DataType() == ftWideString; }
 
+// The dictionary's tab-column table shows only the positioned tab's rows while it lives: the
+// table holds every tab's columns.
+class TTab_Columns_Of_Tab {
+public:
+    TTab_Columns_Of_Tab(TDataSet& Columns) : c(Columns), was(Columns.Filtered())
+    {
+        if (!c.Active()) c.Open();
+        c.SetFiltered(true);
+    }
+    ~TTab_Columns_Of_Tab() { c.SetFiltered(was); }
+    TDataSet& c;
+    bool was;
+};
+
 }  // namespace
 
 int Text_Column_Width(int Size, int Display_Width, int Default_Width)
@@ -165,8 +179,8 @@ void TAbstractDbBob::CreateGridColumns(bool Reset)
     std::vector<TSaved> saved;
     if (dmDict) {
         dmDict->PositionCdTabSheet(fTableName);
-        TDataSet& c = dmDict->cdTabColumn;
-        if (!c.Active()) c.Open();
+        TTab_Columns_Of_Tab tab(dmDict->cdTabColumn);
+        TDataSet& c = tab.c;
         for (c.First(); !c.Eof(); c.Next())
             saved.push_back({c.FieldByName("FieldName").AsString(), c.FieldByName("Caption").AsString(), c.FieldByName("Width").AsInteger(),
                              c.FieldByName("Visible").AsBoolean()});
@@ -197,8 +211,8 @@ void TAbstractDbBob::SaveTabSettings()
     try {
         dmDict->PositionCdTabSheet(fTableName);
         if (!fDataSet || fColumns.size() <= 1) return;
-        TDataSet& c = dmDict->cdTabColumn;
-        if (!c.Active()) c.Open();
+        TTab_Columns_Of_Tab tab(dmDict->cdTabColumn);
+        TDataSet& c = tab.c;
         QHeaderView* h = Grid->horizontalHeader();
         // The grid's columns in their visual order.
         std::vector<TField*> columns;
@@ -229,6 +243,13 @@ void TAbstractDbBob::SaveTabSettings()
     } catch (const EDatabaseError& e) {
         if (Current_Logger) Current_Logger->Add(std::string("Error: ") + e.what());
     }
+}
+
+void TAbstractDbBob::DeletePageRows(int BhId)
+{
+    if (!dmf || !fDataSet) return;
+    dmf->Delete_From_Table(fTableName, BhId);
+    fDataSet->Refresh();
 }
 
 void TAbstractDbBob::GridEnter()

@@ -40,7 +40,7 @@ public:
 
     void Configure_Help_Button(const std::string& Topic) { Help_Topic = Topic; }
     // The tables edited together with this one; the first is the group's leader.
-    void DepthTableGroup(std::vector<std::string>& List) const;
+    virtual void DepthTableGroup(std::vector<std::string>& List) const;
     // Default columns (every field) with Reset or fewer than 3 saved rows, else the saved ones.
     virtual void CreateGridColumns(bool Reset);
     virtual void ResetTabColumns() { CreateGridColumns(true); }
@@ -121,6 +121,8 @@ public:
     // The current borehole's rows in the grid editor.
     virtual void cmdEditDatasheetExecute();
     virtual void ShowNameDlg() {}
+    // The datasheet's save empties the page of the borehole's rows this way first.
+    virtual void DeletePageRows(int BhId);
 
 protected:
     // The derived page hands over its dataset (not owned).

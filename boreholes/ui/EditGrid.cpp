@@ -201,8 +201,7 @@ void TfrmEditGrid::ReplaceDataSetFromGrid()
     if (!fBob || !fBob->DataSet() || !dmf) return;
     TDataSet& d = *fBob->DataSet();
     const TSuperGrid& g = Sheet();
-    dmf->Delete_From_Table(fBob->TableName(), BhId);
-    d.Refresh();
+    fBob->DeletePageRows(BhId);
     for (int row = g.FixedRows(); row < g.RowCount(); ++row) {
         if (Row_Is_Blank(row)) continue;
         d.Append();

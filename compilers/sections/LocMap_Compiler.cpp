@@ -67,48 +67,7 @@ void Save_Polyline(Zb2D_Object& Zb2D, const std::vector<xy_type>& Points, const 
     Zb2D.XyList.Clear();
 }
 
-// The two offset points of leg A-B on the side of the bearing Side (+90 right, -90 left).
-void Offset_Leg(const xy_type& A, const xy_type& B, double w, double Side, xy_type& A2, xy_type& B2)
-{
-    const double t = XY_Azimuth(A, B) + Side;
-    A2 = Along(A, t, w);
-    B2 = Along(B, t, w);
-}
-
-std::vector<xy_type> Offset_Side(const std::vector<xy_type>& v, double w, double Side)
-{
-    const size_t n = v.size();
-    std::vector<xy_type> out(n);
-    for (size_t i = 0; i < n; ++i) {
-        if (i == 0 || i == n - 1) {
-            xy_type a, b;
-            Offset_Leg(v[i == 0 ? 0 : n - 2], v[i == 0 ? 1 : n - 1], w, Side, a, b);
-            out[i] = i == 0 ? a : b;
-            continue;
-        }
-        xy_type a1, b1, a2, b2;
-        Offset_Leg(v[i - 1], v[i], w, Side, a1, b1);
-        Offset_Leg(v[i], v[i + 1], w, Side, a2, b2);
-        // Lengthened so that a sharp bend still meets.
-        const double t1 = XY_Azimuth(v[i - 1], v[i]), t2 = XY_Azimuth(v[i], v[i + 1]);
-        const xy_type s1 = Along(a1, t1 + 180, 2 * w), e1 = Along(b1, t1, 2 * w);
-        const xy_type s2 = Along(a2, t2 + 180, 2 * w), e2 = Along(b2, t2, 2 * w);
-        double ix = 0, iy = 0;
-        out[i] = Segment_Intersection(s1.X, s1.Y, e1.X, e1.Y, s2.X, s2.Y, e2.X, e2.Y, ix, iy) ? New_XY(ix, iy) : a2;
-    }
-    return out;
-}
-
 }  // namespace
-
-std::vector<xy_type> Polyline_Swath_Polygon(const std::vector<xy_type>& Points, double w)
-{
-    if (Points.size() < 2 || std::fabs(w) <= 1e-7) return {};
-    std::vector<xy_type> polygon = Offset_Side(Points, w, 90);
-    const std::vector<xy_type> left = Offset_Side(Points, w, -90);
-    polygon.insert(polygon.end(), left.rbegin(), left.rend());
-    return polygon;
-}
 
 TLocMap_Compiler::TLocMap_Compiler(TMapType AMap_Type) : Map_Type(AMap_Type)
 {
@@ -134,7 +93,7 @@ TLocMap_Compiler::TLocMap_Compiler(TMapType AMap_Type) : Map_Type(AMap_Type)
     auto_offset = Read_Opt_Bool("EXTRAS", "MULTIPRO", false);
     direction = Read_Opt_Float("MULTIPRO", "DIRECTION", 0);
     spacing = std::fabs(Read_Opt_Float("MULTIPRO", "SPACING", 0));
-    max_distance = Read_Opt_Float("MULTIPRO", "MAXDIST", 0);
+    max_distance = std::fabs(Read_Opt_Float("MULTIPRO", "MAXDIST", 0));
     prefix = Read_Opt_String("MULTIPRO", "PREFIX", "");
     start = Read_Opt_Int("MULTIPRO", "START", 0);
 
@@ -146,11 +105,7 @@ TLocMap_Compiler::TLocMap_Compiler(TMapType AMap_Type) : Map_Type(AMap_Type)
     const std::string name = Read_Opt_String("PROFILE_LOC", "TABLE_NAME", "");
     std::unique_ptr<TDataSet> rows;
     try {
-        if (!dmf) throw std::runtime_error("The borehole database is not open.");
-        dmf->dmConnection.ExecSQL("SELECT p.{id X1}, p.{id Y1}, p.{id X2}, p.{id Y2}, p.{id Swath} FROM {id tProfile} p JOIN "
-                                  "{id ProjectTables} t ON t.{id ProjectTablesId} = p.{id ProjectTablesId} WHERE "
-                                  "t.{id TableName} = :Name AND t.{id TableType} = {s Profile} ORDER BY p.{id SortOrder}",
-                                  rows, {TVariant(name)});
+        rows = Profile_Table_Rows(name);
     } catch (const std::exception& e) {
         Say("Error opening profile location table \"" + name + "\": " + e.what());
         Can_Process = false;
@@ -175,8 +130,10 @@ bool TLocMap_Compiler::Process()
     const double d = Project ? Project->Size2D() : 0;
     map_font_size = d * map_font_size / 100;
     map_label_offset = d * map_label_offset / 100;
-    if (Map_Type == mtProfile && auto_offset && spacing == 0) {
-        Say("Error: Parallel profiles need a spacing other than 0.");
+    // The profile family refuses the same spacings, so the map never draws a family the profile
+    // did not.
+    if (Map_Type == mtProfile && auto_offset && std::fabs(spacing * max_distance) <= 1e-7) {
+        Say("Warning: The multi-profile spacing and maximum distance must be greater than 0.");
         return false;
     }
     if (Read_Opt_Bool("LOCMAP", "2D_BACKGROUND", false)) Add_Map_Background(*Zb2D);
@@ -259,7 +216,7 @@ void TLocMap_Compiler::Draw_Profile()
             if (truncate && !Clip_To_Project(a, b)) break;
             Draw_Traverse(a, b);
         }
-        d += spacing;
+        d += std::fabs(spacing);
         ++n;
     } while (d <= max_distance);
 }
@@ -307,6 +264,17 @@ void TLocMap_Compiler::Draw_Fence()
         TZbObjectFactory::Save_Line(Zb2D, 0, traverse_ltype, q.FieldByName("X1").AsFloat(), q.FieldByName("Y1").AsFloat(),
                                     q.FieldByName("X2").AsFloat(), q.FieldByName("Y2").AsFloat(), true);
     if (!was_open) q.Close();
+}
+
+std::unique_ptr<TDataSet> Profile_Table_Rows(const std::string& Name)
+{
+    if (!dmf) throw std::runtime_error("The borehole database is not open.");
+    std::unique_ptr<TDataSet> rows;
+    dmf->dmConnection.ExecSQL("SELECT p.{id X1}, p.{id Y1}, p.{id X2}, p.{id Y2}, p.{id Swath} FROM {id tProfile} p JOIN "
+                              "{id ProjectTables} t ON t.{id ProjectTablesId} = p.{id ProjectTablesId} WHERE "
+                              "t.{id TableName} = :Name AND t.{id TableType} = {s Profile} ORDER BY p.{id SortOrder}",
+                              rows, {TVariant(Name)});
+    return rows;
 }
 
 bool Make_Index_Map(std::unique_ptr<Zb2D_Object>& Diagram, TMapType AMap_Type, int Command, TSuperGrid* Datasheet)

@@ -406,7 +406,9 @@ bool TLog_Section::Correlate_Strata(bool Plot_Logs, bool All_Strata_Types, TData
     return true;
 }
 
-bool TLog_Section::Plot_Section_Logs()
+bool TLog_Section::Plot_Section_Logs() { return C.Plot_Section_Logs(Log_Girth); }
+
+bool TLog_Section::Plot_Route_Logs()
 {
     if (!(Opt("EXTRAS", "2D_LOGS") && Command_Allows_2D_Logs(static_cast<int>(C.Command)))) return false;
     if (!C.Zb2D || !C.Vertices_To_Boreholes()) return false;

@@ -40,7 +40,10 @@ public:
     ~TLog_Section();
 
     bool Build_Log_Section(bool Plot_Logs, TSection_Correlation Correlation, bool All_Strata_Types);
+    // The compiler's strip logs (the projected section places its own).
     bool Plot_Section_Logs();
+    // The logs of the route's boreholes, each at the distance of its nearest route vertex.
+    bool Plot_Route_Logs();
     bool Section_Finalize(double z_min, double z_max, double width);
     bool Add_Infrastructure();
     bool Plot_Horizontal_Reference_Lines(bool Background, bool Hanging, bool Fixed_Spacing, double Log_Spacing);
@@ -58,9 +61,12 @@ public:
     bool Reference_Lines_Background = false;
     TLog_Girth Log_Girth{0, 0};
 
-private:
+    // "Error: ..." and true for an exaggeration of 0 or less.
     bool Exaggeration_Refused() const;
+    // The unit panels between neighbouring picked boreholes, at their ProjectX in Boreholes.
     bool Correlate_Strata(bool Plot_Logs, bool All_Strata_Types, TDataSet& Boreholes);
+
+private:
 
     TSection_Compiler& C;
     bool Snip = false;

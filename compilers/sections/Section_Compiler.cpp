@@ -3,6 +3,7 @@
 #include "compilers/extras/Diagram_Extras.h"
 #include "compilers/sections/Append_Map.h"
 #include "compilers/sections/LocMap_Compiler.h"
+#include "compilers/sections/Log_Section.h"
 #include "core/VNFiles_OS.h"
 
 #include "commands/Command_Features.h"
@@ -134,6 +135,14 @@ void TSection_Compiler::Initialize_Section(double& Length)
     }
     if (!was_open) q.Close();
     if (Zb2D) Start_Profile_Or_Section(*Zb2D);
+}
+
+bool TSection_Compiler::Plot_Section_Logs(TLog_Girth& Girth)
+{
+    TLog_Section steps(*this);
+    const bool ok = steps.Plot_Route_Logs();
+    Girth = steps.Log_Girth;
+    return ok;
 }
 
 int TSection_Compiler::Section_Rows() { return Connection().ExecSQLScalar("SELECT COUNT(*) FROM {id Section}").AsInteger(); }
@@ -293,23 +302,25 @@ bool TSection_Compiler::Process()
         Zb2D = nullptr;
         return false;
     }
-    if (index_map) {
-        Append_Map_Object appender;
-        if (!appender.Process(Zb2D, index_map.get(), Exaggeration)) {
-            // Most often a size of 0 (INDEX_MAP SIZE and CUSTOM_SIZE): the run must not fail unexplained.
-            Say("Error: Unable to append section index map.");
-            return false;
-        }
-    }
-    return true;
+    return Append_Index_Map_Beside(index_map.get());
 }
 
-std::unique_ptr<Zb2D_Object> TSection_Compiler::Appended_Index_Map()
+bool TSection_Compiler::Append_Index_Map_Beside(Zb2D_Object* Index_Map)
+{
+    if (!Index_Map) return true;
+    Append_Map_Object appender;
+    if (appender.Process(Zb2D, Index_Map, Exaggeration)) return true;
+    // Most often a size of 0 (INDEX_MAP SIZE and CUSTOM_SIZE): the run must not fail unexplained.
+    Say("Error: Unable to append section index map.");
+    return false;
+}
+
+std::unique_ptr<Zb2D_Object> TSection_Compiler::Appended_Index_Map(TMapType Map_Type)
 {
     // Held in memory only: a named temporary file would outlive the run.
     auto map = std::make_unique<Zb2D_Object>(zbMap);
     if (Flag("LOCMAP", "2D_FILES")) Append_2D_Files(*map, false, "APPEND_2D_LOCMAP");
-    TLocMap_Compiler compiler(mtSection);
+    TLocMap_Compiler compiler(Map_Type);
     compiler.Zb2D = map.get();
     if (!compiler.Process()) {
         Say("Warning: Unable to create section index map.");

@@ -3,6 +3,7 @@
 // into the project's Section table, the check of nonvertical boreholes, and the dispatch of each
 // command to its content builder in the engine's builder registry.
 
+#include "compilers/sections/LocMap_Compiler.h"
 #include "modelling/Engine2.h"
 #include "plot2d/Diagram.h"
 
@@ -29,6 +30,9 @@ public:
     ~TSection_Compiler() override;
 
     bool Process() override;
+    // The strip logs of the section's boreholes, which the content builders draw when they
+    // finish; Girth answers the room they take beyond the first and the last log.
+    virtual bool Plot_Section_Logs(TLog_Girth& Girth);
 
     // The registry name of a command's content builder; empty for a number with none.
     static std::string Builder_Name(std::uint32_t Command);
@@ -68,6 +72,9 @@ public:
 protected:
     void Load_Route();
     // The index map to append, or none after "Warning: Unable to create section index map.".
-    std::unique_ptr<Zb2D_Object> Appended_Index_Map();
+    std::unique_ptr<Zb2D_Object> Appended_Index_Map(TMapType Map_Type = mtSection);
+    // The index map beside the section (nothing without one); false after the message when it
+    // cannot be placed.
+    bool Append_Index_Map_Beside(Zb2D_Object* Index_Map);
     int Section_Rows();
 };

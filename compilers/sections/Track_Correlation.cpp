@@ -50,11 +50,17 @@ double Field_Or(TDataSet& d, const char* Name, double Fallback)
 void Truncate(TVN_Grid& Panel, const TVN_Grid& Surface, double West_X, double West_Y, double East_X, double East_Y,
               bool Above)
 {
-    const double azimuth = Azimuth_Between(West_X, West_Y, East_X, East_Y);
-    for (int i = 0; i < Panel.X_Nodes; ++i) {
-        double x = 0, y = 0;
-        Offset_By_Azimuth(West_X, West_Y, azimuth, i * Panel.X_Spacing, x, y);
-        // Node() answers the null outside the grid: such a column is left as it is.
+    // The panel's X is a distance along the route, which need not be the collars' distance on
+    // the map: the columns split the collar-to-collar line into equal steps.
+    const int n = Panel.X_Nodes;
+    for (int i = 0; i < n; ++i) {
+        const double t = n > 1 ? static_cast<double>(i) / (n - 1) : 0;
+        const double x = West_X + t * (East_X - West_X), y = West_Y + t * (East_Y - West_Y);
+        // A column beyond the surface, or over its null, is left as it is.
+        const double hx = Surface.X_Spacing / 2, hy = Surface.Y_Spacing / 2;
+        if (!(x >= Surface.X_Min - hx && x <= Surface.X_Global(Surface.X_Nodes - 1) + hx && y >= Surface.Y_Min - hy &&
+              y <= Surface.Y_Global(Surface.Y_Nodes - 1) + hy))
+            continue;
         const double z = Surface.Node(Surface.X_Local(x), Surface.Y_Local(y));
         if (TVN_Grid::Is_Null(z)) continue;
         for (int j = 0; j < Panel.Y_Nodes; ++j) {
@@ -191,6 +197,20 @@ bool Track_Data_Of_Borehole(TDataTrackType Kind, const std::string& Borehole, in
                                            false, 0, 0, 0, 0, 0, Data);
 }
 
+void Render_Track_Panel(TSection_Compiler& C, TVN_Grid& Panel, const std::string& Track, const char* Caller)
+{
+    TModPlot_Targets targets(C.Zb2D, nullptr);
+    if (!ModPlot.Load(C.Command, &Panel, "", Caller)) return;
+    ModPlot.Layer_Name = Track + ".Contours";
+    ModPlot.Create_2D = true;
+    ModPlot.Create_3D = false;
+    ModPlot.Zb2D = C.Zb2D;
+    ModPlot.X_Offset = 0;
+    ModPlot.Z_Min = C.g_min;
+    ModPlot.Z_Max = C.g_max;
+    Render_Grid();
+}
+
 bool Correlate_Track_Data(TSection_Compiler& C, TSection_Correlation Correlation, bool Hung,
                           const std::map<std::int32_t, double>& Offsets, TDataSet& Boreholes, bool Snip, double Snip_Top,
                           double Snip_Base)
@@ -290,19 +310,7 @@ bool Correlate_Track_Data(TSection_Compiler& C, TSection_Correlation Correlation
             if (lower_on) Truncate_Below_Surface(*panel, lower, west.X, west.Y, east.X, east.Y);
             if (Faults) Faults->Faults_To_Panel_Segments(x0, z_low, x0 + width, z_high, west.X, west.Y, east.X, east.Y);
         }
-        {
-            TModPlot_Targets targets(C.Zb2D, nullptr);
-            if (ModPlot.Load(C.Command, panel.get(), "", "SectionCompiler:2040")) {
-                ModPlot.Layer_Name = track + ".Contours";
-                ModPlot.Create_2D = true;
-                ModPlot.Create_3D = false;
-                ModPlot.Zb2D = C.Zb2D;
-                ModPlot.X_Offset = 0;
-                ModPlot.Z_Min = C.g_min;
-                ModPlot.Z_Max = C.g_max;
-                Render_Grid();
-            }
-        }
+        Render_Track_Panel(C, *panel, track, "SectionCompiler:2040");
         x0 += width;
     }
     return true;

@@ -41,12 +41,17 @@ void Fill_Edge_Column(TVN_Grid& Panel, bool West, const TParticles& Data, bool P
 void Interpolate_Panel_Nodes(TVN_Grid& Panel);
 // Nodes above Top or below Base become null.
 void Snip_Panel_Grid(TVN_Grid& Panel, double Top, double Base);
-// Column i lies i X spacings from the west log towards the east log; its nodes above (upper)
-// or below (lower) the surface's node there become null.
+// Column i of n lies i / (n - 1) of the way from the west collar to the east one; its nodes
+// above (upper) or below (lower) the surface's node there become null. A column beyond the
+// surface, or over its null, is left as it is.
 void Truncate_Above_Surface(TVN_Grid& Panel, const TVN_Grid& Surface, double West_X, double West_Y, double East_X,
                             double East_Y);
 void Truncate_Below_Surface(TVN_Grid& Panel, const TVN_Grid& Surface, double West_X, double West_Y, double East_X,
                             double East_Y);
+
+// The panel as colour bands and contours on the layer "<Track>.Contours" of the compiler's
+// diagram, on the compiler's value range (g_min .. g_max).
+void Render_Track_Panel(TSection_Compiler& C, TVN_Grid& Panel, const std::string& Track, const char* Caller);
 
 // One borehole's data of the track; false when the extraction fails.
 bool Track_Data_Of_Borehole(TDataTrackType Kind, const std::string& Borehole, int Track, bool Value_Filter,

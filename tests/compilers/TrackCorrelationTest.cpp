@@ -1,7 +1,7 @@
 // The data correlation panels of a log section: the panel grid, the edge columns of interval
 // and point data, the inverse-distance blend and the one-sided fill, snip and truncation (a
-// column outside the truncation grid stays as it is); and the I- and P-data sections (853, 855) on three
-// boreholes in a row, the last without data.
+// column outside the truncation grid stays as it is; the columns walk from collar to collar);
+// and the I- and P-data sections (853, 855) on three boreholes in a row, the last without data.
 
 #include "compilers/sections/Track_Correlation.h"
 
@@ -162,6 +162,32 @@ TEST(Track_Correlation, SnipAndTruncationBlankNodesOutsideTheRange)
         else
             Truncate_Below_Surface(*g, surface, 1000, 2000, 1100, 2000);
         EXPECT_EQ(Filled_Rows(*g, k.column), k.filled) << (k.above ? "above" : "below") << " column " << k.column;
+    }
+}
+
+TEST(Track_Correlation, TruncationColumnsStepFromCollarToCollar)
+{
+    // A projected panel is 50 long on the section while its collars lie 100 apart on the map:
+    // the last column stands at the east collar. The surface covers x 1080..1100 only, at 70.
+    TVN_Grid surface;
+    surface.Set_Dimensions_And_Allocate_Grid_Memory(1080, 10, 3, 1990, 10, 3);
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) surface.Save_Node(i, j, 70);
+    const struct {
+        double west_x, east_x;
+        int column, filled;
+    } cases[] = {
+        {1000, 1100, 100, 71}, {1000, 1100, 80, 71}, {1000, 1100, 50, 101}, {1000, 1100, 0, 101},
+        // Collars far beyond the surface truncate nothing.
+        {1e18, 1e19, 100, 101}, {-1e300, 1e300, 50, 101},
+    };
+    for (const auto& k : cases) {
+        std::unique_ptr<TVN_Grid> g = New_Panel_Grid(0, 50, 0, 100);
+        for (int i = 0; i < g->X_Nodes; ++i)
+            for (int j = 0; j < g->Y_Nodes; ++j) g->Save_Node(i, j, 1);
+        ASSERT_EQ(g->X_Nodes, 101);
+        Truncate_Above_Surface(*g, surface, k.west_x, 2000, k.east_x, 2000);
+        EXPECT_EQ(Filled_Rows(*g, k.column), k.filled) << k.west_x << " column " << k.column;
     }
 }
 
