@@ -30,6 +30,8 @@
 #include "compilers/fences/Fence_Commands.h"
 #include "compilers/infrastructure/Infrastructure_Commands.h"
 #include "compilers/solid/Solid_Commands.h"
+#include "compilers/utility/HyperMap_Builder.h"
+#include "compilers/utility/Utility_Commands.h"
 #include "compilers/hydrochem/Hydrochem_Commands.h"
 #include "compilers/stats/Stats_Commands.h"
 #include "compilers/charts/Chart_Commands.h"
@@ -263,6 +265,7 @@ void Register_Program_Commands()
     Striplog_3D_Commands::Register_Commands(registry);
     Scene_Export_Commands::Register_Commands(registry);
     Google_Earth_Commands::Register_Commands(registry);
+    Utility_Commands::Register_Commands(registry);
     Set_Command_Registry(std::move(registry));
 }
 
@@ -343,6 +346,7 @@ void Install_Program_Services()
     TOutput_Services outputs;
     outputs.Open_Document = Open_Document;
     outputs.Point_Link_Key = Point_Link_Key;
+    outputs.Write_HyperMap_HTML = Write_HyperMap_Html;
     Install_Diagram_Extras(outputs);
     Infrastructure_Commands::Install_Extra_Compilers();
     Borehole_Map_Commands::Install_Extra_Compilers(outputs);

@@ -19,6 +19,7 @@
 #include "compilers/grid/Contour_Intervals.h"
 #include "compilers/grid/Grid_Commands.h"
 #include "compilers/sections/Local_Origin.h"
+#include "compilers/utility/Convex_Hull_Compiler.h"
 #include "compilers/stats/Histogram.h"
 #include "compilers/stats/Scattergram.h"
 #include "compilers/striplog3d/Track_Limits.h"
@@ -39,6 +40,7 @@ void Add_Command_Hook_Parts(std::vector<THook_Part>& Parts, TVN& Main)
     add("Set_Command_Picture_Source", Swapped_In(Set_Command_Picture_Source));
     add("Set_Command_Source_Loader", Swapped_In(Set_Command_Source_Loader));
     add("Set_Contour_Interval_Dialog", Swapped_In(Set_Contour_Interval_Dialog));
+    add("Set_Save_Polygon_Table", Swapped_In(Set_Save_Polygon_Table));
     add("Set_Dock_Output_Form", Swapped_In(Set_Dock_Output_Form));
     add("Set_Error_Window_Hook", Swapped_In(Set_Error_Window_Hook));
     add("Set_Grid_Statistics_Report", Swapped_In(Grid_Commands::Set_Grid_Statistics_Report));

@@ -1,0 +1,61 @@
+// Contour vertices as points: the polylines of a saved diagram give their vertices with their
+// own Z in drawing order; polygons and texts give none; a missing file gives no list.
+
+#include "compilers/utility/Zb2D2XYZ.h"
+
+#include "plot2d/Diagram.h"
+#include "plot2d/ZbObjectFactory.h"
+#include "tests/settings/Settings_Env.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using DiagramLineXYZ = Settings_Env;
+
+void Polyline(Zb2D_Object& d, const std::vector<xy_type>& points, double z)
+{
+    for (const xy_type& p : points) d.XyList.Add(p);
+    TZbObjectFactory::Save_Polyline(&d, 0, Default_LType, "", 0, 10, false, 0xFFFFFF, 100, z, 0, plNone, 1, 10, 14, 0,
+                                    true);
+}
+
+std::string Text(const std::vector<TXYZ_Type>& p)
+{
+    std::string s;
+    for (const TXYZ_Type& v : p)
+        s += (s.empty() ? "" : " ") + std::to_string(static_cast<int>(v.X)) + "," + std::to_string(static_cast<int>(v.Y)) +
+             "," + std::to_string(static_cast<int>(v.Z));
+    return s;
+}
+
+}  // namespace
+
+TEST_F(DiagramLineXYZ, PolylineVerticesWithTheirElevations)
+{
+    Zb2D_Object d(zbMap);
+    Polyline(d, {{0, 0}, {10, 0}, {20, 5}}, 100);
+    Polyline(d, {{20, 5}, {30, 5}}, 0);
+    Rectangle_Type r{};
+    TZbObjectFactory::Save_Text(&d, 0, 5, 5, 0, 3, 0, 2, 0, false, 0xFFFFFF, "100", r, false, 0, true);
+    for (const xy_type& p : std::vector<xy_type>{{0, 0}, {5, 0}, {5, 5}}) d.XyList.Add(p);
+    TZbObjectFactory::Save_Polyfill(&d, 0, true, 0xFF, true, Default_LType, false, 1, Default_LType, 3, 100, true);
+    const std::string file = tmp.file("contours.Vn2D");
+    ASSERT_TRUE(d.SaveToFile(file, false));
+    const auto points = Extract_Diagram_Line_XYZ(file);
+    ASSERT_TRUE(points);
+    EXPECT_EQ(Text(*points), "0,0,100 10,0,100 20,5,100 20,5,0 30,5,0");
+}
+
+TEST_F(DiagramLineXYZ, NoLinesGiveAnEmptyListAndNoFileNone)
+{
+    Zb2D_Object d(zbMap);
+    for (const xy_type& p : std::vector<xy_type>{{0, 0}, {5, 0}, {5, 5}}) d.XyList.Add(p);
+    TZbObjectFactory::Save_Polyfill(&d, 0, true, 0xFF, true, Default_LType, false, 1, Default_LType, 3, 100, true);
+    const std::string file = tmp.file("fills.Vn2D");
+    ASSERT_TRUE(d.SaveToFile(file, false));
+    const auto points = Extract_Diagram_Line_XYZ(file);
+    ASSERT_TRUE(points);
+    EXPECT_TRUE(points->empty());
+    EXPECT_FALSE(Extract_Diagram_Line_XYZ(tmp.file("gone.Vn2D")));
+}
