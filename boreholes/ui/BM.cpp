@@ -29,6 +29,7 @@
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTabBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -350,6 +351,28 @@ void TBM::Build_Pages()
         if (Main_Page_Control->currentWidget() == QuickMap_Page && QuickMap_Frame) QuickMap_Frame->Draw_Map();
     });
     connect(Data_Page_Control, &QTabWidget::currentChanged, this, [this] { Main_Page_ControlChange(); });
+
+    pmTabView = new QMenu(this);
+    pmTabView->setObjectName("pmTabView");
+    struct TTab_Item {
+        const char* Name;
+        const char* Caption;
+        const char* Operation;
+    };
+    const TTab_Item tab_items[] = {
+        {"pmiTabView", "Tab Manager...", BM_Operation::Tab_Manager},
+        {"pmiResetTabs", "Reset Tabs", BM_Operation::Reset_Tabs},
+        {"pmiResetTabColumns", "Reset Tab Columns", BM_Operation::Reset_Tab_Columns},
+    };
+    for (const TTab_Item& item : tab_items) {
+        QAction* a = pmTabView->addAction(item.Caption);
+        a->setObjectName(item.Name);
+        const char* op = item.Operation;
+        connect(a, &QAction::triggered, this, [this, op] { Operation(op); });
+    }
+    Data_Page_Control->tabBar()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(Data_Page_Control->tabBar(), &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& At) { pmTabView->popup(Data_Page_Control->tabBar()->mapToGlobal(At)); });
 }
 
 void TBM::Build_Location_Options()

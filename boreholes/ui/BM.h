@@ -91,6 +91,8 @@ public:
     QWidget* QuickMap_Page = nullptr;
     QLabel* Borehole_Counter_Prompt = nullptr;
     QMenu* pmLocationOptions = nullptr;
+    // On the data tabs: the tab manager and the two reset items.
+    QMenu* pmTabView = nullptr;
     QAction* pmiHideDisabled = nullptr;
     QAction* pmiChooseOptionalFields = nullptr;
     TVbar* Speedbar_Tool = nullptr;

@@ -14,15 +14,19 @@
 #include "database/DictData.h"
 #include "database/VnDmF.h"
 #include "platform/ClientDataSet.h"
+#include "platform/DataSetModel.h"
 #include "platform/DbVariant.h"
 #include "platform/Exceptions.h"
 #include "platform/Field.h"
 #include "platform/MemoryStream.h"
 #include "settings/Logger.h"
 #include "settings/ProjectData.h"
+#include "settings/Settings.h"
 #include "settings/ui/App_Windows.h"
 
 #include <QApplication>
+#include <QHeaderView>
+#include <QMenu>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -395,6 +399,100 @@ void Show_Data_Page(TBM& Frame, QWidget* Sheet)
     page->CleanupToolBar();
 }
 
+void Reset_Page_Columns(TBM& Frame, QWidget* Sheet)
+{
+    if (!Sheet || Sheet == Frame.Location_Page) return;
+    TAbstractDbBob* page = Data_Page_Frame(Sheet);
+    if (!page) return;
+    if (auto* table = dynamic_cast<TDbBob*>(page)) {
+        table->ReSetTableName();
+        if (dmDict) dmDict->CheckTable(table->TableName(), table->DataSet(), false);
+    }
+    page->ResetTabColumns();
+    Show_Data_Page(Frame, Sheet);
+}
+
+void pmiResetTabsClick(TBM& Frame) { SetAllTabSettings(Frame, true); }
+
+void pmiResetTabColumnsClick(TBM& Frame)
+{
+    QWidget* active = Frame.Data_Page_Control->currentWidget();
+    if (active != Frame.Location_Page) Reset_Page_Columns(Frame, active);
+}
+
+void ResetAllTabColumns(TBM& Frame)
+{
+    QTabWidget* tabs = Frame.Data_Page_Control;
+    for (int i = 0; i < tabs->count(); ++i) Reset_Page_Columns(Frame, tabs->widget(i));
+}
+
+namespace {
+
+void Apply_Float_Display(TDataSet* DataSet)
+{
+    if (!DataSet || !DataSet->Active()) return;
+    for (int i = 0; i < DataSet->FieldCount(); ++i)
+        if (auto* f = dynamic_cast<TFloatField*>(&DataSet->Fields()[i])) f->SetDisplayFormat(Float_Display_Format);
+}
+
+}  // namespace
+
+void ReSetFloatDisplay(TBM& Frame)
+{
+    // Unset, the format stays the program's default one.
+    Set_Float_Display_Decimals(Read_Opt_Int("PROJECT", "DECIMALS", 7));
+    QTabWidget* tabs = Frame.Data_Page_Control;
+    for (int i = 0; i < tabs->count(); ++i) {
+        if (tabs->widget(i) == Frame.Location_Page) {
+            if (dmf) Apply_Float_Display(&dmf->qLocData);
+        } else if (TAbstractDbBob* page = Data_Page_Frame(tabs->widget(i))) {
+            Apply_Float_Display(page->DataSet());
+        }
+    }
+}
+
+void RefreshFkDataset(TBM& Frame, TLayerTrackType TrackType)
+{
+    QTabWidget* tabs = Frame.Data_Page_Control;
+    for (int i = 0; i < tabs->count(); ++i)
+        if (auto* page = dynamic_cast<TDbBob*>(Data_Page_Frame(tabs->widget(i))); page && page->TrackType == TrackType) {
+            page->RefreshFkDataset();
+            page->RefreshDataset();
+        }
+}
+
+void AutoConfigureImportedDataPages(TBM& Frame)
+{
+    if (dmf && Read_Opt_Bool("BOREHOLE_MANAGER", "AUTO_CONFIGURE_IMPORTED_DATA_PAGES", true)) {
+        TBoreholeManagerPageRepository repo(&dmf->dmConnection);
+        repo.AssignPopulatedUnassignedColumnsToDefaultPages();
+    }
+    RefreshCompositePages(Frame);
+}
+
+std::string Grid_Column_Fields_Text(TAbstractDbBob& Page)
+{
+    std::string list;
+    if (Page.Grid && Page.Model) {
+        QHeaderView* header = Page.Grid->horizontalHeader();
+        for (int v = 0; v < Page.Model->columnCount(); ++v) {
+            const int col = header->logicalIndex(v);
+            const TField* f = Page.Model->FieldOfColumn(col);
+            if (!f) continue;
+            list += Page.Grid->isColumnHidden(col) ? "(" + f->FieldName() + "), " : f->FieldName() + ", ";
+        }
+    }
+    if (list.size() > 2) list.resize(list.size() - 2);
+    return Page.TableName() + "'s Grid Column Fields: " + list;
+}
+
+void ToolButton1Click(TBM& Frame)
+{
+    QWidget* active = Frame.Data_Page_Control->currentWidget();
+    if (active == Frame.Location_Page) return;
+    if (TAbstractDbBob* page = Data_Page_Frame(active)) Message_Dlg(Grid_Column_Fields_Text(*page), mtInformation, {mbOK});
+}
+
 void RestoreDictionaryDataSet(TClientDataSet& DataSet, TStream& Stream, const std::string& Label)
 {
     const std::string file = DataSet.FileName();
@@ -463,6 +561,14 @@ void Register_BM_Data_Pages()
     });
     Register_BM_Operation(BM_Operation::Show_Data_Page, [](TBM& Frame) {
         Show_Data_Page(Frame, Frame.Data_Page_Control->currentWidget());
+        return true;
+    });
+    Register_BM_Operation(BM_Operation::Reset_Tabs, [](TBM& Frame) {
+        pmiResetTabsClick(Frame);
+        return true;
+    });
+    Register_BM_Operation(BM_Operation::Reset_Tab_Columns, [](TBM& Frame) {
+        pmiResetTabColumnsClick(Frame);
         return true;
     });
     Register_BM_Operation(BM_Operation::Show_XYZ, [](TBM& Frame) {

@@ -4,6 +4,8 @@
 // user put them; the tab manager and the page designer rebuild them, and dragging a tab stores
 // the composite pages' order. Main thread.
 
+#include "core/TypeDefs.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -33,6 +35,25 @@ void Data_Page_Moved(TBM& Frame);
 void Tab_Manager(TBM& Frame);
 void Configure_Data_Pages_Click(TBM& Frame);
 void Show_Data_Page(TBM& Frame, QWidget* Sheet);
+
+// Re-binds a table page's table (repairing its dataset against the dictionary), then the page's
+// columns go back to the dictionary's; nothing for the Location page.
+void Reset_Page_Columns(TBM& Frame, QWidget* Sheet);
+// Every created table page shown again.
+void pmiResetTabsClick(TBM& Frame);
+void pmiResetTabColumnsClick(TBM& Frame);
+void ResetAllTabColumns(TBM& Frame);
+// The float display format on every open page dataset and the current-record dataset.
+void ReSetFloatDisplay(TBM& Frame);
+// The type lists, then the data, of every table page of that kind.
+void RefreshFkDataset(TBM& Frame, TLayerTrackType TrackType);
+// After an import: populated, unassigned data columns go to the default pages when the
+// setting allows, then the composite pages are rebuilt.
+void AutoConfigureImportedDataPages(TBM& Frame);
+// "<table>'s Grid Column Fields: a, (b), c" of the page's grid columns (hidden ones in brackets).
+std::string Grid_Column_Fields_Text(TAbstractDbBob& Page);
+// Shows the active page's column fields.
+void ToolButton1Click(TBM& Frame);
 
 // Writes a dictionary dataset's saved packet back to its file, reopening it; a locked file is
 // retried up to 20 times, each retry logged.

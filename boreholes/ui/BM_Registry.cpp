@@ -17,6 +17,8 @@ const std::vector<std::pair<std::string, std::string>>& Operation_Table()
         {BM_Operation::Show_Data_Page, "The Borehole Manager's data page refresh"},
         {BM_Operation::Tab_Manager, "The Borehole Manager's tab manager"},
         {BM_Operation::Show_XYZ, "The Borehole Manager's XYZ column switch"},
+        {BM_Operation::Reset_Tabs, "The Borehole Manager's tab reset"},
+        {BM_Operation::Reset_Tab_Columns, "The Borehole Manager's tab column reset"},
         {BM_Operation::AddOptionalFields, "The Location page's optional-field editor"},
         {BM_Operation::ClearOptionalFields, "The Location page's optional-field editor"},
         {BM_Operation::ReSetNeedsXYZCalcLbl, "The Location page's XYZ calculation label"},

@@ -40,6 +40,8 @@ inline constexpr const char* SetAllTabSettings = "SetAllTabSettings";
 inline constexpr const char* Show_Data_Page = "Show_Data_Page";
 inline constexpr const char* Tab_Manager = "Tab_Manager";
 inline constexpr const char* Show_XYZ = "Show_XYZ";
+inline constexpr const char* Reset_Tabs = "pmiResetTabsClick";
+inline constexpr const char* Reset_Tab_Columns = "pmiResetTabColumnsClick";
 // Location page
 inline constexpr const char* AddOptionalFields = "AddOptionalFields";
 inline constexpr const char* ClearOptionalFields = "ClearOptionalFields";

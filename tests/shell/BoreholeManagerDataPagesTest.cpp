@@ -6,6 +6,7 @@
 
 #include "tests/shell/Example_Project_Env.h"
 
+#include "boreholes/ui/AbstractDbBob.h"
 #include "boreholes/ui/BM.h"
 #include "boreholes/ui/BM_Data_Pages.h"
 #include "boreholes/ui/BoreholeManagerPageDlg.h"
@@ -14,8 +15,12 @@
 #include "commands/Executor_Services.h"
 #include "commands/Launch_Command.h"
 #include "commands/Output_Services.h"
+#include "core/TypeDefs.h"
 #include "database/DictData.h"
+#include "platform/DataSetModel.h"
+#include "platform/Field.h"
 #include "platform/DialogScript.h"
+#include "settings/Settings.h"
 #include "settings/ui/App_Windows.h"
 #include "shell/ui/Program_Start.h"
 #include "shell/ui/VNmain.h"
@@ -23,10 +28,13 @@
 
 #include <QApplication>
 #include <QDockWidget>
+#include <QHeaderView>
 #include <QListWidget>
+#include <QMenu>
 #include <QProcess>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 
 namespace {
 
@@ -176,4 +184,63 @@ TEST_F(Borehole_Manager_Data_Pages, TabManagerOkThenCancelRoundTrip)
     dlg.cmdCancel();
     EXPECT_EQ(row("Lithology"), litho);
     EXPECT_EQ(row("Location"), "0/1");
+}
+
+TEST_F(Borehole_Manager_Data_Pages, ResetTabsBringsBackAHiddenTablePage)
+{
+    TdmDict& d = *dmDict;
+    ASSERT_TRUE(d.cdTabSheet.Locate("TableName", TVariant(std::string("Lithology")), loCaseInsensitive));
+    d.cdTabSheet.Edit();
+    d.cdTabSheet.FieldByName("Visible").SetAsBoolean(false);
+    d.cdTabSheet.Post();
+    SetAllTabSettings(*bm, false);
+    EXPECT_LT(TabSheetByTable(*bm, "Lithology"), 0) << "a hidden table loses its page";
+    QAction* reset = bm->pmTabView->findChild<QAction*>("pmiResetTabs");
+    ASSERT_NE(reset, nullptr);
+    reset->trigger();
+    EXPECT_GE(TabSheetByTable(*bm, "Lithology"), 1);
+    ASSERT_TRUE(d.cdTabSheet.Locate("TableName", TVariant(std::string("Lithology")), loCaseInsensitive));
+    EXPECT_TRUE(d.cdTabSheet.FieldByName("Visible").AsBoolean());
+    EXPECT_LT(TabSheetByTable(*bm, "Lithology"), TabSheetByTable(*bm, "Stratigraphy")) << "back in its place";
+}
+
+TEST_F(Borehole_Manager_Data_Pages, ColumnFieldsListAndResetColumnsOfTheActivePage)
+{
+    const int index = TabSheetByTable(*bm, "Lithology");
+    ASSERT_GE(index, 1);
+    bm->Data_Page_Control->setCurrentIndex(index);
+    TAbstractDbBob* page = Data_Page_Frame(bm->Data_Page_Control->widget(index));
+    ASSERT_NE(page, nullptr);
+    ASSERT_GE(page->Model->columnCount(), 2);
+    const int hidden = page->Grid->horizontalHeader()->logicalIndex(0);
+    const int shown = page->Grid->horizontalHeader()->logicalIndex(1);
+    const std::string hidden_name = page->Model->FieldOfColumn(hidden)->FieldName();
+    const std::string shown_name = page->Model->FieldOfColumn(shown)->FieldName();
+    page->Grid->setColumnHidden(hidden, true);
+    page->Grid->setColumnHidden(shown, false);
+    const std::string text = Grid_Column_Fields_Text(*page);
+    EXPECT_EQ(text.rfind("Lithology's Grid Column Fields: (" + hidden_name + "), " + shown_name, 0), 0u) << text;
+    EXPECT_NE(text.substr(text.size() - 2), ", ") << "no separator after the last column";
+
+    QAction* reset = bm->pmTabView->findChild<QAction*>("pmiResetTabColumns");
+    ASSERT_NE(reset, nullptr);
+    reset->trigger();
+    page = Data_Page_Frame(bm->Data_Page_Control->widget(TabSheetByTable(*bm, "Lithology")));
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(Grid_Column_Fields_Text(*page).find("(" + hidden_name + ")"), std::string::npos)
+        << "the dictionary's columns are back: " << Grid_Column_Fields_Text(*page);
+    EXPECT_NO_THROW(ResetAllTabColumns(*bm));
+}
+
+TEST_F(Borehole_Manager_Data_Pages, FloatDisplayFollowsTheProjectDecimals)
+{
+    Write_Opt_Int(nullptr, "PROJECT", "DECIMALS", 3);
+    ReSetFloatDisplay(*bm);
+    std::vector<const TField*> floats;
+    if (dm->qLocData.Active())
+        for (int i = 0; i < dm->qLocData.FieldCount(); ++i)
+            if (dynamic_cast<const TFloatField*>(&dm->qLocData.Fields()[i])) floats.push_back(&dm->qLocData.Fields()[i]);
+    Set_Float_Display_Decimals(7);
+    ASSERT_FALSE(floats.empty()) << "the Location page's record has coordinates";
+    for (const TField* f : floats) EXPECT_EQ(f->DisplayFormat(), "#,##0.0##") << f->FieldName();
 }
