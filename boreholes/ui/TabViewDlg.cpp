@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -391,4 +392,9 @@ TModalResult TdlgTabView::Show_Modal()
     }
     const int r = exec();
     return r == mrOk ? mrOk : mrCancel;
+}
+
+QSize Text_Pixel_Width(const std::string& Text, const QFont& Font)
+{
+    return QFontMetrics(Font).size(Qt::TextSingleLine, QString::fromStdString(Text));
 }

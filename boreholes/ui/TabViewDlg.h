@@ -13,6 +13,8 @@
 #include <vector>
 
 class QCheckBox;
+class QFont;
+class QSize;
 class QComboBox;
 class QLineEdit;
 class QListWidget;
@@ -20,6 +22,9 @@ class QPushButton;
 class QFrame;
 class TDataSet;
 class TdmDict;
+
+// Width and height in pixels of the text drawn in the font on the screen; callers use the width.
+QSize Text_Pixel_Width(const std::string& Text, const QFont& Font);
 
 // The new-table dialog, a later window: answers whether it closed with OK. While none is set,
 // "Add A New Tab..." reports "The new-table dialog is not built yet".

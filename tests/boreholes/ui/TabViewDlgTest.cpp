@@ -8,6 +8,8 @@
 #include "boreholes/ui/TabViewDlg.h"
 #include "platform/DialogScript.h"
 
+#include <QApplication>
+#include <QFont>
 #include <QLineEdit>
 #include <QListWidget>
 
@@ -144,4 +146,19 @@ TEST_F(Tab_Manager, TabSheetEditorRefusesAnEmptyCaptionAndCancelUndoes)
 
     dlg->cmdCancel();
     EXPECT_EQ(Row("Lithology"), "8/1");
+}
+
+TEST(Text_Pixel_Width, GrowsWithTheTextAndTheFont)
+{
+    QFont small = QApplication::font();
+    small.setPixelSize(10);
+    QFont large = small;
+    large.setPixelSize(30);
+    EXPECT_EQ(Text_Pixel_Width("", small).width(), 0);
+    const QSize one = Text_Pixel_Width("Database", small);
+    EXPECT_GT(one.width(), 0);
+    EXPECT_GT(one.height(), 0);
+    EXPECT_GT(Text_Pixel_Width("Database Database", small).width(), one.width());
+    EXPECT_GT(Text_Pixel_Width("Database", large).width(), one.width());
+    EXPECT_GT(Text_Pixel_Width("Database", large).height(), one.height());
 }
