@@ -1,6 +1,7 @@
 #include "boreholes/ui/NameDlg.h"
 
 #include "boreholes/ui/FkDialogs.h"
+#include "boreholes/ui/Grid_Check_Boxes.h"
 #include "core/TextHelpers.h"
 #include "database/Data_Columns.h"
 #include "database/DictData.h"
@@ -18,6 +19,8 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -200,6 +203,14 @@ bool TdlgName::Bind(TDataSet& List, TDataTrackType Kind)
         dbgNames->horizontalHeader()->moveSection(dbgNames->horizontalHeader()->visualIndex(col), visual++);
     }
     List.First();
+    if (!fGridHooked) {
+        fGridHooked = true;
+        Install_Grid_Check_Boxes(*dbgNames);
+        // Ours runs before the check boxes' filter.
+        dbgNames->installEventFilter(this);
+        dbgNames->horizontalHeader()->setSectionsClickable(true);
+        connect(dbgNames->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { dbgNamesTitleClick(c); });
+    }
     connect(dbgNames->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& now) {
         if (fList && now.isValid() && fList->RecNo() != now.row() + 1) fList->SetRecNo(now.row() + 1);
     });
@@ -214,6 +225,64 @@ void TdlgName::Sync_Grid_Row()
     const int col = name ? fModel->ColumnOfField(name) : 0;
     const int row = fList->RecNo() - 1;
     if (row >= 0 && dbgNames->currentIndex().row() != row) dbgNames->setCurrentIndex(fModel->index(row, col < 0 ? 0 : col));
+}
+
+bool TdlgName::eventFilter(QObject* Watched, QEvent* Event)
+{
+    if (Watched == dbgNames && Event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(Event);
+        if (dbgNamesKeyDown(key->key(), key->modifiers())) return true;
+    }
+    return QDialog::eventFilter(Watched, Event);
+}
+
+bool TdlgName::dbgNamesKeyDown(int Key, Qt::KeyboardModifiers Modifiers)
+{
+    const bool ctrl = Modifiers & Qt::ControlModifier;
+    const bool text_key = (Key == Qt::Key_Delete && !ctrl) || (ctrl && (Key == Qt::Key_C || Key == Qt::Key_X || Key == Qt::Key_V));
+    if (!text_key) return false;
+    auto editor = [this]() -> QLineEdit* {
+        // A closed editor is hidden before it goes.
+        for (QLineEdit* e : dbgNames->viewport()->findChildren<QLineEdit*>())
+            if (!e->isHidden()) return e;
+        return nullptr;
+    };
+    QLineEdit* e = editor();
+    if (!e) {
+        const QModelIndex i = dbgNames->currentIndex();
+        if (!i.isValid()) return false;
+        dbgNames->edit(i);
+        e = editor();
+        if (!e) return false;
+        e->selectAll();
+    }
+    if (!e->hasSelectedText()) e->setSelection(e->cursorPosition(), 1);
+    switch (Key) {
+    case Qt::Key_Delete: e->del(); break;
+    case Qt::Key_C: e->copy(); break;
+    case Qt::Key_X: e->cut(); break;
+    default: e->paste(); break;
+    }
+    return true;
+}
+
+void TdlgName::dbgNamesTitleClick(int Column)
+{
+    if (!fList || !fList->Active()) return;
+    const TField* f = fModel->FieldOfColumn(Column);
+    if (!f) return;
+    fList->CheckBrowseMode();
+    const std::string before = fList->IndexFieldNames();
+    try {
+        fList->SetIndexFieldNames(f->FieldName());
+    } catch (const std::exception&) {
+        try {
+            fList->SetIndexFieldNames(before);
+        } catch (const std::exception&) {
+            // The old order went with the refusal; the list stays as the engine left it.
+        }
+    }
+    Sync_Grid_Row();
 }
 
 std::string TdlgName::Key_Field() const { return fTableName + "TypeId"; }

@@ -13,6 +13,7 @@
 #include <string>
 
 class QAction;
+class QLineEdit;
 class QPushButton;
 class QTableView;
 class TDataSet;
@@ -37,6 +38,12 @@ public:
     void cmdCloseExecute() { done(QDialog::Accepted); }
     void mmiImportFromDBExecute();
 
+    // Delete and Ctrl+C/X/V work on the current cell's text, opening its editor on all of it
+    // first; true when the key was taken.
+    bool dbgNamesKeyDown(int Key, Qt::KeyboardModifiers Modifiers);
+    // Sorts the list by the column's field; an order the list refuses leaves the old one.
+    void dbgNamesTitleClick(int Column);
+
     // The name of the current row, empty when there is none.
     std::string Current_Name() const;
 
@@ -53,6 +60,9 @@ public:
     QPushButton* btnOk = nullptr;
     QAction* cmdSetMinMax = nullptr;
 
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+
 private:
     void Set_All_Visible(bool Visible);
     void Refresh_List();
@@ -61,6 +71,7 @@ private:
     TDataSet* fList = nullptr;
     TDataSetModel* fModel = nullptr;
     std::string fHelp;
+    bool fGridHooked = false;
 };
 
 // Edits the kind's list; with a Name, that row (without regard to case) is current and a

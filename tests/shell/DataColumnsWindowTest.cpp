@@ -13,12 +13,17 @@
 #include "commands/Master_Compiler.h"
 #include "datasheet/SuperGrid_Core.h"
 #include "datasheet/ui/Datasheet_Frame.h"
+#include "platform/DataSetModel.h"
 #include "platform/DialogScript.h"
+#include "platform/Field.h"
 #include "tests/common/Outside_Tools.h"
 #include "tests/shell/Example_Program_Env.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QPlainTextEdit>
@@ -256,4 +261,62 @@ TEST_F(Data_Columns_Window, AddingAColumnSkipsANameThatExistsInAnyCase)
     EXPECT_EQ(Sqlite("SELECT Name FROM IntervalType;"), "Grade\n");
     EXPECT_EQ(Sqlite("SELECT Name, Description, Units FROM PointType WHERE Name = 'Cu';"), "Cu|copper|ppm\n");
     EXPECT_FALSE(dm->qPointNames.Active()) << "a list that was closed is closed again";
+}
+
+TEST_F(Data_Columns_Window, GridKeysWorkOnTheCellTextSpaceTogglesVisibleAndTitlesSort)
+{
+    Sql_Example("INSERT INTO IntervalType (Name, SortOrder, Visible) VALUES ('Zinc', 3, 1), ('Alpha', 2, 1)");
+    std::vector<std::string> by_name, by_order;
+    std::string copied, after_delete, after_paste;
+    bool visible_before = false, visible_after = false;
+    When_Shown<TdlgName>([&](TdlgName& w) {
+        auto* model = static_cast<TDataSetModel*>(w.dbgNames->model());
+        TDataSet& list = dm->qIntervalNames;
+        const int name_col = model->ColumnOfField(list.FindField("Name"));
+        const int visible_col = model->ColumnOfField(list.FindField("Visible"));
+        const int order_col = model->ColumnOfField(list.FindField("SortOrder"));
+        ASSERT_GE(name_col, 0);
+        ASSERT_GE(visible_col, 0);
+        const auto rows = [&] {
+            std::vector<std::string> r;
+            for (int i = 0; i < model->rowCount(); ++i) r.push_back(model->index(i, name_col).data().toString().toStdString());
+            return r;
+        };
+        const auto key = [&](int k, Qt::KeyboardModifiers m) {
+            QKeyEvent e(QEvent::KeyPress, k, m);
+            QApplication::sendEvent(w.dbgNames, &e);
+        };
+
+        w.dbgNames->horizontalHeader()->sectionClicked(name_col);
+        by_name = rows();
+        w.dbgNames->horizontalHeader()->sectionClicked(order_col);
+        by_order = rows();
+
+        w.dbgNames->setCurrentIndex(model->index(1, visible_col));
+        visible_before = list.FieldByName("Visible").AsBoolean();
+        key(Qt::Key_Space, Qt::NoModifier);
+        visible_after = list.FieldByName("Visible").AsBoolean();
+
+        w.dbgNames->setCurrentIndex(model->index(0, name_col));
+        QApplication::clipboard()->clear();
+        key(Qt::Key_C, Qt::ControlModifier);
+        copied = QApplication::clipboard()->text().toStdString();
+        key(Qt::Key_Delete, Qt::NoModifier);
+        QLineEdit* editor = w.dbgNames->viewport()->findChild<QLineEdit*>();
+        ASSERT_NE(editor, nullptr) << "the key opened the cell editor";
+        after_delete = editor->text().toStdString();
+        key(Qt::Key_V, Qt::ControlModifier);
+        after_paste = editor->text().toStdString();
+
+        w.btnOk->click();
+    });
+    Edit_Data_Columns(dm->qIntervalNames);
+    EXPECT_EQ(by_name, (std::vector<std::string>{"Alpha", "Grade", "Zinc"}));
+    EXPECT_EQ(by_order, (std::vector<std::string>{"Grade", "Alpha", "Zinc"}));
+    EXPECT_EQ(copied, "Grade") << "Ctrl+C outside the editor copies the whole cell";
+    EXPECT_EQ(after_delete, "");
+    EXPECT_EQ(after_paste, "Grade");
+    EXPECT_TRUE(visible_before);
+    EXPECT_FALSE(visible_after) << "space toggles the Boolean cell";
+    EXPECT_EQ(Sqlite("SELECT Name, Visible FROM IntervalType ORDER BY SortOrder;"), "Grade|1\nAlpha|0\nZinc|1\n");
 }
