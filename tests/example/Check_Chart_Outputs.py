@@ -4,7 +4,8 @@ from, computed here on their own. Arguments: the example folder and the folder o
 that check_example_diagrams wrote (one per diagram, as the document reader gave it back).
 
 - Demo-Scatter: one symbol per row on "Points", where the rows' Na and Cl put them; the
-  regression line is numpy.polyfit of the two columns.
+  regression line is numpy.polyfit of the two columns, and its report in the run log gives
+  their correlation coefficient.
 - Demo-Piper: each sample's three symbols sit where its meq/L put them in the cation and anion
   triangles and the diamond, in its symbol's colour.
 - Demo-Boxplot: one box per ion of the playlist, its quartiles, median and whiskers those of the
@@ -27,7 +28,7 @@ import sys
 import numpy as np
 from PIL import Image
 
-folder, dumps = sys.argv[1], sys.argv[2]
+folder, dumps, run_log = sys.argv[1], sys.argv[2], sys.argv[3]
 failures = []
 
 
@@ -141,6 +142,10 @@ def check_scatter():
     a = data[0][1] - b * data[0][0]
     check(abs(b - slope) < 1e-6 * abs(slope) and abs(a - intercept) < 1e-6 * max(1, abs(intercept)) * 100,
           'Demo-Scatter: the regression line y = %.6f x + %.4f is numpy.polyfit\'s y = %.6f x + %.4f' % (b, a, slope, intercept))
+    r = abs(np.corrcoef(x, y)[0, 1])
+    reports = re.findall(r'Linear Regression Correlation Coefficient = ([0-9.,-]+)', open(run_log, encoding='utf-8', errors='replace').read())
+    check(len(reports) == 1 and abs(float(reports[0].replace(',', '.')) - round(r, 2)) < 1e-9,
+          'Demo-Scatter: the regression report %s gives the correlation %.2f' % (reports, r))
     not_one_colour(picture('Demo-Scatter.png'), 'Demo-Scatter.png')
 
 

@@ -54,7 +54,9 @@ done
 mkdir -p "$work/items"
 VANTREL_EXAMPLE_DIR="$example" VANTREL_DIAGRAM_DUMP="$work/items" HOME="$work/home" QT_QPA_PLATFORM=offscreen \
   "$build/tests/example/check_example_diagrams" || fail "the diagrams of M3 and M4 do not read back as they should"
-/usr/bin/python3 "$src/tests/example/Check_Chart_Outputs.py" "$example" "$work/items" || fail "the charts of M4 do not read as they should"
+# The run log is the last playlist's, M4's.
+/usr/bin/python3 "$src/tests/example/Check_Chart_Outputs.py" "$example" "$work/items" \
+  "$work/home/.config/Kelvorn/Vantrel20/Vantrel_Log.txt" || fail "the charts of M4 do not read as they should"
 
 # The borehole map alone, in a copy of the project, with its outputs in the folder given.
 bhmap_variant() {
