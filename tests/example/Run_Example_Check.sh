@@ -9,8 +9,10 @@
 # writes out their items, which Check_Chart_Outputs.py measures against the datasheets. Then
 # two variants of the borehole map: one whose output folder cannot be written fails, names the
 # file and leaves the older picture there as it was; one whose contours ask for a grid file that
-# is not there still draws the map; and a stereonet of a sheet without orientation rows fails,
-# says why and leaves the older stereonet picture as it was.
+# is not there still draws the map; a stereonet of a sheet without orientation rows fails,
+# says why and leaves the older stereonet picture as it was; and a ternary map whose second site
+# names a missing file and whose third a file that is no datasheet says so for each and keeps
+# the first site's diagram.
 # Arguments: the source folder and the build folder.
 set -uo pipefail
 src=$1
@@ -124,4 +126,36 @@ cat "$work/nojoints.txt"
 grep -q "requires at least 1 data point" "$work/nojoints.txt" || fail "the stereonet without rows does not say why it failed"
 grep -q "Failed: .*(Stereonet of the joints)" "$work/nojoints.txt" || fail "the stereonet without rows is not named as failed"
 [ "$(cat "$nojoints/Demo-Stereo.png")" = "older picture" ] || fail "the older stereonet picture was changed"
+# The ternary map alone, its second site's file missing and its third's no datasheet.
+badsites="$work/Bad_Sites_Project"
+rm -rf "$badsites"
+cp -r "$example" "$badsites"
+/usr/bin/python3 - "$badsites" <<'PY'
+import os, sys
+d = sys.argv[1]
+text = open(os.path.join(d, 'M4-charts.VnPlaylist'), encoding='utf-8-sig').read()
+item = text[text.index('DATASHEET: 1 Grain-size sites'):]
+open(os.path.join(d, 'Variant.VnPlaylist'), 'w', encoding='utf-8-sig').write(item)
+sites = os.path.join(d, 'Ternary_Sites.VnDat')
+sheet = open(sites, encoding='utf-8').read()
+sheet = sheet.replace('Grain_Size_EX-2.VnDat', 'Missing_Grain_Size.VnDat').replace('Grain_Size_EX-3.VnDat', 'Not_A_Sheet.VnDat')
+open(sites, 'w', encoding='utf-8').write(sheet)
+open(os.path.join(d, 'Not_A_Sheet.VnDat'), 'w').write('Sand, silt and clay were not measured here.\n')
+PY
+rm -f "$badsites"/Demo-Ternmap.*
+if [ -n "$as_user" ]; then chown -R 65534:65534 "$badsites"; fi
+run_variant "$badsites" >"$work/badsites.txt" 2>&1
+cat "$work/badsites.txt"
+grep -q "Missing_Grain_Size.VnDat" "$work/badsites.txt" || fail "the site whose file is missing is not named"
+grep -q 'Error: Unable to load ternary datasheet "Not_A_Sheet.VnDat".' "$work/badsites.txt" \
+  || fail "the site whose file is no datasheet is not named"
+[ -s "$badsites/Demo-Ternmap.Vn2D" ] || fail "the ternary map with two bad sites was not written"
+/usr/bin/python3 - "$badsites" <<'PY' || fail "the ternary map with two bad sites lost the first site's diagram"
+import os, re, sys
+d = sys.argv[1]
+rows = open(os.path.join(d, 'Grain_Size_EX-1.VnDat'), encoding='utf-8').read().split('<ROWDATA>')[1].split('</ROWDATA>')[0].strip().splitlines()
+symbols = len(re.findall(rb'\x01\x06\x09TZbSymbol', open(os.path.join(d, 'Demo-Ternmap.Vn2D'), 'rb').read()))
+print('the map keeps %d symbols for the %d samples of EX-1' % (symbols, len(rows)))
+sys.exit(0 if symbols == len(rows) else 1)
+PY
 echo "run-example.sh: all outputs written"
