@@ -16,8 +16,10 @@
 #include "settings/ProjectData.h"
 #include "settings/Settings.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -61,6 +63,49 @@ inline int Nearest_In(const double* Type_G, int Types, double G, double Limit = 
     return best;
 }
 
+// Type G-values are nearly always whole numbers a tolerance apart: then the one candidate is the
+// nearest whole number, found in a table instead of by a scan of every type. Gives what
+// Nearest_In gives (the tolerance is far below half a unit, so no other type can be within it).
+class TWhole_G_Lookup {
+public:
+    explicit TWhole_G_Lookup(const std::vector<double>& Type_G)
+    {
+        if (Type_G.empty()) return;
+        double lo = Type_G[0], hi = Type_G[0];
+        for (double g : Type_G) {
+            if (!std::isfinite(g) || g != std::floor(g)) return;
+            lo = std::min(lo, g), hi = std::max(hi, g);
+        }
+        if (hi - lo > Max_Span) return;
+        Low = lo, Span = hi - lo;
+        // One slot past the span stands for "outside": type -1, a G that nothing is within.
+        Type.assign(static_cast<std::size_t>(Span) + 2, -1);
+        G.assign(Type.size(), std::numeric_limits<double>::quiet_NaN());
+        for (std::size_t m = Type_G.size(); m-- > 0;) {
+            const auto i = static_cast<std::size_t>(Type_G[m] - Low);
+            Type[i] = static_cast<int>(m), G[i] = Type_G[m];  // the first on a tie wins
+        }
+        Usable = true;
+    }
+    bool Usable = false;
+    // Slot 0 for no type, else the type index + 1.
+    inline std::size_t Slot(double V, double Limit) const
+    {
+        // Rounds to nearest for |V| < 2^51; larger values, infinities and NaN fail the span test.
+        const double r = (V + Round_Shift) - Round_Shift - Low;
+        const bool inside = r >= 0 && r <= Span;
+        const std::size_t i = inside ? static_cast<std::size_t>(r) : Type.size() - 1;
+        return std::fabs(V - G[i]) < Limit ? static_cast<std::size_t>(Type[i] + 1) : 0;
+    }
+
+private:
+    static constexpr double Max_Span = 1 << 16;
+    static constexpr double Round_Shift = 6755399441055744.0;  // 1.5 x 2^52
+    double Low = 0, Span = 0;
+    std::vector<int> Type;
+    std::vector<double> G;
+};
+
 }  // namespace
 
 int Nearest_Lith(const std::vector<double>& Type_G, double G)
@@ -82,18 +127,32 @@ void Count_Zone_Types(const TSolid& Model, int First_Layer, int Last_Layer, cons
     const double* g = Type_G.data();
     const int n = static_cast<int>(types);
     const double limit = Tolerance_Limit;
+    const TWhole_G_Lookup whole(Type_G);
+    constexpr int Prefetch_Ahead = 8;
+    const std::size_t slice_bytes = static_cast<std::size_t>(layers) * sizeof(float);
     VN_MultiThread(0, Model.X_Nodes - 1, [&](int x) {
         std::int32_t* c = &columns[static_cast<std::size_t>(x) * per_column];
         for (int y = 0; y < Model.Y_Nodes; ++y) {
             // The layers of one (x, y) are contiguous.
             const float* v = &Model.Model[x][y][First_Layer];
+            // A slice of a few layers in every column is a long strided walk the hardware does
+            // not foresee: ask for the columns ahead.
+            if (y + Prefetch_Ahead < Model.Y_Nodes) {
+                const char* ahead = reinterpret_cast<const char*>(&Model.Model[x][y + Prefetch_Ahead][First_Layer]);
+                for (std::size_t b = 0; b < slice_bytes; b += 64) __builtin_prefetch(ahead + b);
+            }
+            if (!Area && whole.Usable) {
+                for (int k = 0; k < layers; ++k) ++c[static_cast<std::size_t>(k) * slots + whole.Slot(v[k], limit)];
+                continue;
+            }
             if (!Area) {
                 for (int k = 0; k < layers; ++k)
                     ++c[static_cast<std::size_t>(k) * slots + static_cast<std::size_t>(Nearest_In(g, n, v[k], limit) + 1)];
                 continue;
             }
             for (int k = 0; k < layers; ++k) {
-                const int t = Nearest_In(g, n, static_cast<double>(v[k]), limit);
+                const int t = whole.Usable ? static_cast<int>(whole.Slot(v[k], limit)) - 1
+                                           : Nearest_In(g, n, static_cast<double>(v[k]), limit);
                 ++c[static_cast<std::size_t>(k) * slots + static_cast<std::size_t>(t + 1)];
                 // The map cell belongs to this column alone.
                 if (t >= 0) Area->LithoGrid[static_cast<std::size_t>(t)].Grid[static_cast<std::size_t>(x) * Area->Y_Nodes + y] = 1;

@@ -24,6 +24,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -162,6 +163,50 @@ TEST(Lithy_Vol_Nearest, EachVoxelGoesToTheNearestType)
         int want;
     } cases[] = {{1, 0}, {1.00005, 1}, {1.00004, 0}, {1.0001, 1}, {1.00017, 1}, {1.0002, -1}, {2, 2}, {-1e27, -1}};
     for (const Case& c : cases) EXPECT_EQ(Nearest_Lith(g, c.value), c.want) << c.value;
+}
+
+// The counts take a table look-up when every G is a whole number; it must give exactly what the
+// nearest-type rule gives, ties, tolerance edges, nulls and NaN included, with and without a map.
+TEST(Lithy_Vol_Nearest, ZoneCountsFollowTheNearestTypeRule)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    const std::vector<float> values = {1, 2, 3, 7, 2.00009f, 1.99991f, 2.0001f, 1.9999f, 2.0002f, 6.9998f, 2.5f, 0, 8,
+                                       -3, 65538, nan, inf, -inf, Null_Voxel, 1e30f, -1e27f, 3.00004f, 0.99995f, 7.00011f};
+    const std::vector<std::vector<double>> type_sets = {
+        {3, 1, 2, 2, 7}, {-2, 0, 3}, {1, 65537}, {1, 1.5, 2}, {1, 2, 2.00008}, {0, 70000}};
+    TSolid s;
+    s.X_Min = 0, s.X_Spacing = 1, s.X_Nodes = 3, s.X_Max = 2;
+    s.Y_Min = 0, s.Y_Spacing = 1, s.Y_Nodes = 2, s.Y_Max = 1;
+    s.Z_Min = 0, s.Z_Spacing = 1, s.Z_Nodes = static_cast<int>(values.size()), s.Z_Max = s.Z_Nodes - 1;
+    s.Initialize(0);
+    for (int x = 0; x < s.X_Nodes; ++x)
+        for (int y = 0; y < s.Y_Nodes; ++y)
+            for (int z = 0; z < s.Z_Nodes; ++z)
+                s.Model[x][y][z] = values[static_cast<std::size_t>((z + x + 2 * y) % s.Z_Nodes)];
+    for (const std::vector<double>& g : type_sets) {
+        const std::size_t n = g.size();
+        for (const bool with_map : {false, true}) {
+            TLitho_Area area;
+            area.X_Nodes = s.X_Nodes, area.Y_Nodes = s.Y_Nodes;
+            area.LithoGrid.resize(n);
+            for (auto& t : area.LithoGrid) t.Grid.assign(6, 0);
+            std::vector<std::int64_t> counts;
+            Count_Zone_Types(s, 2, s.Z_Nodes - 1, g, with_map ? &area : nullptr, counts);
+            std::vector<std::int64_t> want(n * static_cast<std::size_t>(s.Z_Nodes - 2), 0);
+            std::vector<std::vector<std::uint8_t>> cells(n, std::vector<std::uint8_t>(6, 0));
+            for (int x = 0; x < s.X_Nodes; ++x)
+                for (int y = 0; y < s.Y_Nodes; ++y)
+                    for (int z = 2; z < s.Z_Nodes; ++z) {
+                        const int t = Nearest_Lith(g, s.Model[x][y][z]);
+                        if (t < 0) continue;
+                        ++want[static_cast<std::size_t>(z - 2) * n + static_cast<std::size_t>(t)];
+                        cells[static_cast<std::size_t>(t)][static_cast<std::size_t>(x * s.Y_Nodes + y)] = 1;
+                    }
+            EXPECT_EQ(counts, want) << ::testing::PrintToString(g) << " map " << with_map;
+            if (!with_map) continue;
+            for (std::size_t t = 0; t < n; ++t) EXPECT_EQ(area.LithoGrid[t].Grid, cells[t]) << t;
+        }
+    }
 }
 
 TEST_F(Lithy_Vol, WorkbookHoldsTheHandSumsFormatsAndBars)
