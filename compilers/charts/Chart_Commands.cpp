@@ -2,6 +2,7 @@
 
 #include "compilers/charts/Classification_Scattergram.h"
 #include "compilers/charts/QAPF.h"
+#include "compilers/charts/Ternary_Compiler.h"
 
 #include "commands/Command_Registry.h"
 #include "commands/Master_Compiler.h"
@@ -9,6 +10,7 @@
 #include "settings/Settings.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace Chart_Commands {
 namespace {
@@ -65,12 +67,49 @@ TCommand_Row QAPF_Row()
     return row;
 }
 
+// Command 798: one ternary diagram of the datasheet or of the TERNARY DATA_SOURCE file.
+TCommand_Row Ternary_Row()
+{
+    TCommand_Row row;
+    row.Commands = {798};
+    row.Outputs = {0};
+    row.Data_Source_Section = "TERNARY";
+    row.Loader = TData_Source_Loader::Command_Columns;
+    row.Body = [](TMaster_Compiler& Run, TCommand_Context& Context) {
+        TTernary_Compiler ternary(static_cast<std::uint32_t>(Run.Command), Context.Grid);
+        if (Context.External_Source) ternary.External_Columns = Context.Columns;
+        ternary.Zb2D = Run.Zb2D.get();
+        return ternary.ProcessMe();
+    };
+    return row;
+}
+
+// Command 799: a map with one small ternary diagram per row, each from the datasheet file the
+// row names; rows that fail are reported and the map keeps the others.
+TCommand_Row Ternary_Map_Row()
+{
+    TCommand_Row row;
+    row.Commands = {799};
+    row.Outputs = {5};
+    row.Data_Source_Section = "TERNARY_MAP";
+    row.Loader = TData_Source_Loader::Command_Columns;
+    row.Body = [](TMaster_Compiler& Run, TCommand_Context& Context) {
+        TTernary_Map_Compiler map(Context.Grid);
+        if (Context.External_Source) map.External_Columns = Context.Columns;
+        map.Zb2D = Run.Zb2D.get();
+        return map.ProcessMe();
+    };
+    return row;
+}
+
 }  // namespace
 
 void Register_Commands(TCommand_Registry& Registry)
 {
     Registry.Register(Classification_Scattergram_Row());
     Registry.Register(QAPF_Row());
+    Registry.Register(Ternary_Row());
+    Registry.Register(Ternary_Map_Row());
 }
 
 }  // namespace Chart_Commands

@@ -2,7 +2,8 @@
 // The classification charts, written as charts (output kind 0): the classification
 // scattergram (665) of a datasheet or of the SCATCLASS_1 DATA_SOURCE file, whose class names go
 // back into that file under "Classification", and the QAPF chart (57) whose rock names go into
-// the datasheet.
+// the datasheet; the ternary diagram (798) and the ternary map (799), a map with one small ternary
+// diagram per site.
 
 class TCommand_Registry;
 
