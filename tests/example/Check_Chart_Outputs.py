@@ -331,6 +331,11 @@ def check_ternmap():
         in_box = sum(1 for p in symbols if box[0] <= p[0] <= box[2] and box[1] <= p[1] <= box[3])
         check(in_box == len(grains), 'Demo-Ternmap: %s: %d symbols in its rectangle for %d samples' % (r[1], in_box, len(grains)))
     check(placed == len(sites), 'Demo-Ternmap: %d diagrams for %d sites' % (placed, len(sites)))
+    boxes = [(float(r[xc - 1]) - w / 2, float(r[yc - 1]) - h / 2, float(r[xc - 1]) + w / 2, float(r[yc - 1]) + h / 2)
+             for r in sites]
+    outside = [i for i in its if i.v and not any(all(b[0] - 1e-6 <= p[0] <= b[2] + 1e-6 and b[1] - 1e-6 <= p[1] <= b[3] + 1e-6
+                                                      for p in i.v) for b in boxes)]
+    check(not outside, 'Demo-Ternmap: no item outside the sites\' rectangles (%d)' % len(outside))
     not_one_colour(picture('Demo-Ternmap.png'), 'Demo-Ternmap.png')
 
 
