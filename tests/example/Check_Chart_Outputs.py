@@ -128,7 +128,7 @@ def check_scatter():
     ay, by = np.polyfit(np.sort(y), py, 1)
     to_page = lambda u, v: (ax * u + bx, ay * v + by)
     off = max(nearest(symbols, to_page(u, v)) for u, v in zip(x, y))
-    check(off < 1e-6 * 100, 'Demo-Scatter: every row has its symbol where Na and Cl put it (worst %.2g)' % off)
+    check(off < 1e-4, 'Demo-Scatter: every row has its symbol where Na and Cl put it (worst %.2g)' % off)
     width = float(k[('SCATTERGRAM', 'REGRESSION_LTYPE')].split('/')[1])
     colour = int(k[('SCATTERGRAM', 'REGRESSION_LTYPE')].split('/')[2])
     lines = [i for i in its if i.cls == 'TZbLine' and i.colour == colour and i.width == width]
@@ -140,7 +140,7 @@ def check_scatter():
     data = [((p[0] - bx) / ax, (p[1] - by) / ay) for p in (p0, p1)]
     b = (data[1][1] - data[0][1]) / (data[1][0] - data[0][0])
     a = data[0][1] - b * data[0][0]
-    check(abs(b - slope) < 1e-6 * abs(slope) and abs(a - intercept) < 1e-6 * max(1, abs(intercept)) * 100,
+    check(abs(b - slope) < 1e-6 * abs(slope) and abs(a - intercept) < 1e-4 * max(1, abs(intercept)),
           'Demo-Scatter: the regression line y = %.6f x + %.4f is numpy.polyfit\'s y = %.6f x + %.4f' % (b, a, slope, intercept))
     r = abs(np.corrcoef(x, y)[0, 1])
     reports = re.findall(r'Linear Regression Correlation Coefficient = ([0-9.,-]+)', open(run_log, encoding='utf-8', errors='replace').read())
@@ -189,7 +189,7 @@ def check_piper():
             worst = max(worst, d)
             near = min(symbols, key=lambda s: math.hypot(s.v[0][0] - p[0], s.v[0][1] - p[1]))
             wrong_colour += near.colour != colour
-    check(worst < 1e-9 * 10 + 1e-6, 'Demo-Piper: every sample\'s three symbols where its meq/L put them (worst %.2g)' % worst)
+    check(worst < 1e-6, 'Demo-Piper: every sample\'s three symbols where its meq/L put them (worst %.2g)' % worst)
     check(wrong_colour == 0, 'Demo-Piper: every symbol in its sample\'s colour (%d not)' % wrong_colour)
     im = picture('Demo-Piper.png')
     not_one_colour(im, 'Demo-Piper.png')
