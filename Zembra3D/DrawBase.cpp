@@ -14,6 +14,10 @@ void TDrawBase::SetSelectionName(std::uint32_t) {}
 void TDrawBase::GBegin(std::uint32_t) {}
 void TDrawBase::GEnd() {}
 void TDrawBase::CallLists(std::int32_t, std::uint32_t, const void*) {}
+double TDrawBase::DrawText(const std::string&, double, double, double, const std::string&, int, const T3DColor&, int)
+{
+    return 0;
+}
 void TDrawBase::RasterPos3d(double, double, double) {}
 void TDrawBase::ScaleF(float, float, float) {}
 void TDrawBase::Normal3d(double, double, double) {}

@@ -11,6 +11,7 @@
 // coordinate) hold for every later vertex until set again, across GEnd and GBegin.
 
 #include "core/TypeDefs.h"
+#include "core/Vector3.h"
 
 #include <cstdint>
 #include <string>
@@ -25,6 +26,12 @@ public:
     // The viewer's own drawing (TDrawGL); an export back-end answers false, and items then
     // draw closed solids (hidden faces included).
     virtual bool Draws_On_Screen() const { return false; }
+    // A back-end that traces text into geometry (the OBJ export) answers true; text items then
+    // hand their captions to DrawText instead of drawing their own font. DrawText answers the
+    // traced text's height (scene axes in, Alignment 0 left, 1 centre, 2 right).
+    virtual bool Traces_Text() const { return false; }
+    virtual double DrawText(const std::string& text, double x, double y, double z, const std::string& FontName,
+                            int size, const T3DColor& Color, int Alignment);
 
     virtual void SetOffset(double Xoff, double Yoff, double Zoff);
     virtual void PushAttrib(std::uint32_t mask);

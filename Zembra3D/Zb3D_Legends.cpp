@@ -8,6 +8,7 @@
 #include "Zembra3D/Zb3D_Fonts.h"
 #include "core/File_Paths.h"
 #include "core/Geometry.h"
+#include "core/Text_Files.h"
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
 #include "settings/Color_Helpers.h"
@@ -191,9 +192,53 @@ void T3DPatLegend::DrawLegend(QPainter& p, int, int hh, int& R)
     }
 }
 
-void T3DPatLegend::Draw(TDrawBase*, bool Fast, TDrawMode)
+std::vector<TLegendEntry> T3DPatLegend::GetLegendEntries() const
 {
-    if (Fast || !Scene_GL_Current()) return;
+    std::vector<TLegendEntry> rows;
+    if (const TPatternTableList* table = Legend_Table(*this, FLegendType))
+        for (int i = 0; i < table->Count(); ++i) {
+            const PatternTables::TPatternItem& item = table->GetPattern(i);
+            if (item.Show) rows.push_back({item.Color & 0xFFFFFF, item.Name});
+        }
+    return rows;
+}
+
+void T3DPatLegend::Draw_As_Geometry(TDrawOBJ& obj)
+{
+    const TWorldDim& w = obj.WorldDim;
+    const double Xext = std::fabs(w.West - w.East), Yext = std::fabs(w.Up - w.Down);
+    const double depth = obj.LegendPosition == 1 ? (w.North + w.South) / 2 : obj.LegendPosition == 2 ? w.North : w.South;
+    Rectangle_Type r;
+    if (FLocation == loRight) {
+        r.X_Min = w.East + 0.05 * Xext * FScaler;
+        r.X_Max = r.X_Min + 0.2 * Xext * FScaler;
+    } else {
+        r.X_Max = w.West - 0.05 * Xext * FScaler;
+        r.X_Min = r.X_Max - 0.2 * Xext * FScaler;
+    }
+    const double middle = (w.Up + w.Down) / 2;
+    r.Y_Min = middle - 0.2 * Yext * FScaler;
+    r.Y_Max = middle + 0.2 * Yext * FScaler;
+    const double dx = (r.X_Max - r.X_Min) * 1.2 * FHOffset, dy = (r.Y_Max - r.Y_Min) * 1.2 * FVOffset;
+    r.X_Min += dx, r.X_Max += dx, r.Y_Min += dy, r.Y_Max += dy;
+    const std::vector<TLegendEntry> rows = GetLegendEntries();
+    if (rows.empty()) return;
+    if (const auto* color = dynamic_cast<const T3DColorLegend*>(this))
+        obj.AddColorLegend(ID, rows, r, depth, Xext * 0.01, FLocation, color->ColorType() == gcColorTable,
+                           color->FDescending);
+    else
+        obj.AddPatLegend(ID, rows, r, depth, Xext * 0.01, FLocation);
+}
+
+void T3DPatLegend::Draw(TDrawBase* dObj, bool Fast, TDrawMode)
+{
+    if (Fast) return;
+    if (auto* obj = dynamic_cast<TDrawOBJ*>(dObj)) {
+        if (Changed) UpdateImage(false);
+        Draw_As_Geometry(*obj);
+        return;
+    }
+    if (!Scene_GL_Current()) return;
     GLfloat clear[4] = {0, 0, 0, 0};
     glGetFloatv(GL_COLOR_CLEAR_VALUE, clear);
     auto channel = [](GLfloat c) { return static_cast<TColor>(std::lround(c * 255)); };
@@ -378,6 +423,101 @@ void T3DColorLegend::RebuildTable(bool reload)
     case gcLogical: FTitles = {"False", "True"}; break;
     default: break;
     }
+}
+
+std::vector<TLegendEntry> T3DColorLegend::GetLegendEntries() const
+{
+    std::vector<TLegendEntry> rows;
+    const int c = ColorTable.Count(), T = static_cast<int>(FTitles.size());
+    const auto dressed = [this](std::string text, bool scientific) {
+        if (text.empty()) return text;
+        if (scientific && FSciNot) {
+            double v = -1.7e308;
+            if (!Try_Str_To_Float_Local(text, v)) v = -1.7e308;
+            text = Scientific(v, FDecimals + 1);
+        }
+        return FPreFix + text + FPostFix;
+    };
+    const auto title = [&](int k, double otherwise) {
+        return k >= 0 && k < T ? FTitles[static_cast<std::size_t>(k)] : Value_Text(otherwise);
+    };
+    switch (FColorType) {
+    case gcContinuous:
+    case gcMinMax:
+    case gcMinMidMax:
+    case gcLogical: {
+        if (c < 2) break;
+        double x = ColorTable.GetColorEntry(1).min;
+        for (int i = 1; i < c; ++i) {
+            const TColorEntry e = ColorTable.GetColorEntry(i);
+            std::string text;
+            if (std::fabs(e.min - x) <= 1e-7) {
+                text = Float_To_Text(e.min, FDecimals);
+                x += FTextInterval;
+            }
+            rows.push_back({e.Color.ToIntColor() & 0xFFFFFF, dressed(text, FColorType != gcLogical)});
+        }
+        const TColorEntry last = ColorTable.GetColorEntry(c - 1);
+        if (last.ShowLabel)
+            rows.push_back({-1, dressed(Float_To_Text(last.max, FDecimals), FColorType != gcLogical)});
+        break;
+    }
+    default: {
+        const bool sci = FColorType != gcColorTable;
+        for (int i = 1; i < c; ++i) {
+            const TColorEntry e = ColorTable.GetColorEntry(i);
+            const TColor color = e.Color.ToIntColor() & 0xFFFFFF;
+            const auto row = [&](const std::string& text) { rows.push_back({color, dressed(text, sci)}); };
+            if (!e.ShowLabel) {
+                row("");
+                continue;
+            }
+            if (Continuous) {
+                const int k = T == c ? i - 1 : i;
+                if (FDescending) {
+                    if (i == 1) row(title(k, e.min));
+                    row(title(k + 1, e.max));
+                } else {
+                    row(title(k, e.min));
+                    if (i == c - 1) row(title(k + 1, e.max));
+                }
+            } else if (FDescending) {
+                row(title(T != c ? i + 1 : i, e.max));
+                if (i == 1) row("");
+            } else if (i == c - 1) {
+                row("");
+                row(Value_Text(e.max));
+            } else {
+                row(title(i, e.max));
+            }
+        }
+        break;
+    }
+    }
+    if (FDescending) std::reverse(rows.begin(), rows.end());
+    return rows;
+}
+
+void T3DColorLegend::Write(std::ostream& F, int Level, bool Enabled)
+{
+    Write_Open_Line(F, Level, Enabled, "LEGEND");
+    const std::string in = Tabs(Level) + "\t";
+    F << in << static_cast<int>(FColorType) << "\n"
+      << in << "\"" << Extract_File_Name(FTableName) << "\"\n"
+      << in << Legacy_Float(FMinV) << "\n"
+      << in << Legacy_Float(FMaxV) << "\n"
+      << in << Legacy_Float(FInterval) << "\n"
+      << in << FDecimals << "\n"
+      << in << "\"" << FFontName << "\"\n"
+      << in << FFontSize << "\n"
+      << in << static_cast<int>(FFontStyle) << "\n"
+      << in << FFontColor << "\n"
+      << in << static_cast<int>(FLocation) << "\n"
+      << in << Legacy_Float(FVOffset) << "\n"
+      << in << Legacy_Float(FHOffset) << "\n"
+      << in << Legacy_Float(FScaler) << "\n"
+      << in << (FOutline ? "-1" : "0") << "\n";
+    Write_Close_Line(F, Level, "LEGEND");
 }
 
 void T3DColorLegend::UpdateImage(bool obj_output)

@@ -6,7 +6,10 @@
 // and draws it flat over the view at its side, moved by its offsets and sized by its scale. The
 // picture is repainted when the legend has changed or the background colour moved. GUI thread;
 // without a GUI application no font can be used and the picture waits for the first drawing.
+// Drawn into the OBJ back-end, a legend becomes geometry instead: boxes of its rows
+// (GetLegendEntries) with traced labels, beside the scene.
 
+#include "Zembra3D/DrawOBJ.h"
 #include "Zembra3D/Scene_Xml.h"
 #include "Zembra3D/Zb3DColorTable.h"
 #include "Zembra3D/Zb3D_Scalebar.h"
@@ -33,6 +36,8 @@ public:
     void UpdateDim(TWorldDim&) override {}
     // Repaints the picture and clears Changed; obj_output is unused.
     virtual void UpdateImage(bool obj_output);
+    // The rows for exporters: each shown item of the pattern table (colour, name) in table order.
+    virtual std::vector<TLegendEntry> GetLegendEntries() const;
 
     std::string GetTitle() const { return ID; }
     // Each setter stores a differing value and marks the legend changed; the title also renames
@@ -64,6 +69,8 @@ public:
     float FHOffset = 0, FVOffset = 0, FScaler = 1;
 
 protected:
+    // The legend as boxes and traced text in the OBJ back-end.
+    void Draw_As_Geometry(TDrawOBJ& obj);
     // Paints the content below the title; R is the running right edge.
     virtual void DrawLegend(QPainter& p, int hw, int hh, int& R);
     // The font, the contrasting or chosen text colour.
@@ -94,7 +101,12 @@ public:
     // Always true once the shared children read; a DECIMALS that is no integer raises.
     bool XMLRead(pugi::xml_node PXNode) override;
     void XMLWrite(pugi::xml_node PXNode) override;
+    // The legacy line form: the scheme, range, interval, decimals, font, placement and frame.
+    void Write(std::ostream& F, int Level, bool Enabled) override;
     void UpdateImage(bool obj_output) override;
+    // One row per class 1 .. (colour, value label or empty), with a closing value row of colour
+    // -1 where the scheme labels class bounds; highest first when descending.
+    std::vector<TLegendEntry> GetLegendEntries() const override;
     // The classes over the range snapped to the interval and the value labels; reload empties
     // a colour table's classes first.
     void RebuildTable(bool reload);

@@ -71,8 +71,12 @@ void T3DText::Draw(TDrawBase* dObj, bool Fast, TDrawMode DrawMode)
     }
     for (std::size_t i = 0; i < Data.size() && i < Strings.size(); ++i) {
         const TTextRec& d = Data[i];
-        GLFont->DrawGLText(dObj, Strings[i], d.Position.X, d.Position.Y, d.Position.Z, d.Scaler * Size, d.Angle,
-                           d.Azimuth, Entry_Color(dObj, ParentFrame, d.Color, Transparency()));
+        const T3DColor c = Entry_Color(dObj, ParentFrame, d.Color, Transparency());
+        if (dObj->Traces_Text())
+            dObj->DrawText(Strings[i], d.Position.X, d.Position.Y, d.Position.Z, FontName, 12, c, 0);
+        else
+            GLFont->DrawGLText(dObj, Strings[i], d.Position.X, d.Position.Y, d.Position.Z, d.Scaler * Size, d.Angle,
+                               d.Azimuth, c);
     }
     if (WireFrame) dObj->PopAttrib();
     End_Draw(dObj, DrawMode, "3D Text");
@@ -194,8 +198,11 @@ void TBmpText::Draw(TDrawBase* dObj, bool, TDrawMode DrawMode)
     for (std::size_t i = 0; i < Data.size() && i < Strings.size(); ++i) {
         if (Strings[i].empty()) continue;
         const TTextRec& d = Data[i];
-        RF->DrawGLText(dObj, Strings[i], d.Position.X, d.Position.Y, d.Position.Z,
-                       Entry_Color(dObj, ParentFrame, d.Color, Transparency()));
+        const T3DColor c = Entry_Color(dObj, ParentFrame, d.Color, Transparency());
+        if (dObj->Traces_Text())
+            dObj->DrawText(Strings[i], d.Position.X, d.Position.Y, d.Position.Z, FFontName, FSize, c, 0);
+        else
+            RF->DrawGLText(dObj, Strings[i], d.Position.X, d.Position.Y, d.Position.Z, c);
     }
     if (LeaderLines) {
         dObj->LineWidth(1);

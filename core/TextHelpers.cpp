@@ -435,6 +435,12 @@ int Random_Int(int n)
     return std::uniform_int_distribution<int>(0, n - 1)(Random_Engine());
 }
 
+void Seed_Random_Generator(std::uint32_t Seed)
+{
+    std::lock_guard<std::mutex> lock(Random_Mutex());
+    Random_Engine().seed(Seed);
+}
+
 namespace {
 
 constexpr char32_t Replacement = 0xFFFD;

@@ -2,6 +2,7 @@
 // Small text helpers shared by the readers of settings lines, option texts and files.
 // Case mapping of the plain helpers is ASCII only, which is what codes, keys and unit names need.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -76,9 +77,11 @@ char Detect_Delimiter(const std::string& line);
 // EFCreateError, EWriteError) when the file cannot be read or written.
 void Update_Recent_List_File(const std::string& name, const std::string& list_file, int max);
 
-// The process-wide random generator: a fraction in [0, 1) and an integer in [0, n).
+// The process-wide random generator: a fraction in [0, 1) and an integer in [0, n). It starts
+// from a random device; Seed_Random_Generator makes the draws that follow repeatable.
 double Random_Fraction();
 int Random_Int(int n);
+void Seed_Random_Generator(std::uint32_t Seed);
 
 // UTF-8 to UTF-16 code units; invalid UTF-8 becomes U+FFFD.
 std::u16string Utf8_To_Utf16(std::string_view text);

@@ -26,6 +26,7 @@ packages=(
   fonts-dejavu-core
   poppler-utils unzip
   python3-dbfread python3-pypdf python3-ezdxf python3-gdal python3-collada python3-openpyxl
+  assimp-utils python3-tinyobjloader
 )
 packages+=("$@")
 

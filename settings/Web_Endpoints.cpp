@@ -33,6 +33,7 @@ std::string Join(const std::string& base, const std::string& path)
 std::string Web_Base_Address() { return Address_Setting("WEB_BASE_ADDRESS"); }
 std::string Knowledge_Base_Address() { return Address_Setting("KNOWLEDGE_BASE_ADDRESS"); }
 std::string Downloads_List_Address() { return Address_Setting("DOWNLOADS_LIST_ADDRESS"); }
+std::string Spatial_Reference_Catalogue_Address() { return Address_Setting("SPATIAL_REFERENCE_CATALOGUE_ADDRESS"); }
 
 std::string Version_Request_Address(const std::string& Query)
 {

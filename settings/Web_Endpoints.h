@@ -13,6 +13,9 @@
 std::string Web_Base_Address();
 std::string Knowledge_Base_Address();
 std::string Downloads_List_Address();
+// The public catalogue of spatial reference systems the shapefile export points to (SYS
+// SPATIAL_REFERENCE_CATALOGUE_ADDRESS); empty until set.
+std::string Spatial_Reference_Catalogue_Address();
 
 // Each answers the full address, or empty when its base address is not set.
 std::string Version_Request_Address(const std::string& Query);

@@ -53,6 +53,7 @@
 #include "gridding/Directional_Gridding.h"
 #include "gridding/Faults.h"
 #include "gridding/Model_Project.h"
+#include "core/DXF_Colors.h"
 #include "gridding/VN_Grid.h"
 #include "modelling/Contour_Levels.h"
 #include "modelling/GetOps.h"
@@ -282,6 +283,7 @@ void Install_Program_Services()
     if (DNA) Register_Coordinate_Services();
     // Every 3D viewer holds the one store of its own settings file.
     if (DNA) Set_Zb3D_Settings_File(DNA->Vantrel_Config_Folder + "Zembra3D13.ini");
+    if (DNA) Set_DXF_Colors_Folder(DNA->Vantrel_Tables_Folder);
     Install_Fault_Hooks();
     // The start step that asks for a project folder, and the switch it and playlists use.
     Install_Project_Switching();

@@ -2,6 +2,7 @@
 
 #include "Zembra3D/ui/Export_Dialogs.h"
 
+#include "Zembra3D/ui/Dialog_Rows.h"
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
 #include "settings/Help_Topics.h"
@@ -29,43 +30,11 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-void Paint_Colour_Button(QPushButton* b, TColor c)
-{
-    b->setStyleSheet(QString("background-color: rgb(%1,%2,%3)").arg(c & 0xFF).arg((c >> 8) & 0xFF).arg((c >> 16) & 0xFF));
-}
-
-bool Choose_Colour(TColor& c)
-{
-    TDialogQuestion q;
-    q.Kind = TDialogKind::dkColor;
-    q.Color = static_cast<std::int32_t>(c);
-    const TDialogAnswer a = Ask_Dialog(q);
-    if (a.ModalResult != mrOk) return false;
-    c = static_cast<TColor>(a.Color);
-    return true;
-}
-
 QGroupBox* Group(const char* caption, QVBoxLayout* into)
 {
     auto* g = new QGroupBox(caption);
     into->addWidget(g);
     return g;
-}
-
-QHBoxLayout* Button_Row(QDialog* d, QVBoxLayout* into, QPushButton*& ok, QPushButton*& cancel, QPushButton*& help)
-{
-    auto* row = new QHBoxLayout;
-    row->addStretch();
-    ok = new QPushButton("OK", d);
-    cancel = new QPushButton("Cancel", d);
-    help = new QPushButton("&Help", d);
-    ok->setDefault(true);
-    row->addWidget(ok);
-    row->addWidget(cancel);
-    row->addWidget(help);
-    into->addLayout(row);
-    QObject::connect(cancel, &QPushButton::clicked, d, &QDialog::reject);
-    return row;
 }
 
 }  // namespace
@@ -142,7 +111,7 @@ TBitmapDlg::TBitmapDlg(QWidget* owner) : QDialog(owner)
     file->addLayout(name_row);
     DisplayCb = new QCheckBox("Display in Default Viewer", this);
     file->addWidget(DisplayCb);
-    Button_Row(this, outer, OKBtn, CancelBtn, HelpBtn);
+    Dialog_Button_Row(this, outer, OKBtn, CancelBtn, HelpBtn);
 
     connect(WidthEd, &QSpinBox::editingFinished, this, [this] { WidthEdExit(); });
     connect(HeightEd, &QSpinBox::editingFinished, this, [this] { HeightEdExit(); });
@@ -378,7 +347,7 @@ TPdfExportFrm::TPdfExportFrm(QWidget* owner) : QDialog(owner)
     LineWidthAdjustmentEd = new QSpinBox(this);
     LineWidthAdjustmentEd->setRange(-10, 10);
     (new QHBoxLayout(Group("Line Width Adjustment", outer)))->addWidget(LineWidthAdjustmentEd);
-    Button_Row(this, outer, OKBtn, CancelBtn, HelpBtn);
+    Dialog_Button_Row(this, outer, OKBtn, CancelBtn, HelpBtn);
 
     connect(WidthEd, &QDoubleSpinBox::valueChanged, this, [this](double w) {
         if (Changing || Aspect <= 0) return;

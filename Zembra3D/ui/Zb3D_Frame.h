@@ -81,6 +81,12 @@ public:
     void File_Export_PNG_Action_Execute();
     void File_Export_TIFF_Execute();
     void File_Export_PDF_Action_Execute();
+    // The geometry exports: OBJ through command 969's option pages (OBJ_EXPORT), one item as
+    // Collada, the whole scene as 3D DXF (VN3D_DXF AUTO_OPEN).
+    QAction *Export_Obj_Action_ = nullptr, *File_Export_Collada_Action_ = nullptr, *File_Export_DXF_Action_ = nullptr;
+    void Export_Obj_Action_Execute();
+    void File_Export_Collada_Action_Execute();
+    void File_Export_DXF_Action_Execute();
     void Print();
     // The scene at the panel's size, at 96 dpi; null on failure.
     QImage GetCurrentScreen();

@@ -1,7 +1,14 @@
-// The viewer frame's picture exports (BMP, JPEG, PNG, TIFF, PDF), printing, screen captures and
-// the edited image copy to the clipboard.
+// The viewer frame's picture exports (BMP, JPEG, PNG, TIFF, PDF), its geometry exports (OBJ,
+// Collada, 3D DXF), printing, screen captures and the edited image copy to the clipboard.
 
+#include "Zembra3D/DrawCollada.h"
+#include "Zembra3D/DrawDXF.h"
+#include "Zembra3D/DrawOBJ.h"
+#include "Zembra3D/KMZ_Writer.h"
+#include "Zembra3D/Triangle_Entities.h"
 #include "Zembra3D/XBitmap_Image.h"
+#include "Zembra3D/Zb3D_Drape_Grid.h"
+#include "Zembra3D/ui/Geometry_Export_Dialogs.h"
 #include "Zembra3D/XBitmap_Image_Exports.h"
 #include "Zembra3D/ui/Export_Dialogs.h"
 #include "Zembra3D/ui/GLBitmap.h"
@@ -9,7 +16,12 @@
 #include "Zembra3D/ui/Google_Earth_Export.h"
 #include "Zembra3D/ui/Zb3D_Frame.h"
 #include "Zembra3D/ui/Zb3D_Main_Form.h"
+#include "commands/Launch_Command.h"
 #include "core/Atomic_Output.h"
+#include "core/Text_Files.h"
+#include "settings/ProjectData.h"
+#include "core/File_Paths.h"
+#include "core/Logged_File_Ops.h"
 #include "core/VNFiles_OS.h"
 #include "core/VNFiles_OS_Shell.h"
 #include "core/Vector3.h"
@@ -21,6 +33,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPrinter>
 #include <QToolBar>
@@ -75,9 +88,19 @@ void TZb3DFrm::Build_Export_Actions()
     kmz->setObjectName("File_Export_KMZ_Action_");
     kmz->setToolTip("Export the diagram as a Google Earth KMZ file.");
     connect(kmz, &QAction::triggered, this, [this] { File_Export_KMZ_Action_Execute(*this); });
+    Export_Obj_Action_ = new QAction("Wavefront OBJ", this);
+    Export_Obj_Action_->setToolTip("Export the diagram as a Wavefront OBJ file.");
+    File_Export_Collada_Action_ = new QAction("Collada (.dae)...", this);
+    File_Export_Collada_Action_->setToolTip("Export the diagram as a Collada DAE file.");
+    File_Export_DXF_Action_ = new QAction("DXF ...", this);
+    File_Export_DXF_Action_->setToolTip("Export the diagram as a DXF file.");
+    connect(Export_Obj_Action_, &QAction::triggered, this, [this] { Export_Obj_Action_Execute(); });
+    connect(File_Export_Collada_Action_, &QAction::triggered, this, [this] { File_Export_Collada_Action_Execute(); });
+    connect(File_Export_DXF_Action_, &QAction::triggered, this, [this] { File_Export_DXF_Action_Execute(); });
     auto* menu = new QMenu(this);
     menu->addActions({File_Export_BMP_Action_, File_Export_JPEG_Action_, File_Export_PNG_Action_,
-                      File_Export_TIFF_Action_, File_Export_PDF_Action_, kmz});
+                      File_Export_TIFF_Action_, File_Export_PDF_Action_, kmz, Export_Obj_Action_,
+                      File_Export_Collada_Action_, File_Export_DXF_Action_});
     Add_Tool("Export", "Export the view to a picture or PDF file.", menu);
     QToolButton* ge = Add_Tool("Google Earth", "Export the diagram to Google Earth.");
     ge->setObjectName("GE_Button");
@@ -348,4 +371,145 @@ void TZb3DFrm::Copy_Image()
     e.OuterColor = To_QColor(static_cast<TColor>(Read_Opt_Int("ZB", "OUTER_COLOR", 0)));
     e.OuterThickness = Read_Opt_Int("ZB", "OUTER_THICKNESS", 0);
     QApplication::clipboard()->setImage(Edit_Copied_Image(image, e));
+}
+
+// ---------------------------------------------------------------- geometry exports
+
+namespace {
+
+constexpr const char* Obj_Section = "OBJ_EXPORT";
+constexpr unsigned Obj_Export_Command = 969;
+
+// The checked items below the Data node draw themselves; unchecked ones with their subtrees not.
+void Draw_Data_Items(TZb3DFrm& f, TDrawBase& drawer, TDrawMode mode)
+{
+    for (TScene_Tree_Node* n = f.Data_Node()->FirstChild(); n; n = n->NextSibling())
+        if (n->Checked() && n->Item()) n->Item()->Draw(&drawer, false, mode);
+}
+
+void Restore_Cursor_If(bool& busy)
+{
+    if (busy) QApplication::restoreOverrideCursor();
+    busy = false;
+}
+
+}  // namespace
+
+void TZb3DFrm::Export_Obj_Action_Execute()
+{
+    if (fFileName != "untitled")
+        Write_Opt_String(nullptr, Obj_Section, "OUTPUT_FILE", Change_File_Ext(fFileName, ".Obj.Zip"));
+    double ve = 0;
+    if (!Try_Str_To_Float_Local(VExagEd->text().toStdString(), ve)) ve = WorldDim.VertExag;
+    Write_Opt_Variant(nullptr, Obj_Section, "VERT_EXAG", TOpt_Variant(ve));
+    if (!Launch_Command_On_Main_Datasheet(Obj_Export_Command, true, this, true, [] { return true; }, true, "")) return;
+
+    bool busy = true;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    TFinally cursor{[&] { Restore_Cursor_If(busy); }};
+    TDrawOBJ obj(Read_Opt_Float(Obj_Section, "VERT_EXAG", 0));
+    obj.CSides = Read_Opt_Int("SYS", "CYLINDER_SIDES", 12);
+    obj.WorldDim = WorldDim;
+    obj.XYZOffset = {-WorldDim.West, -WorldDim.South, -WorldDim.Down};
+    const double text_scaler = Read_Opt_Float(Obj_Section, "TEXT_SCALER", 1.0);
+    obj.TextScaler = text_scaler;
+    obj.UseRealWorldCoords = Read_Opt_Bool(Obj_Section, "REAL_WORLD_COORDS", false);
+    obj.AxisOrientation = Read_Opt_Int(Obj_Section, "AXIS_ORIENTATION", 0) == 1 ? oaZUp : oaYUp;
+    obj.LegendPosition = Read_Opt_Int(Obj_Section, "POSITION", 0);
+    Draw_Data_Items(*this, obj, dmObj);
+    // Legends are sized by the scene, not by the items' text factor.
+    obj.TextScaler = 1;
+    Draw_Legends(&obj);
+    obj.TextScaler = text_scaler;
+    obj.SaveToFile(Read_Opt_String(Obj_Section, "OUTPUT_FILE", ""), Read_Opt_Bool(Obj_Section, "ZIP_FILES", true));
+}
+
+void TZb3DFrm::File_Export_Collada_Action_Execute()
+{
+    if (!Geometry_Export_Accepts(CoordSystem.XY_Units)) {
+        Message_Dlg("The file must have a coordinate reference system to be exported.", mtWarning, {mbOK});
+        return;
+    }
+    SetPrinting(true);
+    bool busy = true;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    std::vector<std::unique_ptr<TdaeBase>> models;
+    std::unique_ptr<TdaeColors> colors;
+    std::unique_ptr<TKMZ> writer;
+    TFinally cleanup{[&] {
+        writer.reset();
+        models.clear();
+        colors.reset();
+        Restore_Cursor_If(busy);
+        SetPrinting(false);
+        update();
+    }};
+    const std::vector<TTriangle_Entity> list = List_Triangle_Entities(*this, true);
+    if (list.empty()) {
+        Restore_Cursor_If(busy);
+        Message_Dlg("No triangle based entities are available for export.", mtWarning, {mbOK});
+        return;
+    }
+    std::string dae = Change_File_Ext(fFileName, ".dae"), png = Change_File_Ext(fFileName, ".png");
+    std::vector<std::string> names;
+    for (const TTriangle_Entity& e : list) names.push_back(e.Text);
+    int index = 0;
+    bool reset_origin = false, normals = false;
+    Restore_Cursor_If(busy);
+    if (!Ask_Export_Collada(dae, png, names, index, reset_origin, normals)) return;
+    if (index < 0 || index >= static_cast<int>(list.size())) return;
+    busy = true;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+
+    colors = std::make_unique<TdaeColors>();
+    const TFVector3 origin = reset_origin ? TFVector3{static_cast<float>(WorldDim.West),
+                                                      static_cast<float>(WorldDim.South), 0}
+                                          : TFVector3{0, 0, 0};
+    const bool degrees = CoordSystem.XY_Units == XY_DD;
+    TDrawCollada drawer(colors.get(), origin, 0, degrees, 1.0);
+    writer = std::make_unique<TKMZ>(dae, &models, colors.get(), 0, 0, 0, Project && Project->ZUnits() == Linear_Meters,
+                                    WorldDim.West, WorldDim.South, WorldDim.Down, WorldDim.Up, 0, 1.0, 1.0,
+                                    WorldDim.VertExag, normals, true, false);
+    const TTriangle_Entity& chosen = list[static_cast<std::size_t>(index)];
+    chosen.Item->Draw(&drawer, false, dmOpaque);
+    if (dynamic_cast<T3DDrapeGrid*>(chosen.Item)) {
+        // The drape's own raster is the texture.
+        Copy_File_Logged(drawer.GetRasterPath(), png, "Collada texture file", true);
+        Delete_File_If_Present(drawer.GetRasterPath(), "temporary Collada raster file");
+    } else {
+        colors->CreateTextureFile(png);
+    }
+    writer->SetTextureName(Extract_File_Name(png));
+    if (auto model = drawer.SaveTodaeModel(0, chosen.Text, colors.get())) models.push_back(std::move(model));
+    writer->SaveModel(dae);
+}
+
+void TZb3DFrm::File_Export_DXF_Action_Execute()
+{
+    std::string file = fFileName != "untitled" ? Change_File_Ext(fFileName, ".dxf") : std::string();
+    bool open = Read_Opt_Bool("VN3D_DXF", "AUTO_OPEN", true);
+    double ve = WorldDim.VertExag;
+    std::string layer;
+    bool default_color = false;
+    TColor color = 0;
+    if (!Ask_Export_DXF(file, layer, default_color, color, ve, open)) return;
+    bool busy = true;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    TFinally cursor{[&] { Restore_Cursor_If(busy); }};
+    Write_Opt_Bool(nullptr, "VN3D_DXF", "AUTO_OPEN", open);
+    TDrawDXF dxf(file);
+    dxf.CSides = Read_Opt_Int("SYS", "CYLINDER_SIDES", 12);
+    dxf.SetVE(ve);
+    try {
+        dxf.InitHeader(layer, default_color, color, WorldDim.West, WorldDim.East, WorldDim.South, WorldDim.North,
+                       WorldDim.Down, WorldDim.Up, ve);
+        Draw_Data_Items(*this, dxf, dmOpaque);
+        dxf.Close();
+    } catch (const std::exception& e) {
+        // The drawing stays unwritten: the target keeps what it held.
+        open = false;
+        Restore_Cursor_If(busy);
+        Message_Dlg(std::string(e.what()) + ": Error creating - " + file, mtError, {mbOK});
+    }
+    if (open) Open_Document(file);
 }

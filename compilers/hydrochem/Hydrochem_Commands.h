@@ -1,6 +1,7 @@
 #pragma once
-// The hydrochemistry commands: the Piper diagram (532, a chart), the ion-balance and TDS
-// columns (361 and 796, no output) and the ion report (921, a ledger released on failure).
+// The hydrochemistry commands: the Durov and Piper diagrams (200 and 532, charts), the Stiff
+// diagrams (745, pages of charts of its own), the Stiff map (746, a map), the ion-balance and
+// TDS columns (361 and 796, no output) and the ion report (921, a ledger released on failure).
 
 class TCommand_Registry;
 

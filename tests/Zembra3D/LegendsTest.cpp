@@ -69,6 +69,22 @@ std::string Expect_Legends_Round_Trip(const std::string& legends)
 QColor At(const QImage& image, int x, int y) { return QColor(image.pixel(x, y)); }
 QColor Of(TColor c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
+// A lithology legend "Rocks" in the view: sand, a hidden clay and gravel in the view's table.
+T3DPatLegend* Add_Rocks_Legend(TZb3D_View& view, TScene_Memory_Node*& node)
+{
+    TPatternTableList* table = view.Pattern_Table(ltLithology);
+    EXPECT_TRUE(table);
+    if (!table) return nullptr;
+    table->AddPattern("Sand", 0x00FFFF, true, 1);
+    table->AddPattern("Hidden clay", 0x00FF00, false, 2);
+    table->AddPattern("Gravel & cobbles", 0xFF0000, true, 3);
+    node = view.Tree().Add(view.Legends_Node());
+    auto legend = std::make_unique<T3DPatLegend>(tdPatLegend, "Rocks", node);
+    T3DPatLegend* l = legend.get();
+    node->SetItem(std::move(legend));
+    return l;
+}
+
 }  // namespace
 
 TEST(Legends, ThePatternLegendReadsAndWritesItsElement)
@@ -187,15 +203,10 @@ TEST(Legends, ElementsTheLegendsCannotReadAreRefused)
 TEST(Legends, APatternLegendShowsEachShownEntrysColour)
 {
     TZb3D_View view;
+    TScene_Memory_Node* node = nullptr;
+    T3DPatLegend* l = Add_Rocks_Legend(view, node);
+    ASSERT_TRUE(l);
     TPatternTableList* table = view.Pattern_Table(ltLithology);
-    ASSERT_TRUE(table);
-    table->AddPattern("Sand", 0x00FFFF, true, 1);
-    table->AddPattern("Hidden clay", 0x00FF00, false, 2);
-    table->AddPattern("Gravel & cobbles", 0xFF0000, true, 3);
-    TScene_Memory_Node* node = view.Tree().Add(view.Legends_Node());
-    auto legend = std::make_unique<T3DPatLegend>(tdPatLegend, "Rocks", node);
-    T3DPatLegend* l = legend.get();
-    node->SetItem(std::move(legend));
     l->BKColor = 0xFFFFFF;
     l->SetLegendType(ltLithology);
     l->UpdateImage(false);
@@ -362,4 +373,122 @@ TEST(Legends, AddLegendBuildsCheckedLegendsAtTheEndOfTheLegends)
     EXPECT_EQ(dynamic_cast<T3DColorLegend*>(back.Item(0))->MaxV(), 100);
     EXPECT_EQ(dynamic_cast<T3DPatLegend*>(back.Item(3))->LegendType(), ltZerezIviriigraphy);
     EXPECT_EQ(back.Written(), s.str());
+}
+
+namespace {
+
+std::vector<std::string> Texts(const std::vector<TLegendEntry>& rows)
+{
+    std::vector<std::string> t;
+    for (const TLegendEntry& r : rows) t.push_back(r.Text);
+    return t;
+}
+
+}  // namespace
+
+TEST(Legends, ColourLegendRowsForExporters)
+{
+    // Minimum-maximum 0 .. 100 by 10: ten classes labelled by their minimum and a closing row
+    // (colour -1) with the maximum; highest first when descending.
+    const std::vector<std::string> up = {"0", "10", "20", "30", "40", "50", "60", "70", "80", "90", "100"};
+    for (bool descending : {false, true}) {
+        SCOPED_TRACE(descending ? "descending" : "ascending");
+        T3DColorLegend l(tdLegend, "", nullptr);
+        Set_New_Color_Legend_Defaults(l);
+        l.FDescending = descending;
+        l.RebuildTable(false);
+        const std::vector<TLegendEntry> rows = l.GetLegendEntries();
+        std::vector<std::string> expected = up;
+        if (descending) std::reverse(expected.begin(), expected.end());
+        EXPECT_EQ(Texts(rows), expected);
+        ASSERT_EQ(rows.size(), 11u);
+        const TLegendEntry& closing = descending ? rows.front() : rows.back();
+        EXPECT_EQ(closing.Color, -1);
+        const TLegendEntry& lowest = descending ? rows.back() : rows.front();
+        EXPECT_EQ(lowest.Color, l.Colors().GetColorEntry(1).Color.ToIntColor() & 0xFFFFFF);
+    }
+
+    // Labels every 20 leave the classes between them empty; prefix, postfix and scientific
+    // notation dress the labels.
+    T3DColorLegend l(tdLegend, "", nullptr);
+    Set_New_Color_Legend_Defaults(l);
+    l.FDescending = false;
+    l.SetTextInterval(20);
+    l.SetPreFix("~");
+    l.SetPostfix(" %");
+    l.RebuildTable(false);
+    EXPECT_EQ(Texts(l.GetLegendEntries()),
+              (std::vector<std::string>{"~0 %", "", "~20 %", "", "~40 %", "", "~60 %", "", "~80 %", "", "~100 %"}));
+    l.SetSciNot(true);
+    l.SetDecimals(1);
+    EXPECT_EQ(Texts(l.GetLegendEntries()).back(), "~1.0E+2 %");
+}
+
+TEST(Legends, PatternLegendRowsAreTheShownEntries)
+{
+    TZb3D_View view;
+    TScene_Memory_Node* node = nullptr;
+    T3DPatLegend* l = Add_Rocks_Legend(view, node);
+    ASSERT_TRUE(l);
+    l->SetLegendType(ltLithology);
+    const std::vector<TLegendEntry> rows = l->GetLegendEntries();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].Text, "Sand");
+    EXPECT_EQ(rows[0].Color, 0x00FFFF);
+    EXPECT_EQ(rows[1].Text, "Gravel & cobbles");
+    l->SetLegendType(ltBitmap);
+    EXPECT_TRUE(l->GetLegendEntries().empty());
+
+    // Drawn into the OBJ export, the legend becomes one box per row with traced names.
+    l->SetLegendType(ltLithology);
+    TDrawOBJ obj(1);
+    obj.WorldDim = {100, 0, 100, 0, 0, 50, 1};
+    obj.TextScaler = 1;
+    l->Draw(&obj, false, dmObj);
+    const std::vector<std::string>& lines = obj.Obj_Lines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "o Start Sides"), 2);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "o Top"), 1);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "o Base"), 1);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "o Rocks"), 1);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "o Gravel & cobbles"), 1);
+    // On the left of the scene: every vertex of the sand box lies west of it.
+    int sand = 0;
+    for (const std::string& v : lines)
+        if (v.rfind("v ", 0) == 0 && v.find(" 1.00 1.00 0.00") != std::string::npos) {
+            ++sand;
+            EXPECT_LT(std::stod(v.substr(2)), 0) << v;
+        }
+    EXPECT_EQ(sand, 6 * 4 - 4) << "the top box has a top and four sides";
+}
+
+TEST(Legends, ColourLegendLegacyLines)
+{
+    T3DColorLegend l(tdLegend, "Porosity", nullptr);
+    Set_New_Color_Legend_Defaults(l);
+    l.SetTitle("Porosity");
+    l.SetTableName("/data/tables/poro.clr");
+    l.SetDecimals(2);
+    l.SetFontStyle(1);
+    l.SetOutline(true);
+    l.FVOffset = 0.5f;
+    std::ostringstream out;
+    l.Write(out, 3, true);
+    EXPECT_EQ(out.str(),
+              "\t<LEGEND> <ON> Porosity\n"
+              "\t\t13\n"
+              "\t\t\"poro.clr\"\n"
+              "\t\t0\n"
+              "\t\t100\n"
+              "\t\t10\n"
+              "\t\t2\n"
+              "\t\t\"Arial\"\n"
+              "\t\t10\n"
+              "\t\t1\n"
+              "\t\t0\n"
+              "\t\t3\n"
+              "\t\t0.5\n"
+              "\t\t0\n"
+              "\t\t1\n"
+              "\t\t-1\n"
+              "\t</LEGEND>\n");
 }

@@ -389,7 +389,8 @@ TEST_F(Ternary, RowsLandOnTheirCompositions)
     }
 }
 
-// Command 798 through the executor draws the points where the rows put them.
+// Command 798 through the executor draws the points where the rows put them, from the
+// datasheet or from a CSV source whose column map gives upper, left, right and label.
 TEST_F(Ternary, CommandDrawsTheSamples)
 {
     Write_Opt_Bool(nullptr, Command_Name_Of(798, true), "OUTPUT_2D_DISPLAY", false);
@@ -397,16 +398,32 @@ TEST_F(Ternary, CommandDrawsTheSamples)
     Write_Opt_Bool(nullptr, "SYMAP", "PLOT_UNISYM", true);
     Write_Opt_Bool(nullptr, "SYMAP", "UNISYM_FIXED", true);
     Write_Opt_Double(nullptr, "SYMAP", "UNISYM_FIXED_SIZE", 2);
-    TSuperGrid sheet;
-    Fill(sheet, {{"20", "30", "50"}, {"1", "1", "1"}});
-    TRecording_Object_Factory f;
-    ASSERT_TRUE(Run(798, &sheet)) << ::testing::PrintToString(log.Lines);
-    const std::vector<std::string> symbols = f.Calls_Named({"Save_Symbol"});
-    ASSERT_EQ(symbols.size(), 2u);
-    EXPECT_NEAR(std::stod(Args(symbols[0])[2]), 600, 1e-9);
-    EXPECT_NEAR(std::stod(Args(symbols[0])[3]), 173.2, 1e-9);
-    EXPECT_NEAR(std::stod(Args(symbols[1])[3]), 866 / 3.0, 1e-6);
-    EXPECT_NEAR(std::stod(Args(symbols[0])[5]), 20, 1e-9);  // 2 % of the side
+    const std::string csv = tmp.file("grains.csv");
+    std::ofstream(csv) << "S1,20,30,50\nS2,1,1,1\n";
+    for (const bool external : {false, true}) {
+        SCOPED_TRACE(external);
+        TSuperGrid sheet;
+        if (external) {
+            Fill(sheet, {{"1", "1", "1"}, {"1", "1", "1"}, {"1", "1", "1"}});
+            Write_Opt_Int(nullptr, "TERNARY", "DATA_SOURCE", 1);
+            Write_Opt_String(nullptr, "TERNARY", "ASCII_FILE", csv);
+            Write_Opt_Int(nullptr, "TERNARY", "ASCII_DELIMITER", ',');
+            Write_Opt_Int(nullptr, "TERNARY", "ASCII_X_COLUMN", 2);
+            Write_Opt_Int(nullptr, "TERNARY", "ASCII_Y_COLUMN", 3);
+            Write_Opt_Int(nullptr, "TERNARY", "ASCII_Z_COLUMN", 4);
+            Write_Opt_Int(nullptr, "TERNARY", "ASCII_G_COLUMN", 1);
+        } else {
+            Fill(sheet, {{"20", "30", "50"}, {"1", "1", "1"}});
+        }
+        TRecording_Object_Factory f;
+        ASSERT_TRUE(Run(798, &sheet)) << ::testing::PrintToString(log.Lines);
+        const std::vector<std::string> symbols = f.Calls_Named({"Save_Symbol"});
+        ASSERT_EQ(symbols.size(), 2u);
+        EXPECT_NEAR(std::stod(Args(symbols[0])[2]), 600, 1e-9);
+        EXPECT_NEAR(std::stod(Args(symbols[0])[3]), 173.2, 1e-9);
+        EXPECT_NEAR(std::stod(Args(symbols[1])[3]), 866 / 3.0, 1e-6);
+        EXPECT_NEAR(std::stod(Args(symbols[0])[5]), 20, 1e-9);  // 2 % of the side
+    }
 }
 
 namespace {

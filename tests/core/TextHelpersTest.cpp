@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -193,4 +194,20 @@ TEST_F(TempFolder, RecentListKeepsTheNewestExistingEntries)
 TEST_F(TempFolder, RecentListReportsAnUnwritableFile)
 {
     EXPECT_THROW(Update_Recent_List_File("a.txt", (dir_ / "missing" / "list.txt").string(), 3), EFCreateError);
+}
+
+// Drawings that scatter values (the Durov overlay's jitter) repeat once the generator is seeded.
+TEST(TextHelpers, SeededGeneratorRepeatsItsDraws)
+{
+    auto draws = [] {
+        std::vector<double> d;
+        for (int i = 0; i < 5; ++i) d.push_back(Random_Fraction() + Random_Int(9999));
+        return d;
+    };
+    Seed_Random_Generator(42);
+    const std::vector<double> first = draws();
+    Seed_Random_Generator(42);
+    EXPECT_EQ(draws(), first);
+    Seed_Random_Generator(43);
+    EXPECT_NE(draws(), first);
 }

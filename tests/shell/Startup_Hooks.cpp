@@ -81,6 +81,7 @@ const std::map<std::string, std::string>& Value_Setters()
         {"Set_Raster_Symbols_Folder", "a folder"},
         {"Set_Password_Key_File", "a file"},
         {"Set_Zb3D_Settings_File", "a file"},
+        {"Set_DXF_Colors_Folder", "a folder"},
         {"Set_Contour_Intervals", "the contour intervals of a run"},
         {"Set_Control_Font_Color", "a property of one control"},
         {"Set_Control_Redraw", "a property of one control"},
