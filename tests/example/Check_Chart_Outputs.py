@@ -7,7 +7,7 @@ that check_example_diagrams wrote (one per diagram, as the document reader gave 
   regression line is numpy.polyfit of the two columns, and its report in the run log gives
   their correlation coefficient.
 - Demo-Piper: each sample's three symbols sit where its meq/L put them in the cation and anion
-  triangles and the diamond, in its symbol's colour.
+  triangles and the diamond, in its symbol's colour; every sample's ions balance within 5 %.
 - Demo-Boxplot: one box per ion of the playlist, its quartiles, median and whiskers those of the
   box-plot rule (positions counted from 1).
 - Demo-Stereo: one great circle per joint, starting on the primitive at its strike; the
@@ -176,10 +176,12 @@ def check_piper():
     symbols = [i for i in its if i.layer == 'Piper.Point Symbols' and i.cls == 'TZbSymbol']
     check(len(symbols) == 3 * len(water), 'Demo-Piper: %d symbols for %d samples' % (len(symbols), len(water)))
     worst = 0.0
-    wrong_colour = 0
+    wrong_colour = unbalanced = 0
     for r in water:
         m = {ion: float(r[col(ion) - 1]) * f for ion, f in FACTORS.items()}
         no3 = float(r[int(k[('PIPER', 'NITRATE_COLUMN')]) - 1]) / 62.0049 if nitrate else 0.0
+        cations, anions = m['Na'] + m['K'] + m['Ca'] + m['Mg'], m['Cl'] + m['HCO3'] + m['CO3'] + m['SO4'] + no3
+        unbalanced += abs(cations - anions) / (cations + anions) > 0.05
         cat = ternary(m['Mg'], m['Ca'], m['Na'] + m['K'])
         an = ternary(m['SO4'], m['HCO3'] + m['CO3'], m['Cl'] + no3)
         dx, dy = diamond(cat, an)
@@ -190,6 +192,7 @@ def check_piper():
             near = min(symbols, key=lambda s: math.hypot(s.v[0][0] - p[0], s.v[0][1] - p[1]))
             wrong_colour += near.colour != colour
     check(worst < 1e-6, 'Demo-Piper: every sample\'s three symbols where its meq/L put them (worst %.2g)' % worst)
+    check(unbalanced == 0, 'Demo-Piper: every sample\'s ions balance within 5 %% (%d do not)' % unbalanced)
     check(wrong_colour == 0, 'Demo-Piper: every symbol in its sample\'s colour (%d not)' % wrong_colour)
     im = picture('Demo-Piper.png')
     not_one_colour(im, 'Demo-Piper.png')
