@@ -35,6 +35,13 @@ const char* const kDatasheetFilter = "Datasheet Files (*.VnDat)|*.VnDat|All File
 const char* const kTemplateFilter = "Template files (*.vnDatTemplate)|*.vndatTemplate|All Files (*.*)|*.*";
 const char* const kTemplateExt = ".vnDatTemplate";
 
+// A datasheet's own name: a name that already has the extension in any spelling keeps it, so a
+// save on a case-sensitive file system replaces the file that was loaded, not a sibling.
+std::string Datasheet_Name(const std::string& AFilename)
+{
+    return Same_Text(Extract_File_Ext(AFilename), ".vnDat") ? AFilename : Change_File_Ext(AFilename, ".vnDat");
+}
+
 // The text of an element: all its text and CDATA children joined.
 std::string Node_Text(const pugi::xml_node& node)
 {
@@ -685,7 +692,7 @@ void TSuperGrid::Update_Caption(const std::string& AFilename)
         File_Name = Untitled_Name();
         shown = "untitled";
     } else {
-        File_Name = Change_File_Ext(AFilename, ".vnDat");
+        File_Name = Datasheet_Name(AFilename);
         shown = Extract_File_Base(File_Name);
     }
     if (Host) {
@@ -713,7 +720,7 @@ void TSuperGrid::Save_FileName(const std::string& AFilename)
 void TSuperGrid::CheckFile(std::string& AFilename)
 {
     if (Starts_With_Text(Extract_File_Name(AFilename), "untitled")) return;
-    const std::string existing = Change_File_Ext(AFilename, ".vnDat");
+    const std::string existing = Datasheet_Name(AFilename);
     if (!File_Exists(existing)) return;
     TSaveDialog dlg;
     dlg.Title = "Save DataSheet As ...";

@@ -125,6 +125,12 @@ TColor Contrasting_Color(TColor Color)
     return RGB(flip(Red(Color)), flip(Green(Color)), flip(Blue(Color)));
 }
 
+TColor Lighten_Color(TColor Color)
+{
+    auto lighten = [](int c) { return c + (255 - c) / 2; };
+    return RGB(lighten(Red(Color)), lighten(Green(Color)), lighten(Blue(Color)));
+}
+
 TColor Pastel_Color(TColor Color)
 {
     auto pastel = [](int c) { return (c + 127 - c / 2) & 0xFF; };

@@ -37,6 +37,8 @@ TColor Interpolate_Color(double Value, double Minimum, double Maximum, TColor Co
 
 // Each channel 255 when it is at most 128, else 0.
 TColor Contrasting_Color(TColor Color);
+// Each channel c becomes c + (255 - c) div 2: halfway towards white.
+TColor Lighten_Color(TColor Color);
 // Each channel c becomes 127 + c - c div 2.
 TColor Pastel_Color(TColor Color);
 // Each channel a random 0..254, red drawn first.

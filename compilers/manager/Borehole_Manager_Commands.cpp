@@ -84,12 +84,30 @@ TCommand_Row Datasheet_Row()
     return row;
 }
 
+// Command 660: the datasheet written back to its file, then no longer modified.
+TCommand_Row Save_Datasheet_Row()
+{
+    TCommand_Row row;
+    row.Commands = {660};
+    row.Body = [](TMaster_Compiler&, TCommand_Context& Context) {
+        if (!Context.Grid) {
+            if (Current_Logger) Current_Logger->Add("Error: Command 660 needs a datasheet.");
+            return false;
+        }
+        Context.Grid->File_Save();
+        Context.Grid->SetModified(false);
+        return true;
+    };
+    return row;
+}
+
 }  // namespace
 
 void Register_Commands(TCommand_Registry& Registry)
 {
     Registry.Register(Total_Depth_Row());
     Registry.Register(Datasheet_Row());
+    Registry.Register(Save_Datasheet_Row());
 }
 
 }  // namespace Borehole_Manager_Commands

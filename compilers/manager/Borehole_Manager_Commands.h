@@ -1,7 +1,8 @@
 #pragma once
 // The Borehole Manager's commands: 59 the total-depth check (report "Undefined.txt" in the
 // project folder, shown in the text report window unless the run is a batch run) and 120 the
-// boreholes' Location records into the main window's datasheet.
+// boreholes' Location records into the main window's datasheet; 660 saves the datasheet it runs
+// on to its file.
 
 #include <string>
 #include <vector>

@@ -134,7 +134,7 @@ TLocMap_Compiler::TLocMap_Compiler(TMapType AMap_Type) : Map_Type(AMap_Type)
     auto_offset = Read_Opt_Bool("EXTRAS", "MULTIPRO", false);
     direction = Read_Opt_Float("MULTIPRO", "DIRECTION", 0);
     spacing = std::fabs(Read_Opt_Float("MULTIPRO", "SPACING", 0));
-    max_distance = Read_Opt_Float("MULTIPRO", "MAXDIST", 0);
+    max_distance = std::fabs(Read_Opt_Float("MULTIPRO", "MAXDIST", 0));
     prefix = Read_Opt_String("MULTIPRO", "PREFIX", "");
     start = Read_Opt_Int("MULTIPRO", "START", 0);
 
@@ -146,11 +146,7 @@ TLocMap_Compiler::TLocMap_Compiler(TMapType AMap_Type) : Map_Type(AMap_Type)
     const std::string name = Read_Opt_String("PROFILE_LOC", "TABLE_NAME", "");
     std::unique_ptr<TDataSet> rows;
     try {
-        if (!dmf) throw std::runtime_error("The borehole database is not open.");
-        dmf->dmConnection.ExecSQL("SELECT p.{id X1}, p.{id Y1}, p.{id X2}, p.{id Y2}, p.{id Swath} FROM {id tProfile} p JOIN "
-                                  "{id ProjectTables} t ON t.{id ProjectTablesId} = p.{id ProjectTablesId} WHERE "
-                                  "t.{id TableName} = :Name AND t.{id TableType} = {s Profile} ORDER BY p.{id SortOrder}",
-                                  rows, {TVariant(name)});
+        rows = Profile_Table_Rows(name);
     } catch (const std::exception& e) {
         Say("Error opening profile location table \"" + name + "\": " + e.what());
         Can_Process = false;
@@ -175,8 +171,10 @@ bool TLocMap_Compiler::Process()
     const double d = Project ? Project->Size2D() : 0;
     map_font_size = d * map_font_size / 100;
     map_label_offset = d * map_label_offset / 100;
-    if (Map_Type == mtProfile && auto_offset && spacing == 0) {
-        Say("Error: Parallel profiles need a spacing other than 0.");
+    // The profile family refuses the same spacings, so the map never draws a family the profile
+    // did not.
+    if (Map_Type == mtProfile && auto_offset && std::fabs(spacing * max_distance) <= 1e-7) {
+        Say("Warning: The multi-profile spacing and maximum distance must be greater than 0.");
         return false;
     }
     if (Read_Opt_Bool("LOCMAP", "2D_BACKGROUND", false)) Add_Map_Background(*Zb2D);
@@ -259,7 +257,7 @@ void TLocMap_Compiler::Draw_Profile()
             if (truncate && !Clip_To_Project(a, b)) break;
             Draw_Traverse(a, b);
         }
-        d += spacing;
+        d += std::fabs(spacing);
         ++n;
     } while (d <= max_distance);
 }
@@ -307,6 +305,17 @@ void TLocMap_Compiler::Draw_Fence()
         TZbObjectFactory::Save_Line(Zb2D, 0, traverse_ltype, q.FieldByName("X1").AsFloat(), q.FieldByName("Y1").AsFloat(),
                                     q.FieldByName("X2").AsFloat(), q.FieldByName("Y2").AsFloat(), true);
     if (!was_open) q.Close();
+}
+
+std::unique_ptr<TDataSet> Profile_Table_Rows(const std::string& Name)
+{
+    if (!dmf) throw std::runtime_error("The borehole database is not open.");
+    std::unique_ptr<TDataSet> rows;
+    dmf->dmConnection.ExecSQL("SELECT p.{id X1}, p.{id Y1}, p.{id X2}, p.{id Y2}, p.{id Swath} FROM {id tProfile} p JOIN "
+                              "{id ProjectTables} t ON t.{id ProjectTablesId} = p.{id ProjectTablesId} WHERE "
+                              "t.{id TableName} = :Name AND t.{id TableType} = {s Profile} ORDER BY p.{id SortOrder}",
+                              rows, {TVariant(Name)});
+    return rows;
 }
 
 bool Make_Index_Map(std::unique_ptr<Zb2D_Object>& Diagram, TMapType AMap_Type, int Command, TSuperGrid* Datasheet)

@@ -7,7 +7,8 @@
 // 2D_BACKGROUND, 2D_FILES), LOG_PROFILE (TRUNCATE, CLIP_DISTANCE), PROFILE (X1 ... Y2),
 // PROFILE_LOC (USE_TABLE, TABLE_NAME), PROFILE_OPTIONS (LEFT_LABEL, RIGHT_LABEL), EXTRAS
 // MULTIPRO and MULTIPRO (DIRECTION, SPACING, MAXDIST, PREFIX, START). A family of parallel
-// profiles steps by the magnitude of SPACING; a spacing of 0 is refused, as it would never end.
+// profiles steps by the magnitude of SPACING up to that of MAXDIST; a spacing or distance of 0
+// is refused, as the profile family refuses it.
 // Main thread only.
 
 #include "core/TypeDefs.h"
@@ -17,6 +18,7 @@
 #include <string>
 #include <vector>
 
+class TDataSet;
 class TSuperGrid;
 class Zb2D_Object;
 
@@ -68,6 +70,10 @@ private:
     void Save_Swath(std::int64_t Layer, const std::vector<xy_type>& Polygon);
     void Save_Label(std::int64_t Layer, const xy_type& At, const std::string& Text);
 };
+
+// The rows (X1, Y1, X2, Y2, Swath) of the profile location table Name, in their order; raises
+// when the database cannot give them.
+std::unique_ptr<TDataSet> Profile_Table_Rows(const std::string& Name);
 
 // The separate index map of a profile, section, projected section or fence command: a new map
 // diagram when Diagram is empty, the LOCMAP files appended beneath, the traverse drawn and the

@@ -12,19 +12,66 @@
 #include "compilers/sections/Location_Map_Compiler.h"
 #include "compilers/sections/Log_Section.h"
 #include "compilers/sections/Model_Sections.h"
+#include "compilers/sections/Profile_Compiler.h"
 #include "compilers/sections/SeisMap.h"
 #include "compilers/sections/Section_Compiler.h"
 #include "datasheet/SuperGrid_Core.h"
 #include "modelling/Solid_Core.h"
 #include "plot2d/Diagram.h"
+#include "settings/Logger.h"
 #include "settings/Settings.h"
 
 #include <utility>
 
 namespace Section_Commands {
 
+namespace {
+
+// The profile step: one profile, a composite family or separate members, then the separate
+// index map.
+bool Run_Profile(TMaster_Compiler& Run)
+{
+    const TLayerTrackType layers = Read_Opt_Bool("STRAT_TYPE", "TABLE", false) ? lttStrat : lttZerezIviri;
+    std::unique_ptr<TSuperGrid> grid_list;
+    std::vector<int> columns;
+    const int source = Read_Opt_Int("GRID_SLICE", "DATA_SOURCE", 0);
+    if (Run.Command == 305 && (source == 1 || source == 2) &&
+        !Load_Command_Data_Source(Run.Command, "GRID_SLICE", grid_list, columns))
+        return false;
+    Run.Prepare_Output(6);
+    TProfile_Compiler compiler(layers);
+    compiler.External_Grid_List = grid_list.get();
+    compiler.External_Columns = columns;
+    compiler.Zb2D = Run.Zb2D.get();
+    compiler.Command = static_cast<std::uint32_t>(Run.Command);
+    compiler.SuperGrid = Run.SuperGrid;
+    compiler.Finish_Profile = [&Run](std::unique_ptr<Zb2D_Object> Member) { return Run.Finish_Profile(std::move(Member)); };
+    if (!compiler.Process()) {
+        if (Current_Logger) Current_Logger->Add("Error: Unable to create profile.");
+        Run.Zb2D.reset();
+        return false;
+    }
+    bool finished = true;
+    if (compiler.Zb2D)
+        finished = Run.Finish_Output(6);
+    else
+        Run.Zb2D.reset();
+    if (Read_Opt_Bool("EXTRAS", "2D_SLICE_MAP", false) && Command_Has_Slice_Index_Map(Run.Command) &&
+        !Read_Opt_Bool("INDEX_MAP", "APPEND", false)) {
+        Run.Zb2D.reset();
+        const bool mapped = Make_Index_Map(Run.Zb2D, mtProfile, Run.Command, Run.SuperGrid);
+        // An index map that was not drawn is not left to the closing steps.
+        if (!mapped) Run.Zb2D.reset();
+        finished = mapped && Run.Finalize_2D_Diagram(Run.Root_Name() + "_LOCMAP") && finished;
+    }
+    return finished;
+}
+
+}  // namespace
+
 void Install_Executor_Services(TExecutor_Services& Services)
 {
+    Services.Profile = Run_Profile;
     Services.Section = [](TMaster_Compiler& Run) {
         const TLayerTrackType layers = Read_Opt_Bool("STRAT_TYPE", "TABLE", false) ? lttStrat : lttZerezIviri;
         std::unique_ptr<TSuperGrid> grid_list;
@@ -61,6 +108,10 @@ void Register_Commands(TCommand_Registry& Registry)
     row.Commands = {80, 155, 236, 314, 346, 449, 470, 513, 722, 761, 789, 851, 853, 855, 857};
     row.Body = [](TMaster_Compiler& Run, TCommand_Context&) { return Run.Run_Section(); };
     Registry.Register(std::move(row));
+    TCommand_Row profile;
+    profile.Commands = {78, 151, 191, 234, 304, 305, 343, 447, 465, 510, 715, 759, 787};
+    profile.Body = [](TMaster_Compiler& Run, TCommand_Context&) { return Run.Run_Profile(); };
+    Registry.Register(std::move(profile));
     Register_Log_Section_Builders();
     // The model sections: 80, 155, 236, 314, 346, 449, 513, 722, 761 and 789.
     Register_Model_Section_Builders();

@@ -2,7 +2,9 @@
 // The section commands (80, 155, 236, 314, 346, 449, 470, 513, 722, 761, 789, 851, 853, 855,
 // 857): one row running the executor's section step, which TSection_Compiler fills; the
 // location map (1013, a map output drawn by TLocationMap_Compiler), the seismic-line map (671,
-// a map output drawn by TGU_SeisMap) and the local-origin dialog (457).
+// a map output drawn by TGU_SeisMap) and the local-origin dialog (457). The profile commands
+// (78, 151, 191, 234, 304, 305, 343, 447, 465, 510, 715, 759, 787) run the executor's profile
+// step, which TProfile_Compiler fills.
 
 class TCommand_Registry;
 struct TExecutor_Services;

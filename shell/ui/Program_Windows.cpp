@@ -1,5 +1,6 @@
 #include "shell/ui/Program_Windows.h"
 
+#include "boreholes/ui/BM.h"
 #include "boreholes/ui/Boreholes_UI.h"
 #include "commands/ui/Commands_UI.h"
 #include "compilers/ui/HistRang.h"
@@ -10,6 +11,7 @@
 #include "Frames/ui/Output_Frames.h"
 #include "Frames/ui/Framework_Frames.h"
 #include "Frames/ui/Input_Frames.h"
+#include "boreholes/ui/Borehole_Manager_Windows.h"
 #include "database/ui/Database_UI.h"
 #include "datasheet/ui/Datasheet_UI.h"
 #include "modelling/ui/Modelling_UI.h"
@@ -19,9 +21,11 @@
 #include "plot2d/ui/Zb2D.h"
 #include "settings/Devavu.h"
 #include "settings/Logger.h"
+#include "settings/Project_System_Change.h"
 #include "settings/VnDNA.h"
 #include "shell/Start_Steps.h"
 #include "shell/ui/Project_Property_Frames.h"
+#include "shell/ui/VNmain.h"
 #include "settings/ui/Settings_UI.h"
 #include "Zembra3D/ui/Zembra3D_UI.h"
 
@@ -37,6 +41,31 @@ void Install_Program_Windows()
     Install_Coords_UI();
     Install_Database_UI();
     Install_Boreholes_UI();
+    // The Borehole Manager fills its dock; a change of the project's units rebuilds it.
+    Set_Borehole_Manager_Builder([](QWidget* Dock) {
+        auto* bm = new TBM(Dock);
+        TBorehole_Manager_Page page;
+        page.Page = bm;
+        page.Database_Opened = [bm] { bm->UpdateOnOpenDatabase(); };
+        page.Database_Closing = [bm](bool Closing) {
+            bm->SaveAllTabSettings();
+            if (!Closing) bm->ClearOptionalFields();
+        };
+        page.Close_Query = [bm] {
+            bool can_close = true;
+            bm->FormCloseQuery(bm, can_close);
+            return can_close;
+        };
+        page.Set_Menus_And_Buttons = [bm] { bm->SetMenusAndButtons(); };
+        page.Show_Location_Page = [bm] { bm->Show_Location_Page(); };
+        page.Redraw_Quick_Map = [bm] { bm->Redraw_Quick_Map(); };
+        return page;
+    });
+    TProject_System_Hooks system = Project_System_Hooks();
+    system.Update_Borehole_Manager = [] {
+        if (TBM* bm = Borehole_Manager()) bm->UpdateOnOpenDatabase();
+    };
+    Set_Project_System_Hooks(std::move(system));
     Install_Datasheet_UI();
     Install_Plot2d_UI();
     Install_Modelling_UI();
@@ -61,6 +90,8 @@ void Install_Program_Windows()
     Register_Column_Frames();
     Register_Animation_Frames();
     Register_Output_Frames();
+    Register_Borehole_Manager_Frames();
+    Register_Data_Column_Actions();
     // The compilers' frames first: the viewers take the colour-scheme window only when its
     // frame class is registered.
     Install_Compilers_UI();

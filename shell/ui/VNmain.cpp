@@ -52,11 +52,18 @@
 #include <QVBoxLayout>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
 TVN* g_vn = nullptr;
 std::unique_ptr<TProjectData> g_own_project;
+
+TBorehole_Manager_Builder& Borehole_Manager_Builder_Store()
+{
+    static TBorehole_Manager_Builder builder;
+    return builder;
+}
 
 const char* const kPanelNames[TVN::Panel_Count] = {"PM_Panel",       "Dunmarl_Panel",  "Datasheet_Panel",
                                                    "Faults_Panel",   "Playlist_Panel", "History_Panel"};
@@ -131,6 +138,11 @@ void Run_Log_Line(const std::string& Line)
 }  // namespace
 
 TVN* VN() { return g_vn; }
+
+TBorehole_Manager_Builder Set_Borehole_Manager_Builder(TBorehole_Manager_Builder Builder)
+{
+    return std::exchange(Borehole_Manager_Builder_Store(), std::move(Builder));
+}
 
 TVN::TVN(QWidget* Parent) : QMainWindow(Parent)
 {
@@ -422,6 +434,9 @@ void TVN::Build_Docks()
         } else if (i == Playlist_Panel_Index) {
             Playlist_Frame = new TPlaylist_Frame(dock);
             page = Playlist_Frame;
+        } else if (i == bmPanel && Borehole_Manager_Builder_Store()) {
+            Borehole_Manager = Borehole_Manager_Builder_Store()(dock);
+            page = Borehole_Manager.Page ? Borehole_Manager.Page : new QWidget(dock);
         } else if (i == Datasheet_Panel_Index) {
             Datasheet_Frame = Host_Main_Datasheet_Frame(dock, Datasheet_Close_Query, Clear_Datasheet_Modified);
             page = Datasheet_Frame;
@@ -468,7 +483,12 @@ void TVN::Build_Docks()
         Project_Label_Resize();
         Build_Subsite_Menu();
         if (Project) Project->SetNotifyObservers(true);
+        if (Borehole_Manager.Database_Opened) Borehole_Manager.Database_Opened();
     };
+    if (Borehole_Manager.Database_Closing)
+        switching.Database_Closing = [this] { Borehole_Manager.Database_Closing(Closing); };
+    switching.Show_Location_Page = Borehole_Manager.Show_Location_Page;
+    switching.Redraw_Quick_Map = Borehole_Manager.Redraw_Quick_Map;
     switching.Delete_Playlist = [this] { Playlist_Frame->Items().Delete_Entire_Playlist(false); };
     if (Datasheet_Frame) switching.New_Datasheet = [this] { Datasheet_Frame->SuperGrid->File_New(); };
     // The launcher, the playlist page and the executor reopen the faults pane after their work.
@@ -688,6 +708,7 @@ void TVN::Run_Pending_Playlist()
 void TVN::Set_Main_Caption()
 {
     AppBar->Create_Pulldowns();
+    if (Borehole_Manager.Set_Menus_And_Buttons) Borehole_Manager.Set_Menus_And_Buttons();
     for (QDockWidget* p : panels_) p->setVisible(true);
     setWindowTitle(DNA ? QString::fromStdString("Vantrel " + DNA->Vantrel_Exe_Version()) : QString("Vantrel"));
 }
@@ -846,6 +867,7 @@ bool TVN::Close_Query()
     parts.Datasheet = Datasheet_Close_Query;
     parts.Clear_Datasheet_Modified = Clear_Datasheet_Modified;
     if (Playlist_Frame) parts.Playlist = [this] { return Playlist_Frame->FrmCloseQuery(); };
+    parts.Borehole_Manager = Borehole_Manager.Close_Query;
     return ::Close_Query(parts);
 }
 

@@ -37,6 +37,23 @@ class THbar;
 class THistory_Frame;
 class TPlaylist_Frame;
 
+// The Borehole Manager panel's page, and what the window asks of it: after every opening of the
+// project database, when the connection closes (Closing: the program ends), before the window
+// closes (never vetoes: it posts pending edits), and when the window sets its caption.
+struct TBorehole_Manager_Page {
+    QWidget* Page = nullptr;
+    std::function<void()> Database_Opened;
+    std::function<void(bool Closing)> Database_Closing;
+    std::function<bool()> Close_Query;
+    std::function<void()> Set_Menus_And_Buttons;
+    std::function<void()> Show_Location_Page;
+    std::function<void()> Redraw_Quick_Map;
+};
+// Builds the page into the Borehole Manager dock, once per window.
+using TBorehole_Manager_Builder = std::function<TBorehole_Manager_Page(QWidget* Dock)>;
+// Installs the builder (empty: the dock stays empty); returns the one it replaces.
+TBorehole_Manager_Builder Set_Borehole_Manager_Builder(TBorehole_Manager_Builder Builder);
+
 class TVN : public QMainWindow, public UObserver::IObserver {
 public:
     explicit TVN(QWidget* Parent = nullptr);
@@ -106,6 +123,9 @@ public:
     THbar* AppBar_Tool = nullptr;
     // Summary value labels by item name ("X_Min", "Aspect", ...).
     QLabel* Summary_Value(const std::string& Name) const;
+
+    // The Borehole Manager dock's page; its Page is null while no builder is installed.
+    TBorehole_Manager_Page Borehole_Manager;
 
     // The datasheet page's close parties, set by the datasheet unit.
     TDatasheet_Frame* Datasheet_Frame = nullptr;

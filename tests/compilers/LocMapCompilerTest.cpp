@@ -78,7 +78,6 @@ TEST_F(LocMap_Env, ProfileTraversesAndParallelFamilies)
 {
     Write_Opt_Int(nullptr, "MULTIPRO", "START", 1);
     Write_Opt_String(nullptr, "MULTIPRO", "PREFIX", "P");
-    Write_Opt_Double(nullptr, "MULTIPRO", "MAXDIST", 300);
     // 90 from the profile's east azimuth: each member steps south.
     Write_Opt_Double(nullptr, "MULTIPRO", "DIRECTION", 90);
     struct Case {
@@ -87,6 +86,7 @@ TEST_F(LocMap_Env, ProfileTraversesAndParallelFamilies)
         double spacing, x1, y1, x2, y2;
         std::vector<double> member_y;  // Y of each line drawn, in order
         bool drawn = true;
+        double max_distance = 300;
     } cases[] = {
         {"one profile", false, true, 100, 1000, 1000, 2000, 1000, {1000}},
         {"crossing the edge, drawn whole", false, true, 100, -500, 1000, 1000, 1000, {1000}},
@@ -96,11 +96,16 @@ TEST_F(LocMap_Env, ProfileTraversesAndParallelFamilies)
         {"truncated at the first member outside", true, true, 100, 1000, 150, 2000, 150, {150, 50}},
         {"untruncated members outside draw nothing", true, false, 100, 1000, 150, 2000, 150, {150, 50}},
         {"zero spacing refused", true, true, 0, 1000, 1000, 2000, 1000, {}, false},
+        // The profile family takes MAXDIST by its size; the map must draw the same members.
+        {"negative maximum distance steps by its size", true, true, -100, 1000, 1000, 2000, 1000, {1000, 900, 800, 700},
+         true, -300},
+        {"zero maximum distance refused", true, true, 100, 1000, 1000, 2000, 1000, {}, false, 0},
     };
     for (const Case& k : cases) {
         Write_Opt_Bool(nullptr, "EXTRAS", "MULTIPRO", k.family);
         Write_Opt_Bool(nullptr, "LOG_PROFILE", "TRUNCATE", k.truncate);
         Write_Opt_Double(nullptr, "MULTIPRO", "SPACING", k.spacing);
+        Write_Opt_Double(nullptr, "MULTIPRO", "MAXDIST", k.max_distance);
         Write_Opt_Double(nullptr, "PROFILE", "X1", k.x1);
         Write_Opt_Double(nullptr, "PROFILE", "Y1", k.y1);
         Write_Opt_Double(nullptr, "PROFILE", "X2", k.x2);
@@ -112,7 +117,9 @@ TEST_F(LocMap_Env, ProfileTraversesAndParallelFamilies)
         TLocMap_Compiler c(mtProfile);
         c.Zb2D = &map;
         ASSERT_EQ(c.Process(), k.drawn) << k.what;
-        if (!k.drawn) EXPECT_TRUE(lines.Has("Error: Parallel profiles need a spacing other than 0.")) << k.what;
+        if (!k.drawn)
+            EXPECT_TRUE(lines.Has("Warning: The multi-profile spacing and maximum distance must be greater than 0."))
+                << k.what;
         const std::vector<TZbBase*> drawn = On_Layer(map, "Traverse.Line");
         ASSERT_EQ(drawn.size(), k.member_y.size()) << k.what;
         const std::vector<TZbBase*> labels = On_Layer(map, "Traverse.End Points");

@@ -550,6 +550,26 @@ TEST_F(SuperGridFile, FileNamesAndCaptions)
     EXPECT_EQ(g.File_Name, File("untitled.vnDat"));
     g.Update_Caption("/x/My Untitled Sheet.vnDat");
     EXPECT_EQ(g.File_Name, File("untitled.vnDat"));
+    // Any spelling of the extension is the sheet's own: the name stays as given.
+    g.Update_Caption("/data/wells/Wells.VnDat");
+    EXPECT_EQ(g.File_Name, "/data/wells/Wells.VnDat");
+}
+
+TEST_F(SuperGridFile, SavingALoadedSheetReplacesTheFileItCameFrom)
+{
+    TSuperGrid g;
+    Fill(g, {{"1"}});
+    const std::string f = File("Wells.VnDat");
+    ASSERT_TRUE(g.XML_Save(f, false));
+    TSuperGrid h;
+    ASSERT_TRUE(h.XML_Load(f));
+    EXPECT_EQ(h.File_Name, f);
+    h.Set_Cell(2, 1, "2");
+    ASSERT_TRUE(h.XML_Save(h.File_Name, false));
+    EXPECT_FALSE(std::filesystem::exists(File("Wells.vnDat"))) << "saved beside the loaded file";
+    TSuperGrid back;
+    ASSERT_TRUE(back.XML_Load(f));
+    EXPECT_EQ(back.Cells(2, 1), "2");
 }
 
 TEST_F(SuperGridFile, StreamsCarryTheSameFile)

@@ -96,6 +96,9 @@ TEST(ColorHelpers, BrightenContrastPastelAndRandom)
     EXPECT_EQ(Brighten_Color(RGB(250, 10, 100), -20), RGB(230, 0, 80));
     EXPECT_EQ(Contrasting_Color(RGB(128, 129, 0)), RGB(255, 0, 255));
     EXPECT_EQ(Pastel_Color(RGB(0, 255, 101)), RGB(127, 255, 178));
+    // Halfway towards white, rounded down, each channel on its own.
+    EXPECT_EQ(Lighten_Color(RGB(0, 255, 100)), RGB(127, 255, 177));
+    EXPECT_EQ(Lighten_Color(RGB(254, 1, 200)), RGB(254, 128, 227));
     for (int i = 0; i < 200; ++i) {
         const TColor c = Random_Color();
         EXPECT_LT(c & 0xFF, 255);

@@ -125,19 +125,13 @@ const std::map<std::string, std::string>& Value_Setters()
 const std::map<std::string, std::string>& Later_Unit_Hooks()
 {
     static const std::map<std::string, std::string> later{
-        {"TExecutor_Services.Current_Borehole_Id", "the Borehole Manager's location list"},
-        {"TExecutor_Services.Borehole_List_Controls", "the Borehole Manager's location list"},
-        {"TExecutor_Services.Go_To_Borehole", "the Borehole Manager's location list"},
         {"TExecutor_Services.Backup_Database", "the database backup"},
         {"Set_Project_System_Hooks.Backup_Database", "the database backup"},
-        {"Set_Project_System_Hooks.Update_Borehole_Manager", "the Borehole Manager's location list"},
         {"TExecutor_Services.Plan_Map", "the borehole plan maps"},
-        {"TExecutor_Services.Profile", "the profiles"},
         {"TExecutor_Services.Profile_Section", "the profile sections"},
         {"TExecutor_Services.Surface_Intercept", "the surface intercepts"},
         {"TExecutor_Services.Borehole_Data_To_Ledger", "the borehole data reports"},
         {"TOutput_Services.Export_2D_File_To_DXF", "the DXF writer"},
-        {"TOutput_Services.Borehole_Locations", "the Borehole Manager's location list"},
         {"TOutput_Services.Write_HyperMap_HTML", "the HyperMap pages"},
         {"TOutput_Services.Zip_Listed_Files", "the HyperMap pages"},
         {"TOutput_Services.Merge_PNGs", "the image merging"},

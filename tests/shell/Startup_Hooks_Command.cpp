@@ -34,6 +34,7 @@ void Add_Command_Hook_Parts(std::vector<THook_Part>& Parts, TVN& Main)
     const auto add = [&Parts](const std::string& Name, bool On) { Parts.push_back({Name, On}); };
     add("Set_2D_Viewer_Lock", Swapped_In(Set_2D_Viewer_Lock));
     add("Set_3D_Viewer_Lock", Swapped_In(Set_3D_Viewer_Lock));
+    add("Set_Borehole_Manager_Builder", Swapped_In(Set_Borehole_Manager_Builder) && Main.Borehole_Manager.Page);
     add("Set_Command_Picture_Source", Swapped_In(Set_Command_Picture_Source));
     add("Set_Command_Source_Loader", Swapped_In(Set_Command_Source_Loader));
     add("Set_Contour_Interval_Dialog", Swapped_In(Set_Contour_Interval_Dialog));
