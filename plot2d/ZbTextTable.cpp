@@ -161,6 +161,10 @@ void TZbTextTable::Init(TGPrime* AParent, std::int64_t ALayerID)
     TZbBaseLegend::Init(AParent, ALayerID);
     fVertices.reserve(2);
     LeftRightItems.Clear();
+    // A table made by a command is drawn in the document's font, as its text items are: without a
+    // family the font engine falls back to whatever face it finds first.
+    const TVNSurface* s = AParent ? AParent->Drawing_Surface() : nullptr;
+    FFontName = s ? s->Font.Name : Application_Font_Name();
 }
 
 void TZbTextTable::Save(TVNWriter& Writer)

@@ -5,7 +5,11 @@
 # lithology as a solid (command 450), writes it as a 3D scene and renders the scene to a picture
 # (command 1092); last M3-logs.VnPlaylist draws the strip log of borehole EX-1 (command 769), a
 # log section along the route stored in the project (command 470) and a borehole location map
-# (command 93), each as a 2D diagram and a picture. The first non-zero status is the script's.
+# (command 93), each as a 2D diagram and a picture; M4-charts.VnPlaylist draws charts of the
+# example's small datasheets: a scattergram with its regression (command 666), a Piper diagram
+# (532) and box plots (1065) of the water samples, a stereonet of the joints (743) and a map of
+# grain-size ternary diagrams at the boreholes (799), each as a 2D diagram and a picture. The
+# first non-zero status is the script's.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -46,8 +50,17 @@ else
   "$build/shell/Vantrel20" /Playlist "$example/M3-logs.VnPlaylist" || m3=$?
 fi
 if [ "$status" = 0 ]; then status=$m3; fi
+m4=0
+if [ "$headless" = 1 ]; then
+  QT_QPA_PLATFORM=offscreen "$build/shell/Vantrel20" /Playlist "$example/M4-charts.VnPlaylist" || m4=$?
+else
+  "$build/shell/Vantrel20" /Playlist "$example/M4-charts.VnPlaylist" || m4=$?
+fi
+if [ "$status" = 0 ]; then status=$m4; fi
 for f in Demo.VnGrd Demo.Vn2D Demo.png Demo-Lith.VnMod Demo-Lith.Vn3D Demo-Lith.png \
-         Demo-Log.Vn2D Demo-Log.png Demo-Section.Vn2D Demo-Section.png Demo-Boremap.Vn2D Demo-Boremap.png; do
+         Demo-Log.Vn2D Demo-Log.png Demo-Section.Vn2D Demo-Section.png Demo-Boremap.Vn2D Demo-Boremap.png \
+         Demo-Scatter.Vn2D Demo-Scatter.png Demo-Piper.Vn2D Demo-Piper.png Demo-Boxplot.Vn2D Demo-Boxplot.png \
+         Demo-Stereo.Vn2D Demo-Stereo.png Demo-Ternmap.Vn2D Demo-Ternmap.png; do
   if [ -f "$example/$f" ]; then echo "Written: $example/$f"; else echo "Missing: $example/$f"; fi
 done
 exit "$status"

@@ -1,15 +1,21 @@
-// The third example playlist's diagrams as the program reads them back: each .Vn2D reloads
-// through the document reader and opens in the 2D viewer (offscreen); the strip log holds the
-// logs of EX-1, the section the three route holes' logs at their distances along the route, and
+// The third and fourth example playlists' diagrams as the program reads them back: each .Vn2D
+// reloads through the document reader and opens in the 2D viewer (offscreen); the strip log holds
+// the logs of EX-1, the section the three route holes' logs at their distances along the route, and
 // the borehole map one symbol and one label per enabled hole at its collar (where the viewer's
-// picture and the exported PNG show the symbol's colour) and the trace of the 2D fault.
+// picture and the exported PNG show the symbol's colour) and the trace of the 2D fault. The charts
+// of the fourth are written out item by item as the reader gives them back, into the folder that
+// VANTREL_DIAGRAM_DUMP names, where Check_Chart_Outputs.py measures them against the datasheets.
 // Run by Run_Example_Check.sh after the example run, with VANTREL_EXAMPLE_DIR naming its folder.
 
 #include "platform/FDConnection.h"
 #include "platform/FDQuery.h"
 #include "plot2d/Diagram.h"
 #include "plot2d/ZbBase.h"
+#include "plot2d/ZbLines.h"
 #include "plot2d/ZbPoints.h"
+#include "plot2d/ZbRects.h"
+#include "plot2d/ZbText.h"
+#include "plot2d/ZbTextTable.h"
 #include "plot2d/ui/Zb2D.h"
 #include "plot2d/ui/Zb2D_Frame.h"
 #include "tests/plot2d/ui/Viewer_Env.h"
@@ -21,6 +27,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -31,6 +38,12 @@ void Install_Settings_UI();
 void Install_Plot2d_UI();
 
 namespace {
+
+std::string Dump_Folder()
+{
+    const char* dir = std::getenv("VANTREL_DIAGRAM_DUMP");
+    return dir ? std::string(dir) + "/" : std::string();
+}
 
 std::string Example_Folder()
 {
@@ -120,6 +133,61 @@ protected:
                     return true;
             }
         return false;
+    }
+
+    // A line of the extents, then one line per item, tab-separated: layer, class, line colour,
+    // line width, filled, vertices ("x,y" separated by blanks), text; a text table gives one line
+    // per row instead, its left and right texts last.
+    static void Dump(Zb2D_Object& doc, const std::string& file)
+    {
+        std::map<std::int64_t, std::string> layers;
+        for (int i = 0; i < doc.Header().LayerCount(); ++i) layers[doc.Header().GetLayerID(i)] = doc.Header().GetLayerName(i);
+        std::ofstream out(file);
+        ASSERT_TRUE(out.good()) << file;
+        out.precision(12);
+        // The extents the exported picture spans (widened by its margin), first.
+        doc.Update_Header();
+        double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        doc.GetExtents(x0, y0, x1, y1);
+        out << "EXTENTS\t" << x0 << "\t" << y0 << "\t" << x1 << "\t" << y1 << "\n";
+        for (int i = 0; i < doc.Count(); ++i) {
+            TZbBase* b = doc.Items(i);
+            if (!b) continue;
+            const std::string layer = layers.count(b->LayerID()) ? layers[b->LayerID()] : std::string();
+            if (auto* t = dynamic_cast<TZbTextTable*>(b)) {
+                for (int r = 0; r < t->LeftRightItems.Population(); ++r)
+                    out << layer << "\tTABLE_ROW\t0\t0\t0\t\t" << t->LeftRightItems.Load(r).Left_Text << "\t"
+                        << t->LeftRightItems.Load(r).Right_Text << "\n";
+                continue;
+            }
+            LType line{};
+            bool filled = false;
+            std::string text;
+            if (auto* l = dynamic_cast<TZbLine*>(b)) line = l->LineStyle();
+            if (auto* f = dynamic_cast<TZbPolyfill*>(b)) filled = f->fFillBG;
+            if (auto* r = dynamic_cast<TZbRectangle*>(b)) {
+                line = r->fLineStyle;
+                filled = r->fFillBG;
+            }
+            if (auto* y = dynamic_cast<TZbSymbol*>(b)) line = y->fLine;
+            if (auto* t = dynamic_cast<TZbText*>(b)) text = t->fText;
+            for (char& c : text)
+                if (c == '\t' || c == '\n' || c == '\r') c = ' ';
+            out << layer << "\t" << b->ClassName() << "\t" << line.Color << "\t" << line.Width << "\t" << filled << "\t";
+            for (int v = 0; v < b->Count(); ++v) out << (v ? " " : "") << b->GetVertex(v).X << "," << b->GetVertex(v).Y;
+            out << "\t" << text << "\n";
+        }
+    }
+    // The chart reloads and opens in the viewer with all its items; its items go to the dump.
+    void Reload_View_And_Dump(const std::string& name)
+    {
+        TZb2DFrame* viewer = nullptr;
+        auto doc = Reload_And_View(name, viewer);
+        ASSERT_NE(viewer, nullptr) << name;
+        EXPECT_FALSE(viewer->Bitmap().isNull()) << name;
+        const std::string dumps = Dump_Folder();
+        ASSERT_FALSE(dumps.empty()) << "VANTREL_DIAGRAM_DUMP names the folder of the item lists";
+        Dump(*doc, dumps + name + ".items");
     }
 
     std::string example;
@@ -215,6 +283,15 @@ TEST_F(Example_Diagrams, MapHoldsASymbolAndALabelAtEachCollarAndTheFaultTrace)
             for (TZbBase* b : Items_Under(*doc, layer))
                 traces += b->ClassName() == "TZbPolyline" || b->ClassName() == "TZbLine";
     EXPECT_GE(traces, 1);
+}
+
+TEST_F(Example_Diagrams, ChartsOfTheFourthPlaylistReloadAndOpen)
+{
+    for (const char* name : {"Demo-Scatter.Vn2D", "Demo-Piper.Vn2D", "Demo-Boxplot.Vn2D", "Demo-Stereo.Vn2D",
+                             "Demo-Ternmap.Vn2D"}) {
+        SCOPED_TRACE(name);
+        Reload_View_And_Dump(name);
+    }
 }
 
 }  // namespace

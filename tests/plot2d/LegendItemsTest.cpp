@@ -4,6 +4,7 @@
 #include "ItemTestSupport.h"
 #include "Plot2dDrawSupport.h"
 #include "plot2d/Clip_VNZ.h"
+#include "plot2d/Diagram.h"
 #include "plot2d/Zb_Project_Tables.h"
 #include "plot2d/ZbLegends.h"
 #include "plot2d/ZbObjectFactory.h"
@@ -187,6 +188,23 @@ TEST(TextTables, RowsDividersAndTitleOfABox)
     EXPECT_NEAR(std::stod(lines[3].substr(lines[3].find(") (") + 3)), xd, 1e-6);
     EXPECT_NE(lines[3].find(", 0) ("), std::string::npos);
     EXPECT_NE(lines[3].find(", 6)"), std::string::npos);
+}
+
+// A table that a command makes (the stereonet's statistics) is never left without a font: it
+// takes the document's, or the program's without a drawing surface.
+TEST(TextTables, AFactoryTableTakesTheDocumentFont)
+{
+    Zb2D_Object diagram(zbChart);
+    diagram.VNSurface->Font.Name = Test_Font();
+    TGPrime bare;
+    for (TGPrime* doc : {static_cast<TGPrime*>(&diagram), &bare}) {
+        doc->TextTableList.Add("Rbar:", "0.9");
+        TZbTextTable* t = TZbObjectFactory::Save_Text_Table(doc, 0, 0, 0, 100, 8, true, Black, false, "", 0, false,
+                                                            Black, false, Black, 0, 0, 2, 0, true);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->FFontName, doc == &bare ? Application_Font_Name() : Test_Font());
+        EXPECT_FALSE(t->FFontName.empty());
+    }
 }
 
 TEST(TextTables, AlignmentsFillAndNarrowBoxes)
