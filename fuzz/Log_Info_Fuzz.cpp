@@ -1,7 +1,7 @@
 // Fuzz target of the strip-log engine's log-information text that the profile's collar
-// distances read: parsed, and each record read stands on lines the input really has.
+// distances and the strip map read: parsed, and each record read stands on lines the input really has.
 
-#include "compilers/sections/Profile_Compiler.h"
+#include "compilers/sections/Log_Info.h"
 #include "fuzz/Fuzz_Support.h"
 
 #include <algorithm>

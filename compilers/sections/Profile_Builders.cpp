@@ -4,6 +4,7 @@
 #include "commands/Command_Features.h"
 #include "compilers/grid/Contour_Intervals.h"
 #include "compilers/sections/Grid_Profiles.h"
+#include "compilers/sections/Log_Info.h"
 #include "core/Conversions.h"
 #include "core/Geometry.h"
 #include "core/Geometry_Shapes.h"
@@ -38,20 +39,6 @@ double Field_Or(TFDQuery& q, const char* Name, double Fallback)
 {
     TField* f = q.FindField(Name);
     return f && !f->IsNull() ? f->AsFloat() : Fallback;
-}
-
-bool Number(const std::string& Text, double& Value)
-{
-    static const TFormatSettings invariant;
-    return Try_Str_To_Float_Lenient(Text, Value, invariant);
-}
-
-std::string Trimmed(const std::string& s)
-{
-    const size_t a = s.find_first_not_of(" \t\r\n");
-    if (a == std::string::npos) return {};
-    const size_t b = s.find_last_not_of(" \t\r\n");
-    return s.substr(a, b - a + 1);
 }
 
 }  // namespace
@@ -287,30 +274,6 @@ bool TProfile_Compiler::Grid_List_Profile(Zb2D_Object& Diagram)
 }
 
 // ---------------------------------------------------------------- strip logs and collars
-
-bool Parse_Log_Info(const std::string& Text, TLog_Info& Info)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(Text);
-    for (std::string line; std::getline(in, line);) lines.push_back(Trimmed(line));
-    if (lines.size() < 4 || !Number(lines[0], Info.X1) || !Number(lines[1], Info.Y1) || !Number(lines[2], Info.X2) ||
-        !Number(lines[3], Info.Y2))
-        return false;
-    size_t k = 5;
-    while (k + 2 < lines.size()) {
-        TLog_Info_Record r;
-        r.Name = lines[k];
-        if (!Number(lines[k + 1], r.X) || !Number(lines[k + 2], r.Y)) break;
-        Info.Boreholes.push_back(r);
-        // Symbol and colour, then the marker: "2" opens trace points, each "3" and two numbers.
-        k += 5;
-        const bool path = k < lines.size() && lines[k] == "2";
-        ++k;
-        while (k < lines.size() && lines[k] != "4") k += path && lines[k] == "3" ? 3 : 1;
-        ++k;
-    }
-    return true;
-}
 
 void TProfile_Compiler::Add_Collar_Distances(Zb2D_Object& Diagram, double& High)
 {

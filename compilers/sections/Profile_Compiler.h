@@ -94,16 +94,3 @@ private:
 // (90 along +x, 180 straight down).
 double Dip_Drawing_Azimuth(double Apparent);
 
-// One borehole of a log-information file.
-struct TLog_Info_Record {
-    std::string Name;
-    double X = 0, Y = 0;
-};
-struct TLog_Info {
-    double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
-    std::vector<TLog_Info_Record> Boreholes;
-};
-// The line and the boreholes of the strip-log engine's log-information text. Records are read
-// by their markers, so a trace coordinate that reads "4" does not end one. False when the first
-// four values are not numbers; the walk stops at the first record whose X or Y is not one.
-bool Parse_Log_Info(const std::string& Text, TLog_Info& Info);

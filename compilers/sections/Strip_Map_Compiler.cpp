@@ -1,5 +1,6 @@
 #include "compilers/sections/Strip_Map_Compiler.h"
 
+#include "compilers/sections/Log_Info.h"
 #include "coords/Image_Georeference.h"
 #include "coords/World_Files.h"
 #include "core/EnRasterTools.h"
@@ -52,32 +53,6 @@ xy_type Along(const xy_type& P, double Azimuth, double Distance)
 
 // The log-information lines from a cursor; Number and Integer answer false past the end or on
 // text that is no number.
-class TLine_Reader {
-public:
-    explicit TLine_Reader(const TText_Lines& Lines) : L(Lines) {}
-    bool More() const { return At < L.size(); }
-    bool Line(std::string& Text)
-    {
-        if (!More()) return false;
-        Text = Trim(L[At++]);
-        return true;
-    }
-    bool Number(double& Value)
-    {
-        static const TFormatSettings invariant;
-        std::string t;
-        return Line(t) && Try_Str_To_Float_Lenient(t, Value, invariant) && std::isfinite(Value);
-    }
-    bool Integer(int& Value)
-    {
-        std::string t;
-        return Line(t) && Try_Str_To_Int_Lenient(t, Value);
-    }
-
-private:
-    const TText_Lines& L;
-    size_t At = 0;
-};
 
 }  // namespace
 
@@ -170,15 +145,15 @@ void TStrip_Map_Compiler::Process(Zb2D_Object& Host, const std::string& loginfo_
     distance_label_size *= s * 0.01;
     tick_length *= s * 0.01;
 
-    TText_Lines lines;
+    std::string text;
     try {
-        if (!Load_Text_List(loginfo_file_name, &lines)) return;
+        if (!Load_Text_String(loginfo_file_name, text, true)) return;
     } catch (const std::exception&) {
         return;
     }
-    TLine_Reader in(lines);
-    double sx = 0, sy = 0, ex = 0, ey = 0, radius = 0;
-    if (!in.Number(sx) || !in.Number(sy) || !in.Number(ex) || !in.Number(ey) || !in.Number(radius)) return;
+    TLog_Info info;
+    if (!Parse_Log_Info(text, info) || !info.Has_Radius) return;
+    const double sx = info.X1, sy = info.Y1, ex = info.X2, ey = info.Y2, radius = info.Radius;
     const xy_type S = New_XY(sx, sy), E = New_XY(ex, ey);
     const double az = Azimuth_Between(sx, sy, ex, ey);
     const double len = Distance_2D(sx, sy, ex, ey);
@@ -223,37 +198,23 @@ void TStrip_Map_Compiler::Process(Zb2D_Object& Host, const std::string& loginfo_
     auto beyond = [&](const xy_type& p) {
         return Omit_Content && Point_Line_Distance(S, E, p) > swath_radius;
     };
-    for (;;) {
-        std::string name, marker;
-        double x = 0, y = 0;
-        int symbol = 0, color = 0;
-        if (!in.Line(name) || !in.Number(x) || !in.Number(y) || !in.Integer(symbol) || !in.Integer(color) ||
-            !in.Line(marker) || marker.empty())
-            break;
-        const xy_type collar = New_XY(x, y);
+    for (const TLog_Info_Record& r : info.Boreholes) {
+        const std::string& name = r.Name;
+        const int symbol = r.Symbol, color = r.Color;
+        const xy_type collar = New_XY(r.X, r.Y);
         const xy_type c = Strip_Position(S, E, collar);
-        if (marker[0] == '2') {
-            bool have_previous = false;
-            xy_type previous{}, previous_map{};
-            std::string t;
-            while (in.Line(t) && t != "4") {
-                if (t != "3") continue;
-                double px = 0, py = 0;
-                if (!in.Number(px) || !in.Number(py)) continue;
-                const xy_type map = New_XY(px, py);
-                const xy_type p = Strip_Position(S, E, map);
-                if (have_previous && !beyond(map) && !beyond(previous_map)) {
-                    TZbObjectFactory::Save_Line(&strip, layer, log_ltype, previous.X, previous.Y, p.X, p.Y, true);
-                    ymin = std::min({ymin, previous.Y, p.Y});
-                    ymax = std::max({ymax, previous.Y, p.Y});
-                }
-                have_previous = true;
-                previous = p;
-                previous_map = map;
+        bool have_previous = false;
+        xy_type previous{}, previous_map{};
+        for (const xy_type& map : r.Path) {
+            const xy_type p = Strip_Position(S, E, map);
+            if (have_previous && !beyond(map) && !beyond(previous_map)) {
+                TZbObjectFactory::Save_Line(&strip, layer, log_ltype, previous.X, previous.Y, p.X, p.Y, true);
+                ymin = std::min({ymin, previous.Y, p.Y});
+                ymax = std::max({ymax, previous.Y, p.Y});
             }
-        } else {
-            std::string t;
-            while (in.Line(t) && t != "4") {}
+            have_previous = true;
+            previous = p;
+            previous_map = map;
         }
         if (beyond(collar)) continue;
         LType pen = Default_LType;

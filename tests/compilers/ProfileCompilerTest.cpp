@@ -4,6 +4,7 @@
 // direction, the temporary file, and the profile commands' row.
 
 #include "compilers/sections/Profile_Compiler.h"
+#include "compilers/sections/Log_Info.h"
 
 #include "commands/Command_Registry.h"
 #include "commands/dmCommand.h"
@@ -343,28 +344,34 @@ TEST(Profile_Log_Info, RecordsAreReadByTheirMarkers)
         bool read;
         std::vector<std::string> names;
         std::vector<double> xs;
+        std::vector<std::size_t> trace_points;
     } cases[] = {
         {"a vertical and a deviated borehole", header + "EX-1\n100\n20\n1\n255\n1\n4\nEX-2\n400\n-30\n2\n0\n2\n3\n400\n-30\n3\n410\n-35\n4\n",
-         true, {"EX-1", "EX-2"}, {100, 400}},
+         true, {"EX-1", "EX-2"}, {100, 400}, {0, 2}},
         // A trace point at x = 4 must not close the record.
         {"a trace coordinate of 4", header + "EX-1\n5\n5\n1\n255\n2\n3\n4\n4\n3\n4\n5\n4\nEX-2\n600\n10\n1\n0\n1\n4\n", true,
-         {"EX-1", "EX-2"}, {5, 600}},
+         {"EX-1", "EX-2"}, {5, 600}, {2, 0}},
         {"CR LF line ends", "0\r\n0\r\n1000\r\n0\r\n25\r\nEX-1\r\n 1.00000000000000E+0002\r\n20\r\n1\r\n255\r\n1\r\n4\r\n", true,
-         {"EX-1"}, {100}},
+         {"EX-1"}, {100}, {0}},
         {"a record whose X is no number ends the walk", header + "EX-1\nabc\n20\n1\n255\n1\n4\nEX-2\n400\n0\n1\n0\n1\n4\n", true,
-         {}, {}},
-        {"no boreholes", header, true, {}, {}},
-        {"a header that is no line", "0\n0\nx\n0\n", false, {}, {}},
-        {"too short", "0\n0\n", false, {}, {}},
+         {}, {}, {}},
+        {"a symbol that is no number ends the walk", header + "EX-1\n1\n2\n1\n255\n1\n4\nEX-2\n400\n0\nx\n0\n1\n4\n", true,
+         {"EX-1"}, {1}, {0}},
+        {"no boreholes", header, true, {}, {}, {}},
+        {"a header that is no line", "0\n0\nx\n0\n", false, {}, {}, {}},
+        {"too short", "0\n0\n", false, {}, {}, {}},
     };
     for (const Case& k : cases) {
         TLog_Info info;
         ASSERT_EQ(Parse_Log_Info(k.text, info), k.read) << k.what;
         std::vector<std::string> names;
         std::vector<double> xs;
-        for (const TLog_Info_Record& r : info.Boreholes) names.push_back(r.Name), xs.push_back(r.X);
+        std::vector<std::size_t> trace_points;
+        for (const TLog_Info_Record& r : info.Boreholes)
+            names.push_back(r.Name), xs.push_back(r.X), trace_points.push_back(r.Path.size());
         EXPECT_EQ(names, k.names) << k.what;
         EXPECT_EQ(xs, k.xs) << k.what;
+        EXPECT_EQ(trace_points, k.trace_points) << k.what;
     }
 }
 
