@@ -2,6 +2,7 @@
 
 #include "boreholes/ui/Data_Page_Rules.h"
 #include "boreholes/ui/NameDlg.h"
+#include "boreholes/ui/Responder_Answers.h"
 #include "database/VnDmF.h"
 #include "platform/Exceptions.h"
 #include "settings/Settings.h"
@@ -142,13 +143,8 @@ void TdlgBoreholeManagerPages::FormShow()
 TModalResult TdlgBoreholeManagerPages::Show_Modal()
 {
     FormShow();
-    if (IDialogResponder* responder = Dialog_Responder()) {
-        TDialogQuestion q;
-        q.Kind = TDialogKind::dkMessage;
-        q.DlgType = mtCustom;
-        q.Caption = windowTitle().toStdString();
-        q.Buttons = {mbOK, mbCancel};
-        if (responder->Answer(q).ModalResult != mrOk) return mrCancel;
+    if (const auto answer = Responder_OK_Cancel(windowTitle().toStdString())) {
+        if (*answer != mrOk) return mrCancel;
         return btnOKClick() ? mrOk : mrNone;
     }
     return exec() == mrOk ? mrOk : mrCancel;

@@ -2,6 +2,7 @@
 
 #include "boreholes/ui/BoreholeManagerPageDlg.h"
 #include "boreholes/ui/Data_Page_Rules.h"
+#include "boreholes/ui/Responder_Answers.h"
 #include "database/DictData.h"
 #include "platform/DbVariant.h"
 #include "settings/Color_Helpers.h"
@@ -153,15 +154,8 @@ void TdlgTabSheet::btnCancelClick()
 TModalResult TdlgTabSheet::Show_Modal()
 {
     Show_Row();
-    if (IDialogResponder* responder = Dialog_Responder()) {
-        TDialogQuestion q;
-        q.Kind = TDialogKind::dkMessage;
-        q.DlgType = mtCustom;
-        q.Caption = windowTitle().toStdString();
-        q.Text = edtCaption->text().toStdString();
-        q.Buttons = {mbOK, mbCancel};
-        const TDialogAnswer a = responder->Answer(q);
-        if (a.ModalResult == mrOk) {
+    if (const auto answer = Responder_OK_Cancel(windowTitle().toStdString(), edtCaption->text().toStdString())) {
+        if (*answer == mrOk) {
             btnOkClick();
             return result() == mrOk ? mrOk : mrNone;
         }
@@ -380,13 +374,8 @@ void TdlgTabView::reject()
 TModalResult TdlgTabView::Show_Modal()
 {
     FormShow();
-    if (IDialogResponder* responder = Dialog_Responder()) {
-        TDialogQuestion q;
-        q.Kind = TDialogKind::dkMessage;
-        q.DlgType = mtCustom;
-        q.Caption = windowTitle().toStdString();
-        q.Buttons = {mbOK, mbCancel};
-        if (responder->Answer(q).ModalResult == mrOk && cmdExit()) return mrOk;
+    if (const auto answer = Responder_OK_Cancel(windowTitle().toStdString())) {
+        if (*answer == mrOk && cmdExit()) return mrOk;
         cmdCancel();
         return mrCancel;
     }

@@ -1,0 +1,22 @@
+#pragma once
+// The Borehole Manager's modal windows under scripted answers: OK or Cancel as the installed
+// responder answers the window's caption and text; no answer without a responder (the window
+// then runs itself).
+
+#include "platform/Dialogs.h"
+
+#include <optional>
+#include <string>
+
+inline std::optional<TModalResult> Responder_OK_Cancel(const std::string& Caption, const std::string& Text = {})
+{
+    IDialogResponder* responder = Dialog_Responder();
+    if (!responder) return std::nullopt;
+    TDialogQuestion q;
+    q.Kind = TDialogKind::dkMessage;
+    q.DlgType = mtCustom;
+    q.Caption = Caption;
+    q.Text = Text;
+    q.Buttons = {mbOK, mbCancel};
+    return responder->Answer(q).ModalResult;
+}
