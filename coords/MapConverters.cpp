@@ -12,25 +12,6 @@
 
 namespace {
 
-// Runs the shared converter from one system to another; false with its message.
-bool Shared_Convert(const TUnitz& from, const TUnitz& to, double& X, double& Y, std::string& message)
-{
-    TCoordinateConverter& cc = *Global_Coordinate_Converter;
-    cc.InDat = from;
-    cc.OutDat = to;
-    cc.X = X;
-    cc.Y = Y;
-    try {
-        if (!cc.Process(message)) return false;
-    } catch (const std::exception& e) {
-        message = e.what();
-        return false;
-    }
-    X = cc.X;
-    Y = cc.Y;
-    return true;
-}
-
 TVN_Units Proj_Length_Unit(const std::string& params)
 {
     if (Proj_Is_Lat_Long(params)) return Linear_Degrees;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <exception>
 
 namespace {
 
@@ -41,6 +42,24 @@ TCoordinateConverter* Global_Coordinate_Converter = &Base_Converter;
 void Set_Global_Coordinate_Converter(TCoordinateConverter* converter)
 {
     Global_Coordinate_Converter = converter ? converter : &Base_Converter;
+}
+
+bool Shared_Convert(const TUnitz& From, const TUnitz& To, double& X, double& Y, std::string& Message)
+{
+    TCoordinateConverter& cc = *Global_Coordinate_Converter;
+    cc.InDat = From;
+    cc.OutDat = To;
+    cc.X = X;
+    cc.Y = Y;
+    try {
+        if (!cc.Process(Message)) return false;
+    } catch (const std::exception& e) {
+        Message = e.what();
+        return false;
+    }
+    X = cc.X;
+    Y = cc.Y;
+    return true;
 }
 
 bool Unitz_To_Proj_Definition(const TUnitz& unitz, std::string& definition, std::string& message)

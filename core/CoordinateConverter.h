@@ -36,6 +36,9 @@ public:
 extern TCoordinateConverter* Global_Coordinate_Converter;
 // Installs a converter (which the caller keeps alive); null puts the base converter back.
 void Set_Global_Coordinate_Converter(TCoordinateConverter* converter);
+// One point through the program-wide converter from one system to another, in place; false
+// with the converter's message (also when it throws), the point then unchanged.
+bool Shared_Convert(const TUnitz& From, const TUnitz& To, double& X, double& Y, std::string& Message);
 
 // The PROJ definition that the base converter uses for a system; false with the reason when
 // it has none.

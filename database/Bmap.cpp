@@ -73,19 +73,6 @@ std::vector<TTap> Taps(int Source, int Dest)
 
 std::uint8_t Clamp_Byte(double v) { return static_cast<std::uint8_t>(std::clamp(std::lround(v), 0L, 255L)); }
 
-bool Convert_Corner(const TUnitz& From, const TUnitz& To, double& X, double& Y, std::string& Message)
-{
-    TCoordinateConverter& cc = *Global_Coordinate_Converter;
-    cc.InDat = From;
-    cc.OutDat = To;
-    cc.X = X;
-    cc.Y = Y;
-    if (!cc.Process(Message)) return false;
-    X = cc.X;
-    Y = cc.Y;
-    return true;
-}
-
 class TWait_Cursor {
 public:
     TWait_Cursor()
@@ -263,11 +250,11 @@ bool TBmap::Build_Extent(Rectangle_Type& Project_Extent, bool& Border_Allowed)
     const bool differ = Project && !Project->OutAgreeHorz();
     std::string message;
     if (differ) {
-        if (!Convert_Corner(Project->OutUnitZ(), Project->UnitZ(), project_db.X_Min, project_db.Y_Min, message)) {
+        if (!Shared_Convert(Project->OutUnitZ(), Project->UnitZ(), project_db.X_Min, project_db.Y_Min, message)) {
             Devavu_Error("Could not convert min output to project coords for Border\r\n" + message, 0);
             return false;
         }
-        if (!Convert_Corner(Project->OutUnitZ(), Project->UnitZ(), project_db.X_Max, project_db.Y_Max, message)) {
+        if (!Shared_Convert(Project->OutUnitZ(), Project->UnitZ(), project_db.X_Max, project_db.Y_Max, message)) {
             Devavu_Error("Could not convert max output to project coords for Border\r\n" + message, 0);
             return false;
         }
@@ -314,11 +301,11 @@ bool TBmap::Build_Extent(Rectangle_Type& Project_Extent, bool& Border_Allowed)
         inner.Y_Max += 100;
     }
     if (differ) {
-        if (!Convert_Corner(Project->UnitZ(), Project->OutUnitZ(), inner.X_Min, inner.Y_Min, message)) {
+        if (!Shared_Convert(Project->UnitZ(), Project->OutUnitZ(), inner.X_Min, inner.Y_Min, message)) {
             Devavu_Error("Could not convert project coords to output (Inner Rectangle Min)\r\n" + message, 0);
             return false;
         }
-        if (!Convert_Corner(Project->UnitZ(), Project->OutUnitZ(), inner.X_Max, inner.Y_Max, message)) {
+        if (!Shared_Convert(Project->UnitZ(), Project->OutUnitZ(), inner.X_Max, inner.Y_Max, message)) {
             Devavu_Error("Could not convert project coords to output (Inner Rectangle Max)\r\n" + message, 0);
             return false;
         }

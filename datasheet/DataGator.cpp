@@ -207,15 +207,7 @@ public:
             bool latlong = false;
             return Proj_Transform_Point(in_def_, out_def_, x, y, latlong, message);
         }
-        TCoordinateConverter& cc = *Global_Coordinate_Converter;
-        cc.InDat = in_;
-        cc.OutDat = out_;
-        cc.X = x;
-        cc.Y = y;
-        if (!cc.Process(message)) return false;
-        x = cc.X;
-        y = cc.Y;
-        return true;
+        return Shared_Convert(in_, out_, x, y, message);
     }
 
 private:
