@@ -1,5 +1,6 @@
 #include "core/TextHelpers.h"
 
+#include "core/Atomic_Output.h"
 #include "core/Conversions.h"
 #include "platform/Exceptions.h"
 
@@ -398,14 +399,16 @@ void Update_Recent_List_File(const std::string& name, const std::string& list_fi
         list.push_back(name);
     if (max >= 0 && static_cast<int>(list.size()) > max)
         list.resize(static_cast<std::size_t>(max));
-    std::ofstream out(list_file, std::ios::binary | std::ios::trunc);
-    if (!out)
-        throw EFCreateError("Cannot create file \"" + list_file + "\". " + std::strerror(errno));
+    std::string bytes;
     for (const std::string& e : list)
-        out << e << '\n';
-    out.flush();
-    if (!out)
-        throw EWriteError("Error writing \"" + list_file + "\".");
+        bytes += e + '\n';
+    // Replaced whole, so a list read by another window at the same time is never half written.
+    TMemoryStream stream(bytes);
+    try {
+        Atomic_Write_Stream(list_file, &stream, "recent list", 1);
+    } catch (const std::exception& e) {
+        throw EFCreateError("Cannot create file \"" + list_file + "\". " + e.what());
+    }
 }
 
 namespace {

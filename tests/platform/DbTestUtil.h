@@ -28,7 +28,13 @@ inline TProgramResult RunProgram(const std::string& program, const std::vector<s
     if (!p.waitForStarted(10000)) return r;
     if (!input.empty()) p.write(input.data(), static_cast<qint64>(input.size()));
     p.closeWriteChannel();
-    p.waitForFinished(60000);
+    if (!p.waitForFinished(180000)) {
+        // A program still running is a failure, never the exit code 0 of a process not yet done.
+        p.kill();
+        p.waitForFinished(5000);
+        r.err = program + " did not finish within 180 s";
+        return r;
+    }
     r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
     r.out = p.readAllStandardOutput().toStdString();
     r.err = p.readAllStandardError().toStdString();
