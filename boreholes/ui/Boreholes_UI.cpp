@@ -5,6 +5,7 @@
 #include "boreholes/ui/BM_Data_Pages.h"
 #include "boreholes/ui/BoreholeSelect_Dialog.h"
 #include "boreholes/ui/CompositeBob.h"
+#include "boreholes/ui/Location_Page.h"
 
 void Install_Boreholes_UI()
 {
@@ -12,4 +13,5 @@ void Install_Boreholes_UI()
     Register_Borehole_Manager_Services();
     Register_Composite_Pages();
     Register_BM_Data_Pages();
+    Register_Location_Page();
 }

@@ -1,0 +1,123 @@
+// The Borehole Manager's Location page: the collar unit captions and decimals follow the
+// project's units, and the page the start-up builds on the example project holds its collar,
+// comments and other-coordinates sub-pages in order.
+
+#include "tests/shell/Example_Project_Env.h"
+
+#include "boreholes/ui/BM.h"
+#include "boreholes/ui/BM_Registry.h"
+#include "boreholes/ui/Location_Page.h"
+#include "boreholes/ui/OtherCoords.h"
+#include "commands/Command_Registry.h"
+#include "core/CoordServices.h"
+#include "commands/Executor_Services.h"
+#include "commands/Output_Services.h"
+#include "settings/ui/App_Windows.h"
+#include "shell/ui/Program_Start.h"
+#include "shell/ui/VNmain.h"
+#include "tests/core/DialogRecorder.h"
+
+#include <QPalette>
+
+#include <QDockWidget>
+#include <QLabel>
+#include <QTabWidget>
+
+TEST(Location_Page_Units, CollarCaptionsAndDecimalsFollowTheProjectUnits)
+{
+    struct Case {
+        TVN_Units z;
+        int xy;
+        const char* vUnit;
+        int vDec;
+        const char* hUnit;
+        int hDec;
+    };
+    // Feet decimals 3 and metre decimals 4 so that a swap shows.
+    const Case cases[] = {
+        {Linear_Feet, 0, "feet", 3, "feet", 3},
+        {Linear_Meters, 1, "meters", 4, "meters", 4},
+        {Linear_Feet, 1, "feet", 3, "meters", 4},
+        {Linear_Meters, 0, "meters", 4, "feet", 3},
+        // Other Z units: no caption, metre decimals.
+        {Linear_US_Feet, 0, "", 4, "feet", 3},
+        {Units_Undefined, 2, "", 4, "meters", 4},
+    };
+    for (const Case& c : cases) {
+        const TCollar_Units u = Collar_Units_For(c.z, c.xy, 3, 4);
+        EXPECT_EQ(u.Vertical_Unit, c.vUnit) << int(c.z);
+        EXPECT_EQ(u.Vertical_Decimals, c.vDec) << int(c.z);
+        EXPECT_EQ(u.Horizontal_Unit, c.hUnit) << c.xy;
+        EXPECT_EQ(u.Horizontal_Decimals, c.hDec) << c.xy;
+    }
+}
+
+namespace {
+
+class Location_Page_Frame : public Example_Project_Env {
+protected:
+    void SetUp() override
+    {
+        Example_Project_Env::SetUp();
+        Write_Opt_Bool(nullptr, "SYS", "SHOW_ERRORS", false);
+        saved_registry = Set_Command_Registry(TCommand_Registry());
+        saved_executor = Register_Executor_Services({});
+        saved_outputs = Register_Output_Services({});
+        Install_Startup_Services();
+        vn = Open_Main_Window();
+        Open_Example();
+        bm = dynamic_cast<TBM*>(vn->Panel(TVN::bmPanel)->widget());
+        ASSERT_NE(bm, nullptr);
+    }
+    void TearDown() override
+    {
+        Set_Main_Window(nullptr);
+        if (vn) vn->close();
+        vn.reset();
+        Register_Output_Services(std::move(saved_outputs));
+        Register_Executor_Services(std::move(saved_executor));
+        Set_Command_Registry(std::move(saved_registry));
+        Example_Project_Env::TearDown();
+    }
+    TCommand_Registry saved_registry;
+    TExecutor_Services saved_executor;
+    TOutput_Services saved_outputs;
+    std::unique_ptr<TVN> vn;
+    TBM* bm = nullptr;
+};
+
+std::string Text(QLabel* l) { return l->text().toStdString(); }
+
+}  // namespace
+
+TEST_F(Location_Page_Frame, TheOpenedProjectBuildsTheSubPagesAndItsUnitCaptions)
+{
+    TDialog_Recorder dialogs;
+    TLocation_Page& page = TLocation_Page::Of(*bm);
+    // Built once, by the database opening, into the frame's own Location page.
+    EXPECT_EQ(&page, &TLocation_Page::Of(*bm));
+    ASSERT_EQ(page.PC2->count(), 3);
+    EXPECT_EQ(page.PC2->widget(0)->objectName(), "Collar_Coordinates_Page");
+    EXPECT_EQ(page.PC2->widget(1)->objectName(), "Comments_Page");
+    EXPECT_EQ(page.PC2->widget(2)->objectName(), "Other_Coordinates_Page");
+    EXPECT_TRUE(page.PC2->widget(2)->isAncestorOf(page.OtherCoords));
+    EXPECT_TRUE(bm->Location_Page->isAncestorOf(page.PC2));
+
+    const TCollar_Units want = Collar_Units_For(Project->ZUnits(), 1, Decimals_Feet, Decimals_Meters);
+    EXPECT_EQ(Text(page.Elevation_Unit), want.Vertical_Unit);
+    EXPECT_EQ(Text(page.Total_Depth_Unit), want.Vertical_Unit);
+    EXPECT_EQ(page.Vertical_Decimals, want.Vertical_Decimals);
+
+    // A change of the project's Z units reaches the captions at the next unit step.
+    const TVN_Units other = Project->ZUnits() == Linear_Feet ? Linear_Meters : Linear_Feet;
+    Project->SetZUnits(other);
+    ASSERT_TRUE(Run_BM_Operation(BM_Operation::Set_Collar_Units, *bm));
+    const TCollar_Units now = Collar_Units_For(other, 1, Decimals_Feet, Decimals_Meters);
+    EXPECT_EQ(Text(page.Collar_Elevation_Unit), now.Vertical_Unit);
+    EXPECT_NE(now.Vertical_Unit, want.Vertical_Unit);
+
+    EXPECT_TRUE(page.lblNeedsXYZCalc->font().italic());
+    EXPECT_EQ(page.lblNeedsXYZCalc->palette().color(QPalette::WindowText), QColor(Qt::red));
+    // The optional-field pages come from a later unit, and say so.
+    EXPECT_FALSE(BM_Operation_Registered(BM_Operation::AddOptionalFields));
+}
