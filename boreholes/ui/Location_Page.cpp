@@ -4,6 +4,7 @@
 #include "boreholes/ui/BM_Registry.h"
 #include "boreholes/ui/OtherCoords.h"
 #include "core/CoordServices.h"
+#include "platform/Exceptions.h"
 #include "settings/ProjectData.h"
 
 #include <QGridLayout>
@@ -184,8 +185,27 @@ void TLocation_Page::ReSetNeedsXYZCalcLbl()
     lblNeedsXYZCalc->setPalette(p);
 }
 
+void TLocation_Page::Load_Coordinate_Controls(TBM& Frame)
+{
+    // The frame's own change events must not start an edit while it is being filled.
+    Frame.fSettingCoordCtrls = true;
+    try {
+        if (!PC2->findChild<QWidget*>("Comments_Page")) throw EInvalidOperation("tsComments has not been built");
+        if (!PC2->findChild<QWidget*>("Other_Coordinates_Page")) throw EInvalidOperation("tsOtherCoords has not been built");
+        OtherCoords->LoadValues();
+    } catch (...) {
+        Frame.fSettingCoordCtrls = false;
+        throw;
+    }
+    Frame.fSettingCoordCtrls = false;
+}
+
 void Register_Location_Page()
 {
+    Register_BM_Operation(BM_Operation::Load_Coordinate_Controls, [](TBM& Frame) {
+        TLocation_Page::Of(Frame).Load_Coordinate_Controls(Frame);
+        return true;
+    });
     Register_BM_Operation(BM_Operation::Set_Collar_Units, [](TBM& Frame) {
         if (!Project) return false;
         const int xy = Feet_XY(Project->XYUnits()) ? 0 : 1;

@@ -33,6 +33,8 @@ public:
 
     void Set_Collar_Units(const TCollar_Units& Units);
     void ReSetNeedsXYZCalcLbl();
+    // The other coordinates of the current record, with the frame's fSettingCoordCtrls set meanwhile.
+    void Load_Coordinate_Controls(TBM& Frame);
 
     QLabel* lblNeedsXYZCalc = nullptr;
     QLineEdit* Borehole_Name = nullptr;
@@ -56,5 +58,6 @@ private:
     explicit TLocation_Page(TBM& Frame);
 };
 
-// The Location page's Set_Collar_Units and ReSetNeedsXYZCalcLbl operations of the frame.
+// The Location page's Set_Collar_Units, ReSetNeedsXYZCalcLbl and Load_Coordinate_Controls
+// operations of the frame.
 void Register_Location_Page();

@@ -121,3 +121,18 @@ TEST_F(Location_Page_Frame, TheOpenedProjectBuildsTheSubPagesAndItsUnitCaptions)
     // The optional-field pages come from a later unit, and say so.
     EXPECT_FALSE(BM_Operation_Registered(BM_Operation::AddOptionalFields));
 }
+
+TEST_F(Location_Page_Frame, TheCoordinateFrameLoadsTheCurrentRecord)
+{
+    TDialog_Recorder dialogs;
+    const int ex1 = dm->dmConnection.ExecSQLScalar("SELECT BhId FROM Location WHERE Name = :n", {TVariant(std::string("EX-1"))}).AsInteger();
+    dm->dmConnection.ExecSQL("UPDATE Location SET dd_lon = -105.25, dd_lat = 39.75 WHERE BhId = :b", {TVariant(ex1)});
+    dm->GoToBorehole(ex1);
+    dm->SetLocData(ex1);
+    ASSERT_TRUE(dm->qLocData.Active());
+    TLocation_Page& page = TLocation_Page::Of(*bm);
+    ASSERT_TRUE(Run_BM_Operation(BM_Operation::Load_Coordinate_Controls, *bm));
+    EXPECT_DOUBLE_EQ(page.OtherCoords->frLonLat->GetCoord().X, -105.25);
+    EXPECT_DOUBLE_EQ(page.OtherCoords->frLonLat->GetCoord().Y, 39.75);
+    EXPECT_FALSE(bm->fSettingCoordCtrls);
+}
