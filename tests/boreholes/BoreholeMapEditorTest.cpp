@@ -2,20 +2,11 @@
 // the shape, the rubber band follows the mouse, and the finished drag comes back in world units.
 
 #include "boreholes/Borehole_Map_Editor.h"
+#include "tests/boreholes/Map_World_Rect.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-Rectangle_Type World(double x_min, double y_min, double x_max, double y_max)
-{
-    Rectangle_Type r{};
-    r.X_Min = x_min;
-    r.Y_Min = y_min;
-    r.X_Max = x_max;
-    r.Y_Max = y_max;
-    return r;
-}
 
 // 0..1000 x 0..500 on 200 x 100 pixels: the rectangle at {20, 10, 60, 50}, the circle at {80, 30, 120, 70}.
 void Place_Shapes(TSBMapEditor& e)
@@ -71,7 +62,9 @@ TEST(BoreholeMapEditor, DragTable)
         e.Mouse_Down(c.down, c.left);
         bool plain = false;
         e.Mouse_Move(c.to, plain);
-        if (c.pixels) EXPECT_EQ(e.Active_Shape().MoveRect(), *c.pixels);
+        if (c.pixels) {
+            EXPECT_EQ(e.Active_Shape().MoveRect(), *c.pixels);
+        }
         const std::optional<TSBShapeResult> r = e.Mouse_Up(c.to);
         ASSERT_EQ(r.has_value(), c.pixels.has_value());
         if (!r) {

@@ -2,22 +2,13 @@
 // the control mapping both ways, the circle taken from a rectangle, and bounds of no extent.
 
 #include "boreholes/Borehole_Map_Space.h"
+#include "tests/boreholes/Map_World_Rect.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 namespace {
-
-Rectangle_Type World(double x_min, double y_min, double x_max, double y_max)
-{
-    Rectangle_Type r{};
-    r.X_Min = x_min;
-    r.Y_Min = y_min;
-    r.X_Max = x_max;
-    r.Y_Max = y_max;
-    return r;
-}
 
 TSBMap Map(const Rectangle_Type& bounds, int w, int h)
 {

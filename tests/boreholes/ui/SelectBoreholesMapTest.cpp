@@ -2,6 +2,7 @@
 // as an overlay and reporting the shape in world units when the button comes up.
 
 #include "boreholes/ui/SelectBoreholes_Map.h"
+#include "tests/boreholes/Map_World_Rect.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -9,16 +10,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-Rectangle_Type World(double x_min, double y_min, double x_max, double y_max)
-{
-    Rectangle_Type r{};
-    r.X_Min = x_min;
-    r.Y_Min = y_min;
-    r.X_Max = x_max;
-    r.Y_Max = y_max;
-    return r;
-}
 
 // 0..1000 x 0..500 on a 200 x 100 control: an enabled borehole at pixel (50, 75), a disabled one at (150, 25).
 void Show_Map(TSBMapView& view, bool show_disabled)
