@@ -4,6 +4,9 @@
 #include "boreholes/ui/BM_Registry.h"
 #include "boreholes/ui/OtherCoords.h"
 #include "core/CoordServices.h"
+#include "database/VnDmF.h"
+#include "platform/DataSet.h"
+#include "platform/Field.h"
 #include "platform/Exceptions.h"
 #include "settings/ProjectData.h"
 
@@ -28,7 +31,7 @@ QLabel* Unit_Label(QWidget* Parent, const char* Name)
     return l;
 }
 
-// The edits show the stored record only; editing them waits for the data-aware controls.
+// The edits show the current record only; editing them waits for the data-aware controls.
 QLineEdit* Collar_Edit(QWidget* Parent, const char* Name)
 {
     auto* e = new QLineEdit(Parent);
@@ -55,9 +58,35 @@ public:
     TLocation_Page* page;
 };
 
+QString Field_Text(const TDataSet& Record, const char* Name, int Decimals)
+{
+    const TField* f = Record.FindField(Name);
+    if (!f || f->IsNull()) return {};
+    return Decimals < 0 ? QString::fromStdString(f->AsString()) : QString::number(f->AsFloat(), 'f', Decimals);
+}
+
 bool Feet_XY(TVN_Units u) { return u == XY_LCS_Feet || u == XY_SPC_Feet || u == XY_UTM_Feet; }
 
 }  // namespace
+
+// The page follows the record itself: the frame leaves the Location page out of its own refresh.
+class TLocation_Record_Watch : public TDataSetObserver {
+public:
+    explicit TLocation_Record_Watch(TLocation_Page& Page) : fPage(Page) {}
+    void DataSetEvent(TDataSet&, TDataEvent Event, const TField* Field) override
+    {
+        if (Event == deDestroying) {
+            fPage.fRecord = nullptr;
+            return;
+        }
+        if ((Event == deRecordChange && !Field) || Event == deDataSetChange || Event == deDataSetScroll ||
+            Event == deActiveChange)
+            fPage.Show_Record();
+    }
+
+private:
+    TLocation_Page& fPage;
+};
 
 TCollar_Units Collar_Units_For(TVN_Units ZUnits, int XYUnits, int FeetDecimals, int MeterDecimals)
 {
@@ -141,11 +170,11 @@ TLocation_Page::TLocation_Page(TBM& Frame)
 
     auto* comments = new QWidget(PC2);
     comments->setObjectName("Comments_Page");
-    auto* memo = new QPlainTextEdit(comments);
-    memo->setObjectName("Comments");
-    memo->setReadOnly(true);
-    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    (new QVBoxLayout(comments))->addWidget(memo);
+    Comments = new QPlainTextEdit(comments);
+    Comments->setObjectName("Comments");
+    Comments->setReadOnly(true);
+    Comments->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    (new QVBoxLayout(comments))->addWidget(Comments);
     PC2->addTab(comments, "Comments");
 
     auto* other = new QWidget(PC2);
@@ -163,6 +192,34 @@ TLocation_Page::TLocation_Page(TBM& Frame)
     auto* base = new QWidget(root);
     base->setObjectName("Location_Base_Panel");
     outer->addWidget(base);
+
+    fRecordWatch = new TLocation_Record_Watch(*this);
+    if (dmf) {
+        fRecord = &dmf->qLocData;
+        fRecord->AddObserver(fRecordWatch);
+    }
+    Show_Record();
+}
+
+TLocation_Page::~TLocation_Page()
+{
+    if (fRecord) fRecord->RemoveObserver(fRecordWatch);
+    delete fRecordWatch;
+}
+
+void TLocation_Page::Show_Record()
+{
+    const bool has = fRecord && fRecord->Active() && !fRecord->IsEmpty();
+    auto show = [&](QLineEdit* Edit, const char* Field, int Decimals) {
+        Edit->setText(has ? Field_Text(*fRecord, Field, Decimals) : QString());
+    };
+    show(Borehole_Name, "Name", -1);
+    show(Easting, "Easting", Horizontal_Decimals);
+    show(Northing, "Northing", Horizontal_Decimals);
+    show(Elevation, "Elevation", Vertical_Decimals);
+    show(Collar_Elevation, "CollarElevation", Vertical_Decimals);
+    show(Total_Depth, "TotalDepth", Vertical_Decimals);
+    Comments->setPlainText(has ? Field_Text(*fRecord, "Comments", -1) : QString());
 }
 
 void TLocation_Page::Set_Collar_Units(const TCollar_Units& Units)
@@ -173,6 +230,7 @@ void TLocation_Page::Set_Collar_Units(const TCollar_Units& Units)
     for (QLabel* l : {Easting_Unit, Northing_Unit}) l->setText(h);
     Vertical_Decimals = Units.Vertical_Decimals;
     Horizontal_Decimals = Units.Horizontal_Decimals;
+    Show_Record();
 }
 
 void TLocation_Page::ReSetNeedsXYZCalcLbl()

@@ -10,8 +10,11 @@
 
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QTabWidget;
 class TBM;
+class TDataSet;
+class TDataSetObserver;
 class TfrOtherCoords;
 
 // The unit caption and decimals of the vertical (Elevation, Collar Elevation, Total Depth) and
@@ -31,7 +34,14 @@ public:
     // The page of the frame, built on first call.
     static TLocation_Page& Of(TBM& Frame);
 
+    ~TLocation_Page();
+    TLocation_Page(const TLocation_Page&) = delete;
+    TLocation_Page& operator=(const TLocation_Page&) = delete;
+
     void Set_Collar_Units(const TCollar_Units& Units);
+    // The name, collar and comments of the database module's current Location record; blank
+    // without one. Runs whenever that record changes or the decimals do.
+    void Show_Record();
     void ReSetNeedsXYZCalcLbl();
     // The other coordinates of the current record, with the frame's fSettingCoordCtrls set meanwhile.
     void Load_Coordinate_Controls(TBM& Frame);
@@ -44,6 +54,7 @@ public:
     QLineEdit* Elevation = nullptr;
     QLineEdit* Collar_Elevation = nullptr;
     QLineEdit* Total_Depth = nullptr;
+    QPlainTextEdit* Comments = nullptr;
     QLabel* Easting_Unit = nullptr;
     QLabel* Northing_Unit = nullptr;
     QLabel* Elevation_Unit = nullptr;
@@ -56,6 +67,9 @@ public:
 
 private:
     explicit TLocation_Page(TBM& Frame);
+    friend class TLocation_Record_Watch;
+    TDataSetObserver* fRecordWatch = nullptr;
+    TDataSet* fRecord = nullptr;  // the watched Location record, null once it is gone
 };
 
 // The Location page's Set_Collar_Units, ReSetNeedsXYZCalcLbl and Load_Coordinate_Controls

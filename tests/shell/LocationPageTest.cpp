@@ -1,6 +1,7 @@
 // The Borehole Manager's Location page: the collar unit captions and decimals follow the
 // project's units, and the page the start-up builds on the example project holds its collar,
-// comments and other-coordinates sub-pages in order.
+// comments and other-coordinates sub-pages in order; its name, collar and comments are the
+// current Location record's, as the sqlite3 program reads them, and follow the current borehole.
 
 #include "tests/shell/Example_Project_Env.h"
 
@@ -15,12 +16,16 @@
 #include "settings/ui/App_Windows.h"
 #include "shell/ui/Program_Start.h"
 #include "shell/ui/VNmain.h"
+#include "tests/common/Outside_Tools.h"
 #include "tests/core/DialogRecorder.h"
 
 #include <QPalette>
 
 #include <QDockWidget>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProcess>
 #include <QTabWidget>
 
 TEST(Location_Page_Units, CollarCaptionsAndDecimalsFollowTheProjectUnits)
@@ -79,6 +84,15 @@ protected:
         Set_Command_Registry(std::move(saved_registry));
         Example_Project_Env::TearDown();
     }
+    std::string Sqlite3(const std::string& Sql)
+    {
+        QProcess p;
+        p.start("sqlite3", {QString::fromStdString(folder + "Example_Project.sqlite"), QString::fromStdString(Sql)});
+        p.waitForFinished(60000);
+        std::string out = p.readAllStandardOutput().toStdString();
+        if (!out.empty() && out.back() == '\n') out.pop_back();
+        return out;
+    }
     TCommand_Registry saved_registry;
     TExecutor_Services saved_executor;
     TOutput_Services saved_outputs;
@@ -135,4 +149,50 @@ TEST_F(Location_Page_Frame, TheCoordinateFrameLoadsTheCurrentRecord)
     EXPECT_DOUBLE_EQ(page.OtherCoords->frLonLat->GetCoord().X, -105.25);
     EXPECT_DOUBLE_EQ(page.OtherCoords->frLonLat->GetCoord().Y, 39.75);
     EXPECT_FALSE(bm->fSettingCoordCtrls);
+}
+
+TEST_F(Location_Page_Frame, TheCollarFieldsShowTheCurrentRecordAndFollowTheBorehole)
+{
+    REQUIRE_TOOL("sqlite3");
+    TDialog_Recorder dialogs;
+    // EX-2 gets the optional collar elevation and a two-line comment, so both kinds show.
+    const int ex2 = dm->dmConnection.ExecSQLScalar("SELECT BhId FROM Location WHERE Name = :n", {TVariant(std::string("EX-2"))}).AsInteger();
+    dm->dmConnection.ExecSQL("UPDATE Location SET CollarElevation = :c, Comments = :m WHERE BhId = :b",
+                             {TVariant(1613.256), TVariant(std::string("Cased to 12 m\nRedrilled")), TVariant(ex2)});
+    TLocation_Page& page = TLocation_Page::Of(*bm);
+    const std::string h = std::to_string(page.Horizontal_Decimals);
+    const std::string v = std::to_string(page.Vertical_Decimals);
+    auto f = [](const std::string& Field, const std::string& Dec) {
+        return "CASE WHEN " + Field + " IS NULL THEN '' ELSE printf('%." + Dec + "f', " + Field + ") END";
+    };
+    auto text = [](QLineEdit* e) { return e->text().toStdString(); };
+    for (const char* name : {"EX-1", "EX-2", "EX-1"}) {
+        SCOPED_TRACE(name);
+        const std::string where = " FROM Location WHERE Name = '" + std::string(name) + "';";
+        const int id = std::stoi(Sqlite3("SELECT BhId" + where));
+        dm->GoToBorehole(id);
+        ASSERT_EQ(dm->Current_Log(), id);
+        const std::string want = Sqlite3("SELECT Name, " + f("Easting", h) + ", " + f("Northing", h) + ", " + f("Elevation", v) +
+                                         ", " + f("CollarElevation", v) + ", " + f("TotalDepth", v) + where);
+        const std::string shown = text(page.Borehole_Name) + "|" + text(page.Easting) + "|" + text(page.Northing) + "|" +
+                                  text(page.Elevation) + "|" + text(page.Collar_Elevation) + "|" + text(page.Total_Depth);
+        EXPECT_EQ(shown, want);
+        EXPECT_EQ(page.Comments->toPlainText().toStdString(), Sqlite3("SELECT ifnull(Comments, '')" + where));
+    }
+    EXPECT_FALSE(page.Easting->text().isEmpty());
+    dm->GoToBorehole(ex2);
+    EXPECT_EQ(page.Comments->toPlainText().toStdString(), "Cased to 12 m\nRedrilled");
+    EXPECT_EQ(page.Collar_Elevation->text().toStdString(), QString::number(1613.256, 'f', page.Vertical_Decimals).toStdString());
+
+    // Feet decimals differ from metre ones here, so a unit change re-shows the record with them.
+    const TVN_Units other = Project->ZUnits() == Linear_Feet ? Linear_Meters : Linear_Feet;
+    Project->SetZUnits(other);
+    ASSERT_TRUE(Run_BM_Operation(BM_Operation::Set_Collar_Units, *bm));
+    EXPECT_EQ(page.Total_Depth->text().toStdString(), QString::number(120.0, 'f', page.Vertical_Decimals).toStdString());
+
+    // Without a record the fields are blank rather than the last borehole's.
+    dm->qLocData.Close();
+    EXPECT_TRUE(page.Easting->text().isEmpty());
+    EXPECT_TRUE(page.Borehole_Name->text().isEmpty());
+    EXPECT_TRUE(page.Comments->toPlainText().isEmpty());
 }
