@@ -1,6 +1,7 @@
 // The Borehole Manager's commands the executor runs, with the main window open on the example
-// project: 458 moves the list to the enabled borehole nearest the stored point; 817 reports itself
-// while the frame's symbol update is missing, and both do without the frame's hooks.
+// project: 458 moves the list to the enabled borehole nearest the stored point; 817 sets symbols
+// from a well-status field (read back with the sqlite3 tool); both report themselves without the
+// frame's hooks.
 
 #include "tests/shell/Example_Project_Env.h"
 
@@ -16,8 +17,10 @@
 #include "settings/ui/App_Windows.h"
 #include "shell/ui/Program_Start.h"
 #include "shell/ui/VNmain.h"
+#include "tests/common/Outside_Tools.h"
 
 #include <QDockWidget>
+#include <QProcess>
 
 #include <algorithm>
 #include <filesystem>
@@ -67,6 +70,31 @@ protected:
         const std::vector<std::string> lines = vn->History->Lines();
         return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(Line) != std::string::npos; });
     }
+    std::string Sqlite3(const std::string& Sql)
+    {
+        QProcess p;
+        p.start("sqlite3", {QString::fromStdString(folder + "Example_Project.sqlite"), QString::fromStdString(Sql)});
+        p.waitForFinished(60000);
+        return p.readAllStandardOutput().toStdString();
+    }
+    // A WELLSTATUS column holding the terms, the symbols reset, and the settings of command 817.
+    void Prepare_Symbol_Update(bool Use_Defaults, bool Keep_When_Not_Found, int Include)
+    {
+        if (!dm->qLocData.FindField("WELLSTATUS")) dm->dmConnection.ExecSQL("ALTER TABLE Location ADD COLUMN WELLSTATUS VARCHAR(20)");
+        dm->dmConnection.ExecSQL("UPDATE Location SET GEIcon = 0, SymbolTypeId = 0, Color = 0, Enabled = (Name <> 'EX-3'), "
+                                 "WELLSTATUS = CASE Name WHEN 'EX-1' THEN 'oil' WHEN 'EX-2' THEN 'No Such Term' ELSE 'OIL' END");
+        dm->qLocData.Close();
+        dm->qLocData.Open();
+        Write_Opt_String(nullptr, "WELLSTATUS", "IN_FIELD_NAME", " WELLSTATUS ");
+        Write_Opt_Bool(nullptr, "WELLSTATUS", "UPDATE_RASTER", true);
+        Write_Opt_Bool(nullptr, "WELLSTATUS", "UPDATE_VECTOR", true);
+        Write_Opt_Bool(nullptr, "WELLSTATUS", "UPDATE_WELLSTATUS", Use_Defaults);
+        Write_Opt_Bool(nullptr, "WELLSTATUS", "NOT_FOUND", Keep_When_Not_Found);
+        Write_Opt_Int(nullptr, "WELLSTATUS", "DEFAULT_RASTER", 7);
+        Write_Opt_Symbol(nullptr, "WELLSTATUS", "DEFAULT_VECTOR", Symbol_Rec{5, 255});
+        Write_Opt_Int(nullptr, "GENERAL", "BOREHOLES_TO_INCLUDE", Include);
+    }
+    std::string Symbols() { return Sqlite3("SELECT Name, GEIcon, SymbolTypeId, Color FROM Location ORDER BY Name;"); }
     std::string Current_Name() const { return dm->qLocNames.FieldByName("Name").AsString(); }
 
     TCommand_Registry saved_registry;
@@ -115,13 +143,75 @@ TEST_F(Borehole_Commands, LocateWithNoEnabledBoreholeLeavesTheListWhereItWas)
     EXPECT_EQ(Current_Name(), "EX-2");
 }
 
+TEST_F(Borehole_Commands, SymbolsFromTheWellStatusFieldAreStoredForTheChosenBoreholes)
+{
+    REQUIRE_TOOL("sqlite3");
+    // The well-status table gives OIL symbol 34, colour 32768 and raster 1; the defaults are 5, 255, 7.
+    const struct {
+        bool Use_Defaults, Keep;
+        int Include;
+        const char* Expected;
+    } cases[] = {
+        // Enabled only: EX-1 matched without regard to case, EX-2 unmatched takes the defaults.
+        {false, false, 1, "EX-1|1|34|32768\nEX-2|7|5|255\nEX-3|0|0|0\n"},
+        {false, true, 1, "EX-1|1|34|32768\nEX-2|0|0|0\nEX-3|0|0|0\n"},
+        {false, false, 2, "EX-1|1|34|32768\nEX-2|7|5|255\nEX-3|1|34|32768\n"},
+        {true, false, 1, "EX-1|7|5|255\nEX-2|7|5|255\nEX-3|0|0|0\n"},
+        // Only the current borehole of the settings.
+        {false, false, 0, "EX-1|0|0|0\nEX-2|0|0|0\nEX-3|1|34|32768\n"},
+    };
+    Write_Current_Borehole_Name(nullptr, "EX-3");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.Use_Defaults) + std::to_string(c.Keep) + std::to_string(c.Include));
+        Prepare_Symbol_Update(c.Use_Defaults, c.Keep, c.Include);
+        EXPECT_TRUE(Run(817));
+        EXPECT_EQ(Symbols(), c.Expected);
+    }
+}
+
+TEST_F(Borehole_Commands, SymbolUpdateInputErrorsChangeNothing)
+{
+    REQUIRE_TOOL("sqlite3");
+    Prepare_Symbol_Update(false, false, 1);
+    const std::string before = Symbols();
+    const struct {
+        const char* Section;
+        const char* Key;
+        const char* Value;
+        const char* Message;
+    } cases[] = {
+        {"WELLSTATUS", "UPDATE_RASTER", "", "No update symbol type was specified."},
+        {"WELLSTATUS", "IN_FIELD_NAME", "   ", "No Field to base the update on was specified."},
+        {"WELLSTATUS", "IN_FIELD_NAME", "NoSuchField", "The Field 'NoSuchField' was not found."},
+    };
+    for (const auto& c : cases) {
+        Write_Opt_Bool(nullptr, "WELLSTATUS", "UPDATE_RASTER", true);
+        Write_Opt_Bool(nullptr, "WELLSTATUS", "UPDATE_VECTOR", true);
+        Write_Opt_String(nullptr, "WELLSTATUS", "IN_FIELD_NAME", "WELLSTATUS");
+        if (std::string(c.Key) == "UPDATE_RASTER") {
+            Write_Opt_Bool(nullptr, "WELLSTATUS", "UPDATE_RASTER", false);
+            Write_Opt_Bool(nullptr, "WELLSTATUS", "UPDATE_VECTOR", false);
+        } else {
+            Write_Opt_String(nullptr, c.Section, c.Key, c.Value);
+        }
+        EXPECT_FALSE(Run(817)) << c.Message;
+        EXPECT_TRUE(Logged(c.Message)) << c.Message;
+        EXPECT_EQ(Symbols(), before) << c.Message;
+    }
+    // For the current borehole with no stored name nothing is done.
+    Write_Opt_String(nullptr, "WELLSTATUS", "IN_FIELD_NAME", "WELLSTATUS");
+    Write_Opt_Int(nullptr, "GENERAL", "BOREHOLES_TO_INCLUDE", 0);
+    Write_Current_Borehole_Name(nullptr, "");
+    EXPECT_TRUE(Run(817));
+    EXPECT_EQ(Symbols(), before);
+}
+
 TEST_F(Borehole_Commands, CommandsWithoutTheirFrameHookReportThemselvesAsNotBuilt)
 {
-    // The frame does not build the symbol update yet.
-    EXPECT_FALSE(Run(817));
-    EXPECT_TRUE(Logged("Error: The Borehole Manager's UpdateSymbolStatus is not built yet."));
     TBorehole_Manager_Command_Hooks saved = Set_Borehole_Manager_Command_Hooks({});
     EXPECT_FALSE(Run(458));
     EXPECT_TRUE(Logged("Error: The Borehole Manager's Locate_Closest_Borehole is not built yet."));
+    EXPECT_FALSE(Run(817));
+    EXPECT_TRUE(Logged("Error: The Borehole Manager's UpdateSymbolStatus is not built yet."));
     Set_Borehole_Manager_Command_Hooks(std::move(saved));
 }

@@ -64,6 +64,7 @@ void Add_Command_Hook_Parts(std::vector<THook_Part>& Parts, TVN& Main)
     {
         const TBorehole_Manager_Command_Hooks s = Swapped_Out(Set_Borehole_Manager_Command_Hooks);
         add("Set_Borehole_Manager_Command_Hooks.Locate_Closest_Borehole", static_cast<bool>(s.Locate_Closest_Borehole));
+        add("Set_Borehole_Manager_Command_Hooks.UpdateSymbolStatus", static_cast<bool>(s.UpdateSymbolStatus));
     }
     add("Set_Current_Logger", Current_Logger == static_cast<ILogger*>(Main.History));
     add("Set_Main_Window", Main_Window() == &Main);
