@@ -1,6 +1,11 @@
 #include "boreholes/ui/BM_Commands.h"
 
 #include "boreholes/ui/BM.h"
+#include "boreholes/ui/BM_Registry.h"
+#include "commands/Launch_Command.h"
+#include "database/Borehole_Records.h"
+#include "database/DictData.h"
+#include "platform/Dialogs.h"
 #include "commands/Dock_Layouts.h"
 #include "commands/Output_Services.h"
 #include "compilers/manager/Borehole_Manager_Commands.h"
@@ -29,7 +34,36 @@ void Show_Borehole_Manager_Panel()
     if (IDock_Manager* dock = Dock_Manager()) dock->Configure_Main(1);
 }
 
+void Post_List()
+{
+    const TDataSetState st = dmf->qLocNames.State();
+    if (st == dsEdit || st == dsInsert) dmf->qLocNames.Post();
+}
+
+void Reopen_Database() { dmf->OpenDataBase(); }
+
+std::vector<std::string> Tab_Tables() { return dmDict ? Borehole_Tab_Sheet_Tables(*dmDict) : std::vector<std::string>{}; }
+
 }  // namespace
+
+bool BM_Duplicate_Borehole(TBM& Frame)
+{
+    if (!Frame_Ready()) return false;
+    Post_List();
+    const int source = Frame.Current_Borehole_Id();
+    const std::string name = dmf->qLocNames.FieldByName("Name").AsString();
+    int copy = -1;
+    bool ok = true;
+    try {
+        Duplicate_Borehole_Records(source, copy, Tab_Tables(), dmf->dmConnection);
+    } catch (const std::exception& e) {
+        ok = false;
+        Message_Dlg("Could not duplicate the borehole \"" + name + "\"\r" + e.what(), mtError, {mbOK});
+    }
+    Reopen_Database();
+    if (copy < 0 || !dmf->qLocNames.Locate("BhId", TVariant(copy))) dmf->qLocNames.First();
+    return ok;
+}
 
 bool BM_Locate_Closest_Borehole()
 {
@@ -115,4 +149,10 @@ void Register_BM_Commands()
     hooks.Locate_Closest_Borehole = BM_Locate_Closest_Borehole;
     hooks.UpdateSymbolStatus = BM_UpdateSymbolStatus;
     Set_Borehole_Manager_Command_Hooks(std::move(hooks));
+    Register_BM_Operation(BM_Operation::Duplicate_Borehole, BM_Duplicate_Borehole);
+    // The launcher's numbers run the same operations on the live frame.
+    Register_Direct_Action(110, [](unsigned, TSuperGrid*) {
+        TBM* bm = Borehole_Manager();
+        return bm ? Run_BM_Operation(BM_Operation::Duplicate_Borehole, *bm) : Report_Not_Built("The Borehole Manager panel");
+    });
 }

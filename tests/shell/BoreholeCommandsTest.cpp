@@ -1,13 +1,14 @@
 // The Borehole Manager's commands the executor runs, with the main window open on the example
 // project: 458 moves the list to the enabled borehole nearest the stored point; 817 sets symbols
 // from a well-status field (read back with the sqlite3 tool); both report themselves without the
-// frame's hooks.
+// frame's hooks; the launcher's 110 copies the current borehole.
 
 #include "tests/shell/Example_Project_Env.h"
 
 #include "boreholes/ui/BM.h"
 #include "commands/Command_Registry.h"
 #include "commands/Executor_Services.h"
+#include "commands/Launch_Command.h"
 #include "commands/Master_Compiler.h"
 #include "commands/Output_Services.h"
 #include "commands/dmCommand.h"
@@ -18,6 +19,7 @@
 #include "shell/ui/Program_Start.h"
 #include "shell/ui/VNmain.h"
 #include "tests/common/Outside_Tools.h"
+#include "tests/core/DialogRecorder.h"
 
 #include <QDockWidget>
 #include <QProcess>
@@ -95,6 +97,19 @@ protected:
         Write_Opt_Int(nullptr, "GENERAL", "BOREHOLES_TO_INCLUDE", Include);
     }
     std::string Symbols() { return Sqlite3("SELECT Name, GEIcon, SymbolTypeId, Color FROM Location ORDER BY Name;"); }
+    // The launcher's number as a user's click runs it, the dialogs answered by Dialogs.
+    bool Launch(unsigned Command, TDialog_Recorder& Dialogs)
+    {
+        (void)Dialogs;
+        dna->Set_Batch_Mode(false);
+        const bool ok = Launch_Command_Reporting(Command, nullptr);
+        dna->Set_Batch_Mode(true);
+        return ok;
+    }
+    int Count(const std::string& Where)
+    {
+        return dm->dmConnection.ExecSQLScalar("SELECT Count(*) FROM Location WHERE " + Where).AsInteger();
+    }
     std::string Current_Name() const { return dm->qLocNames.FieldByName("Name").AsString(); }
 
     TCommand_Registry saved_registry;
@@ -214,4 +229,30 @@ TEST_F(Borehole_Commands, CommandsWithoutTheirFrameHookReportThemselvesAsNotBuil
     EXPECT_FALSE(Run(817));
     EXPECT_TRUE(Logged("Error: The Borehole Manager's UpdateSymbolStatus is not built yet."));
     Set_Borehole_Manager_Command_Hooks(std::move(saved));
+}
+
+TEST_F(Borehole_Commands, DuplicateCopiesTheCurrentBoreholeAndSelectsTheCopy)
+{
+    ASSERT_TRUE(dm->qLocNames.Locate("Name", TVariant(std::string("EX-2"))));
+    TDialog_Recorder dialogs;
+    EXPECT_TRUE(Launch(110, dialogs));
+    EXPECT_TRUE(dialogs.asked.empty());
+    EXPECT_EQ(Count("Name = 'EX-2_1'"), 1);
+    EXPECT_EQ(Current_Name(), "EX-2_1");
+}
+
+TEST_F(Borehole_Commands, DuplicateStopsWhenNoNewNameCanBeFormed)
+{
+    dm->dmConnection.ExecSQL("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 999) "
+                             "INSERT INTO Location (Name) SELECT 'EX-2_' || i FROM n");
+    dm->qLocNames.Refresh();
+    ASSERT_TRUE(dm->qLocNames.Locate("Name", TVariant(std::string("EX-2"))));
+    const int before = Count("1");
+    TDialog_Recorder dialogs;
+    EXPECT_FALSE(Launch(110, dialogs));
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_EQ(dialogs.asked[0].Text, "Could not duplicate the borehole \"EX-2\"\rCould not form a new name");
+    EXPECT_EQ(Count("1"), before);
+    dm->qLocNames.Prior();
+    EXPECT_TRUE(dm->qLocNames.Bof()) << "the list moves to its first row";
 }
