@@ -2,6 +2,7 @@
 
 #include "boreholes/Borehole_Questions.h"
 #include "boreholes/ui/BM.h"
+#include "boreholes/ui/BM_Commands.h"
 #include "boreholes/ui/BM_Data_Pages.h"
 #include "boreholes/ui/BoreholeSelect_Dialog.h"
 #include "boreholes/ui/CompositeBob.h"
@@ -14,4 +15,5 @@ void Install_Boreholes_UI()
     Register_Composite_Pages();
     Register_BM_Data_Pages();
     Register_Location_Page();
+    Register_BM_Commands();
 }

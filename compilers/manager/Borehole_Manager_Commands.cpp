@@ -26,7 +26,34 @@ bool Project_Open()
 
 bool Batch_Run() { return Dialog_Batch_Mode() || (DNA && DNA->Batch_Or_Playlist_Mode()); }
 
+TBorehole_Manager_Command_Hooks& Hooks()
+{
+    static TBorehole_Manager_Command_Hooks hooks;
+    return hooks;
+}
+
 }  // namespace
+
+TBorehole_Manager_Command_Hooks Set_Borehole_Manager_Command_Hooks(TBorehole_Manager_Command_Hooks New_Hooks)
+{
+    TBorehole_Manager_Command_Hooks old = std::move(Hooks());
+    Hooks() = std::move(New_Hooks);
+    return old;
+}
+
+TSymbol_Status_Request Read_Symbol_Status_Request()
+{
+    TSymbol_Status_Request r;
+    r.Term_Field = Read_Opt_String("WELLSTATUS", "IN_FIELD_NAME", "");
+    r.Update_Raster = Read_Opt_Bool("WELLSTATUS", "UPDATE_RASTER", false);
+    r.Update_Vector = Read_Opt_Bool("WELLSTATUS", "UPDATE_VECTOR", false);
+    r.Use_Defaults = Read_Opt_Bool("WELLSTATUS", "UPDATE_WELLSTATUS", false);
+    r.Keep_When_Not_Found = Read_Opt_Bool("WELLSTATUS", "NOT_FOUND", false);
+    r.Default_Raster = Read_Opt_Int("WELLSTATUS", "DEFAULT_RASTER", 0);
+    r.Default_Vector = Read_Opt_Symbol("WELLSTATUS", "DEFAULT_VECTOR");
+    r.Boreholes_To_Include = Read_Opt_Int("GENERAL", "BOREHOLES_TO_INCLUDE", 1);
+    return r;
+}
 
 bool Run_Total_Depth_Check()
 {
@@ -101,10 +128,34 @@ TCommand_Row Save_Datasheet_Row()
     return row;
 }
 
+TCommand_Row Locate_Closest_Row()
+{
+    TCommand_Row row;
+    row.Commands = {458};
+    row.Body = [](TMaster_Compiler&, TCommand_Context&) {
+        const auto& hook = Hooks().Locate_Closest_Borehole;
+        return hook ? hook() : Report_Not_Built("The Borehole Manager's Locate_Closest_Borehole");
+    };
+    return row;
+}
+
+TCommand_Row Symbol_Status_Row()
+{
+    TCommand_Row row;
+    row.Commands = {817};
+    row.Body = [](TMaster_Compiler&, TCommand_Context&) {
+        const auto& hook = Hooks().UpdateSymbolStatus;
+        return hook ? hook(Read_Symbol_Status_Request()) : Report_Not_Built("The Borehole Manager's UpdateSymbolStatus");
+    };
+    return row;
+}
+
 }  // namespace
 
 void Register_Commands(TCommand_Registry& Registry)
 {
+    Registry.Register(Locate_Closest_Row());
+    Registry.Register(Symbol_Status_Row());
     Registry.Register(Total_Depth_Row());
     Registry.Register(Datasheet_Row());
     Registry.Register(Save_Datasheet_Row());

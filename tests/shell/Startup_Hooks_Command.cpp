@@ -18,6 +18,7 @@
 #include "compilers/extras/Warning_Message.h"
 #include "compilers/grid/Contour_Intervals.h"
 #include "compilers/grid/Grid_Commands.h"
+#include "compilers/manager/Borehole_Manager_Commands.h"
 #include "compilers/sections/Local_Origin.h"
 #include "compilers/utility/Convex_Hull_Compiler.h"
 #include "compilers/stats/Histogram.h"
@@ -59,6 +60,11 @@ void Add_Command_Hook_Parts(std::vector<THook_Part>& Parts, TVN& Main)
         const TPlaylist_Load_Hooks s = Swapped_Out(Set_Playlist_Load_Hooks);
         add("Set_Playlist_Load_Hooks.Ask_Replace_Or_Append", static_cast<bool>(s.Ask_Replace_Or_Append));
         add("Set_Playlist_Load_Hooks.Close_Query", static_cast<bool>(s.Close_Query));
+    }
+    {
+        const TBorehole_Manager_Command_Hooks s = Swapped_Out(Set_Borehole_Manager_Command_Hooks);
+        add("Set_Borehole_Manager_Command_Hooks.Locate_Closest_Borehole", static_cast<bool>(s.Locate_Closest_Borehole));
+        add("Set_Borehole_Manager_Command_Hooks.UpdateSymbolStatus", static_cast<bool>(s.UpdateSymbolStatus));
     }
     add("Set_Current_Logger", Current_Logger == static_cast<ILogger*>(Main.History));
     add("Set_Main_Window", Main_Window() == &Main);
