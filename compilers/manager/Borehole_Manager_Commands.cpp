@@ -134,7 +134,7 @@ TCommand_Row Locate_Closest_Row()
     row.Commands = {458};
     row.Body = [](TMaster_Compiler&, TCommand_Context&) {
         const auto& hook = Hooks().Locate_Closest_Borehole;
-        return hook ? hook() : Report_Not_Built("The Borehole Manager's Locate_Closest_Borehole");
+        return hook ? hook() : Report_Not_Built("The Borehole Manager's closest-borehole locator");
     };
     return row;
 }
@@ -145,7 +145,7 @@ TCommand_Row Symbol_Status_Row()
     row.Commands = {817};
     row.Body = [](TMaster_Compiler&, TCommand_Context&) {
         const auto& hook = Hooks().UpdateSymbolStatus;
-        return hook ? hook(Read_Symbol_Status_Request()) : Report_Not_Built("The Borehole Manager's UpdateSymbolStatus");
+        return hook ? hook(Read_Symbol_Status_Request()) : Report_Not_Built("The Borehole Manager's symbol update from a field");
     };
     return row;
 }

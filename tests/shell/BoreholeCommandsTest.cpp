@@ -225,9 +225,9 @@ TEST_F(Borehole_Commands, CommandsWithoutTheirFrameHookReportThemselvesAsNotBuil
 {
     TBorehole_Manager_Command_Hooks saved = Set_Borehole_Manager_Command_Hooks({});
     EXPECT_FALSE(Run(458));
-    EXPECT_TRUE(Logged("Error: The Borehole Manager's Locate_Closest_Borehole is not built yet."));
+    EXPECT_TRUE(Logged("Error: The Borehole Manager's closest-borehole locator is not built yet."));
     EXPECT_FALSE(Run(817));
-    EXPECT_TRUE(Logged("Error: The Borehole Manager's UpdateSymbolStatus is not built yet."));
+    EXPECT_TRUE(Logged("Error: The Borehole Manager's symbol update from a field is not built yet."));
     Set_Borehole_Manager_Command_Hooks(std::move(saved));
 }
 
