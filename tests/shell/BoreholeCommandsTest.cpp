@@ -3,7 +3,7 @@
 // from a well-status field (read back with the sqlite3 tool); both report themselves without the
 // frame's hooks; the launcher's 110 copies the current borehole.
 
-#include "tests/shell/Example_Project_Env.h"
+#include "tests/shell/Borehole_Manager_Env.h"
 
 #include "boreholes/ui/BM.h"
 #include "commands/Command_Registry.h"
@@ -29,35 +29,9 @@
 
 namespace {
 
-class Borehole_Commands : public Example_Project_Env {
+class Borehole_Commands : public Borehole_Manager_Env {
 protected:
-    void SetUp() override
-    {
-        Example_Project_Env::SetUp();
-        Write_Opt_Bool(nullptr, "SYS", "SHOW_ERRORS", false);
-        saved_registry = Set_Command_Registry(TCommand_Registry());
-        saved_executor = Register_Executor_Services({});
-        saved_outputs = Register_Output_Services({});
-        Install_Startup_Services();
-        vn = Open_Main_Window();
-        std::filesystem::create_directories(tmp.file("catalogue"));
-        Set_Command_Script_Program_Folder(VN_TABLES_DIR);
-        Open_Command_Catalogue(nullptr, tmp.file("catalogue"));
-        Open_Example();
-        bm = dynamic_cast<TBM*>(vn->Panel(TVN::bmPanel)->widget());
-        ASSERT_NE(bm, nullptr);
-    }
-    void TearDown() override
-    {
-        Set_Main_Window(nullptr);
-        if (vn) vn->close();
-        vn.reset();
-        Register_Output_Services(std::move(saved_outputs));
-        Register_Executor_Services(std::move(saved_executor));
-        Set_Command_Registry(std::move(saved_registry));
-        Close_Command_Catalogue();
-        Example_Project_Env::TearDown();
-    }
+    Borehole_Commands() : Borehole_Manager_Env(true) {}
     bool Run(int Command)
     {
         Set_Dialog_Batch_Mode(true);
@@ -112,11 +86,6 @@ protected:
     }
     std::string Current_Name() const { return dm->qLocNames.FieldByName("Name").AsString(); }
 
-    TCommand_Registry saved_registry;
-    TExecutor_Services saved_executor;
-    TOutput_Services saved_outputs;
-    std::unique_ptr<TVN> vn;
-    TBM* bm = nullptr;
 };
 
 }  // namespace

@@ -4,7 +4,7 @@
 // database as the sqlite3 program reads it; and the tab manager (the launcher's 126) writing
 // TabIndex and Visible on OK and nothing on Cancel.
 
-#include "tests/shell/Example_Project_Env.h"
+#include "tests/shell/Borehole_Manager_Env.h"
 
 #include "boreholes/ui/AbstractDbBob.h"
 #include "boreholes/ui/BM.h"
@@ -38,31 +38,8 @@
 
 namespace {
 
-class Borehole_Manager_Data_Pages : public Example_Project_Env {
+class Borehole_Manager_Data_Pages : public Borehole_Manager_Env {
 protected:
-    void SetUp() override
-    {
-        Example_Project_Env::SetUp();
-        Write_Opt_Bool(nullptr, "SYS", "SHOW_ERRORS", false);
-        saved_registry = Set_Command_Registry(TCommand_Registry());
-        saved_executor = Register_Executor_Services({});
-        saved_outputs = Register_Output_Services({});
-        Install_Startup_Services();
-        vn = Open_Main_Window();
-        Open_Example();
-        bm = dynamic_cast<TBM*>(vn->Panel(TVN::bmPanel)->widget());
-        ASSERT_NE(bm, nullptr);
-    }
-    void TearDown() override
-    {
-        Set_Main_Window(nullptr);
-        if (vn) vn->close();
-        vn.reset();
-        Register_Output_Services(std::move(saved_outputs));
-        Register_Executor_Services(std::move(saved_executor));
-        Set_Command_Registry(std::move(saved_registry));
-        Example_Project_Env::TearDown();
-    }
     std::vector<std::string> Tabs() const
     {
         std::vector<std::string> t;
@@ -91,11 +68,6 @@ protected:
         return s;
     }
 
-    TCommand_Registry saved_registry;
-    TExecutor_Services saved_executor;
-    TOutput_Services saved_outputs;
-    std::unique_ptr<TVN> vn;
-    TBM* bm = nullptr;
 };
 
 }  // namespace

@@ -4,7 +4,7 @@
 // keeps the current borehole, the close check posts a pending list edit, the HyperMap's
 // borehole locations come from the list, and the operations of later units report themselves.
 
-#include "tests/shell/Example_Project_Env.h"
+#include "tests/shell/Borehole_Manager_Env.h"
 
 #include "boreholes/ui/BM.h"
 #include "boreholes/ui/BM_Registry.h"
@@ -41,37 +41,9 @@
 
 namespace {
 
-class Borehole_Manager_Panel : public Example_Project_Env {
+class Borehole_Manager_Panel : public Borehole_Manager_Env {
 protected:
-    void SetUp() override
-    {
-        Example_Project_Env::SetUp();
-        // Outside batch runs an error line would open the error window.
-        Write_Opt_Bool(nullptr, "SYS", "SHOW_ERRORS", false);
-        saved_registry = Set_Command_Registry(TCommand_Registry());
-        saved_executor = Register_Executor_Services({});
-        saved_outputs = Register_Output_Services({});
-        Install_Startup_Services();
-        vn = Open_Main_Window();
-        // The catalogue tells which commands keep the list's borehole.
-        std::filesystem::create_directories(tmp.file("catalogue"));
-        Set_Command_Script_Program_Folder(VN_TABLES_DIR);
-        Open_Command_Catalogue(nullptr, tmp.file("catalogue"));
-        Open_Example();
-        bm = dynamic_cast<TBM*>(vn->Panel(TVN::bmPanel)->widget());
-        ASSERT_NE(bm, nullptr);
-    }
-    void TearDown() override
-    {
-        Set_Main_Window(nullptr);
-        if (vn) vn->close();
-        vn.reset();
-        Register_Output_Services(std::move(saved_outputs));
-        Register_Executor_Services(std::move(saved_executor));
-        Set_Command_Registry(std::move(saved_registry));
-        Close_Command_Catalogue();
-        Example_Project_Env::TearDown();
-    }
+    Borehole_Manager_Panel() : Borehole_Manager_Env(true) {}
     // The Name column of the list, top to bottom.
     std::vector<std::string> Listed() const
     {
@@ -109,11 +81,6 @@ protected:
         QApplication::sendEvent(&Box, &press);
     }
 
-    TCommand_Registry saved_registry;
-    TExecutor_Services saved_executor;
-    TOutput_Services saved_outputs;
-    std::unique_ptr<TVN> vn;
-    TBM* bm = nullptr;
 };
 
 }  // namespace

@@ -3,7 +3,7 @@
 // comments and other-coordinates sub-pages in order; its name, collar and comments are the
 // current Location record's, as the sqlite3 program reads them, and follow the current borehole.
 
-#include "tests/shell/Example_Project_Env.h"
+#include "tests/shell/Borehole_Manager_Env.h"
 
 #include "boreholes/ui/BM.h"
 #include "boreholes/ui/BM_Registry.h"
@@ -59,31 +59,8 @@ TEST(Location_Page_Units, CollarCaptionsAndDecimalsFollowTheProjectUnits)
 
 namespace {
 
-class Location_Page_Frame : public Example_Project_Env {
+class Location_Page_Frame : public Borehole_Manager_Env {
 protected:
-    void SetUp() override
-    {
-        Example_Project_Env::SetUp();
-        Write_Opt_Bool(nullptr, "SYS", "SHOW_ERRORS", false);
-        saved_registry = Set_Command_Registry(TCommand_Registry());
-        saved_executor = Register_Executor_Services({});
-        saved_outputs = Register_Output_Services({});
-        Install_Startup_Services();
-        vn = Open_Main_Window();
-        Open_Example();
-        bm = dynamic_cast<TBM*>(vn->Panel(TVN::bmPanel)->widget());
-        ASSERT_NE(bm, nullptr);
-    }
-    void TearDown() override
-    {
-        Set_Main_Window(nullptr);
-        if (vn) vn->close();
-        vn.reset();
-        Register_Output_Services(std::move(saved_outputs));
-        Register_Executor_Services(std::move(saved_executor));
-        Set_Command_Registry(std::move(saved_registry));
-        Example_Project_Env::TearDown();
-    }
     std::string Sqlite3(const std::string& Sql)
     {
         QProcess p;
@@ -93,11 +70,6 @@ protected:
         if (!out.empty() && out.back() == '\n') out.pop_back();
         return out;
     }
-    TCommand_Registry saved_registry;
-    TExecutor_Services saved_executor;
-    TOutput_Services saved_outputs;
-    std::unique_ptr<TVN> vn;
-    TBM* bm = nullptr;
 };
 
 std::string Text(QLabel* l) { return l->text().toStdString(); }
