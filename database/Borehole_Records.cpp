@@ -8,6 +8,8 @@
 #include "platform/SQLPreprocessor.h"
 #include "settings/Logger.h"
 
+#include <algorithm>
+
 #include <cstdio>
 #include <memory>
 
@@ -59,12 +61,27 @@ void Delete_Borehole_Table_Rows(const std::string& TableName, int BhId, TFDConne
     Connection.ExecSQL("DELETE FROM " + Id_Macro(TableName) + " WHERE {id BhId} = :BhId", {BhId});
 }
 
+// The borehole tables a delete walks after the tab-sheet tables, Location last: the downhole
+// data tables, which the composite pages show without a tab of their own (CreateTab 0) and whose
+// rows would otherwise hold the Location row by its foreign key, then WellPick and Ouroboros.
+static std::vector<std::string> Borehole_Tables_After_Tabs(const std::vector<std::string>& TabTables)
+{
+    std::vector<std::string> out;
+    for (const char* t : {"Interval", "IText", "Point", "PText", "TmInterval", "TText"})
+        if (std::none_of(TabTables.begin(), TabTables.end(), [&](const std::string& x) { return SameTextNoCase(x, t); }))
+            out.push_back(t);
+    out.push_back("WellPick");
+    out.push_back("Ouroboros");
+    return out;
+}
+
 void Delete_Borehole_Records(int BhId, const std::vector<std::string>& TabTables, TFDConnection& Connection)
 {
     if (BhId == -1) return;
     In_Transaction(Connection, [&] {
         for (const std::string& t : TabTables) Delete_Borehole_Table_Rows(t, BhId, Connection);
-        for (const char* t : {"WellPick", "Ouroboros", "Location"}) Delete_Borehole_Table_Rows(t, BhId, Connection);
+        for (const std::string& t : Borehole_Tables_After_Tabs(TabTables)) Delete_Borehole_Table_Rows(t, BhId, Connection);
+        Delete_Borehole_Table_Rows("Location", BhId, Connection);
     });
 }
 
@@ -94,8 +111,7 @@ void Delete_Borehole_List(const std::vector<int>& BhIds, const std::vector<std::
             ++done;
             if (log) log->Percent(done, last);
         }
-        run("WellPick");
-        run("Ouroboros");
+        for (const std::string& t : Borehole_Tables_After_Tabs(TabTables)) run(t);
         if (n > 50 && log) log->Add(" - Location ...");
         run("Location");
         if (log) log->Percent(last, last);

@@ -4,6 +4,8 @@
 // frame's hooks; the launcher's 110 copies the current borehole.
 
 #include "tests/shell/Borehole_Manager_Env.h"
+#include "database/Borehole_Records.h"
+#include "database/DictData.h"
 
 #include "boreholes/ui/BM.h"
 #include "commands/Command_Registry.h"
@@ -224,4 +226,21 @@ TEST_F(Borehole_Commands, DuplicateStopsWhenNoNewNameCanBeFormed)
     EXPECT_EQ(Count("1"), before);
     dm->qLocNames.Prior();
     EXPECT_TRUE(dm->qLocNames.Bof()) << "the list moves to its first row";
+}
+
+// The downhole data tables have no tab of their own (the composite pages show them), yet their
+// rows hold the Location row by its foreign key: erasing a borehole must take them too.
+TEST_F(Borehole_Commands, ErasingABoreholeTakesItsDownholeRowsAndLeavesNoOrphans)
+{
+    REQUIRE_TOOL("sqlite3");
+    const auto count = [&](const char* table) {
+        return Sqlite3(std::string("SELECT COUNT(*) FROM ") + table + " WHERE BhId = 2");
+    };
+    ASSERT_NE(count("Interval"), "0\n");
+    Delete_Borehole_Records(2, Borehole_Tab_Sheet_Tables(*dmDict), dmf->dmConnection);
+    for (const char* t : {"Location", "Interval", "Point", "Lithology", "Stratigraphy", "Aquifer", "WellConstruction"})
+        EXPECT_EQ(count(t), "0\n") << t;
+    EXPECT_EQ(Sqlite3("PRAGMA foreign_key_check"), "");
+    Delete_Borehole_List({1, 3}, Borehole_Tab_Sheet_Tables(*dmDict), dmf->dmConnection);
+    EXPECT_EQ(Sqlite3("SELECT COUNT(*) FROM Location"), "0\n");
 }
