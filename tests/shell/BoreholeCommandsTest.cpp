@@ -48,13 +48,6 @@ protected:
         const std::vector<std::string> lines = vn->History->Lines();
         return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(Line) != std::string::npos; });
     }
-    std::string Sqlite3(const std::string& Sql)
-    {
-        QProcess p;
-        p.start("sqlite3", {QString::fromStdString(folder + "Example_Project.sqlite"), QString::fromStdString(Sql)});
-        p.waitForFinished(60000);
-        return p.readAllStandardOutput().toStdString();
-    }
     // A WELLSTATUS column holding the terms, the symbols reset, and the settings of command 817.
     void Prepare_Symbol_Update(bool Use_Defaults, bool Keep_When_Not_Found, int Include)
     {

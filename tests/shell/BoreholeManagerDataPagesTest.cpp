@@ -53,13 +53,6 @@ protected:
             t.push_back(bm->Data_Page_Control->tabText(TabSheetByTable(*bm, "BMPage_" + std::to_string(id))).toStdString());
         return t;
     }
-    std::string Sqlite3(const std::string& sql)
-    {
-        QProcess p;
-        p.start("sqlite3", {QString::fromStdString(folder + "Example_Project.sqlite"), QString::fromStdString(sql)});
-        p.waitForFinished(60000);
-        return p.readAllStandardOutput().toStdString();
-    }
     std::string Stored_Order() { return Sqlite3("SELECT Caption FROM BoreholeManagerPage WHERE Visible ORDER BY SortOrder;"); }
     std::string Lines(const std::vector<std::string>& v)
     {

@@ -12,12 +12,14 @@
 #include "settings/ui/App_Windows.h"
 #include "shell/ui/Program_Start.h"
 #include "shell/ui/VNmain.h"
+#include "tests/platform/DbTestUtil.h"
 #include "tests/shell/Example_Project_Env.h"
 
 #include <QDockWidget>
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 class Borehole_Manager_Env : public Example_Project_Env {
 protected:
@@ -51,6 +53,13 @@ protected:
         Set_Command_Registry(std::move(saved_registry));
         if (with_catalogue) Close_Command_Catalogue();
         Example_Project_Env::TearDown();
+    }
+    // The sqlite3 tool's answer to a statement on the project database, as it prints it.
+    std::string Sqlite3(const std::string& Sql) const
+    {
+        const TProgramResult r = RunProgram("sqlite3", {folder + "Example_Project.sqlite", Sql});
+        EXPECT_EQ(r.exitCode, 0) << Sql << "\n" << r.err;
+        return r.out;
     }
     bool with_catalogue;
     TCommand_Registry saved_registry;

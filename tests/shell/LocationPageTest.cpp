@@ -63,10 +63,7 @@ class Location_Page_Frame : public Borehole_Manager_Env {
 protected:
     std::string Sqlite3(const std::string& Sql)
     {
-        QProcess p;
-        p.start("sqlite3", {QString::fromStdString(folder + "Example_Project.sqlite"), QString::fromStdString(Sql)});
-        p.waitForFinished(60000);
-        std::string out = p.readAllStandardOutput().toStdString();
+        std::string out = Borehole_Manager_Env::Sqlite3(Sql);
         if (!out.empty() && out.back() == '\n') out.pop_back();
         return out;
     }
