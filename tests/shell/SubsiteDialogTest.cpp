@@ -19,12 +19,16 @@
 #include "settings/ProjectDatabase.h"
 #include "shell/Start_Steps.h"
 #include "shell/Subsite_Script.h"
+#include "shell/ui/Project_Frames.h"
 #include "shell/ui/Splash_Screen.h"
 #include "shell/ui/Subsite_Dialog.h"
 #include "tests/common/When_Shown.h"
 #include "tests/shell/Example_Project_Env.h"
 
 #include <QComboBox>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 
 #include <gtest/gtest.h>
@@ -145,6 +149,23 @@ TEST_F(Subsite_Dialog_Run, AddSwitchCancelRenameAndDelete)
     EXPECT_EQ(Row_Value("XMax", "Pit B").AsFloat(), 400);
     EXPECT_EQ(d->fDimFrame->X_Max->AsFloat(), 200);
     EXPECT_EQ(d->Dims.SiteName, "Pit A");
+
+    // The image page follows the shown subsite: "Set Image" only away from "Full Project", and
+    // the preview names the subsite's image.
+    TProject_Image_Frame& image = *d->fImageFrame;
+    EXPECT_TRUE(image.Set_Image_Btn->isVisibleTo(&image));
+    EXPECT_EQ(image.Preview_Group->title().toStdString(), "Preview (Image Undefined)");
+    QImage picture(8, 6, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(QString::fromStdString(folder + "pit_a.png")));
+    proj->SetImageFilename("pit_a.png");
+    image.Update_Preview();
+    EXPECT_EQ(image.Preview_Group->title().toStdString(), "Preview (pit_a.png)");
+    EXPECT_TRUE(image.Preview_Image->isVisibleTo(&image));
+    EXPECT_FALSE(image.Preview_Image->pixmap().isNull());
+    Choose(*d, "Full Project");
+    EXPECT_FALSE(image.Set_Image_Btn->isVisibleTo(&image));
+    Choose(*d, "Pit A");
 
     // Renaming to the same name in other letter case does nothing; to another subsite's name
     // is refused; "Full Project" is never renamed nor deleted.
