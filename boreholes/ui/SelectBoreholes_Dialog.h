@@ -192,8 +192,10 @@ private:
     void CircleToEdits(const TMapCircle& C);
     bool Memo_Holds_SQL() const;
     std::vector<std::string> Memo_Lines() const;
-    bool Save_Lines_As(const std::string& Title, const std::string& Ext, const std::string& Filter,
-                       const std::vector<std::string>& Lines);
+    // The save chooser in the project folder; false when cancelled.
+    bool Ask_File(const std::string& Title, const std::string& Ext, const std::string& Filter, std::string& File);
+    // UTF-8 lines through the atomic writer; a failure is shown.
+    void Write_Lines(const std::string& File, const std::vector<std::string>& Lines);
 
     TFDConnection* fConn;
     bool isCreating = true;

@@ -82,13 +82,14 @@ bool Ask_Title(std::string& Title, QWidget* Owner)
     return Edit_Playlist_Item_Title(Title, Owner);
 }
 
-std::vector<std::string> Split_Lines(const std::string& Text)
+// The pieces between separators; carriage returns are dropped.
+std::vector<std::string> Split_At(const std::string& Text, char Separator)
 {
     std::vector<std::string> lines;
     std::string line;
     for (char c : Text) {
         if (c == '\r') continue;
-        if (c == '\n') {
+        if (c == Separator) {
             lines.push_back(line);
             line.clear();
         } else {
@@ -628,7 +629,7 @@ void TdlgSelectBoreholes::btnShowSQLClick()
     mmoSummary->setReadOnly(false);
 }
 
-std::vector<std::string> TdlgSelectBoreholes::Memo_Lines() const { return Split_Lines(mmoSummary->toPlainText().toStdString()); }
+std::vector<std::string> TdlgSelectBoreholes::Memo_Lines() const { return Split_At(mmoSummary->toPlainText().toStdString(), '\n'); }
 
 bool TdlgSelectBoreholes::Memo_Holds_SQL() const
 {
@@ -645,8 +646,8 @@ bool TdlgSelectBoreholes::Script_Lines(std::vector<std::string>& Lines)
     return true;
 }
 
-bool TdlgSelectBoreholes::Save_Lines_As(const std::string& Title, const std::string& Ext, const std::string& Filter,
-                                        const std::vector<std::string>& Lines)
+bool TdlgSelectBoreholes::Ask_File(const std::string& Title, const std::string& Ext, const std::string& Filter,
+                                   std::string& File)
 {
     TSaveDialog d;
     d.Title = Title;
@@ -655,42 +656,35 @@ bool TdlgSelectBoreholes::Save_Lines_As(const std::string& Title, const std::str
     d.InitialDir = Project ? Project->Folder() : std::string();
     d.Options = ofOverwritePrompt | ofPathMustExist;
     if (!d.Execute()) return false;
+    File = d.FileName;
+    return true;
+}
+
+void TdlgSelectBoreholes::Write_Lines(const std::string& File, const std::vector<std::string>& Lines)
+{
     std::string bytes = "\xEF\xBB\xBF";
     for (const std::string& l : Lines) bytes += l + "\r\n";
     TMemoryStream stream(bytes);
     try {
-        Atomic_Write_Stream(d.FileName, &stream);
+        Atomic_Write_Stream(File, &stream);
     } catch (const std::exception& e) {
         Message_Dlg(e.what(), mtError, {mbOK});
-        return false;
     }
-    return true;
 }
 
 void TdlgSelectBoreholes::Save_To_Text()
 {
-    Save_Lines_As("Save SQL Statement to Text", "txt", "Text Files (*.txt)|*.txt|All Files (*.*)|*.*", Memo_Lines());
+    std::string file;
+    if (Ask_File("Save SQL Statement to Text", "txt", "Text Files (*.txt)|*.txt|All Files (*.*)|*.*", file))
+        Write_Lines(file, Memo_Lines());
 }
 
 void TdlgSelectBoreholes::Export_To_Command_File()
 {
-    TSaveDialog d;
-    d.Title = "Save SQL to Command file";
-    d.DefaultExt = "VnCmd";
-    d.Filter = "Command Script (*.VnCmd)|*.VnCmd|All Files (*.*)|*.*";
-    d.InitialDir = Project ? Project->Folder() : std::string();
-    d.Options = ofOverwritePrompt | ofPathMustExist;
-    if (!d.Execute()) return;
+    std::string file;
+    if (!Ask_File("Save SQL to Command file", "VnCmd", "Command Script (*.VnCmd)|*.VnCmd|All Files (*.*)|*.*", file)) return;
     std::vector<std::string> lines;
-    if (!Script_Lines(lines)) return;
-    std::string bytes = "\xEF\xBB\xBF";
-    for (const std::string& l : lines) bytes += l + "\r\n";
-    TMemoryStream stream(bytes);
-    try {
-        Atomic_Write_Stream(d.FileName, &stream);
-    } catch (const std::exception& e) {
-        Message_Dlg(e.what(), mtError, {mbOK});
-    }
+    if (Script_Lines(lines)) Write_Lines(file, lines);
 }
 
 void TdlgSelectBoreholes::Save_To_Playlist()
@@ -707,18 +701,7 @@ void TdlgSelectBoreholes::Save_To_Playlist()
 
 void TdlgSelectBoreholes::Show_SQL_Window()
 {
-    std::vector<std::string> lines;
-    const std::string joined = JoinedMemoText(Memo_Lines());
-    std::string line;
-    for (char c : joined) {
-        if (c == '|') {
-            lines.push_back(line);
-            line.clear();
-        } else {
-            line += c;
-        }
-    }
-    lines.push_back(line);
+    std::vector<std::string> lines = Split_At(JoinedMemoText(Memo_Lines()), '|');
     Show_Text_Lines_Modal(lines, "SQL Statement", "SQLStatement.sql");
 }
 

@@ -16,6 +16,7 @@
 #include "database/Borehole_Records.h"
 #include "database/DictData.h"
 #include "Frames/Menu_Dialogs.h"
+#include "datasheet/MiscTables.h"
 #include "platform/Dialogs.h"
 #include "tests/common/Outside_Tools.h"
 #include "tests/core/DialogRecorder.h"
@@ -128,6 +129,10 @@ TEST_F(Select_Boreholes, ScreenModeShowsTheSelectPanelsAndFilterPutsThemBack)
     EXPECT_TRUE(dlg->rbInside->isChecked());
     EXPECT_TRUE(dlg->rbEnables->isChecked());
     EXPECT_TRUE(dlg->pnlUpdates->isHidden());
+    dlg->btnDisableAll->click();
+    EXPECT_EQ(dm->dmConnection.ExecSQLScalar("SELECT Count(*) FROM Location WHERE Enabled").AsInteger(), 0);
+    dlg->btnEnableAll->click();
+    EXPECT_EQ(dm->dmConnection.ExecSQLScalar("SELECT Count(*) FROM Location WHERE Enabled").AsInteger(), 3);
 }
 
 TEST_F(Select_Boreholes, CriteriaSetThroughTheControlsSelectTheirBoreholes)
@@ -497,6 +502,58 @@ TEST_F(Select_Boreholes, PolygonPickerWithoutTheTableListReportsItselfAsNotBuilt
     EXPECT_EQ(dialogs.asked[0].Text, "The table list is not available yet.");
     EXPECT_EQ(dialogs.asked[0].DlgType, mtError);
     EXPECT_EQ(dlg->btnPolyTable->text().toStdString(), "");
+    Set_Menu_Dialogs(std::move(saved));
+}
+
+TEST_F(Select_Boreholes, PolygonTableChosenInThePickerSelectsTheBoreholesInside)
+{
+    REQUIRE_TOOL("sqlite3");
+    // "Area" holds EX-1 and EX-2 (south of 4400300); "Empty" lies away from every borehole.
+    const auto polygon = [&](const char* Name, std::vector<std::pair<double, double>> Points) {
+        TPolygon t;
+        t.LoadTableDefinition(Name, &dm->dmConnection);
+        t.Open();
+        for (const auto& [x, y] : Points) {
+            t.DataSet->Append();
+            t.DataSet->FieldByName("X").SetValue(TVariant(x));
+            t.DataSet->FieldByName("Y").SetValue(TVariant(y));
+            t.DataSet->Post();
+        }
+    };
+    dna->Set_Batch_Mode(false);   // batch runs make no new tables
+    polygon("Area", {{500000, 4400000}, {500400, 4400000}, {500400, 4400300}, {500000, 4400300}});
+    polygon("Empty", {{0, 0}, {10, 0}, {10, 10}});
+    dna->Set_Batch_Mode(true);
+    std::string picked;
+    TMenu_Dialogs d;
+    d.Pick_Table_From_List = [&picked](const std::string& Caption, std::string& Name, TMTableType Kind) {
+        EXPECT_EQ(Caption, "Polygon Table");
+        EXPECT_EQ(Kind, mttPolygon);
+        Name = picked;
+        return true;
+    };
+    TMenu_Dialogs saved = Set_Menu_Dialogs(d);
+    Set_All(false);
+    auto dlg = Open(vnsmSelect);
+    dlg->rbPolygon->setChecked(true);
+    EXPECT_EQ(dlg->PageControl1->currentWidget(), dlg->tbsPolygon);
+    picked = "Area";
+    dlg->btnPolyTable->click();
+    EXPECT_EQ(dlg->btnPolyTable->text().toStdString(), "Area");
+    dlg->btnApply->click();
+    EXPECT_EQ(Enabled(), "EX-1,EX-2\n");
+
+    picked = "Empty";
+    dlg->btnPolyTable->click();
+    dlg->btnShowSQL->click();
+    EXPECT_EQ(dlg->mmoSummary->toPlainText().toStdString(), "Polygon \"Empty\" has no boreholes in it!");
+    Interactive();
+    TDialog_Recorder dialogs;
+    dlg->btnShowSummary->click();   // the memo's text is not SQL then
+    dlg->btnApply->click();
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_EQ(dialogs.asked[0].Text, "Polygon \"Empty\" has no boreholes in it!");
+    EXPECT_EQ(Enabled(), "EX-1,EX-2\n");
     Set_Menu_Dialogs(std::move(saved));
 }
 
