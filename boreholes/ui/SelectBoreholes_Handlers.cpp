@@ -843,7 +843,6 @@ void TdlgSelectBoreholes::PlotPoints()
     }
     BoreMapImage->Set_Boreholes(std::move(boreholes), enabled, disabled);
     const bool surface = ckbxSurface->isChecked() && fHasExtents;
-    const TBoreholeSelectionCriteria c = Criteria();
     Rectangle_Type r{};
     r.X_Min = edtXMin->Number().value_or(BoreMapImage->Editor().Map().Bounds().X_Min);
     r.X_Max = edtXMax->Number().value_or(BoreMapImage->Editor().Map().Bounds().X_Max);
@@ -852,15 +851,15 @@ void TdlgSelectBoreholes::PlotPoints()
     BoreMapImage->Editor().Set_Shapes(r, edtXMid->Number().value_or(0), edtYMid->Number().value_or(0),
                                       edtRadius->Number().value_or(0));
     std::vector<QPointF> polygon;
-    if (surface && c.SurfaceKind == TSurfaceKind::Polygon && !fPolygonTable.empty()) {
+    if (surface && rbPolygon->isChecked() && !fPolygonTable.empty()) {
         std::vector<TLookup_XY_Row> rows;
         if (Read_Polygon_Table(fPolygonTable, rows, fConn))
             for (const TLookup_XY_Row& p : rows)
                 if (p.X && p.Y) polygon.emplace_back(*p.X, *p.Y);
     }
     BoreMapImage->Set_Polygon(std::move(polygon));
-    BoreMapImage->Set_Region(surface && c.SurfaceKind != TSurfaceKind::Polygon,
-                             c.SurfaceKind == TSurfaceKind::Circular ? TSBShapeKind::Circle : TSBShapeKind::Rectangle);
+    BoreMapImage->Set_Region(surface && !rbPolygon->isChecked(),
+                             rbCircular->isChecked() ? TSBShapeKind::Circle : TSBShapeKind::Rectangle);
 }
 
 bool TdlgSelectBoreholes::eventFilter(QObject* Watched, QEvent* Event)

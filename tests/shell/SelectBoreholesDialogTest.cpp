@@ -133,6 +133,24 @@ TEST_F(Select_Boreholes, ScreenModeShowsTheSelectPanelsAndFilterPutsThemBack)
     EXPECT_EQ(dm->dmConnection.ExecSQLScalar("SELECT Count(*) FROM Location WHERE Enabled").AsInteger(), 0);
     dlg->btnEnableAll->click();
     EXPECT_EQ(dm->dmConnection.ExecSQLScalar("SELECT Count(*) FROM Location WHERE Enabled").AsInteger(), 3);
+    // The Show boxes are kept for the next window.
+    dlg->ckbxShowDisabled->setChecked(false);
+    dlg.reset();
+    EXPECT_FALSE(Open()->ckbxShowDisabled->isChecked());
+}
+
+TEST_F(Select_Boreholes, DimensionsFillTheRectangleBoxesWithTheProjectExtents)
+{
+    Project->X.Min = 500050;
+    Project->X.Max = 500300;
+    Project->Y.Min = 4400000;
+    Project->Y.Max = 4400250;
+    auto dlg = Open();
+    dlg->btnDimensions->click();
+    EXPECT_EQ(dlg->edtXMin->Number(), 500050.0);
+    EXPECT_EQ(dlg->edtXMax->Number(), 500300.0);
+    EXPECT_EQ(dlg->edtYMin->Number(), 4400000.0);
+    EXPECT_EQ(dlg->edtYMax->Number(), 4400250.0);
 }
 
 TEST_F(Select_Boreholes, CriteriaSetThroughTheControlsSelectTheirBoreholes)
