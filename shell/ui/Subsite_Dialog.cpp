@@ -1,5 +1,6 @@
 #include "shell/ui/Subsite_Dialog.h"
 
+#include "boreholes/ui/SelectBoreholes_Dialog.h"
 #include "commands/Launch_Command.h"
 #include "commands/Output_Services.h"
 #include "commands/Playlist_Items.h"
@@ -326,10 +327,15 @@ void TdlgSubsite::Set_Default_Dimensions()
     fDimFrame->LoadDims2Ctrls();
 }
 
-void TdlgSubsite::Select_Boreholes(int)
+void TdlgSubsite::Select_Boreholes(int Screen_Mode)
 {
     if (Editing(dmf->qLocNames)) dmf->qLocNames.Post();
-    Report_Not_Built("The borehole selection window");
+    TdlgSelectBoreholes dialog(dmf->dmConnection, this);
+    dialog.SetScreenMode(Screen_Mode == 0 ? vnsmFilter : vnsmSelect);
+    if (dialog.Show_Modal() == mrOk) {
+        dmf->qLocNames.Close();
+        dmf->qLocNames.Open();
+    }
 }
 
 void TdlgSubsite::Save_to_PlaylistClick()

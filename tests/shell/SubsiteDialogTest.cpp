@@ -202,6 +202,12 @@ TEST_F(Subsite_Dialog_Run, AddSwitchCancelRenameAndDelete)
     EXPECT_EQ(Row_Value("XMax", "Pit C").AsFloat(), 250);
     EXPECT_EQ(proj->SiteName, site);
     EXPECT_EQ(d->result(), QDialog::Rejected);
+
+    // The View menu opens the borehole selection window in the mode asked for.
+    answers.Expect(TDialogKind::dkMessage, "Filter Boreholes", mrCancel);
+    d->Select_Boreholes(0);
+    answers.Expect(TDialogKind::dkMessage, "Select Boreholes", mrCancel);
+    d->Select_Boreholes(1);
     answers.Verify();
 }
 
