@@ -1,11 +1,13 @@
 // The subsite dialog on a copy of the example project, offscreen: adding, switching (the shown
 // dimensions go back to their row first), Cancel, renaming and deleting with "Full Project"
 // protected, the playlist item of a subsite (its title with the name's quotes doubled) replayed
-// in batch mode through command 933, and the exported command script. Also the script lines
+// in batch mode through command 933, which also disables or enables boreholes by the subsite,
+// and the exported command script. Also the script lines
 // under a decimal-comma locale, and the splash window's start steps.
 
 #include "commands/Command_Registry.h"
 #include "commands/Launch_Command.h"
+#include "commands/Master_Compiler.h"
 #include "commands/Playlist_Items.h"
 #include "commands/Playlist_Project_Commands.h"
 #include "commands/Playlist_Runner.h"
@@ -260,6 +262,39 @@ TEST_F(Subsite_Dialog_Run, PlaylistItemReplaysInBatchModeWithTheSameDimensions)
     EXPECT_EQ(proj->X.Max, 1800);
     EXPECT_EQ(proj->Z.Min, -40);
     answers.Verify();
+}
+
+// With DISABLE_BOREHOLES the item disables the boreholes outside the subsite, and with
+// ENABLE_BOREHOLES as well enables those inside it (a batch run asks nothing).
+TEST_F(Subsite_Dialog_Run, SubsiteItemDisablesAndEnablesTheBoreholesByItsBox)
+{
+    dna->Set_Batch_Mode(true);
+    TDimSet far_away, everything;
+    far_away.X.Min = 0, far_away.X.Max = 1, far_away.Y.Min = 0, far_away.Y.Max = 1;
+    ASSERT_TRUE(far_away.AddSubsite(dm->qProjectDesc, "Far"));
+    everything.Assign(*proj);
+    ASSERT_TRUE(everything.AddSubsite(dm->qProjectDesc, "Everything"));
+    const auto enabled = [this] {
+        return dm->dmConnection.ExecSQLScalar("SELECT COUNT(*) FROM Location WHERE Enabled <> 0", {}).AsInteger();
+    };
+    const int all = dm->dmConnection.ExecSQLScalar("SELECT COUNT(*) FROM Location", {}).AsInteger();
+    ASSERT_GT(all, 0);
+    ASSERT_EQ(enabled(), all);
+    const auto run = [](const std::string& Name, bool Enable) {
+        Write_Opt_String(nullptr, "SUBSITE_DIMENSIONS", "NAME", Name);
+        Write_Opt_Bool(nullptr, "SUBSITE_DIMENSIONS", "DISABLE_BOREHOLES", true);
+        Write_Opt_Bool(nullptr, "SUBSITE_DIMENSIONS", "ENABLE_BOREHOLES", Enable);
+        Write_Opt_Double(nullptr, "SUBSITE_DIMENSIONS", "DIMENSION_BUFFER", 0);
+        TMaster_Compiler compiler;
+        compiler.Command = 933;
+        return compiler.Process();
+    };
+    ASSERT_TRUE(run("Far", false));
+    EXPECT_EQ(enabled(), 0);
+    ASSERT_TRUE(run("Everything", false));
+    EXPECT_EQ(enabled(), 0);
+    ASSERT_TRUE(run("Everything", true));
+    EXPECT_EQ(enabled(), all);
 }
 
 // The exported script holds the subsite lines under the edited title; a cancelled title writes
