@@ -2,8 +2,8 @@
 // dimensions go back to their row first), Cancel, renaming and deleting with "Full Project"
 // protected, the playlist item of a subsite (its title with the name's quotes doubled) replayed
 // in batch mode through command 933, which also disables or enables boreholes by the subsite,
-// and the exported command script. Also the script lines
-// under a decimal-comma locale, and the splash window's start steps.
+// and the exported command script. Also the script lines under a decimal-comma locale, and the
+// splash window's start steps.
 
 #include "commands/Command_Registry.h"
 #include "commands/Launch_Command.h"
