@@ -144,7 +144,8 @@ void Fill_Table_Datasheet(TCustomMiscTable& Table, TSuperGrid& Grid)
         ++col;
     });
     const TBookmark here = d.GetBookmark();
-    int row = Grid.FixedRows();
+    // Rows 0 and 1 hold the titles and the units.
+    int row = 2;
     for (d.First(); !d.Eof(); d.Next(), ++row) {
         Grid.Set_Cell(1, row, "True");
         for (int i = 3; i < d.FieldCount(); ++i) Grid.Add(i - 1, row, d.Fields()[i].AsString());

@@ -214,10 +214,9 @@ void TTable_Edit_Grid::GridColExit(int Column)
     TDataSet& d = *fTable->DataSet;
     d.CheckBrowseMode();
     d.Append();
-    // Grid column 4 counts the indicator column: the third shown data column.
-    int shown = 0, target = -1;
-    for (int c = 0; c < fModel->columnCount() && target < 0; ++c)
-        if (!isColumnHidden(c) && ++shown == 3) target = c;
+    // Grid column 4 (after the indicator) is the fourth field: the first after the key, the
+    // table key and the order.
+    const int target = d.FieldCount() > 3 ? fModel->ColumnOfField(&d.Fields()[3]) : -1;
     const int row = std::max(0, d.ViewRowCount() - 1);
     if (target >= 0) setCurrentIndex(fModel->index(row, target));
 }

@@ -66,7 +66,7 @@ TfrmTableList::TfrmTableList(QWidget* Owner) : QDialog(Owner), fTableMaker(std::
     connect(btnCancel, &QPushButton::clicked, this, [this] { reject(); });
     connect(lbTables, &QListWidget::itemClicked, this, [this] { Take_Selection(true); });
     connect(lbTables, &QListWidget::itemDoubleClicked, this, [this] {
-        if (lbTables->currentRow() < 0) return;
+        if (Selected_Row() < 0) return;
         Take_Selection(true);
         accept();
     });
@@ -97,6 +97,7 @@ void TfrmTableList::Fill_Table_List(const std::string& Name)
     fTableMaker->GetTableList(fTableType, names);
     for (const std::string& n : names) lbTables->addItem(QString::fromStdString(n));
     lbTables->setCurrentRow(-1);
+    lbTables->clearSelection();
     for (int i = 0; i < lbTables->count(); ++i)
         if (Same_Text(lbTables->item(i)->text().toStdString(), Name)) {
             lbTables->setCurrentRow(i);
@@ -104,16 +105,23 @@ void TfrmTableList::Fill_Table_List(const std::string& Name)
         }
 }
 
+int TfrmTableList::Selected_Row() const
+{
+    const QList<QListWidgetItem*> items = lbTables->selectedItems();
+    return items.isEmpty() ? -1 : lbTables->row(items.front());
+}
+
 void TfrmTableList::Take_Selection(bool Clear_When_None)
 {
-    const QListWidgetItem* item = lbTables->currentRow() >= 0 ? lbTables->currentItem() : nullptr;
+    const int row = Selected_Row();
+    const QListWidgetItem* item = row >= 0 ? lbTables->item(row) : nullptr;
     if (item) fTableName = item->text().toStdString();
     else if (Clear_When_None) fTableName.clear();
 }
 
 bool TfrmTableList::Selected_Or_Warn()
 {
-    if (lbTables->currentRow() >= 0) return true;
+    if (Selected_Row() >= 0) return true;
     Message_Dlg("Please select a table.", mtWarning, {mbOK});
     lbTables->setFocus();
     return false;
@@ -128,7 +136,7 @@ bool TfrmTableList::Listed(const std::string& Name) const
 
 void TfrmTableList::keyPressEvent(QKeyEvent* Event)
 {
-    if ((Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter) && lbTables->currentRow() >= 0) {
+    if ((Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter) && Selected_Row() >= 0) {
         Take_Selection(true);
         accept();
         return;
@@ -193,6 +201,7 @@ void TfrmTableList::cmdDeleteTableExecute()
     for (int i = 0; i < lbTables->count(); ++i)
         if (Same_Text(lbTables->item(i)->text().toStdString(), fTableName)) {
             delete lbTables->takeItem(i);
+            lbTables->clearSelection();
             lbTables->setCurrentRow(i - 1);
             break;
         }
@@ -211,7 +220,7 @@ void TfrmTableList::cmdRenameExecute()
         return;
     }
     fTableMaker->RenameTable(MTableTypeNames[fTableType], fTableName, name);
-    lbTables->currentItem()->setText(QString::fromStdString(name));
+    lbTables->item(Selected_Row())->setText(QString::fromStdString(name));
     fTableName = name;
 }
 

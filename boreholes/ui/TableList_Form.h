@@ -27,6 +27,8 @@ public:
     // Called after the user added a table name; the window then closes with OK.
     std::function<void(QObject* Sender)> fOnAddATable;
 
+    // The row of the selected item; -1 without one (the current item need not be selected).
+    int Selected_Row() const;
     // The tables of the kind; the one named (without case) is selected, else none.
     void Fill_Table_List(const std::string& Name);
     void FormShow();
