@@ -65,6 +65,7 @@ std::set<std::string> Declared_Setters(const std::string& Root)
 const std::map<std::string, std::string>& Value_Setters()
 {
     static const std::map<std::string, std::string> values{
+        {"Set_All_Flags", "the flag of every record of a lookup table"},
         {"Set_Ambient_Level", "a light's level"},
         {"Set_Diffuse_Level", "a light's level"},
         {"Set_Luster", "a light's level"},

@@ -16,6 +16,8 @@
 #include "datasheet/SuperGrid_Core.h"
 #include "datasheet/Table_Edit_Rows.h"
 #include "Frames/Menu_Dialogs.h"
+#include "Frames/ui/Menu_Manager.h"
+#include "platform/ui/Pack_Controls.h"
 #include "platform/DataSetModel.h"
 #include "platform/DialogScript.h"
 
@@ -276,6 +278,32 @@ TEST_F(Table_Editor, EntryPointReturnsTheNameTheWindowClosedOn)
         f->cmdExitExecute();
     });
     EXPECT_TRUE(Show_Table_Edit(empty, mttPolygon));
+}
+
+TEST_F(Table_Editor, ASettingBinderOpensTheRealWindowAndACancelChangesNothing)
+{
+    Sql("INSERT INTO ProjectTables (TableName, TableType) VALUES ('Levels', 'Contour')");
+    Write_Bytes(folder + "System/Project.ini", "[A]\nTABLE=Levels\n");
+    proj->Open_Settings(folder);
+    TScript_List lines;
+    TMenu_Manager m(&lines);
+    QWidget page;
+    auto* combo = new TElComboBox(&page);
+    m.Table("A", "TABLE", combo, mttContour);
+    m.Load();
+    ASSERT_EQ(combo->Text(), "Levels");
+
+    bool shown = false;
+    When_Shown<TfrmDataEdit>([&](TfrmDataEdit* f) {
+        shown = f->windowTitle().toStdString() == "Contour Table: Levels";
+        f->reject();
+    });
+    combo->AltButton()->click();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(combo->Text(), "Levels");
+    for (const std::string& l : log.Lines) EXPECT_EQ(l.find("not built yet"), std::string::npos) << l;
+    m.Save();
+    EXPECT_EQ(lines, TScript_List{"A TABLE Levels"});
 }
 
 TEST_F(Table_Editor, NewAndOpenRefuseNamesInUseAndLoadTheChosenTable)
