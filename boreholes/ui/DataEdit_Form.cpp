@@ -147,7 +147,9 @@ void TfrmDataEdit::Build_Actions()
     rows->addActions({cmdDataSetInsert, cmdDataSetDelete});
     QMenu* jump = rows->addMenu(QStringLiteral("Jump"));
     jump->addActions({cmdDataSetFirst, cmdDataSetLast});
-    EditMenu->addActions({cmdRenumber_, cmdEnableAll, cmdDisableAll});
+    EditMenu->addAction(cmdRenumber_);
+    FlagSeparator = EditMenu->addSeparator();
+    EditMenu->addActions({cmdEnableAll, cmdDisableAll});
     fGrid->addActions({cmdEditCut, cmdEditCopy, cmdEditPaste, cmdEditDelete, cmdEditUndo, cmdDataSetInsert, cmdDataSetDelete});
 
     ToolBar = new QToolBar(this);
@@ -218,8 +220,10 @@ void TfrmDataEdit::Load(const std::string& Name, TMTableType Kind, TFDConnection
 
 void TfrmDataEdit::Show_Kind_Commands()
 {
-    for (QAction* a : {cmdRenumber_, cmdEnableAll, cmdDisableAll}) a->setVisible(false);
+    for (QAction* a : {cmdRenumber_, cmdEnableAll, cmdDisableAll, FlagSeparator}) a->setVisible(false);
     const TMTableType kind = fTable ? fTable->TableType() : mttUnknown;
+    if (kind == mttMinMaxColor)
+        for (QAction* a : {cmdEnableAll, cmdDisableAll, FlagSeparator}) a->setVisible(true);
     cmdSaveAsVnDat->setVisible(Kind_Saves_As_VnDat(kind));
     const TDataSet* d = fTable ? fTable->DataSet.get() : nullptr;
     if (const TField* order = d ? d->FindField("SortOrder") : nullptr) {

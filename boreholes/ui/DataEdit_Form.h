@@ -79,6 +79,7 @@ public:
     QAction* cmdHelp_ = nullptr;
     QAction* mmiClearSort = nullptr;
     QAction* SelectSeparator = nullptr;
+    QAction* FlagSeparator = nullptr;
     QMenu* FileMenu = nullptr;
     QMenu* EditMenu = nullptr;
     QMenu* GridMenu = nullptr;
@@ -86,7 +87,8 @@ public:
 
     // The commands of one kind (palettes, colour filter and transfers, polygon plots and
     // imports, borehole picking, land grid) belong here, shown for their kinds by
-    // Show_Kind_Commands; Enable All and Disable All are shown for tables with a flag.
+    // Show_Kind_Commands; today it shows Enable All and Disable All for colour-fill tables,
+    // Renumber for tables with SortOrder and the datasheet export for the coordinate kinds.
     void Show_Kind_Commands();
 
 protected:

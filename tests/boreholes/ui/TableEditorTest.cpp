@@ -202,10 +202,12 @@ TEST_F(Table_Editor, DatasheetExportIsWellFormedAndShownForCoordinateKindsOnly)
     TfrmDataEdit form(nullptr, conn);
     form.Load_Table("Fill", mttMinMaxColor, conn);
     EXPECT_FALSE(form.cmdSaveAsVnDat->isVisible());
+    EXPECT_TRUE(form.cmdEnableAll->isVisible() && form.cmdDisableAll->isVisible());
 
     Polygon("Poly <Co>", {1.5, 2});
     form.Load_Table("Poly <Co>", mttPolygon, conn);
     EXPECT_TRUE(form.cmdSaveAsVnDat->isVisible());
+    EXPECT_FALSE(form.cmdEnableAll->isVisible()) << "the flag commands are the colour-fill tables' own";
     const std::string file = tmp.dir() + "poly.VnDat";
     dialogs.Expect(TDialogKind::dkSaveFile, "", Typed(file));
     form.cmdSaveAsVnDatExecute();
