@@ -85,24 +85,6 @@ bool Set_All_Flags(TCustomMiscTable& Table, bool Value)
     return true;
 }
 
-std::vector<std::string> Clipboard_Lines(const std::string& Text)
-{
-    std::vector<std::string> lines;
-    std::string line;
-    for (std::size_t i = 0; i < Text.size(); ++i) {
-        const char c = Text[i];
-        if (c == '\r' || c == '\n') {
-            if (c == '\r' && i + 1 < Text.size() && Text[i + 1] == '\n') ++i;
-            lines.push_back(std::move(line));
-            line.clear();
-        } else {
-            line += c;
-        }
-    }
-    if (!line.empty()) lines.push_back(std::move(line));
-    return lines;
-}
-
 void Paste_Table_Rows(TCustomMiscTable& Table, const std::vector<std::string>& Lines, bool Append)
 {
     if (!Table.DataSet || !Table.TableLoader()) DatabaseError("The Dataset has not been created.");

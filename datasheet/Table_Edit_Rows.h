@@ -27,8 +27,6 @@ void Renumber_Sort_Order(TCustomMiscTable& Table);
 // current record stays current. False when the table has no such field (nothing changes).
 bool Set_All_Flags(TCustomMiscTable& Table, bool Value);
 
-// The clipboard text as lines: CR LF, LF or CR end a line; a trailing empty line is dropped.
-std::vector<std::string> Clipboard_Lines(const std::string& Text);
 // The tab-separated lines become rows of the open table, appended after its records or in
 // place of them (a temporary table of the kind reads the lines, the table's loader takes them).
 void Paste_Table_Rows(TCustomMiscTable& Table, const std::vector<std::string>& Lines, bool Append);

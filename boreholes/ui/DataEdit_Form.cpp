@@ -18,6 +18,7 @@
 #include "platform/Field.h"
 #include "settings/Help_Topics.h"
 #include "settings/ProjectData.h"
+#include "settings/Text_Lines.h"
 #include "settings/ui/Layout_Helpers.h"
 
 #include <QAction>
@@ -371,7 +372,7 @@ void TfrmDataEdit::Paste_Text(const std::string& Text)
         append = task.ModalResult == mrAppend;
     }
     try {
-        Paste_Table_Rows(*fTable, Clipboard_Lines(Text), append);
+        Paste_Table_Rows(*fTable, Split_Text_Lines(Text), append);
     } catch (const std::exception& e) {
         Show_Error(e);
     }

@@ -2,6 +2,7 @@
 
 #include "boreholes/ui/DbBob_Cells.h"
 #include "boreholes/ui/EditGrid.h"
+#include "boreholes/ui/Field_Cells.h"
 #include "commands/Output_Services.h"
 #include "coords/ZoneTables.h"
 #include "core/File_Paths.h"
@@ -13,26 +14,17 @@
 #include "platform/DataSetModel.h"
 #include "platform/Dialogs.h"
 #include "platform/Field.h"
-#include "settings/Color_Helpers.h"
 #include "settings/ProjectData.h"
+#include "settings/Text_Lines.h"
 #include "settings/VnDNA.h"
 #include "settings/ui/Date_Dialog.h"
-#include "symbols/LineTypes.h"
-#include "symbols/PatternList.h"
-#include "symbols/SymbolFile.h"
-#include "symbols/Symbols_Support.h"
-#include "symbols/Table_Paths.h"
 #include "symbols/ui/GoogleSymFrm.h"
-#include "symbols/ui/LineTypeDialog.h"
-#include "symbols/ui/PatPickerFrm.h"
-#include "symbols/ui/SymbolDialog.h"
 
 #include <QApplication>
 #include <QDateTime>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
@@ -42,30 +34,10 @@
 
 namespace {
 
-TVariant Row_Value(const TDataSet* d, int row, const char* name)
-{
-    const TField* f = d ? d->FindField(name) : nullptr;
-    return f ? d->ViewValue(row, *f) : TVariant();
-}
-int Row_Int(const TDataSet* d, int row, const char* name, int fallback = 0)
-{
-    const TVariant v = Row_Value(d, row, name);
-    return v.IsNull() ? fallback : v.AsInteger();
-}
-double Row_Float(const TDataSet* d, int row, const char* name, double fallback = 0)
-{
-    const TVariant v = Row_Value(d, row, name);
-    return v.IsNull() ? fallback : v.AsFloat();
-}
 int Current_Int(TDataSet& d, const char* name, int fallback = 0)
 {
     const TField* f = d.FindField(name);
     return f && !f->IsNull() ? f->AsInteger() : fallback;
-}
-double Current_Float(TDataSet& d, const char* name, double fallback = 0)
-{
-    const TField* f = d.FindField(name);
-    return f && !f->IsNull() ? f->AsFloat() : fallback;
 }
 std::string Current_Text(TDataSet& d, const char* name)
 {
@@ -80,12 +52,7 @@ void Ensure_Edit(TDataSet& d)
 {
     if (d.State() == dsBrowse) d.Edit();
 }
-TRect Rect_Of(const QRect& r) { return TRect{r.left(), r.top(), r.right() + 1, r.bottom() + 1}; }
 QColor Band(int Row) { return (Row + 1) % 2 == 1 ? QColor(0xEA, 0xFF, 0xEA) : QColor(Qt::white); }
-
-const char* const Raster_Filter =
-    "All Raster Images|*.bmp;*.jpg;*.jpeg;*.tif;*.tiff;*.png|Bitmap (*.bmp)|*.bmp|JPEG Interchange Format (*.jpeg,*.jpg)|*.jpeg;*.jpg|"
-    "Portable Network Graphic (*.png)|*.png|Targa (*.tga)|*.tga|Tagged Image File Format (*.tiff,*.tif)|*.tiff;*.tif|All Files (*.*)|*.*";
 
 // The property in which Grid_Bool_Col_Enter keeps the grid's editing triggers.
 const char* const Saved_Triggers = "vn_bool_saved_triggers";
@@ -277,28 +244,8 @@ void TTable_Edit_Grid::GridEditButtonClick()
     if (const int row = currentIndex().row(); row >= 0 && row < d.ViewRowCount()) d.GotoViewRow(row);
     const bool empty = f->IsNull();
     switch (Table_Cell_Kind(f)) {
-    case TTable_Cell::Colour: {
-        TColor c = empty ? 0 : std::max(0, f->AsInteger());
-        if (!Choose_Color_Var(c)) return;
-        Ensure_Edit(d);
-        f->SetAsInteger(c);
-        return;
-    }
-    case TTable_Cell::Symbol: {
-        std::string file = Symbol_Table_File();
-        const int start_symbol = empty ? 14 : f->AsInteger();
-        const TColor start_colour = empty ? 0 : std::max(0, Current_Int(d, "Color"));
-        int symbol = start_symbol;
-        TColor colour = start_colour;
-        Select_Symbol(file, symbol, colour, true);
-        Set_Symbol_Table_Path(file);
-        if (empty || symbol != start_symbol || colour != start_colour) {
-            Ensure_Edit(d);
-            f->SetAsInteger(symbol);
-            Put(d, "Color", TVariant(static_cast<int>(colour)));
-        }
-        return;
-    }
+    case TTable_Cell::Colour: Edit_Colour_Cell(d, *f); return;
+    case TTable_Cell::Symbol: Edit_Symbol_Cell(d, *f); return;
     case TTable_Cell::Raster_Symbol: {
         const int start = empty ? 1 : f->AsInteger();
         int index = start;
@@ -320,37 +267,8 @@ void TTable_Edit_Grid::GridEditButtonClick()
         f->SetAsInteger(value);
         return;
     }
-    case TTable_Cell::Line: {
-        LType l = Default_LType;
-        if (!empty)
-            l.SetLine(Current_Int(d, "LineColor"), Current_Int(d, "LineWidth", 1), static_cast<TPenStyle>(f->AsInteger()),
-                      Current_Float(d, "LineWavAmp"));
-        if (!Edit_Line_Type(l, d.FindField("LineWavAmp") != nullptr)) return;
-        Ensure_Edit(d);
-        f->SetAsInteger(static_cast<int>(l.Style));
-        Put(d, "LineWidth", TVariant(l.Width));
-        Put(d, "LineColor", TVariant(static_cast<int>(l.Color)));
-        Put(d, "LineWavAmp", TVariant(l.WavAmp));
-        return;
-    }
-    case TTable_Cell::Pattern: {
-        Pattern_Rec p = Default_Pattern;
-        if (!empty) {
-            p.Number = f->AsInteger();
-            p.Size = Current_Float(d, "PatternSize", p.Size);
-            p.Thickness = Current_Int(d, "PatternThick", p.Thickness);
-            p.Background = Current_Int(d, "Background", p.Background);
-            p.Foreground = Current_Int(d, "Foreground", p.Foreground);
-        }
-        if (!Edit_Pattern(p)) return;
-        Ensure_Edit(d);
-        f->SetAsInteger(p.Number);
-        Put(d, "PatternSize", TVariant(p.Size));
-        Put(d, "PatternThick", TVariant(p.Thickness));
-        Put(d, "Background", TVariant(static_cast<int>(p.Background)));
-        Put(d, "Foreground", TVariant(static_cast<int>(p.Foreground)));
-        return;
-    }
+    case TTable_Cell::Line: Edit_Line_Cell(d, *f); return;
+    case TTable_Cell::Pattern: Edit_Pattern_Cell(d, *f); return;
     case TTable_Cell::File: Edit_File(*f, false); return;
     case TTable_Cell::Image_File: Edit_File(*f, true); return;
     case TTable_Cell::Date_Time: {
@@ -375,7 +293,7 @@ void TTable_Edit_Grid::Edit_File(TField& Field, bool Image)
     TDataSet& d = *fTable->DataSet;
     const std::string folder = Project ? Project->Folder() : std::string();
     TOpenDialog dlg;
-    dlg.Filter = Image ? Raster_Filter : "All Files (*.*)|*.*";
+    dlg.Filter = Image ? Raster_Image_Filter : "All Files (*.*)|*.*";
     dlg.InitialDir = folder;
     dlg.Options = ofFileMustExist;
     if (!dlg.Execute()) return;
@@ -394,7 +312,7 @@ void TTable_Edit_Grid::Edit_Land_Grid_Points(TField& Field)
     TDataSet& d = *fTable->DataSet;
     TField* stream = d.FindField("PointStream");
     if (!stream) stream = &Field;
-    std::vector<std::string> lines = Clipboard_Lines(stream->IsNull() ? std::string() : stream->AsString());
+    std::vector<std::string> lines = Split_Text_Lines(stream->IsNull() ? std::string() : stream->AsString());
     const std::string title = "Points for " + Principal_Meridian_Caption(Current_Int(d, "Meridian"), false) + ", R" +
                               Current_Text(d, "Range") + " T" + Current_Text(d, "Township") + " Section " + Current_Text(d, "Section");
     TfrmEditGrid editor(this);
@@ -470,45 +388,24 @@ void TTable_Edit_Delegate::Paint_Cell(QPainter* Painter, const QStyleOptionViewI
     };
     const QColor shade = focused ? QColor(Qt::white) : band;
     if (has_value && kind == TTable_Cell::Colour) {
-        const int c = d->ViewValue(row, *f).AsInteger();
-        Painter->fillRect(r, c < 0 ? QColor(Qt::black) : Sym_QColor(c));
+        Paint_Colour_Cell(Painter, r, d->ViewValue(row, *f).AsInteger());
     } else if (has_value && kind == TTable_Cell::Symbol) {
         plain(shade);
-        Draw_Symbol_In_Rect(Symbol_Table_File(), d->ViewValue(row, *f).AsInteger(), Row_Int(d, row, "Color"), Painter,
-                            Rect_Of(r.adjusted(1, 1, -1, -1)), 20);
+        Paint_Symbol_Cell(Painter, r, *d, row, *f);
     } else if (has_value && kind == TTable_Cell::Raster_Symbol) {
         plain(shade);
         const std::string file = Raster_Symbol_Bitmap(Raster_Folder(), d->ViewValue(row, *f).AsInteger());
-        if (File_Exists(file)) DrawSymbolToControl(file, Painter, Rect_Of(r));
+        if (File_Exists(file)) DrawSymbolToControl(file, Painter, TRect{r.left(), r.top(), r.right() + 1, r.bottom() + 1});
     } else if (has_value && kind == TTable_Cell::Line) {
         framed();
-        LType l;
-        l.SetLine(Row_Int(d, row, "LineColor"), Row_Int(d, row, "LineWidth", 1), static_cast<TPenStyle>(d->ViewValue(row, *f).AsInteger()),
-                  Row_Float(d, row, "LineWavAmp"));
-        Draw_Line_Type_Cell(Painter, l, Rect_Of(r));
+        Paint_Line_Cell(Painter, r, *d, row);
     } else if (has_value && kind == TTable_Cell::Pattern) {
-        framed();
-        Pattern_Rec p = Default_Pattern;
-        p.Number = d->ViewValue(row, *f).AsInteger();
-        p.Size = Row_Float(d, row, "PatternSize", p.Size);
-        p.Thickness = Row_Int(d, row, "PatternThick", p.Thickness);
-        p.Background = Row_Int(d, row, "Background", p.Background);
-        p.Foreground = Row_Int(d, row, "Foreground", p.Foreground);
-        const int w = Pattern_Fill_Width(r.width(), d->FindField("FillPercent"), d, row);
-        if (w > 2) Draw_Pattern_In_Rect(Painter, p, r.left() + 1, r.top() + 1, r.left() + w - 1, r.bottom(), false, true);
+        Paint_Pattern_Cell(Painter, r, *d, row, *f, band, Option.palette.color(QPalette::Mid));
     } else if (kind == TTable_Cell::Boolean) {
         o.palette.setBrush(QPalette::Base, QBrush(shade));
         TBool_Grid_Delegate::paint(Painter, o, Index);
     } else if (selected && focused) {
-        const QColor hi = Option.palette.color(QPalette::Highlight);
-        QLinearGradient g(r.topLeft(), r.bottomLeft());
-        g.setColorAt(0, hi.lighter(145));
-        g.setColorAt(1, hi.lighter(110));
-        Painter->fillRect(r, g);
-        Painter->save();
-        Painter->setPen(hi);
-        Painter->drawRect(r.adjusted(0, 0, -1, -1));
-        Painter->restore();
+        Paint_Highlight_Cell(Painter, r, Option.palette.color(QPalette::Highlight));
         o.backgroundBrush = Qt::NoBrush;
         o.palette.setColor(QPalette::Text, Option.palette.color(QPalette::HighlightedText));
         o.state &= ~QStyle::State_Selected;

@@ -72,7 +72,10 @@ protected:
         TDataSetModel& m = *f.Grid()->Model();
         const int c = m.ColumnOfField(f.Table()->DataSet->FindField(field));
         std::string out;
-        for (int r = 0; r < m.rowCount(); ++r) out += (out.empty() ? "" : " ") + m.index(r, c).data().toString().toStdString();
+        for (int r = 0; r < m.rowCount(); ++r) {
+            if (r > 0) out += ' ';
+            out += m.index(r, c).data().toString().toStdString();
+        }
         return out;
     }
 
