@@ -215,7 +215,6 @@ void TfrmDataEdit::Load(const std::string& Name, TMTableType Kind, TFDConnection
     fGrid->Set_Table(fTable.get());
     Show_Kind_Commands();
     Fit_DB_Grid_Columns(fGrid);
-    fGrid->Define_Grid_Columns();
     update();
 }
 

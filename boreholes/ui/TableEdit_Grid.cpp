@@ -99,6 +99,8 @@ TTable_Edit_Grid::TTable_Edit_Grid(QWidget* Parent) : QTableView(Parent), fModel
     horizontalHeader()->setSectionsClickable(true);
     setStyleSheet(QStringLiteral("QTableView { background-color: #EAFFEA; }"));
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { GridTitleClick(c); });
+    // A reset (a new order, a reopened table) forgets the header's sections.
+    connect(fModel, &QAbstractItemModel::modelReset, this, [this] { Define_Grid_Columns(); });
     connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& i) {
         if (Table_Cell_Has_Button(Table_Cell_Kind(fModel->FieldOfColumn(i.column())))) GridEditButtonClick();
     });
