@@ -91,7 +91,8 @@ TEST_F(Table_Editor, PasteReplacesOrAppendsTheRowsAsAnswered)
     const struct {
         TModalResult answer;
         const char* xs;
-    } cases[] = {{101, "7 8 1 3 5"}, {100, "1 3 5"}, {mrCancel, "7 8"}};
+        const char* shown;
+    } cases[] = {{101, "7 8 1 3 5", "7.0 8.0 1.0 3.0 5.0"}, {100, "1 3 5", "1.0 3.0 5.0"}, {mrCancel, "7 8", "7.0 8.0"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.answer);
         Sql("DELETE FROM tPolygon");
@@ -101,6 +102,7 @@ TEST_F(Table_Editor, PasteReplacesOrAppendsTheRowsAsAnswered)
         dialogs.Expect(TDialogKind::dkTask, "There are 2 records in this table", c.answer);
         form.Paste_Text(block);
         EXPECT_EQ(Column(*form.Table(), "X"), c.xs);
+        EXPECT_EQ(Shown(form, "X"), c.shown) << "the grid shows the new rows";
         form.cmdExitExecute();
         dialogs.Verify();
     }
