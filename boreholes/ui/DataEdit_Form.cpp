@@ -429,6 +429,8 @@ void TfrmDataEdit::Set_All_Flags(bool Value)
 
 bool Show_Table_Edit(std::string& Table_Name, TMTableType Kind, bool, TFDConnection* Connection)
 {
+    // Nobody answers a window in batch mode: the table stays as it is, as on Cancel.
+    if (Dialog_Batch_Mode()) return false;
     TfrmDataEdit form(nullptr, Connection);
     TFDConnection* on = Connection ? Connection : (dmf ? &dmf->dmConnection : nullptr);
     form.Load_Table(Table_Name, Kind, Table_Name.find('.') != std::string::npos || Trim(Table_Name).empty() ? nullptr : on);
@@ -439,6 +441,7 @@ bool Show_Table_Edit(std::string& Table_Name, TMTableType Kind, bool, TFDConnect
 
 void Show_System_Table_Edit(const std::string& Table_Name, TMTableType Kind)
 {
+    if (Dialog_Batch_Mode()) return;
     TfrmDataEdit form;
     form.Load_System_Table(Table_Name, Kind);
     form.exec();

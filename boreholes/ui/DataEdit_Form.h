@@ -112,7 +112,8 @@ private:
 // The editor on a table: a name holding "." is a file table, another non-blank name a table of
 // the connection (none: the borehole module's), an empty name an empty table that is not
 // opened. True when the window closed with OK; the name is then the table's source name (the
-// new one after "Save As ..."). The fixed-type flag is accepted and has no effect.
+// new one after "Save As ..."). The fixed-type flag is accepted and has no effect. In batch mode
+// no window opens and the answer is false.
 bool Show_Table_Edit(std::string& Table_Name, TMTableType Kind, bool Fixed_Type = false, TFDConnection* Connection = nullptr);
 // The editor on a system table; no result.
 void Show_System_Table_Edit(const std::string& Table_Name, TMTableType Kind);

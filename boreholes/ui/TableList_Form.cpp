@@ -248,6 +248,7 @@ void TfrmTableList::cmdDuplicateExecute()
 
 bool Pick_Table_From_List(const std::string& Caption, std::string& Table_Name, TMTableType Kind, std::function<void(QObject*)> On_Add_A_Table)
 {
+    if (Dialog_Batch_Mode()) return false;
     TfrmTableList form;
     form.setWindowTitle(QString::fromStdString(Caption));
     form.fTableName = Table_Name;

@@ -66,6 +66,7 @@ private:
 };
 
 // The table list of the kind with Caption at the mouse position, Table_Name pre-selected; true on
-// OK, with the chosen name in Table_Name (unchanged otherwise).
+// OK, with the chosen name in Table_Name (unchanged otherwise). In batch mode no window opens
+// and the answer is false.
 bool Pick_Table_From_List(const std::string& Caption, std::string& Table_Name, TMTableType Kind,
                           std::function<void(QObject*)> On_Add_A_Table = nullptr);

@@ -285,6 +285,13 @@ TEST_F(Table_Editor, EntryPointReturnsTheNameTheWindowClosedOn)
         f->cmdExitExecute();
     });
     EXPECT_TRUE(Show_Table_Edit(empty, mttPolygon));
+
+    // A batch run opens no window: nobody would close it.
+    Set_Dialog_Batch_Mode(true);
+    EXPECT_FALSE(Run_Show_Table_Edit(name, mttPolygon));
+    EXPECT_FALSE(Run_Pick_Table_From_List("Polygon Table", name, mttPolygon));
+    Set_Dialog_Batch_Mode(false);
+    EXPECT_EQ(name, "Wells2");
 }
 
 TEST_F(Table_Editor, ASettingBinderOpensTheRealWindowAndACancelChangesNothing)
