@@ -1,5 +1,6 @@
 #include "boreholes/ui/DataEdit_Form.h"
 
+#include "boreholes/ui/OpenTable_Dialog.h"
 #include "boreholes/ui/TableEdit_Grid.h"
 #include "boreholes/ui/TableList_Form.h"
 #include "commands/Output_Services.h"
@@ -10,7 +11,6 @@
 #include "datasheet/MiscTableMaker.h"
 #include "datasheet/Table_Edit_Rows.h"
 #include "Frames/Menu_Dialogs.h"
-#include "boreholes/ui/OpenTable_Dialog.h"
 #include "platform/DataSet.h"
 #include "platform/DataSetModel.h"
 #include "platform/Dialogs.h"
@@ -24,11 +24,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QHeaderView>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QHBoxLayout>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -156,6 +155,7 @@ void TfrmDataEdit::Build_Actions()
     ToolBar = new QToolBar(this);
     ToolBar->setOrientation(Qt::Vertical);
     ToolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    ToolBar->setStyleSheet(QStringLiteral("QToolButton { min-width: 80px; min-height: 44px; }"));
     ToolBar->addActions({cmdNew, cmdOpen, cmdExit, cmdEditCut, cmdEditCopy, cmdEditPaste, cmdEditDelete, cmdRenumber_});
 }
 
