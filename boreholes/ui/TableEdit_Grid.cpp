@@ -164,7 +164,7 @@ void TTable_Edit_Grid::GridTitleClick(int Column)
 
 void TTable_Edit_Grid::GridColEnter() { Grid_Bool_Col_Enter(*this); }
 
-void TTable_Edit_Grid::GridColExit(int Column)
+bool TTable_Edit_Grid::GridColExit(int Column)
 {
     TField* f = fModel->FieldOfColumn(Column);
     if (Is_Boolean_Field(f)) {
@@ -174,11 +174,11 @@ void TTable_Edit_Grid::GridColExit(int Column)
             setProperty(Saved_Triggers, QVariant());
         }
     }
-    if (!tbKey || !Is_Boolean_Field(f) || !fTable || !fTable->DataSet) return;
+    if (!tbKey || !Is_Boolean_Field(f) || !fTable || !fTable->DataSet) return false;
     int last = -1;
     for (int c = 0; c < fModel->columnCount(); ++c)
         if (!isColumnHidden(c)) last = c;
-    if (Column != last) return;
+    if (Column != last) return false;
     tbKey = false;
     TDataSet& d = *fTable->DataSet;
     d.CheckBrowseMode();
@@ -188,6 +188,7 @@ void TTable_Edit_Grid::GridColExit(int Column)
     const int target = d.FieldCount() > 3 ? fModel->ColumnOfField(&d.Fields()[3]) : -1;
     const int row = std::max(0, d.ViewRowCount() - 1);
     if (target >= 0) setCurrentIndex(fModel->index(row, target));
+    return true;
 }
 
 void TTable_Edit_Grid::currentChanged(const QModelIndex& Current, const QModelIndex& Previous)
@@ -213,8 +214,7 @@ void TTable_Edit_Grid::keyPressEvent(QKeyEvent* Event)
         int last = -1;
         for (int c = 0; c < fModel->columnCount(); ++c)
             if (!isColumnHidden(c)) last = c;
-        if (i.column() == last) {
-            GridColExit(i.column());
+        if (i.column() == last && GridColExit(i.column())) {
             Event->accept();
             return;
         }

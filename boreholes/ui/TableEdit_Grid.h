@@ -62,7 +62,8 @@ protected:
 
 private:
     void GridColEnter();
-    void GridColExit(int Column);
+    // True when leaving the Boolean last column with tbKey set appended a record.
+    bool GridColExit(int Column);
     void Edit_Land_Grid_Points(TField& Field);
     void Edit_File(TField& Field, bool Image);
 
