@@ -1,14 +1,14 @@
 #include "boreholes/ui/BM_Commands.h"
 
+#include "boreholes/ui/AbstractDbBob.h"
 #include "boreholes/ui/BM.h"
 #include "boreholes/ui/BM_Registry.h"
-#include "boreholes/ui/AbstractDbBob.h"
 #include "boreholes/ui/SelectBHFrm.h"
 #include "commands/Launch_Command.h"
 #include "coords/GoogleEarthPoint.h"
+#include "database/Borehole_Records.h"
 #include "datasheet/SuperGrid_Core.h"
 #include "settings/ProjectData.h"
-#include "database/Borehole_Records.h"
 #include "database/DictData.h"
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
@@ -107,26 +107,21 @@ std::string BM_Add_New_PF_Log(double X, double Y, double Z, double Total_Depth)
     if (!frame) throw Exception("The Borehole Manager panel is not built yet.");
     frame->Show_Location_Page();
     if (!dmf || !dmf->Connected()) throw Exception("No borehole database is open.");
-    std::string name;
-    struct TAfter {
-        std::string& Name;
-        ~TAfter()
-        {
-            // Whether or not the insert went in: the list reopened and on the name.
-            try {
-                Reopen_Database();
-                if (!Name.empty()) {
-                    const int id = dmf->GetBoreholeByName(Name);
-                    if (id >= 0) dmf->qLocNames.Locate("BhId", TVariant(id));
-                }
-                Show_Borehole_Manager_Panel();
-            } catch (const std::exception& e) {
-                Log(std::string("Error: ") + e.what());
-            }
-        }
-    } after{name};
-    name = Next_PG_Borehole_Name(dmf->dmConnection);
-    Insert_Borehole_At_Point(name, X, Y, Z, Total_Depth, dmf->dmConnection);
+    const std::string name = Next_PG_Borehole_Name(dmf->dmConnection);
+    // Whether or not the insert went in: the list reopened and on the new name, the panel shown.
+    const auto after = [&name] {
+        Reopen_Database();
+        const int id = dmf->GetBoreholeByName(name);
+        if (id >= 0) dmf->qLocNames.Locate("BhId", TVariant(id));
+        Show_Borehole_Manager_Panel();
+    };
+    try {
+        Insert_Borehole_At_Point(name, X, Y, Z, Total_Depth, dmf->dmConnection);
+    } catch (...) {
+        after();
+        throw;
+    }
+    after();
     return name;
 }
 

@@ -20,6 +20,7 @@
 #include "boreholes/ui/SelectBHFrm.h"
 #include "commands/ui/History_Frame.h"
 #include "coords/GoogleEarthPoint.h"
+#include "datasheet/SuperGrid_Core.h"
 #include "compilers/manager/Borehole_Manager_Commands.h"
 #include "platform/Dialogs.h"
 #include "settings/ui/App_Windows.h"
@@ -344,6 +345,13 @@ TEST_F(Borehole_Record_Commands, DeleteAsksThenErasesTheCurrentBoreholeOrOnlyCan
     EXPECT_EQ(dialogs.asked[0].Caption, "Delete Borehole");
     EXPECT_EQ(dialogs.asked[0].Text, "Delete all the information for \"EX-2\"?\rThe data is not recoverable.");
     EXPECT_EQ(Count("Name = 'EX-2'"), 1);
+    // In batch mode the question answers without a window, and nothing is erased.
+    Set_Dialog_Batch_Mode(true);
+    EXPECT_TRUE(Run_BM_Operation(BM_Operation::Delete_Borehole, *bm));
+    EXPECT_TRUE(Run_BM_Operation(BM_Operation::Delete_Boreholes, *bm));
+    Set_Dialog_Batch_Mode(false);
+    EXPECT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_EQ(Count("1"), 3);
 
     // Made to fail at its last table, the erase leaves every row.
     const std::string start = Row_Counts();
@@ -485,4 +493,57 @@ TEST_F(Borehole_Record_Commands, GoogleEarthShowsTheCurrentBoreholeWithItsRaster
     // UTM zone 13 (500100, 4400100) lies just east of 105 W at about 39.75 N.
     EXPECT_NEAR(shown.X, -104.9988, 1e-3);
     EXPECT_NEAR(shown.Y, 39.7513, 1e-3);
+}
+
+// Command 120 has a launcher window of its own: the Location page's datasheet edit opens it on
+// the main datasheet.
+TEST_F(Borehole_Record_Commands, EditAsDatasheetOnTheLocationPageLaunchesTheLocationsToTheMainDatasheet)
+{
+    TDialog_Recorder dialogs;
+    bm->Show_Location_Page();
+    ASSERT_TRUE(Output_Services().Main_Datasheet);
+    TSuperGrid* sheet = Output_Services().Main_Datasheet();
+    ASSERT_NE(sheet, nullptr);
+    std::vector<TLaunch_Request> opened;
+    const auto saved_launcher = Launch_Services().Open_Launcher;
+    Launch_Services().Open_Launcher = [&](const TLaunch_Request& Request) {
+        opened.push_back(Request);
+        return true;
+    };
+    vn->Panel(TVN::Datasheet_Panel_Index)->hide();
+    EXPECT_TRUE(Launch(111, dialogs));
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].Command, 120u);
+    EXPECT_EQ(opened[0].SuperGrid, sheet);
+    EXPECT_TRUE(vn->Panel(TVN::Datasheet_Panel_Index)->isVisibleTo(vn.get()));
+
+    const auto saved_sheet = Output_Services().Main_Datasheet;
+    Output_Services().Main_Datasheet = nullptr;
+    EXPECT_FALSE(Launch(111, dialogs));
+    EXPECT_TRUE(Logged("Error: The main window's datasheet panel is not built yet."));
+    EXPECT_EQ(opened.size(), 1u);
+    Output_Services().Main_Datasheet = saved_sheet;
+    Launch_Services().Open_Launcher = saved_launcher;
+}
+
+TEST_F(Borehole_Record_Commands, NewProjectChangesTheFolderAndStartsANewDatasheet)
+{
+    TSuperGrid* sheet = Output_Services().Main_Datasheet();
+    ASSERT_NE(sheet, nullptr);
+    sheet->Set_Cell(1, 1, "kept");
+    TDialog_Recorder dialogs;
+    dialogs.answers.push_back(Answer(mrCancel));
+    dna->Set_Batch_Mode(false);
+    EXPECT_TRUE(BM_Create_Empty_DB(*bm));
+    EXPECT_EQ(proj->Folder(), folder) << "a cancelled wizard keeps the project";
+    EXPECT_EQ(sheet->Cells(1, 1), "kept");
+
+    TDialogAnswer chosen = Answer(mrOk);
+    chosen.Value = tmp.dir() + "data/Fresh";
+    dialogs.answers.push_back(chosen);
+    EXPECT_TRUE(BM_Create_Empty_DB(*bm));
+    dna->Set_Batch_Mode(true);
+    EXPECT_EQ(proj->Folder(), tmp.dir() + "data/Fresh/");
+    EXPECT_EQ(sheet->Cells(1, 1), "") << "a new main datasheet";
+    EXPECT_TRUE(vn->Panel(TVN::bmPanel)->isVisibleTo(vn.get()));
 }
