@@ -2,6 +2,7 @@
 
 #include "platform/Dialogs.h"
 #include "platform/Field.h"
+#include "core/TextHelpers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -108,7 +109,7 @@ void TDb_Field_Link::Show()
     fLoading = true;
     fModified = false;
     const TField* f = Field();
-    const bool has = f && !fDataSet->IsEmpty() || (f && fDataSet->State() == dsInsert);
+    const bool has = f && (!fDataSet->IsEmpty() || fDataSet->State() == dsInsert);
     const bool null = !has || f->IsNull();
     if (auto* e = qobject_cast<QLineEdit*>(fControl)) {
         QString text;

@@ -119,7 +119,6 @@ void TLocation_Page::AddOptionalFields()
     TdmDict& dict = *dmDict;
     TBuild_Guard guard(PC2, &dm.qLocData);
     if (PC2->count() > 3) ClearOptionalFields();
-    const int rowHeight = Easting->sizeHint().height() + 2;
 
     if (!dm.qLocNames.Active() && dm.dmConnection.Connected()) dm.qLocNames.Open();
     const TDataSet& record = dm.qLocData;
@@ -216,7 +215,6 @@ void TLocation_Page::AddOptionalFields()
         Add_Optional_Field_Controls(page, it == fields.end() || !Has_Field(record, c.FieldName) ? nullptr : &it->second,
                                     c.Width, c.Visible, labelWidths[c.Group]);
     }
-    (void)rowHeight;
     if (PC2->count() > 3) {
         const int page = fFrame.prevActivePage;
         PC2->setCurrentIndex(page >= 2 && page < PC2->count() ? page : 0);
@@ -415,12 +413,11 @@ void TLocation_Page::Choose_Optional_Fields()
         QApplication::restoreOverrideCursor();
     } else if (dialog.AddedField) {
         TDataSet& f = dmDict->cdField;
+        dmDict->PositionTable("Location");
         for (const auto& o : dialog.Opts) {
             if (o->FieldId <= 0 || Has_Field(dm.qLocData, o->FieldName)) continue;
-            f.SetFiltered(false);
             if (f.Locate("FieldId", TVariant(o->FieldId))) f.Delete();
         }
-        dmDict->PositionTable("Location");
         AddOptionalFields();
     }
     if (active >= 0 && active < PC2->count()) PC2->setCurrentIndex(active);

@@ -347,6 +347,14 @@ TLocation_Page::TLocation_Page(TBM& Frame) : fFrame(Frame)
         fRecord->AddObserver(fRecordWatch);
         dmf->OnCalcUpdate = [this](Tdmf&) { UpdateNeedXYZCalc(); };
         dmf->OnLocDataBeforeInsertPost = [this](Tdmf&) { dsBoreDataUpdateData(); };
+        // Schema changes of the module (downhole XYZ columns, imports) rebuild the pages.
+        dmf->Hooks.AddOptionalFields = [this] {
+            try {
+                AddOptionalFields();
+            } catch (const std::exception& e) {
+                Current_Logger->Add(std::string("Error: ") + e.what());
+            }
+        };
     }
     OtherCoords->installEventFilter(new TEscape_Filter(OtherCoords, [this] { DbEdtKeyPress(); }));
     Record_Changed();
@@ -360,6 +368,7 @@ TLocation_Page::~TLocation_Page()
     if (dmf && fRecord) {
         dmf->OnCalcUpdate = nullptr;
         dmf->OnLocDataBeforeInsertPost = nullptr;
+        dmf->Hooks.AddOptionalFields = nullptr;
     }
 }
 
@@ -524,8 +533,8 @@ void TLocation_Page::Symbol_ButtonClick()
         c = color && !color->IsNull() ? color->AsInteger() : 0;
     }
     const std::string file = Symbol_Table_File();
+    // The dialog works on the SYS SYMBOL_TABLE library, which therefore stays as it is.
     if (!Item_Dialogs().Select_Symbol(file, number, c)) return;
-    Set_Symbol_Table_Path(file);
     if (!Editing(*fRecord)) fRecord->Edit();
     fRecord->FieldByName("SymbolTypeId").SetAsInteger(number);
     fRecord->FieldByName("Color").SetAsInteger(c);

@@ -10,7 +10,9 @@
 #include "boreholes/ui/BM_Registry.h"
 #include "boreholes/ui/Location_Page.h"
 #include "core/CoordServices.h"
+#include "commands/Launch_Command.h"
 #include "database/DictData.h"
+#include "database/OptLocFieldsDlg.h"
 #include "plot2d/ui/Item_Dialogs.h"
 #include "tests/common/Outside_Tools.h"
 #include "tests/core/DialogRecorder.h"
@@ -357,4 +359,50 @@ TEST_F(Location_Page_Edit, NewOptionalFieldsGetTheirOwnGroupAndWidths)
     auto* list_button = optional->findChild<QToolButton*>("EditListButton");
     ASSERT_NE(list_button, nullptr);
     EXPECT_EQ(list_button->toolTip().toStdString(), "Edit WellStatus text List values");
+}
+
+TEST_F(Location_Page_Edit, TheOptionalFieldsDialogAddsColumnsOnOkAndForgetsThemOnCancel)
+{
+    REQUIRE_TOOL("sqlite3");
+    TDialog_Recorder dialogs;
+    dm->GoToBorehole(ex1);
+    TLocation_Page& page = Page();
+    bool confirm = false;
+    // The user adds a text field in the dialog, then confirms or cancels.
+    const TOpt_Loc_Fields_Window old = Set_Opt_Loc_Fields_Window([&](TdlgOptLocFields& Dialog) {
+        EXPECT_EQ(Dialog.TableName(), "Location");
+        EXPECT_TRUE(dmDict->AddAField("Location", "Driller", "Driller", "Who drilled it", "String", true, 30, false, false));
+        EXPECT_TRUE(dmDict->cdField.Locate("FieldName", TVariant(std::string("Driller")), loCaseInsensitive));
+        Dialog.AddDictField(true);
+        Dialog.AddedField = true;
+        if (!confirm) return mrCancel;
+        Dialog.bbtnOkClick();
+        return mrOk;
+    });
+    dna->Set_Batch_Mode(false);
+    auto driller = [&] {
+        for (int i = 3; i < page.PC2->count(); ++i)
+            if (page.PC2->widget(i)->findChild<QLineEdit*>("Driller")) return true;
+        return false;
+    };
+    auto in_dictionary = [] {
+        dmDict->PositionTable("Location");
+        return dmDict->cdField.Locate("FieldName", TVariant(std::string("Driller")), loCaseInsensitive);
+    };
+    const std::string column = "SELECT COUNT(*) FROM pragma_table_info('Location') WHERE name = 'Driller';";
+
+    ASSERT_TRUE(Run_BM_Operation(BM_Operation::Choose_Optional_Fields, *bm));
+    EXPECT_FALSE(in_dictionary());
+    EXPECT_FALSE(driller());
+    EXPECT_EQ(Sqlite3(column), "0");
+
+    // Confirmed through the launcher's number, the column is made and the page shows it.
+    confirm = true;
+    EXPECT_TRUE(Launch_Command_Reporting(122, nullptr));
+    dna->Set_Batch_Mode(true);
+    Set_Opt_Loc_Fields_Window(old);
+    EXPECT_TRUE(in_dictionary());
+    EXPECT_TRUE(dialogs.asked.empty());
+    EXPECT_EQ(Sqlite3(column), "1");
+    EXPECT_TRUE(driller());
 }
