@@ -450,6 +450,7 @@ void TLocation_Page::Load_Coordinate_Controls(TBM& Frame)
         if (!PC2->findChild<QWidget*>("Comments_Page")) throw EInvalidOperation("tsComments has not been built");
         if (!PC2->findChild<QWidget*>("Other_Coordinates_Page")) throw EInvalidOperation("tsOtherCoords has not been built");
         OtherCoords->LoadValues();
+        fCoordsTouched = false;
     } catch (...) {
         Frame.fSettingCoordCtrls = false;
         throw;
@@ -460,12 +461,14 @@ void TLocation_Page::Load_Coordinate_Controls(TBM& Frame)
 void TLocation_Page::BMCoordChange()
 {
     if (fFrame.fSettingCoordCtrls || !fRecord || !fRecord->Active()) return;
+    fCoordsTouched = true;
     if (!Editing(*fRecord)) fRecord->Edit();
 }
 
 void TLocation_Page::dsBoreDataUpdateData()
 {
-    if (fRecord && Editing(*fRecord)) OtherCoords->SaveValues();
+    // Values the user left alone are not written: the frame shows a blank coordinate as 0.
+    if (fRecord && Editing(*fRecord) && (fCoordsTouched || fRecord->State() == dsInsert)) OtherCoords->SaveValues();
 }
 
 void TLocation_Page::DbEdtKeyPress() { fFrame.Cancel_Location_Edits(); }

@@ -80,7 +80,8 @@ public:
     void Load_Coordinate_Controls(TBM& Frame);
     // A changed other coordinate puts the browsing record into edit state.
     void BMCoordChange();
-    // The other coordinates back into the record that is about to be posted.
+    // The other coordinates back into the record that is about to be posted, when one of them
+    // changed or the record is new.
     void dsBoreDataUpdateData();
     // Escape cancels the pending edits of the list and the current record.
     void DbEdtKeyPress();
@@ -140,6 +141,7 @@ private:
     TDataSet* fRecord = nullptr;  // the watched Location record, null once it is gone
     std::vector<TDb_Field_Link*> fLinks;
     bool fDestroying = false;
+    bool fCoordsTouched = false;  // an other coordinate changed since the record was loaded
 };
 
 // The Location page's operations of the frame (units, label, coordinate frame, symbol buttons,

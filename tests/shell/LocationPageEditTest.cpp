@@ -9,6 +9,7 @@
 #include "boreholes/ui/BM.h"
 #include "boreholes/ui/BM_Registry.h"
 #include "boreholes/ui/Location_Page.h"
+#include "boreholes/ui/OtherCoords.h"
 #include "core/CoordServices.h"
 #include "commands/Launch_Command.h"
 #include "database/DictData.h"
@@ -144,6 +145,8 @@ TEST_F(Location_Page_Edit, TypedCollarValuesPostAndMarkTheXYZValuesOutOfDate)
     ASSERT_EQ(dm->Current_Log(), ex2);
     const std::string where = " FROM Location WHERE BhId = " + std::to_string(ex1);
     EXPECT_EQ(Sqlite3("SELECT Easting, NeedXYZCalc, CollarElevation IS NULL, Comments" + where), "500123.25|1|1|Logged twice");
+    // Other coordinates the user left alone stay as they were.
+    EXPECT_EQ(Sqlite3("SELECT dd_lat IS NULL, dd_lon IS NULL" + where), "1|1");
     EXPECT_EQ(Sqlite3("SELECT NeedXYZCalc FROM Location WHERE BhId = " + std::to_string(ex2)), "0");
 
     // Text that is no number is refused and the field keeps its value.
@@ -168,8 +171,14 @@ TEST_F(Location_Page_Edit, TypedCollarValuesPostAndMarkTheXYZValuesOutOfDate)
     EXPECT_EQ(page.Northing->text().remove(QLocale().groupSeparator()).toStdString(), "4400180.00");
     EXPECT_EQ(page.Borehole_Name->text().toStdString(), "EX-2");
     EXPECT_TRUE(page.lblNeedsXYZCalc->isHidden());
+
+    // A changed other coordinate puts the record into edit and is written with it.
+    page.OtherCoords->frLonLat->SetCoord({-105.5, 39.5});
+    page.OtherCoords->DoCoordChange();
+    EXPECT_EQ(dm->qLocData.State(), dsEdit);
     dm->GoToBorehole(ex1);
-    EXPECT_EQ(Sqlite3("SELECT Name, Northing, NeedXYZCalc FROM Location WHERE BhId = " + std::to_string(ex2)), "EX-2|4400180.0|0");
+    const std::string ex2_row = " FROM Location WHERE BhId = " + std::to_string(ex2);
+    EXPECT_EQ(Sqlite3("SELECT Name, Northing, NeedXYZCalc, dd_lon, dd_lat" + ex2_row), "EX-2|4400180.0|0|-105.5|39.5");
 }
 
 TEST_F(Location_Page_Edit, TheNameEditsTheListRow)
