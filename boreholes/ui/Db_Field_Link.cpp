@@ -185,7 +185,8 @@ bool TDb_Field_Link::Write()
             } else if (Is_Float(*f)) {
                 double v = 0;
                 if (!Parse_Number(text, v)) {
-                    Message_Dlg("'" + text.toStdString() + "' is not a valid floating point value", mtError, {mbOK});
+                    const std::string message = QString("'%1' is not a valid floating point value").arg(text).toStdString();
+                    Message_Dlg(message, mtError, {mbOK});
                     Show();
                     return false;
                 }

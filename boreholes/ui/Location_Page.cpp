@@ -363,6 +363,8 @@ TLocation_Page::TLocation_Page(TBM& Frame) : fFrame(Frame)
 TLocation_Page::~TLocation_Page()
 {
     fDestroying = true;
+    // Controls that outlive the page must not report their end to it.
+    for (TDb_Field_Link* l : fLinks) QObject::disconnect(l, &QObject::destroyed, nullptr, nullptr);
     if (fRecord) fRecord->RemoveObserver(fRecordWatch);
     delete fRecordWatch;
     if (dmf && fRecord) {
