@@ -26,7 +26,6 @@ const std::vector<std::pair<std::string, std::string>>& Operation_Table()
         {BM_Operation::Load_Coordinate_Controls, "The Location page's coordinate frame"},
         {BM_Operation::Refresh_Symbol_Buttons, "The Location page's symbol button refresh"},
         {BM_Operation::Choose_Optional_Fields, "The Borehole Manager's Choose_Optional_Fields"},
-        {BM_Operation::Google_Earth_ButtonClick, "The Borehole Manager's Google Earth view"},
         {BM_Operation::Create_New_Log, "The Borehole Manager's Create_New_Log"},
         {BM_Operation::Duplicate_Borehole, "The Borehole Manager's Duplicate_Borehole"},
         {BM_Operation::Delete_Borehole, "The Borehole Manager's Delete_Borehole"},

@@ -50,7 +50,6 @@ inline constexpr const char* Set_Collar_Units = "Set_Collar_Units";
 inline constexpr const char* Load_Coordinate_Controls = "Load_Coordinate_Controls";
 inline constexpr const char* Refresh_Symbol_Buttons = "Refresh_Symbol_Buttons";
 inline constexpr const char* Choose_Optional_Fields = "Choose_Optional_Fields";
-inline constexpr const char* Google_Earth_ButtonClick = "Google_Earth_ButtonClick";
 // Borehole commands
 inline constexpr const char* Create_New_Log = "Create_New_Log";
 inline constexpr const char* Duplicate_Borehole = "Duplicate_Borehole";

@@ -1,6 +1,7 @@
 #include "boreholes/ui/Location_Page.h"
 
 #include "boreholes/ui/BM.h"
+#include "boreholes/ui/BM_Commands.h"
 #include "boreholes/ui/BM_Registry.h"
 #include "boreholes/ui/Db_Field_Link.h"
 #include "boreholes/ui/DefaultProjectionValues.h"
@@ -324,7 +325,7 @@ TLocation_Page::TLocation_Page(TBM& Frame) : fFrame(Frame)
     Google_Earth_Button->setToolTip("Show this borehole location in Google Maps");
     QObject::connect(Google_Earth_Button, &QPushButton::clicked, Google_Earth_Button, [this] {
         try {
-            Run_BM_Operation(BM_Operation::Google_Earth_ButtonClick, fFrame);
+            BM_Google_Earth_ButtonClick(fFrame);
         } catch (const std::exception& e) {
             Message_Dlg(e.what(), mtError, {mbOK});
         }
