@@ -268,6 +268,42 @@ TEST(DatebarDraw, LabelsEveryYearOf365Days)
     EXPECT_EQ(b.Bounds().X_Min, std::min(0.0, b.Bounds().X_Min));
 }
 
+TEST(DatebarDraw, CountsOverTheDateRange)
+{
+    // Ticks every 10 days, labels every year, over a bar of length 100. Equal dates or coinciding
+    // vertices give no step count: the axis and the title only, and bounds that stay finite.
+    const struct {
+        double range;
+        xy_type to;
+        size_t ticks;
+        std::vector<double> label_x;
+    } cases[] = {
+        {0, {100, 0}, 0, {}},
+        {365, {100, 0}, 37, {0, 100}},         // 36.5 steps round to 36
+        {730, {100, 0}, 74, {0, 50, 100}},
+        {730, {0, 0}, 0, {}},
+    };
+    for (const auto& c : cases) {
+        TGPrime doc;
+        auto* b = TZbBase::Create<TZbDatebar>(&doc, 0);
+        doc.Add(b);
+        Bar(*b, {0, 0}, {100, 0}, c.range);
+        b->SetVertex(1, c.to);  // as a file or the option window may leave it
+        b->Update(1.0);
+        TRecording_Surface s;
+        b->Draw(s);
+        EXPECT_EQ(s.Named("Plot_Line").size(), c.ticks + 1) << c.range;
+        const auto texts = Texts_Of(s);
+        ASSERT_EQ(texts.size(), c.label_x.size() + 1) << c.range;  // the labels and the title
+        for (size_t k = 0; k < c.label_x.size(); ++k)
+            EXPECT_NEAR(texts[k].x, c.label_x[k], 1e-9) << c.range;
+        for (const Rectangle_Type& r : {b->Bounds(), doc.Header().GetBounds()})
+            EXPECT_TRUE(std::isfinite(r.X_Min) && std::isfinite(r.X_Max) && std::isfinite(r.Y_Min) &&
+                        std::isfinite(r.Y_Max))
+                << c.range;
+    }
+}
+
 TEST(DatebarDraw, TickCountsRoundHalfToEven)
 {
     const struct {
