@@ -101,6 +101,7 @@ TEST(GridDraw, LinesLieOnMultiplesOfTheSpacing)
         {0, 1, 0.25, {0, 0.25, 0.5, 0.75, 1}},
         {0, 10, 0, {}},   // no spacing: no lines rather than no end
         {0, 10, -2, {}},
+        {0, 10, 1e-300, {}},  // far below the range: left out rather than endless
     };
     for (const auto& c : cases)
         EXPECT_EQ(TZbGrid::Line_Positions(c.lo, c.hi, c.s), c.at) << c.lo << ".." << c.hi << " by " << c.s;
