@@ -190,6 +190,24 @@ TEST(GridClip, RectangleLeavesTwoCornersAndSpacingsConvert)
     ASSERT_TRUE(g->Clip(clip));
     EXPECT_EQ(g->Count(), 2);
     EXPECT_EQ(Point_Text(g->GetVertex(0)) + Point_Text(g->GetVertex(1)), "(40, 0)(100, 20)");
+
+    // X spacings convert as widths, Y spacings as heights.
+    struct Stretch : TGConvert {
+        bool ConvertXYArray(TXYArray& xy) override
+        {
+            for (xy_type& p : xy)
+                p = {2 * p.X, 10 * p.Y};
+            return true;
+        }
+        bool ConvertWidth(double& w) override { return w *= 2, true; }
+        bool ConvertHeight(double& h) override { return h *= 10, true; }
+    } stretch;
+    g->ConvertCoords(stretch);
+    EXPECT_EQ(Point_Text(g->GetVertex(0)) + Point_Text(g->GetVertex(1)), "(80, 0)(200, 200)");
+    EXPECT_EQ(g->fXMinorSpace, 10);
+    EXPECT_EQ(g->fXMajorSpace, 20);
+    EXPECT_EQ(g->fYMinorSpace, 50);
+    EXPECT_EQ(g->fYMajorSpace, 100);
 }
 
 // ---------------------------------------------------------------- date bar
