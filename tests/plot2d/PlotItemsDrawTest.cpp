@@ -102,6 +102,9 @@ TEST(GridDraw, LinesLieOnMultiplesOfTheSpacing)
         {0, 10, 0, {}},   // no spacing: no lines rather than no end
         {0, 10, -2, {}},
         {0, 10, 1e-300, {}},  // far below the range: left out rather than endless
+        // Multiples beyond what a double counts one by one: left out as well.
+        {1e17, 1e17 + 16, 0.3, {}},
+        {1e300, 1e300, 1e-10, {}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(TZbGrid::Line_Positions(c.lo, c.hi, c.s), c.at) << c.lo << ".." << c.hi << " by " << c.s;
