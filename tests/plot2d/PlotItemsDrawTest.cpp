@@ -450,6 +450,25 @@ TEST(DatebarUpdate, BoundsHoldTheTextsAndTheDocumentGrows)
     EXPECT_LE(doc.Header().GetBounds().Y_Min, b->Bounds().Y_Min);
 }
 
+TEST(DatebarUpdate, OnADxfExportTheBoundsStayTheVertexBox)
+{
+    struct Dxf_Surface : TRecording_Surface {
+        bool Is_Dxf_Surface() const override { return true; }
+    };
+    struct Exporting_Document : TGPrime {
+        Dxf_Surface surface;
+        TVNSurface* Drawing_Surface() const override { return const_cast<Dxf_Surface*>(&surface); }
+    } doc;
+    auto* b = TZbBase::Create<TZbDatebar>(&doc, 0);
+    Bar(*b, {0, 0}, {100, 10}, 730);
+    doc.Add(b);
+    b->Update(1.0);
+    EXPECT_EQ(b->Bounds().X_Min, 0);
+    EXPECT_EQ(b->Bounds().Y_Min, 0);
+    EXPECT_EQ(b->Bounds().X_Max, 100);
+    EXPECT_EQ(b->Bounds().Y_Max, 10);
+}
+
 // ---------------------------------------------------------------- raster
 
 TEST(RasterDraw, PictureCutAndBorder)
