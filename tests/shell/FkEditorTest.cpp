@@ -32,19 +32,9 @@
 #include <QTimer>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <sstream>
 
 namespace {
-
-std::string File_Text(const std::string& File)
-{
-    std::ifstream in(File, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 std::vector<std::string> Texts(const QMenu* Menu)
 {
@@ -279,7 +269,7 @@ TEST_F(Fk_Editor, WithoutDeletesAllowedNothingIsDeletedOrCombined)
     e->mmiCombine->trigger();
     EXPECT_EQ(Sqlite("SELECT * FROM LithType;"), types);
     // Warnings that do not interrupt go to the run log.
-    const std::string run_log = File_Text(tmp.dir() + "config/Vantrel_Log.txt");
+    const std::string run_log = Read_Bytes(tmp.dir() + "config/Vantrel_Log.txt");
     EXPECT_NE(run_log.find("You may not delete from here."), std::string::npos) << run_log;
     EXPECT_NE(run_log.find("You may not combine two types from here."), std::string::npos) << run_log;
 }
@@ -355,7 +345,7 @@ TEST_F(Fk_Editor, ImportsAndExportsReportThemselvesUntilInstalled)
 TEST_F(Fk_Editor, ThePatternAssistantKeepsItsEditsInTheUsersCopy)
 {
     const std::string shipped = Master_Folder() + "Lithology_Patterns.vnDat";
-    const std::string shipped_text = File_Text(shipped);
+    const std::string shipped_text = Read_Bytes(shipped);
     const std::string user = Pattern_Keyword_User_Sheet(lttLith);
     ASSERT_EQ(user, dna->Vantrel_Config_Folder + "Lithology_Patterns.vnDat");
     EXPECT_EQ(Pattern_Keyword_Sheet_To_Read(lttLith), shipped);
@@ -372,7 +362,7 @@ TEST_F(Fk_Editor, ThePatternAssistantKeepsItsEditsInTheUsersCopy)
         sheet.Set_Cell(1, 1, "0");
         form.done(QDialog::Rejected);  // closing without a button still keeps the sheet
     }
-    EXPECT_EQ(File_Text(shipped), shipped_text) << "the shipped sheet is never written";
+    EXPECT_EQ(Read_Bytes(shipped), shipped_text) << "the shipped sheet is never written";
     ASSERT_TRUE(std::filesystem::exists(user));
     EXPECT_EQ(Pattern_Keyword_Sheet_To_Read(lttLith), user) << "the user's copy is read first";
 
