@@ -379,3 +379,22 @@ TEST_F(Fk_Editor, ThePatternAssistantKeepsItsEditsInTheUsersCopy)
     EXPECT_EQ(Sqlite("SELECT Count(*) FROM LithType WHERE Name = '" + switched_off + "';"), "0\n") << "a row switched off adds nothing";
     EXPECT_EQ(Sqlite("SELECT Min(GValue) FROM LithType WHERE GValue > 3;"), "4.0\n");
 }
+
+TEST_F(Fk_Editor, LegendSwitchesFollowUseAndIdleHiddenTypesArePurged)
+{
+    dm->dmConnection.ExecSQL("INSERT INTO LithType (Name, ShowInLegend, GValue) VALUES ('peat moss', 1, 4)");
+    auto e = Editor(lttLith);
+    const auto legend = [&] { return Sqlite("SELECT Name || '=' || ShowInLegend FROM LithType ORDER BY GValue;"); };
+    e->Set_All_Legend(false);
+    EXPECT_EQ(legend(), "Sand=0\nClay=0\nGravel=0\npeat moss=0\n");
+    e->Set_Legend_By_Use();
+    EXPECT_EQ(legend(), "Sand=1\nClay=1\nGravel=1\npeat moss=0\n");
+    EXPECT_EQ(e->Current_Name(), "Sand") << "the rows end on the first";
+    e->Change_Name_Case(0);
+    EXPECT_EQ(Sqlite("SELECT Name FROM LithType WHERE GValue = 4;"), "Peat Moss\n");
+    e->Delete_Idle_Types();
+    EXPECT_EQ(legend(), "Sand=1\nClay=1\nGravel=1\n");
+    EXPECT_EQ(e->DataSet()->RecordCount(), 3);
+    e->Change_Name_Case(1);
+    EXPECT_EQ(Sqlite("SELECT Name FROM LithType ORDER BY GValue;"), "SAND\nCLAY\nGRAVEL\n");
+}
