@@ -8,6 +8,7 @@
 #include "boreholes/ui/CompositeBob.h"
 #include "boreholes/ui/FkEditor.h"
 #include "boreholes/ui/Location_Page.h"
+#include "boreholes/ui/SelectBoreholes_Commands.h"
 
 void Install_Boreholes_UI()
 {
@@ -17,5 +18,6 @@ void Install_Boreholes_UI()
     Register_BM_Data_Pages();
     Register_Location_Page();
     Register_BM_Commands();
+    Register_Select_Boreholes_Commands();
     Register_Fk_Editor();
 }
