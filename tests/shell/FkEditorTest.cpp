@@ -326,11 +326,12 @@ TEST_F(Fk_Editor, DuplicateGValuesAreAskedAboutOnClosing)
     dialogs.Verify();
 }
 
-TEST_F(Fk_Editor, ImportsAndExportsReportThemselvesUntilInstalled)
+TEST_F(Fk_Editor, ATransferNobodyInstalledSaysSoAndEachStandardPassesItsIndex)
 {
     auto e = Editor(lttLith);
-    const bool installed = Fk_Editor_Transfer_Registered(TFk_Transfer::Export_To_ASCII);
-    if (installed) GTEST_SKIP() << "the exports are installed";
+    // The next test's set-up installs the windows again.
+    Register_Fk_Editor_Transfer(TFk_Transfer::Export_To_ASCII, nullptr);
+    ASSERT_FALSE(Fk_Editor_Transfer_Registered(TFk_Transfer::Export_To_ASCII));
     TScriptedDialogs dialogs;
     dialogs.Expect(TDialogKind::dkMessage, "The export to an ASCII file is not built yet.", mrOk);
     e->mmiExportToASCII->trigger();
