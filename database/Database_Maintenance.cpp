@@ -152,7 +152,12 @@ bool Run_Db_Maintenance(TDb_Maintenance Item, int Busy_Timeout)
     } catch (const std::exception& e) {
         Devavu_Error_Or_Log(e.what());
     }
-    dmf->OpenDataBase();
+    try {
+        dmf->OpenDataBase();
+    } catch (const std::exception& e) {
+        Devavu_Error_Or_Log(e.what());
+        return false;
+    }
     if (ok) Message_Dlg(Db_Maintenance_Done_Text(Item), mtInformation, {mbOK});
     return ok;
 }

@@ -108,6 +108,8 @@ private:
         d.cdIndex.FieldByName("IsPreferredSort").SetAsBoolean(false);
         d.cdIndex.Post();
         const TVariant index = d.cdIndex.FieldByName("IndexId").Value();
+        // The field check compares with the fields of the index the view shows: the new one's.
+        d.LoadIndexFieldNames();
         d.cdIndexField.Append();
         d.cdIndexField.FieldByName("TableId").SetValue(Table);
         d.cdIndexField.FieldByName("IndexId").SetValue(index);
@@ -194,6 +196,10 @@ bool Write_New_Table(TdmDict& Dict, const TNew_Table_Request& R)
         adder.Add_Coordinates(R.Table_Type == 1);
         Dict.RefreshTable(Dict.cdField);
         if (!adder.Success) adder.RemoveNewTable();
+        // Refreshing writes each dictionary file; the tab sheet is the tab manager's to write.
+        for (TClientDataSet* ds : {static_cast<TClientDataSet*>(&Dict.cdTable), static_cast<TClientDataSet*>(&Dict.cdIndex),
+                                   static_cast<TClientDataSet*>(&Dict.cdIndexField)})
+            Dict.RefreshTable(*ds);
     }
     if (adder.Success && !Dict.cdTabSheet.Locate("TableName", TVariant(T), loCaseInsensitive)) {
         Dict.cdTabSheet.Append();
