@@ -132,7 +132,7 @@ QToolButton* BM_DB_Button(TBM& Frame) { return Frame.findChild<QToolButton*>("DB
 
 bool Update_DB_Button(TBM& Frame)
 {
-    const std::string kind = dmf && dmf->dmConnection.Connected() ? Kind_Name() : std::string();
+    const std::string kind = dmf ? Kind_Name() : std::string();
     QToolButton* button = BM_DB_Button(Frame);
     if (button && button->text().toStdString() != kind) {
         delete button->menu();
