@@ -116,6 +116,11 @@ TEST_F(Data_Checks, IntegrityReportFilesAreWrittenAndTheHtmlIsValid)
     TData_Integrity_Options all;
     all.CHKTD = all.LITH = all.STRAT = all.ZEREZIVIRI = true;
     all.DUPTDATA = all.DUPIDATA = all.DUPITEXT = all.DUPPDATA = all.DUPPTEXT = true;
+    all.DUPINI = true;
+    // The project settings file with a key twice.
+    std::vector<std::string> settings = proj->Ini()->GetStrings();
+    settings.insert(settings.end(), {"[ZZ_CHECK]", "KEY=1", "key=2"});
+    proj->Ini()->SetStrings(settings);
     // One borehole without a symbol, so the always-run steps have something to say.
     dm->dmConnection.ExecSQL("UPDATE Location SET SymbolTypeId = NULL WHERE BhId = (SELECT Min(BhId) FROM Location)");
     TIntegrity_Report report;
@@ -125,6 +130,9 @@ TEST_F(Data_Checks, IntegrityReportFilesAreWrittenAndTheHtmlIsValid)
     EXPECT_NE(text.find("Check Data Integrity Results"), std::string::npos);
     EXPECT_NE(text.find("Symbol adjusted for"), std::string::npos);
     EXPECT_EQ(text.find("<b>"), std::string::npos) << "the text file holds no tags";
+    EXPECT_TRUE(Logged_Has("Duplicate removed - Section: \"ZZ_CHECK\", Key: \"KEY\".")) << Logged();
+    EXPECT_NE(Read(folder + "System/Project.ini").find("[ZZ_CHECK]\nKEY=1\n\n"), std::string::npos)
+        << Read(folder + "System/Project.ini");
     const std::string html_file = folder + "CheckDataIntegrityResults.html";
     const std::string html = Read(html_file);
     EXPECT_NE(html.find("<title>Check Data Integrity Results</title>"), std::string::npos);

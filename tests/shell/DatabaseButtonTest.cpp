@@ -54,6 +54,11 @@ TEST_F(Database_Button, SQLiteShowsSweepAnalyzeAndCheck)
     ASSERT_TRUE(Update_DB_Button(*bm));
     EXPECT_EQ(BM_DB_Button(*bm), button);
     dm->dmConnection.Close();
+    dm->dmConnection.Params().SetDriverID("MSAcc");
+    ASSERT_TRUE(Update_DB_Button(*bm));
+    ASSERT_NE(BM_DB_Button(*bm), nullptr);
+    EXPECT_EQ(BM_DB_Button(*bm)->text().toStdString(), "MS Access");
+    EXPECT_EQ(Items(BM_DB_Button(*bm)), (std::vector<std::string>{"cRepair:Repair DB", "cCompact:Compact DB"}));
     dm->dmConnection.Params().SetDriverID("MSSQL");
     ASSERT_TRUE(Update_DB_Button(*bm));
     EXPECT_EQ(BM_DB_Button(*bm), nullptr);
