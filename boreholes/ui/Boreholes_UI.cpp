@@ -9,6 +9,7 @@
 #include "boreholes/ui/CompositeBob.h"
 #include "boreholes/ui/Location_Page.h"
 #include "boreholes/ui/NewTableDlg.h"
+#include "boreholes/ui/SelectBoreholes_Commands.h"
 #include "boreholes/ui/TabViewDlg.h"
 
 void Install_Boreholes_UI()
@@ -19,6 +20,7 @@ void Install_Boreholes_UI()
     Register_BM_Data_Pages();
     Register_Location_Page();
     Register_BM_Commands();
+    Register_Select_Boreholes_Commands();
     Register_BM_Checks();
     Set_New_Table_Dialog(Show_New_Table_Dialog);
 }
