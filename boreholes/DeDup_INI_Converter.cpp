@@ -128,7 +128,8 @@ bool Logged_Run(const std::string& File_Name, Run&& Body)
         throw;
     }
     if (Current_Logger)
-        for (int i = 0; i < result.Message_Count(); ++i) Current_Logger->Add(result.Messages(i).Text);
+        // With their kind's prefix, so that batch runs show warnings and errors as such.
+        for (int i = 0; i < result.Message_Count(); ++i) Current_Logger->Add(TZap_Conversion_Result::Labelled(result.Messages(i)));
     Standby_Close();
     return ok;
 }

@@ -28,6 +28,7 @@ bool DeDup_Ini(TMemIniFile* IniFile, TZap_Conversion_Result* Result = nullptr);
 bool DeDup_Ini_File(const std::string& File_Name, TZap_Conversion_Result* Result = nullptr);
 
 // The drivers that log "Info: removing duplicates and sorting <file>", show the standby
-// "Deduping \"<file>\" file" and send every message of the run to the logger.
+// "Deduping \"<file>\" file" and send every message of the run to the logger, each with its
+// kind's prefix ("Warning: Duplicate removed - ...").
 bool DeDup_Ini_File_Logged(const std::string& File_Name);
 bool DeDup_Ini_Logged(TMemIniFile& IniFile);

@@ -227,7 +227,7 @@ TEST_F(Data_Checks, Command891DeDupesTheDefaultsFileInBatchMode)
     const TProgramResult after = RunProgram("/usr/bin/python3", {"-c", check, file});
     EXPECT_EQ(after.exitCode, 0) << after.out << after.err;
     EXPECT_EQ(after.out, "['Alpha', 'GRID'] {'nodes': '10', 'size': '1'}\n");
-    EXPECT_TRUE(Logged_Has("Duplicate removed - Section: \"GRID\", Key: \"NODES\".")) << Logged();
+    EXPECT_TRUE(Logged_Has("Warning: Duplicate removed - Section: \"GRID\", Key: \"NODES\".")) << Logged();
     EXPECT_TRUE(Logged_Has("Duplicate removed - Section: \"GRID\", Key: \"SIZE\".")) << Logged();
     EXPECT_TRUE(Logged_Has("De-duped INI file. Sections: 2, duplicates removed: 2, blank sections removed: 0.")) << Logged();
 }
