@@ -3,7 +3,7 @@
 #include "commands/Command_Registry.h"
 #include "commands/Master_Compiler.h"
 #include "compilers/extras/Diagram_Extras.h"
-#include "settings/Logger.h"
+#include "compilers/landsurvey/Land_Map.h"
 
 #include <utility>
 
@@ -11,16 +11,19 @@ namespace Land_Survey_Commands {
 
 void Install_Extra_Compilers()
 {
+    Set_Diagram_Extra(TDiagram_Extra::PLSS_Map, [](const TDiagram_Extra_Request& Request) {
+        if (!Request.Diagram) return false;
+        TLand_Map map;
+        map.Zb2D = Request.Diagram;
+        return map.Process(538);
+    });
 }
 
 void Register_Commands(TCommand_Registry& Registry)
 {
     TCommand_Row kml;
     kml.Commands = {402};
-    kml.Body = [](TMaster_Compiler&, TCommand_Context&) {
-        if (Current_Logger) Current_Logger->Add("Error: The KML writer is not built yet.");
-        return false;
-    };
+    kml.Body = [](TMaster_Compiler&, TCommand_Context&) { return TLand_Map().Process(402); };
     Registry.Register(std::move(kml));
 
     TCommand_Row map;
