@@ -3,6 +3,7 @@
 #include "commands/Command_Registry.h"
 #include "commands/Master_Compiler.h"
 #include "compilers/extras/Diagram_Extras.h"
+#include "compilers/landsurvey/Land_Import.h"
 #include "compilers/landsurvey/Land_Map.h"
 
 #include <utility>
@@ -25,6 +26,13 @@ void Register_Commands(TCommand_Registry& Registry)
     kml.Commands = {402};
     kml.Body = [](TMaster_Compiler&, TCommand_Context&) { return TLand_Map().Process(402); };
     Registry.Register(std::move(kml));
+
+    for (int command : {417, 418}) {
+        TCommand_Row import;
+        import.Commands = {command};
+        import.Body = [command](TMaster_Compiler&, TCommand_Context&) { return Run_Land_Import(command); };
+        Registry.Register(std::move(import));
+    }
 
     TCommand_Row map;
     map.Commands = {538};
