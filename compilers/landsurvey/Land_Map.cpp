@@ -2,6 +2,7 @@
 
 #include "coords/ConverterTransforms.h"
 #include "coords/QuillGrid.h"
+#include "compilers/googleearth/KmlWriter.h"
 #include "compilers/infrastructure/Infrastructure_Compiler.h"
 #include "core/Conversions.h"
 #include "plot2d/Clip_VNZ.h"
@@ -146,6 +147,40 @@ double Label_Mile_Factor(const TUnitz& Unitz)
 }
 
 TLand_Map::TLand_Map() = default;
+
+void TLand_Map::Read_KML_Options()
+{
+    const char* s = "GE_PLS_MAP";
+    plot_township_borders = Read_Opt_Bool(s, "PLOT_TOWNSHIP_BORDERS", false);
+    township_border_ge_color = Read_Opt_Color(s, "TOWNSHIP_BORDER_COLOR", 0);
+    township_border_ge_width = Read_Opt_Float(s, "TOWNSHIP_BORDER_THICKNESS", 0);
+    township_fill = Read_Opt_Bool(s, "FILL_TOWNSHIPS", false);
+    township_fixed_color = Read_Opt_Bool(s, "TOWNSHIP_FIXED_COLOR", false);
+    township_fill_color = Read_Opt_Color(s, "TOWNSHIP_FILL_COLOR", 0);
+    township_fill_opacity = Read_Opt_Int(s, "TOWNSHIP_FILL_OPACITY", 0);
+    plot_township_labels = Read_Opt_Bool(s, "PLOT_TOWNSHIP_LABELS", false);
+    decimal_fractions = Read_Opt_Bool(s, "DECIMAL_FRACTIONS", false);
+    verbose_township_labels = Read_Opt_Bool(s, "VERBOSE_TOWNSHIP_LABELS", false);
+    township_label_color = Read_Opt_Color(s, "TOWNSHIP_LABEL_COLOR", 0);
+    township_label_size = Read_Opt_Float(s, "TOWNSHIP_LABEL_SIZE", 0);
+    township_label_bg = false;
+    township_label_bg_color = 0xFFFFFF;
+    plot_section_borders = Read_Opt_Bool(s, "PLOT_SECTION_BORDERS", false);
+    section_border_ge_color = Read_Opt_Color(s, "SECTION_BORDER_COLOR", 0);
+    section_border_ge_width = Read_Opt_Float(s, "SECTION_BORDER_THICKNESS", 0);
+    section_fill = Read_Opt_Bool(s, "FILL_SECTIONS", false);
+    section_fixed_color = Read_Opt_Bool(s, "SECTION_FIXED_COLOR", false);
+    section_fill_color = Read_Opt_Color(s, "SECTION_FILL_COLOR", 0);
+    section_fill_opacity = Read_Opt_Int(s, "SECTION_FILL_OPACITY", 0);
+    plot_section_labels = Read_Opt_Bool(s, "PLOT_SECTION_LABELS", false);
+    verbose_section_labels = Read_Opt_Bool(s, "VERBOSE_SECTION_LABELS", false);
+    include_section_acreages = Read_Opt_Bool(s, "PLOT_ACREAGES", false);
+    section_label_color = Read_Opt_Color(s, "SECTION_LABEL_COLOR", 0);
+    section_label_size = Read_Opt_Float(s, "SECTION_LABEL_SIZE", 0);
+    section_label_bg = false;
+    section_label_bg_color = 0xFFFFFF;
+    wyoming_style_labels = Read_Opt_Bool(s, "WYOMING_STYLE_LABELS", false);
+}
 TLand_Map::~TLand_Map() = default;
 
 void TLand_Map::Read_Options()
@@ -178,6 +213,11 @@ void TLand_Map::Read_Options()
     section_label_bg = Read_Opt_Bool(s, "SECTION_LABEL_BG", false);
     section_label_bg_color = Read_Opt_Color(s, "SECTION_LABEL_BG_COLOR", 0);
     wyoming_style_labels = Read_Opt_Bool(s, "WYOMING_STYLE_LABELS", false);
+}
+
+void TLand_Map::Read_Extent_Options()
+{
+    const char* s = Map_Section;
     extent_method = Read_Opt_Int(s, "EXTENT_METHOD", 0);
     ll_rect.X_Min = Read_Opt_Float(s, "X_MIN", 0);
     ll_rect.Y_Min = Read_Opt_Float(s, "Y_MIN", 0);
@@ -206,6 +246,19 @@ bool TLand_Map::Set_Extent()
         Clipper->ClipRect.X_Min = std::min(a, c), Clipper->ClipRect.X_Max = std::max(a, c);
         Clipper->ClipRect.Y_Min = std::min(b, d), Clipper->ClipRect.Y_Max = std::max(b, d);
     };
+    if (vnCommand == 402) {
+        switch (extent_method) {
+        case Extents_Defined_By_Project: ll_rect = project_in_degrees(); break;
+        case Extents_Defined_By_LonLat: break;
+        case Extents_Defined_By_RTS:
+            if (!clip) return true;
+            ll_rect = project_in_degrees();
+            break;
+        default: return false;
+        }
+        clip_to(ll_rect.X_Min, ll_rect.Y_Min, ll_rect.X_Max, ll_rect.Y_Max);
+        return true;
+    }
     switch (extent_method) {
     case Extents_Defined_By_Project:
         ll_rect = project_in_degrees();
@@ -227,24 +280,32 @@ bool TLand_Map::Set_Extent()
 
 bool TLand_Map::Process(std::int32_t command)
 {
-    if (command == 402) {
-        if (Current_Logger) Current_Logger->Add("Error: The KML writer is not built yet.");
-        return false;
-    }
-    if (!Zb2D || !Project) return false;
+    vnCommand = command;
+    if ((command != 402 && !Zb2D) || !Project) return false;
     Clipper.reset();
-    Read_Options();
+    if (command == 402) Read_KML_Options();
+    else Read_Options();
+    Read_Extent_Options();
     ProjUnitz = Project->OutUnitZ();
     MC.Initialize(ProjUnitz);
     random_colors.seed(1);
-    const double factor = Label_Mile_Factor(ProjUnitz);
-    township_label_size = township_label_size * factor / 100;
-    section_label_size = section_label_size * factor / 100;
-    township_border_layer = Zb2D->LayerNumber("RTS Map.Township Borders");
-    township_label_layer = Zb2D->LayerNumber("RTS Map.Township Labels");
-    section_border_layer = Zb2D->LayerNumber("RTS Map.Section Borders");
-    section_label_layer = Zb2D->LayerNumber("RTS Map.Section Labels");
-    acreage_label_layer = Zb2D->LayerNumber("RTS Map.Acreage Labels");
+    if (command == 402) {
+        try {
+            GE = std::make_unique<TKML_Writer>(402, nullptr, "PLSS Map");
+        } catch (const std::exception& e) {
+            if (Current_Logger) Current_Logger->Add(std::string("Error: ") + e.what());
+            return false;
+        }
+    } else {
+        const double factor = Label_Mile_Factor(ProjUnitz);
+        township_label_size = township_label_size * factor / 100;
+        section_label_size = section_label_size * factor / 100;
+        township_border_layer = Zb2D->LayerNumber("RTS Map.Township Borders");
+        township_label_layer = Zb2D->LayerNumber("RTS Map.Township Labels");
+        section_border_layer = Zb2D->LayerNumber("RTS Map.Section Borders");
+        section_label_layer = Zb2D->LayerNumber("RTS Map.Section Labels");
+        acreage_label_layer = Zb2D->LayerNumber("RTS Map.Acreage Labels");
+    }
 
     bool result = true;
     try {
@@ -266,7 +327,14 @@ bool TLand_Map::Process(std::int32_t command)
         if (Current_Logger) Current_Logger->Add(e.what());
     }
     Clipper.reset();
-    if (Current_Logger && Current_Logger->Aborted()) return false;
+    if (Current_Logger && Current_Logger->Aborted()) {
+        GE.reset();
+        return false;
+    }
+    if (GE) {
+        if (result) result = GE->Zip_And_Display();
+        GE.reset();
+    }
     return result;
 }
 
@@ -308,30 +376,80 @@ std::string TLand_Map::Township_Label_Text()
     return Quill->Township_Name(decimal_fractions, verbose_township_labels, wyoming_style_labels, description);
 }
 
+namespace {
+
+// Clips the outline to the clip rectangle: false when fewer than three points are left; the
+// label is kept when more than 0.6 of the area is.
+bool Clip_Outline(const TClipVnz& Clipper, TXYArray& points, bool& Suppress_Label)
+{
+    Suppress_Label = true;
+    if (points.size() < 3) return false;
+    TPoints in;
+    in.pts.push_back({});
+    for (const xy_type& p : points) in.pts.push_back(p);
+    in.cnt = static_cast<std::int32_t>(points.size());
+    const double whole = Shoelace(in.pts, 1);
+    TPoints out;
+    if (Clipper.ClipPolygon(in, out) < 3) return false;
+    points.assign(out.pts.begin() + 1, out.pts.begin() + 1 + out.cnt);
+    if (whole > 0 && Shoelace(points) / whole > Label_Area_Ratio) Suppress_Label = false;
+    return true;
+}
+
+}  // namespace
+
 bool TLand_Map::Draw_Outline_2D(std::int64_t Layer, const LType& Line, bool Fill, TColor Fill_Color, int Opacity,
                                 bool& Suppress_Label)
 {
     TXYArray points = Outline_Points(*Quill);
     for (xy_type& p : points) MC.Convert_From_DD(p);
     Suppress_Label = false;
-    if (Clipper) {
-        Suppress_Label = true;
-        if (points.size() < 3) return false;
-        TPoints in;
-        in.pts.push_back({});
-        for (const xy_type& p : points) in.pts.push_back(p);
-        in.cnt = static_cast<std::int32_t>(points.size());
-        const double whole = Shoelace(in.pts, 1);
-        TPoints out;
-        if (Clipper->ClipPolygon(in, out) < 3) return false;
-        points.assign(out.pts.begin() + 1, out.pts.begin() + 1 + out.cnt);
-        if (whole > 0 && Shoelace(points) / whole > Label_Area_Ratio) Suppress_Label = false;
-    }
+    if (Clipper && !Clip_Outline(*Clipper, points, Suppress_Label)) return false;
     Zb2D->XyList.Clear();
     for (const xy_type& p : points) Zb2D->XyList.Add(p);
     TZbObjectFactory::Save_Polyfill(Zb2D, Layer, Fill, Fill_Color, true, Line, false, 1, Default_LType, 1.0, Opacity,
                                     true);
     return true;
+}
+
+bool TLand_Map::Outline_To_Particles(bool& Suppress_Label)
+{
+    TXYArray points = Outline_Points(*Quill);
+    Suppress_Label = false;
+    if (Clipper && !Clip_Outline(*Clipper, points, Suppress_Label)) return false;
+    Particles.Initialize(XYZ_Particles);
+    for (const xy_type& p : points) Particles.Add_XY(-1, p);
+    TParticles::RecalcRealStats(Particles.X3);
+    TParticles::RecalcRealStats(Particles.Y3);
+    return true;
+}
+
+void TLand_Map::KML_Item(const std::string& Folder, const std::string& Label, const std::string& Description, double X,
+                         double Y, bool Borders, bool Fill, TColor Fill_Color, int Fill_Opacity, TColor& Border_Color,
+                         double Border_Width, bool Labels, TColor Label_Color, double Label_Size)
+{
+    bool suppress = false;
+    // Without borders and fill the item is its label alone: no polygon of its own.
+    const bool outline = Borders || Fill;
+    if (outline && !Outline_To_Particles(suppress)) return;
+    GE->Start_Folder(Folder);
+    if (Labels) {
+        GE->Say("<Placemark>");
+        GE->set_name(Label);
+        GE->set_description(Description);
+        GE->Say("<Style>");
+        GE->set_balloon_style(0xFFFFFF, 0, 3);
+        GE->set_label_style(Label_Color, 100, Label_Size);
+        GE->set_icon_style(false, 0xFFFFFF, 100, 0, 0, 0);
+        GE->Say("</Style>");
+        GE->set_point(false, 0, X, Y, 0);
+        GE->Say("</Placemark>");
+    }
+    if (!Borders) Border_Color = Fill_Color;
+    if (outline)
+        GE->polygon(Label, Particles, true, Border_Color, 100, Border_Width, Fill, Fill_Color, Fill_Opacity, 0, false, true,
+                    Description, 1);
+    GE->Close_Folder();
 }
 
 void TLand_Map::Plot_Section(std::int32_t Number)
@@ -347,6 +465,18 @@ void TLand_Map::Plot_Section(std::int32_t Number)
             std::snprintf(text, sizeof text, verbose_section_labels ? "(%.1f Acres)" : "(%.1f)", acreage);
             acreage_text = text;
         }
+    }
+    if (GE) {
+        std::string description;
+        Quill->Township_Name(decimal_fractions, verbose_township_labels, wyoming_style_labels, description);
+        description += "\r\n<br/>Section: " + std::to_string(Number);
+        if (include_section_acreages) description += "\r\n<br/>Acreage: " + Float_To_Fixed_Invariant(acreage, 2);
+        const std::string folder = label.empty() ? std::to_string(Number) : label;
+        const std::string kml_label = acreage_text.empty() ? folder : folder + " " + acreage_text;
+        KML_Item(folder, kml_label, description, (box.X_Min + box.X_Max) / 2, (box.Y_Min + box.Y_Max) / 2,
+                 plot_section_borders, section_fill, fill, section_fill_opacity, section_border_ge_color,
+                 section_border_ge_width, plot_section_labels, section_label_color, section_label_size);
+        return;
     }
     bool suppress = false;
     if (plot_section_borders || section_fill) {
@@ -372,6 +502,15 @@ void TLand_Map::Plot_Township()
     const Rectangle_Type box = Outline_Box();
     if ((box.X_Max - box.X_Min) * (box.Y_Max - box.Y_Min) > Township_Box_Limit) return;
     const TColor fill = Fill_Color(township_fixed_color, township_fill_color);
+    if (GE) {
+        std::string description;
+        const std::string label = Quill->Township_Name(decimal_fractions, verbose_township_labels, wyoming_style_labels,
+                                                       description);
+        KML_Item(label, label, description, (box.X_Min + box.X_Max) / 2, (box.Y_Min + box.Y_Max) / 2,
+                 plot_township_borders, township_fill, fill, township_fill_opacity, township_border_ge_color,
+                 township_border_ge_width, plot_township_labels, township_label_color, township_label_size);
+        return;
+    }
     bool suppress = false;
     if (plot_township_borders || township_fill) {
         const LType line = plot_township_borders ? township_border_ltype : Solid_Line_Of(fill, 1);

@@ -8,10 +8,15 @@
 // Sections are drawn first, then townships. Label sizes are percentages of a mile in map units.
 // With clipping an outline keeps its label only when more than 0.6 of its area is left.
 // Outlines and boxes in degrees meet the extent when the rectangles intersect. Sections above
-// 6.672e-4 and townships above 1.4753113044 square degrees are skipped. The KML output (402)
-// is not built yet. Main thread only.
+// 6.672e-4 and townships above 1.4753113044 square degrees are skipped.
+//
+// Command 402 writes the same grid into a KMZ ("PLSS Map"): a folder per township or section
+// with its label placemark and its polygon, options of GE_PLS_MAP (colours and widths of the
+// borders, label sizes as label scales); the extent is kept in degrees. An abort writes no KMZ.
+// Main thread only.
 
 #include "coords/MapConverters.h"
+#include "datasheet/Particle_Core.h"
 #include "core/TypeDefs.h"
 #include "core/VnUnits.h"
 
@@ -21,6 +26,7 @@
 #include <string>
 
 class TClipVnz;
+class TKML_Writer;
 class TQuillObj;
 class Zb2D_Object;
 
@@ -41,8 +47,8 @@ public:
 
     Zb2D_Object* Zb2D = nullptr;
 
-    // 538: false when the document is missing, the land base cannot be opened or the user
-    // aborted. 402 reports that its KML writer is not built yet and fails.
+    // 538 into Zb2D, 402 into a KMZ: false when the document is missing, the land base cannot
+    // be opened, the user aborted or (402) no KMZ was written.
     bool Process(std::int32_t command);
 
     // ---- what the visitors use
@@ -81,9 +87,17 @@ public:
     bool section_label_bg = false;
     TColor section_label_bg_color = 0;
     bool wyoming_style_labels = false;
+    TColor township_border_ge_color = 0, section_border_ge_color = 0;
+    double township_border_ge_width = 0, section_border_ge_width = 0;
 
 private:
     void Read_Options();
+    void Read_Extent_Options();
+    void Read_KML_Options();
+    bool Outline_To_Particles(bool& Suppress_Label);
+    void KML_Item(const std::string& Folder, const std::string& Label, const std::string& Description, double X,
+                  double Y, bool Borders, bool Fill, TColor Fill_Color, int Fill_Opacity, TColor& Border_Color,
+                  double Border_Width, bool Labels, TColor Label_Color, double Label_Size);
     bool Set_Extent();
     bool Draw_Outline_2D(std::int64_t Layer, const LType& Line, bool Fill, TColor Fill_Color, int Opacity,
                          bool& Suppress_Label);
@@ -94,7 +108,10 @@ private:
     TDDCordConverter MC;
     TUnitz ProjUnitz;
     std::unique_ptr<TClipVnz> Clipper;
+    std::unique_ptr<TKML_Writer> GE;
+    std::int32_t vnCommand = 0;
     std::int64_t township_border_layer = 0, township_label_layer = 0, section_border_layer = 0,
                  section_label_layer = 0, acreage_label_layer = 0;
     std::minstd_rand random_colors;
+    TParticles Particles;
 };

@@ -3,11 +3,15 @@
 #include "plot2d/ZbText.h"
 #include "settings/ProjectData.h"
 #include "settings/Settings.h"
+#include "tests/common/Outside_Tools.h"
+#include "tests/compilers/Compiler_Test_Env.h"
+#include "tests/platform/DbTestUtil.h"
 #include "tests/compilers/Layer_Counts.h"
 #include "tests/compilers/landsurvey/Land_Grid_Fixture.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -153,7 +157,68 @@ TEST_F(Land_Map_Test, ALandBaseThatCannotBeOpenedFails)
     Write_Opt_String(nullptr, "SYS", "IMPORTED_LANDGRID_FOLDER", tmp.dir() + "nothing/");
     EXPECT_FALSE(Draw());
     EXPECT_TRUE(log.Has("Public Land Survey files could not be opened."));
-    TLand_Map kml;
-    EXPECT_FALSE(kml.Process(402));
-    EXPECT_TRUE(log.Has("Error: The KML writer is not built yet."));
+}
+
+namespace {
+
+// Command 402 through the executor's environment (its command catalogue names the KMZ's section).
+class KML_Land_Map : public Compiler_Test_Env {
+protected:
+    void SetUp() override
+    {
+        Compiler_Test_Env::SetUp();
+        Open_Executor([](TCommand_Registry&) {}, {},
+                      "[KMZPLSGRID]\nOUTPUT_KMZ_AUTOMATIC=0\nOUTPUT_KMZ_DISPLAY=0\nOUTPUT_KMZ_FILE=grid.kmz\n"
+                      "[GE_PLS_MAP]\nPLOT_SECTION_BORDERS=1\nPLOT_SECTION_LABELS=1\nPLOT_TOWNSHIP_LABELS=1\n"
+                      "PLOT_ACREAGES=1\nSECTION_LABEL_SIZE=1.5\n[LAND_MAP]\nEXTENT_METHOD=1\nX_MIN=-105.1\nY_MIN=39.5\n"
+                      "X_MAX=-105.0\nY_MAX=39.6\n");
+        TUnitz utm;
+        utm.XY_Units = XY_UTM_Meters;
+        utm.Z_Units = Linear_Meters;
+        utm.UTM_Zone = 13;
+        utm.DatumIdx = 22;
+        proj->SetProjectFromUnitZ(utm);
+        proj->SetOutXYUnits(XY_UTM_Meters);
+        TClientDataSet rows;
+        Define_Land_Grid(rows);
+        Append_Grid_Row(rows, {6, "5S", "69W", 1, Mid, Middle, East, North, ""});
+        Append_Grid_Row(rows, {6, "5S", "69W", 2, West, Middle, Mid, North, ""});
+        TLBWriter w;
+        w.Path = tmp.dir() + "custom/";
+        ASSERT_TRUE(w.CreateFiles(rows));
+        Write_Opt_Bool(nullptr, "SYS", "USE_IMPORTED_LANDGRID", true);
+        Write_Opt_String(nullptr, "SYS", "IMPORTED_LANDGRID_FOLDER", w.Path);
+    }
+};
+
+}  // namespace
+
+TEST_F(KML_Land_Map, TheGridGoesIntoAKmzFolderByFolder)
+{
+    REQUIRE_TOOL("unzip");
+    TLand_Map m;
+    ASSERT_TRUE(m.Process(402)) << (log.Lines.empty() ? "" : log.Lines.back());
+    const TProgramResult r = RunProgram("unzip", {"-p", project_folder + "grid.kmz"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const std::string& kml = r.out;
+    auto count = [&](const std::string& what) {
+        int n = 0;
+        for (std::size_t at = kml.find(what); at != std::string::npos; at = kml.find(what, at + 1)) ++n;
+        return n;
+    };
+    EXPECT_EQ(count("<Polygon>"), 2) << "the township has labels alone: no polygon of its own";
+    EXPECT_EQ(count("<Placemark>"), 2 + 2 + 1);
+    EXPECT_NE(kml.find("PLSS Map"), std::string::npos);
+    EXPECT_NE(kml.find("Section: 2"), std::string::npos);
+    EXPECT_NE(kml.find("<name>1 ("), std::string::npos) << "the section label with its acreage";
+    EXPECT_NE(kml.find("<scale>1.5</scale>"), std::string::npos) << "label sizes are label scales";
+}
+
+TEST_F(KML_Land_Map, ALandBaseThatCannotBeOpenedWritesNoKmz)
+{
+    Write_Opt_String(nullptr, "SYS", "IMPORTED_LANDGRID_FOLDER", tmp.dir() + "nothing/");
+    TLand_Map m;
+    EXPECT_FALSE(m.Process(402));
+    EXPECT_TRUE(log.Has("Public Land Survey files could not be opened."));
+    EXPECT_FALSE(std::filesystem::exists(project_folder + "grid.kmz"));
 }
