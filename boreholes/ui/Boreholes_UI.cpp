@@ -6,6 +6,8 @@
 #include "boreholes/ui/BM_Data_Pages.h"
 #include "boreholes/ui/BoreholeSelect_Dialog.h"
 #include "boreholes/ui/CompositeBob.h"
+#include "boreholes/ui/DataEdit_Form.h"
+#include "boreholes/ui/FkEditor.h"
 #include "boreholes/ui/Location_Page.h"
 #include "boreholes/ui/SelectBoreholes_Commands.h"
 
@@ -18,4 +20,6 @@ void Install_Boreholes_UI()
     Register_Location_Page();
     Register_BM_Commands();
     Register_Select_Boreholes_Commands();
+    Register_Table_Editors();
+    Register_Fk_Editor();
 }
