@@ -394,6 +394,11 @@ void Import_Land_Grid(TLandImportType Format, const std::string& FileName, bool 
     import.min_township = std::min(MinTownship, MaxTownship);
     import.max_township = std::max(MinTownship, MaxTownship);
     import.import_section_data(NewFile);
+    try {
+        Save_Land_Grid_Table();
+    } catch (const std::exception& e) {
+        Log(std::string("Error: ") + e.what());
+    }
 }
 
 bool Run_Land_Import(std::int32_t)

@@ -62,6 +62,7 @@ double Quartered_Value(double Value);
 // two decimals.
 double Corner_Acreage(const xy_type Corners[4], int UTM_Datum);
 
+// Into the program's Land Grid table, which is saved afterwards.
 void Import_Land_Grid(TLandImportType Format, const std::string& FileName, bool Filter, std::int32_t Meridian,
                       double MinRange, double MaxRange, double MinTownship, double MaxTownship, bool NewFile);
 // The import command (417, 418) from LAND_IMPORT and SPOT; true unless the user aborted.

@@ -159,6 +159,7 @@ TEST_F(Land_Import_Test, TheWindowNewFilesAndUnreadableFiles)
     // The bounds come the wrong way round and are swapped.
     Import_Land_Grid(litTMC, file, true, 6, -60, -70, -1, -5, false);
     EXPECT_EQ(table.RecordCount(), 1);
+    EXPECT_EQ(saves, 1);
     Import_Land_Grid(litTMC, file, false, 6, 0, 0, 0, 0, false);
     EXPECT_EQ(table.RecordCount(), 3) << "rows are added to the ones there";
     Import_Land_Grid(litTMC, file, false, 6, 0, 0, 0, 0, true);
