@@ -283,7 +283,10 @@ void TLandImport::Read_GII()
 {
     std::vector<std::string> lines;
     std::string error;
-    if (!Read_Lines(input_file_name, lines, error)) return;
+    if (!Read_Lines(input_file_name, lines, error)) {
+        Log("Error: Unable to read Tobin GII land-grid input file [" + input_file_name + "]: " + error);
+        return;
+    }
     auto read_points = [](const std::string& line, std::vector<xy_type>& points) {
         static const std::size_t cols[4][4] = {{35, 46, 47, 58}, {59, 70, 71, 82}, {83, 94, 95, 106}, {107, 118, 119, 130}};
         for (const auto& c : cols) points.push_back({Column_Float(line, c[0], c[1]), Column_Float(line, c[2], c[3])});

@@ -3,6 +3,7 @@
 #include "core/VnUnits.h"
 #include "platform/FDConnection.h"
 #include "platform/FDQuery.h"
+#include "settings/Settings.h"
 #include "settings/VnDNA.h"
 #include "tests/common/Outside_Tools.h"
 #include "tests/compilers/landsurvey/Land_Grid_Fixture.h"
@@ -193,4 +194,30 @@ TEST_F(Land_Import_Test, ALandBaseGivesItsSectionsWithoutTownshipOutlines)
     EXPECT_EQ(into.FindField("Township")->AsString(), "5S");
     EXPECT_EQ(into.FindField("Range")->AsString(), "69W");
     EXPECT_EQ(into.FindField("Points")->AsInteger(), 5);
+}
+
+TEST_F(Land_Import_Test, TheCommandReadsItsOptions)
+{
+    Open_Project("");
+    const std::string file =
+        Write_File("grid.idsl", "*,T5S,R69W,S1\n1,1\n1,2\n2,2\n2,1\n*,T7S,R69W,S4\n1,1\n1,2\n2,2\n2,1\n");
+    Write_Opt_String(nullptr, "LAND_IMPORT", "INPUT_FORMAT", "1");  // TMC
+    Write_Opt_String(nullptr, "LAND_IMPORT", "SOURCE_FILE", file);
+    Write_Opt_Bool(nullptr, "LAND_IMPORT", "FILTER", true);
+    Write_Opt_Bool(nullptr, "LAND_IMPORT", "NEWFILE", true);
+    Write_Opt_String(nullptr, "SPOT", "MERIDIAN", "6");
+    Write_Opt_String(nullptr, "SPOT", "MIN_RANGE", "R70W");
+    Write_Opt_String(nullptr, "SPOT", "MAX_RANGE", "R60W");
+    Write_Opt_String(nullptr, "SPOT", "MIN_TOWNSHIP", "T6S");
+    Write_Opt_String(nullptr, "SPOT", "MAX_TOWNSHIP", "T8S");
+    EXPECT_TRUE(Run_Land_Import(417));
+    ASSERT_EQ(table.RecordCount(), 1);
+    table.First();
+    EXPECT_EQ(table.FindField("Section")->AsInteger(), 4);
+    EXPECT_EQ(table.FindField("Meridian")->AsInteger(), 6);
+    EXPECT_EQ(table.FindField("Range")->AsString(), "69W");
+
+    Write_Opt_String(nullptr, "LAND_IMPORT", "INPUT_FORMAT", "9");
+    EXPECT_FALSE(Run_Land_Import(418));
+    EXPECT_TRUE(log.Has("Error: Unknown land-grid input format 9."));
 }
