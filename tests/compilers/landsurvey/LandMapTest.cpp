@@ -1,4 +1,6 @@
+#include "compilers/extras/Diagram_Extras.h"
 #include "compilers/landsurvey/Land_Map.h"
+#include "compilers/landsurvey/Land_Survey_Commands.h"
 #include "plot2d/Diagram.h"
 #include "plot2d/ZbText.h"
 #include "settings/ProjectData.h"
@@ -221,4 +223,13 @@ TEST_F(KML_Land_Map, ALandBaseThatCannotBeOpenedWritesNoKmz)
     EXPECT_FALSE(m.Process(402));
     EXPECT_TRUE(log.Has("Public Land Survey files could not be opened."));
     EXPECT_FALSE(std::filesystem::exists(project_folder + "grid.kmz"));
+}
+
+TEST_F(Land_Map_Test, TheFamilyMakesItTheLandSurveyExtraOfMaps)
+{
+    TDiagram_Extra_Compiler saved = Set_Diagram_Extra(TDiagram_Extra::PLSS_Map, nullptr);
+    Land_Survey_Commands::Install_Extra_Compilers();
+    EXPECT_TRUE(Add_PLSS_Map(doc));
+    Set_Diagram_Extra(TDiagram_Extra::PLSS_Map, std::move(saved));
+    EXPECT_EQ(Items_By_Layer(doc)["RTS Map.Section Borders"], 4);
 }
