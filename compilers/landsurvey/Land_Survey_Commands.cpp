@@ -3,6 +3,7 @@
 #include "commands/Command_Registry.h"
 #include "commands/Master_Compiler.h"
 #include "compilers/extras/Diagram_Extras.h"
+#include "compilers/landsurvey/Claim_Lease.h"
 #include "compilers/landsurvey/Land_Import.h"
 #include "compilers/landsurvey/Land_Map.h"
 
@@ -39,6 +40,8 @@ void Register_Commands(TCommand_Registry& Registry)
     map.Outputs = {5};
     map.Body = [](TMaster_Compiler& Run, TCommand_Context&) { return Run.Zb2D && Add_PLSS_Map(*Run.Zb2D); };
     Registry.Register(std::move(map));
+
+    Claim_Lease_Commands::Register_Commands(Registry);
 }
 
 }  // namespace Land_Survey_Commands
