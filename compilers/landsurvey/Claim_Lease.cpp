@@ -54,7 +54,9 @@ void TGU_QuadStuff::Initialize()
     Global_Coordinate_Converter->OutDat = out;
     OutXYUnits = out.XY_Units;
     Decimals = Units_Decimals(OutXYUnits);
-    Output_Area_Units = Project ? Project->AreaUnits() : Area_Square_Meters;
+    // A project without area units still measures its parcels.
+    Output_Area_Units = Project ? Project->AreaUnits() : Units_Undefined;
+    if (Output_Area_Units == Units_Undefined) Output_Area_Units = Area_Square_Meters;
 }
 
 void TGU_QuadStuff::Adjust_Label_Dimensions(double& label_size) const
@@ -260,9 +262,11 @@ void TSpot_Lease_Compiler::Process_Row(int GatorRow)
     if (!load_pls_data(GatorRow) || Poly.Particles.X3.Dat.size() <= 3 || !GatorGrid) return;
     const int columns[8] = {x_sw_column, y_sw_column, x_nw_column, y_nw_column,
                             x_ne_column, y_ne_column, x_se_column, y_se_column};
+    // The polygon runs SW, SE, NE, NW: each corner goes to the columns of its name.
+    const std::size_t point[4] = {0, 3, 2, 1};
     for (int i = 0; i < 4; ++i) {
-        GatorGrid->Add(columns[2 * i], GatorRow, Poly.Particles.X3.Dat[static_cast<std::size_t>(i)], Decimals);
-        GatorGrid->Add(columns[2 * i + 1], GatorRow, Poly.Particles.Y3.Dat[static_cast<std::size_t>(i)], Decimals);
+        GatorGrid->Add(columns[2 * i], GatorRow, Poly.Particles.X3.Dat[point[i]], Decimals);
+        GatorGrid->Add(columns[2 * i + 1], GatorRow, Poly.Particles.Y3.Dat[point[i]], Decimals);
     }
     if (External_Source) Written_Rows.push_back(GatorRow);
 }
