@@ -1,6 +1,7 @@
 #include "compilers/stats/Stats_Commands.h"
 
 #include "compilers/stats/Box_Plot.h"
+#include "compilers/stats/Column_Stats.h"
 #include "compilers/stats/Histogram.h"
 #include "compilers/stats/Scattergram.h"
 
@@ -212,6 +213,7 @@ void Register_Commands(TCommand_Registry& Registry)
     Registry.Register(Box_Plot_Boreholes_Row(1069, dttIData));
     Registry.Register(Box_Plot_Boreholes_Row(1070, dttPData));
     Registry.Register(Box_Plot_Boreholes_Row(1071, dttTData));
+    Column_Stats_Commands::Register_Commands(Registry);
 }
 
 }  // namespace Stats_Commands
