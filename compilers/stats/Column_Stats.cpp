@@ -3,7 +3,9 @@
 #include "commands/Command_Data_Source.h"
 #include "commands/Command_Registry.h"
 #include "commands/Master_Compiler.h"
+#include "compilers/stats/StatOMatic.h"
 #include "core/Conversions.h"
+#include "database/VnDmF.h"
 #include "core/TextHelpers.h"
 #include "datasheet/SuperGrid_Core.h"
 #include "datasheet/UniStats.h"
@@ -228,6 +230,17 @@ void Register_Commands(TCommand_Registry& Registry)
     Registry.Register(Transform_Row<TCol_Standardize_Compiler>(741, "STANDARDIZE_COLUMN", "Standardized Value"));
     Registry.Register(Random_Row<TRandom_Column_Compiler>(581));
     Registry.Register(Random_Row<TRandom_Columns_Compiler>(973));
+
+    TCommand_Row resample;
+    resample.Commands = {515};
+    resample.Backup_First = true;
+    resample.Body = [](TMaster_Compiler&, TCommand_Context&) {
+        if (!Run_StatOMatic()) return false;
+        dmf->OpenDataBase();
+        dmf->Calculate_XYZ(true, false, dttPData);
+        return true;
+    };
+    Registry.Register(std::move(resample));
 }
 
 }  // namespace Column_Stats_Commands

@@ -3,7 +3,8 @@
 // column rescaled to a target range (491, "NORMALIZE_COLUMN") or to z-scores (741,
 // "STANDARDIZE_COLUMN") into another column, and random numbers: one column uniform or normal
 // (581, "RANDOM_COLUMN") and five integer columns whose rows sum to 100 (973, "RANDOM_COLUMNS").
-// The draws come from the program-wide generator (Random_Fraction, Random_Int).
+// The draws come from the program-wide generator (Random_Fraction, Random_Int). Register_Commands
+// also registers the resampling of point data (515, StatOMatic.h).
 // Rows disabled in the use column are left out of the statistics and get no transformed value.
 
 #include "datasheet/DataGator.h"
