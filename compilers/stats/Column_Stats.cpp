@@ -3,6 +3,7 @@
 #include "commands/Command_Data_Source.h"
 #include "commands/Command_Registry.h"
 #include "commands/Master_Compiler.h"
+#include "compilers/stats/Log_Data_Stats.h"
 #include "compilers/stats/StatOMatic.h"
 #include "core/Conversions.h"
 #include "database/VnDmF.h"
@@ -241,6 +242,30 @@ void Register_Commands(TCommand_Registry& Registry)
         return true;
     };
     Registry.Register(std::move(resample));
+
+    for (const auto [command, type] : {std::pair{341, 1}, std::pair{506, 3}}) {
+        TCommand_Row histogram;
+        histogram.Commands = {command};
+        histogram.Outputs = {0};
+        histogram.Body = [type](TMaster_Compiler& Run, TCommand_Context&) {
+            TLogDataStats stats;
+            stats.Zb2D = Run.Zb2D.get();
+            return stats.MakeHistogram(type);
+        };
+        Registry.Register(std::move(histogram));
+    }
+    for (const auto [command, type] : {std::pair{349, 1}, std::pair{517, 3}}) {
+        TCommand_Row report;
+        report.Commands = {command};
+        report.Outputs = {4};
+        report.Ledger_Released_On_Failure = true;
+        report.Body = [type](TMaster_Compiler& Run, TCommand_Context&) {
+            TLogDataStats stats;
+            stats.Ledger = Run.Ledger;
+            return stats.MakeReport(type);
+        };
+        Registry.Register(std::move(report));
+    }
 }
 
 }  // namespace Column_Stats_Commands
