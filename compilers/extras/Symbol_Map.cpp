@@ -55,6 +55,8 @@ bool TSymbol_Map_Compiler::Process()
         Global_Abort_Requested())
         return false;
     if (points.Population == 0) {
+        // The map still shows that the filter left nothing: its layer is there, empty.
+        Zb2D->LayerNumber(Layer_Name);
         Current_Logger->Add("No point symbols fall within the spatial filter.");
         return true;
     }

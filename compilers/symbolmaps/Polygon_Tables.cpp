@@ -4,7 +4,9 @@
 #include "datasheet/Lookup_Table_Readers.h"
 #include "datasheet/MiscTableLoaders.h"
 #include "datasheet/MiscTables.h"
+#include "datasheet/Particle_Core.h"
 #include "datasheet/SuperGrid_Core.h"
+#include "datasheet/XYZ_Extract.h"
 #include "core/TextHelpers.h"
 #include "platform/FDConnection.h"
 #include "settings/Logger.h"
@@ -56,13 +58,16 @@ void Table_To_Polygon_Table(TSuperGrid* Datasheet)
         TFDConnection* connection = Project_Lookup_Connection();
         if (!connection) throw std::runtime_error("No database connected.");
         const std::string name = Trim(Read_Opt_String("POLYGON_TABLE", "NAME", ""));
+        // Counted while batch mode still holds, so a shortfall is logged rather than asked
+        // about, and before any row changes, so the table keeps its old rows.
+        TParticles points;
+        if (!Datasheet_XYZ_To_Particles(Datasheet, x, y, -1, -1, -1, 3, false, points, "")) return;
         TPolygon table;
         const TBatch_Mode_Off batch_off;
         table.LoadTableDefinition(name, connection);
         if (!table.DataSet) return;  // the catalogue refused the name and said why
         TTransaction_Guard transaction(*connection);
         table.Open();
-        // The loader counts the points before it touches the rows.
         table.TableLoader()->LoadFromDatasheet(*Datasheet, x, y);
         table.Save();
         transaction.Commit();
