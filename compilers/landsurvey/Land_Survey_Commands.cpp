@@ -3,6 +3,8 @@
 #include "commands/Command_Registry.h"
 #include "commands/Master_Compiler.h"
 #include "compilers/extras/Diagram_Extras.h"
+#include "compilers/landsurvey/Labeled_Axes.h"
+#include "compilers/landsurvey/Pattern_Legends.h"
 #include "settings/Logger.h"
 
 #include <utility>
@@ -11,6 +13,13 @@ namespace Land_Survey_Commands {
 
 void Install_Extra_Compilers()
 {
+    Set_Diagram_Extra(TDiagram_Extra::Axis_Labels, [](const TDiagram_Extra_Request& Request) {
+        if (!Request.Diagram) return false;
+        TLabeled_Axes_Compiler compiler;
+        compiler.Zb2D = Request.Diagram;
+        return compiler.Process(static_cast<std::uint32_t>(Request.Command));
+    });
+    Pattern_Legends::Register_Legend_Builders();
 }
 
 void Register_Commands(TCommand_Registry& Registry)
