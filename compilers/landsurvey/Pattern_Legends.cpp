@@ -1,8 +1,10 @@
 #include "compilers/landsurvey/Pattern_Legends.h"
 
 #include "core/Legend_Lists.h"
+#include "database/DbDataDefs.h"
 #include "database/VnDmF.h"
 #include "platform/FDConnection.h"
+#include "platform/SQLPreprocessor.h"
 #include "plot2d/ZbObjectFactory.h"
 #include "settings/Settings.h"
 
@@ -52,7 +54,12 @@ void TLegendBuilder::Load_Legend_Items(TUniPatLegend& List) const
 {
     List.Clear();
     if (fTrackType == lttUnknown || !dmf || !dmf->Connected()) return;
-    const std::unique_ptr<TFDQuery> q = dmf->GetUnits(fTrackType, false, SortField);
+    // Read straight, not through the units query, which adds an "Undefined" type to a table
+    // that answers no rows: a legend never changes the project's tables.
+    const auto q = std::make_unique<TFDQuery>(&dmf->dmConnection);
+    q->SetSQL("SELECT * FROM " + Id_Macro(LayerTrackTypeTable[fTrackType]) + " WHERE {id ShowInLegend} = {l True} ORDER BY " +
+              Id_Macro(SortField));
+    q->Open();
     for (q->First(); !q->Eof(); q->Next())
         List.AddItem(static_cast<TColor>(q->FieldByName("Background").AsInteger()),
                      static_cast<TColor>(q->FieldByName("Foreground").AsInteger()),
