@@ -1,6 +1,6 @@
 // The pattern legends of 2D diagrams over the example's type tables, with the program's
 // services installed: the lithology legend lists the legend-marked types in the table's order
-// (GValue, or name with SORTORDER), draws unfilled patterns in their background colour, and adds
+// (GValue, or name with SORTORDER; well construction always by name), draws unfilled patterns in their background colour, and adds
 // nothing when it is off or no type is marked; a missing section creates no keys.
 
 #include "database/VnDmF.h"
@@ -118,6 +118,20 @@ TEST_F(Example_Pattern_Legends, TheLithologyLegendListsTheMarkedTypesInTheTables
         EXPECT_DOUBLE_EQ(box.Y_Max, std::max(at.Y_Min, at.Y_Max));
         EXPECT_TRUE(Has_Layer(*map, "Lithology Legend"));
     }
+}
+
+TEST_F(Example_Pattern_Legends, TheWellConstructionLegendGoesByName)
+{
+    // Casing moves last by GValue; by name it stays between Borehole Wall and Screen.
+    dm->dmConnection.ExecSQL("UPDATE WellConstructionType SET GValue = 5 WHERE Name = 'Casing'");
+    Write_Opt_Bool(nullptr, "2D_LEGEND_CONSTRUCTION", "ACTIVE", true);
+    const std::unique_ptr<Zb2D_Object> map = Map_With_Legend("WellConstruction");
+    const std::vector<TZbPatternLegend*> legends = Legends(*map);
+    ASSERT_EQ(legends.size(), 1u) << Logged();
+    std::vector<std::string> captions;
+    for (int i = 0; i < legends[0]->Items.Count(); ++i) captions.push_back(legends[0]->Items.Items(i).Caption);
+    EXPECT_EQ(captions, (std::vector<std::string>{"Borehole Wall", "Casing", "Screen"}));
+    EXPECT_TRUE(Has_Layer(*map, "Well Construction Legend"));
 }
 
 TEST_F(Example_Pattern_Legends, NothingIsAddedWhenTheLegendIsOffOrNoTypeIsMarked)
