@@ -313,7 +313,16 @@ std::int16_t Land_Base_Code(double Value)
     return static_cast<std::int16_t>(whole * 10 + std::trunc((Value - whole) * 4));
 }
 
-bool TLBWriter::CreateFiles() { return CreateFiles(Land_Grid_Table()); }
+bool TLBWriter::CreateFiles()
+{
+    const bool done = CreateFiles(Land_Grid_Table());
+    try {
+        Save_Land_Grid_Table();
+    } catch (const std::exception& e) {
+        if (Current_Logger) Current_Logger->Add(std::string("Error: ") + e.what());
+    }
+    return done;
+}
 
 bool TLBWriter::CreateFiles(TDataSet& Table)
 {

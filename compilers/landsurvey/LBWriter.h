@@ -25,8 +25,9 @@ class TLBWriter {
 public:
     std::string Path;
 
-    // From the program's Land Grid table. False (with the logger line) for an empty Path, an
-    // error or an abort; the files are then unchanged.
+    // From the program's Land Grid table, which is saved afterwards (it holds the codes). False
+    // (with the logger line) for an empty Path, an error or an abort; the files are then
+    // unchanged.
     bool CreateFiles();
     bool CreateFiles(TDataSet& Table);
 

@@ -156,6 +156,7 @@ TEST_F(LBWriter_Test, FailuresLeaveTheOldLandBaseInUse)
     const std::string folder = tmp.dir() + "custom/";
     Rows({One_Section});
     ASSERT_TRUE(Generate_Land_Grid(folder));
+    EXPECT_EQ(saves, 1) << "the table keeps its codes";
     EXPECT_TRUE(Read_Opt_Bool("SYS", "USE_IMPORTED_LANDGRID", false));
     EXPECT_EQ(Read_Opt_String("SYS", "IMPORTED_LANDGRID_FOLDER", ""), folder);
     const auto old_points = Size_Of(folder, 6);

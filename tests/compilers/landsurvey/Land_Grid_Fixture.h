@@ -66,9 +66,11 @@ class Land_Grid_Env : public Settings_Env {
 protected:
     class TTable : public TSystem_Lookup_Table {
     public:
-        explicit TTable(TClientDataSet& Rows) : rows(Rows) {}
+        TTable(TClientDataSet& Rows, int& Saves) : rows(Rows), saves(Saves) {}
         TDataSet& Rows() override { return rows; }
+        void Save() override { ++saves; }
         TClientDataSet& rows;
+        int& saves;
     };
 
     void SetUp() override
@@ -77,7 +79,7 @@ protected:
         Define_Land_Grid(table);
         Free_Land_Grid_Table();
         saved_opener = Set_System_Table_Opener([this](const std::string&) -> std::unique_ptr<TSystem_Lookup_Table> {
-            return std::make_unique<TTable>(table);
+            return std::make_unique<TTable>(table, saves);
         });
         old_logger = Current_Logger;
         Set_Current_Logger(&log);
@@ -104,6 +106,7 @@ protected:
     }
 
     TClientDataSet table;
+    int saves = 0;  // of the program's table
     TGrid_Logger log;
     ILogger* old_logger = nullptr;
     TSystem_Table_Opener saved_opener;
