@@ -98,6 +98,11 @@ bool Export_Reported(const std::function<void()>& write)
 
 }   // namespace
 
+bool Import_Geo_Units(const TLookup_Table_Target& Target, const std::vector<TGeoUnit>& Units)
+{
+    return Merge_Units(Target, Units);
+}
+
 bool Import_Tab_File(const TLookup_Table_Target& Target, const std::string& FileName)
 {
     std::vector<TGeoUnit> units;
@@ -119,11 +124,12 @@ bool Import_Standard(const TLookup_Table_Target& Target, int Index)
     return Import_Tab_File(Target, Include_Trailing_Separator(Target.Tables_Folder) + files[static_cast<std::size_t>(Index)]);
 }
 
-bool Import_From_Project(const TLookup_Table_Target& Target)
+bool Choose_Other_Project_Folder(const TLookup_Table_Target& Target, std::string& Folder)
 {
     std::string folder = Target.Project_Folder;
     if (!Select_Folder_Dialog("", folder, false, true) || Trim(folder).empty()) return false;
-    return Import_From_Project_Folder(Target, folder);
+    Folder = folder;
+    return true;
 }
 
 bool Import_From_Project_Folder(const TLookup_Table_Target& Target, const std::string& Folder)
@@ -152,43 +158,32 @@ bool Import_From_Project_Folder(const TLookup_Table_Target& Target, const std::s
     return committed;
 }
 
-bool Choose_And_Import_Tab_File(const TLookup_Table_Target& Target)
+bool Choose_Tab_File_To_Import(const TLookup_Table_Target& Target, std::string& FileName)
 {
     TOpenDialog dlg;
     dlg.Options = ofFileMustExist;
-    std::string file;
-    if (!Choose_File(dlg, Target, "Choose a VN Tab file of %ss", kTabFilter, "tab", Target.Data_Table + ".tab", file))
-        return false;
-    return Import_Tab_File(Target, file);
+    return Choose_File(dlg, Target, "Choose a VN Tab file of %ss", kTabFilter, "tab", Target.Data_Table + ".tab", FileName);
 }
 
-bool Choose_And_Import_Keyword_File(const TLookup_Table_Target& Target)
+bool Choose_Keyword_File_To_Import(const TLookup_Table_Target& Target, std::string& FileName)
 {
     TOpenDialog dlg;
-    std::string file;
-    if (!Choose_File(dlg, Target, "Choose a Dravel Key Word file of %ss", kKeywordOpenFilter, "dvkey",
-                     Target.Type_Table + ".dvkey", file))
-        return false;
-    return Import_Keyword_File(Target, file);
+    return Choose_File(dlg, Target, "Choose a Dravel Key Word file of %ss", kKeywordOpenFilter, "dvkey",
+                       Target.Type_Table + ".dvkey", FileName);
 }
 
-bool Choose_And_Export_Tab_File(const TLookup_Table_Target& Target)
+bool Choose_Tab_File_To_Export(const TLookup_Table_Target& Target, std::string& FileName)
 {
     TSaveDialog dlg;
-    std::string file;
-    if (!Choose_File(dlg, Target, "Choose a VN Tab filename for %ss", kTabFilter, "tab", Target.Data_Table + ".tab", file))
-        return false;
-    return Export_Tab_File_Reported(Target, file);
+    return Choose_File(dlg, Target, "Choose a VN Tab filename for %ss", kTabFilter, "tab", Target.Data_Table + ".tab",
+                       FileName);
 }
 
-bool Choose_And_Export_Keyword_File(const TLookup_Table_Target& Target)
+bool Choose_Keyword_File_To_Export(const TLookup_Table_Target& Target, std::string& FileName)
 {
     TSaveDialog dlg;
-    std::string file;
-    if (!Choose_File(dlg, Target, "Choose a Dravel Key Word filename for %ss", kKeywordSaveFilter, "dvkey",
-                     Target.Type_Table + ".dvkey", file))
-        return false;
-    return Export_Keyword_File_Reported(Target, file);
+    return Choose_File(dlg, Target, "Choose a Dravel Key Word filename for %ss", kKeywordSaveFilter, "dvkey",
+                       Target.Type_Table + ".dvkey", FileName);
 }
 
 bool Export_Tab_File_Reported(const TLookup_Table_Target& Target, const std::string& FileName)

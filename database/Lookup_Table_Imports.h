@@ -13,6 +13,7 @@
 #include "database/Lookup_Table_Transfer.h"
 
 #include <string>
+#include <vector>
 
 class TDataSet;
 class TFDConnection;
@@ -30,22 +31,23 @@ struct TLookup_Table_Target {
     TPattern_Chooser Chooser;        // empty: conflicts keep the stored pattern
 };
 
+// The import of records read elsewhere (the datasheet's rows); true when committed.
+bool Import_Geo_Units(const TLookup_Table_Target& Target, const std::vector<TGeoUnit>& Units);
 // The import of the file's records; true when committed.
 bool Import_Tab_File(const TLookup_Table_Target& Target, const std::string& FileName);
 bool Import_Keyword_File(const TLookup_Table_Target& Target, const std::string& FileName);
 // Index into Standard_Lithology_Files (0 AASHTO ... 4 USDA) of the tables folder.
 bool Import_Standard(const TLookup_Table_Target& Target, int Index);
-// Asks for another project's folder and merges its table of the same name; nothing on cancel,
-// and silently nothing when that project has no such table or several match.
-bool Import_From_Project(const TLookup_Table_Target& Target);
-// The same from a project folder already chosen.
+// Another project's table of the same name merged in; silently nothing when that project has no
+// such table or several match. An error opening its database is shown and changes nothing.
 bool Import_From_Project_Folder(const TLookup_Table_Target& Target, const std::string& Folder);
 
-// The choosers, then the import or export; false when cancelled or nothing was done.
-bool Choose_And_Import_Tab_File(const TLookup_Table_Target& Target);
-bool Choose_And_Import_Keyword_File(const TLookup_Table_Target& Target);
-bool Choose_And_Export_Tab_File(const TLookup_Table_Target& Target);
-bool Choose_And_Export_Keyword_File(const TLookup_Table_Target& Target);
+// The choosers, starting in the project folder: true with the chosen file or folder.
+bool Choose_Other_Project_Folder(const TLookup_Table_Target& Target, std::string& Folder);
+bool Choose_Tab_File_To_Import(const TLookup_Table_Target& Target, std::string& FileName);
+bool Choose_Keyword_File_To_Import(const TLookup_Table_Target& Target, std::string& FileName);
+bool Choose_Tab_File_To_Export(const TLookup_Table_Target& Target, std::string& FileName);
+bool Choose_Keyword_File_To_Export(const TLookup_Table_Target& Target, std::string& FileName);
 
 // Writes the file, showing the error when that fails; false then.
 bool Export_Tab_File_Reported(const TLookup_Table_Target& Target, const std::string& FileName);

@@ -68,30 +68,6 @@ std::string Field_Text(const TDataSet& ds, const char* name, bool floating = fal
     return f->AsString();
 }
 
-std::string Record_Pattern_Text(const TDataSet& ds)
-{
-    return Field_Text(ds, "PatternTypeId") + "/" + Field_Text(ds, "PatternSize", true) + "/" + Field_Text(ds, "Background") +
-           "/" + Field_Text(ds, "Foreground") + "/" + Field_Text(ds, "PatternThick");
-}
-
-// Walks the dataset from its first record, putting the current record back afterwards.
-template <typename F>
-void For_Each_Record(TDataSet& ds, F&& each)
-{
-    if (!ds.Active()) ds.Open();
-    ds.CheckBrowseMode();
-    const TBookmark mark = ds.GetBookmark();
-    ds.DisableControls();
-    try {
-        for (ds.First(); !ds.Eof(); ds.Next()) each();
-    } catch (...) {
-        ds.EnableControls();
-        throw;
-    }
-    if (ds.BookmarkValid(mark)) ds.GotoBookmark(mark);
-    ds.EnableControls();
-}
-
 std::string Ascii_Only(const std::string& text)
 {
     std::string out;
@@ -135,6 +111,28 @@ bool Run_In_Transaction(TFDConnection& Conn, const std::function<void()>& work, 
 }   // namespace
 
 // ---------------------------------------------------------------- records and lines
+
+std::string Record_Pattern_Text(const TDataSet& ds)
+{
+    return Field_Text(ds, "PatternTypeId") + "/" + Field_Text(ds, "PatternSize", true) + "/" + Field_Text(ds, "Background") +
+           "/" + Field_Text(ds, "Foreground") + "/" + Field_Text(ds, "PatternThick");
+}
+
+void For_Each_Type_Record(TDataSet& ds, const std::function<void()>& each)
+{
+    if (!ds.Active()) ds.Open();
+    ds.CheckBrowseMode();
+    const TBookmark mark = ds.GetBookmark();
+    ds.DisableControls();
+    try {
+        for (ds.First(); !ds.Eof(); ds.Next()) each();
+    } catch (...) {
+        ds.EnableControls();
+        throw;
+    }
+    if (ds.BookmarkValid(mark)) ds.GotoBookmark(mark);
+    ds.EnableControls();
+}
 
 void TGeoUnit::SetToDefault()
 {
@@ -225,7 +223,7 @@ std::vector<TGeoUnit> Read_Keyword_File(const std::string& FileName)
 TText_Lines Tab_File_Lines(TDataSet& DataSet)
 {
     TText_Lines lines;
-    For_Each_Record(DataSet, [&] {
+    For_Each_Type_Record(DataSet, [&] {
         lines.push_back(Field_Text(DataSet, "Name") + "\t" + Record_Pattern_Text(DataSet) + "\t" +
                         Field_Text(DataSet, "FillPercent") + "\t" + Field_Text(DataSet, "Density", true) + "\t" +
                         Field_Text(DataSet, "GValue", true) + "\t");
@@ -236,7 +234,7 @@ TText_Lines Tab_File_Lines(TDataSet& DataSet)
 TText_Lines Keyword_File_Lines(TDataSet& DataSet, bool Dvkey)
 {
     TText_Lines lines{Dvkey ? Keyword_Header_2 : Keyword_Header_99};
-    For_Each_Record(DataSet, [&] {
+    For_Each_Type_Record(DataSet, [&] {
         const std::string name = QString::fromStdString(Field_Text(DataSet, "Name")).toUpper().toStdString();
         lines.push_back(name + "\t" + Field_Text(DataSet, "PatternTypeId") + "/" + Field_Text(DataSet, "PatternSize", true) +
                         "/" + Field_Text(DataSet, "Background") + "/" + Field_Text(DataSet, "Foreground") + "/" +

@@ -77,8 +77,14 @@ std::vector<TGeoUnit> Read_Tab_File(const std::string& FileName);
 // The records of the non-empty lines after the header (at least one more line must follow it).
 std::vector<TGeoUnit> Read_Keyword_File(const std::string& FileName);
 
-// The lines of the dataset's records in its order, from its first record; the current record
-// is restored and the controls are disabled meanwhile.
+// Runs Each on every record of the dataset in its order, from its first record (opening it when
+// closed, posting a pending edit); the current record is restored and the controls are disabled
+// meanwhile.
+void For_Each_Type_Record(TDataSet& DataSet, const std::function<void()>& Each);
+// The current record's "PatternTypeId/PatternSize/Background/Foreground/PatternThick".
+std::string Record_Pattern_Text(const TDataSet& DataSet);
+
+// The lines of the dataset's records (For_Each_Type_Record).
 TText_Lines Tab_File_Lines(TDataSet& DataSet);
 // Header "<KEY2.0>" when Dvkey, else "<KEY99>"; names in upper case.
 TText_Lines Keyword_File_Lines(TDataSet& DataSet, bool Dvkey);

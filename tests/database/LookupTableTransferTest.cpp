@@ -458,8 +458,10 @@ TEST_F(LookupTableTransfer, ChoosersStartInTheProjectFolderWithTheNamedTitles)
     save.Value = tmp.file("out.dvkey");
     dialogs.Expect(TDialogKind::dkSaveFile, "Choose a Dravel Key Word filename for Litho Types", save);
     dialogs.Expect(TDialogKind::dkOpenFile, "Choose a VN Tab file of Litho Types", mrCancel);
-    EXPECT_TRUE(Choose_And_Export_Keyword_File(Target(q.get())));
-    EXPECT_FALSE(Choose_And_Import_Tab_File(Target(q.get())));
+    std::string file;
+    ASSERT_TRUE(Choose_Keyword_File_To_Export(Target(q.get()), file));
+    EXPECT_TRUE(Export_Keyword_File_Reported(Target(q.get()), file));
+    EXPECT_FALSE(Choose_Tab_File_To_Import(Target(q.get()), file));
     dialogs.Verify();
     const TDialogQuestion& asked = dialogs.Asked().front();
     EXPECT_EQ(asked.InitialDir, tmp.dir());
