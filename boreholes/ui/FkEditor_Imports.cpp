@@ -162,46 +162,39 @@ bool Export_Fk_Editor_Datasheet(TdlgFkEditor& Editor, TSuperGrid& Grid)
     return true;
 }
 
+namespace {
+
+using TChooser = bool (*)(const TLookup_Table_Target&, std::string&);
+using TFile_Action = bool (*)(const TLookup_Table_Target&, const std::string&);
+
+// A transfer that asks for a file or folder, then works on it under the busy cursor.
+TFk_Editor_Transfer Chosen_File_Transfer(TChooser Choose, TFile_Action Act)
+{
+    return [Choose, Act](TdlgFkEditor& Editor, int) {
+        const TLookup_Table_Target t = Fk_Editor_Target(Editor);
+        std::string file;
+        if (!Choose(t, file)) return;
+        TBusy_Cursor busy;
+        Act(t, file);
+    };
+}
+
+}   // namespace
+
 void Register_Fk_Editor_Imports()
 {
-    Register_Fk_Editor_Transfer(TFk_Transfer::Import_From_Db, [](TdlgFkEditor& e, int) {
-        const TLookup_Table_Target t = Fk_Editor_Target(e);
-        std::string folder;
-        if (!Choose_Other_Project_Folder(t, folder)) return;
-        TBusy_Cursor busy;
-        Import_From_Project_Folder(t, folder);
-    });
-    Register_Fk_Editor_Transfer(TFk_Transfer::Import_From_ASCII, [](TdlgFkEditor& e, int) {
-        const TLookup_Table_Target t = Fk_Editor_Target(e);
-        std::string file;
-        if (!Choose_Tab_File_To_Import(t, file)) return;
-        TBusy_Cursor busy;
-        Import_Tab_File(t, file);
-    });
-    Register_Fk_Editor_Transfer(TFk_Transfer::Import_Dravel, [](TdlgFkEditor& e, int) {
-        const TLookup_Table_Target t = Fk_Editor_Target(e);
-        std::string file;
-        if (!Choose_Keyword_File_To_Import(t, file)) return;
-        TBusy_Cursor busy;
-        Import_Keyword_File(t, file);
-    });
+    Register_Fk_Editor_Transfer(TFk_Transfer::Import_From_Db,
+                                Chosen_File_Transfer(Choose_Other_Project_Folder, Import_From_Project_Folder));
+    Register_Fk_Editor_Transfer(TFk_Transfer::Import_From_ASCII, Chosen_File_Transfer(Choose_Tab_File_To_Import, Import_Tab_File));
+    Register_Fk_Editor_Transfer(TFk_Transfer::Import_Dravel,
+                                Chosen_File_Transfer(Choose_Keyword_File_To_Import, Import_Keyword_File));
+    Register_Fk_Editor_Transfer(TFk_Transfer::Export_To_ASCII,
+                                Chosen_File_Transfer(Choose_Tab_File_To_Export, Export_Tab_File_Reported));
+    Register_Fk_Editor_Transfer(TFk_Transfer::Export_Dravel,
+                                Chosen_File_Transfer(Choose_Keyword_File_To_Export, Export_Keyword_File_Reported));
     Register_Fk_Editor_Transfer(TFk_Transfer::Import_Standard, [](TdlgFkEditor& e, int Standard) {
         TBusy_Cursor busy;
         Import_Standard(Fk_Editor_Target(e), Standard);
-    });
-    Register_Fk_Editor_Transfer(TFk_Transfer::Export_To_ASCII, [](TdlgFkEditor& e, int) {
-        const TLookup_Table_Target t = Fk_Editor_Target(e);
-        std::string file;
-        if (!Choose_Tab_File_To_Export(t, file)) return;
-        TBusy_Cursor busy;
-        Export_Tab_File_Reported(t, file);
-    });
-    Register_Fk_Editor_Transfer(TFk_Transfer::Export_Dravel, [](TdlgFkEditor& e, int) {
-        const TLookup_Table_Target t = Fk_Editor_Target(e);
-        std::string file;
-        if (!Choose_Keyword_File_To_Export(t, file)) return;
-        TBusy_Cursor busy;
-        Export_Keyword_File_Reported(t, file);
     });
     Register_Fk_Editor_Transfer(TFk_Transfer::Import_Datasheet, [](TdlgFkEditor& e, int) {
         if (TSuperGrid* grid = Main_Datasheet_Or_Error()) Import_Fk_Editor_Datasheet(e, *grid);

@@ -520,3 +520,36 @@ TEST(LookupTableStandards, ShippedTablesReadAsTypesWithUniqueNames)
         }
     }
 }
+
+TEST_F(LookupTableTransfer, ProjectImportOpensTheOtherProjectsDatabase)
+{
+    const std::string other = tmp.dir() + "Other/";
+    std::filesystem::create_directories(other + "System");
+    {
+        TFDConnection o;
+        Open(o, other + "Other.sqlite");
+        o.ExecSQL("INSERT INTO LithType (Name, PatternTypeId, GValue) VALUES ('Marl', 4, 9)");
+    }
+    auto q = Query();
+    {
+        TScriptedDialogs dialogs;
+        dialogs.Expect(TDialogKind::dkMessage, "Accept changes?", mrYes);
+        EXPECT_TRUE(Import_From_Project_Folder(Target(q.get()), other));
+        dialogs.Verify();
+    }
+    EXPECT_EQ(Value("Marl", "PatternTypeId").AsInteger(), 4);
+    EXPECT_EQ(q->RecordCount(), 1);
+
+    // A project without the table: nothing, and nothing asked.
+    const std::string empty = tmp.dir() + "Empty/";
+    std::filesystem::create_directories(empty + "System");
+    {
+        TFDConnection o;
+        o.Params().SetDriverID("SQLite");
+        o.Params().SetDatabase(empty + "Empty.sqlite");
+        o.ExecSQL("CREATE TABLE StratType (StratTypeId INTEGER PRIMARY KEY, Name TEXT)");
+    }
+    TScriptedDialogs none;
+    EXPECT_FALSE(Import_From_Project_Folder(Target(q.get()), empty));
+    none.Verify();
+}
