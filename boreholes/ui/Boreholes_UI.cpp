@@ -6,6 +6,7 @@
 #include "boreholes/ui/BM_Data_Pages.h"
 #include "boreholes/ui/BoreholeSelect_Dialog.h"
 #include "boreholes/ui/CompositeBob.h"
+#include "boreholes/ui/FkEditor.h"
 #include "boreholes/ui/FkEditor_Imports.h"
 #include "boreholes/ui/Location_Page.h"
 
@@ -17,5 +18,6 @@ void Install_Boreholes_UI()
     Register_BM_Data_Pages();
     Register_Location_Page();
     Register_BM_Commands();
+    Register_Fk_Editor();
     Register_Fk_Editor_Imports();
 }

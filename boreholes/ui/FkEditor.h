@@ -14,6 +14,7 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -24,6 +25,7 @@ class QMenuBar;
 class QPushButton;
 class TDataSet;
 class TDataSetOwner;
+class TFDConnection;
 class TdbFkBob;
 
 class TdlgFkEditor : public QDialog {
@@ -93,6 +95,9 @@ protected:
     void closeEvent(QCloseEvent* Event) override;
 
 private:
+    TFDConnection& Connection() const;
+    // Every row in turn, each changed by Change and posted; the dataset ends on its first row.
+    void For_Each_Row(const std::function<void(TDataSet&)>& Change);
     void Add_Legend_Menu_Items(const std::string& X);
     void Add_Density_Menu(const std::string& Section);
     void Add_Pattern_Assistant_Menu();
@@ -106,7 +111,9 @@ private:
 
 // The editor of a kind's type table, modally; with a non-empty Selection it is in selection mode
 // and "Select" or a double click puts the current row's Name into it (true). The Borehole
-// Manager's pages of the kind are refreshed afterwards.
+// Manager's pages of the kind are refreshed afterwards. Under scripted answers the editor is
+// shown and ends by the answer to its caption (text: the selection): OK as "Select" (or Close
+// without a selection), Cancel as the close box.
 bool Edit_Foreign_Key(TLayerTrackType Kind, std::string& Selection, bool AllowDeletes);
 void Show_Foreign_Key_Editor(TLayerTrackType Kind, bool AllowDeletes);
 // The help page of a help context ("construction.htm" for any other).
