@@ -8,6 +8,7 @@
 // window. Kinds without a sheet start empty and save nothing. Main thread.
 
 #include "core/TypeDefs.h"
+#include "database/Type_Table_Edits.h"
 
 #include <QDialog>
 
@@ -16,7 +17,6 @@
 
 class QPushButton;
 class TDatasheet_Frame;
-struct TPattern_Keyword;
 
 // The sheet to read for a kind: the user's copy, else the shipped one; empty when the kind has
 // no sheet or neither file exists.
