@@ -21,29 +21,42 @@ constexpr const char* kKeywordSaveFilter =
 
 void Show_Error(const std::string& message) { Message_Dlg(message, mtError, {mbOK}); }
 
-bool Accept_Changes() { return Message_Dlg("Accept changes?", mtConfirmation, {mbYes, mbNo}) == mrYes; }
-
-// Runs one import with the dataset's controls disabled; its errors roll back (inside `merge`)
-// and are shown. The dataset shows the table as it now is afterwards.
-bool Run_Import(const TLookup_Table_Target& Target, const std::function<bool()>& merge)
+// Runs one import with the dataset's controls disabled until the records are merged; the
+// question that ends the transaction comes with the controls enabled again and the dataset
+// showing the merged rows (it reads on the same connection). Errors roll back (inside `merge`)
+// and are shown; the dataset shows the table as it now is afterwards.
+bool Run_Import(const TLookup_Table_Target& Target,
+                const std::function<bool(const std::function<bool()>& Accept)>& merge)
 {
     TDataSet* ds = Target.DataSet;
     if (ds && ds->Active()) ds->CheckBrowseMode();
     if (ds) ds->DisableControls();
+    bool disabled = ds != nullptr;
+    const auto enable = [&] {
+        if (disabled) ds->EnableControls();
+        disabled = false;
+    };
+    const auto refresh = [&] {
+        if (ds) try {
+                if (ds->Active()) ds->Refresh();
+            } catch (const Exception& e) {
+                Show_Error(e.Message());
+            }
+    };
+    const auto accept = [&] {
+        enable();
+        refresh();
+        return Message_Dlg("Accept changes?", mtConfirmation, {mbYes, mbNo}) == mrYes;
+    };
     bool committed = false;
     try {
-        committed = merge();
+        committed = merge(accept);
     } catch (const Exception& e) {
+        enable();
         Show_Error(e.Message());
     }
-    if (ds) {
-        ds->EnableControls();
-        try {
-            if (ds->Active()) ds->Refresh();
-        } catch (const Exception& e) {
-            Show_Error(e.Message());
-        }
-    }
+    enable();
+    refresh();
     return committed;
 }
 
@@ -52,8 +65,8 @@ bool Merge_Units(const TLookup_Table_Target& Target, const std::vector<TGeoUnit>
     if (!Target.Conn) throw EInvalidOperation("The lookup-table import has no project connection.");
     double ownMax = 1;
     double& maxG = Target.MaxGValue ? *Target.MaxGValue : ownMax;
-    return Run_Import(Target, [&] {
-        return Merge_Geo_Units(*Target.Conn, Target.Type_Table, Units, maxG, Target.Chooser, Accept_Changes);
+    return Run_Import(Target, [&](const std::function<bool()>& Accept) {
+        return Merge_Geo_Units(*Target.Conn, Target.Type_Table, Units, maxG, Target.Chooser, Accept);
     });
 }
 
@@ -150,9 +163,9 @@ bool Import_From_Project_Folder(const TLookup_Table_Target& Target, const std::s
     TDataSet* ds = Target.DataSet;
     const bool wasClosed = ds && !ds->Active();
     if (wasClosed) ds->Open();
-    const bool committed = Run_Import(Target, [&] {
+    const bool committed = Run_Import(Target, [&](const std::function<bool()>& Accept) {
         return Merge_Project_Table(*other->Conn, tables.front(), *Target.Conn, Target.Type_Table, Target.Chooser,
-                                   Accept_Changes);
+                                   Accept);
     });
     if (wasClosed) ds->Close();
     return committed;

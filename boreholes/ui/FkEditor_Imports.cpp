@@ -18,10 +18,8 @@
 #include "settings/VnDNA.h"
 #include "symbols/ui/ChoosePatternFrm.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QMenu>
 
 #include <algorithm>
 
@@ -62,15 +60,6 @@ TfrmChoosePattern& Pattern_Chooser(TdlgFkEditor& Editor)
     chooser->cbForAll->setChecked(false);
     Editor.frmChoosePattern = chooser;
     return *chooser;
-}
-
-// The ticked density unit of the editor's density menu; undefined without one.
-TVN_Units Ticked_Density_Unit(TdlgFkEditor& Editor)
-{
-    if (!Editor.Density_Menu) return Units_Undefined;
-    for (QAction* a : Editor.Density_Menu->actions())
-        if (a->isCheckable() && a->isChecked()) return Units_From_Text(Replace_All(a->text().toStdString(), "&", ""));
-    return Units_Undefined;
 }
 
 // The frame that shows the grid, for its metadata reset; null when none does.
@@ -151,7 +140,7 @@ bool Export_Fk_Editor_Datasheet(TdlgFkEditor& Editor, TSuperGrid& Grid)
 {
     TDataSet* ds = Editor_DataSet(Editor);
     if (!ds) return false;
-    const TVN_Units unit = Ticked_Density_Unit(Editor);
+    const TVN_Units unit = Units_From_Text(Editor.Density_Unit());
     if (!Grid.File_New()) return false;
     if (TDatasheet_Frame* frame = Frame_Of(Grid)) frame->Reset_MetaData();
     else Grid.Notes.clear();

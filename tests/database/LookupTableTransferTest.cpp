@@ -395,12 +395,28 @@ TEST_F(LookupTableTransfer, MenuImportsAskToAcceptAndReportReadErrorsWithoutAski
     Write_Bytes(file, "\xEF\xBB\xBFSilt\t3/1/0/0/1\t50\r\n\r\nPeat\t4/1/0/0/1\t60\r\n");
     const std::string before = Dump();
     {
-        TScriptedDialogs dialogs;
-        dialogs.Expect(TDialogKind::dkMessage, "Accept changes?", mrNo);
+        // The question comes with the editor's rows showing the import, its controls enabled.
+        struct TWatch : IDialogResponder {
+            TDataSet* ds = nullptr;
+            int rows = -1;
+            bool disabled = true;
+            IDialogResponder* previous = Set_Dialog_Responder(this);
+            ~TWatch() override { Set_Dialog_Responder(previous); }
+            TDialogAnswer Answer(const TDialogQuestion& q) override
+            {
+                EXPECT_EQ(q.Text, "Accept changes?");
+                rows = ds->RecordCount();
+                disabled = ds->ControlsDisabled();
+                return TDialogAnswer{mrNo};
+            }
+        } watch;
+        watch.ds = q.get();
         EXPECT_FALSE(Import_Tab_File(target, file));
-        dialogs.Verify();
+        EXPECT_EQ(watch.rows, 3);
+        EXPECT_FALSE(watch.disabled);
     }
     EXPECT_EQ(Dump(), before);
+    EXPECT_EQ(q->RecordCount(), 1);
     {
         TScriptedDialogs dialogs;
         dialogs.Expect(TDialogKind::dkMessage, "Accept changes?", mrYes);

@@ -146,6 +146,9 @@ TEST_F(FkEditorTransfers, DatasheetExportFillsTheMainDatasheetAndEndsTheEditor)
         s.Show_Main_Datasheet = [&shown] { shown = true; };
         Register_Output_Services(std::move(s));
     }
+    ASSERT_NE(editor->Density_Menu, nullptr);
+    for (QAction* a : editor->Density_Menu->actions())
+        if (a->text().remove('&') == "Grams Per Cubic Centimeter") a->trigger();
     editor->show();
     editor->mmiExportToDatasheet->trigger();
     Register_Output_Services(std::move(saved));
@@ -154,6 +157,7 @@ TEST_F(FkEditorTransfers, DatasheetExportFillsTheMainDatasheetAndEndsTheEditor)
     EXPECT_EQ(editor->result(), QDialog::Accepted);
     EXPECT_EQ(grid.Column_Name(3), "Pattern");
     EXPECT_EQ(grid.ColType[5], ctDENSITY);
+    EXPECT_EQ(grid.ColUnit[5], Density_Grams_Per_Cubic_Centimeter);
     EXPECT_EQ(grid.Cells(2, grid.FixedRows()), "Sand");
     EXPECT_EQ(grid.Cells(3, grid.FixedRows()), "5/1.5/65535/0/1");
 
