@@ -316,7 +316,7 @@ bool TType_Table_Merger::Add_Or_Update_Geo_Unit(TGeoUnit u, TGeo_Import_State& S
     std::vector<TVariant> values{TVariant(name), TVariant(u.Percent), TVariant(u.Rock_Density), TVariant(u.GValue),
                                  TVariant(u.Show)};
     bool write_pattern = true;
-    TStored* stored = Find(u.Name);
+    TStored* stored = Find(name);
     if (stored) {
         if (State.Ask) {
             bool cancel = false;

@@ -187,6 +187,13 @@ TEST_F(LookupTableTransfer, NewTypesGetTheNextGValueUnlessTheLineGivesOne)
     ASSERT_TRUE(Merge({Parse_Tab_Line("123 Clay\t0/1/16777215/0/1")}));
     EXPECT_EQ(Value("123 Clay", "PatternTypeId").AsInteger(), 12);
     EXPECT_EQ(Value("123 Clay", "Foreground").AsInteger(), static_cast<int>(std::trunc(0.23 * 16777215)));
+
+    // A name past 80 characters is stored cut, and the next import of it finds that type.
+    const std::string longName(90, 'x');
+    ASSERT_TRUE(Merge({Parse_Tab_Line(longName + "\t1/1/0/0/1\t10")}));
+    ASSERT_TRUE(Merge({Parse_Tab_Line(longName + "\t1/1/0/0/1\t20")}));
+    EXPECT_EQ(Value(longName.substr(0, 80), "FillPercent").AsInteger(), 20);
+    EXPECT_EQ(c.ExecSQLScalar("SELECT COUNT(*) FROM LithType WHERE Name LIKE 'xxx%'").AsInteger(), 1);
 }
 
 TEST_F(LookupTableTransfer, AnEqualPatternUpdatesTheOtherFieldsWithoutAsking)
