@@ -61,27 +61,49 @@ void Delete_Borehole_Table_Rows(const std::string& TableName, int BhId, TFDConne
     Connection.ExecSQL("DELETE FROM " + Id_Macro(TableName) + " WHERE {id BhId} = :BhId", {BhId});
 }
 
-// The borehole tables a delete walks after the tab-sheet tables, Location last: the downhole
-// data tables, which the composite pages show without a tab of their own (CreateTab 0) and whose
-// rows would otherwise hold the Location row by its foreign key, then WellPick and Ouroboros.
-static std::vector<std::string> Borehole_Tables_After_Tabs(const std::vector<std::string>& TabTables)
+namespace {
+
+bool Is_Location(const std::string& TableName) { return SameTextNoCase(TableName, "Location"); }
+
+// The tab tables as given, without Location (any case), which every walk takes last or not at all.
+std::vector<std::string> Tabs_Without_Location(const std::vector<std::string>& TabTables)
+{
+    std::vector<std::string> out;
+    for (const std::string& t : TabTables)
+        if (!Is_Location(t)) out.push_back(t);
+    return out;
+}
+
+// The downhole data tables the composite pages show without a tab of their own (CreateTab 0):
+// their rows hold the Location row by its foreign key, so a delete and a copy walk them too.
+std::vector<std::string> Downhole_Tables_Without_Tab(const std::vector<std::string>& TabTables)
 {
     std::vector<std::string> out;
     for (const char* t : {"Interval", "IText", "Point", "PText", "TmInterval", "TText"})
         if (std::none_of(TabTables.begin(), TabTables.end(), [&](const std::string& x) { return SameTextNoCase(x, t); }))
             out.push_back(t);
-    out.push_back("WellPick");
-    out.push_back("Ouroboros");
     return out;
 }
+
+// Every table a delete walks, Location last: the tab tables, the downhole tables without a tab,
+// WellPick and Ouroboros.
+std::vector<std::string> Borehole_Delete_Walk(const std::vector<std::string>& TabTables)
+{
+    std::vector<std::string> out = Tabs_Without_Location(TabTables);
+    for (std::string& t : Downhole_Tables_Without_Tab(out)) out.push_back(std::move(t));
+    out.push_back("WellPick");
+    out.push_back("Ouroboros");
+    out.push_back("Location");
+    return out;
+}
+
+}  // namespace
 
 void Delete_Borehole_Records(int BhId, const std::vector<std::string>& TabTables, TFDConnection& Connection)
 {
     if (BhId == -1) return;
     In_Transaction(Connection, [&] {
-        for (const std::string& t : TabTables) Delete_Borehole_Table_Rows(t, BhId, Connection);
-        for (const std::string& t : Borehole_Tables_After_Tabs(TabTables)) Delete_Borehole_Table_Rows(t, BhId, Connection);
-        Delete_Borehole_Table_Rows("Location", BhId, Connection);
+        for (const std::string& t : Borehole_Delete_Walk(TabTables)) Delete_Borehole_Table_Rows(t, BhId, Connection);
     });
 }
 
@@ -94,26 +116,22 @@ void Delete_Borehole_By_Name(const std::string& Name, const std::vector<std::str
 void Delete_Borehole_List(const std::vector<int>& BhIds, const std::vector<std::string>& TabTables, TFDConnection& Connection)
 {
     const size_t n = BhIds.size();
-    const double last = static_cast<double>(TabTables.size()) - 1;
+    const std::vector<std::string> tabs = Tabs_Without_Location(TabTables);
+    const double last = static_cast<double>(tabs.size()) - 1;
     ILogger* log = Current_Logger;
     std::string sql;
     Connection.StartTransaction();
     try {
         if (log) log->Percent(0, last);
-        auto run = [&](const std::string& table) {
-            sql = "DELETE FROM " + Id_Macro(table) + " WHERE {id BhId} = :Var1";
-            for (int id : BhIds) Connection.ExecSQL(sql, {id});
-        };
         int done = 0;
-        for (const std::string& t : TabTables) {
-            if (n > 50 && log) log->Add(" - " + t + " ...");
-            run(t);
+        for (const std::string& t : Borehole_Delete_Walk(tabs)) {
+            const bool tab = done < static_cast<int>(tabs.size());
+            if (n > 50 && log && (tab || Is_Location(t))) log->Add(" - " + t + " ...");
+            sql = "DELETE FROM " + Id_Macro(t) + " WHERE {id BhId} = :Var1";
+            for (int id : BhIds) Connection.ExecSQL(sql, {id});
+            if (tab && log) log->Percent(done + 1, last);
             ++done;
-            if (log) log->Percent(done, last);
         }
-        for (const std::string& t : Borehole_Tables_After_Tabs(TabTables)) run(t);
-        if (n > 50 && log) log->Add(" - Location ...");
-        run("Location");
         if (log) log->Percent(last, last);
         Connection.Commit();
     } catch (const std::exception& e) {
@@ -148,6 +166,18 @@ std::string Next_PG_Borehole_Name(TFDConnection& Connection)
     }
 }
 
+void Insert_Borehole_At_Point(const std::string& Name, double X, double Y, double Z, double TotalDepth,
+                              TFDConnection& Connection)
+{
+    // The no-data elevation gives no collar and an elevation of 0.
+    const bool has_z = Z > -1e27;
+    Connection.ExecSQL("INSERT INTO {id Location} ( {id Name}, {id Easting}, {id Northing}, {id Elevation}, {id CollarElevation}, "
+                       "{id TotalDepth}, {id pls_fwl}, {id pls_fsl} ) VALUES ( :Name, :Easting, :Northing, :Elevation, :Collar, "
+                       ":TotalDepth, {l False}, {l False} )",
+                       {TVariant(Name), TVariant(X), TVariant(Y), TVariant(has_z ? Z : 0.0), has_z ? TVariant(Z) : TVariant(),
+                        TVariant(TotalDepth)});
+}
+
 void Duplicate_Borehole_Records(int SourceBhId, int& NewBhId, const std::vector<std::string>& TabTables,
                                 TFDConnection& Connection)
 {
@@ -179,7 +209,9 @@ void Duplicate_Borehole_Records(int SourceBhId, int& NewBhId, const std::vector<
         Connection.ExecSQL("INSERT INTO {id Location} (" + columns + ") \r\nVALUES (" + values + ") ", params);
         const int newId = Borehole_Id_By_Name(newName, Connection);
 
-        for (const std::string& t : TabTables) {
+        std::vector<std::string> tables = Tabs_Without_Location(TabTables);
+        for (std::string& t : Downhole_Tables_Without_Tab(tables)) tables.push_back(std::move(t));
+        for (const std::string& t : tables) {
             std::unique_ptr<TDataSet> rows;
             Connection.ExecSQL("SELECT * FROM " + Id_Macro(t) + " WHERE {id BhId} = :BhId", rows, {SourceBhId});
             if (!rows || rows->Eof()) continue;

@@ -17,7 +17,8 @@ bool Is_Borehole_Tab_Table(const std::string& TableName, int CreateTab);
 
 // Raises "Borehole ID was not set for <table>" for an id of 0 or less.
 void Delete_Borehole_Table_Rows(const std::string& TableName, int BhId, TFDConnection& Connection);
-// Id -1 does nothing. Tab tables first, then WellPick, Ouroboros and Location.
+// Id -1 does nothing. Tab tables first, then the downhole data tables that have no tab, WellPick,
+// Ouroboros and Location; a "Location" (any case) among the tab tables is taken last only.
 void Delete_Borehole_Records(int BhId, const std::vector<std::string>& TabTables, TFDConnection& Connection);
 void Delete_Borehole_By_Name(const std::string& Name, const std::vector<std::string>& TabTables, TFDConnection& Connection);
 // The failing statement is added to the message after a line break.
@@ -30,8 +31,13 @@ std::string Unique_Borehole_Name(const std::string& Base, TFDConnection& Connect
 // "PG-" and the smallest number from 1 (at least three digits) that no borehole carries, for a
 // borehole added at a point.
 std::string Next_PG_Borehole_Name(TFDConnection& Connection);
-// Copies the Location row under a unique name (NeedXYZCalc set) and the tab tables' rows; well
-// picks and the computed path are not copied. NewBhId is left alone when the source is missing.
+// Inserts a Location row named Name at (X, Y) with the total depth; Z at or below the no-data
+// value -1e27 stores Elevation 0 and no CollarElevation.
+void Insert_Borehole_At_Point(const std::string& Name, double X, double Y, double Z, double TotalDepth,
+                              TFDConnection& Connection);
+// Copies the Location row under a unique name (NeedXYZCalc set), the tab tables' rows and those
+// of the downhole data tables without a tab; well picks and the computed path are not copied.
+// NewBhId is left alone when the source is missing.
 void Duplicate_Borehole_Records(int SourceBhId, int& NewBhId, const std::vector<std::string>& TabTables,
                                 TFDConnection& Connection);
 void Purge_Unused_Types(TFDConnection& Connection);

@@ -9,6 +9,7 @@
 #include "boreholes/ui/FkEditor.h"
 #include "boreholes/ui/FkEditor_Imports.h"
 #include "boreholes/ui/Location_Page.h"
+#include "boreholes/ui/SelectBoreholes_Commands.h"
 
 void Install_Boreholes_UI()
 {
@@ -18,6 +19,7 @@ void Install_Boreholes_UI()
     Register_BM_Data_Pages();
     Register_Location_Page();
     Register_BM_Commands();
+    Register_Select_Boreholes_Commands();
     Register_Fk_Editor();
     Register_Fk_Editor_Imports();
 }

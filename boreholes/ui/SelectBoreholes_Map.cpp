@@ -55,6 +55,12 @@ void TSBMapView::Set_Region(bool shown, TSBShapeKind kind)
     update();
 }
 
+void TSBMapView::Set_Polygon(std::vector<QPointF> Vertices)
+{
+    polygon_ = std::move(Vertices);
+    plot_points();
+}
+
 void TSBMapView::make_picture()
 {
     if (!picture_.isNull() || width() <= 0 || height() <= 0) return;
@@ -84,6 +90,15 @@ void TSBMapView::plot_points()
             p.setBrush(b.Enabled ? QColor(Qt::red) : QColor(192, 192, 192));
             p.drawEllipse(QPoint(m.X_Local(b.Easting), m.Y_Local(b.Northing)), 2, 2);
         }
+    }
+    if (polygon_.size() > 1) {
+        QPainter p(&picture_);
+        const TSBMap& m = editor_.Map();
+        QPolygon pixels;
+        for (const QPointF& v : polygon_) pixels << QPoint(m.X_Local(v.x()), m.Y_Local(v.y()));
+        p.setPen(QPen(Qt::blue, 0, Qt::DashLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawPolygon(pixels);
     }
     update();
 }

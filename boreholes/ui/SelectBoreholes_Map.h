@@ -6,6 +6,7 @@
 #include "boreholes/Borehole_Map_Editor.h"
 
 #include <QImage>
+#include <QPointF>
 #include <QWidget>
 
 #include <functional>
@@ -26,6 +27,8 @@ public:
     void Set_Boreholes(std::vector<TSBMapBorehole> boreholes, bool show_enabled, bool show_disabled);
     // Whether the surface region is drawn, and which shape it is.
     void Set_Region(bool shown, TSBShapeKind kind);
+    // The polygon region in world units, drawn dashed through its vertices; empty draws none.
+    void Set_Polygon(std::vector<QPointF> Vertices);
     // Called after each finished move or handle drag.
     std::function<void(const TSBShapeResult&)> On_Shape_Changed;
 
@@ -49,5 +52,6 @@ private:
     bool show_enabled_ = true, show_disabled_ = true;
     bool region_shown_ = false;
     TSBShapeKind region_kind_ = TSBShapeKind::Rectangle;
+    std::vector<QPointF> polygon_;
     QImage picture_;
 };

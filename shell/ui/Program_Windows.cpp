@@ -2,6 +2,7 @@
 
 #include "boreholes/ui/BM.h"
 #include "boreholes/ui/Boreholes_UI.h"
+#include "boreholes/ui/SelectBoreholes_Dialog.h"
 #include "commands/ui/Commands_UI.h"
 #include "compilers/ui/HistRang.h"
 #include "coords/ui/Coords_UI.h"
@@ -23,6 +24,7 @@
 #include "settings/Logger.h"
 #include "settings/Project_System_Change.h"
 #include "settings/VnDNA.h"
+#include "shell/Project_Switching.h"
 #include "shell/Start_Steps.h"
 #include "shell/ui/Project_Property_Frames.h"
 #include "shell/ui/VNmain.h"
@@ -41,6 +43,7 @@ void Install_Program_Windows()
     Install_Coords_UI();
     Install_Database_UI();
     Install_Boreholes_UI();
+    Set_Select_Boreholes_Subsite_Editor([] { EditSubsite(); });
     // The Borehole Manager fills its dock; a change of the project's units rebuilds it.
     Set_Borehole_Manager_Builder([](QWidget* Dock) {
         auto* bm = new TBM(Dock);

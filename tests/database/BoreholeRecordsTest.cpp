@@ -174,3 +174,22 @@ TEST_F(BoreholeRecords, PurgeKeepsTypesWhileTheirTableIsEmpty)
     Purge_Unused_Types(c);
     EXPECT_EQ(Sql("SELECT group_concat(Name) FROM LithType;"), "Sand\n");
 }
+
+// A tab list that names Location in any case neither copies its row twice nor erases it before
+// the rows that hold it.
+TEST_F(BoreholeRecords, LocationInTheTabListIsTakenWithoutRegardToCase)
+{
+    const int src = Add("MW-1");
+    Fill(src);
+    std::vector<std::string> tabs{"location"};
+    tabs.insert(tabs.end(), Tab_Tables().begin(), Tab_Tables().end());
+    tabs.push_back("LOCATION");
+    int copy = -1;
+    Duplicate_Borehole_Records(src, copy, tabs, c);
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM Location;"), "2\n");
+    EXPECT_EQ(Count("Lithology", copy), 1);
+    Delete_Borehole_Records(copy, tabs, c);
+    Delete_Borehole_List({src}, tabs, c);
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM Location; SELECT COUNT(*) FROM Lithology;"), "0\n0\n");
+    EXPECT_EQ(Sql("PRAGMA foreign_key_check;"), "");
+}

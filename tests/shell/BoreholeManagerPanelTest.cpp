@@ -7,6 +7,7 @@
 #include "tests/shell/Borehole_Manager_Env.h"
 
 #include "boreholes/ui/BM.h"
+#include "boreholes/ui/BM_Commands.h"
 #include "boreholes/ui/BM_Registry.h"
 #include "boreholes/ui/CompositeBob.h"
 #include "boreholes/ui/Grid_Check_Boxes.h"
@@ -227,15 +228,18 @@ TEST_F(Borehole_Manager_Panel, OperationsOfLaterUnitsReportThemselvesAsNotBuilt)
     TDialog_Recorder dialogs;
     for (const std::string& name : BM_Operation_Names()) EXPECT_FALSE(BM_Operation_What(name).empty()) << name;
     EXPECT_THROW(Register_BM_Operation("No_Such_Operation", [](TBM&) { return true; }), EInvalidOperation);
+    // An operation whose unit registered nothing.
+    Register_BM_Operation(BM_Operation::Delete_Borehole, nullptr);
     bm->Popup_Item_Click(108);
     EXPECT_TRUE(Logged("Error: The Borehole Manager's Delete_Borehole is not built yet."));
     int ran = 0;
     Register_BM_Operation(BM_Operation::Delete_Borehole, [&](TBM& Frame) { return ++ran, &Frame == bm; });
     bm->Popup_Item_Click(108);
     EXPECT_EQ(ran, 1);
-    Register_BM_Operation(BM_Operation::Delete_Borehole, nullptr);
-    // The launcher's other Borehole Manager numbers still fail as not built.
-    EXPECT_FALSE(Launch_As_User(108));
+    Register_BM_Commands();
+    // A launcher number whose action nobody registered fails as not built.
+    EXPECT_FALSE(Launch_As_User(138));
+    EXPECT_TRUE(Logged("Error: The copy of project data is not built yet."));
     // Composite pages come from their own unit's registration; without it the frame gets none.
     EXPECT_TRUE(BM_Composite_Page_Registered());
     Register_BM_Composite_Page(nullptr);

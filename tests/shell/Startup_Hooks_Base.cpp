@@ -4,6 +4,7 @@
 
 #include "boreholes/Borehole_Questions.h"
 #include "boreholes/Project_Dimensions_Prompt.h"
+#include "boreholes/ui/SelectBoreholes_Dialog.h"
 #include "compilers/sections/Contact_Picker.h"
 #include "coords/CoordWindows.h"
 #include "coords/MapConverters.h"
@@ -70,6 +71,7 @@ void Add_Base_Hook_Parts(std::vector<THook_Part>& Parts, TVN&)
     add("Set_Program_Close_Hook", Swapped_In(Set_Program_Close_Hook));
     add("Set_Project_Unitz_Source", Swapped_In(Set_Project_Unitz_Source));
     add("Set_Segment_Crosses_Fault", Swapped_In(Set_Segment_Crosses_Fault));
+    add("Set_Select_Boreholes_Subsite_Editor", Swapped_In(Set_Select_Boreholes_Subsite_Editor));
     add("Set_Standby_Window_Factory", Swapped_In(Set_Standby_Window_Factory));
     add("Set_Error_List_Window", Swapped_In(Set_Error_List_Window));
     add("Set_Stream_File_Saver", Swapped_In(Set_Stream_File_Saver));
