@@ -367,15 +367,15 @@ bool TType_Table_Merger::Copy_Project_Row(const std::vector<std::string>& Column
     };
     const TVariant* name_value = source("Name");
     const std::string name = name_value && !name_value->IsNull() ? name_value->AsString() : std::string();
+    auto int_of = [&](const char* c) {
+        const TVariant* v = source(c);
+        return v && !v->IsNull() ? v->AsInteger() : 0;
+    };
+    const TVariant* size = source("PatternSize");
+    const Pattern_Rec imported{int_of("PatternTypeId"), size && !size->IsNull() ? size->AsFloat() : 0.0, int_of("Background"),
+                               int_of("Foreground"), int_of("PatternThick")};
     TStored* stored = Find(name);
     if (stored && State.Ask) {
-        auto int_of = [&](const char* c) {
-            const TVariant* v = source(c);
-            return v && !v->IsNull() ? v->AsInteger() : 0;
-        };
-        const TVariant* size = source("PatternSize");
-        const Pattern_Rec imported{int_of("PatternTypeId"), size && !size->IsNull() ? size->AsFloat() : 0.0,
-                                   int_of("Background"), int_of("Foreground"), int_of("PatternThick")};
         bool cancel = false;
         State.Keep = Choose_Pattern(chooser_, name, stored->Pattern, imported, State.Ask, cancel);
         if (cancel) return false;
@@ -396,12 +396,9 @@ bool TType_Table_Merger::Copy_Project_Row(const std::vector<std::string>& Column
     if (stored) {
         for (std::size_t i = 0; i < cols.size(); ++i)
             sql += (i ? ", " : "") + Column(cols[i]) + " = :P" + std::to_string(i);
-        conn_.ExecSQL("UPDATE " + Column(table_) + " SET " + sql + " WHERE " + Column(columns_[0]) + " = :Key",
-                      [&] {
-                          auto v = values;
-                          v.push_back(stored->Key);
-                          return v;
-                      }());
+        values.push_back(stored->Key);
+        conn_.ExecSQL("UPDATE " + Column(table_) + " SET " + sql + " WHERE " + Column(columns_[0]) + " = :Key", values);
+        stored->Pattern = imported;
     } else {
         std::string names, params;
         for (std::size_t i = 0; i < cols.size(); ++i) {
@@ -409,7 +406,7 @@ bool TType_Table_Merger::Copy_Project_Row(const std::vector<std::string>& Column
             params += (i ? ", :P" : ":P") + std::to_string(i);
         }
         conn_.ExecSQL("INSERT INTO " + Column(table_) + " (" + names + ") VALUES (" + params + ")", values);
-        rows_.push_back(TStored{TVariant(static_cast<long long>(conn_.GetLastAutoGenValue())), name, Pattern_Rec{}, TVariant()});
+        rows_.push_back(TStored{TVariant(static_cast<long long>(conn_.GetLastAutoGenValue())), name, imported, TVariant()});
     }
     return true;
 }
