@@ -1,6 +1,5 @@
 #include "boreholes/ui/FkEditor_Imports.h"
 
-#include "boreholes/ui/DbFkBob.h"
 #include "boreholes/ui/FkEditor.h"
 #include "boreholes/ui/FkEditor_Transfers.h"
 #include "commands/Output_Services.h"
@@ -33,11 +32,6 @@ struct TBusy_Cursor {
     TBusy_Cursor& operator=(const TBusy_Cursor&) = delete;
 };
 
-TDataSet* Editor_DataSet(TdlgFkEditor& Editor)
-{
-    return Editor.frmDbFkBob ? static_cast<TAbstractDbBob*>(Editor.frmDbFkBob)->DataSet() : nullptr;
-}
-
 std::string Kind_Name(const char* const (&names)[kLayerTrackCount], TLayerTrackType Kind)
 {
     const int k = static_cast<int>(Kind);
@@ -56,7 +50,7 @@ TfrmChoosePattern& Pattern_Chooser(TdlgFkEditor& Editor)
     if (auto* made = dynamic_cast<TfrmChoosePattern*>(Editor.frmChoosePattern)) return *made;
     auto* chooser = new TfrmChoosePattern(&Editor);
     chooser->SetCaption("Choose which value to use for: \"" + Kind_Name(LayerTrackTypeCaption, Editor.fTrackType) + "\"");
-    chooser->KeywordTitle = Name_Label(Editor_DataSet(Editor));
+    chooser->KeywordTitle = Name_Label(Editor.DataSet());
     chooser->cbForAll->setChecked(false);
     Editor.frmChoosePattern = chooser;
     return *chooser;
@@ -83,6 +77,8 @@ TSuperGrid* Main_Datasheet_Or_Error()
 TPattern_Answer Ask_Fk_Editor_Pattern(TdlgFkEditor& Editor, const std::string& Name, const Pattern_Rec& Stored,
                                       const Pattern_Rec& Imported)
 {
+    // No window waits in batch mode: the stored patterns stay.
+    if (Dialog_Batch_Mode()) return TPattern_Answer{false, true, true};
     TfrmChoosePattern& chooser = Pattern_Chooser(Editor);
     chooser.cbForAll->setChecked(false);
     chooser.SetKeywordName(Name);
@@ -99,7 +95,7 @@ TPattern_Answer Ask_Fk_Editor_Pattern(TdlgFkEditor& Editor, const std::string& N
 TLookup_Table_Target Fk_Editor_Target(TdlgFkEditor& Editor)
 {
     TLookup_Table_Target t;
-    t.DataSet = Editor_DataSet(Editor);
+    t.DataSet = Editor.DataSet();
     if (auto* q = dynamic_cast<TFDQuery*>(t.DataSet)) t.Conn = q->Connection();
     if (!t.Conn) t.Conn = Project_Lookup_Connection();
     t.Type_Table = Kind_Name(LayerTrackTypeTable, Editor.fTrackType);
@@ -138,7 +134,7 @@ bool Import_Fk_Editor_Datasheet(TdlgFkEditor& Editor, TSuperGrid& Grid)
 
 bool Export_Fk_Editor_Datasheet(TdlgFkEditor& Editor, TSuperGrid& Grid)
 {
-    TDataSet* ds = Editor_DataSet(Editor);
+    TDataSet* ds = Editor.DataSet();
     if (!ds) return false;
     const TVN_Units unit = Units_From_Text(Editor.Density_Unit());
     if (!Grid.File_New()) return false;
