@@ -169,3 +169,14 @@ TEST_F(FkEditorTransfers, DatasheetExportFillsTheMainDatasheetAndEndsTheEditor)
     dialogs.Verify();
     EXPECT_EQ(Lith("Sand", "FillPercent").AsInteger(), 33);
 }
+
+TEST_F(FkEditorTransfers, ThePatternChooserShowsNothingInBatchMode)
+{
+    Set_Dialog_Batch_Mode(true);
+    const TPattern_Answer a = Ask_Fk_Editor_Pattern(*editor, "Sand", Pattern_Rec{5, 1.5, 65535, 0, 1}, Pattern_Rec{9, 1, 0, 0, 1});
+    Set_Dialog_Batch_Mode(false);
+    EXPECT_FALSE(a.Cancel);
+    EXPECT_TRUE(a.Keep);
+    EXPECT_TRUE(a.For_All);
+    EXPECT_EQ(editor->frmChoosePattern, nullptr);
+}
