@@ -8,6 +8,7 @@
 #include "tests/common/Outside_Tools.h"
 #include "tests/common/Python_Check.h"
 #include "tests/core/TempFolder.h"
+#include "tests/database/DbTestEnv.h"
 
 #include <gtest/gtest.h>
 
@@ -476,10 +477,7 @@ TEST_F(LookupTableTransfer, ChoosersStartInTheProjectFolderWithTheNamedTitles)
     Add("Sand", "1/1/0/0/1", 100, 1, 1);
     auto q = Query();
     TScriptedDialogs dialogs;
-    TDialogAnswer save;
-    save.ModalResult = mrOk;
-    save.Value = tmp.file("out.dvkey");
-    dialogs.Expect(TDialogKind::dkSaveFile, "Choose a Dravel Key Word filename for Litho Types", save);
+    dialogs.Expect(TDialogKind::dkSaveFile, "Choose a Dravel Key Word filename for Litho Types", Saved_As(tmp.file("out.dvkey")));
     dialogs.Expect(TDialogKind::dkOpenFile, "Choose a VN Tab file of Litho Types", mrCancel);
     std::string file;
     ASSERT_TRUE(Choose_Keyword_File_To_Export(Target(q.get()), file));

@@ -48,14 +48,6 @@ protected:
         return dm->dmConnection.ExecSQLScalar("SELECT \"" + column + "\" FROM LithType WHERE Name = :n", {name});
     }
     int Lith_Count() { return static_cast<int>(dm->dmConnection.ExecSQLScalar("SELECT COUNT(*) FROM LithType").AsInteger()); }
-    static TDialogAnswer File(const std::string& name)
-    {
-        TDialogAnswer a;
-        a.ModalResult = mrOk;
-        a.Value = name;
-        a.Files = {name};
-        return a;
-    }
     std::unique_ptr<TdlgFkEditor> editor;
 };
 
@@ -85,7 +77,7 @@ TEST_F(FkEditorTransfers, TabImportAsksThePatternChooserThenToAccept)
     };
     When_Shown<TfrmChoosePattern>(answer);
     TScriptedDialogs dialogs;
-    dialogs.Expect(TDialogKind::dkOpenFile, "Choose a VN Tab file of", File(file));
+    dialogs.Expect(TDialogKind::dkOpenFile, "Choose a VN Tab file of", Saved_As(file));
     dialogs.Expect(TDialogKind::dkMessage, "Accept changes?", mrYes);
     editor->mmiImportFromASCII->trigger();
     dialogs.Verify();
@@ -124,9 +116,9 @@ TEST_F(FkEditorTransfers, ExportsWriteTheFileOrReportWhyNot)
 {
     TScriptedDialogs dialogs;
     const std::string bad = folder + "missing/Lithology.tab";
-    dialogs.Expect(TDialogKind::dkSaveFile, "Choose a VN Tab filename for", File(bad));
+    dialogs.Expect(TDialogKind::dkSaveFile, "Choose a VN Tab filename for", Saved_As(bad));
     dialogs.Expect(TDialogKind::dkMessage, bad, mrOk);
-    dialogs.Expect(TDialogKind::dkSaveFile, "Choose a Dravel Key Word filename for", File(folder + "Lith.dvkey"));
+    dialogs.Expect(TDialogKind::dkSaveFile, "Choose a Dravel Key Word filename for", Saved_As(folder + "Lith.dvkey"));
     editor->mmiExportToASCII->trigger();
     editor->mmiExportDravel->trigger();
     dialogs.Verify();
