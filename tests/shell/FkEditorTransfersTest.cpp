@@ -8,6 +8,7 @@
 #include "boreholes/ui/FkEditor_Transfers.h"
 #include "commands/Output_Services.h"
 #include "datasheet/SuperGrid_Core.h"
+#include "datasheet/ui/MapColumns2_Form.h"
 #include "platform/DialogScript.h"
 #include "symbols/ui/ChoosePatternFrm.h"
 #include "tests/common/When_Shown.h"
@@ -171,4 +172,32 @@ TEST_F(FkEditorTransfers, ThePatternChooserShowsNothingInBatchMode)
     EXPECT_TRUE(a.Keep);
     EXPECT_TRUE(a.For_All);
     EXPECT_EQ(editor->frmChoosePattern, nullptr);
+}
+
+TEST_F(FkEditorTransfers, DatasheetImportAsksForColumnsItCannotFind)
+{
+    TSuperGrid grid(Datasheet_Personality);
+    grid.Clear(10, 20);
+    grid.Define_Column(2, "Name", taLeftJustify);
+    grid.Set_Cell(2, grid.FixedRows(), "Peat");
+    const int before = Lith_Count();
+    int shown = 0;
+    std::function<void(TfrmMapColumns2*)> ok = [&](TfrmMapColumns2* m) {
+        ++shown;
+        m->OkBtn->click();
+    };
+    When_Shown<TfrmMapColumns2>(ok);
+    TScriptedDialogs dialogs;
+    dialogs.Expect(TDialogKind::dkMessage, "No column for \"", mrOk);
+    EXPECT_FALSE(Import_Fk_Editor_Datasheet(*editor, grid));
+    dialogs.Verify();
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(Lith_Count(), before);
+
+    // Cancel in the form ends the import without a word.
+    std::function<void(TfrmMapColumns2*)> cancel = [](TfrmMapColumns2* m) { m->CancelBtn->click(); };
+    When_Shown<TfrmMapColumns2>(cancel);
+    TScriptedDialogs none;
+    EXPECT_FALSE(Import_Fk_Editor_Datasheet(*editor, grid));
+    none.Verify();
 }
