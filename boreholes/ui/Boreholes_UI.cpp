@@ -6,6 +6,7 @@
 #include "boreholes/ui/BM_Data_Pages.h"
 #include "boreholes/ui/BoreholeSelect_Dialog.h"
 #include "boreholes/ui/CompositeBob.h"
+#include "boreholes/ui/DataEdit_Form.h"
 #include "boreholes/ui/FkEditor.h"
 #include "boreholes/ui/FkEditor_Imports.h"
 #include "boreholes/ui/Location_Page.h"
@@ -20,6 +21,7 @@ void Install_Boreholes_UI()
     Register_Location_Page();
     Register_BM_Commands();
     Register_Select_Boreholes_Commands();
+    Register_Table_Editors();
     Register_Fk_Editor();
     Register_Fk_Editor_Imports();
 }

@@ -2,6 +2,7 @@
 
 #include "boreholes/ui/AbstractDbBob.h"
 #include "boreholes/ui/DbBob.h"
+#include "boreholes/ui/Field_Cells.h"
 #include "core/Atomic_Output.h"
 #include "core/TypeDefs.h"
 #include "database/DbDataDefs.h"
@@ -41,56 +42,10 @@
 
 namespace {
 
-const TField* Row_Field(const TDataSet* d, const char* name) { return d ? d->FindField(name) : nullptr; }
-
-TVariant Row_Value(const TDataSet* d, int row, const char* name)
-{
-    const TField* f = Row_Field(d, name);
-    return f ? d->ViewValue(row, *f) : TVariant();
-}
-
-int Row_Int(const TDataSet* d, int row, const char* name, int fallback = 0)
-{
-    const TVariant v = Row_Value(d, row, name);
-    return v.IsNull() ? fallback : v.AsInteger();
-}
-
-double Row_Float(const TDataSet* d, int row, const char* name, double fallback = 0)
-{
-    const TVariant v = Row_Value(d, row, name);
-    return v.IsNull() ? fallback : v.AsFloat();
-}
-
-TRect Rect_Of(const QRect& r) { return TRect{r.left(), r.top(), r.right() + 1, r.bottom() + 1}; }
-
-// The current row's fields, edited with the row in edit.
-TField* Current(TDataSet& d, const char* name) { return d.FindField(name); }
-int Current_Int(TDataSet& d, const char* name, int fallback = 0)
-{
-    const TField* f = Current(d, name);
-    return f && !f->IsNull() ? f->AsInteger() : fallback;
-}
-double Current_Float(TDataSet& d, const char* name, double fallback = 0)
-{
-    const TField* f = Current(d, name);
-    return f && !f->IsNull() ? f->AsFloat() : fallback;
-}
-void Put_Int(TDataSet& d, const char* name, int v)
-{
-    if (TField* f = Current(d, name)) f->SetAsInteger(v);
-}
-void Put_Float(TDataSet& d, const char* name, double v)
-{
-    if (TField* f = Current(d, name)) f->SetAsFloat(v);
-}
 void Ensure_Edit(TDataSet& d)
 {
     if (d.State() == dsBrowse) d.Edit();
 }
-
-const char* const Raster_Filter =
-    "All Raster Images|*.bmp;*.jpg;*.jpeg;*.tif;*.tiff;*.png|Bitmap (*.bmp)|*.bmp|JPEG Interchange Format (*.jpeg,*.jpg)|*.jpeg;*.jpg|"
-    "Portable Network Graphic (*.png)|*.png|Targa (*.tga)|*.tga|Tagged Image File Format (*.tiff,*.tif)|*.tiff;*.tif|All Files (*.*)|*.*";
 
 }  // namespace
 
@@ -226,46 +181,20 @@ void TDbBob_Cell_Delegate::Paint_Cell(QPainter* Painter, const QStyleOptionViewI
     };
     const QRect r = Option.rect;
     if (has_value && kind == TCell_Kind::Colour) {
-        const int c = d->ViewValue(row, *f).AsInteger();
-        Painter->fillRect(r, c < 0 ? QColor(Qt::black) : Sym_QColor(c));
+        Paint_Colour_Cell(Painter, r, d->ViewValue(row, *f).AsInteger());
     } else if (has_value && kind == TCell_Kind::Symbol) {
         plain(focused || (row + 1) % 2 == 1 ? fPage.odd_color : QColor(Qt::white));
-        const int colour = Row_Int(d, row, "Color");
-        Draw_Symbol_In_Rect(Symbol_Table_File(), d->ViewValue(row, *f).AsInteger(), colour, Painter, Rect_Of(r.adjusted(1, 1, -1, -1)), 20);
+        Paint_Symbol_Cell(Painter, r, *d, row, *f);
     } else if (has_value && kind == TCell_Kind::Line) {
         plain(focused || (row + 1) % 2 == 1 ? fPage.odd_color : QColor(Qt::white));
-        LType l;
-        l.SetLine(Row_Int(d, row, "LineColor"), Row_Int(d, row, "LineWidth", 1), static_cast<TPenStyle>(Row_Int(d, row, "LineStyle")),
-                  Row_Float(d, row, "LineWavAmp"));
-        Draw_Line_Type_Cell(Painter, l, Rect_Of(r));
+        Paint_Line_Cell(Painter, r, *d, row);
     } else if (has_value && kind == TCell_Kind::Pattern) {
-        Pattern_Rec p;
-        p.SetToDefault();
-        p.Number = d->ViewValue(row, *f).AsInteger();
-        p.Size = Row_Float(d, row, "PatternSize", p.Size);
-        p.Thickness = Row_Int(d, row, "PatternThick", p.Thickness);
-        p.Background = Row_Int(d, row, "Background", p.Background);
-        p.Foreground = Row_Int(d, row, "Foreground", p.Foreground);
-        Painter->fillRect(r, band);
-        Painter->save();
-        Painter->setPen(Option.palette.color(QPalette::Mid));
-        Painter->drawRect(r.adjusted(0, 0, -1, -1));
-        Painter->restore();
-        const int w = Pattern_Fill_Width(r.width(), Row_Field(d, "FillPercent"), d, row);
-        if (w > 2) Draw_Pattern_In_Rect(Painter, p, r.left() + 1, r.top() + 1, r.left() + w - 1, r.bottom(), false, true);
+        Paint_Pattern_Cell(Painter, r, *d, row, *f, band, Option.palette.color(QPalette::Mid));
     } else if (kind == TCell_Kind::Boolean) {
         o.palette.setBrush(QPalette::Base, focused ? Option.palette.brush(QPalette::Base) : QBrush(band));
         TBool_Grid_Delegate::paint(Painter, o, Index);
     } else if (selected && focused) {
-        const QColor hi = Option.palette.color(QPalette::Highlight);
-        QLinearGradient g(r.topLeft(), r.bottomLeft());
-        g.setColorAt(0, hi.lighter(145));
-        g.setColorAt(1, hi.lighter(110));
-        Painter->fillRect(r, g);
-        Painter->save();
-        Painter->setPen(hi);
-        Painter->drawRect(r.adjusted(0, 0, -1, -1));
-        Painter->restore();
+        Paint_Highlight_Cell(Painter, r, Option.palette.color(QPalette::Highlight));
         o.backgroundBrush = Qt::NoBrush;
         o.palette.setColor(QPalette::Text, Option.palette.color(QPalette::HighlightedText));
         o.state &= ~QStyle::State_Selected;
@@ -331,59 +260,10 @@ void TAbstractDbBob::GridEditButtonClick()
     if (const int row = Grid->currentIndex().row(); row >= 0 && row < d.ViewRowCount()) d.GotoViewRow(row);
     const bool empty = f->IsNull();
     switch (Cell_Kind(f)) {
-    case TCell_Kind::Colour: {
-        TColor c = empty ? 0 : std::max(0, f->AsInteger());
-        if (!Choose_Color_Var(c)) return;
-        Ensure_Edit(d);
-        f->SetAsInteger(c);
-        return;
-    }
-    case TCell_Kind::Symbol: {
-        std::string file = Symbol_Table_File();
-        const int start_symbol = empty ? 14 : f->AsInteger();
-        const TColor start_colour = empty ? 0 : std::max(0, Current_Int(d, "Color"));
-        int symbol = start_symbol;
-        TColor colour = start_colour;
-        Select_Symbol(file, symbol, colour, true);
-        Set_Symbol_Table_Path(file);
-        if (empty || symbol != start_symbol || colour != start_colour) {
-            Ensure_Edit(d);
-            f->SetAsInteger(symbol);
-            Put_Int(d, "Color", colour);
-        }
-        return;
-    }
-    case TCell_Kind::Line: {
-        LType l = Default_LType;
-        if (!empty)
-            l.SetLine(Current_Int(d, "LineColor"), Current_Int(d, "LineWidth", 1), static_cast<TPenStyle>(Current_Int(d, "LineStyle")),
-                      Current_Float(d, "LineWavAmp"));
-        if (!Edit_Line_Type(l, d.FindField("LineWavAmp") != nullptr)) return;
-        Ensure_Edit(d);
-        Put_Int(d, "LineStyle", static_cast<int>(l.Style));
-        Put_Int(d, "LineWidth", l.Width);
-        Put_Int(d, "LineColor", l.Color);
-        Put_Float(d, "LineWavAmp", l.WavAmp);
-        return;
-    }
-    case TCell_Kind::Pattern: {
-        Pattern_Rec p = Default_Pattern;
-        if (!empty) {
-            p.Number = f->AsInteger();
-            p.Size = Current_Float(d, "PatternSize", p.Size);
-            p.Thickness = Current_Int(d, "PatternThick", p.Thickness);
-            p.Background = Current_Int(d, "Background", p.Background);
-            p.Foreground = Current_Int(d, "Foreground", p.Foreground);
-        }
-        if (!Edit_Pattern(p)) return;
-        Ensure_Edit(d);
-        f->SetAsInteger(p.Number);
-        Put_Float(d, "PatternSize", p.Size);
-        Put_Int(d, "PatternThick", p.Thickness);
-        Put_Int(d, "Background", p.Background);
-        Put_Int(d, "Foreground", p.Foreground);
-        return;
-    }
+    case TCell_Kind::Colour: Edit_Colour_Cell(d, *f); return;
+    case TCell_Kind::Symbol: Edit_Symbol_Cell(d, *f); return;
+    case TCell_Kind::Line: Edit_Line_Cell(d, *f); return;
+    case TCell_Kind::Pattern: Edit_Pattern_Cell(d, *f); return;
     case TCell_Kind::Bitmap_File: Edit_Raster_Image(*f); return;
     case TCell_Kind::Date_Time: {
         TdlgDate dlg(this);
@@ -415,7 +295,7 @@ void TAbstractDbBob::Edit_Raster_Image(TField& Field)
     TDataSet& d = *fDataSet;
     const std::string folder = Project ? Project->Folder() : Get_Project_Folder();
     TOpenDialog dlg;
-    dlg.Filter = Raster_Filter;
+    dlg.Filter = Raster_Image_Filter;
     dlg.InitialDir = folder;
     dlg.FileName = Field.IsNull() ? std::string() : Field.AsString();
     dlg.Options = ofFileMustExist;

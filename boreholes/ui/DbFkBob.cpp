@@ -1,6 +1,7 @@
 #include "boreholes/ui/DbFkBob.h"
 
 #include "boreholes/ui/FkDialogs.h"
+#include "boreholes/ui/Responder_Answers.h"
 #include "database/Type_Table_Edits.h"
 #include "database/VnDmF.h"
 #include "platform/DataSet.h"
@@ -23,21 +24,6 @@ TFDConnection& Connection_Of(TDataSet* DataSet)
     if (auto* q = dynamic_cast<TFDQuery*>(DataSet); q && q->Connection()) return *q->Connection();
     if (!dmf) DatabaseError("No borehole database is open.");
     return dmf->dmConnection;
-}
-
-// The form's choice under scripted answers: OK or Cancel, and in Value the name of the type
-// the rows move to (empty: the delete form removes them, the combine form takes the first).
-std::optional<TDialogAnswer> Scripted_Choice(const std::string& Caption, const std::string& Text)
-{
-    IDialogResponder* responder = Dialog_Responder();
-    if (!responder) return std::nullopt;
-    TDialogQuestion q;
-    q.Kind = TDialogKind::dkMessage;
-    q.DlgType = mtCustom;
-    q.Caption = Caption;
-    q.Text = Text;
-    q.Buttons = {mbOK, mbCancel};
-    return responder->Answer(q);
 }
 
 void Fill_Choices(QComboBox& Box, const std::vector<std::pair<int, std::string>>& Types)
@@ -119,7 +105,7 @@ void TdbFkBob::Before_Delete(TDataSet& DataSet)
     const std::string warning = "There are " + std::to_string(n) + " " + fkTableName + " entries for '" + name + "'.";
     bool change = false;
     int into = -1;
-    if (const auto answer = Scripted_Choice(caption, warning)) {
+    if (const auto answer = Responder_Answer(caption, warning)) {
         if (answer->ModalResult != mrOk) AbortSilently();
         change = !answer->Value.empty();
         into = Key_Of(others, answer->Value);
@@ -156,7 +142,7 @@ void TdbFkBob::CombineTypes()
     const std::string caption = "Combine " + name + " Entries";
     const std::string warning = "There are " + std::to_string(n) + " " + fkTableName + " entries for '" + name + "'.";
     int into = -1;
-    if (const auto answer = Scripted_Choice(caption, warning)) {
+    if (const auto answer = Responder_Answer(caption, warning)) {
         if (answer->ModalResult != mrOk) return;
         into = Key_Of(others, answer->Value);
     } else {

@@ -43,7 +43,9 @@ public:
     void ShowNameDlg() override {}
 
     // The dataset's before-delete: refuses without AllowDeletes, asks about rows still in use.
-    // Abandons the delete silently (EAbort) on Cancel or refusal.
+    // Abandons the delete silently (EAbort) on Cancel or refusal. Under scripted answers the
+    // delete and combine forms are answered by their caption and warning, the name of the type
+    // to move the rows to in the answer's Value (empty: delete them; combine: the first type).
     void Before_Delete(TDataSet& DataSet);
 
 private:

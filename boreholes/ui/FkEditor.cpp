@@ -589,6 +589,7 @@ void TdlgFkEditor::Assign_Patterns_to_Keywords_OnClick()
     Refresh_Data();
 }
 
+// The optional-fields dialog works on a table's tab sheet, which the type tables lack.
 void TdlgFkEditor::EditFields()
 {
     Message_Dlg("The optional fields of the type-table editor are not built yet.", mtError, {mbOK});

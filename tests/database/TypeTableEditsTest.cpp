@@ -9,23 +9,13 @@
 #include "platform/DbVariant.h"
 #include "platform/FDConnection.h"
 #include "platform/SQLPreprocessor.h"
+#include "tests/core/TempFolder.h"
 #include "tests/database/DbTestEnv.h"
 #include "tests/platform/DbTestUtil.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 namespace {
-
-std::string Read_Text(const std::string& File)
-{
-    std::ifstream in(File, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 class Type_Table_Edits : public TempDbTest {
 protected:
@@ -35,8 +25,8 @@ protected:
         db = Path("Example_Project.sqlite");
         const std::string example = std::string(VN_TABLES_DIR) + "/../examples/Example_Project/";
         Open_SQLite(conn, db);
-        conn.ExecSQL(Read_Text(example + "Example_Project_Schema.sql"));
-        conn.ExecSQL(Read_Text(example + "Example_Project_Data.sql"));
+        conn.ExecSQL(Read_Bytes(example + "Example_Project_Schema.sql"));
+        conn.ExecSQL(Read_Bytes(example + "Example_Project_Data.sql"));
     }
     // One value as the sqlite3 program prints it.
     std::string Ask(const std::string& Sql) const

@@ -32,19 +32,9 @@
 #include <QTimer>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <sstream>
 
 namespace {
-
-std::string File_Text(const std::string& File)
-{
-    std::ifstream in(File, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 std::vector<std::string> Texts(const QMenu* Menu)
 {
@@ -279,7 +269,7 @@ TEST_F(Fk_Editor, WithoutDeletesAllowedNothingIsDeletedOrCombined)
     e->mmiCombine->trigger();
     EXPECT_EQ(Sqlite("SELECT * FROM LithType;"), types);
     // Warnings that do not interrupt go to the run log.
-    const std::string run_log = File_Text(tmp.dir() + "config/Vantrel_Log.txt");
+    const std::string run_log = Read_Bytes(tmp.dir() + "config/Vantrel_Log.txt");
     EXPECT_NE(run_log.find("You may not delete from here."), std::string::npos) << run_log;
     EXPECT_NE(run_log.find("You may not combine two types from here."), std::string::npos) << run_log;
 }
@@ -336,11 +326,12 @@ TEST_F(Fk_Editor, DuplicateGValuesAreAskedAboutOnClosing)
     dialogs.Verify();
 }
 
-TEST_F(Fk_Editor, ImportsAndExportsReportThemselvesUntilInstalled)
+TEST_F(Fk_Editor, ATransferNobodyInstalledSaysSoAndEachStandardPassesItsIndex)
 {
     auto e = Editor(lttLith);
-    const bool installed = Fk_Editor_Transfer_Registered(TFk_Transfer::Export_To_ASCII);
-    if (installed) GTEST_SKIP() << "the exports are installed";
+    // The next test's set-up installs the windows again.
+    Register_Fk_Editor_Transfer(TFk_Transfer::Export_To_ASCII, nullptr);
+    ASSERT_FALSE(Fk_Editor_Transfer_Registered(TFk_Transfer::Export_To_ASCII));
     TScriptedDialogs dialogs;
     dialogs.Expect(TDialogKind::dkMessage, "The export to an ASCII file is not built yet.", mrOk);
     e->mmiExportToASCII->trigger();
@@ -355,7 +346,7 @@ TEST_F(Fk_Editor, ImportsAndExportsReportThemselvesUntilInstalled)
 TEST_F(Fk_Editor, ThePatternAssistantKeepsItsEditsInTheUsersCopy)
 {
     const std::string shipped = Master_Folder() + "Lithology_Patterns.vnDat";
-    const std::string shipped_text = File_Text(shipped);
+    const std::string shipped_text = Read_Bytes(shipped);
     const std::string user = Pattern_Keyword_User_Sheet(lttLith);
     ASSERT_EQ(user, dna->Vantrel_Config_Folder + "Lithology_Patterns.vnDat");
     EXPECT_EQ(Pattern_Keyword_Sheet_To_Read(lttLith), shipped);
@@ -372,7 +363,7 @@ TEST_F(Fk_Editor, ThePatternAssistantKeepsItsEditsInTheUsersCopy)
         sheet.Set_Cell(1, 1, "0");
         form.done(QDialog::Rejected);  // closing without a button still keeps the sheet
     }
-    EXPECT_EQ(File_Text(shipped), shipped_text) << "the shipped sheet is never written";
+    EXPECT_EQ(Read_Bytes(shipped), shipped_text) << "the shipped sheet is never written";
     ASSERT_TRUE(std::filesystem::exists(user));
     EXPECT_EQ(Pattern_Keyword_Sheet_To_Read(lttLith), user) << "the user's copy is read first";
 
@@ -388,4 +379,23 @@ TEST_F(Fk_Editor, ThePatternAssistantKeepsItsEditsInTheUsersCopy)
     EXPECT_EQ(std::stoi(Sqlite("SELECT Count(*) FROM LithType;")), before + enabled_new);
     EXPECT_EQ(Sqlite("SELECT Count(*) FROM LithType WHERE Name = '" + switched_off + "';"), "0\n") << "a row switched off adds nothing";
     EXPECT_EQ(Sqlite("SELECT Min(GValue) FROM LithType WHERE GValue > 3;"), "4.0\n");
+}
+
+TEST_F(Fk_Editor, LegendSwitchesFollowUseAndIdleHiddenTypesArePurged)
+{
+    dm->dmConnection.ExecSQL("INSERT INTO LithType (Name, ShowInLegend, GValue) VALUES ('peat moss', 1, 4)");
+    auto e = Editor(lttLith);
+    const auto legend = [&] { return Sqlite("SELECT Name || '=' || ShowInLegend FROM LithType ORDER BY GValue;"); };
+    e->Set_All_Legend(false);
+    EXPECT_EQ(legend(), "Sand=0\nClay=0\nGravel=0\npeat moss=0\n");
+    e->Set_Legend_By_Use();
+    EXPECT_EQ(legend(), "Sand=1\nClay=1\nGravel=1\npeat moss=0\n");
+    EXPECT_EQ(e->Current_Name(), "Sand") << "the rows end on the first";
+    e->Change_Name_Case(0);
+    EXPECT_EQ(Sqlite("SELECT Name FROM LithType WHERE GValue = 4;"), "Peat Moss\n");
+    e->Delete_Idle_Types();
+    EXPECT_EQ(legend(), "Sand=1\nClay=1\nGravel=1\n");
+    EXPECT_EQ(e->DataSet()->RecordCount(), 3);
+    e->Change_Name_Case(1);
+    EXPECT_EQ(Sqlite("SELECT Name FROM LithType ORDER BY GValue;"), "SAND\nCLAY\nGRAVEL\n");
 }

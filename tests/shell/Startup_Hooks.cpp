@@ -65,6 +65,7 @@ std::set<std::string> Declared_Setters(const std::string& Root)
 const std::map<std::string, std::string>& Value_Setters()
 {
     static const std::map<std::string, std::string> values{
+        {"Set_All_Flags", "the flag of every record of a lookup table"},
         {"Set_Ambient_Level", "a light's level"},
         {"Set_Diffuse_Level", "a light's level"},
         {"Set_Luster", "a light's level"},
@@ -144,9 +145,7 @@ const std::map<std::string, std::string>& Later_Unit_Hooks()
         {"Set_Cell_Editor[XYZTABLE]", "the XYZ table picker"},
         {"Set_Item_Dialogs.Replot_Viewer", "the 2D viewer's redraw from the item windows"},
         {"Set_Item_Dialogs.Open_Help", "the help topics of the item windows"},
-        {"Set_Menu_Dialogs.Show_Table_Edit", "the lookup table editor"},
         {"Set_Menu_Dialogs.Pick_ASCII_Code", "the character code table"},
-        {"Set_Menu_Dialogs.Pick_Table_From_List", "the lookup table editor"},
         {"Set_Grid_Fault_Flag_Adder", "the grid fault flag choice of the grid commands"},
         {"Set_Dropped_File_Importer[DXF]", "the DXF reader"},
         {"Set_Dropped_File_Importer[Shapefile]", "the shapefile import"},
