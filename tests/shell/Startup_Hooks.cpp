@@ -159,7 +159,6 @@ const std::map<std::string, std::string>& Later_Unit_Hooks()
         {"Set_Diagram_Extra[Polylines]", "the polyline overlays"},
         {"Set_Diagram_Extra[Slice_Annotation]", "the slice annotations"},
         {"Set_Polynomial_Regression", "the polynomial regression of the fit diagrams"},
-        {"Set_New_Table_Dialog", "the new-table dialog of the tab manager"},
     };
     return later;
 }
