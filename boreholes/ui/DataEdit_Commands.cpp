@@ -43,6 +43,13 @@ void Show_Error(const std::exception& e) { Message_Dlg(e.what(), mtError, {mbOK}
 
 bool Aborted() { return Devavu && Devavu->Aborted(); }
 
+// Shown as well as logged: the editor has no history panel of its own.
+bool Not_Built(const std::string& What)
+{
+    Message_Dlg(What + " is not built yet.", mtError, {mbOK});
+    return Report_Not_Built(What);
+}
+
 std::vector<TColor_Type_Row> Type_Rows(TLayerTrackType Kind)
 {
     std::vector<TColor_Type_Row> rows;
@@ -106,7 +113,7 @@ TDataEdit_Commands::TDataEdit_Commands(TfrmDataEdit& Editor) : QObject(&Editor),
     make(cmdAddPolygonTable, "Add a Polygon Table", "Add a polygon table to the list.", &TDataEdit_Commands::cmdAddPolygonTableExecute);
     make(cmdFilter, "Filter", "Filter the colors by color system.", nullptr);
     make(cmdLandGrid, "Land Grid", "Generate Land Grid files from Imported data", &TDataEdit_Commands::cmdLandGridExecute);
-    connect(cmdFilter, &QAction::triggered, this, [] { Report_Not_Built("The color-system filter of the table editor"); });
+    connect(cmdFilter, &QAction::triggered, this, [] { Not_Built("The color-system filter of the table editor"); });
 
     struct TLand_Import {
         QAction*& Action;
@@ -337,7 +344,7 @@ bool TDataEdit_Commands::Import_Dxf_Polygon()
             t->Save();
             t->DataSet->Close();
         }
-        ok = Report_Not_Built("The DXF to polygon table compiler");
+        ok = Not_Built("The DXF to polygon table compiler");
     } catch (const std::exception& e) {
         Show_Error(e);
     }
@@ -436,7 +443,7 @@ void TDataEdit_Commands::InsertXYCoord(int BhId)
 
 // ---- land grids
 
-void TDataEdit_Commands::cmdLandGridExecute() { Report_Not_Built("The land-grid file builder"); }
+void TDataEdit_Commands::cmdLandGridExecute() { Not_Built("The land-grid file builder"); }
 
 bool TDataEdit_Commands::Ask_Save_Before_Import()
 {
