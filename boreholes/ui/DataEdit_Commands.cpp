@@ -9,6 +9,7 @@
 #include "commands/dmCommand.h"
 #include "core/TextHelpers.h"
 #include "database/VnDmF.h"
+#include "datasheet/Color_Name_Rows.h"
 #include "datasheet/MiscTableMaker.h"
 #include "platform/DataSet.h"
 #include "platform/Dialogs.h"
@@ -16,6 +17,8 @@
 #include "platform/Field.h"
 #include "settings/Devavu.h"
 #include "settings/Settings.h"
+#include "settings/VnDNA.h"
+#include "symbols/ui/ColorFilterDlg.h"
 #include "symbols/ui/ColorMakerForm.h"
 #include "symbols/ui/ColorPickerFrm.h"
 
@@ -111,9 +114,8 @@ TDataEdit_Commands::TDataEdit_Commands(TfrmDataEdit& Editor) : QObject(&Editor),
     make(cmdImportDxfPolygon, "Import Polygon from DXF...", "Import a polygon from a DXF drawing.",
          &TDataEdit_Commands::cmdImportDxfPolygonExecute);
     make(cmdAddPolygonTable, "Add a Polygon Table", "Add a polygon table to the list.", &TDataEdit_Commands::cmdAddPolygonTableExecute);
-    make(cmdFilter, "Filter", "Filter the colors by color system.", nullptr);
+    make(cmdFilter, "Filter", "Filter the colors by color system.", &TDataEdit_Commands::cmdFilterExecute);
     make(cmdLandGrid, "Land Grid", "Generate Land Grid files from Imported data", &TDataEdit_Commands::cmdLandGridExecute);
-    connect(cmdFilter, &QAction::triggered, this, [] { Not_Built("The color-system filter of the table editor"); });
 
     struct TLand_Import {
         QAction*& Action;
@@ -174,7 +176,10 @@ void TDataEdit_Commands::Show_For(TMTableType Kind, bool HasColor)
         for (QAction* a : {cmdAddPolygonTable, AddPolygonSeparator, cmdSelect, cmdPlot}) a->setVisible(true);
         cmdSelect->setToolTip(QString::fromStdString("Select a " + std::string(MTableTypeCaptions[mttPolygon])));
         break;
-    case mttColorName: cmdFilter->setVisible(true); break;
+    case mttColorName:
+        cmdFilter->setVisible(true);
+        Share_Color_Names();
+        break;
     case mttLandGrid:
         cmdLandGrid->setVisible(true);
         mmiImportLandGrid->setVisible(true);
@@ -439,6 +444,53 @@ void TDataEdit_Commands::InsertXYCoord(int BhId)
     } catch (const std::exception& e) {
         Show_Error(e);
     }
+}
+
+// ---- colour names
+
+void TDataEdit_Commands::Share_Color_Names()
+{
+    auto* t = dynamic_cast<TColorName*>(Table());
+    if (!t || !t->DataSet || !t->DataSet->Active()) return;
+    Share_Color_Name_Table(t);
+    t->SetFiltered(true);
+    std::vector<std::string> lines;
+    if (DNA && DNA->Global_INI) lines = DNA->Global_INI->ReadSectionValues(Color_System_Section);
+    Update_Filter_Caption(lines);
+}
+
+void TDataEdit_Commands::Unshare_Color_Names()
+{
+    if (TColorName* shared = Shared_Color_Name_Table(); shared && shared == Table()) Share_Color_Name_Table(nullptr);
+}
+
+void TDataEdit_Commands::Update_Filter_Caption(const std::vector<std::string>& System_Lines)
+{
+    auto* t = dynamic_cast<TColorName*>(Table());
+    if (!t) return;
+    fEditor.setWindowTitle(QString::fromStdString(Color_Filter_Caption(t->TableTypeCaption(), t->ColorSystemFilter(), System_Lines)));
+}
+
+void TDataEdit_Commands::cmdFilterExecute()
+{
+    auto* t = dynamic_cast<TColorName*>(Table());
+    if (!t || !t->DataSet || !t->DataSet->Active()) return;
+    TDataSet& d = *t->DataSet;
+    try {
+        d.CheckBrowseMode();
+        t->SetFiltered(false);
+        d.DisableControls();
+        TdlgColorFilter dlg(&fEditor);
+        dlg.SetFilter(t->ColorSystemFilter());
+        if (dlg.exec() == QDialog::Accepted) {
+            t->SetColorSystemFilter(dlg.Filter());
+            Update_Filter_Caption(dlg.List.Section_Lines());
+        }
+    } catch (const std::exception& e) {
+        Show_Error(e);
+    }
+    d.EnableControls();
+    t->SetFiltered(true);
 }
 
 // ---- land grids

@@ -5,6 +5,9 @@
 // The numbered commands they start (982, 537, 522, 1012, 1076, 417, 418) go through the launcher
 // on the main datasheet. Palettes replace the records in one transaction (Palette_Bands.h).
 //
+// A colour-name table that the editor holds is the program-wide one (Color_Name_Rows.h) until the
+// editor frees it.
+//
 // Settings written before a launch: PGON POLYGON_TABLE, POLYGONS_TABLE, DATA_TYPE; DXF_2_PGON_TABLE
 // PGON_TABLE_NAME; LAND_IMPORT INPUT_FORMAT. Read after the datasheet polygon import: POLYGON_TABLE
 // NAME. Questions go through the dialog service. Main thread.
@@ -43,6 +46,13 @@ public:
     void cmdImportDxfPolygonExecute();
     void cmdAddPolygonTableExecute();
     void cmdLandGridExecute();
+    void cmdFilterExecute();
+    // The window caption of a colour-name table from its filter and the systems' "id=name" lines.
+    void Update_Filter_Caption(const std::vector<std::string>& System_Lines);
+    // A colour-name table becomes the program-wide one, shown filtered.
+    void Share_Color_Names();
+    // Clears the program-wide colour-name table when it is the editor's.
+    void Unshare_Color_Names();
     // Asks to save, writes LAND_IMPORT INPUT_FORMAT and launches the import.
     void Import_Land_Grid(int Format, unsigned Command);
 

@@ -65,6 +65,7 @@ TfrmDataEdit::TfrmDataEdit(QWidget* Owner, TFDConnection* Connection) : QDialog(
 
 TfrmDataEdit::~TfrmDataEdit()
 {
+    fCommands->Unshare_Color_Names();
     fGrid->Set_Table(nullptr);
     try {
         fTable.reset();
@@ -165,6 +166,7 @@ void TfrmDataEdit::Build_Actions()
 
 void TfrmDataEdit::Free_Table()
 {
+    fCommands->Unshare_Color_Names();
     fGrid->Set_Table(nullptr);
     if (!fTable) return;
     try {

@@ -1,8 +1,8 @@
 // The table editor's commands of one kind offscreen on a fixture project: which commands each
 // kind shows, the palettes (single range through the palette window, multi-range after the
 // colour table maker, lithology and stratigraphy types), the launches of the polygon commands
-// and the land-grid imports through the launcher, the polygon list's additions, and boreholes
-// picked into XY and section-line tables.
+// and the land-grid imports through the launcher, the polygon list's additions, boreholes
+// picked into XY and section-line tables, and the colour-name table shared while it is open.
 
 #include "tests/common/When_Shown.h"
 #include "tests/datasheet/Lookup_Env.h"
@@ -12,8 +12,12 @@
 #include "boreholes/ui/TableList_Form.h"
 #include "commands/Launch_Command.h"
 #include "commands/dmCommand.h"
+#include "datasheet/Color_Name_Rows.h"
 #include "platform/DialogScript.h"
 #include "settings/Settings.h"
+#include "settings/VnDNA.h"
+#include "symbols/Color_Names.h"
+#include "symbols/ui/ColorFilterDlg.h"
 #include "symbols/ui/ColorMakerForm.h"
 
 #include <QAction>
@@ -22,6 +26,7 @@
 #include <QPushButton>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 
 namespace {
@@ -376,4 +381,53 @@ TEST_F(Table_Editor_Commands, ColoursGoToTheChosenTableOfTheOtherKind)
     form.Commands()->cmdTransferToPointMapExecute();
     auto range = Db_Table<T3DPointMapRange>("Range");
     EXPECT_EQ(range->DataSet->RecordCount(), 2);
+}
+
+TEST_F(Table_Editor_Commands, AColourNameTableIsTheProgramWideOneWhileTheEditorHoldsIt)
+{
+    const std::string file = tmp.dir() + "Names.tab";
+    {
+        std::ofstream out(file);
+        out << "Black\t0\t1\nRust\t123\t2\nSand\t456\t2\n";
+    }
+    Write_Opt_String(nullptr, "SYS", "COLORSYSTEMFILTER", "2");
+    DNA->Global_INI->WriteString("COLORSYSTEM", "2", "Earth Colors");
+    const TColor_Name_Reader saved = Set_Color_Name_Reader([](bool Filtered) {
+        std::vector<TColor_Name_Entry> out;
+        for (const TColor_Name_Row& r : Read_Color_Name_Rows(Filtered)) out.push_back({r.Caption, r.Color, r.ColorSystem});
+        return out;
+    });
+    const auto captions = [](bool Filtered) {
+        std::string out;
+        for (const TColor_Name_Row& r : Read_Color_Name_Rows(Filtered)) out += (out.empty() ? "" : " ") + r.Caption;
+        return out;
+    };
+    {
+        TfrmDataEdit form(nullptr, conn);
+        form.Load_Table(file, mttColorName, nullptr);
+        EXPECT_EQ(static_cast<TCustomMiscTable*>(Shared_Color_Name_Table()), form.Table());
+        EXPECT_EQ(form.windowTitle().toStdString(), "Color Names ( Filtered - Earth Colors)");
+        EXPECT_EQ(captions(true), "Rust Sand") << "the editor's table with its filter";
+        form.Table()->DataSet->Last();
+        form.Table()->DataSet->Edit();
+        form.Table()->DataSet->FieldByName("Caption").SetAsString("Ochre");
+        form.Table()->DataSet->Post();
+        EXPECT_EQ(captions(false), "Black Ochre Rust") << "edits show before the table is saved";
+
+        When_Shown<TdlgColorFilter>([](TdlgColorFilter* d) {
+            EXPECT_EQ(d->clbSystems->count(), 2) << "the filter lists the systems unfiltered";
+            d->Check_All(true);
+            d->OkBtn->click();
+        });
+        form.Commands()->cmdFilterExecute();
+        EXPECT_EQ(form.windowTitle().toStdString(), "Color Names");
+        EXPECT_EQ(captions(true), "Black Ochre Rust");
+
+        form.Load_Table("Fill", mttMinMaxColor, conn);
+        EXPECT_EQ(Shared_Color_Name_Table(), nullptr) << "another table freed it";
+        form.Load_Table(file, mttColorName, nullptr);
+        EXPECT_NE(Shared_Color_Name_Table(), nullptr);
+    }
+    EXPECT_EQ(Shared_Color_Name_Table(), nullptr) << "the closed editor freed it";
+    Set_Color_Name_Reader(saved);
 }
