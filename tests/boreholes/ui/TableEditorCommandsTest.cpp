@@ -2,13 +2,15 @@
 // kind shows, the palettes (single range through the palette window, multi-range after the
 // colour table maker, lithology and stratigraphy types), the launches of the polygon commands
 // and the land-grid imports through the launcher, the polygon list's additions, boreholes
-// picked into XY and section-line tables, and the colour-name table shared while it is open.
+// picked into XY and section-line tables, colours picked by name, and the colour-name table
+// shared while it is open.
 
 #include "tests/common/When_Shown.h"
 #include "tests/datasheet/Lookup_Env.h"
 
 #include "boreholes/ui/DataEdit_Commands.h"
 #include "boreholes/ui/DataEdit_Form.h"
+#include "boreholes/ui/SelectBHFrm.h"
 #include "boreholes/ui/TableList_Form.h"
 #include "commands/Launch_Command.h"
 #include "commands/dmCommand.h"
@@ -18,6 +20,7 @@
 #include "settings/VnDNA.h"
 #include "symbols/Color_Names.h"
 #include "symbols/ui/ColorFilterDlg.h"
+#include "symbols/ui/ColorPickerFrm.h"
 #include "symbols/ui/ColorMakerForm.h"
 
 #include <QAction>
@@ -430,4 +433,47 @@ TEST_F(Table_Editor_Commands, AColourNameTableIsTheProgramWideOneWhileTheEditorH
     }
     EXPECT_EQ(Shared_Color_Name_Table(), nullptr) << "the closed editor freed it";
     Set_Color_Name_Reader(saved);
+}
+
+TEST_F(Table_Editor_Commands, PickAColorWritesTheChosenColourIntoTheCurrentRecord)
+{
+    const TColor_Name_Reader saved = Set_Color_Name_Reader([](bool) {
+        return std::vector<TColor_Name_Entry>{{"Black", 0, 1}, {"Teal", 0x808000, 1}};
+    });
+    Colours("Fill", {1, 2});
+    TfrmDataEdit form(nullptr, conn);
+    form.Load_Table("Fill", mttMinMaxColor, conn);
+    form.Table()->DataSet->Last();
+    When_Shown<TfrmColorPicker>([](TfrmColorPicker* f) {
+        f->Line_Chosen(1);
+        f->OkBtn->click();
+    });
+    form.Commands()->cmdPickColorExecute();
+    EXPECT_EQ(Column(*form.Table(), "Color"), "255 " + std::to_string(0x808000));
+
+    When_Shown<TfrmColorPicker>([](TfrmColorPicker* f) {
+        f->Line_Chosen(0);
+        f->reject();
+    });
+    form.Commands()->cmdPickColorExecute();
+    EXPECT_EQ(Column(*form.Table(), "Color"), "255 " + std::to_string(0x808000)) << "Cancel writes nothing";
+    Set_Color_Name_Reader(saved);
+}
+
+TEST_F(Table_Editor_Commands, SelectOpensOneBoreholeWindowBesideTheEditor)
+{
+    Sql("INSERT INTO Location (Name, Easting, Northing, Elevation) VALUES ('B1', 100, 200, 0)");
+    const int id = std::stoi(Rows("SELECT BhId FROM Location WHERE Name = 'B1'"));
+    TfrmDataEdit form(nullptr, conn);
+    form.Load_Table("Points", mttXy, conn);
+    form.Commands()->cmdSelectExecute();
+    TSelectBHFrm* w = form.Commands()->SelectBH;
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_FALSE(w->isModal());
+    form.Commands()->cmdSelectExecute();
+    EXPECT_EQ(form.Commands()->SelectBH, w) << "created once";
+    ASSERT_TRUE(w->DblClickCallback);
+    w->DblClickCallback(id);
+    EXPECT_EQ(Column(*form.Table(), "X"), "100");
 }
