@@ -7,6 +7,7 @@
 #include "coords/CoordSettingsKeys.h"
 #include "core/VnUnits.h"
 #include "settings/DimSet.h"
+#include "database/ProjectDb.h"
 #include "database/VnDmF.h"
 #include "settings/Logger.h"
 #include "settings/ProjectData.h"
@@ -14,7 +15,23 @@
 #include "settings/VnDNA.h"
 
 #include <string>
+#include <utility>
 #include <vector>
+
+namespace {
+
+TProject_Dimensions_Refresh& Dimensions_Refresh()
+{
+    static TProject_Dimensions_Refresh hook;
+    return hook;
+}
+
+}  // namespace
+
+TProject_Dimensions_Refresh Set_Project_Dimensions_Refresh(TProject_Dimensions_Refresh Hook)
+{
+    return std::exchange(Dimensions_Refresh(), std::move(Hook));
+}
 
 void Apply_Playlist_Dimensions()
 {
@@ -38,6 +55,22 @@ void Apply_Playlist_Units()
     Project->SetProjectFromUnitZ(Read_Unitz_From_Settings("PLAYLIST", ""));
     Project->SetOutXYUnits(Units_From_Text(Read_Opt_String("PLAYLIST", "OUT_XY_UNITS", "XY_UTM_Meters")));
     if (!DNA || !DNA->Batch_Or_Playlist_Mode()) Project->Notify_Dims_Changed();
+}
+
+bool Apply_Playlist_Subsite()
+{
+    if (!Project) return false;
+    const std::string name = Read_Opt_String("SUBSITE_DIMENSIONS", "NAME", "");
+    if (!dmf || !dmf->qProjectDesc.Active() || !Project->SetSubsite(dmf->qProjectDesc, name)) {
+        Current_Logger->Add("Warning: Playlist subsite was not found: " + name);
+        return false;
+    }
+    Project->SaveUnits();
+    if (Dimensions_Refresh()) Dimensions_Refresh()();
+    if (Read_Opt_Bool("SUBSITE_DIMENSIONS", "DISABLE_BOREHOLES", false))
+        SetSubsiteBoreholes(*dmf, *Project, Read_Opt_Float("SUBSITE_DIMENSIONS", "DIMENSION_BUFFER", 0),
+                            Read_Opt_Bool("SUBSITE_DIMENSIONS", "ENABLE_BOREHOLES", false));
+    return true;
 }
 
 void Restore_Project_Defaults()
@@ -98,6 +131,11 @@ void Register_Commands(TCommand_Registry& Registry)
         return true;
     };
     Registry.Register(std::move(units));
+
+    TCommand_Row subsite;
+    subsite.Commands = {933};
+    subsite.Body = [](TMaster_Compiler&, TCommand_Context&) { return Apply_Playlist_Subsite(); };
+    Registry.Register(std::move(subsite));
 
     TCommand_Row reset;
     reset.Commands = {989};

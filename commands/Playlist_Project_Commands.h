@@ -1,9 +1,13 @@
 #pragma once
 // The project settings commands of playlists: 931 sets the project dimensions and 12 the
-// project units and coordinate system from their PLAYLIST keys; 989 puts the project settings
+// project units and coordinate system from their PLAYLIST keys; 933 selects a subsite of the
+// project database (SUBSITE_DIMENSIONS NAME) and, with DISABLE_BOREHOLES, disables the
+// boreholes outside it (DIMENSION_BUFFER, ENABLE_BOREHOLES); 989 puts the project settings
 // back to the shipped project defaults, keeping the database connection (the password sealed,
 // never in clear), GENERAL LOGIN_PROMPT, GENERAL EXECUTE_SCRIPTS and SYS SESSIONS. The family
 // also registers the plain-text commands 6 and 879. Main thread only.
+
+#include <functional>
 
 class TCommand_Registry;
 
@@ -14,6 +18,15 @@ void Apply_Playlist_Dimensions();
 // fallback "XY_UTM_Meters") become the project's units; outside batch and playlist mode the
 // project's observers (the main window's summary) are told.
 void Apply_Playlist_Units();
+
+// 933: false after "Warning: Playlist subsite was not found: <name>" when the project
+// database has no such subsite; otherwise the project takes it, its units are saved and the
+// main window's dimensions and subsite display are refreshed.
+bool Apply_Playlist_Subsite();
+// The main window's refresh of its dimension controls, subsite menu and summary; the program's
+// windows install it. Returns the one it replaces.
+using TProject_Dimensions_Refresh = std::function<void()>;
+TProject_Dimensions_Refresh Set_Project_Dimensions_Refresh(TProject_Dimensions_Refresh Hook);
 
 void Restore_Project_Defaults();
 // The same with the kept values read by the caller (before a reset of the application settings).

@@ -27,6 +27,7 @@
 #include "shell/Program_Services.h"
 #include "shell/Start_Steps.h"
 #include "shell/ui/Program_Windows.h"
+#include "shell/ui/Splash_Screen.h"
 #include "shell/ui/VNmain.h"
 
 #include <QApplication>
@@ -243,6 +244,7 @@ int Run_Vantrel(int argc, char** argv)
     Watch_End_Signals(&app);
     // The environment's questions (a missing folder) are real windows.
     Install_Platform_UI();
+    Install_Splash_Screen();
 
     int status = 0;
     std::unique_ptr<TInstance_Limiter> limiter;
@@ -297,6 +299,8 @@ int Run_Vantrel(int argc, char** argv)
         if (Devavu) Devavu->Add(std::string("Error: ") + e.what());
         status = 1;
     }
+    // A start that never showed the main window still takes its splash down.
+    Run_Start_Step_Quietly(Start_Step::Free_Splash, "The splash screen");
     if (limiter) limiter->Release_Instance_Slot();
     limiter.reset();
     main_window.reset();

@@ -12,6 +12,7 @@
 #include "Frames/ui/Output_Frames.h"
 #include "Frames/ui/Framework_Frames.h"
 #include "Frames/ui/Input_Frames.h"
+#include "commands/Playlist_Project_Commands.h"
 #include "boreholes/ui/Borehole_Manager_Windows.h"
 #include "database/ui/Database_UI.h"
 #include "datasheet/ui/Datasheet_UI.h"
@@ -27,6 +28,7 @@
 #include "shell/Project_Switching.h"
 #include "shell/Start_Steps.h"
 #include "shell/ui/Project_Property_Frames.h"
+#include "shell/ui/Splash_Screen.h"
 #include "shell/ui/VNmain.h"
 #include "settings/ui/Settings_UI.h"
 #include "Zembra3D/ui/Zembra3D_UI.h"
@@ -99,6 +101,11 @@ void Install_Program_Windows()
     // frame class is registered.
     Install_Compilers_UI();
     Install_Project_Property_Frames();
+    Install_Splash_Screen();
+    // Command 933 of a playlist shows the new subsite in the main window.
+    Set_Project_Dimensions_Refresh([] {
+        if (TVN* vn = VN()) vn->Refresh_Project_Dimensions_And_Subsite();
+    });
     Install_Zembra3D_UI();
     // The viewer's "add" entries append what the commands' own builders write.
     Set_3D_Cage_Builder([](Zb3D_Object& Scene) { return Add_3D_Cage(Scene); });

@@ -30,6 +30,8 @@
 #include "shell/Project_Switching.h"
 #include "shell/Start_Steps.h"
 #include "shell/ui/FaultsDb_Frame.h"
+#include "shell/ui/Project_Property_Frames.h"
+#include "shell/ui/Subsite_Dialog.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -364,6 +366,13 @@ void TVN::Build_Subsite_Menu()
     if (Project) Subsite_Button->setText(QString::fromStdString(Project->SiteName));
 }
 
+void TVN::Refresh_Project_Dimensions_And_Subsite()
+{
+    Reload_Project_Dimensions_Frame(*this);
+    Build_Subsite_Menu();
+    Update_Summary();
+}
+
 void TVN::Build_App_Bar(QWidget* Host)
 {
     AppBar_ScrollBox = new QScrollArea(Host);
@@ -479,14 +488,18 @@ void TVN::Build_Docks()
     switching.Close_Query = [this] { return Close_Query(); };
     switching.Subsite_Caption = [this](const std::string& Name) { Subsite_Button->setText(QString::fromStdString(Name)); };
     switching.Rebuild_Subsite_Menu = [this] { Build_Subsite_Menu(); };
+    switching.Edit_Subsites = [this] { return Run_Subsite_Dialog(this); };
     switching.Database_Opened = [this] {
         Project_Label_Resize();
         Build_Subsite_Menu();
         if (Project) Project->SetNotifyObservers(true);
+        Refresh_Project_Property_Frames(*this);
         if (Borehole_Manager.Database_Opened) Borehole_Manager.Database_Opened();
     };
-    if (Borehole_Manager.Database_Closing)
-        switching.Database_Closing = [this] { Borehole_Manager.Database_Closing(Closing); };
+    switching.Database_Closing = [this] {
+        Save_Project_Property_Frames(*this);
+        if (Borehole_Manager.Database_Closing) Borehole_Manager.Database_Closing(Closing);
+    };
     switching.Show_Location_Page = Borehole_Manager.Show_Location_Page;
     switching.Redraw_Quick_Map = Borehole_Manager.Redraw_Quick_Map;
     switching.Delete_Playlist = [this] { Playlist_Frame->Items().Delete_Entire_Playlist(false); };

@@ -90,6 +90,9 @@ public:
     void Project_Folder_ButtonClick();
     void Project_Label_Resize();
     void Build_Subsite_Menu();
+    // After the project's dimensions changed: the dimensions frame reloads its controls, then
+    // the subsite menu and the summary.
+    void Refresh_Project_Dimensions_And_Subsite();
     QMenu* Project_History_Popup = nullptr;
     QMenu* Subsite_Popup = nullptr;
 

@@ -254,6 +254,42 @@ TEST_F(Playlist_Project_Commands_Run, DimensionsWithoutADatabaseChangeTheProject
     EXPECT_EQ(proj->Y.Nodes, 0);
 }
 
+// 933: a stored subsite becomes the project's (dimensions, name, the project value "Dimensions"
+// "Subsite") and the main window is told; a missing one is a warning and a failed item that
+// changes nothing.
+TEST_F(Playlist_Project_Commands_Run, SubsiteItemSelectsAStoredSubsite)
+{
+    const std::string db = Make_Database();
+    auto dm = std::make_unique<Tdmf>();
+    dm->dmConnection.Params().SetDriverID("SQLite");
+    dm->dmConnection.Params().SetDatabase(db);
+    dm->OpenDataBase();
+    ASSERT_TRUE(dm->qProjectDesc.Active());
+    TDimSet pit;
+    pit.X.Min = 250, pit.X.Max = 750.5, pit.Z.Min = -20;
+    ASSERT_TRUE(pit.AddSubsite(dm->qProjectDesc, "North Pit"));
+    ASSERT_TRUE(proj->SetSubsite(dm->qProjectDesc, Full_Project_Subsite));
+    int refreshed = 0;
+    const TProject_Dimensions_Refresh saved = Set_Project_Dimensions_Refresh([&refreshed] { ++refreshed; });
+
+    Write_Lines({"SUBSITE_DIMENSIONS NAME Lost Pit", "SUBSITE_DIMENSIONS DISABLE_BOREHOLES 0"});
+    EXPECT_FALSE(Run(933));
+    EXPECT_TRUE(log.Has_Line_Containing("Warning: Playlist subsite was not found: Lost Pit"));
+    EXPECT_EQ(proj->SiteName, Full_Project_Subsite);
+    EXPECT_EQ(refreshed, 0);
+
+    Write_Lines({"SUBSITE_DIMENSIONS NAME north pit"});
+    EXPECT_TRUE(Run(933));
+    EXPECT_EQ(proj->SiteName, "North Pit");
+    EXPECT_EQ(proj->X.Min, 250);
+    EXPECT_EQ(proj->X.Max, 750.5);
+    EXPECT_EQ(proj->Z.Min, -20);
+    EXPECT_EQ(dm->ReadString("Dimensions", "Subsite", ""), "North Pit");
+    EXPECT_EQ(refreshed, 1);
+    Set_Project_Dimensions_Refresh(saved);
+    dm.reset();
+}
+
 TEST_F(Playlist_Project_Commands_Run, UnitsItemLinesPutTheProjectSystemBack)
 {
     TProjectUnitFields u = proj->Unit_Fields();

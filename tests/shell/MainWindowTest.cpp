@@ -11,6 +11,10 @@
 #include "shell/ui/VNmain.h"
 
 #include "compilers/ui/Project_Dimensions_Frame.h"
+#include "core/CoordServices.h"
+#include "core/VnUnits.h"
+#include "shell/ui/Project_Frames.h"
+#include "shell/ui/Project_Property_Frames.h"
 #include "platform/ui/Pack_Controls.h"
 
 #include "commands/ui/History_Frame.h"
@@ -45,7 +49,10 @@
 #include <QDockWidget>
 #include <QLabel>
 #include <QMenu>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QPlainTextEdit>
+#include <QSpinBox>
 
 #include <gtest/gtest.h>
 
@@ -393,6 +400,77 @@ TEST_F(Main_Window, TheDimensionsPageShowsTheProjectDimensionsFrame)
     EXPECT_FALSE(Has_Line(vn->History->Lines(), "The project properties page is not built yet."));
     EXPECT_EQ(frame->X_Max->AsFloat(), Project->X.Max);
     vn->close();
+}
+
+// The Coordinates, Units and Image pages hold their frames: the units lists follow the project
+// and store a change at once, a code without an item leaves its list; the decimals reach memory
+// only through Save outside loading; the memo names the kind of a known system and holds only
+// the description of a custom one; without an image the preview says so.
+TEST_F(Main_Window, TheCoordinatesUnitsAndImagePagesShowTheirFrames)
+{
+    Install_Startup_Services();
+    TProgram_Modules modules;
+    std::unique_ptr<TVN> vn = Open_Main_Window();
+    const auto frame = [&vn]<class T>(const char* page, T*) {
+        QWidget* p = vn->findChild<QWidget*>(page);
+        T* f = p ? p->findChild<T*>() : nullptr;
+        EXPECT_NE(f, nullptr) << page;
+        if (f) EXPECT_FALSE(f->Frame_Name_Panel->isVisibleTo(f)) << page;
+        return f;
+    };
+    auto* units = frame("Units_Page", static_cast<TProject_Units_Frame*>(nullptr));
+    auto* coords = frame("Coordinates_Page", static_cast<TProject_Coordinates_Frame*>(nullptr));
+    auto* image = frame("Image_Page", static_cast<TProject_Image_Frame*>(nullptr));
+    ASSERT_TRUE(units && coords && image);
+    EXPECT_FALSE(Has_Line(vn->History->Lines(), "The project properties page is not built yet."));
+
+    Project->SetAreaUnits(Area_Hectares);
+    Project->SetVolumeUnits(Volume_Cubic_Yards);
+    Refresh_Project_Property_Frames(*vn);
+    EXPECT_EQ(units->Area_Combo->currentIndex(), 1);
+    EXPECT_EQ(units->Volume_Combo->currentIndex(), 5);
+    units->Mass_Combo->setCurrentIndex(4);
+    EXPECT_EQ(Project->MassUnits(), Mass_Tonnes);
+    Project->SetVolumeUnits(Volume_Gallons);
+    units->Process();
+    EXPECT_EQ(units->Volume_Combo->currentIndex(), 5);
+    units->Save();
+    EXPECT_EQ(Project->VolumeUnits(), Volume_Cubic_Yards);
+
+    const int xy = Decimals_XY;
+    coords->XY_Decimals->setValue(xy + 3);
+    EXPECT_EQ(Decimals_XY, xy);
+    coords->Loading = true;
+    coords->Save();
+    EXPECT_EQ(Decimals_XY, xy);
+    coords->Loading = false;
+    coords->Save();
+    EXPECT_EQ(Decimals_XY, xy + 3);
+    Decimals_XY = xy;
+    Project->SetXYUnits(XY_UTM_Meters);
+    Project->SetOutXYUnits(XY_UTM_Meters);
+    coords->Process();
+    EXPECT_EQ(coords->Coords->toPlainText().toStdString().rfind("UTM Coordinates\n", 0), 0u) << coords->Coords->toPlainText().toStdString();
+    Project->SetXYUnits(XY_Custom);
+    Project->SetPJParams("+proj=utm +zone=13 +datum=WGS84 +units=m");
+    Project->SetOutXYUnits(XY_Custom);
+    coords->Process();
+    const std::string custom = coords->Coords->toPlainText().toStdString();
+    EXPECT_FALSE(custom.empty());
+    EXPECT_EQ(custom.find("UTM Coordinates"), std::string::npos) << custom;
+
+    image->Update_Preview();
+    EXPECT_EQ(image->Preview_Group->title().toStdString(), "Preview (Image Undefined)");
+    EXPECT_FALSE(image->Preview_Image->isVisibleTo(image));
+    EXPECT_FALSE(image->Set_Image_Btn->isVisibleTo(image));
+    vn->close();
+}
+
+TEST(Project_Frames, ExportFormatFollowsTheExtensionInAnyCase)
+{
+    const std::pair<const char*, int> cases[] = {{"/p/a.txt", 0}, {"/p/a.PRJ", 1}, {"/p/a.prj", 1}, {"/p/a.wkt", 2},
+                                                 {"/p/a.Json", 3}, {"/p/a", 0},     {"/p/a.prj.bak", 0}};
+    for (const auto& [file, format] : cases) EXPECT_EQ(Crs_Export_Format(file), format) << file;
 }
 
 // The real start-up (the install routine and the main window) leaves no hook empty unless a later

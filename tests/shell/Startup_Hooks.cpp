@@ -139,15 +139,12 @@ const std::map<std::string, std::string>& Later_Unit_Hooks()
         {"TOutput_Services.Show_Text_Report", "the text report windows"},
         {"TLaunch_Services.Purge_Unused_Types", "the Borehole Manager's type tables"},
         {"TLaunch_Services.Auto_Configure_Imported_Data_Pages", "the Borehole Manager's data pages"},
-        {"Set_Type_Table_Editor", "the type table editors"},
         {"Set_Save_Polygon_Table", "the polygon tables of the project database"},
         {"Set_Cell_Editor[COLOR]", "the datasheet's colour dialog"},
         {"Set_Cell_Editor[VNDAT]", "the nested datasheet editor"},
         {"Set_Cell_Editor[XYZTABLE]", "the XYZ table picker"},
         {"Set_Item_Dialogs.Replot_Viewer", "the 2D viewer's redraw from the item windows"},
         {"Set_Item_Dialogs.Open_Help", "the help topics of the item windows"},
-        {"Set_Menu_Dialogs.Edit_Data_Type_Table", "the type table editors"},
-        {"Set_Menu_Dialogs.Edit_Layer_Type_Table", "the type table editors"},
         {"Set_Menu_Dialogs.Pick_ASCII_Code", "the character code table"},
         {"Set_Grid_Fault_Flag_Adder", "the grid fault flag choice of the grid commands"},
         {"Set_Dropped_File_Importer[DXF]", "the DXF reader"},
@@ -162,7 +159,6 @@ const std::map<std::string, std::string>& Later_Unit_Hooks()
         {"Set_Diagram_Extra[Polylines]", "the polyline overlays"},
         {"Set_Diagram_Extra[Slice_Annotation]", "the slice annotations"},
         {"Set_Polynomial_Regression", "the polynomial regression of the fit diagrams"},
-        {"Set_New_Table_Dialog", "the new-table dialog of the tab manager"},
     };
     return later;
 }

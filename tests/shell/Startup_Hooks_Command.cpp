@@ -9,6 +9,7 @@
 #include "commands/Launch_Command.h"
 #include "commands/Output_Services.h"
 #include "commands/Playlist_Files.h"
+#include "commands/Playlist_Project_Commands.h"
 #include "commands/ui/App_Bar.h"
 #include "commands/ui/History_Frame.h"
 #include "commands/ui/Menu_Drag_Controller.h"
@@ -53,6 +54,7 @@ void Add_Command_Hook_Parts(std::vector<THook_Part>& Parts, TVN& Main)
     add("Set_Memory_Warning_Hook", Swapped_In(Set_Memory_Warning_Hook));
     add("Set_Track_Limits_Reader", Swapped_In(Set_Track_Limits_Reader));
     add("Set_Menu_Drag_Starter", Swapped_In(Set_Menu_Drag_Starter));
+    add("Set_Project_Dimensions_Refresh", Swapped_In(Set_Project_Dimensions_Refresh));
     add("Set_Option_Script_Factory", Swapped_In(Set_Option_Script_Factory));
     add("Set_Warning_Message_Form", Swapped_In(Set_Warning_Message_Form));
     add("Set_Launch_Command_On_Main_Datasheet", Swapped_In(Set_Launch_Command_On_Main_Datasheet));
