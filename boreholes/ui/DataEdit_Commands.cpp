@@ -536,7 +536,8 @@ void TDataEdit_Commands::Reload()
             t->DataSet->Close();
             t->DataSet->Open();
         } else {
-            t->DataSet->Close();
+            // A file table's memory table stays open; opening reads the file into it afresh.
+            t->DataSet->CheckBrowseMode();
             t->Open();
         }
     } catch (const std::exception& e) {

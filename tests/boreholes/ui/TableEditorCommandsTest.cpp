@@ -30,9 +30,18 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <map>
 
 namespace {
+
+std::string Read_Text(const std::string& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void Write_Text(const std::string& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
 
 class Table_Editor_Commands : public Lookup_Env {
 protected:
@@ -54,13 +63,20 @@ protected:
         Lookup_Env::TearDown();
     }
     // The shipped command catalogue, and a launcher window that records what it was opened
-    // with and answers launcher_result (without Fake_Launcher: no launcher window).
-    void Catalogue(bool Fake_Launcher = true)
+    // with and answers launcher_result (without Fake_Launcher: no launcher window). With
+    // Land_Import_Closes the land import's launcher (418) closes on completion.
+    void Catalogue(bool Fake_Launcher = true, bool Land_Import_Closes = false)
     {
         const std::string folder = tmp.dir() + "catalogue";
         std::filesystem::create_directories(folder);
-        std::filesystem::copy_file(std::string(VN_TEST_DATA_DIR) + "/../../tables/CommandDDL.txt", folder + "/CommandDDL.txt",
-                                   std::filesystem::copy_options::overwrite_existing);
+        std::string script = Read_Text(std::string(VN_TEST_DATA_DIR) + "/../../tables/CommandDDL.txt");
+        if (Land_Import_Closes) {
+            const std::string row = "'Land Import', 'Land Import', 0, -1, 1, 0, 0,";
+            const std::size_t at = script.find(row);
+            ASSERT_NE(at, std::string::npos);
+            script.replace(at, row.size(), "'Land Import', 'Land Import', 0, -1, 1, 0, 1,");
+        }
+        Write_Text(folder + "/CommandDDL.txt", script);
         Set_Command_Script_Program_Folder(folder + "/no-program-folder");
         Open_Command_Catalogue(nullptr, folder);
         catalogue = true;
@@ -368,6 +384,35 @@ TEST_F(Table_Editor_Commands, ALandGridImportAsksToSaveAndClosesAnEditorWhoseLau
     EXPECT_EQ(Opened(), (std::vector<unsigned>{417, 418}));
     EXPECT_EQ(Read_Opt_Int("LAND_IMPORT", "INPUT_FORMAT", -1), 3);
     EXPECT_FALSE(form.isVisible()) << "the import's launcher does not close on completion";
+}
+
+TEST_F(Table_Editor_Commands, ALandGridImportWhoseLauncherClosesReloadsTheTable)
+{
+    Catalogue(true, true);
+    std::istringstream shipped(Read_Text(std::string(VN_TEST_DATA_DIR) + "/../../tables/Land Grid.tab"));
+    std::string lines[3];
+    for (std::string& l : lines) std::getline(shipped, l);
+    const std::string file = tmp.dir() + "Grid.tab";
+    Write_Text(file, lines[0] + "\n" + lines[1] + "\n");
+    TfrmDataEdit form(nullptr, conn);
+    form.Load_Table(file, mttLandGrid, nullptr);
+    form.show();
+    ASSERT_EQ(form.Table()->DataSet->RecordCount(), 2);
+    // The import adds a section to the file.
+    launcher_result = true;
+    TLaunch_Services launch = Launch_Services();
+    launch.Open_Launcher = [&](const TLaunch_Request& r) {
+        opened.push_back(r);
+        Write_Text(file, lines[0] + "\n" + lines[1] + "\n" + lines[2] + "\n");
+        return true;
+    };
+    Set_Launch_Services(std::move(launch));
+    dialogs.Expect(TDialogKind::dkTask, "Save warning...", mrNo);
+    form.Commands()->cmdImport_ihs_land_grid_->trigger();
+    EXPECT_EQ(Opened(), (std::vector<unsigned>{418}));
+    EXPECT_EQ(Read_Opt_Int("LAND_IMPORT", "INPUT_FORMAT", -1), 0);
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(form.Table()->DataSet->RecordCount(), 3) << "the file read again";
 }
 
 TEST_F(Table_Editor_Commands, ColoursGoToTheChosenTableOfTheOtherKind)
