@@ -23,6 +23,7 @@
 #include "symbols/ui/ColorPickerFrm.h"
 
 #include <QAction>
+#include <QCursor>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QListWidget>
