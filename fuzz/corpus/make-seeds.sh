@@ -12,11 +12,14 @@ for t in grid solid diagram datasheet csv dbf ini packet pattern_library legacy_
   mkdir -p "$corpus/$t"
 done
 QT_QPA_PLATFORM=offscreen "$build/fuzz/fuzz_make_seeds" "$corpus"
+/usr/bin/python3 "$corpus/make-land-base-seed.py"
 
 # Fixtures of the tests and small installed tables, as they stand.
 cp "$root/tests/data/datasheet/XYZG_Samples.vnDat" "$corpus/datasheet/"
 mkdir -p "$corpus/dxf_colors"
 cp "$root/tables/DXF_Colors.txt" "$corpus/dxf_colors/shipped.txt"
+mkdir -p "$corpus/lookup_tab"
+cp "$root/tables/Lith_USCS.tab" "$corpus/lookup_tab/uscs.tab"
 cp "$root/tests/data/settings/Seeded_Project.ini" "$root/tables/ProjectDefaults.ini" \
    "$root/tables/SystemDefaults.ini" "$root/tables/VnzDefaults.ini" "$corpus/ini/"
 cp "$root/tables/Key.xml" "$root/tables/FieldType.xml" "$root/tables/TabSheet.xml" "$root/tables/OptFields.xml" "$corpus/packet/"
