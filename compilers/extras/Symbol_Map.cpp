@@ -1,6 +1,5 @@
 #include "compilers/extras/Symbol_Map.h"
 
-#include "commands/Output_Services.h"
 #include "compilers/symbolmaps/Strike_Dip_Map.h"
 #include "core/Cancellation.h"
 #include "core/Conversions.h"
