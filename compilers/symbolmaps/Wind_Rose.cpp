@@ -150,8 +150,11 @@ void TWind_Rose_Compiler::Count(const std::string& Station, bool Located, double
         ++it->Calm_Count;
         return;
     }
-    if (Dir < 0 || Dir > 360) return;
-    if (Dir == 360) Dir = 0;
+    // Within half a petal of either side of north the direction belongs to the petal at 0.
+    const double half = Spoke_Spacing / 2;
+    if (Dir < -half || Dir >= 360 + half) return;
+    if (Dir < 0) Dir += 360;
+    if (Dir >= 360) Dir -= 360;
     for (TBand& b : it->Band)
         if (Holds_Direction(b, Dir) && b.Min_Speed <= Spd && Spd < b.Max_Speed) {
             b.Population += 1;
@@ -243,10 +246,11 @@ bool TWind_Rose_Compiler::Finalize()
                                          b.Max_Azimuth - Gap, true, b.Color, true, Default_LType, false, 1,
                                          Default_LType, 3.0, 100);
         if (Calm && s.Calm_Percent > 0) {
-            const double r = s.Calm_Percent / m * Final_Radius;
+            // On the rings' scale: a calm share of p % reaches the ring of p %.
+            const double r = s.Calm_Percent * 100 / m;
             TZbObjectFactory::Save_Circle(rose.get(), layer, 0, 0, r, true, Calm_Color, true, Default_LType, 0, true);
             TZbObjectFactory::Save_Txt(rose.get(), layer, 0, 0, 90, 5, 1, 2, Black, true, White,
-                                       Float_To_Text(r, 1) + "%");
+                                       Float_To_Text(s.Calm_Percent, 1) + "%");
             TZbObjectFactory::Save_Txt(rose.get(), layer, 0, -4, 90, 3, 1, 2, Black, false, White, "Calm");
         }
         const Rectangle_Type square{{{s.X - Final_Radius, s.Y - Final_Radius, s.X + Final_Radius, s.Y + Final_Radius}}};

@@ -70,9 +70,13 @@ TEST_F(Radial_Charts, EachObservationInOneBand)
     struct Case {
         double direction, speed;
         int petal, bin;  // -1: calm
-    } cases[] = {{0, 2, 0, 0},   {44.9, 2, 0, 0}, {315, 2, 0, 0},  {359.5, 2, 0, 0}, {360, 2, 0, 0},
-                 {45, 2, 1, 0},  {90, 5, 1, 1},   {200, 9.9, 2, 1}, {300, 3, 3, 0},  {10, 0.5, -1, -1}};
+    } cases[] = {{0, 2, 0, 0},   {44.9, 2, 0, 0}, {315, 2, 0, 0},   {359.5, 2, 0, 0}, {360, 2, 0, 0},
+                 {404, 2, 0, 0}, {-40, 2, 0, 0},  {45, 2, 1, 0},    {90, 5, 1, 1},    {200, 9.9, 2, 1},
+                 {300, 3, 3, 0}, {10, 0.5, -1, -1}};
     for (const Case& c : cases) rose->Count("S", true, 0, 0, c.direction, c.speed);
+    // Beyond half a petal past north, or outside every bin: not counted.
+    rose->Count("S", true, 0, 0, 405, 2);
+    rose->Count("S", true, 0, 0, 90, 10);
     ASSERT_EQ(rose->Stations.size(), 1u);
     const TWind_Rose_Compiler::TStation& s = rose->Stations[0];
     ASSERT_EQ(s.Band.size(), 8u);  // four petals of two bins: none at 360
@@ -81,10 +85,10 @@ TEST_F(Radial_Charts, EachObservationInOneBand)
         if (c.petal >= 0) expected[static_cast<std::size_t>(c.petal * 2 + c.bin)] += 1;
     for (std::size_t i = 0; i < 8; ++i) EXPECT_DOUBLE_EQ(s.Band[i].Population, expected[i]) << i;
     EXPECT_EQ(s.Calm_Count, 1);
-    // Shares of all ten observations.
+    // Shares of all twelve counted observations.
     rose->Stack();
-    EXPECT_DOUBLE_EQ(rose->Stations[0].Calm_Percent, 10);
-    EXPECT_DOUBLE_EQ(rose->Stations[0].Max_Radius, 0.5);
+    EXPECT_DOUBLE_EQ(rose->Stations[0].Calm_Percent, 100.0 / 12);
+    EXPECT_DOUBLE_EQ(rose->Stations[0].Max_Radius, 7.0 / 12);
 }
 
 TEST_F(Radial_Charts, RingSteps)
@@ -119,6 +123,10 @@ TEST_F(Radial_Charts, TwentyThreePercentPetalRings)
         if (a[1] == "0" && std::stod(a[2]) > 0 && text.find('%') != std::string::npos) rings.insert(text);
     }
     EXPECT_EQ(rings, (std::set<std::string>{"\"5%\"", "\"10%\"", "\"15%\"", "\"20%\""}));
+    // The calm circle is on the rings' scale and reads the calm share of all observations.
+    const std::vector<std::string> circles = f.Calls_Named({"Save_Circle"});
+    ASSERT_EQ(circles.size(), 1u);
+    EXPECT_NEAR(std::stod(Args(circles[0])[3]), 8 * 100.0 / 23, 1e-6);
     EXPECT_EQ(f.Calls_Named({"Save_Wedge"}).size(), 4u);
     EXPECT_GT(map.Count(), 0);
     Zb2D_Object key(zbChart);
