@@ -154,7 +154,6 @@ const std::map<std::string, std::string>& Later_Unit_Hooks()
         {"Set_Diagram_Extra[Axis_Labels]", "the axis labels"},
         {"Set_Diagram_Extra[Append_2D_Files]", "the appended 2D files"},
         {"Set_Diagram_Extra[Lineation_Map]", "the lineation maps"},
-        {"Set_Diagram_Extra[PLSS_Map]", "the PLSS maps"},
         {"Set_Diagram_Extra[Polygons]", "the polygon overlays"},
         {"Set_Diagram_Extra[Polylines]", "the polyline overlays"},
         {"Set_Diagram_Extra[Slice_Annotation]", "the slice annotations"},
