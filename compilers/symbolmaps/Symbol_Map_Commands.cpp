@@ -3,8 +3,15 @@
 #include "commands/Command_Registry.h"
 #include "commands/Master_Compiler.h"
 #include "compilers/extras/Symbol_Map.h"
+#include "compilers/symbolmaps/BarChart_Map.h"
+#include "compilers/symbolmaps/CircleGram.h"
 #include "compilers/symbolmaps/Polygon_Tables.h"
+#include "compilers/symbolmaps/Radial_Diagram_Maps.h"
 #include "compilers/symbolmaps/Strike_Dip_Map.h"
+#include "compilers/symbolmaps/Wind_Rose.h"
+#include "plot2d/Diagram.h"
+
+#include <cstdint>
 
 namespace Symbol_Map_Commands {
 namespace {
@@ -50,6 +57,42 @@ TCommand_Row Table_To_Polygon_Row()
     return row;
 }
 
+// A radial map: the loaded source's column map goes to the compiler, the map is its Zb2D.
+template <class TCompiler>
+TCommand_Row Radial_Map_Row(int Command, const char* Section)
+{
+    TCommand_Row row;
+    row.Commands = {Command};
+    row.Outputs = {5};
+    row.Data_Source_Section = Section;
+    row.Loader = TData_Source_Loader::Command_Columns;
+    row.Body = [](TMaster_Compiler& Run, TCommand_Context& Context) {
+        if (!Run.Zb2D) return false;
+        TCompiler map(static_cast<std::uint32_t>(Run.Command), Context.Grid, false);
+        if (Context.External_Source) map.External_Columns = Context.Columns;
+        map.Zb2D = Run.Zb2D.get();
+        return map.ProcessMe();
+    };
+    return row;
+}
+
+TCommand_Row CircleGram_Row()
+{
+    TCommand_Row row;
+    row.Commands = {1053};
+    row.Outputs = {0};
+    row.Data_Source_Section = "CIRCLEGRAM";
+    row.Loader = TData_Source_Loader::Command_Columns;
+    row.Body = [](TMaster_Compiler& Run, TCommand_Context& Context) {
+        if (!Run.Zb2D) return false;
+        TCircleGram_Compiler chart(Run.Command, Context.Grid, false);
+        if (Context.External_Source) chart.External_Columns = Context.Columns;
+        chart.Zb2D = Run.Zb2D.get();
+        return chart.ProcessMe();
+    };
+    return row;
+}
+
 }  // namespace
 
 void Register_Commands(TCommand_Registry& Registry)
@@ -57,6 +100,12 @@ void Register_Commands(TCommand_Registry& Registry)
     Registry.Register(Symbol_Map_Row());
     Registry.Register(Strike_Dip_Map_Row());
     Registry.Register(Table_To_Polygon_Row());
+    Registry.Register(Radial_Map_Row<TBarChart_Map_Compiler>(89, "MULTIVAR"));
+    Registry.Register(Radial_Map_Row<TPie_Map_Compiler>(531, "MULTIVAR"));
+    Registry.Register(Radial_Map_Row<TBurst_Map_Compiler>(134, "MULTIVAR"));
+    Registry.Register(Radial_Map_Row<TSpider_Map_Compiler>(738, "MULTIVAR"));
+    Registry.Register(Radial_Map_Row<TWind_Rose_Compiler>(1083, "WINDROSE"));
+    Registry.Register(CircleGram_Row());
 }
 
 }  // namespace Symbol_Map_Commands
