@@ -5,6 +5,8 @@
 #include "commands/Master_Compiler.h"
 #include "compilers/stats/Log_Data_Stats.h"
 #include "compilers/stats/StatOMatic.h"
+#include "compilers/stats/Vario_Plex.h"
+#include "plot2d/Diagram.h"
 #include "core/Conversions.h"
 #include "database/VnDmF.h"
 #include "core/TextHelpers.h"
@@ -242,6 +244,28 @@ void Register_Commands(TCommand_Registry& Registry)
         return true;
     };
     Registry.Register(std::move(resample));
+
+    TCommand_Row vario;
+    vario.Commands = {820};
+    vario.Body = [](TMaster_Compiler& Run, TCommand_Context& Context) {
+        Run.Prepare_Output(0);
+        TVarioPlex plex;
+        plex.SuperGrid = Context.Grid;
+        plex.Zb2D = Run.Zb2D.get();
+        if (!plex.Process()) return false;
+        if (plex.Cancelled) {
+            Run.Force_Close_On_Finish = true;
+            Run.Zb2D.reset();
+            return true;
+        }
+        // The chart is finished only with the matrix on; the report alone is no chart.
+        if (!Read_Opt_Bool("VARIO", "CREATE_VARIOGRAM_MATRIX", false)) {
+            Run.Zb2D.reset();
+            return true;
+        }
+        return Run.Finish_Output(0);
+    };
+    Registry.Register(std::move(vario));
 
     for (const auto [command, type] : {std::pair{341, 1}, std::pair{506, 3}}) {
         TCommand_Row histogram;

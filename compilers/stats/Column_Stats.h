@@ -5,7 +5,8 @@
 // (581, "RANDOM_COLUMN") and five integer columns whose rows sum to 100 (973, "RANDOM_COLUMNS").
 // The draws come from the program-wide generator (Random_Fraction, Random_Int). Register_Commands
 // also registers the resampling of point data (515, StatOMatic.h) and the downhole-track
-// histograms and reports (341, 506, 349, 517, Log_Data_Stats.h).
+// histograms and reports (341, 506, 349, 517, Log_Data_Stats.h) and the variogram analysis
+// (820, Vario_Plex.h).
 // Rows disabled in the use column are left out of the statistics and get no transformed value.
 
 #include "datasheet/DataGator.h"
