@@ -8,6 +8,7 @@
 #include "compilers/extras/Points_3D.h"
 #include "compilers/extras/Scene_Legends.h"
 #include "compilers/infrastructure/Infrastructure_Commands.h"
+#include "compilers/mapshapes/Map_Shape_Commands.h"
 #include "compilers/striplog3d/Striplog3DCompiler.h"
 #include "core/Cancellation.h"
 #include "settings/Devavu.h"
@@ -32,6 +33,7 @@ bool Cage(Zb3D_Object& Scene, int, TSuperGrid*) { return Add_3D_Cage(Scene); }
 bool Legends(Zb3D_Object& Scene, int Command, TSuperGrid*) { return Add_3D_Legends(Scene, Command); }
 bool Title(Zb3D_Object& Scene, int, TSuperGrid*) { return Add_3D_Title(Scene); }
 bool Infrastructure(Zb3D_Object& Scene, int, TSuperGrid*) { return Add_3D_Infrastructure(Scene); }
+bool Files_3D(Zb3D_Object& Scene, int, TSuperGrid*) { return Map_Shape_Commands::Append_3D_Files(Scene); }
 bool Faults_In_3D(Zb3D_Object& Scene, int, TSuperGrid*) { return Add_3D_Faults(Scene, 0, 2147483647); }
 
 // The order matters: the strip logs fill the colour legend list that the legends read, and the
@@ -46,7 +48,7 @@ const TScene_Extra Scene_Extras[] = {
     {"3D_CAGE", Command_Allows_3D_Cage, "Adding a 3D cage", Cage},
     {"3D_LEGEND", Command_Allows_3D_Legend, "Adding 3D legends", Legends},
     {"3D_TITLE", Command_Allows_3D_Title, "Adding a 3D title", Title},
-    {"3D_FILES", Command_Allows_3D_Files, "Appending 3D files", nullptr},
+    {"3D_FILES", Command_Allows_3D_Files, "Appending 3D files", Files_3D},
 };
 
 }  // namespace

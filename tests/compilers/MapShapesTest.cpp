@@ -1,0 +1,388 @@
+// Datasheet polygons and polylines, appended diagrams and the border: where each item lands in
+// the document's drawing order, the appendage type a polyline gets from its symbol settings,
+// caption lines stacked down by 1.05 sizes, the shortfall and missing-file messages, the
+// distance warning for far overlays and a border round the diagram.
+
+#include "compilers/mapshapes/Appended_Files.h"
+#include "compilers/mapshapes/Datasheet_Shapes.h"
+
+#include "datasheet/Project_Frame.h"
+#include "datasheet/SuperGrid_Core.h"
+#include "plot2d/Diagram.h"
+#include "plot2d/ZbObjectFactory.h"
+#include "plot2d/ZbLines.h"
+#include "plot2d/ZbRects.h"
+#include "plot2d/ZbText.h"
+#include "settings/ProjectData.h"
+#include "settings/Settings.h"
+#include "tests/compilers/Compiler_Test_Env.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+class Map_Shapes : public Settings_Env {
+protected:
+    void SetUp() override
+    {
+        Settings_Env::SetUp();
+        Open_Project("");
+        old_logger = Current_Logger;
+        Set_Current_Logger(&log);
+    }
+    void TearDown() override
+    {
+        Set_Current_Logger(old_logger);
+        Settings_Env::TearDown();
+    }
+    // X, Y in columns 2 and 3 (the output units), further cells after them.
+    static void Sheet(TSuperGrid& g, const std::vector<std::vector<std::string>>& rows)
+    {
+        g.Clear(8, static_cast<int>(rows.size()) + 2);
+        g.Unitz.XY_Units = Project_Out_XY_Units();
+        g.Define_Column(2, "X", ctXY, Project_Out_XY_Units(), taRightJustify);
+        g.Define_Column(3, "Y", ctXY, Project_Out_XY_Units(), taRightJustify);
+        for (std::size_t r = 0; r < rows.size(); ++r)
+            for (std::size_t c = 0; c < rows[r].size(); ++c)
+                if (!rows[r][c].empty())
+                    g.Add(2 + static_cast<int>(c), g.FixedRows() + static_cast<int>(r), rows[r][c]);
+    }
+    // One letter per item from the bottom: P polygon, L polyline, R rectangle, T text (+ text).
+    static std::string Order(const TGPrime& doc)
+    {
+        std::string s;
+        for (int i = 0; i < doc.Count(); ++i) {
+            TZbBase* item = doc.Items(i);
+            if (auto* t = dynamic_cast<TZbText*>(item))
+                s += "T" + t->fText + " ";
+            else if (dynamic_cast<TZbPolyfill*>(item))
+                s += "P ";
+            else if (dynamic_cast<TZbPolyline*>(item))
+                s += "L ";
+            else if (dynamic_cast<TZbRectangle*>(item))
+                s += "R ";
+            else
+                s += "? ";
+        }
+        return s;
+    }
+    TLines_Logger log;
+    ILogger* old_logger = nullptr;
+};
+
+}  // namespace
+
+TEST_F(Map_Shapes, SymbolSettingsGiveThePolylineAppendage)
+{
+    struct TCase {
+        bool plot;
+        int type, hatchure, triangle;
+        int code;
+    } cases[] = {
+        {false, 0, 0, 0, 0}, {false, 2, 0, 0, 0}, {true, 0, 0, 0, 1}, {true, 0, 1, 0, 2}, {true, 0, 2, 0, 3},
+        {true, 0, 3, 0, 0},  {true, 1, 0, 0, 4},  {true, 1, 0, 1, 5}, {true, 1, 0, 2, 6}, {true, 1, 0, 3, 7},
+        {true, 1, 0, 4, 0},  {true, 2, 5, 9, 8},  {true, 3, 0, 0, 0},
+    };
+    for (const TCase& c : cases) {
+        Write_Opt_Bool(nullptr, "PLIN", "PLOT_SYMBOLS", c.plot);
+        Write_Opt_Int(nullptr, "PLIN", "SYMBOL_TYPE", c.type);
+        Write_Opt_Int(nullptr, "PLIN", "HATCHURE_POSITION", c.hatchure);
+        Write_Opt_Int(nullptr, "PLIN", "TRIANGLE_POSITION", c.triangle);
+        TPlin_Parameters p;
+        Read_Plin_Parameters(p);
+        EXPECT_EQ(p.Symbol_Code, c.code) << c.plot << " type " << c.type << " hatchure " << c.hatchure
+                                         << " triangle " << c.triangle;
+    }
+}
+
+// The polygon goes to the bottom and its caption lines directly above it unless FRONT; the
+// lines stack down from the vertices' mean by 1.05 text sizes.
+TEST_F(Map_Shapes, SinglePolygonBeneathTheMapWithItsCaptionAbove)
+{
+    Write_Opt_Int(nullptr, "PGON", "X_COLUMN", 2);
+    Write_Opt_Int(nullptr, "PGON", "Y_COLUMN", 3);
+    Write_Opt_Bool(nullptr, "PGON", "PLOT_CAPTION", true);
+    Write_Opt_String(nullptr, "PGON", "TEXT_CAPTION", "  North^Field");
+    Write_Opt_Double(nullptr, "PGON", "TEXT_SIZE", 2);
+    const double size = 0.02 * Project->Size2D();
+    for (bool front : {false, true}) {
+        SCOPED_TRACE(front ? "front" : "beneath");
+        Write_Opt_Bool(nullptr, "PGON", "FRONT", front);
+        Zb2D_Object doc(zbMap);
+        TZbObjectFactory::Save_Txt(&doc, 0, 0, 0, 90, 1, 1, 1, 0, false, 0, "map");
+        TSuperGrid g;
+        Sheet(g, {{"0", "0"}, {"30", "0"}, {"30", "60"}});
+        TRecording_Object_Factory rec;
+        TDatasheet_2_Polygon_Compiler p(522, &g, false);
+        p.Zb2D = &doc;
+        ASSERT_TRUE(p.ProcessMe());
+        EXPECT_EQ(Order(doc), front ? "Tmap P TNorth TField " : "P TField TNorth Tmap ");
+        const auto texts = rec.Calls_Named({"Save_Text"});
+        ASSERT_EQ(texts.size(), 2u);
+        const auto a = TRecording_Object_Factory::Arguments(texts[0]);
+        const auto b = TRecording_Object_Factory::Arguments(texts[1]);
+        EXPECT_NEAR(std::stod(a[1]), 20, 1e-9);
+        EXPECT_NEAR(std::stod(a[2]), 20, 1e-9);
+        EXPECT_NEAR(std::stod(a[2]) - std::stod(b[2]), 1.05 * size, 1e-6);
+        EXPECT_NEAR(std::stod(a[4]), size, 1e-9);
+    }
+}
+
+// FILL off stores white; only FILL_TYPE 1 draws a pattern in single-polygon mode (its
+// background becoming the fill); two rows are too few.
+TEST_F(Map_Shapes, SinglePolygonFillAndShortfall)
+{
+    Write_Opt_Int(nullptr, "PGON", "X_COLUMN", 2);
+    Write_Opt_Int(nullptr, "PGON", "Y_COLUMN", 3);
+    Write_Opt_String(nullptr, "PGON", "FILL_PATTERN", "7/2.00/255/65280/2");
+    Write_Opt_Int(nullptr, "PGON", "FILL_COLOR", 123);
+    struct TCase {
+        bool fill;
+        int type;
+        const char* fill_arg;
+        const char* colour;
+        const char* pattern;
+    } cases[] = {
+        {false, 0, "false", "16777215", "false"},
+        {true, 0, "true", "123", "false"},
+        {true, 1, "true", "255", "true"},
+        {true, 2, "true", "123", "false"},
+    };
+    TSuperGrid g;
+    Sheet(g, {{"0", "0"}, {"30", "0"}, {"30", "60"}});
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::string(c.fill_arg) + " type " + std::to_string(c.type));
+        Write_Opt_Bool(nullptr, "PGON", "FILL", c.fill);
+        Write_Opt_Int(nullptr, "PGON", "FILL_TYPE", c.type);
+        Zb2D_Object doc(zbMap);
+        TRecording_Object_Factory rec;
+        TDatasheet_2_Polygon_Compiler p(522, &g, false);
+        p.Zb2D = &doc;
+        ASSERT_TRUE(p.ProcessMe());
+        const auto calls = rec.Calls_Named({"Save_Polyfill"});
+        ASSERT_EQ(calls.size(), 1u);
+        const auto a = TRecording_Object_Factory::Arguments(calls[0]);
+        EXPECT_EQ(a[1], c.fill_arg);
+        EXPECT_EQ(a[2], c.colour);
+        EXPECT_EQ(a[5], c.pattern);
+        EXPECT_EQ(a[6], "7");
+        EXPECT_EQ(a[9], "100");
+    }
+    TSuperGrid two;
+    Sheet(two, {{"0", "0"}, {"30", "0"}});
+    Zb2D_Object doc(zbMap);
+    TDatasheet_2_Polygon_Compiler p(522, &two, false);
+    p.Zb2D = &doc;
+    EXPECT_FALSE(p.ProcessMe());
+    EXPECT_EQ(doc.Count(), 0);
+    EXPECT_TRUE(log.Has("This program requires at least 3 data points."));
+}
+
+// Each row names its polygon file: the second polygon lies beneath the first and each caption
+// directly above its own polygon; a missing file is reported and skips its row, as does a file
+// of two points.
+TEST_F(Map_Shapes, PolygonsFromFilesStackBeneathWithTheirCaptions)
+{
+    const auto polygon_file = [&](const std::string& name, const std::vector<std::vector<std::string>>& pts) {
+        TSuperGrid f;
+        Sheet(f, pts);
+        EXPECT_TRUE(f.XML_Save(project_folder + name, false));
+    };
+    polygon_file("a.vnx", {{"0", "0"}, {"10", "0"}, {"10", "10"}});
+    polygon_file("b.vnx", {{"20", "0"}, {"30", "0"}, {"30", "10"}});
+    polygon_file("two.vnx", {{"20", "0"}, {"30", "0"}});
+    std::ofstream(project_folder + "junk.vnx") << "not a datasheet";
+    Write_Opt_Int(nullptr, "PGON", "X_COLUMN", 2);
+    Write_Opt_Int(nullptr, "PGON", "Y_COLUMN", 3);
+    Write_Opt_Int(nullptr, "PGON", "NAME_COLUMN", 4);
+    Write_Opt_Int(nullptr, "PGON", "FILE_COLUMN", 5);
+    Write_Opt_Bool(nullptr, "PGON", "PLOT_CAPTION", true);
+    Write_Opt_Double(nullptr, "PGON", "TEXT_SIZE", 2);
+    TSuperGrid g;
+    Sheet(g, {{"", "", "A", "a.vnx"}, {"", "", "Gone", "missing.vnx"}, {"", "", "Two", "two.vnx"},
+              {"", "", "Junk", "junk.vnx"}, {"", "", "B", "b.vnx"}});
+    Zb2D_Object doc(zbMap);
+    TRecording_Object_Factory rec;
+    TDatasheet_2_Polygons_Compiler p(522, &g, false);
+    p.Zb2D = &doc;
+    ASSERT_TRUE(p.ProcessMe());
+    EXPECT_EQ(Order(doc), "P TB P TA ");
+    EXPECT_TRUE(log.Has("File not found \"" + project_folder + "missing.vnx\""));
+    EXPECT_TRUE(log.Has("Warning: Unable to read polygon file \"" + project_folder + "junk.vnx\"."));
+    const auto texts = rec.Calls_Named({"Save_Text"});
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_NEAR(std::stod(TRecording_Object_Factory::Arguments(texts[1])[1]), 80.0 / 3, 1e-6);
+}
+
+TEST_F(Map_Shapes, PolylinesFromTheSheetAndFromFiles)
+{
+    Write_Opt_Int(nullptr, "PLIN", "X_COLUMN", 2);
+    Write_Opt_Int(nullptr, "PLIN", "Y_COLUMN", 3);
+    Write_Opt_Bool(nullptr, "PLIN", "PLOT_LABELS", true);
+    Write_Opt_String(nullptr, "PLIN", "LABEL_CAPTION", "Road");
+    Write_Opt_Bool(nullptr, "PLIN", "PLOT_SYMBOLS", true);
+    Write_Opt_Int(nullptr, "PLIN", "SYMBOL_TYPE", 2);
+    Write_Opt_String(nullptr, "PLIN", "SYMBOL", "14/0");
+    {
+        TSuperGrid one;
+        Sheet(one, {{"0", "0"}});
+        Zb2D_Object doc(zbMap);
+        TDatasheet_2_Polyline_Compiler p(534, &one, false);
+        p.Zb2D = &doc;
+        EXPECT_TRUE(p.ProcessMe());
+        EXPECT_EQ(doc.Count(), 0);
+        TSuperGrid two;
+        Sheet(two, {{"0", "0"}, {"5", "5"}});
+        TRecording_Object_Factory rec;
+        TDatasheet_2_Polyline_Compiler q(534, &two, false);
+        q.Zb2D = &doc;
+        EXPECT_TRUE(q.ProcessMe());
+        const auto calls = rec.Calls_Named({"Save_Polyline"});
+        ASSERT_EQ(calls.size(), 1u);
+        const auto a = TRecording_Object_Factory::Arguments(calls[0]);
+        EXPECT_EQ(a[2], "\"Road\"");
+        EXPECT_EQ(a[10], "8");
+        EXPECT_EQ(a.back(), "2");
+    }
+    // Files: the row's title replaces the caption and its symbol text the symbol; a file of
+    // one point is skipped.
+    const auto line_file = [&](const std::string& name, const std::vector<std::vector<std::string>>& pts) {
+        TSuperGrid f;
+        Sheet(f, pts);
+        EXPECT_TRUE(f.XML_Save(project_folder + name, false));
+    };
+    line_file("l1.vnx", {{"0", "0"}, {"10", "0"}});
+    line_file("dot.vnx", {{"0", "0"}});
+    std::ofstream(project_folder + "junk.vnx") << "not a datasheet";
+    Write_Opt_Int(nullptr, "PLIN", "NAME_COLUMN", 4);
+    Write_Opt_Int(nullptr, "PLIN", "FILE_COLUMN", 5);
+    Write_Opt_Int(nullptr, "PLIN", "SYMBOL_COLUMN", 6);
+    TSuperGrid g;
+    Sheet(g, {{"", "", "Creek", "l1.vnx", "21/255"}, {"", "", "", "dot.vnx"}, {"", "", "", "junk.vnx"},
+              {"", "", "", "l1.vnx"}});
+    Zb2D_Object doc(zbMap);
+    TRecording_Object_Factory rec;
+    TDatasheet_2_Polylines_Compiler p(534, &g, false);
+    p.Zb2D = &doc;
+    EXPECT_TRUE(p.ProcessMe());
+    const auto calls = rec.Calls_Named({"Save_Polyline"});
+    ASSERT_EQ(calls.size(), 2u);
+    const auto a = TRecording_Object_Factory::Arguments(calls[0]);
+    const auto b = TRecording_Object_Factory::Arguments(calls[1]);
+    EXPECT_EQ(a[2], "\"Creek\"");
+    EXPECT_EQ(a[13], "21");
+    EXPECT_EQ(a[14], "255");
+    EXPECT_EQ(b[2], "\"Road\"");
+    EXPECT_EQ(b[13], "14");
+    EXPECT_TRUE(log.Has("Warning: Unable to read polyline file \"" + project_folder + "junk.vnx\"."));
+}
+
+namespace {
+
+// A saved map of one text item at (x, y).
+std::string Map_File(const std::string& path, const std::string& text, double x, double y)
+{
+    Zb2D_Object d(zbMap);
+    TZbObjectFactory::Save_Txt(&d, 0, x, y, 90, 1, 1, 1, 0, false, 0, text);
+    d.Update_Header();
+    EXPECT_TRUE(d.SaveToFile(path, false));
+    return path;
+}
+
+}  // namespace
+
+// Overlays 1-5 above the new content, underlays 6-10 beneath it with 6 at the bottom; a far
+// overlay is warned about and merged; a missing file stops the run.
+TEST_F(Map_Shapes, AppendedFilesGoAboveAndBeneath)
+{
+    const char* S = "APPEND_2D";
+    const auto use = [&](int n, const std::string& name, double x) {
+        Write_Opt_Bool(nullptr, S, "INCLUDE_FILE_" + std::to_string(n), true);
+        Write_Opt_String(nullptr, S, "FILE_" + std::to_string(n) + "_NAME",
+                         Map_File(project_folder + name + ".vn2d", name, x, 0));
+    };
+    use(1, "over1", 5);
+    use(2, "far", 1e6);
+    use(6, "under6", 1);
+    use(8, "under8", 2);
+    Zb2D_Object doc(zbMap);
+    TZbObjectFactory::Save_Txt(&doc, 0, 0, 0, 90, 1, 1, 1, 0, false, 0, "new");
+    doc.Update_Header();
+    for (bool overlay : {false, true}) {
+        TAppend_2D_Compiler c(S);
+        c.Zb2D = &doc;
+        c.Overlay = overlay;
+        EXPECT_TRUE(c.Process());
+    }
+    EXPECT_EQ(Order(doc), "Tunder6 Tunder8 Tnew Tover1 Tfar ");
+    EXPECT_TRUE(log.Has("Warning: The coordinates in \"" + project_folder +
+                        "far.vn2d\" are substantially different from the diagram being created.  "
+                        "Adding this file may produce an unexpectedly large or misplaced diagram.  "
+                        "The file will still be added."));
+    EXPECT_FALSE(log.Has("over1.vn2d\" are substantially"));
+
+    Write_Opt_String(nullptr, S, "FILE_1_NAME", project_folder + "none.vn2d");
+    TAppend_2D_Compiler c(S);
+    c.Zb2D = &doc;
+    c.Overlay = true;
+    const int before = doc.Count();
+    EXPECT_FALSE(c.Process());
+    EXPECT_EQ(doc.Count(), before);
+    EXPECT_TRUE(log.Has("Warning: Unable to locate 2D overlay file (" + project_folder + "none.vn2d)."));
+    // A file that is there but is no diagram fails the same way.
+    Write_Opt_String(nullptr, S, "FILE_1_NAME", project_folder + "junk.vn2d");
+    {
+        std::ofstream(project_folder + "junk.vn2d") << "not a diagram";
+        TAppend_2D_Compiler j(S);
+        j.Zb2D = &doc;
+        j.Overlay = true;
+        EXPECT_FALSE(j.Process());
+        EXPECT_EQ(doc.Count(), before);
+        EXPECT_TRUE(log.Has("Warning: ") && log.Has("junk.vn2d"));
+    }
+
+    TAppend_2D_Compiler none(S);
+    EXPECT_FALSE(none.Process());
+    EXPECT_TRUE(log.Has("Unable to append 2D files because no 2D diagram is available."));
+}
+
+TEST_F(Map_Shapes, BorderEnclosesTheDiagramByItsMargins)
+{
+    struct TCase {
+        double x_margin, y_margin;
+        double x_min, y_min, x_max, y_max;
+    } cases[] = {
+        {0, 0, 0, 0, 100, 50},
+        {10, 20, -10, -10, 110, 60},
+        {-10, 0, 10, 0, 90, 50},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.x_margin);
+        Write_Opt_Double(nullptr, "BORDER_2D", "X_MARGIN", c.x_margin);
+        Write_Opt_Double(nullptr, "BORDER_2D", "Y_MARGIN", c.y_margin);
+        Zb2D_Object doc(zbMap);
+        doc.XyList.Add(New_XY(0, 0));
+        doc.XyList.Add(New_XY(100, 50));
+        TZbObjectFactory::Save_Polyline(&doc, 0, Default_LType, "", 0, 1, false, 0, 0, 0, 0, plNone, 0, 0, 0, 0, true);
+        TRecording_Object_Factory rec;
+        TBorder_Compiler b;
+        b.Primary = "BORDER_2D";
+        b.Zb2D = &doc;
+        ASSERT_TRUE(b.Process());
+        const auto calls = rec.Calls_Named({"Save_Rectangle"});
+        ASSERT_EQ(calls.size(), 1u);
+        const auto a = TRecording_Object_Factory::Arguments(calls[0]);
+        EXPECT_NEAR(std::stod(a[2]), c.x_min, 1e-9);
+        EXPECT_NEAR(std::stod(a[3]), c.y_min, 1e-9);
+        EXPECT_NEAR(std::stod(a[4]), c.x_max, 1e-9);
+        EXPECT_NEAR(std::stod(a[5]), c.y_max, 1e-9);
+        EXPECT_EQ(a[6], "false");
+        EXPECT_EQ(a[7], "16777215");
+        EXPECT_EQ(Order(doc), "L R ");
+    }
+}
