@@ -6,6 +6,7 @@
 #include "compilers/extras/Diagram_Extras.h"
 #include "compilers/mapshapes/Appended_Files.h"
 #include "compilers/mapshapes/Datasheet_Shapes.h"
+#include "compilers/mapshapes/Map_Images.h"
 #include "plot2d/Diagram.h"
 #include "settings/Settings.h"
 
@@ -48,6 +49,13 @@ bool Append_2D(const TDiagram_Extra_Request& Request)
     return c.Process();
 }
 
+bool Background(const TDiagram_Extra_Request& Request)
+{
+    TImage_To_Zb2D_Compiler c(Request.Section.empty() ? "MAP_BACKGROUND" : Request.Section);
+    c.Zb2D = Request.Diagram;
+    return c.Process();
+}
+
 bool Border(const TDiagram_Extra_Request& Request)
 {
     TBorder_Compiler c;
@@ -83,10 +91,16 @@ void Install_Extra_Compilers()
     Set_Diagram_Extra(TDiagram_Extra::Polylines, Polylines);
     Set_Diagram_Extra(TDiagram_Extra::Append_2D_Files, Append_2D);
     Set_Diagram_Extra(TDiagram_Extra::Border, Border);
+    Set_Diagram_Extra(TDiagram_Extra::Map_Background, Background);
 }
 
 void Register_Commands(TCommand_Registry& Registry)
 {
+    TCommand_Row background;
+    background.Commands = {355};
+    background.Outputs = {5};
+    background.Body = [](TMaster_Compiler& Run, TCommand_Context&) { return Run.Zb2D && Add_Map_Background(*Run.Zb2D); };
+    Registry.Register(std::move(background));
     Register_Map_Row(Registry, 522, Add_Polygons);
     Register_Map_Row(Registry, 534, Add_Polylines);
     Register_Map_Row(Registry, 537, Add_Polygons);

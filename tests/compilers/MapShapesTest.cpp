@@ -1,11 +1,14 @@
-// Datasheet polygons and polylines, appended diagrams and the border: where each item lands in
-// the document's drawing order, the appendage type a polyline gets from its symbol settings,
-// caption lines stacked down by 1.05 sizes, the shortfall and missing-file messages, the
-// distance warning for far overlays and a border round the diagram.
+// Datasheet polygons and polylines, appended diagrams, the border and map images: where each
+// item lands in the document's drawing order, the appendage type a polyline gets from its
+// symbol settings, caption lines stacked down by 1.05 sizes, the shortfall and unusable-file
+// messages, the distance warning for far overlays, a border round the diagram, and a
+// background image placed by GDAL's world file.
 
 #include "compilers/mapshapes/Appended_Files.h"
 #include "compilers/mapshapes/Datasheet_Shapes.h"
+#include "compilers/mapshapes/Map_Images.h"
 
+#include "Zembra3D/Zb3D_Object.h"
 #include "datasheet/Project_Frame.h"
 #include "datasheet/SuperGrid_Core.h"
 #include "plot2d/Diagram.h"
@@ -15,9 +18,16 @@
 #include "plot2d/ZbText.h"
 #include "settings/ProjectData.h"
 #include "settings/Settings.h"
+#include "tests/common/Outside_Tools.h"
 #include "tests/compilers/Compiler_Test_Env.h"
+#include "tests/platform/DbTestUtil.h"
 
 #include <gtest/gtest.h>
+
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <cmath>
 #include <fstream>
@@ -385,4 +395,101 @@ TEST_F(Map_Shapes, BorderEnclosesTheDiagramByItsMargins)
         EXPECT_EQ(a[7], "16777215");
         EXPECT_EQ(Order(doc), "L R ");
     }
+}
+
+// A PNG georeferenced by GDAL's world file lands at the corners gdalinfo reports.
+TEST_F(Map_Shapes, BackgroundImageLandsWhereGdalPlacesIt)
+{
+    REQUIRE_TOOL("gdal_translate", "gdal-bin");
+    REQUIRE_TOOL("gdalinfo", "gdal-bin");
+    const std::string plain = project_folder + "plain.png", geo = project_folder + "photo.png";
+    QImage img(20, 10, QImage::Format_RGB32);
+    img.fill(Qt::darkGreen);
+    ASSERT_TRUE(img.save(QString::fromStdString(plain)));
+    const TProgramResult made =
+        RunProgram("/usr/bin/gdal_translate",
+                   {"-q", "-of", "PNG", "-co", "WORLDFILE=YES", "-a_ullr", "1000", "2100", "1200", "2000", plain, geo});
+    ASSERT_EQ(made.exitCode, 0) << made.err;
+    const TProgramResult info = RunProgram("/usr/bin/gdalinfo", {"-json", geo});
+    ASSERT_EQ(info.exitCode, 0) << info.err;
+    const QJsonObject corners =
+        QJsonDocument::fromJson(QByteArray::fromStdString(info.out)).object()["cornerCoordinates"].toObject();
+    const QJsonArray ul = corners["upperLeft"].toArray(), lr = corners["lowerRight"].toArray();
+
+    Write_Opt_String(nullptr, "MAP_BACKGROUND", "FILE_NAME", geo);
+    Write_Opt_Int(nullptr, "MAP_BACKGROUND", "LOCATION_METHOD", 1);
+    Write_Opt_Bool(nullptr, "MAP_BACKGROUND", "AUTO_WORLD", false);
+    Write_Opt_String(nullptr, "MAP_BACKGROUND", "WORLD_FILE", project_folder + "photo.wld");
+    Zb2D_Object doc(zbMap);
+    TRecording_Object_Factory rec;
+    TImage_To_Zb2D_Compiler c("MAP_BACKGROUND");
+    c.Zb2D = &doc;
+    ASSERT_TRUE(c.Process());
+    ASSERT_EQ(doc.Count(), 1);
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    doc.Update_Header();
+    doc.GetExtents(x0, y0, x1, y1);
+    EXPECT_NEAR(x0, ul[0].toDouble(), 1e-6);
+    EXPECT_NEAR(y1, ul[1].toDouble(), 1e-6);
+    EXPECT_NEAR(x1, lr[0].toDouble(), 1e-6);
+    EXPECT_NEAR(y0, lr[1].toDouble(), 1e-6);
+    const TZbLayer* layer = doc.Header().Layers.FindLayer(doc.Items(0)->LayerID());
+    ASSERT_TRUE(layer);
+    EXPECT_EQ(layer->Name, "Image.Bitmap");
+    const auto calls = rec.Calls_Named({"Save_Raster"});
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_NE(calls[0].find(", true, 100, -1, true)"), std::string::npos) << calls[0];
+
+    // An image that is no picture, and one that is missing, fail with their message.
+    std::ofstream(project_folder + "junk.png") << "not a picture";
+    for (const char* name : {"junk.png", "gone.png"}) {
+        Write_Opt_String(nullptr, "MAP_BACKGROUND", "FILE_NAME", project_folder + name);
+        Write_Opt_Int(nullptr, "MAP_BACKGROUND", "LOCATION_METHOD", 2);
+        Zb2D_Object empty(zbMap);
+        TImage_To_Zb2D_Compiler bad("MAP_BACKGROUND");
+        bad.Zb2D = &empty;
+        EXPECT_FALSE(bad.Process()) << name;
+        EXPECT_EQ(empty.Count(), 0);
+        EXPECT_TRUE(log.Has(std::string("Warning: Unable to ")) && log.Has(project_folder + name)) << name;
+    }
+}
+
+TEST_F(Map_Shapes, ImageSettingsAndDefaults)
+{
+    Write_Opt_Bool(nullptr, "DRAPE", "USE_PROJECT_IMAGE", true);
+    Write_Opt_Int(nullptr, "PROJECT_IMAGE", "LOCATION_METHOD", 2);
+    Write_Opt_Double(nullptr, "PROJECT_IMAGE", "X_MAX", 77);
+    Write_Opt_Int(nullptr, "DRAPE", "LOCATION_METHOD", 1);
+    Write_Opt_Int(nullptr, "DRAPE", "TOLERANCE", 4);
+    TDrape_Compiler drape;
+    drape.Create();
+    EXPECT_EQ(drape.Location_Method, 2);
+    EXPECT_EQ(drape.Rectangle.X_Max, 77);
+    EXPECT_EQ(drape.Tolerance, 4);
+    EXPECT_EQ(drape.Opacity, 0);
+    TFloat_Compiler flat;
+    flat.Create();
+    EXPECT_EQ(flat.Opacity, 0);
+    TImage_To_Zb2D_Compiler background("MAP_BACKGROUND");
+    EXPECT_EQ(background.Opacity, 100);
+    EXPECT_EQ(background.Layer_Name, "Image");
+
+    // Without a grid the drape fails with "Error: " interactively and "Warning: " in batch.
+    std::ofstream(project_folder + "air.png") << "x";
+    Write_Opt_Bool(nullptr, "DRAPE", "USE_PROJECT_IMAGE", false);
+    Write_Opt_String(nullptr, "DRAPE", "FILE_NAME", project_folder + "air.png");
+    Write_Opt_String(nullptr, "DRAPE", "INPUT_GRID", "");
+    Zb3D_Object scene("", true, 450);
+    for (bool batch : {false, true}) {
+        dna->Playlist_Mode = batch;
+        log.Lines.clear();
+        TDrape_Compiler d;
+        d.Create();
+        d.Zb3D = &scene;
+        EXPECT_FALSE(d.Process());
+        EXPECT_EQ(log.Lines, std::vector<std::string>{std::string(batch ? "Warning: " : "Error: ") +
+                                                      "The grid model over which the image is to be draped has not "
+                                                      "been defined."});
+    }
+    dna->Playlist_Mode = false;
 }
