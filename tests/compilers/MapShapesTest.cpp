@@ -7,6 +7,8 @@
 #include "compilers/mapshapes/Appended_Files.h"
 #include "compilers/mapshapes/Datasheet_Shapes.h"
 #include "compilers/mapshapes/Map_Images.h"
+#include "compilers/mapshapes/Map_Shape_Commands.h"
+#include "compilers/extras/Diagram_Extras.h"
 
 #include "Zembra3D/Zb3D_Object.h"
 #include "datasheet/Project_Frame.h"
@@ -492,4 +494,84 @@ TEST_F(Map_Shapes, ImageSettingsAndDefaults)
                                                       "been defined."});
     }
     dna->Playlist_Mode = false;
+}
+
+namespace {
+
+class Map_Shape_Run : public Compiler_Test_Env {
+protected:
+    void SetUp() override
+    {
+        Compiler_Test_Env::SetUp();
+        TOutput_Services outputs;
+        Install_Diagram_Extras(outputs);
+        Open_Executor(Map_Shape_Commands::Register_Commands, std::move(outputs));
+        saved = Set_Diagram_Extra(TDiagram_Extra::Polygons, {});
+        Map_Shape_Commands::Install_Extra_Compilers();
+    }
+    void TearDown() override
+    {
+        Set_Diagram_Extra(TDiagram_Extra::Polygons, std::move(saved));
+        for (TDiagram_Extra e : {TDiagram_Extra::Polylines, TDiagram_Extra::Append_2D_Files, TDiagram_Extra::Border,
+                                 TDiagram_Extra::Map_Background})
+            Set_Diagram_Extra(e, {});
+        Compiler_Test_Env::TearDown();
+    }
+    TDiagram_Extra_Compiler saved;
+};
+
+}  // namespace
+
+// In batch mode the map of polygon rows is saved; read back, each polygon lies beneath the one
+// before it with its caption directly above it.
+TEST_F(Map_Shape_Run, PolygonRowsInBatchAreSavedInDrawingOrder)
+{
+    for (const auto& [name, x] : {std::pair<const char*, int>{"a.vnx", 0}, {"b.vnx", 20}, {"c.vnx", 40}}) {
+        TSuperGrid f;
+        f.Clear(8, 5);
+        f.Unitz.XY_Units = Project_Out_XY_Units();
+        f.Define_Column(2, "X", ctXY, Project_Out_XY_Units(), taRightJustify);
+        f.Define_Column(3, "Y", ctXY, Project_Out_XY_Units(), taRightJustify);
+        const int r = f.FixedRows();
+        for (int i = 0; i < 3; ++i) {
+            f.Add(2, r + i, std::to_string(x + (i == 0 ? 0 : 10)));
+            f.Add(3, r + i, std::to_string(i == 2 ? 10 : 0));
+        }
+        ASSERT_TRUE(f.XML_Save(project_folder + name, false));
+    }
+    const char* P = "PGON";
+    Write_Opt_Int(nullptr, P, "DATA_TYPE", 1);
+    Write_Opt_Int(nullptr, P, "X_COLUMN", 2);
+    Write_Opt_Int(nullptr, P, "Y_COLUMN", 3);
+    Write_Opt_Int(nullptr, P, "NAME_COLUMN", 2);
+    Write_Opt_Int(nullptr, P, "FILE_COLUMN", 3);
+    Write_Opt_Bool(nullptr, P, "PLOT_CAPTION", true);
+    Write_Opt_Double(nullptr, P, "TEXT_SIZE", 2);
+    TSuperGrid sheet;
+    sheet.Clear(5, 5);
+    const int r = sheet.FixedRows();
+    const char* rows[][2] = {{"A", "a.vnx"}, {"B", "b.vnx"}, {"C", "c.vnx"}};
+    for (int i = 0; i < 3; ++i) {
+        sheet.Add(2, r + i, rows[i][0]);
+        sheet.Add(3, r + i, rows[i][1]);
+    }
+    const std::string root = Command_Name_Of(522, true), file = tmp.file("polygons.Vn2D");
+    Write_Opt_Bool(nullptr, root, "OUTPUT_2D_DISPLAY", false);
+    Write_Opt_Bool(nullptr, root, "OUTPUT_2D_SAVE", true);
+    Write_Opt_Bool(nullptr, root, "OUTPUT_2D_AUTOMATIC", false);
+    Write_Opt_String(nullptr, root, "OUTPUT_2D_FILE", file);
+    dna->Set_Batch_Mode(true);
+    const bool ok = Run(522, &sheet);
+    dna->Set_Batch_Mode(false);
+    ASSERT_TRUE(ok) << ::testing::PrintToString(log.Lines);
+    Zb2D_Object back(zbMap);
+    ASSERT_TRUE(back.LoadFromFile(file));
+    std::string order;
+    for (int i = 0; i < back.Count(); ++i) {
+        if (auto* t = dynamic_cast<TZbText*>(back.Items(i)))
+            order += "T" + t->fText + " ";
+        else if (dynamic_cast<TZbPolyfill*>(back.Items(i)))
+            order += "P ";
+    }
+    EXPECT_EQ(order, "P TC P TB P TA ");
 }
