@@ -6,6 +6,7 @@
 #include "compilers/extras/Diagram_Extras.h"
 #include "compilers/mapshapes/Appended_Files.h"
 #include "compilers/mapshapes/Datasheet_Shapes.h"
+#include "compilers/mapshapes/Lineation_Map.h"
 #include "compilers/mapshapes/Map_Images.h"
 #include "plot2d/Diagram.h"
 #include "settings/Settings.h"
@@ -56,6 +57,14 @@ bool Background(const TDiagram_Extra_Request& Request)
     return c.Process();
 }
 
+bool Lineations(const TDiagram_Extra_Request& Request)
+{
+    if (!Request.Diagram) return false;
+    TLineation_Map_Compiler c(Request.Command, Request.Datasheet, false);
+    c.Zb2D = Request.Diagram;
+    return c.ProcessMe();
+}
+
 bool Border(const TDiagram_Extra_Request& Request)
 {
     TBorder_Compiler c;
@@ -92,6 +101,7 @@ void Install_Extra_Compilers()
     Set_Diagram_Extra(TDiagram_Extra::Append_2D_Files, Append_2D);
     Set_Diagram_Extra(TDiagram_Extra::Border, Border);
     Set_Diagram_Extra(TDiagram_Extra::Map_Background, Background);
+    Set_Diagram_Extra(TDiagram_Extra::Lineation_Map, Lineations);
 }
 
 void Register_Commands(TCommand_Registry& Registry)
@@ -101,6 +111,16 @@ void Register_Commands(TCommand_Registry& Registry)
     background.Outputs = {5};
     background.Body = [](TMaster_Compiler& Run, TCommand_Context&) { return Run.Zb2D && Add_Map_Background(*Run.Zb2D); };
     Registry.Register(std::move(background));
+    TCommand_Row lineations;
+    lineations.Commands = {429};
+    lineations.Outputs = {5};
+    lineations.Body = [](TMaster_Compiler& Run, TCommand_Context&) {
+        // The lines of a file or workbook come through the external-source loader.
+        if (Read_Opt_Int("LINEMAP", "DATA_SOURCE", 0) != 0)
+            return Report_Not_Built("The lineation map of an external source");
+        return Run.Zb2D && Add_Lineation_Map(*Run.Zb2D, Run.Command, Run.SuperGrid);
+    };
+    Registry.Register(std::move(lineations));
     Register_Map_Row(Registry, 522, Add_Polygons);
     Register_Map_Row(Registry, 534, Add_Polylines);
     Register_Map_Row(Registry, 537, Add_Polygons);

@@ -1,11 +1,12 @@
 // Datasheet polygons and polylines, appended diagrams, the border and map images: where each
 // item lands in the document's drawing order, the appendage type a polyline gets from its
 // symbol settings, caption lines stacked down by 1.05 sizes, the shortfall and unusable-file
-// messages, the distance warning for far overlays, a border round the diagram, and a
-// background image placed by GDAL's world file.
+// messages, the distance warning for far overlays, a border round the diagram, a background
+// image placed by GDAL's world file, and lineations filtered, arrowed and labelled apart.
 
 #include "compilers/mapshapes/Appended_Files.h"
 #include "compilers/mapshapes/Datasheet_Shapes.h"
+#include "compilers/mapshapes/Lineation_Map.h"
 #include "compilers/mapshapes/Map_Images.h"
 #include "compilers/mapshapes/Map_Shape_Commands.h"
 #include "compilers/extras/Diagram_Extras.h"
@@ -31,6 +32,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <string>
@@ -574,4 +576,159 @@ TEST_F(Map_Shape_Run, PolygonRowsInBatchAreSavedInDrawingOrder)
             order += "P ";
     }
     EXPECT_EQ(order, "P TC P TB P TA ");
+}
+
+namespace {
+
+class Lineation_Map : public Map_Shapes {
+protected:
+    void SetUp() override
+    {
+        Map_Shapes::SetUp();
+        const char* S = "LINEMAP";
+        Write_Opt_Int(nullptr, "LINES", "X1_COLUMN", 2);
+        Write_Opt_Int(nullptr, "LINES", "Y1_COLUMN", 3);
+        Write_Opt_Int(nullptr, "LINES", "X2_COLUMN", 4);
+        Write_Opt_Int(nullptr, "LINES", "Y2_COLUMN", 5);
+        Write_Opt_Bool(nullptr, S, "LINESTYLE_FIXED", true);
+        for (const char* k : {"PLOT_SYMBOL_1", "PLOT_SYMBOL_2", "PLOT_LABEL_1", "PLOT_LABEL_2"})
+            Write_Opt_Bool(nullptr, S, k, true);
+        for (const char* k : {"SYMBOL_2_FIXED", "LABEL_1_FIXED", "LABEL_2_FIXED"}) Write_Opt_Bool(nullptr, S, k, true);
+        Write_Opt_Int(nullptr, S, "SYMBOL_1_COLUMN", 6);
+        Write_Opt_String(nullptr, S, "SYMBOL_1_SYMBOL", "3/255");
+        Write_Opt_String(nullptr, S, "LABEL_1_LABEL", "start");
+        Write_Opt_String(nullptr, S, "LABEL_2_LABEL", "end");
+        for (const char* k : {"SYMBOL_1_SIZE", "SYMBOL_2_SIZE", "LABEL_1_SIZE", "LABEL_2_SIZE"})
+            Write_Opt_Double(nullptr, S, k, 1);
+    }
+    // Lines from (x1, y1) to (x2, y2) with the symbol cell of point 1 in column 6.
+    void Lines(const std::vector<std::vector<std::string>>& rows)
+    {
+        sheet.Clear(8, static_cast<int>(rows.size()) + 2);
+        sheet.Unitz.XY_Units = Project_Out_XY_Units();
+        for (int c = 2; c <= 5; ++c) sheet.Define_Column(c, "C" + std::to_string(c), ctXY, Project_Out_XY_Units(), taRightJustify);
+        for (std::size_t r = 0; r < rows.size(); ++r)
+            for (std::size_t c = 0; c < rows[r].size(); ++c)
+                sheet.Add(2 + static_cast<int>(c), sheet.FixedRows() + static_cast<int>(r), rows[r][c]);
+    }
+    // "call layer" for every drawing call, in order.
+    std::vector<std::string> Draw()
+    {
+        TRecording_Object_Factory rec;
+        TLineation_Map_Compiler c(429, &sheet, false);
+        c.Zb2D = &doc;
+        EXPECT_TRUE(c.ProcessMe());
+        std::vector<std::string> out;
+        for (const std::string& call : rec.Calls) {
+            const std::string name = call.substr(0, call.find('('));
+            if (name == "Save_Arrow_Ex") continue;
+            const auto a = TRecording_Object_Factory::Arguments(call);
+            const TZbLayer* layer = doc.Header().Layers.FindLayer(std::stoll(a[0]));
+            out.push_back(name + " " + (layer ? layer->Name : "?"));
+        }
+        calls = rec.Calls;
+        return out;
+    }
+    TSuperGrid sheet;
+    Zb2D_Object doc{zbMap};
+    std::vector<std::string> calls;
+};
+
+}  // namespace
+
+// A line the filters remove keeps its point-1 symbol and label only; each filter counts only
+// while its ACTIVATED is on, and a limit equal to the length keeps the line.
+TEST_F(Lineation_Map, FiltersRemoveTheLineAndItsSecondEnd)
+{
+    // Lengths 10 (azimuth 90) and 5 (azimuth 0).
+    Lines({{"0", "0", "10", "0", "5/0"}, {"50", "50", "50", "55", "6/0"}});
+    struct TCase {
+        const char* what;
+        const char* section;
+        std::vector<std::pair<const char*, std::string>> keys;
+        bool activated;
+        int retained;
+    } cases[] = {
+        {"no filter", "LENGTH_FILTER", {}, false, 2},
+        {"minimum off", "LENGTH_FILTER", {{"MIN_LENGTH_FILTER", "1"}, {"MIN_LENGTH", "6"}}, false, 2},
+        {"minimum", "LENGTH_FILTER", {{"MIN_LENGTH_FILTER", "1"}, {"MIN_LENGTH", "6"}}, true, 1},
+        {"minimum equal", "LENGTH_FILTER", {{"MIN_LENGTH_FILTER", "1"}, {"MIN_LENGTH", "5"}}, true, 2},
+        {"maximum", "LENGTH_FILTER", {{"MAX_LENGTH_FILTER", "1"}, {"MAX_LENGTH", "9"}}, true, 1},
+        {"maximum equal", "LENGTH_FILTER", {{"MAX_LENGTH_FILTER", "1"}, {"MAX_LENGTH", "10"}}, true, 2},
+        {"azimuth off", "AZIMUTH_FILTER", {{"FILTER_1", "1"}, {"FILTER_1_MIN", "80"}, {"FILTER_1_MAX", "100"}}, false, 2},
+        {"azimuth", "AZIMUTH_FILTER", {{"FILTER_1", "1"}, {"FILTER_1_MIN", "80"}, {"FILTER_1_MAX", "100"}}, true, 1},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char* k : {"ACTIVATED", "MIN_LENGTH_FILTER", "MAX_LENGTH_FILTER"})
+            Write_Opt_Bool(nullptr, "LENGTH_FILTER", k, false);
+        for (const char* k : {"ACTIVATED", "FILTER_1", "FILTER_2"}) Write_Opt_Bool(nullptr, "AZIMUTH_FILTER", k, false);
+        for (const auto& [k, v] : c.keys) Write_Opt_String(nullptr, c.section, k, v);
+        Write_Opt_Bool(nullptr, c.section, "ACTIVATED", c.activated);
+        doc.ClearList();
+        const auto drawn = Draw();
+        const auto count = [&](const std::string& what) { return std::count(drawn.begin(), drawn.end(), what); };
+        EXPECT_EQ(count("Save_Line Lines"), c.retained);
+        EXPECT_EQ(count("Save_Symbol Pt#1 Symbols"), 2);
+        EXPECT_EQ(count("Save_Text Pt#1 Labels"), 2);
+        EXPECT_EQ(count("Save_Symbol Pt#2 Symbols"), c.retained);
+        EXPECT_EQ(count("Save_Text Pt#2 Labels"), c.retained);
+    }
+}
+
+// A symbol from the column keeps its number and takes the setting's colour; arrows skip a
+// line of no length that a plain line still draws.
+TEST_F(Lineation_Map, SymbolsFromTheSheetAndArrows)
+{
+    Lines({{"0", "0", "10", "0", "5/0"}, {"20", "20", "20", "20", "6/0"}});
+    Write_Opt_Bool(nullptr, "LINEMAP", "PLOT_LABEL_1", false);
+    Write_Opt_Bool(nullptr, "LINEMAP", "PLOT_LABEL_2", false);
+    for (bool arrows : {false, true}) {
+        SCOPED_TRACE(arrows ? "arrows" : "lines");
+        Write_Opt_Bool(nullptr, "LINEMAP", "PLOT_ARROWHEAD", arrows);
+        doc.ClearList();
+        const auto drawn = Draw();
+        EXPECT_EQ(std::count(drawn.begin(), drawn.end(), "Save_Line Lines"), arrows ? 0 : 2);
+        EXPECT_EQ(std::count(drawn.begin(), drawn.end(), "Save_Arrow Lines"), arrows ? 1 : 0);
+    }
+    std::vector<std::string> firsts;
+    for (const std::string& c : calls)
+        if (c.rfind("Save_Symbol(", 0) == 0) {
+            const auto a = TRecording_Object_Factory::Arguments(c);
+            firsts.push_back(a[1] + " " + a[4]);
+        }
+    ASSERT_EQ(firsts.size(), 4u);
+    EXPECT_EQ(firsts[0], New_LType(255, 1, psSolid).AsString() + " 5");
+    EXPECT_EQ(firsts[1], New_LType(255, 1, psSolid).AsString() + " 6");
+}
+
+// With automatic offsets the labels of lines that meet clear each other and the end points.
+TEST_F(Lineation_Map, AutomaticOffsetsKeepLabelsApart)
+{
+    Lines({{"0", "0", "10", "0", "5/0"}, {"0", "0", "0", "10", "5/0"}, {"0", "0", "10", "10", "5/0"},
+           {"0.1", "0.1", "10", "10", "5/0"}});
+    Write_Opt_Bool(nullptr, "LINEMAP", "AUTO_OFFSET", true);
+    Write_Opt_Bool(nullptr, "LINEMAP", "PLOT_SYMBOL_1", false);
+    Write_Opt_Bool(nullptr, "LINEMAP", "PLOT_SYMBOL_2", false);
+    Draw();
+    std::vector<Rectangle_Type> boxes;
+    for (int i = 0; i < doc.Count(); ++i)
+        if (auto* t = dynamic_cast<TZbText*>(doc.Items(i))) {
+            t->Update(1);
+            boxes.push_back(t->Bounds());
+            EXPECT_GT(boxes.back().X_Max - boxes.back().X_Min, 0);
+            EXPECT_GT(boxes.back().Y_Max - boxes.back().Y_Min, 0);
+        }
+    ASSERT_EQ(boxes.size(), 8u);
+    const auto overlap = [](const Rectangle_Type& a, const Rectangle_Type& b) {
+        return a.X_Min < b.X_Max && b.X_Min < a.X_Max && a.Y_Min < b.Y_Max && b.Y_Min < a.Y_Max;
+    };
+    // A small tolerance: text boxes touch where the mask's edges meet.
+    const double shrink = 1e-6 * Project->Size2D();
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+            Rectangle_Type a = boxes[i];
+            a.X_Min += shrink, a.Y_Min += shrink, a.X_Max -= shrink, a.Y_Max -= shrink;
+            EXPECT_FALSE(overlap(a, boxes[j])) << i << " " << j;
+        }
 }
