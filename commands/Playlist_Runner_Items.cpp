@@ -14,6 +14,7 @@
 #include "core/File_Paths.h"
 #include "core/TextHelpers.h"
 #include "core/Text_Files.h"
+#include "database/Script_Functions.h"
 #include "datasheet/SuperGrid_Core.h"
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
@@ -94,17 +95,7 @@ void TPlaylist_Runner::Free_All_Items()
 
 TPlaylist_Runner::TItem_End TPlaylist_Runner::Internal_Function(const TIngredient& Item)
 {
-    std::string first;
-    for (const std::string& line : Item.Content)
-        if (Starts_With_Text(Trim(line), "CALL ")) {
-            first = Trim(line);
-            break;
-        }
-    const std::string name = Trim(first.size() > 5 ? first.substr(5) : std::string());
-    if (Same_Text(name, "NameDepth")) return TItem_End::Next;
-    Log("Error: The function [" + (Item.Content.empty() ? std::string() : Item.Content.front()) +
-        "] has not been implemented.");
-    return TItem_End::Failed;
+    return Run_Script_Function(Item.Content) ? TItem_End::Next : TItem_End::Failed;
 }
 
 TPlaylist_Runner::TItem_End TPlaylist_Runner::Load_Datasheet(const TIngredient& Item)

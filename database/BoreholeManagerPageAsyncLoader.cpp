@@ -66,10 +66,34 @@ void TBoreholeManagerPageLoadWorker::NotifyOwner()
     if (fOwner) fOwner->WorkerFinished(this);
 }
 
+namespace {
+
+std::vector<TBoreholeManagerPageAsyncLoader*>& Live_Loaders()
+{
+    static std::vector<TBoreholeManagerPageAsyncLoader*> loaders;
+    return loaders;
+}
+
+}  // namespace
+
+void Stop_All_Page_Loaders()
+{
+    for (TBoreholeManagerPageAsyncLoader* l : Live_Loaders()) l->Stop_And_Wait();
+}
+
+TBoreholeManagerPageAsyncLoader::TBoreholeManagerPageAsyncLoader() { Live_Loaders().push_back(this); }
+
 TBoreholeManagerPageAsyncLoader::~TBoreholeManagerPageAsyncLoader()
 {
+    std::erase(Live_Loaders(), this);
     fDestroying = true;
     OnLoaded = nullptr;
+    Stop_And_Wait();
+}
+
+void TBoreholeManagerPageAsyncLoader::Stop_And_Wait()
+{
+    ++fRequestId;
     for (TBoreholeManagerPageLoadWorker* w : fWorkers) {
         w->DetachOwner();
         w->Cancel();

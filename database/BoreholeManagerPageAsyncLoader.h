@@ -5,6 +5,8 @@
 // parameters) and its own copy of the page. Results come back to the main thread as queued
 // calls; only the latest request's result reaches `OnLoaded`, the others are freed on arrival.
 // Destroying the loader interrupts and waits for every worker; nothing is delivered after it.
+// Stop_All_Page_Loaders does the same for every live loader without destroying it, so that
+// maintenance of the database file (VACUUM) meets no worker's statement or connection.
 // Needs a running Qt event loop on the main thread for results to arrive.
 
 #include "database/BoreholeManagerPageLoader.h"
@@ -70,7 +72,7 @@ private:
 
 class TBoreholeManagerPageAsyncLoader {
 public:
-    TBoreholeManagerPageAsyncLoader() = default;
+    TBoreholeManagerPageAsyncLoader();
     ~TBoreholeManagerPageAsyncLoader();
     TBoreholeManagerPageAsyncLoader(const TBoreholeManagerPageAsyncLoader&) = delete;
     TBoreholeManagerPageAsyncLoader& operator=(const TBoreholeManagerPageAsyncLoader&) = delete;
@@ -81,6 +83,9 @@ public:
     std::uint32_t Start(TFDConnection* Connection, const TBoreholeManagerPage* Page, int BhId, int Offset, int PageSize);
     // Every outstanding request becomes stale and its worker is asked to stop; does not wait.
     void Cancel();
+    // Cancels, then waits for every worker and frees it with its connection; nothing of theirs
+    // is delivered. Later requests start as usual.
+    void Stop_And_Wait();
 
     TBoreholeManagerPageLoadedEvent OnLoaded;
     std::uint32_t RequestId() const { return fRequestId; }
@@ -94,3 +99,6 @@ private:
     std::uint32_t fRequestId = 0;
     std::vector<TBoreholeManagerPageLoadWorker*> fWorkers;
 };
+
+// Stop_And_Wait on every live loader of the program. Main thread only.
+void Stop_All_Page_Loaders();

@@ -10,6 +10,7 @@ class TMisc_System_Table : public TSystem_Lookup_Table {
 public:
     explicit TMisc_System_Table(std::unique_ptr<TCustomMiscTable> Table) : table_(std::move(Table)) {}
     TDataSet& Rows() override { return *table_->DataSet; }
+    void Save() override { table_->Save(); }
 
 private:
     std::unique_ptr<TCustomMiscTable> table_;

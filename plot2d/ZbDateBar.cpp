@@ -44,6 +44,9 @@ Rectangle_Type Point_Rect(const xy_type& a, const xy_type& b)
 int Step_Count(double dx, double dy, double step, double range)
 {
     const double d = std::fabs(dx) > std::fabs(dy) ? dx : dy;
+    // Equal dates would put the one mark at 0 / 0 along the bar.
+    if (range == 0)
+        return -1;
     const double n = std::fabs(d / (d * step / range));
     if (!std::isfinite(n) || n > Max_Marks)
         return -1;

@@ -13,6 +13,8 @@ namespace {
 
 // A spacing far below the range would give lines without end; such a family is left out.
 constexpr double Max_Lines = 100000;
+// Beyond 2^53 multiples, adding one to the count no longer moves it: the stepping would not end.
+constexpr double Max_Multiple = 9007199254740992.0;
 
 }  // namespace
 
@@ -91,7 +93,8 @@ void TZbGrid::GetDefaults(TCustomDefaults& D)
 std::vector<double> TZbGrid::Line_Positions(double lo, double hi, double s)
 {
     std::vector<double> at;
-    if (!(s > 0) || !std::isfinite(s) || !std::isfinite(lo) || !std::isfinite(hi) || (hi - lo) / s > Max_Lines)
+    if (!(s > 0) || !std::isfinite(s) || !std::isfinite(lo) || !std::isfinite(hi) || (hi - lo) / s > Max_Lines ||
+        std::fabs(lo / s) >= Max_Multiple || std::fabs(hi / s) >= Max_Multiple)
         return at;
     // The first multiple of s not below lo; the lines are counted from it so that no sum drifts.
     double n = std::trunc(lo / s);

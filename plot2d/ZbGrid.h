@@ -14,7 +14,7 @@ public:
     void SetDefaults(TCustomDefaults& Defaults) override;
     void GetDefaults(TCustomDefaults& Defaults) override;
     // Minor vertical, major vertical, minor horizontal, major horizontal; a family whose
-    // spacing is not above 0 draws nothing.
+    // spacing is not above 0, or too fine to count its lines over the range, draws nothing.
     void Draw(TVNSurface& Surface) override;
     void ConvertCoords(TGConvert& Converter) override;
     bool EditOptions(const std::vector<std::string>& Layers) override;

@@ -17,7 +17,7 @@ packages=(
   libgdal-dev gdal-bin libproj-dev proj-bin proj-data libnetcdf-dev
   libtiff-dev libtiff-tools qpdf unrtf
   libeigen3-dev libnanoflann-dev libsodium-dev
-  libxml2-utils python3 python3-numpy python3-shapely python3-scipy python3-pil python3-docx
+  libxml2-utils tidy python3 python3-numpy python3-shapely python3-scipy python3-pil python3-docx
   libreoffice-writer-nogui
   xvfb xauth
   ffmpeg

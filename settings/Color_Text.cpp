@@ -119,6 +119,10 @@ public:
         if (!table_) table_ = Open_System_Table(definition_);
         return table_->Rows();
     }
+    void Save()
+    {
+        if (table_) table_->Save();
+    }
     void Free() noexcept
     {
         try {
@@ -166,6 +170,7 @@ TDataSet& Land_Grid_Table() { return Land_Grid_Slot.Rows(); }
 void Free_Color_Names() { Color_Names_Slot.Free(); }
 void Free_DLG_Attributes() { DLG_Slot.Free(); }
 void Free_Land_Grid_Table() { Land_Grid_Slot.Free(); }
+void Save_Land_Grid_Table() { Land_Grid_Slot.Save(); }
 void Free_Well_Status_Symbols() { Well_Status_Slot.Free(); }
 
 // ---------------------------------------------------------------- names and colours

@@ -71,4 +71,6 @@ TDataSet& Land_Grid_Table();
 void Free_Color_Names();
 void Free_DLG_Attributes();
 void Free_Land_Grid_Table();
+// Writes the land-grid table back when it is open.
+void Save_Land_Grid_Table();
 void Free_Well_Status_Symbols();

@@ -16,6 +16,9 @@ class TSystem_Lookup_Table {
 public:
     virtual ~TSystem_Lookup_Table() = default;
     virtual TDataSet& Rows() = 0;
+    // Writes the rows back to where they were loaded from; tables that live only in memory
+    // have nothing to write.
+    virtual void Save() {}
 };
 
 // Creates the table of a system definition ("Color Names" ...) and opens it; errors of the

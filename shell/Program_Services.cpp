@@ -30,6 +30,7 @@
 #include "compilers/sections/Section_Commands.h"
 #include "compilers/fences/Fence_Commands.h"
 #include "compilers/infrastructure/Infrastructure_Commands.h"
+#include "compilers/landsurvey/Land_Survey_Commands.h"
 #include "compilers/solid/Solid_Commands.h"
 #include "compilers/utility/HyperMap_Builder.h"
 #include "compilers/utility/Utility_Commands.h"
@@ -268,6 +269,7 @@ void Register_Program_Commands()
     Scene_Export_Commands::Register_Commands(registry);
     Google_Earth_Commands::Register_Commands(registry);
     Utility_Commands::Register_Commands(registry);
+    Land_Survey_Commands::Register_Commands(registry);
     Set_Command_Registry(std::move(registry));
 }
 
@@ -351,6 +353,7 @@ void Install_Program_Services()
     outputs.Write_HyperMap_HTML = Write_HyperMap_Html;
     Install_Diagram_Extras(outputs);
     Infrastructure_Commands::Install_Extra_Compilers();
+    Land_Survey_Commands::Install_Extra_Compilers();
     Borehole_Map_Commands::Install_Extra_Compilers(outputs);
     Map_Content_Commands::Install_Extra_Compilers();
     Map_Shape_Commands::Install_Extra_Compilers();

@@ -160,6 +160,17 @@ void TAbstractDbBob::GridColExit(const QModelIndex& Left)
     list->insert(std::upper_bound(list->begin(), list->end(), text), text);
 }
 
+namespace {
+
+bool Has_Tab_Sheet(TdmDict& Dict, const std::string& Table)
+{
+    TDataSet& sheets = Dict.cdTabSheet;
+    if (!sheets.Active()) sheets.Open();
+    return sheets.Locate("TableName", TVariant(Table), loCaseInsensitive);
+}
+
+}  // namespace
+
 void TAbstractDbBob::CreateGridColumns(bool Reset)
 {
     if (!fDataSet) return;
@@ -177,7 +188,8 @@ void TAbstractDbBob::CreateGridColumns(bool Reset)
         bool Visible = true;
     };
     std::vector<TSaved> saved;
-    if (dmDict) {
+    // A table without a tab sheet of its own (the type tables) shows every field.
+    if (dmDict && Has_Tab_Sheet(*dmDict, fTableName)) {
         dmDict->PositionCdTabSheet(fTableName);
         TTab_Columns_Of_Tab tab(dmDict->cdTabColumn);
         TDataSet& c = tab.c;

@@ -382,11 +382,12 @@ void Register_BM_Commands()
     Register_BM_Operation(BM_Operation::Find_Borehole, BM_Find_Borehole);
     Register_BM_Operation(BM_Operation::Edit_As_Datasheet, BM_Edit_As_Datasheet);
     Register_BM_Operation(BM_Operation::Calculate_Current_XYZ, BM_Calculate_Current_XYZ);
+    Register_BM_Operation(BM_Operation::Create_Empty_DB, BM_Create_Empty_DB);
     // The launcher's numbers run the same operations on the live frame.
     const std::pair<unsigned, const char*> launched[] = {
         {108, BM_Operation::Delete_Borehole},  {110, BM_Operation::Duplicate_Borehole},
         {111, BM_Operation::Edit_As_Datasheet}, {113, BM_Operation::Delete_Boreholes},
         {115, BM_Operation::Find_Borehole},    {121, BM_Operation::Create_New_Log},
-        {131, BM_Operation::Calculate_Current_XYZ}};
+        {131, BM_Operation::Calculate_Current_XYZ}, {490, BM_Operation::Create_Empty_DB}};
     for (const auto& [command, operation] : launched) Register_Launcher_Operation(command, operation);
 }

@@ -35,6 +35,7 @@ const std::vector<std::pair<std::string, std::string>>& Operation_Table()
         {BM_Operation::Filter_By_Location, "The Borehole Manager's Filter_By_Location"},
         {BM_Operation::Edit_As_Datasheet, "The Borehole Manager's Edit_As_Datasheet"},
         {BM_Operation::Calculate_Current_XYZ, "The Borehole Manager's Calculate_Current_XYZ"},
+        {BM_Operation::Create_Empty_DB, "The Borehole Manager's Create_Empty_DB"},
         {BM_Operation::Statistics_Execute, "The Borehole Manager's Statistics_Execute"},
         {BM_Operation::Total_Drilled_Thickness, "The Borehole Manager's Total_Drilled_Thickness"},
         {BM_Operation::Update_DB_Button, "The Borehole Manager's database button"},

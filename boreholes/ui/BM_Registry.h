@@ -60,6 +60,7 @@ inline constexpr const char* Select_By_Location = "Select_By_Location";
 inline constexpr const char* Filter_By_Location = "Filter_By_Location";
 inline constexpr const char* Edit_As_Datasheet = "Edit_As_Datasheet";
 inline constexpr const char* Calculate_Current_XYZ = "Calculate_Current_XYZ";
+inline constexpr const char* Create_Empty_DB = "Create_Empty_DB";
 inline constexpr const char* Statistics_Execute = "Statistics_Execute";
 inline constexpr const char* Total_Drilled_Thickness = "Total_Drilled_Thickness";
 // Data checks

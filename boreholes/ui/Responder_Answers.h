@@ -8,7 +8,8 @@
 #include <optional>
 #include <string>
 
-inline std::optional<TModalResult> Responder_OK_Cancel(const std::string& Caption, const std::string& Text = {})
+// The whole answer (a chosen name in Value, for windows that choose one).
+inline std::optional<TDialogAnswer> Responder_Answer(const std::string& Caption, const std::string& Text = {})
 {
     IDialogResponder* responder = Dialog_Responder();
     if (!responder) return std::nullopt;
@@ -18,5 +19,12 @@ inline std::optional<TModalResult> Responder_OK_Cancel(const std::string& Captio
     q.Caption = Caption;
     q.Text = Text;
     q.Buttons = {mbOK, mbCancel};
-    return responder->Answer(q).ModalResult;
+    return responder->Answer(q);
+}
+
+inline std::optional<TModalResult> Responder_OK_Cancel(const std::string& Caption, const std::string& Text = {})
+{
+    const std::optional<TDialogAnswer> answer = Responder_Answer(Caption, Text);
+    if (!answer) return std::nullopt;
+    return answer->ModalResult;
 }

@@ -2,6 +2,10 @@
 
 #include "compilers/manager/BM_To_SuperGrid.h"
 
+#include "boreholes/DeDup_INI_Converter.h"
+#include "database/Integrity_Report.h"
+#include "settings/Devavu2.h"
+
 #include "commands/Command_Registry.h"
 #include "commands/Output_Services.h"
 #include "core/Text_Files.h"
@@ -150,10 +154,43 @@ TCommand_Row Symbol_Status_Row()
     return row;
 }
 
+// Command 139: the data integrity report of the "DATA_INTEGRITY" settings, shown unless the run
+// is a batch run; the database is reopened afterwards.
+TCommand_Row Data_Integrity_Row()
+{
+    TCommand_Row row;
+    row.Commands = {139};
+    row.Body = [](TMaster_Compiler&, TCommand_Context&) {
+        TIntegrity_Report report;
+        if (!Check_Database_Full_Run(Read_Data_Integrity_Options(), report)) return false;
+        if (!Batch_Run()) Html_Results(report.Shown);
+        dmf->OpenDataBase();
+        return true;
+    };
+    return row;
+}
+
+// Command 891: the project-defaults settings file of the tables folder loses its duplicates.
+TCommand_Row DeDup_Defaults_Row()
+{
+    TCommand_Row row;
+    row.Commands = {891};
+    row.Body = [](TMaster_Compiler&, TCommand_Context&) {
+        if (!DNA) {
+            if (Current_Logger) Current_Logger->Add("Error: The program's tables folder is not known.");
+            return false;
+        }
+        return DeDup_Ini_File_Logged(DNA->Vantrel_Tables_Folder + "ProjectDefaults.ini");
+    };
+    return row;
+}
+
 }  // namespace
 
 void Register_Commands(TCommand_Registry& Registry)
 {
+    Registry.Register(DeDup_Defaults_Row());
+    Registry.Register(Data_Integrity_Row());
     Registry.Register(Locate_Closest_Row());
     Registry.Register(Symbol_Status_Row());
     Registry.Register(Total_Depth_Row());

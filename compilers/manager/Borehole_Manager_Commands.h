@@ -3,7 +3,7 @@
 // project folder, shown in the text report window unless the run is a batch run) and 120 the
 // boreholes' Location records into the main window's datasheet; 660 saves the datasheet it runs
 // on to its file; 458 and 817 run the Borehole Manager frame's commands through the hooks the
-// frame installs.
+// frame installs; 139 writes the data integrity report; 891 removes the duplicate entries of the tables folder's "ProjectDefaults.ini".
 
 #include "core/TypeDefs.h"
 

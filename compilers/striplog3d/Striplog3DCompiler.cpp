@@ -256,11 +256,11 @@ bool TStriplog_3D_Compiler::Read_Options()
 
     Current_Logger->Add("Scanning all logs to determine curve and/or bargraph ranges.");
     for (int n = 0; n < 4; ++n)
-        if (idata[n].include && !Scan_Track_Range(0, idat[n].Info)) return false;
+        if (idata[n].include && !Get_Track_Limits(0, idat[n].Info)) return false;
     for (int n = 0; n < 4; ++n)
-        if (tdata[n].include && !Scan_Track_Range(1, tdat[n].Info)) return false;
+        if (tdata[n].include && !Get_Track_Limits(1, tdat[n].Info)) return false;
     for (int n = 0; n < 4; ++n)
-        if (pdata[n].include && !Scan_Track_Range(2, pdat[n].Info)) return false;
+        if (pdata[n].include && !Get_Track_Limits(2, pdat[n].Info)) return false;
 
     Record_Color_Legends();
 

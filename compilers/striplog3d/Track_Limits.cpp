@@ -35,7 +35,7 @@ bool Read_Track_Limits(int Kind, Striplog_3D::TData_Info& Info)
     }
 }
 
-bool Scan_Track_Range(int Kind, Striplog_3D::TData_Info& Info)
+bool Get_Track_Limits(int Kind, Striplog_3D::TData_Info& Info)
 {
     using namespace Striplog_3D;
     if (Info.Scale_Type < Automatic_Scale_Type || Info.Scale_Type > Uniform_Radius_type) return false;

@@ -85,4 +85,4 @@ bool Read_Track_Limits(int Kind, Striplog_3D::TData_Info& Info);
 
 // The range of one track as the data columns scale it; false for scale types 4 and above, and
 // when the limits cannot be read.
-bool Scan_Track_Range(int Kind, Striplog_3D::TData_Info& Info);
+bool Get_Track_Limits(int Kind, Striplog_3D::TData_Info& Info);

@@ -12,6 +12,7 @@
 #include "commands/Playlist_Report_Text.h"
 #include "commands/Playlist_Runner.h"
 #include "core/Cancellation.h"
+#include "database/VnDmF.h"
 #include "platform/Exceptions.h"
 #include "settings/Settings.h"
 #include "tests/commands/Output_Test_Env.h"
@@ -426,3 +427,15 @@ TEST_F(Playlist_Runner, CommandLineRunExitStatus)
 }
 
 }  // namespace
+
+// A "CALL NameDepth" item runs the lab-data update, which needs the borehole database: without
+// one the item fails and says why instead of passing unseen.
+TEST_F(Playlist_Runner, NameDepthItemsRunTheLabDataUpdate)
+{
+    ASSERT_EQ(dmf, nullptr);
+    Add(5, "Lab depths", {"CALL NameDepth", "TABLENAME=LabResults"});
+    const TPlaylist_Run_Result r = Run();
+    EXPECT_TRUE(Logged("Error: No borehole database is open."));
+    EXPECT_EQ(r.Failed_Items.size(), 1u);
+    EXPECT_FALSE(Completed());
+}

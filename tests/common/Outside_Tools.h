@@ -72,7 +72,7 @@ inline std::string Debian_Package(const std::string& tool)
         {"sqlite3", "sqlite3"},       {"qpdf", "qpdf"},              {"pdftotext", "poppler-utils"},
         {"tiffinfo", "libtiff-tools"}, {"unzip", "unzip"},           {"zipinfo", "unzip"},
         {"soffice", "libreoffice-writer-nogui"}, {"ffmpeg", "ffmpeg"}, {"ffprobe", "ffmpeg"},
-        {"xvfb-run", "xvfb"},         {"assimp", "assimp-utils"},   {"gdaltransform", "gdal-bin"},
+        {"xvfb-run", "xvfb"},         {"assimp", "assimp-utils"},   {"gdaltransform", "gdal-bin"}, {"tidy", "tidy"},
     };
     for (const auto& t : table)
         if (tool == t.tool) return t.package;

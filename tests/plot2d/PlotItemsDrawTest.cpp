@@ -101,6 +101,10 @@ TEST(GridDraw, LinesLieOnMultiplesOfTheSpacing)
         {0, 1, 0.25, {0, 0.25, 0.5, 0.75, 1}},
         {0, 10, 0, {}},   // no spacing: no lines rather than no end
         {0, 10, -2, {}},
+        {0, 10, 1e-300, {}},  // far below the range: left out rather than endless
+        // Multiples beyond what a double counts one by one: left out as well.
+        {1e17, 1e17 + 16, 0.3, {}},
+        {1e300, 1e300, 1e-10, {}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(TZbGrid::Line_Positions(c.lo, c.hi, c.s), c.at) << c.lo << ".." << c.hi << " by " << c.s;
@@ -189,6 +193,24 @@ TEST(GridClip, RectangleLeavesTwoCornersAndSpacingsConvert)
     ASSERT_TRUE(g->Clip(clip));
     EXPECT_EQ(g->Count(), 2);
     EXPECT_EQ(Point_Text(g->GetVertex(0)) + Point_Text(g->GetVertex(1)), "(40, 0)(100, 20)");
+
+    // X spacings convert as widths, Y spacings as heights.
+    struct Stretch : TGConvert {
+        bool ConvertXYArray(TXYArray& xy) override
+        {
+            for (xy_type& p : xy)
+                p = {2 * p.X, 10 * p.Y};
+            return true;
+        }
+        bool ConvertWidth(double& w) override { return w *= 2, true; }
+        bool ConvertHeight(double& h) override { return h *= 10, true; }
+    } stretch;
+    g->ConvertCoords(stretch);
+    EXPECT_EQ(Point_Text(g->GetVertex(0)) + Point_Text(g->GetVertex(1)), "(80, 0)(200, 200)");
+    EXPECT_EQ(g->fXMinorSpace, 10);
+    EXPECT_EQ(g->fXMajorSpace, 20);
+    EXPECT_EQ(g->fYMinorSpace, 50);
+    EXPECT_EQ(g->fYMajorSpace, 100);
 }
 
 // ---------------------------------------------------------------- date bar
@@ -266,6 +288,42 @@ TEST(DatebarDraw, LabelsEveryYearOf365Days)
     // The bounds hold the axis and every text.
     EXPECT_LT(b.Bounds().Y_Min, -1);
     EXPECT_EQ(b.Bounds().X_Min, std::min(0.0, b.Bounds().X_Min));
+}
+
+TEST(DatebarDraw, CountsOverTheDateRange)
+{
+    // Ticks every 10 days, labels every year, over a bar of length 100. Equal dates or coinciding
+    // vertices give no step count: the axis and the title only, and bounds that stay finite.
+    const struct {
+        double range;
+        xy_type to;
+        size_t ticks;
+        std::vector<double> label_x;
+    } cases[] = {
+        {0, {100, 0}, 0, {}},
+        {365, {100, 0}, 37, {0, 100}},         // 36.5 steps round to 36
+        {730, {100, 0}, 74, {0, 50, 100}},
+        {730, {0, 0}, 0, {}},
+    };
+    for (const auto& c : cases) {
+        TGPrime doc;
+        auto* b = TZbBase::Create<TZbDatebar>(&doc, 0);
+        doc.Add(b);
+        Bar(*b, {0, 0}, {100, 0}, c.range);
+        b->SetVertex(1, c.to);  // as a file or the option window may leave it
+        b->Update(1.0);
+        TRecording_Surface s;
+        b->Draw(s);
+        EXPECT_EQ(s.Named("Plot_Line").size(), c.ticks + 1) << c.range;
+        const auto texts = Texts_Of(s);
+        ASSERT_EQ(texts.size(), c.label_x.size() + 1) << c.range;  // the labels and the title
+        for (size_t k = 0; k < c.label_x.size(); ++k)
+            EXPECT_NEAR(texts[k].x, c.label_x[k], 1e-9) << c.range;
+        for (const Rectangle_Type& r : {b->Bounds(), doc.Header().GetBounds()})
+            EXPECT_TRUE(std::isfinite(r.X_Min) && std::isfinite(r.X_Max) && std::isfinite(r.Y_Min) &&
+                        std::isfinite(r.Y_Max))
+                << c.range;
+    }
 }
 
 TEST(DatebarDraw, TickCountsRoundHalfToEven)
@@ -390,6 +448,25 @@ TEST(DatebarUpdate, BoundsHoldTheTextsAndTheDocumentGrows)
     b->Update(1.0);
     EXPECT_LT(b->Bounds().Y_Min, -2);
     EXPECT_LE(doc.Header().GetBounds().Y_Min, b->Bounds().Y_Min);
+}
+
+TEST(DatebarUpdate, OnADxfExportTheBoundsStayTheVertexBox)
+{
+    struct Dxf_Surface : TRecording_Surface {
+        bool Is_Dxf_Surface() const override { return true; }
+    };
+    struct Exporting_Document : TGPrime {
+        Dxf_Surface surface;
+        TVNSurface* Drawing_Surface() const override { return const_cast<Dxf_Surface*>(&surface); }
+    } doc;
+    auto* b = TZbBase::Create<TZbDatebar>(&doc, 0);
+    Bar(*b, {0, 0}, {100, 10}, 730);
+    doc.Add(b);
+    b->Update(1.0);
+    EXPECT_EQ(b->Bounds().X_Min, 0);
+    EXPECT_EQ(b->Bounds().Y_Min, 0);
+    EXPECT_EQ(b->Bounds().X_Max, 100);
+    EXPECT_EQ(b->Bounds().Y_Max, 10);
 }
 
 // ---------------------------------------------------------------- raster

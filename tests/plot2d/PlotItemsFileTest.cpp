@@ -14,7 +14,9 @@
 #include "plot2d/ZbGrid.h"
 #include "plot2d/ZbObjectFactory.h"
 #include "plot2d/ZbRaster.h"
+#include "plot2d/Clip_VNZ.h"
 #include "plot2d/ZbText.h"
+#include "tests/common/Outside_Tools.h"
 #include "tests/core/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -236,6 +238,72 @@ print(json.dumps(items))
     EXPECT_EQ(v(2, zbLabelInterval)[0].toInt(), diYear);
     EXPECT_EQ(v(2, zbTitle)[0].toString().toStdString(), "Sampling");
     EXPECT_EQ(v(2, zbName)[0].toString().toStdString(), "DejaVu Sans");
+}
+
+TEST(PlotItemsFile, PolygonClippedRasterKeepsItsMaskInTheFile)
+{
+    // A red picture with one magenta pixel inside the triangle (0,0)-(10,0)-(0,10): after the
+    // clip, pixels outside are magenta and the magenta one inside is (254, 0, 255), in the PNG
+    // that the file holds as an outside decoder reads it and as the document reader gives it back.
+    TempFolder tmp;
+    TGPrime doc;
+    QImage img(10, 10, QImage::Format_RGB32);
+    img.fill(qRgb(255, 0, 0));
+    img.setPixel(1, 8, qRgb(255, 0, 255));
+    TMemoryStream png(Png_Bytes(img));
+    TZbRaster* r = TZbObjectFactory::Save_Raster_B(&doc, 0, "a.png", 0, 0, 10, 10, false, TRect{-1, 0, 100, 100},
+                                                   true, Thin, true, &png, 100, -1, true);
+    ASSERT_NE(r, nullptr);
+    r->Update(1.0);
+    TClipVnz clip;
+    ASSERT_TRUE(clip.Set_Polygon(TXYArray{{0, 0}, {10, 0}, {0, 10}}));
+    clip.ClipRect = New_Rectangle(0, 0, 10, 10);
+    ASSERT_TRUE(r->Clip(clip));
+    ASSERT_TRUE(doc.SaveToFile(tmp.file("clipped.Vn2D"), false));
+
+    // (pixel, colour): red inside, magenta outside, the moved magenta inside.
+    const struct {
+        int i, j;
+        QRgb colour;
+    } pixels[] = {{0, 9, qRgb(255, 0, 0)}, {2, 7, qRgb(255, 0, 0)}, {9, 0, qRgb(255, 0, 255)},
+                  {7, 2, qRgb(255, 0, 255)}, {1, 8, qRgb(254, 0, 255)}};
+
+    TGPrime back;
+    ASSERT_TRUE(back.LoadFromFile(tmp.file("clipped.Vn2D")));
+    auto* b = dynamic_cast<TZbRaster*>(back.Items(0));
+    ASSERT_NE(b, nullptr);
+    ASSERT_TRUE(b->Has_Picture());
+    EXPECT_EQ(b->fTransparentColor, 0xFF00FF);
+    EXPECT_FALSE(b->fBorder);
+    EXPECT_TRUE(b->fClipped);
+    for (const auto& px : pixels)
+        EXPECT_EQ(b->raster->pixel(px.i, px.j) & 0xFFFFFF, px.colour & 0xFFFFFF) << px.i << "," << px.j;
+
+    REQUIRE_PYTHON_MODULES({"PIL"}, "python3-pil");
+    const std::string script = R"PY(
+import io, json, sys
+from PIL import Image
+d = open(sys.argv[1], 'rb').read()
+start = d.index(b'\x89PNG\r\n\x1a\n')
+img = Image.open(io.BytesIO(d[start:]))
+img.load()
+rgb = img.convert('RGB')
+print(json.dumps({'size': list(img.size), 'px': {a: list(rgb.getpixel(tuple(map(int, a.split(','))))) for a in sys.argv[2:]}}))
+)PY";
+    Write_File(tmp.file("png.py"), script);
+    std::vector<std::string> args{tmp.file("png.py"), tmp.file("clipped.Vn2D")};
+    for (const auto& px : pixels)
+        args.push_back(std::to_string(px.i) + "," + std::to_string(px.j));
+    const Program_Result py = Run_Program(Python(), args);
+    ASSERT_EQ(py.exitCode, 0) << py.out;
+    const QJsonObject out = QJsonDocument::fromJson(QByteArray::fromStdString(py.out)).object();
+    EXPECT_EQ(out["size"].toArray(), QJsonArray({10, 10})) << py.out;
+    for (const auto& px : pixels) {
+        const QString key = QString("%1,%2").arg(px.i).arg(px.j);
+        EXPECT_EQ(out["px"].toObject()[key].toArray(),
+                  QJsonArray({qRed(px.colour), qGreen(px.colour), qBlue(px.colour)}))
+            << key.toStdString();
+    }
 }
 
 TEST(PlotItemsFile, RasterCornersAndClipRectangleSettleOnLoading)

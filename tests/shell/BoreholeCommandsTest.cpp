@@ -541,8 +541,7 @@ TEST_F(Borehole_Record_Commands, NewProjectChangesTheFolderAndStartsANewDatashee
     TDialogAnswer chosen = Answer(mrOk);
     chosen.Value = tmp.dir() + "data/Fresh";
     dialogs.answers.push_back(chosen);
-    EXPECT_TRUE(BM_Create_Empty_DB(*bm));
-    dna->Set_Batch_Mode(true);
+    EXPECT_TRUE(Launch(490, dialogs)) << "the launcher's empty project database";
     EXPECT_EQ(proj->Folder(), tmp.dir() + "data/Fresh/");
     EXPECT_EQ(sheet->Cells(1, 1), "") << "a new main datasheet";
     EXPECT_TRUE(vn->Panel(TVN::bmPanel)->isVisibleTo(vn.get()));

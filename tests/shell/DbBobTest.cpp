@@ -6,6 +6,8 @@
 #include "tests/shell/Example_Project_Env.h"
 
 #include "boreholes/ui/DbBob.h"
+#include "boreholes/ui/FkEditor.h"
+#include "Frames/Menu_Dialogs.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -94,14 +96,17 @@ TEST_F(Db_Bob, TheDepthReferenceChangesForTheWholeTableGroup)
     EXPECT_FALSE(page.DepthsFromElevation());
     EXPECT_EQ(page.btnMeasure->text().toStdString(), "From Collar");
 
-    // The Types button of a page without a layer kind does nothing; a layer page's type table
-    // editor says it is not there yet.
+    // The Types button of a page without a layer kind does nothing; a layer page's opens the
+    // type-table editor of its kind.
     page.ShowNameDlg();
     TDbBob lith;
     lith.SetTableName("Lithology");
     lith.RefreshDataset();
-    yes.Expect(TDialogKind::dkMessage, "The layer type table is not available yet.", mrOk);
+    const TMenu_Dialogs kept = Menu_Dialogs();
+    Register_Fk_Editor();
+    yes.Expect(TDialogKind::dkMessage, "Litho Types", mrOk);
     lith.ShowNameDlg();
+    Set_Menu_Dialogs(kept);
     yes.Verify();
 }
 

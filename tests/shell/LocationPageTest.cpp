@@ -19,6 +19,7 @@
 #include "tests/common/Outside_Tools.h"
 #include "tests/core/DialogRecorder.h"
 
+#include <QLocale>
 #include <QPalette>
 
 #include <QDockWidget>
@@ -79,7 +80,8 @@ TEST_F(Location_Page_Frame, TheOpenedProjectBuildsTheSubPagesAndItsUnitCaptions)
     TLocation_Page& page = TLocation_Page::Of(*bm);
     // Built once, by the database opening, into the frame's own Location page.
     EXPECT_EQ(&page, &TLocation_Page::Of(*bm));
-    ASSERT_EQ(page.PC2->count(), 3);
+    // The optional-field pages follow from the fourth page on.
+    ASSERT_GE(page.PC2->count(), 3);
     EXPECT_EQ(page.PC2->widget(0)->objectName(), "Collar_Coordinates_Page");
     EXPECT_EQ(page.PC2->widget(1)->objectName(), "Comments_Page");
     EXPECT_EQ(page.PC2->widget(2)->objectName(), "Other_Coordinates_Page");
@@ -101,8 +103,6 @@ TEST_F(Location_Page_Frame, TheOpenedProjectBuildsTheSubPagesAndItsUnitCaptions)
 
     EXPECT_TRUE(page.lblNeedsXYZCalc->font().italic());
     EXPECT_EQ(page.lblNeedsXYZCalc->palette().color(QPalette::WindowText), QColor(Qt::red));
-    // The optional-field pages come from a later unit, and say so.
-    EXPECT_FALSE(BM_Operation_Registered(BM_Operation::AddOptionalFields));
 }
 
 TEST_F(Location_Page_Frame, TheCoordinateFrameLoadsTheCurrentRecord)
@@ -135,6 +135,8 @@ TEST_F(Location_Page_Frame, TheCollarFieldsShowTheCurrentRecordAndFollowTheBoreh
         return "CASE WHEN " + Field + " IS NULL THEN '' ELSE printf('%." + Dec + "f', " + Field + ") END";
     };
     auto text = [](QLineEdit* e) { return e->text().toStdString(); };
+    // Easting and Northing group their thousands while not being edited.
+    auto plain = [](QLineEdit* e) { return e->text().remove(QLocale().groupSeparator()).toStdString(); };
     for (const char* name : {"EX-1", "EX-2", "EX-1"}) {
         SCOPED_TRACE(name);
         const std::string where = " FROM Location WHERE Name = '" + std::string(name) + "';";
@@ -143,7 +145,7 @@ TEST_F(Location_Page_Frame, TheCollarFieldsShowTheCurrentRecordAndFollowTheBoreh
         ASSERT_EQ(dm->Current_Log(), id);
         const std::string want = Sqlite3("SELECT Name, " + f("Easting", h) + ", " + f("Northing", h) + ", " + f("Elevation", v) +
                                          ", " + f("CollarElevation", v) + ", " + f("TotalDepth", v) + where);
-        const std::string shown = text(page.Borehole_Name) + "|" + text(page.Easting) + "|" + text(page.Northing) + "|" +
+        const std::string shown = text(page.Borehole_Name) + "|" + plain(page.Easting) + "|" + plain(page.Northing) + "|" +
                                   text(page.Elevation) + "|" + text(page.Collar_Elevation) + "|" + text(page.Total_Depth);
         EXPECT_EQ(shown, want);
         EXPECT_EQ(page.Comments->toPlainText().toStdString(), Sqlite3("SELECT ifnull(Comments, '')" + where));
@@ -159,9 +161,10 @@ TEST_F(Location_Page_Frame, TheCollarFieldsShowTheCurrentRecordAndFollowTheBoreh
     ASSERT_TRUE(Run_BM_Operation(BM_Operation::Set_Collar_Units, *bm));
     EXPECT_EQ(page.Total_Depth->text().toStdString(), QString::number(120.0, 'f', page.Vertical_Decimals).toStdString());
 
-    // Without a record the fields are blank rather than the last borehole's.
+    // Without a record the fields are blank rather than the last borehole's; the name is the list's.
     dm->qLocData.Close();
     EXPECT_TRUE(page.Easting->text().isEmpty());
-    EXPECT_TRUE(page.Borehole_Name->text().isEmpty());
+    EXPECT_FALSE(page.Easting->isEnabled());
+    EXPECT_EQ(page.Borehole_Name->text().toStdString(), "EX-2");
     EXPECT_TRUE(page.Comments->toPlainText().isEmpty());
 }

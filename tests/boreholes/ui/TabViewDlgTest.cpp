@@ -124,9 +124,12 @@ TEST_F(Tab_Manager, RefusalsAndTheMissingNewTableDialog)
     dialogs.Expect(TDialogKind::dkMessage, "At least one Tab must be checked!", mrOk);
     EXPECT_FALSE(dlg->cmdExit());
 
-    ASSERT_FALSE(New_Table_Dialog_Set());
+    // The start-up installs the dialog; without it the command says so.
+    EXPECT_TRUE(New_Table_Dialog_Set());
+    const TNew_Table_Dialog installed = Set_New_Table_Dialog({});
     dialogs.Expect(TDialogKind::dkMessage, "The new-table dialog is not built yet", mrOk);
     EXPECT_FALSE(dlg->cmdNewTab());
+    Set_New_Table_Dialog(installed);
 }
 
 TEST_F(Tab_Manager, TabSheetEditorRefusesAnEmptyCaptionAndCancelUndoes)

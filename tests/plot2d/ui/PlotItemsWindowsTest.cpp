@@ -280,3 +280,38 @@ TEST(PlotItemWindows, ItemsRunTheirWindowsModally)
     EXPECT_EQ(r->GetVertex(1).X, 10);
     EXPECT_EQ(replots.count, 2);
 }
+
+TEST(PlotItemWindows, GridAndDatebarClosedWithoutApplyStayAsTheyWere)
+{
+    Replots replots;
+    TGPrime doc;
+    TZbGrid* g = TZbObjectFactory::Save_Grid(&doc, 0, 0, 100, 0, 50, 5, 10, 5, 10, true, true, true, true, Black,
+                                             Wide, Black, Wide, false, true);
+    When_Shown([](TItem_Option_Window& w) {
+        auto& f = dynamic_cast<TModGridForm&>(w);
+        f.Location->XMax->SetValue(70);
+        f.XMajorSpacing->SetValue(25);
+        f.Automatic->setChecked(true);
+        w.CloseBtn->click();
+    });
+    EXPECT_FALSE(g->EditOptions(Layer_Names(doc)));
+    EXPECT_EQ(g->GetVertex(1).X, 100);
+    EXPECT_EQ(g->fXMajorSpace, 10);
+    EXPECT_FALSE(g->fAutoIntervals);
+
+    TZbDatebar* d = TZbObjectFactory::Save_Datebar(&doc, 0, 0, 0, 100, 0, 0, 730, Black, 0, false, 0, true, 1.5,
+                                                   false, 1, diDay, diYear, 0, false, 0, 2, true, "T", 1, dfShortDate,
+                                                   "DejaVu Sans", "", true);
+    When_Shown([](TItem_Option_Window& w) {
+        auto& f = dynamic_cast<TModDateBarForm&>(w);
+        f.Y2->SetValue(40);
+        f.TitleCaption->setText("Changed");
+        f.TickInterval->setValue(7);
+        w.CloseBtn->click();
+    });
+    EXPECT_FALSE(d->EditOptions(Layer_Names(doc)));
+    EXPECT_EQ(d->GetVertex(1).Y, 0);
+    EXPECT_EQ(d->fTitle, "T");
+    EXPECT_EQ(d->fTickInc, 0);
+    EXPECT_EQ(replots.count, 0);
+}

@@ -1,0 +1,12 @@
+#pragma once
+// The land-survey commands: 538 draws the public land survey grid into a map, 402 writes it
+// into a KMZ, 417 and 418 import land-grid files into the project's "Land Grid" table.
+// Install_Extra_Compilers makes the land survey grid and the other land-survey map extras
+// available to every map.
+
+class TCommand_Registry;
+
+namespace Land_Survey_Commands {
+void Register_Commands(TCommand_Registry& Registry);
+void Install_Extra_Compilers();
+}
