@@ -315,9 +315,3 @@ bool TTime_Graph::Make_Diagram(const std::string& borehole_name, bool include_pe
     }
     return true;
 }
-
-bool TTime_Graph::Make_Billboards()
-{
-    Current_Logger->Add("Error: Google Earth billboards are not built yet.");
-    return false;
-}

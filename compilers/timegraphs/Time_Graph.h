@@ -86,10 +86,6 @@ public:
 
     // Draws the borehole's graph into Zb2D_Single; populated when a track had samples.
     bool Make_Diagram(const std::string& borehole_name, bool include_perimeter, bool& populated);
-    // Command 128: one graph per enabled borehole, boxed on Zb2D_Map.
-    bool Make_Map();
-    // Command 783: one billboard per enabled borehole, through the billboard maker.
-    bool Make_Billboards();
 
     std::uint32_t Command = 0;
     TSuperGrid* SuperGrid = nullptr;

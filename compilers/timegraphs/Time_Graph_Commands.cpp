@@ -1,9 +1,11 @@
 #include "compilers/timegraphs/Time_Graph_Commands.h"
 
+#include "compilers/timegraphs/Hydrograph.h"
 #include "compilers/timegraphs/Time_Graph.h"
 
 #include "commands/Command_Registry.h"
 #include "commands/Master_Compiler.h"
+#include "settings/Logger.h"
 #include "settings/Settings.h"
 
 #include <cstdint>
@@ -28,11 +30,44 @@ TCommand_Row Time_Graph_Row()
     return row;
 }
 
+// Command 333: one hydrograph of the datasheet's (or the HYDROGRAPH DATA_SOURCE file's) two series.
+TCommand_Row Hydrograph_Row()
+{
+    TCommand_Row row;
+    row.Commands = {333};
+    row.Outputs = {0};
+    row.Data_Source_Section = "HYDROGRAPH";
+    row.Loader = TData_Source_Loader::Command_Columns;
+    row.Body = [](TMaster_Compiler& Run, TCommand_Context& Context) {
+        THydrograph graph(false, Context.Grid, Context.External_Source ? Context.Columns : std::vector<int>{});
+        graph.Command = Run.Command;
+        graph.Zb2D = Run.Zb2D.get();
+        return graph.Make_Diagram();
+    };
+    return row;
+}
+
+// Commands 783 and 117 hand their graphs to the Google Earth billboard maker, which a later
+// unit provides.
+TCommand_Row Billboards_Row()
+{
+    TCommand_Row row;
+    row.Commands = {783, 117};
+    row.Outputs = {};
+    row.Body = [](TMaster_Compiler&, TCommand_Context&) {
+        Current_Logger->Add("Error: Google Earth billboards are not built yet.");
+        return false;
+    };
+    return row;
+}
+
 }  // namespace
 
 void Register_Commands(TCommand_Registry& Registry)
 {
     Registry.Register(Time_Graph_Row());
+    Registry.Register(Hydrograph_Row());
+    Registry.Register(Billboards_Row());
 }
 
 }  // namespace Time_Graph_Commands
