@@ -86,6 +86,9 @@ public:
 
     // Draws the borehole's graph into Zb2D_Single; populated when a track had samples.
     bool Make_Diagram(const std::string& borehole_name, bool include_perimeter, bool& populated);
+    // Command 128: one graph per enabled borehole, boxed on Zb2D_Map (box size WIDTH x HEIGHT
+    // percent of the project's 2D size); boreholes without samples get no box.
+    bool Make_Map();
 
     std::uint32_t Command = 0;
     TSuperGrid* SuperGrid = nullptr;

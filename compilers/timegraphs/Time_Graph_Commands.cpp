@@ -30,6 +30,22 @@ TCommand_Row Time_Graph_Row()
     return row;
 }
 
+// Command 128: one time graph per enabled borehole in a callout box on the map.
+TCommand_Row Time_Graph_Map_Row()
+{
+    TCommand_Row row;
+    row.Commands = {128};
+    row.Outputs = {5};
+    row.Body = [](TMaster_Compiler& Run, TCommand_Context& Context) {
+        TTime_Graph graph(static_cast<std::uint32_t>(Run.Command), Context.Grid);
+        graph.Zb2D_Map = Run.Zb2D.get();
+        graph.diagram_width = Read_Opt_Float("BM_TIMEGRAPH", "WIDTH", 0);
+        graph.diagram_height = Read_Opt_Float("BM_TIMEGRAPH", "HEIGHT", 0);
+        return graph.Make_Map();
+    };
+    return row;
+}
+
 // Command 333: one hydrograph of the datasheet's (or the HYDROGRAPH DATA_SOURCE file's) two series.
 TCommand_Row Hydrograph_Row()
 {
@@ -66,6 +82,7 @@ TCommand_Row Billboards_Row()
 void Register_Commands(TCommand_Registry& Registry)
 {
     Registry.Register(Time_Graph_Row());
+    Registry.Register(Time_Graph_Map_Row());
     Registry.Register(Hydrograph_Row());
     Registry.Register(Billboards_Row());
 }

@@ -14,6 +14,8 @@
 #include "commands/dmCommand.h"
 #include "core/Conversions.h"
 #include "core/Geometry.h"
+#include "core/Mask_Object.h"
+#include "platform/DataSet.h"
 #include "database/VnDmF.h"
 #include "platform/Dialogs.h"
 #include "plot2d/Diagram.h"
@@ -296,4 +298,87 @@ TEST_F(Time_Graph_Chart, ZeroIntervalIsRefusedWithAWarning)
     Write_Opt_Double(nullptr, "BM_TIMEGRAPH", "LABEL_INTERVAL", 0);
     ASSERT_TRUE(Run()) << ::testing::PrintToString(log.Lines);
     EXPECT_TRUE(log.Has("The date interval must be greater than zero")) << ::testing::PrintToString(log.Lines);
+}
+
+// ---- the map (128)
+
+TEST(Time_Graph_Map, FixedPositionsPlaceTheBoxBesideTheBorehole)
+{
+    struct TCase {
+        int position;
+        double x0, y0, x1, y1;
+    } cases[] = {
+        {1, 450, 275, 550, 325}, {2, 450, 320, 550, 370}, {6, 520, 275, 620, 325},
+        {11, 400, 230, 500, 280}, {16, 380, 320, 480, 370}, {17, 400, 320, 500, 370},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.position);
+        Rectangle_Type r{};
+        ASSERT_TRUE(Place_Callout_Rectangle(xy_type{500, 300}, c.position, 20, 100, 50, r, nullptr));
+        EXPECT_DOUBLE_EQ(r.X_Min, c.x0);
+        EXPECT_DOUBLE_EQ(r.Y_Min, c.y0);
+        EXPECT_DOUBLE_EQ(r.X_Max, c.x1);
+        EXPECT_DOUBLE_EQ(r.Y_Max, c.y1);
+    }
+    Rectangle_Type r{};
+    EXPECT_FALSE(Place_Callout_Rectangle(xy_type{500, 300}, 18, 20, 100, 50, r, nullptr));
+}
+
+// Seven boreholes within a few units: every automatic box keeps clear of the others and of the
+// borehole squares, as an independent Python check finds.
+TEST(Time_Graph_Map, AutomaticBoxesNeverOverlap)
+{
+    REQUIRE_PYTHON();
+    Mask_Object_Type mask;
+    mask.radius_increment = 10;
+    const std::vector<xy_type> holes = {{500, 300}, {503, 301}, {498, 296}, {510, 310}, {490, 305}, {505, 290}, {500, 320}};
+    const double O = 20;
+    for (const xy_type& h : holes) mask.Add(New_Rectangle(h.X - O / 2, h.Y - O / 2, h.X + O / 2, h.Y + O / 2));
+    std::string boxes = "boxes = [", squares = "squares = [";
+    for (const xy_type& h : holes) {
+        Rectangle_Type r{};
+        ASSERT_TRUE(Place_Callout_Rectangle(h, 0, O, 100, 50, r, &mask));
+        boxes += "(" + std::to_string(r.X_Min) + "," + std::to_string(r.Y_Min) + "," + std::to_string(r.X_Max) + "," +
+                 std::to_string(r.Y_Max) + "),";
+        squares += "(" + std::to_string(h.X - O / 2) + "," + std::to_string(h.Y - O / 2) + "," +
+                   std::to_string(h.X + O / 2) + "," + std::to_string(h.Y + O / 2) + "),";
+    }
+    const std::string program = boxes + "]\n" + squares + "]\n" +
+                                "def apart(a, b):\n"
+                                "    return a[2] <= b[0] + 1e-6 or b[2] <= a[0] + 1e-6 or a[3] <= b[1] + 1e-6 or b[3] <= a[1] + 1e-6\n"
+                                "bad = [(i, j) for i in range(len(boxes)) for j in range(i) if not apart(boxes[i], boxes[j])]\n"
+                                "bad += [(i, 's', k) for i, b in enumerate(boxes) for k, s in enumerate(squares) if not apart(b, s)]\n"
+                                "print(bad)\n";
+    TempFolder tmp;
+    std::string out;
+    ASSERT_TRUE(Run_Python(tmp.file("boxes.py"), program, out)) << out;
+    EXPECT_EQ(out, "[]\n");
+}
+
+// POSITION 6, OFFSET 2, WIDTH 10, HEIGHT 5 at a 2D size of 1000: a 100 x 50 box 20 to the right of
+// W1, centred on it; the callout outline reaches 2 further on every side.
+TEST_F(Time_Graph_Chart, MapBoxSitsEastOfTheBorehole)
+{
+    Write_Opt_Bool(nullptr, "SYS", "USE_CUSTOM_SIZE", true);
+    Write_Opt_Double(nullptr, "SYS", "CUSTOM_DIAGRAM_SIZE", 1000);
+    Write_Opt_String(nullptr, "BM_TIMEGRAPH", "D1_TRACK", "PCB");
+    Write_Opt_Int(nullptr, "CALLOUT", "POSITION", 6);
+    Write_Opt_Double(nullptr, "CALLOUT", "OFFSET", 2);
+    std::unique_ptr<TClientDataSet> holes = dmf->BoreholeData(ibhEnabled, "", "");
+    ASSERT_TRUE(holes);
+    holes->First();
+    const double px = holes->FieldByName("ProjectX").AsFloat(), py = holes->FieldByName("ProjectY").AsFloat();
+    Zb2D_Object map(zbMap);
+    TTime_Graph graph(128, nullptr);
+    graph.Zb2D_Map = &map;
+    graph.diagram_width = 10;
+    graph.diagram_height = 5;
+    ASSERT_TRUE(graph.Make_Map()) << ::testing::PrintToString(log.Lines);
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    map.GetExtents(x0, y0, x1, y1);
+    EXPECT_NEAR(x0, px + 20 - 2, 1e-6);
+    EXPECT_NEAR(x1, px + 120 + 2, 1e-6);
+    EXPECT_NEAR(y0, py - 25 - 2, 1e-6);
+    EXPECT_NEAR(y1, py + 25 + 2, 1e-6);
+    EXPECT_GT(map.Count(), 5);
 }
