@@ -9,6 +9,7 @@
 #include "boreholes/ui/CompositeBob.h"
 #include "boreholes/ui/DataEdit_Form.h"
 #include "boreholes/ui/FkEditor.h"
+#include "boreholes/ui/FkEditor_Imports.h"
 #include "boreholes/ui/Location_Page.h"
 #include "boreholes/ui/NewTableDlg.h"
 #include "boreholes/ui/SelectBoreholes_Commands.h"
@@ -27,4 +28,5 @@ void Install_Boreholes_UI()
     Register_Fk_Editor();
     Register_BM_Checks();
     Set_New_Table_Dialog(Show_New_Table_Dialog);
+    Register_Fk_Editor_Imports();
 }

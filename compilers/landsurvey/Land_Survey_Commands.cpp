@@ -3,8 +3,10 @@
 #include "commands/Command_Registry.h"
 #include "commands/Master_Compiler.h"
 #include "compilers/extras/Diagram_Extras.h"
+#include "compilers/landsurvey/Labeled_Axes.h"
 #include "compilers/landsurvey/Land_Import.h"
 #include "compilers/landsurvey/Land_Map.h"
+#include "compilers/landsurvey/Pattern_Legends.h"
 
 #include <utility>
 
@@ -18,6 +20,13 @@ void Install_Extra_Compilers()
         map.Zb2D = Request.Diagram;
         return map.Process(538);
     });
+    Set_Diagram_Extra(TDiagram_Extra::Axis_Labels, [](const TDiagram_Extra_Request& Request) {
+        if (!Request.Diagram) return false;
+        TLabeled_Axes_Compiler compiler;
+        compiler.Zb2D = Request.Diagram;
+        return compiler.Process(static_cast<std::uint32_t>(Request.Command));
+    });
+    Pattern_Legends::Register_Legend_Builders();
 }
 
 void Register_Commands(TCommand_Registry& Registry)

@@ -18,6 +18,8 @@ QT_QPA_PLATFORM=offscreen "$build/fuzz/fuzz_make_seeds" "$corpus"
 cp "$root/tests/data/datasheet/XYZG_Samples.vnDat" "$corpus/datasheet/"
 mkdir -p "$corpus/dxf_colors"
 cp "$root/tables/DXF_Colors.txt" "$corpus/dxf_colors/shipped.txt"
+mkdir -p "$corpus/lookup_tab"
+cp "$root/tables/Lith_USCS.tab" "$corpus/lookup_tab/uscs.tab"
 cp "$root/tests/data/settings/Seeded_Project.ini" "$root/tables/ProjectDefaults.ini" \
    "$root/tables/SystemDefaults.ini" "$root/tables/VnzDefaults.ini" "$corpus/ini/"
 cp "$root/tables/Key.xml" "$root/tables/FieldType.xml" "$root/tables/TabSheet.xml" "$root/tables/OptFields.xml" "$corpus/packet/"

@@ -151,7 +151,6 @@ const std::map<std::string, std::string>& Later_Unit_Hooks()
         {"Set_Dropped_File_Importer[Shapefile]", "the shapefile import"},
         {"Set_Diagram_Extra[Border]", "the diagram borders"},
         {"Set_Diagram_Extra[Map_Background]", "the map backgrounds"},
-        {"Set_Diagram_Extra[Axis_Labels]", "the axis labels"},
         {"Set_Diagram_Extra[Append_2D_Files]", "the appended 2D files"},
         {"Set_Diagram_Extra[Lineation_Map]", "the lineation maps"},
         {"Set_Diagram_Extra[Polygons]", "the polygon overlays"},
