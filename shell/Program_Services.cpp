@@ -36,6 +36,7 @@
 #include "compilers/hydrochem/Hydrochem_Commands.h"
 #include "compilers/stats/Stats_Commands.h"
 #include "compilers/charts/Chart_Commands.h"
+#include "compilers/symbolmaps/Symbol_Map_Commands.h"
 #include "compilers/striplog/Log_Renderers.h"
 #include "compilers/structure/Structure_Commands.h"
 
@@ -251,6 +252,7 @@ void Register_Program_Commands()
     Shape_Commands::Register_Commands(registry);
     Stats_Commands::Register_Commands(registry);
     Chart_Commands::Register_Commands(registry);
+    Symbol_Map_Commands::Register_Commands(registry);
     Hydrochem_Commands::Register_Commands(registry);
     Structure_Commands::Register_Commands(registry);
     Solid_Commands::Register_Commands(registry);
