@@ -117,6 +117,38 @@ TEST_F(Kml_Glyphs, RadiusSchemes)
     }
 }
 
+// Fill scheme 3 colours by the spectrum over the value column; a constant column gives every
+// glyph the colour at the start of the spectrum.
+TEST_F(Kml_Glyphs, SpectrumFillOverAConstantColumn)
+{
+    REQUIRE_TOOL("unzip");
+    auto colours = [&](const std::vector<std::string>& values) {
+        TearDown();
+        SetUp();
+        Open(374, "[GE]\nX_COLUMN=2\nY_COLUMN=3\n[GE_C]\nRADIUS_SCHEME=0\nRADIUS=10\nHEIGHT_SCHEME=0\nHEIGHT=20\n"
+                  "FILL_SCHEME=3\nFILL_Z_COLUMN=4\nOpacity=100\n");
+        TSuperGrid s(Generic_Personality);
+        Utm_Sheet(s);
+        std::vector<std::vector<std::string>> rows;
+        for (std::size_t i = 0; i < values.size(); ++i)
+            rows.push_back({std::to_string(500000 + 1000 * static_cast<int>(i)), "4500000", values[i]});
+        Fill(s, rows);
+        EXPECT_TRUE(Run(374, &s)) << ::testing::PrintToString(log.Lines);
+        const std::string kml = RunProgram("unzip", {"-p", project_folder + "out.kmz", "out.kml"}).out;
+        // The first fill colour of each tube.
+        std::vector<std::string> out;
+        for (std::size_t at = kml.find(Tube_Start); at != std::string::npos; at = kml.find(Tube_Start, at + 1)) {
+            const std::size_t c = kml.find("<PolyStyle>\r\n<color>", at);
+            out.push_back(kml.substr(c + 22, 8));
+        }
+        return out;
+    };
+    const std::vector<std::string> spread = colours({"7", "9"});
+    ASSERT_EQ(spread.size(), 2u);
+    EXPECT_NE(spread[0], spread[1]);
+    EXPECT_EQ(colours({"7", "7"}), (std::vector<std::string>{spread[0], spread[0]}));
+}
+
 // The strike of a direction cell, and the dip direction of its disk.
 TEST(Strike_And_Dip, DirectionsAndDeclination)
 {
