@@ -1,16 +1,23 @@
 #include "compilers/timegraphs/Hydrograph.h"
 
 #include "compilers/timegraphs/Date_Marks.h"
+#include "compilers/timegraphs/Time_Graph.h"
 
 #include "core/Conversions.h"
+#include "core/Mask_Object.h"
+#include "core/TextHelpers.h"
+#include "database/VnDmF.h"
+#include "platform/DataSet.h"
 #include "plot2d/Diagram.h"
 #include "plot2d/VNSurface.h"
 #include "plot2d/ZbObjectFactory.h"
 #include "settings/Devavu.h"
+#include "settings/ProjectData.h"
 #include "settings/Settings.h"
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -104,6 +111,49 @@ THydrograph::THydrograph(bool Borehole_Based, TSuperGrid* Datasheet, const std::
     }
 }
 
+THydrograph::~THydrograph() = default;
+
+bool THydrograph::Current_Borehole(std::string& name, double& collar) const
+{
+    if (!dmf) return false;
+    const bool offset = dmf->UseDepthOffset("Aquifer");
+    auto pick = [&](const TField& collar_elevation, const TField& elevation) {
+        collar = offset && !collar_elevation.IsNull() ? collar_elevation.AsFloat() : elevation.AsFloat();
+    };
+    if (Locations) {
+        name = Locations->FieldByName("Name").AsString();
+        pick(Locations->FieldByName("CollarElevation"), Locations->FieldByName("Elevation"));
+        return true;
+    }
+    TFDQuery& list = dmf->qLocNames;
+    if (!list.Active() || list.Eof()) return false;
+    name = list.FieldByName("Name").AsString();
+    dmf->SetLocData(list.FieldByName("BhId").AsInteger());
+    if (!dmf->qLocData.Active() || dmf->qLocData.Eof()) return false;
+    pick(dmf->qLocData.FieldByName("CollarElevation"), dmf->qLocData.FieldByName("Elevation"));
+    return true;
+}
+
+void THydrograph::Load_Water_Levels(const std::string& name, double collar)
+{
+    Water_Levels.Init();
+    const int id = dmf->GetBoreholeByName(name);
+    if (id < 0) return;
+    const std::string track = Read_Opt_String("AQ_UNITS", "TRACK", "");
+    TFDQuery& q = dmf->qAquiferValues;
+    dmf->RefreshDataset(q, id, false);
+    if (!q.Active()) return;
+    const TField& type = q.FieldByName("Name");
+    const TField& depth = q.FieldByName("Depth1");
+    const TField& date = q.FieldByName("SampleDate");
+    for (q.First(); !q.Eof(); q.Next()) {
+        if (!Same_Text(type.AsString(), track) || date.IsNull() || depth.IsNull()) continue;
+        const double level = collar - depth.AsFloat();
+        Water_Levels.Add(TDate_Amount_Rec{date.AsFloat(), Project ? Project->Compute_Z(level) : level});
+    }
+    Water_Levels.Sort();
+}
+
 void THydrograph::Draw_Series(const TSeries_Style& s, const TDate_Amount_Dat& dat, double x_min, double x_max, bool right)
 {
     TGPrime* z = Zb2D;
@@ -180,7 +230,7 @@ void THydrograph::Draw_Series(const TSeries_Style& s, const TDate_Amount_Dat& da
             Bar(z, X(r.Sample_Date) - bar_width / 2, 0, X(r.Sample_Date) + bar_width / 2, Y(r.Amount), s.pattern);
 }
 
-void THydrograph::Draw_Frame_And_Titles()
+void THydrograph::Draw_Frame_And_Titles(const std::string& title)
 {
     TGPrime* z = Zb2D;
     TZbObjectFactory::Save_Rectangle(z, 0, Line_Of(axis_color, 0), New_Rectangle(0, 0, diagram_width, diagram_height), false,
@@ -205,7 +255,7 @@ void THydrograph::Draw_Frame_And_Titles()
     const std::string right = d2.plot_histogram ? "-" + d2.title + "-" : d2.title;
     TZbObjectFactory::Save_Txt(z, 0, e.X_Max + 2 * s, middle, 180, s, 1, 1, d2.color, false, clWhite, right);
     TZbObjectFactory::Save_Txt(z, 0, (e.X_Min + e.X_Max) / 2, e.Y_Max, 90, 2 * s, 1, 2, main_title_color, false, clWhite,
-                               main_title);
+                               title);
     if (plot_perimeter)
         TZbObjectFactory::Save_Rectangle(z, 0, Default_LType, extents(), false, clWhite, false, 1, Default_LType, 3, 100, true);
 }
@@ -216,8 +266,18 @@ bool THydrograph::Make_Diagram()
     static const double label_sizes[] = {0.04, 0.08, 0.12}, bar_sizes[] = {0.02, 0.04, 0.08};
     if (label_and_point_size >= 0 && label_and_point_size <= 2) label_size = label_sizes[label_and_point_size];
     if (histogram_column_size >= 0 && histogram_column_size <= 2) bar_width = bar_sizes[histogram_column_size];
+    std::string title = main_title;
     const TDate_Amount_Dat precipitation = Extract(DataGrid, date_column, d1_column);
-    Water_Levels = Extract(DataGrid, date_column, d2_column);
+    if (borehole_based) {
+        std::string name;
+        double collar = 0;
+        Water_Levels.Init();
+        if (Current_Borehole(name, collar)) {
+            if (main_title_include_bh) title = name + " " + main_title;
+            Load_Water_Levels(name, collar);
+        }
+    } else
+        Water_Levels = Extract(DataGrid, date_column, d2_column);
     const double x_min = std::min(precipitation.List.empty() ? 1e27 : precipitation.X_Min,
                                   Water_Levels.List.empty() ? 1e27 : Water_Levels.X_Min);
     const double x_max = std::max(precipitation.List.empty() ? -1e27 : precipitation.X_Max,
@@ -225,7 +285,58 @@ bool THydrograph::Make_Diagram()
     if (Zb2D) {
         if (!precipitation.List.empty()) Draw_Series(d1, precipitation, x_min, x_max, false);
         if (Water_Levels.List.size() >= 2) Draw_Series(d2, Water_Levels, x_min, x_max, true);
-        Draw_Frame_And_Titles();
+        Draw_Frame_And_Titles(title);
+    }
+    return true;
+}
+
+bool THydrograph::Make_Map()
+{
+    if (!dmf || !Zb2D_Map) return false;
+    borehole_based = true;
+    plot_perimeter = false;
+    const double S = Project ? Project->Size(Size_2D) : 0;
+    const double Wb = S * diagram_width / 100, Hb = S * diagram_height / 100;
+    const int position = Read_Opt_Int("CALLOUT", "POSITION", 0);
+    const double O = S * Read_Opt_Float("CALLOUT", "OFFSET", 0) / 100;
+    TCallout_Style style;
+    style.Perimeter_Color = Read_Opt_Color("CALLOUT", "PERIMETER_COLOR", 0);
+    style.Opaque = Read_Opt_Bool("CALLOUT", "OPAQUE_BACKGROUND", false);
+    style.Background_Color = Read_Opt_Color("CALLOUT", "BACKGROUND_COLOR", 0);
+    style.Leader_Style = Read_Opt_Int("CALLOUT", "LEADER_STYLE", 0);
+    Locations = dmf->BoreholeData(ibhEnabled, "", "");
+    if (!Locations) return true;
+    const TField& name = Locations->FieldByName("Name");
+    const TField& x = Locations->FieldByName("ProjectX");
+    const TField& y = Locations->FieldByName("ProjectY");
+    std::unique_ptr<Mask_Object_Type> mask;
+    if (position == 0) {
+        mask = std::make_unique<Mask_Object_Type>();
+        mask->radius_increment = S > 0 ? S / 100 : 0.01;
+        for (Locations->First(); !Locations->Eof(); Locations->Next())
+            mask->Add(New_Rectangle(x.AsFloat() - O / 2, y.AsFloat() - O / 2, x.AsFloat() + O / 2, y.AsFloat() + O / 2));
+    }
+    bool abandoned = false;
+    for (Locations->First(); !Locations->Eof(); Locations->Next()) {
+        Zb2D_Object single(zbMap);
+        Zb2D = &single;
+        const bool made = Make_Diagram();
+        Zb2D = nullptr;
+        if (!made) continue;
+        if (Water_Levels.List.empty()) {
+            Devavu_Warning("Borehole " + name.AsString() + " has no water levels; its hydrograph is skipped.", 0);
+            continue;
+        }
+        const xy_type at{x.AsFloat(), y.AsFloat()};
+        Rectangle_Type box{};
+        // After an abandoned search the remaining boxes stay centred.
+        if (!Place_Callout_Rectangle(at, abandoned ? 1 : position, O, Wb, Hb, box, abandoned ? nullptr : mask.get())) {
+            if (position < 0 || position > 17) continue;
+            abandoned = true;
+        }
+        const double dx = 0.01 * Wb, dy = 0.01 * Hb;
+        Draw_Callout_Box(at, New_Rectangle(box.X_Min - dx, box.Y_Min - dy, box.X_Max + dx, box.Y_Max + dy), style, Zb2D_Map);
+        if (single.Rescale(box)) Zb2D_Map->Append(single);
     }
     return true;
 }

@@ -4,14 +4,18 @@
 // "Water Level") against a right value axis with its dates above, each as points, a curve and
 // bars. Options are read once from HYDROGRAPH; every series places its date marks from those
 // options, never from another series' conversions. D2 needs two samples to be drawn.
+// Borehole-based, D2 is the borehole's water levels (the aquifer records of AQ_UNITS TRACK) as
+// elevations below its collar.
 
 #include "compilers/timegraphs/Date_Amount.h"
 
 #include "core/TypeDefs.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
+class TClientDataSet;
 class TSuperGrid;
 class Zb2D_Object;
 
@@ -19,12 +23,20 @@ class THydrograph {
 public:
     // Two source columns replace the date and D1 columns, a third the D2 column.
     THydrograph(bool Borehole_Based, TSuperGrid* Datasheet, const std::vector<int>& Source_Columns);
+    ~THydrograph();
+    THydrograph(const THydrograph&) = delete;
+    THydrograph& operator=(const THydrograph&) = delete;
 
     // Draws one hydrograph into Zb2D; true.
+    // Borehole-based without Locations, the borehole is the current record of the borehole list.
     bool Make_Diagram();
+    // One hydrograph per enabled borehole in a callout box beside it on Zb2D_Map; boreholes
+    // without water levels are skipped with a warning.
+    bool Make_Map();
 
     int Command = 0;
     Zb2D_Object* Zb2D = nullptr;
+    Zb2D_Object* Zb2D_Map = nullptr;
     bool borehole_based = false;
     TSuperGrid* DataGrid = nullptr;
     bool plot_perimeter = true;
@@ -53,13 +65,17 @@ public:
     double label_increments = 0;
     int tick_interval_style = 0;
     double tick_increments = 0;
+    std::unique_ptr<TClientDataSet> Locations;
     TDate_Amount_Dat Water_Levels;
 
     double label_size = 0, bar_width = 0;
 
 private:
+    // The borehole's name and collar elevation, from Locations or the borehole list.
+    bool Current_Borehole(std::string& name, double& collar) const;
+    void Load_Water_Levels(const std::string& name, double collar);
     void Draw_Series(const TSeries_Style& s, const TDate_Amount_Dat& dat, double x_min, double x_max, bool right);
-    void Draw_Frame_And_Titles();
+    void Draw_Frame_And_Titles(const std::string& title);
 };
 
 // The value step for a Y span (0.1 up to 500) and its label decimals.

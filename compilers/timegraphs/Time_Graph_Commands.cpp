@@ -63,6 +63,41 @@ TCommand_Row Hydrograph_Row()
     return row;
 }
 
+// Command 118: the hydrograph of the current borehole, its water levels against the datasheet's
+// series.
+TCommand_Row Borehole_Hydrograph_Row()
+{
+    TCommand_Row row;
+    row.Commands = {118};
+    row.Outputs = {0};
+    row.Data_Source_Section = "HYDROGRAPH";
+    row.Loader = TData_Source_Loader::Command_Columns;
+    row.Body = [](TMaster_Compiler& Run, TCommand_Context& Context) {
+        THydrograph graph(true, Context.Grid, Context.External_Source ? Context.Columns : std::vector<int>{});
+        graph.Command = Run.Command;
+        graph.Zb2D = Run.Zb2D.get();
+        return graph.Make_Diagram();
+    };
+    return row;
+}
+
+// Command 119: one hydrograph per enabled borehole in a callout box on the map.
+TCommand_Row Hydrograph_Map_Row()
+{
+    TCommand_Row row;
+    row.Commands = {119};
+    row.Outputs = {5};
+    row.Data_Source_Section = "HYDROGRAPH";
+    row.Loader = TData_Source_Loader::Command_Columns;
+    row.Body = [](TMaster_Compiler& Run, TCommand_Context& Context) {
+        THydrograph graph(true, Context.Grid, Context.External_Source ? Context.Columns : std::vector<int>{});
+        graph.Command = Run.Command;
+        graph.Zb2D_Map = Run.Zb2D.get();
+        return graph.Make_Map();
+    };
+    return row;
+}
+
 // Commands 783 and 117 hand their graphs to the Google Earth billboard maker, which a later
 // unit provides.
 TCommand_Row Billboards_Row()
@@ -84,6 +119,8 @@ void Register_Commands(TCommand_Registry& Registry)
     Registry.Register(Time_Graph_Row());
     Registry.Register(Time_Graph_Map_Row());
     Registry.Register(Hydrograph_Row());
+    Registry.Register(Borehole_Hydrograph_Row());
+    Registry.Register(Hydrograph_Map_Row());
     Registry.Register(Billboards_Row());
 }
 

@@ -1,21 +1,31 @@
 // The hydrograph (333) through the executor on datasheet series: the dated-series extractor,
 // a D2 of one sample left out, the bar titles between hyphens, month labels every third month,
-// each series placing its marks from the options; and the billboard commands that are not
-// built yet.
+// each series placing its marks from the options; the borehole hydrographs (118, 119) on a
+// project database of water levels; and the billboard commands that are not built yet.
 
 #include "compilers/timegraphs/Date_Amount.h"
+#include "compilers/timegraphs/Hydrograph.h"
 #include "compilers/timegraphs/Time_Graph_Commands.h"
 
+#include "commands/Command_Registry.h"
+#include "commands/Executor_Services.h"
+#include "commands/Master_Compiler.h"
+#include "commands/Output_Services.h"
+#include "commands/dmCommand.h"
 #include "core/Conversions.h"
+#include "database/VnDmF.h"
+#include "platform/DataSet.h"
 #include "datasheet/SuperGrid_Core.h"
 #include "platform/Dialogs.h"
 #include "plot2d/Diagram.h"
 #include "plot2d/ZbObjectFactory.h"
 #include "settings/Settings.h"
 #include "tests/compilers/Compiler_Test_Env.h"
+#include "tests/database/DmfTestEnv.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -192,5 +202,162 @@ TEST_F(Hydrograph, BillboardCommandsAreNotBuiltYet)
         log.Lines.clear();
         EXPECT_FALSE(Run(command, &sheet));
         EXPECT_TRUE(log.Has("Error: Google Earth billboards are not built yet.")) << ::testing::PrintToString(log.Lines);
+    }
+}
+
+// ---- the borehole hydrographs on a project database
+
+namespace {
+
+// W1 and W2 enabled with water levels (W1 also one perched record), W3 disabled with water
+// levels, W4 enabled without any; the datasheet holds the rain.
+class Hydrograph_Boreholes : public DmfFixture {
+protected:
+    void SetUp() override
+    {
+        DmfFixture::SetUp();
+        Sql("INSERT INTO AquiferType (AquiferTypeId, Name) VALUES (1, 'Water'), (2, 'Perched')");
+        const std::string w1 = std::to_string(AddBorehole("W1", 1000, 2000, 100, 40));
+        const std::string w2 = std::to_string(AddBorehole("W2", 3000, 2000, 50, 40));
+        const std::string w3 = std::to_string(AddBorehole("W3", 5000, 2000, 80, 40, -1e27, false));
+        AddBorehole("W4", 7000, 2000, 60, 40);
+        Sql("INSERT INTO Aquifer (BhId, AquiferTypeId, Depth1, Depth2, SampleDate) VALUES (" + w1 +
+            ", 1, 10, 11, '2021-01-15 00:00:00'), (" + w1 + ", 1, 12, 13, '2021-03-01 00:00:00'), (" + w1 +
+            ", 2, 3, 4, '2021-02-01 00:00:00'), (" + w2 + ", 1, 5, 6, '2021-02-01 00:00:00'), (" + w2 +
+            ", 1, 6, 7, '2021-04-01 00:00:00'), (" + w3 + ", 1, 1, 2, '2021-02-01 00:00:00'), (" + w3 +
+            ", 1, 2, 3, '2021-03-01 00:00:00')");
+        Open();
+        saved_dmf = dmf;
+        dmf = dm.get();
+        saved_format = User_Format;
+        Set_User_Format(Fixed_Format);
+        dna->Set_Tables_Folder(std::string(VN_TABLES_DIR) + "/");
+        Set_Command_Script_Program_Folder(tmp.file("no-program-folder"));
+        std::filesystem::create_directories(tmp.file("catalogue"));
+        Open_Command_Catalogue(nullptr, tmp.file("catalogue"));
+        TCommand_Registry r;
+        Time_Graph_Commands::Register_Commands(r);
+        saved_registry = Set_Command_Registry(std::move(r));
+        saved_services = Register_Executor_Services({});
+        TOutput_Services outputs;
+        outputs.Embellish_Chart = [](Zb2D_Object&, int) { return true; };
+        outputs.Embellish_Map = [](Zb2D_Object&, int, TSuperGrid*, int, int) { return true; };
+        saved_outputs = Register_Output_Services(std::move(outputs));
+        Set_Dialog_Batch_Mode(true);
+        dna->Set_Batch_Mode(true);
+        Write_Opt_Int(nullptr, "GENERAL", "CREATE_2D", 0);
+        Write_Opt_Int(nullptr, "GENERAL", "CREATE_3D", 0);
+        for (int command : {118, 119}) Write_Opt_Bool(nullptr, Command_Name_Of(command, true), "OUTPUT_2D_DISPLAY", false);
+        Write_Opt_String(nullptr, "AQ_UNITS", "TRACK", "water");
+        for (const char* entry : {"DATE_COLUMN=2", "D1_COLUMN=3", "WIDTH=10", "HEIGHT=5", "LABEL_SIZE=1", "D2_POINTS=1",
+                                  "TITLE=Levels", "INCLUDE_BH_NAME=1"}) {
+            const std::string e = entry;
+            Write_Opt_String(nullptr, "HYDROGRAPH", e.substr(0, e.find('=')), e.substr(e.find('=') + 1));
+        }
+        Write_Opt_Bool(nullptr, "SYS", "USE_CUSTOM_SIZE", true);
+        Write_Opt_Double(nullptr, "SYS", "CUSTOM_DIAGRAM_SIZE", 1000);
+        Write_Opt_Int(nullptr, "CALLOUT", "POSITION", 6);
+        Write_Opt_Double(nullptr, "CALLOUT", "OFFSET", 2);
+        sheet.Clear(4, 4);
+        const int months[] = {1, 2, 4};
+        for (int r = 0; r < 3; ++r) {
+            sheet.Add(2, sheet.FixedRows() + r, Date_To_Text(Encode_Date(2021, months[r], 1), User_Format));
+            sheet.Add(3, sheet.FixedRows() + r, std::to_string(r + 1));
+        }
+    }
+    void TearDown() override
+    {
+        dna->Set_Batch_Mode(false);
+        Set_Dialog_Batch_Mode(false);
+        Register_Output_Services(std::move(saved_outputs));
+        Register_Executor_Services(std::move(saved_services));
+        Set_Command_Registry(std::move(saved_registry));
+        Close_Command_Catalogue();
+        Set_Command_Script_Program_Folder(std::string());
+        Set_User_Format(saved_format);
+        dmf = saved_dmf;
+        DmfFixture::TearDown();
+    }
+    bool Run(int command)
+    {
+        TMaster_Compiler run;
+        run.Command = command;
+        run.SuperGrid = &sheet;
+        return run.Process();
+    }
+    std::vector<std::string> Texts(const TRecording_Object_Factory& f) const
+    {
+        std::vector<std::string> out;
+        for (const std::string& c : f.Calls_Named({"Save_Text"})) out.push_back(Text_Of(c));
+        return out;
+    }
+    TSuperGrid sheet;
+    TFormatSettings saved_format;
+    Tdmf* saved_dmf = nullptr;
+    TCommand_Registry saved_registry;
+    TExecutor_Services saved_services;
+    TOutput_Services saved_outputs;
+};
+
+}  // namespace
+
+// 118 on the first borehole of the list: its two water levels of type "water" (the perched one
+// left out), falling from 90 to 88, under the title that names it.
+TEST_F(Hydrograph_Boreholes, CurrentBoreholeDrawsItsWaterLevels)
+{
+    dmf->qLocNames.First();
+    ASSERT_EQ(dmf->qLocNames.FieldByName("Name").AsString(), "W1");
+    TRecording_Object_Factory f;
+    ASSERT_TRUE(Run(118)) << ::testing::PrintToString(log.Lines);
+    const std::vector<std::string> symbols = f.Calls_Named({"Save_Symbol"});
+    ASSERT_EQ(symbols.size(), 2u);
+    EXPECT_GT(Numbers(symbols[0], 3, 1)[0], Numbers(symbols[1], 3, 1)[0]) << "90 in January above 88 in March";
+    const std::vector<std::string> texts = Texts(f);
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts.back(), "W1 Levels");
+}
+
+// 119: W1 and W2 each get a hydrograph in a callout box; W3 (disabled) is left out, W4 (no water
+// levels) is skipped with a warning.
+TEST_F(Hydrograph_Boreholes, MapDrawsOneHydrographPerEnabledBorehole)
+{
+    TRecording_Object_Factory f;
+    ASSERT_TRUE(Run(119)) << ::testing::PrintToString(log.Lines);
+    EXPECT_EQ(f.Calls_Named({"Save_Symbol"}).size(), 4u);
+    EXPECT_EQ(f.Calls_Named({"Save_Polyfill"}).size(), 2u) << "one callout box each for W1 and W2";
+    std::vector<std::string> titles;
+    for (const std::string& t : Texts(f))
+        if (t.find("Levels") != std::string::npos) titles.push_back(t);
+    EXPECT_EQ(titles, (std::vector<std::string>{"W1 Levels", "W2 Levels", "W4 Levels"}));
+    EXPECT_TRUE(log.Has("Borehole W4 has no water levels; its hydrograph is skipped.")) << ::testing::PrintToString(log.Lines);
+    EXPECT_FALSE(log.Has("Borehole W3")) << ::testing::PrintToString(log.Lines);
+}
+
+// POSITION 6, OFFSET 2, WIDTH 10, HEIGHT 5 at a 2D size of 1000: each 100 x 50 box sits 20 east of
+// its borehole, centred on it, its outline 1 % wider and taller.
+TEST_F(Hydrograph_Boreholes, MapBoxesSitEastOfTheirBoreholes)
+{
+    std::unique_ptr<TClientDataSet> holes = dmf->BoreholeData(ibhEnabled, "", "");
+    ASSERT_TRUE(holes);
+    std::vector<xy_type> at;
+    for (holes->First(); !holes->Eof(); holes->Next())
+        if (holes->FieldByName("Name").AsString() != "W4")
+            at.push_back(xy_type{holes->FieldByName("ProjectX").AsFloat(), holes->FieldByName("ProjectY").AsFloat()});
+    ASSERT_EQ(at.size(), 2u);
+    for (std::size_t i = 0; i < at.size(); ++i) {
+        SCOPED_TRACE(i);
+        Zb2D_Object map(zbMap);
+        THydrograph graph(true, &sheet, {});
+        graph.Zb2D_Map = &map;
+        // Only borehole i keeps its water levels.
+        Sql("UPDATE Location SET Enabled = (Name = '" + std::string(i == 0 ? "W1" : "W2") + "')");
+        ASSERT_TRUE(graph.Make_Map()) << ::testing::PrintToString(log.Lines);
+        double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        map.GetExtents(x0, y0, x1, y1);
+        EXPECT_NEAR(x0, at[i].X + 20 - 1, 1e-6);
+        EXPECT_NEAR(x1, at[i].X + 120 + 1, 1e-6);
+        EXPECT_NEAR(y0, at[i].Y - 25 - 0.5, 1e-6);
+        EXPECT_NEAR(y1, at[i].Y + 25 + 0.5, 1e-6);
+        EXPECT_GT(map.Count(), 5);
     }
 }
