@@ -15,6 +15,7 @@
 #include "compilers/boremap/Borehole_Map_Commands.h"
 #include "compilers/extras/Diagram_Extras.h"
 #include "compilers/extras/Map_Content_Commands.h"
+#include "compilers/mapshapes/Map_Shape_Commands.h"
 #include "compilers/extras/Scene_Extras.h"
 #include "compilers/extras/Zb2D_To_Zb3D.h"
 #include "compilers/grid/Grid_Commands.h"
@@ -36,6 +37,7 @@
 #include "compilers/hydrochem/Hydrochem_Commands.h"
 #include "compilers/stats/Stats_Commands.h"
 #include "compilers/charts/Chart_Commands.h"
+#include "compilers/symbolmaps/Symbol_Map_Commands.h"
 #include "compilers/striplog/Log_Renderers.h"
 #include "compilers/structure/Structure_Commands.h"
 
@@ -251,6 +253,7 @@ void Register_Program_Commands()
     Shape_Commands::Register_Commands(registry);
     Stats_Commands::Register_Commands(registry);
     Chart_Commands::Register_Commands(registry);
+    Symbol_Map_Commands::Register_Commands(registry);
     Hydrochem_Commands::Register_Commands(registry);
     Structure_Commands::Register_Commands(registry);
     Solid_Commands::Register_Commands(registry);
@@ -261,6 +264,7 @@ void Register_Program_Commands()
     Striplog_Commands::Register_Commands(registry);
     Borehole_Map_Commands::Register_Commands(registry);
     Map_Content_Commands::Register_Commands(registry);
+    Map_Shape_Commands::Register_Commands(registry);
     Downhole_Commands::Register_Commands(registry);
     Borehole_Manager_Commands::Register_Commands(registry);
     Striplog_3D_Commands::Register_Commands(registry);
@@ -354,6 +358,7 @@ void Install_Program_Services()
     Land_Survey_Commands::Install_Extra_Compilers();
     Borehole_Map_Commands::Install_Extra_Compilers(outputs);
     Map_Content_Commands::Install_Extra_Compilers();
+    Map_Shape_Commands::Install_Extra_Compilers();
     Install_Scene_Extras(outputs);
     Install_Diagram_To_3D(outputs);
     // A playlist's Word report takes the tables and pictures the outputs write.

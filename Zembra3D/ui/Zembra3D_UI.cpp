@@ -125,6 +125,11 @@ void Set_3D_Striplog_Builder(std::function<bool(Zb3D_Object& Scene)> Builder)
     Zb3D_Window_Services().Add_3D_Striplogs = std::move(Builder);
 }
 
+void Set_3D_Drape_Builder(std::function<bool(Zb3D_Object& Scene)> Builder)
+{
+    Zb3D_Window_Services().Add_3D_Drape = std::move(Builder);
+}
+
 bool Open_3D_Viewer_File(const std::string& File)
 {
     // The file is checked before a window opens for it.

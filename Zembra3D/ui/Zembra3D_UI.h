@@ -22,3 +22,5 @@ bool Open_3D_Viewer_File(const std::string& File);
 void Set_3D_Cage_Builder(std::function<bool(Zb3D_Object& Scene)> Builder);
 // The same for the viewer's "add strip logs" entry.
 void Set_3D_Striplog_Builder(std::function<bool(Zb3D_Object& Scene)> Builder);
+// The same for the viewer's "add draped image" entry.
+void Set_3D_Drape_Builder(std::function<bool(Zb3D_Object& Scene)> Builder);

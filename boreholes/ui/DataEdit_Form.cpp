@@ -1,5 +1,6 @@
 #include "boreholes/ui/DataEdit_Form.h"
 
+#include "boreholes/ui/DataEdit_Commands.h"
 #include "boreholes/ui/OpenTable_Dialog.h"
 #include "boreholes/ui/TableEdit_Grid.h"
 #include "boreholes/ui/TableList_Form.h"
@@ -47,6 +48,7 @@ TfrmDataEdit::TfrmDataEdit(QWidget* Owner, TFDConnection* Connection) : QDialog(
     fGrid = new TTable_Edit_Grid(this);
     fGrid->setContextMenuPolicy(Qt::ActionsContextMenu);
     Build_Actions();
+    fCommands = new TDataEdit_Commands(*this);
     auto* layout = new QVBoxLayout(this);
     auto* menus = new QMenuBar(this);
     menus->addMenu(FileMenu);
@@ -63,6 +65,7 @@ TfrmDataEdit::TfrmDataEdit(QWidget* Owner, TFDConnection* Connection) : QDialog(
 
 TfrmDataEdit::~TfrmDataEdit()
 {
+    fCommands->Unshare_Color_Names();
     fGrid->Set_Table(nullptr);
     try {
         fTable.reset();
@@ -163,6 +166,7 @@ void TfrmDataEdit::Build_Actions()
 
 void TfrmDataEdit::Free_Table()
 {
+    fCommands->Unshare_Color_Names();
     fGrid->Set_Table(nullptr);
     if (!fTable) return;
     try {
@@ -226,6 +230,9 @@ void TfrmDataEdit::Show_Kind_Commands()
         for (QAction* a : {cmdEnableAll, cmdDisableAll, FlagSeparator}) a->setVisible(true);
     cmdSaveAsVnDat->setVisible(Kind_Saves_As_VnDat(kind));
     const TDataSet* d = fTable ? fTable->DataSet.get() : nullptr;
+    bool colour = false;
+    for (int i = 0; d && i < d->FieldCount() && !colour; ++i) colour = dynamic_cast<const TColorField*>(&d->Fields()[i]) != nullptr;
+    fCommands->Show_For(kind, colour);
     if (const TField* order = d ? d->FindField("SortOrder") : nullptr) {
         cmdRenumber_->setVisible(true);
         cmdRenumber_->setToolTip(QString::fromStdString("Renumber the " + order->DisplayName() + " column"));

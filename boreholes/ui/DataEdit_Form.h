@@ -19,6 +19,7 @@ class QMenu;
 class QToolBar;
 class TFDConnection;
 class TMTableMaker;
+class TDataEdit_Commands;
 class TTable_Edit_Grid;
 
 class TfrmDataEdit : public QDialog {
@@ -85,11 +86,11 @@ public:
     QMenu* GridMenu = nullptr;
     QToolBar* ToolBar = nullptr;
 
-    // The commands of one kind (palettes, colour filter and transfers, polygon plots and
-    // imports, borehole picking, land grid) belong here, shown for their kinds by
-    // Show_Kind_Commands; today it shows Enable All and Disable All for colour-fill tables,
-    // Renumber for tables with SortOrder and the datasheet export for the coordinate kinds.
+    // Shows the commands of the open table's kind (DataEdit_Commands.h), Enable All and Disable
+    // All for colour-fill tables, Renumber for tables with SortOrder and the datasheet export
+    // for the coordinate kinds.
     void Show_Kind_Commands();
+    TDataEdit_Commands* Commands() const { return fCommands; }
 
 protected:
     // Every way of closing saves the table.
@@ -106,6 +107,7 @@ private:
     std::unique_ptr<TMTableMaker> fTableMaker;
     TFDConnection* fConnection = nullptr;
     TTable_Edit_Grid* fGrid = nullptr;
+    TDataEdit_Commands* fCommands = nullptr;
     bool fIsSysDb = false;
 };
 

@@ -8,6 +8,8 @@
 #include "compilers/extras/Points_3D.h"
 #include "compilers/extras/Scene_Legends.h"
 #include "compilers/infrastructure/Infrastructure_Commands.h"
+#include "compilers/mapshapes/Map_Images.h"
+#include "compilers/mapshapes/Map_Shape_Commands.h"
 #include "compilers/striplog3d/Striplog3DCompiler.h"
 #include "core/Cancellation.h"
 #include "settings/Devavu.h"
@@ -32,6 +34,9 @@ bool Cage(Zb3D_Object& Scene, int, TSuperGrid*) { return Add_3D_Cage(Scene); }
 bool Legends(Zb3D_Object& Scene, int Command, TSuperGrid*) { return Add_3D_Legends(Scene, Command); }
 bool Title(Zb3D_Object& Scene, int, TSuperGrid*) { return Add_3D_Title(Scene); }
 bool Infrastructure(Zb3D_Object& Scene, int, TSuperGrid*) { return Add_3D_Infrastructure(Scene); }
+bool Drape(Zb3D_Object& Scene, int, TSuperGrid*) { return Add_3D_Drape(Scene); }
+bool Float_Image(Zb3D_Object& Scene, int, TSuperGrid*) { return Add_3D_Float(Scene); }
+bool Files_3D(Zb3D_Object& Scene, int, TSuperGrid*) { return Map_Shape_Commands::Append_3D_Files(Scene); }
 bool Faults_In_3D(Zb3D_Object& Scene, int, TSuperGrid*) { return Add_3D_Faults(Scene, 0, 2147483647); }
 
 // The order matters: the strip logs fill the colour legend list that the legends read, and the
@@ -39,14 +44,14 @@ bool Faults_In_3D(Zb3D_Object& Scene, int, TSuperGrid*) { return Add_3D_Faults(S
 const TScene_Extra Scene_Extras[] = {
     {"3D_LOGS", Command_Allows_3D_Logs, "Adding 3D strip logs", Logs},
     {"3D_POINTS", Command_Allows_3D_Points, "Adding 3D points", Points},
-    {"3D_DRAPE", Command_Allows_3D_Drape, "Adding a 3D draped image", nullptr},
+    {"3D_DRAPE", Command_Allows_3D_Drape, "Adding a 3D draped image", Drape},
     {"3D_FAULTS", Is_3D_Extras_Command, "Adding 3D faults", Faults_In_3D},
-    {"3D_FLOAT", Command_Allows_3D_Float, "Adding a 3D floating image", nullptr},
+    {"3D_FLOAT", Command_Allows_3D_Float, "Adding a 3D floating image", Float_Image},
     {"3D_INFRA", Command_Allows_3D_Infra, "Adding 3D infrastructure", Infrastructure},
     {"3D_CAGE", Command_Allows_3D_Cage, "Adding a 3D cage", Cage},
     {"3D_LEGEND", Command_Allows_3D_Legend, "Adding 3D legends", Legends},
     {"3D_TITLE", Command_Allows_3D_Title, "Adding a 3D title", Title},
-    {"3D_FILES", Command_Allows_3D_Files, "Appending 3D files", nullptr},
+    {"3D_FILES", Command_Allows_3D_Files, "Appending 3D files", Files_3D},
 };
 
 }  // namespace

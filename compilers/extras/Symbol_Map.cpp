@@ -1,6 +1,6 @@
 #include "compilers/extras/Symbol_Map.h"
 
-#include "commands/Output_Services.h"
+#include "compilers/symbolmaps/Strike_Dip_Map.h"
 #include "core/Cancellation.h"
 #include "core/Conversions.h"
 #include "core/Mask_Object.h"
@@ -54,6 +54,8 @@ bool TSymbol_Map_Compiler::Process()
         Global_Abort_Requested())
         return false;
     if (points.Population == 0) {
+        // The map still shows that the filter left nothing: its layer is there, empty.
+        Zb2D->LayerNumber(Layer_Name);
         Current_Logger->Add("No point symbols fall within the spatial filter.");
         return true;
     }
@@ -63,8 +65,18 @@ bool TSymbol_Map_Compiler::Process()
     map.Project_Size = Project ? std::hypot(Project->X.Max - Project->X.Min, Project->Y.Max - Project->Y.Min) : 0;
     map.Create_Symbol_Map(points, SuperGrid, Zb2D->LayerNumber(Layer_Name));
     if (Global_Abort_Requested()) return false;
-    if (Command != 188 && Read_Opt_Bool(S, "PLOT_STRIKE_DIP", false))
-        return Report_Not_Built("The strike-and-dip overlay of the symbol map");
+    if (Command != 188 && Read_Opt_Bool(S, "PLOT_STRIKE_DIP", false)) {
+        TStrike_Dip_Map_Compiler dips(Command, SuperGrid);
+        dips.Zb2D = Zb2D;
+        dips.Override_XY = true;
+        dips.X_Column = X_Column;
+        dips.Y_Column = Y_Column;
+        // With the Z filter only the rows that survived it get a symbol.
+        dips.Filter_Rows = z_column >= 0;
+        dips.Allowed_Rows = points.ID;
+        dips.Layer_Number = Zb2D->LayerNumber(Layer_Name + ".Strike & Dip");
+        if (!dips.ProcessMe()) return false;
+    }
     Current_Logger->Add("Symbol map has been created.");
     return true;
 }

@@ -7,6 +7,8 @@
 // TSymbol_Map_Compiler extracts the datasheet's X and Y columns (SYMAP INCLUDE_Z with the
 // spatial filter's Z filter adds SYMAP Z_COLUMN for the filter) and draws them on the layer
 // "Points" with the diagonal of the project's X and Y dimensions as Project_Size.
+// With SYMAP PLOT_STRIKE_DIP (not for command 188) the same rows also get strike-and-dip
+// symbols on the layer "Points.Strike & Dip".
 
 #include "compilers/extras/Point_Map.h"
 #include "core/TypeDefs.h"

@@ -36,6 +36,7 @@
 #include <QApplication>
 #include <QTimer>
 #include "compilers/extras/Scene_Extras.h"
+#include "compilers/mapshapes/Map_Images.h"
 #include "compilers/striplog3d/Striplog3DCompiler.h"
 
 void Install_Program_Windows()
@@ -111,4 +112,5 @@ void Install_Program_Windows()
     Set_3D_Cage_Builder([](Zb3D_Object& Scene) { return Add_3D_Cage(Scene); });
     // The viewer adds strip logs to a new scene of command 469, without a logs group.
     Set_3D_Striplog_Builder([](Zb3D_Object& Scene) { return Add_3D_Striplogs(Scene, false); });
+    Set_3D_Drape_Builder([](Zb3D_Object& Scene) { return Add_3D_Drape(Scene); });
 }

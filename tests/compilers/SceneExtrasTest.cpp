@@ -1,5 +1,5 @@
-// The extras of a finished scene in their fixed order: those not built report themselves and
-// fail the command, the strip logs warn without boreholes, the cage, legends and title are
+// The extras of a finished scene in their fixed order: those without their input warn (the
+// images without a file name, the strip logs without boreholes), the cage, legends and title are
 // drawn, and the dendrogram appends no files.
 
 #include "Zembra3D/Zb3D_Object.h"
@@ -36,42 +36,38 @@ protected:
     ILogger* old_logger = nullptr;
 };
 
-TEST_F(Scene_Extras, EveryExtraRunsInItsPlaceAndOneNotBuiltFailsTheScene)
+TEST_F(Scene_Extras, EveryExtraRunsInItsPlaceAndWarnsWithoutItsInput)
 {
     struct TCase {
         int command;
         bool faults;
-        // The extras not built, and the lines of those that ran without their input.
-        std::vector<std::string> not_built;
+        // The lines of the extras that ran without their input.
+        std::vector<std::string> lines;
         // The points extra runs in second place and, without a datasheet, warns.
         bool points = false;
         // The strip logs run first and, without a borehole database, warn.
         bool logs = true;
     };
+    const std::string drape1 = "Warning: Unable to locate drape image file: input file name is blank.",
+                      drape2 = "Warning: Unable to add 3D draped image.",
+                      float1 = "Warning: Unable to locate floating image file: input file name is blank.",
+                      float2 = "Warning: Unable to add 3D floating image.",
+                      infra = "Warning: Infrastructure input file [] does not exist. Skipping infrastructure.";
     const TCase cases[] = {
-        {450, true,
-         // The faults ask for neither meshes nor a drape.
-         {"Adding a 3D draped image", "Warning: Unable to add 3D faults.",
-          "Adding a 3D floating image", "Warning: Infrastructure input file [] does not exist. Skipping infrastructure.", "Appending 3D files"}},
-        {450, false,
-         {"Adding a 3D draped image", "Adding a 3D floating image",
-          "Warning: Infrastructure input file [] does not exist. Skipping infrastructure.", "Appending 3D files"}},
+        // The faults ask for neither meshes nor a drape.
+        {450, true, {drape1, drape2, "Warning: Unable to add 3D faults.", float1, float2, infra}},
+        {450, false, {drape1, drape2, float1, float2, infra}},
         // The dendrogram has no strip logs, drape, infrastructure, legends or appended files; the
-        // points belong to the commands of XYZ data.
-        {1061, false, {"Adding a 3D floating image"}, false, false},
-        {693, false,
-         {"Adding a 3D draped image", "Adding a 3D floating image", "Warning: Infrastructure input file [] does not exist. Skipping infrastructure.",
-          "Appending 3D files"},
-         true},
+        // points belong to the commands of XYZ data. The appended files, all disabled, add nothing.
+        {1061, false, {float1, float2}, false, false},
+        {693, false, {drape1, drape2, float1, float2, infra}, true},
     };
     for (const TCase& c : cases) {
         log.Lines.clear();
         Striplog_Color_Legends().push_back({"Gamma", 0, 1, 1, 255, 0, 0, ""});
         Zb3D_Object s("", true, static_cast<std::uint32_t>(c.command));
-        EXPECT_FALSE(Add_3D_Extras(s, c.command, nullptr, c.faults));
-        std::vector<std::string> expected;
-        for (const std::string& what : c.not_built)
-            expected.push_back(what.rfind("Warning: ", 0) == 0 ? what : "Error: " + what + " is not built yet.");
+        EXPECT_TRUE(Add_3D_Extras(s, c.command, nullptr, c.faults));
+        std::vector<std::string> expected = c.lines;
         if (c.points)
             expected.insert(expected.begin(),
                             {"Warning: A required XY datasheet column is invalid or undefined because no datasheet is "

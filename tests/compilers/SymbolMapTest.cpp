@@ -1,6 +1,6 @@
 // Datasheet points as symbols on a map: uniform vector symbols of a fixed size in percent of
 // the project's XY diagonal or sized by a value column, the overlay of a map command through
-// its point columns, and the strike-and-dip overlay, not built yet, failing the map by name.
+// its point columns, and the map without a diagram.
 
 #include "compilers/extras/Symbol_Map.h"
 
@@ -108,23 +108,8 @@ TEST_F(Symbol_Map, TheMapOverlayTakesTheCommandsPointColumns)
     Set_Diagram_Extra(TDiagram_Extra::Point_Symbols, {});
 }
 
-TEST_F(Symbol_Map, APartNotBuiltFailsTheMapByName)
+TEST_F(Symbol_Map, NoDiagramFailsTheMap)
 {
-    const struct {
-        const char *section, *key, *line;
-    } cases[] = {{"SYMAP", "PLOT_STRIKE_DIP", "Error: The strike-and-dip overlay of the symbol map is not built yet."}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.key);
-        Write_Opt_Bool(nullptr, c.section, c.key, true);
-        Zb2D_Object map(zbMap);
-        TSymbol_Map_Compiler compiler(777, &sheet, 2, 3);
-        compiler.Zb2D = &map;
-        log.Lines.clear();
-        EXPECT_FALSE(compiler.Process());
-        EXPECT_NE(std::find(log.Lines.begin(), log.Lines.end(), c.line), log.Lines.end())
-            << ::testing::PrintToString(log.Lines);
-        Write_Opt_Bool(nullptr, c.section, c.key, false);
-    }
     TSymbol_Map_Compiler none(777, &sheet, 2, 3);
     EXPECT_FALSE(none.Process());
     EXPECT_EQ(log.Lines.back(), "Error: Unable to create symbol map because no 2D diagram is available.");

@@ -1,5 +1,6 @@
 // The rows of the colour-name system table as the colour windows read them: the shipped table
-// in its row order, and only the colour systems of SYS COLORSYSTEMFILTER when filtered.
+// in its row order, only the colour systems of SYS COLORSYSTEMFILTER when filtered, and the
+// table editor's caption of a filtered table.
 
 #include "tests/datasheet/Lookup_Env.h"
 
@@ -26,4 +27,19 @@ TEST_F(Lookup_Env, ColourNameRowsAreTheShippedTableFilteredByTheSetting)
     for (const TColor_Name_Row& r : munsell) EXPECT_EQ(r.ColorSystem, 2) << r.Caption;
     EXPECT_EQ(Read_Color_Name_Rows(false).size(), 82u) << "unfiltered: every system";
     EXPECT_EQ(Read_Opt_String("SYS", "COLORSYSTEMFILTER", "?"), "2") << "reading keeps the filter";
+}
+
+TEST(Color_Filter_Caption, NamesTheFilteredSystemsOrIsTheKindCaption)
+{
+    const std::vector<std::string> lines = {"1=Kelvorn Default Colors", "2=Munsell Colors", "12=Earth"};
+    const struct {
+        std::vector<std::int32_t> filter;
+        const char* caption;
+    } cases[] = {
+        {{}, "Color Names"},
+        {{2}, "Color Names ( Filtered - Munsell Colors)"},
+        {{12, 1}, "Color Names ( Filtered - Earth, Kelvorn Default Colors)"},
+        {{7}, "Color Names"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Color_Filter_Caption("Color Names", c.filter, lines), c.caption);
 }

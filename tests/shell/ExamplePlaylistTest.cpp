@@ -45,6 +45,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <algorithm>
 #include <fstream>
 
 namespace fs = std::filesystem;
@@ -248,3 +249,49 @@ TEST_F(Example_Playlist, OnASheetOfTwoPointsThePlaylistFailsAndKeepsTheOldGrid)
 }
 
 }  // namespace
+
+// With the border switched on the playlist still succeeds, and the border's rectangle encloses
+// every other item of the diagram.
+TEST_F(Example_Playlist, WithTheBorderOnTheDiagramIsFramed)
+{
+    const std::string playlist = folder + "M1-842.VnPlaylist";
+    std::string text;
+    {
+        std::ifstream in(playlist, std::ios::binary);
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    const std::string anchor = "DEFINE: EXTRAS 2D_PERIPHERALS 1";
+    const std::size_t at = text.find(anchor);
+    ASSERT_NE(at, std::string::npos);
+    text.insert(at, "DEFINE: EXTRAS 2D_BORDER 1\nDEFINE: BORDER_2D X_MARGIN 2\nDEFINE: BORDER_2D Y_MARGIN 2\n");
+    std::ofstream(playlist, std::ios::binary) << text;
+    Output_Services().Main_Datasheet = [this] { return &sheet; };
+    ASSERT_EQ(Run_Command_Line_Playlist(playlist), 0) << Logged();
+
+    Zb2D_Object diagram(zbMap);
+    ASSERT_TRUE(Load_Diagram_Logged(&diagram, folder + "Demo.Vn2D", "diagram", nullptr));
+    EXPECT_EQ(Items_On_Layers_Ending(diagram, "Border"), 1);
+    Rectangle_Type border{}, rest{};
+    bool first = true;
+    for (int i = 0; i < diagram.Count(); ++i) {
+        TZbBase* item = diagram.Items(i);
+        const TZbLayer* layer = diagram.Header().Layers.FindLayer(item->LayerID());
+        item->Update(1);
+        const Rectangle_Type b = item->Bounds();
+        if (layer && layer->Name == "Border") {
+            border = b;
+        } else if (first) {
+            rest = b;
+            first = false;
+        } else {
+            rest.X_Min = std::min(rest.X_Min, b.X_Min);
+            rest.Y_Min = std::min(rest.Y_Min, b.Y_Min);
+            rest.X_Max = std::max(rest.X_Max, b.X_Max);
+            rest.Y_Max = std::max(rest.Y_Max, b.Y_Max);
+        }
+    }
+    EXPECT_LT(border.X_Min, rest.X_Min);
+    EXPECT_LT(border.Y_Min, rest.Y_Min);
+    EXPECT_GT(border.X_Max, rest.X_Max);
+    EXPECT_GT(border.Y_Max, rest.Y_Max);
+}

@@ -153,7 +153,7 @@ print(json.dumps({'yellow': 1000 * yellow // total, 'grey': 1000 * grey // total
     EXPECT_GT(r["grey"].toInt(), 10) << "per mille of Clay and Gravel";
 }
 
-TEST_F(Example_Solid_Playlist, TheCageLegendsAndTitleDecorateTheSceneAndAnExtraNotBuiltFailsIt)
+TEST_F(Example_Solid_Playlist, TheCageLegendsAndTitleDecorateTheSceneAndADrapeWithoutImageIsReported)
 {
     const auto with = [this](const std::string& lines) {
         const std::string file = First_Item_Playlist();
@@ -183,8 +183,11 @@ TEST_F(Example_Solid_Playlist, TheCageLegendsAndTitleDecorateTheSceneAndAnExtraN
     const TProgramResult lint = RunProgram("/usr/bin/xmllint", {"--noout", folder + "Demo-Lith.Vn3D"});
     EXPECT_EQ(lint.exitCode, 0) << lint.err;
 
-    EXPECT_NE(Run_Command_Line_Playlist(with("DEFINE: EXTRAS 3D_DRAPE 1\r\n")), 0);
-    EXPECT_NE(Logged().find("Error: Adding a 3D draped image is not built yet."), std::string::npos) << Logged();
+    // The scene is still written; the missing image is an error line of the playlist run.
+    EXPECT_EQ(Run_Command_Line_Playlist(with("DEFINE: EXTRAS 3D_DRAPE 1\r\n")), 0);
+    EXPECT_NE(Logged().find("Error: Unable to locate drape image file: input file name is blank."), std::string::npos)
+        << Logged();
+    EXPECT_NE(Logged().find("Warning: Unable to add 3D draped image."), std::string::npos) << Logged();
 }
 
 }  // namespace

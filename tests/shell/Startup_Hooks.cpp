@@ -149,12 +149,6 @@ const std::map<std::string, std::string>& Later_Unit_Hooks()
         {"Set_Grid_Fault_Flag_Adder", "the grid fault flag choice of the grid commands"},
         {"Set_Dropped_File_Importer[DXF]", "the DXF reader"},
         {"Set_Dropped_File_Importer[Shapefile]", "the shapefile import"},
-        {"Set_Diagram_Extra[Border]", "the diagram borders"},
-        {"Set_Diagram_Extra[Map_Background]", "the map backgrounds"},
-        {"Set_Diagram_Extra[Append_2D_Files]", "the appended 2D files"},
-        {"Set_Diagram_Extra[Lineation_Map]", "the lineation maps"},
-        {"Set_Diagram_Extra[Polygons]", "the polygon overlays"},
-        {"Set_Diagram_Extra[Polylines]", "the polyline overlays"},
         {"Set_Diagram_Extra[Slice_Annotation]", "the slice annotations"},
         {"Set_Polynomial_Regression", "the polynomial regression of the fit diagrams"},
     };

@@ -19,4 +19,5 @@ void Add_Scene_Hook_Parts(std::vector<THook_Part>& Parts, TVN&)
     add("Set_Volumetrics_Results_Opener", Swapped_In(Set_Volumetrics_Results_Opener));
     add("Set_3D_Cage_Builder", static_cast<bool>(Zb3D_Window_Services().Add_3D_Cage));
     add("Set_3D_Striplog_Builder", static_cast<bool>(Zb3D_Window_Services().Add_3D_Striplogs));
+    add("Set_3D_Drape_Builder", static_cast<bool>(Zb3D_Window_Services().Add_3D_Drape));
 }

@@ -1,0 +1,129 @@
+#include "compilers/mapshapes/Map_Shape_Commands.h"
+
+#include "commands/Command_Registry.h"
+#include "commands/Master_Compiler.h"
+#include "commands/Output_Services.h"
+#include "compilers/extras/Diagram_Extras.h"
+#include "compilers/mapshapes/Appended_Files.h"
+#include "compilers/mapshapes/Datasheet_Shapes.h"
+#include "compilers/mapshapes/Lineation_Map.h"
+#include "compilers/mapshapes/Map_Images.h"
+#include "plot2d/Diagram.h"
+#include "settings/Settings.h"
+
+#include <utility>
+
+namespace Map_Shape_Commands {
+
+namespace {
+
+template <class TProcessor>
+bool Run_Processor(const TDiagram_Extra_Request& Request)
+{
+    TProcessor p(Request.Command, Request.Datasheet, false);
+    p.Zb2D = Request.Diagram;
+    return p.ProcessMe();
+}
+
+bool Polygons(const TDiagram_Extra_Request& Request)
+{
+    if (!Request.Diagram) return false;
+    switch (Read_Opt_Int("PGON", "DATA_TYPE", 0)) {
+    case 0: return Run_Processor<TDatasheet_2_Polygon_Compiler>(Request);
+    case 1: return Run_Processor<TDatasheet_2_Polygons_Compiler>(Request);
+    default: return Report_Not_Built("The polygon table map");
+    }
+}
+
+bool Polylines(const TDiagram_Extra_Request& Request)
+{
+    if (!Request.Diagram) return false;
+    if (Read_Opt_Int("PLIN", "DATA_TYPE", 0) == 1) return Run_Processor<TDatasheet_2_Polylines_Compiler>(Request);
+    return Run_Processor<TDatasheet_2_Polyline_Compiler>(Request);
+}
+
+bool Append_2D(const TDiagram_Extra_Request& Request)
+{
+    TAppend_2D_Compiler c(Request.Section);
+    c.Zb2D = Request.Diagram;
+    c.Overlay = Request.Flag;
+    return c.Process();
+}
+
+bool Background(const TDiagram_Extra_Request& Request)
+{
+    TImage_To_Zb2D_Compiler c(Request.Section.empty() ? "MAP_BACKGROUND" : Request.Section);
+    c.Zb2D = Request.Diagram;
+    return c.Process();
+}
+
+bool Lineations(const TDiagram_Extra_Request& Request)
+{
+    if (!Request.Diagram) return false;
+    TLineation_Map_Compiler c(Request.Command, Request.Datasheet, false);
+    c.Zb2D = Request.Diagram;
+    return c.ProcessMe();
+}
+
+bool Border(const TDiagram_Extra_Request& Request)
+{
+    TBorder_Compiler c;
+    c.Primary = Request.Section;
+    c.Zb2D = Request.Diagram;
+    return c.Process();
+}
+
+void Register_Map_Row(TCommand_Registry& Registry, int Command,
+                      bool (*Adder)(Zb2D_Object&, int, TSuperGrid*))
+{
+    TCommand_Row row;
+    row.Commands = {Command};
+    row.Outputs = {5};
+    row.Body = [Adder](TMaster_Compiler& Run, TCommand_Context&) {
+        return Run.Zb2D && Adder(*Run.Zb2D, Run.Command, Run.SuperGrid);
+    };
+    Registry.Register(std::move(row));
+}
+
+}  // namespace
+
+bool Append_3D_Files(Zb3D_Object& Scene)
+{
+    TAppend_3D_Compiler c;
+    c.Zb3D = &Scene;
+    return c.Process();
+}
+
+void Install_Extra_Compilers()
+{
+    Set_Diagram_Extra(TDiagram_Extra::Polygons, Polygons);
+    Set_Diagram_Extra(TDiagram_Extra::Polylines, Polylines);
+    Set_Diagram_Extra(TDiagram_Extra::Append_2D_Files, Append_2D);
+    Set_Diagram_Extra(TDiagram_Extra::Border, Border);
+    Set_Diagram_Extra(TDiagram_Extra::Map_Background, Background);
+    Set_Diagram_Extra(TDiagram_Extra::Lineation_Map, Lineations);
+}
+
+void Register_Commands(TCommand_Registry& Registry)
+{
+    TCommand_Row background;
+    background.Commands = {355};
+    background.Outputs = {5};
+    background.Body = [](TMaster_Compiler& Run, TCommand_Context&) { return Run.Zb2D && Add_Map_Background(*Run.Zb2D); };
+    Registry.Register(std::move(background));
+    TCommand_Row lineations;
+    lineations.Commands = {429};
+    lineations.Outputs = {5};
+    lineations.Body = [](TMaster_Compiler& Run, TCommand_Context&) {
+        // The lines of a file or workbook come through the external-source loader.
+        if (Read_Opt_Int("LINEMAP", "DATA_SOURCE", 0) != 0)
+            return Report_Not_Built("The lineation map of an external source");
+        return Run.Zb2D && Add_Lineation_Map(*Run.Zb2D, Run.Command, Run.SuperGrid);
+    };
+    Registry.Register(std::move(lineations));
+    Register_Map_Row(Registry, 522, Add_Polygons);
+    Register_Map_Row(Registry, 534, Add_Polylines);
+    Register_Map_Row(Registry, 537, Add_Polygons);
+}
+
+}  // namespace Map_Shape_Commands

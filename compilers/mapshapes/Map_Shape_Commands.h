@@ -1,0 +1,22 @@
+#pragma once
+// The map-shape command family: the map background image (355), the lineation map of the
+// datasheet's rows (429; its file and workbook sources are not built yet and fail), datasheet
+// polygons (522, 537) and polylines (534) drawn into the command's map.
+// Install_Extra_Compilers makes the same drawings the background, lineation, "2D_PGONS" and
+// polyline extras of the map commands, and installs the appended diagrams ("2D_FILES" and the
+// preparing step's underlays) and the 2D border. The polygon extra chooses by "PGON"
+// "DATA_TYPE": 0 one polygon of the sheet's rows, 1 one polygon per row from files; the table
+// kinds 2 and 3 report that they are not built yet. The polyline extra chooses by "PLIN"
+// "DATA_TYPE": 0 one polyline, 1 one per row from files.
+
+class TCommand_Registry;
+class TSuperGrid;
+class Zb2D_Object;
+class Zb3D_Object;
+
+namespace Map_Shape_Commands {
+void Register_Commands(TCommand_Registry& Registry);
+void Install_Extra_Compilers();
+// The scene extra "3D_FILES".
+bool Append_3D_Files(Zb3D_Object& Scene);
+}  // namespace Map_Shape_Commands
