@@ -667,6 +667,37 @@ void Nice_Step_For_Count(double span, int maximum_count, double& step, int& deci
         }
 }
 
+void Auto_Label_Increment(double range, int maximum_intervals, double& increment, int& decimals)
+{
+    if (range < 1e-7) {
+        increment = 0.1;
+        decimals = 2;
+        return;
+    }
+    const double limit = std::max(1, maximum_intervals);
+    increment = 0.0002;
+    // 10^-4 .. 10^300 covers every finite range.
+    for (int k = -4; k < 300; ++k) {
+        const double decade = std::pow(10.0, k);
+        bool found = false;
+        for (double m : {2.0, 2.5, 5.0, 10.0}) {
+            increment = m * decade;
+            if (range / increment <= limit) {
+                found = true;
+                break;
+            }
+        }
+        if (found) break;
+    }
+    static const double bounds[] = {1e-7, 1e-6, 1e-5, 1e-4, 0.001, 0.01, 0.1, 1};
+    decimals = 0;
+    for (int i = 0; i < 8; ++i)
+        if (increment < bounds[i] * (1 - 1e-12)) {
+            decimals = 8 - i;
+            break;
+        }
+}
+
 void Nice_Tick_Intervals(double minimum, double maximum, int count, double& minor, double& major)
 {
     if (count == 0) {

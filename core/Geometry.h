@@ -140,3 +140,6 @@ int Axis_Label_Decimals(double a, double b, int minimum_width);
 int Decimals_For_Magnitude(double x);
 void Nice_Step_For_Count(double span, int maximum_count, double& step, int& decimals);
 void Nice_Tick_Intervals(double minimum, double maximum, int count, double& minor, double& major);
+// The first of 2, 2.5, 5, 10 x 10^k (from 0.0002 up) that cuts range into at most
+// maximum_intervals, with the decimals it needs; a range below 1e-7 gives 0.1 and 2 decimals.
+void Auto_Label_Increment(double range, int maximum_intervals, double& increment, int& decimals);

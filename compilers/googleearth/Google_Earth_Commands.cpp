@@ -2,6 +2,8 @@
 #include "compilers/googleearth/GE_BoreMap.h"
 #include "compilers/googleearth/GE_Clip2Fly.h"
 #include "compilers/googleearth/GE_Extractor.h"
+#include "compilers/googleearth/GE_Glyphs.h"
+#include "compilers/googleearth/GE_Pipes.h"
 #include "compilers/googleearth/GE_ProjDim.h"
 #include "compilers/googleearth/GE_Sea_Level.h"
 #include "compilers/googleearth/GE_Site_Tours.h"
@@ -424,11 +426,24 @@ void Register_Commands(TCommand_Registry& Registry)
     Writer<TGE_Zb2DMap>(564, "", "ZB2D_Map");
     Writer<TGE_Chart>(575, "", "ZB2D_Chart");
     Writer<TGE_Chart>(579, "", "ZB2D_Chart");
+    for (const int c : {394, 395, 396}) Writer<TGE_Parabolas>(c, "GE_PARABOLAS", "Parabolas");
+    Writer<TGE_Pipeline>(400, "GE_PIPELINE", "Pipeline");
+    Writer<TGE_Pipelines>(401, "GE_PIPELINES", "Pipelines");
+    Writer<TGE_Cylinders>(373, "GE_C", "Cones");
+    Writer<TGE_Cylinders>(374, "GE_C", "Cylinders");
+    Writer<TGE_SD_Disks>(375, "GE_STRIKE_DIP", "Disks");
+    Writer<TGE_SD_Syms>(376, "GE_STRIKE_DIP", "SD Symbols");
+    Writer<TGE_Tubes>(412, "GE_TUBES", "Tubes");
     TCommand_Row row;
     row.Commands = {144, 367, 368, 372, 383, 389, 390, 392, 393, 397, 398, 399, 403, 404, 405, 406, 413, 564, 575, 579, 1041};
     row.Outputs = {3};
     row.Body = [](TMaster_Compiler&, TCommand_Context&) { return true; };
     Registry.Register(std::move(row));
+    TCommand_Row pipes;
+    pipes.Commands = {373, 374, 375, 376, 394, 395, 396, 400, 401, 412};
+    pipes.Outputs = {3};
+    pipes.Body = [](TMaster_Compiler&, TCommand_Context&) { return true; };
+    Registry.Register(std::move(pipes));
 
     TCommand_Row extract;
     extract.Commands = {207, 208, 209, 210, 211, 212, 213};

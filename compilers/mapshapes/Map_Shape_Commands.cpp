@@ -8,7 +8,9 @@
 #include "compilers/mapshapes/Datasheet_Shapes.h"
 #include "compilers/mapshapes/Lineation_Map.h"
 #include "compilers/mapshapes/Map_Images.h"
+#include "compilers/symbolmaps/Table_Polygons.h"
 #include "plot2d/Diagram.h"
+#include "settings/Logger.h"
 #include "settings/Settings.h"
 
 #include <utility>
@@ -31,7 +33,17 @@ bool Polygons(const TDiagram_Extra_Request& Request)
     switch (Read_Opt_Int("PGON", "DATA_TYPE", 0)) {
     case 0: return Run_Processor<TDatasheet_2_Polygon_Compiler>(Request);
     case 1: return Run_Processor<TDatasheet_2_Polygons_Compiler>(Request);
-    default: return Report_Not_Built("The polygon table map");
+    case 2:
+    case 3: {
+        TTable_2_Polygon_Compiler t;
+        t.Zb2D = Request.Diagram;
+        t.Front = Read_Opt_Bool("PGON", "FRONT", false);
+        Read_Pgon_Parameters(t.Pgon);
+        return Read_Opt_Int("PGON", "DATA_TYPE", 0) == 2 ? t.Process_Single_Polygon() : t.Process_Multiple_Polygons();
+    }
+    default:
+        Current_Logger->Add("Warning: Unknown polygon data type " + std::to_string(Read_Opt_Int("PGON", "DATA_TYPE", 0)) + ".");
+        return false;
     }
 }
 

@@ -6,27 +6,12 @@
 // item list and its caption lines just above it. A missing or unreadable table is a warning and
 // a false answer that leaves the diagram as it was. Main thread only.
 
+#include "compilers/mapshapes/Datasheet_Shapes.h"
 #include "core/TypeDefs.h"
 
 #include <string>
 
 class Zb2D_Object;
-
-// The polygon options these drawings read (section "PGON").
-struct TPolygon_Table_Options {
-    std::string Polygon_Table, Polygons_Table;
-    bool Plot_Perimeter = false;
-    LType Perimeter_Ltype{};
-    int Fill_Type = 0;  // 0 solid colour, 1 pattern
-    TColor Fill_Color = 0;
-    Pattern_Rec Fill_Pattern{};
-    bool Plot_Caption = false;
-    std::string Caption;
-    double Text_Size = 0;  // diagram units
-    TColor Text_Color = 0;
-    bool Text_Opaque = false;
-    TColor Text_Background = 0xFFFFFF;
-};
 
 class TTable_2_Polygon_Compiler {
 public:
@@ -36,7 +21,7 @@ public:
     bool Process_Multiple_Polygons();
 
     bool Front = false;
-    TPolygon_Table_Options Pgon;
+    TPgon_Parameters Pgon;  // section "PGON"
     Zb2D_Object* Zb2D = nullptr;
 
 private:

@@ -5,6 +5,10 @@
 
 #include "compilers/symbolmaps/Table_Polygons.h"
 
+#include "compilers/extras/Diagram_Extras.h"
+#include "compilers/mapshapes/Map_Shape_Commands.h"
+#include "settings/Settings.h"
+
 #include "plot2d/Diagram.h"
 #include "plot2d/ZbLines.h"
 #include "plot2d/ZbObjectFactory.h"
@@ -129,4 +133,26 @@ TEST_F(Table_Polygons, MissingTablesAreRefusedAndStopThePolygonsTable)
     c.Pgon.Polygons_Table = "No Areas";
     EXPECT_FALSE(c.Process_Multiple_Polygons());
     EXPECT_TRUE(log.Has("Warning: Polygons table not found: \"No Areas\"."));
+}
+
+// The map's polygon extra reaches these drawings for the table kinds and refuses a kind it has not.
+TEST_F(Table_Polygons, TheMapsPolygonExtraDrawsTheTableKinds)
+{
+    Map_Shape_Commands::Install_Extra_Compilers();
+    Write_Opt_String(nullptr, "PGON", "POLYGON_TABLE", "Fence");
+    Write_Opt_String(nullptr, "PGON", "POLYGONS_TABLE", "Areas");
+    Write_Opt_Bool(nullptr, "PGON", "PLOT_CAPTION", true);
+    Write_Opt_String(nullptr, "PGON", "TEXT_CAPTION", "Gate");
+    Write_Opt_Int(nullptr, "PGON", "DATA_TYPE", 2);
+    ASSERT_TRUE(Add_Polygons(map, 522, nullptr));
+    EXPECT_EQ(map.Count(), 1) << "the two-vertex table writes its caption";
+
+    Write_Opt_Int(nullptr, "PGON", "DATA_TYPE", 3);
+    EXPECT_FALSE(Add_Polygons(map, 522, nullptr)) << "the polygons table stops at its missing entry";
+    EXPECT_TRUE(log.Has("Warning: Polygon table not found: \"Nowhere\"."));
+    EXPECT_GT(map.Count(), 1) << "the site boundary before it is drawn";
+
+    Write_Opt_Int(nullptr, "PGON", "DATA_TYPE", 7);
+    EXPECT_FALSE(Add_Polygons(map, 522, nullptr));
+    EXPECT_TRUE(log.Has("Warning: Unknown polygon data type 7."));
 }

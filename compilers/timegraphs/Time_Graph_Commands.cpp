@@ -1,0 +1,90 @@
+#include "compilers/timegraphs/Time_Graph_Commands.h"
+
+#include "compilers/timegraphs/Hydrograph.h"
+#include "compilers/timegraphs/Time_Graph.h"
+
+#include "commands/Command_Registry.h"
+#include "commands/Master_Compiler.h"
+#include "settings/Logger.h"
+#include "settings/Settings.h"
+
+#include <cstdint>
+
+namespace Time_Graph_Commands {
+namespace {
+
+// Command 127: the time graph of the borehole GENERAL BOREHOLE_NAME, framed.
+TCommand_Row Time_Graph_Row()
+{
+    TCommand_Row row;
+    row.Commands = {127};
+    row.Outputs = {0};
+    row.Body = [](TMaster_Compiler& Run, TCommand_Context& Context) {
+        TTime_Graph graph(static_cast<std::uint32_t>(Run.Command), Context.Grid);
+        graph.Zb2D_Single = Run.Zb2D.get();
+        graph.diagram_width = Read_Opt_Float("BM_TIMEGRAPH", "WIDTH", 0);
+        graph.diagram_height = Read_Opt_Float("BM_TIMEGRAPH", "HEIGHT", 0);
+        bool populated = false;
+        return graph.Make_Diagram(Read_Opt_String("GENERAL", "BOREHOLE_NAME", ""), true, populated);
+    };
+    return row;
+}
+
+// Command 128: one time graph per enabled borehole in a callout box on the map.
+TCommand_Row Time_Graph_Map_Row()
+{
+    TCommand_Row row;
+    row.Commands = {128};
+    row.Outputs = {5};
+    row.Body = [](TMaster_Compiler& Run, TCommand_Context& Context) {
+        TTime_Graph graph(static_cast<std::uint32_t>(Run.Command), Context.Grid);
+        graph.Zb2D_Map = Run.Zb2D.get();
+        graph.diagram_width = Read_Opt_Float("BM_TIMEGRAPH", "WIDTH", 0);
+        graph.diagram_height = Read_Opt_Float("BM_TIMEGRAPH", "HEIGHT", 0);
+        return graph.Make_Map();
+    };
+    return row;
+}
+
+// Command 333: one hydrograph of the datasheet's (or the HYDROGRAPH DATA_SOURCE file's) two series.
+TCommand_Row Hydrograph_Row()
+{
+    TCommand_Row row;
+    row.Commands = {333};
+    row.Outputs = {0};
+    row.Data_Source_Section = "HYDROGRAPH";
+    row.Loader = TData_Source_Loader::Command_Columns;
+    row.Body = [](TMaster_Compiler& Run, TCommand_Context& Context) {
+        THydrograph graph(false, Context.Grid, Context.External_Source ? Context.Columns : std::vector<int>{});
+        graph.Command = Run.Command;
+        graph.Zb2D = Run.Zb2D.get();
+        return graph.Make_Diagram();
+    };
+    return row;
+}
+
+// Commands 783 and 117 hand their graphs to the Google Earth billboard maker, which a later
+// unit provides.
+TCommand_Row Billboards_Row()
+{
+    TCommand_Row row;
+    row.Commands = {783, 117};
+    row.Outputs = {};
+    row.Body = [](TMaster_Compiler&, TCommand_Context&) {
+        Current_Logger->Add("Error: Google Earth billboards are not built yet.");
+        return false;
+    };
+    return row;
+}
+
+}  // namespace
+
+void Register_Commands(TCommand_Registry& Registry)
+{
+    Registry.Register(Time_Graph_Row());
+    Registry.Register(Time_Graph_Map_Row());
+    Registry.Register(Hydrograph_Row());
+    Registry.Register(Billboards_Row());
+}
+
+}  // namespace Time_Graph_Commands

@@ -1,0 +1,9 @@
+#pragma once
+// The time chart family: the time graph of a borehole (127), the time graph map (128), the
+// time graph billboards (783) and the hydrographs (117-119, 333).
+
+class TCommand_Registry;
+
+namespace Time_Graph_Commands {
+void Register_Commands(TCommand_Registry& Registry);
+}
