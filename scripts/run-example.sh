@@ -8,8 +8,10 @@
 # (command 93), each as a 2D diagram and a picture; M4-charts.VnPlaylist draws charts of the
 # example's small datasheets: a scattergram with its regression (command 666), a Piper diagram
 # (532) and box plots (1065) of the water samples, a stereonet of the joints (743) and a map of
-# grain-size ternary diagrams at the boreholes (799), each as a 2D diagram and a picture. The
-# first non-zero status is the script's.
+# grain-size ternary diagrams at the boreholes (799), each as a 2D diagram and a picture. Before
+# M4, M5-kmz.VnPlaylist writes the XYZ datasheet's points as Google Earth icons (command 390) and
+# the boreholes as placemarks (command 368), each as a KMZ, so that M4's run log is the last one.
+# The first non-zero status is the script's.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -50,6 +52,14 @@ else
   "$build/shell/Vantrel20" /Playlist "$example/M3-logs.VnPlaylist" || m3=$?
 fi
 if [ "$status" = 0 ]; then status=$m3; fi
+# The Google Earth files need no OpenGL: offscreen as M1.
+m5=0
+if [ "$headless" = 1 ]; then
+  QT_QPA_PLATFORM=offscreen "$build/shell/Vantrel20" /Playlist "$example/M5-kmz.VnPlaylist" || m5=$?
+else
+  "$build/shell/Vantrel20" /Playlist "$example/M5-kmz.VnPlaylist" || m5=$?
+fi
+if [ "$status" = 0 ]; then status=$m5; fi
 m4=0
 if [ "$headless" = 1 ]; then
   QT_QPA_PLATFORM=offscreen "$build/shell/Vantrel20" /Playlist "$example/M4-charts.VnPlaylist" || m4=$?
@@ -60,7 +70,7 @@ if [ "$status" = 0 ]; then status=$m4; fi
 for f in Demo.VnGrd Demo.Vn2D Demo.png Demo-Lith.VnMod Demo-Lith.Vn3D Demo-Lith.png \
          Demo-Log.Vn2D Demo-Log.png Demo-Section.Vn2D Demo-Section.png Demo-Boremap.Vn2D Demo-Boremap.png \
          Demo-Scatter.Vn2D Demo-Scatter.png Demo-Piper.Vn2D Demo-Piper.png Demo-Boxplot.Vn2D Demo-Boxplot.png \
-         Demo-Stereo.Vn2D Demo-Stereo.png Demo-Ternmap.Vn2D Demo-Ternmap.png; do
+         Demo-Stereo.Vn2D Demo-Stereo.png Demo-Ternmap.Vn2D Demo-Ternmap.png Demo-Icons.kmz Demo-Boreholes.kmz; do
   if [ -f "$example/$f" ]; then echo "Written: $example/$f"; else echo "Missing: $example/$f"; fi
 done
 exit "$status"

@@ -155,10 +155,11 @@ bool Append_2D_Files(Zb2D_Object& Diagram, bool Overlay, const std::string& Sect
     return Run_Extra(TDiagram_Extra::Append_2D_Files, r, nullptr);
 }
 
-bool Add_Lineation_Map(Zb2D_Object& Diagram, int Command, TSuperGrid* Datasheet)
+bool Add_Lineation_Map(Zb2D_Object& Diagram, int Command, TSuperGrid* Datasheet, const std::vector<int>& Columns)
 {
     TDiagram_Extra_Request r = Request_For(Diagram, Command);
     r.Datasheet = Datasheet;
+    r.Columns = Columns;
     return Run_Extra(TDiagram_Extra::Lineation_Map, r, "Warning: Unable to add lineation map.");
 }
 

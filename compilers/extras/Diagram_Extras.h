@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class TSuperGrid;
 class Zb2D_Object;
@@ -34,6 +35,8 @@ struct TDiagram_Extra_Request {
     std::string Grid_Name;
     int Vertical_Clip_Type = -1;  // -1: the compiler's own
     bool Reuse_Existing_Segments = false;
+    // Lineation map: the column map of an external source; empty for the settings' columns.
+    std::vector<int> Columns;
 };
 
 using TDiagram_Extra_Compiler = std::function<bool(const TDiagram_Extra_Request& Request)>;
@@ -50,7 +53,8 @@ bool Add_Map_Background(Zb2D_Object& Diagram);
 bool Add_Infrastructure_Map(Zb2D_Object& Diagram);
 bool Add_Axis_Labels(Zb2D_Object& Diagram, int Command);
 bool Append_2D_Files(Zb2D_Object& Diagram, bool Overlay, const std::string& Section);
-bool Add_Lineation_Map(Zb2D_Object& Diagram, int Command, TSuperGrid* Datasheet);
+bool Add_Lineation_Map(Zb2D_Object& Diagram, int Command, TSuperGrid* Datasheet,
+                       const std::vector<int>& Columns = {});
 bool Add_Peripherals(Zb2D_Object& Diagram, int Command, const std::string& Section);
 bool Add_PLSS_Map(Zb2D_Object& Diagram);
 bool Add_Polygons(Zb2D_Object& Diagram, int Command, TSuperGrid* Datasheet);

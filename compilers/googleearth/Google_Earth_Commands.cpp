@@ -1,4 +1,5 @@
 #include "compilers/googleearth/Google_Earth_Commands.h"
+#include "compilers/googleearth/GE_BoreMap.h"
 #include "compilers/googleearth/GE_Clip2Fly.h"
 #include "compilers/googleearth/GE_Extractor.h"
 #include "compilers/googleearth/GE_Glyphs.h"
@@ -420,6 +421,8 @@ void Register_Commands(TCommand_Registry& Registry)
     Writer<TGE_GolfSim01>(389, "GE_GOLFSIM01", "Fly-Over");
     Writer<TGE_VirtualTour>(413, "GE_VIRTUAL_TOUR", "Tour");
     for (const int c : {397, 398, 399, 1041}) Writer<TGE_ProjDim>(c, "", "Project");
+    Writer<TGE_BoreMap>(367, "GE_BOREMAP", "Boreholes");
+    Writer<TGE_BoreMap>(368, "GE_BOREMAP_SIMPLE", "Boreholes");
     Writer<TGE_Zb2DMap>(564, "", "ZB2D_Map");
     Writer<TGE_Chart>(575, "", "ZB2D_Chart");
     Writer<TGE_Chart>(579, "", "ZB2D_Chart");
@@ -432,7 +435,7 @@ void Register_Commands(TCommand_Registry& Registry)
     Writer<TGE_SD_Syms>(376, "GE_STRIKE_DIP", "SD Symbols");
     Writer<TGE_Tubes>(412, "GE_TUBES", "Tubes");
     TCommand_Row row;
-    row.Commands = {144, 372, 383, 389, 390, 392, 393, 397, 398, 399, 403, 404, 405, 406, 413, 564, 575, 579, 1041};
+    row.Commands = {144, 367, 368, 372, 383, 389, 390, 392, 393, 397, 398, 399, 403, 404, 405, 406, 413, 564, 575, 579, 1041};
     row.Outputs = {3};
     row.Body = [](TMaster_Compiler&, TCommand_Context&) { return true; };
     Registry.Register(std::move(row));

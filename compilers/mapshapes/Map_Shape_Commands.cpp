@@ -1,5 +1,6 @@
 #include "compilers/mapshapes/Map_Shape_Commands.h"
 
+#include "commands/Command_Data_Source.h"
 #include "commands/Command_Registry.h"
 #include "commands/Master_Compiler.h"
 #include "commands/Output_Services.h"
@@ -9,11 +10,16 @@
 #include "compilers/mapshapes/Lineation_Map.h"
 #include "compilers/mapshapes/Map_Images.h"
 #include "compilers/symbolmaps/Table_Polygons.h"
+#include "datasheet/Project_Frame.h"
+#include "datasheet/SuperGrid_Core.h"
 #include "plot2d/Diagram.h"
 #include "settings/Logger.h"
 #include "settings/Settings.h"
 
+#include <memory>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace Map_Shape_Commands {
 
@@ -74,7 +80,43 @@ bool Lineations(const TDiagram_Extra_Request& Request)
     if (!Request.Diagram) return false;
     TLineation_Map_Compiler c(Request.Command, Request.Datasheet, false);
     c.Zb2D = Request.Diagram;
+    c.External_Columns = Request.Columns;
     return c.ProcessMe();
+}
+
+// The lines of a file or workbook: X1, Y1, X2, Y2 and the five cell columns of the compiler's
+// column map. A column an end draws from must lie in the file.
+bool Load_Lineation_Source(std::unique_ptr<TSuperGrid>& Grid, std::vector<int>& Columns)
+{
+    const char* S = "LINEMAP";
+    int x = -1, y = -1, z = -1, g = -1;
+    if (!Load_XYZ_Source(S, true, Grid, x, y, z, g, false, "DATA_SOURCE") || !Grid) return false;
+    // Point 2 comes in the loader's Z and G columns; it is a coordinate pair all the same.
+    for (int c : {z, g})
+        if (c >= 0 && c <= TSuperGrid::Max_Columns) Grid->ColUnit[static_cast<std::size_t>(c)] = Project_Out_XY_Units();
+    Columns = {x, y, z, g};
+    const bool excel = Read_Opt_Int(S, "DATA_SOURCE", 0) == 2;
+    const struct {
+        const char* Key;
+        bool Required;
+    } cells[] = {
+        {"SYMBOL_1_COLUMN", Read_Opt_Bool(S, "PLOT_SYMBOL_1", false) && !Read_Opt_Bool(S, "SYMBOL_1_FIXED", false)},
+        {"LABEL_1_COLUMN", Read_Opt_Bool(S, "PLOT_LABEL_1", false) && !Read_Opt_Bool(S, "LABEL_1_FIXED", false)},
+        {"SYMBOL_2_COLUMN", Read_Opt_Bool(S, "PLOT_SYMBOL_2", false) && !Read_Opt_Bool(S, "SYMBOL_2_FIXED", false)},
+        {"LABEL_2_COLUMN", Read_Opt_Bool(S, "PLOT_LABEL_2", false) && !Read_Opt_Bool(S, "LABEL_2_FIXED", false)},
+        {"LINESTYLE_COLUMN", !Read_Opt_Bool(S, "LINESTYLE_FIXED", false)},
+    };
+    for (int i = 0; i < 5; ++i) {
+        const std::string key = excel ? "EXCEL_EXTRA_COLUMN_" + std::to_string(i) : std::string("ASCII_") + cells[i].Key;
+        const int column = Read_Opt_Int(S, key, i + 5) + 1;
+        if (cells[i].Required && (column < Grid->FixedCols() || column >= Grid->ColCount())) {
+            Current_Logger->Add("Warning: Select a valid file column for " + key);
+            Grid.reset();
+            return false;
+        }
+        Columns.push_back(column);
+    }
+    return true;
 }
 
 bool Border(const TDiagram_Extra_Request& Request)
@@ -127,10 +169,13 @@ void Register_Commands(TCommand_Registry& Registry)
     lineations.Commands = {429};
     lineations.Outputs = {5};
     lineations.Body = [](TMaster_Compiler& Run, TCommand_Context&) {
-        // The lines of a file or workbook come through the external-source loader.
-        if (Read_Opt_Int("LINEMAP", "DATA_SOURCE", 0) != 0)
-            return Report_Not_Built("The lineation map of an external source");
-        return Run.Zb2D && Add_Lineation_Map(*Run.Zb2D, Run.Command, Run.SuperGrid);
+        if (!Run.Zb2D) return false;
+        const int source = Read_Opt_Int("LINEMAP", "DATA_SOURCE", 0);
+        if (source != 1 && source != 2) return Add_Lineation_Map(*Run.Zb2D, Run.Command, Run.SuperGrid);
+        std::unique_ptr<TSuperGrid> loaded;
+        std::vector<int> columns;
+        return Load_Lineation_Source(loaded, columns) &&
+               Add_Lineation_Map(*Run.Zb2D, Run.Command, loaded.get(), columns);
     };
     Registry.Register(std::move(lineations));
     Register_Map_Row(Registry, 522, Add_Polygons);

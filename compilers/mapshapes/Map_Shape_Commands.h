@@ -1,7 +1,9 @@
 #pragma once
-// The map-shape command family: the map background image (355), the lineation map of the
-// datasheet's rows (429; its file and workbook sources are not built yet and fail), datasheet
-// polygons (522, 537) and polylines (534) drawn into the command's map.
+// The map-shape command family: the map background image (355), the lineation map (429) of the
+// datasheet's rows or, with "LINEMAP" "DATA_SOURCE" 1 or 2, of an ASCII file or workbook (the
+// loader's X, Y are point 1 and its Z, G point 2; "ASCII_" + "SYMBOL_1_COLUMN" .. "LINESTYLE_
+// COLUMN" or "EXCEL_EXTRA_COLUMN_" 0 .. 4 the other cells, 5 .. 9 unless set), datasheet polygons
+// (522, 537) and polylines (534) drawn into the command's map.
 // Install_Extra_Compilers makes the same drawings the background, lineation, "2D_PGONS" and
 // polyline extras of the map commands, and installs the appended diagrams ("2D_FILES" and the
 // preparing step's underlays) and the 2D border. The polygon extra chooses by "PGON"

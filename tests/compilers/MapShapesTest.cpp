@@ -2,7 +2,8 @@
 // item lands in the document's drawing order, the appendage type a polyline gets from its
 // symbol settings, caption lines stacked down by 1.05 sizes, the shortfall and unusable-file
 // messages, the distance warning for far overlays, a border round the diagram, a background
-// image placed by GDAL's world file, and lineations filtered, arrowed and labelled apart.
+// image placed by GDAL's world file, and lineations filtered, arrowed and labelled apart, from
+// the sheet or from a file.
 
 #include "compilers/mapshapes/Appended_Files.h"
 #include "compilers/mapshapes/Datasheet_Shapes.h"
@@ -731,4 +732,121 @@ TEST_F(Lineation_Map, AutomaticOffsetsKeepLabelsApart)
             a.X_Min += shrink, a.Y_Min += shrink, a.X_Max -= shrink, a.Y_Max -= shrink;
             EXPECT_FALSE(overlap(a, boxes[j])) << i << " " << j;
         }
+}
+
+namespace {
+
+// The lineation map of a tab-delimited file: X1 Y1 X2 Y2, then symbol 1, label 1, symbol 2,
+// label 2 and line style in the default file columns 5 to 9.
+class Lineation_File_Run : public Map_Shape_Run {
+protected:
+    void SetUp() override
+    {
+        Map_Shape_Run::SetUp();
+        const char* S = "LINEMAP";
+        file = project_folder + "lines.txt";
+        const std::string style = New_LType(255, 1, psSolid).AsString();
+        std::ofstream(file) << "0\t0\t1000\t0\t3/0\tA1\t4/0\tA2\t" << style << "\n"
+                            << "0\t2000\t1000\t3000\t5/0\tB1\t6/0\tB2\t" << style << "\n";
+        Write_Opt_Int(nullptr, S, "DATA_SOURCE", 1);
+        Write_Opt_String(nullptr, S, "ASCII_FILE", file);
+        Write_Opt_Int(nullptr, S, "ASCII_DELIMITER", 9);
+        for (const char* k : {"PLOT_SYMBOL_1", "PLOT_SYMBOL_2", "PLOT_LABEL_1", "PLOT_LABEL_2"})
+            Write_Opt_Bool(nullptr, S, k, true);
+        for (const char* k : {"SYMBOL_1_FIXED", "SYMBOL_2_FIXED", "LABEL_1_FIXED", "LABEL_2_FIXED", "LINESTYLE_FIXED"})
+            Write_Opt_Bool(nullptr, S, k, false);
+        for (const char* k : {"SYMBOL_1_SIZE", "SYMBOL_2_SIZE", "LABEL_1_SIZE", "LABEL_2_SIZE"})
+            Write_Opt_Double(nullptr, S, k, 0.1);
+        const std::string root = Command_Name_Of(429, true);
+        saved_map = tmp.file("lines.Vn2D");
+        Write_Opt_Bool(nullptr, root, "OUTPUT_2D_DISPLAY", false);
+        Write_Opt_Bool(nullptr, root, "OUTPUT_2D_SAVE", true);
+        Write_Opt_Bool(nullptr, root, "OUTPUT_2D_AUTOMATIC", false);
+        Write_Opt_String(nullptr, root, "OUTPUT_2D_FILE", saved_map);
+    }
+    bool Run_Batch()
+    {
+        TSuperGrid empty;
+        empty.Clear(5, 3);
+        log.Lines.clear();
+        dna->Set_Batch_Mode(true);
+        const bool ok = Run(429, &empty);
+        dna->Set_Batch_Mode(false);
+        return ok;
+    }
+    std::string file, saved_map;
+};
+
+}  // namespace
+
+// Both lines come from the file, point 2 from the third and fourth columns, and each end's
+// label sits at its own end.
+TEST_F(Lineation_File_Run, FileLinesAreDrawnWithTheirEndLabels)
+{
+    ASSERT_TRUE(Run_Batch()) << ::testing::PrintToString(log.Lines);
+    Zb2D_Object back(zbMap);
+    ASSERT_TRUE(back.LoadFromFile(saved_map));
+    const std::vector<std::pair<std::string, xy_type>> ends = {
+        {"A1", New_XY(0, 0)}, {"A2", New_XY(1000, 0)}, {"B1", New_XY(0, 2000)}, {"B2", New_XY(1000, 3000)}};
+    std::vector<Rectangle_Type> lines;
+    std::vector<std::string> labels;
+    for (int i = 0; i < back.Count(); ++i) {
+        TZbBase* item = back.Items(i);
+        item->Update(1);
+        const Rectangle_Type b = item->Bounds();
+        if (auto* t = dynamic_cast<TZbText*>(item)) {
+            labels.push_back(t->fText);
+            const double cx = (b.X_Min + b.X_Max) / 2, cy = (b.Y_Min + b.Y_Max) / 2;
+            const auto nearest = std::min_element(ends.begin(), ends.end(), [&](const auto& a, const auto& c) {
+                return std::hypot(a.second.X - cx, a.second.Y - cy) < std::hypot(c.second.X - cx, c.second.Y - cy);
+            });
+            EXPECT_EQ(nearest->first, t->fText);
+        } else if (dynamic_cast<TZbLine*>(item) && !dynamic_cast<TZbPolyline*>(item)) {
+            lines.push_back(b);
+        }
+    }
+    std::sort(labels.begin(), labels.end());
+    EXPECT_EQ(labels, (std::vector<std::string>{"A1", "A2", "B1", "B2"}));
+    ASSERT_EQ(lines.size(), 2u);
+    std::sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a.Y_Min < b.Y_Min; });
+    const double e = 1e-6;
+    EXPECT_NEAR(lines[0].X_Max, 1000, e);
+    EXPECT_NEAR(lines[0].Y_Max, 0, e);
+    EXPECT_NEAR(lines[1].Y_Min, 2000, e);
+    EXPECT_NEAR(lines[1].Y_Max, 3000, e);
+}
+
+// A column outside the file stops the run only while its item is drawn from the file; a file
+// that cannot be read stops it with a message.
+TEST_F(Lineation_File_Run, ColumnsOutsideTheFileAndUnreadableFiles)
+{
+    struct TCase {
+        const char* what;
+        std::vector<std::pair<const char*, std::string>> keys;
+        bool ok;
+        std::string message;  // the line the log must hold; empty: any
+    } cases[] = {
+        {"label 2 from the file", {{"ASCII_LABEL_2_COLUMN", "20"}}, false,
+         "Warning: Select a valid file column for ASCII_LABEL_2_COLUMN"},
+        {"label 2 fixed", {{"ASCII_LABEL_2_COLUMN", "20"}, {"LABEL_2_FIXED", "1"}}, true, ""},
+        {"symbol 1 not drawn", {{"ASCII_SYMBOL_1_COLUMN", "30"}, {"PLOT_SYMBOL_1", "0"}}, true, ""},
+        {"line style from the file", {{"ASCII_LINESTYLE_COLUMN", "10"}}, false,
+         "Warning: Select a valid file column for ASCII_LINESTYLE_COLUMN"},
+        {"no file", {{"ASCII_FILE", "missing.txt"}}, false, ""},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::pair<const char*, std::string> baseline[] = {
+            {"ASCII_FILE", file},           {"ASCII_SYMBOL_1_COLUMN", "5"}, {"ASCII_LABEL_2_COLUMN", "8"},
+            {"ASCII_LINESTYLE_COLUMN", "9"}, {"PLOT_SYMBOL_1", "1"},         {"LABEL_2_FIXED", "0"}};
+        for (const auto& [k, v] : baseline) Write_Opt_String(nullptr, "LINEMAP", k, v);
+        for (const auto& [k, v] : c.keys) Write_Opt_String(nullptr, "LINEMAP", k, v);
+        EXPECT_EQ(Run_Batch(), c.ok) << ::testing::PrintToString(log.Lines);
+        if (!c.ok) {
+            ASSERT_FALSE(log.Lines.empty());
+            if (!c.message.empty())
+                EXPECT_NE(std::find(log.Lines.begin(), log.Lines.end(), c.message), log.Lines.end())
+                    << ::testing::PrintToString(log.Lines);
+        }
+    }
 }

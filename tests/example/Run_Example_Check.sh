@@ -33,9 +33,12 @@ cat "$work/out.txt"
 for f in Demo.VnGrd Demo.Vn2D Demo.png Demo-Lith.VnMod Demo-Lith.Vn3D Demo-Lith.png \
          Demo-Log.Vn2D Demo-Log.png Demo-Section.Vn2D Demo-Section.png Demo-Boremap.Vn2D Demo-Boremap.png \
          Demo-Scatter.Vn2D Demo-Scatter.png Demo-Piper.Vn2D Demo-Piper.png Demo-Boxplot.Vn2D Demo-Boxplot.png \
-         Demo-Stereo.Vn2D Demo-Stereo.png Demo-Ternmap.Vn2D Demo-Ternmap.png; do
+         Demo-Stereo.Vn2D Demo-Stereo.png Demo-Ternmap.Vn2D Demo-Ternmap.png Demo-Icons.kmz Demo-Boreholes.kmz; do
   [ -s "$example/$f" ] || fail "$f was not written"
   grep -qx "Written: $example/$f" "$work/out.txt" || fail "$f is not named among the written files"
+done
+for f in Demo-Icons.kmz Demo-Boreholes.kmz; do
+  /usr/bin/unzip -tq "$example/$f" >/dev/null || fail "$f is not a sound archive"
 done
 /usr/bin/xmllint --noout "$example/Demo-Lith.Vn3D" || fail "Demo-Lith.Vn3D is not well-formed"
 /usr/bin/python3 - "$example"/Demo.png "$example"/Demo-Lith.png "$example"/Demo-Log.png "$example"/Demo-Section.png \
