@@ -683,3 +683,13 @@ bool TSuperGrid::Can_Continue()
 std::string TSuperGrid::Project_Folder() const { return Project ? Project->Folder() : std::string(); }
 
 std::string TSuperGrid::Untitled_Name() const { return Project_Folder() + "untitled.vnDat"; }
+
+int TSuperGrid::First_Free_Column() const
+{
+    for (int c = 2; c < ColCount(); ++c) {
+        bool empty = true;
+        for (int r = 0; r < RowCount() && empty; ++r) empty = Cells(c, r).empty();
+        if (empty) return c;
+    }
+    return ColCount();
+}

@@ -146,6 +146,9 @@ public:
     void Set_Cell(int ACol, int ARow, std::string text);
     // The stored cells of a row from column 1 (may be shorter than ColCount - 1).
     const TRowCells& Row_Cells(int ARow) const;
+    // The first column from 2 on with no heading and no cell text, or ColCount when there is
+    // none: where a command appends its results.
+    int First_Free_Column() const;
     // Number shown in the row-number column of a data row (row - FixedRows + 1).
     int Row_Number(int ARow) const { return ARow - fFixedRows + 1; }
 

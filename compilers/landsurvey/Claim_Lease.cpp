@@ -31,17 +31,6 @@ const char* const Corner_Keys[] = {"X_SW_COLUMN", "Y_SW_COLUMN", "X_NW_COLUMN", 
 
 int Entry(const std::vector<int>& Columns, std::size_t i) { return i < Columns.size() ? Columns[i] : -1; }
 
-// The first data column with no heading and no cell text, or the one past the last.
-int First_Free_Column(const TSuperGrid& Sheet)
-{
-    for (int c = 2; c < Sheet.ColCount(); ++c) {
-        bool empty = true;
-        for (int r = 0; r < Sheet.RowCount() && empty; ++r) empty = Sheet.Cells(c, r).empty();
-        if (empty) return c;
-    }
-    return Sheet.ColCount();
-}
-
 }  // namespace
 
 // ---- TGU_QuadStuff
@@ -180,7 +169,7 @@ void TClaim_Area_Compiler::Initialize()
     Define_Corners(s);
     area_column = Read_Opt_Int(s, "OUTPUT_COLUMN", 0);
     if (External_Source && GatorGrid) {
-        area_column = First_Free_Column(*GatorGrid);
+        area_column = GatorGrid->First_Free_Column();
         if (GatorGrid->ColCount() < area_column + 1) GatorGrid->SetColCount(area_column + 1);
         Output_Columns = {area_column};
         Written_Rows.clear();
@@ -342,7 +331,7 @@ void Register_Commands(TCommand_Registry& Registry)
             TSuperGrid& sheet = *Context.Grid;
             int first = sheet.ColCount();
             if (Read_Opt_Int("SPOT_LEASE", "DATA_SOURCE", 0) != 2) {
-                first = First_Free_Column(sheet);
+                first = sheet.First_Free_Column();
                 for (int column : Context.Columns) first = std::max(first, column + 1);
             }
             if (sheet.ColCount() < first + 8) sheet.SetColCount(first + 8);

@@ -35,17 +35,6 @@ std::pair<int, int> Row_Span(const std::string& Section)
     return {first, last};
 }
 
-// The first data column with no heading and no cell text, or the one past the last.
-int First_Free_Column(const TSuperGrid& Sheet)
-{
-    for (int c = 2; c < Sheet.ColCount(); ++c) {
-        bool empty = true;
-        for (int r = 0; r < Sheet.RowCount() && empty; ++r) empty = Sheet.Cells(c, r).empty();
-        if (empty) return c;
-    }
-    return Sheet.ColCount();
-}
-
 }  // namespace
 
 void TCol_Stats_Compiler::Initialize()
@@ -178,7 +167,7 @@ TCommand_Row Transform_Row(int Command, const std::string& Section, const std::s
         if (Context.External_Source) {
             c.Use_External_Source = true;
             c.External_Input_Column = Context.Columns.empty() ? -1 : Context.Columns[0];
-            c.External_Output_Column = First_Free_Column(*Context.Grid);
+            c.External_Output_Column = Context.Grid->First_Free_Column();
             if (Context.Grid->ColCount() <= c.External_Output_Column)
                 Context.Grid->SetColCount(c.External_Output_Column + 1);
         }

@@ -18,17 +18,6 @@ namespace Utility_Commands {
 
 namespace {
 
-// The first data column with no heading and no cell text, or the one past the last.
-int First_Free_Column(const TSuperGrid& Sheet)
-{
-    for (int c = 2; c < Sheet.ColCount(); ++c) {
-        bool empty = true;
-        for (int r = 0; r < Sheet.RowCount() && empty; ++r) empty = Sheet.Cells(c, r).empty();
-        if (empty) return c;
-    }
-    return Sheet.ColCount();
-}
-
 // Row 801: track positions by time into the datasheet's X and Y columns, or written back
 // into an external source.
 TCommand_Row Track_Merge_Row()
@@ -48,7 +37,7 @@ TCommand_Row Track_Merge_Row()
         std::vector<int>* written = nullptr;
         if (Context.External_Source) {
             time = Context.Columns.empty() ? -1 : Context.Columns[0];
-            x = Read_Opt_Int(s, "DATA_SOURCE", 0) == 2 ? sheet.ColCount() : First_Free_Column(sheet);
+            x = Read_Opt_Int(s, "DATA_SOURCE", 0) == 2 ? sheet.ColCount() : sheet.First_Free_Column();
             y = x + 1;
             sheet.Define_Column(x, "X (Easting)", taRightJustify);
             sheet.Define_Column(y, "Y (Northing)", taRightJustify);

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 
 inline bool Run_Python(const std::string& Script_File, const std::string& Program, std::string& Out)
@@ -20,4 +21,20 @@ inline bool Run_Python(const std::string& Script_File, const std::string& Progra
     char buf[4096];
     while (std::fgets(buf, sizeof buf, pipe)) Out += buf;
     return pclose(pipe) == 0;
+}
+
+// The distinct colours of a picture as Pillow decodes it (the caller asks for the PIL module);
+// -1 when it does not decode, Python's output in Out.
+inline int Picture_Colour_Count(const std::string& Script_File, const std::string& Picture, std::string& Out)
+{
+    if (!Run_Python(Script_File,
+                    "from PIL import Image\nim = Image.open('" + Picture +
+                        "').convert('RGB')\nim.load()\nprint(len(im.getcolors(1 << 24)))\n",
+                    Out))
+        return -1;
+    try {
+        return std::stoi(Out);
+    } catch (const std::exception&) {
+        return -1;
+    }
 }

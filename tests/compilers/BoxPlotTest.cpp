@@ -215,12 +215,7 @@ TEST_F(Box_Plot, Command1065KeepsTheEmptySeriesPlaceAndSavesTheChart)
     ASSERT_TRUE(std::filesystem::exists(png)) << ::testing::PrintToString(log.Lines);
     REQUIRE_PYTHON_MODULES({"PIL"}, "python3-pil");
     std::string out;
-    ASSERT_TRUE(Run_Python(tmp.file("png.py"),
-                           "from PIL import Image\nim = Image.open('" + png +
-                               "').convert('RGB')\nim.load()\nprint(len(im.getcolors(1 << 24)))\n",
-                           out))
-        << out;
-    EXPECT_GT(std::stoi(out), 1) << out;
+    EXPECT_GT(Picture_Colour_Count(tmp.file("png.py"), png, out), 1) << out;
 }
 
 TEST_F(Box_Plot, Command1065WithoutSeriesFails)
