@@ -399,7 +399,8 @@ void Writer(int Command, const std::string& Section, const std::string& Title)
                                  w->External_Z = cols.Z;
                                  w->External_G = cols.G;
                              }
-                             w->ProcessMe();
+                             // A writer whose run failed packs nothing: the older KMZ stays.
+                             if (!w->ProcessMe()) return nullptr;
                              return w;
                          }});
 }
