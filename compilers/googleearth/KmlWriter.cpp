@@ -1187,7 +1187,8 @@ void TKML_Writer::wait(double duration)
 bool TKML_Writer::Addenda_Folder_Ready()
 {
     std::error_code ec;
-    if (!Directory_Exists(addenda_folder)) std::filesystem::create_directories(addenda_folder, ec);
+    // Only the addenda folder itself is made: a missing output folder is the KMZ's failure.
+    if (!Directory_Exists(addenda_folder)) std::filesystem::create_directory(addenda_folder, ec);
     if (!Directory_Exists(addenda_folder)) {
         Warn_User("Unable to create folder: " + addenda_folder);
         return false;
