@@ -22,7 +22,7 @@ struct TKML_Source_Columns {
 };
 
 // Creates the writer with (command, datasheet, folder title), gives it the columns and runs it;
-// errors it raises pass on.
+// errors it raises pass on. Null when the run failed.
 using TKML_Writer_Maker = std::function<std::unique_ptr<IKML_Output>(
     int Command, TSuperGrid* Grid, const std::string& Folder_Title, const TKML_Source_Columns& Columns)>;
 

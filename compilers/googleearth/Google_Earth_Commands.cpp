@@ -45,8 +45,21 @@ void TGE_Icons::Initialize()
     auto column = [&](std::size_t role, const char* section, const char* key) {
         return external ? Role(*this, role, key) : Read_Opt_Int(section, key, 0);
     };
-    DefCol(XY, column(0, "GE", "X_COLUMN"), external ? Role(*this, 1, "Y_COLUMN") : Read_Opt_Int("GE", "Y_COLUMN", 0),
-           true, true, XY_DD);
+    const int x = column(0, "GE", "X_COLUMN");
+    const int y = external ? Role(*this, 1, "Y_COLUMN") : Read_Opt_Int("GE", "Y_COLUMN", 0);
+    // The loaded sheet has blank columns past its data: an X or Y column there would pass every
+    // row by as empty and pack an empty document.
+    if (GatorGrid) {
+        const int end = GatorGrid->First_Unused_Data_Column();
+        for (const auto& [key, c] : {std::pair<const char*, int>{"X", x}, {"Y", y}})
+            if (c < 2 || c >= end) {
+                Current_Logger->Add(std::string("Error: The ") + key + " column " + std::to_string(c) +
+                                    " is outside the datasheet's data columns (2.." + std::to_string(end - 1) + ").");
+                AbortProcessing();
+                return;
+            }
+    }
+    DefCol(XY, x, y, true, true, XY_DD);
     icon_uniform = Read_Opt_Bool("GE_ICONS", "ICON_UNIFORM", false);
     if (icon_uniform)
         icon_number = Read_Opt_Int("GE_ICONS", "ICON_NUMBER", 0);
@@ -399,7 +412,8 @@ void Writer(int Command, const std::string& Section, const std::string& Title)
                                  w->External_Z = cols.Z;
                                  w->External_G = cols.G;
                              }
-                             w->ProcessMe();
+                             // A writer whose run failed packs nothing: the older KMZ stays.
+                             if (!w->ProcessMe()) return nullptr;
                              return w;
                          }});
 }

@@ -144,6 +144,14 @@ void TKML_Writer::Warn_User(const std::string& text)
         Devavu_Error_Or_Log(text);
 }
 
+void TKML_Writer::Fail_User(const std::string& text)
+{
+    if (DNA && DNA->Batch_Or_Playlist_Mode())
+        Log("Error: " + text);
+    else
+        Devavu_Error_Or_Log(text);
+}
+
 // ---------------------------------------------------------------- folders and descriptions
 
 void TKML_Writer::Start_Folder(const std::string& folder_name)
@@ -1179,7 +1187,8 @@ void TKML_Writer::wait(double duration)
 bool TKML_Writer::Addenda_Folder_Ready()
 {
     std::error_code ec;
-    if (!Directory_Exists(addenda_folder)) std::filesystem::create_directories(addenda_folder, ec);
+    // Only the addenda folder itself is made: a missing output folder is the KMZ's failure.
+    if (!Directory_Exists(addenda_folder)) std::filesystem::create_directory(addenda_folder, ec);
     if (!Directory_Exists(addenda_folder)) {
         Warn_User("Unable to create folder: " + addenda_folder);
         return false;
@@ -1233,7 +1242,7 @@ bool TKML_Writer::Pack(const std::string& zip_name)
     if (!za) {
         zip_error_t e;
         zip_error_init_with_code(&e, err);
-        Warn_User(std::string(zip_error_strerror(&e)) + " - unable to create the zip file.");
+        Fail_User(std::string(zip_error_strerror(&e)) + " - unable to create the zip file.");
         zip_error_fini(&e);
         return false;
     }
@@ -1246,7 +1255,7 @@ bool TKML_Writer::Pack(const std::string& zip_name)
         const zip_int64_t index = src ? zip_file_add(za, entry.c_str(), src, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) : -1;
         if (index < 0) {
             if (src) zip_source_free(src);
-            Warn_User(std::string(zip_strerror(za)) + " - unable to create the zip file.");
+            Fail_User(std::string(zip_strerror(za)) + " - unable to create the zip file.");
             zip_discard(za);
             return false;
         }
@@ -1254,7 +1263,7 @@ bool TKML_Writer::Pack(const std::string& zip_name)
                                  0);
     }
     if (zip_close(za) != 0) {
-        Warn_User(std::string(zip_strerror(za)) + " - unable to create the zip file.");
+        Fail_User(std::string(zip_strerror(za)) + " - unable to create the zip file.");
         zip_discard(za);
         return false;
     }
@@ -1277,31 +1286,36 @@ bool TKML_Writer::Zip_And_Display()
     KML_Is_Open = false;
     if (!closed) {
         Remove_Working_File();
-        Warn_User("Unable to create KMZ file: " + kmz_file_name);
+        Fail_User("Unable to create KMZ file: " + kmz_file_name);
         return false;
     }
     if (GatorFileList.empty()) {
-        Warn_User("Nothing to plot.");
+        Fail_User("Nothing to plot.");
         return false;
     }
     const std::string folder = Extract_File_Path(kmz_file_name);
     if (!folder.empty() && !Directory_Exists(folder)) {
-        Warn_User("Unable to create KMZ file because the output folder does not exist: " + kmz_file_name);
+        Fail_User("Unable to create KMZ file because the output folder does not exist: " + kmz_file_name);
         Remove_Working_File();
         return false;
     }
-    // Packed beside the target, then renamed over it: a failed pack leaves the older KMZ.
-    const std::string temp = Atomic_Temp_Name(kmz_file_name);
+    // Packed in the private folder, then copied over the KMZ through a temporary file beside it:
+    // a failed pack or copy leaves the older KMZ as it was.
+    const std::string temp = Atomic_Temp_Name(Program_Temp_Folder() + Extract_File_Name(kmz_file_name));
     bool ok = Pack(temp);
     Remove_Working_File();
     if (ok) {
-        std::error_code ec;
-        std::filesystem::rename(temp, kmz_file_name, ec);
-        ok = !ec;
+        try {
+            Copy_File_Atomic(temp, kmz_file_name, true);
+        } catch (const std::exception& e) {
+            Fail_User(std::string(e.what()) + " - unable to create KMZ file: " + kmz_file_name);
+            std::remove(temp.c_str());
+            return false;
+        }
     }
     std::remove(temp.c_str());
     if (!ok || !File_Exists(kmz_file_name)) {
-        Warn_User("Unable to create KMZ file: " + kmz_file_name);
+        Fail_User("Unable to create KMZ file: " + kmz_file_name);
         return false;
     }
     if (Display) {

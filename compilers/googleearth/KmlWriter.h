@@ -8,7 +8,8 @@
 // ".kml", so that a user's file of that name beside the KMZ is never touched. Zip_And_Display
 // closes the document, packs the file list (the KML first, then images, icons and models in
 // order of first use, under their bare names; images stored, the rest deflated) into a
-// temporary file beside the KMZ, renames it over the KMZ and deletes the working KML. After an
+// temporary file of the private folder, copies it over the KMZ through the atomic-replace
+// helper and deletes the working KML. After an
 // abort (AbortProcessing or the user's) it packs nothing, keeps the older KMZ and fails.
 // Main thread only.
 
@@ -181,6 +182,8 @@ public:
 protected:
     // Batch or playlist: a warning line; otherwise the error the user sees.
     void Warn_User(const std::string& text);
+    // The same for a failure of the command: an error line in batch or playlist runs.
+    void Fail_User(const std::string& text);
 
 private:
     // The addenda folder made and ending in a separator; false with a warning.

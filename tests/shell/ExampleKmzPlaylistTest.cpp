@@ -173,3 +173,34 @@ TEST_F(Example_Kmz_Playlist, DisplayHandsTheFileToXdgOpen)
     EXPECT_EQ(status, 0) << Logged();
     EXPECT_EQ(Read_Bytes(trace), folder + "Demo-Boreholes.kmz|");
 }
+
+// A failing command fails the run with an error line and never touches the KMZ that was there.
+TEST_F(Example_Kmz_Playlist, FailuresFailTheRunAndKeepTheOlderKmz)
+{
+    struct Variant {
+        const char* what;
+        const char* from;
+        const char* to;
+        const char* message;
+        const char* kept;
+    };
+    const Variant variants[] = {
+        {"boreholes into a missing folder", "KMZBOREMAPSIMP OUTPUT_KMZ_FILE Demo-Boreholes.kmz",
+         "KMZBOREMAPSIMP OUTPUT_KMZ_FILE No-Such-Folder/Demo-Boreholes.kmz",
+         "Error: Unable to create KMZ file because the output folder does not exist: ", "Demo-Boreholes.kmz"},
+        {"icons from an X column outside the sheet", "DEFINE: GE X_COLUMN 2", "DEFINE: GE X_COLUMN 40",
+         "Error: The X column 40 is outside the datasheet's data columns (2..4).", "Demo-Icons.kmz"},
+    };
+    const std::string older = "older KMZ bytes\n";
+    for (const Variant& v : variants) {
+        SCOPED_TRACE(v.what);
+        Write_Bytes(folder + v.kept, older);
+        log.Lines.clear();
+        const std::string text = Playlist();
+        ASSERT_NE(text.find(v.from), std::string::npos);
+        EXPECT_NE(Run(Replace_All(text, v.from, v.to)), 0) << Logged();
+        EXPECT_NE(Logged().find(v.message), std::string::npos) << Logged();
+        EXPECT_EQ(Read_Bytes(folder + v.kept), older);
+        EXPECT_FALSE(std::filesystem::exists(folder + "No-Such-Folder"));
+    }
+}
