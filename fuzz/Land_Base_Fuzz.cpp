@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 
 namespace {
 
@@ -42,8 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             at = size;
         }
         const std::size_t n = std::min<std::size_t>(length, size - at);
-        std::ofstream(folder + Duvadidi_File_Name(i), std::ios::binary | std::ios::trunc)
-            .write(reinterpret_cast<const char*>(data + at), static_cast<std::streamsize>(n));
+        Fuzz_Input_File("land_base/" + Duvadidi_File_Name(i), data + at, n);
         at += n;
     }
     try {
