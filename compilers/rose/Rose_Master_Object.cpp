@@ -29,6 +29,15 @@ std::vector<TLineation> Extract(TSuperGrid* Sheet, const std::function<void(TLin
 
 }  // namespace
 
+bool Rose_Master_Object::Draw_Extracted(const std::vector<TLineation>& lineations)
+{
+    if (lineations.empty()) {
+        Devavu_Error("Unable to create diagram - insufficient data.", 0);
+        return false;
+    }
+    return Create_Rosegram(lineations) != 0;
+}
+
 Rose_Master_Object::Rose_Master_Object()
 {
     const std::string R = "ROSE", A = "AZIMUTH_FILTER", L = "LENGTH_FILTER";
@@ -137,11 +146,7 @@ bool Rose_Master_Object::Rose_Diagram_From_Bearings()
         x.Extract_From_Endpoints = false;
         x.Bearing_Column = column;
     });
-    if (lineations.empty()) {
-        Devavu_Error("Unable to create diagram - insufficient data.", 0);
-        return false;
-    }
-    return Create_Rosegram(lineations) != 0;
+    return Draw_Extracted(lineations);
 }
 
 bool Rose_Master_Object::Rose_Diagram_From_Endpoints()
@@ -173,11 +178,7 @@ bool Rose_Master_Object::Rose_Diagram_From_Endpoints()
         x.X2_Column = x2;
         x.Y2_Column = y2;
     });
-    if (lineations.empty()) {
-        Devavu_Error("Unable to create diagram - insufficient data.", 0);
-        return false;
-    }
-    return Create_Rosegram(lineations) != 0;
+    return Draw_Extracted(lineations);
 }
 
 bool Rose_Master_Object::Grid_Fabric_Lineations(const std::string& grid_file_name, bool dip_direction,

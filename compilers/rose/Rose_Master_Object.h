@@ -42,6 +42,8 @@ private:
     bool Grid_Fabric_Lineations(const std::string& grid_file_name, bool dip_direction, bool bidirectional_data,
                                 bool normalise, double minimum_slope, double& vector_mean, double& r_mag,
                                 std::vector<TLineation>& lineations);
+    // "Unable to create diagram - insufficient data." for an empty list, else the diagram.
+    bool Draw_Extracted(const std::vector<TLineation>& lineations);
     // Draws the list with petals chosen by FREQ_TYPE; false when the settings were refused.
     bool Draw_Frequency_Rose(const std::vector<TLineation>& lineations);
 };

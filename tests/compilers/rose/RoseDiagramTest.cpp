@@ -285,6 +285,113 @@ TEST_F(Rose_Diagram, Cases)
              EXPECT_EQ(Row_Value(rows, "Data Type:"), "Bidirectional");
              EXPECT_EQ(Row_Value(rows, "Confidence Interval:"), Float_To_Text(a.s.Standard_Error * 1.96, 1) + " Degrees");
          }},
+        {"minimum radius 20: inner circle 100, rings from 100",
+         [](TRose_Diagram& r) {
+             r.minimum_radius = 20;
+             r.plot_circles = true;
+             r.plot_petals = true;
+             r.petal_fill_style = 1;
+         },
+         Lineations(std::vector<double>(10, 5)),
+         [&](const Check_Args& a) {
+             EXPECT_EQ(rings(a.calls), 9);
+             const auto arcs = a.calls.Calls_Named({"Save_Arc"});
+             EXPECT_EQ(TRecording_Object_Factory::Arguments(arcs.front())[4], "100");
+             for (const std::string& c : a.calls.Calls_Named({"Save_Wedge"}))
+                 EXPECT_EQ(TRecording_Object_Factory::Arguments(c)[3], "100");
+         }},
+        {"ring labels: whole values, the outermost left out",
+         [](TRose_Diagram& r) {
+             r.plot_circles = true;
+             r.plot_axis_labels = true;
+             r.omit_outermost_label = true;
+         },
+         Lineations(std::vector<double>(10, 5)),
+         [](const Check_Args& a) {
+             const auto texts = a.calls.Calls_Named({"Save_Text"});
+             ASSERT_EQ(texts.size(), 9u * 4);
+             // (layer, x, y, direction, ...): the first label of ring 1 at 50 left of the centre.
+             const auto v = TRecording_Object_Factory::Arguments(texts[0]);
+             EXPECT_EQ(v[1], "450");
+             EXPECT_EQ(v[3], "0");
+             EXPECT_NE(texts[0].find("\"1\""), std::string::npos) << texts[0];
+             EXPECT_NE(texts.back().find("\"9\""), std::string::npos) << texts.back();
+         }},
+        {"radius equals the largest value: its petal reaches 500",
+         [](TRose_Diagram& r) {
+             r.radius_equals_max_value = true;
+             r.plot_petals = true;
+             r.petal_fill_style = 1;
+         },
+         Lineations({5, 5, 5, 15}),
+         [](const Check_Args& a) {
+             const auto wedges = a.calls.Calls_Named({"Save_Wedge"});
+             ASSERT_EQ(wedges.size(), 36u);
+             EXPECT_EQ(std::stod(TRecording_Object_Factory::Arguments(wedges[0])[4]), 500);
+             EXPECT_NEAR(std::stod(TRecording_Object_Factory::Arguments(wedges[1])[4]), 500.0 / 3, 1e-3);
+         }},
+        {"statistical petals: only the sector beyond mean + 1 sd is anomalous",
+         [](TRose_Diagram& r) {
+             r.plot_petals = true;
+             r.petal_fill_style = 3;
+             r.background_color = 1;
+             r.slightly_anomalous_color = 2;
+             r.moderately_anomalous_color = 3;
+             r.extremely_anomalous_color = 4;
+         },
+         [] {
+             // Counts 1, 1, 1, 1 and 10: mean 2.8, deviation 4.02.
+             std::vector<double> b = {5, 15, 25, 35};
+             b.insert(b.end(), 10, 45);
+             return Lineations(b);
+         }(),
+         [](const Check_Args& a) {
+             std::vector<std::string> colours;
+             for (const std::string& c : a.calls.Calls_Named({"Save_Wedge"}))
+                 colours.push_back(TRecording_Object_Factory::Arguments(c)[8]);
+             ASSERT_EQ(colours.size(), 36u);
+             EXPECT_EQ(std::vector<std::string>(colours.begin(), colours.begin() + 6),
+                       (std::vector<std::string>{"1", "1", "1", "1", "2", "1"}));
+         }},
+        {"azimuth window then rotation",
+         [](TRose_Diagram& r) {
+             r.Azimuth_Filter_1 = true;
+             r.Azimuth_Filter_min_1 = 0;
+             r.Azimuth_Filter_max_1 = 90;
+             r.rotate_data = true;
+             r.rotation_amount = 320;
+         },
+         Lineations({45, 200, 355, 90}),
+         [](const Check_Args& a) {
+             ASSERT_EQ(a.s.Filtered.size(), 2u);
+             EXPECT_NEAR(a.s.Filtered[0].Bearing, 5, 1e-9);
+             EXPECT_NEAR(a.s.Filtered[1].Bearing, 50, 1e-9);
+         }},
+        {"half diagram: a southern mean points north",
+         [](TRose_Diagram& r) {
+             r.full_diagram = false;
+             r.plot_mean_ray = true;
+         },
+         Lineations({120}),
+         [](const Check_Args& a) {
+             const auto bolts = a.calls.Calls_Named({"Save_Bolt"});
+             ASSERT_EQ(bolts.size(), 1u);
+             EXPECT_EQ(TRecording_Object_Factory::Arguments(bolts[0])[4], "300");
+         }},
+        {"full axial diagram: the mean ray both ways",
+         [](TRose_Diagram& r) {
+             r.bidirectional = true;
+             r.plot_mean_ray = true;
+         },
+         Lineations({30, 210}),
+         [](const Check_Args& a) {
+             std::vector<double> at;
+             for (const std::string& c : a.calls.Calls_Named({"Save_Bolt"}))
+                 at.push_back(std::stod(TRecording_Object_Factory::Arguments(c)[4]));
+             ASSERT_EQ(at.size(), 2u);
+             EXPECT_NEAR(at[0], 30, 1e-9);
+             EXPECT_NEAR(at[1], 210, 1e-9);
+         }},
         {"an empty population: 0 percent and no NaN",
          [](TRose_Diagram& r) {
              r.plot_legend = true;
