@@ -41,6 +41,7 @@
 #include "compilers/symbolmaps/Symbol_Map_Commands.h"
 #include "compilers/striplog/Log_Renderers.h"
 #include "compilers/structure/Structure_Commands.h"
+#include "compilers/rose/Rose_Commands.h"
 
 #include "commands/App_Bar_Data.h"
 #include "commands/Fault_Dialogs.h"
@@ -257,6 +258,7 @@ void Register_Program_Commands()
     Symbol_Map_Commands::Register_Commands(registry);
     Hydrochem_Commands::Register_Commands(registry);
     Structure_Commands::Register_Commands(registry);
+    Rose_Commands::Register_Commands(registry);
     Solid_Commands::Register_Commands(registry);
     Section_Commands::Register_Commands(registry);
     Fence_Commands::Register_Commands(registry);
