@@ -201,7 +201,14 @@ TEST_F(DXF_Polyline_Reader, SmallFilesOfOtherWritersAndTheirFaults)
         EXPECT_EQ(r.Failed, !c.warning.empty());
         if (!c.warning.empty()) EXPECT_TRUE(log.Has(c.warning)) << Logged();
     }
+    // The user's abort stops the reading as a bad record does.
+    log.Lines.clear();
+    log.SetAborted(true);
     TDXF_Read_Result r;
+    EXPECT_TRUE(Read(Write("small.dxf", cases[0].text), r).empty());
+    log.SetAborted(false);
+    EXPECT_TRUE(r.Failed);
+    EXPECT_TRUE(log.Has("Warning: Invalid polyline-image record on line 4: entities")) << Logged();
     try {
         Read(tmp.file("none.dxf"), r);
         ADD_FAILURE() << "a missing file raises";

@@ -418,6 +418,13 @@ TEST_F(Image_Ribbon_Env, RowsOf585WithoutTheirFilesAreSkippedWithAWarning)
         EXPECT_TRUE(log.Has(c.warning)) << Logged();
         EXPECT_TRUE(Strips().empty());
     }
+    // Unattended, a missing image is an error and fails the command; the other rows still count.
+    log.Lines.clear();
+    Set_Dialog_Batch_Mode(true);
+    Polyline_Sheet({{"", "", "Row", none + ".png", none + ".shp"}});
+    Set({{"POLYTYPE", "2"}});
+    EXPECT_FALSE(Run_585());
+    EXPECT_TRUE(log.Has("Error: Polyline-image raster file does not exist: " + none + ".png")) << Logged();
 }
 
 TEST_F(Image_Ribbon_Env, AHostileXYTableNameIsRefusedBeforeAnythingRuns)
