@@ -8,9 +8,9 @@
 #include "core/File_Paths.h"
 #include "datasheet/Particle_Core.h"
 #include "platform/Exceptions.h"
-#include "settings/Logger.h"
 #include "tests/common/Outside_Tools.h"
 #include "tests/common/Python_Check.h"
+#include "tests/compilers/Compiler_Test_Env.h"
 #include "tests/core/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -20,19 +20,6 @@
 #include <sstream>
 
 namespace {
-
-class TKept_Lines : public TConsoleLogger {
-public:
-    using ILogger::Add;
-    void Add(const std::string& Value) override { Lines.push_back(Value); }
-    bool Has(const std::string& part) const
-    {
-        for (const std::string& l : Lines)
-            if (l.find(part) != std::string::npos) return true;
-        return false;
-    }
-    std::vector<std::string> Lines;
-};
 
 using TXY = std::vector<std::pair<double, double>>;
 
@@ -66,7 +53,7 @@ protected:
     }
 
     TempFolder tmp;
-    TKept_Lines log;
+    TLines_Logger log;
 
 private:
     ILogger* old = nullptr;
