@@ -33,6 +33,9 @@ void Log(const std::string& line)
     if (Current_Logger) Current_Logger->Add(line);
 }
 
+// A DXF line holds at most a few thousand characters: a longer one is no drawing.
+constexpr std::size_t Longest_Line = 1 << 16;
+
 class TDXF_Reader {
 public:
     TDXF_Reader(std::istream& in, TParticles& vertices) : in_(in), points_(vertices) {}
@@ -44,6 +47,9 @@ private:
         double X, Y;
     };
 
+    enum class TLine { Read, End, Too_Long };
+    // The next line without its '\n'; never more than Longest_Line characters are kept.
+    TLine Read_Line(std::string& line);
     // One group code line and one value line; false at the end of the file or on a failure.
     bool Read_DXF_Pair();
     int Read_DXF_Integer();
@@ -75,14 +81,34 @@ private:
     TVertex first_{0, 0};
 };
 
+TDXF_Reader::TLine TDXF_Reader::Read_Line(std::string& line)
+{
+    line.clear();
+    std::streambuf& b = *in_.rdbuf();
+    for (;;) {
+        const int c = b.sbumpc();
+        if (c == std::char_traits<char>::eof()) return line.empty() ? TLine::End : TLine::Read;
+        if (c == '\n') return TLine::Read;
+        if (line.size() == Longest_Line) return TLine::Too_Long;
+        line += static_cast<char>(c);
+    }
+}
+
 bool TDXF_Reader::Read_DXF_Pair()
 {
     have_pair_ = false;
     if (result_.Failed) return false;
     std::string code_line;
-    if (!std::getline(in_, code_line)) return false;
+    const TLine code_read = Read_Line(code_line);
+    if (code_read == TLine::End) return false;
     std::string value_line;
-    const bool has_value = static_cast<bool>(std::getline(in_, value_line));
+    const TLine value_read = code_read == TLine::Read ? Read_Line(value_line) : TLine::End;
+    if (code_read == TLine::Too_Long || value_read == TLine::Too_Long) {
+        value_.clear();
+        Fail(TDXF_Failure::None, lines_ + (code_read == TLine::Too_Long ? 1 : 2));
+        return false;
+    }
+    const bool has_value = value_read == TLine::Read;
     if (!value_line.empty() && value_line.back() == '\r') value_line.pop_back();
     // A blank last line is the end of the file, not a record.
     if (!has_value && Trim(code_line).empty()) return false;

@@ -179,6 +179,9 @@ TEST_F(DXF_Polyline_Reader, SmallFilesOfOtherWritersAndTheirFaults)
         {"a blank last line ends the file", "0\nSECTION\n2\nENTITIES\n" + lw + "\n", {{1, 2}, {3.5, -4}}, ""},
         {"a huge number", "0\nSECTION\n2\nENTITIES\n0\nLWPOLYLINE\n10\n1e999\n", {},
          "Warning: Invalid polyline-image real number on line 8: 1e999"},
+        // Lines of a drawing are short: a value line of 100000 characters is refused unread.
+        {"an endless line", "0\nSECTION\n2\nENTITIES\n" + lw + "0\nTEXT\n1\n" + std::string(100000, 'x') + "\n",
+         {{1, 2}, {3.5, -4}}, "Warning: Invalid polyline-image record on line 18: "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
