@@ -11,8 +11,9 @@
 // The reader distrusts its input: a group code that is no integer, a value that is no number
 // where one is expected, or the user's abort stops the gathering; the vertices read before it
 // stay, and the failure is written as warnings ("Warning: Invalid polyline-image real number on
-// line ..."). Every 1000 lines a "Line = " progress line goes to the message log. Memory grows
-// only with the vertices read. Main thread only.
+// line ..."), and so does a line longer than 65536 characters, which is never read whole. Every
+// 1000 lines a "Line = " progress line goes to the message log. Memory grows only with the
+// vertices read; vertex counts in the file (code 90) are not used. Main thread only.
 
 #include <cstdint>
 #include <string>
