@@ -63,7 +63,9 @@ std::vector<long long> Strip_Boundaries(const std::vector<double>& Segment_Lengt
     std::vector<long long> b(Segment_Lengths.size() + 1, 0);
     for (std::size_t k = 0; k + 1 < Segment_Lengths.size(); ++k) {
         // Once a boundary reaches the width the strips end; the rest only has to stay finite.
-        const double share = total > 0 ? std::trunc(Width * Segment_Lengths[k] / total) : 0;
+        // Vertices too far apart to measure give no share rather than an undefined cut.
+        double share = total > 0 && std::isfinite(total) ? std::trunc(Width * Segment_Lengths[k] / total) : 0;
+        if (!std::isfinite(share)) share = 0;
         b[k + 1] = b[k] >= Width ? b[k] : b[k] + static_cast<long long>(share) + 1;
     }
     b.back() = Width;
