@@ -10,6 +10,7 @@
 
 #include "Zembra3D/Zb3D_Object.h"
 #include "core/Conversions.h"
+#include "core/CoordServices.h"
 #include "core/Geometry.h"
 #include "datasheet/Project_Frame.h"
 #include "datasheet/SuperGrid_Core.h"
@@ -445,6 +446,27 @@ TEST_F(Traverse_Survey, LedgerThroughTheExecutorReadsWithPythonCsv)
     Sheet({Control(1, 1000, 2000, 100), Leg("1", "-2", "90", "0", "50")});
     EXPECT_FALSE(Run(775, sheet.get()));
     EXPECT_FALSE(fs::exists(csv));
+}
+
+// With SURVEY DATA_SOURCE 1 the stations come from a text file whose columns follow the key
+// order; the run's own datasheet is not read.
+TEST_F(Traverse_Survey, TextFileSourceFeedsTheReduction)
+{
+    Write_Bytes(tmp.file("survey.csv"), "1000,2000,100,1,Base,,,,,,,\n,,,,,1,2,90,30,50,1.5,1.5\n");
+    Write_Opt_Int(nullptr, "SURVEY", "DATA_SOURCE", 1);
+    Write_Opt_String(nullptr, "SURVEY", "ASCII_FILE", tmp.file("survey.csv"));
+    Write_Opt_Int(nullptr, "SURVEY", "ASCII_DELIMITER", ',');
+    Write_Opt_Bool(nullptr, "LEDGER", "OUTPUT_CSV", true);
+    const std::string csv = project_folder + "from-file.csv";
+    Write_Opt_String(nullptr, "SURVEY2XYZ", "OUTPUT_CSV_FILE", csv);
+    Sheet({Control(7, 0, 0, 0)});
+    ASSERT_TRUE(Run(775, sheet.get())) << ::testing::PrintToString(log.Lines);
+    EXPECT_TRUE(log.Has("Allocating memory for 2 points."));
+    const std::string text = Read_Bytes(csv);
+    EXPECT_NE(text.find("\"Base\""), std::string::npos) << text;
+    const std::string east = Float_To_Text(1000 + 50 * std::cos(30 * Deg_To_Rad),
+                                           Default_Decimals_For_Units(Project_Out_XY_Units()));
+    EXPECT_NE(text.find("\"" + east + "\""), std::string::npos) << east << "\n" << text;
 }
 
 // The scene element named so: a group's Name attribute or an item's NAME child.
