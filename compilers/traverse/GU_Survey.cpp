@@ -39,7 +39,7 @@ int TGU_Survey::Survey_Column(std::size_t Index, const char* Key) const
         column = Index < External_Columns.size() ? External_Columns[Index] : -1;
     else
         column = Read_Opt_Int(Section, Key, 0);
-    // Columns 0 and 1 hold the row number and the use flag, never data.
+    // Only data columns: a key left at 0 names the row-number column, which is none.
     if (!GatorGrid || column < GatorGrid->FixedCols() || column >= GatorGrid->ColCount()) return -1;
     return column;
 }
@@ -202,30 +202,23 @@ bool TGU_Survey::ProcessMe()
     Pass = 0;
     Highest_Station = 0;
     Station_Refused = false;
-    const bool first = DoProcessing();
-    if (Station_Refused) {
-        Free_Lists();
-        return false;
-    }
+    // A refused station, a definition that failed or an abort: no list is made.
+    if (!DoProcessing() || Station_Refused) return false;
     if (Highest_Station == 0) {
         Devavu_Error("", 1053);
-        Free_Lists();
         return false;
     }
-    if (!first) return false;
     Log("Allocating memory for " + Int64_To_Grouped_Text(Highest_Station) + " points.");
     Points.assign(static_cast<std::size_t>(Highest_Station), Survey_Point_Type{});
     for (std::int32_t n = 1; n <= Highest_Station; ++n) Points[static_cast<std::size_t>(n - 1)].Number = n;
     FirstPoint = INT_MAX;
-    bool result = true;
+    // Two sweeps of pass 2 follow chains listed out of order.
     for (int pass : {1, 2, 2, 3}) {
         Pass = pass;
-        result = DoProcessing();
-        if (!result) break;
-    }
-    if (!result) {
-        Free_Lists();
-        return false;
+        if (!DoProcessing()) {
+            Free_Lists();
+            return false;
+        }
     }
     return Finalize();
 }
