@@ -366,12 +366,16 @@ std::vector<TText_Item> Texts(const TRecording_Object_Factory& recorder)
 TEST_F(Traverse_Survey, MapLabelsReadAlongTheLineNeverUpsideDown)
 {
     // (0, 0) to (10, 0) and (10, 0) to (0, 0); a 2D size of 100 keeps the sizes as given.
+    // Station 5 is never placed: it draws no symbol and no label.
     const TRows rows = {Control(1, 0, 0, 0), Leg("1", "2", "90", "0", "10"), Control(3, 10, 0, 0),
-                        Leg("3", "4", "270", "0", "10")};
+                        Leg("3", "4", "270", "0", "10"), {"", "", "", "5"}};
     for (const auto& [k, v] : std::map<std::string, std::string>{{"PLOT_TRAVERSE_LINES", "1"},
                                                                  {"PLOT_TRAVERSE_LABELS", "1"},
                                                                  {"TRAVERSE_LABEL_FONT", "Arial/2/Black/90"},
                                                                  {"SYMBOL_SIZE", "1"},
+                                                                 {"PLOT_SYMBOLS", "1"},
+                                                                 {"CONTROL_SYMBOL", "3/255"},
+                                                                 {"STATION_SYMBOL", "5/65280"},
                                                                  {"PLOT_STATION_NUMBERS", "1"},
                                                                  {"STATION_NUMBER_FONT", "Arial/1/Black/270"},
                                                                  {"STATION_NUMBER_OFFSET", "2"}})
@@ -383,6 +387,14 @@ TEST_F(Traverse_Survey, MapLabelsReadAlongTheLineNeverUpsideDown)
         TRecording_Object_Factory recorder;
         ASSERT_TRUE(Run(772, sheet.get())) << ::testing::PrintToString(log.Lines);
         EXPECT_EQ(recorder.Calls_Named({"Save_Line"}).size(), 2u);
+        // Control stations 1 and 3 take the control symbol, the computed 2 and 4 the other.
+        std::vector<std::string> symbols;
+        for (const std::string& call : recorder.Calls_Named({"Save_Symbol"})) {
+            const std::vector<std::string> a = TRecording_Object_Factory::Arguments(call);
+            symbols.push_back(a.at(1) + " " + a.at(4));
+        }
+        EXPECT_EQ(symbols, (std::vector<std::string>{"SOLID/1/255/0.00 3", "SOLID/1/65280/0.00 5",
+                                                     "SOLID/1/255/0.00 3", "SOLID/1/65280/0.00 5"}));
         std::vector<TText_Item> labels, numbers;
         for (const TText_Item& t : Texts(recorder)) (t.Text.rfind("A=", 0) == 0 ? labels : numbers).push_back(t);
         ASSERT_EQ(labels.size(), 2u) << ::testing::PrintToString(recorder.Calls);
