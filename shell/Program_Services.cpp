@@ -38,6 +38,7 @@
 #include "compilers/stats/Stats_Commands.h"
 #include "compilers/charts/Chart_Commands.h"
 #include "compilers/timegraphs/Time_Graph_Commands.h"
+#include "compilers/wellpath/Well_Path_Commands.h"
 #include "compilers/symbolmaps/Symbol_Map_Commands.h"
 #include "compilers/striplog/Log_Renderers.h"
 #include "compilers/structure/Structure_Commands.h"
@@ -274,6 +275,7 @@ void Register_Program_Commands()
     Utility_Commands::Register_Commands(registry);
     Land_Survey_Commands::Register_Commands(registry);
     Time_Graph_Commands::Register_Commands(registry);
+    Well_Path_Commands::Register_Commands(registry);
     Set_Command_Registry(std::move(registry));
 }
 
