@@ -1,6 +1,7 @@
 #include "compilers/wellpath/Well_Path_Commands.h"
 
 #include "compilers/wellpath/Borehole_Survey.h"
+#include "compilers/wellpath/GeoSteer.h"
 
 #include "commands/Command_Registry.h"
 #include "commands/Master_Compiler.h"
@@ -85,12 +86,59 @@ TCommand_Row Survey_Row(int Command)
     return row;
 }
 
+// Command 996: map, profile (a diagram of open kind) and scene, each when its GEOSTEER key is on;
+// nothing runs when the planned-survey columns are not valid.
+bool GeoSteer(TMaster_Compiler& Run, TCommand_Context& Context)
+{
+    TGeoSteer_Compiler compiler;
+    compiler.SuperGrid = Context.Grid;
+    if (!compiler.Valid_Planned_Survey_Columns()) return false;
+    bool all = true;
+    if (Read_Opt_Bool("GEOSTEER", "CREATE_MAP", false))
+        all = Optional_Output(Run, 5, "", [&] {
+                  compiler.Zb2D = Run.Zb2D.get();
+                  return compiler.Create_Map();
+              }) && all;
+    if (Read_Opt_Bool("GEOSTEER", "CREATE_PROFILE", false))
+        all = Optional_Output(Run, 1, "", [&] {
+                  compiler.Zb2D = Run.Zb2D.get();
+                  return compiler.Create_Profile();
+              }) && all;
+    compiler.Zb2D = nullptr;
+    if (Read_Opt_Bool("GEOSTEER", "CREATE_3D", false))
+        all = Optional_Output(Run, 2, "", [&] {
+                  compiler.Zb3D = Run.Zb3D.get();
+                  return compiler.Create_3D();
+              }) && all;
+    return all;
+}
+
+TCommand_Row GeoSteer_Row()
+{
+    TCommand_Row row;
+    row.Commands = {996};
+    row.Body = GeoSteer;
+    row.Output_Files = [](const TMaster_Compiler& Run) {
+        std::vector<std::string> files;
+        const struct {
+            const char* Key;
+            int Kind;
+        } outputs[] = {{"CREATE_MAP", 5}, {"CREATE_PROFILE", 1}, {"CREATE_3D", 2}};
+        for (const auto& o : outputs)
+            if (Read_Opt_Bool("GEOSTEER", o.Key, false))
+                for (const std::string& f : Run.Chosen_Output_Files(o.Kind)) files.push_back(f);
+        return files;
+    };
+    return row;
+}
+
 }  // namespace
 
 void Register_Commands(TCommand_Registry& Registry)
 {
     Registry.Register(Survey_Row(100));
     Registry.Register(Survey_Row(133));
+    Registry.Register(GeoSteer_Row());
 }
 
 }  // namespace Well_Path_Commands
