@@ -39,6 +39,7 @@
 #include "compilers/charts/Chart_Commands.h"
 #include "compilers/timegraphs/Time_Graph_Commands.h"
 #include "compilers/traverse/Traverse_Commands.h"
+#include "compilers/wellpath/Well_Path_Commands.h"
 #include "compilers/symbolmaps/Symbol_Map_Commands.h"
 #include "compilers/striplog/Log_Renderers.h"
 #include "compilers/structure/Structure_Commands.h"
@@ -278,6 +279,7 @@ void Register_Program_Commands()
     Land_Survey_Commands::Register_Commands(registry);
     Time_Graph_Commands::Register_Commands(registry);
     Traverse_Commands::Register_Commands(registry);
+    Well_Path_Commands::Register_Commands(registry);
     Set_Command_Registry(std::move(registry));
 }
 
