@@ -1,5 +1,6 @@
 #include "compilers/googleearth/Google_Earth_Commands.h"
 #include "compilers/googleearth/GE_BoreMap.h"
+#include "compilers/googleearth/GE_CellMap.h"
 #include "compilers/googleearth/GE_Clip2Fly.h"
 #include "compilers/googleearth/GE_Extractor.h"
 #include "compilers/googleearth/GE_Glyphs.h"
@@ -449,6 +450,7 @@ void Register_Commands(TCommand_Registry& Registry)
     Writer<TGE_SD_Disks>(375, "GE_STRIKE_DIP", "Disks");
     Writer<TGE_SD_Syms>(376, "GE_STRIKE_DIP", "SD Symbols");
     Writer<TGE_Tubes>(412, "GE_TUBES", "Tubes");
+    Writer<TGE_CellMap>(369, "GE_CELLMAP", "Cell-Map");
     Writer<TGE_StratLogs>(410, "", "Strat.Logs");
     Writer<TGE_StratLogs>(411, "", "Strat.Logs");
     TCommand_Row row;
@@ -462,7 +464,7 @@ void Register_Commands(TCommand_Registry& Registry)
     pipes.Body = [](TMaster_Compiler&, TCommand_Context&) { return true; };
     Registry.Register(std::move(pipes));
     TCommand_Row logs;
-    logs.Commands = {410, 411};
+    logs.Commands = {369, 410, 411};
     logs.Outputs = {3};
     logs.Body = [](TMaster_Compiler&, TCommand_Context&) { return true; };
     Registry.Register(std::move(logs));
