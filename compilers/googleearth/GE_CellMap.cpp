@@ -11,8 +11,13 @@
 #include "settings/Logger.h"
 #include "settings/Settings.h"
 
+#include <bit>
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <memory>
 #include <system_error>
 
 namespace {
@@ -80,6 +85,35 @@ void Write_Cell_Model(const std::string& file_name, const TCell_Mesh& m, const T
     out.Commit();
 }
 
+namespace {
+
+double LE_Double(const unsigned char* p)
+{
+    std::uint64_t v = 0;
+    for (int i = 7; i >= 0; --i) v = (v << 8) | p[i];
+    return std::bit_cast<double>(v);
+}
+
+// The reason a record cannot be a cell's, or empty: a cell with its corners in order, counts
+// that are not negative, and values no larger than the no-data marker.
+std::string Record_Fault(const unsigned char* r)
+{
+    double v[10];
+    for (int i = 0; i < 9; ++i) v[i] = LE_Double(r + 8 * i);
+    v[9] = LE_Double(r + 80);
+    for (int i = 0; i < 4; ++i)
+        if (!(std::fabs(v[i]) <= 1000)) return "a corner is not a longitude or latitude";
+    if (!(v[0] < v[1]) || !(v[2] < v[3])) return "its corners are out of order";
+    for (int i = 4; i < 10; ++i)
+        if (!(std::fabs(v[i]) <= 1e27)) return "a value is not a number or too large";
+    const std::int32_t count = static_cast<std::int32_t>(std::uint32_t(r[72]) | std::uint32_t(r[73]) << 8 |
+                                                         std::uint32_t(r[74]) << 16 | std::uint32_t(r[75]) << 24);
+    if (count < 0) return "its point count is negative";
+    return {};
+}
+
+}  // namespace
+
 std::int64_t Cell_Model_Records(const std::string& file_name, std::string& why)
 {
     std::error_code ec;
@@ -93,7 +127,25 @@ std::int64_t Cell_Model_Records(const std::string& file_name, std::string& why)
               " bytes are not a whole number of 88-byte records.";
         return -1;
     }
-    return static_cast<std::int64_t>(size / Cell_Record_Bytes);
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(file_name.c_str(), "rb"), &std::fclose);
+    if (!f) {
+        why = "The cell model " + file_name + " cannot be read: " + std::strerror(errno) + ".";
+        return -1;
+    }
+    const std::int64_t records = static_cast<std::int64_t>(size / Cell_Record_Bytes);
+    unsigned char r[Cell_Record_Bytes];
+    for (std::int64_t i = 0; i < records; ++i) {
+        if (std::fread(r, 1, sizeof r, f.get()) != sizeof r) {
+            why = "The cell model " + file_name + " ends before its record " + std::to_string(i + 1) + ".";
+            return -1;
+        }
+        const std::string fault = Record_Fault(r);
+        if (!fault.empty()) {
+            why = "The cell model " + file_name + " is damaged: in record " + std::to_string(i + 1) + ", " + fault + ".";
+            return -1;
+        }
+    }
+    return records;
 }
 
 TGE_CellMap::TGE_CellMap(std::uint32_t A_Command, TSuperGrid* A_SuperGrid, const std::string& A_Main_Group_Name)

@@ -15,7 +15,7 @@
 // count every point inside. The model is written through the atomic-replace helper.
 //
 // A spacing (or node count) of 0 or less, or one the extent turns into 0, refuses the run with
-// an error naming the option. A model to reuse must be a whole number of records.
+// an error naming the option. A model to reuse is checked whole before it is drawn.
 
 #include "compilers/googleearth/KmlWriter.h"
 #include "datasheet/Particle_Core.h"
@@ -36,8 +36,10 @@ struct TCell_Mesh {
 // Raises EOSError when the file cannot be written; the older file then stays.
 void Write_Cell_Model(const std::string& file_name, const TCell_Mesh& Mesh, const TParticles& Particles);
 
-// The number of records of a model file; -1 with the reason in why when it cannot be read or
-// its size is not a whole number of records. Never raises.
+// The number of records of a model file; -1 with the reason in why when it cannot be read, its
+// size is not a whole number of records, or a record is no cell (corners beyond 1000 degrees or
+// out of order, a negative count, a value that is not a number or beyond 1e27). Reads the file
+// once, a record at a time. Never raises.
 std::int64_t Cell_Model_Records(const std::string& file_name, std::string& why);
 
 class TGE_CellMap : public TKML_Writer {

@@ -209,8 +209,8 @@ TEST_F(Kml_Cell_Map, ZeroSpacingIsRefused)
     }
 }
 
-// Without CREATE_NEW_MODEL no row is read and the named model is drawn; a model that is not a
-// whole number of records is refused before anything is drawn.
+// Without CREATE_NEW_MODEL no row is read and the named model is drawn; a damaged model is
+// refused before anything is drawn.
 TEST_F(Kml_Cell_Map, ReusesAnExistingModel)
 {
     REQUIRE_TOOL("unzip");
@@ -229,9 +229,35 @@ TEST_F(Kml_Cell_Map, ReusesAnExistingModel)
     EXPECT_EQ(Polygons(Checked_Kml("POLYGON")), 9u) << "3 x 3 cells, counts drawn for all";
     EXPECT_FALSE(std::filesystem::exists(Model()));
 
-    Write_Bytes(project_folder + "kept.vnCell", std::string(100, '\1'));
-    Write_Bytes(project_folder + "out.kmz", "older");
-    EXPECT_FALSE(Run_On("CREATE_NEW_MODEL=0\nOLD_MODEL_NAME=kept.vnCell\n", {}));
-    EXPECT_TRUE(log.Has("kept.vnCell")) << ::testing::PrintToString(log.Lines);
-    EXPECT_EQ(Read_Bytes(project_folder + "out.kmz"), "older");
+    // Damaged copies of the model: the reason names the file and the record.
+    const std::string good = Read_Bytes(project_folder + "kept.vnCell");
+    ASSERT_EQ(good.size(), 9u * 88u);
+    auto with = [&](std::size_t at, const std::string& bytes) {
+        std::string m = good;
+        m.replace(at, bytes.size(), bytes);
+        return m;
+    };
+    const std::string nan("\0\0\0\0\0\0\xf8\x7f", 8), minus_one("\xff\xff\xff\xff", 4);
+    const std::string far("\0\0\0\0\0\0\xf0\x7f", 8);  // infinity
+    struct Damage {
+        std::string model;
+        const char* reason;
+    } damages[] = {
+        {good.substr(0, 100), "are not a whole number of 88-byte records"},
+        {with(88 + 8, good.substr(88, 8)), "record 2, its corners are out of order"},
+        {with(88 * 4 + 32, nan), "record 5, a value is not a number"},
+        {with(88 * 8 + 16, far), "record 9, a corner is not a longitude"},
+        {with(72, minus_one), "record 1, its point count is negative"},
+    };
+    for (const Damage& d : damages) {
+        SCOPED_TRACE(d.reason);
+        TearDown();
+        SetUp();
+        Write_Bytes(project_folder + "kept.vnCell", d.model);
+        Write_Bytes(project_folder + "out.kmz", "older");
+        EXPECT_FALSE(Run_On("CREATE_NEW_MODEL=0\nOLD_MODEL_NAME=kept.vnCell\n", {}));
+        EXPECT_TRUE(log.Has("kept.vnCell")) << ::testing::PrintToString(log.Lines);
+        EXPECT_TRUE(log.Has(d.reason)) << ::testing::PrintToString(log.Lines);
+        EXPECT_EQ(Read_Bytes(project_folder + "out.kmz"), "older");
+    }
 }
