@@ -323,3 +323,21 @@ TEST_F(GE_Strat_Logs, MissingTypeWarnsOncePerTypeAndGoesOn)
     EXPECT_NEAR(Tube(Folder(kml, "A"), "Lower").Bottom, 2040, 1e-6);
     EXPECT_NEAR(Tube(Folder(kml, "B"), "Upper").Top, 1990, 1e-6);
 }
+
+// A project in feet: elevations and depths are feet, altitudes metres; the title offset stays
+// in metres.
+TEST_F(GE_Strat_Logs, FeetBecomeMetres)
+{
+    REQUIRE_TOOL("unzip");
+    REQUIRE_TOOL("xmllint");
+    Set_Units(Linear_Feet, XY_UTM_Meters, XY_UTM_Meters);
+    Sql("UPDATE Location SET Elevation = 3280.84 WHERE BhId = " + std::to_string(a));
+    Offset("AUTO_OFFSET", "0");
+    const std::string fa = Folder(Run(410), "A");
+    ASSERT_FALSE(fa.empty()) << Logged();
+    EXPECT_NEAR(Tube(fa, "Upper").Top, 1000, 1e-3);
+    EXPECT_NEAR(Tube(fa, "Upper").Bottom, 1000 - 20 * 0.3048, 1e-3);
+    const std::vector<TPoint3> title = Points(Placemark_With(fa, "<Point>"));
+    ASSERT_EQ(title.size(), 1u);
+    EXPECT_NEAR(title[0].z, 1005, 1e-3);
+}
