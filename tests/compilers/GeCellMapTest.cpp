@@ -261,3 +261,19 @@ TEST_F(Kml_Cell_Map, ReusesAnExistingModel)
         EXPECT_EQ(Read_Bytes(project_folder + "out.kmz"), "older");
     }
 }
+
+// With no accepted row no model is written and no cell drawn; the document is still packed.
+TEST_F(Kml_Cell_Map, NoAcceptedRowWritesNoModel)
+{
+    REQUIRE_TOOL("unzip");
+    REQUIRE_TOOL("xmllint", "libxml2-utils");
+    ASSERT_TRUE(Run_On("CREATE_NEW_MODEL=1\nDIMENSIONING=1\nLON_SPACING=10\nLAT_SPACING=10\nFILTER=1\n"
+                       "FILTER_MIN=100\nFILTER_MAX=200\n",
+                       {{"5", "5", "2"}}))
+        << ::testing::PrintToString(log.Lines);
+    EXPECT_TRUE(log.Has("at least 1 data point")) << ::testing::PrintToString(log.Lines);
+    EXPECT_FALSE(std::filesystem::exists(Model()));
+    const std::string kml = RunProgram("unzip", {"-p", project_folder + "out.kmz", "out.kml"}).out;
+    ASSERT_FALSE(kml.empty());
+    EXPECT_EQ(Polygons(kml), 0u);
+}
