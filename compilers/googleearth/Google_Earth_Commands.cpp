@@ -1,5 +1,6 @@
 #include "compilers/googleearth/Google_Earth_Commands.h"
 #include "compilers/googleearth/GE_BoreMap.h"
+#include "compilers/googleearth/GE_CellMap.h"
 #include "compilers/googleearth/GE_Clip2Fly.h"
 #include "compilers/googleearth/GE_Extractor.h"
 #include "compilers/googleearth/GE_Glyphs.h"
@@ -7,6 +8,7 @@
 #include "compilers/googleearth/GE_ProjDim.h"
 #include "compilers/googleearth/GE_Sea_Level.h"
 #include "compilers/googleearth/GE_Site_Tours.h"
+#include "compilers/googleearth/GE_StratLogs.h"
 #include "compilers/googleearth/GE_Zb2D.h"
 
 #include "commands/Animation_Frames.h"
@@ -448,6 +450,9 @@ void Register_Commands(TCommand_Registry& Registry)
     Writer<TGE_SD_Disks>(375, "GE_STRIKE_DIP", "Disks");
     Writer<TGE_SD_Syms>(376, "GE_STRIKE_DIP", "SD Symbols");
     Writer<TGE_Tubes>(412, "GE_TUBES", "Tubes");
+    Writer<TGE_CellMap>(369, "GE_CELLMAP", "Cell-Map");
+    Writer<TGE_StratLogs>(410, "", "Strat.Logs");
+    Writer<TGE_StratLogs>(411, "", "Strat.Logs");
     TCommand_Row row;
     row.Commands = {144, 367, 368, 372, 383, 389, 390, 392, 393, 397, 398, 399, 403, 404, 405, 406, 413, 564, 575, 579, 1041};
     row.Outputs = {3};
@@ -458,6 +463,11 @@ void Register_Commands(TCommand_Registry& Registry)
     pipes.Outputs = {3};
     pipes.Body = [](TMaster_Compiler&, TCommand_Context&) { return true; };
     Registry.Register(std::move(pipes));
+    TCommand_Row logs;
+    logs.Commands = {369, 410, 411};
+    logs.Outputs = {3};
+    logs.Body = [](TMaster_Compiler&, TCommand_Context&) { return true; };
+    Registry.Register(std::move(logs));
 
     TCommand_Row extract;
     extract.Commands = {207, 208, 209, 210, 211, 212, 213};
