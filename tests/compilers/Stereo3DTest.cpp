@@ -8,13 +8,11 @@
 #include "Zembra3D/Zb3D_Object.h"
 #include "core/Axis_Rotation.h"
 #include "datasheet/SuperGrid_Core.h"
-#include "platform/Dialogs.h"
-#include "settings/Devavu.h"
 #include "settings/ProjectData.h"
 #include "settings/Settings.h"
-#include "settings/ui/Devavu.h"
 #include "tests/common/Outside_Tools.h"
 #include "tests/compilers/Compiler_Test_Env.h"
+#include "tests/compilers/Error_Dialog_Env.h"
 
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
@@ -32,16 +30,6 @@ namespace {
 constexpr double Rad = std::numbers::pi / 180.0;
 const std::string S = "STEREO_3D";
 
-struct TErrors : IDialogResponder {
-    std::vector<std::string> Texts;
-    TDialogAnswer Answer(const TDialogQuestion& q) override
-    {
-        Texts.push_back(q.Text);
-        TDialogAnswer a;
-        a.ModalResult = mrOk;
-        return a;
-    }
-};
 
 void Add_Plane(TParticles& p, int row, double direction, double dip)
 {
@@ -77,24 +65,7 @@ std::vector<std::string> Item_Names(pugi::xml_node group)
     return out;
 }
 
-class Stereo_3D : public Compiler_Test_Env {
-protected:
-    void SetUp() override
-    {
-        Compiler_Test_Env::SetUp();
-        Open_Project("");
-        old = Set_Dialog_Responder(&errors);
-        Create_Devavu(tmp.file("none.err"), tmp.file("log.txt"));
-    }
-    void TearDown() override
-    {
-        Free_Devavu();
-        Set_Dialog_Responder(old);
-        Compiler_Test_Env::TearDown();
-    }
-    TErrors errors;
-    IDialogResponder* old = nullptr;
-};
+class Stereo_3D : public Error_Dialog_Env {};
 
 } // namespace
 
@@ -271,7 +242,7 @@ TEST_F(Stereo_3D, SpacingsOfZeroOrLessAreRefused)
     Write_Opt_Bool(nullptr, S, "SPHERE", true);
     for (const TCase& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.spacing));
-        errors.Texts.clear();
+        Errors.Texts.clear();
         Write_Opt_Bool(nullptr, S, "INCLUDE_LONGITUDE", false);
         Write_Opt_Bool(nullptr, S, "INCLUDE_LATITUDE", false);
         Write_Opt_Bool(nullptr, S, c.key_on, true);
@@ -281,7 +252,7 @@ TEST_F(Stereo_3D, SpacingsOfZeroOrLessAreRefused)
         net.Zb3D = &scene;
         net.Particles.Initialize(Plane_Particles);
         EXPECT_FALSE(net.Create_Diagram(false, "StereoNet"));
-        EXPECT_EQ(errors.Texts, std::vector<std::string>{c.error});
+        EXPECT_EQ(Errors.Texts, std::vector<std::string>{c.error});
         EXPECT_TRUE(Nodes(scene.Document(), "OBLATES").empty() && Nodes(scene.Document(), "POLYLINE").empty());
     }
 }

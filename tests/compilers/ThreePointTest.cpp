@@ -6,7 +6,6 @@
 #include "compilers/structure/Three_Point_Object.h"
 
 #include "commands/dmCommand.h"
-#include "platform/Dialogs.h"
 #include "plot2d/Diagram.h"
 #include "plot2d/ZbBase.h"
 #include "plot2d/ZbLines.h"
@@ -14,11 +13,10 @@
 #include "plot2d/ZbText.h"
 #include "plot2d/ZbTextMetrics.h"
 #include "plot2d/ZbTextTable.h"
-#include "settings/Devavu.h"
 #include "settings/ProjectData.h"
 #include "settings/Settings.h"
-#include "settings/ui/Devavu.h"
 #include "tests/compilers/Compiler_Test_Env.h"
+#include "tests/compilers/Error_Dialog_Env.h"
 
 #include <gtest/gtest.h>
 
@@ -32,16 +30,6 @@ namespace {
 
 const std::string S = "3POINT_CONTOUR";
 
-struct TErrors : IDialogResponder {
-    std::vector<std::string> Texts;
-    TDialogAnswer Answer(const TDialogQuestion& q) override
-    {
-        Texts.push_back(q.Text);
-        TDialogAnswer a;
-        a.ModalResult = mrOk;
-        return a;
-    }
-};
 
 struct TSegment {
     double x1, y1, x2, y2;
@@ -74,21 +62,8 @@ TDrawing Drawing_Of(Zb2D_Object& doc)
     return d;
 }
 
-class Three_Point : public Compiler_Test_Env {
+class Three_Point : public Error_Dialog_Env {
 protected:
-    void SetUp() override
-    {
-        Compiler_Test_Env::SetUp();
-        Open_Project("");
-        old = Set_Dialog_Responder(&errors);
-        Create_Devavu(tmp.file("none.err"), tmp.file("log.txt"));
-    }
-    void TearDown() override
-    {
-        Free_Devavu();
-        Set_Dialog_Responder(old);
-        Compiler_Test_Env::TearDown();
-    }
     void Points(const std::array<std::array<double, 3>, 3>& p, double interval, double label_interval)
     {
         for (int i = 0; i < 3; ++i) {
@@ -107,8 +82,6 @@ protected:
         solver.Zb2D = &map;
         return solver.Contour();
     }
-    TErrors errors;
-    IDialogResponder* old = nullptr;
 };
 
 void Expect_Segment(const TSegment& s, double x1, double y1, double x2, double y2, const std::string& what)
@@ -178,7 +151,7 @@ TEST_F(Three_Point, LevelsStartAtTheFirstMultipleAtOrAboveTheLowPoint)
         for (const TSegment& s : d.lines) levels.push_back(s.y1);
         EXPECT_EQ(levels, c.levels);
     }
-    EXPECT_TRUE(errors.Texts.empty());
+    EXPECT_TRUE(Errors.Texts.empty());
 }
 
 // Symbols and elevation labels at 2 % of the diagonal; the anchors by place in the box.
@@ -254,12 +227,12 @@ TEST_F(Three_Point, RefusedBeforeDrawing)
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.what);
-        errors.Texts.clear();
+        Errors.Texts.clear();
         Points(c.p, c.interval, c.label_interval);
         Zb2D_Object map(zbMap);
         EXPECT_FALSE(Solve(map));
         EXPECT_EQ(map.Count(), 0);
-        EXPECT_EQ(errors.Texts, std::vector<std::string>{c.error});
+        EXPECT_EQ(Errors.Texts, std::vector<std::string>{c.error});
     }
 }
 
