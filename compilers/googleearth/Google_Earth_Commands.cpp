@@ -7,6 +7,7 @@
 #include "compilers/googleearth/GE_ProjDim.h"
 #include "compilers/googleearth/GE_Sea_Level.h"
 #include "compilers/googleearth/GE_Site_Tours.h"
+#include "compilers/googleearth/GE_Tours.h"
 #include "compilers/googleearth/GE_Zb2D.h"
 
 #include "commands/Animation_Frames.h"
@@ -448,6 +449,10 @@ void Register_Commands(TCommand_Registry& Registry)
     Writer<TGE_SD_Disks>(375, "GE_STRIKE_DIP", "Disks");
     Writer<TGE_SD_Syms>(376, "GE_STRIKE_DIP", "SD Symbols");
     Writer<TGE_Tubes>(412, "GE_TUBES", "Tubes");
+    Writer<TGE_Fly1>(384, "GE_FLYOVER1", "Fly-Over");
+    for (const int c : {385, 386}) Writer<TGE_Fly2>(c, "GE_FLYOVER2", "Fly-Over");
+    Writer<TGE_Fly4>(387, "GE_FLYOVER4", "Fly-Over");
+    Writer<TGE_Fly5>(388, "GE_FLYOVER5", "Fly-Over");
     TCommand_Row row;
     row.Commands = {144, 367, 368, 372, 383, 389, 390, 392, 393, 397, 398, 399, 403, 404, 405, 406, 413, 564, 575, 579, 1041};
     row.Outputs = {3};
@@ -458,6 +463,11 @@ void Register_Commands(TCommand_Registry& Registry)
     pipes.Outputs = {3};
     pipes.Body = [](TMaster_Compiler&, TCommand_Context&) { return true; };
     Registry.Register(std::move(pipes));
+    TCommand_Row tours;
+    tours.Commands = {384, 385, 386, 387, 388};
+    tours.Outputs = {3};
+    tours.Body = [](TMaster_Compiler&, TCommand_Context&) { return true; };
+    Registry.Register(std::move(tours));
 
     TCommand_Row extract;
     extract.Commands = {207, 208, 209, 210, 211, 212, 213};
