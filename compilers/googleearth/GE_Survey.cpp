@@ -84,11 +84,14 @@ void Close_Traverse(TStation_Table& Stations, const std::vector<TShotRec>& Shots
 
 std::string Unplaced_Stations_Warning(const TStation_Table& Stations)
 {
+    // A line of a readable length: the first numbers, then "...".
+    constexpr int Listed = 50;
     std::string list;
     int count = 0;
     for (const auto& [number, station] : Stations) {
         if (station.Has_Coordinates) continue;
-        list += (count++ ? ", " : "") + std::to_string(number);
+        if (count < Listed) list += (count ? ", " : "") + std::to_string(number);
+        if (++count == Listed + 1) list += ", ...";
     }
     if (count == 0) return {};
     return "Warning: " + std::to_string(count) + (count == 1 ? " station has" : " stations have") +

@@ -37,7 +37,8 @@ using TStation_Table = std::map<std::int32_t, TStationRec>;
 // end placed and the last pass placed a station (at most 1000 passes). A shot's stations are
 // added to the table when missing.
 void Close_Traverse(TStation_Table& Stations, const std::vector<TShotRec>& Shots);
-// "Warning: ..." naming the stations left without coordinates; empty when there are none.
+// "Warning: ..." counting the stations left without coordinates and naming the first 50;
+// empty when there are none.
 std::string Unplaced_Stations_Warning(const TStation_Table& Stations);
 
 // The run's traverse, shared by 914 and its passes.

@@ -452,7 +452,7 @@ void Register_Commands(TCommand_Registry& Registry)
     Writer<TGE_Tubes>(412, "GE_TUBES", "Tubes");
     Writer<TGE_Fly1>(384, "GE_FLYOVER1", "Fly-Over");
     for (const int c : {385, 386}) Writer<TGE_Fly2>(c, "GE_FLYOVER2", "Fly-Over");
-    Writer<TGE_Fly4>(387, "GE_FLYOVER4", "Fly-Over");
+    Writer<TGE_Fly4>(387, "", "Fly-Over");
     Writer<TGE_Fly5>(388, "GE_FLYOVER5", "Fly-Over");
     Writer<TGE_Survey2Points>(914, "GE_SURVEY_TO_POINTS", "Points");
     Writer<TGE_SurvPoly>(915, "GE_SURVEY_TO_POLYGONS", "Polygons");

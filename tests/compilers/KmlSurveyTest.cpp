@@ -187,3 +187,16 @@ TEST_F(KML_Survey, PolygonsJoinPlacedStationsOnly)
     EXPECT_NEAR(title.second, cy, 1e-12);
     EXPECT_TRUE(log.Has("left out (no known position reaches them): 6, 7, 8.")) << ::testing::PrintToString(log.Lines);
 }
+
+TEST(Survey_Warning, CountsAllUnplacedStationsAndNamesTheFirstFifty)
+{
+    TStation_Table stations;
+    stations[1].Has_Coordinates = true;
+    EXPECT_EQ(Unplaced_Stations_Warning(stations), "");
+    for (int n = 2; n <= 61; ++n) stations[n];
+    const std::string w = Unplaced_Stations_Warning(stations);
+    EXPECT_EQ(w.rfind("Warning: 60 stations have no coordinates", 0), 0u) << w;
+    EXPECT_NE(w.find(": 2, 3, "), std::string::npos) << w;
+    EXPECT_NE(w.find(", 51, ...."), std::string::npos) << w;
+    EXPECT_EQ(w.find("52"), std::string::npos) << w;
+}
