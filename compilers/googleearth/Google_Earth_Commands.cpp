@@ -9,6 +9,8 @@
 #include "compilers/googleearth/GE_Sea_Level.h"
 #include "compilers/googleearth/GE_Site_Tours.h"
 #include "compilers/googleearth/GE_StratLogs.h"
+#include "compilers/googleearth/GE_Survey.h"
+#include "compilers/googleearth/GE_Tours.h"
 #include "compilers/googleearth/GE_Zb2D.h"
 
 #include "commands/Animation_Frames.h"
@@ -453,6 +455,12 @@ void Register_Commands(TCommand_Registry& Registry)
     Writer<TGE_CellMap>(369, "GE_CELLMAP", "Cell-Map");
     Writer<TGE_StratLogs>(410, "", "Strat.Logs");
     Writer<TGE_StratLogs>(411, "", "Strat.Logs");
+    Writer<TGE_Fly1>(384, "GE_FLYOVER1", "Fly-Over");
+    for (const int c : {385, 386}) Writer<TGE_Fly2>(c, "GE_FLYOVER2", "Fly-Over");
+    Writer<TGE_Fly4>(387, "", "Fly-Over");
+    Writer<TGE_Fly5>(388, "GE_FLYOVER5", "Fly-Over");
+    Writer<TGE_Survey2Points>(914, "GE_SURVEY_TO_POINTS", "Points");
+    Writer<TGE_SurvPoly>(915, "GE_SURVEY_TO_POLYGONS", "Polygons");
     TCommand_Row row;
     row.Commands = {144, 367, 368, 372, 383, 389, 390, 392, 393, 397, 398, 399, 403, 404, 405, 406, 413, 564, 575, 579, 1041};
     row.Outputs = {3};
@@ -468,6 +476,16 @@ void Register_Commands(TCommand_Registry& Registry)
     logs.Outputs = {3};
     logs.Body = [](TMaster_Compiler&, TCommand_Context&) { return true; };
     Registry.Register(std::move(logs));
+    TCommand_Row tours;
+    tours.Commands = {384, 385, 386, 387, 388};
+    tours.Outputs = {3};
+    tours.Body = [](TMaster_Compiler&, TCommand_Context&) { return true; };
+    Registry.Register(std::move(tours));
+    TCommand_Row survey;
+    survey.Commands = {914, 915};
+    survey.Outputs = {3};
+    survey.Body = [](TMaster_Compiler&, TCommand_Context&) { return true; };
+    Registry.Register(std::move(survey));
 
     TCommand_Row extract;
     extract.Commands = {207, 208, 209, 210, 211, 212, 213};
