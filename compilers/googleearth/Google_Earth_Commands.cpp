@@ -3,6 +3,8 @@
 #include "compilers/googleearth/GE_Clip2Fly.h"
 #include "compilers/googleearth/GE_Extractor.h"
 #include "compilers/googleearth/GE_Glyphs.h"
+#include "compilers/googleearth/GE_Images.h"
+#include "compilers/googleearth/GE_Pictures.h"
 #include "compilers/googleearth/GE_Pipes.h"
 #include "compilers/googleearth/GE_ProjDim.h"
 #include "compilers/googleearth/GE_Sea_Level.h"
@@ -458,6 +460,22 @@ void Register_Commands(TCommand_Registry& Registry)
     pipes.Outputs = {3};
     pipes.Body = [](TMaster_Compiler&, TCommand_Context&) { return true; };
     Registry.Register(std::move(pipes));
+    Writer<TGE_Drape_Animation>(377, "GE_DRAPE_ANIMATE_INPUT", "Drape");
+    Writer<TGE_Drape_CentPics>(378, "GE_DRAPE_CENTER_INPUT", "Draped Img.");
+    Writer<TGE_Drape_RectPics>(379, "GE_DRAPE_RECT_INPUT", "Draped Img.");
+    Writer<TGE_Float_Animation>(380, "GE_FLOAT_ANIMATE_INPUT", "Float.Img.");
+    Writer<TGE_Float_CentPics>(381, "GE_FLOAT_CENTER_INPUT", "Float.Img.");
+    Writer<TGE_Float_RectPics>(382, "GE_FLOAT_RECT_INPUT", "Float.Img.");
+    Writer<TGE_RasLab>(409, "GE_RASTER_LABELS", "Labels");
+    Writer<TGE_Vpics>(414, "GE_VPICS_2", "Vert.Pics");
+    Writer<TGE_Vpics>(415, "GE_VPICS_3", "Vert.Pics");
+    Writer<TGE_Vpics>(416, "GE_VPICS_1", "Vert.Pics");
+    Writer<TGE_NDimages>(366, "GE_NINETY_DEGREE_IMAGES", "Images");
+    TCommand_Row images;
+    images.Commands = {366, 377, 378, 379, 380, 381, 382, 409, 414, 415, 416};
+    images.Outputs = {3};
+    images.Body = [](TMaster_Compiler&, TCommand_Context&) { return true; };
+    Registry.Register(std::move(images));
 
     TCommand_Row extract;
     extract.Commands = {207, 208, 209, 210, 211, 212, 213};
