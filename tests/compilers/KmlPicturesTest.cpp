@@ -221,3 +221,29 @@ TEST_F(Kml_Pictures, MissingImageIsNamed)
         << ::testing::PrintToString(log.Lines);
     EXPECT_EQ(Panels(Kml()).size(), 1u);
 }
+
+// From a text file source the values come by their positions in the source's column list; the
+// name key pointing outside the file gives no name, so the panel is named after its image.
+TEST_F(Kml_Pictures, FileSourceByColumnPositions)
+{
+    REQUIRE_TOOL("unzip");
+    REQUIRE_TOOL("xmllint", "libxml2-utils");
+    Open(414, "[GE_VPICS_2]\nOFFSET=0\nEXAGGERATION=1\nDATA_SOURCE=1\nASCII_DELIMITER=32\nASCII_NAME_COLUMN=20\n"
+              "ASCII_Z1_COLUMN=6\nASCII_Z2_COLUMN=7\n");
+    TProjectUnitFields u = Project->Unit_Fields();
+    u.UTMZone = 13;
+    u.UTMDatum = 22;
+    Project->Set_Unit_Fields(u);
+    const std::string source = tmp.file("panels.txt");
+    Write_Bytes(source, "500000 4500000 500100 4500000 " + photo + " 1500 1540\n");
+    Write_Opt_String(nullptr, "GE_VPICS_2", "ASCII_FILE", source);
+    ASSERT_TRUE(Run(414, &sheet)) << ::testing::PrintToString(log.Lines);
+    const std::vector<TPanel> p = Panels(Kml());
+    ASSERT_EQ(p.size(), 1u) << ::testing::PrintToString(log.Lines);
+    EXPECT_EQ(p[0].name, "Photo.png");
+    EXPECT_EQ(p[0].mode, "absolute");
+    EXPECT_NEAR(p[0].altitude, 1500, 1e-9);
+    EXPECT_NEAR(p[0].height, 40, 1e-9);
+    EXPECT_NEAR(p[0].width, 100, 0.5);
+    EXPECT_NEAR(p[0].lon, -105, 1e-9);
+}
