@@ -62,46 +62,73 @@ std::string Overlay_Name(const TGatorString* name, const TGatorFile& file)
     return Extract_File_Name(file.Value);
 }
 
+namespace {
+
+// The image file and the name of every image member (section GE_PICS_1).
+void Define_Picture(TKML_Writer& w, TGatorFile*& file, TGatorString*& name)
+{
+    Define_Image_Column(w, file, Image_Source_Column(w, 4, "GE_PICS_1", "FILE_NAME_COLUMN"));
+    w.DefCol(name, Image_Source_Column(w, 5, "GE_PICS_1", "NAME_COLUMN"), false);
+}
+
+// Two corners at positions 0-3 of a file source, else the section's four keys.
+void Define_Corners(TKML_Writer& w, const char* section, const char* const* keys, TGatorXY*& first, TGatorXY*& second)
+{
+    w.DefCol(first, Image_Source_Column(w, 0, section, keys[0]), Image_Source_Column(w, 1, section, keys[1]), true,
+             true, XY_DD);
+    w.DefCol(second, Image_Source_Column(w, 2, section, keys[2]), Image_Source_Column(w, 3, section, keys[3]), true,
+             true, XY_DD);
+}
+
+const char* const Corner_Keys[4] = {"X1_COLUMN", "Y1_COLUMN", "X2_COLUMN", "Y2_COLUMN"};
+
+// The centre (GE_PICS_2) and the width and height in metres (GE_PICS_4).
+void Define_Centre_And_Size(TKML_Writer& w, TGatorXY*& centre, TGatorReal*& width, TGatorReal*& height)
+{
+    w.DefCol(centre, Image_Source_Column(w, 0, "GE_PICS_2", "X_COLUMN"),
+             Image_Source_Column(w, 1, "GE_PICS_2", "Y_COLUMN"), true, true, XY_DD);
+    w.DefCol(width, Image_Source_Column(w, 2, "GE_PICS_4", "WIDTH_COLUMN"), true, true, Linear_Meters);
+    w.DefCol(height, Image_Source_Column(w, 3, "GE_PICS_4", "HEIGHT_COLUMN"), true, true, Linear_Meters);
+}
+
+// The row's time span and its image, or false with the message that names what is wrong.
+bool Spanned_Row(TKML_Writer& w, const TGatorDate* start_date, const TGatorDate* end_date, const TGatorFile& file,
+                 int GatorRow, TDateTime& start, TDateTime& end)
+{
+    return w.Get_Date(start_date, GatorRow, "starting date", start) &&
+           w.Get_Date(end_date, GatorRow, "ending date", end) && Image_At_Hand(w, file, GatorRow);
+}
+
+}  // namespace
+
 // ---------------------------------------------------------------- time-spanned images
 
 void TGE_Drape_Animation::Initialize()
 {
-    const char* P = "GE_PICS_1";
     const char* S = "GE_DRAPE_ANIMATION";
-    Define_Image_Column(*this, File_Name, Image_Source_Column(*this, 4, P, "FILE_NAME_COLUMN"));
-    DefCol(Name, Image_Source_Column(*this, 5, P, "NAME_COLUMN"), false);
+    static const char* const corners[4] = {"SW_X_COLUMN", "SW_Y_COLUMN", "NE_X_COLUMN", "NE_Y_COLUMN"};
+    Define_Picture(*this, File_Name, Name);
     DefCol(Start_Date, Image_Source_Column(*this, 6, S, "START_DATE_COLUMN"), false);
     DefCol(End_Date, Image_Source_Column(*this, 7, S, "END_DATE_COLUMN"), false);
-    DefCol(SW, Image_Source_Column(*this, 0, S, "SW_X_COLUMN"), Image_Source_Column(*this, 1, S, "SW_Y_COLUMN"), true,
-           true, XY_DD);
-    DefCol(NE, Image_Source_Column(*this, 2, S, "NE_X_COLUMN"), Image_Source_Column(*this, 3, S, "NE_Y_COLUMN"), true,
-           true, XY_DD);
+    Define_Corners(*this, S, corners, SW, NE);
     Opacity = Read_Opt_Int(S, "OPACITY", 0);
 }
 
 void TGE_Drape_Animation::Process_Row(int GatorRow)
 {
     TDateTime start = 0, end = 0;
-    if (!Get_Date(Start_Date, GatorRow, "starting date", start)) return;
-    if (!Get_Date(End_Date, GatorRow, "ending date", end)) return;
-    if (!Image_At_Hand(*this, *File_Name, GatorRow)) return;
+    if (!Spanned_Row(*this, Start_Date, End_Date, *File_Name, GatorRow, start, end)) return;
     Set_Ground_Overlay(Overlay_Name(Name, *File_Name), "", File_Name->Value, SW->X, NE->X, SW->Y, NE->Y, 0, 0, White,
                        Opacity, 1, true, start, end);
 }
 
 void TGE_Float_Animation::Initialize()
 {
-    const char* P = "GE_PICS_1";
-    const char* R = "GE_PICS_3";
     const char* S = "GE_FLOAT_ANIMATION";
-    Define_Image_Column(*this, File_Name, Image_Source_Column(*this, 4, P, "FILE_NAME_COLUMN"));
-    DefCol(Name, Image_Source_Column(*this, 5, P, "NAME_COLUMN"), false);
+    Define_Picture(*this, File_Name, Name);
     DefCol(Start_date, Image_Source_Column(*this, 6, S, "START_DATE_COLUMN"), false);
     DefCol(End_Date, Image_Source_Column(*this, 7, S, "END_DATE_COLUMN"), false);
-    DefCol(XY1, Image_Source_Column(*this, 0, R, "X1_COLUMN"), Image_Source_Column(*this, 1, R, "Y1_COLUMN"), true,
-           true, XY_DD);
-    DefCol(XY2, Image_Source_Column(*this, 2, R, "X2_COLUMN"), Image_Source_Column(*this, 3, R, "Y2_COLUMN"), true,
-           true, XY_DD);
+    Define_Corners(*this, "GE_PICS_3", Corner_Keys, XY1, XY2);
     DefCol(Z1, Image_Source_Column(*this, 8, S, "ELEVATION_COLUMN"), true, true, Linear_Meters);
     opacity = Read_Opt_Int(S, "OPACITY", 0);
 }
@@ -109,9 +136,7 @@ void TGE_Float_Animation::Initialize()
 void TGE_Float_Animation::Process_Row(int GatorRow)
 {
     TDateTime start = 0, end = 0;
-    if (!Get_Date(Start_date, GatorRow, "starting date", start)) return;
-    if (!Get_Date(End_Date, GatorRow, "ending date", end)) return;
-    if (!Image_At_Hand(*this, *File_Name, GatorRow)) return;
+    if (!Spanned_Row(*this, Start_date, End_Date, *File_Name, GatorRow, start, end)) return;
     Set_Ground_Overlay(Overlay_Name(Name, *File_Name), "", File_Name->Value, XY1->X, XY2->X, XY1->Y, XY2->Y, 2,
                        Z1->Value, White, opacity, 1, true, start, end);
 }
@@ -120,13 +145,8 @@ void TGE_Float_Animation::Process_Row(int GatorRow)
 
 void TGE_Drape_CentPics::Initialize()
 {
-    const char* P = "GE_PICS_1";
-    Define_Image_Column(*this, File_Name, Image_Source_Column(*this, 4, P, "FILE_NAME_COLUMN"));
-    DefCol(Name, Image_Source_Column(*this, 5, P, "NAME_COLUMN"), false);
-    DefCol(XY, Image_Source_Column(*this, 0, "GE_PICS_2", "X_COLUMN"),
-           Image_Source_Column(*this, 1, "GE_PICS_2", "Y_COLUMN"), true, true, XY_DD);
-    DefCol(Width, Image_Source_Column(*this, 2, "GE_PICS_4", "WIDTH_COLUMN"), true, true, Linear_Meters);
-    DefCol(Height, Image_Source_Column(*this, 3, "GE_PICS_4", "HEIGHT_COLUMN"), true, true, Linear_Meters);
+    Define_Picture(*this, File_Name, Name);
+    Define_Centre_And_Size(*this, XY, Width, Height);
 }
 
 void TGE_Drape_CentPics::Process_Row(int GatorRow)
@@ -137,14 +157,8 @@ void TGE_Drape_CentPics::Process_Row(int GatorRow)
 
 void TGE_Drape_RectPics::Initialize()
 {
-    const char* P = "GE_PICS_1";
-    const char* R = "GE_PICS_3";
-    Define_Image_Column(*this, File_Name, Image_Source_Column(*this, 4, P, "FILE_NAME_COLUMN"));
-    DefCol(Name, Image_Source_Column(*this, 5, P, "NAME_COLUMN"), false);
-    DefCol(XY1, Image_Source_Column(*this, 0, R, "X1_COLUMN"), Image_Source_Column(*this, 1, R, "Y1_COLUMN"), true,
-           true, XY_DD);
-    DefCol(XY2, Image_Source_Column(*this, 2, R, "X2_COLUMN"), Image_Source_Column(*this, 3, R, "Y2_COLUMN"), true,
-           true, XY_DD);
+    Define_Picture(*this, File_Name, Name);
+    Define_Corners(*this, "GE_PICS_3", Corner_Keys, XY1, XY2);
 }
 
 void TGE_Drape_RectPics::Process_Row(int GatorRow)
@@ -157,13 +171,8 @@ void TGE_Drape_RectPics::Process_Row(int GatorRow)
 
 void TGE_Float_CentPics::Initialize()
 {
-    const char* P = "GE_PICS_1";
-    Define_Image_Column(*this, File_Name, Image_Source_Column(*this, 4, P, "FILE_NAME_COLUMN"));
-    DefCol(Name, Image_Source_Column(*this, 5, P, "NAME_COLUMN"), false);
-    DefCol(XY, Image_Source_Column(*this, 0, "GE_PICS_2", "X_COLUMN"),
-           Image_Source_Column(*this, 1, "GE_PICS_2", "Y_COLUMN"), true, true, XY_DD);
-    DefCol(Width, Image_Source_Column(*this, 2, "GE_PICS_4", "WIDTH_COLUMN"), true, true, Linear_Meters);
-    DefCol(Height, Image_Source_Column(*this, 3, "GE_PICS_4", "HEIGHT_COLUMN"), true, true, Linear_Meters);
+    Define_Picture(*this, File_Name, Name);
+    Define_Centre_And_Size(*this, XY, Width, Height);
     DefCol(Z1, Image_Source_Column(*this, 6, "GE_FLOAT_CENTERED_IMAGES", "ELEVATION_COLUMN"), true, true,
            Linear_Meters);
     first = true;
@@ -184,14 +193,8 @@ void TGE_Float_CentPics::Process_Row(int GatorRow)
 
 void TGE_Float_RectPics::Initialize()
 {
-    const char* P = "GE_PICS_1";
-    const char* R = "GE_PICS_3";
-    Define_Image_Column(*this, File_Name, Image_Source_Column(*this, 4, P, "FILE_NAME_COLUMN"));
-    DefCol(Name, Image_Source_Column(*this, 5, P, "NAME_COLUMN"), false);
-    DefCol(XY1, Image_Source_Column(*this, 0, R, "X1_COLUMN"), Image_Source_Column(*this, 1, R, "Y1_COLUMN"), true,
-           true, XY_DD);
-    DefCol(XY2, Image_Source_Column(*this, 2, R, "X2_COLUMN"), Image_Source_Column(*this, 3, R, "Y2_COLUMN"), true,
-           true, XY_DD);
+    Define_Picture(*this, File_Name, Name);
+    Define_Corners(*this, "GE_PICS_3", Corner_Keys, XY1, XY2);
     DefCol(Z1, Image_Source_Column(*this, 6, "GE_FLOAT_RECT_IMAGES", "ELEVATION_COLUMN"), true, true, Linear_Meters);
     first = true;
 }

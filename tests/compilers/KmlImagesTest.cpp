@@ -7,60 +7,11 @@
 
 #include "core/Geometry.h"
 #include "tests/common/Cs2cs.h"
-#include "tests/common/Kml_Text.h"
-#include "tests/compilers/Kml_Command_Env.h"
+#include "tests/compilers/Kml_Image_Env.h"
 
-#include <QImage>
-
-namespace {
-
-std::vector<double> Numbers(const std::string& kml, const char* tag)
-{
-    std::vector<double> v;
-    for (const std::string& t : Kml_All(kml, std::string("<") + tag + ">([^<]*)</" + tag + ">")) v.push_back(std::stod(t));
-    return v;
-}
-
-}  // namespace
-
-class Kml_Images : public Kml_Command_Env {
+class Kml_Images : public Kml_Image_Env {
 protected:
-    void SetUp() override
-    {
-        Kml_Command_Env::SetUp();
-        std::filesystem::create_directories(tmp.file("pics"));
-        QImage image(8, 4, QImage::Format_RGB888);
-        image.fill(Qt::blue);
-        for (const char* name : {"Photo.png", "Second.png"})
-            ASSERT_TRUE(image.save(QString::fromStdString(Picture(name)), "PNG"));
-    }
-    std::string Picture(const std::string& name) const { return tmp.file("pics/" + name); }
-    // Columns from 2 by kind: 'x' degrees, 'm' metres, 'd' dates, anything else text.
-    void Sheet(const std::string& kinds, const std::vector<std::vector<std::string>>& rows)
-    {
-        sheet.Unitz.XY_Units = XY_DD;
-        sheet.NumericFormat.ShortDateFormat = "M/d/yyyy";
-        sheet.NumericFormat.DateSeparator = "/";
-        for (std::size_t c = 0; c < kinds.size(); ++c) {
-            const int col = 2 + static_cast<int>(c);
-            if (kinds[c] == 'x') sheet.Define_Column(col, "XY", ctXY, XY_DD, taRightJustify);
-            else if (kinds[c] == 'm') sheet.Define_Column(col, "M", ctZVALUE, Linear_Meters, taRightJustify);
-            else if (kinds[c] == 'd') sheet.Define_Column(col, "D", ctDATE, Units_Undefined, taLeftJustify);
-            else sheet.Define_Column(col, "T", ctTEXT, Units_Undefined, taLeftJustify);
-        }
-        Fill(sheet, rows);
-    }
-    std::string Kml()
-    {
-        const std::string kmz = project_folder + "out.kmz";
-        EXPECT_EQ(RunProgram("unzip", {"-t", kmz}).exitCode, 0);
-        const std::string kml = RunProgram("unzip", {"-p", kmz, "out.kml"}).out;
-        Write_Bytes(tmp.file("out.kml"), kml);
-        const TProgramResult lint = RunProgram("xmllint", {"--noout", tmp.file("out.kml")});
-        EXPECT_EQ(lint.exitCode, 0) << lint.err << kml;
-        return kml;
-    }
-    std::string Entries() { return RunProgram("unzip", {"-Z1", project_folder + "out.kmz"}).out; }
+    std::string Kml() { return Linted_Kml(); }
 };
 
 // Every image command on two rows: the first with a blank name cell is named after its file, the
@@ -73,7 +24,7 @@ TEST_F(Kml_Images, NamesExtentsModesAndTimeSpans)
     REQUIRE_TOOL("unzip");
     REQUIRE_TOOL("cs2cs", "proj-bin");
     REQUIRE_TOOL("xmllint", "libxml2-utils");
-    const std::string photo = Picture("Photo.png"), second = Picture("Second.png");
+    const std::string second = Picture("Second.png");
     // x1 y1 x2 y2 (or width height in metres), file, name, start, end, elevation.
     const std::vector<std::vector<std::string>> rect_rows = {
         {"-105.2", "40.1", "-105.1", "40.2", photo, " ", "01/01/2001", "12/31/2001", "1800"},
@@ -111,6 +62,7 @@ TEST_F(Kml_Images, NamesExtentsModesAndTimeSpans)
         SCOPED_TRACE(c.command);
         TearDown();
         SetUp();
+        Save_Picture(second);
         Open(c.command, c.ini);
         Sheet(c.centred ? centred_kinds : rect_kinds, c.centred ? centred_rows : rect_rows);
         ASSERT_TRUE(Run(c.command, &sheet)) << ::testing::PrintToString(log.Lines);
@@ -121,8 +73,8 @@ TEST_F(Kml_Images, NamesExtentsModesAndTimeSpans)
         EXPECT_EQ(Kml_All(kml, "<GroundOverlay>\r\n<name>([^<]*)</name>"),
                   (std::vector<std::string>{"Photo.png", "Second"}));
         EXPECT_EQ(Kml_Count(kml, "<altitudeMode>clampToGround</altitudeMode>"), c.floating ? 0u : 2u);
-        const std::vector<double> west = Numbers(kml, "west"), east = Numbers(kml, "east"),
-                                  south = Numbers(kml, "south"), north = Numbers(kml, "north");
+        const std::vector<double> west = Kml_Numbers(kml, "west"), east = Kml_Numbers(kml, "east"),
+                                  south = Kml_Numbers(kml, "south"), north = Kml_Numbers(kml, "north");
         ASSERT_EQ(west.size(), 2u) << kml;
         if (c.centred) {
             // The box is width by height metres about the point in UTM zone 13, by cs2cs.
@@ -150,7 +102,7 @@ TEST_F(Kml_Images, NamesExtentsModesAndTimeSpans)
             }
         }
         if (c.floating) {
-            const std::vector<double> altitudes = Numbers(kml, "altitude");
+            const std::vector<double> altitudes = Kml_Numbers(kml, "altitude");
             EXPECT_EQ(altitudes, (std::vector<double>{1800, 1900})) << kml;
         }
         const bool marker = c.floating && !c.spanned;
@@ -185,7 +137,7 @@ TEST_F(Kml_Images, AnimationOpacityDefaultsToZero)
     REQUIRE_TOOL("xmllint", "libxml2-utils");
     Open(377, "[GE_PICS_1]\nFILE_NAME_COLUMN=6\nNAME_COLUMN=7\n[GE_DRAPE_ANIMATION]\nSW_X_COLUMN=2\nSW_Y_COLUMN=3\n"
               "NE_X_COLUMN=4\nNE_Y_COLUMN=5\nSTART_DATE_COLUMN=8\nEND_DATE_COLUMN=9\n");
-    Sheet("xxxxttdd", {{"-105.2", "40.1", "-105.1", "40.2", Picture("Photo.png"), "", "01/01/2001", "12/31/2001"}});
+    Sheet("xxxxttdd", {{"-105.2", "40.1", "-105.1", "40.2", photo, "", "01/01/2001", "12/31/2001"}});
     ASSERT_TRUE(Run(377, &sheet)) << ::testing::PrintToString(log.Lines);
     EXPECT_EQ(Kml_All(Kml(), "<GroundOverlay>[\\s\\S]*?<color>([^<]*)</color>"), std::vector<std::string>{"00FFFFFF"});
 }
@@ -204,7 +156,7 @@ TEST_F(Kml_Images, BadDatesAndMissingImagesAreNamed)
         Open(377, "[GE_PICS_1]\nFILE_NAME_COLUMN=6\nNAME_COLUMN=7\n[GE_DRAPE_ANIMATION]\nSW_X_COLUMN=2\n"
                   "SW_Y_COLUMN=3\nNE_X_COLUMN=4\nNE_Y_COLUMN=5\nSTART_DATE_COLUMN=8\nEND_DATE_COLUMN=9\n");
         dna->Set_Batch_Mode(batch);
-        const std::string photo = Picture("Photo.png"), lost = Picture("Lost.png");
+        const std::string lost = Picture("Lost.png");
         Sheet("xxxxttdd", {{"-105.2", "40.1", "-105.1", "40.2", photo, "Early", "someday", "12/31/2001"},
                            {"-105.2", "40.1", "-105.1", "40.2", photo, "Late", "01/01/2001", ""},
                            {"-105.2", "40.1", "-105.1", "40.2", lost, "Lost", "01/01/2001", "12/31/2001"},
@@ -212,7 +164,8 @@ TEST_F(Kml_Images, BadDatesAndMissingImagesAreNamed)
         const bool ok = Run(377, &sheet);
         dna->Set_Batch_Mode(false);
         ASSERT_TRUE(ok) << ::testing::PrintToString(log.Lines);
-        EXPECT_TRUE(log.Has("Error: Bad starting date (\"someday\") within row #1.")) << ::testing::PrintToString(log.Lines);
+        EXPECT_TRUE(log.Has("Error: Bad starting date (\"someday\") within row #1."))
+            << ::testing::PrintToString(log.Lines);
         EXPECT_TRUE(log.Has("Error: Bad ending date (\"\") within row #2.")) << ::testing::PrintToString(log.Lines);
         const std::string missing = std::string(batch ? "Error: " : "Warning: ") + "The image file \"" + lost +
                                     "\" of row #3 does not exist";
@@ -235,8 +188,8 @@ TEST_F(Kml_Images, RasterLabelsTakeColourAndSizeFromTheRow)
     EXPECT_EQ(Kml_All(kml, "<GroundOverlay>[\\s\\S]*?<color>([^<]*)</color>"),
               (std::vector<std::string>{"FF0000FF", "FFFF0000"}));
     EXPECT_EQ(Kml_Count(kml, "<altitudeMode>clampToGround</altitudeMode>"), 2u);
-    const std::vector<double> west = Numbers(kml, "west"), east = Numbers(kml, "east"), south = Numbers(kml, "south"),
-                              north = Numbers(kml, "north");
+    const std::vector<double> west = Kml_Numbers(kml, "west"), east = Kml_Numbers(kml, "east"),
+                              south = Kml_Numbers(kml, "south"), north = Kml_Numbers(kml, "north");
     ASSERT_EQ(west.size(), 2u);
     const double xs[] = {-105.2, -105.0}, ys[] = {40.1, 40.3};
     double heights[2] = {};

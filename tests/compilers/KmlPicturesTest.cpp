@@ -6,19 +6,9 @@
 #include "compilers/googleearth/GE_Pictures.h"
 
 #include "core/Geometry.h"
-#include "tests/common/Kml_Text.h"
-#include "tests/compilers/Kml_Command_Env.h"
-
-#include <QImage>
+#include "tests/compilers/Kml_Image_Env.h"
 
 namespace {
-
-std::vector<double> Numbers(const std::string& kml, const char* tag)
-{
-    std::vector<double> v;
-    for (const std::string& t : Kml_All(kml, std::string("<") + tag + ">([^<]*)</" + tag + ">")) v.push_back(std::stod(t));
-    return v;
-}
 
 // One model placemark as the document gives it.
 struct TPanel {
@@ -30,9 +20,9 @@ std::vector<TPanel> Panels(const std::string& kml)
 {
     const std::vector<std::string> names = Kml_All(kml, "<Placemark>\r\n<name>([^<]*)</name>"),
                                    modes = Kml_All(kml, "<altitudeMode>([^<]*)</altitudeMode>");
-    const std::vector<double> lon = Numbers(kml, "longitude"), lat = Numbers(kml, "latitude"),
-                              alt = Numbers(kml, "altitude"), heading = Numbers(kml, "heading"),
-                              x = Numbers(kml, "x"), z = Numbers(kml, "z");
+    const std::vector<double> lon = Kml_Numbers(kml, "longitude"), lat = Kml_Numbers(kml, "latitude"),
+                              alt = Kml_Numbers(kml, "altitude"), heading = Kml_Numbers(kml, "heading"),
+                              x = Kml_Numbers(kml, "x"), z = Kml_Numbers(kml, "z");
     std::vector<TPanel> p;
     for (std::size_t i = 0; i < names.size(); ++i)
         p.push_back({names[i], modes.at(i), lon.at(i), lat.at(i), alt.at(i), heading.at(i), x.at(i), z.at(i)});
@@ -41,30 +31,8 @@ std::vector<TPanel> Panels(const std::string& kml)
 
 }  // namespace
 
-class Kml_Pictures : public Kml_Command_Env {
+class Kml_Pictures : public Kml_Image_Env {
 protected:
-    void SetUp() override
-    {
-        Kml_Command_Env::SetUp();
-        std::filesystem::create_directories(tmp.file("pics"));
-        photo = tmp.file("pics/Photo.png");
-        QImage image(8, 4, QImage::Format_RGB888);
-        image.fill(Qt::green);
-        ASSERT_TRUE(image.save(QString::fromStdString(photo), "PNG"));
-    }
-    // Columns from 2 by kind: 'x' degrees, 'm' metres, 'n' plain numbers, anything else text.
-    void Sheet(const std::string& kinds, const std::vector<std::vector<std::string>>& rows)
-    {
-        sheet.Unitz.XY_Units = XY_DD;
-        for (std::size_t c = 0; c < kinds.size(); ++c) {
-            const int col = 2 + static_cast<int>(c);
-            if (kinds[c] == 'x') sheet.Define_Column(col, "XY", ctXY, XY_DD, taRightJustify);
-            else if (kinds[c] == 'm') sheet.Define_Column(col, "M", ctZVALUE, Linear_Meters, taRightJustify);
-            else if (kinds[c] == 'n') sheet.Define_Column(col, "N", ctZVALUE, Units_Undefined, taRightJustify);
-            else sheet.Define_Column(col, "T", ctTEXT, Units_Undefined, taLeftJustify);
-        }
-        Fill(sheet, rows);
-    }
     // The document after unzip and xmllint accept the archive, the document and the model; the
     // image and its model are packed once whatever the number of panels.
     std::string Kml()
@@ -80,7 +48,6 @@ protected:
         }
         return RunProgram("unzip", {"-p", kmz, "out.kml"}).out;
     }
-    std::string photo;
 };
 
 // 414 between absolute elevations scaled by OFFSET and EXAGGERATION (unset, 0 flattens the
@@ -215,7 +182,8 @@ TEST_F(Kml_Pictures, MissingImageIsNamed)
     REQUIRE_TOOL("xmllint", "libxml2-utils");
     Open(416, "[GE_VPICS_1]\nX1_COLUMN=2\nY1_COLUMN=3\nX2_COLUMN=4\nY2_COLUMN=5\nIMAGE_COLUMN=6\nHEIGHT_COLUMN=7\n");
     const std::string lost = tmp.file("pics/Lost.png");
-    Sheet("xxxxtm", {{"-105.2", "40.1", "-105.19", "40.1", lost, "30"}, {"-105.2", "40.1", "-105.19", "40.1", photo, "30"}});
+    Sheet("xxxxtm",
+          {{"-105.2", "40.1", "-105.19", "40.1", lost, "30"}, {"-105.2", "40.1", "-105.19", "40.1", photo, "30"}});
     ASSERT_TRUE(Run(416, &sheet)) << ::testing::PrintToString(log.Lines);
     EXPECT_TRUE(log.Has("Warning: The image file \"" + lost + "\" of row #1 does not exist"))
         << ::testing::PrintToString(log.Lines);
