@@ -204,3 +204,52 @@ TEST_F(Kml_Images, RasterLabelsTakeColourAndSizeFromTheRow)
     const std::string entries = Entries();
     EXPECT_NE(entries.find("Well.png"), std::string::npos) << entries;
 }
+
+// The floating images read the skirt options of section GE: a box of four filled panels in the
+// fill colour, or one post in the line colour and thickness, from the ground to the image; the
+// skirt switch off writes none.
+TEST_F(Kml_Images, FloatingImagesTakeTheirSkirtFromTheOptions)
+{
+    REQUIRE_TOOL("unzip");
+    REQUIRE_TOOL("xmllint", "libxml2-utils");
+    const std::string columns = "[GE_PICS_1]\nFILE_NAME_COLUMN=6\nNAME_COLUMN=7\n[GE_PICS_3]\nX1_COLUMN=2\n"
+                                "Y1_COLUMN=3\nX2_COLUMN=4\nY2_COLUMN=5\n[GE_FLOAT_RECT_IMAGES]\nELEVATION_COLUMN=8\n"
+                                "[GE_PICS_2]\nX_COLUMN=2\nY_COLUMN=3\n[GE_PICS_4]\nWIDTH_COLUMN=4\nHEIGHT_COLUMN=5\n"
+                                "[GE_FLOAT_CENTERED_IMAGES]\nELEVATION_COLUMN=8\n";
+    struct Case {
+        const char* what;
+        int command;
+        const char* ini;
+        std::vector<std::string> names;
+        const char* colour;
+    } cases[] = {
+        {"box", 382, "[GE]\nIMAGE_SKIRT=1\nIMAGE_SKIRT_TYPE=0\nIMAGE_SKIRT_FILL_PANELS=1\nIMAGE_SKIRT_FILL_COLOR=65280\n"
+                     "IMAGE_SKIRT_LINE_COLOR=255\nIMAGE_SKIRT_LINE_THICKNESS=2\n",
+         {"W", "N", "E", "S"}, "<color>FF00FF00</color>\r\n<outline>1</outline>\r\n<fill>1</fill>"},
+        {"post", 381, "[GE]\nIMAGE_SKIRT=1\nIMAGE_SKIRT_TYPE=2\nIMAGE_SKIRT_LINE_COLOR=255\n"
+                      "IMAGE_SKIRT_LINE_THICKNESS=3\n",
+         {"Mid"}, "<color>FF0000FF</color>\r\n<width>3</width>"},
+        {"off", 382, "[GE]\nIMAGE_SKIRT=0\nIMAGE_SKIRT_TYPE=2\n", {}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        Open(c.command, columns + c.ini);
+        Sheet(c.command == 382 ? "xxxxttm" : "xxmmttm", {{"-105.2", "40.1", c.command == 382 ? "-105.1" : "200", c.command == 382 ? "40.2" : "100",
+                           photo, "P", "1800"}});
+        ASSERT_TRUE(Run(c.command, &sheet)) << ::testing::PrintToString(log.Lines);
+        const std::string kml = Kml();
+        const std::size_t skirt = kml.find("<Folder>\r\n<name>Skirt</name>");
+        ASSERT_EQ(skirt == std::string::npos, c.names.empty()) << kml;
+        if (c.names.empty()) continue;
+        const std::string folder = kml.substr(skirt);
+        EXPECT_EQ(Kml_All(folder, "<Placemark>\r\n<name>([^<]*)</name>"), c.names);
+        EXPECT_EQ(Kml_Count(folder, c.colour), c.names.size()) << folder;
+        // Every vertex on the ground or at the image's elevation, both present.
+        std::set<std::string> heights;
+        for (const std::string& tuple : Kml_All(folder, "<coordinates>\r\n([\\s\\S]*?)</coordinates>"))
+            for (const std::string& z : Kml_All(tuple, "[-0-9.E]+,[-0-9.E]+,([-0-9.E]+)")) heights.insert(z);
+        EXPECT_EQ(heights, (std::set<std::string>{"0", "1800"}));
+    }
+}
