@@ -20,6 +20,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <numbers>
 #include <sstream>
 #include <string>
@@ -323,4 +324,32 @@ TEST_F(Stereo_3D_Command, NoPlaneNoScene)
     sheet.Set_Cell(3, sheet.FixedRows(), "20");
     EXPECT_FALSE(Run(1017, &sheet));
     EXPECT_FALSE(std::filesystem::exists(scene_file));
+}
+
+// STEREO_3D DATA_SOURCE 1: the planes come from a text file's direction and dip columns; the
+// strike of 300 dips toward 30, the strike of 0 toward 90.
+TEST_F(Stereo_3D_Command, PlanesFromATextFile)
+{
+    const std::string file = tmp.file("planes.txt");
+    std::ofstream(file, std::ios::binary) << "300 40\n0 60\n";
+    Write_Opt_Int(nullptr, S, "DATA_SOURCE", 1);
+    Write_Opt_String(nullptr, S, "ASCII_FILE", file);
+    Write_Opt_Bool(nullptr, S, "PERIMETER", false);
+    Write_Opt_Bool(nullptr, S, "CONTOUR", false);
+    ASSERT_TRUE(Run(1017)) << ::testing::PrintToString(log.Lines);
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file(scene_file.c_str()));
+    const pugi::xml_node fills = Group(doc, "Filled Discs");
+    const double want[][2] = {{30, 40}, {90, 60}};
+    int i = 0;
+    for (pugi::xml_node disc : fills.children()) {
+        ASSERT_LT(i, 2);
+        const auto [a, d] = want[i++];
+        // The first rim point is the dip-direction end of the disc (radius 1).
+        const pugi::xml_node v = disc.child("VERTEX_3D");
+        EXPECT_NEAR(v.child("X").text().as_double(), std::cos(d * Rad) * std::sin(a * Rad), 1e-6) << a;
+        EXPECT_NEAR(v.child("Y").text().as_double(), std::cos(d * Rad) * std::cos(a * Rad), 1e-6) << a;
+        EXPECT_NEAR(v.child("Z").text().as_double(), -std::sin(d * Rad), 1e-6) << a;
+    }
+    EXPECT_EQ(i, 2);
 }
