@@ -1,5 +1,6 @@
 #include "compilers/googleearth/Google_Earth_Commands.h"
 #include "compilers/googleearth/GE_BoreMap.h"
+#include "compilers/googleearth/GE_Circles.h"
 #include "compilers/googleearth/GE_Clip2Fly.h"
 #include "compilers/googleearth/GE_Extractor.h"
 #include "compilers/googleearth/GE_Glyphs.h"
@@ -448,6 +449,10 @@ void Register_Commands(TCommand_Registry& Registry)
     Writer<TGE_SD_Disks>(375, "GE_STRIKE_DIP", "Disks");
     Writer<TGE_SD_Syms>(376, "GE_STRIKE_DIP", "SD Symbols");
     Writer<TGE_Tubes>(412, "GE_TUBES", "Tubes");
+    Writer<TGE_Circles>(370, "GE_CIRCLES", "Circles");
+    Writer<TGE_ClaimMap>(371, "GE_CLAIMMAP", "Claims");
+    Writer<TGE_Lease_Map>(391, "GE_LEASE_MAP_ADVANCED", "Leases");
+    Writer<TGE_PreDefPoly>(407, "PREDEF_POLY", "Polygons");
     TCommand_Row row;
     row.Commands = {144, 367, 368, 372, 383, 389, 390, 392, 393, 397, 398, 399, 403, 404, 405, 406, 413, 564, 575, 579, 1041};
     row.Outputs = {3};
@@ -458,6 +463,11 @@ void Register_Commands(TCommand_Registry& Registry)
     pipes.Outputs = {3};
     pipes.Body = [](TMaster_Compiler&, TCommand_Context&) { return true; };
     Registry.Register(std::move(pipes));
+    TCommand_Row areas;
+    areas.Commands = {370, 371, 391, 407};
+    areas.Outputs = {3};
+    areas.Body = [](TMaster_Compiler&, TCommand_Context&) { return true; };
+    Registry.Register(std::move(areas));
 
     TCommand_Row extract;
     extract.Commands = {207, 208, 209, 210, 211, 212, 213};
