@@ -1,13 +1,15 @@
-// Circles, claims and the country and state outlines for Google Earth, run through the executor
+// Circles, claims, leases and the country and state outlines for Google Earth, run through the executor
 // on datasheets in UTM zone 13; outside readers check every archive. The outlines are the
 // shipped resources of the tables folder.
 
 #include "compilers/googleearth/GE_Circles.h"
 
+#include "compilers/landsurvey/Lease_Polygon.h"
 #include "core/Conversions.h"
 #include "core/Geometry.h"
 #include "settings/Help_Topics.h"
 #include "tests/compilers/Kml_Command_Env.h"
+#include "tests/compilers/landsurvey/Land_Grid_Fixture.h"
 
 #include <cmath>
 #include <regex>
@@ -328,4 +330,85 @@ TEST_F(Kml_Areas, StateOutlinesAtScaledElevations)
     // The lowest value at MIN_ALTITUDE, the highest at MAX_ALTITUDE.
     EXPECT_NE(kml.find("-100,40,1000"), std::string::npos) << kml;
     EXPECT_NE(kml.find("-90,30,3000"), std::string::npos) << kml;
+}
+
+namespace {
+
+// The land base of sections 1 and 2 of T5S R69W, 6th meridian, in the program's table.
+class Kml_Lease : public Kml_Command_Env {
+protected:
+    class TTable : public TSystem_Lookup_Table {
+    public:
+        explicit TTable(TClientDataSet& Rows) : rows(Rows) {}
+        TDataSet& Rows() override { return rows; }
+        TClientDataSet& rows;
+    };
+    void SetUp() override
+    {
+        Kml_Command_Env::SetUp();
+        Define_Land_Grid(table);
+        Free_Land_Grid_Table();
+        saved_opener = Set_System_Table_Opener(
+            [this](const std::string&) -> std::unique_ptr<TSystem_Lookup_Table> { return std::make_unique<TTable>(table); });
+        for (const TGrid_Row& r : {TGrid_Row{6, "5S", "69W", 1, -105.04, 39.56, -105.03, 39.57, ""},
+                                   TGrid_Row{6, "5S", "69W", 2, -105.05, 39.56, -105.04, 39.57, ""}})
+            Append_Grid_Row(table, r);
+    }
+    void TearDown() override
+    {
+        Release_Lease_Land_Base();
+        Free_Land_Grid_Table();
+        Set_System_Table_Opener(saved_opener);
+        Kml_Command_Env::TearDown();
+    }
+    // After Open: the land base written and in use.
+    void Use_Land_Base()
+    {
+        TLBWriter w;
+        w.Path = tmp.file("base/");
+        ASSERT_TRUE(w.CreateFiles(table));
+        Write_Opt_Bool(nullptr, "SYS", "USE_IMPORTED_LANDGRID", true);
+        Write_Opt_String(nullptr, "SYS", "IMPORTED_LANDGRID_FOLDER", tmp.file("base/"));
+        Release_Lease_Land_Base();
+    }
+    TClientDataSet table;
+    TSystem_Table_Opener saved_opener;
+};
+
+}  // namespace
+
+// 391: a lease lands at the corners of its part of the section (SW, SE, NE, NW), its title at
+// their mean; a lease the land base does not hold is skipped with a warning naming its row.
+TEST_F(Kml_Lease, LeaseCornersAndAMissingSection)
+{
+    REQUIRE_TOOL("unzip");
+    REQUIRE_TOOL("xmllint", "libxml2-utils");
+    REQUIRE_TOOL("ogrinfo", "gdal-bin");
+    Open(391, "[GE_LEASE_MAP_ADVANCED]\nMERIDIAN_COLUMN=2\nRANGE_COLUMN=3\nTOWNSHIP_COLUMN=4\nSECTION_COLUMN=5\n"
+              "LEGAL_COLUMN=6\nTITLE_COLUMN=7\nCOLOR_COLUMN=8\nDATE_COLUMN=9\n[QMAP]\nOPACITY=100\nGE_TITLES=1\n"
+              "GE_PERIMETER=1\nGE_PERIMETER_COLOR=0\n");
+    Use_Land_Base();
+    sheet.NumericFormat = Fixed_Format;
+    for (int c = 2; c <= 7; ++c) sheet.Define_Column(c, "T", ctTEXT, Units_Undefined, taLeftJustify);
+    Fill(sheet, {{"6", "69w", "5s", "1", "s w", "Quarter", "255", "6/1/2020"},
+                 {"6", "69W", "5S", "9", "ALL", "Nowhere", "255", "6/1/2020"}});
+    ASSERT_TRUE(Run(391, &sheet)) << ::testing::PrintToString(log.Lines);
+    EXPECT_TRUE(log.Has("Warning: Row #2")) << ::testing::PrintToString(log.Lines);
+    const std::string kml = Checked_Kml("POLYGON");
+    EXPECT_EQ(kml.find("Nowhere"), std::string::npos);
+    const auto rings = Rings(kml);
+    ASSERT_EQ(rings.size(), 2u) << kml;
+    const xy_type want[] = {{-105.04, 39.56}, {-105.035, 39.56}, {-105.035, 39.565}, {-105.04, 39.565}};
+    // The land base keeps its corners in single precision (about 0.1 m here).
+    const double close = 2e-6;
+    ASSERT_GE(rings[1].size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_NEAR(rings[1][i].X, want[i].X, close) << i;
+        EXPECT_NEAR(rings[1][i].Y, want[i].Y, close) << i;
+    }
+    EXPECT_NEAR(rings[0][0].X, -105.0375, close);
+    EXPECT_NEAR(rings[0][0].Y, 39.5625, close);
+    // Red fill, black outline.
+    EXPECT_NE(kml.find("<LineStyle>\r\n<color>FF000000</color>"), std::string::npos) << kml;
+    EXPECT_NE(kml.find("<PolyStyle>\r\n<color>FF0000FF</color>"), std::string::npos) << kml;
 }
