@@ -96,6 +96,50 @@ TEST_F(Kml_Areas, CircleRadiusSchemes)
     EXPECT_FALSE(std::filesystem::exists(project_folder + "out.kmz"));
 }
 
+// 370: the perimeter and fill colour schemes, as the style of each circle; a spectrum over a
+// constant column gives the spectrum's first colour (magenta), not black.
+TEST_F(Kml_Areas, CircleColourSchemes)
+{
+    REQUIRE_TOOL("unzip");
+    REQUIRE_TOOL("xmllint", "libxml2-utils");
+    REQUIRE_TOOL("ogrinfo", "gdal-bin");
+    struct Case {
+        const char* what;
+        const char* ini;
+        const char* line;  // the LineStyle colours in row order
+        const char* fill;  // the PolyStyle colours and fill flags
+    } cases[] = {
+        {"none", "PERIMETER_SCHEME=0\nFILL_SCHEME=0\n", "FF000000 FF000000", "FFFFFFFF0 FFFFFFFF0"},
+        {"fixed", "PERIMETER_SCHEME=1\nPERIMETER_COLOR=65280\nFILL_SCHEME=1\nFILL_COLOR=16711680\n",
+         "FF00FF00 FF00FF00", "FFFF00001 FFFF00001"},
+        {"columns", "PERIMETER_SCHEME=2\nPERIMETER_COLOR_COLUMN=5\nFILL_SCHEME=2\nFILL_COLOR_COLUMN=5\n",
+         "FF0000FF FF00FF00", "FF0000FF1 FF00FF001"},
+        {"spectrum", "PERIMETER_SCHEME=3\nPERIMETER_Z_COLUMN=4\nFILL_SCHEME=3\nFILL_Z_COLUMN=6\n",
+         "FFFF00FF FF0000FF", "FFFF00FF1 FFFF00FF1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        Open(370, std::string("[GE]\nX_COLUMN=2\nY_COLUMN=3\n[GE_CIRCLES]\nRADIUS=100\n") + c.ini);
+        TSuperGrid s(Generic_Personality);
+        Utm_Sheet(s);
+        s.Define_Column(4, "V", ctZVALUE, Linear_Meters, taRightJustify);
+        Fill(s, {{"500000", "4500000", "10", "255", "3"}, {"501000", "4500000", "20", "65280", "3"}});
+        ASSERT_TRUE(Run(370, &s)) << ::testing::PrintToString(log.Lines);
+        const std::string kml = Checked_Kml("POLYGON");
+        std::string line, fill;
+        const std::regex line_style("<LineStyle>\r\n<color>([0-9A-F]+)</color>");
+        const std::regex poly_style("<PolyStyle>\r\n<color>([0-9A-F]+)</color>\r\n<outline>.</outline>\r\n<fill>(.)</fill>");
+        for (auto it = std::sregex_iterator(kml.begin(), kml.end(), line_style); it != std::sregex_iterator(); ++it)
+            line += (line.empty() ? "" : " ") + (*it)[1].str();
+        for (auto it = std::sregex_iterator(kml.begin(), kml.end(), poly_style); it != std::sregex_iterator(); ++it)
+            fill += (fill.empty() ? "" : " ") + (*it)[1].str() + (*it)[2].str();
+        EXPECT_EQ(line, c.line) << kml;
+        EXPECT_EQ(fill, c.fill) << kml;
+    }
+}
+
 // 371: a row without a date and one outside the time filter are left out; a claim with a blank
 // colour cell is filled white and, without GE_PERIMETER, outlined white; the title placemark
 // sits at the mean of the corners.
