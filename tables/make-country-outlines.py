@@ -235,15 +235,15 @@ def parts(rings):
         p = polygon(x, y).SimplifyPreserveTopology(tolerance)
         if p.IsEmpty():
             continue
-        pieces = [p]
+        split = [p]
         if p.GetEnvelope()[1] > 180:
-            pieces = polygons(p.Intersection(box(-180, -90, 180, 90)))
+            split = polygons(p.Intersection(box(-180, -90, 180, 90)))
             for q in polygons(p.Intersection(box(180, -90, 540, 90))):
                 ring = q.GetGeometryRef(0)
                 for i in range(ring.GetPointCount()):
                     ring.SetPoint_2D(i, ring.GetX(i) - 360, ring.GetY(i))
-                pieces.append(q)
-        for q in pieces:
+                split.append(q)
+        for q in split:
             points = []
             for px, py in q.GetGeometryRef(0).GetPoints():
                 v = (round(max(-180.0, min(180.0, px)), 4), round(py, 4))
