@@ -130,13 +130,54 @@ TEST_F(Kml_Areas, CircleColourSchemes)
         const std::string kml = Checked_Kml("POLYGON");
         std::string line, fill;
         const std::regex line_style("<LineStyle>\r\n<color>([0-9A-F]+)</color>");
-        const std::regex poly_style("<PolyStyle>\r\n<color>([0-9A-F]+)</color>\r\n<outline>.</outline>\r\n<fill>(.)</fill>");
+        const std::regex poly_style(
+            "<PolyStyle>\r\n<color>([0-9A-F]+)</color>\r\n<outline>.</outline>\r\n<fill>(.)</fill>");
         for (auto it = std::sregex_iterator(kml.begin(), kml.end(), line_style); it != std::sregex_iterator(); ++it)
             line += (line.empty() ? "" : " ") + (*it)[1].str();
         for (auto it = std::sregex_iterator(kml.begin(), kml.end(), poly_style); it != std::sregex_iterator(); ++it)
             fill += (fill.empty() ? "" : " ") + (*it)[1].str() + (*it)[2].str();
         EXPECT_EQ(line, c.line) << kml;
         EXPECT_EQ(fill, c.fill) << kml;
+    }
+}
+
+// A file source must give the roles its schemes use: a missing one stops the run naming its
+// key; the label may be missing. Outlines use the file's roles only when there are five.
+TEST_F(Kml_Areas, FileSourceRoles)
+{
+    struct Case {
+        int command;
+        const char* ini;
+        std::vector<int> roles;
+        const char* error;  // empty: no error
+    } cases[] = {
+        {370, "[GE_CIRCLES]\nRADIUS_SCHEME=0\n", {2, 3}, ""},
+        {370, "[GE_CIRCLES]\nRADIUS_SCHEME=1\n", {2, 3}, "Select a valid source column for RADIUS_COLUMN"},
+        {370, "[GE_CIRCLES]\nRADIUS_SCHEME=2\n", {2, 3, -1, 4}, "Select a valid source column for RADIUS_Z_COLUMN"},
+        {370, "[GE_CIRCLES]\nFILL_SCHEME=3\n", {2, 3, -1, 4, 4, 4, 4, 4},
+         "Select a valid source column for FILL_Z_COLUMN"},
+        {370, "", {-1, 3}, "Select a valid source column for X_COLUMN"},
+        {407, "[PREDEF_POLY]\nNAME_COLUMN=2\n", {-1, 3}, ""},
+        {407, "[PREDEF_POLY]\nNAME_COLUMN=2\n", {-1, 3, 4, 5, 6}, "Select a valid source column for NAME_COLUMN"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.command) + " " + c.ini);
+        TearDown();
+        SetUp();
+        Open(c.command, c.ini);
+        std::unique_ptr<TKML_Writer> w;
+        if (c.command == 370)
+            w = std::make_unique<TGE_Circles>(370, &sheet, "Circles");
+        else
+            w = std::make_unique<TGE_PreDefPoly>(407, &sheet, "Polygons");
+        w->External_Line_Columns = c.roles;
+        std::string error;
+        try {
+            w->Initialize();
+        } catch (const std::exception& e) {
+            error = e.what();
+        }
+        EXPECT_EQ(error, c.error);
     }
 }
 
@@ -392,8 +433,9 @@ protected:
         Kml_Command_Env::SetUp();
         Define_Land_Grid(table);
         Free_Land_Grid_Table();
-        saved_opener = Set_System_Table_Opener(
-            [this](const std::string&) -> std::unique_ptr<TSystem_Lookup_Table> { return std::make_unique<TTable>(table); });
+        saved_opener = Set_System_Table_Opener([this](const std::string&) -> std::unique_ptr<TSystem_Lookup_Table> {
+            return std::make_unique<TTable>(table);
+        });
         for (const TGrid_Row& r : {TGrid_Row{6, "5S", "69W", 1, -105.04, 39.56, -105.03, 39.57, ""},
                                    TGrid_Row{6, "5S", "69W", 2, -105.05, 39.56, -105.04, 39.57, ""}})
             Append_Grid_Row(table, r);
