@@ -64,6 +64,16 @@ void Lock_Page_Viewers(QWidget* Page)
         if (Viewer_Lock(kind)) Viewer_Lock(kind)(Page);
 }
 
+std::unique_ptr<IBillboard_Maker> Make_Billboard_Maker(const std::string& Title, TSuperGrid* Grid)
+{
+    const TOutput_Services& s = Output_Services();
+    if (!s.Create_Billboard_Maker) {
+        Current_Logger->Add("Error: Google Earth billboards are not built yet.");
+        return nullptr;
+    }
+    return s.Create_Billboard_Maker(Title, Grid);
+}
+
 bool Report_Not_Built(const std::string& What)
 {
     Current_Logger->Add("Error: " + What + " is not built yet.");

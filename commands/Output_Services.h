@@ -103,6 +103,17 @@ struct TText_View_Request {
     TOutput_Page_Control* Dock_Site = nullptr;
 };
 
+// A Google Earth document of billboards: each Draw turns a finished 2D diagram into an upright
+// panel standing at a longitude and latitude. Finish packs the KMZ and opens it; a maker dropped
+// without Finish (a run that failed or stopped) packs nothing.
+class IBillboard_Maker {
+public:
+    virtual ~IBillboard_Maker() = default;
+    // False after an error line naming the picture that could not be made.
+    virtual bool Draw(const std::string& Title, Zb2D_Object& Diagram, double Longitude, double Latitude) = 0;
+    virtual bool Finish() = 0;
+};
+
 struct TOutput_Services {
     // ---- 2D
     std::function<bool(T2D_View_Request& Request)> Show_2D_Viewer;
@@ -132,6 +143,9 @@ struct TOutput_Services {
                        bool Display)>
         Merge_PNGs;
     std::function<void(const std::string& File)> Open_Document;
+    // The billboard maker of a document titled Title (options from section BILLBOARD).
+    std::function<std::unique_ptr<IBillboard_Maker>(const std::string& Title, TSuperGrid* Grid)>
+        Create_Billboard_Maker;
     // ---- 3D
     std::function<bool(Zb3D_Object& Scene, int Command, TSuperGrid* Grid, bool Faults_Allowed)> Add_3D_Extras;
     // Renders the scene (in memory, through Scene_File) into Png_File, or as an animation frame.
@@ -176,6 +190,7 @@ void For_Each_Output_Service(TOutput_Services& Services, F&& Visit)
     Visit("Zip_Listed_Files", Services.Zip_Listed_Files);
     Visit("Merge_PNGs", Services.Merge_PNGs);
     Visit("Open_Document", Services.Open_Document);
+    Visit("Create_Billboard_Maker", Services.Create_Billboard_Maker);
     Visit("Add_3D_Extras", Services.Add_3D_Extras);
     Visit("Render_Scene_To_PNG", Services.Render_Scene_To_PNG);
     Visit("Show_Zb3D_Viewer", Services.Show_Zb3D_Viewer);
@@ -200,6 +215,10 @@ extern bool Run_Animation_Compiler;
 
 // Opens a written file in its program: the installed opener, else the desktop's.
 void Open_Output_File(const std::string& File);
+
+// The installed billboard maker for a document titled Title; without one, "Error: Google Earth
+// billboards are not built yet." and null.
+std::unique_ptr<IBillboard_Maker> Make_Billboard_Maker(const std::string& Title, TSuperGrid* Grid);
 
 // Writes "Error: <What> is not built yet." and answers false.
 bool Report_Not_Built(const std::string& What);

@@ -193,6 +193,13 @@ int Azimuth_To_Math_Degrees(int azimuth) { return 450 - azimuth < 360 ? 450 - az
 
 double Dip_Direction_To_Strike(double angle) { return angle >= 90 ? angle - 90 : angle + 270; }
 
+double Convert_Inclination(double value, int from, int to)
+{
+    if (to == 0 && from == 1) return (value - 90) * -1;
+    if ((to == 0 && from == 2) || (to == 2 && from == 0)) return -value;
+    return value;
+}
+
 // ------------------------------------------------------------ plane
 
 double Azimuth_From_Delta(double dx, double dy)

@@ -55,6 +55,11 @@ void Wrap_Radians(double& angle);
 double Azimuth_To_Math_Radians(double azimuth);
 int Azimuth_To_Math_Degrees(int azimuth);
 double Dip_Direction_To_Strike(double angle);
+// Inclination between the conventions of GENERAL INCLINATION_TYPE: 0 negative from the
+// horizontal (down -90), 1 positive from the vertical (down 0), 2 positive from the horizontal
+// (down +90). Only the pairs 1 to 0, 2 to 0 and 0 to 2 change the value; any other pair,
+// unknown conventions included, leaves it as it is.
+double Convert_Inclination(double value, int from, int to);
 
 // ---- azimuths and distances in the plane ----
 double Azimuth_From_Delta(double dx, double dy);

@@ -38,9 +38,12 @@
 #include "compilers/stats/Stats_Commands.h"
 #include "compilers/charts/Chart_Commands.h"
 #include "compilers/timegraphs/Time_Graph_Commands.h"
+#include "compilers/traverse/Traverse_Commands.h"
+#include "compilers/wellpath/Well_Path_Commands.h"
 #include "compilers/symbolmaps/Symbol_Map_Commands.h"
 #include "compilers/striplog/Log_Renderers.h"
 #include "compilers/structure/Structure_Commands.h"
+#include "compilers/rose/Rose_Commands.h"
 
 #include "commands/App_Bar_Data.h"
 #include "commands/Fault_Dialogs.h"
@@ -257,6 +260,7 @@ void Register_Program_Commands()
     Symbol_Map_Commands::Register_Commands(registry);
     Hydrochem_Commands::Register_Commands(registry);
     Structure_Commands::Register_Commands(registry);
+    Rose_Commands::Register_Commands(registry);
     Solid_Commands::Register_Commands(registry);
     Section_Commands::Register_Commands(registry);
     Fence_Commands::Register_Commands(registry);
@@ -274,6 +278,8 @@ void Register_Program_Commands()
     Utility_Commands::Register_Commands(registry);
     Land_Survey_Commands::Register_Commands(registry);
     Time_Graph_Commands::Register_Commands(registry);
+    Traverse_Commands::Register_Commands(registry);
+    Well_Path_Commands::Register_Commands(registry);
     Set_Command_Registry(std::move(registry));
 }
 

@@ -2,7 +2,10 @@
 
 #include "commands/Command_Registry.h"
 #include "commands/Master_Compiler.h"
+#include "compilers/extras/Image_Ribbon.h"
 #include "compilers/extras/Points_3D.h"
+#include "settings/Logger.h"
+#include "settings/Settings.h"
 
 #include <utility>
 
@@ -20,6 +23,55 @@ void Register_Commands(TCommand_Registry& Registry)
         return compiler.ProcessMe();
     };
     Registry.Register(std::move(points));
+
+    TCommand_Row ribbon;
+    ribbon.Commands = {178};
+    ribbon.Outputs = {2};
+    ribbon.Body = [](TMaster_Compiler& Run, TCommand_Context& Context) {
+        if (!Run.Zb3D) return false;
+        TGU_Image_To_Ribbon compiler(Run.Command, Context.Grid);
+        compiler.Init();
+        compiler.Zb3D = Run.Zb3D.get();
+        return compiler.ProcessMe();
+    };
+    Registry.Register(std::move(ribbon));
+
+    TCommand_Row polylines;
+    polylines.Commands = {585};
+    polylines.Outputs = {2};
+    polylines.Data_Source_Section = "IMAGES_TO_POLYLINES";
+    polylines.Loader = TData_Source_Loader::Command_Columns;
+    polylines.Body = [](TMaster_Compiler& Run, TCommand_Context& Context) {
+        if (!Run.Zb3D) return false;
+        if (Context.External_Source) {
+            // Title, image and polyline always; the elevations only when they come from the rows.
+            const bool elevations = Read_Opt_Bool("IMAGES_TO_POLYLINES", "USE_DATASHEET", false);
+            for (std::size_t p = 0; p < 5; ++p)
+                if ((p >= 2 || elevations) && (p >= Context.Columns.size() || Context.Columns[p] < 0)) {
+                    Current_Logger->Add("Warning: Select the required raster ribbon source columns.");
+                    return false;
+                }
+        }
+        TGU_Polyline_Images compiler(Run.Command, Context.Grid);
+        compiler.External_Columns = Context.Columns;
+        compiler.Zb3D = Run.Zb3D.get();
+        return compiler.ProcessMe();
+    };
+    Registry.Register(std::move(polylines));
+
+    TCommand_Row ribbons;
+    ribbons.Commands = {1014};
+    ribbons.Outputs = {2};
+    ribbons.Data_Source_Section = "IMAGES_TO_POLYLINES";
+    ribbons.Loader = TData_Source_Loader::Command_Columns;
+    ribbons.Body = [](TMaster_Compiler& Run, TCommand_Context& Context) {
+        if (!Run.Zb3D) return false;
+        TGU_Raster_Ribbons_1 compiler(Run.Command, Context.Grid);
+        compiler.External_Columns = Context.Columns;
+        compiler.Zb3D = Run.Zb3D.get();
+        return compiler.ProcessMe();
+    };
+    Registry.Register(std::move(ribbons));
 }
 
 }  // namespace Scene_Content_Commands

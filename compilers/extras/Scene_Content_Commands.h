@@ -1,6 +1,7 @@
 #pragma once
 // The 3D content commands: row 540 writes the datasheet's points (POINTS_3D) into the command's
-// scene.
+// scene; rows 178, 585 and 1014 hang images as ribbons along polylines (IMAGES_TO_POLYLINES, 585
+// and 1014 also from an external data source).
 
 class TCommand_Registry;
 

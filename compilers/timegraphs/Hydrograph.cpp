@@ -3,6 +3,7 @@
 #include "compilers/timegraphs/Date_Marks.h"
 #include "compilers/timegraphs/Time_Graph.h"
 
+#include "commands/Output_Services.h"
 #include "core/Conversions.h"
 #include "core/Mask_Object.h"
 #include "core/TextHelpers.h"
@@ -339,4 +340,30 @@ bool THydrograph::Make_Map()
         if (single.Rescale(box)) Zb2D_Map->Append(single);
     }
     return true;
+}
+
+bool THydrograph::Make_Billboards()
+{
+    std::unique_ptr<IBillboard_Maker> maker = Make_Billboard_Maker("Billboards", DataGrid);
+    if (!maker || !dmf) return false;
+    borehole_based = true;
+    Locations = dmf->BoreholeData_dd(-1);
+    if (!Locations) return maker->Finish();
+    const TField& name = Locations->FieldByName("Name");
+    const TField& lon = Locations->FieldByName("ProjectX");
+    const TField& lat = Locations->FieldByName("ProjectY");
+    for (Locations->First(); !Locations->Eof(); Locations->Next()) {
+        Zb2D_Object single(zbChart);
+        Zb2D = &single;
+        const bool made = Make_Diagram();
+        Zb2D = nullptr;
+        if (!made) continue;
+        if (Water_Levels.List.empty()) {
+            Devavu_Warning("Borehole " + name.AsString() + " has no water levels; its hydrograph is skipped.", 0);
+            continue;
+        }
+        // A panel that cannot be made has its error line; the others still stand.
+        maker->Draw(name.AsString(), single, lon.AsFloat(), lat.AsFloat());
+    }
+    return maker->Finish();
 }

@@ -33,6 +33,9 @@ public:
     // One hydrograph per enabled borehole in a callout box beside it on Zb2D_Map; boreholes
     // without water levels are skipped with a warning.
     bool Make_Map();
+    // Command 117: one hydrograph per enabled borehole handed to the Google Earth billboard maker
+    // at the borehole's longitude and latitude.
+    bool Make_Billboards();
 
     int Command = 0;
     Zb2D_Object* Zb2D = nullptr;

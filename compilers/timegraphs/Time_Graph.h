@@ -89,6 +89,9 @@ public:
     // Command 128: one graph per enabled borehole, boxed on Zb2D_Map (box size WIDTH x HEIGHT
     // percent of the project's 2D size); boreholes without samples get no box.
     bool Make_Map();
+    // Command 783: one graph per enabled borehole handed to the Google Earth billboard maker at
+    // the borehole's longitude and latitude; boreholes without samples get no billboard.
+    bool Make_Billboards();
 
     std::uint32_t Command = 0;
     TSuperGrid* SuperGrid = nullptr;

@@ -5,7 +5,6 @@
 
 #include "commands/Command_Registry.h"
 #include "commands/Master_Compiler.h"
-#include "settings/Logger.h"
 #include "settings/Settings.h"
 
 #include <cstdint>
@@ -98,16 +97,34 @@ TCommand_Row Hydrograph_Map_Row()
     return row;
 }
 
-// Commands 783 and 117 hand their graphs to the Google Earth billboard maker, which a later
-// unit provides.
-TCommand_Row Billboards_Row()
+// Command 783: the time graphs of the enabled boreholes as Google Earth billboards; no output
+// kind is prepared.
+TCommand_Row Time_Graph_Billboards_Row()
 {
     TCommand_Row row;
-    row.Commands = {783, 117};
+    row.Commands = {783};
     row.Outputs = {};
-    row.Body = [](TMaster_Compiler&, TCommand_Context&) {
-        Current_Logger->Add("Error: Google Earth billboards are not built yet.");
-        return false;
+    row.Body = [](TMaster_Compiler& Run, TCommand_Context& Context) {
+        TTime_Graph graph(static_cast<std::uint32_t>(Run.Command), Context.Grid);
+        graph.diagram_width = Read_Opt_Float("BM_TIMEGRAPH", "WIDTH", 0);
+        graph.diagram_height = Read_Opt_Float("BM_TIMEGRAPH", "HEIGHT", 0);
+        return graph.Make_Billboards();
+    };
+    return row;
+}
+
+// Command 117: the hydrographs of the enabled boreholes as Google Earth billboards.
+TCommand_Row Hydrograph_Billboards_Row()
+{
+    TCommand_Row row;
+    row.Commands = {117};
+    row.Outputs = {};
+    row.Data_Source_Section = "HYDROGRAPH";
+    row.Loader = TData_Source_Loader::Command_Columns;
+    row.Body = [](TMaster_Compiler& Run, TCommand_Context& Context) {
+        THydrograph graph(true, Context.Grid, Context.External_Source ? Context.Columns : std::vector<int>{});
+        graph.Command = Run.Command;
+        return graph.Make_Billboards();
     };
     return row;
 }
@@ -121,7 +138,8 @@ void Register_Commands(TCommand_Registry& Registry)
     Registry.Register(Hydrograph_Row());
     Registry.Register(Borehole_Hydrograph_Row());
     Registry.Register(Hydrograph_Map_Row());
-    Registry.Register(Billboards_Row());
+    Registry.Register(Time_Graph_Billboards_Row());
+    Registry.Register(Hydrograph_Billboards_Row());
 }
 
 }  // namespace Time_Graph_Commands

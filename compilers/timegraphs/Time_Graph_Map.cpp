@@ -1,7 +1,9 @@
-// The time graph map (128): one graph per enabled borehole, shrunk into a callout box beside it.
+// The time graph map (128): one graph per enabled borehole, shrunk into a callout box beside it;
+// and the same graphs as Google Earth billboards (783).
 
 #include "compilers/timegraphs/Time_Graph.h"
 
+#include "commands/Output_Services.h"
 #include "core/Mask_Object.h"
 #include "database/VnDmF.h"
 #include "platform/DataSet.h"
@@ -152,4 +154,25 @@ bool TTime_Graph::Make_Map()
         if (single.Rescale(box)) Zb2D_Map->Append(single);
     }
     return true;
+}
+
+bool TTime_Graph::Make_Billboards()
+{
+    std::unique_ptr<IBillboard_Maker> maker = Make_Billboard_Maker("Billboards", SuperGrid);
+    if (!maker || !dmf) return false;
+    std::unique_ptr<TClientDataSet> boreholes = dmf->BoreholeData_dd(-1);
+    if (!boreholes) return maker->Finish();
+    const TField& name = boreholes->FieldByName("Name");
+    const TField& lon = boreholes->FieldByName("ProjectX");
+    const TField& lat = boreholes->FieldByName("ProjectY");
+    for (boreholes->First(); !boreholes->Eof(); boreholes->Next()) {
+        Zb2D_Object single(zbChart);
+        Zb2D_Single = &single;
+        bool populated = false;
+        Make_Diagram(name.AsString(), false, populated);
+        Zb2D_Single = nullptr;
+        // A panel that cannot be made has its error line; the others still stand.
+        if (populated) maker->Draw(name.AsString(), single, lon.AsFloat(), lat.AsFloat());
+    }
+    return maker->Finish();
 }

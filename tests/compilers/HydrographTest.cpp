@@ -20,12 +20,14 @@
 #include "plot2d/Diagram.h"
 #include "plot2d/ZbObjectFactory.h"
 #include "settings/Settings.h"
+#include "tests/compilers/Billboard_Log.h"
 #include "tests/compilers/Compiler_Test_Env.h"
 #include "tests/database/DmfTestEnv.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -360,4 +362,32 @@ TEST_F(Hydrograph_Boreholes, MapBoxesSitEastOfTheirBoreholes)
         EXPECT_NEAR(y1, at[i].Y + 25 + 0.5, 1e-6);
         EXPECT_GT(map.Count(), 5);
     }
+}
+
+// ---- billboards through the installed maker
+
+// 117: W1 and W2 become panels at their longitude and latitude; W3 (disabled) and W4 (no water
+// levels) do not; one panel failing leaves the other standing, and the document is packed once.
+TEST_F(Hydrograph_Boreholes, BillboardsGoToTheMakerAtEachBorehole)
+{
+    std::unique_ptr<TClientDataSet> dd = dmf->BoreholeData_dd(-1);
+    ASSERT_TRUE(dd);
+    std::map<std::string, xy_type> at;
+    for (dd->First(); !dd->Eof(); dd->Next())
+        at[dd->FieldByName("Name").AsString()] = {dd->FieldByName("ProjectX").AsFloat(), dd->FieldByName("ProjectY").AsFloat()};
+    TBillboard_Log made;
+    made.Fail_Title = "W1";
+    Install_Billboard_Maker(made);
+    ASSERT_TRUE(Run(117)) << ::testing::PrintToString(log.Lines);
+    EXPECT_EQ(made.Document_Title, "Billboards");
+    ASSERT_EQ(made.Panels.size(), 2u);
+    for (std::size_t i = 0; i < made.Panels.size(); ++i) {
+        const TBillboard_Log::TPanel& p = made.Panels[i];
+        EXPECT_EQ(p.Title, i == 0 ? "W1" : "W2");
+        EXPECT_DOUBLE_EQ(p.Longitude, at[p.Title].X);
+        EXPECT_DOUBLE_EQ(p.Latitude, at[p.Title].Y);
+        EXPECT_GT(p.Items, 5) << p.Title;
+    }
+    EXPECT_EQ(made.Finished, 1);
+    EXPECT_TRUE(log.Has("Borehole W4 has no water levels; its hydrograph is skipped.")) << ::testing::PrintToString(log.Lines);
 }

@@ -22,6 +22,7 @@
 #include "plot2d/ZbObjectFactory.h"
 #include "settings/Settings.h"
 #include "tests/common/Outside_Tools.h"
+#include "tests/compilers/Billboard_Log.h"
 #include "tests/common/Python_Check.h"
 #include "tests/database/DmfTestEnv.h"
 
@@ -376,4 +377,32 @@ TEST_F(Time_Graph_Chart, MapBoxSitsEastOfTheBorehole)
     EXPECT_NEAR(y0, py - 25 - 2, 1e-6);
     EXPECT_NEAR(y1, py + 25 + 2, 1e-6);
     EXPECT_GT(map.Count(), 5);
+}
+
+// 783: W1's graph becomes one panel at its longitude and latitude; with a track it has no
+// samples of, no panel is made, and the document is still packed.
+TEST_F(Time_Graph_Chart, BillboardsGoToTheMaker)
+{
+    std::unique_ptr<TClientDataSet> dd = dmf->BoreholeData_dd(-1);
+    ASSERT_TRUE(dd);
+    dd->First();
+    for (const char* track : {"PCB", "Benzene"}) {
+        SCOPED_TRACE(track);
+        Write_Opt_String(nullptr, "BM_TIMEGRAPH", "D1_TRACK", track);
+        TBillboard_Log made;
+        Install_Billboard_Maker(made);
+        TMaster_Compiler run;
+        run.Command = 783;
+        ASSERT_TRUE(run.Process()) << ::testing::PrintToString(log.Lines);
+        EXPECT_EQ(made.Finished, 1);
+        if (std::string(track) == "PCB") {
+            ASSERT_EQ(made.Panels.size(), 1u);
+            EXPECT_EQ(made.Panels[0].Title, "W1");
+            EXPECT_DOUBLE_EQ(made.Panels[0].Longitude, dd->FieldByName("ProjectX").AsFloat());
+            EXPECT_DOUBLE_EQ(made.Panels[0].Latitude, dd->FieldByName("ProjectY").AsFloat());
+            EXPECT_GT(made.Panels[0].Items, 5);
+        } else {
+            EXPECT_TRUE(made.Panels.empty());
+        }
+    }
 }

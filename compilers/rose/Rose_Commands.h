@@ -1,0 +1,11 @@
+#pragma once
+// The rose commands: rose diagrams written as charts from a bearing column (87), line end
+// points (840), a grid's facet directions (265, GRID_2_ROSE INPUT_GRID and MINIMUM_SLOPE,
+// GENERAL DIP_DIRECTION) and the fracture logs (467), and the map of one rose per borehole
+// (602), which the executor finishes only when at least one rose was placed.
+
+class TCommand_Registry;
+
+namespace Rose_Commands {
+void Register_Commands(TCommand_Registry& Registry);
+}

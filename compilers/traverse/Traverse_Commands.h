@@ -1,0 +1,10 @@
+#pragma once
+// The traverse survey family: the survey map (772), the panels (773), the tubes (774), the
+// XYZ table (775, a ledger released when the run fails) and the 3D survey diagram (776), each
+// from the datasheet or the SURVEY DATA_SOURCE file.
+
+class TCommand_Registry;
+
+namespace Traverse_Commands {
+void Register_Commands(TCommand_Registry& Registry);
+}

@@ -1,0 +1,14 @@
+#pragma once
+// The well-path family: the borehole survey of a database borehole (100) and of datasheet
+// stations (133), each with up to four outputs (listing, plan map, profiles, 3D path), and the
+// comparison of a planned with an actual well path (996). Every output is prepared just
+// before its step and only when its key is on; a step that fails leaves its output unfinished
+// while the others still run.
+
+class TCommand_Registry;
+
+namespace Well_Path_Commands {
+
+void Register_Commands(TCommand_Registry& Registry);
+
+}  // namespace Well_Path_Commands
