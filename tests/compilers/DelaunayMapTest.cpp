@@ -284,3 +284,44 @@ TEST_F(Delaunay_Run, FaultOfTheTriangles)
     EXPECT_EQ(count, scipy_count);
     EXPECT_NEAR(area, scipy_area, 1e-6 * scipy_area);
 }
+
+TEST_F(Delaunay_Run, TextFilePointsGiveTheSameTriangles)
+{
+    const std::vector<TPoint3> points = Scattered(30);
+    Fill(points);
+    Write_Opt_Bool(nullptr, "EZMAP", "INCLUDE_NETWORK", true);
+    Zb2D_Object from_sheet(zbMap);
+    ASSERT_TRUE(Run_Map(from_sheet)) << log.Joined();
+    const int lines = Items_By_Layer(from_sheet)["Map.Triangle Network"];
+    ASSERT_GT(lines, 0);
+
+    // A title line and comma-separated fields, columns counted from 1.
+    std::ofstream csv(tmp.file("points.txt"));
+    csv.precision(17);
+    csv << "x,y,z\n";
+    for (const TPoint3& p : points) csv << p.x << "," << p.y << "," << p.z << "\n";
+    csv.close();
+    for (const char* s : {"TRICON", "GRIDMAP"}) {
+        Write_Opt_String(nullptr, s, "ASCII_FILE", tmp.file("points.txt"));
+        Write_Opt_Int(nullptr, s, "ASCII_DELIMITER", ',');
+        Write_Opt_Int(nullptr, s, "ASCII_X_COLUMN", 1);
+        Write_Opt_Int(nullptr, s, "ASCII_Y_COLUMN", 2);
+        Write_Opt_Int(nullptr, s, "ASCII_Z_COLUMN", 3);
+        Write_Opt_Int(nullptr, s, "DATA_SOURCE", 1);
+    }
+    Zb2D_Object from_file(zbMap);
+    ASSERT_TRUE(Run_Map(from_file)) << log.Joined();
+    EXPECT_EQ(Items_By_Layer(from_file)["Map.Triangle Network"], lines);
+
+    Write_Opt_String(nullptr, "SCRATCH", "FAULT_NAME", "From file");
+    ASSERT_TRUE(Run(849)) << log.Joined();
+    EXPECT_EQ(3 * Count("SELECT COUNT(*) FROM FaultTriangle"), lines);
+
+    // A text source without its Z column adds no fault.
+    Write_Opt_Int(nullptr, "GRIDMAP", "ASCII_Z_COLUMN", -1);
+    Write_Opt_String(nullptr, "SCRATCH", "FAULT_NAME", "No Z");
+    log.lines.clear();
+    Run(849);
+    EXPECT_TRUE(log.Has("Warning: No ASCII Z column is mapped for fault creation.")) << log.Joined();
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM Fault"), 1);
+}
