@@ -2,9 +2,12 @@
 // fixture project: the map's layers come in the order bands, network, contours and reload from
 // the saved .Vn2D; its triangles and the new fault's triangles are those scipy's Delaunay
 // finds (count and plan area); three points, a missing Z column and a map with nothing switched
-// on stop with a line that says why; smoothing passes stop at 5.
+// on stop with a line that says why, a cancelled interval dialog after the value range was
+// written; smoothing passes stop at 5; text-file points give the triangles of the datasheet's.
 
 #include "compilers/grid/Grid_Commands.h"
+
+#include "compilers/grid/Contour_Intervals.h"
 
 #include "commands/Command_Registry.h"
 #include "commands/Executor_Services.h"
@@ -238,6 +241,24 @@ TEST_F(Delaunay_Run, MapStopsWithItsReason)
         // No map is finished, so none is saved.
         EXPECT_FALSE(std::filesystem::exists(map_file));
     }
+
+    // A cancelled interval dialog stops the map after the value range was written.
+    Fill(Scattered(10));
+    Write_Opt_Int(nullptr, "MAP", "Z_COLUMN", 4);
+    Write_Opt_Bool(nullptr, "MODPLOT", "INCLUDE_CONTOURS", true);
+    Write_Opt_Bool(nullptr, "MODPLOT", "CONFIRM_CONTOUR_INTERVALS", true);
+    Write_Opt_Double(nullptr, "TRICON", "VMAX", -1);
+    int asked = 0;
+    TContour_Interval_Dialog saved = Set_Contour_Interval_Dialog([&](TContour_Interval_Request&) {
+        ++asked;
+        return false;
+    });
+    log.lines.clear();
+    EXPECT_FALSE(Run(807));
+    Set_Contour_Interval_Dialog(std::move(saved));
+    EXPECT_EQ(asked, 1);
+    EXPECT_GT(Read_Opt_Float("TRICON", "VMAX", -1), 0);
+    EXPECT_FALSE(Logged("Map has been created."));
 }
 
 TEST_F(Delaunay_Run, SmoothingPassesStopAtFive)
