@@ -1,7 +1,7 @@
 // The triangulated map (807) and the fault from XYZ points (849) through the executor on a
 // fixture project: the map's layers come in the order bands, network, contours and reload from
 // the saved .Vn2D; its triangles and the new fault's triangles are those scipy's Delaunay
-// finds (count and plan area); three points, a missing Z column and a map with nothing switched
+// finds (count and plan area), and the new fault is shown in a map; three points, a missing Z column and a map with nothing switched
 // on stop with a line that says why, a cancelled interval dialog after the value range was
 // written; smoothing passes stop at 5; text-file points give the triangles of the datasheet's.
 
@@ -278,8 +278,14 @@ TEST_F(Delaunay_Run, FaultOfTheTriangles)
     const std::vector<TPoint3> points = Scattered(40);
     Fill(points);
     Write_Opt_String(nullptr, "SCRATCH", "FAULT_NAME", "Tin");
+    // The new fault is shown in a map after the run.
+    Write_Opt_Bool(nullptr, "GENERAL", "CREATE_2D", true);
+    Write_Opt_Bool(nullptr, Command_Name_Of(849, true), "OUTPUT_2D_DISPLAY", false);
+    int shown = 0;
+    Executor_Services().Add_Fault_Map = [&](Zb2D_Object&, int) { return ++shown, true; };
     const int before = faults->CurrentMaxFaultId();
     ASSERT_TRUE(Run(849)) << log.Joined();
+    EXPECT_EQ(shown, 1);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM Fault"), 1);
     EXPECT_GT(faults->CurrentMaxFaultId(), before);
     const int id = faults->CurrentMaxFaultId();
@@ -296,6 +302,8 @@ TEST_F(Delaunay_Run, FaultOfTheTriangles)
     Run(849);
     EXPECT_TRUE(log.Has("Warning: At least four points are required to create a fault from XYZ data.")) << log.Joined();
     EXPECT_EQ(Count("SELECT COUNT(*) FROM Fault"), 1);
+    // No new fault, no map.
+    EXPECT_EQ(shown, 1);
 
     REQUIRE_PYTHON_MODULES({"numpy", "scipy"}, "python3-scipy");
     std::istringstream scipy(Scipy_Triangles(points));
