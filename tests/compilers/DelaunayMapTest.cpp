@@ -1,9 +1,10 @@
 // The triangulated map (807) and the fault from XYZ points (849) through the executor on a
 // fixture project: the map's layers come in the order bands, network, contours and reload from
 // the saved .Vn2D; its triangles and the new fault's triangles are those scipy's Delaunay
-// finds (count and plan area), and the new fault is shown in a map; three points, a missing Z column and a map with nothing switched
-// on stop with a line that says why, a cancelled interval dialog after the value range was
-// written; smoothing passes stop at 5; text-file points give the triangles of the datasheet's.
+// finds (count and plan area), and the new fault is shown in a map; three points, a missing Z
+// column and a map with nothing switched on stop with a line that says why, a cancelled
+// interval dialog after the value range was written; smoothing passes stop at 5; text-file
+// points give the triangles of the datasheet's.
 
 #include "compilers/grid/Grid_Commands.h"
 
