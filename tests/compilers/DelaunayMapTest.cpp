@@ -19,6 +19,7 @@
 #include "gridding/Faults.h"
 #include "plot2d/Diagram.h"
 #include "plot2d/ZbFill.h"
+#include "settings/ProjectData.h"
 #include "settings/Settings.h"
 #include "tests/common/Python_Check.h"
 #include "tests/compilers/Layer_Counts.h"
@@ -260,6 +261,29 @@ TEST_F(Delaunay_Run, MapStopsWithItsReason)
     EXPECT_EQ(asked, 1);
     EXPECT_GT(Read_Opt_Float("TRICON", "VMAX", -1), 0);
     EXPECT_FALSE(Logged("Map has been created."));
+}
+
+TEST_F(Delaunay_Run, EdgePointsBeforeAndDeclusteringBeforeTheCount)
+{
+    Write_Opt_Bool(nullptr, "EZMAP", "INCLUDE_NETWORK", true);
+    // Three points and the edge estimates around them are enough.
+    Fill(Scattered(3));
+    Write_Opt_Bool(nullptr, "EZMAP", "INTERPOLATE_EDGE_POINTS", true);
+    Zb2D_Object widened(zbMap);
+    ASSERT_TRUE(Run_Map(widened)) << log.Joined();
+    EXPECT_TRUE(log.Has("Interpolating edge points (initial population = 3) ..."));
+    EXPECT_GT(Items_By_Layer(widened)["Map.Triangle Network"], 0);
+
+    // Twenty points in one cell of the project lattice decluster to one.
+    Write_Opt_Bool(nullptr, "EZMAP", "INTERPOLATE_EDGE_POINTS", false);
+    Write_Opt_Bool(nullptr, "DECLUSTER_XYZ", "ACTIVE", true);
+    Project->X.Min = Project->Y.Min = 0;
+    Project->X.Spacing = Project->Y.Spacing = 1e5;
+    Fill(Scattered(20));
+    log.lines.clear();
+    Zb2D_Object thinned(zbMap);
+    EXPECT_FALSE(Run_Map(thinned));
+    EXPECT_TRUE(log.Has("Warning: At least four points are required for Delaunay triangulation.")) << log.Joined();
 }
 
 TEST_F(Delaunay_Run, SmoothingPassesStopAtFive)
