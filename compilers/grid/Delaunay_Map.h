@@ -9,9 +9,9 @@
 // that range and draws, in this layer order, the colour bands ("Map.Color Filled Contours"),
 // the triangle network ("Map.Triangle Network", EZMAP INCLUDE_NETWORK, NETWORK_STYLE) and the
 // contour lines ("Map.Contours") under the MODPLOT options. With MODPLOT SMOOTH the triangles are
-// subdivided MODPLOT SMOOTHING_PASSES times, at most 5. Fewer than four points, no Z column,
-// a cancelled interval dialog or nothing switched on to draw stop it with false after a line
-// that says why.
+// subdivided MODPLOT SMOOTHING_PASSES times, at most 5. Fewer than four points, no Z column or
+// nothing switched on to draw stop it with false after a line that says why; a cancelled
+// interval dialog stops it after TRICON VMIN and VMAX were written.
 //
 // TXyzToFault (command 849) triangulates the points of GRIDMAP DATA_SOURCE (0 the datasheet's
 // MAP columns, 2 a workbook, otherwise a text file with the GRIDMAP ASCII_* keys), with edge

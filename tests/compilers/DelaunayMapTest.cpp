@@ -3,8 +3,9 @@
 // the saved .Vn2D; its triangles and the new fault's triangles are those scipy's Delaunay
 // finds (count and plan area), and the new fault is shown in a map; three points, a missing Z
 // column and a map with nothing switched on stop with a line that says why, a cancelled
-// interval dialog after the value range was written; smoothing passes stop at 5; text-file
-// points give the triangles of the datasheet's.
+// interval dialog after the value range was written; edge estimates and declustering come
+// before the four-point count; smoothing passes stop at 5; text-file points give the triangles
+// of the datasheet's.
 
 #include "compilers/grid/Grid_Commands.h"
 
