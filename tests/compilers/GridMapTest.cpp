@@ -1,5 +1,5 @@
-// The gridded map builder on a 5 x 5 grid: the 2D map (bands, contours, control points, legend)
-// and the 3D surface, saved and reloaded; the interval question asked once; a failed 2D
+// The gridded map builder on a 5 x 5 grid: the 2D map (bands, contours, control points, legend,
+// raster image) and the 3D surface, saved and reloaded; the interval question asked once; a failed 2D
 // rendering that still leaves the grid to the 3D step; the options it reads and the requests
 // that draw nothing.
 
@@ -74,6 +74,7 @@ const char* const Both_Outputs = "[GENERAL]\nCREATE_2D=1\nCREATE_3D=1\n[MODPLOT]
 TEST_F(Grid_Map, DrawsTheMapAndTheSurfaceThatSaveAndReload)
 {
     Open_Project(std::string(Both_Outputs) +
+                 "[RASTER_EXPORT]\nSCALE=10\nIMAGE_RESOLUTION=72\nVERTICAL_EXAGGERATION=1\nSCALING_METHOD=1\n"
                  "[2D_COLOR_LEGEND]\nACTIVE=1\nWIDTH=10\nHEIGHT=40\nDECIMATION=1\n"
                  "[MAP]\nX_COLUMN=2\nY_COLUMN=3\nZ_COLUMN=4\n[SYMAP]\nPLOT_SYMBOLS=1\nPLOT_UNISYM=1\nUNISYM_FIXED=1\n"
                  "UNISYM_FIXED_SIZE=2\n");
@@ -84,11 +85,14 @@ TEST_F(Grid_Map, DrawsTheMapAndTheSurfaceThatSaveAndReload)
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 3; ++c) sheet.Add(2 + c, sheet.FixedRows() + r, rows[r][c]);
 
-    Zb2D_Object map(zbMap);
+    const std::string saved = tmp.file("grid map.Vn2D"), png = tmp.file("grid map.png");
+    Zb2D_Object map(zbMap, true, saved);
     Zb3D_Object scene("", true, 0);
     TGridMap gm(&sheet, &map, &scene);
     EXPECT_EQ(gm.layer_name, "Grid-Based Surface Model");
     gm.grid = Small_Grid();
+    // The raster export closes (saves) the diagram first.
+    gm.image_name = png;
     ASSERT_TRUE(gm.Make_Grid_Diagram()) << ::testing::PrintToString(log.Lines);
     EXPECT_FALSE(gm.grid) << "the builder frees the grid";
     EXPECT_DOUBLE_EQ(gm.z_min, 0);
@@ -102,8 +106,7 @@ TEST_F(Grid_Map, DrawsTheMapAndTheSurfaceThatSaveAndReload)
     EXPECT_EQ(layers["Default"], 1) << "the legend on layer 0";
     EXPECT_EQ(gm.Particles.Population, 3);
 
-    const std::string saved = tmp.file("grid map.Vn2D");
-    ASSERT_TRUE(map.SaveToFile(saved, false));
+    EXPECT_TRUE(std::filesystem::exists(png)) << ::testing::PrintToString(log.Lines);
     Zb2D_Object back(zbMap);
     ASSERT_TRUE(back.LoadFromFile(saved));
     EXPECT_EQ(back.Count(), map.Count());
