@@ -74,11 +74,17 @@ bool TGridMap::Make_Grid_Diagram()
 bool TGridMap::Create_Diagram()
 {
     // The builder stays the grid's one owner until both steps are done: the 3D surface is
-    // drawn from it also after a failed 2D map. Freed however this ends.
+    // drawn from it also after a failed 2D map. Freed however this ends; the next map asks
+    // for its intervals again.
     struct TRelease {
         std::unique_ptr<TVN_Grid>& Grid;
-        ~TRelease() { Grid.reset(); }
-    } release{grid};
+        bool& Confirmed;
+        ~TRelease()
+        {
+            Grid.reset();
+            Confirmed = false;
+        }
+    } release{grid, intervals_confirmed_};
     if (!grid) return false;
     if (intervals_confirmed_) {
         // Asked once already: the confirmed intervals stand, only the range is the grid's own.
