@@ -80,12 +80,12 @@ protected:
     static std::vector<TSegment> Segments(const pugi::xml_document& doc)
     {
         std::vector<TSegment> out;
-        for (const pugi::xpath_node& n : doc.select_nodes("//CONES")) {
+        for (const pugi::xpath_node& n : doc.select_nodes("//GROUP[@Name='Symbols']/CONES")) {
             const pugi::xml_node cone = n.node().child("CONE");
             const double a = Z_Of(cone.child("BASE")), b = Z_Of(cone.child("TOP"));
             out.push_back({std::min(a, b), std::max(a, b), n.node().child("RADIUS").text().as_double()});
         }
-        for (const pugi::xpath_node& n : doc.select_nodes("//CYLINDERS/CYLINDER")) {
+        for (const pugi::xpath_node& n : doc.select_nodes("//GROUP[@Name='Symbols']/CYLINDERS/CYLINDER")) {
             double z[2] = {0, 0};
             int k = 0;
             for (pugi::xml_node v : n.node().children("VERTEX_3D")) z[k++ & 1] = v.child("Z").text().as_double();
@@ -125,10 +125,18 @@ TEST_F(SpindleGram, ProportionalConesPassXmllint)
     EXPECT_STREQ(titles[0].node().child_value("NAME"), "S1");
 }
 
-// Uniform heights: three cylinders of a third each, all of the full radius.
+// Uniform heights: three cylinders of a third each, all of the full radius. Axes and sleeves
+// follow each spindle; value labels name the component and its value at the segment middle.
 TEST_F(SpindleGram, UniformCylindersSplitTheHeight)
 {
     Write_Opt_Int(nullptr, "SPINDLEGRAM", "DIAGRAM_TYPE", 1);
+    Write_Opt_Bool(nullptr, "SPINDLEGRAM", "PLOT_AXES", true);
+    Write_Opt_Bool(nullptr, "SPINDLEGRAM", "PERIMETER", true);
+    Write_Opt_Bool(nullptr, "SPINDLEGRAM", "PLOT_LABELS", true);
+    Write_Opt_Bool(nullptr, "SPINDLEGRAM", "PLOT_NAMES", true);
+    Write_Opt_Bool(nullptr, "SPINDLEGRAM", "PLOT_VALUES", true);
+    Write_Opt_Int(nullptr, "SPINDLEGRAM", "DECIMALS", 2);
+    Write_Opt_String(nullptr, "SPINDLEGRAM", "LABEL_FONT", "Arial/8/0");
     pugi::xml_document doc;
     ASSERT_TRUE(doc.load_file(Run_Scene().c_str()));
     const std::vector<TSegment> s = Segments(doc);
@@ -138,4 +146,10 @@ TEST_F(SpindleGram, UniformCylindersSplitTheHeight)
         EXPECT_NEAR(s[i].z1 - s[i].z0, 100.0 / 3, 1e-6) << i;
         EXPECT_NEAR(s[i].radius, 100, 1e-6) << i;
     }
+    EXPECT_EQ(doc.select_nodes("//GROUP[@Name='Sleeves']/CYLINDERS").size(), 2u);
+    EXPECT_EQ(doc.select_nodes("//GROUP[@Name='Axes']/*").size(), 2u);
+    const pugi::xpath_node_set labels = doc.select_nodes("//GROUP[@Name='Labels']/BMPTEXT");
+    ASSERT_EQ(labels.size(), 6u);
+    EXPECT_STREQ(labels[0].node().child_value("NAME"), "A 1.0");
+    EXPECT_STREQ(labels[5].node().child_value("NAME"), "C 1.0");
 }
