@@ -76,6 +76,9 @@ public:
 private:
     // The borehole's name and collar elevation, from Locations or the borehole list.
     bool Current_Borehole(std::string& name, double& collar) const;
+    // The current location's hydrograph into Document; false (with a warning when it has no
+    // water levels) when there is nothing to show.
+    bool Draw_Location_Graph(Zb2D_Object& Document, const std::string& Name);
     void Load_Water_Levels(const std::string& name, double collar);
     void Draw_Series(const TSeries_Style& s, const TDate_Amount_Dat& dat, double x_min, double x_max, bool right);
     void Draw_Frame_And_Titles(const std::string& title);
