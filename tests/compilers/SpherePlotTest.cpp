@@ -208,6 +208,28 @@ TEST_F(Sphere_Plot, GlobeHidesTheFarSide)
     EXPECT_EQ(Items_By_Layer(all)["Latitude"], 72);
 }
 
+// The shipped outlines: every record a position on the Earth or a separator, and each file
+// ends its last line. The data set has no rivers: that file is not shipped.
+TEST(World_Outlines, ShippedFilesHoldPositions)
+{
+    for (int n : {1, 2, 4, 5}) {
+        const std::string file = std::string(VN_TABLES_DIR) + "/earth_0" + std::to_string(n) + ".bin";
+        const std::vector<TOutline_Record> records = Read_World_Outline(file);
+        ASSERT_GT(records.size(), 1000u) << file;
+        int lines = 0;
+        for (const TOutline_Record& r : records) {
+            if (r.Longitude == Outline_Separator) {
+                ++lines;
+                continue;
+            }
+            ASSERT_LE(std::abs(r.Longitude), 180 * 60) << file;
+            ASSERT_LE(std::abs(r.Latitude), 90 * 60) << file;
+        }
+        EXPECT_GT(lines, 10) << file;
+        EXPECT_EQ(records.back().Longitude, Outline_Separator) << file;
+    }
+}
+
 // A hand-made outline file: separators and hidden points break it into polylines; a line of
 // one point draws nothing; the spherical view from (0, 0) hides the point at 170 degrees.
 TEST_F(Sphere_Plot, OutlineFileBreaksIntoPolylines)
