@@ -14,6 +14,7 @@
 #include "plot2d/Diagram.h"
 #include "plot2d/ZbBase.h"
 #include "plot2d/ZbLines.h"
+#include "plot2d/ZbObjectFactory.h"
 #include "settings/Settings.h"
 #include "settings/VnDNA.h"
 #include "tests/common/Outside_Tools.h"
@@ -257,6 +258,38 @@ TEST_F(Sphere_Plot, OutlineFileBreaksIntoPolylines)
     Set2("PLOT_ISLANDS", "1");
     EXPECT_FALSE(Run(733, &sheet));
     EXPECT_TRUE(log.Has("earth_02.bin")) << Logged();
+}
+
+// Point symbols through the point-map builder: the flat chart draws both rows at their
+// longitude and latitude, the globe from (0, 0) only the near one, at the chart origin.
+TEST_F(Sphere_Plot, PointSymbolsHideBehindTheGlobe)
+{
+    Write_Opt_Bool(nullptr, "SYMAP", "PLOT_SYMBOLS", true);
+    Write_Opt_Bool(nullptr, "SYMAP", "PLOT_UNISYM", true);
+    Write_Opt_Bool(nullptr, "SYMAP", "UNISYM_FIXED", true);
+    Write_Opt_Double(nullptr, "SYMAP", "UNISYM_FIXED_SIZE", 1);
+    Write_Opt_String(nullptr, "SYMAP", "UNISYM_SYMBOL", "3/255");
+    TParticles points;
+    points.Initialize(XYZ_Particles);
+    points.Add_XYZ(1, 0, 0, 0);
+    points.Add_XYZ(2, 90, 0, 0);
+    points.Finalize(0, false, true, "");
+    struct TCase {
+        TSphereProjectionType projection;
+        std::vector<std::pair<double, double>> at;
+    } cases[] = {{Cylindrical_Projection, {{0, 0}, {90, 0}}}, {Spherical_Projection, {{0, 0}}}};
+    for (const TCase& c : cases) {
+        TRecording_Object_Factory f;
+        Zb2D_Object doc(zbUnknown);
+        sphere_object s;
+        s.Create_2D_Diagram(points, &sheet, Point_Mode, c.projection, &doc);
+        std::vector<std::pair<double, double>> at;
+        for (const std::string& call : f.Calls_Named({"Save_Symbol"})) {
+            const std::vector<std::string> a = TRecording_Object_Factory::Arguments(call);
+            at.push_back({std::round(std::stod(a[2]) * 1e6) / 1e6, std::round(std::stod(a[3]) * 1e6) / 1e6});
+        }
+        EXPECT_EQ(at, c.at) << c.projection;
+    }
 }
 
 // Polylines from the datasheet files the rows name: a file of one point adds nothing, not even
