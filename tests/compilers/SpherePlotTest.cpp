@@ -292,8 +292,8 @@ TEST_F(Sphere_Plot, PointSymbolsHideBehindTheGlobe)
     }
 }
 
-// Polylines from the datasheet files the rows name: a file of one point adds nothing, not even
-// a separator; each file is its own polyline.
+// Polylines from the datasheet files the rows (or a text source) name: a file of one point adds
+// nothing, not even a separator; each file is its own polyline.
 TEST_F(Sphere_Plot, PolylineFilesPerRow)
 {
     const auto write = [&](const std::string& name, const std::vector<std::pair<double, double>>& points) {
@@ -320,6 +320,20 @@ TEST_F(Sphere_Plot, PolylineFilesPerRow)
     Zb2D_Object back(zbUnknown);
     ASSERT_TRUE(back.LoadFromFile(saved)) << Logged();
     EXPECT_EQ(Items_By_Layer(back)["Polylines"], 2);
+
+    // A text source names the files in its X_COLUMN.
+    const std::string csv = tmp.file("lines.csv");
+    std::ofstream(csv) << "first," << sheet.Cells(4, 1) << "\nlast," << sheet.Cells(4, 3) << "\n";
+    Write_Opt_Int(nullptr, "SPHEREPLOT", "DATA_SOURCE", 1);
+    Write_Opt_String(nullptr, "SPHEREPLOT", "ASCII_FILE", csv);
+    Write_Opt_Int(nullptr, "SPHEREPLOT", "ASCII_DELIMITER", ',');
+    Write_Opt_Int(nullptr, "SPHEREPLOT", "ASCII_X_COLUMN", 2);
+    std::filesystem::remove(saved);
+    ASSERT_TRUE(Run_Saved(732, saved)) << Logged();
+    Zb2D_Object source(zbUnknown);
+    ASSERT_TRUE(source.LoadFromFile(saved)) << Logged();
+    EXPECT_EQ(Items_By_Layer(source)["Polylines"], 2);
+    Write_Opt_Int(nullptr, "SPHEREPLOT", "DATA_SOURCE", 0);
 
     Zb3D_Object scene("", true, 736);
     TGU_SpherePlot plot(736, &sheet);
