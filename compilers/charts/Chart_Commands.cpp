@@ -2,6 +2,7 @@
 
 #include "compilers/charts/Classification_Scattergram.h"
 #include "compilers/charts/QAPF.h"
+#include "compilers/charts/Sphere_Plot.h"
 #include "compilers/charts/Ternary_Compiler.h"
 
 #include "commands/Command_Registry.h"
@@ -11,6 +12,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 namespace Chart_Commands {
 namespace {
@@ -102,6 +105,33 @@ TCommand_Row Ternary_Map_Row()
     return row;
 }
 
+// Commands 732-737: polylines (732, 734, 736) or points (733, 735, 737) on a flat chart, a 2D
+// globe or a 3D globe. A polyline source names the polyline files in its X_COLUMN; a point
+// source maps its columns.
+TCommand_Row Sphere_Plot_Row(std::vector<int> Commands, int Output, TData_Source_Loader Loader)
+{
+    TCommand_Row row;
+    row.Commands = std::move(Commands);
+    row.Outputs = {Output};
+    row.Data_Source_Section = "SPHEREPLOT";
+    row.Loader = Loader;
+    row.Body = [Loader](TMaster_Compiler& Run, TCommand_Context& Context) {
+        TGU_SpherePlot plot(static_cast<int>(Run.Command), Context.Grid);
+        if (Context.External_Source) {
+            if (Loader == TData_Source_Loader::Value_Column)
+                plot.External_File_Column = Context.Columns.empty() ? -1 : Context.Columns[0];
+            else
+                plot.External_Point_Columns = Context.Columns;
+        }
+        plot.Zb2D = Run.Zb2D.get();
+        plot.Zb3D = Run.Zb3D.get();
+        // A missing outline file raises its file error; the run reports it and fails.
+        bool done = false;
+        return Run_Guarded_Step([&] { done = plot.ProcessMe(); }) && done;
+    };
+    return row;
+}
+
 }  // namespace
 
 void Register_Commands(TCommand_Registry& Registry)
@@ -110,6 +140,10 @@ void Register_Commands(TCommand_Registry& Registry)
     Registry.Register(QAPF_Row());
     Registry.Register(Ternary_Row());
     Registry.Register(Ternary_Map_Row());
+    Registry.Register(Sphere_Plot_Row({732, 734}, 1, TData_Source_Loader::Value_Column));
+    Registry.Register(Sphere_Plot_Row({733, 735}, 1, TData_Source_Loader::Command_Columns));
+    Registry.Register(Sphere_Plot_Row({736}, 2, TData_Source_Loader::Value_Column));
+    Registry.Register(Sphere_Plot_Row({737}, 2, TData_Source_Loader::Command_Columns));
 }
 
 }  // namespace Chart_Commands
