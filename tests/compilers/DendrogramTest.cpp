@@ -6,6 +6,9 @@
 #include "compilers/charts/Dendrogram_3D.h"
 
 #include "Zembra3D/Zb3D_Object.h"
+#include "commands/dmCommand.h"
+#include "platform/Dialogs.h"
+#include "settings/VnDNA.h"
 #include "datasheet/SuperGrid_Core.h"
 #include "settings/ProjectData.h"
 #include "settings/Settings.h"
@@ -14,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -31,7 +35,10 @@ protected:
     void SetUp() override
     {
         Compiler_Test_Env::SetUp();
-        Open_Executor(Chart_Commands::Register_Commands, {}, "[DENDROGRAM]\nX_COLUMN=2\nY_COLUMN=3\nTITLE_COLUMN=4\n");
+        TOutput_Services outputs;
+        outputs.Add_3D_Extras = [](Zb3D_Object&, int, TSuperGrid*, bool) { return true; };
+        Open_Executor(Chart_Commands::Register_Commands, std::move(outputs),
+                      "[DENDROGRAM]\nX_COLUMN=2\nY_COLUMN=3\nTITLE_COLUMN=4\n");
         TProjectUnitFields u = proj->Unit_Fields();
         u.OutXYUnits = XY_LCS_Meters;
         proj->Set_Unit_Fields(u);
@@ -203,4 +210,35 @@ TEST_F(Dendrogram, SceneIsWellFormed)
     text << in.rdbuf();
     for (const char* name : {"Dendrogram", "Leaf Labels", "Cluster 1", "Cluster 2"})
         EXPECT_NE(text.str().find(name), std::string::npos) << name;
+}
+
+// Through the executor: the scene saved under its automatic name passes xmllint, and with REPORT
+// the ledger goes out as CSV.
+TEST_F(Dendrogram, ExecutorWritesSceneAndLedger)
+{
+    REQUIRE_TOOL("xmllint", "libxml2-utils");
+    Set_Dialog_Batch_Mode(true);
+    dna->Set_Batch_Mode(true);
+    const std::string root = Command_Name_Of(1061, true), csv = tmp.file("merges.csv");
+    Write_Opt_Bool(nullptr, root, "OUTPUT_3D_SAVE", true);
+    Write_Opt_Bool(nullptr, root, "OUTPUT_3D_AUTOMATIC", true);
+    Write_Opt_Bool(nullptr, root, "OUTPUT_3D_DISPLAY", false);
+    Write_Opt_Bool(nullptr, "LEDGER", "OUTPUT_CSV", true);
+    Write_Opt_String(nullptr, root, "OUTPUT_CSV_FILE", csv);
+    Fill({{0, 0, "A", {0}}, {10, 0, "B", {1}}, {20, 0, "C", {3}}});
+    const bool ran = Run(1061, &sheet);
+    dna->Set_Batch_Mode(false);
+    Set_Dialog_Batch_Mode(false);
+    ASSERT_TRUE(ran) << ::testing::PrintToString(log.Lines);
+    const std::string scene_file = project_folder + root + "_1.Vn3D";
+    ASSERT_TRUE(std::filesystem::exists(scene_file)) << ::testing::PrintToString(log.Lines);
+    EXPECT_EQ(std::system(("xmllint --noout '" + scene_file + "'").c_str()), 0);
+    REQUIRE_PYTHON();
+    std::string out;
+    ASSERT_TRUE(Run_Python(tmp.file("read_ledger.py"),
+                           "import csv\nfor r in csv.reader(open('" + csv + "', newline='', encoding='utf-8')):\n"
+                           "    if len(r) > 5 and r[0].strip() in ('1', '2'):\n        print('|'.join(c.strip() for c in r[0:4]))\n",
+                           out))
+        << out;
+    EXPECT_EQ(out, "1|A|B|1.0\n2|A, B|C|3.0\n");
 }

@@ -4,7 +4,9 @@
 #include "compilers/charts/Chart_Commands.h"
 #include "compilers/charts/Point_Distance_Stats.h"
 
+#include "commands/dmCommand.h"
 #include "core/Conversions.h"
+#include "core/VnUnits.h"
 #include "datasheet/SuperGrid_Core.h"
 #include "settings/ProjectData.h"
 #include "settings/Settings.h"
@@ -13,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <random>
 #include <sstream>
@@ -178,12 +181,31 @@ TEST_F(Point_Distance_Stats, PairStatisticsMatchPdist)
     }
 }
 
-TEST_F(Point_Distance_Stats, OnePointFailsAndNoPointLeavesAnEmptyLedger)
+// Through the executor: the ledger as CSV that Python's csv module reads; one point fails and
+// releases the ledger, so no file appears; no point leaves an empty ledger and succeeds.
+TEST_F(Point_Distance_Stats, ExecutorWritesTheLedger)
 {
+    const std::string root = Command_Name_Of(847, true), csv = tmp.file("distances.csv");
+    Write_Opt_Bool(nullptr, "LEDGER", "OUTPUT_CSV", true);
+    Write_Opt_String(nullptr, root, "OUTPUT_CSV_FILE", csv);
     Write_Opt_Bool(nullptr, "POINT_DISTSTATS", "INCLUDE_Z", false);
     Fill({{1, 1, 0}});
     EXPECT_FALSE(Run(847, &sheet));
     EXPECT_TRUE(log.Has("Error: At least two unfiltered points are required for distance statistics."));
+    EXPECT_FALSE(std::filesystem::exists(csv));
+
+    Fill({{0, 0, 0}, {3, 4, 0}, {6, 8, 0}});
+    ASSERT_TRUE(Run(847, &sheet)) << ::testing::PrintToString(log.Lines);
+    REQUIRE_PYTHON();
+    std::string out;
+    ASSERT_TRUE(Run_Python(tmp.file("read_ledger.py"),
+                           "import csv\nfor r in csv.reader(open('" + csv +
+                               "', newline='', encoding='utf-8')):\n"
+                               "    if len(r) > 2 and r[0].strip('\\u00a0') in ('Point Combinations', 'Average Minimum'):\n"
+                               "        print('|'.join(c.strip('\\u00a0') for c in r[0:3]))\n",
+                           out))
+        << out;
+    EXPECT_EQ(out, "Point Combinations|3|Points\nAverage Minimum|3.3|" + Units_Caption(Linear_Meters) + "\n");
 
     sheet.Clear(5, 2);
     TSuperGrid ledger(Generic_Personality);
