@@ -1,12 +1,18 @@
 #include "compilers/googleearth/Google_Earth_Commands.h"
 #include "compilers/googleearth/GE_BoreMap.h"
+#include "compilers/googleearth/GE_CellMap.h"
 #include "compilers/googleearth/GE_Clip2Fly.h"
 #include "compilers/googleearth/GE_Extractor.h"
 #include "compilers/googleearth/GE_Glyphs.h"
+#include "compilers/googleearth/GE_Images.h"
+#include "compilers/googleearth/GE_Pictures.h"
 #include "compilers/googleearth/GE_Pipes.h"
 #include "compilers/googleearth/GE_ProjDim.h"
 #include "compilers/googleearth/GE_Sea_Level.h"
 #include "compilers/googleearth/GE_Site_Tours.h"
+#include "compilers/googleearth/GE_StratLogs.h"
+#include "compilers/googleearth/GE_Survey.h"
+#include "compilers/googleearth/GE_Tours.h"
 #include "compilers/googleearth/GE_Zb2D.h"
 
 #include "commands/Animation_Frames.h"
@@ -448,16 +454,34 @@ void Register_Commands(TCommand_Registry& Registry)
     Writer<TGE_SD_Disks>(375, "GE_STRIKE_DIP", "Disks");
     Writer<TGE_SD_Syms>(376, "GE_STRIKE_DIP", "SD Symbols");
     Writer<TGE_Tubes>(412, "GE_TUBES", "Tubes");
+    Writer<TGE_CellMap>(369, "GE_CELLMAP", "Cell-Map");
+    Writer<TGE_StratLogs>(410, "", "Strat.Logs");
+    Writer<TGE_StratLogs>(411, "", "Strat.Logs");
+    Writer<TGE_Fly1>(384, "GE_FLYOVER1", "Fly-Over");
+    for (const int c : {385, 386}) Writer<TGE_Fly2>(c, "GE_FLYOVER2", "Fly-Over");
+    Writer<TGE_Fly4>(387, "", "Fly-Over");
+    Writer<TGE_Fly5>(388, "GE_FLYOVER5", "Fly-Over");
+    Writer<TGE_Survey2Points>(914, "GE_SURVEY_TO_POINTS", "Points");
+    Writer<TGE_SurvPoly>(915, "GE_SURVEY_TO_POLYGONS", "Polygons");
+    Writer<TGE_Drape_Animation>(377, "GE_DRAPE_ANIMATE_INPUT", "Drape");
+    Writer<TGE_Drape_CentPics>(378, "GE_DRAPE_CENTER_INPUT", "Draped Img.");
+    Writer<TGE_Drape_RectPics>(379, "GE_DRAPE_RECT_INPUT", "Draped Img.");
+    Writer<TGE_Float_Animation>(380, "GE_FLOAT_ANIMATE_INPUT", "Float.Img.");
+    Writer<TGE_Float_CentPics>(381, "GE_FLOAT_CENTER_INPUT", "Float.Img.");
+    Writer<TGE_Float_RectPics>(382, "GE_FLOAT_RECT_INPUT", "Float.Img.");
+    Writer<TGE_RasLab>(409, "GE_RASTER_LABELS", "Labels");
+    Writer<TGE_Vpics>(414, "GE_VPICS_2", "Vert.Pics");
+    Writer<TGE_Vpics>(415, "GE_VPICS_3", "Vert.Pics");
+    Writer<TGE_Vpics>(416, "GE_VPICS_1", "Vert.Pics");
+    Writer<TGE_NDimages>(366, "GE_NINETY_DEGREE_IMAGES", "Images");
+    // The writers do the work when the executor finishes output 3; the row only says so.
     TCommand_Row row;
-    row.Commands = {144, 367, 368, 372, 383, 389, 390, 392, 393, 397, 398, 399, 403, 404, 405, 406, 413, 564, 575, 579, 1041};
+    row.Commands = {144, 366, 367, 368, 369, 372, 373, 374, 375, 376, 377, 378, 379, 380, 381, 382, 383,
+                    384, 385, 386, 387, 388, 389, 390, 392, 393, 394, 395, 396, 397, 398, 399, 400, 401,
+                    403, 404, 405, 406, 409, 410, 411, 412, 413, 414, 415, 416, 564, 575, 579, 914, 915, 1041};
     row.Outputs = {3};
     row.Body = [](TMaster_Compiler&, TCommand_Context&) { return true; };
     Registry.Register(std::move(row));
-    TCommand_Row pipes;
-    pipes.Commands = {373, 374, 375, 376, 394, 395, 396, 400, 401, 412};
-    pipes.Outputs = {3};
-    pipes.Body = [](TMaster_Compiler&, TCommand_Context&) { return true; };
-    Registry.Register(std::move(pipes));
 
     TCommand_Row extract;
     extract.Commands = {207, 208, 209, 210, 211, 212, 213};
