@@ -1,6 +1,9 @@
 #include "compilers/charts/Chart_Commands.h"
 
 #include "compilers/charts/Classification_Scattergram.h"
+#include "compilers/charts/Dendrogram_3D.h"
+#include "compilers/charts/Point_Distance_Stats.h"
+#include "compilers/charts/Pop_Class_Compiler.h"
 #include "compilers/charts/QAPF.h"
 #include "compilers/charts/Sphere_Plot.h"
 #include "compilers/charts/Ternary_Compiler.h"
@@ -132,6 +135,63 @@ TCommand_Row Sphere_Plot_Row(std::vector<int> Commands, int Output, TData_Source
     return row;
 }
 
+// Command 1078: population numbers written into the datasheet itself, no output document.
+TCommand_Row Population_Classification_Row()
+{
+    TCommand_Row row;
+    row.Commands = {1078};
+    row.Body = [](TMaster_Compiler& Run, TCommand_Context& Context) {
+        return Run_Population_Classification(Run.Command, Context.Grid);
+    };
+    return row;
+}
+
+// Command 847: the point distance statistics into a ledger, released when the run fails.
+TCommand_Row Point_Distance_Stats_Row()
+{
+    TCommand_Row row;
+    row.Commands = {847};
+    row.Outputs = {4};
+    row.Ledger_Released_On_Failure = true;
+    row.Data_Source_Section = "POINT_DISTSTATS";
+    row.Loader = TData_Source_Loader::XYZ;
+    row.Body = [](TMaster_Compiler& Run, TCommand_Context& Context) {
+        TPoint_Distance_Stats_Compiler stats(Run.Command, Context.Grid);
+        if (Context.External_Source && Context.Columns.size() == 3) {
+            stats.External_X = Context.Columns[0];
+            stats.External_Y = Context.Columns[1];
+            stats.External_Z = Context.Columns[2];
+        }
+        stats.Ledger = Run.Ledger;
+        return stats.ProcessMe();
+    };
+    return row;
+}
+
+// Command 1061: the dendrogram scene, with REPORT also a ledger of the merges.
+TCommand_Row Dendrogram_Row()
+{
+    TCommand_Row row;
+    row.Commands = {1061};
+    row.Outputs = {2};
+    row.Data_Source_Section = "DENDROGRAM";
+    row.Loader = TData_Source_Loader::Command_Columns;
+    row.Body = [](TMaster_Compiler& Run, TCommand_Context& Context) {
+        const bool report = Read_Opt_Bool("DENDROGRAM", "REPORT", true);
+        if (report) Run.Prepare_Output(4);
+        TDendrogram_Compiler dendrogram(Run.Command, Context.Grid, false);
+        if (Context.External_Source) dendrogram.External_Columns = Context.Columns;
+        dendrogram.Zb3D = Run.Zb3D.get();
+        dendrogram.Ledger = report ? Run.Ledger : nullptr;
+        if (!dendrogram.ProcessMe()) {
+            if (report) Run.Release_Ledger();
+            return false;
+        }
+        return !report || Run.Finish_Output(4);
+    };
+    return row;
+}
+
 }  // namespace
 
 void Register_Commands(TCommand_Registry& Registry)
@@ -144,6 +204,9 @@ void Register_Commands(TCommand_Registry& Registry)
     Registry.Register(Sphere_Plot_Row({733, 735}, 1, TData_Source_Loader::Command_Columns));
     Registry.Register(Sphere_Plot_Row({736}, 2, TData_Source_Loader::Value_Column));
     Registry.Register(Sphere_Plot_Row({737}, 2, TData_Source_Loader::Command_Columns));
+    Registry.Register(Population_Classification_Row());
+    Registry.Register(Point_Distance_Stats_Row());
+    Registry.Register(Dendrogram_Row());
 }
 
 }  // namespace Chart_Commands
