@@ -2,11 +2,13 @@
 
 #include "compilers/charts/Classification_Scattergram.h"
 #include "compilers/charts/QAPF.h"
+#include "compilers/charts/Sieve.h"
 #include "compilers/charts/Ternary_Compiler.h"
 
 #include "commands/Command_Registry.h"
 #include "commands/Master_Compiler.h"
 #include "datasheet/SuperGrid_Core.h"
+#include "plot2d/Diagram.h"
 #include "settings/Settings.h"
 
 #include <algorithm>
@@ -102,6 +104,30 @@ TCommand_Row Ternary_Map_Row()
     return row;
 }
 
+// Command 678: the ledger is prepared, and finished after success, only with GENERATE_REPORT.
+TCommand_Row Sieve_Row()
+{
+    TCommand_Row row;
+    row.Commands = {678};
+    row.Outputs = {0};
+    row.Data_Source_Section = "SIEVE";
+    row.Loader = TData_Source_Loader::Command_Columns;
+    row.Body = [](TMaster_Compiler& Run, TCommand_Context& Context) {
+        if (!Run.Zb2D) return false;
+        const bool report = Read_Opt_Bool("SIEVE", "GENERATE_REPORT", false);
+        if (report) Run.Prepare_Output(4);
+        TSieve_Analysis sieve;
+        if (Context.External_Source) sieve.External_Columns = Context.Columns;
+        Zb2D_Object* chart = Run.Zb2D.get();
+        if (!sieve.Process(Context.Grid, chart, Run.Ledger)) {
+            Run.Release_Ledger();
+            return false;
+        }
+        return !report || Run.Finish_Output(4);
+    };
+    return row;
+}
+
 }  // namespace
 
 void Register_Commands(TCommand_Registry& Registry)
@@ -110,6 +136,7 @@ void Register_Commands(TCommand_Registry& Registry)
     Registry.Register(QAPF_Row());
     Registry.Register(Ternary_Row());
     Registry.Register(Ternary_Map_Row());
+    Registry.Register(Sieve_Row());
 }
 
 }  // namespace Chart_Commands
