@@ -4,6 +4,8 @@
 #include "compilers/googleearth/GE_Clip2Fly.h"
 #include "compilers/googleearth/GE_Extractor.h"
 #include "compilers/googleearth/GE_Glyphs.h"
+#include "compilers/googleearth/GE_Images.h"
+#include "compilers/googleearth/GE_Pictures.h"
 #include "compilers/googleearth/GE_Pipes.h"
 #include "compilers/googleearth/GE_ProjDim.h"
 #include "compilers/googleearth/GE_Sea_Level.h"
@@ -461,31 +463,25 @@ void Register_Commands(TCommand_Registry& Registry)
     Writer<TGE_Fly5>(388, "GE_FLYOVER5", "Fly-Over");
     Writer<TGE_Survey2Points>(914, "GE_SURVEY_TO_POINTS", "Points");
     Writer<TGE_SurvPoly>(915, "GE_SURVEY_TO_POLYGONS", "Polygons");
+    Writer<TGE_Drape_Animation>(377, "GE_DRAPE_ANIMATE_INPUT", "Drape");
+    Writer<TGE_Drape_CentPics>(378, "GE_DRAPE_CENTER_INPUT", "Draped Img.");
+    Writer<TGE_Drape_RectPics>(379, "GE_DRAPE_RECT_INPUT", "Draped Img.");
+    Writer<TGE_Float_Animation>(380, "GE_FLOAT_ANIMATE_INPUT", "Float.Img.");
+    Writer<TGE_Float_CentPics>(381, "GE_FLOAT_CENTER_INPUT", "Float.Img.");
+    Writer<TGE_Float_RectPics>(382, "GE_FLOAT_RECT_INPUT", "Float.Img.");
+    Writer<TGE_RasLab>(409, "GE_RASTER_LABELS", "Labels");
+    Writer<TGE_Vpics>(414, "GE_VPICS_2", "Vert.Pics");
+    Writer<TGE_Vpics>(415, "GE_VPICS_3", "Vert.Pics");
+    Writer<TGE_Vpics>(416, "GE_VPICS_1", "Vert.Pics");
+    Writer<TGE_NDimages>(366, "GE_NINETY_DEGREE_IMAGES", "Images");
+    // The writers do the work when the executor finishes output 3; the row only says so.
     TCommand_Row row;
-    row.Commands = {144, 367, 368, 372, 383, 389, 390, 392, 393, 397, 398, 399, 403, 404, 405, 406, 413, 564, 575, 579, 1041};
+    row.Commands = {144, 366, 367, 368, 369, 372, 373, 374, 375, 376, 377, 378, 379, 380, 381, 382, 383,
+                    384, 385, 386, 387, 388, 389, 390, 392, 393, 394, 395, 396, 397, 398, 399, 400, 401,
+                    403, 404, 405, 406, 409, 410, 411, 412, 413, 414, 415, 416, 564, 575, 579, 914, 915, 1041};
     row.Outputs = {3};
     row.Body = [](TMaster_Compiler&, TCommand_Context&) { return true; };
     Registry.Register(std::move(row));
-    TCommand_Row pipes;
-    pipes.Commands = {373, 374, 375, 376, 394, 395, 396, 400, 401, 412};
-    pipes.Outputs = {3};
-    pipes.Body = [](TMaster_Compiler&, TCommand_Context&) { return true; };
-    Registry.Register(std::move(pipes));
-    TCommand_Row logs;
-    logs.Commands = {369, 410, 411};
-    logs.Outputs = {3};
-    logs.Body = [](TMaster_Compiler&, TCommand_Context&) { return true; };
-    Registry.Register(std::move(logs));
-    TCommand_Row tours;
-    tours.Commands = {384, 385, 386, 387, 388};
-    tours.Outputs = {3};
-    tours.Body = [](TMaster_Compiler&, TCommand_Context&) { return true; };
-    Registry.Register(std::move(tours));
-    TCommand_Row survey;
-    survey.Commands = {914, 915};
-    survey.Outputs = {3};
-    survey.Body = [](TMaster_Compiler&, TCommand_Context&) { return true; };
-    Registry.Register(std::move(survey));
 
     TCommand_Row extract;
     extract.Commands = {207, 208, 209, 210, 211, 212, 213};
