@@ -10,6 +10,8 @@
 #include "plot2d/Diagram.h"
 #include "plot2d/ZbObjectFactory.h"
 #include "settings/Settings.h"
+#include "tests/common/Outside_Tools.h"
+#include "tests/common/Python_Check.h"
 #include "tests/compilers/Compiler_Test_Env.h"
 #include "tests/compilers/Layer_Counts.h"
 
@@ -245,16 +247,28 @@ TEST_F(Schoeller, Command1024FinishesOnlyADrawnChart)
     Write_Opt_Bool(nullptr, root, "OUTPUT_2D_SAVE", true);
     Write_Opt_Bool(nullptr, root, "OUTPUT_2D_AUTOMATIC", false);
     Write_Opt_String(nullptr, root, "OUTPUT_2D_FILE", saved);
+    const std::string png = tmp.file("schoeller.png");
+    Write_Opt_Bool(nullptr, root, "OUTPUT_2D_EXPORT", true);
+    Write_Opt_Bool(nullptr, root, "OUTPUT_2D_EXPORT_PNG", true);
+    Write_Opt_String(nullptr, root, "OUTPUT_2D_PNG_FILE_NAME", png);
     dna->Set_Batch_Mode(true);
     EXPECT_TRUE(Run(1024, &sheet)) << ::testing::PrintToString(log.Lines);
     Zb2D_Object back(zbChart);
     ASSERT_TRUE(back.LoadFromFile(saved)) << ::testing::PrintToString(log.Lines);
+    {
+        ASSERT_TRUE(std::filesystem::exists(png)) << ::testing::PrintToString(log.Lines);
+        REQUIRE_PYTHON_MODULES({"PIL"}, "python3-pil");
+        std::string out;
+        EXPECT_GT(Picture_Colour_Count(tmp.file("png.py"), png, out), 1) << out;
+    }
     EXPECT_EQ(Items_By_Layer(back)["Polyline.W-1"], 3);
     EXPECT_EQ(Items_By_Layer(back)["Inner Border"], 4);
 
     std::filesystem::remove(saved);
+    std::filesystem::remove(png);
     Choose({2});
     EXPECT_FALSE(Run(1024, &sheet));
     dna->Set_Batch_Mode(false);
     EXPECT_FALSE(std::filesystem::exists(saved));
+    EXPECT_FALSE(std::filesystem::exists(png));
 }

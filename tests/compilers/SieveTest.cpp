@@ -301,11 +301,21 @@ TEST_F(Sieve, Command678WritesChartAndLedger)
     Write_Opt_Bool(nullptr, root, "OUTPUT_2D_SAVE", true);
     Write_Opt_Bool(nullptr, root, "OUTPUT_2D_AUTOMATIC", false);
     Write_Opt_String(nullptr, root, "OUTPUT_2D_FILE", saved);
+    const std::string png = tmp.file("sieve.png");
+    Write_Opt_Bool(nullptr, root, "OUTPUT_2D_EXPORT", true);
+    Write_Opt_Bool(nullptr, root, "OUTPUT_2D_EXPORT_PNG", true);
+    Write_Opt_String(nullptr, root, "OUTPUT_2D_PNG_FILE_NAME", png);
     Write_Opt_Bool(nullptr, "LEDGER", "OUTPUT_CSV", true);
     Write_Opt_String(nullptr, root, "OUTPUT_CSV_FILE", csv);
     ASSERT_TRUE(Run(678, &sheet)) << ::testing::PrintToString(log.Lines);
     Zb2D_Object back(zbChart);
     ASSERT_TRUE(back.LoadFromFile(saved)) << ::testing::PrintToString(log.Lines);
+    {
+        ASSERT_TRUE(std::filesystem::exists(png)) << ::testing::PrintToString(log.Lines);
+        REQUIRE_PYTHON_MODULES({"PIL"}, "python3-pil");
+        std::string out;
+        EXPECT_GT(Picture_Colour_Count(tmp.file("png.py"), png, out), 1) << out;
+    }
     EXPECT_GT(back.Count(), 60);
     REQUIRE_PYTHON();
     std::string out;
@@ -318,9 +328,11 @@ TEST_F(Sieve, Command678WritesChartAndLedger)
     EXPECT_NE(out.find("S-1|100.0|95.0|5.0 (5.0%)|No. 4 |4.75|10.0|10.0|10.0|90.0"), std::string::npos) << out;
 
     std::filesystem::remove(saved);
+    std::filesystem::remove(png);
     std::filesystem::remove(csv);
     sheet.Add(8, 0, "No. 200");
     EXPECT_FALSE(Run(678, &sheet));
     EXPECT_FALSE(std::filesystem::exists(saved));
+    EXPECT_FALSE(std::filesystem::exists(png));
     EXPECT_FALSE(std::filesystem::exists(csv));
 }

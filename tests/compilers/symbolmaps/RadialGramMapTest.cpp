@@ -9,6 +9,8 @@
 #include "plot2d/Diagram.h"
 #include "plot2d/ZbObjectFactory.h"
 #include "settings/Settings.h"
+#include "tests/common/Outside_Tools.h"
+#include "tests/common/Python_Check.h"
 #include "tests/compilers/Compiler_Test_Env.h"
 #include "tests/compilers/Layer_Counts.h"
 
@@ -202,13 +204,25 @@ TEST_F(RadialGram, Command1018FinishesTheMap)
     Write_Opt_Bool(nullptr, root, "OUTPUT_2D_SAVE", true);
     Write_Opt_Bool(nullptr, root, "OUTPUT_2D_AUTOMATIC", false);
     Write_Opt_String(nullptr, root, "OUTPUT_2D_FILE", saved);
+    const std::string png = tmp.file("radialgram.png");
+    Write_Opt_Bool(nullptr, root, "OUTPUT_2D_EXPORT", true);
+    Write_Opt_Bool(nullptr, root, "OUTPUT_2D_EXPORT_PNG", true);
+    Write_Opt_String(nullptr, root, "OUTPUT_2D_PNG_FILE_NAME", png);
     ASSERT_TRUE(Run(1018, &sheet)) << ::testing::PrintToString(log.Lines);
     Zb2D_Object back(zbMap);
     ASSERT_TRUE(back.LoadFromFile(saved)) << ::testing::PrintToString(log.Lines);
+    {
+        ASSERT_TRUE(std::filesystem::exists(png)) << ::testing::PrintToString(log.Lines);
+        REQUIRE_PYTHON_MODULES({"PIL"}, "python3-pil");
+        std::string out;
+        EXPECT_GT(Picture_Colour_Count(tmp.file("png.py"), png, out), 1) << out;
+    }
     EXPECT_EQ(back.Count(), 6);
 
     std::filesystem::remove(saved);
+    std::filesystem::remove(png);
     Write_Opt_Int(nullptr, "MULTIVAR", "X_COLUMN", 0);
     EXPECT_FALSE(Run(1018, &sheet));
     EXPECT_FALSE(std::filesystem::exists(saved));
+    EXPECT_FALSE(std::filesystem::exists(png));
 }
