@@ -4,7 +4,8 @@
 // "sieve_annotation.txt" in the tables folder, and the row of the sieves actually used. Rows
 // stack upward from 100 above the plot and downward from 0 below it; within a row a label that
 // would overlap one already placed is left out (its tick stays). Boxes are clipped to the
-// plot's size range; ticks and labels outside it are left out.
+// plot's size range; ticks and labels outside it are left out. A row whose block sets no
+// FONT_SIZE: keeps the size of the row before it (1 for the first row).
 //
 // File format: one command per line ("BLOCK:", "HEIGHT:", "FONT_SIZE:", "BOX:", "XLAB:",
 // "XTITLE:", "END:"), command words and block names compared without case, "_" in texts a

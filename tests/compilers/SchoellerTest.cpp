@@ -208,6 +208,26 @@ TEST_F(Schoeller, LogScaleBridgesMissingIonsAndAddsNitrateLast)
     EXPECT_EQ(lines.at("Horizontal Dividers").size(), 5u);
 }
 
+// Two axes stand at 0 and W, and the frame runs from -W to 2W; four axes are W / 3 apart.
+TEST_F(Schoeller, AxisSpacingAndFrame)
+{
+    Fill({{10, 2, 30, 8, 20, 60, 1, 15}});
+    for (const auto& [chosen, spacing] : {std::pair{std::vector<int>{1, 2}, 150.0}, std::pair{std::vector<int>{1, 2, 3, 4}, 50.0}}) {
+        SCOPED_TRACE(chosen.size());
+        Choose(chosen);
+        Zb2D_Object doc(zbChart);
+        TRecording_Object_Factory f;
+        TSchoeller_Compiler s;
+        ASSERT_TRUE(Draw(doc, s)) << ::testing::PrintToString(log.Lines);
+        ASSERT_EQ(s.Vertices.size(), chosen.size());
+        EXPECT_DOUBLE_EQ(s.Vertices[1].X, spacing);
+        const auto& frame = Calls_By_Layer(doc, f, "Save_Line").at("Inner Border");
+        ASSERT_EQ(frame.size(), 4u);
+        EXPECT_DOUBLE_EQ(std::stod(frame[2][1]), -spacing);
+        EXPECT_DOUBLE_EQ(std::stod(frame[2][3]), 150 + spacing);
+    }
+}
+
 TEST_F(Schoeller, RefusalsNameTheirCause)
 {
     struct Case {
