@@ -172,7 +172,7 @@ void TDataSheet_To_Plane_Extractor::Process_Row(int GatorRow)
     Particles.Add(p);
 }
 
-bool Planes_To_Particles(TSuperGrid* Grid, int Direction_Column, int Dip_Column, TParticles& Particles)
+bool Extract_Plane_Particles(TSuperGrid* Grid, int Direction_Column, int Dip_Column, TParticles& Particles)
 {
     {
         TDataSheet_To_Plane_Extractor x(0, Grid, false);

@@ -99,7 +99,7 @@ const TCommand_Source_Loader& Command_Source_Loader();
 // columns. A source without a Z column gives Z 0. A failed load returns false.
 bool Dips_To_Particles(int Command, const std::string& Section, TSuperGrid* Grid, bool Include_Radii,
                        TParticles& Particles);
-bool Planes_To_Particles(TSuperGrid* Grid, int Direction_Column, int Dip_Column, TParticles& Particles);
+bool Extract_Plane_Particles(TSuperGrid* Grid, int Direction_Column, int Dip_Column, TParticles& Particles);
 bool Stereonet_To_Particles(TSuperGrid* Grid, int Data_Type, int Strike_Column, int Dip_Column, int Rake_Column,
                             bool Right_Hand_Rule, double Declination, bool Equal_Area_Projection,
                             TParticles& Particles);

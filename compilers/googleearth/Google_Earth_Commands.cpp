@@ -1,6 +1,7 @@
 #include "compilers/googleearth/Google_Earth_Commands.h"
 #include "compilers/googleearth/GE_BoreMap.h"
 #include "compilers/googleearth/GE_CellMap.h"
+#include "compilers/googleearth/GE_Circles.h"
 #include "compilers/googleearth/GE_Clip2Fly.h"
 #include "compilers/googleearth/GE_Extractor.h"
 #include "compilers/googleearth/GE_Glyphs.h"
@@ -474,11 +475,16 @@ void Register_Commands(TCommand_Registry& Registry)
     Writer<TGE_Vpics>(415, "GE_VPICS_3", "Vert.Pics");
     Writer<TGE_Vpics>(416, "GE_VPICS_1", "Vert.Pics");
     Writer<TGE_NDimages>(366, "GE_NINETY_DEGREE_IMAGES", "Images");
+    Writer<TGE_Circles>(370, "GE_CIRCLES", "Circles");
+    Writer<TGE_ClaimMap>(371, "GE_CLAIMMAP", "Claims");
+    Writer<TGE_Lease_Map>(391, "GE_LEASE_MAP_ADVANCED", "Leases");
+    Writer<TGE_PreDefPoly>(407, "PREDEF_POLY", "Polygons");
     // The writers do the work when the executor finishes output 3; the row only says so.
     TCommand_Row row;
-    row.Commands = {144, 366, 367, 368, 369, 372, 373, 374, 375, 376, 377, 378, 379, 380, 381, 382, 383,
-                    384, 385, 386, 387, 388, 389, 390, 392, 393, 394, 395, 396, 397, 398, 399, 400, 401,
-                    403, 404, 405, 406, 409, 410, 411, 412, 413, 414, 415, 416, 564, 575, 579, 914, 915, 1041};
+    row.Commands = {144, 366, 367, 368, 369, 370, 371, 372, 373, 374, 375, 376, 377, 378, 379, 380, 381, 382,
+                    383, 384, 385, 386, 387, 388, 389, 390, 391, 392, 393, 394, 395, 396, 397, 398, 399, 400,
+                    401, 403, 404, 405, 406, 407, 409, 410, 411, 412, 413, 414, 415, 416, 564, 575, 579, 914,
+                    915, 1041};
     row.Outputs = {3};
     row.Body = [](TMaster_Compiler&, TCommand_Context&) { return true; };
     Registry.Register(std::move(row));

@@ -1,15 +1,15 @@
 #pragma once
-// The Google Earth commands that run: 390 icon placemarks (GE_ICONS, GE, GE_HOTLINK), 393 one
-// line per row (GE_LINES), 403 one polygon along all rows (GE_POLYGON, GE) and 405 one
-// polyline along all rows (GE_POLYLINE, GE), 404 and 406 one polygon or polyline per row from
-// the vertex datasheet file the row names (GE_POLYGONS, GE_POLYLINES, GE). Each is a KML writer
-// that walks its datasheet (the main one, or its section's file source) and writes as it goes;
-// the executor packs and shows the KMZ. 413 tours sites row by row and 389 flies golf holes.
-// Others write from options and copied text alone: the
-// fly-over tours 144 and 372, the sea-level animation 383, the legend overlay 392 and the
+// The Google Earth commands. Row-driven KML writers walk their datasheet (the main one, or their
+// section's file source) and write as they go: icons 390, lines 393, polygons and polylines
+// 403-406, circles 370, claims 371 and leases 391, cell maps 369, arcs and pipes 394-396, 400 and
+// 401, glyphs 373-376 and 412, images and labels 377-382 and 409, upright pictures 366 and
+// 414-416, fly-over tours 384-388, the site tour 413, golf holes 389 and survey traverses 914 and
+// 915. Others write from the project database (borehole maps 367 and 368, strata logs 410 and
+// 411), from shipped outlines (country and state outlines 407) or from options and copied text
+// alone: the fly-overs 144 and 372, the sea-level animation 383, the legend overlay 392, the
 // project's perimeter 397-399 and calibration circles 1041; 564, 575 and 579 place saved 2D
-// diagrams.
-// Register_Commands adds their command rows (output kind 3, a body that only succeeds) and the
+// diagrams. The executor packs and shows the KMZ.
+// Register_Commands adds their command row (output kind 3, a body that only succeeds) and the
 // writers to the KML writer registry, and rows 207-213, the KML extraction into the current
 // datasheet.
 

@@ -1,9 +1,11 @@
 #include "compilers/grid/Grid_Commands.h"
 
 #include "compilers/grid/Contour_Intervals.h"
+#include "compilers/grid/Delaunay_Map.h"
 #include "compilers/grid/Grid_From_XYZ.h"
 #include "compilers/grid/Grid_Report_Rows.h"
 #include "compilers/grid/Grid_To_Map.h"
+#include "compilers/grid/Total_Depth_Grid.h"
 #include "compilers/stats/Stats_Commands.h"
 
 #include "commands/Command_Registry.h"
@@ -92,7 +94,7 @@ bool Show_Statistics(const std::string& Grid_File)
 
 // The steps after a grid was made: saved (or the command fails), shown, exported, reported.
 bool Finish_XYZ_Grid(TMaster_Compiler& Run, std::unique_ptr<TVN_Grid> Grid, const std::string& What,
-                     bool Statistics)
+                     bool Statistics, bool Exported = true)
 {
     const std::string file = File("GRIDMAP", "OUTPUT_GRID");
     // A save that raises (a missing folder, a full disk) fails the command like one that fails.
@@ -102,7 +104,7 @@ bool Finish_XYZ_Grid(TMaster_Compiler& Run, std::unique_ptr<TVN_Grid> Grid, cons
     Grid.reset();
     if (!saved) return false;
     bool ok = Run.Display_Output_Grid("GRIDMAP", "OUTPUT_GRID");
-    ok = Export_Output_Grid("GRIDMAP") && ok;
+    if (Exported) ok = Export_Output_Grid("GRIDMAP") && ok;
     if (Statistics) ok = Show_Statistics(file) && ok;
     return ok;
 }
@@ -189,11 +191,22 @@ void Register_Commands(TCommand_Registry& Registry)
     };
     Registry.Register(std::move(xyz));
     Registry.Register(Body_Row(845, Grid_Dips));
+    Add_Delaunay_Rows(Registry);
     Registry.Register(Body_Row(1050, [](TMaster_Compiler& Run, TCommand_Context& Context) {
         std::unique_ptr<TVN_Grid> grid;
         if (!Snap_XYZ_To_Grid(1050, Context.Grid, grid)) return false;
         return Finish_XYZ_Grid(Run, std::move(grid), "snapped XYZ grid", false);
     }));
+    TCommand_Row total_depth = Body_Row(1001, [](TMaster_Compiler& Run, TCommand_Context& Context) {
+        std::unique_ptr<TVN_Grid> grid;
+        if (!Make_Total_Depth_Grid(1001, Context.Grid, grid, File("GRIDMAP", "OUTPUT_GRID"), true, Run.Ledger))
+            return false;
+        return Finish_XYZ_Grid(Run, std::move(grid), "total-depth grid", true, false);
+    });
+    total_depth.Output_Files = [](const TMaster_Compiler&) {
+        return std::vector<std::string>{Read_Opt_Filename("GRIDMAP", "OUTPUT_GRID", "")};
+    };
+    Registry.Register(std::move(total_depth));
     Registry.Register(Grid_Tool_Row(
         256, "GRID_TO_BOOLEAN",
         [](const std::string& s) {

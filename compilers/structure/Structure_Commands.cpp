@@ -4,7 +4,9 @@
 #include "commands/Command_Data_Source.h"
 #include "commands/Command_Registry.h"
 #include "commands/Master_Compiler.h"
+#include "compilers/structure/Stereo_3D.h"
 #include "compilers/structure/Stereonet_Control.h"
+#include "compilers/structure/Three_Point_Object.h"
 #include "datasheet/Orientation_Extract.h"
 #include "datasheet/SuperGrid_Core.h"
 #include "plot2d/Diagram.h"
@@ -70,6 +72,37 @@ TCommand_Row Map_Row()
     return row;
 }
 
+TCommand_Row Three_Point_Row()
+{
+    TCommand_Row row;
+    row.Commands = {161};
+    row.Outputs = {5};
+    row.Body = [](TMaster_Compiler& Run, TCommand_Context&) {
+        if (!Run.Zb2D) return false;
+        Three_Point_Object solver;
+        solver.Zb2D = Run.Zb2D.get();
+        return solver.Contour();
+    };
+    return row;
+}
+
+TCommand_Row Stereo_3D_Row()
+{
+    TCommand_Row row;
+    row.Commands = {1017};
+    row.Outputs = {2};
+    row.Data_Source_Section = "STEREO_3D";
+    row.Loader = TData_Source_Loader::Command_Columns;
+    row.Body = [](TMaster_Compiler& Run, TCommand_Context& Context) {
+        if (!Run.Zb3D) return false;
+        TStereo_3D_Controller net(Context.Grid);
+        net.Zb3D = Run.Zb3D.get();
+        if (Context.External_Source) net.External_Columns = Context.Columns;
+        return net.Diagram_From_Datasheet();
+    };
+    return row;
+}
+
 } // namespace
 
 void Register_Commands(TCommand_Registry& Registry)
@@ -78,6 +111,8 @@ void Register_Commands(TCommand_Registry& Registry)
     Registry.Register(Grid_Row());
     Registry.Register(Logs_Row());
     Registry.Register(Map_Row());
+    Registry.Register(Three_Point_Row());
+    Registry.Register(Stereo_3D_Row());
 }
 
 void Install_Command_Source_Loader()

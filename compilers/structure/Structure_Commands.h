@@ -2,7 +2,8 @@
 // The stereonet commands, charts of the executor: 743 from the datasheet (or the STEREO
 // DATA_SOURCE file, whose three mapped columns are strike, dip and rake) and 273 from a grid's
 // slopes (GRID_2_STEREONET INPUT_GRID), 468 from the fracture logs (a chart) and 744, a map of
-// one small net per borehole.
+// one small net per borehole; 161, the three-point problem on a map;
+// 1017, the 3D stereonet scene (or its STEREO_3D DATA_SOURCE file, mapped direction and dip).
 
 class TCommand_Registry;
 

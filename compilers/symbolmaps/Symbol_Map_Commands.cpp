@@ -8,6 +8,7 @@
 #include "compilers/symbolmaps/Polygon_Tables.h"
 #include "compilers/symbolmaps/Radial_Diagram_Maps.h"
 #include "compilers/symbolmaps/RadialGram_Map.h"
+#include "compilers/symbolmaps/SpindleGram.h"
 #include "compilers/symbolmaps/Strike_Dip_Map.h"
 #include "compilers/symbolmaps/Wind_Rose.h"
 #include "plot2d/Diagram.h"
@@ -94,6 +95,24 @@ TCommand_Row CircleGram_Row()
     return row;
 }
 
+// The spindles go into the run's scene.
+TCommand_Row SpindleGram_Row()
+{
+    TCommand_Row row;
+    row.Commands = {1019};
+    row.Outputs = {2};
+    row.Data_Source_Section = "SPINDLEGRAM";
+    row.Loader = TData_Source_Loader::Command_Columns;
+    row.Body = [](TMaster_Compiler& Run, TCommand_Context& Context) {
+        if (!Run.Zb3D) return false;
+        TSpindleGram_Compiler spindles(static_cast<std::uint32_t>(Run.Command), Context.Grid, false);
+        if (Context.External_Source) spindles.External_Columns = Context.Columns;
+        spindles.Zb3D = Run.Zb3D.get();
+        return spindles.ProcessMe();
+    };
+    return row;
+}
+
 }  // namespace
 
 void Register_Commands(TCommand_Registry& Registry)
@@ -108,6 +127,7 @@ void Register_Commands(TCommand_Registry& Registry)
     Registry.Register(Radial_Map_Row<TWind_Rose_Compiler>(1083, "WINDROSE"));
     Registry.Register(Radial_Map_Row<TRadialGram_Map_Compiler>(1018, "MULTIVAR"));
     Registry.Register(CircleGram_Row());
+    Registry.Register(SpindleGram_Row());
 }
 
 }  // namespace Symbol_Map_Commands

@@ -69,7 +69,7 @@ TEST_F(OrientationExtract, DipsAreStoredNegativeAndStrikesTurnClockwise)
         EXPECT_EQ(p.Color.Dat, (std::vector<std::int32_t>{7, 7, 7}));
     }
     TParticles planes;
-    ASSERT_TRUE(Planes_To_Particles(&g, 5, 6, planes));
+    ASSERT_TRUE(Extract_Plane_Particles(&g, 5, 6, planes));
     EXPECT_EQ(planes.Azi1.Dat, (std::vector<double>{300, 10, 200}));
     EXPECT_EQ(planes.Dip1.Dat, (std::vector<double>{30, 45, 5}));
 }
