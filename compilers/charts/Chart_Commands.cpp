@@ -6,11 +6,13 @@
 #include "compilers/charts/Pop_Class_Compiler.h"
 #include "compilers/charts/QAPF.h"
 #include "compilers/charts/Sphere_Plot.h"
+#include "compilers/charts/Sieve.h"
 #include "compilers/charts/Ternary_Compiler.h"
 
 #include "commands/Command_Registry.h"
 #include "commands/Master_Compiler.h"
 #include "datasheet/SuperGrid_Core.h"
+#include "plot2d/Diagram.h"
 #include "settings/Settings.h"
 
 #include <algorithm>
@@ -192,6 +194,30 @@ TCommand_Row Dendrogram_Row()
     return row;
 }
 
+// Command 678: the ledger is prepared, and finished after success, only with GENERATE_REPORT.
+TCommand_Row Sieve_Row()
+{
+    TCommand_Row row;
+    row.Commands = {678};
+    row.Outputs = {0};
+    row.Data_Source_Section = "SIEVE";
+    row.Loader = TData_Source_Loader::Command_Columns;
+    row.Body = [](TMaster_Compiler& Run, TCommand_Context& Context) {
+        if (!Run.Zb2D) return false;
+        const bool report = Read_Opt_Bool("SIEVE", "GENERATE_REPORT", false);
+        if (report) Run.Prepare_Output(4);
+        TSieve_Analysis sieve;
+        if (Context.External_Source) sieve.External_Columns = Context.Columns;
+        Zb2D_Object* chart = Run.Zb2D.get();
+        if (!sieve.Process(Context.Grid, chart, Run.Ledger)) {
+            Run.Release_Ledger();
+            return false;
+        }
+        return !report || Run.Finish_Output(4);
+    };
+    return row;
+}
+
 }  // namespace
 
 void Register_Commands(TCommand_Registry& Registry)
@@ -207,6 +233,7 @@ void Register_Commands(TCommand_Registry& Registry)
     Registry.Register(Population_Classification_Row());
     Registry.Register(Point_Distance_Stats_Row());
     Registry.Register(Dendrogram_Row());
+    Registry.Register(Sieve_Row());
 }
 
 }  // namespace Chart_Commands
