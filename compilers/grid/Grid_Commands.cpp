@@ -3,6 +3,7 @@
 #include "compilers/grid/Contour_Intervals.h"
 #include "compilers/grid/Delaunay_Map.h"
 #include "compilers/grid/Grid_From_XYZ.h"
+#include "compilers/grid/Grid_Math_Resample.h"
 #include "compilers/grid/Grid_Report_Rows.h"
 #include "compilers/grid/Grid_To_Map.h"
 #include "compilers/grid/Total_Depth_Grid.h"
@@ -267,6 +268,9 @@ void Register_Commands(TCommand_Registry& Registry)
                                          Flag(s, "BACKGROUND_TO_ZERO"), Real(s, "BACKGROUND_THRESHOLD"));
         },
         true));
+    Add_Grid_Math_Rows(Registry);
+    Registry.Register(Grid_Tool_Row(
+        308, "GRID_RESAMPLE", [](const std::string&) { return TGrid_Resample_Compiler().Process(); }, true));
     Registry.Register(Map_Row(258, [](Zb2D_Object& Map) {
         TSlopeMap slope;
         slope.zb2d = &Map;

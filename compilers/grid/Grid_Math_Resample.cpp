@@ -1,0 +1,259 @@
+#include "compilers/grid/Grid_Math_Resample.h"
+
+#include "commands/Command_Registry.h"
+#include "commands/Master_Compiler.h"
+#include "core/Geometry.h"
+#include "core/TypeDefs.h"
+#include "core/VN_MultiThread.h"
+#include "gridding/QuadTree.h"
+#include "gridding/VN_Grid.h"
+#include "modelling/Model_Checks.h"
+#include "settings/Logger.h"
+#include "settings/ProjectData.h"
+#include "settings/Settings.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace {
+
+const char* const Math = "GRIDMATH";
+const char* const Resample = "GRID_RESAMPLE";
+
+bool Valid(double v) { return !TVN_Grid::Is_Null(v); }
+
+bool Inside_Extent(const TVN_Grid& g, double x, double y)
+{
+    return g.X_Min <= x && x <= g.X_Max && g.Y_Min <= y && y <= g.Y_Max;
+}
+
+}  // namespace
+
+TGrid_Math_Compiler::TGrid_Math_Compiler()
+    : Grid_00_Name(Read_Opt_Filename(Math, "INPUT_FILE", "")),
+      Output_Name(Read_Opt_Filename(Math, "OUTPUT_FILE", "")),
+      Null_Logic(Read_Opt_Int(Math, "NULL_LOGIC", 0)),
+      Null_Result(Read_Opt_Float(Math, "NULL_RESULT", 0.0)),
+      Null_Value(Read_Opt_Float(Math, "NULL_VALUE", 0.0))
+{
+    for (int n = 1; n <= 10; ++n) {
+        auto op = std::make_unique<TOpValues>();
+        if (op->ReadFromIni(Math, n)) Ops.push_back(std::move(op));
+    }
+}
+
+bool TGrid_Math_Compiler::Process()
+{
+    auto A = std::make_unique<TVN_Grid>();
+    if (!Load_Grid_Logged(A.get(), Grid_00_Name, "primary grid-math input grid", nullptr, true)) return false;
+    auto C = std::make_unique<TVN_Grid>();
+    std::unique_ptr<TVN_Grid> B;
+    for (const std::unique_ptr<TOpValues>& op : Ops) {
+        if (Math_Op_Needs_B(op->OpType)) {
+            B = std::make_unique<TVN_Grid>();
+            if (!Load_Grid_Logged(B.get(), op->Mod_Name, "secondary grid-math input grid", nullptr, true)) {
+                Current_Logger->Add("Warning: Unable to load secondary grid-math input grid \"" + op->Mod_Name + "\".");
+                return false;
+            }
+        }
+        if (!Grid_Math(*A, Grid_00_Name, op->OpType, op->Constant, B.get(), op->Mod_Name, C.get(), Null_Logic,
+                       Null_Result, Null_Value))
+            return false;
+        std::swap(A, C);
+    }
+    return Save_Grid_Logged(A.get(), Output_Name, "grid-math output", nullptr, true);
+}
+
+TGrid_Resample_Compiler::TGrid_Resample_Compiler()
+    : input_file(Read_Opt_Filename(Resample, "INPUT_GRID", "")),
+      output_file(Read_Opt_Filename(Resample, "OUTPUT_GRID", "")),
+      Replacement(Read_Opt_Float(Resample, "REPLACEMENT", 0.0)),
+      Filter_Style(Read_Opt_Int(Resample, "FILTER_SIZE", 0)),
+      Sector_Based(Read_Opt_Bool(Resample, "SECTOR_BASED", false)),
+      Nearest_Neighbor(Read_Opt_Bool(Resample, "NEAREST_NEIGHBOR", false)),
+      Sectors(Read_Opt_Int(Resample, "SECTORS", 0)),
+      Use_Null(Read_Opt_Bool(Resample, "USE_NULL", false)),
+      Interpolate_Outside(Read_Opt_Bool(Resample, "OUTSIDE_INTERPOLATE", false))
+{
+}
+
+void Resample_Nearest_Node(const TVN_Grid& Input, TVN_Grid& Output, double Replacement, bool Interpolate_Outside)
+{
+    VN_MultiThread(0, Output.X_Nodes - 1, [&](int i) {
+        const double x = Output.X_Global(i);
+        for (int j = 0; j < Output.Y_Nodes; ++j) {
+            const double y = Output.Y_Global(j);
+            if (!Interpolate_Outside && !Inside_Extent(Input, x, y)) {
+                Output.Save_Node(i, j, Replacement);
+                continue;
+            }
+            const int ix = std::clamp(Input.X_Local(x), 0, std::max(Input.X_Nodes - 1, 0));
+            const int iy = std::clamp(Input.Y_Local(y), 0, std::max(Input.Y_Nodes - 1, 0));
+            Output.Save_Node(i, j, Input.Node(ix, iy));
+        }
+    }, "Resampling grid using nearest neighbor ...");
+}
+
+void Resample_Weighted(const TVN_Grid& Input, TVN_Grid& Output, int Neighbours, double Replacement,
+                       bool Interpolate_Outside)
+{
+    // Every input node, nulls included, so that a null among the nearest takes a place.
+    const std::size_t count = static_cast<std::size_t>(std::max(Input.X_Nodes, 0)) * std::max(Input.Y_Nodes, 0);
+    std::vector<double> xs, ys, zs;
+    xs.reserve(count), ys.reserve(count), zs.reserve(count);
+    for (int i = 0; i < Input.X_Nodes; ++i)
+        for (int j = 0; j < Input.Y_Nodes; ++j) {
+            xs.push_back(Input.X_Global(i));
+            ys.push_back(Input.Y_Global(j));
+            zs.push_back(Input.Node(i, j));
+        }
+    // The quadtree refuses points outside its bounds: they hold the last nodes too.
+    const double x_last = Input.X_Global(std::max(Input.X_Nodes - 1, 0));
+    const double y_last = Input.Y_Global(std::max(Input.Y_Nodes - 1, 0));
+    const TXYRect bounds{std::min(Input.X_Min, x_last), std::max(Input.Y_Max, y_last), std::max(Input.X_Max, x_last),
+                         std::min(Input.Y_Min, y_last)};
+    std::unique_ptr<TQTree> tree = TQTree::Build(bounds, count, xs.data(), ys.data(), zs.data());
+    {
+        // The search index is made once here, before the workers share it.
+        TXYNodeArray warm;
+        tree->FindPoints(1, TXY{bounds.xMin, bounds.yMin}, warm);
+    }
+    VN_MultiThread(0, Output.X_Nodes - 1, [&](int i) {
+        std::unique_ptr<TQTree> search = TQTree::Clone(*tree);
+        TXYNodeArray found;
+        const double x = Output.X_Global(i);
+        for (int j = 0; j < Output.Y_Nodes; ++j) {
+            const double y = Output.Y_Global(j);
+            if (!Interpolate_Outside && !Inside_Extent(Input, x, y)) {
+                Output.Save_Node(i, j, Replacement);
+                continue;
+            }
+            const int n = search->FindPoints(Neighbours, TXY{x, y}, found);
+            double value = No_Data_Value;
+            if (n > 0) {
+                const auto d2 = [&](const TXYNode& p) {
+                    return (p.XY.x - x) * (p.XY.x - x) + (p.XY.y - y) * (p.XY.y - y);
+                };
+                if (std::sqrt(d2(found[0])) <= 1e-7 && Valid(found[0].Z)) {
+                    value = found[0].Z;
+                } else {
+                    double sum = 0, weights = 0;
+                    for (int k = 0; k < n; ++k) {
+                        const double e = d2(found[k]);
+                        if (!Valid(found[k].Z) || e <= 0) continue;
+                        sum += found[k].Z / e;
+                        weights += 1 / e;
+                    }
+                    if (std::fabs(weights) > 1e-12) value = sum / weights;
+                }
+            }
+            Output.Save_Node(i, j, value);
+        }
+    }, "Resampling grid ...");
+}
+
+int Azimuth_Sector(int Degrees, int Sectors)
+{
+    if (Sectors < 1 || Sectors > 360) return -1;
+    if (Degrees == 360) Degrees = 0;
+    if (Degrees < 0 || Degrees > 359) return -1;
+    const int s = Degrees / (360 / Sectors);
+    return s < Sectors ? s : -1;
+}
+
+void Resample_Sectors(const TVN_Grid& Input, TVN_Grid& Output, int Sectors)
+{
+    struct TSlot {
+        bool Filled = false;
+        double Value = 0;
+        double E = 0;
+    };
+    // The valid input nodes, column by column, row by row.
+    struct TNode {
+        double x, y, z;
+    };
+    std::vector<TNode> nodes;
+    for (int i = 0; i < Input.X_Nodes; ++i)
+        for (int j = 0; j < Input.Y_Nodes; ++j)
+            if (Valid(Input.Node(i, j))) nodes.push_back({Input.X_Global(i), Input.Y_Global(j), Input.Node(i, j)});
+    VN_MultiThread(0, Output.X_Nodes - 1, [&](int i) {
+        std::vector<TSlot> slots(static_cast<std::size_t>(Sectors));
+        const double x = Output.X_Global(i);
+        for (int j = 0; j < Output.Y_Nodes; ++j) {
+            const double y = Output.Y_Global(j);
+            // Beyond half a cell outside the input, or over a hole of it, no value is made.
+            const int ix = Input.X_Local(x), iy = Input.Y_Local(y);
+            if (!Input.Inside(ix, iy) || !Valid(Input.Node(ix, iy))) {
+                Output.Save_Node(i, j, No_Data_Value);
+                continue;
+            }
+            std::fill(slots.begin(), slots.end(), TSlot{});
+            bool exact = false;
+            double value = No_Data_Value;
+            for (const TNode& p : nodes) {
+                const double e = (p.x - x) * (p.x - x) + (p.y - y) * (p.y - y);
+                if (std::fabs(e) <= 1e-7) {
+                    value = p.z;
+                    exact = true;
+                    break;
+                }
+                const int f = static_cast<int>(Round_Half_Even(Azimuth_Between(x, y, p.x, p.y)));
+                const int s = Azimuth_Sector(f, Sectors);
+                if (s < 0) continue;
+                TSlot& slot = slots[static_cast<std::size_t>(s)];
+                if (!slot.Filled || slot.E > e) slot = TSlot{true, p.z, e};
+            }
+            if (!exact) {
+                double sum = 0, weights = 0;
+                for (const TSlot& slot : slots)
+                    if (slot.Filled) {
+                        sum += slot.Value / slot.E;
+                        weights += 1 / slot.E;
+                    }
+                if (std::fabs(weights) > 1e-12) value = sum / weights;
+            }
+            Output.Save_Node(i, j, value);
+        }
+    }, "Resampling grid ...");
+}
+
+bool TGrid_Resample_Compiler::Process()
+{
+    auto input = std::make_unique<TVN_Grid>();
+    if (!Load_Grid_Logged(input.get(), input_file, "grid-resample input grid", nullptr, true)) return false;
+    if (!Project) return false;
+    const TModel_Axis x{Project->X.Min, Project->X.Spacing, Project->X.Nodes};
+    const TModel_Axis y{Project->Y.Min, Project->Y.Spacing, Project->Y.Nodes};
+    std::unique_ptr<TVN_Grid> output = TVN_Grid::Create_To_Project_Dimensions(x, y);
+    output->Set_Dimensions_And_Allocate_Grid_Memory(x, y);
+    output->Initialize(No_Data_Value);
+    output->Z_Min = 1e27;
+    output->Z_Max = -1e27;
+    const double replacement = Use_Null ? No_Data_Value : Replacement;
+    if (Nearest_Neighbor) {
+        Resample_Nearest_Node(*input, *output, replacement, Interpolate_Outside);
+    } else if (Sector_Based) {
+        if (Sectors < 1 || Sectors > 360) {
+            Current_Logger->Add("ERROR: Grid resampling sector count must be between 1 and 360.");
+            return false;
+        }
+        Resample_Sectors(*input, *output, Sectors);
+    } else {
+        const int neighbours = Filter_Style == 1 ? 9 : Filter_Style == 2 ? 16 : 4;
+        Resample_Weighted(*input, *output, neighbours, replacement, Interpolate_Outside);
+    }
+    return Save_Grid_Logged(output.get(), output_file, "grid-resample output", nullptr, true);
+}
+
+void Add_Grid_Math_Rows(TCommand_Registry& Registry)
+{
+    TCommand_Row math;
+    math.Commands = {978};
+    math.Body = [](TMaster_Compiler& Run, TCommand_Context&) {
+        bool ok = false;
+        if (!Run_Guarded_Step([&] { ok = TGrid_Math_Compiler().Process(); })) return false;
+        return ok && Run.Display_Output_Grid(Math, "OUTPUT_FILE");
+    };
+    Registry.Register(std::move(math));
+}
