@@ -199,6 +199,54 @@ TEST_F(Grid_Math_Rows, RefusalsWriteNothing)
     EXPECT_FALSE(std::filesystem::exists(out));
 }
 
+// Five operations under policy 2 on grids with holes equal the same chain in numpy.
+TEST_F(Grid_Math_Rows, ChainEqualsNumpy)
+{
+    REQUIRE_PYTHON_MODULES({"numpy"}, "python3-numpy");
+    const int nx = 9, ny = 7;
+    const auto a = [](int i, int j) { return (i + 2 * j) % 6 == 0 ? Null : std::cos(i * 0.9) * 12 - j; };
+    const auto b = [](int i, int j) { return (3 * i + j) % 7 == 0 ? Null : (i * j) % 4 == 1 ? 0.0 : 0.5 * i - j; };
+    Write_Grid(a_file, nx, ny, a);
+    Write_Grid(b_file, nx, ny, b);
+    Write_Opt_Int(nullptr, "GRIDMATH", "NULL_LOGIC", 2);
+    Op(1, true, 1, 0, b_file);   // A + B
+    Op(2, true, 5, 3, "");       // x 3
+    Op(3, true, 2, 2, "");       // - 2
+    Op(4, true, 9, 0, b_file);   // / B, 0 where B is 0
+    Op(5, true, 10, 0, "");      // absolute value
+    ASSERT_TRUE(Run(978));
+    const std::vector<double> got = Nodes(out);
+    ASSERT_EQ(got.size(), static_cast<std::size_t>(nx * ny));
+    const std::string got_file = tmp.file("got.txt");
+    {
+        std::ofstream f(got_file);
+        f.precision(17);
+        for (double v : got) f << v << "\n";
+    }
+    std::ostringstream py;
+    py << "import numpy as np\n"
+       << "i,j=np.meshgrid(np.arange(" << nx << "),np.arange(" << ny << "),indexing='ij')\n"
+       << "A=np.cos(i*0.9)*12-j\nA[(i+2*j)%6==0]=np.nan\n"
+       << "B=np.where((i*j)%4==1,0.0,0.5*i-j)\nB[(3*i+j)%7==0]=np.nan\n"
+       << "def two(a,b,f):\n"
+       << "    both=np.isnan(a)&np.isnan(b)\n"
+       << "    r=f(np.nan_to_num(a),np.nan_to_num(b))\n"
+       << "    r[both]=np.nan\n    return r\n"
+       << "def one(a,f):\n    return f(np.nan_to_num(a))\n"
+       << "with np.errstate(divide='ignore',invalid='ignore'):\n"
+       << "    r=two(A,B,lambda a,b:a+b)\n"
+       << "    r=one(r,lambda a:a*3)\n"
+       << "    r=one(r,lambda a:a-2)\n"
+       << "    r=two(r,B,lambda a,b:np.where(np.abs(b)<=1e-12,0.0,a/np.where(b==0,1,b)))\n"
+       << "    r=one(r,np.abs).ravel()\n"
+       << "got=np.loadtxt('" << got_file << "')\ngot[got<=-9.99999e26]=np.nan\n"
+       << "ok=np.array_equal(np.isnan(r),np.isnan(got)) and np.allclose(r[~np.isnan(r)],got[~np.isnan(got)],"
+          "rtol=1e-12,atol=0)\n"
+       << "print(np.isnan(r).sum(),np.nanmax(np.abs(r-got)))\nraise SystemExit(0 if ok else 1)\n";
+    std::string output;
+    EXPECT_TRUE(Run_Python(tmp.file("check.py"), py.str(), output)) << output;
+}
+
 class Grid_Resample_Rows : public Compiler_Test_Env {
 protected:
     void SetUp() override
