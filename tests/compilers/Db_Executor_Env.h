@@ -1,0 +1,82 @@
+#pragma once
+// The executor over a project database: once the test has filled the fixture database,
+// Open_Executor opens it as the current one, points the tables at the shipped folder, opens an
+// empty command catalogue, puts the family's rows alone in the registry with no executor services
+// and the output services the test names, turns off 2D and 3D output and sets batch mode.
+// TearDown puts everything back.
+
+#include "commands/Command_Registry.h"
+#include "commands/Executor_Services.h"
+#include "commands/Master_Compiler.h"
+#include "commands/Output_Services.h"
+#include "commands/dmCommand.h"
+#include "database/VnDmF.h"
+#include "platform/Dialogs.h"
+#include "settings/Settings.h"
+#include "tests/database/DmfTestEnv.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+class Db_Executor_Env : public DmfFixture {
+protected:
+    // Project_Batch false leaves the project out of batch mode (dialogs are still scripted).
+    void Open_Executor(const std::function<void(TCommand_Registry&)>& Register, TOutput_Services Outputs = {},
+                       bool Project_Batch = true)
+    {
+        Open();
+        saved_dmf = dmf;
+        dmf = dm.get();
+        dna->Set_Tables_Folder(std::string(VN_TABLES_DIR) + "/");
+        Set_Command_Script_Program_Folder(tmp.file("no-program-folder"));
+        std::filesystem::create_directories(tmp.file("catalogue"));
+        Open_Command_Catalogue(nullptr, tmp.file("catalogue"));
+        TCommand_Registry r;
+        Register(r);
+        saved_registry = Set_Command_Registry(std::move(r));
+        saved_services = Register_Executor_Services({});
+        saved_outputs = Register_Output_Services(std::move(Outputs));
+        Set_Dialog_Batch_Mode(true);
+        if (Project_Batch) dna->Set_Batch_Mode(true);
+        Write_Opt_Int(nullptr, "GENERAL", "CREATE_2D", 0);
+        Write_Opt_Int(nullptr, "GENERAL", "CREATE_3D", 0);
+        opened = true;
+    }
+    void TearDown() override
+    {
+        if (opened) {
+            dna->Set_Batch_Mode(false);
+            Set_Dialog_Batch_Mode(false);
+            Register_Output_Services(std::move(saved_outputs));
+            Register_Executor_Services(std::move(saved_services));
+            Set_Command_Registry(std::move(saved_registry));
+            Close_Command_Catalogue();
+            Set_Command_Script_Program_Folder(std::string());
+            dmf = saved_dmf;
+        }
+        DmfFixture::TearDown();
+    }
+    bool Run(int command, TSuperGrid* sheet = nullptr)
+    {
+        TMaster_Compiler run;
+        run.Command = command;
+        run.SuperGrid = sheet;
+        return run.Process();
+    }
+    std::string Logged() const
+    {
+        std::string all;
+        for (const std::string& l : log.Lines) all += l + "\n";
+        return all;
+    }
+
+private:
+    bool opened = false;
+    Tdmf* saved_dmf = nullptr;
+    TCommand_Registry saved_registry;
+    TExecutor_Services saved_services;
+    TOutput_Services saved_outputs;
+};
