@@ -320,14 +320,7 @@ bool THydrograph::Make_Map()
     bool abandoned = false;
     for (Locations->First(); !Locations->Eof(); Locations->Next()) {
         Zb2D_Object single(zbMap);
-        Zb2D = &single;
-        const bool made = Make_Diagram();
-        Zb2D = nullptr;
-        if (!made) continue;
-        if (Water_Levels.List.empty()) {
-            Devavu_Warning("Borehole " + name.AsString() + " has no water levels; its hydrograph is skipped.", 0);
-            continue;
-        }
+        if (!Make_Borehole_Diagram(single, name.AsString())) continue;
         const xy_type at{x.AsFloat(), y.AsFloat()};
         Rectangle_Type box{};
         // After an abandoned search the remaining boxes stay centred.
@@ -338,6 +331,19 @@ bool THydrograph::Make_Map()
         const double dx = 0.01 * Wb, dy = 0.01 * Hb;
         Draw_Callout_Box(at, New_Rectangle(box.X_Min - dx, box.Y_Min - dy, box.X_Max + dx, box.Y_Max + dy), style, Zb2D_Map);
         if (single.Rescale(box)) Zb2D_Map->Append(single);
+    }
+    return true;
+}
+
+bool THydrograph::Make_Borehole_Diagram(Zb2D_Object& Single, const std::string& Name)
+{
+    Zb2D = &Single;
+    const bool made = Make_Diagram();
+    Zb2D = nullptr;
+    if (!made) return false;
+    if (Water_Levels.List.empty()) {
+        Devavu_Warning("Borehole " + Name + " has no water levels; its hydrograph is skipped.", 0);
+        return false;
     }
     return true;
 }
@@ -354,14 +360,7 @@ bool THydrograph::Make_Billboards()
     const TField& lat = Locations->FieldByName("ProjectY");
     for (Locations->First(); !Locations->Eof(); Locations->Next()) {
         Zb2D_Object single(zbChart);
-        Zb2D = &single;
-        const bool made = Make_Diagram();
-        Zb2D = nullptr;
-        if (!made) continue;
-        if (Water_Levels.List.empty()) {
-            Devavu_Warning("Borehole " + name.AsString() + " has no water levels; its hydrograph is skipped.", 0);
-            continue;
-        }
+        if (!Make_Borehole_Diagram(single, name.AsString())) continue;
         // A panel that cannot be made has its error line; the others still stand.
         maker->Draw(name.AsString(), single, lon.AsFloat(), lat.AsFloat());
     }
