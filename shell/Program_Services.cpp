@@ -35,6 +35,7 @@
 #include "compilers/utility/HyperMap_Builder.h"
 #include "compilers/utility/Utility_Commands.h"
 #include "compilers/hydrochem/Hydrochem_Commands.h"
+#include "compilers/stats/Scattergram.h"
 #include "compilers/stats/Stats_Commands.h"
 #include "compilers/charts/Chart_Commands.h"
 #include "compilers/timegraphs/Time_Graph_Commands.h"
@@ -69,6 +70,7 @@
 #include "modelling/Grid_Filters.h"
 #include "modelling/Grid_Methods.h"
 #include "modelling/ModPlot.h"
+#include "modelling/Polyfit.h"
 #include "modelling/Render_Grid.h"
 #include "modelling/Solid_Estimator_Families.h"
 #include "modelling/Diagram_Conversions.h"
@@ -306,6 +308,11 @@ void Install_Program_Services()
     Install_Project_Switching();
     // Automatic scales of 3D strip-log data columns read their limits from the borehole database.
     Set_Track_Limits_Reader(Read_Track_Limits);
+    Set_Polynomial_Regression([](const std::vector<xy_type>& Points, int Order, double X_Min, double X_Max,
+                                 double Y_Min, double Y_Max, TPolynomial_Fit& Fit) {
+        return Nth_Regression_Of(Points, Order, X_Min, X_Max, Y_Min, Y_Max, Fit.Curve, Fit.Standard_Deviation,
+                                 Fit.Equation);
+    });
     // Orientations from a command's text or spreadsheet file are read by the data-source loader.
     Structure_Commands::Install_Command_Source_Loader();
     Google_Earth_Commands::Install_Single_Point_Viewer();

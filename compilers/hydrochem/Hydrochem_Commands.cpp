@@ -3,6 +3,7 @@
 #include "compilers/hydrochem/Durov_Compiler.h"
 #include "compilers/hydrochem/Ion_Reports.h"
 #include "compilers/hydrochem/Piper_Compiler.h"
+#include "compilers/hydrochem/Schoeller_Compiler.h"
 #include "compilers/hydrochem/Stiff_Compiler.h"
 #include "compilers/hydrochem/Stiff_Map_Compiler.h"
 
@@ -42,6 +43,22 @@ TCommand_Row Durov_Row()
         durov.Zb2D = Run.Zb2D.get();
         durov.SuperGrid = Context.Grid;
         return durov.Process();
+    };
+    return row;
+}
+
+// Command 1024: finished only when Process succeeded and a diagram exists.
+TCommand_Row Schoeller_Row()
+{
+    TCommand_Row row;
+    row.Commands = {1024};
+    row.Outputs = {0};
+    row.Body = [](TMaster_Compiler& Run, TCommand_Context& Context) {
+        if (!Run.Zb2D) return false;
+        TSchoeller_Compiler schoeller;
+        schoeller.Zb2D = Run.Zb2D.get();
+        schoeller.SuperGrid = Context.Grid;
+        return schoeller.Process();
     };
     return row;
 }
@@ -94,6 +111,7 @@ void Register_Commands(TCommand_Registry& Registry)
 {
     Registry.Register(Piper_Row());
     Registry.Register(Durov_Row());
+    Registry.Register(Schoeller_Row());
     TCommand_Row stiff;
     stiff.Commands = {745};
     stiff.Body = Run_Stiff_Diagrams;

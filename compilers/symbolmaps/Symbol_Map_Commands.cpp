@@ -7,6 +7,7 @@
 #include "compilers/symbolmaps/CircleGram.h"
 #include "compilers/symbolmaps/Polygon_Tables.h"
 #include "compilers/symbolmaps/Radial_Diagram_Maps.h"
+#include "compilers/symbolmaps/RadialGram_Map.h"
 #include "compilers/symbolmaps/SpindleGram.h"
 #include "compilers/symbolmaps/Strike_Dip_Map.h"
 #include "compilers/symbolmaps/Wind_Rose.h"
@@ -124,6 +125,7 @@ void Register_Commands(TCommand_Registry& Registry)
     Registry.Register(Radial_Map_Row<TBurst_Map_Compiler>(134, "MULTIVAR"));
     Registry.Register(Radial_Map_Row<TSpider_Map_Compiler>(738, "MULTIVAR"));
     Registry.Register(Radial_Map_Row<TWind_Rose_Compiler>(1083, "WINDROSE"));
+    Registry.Register(Radial_Map_Row<TRadialGram_Map_Compiler>(1018, "MULTIVAR"));
     Registry.Register(CircleGram_Row());
     Registry.Register(SpindleGram_Row());
 }

@@ -291,6 +291,18 @@ bool THydrograph::Make_Diagram()
     return true;
 }
 
+bool THydrograph::Draw_Location_Graph(Zb2D_Object& Document, const std::string& Name)
+{
+    Zb2D = &Document;
+    const bool made = Make_Diagram();
+    Zb2D = nullptr;
+    if (made && Water_Levels.List.empty()) {
+        Devavu_Warning("Borehole " + Name + " has no water levels; its hydrograph is skipped.", 0);
+        return false;
+    }
+    return made;
+}
+
 bool THydrograph::Make_Map()
 {
     if (!dmf || !Zb2D_Map) return false;
@@ -320,7 +332,7 @@ bool THydrograph::Make_Map()
     bool abandoned = false;
     for (Locations->First(); !Locations->Eof(); Locations->Next()) {
         Zb2D_Object single(zbMap);
-        if (!Make_Borehole_Diagram(single, name.AsString())) continue;
+        if (!Draw_Location_Graph(single, name.AsString())) continue;
         const xy_type at{x.AsFloat(), y.AsFloat()};
         Rectangle_Type box{};
         // After an abandoned search the remaining boxes stay centred.
@@ -331,19 +343,6 @@ bool THydrograph::Make_Map()
         const double dx = 0.01 * Wb, dy = 0.01 * Hb;
         Draw_Callout_Box(at, New_Rectangle(box.X_Min - dx, box.Y_Min - dy, box.X_Max + dx, box.Y_Max + dy), style, Zb2D_Map);
         if (single.Rescale(box)) Zb2D_Map->Append(single);
-    }
-    return true;
-}
-
-bool THydrograph::Make_Borehole_Diagram(Zb2D_Object& Single, const std::string& Name)
-{
-    Zb2D = &Single;
-    const bool made = Make_Diagram();
-    Zb2D = nullptr;
-    if (!made) return false;
-    if (Water_Levels.List.empty()) {
-        Devavu_Warning("Borehole " + Name + " has no water levels; its hydrograph is skipped.", 0);
-        return false;
     }
     return true;
 }
@@ -360,9 +359,8 @@ bool THydrograph::Make_Billboards()
     const TField& lat = Locations->FieldByName("ProjectY");
     for (Locations->First(); !Locations->Eof(); Locations->Next()) {
         Zb2D_Object single(zbChart);
-        if (!Make_Borehole_Diagram(single, name.AsString())) continue;
         // A panel that cannot be made has its error line; the others still stand.
-        maker->Draw(name.AsString(), single, lon.AsFloat(), lat.AsFloat());
+        if (Draw_Location_Graph(single, name.AsString())) maker->Draw(name.AsString(), single, lon.AsFloat(), lat.AsFloat());
     }
     return maker->Finish();
 }

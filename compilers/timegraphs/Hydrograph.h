@@ -76,10 +76,10 @@ public:
 private:
     // The borehole's name and collar elevation, from Locations or the borehole list.
     bool Current_Borehole(std::string& name, double& collar) const;
+    // The current location's hydrograph into Document; false (with a warning when it has no
+    // water levels) when there is nothing to show.
+    bool Draw_Location_Graph(Zb2D_Object& Document, const std::string& Name);
     void Load_Water_Levels(const std::string& name, double collar);
-    // Draws the current borehole's hydrograph into Single; false when it was not made or, with
-    // a warning, when the borehole has no water levels.
-    bool Make_Borehole_Diagram(Zb2D_Object& Single, const std::string& Name);
     void Draw_Series(const TSeries_Style& s, const TDate_Amount_Dat& dat, double x_min, double x_max, bool right);
     void Draw_Frame_And_Titles(const std::string& title);
 };

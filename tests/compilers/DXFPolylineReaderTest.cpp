@@ -5,6 +5,7 @@
 
 #include "compilers/extras/DXF_Polyline_Reader.h"
 
+#include "core/Cancellation.h"
 #include "core/File_Paths.h"
 #include "datasheet/Particle_Core.h"
 #include "platform/Exceptions.h"
@@ -196,7 +197,7 @@ TEST_F(DXF_Polyline_Reader, SmallFilesOfOtherWritersAndTheirFaults)
     log.SetAborted(true);
     TDXF_Read_Result r;
     EXPECT_TRUE(Read(Write("small.dxf", cases[0].text), r).empty());
-    log.SetAborted(false);
+    Clear_Global_Abort();
     EXPECT_TRUE(r.Failed);
     EXPECT_TRUE(log.Has("Warning: Invalid polyline-image record on line 4: entities")) << Logged();
     try {

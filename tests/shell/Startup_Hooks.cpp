@@ -151,7 +151,6 @@ const std::map<std::string, std::string>& Later_Unit_Hooks()
         {"Set_Dropped_File_Importer[DXF]", "the DXF reader"},
         {"Set_Dropped_File_Importer[Shapefile]", "the shapefile import"},
         {"Set_Diagram_Extra[Slice_Annotation]", "the slice annotations"},
-        {"Set_Polynomial_Regression", "the polynomial regression of the fit diagrams"},
     };
     return later;
 }
