@@ -3,7 +3,8 @@
 // Open_Executor opens it as the current one, points the tables at the shipped folder, opens an
 // empty command catalogue, puts the family's rows alone in the registry with no executor services
 // and the output services the test names, turns off 2D and 3D output and sets batch mode.
-// TearDown puts everything back.
+// Open_Database and Swap_Executor do the two halves for tests that open the executor late or
+// with services of their own. TearDown puts everything back.
 
 #include "commands/Command_Registry.h"
 #include "commands/Executor_Services.h"
@@ -27,9 +28,26 @@ protected:
     void Open_Executor(const std::function<void(TCommand_Registry&)>& Register, TOutput_Services Outputs = {},
                        bool Project_Batch = true)
     {
+        Open_Database();
+        Swap_Executor(Register, {}, std::move(Outputs));
+        Set_Dialog_Batch_Mode(true);
+        if (Project_Batch) dna->Set_Batch_Mode(true);
+        Write_Opt_Int(nullptr, "GENERAL", "CREATE_2D", 0);
+        Write_Opt_Int(nullptr, "GENERAL", "CREATE_3D", 0);
+    }
+    // The fixture database as the current one.
+    void Open_Database()
+    {
+        if (database_opened) return;
         Open();
         saved_dmf = dmf;
         dmf = dm.get();
+        database_opened = true;
+    }
+    // The executor alone: the empty catalogue, the family's rows, the services given.
+    void Swap_Executor(const std::function<void(TCommand_Registry&)>& Register, TExecutor_Services Services,
+                       TOutput_Services Outputs)
+    {
         dna->Set_Tables_Folder(std::string(VN_TABLES_DIR) + "/");
         Set_Command_Script_Program_Folder(tmp.file("no-program-folder"));
         std::filesystem::create_directories(tmp.file("catalogue"));
@@ -37,26 +55,22 @@ protected:
         TCommand_Registry r;
         Register(r);
         saved_registry = Set_Command_Registry(std::move(r));
-        saved_services = Register_Executor_Services({});
+        saved_services = Register_Executor_Services(std::move(Services));
         saved_outputs = Register_Output_Services(std::move(Outputs));
-        Set_Dialog_Batch_Mode(true);
-        if (Project_Batch) dna->Set_Batch_Mode(true);
-        Write_Opt_Int(nullptr, "GENERAL", "CREATE_2D", 0);
-        Write_Opt_Int(nullptr, "GENERAL", "CREATE_3D", 0);
-        opened = true;
+        executor_swapped = true;
     }
     void TearDown() override
     {
-        if (opened) {
-            dna->Set_Batch_Mode(false);
-            Set_Dialog_Batch_Mode(false);
+        dna->Set_Batch_Mode(false);
+        Set_Dialog_Batch_Mode(false);
+        if (executor_swapped) {
             Register_Output_Services(std::move(saved_outputs));
             Register_Executor_Services(std::move(saved_services));
             Set_Command_Registry(std::move(saved_registry));
             Close_Command_Catalogue();
             Set_Command_Script_Program_Folder(std::string());
-            dmf = saved_dmf;
         }
+        if (database_opened) dmf = saved_dmf;
         DmfFixture::TearDown();
     }
     bool Run(int command, TSuperGrid* sheet = nullptr)
@@ -74,7 +88,7 @@ protected:
     }
 
 private:
-    bool opened = false;
+    bool database_opened = false, executor_swapped = false;
     Tdmf* saved_dmf = nullptr;
     TCommand_Registry saved_registry;
     TExecutor_Services saved_services;
