@@ -6,20 +6,18 @@
 // Open_Database and Swap_Executor do the two halves for tests that open the executor late or
 // with services of their own. TearDown puts everything back.
 
-#include "commands/Command_Registry.h"
-#include "commands/Executor_Services.h"
 #include "commands/Master_Compiler.h"
-#include "commands/Output_Services.h"
-#include "commands/dmCommand.h"
 #include "database/VnDmF.h"
 #include "platform/Dialogs.h"
 #include "settings/Settings.h"
+#include "tests/compilers/Executor_Swap.h"
 #include "tests/database/DmfTestEnv.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 class Db_Executor_Env : public DmfFixture {
@@ -49,27 +47,13 @@ protected:
                        TOutput_Services Outputs)
     {
         dna->Set_Tables_Folder(std::string(VN_TABLES_DIR) + "/");
-        Set_Command_Script_Program_Folder(tmp.file("no-program-folder"));
-        std::filesystem::create_directories(tmp.file("catalogue"));
-        Open_Command_Catalogue(nullptr, tmp.file("catalogue"));
-        TCommand_Registry r;
-        Register(r);
-        saved_registry = Set_Command_Registry(std::move(r));
-        saved_services = Register_Executor_Services(std::move(Services));
-        saved_outputs = Register_Output_Services(std::move(Outputs));
-        executor_swapped = true;
+        executor.emplace(tmp.dir(), Register, std::move(Services), std::move(Outputs));
     }
     void TearDown() override
     {
         dna->Set_Batch_Mode(false);
         Set_Dialog_Batch_Mode(false);
-        if (executor_swapped) {
-            Register_Output_Services(std::move(saved_outputs));
-            Register_Executor_Services(std::move(saved_services));
-            Set_Command_Registry(std::move(saved_registry));
-            Close_Command_Catalogue();
-            Set_Command_Script_Program_Folder(std::string());
-        }
+        executor.reset();
         if (database_opened) dmf = saved_dmf;
         DmfFixture::TearDown();
     }
@@ -88,9 +72,7 @@ protected:
     }
 
 private:
-    bool database_opened = false, executor_swapped = false;
+    bool database_opened = false;
     Tdmf* saved_dmf = nullptr;
-    TCommand_Registry saved_registry;
-    TExecutor_Services saved_services;
-    TOutput_Services saved_outputs;
+    std::optional<TExecutor_Swap> executor;
 };
