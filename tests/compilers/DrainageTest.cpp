@@ -274,6 +274,15 @@ TEST_F(Drainage_Test, SegmentsJoinInteriorNodesOnce)
         ASSERT_EQ(again.size(), net.size()) << interval;
         EXPECT_TRUE(std::equal(net.begin(), net.end(), again.begin(), Same)) << interval;
     }
+    // The slope filter keeps segments whose plunge lies in the range, whatever its sign.
+    Write_Opt_Int(nullptr, "FLOW", "INTERVAL", 1);
+    Write_Opt_Bool(nullptr, "FLOW", "GRADIENT_FILTER", true);
+    Write_Opt_Double(nullptr, "FLOW", "MIN_GRADIENT", 0);
+    Write_Opt_Double(nullptr, "FLOW", "MAX_GRADIENT", 90);
+    EXPECT_EQ(Network(1).size(), net.size());
+    Write_Opt_Double(nullptr, "FLOW", "MIN_GRADIENT", 89.9);
+    EXPECT_TRUE(Network(1).empty());
+    Write_Opt_Bool(nullptr, "FLOW", "GRADIENT_FILTER", false);
     // A discharge cut-off above every segment's area keeps none.
     Write_Opt_Bool(nullptr, "FLOW", "MIN_DISCHARGE_FILTER", true);
     Write_Opt_Double(nullptr, "FLOW", "MIN_DISCHARGE", 1e9);
@@ -302,6 +311,12 @@ TEST_F(Drainage_Test, GridsWithoutInteriorAndMissingFiles)
     Use_Surface(Tie_Free(6, 6));
     Write_Opt_String(nullptr, "FLOW", "OUTPUT_GRID", "");
     EXPECT_FALSE(Run(818));
+    // With the stratigraphy filter on, its grid must load too.
+    Write_Opt_String(nullptr, "FLOW", "OUTPUT_GRID", tmp.file("strat_out.vngrd"));
+    Write_Opt_Bool(nullptr, "FLOW", "STRAT_FILTER", true);
+    Write_Opt_String(nullptr, "FLOW", "STRAT_FILTER_GRID", tmp.file("no_strat.vngrd"));
+    EXPECT_FALSE(Run(818));
+    EXPECT_FALSE(std::filesystem::exists(tmp.file("strat_out.vngrd")));
 }
 
 // The lowest interior node usually drains nowhere, so an isolated auto watershed has no segment;
