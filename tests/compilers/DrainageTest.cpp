@@ -8,6 +8,7 @@
 #include "compilers/grid/Grid_Commands.h"
 
 #include "core/TextHelpers.h"
+#include "database/VnDmF.h"
 #include "datasheet/SuperGrid_Core.h"
 #include "gridding/VN_Grid.h"
 #include "modelling/Grid_Methods.h"
@@ -17,6 +18,7 @@
 #include "tests/common/Outside_Tools.h"
 #include "tests/common/Python_Check.h"
 #include "tests/compilers/Compiler_Test_Env.h"
+#include "tests/database/DmfTestEnv.h"
 
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
@@ -414,6 +416,67 @@ TEST_F(Drainage_Test, MapAndSceneThroughTheExecutor)
         EXPECT_GE(radius, 0.5);
         EXPECT_LE(radius, 2.0);
     }
+}
+
+// The stratigraphy filter keeps segments whose both ends lie in the named unit (any case), the
+// grid's G values matched to the unit's within 1e-7; a unit not in the type table fails.
+class Drainage_Strat : public DmfFixture {
+protected:
+    void SetUp() override
+    {
+        DmfFixture::SetUp();
+        Sql("INSERT INTO StratType (StratTypeId, Name, GValue, ShowInLegend) VALUES (1, 'Upper', 1, 1), "
+            "(2, 'Lower', 2, 1)");
+        Open();
+        old = dmf;
+        dmf = dm.get();
+    }
+    void TearDown() override
+    {
+        dmf = old;
+        DmfFixture::TearDown();
+    }
+    std::string Save(const TNodes& z, const std::string& name)
+    {
+        TVN_Grid g;
+        g.Set_Dimensions_And_Allocate_Grid_Memory(100, 10, int(z.size()), 200, 5, int(z[0].size()));
+        for (std::size_t c = 0; c < z.size(); ++c)
+            for (std::size_t r = 0; r < z[c].size(); ++r) g.Save_Node(int(c), int(r), z[c][r]);
+        const std::string file = tmp.dir() + name;
+        EXPECT_TRUE(g.Save(file, false));
+        return file;
+    }
+    Tdmf* old = nullptr;
+};
+
+TEST_F(Drainage_Strat, SegmentsStayInTheUnit)
+{
+    const int nx = 11, ny = 9;
+    TNodes strat(nx, std::vector<double>(ny, 2.0));
+    for (int c = 0; c < 6; ++c)
+        for (int r = 0; r < ny; ++r) strat[c][r] = 1 + 5e-8;
+    Write_Opt_String(nullptr, "FLOW", "INPUT_GRID", Save(Tie_Free(nx, ny), "surface.vngrd"));
+    Write_Opt_String(nullptr, "FLOW", "STRAT_FILTER_GRID", Save(strat, "strat.vngrd"));
+    Write_Opt_Bool(nullptr, "FLOW", "STRAT_FILTER", true);
+    Write_Opt_Bool(nullptr, "STRAT_TYPE", "TABLE", true);
+    Write_Opt_String(nullptr, "FLOW", "STRAT_FILTER_UNIT", "uPPER");
+    TDrainage kept;
+    ASSERT_TRUE(kept.Process(99));
+    kept.Create_Net();
+    ASSERT_FALSE(kept.Segments().empty());
+    for (const TSegment& s : kept.Segments()) {
+        EXPECT_LT(s.X1, 6);
+        EXPECT_LT(s.X2, 6);
+    }
+    Write_Opt_Bool(nullptr, "FLOW", "STRAT_FILTER", false);
+    TDrainage all;
+    ASSERT_TRUE(all.Process(99));
+    all.Create_Net();
+    EXPECT_GT(all.Segments().size(), kept.Segments().size());
+
+    Write_Opt_Bool(nullptr, "FLOW", "STRAT_FILTER", true);
+    Write_Opt_String(nullptr, "FLOW", "STRAT_FILTER_UNIT", "Nowhere");
+    EXPECT_FALSE(TDrainage().Process(99));
 }
 
 }  // namespace
