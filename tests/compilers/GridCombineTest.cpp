@@ -200,20 +200,32 @@ TEST_F(Grid_Combine_Run, GlomPastesTheClosestTakingPartDonorNode)
     EXPECT_FALSE(std::filesystem::exists(tmp.file("no_donor.vngrd")));
 }
 
-TEST_F(Grid_Combine_Run, ReplaceReportsAnInputGridThatCannotBeLoaded)
+TEST_F(Grid_Combine_Run, ReplaceSetsTheNearestNodeLaterRowsWinning)
 {
     TSuperGrid sheet;
-    const double points[][3] = {{0, 0, 5}, {1, 2, 6}};
-    for (int r = 0; r < 2; ++r)
+    const double points[][3] = {{0, 0, 5}, {1, 2, 6}, {19, 0, 7}, {500, 0, 9}};
+    for (int r = 0; r < 4; ++r)
         for (int k = 0; k < 3; ++k) sheet.Set_Cell(2 + k, sheet.FixedRows() + r, std::to_string(points[r][k]));
+    // Local metre coordinates, as the project's output units.
+    sheet.ColUnit[2] = sheet.ColUnit[3] = XY_LCS_Meters;
+    sheet.ColUnit[4] = Linear_Meters;
     Set("MAP", "X_COLUMN", 2);
     Set("MAP", "Y_COLUMN", 3);
     Set("MAP", "Z_COLUMN", 4);
     const std::string s = "GRID_REPLACE_FILTER";
+    Set(s, "INPUT_GRID", Save_Row_Grid(tmp.file("in.vngrd"), 0, 10, {1, 1, 1}));
+    Set(s, "OUTPUT_GRID", tmp.file("out.vngrd"));
+    EXPECT_TRUE(Run(307, &sheet));
+    EXPECT_EQ(Row(tmp.file("out.vngrd")), (std::vector<double>{6, 1, 7}));
+    EXPECT_EQ(Row(tmp.file("out.vngrd"), 1), (std::vector<double>{1, 1, 1}));
+
     Set(s, "INPUT_GRID", tmp.file("missing.vngrd"));
     Set(s, "OUTPUT_GRID", tmp.file("none.vngrd"));
     EXPECT_FALSE(Run(307, &sheet));
     EXPECT_FALSE(std::filesystem::exists(tmp.file("none.vngrd")));
+    ASSERT_FALSE(Errors.Texts.empty());
+    EXPECT_NE(Errors.Texts.back().find("Unable to load " + tmp.file("missing.vngrd") + " grid file."),
+              std::string::npos);
 }
 
 class Grid_Mosaic_Run : public Grid_Combine_Run {
