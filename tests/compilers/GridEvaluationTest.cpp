@@ -1,6 +1,6 @@
 // Grids checked against measured points on a 4 x 3 grid with one null node: the residual columns
 // of 309 (nearest node by rounding, "Null"/"n/a" without a prediction, no result in the
-// row-number column), the K-gram coefficient of 297 against numpy and its refusal of a single
+// row-number column, back into a text-file source), the K-gram coefficient of 297 against numpy and its refusal of a single
 // pair, and the residual chart of 1081 run through the executor.
 
 #include "compilers/grid/Grid_Evaluation.h"
@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <sstream>
 
 namespace {
@@ -107,6 +108,32 @@ TEST_F(Grid_Evaluation, ResidualsWriteTheNearestNodeIntoTheirColumns)
         EXPECT_EQ(sheet.Cells(1, r), "1");
         EXPECT_EQ(sheet.Cells(2, r), Float_To_Fixed_Invariant(cases[i].p.x, 6));
     }
+}
+
+// With a text-file source the results go back into that file; the datasheet is not touched.
+TEST_F(Grid_Evaluation, ResidualsGoBackIntoATextSource)
+{
+    Fill({{0, 0, 2}});
+    {
+        std::ofstream csv(tmp.file("points.txt"));
+        csv << "x,y,z\n0,0,2\n20,10,3\n14,21,10\n";
+    }
+    const std::string s = "GRID_RESIDUALS";
+    Write_Opt_String(nullptr, s, "ASCII_FILE", tmp.file("points.txt"));
+    Write_Opt_Int(nullptr, s, "ASCII_DELIMITER", ',');
+    Write_Opt_Int(nullptr, s, "ASCII_X_COLUMN", 1);
+    Write_Opt_Int(nullptr, s, "ASCII_Y_COLUMN", 2);
+    Write_Opt_Int(nullptr, s, "ASCII_Z_COLUMN", 3);
+    Write_Opt_Int(nullptr, s, "DATA_SOURCE", 1);
+    ASSERT_TRUE(Run(309, &sheet)) << ::testing::PrintToString(log.Lines);
+    std::ifstream in(tmp.file("points.txt"));
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string file = text.str();
+    std::erase(file, '\r');
+    for (const char* line : {"\n0,0,2,1.000000,1.000000\n", "\n20,10,3,Null,n/a\n", "\n14,21,10,0.000000,10.000000\n"})
+        EXPECT_NE(file.find(line), std::string::npos) << line << "\n" << file;
+    EXPECT_EQ(sheet.Cells(5, sheet.FixedRows()), "");
 }
 
 // Result columns before the first data column (the default 0 included) are refused, nothing
