@@ -206,6 +206,21 @@ TEST_F(Drawdown_Run, SeriesWritesOneGridPerDuration)
         }
         EXPECT_FALSE(std::filesystem::exists(file(count + 1))) << end;
     }
+    // The ledger lists each file without its folder and its duration.
+    TSuperGrid ledger;
+    TDrawdown series(sheet.get());
+    series.Command = 1003;
+    series.Ledger = &ledger;
+    std::unique_ptr<TVN_Grid> none;
+    ASSERT_TRUE(series.Process(none));
+    EXPECT_FALSE(none);
+    EXPECT_EQ(ledger.Cells(2, 0), "Grid File");
+    EXPECT_EQ(ledger.Cells(3, 0), "Days");
+    EXPECT_EQ(ledger.Cells(2, 2), "Pumped_0001.VnGrd");
+    EXPECT_EQ(ledger.Cells(3, 2), "1.0");
+    EXPECT_EQ(ledger.Cells(2, 3), "Pumped_0002.VnGrd");
+    EXPECT_EQ(ledger.Cells(3, 3), "2.0");
+    EXPECT_EQ(ledger.Cells(2, 4), "");
 }
 
 TEST_F(Drawdown_Run, RefusedBeforeAnyGrid)
