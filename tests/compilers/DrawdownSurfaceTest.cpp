@@ -182,6 +182,27 @@ TEST_F(Drawdown_Run, ThicknessBoundsEachWellAndAnisotropyByScheme)
         if (scheme == 1) w.ty = w.tx;
         Expect_Grid(*g, {w}, -1, true);
     }
+
+    // Scheme 0 takes storativity, duration, thickness and both transmissivities from the
+    // options, metric ones converted into the project's feet.
+    const std::string s = "DRAWDOWN_SURFACE";
+    Write_Opt_Int(nullptr, s, "SCHEME", 0);
+    Write_Opt_Double(nullptr, s, "STORATIVITY", 2e-4);
+    Write_Opt_Double(nullptr, s, "DURATION", 3);
+    Write_Opt_Double(nullptr, s, "METRIC_THICKNESS", 2);
+    Write_Opt_Double(nullptr, s, "METRIC_X_TRANS", 200);
+    Write_Opt_Double(nullptr, s, "METRIC_Y_TRANS", 50);
+    std::filesystem::remove(output);
+    ASSERT_TRUE(Run(198, sheet.get())) << ::testing::PrintToString(log.Lines);
+    g = Grid(output);
+    ASSERT_TRUE(g);
+    TTest_Well w = aniso;
+    w.s = 2e-4;
+    w.t = 3;
+    w.b = 2 * 3.2808399;
+    w.tx = 200 * 80.412742525;
+    w.ty = 50 * 80.412742525;
+    Expect_Grid(*g, {w}, -1, true);
 }
 
 TEST_F(Drawdown_Run, SeriesWritesOneGridPerDuration)
