@@ -2,6 +2,7 @@
 
 #include "compilers/grid/Contour_Intervals.h"
 #include "compilers/grid/Delaunay_Map.h"
+#include "compilers/grid/Grid_File_Filters.h"
 #include "compilers/grid/Grid_From_XYZ.h"
 #include "compilers/grid/Grid_Report_Rows.h"
 #include "compilers/grid/Grid_To_Map.h"
@@ -192,6 +193,7 @@ void Register_Commands(TCommand_Registry& Registry)
     Registry.Register(std::move(xyz));
     Registry.Register(Body_Row(845, Grid_Dips));
     Add_Delaunay_Rows(Registry);
+    Add_Grid_Filter_Rows(Registry);
     Registry.Register(Body_Row(1050, [](TMaster_Compiler& Run, TCommand_Context& Context) {
         std::unique_ptr<TVN_Grid> grid;
         if (!Snap_XYZ_To_Grid(1050, Context.Grid, grid)) return false;
