@@ -15,9 +15,13 @@
 #include "settings/Settings.h"
 #include "settings/Standby.h"
 
+#include <nanoflann.hpp>
+
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <memory>
 #include <functional>
-#include <limits>
 #include <numbers>
 #include <utility>
 #include <vector>
@@ -57,6 +61,59 @@ double Directional_Slope(const TVN_Grid& In, int i, int j, double Cos, double Si
     if (!TVN_Grid::Is_Null(n) && !TVN_Grid::Is_Null(s)) slope += Sin * (n - s) / (2 * In.Y_Spacing);
     return slope;
 }
+
+// The control points in plan as the k-d tree reads them.
+struct TPlan_Cloud {
+    const TParticles& points;
+    std::size_t kdtree_get_point_count() const { return static_cast<std::size_t>(std::max(points.Population, 0)); }
+    double kdtree_get_pt(std::uint32_t i, std::size_t dim) const { return dim == 0 ? points.X3.Dat[i] : points.Y3.Dat[i]; }
+    template <class TBox>
+    bool kdtree_get_bbox(TBox&) const
+    {
+        return false;
+    }
+};
+using TPlan_Tree =
+    nanoflann::KDTreeSingleIndexAdaptor<nanoflann::L2_Simple_Adaptor<double, TPlan_Cloud>, TPlan_Cloud, 2, std::uint32_t>;
+
+// Whether a control point lies within the cut-off of a position. The tree only proposes points;
+// each is judged by the same squared-distance test a scan over all points makes, and its
+// search bound sits a hair above the cut-off so that no point at exactly the cut-off is missed.
+class TWithin_Cutoff {
+public:
+    TWithin_Cutoff(const TParticles& Points, double Cutoff)
+        : cloud{Points}, cut2(Cutoff * Cutoff), bound(Cutoff * Cutoff * (1 + 1e-9) + 1e-300),
+          tree(2, cloud, nanoflann::KDTreeSingleIndexAdaptorParams(16))
+    {
+    }
+    bool Near(double x, double y) const
+    {
+        TFound found{*this, x, y};
+        const double q[2] = {x, y};
+        tree.findNeighbors(found, q, nanoflann::SearchParams(32, 0, false));
+        return found.near;
+    }
+
+private:
+    struct TFound {
+        const TWithin_Cutoff& owner;
+        double x, y;
+        bool near = false;
+        std::size_t size() const { return near ? 1 : 0; }
+        bool full() const { return true; }
+        double worstDist() const { return owner.bound; }
+        bool addPoint(double, std::uint32_t i)
+        {
+            const TParticles& p = owner.cloud.points;
+            const double dx = p.X3.Dat[i] - x, dy = p.Y3.Dat[i] - y;
+            near = dx * dx + dy * dy <= owner.cut2;
+            return !near;
+        }
+    };
+    TPlan_Cloud cloud;
+    double cut2, bound;
+    TPlan_Tree tree;
+};
 
 }  // namespace
 
@@ -184,20 +241,12 @@ bool TGrid_Distance_Filter_Compiler::Run()
     if (points.Population < 1) return false;
     TVN_Grid grid;
     if (!Load_Input(grid, Input_File, "grid-distance-filter input grid")) return false;
-    const double cut2 = Cutoff_Distance * Cutoff_Distance;
+    const TWithin_Cutoff within(points, Cutoff_Distance);
     for (int i = 0; i < grid.X_Nodes; ++i) {
         const double gx = grid.X_Global(i);
-        for (int j = 0; j < grid.Y_Nodes; ++j) {
-            if (TVN_Grid::Is_Null(grid.Node(i, j))) continue;
-            const double gy = grid.Y_Global(j);
-            double nearest = std::numeric_limits<double>::infinity();
-            for (int k = 0; k < points.Population && nearest > cut2; ++k) {
-                const auto p = static_cast<std::size_t>(k);
-                const double dx = points.X3.Dat[p] - gx, dy = points.Y3.Dat[p] - gy;
-                nearest = std::min(nearest, dx * dx + dy * dy);
-            }
-            if (nearest > cut2) grid.Data[i][j] = Replacement;
-        }
+        for (int j = 0; j < grid.Y_Nodes; ++j)
+            if (!TVN_Grid::Is_Null(grid.Node(i, j)) && !within.Near(gx, grid.Y_Global(j)))
+                grid.Data[i][j] = Replacement;
         Standby_Progress(i, grid.X_Nodes - 1);
     }
     Refresh_Range(grid);

@@ -225,6 +225,60 @@ TEST_F(Grid_File_Filters, DistanceFilterReplacesNodesBeyondTheCutoff)
     EXPECT_FALSE(std::filesystem::exists(tmp.file("far.vngrd")));
 }
 
+TEST_F(Grid_File_Filters, DistanceFilterMatchesNearestPointDistances)
+{
+    REQUIRE_PYTHON_MODULES({"numpy", "scipy"}, "python3-numpy python3-scipy");
+    // 300 seeded points, some on nodes and at exactly the cut-off from others, over a 40 x 30
+    // grid with null holes.
+    Write_Opt_Bool(nullptr, "SYS", "USE_CUSTOM_SIZE", true);
+    Write_Opt_Double(nullptr, "SYS", "CUSTOM_DIAGRAM_SIZE", 100);
+    const int nx = 40, ny = 30;
+    std::mt19937 gen(987);
+    std::uniform_real_distribution<double> u(0, 1);
+    std::ofstream pts(tmp.file("many.txt"));
+    pts.precision(17);
+    for (int k = 0; k < 300; ++k) {
+        if (k % 3 == 0)  // on a lattice position, 6 (the cut-off) from nodes on both axes
+            pts << 100 + 2 * static_cast<int>(u(gen) * nx) << " " << 200 + 3 * static_cast<int>(u(gen) * ny) << "\n";
+        else
+            pts << 100 + u(gen) * 2 * nx << " " << 200 + u(gen) * 3 * ny << "\n";
+    }
+    pts.close();
+    std::vector<double> rows;
+    for (int k = 0; k < nx * ny; ++k) rows.push_back(u(gen) < 0.1 ? Null : u(gen) * 10);
+    const std::string s = "GRID_DISTANCE_FILTER";
+    Write_Opt_String(nullptr, s, "INPUT_FILE", Save("many.vngrd", nx, ny, 2, 3, rows));
+    Write_Opt_String(nullptr, s, "OUTPUT_FILE", tmp.file("many_out.vngrd"));
+    Write_Opt_Int(nullptr, s, "DATA_SOURCE", 1);
+    Write_Opt_String(nullptr, s, "ASCII_FILE", tmp.file("many.txt"));
+    Write_Opt_Double(nullptr, s, "CUTOFF_DISTANCE", 6);
+    Write_Opt_Double(nullptr, s, "REPLACEMENT", -5);
+    ASSERT_TRUE(Run(987));
+    auto dump = [&](const std::string& name, const std::vector<double>& v) {
+        std::ofstream f(tmp.file(name));
+        f.precision(17);
+        for (double x : v) f << x << "\n";
+    };
+    dump("d_in.txt", rows);
+    dump("d_out.txt", Rows(tmp.file("many_out.vngrd")));
+    std::ostringstream py;
+    py << "import numpy as np\nfrom scipy.spatial import cKDTree\n"
+       << "a = np.loadtxt('" << tmp.file("d_in.txt") << "').reshape(" << ny << ", " << nx << ")\n"
+       << "got = np.loadtxt('" << tmp.file("d_out.txt") << "').reshape(" << ny << ", " << nx << ")\n"
+       << "p = np.loadtxt('" << tmp.file("many.txt") << "')\n"
+       << "gx, gy = np.meshgrid(100 + 2.0 * np.arange(" << nx << "), 200 + 3.0 * np.arange(" << ny << ")[::-1])\n"
+       << "q = np.column_stack([gx.ravel(), gy.ravel()])\n"
+       << "d, k = cKDTree(p).query(q)\n"
+       << "d2 = ((p[k] - q) ** 2).sum(axis=1).reshape(a.shape)\n"
+       << "null = a <= -9.99999e26\n"
+       << "want = np.where(d2 > 36.0, -5.0, a)\n"
+       << "assert (d2 == 36.0).any() and (want == -5).any() and (want != -5).any()\n"
+       << "assert np.array_equal(got <= -9.99999e26, null)\n"
+       << "assert np.array_equal(got[~null], want[~null]), np.argwhere(got != want)[:5]\n";
+    std::string out;
+    EXPECT_TRUE(Run_Python(tmp.file("nearest.py"), py.str(), out)) << out;
+}
+
 TEST_F(Grid_File_Filters, DensityAndFaultFlag)
 {
     const std::string in = Save("d.vngrd", 2, 2, 2, 3, {1, Null, -2, 4});
