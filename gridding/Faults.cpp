@@ -11,6 +11,7 @@
 #include "platform/Exceptions.h"
 #include "platform/FDConnection.h"
 #include "platform/FDQuery.h"
+#include "settings/Logger.h"
 #include "settings/ProjectData.h"
 #include "settings/Settings.h"
 
@@ -19,6 +20,17 @@
 #include <utility>
 
 TFaults* Faults = nullptr;
+
+bool With_Faults(const std::function<bool(TFaults&)>& Step)
+{
+    if (Faults) return Step(*Faults);
+    if (!dmf) {
+        Current_Logger->Add("Error: No project database is open.");
+        return false;
+    }
+    TFaults local;
+    return Step(local);
+}
 
 namespace {
 

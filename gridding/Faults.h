@@ -180,6 +180,9 @@ private:
 
 // The program's faults object, created by the faults pane; null until then.
 extern TFaults* Faults;
+// Runs Step on the program's faults object, else on one over the project database for this
+// step alone; false, with an error logged, when neither is there.
+bool With_Faults(const std::function<bool(TFaults&)>& Step);
 // Points the gridding hooks (segment barrier of the neighbour searches, fault segments of
 // faulted smoothing) at the global Faults; every TFaults constructor does it. While Faults is
 // null nothing crosses a fault and grids keep their own segments.

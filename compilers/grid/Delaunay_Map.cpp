@@ -77,18 +77,6 @@ std::vector<triangle_item_type> Triangle_Items(const TTriangle_Type_List& Triang
     return items;
 }
 
-// The program's faults object, else one on the project database for this step.
-bool With_Faults(const std::function<bool(TFaults&)>& Step)
-{
-    if (Faults) return Step(*Faults);
-    if (!dmf) {
-        Say("Error: No project database is open.");
-        return false;
-    }
-    TFaults local;
-    return Step(local);
-}
-
 }  // namespace
 
 TDelaunay_Map_Compiler::TDelaunay_Map_Compiler(TSuperGrid* Datasheet) : SuperGrid(Datasheet)

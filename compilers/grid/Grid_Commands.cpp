@@ -2,6 +2,8 @@
 
 #include "compilers/grid/Contour_Intervals.h"
 #include "compilers/grid/Delaunay_Map.h"
+#include "compilers/grid/Drainage.h"
+#include "compilers/grid/Grid_Combine.h"
 #include "compilers/grid/Grid_File_Filters.h"
 #include "compilers/grid/Grid_From_XYZ.h"
 #include "compilers/grid/Grid_Report_Rows.h"
@@ -194,6 +196,9 @@ void Register_Commands(TCommand_Registry& Registry)
     Registry.Register(Body_Row(845, Grid_Dips));
     Add_Delaunay_Rows(Registry);
     Add_Grid_Filter_Rows(Registry);
+    Add_Drainage_Rows(Registry);
+    Registry.Register(Grid_Tool_Row(818, "FLOW", [](const std::string&) { return Drainage_Grid_Tool(); }, false));
+    Add_Grid_Combine_Rows(Registry);
     Registry.Register(Body_Row(1050, [](TMaster_Compiler& Run, TCommand_Context& Context) {
         std::unique_ptr<TVN_Grid> grid;
         if (!Snap_XYZ_To_Grid(1050, Context.Grid, grid)) return false;

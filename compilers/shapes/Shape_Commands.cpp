@@ -21,18 +21,6 @@ namespace {
 
 using TFault_Step = std::function<bool(TFaults& Faults)>;
 
-// The program's faults object, else one on the project database for this step.
-bool With_Faults(const TFault_Step& Step)
-{
-    if (Faults) return Step(*Faults);
-    if (!dmf) {
-        Current_Logger->Add("Error: No project database is open.");
-        return false;
-    }
-    TFaults local;
-    return Step(local);
-}
-
 TCommand_Row Row(std::vector<int> Commands, TCommand_Body Body)
 {
     TCommand_Row row;

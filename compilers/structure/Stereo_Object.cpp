@@ -1,5 +1,7 @@
 #include "compilers/structure/Stereo_Object.h"
 
+#include "compilers/structure/Statistics_Table.h"
+#include "compilers/extras/Band_Color_Legend.h"
 #include "core/Conversions.h"
 #include "core/Stereo_Projection.h"
 #include "modelling/Jacobi.h"
@@ -278,40 +280,12 @@ void stereo_object::Statistics_Table(const TOrientation_Statistics& s)
     t.Add("Spherical Variance:", Fixed(s.Spherical_Variance, 4));
     t.Add("Rbar:", Fixed(s.Rbar, 4));
     const std::string S = "STEREO";
-    const Rectangle_Type r = Zb2D->Legend_Position(Read_Opt_Float(S, "LEGEND_WIDTH", 0.0),
-                                                   Read_Opt_Float(S, "LEGEND_HEIGHT", 0.0),
-                                                   Read_Opt_Float(S, "LEGEND_X_OFFSET", 0.0),
-                                                   Read_Opt_Float(S, "LEGEND_Y_OFFSET", 0.0), false);
-    TZbObjectFactory::Save_Text_Table(
-        Zb2D, statistics_layer_, r.X_Min, r.Y_Min, r.X_Max, r.Y_Max, Read_Opt_Bool(S, "LEGEND_PLOT_BORDER", false),
-        Read_Opt_LType(S, "LEGEND_BORDER_LTYPE"), Read_Opt_Bool(S, "LEGEND_PLOT_TITLE", false),
-        Read_Opt_String(S, "LEGEND_TITLE", ""), Read_Opt_Color(S, "LEGEND_TITLE_COLOR", 0),
-        Read_Opt_Bool(S, "LEGEND_PLOT_HOR_DIVIDERS", false), Read_Opt_LType(S, "LEGEND_HOR_DIVIDER_LTYPE"),
-        Read_Opt_Bool(S, "LEGEND_PLOT_VERT_DIVIDER", false), Read_Opt_LType(S, "LEGEND_VERT_DIVIDER_LTYPE"),
-        Read_Opt_Int(S, "LEFT_JUSTIFICATION", 0), Read_Opt_Color(S, "LEFT_COLOR", 0),
-        Read_Opt_Int(S, "RIGHT_JUSTIFICATION", 0), Read_Opt_Color(S, "RIGHT_COLOR", 0), true);
+    Save_Statistics_Table(*Zb2D, statistics_layer_, S);
 }
 
 void stereo_object::Color_Legend()
 {
-    const std::string L = "2D_COLOR_LEGEND", M = "MODPLOT";
-    const Rectangle_Type r = Zb2D->Legend_Position(Read_Opt_Float(L, "WIDTH", 0.0), Read_Opt_Float(L, "HEIGHT", 0.0),
-                                                   Read_Opt_Float(L, "X_OFFSET", 0.0), Read_Opt_Float(L, "Y_OFFSET", 0.0),
-                                                   false);
-    TZbObjectFactory::Save_Color_Legend(
-        Zb2D, legend_layer_, r.X_Min, r.Y_Max, r.X_Max, r.Y_Min, Read_Opt_Bool(L, "PLOT_BORDER", false),
-        Read_Opt_LType(L, "BORDER_LTYPE"), Read_Opt_Bool(L, "PLOT_TITLE", false), Read_Opt_String(L, "TITLE", ""),
-        Read_Opt_Float(L, "TITLE_WIDTH", 0.0), Read_Opt_Float(L, "TITLE_HEIGHT", 0.0),
-        Read_Opt_Float(L, "CELL_WIDTH", 0.0), Read_Opt_Float(L, "CELL_SPACING", 0.0),
-        Read_Opt_Float(L, "LEFT_MARGIN", 0.0), Read_Opt_Float(L, "CENTER_MARGIN", 0.0),
-        Read_Opt_Float(L, "RIGHT_MARGIN", 0.0), Density_Min, Density_Max, Read_Opt_Int(M, "COLOR_SCHEME", 0),
-        Read_Opt_Float(M, "BAND_INTERVAL", 0.0) * Read_Opt_Int(L, "DECIMATION", 0), Read_Opt_Color(M, "FALSE_COLOR", 0),
-        Read_Opt_Color(M, "TRUE_COLOR", 0), Read_Opt_Color(M, "MIN_COLOR", 0), Read_Opt_Color(M, "MAX_COLOR", 0),
-        Read_Opt_Color(M, "MMM_MIN_COLOR", 0), Read_Opt_Color(M, "MMM_MID_COLOR", 0),
-        Read_Opt_Color(M, "MMM_MAX_COLOR", 0), Read_Opt_Int(M, "CYCLES", 0), Read_Opt_String(M, "COLOR_TABLE", ""),
-        Read_Opt_Bool(L, "PLOT_OUTLINES", false), Read_Opt_LType(L, "OUTLINE_LTYPE"), Read_Opt_Bool(L, "PLOT_TICKS", false),
-        Read_Opt_LType(L, "TICK_LTYPE"), Read_Opt_Bool(L, "MANUAL_DECIMALS", false), !Read_Opt_Bool(L, "SCI_NOT", false),
-        Read_Opt_Int(L, "DECIMALS", 0), "", "", false, 0, 0, 0, false, false, false, 16777215, false, "Arial", true);
+    Save_Band_Color_Legend(*Zb2D, legend_layer_, false, Density_Min, Density_Max);
 }
 
 void stereo_object::Title()

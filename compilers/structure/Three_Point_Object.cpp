@@ -1,5 +1,6 @@
 #include "compilers/structure/Three_Point_Object.h"
 
+#include "compilers/structure/Statistics_Table.h"
 #include "core/Conversions.h"
 #include "core/Geometry.h"
 #include "core/Geometry_Shapes.h"
@@ -189,16 +190,5 @@ void Three_Point_Object::Statistics_Table()
     table.Add("Strike:", Float_To_Text(strike, 3));
     table.Add("Dip:", Float_To_Text(dip, 3));
     table.Add("Dip Direction:", Float_To_Text(dip_direction, 3));
-    const Rectangle_Type r = Zb2D->Legend_Position(Read_Opt_Float(S, "LEGEND_WIDTH", 0.0),
-                                                   Read_Opt_Float(S, "LEGEND_HEIGHT", 0.0),
-                                                   Read_Opt_Float(S, "LEGEND_X_OFFSET", 0.0),
-                                                   Read_Opt_Float(S, "LEGEND_Y_OFFSET", 0.0), false);
-    TZbObjectFactory::Save_Text_Table(
-        Zb2D, 0, r.X_Min, r.Y_Min, r.X_Max, r.Y_Max, Read_Opt_Bool(S, "LEGEND_PLOT_BORDER", false),
-        Read_Opt_LType(S, "LEGEND_BORDER_LTYPE"), Read_Opt_Bool(S, "LEGEND_PLOT_TITLE", false),
-        Read_Opt_String(S, "LEGEND_TITLE", ""), Read_Opt_Color(S, "LEGEND_TITLE_COLOR", 0),
-        Read_Opt_Bool(S, "LEGEND_PLOT_HOR_DIVIDERS", false), Read_Opt_LType(S, "LEGEND_HOR_DIVIDER_LTYPE"),
-        Read_Opt_Bool(S, "LEGEND_PLOT_VERT_DIVIDER", false), Read_Opt_LType(S, "LEGEND_VERT_DIVIDER_LTYPE"),
-        Read_Opt_Int(S, "LEFT_JUSTIFICATION", 0), Read_Opt_Color(S, "LEFT_COLOR", 0),
-        Read_Opt_Int(S, "RIGHT_JUSTIFICATION", 0), Read_Opt_Color(S, "RIGHT_COLOR", 0), true);
+    Save_Statistics_Table(*Zb2D, 0, S);
 }

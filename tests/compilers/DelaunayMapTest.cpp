@@ -23,6 +23,7 @@
 #include "settings/ProjectData.h"
 #include "settings/Settings.h"
 #include "tests/common/Python_Check.h"
+#include "tests/compilers/Executor_Swap.h"
 #include "tests/compilers/Layer_Counts.h"
 #include "tests/gridding/Faults_Test_Support.h"
 
@@ -33,6 +34,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 
 namespace {
@@ -73,28 +75,17 @@ protected:
         Write_Opt_Int(nullptr, "MAP", "Y_COLUMN", 3);
         Write_Opt_Int(nullptr, "MAP", "Z_COLUMN", 4);
         dna->Set_Tables_Folder(std::string(VN_TABLES_DIR) + "/");
-        Set_Command_Script_Program_Folder(tmp.file("no-program-folder"));
-        std::filesystem::create_directories(tmp.file("catalogue"));
-        Open_Command_Catalogue(nullptr, tmp.file("catalogue"));
-        TCommand_Registry r;
-        Grid_Commands::Register_Commands(r);
-        saved_registry = Set_Command_Registry(std::move(r));
         TExecutor_Services s;
         s.Current_Max_Fault_Id = [this] { return faults->CurrentMaxFaultId(); };
-        saved_services = Register_Executor_Services(std::move(s));
         TOutput_Services o;
         o.Embellish_Map = [](Zb2D_Object&, int, TSuperGrid*, int, int) { return true; };
-        saved_outputs = Register_Output_Services(std::move(o));
+        executor.emplace(tmp.dir(), Grid_Commands::Register_Commands, std::move(s), std::move(o));
         Faults = faults.get();
     }
     void TearDown() override
     {
         Faults = nullptr;
-        Register_Output_Services(std::move(saved_outputs));
-        Register_Executor_Services(std::move(saved_services));
-        Set_Command_Registry(std::move(saved_registry));
-        Close_Command_Catalogue();
-        Set_Command_Script_Program_Folder(std::string());
+        executor.reset();
         FaultsDb::TearDown();
     }
     void Fill(const std::vector<TPoint3>& points)
@@ -164,9 +155,7 @@ protected:
 
     std::unique_ptr<TSuperGrid> sheet;
     std::string map_file = tmp.file("tin.Vn2D");
-    TCommand_Registry saved_registry;
-    TExecutor_Services saved_services;
-    TOutput_Services saved_outputs;
+    std::optional<TExecutor_Swap> executor;
 };
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "settings/Settings.h"
 #include "tests/compilers/Billboard_Log.h"
 #include "tests/compilers/Compiler_Test_Env.h"
+#include "tests/compilers/Db_Executor_Env.h"
 #include "tests/database/DmfTestEnv.h"
 
 #include <gtest/gtest.h>
@@ -213,7 +214,7 @@ namespace {
 
 // W1 and W2 enabled with water levels (W1 also one perched record), W3 disabled with water
 // levels, W4 enabled without any; the datasheet holds the rain.
-class Hydrograph_Boreholes : public DmfFixture {
+class Hydrograph_Boreholes : public Db_Executor_Env {
 protected:
     void SetUp() override
     {
@@ -228,27 +229,12 @@ protected:
             ", 2, 3, 4, '2021-02-01 00:00:00'), (" + w2 + ", 1, 5, 6, '2021-02-01 00:00:00'), (" + w2 +
             ", 1, 6, 7, '2021-04-01 00:00:00'), (" + w3 + ", 1, 1, 2, '2021-02-01 00:00:00'), (" + w3 +
             ", 1, 2, 3, '2021-03-01 00:00:00')");
-        Open();
-        saved_dmf = dmf;
-        dmf = dm.get();
-        saved_format = User_Format;
-        Set_User_Format(Fixed_Format);
-        dna->Set_Tables_Folder(std::string(VN_TABLES_DIR) + "/");
-        Set_Command_Script_Program_Folder(tmp.file("no-program-folder"));
-        std::filesystem::create_directories(tmp.file("catalogue"));
-        Open_Command_Catalogue(nullptr, tmp.file("catalogue"));
-        TCommand_Registry r;
-        Time_Graph_Commands::Register_Commands(r);
-        saved_registry = Set_Command_Registry(std::move(r));
-        saved_services = Register_Executor_Services({});
         TOutput_Services outputs;
         outputs.Embellish_Chart = [](Zb2D_Object&, int) { return true; };
         outputs.Embellish_Map = [](Zb2D_Object&, int, TSuperGrid*, int, int) { return true; };
-        saved_outputs = Register_Output_Services(std::move(outputs));
-        Set_Dialog_Batch_Mode(true);
-        dna->Set_Batch_Mode(true);
-        Write_Opt_Int(nullptr, "GENERAL", "CREATE_2D", 0);
-        Write_Opt_Int(nullptr, "GENERAL", "CREATE_3D", 0);
+        Open_Executor(Time_Graph_Commands::Register_Commands, std::move(outputs));
+        saved_format = User_Format;
+        Set_User_Format(Fixed_Format);
         for (int command : {118, 119}) Write_Opt_Bool(nullptr, Command_Name_Of(command, true), "OUTPUT_2D_DISPLAY", false);
         Write_Opt_String(nullptr, "AQ_UNITS", "TRACK", "water");
         for (const char* entry : {"DATE_COLUMN=2", "D1_COLUMN=3", "WIDTH=10", "HEIGHT=5", "LABEL_SIZE=1", "D2_POINTS=1",
@@ -269,24 +255,10 @@ protected:
     }
     void TearDown() override
     {
-        dna->Set_Batch_Mode(false);
-        Set_Dialog_Batch_Mode(false);
-        Register_Output_Services(std::move(saved_outputs));
-        Register_Executor_Services(std::move(saved_services));
-        Set_Command_Registry(std::move(saved_registry));
-        Close_Command_Catalogue();
-        Set_Command_Script_Program_Folder(std::string());
         Set_User_Format(saved_format);
-        dmf = saved_dmf;
-        DmfFixture::TearDown();
+        Db_Executor_Env::TearDown();
     }
-    bool Run(int command)
-    {
-        TMaster_Compiler run;
-        run.Command = command;
-        run.SuperGrid = &sheet;
-        return run.Process();
-    }
+    bool Run(int command) { return Db_Executor_Env::Run(command, &sheet); }
     std::vector<std::string> Texts(const TRecording_Object_Factory& f) const
     {
         std::vector<std::string> out;
@@ -295,10 +267,6 @@ protected:
     }
     TSuperGrid sheet;
     TFormatSettings saved_format;
-    Tdmf* saved_dmf = nullptr;
-    TCommand_Registry saved_registry;
-    TExecutor_Services saved_services;
-    TOutput_Services saved_outputs;
 };
 
 }  // namespace

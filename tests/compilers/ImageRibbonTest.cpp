@@ -22,7 +22,7 @@
 #include "settings/Settings.h"
 #include "tests/common/Outside_Tools.h"
 #include "tests/common/Python_Check.h"
-#include "tests/database/DmfTestEnv.h"
+#include "tests/compilers/Db_Executor_Env.h"
 #include "tests/platform/DbTestUtil.h"
 
 #include <gtest/gtest.h>
@@ -48,31 +48,17 @@ struct TStrip {
 
 double Coord(pugi::xml_node v, const char* c) { return v.child(c).text().as_double(); }
 
-class Image_Ribbon_Env : public DmfFixture {
+class Image_Ribbon_Env : public Db_Executor_Env {
 protected:
     void SetUp() override
     {
         DmfFixture::SetUp();
-        Open();
-        dmf = dm.get();
+        Open_Database();
         Write_Opt_String(nullptr, "RASTER2PLINES", "OUTPUT_3D_GROUP", "Ribbons");
         Write_Opt_String(nullptr, "RASTERRIBBONS1", "OUTPUT_3D_GROUP", "Raster Ribbons");
         for (const char* key : {"TRANSPARENT", "TOLERANCE", "USE_DATASHEET", "DATA_SOURCE"})
             Write_Opt_String(nullptr, "IMAGES_TO_POLYLINES", key, "0");
         Set({{"TOP_ELEV", "100"}, {"BASE_ELEV", "20"}});
-    }
-    void TearDown() override
-    {
-        if (executor) {
-            Register_Output_Services(std::move(saved_outputs));
-            Register_Executor_Services(std::move(saved_services));
-            Set_Command_Registry(std::move(saved_registry));
-            Close_Command_Catalogue();
-            Set_Command_Script_Program_Folder(std::string());
-        }
-        Set_Dialog_Batch_Mode(false);
-        dmf = nullptr;
-        DmfFixture::TearDown();
     }
     static void Set(const std::map<std::string, std::string>& values)
     {
@@ -204,16 +190,7 @@ protected:
     }
     void Open_Executor(TOutput_Services outputs)
     {
-        dna->Set_Tables_Folder(std::string(VN_TABLES_DIR) + "/");
-        std::filesystem::create_directories(tmp.dir() + "catalogue");
-        Set_Command_Script_Program_Folder(tmp.dir() + "no-program-folder");
-        Open_Command_Catalogue(nullptr, tmp.dir() + "catalogue");
-        TCommand_Registry r;
-        Scene_Content_Commands::Register_Commands(r);
-        saved_registry = Set_Command_Registry(std::move(r));
-        saved_services = Register_Executor_Services({});
-        saved_outputs = Register_Output_Services(std::move(outputs));
-        executor = true;
+        Swap_Executor(Scene_Content_Commands::Register_Commands, {}, std::move(outputs));
     }
     bool No_Errors() const
     {
@@ -221,21 +198,10 @@ protected:
             if (l.rfind("Error", 0) == 0 || l.rfind("Warning", 0) == 0) return false;
         return true;
     }
-    std::string Logged() const
-    {
-        std::string s;
-        for (const std::string& l : log.Lines) s += l + "\n";
-        return s;
-    }
 
     std::unique_ptr<Zb3D_Object> scene;
     std::unique_ptr<TSuperGrid> sheet;
 
-private:
-    bool executor = false;
-    TCommand_Registry saved_registry;
-    TExecutor_Services saved_services;
-    TOutput_Services saved_outputs;
 };
 
 // The polyline (0,0) (1,0) (4,0): segments 1 and 3, so a 100-column image splits at 26.

@@ -3,18 +3,12 @@
 // computes each column's thickness-weighted, geometric and harmonic means, which the composite
 // grids must equal; the voxel report of REPORT arrives as a CSV ledger.
 
-#include "commands/Command_Registry.h"
-#include "commands/Executor_Services.h"
-#include "commands/Master_Compiler.h"
-#include "commands/Output_Services.h"
-#include "commands/dmCommand.h"
 #include "compilers/solid/Lith_To_K.h"
 #include "compilers/solid/Solid_Report_Rows.h"
 #include "gridding/VN_Grid.h"
 #include "modelling/Solid_Core.h"
-#include "platform/Dialogs.h"
 #include "tests/common/Outside_Tools.h"
-#include "tests/database/DmfTestEnv.h"
+#include "tests/compilers/Db_Executor_Env.h"
 #include "tests/platform/DbTestUtil.h"
 
 #include <QJsonArray>
@@ -82,7 +76,7 @@ for key, fields in (('1', (1,)), ('ani1', (1, 2)), ('ani2', (1, 2))):
 print(json.dumps(out))
 )";
 
-class Lith_To_K : public DmfFixture {
+class Lith_To_K : public Db_Executor_Env {
 protected:
     void SetUp() override
     {
@@ -90,20 +84,7 @@ protected:
         Sql("DELETE FROM LithType; INSERT INTO LithType (Name, GValue, ShowInLegend, HK, VK) VALUES "
             "('Clay', 3, 1, 0, 0.001), ('Hidden', 4, 0, 99, 99), ('Sand', 1, 1, 10, 2), "
             "('Silt', 1000.1, 1, 0.5, 0.1), ('Tight', 5, 1, 1e-30, 1e-30)");
-        Open();
-        dmf = dm.get();
-        dna->Set_Tables_Folder(std::string(VN_TABLES_DIR) + "/");
-        fs::create_directories(tmp.dir() + "catalogue");
-        Set_Command_Script_Program_Folder(tmp.dir() + "no-program-folder");
-        Open_Command_Catalogue(nullptr, tmp.dir() + "catalogue");
-        TCommand_Registry r;
-        Add_Solid_Report_Rows(r);
-        saved_registry = Set_Command_Registry(std::move(r));
-        saved_services = Register_Executor_Services({});
-        saved_outputs = Register_Output_Services({});
-        Set_Dialog_Batch_Mode(true);
-        Write_Opt_Bool(nullptr, "GENERAL", "CREATE_2D", false);
-        Write_Opt_Bool(nullptr, "GENERAL", "CREATE_3D", false);
+        Open_Executor(Add_Solid_Report_Rows, {}, false);
 
         // Three columns of twenty layers, 2 apart from 0: a mixed column, a column of the
         // tight type and a null column.
@@ -144,23 +125,6 @@ protected:
         Write_Opt_Bool(nullptr, s_, "CREATE_HK_SOLID", true);
         Write_Opt_String(nullptr, s_, "HK_SOLID_NAME", folder + "hk.VnMod");
     }
-    void TearDown() override
-    {
-        Set_Dialog_Batch_Mode(false);
-        Register_Output_Services(std::move(saved_outputs));
-        Register_Executor_Services(std::move(saved_services));
-        Set_Command_Registry(std::move(saved_registry));
-        Close_Command_Catalogue();
-        Set_Command_Script_Program_Folder(std::string());
-        dmf = nullptr;
-        DmfFixture::TearDown();
-    }
-    bool Run(int command)
-    {
-        TMaster_Compiler run;
-        run.Command = command;
-        return run.Process();
-    }
     static std::vector<double> Row0(const std::string& file)
     {
         TVN_Grid g;
@@ -169,12 +133,8 @@ protected:
         for (int i = 0; i < g.X_Nodes; ++i) v.push_back(g.Node(i, 0));
         return v;
     }
-    std::string Logged() const { return ::testing::PrintToString(log.Lines); }
 
     std::string solid;
-    TCommand_Registry saved_registry;
-    TExecutor_Services saved_services;
-    TOutput_Services saved_outputs;
 };
 
 void Expect_Column(const std::vector<double>& got, const QJsonArray& want, const std::string& what)

@@ -3,17 +3,11 @@
 // formats, frozen rows, the nodes, volumes and masses against hand sums) and zipfile (one bar
 // per type row in the type's colour, as wide as its volume share, and the black rules).
 
-#include "commands/Command_Registry.h"
-#include "commands/Executor_Services.h"
-#include "commands/Master_Compiler.h"
-#include "commands/Output_Services.h"
-#include "commands/dmCommand.h"
 #include "compilers/solid/Lithy_Vol.h"
 #include "compilers/solid/Solid_Report_Rows.h"
 #include "modelling/Solid_Core.h"
-#include "platform/Dialogs.h"
 #include "tests/common/Outside_Tools.h"
-#include "tests/database/DmfTestEnv.h"
+#include "tests/compilers/Db_Executor_Env.h"
 #include "tests/platform/DbTestUtil.h"
 
 #include <QJsonArray>
@@ -73,7 +67,7 @@ out['d_width'] = ws.column_dimensions['D'].width
 print(json.dumps(out))
 )";
 
-class Lithy_Vol : public DmfFixture {
+class Lithy_Vol : public Db_Executor_Env {
 protected:
     void SetUp() override
     {
@@ -82,24 +76,13 @@ protected:
         Sql("DELETE FROM LithType; INSERT INTO LithType (Name, GValue, Density, ShowInLegend, Background) VALUES "
             "('Sand', 1, 2.0, 1, 255), ('Sandy', 1.00008, 1.0, 1, 16711680), ('Silt', 2, NULL, 1, 65280), "
             "('Clay', 3, 2.5, 1, 8421504)");
-        Open();
-        dmf = dm.get();
         proj->SetXYUnits(XY_UTM_Meters);
         proj->SetOutXYUnits(XY_UTM_Meters);
         proj->SetZUnits(Linear_Meters);
         proj->SetAreaUnits(Area_Square_Meters);
         proj->SetVolumeUnits(Volume_Cubic_Meters);
         proj->SetMassUnits(Mass_Kilograms);
-        dna->Set_Tables_Folder(std::string(VN_TABLES_DIR) + "/");
-        fs::create_directories(tmp.dir() + "catalogue");
-        Set_Command_Script_Program_Folder(tmp.dir() + "no-program-folder");
-        Open_Command_Catalogue(nullptr, tmp.dir() + "catalogue");
-        TCommand_Registry r;
-        Add_Solid_Report_Rows(r);
-        saved_registry = Set_Command_Registry(std::move(r));
-        saved_services = Register_Executor_Services({});
-        saved_outputs = Register_Output_Services({});
-        Set_Dialog_Batch_Mode(true);
+        Open_Executor(Add_Solid_Report_Rows, {}, false);
 
         // 2 x 2 columns of three 10-high layers from 0 to 30; cells 10 x 5.
         TSolid s;
@@ -130,27 +113,6 @@ protected:
         Write_Opt_Bool(nullptr, l, "INCLUDE_ALL_LITHOTYPES", true);
         Write_Opt_String(nullptr, "LITH_TABLE", "DENSITY_UNITS", Units_Caption(Density_Grams_Per_Cubic_Centimeter));
     }
-    void TearDown() override
-    {
-        Set_Dialog_Batch_Mode(false);
-        Register_Output_Services(std::move(saved_outputs));
-        Register_Executor_Services(std::move(saved_services));
-        Set_Command_Registry(std::move(saved_registry));
-        Close_Command_Catalogue();
-        Set_Command_Script_Program_Folder(std::string());
-        dmf = nullptr;
-        DmfFixture::TearDown();
-    }
-    bool Run(int command)
-    {
-        TMaster_Compiler run;
-        run.Command = command;
-        return run.Process();
-    }
-    std::string Logged() const { return ::testing::PrintToString(log.Lines); }
-    TCommand_Registry saved_registry;
-    TExecutor_Services saved_services;
-    TOutput_Services saved_outputs;
 };
 
 }  // namespace

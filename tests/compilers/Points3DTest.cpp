@@ -21,7 +21,7 @@
 #include "settings/Color_Helpers.h"
 #include "settings/Logger.h"
 #include "settings/Settings.h"
-#include "tests/database/DmfTestEnv.h"
+#include "tests/compilers/Db_Executor_Env.h"
 
 #include <gtest/gtest.h>
 
@@ -44,13 +44,12 @@ std::ostream& operator<<(std::ostream& o, const TShown& s)
 
 double Child_Float(pugi::xml_node n, const char* name) { return n.child(name).text().as_double(); }
 
-class Points_3D_Env : public DmfFixture {
+class Points_3D_Env : public Db_Executor_Env {
 protected:
     void SetUp() override
     {
         DmfFixture::SetUp();
-        Open();
-        dmf = dm.get();
+        Open_Database();
         // A 2D size of 100: percentages are model units.
         Write_Opt_Bool(nullptr, "SYS", "USE_CUSTOM_SIZE", true);
         Write_Opt_Double(nullptr, "SYS", "CUSTOM_DIAGRAM_SIZE", 100);
@@ -69,18 +68,6 @@ protected:
         for (std::size_t r = 0; r < rows.size(); ++r)
             for (std::size_t c = 0; c < rows[r].size(); ++c)
                 sheet.Add(2 + static_cast<int>(c), sheet.FixedRows() + static_cast<int>(r), rows[r][c]);
-    }
-    void TearDown() override
-    {
-        if (executor) {
-            Register_Output_Services(std::move(saved_outputs));
-            Register_Executor_Services(std::move(saved_services));
-            Set_Command_Registry(std::move(saved_registry));
-            Close_Command_Catalogue();
-            Set_Command_Script_Program_Folder(std::string());
-        }
-        dmf = nullptr;
-        DmfFixture::TearDown();
     }
     bool Said(const std::string& part) const
     {
@@ -140,26 +127,12 @@ protected:
     }
     void Open_Executor(TOutput_Services outputs)
     {
-        dna->Set_Tables_Folder(std::string(VN_TABLES_DIR) + "/");
-        std::filesystem::create_directories(tmp.dir() + "catalogue");
-        Set_Command_Script_Program_Folder(tmp.dir() + "no-program-folder");
-        Open_Command_Catalogue(nullptr, tmp.dir() + "catalogue");
-        TCommand_Registry r;
-        Scene_Content_Commands::Register_Commands(r);
-        saved_registry = Set_Command_Registry(std::move(r));
-        saved_services = Register_Executor_Services({});
-        saved_outputs = Register_Output_Services(std::move(outputs));
-        executor = true;
+        Swap_Executor(Scene_Content_Commands::Register_Commands, {}, std::move(outputs));
     }
 
     TSuperGrid sheet;
     std::unique_ptr<Zb3D_Object> scene;
 
-private:
-    bool executor = false;
-    TCommand_Registry saved_registry;
-    TExecutor_Services saved_services;
-    TOutput_Services saved_outputs;
 };
 
 TEST_F(Points_3D_Env, SizeAndColourMethods)

@@ -18,11 +18,13 @@
 #include "gridding/Fault_Exchange.h"
 #include "plot2d/Diagram.h"
 #include "settings/Settings.h"
+#include "tests/compilers/Executor_Swap.h"
 #include "tests/gridding/Faults_Test_Support.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 
 namespace {
 
@@ -34,31 +36,20 @@ protected:
         Write_Opt_Bool(nullptr, "GENERAL", "CREATE_2D", false);
         Write_Opt_Bool(nullptr, "GENERAL", "CREATE_3D", false);
         dna->Set_Tables_Folder(std::string(VN_TABLES_DIR) + "/");
-        Set_Command_Script_Program_Folder(tmp.file("no-program-folder"));
-        std::filesystem::create_directories(tmp.file("catalogue"));
-        Open_Command_Catalogue(nullptr, tmp.file("catalogue"));
-        TCommand_Registry r;
-        Shape_Commands::Register_Commands(r);
-        saved_registry = Set_Command_Registry(std::move(r));
         TExecutor_Services s;
         s.Current_Max_Fault_Id = [this] { return faults->CurrentMaxFaultId(); };
-        saved_services = Register_Executor_Services(std::move(s));
         TOutput_Services o;
         o.Embellish_Map = [this](Zb2D_Object& Map, int, TSuperGrid*, int, int) {
             map_items = Map.Count();
             return true;
         };
-        saved_outputs = Register_Output_Services(std::move(o));
+        executor.emplace(tmp.dir(), Shape_Commands::Register_Commands, std::move(s), std::move(o));
         Faults = faults.get();
     }
     void TearDown() override
     {
         Faults = nullptr;
-        Register_Output_Services(std::move(saved_outputs));
-        Register_Executor_Services(std::move(saved_services));
-        Set_Command_Registry(std::move(saved_registry));
-        Close_Command_Catalogue();
-        Set_Command_Script_Program_Folder(std::string());
+        executor.reset();
         FaultsDb::TearDown();
     }
     bool Run(int command)
@@ -79,9 +70,7 @@ protected:
         return false;
     }
 
-    TCommand_Registry saved_registry;
-    TExecutor_Services saved_services;
-    TOutput_Services saved_outputs;
+    std::optional<TExecutor_Swap> executor;
     int map_items = -1;
 };
 

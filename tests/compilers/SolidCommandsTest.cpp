@@ -14,7 +14,7 @@
 #include "modelling/Solid_Core.h"
 #include "platform/Dialogs.h"
 #include "settings/Devavu.h"
-#include "tests/database/DmfTestEnv.h"
+#include "tests/compilers/Db_Executor_Env.h"
 
 #include <gtest/gtest.h>
 
@@ -42,30 +42,16 @@ void Fill(TSolid& s, const std::vector<float>& values)
     s.Get_G_Range(s.g_min, s.g_max);
 }
 
-class Solid_Commands_Env : public DmfFixture {
+class Solid_Commands_Env : public Db_Executor_Env {
 protected:
     void SetUp() override
     {
         DmfFixture::SetUp();
-        Open();
-        dmf = dm.get();
+        Open_Database();
         Sql("DELETE FROM LithType; INSERT INTO LithType (Name, GValue, Density, ShowInLegend) VALUES "
             "('Sand', 1, 1.8, 1), ('Silt', 2, 2.0, 1), ('Clay', 3, 2.2, 1)");
         Write_Opt_Double(nullptr, "LEGEND_3D_GENERIC", "G_MIN", -5);
         Write_Opt_Double(nullptr, "LEGEND_3D_GENERIC", "G_MAX", -4);
-    }
-    void TearDown() override
-    {
-        Set_Dialog_Batch_Mode(false);
-        if (executor) {
-            Register_Output_Services(std::move(saved_outputs));
-            Register_Executor_Services(std::move(saved_services));
-            Set_Command_Registry(std::move(saved_registry));
-            Close_Command_Catalogue();
-            Set_Command_Script_Program_Folder(std::string());
-        }
-        dmf = nullptr;
-        DmfFixture::TearDown();
     }
     static void Set(const char* section, const char* key, const std::string& value)
     {
@@ -100,32 +86,12 @@ protected:
     }
     void Open_Executor(TOutput_Services outputs)
     {
-        dna->Set_Tables_Folder(std::string(VN_TABLES_DIR) + "/");
-        std::filesystem::create_directories(tmp.dir() + "catalogue");
-        Set_Command_Script_Program_Folder(tmp.dir() + "no-program-folder");
-        Open_Command_Catalogue(nullptr, tmp.dir() + "catalogue");
-        TCommand_Registry r;
-        Solid_Commands::Register_Commands(r);
-        saved_registry = Set_Command_Registry(std::move(r));
         TExecutor_Services s;
         Solid_Commands::Install_Executor_Services(s);
-        saved_services = Register_Executor_Services(std::move(s));
-        saved_outputs = Register_Output_Services(std::move(outputs));
-        executor = true;
-    }
-    bool Run(int command)
-    {
-        TMaster_Compiler run;
-        run.Command = command;
-        return run.Process();
+        Swap_Executor(Solid_Commands::Register_Commands, std::move(s), std::move(outputs));
     }
     std::unique_ptr<Zb3D_Object> scene;
 
-private:
-    bool executor = false;
-    TCommand_Registry saved_registry;
-    TExecutor_Services saved_services;
-    TOutput_Services saved_outputs;
 };
 
 using Solid_Display = Solid_Commands_Env;

@@ -25,7 +25,7 @@
 #include "settings/Settings.h"
 #include "tests/common/Python_Check.h"
 #include "tests/compilers/Compiler_Test_Env.h"
-#include "tests/database/DmfTestEnv.h"
+#include "tests/compilers/Db_Executor_Env.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -100,7 +100,7 @@ def series(first, last, code):
 namespace {
 
 // Three boreholes; PCB sampled in January and March 2021 at every hole, nothing in February.
-class Time_Machine : public DmfFixture {
+class Time_Machine : public Db_Executor_Env {
 protected:
     void SetUp() override
     {
@@ -116,19 +116,7 @@ protected:
                 Sql("INSERT INTO TmInterval (BhId, TmIntervalTypeId, Depth1, Depth2, SampleDate, Value) VALUES (" + h +
                     ", 2, 0, 10, '" + day + " 00:00:00', 3)");
         }
-        Open();
-        saved_dmf = dmf;
-        dmf = dm.get();
-        dna->Set_Tables_Folder(std::string(VN_TABLES_DIR) + "/");
-        Set_Command_Script_Program_Folder(tmp.file("no-program-folder"));
-        fs::create_directories(tmp.file("catalogue"));
-        Open_Command_Catalogue(nullptr, tmp.file("catalogue"));
-        TCommand_Registry r;
-        Solid_Commands::Register_Commands(r);
-        saved_registry = Set_Command_Registry(std::move(r));
-        saved_services = Register_Executor_Services({});
-        saved_outputs = Register_Output_Services({});
-        Set_Dialog_Batch_Mode(true);
+        Open_Executor(Solid_Commands::Register_Commands, {}, false);
         Clear_Solid_Estimators();
         // The stub fills every node with the interval's first day, so each model names its interval.
         Register_Solid_Estimator("TModeler_Anisotropic", [this](const TEstimator_Call& c) {
@@ -142,8 +130,6 @@ protected:
         });
         Write_Opt_Int(nullptr, "SOLID_RESOLUTION", "HORIZONTAL_DENSITY", 5);
         Write_Opt_Int(nullptr, "SOLID_RESOLUTION", "VERTICAL_DENSITY", 5);
-        Write_Opt_Int(nullptr, "GENERAL", "CREATE_2D", 0);
-        Write_Opt_Int(nullptr, "GENERAL", "CREATE_3D", 0);
         Write_Opt_String(nullptr, "TDATA_0", "TRACK", "PCB");
         Write_Opt_DateTime(nullptr, "TIME_MACHINE", "MIN_DATE", Encode_Date(2021, 1, 1));
         Write_Opt_DateTime(nullptr, "TIME_MACHINE", "MAX_DATE", Encode_Date(2021, 4, 1));
@@ -162,14 +148,7 @@ protected:
     void TearDown() override
     {
         Clear_Solid_Estimators();
-        Set_Dialog_Batch_Mode(false);
-        Register_Output_Services(std::move(saved_outputs));
-        Register_Executor_Services(std::move(saved_services));
-        Set_Command_Registry(std::move(saved_registry));
-        Close_Command_Catalogue();
-        Set_Command_Script_Program_Folder(std::string());
-        dmf = saved_dmf;
-        DmfFixture::TearDown();
+        Db_Executor_Env::TearDown();
     }
     std::string csv() const { return folder + "ledger.csv"; }
     static std::vector<std::string> Time_Keys()
@@ -179,12 +158,7 @@ protected:
             v.push_back(Read_Opt_String("TIME", k, ""));
         return v;
     }
-    bool Run()
-    {
-        TMaster_Compiler run;
-        run.Command = 913;
-        return run.Process();
-    }
+    bool Run() { return Db_Executor_Env::Run(913); }
     // The ledger as Python's csv module reads it.
     QJsonArray Ledger_Rows()
     {
@@ -209,10 +183,6 @@ protected:
 
     std::vector<double> built_for;
     std::vector<std::string> before;
-    Tdmf* saved_dmf = nullptr;
-    TCommand_Registry saved_registry;
-    TExecutor_Services saved_services;
-    TOutput_Services saved_outputs;
 };
 
 }  // namespace

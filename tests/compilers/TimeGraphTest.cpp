@@ -24,7 +24,7 @@
 #include "tests/common/Outside_Tools.h"
 #include "tests/compilers/Billboard_Log.h"
 #include "tests/common/Python_Check.h"
-#include "tests/database/DmfTestEnv.h"
+#include "tests/compilers/Db_Executor_Env.h"
 
 #include <gtest/gtest.h>
 
@@ -131,7 +131,7 @@ TEST(Auto_Label_Increment, FirstOfTheSeriesWithinTheIntervalCount)
 namespace {
 
 // One borehole W1: PCB sampled three times in 2021, TCE once, Log over 0.05 .. 800.
-class Time_Graph_Chart : public DmfFixture {
+class Time_Graph_Chart : public Db_Executor_Env {
 protected:
     void SetUp() override
     {
@@ -142,24 +142,9 @@ protected:
             ", 1, 0, 10, '2021-01-15 00:00:00', 5), (" + h + ", 1, 10, 20, '2021-03-02 00:00:00', 7), (" + h +
             ", 1, 20, 30, '2021-02-01 00:00:00', 2), (" + h + ", 2, 0, 10, '2021-06-10 00:00:00', 3), (" + h +
             ", 3, 0, 10, '2021-01-01 00:00:00', 0.05), (" + h + ", 3, 10, 20, '2021-05-01 00:00:00', 800)");
-        Open();
-        saved_dmf = dmf;
-        dmf = dm.get();
-        dna->Set_Tables_Folder(std::string(VN_TABLES_DIR) + "/");
-        Set_Command_Script_Program_Folder(tmp.file("no-program-folder"));
-        std::filesystem::create_directories(tmp.file("catalogue"));
-        Open_Command_Catalogue(nullptr, tmp.file("catalogue"));
-        TCommand_Registry r;
-        Time_Graph_Commands::Register_Commands(r);
-        saved_registry = Set_Command_Registry(std::move(r));
-        saved_services = Register_Executor_Services({});
         TOutput_Services outputs;
         outputs.Embellish_Chart = [](Zb2D_Object&, int) { return true; };
-        saved_outputs = Register_Output_Services(std::move(outputs));
-        Set_Dialog_Batch_Mode(true);
-        dna->Set_Batch_Mode(true);
-        Write_Opt_Int(nullptr, "GENERAL", "CREATE_2D", 0);
-        Write_Opt_Int(nullptr, "GENERAL", "CREATE_3D", 0);
+        Open_Executor(Time_Graph_Commands::Register_Commands, std::move(outputs));
         Write_Opt_String(nullptr, "GENERAL", "BOREHOLE_NAME", "W1");
         Write_Opt_Double(nullptr, "BM_TIMEGRAPH", "WIDTH", 10);
         Write_Opt_Double(nullptr, "BM_TIMEGRAPH", "HEIGHT", 5);
@@ -171,24 +156,7 @@ protected:
         root = Command_Name_Of(127, true);
         Write_Opt_Bool(nullptr, root, "OUTPUT_2D_DISPLAY", false);
     }
-    void TearDown() override
-    {
-        dna->Set_Batch_Mode(false);
-        Set_Dialog_Batch_Mode(false);
-        Register_Output_Services(std::move(saved_outputs));
-        Register_Executor_Services(std::move(saved_services));
-        Set_Command_Registry(std::move(saved_registry));
-        Close_Command_Catalogue();
-        Set_Command_Script_Program_Folder(std::string());
-        dmf = saved_dmf;
-        DmfFixture::TearDown();
-    }
-    bool Run()
-    {
-        TMaster_Compiler run;
-        run.Command = 127;
-        return run.Process();
-    }
+    bool Run() { return Db_Executor_Env::Run(127); }
     std::vector<std::string> Texts(const TRecording_Object_Factory& f) const
     {
         std::vector<std::string> out;
@@ -196,10 +164,6 @@ protected:
         return out;
     }
     std::string root;
-    Tdmf* saved_dmf = nullptr;
-    TCommand_Registry saved_registry;
-    TExecutor_Services saved_services;
-    TOutput_Services saved_outputs;
 };
 
 }  // namespace

@@ -2,13 +2,8 @@
 // a 100 x 100 square, plus a disabled one: the total-depth cutoffs (a total depth equal to a
 // cutoff is kept), the minimum of 3 points, the saved grid, the statistics report and no export.
 
-#include "tests/database/DmfTestEnv.h"
+#include "tests/compilers/Db_Executor_Env.h"
 
-#include "commands/Command_Registry.h"
-#include "commands/Executor_Services.h"
-#include "commands/Master_Compiler.h"
-#include "commands/Output_Services.h"
-#include "commands/dmCommand.h"
 #include "compilers/grid/Grid_Commands.h"
 #include "gridding/VN_Grid.h"
 #include "platform/DialogScript.h"
@@ -19,7 +14,7 @@
 
 namespace {
 
-class Total_Depth_Grid : public DmfFixture {
+class Total_Depth_Grid : public Db_Executor_Env {
 protected:
     void SetUp() override
     {
@@ -30,27 +25,13 @@ protected:
         AddBorehole("T-3", 0, 100, 50, 120);
         AddBorehole("T-4", 100, 100, 50, 130);
         AddBorehole("T-5", 50, 50, 500, 10, -1e27, false);
-        Open();
-        saved_dmf = dmf;
-        dmf = dm.get();
-        dna->Set_Tables_Folder(std::string(VN_TABLES_DIR) + "/");
-        Set_Command_Script_Program_Folder(tmp.file("no-program-folder"));
-        std::filesystem::create_directories(tmp.file("catalogue"));
-        Open_Command_Catalogue(nullptr, tmp.file("catalogue"));
-        TCommand_Registry r;
-        Grid_Commands::Register_Commands(r);
-        saved_registry = Set_Command_Registry(std::move(r));
-        saved_services = Register_Executor_Services({});
-        saved_outputs = Register_Output_Services({});
+        Open_Executor(Grid_Commands::Register_Commands);
         saved_report = Grid_Commands::Set_Grid_Statistics_Report([this](const std::string& file) {
             reported.push_back(file);
             return true;
         });
-        Set_Dialog_Batch_Mode(true);
-        dna->Set_Batch_Mode(true);
         output = tmp.file("td.VnGrd");
-        for (const char* entry : {"GENERAL CREATE_2D=0", "GENERAL CREATE_3D=0", "GRIDDING METHOD=8",
-                                  "GRIDSIZE DIMENSIONING_METHOD=1", "GRIDSIZE NODE_DENSITY=11",
+        for (const char* entry : {"GRIDDING METHOD=8", "GRIDSIZE DIMENSIONING_METHOD=1", "GRIDSIZE NODE_DENSITY=11",
                                   "GRIDSIZE Y_NODE_DENSITY=11", "GRID_EXPORT EXPORT=1"}) {
             const std::string e = entry;
             const std::size_t space = e.find(' '), equals = e.find('=');
@@ -60,23 +41,10 @@ protected:
     }
     void TearDown() override
     {
-        dna->Set_Batch_Mode(false);
-        Set_Dialog_Batch_Mode(false);
         Grid_Commands::Set_Grid_Statistics_Report(std::move(saved_report));
-        Register_Output_Services(std::move(saved_outputs));
-        Register_Executor_Services(std::move(saved_services));
-        Set_Command_Registry(std::move(saved_registry));
-        Close_Command_Catalogue();
-        Set_Command_Script_Program_Folder(std::string());
-        dmf = saved_dmf;
-        DmfFixture::TearDown();
+        Db_Executor_Env::TearDown();
     }
-    bool Run()
-    {
-        TMaster_Compiler run;
-        run.Command = 1001;
-        return run.Process();
-    }
+    bool Run() { return Db_Executor_Env::Run(1001); }
     void Filter(bool on, bool shallow, double shallow_depth, bool deep, double deep_depth)
     {
         Write_Opt_Bool(nullptr, "TOTAL_DEPTH", "FILTER", on);
@@ -85,19 +53,8 @@ protected:
         Write_Opt_Bool(nullptr, "TOTAL_DEPTH", "GREATER_THAN", deep);
         Write_Opt_Double(nullptr, "TOTAL_DEPTH", "GREATER_THAN_DEPTH", deep_depth);
     }
-    std::string Lines() const
-    {
-        std::string all;
-        for (const std::string& l : log.Lines) all += l + "\n";
-        return all;
-    }
-
     std::string output;
     std::vector<std::string> reported;
-    Tdmf* saved_dmf = nullptr;
-    TCommand_Registry saved_registry;
-    TExecutor_Services saved_services;
-    TOutput_Services saved_outputs;
     Grid_Commands::TGrid_Statistics_Report saved_report;
 };
 
@@ -126,7 +83,7 @@ TEST_F(Total_Depth_Grid, CutoffsChooseTheBoreholesOfTheSavedGrid)
         reported.clear();
         Filter(c.filter, c.shallow, c.shallow_depth, c.deep, c.deep_depth);
         Write_Opt_Bool(nullptr, "GRIDMAP", "SHOWSTATS", true);
-        ASSERT_TRUE(Run()) << Lines();
+        ASSERT_TRUE(Run()) << Logged();
         TVN_Grid g;
         ASSERT_TRUE(g.Load(output, "", false));
         EXPECT_EQ(g.X_Nodes, 11);
@@ -138,7 +95,7 @@ TEST_F(Total_Depth_Grid, CutoffsChooseTheBoreholesOfTheSavedGrid)
     reported.clear();
     Filter(false, false, 0, false, 0);
     Write_Opt_Bool(nullptr, "GRIDMAP", "SHOWSTATS", false);
-    ASSERT_TRUE(Run()) << Lines();
+    ASSERT_TRUE(Run()) << Logged();
     EXPECT_TRUE(std::filesystem::exists(output));
     EXPECT_TRUE(reported.empty());
 }
@@ -149,7 +106,7 @@ TEST_F(Total_Depth_Grid, FewerThanThreeBoreholesMakeNoGrid)
     Filter(true, true, 100, true, 50);
     Write_Opt_Bool(nullptr, "GRIDMAP", "SHOWSTATS", true);
     EXPECT_FALSE(Run());
-    EXPECT_TRUE(Lines().find("at least 3") != std::string::npos) << Lines();
+    EXPECT_TRUE(Logged().find("at least 3") != std::string::npos) << Logged();
     EXPECT_FALSE(std::filesystem::exists(output));
     EXPECT_TRUE(reported.empty());
 }

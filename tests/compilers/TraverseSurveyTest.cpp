@@ -23,6 +23,7 @@
 #include "tests/common/Outside_Tools.h"
 #include "tests/common/Python_Check.h"
 #include "tests/compilers/Compiler_Test_Env.h"
+#include "tests/compilers/Error_Dialog_Env.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -84,18 +85,6 @@ public:
     std::vector<Survey_Point_Type> points;
     std::vector<Survey_Traverse_Type> traverses;
     std::vector<Survey_Panel_Type> panels;
-};
-
-// Answers every question with OK and keeps the texts asked.
-struct TAnswers : IDialogResponder {
-    std::vector<std::string> Texts;
-    TDialogAnswer Answer(const TDialogQuestion& q) override
-    {
-        Texts.push_back(q.Text);
-        TDialogAnswer a;
-        a.ModalResult = mrOk;
-        return a;
-    }
 };
 
 class Traverse_Survey : public Compiler_Test_Env {
@@ -311,7 +300,7 @@ TEST_F(Traverse_Survey, StationCellsOutsideTheListAreRefusedBeforeItIsMade)
     EXPECT_TRUE(survey->points.back().defined);
 
     // The refusals are modal errors of the progress window: the responder keeps their texts.
-    TAnswers errors;
+    TKept_Questions errors;
     IDialogResponder* old = Set_Dialog_Responder(&errors);
     Create_Devavu(tmp.file("none.err"), tmp.file("log.txt"));
     Set_Current_Logger(&log);

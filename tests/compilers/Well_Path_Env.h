@@ -7,17 +7,10 @@
 #include "compilers/wellpath/Well_Path_Commands.h"
 
 #include "Zembra3D/Zb3D_Object.h"
-#include "commands/Command_Registry.h"
-#include "commands/Executor_Services.h"
-#include "commands/Master_Compiler.h"
-#include "commands/Output_Services.h"
-#include "commands/dmCommand.h"
-#include "database/VnDmF.h"
 #include "datasheet/SuperGrid_Core.h"
-#include "platform/Dialogs.h"
 #include "settings/Settings.h"
 #include "tests/common/Python_Check.h"
-#include "tests/database/DmfTestEnv.h"
+#include "tests/compilers/Db_Executor_Env.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +31,7 @@ inline std::string Read_Text_File(const std::string& File)
     return all.str();
 }
 
-class Well_Path_Env : public DmfFixture {
+class Well_Path_Env : public Db_Executor_Env {
 protected:
     void SetUp() override
     {
@@ -47,27 +40,12 @@ protected:
         AddSurvey(well, 12, 90, -80);
         AddSurvey(well, 50, 120, -60);
         AddSurvey(well, 100, 135, -45);
-        Open();
-        saved_dmf = dmf;
-        dmf = dm.get();
-        dna->Set_Tables_Folder(std::string(VN_TABLES_DIR) + "/");
-        Set_Command_Script_Program_Folder(tmp.file("no-program-folder"));
-        std::filesystem::create_directories(tmp.file("catalogue"));
-        Open_Command_Catalogue(nullptr, tmp.file("catalogue"));
-        TCommand_Registry r;
-        Well_Path_Commands::Register_Commands(r);
-        saved_registry = Set_Command_Registry(std::move(r));
-        saved_services = Register_Executor_Services({});
         TOutput_Services outputs;
         outputs.Embellish_Chart = [](Zb2D_Object&, int) { return true; };
         outputs.Embellish_Map = [](Zb2D_Object&, int, TSuperGrid*, int, int) { return true; };
         outputs.Embellish_Border_Only = [](Zb2D_Object&, int) { return true; };
         outputs.Add_3D_Extras = [](Zb3D_Object&, int, TSuperGrid*, bool) { return true; };
-        saved_outputs = Register_Output_Services(std::move(outputs));
-        Set_Dialog_Batch_Mode(true);
-        dna->Set_Batch_Mode(true);
-        Write_Opt_Int(nullptr, "GENERAL", "CREATE_2D", 0);
-        Write_Opt_Int(nullptr, "GENERAL", "CREATE_3D", 0);
+        Open_Executor(Well_Path_Commands::Register_Commands, std::move(outputs));
         Write_Opt_String(nullptr, "GENERAL", "BOREHOLE_NAME", "S1");
         Set("INCREMENT", "5");
         Set("DECIMALS", "6");
@@ -80,33 +58,8 @@ protected:
         Write_Opt_String(nullptr, "BMBORESURV", "OUTPUT_CSV_FILE", csv());
         Write_Opt_String(nullptr, "BORESURV_XYZ", "OUTPUT_CSV_FILE", csv());
     }
-    void TearDown() override
-    {
-        dna->Set_Batch_Mode(false);
-        Set_Dialog_Batch_Mode(false);
-        Register_Output_Services(std::move(saved_outputs));
-        Register_Executor_Services(std::move(saved_services));
-        Set_Command_Registry(std::move(saved_registry));
-        Close_Command_Catalogue();
-        Set_Command_Script_Program_Folder(std::string());
-        dmf = saved_dmf;
-        DmfFixture::TearDown();
-    }
     static void Set(const char* key, const std::string& value) { Write_Opt_String(nullptr, "BOREHOLE_SURVEY", key, value); }
     std::string csv() const { return folder + "survey.csv"; }
-    bool Run(int command, TSuperGrid* sheet = nullptr)
-    {
-        TMaster_Compiler run;
-        run.Command = command;
-        run.SuperGrid = sheet;
-        return run.Process();
-    }
-    std::string Logged() const
-    {
-        std::string all;
-        for (const std::string& l : log.Lines) all += l + "\n";
-        return all;
-    }
     // The ledger as Python's csv module reads it.
     QJsonArray Ledger_Rows()
     {
@@ -120,8 +73,4 @@ protected:
     }
 
     int well = 0;
-    Tdmf* saved_dmf = nullptr;
-    TCommand_Registry saved_registry;
-    TExecutor_Services saved_services;
-    TOutput_Services saved_outputs;
 };

@@ -21,7 +21,7 @@
 #include "plot2d/ZbObjectFactory.h"
 #include "plot2d/ZbTextTable.h"
 #include "settings/Settings.h"
-#include "tests/database/DmfTestEnv.h"
+#include "tests/compilers/Db_Executor_Env.h"
 
 #include <gtest/gtest.h>
 
@@ -66,7 +66,7 @@ std::vector<double> Petal_Starts(const TRecording_Object_Factory& f)
     return out;
 }
 
-class Rose_Commands_Test : public DmfFixture {
+class Rose_Commands_Test : public Db_Executor_Env {
 protected:
     void SetUp() override
     {
@@ -84,27 +84,12 @@ protected:
         fracture(a, 20, 212);
         fracture(b, 5, 200);
         fracture(d, 5, 100);
-        Open();
-        saved_dmf = dmf;
-        dmf = dm.get();
-        dna->Set_Tables_Folder(std::string(VN_TABLES_DIR) + "/");
-        Set_Command_Script_Program_Folder(tmp.file("no-program-folder"));
-        std::filesystem::create_directories(tmp.file("catalogue"));
-        Open_Command_Catalogue(nullptr, tmp.file("catalogue"));
-        TCommand_Registry r;
-        Rose_Commands::Register_Commands(r);
-        saved_registry = Set_Command_Registry(std::move(r));
-        saved_services = Register_Executor_Services({});
         TOutput_Services outputs;
         outputs.Embellish_Chart = [](Zb2D_Object&, int) { return true; };
         outputs.Embellish_Map = [](Zb2D_Object&, int, TSuperGrid*, int, int) { return true; };
-        saved_outputs = Register_Output_Services(std::move(outputs));
-        Set_Dialog_Batch_Mode(true);
-        dna->Set_Batch_Mode(true);
+        Open_Executor(Rose_Commands::Register_Commands, std::move(outputs));
         saved_format = User_Format;
         Set_User_Format(Fixed_Format);
-        Write_Opt_Int(nullptr, "GENERAL", "CREATE_2D", 0);
-        Write_Opt_Int(nullptr, "GENERAL", "CREATE_3D", 0);
         Write_Opt_Bool(nullptr, "SYS", "USE_CUSTOM_SIZE", true);
         Write_Opt_Double(nullptr, "SYS", "CUSTOM_DIAGRAM_SIZE", 1000);
         const std::string R = "ROSE";
@@ -120,15 +105,7 @@ protected:
     void TearDown() override
     {
         Set_User_Format(saved_format);
-        dna->Set_Batch_Mode(false);
-        Set_Dialog_Batch_Mode(false);
-        Register_Output_Services(std::move(saved_outputs));
-        Register_Executor_Services(std::move(saved_services));
-        Set_Command_Registry(std::move(saved_registry));
-        Close_Command_Catalogue();
-        Set_Command_Script_Program_Folder(std::string());
-        dmf = saved_dmf;
-        DmfFixture::TearDown();
+        Db_Executor_Env::TearDown();
     }
     // Runs the command with its diagram saved as Saved; false when the run failed.
     bool Run(int command, const std::string& saved, TSuperGrid* sheet = nullptr)
@@ -138,10 +115,7 @@ protected:
         Write_Opt_Bool(nullptr, root, "OUTPUT_2D_SAVE", true);
         Write_Opt_Bool(nullptr, root, "OUTPUT_2D_AUTOMATIC", false);
         Write_Opt_String(nullptr, root, "OUTPUT_2D_FILE", saved);
-        TMaster_Compiler run;
-        run.Command = command;
-        run.SuperGrid = sheet;
-        return run.Process();
+        return Db_Executor_Env::Run(command, sheet);
     }
     // A plane rising to the north (dipping south) as a grid file.
     std::string Plane_Grid()
@@ -155,10 +129,6 @@ protected:
         return file;
     }
     int a = 0, b = 0;
-    Tdmf* saved_dmf = nullptr;
-    TCommand_Registry saved_registry;
-    TExecutor_Services saved_services;
-    TOutput_Services saved_outputs;
     TFormatSettings saved_format;
 };
 

@@ -13,12 +13,14 @@
 #include "datasheet/SuperGrid_Core.h"
 #include "platform/Dialogs.h"
 #include "tests/common/Outside_Tools.h"
+#include "tests/compilers/Executor_Swap.h"
 #include "tests/platform/DbTestUtil.h"
 #include "tests/shell/Example_Project_Env.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -36,15 +38,7 @@ protected:
         Example_Project_Env::SetUp();
         REQUIRE_TOOL("sqlite3");
         Open_Example();
-        Set_Command_Script_Program_Folder(tmp.dir() + "no-program-folder");
-        std::filesystem::create_directories(tmp.dir() + "catalogue");
-        Open_Command_Catalogue(nullptr, tmp.dir() + "catalogue");
-        TCommand_Registry r;
-        Symbol_Map_Commands::Register_Commands(r);
-        saved_registry = Set_Command_Registry(std::move(r));
-        saved_services = Register_Executor_Services({});
-        saved_outputs = Register_Output_Services({});
-        opened = true;
+        executor.emplace(tmp.dir(), Symbol_Map_Commands::Register_Commands, TExecutor_Services{}, TOutput_Services{});
         Set_Dialog_Batch_Mode(true);
         Write_Opt_Int(nullptr, "TY_TO_POLY", "X_COLUMN", 2);
         Write_Opt_Int(nullptr, "TY_TO_POLY", "Y_COLUMN", 3);
@@ -53,14 +47,8 @@ protected:
     }
     void TearDown() override
     {
-        if (opened) {
-            Set_Dialog_Batch_Mode(false);
-            Register_Output_Services(std::move(saved_outputs));
-            Register_Executor_Services(std::move(saved_services));
-            Set_Command_Registry(std::move(saved_registry));
-            Close_Command_Catalogue();
-            Set_Command_Script_Program_Folder(std::string());
-        }
+        if (executor) Set_Dialog_Batch_Mode(false);
+        executor.reset();
         Example_Project_Env::TearDown();
     }
     bool Run_1012(const std::vector<TXY>& points)
@@ -109,10 +97,7 @@ protected:
         {500100, 4400100}, {500300, 4400120}, {500320, 4400300}, {500150, 4400280}, {500090, 4400200}};
 
 private:
-    bool opened = false;
-    TCommand_Registry saved_registry;
-    TExecutor_Services saved_services;
-    TOutput_Services saved_outputs;
+    std::optional<TExecutor_Swap> executor;
 };
 
 }  // namespace
