@@ -127,6 +127,10 @@ struct TOutput_Services {
     std::function<bool(Zb2D_Object& Diagram)> Add_Map_Background;
     std::function<void(int Command, Zb2D_Object& Diagram)> Animate_2D_Diagram;
     std::function<bool(const std::string& Diagram_File, const std::string& Dxf_File)> Export_2D_File_To_DXF;
+    // A 2D document file as a plain or (Enhanced) enhanced metafile; problems go to the log.
+    std::function<bool(const std::string& Diagram_File, const std::string& Metafile, double Page_Width,
+                       double Page_Height, int Scaling, double Vert_Exag, bool Enhanced)>
+        Zb2D_To_Metafile;
     // ---- HyperMap
     std::function<std::vector<THyperMap_Borehole>()> Borehole_Locations;
     std::function<std::function<bool(double X, double Y)>()> Borehole_Map_Display_Filter;
@@ -183,6 +187,7 @@ void For_Each_Output_Service(TOutput_Services& Services, F&& Visit)
     Visit("Add_Map_Background", Services.Add_Map_Background);
     Visit("Animate_2D_Diagram", Services.Animate_2D_Diagram);
     Visit("Export_2D_File_To_DXF", Services.Export_2D_File_To_DXF);
+    Visit("Zb2D_To_Metafile", Services.Zb2D_To_Metafile);
     Visit("Borehole_Locations", Services.Borehole_Locations);
     Visit("Borehole_Map_Display_Filter", Services.Borehole_Map_Display_Filter);
     Visit("Point_Link_Key", Services.Point_Link_Key);

@@ -4,10 +4,14 @@
 #include "compilers/grid/Delaunay_Map.h"
 #include "compilers/grid/Drainage.h"
 #include "compilers/grid/Grid_Combine.h"
+#include "compilers/grid/Engine1.h"
+#include "compilers/grid/Grid_Evaluation.h"
+#include "compilers/grid/Drawdown.h"
 #include "compilers/grid/Grid_File_Filters.h"
 #include "compilers/grid/Grid_From_XYZ.h"
 #include "compilers/grid/Grid_Report_Rows.h"
 #include "compilers/grid/Grid_To_Map.h"
+#include "compilers/grid/Lineation_Grid.h"
 #include "compilers/grid/Total_Depth_Grid.h"
 #include "compilers/stats/Stats_Commands.h"
 
@@ -199,6 +203,10 @@ void Register_Commands(TCommand_Registry& Registry)
     Add_Drainage_Rows(Registry);
     Registry.Register(Grid_Tool_Row(818, "FLOW", [](const std::string&) { return Drainage_Grid_Tool(); }, false));
     Add_Grid_Combine_Rows(Registry);
+    Add_Engine1_Rows(Registry);
+    Add_Grid_Evaluation_Rows(Registry);
+    Add_Lineation_Grid_Rows(Registry);
+    Add_Drawdown_Rows(Registry);
     Registry.Register(Body_Row(1050, [](TMaster_Compiler& Run, TCommand_Context& Context) {
         std::unique_ptr<TVN_Grid> grid;
         if (!Snap_XYZ_To_Grid(1050, Context.Grid, grid)) return false;

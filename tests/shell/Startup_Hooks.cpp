@@ -132,6 +132,7 @@ const std::map<std::string, std::string>& Later_Unit_Hooks()
         {"TExecutor_Services.Surface_Intercept", "the surface intercepts"},
         {"TExecutor_Services.Borehole_Data_To_Ledger", "the borehole data reports"},
         {"TOutput_Services.Export_2D_File_To_DXF", "the DXF writer"},
+        {"TOutput_Services.Zb2D_To_Metafile", "the metafile export"},
         {"TOutput_Services.Zip_Listed_Files", "the HyperMap pages"},
         {"TOutput_Services.Merge_PNGs", "the image merging"},
         {"TOutput_Services.Create_Billboard_Maker", "the Google Earth billboards"},
