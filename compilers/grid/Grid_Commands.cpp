@@ -7,6 +7,7 @@
 #include "compilers/grid/Engine1.h"
 #include "compilers/grid/Grid_Evaluation.h"
 #include "compilers/grid/Drawdown.h"
+#include "compilers/grid/Grid_File_Filters.h"
 #include "compilers/grid/Grid_From_XYZ.h"
 #include "compilers/grid/Grid_Math_Resample.h"
 #include "compilers/grid/Grid_Report_Rows.h"
@@ -199,6 +200,7 @@ void Register_Commands(TCommand_Registry& Registry)
     Registry.Register(std::move(xyz));
     Registry.Register(Body_Row(845, Grid_Dips));
     Add_Delaunay_Rows(Registry);
+    Add_Grid_Filter_Rows(Registry);
     Add_Drainage_Rows(Registry);
     Registry.Register(Grid_Tool_Row(818, "FLOW", [](const std::string&) { return Drainage_Grid_Tool(); }, false));
     Add_Grid_Combine_Rows(Registry);

@@ -4,10 +4,12 @@
 #include "compilers/stats/Histogram.h"
 #include "compilers/ui/Compiler_Frames.h"
 #include "compilers/ui/Contour_Options_Dialog.h"
+#include "compilers/ui/Grid_Fault_Flag.h"
 #include "compilers/ui/Picker_Form.h"
 #include "compilers/ui/VN_Error_Message_Form.h"
 #include "core/Conversions.h"
 #include "platform/Dialogs.h"
+#include "Frames/ui/File_Frames.h"
 
 #include <QApplication>
 #include <QFormLayout>
@@ -124,4 +126,5 @@ void Install_Compilers_UI()
     Install_Local_Origin_Dialog();
     Install_Picker_Window();
     Register_Compiler_Frames();
+    Set_Grid_Fault_Flag_Adder([](TBase_Frame& Frame, QWidget* Panel) { AddGridFaultFlag(Panel, Frame); });
 }

@@ -148,7 +148,6 @@ const std::map<std::string, std::string>& Later_Unit_Hooks()
         {"Set_Item_Dialogs.Replot_Viewer", "the 2D viewer's redraw from the item windows"},
         {"Set_Item_Dialogs.Open_Help", "the help topics of the item windows"},
         {"Set_Menu_Dialogs.Pick_ASCII_Code", "the character code table"},
-        {"Set_Grid_Fault_Flag_Adder", "the grid fault flag choice of the grid commands"},
         {"Set_Dropped_File_Importer[DXF]", "the DXF reader"},
         {"Set_Dropped_File_Importer[Shapefile]", "the shapefile import"},
         {"Set_Diagram_Extra[Slice_Annotation]", "the slice annotations"},
