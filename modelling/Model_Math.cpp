@@ -153,6 +153,16 @@ bool Math_Op_Needs_B(int code)
     return code == 1 || code == 4 || code == 6 || code == 9 || (code >= 11 && code <= 17);
 }
 
+std::vector<std::unique_ptr<TOpValues>> Read_Math_Operations(const std::string& Root)
+{
+    std::vector<std::unique_ptr<TOpValues>> ops;
+    for (int n = 1; n <= 10; ++n) {
+        auto op = std::make_unique<TOpValues>();
+        if (op->ReadFromIni(Root, n)) ops.push_back(std::move(op));
+    }
+    return ops;
+}
+
 std::string Math_Op_Status_Text(int code, bool is_grid)
 {
     const std::string kind = std::string(is_grid ? "grid" : "solid") + " model";

@@ -8,7 +8,10 @@
 // Division by a value within 1e-12 of zero gives 0; a logarithm of a value at or below 0 is
 // null.
 
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 class TVN_Grid;
 class TSolid;
@@ -34,6 +37,29 @@ public:
 };
 
 bool Math_Op_Needs_B(int code);
+
+// The switched-on operations OP_01 .. OP_10 of the section, in order.
+std::vector<std::unique_ptr<TOpValues>> Read_Math_Operations(const std::string& Root);
+
+// Runs the operations on A in order, each on the last result, so that A ends as the chain's
+// result. Load_B(B, op) loads an operation's second model; Apply(A, op, B, C) runs one
+// operation into C. Either answering false stops the chain with false.
+template <class TModel, class TLoad_B, class TApply>
+bool Run_Math_Chain(std::unique_ptr<TModel>& A, const std::vector<std::unique_ptr<TOpValues>>& Ops, TLoad_B Load_B,
+                    TApply Apply)
+{
+    auto C = std::make_unique<TModel>();
+    std::unique_ptr<TModel> B;
+    for (const std::unique_ptr<TOpValues>& op : Ops) {
+        if (Math_Op_Needs_B(op->OpType)) {
+            B = std::make_unique<TModel>();
+            if (!Load_B(*B, *op)) return false;
+        }
+        if (!Apply(*A, *op, B.get(), *C)) return false;
+        std::swap(A, C);
+    }
+    return true;
+}
 std::string Math_Op_Status_Text(int code, bool is_grid);
 // The result of one operation on two valid values.
 double Math_Op_Result(int code, double a, double b, double K);

@@ -31,37 +31,31 @@ bool Inside_Extent(const TVN_Grid& g, double x, double y)
 }  // namespace
 
 TGrid_Math_Compiler::TGrid_Math_Compiler()
-    : Grid_00_Name(Read_Opt_Filename(Math, "INPUT_FILE", "")),
+    : Ops(Read_Math_Operations(Math)),
+      Grid_00_Name(Read_Opt_Filename(Math, "INPUT_FILE", "")),
       Output_Name(Read_Opt_Filename(Math, "OUTPUT_FILE", "")),
       Null_Logic(Read_Opt_Int(Math, "NULL_LOGIC", 0)),
       Null_Result(Read_Opt_Float(Math, "NULL_RESULT", 0.0)),
       Null_Value(Read_Opt_Float(Math, "NULL_VALUE", 0.0))
 {
-    for (int n = 1; n <= 10; ++n) {
-        auto op = std::make_unique<TOpValues>();
-        if (op->ReadFromIni(Math, n)) Ops.push_back(std::move(op));
-    }
 }
 
 bool TGrid_Math_Compiler::Process()
 {
     auto A = std::make_unique<TVN_Grid>();
     if (!Load_Grid_Logged(A.get(), Grid_00_Name, "primary grid-math input grid", nullptr, true)) return false;
-    auto C = std::make_unique<TVN_Grid>();
-    std::unique_ptr<TVN_Grid> B;
-    for (const std::unique_ptr<TOpValues>& op : Ops) {
-        if (Math_Op_Needs_B(op->OpType)) {
-            B = std::make_unique<TVN_Grid>();
-            if (!Load_Grid_Logged(B.get(), op->Mod_Name, "secondary grid-math input grid", nullptr, true)) {
-                Current_Logger->Add("Warning: Unable to load secondary grid-math input grid \"" + op->Mod_Name + "\".");
-                return false;
-            }
-        }
-        if (!Grid_Math(*A, Grid_00_Name, op->OpType, op->Constant, B.get(), op->Mod_Name, C.get(), Null_Logic,
-                       Null_Result, Null_Value))
+    const bool chained = Run_Math_Chain(
+        A, Ops,
+        [](TVN_Grid& B, const TOpValues& op) {
+            if (Load_Grid_Logged(&B, op.Mod_Name, "secondary grid-math input grid", nullptr, true)) return true;
+            Current_Logger->Add("Warning: Unable to load secondary grid-math input grid \"" + op.Mod_Name + "\".");
             return false;
-        std::swap(A, C);
-    }
+        },
+        [this](const TVN_Grid& In, const TOpValues& op, const TVN_Grid* B, TVN_Grid& Out) {
+            return Grid_Math(In, Grid_00_Name, op.OpType, op.Constant, B, op.Mod_Name, &Out, Null_Logic, Null_Result,
+                             Null_Value);
+        });
+    if (!chained) return false;
     return Save_Grid_Logged(A.get(), Output_Name, "grid-math output", nullptr, true);
 }
 

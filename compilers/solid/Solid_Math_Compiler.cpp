@@ -22,37 +22,31 @@ std::string Builtin(const char* Section, const char* Tail) { return std::string(
 }  // namespace
 
 TSolid_Math_Compiler::TSolid_Math_Compiler()
-    : Solid_00_Name(Read_Opt_Filename(Math, "INPUT_FILE", "")),
+    : Ops(Read_Math_Operations(Math)),
+      Solid_00_Name(Read_Opt_Filename(Math, "INPUT_FILE", "")),
       Output_Name(Read_Opt_Filename(Math, "OUTPUT_FILE", "")),
       Null_Logic(Read_Opt_Int(Math, "NULL_LOGIC", 0)),
       Null_Result(Read_Opt_Float(Math, "NULL_RESULT", 0.0)),
       Null_Value(Read_Opt_Float(Math, "NULL_VALUE", 0.0))
 {
-    for (int n = 1; n <= 10; ++n) {
-        auto op = std::make_unique<TOpValues>();
-        if (op->ReadFromIni(Math, n)) Ops.push_back(std::move(op));
-    }
 }
 
 bool TSolid_Math_Compiler::Process()
 {
     auto A = std::make_unique<TSolid>();
     if (!Load_Solid_Logged(A.get(), Solid_00_Name, "primary solid-math input solid", nullptr, false)) return false;
-    auto C = std::make_unique<TSolid>();
-    std::unique_ptr<TSolid> B;
-    for (const std::unique_ptr<TOpValues>& op : Ops) {
-        if (Math_Op_Needs_B(op->OpType)) {
-            B = std::make_unique<TSolid>();
-            if (!Load_Solid_Logged(B.get(), op->Mod_Name, "secondary solid-math input solid", nullptr, false)) {
-                Current_Logger->Add("Warning: Unable to load secondary solid-math input solid \"" + op->Mod_Name + "\".");
-                return false;
-            }
-        }
-        if (!Solid_Math(*A, Solid_00_Name, op->OpType, op->Constant, B.get(), op->Mod_Name, C.get(), Null_Logic,
-                        Null_Result, Null_Value))
+    const bool chained = Run_Math_Chain(
+        A, Ops,
+        [](TSolid& B, const TOpValues& op) {
+            if (Load_Solid_Logged(&B, op.Mod_Name, "secondary solid-math input solid", nullptr, false)) return true;
+            Current_Logger->Add("Warning: Unable to load secondary solid-math input solid \"" + op.Mod_Name + "\".");
             return false;
-        std::swap(A, C);
-    }
+        },
+        [this](const TSolid& In, const TOpValues& op, const TSolid* B, TSolid& Out) {
+            return Solid_Math(In, Solid_00_Name, op.OpType, op.Constant, B, op.Mod_Name, &Out, Null_Logic,
+                              Null_Result, Null_Value);
+        });
+    if (!chained) return false;
     A->MetaData.clear();
     return Save_Solid_Logged(A.get(), Output_Name, "solid-math output solid", nullptr);
 }
