@@ -16,6 +16,7 @@
 #include "tests/common/Outside_Tools.h"
 #include "tests/common/Python_Check.h"
 #include "tests/compilers/Compiler_Test_Env.h"
+#include "tests/compilers/Error_Dialog_Env.h"
 
 #include <gtest/gtest.h>
 
@@ -24,18 +25,6 @@
 #include <fstream>
 
 namespace {
-
-// Answers every question with OK and keeps the texts asked.
-struct TAnswers : IDialogResponder {
-    std::vector<std::string> Texts;
-    TDialogAnswer Answer(const TDialogQuestion& q) override
-    {
-        Texts.push_back(q.Text);
-        TDialogAnswer a;
-        a.ModalResult = mrOk;
-        return a;
-    }
-};
 
 class Sieve : public Compiler_Test_Env {
 protected:
@@ -103,7 +92,7 @@ protected:
     }
     TSuperGrid sheet;
     int next_row = 0;
-    TAnswers answers;
+    TKept_Questions answers;
     IDialogResponder* old_responder = nullptr;
 };
 
