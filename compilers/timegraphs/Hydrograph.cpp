@@ -308,41 +308,16 @@ bool THydrograph::Make_Map()
     if (!dmf || !Zb2D_Map) return false;
     borehole_based = true;
     plot_perimeter = false;
-    const double S = Project ? Project->Size(Size_2D) : 0;
-    const double Wb = S * diagram_width / 100, Hb = S * diagram_height / 100;
-    const int position = Read_Opt_Int("CALLOUT", "POSITION", 0);
-    const double O = S * Read_Opt_Float("CALLOUT", "OFFSET", 0) / 100;
-    TCallout_Style style;
-    style.Perimeter_Color = Read_Opt_Color("CALLOUT", "PERIMETER_COLOR", 0);
-    style.Opaque = Read_Opt_Bool("CALLOUT", "OPAQUE_BACKGROUND", false);
-    style.Background_Color = Read_Opt_Color("CALLOUT", "BACKGROUND_COLOR", 0);
-    style.Leader_Style = Read_Opt_Int("CALLOUT", "LEADER_STYLE", 0);
+    TCallout_Map callouts(diagram_width, diagram_height, 0.01, 0.01);
     Locations = dmf->BoreholeData(ibhEnabled, "", "");
     if (!Locations) return true;
     const TField& name = Locations->FieldByName("Name");
     const TField& x = Locations->FieldByName("ProjectX");
     const TField& y = Locations->FieldByName("ProjectY");
-    std::unique_ptr<Mask_Object_Type> mask;
-    if (position == 0) {
-        mask = std::make_unique<Mask_Object_Type>();
-        mask->radius_increment = S > 0 ? S / 100 : 0.01;
-        for (Locations->First(); !Locations->Eof(); Locations->Next())
-            mask->Add(New_Rectangle(x.AsFloat() - O / 2, y.AsFloat() - O / 2, x.AsFloat() + O / 2, y.AsFloat() + O / 2));
-    }
-    bool abandoned = false;
+    callouts.Keep_Clear(*Locations);
     for (Locations->First(); !Locations->Eof(); Locations->Next()) {
         Zb2D_Object single(zbMap);
-        if (!Draw_Location_Graph(single, name.AsString())) continue;
-        const xy_type at{x.AsFloat(), y.AsFloat()};
-        Rectangle_Type box{};
-        // After an abandoned search the remaining boxes stay centred.
-        if (!Place_Callout_Rectangle(at, abandoned ? 1 : position, O, Wb, Hb, box, abandoned ? nullptr : mask.get())) {
-            if (position < 0 || position > 17) continue;
-            abandoned = true;
-        }
-        const double dx = 0.01 * Wb, dy = 0.01 * Hb;
-        Draw_Callout_Box(at, New_Rectangle(box.X_Min - dx, box.Y_Min - dy, box.X_Max + dx, box.Y_Max + dy), style, Zb2D_Map);
-        if (single.Rescale(box)) Zb2D_Map->Append(single);
+        if (Draw_Location_Graph(single, name.AsString())) callouts.Add({x.AsFloat(), y.AsFloat()}, single, *Zb2D_Map);
     }
     return true;
 }

@@ -9,9 +9,11 @@
 #include "core/TypeDefs.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+class TClientDataSet;
 class TGPrime;
 class TSuperGrid;
 class Zb2D_Object;
@@ -79,6 +81,26 @@ bool Place_Callout_Rectangle(const xy_type& Location, int Position, double Offse
                              Rectangle_Type& Rect, Mask_Object_Type* Mask);
 // The callout outline of Rect pointing at Location, into Prime (layer 0).
 void Draw_Callout_Box(const xy_type& Location, const Rectangle_Type& Rect, const TCallout_Style& Style, TGPrime* Prime);
+
+// The callout boxes of a map of small graphs, one per borehole: the CALLOUT options read once,
+// boxes of WIDTH x HEIGHT percent of the project's 2D size, and under automatic placement the
+// boreholes' own squares kept clear. The outline is widened by Margin_X and Margin_Y of the box.
+class TCallout_Map {
+public:
+    TCallout_Map(double Width_Percent, double Height_Percent, double Margin_X, double Margin_Y);
+    ~TCallout_Map();
+    // The boreholes (fields ProjectX and ProjectY) whose squares the automatic search avoids.
+    void Keep_Clear(TClientDataSet& Locations);
+    // Places Graph beside At, draws its callout into Map and appends it there.
+    void Add(const xy_type& At, Zb2D_Object& Graph, Zb2D_Object& Map);
+
+private:
+    double Wb = 0, Hb = 0, O = 0, S = 0, Margin_X = 0, Margin_Y = 0;
+    int position = 0;
+    TCallout_Style style;
+    std::unique_ptr<Mask_Object_Type> mask;
+    bool abandoned = false;
+};
 
 class TTime_Graph {
 public:

@@ -110,48 +110,62 @@ void Draw_Callout_Box(const xy_type& L, const Rectangle_Type& R, const TCallout_
         TZbObjectFactory::Save_Line(Prime, 0, border, points[static_cast<std::size_t>(nearest)], L, true);
 }
 
-bool TTime_Graph::Make_Map()
+TCallout_Map::TCallout_Map(double Width_Percent, double Height_Percent, double A_Margin_X, double A_Margin_Y)
+    : S(Project ? Project->Size(Size_2D) : 0), Margin_X(A_Margin_X), Margin_Y(A_Margin_Y)
 {
-    if (!dmf || !Zb2D_Map) return false;
-    const double S = Project ? Project->Size(Size_2D) : 0;
-    const double Wb = S * diagram_width / 100, Hb = S * diagram_height / 100;
-    const int position = Read_Opt_Int("CALLOUT", "POSITION", 0);
-    const double O = S * Read_Opt_Float("CALLOUT", "OFFSET", 0) / 100;
-    TCallout_Style style;
+    Wb = S * Width_Percent / 100;
+    Hb = S * Height_Percent / 100;
+    position = Read_Opt_Int("CALLOUT", "POSITION", 0);
+    O = S * Read_Opt_Float("CALLOUT", "OFFSET", 0) / 100;
     style.Perimeter_Color = Read_Opt_Color("CALLOUT", "PERIMETER_COLOR", 0);
     style.Opaque = Read_Opt_Bool("CALLOUT", "OPAQUE_BACKGROUND", false);
     style.Background_Color = Read_Opt_Color("CALLOUT", "BACKGROUND_COLOR", 0);
     style.Leader_Style = Read_Opt_Int("CALLOUT", "LEADER_STYLE", 0);
+}
+
+TCallout_Map::~TCallout_Map() = default;
+
+void TCallout_Map::Keep_Clear(TClientDataSet& Locations)
+{
+    if (position != 0) return;
+    mask = std::make_unique<Mask_Object_Type>();
+    mask->radius_increment = S > 0 ? S / 100 : 0.01;
+    const TField& x = Locations.FieldByName("ProjectX");
+    const TField& y = Locations.FieldByName("ProjectY");
+    for (Locations.First(); !Locations.Eof(); Locations.Next())
+        mask->Add(New_Rectangle(x.AsFloat() - O / 2, y.AsFloat() - O / 2, x.AsFloat() + O / 2, y.AsFloat() + O / 2));
+}
+
+void TCallout_Map::Add(const xy_type& At, Zb2D_Object& Graph, Zb2D_Object& Map)
+{
+    Rectangle_Type box{};
+    // After an abandoned search the remaining boxes stay centred.
+    if (!Place_Callout_Rectangle(At, abandoned ? 1 : position, O, Wb, Hb, box, abandoned ? nullptr : mask.get())) {
+        if (position < 0 || position > 17) return;
+        abandoned = true;
+    }
+    const double dx = Margin_X * Wb, dy = Margin_Y * Hb;
+    Draw_Callout_Box(At, New_Rectangle(box.X_Min - dx, box.Y_Min - dy, box.X_Max + dx, box.Y_Max + dy), style, &Map);
+    if (Graph.Rescale(box)) Map.Append(Graph);
+}
+
+bool TTime_Graph::Make_Map()
+{
+    if (!dmf || !Zb2D_Map) return false;
+    TCallout_Map callouts(diagram_width, diagram_height, 0.02, 0.04);
     std::unique_ptr<TClientDataSet> boreholes = dmf->BoreholeData(ibhEnabled, "", "");
     if (!boreholes) return true;
     const TField& name = boreholes->FieldByName("Name");
     const TField& x = boreholes->FieldByName("ProjectX");
     const TField& y = boreholes->FieldByName("ProjectY");
-    std::unique_ptr<Mask_Object_Type> mask;
-    if (position == 0) {
-        mask = std::make_unique<Mask_Object_Type>();
-        mask->radius_increment = S > 0 ? S / 100 : 0.01;
-        for (boreholes->First(); !boreholes->Eof(); boreholes->Next())
-            mask->Add(New_Rectangle(x.AsFloat() - O / 2, y.AsFloat() - O / 2, x.AsFloat() + O / 2, y.AsFloat() + O / 2));
-    }
-    bool abandoned = false;
+    callouts.Keep_Clear(*boreholes);
     for (boreholes->First(); !boreholes->Eof(); boreholes->Next()) {
         Zb2D_Object single(zbMap);
         Zb2D_Single = &single;
         bool populated = false;
         Make_Diagram(name.AsString(), false, populated);
         Zb2D_Single = nullptr;
-        if (!populated) continue;
-        const xy_type at{x.AsFloat(), y.AsFloat()};
-        Rectangle_Type box{};
-        // After an abandoned search the remaining boxes stay centred.
-        if (!Place_Callout_Rectangle(at, abandoned ? 1 : position, O, Wb, Hb, box, abandoned ? nullptr : mask.get())) {
-            if (position < 0 || position > 17) continue;
-            abandoned = true;
-        }
-        const double dx = 0.02 * Wb, dy = 0.04 * Hb;
-        Draw_Callout_Box(at, New_Rectangle(box.X_Min - dx, box.Y_Min - dy, box.X_Max + dx, box.Y_Max + dy), style, Zb2D_Map);
-        if (single.Rescale(box)) Zb2D_Map->Append(single);
+        if (populated) callouts.Add({x.AsFloat(), y.AsFloat()}, single, *Zb2D_Map);
     }
     return true;
 }
