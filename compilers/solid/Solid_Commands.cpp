@@ -3,6 +3,7 @@
 #include "compilers/solid/Solid_Core_Rows.h"
 #include "compilers/solid/Solid_Model_Compiler.h"
 #include "compilers/solid/Solid_Report_Rows.h"
+#include "compilers/solid/Solid_Resource_Rows.h"
 #include "compilers/solid/Solid_Time_Rows.h"
 #include "commands/Command_Registry.h"
 #include "commands/Executor_Services.h"
@@ -393,6 +394,7 @@ void Register_Commands(TCommand_Registry& Registry)
     Add_Solid_Model_Rows(Registry);
     Add_Solid_Core_Rows(Registry);
     Add_Solid_Report_Rows(Registry);
+    Add_Solid_Resource_Rows(Registry);
     Add_Solid_Time_Rows(Registry);
 }
 
