@@ -171,6 +171,48 @@ TEST_F(Extract_Resource, WallSlopesAndTheStrippingLimit)
     }
 }
 
+TEST_F(Extract_Resource, BoundaryPolygonDropsWholeConesTheSolidsSidesCutThem)
+{
+    // 40-degree cones reach 3 columns out at the top layer. The boundary holds columns 2 to 8.
+    Sql("INSERT INTO ProjectTables (TableName, TableType) VALUES ('Lease', 'Polygon');"
+        "INSERT INTO tPolygon (ProjectTablesId, SortOrder, X, Y) SELECT rowid, 1, 1.5, 1.5 FROM ProjectTables "
+        "WHERE TableName = 'Lease';"
+        "INSERT INTO tPolygon (ProjectTablesId, SortOrder, X, Y) SELECT rowid, 2, 8.5, 1.5 FROM ProjectTables "
+        "WHERE TableName = 'Lease';"
+        "INSERT INTO tPolygon (ProjectTablesId, SortOrder, X, Y) SELECT rowid, 3, 8.5, 8.5 FROM ProjectTables "
+        "WHERE TableName = 'Lease';"
+        "INSERT INTO tPolygon (ProjectTablesId, SortOrder, X, Y) SELECT rowid, 4, 1.5, 8.5 FROM ProjectTables "
+        "WHERE TableName = 'Lease';");
+    Set("MAX_SLOPE", "-40");
+    Set("PERIMETER_FILTER", "1");
+    Write_Opt_String(nullptr, "TABLES", "POLYGON_TABLE", "Lease");
+    const auto cone_at = [](int ci, int cj) {
+        return [ci, cj](int i, int j) {
+            const double d = std::hypot(i - ci, j - cj);
+            return d == 0 ? 5.5 : d <= 1.19 ? 6.5 : d <= 2.38 ? 7.5 : d <= 3.58 ? 8.5 : 9.5;
+        };
+    };
+    Write_Solid({{5, 5, 6}});
+    ASSERT_TRUE(Design()) << Logged();
+    Expect_Pit(cone_at(5, 5), "inside the boundary");
+    // Three columns from the boundary's edge the top of the cone leaves it: no part is mined.
+    Write_Solid({{4, 5, 6}});
+    ASSERT_TRUE(Design()) << Logged();
+    Expect_Pit([](int, int) { return 9.5; }, "reaching outside");
+    EXPECT_TRUE(Ore_Voxels().empty());
+    // Without the boundary a cone past the solid's side is kept, cut at the side.
+    Set("PERIMETER_FILTER", "0");
+    Write_Solid({{1, 5, 6}});
+    ASSERT_TRUE(Design()) << Logged();
+    Expect_Pit(cone_at(1, 5), "cut at the side");
+
+    Set("PERIMETER_FILTER", "1");
+    Write_Opt_String(nullptr, "TABLES", "POLYGON_TABLE", "Nowhere");
+    log.Lines.clear();
+    EXPECT_FALSE(Design());
+    EXPECT_TRUE(log.Has("Error: No perimeter polygons were found in \"Nowhere\".")) << Logged();
+}
+
 TEST_F(Extract_Resource, OptimisationRaisesTheFloorPastCostlyOre)
 {
     // The surface 5 above the solid's top counts in the pit but not in the cones. (5, 5, 1)
