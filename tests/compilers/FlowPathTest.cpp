@@ -118,6 +118,20 @@ TEST_F(Flow_Path, FullRegionalWeightFollowsTheGradient)
         // All walkers agree, so the most-probable path is any one of them.
         ASSERT_EQ(f.Probable.size(), f.Paths[0].size()) << what;
     }
+
+    // MAX_POINTS 3 stops each walk two voxels east; no simulation leaves nothing to average.
+    Set("DIRECTION", "90");
+    Set("INCLINATION", "0");
+    Set("MAX_POINTS", "3");
+    TFlowPath_Compiler short_walks;
+    ASSERT_TRUE(short_walks.Process()) << Logged();
+    for (const TFlow_Path& p : short_walks.Paths) EXPECT_FLOAT_EQ(p.back().X, 70);
+    Set("SIMULATIONS", "0");
+    TFlowPath_Compiler none;
+    ASSERT_TRUE(none.Process()) << Logged();
+    EXPECT_TRUE(none.Paths.empty());
+    EXPECT_TRUE(none.Probable.empty());
+    EXPECT_TRUE(none.Times.empty());
 }
 
 TEST_F(Flow_Path, NoStepRises)
