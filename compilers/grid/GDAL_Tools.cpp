@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <sstream>
 
 namespace {
 
@@ -222,20 +223,10 @@ std::vector<std::string> TGDAL_Tools::Raster_Report(const std::string& Input_Fil
         if (!info) {
             lines.push_back("Error: GDALInfo returned nil.");
         } else {
-            std::string text;
-            for (const char* c = info; *c; ++c) {
-                if (*c == '\n') text += '\r';
-                text += *c;
-            }
+            // One line per line of the report, without its line end.
+            std::istringstream text(info);
             VSIFree(info);
-            // Split after each line end; the line ends stay out of the lines themselves.
-            std::size_t start = 0;
-            while (start < text.size()) {
-                std::size_t end = text.find("\r\n", start);
-                if (end == std::string::npos) end = text.size();
-                lines.push_back(text.substr(start, end - start));
-                start = end + 2;
-            }
+            for (std::string line; std::getline(text, line);) lines.push_back(line);
         }
     }
     GDALClose(ds);
