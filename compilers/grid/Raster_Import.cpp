@@ -340,6 +340,7 @@ bool TRaster_Import_Compiler::Process1()
             Fail("Error: GDAL reported an invalid raster block cell count: " + std::to_string(block_cells) + ".");
         std::vector<std::uint8_t> buffer(static_cast<std::size_t>(block_cells) * GDALGetDataTypeSizeBytes(type));
         const double x_spacing = grid->X_Spacing, y_spacing = grid->Y_Spacing;
+        const double x_min = grid->X_Min, y_min = grid->Y_Min;
 
         for (int j = 0; j < down; ++j) {
             for (int k = 0; k < across; ++k) {
@@ -370,18 +371,21 @@ bool TRaster_Import_Compiler::Process1()
                             X = to_project.XYValue.X;
                             Y = to_project.XYValue.Y;
                         }
-                        // NaN cells and values at or below the null limit are no data.
-                        if (!(z > Null_Limit)) continue;
+                        // NaN cells, infinities and values at or below the null limit are no data.
+                        if (!(z > Null_Limit) || !std::isfinite(z)) continue;
                         ++valid_cells;
                         z *= z_factor;
-                        const int ix = grid->X_Local(X), iy = grid->Y_Local(Y);
-                        if (ix < 0 || iy < 0 || ix >= nx || iy >= ny) continue;
+                        // The nearest node, halves to the even one (as TVN_Grid::X_Local).
+                        const double fx = std::nearbyint((X - x_min) / x_spacing);
+                        const double fy = std::nearbyint((Y - y_min) / y_spacing);
+                        if (!(fx >= 0 && fy >= 0 && fx < nx && fy < ny)) continue;
+                        const int ix = static_cast<int>(fx), iy = static_cast<int>(fy);
                         const double dx = (X - grid->X_Global(ix)) / x_spacing, dy = (Y - grid->Y_Global(iy)) / y_spacing;
                         const double d2 = dx * dx + dy * dy;
                         double& best = distance[static_cast<std::size_t>(iy) * nx + ix];
                         if (d2 < best) {
                             best = d2;
-                            grid->Save_Node(ix, iy, z);
+                            grid->Data[ix][iy] = z;
                             z_min = std::min(z_min, z), z_max = std::max(z_max, z);
                         }
                     }
@@ -393,6 +397,7 @@ bool TRaster_Import_Compiler::Process1()
                  "overlap, or all values were flagged as NoData.  Please verify that your project extents and your "
                  "raster file cover the same geographic area.");
 
+        grid->Z_Min = z_min, grid->Z_Max = z_max;
         Fill_Raster_Holes(*grid);
         if (z_conversion == 3) {
             const double range = z_max - z_min;
