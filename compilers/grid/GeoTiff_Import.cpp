@@ -13,6 +13,7 @@
 #include "settings/ProjectData.h"
 #include "settings/Settings.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <regex>

@@ -24,6 +24,7 @@
 #include <gdal.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
