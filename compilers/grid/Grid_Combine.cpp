@@ -343,13 +343,6 @@ bool Grid_Mosaic(TSuperGrid* Datasheet, int Column, const std::string& Output_Fi
 
 namespace {
 
-bool Export_If_Asked(const std::string& Grid_File)
-{
-    if (!Read_Opt_Bool("GRID_EXPORT", "EXPORT", false)) return true;
-    const TExecutor_Services& s = Executor_Services();
-    if (!Service_Ready(s.Export_Grid, "The grid export")) return false;
-    return s.Export_Grid(Read_Opt_Int("GRID_EXPORT", "EXPORT_CMD", 0), Grid_File);
-}
 
 // The member's step; after a true result the output grid is shown and, when Exported, exported.
 TCommand_Row Combine_Row(int Command, std::string Section, std::string Output_Key, bool Exported,
@@ -375,6 +368,14 @@ bool External_Source(const std::string& Section)
 }
 
 }  // namespace
+
+bool Export_If_Asked(const std::string& Grid_File)
+{
+    if (!Read_Opt_Bool("GRID_EXPORT", "EXPORT", false)) return true;
+    const TExecutor_Services& s = Executor_Services();
+    if (!Service_Ready(s.Export_Grid, "The grid export")) return false;
+    return s.Export_Grid(Read_Opt_Int("GRID_EXPORT", "EXPORT_CMD", 0), Grid_File);
+}
 
 void Add_Grid_Combine_Rows(TCommand_Registry& Registry)
 {

@@ -92,3 +92,7 @@ bool Grid_Mosaic(TSuperGrid* Datasheet, int Column, const std::string& Output_Fi
 
 // The rows of 986, 298, 960, 1036, 307 and 301.
 void Add_Grid_Combine_Rows(TCommand_Registry& Registry);
+
+// When GRID_EXPORT EXPORT is on, the grid file exported by the executor's grid export with
+// GRID_EXPORT EXPORT_CMD; true when off.
+bool Export_If_Asked(const std::string& Grid_File);

@@ -11,6 +11,8 @@
 // same over dips, 1050 the node snap) save the grid they make to GRIDMAP OUTPUT_GRID (a failed
 // save fails the command), show it, export it where GRID_EXPORT EXPORT is on and, for 842 and
 // 845 with GRIDMAP SHOWSTATS, run the statistics report of the saved grid.
+// The raster imports (1039 GeoTIFF files, 1058 pictures, 1074 GDAL rasters) are
+// Raster_Import.h's rows.
 // The total-depth grid (1001) is saved and shown the same way, with the report under SHOWSTATS,
 // and never exported.
 
