@@ -63,10 +63,13 @@ for _ in range(3):
     for sx, sy in ((cx, cy + e), (cx - e, cy - e), (cx + e, cy - e)):
         keep &= (sx - ox) ** 2 + (sy - oy) ** 2 >= r2
     A, B, C = A[keep], B[keep], C[keep]
-    la = np.hypot(*(A - B)[:, :2].T); lb = np.hypot(*(B - C)[:, :2].T); lc = np.hypot(*(C - A)[:, :2].T)
+    def side(U, V):
+        q = (U[:, 0] - V[:, 0]) * (U[:, 0] - V[:, 0]) + (U[:, 1] - V[:, 1]) * (U[:, 1] - V[:, 1])
+        return np.where(np.abs(q) <= 1e-7, 0.0, np.sqrt(q))
+    la, lb, lc = side(A, B), side(B, C), side(C, A)
     s = (la + lb + lc) / 2
-    area = np.sqrt(np.maximum(s * (s - la) * (s - lb) * (s - lc), 0))
-    big = area >= cell
+    h = s * (s - la) * (s - lb) * (s - lc)
+    big = np.where(h > 0, np.sqrt(np.maximum(h, 0)), h) >= cell
     P = np.vstack([P, ((A + B + C) / 3)[big]])
 G = np.full((n, n), np.nan)
 c = np.rint(P[:, 0] / spacing).astype(np.int64); r = np.rint(P[:, 1] / spacing).astype(np.int64)
@@ -225,7 +228,12 @@ int main(int argc, char** argv)
             if (!(d <= 1e-9)) ++beyond;
             if (d > worst || std::isnan(d)) worst = d;
         }
-    std::printf("  agreement: %zu nodes, %ld differ by more than 1e-9, largest difference %g\n", n, beyond, worst);
+    // Reduced points sit on the lattice, where four of them often share a circle: the two
+    // triangulations may then cut such a quadrilateral along different diagonals, and the
+    // centroids (and the nodes near them) differ from there on.
+    std::printf("  agreement: %zu nodes, %ld differ by more than 1e-9, largest difference %g (%zu and %ld points: "
+                "lattice points on a common circle are triangulated either way)\n",
+                n, beyond, worst, points, their_points);
     std::filesystem::remove_all(dir);
     return 0;
 }
