@@ -34,11 +34,11 @@
 #include "compilers/solid/Solid_Commands.h"
 #include "compilers/utility/HyperMap_Builder.h"
 #include "compilers/utility/Utility_Commands.h"
+#include "compilers/utility/Zb2D2XYZ.h"
 #include "compilers/hydrochem/Hydrochem_Commands.h"
 #include "compilers/stats/Scattergram.h"
 #include "compilers/stats/Stats_Commands.h"
 #include "compilers/charts/Chart_Commands.h"
-#include "compilers/charts/Zb2D_Obj.h"
 #include "compilers/timegraphs/Time_Graph_Commands.h"
 #include "compilers/traverse/Traverse_Commands.h"
 #include "compilers/wellpath/Well_Path_Commands.h"
@@ -342,7 +342,7 @@ void Install_Program_Services()
     Set_Project_Output_Coordinates([] { return Project ? Project->OutUnitZ() : TZbHeader7().CoordinateSystem; });
     // Contour lines of a 2D diagram as points: the external-points option of the gridding
     // input and the contours-to-grid command read them.
-    Set_Contours_To_XYZ(Extract_Diagram_Line_XYZ);
+    Set_Contours_To_XYZ(Diagram_Line_Points);
     Set_Polygon_Table_Reader(Polygon_Table_Points);
     Set_Clip_Polygon_Reader(Program_Clip_Polygons);
     Set_Map_Clip_Polygon_Source(Map_Clip_Polygons());

@@ -40,7 +40,8 @@ bool Node_Index(double Coordinate, double Min, double Spacing, double& Index)
 struct TKey_Hash {
     std::size_t operator()(const std::pair<std::int64_t, std::int64_t>& k) const
     {
-        return std::hash<std::int64_t>()(k.first * 1000003 ^ k.second);
+        const auto x = static_cast<std::uint64_t>(k.first), y = static_cast<std::uint64_t>(k.second);
+        return std::hash<std::uint64_t>()(x * 1000003u ^ y);
     }
 };
 

@@ -4,7 +4,7 @@
 // numpy rendering of the command's steps, the consolidation, the last column and row, points
 // off the grid, collinear points, and the refusals.
 
-#include "compilers/charts/Zb2D_Obj.h"
+#include "compilers/utility/Zb2D2XYZ.h"
 #include "compilers/grid/Contours_2_Grid.h"
 #include "compilers/grid/Grid_Export.h"
 #include "compilers/grid/Grid_Commands.h"
@@ -190,7 +190,7 @@ protected:
         });
         Project->X.Min = 0, Project->X.Max = 200, Project->X.Spacing = 4, Project->X.Nodes = 51;
         Project->Y.Min = 0, Project->Y.Max = 150, Project->Y.Spacing = 2.5, Project->Y.Nodes = 61;
-        old_reader = Set_Contours_To_XYZ(Extract_Diagram_Line_XYZ);
+        old_reader = Set_Contours_To_XYZ(Diagram_Line_Points);
         output = tmp.file("contours.VnGrd");
     }
     void TearDown() override
