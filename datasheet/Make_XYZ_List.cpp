@@ -8,7 +8,13 @@ void TGU_Make_XYZ_List::Initialize()
     DefCol(Z, 4, true, false, Units_Undefined);
 }
 
+bool TGU_Make_XYZ_List::ProcessMe()
+{
+    XYZ_List.clear();
+    return TDataGator::ProcessMe();
+}
+
 void TGU_Make_XYZ_List::Process_Row(int)
 {
-    List.push_back({XY->X, XY->Y, Z->Value});
+    XYZ_List.push_back({XY->X, XY->Y, Z->Value});
 }

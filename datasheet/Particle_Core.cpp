@@ -26,8 +26,24 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <utility>
 
-std::function<bool(const std::string&, std::vector<xyz_type>&)> Contours_To_XYZ;
+namespace {
+TContours_To_XYZ& Contours_Reader()
+{
+    static TContours_To_XYZ reader;
+    return reader;
+}
+}  // namespace
+
+TContours_To_XYZ Set_Contours_To_XYZ(TContours_To_XYZ Reader)
+{
+    TContours_To_XYZ old = std::move(Contours_Reader());
+    Contours_Reader() = std::move(Reader);
+    return old;
+}
+
+const TContours_To_XYZ& Contours_To_XYZ() { return Contours_Reader(); }
 
 namespace {
 
@@ -653,7 +669,7 @@ bool TParticles::Add_External_XYZ()
         }
         TGU_Make_XYZ_List list(&sheet);
         list.ProcessMe();
-        for (std::size_t i = 0; i < list.List.size(); ++i) Add_XYZ(static_cast<std::int32_t>(i), list.List[i]);
+        for (std::size_t i = 0; i < list.XYZ_List.size(); ++i) Add_XYZ(static_cast<std::int32_t>(i), list.XYZ_List[i]);
     }
     if (!Read_Opt_Bool("ADD_XYZ", "ADD_VN2D", false)) return true;
     const std::string name = Read_Opt_Filename("ADD_XYZ", "VN2D_FILE", "");
@@ -661,12 +677,12 @@ bool TParticles::Add_External_XYZ()
         Log("Warning: External XYZ Zembra2D file does not exist: " + name);
         return false;
     }
-    if (!Contours_To_XYZ) {
+    if (!Contours_To_XYZ()) {
         Log("Warning: The contours of Zembra2D files cannot be read in this program: " + name);
         return false;
     }
     std::vector<xyz_type> points;
-    if (!Contours_To_XYZ(name, points)) return false;
+    if (!Contours_To_XYZ()(name, points)) return false;
     for (std::size_t i = 0; i < points.size(); ++i) Add_XYZ(static_cast<std::int32_t>(i), points[i]);
     return true;
 }

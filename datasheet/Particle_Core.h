@@ -122,6 +122,8 @@ struct TParticles {
     bool Add_External_XYZ();
 };
 
-// The XYZ points of the contour lines of a 2D diagram file, installed by the diagram layer;
-// while none is installed an external diagram cannot be read.
-extern std::function<bool(const std::string& file, std::vector<xyz_type>& points)> Contours_To_XYZ;
+// The XYZ points of the contour lines of a 2D diagram file (false when the diagram cannot be
+// read), installed by the start-up; while none is installed an external diagram cannot be read.
+using TContours_To_XYZ = std::function<bool(const std::string& file, std::vector<xyz_type>& points)>;
+TContours_To_XYZ Set_Contours_To_XYZ(TContours_To_XYZ Reader);
+const TContours_To_XYZ& Contours_To_XYZ();

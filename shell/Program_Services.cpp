@@ -34,6 +34,7 @@
 #include "compilers/solid/Solid_Commands.h"
 #include "compilers/utility/HyperMap_Builder.h"
 #include "compilers/utility/Utility_Commands.h"
+#include "compilers/utility/Zb2D2XYZ.h"
 #include "compilers/hydrochem/Hydrochem_Commands.h"
 #include "compilers/stats/Scattergram.h"
 #include "compilers/stats/Stats_Commands.h"
@@ -59,6 +60,7 @@
 #include "datasheet/Color_Name_Rows.h"
 #include "datasheet/Lookup_Table_Readers.h"
 #include "datasheet/MiscTables.h"
+#include "datasheet/Particle_Core.h"
 #include "datasheet/System_Lookup_Tables.h"
 #include "gridding/Directional_Gridding.h"
 #include "gridding/Faults.h"
@@ -338,6 +340,9 @@ void Install_Program_Services()
     Set_Zb_Message_Sink([](const std::string& Line) { Current_Logger->Add(Line); });
     Set_Zb_Project_Tables(Project_Tables());
     Set_Project_Output_Coordinates([] { return Project ? Project->OutUnitZ() : TZbHeader7().CoordinateSystem; });
+    // Contour lines of a 2D diagram as points: the external-points option of the gridding
+    // input and the contours-to-grid command read them.
+    Set_Contours_To_XYZ(Diagram_Line_Points);
     Set_Polygon_Table_Reader(Polygon_Table_Points);
     Set_Clip_Polygon_Reader(Program_Clip_Polygons);
     Set_Map_Clip_Polygon_Source(Map_Clip_Polygons());

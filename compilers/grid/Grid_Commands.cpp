@@ -1,6 +1,7 @@
 #include "compilers/grid/Grid_Commands.h"
 
 #include "compilers/grid/Contour_Intervals.h"
+#include "compilers/grid/Contours_2_Grid.h"
 #include "compilers/grid/Delaunay_Map.h"
 #include "compilers/grid/Drainage.h"
 #include "compilers/grid/Grid_Combine.h"
@@ -208,6 +209,7 @@ void Register_Commands(TCommand_Registry& Registry)
     Add_Engine1_Rows(Registry);
     Add_Grid_Evaluation_Rows(Registry);
     Add_Lineation_Grid_Rows(Registry);
+    Add_Contours_To_Grid_Rows(Registry);
     Add_Drawdown_Rows(Registry);
     Add_Raster_Import_Rows(Registry);
     Registry.Register(Body_Row(1050, [](TMaster_Compiler& Run, TCommand_Context& Context) {

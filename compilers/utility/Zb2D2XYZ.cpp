@@ -18,9 +18,17 @@ void TZb2D_Obj::Plot_Line(std::int64_t Alayer, std::uint32_t Count, const TXYArr
                           double z)
 {
     TVNSurface::Plot_Line(Alayer, Count, Vertices, LineStyle, z);
-    if (!XYZ_List) return;
+    if (!XYZ_List || !keeping_) return;
     const std::size_t n = std::min<std::size_t>(Count, Vertices.size());
     for (std::size_t i = 0; i < n; ++i) XYZ_List->push_back({Vertices[i].X, Vertices[i].Y, z});
+}
+
+void TZb2D_Obj::Plot_Line(std::int64_t Alayer, const xy_type& XY1, const xy_type& XY2, const LType& LineStyle)
+{
+    // The canvas surface draws a segment through the multi-vertex operation.
+    keeping_ = false;
+    TVNSurface::Plot_Line(Alayer, XY1, XY2, LineStyle);
+    keeping_ = true;
 }
 
 std::unique_ptr<std::vector<TXYZ_Type>> Extract_Diagram_Line_XYZ(const std::string& File_Name)
@@ -38,4 +46,14 @@ std::unique_ptr<std::vector<TXYZ_Type>> Extract_Diagram_Line_XYZ(const std::stri
     }
     Devavu_Percent(0, 100);
     return points;
+}
+
+bool Diagram_Line_Points(const std::string& File_Name, std::vector<xyz_type>& Points)
+{
+    Points.clear();
+    const std::unique_ptr<std::vector<TXYZ_Type>> list = Extract_Diagram_Line_XYZ(File_Name);
+    if (!list) return false;
+    Points.reserve(list->size());
+    for (const TXYZ_Type& p : *list) Points.push_back({p.X, p.Y, p.Z});
+    return true;
 }

@@ -24,6 +24,7 @@
 #include "database/ProjectOpener.h"
 #include "database/VnDmF.h"
 #include "datasheet/LoadPoly.h"
+#include "datasheet/Particle_Core.h"
 #include "datasheet/SpatialFilter.h"
 #include "datasheet/XYZ_Extract.h"
 #include "gridding/VN_Grid.h"
@@ -331,6 +332,9 @@ TEST(Program_Services_Commands, TheFamiliesRegisterTheirRowsAtStartUp)
     EXPECT_TRUE(static_cast<bool>(Executor_Services().Export_Grid));
     // The rose family.
     for (int command : {87, 265, 467, 602, 840}) EXPECT_NE(Command_Registry().Find(command), nullptr) << command;
+    // Contours to grid, with the reader of a diagram's lines it and the gridding input use.
+    EXPECT_NE(Command_Registry().Find(1079), nullptr);
+    EXPECT_TRUE(static_cast<bool>(Contours_To_XYZ()));
     Set_Command_Registry(std::move(before));
 }
 

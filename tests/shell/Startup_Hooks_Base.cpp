@@ -18,6 +18,7 @@
 #include "database/OptLocFieldsDlg.h"
 #include "database/ui/LayerPickerForm.h"
 #include "datasheet/DeclusteringReport.h"
+#include "datasheet/Particle_Core.h"
 #include "datasheet/Pick_Lists.h"
 #include "datasheet/SuperGrid_Core.h"
 #include "datasheet/SuperGrid_Edit.h"
@@ -52,6 +53,7 @@ void Add_Base_Hook_Parts(std::vector<THook_Part>& Parts, TVN&)
     add("Set_Busy_Window_Hook", Swapped_In(Set_Busy_Window_Hook));
     add("Set_Color_Name_Reader", Swapped_In(Set_Color_Name_Reader));
     add("Set_Color_Type_Table_Provider", Swapped_In(Set_Color_Type_Table_Provider));
+    add("Set_Contours_To_XYZ", Swapped_In(Set_Contours_To_XYZ));
     add("Set_DW_Sector_Table_Reader", Swapped_In(Set_DW_Sector_Table_Reader));
     add("Set_Declustering_Report_Window", Swapped_In(Set_Declustering_Report_Window));
     add("Set_Dialog_Log_Sink", Swapped_In(Set_Dialog_Log_Sink));

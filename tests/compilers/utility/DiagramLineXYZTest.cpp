@@ -1,5 +1,6 @@
 // Contour vertices as points: the polylines of a saved diagram give their vertices with their
-// own Z in drawing order; polygons and texts give none; a missing file gives no list.
+// own Z in drawing order; polygons, texts and two-point segments give none; a missing file
+// gives no list, and the program's reader form says so.
 
 #include "compilers/utility/Zb2D2XYZ.h"
 
@@ -58,4 +59,13 @@ TEST_F(DiagramLineXYZ, NoLinesGiveAnEmptyListAndNoFileNone)
     ASSERT_TRUE(points);
     EXPECT_TRUE(points->empty());
     EXPECT_FALSE(Extract_Diagram_Line_XYZ(tmp.file("gone.Vn2D")));
+    std::vector<xyz_type> kept{{1, 2, 3}};
+    EXPECT_TRUE(Diagram_Line_Points(file, kept));
+    EXPECT_TRUE(kept.empty());
+    EXPECT_FALSE(Diagram_Line_Points(tmp.file("gone.Vn2D"), kept));
+
+    TZb2D_Obj surface;
+    surface.Plot_Line(0, xy_type{1, 2}, xy_type{3, 4}, Default_LType);
+    surface.Plot_Line(0, 0, {}, Default_LType, 5);
+    EXPECT_TRUE(surface.XYZ_List->empty());
 }
