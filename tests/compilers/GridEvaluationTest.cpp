@@ -297,6 +297,7 @@ TEST_F(Grid_Eval_Collars, FewerThanThreeCollarsFail)
     for (const char* name : {"B-3", "B-4"}) Sql(std::string("UPDATE Location SET Enabled = 0 WHERE Name = '") + name + "'");
     dm->OpenDataBase();
     EXPECT_FALSE(Run(1081)) << Logged();
+    EXPECT_TRUE(log.Has("Warning: This program requires at least 3 data points.")) << Logged();
 }
 
 }  // namespace

@@ -4,7 +4,8 @@
 // resamplings onto a coarser lattice that reaches past the grid (weighted by 16 nodes, and by
 // 8 sectors) each end in a GeoTIFF. Python reads every GeoTIFF with GDAL and recomputes each
 // result in numpy and scipy from Demo.VnGrd's own GeoTIFF. The surfaces of the stratigraphic
-// contacts and of a datasheet's grid list are written as scenes that xmllint accepts.
+// contacts and of a datasheet's grid list are written as scenes that xmllint accepts, with one
+// group per unit of three contacts or more and per row.
 
 #include "commands/Playlist_Command_Line.h"
 #include "gridding/VN_Grid.h"
@@ -285,6 +286,14 @@ TEST_F(Example_Grid_Tools, ResultsOnTheSurfaceGridEqualNumpy)
         const TProgramResult r = RunProgram("xmllint", {"--noout", folder + scene});
         EXPECT_EQ(r.exitCode, 0) << scene << "\n" << r.err;
     }
+    // One surface group per unit with three contacts (the Upper Shale has two) and per row.
+    const auto groups = [&](const std::string& scene, const std::string& name) {
+        return RunProgram("xmllint", {"--xpath", "count(//GROUP[@Name='" + name + "'])", folder + scene}).out;
+    };
+    EXPECT_EQ(groups("Contacts.Vn3D", "Alluvium"), "1\n");
+    EXPECT_EQ(groups("Contacts.Vn3D", "Lower Sandstone"), "1\n");
+    EXPECT_EQ(groups("Contacts.Vn3D", "Upper Shale"), "0\n");
+    EXPECT_EQ(groups("Sand.Vn3D", "Sand Unit"), "1\n");
 
     std::ostringstream options;
     options.precision(17);
