@@ -9,6 +9,7 @@
 #include "datasheet/SuperGrid_Core.h"
 #include "gridding/VN_Grid.h"
 #include "modelling/Grid_Methods.h"
+#include "platform/DialogScript.h"
 #include "settings/Settings.h"
 #include "tests/compilers/Error_Dialog_Env.h"
 
@@ -135,21 +136,6 @@ TEST_F(Grid_Combine_Run, LimitTruncatesByTypeAndNullsWhereTheLimitIsNull)
 // grid is written, agreeing resamples as the automatic setting does.
 TEST_F(Grid_Combine_Run, LimitOnAnotherLatticeAsksBeforeResampling)
 {
-    struct TAnswer : IDialogResponder {
-        TModalResult Result = mrAbort;
-        std::vector<std::string> Asked;
-        TDialogAnswer Answer(const TDialogQuestion& q) override
-        {
-            Asked.push_back(q.Title);
-            TDialogAnswer a;
-            a.ModalResult = Result;
-            return a;
-        }
-    } answer;
-    struct TRestore {
-        IDialogResponder* Kept;
-        ~TRestore() { Set_Dialog_Responder(Kept); }
-    } restore{Set_Dialog_Responder(&answer)};
     Set("SYS", "AUTO_RESAMPLE", false);
     Set("GRID_LIMIT_FILTER", "INPUT_GRID_A", Save_Row_Grid(tmp.file("a.vngrd"), 0, 10, {5, 1, 3, N}));
     Set("GRID_LIMIT_FILTER", "INPUT_GRID_B", Save_Row_Grid(tmp.file("coarse.vngrd"), 0, 20, {2, 0}));
@@ -164,12 +150,12 @@ TEST_F(Grid_Combine_Run, LimitOnAnotherLatticeAsksBeforeResampling)
         SCOPED_TRACE(c.ok ? "agreed" : "declined");
         const std::string out = tmp.file(c.ok ? "agreed.vngrd" : "declined.vngrd");
         Set("GRID_LIMIT_FILTER", "OUTPUT_GRID", out);
-        answer.Result = c.answer;
-        answer.Asked.clear();
         log.Lines.clear();
+        TScriptedDialogs dialogs;
+        dialogs.Expect(TDialogKind::dkTask, "The coarse.vngrd dimensions are not the same as the a.vngrd dimensions.",
+                       c.answer);
         EXPECT_EQ(Run(298), c.ok);
-        ASSERT_EQ(answer.Asked.size(), 1u);
-        EXPECT_EQ(answer.Asked[0], "The coarse.vngrd dimensions are not the same as the a.vngrd dimensions.");
+        dialogs.Verify();
         EXPECT_EQ(log.Has("Temporarily resampling grid to new dimensions."), c.ok);
         EXPECT_EQ(std::filesystem::exists(out), c.ok);
         EXPECT_EQ(Row(out), c.out);

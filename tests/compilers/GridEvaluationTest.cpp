@@ -12,8 +12,8 @@
 #include "gridding/VN_Grid.h"
 #include "platform/Dialogs.h"
 #include "plot2d/Diagram.h"
-#include "settings/Settings.h"
 #include "plot2d/ZbObjectFactory.h"
+#include "settings/Settings.h"
 #include "tests/common/Outside_Tools.h"
 #include "tests/common/Python_Check.h"
 #include "tests/compilers/Compiler_Test_Env.h"
@@ -22,7 +22,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -55,7 +54,8 @@ bool Chart_Says(const TRecording_Object_Factory& f, const std::string& Text)
 void Expect_Three_Point_Chart(const TRecording_Object_Factory& f)
 {
     EXPECT_TRUE(Chart_Says(f, "Population = 3"));
-    EXPECT_TRUE(Chart_Says(f, "Mean Bias Error (MBE) = " + Format_Float_Mask("0.000", (1 - 1.5 - 3) / 3.0, User_Format)));
+    const double mbe = (1 - 1.5 - 3) / 3.0;
+    EXPECT_TRUE(Chart_Says(f, "Mean Bias Error (MBE) = " + Format_Float_Mask("0.000", mbe, User_Format)));
 }
 
 struct TPoint {
@@ -266,7 +266,7 @@ protected:
         AddBorehole("B-1", 0, 0, 2, 10);
         AddBorehole("B-2", 10, 0, 4.5, 10);
         AddBorehole("B-3", 30, 20, 7, 10);
-        AddBorehole("B-4", 20, 10, 9, 10);           // on the null node
+        AddBorehole("B-4", 20, 10, 9, 10);  // on the null node
         AddBorehole("B-5", 0, 10, 50, 10, -1e27, false);  // switched off
         TOutput_Services outputs;
         outputs.Embellish_Chart = [](Zb2D_Object&, int) { return true; };
@@ -294,7 +294,7 @@ TEST_F(Grid_Eval_Collars, EvaluationChartOfTheEnabledCollars)
 
 TEST_F(Grid_Eval_Collars, FewerThanThreeCollarsFail)
 {
-    for (const char* name : {"B-3", "B-4"}) Sql(std::string("UPDATE Location SET Enabled = 0 WHERE Name = '") + name + "'");
+    Sql("UPDATE Location SET Enabled = 0 WHERE Name IN ('B-3', 'B-4')");
     dm->OpenDataBase();
     EXPECT_FALSE(Run(1081)) << Logged();
     EXPECT_TRUE(log.Has("Warning: This program requires at least 3 data points.")) << Logged();

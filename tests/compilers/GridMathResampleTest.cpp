@@ -421,7 +421,8 @@ TEST_F(Grid_Resample_Rows, SectorSearchEqualsAScanOfEveryNode)
         for (int i = 0; i < c.in.nx; ++i)
             for (int j = 0; j < c.in.ny; ++j) {
                 const int k = i * c.in.ny + j;
-                in.Save_Node(i, j, c.hole_every && k % c.hole_every == 3 ? Null : std::sin(i * 0.7) * 40 + j * j - 0.5 * i * j);
+                const bool hole = c.hole_every && k % c.hole_every == 3;
+                in.Save_Node(i, j, hole ? Null : std::sin(i * 0.7) * 40 + j * j - 0.5 * i * j);
             }
         for (const int sectors : c.sectors) {
             SCOPED_TRACE(std::string(c.name) + ", " + std::to_string(sectors) + " sectors");

@@ -46,7 +46,9 @@ out = {'nodes': int(A.size), 'nulls': int((~valid).sum())}
 def compare(key, got, want):
     gnull, wnull = got <= NULL, np.isnan(want)
     ok = got.shape == want.shape and bool(np.array_equal(gnull, wnull))
-    diff = float(np.max(np.abs(got[~gnull] - want[~wnull]) / np.maximum(1, np.abs(want[~wnull])))) if ok and (~wnull).any() else 0.0
+    diff = 0.0
+    if ok and (~wnull).any():
+        diff = float(np.max(np.abs(got[~gnull] - want[~wnull]) / np.maximum(1, np.abs(want[~wnull]))))
     out[key] = {'same_nulls': ok, 'max_rel_diff': diff, 'values': int((~wnull).sum())}
 
 # Grid math: |A - c|, log10, + A (policy 0: the null where the logarithm has none).
@@ -252,7 +254,8 @@ TEST_F(Example_Grid_Tools, ResultsOnTheSurfaceGridEqualNumpy)
             "DEFINE: PLAYLIST X_MIN " +
             Number(lx0) + "\r\nDEFINE: PLAYLIST X_MAX " + Number(lx0 + ldx * (lnx - 1)) +
             "\r\nDEFINE: PLAYLIST X_SPACING " + Number(ldx) + "\r\nDEFINE: PLAYLIST X_NODES " + std::to_string(lnx) +
-            "\r\nDEFINE: PLAYLIST Y_MIN " + Number(ly0) + "\r\nDEFINE: PLAYLIST Y_MAX " + Number(ly0 + ldy * (lny - 1)) +
+            "\r\nDEFINE: PLAYLIST Y_MIN " + Number(ly0) +
+            "\r\nDEFINE: PLAYLIST Y_MAX " + Number(ly0 + ldy * (lny - 1)) +
             "\r\nDEFINE: PLAYLIST Y_SPACING " + Number(ldy) + "\r\nDEFINE: PLAYLIST Y_NODES " + std::to_string(lny) +
             "\r\nDEFINE: PLAYLIST Z_MIN 0\r\nDEFINE: PLAYLIST Z_MAX 100\r\nDEFINE: PLAYLIST Z_SPACING 10\r\n"
             "DEFINE: PLAYLIST Z_NODES 11\r\nEND: SETDIMENSIONS_CMD\r\n\r\n";
