@@ -12,9 +12,13 @@
 #include "settings/ProjectData.h"
 #include "settings/Settings.h"
 
+#include <nanoflann.hpp>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -156,6 +160,47 @@ int Azimuth_Sector(int Degrees, int Sectors)
     return s < Sectors ? s : -1;
 }
 
+namespace {
+
+// The valid input nodes in plan as the k-d tree reads them.
+struct TSector_Node {
+    double x, y, z;
+};
+struct TSector_Cloud {
+    const std::vector<TSector_Node>& nodes;
+    std::size_t kdtree_get_point_count() const { return nodes.size(); }
+    double kdtree_get_pt(std::uint32_t i, std::size_t dim) const { return dim == 0 ? nodes[i].x : nodes[i].y; }
+    template <class TBox>
+    bool kdtree_get_bbox(TBox&) const
+    {
+        return false;
+    }
+};
+using TSector_Tree = nanoflann::KDTreeSingleIndexAdaptor<nanoflann::L2_Simple_Adaptor<double, TSector_Cloud>,
+                                                         TSector_Cloud, 2, std::uint32_t>;
+
+// Every node the tree proposes below a squared-distance bound.
+struct TProposed {
+    double bound;
+    std::vector<std::uint32_t>& found;
+    std::size_t size() const { return found.size(); }
+    bool full() const { return true; }
+    double worstDist() const { return bound; }
+    bool addPoint(double, std::uint32_t i)
+    {
+        found.push_back(i);
+        return true;
+    }
+};
+
+}  // namespace
+
+// The scan over every valid node (column by column, row by row) is done on the nodes within a
+// radius that doubles until each sector holds a node or no node is left out. The tree only
+// proposes nodes, with its bound a hair above the radius; each is judged by the scan's own
+// squared distance and the kept ones are visited in scan order. So the nodes visited are all
+// those within the radius, and any sector's nearest node (the first of equal distances) lies
+// among them once that sector holds one: the result is the full scan's, ties included.
 void Resample_Sectors(const TVN_Grid& Input, TVN_Grid& Output, int Sectors)
 {
     struct TSlot {
@@ -163,16 +208,18 @@ void Resample_Sectors(const TVN_Grid& Input, TVN_Grid& Output, int Sectors)
         double Value = 0;
         double E = 0;
     };
-    // The valid input nodes, column by column, row by row.
-    struct TNode {
-        double x, y, z;
-    };
-    std::vector<TNode> nodes;
+    std::vector<TSector_Node> nodes;
     for (int i = 0; i < Input.X_Nodes; ++i)
         for (int j = 0; j < Input.Y_Nodes; ++j)
             if (Valid(Input.Node(i, j))) nodes.push_back({Input.X_Global(i), Input.Y_Global(j), Input.Node(i, j)});
+    const TSector_Cloud cloud{nodes};
+    const TSector_Tree tree(2, cloud, nanoflann::KDTreeSingleIndexAdaptorParams(16));
+    const double cell = std::max(std::fabs(Input.X_Spacing), std::fabs(Input.Y_Spacing));
+    // Two cells around, and never less than the distance that counts as coinciding.
+    const double first_r2 = std::max(4 * cell * cell, 1e-7);
     VN_MultiThread(0, Output.X_Nodes - 1, [&](int i) {
         std::vector<TSlot> slots(static_cast<std::size_t>(Sectors));
+        std::vector<std::uint32_t> found;
         const double x = Output.X_Global(i);
         for (int j = 0; j < Output.Y_Nodes; ++j) {
             const double y = Output.Y_Global(j);
@@ -182,21 +229,35 @@ void Resample_Sectors(const TVN_Grid& Input, TVN_Grid& Output, int Sectors)
                 Output.Save_Node(i, j, No_Data_Value);
                 continue;
             }
-            std::fill(slots.begin(), slots.end(), TSlot{});
+            const double q[2] = {x, y};
             bool exact = false;
             double value = No_Data_Value;
-            for (const TNode& p : nodes) {
-                const double e = (p.x - x) * (p.x - x) + (p.y - y) * (p.y - y);
-                if (std::fabs(e) <= 1e-7) {
-                    value = p.z;
-                    exact = true;
-                    break;
+            for (double r2 = first_r2;; r2 *= 4) {
+                found.clear();
+                TProposed proposed{r2 * (1 + 1e-9) + 1e-300, found};
+                tree.findNeighbors(proposed, q, nanoflann::SearchParams(32, 0, false));
+                std::sort(found.begin(), found.end());
+                std::fill(slots.begin(), slots.end(), TSlot{});
+                std::size_t visited = 0;
+                int filled = 0;
+                for (const std::uint32_t k : found) {
+                    const TSector_Node& p = nodes[k];
+                    const double e = (p.x - x) * (p.x - x) + (p.y - y) * (p.y - y);
+                    if (!(e <= r2)) continue;
+                    ++visited;
+                    if (std::fabs(e) <= 1e-7) {
+                        value = p.z;
+                        exact = true;
+                        break;
+                    }
+                    const int f = static_cast<int>(Round_Half_Even(Azimuth_Between(x, y, p.x, p.y)));
+                    const int s = Azimuth_Sector(f, Sectors);
+                    if (s < 0) continue;
+                    TSlot& slot = slots[static_cast<std::size_t>(s)];
+                    if (!slot.Filled) ++filled;
+                    if (!slot.Filled || slot.E > e) slot = TSlot{true, p.z, e};
                 }
-                const int f = static_cast<int>(Round_Half_Even(Azimuth_Between(x, y, p.x, p.y)));
-                const int s = Azimuth_Sector(f, Sectors);
-                if (s < 0) continue;
-                TSlot& slot = slots[static_cast<std::size_t>(s)];
-                if (!slot.Filled || slot.E > e) slot = TSlot{true, p.z, e};
+                if (exact || filled == Sectors || visited == nodes.size() || std::isinf(r2)) break;
             }
             if (!exact) {
                 double sum = 0, weights = 0;

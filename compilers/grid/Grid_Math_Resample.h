@@ -9,6 +9,8 @@
 // TGrid_Resample_Compiler (GRID_RESAMPLE, command 308) carries an input grid onto a grid with
 // the project's lattice by the nearest node, an inverse-distance-squared average of the nearest
 // 4, 9 or 16 input nodes, or the nearest valid input node in each of SECTORS angular sectors.
+// The sector search finds its nodes through a k-d tree and gives what a scan over every valid
+// input node gives, ties between equally near nodes included.
 //
 // Both answer true when the output grid was written; nothing is written otherwise. Main thread
 // only (the nodes themselves are computed on the program's pool).

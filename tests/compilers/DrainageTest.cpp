@@ -2,7 +2,8 @@
 // numpy on a tie-free grid; ties are drawn from the seeded program-wide generator, edge
 // neighbours sqrt 2 times as likely as diagonal ones, so one seed gives one network; segments
 // join interior nodes only and are kept once; the map (290) reloads with one line per segment
-// and the scene (291) passes xmllint with one tube per segment; the ledger (262) lists them.
+// and the scene (291) passes xmllint with one tube per segment; the ledger (262) lists them and
+// the executor saves it as a datasheet file.
 
 #include "compilers/grid/Drainage.h"
 #include "compilers/grid/Grid_Commands.h"
@@ -19,6 +20,7 @@
 #include "tests/common/Python_Check.h"
 #include "tests/compilers/Compiler_Test_Env.h"
 #include "tests/database/DmfTestEnv.h"
+#include "tests/platform/DbTestUtil.h"
 
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
@@ -374,6 +376,41 @@ TEST_F(Drainage_Test, LedgerRowsPerSegment)
     e.Ledger = &signed_sheet;
     ASSERT_TRUE(e.Process(2));
     EXPECT_EQ(signed_sheet.Cells(9, first).rfind('-', 0), 0u) << signed_sheet.Cells(9, first);
+}
+
+// 262 through the executor: the ledger it prepares is filled and saved as a datasheet file that
+// xmllint accepts and that reloads with one row per segment, in the network's order.
+TEST_F(Drainage_Test, LedgerThroughTheExecutorIsSaved)
+{
+    REQUIRE_TOOL("xmllint", "libxml2-utils");
+    Use_Surface(Tie_Free(11, 9));
+    const std::vector<TSegment> net = Network(1);
+    ASSERT_FALSE(net.empty());
+    const std::string file = tmp.file("segments.VnDat");
+    Write_Opt_Bool(nullptr, "LEDGER", "OUTPUT_VNDAT", true);
+    Write_Opt_Bool(nullptr, "LEDGER", "OUTPUT_VNDAT_SAVE", true);
+    Write_Opt_Bool(nullptr, "LEDGER", "OUTPUT_VNDAT_AUTOMATIC", false);
+    Write_Opt_Bool(nullptr, "LEDGER", "OUTPUT_VNDAT_DISPLAY", false);
+    Write_Opt_String(nullptr, Command_Name_Of(262, true), "OUTPUT_VNDAT_FILE", file);
+    Seed_Random_Generator(1);
+    ASSERT_TRUE(Run(262)) << ::testing::PrintToString(log.Lines);
+    const TProgramResult lint = RunProgram("xmllint", {"--noout", file});
+    EXPECT_EQ(lint.exitCode, 0) << lint.err;
+    TSuperGrid back;
+    ASSERT_TRUE(back.XML_Load(file));
+    EXPECT_EQ(back.Column_Name(2), "X1");
+    EXPECT_EQ(back.Column_Name(10), "Area");
+    TDrainage d;
+    ASSERT_TRUE(d.Load_Surface_Grid());
+    const int first = back.FixedRows();
+    for (std::size_t k = 0; k < net.size(); ++k) {
+        const int row = first + int(k);
+        EXPECT_EQ(back.Cells(2, row), Float_To_Text(d.Node_X(net[k].X1), 2)) << k;
+        EXPECT_EQ(back.Cells(5, row), Float_To_Text(d.Node_X(net[k].X2), 2)) << k;
+        EXPECT_EQ(back.Cells(6, row), Float_To_Text(d.Node_Y(net[k].Y2), 2)) << k;
+        EXPECT_EQ(back.Cells(10, row), Float_To_Text(net[k].Discharge, 1)) << k;
+    }
+    EXPECT_TRUE(back.Cells(2, first + int(net.size())).empty());
 }
 
 // 290 saves a map that reloads with one line per segment, widths scaled by discharge between

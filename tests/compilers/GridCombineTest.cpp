@@ -1,6 +1,7 @@
 // The node-by-node grid filters and combinations, run through the executor on small grids:
 // the fade, the limit, the meeting zone, the donor paste, the point replacement and the mosaic
-// give the nodes worked out by hand, and refuse what they must without writing a grid.
+// give the nodes worked out by hand, and refuse what they must without writing a grid; the limit
+// resamples a limiting grid on another lattice only when allowed or agreed to.
 
 #include "compilers/grid/Grid_Combine.h"
 
@@ -8,6 +9,7 @@
 #include "datasheet/SuperGrid_Core.h"
 #include "gridding/VN_Grid.h"
 #include "modelling/Grid_Methods.h"
+#include "platform/DialogScript.h"
 #include "settings/Settings.h"
 #include "tests/compilers/Error_Dialog_Env.h"
 
@@ -128,6 +130,36 @@ TEST_F(Grid_Combine_Run, LimitTruncatesByTypeAndNullsWhereTheLimitIsNull)
     EXPECT_TRUE(Run(298));
     EXPECT_TRUE(log.Has("Temporarily resampling grid to new dimensions."));
     EXPECT_EQ(Row(tmp.file("resampled.vngrd")), (std::vector<double>{2, 1, 0, N}));
+}
+
+// Without automatic resampling the user is asked first: declining stops the limit before any
+// grid is written, agreeing resamples as the automatic setting does.
+TEST_F(Grid_Combine_Run, LimitOnAnotherLatticeAsksBeforeResampling)
+{
+    Set("SYS", "AUTO_RESAMPLE", false);
+    Set("GRID_LIMIT_FILTER", "INPUT_GRID_A", Save_Row_Grid(tmp.file("a.vngrd"), 0, 10, {5, 1, 3, N}));
+    Set("GRID_LIMIT_FILTER", "INPUT_GRID_B", Save_Row_Grid(tmp.file("coarse.vngrd"), 0, 20, {2, 0}));
+    Set("GRID_LIMIT_FILTER", "LOW_PASS", true);
+    Set("GRID_LIMIT_FILTER", "TRUNCATION_TYPE", 0);
+    struct Case {
+        TModalResult answer;
+        bool ok;
+        std::vector<double> out;
+    };
+    for (const Case& c : {Case{mrAbort, false, {}}, Case{mrOk, true, {2, 1, 0, N}}}) {
+        SCOPED_TRACE(c.ok ? "agreed" : "declined");
+        const std::string out = tmp.file(c.ok ? "agreed.vngrd" : "declined.vngrd");
+        Set("GRID_LIMIT_FILTER", "OUTPUT_GRID", out);
+        log.Lines.clear();
+        TScriptedDialogs dialogs;
+        dialogs.Expect(TDialogKind::dkTask, "The coarse.vngrd dimensions are not the same as the a.vngrd dimensions.",
+                       c.answer);
+        EXPECT_EQ(Run(298), c.ok);
+        dialogs.Verify();
+        EXPECT_EQ(log.Has("Temporarily resampling grid to new dimensions."), c.ok);
+        EXPECT_EQ(std::filesystem::exists(out), c.ok);
+        EXPECT_EQ(Row(out), c.out);
+    }
 }
 
 TEST_F(Grid_Combine_Run, IntersectKeepsNodesWithinTheCutoff)

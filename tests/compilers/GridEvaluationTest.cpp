@@ -1,7 +1,8 @@
 // Grids checked against measured points on a 4 x 3 grid with one null node: the residual columns
 // of 309 (nearest node by rounding, "Null"/"n/a" without a prediction, no result in the
 // row-number column, back into a text-file source), the K-gram coefficient of 297 against numpy and its refusal of a single
-// pair, and the residual chart of 1081 run through the executor.
+// pair, and the residual chart of 1081 run through the executor from the datasheet, a workbook's
+// points and the collars of the enabled boreholes.
 
 #include "compilers/grid/Grid_Evaluation.h"
 
@@ -11,9 +12,13 @@
 #include "gridding/VN_Grid.h"
 #include "platform/Dialogs.h"
 #include "plot2d/Diagram.h"
+#include "plot2d/ZbObjectFactory.h"
 #include "settings/Settings.h"
+#include "tests/common/Outside_Tools.h"
 #include "tests/common/Python_Check.h"
 #include "tests/compilers/Compiler_Test_Env.h"
+#include "tests/compilers/Db_Executor_Env.h"
+#include "tests/platform/DbTestUtil.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +27,36 @@
 #include <sstream>
 
 namespace {
+
+// The 4 x 3 grid of every test here: 5i - 3j + 1 at (10i, 10j), null at (20, 10).
+std::string Save_Eval_Grid(const std::string& File)
+{
+    TVN_Grid g;
+    g.Set_Dimensions_And_Allocate_Grid_Memory(0, 10, 4, 0, 10, 3);
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 3; ++j) g.Save_Node(i, j, (i == 2 && j == 1) ? -1e27 : 5.0 * i - 3.0 * j + 1);
+    EXPECT_TRUE(g.Save(File, false));
+    return File;
+}
+
+// The texts the residual chart drew, quotes included.
+bool Chart_Says(const TRecording_Object_Factory& f, const std::string& Text)
+{
+    for (const std::string& call : f.Calls_Named({"Save_Text"})) {
+        const std::vector<std::string> a = TRecording_Object_Factory::Arguments(call);
+        if (a.size() > 10 && a[10] == "\"" + Text + "\"") return true;
+    }
+    return false;
+}
+
+// The chart of the points (0, 0, 2), (10, 0, 4.5), (30, 20, 7) against nodes 1, 6 and 10; a point
+// on the null node is left out.
+void Expect_Three_Point_Chart(const TRecording_Object_Factory& f)
+{
+    EXPECT_TRUE(Chart_Says(f, "Population = 3"));
+    const double mbe = (1 - 1.5 - 3) / 3.0;
+    EXPECT_TRUE(Chart_Says(f, "Mean Bias Error (MBE) = " + Format_Float_Mask("0.000", mbe, User_Format)));
+}
 
 struct TPoint {
     double x, y, z;
@@ -40,12 +75,7 @@ protected:
         dna->Set_Batch_Mode(true);
         Set_Dialog_Batch_Mode(true);
         for (int c : {297, 1081}) Write_Opt_Bool(nullptr, Command_Name_Of(c, true), "OUTPUT_2D_DISPLAY", false);
-        TVN_Grid g;
-        g.Set_Dimensions_And_Allocate_Grid_Memory(0, 10, 4, 0, 10, 3);
-        for (int i = 0; i < 4; ++i)
-            for (int j = 0; j < 3; ++j) g.Save_Node(i, j, (i == 2 && j == 1) ? -1e27 : 5.0 * i - 3.0 * j + 1);
-        grid = tmp.file("eval.vngrd");
-        ASSERT_TRUE(g.Save(grid, false));
+        grid = Save_Eval_Grid(tmp.file("eval.vngrd"));
         for (const char* s : {"GRID_RESIDUALS", "KGRAM", "GRIDEVAL"}) {
             Write_Opt_String(nullptr, s, "GRID_NAME", grid);
             Write_Opt_Int(nullptr, s, "X_COLUMN", 2);
@@ -196,6 +226,78 @@ TEST_F(Grid_Evaluation, EvaluationChartNeedsAPrediction)
     Fill({{20, 10, 9}, {500, 0, 1}});
     EXPECT_FALSE(Run(1081, &sheet));
     EXPECT_TRUE(log.Has("grid \"" + grid + "\"")) << ::testing::PrintToString(log.Lines);
+}
+
+// A workbook's points take the place of the datasheet's when FILE_SOURCE is 2.
+TEST_F(Grid_Evaluation, EvaluationChartFromAWorkbook)
+{
+    REQUIRE_TOOL("/usr/bin/ogr2ogr", "gdal-bin");
+    const std::string csv = tmp.file("Points.csv"), book = tmp.file("points.xlsx");
+    {
+        std::ofstream out(csv);
+        out << "Name,X,Y,Z\na,0,0,2\nb,10,0,4.5\nc,30,20,7\nd,20,10,9\n";
+    }
+    const TProgramResult made =
+        RunProgram("/usr/bin/ogr2ogr", {"-f", "XLSX", book, csv, "-nln", "Points", "-oo", "AUTODETECT_TYPE=YES"});
+    ASSERT_EQ(made.exitCode, 0) << made.err;
+    Fill({{0, 0, 100}, {10, 0, 100}, {20, 0, 100}, {30, 0, 100}});
+    Write_Opt_Int(nullptr, "GRIDEVAL", "FILE_SOURCE", 2);
+    Write_Opt_String(nullptr, "GRIDEVAL", "EXCEL_FILE", book);
+    Write_Opt_Bool(nullptr, "GRIDEVAL", "EXCEL_HEADINGS", true);
+    Write_Opt_Int(nullptr, "GRIDEVAL", "EXCEL_X_COLUMN", 2);
+    Write_Opt_Int(nullptr, "GRIDEVAL", "EXCEL_Y_COLUMN", 3);
+    Write_Opt_Int(nullptr, "GRIDEVAL", "EXCEL_Z_COLUMN", 4);
+    TRecording_Object_Factory f;
+    ASSERT_TRUE(Run(1081, &sheet)) << ::testing::PrintToString(log.Lines);
+    Expect_Three_Point_Chart(f);
+    // A workbook that is not there fails the command.
+    Write_Opt_String(nullptr, "GRIDEVAL", "EXCEL_FILE", tmp.file("none.xlsx"));
+    EXPECT_FALSE(Run(1081, &sheet));
+}
+
+// DATA_SOURCE 1: the collars of the enabled boreholes are the points, at least three of them.
+class Grid_Eval_Collars : public Db_Executor_Env {
+protected:
+    void SetUp() override
+    {
+        DmfFixture::SetUp();
+        saved_format = User_Format;
+        Set_User_Format(Fixed_Format);
+        AddBorehole("B-1", 0, 0, 2, 10);
+        AddBorehole("B-2", 10, 0, 4.5, 10);
+        AddBorehole("B-3", 30, 20, 7, 10);
+        AddBorehole("B-4", 20, 10, 9, 10);  // on the null node
+        AddBorehole("B-5", 0, 10, 50, 10, -1e27, false);  // switched off
+        TOutput_Services outputs;
+        outputs.Embellish_Chart = [](Zb2D_Object&, int) { return true; };
+        Open_Executor(Add_Grid_Evaluation_Rows, std::move(outputs));
+        Write_Opt_Int(nullptr, "SCATTERGRAM", "DIAGRAM_WIDTH", 100);
+        Write_Opt_Int(nullptr, "SCATTERGRAM", "DIAGRAM_HEIGHT", 80);
+        Write_Opt_Bool(nullptr, Command_Name_Of(1081, true), "OUTPUT_2D_DISPLAY", false);
+        Write_Opt_String(nullptr, "GRIDEVAL", "GRID_NAME", Save_Eval_Grid(tmp.file("eval.vngrd")));
+        Write_Opt_Int(nullptr, "GRIDEVAL", "DATA_SOURCE", 1);
+    }
+    void TearDown() override
+    {
+        Set_User_Format(saved_format);
+        Db_Executor_Env::TearDown();
+    }
+    TFormatSettings saved_format;
+};
+
+TEST_F(Grid_Eval_Collars, EvaluationChartOfTheEnabledCollars)
+{
+    TRecording_Object_Factory f;
+    ASSERT_TRUE(Run(1081)) << Logged();
+    Expect_Three_Point_Chart(f);
+}
+
+TEST_F(Grid_Eval_Collars, FewerThanThreeCollarsFail)
+{
+    Sql("UPDATE Location SET Enabled = 0 WHERE Name IN ('B-3', 'B-4')");
+    dm->OpenDataBase();
+    EXPECT_FALSE(Run(1081)) << Logged();
+    EXPECT_TRUE(log.Has("Warning: This program requires at least 3 data points.")) << Logged();
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 // Grid math (978) and grid resampling (308) through the executor on grids of a few nodes: every
 // operation under every null policy, the chain of operations and its refusals; the three
 // resampling methods against values worked out by hand, the sector rules (north is sector 0,
-// the degrees left over by an uneven sector count are unused) and the weighted method against
-// an outside nearest-neighbour search.
+// the degrees left over by an uneven sector count are unused), the sector search against a scan
+// over every input node, ties included, and the weighted method against an outside
+// nearest-neighbour search.
 
 #include "compilers/grid/Grid_Commands.h"
 #include "compilers/grid/Grid_Math_Resample.h"
+
+#include "core/Geometry.h"
 
 #include "gridding/VN_Grid.h"
 #include "modelling/Grid_Methods.h"
@@ -362,6 +365,85 @@ TEST_F(Grid_Resample_Rows, NorthernNodeRoundingTo360IsInSectorZero)
         weights += 1 / e;
     }
     EXPECT_NEAR(At(x, y), sum / weights, 1e-12);
+}
+
+// The sector search as a scan over every valid input node, column by column, row by row.
+double Scanned_Sectors(const TVN_Grid& In, double x, double y, int Sectors)
+{
+    const int ix = In.X_Local(x), iy = In.Y_Local(y);
+    if (!In.Inside(ix, iy) || Is_Null(In.Node(ix, iy))) return Null;
+    std::vector<double> value(static_cast<std::size_t>(Sectors)), e_of(static_cast<std::size_t>(Sectors), -1);
+    for (int i = 0; i < In.X_Nodes; ++i)
+        for (int j = 0; j < In.Y_Nodes; ++j) {
+            if (Is_Null(In.Node(i, j))) continue;
+            const double px = In.X_Global(i), py = In.Y_Global(j);
+            const double e = (px - x) * (px - x) + (py - y) * (py - y);
+            if (std::fabs(e) <= 1e-7) return In.Node(i, j);
+            const int s = Azimuth_Sector(int(Round_Half_Even(Azimuth_Between(x, y, px, py))), Sectors);
+            if (s < 0) continue;
+            if (e_of[s] < 0 || e_of[s] > e) e_of[s] = e, value[s] = In.Node(i, j);
+        }
+    double sum = 0, weights = 0;
+    for (int s = 0; s < Sectors; ++s)
+        if (e_of[s] >= 0) sum += value[s] / e_of[s], weights += 1 / e_of[s];
+    return std::fabs(weights) > 1e-12 ? sum / weights : Null;
+}
+
+// The search through the tree gives the scan's nodes bit for bit: on the input's own nodes, at
+// cell centres where four nodes are equally near (in one sector or several), within the
+// distance that counts as coinciding of several nodes, over holes, past the edges and on
+// coordinates of map size.
+TEST_F(Grid_Resample_Rows, SectorSearchEqualsAScanOfEveryNode)
+{
+    struct Lattice_Of {
+        double x0, y0, dx, dy;
+        int nx, ny;
+    };
+    struct Case {
+        const char* name;
+        Lattice_Of in;
+        int hole_every;  // every n-th node (column-major) null; 0 none
+        Lattice_Of out;
+        std::vector<int> sectors;
+    };
+    const Case cases[] = {
+        {"own nodes", {0, 0, 1, 1, 9, 7}, 0, {0, 0, 1, 1, 9, 7}, {1, 8}},
+        {"cell centres", {0, 0, 2, 2, 8, 8}, 0, {1, 1, 2, 2, 7, 7}, {1, 2, 3, 4, 8, 360}},
+        {"cell centres over holes", {0, 0, 2, 2, 8, 8}, 5, {1, 1, 2, 2, 7, 7}, {1, 4, 6}},
+        {"uneven spacing, offsets", {10, 20, 3, 1.5, 13, 17}, 7, {8.3, 18.9, 2.17, 1.93, 19, 13}, {5, 7, 8, 36, 360}},
+        {"past the edges", {0, 0, 1, 1, 10, 10}, 0, {-3.25, -2.75, 0.5, 0.5, 34, 32}, {3, 8, 12}},
+        {"nodes closer than coinciding", {0, 0, 1e-4, 1e-4, 12, 12}, 0, {2e-5, 3e-5, 1.3e-4, 1.1e-4, 9, 9}, {4, 8}},
+        {"map coordinates", {500000, 4400000, 10, 10, 30, 25}, 11, {500003.7, 4400001.9, 13.3, 11.7, 24, 22}, {8, 16}},
+    };
+    for (const Case& c : cases) {
+        TVN_Grid in;
+        in.Set_Dimensions_And_Allocate_Grid_Memory(c.in.x0, c.in.dx, c.in.nx, c.in.y0, c.in.dy, c.in.ny);
+        for (int i = 0; i < c.in.nx; ++i)
+            for (int j = 0; j < c.in.ny; ++j) {
+                const int k = i * c.in.ny + j;
+                const bool hole = c.hole_every && k % c.hole_every == 3;
+                in.Save_Node(i, j, hole ? Null : std::sin(i * 0.7) * 40 + j * j - 0.5 * i * j);
+            }
+        for (const int sectors : c.sectors) {
+            SCOPED_TRACE(std::string(c.name) + ", " + std::to_string(sectors) + " sectors");
+            TVN_Grid out;
+            out.Set_Dimensions_And_Allocate_Grid_Memory(c.out.x0, c.out.dx, c.out.nx, c.out.y0, c.out.dy, c.out.ny);
+            out.Initialize(Null);
+            Resample_Sectors(in, out, sectors);
+            int valued = 0;
+            for (int i = 0; i < c.out.nx; ++i)
+                for (int j = 0; j < c.out.ny; ++j) {
+                    const double want = Scanned_Sectors(in, out.X_Global(i), out.Y_Global(j), sectors);
+                    if (Is_Null(want)) {
+                        EXPECT_TRUE(Is_Null(out.Node(i, j))) << i << "," << j;
+                    } else {
+                        ++valued;
+                        EXPECT_EQ(out.Node(i, j), want) << i << "," << j;
+                    }
+                }
+            EXPECT_GT(valued, 0);
+        }
+    }
 }
 
 TEST_F(Grid_Resample_Rows, OutsideTheInputExtent)
