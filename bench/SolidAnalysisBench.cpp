@@ -61,25 +61,9 @@ mean.astype('<f4').tofile(d + 'mean.bin')
 print(' '.join('%s=%.6f' % kv for kv in times.items()) + ' bodies=%d' % count)
 )PY";
 
-template <typename T>
-std::vector<T> Read_Raw(const std::string& file, std::size_t n)
-{
-    std::vector<T> v(n);
-    std::ifstream in(file, std::ios::binary);
-    in.read(reinterpret_cast<char*>(v.data()), static_cast<std::streamsize>(n * sizeof(T)));
-    if (!in) v.clear();
-    return v;
-}
-
 void Write_Raw(const std::string& file, const float* v, std::size_t n)
 {
     std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(v), static_cast<std::streamsize>(n * 4));
-}
-
-double Peer_Seconds(const std::string& line, const std::string& name)
-{
-    const std::size_t at = line.find(name + "=");
-    return at == std::string::npos ? 0 : std::atof(line.c_str() + at + name.size() + 1);
 }
 
 void Cube(TSolid& s, int n, double spacing)
@@ -171,10 +155,10 @@ int main(int argc, char** argv)
             if (first.empty()) first = labels;
             else identical = identical && first == labels;
         });
-        const std::vector<std::int32_t> ref = Read_Raw<std::int32_t>(dir + "labels.bin", labels.size());
+        const std::vector<std::int32_t> ref = bench::Read_Raw<std::int32_t>(dir + "labels.bin", labels.size());
         bool equal = ref.size() == labels.size();
         for (std::size_t i = 0; equal && i < labels.size(); ++i) equal = ref[i] == labels[i] + 1;
-        Print_Case("691 labelling, seconds per worker count", "scipy", t, Peer_Seconds(peer, "691"), identical, equal,
+        Print_Case("691 labelling, seconds per worker count", "scipy", t, bench::Peer_Seconds(peer, "691"), identical, equal,
                    memory);
         std::printf("    %zu bodies\n", sizes.size());
         rc |= identical && equal ? 0 : 1;
@@ -193,9 +177,9 @@ int main(int argc, char** argv)
             if (first.empty()) first.assign(v, v + out.Model.Count());
             else identical = identical && std::memcmp(first.data(), v, first.size() * 4) == 0;
         });
-        const std::vector<float> ref = Read_Raw<float>(dir + "resample.bin", first.size());
+        const std::vector<float> ref = bench::Read_Raw<float>(dir + "resample.bin", first.size());
         const bool equal = ref.size() == first.size() && std::memcmp(ref.data(), first.data(), ref.size() * 4) == 0;
-        Print_Case("719 method 2, seconds per worker count", "scipy", t, Peer_Seconds(peer, "719"), identical, equal,
+        Print_Case("719 method 2, seconds per worker count", "scipy", t, bench::Peer_Seconds(peer, "719"), identical, equal,
                    memory);
         rc |= identical && equal ? 0 : 1;
     }
@@ -214,16 +198,17 @@ int main(int argc, char** argv)
             if (first.empty()) first.assign(v, v + out.Model.Count());
             else identical = identical && std::memcmp(first.data(), v, first.size() * 4) == 0;
         });
-        // numpy sums float32 pairwise, ours in double: the means may differ in their last bit.
-        const std::vector<float> ref = Read_Raw<float>(dir + "mean.bin", first.size());
+        // numpy sums in float32, ours in double: the means may differ by the float step of the
+        // values summed (they lie within -20 .. 80).
+        const std::vector<float> ref = bench::Read_Raw<float>(dir + "mean.bin", first.size());
         bool equal = ref.size() == first.size();
         double worst = 0;
-        for (std::size_t i = 0; equal && i < ref.size(); ++i)
-            worst = std::max(worst, std::fabs(double(first[i]) - ref[i]) / std::max(1.0, std::fabs(double(ref[i]))));
-        equal = equal && worst <= 1e-6;
-        Print_Case("994 block mean, seconds per worker count", "numpy", t, Peer_Seconds(peer, "994"), identical, equal,
+        for (std::size_t i = 0; equal && i < ref.size(); ++i) worst = std::max(worst, std::fabs(double(first[i]) - ref[i]));
+        const double step = std::nextafter(80.0f, 1e30f) - 80.0f;
+        equal = equal && worst <= step;
+        Print_Case("994 block mean, seconds per worker count", "numpy", t, bench::Peer_Seconds(peer, "994"), identical, equal,
                    memory);
-        std::printf("    largest relative difference from numpy: %.2g\n", worst);
+        std::printf("    largest difference from numpy: %.2g (float step at 80: %.2g)\n", worst, step);
         rc |= identical && equal ? 0 : 1;
     }
     std::filesystem::remove_all(dir);

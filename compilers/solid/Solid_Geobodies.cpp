@@ -10,6 +10,7 @@
 #include <atomic>
 #include <cstdio>
 #include <limits>
+#include <memory>
 #include <stdexcept>
 
 namespace {
@@ -72,64 +73,106 @@ bool Label_Geobodies(const TSolid& Solid, double Min, double Max, std::vector<st
         throw std::length_error("The solid model has too many voxels for geobody labelling.");
     const std::size_t plane = static_cast<std::size_t>(ny) * static_cast<std::size_t>(nz);
     const float* values = Solid.Model.Values();
-    Component.assign(count, -1);
+    Component.resize(count);
     Sizes.clear();
     std::vector<std::int32_t>& parent = Component;
     const TVoxel_Forest forest(parent);
-    const auto in = [&](std::size_t v) {
-        return std::atomic_ref<std::int32_t>(parent[v]).load(std::memory_order_relaxed) >= 0;
-    };
-    // Each voxel joins its in-range neighbours that come before it in storage order: four in
-    // its own plane, nine in the plane before. Planes run in parallel; the forest takes races.
+    // Every byte is written by the first pass.
+    const std::unique_ptr<std::uint8_t[]> mask(new std::uint8_t[count]);
+    const auto in = [&](std::size_t v) { return mask[v] != 0; };
+    // Runs along Z first: every in-range voxel under the first voxel of its run, out-of-range
+    // voxels -1. Then runs meet the runs of the four rows before them (one in the same plane,
+    // three in the plane before) where they touch, once per run touched: a run is one set
+    // already, whichever worker links it. Planes run in parallel; the forest takes races.
     const bool done = VN_MultiThread(0, nx - 1, [&](int x) {
         const std::size_t base = static_cast<std::size_t>(x) * plane;
-        for (std::size_t i = 0; i < plane; ++i) {
-            const double g = values[base + i];
-            if (!TSolid::Is_Null(values[base + i]) && g >= Min && g <= Max)
-                parent[base + i] = static_cast<std::int32_t>(base + i);
+        for (std::size_t row = base; row < base + plane; row += static_cast<std::size_t>(nz)) {
+            std::int32_t head = -1;
+            for (std::size_t v = row; v < row + static_cast<std::size_t>(nz); ++v) {
+                const float g = values[v];
+                const bool inside = !TSolid::Is_Null(g) && double(g) >= Min && double(g) <= Max;
+                mask[v] = inside;
+                if (!inside) head = -1;
+                else if (head < 0) head = static_cast<std::int32_t>(v);
+                parent[v] = inside ? head : -1;
+            }
         }
     }, "Identifying contiguous geobodies ...") && VN_MultiThread(0, nx - 1, [&](int x) {
-        const std::size_t base = static_cast<std::size_t>(x) * plane;
-        for (int y = 0; y < ny; ++y)
-            for (int z = 0; z < nz; ++z) {
-                const std::size_t v = base + static_cast<std::size_t>(y) * nz + z;
-                if (!in(v)) continue;
-                const auto join = [&](int dx, int dy, int dz) {
-                    const int X = x + dx, Y = y + dy, Z = z + dz;
-                    if (X < 0 || Y < 0 || Y >= ny || Z < 0 || Z >= nz) return;
-                    const std::size_t u = (static_cast<std::size_t>(X) * ny + Y) * nz + Z;
-                    if (in(u)) forest.Unite(static_cast<std::int32_t>(v), static_cast<std::int32_t>(u));
-                };
-                join(0, 0, -1);
-                for (int dz = -1; dz <= 1; ++dz) join(0, -1, dz);
+        for (int y = 0; y < ny; ++y) {
+            const std::size_t row = (static_cast<std::size_t>(x) * ny + y) * nz;
+            std::size_t before[4];
+            int rows = 0;
+            if (y > 0) before[rows++] = row - static_cast<std::size_t>(nz);
+            if (x > 0)
                 for (int dy = -1; dy <= 1; ++dy)
-                    for (int dz = -1; dz <= 1; ++dz) join(-1, dy, dz);
+                    if (y + dy >= 0 && y + dy < ny) before[rows++] = row - plane + static_cast<std::ptrdiff_t>(dy) * nz;
+            for (int z0 = 0; z0 < nz;) {
+                if (!in(row + z0)) {
+                    ++z0;
+                    continue;
+                }
+                int z1 = z0;
+                while (z1 < nz && in(row + z1)) ++z1;
+                const auto head = static_cast<std::int32_t>(row + z0);
+                const int lo = std::max(z0 - 1, 0), hi = std::min(z1, nz - 1);
+                for (int r = 0; r < rows; ++r) {
+                    const std::size_t b = before[r];
+                    for (int z = lo; z <= hi; ++z)
+                        if (in(b + z) && (z == lo || !in(b + z - 1))) forest.Unite(head, static_cast<std::int32_t>(b + z));
+                }
+                z0 = z1;
             }
-    }, "Identifying contiguous geobodies ...");
-    // Every voxel straight under its root (a root is an ancestor: a valid write under races).
-    if (!done || !VN_MultiThread(0, nx - 1, [&](int x) {
-            const std::size_t base = static_cast<std::size_t>(x) * plane;
-            for (std::size_t v = base; v < base + plane; ++v)
-                if (in(v))
-                    std::atomic_ref<std::int32_t>(parent[v]).store(forest.Find(static_cast<std::int32_t>(v)),
-                                                                   std::memory_order_relaxed);
-        }, "Identifying contiguous geobodies ..."))
-        return false;
-    // Numbering in storage order: a voxel that is its own root opens the next component. A
-    // numbered voxel holds -(index + 2); its root comes before it, so the root is numbered.
-    for (std::size_t v = 0; v < count; ++v) {
-        const std::int32_t up = parent[v];
-        if (up < 0) continue;
-        std::int32_t id;
-        if (static_cast<std::size_t>(up) == v) {
-            id = static_cast<std::int32_t>(Sizes.size());
-            Sizes.push_back(0);
-        } else {
-            id = -(parent[static_cast<std::size_t>(up)] + 2);
         }
-        ++Sizes[static_cast<std::size_t>(id)];
-        parent[v] = -(id + 2);
-    }
+    }, "Identifying contiguous geobodies ...");
+    if (!done) return false;
+    // Numbering: a root (the first voxel of its component) takes the next index in storage
+    // order, counted per plane and offset by the planes before; it then holds -(index + 2).
+    const auto at = [&](std::size_t v) { return std::atomic_ref<std::int32_t>(parent[v]); };
+    std::vector<std::int64_t> first(static_cast<std::size_t>(nx) + 1, 0);
+    if (!VN_MultiThread(0, nx - 1, [&](int x) {
+            const std::size_t base = static_cast<std::size_t>(x) * plane;
+            std::int64_t roots = 0;
+            for (std::size_t v = base; v < base + plane; ++v) roots += parent[v] == static_cast<std::int32_t>(v);
+            first[static_cast<std::size_t>(x) + 1] = roots;
+        }, "Numbering geobodies ..."))
+        return false;
+    for (int x = 0; x < nx; ++x) first[static_cast<std::size_t>(x) + 1] += first[static_cast<std::size_t>(x)];
+    Sizes.assign(static_cast<std::size_t>(first.back()), 0);
+    if (!VN_MultiThread(0, nx - 1, [&](int x) {
+            const std::size_t base = static_cast<std::size_t>(x) * plane;
+            auto id = static_cast<std::int32_t>(first[static_cast<std::size_t>(x)]);
+            for (std::size_t v = base; v < base + plane; ++v)
+                if (at(v).load(std::memory_order_relaxed) == static_cast<std::int32_t>(v))
+                    at(v).store(-(id++ + 2), std::memory_order_relaxed);
+        }, "Numbering geobodies ..."))
+        return false;
+    // Every other voxel climbs to a numbered voxel and takes its number; a voxel numbered by
+    // another worker on the way carries the same number, so any stop is right.
+    if (!VN_MultiThread(0, nx - 1, [&](int x) {
+            const std::size_t base = static_cast<std::size_t>(x) * plane;
+            std::int32_t run_id = -1;
+            std::int64_t run = 0;
+            const auto count_run = [&] {
+                if (run > 0)
+                    std::atomic_ref<std::int64_t>(Sizes[static_cast<std::size_t>(run_id)])
+                        .fetch_add(run, std::memory_order_relaxed);
+                run = 0;
+            };
+            for (std::size_t v = base; v < base + plane; ++v) {
+                std::int32_t up = at(v).load(std::memory_order_relaxed);
+                if (up == -1) continue;
+                while (up >= 0) up = at(static_cast<std::size_t>(up)).load(std::memory_order_relaxed);
+                at(v).store(up, std::memory_order_relaxed);
+                const std::int32_t id = -(up + 2);
+                if (id != run_id) {
+                    count_run();
+                    run_id = id;
+                }
+                ++run;
+            }
+            count_run();
+        }, "Numbering geobodies ..."))
+        return false;
     return VN_MultiThread(0, nx - 1, [&](int x) {
         std::int32_t* p = parent.data() + static_cast<std::size_t>(x) * plane;
         for (std::size_t i = 0; i < plane; ++i) p[i] = p[i] <= -2 ? -(p[i] + 2) : -1;

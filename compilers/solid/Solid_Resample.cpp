@@ -210,17 +210,6 @@ double Cell_Statistic(int Operation, std::vector<double>& v, int Nulls)
     }
 }
 
-bool Load_Checked(TSolid& Solid, const std::string& File, const char* What, const char* Check)
-{
-    if (!Load_Solid_Logged(&Solid, File, What, nullptr, false)) return false;
-    std::string message;
-    if (!Check_Solid_Min_Nodes(&Solid, Check, 1, 1, 1, message)) {
-        Current_Logger->Add(message);
-        return false;
-    }
-    return true;
-}
-
 // The project's solid dimensions, every voxel null.
 bool Project_Output(TSolid& Out, const char* Check)
 {
@@ -297,7 +286,7 @@ TSolid_Resample_Compiler::TSolid_Resample_Compiler()
 bool TSolid_Resample_Compiler::Process()
 {
     TSolid in, out;
-    if (!Load_Checked(in, input_file, "resample input solid", "Solid resample input")) return false;
+    if (!Load_Solid_Checked(in, input_file, "resample input solid", "Solid resample input", 1)) return false;
     if (!Project_Output(out, "Solid resample output")) return false;
     const int neighbours = Filter_Type == 1 ? 27 : Filter_Type == 2 ? 64 : 8;
     const int method = Read_Opt_Int("SOLID_RESAMPLE", "METHOD", 0);
@@ -329,7 +318,8 @@ bool TSolid_Resample2_Compiler::Process()
     const TStandby_Closer closer;
     if (Operation >= 0 && Operation <= 8) Standby_Show(Titles[Operation], true);
     TSolid in, out;
-    if (!Load_Checked(in, input_file, "high-resolution resample input solid", "High-resolution resample input"))
+    if (!Load_Solid_Checked(in, input_file, "high-resolution resample input solid", "High-resolution resample input",
+                            1))
         return false;
     if (!Project_Output(out, "Low-resolution resample output")) return false;
     if (!Block_Resample_Solid(in, out, Operation, Filter, Filter_Min, Filter_Max)) return false;

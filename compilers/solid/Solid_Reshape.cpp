@@ -16,17 +16,6 @@
 
 namespace {
 
-bool Load_Checked(TSolid& Solid, const std::string& File, const char* What, const char* Check, int Min_Nodes = 1)
-{
-    if (!Load_Solid_Logged(&Solid, File, What, nullptr, false)) return false;
-    std::string message;
-    if (!Check_Solid_Min_Nodes(&Solid, Check, Min_Nodes, Min_Nodes, Min_Nodes, message)) {
-        Current_Logger->Add(message);
-        return false;
-    }
-    return true;
-}
-
 struct TRay {
     int dx, dy, dz;
     double length;
@@ -102,7 +91,7 @@ bool TSolid_Fill_Voids_Compiler::Process()
 {
     Current_Logger->Add("Filling voids ...");
     TSolid solid;
-    if (!Load_Checked(solid, Input_File, "fill-voids input solid", "Fill voids")) return false;
+    if (!Load_Solid_Checked(solid, Input_File, "fill-voids input solid", "Fill voids", 1)) return false;
     if (!Fill_Solid_Voids(solid)) return false;
     solid.MetaData.clear();
     return Save_Solid_Logged(&solid, Output_File, "fill-voids output solid", nullptr);
@@ -119,7 +108,7 @@ TSolid_Smooth_Compiler::TSolid_Smooth_Compiler()
 bool TSolid_Smooth_Compiler::Process(int Command)
 {
     TSolid solid;
-    if (!Load_Checked(solid, Input_File, "solid-smooth input solid", "Solid smooth")) return false;
+    if (!Load_Solid_Checked(solid, Input_File, "solid-smooth input solid", "Solid smooth", 1)) return false;
     if (!Smooth_Solid(Command, solid, true)) return false;
     solid.MetaData.clear();
     return Save_Solid_Logged(&solid, Output_File, "smoothed output solid", nullptr);
@@ -143,8 +132,8 @@ bool TSolid_Merge_Compiler::Process()
     TVN_Grid layer;
     TSolid top, base;
     if (!Load_Grid_Logged(&layer, layer_name, "solid-merge layer grid", nullptr, true)) return false;
-    if (!Load_Checked(top, top_model_name, "solid-merge top solid", "Solid merge top model")) return false;
-    if (!Load_Checked(base, base_model_name, "solid-merge base solid", "Solid merge base model")) return false;
+    if (!Load_Solid_Checked(top, top_model_name, "solid-merge top solid", "Solid merge top model", 1)) return false;
+    if (!Load_Solid_Checked(base, base_model_name, "solid-merge base solid", "Solid merge base model", 1)) return false;
     const auto near = [](double a, double b) { return std::fabs(a - b) <= 1e-7; };
     if (layer.X_Nodes != top.X_Nodes || layer.Y_Nodes != top.Y_Nodes || layer.X_Nodes != base.X_Nodes ||
         layer.Y_Nodes != base.Y_Nodes || !near(layer.X_Min, top.X_Min) || !near(layer.Y_Min, top.Y_Min) ||
@@ -183,6 +172,6 @@ bool TSolid_Flow_Compiler::Process()
         ~TClose() { Standby_Close(); }
     } const close;
     TSolid solid;
-    return Load_Checked(solid, Read_Opt_Filename("SOLID_FLOW", "INPUT_SOLID", ""), "solid-flow input solid",
-                        "Solid flow", 3);
+    return Load_Solid_Checked(solid, Read_Opt_Filename("SOLID_FLOW", "INPUT_SOLID", ""), "solid-flow input solid",
+                              "Solid flow", 3);
 }
