@@ -4,6 +4,7 @@
 #include "datasheet/SuperGrid_Core.h"
 #include "modelling/Model_Checks.h"
 #include "modelling/Solid_Core.h"
+#include "platform/Exceptions.h"
 #include "settings/Logger.h"
 #include "settings/Settings.h"
 
@@ -11,7 +12,6 @@
 #include <cstdio>
 #include <limits>
 #include <memory>
-#include <stdexcept>
 
 namespace {
 
@@ -70,7 +70,7 @@ bool Label_Geobodies(const TSolid& Solid, double Min, double Max, std::vector<st
     const int nx = Solid.X_Nodes, ny = Solid.Y_Nodes, nz = Solid.Z_Nodes;
     const std::size_t count = Solid.Model.Count();
     if (count > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
-        throw std::length_error("The solid model has too many voxels for geobody labelling.");
+        throw Exception("The solid model has too many voxels for geobody labelling.");
     const std::size_t plane = static_cast<std::size_t>(ny) * static_cast<std::size_t>(nz);
     const float* values = Solid.Model.Values();
     Component.resize(count);

@@ -17,7 +17,8 @@ class TSuperGrid;
 // The components of the voxels whose values lie in Min .. Max (nulls never do), 26-connected:
 // Component[v] is the component's index from 0 in order of its first voxel, -1 for a voxel out
 // of range; Sizes[c] its voxel count. Labelled in parallel over X planes; the result does not
-// depend on the worker count. False after an abort.
+// depend on the worker count. False after an abort; raises Exception for a model of more than
+// 2^31 - 1 voxels.
 bool Label_Geobodies(const TSolid& Solid, double Min, double Max, std::vector<std::int32_t>& Component,
                      std::vector<std::int64_t>& Sizes);
 

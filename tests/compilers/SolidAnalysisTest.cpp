@@ -20,6 +20,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -188,6 +189,9 @@ TEST_F(Geobodies_Against_Scipy, EveryBodyEqualsScipysLabels)
     ASSERT_TRUE(Run(691)) << ::testing::PrintToString(log.Lines);
     const std::string verdict = Check("np.zeros(n, bool)");
     EXPECT_NE(verdict.find("OK"), std::string::npos) << verdict;
+    int kept = 0, bodies = 0;
+    EXPECT_EQ(std::sscanf(verdict.c_str(), "kept %d of %d", &kept, &bodies), 2) << verdict;
+    EXPECT_TRUE(kept == bodies && bodies > 100) << verdict;
     EXPECT_TRUE(log.Has("Geobody #1: Volume = ")) << ::testing::PrintToString(log.Lines);
 }
 
@@ -209,6 +213,9 @@ TEST_F(Geobodies_Against_Scipy, SmallBodiesDropAndTheRestRenumberInOrder)
         ASSERT_TRUE(Run(691)) << c.what;
         const std::string verdict = Check(c.rule);
         EXPECT_NE(verdict.find("OK"), std::string::npos) << c.what << ": " << verdict;
+        int kept = 0, bodies = 0;
+        EXPECT_EQ(std::sscanf(verdict.c_str(), "kept %d of %d", &kept, &bodies), 2) << verdict;
+        EXPECT_TRUE(kept > 1 && kept < bodies) << c.what << ": " << verdict;
     }
 }
 
