@@ -144,6 +144,24 @@ inline std::string Last_Line(const std::string& file)
     return last;
 }
 
+// n values of a raw little-endian file; empty when it holds fewer.
+template <typename T>
+std::vector<T> Read_Raw(const std::string& file, std::size_t n)
+{
+    std::vector<T> v(n);
+    std::ifstream in(file, std::ios::binary);
+    in.read(reinterpret_cast<char*>(v.data()), static_cast<std::streamsize>(n * sizeof(T)));
+    if (!in) v.clear();
+    return v;
+}
+
+// The seconds a reference script printed as name=seconds on its last line; 0 when missing.
+inline double Peer_Seconds(const std::string& line, const std::string& name)
+{
+    const std::size_t at = line.find(name + "=");
+    return at == std::string::npos ? 0 : std::atof(line.c_str() + at + name.size() + 1);
+}
+
 inline void Load_Line()
 {
     std::ifstream in("/proc/loadavg");

@@ -120,22 +120,6 @@ bool Same_Bytes(const std::vector<float>& a, const std::vector<float>& b)
 }
 
 
-template <typename T>
-std::vector<T> Read_Raw(const std::string& file, std::size_t n)
-{
-    std::vector<T> v(n);
-    std::ifstream in(file, std::ios::binary);
-    in.read(reinterpret_cast<char*>(v.data()), static_cast<std::streamsize>(n * sizeof(T)));
-    if (!in) v.clear();
-    return v;
-}
-
-double Peer_Seconds(const std::string& line, const std::string& name)
-{
-    const std::size_t at = line.find(name + "=");
-    return at == std::string::npos ? 0 : std::atof(line.c_str() + at + name.size() + 1);
-}
-
 // Kernel timed once per worker count and run; Setup before it and Check after it (the input
 // copied in, the output compared with the first run's) are not timed.
 template <class TSetup, class TKernel, class TCheck>
@@ -252,7 +236,7 @@ int main(int argc, char** argv)
             if (first.empty()) first = nodes;
             else identical = identical && std::memcmp(first.data(), nodes.data(), columns * 8) == 0;
         });
-        const std::vector<double> ref = Read_Raw<double>(dir + "681_" + std::to_string(type) + ".bin", columns);
+        const std::vector<double> ref = bench::Read_Raw<double>(dir + "681_" + std::to_string(type) + ".bin", columns);
         double worst = 0;
         bool equal = ref.size() == columns;
         for (std::size_t i = 0; equal && i < columns; ++i) {
@@ -261,7 +245,7 @@ int main(int argc, char** argv)
         }
         equal = equal && worst <= 1e-12;
         const std::string what = "681 type " + std::to_string(type) + ", seconds per worker count";
-        Print_Case(what.c_str(), t, Peer_Seconds(peer, "681/" + std::to_string(type)), identical, equal);
+        Print_Case(what.c_str(), t, bench::Peer_Seconds(peer, "681/" + std::to_string(type)), identical, equal);
         if (worst > 0) std::printf("    largest relative difference from numpy's summation order: %.2g\n", worst);
         rc |= identical && equal ? 0 : 1;
     }
@@ -288,9 +272,9 @@ int main(int argc, char** argv)
                 if (first.empty()) first = work;
                 else identical = identical && Same_Bytes(first, work);
             });
-        const bool equal = Same_Bytes(work, Read_Raw<float>(dir + std::to_string(command) + ".bin", voxels));
+        const bool equal = Same_Bytes(work, bench::Read_Raw<float>(dir + std::to_string(command) + ".bin", voxels));
         const std::string what = std::to_string(command) + " (ore filter mode " + std::to_string(mode) + ")";
-        Print_Case(what.c_str(), t, Peer_Seconds(peer, std::to_string(command)), identical, equal);
+        Print_Case(what.c_str(), t, bench::Peer_Seconds(peer, std::to_string(command)), identical, equal);
         rc |= identical && equal ? 0 : 1;
     }
 
@@ -305,8 +289,8 @@ int main(int argc, char** argv)
             Solid_Math(b, "A", mmAbsolute, 0, nullptr, "", &b, 2, 0, 0);
             Solid_Math(b, "A", mmMod_Minus_Const, 1, nullptr, "", &b, 2, 0, 0);
         });
-        const bool equal = Same_Bytes(first, Read_Raw<float>(dir + "979.bin", voxels));
-        Print_Case("979 (five operations, null policy 2)", t, Peer_Seconds(peer, "979"), identical, equal);
+        const bool equal = Same_Bytes(first, bench::Read_Raw<float>(dir + "979.bin", voxels));
+        Print_Case("979 (five operations, null policy 2)", t, bench::Peer_Seconds(peer, "979"), identical, equal);
         rc |= identical && equal ? 0 : 1;
     }
     // Normalize onto 0 .. 100; standardize with absolute scores and those below 0.5 set to 0.
@@ -320,7 +304,7 @@ int main(int argc, char** argv)
         });
         // numpy sums the mean and deviation pairwise, ours per X column: scores may differ in
         // their last bits.
-        const std::vector<float> ref = Read_Raw<float>(dir + std::to_string(command) + ".bin", voxels);
+        const std::vector<float> ref = bench::Read_Raw<float>(dir + std::to_string(command) + ".bin", voxels);
         double worst = 0;
         bool equal = ref.size() == voxels;
         for (std::size_t i = 0; equal && i < voxels; ++i) {
@@ -332,7 +316,7 @@ int main(int argc, char** argv)
         }
         equal = equal && worst <= 1e-6;
         const std::string what = command == 711 ? "711 (normalize onto 0 .. 100)" : "725 (standardize, absolutes, background 0.5)";
-        Print_Case(what.c_str(), t, Peer_Seconds(peer, std::to_string(command)), identical, equal);
+        Print_Case(what.c_str(), t, bench::Peer_Seconds(peer, std::to_string(command)), identical, equal);
         if (worst > 0) std::printf("    largest relative difference from numpy: %.2g\n", worst);
         rc |= identical && equal ? 0 : 1;
     }

@@ -7,6 +7,7 @@
 #include "gridding/VN_Grid.h"
 #include "modelling/Solid_Core.h"
 #include "platform/Dialogs.h"
+#include "settings/Logger.h"
 #include "settings/VnDNA.h"
 
 #include <cmath>
@@ -125,6 +126,16 @@ bool Check_Solid_Min_Nodes(const TSolid* Solid, const std::string& What, int Min
         return false;
     }
     return true;
+}
+
+bool Load_Solid_Checked(TSolid& Solid, const std::string& File_Name, const std::string& What,
+                        const std::string& Check, int Min_Nodes)
+{
+    if (!Load_Solid_Logged(&Solid, File_Name, What, nullptr, false)) return false;
+    std::string message;
+    if (Check_Solid_Min_Nodes(&Solid, Check, Min_Nodes, Min_Nodes, Min_Nodes, message)) return true;
+    Current_Logger->Add(message);
+    return false;
 }
 
 void Copy_Grid_Dimensions(const TVN_Grid& Source, TVN_Grid& Target)

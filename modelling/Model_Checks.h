@@ -43,6 +43,10 @@ bool Load_Diagram_Logged(TGPrime* Diagram, const std::string& File_Name, const s
 // the "Error: " line. An empty What reads "Solid model".
 bool Check_Solid_Min_Nodes(const TSolid* Solid, const std::string& What, int Min_X, int Min_Y, int Min_Z,
                            std::string& Message);
+// Load_Solid_Logged (not silent, no result record), then Check_Solid_Min_Nodes with Min_Nodes on
+// every axis under Check, whose line goes to the progress window; false on either failure.
+bool Load_Solid_Checked(TSolid& Solid, const std::string& File_Name, const std::string& What,
+                        const std::string& Check, int Min_Nodes);
 
 // ---- geometry copies (the target exists)
 // Lattice and units; the target's note cleared and its nodes sized (new ones 0.0).
