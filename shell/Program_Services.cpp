@@ -20,6 +20,7 @@
 #include "compilers/extras/Zb2D_To_Zb3D.h"
 #include "compilers/grid/Grid_Commands.h"
 #include "compilers/grid/Grid_Export_Commands.h"
+#include "compilers/grid/Grid_Morph.h"
 #include "compilers/shapes/Shape_Commands.h"
 #include "compilers/extras/Scene_Content_Commands.h"
 #include "compilers/striplog/Striplog_Commands.h"
@@ -397,6 +398,8 @@ void Install_Program_Services()
     // register here, the others report that they are not built yet.
     Register_Launch_Actions();
     Set_Launch_Command([](int Command, TSuperGrid* Grid) { Launch_Command_Reporting(Command, Grid); });
+    // The grid morph draws each frame by its internal frame command, as a pick would run it.
+    Set_Morph_Frame_Launcher(Launch_Morph_Frame);
     Set_Project_Unitz_Source([](TUnitz& Unitz) {
         if (!Project) return false;
         Project->SetUnitZFromProjectOut(Unitz);

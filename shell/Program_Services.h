@@ -16,7 +16,8 @@
 // grid-map command features and fault source, the fault-properties dialogs, the unit-map types,
 // the system lookup tables of the colour texts, and the project's output units that new grids,
 // solids and diagrams take; the coordinate services, the fault hooks, the unit-map renderer
-// the 2D document's standby, the playlist report's capture and the solid estimators that are built. The diagram coordinate dialog and the legend options editor
+// the 2D document's standby, the playlist report's capture, the grid morph's frame launcher and
+// the solid estimators that are built. The diagram coordinate dialog and the legend options editor
 // belong to later units: until then they report "Error: ... is not built yet." and answer as
 // cancelled.
 

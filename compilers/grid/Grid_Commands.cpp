@@ -7,6 +7,7 @@
 #include "compilers/grid/Grid_Combine.h"
 #include "compilers/grid/Engine1.h"
 #include "compilers/grid/Grid_Evaluation.h"
+#include "compilers/grid/Grid_Animation_Rows.h"
 #include "compilers/grid/Drawdown.h"
 #include "compilers/grid/Grid_File_Filters.h"
 #include "compilers/grid/Grid_From_XYZ.h"
@@ -188,6 +189,7 @@ void Register_Commands(TCommand_Registry& Registry)
 {
     Set_Grid_Statistics_Report(Grid_Statistics_Report);
     Add_Grid_Report_Rows(Registry);
+    Add_Grid_Animation_Rows(Registry);
     // With VARIO CREATE_VARIOGRAM_REPORT the kriging set-up of the gridding driver writes and
     // shows the variography report as a text file of its own; 842 prepares no ledger, so no
     // ledger is left to finish after the grid.

@@ -15,6 +15,8 @@
 // Raster_Import.h's rows.
 // The total-depth grid (1001) is saved and shown the same way, with the report under SHOWSTATS,
 // and never exported.
+// The animations (grid morph 300 and 900, contour animation 162 and 902, and their internal
+// frame commands 899 and 901) are the rows of Grid_Animation_Rows.h.
 
 #include <functional>
 #include <string>

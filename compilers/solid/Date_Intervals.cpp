@@ -14,7 +14,8 @@ int Days_In_Month(int y, int m)
     return m == 2 && Is_Leap(y) ? 29 : days[m - 1];
 }
 
-// The day of the month is kept, or clipped to the target month's last day; the time of day stays.
+}  // namespace
+
 TDateTime Add_Months(TDateTime Date, int Months)
 {
     int y = 0, m = 0, d = 0;
@@ -26,6 +27,8 @@ TDateTime Add_Months(TDateTime Date, int Months)
     if (d > Days_In_Month(y, m)) d = Days_In_Month(y, m);
     return Encode_Date(y, m, d) + time_of_day;
 }
+
+namespace {
 
 TDateTime Next_Start(TDateTime Start, TDateTime Last_Date, int Code)
 {

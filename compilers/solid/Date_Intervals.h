@@ -19,5 +19,9 @@ using TDate_Array = std::vector<TDate_Array_Rec>;
 
 void Build_Date_Intervals(TDate_Array& Series, TDateTime First_Date, TDateTime Last_Date, int Interval_Code);
 
+// The date Months calendar months on: the day of the month is kept, or clipped to the target
+// month's last day; the time of day stays.
+TDateTime Add_Months(TDateTime Date, int Months);
+
 // "YYYY-MM-DD".
 std::string ISO_Day_Text(TDateTime Date);

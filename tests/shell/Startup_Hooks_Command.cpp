@@ -19,6 +19,7 @@
 #include "compilers/extras/Warning_Message.h"
 #include "compilers/grid/Contour_Intervals.h"
 #include "compilers/grid/Grid_Commands.h"
+#include "compilers/grid/Grid_Morph.h"
 #include "compilers/manager/Borehole_Manager_Commands.h"
 #include "compilers/sections/Local_Origin.h"
 #include "compilers/utility/Convex_Hull_Compiler.h"
@@ -50,6 +51,7 @@ void Add_Command_Hook_Parts(std::vector<THook_Part>& Parts, TVN& Main)
     add("Set_Polynomial_Regression", Swapped_In(Set_Polynomial_Regression));
     add("Set_New_Table_Dialog", Swapped_In(Set_New_Table_Dialog));
     add("Set_Launch_Command", Swapped_In(Set_Launch_Command));
+    add("Set_Morph_Frame_Launcher", Swapped_In(Set_Morph_Frame_Launcher));
     add("Set_Local_Origin_Dialog", Swapped_In(Set_Local_Origin_Dialog));
     add("Set_Memory_Warning_Hook", Swapped_In(Set_Memory_Warning_Hook));
     add("Set_Track_Limits_Reader", Swapped_In(Set_Track_Limits_Reader));
