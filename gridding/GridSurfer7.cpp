@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -90,12 +91,20 @@ void TSurfer7_grid::Read_Data_Section()
     if (nodes > Bytes_Left() / 8 || length != nodes * 8 || length > Bytes_Left())
         throw Exception("ERROR: Invalid Data Section.");
     Data.Resize(X_Nodes, Y_Nodes);
-    for (int y = 0; y < Y_Nodes; ++y)
-        for (int x = 0; x < X_Nodes; ++x) {
-            double v = Read_Double();
+    // A row at a time: one read per row rather than per value.
+    std::vector<std::uint8_t> row(static_cast<std::size_t>(X_Nodes) * 8);
+    for (int y = 0; y < Y_Nodes; ++y) {
+        if (!fs.read(reinterpret_cast<char*>(row.data()), static_cast<std::streamsize>(row.size())))
+            throw EReadError("Stream read error");
+        const std::uint8_t* b = row.data();
+        for (int x = 0; x < X_Nodes; ++x, b += 8) {
+            std::uint64_t u = 0;
+            for (int i = 7; i >= 0; --i) u = u << 8 | b[i];
+            double v = std::bit_cast<double>(u);
             if (Version == 1 ? v >= Surfer_Blank : v == Surfer_Blank) v = No_Data_Value;
             Data[x][y] = v;
         }
+    }
 }
 
 bool TSurfer7_grid::load_surfer_grid(const std::string& file_name)
