@@ -73,10 +73,11 @@ void TGrid_Import_Reader::Import_USGS_DEM()
         dem_units = reader.units;
     } else if (dem_type >= 0 && dem_type <= 2) {
         const bool geographic = dem_type != 1;
-        const std::string text = Read_Whole_File(input_file);
+        const TMapped_File file(input_file);
+        const std::string_view text = file.Text();
         std::size_t a_end = 0;
         while (a_end < text.size() && a_end < 1024 && text[a_end] != '\n' && text[a_end] != '\r') ++a_end;
-        const std::string a = text.substr(0, a_end);
+        const std::string a(text.substr(0, a_end));
         TText_Scanner in(text, input_file);
         in.Seek(a_end);
         std::int32_t reference = -1;

@@ -4,6 +4,7 @@
 #include "core/TextHelpers.h"
 #include "core/TypeDefs.h"
 #include "core/VN_MultiThread.h"
+#include "datasheet/Fast_Numbers.h"
 #include "core/Geometry.h"
 #include "gridding/GridSurfer7.h"
 #include "gridding/Grid_Import_Text.h"
@@ -157,7 +158,8 @@ bool TGrid_Import_Reader::Run_Reader()
 void TGrid_Import_Reader::Import_XYZ_Text()
 {
     Current_Logger->Add("Converting %s (ASCII/XYZ) to %s ...", {input_file, output_file});
-    const std::string text = Read_Whole_File(input_file);
+    const TMapped_File file(input_file);
+    const std::string_view text = file.Text();
     TText_Scanner in(text, input_file);
     const double x_min = in.Line_Number(), x_max = in.Line_Number();
     const double y_min = in.Line_Number(), y_max = in.Line_Number();
@@ -187,8 +189,8 @@ void TGrid_Import_Reader::Import_XYZ_Text()
 void TGrid_Import_Reader::Import_Version7_Text()
 {
     Current_Logger->Add("Converting %s (Vantrel/7) to %s (Vantrel) ...", {input_file, output_file});
-    const std::string text = Read_Whole_File(input_file);
-    TText_Scanner in(text, input_file);
+    const TMapped_File file(input_file);
+    TText_Scanner in(file.Text(), input_file);
     if (in.Line() != "V7") throw Exception("Error: Header does not contain \"V7\" flag.");
     in.Line();
     const double x_min = in.Line_Number(), y_min = in.Line_Number();
@@ -216,13 +218,14 @@ void TGrid_Import_Reader::Import_Surfer()
     if (std::memcmp(tag, "DSBB", 4) == 0) {
         Import_Surfer_Binary();
     } else if (std::memcmp(tag, "DSAA", 4) == 0) {
-        Read_Surfer_Ascii(Read_Whole_File(input_file));
+        const TMapped_File file(input_file);
+        Read_Surfer_Ascii(file.Text());
     } else {
         Import_Surfer7();
     }
 }
 
-void TGrid_Import_Reader::Read_Surfer_Ascii(const std::string& text)
+void TGrid_Import_Reader::Read_Surfer_Ascii(std::string_view text)
 {
     Current_Logger->Add("Converting %s (Surfer/Ascii) to %s (Vantrel) ...", {input_file, output_file});
     TText_Scanner in(text, input_file);
@@ -245,7 +248,8 @@ void TGrid_Import_Reader::Read_Surfer_Ascii(const std::string& text)
 void TGrid_Import_Reader::Import_Surfer_Binary()
 {
     Current_Logger->Add("Converting %s (Surfer/Binary)\r\n to %s (Vantrel) ...", {input_file, output_file});
-    const std::string bytes = Read_Whole_File(input_file);
+    const TMapped_File file(input_file);
+    const std::string_view bytes = file.Text();
     if (bytes.size() < 56) throw Exception("Error: " + input_file + " is too short for a Surfer binary grid header.");
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const int nx = Read_LE_Int16(p + 4), ny = Read_LE_Int16(p + 6);
@@ -262,9 +266,14 @@ void TGrid_Import_Reader::Import_Surfer_Binary()
     Init_Real_Range(Grid->Z_Min, Grid->Z_Max);
     const unsigned char* values = p + 56;
     TVN_Grid& grid = *Grid;
-    For_Each_Row(ny, [&](int y) {
-        const unsigned char* v = values + std::size_t(y) * std::size_t(nx) * 4;
-        for (int x = 0; x < nx; ++x, v += 4) grid.Save_Node(x, y, Surfer_Value(Read_LE_Float(v)));
+    // The file runs by rows and the grid by columns: blocks of columns keep both in cache.
+    constexpr int Block = 64;
+    For_Each_Row((nx + Block - 1) / Block, [&](int block) {
+        const int x0 = block * Block, x1 = std::min(nx, x0 + Block);
+        for (int y = 0; y < ny; ++y) {
+            const unsigned char* v = values + (std::size_t(y) * std::size_t(nx) + std::size_t(x0)) * 4;
+            for (int x = x0; x < x1; ++x, v += 4) grid.Save_Node(x, y, Surfer_Value(Read_LE_Float(v)));
+        }
     });
     if (Grid->Z_Min > Grid->Z_Max) {
         Grid->Z_Min = default_min;
@@ -299,8 +308,8 @@ void TGrid_Import_Reader::Import_Surfer7()
 void TGrid_Import_Reader::Import_ESRI_ASCII()
 {
     Say("Reading ESRI Header: " + input_file);
-    const std::string text = Read_Whole_File(input_file);
-    TText_Scanner in(text, input_file);
+    const TMapped_File file(input_file);
+    TText_Scanner in(file.Text(), input_file);
     const auto value_of = [&](const std::string& line, const std::string& key) {
         const std::size_t at = Find_Key(line, key);
         if (at == std::string::npos) throw Exception(Format_Args("Missing value for \"%s\"", {key}));
@@ -325,28 +334,33 @@ void TGrid_Import_Reader::Import_ESRI_ASCII()
     Grid->Initialize(Default_Z);
 
     double marker = -9999.0;
-    std::string line(in.Line());
-    if (Find_Key(line, "nodata_value") != std::string::npos) {
-        marker = Convert_Invariant_Double(value_of(line, "nodata_value"));
-        line = Trim(in.Line());
-    } else {
-        line = Trim(line);
+    std::string_view line = in.Line();
+    if (Find_Key(std::string(line.substr(0, 1024)), "nodata_value") != std::string::npos) {
+        marker = Convert_Invariant_Double(value_of(std::string(line), "nodata_value"));
+        line = in.Line();
     }
     Say("Reading grid data...");
     // The row lines first, then their values on the pool.
-    std::vector<std::string> rows;
+    std::vector<std::string_view> rows;
     rows.reserve(std::size_t(std::min<std::int64_t>(nrows, std::int64_t(in.Remaining() / 2 + 1))));
-    if (!line.empty() || !in.At_End()) rows.push_back(std::move(line));
-    while (std::int64_t(rows.size()) < nrows && !in.At_End()) rows.emplace_back(Trim(in.Line()));
+    line = Trim_View(line);
+    if (!line.empty() || !in.At_End()) rows.push_back(line);
+    while (std::int64_t(rows.size()) < nrows && !in.At_End()) rows.push_back(Trim_View(in.Line()));
     TVN_Grid& grid = *Grid;
     const double empty = Default_Z;
     For_Each_Row(int(rows.size()), [&](int i) {
-        std::string& text = rows[std::size_t(i)];
-        std::replace(text.begin(), text.end(), ',', '.');
-        TText_Scanner values(text, input_file);
+        TText_Scanner values(rows[std::size_t(i)], input_file);
         const int row = nrows - 1 - i;
+        std::string with_point;
         for (int col = 0; col < ncols; ++col) {
-            double z = Convert_Invariant_Double(values.Token());
+            std::string_view token = values.Token();
+            // Decimal commas are read as points.
+            if (token.find(',') != std::string_view::npos) {
+                with_point.assign(token);
+                std::replace(with_point.begin(), with_point.end(), ',', '.');
+                token = with_point;
+            }
+            double z = Convert_Invariant_Double(token);
             if (z == marker) z = empty;
             grid.Save_Node(col, row, z);
         }

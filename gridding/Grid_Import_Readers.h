@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 class TVN_Grid;
 
@@ -56,7 +57,7 @@ public:
     bool Run_Reader();
 
 private:
-    void Read_Surfer_Ascii(const std::string& text);
+    void Read_Surfer_Ascii(std::string_view text);
 };
 
 // The Surfer blank: values above it are null in the ASCII and binary grids.

@@ -4,7 +4,11 @@
 
 #include <charconv>
 #include <cmath>
-#include <fstream>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -50,17 +54,31 @@ std::int32_t Convert_Invariant_Int(std::string_view text)
     return v;
 }
 
-std::string Read_Whole_File(const std::string& file)
+TMapped_File::TMapped_File(const std::string& file)
 {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw EFOpenError("Cannot open file \"" + file + "\".");
-    in.seekg(0, std::ios::end);
-    const std::streamoff size = in.tellg();
-    if (size < 0) throw EReadError("Cannot read file \"" + file + "\".");
-    in.seekg(0);
-    std::string text(static_cast<std::size_t>(size), '\0');
-    if (size > 0 && !in.read(text.data(), size)) throw EReadError("Cannot read file \"" + file + "\".");
-    return text;
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) throw EFOpenError("Cannot open file \"" + file + "\".");
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        throw EFOpenError("Cannot open file \"" + file + "\".");
+    }
+    size_ = static_cast<std::size_t>(st.st_size);
+    if (size_ > 0) {
+        data_ = ::mmap(nullptr, size_, PROT_READ, MAP_PRIVATE, fd, 0);
+        if (data_ == MAP_FAILED) {
+            data_ = nullptr;
+            size_ = 0;
+            ::close(fd);
+            throw EFOpenError("Cannot read file \"" + file + "\".");
+        }
+    }
+    ::close(fd);
+}
+
+TMapped_File::~TMapped_File()
+{
+    if (data_) ::munmap(data_, size_);
 }
 
 bool TText_Scanner::At_End()
@@ -115,8 +133,13 @@ std::int32_t TText_Scanner::Field_Integer()
 
 std::string_view TText_Scanner::Line()
 {
+    if (pos_ >= text_.size()) return {};
     const std::size_t start = pos_;
-    while (pos_ < text_.size() && text_[pos_] != '\n' && text_[pos_] != '\r') ++pos_;
+    const void* lf = std::memchr(text_.data() + pos_, '\n', text_.size() - pos_);
+    const std::size_t end = lf ? std::size_t(static_cast<const char*>(lf) - text_.data()) : text_.size();
+    // A lone CR ends a line too.
+    const void* cr = std::memchr(text_.data() + pos_, '\r', end - pos_);
+    pos_ = cr ? std::size_t(static_cast<const char*>(cr) - text_.data()) : end;
     const std::string_view line = text_.substr(start, pos_ - start);
     if (pos_ < text_.size() && text_[pos_] == '\r') ++pos_;
     if (pos_ < text_.size() && text_[pos_] == '\n') ++pos_;

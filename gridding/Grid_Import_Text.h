@@ -15,8 +15,20 @@ bool Parse_Invariant_Int(std::string_view text, std::int32_t& value);
 double Convert_Invariant_Double(std::string_view text);
 std::int32_t Convert_Invariant_Int(std::string_view text);
 
-// The whole file; EFOpenError naming the file when it cannot be read.
-std::string Read_Whole_File(const std::string& file);
+// A file mapped read-only for one reading: large grids are read in place, without a copy.
+// EFOpenError naming the file when it cannot be opened or mapped.
+class TMapped_File {
+public:
+    explicit TMapped_File(const std::string& file);
+    ~TMapped_File();
+    TMapped_File(const TMapped_File&) = delete;
+    TMapped_File& operator=(const TMapped_File&) = delete;
+    std::string_view Text() const { return {static_cast<const char*>(data_), size_}; }
+
+private:
+    void* data_ = nullptr;
+    std::size_t size_ = 0;
+};
 
 class TText_Scanner {
 public:
