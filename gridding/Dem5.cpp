@@ -100,6 +100,10 @@ void TDem5::Read_Profile(std::size_t& line, double x, int k)
     const std::int32_t m = Field_Int(DEM[line], 12, 17);
     // Each elevation takes six characters of a record.
     if (m < 0 || std::uint64_t(m) > std::uint64_t(DEM.size() - line) * 171) throw ended();
+    // Positions are whole units in 32 bits: a corner beyond them is no 5-metre DEM.
+    const double y_end = SW.Y + 5.0 * m;
+    if (!(std::fabs(x) < 2147483647.0 && std::fabs(SW.Y) < 2147483647.0 && std::fabs(y_end) < 2147483647.0))
+        throw Exception("Error: The corners of " + filename + " are out of range.");
     const std::int32_t X = static_cast<std::int32_t>(x);
     std::int32_t Y = static_cast<std::int32_t>(SW.Y);
     std::size_t offset = 144;

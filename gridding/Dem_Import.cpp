@@ -182,7 +182,13 @@ void TGrid_Import_Reader::Import_USGS_DEM()
     const double divisor = frame.Divisor;
     for (std::size_t i = 0; i < records.size(); ++i) {
         const TDem_Record& r = records[i];
-        if (r.Z > Dem_Void) Store_Imported_Node(Grid->X_Local(r.X / divisor), Grid->Y_Local(r.Y / divisor), r.Z);
+        if (r.Z > Dem_Void) {
+            // X_Local and Y_Local without their conversion to int, so that records off the
+            // lattice are dropped however far they lie.
+            const double col = std::nearbyint((r.X / divisor - Grid->X_Min) / Grid->X_Spacing);
+            const double row = std::nearbyint((r.Y / divisor - Grid->Y_Min) / Grid->Y_Spacing);
+            if (col >= 0 && col < nx && row >= 0 && row < ny) Store_Imported_Node(int(col), int(row), r.Z);
+        }
         if (i % 1000 == 0) Current_Logger->Percent(double(i), double(records.size()));
     }
 

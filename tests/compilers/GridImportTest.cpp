@@ -293,6 +293,49 @@ TEST_F(Large_Grid_Question, BatchRunLogsAndGoesOn)
                         "slowly in Vantrel."));
 }
 
+TEST_F(Grid_Import_Run, DefaultValueFillsNodesWithoutData)
+{
+    // One point on a 3 x 3 lattice; with REAL_VALUE the other nodes hold DEFAULT_Z.
+    const std::string text = tmp.file("one.xyz"), output = tmp.file("one.VnGrd");
+    std::ofstream(text) << "0\n2\n0\n2\n1\n1\n1 1 9\n";
+    for (const bool real : {false, true}) {
+        SCOPED_TRACE(real);
+        Write_Opt_Double(nullptr, "GRID_IMPORT", "DEFAULT_Z", 5);
+        Write_Opt_String(nullptr, "GRID_IMPORT", "INPUT_FILE", text);
+        Write_Opt_String(nullptr, "GRID_IMPORT", "OUTPUT_GRID", output);
+        Write_Opt_Int(nullptr, "GRID_IMPORT", "INPUT_FORMAT", 2);
+        Write_Opt_Bool(nullptr, "GRID_IMPORT", "REAL_VALUE", real);
+        ASSERT_TRUE(Run(295));
+        const auto g = Load(output);
+        ASSERT_TRUE(g);
+        EXPECT_EQ(g->Node(1, 1), 9);
+        if (real) {
+            EXPECT_EQ(g->Node(0, 2), 5);
+        } else {
+            EXPECT_TRUE(TVN_Grid::Is_Null(g->Node(0, 2)));
+        }
+    }
+}
+
+TEST_F(Grid_Import_Run, LegacyGridsGoThroughTheirConverter)
+{
+    // A converted grid that exists already is used as it stands; without it and without the
+    // converter program the import fails with the converter's message.
+    const std::string legacy = tmp.file("old.grd");
+    std::ofstream(legacy) << "legacy";
+    const std::string converted = tmp.file("old.VnGrd");
+    TVN_Grid g;
+    g.Set_Dimensions_And_Allocate_Grid_Memory(0, 1, 2, 0, 1, 2);
+    ASSERT_TRUE(g.Save(converted, false));
+    EXPECT_TRUE(Import(legacy, 39, converted));
+    EXPECT_TRUE(log.Has("Using existing converted grid: "));
+    log.Lines.clear();
+    const std::string fresh = tmp.file("fresh.VnGrd");
+    EXPECT_FALSE(Import(legacy, 39, fresh));
+    EXPECT_FALSE(std::filesystem::exists(fresh));
+    EXPECT_FALSE(log.Lines.empty());
+}
+
 TEST_F(Grid_Import_Run, FailuresWriteNoFile)
 {
     const std::string text = tmp.file("grid.xyz");
