@@ -5,10 +5,12 @@
 #include "platform/Exceptions.h"
 #include "platform/MemoryStream.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <filesystem>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -90,12 +92,27 @@ void TSurfer7_grid::Read_Data_Section()
     if (nodes > Bytes_Left() / 8 || length != nodes * 8 || length > Bytes_Left())
         throw Exception("ERROR: Invalid Data Section.");
     Data.Resize(X_Nodes, Y_Nodes);
-    for (int y = 0; y < Y_Nodes; ++y)
+    // Bands of rows read at once and put into the columns band by band: one read per band, and
+    // the column-major nodes written in runs rather than one cache line per value.
+    constexpr int Band = 64;
+    std::vector<std::uint8_t> band(static_cast<std::size_t>(X_Nodes) * 8 * Band);
+    for (int y0 = 0; y0 < Y_Nodes; y0 += Band) {
+        const int rows = std::min(Band, Y_Nodes - y0);
+        const std::size_t bytes = static_cast<std::size_t>(X_Nodes) * 8 * rows;
+        if (!fs.read(reinterpret_cast<char*>(band.data()), static_cast<std::streamsize>(bytes)))
+            throw EReadError("Stream read error");
         for (int x = 0; x < X_Nodes; ++x) {
-            double v = Read_Double();
-            if (Version == 1 ? v >= Surfer_Blank : v == Surfer_Blank) v = No_Data_Value;
-            Data[x][y] = v;
+            double* column = Data[x] + y0;
+            for (int r = 0; r < rows; ++r) {
+                const std::uint8_t* b = band.data() + (static_cast<std::size_t>(r) * X_Nodes + x) * 8;
+                std::uint64_t u = 0;
+                for (int i = 7; i >= 0; --i) u = u << 8 | b[i];
+                double v = std::bit_cast<double>(u);
+                if (Version == 1 ? v >= Surfer_Blank : v == Surfer_Blank) v = No_Data_Value;
+                column[r] = v;
+            }
         }
+    }
 }
 
 bool TSurfer7_grid::load_surfer_grid(const std::string& file_name)

@@ -11,6 +11,7 @@
 #include "compilers/grid/Drawdown.h"
 #include "compilers/grid/Grid_File_Filters.h"
 #include "compilers/grid/Grid_From_XYZ.h"
+#include "compilers/grid/Grid_Import.h"
 #include "compilers/grid/Grid_Math_Resample.h"
 #include "compilers/grid/Grid_Report_Rows.h"
 #include "compilers/grid/Grid_To_Map.h"
@@ -214,6 +215,7 @@ void Register_Commands(TCommand_Registry& Registry)
     Add_Contours_To_Grid_Rows(Registry);
     Add_Drawdown_Rows(Registry);
     Add_Raster_Import_Rows(Registry);
+    Add_Grid_Import_Rows(Registry);
     Registry.Register(Body_Row(1050, [](TMaster_Compiler& Run, TCommand_Context& Context) {
         std::unique_ptr<TVN_Grid> grid;
         if (!Snap_XYZ_To_Grid(1050, Context.Grid, grid)) return false;

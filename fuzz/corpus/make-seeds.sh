@@ -16,6 +16,7 @@ QT_QPA_PLATFORM=offscreen "$build/fuzz/fuzz_make_seeds" "$corpus"
 /usr/bin/python3 "$corpus/make-dxf-polyline-seeds.py"
 /usr/bin/python3 "$corpus/make-cell-model-seeds.py"
 /usr/bin/python3 "$corpus/make-morph-list-seeds.py"
+/usr/bin/python3 "$corpus/make-grid-import-seeds.py"
 
 # Fixtures of the tests and small installed tables, as they stand.
 cp "$root/tests/data/datasheet/XYZG_Samples.vnDat" "$corpus/datasheet/"
