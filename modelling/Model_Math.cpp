@@ -216,16 +216,19 @@ bool Grid_Math(const TVN_Grid& A, const std::string& A_Name, int code, double K,
     target->Copy_Attributes(A);
     target->MetaData.clear();
     target->Data.Resize(A.X_Nodes, A.Y_Nodes);
-    target->Data.Fill(No_Data_Value);
     target->Z_Min = 1e27;
     target->Z_Max = -1e27;
-    for (int x = 0; x < A.X_Nodes; ++x) {
-        for (int y = 0; y < A.Y_Nodes; ++y) {
-            const double b = needs_b ? B->Node(x, y) : 0.0;
-            target->Save_Node(x, y, Combine(code, needs_b, A.Node(x, y), b, K, null_policy, d));
-        }
-        Current_Logger->Percent(x, A.X_Nodes - 1);
-    }
+    // Each node depends on its own inputs alone and the loop writes every one of them, so the
+    // columns run on the pool and the result is the same for any number of workers.
+    const bool done = VN_MultiThread(0, A.X_Nodes - 1, [&](int x) {
+        With_Code(code, [&](auto c) {
+            for (int y = 0; y < A.Y_Nodes; ++y) {
+                const double b = needs_b ? B->Node(x, y) : 0.0;
+                target->Save_Node(x, y, Combine<decltype(c)::value>(needs_b, A.Node(x, y), b, K, null_policy, d));
+            }
+        });
+    }, Math_Op_Status_Text(code, true));
+    if (!done) return false;
     if (temporary) {
         C->Copy_Attributes(*temporary);
         C->Copy_Array(*temporary);

@@ -65,7 +65,8 @@ std::string Math_Op_Status_Text(int code, bool is_grid);
 double Math_Op_Result(int code, double a, double b, double K);
 
 // C must exist (raises EArgumentNilException otherwise); B only for the operations that need
-// it. False after the dimension check's message when A and B differ.
+// it. False after the dimension check's message when A and B differ, and when the run is
+// stopped (C is then incomplete). The columns run on the program's pool.
 bool Grid_Math(const TVN_Grid& A, const std::string& A_Name, int code, double K, const TVN_Grid* B,
                const std::string& B_Name, TVN_Grid* C, int null_policy, double NULL_RESULT, double NULL_VALUE);
 bool Grid_Math_Files(const std::string& A_File, int code, double K, const std::string& B_File,

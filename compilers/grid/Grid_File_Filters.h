@@ -18,7 +18,9 @@
 #include <string>
 
 class TCommand_Registry;
+struct TParticles;
 class TSuperGrid;
+class TVN_Grid;
 
 class TFirstDerivative {
 public:
@@ -71,5 +73,11 @@ public:
     std::string input_file, output_file;
     bool fault_flag = false;
 };
+
+// The minimum-area filter of 299 from a loaded grid into Out, and the distance filter of 987 in
+// place with Cutoff in the grid's units. Both run column by column on the program's pool, with
+// the same result for any number of workers; false when the run is stopped.
+bool Min_Area_Filter(const TVN_Grid& In, TVN_Grid& Out, double Min_Value, double Min_Area);
+bool Distance_Filter(TVN_Grid& Grid, const TParticles& Points, double Cutoff, double Replacement);
 
 void Add_Grid_Filter_Rows(TCommand_Registry& Registry);
