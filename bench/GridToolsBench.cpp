@@ -243,14 +243,20 @@ struct TFirst_Run {
     }
 };
 
+// The peak is read right after the timed runs, before the reference is read in: it holds the
+// bench's copy of the first run's grid besides what the tool itself uses.
+struct TCase_Memory {
+    double start = 0, peak = 0;
+};
+
 void Print_Case(const char* what, const char* peer_name, const bench::TWorker_Times& t, double peer,
-                const bench::TPeak_Memory& memory, bool identical, bool equal)
+                const TCase_Memory& memory, bool identical, bool equal)
 {
     t.Print(what);
     std::printf("    %s %.3f s; ratio %s / ours: all workers %.2f, one worker %.2f; peak memory %.0f MB (%.0f MB above"
                 " the start); worker counts identical: %s; equal to the reference: %s\n",
-                peer_name, peer, peer_name, peer / t.All(), peer / t.One(), memory.Peak_MB(),
-                memory.Peak_MB() - memory.Start_MB(), identical ? "yes" : "NO", equal ? "yes" : "NO");
+                peer_name, peer, peer_name, peer / t.All(), peer / t.One(), memory.peak, memory.peak - memory.start,
+                identical ? "yes" : "NO", equal ? "yes" : "NO");
 }
 
 }  // namespace
@@ -304,6 +310,7 @@ int main(int argc, char** argv)
 
     // 987's control points, uniform over the grid.
     TParticles points;
+    points.Initialize(XYZ_Particles);
     std::vector<double> xy;
     for (int i = 0; i < o.points; ++i) {
         const double x = u(rng) * (o.nx - 1) * Spacing, y = u(rng) * (o.nx - 1) * Spacing;
@@ -371,7 +378,7 @@ int main(int argc, char** argv)
     int rc = 0;
 
     {
-        const bench::TPeak_Memory memory;
+        const bench::TPeak_Memory peak;
         auto a = std::make_unique<TVN_Grid>(), c = std::make_unique<TVN_Grid>();
         TFirst_Run first;
         bool ok = true;
@@ -386,31 +393,34 @@ int main(int argc, char** argv)
                 }
             },
             [&] { first.Check(*a); });
+        const TCase_Memory memory{peak.Start_MB(), peak.Peak_MB()};
         const bool equal = ok && Same_Bytes(*a, Read_Raw(dir + "978.bin", nodes));
         Print_Case("978 (+3, x2, + input, absolute, -1; null policy 2)", "numpy", t, Peer_Seconds(peer, "978"), memory,
                    first.identical, equal);
         rc |= first.identical && equal ? 0 : 1;
     }
     {
-        const bench::TPeak_Memory memory;
+        const bench::TPeak_Memory peak;
         TVN_Grid r;
         TFirst_Run first;
         bool ok = true;
         const bench::TWorker_Times t = Time_In_Place(
             o.runs, [] {}, [&] { ok = Min_Area_Filter(s, r, Min_Value, Min_Area) && ok; }, [&] { first.Check(r); });
+        const TCase_Memory memory{peak.Start_MB(), peak.Peak_MB()};
         const bool equal = ok && Same_Bytes(r, Read_Raw(dir + "299.bin", nodes));
         Print_Case("299 (minimum area, 4-connected)", "scipy.ndimage.label", t, Peer_Seconds(peer, "299"), memory,
                    first.identical, equal);
         rc |= first.identical && equal ? 0 : 1;
     }
     {
-        const bench::TPeak_Memory memory;
+        const bench::TPeak_Memory peak;
         TVN_Grid g;
         TFirst_Run first;
         bool ok = true;
         const bench::TWorker_Times t = Time_In_Place(
             o.runs, [&] { g.Copy_Everything(s); }, [&] { ok = Distance_Filter(g, points, Cutoff, Replacement) && ok; },
             [&] { first.Check(g); });
+        const TCase_Memory memory{peak.Start_MB(), peak.Peak_MB()};
         const bool equal = ok && Same_Bytes(g, Read_Raw(dir + "987.bin", nodes));
         std::size_t replaced = 0;
         for (std::size_t i = 0; i < nodes; ++i) replaced += first.nodes[i] == Replacement;
@@ -420,11 +430,12 @@ int main(int argc, char** argv)
         rc |= first.identical && equal ? 0 : 1;
     }
     {
-        const bench::TPeak_Memory memory;
+        const bench::TPeak_Memory peak;
         TFirst_Run first;
         const bench::TWorker_Times t = Time_In_Place(
             o.runs, [&] { out.Data.Fill(No_Data_Value); }, [&] { Resample_Weighted(s, out, 16, 0, false); },
             [&] { first.Check(out); });
+        const TCase_Memory memory{peak.Start_MB(), peak.Peak_MB()};
         const std::vector<double> ref = Read_Raw(dir + "308.bin", Nodes(out));
         const double worst = ref.empty() ? -1 : Worst_Relative(first.nodes.data(), ref.data(), ref.size());
         const bool equal = worst >= 0 && worst <= 1e-12;
@@ -434,13 +445,14 @@ int main(int argc, char** argv)
         rc |= first.identical && equal ? 0 : 1;
     }
     {
-        const bench::TPeak_Memory memory;
+        const bench::TPeak_Memory peak;
         TVN_Grid g;
         g.Set_Dimensions_And_Allocate_Grid_Memory(0, Well_Spacing, o.well_nx, 0, Well_Spacing, o.well_nx);
         TFirst_Run first;
         bool ok = true;
         const bench::TWorker_Times t = Time_In_Place(
             o.runs, [] {}, [&] { ok = Fill_Drawdown_Grid(g, wells, -1, true) && ok; }, [&] { first.Check(g); });
+        const TCase_Memory memory{peak.Start_MB(), peak.Peak_MB()};
         // The same well function in numpy, on every check_step'th column.
         const int columns = (g.X_Nodes + o.check_step - 1) / o.check_step;
         const std::vector<double> same = Read_Raw(dir + "198_same_w.bin", static_cast<std::size_t>(columns) * g.Y_Nodes);

@@ -172,17 +172,27 @@ public:
         const int strips = (Columns + Strip_Columns - 1) / Strip_Columns;
         Done = VN_MultiThread(0, strips - 1, [&](int s) {
             const int first = s * Strip_Columns, last = std::min(Columns, first + Strip_Columns);
-            for (int i = first; i < last; ++i)
+            for (int i = first; i < last; ++i) {
+                // The root of node (i, j - 1)'s area while that node is a member: a node below
+                // it joins that area without a search.
+                TIndex run = -1;
                 for (int j = 0; j < Rows; ++j) {
                     const TIndex k = Index(i, j);
                     if (!Is_Member(i, j)) {
                         parent_[k] = Outside;
+                        run = -1;
                         continue;
                     }
-                    parent_[k] = -1;
-                    if (j > 0 && parent_[k - 1] != Outside) Unite(k, k - 1);
-                    if (i > first && parent_[k - rows_] != Outside) Unite(k, k - rows_);
+                    if (run >= 0) {
+                        parent_[k] = run;
+                        --parent_[run];
+                    } else {
+                        parent_[k] = -1;
+                        run = k;
+                    }
+                    if (i > first && parent_[k - rows_] != Outside) run = Unite(run, k - rows_);
                 }
+            }
         }, "Removing small areas ...");
         if (!Done) return;
         for (int i = Strip_Columns; i < Columns; i += Strip_Columns)
@@ -210,14 +220,16 @@ private:
         }
         return k;
     }
-    void Unite(TIndex a, TIndex b)
+    // The root of the joined area.
+    TIndex Unite(TIndex a, TIndex b)
     {
         a = Find(a), b = Find(b);
-        if (a == b) return;
+        if (a == b) return a;
         // The larger area takes the smaller, so that paths stay short.
         if (parent_[a] > parent_[b]) std::swap(a, b);
         parent_[a] += parent_[b];
         parent_[b] = a;
+        return a;
     }
 
     TIndex rows_;
@@ -237,13 +249,37 @@ bool Min_Area_Filter_As(const TVN_Grid& In, TVN_Grid& Out, double Min_Value, dou
         done);
     if (!done) return false;
     const double cell = In.X_Spacing * In.Y_Spacing;
-    return VN_MultiThread(0, nx - 1, [&](int i) {
+    // Each column keeps its own range, joined in column order after.
+    std::vector<double> lo(static_cast<std::size_t>(std::max(nx, 0))), hi(lo.size());
+    const bool finished = VN_MultiThread(0, nx - 1, [&](int i) {
+        double* out = Out.Data[i];
+        double low = 0, high = 0;
+        Init_Real_Range(low, high);
+        // Members one above the other share their area, so its count is looked up once a run.
+        bool kept = false, in_run = false;
         for (int j = 0; j < ny; ++j) {
             const double v = In.Node(i, j);
-            if (TVN_Grid::Is_Null(v)) Out.Data[i][j] = No_Data_Value;
-            else Out.Save_Node(i, j, areas.Member(i, j) && static_cast<double>(areas.Count(i, j)) * cell >= Min_Area ? v : 0.0);
+            const bool member = areas.Member(i, j);
+            if (member && !in_run) kept = static_cast<double>(areas.Count(i, j)) * cell >= Min_Area;
+            in_run = member;
+            if (TVN_Grid::Is_Null(v)) {
+                out[j] = No_Data_Value;
+                continue;
+            }
+            const double r = member && kept ? v : 0.0;
+            out[j] = r;
+            if (r < low) low = r;
+            if (r > high) high = r;
         }
+        lo[static_cast<std::size_t>(i)] = low;
+        hi[static_cast<std::size_t>(i)] = high;
     }, "Removing small areas ...");
+    if (!finished) return false;
+    for (std::size_t i = 0; i < lo.size(); ++i) {
+        if (lo[i] < Out.Z_Min) Out.Z_Min = lo[i];
+        if (hi[i] > Out.Z_Max) Out.Z_Max = hi[i];
+    }
+    return true;
 }
 
 }  // namespace
