@@ -379,18 +379,17 @@ int main(int argc, char** argv)
 
     {
         const bench::TPeak_Memory peak;
-        auto a = std::make_unique<TVN_Grid>(), c = std::make_unique<TVN_Grid>();
+        auto a = std::make_unique<TVN_Grid>();
         TFirst_Run first;
         bool ok = true;
         const bench::TWorker_Times t = Time_In_Place(
-            o.runs, [&] { a->Copy_Everything(s); },
+            o.runs,
+            [&] { a->Copy_Everything(s); },
             [&] {
+                // In place, as the command's chain runs them.
                 const std::pair<int, double> ops[] = {
                     {mmMod_Plus_Const, 3}, {mmMod_X_Const, 2}, {mmMod_Plus_Mod, 0}, {mmAbsolute, 0}, {mmMod_Minus_Const, 1}};
-                for (const auto& [code, k] : ops) {
-                    ok = Grid_Math(*a, "A", code, k, &s, "S", c.get(), 2, 0, 0) && ok;
-                    std::swap(a, c);
-                }
+                for (const auto& [code, k] : ops) ok = Grid_Math(*a, "A", code, k, &s, "S", a.get(), 2, 0, 0) && ok;
             },
             [&] { first.Check(*a); });
         const TCase_Memory memory{peak.Start_MB(), peak.Peak_MB()};
@@ -405,7 +404,8 @@ int main(int argc, char** argv)
         TFirst_Run first;
         bool ok = true;
         const bench::TWorker_Times t = Time_In_Place(
-            o.runs, [] {}, [&] { ok = Min_Area_Filter(s, r, Min_Value, Min_Area) && ok; }, [&] { first.Check(r); });
+            o.runs, [&] { r.Copy_Everything(s); }, [&] { ok = Min_Area_Filter(r, Min_Value, Min_Area) && ok; },
+            [&] { first.Check(r); });
         const TCase_Memory memory{peak.Start_MB(), peak.Peak_MB()};
         const bool equal = ok && Same_Bytes(r, Read_Raw(dir + "299.bin", nodes));
         Print_Case("299 (minimum area, 4-connected)", "scipy.ndimage.label", t, Peer_Seconds(peer, "299"), memory,

@@ -209,9 +209,14 @@ bool Grid_Math(const TVN_Grid& A, const std::string& A_Name, int code, double K,
         if (!B) throw EArgumentNilException("Programming Error: Grid_B must be given.");
         if (!Grids_Same_Dimensions(A, A_Name, *B, B_Name)) return false;
     }
+    const int nx = A.X_Nodes, ny = A.Y_Nodes;
+    const auto packed = [&](const TVN_Grid& g) { return g.Data.Columns() == nx && g.Data.Rows() == ny; };
+    const bool direct = packed(A) && (!needs_b || packed(*B));
+    // Read node by node at the index it writes, a packed input may be the result itself; an
+    // array that does not match its node counts (never after a load) is read from a copy.
     std::unique_ptr<TVN_Grid> temporary;
     TVN_Grid* target = C;
-    if (C == &A || (needs_b && C == B)) {
+    if (!direct && (C == &A || (needs_b && C == B))) {
         temporary = std::make_unique<TVN_Grid>();
         target = temporary.get();
     }
@@ -221,9 +226,6 @@ bool Grid_Math(const TVN_Grid& A, const std::string& A_Name, int code, double K,
     // Each node depends on its own inputs alone and the loop writes every one of them, so the
     // columns run on the pool; each column keeps its own range, joined in column order after,
     // so that the result is the same for any number of workers.
-    const int nx = A.X_Nodes, ny = A.Y_Nodes;
-    const auto packed = [&](const TVN_Grid& g) { return g.Data.Columns() == nx && g.Data.Rows() == ny; };
-    const bool direct = packed(A) && (!needs_b || packed(*B));
     std::vector<double> lo(static_cast<std::size_t>(std::max(nx, 0)), 1e27), hi(lo.size(), -1e27);
     const bool done = VN_MultiThread(0, nx - 1, [&](int x) {
         With_Code(code, [&](auto c) {

@@ -43,20 +43,19 @@ std::vector<std::unique_ptr<TOpValues>> Read_Math_Operations(const std::string& 
 
 // Runs the operations on A in order, each on the last result, so that A ends as the chain's
 // result. Load_B(B, op) loads an operation's second model; Apply(A, op, B, C) runs one
-// operation into C. Either answering false stops the chain with false.
+// operation into C, which is A itself: every node depends on its own inputs alone, so no second
+// model is needed. Either answering false stops the chain with false (A then unfinished).
 template <class TModel, class TLoad_B, class TApply>
 bool Run_Math_Chain(std::unique_ptr<TModel>& A, const std::vector<std::unique_ptr<TOpValues>>& Ops, TLoad_B Load_B,
                     TApply Apply)
 {
-    auto C = std::make_unique<TModel>();
     std::unique_ptr<TModel> B;
     for (const std::unique_ptr<TOpValues>& op : Ops) {
         if (Math_Op_Needs_B(op->OpType)) {
             B = std::make_unique<TModel>();
             if (!Load_B(*B, *op)) return false;
         }
-        if (!Apply(*A, *op, B.get(), *C)) return false;
-        std::swap(A, C);
+        if (!Apply(*A, *op, B.get(), *A)) return false;
     }
     return true;
 }

@@ -167,22 +167,29 @@ public:
 
     template <class TMember>
     TArea_Sets(int Columns, int Rows, TMember Is_Member, bool& Done)
-        : rows_(Rows), parent_(static_cast<std::size_t>(Columns) * static_cast<std::size_t>(Rows))
+        : rows_(Rows),
+          // Not cleared: the strips write every node first, each on its own worker's pages.
+          parent_(new TIndex[static_cast<std::size_t>(Columns) * static_cast<std::size_t>(Rows)])
     {
         const int strips = (Columns + Strip_Columns - 1) / Strip_Columns;
         Done = VN_MultiThread(0, strips - 1, [&](int s) {
             const int first = s * Strip_Columns, last = std::min(Columns, first + Strip_Columns);
             for (int i = first; i < last; ++i) {
                 // The root of node (i, j - 1)'s area while that node is a member: a node below
-                // it joins that area without a search.
+                // it joins that area without a search. Where (i, j - 1), (i - 1, j - 1) and
+                // (i - 1, j) are all members, the left node's area is already this one.
                 TIndex run = -1;
+                bool left_above = false;
                 for (int j = 0; j < Rows; ++j) {
                     const TIndex k = Index(i, j);
+                    const bool left = i > first && parent_[k - rows_] != Outside;
                     if (!Is_Member(i, j)) {
                         parent_[k] = Outside;
                         run = -1;
+                        left_above = left;
                         continue;
                     }
+                    const bool joined = run >= 0 && left_above;
                     if (run >= 0) {
                         parent_[k] = run;
                         --parent_[run];
@@ -190,7 +197,8 @@ public:
                         parent_[k] = -1;
                         run = k;
                     }
-                    if (i > first && parent_[k - rows_] != Outside) run = Unite(run, k - rows_);
+                    if (left && !joined) run = Unite(run, k - rows_);
+                    left_above = left;
                 }
             }
         }, "Removing small areas ...");
@@ -233,78 +241,72 @@ private:
     }
 
     TIndex rows_;
-    std::vector<TIndex> parent_;
+    std::unique_ptr<TIndex[]> parent_;
 };
 
 template <class TIndex>
-bool Min_Area_Filter_As(const TVN_Grid& In, TVN_Grid& Out, double Min_Value, double Min_Area)
+bool Min_Area_Filter_As(TVN_Grid& Grid, double Min_Value, double Min_Area)
 {
-    const int nx = In.X_Nodes, ny = In.Y_Nodes;
+    const int nx = Grid.X_Nodes, ny = Grid.Y_Nodes;
     bool done = false;
     const TArea_Sets<TIndex> areas(
         nx, ny, [&](int i, int j) {
-            const double v = In.Node(i, j);
+            const double v = Grid.Node(i, j);
             return !TVN_Grid::Is_Null(v) && v >= Min_Value;
         },
         done);
     if (!done) return false;
-    const double cell = In.X_Spacing * In.Y_Spacing;
+    const double cell = Grid.X_Spacing * Grid.Y_Spacing;
     // Each column keeps its own range, joined in column order after.
     std::vector<double> lo(static_cast<std::size_t>(std::max(nx, 0))), hi(lo.size());
     const bool finished = VN_MultiThread(0, nx - 1, [&](int i) {
-        double* out = Out.Data[i];
         double low = 0, high = 0;
         Init_Real_Range(low, high);
         // Members one above the other share their area, so its count is looked up once a run.
         bool kept = false, in_run = false;
         for (int j = 0; j < ny; ++j) {
-            const double v = In.Node(i, j);
             const bool member = areas.Member(i, j);
             if (member && !in_run) kept = static_cast<double>(areas.Count(i, j)) * cell >= Min_Area;
             in_run = member;
+            if (!Grid.Inside(i, j)) continue;
+            double& v = Grid.Data[i][j];
             if (TVN_Grid::Is_Null(v)) {
-                out[j] = No_Data_Value;
+                v = No_Data_Value;
                 continue;
             }
-            const double r = member && kept ? v : 0.0;
-            out[j] = r;
-            if (r < low) low = r;
-            if (r > high) high = r;
+            if (!(member && kept)) v = 0.0;
+            if (v < low) low = v;
+            if (v > high) high = v;
         }
         lo[static_cast<std::size_t>(i)] = low;
         hi[static_cast<std::size_t>(i)] = high;
     }, "Removing small areas ...");
     if (!finished) return false;
+    Init_Real_Range(Grid.Z_Min, Grid.Z_Max);
     for (std::size_t i = 0; i < lo.size(); ++i) {
-        if (lo[i] < Out.Z_Min) Out.Z_Min = lo[i];
-        if (hi[i] > Out.Z_Max) Out.Z_Max = hi[i];
+        if (lo[i] < Grid.Z_Min) Grid.Z_Min = lo[i];
+        if (hi[i] > Grid.Z_Max) Grid.Z_Max = hi[i];
     }
     return true;
 }
 
 }  // namespace
 
-bool Min_Area_Filter(const TVN_Grid& In, TVN_Grid& Out, double Min_Value, double Min_Area)
+bool Min_Area_Filter(TVN_Grid& Grid, double Min_Value, double Min_Area)
 {
-    // Every node is written below, so the lattice is not filled first.
-    Out.Copy_Attributes(In);
-    Out.MetaData = In.MetaData;
-    Out.Data.Resize(In.X_Nodes, In.Y_Nodes);
-    Init_Real_Range(Out.Z_Min, Out.Z_Max);
-    const std::uint64_t nodes = static_cast<std::uint64_t>(std::max(In.X_Nodes, 0)) * std::max(In.Y_Nodes, 0);
+    const std::uint64_t nodes = static_cast<std::uint64_t>(std::max(Grid.X_Nodes, 0)) * std::max(Grid.Y_Nodes, 0);
     if (nodes < static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max()))
-        return Min_Area_Filter_As<std::int32_t>(In, Out, Min_Value, Min_Area);
-    return Min_Area_Filter_As<std::int64_t>(In, Out, Min_Value, Min_Area);
+        return Min_Area_Filter_As<std::int32_t>(Grid, Min_Value, Min_Area);
+    return Min_Area_Filter_As<std::int64_t>(Grid, Min_Value, Min_Area);
 }
 
 bool grid_min_area_filter_object::Process()
 {
     Current_Logger->Add("Removing small areas ...");
-    TVN_Grid in;
-    if (!Load_Input(in, grid_1_name, "grid-area input grid")) return false;
-    TVN_Grid out;
-    if (!Min_Area_Filter(in, out, min_value, min_area)) return false;
-    return Save_Grid_Logged(&out, grid_2_name, "grid-area filter output", nullptr, true);
+    TVN_Grid grid;
+    if (!Load_Input(grid, grid_1_name, "grid-area input grid")) return false;
+    if (!Min_Area_Filter(grid, min_value, min_area)) return false;
+    return Save_Grid_Logged(&grid, grid_2_name, "grid-area filter output", nullptr, true);
 }
 
 // ---- distance filter

@@ -74,10 +74,10 @@ public:
     bool fault_flag = false;
 };
 
-// The minimum-area filter of 299 from a loaded grid into Out, and the distance filter of 987 in
-// place with Cutoff in the grid's units. Both run column by column on the program's pool, with
-// the same result for any number of workers; false when the run is stopped.
-bool Min_Area_Filter(const TVN_Grid& In, TVN_Grid& Out, double Min_Value, double Min_Area);
+// The minimum-area filter of 299 and the distance filter of 987 (Cutoff in the grid's units), in
+// place on a loaded grid. Both run column by column on the program's pool, with the same result
+// for any number of workers; false when the run is stopped (the grid then unfinished).
+bool Min_Area_Filter(TVN_Grid& Grid, double Min_Value, double Min_Area);
 bool Distance_Filter(TVN_Grid& Grid, const TParticles& Points, double Cutoff, double Replacement);
 
 void Add_Grid_Filter_Rows(TCommand_Registry& Registry);

@@ -201,7 +201,8 @@ TEST_F(Grid_File_Filters, MinimumAreaJoinsAreasAcrossColumnStrips)
             SCOPED_TRACE(testing::Message() << c.min_area << " with " << workers << " workers");
             Configure_Thread_Pool(workers);
             TVN_Grid out;
-            const bool done = Min_Area_Filter(in, out, 5, c.min_area);
+            out.Copy_Everything(in);
+            const bool done = Min_Area_Filter(out, 5, c.min_area);
             Configure_Thread_Pool(0);
             ASSERT_TRUE(done);
             EXPECT_EQ(out.Node(0, 0), c.snake);
