@@ -264,6 +264,8 @@ void Print_Case(const char* what, const char* peer_name, const bench::TWorker_Ti
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    // Each case's lines as it ends: the whole run takes minutes.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     Install_Program_Services();
     TQuiet_Logger quiet;
     const TScoped_Logger scoped(&quiet);
