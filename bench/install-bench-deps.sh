@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # What the gridding benchmark compares against, kept out of the test command: gdal_grid
 # (gdal-bin, already a dependency of the program), R with gstat, scipy (qhull) for the
-# Delaunay triangulation, scikit-image for the iso-surface and matplotlib for the
-# triangulation contours.
+# Delaunay triangulation and the grid tools (with numpy), scikit-image for the iso-surface and
+# matplotlib for the triangulation contours.
 set -euo pipefail
 packages=(gdal-bin r-base-core r-cran-gstat r-cran-sp python3-scipy python3-skimage python3-matplotlib)
 missing=()

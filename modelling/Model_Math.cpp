@@ -9,10 +9,12 @@
 #include "settings/Logger.h"
 #include "settings/Settings.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <memory>
 #include <type_traits>
+#include <vector>
 
 namespace {
 
@@ -207,25 +209,56 @@ bool Grid_Math(const TVN_Grid& A, const std::string& A_Name, int code, double K,
         if (!B) throw EArgumentNilException("Programming Error: Grid_B must be given.");
         if (!Grids_Same_Dimensions(A, A_Name, *B, B_Name)) return false;
     }
+    const int nx = A.X_Nodes, ny = A.Y_Nodes;
+    const auto packed = [&](const TVN_Grid& g) { return g.Data.Columns() == nx && g.Data.Rows() == ny; };
+    const bool direct = packed(A) && (!needs_b || packed(*B));
+    // Read node by node at the index it writes, a packed input may be the result itself; an
+    // array that does not match its node counts (never after a load) is read from a copy.
     std::unique_ptr<TVN_Grid> temporary;
     TVN_Grid* target = C;
-    if (C == &A || (needs_b && C == B)) {
+    if (!direct && (C == &A || (needs_b && C == B))) {
         temporary = std::make_unique<TVN_Grid>();
         target = temporary.get();
     }
     target->Copy_Attributes(A);
     target->MetaData.clear();
     target->Data.Resize(A.X_Nodes, A.Y_Nodes);
-    target->Data.Fill(No_Data_Value);
+    // Each node depends on its own inputs alone and the loop writes every one of them, so the
+    // columns run on the pool; each column keeps its own range, joined in column order after,
+    // so that the result is the same for any number of workers.
+    std::vector<double> lo(static_cast<std::size_t>(std::max(nx, 0)), 1e27), hi(lo.size(), -1e27);
+    const bool done = VN_MultiThread(0, nx - 1, [&](int x) {
+        With_Code(code, [&](auto c) {
+            constexpr int Code = decltype(c)::value;
+            double* out = target->Data[x];
+            double low = 1e27, high = -1e27;
+            const auto keep = [&](int y, double r) {
+                if (!std::isfinite(r)) r = No_Data_Value;
+                out[y] = r;
+                if (r > No_Data_Limit) {
+                    if (r < low) low = r;
+                    if (r > high) high = r;
+                }
+            };
+            if (direct) {
+                const double* a = A.Data[x];
+                const double* b = needs_b ? B->Data[x] : nullptr;
+                for (int y = 0; y < ny; ++y) keep(y, Combine<Code>(needs_b, a[y], b ? b[y] : 0.0, K, null_policy, d));
+            } else {
+                for (int y = 0; y < ny; ++y)
+                    keep(y, Combine<Code>(needs_b, A.Node(x, y), needs_b ? B->Node(x, y) : 0.0, K, null_policy, d));
+            }
+            lo[static_cast<std::size_t>(x)] = low;
+            hi[static_cast<std::size_t>(x)] = high;
+        });
+    }, Math_Op_Status_Text(code, true));
     target->Z_Min = 1e27;
     target->Z_Max = -1e27;
-    for (int x = 0; x < A.X_Nodes; ++x) {
-        for (int y = 0; y < A.Y_Nodes; ++y) {
-            const double b = needs_b ? B->Node(x, y) : 0.0;
-            target->Save_Node(x, y, Combine(code, needs_b, A.Node(x, y), b, K, null_policy, d));
-        }
-        Current_Logger->Percent(x, A.X_Nodes - 1);
+    for (std::size_t x = 0; x < lo.size(); ++x) {
+        if (lo[x] < target->Z_Min) target->Z_Min = lo[x];
+        if (hi[x] > target->Z_Max) target->Z_Max = hi[x];
     }
+    if (!done) return false;
     if (temporary) {
         C->Copy_Attributes(*temporary);
         C->Copy_Array(*temporary);

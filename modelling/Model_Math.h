@@ -43,20 +43,19 @@ std::vector<std::unique_ptr<TOpValues>> Read_Math_Operations(const std::string& 
 
 // Runs the operations on A in order, each on the last result, so that A ends as the chain's
 // result. Load_B(B, op) loads an operation's second model; Apply(A, op, B, C) runs one
-// operation into C. Either answering false stops the chain with false.
+// operation into C, which is A itself: every node depends on its own inputs alone, so no second
+// model is needed. Either answering false stops the chain with false (A then unfinished).
 template <class TModel, class TLoad_B, class TApply>
 bool Run_Math_Chain(std::unique_ptr<TModel>& A, const std::vector<std::unique_ptr<TOpValues>>& Ops, TLoad_B Load_B,
                     TApply Apply)
 {
-    auto C = std::make_unique<TModel>();
     std::unique_ptr<TModel> B;
     for (const std::unique_ptr<TOpValues>& op : Ops) {
         if (Math_Op_Needs_B(op->OpType)) {
             B = std::make_unique<TModel>();
             if (!Load_B(*B, *op)) return false;
         }
-        if (!Apply(*A, *op, B.get(), *C)) return false;
-        std::swap(A, C);
+        if (!Apply(*A, *op, B.get(), *A)) return false;
     }
     return true;
 }
@@ -65,7 +64,8 @@ std::string Math_Op_Status_Text(int code, bool is_grid);
 double Math_Op_Result(int code, double a, double b, double K);
 
 // C must exist (raises EArgumentNilException otherwise); B only for the operations that need
-// it. False after the dimension check's message when A and B differ.
+// it. False after the dimension check's message when A and B differ, and when the run is
+// stopped (C is then incomplete). The columns run on the program's pool.
 bool Grid_Math(const TVN_Grid& A, const std::string& A_Name, int code, double K, const TVN_Grid* B,
                const std::string& B_Name, TVN_Grid* C, int null_policy, double NULL_RESULT, double NULL_VALUE);
 bool Grid_Math_Files(const std::string& A_File, int code, double K, const std::string& B_File,

@@ -7,6 +7,7 @@
 #include "core/Conversions.h"
 #include "core/File_Paths.h"
 #include "core/Geometry.h"
+#include "core/VN_MultiThread.h"
 #include "datasheet/Particle_Core.h"
 #include "datasheet/Project_Frame.h"
 #include "datasheet/SuperGrid_Core.h"
@@ -117,12 +118,18 @@ std::unique_ptr<TVN_Grid> TDrawdown::Compute_Drawdown_Grid(const std::vector<TWe
         Current_Logger->Add(std::string("Error: ") + e.what());
         return nullptr;
     }
-    const auto drawdown = Output_Is_Imperial ? Theis_Drawdown_Feet : Theis_Drawdown_Metric;
-    Init_Real_Range(grid->Z_Min, grid->Z_Max);
-    for (int i = 0; i < grid->X_Nodes; ++i) {
-        const double x = grid->X_Global(i);
-        for (int j = 0; j < grid->Y_Nodes; ++j) {
-            const double y = grid->Y_Global(j);
+    if (!Fill_Drawdown_Grid(*grid, Wells, Duration, Output_Is_Imperial)) return nullptr;
+    return grid;
+}
+
+bool Fill_Drawdown_Grid(TVN_Grid& Grid, const std::vector<TWell>& Wells, double Duration, bool Imperial)
+{
+    const auto drawdown = Imperial ? Theis_Drawdown_Feet : Theis_Drawdown_Metric;
+    Init_Real_Range(Grid.Z_Min, Grid.Z_Max);
+    return VN_MultiThread(0, Grid.X_Nodes - 1, [&](int i) {
+        const double x = Grid.X_Global(i);
+        for (int j = 0; j < Grid.Y_Nodes; ++j) {
+            const double y = Grid.Y_Global(j);
             double level = 0, sum_z = 0, sum_w = 0;
             bool at_well = false;
             for (const TWell& w : Wells) {
@@ -145,11 +152,9 @@ std::unique_ptr<TVN_Grid> TDrawdown::Compute_Drawdown_Grid(const std::vector<TWe
                 if (s < -w.Saturated_Thickness) s = -w.Saturated_Thickness;
                 level += s;
             }
-            grid->Save_Node(i, j, level);
+            Grid.Save_Node(i, j, level);
         }
-        Current_Logger->Overall_Percent("", i, grid->X_Nodes);
-    }
-    return grid;
+    }, "Performing Theis calculations for each node ...");
 }
 
 bool TDrawdown::Process(std::unique_ptr<TVN_Grid>& Grid)

@@ -72,5 +72,12 @@ private:
     std::unique_ptr<TVN_Grid> Compute_Drawdown_Grid(const std::vector<TWell>& Wells, double Duration) const;
 };
 
+// The pumped surface on Grid's lattice (sized by the caller): at each node the inverse-distance-
+// squared mean of the wells' static elevations (a well's own where a node lies on it) plus each
+// well's drawdown, none deeper than its saturated thickness. Duration < 0: each well pumps for
+// its own. Columns run on the program's pool, with the same result for any number of workers;
+// false when the run is stopped.
+bool Fill_Drawdown_Grid(TVN_Grid& Grid, const std::vector<TWell>& Wells, double Duration, bool Imperial);
+
 // The rows of 198 and 1003.
 void Add_Drawdown_Rows(TCommand_Registry& Registry);

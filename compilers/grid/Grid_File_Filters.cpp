@@ -5,6 +5,7 @@
 #include "commands/Executor_Services.h"
 #include "commands/Master_Compiler.h"
 #include "core/Geometry.h"
+#include "core/VN_MultiThread.h"
 #include "datasheet/Particle_Core.h"
 #include "datasheet/XYZ_Extract.h"
 #include "gridding/VN_Grid.h"
@@ -22,6 +23,7 @@
 #include <cstdint>
 #include <memory>
 #include <functional>
+#include <limits>
 #include <numbers>
 #include <utility>
 #include <vector>
@@ -36,14 +38,6 @@ void Same_Lattice(TVN_Grid& Grid, const TVN_Grid& Donor, double Fill)
     Grid.Data.Resize(Donor.X_Nodes, Donor.Y_Nodes);
     Grid.Data.Fill(Fill);
     Init_Real_Range(Grid.Z_Min, Grid.Z_Max);
-}
-
-// The Z range again from every node.
-void Refresh_Range(TVN_Grid& Grid)
-{
-    Init_Real_Range(Grid.Z_Min, Grid.Z_Max);
-    for (int i = 0; i < Grid.X_Nodes; ++i)
-        for (int j = 0; j < Grid.Y_Nodes; ++j) Grid.Save_Node(i, j, Grid.Data[i][j]);
 }
 
 bool Load_Input(TVN_Grid& Grid, const std::string& File, const std::string& What)
@@ -86,27 +80,37 @@ public:
           tree(2, cloud, nanoflann::KDTreeSingleIndexAdaptorParams(16))
     {
     }
-    bool Near(double x, double y) const
+    // Last, the point that made the previous position of a column near (-1 for none), is tried
+    // before the tree: neighbouring nodes mostly share it.
+    bool Near(double x, double y, std::int64_t& Last) const
     {
+        if (Last >= 0 && Within(static_cast<std::uint32_t>(Last), x, y)) return true;
         TFound found{*this, x, y};
         const double q[2] = {x, y};
         tree.findNeighbors(found, q, nanoflann::SearchParams(32, 0, false));
+        Last = found.near ? static_cast<std::int64_t>(found.which) : -1;
         return found.near;
     }
 
 private:
+    bool Within(std::uint32_t i, double x, double y) const
+    {
+        const TParticles& p = cloud.points;
+        const double dx = p.X3.Dat[i] - x, dy = p.Y3.Dat[i] - y;
+        return dx * dx + dy * dy <= cut2;
+    }
     struct TFound {
         const TWithin_Cutoff& owner;
         double x, y;
         bool near = false;
+        std::uint32_t which = 0;
         std::size_t size() const { return near ? 1 : 0; }
         bool full() const { return true; }
         double worstDist() const { return owner.bound; }
         bool addPoint(double, std::uint32_t i)
         {
-            const TParticles& p = owner.cloud.points;
-            const double dx = p.X3.Dat[i] - x, dy = p.Y3.Dat[i] - y;
-            near = dx * dx + dy * dy <= owner.cut2;
+            near = owner.Within(i, x, y);
+            which = i;
             return !near;
         }
     };
@@ -149,54 +153,160 @@ grid_min_area_filter_object::grid_min_area_filter_object()
     min_area = Read_Opt_Float(s, "MIN_AREA", 0.0);
 }
 
+namespace {
+
+// The 4-connected areas of the members by union-find. Strips of a fixed number of columns are
+// joined each on a worker, then the strips' borders in order; a root holds its area's node
+// count as -count, a node outside every area holds Outside. Which node ends as a root varies,
+// the areas and their counts do not.
+template <class TIndex>
+class TArea_Sets {
+public:
+    static constexpr TIndex Outside = std::numeric_limits<TIndex>::min();
+    static constexpr int Strip_Columns = 16;
+
+    template <class TMember>
+    TArea_Sets(int Columns, int Rows, TMember Is_Member, bool& Done)
+        : rows_(Rows),
+          // Not cleared: the strips write every node first, each on its own worker's pages.
+          parent_(new TIndex[static_cast<std::size_t>(Columns) * static_cast<std::size_t>(Rows)])
+    {
+        const int strips = (Columns + Strip_Columns - 1) / Strip_Columns;
+        Done = VN_MultiThread(0, strips - 1, [&](int s) {
+            const int first = s * Strip_Columns, last = std::min(Columns, first + Strip_Columns);
+            for (int i = first; i < last; ++i) {
+                // The root of node (i, j - 1)'s area while that node is a member: a node below
+                // it joins that area without a search. Where (i, j - 1), (i - 1, j - 1) and
+                // (i - 1, j) are all members, the left node's area is already this one.
+                TIndex run = -1;
+                bool left_above = false;
+                for (int j = 0; j < Rows; ++j) {
+                    const TIndex k = Index(i, j);
+                    const bool left = i > first && parent_[k - rows_] != Outside;
+                    if (!Is_Member(i, j)) {
+                        parent_[k] = Outside;
+                        run = -1;
+                        left_above = left;
+                        continue;
+                    }
+                    const bool joined = run >= 0 && left_above;
+                    if (run >= 0) {
+                        parent_[k] = run;
+                        --parent_[run];
+                    } else {
+                        parent_[k] = -1;
+                        run = k;
+                    }
+                    if (left && !joined) run = Unite(run, k - rows_);
+                    left_above = left;
+                }
+            }
+        }, "Removing small areas ...");
+        if (!Done) return;
+        for (int i = Strip_Columns; i < Columns; i += Strip_Columns)
+            for (int j = 0; j < Rows; ++j) {
+                const TIndex k = Index(i, j);
+                if (parent_[k] != Outside && parent_[k - rows_] != Outside) Unite(k, k - rows_);
+            }
+    }
+    bool Member(int i, int j) const { return parent_[Index(i, j)] != Outside; }
+    // Read only, so that workers may ask at once.
+    TIndex Count(int i, int j) const
+    {
+        TIndex k = Index(i, j);
+        while (parent_[k] >= 0) k = parent_[k];
+        return -parent_[k];
+    }
+
+private:
+    TIndex Index(int i, int j) const { return static_cast<TIndex>(i) * rows_ + j; }
+    TIndex Find(TIndex k)
+    {
+        while (parent_[k] >= 0) {
+            if (parent_[parent_[k]] >= 0) parent_[k] = parent_[parent_[k]];
+            k = parent_[k];
+        }
+        return k;
+    }
+    // The root of the joined area.
+    TIndex Unite(TIndex a, TIndex b)
+    {
+        a = Find(a), b = Find(b);
+        if (a == b) return a;
+        // The larger area takes the smaller, so that paths stay short.
+        if (parent_[a] > parent_[b]) std::swap(a, b);
+        parent_[a] += parent_[b];
+        parent_[b] = a;
+        return a;
+    }
+
+    TIndex rows_;
+    std::unique_ptr<TIndex[]> parent_;
+};
+
+template <class TIndex>
+bool Min_Area_Filter_As(TVN_Grid& Grid, double Min_Value, double Min_Area)
+{
+    const int nx = Grid.X_Nodes, ny = Grid.Y_Nodes;
+    bool done = false;
+    const TArea_Sets<TIndex> areas(
+        nx, ny, [&](int i, int j) {
+            const double v = Grid.Node(i, j);
+            return !TVN_Grid::Is_Null(v) && v >= Min_Value;
+        },
+        done);
+    if (!done) return false;
+    const double cell = Grid.X_Spacing * Grid.Y_Spacing;
+    // Each column keeps its own range, joined in column order after.
+    std::vector<double> lo(static_cast<std::size_t>(std::max(nx, 0))), hi(lo.size());
+    const bool finished = VN_MultiThread(0, nx - 1, [&](int i) {
+        double low = 0, high = 0;
+        Init_Real_Range(low, high);
+        // Members one above the other share their area, so its count is looked up once a run.
+        bool kept = false, in_run = false;
+        for (int j = 0; j < ny; ++j) {
+            const bool member = areas.Member(i, j);
+            if (member && !in_run) kept = static_cast<double>(areas.Count(i, j)) * cell >= Min_Area;
+            in_run = member;
+            if (!Grid.Inside(i, j)) continue;
+            double& v = Grid.Data[i][j];
+            if (TVN_Grid::Is_Null(v)) {
+                v = No_Data_Value;
+                continue;
+            }
+            if (!(member && kept)) v = 0.0;
+            if (v < low) low = v;
+            if (v > high) high = v;
+        }
+        lo[static_cast<std::size_t>(i)] = low;
+        hi[static_cast<std::size_t>(i)] = high;
+    }, "Removing small areas ...");
+    if (!finished) return false;
+    Init_Real_Range(Grid.Z_Min, Grid.Z_Max);
+    for (std::size_t i = 0; i < lo.size(); ++i) {
+        if (lo[i] < Grid.Z_Min) Grid.Z_Min = lo[i];
+        if (hi[i] > Grid.Z_Max) Grid.Z_Max = hi[i];
+    }
+    return true;
+}
+
+}  // namespace
+
+bool Min_Area_Filter(TVN_Grid& Grid, double Min_Value, double Min_Area)
+{
+    const std::uint64_t nodes = static_cast<std::uint64_t>(std::max(Grid.X_Nodes, 0)) * std::max(Grid.Y_Nodes, 0);
+    if (nodes < static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max()))
+        return Min_Area_Filter_As<std::int32_t>(Grid, Min_Value, Min_Area);
+    return Min_Area_Filter_As<std::int64_t>(Grid, Min_Value, Min_Area);
+}
+
 bool grid_min_area_filter_object::Process()
 {
     Current_Logger->Add("Removing small areas ...");
-    TVN_Grid in;
-    if (!Load_Input(in, grid_1_name, "grid-area input grid")) return false;
-    TVN_Grid out;
-    Same_Lattice(out, in, 0.0);
-    // Null input nodes stay null; every other node is 0 unless a kept region covers it.
-    for (int i = 0; i < in.X_Nodes; ++i)
-        for (int j = 0; j < in.Y_Nodes; ++j)
-            if (TVN_Grid::Is_Null(in.Node(i, j))) out.Data[i][j] = No_Data_Value;
-    const double cell = in.X_Spacing * in.Y_Spacing;
-    auto member = [&](int i, int j) {
-        const double v = in.Node(i, j);
-        return !TVN_Grid::Is_Null(v) && v >= min_value;
-    };
-    struct TNode {
-        int i, j;
-        double v;
-    };
-    std::vector<std::pair<int, int>> stack;
-    std::vector<TNode> region;
-    for (int i = 0; i < in.X_Nodes; ++i) {
-        for (int j = 0; j < in.Y_Nodes; ++j) {
-            if (!member(i, j)) continue;
-            region.clear();
-            stack.assign(1, {i, j});
-            // Gathered nodes become null in the input so that none joins a region twice.
-            region.push_back({i, j, in.Data[i][j]});
-            in.Data[i][j] = No_Data_Value;
-            while (!stack.empty()) {
-                const auto [a, b] = stack.back();
-                stack.pop_back();
-                const std::pair<int, int> sides[] = {{a - 1, b}, {a + 1, b}, {a, b + 1}, {a, b - 1}};
-                for (const auto& [x, y] : sides) {
-                    if (!member(x, y)) continue;
-                    region.push_back({x, y, in.Data[x][y]});
-                    in.Data[x][y] = No_Data_Value;
-                    stack.emplace_back(x, y);
-                }
-            }
-            if (static_cast<double>(region.size()) * cell >= min_area)
-                for (const TNode& n : region) out.Data[n.i][n.j] = n.v;
-        }
-        Standby_Progress(i + 1, in.X_Nodes);
-    }
-    Refresh_Range(out);
-    return Save_Grid_Logged(&out, grid_2_name, "grid-area filter output", nullptr, true);
+    TVN_Grid grid;
+    if (!Load_Input(grid, grid_1_name, "grid-area input grid")) return false;
+    if (!Min_Area_Filter(grid, min_value, min_area)) return false;
+    return Save_Grid_Logged(&grid, grid_2_name, "grid-area filter output", nullptr, true);
 }
 
 // ---- distance filter
@@ -241,16 +351,23 @@ bool TGrid_Distance_Filter_Compiler::Run()
     if (points.Population < 1) return false;
     TVN_Grid grid;
     if (!Load_Input(grid, Input_File, "grid-distance-filter input grid")) return false;
-    const TWithin_Cutoff within(points, Cutoff_Distance);
-    for (int i = 0; i < grid.X_Nodes; ++i) {
-        const double gx = grid.X_Global(i);
-        for (int j = 0; j < grid.Y_Nodes; ++j)
-            if (!TVN_Grid::Is_Null(grid.Node(i, j)) && !within.Near(gx, grid.Y_Global(j)))
-                grid.Data[i][j] = Replacement;
-        Standby_Progress(i, grid.X_Nodes - 1);
-    }
-    Refresh_Range(grid);
+    if (!Distance_Filter(grid, points, Cutoff_Distance, Replacement)) return false;
     return Save_Grid_Logged(&grid, Output_File, "grid-distance-filter output", nullptr, true);
+}
+
+bool Distance_Filter(TVN_Grid& Grid, const TParticles& Points, double Cutoff, double Replacement)
+{
+    const TWithin_Cutoff within(Points, Cutoff);
+    Init_Real_Range(Grid.Z_Min, Grid.Z_Max);
+    return VN_MultiThread(0, Grid.X_Nodes - 1, [&](int i) {
+        const double gx = Grid.X_Global(i);
+        std::int64_t last = -1;
+        for (int j = 0; j < Grid.Y_Nodes; ++j) {
+            double v = Grid.Node(i, j);
+            if (!TVN_Grid::Is_Null(v) && !within.Near(gx, Grid.Y_Global(j), last)) v = Replacement;
+            Grid.Save_Node(i, j, v);
+        }
+    }, "Performing distance filtering ...");
 }
 
 // ---- density conversion and fault flag

@@ -18,7 +18,9 @@
 #include <string>
 
 class TCommand_Registry;
+struct TParticles;
 class TSuperGrid;
+class TVN_Grid;
 
 class TFirstDerivative {
 public:
@@ -71,5 +73,11 @@ public:
     std::string input_file, output_file;
     bool fault_flag = false;
 };
+
+// The minimum-area filter of 299 and the distance filter of 987 (Cutoff in the grid's units), in
+// place on a loaded grid. Both run column by column on the program's pool, with the same result
+// for any number of workers; false when the run is stopped (the grid then unfinished).
+bool Min_Area_Filter(TVN_Grid& Grid, double Min_Value, double Min_Area);
+bool Distance_Filter(TVN_Grid& Grid, const TParticles& Points, double Cutoff, double Replacement);
 
 void Add_Grid_Filter_Rows(TCommand_Registry& Registry);

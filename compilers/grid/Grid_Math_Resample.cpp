@@ -98,14 +98,15 @@ void Resample_Weighted(const TVN_Grid& Input, TVN_Grid& Output, int Neighbours, 
 {
     // Every input node, nulls included, so that a null among the nearest takes a place.
     const std::size_t count = static_cast<std::size_t>(std::max(Input.X_Nodes, 0)) * std::max(Input.Y_Nodes, 0);
-    std::vector<double> xs, ys, zs;
-    xs.reserve(count), ys.reserve(count), zs.reserve(count);
-    for (int i = 0; i < Input.X_Nodes; ++i)
+    std::vector<double> xs(count), ys(count), zs(count);
+    VN_MultiThread(0, Input.X_Nodes - 1, [&](int i) {
+        const std::size_t first = static_cast<std::size_t>(i) * static_cast<std::size_t>(Input.Y_Nodes);
         for (int j = 0; j < Input.Y_Nodes; ++j) {
-            xs.push_back(Input.X_Global(i));
-            ys.push_back(Input.Y_Global(j));
-            zs.push_back(Input.Node(i, j));
+            xs[first + j] = Input.X_Global(i);
+            ys[first + j] = Input.Y_Global(j);
+            zs[first + j] = Input.Node(i, j);
         }
+    }, "Resampling grid ...");
     // The quadtree refuses points outside its bounds: they hold the last nodes too.
     const double x_last = Input.X_Global(std::max(Input.X_Nodes - 1, 0));
     const double y_last = Input.Y_Global(std::max(Input.Y_Nodes - 1, 0));

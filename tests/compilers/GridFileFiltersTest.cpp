@@ -4,6 +4,7 @@
 
 #include "compilers/grid/Grid_File_Filters.h"
 
+#include "core/VN_MultiThread.h"
 #include "gridding/VN_Grid.h"
 #include "modelling/Grid_Methods.h"
 #include "settings/Settings.h"
@@ -174,6 +175,42 @@ TEST_F(Grid_File_Filters, MinimumAreaMatchesSideConnectedLabelling)
        << "assert np.array_equal(got[~null], want[~null]), np.argwhere(got != want)[:5]\n";
     std::string out;
     EXPECT_TRUE(Run_Python(tmp.file("label.py"), py.str(), out)) << out;
+}
+
+TEST_F(Grid_File_Filters, MinimumAreaJoinsAreasAcrossColumnStrips)
+{
+    // A serpentine over 50 columns: rows 0, 2 and 4 joined at alternate ends (3 x 50 + 2 nodes)
+    // is one area only when every column border is joined. A null cuts the turn to row 6, which
+    // stays an area of 50 on its own.
+    const int nx = 50, ny = 7;
+    TVN_Grid in;
+    in.Set_Dimensions_And_Allocate_Grid_Memory(0, 1, nx, 0, 1, ny);
+    for (int i = 0; i < nx; ++i)
+        for (int j = 0; j < ny; ++j) {
+            const bool turn = (j % 4 == 1 && i == nx - 1) || (j % 4 == 3 && i == 0);
+            in.Save_Node(i, j, j % 2 == 0 || turn ? 7 : 1);
+        }
+    in.Save_Node(nx - 1, 5, Null);
+    struct Case {
+        double min_area;
+        double snake, row_6;
+    };
+    const Case cases[] = {{152, 7, 0}, {153, 0, 0}, {50, 7, 7}, {51, 7, 0}};
+    for (const Case& c : cases)
+        for (int workers : {1, 4}) {
+            SCOPED_TRACE(testing::Message() << c.min_area << " with " << workers << " workers");
+            Configure_Thread_Pool(workers);
+            TVN_Grid out;
+            out.Copy_Everything(in);
+            const bool done = Min_Area_Filter(out, 5, c.min_area);
+            Configure_Thread_Pool(0);
+            ASSERT_TRUE(done);
+            EXPECT_EQ(out.Node(0, 0), c.snake);
+            EXPECT_EQ(out.Node(nx - 1, 4), c.snake);
+            EXPECT_EQ(out.Node(30, 6), c.row_6);
+            EXPECT_TRUE(TVN_Grid::Is_Null(out.Node(nx - 1, 5)));
+            EXPECT_EQ(out.Node(10, 1), 0);
+        }
 }
 
 TEST_F(Grid_File_Filters, DistanceFilterReplacesNodesBeyondTheCutoff)
