@@ -36,21 +36,23 @@ TGrid_Import_Object::TGrid_Import_Object()
     Default_Z = Read_Opt_Bool(Section, "REAL_VALUE", false) ? Read_Opt_Float(Section, "DEFAULT_Z", 0.0) : -1e27;
 }
 
-bool TGrid_Import_Object::Confirm_Large_Grid(std::int64_t cells)
+bool Go_On_With_Large_Grid(std::int64_t Cells)
 {
-    if (cells <= Large_Grid_Cells) return false;
-    const std::string count = Format_Args("%.0n", {static_cast<double>(cells)});
+    if (Cells <= Large_Grid_Cells) return true;
+    const std::string count = Format_Args("%.0n", {static_cast<double>(Cells)});
     if (Dialog_Batch_Mode() || (DNA && DNA->Batch_Mode())) {
         Current_Logger->Add("Warning: The imported grid contains over two million cells (" + count +
                             ") and may display slowly in Vantrel.");
-        return false;
+        return true;
     }
     const std::string text = Format_Args(
         "The imported grid contains over two million cells (%.0n) and may display slowly in Vantrel.\r\r"
         "Do you want to continue?",
-        {static_cast<double>(cells)});
-    return Message_Dlg(text, mtConfirmation, TMsgDlgButtons{mbYes, mbAbort}) == mrAbort;
+        {static_cast<double>(Cells)});
+    return Message_Dlg(text, mtConfirmation, TMsgDlgButtons{mbYes, mbAbort}) != mrAbort;
 }
+
+bool TGrid_Import_Object::Confirm_Large_Grid(std::int64_t cells) { return !Go_On_With_Large_Grid(cells); }
 
 void TGrid_Import_Object::Import_Progress(void*, int PercentProgress) { Current_Logger->Percent(PercentProgress, 100); }
 

@@ -30,5 +30,9 @@ private:
     bool Import_Legacy_Grid();
 };
 
+// Grids above two million cells ask first whether to go on (Yes or Abort); a batch run logs a
+// warning and goes on. True to go on.
+bool Go_On_With_Large_Grid(std::int64_t Cells);
+
 // Command 295; the grid is shown after a successful import.
 void Add_Grid_Import_Rows(TCommand_Registry& Registry);

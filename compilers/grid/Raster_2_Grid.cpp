@@ -1,5 +1,6 @@
 #include "compilers/grid/Raster_2_Grid.h"
 
+#include "compilers/grid/Grid_Import.h"
 #include "coords/ConverterTransforms.h"
 #include "coords/CoordSettingsKeys.h"
 #include "coords/World_Files.h"
@@ -41,21 +42,6 @@ std::string Extent_Line(const char* What, double X0, double Y0, double X1, doubl
 
 // Whole pixels, halves to even.
 int Round_Pixels(double V) { return static_cast<int>(std::nearbyint(V)); }
-
-// Yes goes on; Abort stops. A batch run goes on with a warning.
-bool Confirm_Large_Picture_Grid(std::int64_t Cells)
-{
-    if (Cells <= 2000000) return true;
-    if (DNA && DNA->Batch_Mode()) {
-        Log("Warning: The imported grid contains over two million cells (" + std::to_string(Cells) +
-            ") and may display slowly in Vantrel.");
-        return true;
-    }
-    const std::string text = Format_Args("The imported grid contains over two million cells (%.0n) and may display "
-                                         "slowly in Vantrel.\r\rDo you want to continue?",
-                                         {static_cast<double>(Cells)});
-    return Message_Dlg(text, mtConfirmation, {mbYes, mbAbort}) != mrAbort;
-}
 
 }  // namespace
 
@@ -199,7 +185,7 @@ bool TRaster_2_Grid_Compiler::Process_Steps()
     }
 
     grid->Set_Dimensions_And_Allocate_Grid_Memory(px.Min, px.Spacing, nx, py.Min, py.Spacing, ny);
-    if (!Confirm_Large_Picture_Grid(static_cast<std::int64_t>(nx) * ny)) return false;
+    if (!Go_On_With_Large_Grid(static_cast<std::int64_t>(nx) * ny)) return false;
     grid->Initialize(Default_Z);
     Log("Converting pixels ...");
     bool first = true;

@@ -904,7 +904,7 @@ TEST_F(Picture_Import, OverTwoMillionNodesAskFirst)
         EXPECT_EQ(answers.Asked, c.Asked ? 1 : 0);
         EXPECT_EQ(ok, c.Written);
         EXPECT_EQ(std::filesystem::exists(out), c.Written);
-        EXPECT_EQ(log.Has("Warning: The imported grid contains over two million cells (2000001) and may display "
+        EXPECT_EQ(log.Has("Warning: The imported grid contains over two million cells (2,000,001) and may display "
                           "slowly in Vantrel."),
                   c.Batch);
     }
