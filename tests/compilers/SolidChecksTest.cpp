@@ -5,8 +5,10 @@
 // and the refusals; the lithology top and base grids of a small lithology model.
 
 #include "compilers/solid/Solid_Check_Rows.h"
+#include "compilers/solid/Solid_Commands.h"
 #include "compilers/solid/Solid_Checks.h"
 
+#include "commands/Command_Registry.h"
 #include "commands/dmCommand.h"
 #include "core/Conversions.h"
 #include "core/VN_MultiThread.h"
@@ -423,3 +425,11 @@ TEST_F(Solid_Checks, LithologyTopAndBaseOfTheType)
 }
 
 }  // namespace
+
+// The family's registration carries the rows.
+TEST(Solid_Check_Wiring, TheSolidFamilyRegistersTheRows)
+{
+    TCommand_Registry registry;
+    Solid_Commands::Register_Commands(registry);
+    for (int command : {1082, 705, 720, 1077, 453, 438}) EXPECT_NE(registry.Find(command), nullptr) << command;
+}
