@@ -57,10 +57,11 @@ TSolid_Eval_Compiler::TSolid_Eval_Compiler(int user_op_type, TSuperGrid* user_da
     Y_Column = Read_Opt_Int(s, "Y_COLUMN", 0);
     Z_Column = Read_Opt_Int(s, "Z_COLUMN", 0);
     G_Column = Read_Opt_Int(s, "G_COLUMN", 0);
+    // Only the chosen source's track is looked up: the others need no database.
     if (dmf) {
-        I_Track = dmf->GetTrackId(Read_Opt_String(s, "I_TRACK", ""), dttIData);
-        P_Track = dmf->GetTrackId(Read_Opt_String(s, "P_TRACK", ""), dttPData);
-        T_Track = dmf->GetTrackId(Read_Opt_String(s, "T_TRACK", ""), dttTData);
+        if (Data_Source == 1) I_Track = dmf->GetTrackId(Read_Opt_String(s, "I_TRACK", ""), dttIData);
+        if (Data_Source == 2) P_Track = dmf->GetTrackId(Read_Opt_String(s, "P_TRACK", ""), dttPData);
+        if (Data_Source == 3) T_Track = dmf->GetTrackId(Read_Opt_String(s, "T_TRACK", ""), dttTData);
     }
 }
 

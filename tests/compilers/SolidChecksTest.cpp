@@ -231,6 +231,30 @@ TEST_F(Solid_Checks, EvaluationSkipsPointsOutsideTheModel)
     EXPECT_TRUE(Said("solid \"" + model + "\"")) << Logged();
 }
 
+// The points of an I-data track: the interval mid-points of the enabled boreholes, those on a
+// null voxel or beyond the model's top left out.
+TEST_F(Solid_Checks, EvaluationOfAnIntervalTrack)
+{
+    const std::string model = folder + "eval.VnMod";
+    Save_Model(model, 3, 2, 2, 10, 10, 10, [](int i, int j, int k) { return i == 1 && j == 1 ? Null_Voxel : 1.0f + i + j + k; });
+    Use_Solid(model);
+    const std::string a = std::to_string(AddBorehole("A", 0, 0, 20, 20)), b = std::to_string(AddBorehole("B", 10, 10, 10, 10));
+    const std::string off = std::to_string(AddBorehole("C", 20, 0, 10, 10, -1e27, false));
+    Sql("INSERT INTO IntervalType (IntervalTypeId, Name, RangeChecking, Visible) VALUES (1, 'Gold', 0, 1);"
+        "INSERT INTO Interval (BhId, IntervalTypeId, Depth1, Depth2, Z1, Z2, Value) VALUES "
+        "(" + a + ", 1, 0, 2, 20, 18, 4), (" + a + ", 1, 10, 12, 10, 8, 5), (" + a + ", 1, 18, 20, 2, 0, 6), "
+        "(" + b + ", 1, 0, 2, 10, 8, 1), (" + off + ", 1, 0, 2, 10, 8, 9)");
+    // The borehole list was read before these boreholes were added.
+    dm->qLocNames.Close();
+    Write_Opt_Int(nullptr, "SOLIDEVAL", "DATA_SOURCE", 1);
+    Write_Opt_String(nullptr, "SOLIDEVAL", "I_TRACK", "Gold");
+    TSolid_Eval_Compiler eval(1082, &sheet, false);
+    Zb2D_Object chart(zbChart);
+    eval.Zb2D = &chart;
+    ASSERT_TRUE(eval.ProcessMe()) << Logged();
+    EXPECT_EQ(eval.Samples, 2);
+}
+
 // The residual columns: nearest voxel, clamped to the model, "Null"/"n/a" on a null voxel,
 // other cells kept; the same on one worker and on all.
 TEST_F(Solid_Checks, ResidualsAreTheSameOnOneAndAllWorkers)
