@@ -4,6 +4,7 @@
 #include "compilers/solid/Solid_Model_Compiler.h"
 #include "compilers/solid/Solid_Report_Rows.h"
 #include "compilers/solid/Solid_Resource_Rows.h"
+#include "compilers/solid/Solid_Shell_Rows.h"
 #include "compilers/solid/Solid_Time_Rows.h"
 #include "commands/Command_Registry.h"
 #include "commands/Executor_Services.h"
@@ -396,6 +397,7 @@ void Register_Commands(TCommand_Registry& Registry)
     Add_Solid_Report_Rows(Registry);
     Add_Solid_Resource_Rows(Registry);
     Add_Solid_Time_Rows(Registry);
+    Add_Solid_Shell_Rows(Registry);
 }
 
 }  // namespace Solid_Commands
