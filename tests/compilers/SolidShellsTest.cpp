@@ -16,6 +16,7 @@
 #include "modelling/Solid_Core.h"
 #include "settings/Settings.h"
 #include "tests/common/Outside_Tools.h"
+#include "tests/common/Python_Check.h"
 #include "tests/compilers/Compiler_Test_Env.h"
 
 #include <pugixml.hpp>
@@ -303,6 +304,30 @@ TEST_F(Solid_Shells, TheSliceLedgerListsTheSamplePoints)
             rows.push_back({ledger.Cells(2, r), ledger.Cells(3, r), ledger.Cells(4, r), ledger.Cells(5, r)});
         EXPECT_EQ(rows, c.rows);
     }
+
+    // Through the executor the ledger goes out as CSV, read here by Python's csv module.
+    REQUIRE_PYTHON();
+    const std::string csv = project_folder + "slice.csv";
+    Set("SOLID_VSLICE", "INPUT_SOLID", solid);
+    Set("SOLID_VSLICE", "OUTPUT_GRID", project_folder + "run_slice.VnGrd");
+    Write_Opt_Double(nullptr, "SOLID_VSLICE", "X2", 12);
+    Write_Opt_Double(nullptr, "SOLID_VSLICE", "Y2", 12);
+    Write_Opt_Double(nullptr, "SOLID_VSLICE", "X_SIZE", 8);
+    Write_Opt_Double(nullptr, "SOLID_VSLICE", "Y_SIZE", 20);
+    Write_Opt_Bool(nullptr, "SOLID_VSLICE", "REPORT", true);
+    Write_Opt_Bool(nullptr, "LEDGER", "OUTPUT_VNDAT", false);
+    Write_Opt_Bool(nullptr, "LEDGER", "OUTPUT_CSV", true);
+    Set(Command_Name_Of(1004, true), "OUTPUT_CSV_FILE", csv);
+    ASSERT_TRUE(Run(1004)) << Lines();
+    std::string out;
+    ASSERT_TRUE(Run_Python(tmp.file("read_slice.py"),
+                           "import csv\nrows = list(csv.reader(open('" + csv +
+                               "', newline='', encoding='utf-8-sig')))\nprint(rows[0][:4])\n"
+                               "for r in rows[2:]:\n    print('|'.join(c.strip() for c in r[:4]))\n",
+                           out))
+        << out;
+    EXPECT_EQ(out, "['X', 'Y', 'Z', 'G']\n0.0|0.0|100.0|0.0\n0.0|0.0|120.0|2.0\n5.66|5.66|100.0|10.0\n"
+                   "5.66|5.66|120.0|12.0\n");
 }
 
 TEST_F(Solid_Shells, ASliceWithoutLengthOrSpacingWritesNothing)
