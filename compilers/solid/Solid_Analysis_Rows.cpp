@@ -2,9 +2,11 @@
 
 #include "commands/Command_Registry.h"
 #include "commands/Master_Compiler.h"
+#include "compilers/solid/Solid_Check_Rows.h"
 #include "compilers/solid/Solid_Geobodies.h"
 #include "compilers/solid/Solid_Reshape.h"
 #include "compilers/solid/Solid_Resample.h"
+#include "compilers/solid/Solid_Shell_Rows.h"
 #include "settings/Settings.h"
 
 #include <functional>
@@ -90,4 +92,6 @@ void Add_Solid_Analysis_Rows(TCommand_Registry& Registry)
     }));
     Registry.Register(Output_Solid_Row(708, "MODEL_MERGE", Run_Plain<TSolid_Merge_Compiler>));
     Registry.Register(Flow_Row());
+    Add_Solid_Check_Rows(Registry);
+    Add_Solid_Shell_Rows(Registry);
 }

@@ -3,6 +3,8 @@
 // dimensions (719 by interpolation, 994 by blocks), void filling (227), smoothing (724),
 // merging along a layer grid (708) and the flow-display model check (685, a scene that stays
 // empty). Every row but 685 shows its output solid after a success, 691 after its ledger.
+// It also adds the model-to-sample checks (Solid_Check_Rows.h) and the iso-shell, slice and
+// soundings rows (Solid_Shell_Rows.h).
 
 class TCommand_Registry;
 

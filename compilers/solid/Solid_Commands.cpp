@@ -1,7 +1,6 @@
 #include "compilers/solid/Solid_Commands.h"
 
 #include "compilers/solid/Solid_Analysis_Rows.h"
-#include "compilers/solid/Solid_Check_Rows.h"
 #include "compilers/solid/Solid_Core_Rows.h"
 #include "compilers/solid/Solid_Model_Compiler.h"
 #include "compilers/solid/Solid_Report_Rows.h"
@@ -399,7 +398,6 @@ void Register_Commands(TCommand_Registry& Registry)
     Add_Solid_Resource_Rows(Registry);
     Add_Solid_Time_Rows(Registry);
     Add_Solid_Analysis_Rows(Registry);
-    Add_Solid_Check_Rows(Registry);
 }
 
 }  // namespace Solid_Commands
