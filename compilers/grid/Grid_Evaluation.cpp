@@ -182,20 +182,9 @@ bool TGrid_Kgram_Compiler::Finalize()
         Zb2D = own.get();
     }
     TScattergram_Compiler scattergram(op_type, nullptr, false);
-    scattergram.Zb2D = Zb2D;
-    scattergram.Ignore_Datasheet = true;
-    scattergram.north_axis.title.caption =
-        "Correlation Coefficient = " + Float_To_Fixed_Text(Correlation, 6, User_Format);
+    Prepare_Kgram_Scattergram(scattergram, Zb2D, Correlation, Particles);
     scattergram.scat_manual_range = false;
-    scattergram.scat_polynomial_order = 1;
-    scattergram.scat_plot_polynomial = false;
-    scattergram.scat_polynomial_ltype.SetLine(0x0000FF, 1, psSolid, 0);
     scattergram.scat_plot_regression = true;
-    scattergram.scat_connect_points = false;
-    scattergram.scat_log_x = scattergram.scat_log_y = false;
-    scattergram.Particles.Initialize(XYZ_Particles);
-    for (int i = 0; i < Particles.Population; ++i)
-        scattergram.Particles.Add_XYZ(Particles.ID.Dat[i], Particles.X3.Dat[i], Particles.Y3.Dat[i], 0);
     const bool drawn = scattergram.Finalize();
     if (own) Zb2D = nullptr;
     return drawn;

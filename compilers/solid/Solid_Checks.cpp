@@ -192,22 +192,12 @@ bool TSolid_Kgram_Compiler::Process()
         diagram = own.get();
     }
     TScattergram_Compiler scattergram(0, nullptr, false);
-    scattergram.Zb2D = diagram;
-    scattergram.Ignore_Datasheet = true;
+    Prepare_Kgram_Scattergram(scattergram, diagram, Correlation, pairs);
     scattergram.Date_Mode = false;
     scattergram.scat_x_column = 2;
     scattergram.scat_y_column = 3;
-    scattergram.north_axis.title.caption = "Correlation Coefficient = " + Fixed(Correlation, 6);
-    scattergram.scat_polynomial_order = 1;
-    scattergram.scat_plot_polynomial = false;
-    scattergram.scat_polynomial_ltype.SetLine(0x0000FF, 1, psSolid, 0);
-    scattergram.scat_connect_points = false;
-    scattergram.scat_log_x = scattergram.scat_log_y = false;
     scattergram.Y_Decimals_Automatic = true;
     scattergram.scat_plot_regression = Read_Opt_Bool("SCATTERGRAM", "PLOT_REGRESSION", false);
-    scattergram.Particles.Initialize(XYZ_Particles);
-    for (int i = 0; i < pairs.Population; ++i)
-        scattergram.Particles.Add_XYZ(pairs.ID.Dat[i], pairs.X3.Dat[i], pairs.Y3.Dat[i], 0);
     return scattergram.Finalize();
 }
 

@@ -542,3 +542,19 @@ bool TScattergram_Compiler::Draw_Points()
     points.Particles.Copy_Particles(Particles);
     return points.Create_Symbol_Map(points.Particles, GatorGrid, Zb2D->LayerNumber("Points"));
 }
+
+void Prepare_Kgram_Scattergram(TScattergram_Compiler& Scattergram, Zb2D_Object* Zb2D, double R,
+                               const TParticles& Pairs)
+{
+    Scattergram.Zb2D = Zb2D;
+    Scattergram.Ignore_Datasheet = true;
+    Scattergram.north_axis.title.caption = "Correlation Coefficient = " + Float_To_Fixed_Text(R, 6, User_Format);
+    Scattergram.scat_polynomial_order = 1;
+    Scattergram.scat_plot_polynomial = false;
+    Scattergram.scat_polynomial_ltype.SetLine(0x0000FF, 1, psSolid, 0);
+    Scattergram.scat_connect_points = false;
+    Scattergram.scat_log_x = Scattergram.scat_log_y = false;
+    Scattergram.Particles.Initialize(XYZ_Particles);
+    for (int i = 0; i < Pairs.Population; ++i)
+        Scattergram.Particles.Add_XYZ(Pairs.ID.Dat[i], Pairs.X3.Dat[i], Pairs.Y3.Dat[i], 0);
+}

@@ -143,3 +143,9 @@ private:
 
 // "YYYY-MM-DD HH:NN:SS" ... "DD/MM/YY" for the pattern indexes 0 to 9; empty for any other.
 std::string Scattergram_Date_Label(double Value, int Date_Format);
+
+// A K-gram: measured against predicted values (X3 and Y3 of Pairs, IDs kept) on Zb2D, titled
+// "Correlation Coefficient = " + R with six decimals, with the first-order fit line's style and
+// no point connections. The caller sets what its own diagram adds, then calls Finalize.
+void Prepare_Kgram_Scattergram(TScattergram_Compiler& Scattergram, Zb2D_Object* Zb2D, double R,
+                               const TParticles& Pairs);
