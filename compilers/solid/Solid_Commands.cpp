@@ -307,6 +307,23 @@ bool TSolid_Diagram_Compiler::Process(std::uint32_t aCommand)
 
 namespace Solid_Commands {
 
+bool Finish_Animation_Frame(TMaster_Compiler& Run)
+{
+    TOutput_Services& s = Output_Services();
+    if (!Service_Ready(s.Add_3D_Extras, "The 3D extras") ||
+        !s.Add_3D_Extras(*Run.Zb3D, Run.Command, Run.SuperGrid, !Run.Suppress_3D_Fault_Embellishment)) {
+        Run.Zb3D.reset();
+        return false;
+    }
+    const std::string scene = Program_Temp_Folder() + "Temp.Vn3D";
+    // A scene that was not saved would leave an older frame's file to be rendered.
+    const bool saved = Run.Zb3D->Save_To_File(scene);
+    Run.Zb3D.reset();
+    if (!saved) return false;
+    if (!Service_Ready(s.Render_Scene_To_PNG, "Rendering 3D scenes")) return false;
+    return s.Render_Scene_To_PNG(Run.Command, scene, true, "", nullptr);
+}
+
 namespace {
 
 TLayerTrackType Strat_Layer_Type() { return Flag("STRAT_TYPE", "TABLE") ? lttStrat : lttZerezIviri; }
@@ -323,20 +340,7 @@ bool Solid_Animation_Frame(TMaster_Compiler& Run)
     compiler.Title = "IsoSurface";
     compiler.Zb3D = Run.Zb3D.get();
     Current_Logger->Add("Rendering " + compiler.Solid_Name);
-    if (!compiler.Process()) return false;
-    TOutput_Services& s = Output_Services();
-    if (!Service_Ready(s.Add_3D_Extras, "The 3D extras") ||
-        !s.Add_3D_Extras(*Run.Zb3D, Run.Command, Run.SuperGrid, !Run.Suppress_3D_Fault_Embellishment)) {
-        Run.Zb3D.reset();
-        return false;
-    }
-    const std::string scene = Program_Temp_Folder() + "Temp.Vn3D";
-    // A scene that was not saved would leave an older frame's file to be rendered.
-    const bool saved = Run.Zb3D->Save_To_File(scene);
-    Run.Zb3D.reset();
-    if (!saved) return false;
-    if (!Service_Ready(s.Render_Scene_To_PNG, "Rendering 3D scenes")) return false;
-    return s.Render_Scene_To_PNG(Run.Command, scene, true, "", nullptr);
+    return compiler.Process() && Finish_Animation_Frame(Run);
 }
 
 }  // namespace

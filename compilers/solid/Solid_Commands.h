@@ -12,6 +12,7 @@
 #include <string>
 
 class TCommand_Registry;
+class TMaster_Compiler;
 struct TExecutor_Services;
 class TSolid;
 class TSuperGrid;
@@ -89,6 +90,9 @@ public:
 
 namespace Solid_Commands {
 void Register_Commands(TCommand_Registry& Registry);
+// Adds the 3D extras to the run's scene, saves it as the temporary scene and renders it as the
+// next animation frame; the scene is released either way.
+bool Finish_Animation_Frame(TMaster_Compiler& Run);
 // The executor's solid display (Solid_To_Scene) and solid diagram steps.
 void Install_Executor_Services(TExecutor_Services& Services);
 }

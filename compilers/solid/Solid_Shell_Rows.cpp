@@ -3,11 +3,10 @@
 #include "Zembra3D/Zb3D_Object.h"
 #include "commands/Command_Registry.h"
 #include "commands/Master_Compiler.h"
-#include "commands/Output_Services.h"
 #include "compilers/solid/Iso_Shells.h"
+#include "compilers/solid/Solid_Commands.h"
 #include "compilers/solid/Solid_Vslice.h"
 #include "compilers/solid/Soundings_To_Bool.h"
-#include "core/Private_Temp_Folder.h"
 #include "settings/Logger.h"
 #include "settings/Settings.h"
 
@@ -45,20 +44,7 @@ TCommand_Row Iso_Shell_Frame_Row()
     row.Commands = {908};
     row.Body = [](TMaster_Compiler& Run, TCommand_Context&) {
         Run.Prepare_Output(2);
-        if (!Draw_Iso_Shells(Run, "ANIMATOR", "SOLID_NAME")) return false;
-        TOutput_Services& s = Output_Services();
-        if (!Service_Ready(s.Add_3D_Extras, "The 3D extras") ||
-            !s.Add_3D_Extras(*Run.Zb3D, Run.Command, Run.SuperGrid, !Run.Suppress_3D_Fault_Embellishment)) {
-            Run.Zb3D.reset();
-            return false;
-        }
-        const std::string scene = Program_Temp_Folder() + "Temp.Vn3D";
-        // An unsaved scene would leave an older frame's file to be rendered.
-        const bool saved = Run.Zb3D->Save_To_File(scene);
-        Run.Zb3D.reset();
-        if (!saved) return false;
-        if (!Service_Ready(s.Render_Scene_To_PNG, "Rendering 3D scenes")) return false;
-        return s.Render_Scene_To_PNG(Run.Command, scene, true, "", nullptr);
+        return Draw_Iso_Shells(Run, "ANIMATOR", "SOLID_NAME") && Solid_Commands::Finish_Animation_Frame(Run);
     };
     return row;
 }
