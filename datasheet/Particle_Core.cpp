@@ -687,3 +687,8 @@ bool TParticles::Add_External_XYZ()
     return true;
 }
 
+
+bool Check_Minimum_Points(TParticles& Particles, int Minimum, const std::string& Program)
+{
+    return Particles.Finalize(Minimum, false, false, Program);
+}

@@ -122,6 +122,10 @@ struct TParticles {
     bool Add_External_XYZ();
 };
 
+// The set's ranges recomputed; false, after the shortfall message ("This program requires at
+// least N data points.", with the program's name when given), with fewer than Minimum points.
+bool Check_Minimum_Points(TParticles& Particles, int Minimum, const std::string& Program = "");
+
 // The XYZ points of the contour lines of a 2D diagram file (false when the diagram cannot be
 // read), installed by the start-up; while none is installed an external diagram cannot be read.
 using TContours_To_XYZ = std::function<bool(const std::string& file, std::vector<xyz_type>& points)>;

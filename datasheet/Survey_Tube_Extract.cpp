@@ -66,7 +66,7 @@ bool Extract_To_Particles(TSuperGrid* Grid, const TSetup& Setup, TParticles& Par
         x.ProcessMe();
         Particles.Copy_Particles(x.Particles);
     }
-    return Particles.Finalize(1, false, false, "");
+    return Check_Minimum_Points(Particles, 1);
 }
 
 }  // namespace
@@ -80,7 +80,7 @@ bool DSurvey_To_Particles(TSuperGrid* Grid, int Depth_Column, int Azimuth_Column
     }, Particles);
 }
 
-bool Tubes_To_Particles(TSuperGrid* Grid, int X1_Column, int Y1_Column, int Z1_Column, int X2_Column, int Y2_Column, int Z2_Column,
+bool Datasheet_Tubes_To_Particles(TSuperGrid* Grid, int X1_Column, int Y1_Column, int Z1_Column, int X2_Column, int Y2_Column, int Z2_Column,
                         int Radius_Column, TParticles& Particles)
 {
     return Extract_To_Particles<TExtract_Tubes>(Grid, [&](TExtract_Tubes& x) {

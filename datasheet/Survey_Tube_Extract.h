@@ -44,5 +44,7 @@ public:
 
 // Stations in datasheet order; false (with the point-set check's message) without a station.
 bool DSurvey_To_Particles(TSuperGrid* Grid, int Depth_Column, int Azimuth_Column, int Inclination_Column, TParticles& Particles);
-bool Tubes_To_Particles(TSuperGrid* Grid, int X1_Column, int Y1_Column, int Z1_Column, int X2_Column, int Y2_Column, int Z2_Column,
+// Tubes of the enabled rows in datasheet order (start X1 Y1 Z1, end X2 Y2 Z2, Radius); false,
+// with the point-set check's message, without a tube.
+bool Datasheet_Tubes_To_Particles(TSuperGrid* Grid, int X1_Column, int Y1_Column, int Z1_Column, int X2_Column, int Y2_Column, int Z2_Column,
                         int Radius_Column, TParticles& Particles);

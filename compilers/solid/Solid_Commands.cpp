@@ -2,6 +2,7 @@
 
 #include "compilers/solid/Solid_Analysis_Rows.h"
 #include "compilers/solid/Solid_Core_Rows.h"
+#include "compilers/solid/Solid_Filter_Rows.h"
 #include "compilers/solid/Solid_Model_Compiler.h"
 #include "compilers/solid/Solid_Report_Rows.h"
 #include "compilers/solid/Solid_Resource_Rows.h"
@@ -397,6 +398,7 @@ void Register_Commands(TCommand_Registry& Registry)
     frame.Body = [](TMaster_Compiler& Run, TCommand_Context&) { return Solid_Animation_Frame(Run); };
     Registry.Register(std::move(frame));
     Add_Solid_Model_Rows(Registry);
+    Add_Solid_Filter_Rows(Registry);
     Add_Solid_Core_Rows(Registry);
     Add_Solid_Report_Rows(Registry);
     Add_Solid_Resource_Rows(Registry);

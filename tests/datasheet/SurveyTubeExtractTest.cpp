@@ -53,7 +53,7 @@ TEST_F(SurveyTubeExtract, TubesNeedEveryValue)
     g.Define_Column(8, "R", ctZVALUE, Linear_Meters, taRightJustify);
     Fill(g, {{"1", "2", "3", "4", "5", "6", "0.5"}, {"1", "2", "3", "4", "5", "6", ""}});
     TParticles p;
-    ASSERT_TRUE(Tubes_To_Particles(&g, 2, 3, 4, 5, 6, 7, 8, p));
+    ASSERT_TRUE(Datasheet_Tubes_To_Particles(&g, 2, 3, 4, 5, 6, 7, 8, p));
     ASSERT_EQ(p.Population, 1) << "an empty radius gives no segment";
     const TParticle t = p.Get_Particle(0);
     EXPECT_EQ(t.X1, 1);
