@@ -29,7 +29,7 @@ bool Triangulate_Columns(const TReductor_Map& Columns, bool Upper, TTriangle_Typ
     int id = 0;
     for (const auto& [key, range] : Columns)
         points.Add_XYZ(id++, key.first, key.second, Upper ? range.second : range.first);
-    if (!points.Finalize(3, false, false, "Soundings-to-boolean")) return false;
+    if (!Check_Minimum_Points(points, 3, "Soundings-to-boolean")) return false;
     Triangulate_Subdivided(points, 0, Triangles);
     return true;
 }
