@@ -1,6 +1,7 @@
 #include "compilers/solid/Solid_Commands.h"
 
 #include "compilers/solid/Solid_Core_Rows.h"
+#include "compilers/solid/Solid_Fill_Rows.h"
 #include "compilers/solid/Solid_Model_Compiler.h"
 #include "compilers/solid/Solid_Report_Rows.h"
 #include "compilers/solid/Solid_Resource_Rows.h"
@@ -396,6 +397,7 @@ void Register_Commands(TCommand_Registry& Registry)
     Add_Solid_Report_Rows(Registry);
     Add_Solid_Resource_Rows(Registry);
     Add_Solid_Time_Rows(Registry);
+    Add_Solid_Fill_Rows(Registry);
 }
 
 }  // namespace Solid_Commands
