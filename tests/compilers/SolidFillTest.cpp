@@ -7,6 +7,7 @@
 #include "compilers/solid/Solid_Fill.h"
 
 #include "core/Cancellation.h"
+#include "datasheet/Project_Frame.h"
 #include "datasheet/SuperGrid_Core.h"
 #include "gridding/VN_Grid.h"
 #include "modelling/Solid_Core.h"
@@ -312,6 +313,54 @@ TEST_F(Solid_Fill, PressureIsDepthBelowTheSurfaceTimesTheGradient)
         Options("PRESSURE_MODEL", c.options);
         ASSERT_TRUE(Run(1047)) << c.what;
         Expect_Voxels(Column(2, 1), c.want, c.what);
+    }
+}
+
+// ---- polygon prisms
+
+TEST_F(Solid_Fill, PrismsFillInsideTheirPolygonsLaterRowsWinning)
+{
+    // The polygon datasheets: X, Y, Z in columns 2 to 4.
+    const auto polygon = [&](const std::string& Name, const std::vector<std::pair<double, double>>& Points) {
+        TSuperGrid g;
+        g.Unitz.XY_Units = Project_Out_XY_Units();
+        g.Define_Column(2, "X", ctXY, Project_Out_XY_Units(), taRightJustify);
+        g.Define_Column(3, "Y", ctXY, Project_Out_XY_Units(), taRightJustify);
+        g.Define_Column(4, "Z", ctZVALUE, Project_Out_Z_Units(), taRightJustify);
+        for (std::size_t i = 0; i < Points.size(); ++i) {
+            const int r = g.FixedRows() + static_cast<int>(i);
+            g.Add(2, r, std::to_string(Points[i].first));
+            g.Add(3, r, std::to_string(Points[i].second));
+            g.Add(4, r, "0");
+        }
+        const std::string file = tmp.file(Name);
+        EXPECT_TRUE(g.XML_Save(file, false));
+        return file;
+    };
+    // West holds the columns at x = 0 and 5; all holds every column.
+    const std::string west = polygon("west.vndat", {{-1, -1}, {7, -1}, {7, 6}, {-1, 6}});
+    const std::string all = polygon("all.vndat", {{-1, -1}, {11, -1}, {11, 6}, {-1, 6}});
+    const std::string line = polygon("line.vndat", {{-1, -1}, {11, 6}});
+    Options("POLYBLOCK", {{"FILE_COLUMN", "2"}, {"LOWER_ELEVATION_COLUMN", "3"}, {"UPPER_ELEVATION_COLUMN", "4"},
+                          {"G_COLUMN", "5"}, {"OUTPUT_SOLID", out.c_str()}});
+    struct TCase {
+        const char* what;
+        std::vector<std::vector<std::string>> rows;
+        int x;
+        std::vector<float> want;
+    };
+    const TCase cases[] = {
+        {"inside, both layers included", {{"1", west, "2", "4.2", "7"}}, 1, {N, N, 7, 7, 7, N, N, N, N, N}},
+        {"outside", {{"1", west, "2", "4.2", "7"}}, 2, {N, N, N, N, N, N, N, N, N, N}},
+        {"a later row overwrites", {{"1", all, "0", "3", "1"}, {"1", west, "2", "4", "7"}}, 0,
+         {1, 1, 7, 7, 7, N, N, N, N, N}},
+        {"upper below lower fills nothing", {{"1", all, "5", "2", "1"}}, 0, {N, N, N, N, N, N, N, N, N, N}},
+        {"fewer than three points fill nothing", {{"1", line, "0", "9", "1"}}, 0, {N, N, N, N, N, N, N, N, N, N}},
+    };
+    for (const TCase& c : cases) {
+        Fill(c.rows);
+        ASSERT_TRUE(Run(524, &sheet)) << c.what << ::testing::PrintToString(log.Lines);
+        Expect_Voxels(Column(c.x, 1), c.want, c.what);
     }
 }
 
