@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <utility>
 
 namespace {
 
@@ -42,12 +43,36 @@ std::unique_ptr<TSolid> Project_Solid(double Initial_Value)
                                         Project->Z.Min, Project->Z.Max, Initial_Value);
 }
 
-// Loaded and checked against the solid's XY layout; the reads go through Node, which answers
-// null outside the grid, so a refused-but-accepted layout in batch never reads past the nodes.
+// A grid of another XY layout that the check accepted (batch, or the user) is resampled to the
+// solid's columns by nearest node, null outside it, so that reads by column index are sound.
+void Fit_Grid_To_Solid(TVN_Grid& Grid, const TSolid& Solid)
+{
+    const auto close = [](double a, double b) { return std::fabs(a - b) <= 0.001; };
+    if (Grid.X_Nodes == Solid.X_Nodes && Grid.Y_Nodes == Solid.Y_Nodes && close(Grid.X_Min, Solid.X_Min) &&
+        close(Grid.Y_Min, Solid.Y_Min) && close(Grid.X_Spacing, Solid.X_Spacing) &&
+        close(Grid.Y_Spacing, Solid.Y_Spacing))
+        return;
+    TVN_Grid fitted;
+    Copy_Solid_XY_To_Grid(Solid, fitted);
+    fitted.Z_Min = 1e27, fitted.Z_Max = -1e27;
+    for (int x = 0; x < Solid.X_Nodes; ++x)
+        for (int y = 0; y < Solid.Y_Nodes; ++y)
+            fitted.Save_Node(x, y, Grid.Node(Grid.X_Local(Solid.X_Global(x)), Grid.Y_Local(Solid.Y_Global(y))));
+    Grid = std::move(fitted);
+}
+
+bool Check_Grid_For_Solid(TVN_Grid& Grid, const std::string& Name, const TSolid& Solid, const std::string& Solid_Name)
+{
+    if (!Grid_Solid_Same_XY(Grid, Name, Solid, Solid_Name)) return false;
+    Fit_Grid_To_Solid(Grid, Solid);
+    return true;
+}
+
+// Loaded, checked against the solid's XY layout and fitted to it.
 bool Load_Grid_For_Solid(TVN_Grid& Grid, const std::string& Name, const char* What, const TSolid& Solid,
                          const std::string& Solid_Name)
 {
-    return Load_Grid_Logged(&Grid, Name, What, nullptr, false) && Grid_Solid_Same_XY(Grid, Name, Solid, Solid_Name);
+    return Load_Grid_Logged(&Grid, Name, What, nullptr, false) && Check_Grid_For_Solid(Grid, Name, Solid, Solid_Name);
 }
 
 bool In_Range(double v, double Min, double Max) { return Min <= v && v <= Max; }
@@ -192,9 +217,9 @@ bool TGrids_2_BlockMod_Compiler::Process()
         return false;
     std::unique_ptr<TSolid> solid = Project_Solid(Null_Value);
     if (!solid) return false;
-    if (!Grid_Solid_Same_XY(upper, Upper_Grid_Name, *solid, Solid_Name) ||
-        !Grid_Solid_Same_XY(lower, Lower_Grid_Name, *solid, Solid_Name) ||
-        !Grid_Solid_Same_XY(grade, Grade_Grid_Name, *solid, Solid_Name))
+    if (!Check_Grid_For_Solid(upper, Upper_Grid_Name, *solid, Solid_Name) ||
+        !Check_Grid_For_Solid(lower, Lower_Grid_Name, *solid, Solid_Name) ||
+        !Check_Grid_For_Solid(grade, Grade_Grid_Name, *solid, Solid_Name))
         return false;
     const int columns = std::min(upper.X_Nodes, solid->X_Nodes), rows = std::min(upper.Y_Nodes, solid->Y_Nodes);
     for (int i = 0; i < columns; ++i)
@@ -395,7 +420,7 @@ bool TSolid_Bgrid_Compiler::Process()
             Current_Logger->Add("Error: Unable to load " + u.Name + " grid model.");
             return false;
         }
-        if (!Grid_Solid_Same_XY(u.Grid, u.Name, solid, Input_Solid_Name)) return false;
+        if (!Check_Grid_For_Solid(u.Grid, u.Name, solid, Input_Solid_Name)) return false;
     }
     for (int x = 0; x < solid.X_Nodes; ++x) {
         for (int y = 0; y < solid.Y_Nodes; ++y) {

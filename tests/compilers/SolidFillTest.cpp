@@ -289,6 +289,14 @@ TEST_F(Solid_Fill, GridsOfAnotherLayoutAreRefused)
     EXPECT_FALSE(Run(1051, &sheet));
     EXPECT_EQ(answers.Asked, 3);
     EXPECT_FALSE(std::filesystem::exists(out));
+    // Accepted, a grid of another layout is read at the solid's column positions: shifted by
+    // one column, its last node falls outside and the first column takes its second node.
+    answers.Result = mrOk;
+    Options("GRIDS2BLOCK", {{"UPPER_GRID", Grid("u.VnGrd", {6, 1, 6, 1, 6, 1}, -5).c_str()},
+                            {"LOWER_GRID", Grid("l.VnGrd", {0}).c_str()}});
+    ASSERT_TRUE(Run(964));
+    Expect_Voxels(Column(0, 0), {1, 1, N, N, N, N, N, N, N, N}, "first column");
+    Expect_Voxels(Column(2, 0), {N, N, N, N, N, N, N, N, N, N}, "beyond the grid");
 }
 
 TEST_F(Solid_Fill, PressureIsDepthBelowTheSurfaceTimesTheGradient)
