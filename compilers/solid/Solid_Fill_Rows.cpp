@@ -3,10 +3,12 @@
 #include "commands/Command_Registry.h"
 #include "commands/Executor_Services.h"
 #include "commands/Master_Compiler.h"
+#include "compilers/solid/Grids_2_Strat.h"
 #include "compilers/solid/Solid_Fill.h"
 #include "settings/Settings.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -89,10 +91,34 @@ TCommand_Row Layer_Row()
     return row;
 }
 
+// Row 317: the scene prepared before and finished after a success.
+TCommand_Row Grids_To_Strat_Row()
+{
+    TCommand_Row row;
+    row.Commands = {317};
+    row.Outputs = {2};
+    row.Data_Source_Section = "GRIDS_TO_STRAT";
+    row.Loader = TData_Source_Loader::Command_Columns;
+    row.Body = [](TMaster_Compiler& Run, TCommand_Context& Context) {
+        bool ok = false;
+        Run_Guarded_Step([&] {
+            TGrids_2_Strat_Compiler compiler;
+            std::unique_ptr<TZb3D_Strat_Scene> scene;
+            if (Run.Zb3D) scene = std::make_unique<TZb3D_Strat_Scene>(*Run.Zb3D);
+            compiler.Scene = scene.get();
+            compiler.External_Columns = Columns_Of(Context);
+            ok = compiler.Process(Context.Grid);
+        });
+        return ok;
+    };
+    return row;
+}
+
 }  // namespace
 
 void Add_Solid_Fill_Rows(TCommand_Registry& Registry)
 {
+    Registry.Register(Grids_To_Strat_Row());
     Registry.Register(Isopach_Row());
     Registry.Register(Layer_Row());
     Registry.Register(Solid_Row(1051, "GRIDS_2_BLOCK", "SOLID_OUTPUT", [](TCommand_Context& c) {
