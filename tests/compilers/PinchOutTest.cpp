@@ -5,6 +5,9 @@
 #include "compilers/grid/Pinch_Out.h"
 
 #include "gridding/VN_Grid.h"
+#include "plot2d/GPrime.h"
+#include "plot2d/ZbLines.h"
+#include "plot2d/ZbObjectFactory.h"
 #include "settings/Settings.h"
 #include "tests/compilers/Compiler_Test_Env.h"
 
@@ -85,6 +88,41 @@ TEST_F(Pinch_Out, ThinNodesMeetByStyle)
         ASSERT_TRUE(Run(30)) << c.what;
         Expect_Nodes(Nodes(top_out), c.want_top, c.what);
         Expect_Nodes(Nodes(base_out), c.want_base, c.what);
+    }
+}
+
+// Two overlapping squares over the nodes at x = 1, 2 and 3 of a row x = 0 .. 5.
+TEST_F(Pinch_Out, DiagramPolygonsSelectInsideOrOutsideAll)
+{
+    const std::string diagram = tmp.file("areas.Vn2D");
+    {
+        TGPrime doc;
+        const std::int64_t layer = doc.LayerNumber("Areas");
+        LType line{};
+        for (const double x0 : {0.5, 1.5}) {
+            for (const auto& q : {xy_type{x0, -1}, xy_type{x0 + 2, -1}, xy_type{x0 + 2, 1}, xy_type{x0, 1}})
+                doc.XyList.Add(q);
+            ASSERT_NE(TZbObjectFactory::Save_Polyfill(&doc, layer, true, 0, true, line, false, 0, line, 1, 100, true),
+                      nullptr);
+        }
+        ASSERT_TRUE(doc.SaveToFile(diagram, false));
+    }
+    Write_Opt_String(nullptr, "PINCHOUT", "TOP_SURFACE_IN", Grid("top.VnGrd", {10, 11, 12, 13, 14, 15}));
+    Write_Opt_String(nullptr, "PINCHOUT", "BASE_SURFACE_IN", Grid("base.VnGrd", {0, 0, 0, 0, 0, 0}));
+    Write_Opt_String(nullptr, "PINCHOUT", "POLYGON_FILE", diagram);
+    Write_Opt_Int(nullptr, "PINCHOUT", "THICK_TYPE", 1);
+    Write_Opt_Int(nullptr, "PINCHOUT", "POLYGON_TYPE", 1);
+    Write_Opt_Int(nullptr, "PINCHOUT", "STYLE", 0);
+    struct TCase {
+        bool interior;
+        std::vector<double> base;
+    };
+    const TCase cases[] = {{true, {0, 11, 12, 13, 0, 0}}, {false, {10, 0, 0, 0, 14, 15}}};
+    for (const TCase& c : cases) {
+        Write_Opt_Bool(nullptr, "PINCHOUT", "INTERIOR", c.interior);
+        ASSERT_TRUE(Run(30)) << ::testing::PrintToString(log.Lines);
+        Expect_Nodes(Nodes(base_out), c.base, c.interior ? "inside" : "outside");
+        Expect_Nodes(Nodes(top_out), {10, 11, 12, 13, 14, 15}, "top");
     }
 }
 
