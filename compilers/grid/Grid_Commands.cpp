@@ -16,6 +16,7 @@
 #include "compilers/grid/Grid_Report_Rows.h"
 #include "compilers/grid/Grid_To_Map.h"
 #include "compilers/grid/Lineation_Grid.h"
+#include "compilers/grid/Pinch_Out.h"
 #include "compilers/grid/Raster_Import.h"
 #include "compilers/grid/Total_Depth_Grid.h"
 #include "compilers/stats/Stats_Commands.h"
@@ -191,6 +192,7 @@ void Register_Commands(TCommand_Registry& Registry)
     Set_Grid_Statistics_Report(Grid_Statistics_Report);
     Add_Grid_Report_Rows(Registry);
     Add_Grid_Animation_Rows(Registry);
+    Add_Pinch_Out_Rows(Registry);
     // With VARIO CREATE_VARIOGRAM_REPORT the kriging set-up of the gridding driver writes and
     // shows the variography report as a text file of its own; 842 prepares no ledger, so no
     // ledger is left to finish after the grid.

@@ -2,6 +2,7 @@
 
 #include "commands/Command_Registry.h"
 #include "commands/Master_Compiler.h"
+#include "compilers/solid/Solid_Fill_Rows.h"
 #include "compilers/solid/Solid_Grid_Filter.h"
 #include "compilers/solid/Solid_Spatial_Filters.h"
 #include "settings/Settings.h"
@@ -65,4 +66,5 @@ void Add_Solid_Filter_Rows(TCommand_Registry& Registry)
     tubes.Data_Source_Section = "TUBE_FILTER";
     tubes.Loader = TData_Source_Loader::Command_Columns;
     Registry.Register(std::move(tubes));
+    Add_Solid_Fill_Rows(Registry);
 }
