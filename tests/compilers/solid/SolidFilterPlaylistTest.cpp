@@ -8,6 +8,7 @@
 
 #include "core/Geometry.h"
 #include "datasheet/SuperGrid_Core.h"
+#include "gridding/VN_Grid.h"
 #include "modelling/Solid_Core.h"
 
 #include <gtest/gtest.h>
@@ -166,6 +167,31 @@ TEST_F(Solid_Filter_Playlist, DippingPlanePolygonTableAndTubesCutTheExampleSolid
     EXPECT_GT(kept, 0);
     EXPECT_GT(outside, 0);
     EXPECT_GT(in_tube, 0);
+
+    // The thickness of the Clay (code 2), shown as a grid and exported.
+    std::ofstream(folder + "isopach.VnPlaylist", std::ios::binary)
+        << "EXECUTE: 1 SOLID2ISOPACH_CMD Clay thickness\r\n"
+           "DEFINE: SOLID2ISOPACH INPUT_NAME Demo-Lith.VnMod\r\nDEFINE: SOLID2ISOPACH OUTPUT_NAME Demo-Clay.VnGrd\r\n"
+           "DEFINE: SOLID2ISOPACH MIN 2\r\nDEFINE: SOLID2ISOPACH MAX 2\r\nDEFINE: SOLID2ISOPACH SMOOTH 0\r\n"
+           "DEFINE: GENERAL CREATE_2D 0\r\nDEFINE: GENERAL CREATE_3D 0\r\n"
+           "DEFINE: GRID_EXPORT EXPORT 1\r\nDEFINE: GRID_EXPORT EXPORT_CMD 1085\r\n"
+           "DEFINE: GRID_2_GEOTIFF OUTPUT_FILE Demo-Clay.tif\r\nEND: SOLID2ISOPACH_CMD\r\n";
+    ASSERT_EQ(Run_Command_Line_Playlist(folder + "isopach.VnPlaylist"), 0) << Logged();
+    EXPECT_TRUE(fs::exists(folder + "Demo-Clay.tif")) << Logged();
+    TVN_Grid clay;
+    ASSERT_TRUE(clay.Load(folder + "Demo-Clay.VnGrd", "isopach grid", false));
+    ASSERT_EQ(clay.X_Nodes, lith.X_Nodes);
+    ASSERT_EQ(clay.Y_Nodes, lith.Y_Nodes);
+    int thick = 0;
+    for (int i = 0; i < lith.X_Nodes; ++i)
+        for (int j = 0; j < lith.Y_Nodes; ++j) {
+            int count = 0;
+            for (int k = 0; k < lith.Z_Nodes; ++k)
+                if (lith.Node(i, j, k) == 2) ++count;
+            EXPECT_DOUBLE_EQ(clay.Node(i, j), count * lith.Z_Spacing) << i << "," << j;
+            thick += count > 0;
+        }
+    EXPECT_GT(thick, 0);
 }
 
 }  // namespace
