@@ -4,7 +4,9 @@
 #include "commands/Command_Registry.h"
 #include "commands/Master_Compiler.h"
 #include "compilers/glyphs/GU_Cylinders.h"
+#include "compilers/glyphs/GU_ImageCubes.h"
 #include "compilers/glyphs/GU_Tanks.h"
+#include "compilers/glyphs/GU_Triangles.h"
 #include "compilers/glyphs/Glyph_Rows.h"
 
 #include <string>
@@ -50,6 +52,8 @@ void Register_Commands(TCommand_Registry& Registry)
     Registry.Register(Glyph_Row<TGU_Cylinders>(809, "TUBES"));
     Registry.Register(Glyph_Row<TGU_HorTanks>(332, "H_TANKS"));
     Registry.Register(Glyph_Row<TGU_VertTanks>(828, "V_TANKS"));
+    Registry.Register(Glyph_Row<TGU_ImageCubes>(527, "PICCUBE"));
+    Registry.Register(Glyph_Row<TGU_Triangles>(806, "TRIANGLES_3D"));
 }
 
 }  // namespace Glyph_Commands
