@@ -4,6 +4,7 @@
 #include "commands/Command_Registry.h"
 #include "commands/Master_Compiler.h"
 #include "compilers/glyphs/GU_Cylinders.h"
+#include "compilers/glyphs/GU_GeoCylinders.h"
 #include "compilers/glyphs/GU_ImageCubes.h"
 #include "compilers/glyphs/GU_Tanks.h"
 #include "compilers/glyphs/GU_Triangles.h"
@@ -54,6 +55,18 @@ void Register_Commands(TCommand_Registry& Registry)
     Registry.Register(Glyph_Row<TGU_VertTanks>(828, "V_TANKS"));
     Registry.Register(Glyph_Row<TGU_ImageCubes>(527, "PICCUBE"));
     Registry.Register(Glyph_Row<TGU_Triangles>(806, "TRIANGLES_3D"));
+
+    // Always the current datasheet.
+    TCommand_Row boreholes;
+    boreholes.Commands = {1054};
+    boreholes.Outputs = {2};
+    boreholes.Body = [](TMaster_Compiler& Run, TCommand_Context& Context) {
+        if (!Run.Zb3D) return false;
+        TGU_GeoCylinders glyphs(Run.Command, Context.Grid);
+        glyphs.Zb3D = Run.Zb3D.get();
+        return glyphs.ProcessMe();
+    };
+    Registry.Register(std::move(boreholes));
 }
 
 }  // namespace Glyph_Commands
