@@ -30,6 +30,7 @@
 #include "compilers/striplog3d/Track_Limits.h"
 #include "compilers/sections/Section_Commands.h"
 #include "compilers/fences/Fence_Commands.h"
+#include "compilers/glyphs/Glyph_Commands.h"
 #include "compilers/infrastructure/Infrastructure_Commands.h"
 #include "compilers/landsurvey/Land_Survey_Commands.h"
 #include "compilers/solid/Solid_Commands.h"
@@ -271,6 +272,7 @@ void Register_Program_Commands()
     Fence_Commands::Register_Commands(registry);
     Infrastructure_Commands::Register_Commands(registry);
     Scene_Content_Commands::Register_Commands(registry);
+    Glyph_Commands::Register_Commands(registry);
     Striplog_Commands::Register_Commands(registry);
     Borehole_Map_Commands::Register_Commands(registry);
     Map_Content_Commands::Register_Commands(registry);

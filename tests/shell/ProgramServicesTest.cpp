@@ -335,6 +335,8 @@ TEST(Program_Services_Commands, TheFamiliesRegisterTheirRowsAtStartUp)
     // Contours to grid, with the reader of a diagram's lines it and the gridding input use.
     EXPECT_NE(Command_Registry().Find(1079), nullptr);
     EXPECT_TRUE(static_cast<bool>(Contours_To_XYZ()));
+    // The 3D glyph family.
+    for (int command : {332, 527, 806, 809, 828, 1054}) EXPECT_NE(Command_Registry().Find(command), nullptr) << command;
     Set_Command_Registry(std::move(before));
 }
 

@@ -1,0 +1,72 @@
+#include "compilers/glyphs/Glyph_Commands.h"
+
+#include "Zembra3D/Zb3D_Object.h"
+#include "commands/Command_Registry.h"
+#include "commands/Master_Compiler.h"
+#include "compilers/glyphs/GU_Cylinders.h"
+#include "compilers/glyphs/GU_GeoCylinders.h"
+#include "compilers/glyphs/GU_ImageCubes.h"
+#include "compilers/glyphs/GU_Tanks.h"
+#include "compilers/glyphs/GU_Triangles.h"
+#include "compilers/glyphs/Glyph_Rows.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Glyph_Commands {
+
+namespace {
+
+// One command over its sheet or loaded source; an inline-mapped source gets its map here, from
+// the columns its section chooses by name.
+template <class T>
+TCommand_Row Glyph_Row(int Command, const char* Section)
+{
+    TCommand_Row row;
+    row.Commands = {Command};
+    row.Outputs = {2};
+    row.Data_Source_Section = Section;
+    const bool inline_map = Glyph_Rows::Has_Inline_Map(Command);
+    row.Loader = inline_map ? TData_Source_Loader::Value_Column : TData_Source_Loader::Command_Columns;
+    row.Body = [inline_map, section = std::string(Section)](TMaster_Compiler& Run, TCommand_Context& Context) {
+        if (!Run.Zb3D) return false;
+        std::vector<int> columns;
+        if (Context.External_Source) {
+            if (!inline_map)
+                columns = Context.Columns;
+            else if (!Glyph_Rows::Inline_Column_Map(Run.Command, section, *Context.Grid, columns))
+                return false;
+        }
+        T glyphs(Run.Command, Context.Grid);
+        glyphs.External_Columns = std::move(columns);
+        glyphs.Zb3D = Run.Zb3D.get();
+        return glyphs.ProcessMe();
+    };
+    return row;
+}
+
+}  // namespace
+
+void Register_Commands(TCommand_Registry& Registry)
+{
+    Registry.Register(Glyph_Row<TGU_Cylinders>(809, "TUBES"));
+    Registry.Register(Glyph_Row<TGU_HorTanks>(332, "H_TANKS"));
+    Registry.Register(Glyph_Row<TGU_VertTanks>(828, "V_TANKS"));
+    Registry.Register(Glyph_Row<TGU_ImageCubes>(527, "PICCUBE"));
+    Registry.Register(Glyph_Row<TGU_Triangles>(806, "TRIANGLES_3D"));
+
+    // Always the current datasheet.
+    TCommand_Row boreholes;
+    boreholes.Commands = {1054};
+    boreholes.Outputs = {2};
+    boreholes.Body = [](TMaster_Compiler& Run, TCommand_Context& Context) {
+        if (!Run.Zb3D) return false;
+        TGU_GeoCylinders glyphs(Run.Command, Context.Grid);
+        glyphs.Zb3D = Run.Zb3D.get();
+        return glyphs.ProcessMe();
+    };
+    Registry.Register(std::move(boreholes));
+}
+
+}  // namespace Glyph_Commands

@@ -1,0 +1,119 @@
+#include "compilers/glyphs/Glyph_Rows.h"
+
+#include "Zembra3D/Zb3D_Object.h"
+#include "datasheet/DataGator.h"
+#include "datasheet/Project_Frame.h"
+#include "datasheet/SuperGrid_Core.h"
+#include "settings/Logger.h"
+#include "settings/ProjectData.h"
+#include "settings/Settings.h"
+
+#include <cstddef>
+
+namespace Glyph_Rows {
+
+namespace {
+
+struct TInline_Map {
+    int Command;
+    std::vector<const char*> Names;
+    std::size_t Required;
+    std::size_t First_Z, Last_Z;  // elevation-like positions; First_Z > Last_Z for none
+    const char* Message;
+};
+
+const char* const All_Required = "Warning: Choose all required columns within the source file.";
+const char* const All_Directional = "Warning: Choose all required directional data columns within the source file.";
+
+const std::vector<TInline_Map>& Inline_Maps()
+{
+    static const std::vector<TInline_Map> maps = {
+        {228, {"X_COLUMN", "Y_COLUMN", "Z_COLUMN", "G_COLUMN", "COLOR_COLUMN"}, 4, 2, 2, All_Required},
+        {527,
+         {"X_COLUMN", "Y_COLUMN", "Z_COLUMN", "G_COLUMN", "DEPTH_COLUMN", "HEIGHT_COLUMN", "TITLE_COLUMN",
+          "BASE_COLUMN", "TOP_COLUMN", "WEST_COLUMN", "EAST_COLUMN", "SOUTH_COLUMN", "NORTH_COLUMN"},
+         7, 2, 5, All_Required},
+        {828,
+         {"X_COLUMN", "Y_COLUMN", "Z_COLUMN", "G_COLUMN", "HEIGHT_COLUMN", "OFFSET_COLUMN", "COLOR_COLUMN",
+          "ID_COLUMN"},
+         7, 2, 5, All_Required},
+        {544, {"X_COLUMN", "Y_COLUMN", "Z_COLUMN", "G_COLUMN", "MAX_AZIMUTH_COLUMN", "LENGTH_COLUMN"}, 6, 1, 0,
+         All_Directional},
+        {819, {"X_COLUMN", "Y_COLUMN", "Z_COLUMN", "G_COLUMN"}, 4, 1, 0, All_Directional},
+    };
+    return maps;
+}
+
+const TInline_Map* Find_Map(int Command)
+{
+    for (const TInline_Map& m : Inline_Maps())
+        if (m.Command == Command) return &m;
+    return nullptr;
+}
+
+}  // namespace
+
+int Column_Of(const std::vector<int>& External_Columns, std::size_t Position, const std::string& Section,
+              const std::string& Key)
+{
+    if (External_Columns.empty()) return Read_Opt_Int(Section, Key, 0);
+    return Position < External_Columns.size() ? External_Columns[Position] : -1;
+}
+
+std::string Row_Name(int Row, const TGatorString* Name)
+{
+    if (Name && Name->Found) return Name->Value;
+    return "Row " + std::to_string(Row);
+}
+
+TScene_Element* Output_Group(Zb3D_Object& Scene, const std::string& Group_Section)
+{
+    return Scene.group(Read_Opt_String(Group_Section, "OUTPUT_3D_GROUP", ""));
+}
+
+bool Check_Required(TDataGator& Gator, int Column)
+{
+    if (Gator.Aborting) return false;
+    const TSuperGrid* g = Gator.GatorGrid;
+    if (g && Column >= g->FixedCols() && Column < g->ColCount()) return true;
+    Current_Logger->Add("Warning: A required datasheet column is invalid or undefined (column " +
+                        std::to_string(Column) + "); processing was skipped.");
+    Gator.AbortProcessing();
+    return false;
+}
+
+bool Has_Inline_Map(int Command) { return Find_Map(Command) != nullptr; }
+
+bool Inline_Column_Map(int Command, const std::string& Section, TSuperGrid& Grid, std::vector<int>& Map)
+{
+    Map.clear();
+    const TInline_Map* m = Find_Map(Command);
+    if (!m) return false;
+    if (Project) Project->SetUnitZFromProjectOut(Grid.Unitz);
+    const bool excel = Read_Opt_Int(Section, "DATA_SOURCE", 0) == 2;
+    for (std::size_t p = 0; p < m->Names.size(); ++p) {
+        const std::string name = m->Names[p];
+        const std::string key = !excel ? "ASCII_" + name
+                                : p < 4 ? "EXCEL_" + name
+                                        : "EXCEL_EXTRA_COLUMN_" + std::to_string(p - 4);
+        const int v = Read_Opt_Int(Section, key, static_cast<int>(p) + 1);
+        const int c = v + 1;
+        if (v < 1 || c >= Grid.ColCount()) {
+            if (p < m->Required) {
+                Current_Logger->Add(m->Message);
+                Map.clear();
+                return false;
+            }
+            Map.push_back(-1);
+            continue;
+        }
+        Map.push_back(c);
+        if (p < 2)
+            Grid.ColUnit[static_cast<std::size_t>(c)] = Project_Out_XY_Units();
+        else if (p >= m->First_Z && p <= m->Last_Z)
+            Grid.ColUnit[static_cast<std::size_t>(c)] = Project_Out_Z_Units();
+    }
+    return true;
+}
+
+}  // namespace Glyph_Rows
