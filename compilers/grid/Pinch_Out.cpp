@@ -63,6 +63,11 @@ bool TPinchOutCompiler::Process()
     } else if (PolyType == 0) {
         PolyStream_Object polygon;
         polygon.Load_From_DB(PolygonName);
+        // An empty or missing table would otherwise pinch every node outside it.
+        if (polygon.Total_Points < 3) {
+            Current_Logger->Add("Error: The pinch-out polygon table \"" + PolygonName + "\" holds no polygon.");
+            return false;
+        }
         each_node([&](int x, int y) { return polygon.Inside(top.X_Global(x), top.Y_Global(y)) == Interior; });
     } else if (PolyType == 1) {
         std::optional<TPolyStream_List> polygons = Load_Diagram_Polygons(Zb2dFn);

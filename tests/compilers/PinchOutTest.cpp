@@ -10,6 +10,7 @@
 #include "plot2d/ZbObjectFactory.h"
 #include "settings/Settings.h"
 #include "tests/compilers/Compiler_Test_Env.h"
+#include "tests/compilers/Db_Executor_Env.h"
 
 #include <gtest/gtest.h>
 
@@ -152,6 +153,74 @@ TEST_F(Pinch_Out, RefusalsFailAndWriteNothing)
         if (c.message) EXPECT_TRUE(log.Has(c.message)) << c.what;
         EXPECT_FALSE(std::filesystem::exists(top_out)) << c.what;
         EXPECT_FALSE(std::filesystem::exists(base_out)) << c.what;
+    }
+}
+
+// A polygon table of the project database: the square over x = 1 .. 3 of a row x = 0 .. 5.
+class Pinch_Out_Table : public Db_Executor_Env {
+protected:
+    void SetUp() override
+    {
+        DmfFixture::SetUp();
+        Open_Executor(Grid_Commands::Register_Commands);
+        const auto grid = [&](const std::string& Name, const std::vector<double>& Nodes) {
+            TVN_Grid g;
+            g.Set_Dimensions_And_Allocate_Grid_Memory(0, 1, static_cast<int>(Nodes.size()), 0, 1, 1);
+            for (std::size_t x = 0; x < Nodes.size(); ++x) g.Save_Node(static_cast<int>(x), 0, Nodes[x]);
+            EXPECT_TRUE(g.Save(folder + Name, false));
+            return folder + Name;
+        };
+        Write_Opt_String(nullptr, "PINCHOUT", "TOP_SURFACE_IN", grid("top.VnGrd", {10, 11, 12, 13, 14, 15}));
+        Write_Opt_String(nullptr, "PINCHOUT", "BASE_SURFACE_IN", grid("base.VnGrd", {0, 0, 0, 0, 0, 0}));
+        Write_Opt_String(nullptr, "PINCHOUT", "TOP_SURFACE_OUT", folder + "top_out.VnGrd");
+        Write_Opt_String(nullptr, "PINCHOUT", "BASE_SURFACE_OUT", folder + "base_out.VnGrd");
+        Write_Opt_Int(nullptr, "PINCHOUT", "THICK_TYPE", 1);
+        Write_Opt_Int(nullptr, "PINCHOUT", "POLYGON_TYPE", 0);
+        Write_Opt_Int(nullptr, "PINCHOUT", "STYLE", 0);
+        std::string sql = "INSERT INTO ProjectTables (TableName, TableType) VALUES ('Lease', 'Polygon');";
+        int order = 0;
+        for (const auto& [x, y] : {std::pair{0.5, -1.0}, {3.5, -1.0}, {3.5, 1.0}, {0.5, 1.0}})
+            sql += "INSERT INTO tPolygon (ProjectTablesId, SortOrder, X, Y) SELECT rowid, " + std::to_string(++order) +
+                   ", " + std::to_string(x) + ", " + std::to_string(y) +
+                   " FROM ProjectTables WHERE TableName = 'Lease';";
+        Sql(sql);
+    }
+    std::vector<double> Base_Out()
+    {
+        TVN_Grid g;
+        std::vector<double> v;
+        if (!g.Load(folder + "base_out.VnGrd", "", false)) return v;
+        for (int x = 0; x < g.X_Nodes; ++x) v.push_back(g.Node(x, 0));
+        return v;
+    }
+};
+
+TEST_F(Pinch_Out_Table, TablePolygonSelectsInsideOrOutsideAndAMissingTableFails)
+{
+    struct TCase {
+        const char* table;
+        bool interior;
+        bool ok;
+        std::vector<double> base;
+    };
+    const TCase cases[] = {
+        {"Lease", true, true, {0, 11, 12, 13, 0, 0}},
+        {"Lease", false, true, {10, 0, 0, 0, 14, 15}},
+        // Without its polygon every node would lie outside it.
+        {"Nowhere", false, false, {}},
+    };
+    for (const TCase& c : cases) {
+        std::filesystem::remove(folder + "base_out.VnGrd");
+        log.Lines.clear();
+        Write_Opt_String(nullptr, "TABLES", "POLYGON_TYPE", c.table);
+        Write_Opt_Bool(nullptr, "PINCHOUT", "INTERIOR", c.interior);
+        EXPECT_EQ(Run(30), c.ok) << c.table << "\n" << Logged();
+        if (c.ok) {
+            EXPECT_EQ(Base_Out(), c.base) << c.table << " interior " << c.interior;
+        } else {
+            EXPECT_FALSE(std::filesystem::exists(folder + "base_out.VnGrd"));
+            EXPECT_TRUE(log.Has("Error: The pinch-out polygon table \"Nowhere\" holds no polygon.")) << Logged();
+        }
     }
 }
 
