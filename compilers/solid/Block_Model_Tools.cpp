@@ -153,10 +153,13 @@ bool TBlock_Model_Tools::Nearest_Neighbor_Solid(const std::string& Output_File, 
     };
     std::vector<node_type> fills;
     const int shells = std::max(1, X_Nodes / 4);
+    // Compared as the voxels are stored: the single nearest -1e27 lies above the double, so a
+    // null threshold would otherwise never find the null voxels it is meant to fill.
+    const float threshold = static_cast<float>(Threshold);
     for (int x = 0; x < X_Nodes; ++x) {
         for (int y = 0; y < Y_Nodes; ++y)
             for (int z = 0; z < Z_Nodes; ++z) {
-                if (!(static_cast<double>(Model[x][y][z]) <= Threshold)) continue;
+                if (!(Model[x][y][z] <= threshold)) continue;
                 for (int l = 1; l <= shells; ++l) {
                     const int plane[8][2] = {{-l, -l}, {-l, 0}, {-l, l}, {0, l}, {l, l}, {l, 0}, {l, -l}, {0, -l}};
                     bool found = false;

@@ -213,6 +213,39 @@ TEST_F(Block_Model, AsciiImportFailuresWriteNothing)
     EXPECT_FALSE(std::filesystem::exists(out));
 }
 
+TEST_F(Block_Model, MicroModelPointsFillANewSolidOverTheirExtents)
+{
+    const char* sec = "MICROMODEL_IMPORT";
+    Write_Opt_Int(nullptr, "SOLID_RESOLUTION", "HORIZONTAL_DENSITY", 3);
+    Write_Opt_Int(nullptr, "SOLID_RESOLUTION", "VERTICAL_DENSITY", 3);
+    Write_Opt_String(nullptr, sec, "INPUT_FILE", Write("points.txt", "0 0 0 5\n\n10 10 10 7 extra\n"));
+    Write_Opt_Bool(nullptr, sec, "DEFAULT_TO_NULL", true);
+    const std::string out = tmp.file("mm.VnMod");
+    Write_Opt_String(nullptr, sec, "OUTPUT_SOLID", out);
+    for (const bool nearest : {false, true}) {
+        SCOPED_TRACE(nearest ? "nearest neighbour" : "points only");
+        Write_Opt_Bool(nullptr, sec, "USE_NEAREST_NEIGHBOR", nearest);
+        ASSERT_TRUE(Run(476));
+        TSolid s;
+        std::string name = out;
+        ASSERT_TRUE(s.Load_Model(name, true));
+        ASSERT_EQ((std::array<int, 3>{s.X_Nodes, s.Y_Nodes, s.Z_Nodes}), (std::array<int, 3>{3, 3, 3}));
+        EXPECT_EQ(s.Node(0, 0, 0), 5);
+        EXPECT_EQ(s.Node(2, 2, 2), 7);
+        // With DEFAULT_TO_NULL the nulls are the targets. Both points are as near to the
+        // centre; the one below is probed first.
+        if (nearest)
+            EXPECT_EQ(s.Node(1, 1, 1), 5);
+        else
+            EXPECT_TRUE(TSolid::Is_Null(s.Node(1, 1, 1)));
+    }
+    std::filesystem::remove(out);
+    Write_Opt_String(nullptr, sec, "INPUT_FILE", Write("empty.txt", "\n"));
+    EXPECT_FALSE(Run(476));
+    EXPECT_TRUE(log.Has("Error: At least one data point is needed"));
+    EXPECT_FALSE(std::filesystem::exists(out));
+}
+
 TEST_F(Block_Model, NearestNeighbourFillFollowsTheProbeOrder)
 {
     // 5 columns: only shell 1 is searched. Targets are the voxels at or below 0.
