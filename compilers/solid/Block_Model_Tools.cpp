@@ -114,16 +114,26 @@ bool TBlock_Model_Tools::Import_MicroMODEL(const std::string& Input_File, const 
     lines.clear();
     std::vector<std::array<double, 4>> points;
     double lo[3] = {0, 0, 0}, hi[3] = {0, 0, 0};
+    int unplaceable = 0;
     while (reader.MoveNext()) {
         if (reader.vals.empty()) continue;
         std::array<double, 4> p{};
         for (double& v : p) v = reader.R();
+        // A coordinate that is no finite number would make the extents, and so the lattice,
+        // meaningless.
+        if (!std::isfinite(p[0]) || !std::isfinite(p[1]) || !std::isfinite(p[2])) {
+            ++unplaceable;
+            continue;
+        }
         for (int a = 0; a < 3; ++a) {
             lo[a] = points.empty() ? p[a] : std::min(lo[a], p[a]);
             hi[a] = points.empty() ? p[a] : std::max(hi[a], p[a]);
         }
         points.push_back(p);
     }
+    if (unplaceable > 0)
+        Current_Logger->Add("Warning: " + std::to_string(unplaceable) + " points of \"" + Input_File +
+                            "\" have coordinates that are not numbers and were left out.");
     if (points.empty()) {
         Current_Logger->Add("Error: At least one data point is needed: \"" + Input_File + "\" holds none.");
         return false;

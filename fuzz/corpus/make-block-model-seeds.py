@@ -1,7 +1,8 @@
 #!/usr/bin/python3
-# Seeds of the ASCII solid import: nine header lines (extents, then spacings), then X Y Z G
-# lines, with comments, a spacing of 0, comma-split lines, bad tokens and a header that asks
-# for far too many voxels.
+# Seeds of the block-model text readers: ASCII solids (nine header lines of extents and
+# spacings, then X Y Z G lines) with comments, a spacing of 0, comma-split lines, bad tokens and
+# a header that asks for far too many voxels; MicroMODEL point lists (a third byte '1' asks
+# for the nearest-neighbour fill).
 import os
 
 here = os.path.join(os.path.dirname(os.path.abspath(__file__)), "block_model")
@@ -16,6 +17,8 @@ seeds = {
     "bad_tokens.txt": header + "x y z g\n1e400 1 1 2\nnan 0 0 1\n\"1\" 0 0 3\n",
     "short_header.txt": "0\n2\n0\n1\n",
     "huge.txt": "0\n1e9\n0\n1e9\n0\n1e9\n1e-9\n1\n1\n",
+    "points_nearest.txt": "0 1 0 5\n10 10 10 7\n1e400 0 0 3\n\n-5 2 1 -1 extra\n",
+    "points_flat.txt": "3 3 3 1\n3 3 3 2\n",
     "negative_spacing.txt": "0\n2\n0\n1\n0\n1\n-1\n1\n1\n",
 }
 for name, text in seeds.items():
