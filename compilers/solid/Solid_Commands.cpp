@@ -1,5 +1,6 @@
 #include "compilers/solid/Solid_Commands.h"
 
+#include "compilers/solid/Block_Model_Rows.h"
 #include "compilers/solid/Solid_Analysis_Rows.h"
 #include "compilers/solid/Solid_Core_Rows.h"
 #include "compilers/solid/Solid_Filter_Rows.h"
@@ -404,6 +405,7 @@ void Register_Commands(TCommand_Registry& Registry)
     Add_Solid_Resource_Rows(Registry);
     Add_Solid_Time_Rows(Registry);
     Add_Solid_Analysis_Rows(Registry);
+    Add_Block_Model_Rows(Registry);
 }
 
 }  // namespace Solid_Commands

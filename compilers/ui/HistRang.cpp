@@ -1,10 +1,12 @@
 #include "compilers/ui/HistRang.h"
 #include "compilers/ui/Local_Origin_Dialog.h"
 
+#include "compilers/solid/Pick_Slice.h"
 #include "compilers/stats/Histogram.h"
 #include "compilers/ui/Compiler_Frames.h"
 #include "compilers/ui/Contour_Options_Dialog.h"
 #include "compilers/ui/Grid_Fault_Flag.h"
+#include "compilers/ui/Pick_Slice_Form.h"
 #include "compilers/ui/Picker_Form.h"
 #include "compilers/ui/VN_Error_Message_Form.h"
 #include "core/Conversions.h"
@@ -125,6 +127,7 @@ void Install_Compilers_UI()
     Set_Warning_Message_Form(Run_Warning_Message_Form);
     Install_Local_Origin_Dialog();
     Install_Picker_Window();
+    Set_Pick_Slice_Window(Run_Pick_Slice_Form);
     Register_Compiler_Frames();
     Set_Grid_Fault_Flag_Adder([](TBase_Frame& Frame, QWidget* Panel) { AddGridFaultFlag(Panel, Frame); });
 }

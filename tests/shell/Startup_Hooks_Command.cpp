@@ -22,6 +22,7 @@
 #include "compilers/grid/Grid_Morph.h"
 #include "compilers/manager/Borehole_Manager_Commands.h"
 #include "compilers/sections/Local_Origin.h"
+#include "compilers/solid/Pick_Slice.h"
 #include "compilers/utility/Convex_Hull_Compiler.h"
 #include "compilers/stats/Histogram.h"
 #include "compilers/stats/Scattergram.h"
@@ -59,6 +60,7 @@ void Add_Command_Hook_Parts(std::vector<THook_Part>& Parts, TVN& Main)
     add("Set_Project_Dimensions_Refresh", Swapped_In(Set_Project_Dimensions_Refresh));
     add("Set_Option_Script_Factory", Swapped_In(Set_Option_Script_Factory));
     add("Set_Warning_Message_Form", Swapped_In(Set_Warning_Message_Form));
+    add("Set_Pick_Slice_Window", Swapped_In(Set_Pick_Slice_Window));
     add("Set_Launch_Command_On_Main_Datasheet", Swapped_In(Set_Launch_Command_On_Main_Datasheet));
     {
         const TPlaylist_Load_Hooks s = Swapped_Out(Set_Playlist_Load_Hooks);
