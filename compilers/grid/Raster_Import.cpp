@@ -555,7 +555,11 @@ bool TRaster_Import_Compiler::Process1()
                                    &rows_done};
             const auto body = [&](int t) {
                 TAligned_Run& run_t = runs[static_cast<std::size_t>(t)];
-                GDALDatasetH own = t == 0 ? ds : GDALOpen(Input_File_Name.c_str(), GA_ReadOnly);
+                const std::unique_ptr<void, void (*)(void*)> opened(
+                    t == 0 ? nullptr : GDALOpen(Input_File_Name.c_str(), GA_ReadOnly), [](void* d) {
+                        if (d) GDALClose(static_cast<GDALDatasetH>(d));
+                    });
+                const GDALDatasetH own = t == 0 ? ds : static_cast<GDALDatasetH>(opened.get());
                 if (!own) {
                     run_t.Error = "Error: Could not open dataset:  " + Input_File_Name;
                     return;
@@ -566,7 +570,6 @@ bool TRaster_Import_Compiler::Process1()
                 case GDT_Float32: Run_Aligned<float>(job, run_t, own); break;
                 default: Run_Aligned<double>(job, run_t, own); break;
                 }
-                if (t != 0) GDALClose(own);
             };
             // The first worker reuses the open handle; the calling thread leaves it alone meanwhile.
             pool->For(0, static_cast<int>(runs.size()) - 1, body, {}, [&](int) {
