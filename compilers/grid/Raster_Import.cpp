@@ -14,6 +14,7 @@
 #include "core/Logged_File_Ops.h"
 #include "core/Node_Arithmetic.h"
 #include "core/TextHelpers.h"
+#include "core/VN_MultiThread.h"
 #include "gridding/VN_Grid.h"
 #include "modelling/Model_Checks.h"
 #include "settings/Logger.h"
@@ -24,6 +25,7 @@
 #include <gdal.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cmath>
 #include <cstdint>
@@ -111,6 +113,149 @@ struct TRun_Resources {
     }
 };
 
+// The cells of a north-up raster in the project's own coordinates: a cell's X depends on its
+// column alone and its Y on its row alone, so the node, the node's distance and the project-box
+// test are worked out once per column and once per row. Raster rows go to workers in runs that
+// never split a node row, so every node sees its cells in the order one reader would have read
+// them and the grid does not depend on the worker count.
+struct TAligned_Axes {
+    std::vector<std::uint8_t> Col_In, Row_In;  // inside the project box
+    std::vector<int> Col_Node, Row_Node;       // the node index, -1 outside the grid
+    std::vector<double> Col_D2, Row_D2;        // the squared offset from that node, in spacings
+};
+
+struct TAligned_Run {
+    int First_Row = 0, End_Row = 0;  // raster rows of this worker
+    std::string Error;               // its first failure
+    std::int64_t Valid = 0;
+    double Z_Min = std::numeric_limits<double>::max(), Z_Max = -std::numeric_limits<double>::max();
+};
+
+struct TAligned_Job {
+    GDALDataType Type;
+    int W, H, BW, BH, Across;
+    bool Has_No_Data;
+    double No_Data, Z_Factor;
+    int NX;
+    const TAligned_Axes* Axes;
+    double* Distance;
+    TVN_Grid* Grid;
+    std::atomic<int>* Rows_Done;
+};
+
+// Node rows Lo .. Lo + Rows - 1 of the grid, column by column, while a worker places cells on
+// them: the grid keeps a column's rows side by side, so placing a raster row straight into it
+// would touch one memory page per cell.
+struct TNode_Band {
+    int Lo = 0, Rows = 0;
+    std::vector<double> Values;
+    void Load(const TVN_Grid& Grid, int First, int Last)
+    {
+        Lo = First, Rows = Last - First + 1;
+        Values.resize(static_cast<std::size_t>(Grid.X_Nodes) * Rows);
+        for (int x = 0; x < Grid.X_Nodes; ++x)
+            std::copy_n(Grid.Data[x] + Lo, Rows, Values.data() + static_cast<std::size_t>(x) * Rows);
+    }
+    void Store(TVN_Grid& Grid) const
+    {
+        for (int x = 0; x < Grid.X_Nodes; ++x)
+            std::copy_n(Values.data() + static_cast<std::size_t>(x) * Rows, Rows, Grid.Data[x] + Lo);
+    }
+};
+
+template <typename T>
+void Place_Aligned_Block(const TAligned_Job& J, TAligned_Run& Run, TNode_Band& Band, const T* cells, int j, int k,
+                         int vw, int vh)
+{
+    const TAligned_Axes& a = *J.Axes;
+    for (int l = 0; l < vh; ++l) {
+        const int r = j * J.BH + l;
+        if (r < Run.First_Row || r >= Run.End_Row || !a.Row_In[r]) continue;
+        const int iy = a.Row_Node[r];
+        const double dy2 = a.Row_D2[r];
+        double* distance_row = iy >= 0 && J.Distance ? J.Distance + static_cast<std::size_t>(iy) * J.NX : nullptr;
+        double* values = iy >= 0 ? Band.Values.data() + (iy - Band.Lo) : nullptr;
+        const T* row = cells + static_cast<std::size_t>(l) * J.BW;
+        for (int m = 0; m < vw; ++m) {
+            double z = static_cast<double>(row[m]);
+            if (J.Has_No_Data && z == J.No_Data) continue;
+            const int c = k * J.BW + m;
+            if (!a.Col_In[c]) continue;
+            if (!(z > Null_Limit) || !std::isfinite(z)) continue;
+            ++Run.Valid;
+            z *= J.Z_Factor;
+            const int ix = a.Col_Node[c];
+            if (ix < 0 || !values) continue;
+            if (!distance_row) {
+                // The only cell of its node.
+                values[static_cast<std::size_t>(ix) * Band.Rows] = z;
+                Run.Z_Min = std::min(Run.Z_Min, z), Run.Z_Max = std::max(Run.Z_Max, z);
+                continue;
+            }
+            const double d2 = a.Col_D2[c] + dy2;
+            double& best = distance_row[ix];
+            if (d2 < best) {
+                best = d2;
+                values[static_cast<std::size_t>(ix) * Band.Rows] = z;
+                Run.Z_Min = std::min(Run.Z_Min, z), Run.Z_Max = std::max(Run.Z_Max, z);
+            }
+        }
+    }
+}
+
+// One worker's raster rows, read through a dataset handle of its own (GDAL handles are not
+// shared between threads), a few dozen raster rows at a time.
+template <typename T>
+void Run_Aligned(const TAligned_Job& J, TAligned_Run& Run, GDALDatasetH Dataset)
+{
+    const TAligned_Axes& a = *J.Axes;
+    const auto node_rows = [&](int r0, int r1, int& lo, int& hi) {
+        lo = std::numeric_limits<int>::max(), hi = -1;
+        for (int r = r0; r < r1; ++r)
+            if (a.Row_In[r] && a.Row_Node[r] >= 0) lo = std::min(lo, a.Row_Node[r]), hi = std::max(hi, a.Row_Node[r]);
+        return hi >= lo;
+    };
+    // The distances of the node rows this worker alone writes.
+    int lo = 0, hi = 0;
+    if (J.Distance && node_rows(Run.First_Row, Run.End_Row, lo, hi))
+        std::fill(J.Distance + static_cast<std::size_t>(lo) * J.NX, J.Distance + static_cast<std::size_t>(hi + 1) * J.NX,
+                  std::numeric_limits<double>::max());
+    GDALRasterBandH band = GDALGetRasterBand(Dataset, 1);
+    if (!band) {
+        Run.Error = "Error: Unable to extract raster band.";
+        return;
+    }
+    std::vector<T> buffer(static_cast<std::size_t>(J.BW) * J.BH);
+    TNode_Band nodes;
+    const int j0 = Run.First_Row / J.BH, j1 = (Run.End_Row - 1) / J.BH;
+    for (int g0 = j0; g0 <= j1;) {
+        int g1 = g0;
+        while (g1 < j1 && std::int64_t(g1 - g0 + 1) * J.BH < 64) ++g1;
+        const int r0 = std::max(Run.First_Row, g0 * J.BH);
+        const int r1 = static_cast<int>(std::min<std::int64_t>(Run.End_Row, std::int64_t(g1 + 1) * J.BH));
+        const bool any = node_rows(r0, r1, lo, hi);
+        if (any) nodes.Load(*J.Grid, lo, hi);
+        for (int j = g0; j <= g1; ++j) {
+            for (int k = 0; k < J.Across; ++k) {
+                if (GDALReadBlock(band, k, j, buffer.data()) != CE_None) {
+                    Run.Error = "Error: Unable to read raster block " + std::to_string(k) + ", " + std::to_string(j) + ".";
+                    return;
+                }
+                int vw = 0, vh = 0;
+                if (GDALGetActualBlockSize(band, k, j, &vw, &vh) != CE_None) {
+                    Run.Error = "Error: Unable to determine the valid size for raster block " + std::to_string(k) +
+                                ", " + std::to_string(j) + ".";
+                    return;
+                }
+                Place_Aligned_Block<T>(J, Run, nodes, buffer.data(), j, k, vw, vh);
+            }
+            J.Rows_Done->fetch_add(1, std::memory_order_relaxed);
+        }
+        if (any) nodes.Store(*J.Grid);
+        g0 = g1 + 1;
+    }
+}
+
 }  // namespace
 
 // ------------------------------------------------------------ units and holes
@@ -157,30 +302,40 @@ void Fill_Raster_Holes(TVN_Grid& Grid, int Max_Half_Width)
         int X, Y;
         double Z;
     };
-    std::vector<TFill> fills;
     const int nx = Grid.X_Nodes, ny = Grid.Y_Nodes;
-    for (int i = 0; i < nx; ++i)
-        for (int j = 0; j < ny; ++j) {
-            if (Grid.Data[i][j] >= Null_Limit) continue;
-            for (int w = 1; w <= Max_Half_Width; ++w) {
-                double sum = 0, weights = 0;
-                const int x0 = std::max(0, i - w), x1 = std::min(nx - 1, i + w);
-                const int y0 = std::max(0, j - w), y1 = std::min(ny - 1, j + w);
-                for (int x = x0; x <= x1; ++x)
-                    for (int y = y0; y <= y1; ++y) {
-                        const double z = Grid.Data[x][y];
-                        if (!(z >= Null_Limit)) continue;
-                        const double d2 = double(x - i) * (x - i) + double(y - j) * (y - j);
-                        sum += z / d2;
-                        weights += 1 / d2;
+    if (nx < 1 || ny < 1) return;
+    // Columns in slices over the pool; the grid is only read until every slice is done.
+    const std::shared_ptr<TThread_Pool> pool = Get_Thread_Pool();
+    const int slices = std::min(nx, pool->Workers() * 4);
+    std::vector<std::vector<TFill>> fills(static_cast<std::size_t>(slices));
+    pool->For(0, slices - 1, [&](int t) {
+        std::vector<TFill>& found = fills[static_cast<std::size_t>(t)];
+        const int first = static_cast<int>(std::int64_t(nx) * t / slices);
+        const int end = static_cast<int>(std::int64_t(nx) * (t + 1) / slices);
+        for (int i = first; i < end; ++i)
+            for (int j = 0; j < ny; ++j) {
+                if (Grid.Data[i][j] >= Null_Limit) continue;
+                for (int w = 1; w <= Max_Half_Width; ++w) {
+                    double sum = 0, weights = 0;
+                    const int x0 = std::max(0, i - w), x1 = std::min(nx - 1, i + w);
+                    const int y0 = std::max(0, j - w), y1 = std::min(ny - 1, j + w);
+                    for (int x = x0; x <= x1; ++x)
+                        for (int y = y0; y <= y1; ++y) {
+                            const double z = Grid.Data[x][y];
+                            if (!(z >= Null_Limit)) continue;
+                            const double d2 = double(x - i) * (x - i) + double(y - j) * (y - j);
+                            sum += z / d2;
+                            weights += 1 / d2;
+                        }
+                    if (weights > 0) {
+                        found.push_back({i, j, sum / weights});
+                        break;
                     }
-                if (weights > 0) {
-                    fills.push_back({i, j, sum / weights});
-                    break;
                 }
             }
-        }
-    for (const TFill& f : fills) Grid.Save_Node(f.X, f.Y, f.Z);
+    });
+    for (const std::vector<TFill>& found : fills)
+        for (const TFill& f : found) Grid.Save_Node(f.X, f.Y, f.Z);
 }
 
 // ------------------------------------------------------------ the command
@@ -246,7 +401,9 @@ bool TRaster_Import_Compiler::Process1()
                                                       py.Min, py.Spacing, Nodes_From_Spacing(py.Min, py.Max, py.Spacing));
         grid->Initialize(Null_Value);
         const int nx = grid->X_Nodes, ny = grid->Y_Nodes;
-        std::vector<double> distance(static_cast<std::size_t>(nx) * ny, std::numeric_limits<double>::max());
+        // Row-major squared distances of the cells that set the nodes; filled where first needed.
+        std::unique_ptr<double[]> distance;
+        const auto allocate_distances = [&] { distance.reset(new double[static_cast<std::size_t>(nx) * ny]); };
         double z_min = std::numeric_limits<double>::max(), z_max = -std::numeric_limits<double>::max();
         std::int64_t valid_cells = 0;
 
@@ -339,10 +496,97 @@ bool TRaster_Import_Compiler::Process1()
         const std::int64_t block_cells = std::int64_t(BW) * BH;
         if (block_cells < 1 || block_cells > 2147483647)
             Fail("Error: GDAL reported an invalid raster block cell count: " + std::to_string(block_cells) + ".");
-        std::vector<std::uint8_t> buffer(static_cast<std::size_t>(block_cells) * GDALGetDataTypeSizeBytes(type));
         const double x_spacing = grid->X_Spacing, y_spacing = grid->Y_Spacing;
         const double x_min = grid->X_Min, y_min = grid->Y_Min;
+        // The nearest node, halves to the even one (as TVN_Grid::X_Local); -1 outside the grid.
+        const auto node_of = [](double V, double Min, double Spacing, int Count) {
+            const double f = std::nearbyint((V - Min) / Spacing);
+            return f >= 0 && f < Count ? static_cast<int>(f) : -1;
+        };
 
+        if (!conversion && G[2] == 0 && G[4] == 0) {
+            TAligned_Axes axes;
+            axes.Col_In.resize(W), axes.Col_Node.resize(W), axes.Col_D2.resize(W);
+            for (int c = 0; c < W; ++c) {
+                const double X = G[0] + (c + 0.5) * G[1];
+                axes.Col_In[c] = X >= bx0 && X <= bx1;
+                const int ix = node_of(X, x_min, x_spacing, nx);
+                const double dx = ix >= 0 ? (X - grid->X_Global(ix)) / x_spacing : 0;
+                axes.Col_Node[c] = ix, axes.Col_D2[c] = dx * dx;
+            }
+            axes.Row_In.resize(H), axes.Row_Node.resize(H), axes.Row_D2.resize(H);
+            for (int r = 0; r < H; ++r) {
+                const double Y = G[3] + (r + 0.5) * G[5];
+                axes.Row_In[r] = Y >= by0 && Y <= by1;
+                const int iy = node_of(Y, y_min, y_spacing, ny);
+                const double dy = iy >= 0 ? (Y - grid->Y_Global(iy)) / y_spacing : 0;
+                axes.Row_Node[r] = iy, axes.Row_D2[r] = dy * dy;
+            }
+            // Equal runs of raster rows, moved forward so that no node row is cut (the node of
+            // a row never goes back, the rows of one node row lie side by side).
+            const std::shared_ptr<TThread_Pool> pool = Get_Thread_Pool();
+            const int workers = std::clamp(pool->Workers(), 1, H);
+            const auto same_node_row = [&](int r) {
+                return axes.Row_In[r] && axes.Row_In[r - 1] && axes.Row_Node[r] >= 0 &&
+                       axes.Row_Node[r] == axes.Row_Node[r - 1];
+            };
+            // Where no two cells share a node, a node's only cell is its nearest: no distances kept.
+            bool shared = false;
+            for (int c = 1; c < W && !shared; ++c)
+                shared = axes.Col_In[c] && axes.Col_In[c - 1] && axes.Col_Node[c] >= 0 &&
+                         axes.Col_Node[c] == axes.Col_Node[c - 1];
+            for (int r = 1; r < H && !shared; ++r) shared = same_node_row(r);
+            if (shared) allocate_distances();
+            std::vector<TAligned_Run> runs;
+            for (int t = 0, first = 0; t < workers && first < H; ++t) {
+                int end = t + 1 == workers ? H : std::max(first + 1, static_cast<int>(std::int64_t(H) * (t + 1) / workers));
+                // Prefer a block boundary, so that fewer blocks are read twice.
+                if (end < H && BH > 1)
+                    end = std::max(first + 1, static_cast<int>(std::min<std::int64_t>(H, (std::int64_t(end) + BH / 2) / BH * BH)));
+                while (end < H && same_node_row(end)) ++end;
+                TAligned_Run run_t;
+                run_t.First_Row = first, run_t.End_Row = end;
+                runs.push_back(run_t);
+                first = end;
+            }
+            std::atomic<int> rows_done{0};
+            const TAligned_Job job{type,     W,          H,           BW,           BH,   across, has_no_data != 0,
+                                   no_data,  z_factor,   nx,          &axes,        distance.get(), grid.get(),
+                                   &rows_done};
+            const auto body = [&](int t) {
+                TAligned_Run& run_t = runs[static_cast<std::size_t>(t)];
+                const std::unique_ptr<void, void (*)(void*)> opened(
+                    t == 0 ? nullptr : GDALOpen(Input_File_Name.c_str(), GA_ReadOnly), [](void* d) {
+                        if (d) GDALClose(static_cast<GDALDatasetH>(d));
+                    });
+                const GDALDatasetH own = t == 0 ? ds : static_cast<GDALDatasetH>(opened.get());
+                if (!own) {
+                    run_t.Error = "Error: Could not open dataset:  " + Input_File_Name;
+                    return;
+                }
+                switch (type) {
+                case GDT_Byte: Run_Aligned<std::uint8_t>(job, run_t, own); break;
+                case GDT_Int16: Run_Aligned<std::int16_t>(job, run_t, own); break;
+                case GDT_Float32: Run_Aligned<float>(job, run_t, own); break;
+                default: Run_Aligned<double>(job, run_t, own); break;
+                }
+            };
+            // The first worker reuses the open handle; the calling thread leaves it alone meanwhile.
+            pool->For(0, static_cast<int>(runs.size()) - 1, body, {}, [&](int) {
+                Standby_Progress(std::min(rows_done.load(std::memory_order_relaxed), down), down);
+            }, 50);
+            Standby_Progress(down, down);
+            // The first failure in reading order: runs are in raster order and each stops at its first.
+            for (const TAligned_Run& r : runs)
+                if (!r.Error.empty()) Fail(r.Error);
+            for (const TAligned_Run& r : runs) {
+                valid_cells += r.Valid;
+                z_min = std::min(z_min, r.Z_Min), z_max = std::max(z_max, r.Z_Max);
+            }
+        } else {
+        allocate_distances();
+        std::fill(distance.get(), distance.get() + static_cast<std::size_t>(nx) * ny, std::numeric_limits<double>::max());
+        std::vector<std::uint8_t> buffer(static_cast<std::size_t>(block_cells) * GDALGetDataTypeSizeBytes(type));
         for (int j = 0; j < down; ++j) {
             for (int k = 0; k < across; ++k) {
                 if (GDALReadBlock(band, k, j, buffer.data()) != CE_None)
@@ -383,7 +627,7 @@ bool TRaster_Import_Compiler::Process1()
                         const int ix = static_cast<int>(fx), iy = static_cast<int>(fy);
                         const double dx = (X - grid->X_Global(ix)) / x_spacing, dy = (Y - grid->Y_Global(iy)) / y_spacing;
                         const double d2 = dx * dx + dy * dy;
-                        double& best = distance[static_cast<std::size_t>(iy) * nx + ix];
+                        double& best = distance.get()[static_cast<std::size_t>(iy) * nx + ix];
                         if (d2 < best) {
                             best = d2;
                             grid->Data[ix][iy] = z;
@@ -392,6 +636,7 @@ bool TRaster_Import_Compiler::Process1()
                     }
             }
             Standby_Progress(j + 1, down);
+        }
         }
         if (valid_cells == 0)
             Fail("Error: No raster data was found within the project area.  The raster file and project area do not "
@@ -404,13 +649,14 @@ bool TRaster_Import_Compiler::Process1()
             const double range = z_max - z_min;
             if (std::fabs(range) <= 1e-7)
                 Fail("Error: Cannot normalize raster elevations because all valid raster values are the same.");
-            for (int i = 0; i < nx; ++i)
+            Get_Thread_Pool()->For(0, nx - 1, [&](int i) {
                 for (int j2 = 0; j2 < ny; ++j2) {
                     const double z = grid->Data[i][j2];
                     if (z > Null_Limit)
                         grid->Data[i][j2] =
                             Normalized_Z_Min + (z - z_min) / range * (Normalized_Z_Max - Normalized_Z_Min);
                 }
+            });
             grid->Z_Min = std::min(Normalized_Z_Min, Normalized_Z_Max);
             grid->Z_Max = std::max(Normalized_Z_Min, Normalized_Z_Max);
         }

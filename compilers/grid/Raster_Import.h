@@ -15,7 +15,9 @@
 // squared distance over the smallest window holding any), from the imported values only; farther
 // nodes stay null. Bytes, 16-bit signed integers and 32 and 64-bit floats are read; other band
 // types and rasters of more than one band are refused. Every refusal is an "Error: " line on
-// the logger and writes nothing.
+// the logger and writes nothing. A north-up raster in the project's own system is read by the
+// workers of the program's pool, each with its own dataset handle over its own raster rows; the
+// grid is the same for any worker count.
 //
 // The raster's elevation unit (scheme 0): the band's unit type as GDAL reports it, else the
 // "+units=" parameter of its coordinate system, else metres.

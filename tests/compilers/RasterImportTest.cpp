@@ -10,6 +10,7 @@
 #include "gridding/GDAL_Binding.h"
 
 #include "coords/CoordServicesSetup.h"
+#include "core/VN_MultiThread.h"
 #include "gridding/VN_Grid.h"
 #include "modelling/Grid_Methods.h"
 #include "settings/Logger.h"
@@ -300,6 +301,63 @@ TEST_F(Gdal_Import, ElevationUnits)
         ASSERT_EQ(v.size(), 35u);
         for (int i = 0; i < 7; ++i)
             for (int j = 0; j < 5; ++j) EXPECT_EQ(v[i * 5 + j], Surface(i, 4 - j) * c.Factor) << i << " " << j;
+    }
+}
+
+// The raster's rows are shared out among the workers: any worker count gives the same grid,
+// the nearest cell centre at each node (the first read on a tie), for striped and tiled files,
+// cells finer than the grid (ties between cells two spacings apart) and cells on the nodes.
+TEST_F(Gdal_Import, AnyWorkerCountGivesTheSameNearestCentreGrid)
+{
+    Require_Gdal();
+    const auto z = [](int c, int r) { return (c * 7 + r * 3) % 23 == 0 ? std::nan("") : Surface(c, r); };
+    const std::string tiles = "-co TILED=YES -co BLOCKXSIZE=16 -co BLOCKYSIZE=16";
+    struct TCase {
+        const char* Name;
+        int W, H;
+        double X0, Y0, S;
+        std::string Extra;
+    };
+    const TCase cases[] = {
+        {"fine_strips", 150, 130, 500000, 4000000, 4, ""},
+        {"fine_tiles", 150, 130, 500000, 4000000, 4, tiles},
+        {"on_nodes_strips", 60, 50, 499995, 3999995, 10, ""},
+        {"on_nodes_tiles", 60, 50, 499995, 3999995, 10, tiles},
+    };
+    const auto bytes = [](const std::string& f) {
+        std::ifstream in(f, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    Lattice(500000, 61, 4000000, 53, 10);
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::string tif = Tif(c.Name, c.W, c.H, c.X0, c.Y0, c.S, z, "EPSG:32613", "Float32", c.Extra);
+        Input(tif);
+        std::vector<std::string> grids;
+        for (int workers : {1, 3, 7}) {
+            Configure_Thread_Pool(workers);
+            ASSERT_TRUE(Run(1074)) << testing::PrintToString(log.Lines);
+            grids.push_back(bytes(out));
+        }
+        Configure_Thread_Pool(0);
+        for (std::size_t i = 1; i < grids.size(); ++i) EXPECT_TRUE(grids[i] == grids[0]) << i;
+        Check(out, "gt,a=read('" + tif +
+                       "')\nH,W=a.shape\nbw,bh=gdal.Open('" + tif +
+                       "').GetRasterBand(1).GetBlockSize()\n"
+                       "r,c=np.mgrid[0:H,0:W]\n"
+                       "cx=gt[0]+(c+0.5)*gt[1]; cy=gt[3]+(r+0.5)*gt[5]\n"
+                       "ix=np.round((cx-X0)/S); iy=np.round((cy-Y0)/S)\n"
+                       "d=((cx-(X0+ix*S))/S)**2+((cy-(Y0+iy*S))/S)**2\n"
+                       // The reading order: block rows, blocks, then the rows and columns of a block.
+                       "order=((r//bh)*((W+bw-1)//bw)+c//bw)*bw*bh+(r%bh)*bw+c%bw\n"
+                       "sel=(~np.isnan(a)&(ix>=0)&(ix<NX)&(iy>=0)&(iy<NY)).ravel()\n"
+                       "node=(ix*NY+iy).ravel()[sel].astype(int); v=a.ravel()[sel]\n"
+                       "k=np.lexsort((order.ravel()[sel],d.ravel()[sel],node)); node=node[k]; v=v[k]\n"
+                       "first=np.r_[True,node[1:]!=node[:-1]]\n"
+                       "E=np.full(NX*NY,np.nan); E[node[first]]=v[first]; E=E.reshape(NX,NY)\n"
+                       "placed=~np.isnan(E)\n"
+                       "ok=placed.sum()>1000 and np.array_equal(E[placed],got[placed])\n"
+                       "raise SystemExit(0 if ok else 1)\n");
     }
 }
 
