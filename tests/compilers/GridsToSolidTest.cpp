@@ -11,7 +11,7 @@
 #include "settings/Devavu.h"
 #include "settings/Settings.h"
 #include "settings/ui/Devavu.h"
-#include "tests/compilers/Compiler_Test_Env.h"
+#include "tests/compilers/Solid_Project_Env.h"
 
 #include <gtest/gtest.h>
 
@@ -40,18 +40,12 @@ constexpr double Null = -1e27;
 constexpr float N = -1e27f;
 
 // Columns at x = 0, 5, 10 and y = 0, 5; layers at z = 0 .. 9.
-class Grids_To_Solid_Rows : public Compiler_Test_Env {
+class Grids_To_Solid_Rows : public Solid_Project_Env {
 protected:
     void SetUp() override
     {
         Compiler_Test_Env::SetUp();
-        Open_Executor(Solid_Commands::Register_Commands, {}, "[PROJECT]\nHARDWIRE_DIMENSIONS=1\n");
-        const double axes[3][4] = {{0, 10, 5, 3}, {0, 5, 5, 2}, {0, 9, 1, 10}};
-        TDim* dims[3] = {&Project->X, &Project->Y, &Project->Z};
-        for (int a = 0; a < 3; ++a) {
-            dims[a]->Min = axes[a][0], dims[a]->Max = axes[a][1], dims[a]->Spacing = axes[a][2];
-            dims[a]->Nodes = static_cast<int>(axes[a][3]);
-        }
+        Open_Solid_Project();
         out = tmp.file("out.VnMod");
         Write_Opt_String(nullptr, "GRIDS_TO_SOLID", "OUTPUT_SOLID", out);
         Write_Opt_Int(nullptr, "GRIDS_TO_SOLID", "SUPERFACE_COLUMN", 2);

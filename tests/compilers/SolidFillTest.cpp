@@ -14,7 +14,7 @@
 #include "platform/Dialogs.h"
 #include "settings/ProjectData.h"
 #include "settings/Settings.h"
-#include "tests/compilers/Compiler_Test_Env.h"
+#include "tests/compilers/Solid_Project_Env.h"
 
 #include <gtest/gtest.h>
 
@@ -54,18 +54,12 @@ public:
 
 using TOptions = std::vector<std::pair<const char*, const char*>>;
 
-class Solid_Fill : public Compiler_Test_Env {
+class Solid_Fill : public Solid_Project_Env {
 protected:
     void SetUp() override
     {
         Compiler_Test_Env::SetUp();
-        Open_Executor(Solid_Commands::Register_Commands, {}, "[PROJECT]\nHARDWIRE_DIMENSIONS=1\n");
-        const double axes[3][4] = {{0, 10, 5, 3}, {0, 5, 5, 2}, {0, 9, 1, 10}};
-        TDim* dims[3] = {&Project->X, &Project->Y, &Project->Z};
-        for (int a = 0; a < 3; ++a) {
-            dims[a]->Min = axes[a][0], dims[a]->Max = axes[a][1], dims[a]->Spacing = axes[a][2];
-            dims[a]->Nodes = static_cast<int>(axes[a][3]);
-        }
+        Open_Solid_Project();
         old_responder = Set_Dialog_Responder(&answers);
         out = tmp.file("out.VnMod");
     }

@@ -10,7 +10,7 @@
 #include "modelling/Solid_Core.h"
 #include "settings/ProjectData.h"
 #include "settings/Settings.h"
-#include "tests/compilers/Compiler_Test_Env.h"
+#include "tests/compilers/Solid_Project_Env.h"
 
 #include <gtest/gtest.h>
 
@@ -29,18 +29,12 @@ bool Is_Null(double v) { return v <= -9.99999e26; }
 
 using TVoxel = std::function<double(int i, int j, int k)>;
 
-class Solid_Grid_Filter : public Compiler_Test_Env {
+class Solid_Grid_Filter : public Solid_Project_Env {
 protected:
     void SetUp() override
     {
         Compiler_Test_Env::SetUp();
-        Open_Executor(Solid_Commands::Register_Commands, {}, "[PROJECT]\nHARDWIRE_DIMENSIONS=1\n");
-        const double axes[3][4] = {{0, 10, 5, 3}, {0, 5, 5, 2}, {0, 9, 1, 10}};
-        TDim* dims[3] = {&Project->X, &Project->Y, &Project->Z};
-        for (int a = 0; a < 3; ++a) {
-            dims[a]->Min = axes[a][0], dims[a]->Max = axes[a][1], dims[a]->Spacing = axes[a][2];
-            dims[a]->Nodes = static_cast<int>(axes[a][3]);
-        }
+        Open_Solid_Project();
     }
     void Write_Solid(const std::string& File, const TVoxel& Value, int X_Nodes = 3)
     {
