@@ -6,6 +6,7 @@
 #include "core/File_Paths.h"
 #include "core/Logged_File_Ops.h"
 #include "core/TextHelpers.h"
+#include "core/TypeDefs.h"
 #include "gridding/VN_Grid.h"
 #include "modelling/Model_Checks.h"
 #include "settings/Devavu.h"
@@ -21,7 +22,6 @@
 namespace {
 
 const std::string Section = "GEOTIFF_IMPORT";
-constexpr double Null_Limit = -9.99999e26;
 
 void Error(const std::string& Text) { Devavu_Error(Text, 0); }
 
@@ -56,12 +56,12 @@ int Fill_Null_Nodes_By_Passes(TVN_Grid& Grid, bool& Stalled, const std::function
         bool left = false, filled = false;
         for (int i = 0; i < nx; ++i)
             for (int j = 0; j < ny; ++j) {
-                if (Grid.Data[i][j] >= Null_Limit) continue;
+                if (Grid.Data[i][j] >= No_Data_Limit) continue;
                 double sum = 0;
                 int count = 0;
                 for (int x = std::max(0, i - 1); x <= std::min(nx - 1, i + 1); ++x)
                     for (int y = std::max(0, j - 1); y <= std::min(ny - 1, j + 1); ++y) {
-                        if ((x == i && y == j) || !(Grid.Data[x][y] >= Null_Limit)) continue;
+                        if ((x == i && y == j) || !(Grid.Data[x][y] >= No_Data_Limit)) continue;
                         sum += Grid.Data[x][y];
                         ++count;
                     }
@@ -120,7 +120,7 @@ bool TGeoTiff_Importer::Process()
     if (Interpolate) Fill_Null_Nodes();
     bool any = false;
     for (int i = 0; i < fGrid->X_Nodes && !any; ++i)
-        for (int j = 0; j < fGrid->Y_Nodes && !any; ++j) any = fGrid->Data[i][j] >= Null_Limit;
+        for (int j = 0; j < fGrid->Y_Nodes && !any; ++j) any = fGrid->Data[i][j] >= No_Data_Limit;
     bool saved = false;
     if (!any) {
         Error("No GeoTIFF data was found within the project area.  The GeoTIFF file and project area do not overlap, "

@@ -9,6 +9,7 @@
 #include "core/EnRasterTools.h"
 #include "core/File_Paths.h"
 #include "core/Logged_File_Ops.h"
+#include "core/TypeDefs.h"
 #include "database/Bmap.h"
 #include "gridding/VN_Grid.h"
 #include "modelling/Model_Checks.h"
@@ -28,7 +29,6 @@
 namespace {
 
 const std::string Section = "GRID_IMPORT";
-constexpr double Null_Limit = -9.99999e26;
 constexpr double Tolerance = 0.001;
 
 void Log(const std::string& Line) { Current_Logger->Add(Line); }
@@ -194,7 +194,7 @@ bool TRaster_2_Grid_Compiler::Process_Steps()
             double v = value(c, ny - 1 - r);
             if (bitmap_normalize) v = bitmap_normal_min + (v - v_min) / source_range * target_range;
             grid->Save_Node(c, r, v);
-            if (!(v >= Null_Limit)) continue;
+            if (!(v >= No_Data_Limit)) continue;
             if (first || v < grid->Z_Min) grid->Z_Min = v;
             if (first || v > grid->Z_Max) grid->Z_Max = v;
             first = false;

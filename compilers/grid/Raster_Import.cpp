@@ -4,6 +4,7 @@
 #include "compilers/grid/GeoTiff_Import.h"
 #include "compilers/grid/Grid_Combine.h"
 #include "compilers/grid/Raster_2_Grid.h"
+#include "core/TypeDefs.h"
 
 #include "commands/Command_Registry.h"
 #include "commands/Master_Compiler.h"
@@ -39,7 +40,6 @@ namespace {
 
 const std::string Section = "GDAL";
 constexpr double Null_Value = -1e27;
-constexpr double Null_Limit = -9.99999e26;
 
 // A failure of the import: its line goes to the logger and the command gives false.
 class ERaster_Import : public Exception {
@@ -181,7 +181,7 @@ void Place_Aligned_Block(const TAligned_Job& J, TAligned_Run& Run, TNode_Band& B
             if (J.Has_No_Data && z == J.No_Data) continue;
             const int c = k * J.BW + m;
             if (!a.Col_In[c]) continue;
-            if (!(z > Null_Limit) || !std::isfinite(z)) continue;
+            if (!(z > No_Data_Limit) || !std::isfinite(z)) continue;
             ++Run.Valid;
             z *= J.Z_Factor;
             const int ix = a.Col_Node[c];
@@ -314,7 +314,7 @@ void Fill_Raster_Holes(TVN_Grid& Grid, int Max_Half_Width)
         const int end = static_cast<int>(std::int64_t(nx) * (t + 1) / slices);
         for (int i = first; i < end; ++i)
             for (int j = 0; j < ny; ++j) {
-                if (Grid.Data[i][j] >= Null_Limit) continue;
+                if (Grid.Data[i][j] >= No_Data_Limit) continue;
                 for (int w = 1; w <= Max_Half_Width; ++w) {
                     double sum = 0, weights = 0;
                     const int x0 = std::max(0, i - w), x1 = std::min(nx - 1, i + w);
@@ -322,7 +322,7 @@ void Fill_Raster_Holes(TVN_Grid& Grid, int Max_Half_Width)
                     for (int x = x0; x <= x1; ++x)
                         for (int y = y0; y <= y1; ++y) {
                             const double z = Grid.Data[x][y];
-                            if (!(z >= Null_Limit)) continue;
+                            if (!(z >= No_Data_Limit)) continue;
                             const double d2 = double(x - i) * (x - i) + double(y - j) * (y - j);
                             sum += z / d2;
                             weights += 1 / d2;
@@ -617,7 +617,7 @@ bool TRaster_Import_Compiler::Process1()
                             Y = to_project.XYValue.Y;
                         }
                         // NaN cells, infinities and values at or below the null limit are no data.
-                        if (!(z > Null_Limit) || !std::isfinite(z)) continue;
+                        if (!(z > No_Data_Limit) || !std::isfinite(z)) continue;
                         ++valid_cells;
                         z *= z_factor;
                         // The nearest node, halves to the even one (as TVN_Grid::X_Local).
@@ -652,7 +652,7 @@ bool TRaster_Import_Compiler::Process1()
             Get_Thread_Pool()->For(0, nx - 1, [&](int i) {
                 for (int j2 = 0; j2 < ny; ++j2) {
                     const double z = grid->Data[i][j2];
-                    if (z > Null_Limit)
+                    if (z > No_Data_Limit)
                         grid->Data[i][j2] =
                             Normalized_Z_Min + (z - z_min) / range * (Normalized_Z_Max - Normalized_Z_Min);
                 }

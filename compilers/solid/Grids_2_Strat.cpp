@@ -1,14 +1,15 @@
 #include "compilers/solid/Grids_2_Strat.h"
 
-#include "Zembra3D/Zb3D_Object.h"
 #include "compilers/fences/Grids_To_List.h"
 #include "core/Logged_File_Ops.h"
 #include "core/Private_Temp_Folder.h"
+#include "core/TypeDefs.h"
 #include "core/VNFiles_OS.h"
 #include "gridding/VN_Grid.h"
 #include "modelling/Model_Checks.h"
 #include "settings/Logger.h"
 #include "settings/Settings.h"
+#include "Zembra3D/Zb3D_Object.h"
 
 #include <atomic>
 #include <cmath>
@@ -19,7 +20,7 @@ namespace {
 const char* const Section = "GRIDS_TO_STRAT";
 const char* const Quarter_Names[4] = {"SW", "NW", "NE", "SE"};
 
-bool Present(double v) { return v > -9.99999e26; }
+bool Present(double v) { return v > No_Data_Limit; }
 
 // A file stem no other run of this program or unit of this run shares.
 std::string Unique_Temp_Stem()

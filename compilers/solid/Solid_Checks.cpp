@@ -5,6 +5,7 @@
 #include "compilers/stats/Scattergram.h"
 #include "core/Conversions.h"
 #include "core/File_Paths.h"
+#include "core/TypeDefs.h"
 #include "core/VN_MultiThread.h"
 #include "database/Downhole_Filter.h"
 #include "database/VnDmF.h"
@@ -28,7 +29,6 @@
 
 namespace {
 
-constexpr double Null_Below = -9.99999e26;
 
 void Say(const std::string& Line) { Current_Logger->Add(Line); }
 
@@ -38,7 +38,7 @@ bool Voxel_At(const TSolid& Solid, double X, double Y, double Z, double& Value)
     const int i = Solid.X_Loc(X), j = Solid.Y_Loc(Y), k = Solid.Z_Loc(Z);
     if (!Solid.Inside(i, j, k)) return false;
     Value = Solid.Node(i, j, k);
-    return !(Value < Null_Below);
+    return !(Value < No_Data_Limit);
 }
 
 std::string Fixed(double Value, int Decimals) { return Float_To_Fixed_Text(Value, Decimals, User_Format); }
@@ -263,7 +263,7 @@ bool TSolid_Residuals_Compiler::Process()
         [&](int p) {
             const double v = solid.Node(solid.X_Local(points.X3.Dat[p]), solid.Y_Local(points.Y3.Dat[p]),
                                         solid.Z_Local(points.Z3.Dat[p]));
-            if (!(v > Null_Below)) return;
+            if (!(v > No_Data_Limit)) return;
             predicted[p] = v;
             residuals[p] = points.G.Dat[p] - v;
             valid[p] = 1;
@@ -332,7 +332,7 @@ bool TSolid_KMC_Compiler::Process()
     auto Point_At = [&](int x, int y, int z) {
         for (std::size_t i = 0; i < m; ++i) {
             point[i] = models[i]->Node(x, y, z);
-            if (!(point[i] > Null_Below)) return false;
+            if (!(point[i] > No_Data_Limit)) return false;
         }
         return true;
     };

@@ -2,6 +2,7 @@
 
 #include "compilers/fences/Grids_To_List.h"
 #include "core/Logged_File_Ops.h"
+#include "core/TypeDefs.h"
 #include "datasheet/LoadPoly.h"
 #include "datasheet/Project_Frame.h"
 #include "datasheet/SuperGrid_Loaders.h"
@@ -23,9 +24,8 @@
 namespace {
 
 constexpr double Null_Value = -1e27;
-constexpr double Present_Above = -9.99999e26;
 
-bool Present(double v) { return v > Present_Above; }
+bool Present(double v) { return v > No_Data_Limit; }
 
 // The standby window for the time of one conversion.
 struct TStandby {

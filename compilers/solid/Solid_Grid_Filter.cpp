@@ -2,6 +2,7 @@
 
 #include "core/Geometry.h"
 #include "core/Private_Temp_Folder.h"
+#include "core/TypeDefs.h"
 #include "gridding/VN_Grid.h"
 #include "modelling/Model_Checks.h"
 #include "modelling/Solid_Core.h"
@@ -17,9 +18,8 @@ namespace {
 
 constexpr const char* S = "SOLID_GRID_FILTER";
 
-bool Null(double v) { return v <= -9.99999e26; }
+bool Null(double v) { return v <= No_Data_Limit; }
 bool Flag(const char* Key) { return Read_Opt_Bool(S, Key, false); }
-int Int(const char* Key) { return Read_Opt_Int(S, Key, 0); }
 double Real(const char* Key) { return Read_Opt_Float(S, Key, 0.0); }
 std::string Name(const char* Key) { return Read_Opt_Filename(S, Key, ""); }
 
