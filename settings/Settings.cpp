@@ -462,7 +462,8 @@ TDateTime Read_Opt_Date(const std::string& Section, const std::string& Key, TDat
 std::string Read_Opt_Filename(const std::string& Section, const std::string& Key, const std::string& Default)
 {
     std::string name = Read_Opt_String(Section, Key, Default);
-    if (name.empty()) name = Default;
+    // A name of blanks names no file; the folder prefix would make it the project folder's.
+    if (Blank(name)) name = Default;
     name = Dequote(name);
     if (Section != SYS && !name.empty() && !Has_Folder_Part(name)) name = Project_Folder() + name;
     return name;

@@ -86,9 +86,7 @@ TGeoTiff_Importer::TGeoTiff_Importer()
     for (int n = 1; n <= 4; ++n) {
         const std::string key = "FILE_" + std::to_string(n);
         if (n > 1 && !Read_Opt_Bool(Section, "INCLUDE_" + key, false)) continue;
-        // A blank name stays blank rather than naming the project folder.
-        Files.push_back(Trim(Read_Opt_String(Section, key, "")).empty() ? std::string()
-                                                                       : Read_Opt_Filename(Section, key, ""));
+        Files.push_back(Read_Opt_Filename(Section, key, ""));
         fKeys.push_back(key);
     }
     Output_File = Read_Opt_Filename(Section, "OUTPUT_GRID", "");

@@ -354,6 +354,9 @@ TEST_F(Store, FileNamesAreRelativeToTheProjectOutsideSys)
     EXPECT_EQ(Read_Opt_Filename("MAP", "FULL", ""), "/elsewhere/a.txt");
     EXPECT_EQ(Read_Opt_Filename("MAP", "NEW", "d.csv"), project_folder + "d.csv");
     EXPECT_EQ(Read_Opt_Filename("SYS", "QUOTED", ""), "b.txt");
+    Write_Opt_String(nullptr, "MAP", "BLANK", "   ");
+    EXPECT_EQ(Read_Opt_Filename("MAP", "BLANK", ""), "");
+    EXPECT_EQ(Read_Opt_Filename("MAP", "BLANK", "d.csv"), project_folder + "d.csv");
 
     TScript_List lines;
     Write_Opt_Filename(&lines, "MAP", "OUT", project_folder + "x.Vn2D");
