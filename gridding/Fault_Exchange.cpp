@@ -23,6 +23,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <set>
 
 namespace {
@@ -316,6 +317,59 @@ void Add_Vertical_Panel(TArray_2_Fault_Compiler& Importer, const xy_type& A, con
 {
     Importer.Add_Triangle({A.X, A.Y, Z_Min}, {A.X, A.Y, Z_Max}, {B.X, B.Y, Z_Max});
     Importer.Add_Triangle({B.X, B.Y, Z_Max}, {B.X, B.Y, Z_Min}, {A.X, A.Y, Z_Min});
+}
+
+// ============================================================ one fault in one transaction
+
+namespace {
+
+bool Save_In_Transaction(TFaults& Faults, TFault_Properties& Fault, std::size_t Rows,
+                         const std::function<void(TArray_2_Fault_Compiler&)>& Fill)
+{
+    if (Rows == 0 || Rows > static_cast<std::size_t>(INT_MAX)) {
+        Model_Say("Fault table import failed.  The fault has no " +
+                  std::string(Fault.Two_Dimensional ? "vertices." : "triangles."));
+        return false;
+    }
+    TFDConnection& c = Faults.Connection();
+    try {
+        TTransaction_Guard transaction(c);
+        const int id = Faults.Start_New_Fault(Fault);
+        if (Faults.qFaults) Faults.qFaults->Close();
+        if (id <= 0) return false;
+        TArray_2_Fault_Compiler importer(Faults);
+        importer.Fault = Fault;
+        importer.Fault.fId = static_cast<std::uint32_t>(id);
+        importer.SetQuery();
+        importer.Reserve(static_cast<int>(Rows));
+        Fill(importer);
+        importer.ExecuteQry();
+        transaction.Commit();
+        Fault.fId = static_cast<std::uint32_t>(id);
+        return true;
+    } catch (const Exception& e) {
+        if (Faults.qFaults) Faults.qFaults->Close();
+        Model_Say("Fault table import failed.  " + std::string(e.what()));
+        return false;
+    }
+}
+
+}  // namespace
+
+bool Save_New_Fault(TFaults& Faults, TFault_Properties& Fault, const TFault_Triangle_List& Triangles)
+{
+    Fault.Two_Dimensional = false;
+    return Save_In_Transaction(Faults, Fault, Triangles.size(), [&](TArray_2_Fault_Compiler& importer) {
+        for (const TFault_Triangle& t : Triangles) importer.Add_Triangle(t.V1, t.V2, t.V3);
+    });
+}
+
+bool Save_New_Fault(TFaults& Faults, TFault_Properties& Fault, const std::vector<xy_type>& Trace)
+{
+    Fault.Two_Dimensional = true;
+    return Save_In_Transaction(Faults, Fault, Trace.size(), [&](TArray_2_Fault_Compiler& importer) {
+        for (const xy_type& p : Trace) importer.Add_Point(p.X, p.Y);
+    });
 }
 
 // ============================================================ triangle file import

@@ -56,6 +56,13 @@ private:
 void Add_Vertical_Panel(TArray_2_Fault_Compiler& Importer, const xy_type& A, const xy_type& B, double Z_Min,
                         double Z_Max);
 
+// A new fault row and all its triangles (or, for a 2D fault, its trace vertices in order) in
+// one transaction: a failure part way (an empty list, a database error) rolls back, so neither
+// the row nor any triangle stays; then "Fault table import failed.  ..." and false. The fault's
+// fId is set on success.
+bool Save_New_Fault(TFaults& Faults, TFault_Properties& Fault, const TFault_Triangle_List& Triangles);
+bool Save_New_Fault(TFaults& Faults, TFault_Properties& Fault, const std::vector<xy_type>& Trace);
+
 // Command 910: one new 3D fault (properties of "SCRATCH") from the triangle file. False with a
 // message for a missing, unreadable or wrongly sized file or a failed insert; the new fault
 // row is then removed again.

@@ -239,6 +239,41 @@ TEST_F(FaultExchange, BulkImporterChecksItsArrays)
     EXPECT_TRUE(log.Has("Fault import completed."));
 }
 
+// A fault saved in one piece: its triangles or its trace all stay, or, on any failure, neither the
+// row nor a triangle does.
+TEST_F(FaultExchange, NewFaultIsSavedWholeOrNotAtAll)
+{
+    TFault_Properties panel;
+    panel.SetDefaults3D();
+    panel.Name = "Panel";
+    ASSERT_TRUE(Save_New_Fault(*faults, panel, {{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {{1, 0, 0}, {1, 1, 0}, {0, 1, 0}}}));
+    EXPECT_GT(panel.fId, 0u);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM FaultTriangle WHERE FaultId = " + std::to_string(panel.fId)), 2);
+    TFault_Properties trace;
+    trace.SetDefaults2D();
+    trace.Name = "Trace";
+    ASSERT_TRUE(Save_New_Fault(*faults, trace, std::vector<xy_type>{{0, 0}, {5, 5}, {9, 1}}));
+    EXPECT_EQ(Count("SELECT SUM(SortOrder) FROM FaultPolyline WHERE FaultId = " + std::to_string(trace.fId)), 6);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM Fault"), 2);
+
+    TFault_Properties empty;
+    empty.SetDefaults3D();
+    empty.Name = "Empty";
+    EXPECT_FALSE(Save_New_Fault(*faults, empty, TFault_Triangle_List{}));
+    EXPECT_TRUE(log.Has("Fault table import failed.  The fault has no triangles."));
+
+    // The second triangle's insert fails inside the database.
+    conn.ExecSQL("CREATE TRIGGER refuse BEFORE INSERT ON FaultTriangle WHEN NEW.X1 = 7 "
+                 "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    TFault_Properties broken;
+    broken.SetDefaults3D();
+    broken.Name = "Broken";
+    EXPECT_FALSE(Save_New_Fault(*faults, broken, {{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {{7, 0, 0}, {1, 1, 0}, {0, 1, 0}}}));
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM Fault"), 2);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM FaultTriangle"), 2);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM Fault WHERE Name = 'Broken'"), 0);
+}
+
 TEST_F(FaultExchange, LedgerExports)
 {
     Fixture();
