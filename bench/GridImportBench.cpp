@@ -1,16 +1,23 @@
 // The grid import's readers (command 295) beside GDAL's Python binding on the same files: a
 // seeded surface of 6000 x 6000 nodes (sixteenths, so both sides read the same numbers, with a
 // disc of nodata) written by GDAL as an ESRI ASCII grid (AAIGrid), a Surfer 6 binary grid
-// (GSBG) and a Surfer 7 grid (GS7BG). Ours is timed from the file to the filled grid, the save
-// apart, for 1, 2, 4, 8 and all workers; GDAL from gdal.Open to ReadAsArray in
-// /usr/bin/python3, best of the same number of runs. The nodes are compared with GDAL's array
-// (row order and nulls). Prints each time, the ratio of GDAL's time to ours with all workers,
-// and our peak memory. A plain program, not a test:
+// (GSBG), a Surfer 7 grid (GS7BG) and a GeoTIFF. Ours is timed from the file to the filled grid,
+// the save apart, for 1, 2, 4, 8 and all workers: 295's readers for the first three, the raster
+// import (1074) onto a project lattice at the cell centres for the GeoTIFF. GDAL is timed in
+// /usr/bin/python3, best of the same number of runs: gdal.Open to ReadAsArray, and for the
+// GeoTIFF gdal.Warp with nearest-cell resampling onto the same lattice (gdalwarp -r near) into
+// memory, then ReadAsArray. The nodes are compared with GDAL's array (row order and nulls; the
+// raster import also fills nodata within ten nodes of data, which GDAL leaves, so those are
+// counted apart). Prints each time, the ratio of GDAL's time to ours with all workers, and our
+// peak memory. A plain program, not a test:
 //   cmake -S . -B build -DVANTREL_BUILD_BENCH=ON
 //   ninja -C build bench_GridImportBench
 //   build/bench/bench_GridImportBench [--size N] [--runs N] [--workers 1,2,4] [--keep]
 
 #include "bench/Bench_Support.h"
+#include "bench/Grid_Map_Bench_Support.h"
+#include "compilers/grid/Raster_Import.h"
+#include "coords/CoordServicesSetup.h"
 #include "gridding/Grid_Import_Readers.h"
 #include "gridding/VN_Grid.h"
 #include "settings/Logger.h"
@@ -39,7 +46,7 @@ public:
 const char* Writer = R"(
 import sys
 import numpy as np
-from osgeo import gdal
+from osgeo import gdal, osr
 gdal.UseExceptions()
 folder, n = sys.argv[1], int(sys.argv[2])
 rng = np.random.default_rng(20261228)
@@ -54,6 +61,10 @@ b.SetNoDataValue(-9999)
 b.WriteArray(z)
 for driver, name in [('AAIGrid', 'grid.asc'), ('GSBG', 'grid6.grd'), ('GS7BG', 'grid7.grd')]:
     gdal.Translate(folder + '/' + name, ds, format=driver)
+srs = osr.SpatialReference()
+srs.ImportFromEPSG(32613)
+ds.SetProjection(srs.ExportToWkt())
+gdal.Translate(folder + '/grid.tif', ds, format='GTiff', creationOptions=['TILED=YES'])
 )";
 
 const char* Reader = R"(
@@ -66,6 +77,30 @@ best = 1e300
 for _ in range(runs):
     t0 = time.perf_counter()
     ds = gdal.Open(path)
+    band = ds.GetRasterBand(1)
+    a = band.ReadAsArray()
+    best = min(best, time.perf_counter() - t0)
+    mask = band.GetMaskBand().ReadAsArray() == 0
+    ds = None
+a = a.astype(np.float64)
+a[mask] = np.nan
+a.tofile(dump)
+print('%.6f' % best)
+)";
+
+// gdalwarp -r near onto the n x n lattice of the raster's own cells, into memory.
+const char* Warper = R"(
+import sys, time
+import numpy as np
+from osgeo import gdal
+gdal.UseExceptions()
+path, runs, dump, n = sys.argv[1], int(sys.argv[2]), sys.argv[3], int(sys.argv[4])
+x0, y0 = 500000.0, 4400000.0
+best = 1e300
+for _ in range(runs):
+    t0 = time.perf_counter()
+    ds = gdal.Warp('', path, format='MEM', resampleAlg='near', outputBounds=(x0, y0, x0 + 10 * n, y0 + 10 * n),
+                   width=n, height=n, multithread=True, warpOptions=['NUM_THREADS=ALL_CPUS'])
     band = ds.GetRasterBand(1)
     a = band.ReadAsArray()
     best = min(best, time.perf_counter() - t0)
@@ -91,8 +126,9 @@ bool Python(const std::string& folder, const std::string& script, const std::vec
     return ok;
 }
 
-// Nodes that differ from GDAL's array (rows from the north, NaN for nodata).
-std::int64_t Differences(const TVN_Grid& g, const std::string& dump)
+// Nodes that differ from GDAL's array (rows from the north, NaN for nodata); with filled, the
+// nodes GDAL leaves as nodata but ours has a value for are counted there instead.
+std::int64_t Differences(const TVN_Grid& g, const std::string& dump, std::int64_t* filled = nullptr)
 {
     std::ifstream in(dump, std::ios::binary);
     std::vector<double> row(static_cast<std::size_t>(g.X_Nodes));
@@ -103,7 +139,8 @@ std::int64_t Differences(const TVN_Grid& g, const std::string& dump)
         const int y = g.Y_Nodes - 1 - r;
         for (int x = 0; x < g.X_Nodes; ++x) {
             const double want = row[std::size_t(x)], got = g.Node(x, y);
-            if (std::isnan(want) ? !TVN_Grid::Is_Null(got) : got != want) ++differ;
+            if (filled && std::isnan(want) && !TVN_Grid::Is_Null(got)) ++*filled;
+            else if (std::isnan(want) ? !TVN_Grid::Is_Null(got) : got != want) ++differ;
         }
     }
     return differ;
@@ -183,6 +220,63 @@ int main(int argc, char** argv)
         if (differ) std::printf("%lld nodes\n", static_cast<long long>(differ));
         failures += differ != 0;
         std::filesystem::remove(dump);
+    }
+    {
+        // The raster import onto a project whose lattice lies at the raster's cell centres, in
+        // the raster's own system, so every cell has its node.
+        const std::string path = folder + "/grid.tif", dump = folder + "/gdal.raw";
+        std::printf("GeoTIFF (%.0f MB), raster import onto the aligned lattice\n",
+                    double(std::filesystem::file_size(path)) / 1e6);
+        bench::TProject_Env env(folder + "/");
+        Register_Coordinate_Services({folder + "/share", VN_TABLES_DIR});
+        TProjectUnitFields units;
+        units.XYUnits = units.OutXYUnits = XY_Custom;
+        units.PJParams = "+proj=utm +zone=13 +datum=WGS84 +units=m +no_defs";
+        units.ZUnits = Linear_Meters;
+        Project->Set_Unit_Fields(units);
+        Project->X.Min = 500005, Project->X.Spacing = 10, Project->X.Nodes = size;
+        Project->X.Max = 500005 + 10.0 * (size - 1);
+        Project->Y.Min = 4400005, Project->Y.Spacing = 10, Project->Y.Nodes = size;
+        Project->Y.Max = 4400005 + 10.0 * (size - 1);
+        std::unique_ptr<TVN_Grid> grid;
+        const auto read = [&] {
+            TRaster_Import_Compiler raster;
+            raster.Input_File_Name = path;
+            if (!raster.Read_Grid(grid)) throw std::runtime_error("the raster import failed");
+        };
+        bench::TWorker_Times ours;
+        double peak = 0;
+        bool ok = true;
+        try {
+            ours = bench::Time_Per_Worker_Count(runs, [&] {
+                grid.reset();
+                read();
+            });
+            grid.reset();
+            const bench::TPeak_Memory memory;
+            read();
+            peak = memory.Peak_MB() - memory.Start_MB();
+        } catch (const std::exception& e) {
+            std::printf("  ours failed: %s\n", e.what());
+            ok = false;
+        }
+        if (ok) ours.Print("ours");
+        if (ok && Python(folder, Warper, {path, std::to_string(runs), dump, std::to_string(size)}, line)) {
+            const double gdal = std::atof(line.c_str());
+            std::int64_t filled = 0;
+            const std::int64_t differ = Differences(*grid, dump, &filled);
+            std::printf("  GDAL Warp -r near + ReadAsArray: %.3f s\n", gdal);
+            std::printf("  ratio GDAL / ours (%d workers): %.2f; our peak memory %.0f MB; %lld nodes filled from "
+                        "nodata; other values %s",
+                        ours.workers.back(), gdal / ours.All(), peak, static_cast<long long>(filled),
+                        differ == 0 ? "identical\n" : "DIFFER: ");
+            if (differ) std::printf("%lld nodes\n", static_cast<long long>(differ));
+            failures += differ != 0;
+        } else {
+            ++failures;
+        }
+        grid.reset();
+        Unregister_Coordinate_Services();
     }
     if (!keep) std::filesystem::remove_all(folder);
     else std::printf("Files kept in %s\n", folder.c_str());

@@ -1,6 +1,8 @@
 #include "gridding/GridSurfer7.h"
 
 #include "core/Atomic_Output.h"
+#include "core/VN_MultiThread.h"
+#include "gridding/Grid_Import_Text.h"
 #include "gridding/Little_Endian_Writes.h"
 #include "platform/Exceptions.h"
 #include "platform/MemoryStream.h"
@@ -91,34 +93,40 @@ void TSurfer7_grid::Read_Data_Section()
     // the file are refused before their byte count is formed.
     if (nodes > Bytes_Left() / 8 || length != nodes * 8 || length > Bytes_Left())
         throw Exception("ERROR: Invalid Data Section.");
-    Data.Resize(X_Nodes, Y_Nodes);
-    // Bands of rows read at once and put into the columns band by band: one read per band, and
-    // the column-major nodes written in runs rather than one cache line per value.
-    constexpr int Band = 64;
-    std::vector<std::uint8_t> band(static_cast<std::size_t>(X_Nodes) * 8 * Band);
-    for (int y0 = 0; y0 < Y_Nodes; y0 += Band) {
-        const int rows = std::min(Band, Y_Nodes - y0);
-        const std::size_t bytes = static_cast<std::size_t>(X_Nodes) * 8 * rows;
-        if (!fs.read(reinterpret_cast<char*>(band.data()), static_cast<std::streamsize>(bytes)))
-            throw EReadError("Stream read error");
-        for (int x = 0; x < X_Nodes; ++x) {
-            double* column = Data[x] + y0;
-            for (int r = 0; r < rows; ++r) {
-                const std::uint8_t* b = band.data() + (static_cast<std::size_t>(r) * X_Nodes + x) * 8;
+    const std::streamoff at = fs.tellg();
+    Data.Resize_For_Overwrite(X_Nodes, Y_Nodes);
+    // The section is read in place from the mapped file, blocks of columns on the worker pool:
+    // the file runs by rows and the nodes by columns, so each block keeps both in cache, and every
+    // node is written once, by the worker whose pages they are.
+    const TMapped_File file(file_name_);
+    const std::string_view bytes = file.Text();
+    if (at < 0 || static_cast<std::uint64_t>(at) + static_cast<std::uint64_t>(length) > bytes.size())
+        throw EReadError("Stream read error");
+    const auto* values = reinterpret_cast<const std::uint8_t*>(bytes.data()) + at;
+    const int nx = X_Nodes, ny = Y_Nodes;
+    const bool at_or_above = Version == 1;
+    constexpr int Block = 64;
+    Get_Thread_Pool()->For(0, (nx + Block - 1) / Block - 1, [&](int block) {
+        const int x0 = block * Block, x1 = std::min(nx, x0 + Block);
+        for (int y = 0; y < ny; ++y) {
+            const std::uint8_t* b = values + (static_cast<std::size_t>(y) * nx + x0) * 8;
+            for (int x = x0; x < x1; ++x, b += 8) {
                 std::uint64_t u = 0;
                 for (int i = 7; i >= 0; --i) u = u << 8 | b[i];
                 double v = std::bit_cast<double>(u);
-                if (Version == 1 ? v >= Surfer_Blank : v == Surfer_Blank) v = No_Data_Value;
-                column[r] = v;
+                if (at_or_above ? v >= Surfer_Blank : v == Surfer_Blank) v = No_Data_Value;
+                Data[x][y] = v;
             }
         }
-    }
+    });
+    fs.seekg(length, std::ios::cur);
 }
 
 bool TSurfer7_grid::load_surfer_grid(const std::string& file_name)
 {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file_name, ec)) return false;
+    file_name_ = file_name;
     fs.open(file_name, std::ios::binary);
     TClose_Stream closer{fs};
     if (!fs) throw EFOpenError("Cannot open file \"" + file_name + "\".");
@@ -181,7 +189,10 @@ bool TSurfer7_grid::save_surfer_grid(const std::string& file_name)
 
 void TSurfer7_grid::ReplaceBlankValues(double NewValue)
 {
-    for (int x = 0; x < Data.Columns(); ++x)
-        for (int y = 0; y < Data.Rows(); ++y)
-            if (Data[x][y] == BlankValue) Data[x][y] = NewValue;
+    const int rows = Data.Rows();
+    Get_Thread_Pool()->For(0, Data.Columns() - 1, [&](int x) {
+        double* column = Data[x];
+        for (int y = 0; y < rows; ++y)
+            if (column[y] == BlankValue) column[y] = NewValue;
+    });
 }

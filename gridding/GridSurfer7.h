@@ -46,5 +46,6 @@ private:
     void Write_Double(TMemoryStream& out, double value);
 
     std::ifstream fs;
+    std::string file_name_;
     std::int64_t file_size = 0;
 };

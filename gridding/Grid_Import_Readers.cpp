@@ -257,23 +257,40 @@ void TGrid_Import_Reader::Import_Surfer_Binary()
     const double y_lo = Read_LE_Double(p + 24), y_hi = Read_LE_Double(p + 32);
     Check_Counts(nx, ny, (bytes.size() - 56) / 4, input_file);
     Check_Large_Grid(std::int64_t(nx) * ny);
-    Grid->Set_Dimensions_And_Allocate_Grid_Memory(x_lo, Spacing_From_Nodes(x_lo, x_hi, nx), nx, y_lo,
-                                                  Spacing_From_Nodes(y_lo, y_hi, ny), ny);
-    Grid->Initialize(Default_Z);
-    // Store_Imported_Node's range on the pool: the range starts empty, so the default value of
-    // Initialize counts only when no value came.
-    const double default_min = Grid->Z_Min, default_max = Grid->Z_Max;
+    // Every node is written below, so the array is not filled first; the default value's range
+    // (as Initialize would give it) counts only when no value came.
+    Grid->Set_Dimensions_For_Overwrite(x_lo, Spacing_From_Nodes(x_lo, x_hi, nx), nx, y_lo,
+                                       Spacing_From_Nodes(y_lo, y_hi, ny), ny);
+    Set_Unitz_From_Project_Out(Grid->Unitz);
+    double default_min = No_Data_Value, default_max = No_Data_Value;
+    if (std::isfinite(Default_Z) && Default_Z != No_Data_Value) default_min = default_max = Default_Z;
+    else Init_Real_Range(default_min, default_max);
     Init_Real_Range(Grid->Z_Min, Grid->Z_Max);
     const unsigned char* values = p + 56;
     TVN_Grid& grid = *Grid;
     // The file runs by rows and the grid by columns: blocks of columns keep both in cache.
     constexpr int Block = 64;
+    // Each block keeps its own range, joined once at its end rather than per node.
+    std::mutex range_lock;
     For_Each_Row((nx + Block - 1) / Block, [&](int block) {
         const int x0 = block * Block, x1 = std::min(nx, x0 + Block);
+        double lo, hi;
+        Init_Real_Range(lo, hi);
         for (int y = 0; y < ny; ++y) {
             const unsigned char* v = values + (std::size_t(y) * std::size_t(nx) + std::size_t(x0)) * 4;
-            for (int x = x0; x < x1; ++x, v += 4) grid.Save_Node(x, y, Surfer_Value(Read_LE_Float(v)));
+            for (int x = x0; x < x1; ++x, v += 4) {
+                double z = Surfer_Value(Read_LE_Float(v));
+                if (!std::isfinite(z)) z = No_Data_Value;
+                grid.Data[x][y] = z;
+                if (z > No_Data_Limit) {
+                    lo = std::min(lo, z);
+                    hi = std::max(hi, z);
+                }
+            }
         }
+        const std::lock_guard<std::mutex> hold(range_lock);
+        grid.Z_Min = std::min(grid.Z_Min, lo);
+        grid.Z_Max = std::max(grid.Z_Max, hi);
     });
     if (Grid->Z_Min > Grid->Z_Max) {
         Grid->Z_Min = default_min;
@@ -289,7 +306,8 @@ void TGrid_Import_Reader::Import_Surfer7()
     TSurfer7_grid surfer;
     if (!surfer.load_surfer_grid(input_file))
         throw Exception("Error: Unable to read Surfer 7 grid " + input_file);
-    surfer.ReplaceBlankValues(No_Data_Value);
+    // Nodes at the standard blank are null already; another blank of the file is replaced here.
+    if (surfer.BlankValue != TSurfer7_grid::Surfer_Blank) surfer.ReplaceBlankValues(No_Data_Value);
     Grid->X_Min = surfer.X_Min;
     Grid->X_Max = surfer.X_Max;
     Grid->Y_Min = surfer.Y_Min;

@@ -65,7 +65,7 @@ TMapped_File::TMapped_File(const std::string& file)
     }
     size_ = static_cast<std::size_t>(st.st_size);
     if (size_ > 0) {
-        data_ = ::mmap(nullptr, size_, PROT_READ, MAP_PRIVATE, fd, 0);
+        data_ = ::mmap(nullptr, size_, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
         if (data_ == MAP_FAILED) {
             data_ = nullptr;
             size_ = 0;

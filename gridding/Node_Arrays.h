@@ -3,13 +3,16 @@
 // index them. A grid's array is column-major (all rows of column 0 first, so Data[x] is a
 // contiguous column); a solid's is nested by X, then Y, with the Z values of each (x, y)
 // contiguous (Model[x][y] is a contiguous pillar). Resizing keeps the overlapping part; new
-// nodes are zero.
+// nodes are zero. Resize_For_Overwrite gives a fresh array whose nodes are undefined until the
+// caller writes every one, so a reader that fills all nodes (in parallel, touching its pages on
+// its own worker) pays for the memory once.
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <utility>
 #include <new>
+#include <type_traits>
 #include <vector>
 
 // Bytes of physical memory and swap together: no allocation beyond them can be had, so a node
@@ -24,6 +27,47 @@ inline void Check_Node_Memory(std::uint64_t a, std::uint64_t b, std::uint64_t c,
     const std::uint64_t limit = Node_Memory_Limit() / value_size;
     if (a > limit || b > limit / a || c > limit / a / b) throw std::bad_alloc();
 }
+
+// Large node arrays ask for transparent huge pages, which cuts the page faults of first touch by
+// a factor of 512; Advise_Huge_Pages is a no-op for small blocks.
+void Advise_Huge_Pages(void* block, std::size_t bytes) noexcept;
+
+// The standard allocator, except that a value constructed without arguments is left
+// uninitialised (Resize_For_Overwrite) and large blocks get the huge-page advice.
+template <typename T>
+struct TNode_Allocator {
+    using value_type = T;
+    TNode_Allocator() = default;
+    template <typename U>
+    TNode_Allocator(const TNode_Allocator<U>&) noexcept
+    {
+    }
+    T* allocate(std::size_t n)
+    {
+        T* p = std::allocator<T>().allocate(n);
+        Advise_Huge_Pages(p, n * sizeof(T));
+        return p;
+    }
+    void deallocate(T* p, std::size_t n) noexcept { std::allocator<T>().deallocate(p, n); }
+    template <typename U>
+    void construct(U* p) noexcept(std::is_nothrow_default_constructible_v<U>)
+    {
+        ::new (static_cast<void*>(p)) U;
+    }
+    template <typename U, typename... A>
+    void construct(U* p, A&&... a)
+    {
+        ::new (static_cast<void*>(p)) U(std::forward<A>(a)...);
+    }
+    template <typename U>
+    bool operator==(const TNode_Allocator<U>&) const noexcept
+    {
+        return true;
+    }
+};
+
+template <typename T>
+using TNode_Vector = std::vector<T, TNode_Allocator<T>>;
 
 template <typename T>
 class TColumn_Array {
@@ -72,7 +116,7 @@ public:
             if (rows != rows_) values_.clear();
             values_.resize(count, T{});
         } else {
-            std::vector<T> next(count, T{});
+            TNode_Vector<T> next(count, T{});
             const int cc = std::min(columns, columns_), rr = std::min(rows, rows_);
             for (int x = 0; x < cc; ++x)
                 std::copy_n(values_.data() + static_cast<std::size_t>(x) * rows_, rr,
@@ -82,15 +126,27 @@ public:
         columns_ = columns;
         rows_ = rows;
     }
+    // Raises as Resize does; the nodes are undefined until written.
+    void Resize_For_Overwrite(int columns, int rows)
+    {
+        columns = std::max(columns, 0);
+        rows = std::max(rows, 0);
+        Check_Node_Memory(static_cast<std::uint64_t>(columns), static_cast<std::uint64_t>(rows), 1, sizeof(T));
+        TNode_Vector<T>().swap(values_);
+        columns_ = rows_ = 0;
+        values_.resize(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows));
+        columns_ = columns;
+        rows_ = rows;
+    }
     void Clear()
     {
-        std::vector<T>().swap(values_);
+        TNode_Vector<T>().swap(values_);
         columns_ = rows_ = 0;
     }
     void Fill(T value) { std::fill(values_.begin(), values_.end(), value); }
 
 private:
-    std::vector<T> values_;
+    TNode_Vector<T> values_;
     int columns_ = 0;
     int rows_ = 0;
 };
@@ -173,7 +229,7 @@ public:
             if (!(ny == ny_ && nz == nz_)) values_.clear();
             values_.resize(count, T{});
         } else {
-            std::vector<T> next(count, T{});
+            TNode_Vector<T> next(count, T{});
             const int cx = std::min(nx, nx_), cy = std::min(ny, ny_), cz = std::min(nz, nz_);
             for (int x = 0; x < cx; ++x)
                 for (int y = 0; y < cy; ++y)
@@ -187,12 +243,12 @@ public:
     }
     void Clear()
     {
-        std::vector<T>().swap(values_);
+        TNode_Vector<T>().swap(values_);
         nx_ = ny_ = nz_ = 0;
     }
     void Fill(T value) { std::fill(values_.begin(), values_.end(), value); }
 
 private:
-    std::vector<T> values_;
+    TNode_Vector<T> values_;
     int nx_ = 0, ny_ = 0, nz_ = 0;
 };

@@ -20,6 +20,14 @@ std::string Allocation_Text(const std::exception& e)
     return e.what();
 }
 
+Exception Capacity_Error(const std::exception& e, std::int32_t nx, std::int32_t ny)
+{
+    const std::int64_t bytes = static_cast<std::int64_t>(nx) * ny * 8;
+    return Exception(" " + Allocation_Text(e) + " - Attempting to create " + std::to_string(nx) + " x " +
+                     std::to_string(ny) + " cell grid model (" + std::to_string(bytes) +
+                     " bytes).This exceeds the capacity of this program.");
+}
+
 }  // namespace
 
 void Set_Grid_Fault_Segments_Builder(TGrid_Fault_Segments_Builder builder) { Fault_Builder = builder; }
@@ -66,6 +74,20 @@ void TVN_Grid::Initialize(double Default_Value)
     Data.Fill(stored);
 }
 
+void TVN_Grid::Set_Dimensions_For_Overwrite(double User_X_Min, double User_X_Spacing, std::int32_t User_X_Nodes,
+                                            double User_Y_Min, double User_Y_Spacing, std::int32_t User_Y_Nodes)
+{
+    if (User_X_Nodes < 0 || User_Y_Nodes < 0) throw std::length_error("Negative node count");
+    try {
+        Data.Resize_For_Overwrite(User_X_Nodes, User_Y_Nodes);
+    } catch (const std::exception& e) {
+        throw Capacity_Error(e, User_X_Nodes, User_Y_Nodes);
+    }
+    // The array has its size now, so this only sets the lattice.
+    Set_Dimensions_And_Allocate_Grid_Memory(User_X_Min, User_X_Spacing, User_X_Nodes, User_Y_Min, User_Y_Spacing,
+                                            User_Y_Nodes);
+}
+
 void TVN_Grid::Set_Dimensions_And_Allocate_Grid_Memory(double User_X_Min, double User_X_Spacing,
                                                        std::int32_t User_X_Nodes, double User_Y_Min,
                                                        double User_Y_Spacing, std::int32_t User_Y_Nodes)
@@ -82,10 +104,7 @@ void TVN_Grid::Set_Dimensions_And_Allocate_Grid_Memory(double User_X_Min, double
     try {
         Allocate_Nodes();
     } catch (const std::exception& e) {
-        const std::int64_t bytes = static_cast<std::int64_t>(X_Nodes) * Y_Nodes * 8;
-        throw Exception(" " + Allocation_Text(e) + " - Attempting to create " + std::to_string(X_Nodes) + " x " +
-                        std::to_string(Y_Nodes) + " cell grid model (" + std::to_string(bytes) +
-                        " bytes).This exceeds the capacity of this program.");
+        throw Capacity_Error(e, X_Nodes, Y_Nodes);
     }
 }
 

@@ -101,6 +101,9 @@ public:
     // ones 0.0). Raises the allocation failure with the capacity message.
     void Set_Dimensions_And_Allocate_Grid_Memory(double User_X_Min, double User_X_Spacing, std::int32_t User_X_Nodes,
                                                  double User_Y_Min, double User_Y_Spacing, std::int32_t User_Y_Nodes);
+    // The same for a reader that writes every node itself: the nodes are undefined until then.
+    void Set_Dimensions_For_Overwrite(double User_X_Min, double User_X_Spacing, std::int32_t User_X_Nodes,
+                                      double User_Y_Min, double User_Y_Spacing, std::int32_t User_Y_Nodes);
     void Set_Dimensions_And_Allocate_Grid_Memory(const TModel_Axis& User_X, const TModel_Axis& User_Y);
     void Set_Dimensions_And_Allocate_Grid_Memory(const blok_type& Blok);
 

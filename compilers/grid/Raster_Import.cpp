@@ -304,8 +304,27 @@ void Fill_Raster_Holes(TVN_Grid& Grid, int Max_Half_Width)
     };
     const int nx = Grid.X_Nodes, ny = Grid.Y_Nodes;
     if (nx < 1 || ny < 1) return;
-    // Columns in slices over the pool; the grid is only read until every slice is done.
+    // The smallest window holding data is the Chebyshev distance to the nearest data node:
+    // first each column's distance along Y (capped), then the least over the nearby columns. A
+    // node farther than Max_Half_Width costs no window scan.
     const std::shared_ptr<TThread_Pool> pool = Get_Thread_Pool();
+    const int cap = std::min(Max_Half_Width + 1, 255);
+    TColumn_Array<std::uint8_t> along_y;
+    along_y.Resize_For_Overwrite(nx, ny);
+    pool->For(0, nx - 1, [&](int i) {
+        std::uint8_t* d = along_y[i];
+        int last = -cap;
+        for (int j = 0; j < ny; ++j) {
+            if (Grid.Data[i][j] >= No_Data_Limit) last = j;
+            d[j] = static_cast<std::uint8_t>(std::min(cap, j - last));
+        }
+        last = ny - 1 + cap;
+        for (int j = ny - 1; j >= 0; --j) {
+            if (Grid.Data[i][j] >= No_Data_Limit) last = j;
+            d[j] = static_cast<std::uint8_t>(std::min<int>(d[j], std::min(cap, last - j)));
+        }
+    });
+    // Columns in slices over the pool; the grid is only read until every slice is done.
     const int slices = std::min(nx, pool->Workers() * 4);
     std::vector<std::vector<TFill>> fills(static_cast<std::size_t>(slices));
     pool->For(0, slices - 1, [&](int t) {
@@ -315,23 +334,22 @@ void Fill_Raster_Holes(TVN_Grid& Grid, int Max_Half_Width)
         for (int i = first; i < end; ++i)
             for (int j = 0; j < ny; ++j) {
                 if (Grid.Data[i][j] >= No_Data_Limit) continue;
-                for (int w = 1; w <= Max_Half_Width; ++w) {
-                    double sum = 0, weights = 0;
-                    const int x0 = std::max(0, i - w), x1 = std::min(nx - 1, i + w);
-                    const int y0 = std::max(0, j - w), y1 = std::min(ny - 1, j + w);
-                    for (int x = x0; x <= x1; ++x)
-                        for (int y = y0; y <= y1; ++y) {
-                            const double z = Grid.Data[x][y];
-                            if (!(z >= No_Data_Limit)) continue;
-                            const double d2 = double(x - i) * (x - i) + double(y - j) * (y - j);
-                            sum += z / d2;
-                            weights += 1 / d2;
-                        }
-                    if (weights > 0) {
-                        found.push_back({i, j, sum / weights});
-                        break;
+                int w = cap;
+                for (int x = std::max(0, i - cap + 1), x1 = std::min(nx - 1, i + cap - 1); x <= x1; ++x)
+                    w = std::min(w, std::max(std::abs(x - i), int(along_y[x][j])));
+                if (w > Max_Half_Width) continue;
+                double sum = 0, weights = 0;
+                const int x0 = std::max(0, i - w), x1 = std::min(nx - 1, i + w);
+                const int y0 = std::max(0, j - w), y1 = std::min(ny - 1, j + w);
+                for (int x = x0; x <= x1; ++x)
+                    for (int y = y0; y <= y1; ++y) {
+                        const double z = Grid.Data[x][y];
+                        if (!(z >= No_Data_Limit)) continue;
+                        const double d2 = double(x - i) * (x - i) + double(y - j) * (y - j);
+                        sum += z / d2;
+                        weights += 1 / d2;
                     }
-                }
+                if (weights > 0) found.push_back({i, j, sum / weights});
             }
     });
     for (const std::vector<TFill>& found : fills)
@@ -357,6 +375,12 @@ TRaster_Import_Compiler::TRaster_Import_Compiler()
 bool TRaster_Import_Compiler::Process() { return Process1(); }
 
 bool TRaster_Import_Compiler::Process1()
+{
+    std::unique_ptr<TVN_Grid> grid;
+    return Read_Grid(grid) && Save_Grid_Logged(grid.get(), Output_File_Name, "GDAL raster-import grid", nullptr, true);
+}
+
+bool TRaster_Import_Compiler::Read_Grid(std::unique_ptr<TVN_Grid>& grid)
 {
     if (!Locate_Logged(Input_File_Name, "GDAL raster import file")) return false;
     try {
@@ -396,7 +420,7 @@ bool TRaster_Import_Compiler::Process1()
         const TDim& py = Project->Y;
         if (!(px.Spacing > 0) || !(py.Spacing > 0))
             Fail("Error: Project grid spacing must be greater than zero before importing a raster.");
-        auto grid = std::make_unique<TVN_Grid>();
+        grid = std::make_unique<TVN_Grid>();
         grid->Set_Dimensions_And_Allocate_Grid_Memory(px.Min, px.Spacing, Nodes_From_Spacing(px.Min, px.Max, px.Spacing),
                                                       py.Min, py.Spacing, Nodes_From_Spacing(py.Min, py.Max, py.Spacing));
         grid->Initialize(Null_Value);
@@ -660,7 +684,7 @@ bool TRaster_Import_Compiler::Process1()
             grid->Z_Min = std::min(Normalized_Z_Min, Normalized_Z_Max);
             grid->Z_Max = std::max(Normalized_Z_Min, Normalized_Z_Max);
         }
-        return Save_Grid_Logged(grid.get(), Output_File_Name, "GDAL raster-import grid", nullptr, true);
+        return true;
     } catch (const ERaster_Import& e) {
         Current_Logger->Add(e.what());
         return false;

@@ -24,6 +24,7 @@
 
 #include "core/VnUnits.h"
 
+#include <memory>
 #include <string>
 
 class TCommand_Registry;
@@ -33,6 +34,8 @@ class TRaster_Import_Compiler {
 public:
     TRaster_Import_Compiler();
     bool Process();
+    // The raster on the project's lattice, holes filled, not saved; false after the message.
+    bool Read_Grid(std::unique_ptr<TVN_Grid>& Grid);
 
     std::string Input_File_Name;
     std::string Output_File_Name;

@@ -480,6 +480,61 @@ TEST(Fill_Raster_Holes, WindowGrowsUntilItHoldsDataAndFillsNeverFeedFills)
     EXPECT_DOUBLE_EQ(h.Node(2, 2), (8 / 8.0 + 2 / 4.0) / (1 / 8.0 + 1 / 4.0));
 }
 
+// The fill against a plain scan of growing windows, on clustered holes that reach the edges and
+// lie farther than the widest window; any worker count gives the same grid.
+TEST(Fill_Raster_Holes, EqualsAScanOfGrowingWindows)
+{
+    const int nx = 57, ny = 43;
+    TVN_Grid g;
+    g.Set_Dimensions_And_Allocate_Grid_Memory(0, 1, nx, 0, 1, ny);
+    g.Initialize(Null);
+    std::uint32_t seed = 12345;
+    const auto next = [&] { return seed = seed * 1664525u + 1013904223u; };
+    for (int i = 0; i < nx; ++i)
+        for (int j = 0; j < ny; ++j) {
+            const bool hole = (i - 30) * (i - 30) + (j - 20) * (j - 20) < 15 * 15 || i < 4 || j > 38 || next() % 4 == 0;
+            if (!hole) g.Save_Node(i, j, double(next() % 1000) / 8);
+        }
+    for (const int width : {10, 3, 1}) {
+        SCOPED_TRACE(width);
+        TVN_Grid want;
+        want.Copy_Everything(g);
+        for (int i = 0; i < nx; ++i)
+            for (int j = 0; j < ny; ++j) {
+                if (!Is_Null(g.Node(i, j))) continue;
+                for (int w = 1; w <= width; ++w) {
+                    double sum = 0, weights = 0;
+                    for (int x = std::max(0, i - w); x <= std::min(nx - 1, i + w); ++x)
+                        for (int y = std::max(0, j - w); y <= std::min(ny - 1, j + w); ++y)
+                            if (!Is_Null(g.Node(x, y))) {
+                                const double d2 = double(x - i) * (x - i) + double(y - j) * (y - j);
+                                sum += g.Node(x, y) / d2;
+                                weights += 1 / d2;
+                            }
+                    if (weights > 0) {
+                        want.Data[i][j] = sum / weights;
+                        break;
+                    }
+                }
+            }
+        for (const int workers : {1, 6}) {
+            Configure_Thread_Pool(workers);
+            TVN_Grid got;
+            got.Copy_Everything(g);
+            Fill_Raster_Holes(got, width);
+            int differ = 0, stayed_null = 0;
+            for (int i = 0; i < nx; ++i)
+                for (int j = 0; j < ny; ++j) {
+                    differ += got.Node(i, j) != want.Node(i, j) && !(Is_Null(got.Node(i, j)) && Is_Null(want.Node(i, j)));
+                    stayed_null += Is_Null(got.Node(i, j));
+                }
+            EXPECT_EQ(differ, 0) << workers;
+            EXPECT_GT(stayed_null, 0) << "the case should leave nodes beyond the widest window";
+        }
+        Configure_Thread_Pool(0);
+    }
+}
+
 // ============================================================ GDAL tools
 
 class Gdal_Tools : public Raster_Import_Env {};
