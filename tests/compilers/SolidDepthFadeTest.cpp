@@ -131,7 +131,7 @@ TEST_F(Solid_Depth_Fade, DepthToTargetByValueAndByRange)
     EXPECT_EQ(Load(solid).Node(0, 0, 0), 1.0f);
 }
 
-TEST_F(Solid_Depth_Fade, DepthToTargetNeedsBothInputsAndNodes)
+TEST_F(Solid_Depth_Fade, DepthToTargetNeedsBothInputs)
 {
     TSolid s;
     Lattice(s, 2, 2, 2, 1);
