@@ -287,31 +287,23 @@ bool Solid_Volumetrics_Object::Count_Model(const TSolid& m, std::string& Message
                         if (column_tests && TVolSpatialFilter::Clip_Column(clip.upper, clip.lower, zl, zh) != 0) continue;
                         const double g = v[L.k], dz = zh - zl;
                         const bool valued = g > No_Data_Limit;
+                        const auto count = [&](std::size_t c) {
+                            TPartial& p = col[c];
+                            ++p.nodes;
+                            dz_sum[c] += dz;
+                            if (!valued) return;
+                            ++p.valued;
+                            p.sum += g;
+                            p.minimum = std::min(p.minimum, g);
+                            p.maximum = std::max(p.maximum, g);
+                        };
                         bool any = false;
                         for (int c = 0; c < own; ++c) {
                             if (!(lows[static_cast<std::size_t>(c)] <= g && g <= highs[static_cast<std::size_t>(c)])) continue;
                             any = true;
-                            TPartial& p = col[static_cast<std::size_t>(c)];
-                            ++p.nodes;
-                            dz_sum[static_cast<std::size_t>(c)] += dz;
-                            if (valued) {
-                                ++p.valued;
-                                p.sum += g;
-                                p.minimum = std::min(p.minimum, g);
-                                p.maximum = std::max(p.maximum, g);
-                            }
+                            count(static_cast<std::size_t>(c));
                         }
-                        if (!any) {
-                            TPartial& p = col[static_cast<std::size_t>(own)];
-                            ++p.nodes;
-                            dz_sum[static_cast<std::size_t>(own)] += dz;
-                            if (valued) {
-                                ++p.valued;
-                                p.sum += g;
-                                p.minimum = std::min(p.minimum, g);
-                                p.maximum = std::max(p.maximum, g);
-                            }
-                        }
+                        if (!any) count(static_cast<std::size_t>(own));
                     }
                     const double area = xs[static_cast<std::size_t>(i)].width * ys[static_cast<std::size_t>(r)].width;
                     for (int c = 0; c < nc; ++c) col[static_cast<std::size_t>(c)].volume += dz_sum[static_cast<std::size_t>(c)] * area;

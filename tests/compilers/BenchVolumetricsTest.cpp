@@ -546,3 +546,62 @@ TEST_F(Bench_Volumetrics, Command766Refusals)
         EXPECT_TRUE(Dialog_Said(c.said)) << c.what << ": " << ::testing::PrintToString(dialogs);
     }
 }
+
+TEST_F(Bench_Volumetrics, BlockModelComponentLists)
+{
+    TSuperGrid sheet(Generic_Personality);
+    sheet.Clear(5, 6);
+    const int f = sheet.FixedRows();
+    // Name, minimum, maximum, density; the second row is switched off.
+    const std::vector<std::vector<std::string>> rows = {{"Ore", "1", "2", "3"}, {"Off", "0", "9", "1"},
+                                                        {"Blank", "", "9", "1"}, {"", "0", "9", "1"},
+                                                        {"Text", "0", "high", "x"}};
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        for (std::size_t c = 0; c < 4; ++c) sheet.Add(static_cast<int>(c) + 2, f + static_cast<int>(i), rows[i][c]);
+    sheet.Set_Row(f + 1, false);
+    const char* s = "BLOCK_MOD_STATS";
+    Write_Opt_Int(nullptr, s, "NAME_COLUMN", 2);
+    Write_Opt_Int(nullptr, s, "MINIMUM_COLUMN", 3);
+    Write_Opt_Int(nullptr, s, "MAXIMUM_COLUMN", 4);
+    Write_Opt_Int(nullptr, s, "DENSITY_COLUMN", 5);
+    Write_Opt_Double(nullptr, "VOLUMETRICS", "DENSITY_FACTOR", 2.7);
+    struct Case {
+        bool single;
+        const char* title;
+        std::vector<std::string> names;
+    } cases[] = {
+        {false, "", {"Ore", "Text", "Undefined"}},
+        {true, "Window", {"Window", "Undefined"}},
+        // An empty title adds nothing: every voxel is "Undefined".
+        {true, "", {"Undefined"}},
+    };
+    for (const Case& c : cases) {
+        Write_Opt_Bool(nullptr, s, "SINGLE_CUTOFF", c.single);
+        Write_Opt_String(nullptr, s, "SINGLE_TITLE", c.title);
+        Write_Opt_Double(nullptr, s, "MINIMUM_G", 0.5);
+        Write_Opt_Double(nullptr, s, "MAXIMUM_G", 1.5);
+        block_model_volumetrics_object o;
+        o.Initialize(&sheet);
+        std::vector<std::string> names;
+        for (int k = 1; k <= o.total_columns; ++k) names.push_back(o.component_list[static_cast<std::size_t>(k)].name);
+        EXPECT_EQ(names, c.names) << c.title;
+        EXPECT_EQ(o.component_list[0].name, "");
+        const component_type& last = o.component_list.back();
+        EXPECT_EQ(last.min, -1);
+        EXPECT_EQ(last.max, -1);
+        EXPECT_EQ(last.density, 0);
+        if (c.single && *c.title) {
+            EXPECT_EQ(o.component_list[1].min, 0.5);
+            EXPECT_EQ(o.component_list[1].density, 2.7);
+        }
+        if (!c.single) {
+            // A cell that is not a number reads as -1.7e308: an empty range, an undefined density.
+            EXPECT_EQ(o.component_list[2].max, -1.7e308);
+            EXPECT_EQ(o.component_list[2].density, -1.7e308);
+            EXPECT_EQ(o.node_suffix, " (Nodes)");
+            EXPECT_EQ(o.volume_suffix, " (Cubic Meters)");
+            EXPECT_EQ(o.mass_suffix, " (Kilograms)");
+            EXPECT_EQ(o.percent_suffix, " (%)");
+        }
+    }
+}
