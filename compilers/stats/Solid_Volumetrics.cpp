@@ -108,8 +108,6 @@ bool TVolSpatialFilter::XYZFilter(int x_index, int y_index, double x, double y, 
 bool TVolSpatialFilter::Attach_Surfaces(int X_Nodes, int Y_Nodes, double X_Min, double Y_Min, double X_Spacing,
                                         double Y_Spacing, std::string& Message)
 {
-    Upper_Grid.reset();
-    Lower_Grid.reset();
     if (!Active) return true;
     struct Surface {
         bool on;
@@ -120,11 +118,14 @@ bool TVolSpatialFilter::Attach_Surfaces(int X_Nodes, int Y_Nodes, double X_Min, 
                     {Lower_Filter, Lower_Filter_Grid_Name, "lower spatial filter grid", Lower_Grid}};
     for (Surface& s : surfaces) {
         if (!s.on) continue;
-        s.grid = std::make_unique<TVN_Grid>();
-        if (!Load_Grid_Logged(s.grid.get(), s.file, s.what, nullptr, false)) {
-            s.grid.reset();
-            Message = "The " + std::string(s.what) + " " + Quote_Text(s.file) + " cannot be loaded.";
-            return false;
+        // Loaded once; a further lattice is checked against the same grid.
+        if (!s.grid) {
+            auto grid = std::make_unique<TVN_Grid>();
+            if (!Load_Grid_Logged(grid.get(), s.file, s.what, nullptr, false)) {
+                Message = "The " + std::string(s.what) + " " + Quote_Text(s.file) + " cannot be loaded.";
+                return false;
+            }
+            s.grid = std::move(grid);
         }
         if (!Same_Lattice(*s.grid, X_Nodes, Y_Nodes, X_Min, Y_Min, X_Spacing, Y_Spacing)) {
             Message = "The " + std::string(s.what) + " " + Quote_Text(s.file) + " (" +
@@ -132,7 +133,6 @@ bool TVolSpatialFilter::Attach_Surfaces(int X_Nodes, int Y_Nodes, double X_Min, 
                                    s.grid->Y_Spacing) +
                       ") does not have the XY lattice of the model (" +
                       Lattice_Text(X_Nodes, Y_Nodes, X_Min, Y_Min, X_Spacing, Y_Spacing) + ").";
-            s.grid.reset();
             return false;
         }
     }

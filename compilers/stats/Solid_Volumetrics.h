@@ -44,7 +44,7 @@ public:
     // polygon at (x, y).
     bool XYZFilter(int x_index, int y_index, double x, double y, double& z_min, double& z_max);
 
-    // Loads the switched-on surface grids and checks that each has that XY lattice. False with
+    // Loads the switched-on surface grids (once) and checks that each has that XY lattice. False with
     // the reason in Message when a grid cannot be loaded or has another lattice.
     bool Attach_Surfaces(int X_Nodes, int Y_Nodes, double X_Min, double Y_Min, double X_Spacing, double Y_Spacing,
                          std::string& Message);

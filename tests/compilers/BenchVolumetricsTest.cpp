@@ -515,6 +515,22 @@ TEST_F(Bench_Volumetrics, Command766SumsTheUnitsBetweenTheirGrids)
         EXPECT_EQ(Cell(8, r + i), w.units) << w.what;
     }
     EXPECT_EQ(Cell(3, r + 4), "Totals:");
+
+    // Grids read by the Top grid's node indices must share its lattice.
+    TVN_Grid wide;
+    wide.Set_Dimensions_And_Allocate_Grid_Memory(0, 10, 3, 0, 10, 1);
+    ASSERT_TRUE(wide.Save(folder + "wide.VnGrd", false));
+    Write_Opt_Bool(nullptr, SF, "UPPER_SURFACE_FILTER", true);
+    Write_Opt_String(nullptr, SF, "UPPER_SURFACE_GRID", folder + "wide.VnGrd");
+    reports = 0;
+    EXPECT_FALSE(Run(766));
+    EXPECT_NE(Logged().find("upper spatial filter grid"), std::string::npos) << Logged();
+    Write_Opt_Bool(nullptr, SF, "UPPER_SURFACE_FILTER", false);
+    ASSERT_TRUE(wide.Save(Project_Grid_Filename("Lower", "Base"), false));
+    log.Lines.clear();
+    EXPECT_FALSE(Run(766));
+    EXPECT_NE(Logged().find("does not have the XY lattice of the top grid"), std::string::npos) << Logged();
+    EXPECT_EQ(reports, 0);
 }
 
 TEST_F(Bench_Volumetrics, Command766Refusals)
