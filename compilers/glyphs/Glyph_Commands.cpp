@@ -4,6 +4,7 @@
 #include "commands/Command_Registry.h"
 #include "commands/Master_Compiler.h"
 #include "compilers/glyphs/GU_Cylinders.h"
+#include "compilers/glyphs/GU_FlowLines.h"
 #include "compilers/glyphs/GU_GeoCylinders.h"
 #include "compilers/glyphs/GU_ImageCubes.h"
 #include "compilers/glyphs/GU_Tanks.h"
@@ -55,6 +56,7 @@ void Register_Commands(TCommand_Registry& Registry)
     Registry.Register(Glyph_Row<TGU_VertTanks>(828, "V_TANKS"));
     Registry.Register(Glyph_Row<TGU_ImageCubes>(527, "PICCUBE"));
     Registry.Register(Glyph_Row<TGU_Triangles>(806, "TRIANGLES_3D"));
+    Registry.Register(Glyph_Row<TGU_FlowLines>(228, "FLOWLINE"));
 
     // Always the current datasheet.
     TCommand_Row boreholes;

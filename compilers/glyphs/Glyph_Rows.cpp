@@ -82,6 +82,12 @@ bool Check_Required(TDataGator& Gator, int Column)
     return false;
 }
 
+int Optional_Column(const TDataGator& Gator, int Column)
+{
+    const TSuperGrid* g = Gator.GatorGrid;
+    return g && Column >= g->FixedCols() && Column < g->ColCount() ? Column : -1;
+}
+
 bool Has_Inline_Map(int Command) { return Find_Map(Command) != nullptr; }
 
 bool Inline_Column_Map(int Command, const std::string& Section, TSuperGrid& Grid, std::vector<int>& Map)

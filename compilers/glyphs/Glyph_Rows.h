@@ -30,6 +30,9 @@ TScene_Element* Output_Group(Zb3D_Object& Scene, const std::string& Group_Sectio
 // A required column that DefCol does not check by itself (files, texts, colours): outside the
 // sheet it reports and aborts the processor. True when the column can be read.
 bool Check_Required(TDataGator& Gator, int Column);
+// An optional text or number column: Column when it is a data column of the sheet, else -1
+// (the descriptor then never finds a value instead of reading the row-number column).
+int Optional_Column(const TDataGator& Gator, int Column);
 
 // Whether Command takes its external columns by name from its own section.
 bool Has_Inline_Map(int Command);
