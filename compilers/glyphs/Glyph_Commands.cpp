@@ -7,8 +7,10 @@
 #include "compilers/glyphs/GU_FlowLines.h"
 #include "compilers/glyphs/GU_GeoCylinders.h"
 #include "compilers/glyphs/GU_ImageCubes.h"
+#include "compilers/glyphs/GU_PrismGram.h"
 #include "compilers/glyphs/GU_Tanks.h"
 #include "compilers/glyphs/GU_Triangles.h"
+#include "compilers/glyphs/GU_UrchinGram.h"
 #include "compilers/glyphs/Glyph_Rows.h"
 
 #include <string>
@@ -57,6 +59,8 @@ void Register_Commands(TCommand_Registry& Registry)
     Registry.Register(Glyph_Row<TGU_ImageCubes>(527, "PICCUBE"));
     Registry.Register(Glyph_Row<TGU_Triangles>(806, "TRIANGLES_3D"));
     Registry.Register(Glyph_Row<TGU_FlowLines>(228, "FLOWLINE"));
+    Registry.Register(Glyph_Row<TGU_PrismGram>(544, "PRISMGRAM"));
+    Registry.Register(Glyph_Row<TGU_UrchinGram>(819, "URCHINGRAM"));
 
     // Always the current datasheet.
     TCommand_Row boreholes;

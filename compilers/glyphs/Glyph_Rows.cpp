@@ -4,6 +4,7 @@
 #include "datasheet/DataGator.h"
 #include "datasheet/Project_Frame.h"
 #include "datasheet/SuperGrid_Core.h"
+#include "settings/Color_Helpers.h"
 #include "settings/Logger.h"
 #include "settings/ProjectData.h"
 #include "settings/Settings.h"
@@ -86,6 +87,12 @@ int Optional_Column(const TDataGator& Gator, int Column)
 {
     const TSuperGrid* g = Gator.GatorGrid;
     return g && Column >= g->FixedCols() && Column < g->ColCount() ? Column : -1;
+}
+
+TColor Length_Color(double Length, double Minimum, double Range)
+{
+    if (Range == 0) return Spectrum_Color(Minimum, Minimum, 1, true);
+    return Spectrum_Color(Length, Minimum, Range, true);
 }
 
 bool Has_Inline_Map(int Command) { return Find_Map(Command) != nullptr; }

@@ -5,6 +5,8 @@
 // whose external file columns are chosen by name in their own section (228, 527, 544, 819, 828).
 // Main thread only.
 
+#include "core/TypeDefs.h"
+
 #include <string>
 #include <vector>
 
@@ -33,6 +35,10 @@ bool Check_Required(TDataGator& Gator, int Column);
 // An optional text or number column: Column when it is a data column of the sheet, else -1
 // (the descriptor then never finds a value instead of reading the row-number column).
 int Optional_Column(const TDataGator& Gator, int Column);
+
+// The colour of a length along the spectrum over the column's range; with a range of 0 every
+// length takes the spectrum's first colour.
+TColor Length_Color(double Length, double Minimum, double Range);
 
 // Whether Command takes its external columns by name from its own section.
 bool Has_Inline_Map(int Command);
