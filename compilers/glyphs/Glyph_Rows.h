@@ -48,4 +48,14 @@ bool Has_Inline_Map(int Command);
 // writes the command's warning and answers false.
 bool Inline_Column_Map(int Command, const std::string& Section, TSuperGrid& Grid, std::vector<int>& Map);
 
+// Whether Command reads its source through the coordinate loader (521, 539).
+bool Has_Coordinate_Map(int Command);
+// The coordinate column map of Command: Map holds the loader's X, Y and Z columns on entry.
+// 521 appends the fourth coordinate column ("_G_COLUMN", default 4, output Z units); 539
+// appends direction, inclination, length, name and colour by name ("ASCII_" + name, or
+// "EXCEL_EXTRA_COLUMN_" 0 to 4), default position + 4, the first three required (the length in
+// output Z units), the others -1 outside the file. A required one outside the file writes the
+// command's warning and answers false.
+bool Coordinate_Column_Map(int Command, const std::string& Section, TSuperGrid& Grid, std::vector<int>& Map);
+
 }  // namespace Glyph_Rows
