@@ -4,6 +4,7 @@
 #include "commands/Command_Registry.h"
 #include "commands/Master_Compiler.h"
 #include "compilers/glyphs/GU_Cylinders.h"
+#include "compilers/glyphs/GU_Disc_Plot.h"
 #include "compilers/glyphs/GU_FlowLines.h"
 #include "compilers/glyphs/GU_GeoCylinders.h"
 #include "compilers/glyphs/GU_ImageCubes.h"
@@ -90,6 +91,7 @@ void Register_Commands(TCommand_Registry& Registry)
     Registry.Register(Glyph_Row<TGU_Pointers>(539, "POINTERS"));
     Registry.Register(Glyph_Row<TGU_PerimPlot>(521, "PERIMETER_3D"));
     Registry.Register(Glyph_Row<TGU_Poly_Connector>(542, "GU_POLYCONNECTOR"));
+    Registry.Register(Glyph_Row<TGU_DiscPlot>(192, "DISC_PLOT"));
 
     // Always the current datasheet.
     TCommand_Row boreholes;
