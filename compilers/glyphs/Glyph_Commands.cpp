@@ -11,6 +11,7 @@
 #include "compilers/glyphs/GU_Perimeter_Diagram.h"
 #include "compilers/glyphs/GU_Pointer_Diagram.h"
 #include "compilers/glyphs/GU_PolyConnector.h"
+#include "compilers/glyphs/GU_Tag3D.h"
 #include "compilers/glyphs/GU_PrismGram.h"
 #include "compilers/glyphs/GU_Tanks.h"
 #include "compilers/glyphs/GU_Triangles.h"
@@ -92,6 +93,15 @@ void Register_Commands(TCommand_Registry& Registry)
     Registry.Register(Glyph_Row<TGU_PerimPlot>(521, "PERIMETER_3D"));
     Registry.Register(Glyph_Row<TGU_Poly_Connector>(542, "GU_POLYCONNECTOR"));
     Registry.Register(Glyph_Row<TGU_DiscPlot>(192, "DISC_PLOT"));
+
+    // The tags load their own source.
+    TCommand_Row tags;
+    tags.Commands = {1045};
+    tags.Outputs = {2};
+    tags.Body = [](TMaster_Compiler& Run, TCommand_Context& Context) {
+        return Run.Zb3D && Add_3D_Tags(*Run.Zb3D, Context.Grid);
+    };
+    Registry.Register(std::move(tags));
 
     // Always the current datasheet.
     TCommand_Row boreholes;
