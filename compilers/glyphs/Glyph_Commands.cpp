@@ -7,6 +7,7 @@
 #include "compilers/glyphs/GU_Disc_Plot.h"
 #include "compilers/glyphs/GU_FlowLines.h"
 #include "compilers/glyphs/GU_GeoCylinders.h"
+#include "compilers/glyphs/GU_Horizontal_Panels.h"
 #include "compilers/glyphs/GU_ImageCubes.h"
 #include "compilers/glyphs/GU_Perimeter_Diagram.h"
 #include "compilers/glyphs/GU_Pointer_Diagram.h"
@@ -16,6 +17,7 @@
 #include "compilers/glyphs/GU_Tanks.h"
 #include "compilers/glyphs/GU_Triangles.h"
 #include "compilers/glyphs/GU_UrchinGram.h"
+#include "compilers/glyphs/GU_Vertical_Panels.h"
 #include "compilers/glyphs/Glyph_Rows.h"
 
 #include <string>
@@ -93,6 +95,8 @@ void Register_Commands(TCommand_Registry& Registry)
     Registry.Register(Glyph_Row<TGU_PerimPlot>(521, "PERIMETER_3D"));
     Registry.Register(Glyph_Row<TGU_Poly_Connector>(542, "GU_POLYCONNECTOR"));
     Registry.Register(Glyph_Row<TGU_DiscPlot>(192, "DISC_PLOT"));
+    Registry.Register(Glyph_Row<TGU_HorPanels>(331, "H_PANELS"));
+    Registry.Register(Glyph_Row<TGU_VertPanels>(827, "V_PANELS"));
 
     // The tags load their own source.
     TCommand_Row tags;
