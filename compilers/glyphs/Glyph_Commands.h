@@ -1,9 +1,10 @@
 #pragma once
 // The 3D glyph commands: each row of the datasheet, or of an ASCII or Excel file named in the
 // command's section (DATA_SOURCE 1 or 2), becomes items of the command's 3D scene. Rows 809
-// (tubes), 332 and 828 (horizontal and vertical tanks), 527 (image cubes), 806 (triangles) and
-// 1054 (borehole cylinders, from the datasheet only); the scene is finished only when the rows
-// were processed.
+// (tubes), 332 and 828 (tanks), 331 and 827 (image panels), 527 (image cubes), 806 (triangles),
+// 228 (flow lines), 544 and 819 (direction diagrams), 539 (arrows), 521 (perimeter wall), 542
+// (polyline connector), 192 (disc plot), 1045 (3D tags) and 1054 (borehole cylinders, from the
+// datasheet only); the scene is finished only when the rows were processed.
 
 class TCommand_Registry;
 

@@ -4,6 +4,7 @@
 #include "datasheet/DataGator.h"
 #include "datasheet/Project_Frame.h"
 #include "datasheet/SuperGrid_Core.h"
+#include "settings/Color_Helpers.h"
 #include "settings/Logger.h"
 #include "settings/ProjectData.h"
 #include "settings/Settings.h"
@@ -82,6 +83,18 @@ bool Check_Required(TDataGator& Gator, int Column)
     return false;
 }
 
+int Optional_Column(const TDataGator& Gator, int Column)
+{
+    const TSuperGrid* g = Gator.GatorGrid;
+    return g && Column >= g->FixedCols() && Column < g->ColCount() ? Column : -1;
+}
+
+TColor Length_Color(double Length, double Minimum, double Range)
+{
+    if (Range == 0) return Spectrum_Color(Minimum, Minimum, 1, true);
+    return Spectrum_Color(Length, Minimum, Range, true);
+}
+
 bool Has_Inline_Map(int Command) { return Find_Map(Command) != nullptr; }
 
 bool Inline_Column_Map(int Command, const std::string& Section, TSuperGrid& Grid, std::vector<int>& Map)
@@ -112,6 +125,44 @@ bool Inline_Column_Map(int Command, const std::string& Section, TSuperGrid& Grid
             Grid.ColUnit[static_cast<std::size_t>(c)] = Project_Out_XY_Units();
         else if (p >= m->First_Z && p <= m->Last_Z)
             Grid.ColUnit[static_cast<std::size_t>(c)] = Project_Out_Z_Units();
+    }
+    return true;
+}
+
+bool Has_Coordinate_Map(int Command) { return Command == 521 || Command == 539; }
+
+bool Coordinate_Column_Map(int Command, const std::string& Section, TSuperGrid& Grid, std::vector<int>& Map)
+{
+    if (!Has_Coordinate_Map(Command) || Map.size() != 3) return false;
+    const bool excel = Read_Opt_Int(Section, "DATA_SOURCE", 0) == 2;
+    const auto in_file = [&](int c) { return c >= Grid.FixedCols() && c < Grid.ColCount(); };
+    if (Command == 521) {
+        const int g = Read_Opt_Int(Section, excel ? "EXCEL_G_COLUMN" : "ASCII_G_COLUMN", 4) + 1;
+        if (!in_file(g)) {
+            Current_Logger->Add(excel ? "Warning: Choose a separate G column within the Excel worksheet."
+                                      : "Warning: Coordinate columns are outside the ASCII file.");
+            return false;
+        }
+        Map.push_back(g);
+        Grid.ColUnit[static_cast<std::size_t>(g)] = Project_Out_Z_Units();
+        return true;
+    }
+    static const char* const names[] = {"DIRECTION_COLUMN", "INCLINATION_COLUMN", "LENGTH_COLUMN", "ID_COLUMN",
+                                        "COLOR_COLUMN"};
+    for (int p = 0; p < 5; ++p) {
+        const std::string key = excel ? "EXCEL_EXTRA_COLUMN_" + std::to_string(p) : std::string("ASCII_") + names[p];
+        const int v = Read_Opt_Int(Section, key, p + 4);
+        const int c = v + 1;
+        if (v < 1 || !in_file(c)) {
+            if (p < 3) {
+                Current_Logger->Add("Warning: Choose direction, inclination and length columns within the source file.");
+                return false;
+            }
+            Map.push_back(-1);
+            continue;
+        }
+        Map.push_back(c);
+        if (p == 2) Grid.ColUnit[static_cast<std::size_t>(c)] = Project_Out_Z_Units();
     }
     return true;
 }

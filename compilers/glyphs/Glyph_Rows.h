@@ -5,6 +5,8 @@
 // whose external file columns are chosen by name in their own section (228, 527, 544, 819, 828).
 // Main thread only.
 
+#include "core/TypeDefs.h"
+
 #include <string>
 #include <vector>
 
@@ -30,6 +32,13 @@ TScene_Element* Output_Group(Zb3D_Object& Scene, const std::string& Group_Sectio
 // A required column that DefCol does not check by itself (files, texts, colours): outside the
 // sheet it reports and aborts the processor. True when the column can be read.
 bool Check_Required(TDataGator& Gator, int Column);
+// An optional text or number column: Column when it is a data column of the sheet, else -1
+// (the descriptor then never finds a value instead of reading the row-number column).
+int Optional_Column(const TDataGator& Gator, int Column);
+
+// The colour of a length along the spectrum over the column's range; with a range of 0 every
+// length takes the spectrum's first colour.
+TColor Length_Color(double Length, double Minimum, double Range);
 
 // Whether Command takes its external columns by name from its own section.
 bool Has_Inline_Map(int Command);
@@ -38,5 +47,15 @@ bool Has_Inline_Map(int Command);
 // elevation columns marked with the project's output units. A required one outside the file
 // writes the command's warning and answers false.
 bool Inline_Column_Map(int Command, const std::string& Section, TSuperGrid& Grid, std::vector<int>& Map);
+
+// Whether Command reads its source through the coordinate loader (521, 539).
+bool Has_Coordinate_Map(int Command);
+// The coordinate column map of Command: Map holds the loader's X, Y and Z columns on entry.
+// 521 appends the fourth coordinate column ("_G_COLUMN", default 4, output Z units); 539
+// appends direction, inclination, length, name and colour by name ("ASCII_" + name, or
+// "EXCEL_EXTRA_COLUMN_" 0 to 4), default position + 4, the first three required (the length in
+// output Z units), the others -1 outside the file. A required one outside the file writes the
+// command's warning and answers false.
+bool Coordinate_Column_Map(int Command, const std::string& Section, TSuperGrid& Grid, std::vector<int>& Map);
 
 }  // namespace Glyph_Rows

@@ -98,17 +98,17 @@ TEST(Program_Run, APlaylistRunsUnattendedAndItsStatusTellsFailures)
 
     // A command nobody has built fails the run, which says so and ends non-zero.
     const std::string bad = home.dir() + "bad.VnPlaylist";
-    std::ofstream(bad, std::ios::binary) << "\xEF\xBB\xBF" << "EXECUTE: 1 URCHINGRAM_CMD Urchins\r\nEND: URCHINGRAM_CMD\r\n\r\n";
+    std::ofstream(bad, std::ios::binary) << "\xEF\xBB\xBF" << "EXECUTE: 1 IMAGEMATRIX_CMD Matrix\r\nEND: IMAGEMATRIX_CMD\r\n\r\n";
     std::string err;
     const int status = Run_Program(home, {"--playlist", QString::fromStdString(bad)}, nullptr, &err);
     EXPECT_NE(status, 0);
     EXPECT_NE(status, -1000);
-    EXPECT_NE(err.find("Vantrel20: Failed: Playlist Item 01 (Urchins): Error: Command 819 (URCHINGRAM_CMD) is not built yet."),
+    EXPECT_NE(err.find("Vantrel20: Failed: Playlist Item 01 (Matrix): Error: Command 1075 (IMAGEMATRIX_CMD) is not built yet."),
               std::string::npos)
         << err;
     const std::string log = History_Logs(home);
-    EXPECT_NE(log.find("Error: Command 819 (URCHINGRAM_CMD) is not built yet."), std::string::npos) << log;
-    EXPECT_NE(log.find("Error: Playlist finished with 1 failed item: Playlist Item 01 (Urchins)."), std::string::npos) << log;
+    EXPECT_NE(log.find("Error: Command 1075 (IMAGEMATRIX_CMD) is not built yet."), std::string::npos) << log;
+    EXPECT_NE(log.find("Error: Playlist finished with 1 failed item: Playlist Item 01 (Matrix)."), std::string::npos) << log;
     EXPECT_EQ(log.find("Playlist completed.", log.find("bad.VnPlaylist")), std::string::npos) << log;
     // A missing file fails as well.
     EXPECT_NE(Run_Program(home, {"/Playlist", QString::fromStdString(home.dir() + "none.VnPlaylist")}), 0);

@@ -336,7 +336,8 @@ TEST(Program_Services_Commands, TheFamiliesRegisterTheirRowsAtStartUp)
     EXPECT_NE(Command_Registry().Find(1079), nullptr);
     EXPECT_TRUE(static_cast<bool>(Contours_To_XYZ()));
     // The 3D glyph family.
-    for (int command : {332, 527, 806, 809, 828, 1054}) EXPECT_NE(Command_Registry().Find(command), nullptr) << command;
+    for (int command : {192, 228, 331, 332, 521, 527, 539, 542, 544, 806, 809, 819, 827, 828, 1045, 1054})
+        EXPECT_NE(Command_Registry().Find(command), nullptr) << command;
     Set_Command_Registry(std::move(before));
 }
 

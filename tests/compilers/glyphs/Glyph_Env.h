@@ -127,7 +127,8 @@ protected:
         return written[0];
     }
     // Python with the scene's root as `root` and helpers: vertices(node) lists (x, y, z) of its
-    // VERTEX_3D children, group(name) finds a GROUP by name, near(a, b) compares points.
+    // VERTEX_3D children, group(name) finds a GROUP by name, near(a, b) compares points,
+    // color(node) reads its COLOR child as a colour number.
     void Python_Checks(const std::string& scene, const std::string& checks)
     {
         REQUIRE_PYTHON();
@@ -139,7 +140,10 @@ protected:
             "def group(name, under=None):\n"
             "    return [g for g in (under if under is not None else root).iter('GROUP') if g.get('Name') == name]\n"
             "def near(a, b):\n"
-            "    return all(abs(x - y) < 1e-6 for x, y in zip(a, b))\n" +
+            "    return all(abs(x - y) < 1e-6 for x, y in zip(a, b))\n"
+            "def color(n):\n"
+            "    c = n.find('COLOR')\n"
+            "    return int(c.get('Red')) + 256 * int(c.get('Green')) + 65536 * int(c.get('Blue'))\n" +
             checks + "\nprint('ok')\n";
         std::string out;
         EXPECT_TRUE(Run_Python(tmp.dir() + "check.py", program, out)) << out;
