@@ -59,6 +59,8 @@ void TGU_AnomalyMap::Initialize()
         DefCol(File_Name, s, "GRID_COLUMN", true);
         DefCol(Weight, s, "WEIGHT_COLUMN", true, false, Units_Undefined);
     }
+    // A listed grid that is missing fails the sum below instead of dropping out of it.
+    if (File_Name) File_Name->Validate_Exists = false;
     final_grid_name = Read_Opt_Filename(s, "GRID_NAME", "");
     filter = Read_Opt_Bool(s, "FILTER", false);
     min_value = Read_Opt_Float(s, "MIN_VALUE", 0.0);
@@ -127,6 +129,8 @@ void TGU_Polygons2Grid::Initialize()
         DefCol(Polygon_File_Name, s, "FILE_COLUMN", true);
         DefCol(Attribute, s, "ATTRIBUTE_COLUMN", true, false, Units_Undefined);
     }
+    // A missing polygon file is a row with no points, warned about and skipped.
+    if (Polygon_File_Name) Polygon_File_Name->Validate_Exists = false;
     Output_Grid_Name = Read_Opt_Filename(s, "OUTPUT_GRID", "");
     Default = Read_Opt_Float(s, "DEFAULT", 0.0);
     Output_Grid = Project_Lattice_Grid(Default);
@@ -170,6 +174,8 @@ void TGU_MultiGrid_Stats::Initialize()
         DefCol(File_Name, External_File_Column, true);
     else
         DefCol(File_Name, "MULTIGRID_STATS", "FILE_COLUMN", true);
+    // A grid that is missing keeps its place in the list and leaves its column empty.
+    if (File_Name) File_Name->Validate_Exists = false;
     StringList.clear();
 }
 
