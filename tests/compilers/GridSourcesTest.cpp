@@ -12,7 +12,9 @@
 #include "gridding/VN_Grid.h"
 #include "modelling/Grid_Methods.h"
 #include "settings/ProjectData.h"
+#include "plot2d/Diagram.h"
 #include "settings/Settings.h"
+#include "tests/compilers/Layer_Counts.h"
 #include "tests/common/Python_Check.h"
 #include "tests/compilers/Compiler_Test_Env.h"
 #include "tests/compilers/Db_Executor_Env.h"
@@ -141,6 +143,41 @@ TEST_F(Grid_Sources, AnomalyMapIsTheThresholdedStandardOfTheWeightedSum)
     EXPECT_FALSE(Run(282, &missing)) << "a listed grid that is missing";
 }
 
+// With CREATE_2D the result is drawn into the run's map; with FILTER
+// the areas smaller than MIN_AREA go to 0 as well.
+TEST_F(Grid_Sources, AnomalyMapIsDrawnAndCanDropSmallAreas)
+{
+    Grid_File("in.VnGrd", {1, 2, 3, 4, 5, 15});
+    const std::string output = project_folder + "anomaly.VnGrd";
+    Write_Opt_String(nullptr, "ANOMALY_MAP", "GRID_NAME", output);
+    Write_Opt_Int(nullptr, "ANOMALY_MAP", "GRID_COLUMN", 2);
+    Write_Opt_Int(nullptr, "ANOMALY_MAP", "WEIGHT_COLUMN", 3);
+    Write_Opt_Bool(nullptr, "ANOMALY_MAP", "CREATE_2D", true);
+    Write_Opt_Bool(nullptr, "MODPLOT", "INCLUDE_CONTOURS", true);
+    TSuperGrid sheet(Datasheet_Personality);
+    Fill_Sheet(sheet, {"in.VnGrd"}, {1});
+    Zb2D_Object map(zbMap);
+    TGU_AnomalyMap anomaly(&sheet);
+    anomaly.Zb2D = &map;
+    ASSERT_TRUE(anomaly.ProcessMe()) << ::testing::PrintToString(log.Lines);
+    int items = 0;
+    for (const auto& [layer, count] : Items_By_Layer(map)) items += count;
+    EXPECT_GT(items, 0) << "the contours of the result are drawn";
+
+    // Only node 5 (15) stands out; an area of one node (100) is smaller than 150.
+    Write_Opt_Bool(nullptr, "ANOMALY_MAP", "CREATE_2D", false);
+    Write_Opt_Bool(nullptr, "ANOMALY_MAP", "FILTER", true);
+    Write_Opt_Double(nullptr, "ANOMALY_MAP", "MIN_VALUE", 1);
+    for (const auto& [area, kept] : {std::pair{50.0, true}, std::pair{150.0, false}}) {
+        Write_Opt_Double(nullptr, "ANOMALY_MAP", "MIN_AREA", area);
+        ASSERT_TRUE(Run(282, &sheet)) << ::testing::PrintToString(log.Lines);
+        const std::vector<double> got = Nodes(output);
+        ASSERT_EQ(got.size(), 6u);
+        EXPECT_EQ(got[5] > 1, kept) << "MIN_AREA " << area << ": " << got[5];
+        for (int k = 0; k < 5; ++k) EXPECT_EQ(got[static_cast<std::size_t>(k)], 0) << k;
+    }
+}
+
 TEST_F(Grid_Sources, PolygonsToGridLaterRowWinsAndDefaultElsewhere)
 {
     const auto polygon = [&](const std::string& name, const std::vector<std::pair<double, double>>& xy) {
@@ -213,7 +250,7 @@ TEST_F(Grid_Sources, MultiGridStatsLeavesTheColumnOfAMissingGridEmpty)
         << out;
 }
 
-class Optional_Field_Map : public Db_Executor_Env {
+class Borehole_Grid_Sources : public Db_Executor_Env {
 protected:
     void SetUp() override
     {
@@ -224,6 +261,7 @@ protected:
         AddBorehole("F-2", 100, 0, 100, 20);
         AddBorehole("F-3", 0, 100, 100, 30);
         AddBorehole("F-4", 100, 100, 100, 40);
+        Sql("INSERT INTO IntervalType (IntervalTypeId, Name, SortOrder, Page) VALUES (1, 'Gamma', 1, 1)");
         Open_Executor(Grid_Commands::Register_Commands);
         for (const char* entry : {"GRIDDING METHOD=8", "GRIDSIZE DIMENSIONING_METHOD=1", "GRIDSIZE NODE_DENSITY=11",
                                   "GRIDSIZE Y_NODE_DENSITY=11"}) {
@@ -245,7 +283,7 @@ protected:
     std::string output;
 };
 
-TEST_F(Optional_Field_Map, FieldFoundByNameOrShortDescriptionInAnyCase)
+TEST_F(Borehole_Grid_Sources, OptionalFieldFoundByNameOrShortDescriptionInAnyCase)
 {
     struct TCase {
         const char* name;
@@ -283,6 +321,48 @@ TEST_F(Optional_Field_Map, FieldFoundByNameOrShortDescriptionInAnyCase)
         EXPECT_GT(g->Z_Max - g->Z_Min, 10) << c.name;
     }
     EXPECT_EQ(dict.cdField.FieldByName("FieldName").AsString(), field_before) << "the dictionary's position is kept";
+}
+
+}  // namespace
+
+namespace {
+
+// The closest-point grid puts each borehole's statistic on its corner node.
+TEST_F(Borehole_Grid_Sources, StatMapGridsEachBoreholesStatisticOfTheTrack)
+{
+    const std::vector<std::vector<double>> values = {{1, 5, 3}, {2, 4}, {10}, {6, 8}};
+    for (std::size_t b = 0; b < values.size(); ++b)
+        for (std::size_t k = 0; k < values[b].size(); ++k)
+            Sql("INSERT INTO Interval (BhId, IntervalTypeId, Depth1, Depth2, Value) VALUES (" + std::to_string(b + 1) +
+                ", 1, " + std::to_string(2 * k + 1) + ", " + std::to_string(2 * k + 2) + ", " +
+                std::to_string(values[b][k]) + ")");
+    const std::string output = tmp.file("stat.VnGrd");
+    Write_Opt_String(nullptr, "STATMAP", "OUTPUT_GRID", output);
+    Write_Opt_String(nullptr, "IData_0", "TRACK", "Gamma");
+    struct TCase {
+        int conversion;
+        std::vector<double> want;   // F-1 .. F-4
+    };
+    const TCase cases[] = {{0, {1, 2, 10, 6}}, {1, {5, 4, 10, 8}}, {2, {9, 6, 10, 14}}, {3, {3, 3, 10, 7}}};
+    for (const TCase& c : cases) {
+        std::filesystem::remove(output);
+        Write_Opt_Int(nullptr, "IData_STATMAP", "CONVERSION_TYPE", c.conversion);
+        TSuperGrid sheet(Datasheet_Personality);
+        ASSERT_TRUE(Run(348, &sheet)) << c.conversion << ": " << Logged();
+        std::unique_ptr<TVN_Grid> g;
+        ASSERT_TRUE(Load_Grid_File(output, g)) << c.conversion;
+        ASSERT_EQ(g->X_Nodes, 11);
+        const int corners[4][2] = {{0, 0}, {10, 0}, {0, 10}, {10, 10}};
+        for (int b = 0; b < 4; ++b)
+            EXPECT_NEAR(g->Node(corners[b][0], corners[b][1]), c.want[static_cast<std::size_t>(b)], 1e-9)
+                << "conversion " << c.conversion << ", borehole F-" << b + 1;
+    }
+    std::filesystem::remove(output);
+    Write_Opt_String(nullptr, "IData_0", "TRACK", "Resistivity");
+    TSuperGrid sheet(Datasheet_Personality);
+    EXPECT_FALSE(Run(348, &sheet));
+    EXPECT_TRUE(log.Has("Error: Unknown IData track \"Resistivity\".")) << Logged();
+    EXPECT_FALSE(std::filesystem::exists(output));
 }
 
 }  // namespace
