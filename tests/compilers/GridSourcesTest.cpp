@@ -1,6 +1,6 @@
 // Grids from datasheet lists and the borehole database through the executor: the anomaly map
 // of one and of two weighted grids (with a null node), polygons to grid with overlapping
-// polygons, a short polygon file and DEFAULT, the statistics ledger of listed grids with a
+// polygons, a short or missing polygon file, DEFAULT and a text-file source, the statistics ledger of listed grids with a
 // missing one (read back by Python's csv module), and the optional field map found by its
 // short description.
 
@@ -223,6 +223,24 @@ TEST_F(Grid_Sources, PolygonsToGridLaterRowWinsAndDefaultElsewhere)
     for (const TNode& n : nodes) EXPECT_EQ(g->Node(n.i, n.j), n.want) << n.why << " (" << n.i << ", " << n.j << ")";
     EXPECT_EQ(Read_Opt_Float("LEGEND", "VMIN", 0), 1);
     EXPECT_EQ(Read_Opt_Float("LEGEND", "VMAX", 0), 7);
+
+    // From a text file: files in column 1, attributes in ASCII_Y_COLUMN + 1 ... here column 2.
+    const std::string source = project_folder + "polygons.txt";
+    Write_Bytes(source, first + " 4\n" + second + " 6\n");
+    Write_Opt_Int(nullptr, "POLYGRID", "DATA_SOURCE", 1);
+    Write_Opt_String(nullptr, "POLYGRID", "ASCII_FILE", source);
+    Write_Opt_Int(nullptr, "POLYGRID", "ASCII_X_COLUMN", 1);
+    Write_Opt_Int(nullptr, "POLYGRID", "ASCII_Y_COLUMN", 2);
+    ASSERT_TRUE(Run(523, &sheet)) << ::testing::PrintToString(log.Lines);
+    ASSERT_TRUE(Load_Grid_File(output, g));
+    EXPECT_EQ(g->Node(1, 1), 4);
+    EXPECT_EQ(g->Node(2, 2), 6);
+    EXPECT_EQ(g->Node(0, 0), 7);
+    log.Lines.clear();
+    Write_Opt_Int(nullptr, "POLYGRID", "ASCII_Y_COLUMN", 3);
+    EXPECT_FALSE(Run(523, &sheet));
+    EXPECT_TRUE(log.Has("Warning: Choose an attribute column within the source file."))
+        << ::testing::PrintToString(log.Lines);
 }
 
 TEST_F(Grid_Sources, MultiGridStatsLeavesTheColumnOfAMissingGridEmpty)

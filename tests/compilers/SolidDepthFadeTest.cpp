@@ -5,10 +5,12 @@
 #include "compilers/solid/Solid_Commands.h"
 #include "compilers/solid/Solid_Depth_Fade.h"
 
+#include "datasheet/SuperGrid_Core.h"
 #include "gridding/VN_Grid.h"
 #include "modelling/Solid_Core.h"
 #include "settings/Settings.h"
 #include "tests/compilers/Compiler_Test_Env.h"
+#include "tests/compilers/Db_Executor_Env.h"
 
 #include <gtest/gtest.h>
 
@@ -156,6 +158,41 @@ TEST_F(Solid_Depth_Fade, RefusalsWriteNothing)
     Write_Opt_Int(nullptr, "SOLID_DEPTH_FADE", "METHOD", 1);
     EXPECT_FALSE(Run(1000)) << "a missing input model";
     EXPECT_FALSE(std::filesystem::exists(output));
+}
+
+// METHOD 0: the boreholes' bottoms (all at elevation 4.5) gridded on the model's columns.
+class Solid_Depth_Fade_Boreholes : public Db_Executor_Env {};
+
+TEST_F(Solid_Depth_Fade_Boreholes, TotalDepthsOfTheBoreholesAreTheThreshold)
+{
+    for (const auto& [name, x, y] : {std::tuple{"D-1", 0.0, 0.0}, std::tuple{"D-2", 10.0, 0.0},
+                                     std::tuple{"D-3", 0.0, 10.0}, std::tuple{"D-4", 10.0, 10.0}})
+        AddBorehole(name, x, y, 10, 5.5);
+    Open_Executor(Solid_Commands::Register_Commands);
+    TSolid s;
+    s.X_Min = 0, s.X_Spacing = 10, s.X_Nodes = 2, s.X_Max = 10;
+    s.Y_Min = 0, s.Y_Spacing = 10, s.Y_Nodes = 2, s.Y_Max = 10;
+    s.Z_Min = 0, s.Z_Spacing = 1, s.Z_Nodes = 7, s.Z_Max = 6;
+    s.Initialize(1);
+    for (int x = 0; x < 2; ++x)
+        for (int y = 0; y < 2; ++y) s.Save_Node(x, y, 5, 40);
+    const std::string input = tmp.file("in.VnMod"), output = tmp.file("out.VnMod");
+    ASSERT_TRUE(s.Save_Model(input));
+    Write_Opt_String(nullptr, "SOLID_DEPTH_FADE", "INPUT_FILE", input);
+    Write_Opt_String(nullptr, "SOLID_DEPTH_FADE", "OUTPUT_FILE", output);
+    Write_Opt_Int(nullptr, "SOLID_DEPTH_FADE", "METHOD", 0);
+    Write_Opt_Int(nullptr, "GRIDDING", "METHOD", 2);
+    Write_Opt_Double(nullptr, "SOLID_DEPTH_FADE", "DECREMENT", 0.5);
+    TSuperGrid sheet(Datasheet_Personality);
+    ASSERT_TRUE(Run(1000, &sheet)) << Logged();
+    TSolid out;
+    std::string name = output;
+    ASSERT_TRUE(out.Load_Model(name, true));
+    const std::vector<float> want = {1.25, 2.5, 5, 10, 20, 40, 1};
+    for (int x = 0; x < 2; ++x)
+        for (int y = 0; y < 2; ++y)
+            for (int z = 0; z < 7; ++z)
+                EXPECT_FLOAT_EQ(out.Node(x, y, z), want[static_cast<std::size_t>(z)]) << x << ", " << y << ", " << z;
 }
 
 }  // namespace
