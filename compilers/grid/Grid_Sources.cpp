@@ -72,7 +72,7 @@ void TGU_AnomalyMap::Initialize()
 void TGU_AnomalyMap::Process_Row(int GatorRow)
 {
     if (!File_Name || !Weight) return;
-    Rec_List.push_back({GatorRow, File_Name->Value.substr(0, 255), Weight->Value});
+    Rec_List.push_back({GatorRow, File_Name->Value, Weight->Value});
     ++Total_Files;
 }
 
@@ -232,8 +232,8 @@ bool TOptional_Field_Map::Process()
             Devavu_Error("Optional field map field " + Quoted(name) + " was not found in the Location table.", 0);
             return false;
         }
-        return Make_Borehole_Grid(Command, SuperGrid, field, Read_Opt_Filename("OPTIONAL_FIELD_MAP", "OUTPUT_GRID", "")) !=
-               nullptr;
+        const std::string grid = Read_Opt_Filename("OPTIONAL_FIELD_MAP", "OUTPUT_GRID", "");
+        return Make_Borehole_Grid(Command, SuperGrid, field, grid) != nullptr;
     } catch (const Exception& e) {
         Devavu_Error("Optional field map could not load field " + Quoted(name) + ": " + e.Message(), 0);
         return false;
@@ -383,7 +383,8 @@ void Add_Grid_Source_Rows(TCommand_Registry& Registry, const TGrid_Output_Steps&
     for (const auto& [command, kind, what] :
          {std::tuple{348, dttIData, "I-data stat-map grid"}, std::tuple{516, dttPData, "P-data stat-map grid"},
           std::tuple{791, dttTData, "T-data stat-map grid"}}) {
-        TCommand_Row statmap = Row_Of({command}, [command, kind, what](TMaster_Compiler& Run, TCommand_Context& Context) {
+        TCommand_Row statmap = Row_Of({command}, [command, kind, what](TMaster_Compiler& Run,
+                                                                       TCommand_Context& Context) {
             std::unique_ptr<TVN_Grid> grid;
             if (!Run_Guarded_Step([&] { grid = TStatMap(command, Context.Grid).Create_Grid(kind); }) || !grid)
                 return false;

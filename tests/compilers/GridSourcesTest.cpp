@@ -1,8 +1,8 @@
 // Grids from datasheet lists and the borehole database through the executor: the anomaly map
-// of one and of two weighted grids (with a null node), polygons to grid with overlapping
-// polygons, a short or missing polygon file, DEFAULT and a text-file source, the statistics ledger of listed grids with a
-// missing one (read back by Python's csv module), and the optional field map found by its
-// short description.
+// of weighted grids (with a null node), drawn and filtered; polygons to grid with overlapping
+// polygons, a short or missing polygon file, DEFAULT and a text-file source; the statistics
+// ledger of listed grids with a missing one (read back by Python's csv module); the optional
+// field map found by its short description; the track statistic maps.
 
 #include "compilers/grid/Grid_Commands.h"
 #include "compilers/grid/Grid_Sources.h"
@@ -285,7 +285,8 @@ protected:
                                   "GRIDSIZE Y_NODE_DENSITY=11"}) {
             const std::string e = entry;
             const std::size_t space = e.find(' '), equals = e.find('=');
-            Write_Opt_String(nullptr, e.substr(0, space), e.substr(space + 1, equals - space - 1), e.substr(equals + 1));
+            Write_Opt_String(nullptr, e.substr(0, space), e.substr(space + 1, equals - space - 1),
+                             e.substr(equals + 1));
         }
         output = tmp.file("field.VnGrd");
         Write_Opt_String(nullptr, "OPTIONAL_FIELD_MAP", "OUTPUT_GRID", output);

@@ -260,7 +260,8 @@ TEST_F(Shape_To_Grid, RefusalsWriteNothing)
     const TRefusal cases[] = {
         {"no file", tmp.file("none.shp"), "VALUE", 0, "",
          "Error: Shape-to-grid input file was not specified or does not exist: " + tmp.file("none.shp")},
-        {"lines", lines_shp, "VALUE", 0, "", "Error: Shape-to-grid input is empty or does not contain polygons: lines.shp"},
+        {"lines", lines_shp, "VALUE", 0, "",
+         "Error: Shape-to-grid input is empty or does not contain polygons: lines.shp"},
         {"unknown field", shp, "DEPTH", 0, "",
          "Error: Shape-to-grid value field was not found or is not numeric/character: DEPTH"},
         {"missing lookup", shp, "NAME", 1, tmp.file("none.VnDat"),
