@@ -14,6 +14,7 @@
 #include "compilers/grid/Grid_Import.h"
 #include "compilers/grid/Grid_Math_Resample.h"
 #include "compilers/grid/Grid_Report_Rows.h"
+#include "compilers/grid/Grid_Sources.h"
 #include "compilers/grid/Grid_To_Map.h"
 #include "compilers/grid/Lineation_Grid.h"
 #include "compilers/grid/Pinch_Out.h"
@@ -218,6 +219,7 @@ void Register_Commands(TCommand_Registry& Registry)
     Add_Drawdown_Rows(Registry);
     Add_Raster_Import_Rows(Registry);
     Add_Grid_Import_Rows(Registry);
+    Add_Grid_Source_Rows(Registry, {Export_Output_Grid, Show_Statistics});
     Registry.Register(Body_Row(1050, [](TMaster_Compiler& Run, TCommand_Context& Context) {
         std::unique_ptr<TVN_Grid> grid;
         if (!Snap_XYZ_To_Grid(1050, Context.Grid, grid)) return false;

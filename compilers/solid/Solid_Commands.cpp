@@ -3,6 +3,7 @@
 #include "compilers/solid/Block_Model_Rows.h"
 #include "compilers/solid/Solid_Analysis_Rows.h"
 #include "compilers/solid/Solid_Core_Rows.h"
+#include "compilers/solid/Solid_Depth_Fade.h"
 #include "compilers/solid/Solid_Filter_Rows.h"
 #include "compilers/solid/Solid_Limit_Rows.h"
 #include "compilers/solid/Solid_Model_Compiler.h"
@@ -408,6 +409,7 @@ void Register_Commands(TCommand_Registry& Registry)
     Add_Solid_Analysis_Rows(Registry);
     Add_Block_Model_Rows(Registry);
     Add_Solid_Limit_Rows(Registry);
+    Add_Solid_Depth_Fade_Rows(Registry);
 }
 
 }  // namespace Solid_Commands

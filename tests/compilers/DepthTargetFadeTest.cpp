@@ -26,7 +26,7 @@ namespace {
 constexpr float N = -1e27f;
 constexpr double Missing = -1e27;
 
-class Solid_Depth_Fade : public Compiler_Test_Env {
+class Depth_Target_Fade : public Compiler_Test_Env {
 protected:
     void SetUp() override
     {
@@ -78,7 +78,7 @@ protected:
 
 // ---- 930
 
-TEST_F(Solid_Depth_Fade, DepthToTargetByValueAndByRange)
+TEST_F(Depth_Target_Fade, DepthToTargetByValueAndByRange)
 {
     // Six columns of six layers (z = 0 .. 5), listed from the bottom.
     const std::array<std::array<float, 6>, 6> columns = {{
@@ -131,7 +131,7 @@ TEST_F(Solid_Depth_Fade, DepthToTargetByValueAndByRange)
     EXPECT_EQ(Load(solid).Node(0, 0, 0), 1.0f);
 }
 
-TEST_F(Solid_Depth_Fade, DepthToTargetNeedsBothInputs)
+TEST_F(Depth_Target_Fade, DepthToTargetNeedsBothInputs)
 {
     TSolid s;
     Lattice(s, 2, 2, 2, 1);
@@ -156,7 +156,7 @@ TEST_F(Solid_Depth_Fade, DepthToTargetNeedsBothInputs)
 
 // ---- 985
 
-class Solid_Fade : public Solid_Depth_Fade {
+class Solid_Fade : public Depth_Target_Fade {
 protected:
     TSolid Run_Fade(TSolid& In, const std::map<std::string, std::string>& Options, bool Expect = true)
     {
