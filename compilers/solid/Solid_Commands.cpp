@@ -1,5 +1,8 @@
 #include "compilers/solid/Solid_Commands.h"
 
+#include "compilers/solid/Plan_Map_Compiler.h"
+#include "compilers/solid/Solid_Grid_Rows.h"
+
 #include "compilers/solid/Block_Model_Rows.h"
 #include "compilers/solid/Solid_Analysis_Rows.h"
 #include "compilers/solid/Solid_Core_Rows.h"
@@ -366,6 +369,7 @@ void Install_Executor_Services(TExecutor_Services& Services)
         if (!compiler.Process(static_cast<std::uint32_t>(c))) return false;
         return !create_3d || Run.Finish_Output(2);
     };
+    Services.Plan_Map = Run_Plan_Map_Step;
 }
 
 void Register_Commands(TCommand_Registry& Registry)
@@ -406,6 +410,7 @@ void Register_Commands(TCommand_Registry& Registry)
     Add_Solid_Time_Rows(Registry);
     Add_Solid_Analysis_Rows(Registry);
     Add_Block_Model_Rows(Registry);
+    Add_Solid_Grid_Rows(Registry);
 }
 
 }  // namespace Solid_Commands
