@@ -277,15 +277,13 @@ bool TPlan_Map_Compiler::Lith_Isopach_From_Voxels()
     TVN_Grid grid;
     Copy_Solid_XY_To_Grid(model, grid);
     Init_Real_Range(grid.Z_Min, grid.Z_Max);
-    for (int i = 0; i < grid.X_Nodes; ++i)
-        for (int j = 0; j < grid.Y_Nodes; ++j) grid.Data[i][j] = No_Data_Value;
     for (int i = 0; i < model.X_Nodes; ++i) {
         for (int j = 0; j < model.Y_Nodes; ++j) {
+            // Once a column: the check processes window events.
+            if (Standby_Check_Abort()) return false;
             double thickness = 0;
-            for (int k = 0; k < model.Z_Nodes; ++k) {
-                if (Standby_Check_Abort()) return false;
+            for (int k = 0; k < model.Z_Nodes; ++k)
                 if (std::fabs(static_cast<double>(model.Model[i][j][k]) - g_single) <= 1e-7) thickness += model.Z_Spacing;
-            }
             grid.Save_Node(i, j, thickness);
         }
         Standby_Progress(i, model.X_Nodes);
