@@ -1,6 +1,7 @@
 #include "compilers/solid/Solid_To_Grids.h"
 
 #include "commands/Command_Features.h"
+#include "commands/Command_Registry.h"
 #include "commands/Output_Services.h"
 #include "compilers/grid/Grid_Export.h"
 #include "compilers/grid/Grid_To_Map.h"
@@ -146,10 +147,16 @@ bool TSolid_To_Grids_Compiler::Process(TSuperGrid* Datasheet, TOutput_Page_Contr
         if (z < bottom - slack) break;
         const std::string elevation = Slab_Elevation_Text(z);
         const std::string grid_file = Build_Safe_File_Name(folder, root, elevation, "VnGrd");
-        if (!Save_Plane(solid, z + thickness / 2, top_file) || !Save_Plane(solid, z - thickness / 2, base_file) ||
-            !Solid_To_Grid(solid, grid_file, true, top_file, true, base_file, type)) {
+        // A slab that cannot be written (its reason raised or reported) leaves the others to go on.
+        bool converted = false;
+        const bool ran = Run_Guarded_Step([&] {
+            converted = Save_Plane(solid, z + thickness / 2, top_file) && Save_Plane(solid, z - thickness / 2, base_file) &&
+                        Solid_To_Grid(solid, grid_file, true, top_file, true, base_file, type);
+        });
+        if (!ran || !converted) {
             Current_Logger->Add("Error: Unable to convert the solid slab at " + elevation + " to " + grid_file + ".");
             all_converted = false;
+            if (Current_Logger->GetAborted()) return false;
             continue;
         }
         if (!Read_Opt_Bool("GENERAL", "CREATE_2D", false)) continue;
@@ -271,7 +278,11 @@ void TSolid_To_Zones::Process_Row(int GatorRow)
         Failed = true;
         return;
     }
-    if (!Solid_File_To_Grid(Input_Model, output, true, Superface->Value, true, Subface->Value, Conversion_Type)) {
+    bool converted = false;
+    const bool ran = Run_Guarded_Step([&] {
+        converted = Solid_File_To_Grid(Input_Model, output, true, Superface->Value, true, Subface->Value, Conversion_Type);
+    });
+    if (!ran || !converted) {
         Current_Logger->Add("Error: Unable to convert the solid between the grids of row " + std::to_string(GatorRow) +
                             " to " + output + ".");
         Failed = true;

@@ -1,7 +1,8 @@
 // Solids to grids in batches: the slab grids of one solid (682) with their names, node values
-// read back through GDAL, their maps and the spatial filter put back; the grids of a
-// datasheet's solids (918) with the names written back; the zone grids of each row (687) with
-// names that leave the project folder refused and a failed row failing the command.
+// read back through GDAL, their maps, a failed slab failing the command and the spatial filter
+// put back; the grids of a datasheet's solids (918) with the names written back; the zone grids
+// of each row (687) with names that leave the project folder refused and a failed row failing
+// the command.
 
 #include "compilers/solid/Solid_Commands.h"
 #include "compilers/solid/Solid_To_Grids.h"
@@ -170,6 +171,17 @@ TEST_F(Solid_Grids_Batch, SlabGridsAreNamedByElevationAndHoldTheirLayer)
                            "print('ok')\n",
                            out))
         << out;
+}
+
+TEST_F(Solid_Grids_Batch, AFailedSlabFailsTheCommandAndTheOthersAreStillMade)
+{
+    // A folder in the way of one slab's grid: that save fails.
+    fs::create_directories(project_folder + "ROOT_50.VnGrd");
+    EXPECT_FALSE(Run(682));
+    EXPECT_TRUE(log.Has("Error: Unable to convert the solid slab at 50 to " + project_folder + "ROOT_50.VnGrd."));
+    for (const char* made : {"ROOT_100.VnGrd", "ROOT_75.VnGrd", "ROOT_25.VnGrd", "ROOT_0.VnGrd"})
+        EXPECT_TRUE(fs::is_regular_file(project_folder + made)) << made;
+    Expect_Filter_Restored();
 }
 
 TEST_F(Solid_Grids_Batch, UnevenRangesStopAtTheLastCentreNotBelowTheBottom)
