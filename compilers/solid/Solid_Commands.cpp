@@ -1,9 +1,11 @@
 #include "compilers/solid/Solid_Commands.h"
 
+#include "compilers/solid/Plan_Map_Compiler.h"
+#include "compilers/solid/Solid_Grid_Rows.h"
+
 #include "compilers/solid/Block_Model_Rows.h"
 #include "compilers/solid/Solid_Analysis_Rows.h"
 #include "compilers/solid/Solid_Core_Rows.h"
-#include "compilers/solid/Solid_Depth_Fade.h"
 #include "compilers/solid/Solid_Filter_Rows.h"
 #include "compilers/solid/Solid_Limit_Rows.h"
 #include "compilers/solid/Solid_Model_Compiler.h"
@@ -368,6 +370,7 @@ void Install_Executor_Services(TExecutor_Services& Services)
         if (!compiler.Process(static_cast<std::uint32_t>(c))) return false;
         return !create_3d || Run.Finish_Output(2);
     };
+    Services.Plan_Map = Run_Plan_Map_Step;
 }
 
 void Register_Commands(TCommand_Registry& Registry)
@@ -409,7 +412,7 @@ void Register_Commands(TCommand_Registry& Registry)
     Add_Solid_Analysis_Rows(Registry);
     Add_Block_Model_Rows(Registry);
     Add_Solid_Limit_Rows(Registry);
-    Add_Solid_Depth_Fade_Rows(Registry);
+    Add_Solid_Grid_Rows(Registry);
 }
 
 }  // namespace Solid_Commands
