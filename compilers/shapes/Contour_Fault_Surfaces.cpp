@@ -30,6 +30,10 @@ std::string Fixed(double Value, int Decimals) { return Float_To_Fixed_Text(Value
 
 double Planar(const xy_type& A, const xy_type& B) { return Distance_2D(A.X, A.Y, B.X, B.Y); }
 
+// Distances along a line that differ only by rounding count as equal, so a line of n equal
+// steps gives n points, not one more.
+bool Shorter(double A, double B) { return A < B && !Near_Zero(B - A, 1e-9 * std::max(1.0, std::fabs(B))); }
+
 // The point moved by Step toward Target.
 xy_type Toward(const xy_type& From, const xy_type& Target, double Step)
 {
@@ -218,13 +222,13 @@ bool TFault_Contours_To_Fault_Surface::Prepare_Contour_Polylines(int& Level_Coun
         for (int k = 1; k < read.Population(); ++k) {
             const xy_type p = read.Get(k);
             run += Planar(read.Get(k - 1), p);
-            while (emitted + step < run) {
+            while (Shorter(emitted + step, run)) {
                 cursor = Toward(cursor, p, step);
                 resampled.Add(cursor);
-                emitted += step;
+                emitted = step * resampled.Population();
             }
         }
-        if (emitted < length) resampled.Add(read.Get(read.Population() - 1));
+        if (Shorter(emitted, length)) resampled.Add(read.Get(read.Population() - 1));
         Pline2_Files.push_back(Unique_Temp_File_Name(tag, ".pline2"));
         resampled.Save_To_File(Pline2_Files.back());
     }
@@ -369,14 +373,14 @@ bool TPoint_Cloud_To_Surface::Resample_Chain(int Target_Count)
     for (std::size_t k = 1; k < Chain.Poly.size(); ++k) {
         const xy_type previous{Chain.Poly[k - 1].X, Chain.Poly[k - 1].Y}, p{Chain.Poly[k].X, Chain.Poly[k].Y};
         run += Planar(previous, p);
-        while (next < run) {
+        while (Shorter(next, run)) {
             if (static_cast<int>(Resampled.size()) == Target_Count - 1) {
                 Resampled.push_back({Chain.Poly.back().X, Chain.Poly.back().Y});
                 return true;
             }
             cursor = Toward(cursor, p, step);
             Resampled.push_back(cursor);
-            next += step;
+            next = step * static_cast<double>(Resampled.size());
         }
     }
     return true;

@@ -124,7 +124,7 @@ public:
     };
     std::vector<TLevel_Polyline> Polylines;
 
-private:
+    // The slab's points threaded into Chain, every one of them (the slab is used up).
     void Thread_Slab(TLidarStream& Slab);
     TLidarStream Chain;
     std::vector<xy_type> Resampled;
