@@ -418,7 +418,7 @@ bool TPoint_Cloud_To_Surface::Process()
         }
         Chain.Clear();
         Resampled.clear();
-        if (step < 100) Say("Elevation = " + Fixed(z - spacing, 0));
+        Say("Elevation = " + Fixed(z - spacing, 0));
     }
     Write_Strip_Scene();
     return true;

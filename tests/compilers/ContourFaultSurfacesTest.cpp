@@ -1,16 +1,17 @@
 // Surfaces from slices of XYZ points. Row 164: two 100-point fault contours, given top first
 // and with Z values 5e-8 apart in one contour, store one fault of 198 triangles joined from the
-// lower level up; a level of one point, a single level, too few points and a refused triangle
-// insert store neither the fault row nor any triangle, and no scratch file of either kind is
-// left. The polyline lists: files of whole records only, smoothing, endpoints, and leftover
-// points joining the nearer chain end. Row 495: a curved wall gives strips and a mesh between
-// consecutive slab polylines, top down, in a scene xmllint accepts; one point per slab gives an
-// empty group; a flat cloud is refused.
+// lower level up, from the datasheet or a text file; a level of one point, a single level, too
+// few points and a refused triangle insert store neither the fault row nor any triangle, and no
+// scratch file of either kind is left. The polyline lists: files of whole records only,
+// smoothing, endpoints, and leftover points joining the nearer chain end. Row 495: a curved wall
+// gives strips and a mesh between consecutive slab polylines, top down, in a scene xmllint
+// accepts; one point per slab gives an empty group; a flat cloud is refused.
 
 #include "compilers/shapes/Contour_Fault_Surfaces.h"
 
 #include "tests/compilers/Fault_Builder_Env.h"
 
+#include "core/Conversions.h"
 #include "core/VNFiles_OS.h"
 #include "platform/Exceptions.h"
 #include "tests/gridding/Model_Test_Support.h"
@@ -55,6 +56,20 @@ TEST_F(Contour_Surfaces, TwoContoursStoreOneFaultOf198Triangles)
     EXPECT_EQ(Sql("SELECT printf('%.2f %.2f', MAX(X1), MAX(X3)) FROM FaultTriangle;"), "99.00 99.00\n");
     EXPECT_EQ(Scratch_Files(".pline1"), 0);
     EXPECT_EQ(Scratch_Files(".pline2"), 0);
+}
+
+TEST_F(Contour_Surfaces, TextSourceGivesTheSameFault)
+{
+    std::string text;
+    for (const xyz_type& p : Two_Contours())
+        text += Float_To_Fixed_Text(p.X, 9, Fixed_Format) + " " + Float_To_Fixed_Text(p.Y, 9, Fixed_Format) + " " +
+                Float_To_Fixed_Text(p.Z, 9, Fixed_Format) + "\n";
+    Write_Bytes(tmp.file("contours.txt"), text);
+    Write_Opt_Int(nullptr, "CONTOURS_TO_FAULT", "DATA_SOURCE", 1);
+    Write_Opt_String(nullptr, "CONTOURS_TO_FAULT", "ASCII_FILE", tmp.file("contours.txt"));
+    ASSERT_TRUE(Run(164, nullptr));
+    EXPECT_EQ(Stored_Triangles(), 198);
+    EXPECT_EQ(Sql_Count("SELECT COUNT(*) FROM FaultTriangle WHERE Z2 = 10 AND Z3 = 0;"), 198);
 }
 
 TEST_F(Contour_Surfaces, FailuresStoreNothingAndLeaveNoScratchFiles)
