@@ -4,6 +4,7 @@
 #include "commands/Master_Compiler.h"
 #include "compilers/extras/Image_Ribbon.h"
 #include "compilers/extras/Points_3D.h"
+#include "compilers/shapes/Contour_Fault_Surfaces.h"
 #include "settings/Logger.h"
 #include "settings/Settings.h"
 
@@ -72,6 +73,17 @@ void Register_Commands(TCommand_Registry& Registry)
         return compiler.ProcessMe();
     };
     Registry.Register(std::move(ribbons));
+
+    TCommand_Row cloud;
+    cloud.Commands = {495};
+    cloud.Outputs = {2};
+    cloud.Body = [](TMaster_Compiler& Run, TCommand_Context& Context) {
+        if (!Run.Zb3D) return false;
+        TPoint_Cloud_To_Surface compiler(Context.Grid);
+        compiler.Zb3D = Run.Zb3D.get();
+        return compiler.Process();
+    };
+    Registry.Register(std::move(cloud));
 }
 
 }  // namespace Scene_Content_Commands

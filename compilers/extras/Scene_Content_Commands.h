@@ -1,7 +1,8 @@
 #pragma once
 // The 3D content commands: row 540 writes the datasheet's points (POINTS_3D) into the command's
 // scene; rows 178, 585 and 1014 hang images as ribbons along polylines (IMAGES_TO_POLYLINES, 585
-// and 1014 also from an external data source).
+// and 1014 also from an external data source); row 495 writes strips and a mesh between the
+// slab polylines of a point cloud (OUTCROP_LIDAR).
 
 class TCommand_Registry;
 

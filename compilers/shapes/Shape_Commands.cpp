@@ -3,6 +3,8 @@
 #include "commands/Command_Registry.h"
 #include "commands/Executor_Services.h"
 #include "commands/Master_Compiler.h"
+#include "compilers/shapes/Contour_Fault_Surfaces.h"
+#include "compilers/shapes/Dips_2_Fault.h"
 #include "database/VnDmF.h"
 #include "gridding/Fault_Exchange.h"
 #include "plot2d/Diagram.h"
@@ -48,6 +50,24 @@ TCommand_Row Fault_Import_Row(std::vector<int> Commands, TFault_Step Step)
                 ok = With_Faults([&](TFaults& f) {
                     before = f.CurrentMaxFaultId();
                     return Step(f);
+                });
+            }))
+            return false;
+        return Run.Show_New_Faults(before) && ok;
+    });
+}
+
+// An import over the run's datasheet, the new faults shown afterwards.
+using TSheet_Fault_Step = std::function<bool(TFaults& Faults, TMaster_Compiler& Run, TCommand_Context& Context)>;
+TCommand_Row Sheet_Fault_Import_Row(std::vector<int> Commands, TSheet_Fault_Step Step)
+{
+    return Row(std::move(Commands), [Step = std::move(Step)](TMaster_Compiler& Run, TCommand_Context& Context) {
+        int before = 0;
+        bool ok = false;
+        if (!Run_Guarded_Step([&] {
+                ok = With_Faults([&](TFaults& f) {
+                    before = f.CurrentMaxFaultId();
+                    return Step(f, Run, Context);
                 });
             }))
             return false;
@@ -138,6 +158,14 @@ void Register_Commands(TCommand_Registry& Registry)
     Registry.Register(Fault_Row({1026}, [](TFaults& f) { return f.Fault2D_2_Shp(Option_File("FAULTS", "SHP_NAME")); }));
     Registry.Register(Fault_Row({1029}, [](TFaults& f) { return f.Fault3D_2_Dxf(Option_File("FAULTS", "DXF_NAME")); }));
     Registry.Register(Fault_Row({1030}, [](TFaults& f) { return f.Fault3D_2_Shp(Option_File("FAULTS", "SHP_NAME")); }));
+    Registry.Register(Sheet_Fault_Import_Row({164}, [](TFaults& f, TMaster_Compiler&, TCommand_Context& Context) {
+        TFault_Contours_To_Fault_Surface c(f, Context.Grid);
+        return c.Process();
+    }));
+    Registry.Register(Sheet_Fault_Import_Row({189}, [](TFaults& f, TMaster_Compiler& Run, TCommand_Context& Context) {
+        TDips_2_Fault_Compiler c(f, Run.Command, Context.Grid);
+        return c.ProcessMe();
+    }));
 }
 
 }  // namespace Shape_Commands

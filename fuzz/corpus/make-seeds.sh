@@ -18,6 +18,7 @@ QT_QPA_PLATFORM=offscreen "$build/fuzz/fuzz_make_seeds" "$corpus"
 /usr/bin/python3 "$corpus/make-morph-list-seeds.py"
 /usr/bin/python3 "$corpus/make-grid-import-seeds.py"
 /usr/bin/python3 "$corpus/make-block-model-seeds.py"
+/usr/bin/python3 "$corpus/make-polyline-xy-seeds.py"
 
 # Fixtures of the tests and small installed tables, as they stand.
 cp "$root/tests/data/datasheet/XYZG_Samples.vnDat" "$corpus/datasheet/"
