@@ -5,6 +5,8 @@
 #include "commands/Master_Compiler.h"
 #include "compilers/shapes/Contour_Fault_Surfaces.h"
 #include "compilers/shapes/Dips_2_Fault.h"
+#include "compilers/shapes/Grid_Fault.h"
+#include "compilers/shapes/Line_Faults.h"
 #include "database/VnDmF.h"
 #include "gridding/Fault_Exchange.h"
 #include "plot2d/Diagram.h"
@@ -143,6 +145,27 @@ void Register_Commands(TCommand_Registry& Registry)
     polyline.Data_Source_Section = "FAULT_POLYLINE";
     polyline.Loader = TData_Source_Loader::XYZ;
     Registry.Register(std::move(polyline));
+    Registry.Register(Fault_Import_Row({873, 956}, [](TFaults& f) {
+        TLine_2_Fault_Compiler c(f);
+        return c.Process();
+    }));
+    Registry.Register(Fault_Import_Row({868}, [](TFaults& f) {
+        TGrid_2_Fault_Compiler c(f);
+        return c.Process();
+    }));
+    Registry.Register(Row({872}, [](TMaster_Compiler& Run, TCommand_Context& Context) {
+        int before = 0;
+        bool ok = false;
+        if (!Run_Guarded_Step([&] {
+                ok = With_Faults([&](TFaults& f) {
+                    before = f.CurrentMaxFaultId();
+                    TPlin_2_Fault_3D_Compiler c(f, 872, Context.Grid);
+                    return c.ProcessMe();
+                });
+            }))
+            return false;
+        return Run.Show_New_Faults(before) && ok;
+    }));
     Registry.Register(Fault_Row({963}, [](TFaults& f) {
         TConvert_Fault_Compiler c(f);
         return c.Process();
