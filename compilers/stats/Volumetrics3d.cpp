@@ -6,6 +6,7 @@
 #include "compilers/solid/Solid_Spatial_Filters.h"
 #include "compilers/solid/Solid_Stats.h"
 #include "compilers/solid/Solid_Value_Filters.h"
+#include "compilers/stats/Grid_Reserves.h"
 #include "core/Conversions.h"
 #include "core/TextHelpers.h"
 #include "database/Downhole_Filter.h"
@@ -517,4 +518,5 @@ void Add_Volumetrics_Rows(TCommand_Registry& Registry)
 {
     Registry.Register(Volumetrics_Row(352, "IDATA_VOLUME", "IDATA_0", IData_Particles, dttIData));
     Registry.Register(Volumetrics_Row(795, "TDATA_VOLUME", "TDATA_0", TData_Particles, dttTData));
+    Registry.Register(Grid_Reserves_Row());
 }

@@ -78,5 +78,5 @@ private:
 // requires projected feet or meter coordinates." for any other system.
 TVN_Units Volumetrics_Cubic_Units(const TUnitz& Units);
 
-// Rows 352 and 795.
+// Rows 352 and 795, and the grid-based row 596 (Grid_Reserves.h).
 void Add_Volumetrics_Rows(TCommand_Registry& Registry);
