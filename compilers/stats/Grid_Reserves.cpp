@@ -265,8 +265,8 @@ bool TGrid_Reserves::Classification()
 
 bool TGrid_Reserves::Process()
 {
-    for (int t = 0; t < 4; ++t) temp[t] = Unique_Temp_File_Name("RGR" + std::to_string(t + 1), ".tmp");
     const TTemp_Grids cleanup{temp};
+    for (int t = 0; t < 4; ++t) temp[t] = Unique_Temp_File_Name("RGR" + std::to_string(t + 1), ".tmp");
     return Run_Steps();
 }
 

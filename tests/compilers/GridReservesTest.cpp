@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -243,6 +244,46 @@ TEST_F(Grid_Reserves, AFailedFilterFailsTheRun)
     EXPECT_NE(Logged().find("Error: The filter A failed; grid volumetrics stopped."), std::string::npos) << Logged();
     EXPECT_FALSE(fs::exists(csv));
     EXPECT_EQ(Working_Grids_Left(), 0);
+}
+
+// A text source of X, Y and thickness only: a switched-on filter whose column it lacks stops
+// the run before anything is gridded; with none the file's thicknesses are gridded.
+TEST_F(Grid_Reserves, TextSourceMustHoldTheColumnsOfItsFilters)
+{
+    std::ofstream(folder + "holes.txt") << "2,2,2\n7,2,1\n2,7,3\n7,7,4\n";
+    Set("RES2D", "DATA_SOURCE", "1");
+    Set("RES2D", "ASCII_FILE", folder + "holes.txt");
+    Write_Opt_Int(nullptr, "RES2D", "ASCII_DELIMITER", ',');
+    for (const char* k : {"THICKNESS_FILTER", "DISTANCE_FILTER", "CLASSIFY", "MASSCALC", "POLYCLIP"})
+        Set("VOLUMETRICS", k, "0");
+    const struct {
+        const char* what;
+        bool stripping;
+        const char* filter;
+        const char* message;
+    } cases[] = {
+        {"stripping without overburden", true, nullptr,
+         "Warning: Select a valid Overburden Thickness column for the Stripping Ratio Filter."},
+        {"filter C without its column", false, "FILTER_C", "Warning: Select a valid column for Filter C."},
+        {"no filter", false, nullptr, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(grid);
+        fs::remove(csv);
+        log.Lines.clear();
+        Set("VOLUMETRICS", "STRIPPING_RATIO_FILTER", c.stripping ? "1" : "0");
+        for (const char* f : {"FILTER_A", "FILTER_C"}) Set("RES2D", f, c.filter && std::string(c.filter) == f ? "1" : "0");
+        if (c.message) {
+            EXPECT_FALSE(Run(596, &sheet));
+            EXPECT_NE(Logged().find(c.message), std::string::npos) << Logged();
+            EXPECT_FALSE(fs::exists(grid));
+        } else {
+            ASSERT_TRUE(Run(596, &sheet)) << Logged();
+            EXPECT_EQ(Results_Of(Ledger_Rows(), "Volume"), Texts({314}));
+        }
+        EXPECT_EQ(Working_Grids_Left(), 0);
+    }
 }
 
 }  // namespace

@@ -89,6 +89,7 @@ public:
     {
         for (const std::string& f : {boolean, thickness, csv}) fs::remove(f);
         Use_Units(XY_UTM_Meters);
+        Write_Model();
         Write_Ground();
         Options();
     }
@@ -99,14 +100,14 @@ public:
         u.Volume = Volume_Cubic_Meters;
         proj->Set_Unit_Fields(u);
     }
-    void Write_Model()
+    void Write_Model(TVN_Units Z_Units = Linear_Meters)
     {
         TSolid s;
         s.X_Spacing = s.Y_Spacing = s.Z_Spacing = 1;
         s.X_Nodes = 8, s.Y_Nodes = 4, s.Z_Nodes = 20;
         s.X_Max = 7, s.Y_Max = 3, s.Z_Max = 19;
         s.unitz.XY_Units = XY_UTM_Meters;
-        s.unitz.Z_Units = Linear_Meters;
+        s.unitz.Z_Units = Z_Units;
         s.Initialize(Null_Voxel);
         for (int i = 0; i < 8; ++i)
             for (int j = 0; j < 4; ++j)
@@ -116,13 +117,13 @@ public:
         std::string name = model;
         ASSERT_TRUE(solid_xy->Load_Model(name, true));
     }
-    // Flat ground above the model: no voxel is air.
+    // Flat ground at 17.5: the two top layers are air, which is no overburden.
     void Write_Ground()
     {
         TVN_Grid g;
         Copy_Solid_XY_To_Grid(*solid_xy, g);
         for (int i = 0; i < g.X_Nodes; ++i)
-            for (int j = 0; j < g.Y_Nodes; ++j) g.Save_Node(i, j, 30.0);
+            for (int j = 0; j < g.Y_Nodes; ++j) g.Save_Node(i, j, 17.5);
         ASSERT_TRUE(g.Save(surface, false));
     }
     // One point a metre from 19 m down to 1 m elevation under (1, 0), so that distances to a
@@ -163,7 +164,7 @@ public:
         Set(r, "TOTAL_ORE_FILTER", "1");
         Set(r, "TOTAL_ORE_FILTER_MIN", "5");
         Set(r, "STRIPPING_RATIO_FILTER", "1");
-        Set(v, "MAX_STRIPPING_RATIO", "1.2");
+        Set(v, "MAX_STRIPPING_RATIO", "0.9");
         Set(v, "STRIPPING_METHOD", "0");
         Set(v, "POLYCLIP", "1");
         Set("TABLES", "POLYGON_TABLE", "Pit");
@@ -230,7 +231,8 @@ public:
 //   interburden  partings to ore: 40 + 96 + 28 + 16 = 180
 //   thin ore     stringers gone: 36 + 84 + 24 + 12   = 156
 //   total ore    the thin block (3 m < 5 m) gone     = 144
-//   stripping    the shallow block (8 m waste / 6 m ore > 1.2) gone = 120
+//   stripping    below the ground at 17.5 the shallow block (6 m waste / 6 m ore > 0.9) gone,
+//                the block (5 m / 7 m) stays                = 120
 //   polygon      X index 4 outside the pit           = 92
 //   distance     (2, 3) and (3, 3) beyond 3 m of the hole at (1, 0); (1, 3) at exactly 3 m stays = 78
 TEST_F(Volumetrics, EveryStageOfTheOreBodyEqualsHandCounts)
@@ -324,6 +326,8 @@ TEST_F(Volumetrics, RefusalsAndFailedStepsFailTheCommand)
          "Warning: No boolean solid model name specified.", false},
         {"no ground surface", [](Volumetrics& t) { t.Set("RESERVES", "INPUT_GRID", ""); },
          "Warning: No ground surface grid name specified.", false},
+        {"survey-feet elevations", [](Volumetrics& t) { t.Write_Model(Linear_US_Feet); },
+         "Volumetrics requires linear elevation units.", false},
         {"ground grid missing", [](Volumetrics& t) { fs::remove(t.surface); }, "Error: The interburden filter failed; volumetrics stopped.", true},
     };
     for (const auto& c : cases) {
@@ -337,6 +341,18 @@ TEST_F(Volumetrics, RefusalsAndFailedStepsFailTheCommand)
         EXPECT_FALSE(fs::exists(thickness));
         EXPECT_FALSE(fs::exists(csv));
     }
+}
+
+// Without the report the models are still written, and neither the net mass nor the classes
+// are computed: elevations in survey feet, which no report volume accepts, pass.
+TEST_F(Volumetrics, WithoutTheReportOnlyTheModelsAreWritten)
+{
+    Write_Model(Linear_US_Feet);
+    Set("RESERVES", "CREATE_REPORT", "0");
+    ASSERT_TRUE(Run(352)) << Logged();
+    EXPECT_FALSE(fs::exists(csv));
+    EXPECT_DOUBLE_EQ(Thickness(1, 0), 9);
+    EXPECT_DOUBLE_EQ(Thickness(3, 3), 0);
 }
 
 }  // namespace
