@@ -2,7 +2,8 @@
 // with a one-metre waste parting and a one-metre stringer above it, in 1 m voxels, narrowed
 // by every mining filter, with control points from an interval track (a disabled borehole's
 // points left out). Each stage's voxels, volumes and masses, the net mass and the distance
-// classes equal hand counts; the CSV ledger is read back by Python's csv module. Refusals
+// classes equal hand counts, over an interval track (352) and a time-interval track (795);
+// the CSV ledger is read back by Python's csv module. Refusals
 // (geographic project, missing names, a failing filter) leave no output file; a missing polygon
 // table in batch mode warns and goes on.
 
@@ -140,6 +141,16 @@ public:
             }
         Sql("INSERT INTO IntervalType (IntervalTypeId, Name, RangeChecking, Visible) VALUES (1, 'Gold', 0, 1);"
             "INSERT INTO Interval (BhId, IntervalTypeId, Depth1, Depth2, Value) VALUES " + rows);
+        // The same samples as a time-interval track.
+        std::string dated;
+        for (int d = 1; d <= 19; ++d)
+            for (const std::string& bh : {a, off}) {
+                if (!dated.empty()) dated += ", ";
+                dated += "(" + bh + ", 1, " + std::to_string(d - 0.5) + ", " + std::to_string(d + 0.5) +
+                         ", '2020-01-02 00:00:00', 0.5)";
+            }
+        Sql("INSERT INTO TmIntervalType (TmIntervalTypeId, Name) VALUES (1, 'Gold');"
+            "INSERT INTO TmInterval (BhId, TmIntervalTypeId, Depth1, Depth2, SampleDate, Value) VALUES " + dated);
         dm->qLocNames.Close();
     }
     void Set(const char* Section, const char* Key, const std::string& Value)
@@ -353,6 +364,21 @@ TEST_F(Volumetrics, WithoutTheReportOnlyTheModelsAreWritten)
     EXPECT_FALSE(fs::exists(csv));
     EXPECT_DOUBLE_EQ(Thickness(1, 0), 9);
     EXPECT_DOUBLE_EQ(Thickness(3, 3), 0);
+}
+
+// 795 reads its model and track from its own sections: the time-interval samples give the same
+// ore body and classes.
+TEST_F(Volumetrics, TheTimeIntervalTrackGivesTheSameOreBody)
+{
+    Set("TDATA_VOLUME", "INPUT_SOLID", model);
+    Set("TDATA_0", "TRACK", "Gold");
+    Set("IDATA_VOLUME", "INPUT_SOLID", "");
+    Set(Command_Name_Of(795, true).c_str(), "OUTPUT_CSV_FILE", csv);
+    ASSERT_TRUE(Run(795)) << Logged();
+    const std::vector<TRow> rows = Ledger_Rows();
+    EXPECT_EQ(Values_Of(rows, "True (G=1.0) Voxels").back(), "78");
+    EXPECT_EQ(Values_Of(rows, "Proven Resources Volume"), std::vector<std::string>{Fixed(25)});
+    EXPECT_EQ(Values_Of(rows, "Unclassified Volume"), std::vector<std::string>{Fixed(9)});
 }
 
 }  // namespace
