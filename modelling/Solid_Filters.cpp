@@ -124,9 +124,10 @@ void Find_Column_Intervals(const float* v, int n, double dz, std::vector<TColumn
     const int deepest = Ore_Zones.empty() ? n : Ore_Zones.back().bottom;
     for (int k = n - 1; k >= 0; --k) {
         if (!Waste(v[k])) continue;
+        // Air above the ground and null voxels end a waste zone: neither is overburden.
         int top = k, bottom = k;
-        while (top + 1 < n && v[top + 1] <= 0.1) ++top;
-        while (bottom > 0 && v[bottom - 1] <= 0.1) --bottom;
+        while (top + 1 < n && Waste(v[top + 1])) ++top;
+        while (bottom > 0 && Waste(v[bottom - 1])) --bottom;
         if (top < deepest) break;
         Waste_Zones.push_back({top, bottom, (top - bottom + 1) * dz});
         k = bottom;

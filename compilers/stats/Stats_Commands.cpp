@@ -5,6 +5,7 @@
 #include "compilers/stats/Histogram.h"
 #include "compilers/stats/Scattergram.h"
 #include "compilers/stats/Solid_Volumetrics_Commands.h"
+#include "compilers/stats/Volumetrics3d.h"
 
 #include "commands/Command_Registry.h"
 #include "commands/Executor_Services.h"
@@ -216,6 +217,7 @@ void Register_Commands(TCommand_Registry& Registry)
     Registry.Register(Box_Plot_Boreholes_Row(1071, dttTData));
     Column_Stats_Commands::Register_Commands(Registry);
     Add_Bench_Volumetrics_Rows(Registry);
+    Add_Volumetrics_Rows(Registry);
 }
 
 }  // namespace Stats_Commands

@@ -1,7 +1,7 @@
 // The solid column filters on hand-made columns: Ore_Filter's six modes on the columns that
-// tell them apart, its surface clipping (nulls below the ground stay null), the distance
-// filter and reserve classes, and the double-grid filter with grids of the solid's layout and
-// of another one.
+// tell them apart, its surface clipping (nulls below the ground stay null, air is no waste),
+// the distance filter and reserve classes, and the double-grid filter with grids of the solid's
+// layout and of another one.
 
 #include "modelling/Solid_Filters.h"
 
@@ -175,6 +175,20 @@ TEST_F(Solid_Filter_Files, OreFilterClipsAtTheSurfaceAndKeepsNullsBelowIt)
     std::filesystem::remove(out);
     EXPECT_FALSE(Ore_Filter(in, out, 1, 0.5, true, tmp.file("none.VnGrd")));
     EXPECT_FALSE(std::filesystem::exists(out));
+}
+
+// Air above the ground is no overburden: under a ground at 3.5 only layer 3 is waste over the
+// 2 m of ore (ratio 0.5, kept at 0.6), and filling that thin waste zone with ore leaves the air
+// voxel above it waste.
+TEST_F(Solid_Filter_Files, AirAboveTheGroundIsNoWaste)
+{
+    const std::string in = tmp.file("in.VnMod"), out = tmp.file("out.VnMod"), ground = tmp.file("ground.VnGrd");
+    Write_Solid(in, {{0, 1, 1, 0, 0}});
+    Write_Grid(ground, 10, {3.5});
+    ASSERT_TRUE(Ore_Filter(in, out, 1, 0.6, true, ground));
+    EXPECT_TRUE(Same(Read_Solid(out)[0], {0, 1, 1, 0, 0})) << Text(Read_Solid(out)[0]);
+    ASSERT_TRUE(Ore_Filter(in, out, 6, 2.5, true, ground));
+    EXPECT_TRUE(Same(Read_Solid(out)[0], {0, 1, 1, 1, 0})) << Text(Read_Solid(out)[0]);
 }
 
 TEST_F(Solid_Filter_Files, DistanceFilterAndReserveClasses)
