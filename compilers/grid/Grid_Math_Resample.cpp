@@ -1,5 +1,7 @@
 #include "compilers/grid/Grid_Math_Resample.h"
 
+#include "compilers/grid/Shp2Grid.h"
+
 #include "commands/Command_Registry.h"
 #include "commands/Master_Compiler.h"
 #include "core/Geometry.h"
@@ -278,12 +280,8 @@ bool TGrid_Resample_Compiler::Process()
 {
     auto input = std::make_unique<TVN_Grid>();
     if (!Load_Grid_Logged(input.get(), input_file, "grid-resample input grid", nullptr, true)) return false;
-    if (!Project) return false;
-    const TModel_Axis x{Project->X.Min, Project->X.Spacing, Project->X.Nodes};
-    const TModel_Axis y{Project->Y.Min, Project->Y.Spacing, Project->Y.Nodes};
-    std::unique_ptr<TVN_Grid> output = TVN_Grid::Create_To_Project_Dimensions(x, y);
-    output->Set_Dimensions_And_Allocate_Grid_Memory(x, y);
-    output->Initialize(No_Data_Value);
+    std::unique_ptr<TVN_Grid> output = Project_Lattice_Grid(No_Data_Value);
+    if (!output) return false;
     output->Z_Min = 1e27;
     output->Z_Max = -1e27;
     const double replacement = Use_Null ? No_Data_Value : Replacement;

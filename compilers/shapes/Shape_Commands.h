@@ -6,8 +6,9 @@
 // faults lookup-table import (939, 955), the 2D-to-3D fault conversion (963), the ledger exports
 // of one named fault (890 FAULTS TITLE and EXPORT_3D_FORMAT, 958 FAULTS TITLE), the 2D and 3D
 // fault DXF exports (1025, 1029: not built yet, they fail) and shapefile exports (1026, 1030,
-// FAULTS SHP_NAME), and new 3D faults from fault contours (164) and from dip measurements
-// (189). The fault rows work on the program's faults object, or on one made on the
+// FAULTS SHP_NAME), and new faults from fault contours (164), dip measurements (189), a grid
+// surface (868), a straight line (873 3D, 956 2D) and a datasheet polyline projected down a dip
+// or onto grids (872). The fault rows work on the program's faults object, or on one made on the
 // project database for the run; the imports then show the new faults.
 
 class TCommand_Registry;

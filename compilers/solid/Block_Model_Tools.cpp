@@ -224,13 +224,13 @@ bool TBlock_Model_Tools::Insert_Slice_Files(const std::string& Grid_File, const 
     return Save_Solid_Logged(this, Output_File, "slice-insertion output solid", nullptr);
 }
 
-bool TBlock_Model_Tools::Save_Slice_Grid(std::unique_ptr<TVN_Grid>& Grid, const std::string& Grid_File,
-                                         int Orientation)
+bool Extract_Solid_Slice_Grid(const TSolid& Solid, std::unique_ptr<TVN_Grid>& Grid, const std::string& Grid_File,
+                              int Orientation)
 {
     int slice = 0;
-    if (!Pick_Slice(this, Orientation, slice)) return false;
+    if (!Pick_Slice(&Solid, Orientation, slice)) return false;
     Grid = std::make_unique<TVN_Grid>();
-    Extract_Slice(Grid, Orientation, slice);
+    Solid.Extract_Slice(Grid, Orientation, slice);
     return Save_Grid_Logged(Grid.get(), Grid_File, "solid-slice grid", nullptr, true);
 }
 
@@ -259,7 +259,7 @@ bool Extract_Grid_From_Solid_File(const std::string& Solid_File, const std::stri
     TBlock_Model_Tools tools;
     if (!Load_Solid_Logged(&tools, Solid_File, "solid-slice extraction input solid", nullptr, false)) return false;
     std::unique_ptr<TVN_Grid> grid;
-    return tools.Save_Slice_Grid(grid, Grid_File, Orientation);
+    return Extract_Solid_Slice_Grid(tools, grid, Grid_File, Orientation);
 }
 
 bool Run_Insert_Grid_Into_Solid()

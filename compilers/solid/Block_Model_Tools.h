@@ -33,13 +33,16 @@ public:
     bool Insert_Slice(const TVN_Grid* Grid, int Orientation, int Slice);
     bool Insert_Slice_Files(const std::string& Grid_File, const std::string& Solid_File,
                             const std::string& Output_File, int Orientation, int Slice);
-    // The picked slice into a new grid (Grid receives it) saved as Grid_File; false when the
-    // pick was declined (Grid untouched) or the save failed.
-    bool Save_Slice_Grid(std::unique_ptr<TVN_Grid>& Grid, const std::string& Grid_File, int Orientation);
     // Every assigned voxel to the nearest multiple of Interval (halves to even), layers in
     // parallel; false when aborted. Interval must be above 0.
     bool Round_Model(double Interval);
 };
+
+// The picked horizontal (Orientation 0) or vertical slice of the solid as a new grid in Grid,
+// saved to Grid_File ("solid-slice grid"); false when the pick was declined (Grid untouched) or
+// the save failed.
+bool Extract_Solid_Slice_Grid(const TSolid& Solid, std::unique_ptr<TVN_Grid>& Grid, const std::string& Grid_File,
+                              int Orientation);
 
 bool Import_MicroMODEL_File(const std::string& Input_File, const std::string& Output_File);
 bool Extract_Grid_From_Solid_File(const std::string& Solid_File, const std::string& Grid_File, int Orientation);

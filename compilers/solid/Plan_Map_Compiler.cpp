@@ -1,5 +1,7 @@
 #include "compilers/solid/Plan_Map_Compiler.h"
 
+#include "compilers/solid/Block_Model_Tools.h"
+
 #include "commands/Master_Compiler.h"
 #include "compilers/grid/Contour_Intervals.h"
 #include "compilers/grid/Grid_To_Map.h"
@@ -69,16 +71,6 @@ struct TConfirmations_Off {
 };
 
 }  // namespace
-
-bool Extract_Solid_Slice_Grid(const TSolid& Solid, std::unique_ptr<TVN_Grid>& Grid, const std::string& Grid_File,
-                              int Orientation)
-{
-    int slice = 0;
-    if (!Pick_Slice(&Solid, Orientation, slice)) return false;
-    Grid = std::make_unique<TVN_Grid>();
-    Solid.Extract_Slice(Grid, Orientation, slice);
-    return Save_Grid_Logged(Grid.get(), Grid_File, "solid-slice grid", nullptr, true);
-}
 
 bool Lith_Unit_G_Value(const std::string& Unit, double& G)
 {

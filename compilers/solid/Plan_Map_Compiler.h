@@ -42,11 +42,6 @@ private:
     bool Lith_Isopach_Map(TVN_Grid& Grid, const std::string& Grid_File);
 };
 
-// The picked horizontal (Orientation 0) or vertical slice of the solid as a new grid in Grid,
-// saved to Grid_File ("solid-slice grid"); false when the pick was declined or the save failed.
-bool Extract_Solid_Slice_Grid(const TSolid& Solid, std::unique_ptr<TVN_Grid>& Grid, const std::string& Grid_File,
-                              int Orientation);
-
 // The lithology type's GValue (types by Name, the first exact match); false after a warning
 // when no type has that name.
 bool Lith_Unit_G_Value(const std::string& Unit, double& G);
