@@ -203,7 +203,7 @@ bool Round_Grid_File(const std::string& input, const std::string& output, double
     });
 }
 
-bool Distance_Qualification_Sums(const std::string& value_grid, const std::string& distance_grid, double L1,
+bool Grid_Distance_Qualification(const std::string& value_grid, const std::string& distance_grid, double L1,
                                  double L2, double L3, double& S1, double& S2, double& S3, double& S4)
 {
     Current_Logger->Add("Performing distance qualifications ...");
@@ -261,7 +261,7 @@ bool Grid_Statistics(const TVN_Grid& grid, TGrid_Statistics& s)
     return true;
 }
 
-bool Grid_File_Statistics(const std::string& file, TGrid_Statistics& stats)
+bool Grid_Report_Stats(const std::string& file, TGrid_Statistics& stats)
 {
     Current_Logger->Add("Evaluating " + file + " grid statistics...");
     auto grid = Load(file);

@@ -44,7 +44,7 @@ bool Standardize_Grid_File(const std::string& input, const std::string& output, 
                            bool threshold_filter, double threshold);
 bool Round_Grid_File(const std::string& input, const std::string& output, double Rounding_Interval);
 // Non-negative node values summed by the distance grid's node: <= L1, <= L2, <= L3, beyond.
-bool Distance_Qualification_Sums(const std::string& value_grid, const std::string& distance_grid, double L1,
+bool Grid_Distance_Qualification(const std::string& value_grid, const std::string& distance_grid, double L1,
                                  double L2, double L3, double& S1, double& S2, double& S3, double& S4);
 
 struct TGrid_Statistics {
@@ -61,7 +61,7 @@ struct TGrid_Statistics {
     int Null_Count = 0;
 };
 bool Grid_Statistics(const TVN_Grid& grid, TGrid_Statistics& stats);
-bool Grid_File_Statistics(const std::string& file, TGrid_Statistics& stats);
+bool Grid_Report_Stats(const std::string& file, TGrid_Statistics& stats);
 
 bool Smooth_Grid_File(const std::string& input, const std::string& output, int Method, int filter_size,
                       int filter_passes, bool Exclude_Based_On_Z, double Exclude_Min_Z, double Exclude_Max_Z,

@@ -133,7 +133,7 @@ void TGrid_Reserves::Statistics(const std::string& Title)
 {
     if (!Create_Report || !Ledger) return;
     TGrid_Statistics s;
-    if (!Grid_File_Statistics(grid_name, s)) return;
+    if (!Grid_Report_Stats(grid_name, s)) return;
     Line(Title);
     Number(Indent + "Volume", s.Volume, Volume_Units);
     if (MassCalc) Number(Indent + "Mass", s.Volume * Density, mass_units);
@@ -248,7 +248,7 @@ bool TGrid_Reserves::Classification()
     if (!Distance_Grid(SuperGrid, x_column, y_column, thickness_column, temp[2], "distance-qualification grid"))
         return false;
     double sums[4] = {0, 0, 0, 0};
-    if (!Distance_Qualification_Sums(grid_name, temp[2], proven_distance, probable_distance, inferred_distance,
+    if (!Grid_Distance_Qualification(grid_name, temp[2], proven_distance, probable_distance, inferred_distance,
                                      sums[0], sums[1], sums[2], sums[3]))
         return false;
     const double cell = Grid_Block.X_Spacing * Grid_Block.Y_Spacing;

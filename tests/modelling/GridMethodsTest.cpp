@@ -183,9 +183,9 @@ TEST_F(GridMethods, FileOperations)
     EXPECT_DOUBLE_EQ(c->Node(1, 0), s->Node(1, 0));
 
     double S1 = 0, S2 = 0, S3 = 0, S4 = 0;
-    ASSERT_TRUE(Distance_Qualification_Sums(a, dist, 100, 200, 300, S1, S2, S3, S4));
+    ASSERT_TRUE(Grid_Distance_Qualification(a, dist, 100, 200, 300, S1, S2, S3, S4));
     EXPECT_EQ(S1, 8);
-    ASSERT_TRUE(Distance_Qualification_Sums(a, dist, 1, 10, 20, S1, S2, S3, S4));
+    ASSERT_TRUE(Grid_Distance_Qualification(a, dist, 1, 10, 20, S1, S2, S3, S4));
     EXPECT_EQ(S2, 2);
     EXPECT_EQ(S4, 6);
 
@@ -204,7 +204,7 @@ TEST_F(GridMethods, FileOperations)
 
     const std::string missing = tmp.dir() + "none.VnGrd";
     EXPECT_FALSE(Round_Grid_File(missing, out, 1));
-    EXPECT_FALSE(Distance_Qualification_Sums(a, missing, 1, 2, 3, S1, S2, S3, S4));
+    EXPECT_FALSE(Grid_Distance_Qualification(a, missing, 1, 2, 3, S1, S2, S3, S4));
     EXPECT_EQ(Grid_File_Z_Range(missing, lo, hi), "");
 }
 
