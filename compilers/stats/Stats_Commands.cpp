@@ -4,6 +4,7 @@
 #include "compilers/stats/Column_Stats.h"
 #include "compilers/stats/Histogram.h"
 #include "compilers/stats/Scattergram.h"
+#include "compilers/stats/Trench_Report.h"
 
 #include "commands/Command_Registry.h"
 #include "commands/Executor_Services.h"
@@ -214,6 +215,7 @@ void Register_Commands(TCommand_Registry& Registry)
     Registry.Register(Box_Plot_Boreholes_Row(1070, dttPData));
     Registry.Register(Box_Plot_Boreholes_Row(1071, dttTData));
     Column_Stats_Commands::Register_Commands(Registry);
+    Add_Trench_Report_Rows(Registry);
 }
 
 }  // namespace Stats_Commands
