@@ -2,6 +2,7 @@
 
 #include "commands/Command_Registry.h"
 #include "commands/Master_Compiler.h"
+#include "core/Cancellation.h"
 #include "core/Conversions.h"
 #include "core/File_Paths.h"
 #include "core/TextHelpers.h"
@@ -37,6 +38,8 @@ constexpr double Undefined_Key = -1e30;
 constexpr int Samples = 3;
 
 void Log(const std::string& line) { Current_Logger->Add(line); }
+// The progress window's Cancel, or the program-wide flag that batch runs and workers see.
+bool Aborted() { return (Current_Logger && Current_Logger->GetAborted()) || Global_Abort_Requested(); }
 [[noreturn]] void Fail(const std::string& message) { throw EArgumentException(message); }
 std::string General(double v) { return Float_To_General_Text(v, Default_Format_Settings); }
 
@@ -123,7 +126,7 @@ bool TTrench_Top_Surface::Model_Top(const TSolid& Solid, std::vector<double>& He
                     break;
                 }
         }
-        if (Current_Logger->GetAborted()) return false;
+        if (Aborted()) return false;
     }
     return true;
 }
@@ -366,7 +369,7 @@ bool Run_Report(TRun& run)
                 total.Add(V, value, valid);
             }
         Current_Logger->Percent(k + 1, nz);
-        if (Current_Logger->GetAborted()) return false;
+        if (Aborted()) return false;
     }
     (void)ni;
     if (!(total.Volume > 0)) Fail("No trench volume was resolved. Check the geometry and use a finer input model.");
@@ -383,7 +386,7 @@ bool Run_Report(TRun& run)
                     if (in_trench != keep_trench) v = Null_Voxel;
                     if (!TSolid::Is_Null(v)) has_values = true;
                 }
-            if (Current_Logger->GetAborted()) return false;
+            if (Aborted()) return false;
         }
         Excavation_Model_Has_Values = has_values;
         const std::string mode = keep_trench ? "Trench voxels only" : "Source model with trench voxels removed";
@@ -392,13 +395,14 @@ bool Run_Report(TRun& run)
         solid.Notes += "\r\nTrench Excavation: " + mode + ". Ground: " + ground_text + " " +
                        "Whole voxels with any sampled trench overlap are selected; original values and grid retained.";
         // The save writes beside the output and renames over it: a failure leaves the old file.
+        if (Aborted()) return false;
         bool saved = false;
         try {
             saved = Save_Solid_Logged(&solid, output, "excavation block model", nullptr);
         } catch (const EOSError& e) {
             Fail("Unable to replace the output block model: " + e.Message());
         }
-        if (!saved || Current_Logger->GetAborted()) return false;
+        if (!saved) return false;
         Log("Saved excavation block model: " + output);
         if (!has_values) Log("Warning: The output block model contains no defined values; 3D display will be skipped.");
     }

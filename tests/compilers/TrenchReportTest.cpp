@@ -7,7 +7,9 @@
 #include "compilers/stats/Trench_Report.h"
 
 #include "core/Atomic_Output.h"
+#include "core/Cancellation.h"
 #include "core/Conversions.h"
+#include "core/TextHelpers.h"
 #include "core/VN_MultiThread.h"
 #include "datasheet/SuperGrid_Core.h"
 #include "gridding/VN_Grid.h"
@@ -15,6 +17,8 @@
 #include "platform/Exceptions.h"
 #include "settings/ProjectData.h"
 #include "settings/Settings.h"
+#include "tests/common/Outside_Tools.h"
+#include "tests/common/Python_Check.h"
 #include "tests/compilers/Db_Executor_Env.h"
 
 #include <gtest/gtest.h>
@@ -45,6 +49,19 @@ public:
     }
     double z, limit;
 };
+
+// The block model's voxels as numpy reads them from the file.
+const char* const Read_Solid = R"(
+import base64
+import xml.etree.ElementTree as ET
+import numpy as np
+root = ET.parse(OUT).getroot()
+d = root.find('DIMENSIONS')
+nx, ny, nz = (int(d.find(k).text) for k in ('X_NODES', 'Y_NODES', 'Z_NODES'))
+raw = b''.join(base64.b64decode(''.join(b.text.split())) for b in root.find('MODEL'))
+a = np.frombuffer(raw[:4 * nx * ny * nz], '<f4').astype(np.float64)
+valid = np.isfinite(a) & (a > -9.99999e26)
+)";
 
 TTrenchGeometry Trench(double W, double D, double S, std::vector<TTrenchSegment> segments)
 {
@@ -461,6 +478,7 @@ TEST_F(Trench_Report, RefusalsLeaveTheLedgerAlone)
 
 TEST_F(Trench_Report, BlockModelHoldsTheSampledVoxelsAndSurvivesAFailedReplace)
 {
+    REQUIRE_PYTHON_MODULES({"numpy"}, "python3-numpy");
     const char* s = "TRENCH_REPORT";
     Save_Solid([](int i, int j, int k) { return static_cast<float>(i + 1000 * j + k * 0.001); });
     Write_Opt_Int(nullptr, s, "WALL_MODE", 1);
@@ -480,6 +498,7 @@ TEST_F(Trench_Report, BlockModelHoldsTheSampledVoxelsAndSurvivesAFailedReplace)
         TSolid o;
         ASSERT_TRUE(o.Load_Model(name, true));
         int kept = 0, wrong = 0;
+        double kept_sum = 0;
         for (int i = 0; i < o.X_Nodes; ++i)
             for (int j = 0; j < o.Y_Nodes; ++j)
                 for (int k = 0; k < o.Z_Nodes; ++k) {
@@ -490,6 +509,7 @@ TEST_F(Trench_Report, BlockModelHoldsTheSampledVoxelsAndSurvivesAFailedReplace)
                     const bool expect_kept = mode == 1 ? inside : !inside;
                     if (expect_kept) {
                         ++kept;
+                        kept_sum += static_cast<float>(i + 1000 * j + k * 0.001);
                         if (v != static_cast<float>(i + 1000 * j + k * 0.001)) ++wrong;
                     } else if (!TSolid::Is_Null(v)) {
                         ++wrong;
@@ -497,6 +517,15 @@ TEST_F(Trench_Report, BlockModelHoldsTheSampledVoxelsAndSurvivesAFailedReplace)
                 }
         EXPECT_EQ(wrong, 0) << "mode " << mode;
         EXPECT_GT(kept, 0);
+        // numpy, reading the file itself, finds the same defined voxels.
+        std::string py;
+        const std::string program = "OUT = '" + out + "'\n" + Read_Solid + "print(int(valid.sum()), float(a[valid].sum()))\n";
+        ASSERT_TRUE(Run_Python(folder + "read.py", program, py)) << py;
+        int n = 0;
+        double sum = 0;
+        ASSERT_EQ(std::sscanf(py.c_str(), "%d %lf", &n, &sum), 2) << py;
+        EXPECT_EQ(n, kept);
+        EXPECT_NEAR(sum, kept_sum, 1e-9 * std::fabs(kept_sum));
         ASSERT_EQ(o.MetaData.size(), 1u);
         EXPECT_EQ(o.MetaData[0], mode == 1 ? "Trench Excavation: Trench voxels only"
                                            : "Trench Excavation: Source model with trench voxels removed");
@@ -523,12 +552,59 @@ TEST_F(Trench_Report, BlockModelHoldsTheSampledVoxelsAndSurvivesAFailedReplace)
 
 TEST_F(Trench_Report, Command1097ReportsThroughTheExecutor)
 {
+    REQUIRE_PYTHON_MODULES({"csv"}, "python3");
     Write_Opt_Bool(nullptr, "LEDGER", "OUTPUT_CSV", true);
-    Write_Opt_Bool(nullptr, "LEDGER", "OUTPUT_DATASHEET", false);
+    Write_Opt_Bool(nullptr, "LEDGER", "OUTPUT_CSV_AUTOMATIC", true);
+    // A disabled row is no segment, even one that would be refused.
+    Set_Segment(2, {"12", "10", "12", "10"});
+    sheet.Set_Row(2, false);
+    ASSERT_TRUE(Report()) << Logged();
+    const std::string volume = report.Cells(3, Row_Of("TOTAL"));
+
+    // The TOTAL row's volume as Python's csv module reads the ledger file.
+    auto total_of = [&](const std::string& csv) {
+        std::string out;
+        EXPECT_TRUE(Run_Python(folder + "read.py",
+                               "import csv\nrows = list(csv.reader(open('" + csv + "', newline='', encoding='utf-8-sig')))\n"
+                               "c = next(r for r in rows if 'Excavation (Cubic Meters)' in r).index('Excavation (Cubic Meters)')\n"
+                               "print(next(r for r in rows if 'TOTAL' in r)[c])\n",
+                               out))
+            << out;
+        return Trim(out);
+    };
     ASSERT_TRUE(Run(1097, &sheet)) << Logged();
-    EXPECT_TRUE(log.Has("Estimating trench excavation from Numeric model ...")) << Logged();
-    // An unknown column fails the command.
+    EXPECT_EQ(total_of(folder + "TRENCHREPORT_01.csv"), volume);
+
+    // The segments of a text file through the data source, its columns as the loader resolves them.
+    std::ofstream(folder + "segments.txt") << "0,10,10,20,10\n";
+    const char* s = "TRENCH_REPORT";
+    Write_Opt_Int(nullptr, s, "DATA_SOURCE", 1);
+    Write_Opt_String(nullptr, s, "ASCII_FILE", folder + "segments.txt");
+    Write_Opt_Int(nullptr, s, "ASCII_DELIMITER", 44);
+    const char* keys[] = {"ASCII_X_COLUMN", "ASCII_Y_COLUMN", "ASCII_Z_COLUMN", "ASCII_G_COLUMN"};
+    for (int c = 0; c < 4; ++c) Write_Opt_Int(nullptr, s, keys[c], c + 2);
     Write_Opt_Int(nullptr, "LINES", "X1_COLUMN", 0);
+    ASSERT_TRUE(Run(1097, nullptr)) << Logged();
+    EXPECT_EQ(total_of(folder + "TRENCHREPORT_02.csv"), volume);
+
+    // Without the source the LINES columns count, and column 0 fails the command.
+    Write_Opt_Int(nullptr, s, "DATA_SOURCE", 0);
     EXPECT_FALSE(Run(1097, &sheet));
     EXPECT_TRUE(log.Has("Error: Select valid trench centerline columns.")) << Logged();
+    EXPECT_FALSE(fs::exists(folder + "TRENCHREPORT_03.csv"));
+}
+
+TEST_F(Trench_Report, AnAbortRequestWritesNothing)
+{
+    Write_Opt_Bool(nullptr, "TRENCH_REPORT", "CREATE_MODEL", true);
+    Write_Opt_String(nullptr, "TRENCH_REPORT", "OUTPUT_SOLID", folder + "excavated.VnMod");
+    for (bool grid : {true, false}) {
+        Write_Opt_Bool(nullptr, "TRENCH_REPORT", "USE_GROUND_GRID", grid);
+        Request_Global_Abort();
+        const bool ok = Report();
+        Clear_Global_Abort();
+        EXPECT_FALSE(ok);
+        EXPECT_FALSE(fs::exists(folder + "excavated.VnMod"));
+        EXPECT_EQ(report.Cells(2, 1), "before");
+    }
 }
