@@ -170,7 +170,6 @@ struct TRun {
     TSuperGrid* Input = nullptr;
     TSuperGrid* Report = nullptr;
     std::vector<int> Columns;
-    std::string Temp_Left;
 };
 
 bool Run_Report(TRun& run)
@@ -348,7 +347,7 @@ bool Run_Report(TRun& run)
     Log(std::string("Estimating trench excavation from ") + Type_Name(model_type) + " model ...");
     std::vector<std::uint16_t> quarters;
     if (!Trench_Window_Quarters(geometry, window, *surface, quarters)) return false;
-    const int ni = window.Columns(), nj = window.Rows();
+    const int nj = window.Rows();
     for (int k = 0; k < nz; ++k) {
         for (int j = window.J0; j <= window.J1; ++j)
             for (int i = window.I0; i <= window.I1; ++i) {
@@ -371,7 +370,6 @@ bool Run_Report(TRun& run)
         Current_Logger->Percent(k + 1, nz);
         if (Aborted()) return false;
     }
-    (void)ni;
     if (!(total.Volume > 0)) Fail("No trench volume was resolved. Check the geometry and use a finer input model.");
 
     if (create_model) {

@@ -244,10 +244,12 @@ protected:
         report.Add(2, 1, "before");
     }
     template <class F>
-    void Save_Solid(F f, const std::string& name = "model.VnMod", TVN_Units z_units = Linear_Meters)
+    void Save_Solid(F f, const std::string& name = "model.VnMod", TVN_Units z_units = Linear_Meters,
+                    double z_spacing = 0.25)
     {
         TSolid s;
-        s.X_Spacing = s.Y_Spacing = s.Z_Spacing = 0.25;
+        s.X_Spacing = s.Y_Spacing = 0.25;
+        s.Z_Spacing = z_spacing;
         s.X_Min = 0, s.Y_Min = 0, s.Z_Min = 95;
         s.X_Nodes = 121, s.Y_Nodes = 81, s.Z_Nodes = 25;
         s.X_Max = 30, s.Y_Max = 20, s.Z_Max = 101;
@@ -393,6 +395,10 @@ TEST_F(Trench_Report, RefusalsLeaveTheLedgerAlone)
         {"Select valid trench centerline columns.", [] { Write_Opt_Int(nullptr, "LINES", "Y2_COLUMN", 7); }},
         {"Invalid trench coordinate at Datasheet row 3.", [this] { this->Set_Segment(2, {"1", "", "2", "2"}); }},
         {"Invalid trench coordinate at Datasheet row 3.", [this] { this->Set_Segment(2, {"1", "x", "2", "2"}); }},
+        {"Trench coordinates must be valid finite numbers.",
+         [this] { this->Set_Segment(2, {"1", "-1e27", "2", "2"}); }},
+        {"Invalid solid voxel dimensions.",
+         [this] { this->Save_Solid([](int, int, int) { return 1.0f; }, "model.VnMod", Linear_Meters, 0); }},
         {"A trench segment has zero length.", [this] { this->Set_Segment(2, {"12", "10", "12", "10"}); }},
         {"Select vertical or sloped trench walls.", [s] { Write_Opt_Int(nullptr, s, "WALL_MODE", 2); }},
         {"Enter a finite, nonnegative horizontal : vertical side slope.",
