@@ -297,7 +297,9 @@ bool Run_Report(TRun& run)
                 const TField& g = q->FieldByName("GValue");
                 if (g.IsNull() || !Is_Finite_Value(g.AsFloat())) continue;
                 const std::string name = q->FieldByName("Name").AsString();
-                auto [at, fresh] = unit_names.emplace(g.AsFloat(), name);
+                // Voxels hold singles: a G of 1.1 is found as the single 1.1 widened.
+                const double key = static_cast<double>(static_cast<float>(g.AsFloat()));
+                auto [at, fresh] = unit_names.emplace(key, name);
                 if (!fresh) at->second += " / " + name;
             }
     }

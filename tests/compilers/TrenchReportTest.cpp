@@ -205,7 +205,7 @@ protected:
     {
         DmfFixture::SetUp();
         Sql("DELETE FROM LithType; INSERT INTO LithType (Name, GValue, Density, ShowInLegend, Background) VALUES "
-            "('Sand', 1, 2.0, 1, 255), ('Gravel', 1, 2.0, 1, 255), ('Clay', 3, 2.5, 1, 0)");
+            "('Sand', 1, 2.0, 1, 255), ('Gravel', 1, 2.0, 1, 255), ('Clay', 3.1, 2.5, 1, 0)");
         Open_Executor(Add_Trench_Report_Rows);
         Defaults();
     }
@@ -339,12 +339,12 @@ TEST_F(Trench_Report, StraightTrenchExcavatesTheClosedFormVolume)
 
 TEST_F(Trench_Report, UnitAndNumericRowsKeepUndefinedVolumeOutOfTheStatistics)
 {
-    // Left half sand/gravel (G 1), right half clay (G 3), a layer of G 7 nobody lists and nulls
-    // in the deepest trench layers.
+    // Left half sand/gravel (G 1), right half clay (G 3.1, held as a single), a layer of G 7
+    // nobody lists and nulls in the deepest trench layers.
     Save_Solid([](int i, int, int k) {
         if (k <= 8) return Null_Voxel;
         if (k == 12) return 7.0f;
-        return i < 60 ? 1.0f : 3.0f;
+        return i < 60 ? 1.0f : 3.1f;
     });
     Write_Opt_Int(nullptr, "TRENCH_REPORT", "MODEL_TYPE", 0);
     ASSERT_TRUE(Report()) << Logged();
@@ -368,19 +368,20 @@ TEST_F(Trench_Report, UnitAndNumericRowsKeepUndefinedVolumeOutOfTheStatistics)
     Write_Opt_Int(nullptr, "TRENCH_REPORT", "MODEL_TYPE", 3);
     Write_Opt_Bool(nullptr, "TRENCH_REPORT", "USE_RANGE", true);
     Write_Opt_Double(nullptr, "TRENCH_REPORT", "RANGE_MIN", 0.5);
-    Write_Opt_Double(nullptr, "TRENCH_REPORT", "RANGE_MAX", 3);
+    Write_Opt_Double(nullptr, "TRENCH_REPORT", "RANGE_MAX", 3.5);
     ASSERT_TRUE(Report()) << Logged();
-    const int below = Row_Of("Below 0.5"), within = Row_Of("Within 0.5 to 3 (inclusive)"), above = Row_Of("Above 3");
+    const int below = Row_Of("Below 0.5"), within = Row_Of("Within 0.5 to 3.5 (inclusive)"),
+              above = Row_Of("Above 3.5");
     ASSERT_TRUE(below > 0 && within > 0 && above > 0) << Logged();
     EXPECT_DOUBLE_EQ(Number(3, below), 0);
     EXPECT_EQ(report.Cells(5, below), "");
     EXPECT_DOUBLE_EQ(Number(5, within), 1);
-    EXPECT_DOUBLE_EQ(Number(7, within), 3);
+    EXPECT_DOUBLE_EQ(Number(7, within), 3.1);
     EXPECT_DOUBLE_EQ(Number(5, above), 7);
     EXPECT_EQ(report.Cells(5, Row_Of("Undefined model values")), "");
     EXPECT_DOUBLE_EQ(Number(5, Row_Of("TOTAL")), 1);
     EXPECT_DOUBLE_EQ(Number(7, Row_Of("TOTAL")), 7);
-    EXPECT_NE(report.Notes.find("Selected value range: 0.5 to 3, inclusive."), std::string::npos);
+    EXPECT_NE(report.Notes.find("Selected value range: 0.5 to 3.5, inclusive."), std::string::npos);
 }
 
 TEST_F(Trench_Report, RefusalsLeaveTheLedgerAlone)
