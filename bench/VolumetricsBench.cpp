@@ -3,9 +3,12 @@
 // "Undefined", 20 benches that cut layers, and a spatial window whose X, Y and Z ranges cut the
 // outer voxels. numpy computes the clipped voxel volumes and their masked sums per bench and
 // component; ours runs once per worker count. Counts must equal numpy's, volumes agree within
-// 1e-9 relative, and every worker count must give the same digits. A plain program, not a test:
+// 1e-9 relative, and every worker count must give the same digits. Then the trench report's voxel
+// fractions beside numpy (VolumetricsBench_Trench.cpp); the arguments after --trench are its own.
+// A plain program, not a test:
 //   cmake -S . -B build -DVANTREL_BUILD_BENCH=ON && cmake --build build --target bench_VolumetricsBench
 //   build/bench/bench_VolumetricsBench [--nx N] [--nz N] [--runs N] [--workers 1,4]
+//       [--trench [--nx N] [--ny N] [--nz N] [--runs N] [--workers 1,4]]
 
 #include "bench/Bench_Support.h"
 #include "compilers/stats/Solid_Volumetrics.h"
@@ -87,9 +90,12 @@ std::string Join(const std::vector<double>& v)
 
 }  // namespace
 
-int main(int argc, char** argv)
+int Run_Trench_Fraction_Bench(int argc, char** argv);
+
+namespace {
+
+int Run_Bench_Volumetrics(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
     TOptions o;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -219,4 +225,20 @@ int main(int argc, char** argv)
     const bool faster = *std::max_element(t.seconds.begin(), t.seconds.end()) < t_numpy;
     std::filesystem::remove_all(dir);
     return same && equal && faster ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    int split = 1;
+    while (split < argc && std::strcmp(argv[split], "--trench") != 0) ++split;
+    std::vector<char*> trench_args{argv[0]};
+    for (int i = split + 1; i < argc; ++i) trench_args.push_back(argv[i]);
+    const int bench = Run_Bench_Volumetrics(split, argv);
+    std::fflush(stdout);
+    bench::Chosen_Worker_Counts().clear();
+    const int trench = Run_Trench_Fraction_Bench(static_cast<int>(trench_args.size()), trench_args.data());
+    return bench != 0 ? bench : trench;
 }

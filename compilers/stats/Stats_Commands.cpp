@@ -6,6 +6,7 @@
 #include "compilers/stats/Scattergram.h"
 #include "compilers/stats/Solid_Volumetrics_Commands.h"
 #include "compilers/stats/Volumetrics3d.h"
+#include "compilers/stats/Trench_Report.h"
 
 #include "commands/Command_Registry.h"
 #include "commands/Executor_Services.h"
@@ -218,6 +219,7 @@ void Register_Commands(TCommand_Registry& Registry)
     Column_Stats_Commands::Register_Commands(Registry);
     Add_Bench_Volumetrics_Rows(Registry);
     Add_Volumetrics_Rows(Registry);
+    Add_Trench_Report_Rows(Registry);
 }
 
 }  // namespace Stats_Commands
