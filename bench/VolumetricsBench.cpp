@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -239,6 +240,11 @@ int main(int argc, char** argv)
     const int bench = Run_Bench_Volumetrics(split, argv);
     std::fflush(stdout);
     bench::Chosen_Worker_Counts().clear();
-    const int trench = Run_Trench_Fraction_Bench(static_cast<int>(trench_args.size()), trench_args.data());
+    int trench = 1;
+    try {
+        trench = Run_Trench_Fraction_Bench(static_cast<int>(trench_args.size()), trench_args.data());
+    } catch (const std::exception& e) {
+        std::printf("trench fractions failed: %s\n", e.what());
+    }
     return bench != 0 ? bench : trench;
 }

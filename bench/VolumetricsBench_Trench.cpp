@@ -3,9 +3,9 @@
 // lattice, segments and grid nodes in the same run. Ours runs Trench_Window_Quarters, column by
 // column on the worker pool; numpy runs its nine plan samples and three heights as whole-array
 // operations. Every voxel's sample count is compared; they must be identical, and identical on
-// every worker count. Prints the times per worker count, the ratio ours / numpy and both peak
-// memories.
-//   build/bench/bench_VolumetricsTrenchBench [--nx N] [--ny N] [--nz N] [--runs N] [--workers 1,15]
+// every worker count. Prints the times per worker count, the ratio numpy / ours and both peak
+// memories. Run as the second half of bench_VolumetricsBench:
+//   build/bench/bench_VolumetricsBench ... --trench [--nx N] [--ny N] [--nz N] [--runs N] [--workers 1,15]
 
 #include "bench/Bench_Support.h"
 #include "compilers/stats/Trench_Report.h"
@@ -180,10 +180,10 @@ int Run_Trench_Fraction_Bench(int argc, char** argv)
         if (s > 0 && s < best) best = s, their_mb = bench::Peer_Seconds(last, "mb");
     }
     std::printf("  numpy (one thread, whole-array operations): %.3f s, peak memory %.0f MB\n", best, their_mb);
-    std::printf("  ratio ours / numpy:");
+    std::printf("  ratio numpy / ours:");
     bool faster = true;
     for (std::size_t i = 0; i < t.workers.size(); ++i) {
-        std::printf("  %d: %.3f", t.workers[i], t.seconds[i] / best);
+        std::printf("  %d: %.1f", t.workers[i], best / t.seconds[i]);
         faster = faster && t.seconds[i] < best;
     }
     std::printf("\n  ours faster on every worker count: %s\n", faster ? "yes" : "NO");
