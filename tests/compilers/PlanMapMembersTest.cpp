@@ -2,7 +2,8 @@
 // P-data and T-data solids (the layer at the batch slice coordinate saved and drawn, a missing
 // solid or a cancelled interval question drawing nothing), the stratigraphic isopach from unit
 // tops and bases (negatives filtered to 0, its range kept, too few points failing), the aquifer
-// plan of the grid the map type picks, and the stratigraphy plan of the unit model's slice.
+// plan of the grid the map type picks, the stratigraphy plan of the unit model's slice, and the
+// unit table the executor hands the compiler.
 
 #include "compilers/solid/Plan_Map_Compiler.h"
 #include "compilers/solid/Solid_Commands.h"
@@ -259,10 +260,29 @@ TEST_F(Plan_Map_Members, StratigraphicIsopachWithoutSaveGoesToTheProjectGridAndN
         SCOPED_TRACE(thin_on_top ? "superface" : "subface");
         Write_Opt_String(nullptr, "ISOPACH", "SUPERFACE", thin_on_top ? "Thin" : "Upper");
         Write_Opt_String(nullptr, "ISOPACH", "SUBFACE", thin_on_top ? "Lower" : "Thin");
+        log.Lines.clear();
         EXPECT_FALSE(Run_Map(362));
+        EXPECT_TRUE(log.Has("requires at least 3 data points")) << Logged();
         EXPECT_EQ(finished, 0);
         EXPECT_FALSE(fs::exists(output));
     }
+}
+
+TEST_F(Plan_Map_Members, TheExecutorReadsTheUnitsFromTheTableStratTypeChooses)
+{
+    Write_Opt_String(nullptr, "ISOPACH", "SUPERFACE", "Upper");
+    Write_Opt_Bool(nullptr, "ISOPACH", "SUPERFACE_TOP", true);
+    Write_Opt_String(nullptr, "ISOPACH", "SUBFACE", "Lower");
+    Write_Opt_Bool(nullptr, "ISOPACH", "SAVE_GRID", true);
+    const std::string output = folder + "Isopach.VnGrd";
+    Write_Opt_String(nullptr, "ISOPACH", "OUTPUT_GRID", output);
+    // The fixture's units are in the stratigraphy table only.
+    Write_Opt_Bool(nullptr, "STRAT_TYPE", "TABLE", false);
+    EXPECT_FALSE(Run_Map(362));
+    EXPECT_FALSE(fs::exists(output));
+    Write_Opt_Bool(nullptr, "STRAT_TYPE", "TABLE", true);
+    EXPECT_TRUE(Run_Map(362)) << Logged();
+    EXPECT_TRUE(fs::exists(output));
 }
 
 // ---- aquifer plan
@@ -343,6 +363,7 @@ TEST_F(Plan_Map_Members, StratigraphyPlanWithoutUnitsDrawsNothing)
     Write_Opt_String(nullptr, "STRAT_PLAN", "OUTPUT_GRID", output);
     Write_Opt_Double(nullptr, "MODEL_SLICE", "COORDINATE", 80);
     EXPECT_FALSE(Run_Map(758));
+    EXPECT_TRUE(log.Has("requires at least 3 data points")) << Logged();
     EXPECT_EQ(finished, 0);
     EXPECT_FALSE(fs::exists(output));
 }
