@@ -5,7 +5,6 @@
 // plan of the grid the map type picks, the stratigraphy plan of the unit model's slice, and the
 // unit table the executor hands the compiler.
 
-#include "compilers/solid/Plan_Map_Compiler.h"
 #include "compilers/solid/Solid_Commands.h"
 
 #include "commands/Executor_Services.h"
@@ -21,7 +20,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
