@@ -6,6 +6,7 @@
 #include "compilers/solid/Block_Model_Rows.h"
 #include "compilers/solid/Solid_Analysis_Rows.h"
 #include "compilers/solid/Solid_Core_Rows.h"
+#include "compilers/solid/Solid_Export_Rows.h"
 #include "compilers/solid/Solid_Filter_Rows.h"
 #include "compilers/solid/Solid_Limit_Rows.h"
 #include "compilers/solid/Solid_Model_Compiler.h"
@@ -413,6 +414,7 @@ void Register_Commands(TCommand_Registry& Registry)
     Add_Block_Model_Rows(Registry);
     Add_Solid_Limit_Rows(Registry);
     Add_Solid_Grid_Rows(Registry);
+    Add_Solid_Export_Rows(Registry);
 }
 
 }  // namespace Solid_Commands
