@@ -182,7 +182,7 @@ bool TDisGrid::Parse(const TText_Lines& lines, const std::string& fn, bool Simpl
                          0);
             return false;
         }
-        if ((static_cast<double>(layers) + 1) * rows * cols > Max_Cells) {
+        if ((static_cast<double>(layers) + 1) * std::max(rows, 1) * std::max(cols, 1) > Max_Cells) {
             Devavu_Error(Base_Name(fn) + " asks for more model cells than can be held.", 0);
             return false;
         }

@@ -159,7 +159,7 @@ TEST_F(Solid_Matrix_Export, ReaderRefusesBadFiles)
     struct TCase {
         const char* what;
         std::string text;
-        std::string error;  // empty: refused without a message
+        std::string error;  // the dialog shows the carriage return as a line break
     };
     const std::string body = std::string(Model_Text).substr(std::string(Model_Text).find("2 2 2"));
     const TCase cases[] = {
@@ -171,6 +171,7 @@ TEST_F(Solid_Matrix_Export, ReaderRefusesBadFiles)
          "bad.disvn ends before all layers were read."},
         {"no counts line", "#a\n#x 0\n#y 0\n", "bad.disvn ends before all layers were read."},
         {"too many cells", "#a\n#x 0\n#y 0\n100000 100000 100000\n", "bad.disvn asks for more model cells than can be held."},
+        {"too many columns", "#a\n#x 0\n#y 0\n0 0 2000000000\n", "bad.disvn asks for more model cells than can be held."},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.what);
