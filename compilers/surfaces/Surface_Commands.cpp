@@ -2,6 +2,7 @@
 
 #include "commands/Command_Registry.h"
 #include "commands/Master_Compiler.h"
+#include "compilers/surfaces/Drape_Grid.h"
 #include "compilers/surfaces/EZ_Volume.h"
 #include "compilers/surfaces/TriMap_3D.h"
 #include "Zembra3D/Zb3D_Object.h"
@@ -57,12 +58,27 @@ TCommand_Row TriMap_3D_Row()
     return row;
 }
 
+TCommand_Row Drape_Grid_Row()
+{
+    TCommand_Row row;
+    row.Commands = {971};
+    row.Outputs = {2};
+    row.Body = [](TMaster_Compiler& Run, TCommand_Context&) {
+        if (!Run.Zb3D) return false;
+        TDrape_Grid_Compiler drape;
+        drape.Zb3D = Run.Zb3D.get();
+        return drape.Process();
+    };
+    return row;
+}
+
 }  // namespace
 
 void Register_Commands(TCommand_Registry& Registry)
 {
     Registry.Register(TriMap_3D_Row());
     Registry.Register(EZ_Volume_Row());
+    Registry.Register(Drape_Grid_Row());
 }
 
 }  // namespace Surface_Commands

@@ -1,6 +1,8 @@
-// The triangulated 3D surface, command 215: the merge of points sharing an XY position by each
-// rule, and the scene through the executor (triangle network and skirt read by Python).
+// The scene surfaces: command 215's merge of points sharing an XY position by each rule and its
+// triangle network with skirt, the mesh's shared vertices and triangles, and command 971's
+// draped mesh, the scenes read by xmllint and Python.
 
+#include "compilers/surfaces/Mesh.h"
 #include "compilers/surfaces/Surface_Commands.h"
 #include "compilers/surfaces/TriMap_3D.h"
 
@@ -8,6 +10,7 @@
 #include "commands/Output_Services.h"
 #include "datasheet/Project_Frame.h"
 #include "datasheet/SuperGrid_Core.h"
+#include "gridding/VN_Grid.h"
 #include "settings/Settings.h"
 #include "tests/common/Outside_Tools.h"
 #include "tests/common/Python_Check.h"
@@ -26,7 +29,7 @@ struct TXYZG {
     double X, Y, Z, G;
 };
 
-class TriMap_3D : public Db_Executor_Env {
+class Surface_Scene : public Db_Executor_Env {
 protected:
     void SetUp() override
     {
@@ -62,6 +65,29 @@ protected:
             for (const auto& [c, v] : {std::pair{2, p.X}, {3, p.Y}, {4, p.Z}, {5, p.G}}) sheet->Add(c, r, v, 6);
         }
     }
+    // Nodes by column (x outer), spacing 10 from (0, 0).
+    std::string Save_Grid(const std::string& name, int nx, int ny, const std::vector<double>& nodes)
+    {
+        TVN_Grid g;
+        g.Set_Dimensions_And_Allocate_Grid_Memory(0, 10, nx, 0, 10, ny);
+        for (int i = 0; i < nx; ++i)
+            for (int j = 0; j < ny; ++j) g.Save_Node(i, j, nodes[static_cast<std::size_t>(i * ny + j)]);
+        const std::string file = tmp.dir() + name;
+        EXPECT_TRUE(g.Save(file, false));
+        return file;
+    }
+    // The triangles of the scene's triangle networks, as Python decodes them.
+    std::string Network_Triangles(const std::string& scene)
+    {
+        std::string out;
+        EXPECT_TRUE(Run_Python(tmp.dir() + "count.py",
+                               "import base64\nimport xml.etree.ElementTree as ET\n"
+                               "root = ET.parse(r'''" + scene + "''').getroot()\n"
+                               "print([len(base64.b64decode(n.find('TRIANGLES').text)) // 96 for n in root.iter('TRI_NET')])\n",
+                               out))
+            << out;
+        return out;
+    }
     std::unique_ptr<TSuperGrid> sheet;
     std::vector<std::string> written;
 };
@@ -83,7 +109,7 @@ std::vector<TXYZG> Merged(int Rule, const std::vector<TXYZG>& Points)
 
 }  // namespace
 
-TEST_F(TriMap_3D, PointsAtOneXYMergeByTheRule)
+TEST_F(Surface_Scene, PointsAtOneXYMergeByTheRule)
 {
     struct Case {
         const char* Name;
@@ -119,7 +145,7 @@ TEST_F(TriMap_3D, PointsAtOneXYMergeByTheRule)
 
 // Through the executor: the network's triangles against scipy's Delaunay of the merged points,
 // a skirt wall pair under corners 1-2 and 2-3 of every triangle, and the legend's G range.
-TEST_F(TriMap_3D, SceneHoldsTheNetworkAndItsSkirt)
+TEST_F(Surface_Scene, SceneHoldsTheNetworkAndItsSkirt)
 {
     Write_Opt_Bool(nullptr, "EZMAP_3D", "SKIRT", true);
     Write_Opt_Double(nullptr, "EZMAP_3D", "SKIRT_ELEVATION", -50);
@@ -166,11 +192,75 @@ TEST_F(TriMap_3D, SceneHoldsTheNetworkAndItsSkirt)
 }
 
 // Two positions after the merge: the message, and no scene.
-TEST_F(TriMap_3D, TooFewPositionsFail)
+TEST_F(Surface_Scene, TooFewPositionsFail)
 {
     Write_Opt_Int(nullptr, "EZMAP_3D", "DUPLICATES", 0);
     Fill({{0, 0, 1, 1}, {0, 0, 2, 2}, {5, 5, 3, 3}, {5, 5, 4, 4}});
     EXPECT_FALSE(Run(215, sheet.get()));
     EXPECT_NE(Logged().find("Requires at least 3 non-duplicate points."), std::string::npos) << Logged();
     EXPECT_TRUE(written.empty());
+}
+
+TEST(Mesh, SharesVerticesAndTriangles)
+{
+    TMesh mesh;
+    EXPECT_EQ(mesh.Add_Triangle(0, 0, 0, 1, 10, 0, 0, 2, 0, 10, 0, 3), 0);
+    // Shares the edge (10, 0)-(0, 10); the shared corners keep their first G.
+    EXPECT_EQ(mesh.Add_Triangle(10, 0, 0, 9, 10, 10, 0, 4, 0, 10, 5e-8, 9), 1);
+    ASSERT_EQ(mesh.Vertex_Array.size(), 4u);
+    EXPECT_EQ(mesh.Vertex_Array[1].G, 2);
+    EXPECT_EQ(mesh.Vertex_Array[2].G, 3);
+    EXPECT_EQ(mesh.Triangle_Array[1].Vertex_A, 1);
+    EXPECT_EQ(mesh.Triangle_Array[1].Vertex_B, 2);
+    EXPECT_EQ(mesh.Triangle_Array[1].Vertex_C, 3);
+    // The first triangle again with its corners reordered.
+    EXPECT_EQ(mesh.Add_Triangle(0, 10, 0, 7, 0, 0, 0, 7, 10, 0, 0, 7), 0);
+    EXPECT_EQ(mesh.Triangle_Array.size(), 2u);
+    // Beyond the tolerance in Z only: a new vertex.
+    EXPECT_EQ(mesh.Add_Vertex({0, 0, 2e-7, 0}), 4);
+    TMesh::TVertex a, b, c;
+    mesh.Load_Triangle(1, a, b, c);
+    EXPECT_EQ(b.X, 0);
+    EXPECT_EQ(b.Y, 10);
+    EXPECT_EQ(c.X, 10);
+    EXPECT_EQ(c.Y, 10);
+}
+
+// One cell: four triangles with every colour corner, the two on the sides away from a single
+// null corner, none with two nulls; the network is in the scene, which xmllint accepts.
+TEST_F(Surface_Scene, DrapedCellsBecomeTrianglesInTheScene)
+{
+    const double N = -1e27;
+    struct Case {
+        const char* Name;
+        std::vector<double> Colors;
+        std::string Triangles;
+    };
+    const Case cases[] = {
+        {"all valid", {1, 2, 3, 4}, "[4]\n"},
+        {"one null corner", {1, N, 3, 4}, "[2]\n"},
+        {"two null corners", {N, 2, N, 4}, "[]\n"},
+    };
+    Write_Opt_String(nullptr, "DRAPE_GRID", "ELEVATION_GRID", Save_Grid("z.VnGrd", 2, 2, {100, 110, 120, 130}));
+    REQUIRE_PYTHON();
+    for (const Case& c : cases) {
+        written.clear();
+        Write_Opt_String(nullptr, "DRAPE_GRID", "COLOR_GRID", Save_Grid("g.VnGrd", 2, 2, c.Colors));
+        ASSERT_TRUE(Run(971)) << c.Name << Logged();
+        ASSERT_EQ(written.size(), 1u) << c.Name;
+        EXPECT_EQ(Network_Triangles(written[0]), c.Triangles) << c.Name;
+        if (c.Triangles != "[]\n") EXPECT_DOUBLE_EQ(Read_Opt_Float("LEGEND_3D_GENERIC", "G_MAX", 0), 4) << c.Name;
+        if (Have_Outside_Tool("xmllint")) {
+            const TProgramResult lint = RunProgram("xmllint", {"--noout", written[0]});
+            EXPECT_EQ(lint.exitCode, 0) << lint.err;
+        }
+    }
+
+    // Grids of another geometry, and an elevation grid of one column, fail.
+    Write_Opt_String(nullptr, "DRAPE_GRID", "COLOR_GRID", Save_Grid("g3.VnGrd", 3, 2, {1, 2, 3, 4, 5, 6}));
+    EXPECT_FALSE(Run(971));
+    Write_Opt_String(nullptr, "DRAPE_GRID", "COLOR_GRID", Save_Grid("g1.VnGrd", 1, 2, {1, 2}));
+    Write_Opt_String(nullptr, "DRAPE_GRID", "ELEVATION_GRID", Save_Grid("z1.VnGrd", 1, 2, {1, 2}));
+    EXPECT_FALSE(Run(971));
+    EXPECT_NE(Logged().find("must contain at least 2 X nodes and 2 Y nodes."), std::string::npos) << Logged();
 }
