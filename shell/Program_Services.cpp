@@ -31,6 +31,7 @@
 #include "compilers/sections/Section_Commands.h"
 #include "compilers/fences/Fence_Commands.h"
 #include "compilers/glyphs/Glyph_Commands.h"
+#include "compilers/surfaces/Surface_Commands.h"
 #include "compilers/infrastructure/Infrastructure_Commands.h"
 #include "compilers/landsurvey/Land_Survey_Commands.h"
 #include "compilers/solid/Solid_Commands.h"
@@ -273,6 +274,7 @@ void Register_Program_Commands()
     Infrastructure_Commands::Register_Commands(registry);
     Scene_Content_Commands::Register_Commands(registry);
     Glyph_Commands::Register_Commands(registry);
+    Surface_Commands::Register_Commands(registry);
     Striplog_Commands::Register_Commands(registry);
     Borehole_Map_Commands::Register_Commands(registry);
     Map_Content_Commands::Register_Commands(registry);

@@ -338,6 +338,8 @@ TEST(Program_Services_Commands, TheFamiliesRegisterTheirRowsAtStartUp)
     // The 3D glyph family.
     for (int command : {192, 228, 331, 332, 521, 527, 539, 542, 544, 806, 809, 819, 827, 828, 1045, 1054})
         EXPECT_NE(Command_Registry().Find(command), nullptr) << command;
+    // The triangulated-surface family.
+    for (int command : {215, 216, 971}) EXPECT_NE(Command_Registry().Find(command), nullptr) << command;
     Set_Command_Registry(std::move(before));
 }
 
