@@ -559,7 +559,7 @@ TEST_F(Trench_Report, BlockModelHoldsTheSampledVoxelsAndSurvivesAFailedReplace)
 
 TEST_F(Trench_Report, Command1097ReportsThroughTheExecutor)
 {
-    REQUIRE_PYTHON_MODULES({"csv"}, "python3");
+    REQUIRE_PYTHON();
     Write_Opt_Bool(nullptr, "LEDGER", "OUTPUT_CSV", true);
     Write_Opt_Bool(nullptr, "LEDGER", "OUTPUT_CSV_AUTOMATIC", true);
     // A disabled row is no segment, even one that would be refused.

@@ -16,7 +16,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <tuple>
 
 namespace fs = std::filesystem;
@@ -62,14 +61,8 @@ TEST_F(Example_Lith_Isopach, ClayIsopachsFromVoxelsAndFromSurfaces)
 {
     REQUIRE_PYTHON_MODULES({"numpy"}, "python3-numpy");
     REQUIRE_PYTHON_MODULES({"osgeo.gdal"}, "python3-gdal");
-    std::ifstream in(folder + "M2-solid.VnPlaylist", std::ios::binary);
-    std::stringstream all;
-    all << in.rdbuf();
-    std::string text = all.str();
-    const std::string end = "END: LITHSOLID_CMD";
-    const std::size_t at = text.find(end);
-    ASSERT_NE(at, std::string::npos);
-    text = text.substr(0, at + end.size()) + "\r\n";
+    std::string text = Solid_Playlist_Head();
+    ASSERT_FALSE(text.empty());
     for (const auto& [cmd, root, grid] : {std::tuple{"LITHISOPACH2D_CMD", "LITHISOPACH2D", "Clay-Voxels"},
                                           std::tuple{"LITHISO2DVB_CMD", "LITHISO2DVB", "Clay-Grids"}})
         text += std::string("\r\nEXECUTE: 1 ") + cmd + " Clay isopach\r\n" +

@@ -10,7 +10,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 namespace fs = std::filesystem;
 
@@ -59,14 +58,8 @@ TEST_F(Example_Lith_Surfaces, TopAndBaseOfClayEqualTheSolidsColumns)
 {
     REQUIRE_PYTHON_MODULES({"numpy"}, "python3-numpy");
     REQUIRE_PYTHON_MODULES({"osgeo.gdal"}, "python3-gdal");
-    std::ifstream in(folder + "M2-solid.VnPlaylist", std::ios::binary);
-    std::stringstream all;
-    all << in.rdbuf();
-    std::string text = all.str();
-    const std::string end = "END: LITHSOLID_CMD";
-    const std::size_t at = text.find(end);
-    ASSERT_NE(at, std::string::npos);
-    text = text.substr(0, at + end.size()) + "\r\n";
+    std::string text = Solid_Playlist_Head();
+    ASSERT_FALSE(text.empty());
     for (const auto& [cmd, section, grid] : {std::tuple{"LITHTOP_CMD", "LITH_TOP", "Clay-Top"},
                                              std::tuple{"LITHBASE_CMD", "LITH_BASE", "Clay-Base"}})
         text += std::string("\r\nEXECUTE: 1 ") + cmd + " Clay surface\r\n" +

@@ -82,15 +82,8 @@ protected:
     // The example's playlist cut after its first item (the picture is the render's part).
     std::string First_Item_Playlist()
     {
-        std::ifstream in(folder + "M2-solid.VnPlaylist", std::ios::binary);
-        std::stringstream all;
-        all << in.rdbuf();
-        std::string text = all.str();
-        const std::string end = "END: LITHSOLID_CMD";
-        const std::size_t at = text.find(end);
-        EXPECT_NE(at, std::string::npos);
         const std::string file = folder + "M2-solid-450.VnPlaylist";
-        std::ofstream(file, std::ios::binary) << text.substr(0, at + end.size()) << "\r\n";
+        std::ofstream(file, std::ios::binary) << Solid_Playlist_Head();
         return file;
     }
 };

@@ -13,7 +13,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 namespace fs = std::filesystem;
 
@@ -56,14 +55,8 @@ protected:
 TEST_F(Example_Solid_Stats, Command726LedgerOfTheLithologySolidEqualsNumpy)
 {
     REQUIRE_PYTHON_MODULES({"numpy"}, "python3-numpy");
-    std::ifstream in(folder + "M2-solid.VnPlaylist", std::ios::binary);
-    std::stringstream all;
-    all << in.rdbuf();
-    std::string text = all.str();
-    const std::string end = "END: LITHSOLID_CMD";
-    const std::size_t at = text.find(end);
-    ASSERT_NE(at, std::string::npos);
-    text = text.substr(0, at + end.size()) + "\r\n";
+    std::string text = Solid_Playlist_Head();
+    ASSERT_FALSE(text.empty());
     text += "\r\nEXECUTE: 1 SOLIDSTATS_CMD Solid statistics\r\n"
             "DEFINE: MODSTATS INPUT_SOLID Demo-Lith.VnMod\r\n"
             "DEFINE: LEDGER OUTPUT_CSV 1\r\n"

@@ -13,7 +13,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 namespace fs = std::filesystem;
 
@@ -70,14 +69,8 @@ TEST_F(Example_Solid_Tools, GridsAndSolidMathOfTheLithologySolidEqualNumpy)
 {
     REQUIRE_PYTHON_MODULES({"numpy"}, "python3-numpy");
     REQUIRE_PYTHON_MODULES({"osgeo.gdal"}, "python3-gdal");
-    std::ifstream in(folder + "M2-solid.VnPlaylist", std::ios::binary);
-    std::stringstream all;
-    all << in.rdbuf();
-    std::string text = all.str();
-    const std::string end = "END: LITHSOLID_CMD";
-    const std::size_t at = text.find(end);
-    ASSERT_NE(at, std::string::npos);
-    text = text.substr(0, at + end.size()) + "\r\n";
+    std::string text = Solid_Playlist_Head();
+    ASSERT_FALSE(text.empty());
     for (const char* type : {"0", "3"})
         text += std::string("\r\nEXECUTE: 1 SOLID2GRID_CMD Solid to grid\r\n") +
                 "DEFINE: SOLID2GRID INPUT_SOLID Demo-Lith.VnMod\r\n"

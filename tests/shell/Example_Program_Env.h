@@ -49,6 +49,19 @@ protected:
         for (const std::string& l : log.Lines) all += l + "\n";
         return all;
     }
+    // The second example playlist up to and including its lithology solid item, for a test to
+    // append its own items; empty, with a failure, when that item is missing.
+    std::string Solid_Playlist_Head()
+    {
+        const std::string text = Read_Bytes(folder + "M2-solid.VnPlaylist");
+        const std::string end = "END: LITHSOLID_CMD";
+        const std::size_t at = text.find(end);
+        if (at == std::string::npos) {
+            ADD_FAILURE() << "M2-solid.VnPlaylist holds no " << end;
+            return {};
+        }
+        return text.substr(0, at + end.size()) + "\r\n";
+    }
     // Runs a Python script with arguments; its standard output as a JSON object.
     QJsonObject Python_Json(const std::string& Script, std::vector<std::string> Arguments)
     {
