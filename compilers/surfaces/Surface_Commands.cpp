@@ -2,8 +2,11 @@
 
 #include "commands/Command_Registry.h"
 #include "commands/Master_Compiler.h"
+#include "commands/dmCommand.h"
+#include "settings/Settings.h"
 #include "compilers/surfaces/Drape_Grid.h"
 #include "compilers/surfaces/EZ_Volume.h"
+#include "compilers/surfaces/Extract_Values.h"
 #include "compilers/surfaces/TriMap_3D.h"
 #include "Zembra3D/Zb3D_Object.h"
 
@@ -72,6 +75,56 @@ TCommand_Row Drape_Grid_Row()
     return row;
 }
 
+
+// ---- values sampled from models (section EXTRACT_VALUES)
+
+// Along the boreholes named in a datasheet column, or along GENERAL BOREHOLE_NAME alone.
+TCommand_Row Solid_Borehole_Values_Row()
+{
+    TCommand_Row row;
+    row.Commands = {990};
+    row.Outputs = {4};
+    row.Ledger_Released_On_Failure = true;
+    row.Body = [](TMaster_Compiler& Run, TCommand_Context& Context) {
+        TSolidValueExtractor extractor(Run.Ledger);
+        if (!Read_Opt_Bool("EXTRACT_VALUES", "SINGLE_BH", false)) {
+            extractor.Supergrid = Context.Grid;
+            return extractor.LoadFromBHList(Read_Opt_Int("EXTRACT_VALUES", "BH_COL", 0));
+        }
+        return extractor.LoadFromBorehole(Read_Opt_String("GENERAL", "BOREHOLE_NAME", "")) &&
+               extractor.ExtractValues();
+    };
+    return row;
+}
+
+// The ledger is prepared here, not by the row: a run that wrote into the datasheet has no
+// ledger to finish, and the launcher then closes.
+template <class TExtractor>
+bool Run_Point_Extraction(TMaster_Compiler& Run, TCommand_Context& Context)
+{
+    Run.Prepare_Output(4);
+    TExtractor extractor(Run.Ledger);
+    if (!extractor.LoadFromDataSheet(Context.Grid) || !extractor.ExtractValues()) {
+        Run.Release_Ledger();
+        return false;
+    }
+    bool ok = true;
+    if (extractor.OutputToSource)
+        Run.Release_Ledger();
+    else
+        ok = Run.Finish_Output(4);
+    if (dmCommand) dmCommand->Set_Close_Upon_Completion(Run.Command, extractor.OutputToSource);
+    return ok;
+}
+
+TCommand_Row Point_Values_Row(int Command, TCommand_Body Body)
+{
+    TCommand_Row row;
+    row.Commands = {Command};
+    row.Body = std::move(Body);
+    return row;
+}
+
 }  // namespace
 
 void Register_Commands(TCommand_Registry& Registry)
@@ -79,6 +132,9 @@ void Register_Commands(TCommand_Registry& Registry)
     Registry.Register(TriMap_3D_Row());
     Registry.Register(EZ_Volume_Row());
     Registry.Register(Drape_Grid_Row());
+    Registry.Register(Solid_Borehole_Values_Row());
+    Registry.Register(Point_Values_Row(993, Run_Point_Extraction<TSolidValueExtractor>));
+    Registry.Register(Point_Values_Row(992, Run_Point_Extraction<TGridValueExtractor>));
 }
 
 }  // namespace Surface_Commands
