@@ -25,6 +25,7 @@ namespace {
 const char* const Section = "EXTRACT_VALUES";
 constexpr double Null_Depth = -1e27;
 constexpr double Null_Below = -9.99999e26;
+// Columns of the ledger, the row-number column included (Clear adds that one).
 constexpr int Ledger_Columns = 25;
 
 void Log(const std::string& Line) { Current_Logger->Add(Line); }
@@ -209,7 +210,7 @@ bool TSolidValueExtractor::ExtractValues()
         value_column = Read_Opt_Int(Section, "V_COLUMN", 0);
         if (!Value_Column_Usable(value_column)) return false;
     } else {
-        Ledger->Clear(Ledger_Columns, static_cast<int>(XYZDList.size()) + 2);
+        Ledger->Clear(Ledger_Columns - 1, static_cast<int>(XYZDList.size()) + 2);
         int c = 2;
         Ledger->Define_Column(c++, "Borehole", ctTEXT, Units_Undefined, 60, taRightJustify);
         if (with_depth) Ledger->Define_Column(c++, "Depth", ctZVALUE, Solid->unitz.Z_Units, 40, taRightJustify);
@@ -295,7 +296,7 @@ bool TGridValueExtractor::ExtractValues()
         value_column = Read_Opt_Int(Section, "V_COLUMN", 0);
         if (!Value_Column_Usable(value_column)) return false;
     } else {
-        Ledger->Clear(Ledger_Columns, static_cast<int>(XYDList.size()) + 2);
+        Ledger->Clear(Ledger_Columns - 1, static_cast<int>(XYDList.size()) + 2);
         Ledger->Define_Column(2, "Grid X", ctXY, Grid->Unitz.XY_Units, 40, taRightJustify);
         Ledger->Define_Column(3, "Grid Y", ctXY, Grid->Unitz.XY_Units, 40, taRightJustify);
     }

@@ -3,14 +3,16 @@
 #include "commands/Command_Registry.h"
 #include "commands/Master_Compiler.h"
 #include "commands/dmCommand.h"
-#include "settings/Settings.h"
 #include "compilers/surfaces/Drape_Grid.h"
 #include "compilers/surfaces/EZ_Volume.h"
 #include "compilers/surfaces/Extract_Values.h"
 #include "compilers/surfaces/TriMap_3D.h"
+#include "settings/Settings.h"
 #include "Zembra3D/Zb3D_Object.h"
 
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace Surface_Commands {
 
@@ -75,7 +77,6 @@ TCommand_Row Drape_Grid_Row()
     return row;
 }
 
-
 // ---- values sampled from models (section EXTRACT_VALUES)
 
 // Along the boreholes named in a datasheet column, or along GENERAL BOREHOLE_NAME alone.
@@ -122,6 +123,12 @@ TCommand_Row Point_Values_Row(int Command, TCommand_Body Body)
     TCommand_Row row;
     row.Commands = {Command};
     row.Body = std::move(Body);
+    // For the overwrite question: the ledger's files, unless the values go into the datasheet.
+    row.Output_Files = [](const TMaster_Compiler& Run) {
+        const int kind = Read_Opt_Int("EXTRACT_VALUES", "DATA_SOURCE", 0);
+        const bool to_source = kind != 1 && kind != 2 && Read_Opt_Bool("EXTRACT_VALUES", "OUTPUT", false);
+        return to_source ? std::vector<std::string>() : Run.Chosen_Output_Files(4);
+    };
     return row;
 }
 

@@ -224,14 +224,16 @@ TEST_F(Extract_Values_Points, LedgerValuesAreTheNearestVoxelOrNodeThatNumpyFinds
         Write_Opt_Int(nullptr, S, "V_COLUMN", 5);
         Write_Opt_String(nullptr, S, "ASCII_FILE", file);
         Fill(points);
+        dmCommand->Set_Close_Upon_Completion(c.command, true);
         ASSERT_TRUE(Run(c.command, &sheet)) << c.what << ": " << ::testing::PrintToString(log.Lines);
         EXPECT_EQ(Check_Against_Numpy(csv, file, grid), "ok\n") << c.what;
         EXPECT_TRUE(sheet.Cells(5, 2).empty()) << c.what << ": the datasheet is not written";
+        EXPECT_FALSE(Command_Close_Upon_Completion(c.command)) << c.what << ": the launcher stays with its ledger";
     }
 }
 
 // With OUTPUT on each value lands on its own point's row, past a disabled row and a row without
-// X; the ledger is released, so no ledger file appears.
+// X; the ledger is released, so no ledger file appears, and the launcher is told to close.
 TEST_F(Extract_Values_Points, OutputIntoTheDatasheetKeepsEachValueOnItsOwnRow)
 {
     TSolid s = Test_Solid();
@@ -266,6 +268,7 @@ TEST_F(Extract_Values_Points, OutputIntoTheDatasheetKeepsEachValueOnItsOwnRow)
             EXPECT_EQ(sheet.Cells(5, 2 + i), i == 1 ? "kept" : c.want[static_cast<std::size_t>(i)])
                 << c.command << " row " << 2 + i;
         EXPECT_FALSE(std::filesystem::exists(csv)) << c.command;
+        EXPECT_TRUE(Command_Close_Upon_Completion(c.command)) << c.command << ": the launcher closes";
     }
 }
 
