@@ -18,10 +18,11 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <optional>
+#include <string>
 
 namespace {
 
@@ -84,7 +85,10 @@ std::string Noesys_Number(double v)
     const int exponent = std::atoi(s.c_str() + e + 1);
     char tail[16];
     std::snprintf(tail, sizeof tail, "E%c%04d", exponent < 0 ? '-' : '+', std::abs(exponent));
-    return (v < 0 ? "-" : " ") + s.substr(0, e) + tail;
+    std::string out(1, v < 0 ? '-' : ' ');
+    out.append(s, 0, e);
+    out += tail;
+    return out;
 }
 
 TModelExport::TModelExport()

@@ -324,7 +324,7 @@ TEST_F(Solid_Model_Export, XyzgNullLines)
         {"nulls as the no-data value", true, false, 60, "-1000000000000000013287555072"},
         {"nulls replaced", true, true, 60, "-7"},
     };
-    Write_Opt_Int(nullptr, "SOLID_EXPORT", "ASCII_DELIMITER", ' ');
+    // ASCII_DELIMITER left at its default code 0: blanks, never NUL bytes.
     Write_Opt_String(nullptr, "SOLID_EXPORT", "NULL_REPLACEMENT", "-7");
     const std::string xyz = tmp.file("solid.xyz");
     for (const TCase& c : cases) {
@@ -336,6 +336,7 @@ TEST_F(Solid_Model_Export, XyzgNullLines)
         std::size_t lines = 0;
         for (char ch : text) lines += ch == '\n';
         EXPECT_EQ(lines, c.lines);
+        EXPECT_EQ(text.find('\0'), std::string::npos);
         // Voxel (1, 2, 3) at z = -42.5, no decimals.
         const std::size_t at = text.find("\n500010 4100040 -42 ");
         if (c.null_g.empty())
