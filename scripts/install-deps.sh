@@ -14,7 +14,7 @@ packages=(
   unixodbc-dev unixodbc
   libsqliteodbc
   libpugixml-dev libzip-dev zlib1g-dev
-  libgdal-dev gdal-bin libproj-dev proj-bin proj-data libnetcdf-dev
+  libgdal-dev gdal-bin libproj-dev proj-bin proj-data libnetcdf-dev netcdf-bin
   libtiff-dev libtiff-tools qpdf unrtf
   libeigen3-dev libnanoflann-dev libsodium-dev
   libxml2-utils tidy python3 python3-numpy python3-shapely python3-scipy python3-pil python3-docx

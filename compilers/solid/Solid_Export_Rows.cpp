@@ -3,6 +3,8 @@
 #include "commands/Command_Registry.h"
 #include "commands/Master_Compiler.h"
 #include "compilers/solid/Dis_Grid.h"
+#include "compilers/solid/Model_Export.h"
+#include "compilers/solid/Net_Cdf.h"
 #include "settings/Settings.h"
 
 #include <string>
@@ -31,4 +33,7 @@ void Add_Solid_Export_Rows(TCommand_Registry& Registry)
 {
     Registry.Register(Export_Row(327, "GWV_SOLID_TO_MATRIX", "MATRIX_OUTPUT", Run_Solid_To_Matrix));
     Registry.Register(Export_Row(922, "GWV_SOLID_TO_ZONE", "ZONE_OUTPUT", Run_Solid_To_Zones));
+    // Solids and grids for other programs.
+    Registry.Register(Export_Row(697, "SOLID_EXPORT", "OUTPUT_NAME", Run_Solid_Export));
+    Registry.Register(Export_Row(941, "GRID_2_NETCDF", "OUTPUT_FILE", Run_Grid_To_NetCdf));
 }

@@ -342,6 +342,8 @@ TEST(Program_Services_Commands, TheFamiliesRegisterTheirRowsAtStartUp)
     for (int command : {215, 216, 971}) EXPECT_NE(Command_Registry().Find(command), nullptr) << command;
     // Values sampled from solids and grids.
     for (int command : {990, 992, 993}) EXPECT_NE(Command_Registry().Find(command), nullptr) << command;
+    // The solid export and the grid's netCDF file.
+    for (int command : {697, 941}) EXPECT_NE(Command_Registry().Find(command), nullptr) << command;
     Set_Command_Registry(std::move(before));
 }
 
