@@ -3,6 +3,10 @@
 #include "commands/Command_Registry.h"
 #include "commands/Master_Compiler.h"
 #include "compilers/solid/Dis_Grid.h"
+#include "compilers/solid/Grids_2_Stack.h"
+#include "compilers/solid/Paper_Model.h"
+#include "compilers/solid/Solid_2_Pdata.h"
+#include "Zembra3D/Zb3D_Object.h"
 #include "settings/Settings.h"
 
 #include <string>
@@ -31,4 +35,37 @@ void Add_Solid_Export_Rows(TCommand_Registry& Registry)
 {
     Registry.Register(Export_Row(327, "GWV_SOLID_TO_MATRIX", "MATRIX_OUTPUT", Run_Solid_To_Matrix));
     Registry.Register(Export_Row(922, "GWV_SOLID_TO_ZONE", "ZONE_OUTPUT", Run_Solid_To_Zones));
+
+    // The grids of a column stacked as flat maps in a new scene, from the datasheet or a file.
+    TCommand_Row stack;
+    stack.Commands = {316};
+    stack.Outputs = {2};
+    stack.Data_Source_Section = "GRIDS_TO_STACK";
+    stack.Loader = TData_Source_Loader::Value_Column;
+    stack.Value_Column_Key = "GRID_COLUMN";
+    stack.Body = [](TMaster_Compiler& Run, TCommand_Context& Context) {
+        const int column = Context.External_Source && !Context.Columns.empty()
+                               ? Context.Columns[0]
+                               : Read_Opt_Int("GRIDS_TO_STACK", "GRID_COLUMN", 0);
+        TGrids_2_Stack_Compiler compiler;
+        return compiler.Process(Run.Zb3D.get(), Context.Grid, column, Read_Opt_Float("GRIDS_TO_STACK", "TOP_ELEVATION", 0),
+                                Read_Opt_Float("GRIDS_TO_STACK", "SPACING", 0));
+    };
+    Registry.Register(std::move(stack));
+    // Point data replaced in the project database: the backup is offered first.
+    TCommand_Row samples;
+    samples.Commands = {1046};
+    samples.Backup_First = true;
+    samples.Body = [](TMaster_Compiler&, TCommand_Context&) {
+        bool ok = false;
+        return Run_Guarded_Step([&] { ok = Run_Solid_To_Pdata(); }) && ok;
+    };
+    Registry.Register(std::move(samples));
+    TCommand_Row paper;
+    paper.Commands = {984};
+    paper.Body = [](TMaster_Compiler&, TCommand_Context&) { return Run_Paper_Model(); };
+    paper.Output_Files = [](const TMaster_Compiler&) {
+        return std::vector<std::string>{Read_Opt_Filename("PAPERMOD", "OUTPUT_IMAGE_NAME", "")};
+    };
+    Registry.Register(std::move(paper));
 }

@@ -340,6 +340,10 @@ TEST(Program_Services_Commands, TheFamiliesRegisterTheirRowsAtStartUp)
         EXPECT_NE(Command_Registry().Find(command), nullptr) << command;
     // The triangulated-surface family.
     for (int command : {215, 216, 971}) EXPECT_NE(Command_Registry().Find(command), nullptr) << command;
+    // The stacked grid maps, the paper model and the solid sampled into point data, which
+    // offers the database backup first.
+    for (int command : {316, 984, 1046}) EXPECT_NE(Command_Registry().Find(command), nullptr) << command;
+    EXPECT_TRUE(Command_Registry().Find(1046)->Backup_First);
     Set_Command_Registry(std::move(before));
 }
 

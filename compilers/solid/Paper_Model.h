@@ -1,0 +1,21 @@
+#pragma once
+// A solid printed as a foldable paper box (PAPERMOD, command 984): one palette PNG holds the
+// net of the box, its six outer faces as colour-band maps with one value range for all of
+// them, and seven numbered glue tabs; optionally a picture on the top panel, and optionally
+// eight octant boxes, each in its own image, to show the interior. The parts printed hold
+// every node of their index ranges, so neighbouring octants share their middle faces.
+
+#include <string>
+
+class TSolid;
+
+// The command: reads section PAPERMOD and writes the image or the eight octant images.
+bool Run_Paper_Model();
+
+// Nodes a..b, c..d, e..f (inclusive) of the solid into the temporary chunk file and its net
+// into Image_File. Label and Top_Picture may be empty.
+bool Make_Paper_Model_Chunk(const TSolid& Solid, int A, int B, int C, int D, int E, int F, const std::string& Image_File,
+                            const std::string& Label, const std::string& Top_Picture);
+
+// The stem of the octant image names: the output name without its extension.
+std::string Paper_Model_Octant_Stem(const std::string& Output_Image_Name);
