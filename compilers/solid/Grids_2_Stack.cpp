@@ -17,7 +17,11 @@
 bool TGrids_2_Stack_Compiler::Process(Zb3D_Object* Scene, const TSuperGrid* Sheet, int Grid_Column,
                                       double Top_Elevation, double Spacing)
 {
-    if (!Scene || !Sheet || !(Spacing > 0)) return false;
+    if (!Scene || !(Spacing > 0)) return false;
+    if (!Sheet) {
+        Current_Logger->Add("Error: Grids-to-stack needs a datasheet.");
+        return false;
+    }
     Scene->group(Scene->DataNode, "Stack");
     const std::string folder = Project ? Project->Folder() : std::string();
     const TModPlot_Targets targets(nullptr, Scene);

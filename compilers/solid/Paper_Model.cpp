@@ -234,7 +234,10 @@ bool Draw_Paper_Model_Net(const std::string& Chunk_File, const std::string& Imag
         if (!Draw_Face(chunk, canvas, {xb, yb, xc, yc, 0, top_layer, 0, Panel_Width})) return false;
     } else {
         const std::unique_ptr<QImage> picture = Load_Image_File(Top_Picture);
-        if (!picture) return false;
+        if (!picture) {
+            Say("Warning: Unable to load paper-model top picture " + Top_Picture + ".");
+            return false;
+        }
         canvas.drawImage(QRect(xb, yb, xc - xb, yc - yb), *picture);
     }
     if (Options.Plot_Labels && !Label.empty()) {
@@ -300,13 +303,7 @@ void Split_Surface_Image(const std::string& Picture_File)
     }
 }
 
-}  // namespace
-
-std::string Paper_Model_Octant_Stem(const std::string& Output_Image_Name)
-{
-    return Change_File_Ext(Output_Image_Name, "");
-}
-
+// Nodes a..b, c..d, e..f (inclusive) of the solid into the chunk file and its net into the image.
 bool Make_Paper_Model_Chunk(const TSolid& Solid, int A, int B, int C, int D, int E, int F, const std::string& Image_File,
                             const std::string& Label, const std::string& Top_Picture)
 {
@@ -329,6 +326,13 @@ bool Make_Paper_Model_Chunk(const TSolid& Solid, int A, int B, int C, int D, int
     const std::string file = Temp("Chunk.VnGrd");
     if (!Save_Solid_Logged(&chunk, file, "temporary paper-model solid", nullptr)) return false;
     return Draw_Paper_Model_Net(file, Image_File, Label, Top_Picture);
+}
+
+}  // namespace
+
+std::string Paper_Model_Octant_Stem(const std::string& Output_Image_Name)
+{
+    return Change_File_Ext(Output_Image_Name, "");
 }
 
 bool Run_Paper_Model()

@@ -7,15 +7,8 @@
 
 #include <string>
 
-class TSolid;
-
 // The command: reads section PAPERMOD and writes the image or the eight octant images.
 bool Run_Paper_Model();
-
-// Nodes a..b, c..d, e..f (inclusive) of the solid into the temporary chunk file and its net
-// into Image_File. Label and Top_Picture may be empty.
-bool Make_Paper_Model_Chunk(const TSolid& Solid, int A, int B, int C, int D, int E, int F, const std::string& Image_File,
-                            const std::string& Label, const std::string& Top_Picture);
 
 // The stem of the octant image names: the output name without its extension.
 std::string Paper_Model_Octant_Stem(const std::string& Output_Image_Name);

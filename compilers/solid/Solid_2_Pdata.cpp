@@ -75,7 +75,10 @@ bool TSolid_2_Pdata::Process(Tdmf& Database)
     const std::string insert = "INSERT INTO " + Id_Macro("Point") + " (" + Id_Macro("PointTypeId") + ", " +
                                Id_Macro("BhId") + ", " + Id_Macro("Depth") + ", " + Id_Macro("Value") +
                                ") VALUES (:Track, :BhId, :Depth, :Value)";
-    for (const TBorehole& bh : Selected_Boreholes(c, Which_Boreholes, Borehole_Name)) {
+    const std::vector<TBorehole> boreholes = Selected_Boreholes(c, Which_Boreholes, Borehole_Name);
+    if (boreholes.empty()) Say(Which_Boreholes == 0 ? "Warning: No borehole is named \"" + Borehole_Name + "\"."
+                                                    : std::string("Warning: No borehole is selected."));
+    for (const TBorehole& bh : boreholes) {
         Say("Processing " + bh.Name + " ...");
         double z_factor = 1;
         const std::unique_ptr<TWorm> path = Database.GetAnOutputWorm(z_factor, bh.Id, -1);

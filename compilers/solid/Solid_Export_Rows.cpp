@@ -65,7 +65,12 @@ void Add_Solid_Export_Rows(TCommand_Registry& Registry)
     paper.Commands = {984};
     paper.Body = [](TMaster_Compiler&, TCommand_Context&) { return Run_Paper_Model(); };
     paper.Output_Files = [](const TMaster_Compiler&) {
-        return std::vector<std::string>{Read_Opt_Filename("PAPERMOD", "OUTPUT_IMAGE_NAME", "")};
+        const std::string image = Read_Opt_Filename("PAPERMOD", "OUTPUT_IMAGE_NAME", "");
+        if (!Read_Opt_Bool("PAPERMOD", "SPLIT_INTO_OCTANTS", false)) return std::vector<std::string>{image};
+        std::vector<std::string> files;
+        for (const char* part : {"_SW_Base", "_NW_Base", "_NE_Base", "_SE_Base", "_SW_Top", "_NW_Top", "_NE_Top", "_SE_Top"})
+            files.push_back(Paper_Model_Octant_Stem(image) + part + ".png");
+        return files;
     };
     Registry.Register(std::move(paper));
 }

@@ -181,19 +181,33 @@ TEST_F(Borehole_Solid_Samples, ABoreholeWithoutAPathKeepsItsRows)
     EXPECT_EQ(Gamma("EX-3"), ex3);
 }
 
-TEST_F(Borehole_Solid_Samples, AQuotedNameSelectsOnlyItsBorehole)
+TEST_F(Borehole_Solid_Samples, OnlyTheSelectedBoreholesChange)
 {
+    // A name that would end a quoted literal, an {id} escape or the statement.
     const std::string name = "EX-2 'q' {id x} \"; DROP TABLE Point; --";
     Shell("UPDATE Location SET Name = 'EX-2 ''q'' {id x} \"; DROP TABLE Point; --' WHERE Name = 'EX-2';");
-    const std::vector<std::string> ex1 = Gamma("EX-1");
-    Write_Opt_Int(nullptr, "SOLID2PDATA", "WHICH_BOREHOLES", 0);
-    Write_Opt_String(nullptr, "SOLID2PDATA", "BOREHOLE_NAME", name);
-    ASSERT_TRUE(Run_1046()) << Logged();
-    EXPECT_EQ(Gamma("EX-1"), ex1);
-    EXPECT_EQ(Shell("SELECT count(*) FROM Point JOIN Location USING (BhId) WHERE Location.Name = 'EX-2 ''q'' {id x} \"; "
-                    "DROP TABLE Point; --';"),
-              std::vector<std::string>{"25"});
-    EXPECT_EQ(Gamma("EX-3"), std::vector<std::string>{"3|99"});
+    const std::string ex2 = "EX-2 ''q'' {id x} \"; DROP TABLE Point; --";
+    const struct {
+        const char* what;
+        int which;
+        const char* disabled;
+        std::vector<bool> changed;  // EX-1, EX-2, EX-3
+    } cases[] = {
+        {"the borehole of a quoted name", 0, "", {false, true, false}},
+        // EX-2 was sampled by the first case already; EX-3, disabled, keeps its old row.
+        {"the enabled boreholes", 1, "EX-3", {true, false, false}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Shell("UPDATE Location SET Enabled = Name <> '" + std::string(c.disabled) + "';");
+        Write_Opt_Int(nullptr, "SOLID2PDATA", "WHICH_BOREHOLES", c.which);
+        Write_Opt_String(nullptr, "SOLID2PDATA", "BOREHOLE_NAME", name);
+        const std::vector<std::vector<std::string>> before = {Gamma("EX-1"), Gamma(ex2), Gamma("EX-3")};
+        ASSERT_TRUE(Run_1046()) << Logged();
+        const std::vector<std::vector<std::string>> after = {Gamma("EX-1"), Gamma(ex2), Gamma("EX-3")};
+        for (int b = 0; b < 3; ++b) EXPECT_EQ(after[b] != before[b], c.changed[b]) << b;
+    }
+    EXPECT_EQ(Gamma(ex2).size(), 25u);
     EXPECT_EQ(Shell("PRAGMA integrity_check;"), std::vector<std::string>{"ok"});
 }
 
