@@ -344,6 +344,10 @@ TEST(Program_Services_Commands, TheFamiliesRegisterTheirRowsAtStartUp)
     for (int command : {990, 992, 993}) EXPECT_NE(Command_Registry().Find(command), nullptr) << command;
     // The solid export and the grid's netCDF file.
     for (int command : {697, 941}) EXPECT_NE(Command_Registry().Find(command), nullptr) << command;
+    // The stacked grid maps, the paper model and the solid sampled into point data, which
+    // offers the database backup first.
+    for (int command : {316, 984, 1046}) EXPECT_NE(Command_Registry().Find(command), nullptr) << command;
+    EXPECT_TRUE(Command_Registry().Find(1046)->Backup_First);
     Set_Command_Registry(std::move(before));
 }
 
