@@ -3,6 +3,8 @@
 #include "commands/Command_Registry.h"
 #include "commands/Master_Compiler.h"
 #include "compilers/solid/Dis_Grid.h"
+#include "compilers/solid/Lith_MultiMap.h"
+#include "compilers/solid/Solid_MultiMap.h"
 #include "settings/Settings.h"
 
 #include <string>
@@ -31,4 +33,7 @@ void Add_Solid_Export_Rows(TCommand_Registry& Registry)
 {
     Registry.Register(Export_Row(327, "GWV_SOLID_TO_MATRIX", "MATRIX_OUTPUT", Run_Solid_To_Matrix));
     Registry.Register(Export_Row(922, "GWV_SOLID_TO_ZONE", "ZONE_OUTPUT", Run_Solid_To_Zones));
+    // The multivariate maps of solids (1009) and of the lithology model (443).
+    Add_Solid_MultiMap_Rows(Registry);
+    Add_Lith_MultiMap_Rows(Registry);
 }
