@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <string>
@@ -131,6 +132,29 @@ int Saved_Polygons(const std::string& File)
     return n;
 }
 
+// One way a run is refused: how to bring it about, and the line it must log (empty: any).
+struct TRefusal {
+    const char* what;
+    std::function<void()> arrange;
+    const char* message;
+};
+
+// Each refusal, arranged on a fresh set-up, fails the drawing with its message and no symbol.
+void Expect_Refusals(const std::vector<TRefusal>& Cases, const std::function<void()>& Reset,
+                     const std::function<bool()>& Draw, std::vector<std::string>& Log)
+{
+    for (const TRefusal& c : Cases) {
+        SCOPED_TRACE(c.what);
+        Reset();
+        c.arrange();
+        Log.clear();
+        TRecording_Object_Factory f;
+        EXPECT_FALSE(Draw());
+        EXPECT_TRUE(f.Calls_Named({"Save_Wedge"}).empty());
+        if (*c.message) EXPECT_NE(std::find(Log.begin(), Log.end(), c.message), Log.end()) << ::testing::PrintToString(Log);
+    }
+}
+
 // ---- 972
 
 class Grid_Multimap_Command : public Compiler_Test_Env {
@@ -227,12 +251,7 @@ TEST_F(Grid_Multimap_Command, RadiusAndLatticeFollowTheStep)
 // anything is drawn.
 TEST_F(Grid_Multimap_Command, RefusalsDrawNothing)
 {
-    struct TCase {
-        const char* what;
-        std::function<void()> arrange;
-        const char* message;
-    };
-    const TCase cases[] = {
+    const std::vector<TRefusal> cases = {
         {"unequal", [&] { Save_Grid(File(2), 5, 4, 10, [](int, int) { return 1; }); }, ""},
         {"missing included", [&] {
              Write_Opt_Bool(nullptr, S, "INCLUDE_FILE_3", true);
@@ -242,16 +261,7 @@ TEST_F(Grid_Multimap_Command, RefusalsDrawNothing)
              for (int n : {1, 2}) Save_Grid(File(n), 5, 5, 0, [](int, int) { return 1; });
          }, "Error: Grid multimap spacing must be greater than zero."},
     };
-    for (const TCase& c : cases) {
-        SCOPED_TRACE(c.what);
-        Standard_Grids();
-        c.arrange();
-        log.Lines.clear();
-        TRecording_Object_Factory f;
-        EXPECT_FALSE(Draw());
-        EXPECT_TRUE(f.Calls_Named({"Save_Wedge"}).empty());
-        if (*c.message) EXPECT_TRUE(log.Has(c.message)) << ::testing::PrintToString(log.Lines);
-    }
+    Expect_Refusals(cases, [&] { Standard_Grids(); }, [&] { return Draw(); }, log.Lines);
 }
 
 TEST_F(Grid_Multimap_Command, TheRowDrawsThroughTheExecutor)
@@ -398,12 +408,7 @@ TEST_F(Solid_Multimap_Command, SharesOfTheColumnSums)
 // not above 0 end before anything is drawn.
 TEST_F(Solid_Multimap_Command, RefusalsDrawNothing)
 {
-    struct TCase {
-        const char* what;
-        std::function<void()> arrange;
-        const char* message;
-    };
-    const TCase cases[] = {
+    const std::vector<TRefusal> cases = {
         {"other lattice", [&] { Save_Solid(File(2), 3, 3, 10, 1, {1, 1, 1, 1}); }, ""},
         {"missing upper grid", [&] {
              Write_Opt_Bool(nullptr, S, "USE_UPPER_GRID", true);
@@ -417,16 +422,7 @@ TEST_F(Solid_Multimap_Command, RefusalsDrawNothing)
              for (int n : {1, 2}) Save_Solid(File(n), 3, 2, 0, 1, {1, 1, 1, 1}, 10);
          }, "Error: Solid multimap X-spacing must be greater than zero."},
     };
-    for (const TCase& c : cases) {
-        SCOPED_TRACE(c.what);
-        Standard_Solids();
-        c.arrange();
-        log.Lines.clear();
-        TRecording_Object_Factory f;
-        EXPECT_FALSE(Draw());
-        EXPECT_TRUE(f.Calls_Named({"Save_Wedge"}).empty());
-        if (*c.message) EXPECT_TRUE(log.Has(c.message)) << ::testing::PrintToString(log.Lines);
-    }
+    Expect_Refusals(cases, [&] { Standard_Solids(); }, [&] { return Draw(); }, log.Lines);
 }
 
 TEST_F(Solid_Multimap_Command, TheRowDrawsThroughTheExecutor)
@@ -568,32 +564,21 @@ TEST_F(Lith_Multimap_Command, AtMost199Types)
     }
 }
 
-// Without a model, or with a model spacing not above 0, nothing is drawn.
+// Without a model, with a model spacing not above 0 or with a step below 1, nothing is drawn.
 TEST_F(Lith_Multimap_Command, RefusalsDrawNothing)
 {
-    struct TCase {
-        const char* what;
-        std::function<void()> arrange;
-        const char* message;
-    };
-    const TCase cases[] = {
+    const std::vector<TRefusal> cases = {
         {"no model", [&] { Write_Opt_String(nullptr, "LITHOMOD", "INPUT_SOLID", folder + "none.VnMod"); }, ""},
         {"flat Y spacing", [&] { Model({2, 2, 1, N}, 5, 0); },
          "Error: Lithology multimap solid spacing must be greater than zero."},
         {"step below 1", [&] { Write_Opt_Int(nullptr, S, "DIAGRAM_RADII", 0); },
          "Error: DIAGRAM_RADII must be at least 1 (it is 0)."},
     };
-    for (const TCase& c : cases) {
-        SCOPED_TRACE(c.what);
+    const auto reset = [&] {
         Model({2, 2, 1, N});
         Write_Opt_Int(nullptr, S, "DIAGRAM_RADII", 2);
-        c.arrange();
-        log.Lines.clear();
-        TRecording_Object_Factory f;
-        EXPECT_FALSE(Draw());
-        EXPECT_TRUE(f.Calls_Named({"Save_Wedge"}).empty());
-        if (*c.message) EXPECT_NE(Logged().find(c.message), std::string::npos) << Logged();
-    }
+    };
+    Expect_Refusals(cases, reset, [&] { return Draw(); }, log.Lines);
 }
 
 TEST_F(Lith_Multimap_Command, TheRowDrawsThroughTheExecutor)
