@@ -13,6 +13,7 @@
 #include "compilers/grid/Grid_From_XYZ.h"
 #include "compilers/grid/Grid_Import.h"
 #include "compilers/grid/Grid_Math_Resample.h"
+#include "compilers/grid/Grid_MultiMap.h"
 #include "compilers/grid/Grid_Report_Rows.h"
 #include "compilers/grid/Grid_Sources.h"
 #include "compilers/grid/Grid_To_Map.h"
@@ -309,6 +310,7 @@ void Register_Commands(TCommand_Registry& Registry)
         compiler.Zb2D = &Map;
         return compiler.Process();
     }));
+    Add_Grid_MultiMap_Rows(Registry);
 }
 
 }  // namespace Grid_Commands

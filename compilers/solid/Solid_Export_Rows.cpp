@@ -9,6 +9,8 @@
 #include "compilers/solid/Paper_Model.h"
 #include "compilers/solid/Solid_2_Pdata.h"
 #include "Zembra3D/Zb3D_Object.h"
+#include "compilers/solid/Lith_MultiMap.h"
+#include "compilers/solid/Solid_MultiMap.h"
 #include "settings/Settings.h"
 
 #include <string>
@@ -78,4 +80,7 @@ void Add_Solid_Export_Rows(TCommand_Registry& Registry)
         return files;
     };
     Registry.Register(std::move(paper));
+    // The multivariate maps of solids (1009) and of the lithology model (443).
+    Add_Solid_MultiMap_Rows(Registry);
+    Add_Lith_MultiMap_Rows(Registry);
 }

@@ -348,6 +348,8 @@ TEST(Program_Services_Commands, TheFamiliesRegisterTheirRowsAtStartUp)
     // offers the database backup first.
     for (int command : {316, 984, 1046}) EXPECT_NE(Command_Registry().Find(command), nullptr) << command;
     EXPECT_TRUE(Command_Registry().Find(1046)->Backup_First);
+    // The multivariate maps of grids, solids and the lithology model.
+    for (int command : {972, 1009, 443}) EXPECT_NE(Command_Registry().Find(command), nullptr) << command;
     Set_Command_Registry(std::move(before));
 }
 
