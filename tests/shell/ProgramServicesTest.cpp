@@ -340,6 +340,8 @@ TEST(Program_Services_Commands, TheFamiliesRegisterTheirRowsAtStartUp)
         EXPECT_NE(Command_Registry().Find(command), nullptr) << command;
     // The triangulated-surface family.
     for (int command : {215, 216, 971}) EXPECT_NE(Command_Registry().Find(command), nullptr) << command;
+    // The pay-zone well path of the grid family.
+    EXPECT_NE(Command_Registry().Find(498), nullptr);
     Set_Command_Registry(std::move(before));
 }
 
