@@ -18,6 +18,7 @@
 #include "compilers/grid/Grid_Sources.h"
 #include "compilers/grid/Grid_To_Map.h"
 #include "compilers/grid/Lineation_Grid.h"
+#include "compilers/grid/PayZone_Path.h"
 #include "compilers/grid/Pinch_Out.h"
 #include "compilers/grid/Raster_Import.h"
 #include "compilers/grid/Total_Depth_Grid.h"
@@ -218,6 +219,7 @@ void Register_Commands(TCommand_Registry& Registry)
     Add_Lineation_Grid_Rows(Registry);
     Add_Contours_To_Grid_Rows(Registry);
     Add_Drawdown_Rows(Registry);
+    Add_PayZone_Path_Rows(Registry);
     Add_Raster_Import_Rows(Registry);
     Add_Grid_Import_Rows(Registry);
     Add_Grid_Source_Rows(Registry, {Export_Output_Grid, Show_Statistics});

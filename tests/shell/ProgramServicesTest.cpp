@@ -350,6 +350,8 @@ TEST(Program_Services_Commands, TheFamiliesRegisterTheirRowsAtStartUp)
     EXPECT_TRUE(Command_Registry().Find(1046)->Backup_First);
     // The multivariate maps of grids, solids and the lithology model.
     for (int command : {972, 1009, 443}) EXPECT_NE(Command_Registry().Find(command), nullptr) << command;
+    // The pay-zone well path of the grid family.
+    EXPECT_NE(Command_Registry().Find(498), nullptr);
     Set_Command_Registry(std::move(before));
 }
 
