@@ -64,6 +64,15 @@ bool Production_Month_Labelled(int Labeling_Interval, int Month)
     }
 }
 
+bool Move_Diagram_Into(Zb2D_Object& Target, Zb2D_Object& Source)
+{
+    const bool appended = Target.Append(Source);
+    // Target holds the items now; owning again lets the emptied source free its surface.
+    Source.ClearList();
+    Source.SetOwnsItems(true);
+    return appended;
+}
+
 TGraphDat_Plot::TGraphDat_Plot() = default;
 TGraphDat_Plot::~TGraphDat_Plot() = default;
 
@@ -251,10 +260,7 @@ bool TGraphDat_Plot::Process(const std::vector<TDate_Value>& Time_Stream, TGraph
 
     TZbObjectFactory::Save_Line(z, layer, Default_LType, x0, y0, x0 + 1000, y0, true);
 
-    Zb2D_Parent.Append(*z);
-    // The parent holds the items now; owning again lets the emptied document free its surface.
-    z->ClearList();
-    z->SetOwnsItems(true);
+    Move_Diagram_Into(Zb2D_Parent, *z);
     Zb2D.reset();
     return true;
 }

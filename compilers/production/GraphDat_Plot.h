@@ -39,5 +39,9 @@ public:
     double Graph_Height = 0;
 };
 
+// Appends Source to Target (layers merged by name) and leaves Source empty, so freeing it
+// frees only its own surface; answers the append's result.
+bool Move_Diagram_Into(Zb2D_Object& Target, Zb2D_Object& Source);
+
 // Whether the LABELING_INTERVAL value selects the month (1-12) for labels and dividers.
 bool Production_Month_Labelled(int Labeling_Interval, int Month);
