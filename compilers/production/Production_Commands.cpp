@@ -5,6 +5,7 @@
 #include "commands/Command_Registry.h"
 #include "commands/Master_Compiler.h"
 #include "plot2d/Diagram.h"
+#include "settings/Error_List.h"
 #include "Zembra3D/Zb3D_Object.h"
 
 #include <cstdint>
@@ -25,10 +26,15 @@ TCommand_Row Production_Row(int Command, std::vector<int> Outputs, bool (TProduc
     const bool needs_3d = !row.Outputs.empty() && row.Outputs.front() == 2;
     row.Body = [Method, needs_2d, needs_3d](TMaster_Compiler& Run, TCommand_Context& Context) {
         if ((needs_2d && !Run.Zb2D) || (needs_3d && !Run.Zb3D)) return false;
+        // The summary holds this run's lines only: a run that stops before showing it leaves
+        // nothing for the next one.
+        Error_List_Reset();
         TProduction_Object production(static_cast<std::uint32_t>(Run.Command), Context.Grid);
         production.Zb2D = Run.Zb2D.get();
         production.Zb3D = Run.Zb3D.get();
-        return (production.*Method)();
+        const bool done = (production.*Method)();
+        if (Error_List()) Error_List_Reset();
+        return done;
     };
     return row;
 }

@@ -1,6 +1,7 @@
 // The production commands through the executor on the fixture project. 549: the chosen wedges
 // share the circle equally, the field-maximum well reaches the maximum radius, a field maximum of
-// 0 draws nothing, the formation ring is whole for one formation and split into equal sectors
+// 0 draws nothing, labels carry the chosen name and amount, the formation ring is whole for one
+// formation and split into equal sectors
 // for several, and the legend counts the wells per formation. 545: the scene passes xmllint and
 // every month's cylinder stands where Python puts it from the database; type 0 draws only the
 // axes. 546 fails with one line while the billboard maker is missing.
@@ -8,8 +9,10 @@
 #include "compilers/production/Production_Commands.h"
 
 #include "commands/Output_Services.h"
+#include "core/Conversions.h"
 #include "core/Geometry.h"
 #include "plot2d/ZbObjectFactory.h"
+#include "settings/Error_List.h"
 #include "settings/Settings.h"
 #include "tests/common/Python_Check.h"
 #include "tests/compilers/production/Production_Fixture.h"
@@ -158,6 +161,8 @@ TEST_F(Production_Commands_Test, AFieldMaximumOfZeroDrawsNoWedgeAndNothingChosen
     Write_Opt_DateTime(nullptr, "TIME", "MIN_DATE", 50000);
     Write_Opt_DateTime(nullptr, "TIME", "MAX_DATE", 50001);
     EXPECT_FALSE(Run(549));
+    // The unknown formation's line of the failed run does not wait for the next summary.
+    EXPECT_TRUE(Error_List() == nullptr || Error_List()->List.empty());
 }
 
 TEST_F(Production_Commands_Test, FormationRingsAndTheLegend)
@@ -219,6 +224,42 @@ TEST_F(Production_Commands_Test, FormationRingsAndTheLegend)
     const auto callouts = f.Calls_Named({"Save_Callout"});
     ASSERT_EQ(callouts.size(), 1u);
     EXPECT_NE(callouts[0].find("\"Total Oil\""), std::string::npos);
+}
+
+TEST_F(Production_Commands_Test, WedgeLabelsCarryTheChosenParts)
+{
+    Save_2D_To(549, tmp.file("symbols.Vn2D"));
+    Choose({"TOTAL_OIL"});
+    Write_Opt_Bool(nullptr, P, "PROPMAP_SHOW_LABELS", true);
+    const std::string amount = Float_To_Text(1370.5, 0);
+    struct TCase {
+        bool Name, Amount;
+        std::string Caption;
+    } const cases[] = {{true, true, "\"Total Oil: " + amount + "\""},
+                       {true, false, "\"Total Oil\""},
+                       {false, true, "\"" + amount + "\""},
+                       {false, false, ""}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Caption);
+        Write_Opt_Bool(nullptr, P, "PROPMAP_SHOW_NAME", c.Name);
+        Write_Opt_Bool(nullptr, P, "PROPMAP_SHOW_AMOUNT", c.Amount);
+        TRecording_Object_Factory f;
+        ASSERT_TRUE(Run(549)) << Logged();
+        const auto callouts = f.Calls_Named({"Save_Callout"});
+        if (c.Caption.empty()) {
+            EXPECT_TRUE(callouts.empty());
+            continue;
+        }
+        ASSERT_EQ(callouts.size(), 3u);
+        // W2 holds the field's largest total: its label sits on the rim at bearing 180, offset
+        // by half the maximum radius.
+        const auto v = TRecording_Object_Factory::Arguments(callouts[1]);
+        EXPECT_DOUBLE_EQ(std::stod(v[1]), 3000);
+        EXPECT_NEAR(std::stod(v[2]), 2000 - 50, 1e-9);
+        EXPECT_DOUBLE_EQ(std::stod(v[3]), 180);
+        EXPECT_DOUBLE_EQ(std::stod(v[4]), 25);
+        EXPECT_NE(callouts[1].find(c.Caption), std::string::npos) << callouts[1];
+    }
 }
 
 // The spindles' cylinders as Python computes them: base + H * (date -+ 15.5 - first) / span, the
