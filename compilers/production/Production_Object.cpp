@@ -4,6 +4,7 @@
 #include "database/VnDmF.h"
 #include "platform/ClientDataSet.h"
 #include "plot2d/Diagram.h"
+#include "settings/Devavu.h"
 #include "settings/Error_List.h"
 #include "settings/Settings.h"
 
@@ -41,5 +42,6 @@ bool TProduction_Object::GE_Panel_Diagram()
             }
         }
     const bool finished = maker->Finish();
+    if (Devavu) Devavu->Hides();
     return Error_List_Show() && finished;
 }
