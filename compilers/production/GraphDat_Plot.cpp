@@ -112,7 +112,8 @@ bool TGraphDat_Plot::Process(const std::vector<TDate_Value>& Time_Stream, TGraph
     if (std::fabs(date_span) <= 1e-7 || std::fabs(value_span) <= 1e-7) return false;
     double log_bottom = 0, log_span = 1;
     if (g.Y_Log) {
-        if (bottom <= 0 || top <= 0) return false;
+        // A top of 0 or less has no logarithm.
+        if (top <= 0) return false;
         log_bottom = std::log10(bottom);
         log_span = std::log10(top) - log_bottom;
         if (std::fabs(log_span) <= 1e-7) return false;
