@@ -125,31 +125,25 @@ bool TProduction::Row_Step(const TDataSet& Row)
     if (r.Month_Days <= 0) return false;
     Cumulative_Days += r.Month_Days;
 
-    const TField& oil = Row.FieldByName("pOil");
-    if (!oil.IsNull()) {
-        r.Month_Oil = oil.AsFloat();
-        r.Oil_Per_Day = r.Month_Oil / r.Month_Days;
-        Cumulative_Oil += r.Month_Oil;
-        r.BOE_Per_Day = r.Oil_Per_Day;
-    }
-    const TField& gravity = Row.FieldByName("pSpecGrav");
-    if (!gravity.IsNull()) r.Month_Gravity = gravity.AsFloat();
-    const TField& gas = Row.FieldByName("pGas");
-    if (!gas.IsNull()) {
-        r.Month_Gas = gas.AsFloat();
-        r.Gas_Per_Day = r.Month_Gas / r.Month_Days;
-        Cumulative_Gas += r.Month_Gas;
-        r.BOE_Per_Day += r.Gas_Per_Day * BOE_Conversion_Factor;
-    }
+    // A volume of the month: the amount, per producing day, and the running total.
+    const auto volume = [&](const char* Column, double& Month, double& Per_Day, double& Total) {
+        const TField& f = Row.FieldByName(Column);
+        if (f.IsNull()) return false;
+        Month = f.AsFloat();
+        Per_Day = Month / r.Month_Days;
+        Total += Month;
+        return true;
+    };
+    const auto reading = [&](const char* Column, double& Value) {
+        const TField& f = Row.FieldByName(Column);
+        if (!f.IsNull()) Value = f.AsFloat();
+    };
+    if (volume("pOil", r.Month_Oil, r.Oil_Per_Day, Cumulative_Oil)) r.BOE_Per_Day = r.Oil_Per_Day;
+    reading("pSpecGrav", r.Month_Gravity);
+    if (volume("pGas", r.Month_Gas, r.Gas_Per_Day, Cumulative_Gas)) r.BOE_Per_Day += r.Gas_Per_Day * BOE_Conversion_Factor;
     Cumulative_BOE += r.BOE_Per_Day;
-    const TField& btu = Row.FieldByName("pGasBTU");
-    if (!btu.IsNull()) r.Month_BTU = btu.AsFloat();
-    const TField& water = Row.FieldByName("pWater");
-    if (!water.IsNull()) {
-        r.Month_Water = water.AsFloat();
-        r.Water_Per_Day = r.Month_Water / r.Month_Days;
-        Cumulative_Water += r.Month_Water;
-    }
+    reading("pGasBTU", r.Month_BTU);
+    volume("pWater", r.Month_Water, r.Water_Per_Day, Cumulative_Water);
     r.Cum_Days = Cumulative_Days;
     r.Cum_Oil = Cumulative_Oil;
     r.Cum_Gas = Cumulative_Gas;

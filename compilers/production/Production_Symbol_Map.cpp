@@ -7,8 +7,6 @@
 
 #include "core/Conversions.h"
 #include "core/Geometry.h"
-#include "database/VnDmF.h"
-#include "platform/ClientDataSet.h"
 #include "plot2d/Diagram.h"
 #include "plot2d/ZbObjectFactory.h"
 #include "settings/Devavu.h"
@@ -191,24 +189,11 @@ bool TProduction_Object::Proportional_Symbol_Map()
             ++k;
         }
 
-    struct TWell {
-        int Id;
-        double X, Y;
-    };
-    std::vector<TWell> wells;
-    if (dmf)
-        if (std::unique_ptr<TClientDataSet> boreholes = dmf->BoreholeData(ibhAll, "", "")) {
-            const TField& id = boreholes->FieldByName("BhId");
-            const TField& enabled = boreholes->FieldByName("Enabled");
-            const TField& x = boreholes->FieldByName("ProjectX");
-            const TField& y = boreholes->FieldByName("ProjectY");
-            for (boreholes->First(); !boreholes->Eof(); boreholes->Next())
-                if (enabled.IsNull() || enabled.AsBoolean()) wells.push_back({id.AsInteger(), x.AsFloat(), y.AsFloat()});
-        }
+    const std::vector<TProduction_Well> wells = Enabled_Production_Wells();
 
     // The scales of the average wedges: the largest well average.
     std::array<double, Wedge_Count> largest_average{};
-    for (const TWell& w : wells) {
+    for (const TProduction_Well& w : wells) {
         if (!Production.Load_Single_Well_Data(w.Id, false, true)) continue;
         for (std::size_t i = 0; i < Figures.size(); ++i)
             if (Figures[i].Average)
@@ -218,7 +203,7 @@ bool TProduction_Object::Proportional_Symbol_Map()
     const int items_before = Zb2D->Count();
     TSymbol_Painter painter(*Zb2D, o);
     std::array<double, Wedge_Count> fraction{};
-    for (const TWell& well : wells) {
+    for (const TProduction_Well& well : wells) {
         if (!Production.Load_Single_Well_Data(well.Id, false, true)) continue;
         const TWell_Stats& s = Production.Well_Stats;
         if (o.Show_Donut) painter.Ring(well.X, well.Y, o.Max_Radius, o.Max_Radius + o.Ring_Width, s.Formations);
