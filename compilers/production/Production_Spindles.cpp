@@ -89,7 +89,7 @@ bool TProduction_Object::Spindle_Diagram()
                 color = Spectrum_Color(radius, 0, R, true);
             } else if (scheme == 2) {
                 // Without a match the previous cylinder's colour stays.
-                for (const TFormation& f : region.Formations)
+                for (const TProduction_Formation& f : region.Formations)
                     if (f.ID == r.Strat_Type_Id) color = f.Color;
             } else {
                 color = mono;

@@ -95,10 +95,10 @@ public:
     }
 
     // The formations with a population, one full ring or equal sectors in list order.
-    void Ring(double X, double Y, double Inner, double Outer, const std::vector<TFormation>& Formations)
+    void Ring(double X, double Y, double Inner, double Outer, const std::vector<TProduction_Formation>& Formations)
     {
-        std::vector<const TFormation*> producing;
-        for (const TFormation& f : Formations)
+        std::vector<const TProduction_Formation*> producing;
+        for (const TProduction_Formation& f : Formations)
             if (f.Population > 0) producing.push_back(&f);
         if (producing.empty()) return;
         if (producing.size() == 1) {
@@ -243,7 +243,7 @@ bool TProduction_Object::Proportional_Symbol_Map()
         if (o.Show_Donut) {
             const double step = o.Max_Radius + o.Ring_Width;
             cy -= 4 * step;
-            for (const TFormation& f : Production.Regional_Stats.Formations) {
+            for (const TProduction_Formation& f : Production.Regional_Stats.Formations) {
                 if (f.Population <= 0) continue;
                 painter.Single_Ring(cx, cy, o.Max_Radius, step, f.Color);
                 TZbObjectFactory::Save_Txt(Zb2D, 0, cx + step + o.Label_Size, cy, 90, o.Label_Size, 0, 1, Black, false,
