@@ -8,7 +8,20 @@
 #include "settings/Error_List.h"
 #include "settings/Settings.h"
 
+#include <algorithm>
 #include <cmath>
+
+namespace {
+
+// A command loads each well several times (scan, passes): its lines are listed once.
+void Add_Error_Once(const std::string& Line)
+{
+    const TError_List* list = Error_List();
+    if (list && std::find(list->List.begin(), list->List.end(), Line) != list->List.end()) return;
+    Error_List_Add(Line);
+}
+
+}  // namespace
 
 // ---------------------------------------------------------------- TWell_Stats_Type
 
@@ -67,13 +80,13 @@ void TWell_Stats::Init()
 
 void TWell_Stats::Update_Formations(std::int32_t ID)
 {
-    for (TFormation& f : Formations)
+    for (TProduction_Formation& f : Formations)
         if (f.ID == ID) ++f.Population;
 }
 
 void TWell_Stats::Regional_Update(const TWell_Stats& Donor)
 {
-    for (const TFormation& f : Donor.Formations)
+    for (const TProduction_Formation& f : Donor.Formations)
         if (f.Population >= 1) Update_Formations(f.ID);
     const std::vector<TWell_Stats_Type*> mine = All();
     const std::vector<const TWell_Stats_Type*> theirs = Donor.All();
@@ -95,9 +108,7 @@ void TProduction::Load_Menu_Settings()
 bool TProduction::Row_Step(const TDataSet& Row)
 {
     TMonthly_Record& r = Monthly_Record;
-    const std::int32_t kept_formation = r.Strat_Type_Id;
     r = TMonthly_Record{};
-    r.Strat_Type_Id = kept_formation;
 
     // An unknown formation is booked under none rather than under the previous row's.
     const std::string formation = Row.FieldByName("Name").AsString();
@@ -105,7 +116,7 @@ bool TProduction::Row_Step(const TDataSet& Row)
         r.Strat_Type_Id = dmf->qStratTypeValues.FieldByName("StratTypeId").AsInteger();
     } else {
         r.Strat_Type_Id = No_Formation;
-        Error_List_Add(formation + " not recognized within " + Well_ID + " production data listing.");
+        Add_Error_Once(formation + " not recognized within " + Well_ID + " production data listing.");
     }
 
     const TField& year = Row.FieldByName("pYear");
@@ -114,7 +125,7 @@ bool TProduction::Row_Step(const TDataSet& Row)
     if (!month.IsNull()) r.Prod_Month = month.AsInteger();
     TDateTime date = 0;
     if (!Try_Encode_Date(r.Prod_Year, r.Prod_Month, 15, date)) {
-        Error_List_Add(Well_ID + ": a production row of " + formation + " has no valid year and month.");
+        Add_Error_Once(Well_ID + ": a production row of " + formation + " has no valid year and month.");
         return false;
     }
     r.Month_Date = date;
@@ -125,31 +136,25 @@ bool TProduction::Row_Step(const TDataSet& Row)
     if (r.Month_Days <= 0) return false;
     Cumulative_Days += r.Month_Days;
 
-    const TField& oil = Row.FieldByName("pOil");
-    if (!oil.IsNull()) {
-        r.Month_Oil = oil.AsFloat();
-        r.Oil_Per_Day = r.Month_Oil / r.Month_Days;
-        Cumulative_Oil += r.Month_Oil;
-        r.BOE_Per_Day = r.Oil_Per_Day;
-    }
-    const TField& gravity = Row.FieldByName("pSpecGrav");
-    if (!gravity.IsNull()) r.Month_Gravity = gravity.AsFloat();
-    const TField& gas = Row.FieldByName("pGas");
-    if (!gas.IsNull()) {
-        r.Month_Gas = gas.AsFloat();
-        r.Gas_Per_Day = r.Month_Gas / r.Month_Days;
-        Cumulative_Gas += r.Month_Gas;
-        r.BOE_Per_Day += r.Gas_Per_Day * BOE_Conversion_Factor;
-    }
+    // A volume of the month: the amount, per producing day, and the running total.
+    const auto volume = [&](const char* Column, double& Month, double& Per_Day, double& Total) {
+        const TField& f = Row.FieldByName(Column);
+        if (f.IsNull()) return false;
+        Month = f.AsFloat();
+        Per_Day = Month / r.Month_Days;
+        Total += Month;
+        return true;
+    };
+    const auto reading = [&](const char* Column, double& Value) {
+        const TField& f = Row.FieldByName(Column);
+        if (!f.IsNull()) Value = f.AsFloat();
+    };
+    if (volume("pOil", r.Month_Oil, r.Oil_Per_Day, Cumulative_Oil)) r.BOE_Per_Day = r.Oil_Per_Day;
+    reading("pSpecGrav", r.Month_Gravity);
+    if (volume("pGas", r.Month_Gas, r.Gas_Per_Day, Cumulative_Gas)) r.BOE_Per_Day += r.Gas_Per_Day * BOE_Conversion_Factor;
     Cumulative_BOE += r.BOE_Per_Day;
-    const TField& btu = Row.FieldByName("pGasBTU");
-    if (!btu.IsNull()) r.Month_BTU = btu.AsFloat();
-    const TField& water = Row.FieldByName("pWater");
-    if (!water.IsNull()) {
-        r.Month_Water = water.AsFloat();
-        r.Water_Per_Day = r.Month_Water / r.Month_Days;
-        Cumulative_Water += r.Month_Water;
-    }
+    reading("pGasBTU", r.Month_BTU);
+    volume("pWater", r.Month_Water, r.Water_Per_Day, Cumulative_Water);
     r.Cum_Days = Cumulative_Days;
     r.Cum_Oil = Cumulative_Oil;
     r.Cum_Gas = Cumulative_Gas;

@@ -12,7 +12,8 @@
 // fewer producing days, or when no date can be formed from its year and month; a rejected month
 // moves no total. A row whose formation is not a stratigraphy type is booked under no formation
 // (Strat_Type_Id No_Formation): it still counts in the well's statistics, and its name goes to
-// the error list. Volumes are reals. One workspace per production command; main thread only.
+// the error list, once however often the well is loaded; so does a row without a valid year and
+// month. Volumes are reals. One workspace per production command; main thread only.
 
 #include "core/TypeDefs.h"
 
@@ -42,7 +43,8 @@ struct TWell_Stats_Type {
     void Update(const TWell_Stats_Type& Donor);
 };
 
-struct TFormation {
+// A formation as the statistics count it (named apart from the stratigraphy list's TFormation).
+struct TProduction_Formation {
     std::string Name;
     std::int32_t ID = 0;
     TColor Color = 0;
@@ -51,7 +53,7 @@ struct TFormation {
 };
 
 struct TWell_Stats {
-    std::vector<TFormation> Formations;
+    std::vector<TProduction_Formation> Formations;
     std::int32_t Total_Formations = 0;
     TWell_Stats_Type Date, Days, CDays, Oil, COil, Grav, Gas, CGas, BTU, BOE, CBOE, H2O, CH2O;
 

@@ -8,6 +8,22 @@
 #include "settings/Error_List.h"
 #include "settings/Settings.h"
 
+std::vector<TProduction_Well> Enabled_Production_Wells()
+{
+    std::vector<TProduction_Well> wells;
+    if (!dmf) return wells;
+    std::unique_ptr<TClientDataSet> boreholes = dmf->BoreholeData(ibhAll, "", "");
+    if (!boreholes) return wells;
+    const TField& id = boreholes->FieldByName("BhId");
+    const TField& name = boreholes->FieldByName("Name");
+    const TField& enabled = boreholes->FieldByName("Enabled");
+    const TField& x = boreholes->FieldByName("ProjectX");
+    const TField& y = boreholes->FieldByName("ProjectY");
+    for (boreholes->First(); !boreholes->Eof(); boreholes->Next())
+        if (enabled.IsNull() || enabled.AsBoolean()) wells.push_back({id.AsInteger(), name.AsString(), x.AsFloat(), y.AsFloat()});
+    return wells;
+}
+
 TProduction_Object::TProduction_Object(std::uint32_t A_Command, TSuperGrid* A_SuperGrid)
     : Command(A_Command), SuperGrid(A_SuperGrid)
 {

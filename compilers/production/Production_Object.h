@@ -19,10 +19,21 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class TSuperGrid;
 class Zb2D_Object;
 class Zb3D_Object;
+
+// A borehole as the production maps place it: its id, name and output position.
+struct TProduction_Well {
+    int Id = 0;
+    std::string Name;
+    double X = 0, Y = 0;
+};
+
+// The enabled boreholes of the project database in its order (none without a database).
+std::vector<TProduction_Well> Enabled_Production_Wells();
 
 class TProduction_Object {
 public:

@@ -6,15 +6,12 @@
 
 #include "compilers/production/Production_Object.h"
 
-#include "database/VnDmF.h"
-#include "platform/ClientDataSet.h"
 #include "settings/Color_Helpers.h"
 #include "settings/Error_List.h"
 #include "settings/ProjectData.h"
 #include "settings/Settings.h"
 #include "Zembra3D/Zb3D_Object.h"
 
-#include <memory>
 #include <string>
 
 namespace {
@@ -72,43 +69,34 @@ bool TProduction_Object::Spindle_Diagram()
 
     TScene_Element* spindles = Zb3D->group("Production Spindles");
     TColor color = mono;
-    if (dmf)
-        if (std::unique_ptr<TClientDataSet> boreholes = dmf->BoreholeData(ibhAll, "", "")) {
-            const TField& id = boreholes->FieldByName("BhId");
-            const TField& name = boreholes->FieldByName("Name");
-            const TField& enabled = boreholes->FieldByName("Enabled");
-            const TField& x = boreholes->FieldByName("ProjectX");
-            const TField& y = boreholes->FieldByName("ProjectY");
-            for (boreholes->First(); !boreholes->Eof(); boreholes->Next()) {
-                if (!enabled.IsNull() && !enabled.AsBoolean()) continue;
-                if (!Production.Load_Single_Well_Data(id.AsInteger(), false, true)) continue;
-                const double E = x.AsFloat(), N = y.AsFloat();
-                TScene_Element* well = Zb3D->group(spindles, name.AsString());
-                if (plot_title) Zb3D->Lab(well, {E, N, base + H}, {E, N, base + H}, name.AsString(), title_font, false, 0);
-                TScene_Element* axis = Zb3D->cylinders_start(well, "Axis", true, 1.0);
-                Zb3D->cylinders_add(axis, axis_color, {E, N, base}, {E, N, base + H}, axis_radius);
-                TScene_Element* cylinders = Zb3D->cylinders_start(well, "Cylinders", true, 1.0);
-                for (int i = 0; i < Production.Monthly_Recs(); ++i) {
-                    Production.Load_Monthly_Record(i);
-                    const TMonthly_Record& r = Production.Monthly_Record;
-                    double value = 0, maximum = 0;
-                    if (!Spindle_Figure(graph_type, r, region, value, maximum)) break;
-                    if (value < -9.99999e26) continue;
-                    const double fraction = maximum > 0 ? value / maximum : 0;
-                    if (fraction <= 0) continue;
-                    const double radius = fraction * R;
-                    if (scheme == 1) {
-                        color = Spectrum_Color(radius, 0, R, true);
-                    } else if (scheme == 2) {
-                        for (const TFormation& f : region.Formations)
-                            if (f.ID == r.Strat_Type_Id) color = f.Color;
-                    } else {
-                        color = mono;
-                    }
-                    Zb3D->cylinders_add(cylinders, color, {E, N, z_of(r.Month_Date - Half_Month)},
-                                        {E, N, z_of(r.Month_Date + Half_Month)}, radius);
-                }
+    for (const TProduction_Well& w : Enabled_Production_Wells()) {
+        if (!Production.Load_Single_Well_Data(w.Id, false, true)) continue;
+        TScene_Element* well = Zb3D->group(spindles, w.Name);
+        if (plot_title) Zb3D->Lab(well, {w.X, w.Y, base + H}, {w.X, w.Y, base + H}, w.Name, title_font, false, 0);
+        TScene_Element* axis = Zb3D->cylinders_start(well, "Axis", true, 1.0);
+        Zb3D->cylinders_add(axis, axis_color, {w.X, w.Y, base}, {w.X, w.Y, base + H}, axis_radius);
+        TScene_Element* cylinders = Zb3D->cylinders_start(well, "Cylinders", true, 1.0);
+        for (int i = 0; i < Production.Monthly_Recs(); ++i) {
+            Production.Load_Monthly_Record(i);
+            const TMonthly_Record& r = Production.Monthly_Record;
+            double value = 0, maximum = 0;
+            if (!Spindle_Figure(graph_type, r, region, value, maximum)) break;
+            if (value < -9.99999e26) continue;
+            const double fraction = maximum > 0 ? value / maximum : 0;
+            if (fraction <= 0) continue;
+            const double radius = fraction * R;
+            if (scheme == 1) {
+                color = Spectrum_Color(radius, 0, R, true);
+            } else if (scheme == 2) {
+                // Without a match the previous cylinder's colour stays.
+                for (const TProduction_Formation& f : region.Formations)
+                    if (f.ID == r.Strat_Type_Id) color = f.Color;
+            } else {
+                color = mono;
             }
+            Zb3D->cylinders_add(cylinders, color, {w.X, w.Y, z_of(r.Month_Date - Half_Month)},
+                                {w.X, w.Y, z_of(r.Month_Date + Half_Month)}, radius);
         }
+    }
     return Error_List_Show();
 }

@@ -7,8 +7,6 @@
 
 #include "core/Conversions.h"
 #include "core/Geometry.h"
-#include "database/VnDmF.h"
-#include "platform/ClientDataSet.h"
 #include "plot2d/Diagram.h"
 #include "plot2d/ZbObjectFactory.h"
 #include "settings/Devavu.h"
@@ -97,10 +95,10 @@ public:
     }
 
     // The formations with a population, one full ring or equal sectors in list order.
-    void Ring(double X, double Y, double Inner, double Outer, const std::vector<TFormation>& Formations)
+    void Ring(double X, double Y, double Inner, double Outer, const std::vector<TProduction_Formation>& Formations)
     {
-        std::vector<const TFormation*> producing;
-        for (const TFormation& f : Formations)
+        std::vector<const TProduction_Formation*> producing;
+        for (const TProduction_Formation& f : Formations)
             if (f.Population > 0) producing.push_back(&f);
         if (producing.empty()) return;
         if (producing.size() == 1) {
@@ -191,24 +189,11 @@ bool TProduction_Object::Proportional_Symbol_Map()
             ++k;
         }
 
-    struct TWell {
-        int Id;
-        double X, Y;
-    };
-    std::vector<TWell> wells;
-    if (dmf)
-        if (std::unique_ptr<TClientDataSet> boreholes = dmf->BoreholeData(ibhAll, "", "")) {
-            const TField& id = boreholes->FieldByName("BhId");
-            const TField& enabled = boreholes->FieldByName("Enabled");
-            const TField& x = boreholes->FieldByName("ProjectX");
-            const TField& y = boreholes->FieldByName("ProjectY");
-            for (boreholes->First(); !boreholes->Eof(); boreholes->Next())
-                if (enabled.IsNull() || enabled.AsBoolean()) wells.push_back({id.AsInteger(), x.AsFloat(), y.AsFloat()});
-        }
+    const std::vector<TProduction_Well> wells = Enabled_Production_Wells();
 
     // The scales of the average wedges: the largest well average.
     std::array<double, Wedge_Count> largest_average{};
-    for (const TWell& w : wells) {
+    for (const TProduction_Well& w : wells) {
         if (!Production.Load_Single_Well_Data(w.Id, false, true)) continue;
         for (std::size_t i = 0; i < Figures.size(); ++i)
             if (Figures[i].Average)
@@ -218,7 +203,7 @@ bool TProduction_Object::Proportional_Symbol_Map()
     const int items_before = Zb2D->Count();
     TSymbol_Painter painter(*Zb2D, o);
     std::array<double, Wedge_Count> fraction{};
-    for (const TWell& well : wells) {
+    for (const TProduction_Well& well : wells) {
         if (!Production.Load_Single_Well_Data(well.Id, false, true)) continue;
         const TWell_Stats& s = Production.Well_Stats;
         if (o.Show_Donut) painter.Ring(well.X, well.Y, o.Max_Radius, o.Max_Radius + o.Ring_Width, s.Formations);
@@ -258,7 +243,7 @@ bool TProduction_Object::Proportional_Symbol_Map()
         if (o.Show_Donut) {
             const double step = o.Max_Radius + o.Ring_Width;
             cy -= 4 * step;
-            for (const TFormation& f : Production.Regional_Stats.Formations) {
+            for (const TProduction_Formation& f : Production.Regional_Stats.Formations) {
                 if (f.Population <= 0) continue;
                 painter.Single_Ring(cx, cy, o.Max_Radius, step, f.Color);
                 TZbObjectFactory::Save_Txt(Zb2D, 0, cx + step + o.Label_Size, cy, 90, o.Label_Size, 0, 1, Black, false,

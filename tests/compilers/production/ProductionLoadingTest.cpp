@@ -51,7 +51,7 @@ std::string Stats_Lines(const std::string& Who, const TWell_Stats& s)
     for (std::size_t i = 0; i < all.size(); ++i)
         out += Who + " " + Stat_Names[i] + " " + std::to_string(all[i]->Pop) + " " + G(all[i]->Min) + " " +
                G(all[i]->Max) + " " + G(all[i]->Sum) + " " + G(all[i]->Avg) + "\n";
-    for (const TFormation& f : s.Formations)
+    for (const TProduction_Formation& f : s.Formations)
         if (f.Population > 0) out += Who + " formation " + f.Name + " " + std::to_string(f.Population) + "\n";
     return out;
 }
@@ -230,23 +230,42 @@ TEST_F(Production_Loading_Test, MonthsAreRejectedAndBookedAsTheRulesSay)
     // The unknown row counts in the totals but in no formation's population.
     EXPECT_DOUBLE_EQ(p.Well_Data[5].Cum_Oil, 100.5 + 90 + 40.25 + 30 + 20.5);
     int booked = 0;
-    for (const TFormation& f : p.Well_Stats.Formations) booked += f.Population;
+    for (const TProduction_Formation& f : p.Well_Stats.Formations) booked += f.Population;
     EXPECT_EQ(booked, 5);
     EXPECT_EQ(p.Well_Stats.Oil.Pop, 5);
     ASSERT_NE(Error_List(), nullptr);
+    // Loaded again (as a scan and the map passes do), the well keeps its one line.
+    p.Scan_All_Wells();
     EXPECT_EQ(Error_List()->List, (std::vector<std::string>{"Lost Sand not recognized within W1 production data listing."}));
     Error_List_Reset();
+    // Day 15 against limits on the 20th: February falls below, May inside.
+    Write_Opt_Bool(nullptr, "TIME", "FILTER", true);
+    Write_Opt_DateTime(nullptr, "TIME", "MIN_DATE", Encode_Date(2010, 2, 20));
+    Write_Opt_DateTime(nullptr, "TIME", "MAX_DATE", Encode_Date(2010, 5, 20));
+    ASSERT_TRUE(p.Load_Single_Well_Data(w1, false, true));
+    months.clear();
+    for (const TMonthly_Record& r : p.Well_Data) months.push_back(r.Prod_Month);
+    EXPECT_EQ(months, (std::vector<int>{4, 5}));
+    Write_Opt_Bool(nullptr, "TIME", "FILTER", false);
     // A month of neither oil nor gas has BOE 0, not no-data.
     ASSERT_TRUE(p.Load_Single_Well_Data(w3, false, true));
     EXPECT_EQ(p.Well_Data.back().Prod_Month, 6);
     EXPECT_EQ(p.Well_Data.back().BOE_Per_Day, 0);
+    Error_List_Reset();
 }
 
 TEST_F(Production_Loading_Test, WellsByNameAndErrors)
 {
+    // A month that forms no date is rejected and listed.
+    Add_Month(w2, alpha, {2010, 13, 31, 7, {}, {}, {}, {}});
+    Error_List_Reset();
     TProduction p;
     EXPECT_TRUE(p.Load_Single_Well_Data(std::string("W2"), false, true));
     EXPECT_EQ(p.Well_ID, "W2");
+    EXPECT_EQ(p.Monthly_Recs(), 3);
+    ASSERT_NE(Error_List(), nullptr);
+    EXPECT_EQ(Error_List()->List, (std::vector<std::string>{"W2: a production row of Alpha Sand has no valid year and month."}));
+    Error_List_Reset();
     // Disabled or missing: false at once.
     EXPECT_FALSE(p.Load_Single_Well_Data(std::string("W4"), false, false));
     EXPECT_FALSE(p.Load_Single_Well_Data(std::string("Nowhere"), false, false));

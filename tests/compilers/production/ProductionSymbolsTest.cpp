@@ -1,10 +1,10 @@
 // The production commands through the executor on the fixture project. 549: the chosen wedges
 // share the circle equally, the field-maximum well reaches the maximum radius, a field maximum of
 // 0 draws nothing, labels carry the chosen name and amount, the formation ring is whole for one
-// formation and split into equal sectors
-// for several, and the legend counts the wells per formation. 545: the scene passes xmllint and
-// every month's cylinder stands where Python puts it from the database; type 0 draws only the
-// axes. 546 fails with one line while the billboard maker is missing.
+// formation and split into equal sectors for several, and the legend counts the wells per
+// formation. 545: the scene passes xmllint and every month's cylinder stands where Python puts it
+// from the database; type 0 draws only the axes. 546 fails with one line while the billboard
+// maker is missing.
 
 #include "compilers/production/Production_Commands.h"
 
