@@ -43,6 +43,7 @@
 #include "compilers/stats/Stats_Commands.h"
 #include "compilers/charts/Chart_Commands.h"
 #include "compilers/timegraphs/Time_Graph_Commands.h"
+#include "compilers/production/Production_Commands.h"
 #include "compilers/traverse/Traverse_Commands.h"
 #include "compilers/wellpath/Well_Path_Commands.h"
 #include "compilers/symbolmaps/Symbol_Map_Commands.h"
@@ -289,6 +290,7 @@ void Register_Program_Commands()
     Time_Graph_Commands::Register_Commands(registry);
     Traverse_Commands::Register_Commands(registry);
     Well_Path_Commands::Register_Commands(registry);
+    Production_Commands::Register_Commands(registry);
     Set_Command_Registry(std::move(registry));
 }
 

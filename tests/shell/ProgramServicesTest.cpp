@@ -352,6 +352,8 @@ TEST(Program_Services_Commands, TheFamiliesRegisterTheirRowsAtStartUp)
     for (int command : {972, 1009, 443}) EXPECT_NE(Command_Registry().Find(command), nullptr) << command;
     // The pay-zone well path of the grid family.
     EXPECT_NE(Command_Registry().Find(498), nullptr);
+    // The production family.
+    for (int command : {545, 546, 547, 548, 549}) EXPECT_NE(Command_Registry().Find(command), nullptr) << command;
     Set_Command_Registry(std::move(before));
 }
 

@@ -1,0 +1,10 @@
+#pragma once
+// The production family: 545 spindles in a scene, 546 production panels for Google Earth
+// (no output prepared; the billboard maker writes its own file), 547 the production graph map,
+// 548 the production graph of the current borehole, 549 the proportional-symbol map.
+
+class TCommand_Registry;
+
+namespace Production_Commands {
+void Register_Commands(TCommand_Registry& Registry);
+}
