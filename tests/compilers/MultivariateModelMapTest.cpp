@@ -478,6 +478,8 @@ TEST_F(Lith_Multimap_Command, TypeCountsOfTheNodeColumn)
     Write_Opt_Bool(nullptr, S, "LABEL_WEDGES", true);
     Write_Opt_Bool(nullptr, S, "INCLUDE_THICKNESS", true);
     Write_Opt_Bool(nullptr, S, "INCLUDE_VOLUME", true);
+    Write_Opt_Bool(nullptr, S, "INCLUDE_ID", false);
+    Write_Opt_Int(nullptr, S, "THICKNESS_DECIMALS", 0);
     Write_Opt_Double(nullptr, S, "FONT_SIZE", 0.1);
     Write_Opt_Double(nullptr, S, "MULTIPLIER", 1);
     struct TCase {
