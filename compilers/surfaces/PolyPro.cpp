@@ -64,6 +64,13 @@ void TPolyPro_Compiler::Initialize()
     const bool strike = Read_Opt_Bool("GENERAL", "DIRECTION_IS_STRIKE", false);
     Dip_Dir = !strike;
     direction_word_ = strike ? "Strike" : "Dip Direction";
+    // The file descriptor takes any column; one outside the sheet would skip every row quietly.
+    if (!GatorGrid || File_Column < GatorGrid->FixedCols() || File_Column >= GatorGrid->ColCount()) {
+        Current_Logger->Add("Warning: A required datasheet column is invalid or undefined (column " +
+                            std::to_string(File_Column) + "); processing was skipped.");
+        AbortProcessing();
+        return;
+    }
     DefCol(File_Name, File_Column, true);
     if (GatorGrid) {
         TSuperGrid& sheet = *GatorGrid;
@@ -126,9 +133,11 @@ void TPolyPro_Compiler::Process_Row(int GatorRow)
     three_point(p0, pl, pm, direction, dip);
     Put_Orientation(sheet, Dir1_Column, Dip1_Column, GatorRow, direction, dip);
 
-    // The trend fit maps each channel onto 0..1 by its range: a flat polyline is its own level
-    // plane, while one standing in a single X or Y gives no surface z = f(x, y).
-    Trend_Object trend;
+    // Only the first-order surface is used, so only it is fitted: the higher orders of a full
+    // trend fit have more terms than a short polyline has vertices and fail on a zero pivot.
+    // The fit maps each channel onto 0..1 by its range: a flat polyline is its own level plane,
+    // while one standing in a single X or Y gives no surface z = f(x, y).
+    TPlane_Fit trend;
     trend.Particles.Initialize(XYZ_Particles);
     for (int i = 0; i < n; ++i) trend.Particles.Add_XYZ(i, vertex(i));
     TParticles::RecalcRealStats(trend.Particles.X3);
@@ -137,11 +146,11 @@ void TPolyPro_Compiler::Process_Row(int GatorRow)
     const bool flat = trend.Particles.Z3.Max - trend.Particles.Z3.Min == 0;
     const bool plan_range = trend.Particles.X3.Max > trend.Particles.X3.Min &&
                             trend.Particles.Y3.Max > trend.Particles.Y3.Min;
-    if (!Check_Minimum_Points(trend.Particles, 3) || (!flat && (!plan_range || !trend.Generate_Polynomials()))) {
+    if (!Check_Minimum_Points(trend.Particles, 3) || (!flat && (!plan_range || !trend.generate_polynomials()))) {
         Current_Logger->Add("Error: Unable to compute polynomial ...");
         return;
     }
-    const auto surface_z = [&](double x, double y) { return flat ? p0.Z : trend.Predict_Z(1, x, y); };
+    const auto surface_z = [&](double x, double y) { return flat ? p0.Z : trend.predict_z(x, y); };
     const double az = Azimuth_Between(p0.X, p0.Y, pl.X, pl.Y);
     const auto corner = [&](const xyz_type& P, double azimuth) {
         xyz_type q{0, 0, 0};

@@ -340,6 +340,8 @@ TEST(Program_Services_Commands, TheFamiliesRegisterTheirRowsAtStartUp)
         EXPECT_NE(Command_Registry().Find(command), nullptr) << command;
     // The triangulated-surface family.
     for (int command : {215, 216, 971}) EXPECT_NE(Command_Registry().Find(command), nullptr) << command;
+    // Its polyline tubes, polyline disks and Bouguer points.
+    for (int command : {535, 536, 1055}) EXPECT_NE(Command_Registry().Find(command), nullptr) << command;
     Set_Command_Registry(std::move(before));
 }
 
