@@ -3,6 +3,7 @@
 #include "core/Conversions.h"
 #include "core/Geometry.h"
 #include "core/TypeDefs.h"
+#include "core/Zap_Types.h"
 #include "datasheet/Project_Frame.h"
 #include "datasheet/SuperGrid_Core.h"
 #include "gridding/VN_Grid.h"
@@ -11,6 +12,7 @@
 #include "settings/Settings.h"
 
 #include <cmath>
+#include <exception>
 #include <numbers>
 
 namespace {
@@ -58,7 +60,21 @@ void TBouguer_Points_Compiler::Initialize()
     if (Op_Type == 1) {
         Grid = std::make_unique<TVN_Grid>();
         // A grid that did not load would turn every row into 0, which reads as a result.
-        if (!Load_Grid_Logged(Grid.get(), Grid_Name, "empirical Bouguer grid", nullptr, false)) AbortProcessing();
+        TZap_Conversion_Result load;
+        bool loaded = false;
+        try {
+            loaded = Load_Grid_Logged(Grid.get(), Grid_Name, "empirical Bouguer grid", &load, false);
+        } catch (const std::exception& e) {
+            load.Add_Error("Unable to load empirical Bouguer grid from " + Grid_Name + ": " + e.what());
+        }
+        if (!loaded) {
+            for (int i = 0; i < load.Message_Count(); ++i)
+                if (load.Messages(i).Kind == mk_Error)
+                    Current_Logger->Add(TZap_Conversion_Result::Labelled(load.Messages(i)));
+            if (load.Message_Count() == 0)
+                Current_Logger->Add("Error: Unable to load empirical Bouguer grid from " + Grid_Name + ".");
+            AbortProcessing();
+        }
     }
 }
 
