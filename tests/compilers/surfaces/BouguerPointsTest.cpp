@@ -12,6 +12,7 @@
 #include "tests/common/Outside_Tools.h"
 #include "tests/common/Python_Check.h"
 #include "tests/compilers/Db_Executor_Env.h"
+#include "tests/platform/DbTestUtil.h"
 
 #include <gtest/gtest.h>
 
@@ -79,6 +80,16 @@ protected:
         const std::string file = tmp.dir() + "empirical.VnGrd";
         EXPECT_TRUE(g.Save(file, false));
         return file;
+    }
+    // UTM zone 13 on WGS 84, metres.
+    void Use_Utm_Project()
+    {
+        TProjectUnitFields u = proj->Unit_Fields();
+        u.OutXYUnits = u.XYUnits = XY_UTM_Meters;
+        u.ZUnits = Linear_Meters;
+        u.UTMZone = 13;
+        u.UTMDatum = 22;
+        proj->Set_Unit_Fields(u);
     }
     std::unique_ptr<TSuperGrid> sheet;
 };
@@ -170,12 +181,7 @@ TEST_F(Bouguer_Points_Run, BadOptionsFailAndWriteNothing)
 TEST_F(Bouguer_Points_Run, ValuesAreWrittenBackIntoTheTextSource)
 {
     REQUIRE_PYTHON_MODULES({"osgeo.osr"}, "python3-gdal");
-    TProjectUnitFields u = proj->Unit_Fields();
-    u.OutXYUnits = u.XYUnits = XY_UTM_Meters;
-    u.ZUnits = Linear_Meters;
-    u.UTMZone = 13;
-    u.UTMDatum = 22;
-    proj->Set_Unit_Fields(u);
+    Use_Utm_Project();
     const std::string csv = tmp.dir() + "stations.csv";
     const std::string original = "500000,0,0,980\n400000,5500000,0,979.5\n500000,3320000,100,981.25\n";
     { std::ofstream(csv, std::ios::binary) << original; }
@@ -211,4 +217,38 @@ TEST_F(Bouguer_Points_Run, ValuesAreWrittenBackIntoTheTextSource)
                            out))
         << out;
     EXPECT_EQ(out, "980\n");
+}
+
+// A workbook source with headings: the values go under "Bouguer Gravity" in the next free
+// column, or in the column EXCEL_OUTPUT_0 names; openpyxl reads them back.
+TEST_F(Bouguer_Points_Run, WorkbookSourceGetsTheHeadedColumn)
+{
+    REQUIRE_TOOL("/usr/bin/ogr2ogr", "gdal-bin");
+    REQUIRE_PYTHON_MODULES({"openpyxl"}, "python3-openpyxl");
+    Use_Utm_Project();
+    struct Case {
+        int Output_Column;
+        const char* Letter;
+    };
+    for (const Case& c : {Case{0, "E"}, Case{7, "G"}}) {
+        const std::string csv = tmp.dir() + "stations.csv", book = tmp.dir() + "stations" + c.Letter + ".xlsx";
+        { std::ofstream(csv) << "X,Y,Z,G\n500000,0,0,980\n500000,0,100,981\n"; }
+        const TProgramResult made =
+            RunProgram("/usr/bin/ogr2ogr", {"-f", "XLSX", book, csv, "-nln", "Stations", "-oo", "AUTODETECT_TYPE=YES"});
+        ASSERT_EQ(made.exitCode, 0) << made.err;
+        Write_Opt_Int(nullptr, "BOUGUER_POINTS", "DATA_SOURCE", 2);
+        Write_Opt_String(nullptr, "BOUGUER_POINTS", "EXCEL_FILE", book);
+        Write_Opt_Bool(nullptr, "BOUGUER_POINTS", "EXCEL_HEADINGS", true);
+        Write_Opt_Int(nullptr, "BOUGUER_POINTS", "EXCEL_OUTPUT_0", c.Output_Column);
+        ASSERT_TRUE(Run(1055)) << c.Letter << Logged();
+        std::string out;
+        ASSERT_TRUE(Run_Python(tmp.dir() + "book.py",
+                               "import openpyxl\n"
+                               "ws = openpyxl.load_workbook(r'''" + book + "''').worksheets[0]\n"
+                               "col = [ws['" + c.Letter + "%d' % r].value for r in (1, 2, 3)]\n"
+                               "print(col[0], [round(float(v), 8) for v in col[1:]])\n",
+                               out))
+            << out;
+        EXPECT_EQ(out, "Bouguer Gravity [980.0, 965.6227]\n") << c.Letter;
+    }
 }

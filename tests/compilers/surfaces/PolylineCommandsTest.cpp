@@ -13,6 +13,7 @@
 #include "tests/common/Outside_Tools.h"
 #include "tests/common/Python_Check.h"
 #include "tests/compilers/Db_Executor_Env.h"
+#include "tests/platform/DbTestUtil.h"
 
 #include <gtest/gtest.h>
 
@@ -352,4 +353,34 @@ TEST_F(Polyline_Commands, DegenerateRowsAndBadOptions)
         EXPECT_FALSE(Run(536, sheet.get())) << c.Name;
         for (const std::string& cell : Results(0)) EXPECT_EQ(cell, "") << c.Name;
     }
+}
+
+// A workbook source with headings: the eight results go into the next free columns under their
+// headings, the direction word following DIRECTION_IS_STRIKE; openpyxl reads them back.
+TEST_F(Polyline_Commands, WorkbookSourceGetsTheHeadedColumns)
+{
+    REQUIRE_TOOL("/usr/bin/ogr2ogr", "gdal-bin");
+    REQUIRE_PYTHON_MODULES({"openpyxl"}, "python3-openpyxl");
+    const std::string csv = tmp.dir() + "lines.csv", book = tmp.dir() + "lines.xlsx";
+    { std::ofstream(csv) << "Name,File\nclosed," << Save_Line("c.vdat", Closed) << "\n"; }
+    const TProgramResult made =
+        RunProgram("/usr/bin/ogr2ogr", {"-f", "XLSX", book, csv, "-nln", "Lines", "-oo", "AUTODETECT_TYPE=YES"});
+    ASSERT_EQ(made.exitCode, 0) << made.err;
+    Write_Opt_Bool(nullptr, "GENERAL", "DIRECTION_IS_STRIKE", true);
+    Write_Opt_Int(nullptr, "POLYPRO", "DATA_SOURCE", 2);
+    Write_Opt_String(nullptr, "POLYPRO", "EXCEL_FILE", book);
+    Write_Opt_Bool(nullptr, "POLYPRO", "EXCEL_HEADINGS", true);
+    Write_Opt_Int(nullptr, "POLYPRO", "EXCEL_X_COLUMN", 2);
+    ASSERT_TRUE(Run(536)) << Logged();
+    std::string out;
+    ASSERT_TRUE(Run_Python(tmp.dir() + "book.py",
+                           "import openpyxl\n"
+                           "ws = openpyxl.load_workbook(r'''" + book + "''').worksheets[0]\n"
+                           "print([ws.cell(1, c).value for c in range(3, 11)])\n"
+                           "print([ws.cell(2, c).value for c in range(3, 7)])\n",
+                           out))
+        << out;
+    EXPECT_EQ(out,
+              "['Disk X', 'Disk Y', 'Disk Z', 'Radius', 'Strike #1', 'Dip #1', 'Strike #2', 'Dip #2']\n"
+              "[25, 12.5, 16.75, 0]\n");
 }
