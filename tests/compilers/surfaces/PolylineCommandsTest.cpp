@@ -342,15 +342,21 @@ TEST_F(Polyline_Commands, DegenerateRowsAndBadOptions)
     struct Case {
         const char* Name;
         std::vector<std::pair<const char*, std::string>> Options;
+        std::string Message;
     };
     const Case cases[] = {
-        {"file column outside the sheet", {{"DATA_SOURCE", "0"}, {"FILE_COLUMN", "40"}}},
-        {"missing source file", {{"DATA_SOURCE", "1"}, {"ASCII_FILE", tmp.dir() + "none.csv"}}},
+        {"file column outside the sheet",
+         {{"DATA_SOURCE", "0"}, {"FILE_COLUMN", "40"}},
+         "Warning: A required datasheet column is invalid or undefined (column 40); processing was skipped."},
+        {"missing source file", {{"DATA_SOURCE", "1"}, {"ASCII_FILE", tmp.dir() + "none.csv"}},
+         "Warning: POLYPRO data-source file does not exist: " + tmp.dir() + "none.csv"},
     };
     for (const Case& c : cases) {
+        log.Lines.clear();
         File_Sheet({Save_Line("ok.vdat", Bent)});
         for (const auto& [key, value] : c.Options) Write_Opt_String(nullptr, "POLYPRO", key, value);
         EXPECT_FALSE(Run(536, sheet.get())) << c.Name;
+        EXPECT_NE(Logged().find(c.Message), std::string::npos) << c.Name << "\n" << Logged();
         for (const std::string& cell : Results(0)) EXPECT_EQ(cell, "") << c.Name;
     }
 }
