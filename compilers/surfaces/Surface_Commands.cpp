@@ -1,12 +1,16 @@
 #include "compilers/surfaces/Surface_Commands.h"
 
 #include "commands/Command_Registry.h"
-#include "commands/Master_Compiler.h"
 #include "commands/dmCommand.h"
+#include "commands/Master_Compiler.h"
+#include "compilers/surfaces/Bouguer_Points.h"
 #include "compilers/surfaces/Drape_Grid.h"
-#include "compilers/surfaces/EZ_Volume.h"
 #include "compilers/surfaces/Extract_Values.h"
+#include "compilers/surfaces/EZ_Volume.h"
+#include "compilers/surfaces/Polyline_3D.h"
+#include "compilers/surfaces/PolyPro.h"
 #include "compilers/surfaces/TriMap_3D.h"
+#include "datasheet/SuperGrid_Core.h"
 #include "settings/Settings.h"
 #include "Zembra3D/Zb3D_Object.h"
 
@@ -132,6 +136,82 @@ TCommand_Row Point_Values_Row(int Command, TCommand_Body Body)
     return row;
 }
 
+// The polyline's segments into the scene; a loaded source hands its X, Y and Z columns.
+TCommand_Row Polyline_3D_Row()
+{
+    TCommand_Row row;
+    row.Commands = {535};
+    row.Outputs = {2};
+    row.Data_Source_Section = "POLYLINE_3D";
+    row.Loader = TData_Source_Loader::XYZ;
+    row.Body = [](TMaster_Compiler& Run, TCommand_Context& Context) {
+        if (!Run.Zb3D) return false;
+        TPolyline_3D_Compiler line(Run.Command, Context.Grid);
+        if (Context.External_Source && Context.Columns.size() == 3) {
+            line.External_X = Context.Columns[0];
+            line.External_Y = Context.Columns[1];
+            line.External_Z = Context.Columns[2];
+        }
+        line.Zb3D = Run.Zb3D.get();
+        return line.ProcessMe();
+    };
+    return row;
+}
+
+// Disks and planes into the rows, or back into the loaded source's file.
+TCommand_Row PolyPro_Row()
+{
+    TCommand_Row row;
+    row.Commands = {536};
+    row.Data_Source_Section = "POLYPRO";
+    row.Loader = TData_Source_Loader::Value_Column;
+    row.Value_Column_Key = "X_COLUMN";
+    row.Results_Written_Back = true;
+    row.Body = [](TMaster_Compiler& Run, TCommand_Context& Context) {
+        if (!Context.Grid) return false;
+        TPolyPro_Compiler disks(Run.Command, Context.Grid);
+        if (Context.External_Source) {
+            disks.Use_External_Source = true;
+            disks.External_File_Column = Context.Columns.empty() ? -1 : Context.Columns[0];
+        }
+        if (!disks.ProcessMe()) return false;
+        if (Context.External_Source) {
+            Context.Written_Rows = disks.Written_Rows;
+            Context.Result_Columns = disks.Output_Columns;
+            Context.Result_Titles = disks.Result_Titles();
+        } else {
+            Context.Grid->SetModified(true);
+        }
+        return true;
+    };
+    return row;
+}
+
+// Bouguer values into the rows, or back into the loaded source under "Bouguer Gravity".
+TCommand_Row Bouguer_Points_Row()
+{
+    TCommand_Row row;
+    row.Commands = {1055};
+    row.Data_Source_Section = "BOUGUER_POINTS";
+    row.Loader = TData_Source_Loader::Command_Columns;
+    row.Results_Written_Back = true;
+    row.Body = [](TMaster_Compiler& Run, TCommand_Context& Context) {
+        if (!Context.Grid) return false;
+        TBouguer_Points_Compiler bouguer(Run.Command, Context.Grid);
+        if (Context.External_Source) bouguer.External_Columns = Context.Columns;
+        if (!bouguer.ProcessMe()) return false;
+        if (Context.External_Source) {
+            Context.Written_Rows = bouguer.Written_Rows;
+            Context.Result_Columns = {bouguer.B_Column};
+            Context.Result_Titles = {"Bouguer Gravity"};
+        } else {
+            Context.Grid->SetModified(true);
+        }
+        return true;
+    };
+    return row;
+}
+
 }  // namespace
 
 void Register_Commands(TCommand_Registry& Registry)
@@ -142,6 +222,9 @@ void Register_Commands(TCommand_Registry& Registry)
     Registry.Register(Solid_Borehole_Values_Row());
     Registry.Register(Point_Values_Row(993, Run_Point_Extraction<TSolidValueExtractor>));
     Registry.Register(Point_Values_Row(992, Run_Point_Extraction<TGridValueExtractor>));
+    Registry.Register(Polyline_3D_Row());
+    Registry.Register(PolyPro_Row());
+    Registry.Register(Bouguer_Points_Row());
 }
 
 }  // namespace Surface_Commands

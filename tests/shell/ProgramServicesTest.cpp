@@ -354,6 +354,8 @@ TEST(Program_Services_Commands, TheFamiliesRegisterTheirRowsAtStartUp)
     EXPECT_NE(Command_Registry().Find(498), nullptr);
     // The production family.
     for (int command : {545, 546, 547, 548, 549}) EXPECT_NE(Command_Registry().Find(command), nullptr) << command;
+    // Its polyline tubes, polyline disks and Bouguer points.
+    for (int command : {535, 536, 1055}) EXPECT_NE(Command_Registry().Find(command), nullptr) << command;
     Set_Command_Registry(std::move(before));
 }
 
