@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,6 +31,8 @@ class Borehole_Solid_Samples : public Example_Project_Env {
 protected:
     void SetUp() override
     {
+        // Opening the project moves into its folder, which the test removes.
+        saved_cwd = std::filesystem::current_path();
         Example_Project_Env::SetUp();
         REQUIRE_TOOL("sqlite3");
         Open_Example();
@@ -61,6 +64,7 @@ protected:
         if (executor) Set_Dialog_Batch_Mode(false);
         executor.reset();
         Example_Project_Env::TearDown();
+        std::filesystem::current_path(saved_cwd);
     }
     void Open_Executor(bool With_Backup)
     {
@@ -111,6 +115,7 @@ protected:
         return all;
     }
 
+    std::filesystem::path saved_cwd;
     std::optional<TExecutor_Swap> executor;
     std::string db, solid;
     int backups = 0, backup_answer = 1;
