@@ -1,5 +1,6 @@
 #include "compilers/stats/Stats_Commands.h"
 
+#include "compilers/stats/Borehole_Report_Commands.h"
 #include "compilers/stats/Box_Plot.h"
 #include "compilers/stats/Column_Stats.h"
 #include "compilers/stats/Histogram.h"
@@ -220,6 +221,7 @@ void Register_Commands(TCommand_Registry& Registry)
     Add_Bench_Volumetrics_Rows(Registry);
     Add_Volumetrics_Rows(Registry);
     Add_Trench_Report_Rows(Registry);
+    Add_Borehole_Report_Rows(Registry);
 }
 
 }  // namespace Stats_Commands
