@@ -327,6 +327,7 @@ TEST(Program_Services_Commands, TheFamiliesRegisterTheirRowsAtStartUp)
         EXPECT_NE(Command_Registry().Find(command), nullptr) << command;
     EXPECT_TRUE(static_cast<bool>(Executor_Services().Restart_Program));
     EXPECT_FALSE(static_cast<bool>(Executor_Services().Backup_Database));
+    for (int command : {1096, 748, 125, 502}) EXPECT_NE(Command_Registry().Find(command), nullptr) << command;
     // The grid-export family: its fifteen numbers and the automatic export after gridding.
     for (int command : {259, 269, 277, 1085}) EXPECT_NE(Command_Registry().Find(command), nullptr) << command;
     EXPECT_TRUE(static_cast<bool>(Executor_Services().Export_Grid));
