@@ -8,7 +8,10 @@
 #include "settings/Format_Args.h"
 #include "settings/ProjectData.h"
 
+#include <map>
 #include <memory>
+#include <optional>
+#include <vector>
 
 bool TStrat_2_Datasheet_Compiler::Process()
 {
@@ -25,6 +28,21 @@ bool TStrat_2_Datasheet_Compiler::Process()
     std::unique_ptr<TDataSet> intervals = strat ? dmf->StratData() : dmf->ZerezIviriData();
     std::unique_ptr<TDataSet> holes = dmf->BoreholeData(ibhEnabled, "", "");
     const std::string id_field = strat ? "StratTypeId" : "ZerezIviriTypeId";
+    // The intervals by borehole, read once, in the query's order.
+    struct TInterval {
+        int Type;
+        std::string Type_Text;
+        std::optional<double> Depth1, Depth2, Z1, Z2;
+    };
+    auto value = [](const TField& f) { return f.IsNull() ? std::optional<double>() : std::optional<double>(f.AsFloat()); };
+    std::multimap<int, TInterval> by_hole;
+    for (intervals->First(); !intervals->Eof(); intervals->Next()) {
+        const TField& type = intervals->FieldByName(id_field);
+        by_hole.emplace(intervals->FieldByName("BhId").AsInteger(),
+                        TInterval{type.AsInteger(), type.AsString(), value(intervals->FieldByName("Depth1")),
+                                  value(intervals->FieldByName("Depth2")), value(intervals->FieldByName("z1")),
+                                  value(intervals->FieldByName("z2"))});
+    }
 
     const TVN_Units xy = Project->OutXYUnits(), z = Project->OutZUnits();
     sheet.Define_Column(2, "Borehole", ctTEXT, Units_Undefined, 60, taLeftJustify);
@@ -57,25 +75,21 @@ bool TStrat_2_Datasheet_Compiler::Process()
                   std::to_string(holes->FieldByName("SymbolTypeId").AsInteger()) + "/" +
                       std::to_string(holes->FieldByName("Color").AsInteger()));
         std::size_t unit = 0;
-        for (intervals->First(); !intervals->Eof(); intervals->Next()) {
-            if (intervals->FieldByName("BhId").AsInteger() != bh) continue;
-            const TField& type = intervals->FieldByName(id_field);
+        const auto [from, to] = by_hole.equal_range(bh);
+        for (auto it = from; it != to; ++it) {
+            const TInterval& in = it->second;
             // The unit cursor only moves forward: intervals must follow the units' G order.
-            while (unit < unit_ids.size() && unit_ids[unit] != type.AsInteger()) ++unit;
+            while (unit < unit_ids.size() && unit_ids[unit] != in.Type) ++unit;
             if (unit == unit_ids.size()) {
                 const std::string kind = LayerTrackTypeCaption[LayerType];
-                throw EDatabaseError("Invalid " + kind + " Type referenced: " + id_field + " = " + type.AsString() +
+                throw EDatabaseError("Invalid " + kind + " Type referenced: " + id_field + " = " + in.Type_Text +
                                      " or a " + kind + " layer is out of order.");
             }
-            const TField& d1 = intervals->FieldByName("Depth1");
-            const TField& d2 = intervals->FieldByName("Depth2");
-            const TField& z1 = intervals->FieldByName("z1");
-            const TField& z2 = intervals->FieldByName("z2");
-            if ((!d1.IsNull() && z1.IsNull()) || (!d2.IsNull() && z2.IsNull()))
+            if ((in.Depth1 && !in.Z1) || (in.Depth2 && !in.Z2))
                 throw EDatabaseError(Format_Args("XYZ values were not calculated for %s", {name}));
             const int c = 7 + 2 * static_cast<int>(unit);
-            if (!d1.IsNull()) sheet.Add(c, row, collar + Project->Compute_Z(z1.AsFloat()), 6);
-            if (!d2.IsNull()) sheet.Add(c + 1, row, collar + Project->Compute_Z(z2.AsFloat()), 6);
+            if (in.Depth1) sheet.Add(c, row, collar + Project->Compute_Z(*in.Z1), 6);
+            if (in.Depth2) sheet.Add(c + 1, row, collar + Project->Compute_Z(*in.Z2), 6);
         }
         ++row;
     }

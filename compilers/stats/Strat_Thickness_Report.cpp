@@ -40,6 +40,19 @@ bool Strat_Thickness_Report_Compiler(TSuperGrid& Ledger)
 
     std::unique_ptr<TDataSet> holes = dmf->BoreholeData(ibhEnabled, "", "");
     std::unique_ptr<TDataSet> intervals = strat ? dmf->StratData() : dmf->ZerezIviriData();
+    // The intervals with both depths, by borehole, read once.
+    struct TInterval {
+        double Depth1, Depth2;
+        std::string Name;
+    };
+    std::multimap<int, TInterval> by_hole;
+    for (intervals->First(); !intervals->Eof(); intervals->Next()) {
+        const TField& d1 = intervals->FieldByName("Depth1");
+        const TField& d2 = intervals->FieldByName("Depth2");
+        if (d1.IsNull() || d2.IsNull()) continue;
+        by_hole.emplace(intervals->FieldByName("BhId").AsInteger(),
+                        TInterval{d1.AsFloat(), d2.AsFloat(), intervals->FieldByName("Name").AsString()});
+    }
     int row = Ledger.FixedRows();
     for (holes->First(); !holes->Eof(); holes->Next(), ++row) {
         const int id = holes->FieldByName("BhId").AsInteger();
@@ -52,16 +65,12 @@ bool Strat_Thickness_Report_Compiler(TSuperGrid& Ledger)
         if (!worm) continue;
         // Repeated intervals of a unit add up rather than the last one replacing the rest.
         std::map<int, double> sums;
-        for (intervals->First(); !intervals->Eof(); intervals->Next()) {
-            if (intervals->FieldByName("BhId").AsInteger() != id) continue;
-            const TField& d1 = intervals->FieldByName("Depth1");
-            const TField& d2 = intervals->FieldByName("Depth2");
-            if (d1.IsNull() || d2.IsNull()) continue;
-            const double top = worm->Depth_To_XYZ(d1.AsFloat() * factor).z;
-            const double base = worm->Depth_To_XYZ(d2.AsFloat() * factor).z;
-            const std::string name = intervals->FieldByName("Name").AsString();
+        const auto [from, to] = by_hole.equal_range(id);
+        for (auto it = from; it != to; ++it) {
+            const double top = worm->Depth_To_XYZ(it->second.Depth1 * factor).z;
+            const double base = worm->Depth_To_XYZ(it->second.Depth2 * factor).z;
             for (int c = 5; c <= last; ++c)
-                if (Ledger.Cells(c, 0) == name) sums[c] += std::fabs(top - base);
+                if (Ledger.Cells(c, 0) == it->second.Name) sums[c] += std::fabs(top - base);
         }
         for (const auto& [c, thickness] : sums) Ledger.Add(c, row, thickness, 2);
     }
