@@ -8,6 +8,7 @@
 #include "compilers/stats/Solid_Volumetrics_Commands.h"
 #include "compilers/stats/Volumetrics3d.h"
 #include "compilers/stats/Trench_Report.h"
+#include "compilers/stats/Trend_Survey_Commands.h"
 
 #include "commands/Command_Registry.h"
 #include "commands/Executor_Services.h"
@@ -222,6 +223,7 @@ void Register_Commands(TCommand_Registry& Registry)
     Add_Volumetrics_Rows(Registry);
     Add_Trench_Report_Rows(Registry);
     Add_Borehole_Report_Rows(Registry);
+    Add_Trend_Drawdown_Survey_Rows(Registry);
 }
 
 }  // namespace Stats_Commands
