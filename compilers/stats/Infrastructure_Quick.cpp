@@ -35,11 +35,15 @@ std::string Type_Name(int Type)
 
 std::string Number(double Value) { return Format_Float_Mask("0.###############", Value, Fixed_Format); }
 
-// The user's format first, so a decimal comma works; then the invariant one.
+// The user's decimal separator first, then the invariant one. Group separators are not read:
+// with a decimal comma, "3.25" would otherwise become 325.
 bool Parse_Number(const std::string& Text, double& Value)
 {
     if (Text.empty()) return false;
-    return Try_Text_To_Float_Fmt(Text, Value, User_Format) || Try_Text_To_Float_Fmt(Text, Value, Fixed_Format);
+    TFormatSettings user = User_Format, invariant = Fixed_Format;
+    user.ThousandSeparator.clear();
+    invariant.ThousandSeparator.clear();
+    return Try_Text_To_Float_Fmt(Text, Value, user) || Try_Text_To_Float_Fmt(Text, Value, invariant);
 }
 
 bool Same_Coordinate(double A, double B)

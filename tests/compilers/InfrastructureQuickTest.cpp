@@ -20,7 +20,7 @@
 namespace {
 
 struct TVertex_Row {
-    std::string X, Y, Z, Group, Name;
+    std::string X, Y, Z = {}, Group = {}, Name = {};
 };
 
 std::string Read_All(const std::string& File)
@@ -234,6 +234,7 @@ TEST_F(Infrastructure_Quick, ToolModeAsksAndAnnouncesThroughTheDialogs)
     }
     {
         // A refusal is an error box, not a progress line.
+        std::filesystem::remove(out);
         TScriptedDialogs dialogs;
         dialogs.Expect(TDialogKind::dkMessage, "Select valid X and Y columns.", mrOk);
         EXPECT_FALSE(Infrastructure_Quick_Create_Compiler(sheet, {-1, 3, -1, -1, -1}));
