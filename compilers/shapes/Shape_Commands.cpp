@@ -7,6 +7,7 @@
 #include "compilers/shapes/Dips_2_Fault.h"
 #include "compilers/shapes/Grid_Fault.h"
 #include "compilers/shapes/Line_Faults.h"
+#include "compilers/shapes/Triangles_2_Fault.h"
 #include "database/VnDmF.h"
 #include "gridding/Fault_Exchange.h"
 #include "plot2d/Diagram.h"
@@ -189,6 +190,14 @@ void Register_Commands(TCommand_Registry& Registry)
         TDips_2_Fault_Compiler c(f, Run.Command, Context.Grid);
         return c.ProcessMe();
     }));
+    TCommand_Row triangles = Sheet_Fault_Import_Row({869}, [](TFaults& f, TMaster_Compiler& Run, TCommand_Context& Context) {
+        TTriangles_2_Fault_Compiler c(f, Run.Command, Context.Grid);
+        if (Context.External_Source) c.External_Columns = Context.Columns;
+        return c.ProcessMe();
+    });
+    triangles.Data_Source_Section = "TRI2FAULT";
+    triangles.Loader = TData_Source_Loader::Command_Columns;
+    Registry.Register(std::move(triangles));
 }
 
 }  // namespace Shape_Commands

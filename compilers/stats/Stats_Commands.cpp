@@ -4,6 +4,7 @@
 #include "compilers/stats/Box_Plot.h"
 #include "compilers/stats/Column_Stats.h"
 #include "compilers/stats/Histogram.h"
+#include "compilers/stats/Infrastructure_Quick.h"
 #include "compilers/stats/Scattergram.h"
 #include "compilers/stats/Solid_Volumetrics_Commands.h"
 #include "compilers/stats/Volumetrics3d.h"
@@ -224,6 +225,7 @@ void Register_Commands(TCommand_Registry& Registry)
     Add_Trench_Report_Rows(Registry);
     Add_Borehole_Report_Rows(Registry);
     Add_Trend_Drawdown_Survey_Rows(Registry);
+    Add_Infrastructure_Quick_Rows(Registry);
 }
 
 }  // namespace Stats_Commands

@@ -358,6 +358,8 @@ TEST(Program_Services_Commands, TheFamiliesRegisterTheirRowsAtStartUp)
     // Its polyline tubes, polyline disks and Bouguer points.
     for (int command : {535, 536, 1055}) EXPECT_NE(Command_Registry().Find(command), nullptr) << command;
     for (int command : {804, 805, 197, 808}) EXPECT_NE(Command_Registry().Find(command), nullptr) << command;
+    // The quick infrastructure file and the fault from triangles.
+    for (int command : {1098, 869}) EXPECT_NE(Command_Registry().Find(command), nullptr) << command;
     Set_Command_Registry(std::move(before));
 }
 
