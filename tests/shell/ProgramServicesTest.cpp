@@ -356,6 +356,9 @@ TEST(Program_Services_Commands, TheFamiliesRegisterTheirRowsAtStartUp)
     for (int command : {545, 546, 547, 548, 549}) EXPECT_NE(Command_Registry().Find(command), nullptr) << command;
     // Its polyline tubes, polyline disks and Bouguer points.
     for (int command : {535, 536, 1055}) EXPECT_NE(Command_Registry().Find(command), nullptr) << command;
+    // The surface-intercept grids and the executor step that builds them.
+    for (int command : {157, 238, 350, 452, 518, 764, 793, 1020}) EXPECT_NE(Command_Registry().Find(command), nullptr) << command;
+    EXPECT_TRUE(static_cast<bool>(Executor_Services().Surface_Intercept));
     Set_Command_Registry(std::move(before));
 }
 
