@@ -30,11 +30,20 @@ protected:
     void SetUp() override
     {
         Compiler_Test_Env::SetUp();
-        Open_Executor(Grid_Commands::Register_Commands);
+        TOutput_Services outputs;
+        outputs.Embellish_Map = [](Zb2D_Object&, int, TSuperGrid*, int, int) { return true; };
+        outputs.Show_2D_Viewer = [this](T2D_View_Request&) {
+            ++maps_shown;
+            return true;
+        };
+        Open_Executor(Grid_Commands::Register_Commands, std::move(outputs));
         TExecutor_Services services;
         Grid_Commands::Install_Executor_Services(services);
         Register_Executor_Services(std::move(services));
         Register_Diagram_Builders();
+        // Every solid is an existing file here, never a new interpolation.
+        for (const char* section : {"LITHOMOD", "COLOR_SOLID", "FRAC_SOLID", "IDATA_0", "PDATA_0", "TDATA_0"})
+            Write_Opt_Bool(nullptr, section, "CREATE_NEW_SOLID", false);
         solid = tmp.file("model.VnMod");
         topo = tmp.file("topo.VnGrd");
         output = tmp.file("intercept.VnGrd");
@@ -93,6 +102,7 @@ protected:
     std::string Lines() const { return ::testing::PrintToString(log.Lines); }
 
     std::string solid, topo, output;
+    int maps_shown = 0;
 };
 
 struct TPick_Case {
@@ -120,7 +130,9 @@ TEST_F(Surface_Intercept, WeightedAndNearerVoxelPicksAtEachNode)
     for (const TPick_Case& c : cases) {
         Write_Topo(c.surface);
         log.Lines.clear();
+        const int shown = maps_shown;
         ASSERT_TRUE(Run(1020)) << c.what << ": " << Lines();
+        EXPECT_EQ(maps_shown, shown + 1) << "the grid is mapped after the run";
         Expect_Row(c.weighted, std::string("1020 ") + c.what);
         ASSERT_TRUE(Run(452)) << c.what << ": " << Lines();
         Expect_Row(c.nearest, std::string("452 ") + c.what);
@@ -184,6 +196,7 @@ TEST_F(Surface_Intercept, RefusalsExplainThemselvesAndWriteNoGrid)
         Point(Surface_Intercept_Section(r.command));
         log.Lines.clear();
         EXPECT_FALSE(Run(r.command)) << r.what;
+        EXPECT_EQ(maps_shown, 0) << r.what;
         if (*r.message) EXPECT_TRUE(log.Has(r.message)) << r.what << ": " << Lines();
         EXPECT_FALSE(log.Has("Creating surface-intercept grid")) << r.what;
         EXPECT_FALSE(std::filesystem::exists(output)) << r.what;
