@@ -1,6 +1,6 @@
 // Surface-intercept grids through the executor on a hand-made solid: exact hits, the weighted
 // and the nearer-voxel picks, surfaces above the top and below the base, every command's solid
-// source, the refusals with their messages, and the stratigraphy model's temporary file.
+// source, the refusals with their messages, an abort, and the stratigraphy model's temporary file.
 
 #include "compilers/grid/Grid_Commands.h"
 #include "compilers/grid/Surface_Intercept_Compiler.h"
@@ -235,7 +235,7 @@ TEST_F(Surface_Intercept, StratigraphyTemporarySolidIsDeletedWhenTheModelFails)
     EXPECT_FALSE(std::filesystem::exists(output));
 }
 
-TEST_F(Surface_Intercept, NearerVoxelPickOfTheStratigraphySection)
+TEST_F(Surface_Intercept, StratigraphySectionTakesTheNearerVoxelAndAnAbortSavesNothing)
 {
     // 764's solid comes from the block model; its intercept step is the one 452 uses.
     Write_Topo({12, 15, 28});
@@ -247,6 +247,13 @@ TEST_F(Surface_Intercept, NearerVoxelPickOfTheStratigraphySection)
     ASSERT_TRUE(compiler.Intercept(Surface_Intercept_Section(764), true)) << Lines();
     EXPECT_EQ(compiler.Grid_Name, output);
     Expect_Row({2, 2, 20}, "stratigraphy");
+    // An abort request ends the step before the grid is saved.
+    std::filesystem::remove(output);
+    log.SetAborted(true);
+    const bool aborted_ran = compiler.Intercept(Surface_Intercept_Section(764), true);
+    log.SetAborted(false);
+    EXPECT_FALSE(aborted_ran);
+    EXPECT_FALSE(std::filesystem::exists(output));
 }
 
 }  // namespace
