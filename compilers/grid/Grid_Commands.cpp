@@ -21,6 +21,7 @@
 #include "compilers/grid/PayZone_Path.h"
 #include "compilers/grid/Pinch_Out.h"
 #include "compilers/grid/Raster_Import.h"
+#include "compilers/grid/Surface_Intercept_Compiler.h"
 #include "compilers/grid/Total_Depth_Grid.h"
 #include "compilers/stats/Stats_Commands.h"
 
@@ -188,6 +189,13 @@ void Install_Executor_Services(TExecutor_Services& Services)
         Grid_File = compiler.Grid_File_Name;
         return ok;
     };
+    Services.Surface_Intercept = [](TMaster_Compiler& Run, std::string& Grid_Name) {
+        TSurface_Intercept_Compiler compiler(Flag("STRAT_TYPE", "TABLE") ? lttStrat : lttZerezIviri);
+        compiler.SuperGrid = Run.SuperGrid;
+        const bool ok = compiler.Process(static_cast<std::uint32_t>(Run.Command));
+        Grid_Name = compiler.Grid_Name;
+        return ok;
+    };
 }
 
 void Register_Commands(TCommand_Registry& Registry)
@@ -196,6 +204,16 @@ void Register_Commands(TCommand_Registry& Registry)
     Add_Grid_Report_Rows(Registry);
     Add_Grid_Animation_Rows(Registry);
     Add_Pinch_Out_Rows(Registry);
+    TCommand_Row intercepts;
+    intercepts.Commands = {157, 238, 350, 452, 518, 764, 793, 1020};
+    intercepts.Body = [](TMaster_Compiler& Run, TCommand_Context&) { return Run.Run_Surface_Intercept(); };
+    intercepts.Output_Files = [](const TMaster_Compiler& Run) {
+        std::vector<std::string> files{File(Surface_Intercept_Section(Run.Command), "OUTPUT_GRID")};
+        if (Run.Command == 452 && Flag("LITHOMOD", "CREATE_NEW_SOLID"))
+            files.push_back(File("LITHOMOD", "OUTPUT_SOLID"));
+        return files;
+    };
+    Registry.Register(std::move(intercepts));
     // With VARIO CREATE_VARIOGRAM_REPORT the kriging set-up of the gridding driver writes and
     // shows the variography report as a text file of its own; 842 prepares no ledger, so no
     // ledger is left to finish after the grid.

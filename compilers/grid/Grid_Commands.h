@@ -26,8 +26,9 @@ struct TExecutor_Services;
 
 namespace Grid_Commands {
 void Register_Commands(TCommand_Registry& Registry);
-// The executor's grid-map steps of this family: the contour intervals of a range and a grid
-// file drawn into a map.
+// The executor's grid-map steps of this family: the contour intervals of a range, a grid
+// file drawn into a map, and the surface-intercept grid (Surface_Intercept_Compiler.h) that
+// rows 157, 238, 350, 452, 518, 764, 793 and 1020 map.
 void Install_Executor_Services(TExecutor_Services& Services);
 
 // The statistics report of a grid file: the statistics family's Grid_Statistics_Report, put in

@@ -360,6 +360,9 @@ TEST(Program_Services_Commands, TheFamiliesRegisterTheirRowsAtStartUp)
     for (int command : {804, 805, 197, 808}) EXPECT_NE(Command_Registry().Find(command), nullptr) << command;
     // The quick infrastructure file and the fault from triangles.
     for (int command : {1098, 869}) EXPECT_NE(Command_Registry().Find(command), nullptr) << command;
+    // The surface-intercept grids and the executor step that builds them.
+    for (int command : {157, 238, 350, 452, 518, 764, 793, 1020}) EXPECT_NE(Command_Registry().Find(command), nullptr) << command;
+    EXPECT_TRUE(static_cast<bool>(Executor_Services().Surface_Intercept));
     Set_Command_Registry(std::move(before));
 }
 
