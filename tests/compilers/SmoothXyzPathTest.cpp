@@ -215,6 +215,34 @@ TEST_F(Smooth_Xyz_Path, RelaxationEndsAtTheLimitOrWithAWarning)
     EXPECT_NE(Logged().find("Warning: XYZ-to-path smoothing stopped"), std::string::npos) << Logged();
 }
 
+// The delimited text source gives the path the datasheet gives; a file that cannot be read is
+// reported with its reason.
+TEST_F(Smooth_Xyz_Path, TextFileSourceGivesTheSamePath)
+{
+    const std::vector<xyz_type> points{{0, 0, 0}, {10, 2, -10}, {18, 10, -22}, {22, 20, -35}};
+    Fill(points);
+    TXYZ_2_Path_Compiler from_sheet;
+    ASSERT_TRUE(Build(from_sheet)) << Logged();
+
+    const std::string file = folder + "points.txt";
+    std::ofstream(file) << "ignored;0;0;0\nx;10;2;-10\nx;18;10;-22\nx;22;20;-35\n";
+    Set("DATA_SOURCE", "1");
+    Set("ASCII_FILE", file);
+    Set("ASCII_DELIMITER", "59");
+    for (const char* axis : {"X", "Y", "Z"}) Set((std::string("ASCII_") + axis + "_COLUMN").c_str(), std::to_string(*axis - 'X' + 2));
+    sheet.Clear(2, 2);
+    TXYZ_2_Path_Compiler from_file;
+    ASSERT_TRUE(Build(from_file)) << Logged();
+    ASSERT_EQ(Nodes(from_file).size(), Nodes(from_sheet).size());
+    for (int i = 0; i < from_file.Particles.Population; ++i)
+        EXPECT_NEAR(from_file.Particles.D1.Dat[i], from_sheet.Particles.D1.Dat[i], 1e-9) << i;
+
+    Set("ASCII_FILE", folder + "missing.txt");
+    TXYZ_2_Path_Compiler missing;
+    EXPECT_FALSE(Build(missing));
+    EXPECT_NE(Logged().find("Error reading XYZ-to-path ASCII input: "), std::string::npos) << Logged();
+}
+
 TEST_F(Smooth_Xyz_Path, RefusesBadInputWithItsMessage)
 {
     struct TCase {
