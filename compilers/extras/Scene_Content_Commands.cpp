@@ -4,11 +4,15 @@
 #include "commands/Master_Compiler.h"
 #include "compilers/extras/Image_Ribbon.h"
 #include "compilers/extras/Points_3D.h"
+#include "compilers/extras/Xyz2Path_Compiler.h"
 #include "compilers/shapes/Contour_Fault_Surfaces.h"
 #include "settings/Logger.h"
 #include "settings/Settings.h"
 
+#include <string>
+#include <tuple>
 #include <utility>
+#include <vector>
 
 namespace Scene_Content_Commands {
 
@@ -84,6 +88,50 @@ void Register_Commands(TCommand_Registry& Registry)
         return compiler.Process();
     };
     Registry.Register(std::move(cloud));
+    // Row 843: each requested output builds the path anew from the same points.
+    TCommand_Row xyz_path;
+    xyz_path.Commands = {843};
+    xyz_path.Body = [](TMaster_Compiler& Run, TCommand_Context& Context) {
+        {
+            TXYZ_2_Path_Compiler check;
+            check.SuperGrid = Context.Grid;
+            if (!check.Inputs_Are_Valid()) return false;
+        }
+        bool all = true;
+        for (const auto& [key, suffix, flavor] : {std::tuple{"XYZ_LIST", "_XYZ", 0}, std::tuple{"DOWNHOLE_SURVEY", "SURVEY", 1}}) {
+            if (!Read_Opt_Bool("XYZ2PATH", key, false)) continue;
+            Run.Prepare_Output(4);
+            TXYZ_2_Path_Compiler compiler;
+            compiler.SuperGrid = Context.Grid;
+            compiler.OutputGrid = Run.Ledger;
+            if (compiler.Process(flavor))
+                all = Run.Finish_Output(4, suffix) && all;
+            else {
+                Run.Release_Ledger();
+                all = false;
+            }
+        }
+        if (Read_Opt_Bool("XYZ2PATH", "3D_DIAGRAM", false)) {
+            Run.Prepare_Output(2);
+            TXYZ_2_Path_Compiler compiler;
+            compiler.SuperGrid = Context.Grid;
+            compiler.Zb3D = Run.Zb3D.get();
+            all = (compiler.Zb3D && compiler.Process(2) && Run.Finish_Output(2)) && all;
+        }
+        return all;
+    };
+    xyz_path.Output_Files = [](const TMaster_Compiler& Run) {
+        std::vector<std::string> files;
+        auto add = [&](const char* Key, int Kind, const char* Suffix) {
+            if (!Read_Opt_Bool("XYZ2PATH", Key, false)) return;
+            for (std::string& f : Run.Chosen_Output_Files(Kind, Suffix)) files.push_back(std::move(f));
+        };
+        add("XYZ_LIST", 4, "_XYZ");
+        add("DOWNHOLE_SURVEY", 4, "SURVEY");
+        add("3D_DIAGRAM", 2, "");
+        return files;
+    };
+    Registry.Register(std::move(xyz_path));
 }
 
 }  // namespace Scene_Content_Commands

@@ -363,6 +363,7 @@ TEST(Program_Services_Commands, TheFamiliesRegisterTheirRowsAtStartUp)
     // The surface-intercept grids and the executor step that builds them.
     for (int command : {157, 238, 350, 452, 518, 764, 793, 1020}) EXPECT_NE(Command_Registry().Find(command), nullptr) << command;
     EXPECT_TRUE(static_cast<bool>(Executor_Services().Surface_Intercept));
+    EXPECT_NE(Command_Registry().Find(843), nullptr);  // the smoothed XYZ path of the scene family
     Set_Command_Registry(std::move(before));
 }
 
