@@ -356,6 +356,7 @@ TEST(Program_Services_Commands, TheFamiliesRegisterTheirRowsAtStartUp)
     for (int command : {545, 546, 547, 548, 549}) EXPECT_NE(Command_Registry().Find(command), nullptr) << command;
     // Its polyline tubes, polyline disks and Bouguer points.
     for (int command : {535, 536, 1055}) EXPECT_NE(Command_Registry().Find(command), nullptr) << command;
+    for (int command : {606, 824, 826}) EXPECT_NE(Command_Registry().Find(command), nullptr) << command;
     Set_Command_Registry(std::move(before));
 }
 
