@@ -21,6 +21,7 @@
 #include "settings/Settings.h"
 #include "tests/common/Outside_Tools.h"
 #include "tests/compilers/Db_Executor_Env.h"
+#include "tests/platform/DbTestUtil.h"
 
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
@@ -108,7 +109,14 @@ protected:
             return true;
         };
         s.Capture_Report_Table = [this](const TSuperGrid& grid, const std::string&) {
-            ledger_rows.push_back(grid.RowCount() - grid.FixedRows());
+            int filled = 0;  // a new ledger has blank rows and row numbers of its own
+            for (int r = grid.FixedRows(); r < grid.RowCount(); ++r)
+                for (int c = 2; c < grid.ColCount(); ++c)
+                    if (!grid.Cells(c, r).empty()) {
+                        ++filled;
+                        break;
+                    }
+            ledger_rows.push_back(filled);
         };
         Open_Executor(Scene_Content_Commands::Register_Commands, std::move(s));
     }
@@ -325,7 +333,6 @@ TEST_F(Upright_Section_Panels, Command824WidensThePanelByItsMargins)
 
 TEST_F(Upright_Section_Panels, Command826WritesLedgerPointsAndSizedSpheres)
 {
-    for (TDim* d : {&Project->X, &Project->Y, &Project->Z}) d->Min = 0, d->Max = 20, d->Spacing = 1, d->Nodes = 21;
     TSuperGrid sheet;
     sheet.Unitz.XY_Units = XY_UTM_Meters;
     const char* titles[] = {"X1", "Y1", "X2", "Y2", "Z1", "Z2", "File"};
@@ -340,13 +347,14 @@ TEST_F(Upright_Section_Panels, Command826WritesLedgerPointsAndSizedSpheres)
     sheet.SetRowCount(sheet.FixedRows() + 1);
     for (int c = 0; c < 7; ++c) sheet.Add(c + 2, sheet.FixedRows(), cells[c]);
     Open();
+    for (TDim* d : {&Project->X, &Project->Y, &Project->Z}) d->Min = 0, d->Max = 20, d->Spacing = 1, d->Nodes = 21;
 
     Write_Opt_String(nullptr, "V_PANELS_TO_XYZG", "DATA_SOURCE", "0");
     Write_Opt_String(nullptr, "V_PANELS_TO_XYZG", "CREATE_DIAGRAM", "1");
     Write_Opt_String(nullptr, "V_PANELS_TO_XYZG", "SPHERE_RADIUS", "0.5");
     ASSERT_TRUE(Run(826, &sheet)) << Logged();
-    ASSERT_EQ(ledger_rows, std::vector<int>{66});
-    ASSERT_EQ(spheres[826].size(), 66u);
+    EXPECT_EQ(ledger_rows, std::vector<int>{66});
+    ASSERT_EQ(spheres[826].size(), 66u) << Logged();
     for (double r : spheres[826]) EXPECT_DOUBLE_EQ(r, 5);
     Expect_Scenes_Valid();
 
