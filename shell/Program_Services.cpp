@@ -388,6 +388,7 @@ void Install_Program_Services()
     Map_Shape_Commands::Install_Extra_Compilers();
     Install_Scene_Extras(outputs);
     Install_Diagram_To_3D(outputs);
+    Scene_Content_Commands::Install_Output_Services(outputs);
     // A playlist's Word report takes the tables and pictures the outputs write.
     Install_Report_Capture(outputs);
     Register_Output_Services(std::move(outputs));

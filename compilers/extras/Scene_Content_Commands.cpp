@@ -1,10 +1,14 @@
 #include "compilers/extras/Scene_Content_Commands.h"
 
+#include "Zembra3D/Zb3D_Object.h"
 #include "commands/Command_Registry.h"
 #include "commands/Master_Compiler.h"
 #include "compilers/extras/Image_Ribbon.h"
 #include "compilers/extras/Points_3D.h"
 #include "compilers/extras/Xyz2Path_Compiler.h"
+#include "compilers/extras/Section_Profile.h"
+#include "compilers/extras/Vertical_Image.h"
+#include "compilers/extras/Vpanel_Spheres.h"
 #include "compilers/shapes/Contour_Fault_Surfaces.h"
 #include "settings/Logger.h"
 #include "settings/Settings.h"
@@ -132,6 +136,46 @@ void Register_Commands(TCommand_Registry& Registry)
         return files;
     };
     Registry.Register(std::move(xyz_path));
+
+    TCommand_Row section;
+    section.Commands = {606};
+    section.Outputs = {2};
+    section.Body = [](TMaster_Compiler& Run, TCommand_Context&) {
+        if (!Run.Zb3D) return false;
+        TSectionProfile profile(Run.Zb3D.get(), Read_Opt_Filename("SECTION_PROFILE", "INPUT_FILE", ""));
+        return profile.Process();
+    };
+    Registry.Register(std::move(section));
+
+    TCommand_Row image;
+    image.Commands = {824};
+    image.Outputs = {2};
+    image.Body = [](TMaster_Compiler& Run, TCommand_Context&) {
+        TVertical_Image_Compiler compiler;
+        compiler.Zb3D = Run.Zb3D.get();
+        return compiler.Process();
+    };
+    Registry.Register(std::move(image));
+
+    // The scene is prepared only with CREATE_DIAGRAM; a failed extraction finishes neither.
+    TCommand_Row panel_points;
+    panel_points.Commands = {826};
+    panel_points.Body = [](TMaster_Compiler& Run, TCommand_Context& Context) {
+        TVpanel_Particles_To_SuperGrid_And_Diagram compiler;
+        Run.Prepare_Output(4);
+        if (compiler.create_diagram) Run.Prepare_Output(2);
+        compiler.Zb3D = Run.Zb3D.get();
+        if (!Run.Ledger || !compiler.Process(Context.Grid, *Run.Ledger)) {
+            Run.Release_Ledger();
+            Run.Zb3D.reset();
+            return false;
+        }
+        const bool ledger = Run.Finish_Output(4);
+        return (!compiler.create_diagram || Run.Finish_Output(2)) && ledger;
+    };
+    Registry.Register(std::move(panel_points));
 }
+
+void Install_Output_Services(TOutput_Services& Services) { Install_Section_Profile_To_3D(Services); }
 
 }  // namespace Scene_Content_Commands

@@ -3,9 +3,13 @@
 // scene; rows 178, 585 and 1014 hang images as ribbons along polylines (IMAGES_TO_POLYLINES, 585
 // and 1014 also from an external data source); row 495 writes strips and a mesh between the
 // slab polylines of a point cloud (OUTCROP_LIDAR).
+// Rows 606, 824 and 826 stand section diagrams, images and panel points upright in the scene;
+// Install_Output_Services adds the section-diagram conversion the executor's 2D-to-3D uses.
 
 class TCommand_Registry;
+struct TOutput_Services;
 
 namespace Scene_Content_Commands {
 void Register_Commands(TCommand_Registry& Registry);
+void Install_Output_Services(TOutput_Services& Services);
 }

@@ -364,6 +364,7 @@ TEST(Program_Services_Commands, TheFamiliesRegisterTheirRowsAtStartUp)
     for (int command : {157, 238, 350, 452, 518, 764, 793, 1020}) EXPECT_NE(Command_Registry().Find(command), nullptr) << command;
     EXPECT_TRUE(static_cast<bool>(Executor_Services().Surface_Intercept));
     EXPECT_NE(Command_Registry().Find(843), nullptr);  // the smoothed XYZ path of the scene family
+    for (int command : {606, 824, 826}) EXPECT_NE(Command_Registry().Find(command), nullptr) << command;
     Set_Command_Registry(std::move(before));
 }
 

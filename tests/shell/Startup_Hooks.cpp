@@ -134,7 +134,6 @@ const std::map<std::string, std::string>& Later_Unit_Hooks()
         {"TOutput_Services.Zip_Listed_Files", "the HyperMap pages"},
         {"TOutput_Services.Merge_PNGs", "the image merging"},
         {"TOutput_Services.Create_Billboard_Maker", "the Google Earth billboards"},
-        {"TOutput_Services.Section_Profile_To_3D", "the sections and profiles in 3D"},
         {"TOutput_Services.Show_Ledger_Datasheet", "the ledger windows"},
         {"TOutput_Services.Show_Text_Report", "the text report windows"},
         {"TLaunch_Services.Purge_Unused_Types", "the Borehole Manager's type tables"},
