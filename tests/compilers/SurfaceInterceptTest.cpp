@@ -5,6 +5,7 @@
 #include "compilers/grid/Grid_Commands.h"
 #include "compilers/grid/Surface_Intercept_Compiler.h"
 
+#include "core/Cancellation.h"
 #include "core/Private_Temp_Folder.h"
 #include "gridding/VN_Grid.h"
 #include "modelling/Engine2.h"
@@ -251,7 +252,7 @@ TEST_F(Surface_Intercept, StratigraphySectionTakesTheNearerVoxelAndAnAbortSavesN
     std::filesystem::remove(output);
     log.SetAborted(true);
     const bool aborted_ran = compiler.Intercept(Surface_Intercept_Section(764), true);
-    log.SetAborted(false);
+    Clear_Global_Abort();
     EXPECT_FALSE(aborted_ran);
     EXPECT_FALSE(std::filesystem::exists(output));
 }
