@@ -12,7 +12,7 @@
 #include "settings/Settings.h"
 #include "tests/common/Outside_Tools.h"
 #include "tests/common/Python_Check.h"
-#include "tests/compilers/Db_Executor_Env.h"
+#include "tests/compilers/surfaces/Surface_Scene_Env.h"
 #include "tests/platform/DbTestUtil.h"
 
 #include <gtest/gtest.h>
@@ -96,25 +96,11 @@ def check(p, cells, strike, tol):
         assert abs(num(cells[7]) - dip2) <= 0.051, (cells[7], dip2)
 )PY";
 
-class Polyline_Commands : public Db_Executor_Env {
+class Polyline_Commands : public Surface_Scene_Env {
 protected:
     void SetUp() override
     {
-        DmfFixture::SetUp();
-        Open_Database();
-        TOutput_Services s;
-        s.Add_3D_Extras = [this](Zb3D_Object& scene, int command, TSuperGrid*, bool) {
-            const std::string file = tmp.dir() + "scene" + std::to_string(command) + "_" +
-                                     std::to_string(scenes.size()) + ".Vn3D";
-            EXPECT_TRUE(scene.Save_To_File(file));
-            scenes.push_back(file);
-            return true;
-        };
-        Swap_Executor(Surface_Commands::Register_Commands, {}, std::move(s));
-        Set_Dialog_Batch_Mode(true);
-        dna->Set_Batch_Mode(true);
-        Write_Opt_Int(nullptr, "GENERAL", "CREATE_2D", 0);
-        Write_Opt_Int(nullptr, "GENERAL", "CREATE_3D", 0);
+        Surface_Scene_Env::SetUp();
         for (const auto& [key, column] : {std::pair{"X_COLUMN", 2}, {"Y_COLUMN", 3}, {"Z_COLUMN", 4}})
             Write_Opt_Int(nullptr, "POLYLINE_3D", key, column);
         const std::pair<const char*, int> outputs[] = {{"FILE_COLUMN", 2},   {"X_COLUMN", 3},    {"Y_COLUMN", 4},
@@ -181,7 +167,6 @@ protected:
         EXPECT_EQ(out, "ok\n");
     }
     std::unique_ptr<TSuperGrid> sheet;
-    std::vector<std::string> scenes;
 };
 
 const TLine Bent = {{0, 0, 100}, {40, 10, 96}, {80, 30, 90}, {120, 35, 87}};

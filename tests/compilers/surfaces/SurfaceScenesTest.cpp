@@ -14,7 +14,7 @@
 #include "settings/Settings.h"
 #include "tests/common/Outside_Tools.h"
 #include "tests/common/Python_Check.h"
-#include "tests/compilers/Db_Executor_Env.h"
+#include "tests/compilers/surfaces/Surface_Scene_Env.h"
 #include "tests/platform/DbTestUtil.h"
 
 #include <gtest/gtest.h>
@@ -29,25 +29,11 @@ struct TXYZG {
     double X, Y, Z, G;
 };
 
-class Surface_Scene : public Db_Executor_Env {
+class Surface_Scene : public Surface_Scene_Env {
 protected:
     void SetUp() override
     {
-        DmfFixture::SetUp();
-        Open_Database();
-        TOutput_Services s;
-        s.Add_3D_Extras = [this](Zb3D_Object& scene, int command, TSuperGrid*, bool) {
-            const std::string file = tmp.dir() + "scene" + std::to_string(command) + "_" +
-                                     std::to_string(written.size()) + ".Vn3D";
-            EXPECT_TRUE(scene.Save_To_File(file));
-            written.push_back(file);
-            return true;
-        };
-        Swap_Executor(Surface_Commands::Register_Commands, {}, std::move(s));
-        Set_Dialog_Batch_Mode(true);
-        dna->Set_Batch_Mode(true);
-        Write_Opt_Int(nullptr, "GENERAL", "CREATE_2D", 0);
-        Write_Opt_Int(nullptr, "GENERAL", "CREATE_3D", 0);
+        Surface_Scene_Env::SetUp();
         for (const auto& [key, column] : {std::pair{"X_COLUMN", 2}, {"Y_COLUMN", 3}, {"Z_COLUMN", 4}, {"G_COLUMN", 5}})
             Write_Opt_Int(nullptr, "EZMAP_3D", key, column);
     }
@@ -89,7 +75,6 @@ protected:
         return out;
     }
     std::unique_ptr<TSuperGrid> sheet;
-    std::vector<std::string> written;
 };
 
 // The merged points of FilterAndRemoveDuplicateXY over the given points in order.
@@ -154,11 +139,11 @@ TEST_F(Surface_Scene, SceneHoldsTheNetworkAndItsSkirt)
                                        {40, 55, 20, 5}, {70, 30, 18, 6}, {40, 55, 30, 9}};
     Fill(points);
     ASSERT_TRUE(Run(215, sheet.get())) << Logged();
-    ASSERT_EQ(written.size(), 1u);
+    ASSERT_EQ(scenes.size(), 1u);
     EXPECT_DOUBLE_EQ(Read_Opt_Float("LEGEND_3D_GENERIC", "G_MIN", 0), 1);
     EXPECT_DOUBLE_EQ(Read_Opt_Float("LEGEND_3D_GENERIC", "G_MAX", 0), 7);
     REQUIRE_TOOL("xmllint", "libxml2-utils");
-    const TProgramResult lint = RunProgram("xmllint", {"--noout", written[0]});
+    const TProgramResult lint = RunProgram("xmllint", {"--noout", scenes[0]});
     EXPECT_EQ(lint.exitCode, 0) << lint.err;
     REQUIRE_PYTHON_MODULES({"scipy.spatial", "numpy"}, "python3-scipy");
     std::string out;
@@ -166,7 +151,7 @@ TEST_F(Surface_Scene, SceneHoldsTheNetworkAndItsSkirt)
                            "import base64, struct, numpy as np\n"
                            "import xml.etree.ElementTree as ET\n"
                            "from scipy.spatial import Delaunay\n"
-                           "root = ET.parse(r'''" + written[0] + "''').getroot()\n"
+                           "root = ET.parse(r'''" + scenes[0] + "''').getroot()\n"
                            "nets = list(root.iter('TRI_NET'))\n"
                            "assert len(nets) == 1, len(nets)\n"
                            "raw = base64.b64decode(nets[0].find('TRIANGLES').text)\n"
@@ -198,7 +183,7 @@ TEST_F(Surface_Scene, TooFewPositionsFail)
     Fill({{0, 0, 1, 1}, {0, 0, 2, 2}, {5, 5, 3, 3}, {5, 5, 4, 4}});
     EXPECT_FALSE(Run(215, sheet.get()));
     EXPECT_NE(Logged().find("Requires at least 3 non-duplicate points."), std::string::npos) << Logged();
-    EXPECT_TRUE(written.empty());
+    EXPECT_TRUE(scenes.empty());
 }
 
 TEST(Mesh, SharesVerticesAndTriangles)
@@ -244,14 +229,14 @@ TEST_F(Surface_Scene, DrapedCellsBecomeTrianglesInTheScene)
     Write_Opt_String(nullptr, "DRAPE_GRID", "ELEVATION_GRID", Save_Grid("z.VnGrd", 2, 2, {100, 110, 120, 130}));
     REQUIRE_PYTHON();
     for (const Case& c : cases) {
-        written.clear();
+        scenes.clear();
         Write_Opt_String(nullptr, "DRAPE_GRID", "COLOR_GRID", Save_Grid("g.VnGrd", 2, 2, c.Colors));
         ASSERT_TRUE(Run(971)) << c.Name << Logged();
-        ASSERT_EQ(written.size(), 1u) << c.Name;
-        EXPECT_EQ(Network_Triangles(written[0]), c.Triangles) << c.Name;
+        ASSERT_EQ(scenes.size(), 1u) << c.Name;
+        EXPECT_EQ(Network_Triangles(scenes[0]), c.Triangles) << c.Name;
         if (c.Triangles != "[]\n") EXPECT_DOUBLE_EQ(Read_Opt_Float("LEGEND_3D_GENERIC", "G_MAX", 0), 4) << c.Name;
         if (Have_Outside_Tool("xmllint")) {
-            const TProgramResult lint = RunProgram("xmllint", {"--noout", written[0]});
+            const TProgramResult lint = RunProgram("xmllint", {"--noout", scenes[0]});
             EXPECT_EQ(lint.exitCode, 0) << lint.err;
         }
     }
