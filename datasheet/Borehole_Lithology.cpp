@@ -194,6 +194,14 @@ struct TSampler {
     }
 };
 
+// Without a borehole database there are no intervals to read; say so instead of failing later.
+bool Database_Open()
+{
+    if (dmf && dmf->Connected()) return true;
+    Current_Logger->Add("Error: The borehole database is not open.");
+    return false;
+}
+
 bool Show_Progress(int Row, int Rows)
 {
     Current_Logger->Percent(Row, Rows);
@@ -204,6 +212,7 @@ bool Show_Progress(int Row, int Rows)
 
 bool Color_To_Particles(bool Regular_Interval, double Interval, int Minimum_Points, bool Check_ProDim, TParticles& Particles)
 {
+    if (!Database_Open()) return false;
     if (Regular_Interval && !(Interval > 0)) {
         Current_Logger->Add("Error: Color regular-interval extraction depth interval must be greater than zero.");
         return false;
@@ -226,6 +235,7 @@ bool Color_To_Particles(bool Regular_Interval, double Interval, int Minimum_Poin
 bool Lith_To_Particles(bool Regular_Interval, double Interval, bool G_Filter, double Low_Cutoff, double High_Cutoff,
                        const std::string& Report_File, int Minimum_Points, bool Check_ProDim, TParticles& Particles)
 {
+    if (!Database_Open()) return false;
     if (Regular_Interval && !(Interval > 0)) {
         Current_Logger->Add("Error: Lithology regular-interval extraction depth interval must be greater than zero.");
         return false;
@@ -250,6 +260,7 @@ bool Lith_To_Particles(bool Regular_Interval, double Interval, bool G_Filter, do
 bool Lith_Model_To_Particles(double Interval, bool G_Filter, double Low_Cutoff, double High_Cutoff, const std::string& Report_File,
                              int Minimum_Points, bool Check_ProDim, TParticles& Particles)
 {
+    if (!Database_Open()) return false;
     (void)Minimum_Points, (void)Check_ProDim;
     if (!(Interval > 0)) {
         Current_Logger->Add("Error: Lithology modeling extraction depth interval must be greater than zero.");

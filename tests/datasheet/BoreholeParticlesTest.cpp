@@ -440,6 +440,17 @@ TEST_F(BoreholeSampling, AnEmptyLithologyModelFails)
     dialogs.Verify();
 }
 
+// Without a database the extractions fail with a message instead of reading through nothing.
+TEST_F(BoreholeSampling, NoDatabaseFailsEachExtraction)
+{
+    ASSERT_TRUE(!dmf || !dmf->Connected());
+    TParticles p;
+    EXPECT_FALSE(Color_To_Particles(false, 0, 1, false, p));
+    EXPECT_FALSE(Lith_To_Particles(false, 0, false, 0, 0, "", 1, false, p));
+    EXPECT_FALSE(Lith_Model_To_Particles(1, false, 0, 0, "", 0, false, p));
+    EXPECT_TRUE(log.Has("Error: The borehole database is not open."));
+}
+
 TEST_F(BoreholeSampling, TheLithologySummaryGoesToTheReportFile)
 {
     Liths("(" + B1() + ", 0, 2, 1), (" + B1() + ", 0, 2, 1), (" + B1() + ", 4, 6, 3)");
