@@ -18,6 +18,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -191,21 +192,23 @@ bool TProduction_Object::Proportional_Symbol_Map()
 
     const std::vector<TProduction_Well> wells = Enabled_Production_Wells();
 
-    // The scales of the average wedges: the largest well average.
+    // The scales of the average wedges: the largest well average. Each well's statistics are kept
+    // for the drawing pass, so the database is read once per well.
     std::array<double, Wedge_Count> largest_average{};
+    std::vector<std::pair<const TProduction_Well*, TWell_Stats>> loaded;
     for (const TProduction_Well& w : wells) {
         if (!Production.Load_Single_Well_Data(w.Id, false, true)) continue;
         for (std::size_t i = 0; i < Figures.size(); ++i)
             if (Figures[i].Average)
                 largest_average[i] = std::max(largest_average[i], Figure_Value(Figures[i], Production.Well_Stats));
+        loaded.emplace_back(&w, Production.Well_Stats);
     }
 
     const int items_before = Zb2D->Count();
     TSymbol_Painter painter(*Zb2D, o);
     std::array<double, Wedge_Count> fraction{};
-    for (const TProduction_Well& well : wells) {
-        if (!Production.Load_Single_Well_Data(well.Id, false, true)) continue;
-        const TWell_Stats& s = Production.Well_Stats;
+    for (const auto& [kept, s] : loaded) {
+        const TProduction_Well& well = *kept;
         if (o.Show_Donut) painter.Ring(well.X, well.Y, o.Max_Radius, o.Max_Radius + o.Ring_Width, s.Formations);
         for (std::size_t i = 0; i < Figures.size(); ++i) {
             const TWedge_Figure& f = Figures[i];
