@@ -1,7 +1,7 @@
 // The local-origin dialog offscreen (compute, the options written back on closing), the XY
 // output pair (texts, parsing, copy) and the grid column fitting.
 
-#include "compilers/ui/Local_Origin_Dialog.h"
+#include "compilers/sections/ui/Local_Origin_Dialog.h"
 
 #include "coords/ui/CoordEntryFrames.h"
 #include "settings/Settings.h"
