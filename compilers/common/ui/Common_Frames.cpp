@@ -7,9 +7,12 @@
 #include "compilers/common/ui/Map_Border_Frames.h"
 #include "compilers/common/ui/Palette_Frame.h"
 #include "compilers/common/ui/Peri2D_Frame.h"
+#include "compilers/common/ui/Project_Dimensions_Frame.h"
 #include "compilers/common/ui/Slice_Frames.h"
+#include "compilers/common/ui/Strat_Frames.h"
+#include "compilers/common/ui/VN_Error_Message_Form.h"
 
-void Register_Map_Frames()
+void Register_Common_Frames()
 {
     Register_Frame_Class(F_Palette, "TPalette_Frame",
                          [](QWidget* Owner) -> TBase_Frame* { return new TPalette_Frame(Owner); });
@@ -23,4 +26,8 @@ void Register_Map_Frames()
     Register_Histogram_Frames();
     Register_Axis_Frames();
     Register_Slice_Frames();
+    Register_Project_Dimensions_Frame();
+    Register_Strat_Frames();
 }
+
+void Install_Common_UI() { Set_Warning_Message_Form(Run_Warning_Message_Form); }

@@ -1,7 +1,5 @@
 #include "compilers/common/ui/Index_Map_Frame.h"
 
-#include "compilers/sections/ui/Local_Origin_Dialog.h"
-
 #include "boreholes/Worm.h"
 #include "coords/World_Files.h"
 #include "core/Geometry.h"
@@ -35,6 +33,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -704,4 +703,26 @@ void TIndexMapFrame::Export_Ascii_Execute()
 void TIndexMapFrame::Export_DB_Execute()
 {
     if (std::unique_ptr<TCustomMiscTable> table = Items_To_Table()) Export_Table_DB(*table, true);
+}
+
+void Fit_Grid_Columns(QTableWidget* Grid)
+{
+    if (!Grid) return;
+    const int default_width = 30;
+    const QFontMetrics fm(Grid->font());
+    int total = 0;
+    for (int c = 0; c < Grid->columnCount(); ++c) {
+        int widest = 0;
+        if (Grid->parentWidget())
+            for (int r = 0; r < Grid->rowCount(); ++r)
+                if (const QTableWidgetItem* item = Grid->item(r, c); item && !item->text().isEmpty())
+                    widest = std::max(widest, fm.horizontalAdvance(item->text()));
+        const int width = default_width > widest + 9 ? default_width : widest + 9;
+        Grid->setColumnWidth(c, width);
+        total += width;
+    }
+    Grid->verticalHeader()->setDefaultSectionSize(fm.height() * (Grid->logicalDpiY() == 96 ? 144 : 192) /
+                                                  std::max(1, Grid->logicalDpiY()));
+    Grid->setFixedWidth(total + 2 * Grid->frameWidth());
+    Grid->viewport()->update();
 }

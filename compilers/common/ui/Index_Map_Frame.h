@@ -174,3 +174,7 @@ private:
     bool fButton_Hooked = false;
     bool fMap_Started = false;
 };
+
+// Each column as wide as its widest text + 9 pixels (at least the default width of 30), the
+// grid as wide as its columns.
+void Fit_Grid_Columns(QTableWidget* Grid);

@@ -101,7 +101,7 @@ private:
     bool fBound_To_Project = false;
 };
 
-// Registers F_Project_Dimensions; called by Register_Section_Frames.
+// Registers F_Project_Dimensions; called by Register_Common_Frames.
 void Register_Project_Dimensions_Frame();
 // Places a frame bound to the open project on Page (the main window's "Dimensions" page);
 // false without a page.

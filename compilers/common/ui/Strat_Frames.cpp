@@ -3,7 +3,7 @@
 #include "Frames/Frame_Registry.h"
 #include "Frames/ui/Frame_Controls.h"
 #include "Frames/ui/Strat_Table_Chooser.h"
-#include "compilers/grid/ui/Grid_Prep_Frames.h"
+#include "compilers/common/ui/Help_Button.h"
 #include "coords/CoordSettingsKeys.h"
 #include "core/Alerter.h"
 #include "core/TextHelpers.h"

@@ -2,7 +2,6 @@
 
 #include "Frames/Frame_Registry.h"
 #include "compilers/grid/ui/Gaussian_Graph_Form.h"
-#include "compilers/grid/ui/Grid_Algo_Sub_Frames.h"
 #include "core/Conversions.h"
 #include "database/IniSelectionForm.h"
 #include "platform/ui/Pack_Controls.h"
@@ -505,9 +504,8 @@ void TGrid_Algo_Frame::ViewGraphClick()
 
 void TGrid_Algo_Frame::PC1_Mouse_Down(int X, int Y) { Select_Radio_Tab_From_Point(PC1, X, Y); }
 
-void Register_Grid_Frames()
+void Register_Grid_Algo_Frames()
 {
     Register_Frame_Class(F_Grid_Algo, "TGrid_Algo_Frame",
                          [](QWidget* Owner) -> TBase_Frame* { return new TGrid_Algo_Frame(Owner); });
-    Register_Grid_Algo_Sub_Frames();
 }

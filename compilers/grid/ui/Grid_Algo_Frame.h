@@ -94,5 +94,5 @@ public:
     std::vector<THelp_Button> Help_Buttons;
 };
 
-// Registers the grid family's frames (F_Grid_Algo and its kriging and directional sub-frames).
-void Register_Grid_Frames();
+// Registers F_Grid_Algo; its kriging and directional sub-frames are Register_Grid_Algo_Sub_Frames'.
+void Register_Grid_Algo_Frames();

@@ -3,7 +3,6 @@
 #include "Frames/Frame_Registry.h"
 #include "Frames/ui/Frame_Controls.h"
 #include "Frames/ui/Help_Hub_Panel.h"
-#include "compilers/grid/ui/Grid_Method_Frames.h"
 #include "datasheet/MiscTables.h"
 #include "platform/ui/Pack_Controls.h"
 #include "platform/ui/Std_Controls.h"
@@ -405,5 +404,4 @@ void Register_Grid_Algo_Sub_Frames()
                          [](QWidget* Owner) -> TBase_Frame* { return new TGrid_Algo_Dir_Bias_Frame(Owner, false); });
     Register_Frame_Class(F_Grid_Algo_Dir_Table, "TGrid_Algo_Dir_Table_Frame",
                          [](QWidget* Owner) -> TBase_Frame* { return new TGrid_Algo_Dir_Table_Frame(Owner); });
-    Register_Grid_Method_Frames();
 }

@@ -103,6 +103,5 @@ public:
     TPanel* Help_Picture = nullptr;
 };
 
-// F_Krig, F_Grid_Algo_Dir, F_Grid_Algo_Dir_BiDir, F_Grid_Algo_Dir_Uni, F_Grid_Algo_Dir_Table, and the
-// method frames of Grid_Method_Frames.h.
+// F_Krig, F_Grid_Algo_Dir, F_Grid_Algo_Dir_BiDir, F_Grid_Algo_Dir_Uni, F_Grid_Algo_Dir_Table.
 void Register_Grid_Algo_Sub_Frames();

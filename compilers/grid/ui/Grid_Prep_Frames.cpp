@@ -3,6 +3,7 @@
 #include "Frames/Frame_Registry.h"
 #include "Frames/ui/Frame_Controls.h"
 #include "Frames/ui/Help_Hub_Panel.h"
+#include "compilers/common/ui/Help_Button.h"
 #include "commands/Command_Features.h"
 #include "coords/CoordSettingsKeys.h"
 #include "core/File_Paths.h"
@@ -29,15 +30,6 @@ std::string Declustering_Section(const std::string& Parameter)
 }
 
 }  // namespace
-
-QToolButton* Make_Help_Button(QWidget* Parent, const char* Name)
-{
-    auto* b = Named<QToolButton>(Parent, Name);
-    b->setText("?");
-    b->setAutoRaise(true);
-    b->setPopupMode(QToolButton::InstantPopup);
-    return b;
-}
 
 // ---------------------------------------------------------------- declustering
 

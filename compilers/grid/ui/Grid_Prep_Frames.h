@@ -149,6 +149,3 @@ public:
 };
 
 void Register_Grid_Prep_Frames();
-
-// A help button whose pull-down menu lists (title, target) pairs; the menu is built on Process.
-QToolButton* Make_Help_Button(QWidget* Parent, const char* Name);

@@ -13,17 +13,14 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSplitter>
-#include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <algorithm>
 
 namespace {
 const char* const Sec = "LOCAL_ORIGIN";
@@ -222,25 +219,3 @@ bool Show_Local_Origin_Dialog_Window(TSuperGrid* Datasheet)
 }
 
 void Install_Local_Origin_Dialog() { Set_Local_Origin_Dialog(Show_Local_Origin_Dialog_Window); }
-
-void Fit_Grid_Columns(QTableWidget* Grid)
-{
-    if (!Grid) return;
-    const int default_width = 30;
-    const QFontMetrics fm(Grid->font());
-    int total = 0;
-    for (int c = 0; c < Grid->columnCount(); ++c) {
-        int widest = 0;
-        if (Grid->parentWidget())
-            for (int r = 0; r < Grid->rowCount(); ++r)
-                if (const QTableWidgetItem* item = Grid->item(r, c); item && !item->text().isEmpty())
-                    widest = std::max(widest, fm.horizontalAdvance(item->text()));
-        const int width = default_width > widest + 9 ? default_width : widest + 9;
-        Grid->setColumnWidth(c, width);
-        total += width;
-    }
-    Grid->verticalHeader()->setDefaultSectionSize(fm.height() * (Grid->logicalDpiY() == 96 ? 144 : 192) /
-                                                  std::max(1, Grid->logicalDpiY()));
-    Grid->setFixedWidth(total + 2 * Grid->frameWidth());
-    Grid->viewport()->update();
-}

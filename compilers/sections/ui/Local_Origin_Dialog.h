@@ -2,9 +2,8 @@
 // Small coordinate windows: TfrXYOutput (a read-only X/Y pair with a title and a copy button),
 // TLocal_Origin_Dialog (the origin of a local coordinate system from one calibration point;
 // options LOCAL_ORIGIN CALIBRATION_EASTING, CALIBRATION_NORTHING, CALIBRATION_LONGITUDE,
-// CALIBRATION_LATITUDE, CALIBRATION_UNITS, written back without script lines on closing) and
-// Fit_Grid_Columns (a string grid sized to its contents). Install_Local_Origin_Dialog makes the
-// dialog command 457's window. Main thread only.
+// CALIBRATION_LATITUDE, CALIBRATION_UNITS, written back without script lines on closing).
+// Install_Local_Origin_Dialog makes the dialog command 457's window. Main thread only.
 
 #include "core/TypeDefs.h"
 
@@ -17,7 +16,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QTableWidget;
 class QToolButton;
 class TSuperGrid;
 class TfrLonLatInput;
@@ -74,7 +72,3 @@ private:
 // Shows the dialog modally on the datasheet; true when it was shown.
 bool Show_Local_Origin_Dialog_Window(TSuperGrid* Datasheet);
 void Install_Local_Origin_Dialog();
-
-// Each column as wide as its widest text + 9 pixels (at least the default width of 30), the
-// grid as wide as its columns.
-void Fit_Grid_Columns(QTableWidget* Grid);

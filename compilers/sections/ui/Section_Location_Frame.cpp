@@ -1,12 +1,8 @@
 #include "compilers/sections/ui/Section_Location_Frame.h"
 
-#include "Frames/Frame_Registry.h"
 #include "Frames/Menu_Dialogs.h"
 #include "commands/Launch_Command.h"
 #include "commands/Output_Services.h"
-#include "compilers/fences/ui/Fence_Location_Frame.h"
-#include "compilers/sections/ui/Profile_Location_Frame.h"
-#include "compilers/common/ui/Project_Dimensions_Frame.h"
 #include "core/Conversions.h"
 #include "core/Text_Files.h"
 #include "core/TextHelpers.h"
@@ -450,17 +446,4 @@ bool TProSect_Location_Frame::Save_Data()
     Write_Opt_Double(Kvcl_List, "LOG_PROFILE", "CLIP_DISTANCE", Swath->Value());
     Write_Opt_String(Kvcl_List, "SECLOC", "XY_LIST", points.PointsAsString());
     return ok;
-}
-
-void Register_Section_Frames()
-{
-    Register_Frame_Class(F_Section_Location, "TSection_Location_Frame",
-                         [](QWidget* Owner) -> TBase_Frame* { return new TSection_Location_Frame(Owner); });
-    Register_Frame_Class(F_ProSect_Location, "TProSect_Location_Frame",
-                         [](QWidget* Owner) -> TBase_Frame* { return new TProSect_Location_Frame(Owner); });
-    Register_Frame_Class(F_Fence_Location, "TFence_Location_Frame",
-                         [](QWidget* Owner) -> TBase_Frame* { return new TFence_Location_Frame(Owner); });
-    Register_Frame_Class(F_Profile_Location, "TProfile_Location_Frame",
-                         [](QWidget* Owner) -> TBase_Frame* { return new TProfile_Location_Frame(Owner); });
-    Register_Project_Dimensions_Frame();
 }

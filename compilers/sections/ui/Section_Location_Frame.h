@@ -72,6 +72,3 @@ public:
     bool Save_Data() override;
     void ProSect_Truncate_Click();
 };
-
-// Registers the section, fence and projected-section location pages.
-void Register_Section_Frames();

@@ -1,7 +1,7 @@
 #pragma once
 // TPickSliceForm, the modal window of the slice pick (compilers/solid/Pick_Slice.h): one list of
 // the solid's layers (top down) or rows or columns, double-click or OK to accept, Cancel to
-// decline. Install_Compilers_UI installs Run_Pick_Slice_Form as the pick's window.
+// decline. Install_Solid_UI installs Run_Pick_Slice_Form as the pick's window.
 
 #include <QDialog>
 

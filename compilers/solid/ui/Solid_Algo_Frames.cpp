@@ -4,7 +4,7 @@
 #include "Frames/Menu_Dialogs.h"
 #include "Frames/ui/Frame_Controls.h"
 #include "Frames/ui/Help_Hub_Panel.h"
-#include "compilers/grid/ui/Grid_Prep_Frames.h"
+#include "compilers/common/ui/Help_Button.h"
 #include "core/Alerter.h"
 #include "core/TextHelpers.h"
 #include "database/IniSelectionForm.h"

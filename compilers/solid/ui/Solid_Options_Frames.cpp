@@ -3,7 +3,7 @@
 #include "Frames/Frame_Registry.h"
 #include "Frames/ui/Frame_Controls.h"
 #include "Frames/ui/Help_Hub_Panel.h"
-#include "compilers/grid/ui/Grid_Prep_Frames.h"
+#include "compilers/common/ui/Help_Button.h"
 #include "coords/CoordSettingsKeys.h"
 #include "database/IniSelectionForm.h"
 #include "modelling/GetOps.h"

@@ -1,17 +1,7 @@
 #include "compilers/stats/ui/HistRang.h"
-#include "compilers/sections/ui/Local_Origin_Dialog.h"
 
-#include "compilers/solid/Pick_Slice.h"
-#include "compilers/stats/Histogram.h"
-#include "compilers/stats/ui/Stats_Frames.h"
-#include "compilers/grid/ui/Contour_Options_Dialog.h"
-#include "compilers/grid/ui/Grid_Fault_Flag.h"
-#include "compilers/solid/ui/Pick_Slice_Form.h"
-#include "compilers/sections/ui/Picker_Form.h"
-#include "compilers/common/ui/VN_Error_Message_Form.h"
 #include "core/Conversions.h"
 #include "platform/Dialogs.h"
-#include "Frames/ui/File_Frames.h"
 
 #include <QApplication>
 #include <QFormLayout>
@@ -118,16 +108,4 @@ bool Run_Histogram_Range_Dialog(double& lo, double& hi, double& width)
     hi = d.OrigMax;
     width = d.OrigBinSize;
     return true;
-}
-
-void Install_Compilers_UI()
-{
-    Set_Histogram_Range_Dialog(Run_Histogram_Range_Dialog);
-    Set_Contour_Interval_Dialog(Run_Contour_Options_Dialog);
-    Set_Warning_Message_Form(Run_Warning_Message_Form);
-    Install_Local_Origin_Dialog();
-    Install_Picker_Window();
-    Set_Pick_Slice_Window(Run_Pick_Slice_Form);
-    Register_Compiler_Frames();
-    Set_Grid_Fault_Flag_Adder([](TBase_Frame& Frame, QWidget* Panel) { AddGridFaultFlag(Panel, Frame); });
 }

@@ -2,9 +2,7 @@
 // The histogram range dialog ("Set Histogram Range"): minimum, maximum and bin size of a linear
 // histogram. OK refuses a minimum not below the maximum (a beep), asks before a range narrower
 // than the data (No restores the data's range), and refuses a bin size not above 0; Cancel
-// leaves the three values. Install_Compilers_UI installs it as the window of
-// Confirm_Histogram_Range (and the compilers' other windows: the contour intervals dialog, the
-// suppressible warning form and the option frames).
+// leaves the three values. Install_Stats_UI installs it as the window of Confirm_Histogram_Range.
 
 #include <QDialog>
 
@@ -26,4 +24,3 @@ public:
 };
 
 bool Run_Histogram_Range_Dialog(double& lo, double& hi, double& width);
-void Install_Compilers_UI();

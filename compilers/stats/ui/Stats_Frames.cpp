@@ -1,10 +1,8 @@
 #include "compilers/stats/ui/Stats_Frames.h"
 
 #include "Frames/Frame_Registry.h"
-#include "compilers/grid/ui/Grid_Algo_Frame.h"
-#include "compilers/common/ui/Common_Frames.h"
-#include "compilers/grid/ui/Grid_Frames.h"
-#include "compilers/sections/ui/Section_Location_Frame.h"
+#include "compilers/stats/Histogram.h"
+#include "compilers/stats/ui/HistRang.h"
 #include "platform/ui/Std_Controls.h"
 #include "settings/Settings.h"
 #include "settings/ui/File_Edit.h"
@@ -59,12 +57,10 @@ void TGrid_Hist_Frame::Save()
         }
 }
 
-void Register_Compiler_Frames()
+void Register_Stats_Frames()
 {
     Register_Frame_Class(F_Grid_Hist, "TGrid_Hist_Frame",
                          [](QWidget* Owner) -> TBase_Frame* { return new TGrid_Hist_Frame(Owner); });
-    Register_Grid_Frames();
-    Register_Modelling_Frames();
-    Register_Section_Frames();
-    Register_Map_Frames();
 }
+
+void Install_Stats_UI() { Set_Histogram_Range_Dialog(Run_Histogram_Range_Dialog); }

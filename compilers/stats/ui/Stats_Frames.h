@@ -1,9 +1,9 @@
 #pragma once
-// The option frames of the command families: the grid histogram's frame (F_Grid_Hist,
-// section GRID_HISTOGRAM: the grid file INPUT_GRID and the radio buttons of DATA_TYPE, 1
-// Elevations(Z), 2 Slope, 3 Aspect, 4 Strike; with none checked DATA_TYPE is not written).
-// Register_Compiler_Frames puts them in the frame-class table, with the grid family's frames and
-// the modelling frames (Register_Modelling_Frames); Install_Compilers_UI calls it.
+// The stats family's windows: the grid histogram's frame (F_Grid_Hist, section GRID_HISTOGRAM:
+// the grid file INPUT_GRID and the radio buttons of DATA_TYPE, 1 Elevations(Z), 2 Slope, 3
+// Aspect, 4 Strike; with none checked DATA_TYPE is not written). Register_Stats_Frames puts it in
+// the frame-class table; Install_Stats_UI makes the histogram range dialog (HistRang.h) the window
+// of Confirm_Histogram_Range. The start-up's compiler list calls both (shell/ui/Compiler_Windows.h).
 
 #include "Frames/ui/Base_Frame.h"
 
@@ -22,4 +22,5 @@ public:
     TRadioButton *Grid_Z = nullptr, *Grid_Slope = nullptr, *Grid_Aspect = nullptr, *Grid_Strike = nullptr;
 };
 
-void Register_Compiler_Frames();
+void Register_Stats_Frames();
+void Install_Stats_UI();

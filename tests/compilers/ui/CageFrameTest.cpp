@@ -4,7 +4,7 @@
 // missing dimensions window, and the preview draws ticked panels.
 
 #include "compilers/common/ui/Cage_Frame.h"
-#include "compilers/stats/ui/Stats_Frames.h"
+#include "shell/ui/Compiler_Windows.h"
 
 #include "Frames/Frame_Registry.h"
 #include "platform/ui/Std_Controls.h"

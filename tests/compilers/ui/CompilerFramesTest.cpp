@@ -3,6 +3,7 @@
 // checked button), and the histogram range dialog.
 
 #include "compilers/stats/ui/Stats_Frames.h"
+#include "shell/ui/Compiler_Windows.h"
 #include "compilers/stats/ui/HistRang.h"
 #include "compilers/stats/Histogram.h"
 #include "plot2d/Diagram.h"

@@ -2,7 +2,7 @@
 // EX-3 give their collars, Save writes XY_LIST and the Section Route rows (read with sqlite3),
 // and the page opens again on the same route.
 
-#include "compilers/stats/ui/Stats_Frames.h"
+#include "shell/ui/Compiler_Windows.h"
 #include "compilers/sections/ui/Section_Location_Frame.h"
 
 #include "Frames/Frame_Registry.h"

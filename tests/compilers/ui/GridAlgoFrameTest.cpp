@@ -4,6 +4,7 @@
 // concentrate group greyed yet saved.
 
 #include "compilers/grid/ui/Grid_Algo_Frame.h"
+#include "compilers/grid/ui/Grid_Frames.h"
 
 #include "Frames/Frame_Registry.h"
 #include "platform/ui/Pack_Controls.h"

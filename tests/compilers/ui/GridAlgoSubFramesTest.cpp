@@ -5,6 +5,7 @@
 
 #include "compilers/grid/ui/Grid_Algo_Frame.h"
 #include "compilers/grid/ui/Grid_Algo_Sub_Frames.h"
+#include "compilers/grid/ui/Grid_Frames.h"
 
 #include "Frames/Frame_Registry.h"
 #include "Frames/ui/Help_Hub_Panel.h"

@@ -3,7 +3,7 @@
 // boxes, a size that is no number, the cartoon showing a switched-off axis dotted in silver and
 // its labels at the major steps, and the margins page's uniform and per-column modes.
 
-#include "compilers/stats/ui/Stats_Frames.h"
+#include "shell/ui/Compiler_Windows.h"
 #include "compilers/common/ui/Map_Border_Frames.h"
 
 #include "Frames/Frame_Registry.h"

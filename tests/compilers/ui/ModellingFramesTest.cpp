@@ -1,7 +1,7 @@
 // The option frames of grid, solid and stratigraphy modelling offscreen, one table of cases per
 // family: stored keys and the command in, the pages shown and the script lines saved out.
 
-#include "compilers/stats/ui/Stats_Frames.h"
+#include "shell/ui/Compiler_Windows.h"
 #include "compilers/grid/ui/Grid_File_Frames.h"
 #include "compilers/grid/ui/Grid_Method_Frames.h"
 #include "compilers/grid/ui/Grid_Prep_Frames.h"

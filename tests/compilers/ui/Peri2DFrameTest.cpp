@@ -4,7 +4,7 @@
 // check images switching boxes, the title block and scale bar sketches at their percent
 // positions, layout slots and the default layout, and the settings upgrade while it is missing.
 
-#include "compilers/stats/ui/Stats_Frames.h"
+#include "shell/ui/Compiler_Windows.h"
 #include "compilers/common/ui/Peri2D_Frame.h"
 #include "compilers/common/ui/Smart_Paint_Box.h"
 

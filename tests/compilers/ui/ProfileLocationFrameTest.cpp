@@ -3,7 +3,7 @@
 // table save failing the Save, the table read on opening, Clear, and the truncation switch; and
 // every command's window that has the page, opening it real.
 
-#include "compilers/stats/ui/Stats_Frames.h"
+#include "shell/ui/Compiler_Windows.h"
 #include "compilers/sections/ui/Profile_Location_Frame.h"
 
 #include "Frames/Command_Pages.h"

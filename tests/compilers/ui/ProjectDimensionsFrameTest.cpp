@@ -5,7 +5,7 @@
 // (Yes and Cancel), the preview's counts and its guard against spacings at or below 0, and the
 // output-dimensions window behind the "Update Project Dimensions" question.
 
-#include "compilers/stats/ui/Stats_Frames.h"
+#include "shell/ui/Compiler_Windows.h"
 #include "compilers/common/ui/Dimension_Dialogs.h"
 #include "compilers/common/ui/Project_Dimensions_Frame.h"
 

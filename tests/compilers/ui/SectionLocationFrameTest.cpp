@@ -3,7 +3,7 @@
 // with sqlite3), reopening, a failed table save, a cancelled import, the fence page's layouts,
 // table rows and tab export, and the projected section's swath.
 
-#include "compilers/stats/ui/Stats_Frames.h"
+#include "shell/ui/Compiler_Windows.h"
 #include "compilers/fences/ui/Fence_Location_Frame.h"
 #include "compilers/sections/ui/Section_Location_Frame.h"
 
