@@ -22,6 +22,27 @@ function(vn_ui_library folder)
   target_link_libraries(vn_${folder}_ui PUBLIC vn_${folder} ${ARG_DEPS} Qt6::Widgets PRIVATE ${ARG_PRIVATE_DEPS})
 endfunction()
 
+# vn_compiler_family_ui(<family> [DEPS <targets>...])
+# The windows of one command family: library vn_compilers_<family>_ui, built from every source in
+# compilers/<family>/ui/. It uses the compilers' library, the frames that several families show
+# (vn_compilers_common_ui, itself made by this function as family "common") and Qt Widgets; DEPS
+# names the other ui libraries it uses. A family's ui library never links another family's: what
+# two families show lives in compilers/common/ui/. Each one joins vn_compilers_ui, the interface
+# over all of them.
+function(vn_compiler_family_ui family)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  set(dir "${PROJECT_SOURCE_DIR}/compilers/${family}/ui")
+  file(GLOB sources CONFIGURE_DEPENDS "${dir}/*.cpp" "${dir}/*.h")
+  set(target vn_compilers_${family}_ui)
+  add_library(${target} STATIC ${sources})
+  target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}")
+  if(NOT family STREQUAL "common")
+    target_link_libraries(${target} PUBLIC vn_compilers_common_ui)
+  endif()
+  target_link_libraries(${target} PUBLIC vn_compilers ${ARG_DEPS} Qt6::Widgets)
+  target_link_libraries(vn_compilers_ui INTERFACE ${target})
+endfunction()
+
 # vn_test(<folder> [QT_APP None|Core|Gui|Widgets] [INSTALL <functions>...] [SOURCES <files>...]
 #         [DEPS <targets>...])
 # One GoogleTest executable per folder of tests/, each test registered with CTest. QT_APP picks

@@ -4,7 +4,7 @@
 #include "boreholes/ui/Boreholes_UI.h"
 #include "boreholes/ui/SelectBoreholes_Dialog.h"
 #include "commands/ui/Commands_UI.h"
-#include "compilers/ui/HistRang.h"
+#include "shell/ui/Compiler_Windows.h"
 #include "coords/ui/Coords_UI.h"
 #include "Frames/ui/Animation_Frames_Registration.h"
 #include "Frames/ui/Column_Frame.h"

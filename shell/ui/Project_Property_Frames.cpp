@@ -1,7 +1,7 @@
 #include "shell/ui/Project_Property_Frames.h"
 
-#include "compilers/ui/Dimension_Dialogs.h"
-#include "compilers/ui/Project_Dimensions_Frame.h"
+#include "compilers/common/ui/Dimension_Dialogs.h"
+#include "compilers/common/ui/Project_Dimensions_Frame.h"
 #include "platform/ui/Std_Controls.h"
 #include "shell/Start_Steps.h"
 #include "shell/ui/Project_Frames.h"

@@ -5,7 +5,7 @@
 #include "commands/Output_Services.h"
 #include "commands/Playlist_Items.h"
 #include "commands/ui/Playlist_Report_Forms.h"
-#include "compilers/ui/Project_Dimensions_Frame.h"
+#include "compilers/common/ui/Project_Dimensions_Frame.h"
 #include "core/TextHelpers.h"
 #include "database/VnDmF.h"
 #include "platform/Dialogs.h"

@@ -10,7 +10,7 @@
 #include "shell/ui/Program_Start.h"
 #include "shell/ui/VNmain.h"
 
-#include "compilers/ui/Project_Dimensions_Frame.h"
+#include "compilers/common/ui/Project_Dimensions_Frame.h"
 #include "core/CoordServices.h"
 #include "core/VnUnits.h"
 #include "shell/ui/Project_Frames.h"

@@ -13,7 +13,7 @@
 #include "commands/ui/Launch_Form.h"
 #include "commands/ui/Master_Frame.h"
 #include "commands/ui/Playlist_Report_Forms.h"
-#include "compilers/ui/Palette_Frame.h"
+#include "compilers/common/ui/Palette_Frame.h"
 #include "Frames/ui/Mother_Frame.h"
 #include "Frames/ui/Page_Master.h"
 #include "core/TextHelpers.h"

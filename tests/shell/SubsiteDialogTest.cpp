@@ -13,7 +13,7 @@
 #include "commands/Playlist_Runner.h"
 #include "commands/dmCommand.h"
 #include "commands/ui/Playlist_Report_Forms.h"
-#include "compilers/ui/Project_Dimensions_Frame.h"
+#include "compilers/common/ui/Project_Dimensions_Frame.h"
 #include "core/Conversions.h"
 #include "core/File_Paths.h"
 #include "platform/DialogScript.h"

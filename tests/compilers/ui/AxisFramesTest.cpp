@@ -4,8 +4,8 @@
 // axes page holds the map-border page, shows the dimensions pages of its extents choice, hides
 // the extents for the drawdown command and reports the missing output-dimensions window.
 
-#include "compilers/ui/Axis_Frames.h"
-#include "compilers/ui/Map_Border_Frames.h"
+#include "compilers/common/ui/Axis_Frames.h"
+#include "compilers/common/ui/Map_Border_Frames.h"
 #include "tests/compilers/ui/Frame_Page_Env.h"
 
 #include "Frames/ui/Page_Master.h"

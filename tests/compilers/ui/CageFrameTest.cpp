@@ -3,8 +3,8 @@
 // dimension method enables the dimensions button or the manual extents, the button reports the
 // missing dimensions window, and the preview draws ticked panels.
 
-#include "compilers/ui/Cage_Frame.h"
-#include "compilers/ui/Compiler_Frames.h"
+#include "compilers/common/ui/Cage_Frame.h"
+#include "shell/ui/Compiler_Windows.h"
 
 #include "Frames/Frame_Registry.h"
 #include "platform/ui/Std_Controls.h"

@@ -2,8 +2,9 @@
 // DATA_TYPE checked on entry, DATA_TYPE written as a script line on saving, nothing without a
 // checked button), and the histogram range dialog.
 
-#include "compilers/ui/Compiler_Frames.h"
-#include "compilers/ui/HistRang.h"
+#include "compilers/stats/ui/Stats_Frames.h"
+#include "shell/ui/Compiler_Windows.h"
+#include "compilers/stats/ui/HistRang.h"
 #include "compilers/stats/Histogram.h"
 #include "plot2d/Diagram.h"
 #include "plot2d/ui/Zb2D.h"

@@ -2,7 +2,7 @@
 // shown interval of zero warns and keeps the dialog open on that edit, a hidden zero is not
 // checked, OK with valid values closes it and hands them back; the help page follows the mouse.
 
-#include "compilers/ui/Contour_Options_Dialog.h"
+#include "compilers/grid/ui/Contour_Options_Dialog.h"
 
 #include "platform/DialogScript.h"
 #include "settings/Settings.h"

@@ -1,7 +1,7 @@
 // The suppressible warning's window offscreen: its controls, the result of each way of closing
 // it with the check box's state, and the installed form answering Show_Warning_Message.
 
-#include "compilers/ui/VN_Error_Message_Form.h"
+#include "compilers/common/ui/VN_Error_Message_Form.h"
 
 #include "settings/Settings.h"
 #include "tests/settings/Settings_Env.h"

@@ -2,8 +2,8 @@
 // EX-3 give their collars, Save writes XY_LIST and the Section Route rows (read with sqlite3),
 // and the page opens again on the same route.
 
-#include "compilers/ui/Compiler_Frames.h"
-#include "compilers/ui/Section_Location_Frame.h"
+#include "shell/ui/Compiler_Windows.h"
+#include "compilers/sections/ui/Section_Location_Frame.h"
 
 #include "Frames/Frame_Registry.h"
 #include "platform/ui/Pack_Controls.h"

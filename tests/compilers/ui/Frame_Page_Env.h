@@ -2,7 +2,7 @@
 // One option frame made from the frame-class table, shown offscreen on a temporary project, with
 // the script lines it writes; for the tests of single pages.
 
-#include "compilers/ui/Compiler_Frames.h"
+#include "shell/ui/Compiler_Windows.h"
 
 #include "Frames/Frame_Registry.h"
 #include "tests/Frames/ui/Options_Window.h"

@@ -2,7 +2,7 @@
 // entry and on OK, and the curve's shape (flat to the minimum distance, wider for a larger
 // concentration, the distance scaled for large extents).
 
-#include "compilers/ui/Gaussian_Graph_Form.h"
+#include "compilers/grid/ui/Gaussian_Graph_Form.h"
 
 #include <QDoubleSpinBox>
 #include <QGroupBox>

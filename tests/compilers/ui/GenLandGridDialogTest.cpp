@@ -1,4 +1,4 @@
-#include "compilers/ui/Gen_Land_Grid_Dialog.h"
+#include "compilers/landsurvey/ui/Gen_Land_Grid_Dialog.h"
 #include "coords/QuillGrid.h"
 #include "settings/Settings.h"
 #include "settings/VnDNA.h"

@@ -3,7 +3,8 @@
 // percent radius, the K value bounds, the Dip tab by command with its keys always saved, and the
 // concentrate group greyed yet saved.
 
-#include "compilers/ui/Grid_Algo_Frame.h"
+#include "compilers/grid/ui/Grid_Algo_Frame.h"
+#include "compilers/grid/ui/Grid_Frames.h"
 
 #include "Frames/Frame_Registry.h"
 #include "platform/ui/Pack_Controls.h"

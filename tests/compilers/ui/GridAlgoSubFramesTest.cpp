@@ -3,8 +3,9 @@
 // directional-weighting tabs with their three frames, the method kept when no tab is chosen,
 // and the bias frames' rounding and strength rules; the help buttons of the method pages.
 
-#include "compilers/ui/Grid_Algo_Frame.h"
-#include "compilers/ui/Grid_Algo_Sub_Frames.h"
+#include "compilers/grid/ui/Grid_Algo_Frame.h"
+#include "compilers/grid/ui/Grid_Algo_Sub_Frames.h"
+#include "compilers/grid/ui/Grid_Frames.h"
 
 #include "Frames/Frame_Registry.h"
 #include "Frames/ui/Help_Hub_Panel.h"

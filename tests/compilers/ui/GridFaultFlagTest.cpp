@@ -1,7 +1,7 @@
 // The fault-flag choice of the grid fault flag command on its input and output file page: the
 // panel and its two buttons, the stored flag shown, and the other button saved.
 
-#include "compilers/ui/Grid_Fault_Flag.h"
+#include "compilers/grid/ui/Grid_Fault_Flag.h"
 
 #include "Frames/ui/File_Frames.h"
 #include "Frames/ui/Frame_Controls.h"

@@ -4,7 +4,7 @@
 // annotation page enables what its options govern, the layout page binds the diagrams per row
 // only for the multiple-histogram command, and the aspect page saves its two keys.
 
-#include "compilers/ui/Histogram_Frames.h"
+#include "compilers/common/ui/Histogram_Frames.h"
 #include "tests/compilers/ui/Frame_Page_Env.h"
 
 #include "Frames/Menu_Dialogs.h"

@@ -1,7 +1,7 @@
-// The local-origin dialog offscreen (compute, the options written back on closing), the XY
-// output pair (texts, parsing, copy) and the grid column fitting.
+// The local-origin dialog offscreen (compute, the options written back on closing) and the XY
+// output pair (texts, parsing, copy).
 
-#include "compilers/ui/Local_Origin_Dialog.h"
+#include "compilers/sections/ui/Local_Origin_Dialog.h"
 
 #include "coords/ui/CoordEntryFrames.h"
 #include "settings/Settings.h"
@@ -13,7 +13,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
 
 #include <gtest/gtest.h>
 
@@ -58,17 +57,4 @@ TEST_F(Local_Origin_Window, XYOutputTextsParseAndCopy)
     EXPECT_DOUBLE_EQ(p.Y, 7);
     f.SetXY("XY", 1.5, 2.0, 3);
     EXPECT_EQ(f.edtY->text().toStdString(), "2.0");
-}
-
-TEST_F(Local_Origin_Window, GridColumnsFitTheirWidestText)
-{
-    QWidget host;
-    QTableWidget grid(2, 2, &host);
-    grid.setItem(0, 0, new QTableWidgetItem("#"));
-    grid.setItem(1, 1, new QTableWidgetItem("A rather long borehole name"));
-    Fit_Grid_Columns(&grid);
-    EXPECT_EQ(grid.columnWidth(0), 30);
-    const int text = QFontMetrics(grid.font()).horizontalAdvance("A rather long borehole name");
-    EXPECT_EQ(grid.columnWidth(1), text + 9);
-    EXPECT_EQ(grid.width(), 30 + text + 9 + 2 * grid.frameWidth());
 }

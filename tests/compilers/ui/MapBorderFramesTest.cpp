@@ -3,8 +3,8 @@
 // boxes, a size that is no number, the cartoon showing a switched-off axis dotted in silver and
 // its labels at the major steps, and the margins page's uniform and per-column modes.
 
-#include "compilers/ui/Compiler_Frames.h"
-#include "compilers/ui/Map_Border_Frames.h"
+#include "shell/ui/Compiler_Windows.h"
+#include "compilers/common/ui/Map_Border_Frames.h"
 
 #include "Frames/Frame_Registry.h"
 #include "platform/ui/Pack_Controls.h"

@@ -2,7 +2,7 @@
 // margins, cage, histogram, axis and slice pages) opens with those pages real: built, of their
 // classes, none left unbuilt.
 
-#include "compilers/ui/Compiler_Frames.h"
+#include "shell/ui/Compiler_Windows.h"
 
 #include "Frames/Command_Pages.h"
 #include "Frames/Frame_Registry.h"

@@ -1,13 +1,13 @@
 // The option frames of grid, solid and stratigraphy modelling offscreen, one table of cases per
 // family: stored keys and the command in, the pages shown and the script lines saved out.
 
-#include "compilers/ui/Compiler_Frames.h"
-#include "compilers/ui/Grid_File_Frames.h"
-#include "compilers/ui/Grid_Method_Frames.h"
-#include "compilers/ui/Grid_Prep_Frames.h"
-#include "compilers/ui/Solid_Algo_Frames.h"
-#include "compilers/ui/Solid_Options_Frames.h"
-#include "compilers/ui/Strat_Frames.h"
+#include "shell/ui/Compiler_Windows.h"
+#include "compilers/grid/ui/Grid_File_Frames.h"
+#include "compilers/grid/ui/Grid_Method_Frames.h"
+#include "compilers/grid/ui/Grid_Prep_Frames.h"
+#include "compilers/solid/ui/Solid_Algo_Frames.h"
+#include "compilers/solid/ui/Solid_Options_Frames.h"
+#include "compilers/common/ui/Strat_Frames.h"
 
 #include "Frames/Frame_Registry.h"
 #include "Frames/Menu_Dialogs.h"

@@ -3,7 +3,7 @@
 // content, parameter), the frame types still missing once every page is built (other units'
 // only), and the lines that saving 842's pages records for the first playlist of the example.
 
-#include "compilers/ui/Compiler_Frames.h"
+#include "shell/ui/Compiler_Windows.h"
 
 #include "Frames/Command_Pages.h"
 #include "Frames/Frame_Registry.h"

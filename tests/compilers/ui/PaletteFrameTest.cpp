@@ -3,8 +3,8 @@
 // ramps, the colour-table preview's columns and the "&Edit" table pick (written as COLOR_TABLE,
 // the key the compilers read; an empty hook reports the missing window and changes nothing).
 
-#include "compilers/ui/Compiler_Frames.h"
-#include "compilers/ui/Palette_Frame.h"
+#include "shell/ui/Compiler_Windows.h"
+#include "compilers/common/ui/Palette_Frame.h"
 
 #include "Frames/Frame_Registry.h"
 #include "Frames/Menu_Dialogs.h"

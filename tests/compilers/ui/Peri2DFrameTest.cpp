@@ -4,9 +4,9 @@
 // check images switching boxes, the title block and scale bar sketches at their percent
 // positions, layout slots and the default layout, and the settings upgrade while it is missing.
 
-#include "compilers/ui/Compiler_Frames.h"
-#include "compilers/ui/Peri2D_Frame.h"
-#include "compilers/ui/Smart_Paint_Box.h"
+#include "shell/ui/Compiler_Windows.h"
+#include "compilers/common/ui/Peri2D_Frame.h"
+#include "compilers/common/ui/Smart_Paint_Box.h"
 
 #include "Frames/Frame_Registry.h"
 #include "Frames/ui/Page_Master.h"

@@ -3,8 +3,8 @@
 // as Install_Compilers_UI puts it behind Pick_Slice.
 
 #include "compilers/solid/Pick_Slice.h"
-#include "compilers/ui/HistRang.h"
-#include "compilers/ui/Pick_Slice_Form.h"
+#include "shell/ui/Compiler_Windows.h"
+#include "compilers/solid/ui/Pick_Slice_Form.h"
 
 #include "modelling/Solid_Core.h"
 #include "platform/Dialogs.h"

@@ -1,6 +1,6 @@
 // The contact picker's legend in radio mode and its menu maker's levels, names and separators.
 
-#include "compilers/ui/Picker_Controls.h"
+#include "compilers/sections/ui/Picker_Controls.h"
 
 #include "platform/DialogScript.h"
 

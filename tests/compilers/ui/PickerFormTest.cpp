@@ -6,8 +6,8 @@
 
 #include "compilers/sections/Contact_Picker.h"
 #include "compilers/sections/Section_Commands.h"
-#include "compilers/ui/Picker_Form.h"
-#include "compilers/ui/Resource_Pictures.h"
+#include "compilers/sections/ui/Picker_Form.h"
+#include "compilers/common/ui/Resource_Pictures.h"
 
 #include "Frames/Menu_Dialogs.h"
 #include "commands/Command_Registry.h"

@@ -3,8 +3,8 @@
 // table save failing the Save, the table read on opening, Clear, and the truncation switch; and
 // every command's window that has the page, opening it real.
 
-#include "compilers/ui/Compiler_Frames.h"
-#include "compilers/ui/Profile_Location_Frame.h"
+#include "shell/ui/Compiler_Windows.h"
+#include "compilers/sections/ui/Profile_Location_Frame.h"
 
 #include "Frames/Command_Pages.h"
 #include "Frames/Frame_Registry.h"

@@ -5,9 +5,9 @@
 // (Yes and Cancel), the preview's counts and its guard against spacings at or below 0, and the
 // output-dimensions window behind the "Update Project Dimensions" question.
 
-#include "compilers/ui/Compiler_Frames.h"
-#include "compilers/ui/Dimension_Dialogs.h"
-#include "compilers/ui/Project_Dimensions_Frame.h"
+#include "shell/ui/Compiler_Windows.h"
+#include "compilers/common/ui/Dimension_Dialogs.h"
+#include "compilers/common/ui/Project_Dimensions_Frame.h"
 
 #include "Frames/Frame_Registry.h"
 #include "boreholes/Project_Dimensions_Prompt.h"

@@ -3,9 +3,9 @@
 // with sqlite3), reopening, a failed table save, a cancelled import, the fence page's layouts,
 // table rows and tab export, and the projected section's swath.
 
-#include "compilers/ui/Compiler_Frames.h"
-#include "compilers/ui/Fence_Location_Frame.h"
-#include "compilers/ui/Section_Location_Frame.h"
+#include "shell/ui/Compiler_Windows.h"
+#include "compilers/fences/ui/Fence_Location_Frame.h"
+#include "compilers/sections/ui/Section_Location_Frame.h"
 
 #include "Frames/Frame_Registry.h"
 #include "core/Text_Files.h"

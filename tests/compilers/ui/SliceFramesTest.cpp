@@ -4,8 +4,8 @@
 // sketch without touching a setting, the sub-pages it holds (the vertical-axes page still a
 // placeholder that says so), and the slice line page's swath group and offset enabling.
 
-#include "compilers/ui/Axis_Frames.h"
-#include "compilers/ui/Slice_Frames.h"
+#include "compilers/common/ui/Axis_Frames.h"
+#include "compilers/common/ui/Slice_Frames.h"
 #include "tests/compilers/ui/Frame_Page_Env.h"
 
 #include "Frames/ui/Page_Master.h"
