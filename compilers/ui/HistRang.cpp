@@ -2,7 +2,7 @@
 #include "compilers/ui/Local_Origin_Dialog.h"
 
 #include "compilers/solid/Pick_Slice.h"
-#include "compilers/stats/Histogram.h"
+#include "compilers/common/Histogram.h"
 #include "compilers/ui/Compiler_Frames.h"
 #include "compilers/ui/Contour_Options_Dialog.h"
 #include "compilers/ui/Grid_Fault_Flag.h"

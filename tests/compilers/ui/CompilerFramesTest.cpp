@@ -4,7 +4,7 @@
 
 #include "compilers/ui/Compiler_Frames.h"
 #include "compilers/ui/HistRang.h"
-#include "compilers/stats/Histogram.h"
+#include "compilers/common/Histogram.h"
 #include "plot2d/Diagram.h"
 #include "plot2d/ui/Zb2D.h"
 
