@@ -9,6 +9,28 @@ function(vn_library folder)
   target_link_libraries(vn_${folder} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
 endfunction()
 
+# vn_compiler_family(<family> [DEPS <targets>...] [PRIVATE_DEPS <targets>...])
+# A command family: library vn_compilers_<family>, built from every source in
+# compilers/<family>/ (its ui/ folder apart). A family uses vn_compilers_common and the layers
+# below, never another family; DEPS and PRIVATE_DEPS name what else it links. The family
+# "common" itself names the layers below. Call from compilers/CMakeLists.txt.
+function(vn_compiler_family family)
+  cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
+  foreach(dep IN LISTS ARG_DEPS ARG_PRIVATE_DEPS)
+    if(dep MATCHES "^vn_compilers_" AND NOT dep STREQUAL "vn_compilers_common")
+      message(FATAL_ERROR "Family ${family} links ${dep}: families share code through compilers/common/ only")
+    endif()
+  endforeach()
+  if(NOT family STREQUAL "common")
+    list(PREPEND ARG_DEPS vn_compilers_common)
+  endif()
+  file(GLOB sources CONFIGURE_DEPENDS
+       "${CMAKE_CURRENT_SOURCE_DIR}/${family}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/${family}/*.h")
+  add_library(vn_compilers_${family} STATIC ${sources})
+  target_include_directories(vn_compilers_${family} PUBLIC "${PROJECT_SOURCE_DIR}")
+  target_link_libraries(vn_compilers_${family} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+endfunction()
+
 # vn_ui_library(<folder> [DEPS <targets>...] [PRIVATE_DEPS <targets>...])
 # The windows of a folder: library vn_<folder>_ui, built from every source in <folder>/ui/. It
 # uses its folder's library and Qt Widgets; DEPS names the other libraries (and their ui
@@ -39,7 +61,7 @@ function(vn_compiler_family_ui family)
   if(NOT family STREQUAL "common")
     target_link_libraries(${target} PUBLIC vn_compilers_common_ui)
   endif()
-  target_link_libraries(${target} PUBLIC vn_compilers ${ARG_DEPS} Qt6::Widgets)
+  target_link_libraries(${target} PUBLIC vn_compilers_${family} ${ARG_DEPS} Qt6::Widgets)
   target_link_libraries(vn_compilers_ui INTERFACE ${target})
 endfunction()
 

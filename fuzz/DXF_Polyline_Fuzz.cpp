@@ -1,7 +1,7 @@
 // Fuzz target of the image ribbons' DXF polyline reader: the input as a ".dxf" file, read into a
 // point set whose every vertex is then visited.
 
-#include "compilers/extras/DXF_Polyline_Reader.h"
+#include "compilers/scenecontent/DXF_Polyline_Reader.h"
 #include "datasheet/Particle_Core.h"
 #include "fuzz/Fuzz_Support.h"
 #include "platform/Exceptions.h"

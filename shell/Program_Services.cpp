@@ -13,16 +13,16 @@
 #include "commands/Executor_Services.h"
 #include "commands/dmCommand.h"
 #include "compilers/boremap/Borehole_Map_Commands.h"
-#include "compilers/extras/Diagram_Extras.h"
-#include "compilers/extras/Map_Content_Commands.h"
+#include "compilers/common/Diagram_Extras.h"
+#include "compilers/mapcontent/Map_Content_Commands.h"
 #include "compilers/mapshapes/Map_Shape_Commands.h"
-#include "compilers/extras/Scene_Extras.h"
-#include "compilers/extras/Zb2D_To_Zb3D.h"
+#include "compilers/common/Scene_Extras.h"
+#include "compilers/scenecontent/Zb2D_To_Zb3D.h"
 #include "compilers/grid/Grid_Commands.h"
 #include "compilers/grid/Grid_Export_Commands.h"
 #include "compilers/grid/Grid_Morph.h"
 #include "compilers/shapes/Shape_Commands.h"
-#include "compilers/extras/Scene_Content_Commands.h"
+#include "compilers/scenecontent/Scene_Content_Commands.h"
 #include "compilers/striplog/Striplog_Commands.h"
 #include "compilers/downhole/Downhole_Commands.h"
 #include "compilers/manager/Borehole_Manager_Commands.h"
@@ -39,7 +39,7 @@
 #include "compilers/utility/Utility_Commands.h"
 #include "compilers/utility/Zb2D2XYZ.h"
 #include "compilers/hydrochem/Hydrochem_Commands.h"
-#include "compilers/stats/Scattergram.h"
+#include "compilers/common/Scattergram.h"
 #include "compilers/stats/Stats_Commands.h"
 #include "compilers/charts/Chart_Commands.h"
 #include "compilers/timegraphs/Time_Graph_Commands.h"
@@ -47,7 +47,7 @@
 #include "compilers/traverse/Traverse_Commands.h"
 #include "compilers/wellpath/Well_Path_Commands.h"
 #include "compilers/symbolmaps/Symbol_Map_Commands.h"
-#include "compilers/striplog/Log_Renderers.h"
+#include "compilers/striplog/Log_Drawing_Renderers.h"
 #include "compilers/structure/Structure_Commands.h"
 #include "compilers/rose/Rose_Commands.h"
 
@@ -386,6 +386,9 @@ void Install_Program_Services()
     Borehole_Map_Commands::Install_Extra_Compilers(outputs);
     Map_Content_Commands::Install_Extra_Compilers();
     Map_Shape_Commands::Install_Extra_Compilers();
+    Symbol_Map_Commands::Install_Extra_Compilers();
+    Striplog_3D_Commands::Install_Extra_Compilers();
+    Scene_Content_Commands::Install_Extra_Compilers();
     Install_Scene_Extras(outputs);
     Install_Diagram_To_3D(outputs);
     Scene_Content_Commands::Install_Output_Services(outputs);

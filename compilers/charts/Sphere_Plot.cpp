@@ -1,6 +1,6 @@
 #include "compilers/charts/Sphere_Plot.h"
 
-#include "compilers/extras/Point_Map.h"
+#include "compilers/common/Point_Map.h"
 #include "core/Conversions.h"
 #include "datasheet/SuperGrid_Core.h"
 #include "datasheet/SuperGrid_Loaders.h"

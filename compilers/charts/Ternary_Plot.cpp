@@ -1,8 +1,8 @@
 #include "compilers/charts/Ternary_Plot.h"
 
 #include "compilers/charts/Graph_Template.h"
-#include "compilers/extras/Point_Map.h"
-#include "compilers/grid/Contour_Intervals.h"
+#include "compilers/common/Point_Map.h"
+#include "compilers/common/Contour_Intervals.h"
 #include "core/Node_Arithmetic.h"
 #include "gridding/VN_Grid.h"
 #include "modelling/Grid_Methods.h"

@@ -1,6 +1,6 @@
 #include "compilers/downhole/Log_Map.h"
 
-#include "compilers/striplog/BorePlot2D.h"
+#include "compilers/common/BorePlot2D.h"
 #include "core/Mask_Object.h"
 #include "database/VnDmF.h"
 #include "datasheet/SpatialFilter.h"

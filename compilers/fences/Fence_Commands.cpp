@@ -7,7 +7,7 @@
 #include "commands/Executor_Services.h"
 #include "commands/Master_Compiler.h"
 #include "compilers/fences/Fence_Compiler.h"
-#include "compilers/sections/LocMap_Compiler.h"
+#include "compilers/common/LocMap_Compiler.h"
 #include "datasheet/SuperGrid_Core.h"
 #include "plot2d/Diagram.h"
 #include "settings/Settings.h"

@@ -4,7 +4,7 @@
 // description and, for inclined and deviated holes, the path trace and a symbol at its bottom.
 // The collar altitude is metres whatever the project's Z units; the description shows them.
 
-#include "compilers/googleearth/KmlWriter.h"
+#include "compilers/common/KmlWriter.h"
 
 class TGE_BoreMap : public TKML_Writer {
 public:

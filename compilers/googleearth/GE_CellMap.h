@@ -17,7 +17,7 @@
 // A spacing (or node count) of 0 or less, or one the extent turns into 0, refuses the run with
 // an error naming the option. A model to reuse is checked whole before it is drawn.
 
-#include "compilers/googleearth/KmlWriter.h"
+#include "compilers/common/KmlWriter.h"
 #include "datasheet/Particle_Core.h"
 
 #include <cstdint>

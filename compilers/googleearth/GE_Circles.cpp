@@ -1,6 +1,6 @@
 #include "compilers/googleearth/GE_Circles.h"
 
-#include "compilers/landsurvey/Lease_Polygon.h"
+#include "compilers/common/Lease_Polygon.h"
 #include "coords/PLSS_Footage.h"
 #include "core/Conversions.h"
 #include "core/TextHelpers.h"

@@ -16,7 +16,7 @@
 //    are dropped; an unknown name is reported and writes nothing for the row.
 // Radius and outline schemes outside those listed refuse the run before any row.
 
-#include "compilers/googleearth/KmlWriter.h"
+#include "compilers/common/KmlWriter.h"
 
 #include <string>
 #include <vector>

@@ -4,7 +4,7 @@
 // whole output is one gx:Tour. Copied text without the point or path fails the command and
 // packs nothing.
 
-#include "compilers/googleearth/KmlWriter.h"
+#include "compilers/common/KmlWriter.h"
 
 class TGE_Clip2Circ : public TKML_Writer {
 public:

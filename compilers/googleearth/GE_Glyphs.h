@@ -8,7 +8,7 @@
 // ones turn every direction by GENERAL DECLINATION first and read it as a dip direction unless
 // GENERAL DIRECTION_IS_STRIKE is on.
 
-#include "compilers/googleearth/KmlWriter.h"
+#include "compilers/common/KmlWriter.h"
 
 class TGatorHotlink;
 class TGatorInteger;

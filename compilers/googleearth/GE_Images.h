@@ -16,7 +16,7 @@
 // playlist runs). With a file source each value comes from its position in the source's
 // column list.
 
-#include "compilers/googleearth/KmlWriter.h"
+#include "compilers/common/KmlWriter.h"
 
 class TGatorDate;
 class TGatorFile;

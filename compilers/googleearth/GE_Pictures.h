@@ -14,7 +14,7 @@
 // whose image does not exist is skipped with a warning naming it (an error in batch and
 // playlist runs). With a file source each value comes from its position in the column list.
 
-#include "compilers/googleearth/KmlWriter.h"
+#include "compilers/common/KmlWriter.h"
 
 class TGatorFile;
 class TGatorReal;

@@ -8,7 +8,7 @@
 // A SEGMENTS value below 1 refuses the run before any row; a row whose two points coincide is
 // skipped with a warning naming it (neither gives an arc to divide).
 
-#include "compilers/googleearth/KmlWriter.h"
+#include "compilers/common/KmlWriter.h"
 
 #include <memory>
 #include <vector>

@@ -4,7 +4,7 @@
 // the pieces again as a copy floating at an elevation, with legs and elevation markers, and 1041
 // three calibration circles at corners of the extent. No datasheet row is read.
 
-#include "compilers/googleearth/KmlWriter.h"
+#include "compilers/common/KmlWriter.h"
 
 #include <vector>
 

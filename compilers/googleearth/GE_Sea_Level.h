@@ -3,7 +3,7 @@
 // surface as time-spanned overlays of one rectangle, one per elevation step, with an optional
 // caption per step; 392 pins a legend image to the lower left corner of the screen.
 
-#include "compilers/googleearth/KmlWriter.h"
+#include "compilers/common/KmlWriter.h"
 
 class TGE_Float_Sea_Level : public TKML_Writer {
 public:

@@ -4,7 +4,7 @@
 // 389 flies each golf hole from behind the tee towards the pin. The placemarks are kept in
 // memory until the tour is written, so nothing is left behind when a run stops early.
 
-#include "compilers/googleearth/KmlWriter.h"
+#include "compilers/common/KmlWriter.h"
 
 #include <string>
 #include <vector>

@@ -10,7 +10,7 @@
 // interval whose type cannot be loaded is skipped, with one warning line per type: no dialog
 // ever waits.
 
-#include "compilers/googleearth/KmlWriter.h"
+#include "compilers/common/KmlWriter.h"
 
 class TGE_StratLogs : public TKML_Writer {
 public:

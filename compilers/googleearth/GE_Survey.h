@@ -7,7 +7,7 @@
 // stations that occur in the data are kept. A station that ends without coordinates (no known
 // position reaches it) gets no placemark and no polygon, and one warning names them all.
 
-#include "compilers/googleearth/KmlWriter.h"
+#include "compilers/common/KmlWriter.h"
 
 #include <cstdint>
 #include <map>

@@ -8,7 +8,7 @@
 // GE_FLYOVER5. The tour head is written first and the tail last, so a run that fails or is
 // aborted between them packs nothing and leaves the older KMZ.
 
-#include "compilers/googleearth/KmlWriter.h"
+#include "compilers/common/KmlWriter.h"
 #include "datasheet/Particle_Core.h"
 
 #include <string>

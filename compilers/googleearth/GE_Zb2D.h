@@ -7,7 +7,7 @@
 // command, and nothing is packed. The pictures are written in the KMZ's addenda folder, never
 // beside the diagram.
 
-#include "compilers/googleearth/KmlWriter.h"
+#include "compilers/common/KmlWriter.h"
 #include "plot2d/Diagram.h"
 #include "plot2d/VNSurface.h"
 

@@ -13,7 +13,7 @@
 // writers to the KML writer registry, and rows 207-213, the KML extraction into the current
 // datasheet.
 
-#include "compilers/googleearth/KmlWriter.h"
+#include "compilers/common/KmlWriter.h"
 
 #include <memory>
 

@@ -2,7 +2,7 @@
 
 #include "commands/Animation_Frames.h"
 #include "compilers/grid/Grid_Morph.h"
-#include "compilers/solid/Date_Intervals.h"
+#include "compilers/common/Date_Intervals.h"
 #include "core/Cancellation.h"
 #include "core/Private_Temp_Folder.h"
 #include "datasheet/Particle_Core.h"

@@ -1,6 +1,6 @@
 #include "compilers/grid/Delaunay_Map.h"
 
-#include "compilers/grid/Contour_Intervals.h"
+#include "compilers/common/Contour_Intervals.h"
 
 #include "commands/Command_Data_Source.h"
 #include "commands/Command_Registry.h"

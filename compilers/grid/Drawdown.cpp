@@ -1,6 +1,6 @@
 #include "compilers/grid/Drawdown.h"
 
-#include "compilers/grid/Theis_Drawdown.h"
+#include "modelling/Theis_Drawdown.h"
 
 #include "commands/Command_Registry.h"
 #include "commands/Master_Compiler.h"

@@ -1,6 +1,6 @@
 #include "compilers/grid/GT_Volumetrics.h"
 
-#include "compilers/grid/Grid_To_Map.h"
+#include "compilers/common/Grid_To_Map.h"
 #include "core/Conversions.h"
 #include "core/CoordServices.h"
 #include "core/File_Paths.h"

@@ -31,7 +31,7 @@ void Register_Commands(TCommand_Registry& Registry);
 // rows 157, 238, 350, 452, 518, 764, 793 and 1020 map.
 void Install_Executor_Services(TExecutor_Services& Services);
 
-// The statistics report of a grid file: the statistics family's Grid_Statistics_Report, put in
+// The statistics report of a grid file: Grid_Statistics_Report.h's report, put in
 // by Register_Commands. Without one a SHOWSTATS run writes "Error: The grid statistics report
 // is not built yet." and fails.
 using TGrid_Statistics_Report = std::function<bool(const std::string& Grid_File)>;

@@ -2,7 +2,7 @@
 
 #include "commands/Command_Registry.h"
 #include "commands/Executor_Services.h"
-#include "compilers/grid/Grid_Export.h"
+#include "compilers/common/Grid_Export.h"
 
 #include <string>
 

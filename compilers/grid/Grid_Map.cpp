@@ -1,8 +1,8 @@
 #include "compilers/grid/Grid_Map.h"
 
-#include "compilers/extras/Band_Color_Legend.h"
-#include "compilers/extras/Point_Map.h"
-#include "compilers/grid/Contour_Intervals.h"
+#include "compilers/common/Band_Color_Legend.h"
+#include "compilers/common/Point_Map.h"
+#include "compilers/common/Contour_Intervals.h"
 #include "datasheet/XYZ_Extract.h"
 #include "gridding/VN_Grid.h"
 #include "modelling/ModPlot.h"

@@ -4,7 +4,7 @@
 #include "commands/Command_Registry.h"
 #include "commands/Launch_Command.h"
 #include "commands/Output_Services.h"
-#include "compilers/grid/Contour_Intervals.h"
+#include "compilers/common/Contour_Intervals.h"
 #include "compilers/grid/Grid_Map.h"
 #include "core/Cancellation.h"
 #include "core/File_Paths.h"

@@ -5,7 +5,7 @@
 // Every grid must have grid 1's XY dimensions; the symbol radius is grid 1's X spacing times
 // DIAGRAM_RADII / 2, so neighbouring symbols touch. Nothing is drawn after a failure.
 
-#include "compilers/symbolmaps/MultiMap_Compiler.h"
+#include "compilers/common/MultiMap_Compiler.h"
 
 #include <array>
 #include <cstdint>

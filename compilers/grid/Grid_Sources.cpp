@@ -3,7 +3,7 @@
 #include "commands/Command_Registry.h"
 #include "commands/Master_Compiler.h"
 #include "compilers/grid/Grid_File_Filters.h"
-#include "compilers/grid/Grid_To_Map.h"
+#include "compilers/common/Grid_To_Map.h"
 #include "compilers/grid/Shp2Grid.h"
 #include "core/VNFiles_OS.h"
 #include "database/DictData.h"

@@ -1,6 +1,6 @@
 #include "compilers/hydrochem/Durov_Compiler.h"
 
-#include "compilers/grid/Contour_Intervals.h"
+#include "compilers/common/Contour_Intervals.h"
 #include "compilers/hydrochem/Piper_Compiler.h"
 #include "core/Geometry_Shapes.h"
 #include "core/TextHelpers.h"

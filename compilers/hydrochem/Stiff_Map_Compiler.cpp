@@ -2,7 +2,7 @@
 
 #include "compilers/hydrochem/Ion_Builder.h"
 #include "compilers/hydrochem/Stiff_Compiler.h"
-#include "compilers/symbolmaps/Auto_Offsetter.h"
+#include "compilers/common/Auto_Offsetter.h"
 #include "plot2d/Diagram.h"
 #include "settings/Devavu.h"
 #include "settings/Logger.h"

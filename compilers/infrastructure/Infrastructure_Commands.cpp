@@ -3,7 +3,8 @@
 #include "Zembra3D/Zb3D_Object.h"
 #include "commands/Command_Registry.h"
 #include "commands/Master_Compiler.h"
-#include "compilers/extras/Diagram_Extras.h"
+#include "compilers/common/Diagram_Extras.h"
+#include "compilers/common/Scene_Extras.h"
 #include "compilers/infrastructure/Infrastructure_Drawers.h"
 #include "plot2d/Diagram.h"
 #include "settings/Settings.h"
@@ -30,6 +31,8 @@ void Install_Extra_Compilers()
                                 Read_Opt_Bool("MAP_INFRASTRUCTURE", "FILL_2D_OBJECTS", false),
                                 Read_Opt_Bool("MAP_INFRASTRUCTURE", "PLOT_LABELS", false));
     });
+    Set_Scene_Extra(TScene_Extra::Infrastructure,
+                    [](Zb3D_Object& Scene, int, TSuperGrid*) { return Add_3D_Infrastructure(Scene); });
 }
 
 void Register_Commands(TCommand_Registry& Registry)

@@ -1,8 +1,8 @@
 #pragma once
 // The infrastructure commands: 357 draws the file of 3D_INFRASTRUCTURE INPUT into a scene, 358
 // the file of MAP_INFRASTRUCTURE INPUT into a map. Install_Extra_Compilers makes the same map
-// drawing the "2D_INFRA_MAP" extra of every map; Add_3D_Infrastructure is the "3D_INFRA" scene
-// extra.
+// drawing the "2D_INFRA_MAP" extra of every map and Add_3D_Infrastructure the "3D_INFRA" extra
+// of every scene.
 
 class TCommand_Registry;
 class Zb3D_Object;

@@ -7,7 +7,7 @@
 // A road of width W is a band W / 2 wide (the reader stores half the width given already).
 // Main thread only.
 
-#include "compilers/infrastructure/Infrastructure_Compiler.h"
+#include "compilers/common/Infrastructure_Compiler.h"
 
 #include <memory>
 

@@ -2,7 +2,7 @@
 
 #include "commands/Command_Registry.h"
 #include "commands/Master_Compiler.h"
-#include "compilers/landsurvey/Lease_Polygon.h"
+#include "compilers/common/Lease_Polygon.h"
 #include "core/Conversions.h"
 #include "core/CoordinateConverter.h"
 #include "core/TextHelpers.h"

@@ -2,8 +2,8 @@
 
 #include "coords/ConverterTransforms.h"
 #include "coords/QuillGrid.h"
-#include "compilers/googleearth/KmlWriter.h"
-#include "compilers/infrastructure/Infrastructure_Compiler.h"
+#include "compilers/common/KmlWriter.h"
+#include "compilers/common/Infrastructure_Compiler.h"
 #include "core/Conversions.h"
 #include "plot2d/Clip_VNZ.h"
 #include "plot2d/Diagram.h"

@@ -2,7 +2,7 @@
 
 #include "commands/Command_Registry.h"
 #include "commands/Master_Compiler.h"
-#include "compilers/extras/Diagram_Extras.h"
+#include "compilers/common/Diagram_Extras.h"
 #include "compilers/landsurvey/Claim_Lease.h"
 #include "compilers/landsurvey/Labeled_Axes.h"
 #include "compilers/landsurvey/Land_Import.h"

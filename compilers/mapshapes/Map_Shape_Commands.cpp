@@ -4,12 +4,13 @@
 #include "commands/Command_Registry.h"
 #include "commands/Master_Compiler.h"
 #include "commands/Output_Services.h"
-#include "compilers/extras/Diagram_Extras.h"
+#include "compilers/common/Diagram_Extras.h"
+#include "compilers/common/Scene_Extras.h"
 #include "compilers/mapshapes/Appended_Files.h"
 #include "compilers/mapshapes/Datasheet_Shapes.h"
 #include "compilers/mapshapes/Lineation_Map.h"
 #include "compilers/mapshapes/Map_Images.h"
-#include "compilers/symbolmaps/Table_Polygons.h"
+#include "compilers/mapshapes/Table_Polygons.h"
 #include "datasheet/Project_Frame.h"
 #include "datasheet/SuperGrid_Core.h"
 #include "plot2d/Diagram.h"
@@ -156,6 +157,10 @@ void Install_Extra_Compilers()
     Set_Diagram_Extra(TDiagram_Extra::Border, Border);
     Set_Diagram_Extra(TDiagram_Extra::Map_Background, Background);
     Set_Diagram_Extra(TDiagram_Extra::Lineation_Map, Lineations);
+    Set_Scene_Extra(TScene_Extra::Drape, [](Zb3D_Object& Scene, int, TSuperGrid*) { return Add_3D_Drape(Scene); });
+    Set_Scene_Extra(TScene_Extra::Float_Image,
+                    [](Zb3D_Object& Scene, int, TSuperGrid*) { return Add_3D_Float(Scene); });
+    Set_Scene_Extra(TScene_Extra::Files, [](Zb3D_Object& Scene, int, TSuperGrid*) { return Append_3D_Files(Scene); });
 }
 
 void Register_Commands(TCommand_Registry& Registry)

@@ -6,7 +6,8 @@
 // (522, 537) and polylines (534) drawn into the command's map.
 // Install_Extra_Compilers makes the same drawings the background, lineation, "2D_PGONS" and
 // polyline extras of the map commands, and installs the appended diagrams ("2D_FILES" and the
-// preparing step's underlays) and the 2D border. The polygon extra chooses by "PGON"
+// preparing step's underlays), the 2D border and the scene extras "3D_DRAPE", "3D_FLOAT" and
+// "3D_FILES". The polygon extra chooses by "PGON"
 // "DATA_TYPE": 0 one polygon of the sheet's rows, 1 one polygon per row from files; the table
 // kinds 2 and 3 report that they are not built yet. The polyline extra chooses by "PLIN"
 // "DATA_TYPE": 0 one polyline, 1 one per row from files.
@@ -19,6 +20,6 @@ class Zb3D_Object;
 namespace Map_Shape_Commands {
 void Register_Commands(TCommand_Registry& Registry);
 void Install_Extra_Compilers();
-// The scene extra "3D_FILES".
+// The scene files of section APPEND_3D appended to the scene.
 bool Append_3D_Files(Zb3D_Object& Scene);
 }  // namespace Map_Shape_Commands

@@ -2,7 +2,7 @@
 
 #include "commands/Command_Registry.h"
 #include "commands/Master_Compiler.h"
-#include "compilers/striplog/BorePlot2D.h"
+#include "compilers/common/BorePlot2D.h"
 #include "core/File_Paths.h"
 #include "database/SectionRoute.h"
 #include "database/VnDmF.h"

@@ -1,6 +1,6 @@
 #include "compilers/sections/Index_Map_Model.h"
 
-#include "compilers/sections/LocMap_Compiler.h"
+#include "compilers/common/LocMap_Compiler.h"
 #include "core/Geometry_Shapes.h"
 #include "core/TextHelpers.h"
 #include "platform/DataSet.h"

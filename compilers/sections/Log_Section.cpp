@@ -1,11 +1,11 @@
 #include "compilers/sections/Log_Section.h"
 
 #include "commands/Command_Features.h"
-#include "compilers/infrastructure/Infrastructure_Profile.h"
+#include "compilers/sections/Infrastructure_Profile.h"
 #include "compilers/sections/Hang_Boreholes.h"
 #include "compilers/sections/Slice_Extras.h"
 #include "compilers/sections/Track_Correlation.h"
-#include "compilers/striplog/BorePlot2D.h"
+#include "compilers/common/BorePlot2D.h"
 #include "core/Geometry.h"
 #include "core/Geometry_Shapes.h"
 #include "core/Logged_File_Ops.h"

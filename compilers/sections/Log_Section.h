@@ -19,7 +19,7 @@
 // Track_Correlation.h between the logs. The strip logs are drawn into a diagram in memory
 // first, so no temporary file is left. Main thread only.
 
-#include "compilers/sections/Projected_Strata.h"
+#include "compilers/common/Projected_Strata.h"
 #include "compilers/sections/Section_Compiler.h"
 #include "core/TypeDefs.h"
 

@@ -1,7 +1,7 @@
 #include "compilers/sections/Model_Sections.h"
 
 #include "commands/Command_Features.h"
-#include "compilers/grid/Contour_Intervals.h"
+#include "compilers/common/Contour_Intervals.h"
 #include "compilers/sections/Grids_To_Section.h"
 #include "compilers/sections/Slice_Extras.h"
 #include "core/File_Paths.h"

@@ -2,7 +2,7 @@
 #include "compilers/sections/Profile_Compiler.h"
 
 #include "commands/Command_Features.h"
-#include "compilers/grid/Contour_Intervals.h"
+#include "compilers/common/Contour_Intervals.h"
 #include "compilers/sections/Grid_Profiles.h"
 #include "compilers/sections/Log_Info.h"
 #include "core/Conversions.h"

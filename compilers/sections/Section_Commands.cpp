@@ -8,7 +8,7 @@
 #include "compilers/sections/Contact_Picker.h"
 #include "compilers/sections/Dimension_Scanner.h"
 #include "compilers/sections/Local_Origin.h"
-#include "compilers/sections/LocMap_Compiler.h"
+#include "compilers/common/LocMap_Compiler.h"
 #include "compilers/sections/Location_Map_Compiler.h"
 #include "compilers/sections/Log_Section.h"
 #include "compilers/sections/Model_Sections.h"

@@ -1,8 +1,8 @@
 #include "compilers/sections/Section_Compiler.h"
 
-#include "compilers/extras/Diagram_Extras.h"
+#include "compilers/common/Diagram_Extras.h"
 #include "compilers/sections/Append_Map.h"
-#include "compilers/sections/LocMap_Compiler.h"
+#include "compilers/common/LocMap_Compiler.h"
 #include "compilers/sections/Log_Section.h"
 #include "core/VNFiles_OS.h"
 

@@ -3,7 +3,7 @@
 // into the project's Section table, the check of nonvertical boreholes, and the dispatch of each
 // command to its content builder in the engine's builder registry.
 
-#include "compilers/sections/LocMap_Compiler.h"
+#include "compilers/common/LocMap_Compiler.h"
 #include "modelling/Engine2.h"
 #include "plot2d/Diagram.h"
 

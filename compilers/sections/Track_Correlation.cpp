@@ -1,6 +1,6 @@
 #include "compilers/sections/Track_Correlation.h"
 
-#include "compilers/grid/Contour_Intervals.h"
+#include "compilers/common/Contour_Intervals.h"
 #include "core/Geometry.h"
 #include "core/Node_Arithmetic.h"
 #include "database/Downhole_Filter.h"

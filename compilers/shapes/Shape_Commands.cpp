@@ -1,5 +1,6 @@
 #include "compilers/shapes/Shape_Commands.h"
 
+#include "Zembra3D/Zb3D_Object.h"
 #include "commands/Command_Registry.h"
 #include "commands/Executor_Services.h"
 #include "commands/Master_Compiler.h"
@@ -198,6 +199,17 @@ void Register_Commands(TCommand_Registry& Registry)
     triangles.Data_Source_Section = "TRI2FAULT";
     triangles.Loader = TData_Source_Loader::Command_Columns;
     Registry.Register(std::move(triangles));
+
+    TCommand_Row cloud;
+    cloud.Commands = {495};
+    cloud.Outputs = {2};
+    cloud.Body = [](TMaster_Compiler& Run, TCommand_Context& Context) {
+        if (!Run.Zb3D) return false;
+        TPoint_Cloud_To_Surface compiler(Context.Grid);
+        compiler.Zb3D = Run.Zb3D.get();
+        return compiler.Process();
+    };
+    Registry.Register(std::move(cloud));
 }
 
 }  // namespace Shape_Commands

@@ -8,7 +8,8 @@
 // fault DXF exports (1025, 1029: not built yet, they fail) and shapefile exports (1026, 1030,
 // FAULTS SHP_NAME), and new faults from fault contours (164), dip measurements (189), a grid
 // surface (868), a straight line (873 3D, 956 2D) and a datasheet polyline projected down a dip
-// or onto grids (872), and one fault from a datasheet of triangles (869, TRI2FAULT). The fault rows
+// or onto grids (872), and one fault from a datasheet of triangles (869, TRI2FAULT); row 495 writes
+// strips and a mesh between the slab polylines of a point cloud (OUTCROP_LIDAR). The fault rows
 // work on the program's faults object, or on one made on the
 // project database for the run; the imports then show the new faults.
 

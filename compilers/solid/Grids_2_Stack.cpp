@@ -1,7 +1,7 @@
 #include "compilers/solid/Grids_2_Stack.h"
 
 #include "Zembra3D/Zb3D_Object.h"
-#include "compilers/grid/Contour_Intervals.h"
+#include "compilers/common/Contour_Intervals.h"
 #include "core/Logged_File_Ops.h"
 #include "core/TextHelpers.h"
 #include "datasheet/SuperGrid_Core.h"

@@ -1,6 +1,6 @@
 #include "compilers/solid/Grids_2_Strat.h"
 
-#include "compilers/fences/Grids_To_List.h"
+#include "compilers/common/Grids_To_List.h"
 #include "core/Logged_File_Ops.h"
 #include "core/Private_Temp_Folder.h"
 #include "core/TypeDefs.h"

@@ -7,7 +7,7 @@
 // volume (voxel volume per voxel) for the labels. With G_FILTER only values within G_MIN ..
 // G_MAX count. The model is the LITHOMOD one (CREATE_NEW_SOLID interpolates a new one).
 
-#include "compilers/symbolmaps/MultiMap_Compiler.h"
+#include "compilers/common/MultiMap_Compiler.h"
 
 #include <cstdint>
 

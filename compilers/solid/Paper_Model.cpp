@@ -1,7 +1,7 @@
 #include "compilers/solid/Paper_Model.h"
 
 #include "commands/Output_Services.h"
-#include "compilers/grid/Grid_To_Map.h"
+#include "compilers/common/Grid_To_Map.h"
 #include "core/EnRasterTools.h"
 #include "core/File_Paths.h"
 #include "core/Logged_File_Ops.h"

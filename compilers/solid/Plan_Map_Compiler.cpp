@@ -3,8 +3,8 @@
 #include "compilers/solid/Block_Model_Tools.h"
 
 #include "commands/Master_Compiler.h"
-#include "compilers/grid/Contour_Intervals.h"
-#include "compilers/grid/Grid_To_Map.h"
+#include "compilers/common/Contour_Intervals.h"
+#include "compilers/common/Grid_To_Map.h"
 #include "compilers/solid/Pick_Slice.h"
 #include "core/Geometry.h"
 #include "core/VNFiles_OS.h"

@@ -1,8 +1,8 @@
 #include "compilers/solid/Solid_Checks.h"
 
 #include "commands/Command_Data_Source.h"
-#include "compilers/stats/ResGram.h"
-#include "compilers/stats/Scattergram.h"
+#include "compilers/common/ResGram.h"
+#include "compilers/common/Scattergram.h"
 #include "core/Conversions.h"
 #include "core/File_Paths.h"
 #include "core/TypeDefs.h"

@@ -13,6 +13,7 @@
 #include "compilers/solid/Solid_Report_Rows.h"
 #include "compilers/solid/Solid_Resource_Rows.h"
 #include "compilers/solid/Solid_Time_Rows.h"
+#include "compilers/solid/Volumetrics3d.h"
 #include "commands/Command_Registry.h"
 #include "commands/Executor_Services.h"
 #include "commands/Master_Compiler.h"
@@ -415,6 +416,7 @@ void Register_Commands(TCommand_Registry& Registry)
     Add_Solid_Limit_Rows(Registry);
     Add_Solid_Grid_Rows(Registry);
     Add_Solid_Export_Rows(Registry);
+    Add_Volumetrics_Rows(Registry);
 }
 
 }  // namespace Solid_Commands

@@ -1,6 +1,6 @@
 #include "compilers/solid/Solid_Fill.h"
 
-#include "compilers/fences/Grids_To_List.h"
+#include "compilers/common/Grids_To_List.h"
 #include "core/Logged_File_Ops.h"
 #include "core/TypeDefs.h"
 #include "datasheet/LoadPoly.h"

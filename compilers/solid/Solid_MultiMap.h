@@ -7,7 +7,7 @@
 // 1's lattice and the surface grids its XY geometry; the symbol radius is solid 1's X spacing
 // times DIAGRAM_RADII / 2. A null upper node lets no voxel through, a null lower node every one.
 
-#include "compilers/symbolmaps/MultiMap_Compiler.h"
+#include "compilers/common/MultiMap_Compiler.h"
 
 #include <array>
 #include <cstdint>

@@ -2,7 +2,7 @@
 
 #include "commands/Output_Files.h"
 #include "commands/Output_Services.h"
-#include "compilers/stats/Histogram.h"
+#include "compilers/common/Histogram.h"
 #include "core/CoordServices.h"
 #include "core/VN_MultiThread.h"
 #include "core/File_Paths.h"

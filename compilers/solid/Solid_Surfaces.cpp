@@ -3,7 +3,7 @@
 // each layer drawn as its top and base surfaces and the walls between them.
 #include "compilers/solid/Solid_Surfaces.h"
 
-#include "compilers/sections/Formation_Profile.h"
+#include "compilers/solid/Formation_Profile.h"
 #include "compilers/solid/Make_Bin_Strat.h"
 #include "compilers/solid/Solid_Commands.h"
 #include "Zembra3D/Solid_Volumetrics.h"

@@ -6,7 +6,7 @@
 // The run fails when no model was written. The TIME keys it sets per interval are put back as
 // they were when the run ends, whatever the way out, so later commands filter as before.
 
-#include "compilers/solid/Date_Intervals.h"
+#include "compilers/common/Date_Intervals.h"
 #include "settings/Settings.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 #include "compilers/stats/Log_Data_Stats.h"
 
-#include "compilers/stats/Histogram.h"
+#include "compilers/common/Histogram.h"
 #include "database/DbDataDefs.h"
 #include "database/Downhole_Filter.h"
 #include "database/VnDmF.h"

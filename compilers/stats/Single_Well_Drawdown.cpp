@@ -1,6 +1,6 @@
 #include "compilers/stats/Single_Well_Drawdown.h"
 
-#include "compilers/grid/Theis_Drawdown.h"
+#include "modelling/Theis_Drawdown.h"
 #include "core/Conversions.h"
 #include "datasheet/SuperGrid_Core.h"
 #include "plot2d/Diagram.h"

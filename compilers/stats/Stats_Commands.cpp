@@ -3,11 +3,11 @@
 #include "compilers/stats/Borehole_Report_Commands.h"
 #include "compilers/stats/Box_Plot.h"
 #include "compilers/stats/Column_Stats.h"
-#include "compilers/stats/Histogram.h"
+#include "compilers/stats/Grid_Reserves.h"
+#include "compilers/common/Histogram.h"
 #include "compilers/stats/Infrastructure_Quick.h"
-#include "compilers/stats/Scattergram.h"
+#include "compilers/common/Scattergram.h"
 #include "compilers/stats/Solid_Volumetrics_Commands.h"
-#include "compilers/stats/Volumetrics3d.h"
 #include "compilers/stats/Trench_Report.h"
 #include "compilers/stats/Trend_Survey_Commands.h"
 
@@ -28,29 +28,6 @@
 #include "settings/VnDNA.h"
 
 #include <QStringConverter>
-
-bool Grid_Statistics_Report(const std::string& Grid_File_Name)
-{
-    TGrid_Stats stats;
-    stats.Grid_Name = Grid_File_Name;
-    if (!stats.Compute_Stats_From_File()) return false;
-    TSuperGrid sheet(Generic_Personality);
-    sheet.Ledger_Y = 1;
-    stats.Populate_Ledger_Title_Column(sheet);
-    stats.Populate_Ledger_Data_Column(sheet, 3);
-    bool beautified = false;
-    Beautify_Ledger(sheet, beautified);
-    std::vector<std::string> lines;
-    TFormat_Converter::SuperGrid_2_StringList(sheet, lines, '\t', false, false, false);
-    const std::string file = Change_File_Ext(Grid_File_Name, ".txt");
-    if (!Save_Text_Array(file, lines, std::nullopt)) return false;
-    const bool batch = Dialog_Batch_Mode() || (DNA && DNA->Batch_Or_Playlist_Mode());
-    if (!batch) {
-        const TOutput_Services& s = Output_Services();
-        if (s.Open_Document) s.Open_Document(file);
-    }
-    return true;
-}
 
 namespace Stats_Commands {
 namespace {
@@ -221,7 +198,7 @@ void Register_Commands(TCommand_Registry& Registry)
     Registry.Register(Box_Plot_Boreholes_Row(1071, dttTData));
     Column_Stats_Commands::Register_Commands(Registry);
     Add_Bench_Volumetrics_Rows(Registry);
-    Add_Volumetrics_Rows(Registry);
+    Registry.Register(Grid_Reserves_Row());
     Add_Trench_Report_Rows(Registry);
     Add_Borehole_Report_Rows(Registry);
     Add_Trend_Drawdown_Survey_Rows(Registry);

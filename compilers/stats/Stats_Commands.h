@@ -9,18 +9,8 @@
 // scattergram of two datasheet columns (666, also a chart), and the box plots: 1065 of datasheet
 // columns and 1066-1068 of downhole tracks (charts), 1069-1071 of one track per borehole (diagrams
 // of their own).
-//
-// Grid_Statistics_Report writes the statistics of a grid as a UTF-8, tab-separated text file
-// beside it (the grid's name with ".txt"), through the atomic-replace helper, and opens it
-// with the system's viewer unless the run is a batch run. Nothing is written when the grid
-// cannot be loaded.
-
-#include <string>
 
 class TCommand_Registry;
-
-// False when the grid cannot be loaded or the file cannot be written.
-bool Grid_Statistics_Report(const std::string& Grid_File_Name);
 
 namespace Stats_Commands {
 void Register_Commands(TCommand_Registry& Registry);

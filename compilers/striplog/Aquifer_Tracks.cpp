@@ -1,7 +1,7 @@
 #include "compilers/striplog/Aquifer_Tracks.h"
 
 #include "boreholes/Worm.h"
-#include "compilers/striplog/BorePlot2D.h"
+#include "compilers/common/BorePlot2D.h"
 #include "compilers/striplog/Lith_Tracks.h"
 #include "compilers/striplog/Log_Primitives.h"
 #include "database/VnDmF.h"

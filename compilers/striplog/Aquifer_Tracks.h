@@ -6,7 +6,7 @@
 // part above the collar is cut off. A row with only a top depth is a water level: symbol and
 // label, no fill and no border.
 
-#include "compilers/striplog/L2_Vars.h"
+#include "compilers/common/L2_Vars.h"
 
 #include <string>
 

@@ -6,7 +6,7 @@
 // stored depth d becomes the log depth Compute_Z(d) minus the table's depth offset. Rows outside
 // the snip or profile window are skipped without a message.
 
-#include "compilers/striplog/L2_Vars.h"
+#include "compilers/common/L2_Vars.h"
 
 #include <string>
 

@@ -5,7 +5,7 @@
 // track's scheme (none, one colour, cold to hot, pattern, colour table). Samples come from the
 // data handler for the engine's current borehole with the track's value filter.
 
-#include "compilers/striplog/L2_Vars.h"
+#include "compilers/common/L2_Vars.h"
 
 class TBorePlot2D;
 

@@ -7,7 +7,7 @@
 // offset ("Lithology", "Pattern", "RockColor"). Every track ends (or starts, for the text
 // tracks) with its column frame, so a borehole without rows still shows the column and title.
 
-#include "compilers/striplog/L2_Vars.h"
+#include "compilers/common/L2_Vars.h"
 
 #include <string>
 

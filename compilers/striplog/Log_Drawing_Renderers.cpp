@@ -7,7 +7,7 @@
 #include "compilers/striplog/Interval_Tracks.h"
 #include "compilers/striplog/Lith_Tracks.h"
 #include "compilers/striplog/Log_Furniture.h"
-#include "compilers/striplog/Log_Renderers.h"
+#include "compilers/common/Log_Renderers.h"
 #include "compilers/striplog/Point_Tracks.h"
 #include "compilers/striplog/Strat_Tracks.h"
 #include "compilers/striplog/Text_Tracks.h"
@@ -45,4 +45,10 @@ void Register_Log_Drawing_Renderers()
     Register_Log_Renderer(K::Bitmaps, plain(Plot_Images));
     Register_Log_Renderer(K::Title, plain(Plot_Log_Title));
     Register_Log_Renderer(K::BoreSym, plain(Plot_Collar_Symbols));
+}
+
+void Register_Strip_Log_Renderers()
+{
+    // Each track family of this folder adds its Register_..._Renderers() call here.
+    Register_Log_Drawing_Renderers();
 }

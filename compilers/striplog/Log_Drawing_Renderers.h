@@ -5,3 +5,6 @@
 // the image track, entered in the engine's renderer table by column kind.
 
 void Register_Log_Drawing_Renderers();
+
+// Every renderer of this folder, into the engine's table (Log_Renderers.h).
+void Register_Strip_Log_Renderers();

@@ -1,7 +1,7 @@
 #include "compilers/striplog/Log_Furniture.h"
 
 #include "boreholes/Worm.h"
-#include "compilers/striplog/BorePlot2D.h"
+#include "compilers/common/BorePlot2D.h"
 #include "compilers/striplog/Log_Primitives.h"
 #include "core/Conversions.h"
 #include "core/Geometry.h"

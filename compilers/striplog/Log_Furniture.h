@@ -9,7 +9,7 @@
 // (18 feet, 22 metres) for the depth bar's unit conversion, and the borehole title through the
 // borehole database module.
 
-#include "compilers/striplog/L2_Vars.h"
+#include "compilers/common/L2_Vars.h"
 
 class TBorePlot2D;
 

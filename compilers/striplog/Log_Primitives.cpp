@@ -1,7 +1,7 @@
 #include "compilers/striplog/Log_Primitives.h"
 
 #include "boreholes/Worm.h"
-#include "compilers/striplog/BorePlot2D.h"
+#include "compilers/common/BorePlot2D.h"
 #include "core/Conversions.h"
 #include "core/Geometry.h"
 #include "plot2d/Diagram.h"

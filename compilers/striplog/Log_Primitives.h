@@ -9,7 +9,7 @@
 // polyline and polygon calls empty it. Texts are measured in the document surface's font
 // ("Arial" without a surface). Main thread only.
 
-#include "compilers/striplog/L2_Vars.h"
+#include "compilers/common/L2_Vars.h"
 #include "boreholes/Worm.h"
 #include "core/TypeDefs.h"
 

@@ -1,6 +1,6 @@
 #include "compilers/striplog/Point_Tracks.h"
 
-#include "compilers/striplog/BorePlot2D.h"
+#include "compilers/common/BorePlot2D.h"
 #include "compilers/striplog/Log_Primitives.h"
 #include "core/Geometry.h"
 #include "core/Geometry_Shapes.h"

@@ -6,7 +6,7 @@
 // track's manual one, or the samples' own range snapped to a decade step, or whole powers of
 // ten on a logarithmic track. A track without samples draws its frame and title only.
 
-#include "compilers/striplog/L2_Vars.h"
+#include "compilers/common/L2_Vars.h"
 
 #include <vector>
 

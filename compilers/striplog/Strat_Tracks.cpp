@@ -1,6 +1,6 @@
 #include "compilers/striplog/Strat_Tracks.h"
 
-#include "compilers/striplog/BorePlot2D.h"
+#include "compilers/common/BorePlot2D.h"
 #include "compilers/striplog/Lith_Tracks.h"
 #include "compilers/striplog/Log_Primitives.h"
 #include "core/Conversions.h"

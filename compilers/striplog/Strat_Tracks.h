@@ -10,7 +10,7 @@
 // Kinds: lttStrat (Strat, Strat_Text, the stratigraphy types, table "Stratigraphy") and
 // lttZerezIviri (HyStrat, HyStrat_Text, the hydrostratigraphy types, "ZerezIviriigraphy").
 
-#include "compilers/striplog/L2_Vars.h"
+#include "compilers/common/L2_Vars.h"
 #include "database/Sorted_Strata.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 #include "compilers/striplog/StripLog2D.h"
 
 #include "commands/Output_Services.h"
-#include "compilers/striplog/BorePlot2D.h"
+#include "compilers/common/BorePlot2D.h"
 #include "core/Atomic_Output.h"
 #include "core/Logged_File_Ops.h"
 #include "core/Pdf_Bookmarks.h"

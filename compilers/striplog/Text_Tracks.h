@@ -11,7 +11,7 @@
 // skipped. T-data samples on the same top depth are written one below the other, only the
 // first with the interval border.
 
-#include "compilers/striplog/L2_Vars.h"
+#include "compilers/common/L2_Vars.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "compilers/striplog3d/Striplog3DCompiler.h"
 
 #include "Zembra3D/Zb3D_Object.h"
-#include "compilers/extras/Scene_Legends.h"
+#include "compilers/common/Scene_Legends.h"
 #include "compilers/striplog3d/Striplog3D_Geometry.h"
 #include "core/Cancellation.h"
 #include "core/Conversions.h"

@@ -2,11 +2,18 @@
 
 #include "commands/Command_Registry.h"
 #include "commands/Master_Compiler.h"
+#include "compilers/common/Scene_Extras.h"
 #include "compilers/striplog3d/Striplog3DCompiler.h"
 
 #include <utility>
 
 namespace Striplog_3D_Commands {
+
+void Install_Extra_Compilers()
+{
+    Set_Scene_Extra(TScene_Extra::Strip_Logs,
+                    [](Zb3D_Object& Scene, int, TSuperGrid*) { return Add_3D_Striplogs(Scene, true); });
+}
 
 void Register_Commands(TCommand_Registry& Registry)
 {

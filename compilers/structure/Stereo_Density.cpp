@@ -2,7 +2,7 @@
 // circle or spherical Gaussian, in percent or standard deviations, triangulated, clipped to
 // the net and drawn as colour bands and contour lines.
 
-#include "compilers/grid/Contour_Intervals.h"
+#include "compilers/common/Contour_Intervals.h"
 #include "compilers/structure/Stereo_Object.h"
 #include "modelling/ModPlot.h"
 #include "modelling/Tricon.h"

@@ -1,7 +1,7 @@
 #include "compilers/structure/Stereo_Object.h"
 
 #include "compilers/structure/Statistics_Table.h"
-#include "compilers/extras/Band_Color_Legend.h"
+#include "compilers/common/Band_Color_Legend.h"
 #include "core/Conversions.h"
 #include "core/Stereo_Projection.h"
 #include "modelling/Jacobi.h"

@@ -2,7 +2,7 @@
 
 #include "core/Mask_Object.h"
 
-#include "compilers/extras/Point_Map.h"
+#include "compilers/common/Point_Map.h"
 #include "database/VnDmF.h"
 #include "datasheet/Orientation_Extract.h"
 #include "modelling/Grid_Directions.h"

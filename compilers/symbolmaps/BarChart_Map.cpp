@@ -1,6 +1,6 @@
 #include "compilers/symbolmaps/BarChart_Map.h"
 
-#include "compilers/symbolmaps/Auto_Offsetter.h"
+#include "compilers/common/Auto_Offsetter.h"
 #include "core/Conversions.h"
 #include "datasheet/DataGator.h"
 #include "datasheet/Project_Frame.h"

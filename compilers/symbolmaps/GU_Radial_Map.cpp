@@ -1,6 +1,6 @@
 #include "compilers/symbolmaps/GU_Radial_Map.h"
 
-#include "compilers/extras/Peri2D_Compiler.h"
+#include "compilers/common/Peri2D_Compiler.h"
 #include "core/Geometry.h"
 #include "datasheet/SuperGrid_Core.h"
 #include "datasheet/UniStats.h"

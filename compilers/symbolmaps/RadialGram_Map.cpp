@@ -1,7 +1,7 @@
 #include "compilers/symbolmaps/RadialGram_Map.h"
 
-#include "compilers/extras/Peri2D_Compiler.h"
-#include "compilers/symbolmaps/Auto_Offsetter.h"
+#include "compilers/common/Peri2D_Compiler.h"
+#include "compilers/common/Auto_Offsetter.h"
 #include "core/Conversions.h"
 #include "core/Geometry.h"
 #include "core/TextHelpers.h"

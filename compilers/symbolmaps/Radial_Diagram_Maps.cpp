@@ -1,7 +1,7 @@
 #include "compilers/symbolmaps/Radial_Diagram_Maps.h"
 
-#include "compilers/extras/Peri2D_Compiler.h"
-#include "compilers/symbolmaps/Auto_Offsetter.h"
+#include "compilers/common/Peri2D_Compiler.h"
+#include "compilers/common/Auto_Offsetter.h"
 #include "core/Geometry.h"
 #include "datasheet/DataGator.h"
 #include "datasheet/Lookup_Table_Readers.h"

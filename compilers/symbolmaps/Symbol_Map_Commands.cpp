@@ -1,8 +1,9 @@
 #include "compilers/symbolmaps/Symbol_Map_Commands.h"
 
+#include "commands/Command_Features.h"
 #include "commands/Command_Registry.h"
 #include "commands/Master_Compiler.h"
-#include "compilers/extras/Symbol_Map.h"
+#include "compilers/common/Diagram_Extras.h"
 #include "compilers/symbolmaps/BarChart_Map.h"
 #include "compilers/symbolmaps/CircleGram.h"
 #include "compilers/symbolmaps/Polygon_Tables.h"
@@ -10,8 +11,11 @@
 #include "compilers/symbolmaps/RadialGram_Map.h"
 #include "compilers/symbolmaps/SpindleGram.h"
 #include "compilers/symbolmaps/Strike_Dip_Map.h"
+#include "compilers/symbolmaps/Symbol_Map.h"
 #include "compilers/symbolmaps/Wind_Rose.h"
 #include "plot2d/Diagram.h"
+#include "settings/Logger.h"
+#include "settings/Settings.h"
 
 #include <cstdint>
 
@@ -113,7 +117,24 @@ TCommand_Row SpindleGram_Row()
     return row;
 }
 
+// The point-symbol overlay: the columns of the command's point section unless the caller gives them.
+bool Point_Symbols_Extra(const TDiagram_Extra_Request& r)
+{
+    const std::string section = Point_Map_Column_Kind(r.Command);
+    if (section.empty()) {
+        Current_Logger->Add("Warning: Point symbols were skipped because this program has no defined XY column source.");
+        return false;
+    }
+    const int x = r.X_Column < 0 ? Read_Opt_Int(section, "X_COLUMN", 0) : r.X_Column;
+    const int y = r.Y_Column < 0 ? Read_Opt_Int(section, "Y_COLUMN", 0) : r.Y_Column;
+    TSymbol_Map_Compiler compiler(r.Command, r.Datasheet, x, y);
+    compiler.Zb2D = r.Diagram;
+    return compiler.Process();
+}
+
 }  // namespace
+
+void Install_Extra_Compilers() { Set_Diagram_Extra(TDiagram_Extra::Point_Symbols, Point_Symbols_Extra); }
 
 void Register_Commands(TCommand_Registry& Registry)
 {

@@ -2,10 +2,12 @@
 // The symbol-map family: the symbol map (777), the strike-and-dip map (188, from the datasheet
 // or the DIPS DATA_SOURCE file), the datasheet outline written into a polygon table (1012), the
 // bar-chart, pie, burst, spider and wind-rose maps (89, 531, 134, 738, 1083) and the circle-gram
-// chart (1053).
+// chart (1053). Install_Extra_Compilers makes the symbol map's point drawing the point-symbol
+// extra ("2D_POINT_MAP") of the other commands' maps.
 
 class TCommand_Registry;
 
 namespace Symbol_Map_Commands {
 void Register_Commands(TCommand_Registry& Registry);
+void Install_Extra_Compilers();
 }

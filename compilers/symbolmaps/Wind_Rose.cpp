@@ -1,6 +1,6 @@
 #include "compilers/symbolmaps/Wind_Rose.h"
 
-#include "compilers/extras/Peri2D_Compiler.h"
+#include "compilers/common/Peri2D_Compiler.h"
 #include "core/Conversions.h"
 #include "core/Geometry.h"
 #include "datasheet/DataGator.h"

@@ -35,7 +35,7 @@
 
 #include <QApplication>
 #include <QTimer>
-#include "compilers/extras/Scene_Extras.h"
+#include "compilers/scenecontent/Cage_Compiler.h"
 #include "compilers/mapshapes/Map_Images.h"
 #include "compilers/striplog3d/Striplog3DCompiler.h"
 

@@ -3,9 +3,10 @@
 // cage reached from a command's 3D extras.
 
 #include "Zembra3D/Zb3D_Object.h"
-#include "compilers/extras/Cage_Compiler.h"
-#include "compilers/extras/Scene_Extras.h"
+#include "compilers/scenecontent/Cage_Compiler.h"
+#include "compilers/common/Scene_Extras.h"
 #include "settings/Settings.h"
+#include "tests/compilers/Family_Extras_Env.h"
 #include "tests/settings/Settings_Env.h"
 
 #include <gtest/gtest.h>
@@ -376,6 +377,7 @@ TEST_F(Cage_Compiler, ACommandsExtrasAddTheCageWhenAskedAndOnlyWhereAllowed)
         bool drawn;
     };
     const TCase cases[] = {{450, true, true}, {450, false, false}, {135, true, false}};
+    const TFamily_Extras extras;
     for (const TCase& c : cases) {
         Write_Opt_Bool(nullptr, "EXTRAS", "3D_CAGE", c.asked);
         Zb3D_Object s("", true, static_cast<std::uint32_t>(c.command));

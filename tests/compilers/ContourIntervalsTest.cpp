@@ -2,7 +2,7 @@
 // which edits the dialog shows, and when it is asked at all (scripted answers, or an installed
 // dialog window that records its request).
 
-#include "compilers/grid/Contour_Intervals.h"
+#include "compilers/common/Contour_Intervals.h"
 
 #include "gridding/VN_Grid.h"
 #include "modelling/ModPlot.h"

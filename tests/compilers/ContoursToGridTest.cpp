@@ -6,7 +6,7 @@
 
 #include "compilers/utility/Zb2D2XYZ.h"
 #include "compilers/grid/Contours_2_Grid.h"
-#include "compilers/grid/Grid_Export.h"
+#include "compilers/common/Grid_Export.h"
 #include "compilers/grid/Grid_Commands.h"
 #include "compilers/grid/Grid_Export_Commands.h"
 

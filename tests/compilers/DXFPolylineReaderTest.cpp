@@ -3,7 +3,7 @@
 // VERTEX flag 128 and other entities adding nothing, names without case, Latin-1 text, the
 // warnings of a bad number or group code naming line and value, progress lines, a missing file.
 
-#include "compilers/extras/DXF_Polyline_Reader.h"
+#include "compilers/scenecontent/DXF_Polyline_Reader.h"
 
 #include "core/Cancellation.h"
 #include "core/File_Paths.h"

@@ -9,7 +9,7 @@
 
 #include "compilers/grid/Grid_Commands.h"
 
-#include "compilers/grid/Contour_Intervals.h"
+#include "compilers/common/Contour_Intervals.h"
 
 #include "commands/Command_Registry.h"
 #include "commands/Executor_Services.h"

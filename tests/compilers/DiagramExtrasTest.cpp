@@ -3,7 +3,7 @@
 // extra without a compiler reports that it is not built yet and fails the dispatcher while
 // the others still run; a compiler's failure only warns.
 
-#include "compilers/extras/Diagram_Extras.h"
+#include "compilers/common/Diagram_Extras.h"
 
 #include "commands/Command_Features.h"
 #include "commands/Output_Services.h"

@@ -6,7 +6,7 @@
 
 #include "compilers/grid/Drawdown.h"
 #include "compilers/grid/Grid_Commands.h"
-#include "compilers/grid/Theis_Drawdown.h"
+#include "modelling/Theis_Drawdown.h"
 
 #include "datasheet/SuperGrid_Core.h"
 #include "gridding/VN_Grid.h"

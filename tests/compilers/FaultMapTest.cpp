@@ -1,8 +1,8 @@
 // The fault map: segment clipping, chains cut by the boundary, the clipping choices and their
 // warnings, disabled faults, and the refusals.
 
-#include "compilers/extras/Fault_Map.h"
-#include "compilers/extras/Faults_3D.h"
+#include "compilers/mapcontent/Fault_Map.h"
+#include "compilers/mapcontent/Faults_3D.h"
 
 #include "Zembra3D/Zb3D_Object.h"
 

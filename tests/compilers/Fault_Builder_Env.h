@@ -10,7 +10,7 @@
 #include "commands/Executor_Services.h"
 #include "commands/Master_Compiler.h"
 #include "commands/Output_Services.h"
-#include "compilers/extras/Scene_Content_Commands.h"
+#include "compilers/scenecontent/Scene_Content_Commands.h"
 #include "compilers/shapes/Line_Faults.h"
 #include "compilers/shapes/Shape_Commands.h"
 #include "core/Geometry.h"

@@ -1,7 +1,7 @@
 // The band between two surfaces above a map panel, as a scene writes it: samples one grid step
 // apart plus the panel's end, smoothing that keeps both ends, and a new strip at every gap.
 
-#include "compilers/sections/Formation_Profile.h"
+#include "compilers/solid/Formation_Profile.h"
 
 #include "Zembra3D/Zb3D_Object.h"
 #include "modelling/Engine2.h"

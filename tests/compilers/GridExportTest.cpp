@@ -3,7 +3,7 @@
 // Surfer 7 and 8 commands write the same bytes, bulk mode exports every ".VnGrd" of the project
 // folder, and a failed export fails the run.
 
-#include "compilers/grid/Grid_Export.h"
+#include "compilers/common/Grid_Export.h"
 #include "compilers/grid/Grid_Export_Commands.h"
 
 #include "settings/Settings.h"

@@ -5,7 +5,7 @@
 // write no file.
 
 #include "compilers/grid/Grid_Commands.h"
-#include "compilers/grid/Grid_Export.h"
+#include "compilers/common/Grid_Export.h"
 #include "compilers/grid/Grid_Export_Commands.h"
 #include "compilers/grid/Grid_Import.h"
 

@@ -2,7 +2,7 @@
 // files, bare names in the project folder), where the column map comes from for each command,
 // and that grids to stratigraphy and to block model may name grids they are about to write.
 
-#include "compilers/fences/Grids_To_List.h"
+#include "compilers/common/Grids_To_List.h"
 
 #include "datasheet/SuperGrid_Core.h"
 #include "settings/Settings.h"

@@ -5,7 +5,7 @@
 
 #include "compilers/grid/Grid_Map.h"
 
-#include "compilers/grid/Contour_Intervals.h"
+#include "compilers/common/Contour_Intervals.h"
 #include "datasheet/SuperGrid_Core.h"
 #include "gridding/VN_Grid.h"
 #include "modelling/ModPlot.h"

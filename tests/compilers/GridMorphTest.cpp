@@ -8,7 +8,7 @@
 #include "compilers/grid/Grid_Morph.h"
 
 #include "commands/Animation_Frames.h"
-#include "compilers/extras/Diagram_Extras.h"
+#include "compilers/common/Diagram_Extras.h"
 #include "compilers/grid/Grid_Commands.h"
 #include "modelling/Diagram_Conversions.h"
 #include "plot2d/Zb2D_To_Raster.h"

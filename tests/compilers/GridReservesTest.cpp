@@ -6,8 +6,8 @@
 // the run; no working grid is left in the private temporary folder on any path.
 
 #include "compilers/stats/Grid_Reserves.h"
-#include "compilers/stats/Volumetrics3d.h"
 
+#include "commands/Command_Registry.h"
 #include "commands/dmCommand.h"
 #include "core/Conversions.h"
 #include "core/Private_Temp_Folder.h"
@@ -47,7 +47,7 @@ public:
         DmfFixture::SetUp();
         saved_format = User_Format;
         Set_User_Format(Fixed_Format);
-        Open_Executor(Add_Volumetrics_Rows);
+        Open_Executor([](TCommand_Registry& Registry) { Registry.Register(Grid_Reserves_Row()); });
         for (TDim* d : {&Project->X, &Project->Y}) d->Min = 0, d->Max = 10, d->Spacing = 1, d->Nodes = 11;
         Write_Opt_Bool(nullptr, "PROJECT", "HARDWIRE_DIMENSIONS", true);
         Write_Opt_Int(nullptr, "GRIDDING", "METHOD", 8);

@@ -3,8 +3,8 @@
 // beating the morph range, never a 3D surface; the matrix cells abutting in rows of three and
 // a failed cell changing no layout; the cell titles.
 
-#include "compilers/grid/Contour_Intervals.h"
-#include "compilers/grid/Grid_To_Map.h"
+#include "compilers/common/Contour_Intervals.h"
+#include "compilers/common/Grid_To_Map.h"
 
 #include "gridding/VN_Grid.h"
 #include "modelling/ModPlot.h"

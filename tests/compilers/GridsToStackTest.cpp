@@ -7,7 +7,7 @@
 
 #include "Zembra3D/Contours_3D.h"
 #include "Zembra3D/Zb3D_Object.h"
-#include "compilers/grid/Contour_Intervals.h"
+#include "compilers/common/Contour_Intervals.h"
 #include "datasheet/SuperGrid_Core.h"
 #include "gridding/VN_Grid.h"
 #include "modelling/ModPlot.h"

@@ -2,7 +2,7 @@
 // a histogram, the manual scale that is not positive, command 328 run through the executor in
 // batch mode on a small sheet, and the grid histogram of command 294.
 
-#include "compilers/stats/Histogram.h"
+#include "compilers/common/Histogram.h"
 
 #include "commands/Command_Registry.h"
 #include "commands/Executor_Services.h"

@@ -4,8 +4,8 @@
 // whose files are missing, a hostile XY table name, 1014's polyline per built row, and the three
 // commands through the executor into scenes that xmllint accepts. Strips decode in Pillow.
 
-#include "compilers/extras/Image_Ribbon.h"
-#include "compilers/extras/Scene_Content_Commands.h"
+#include "compilers/scenecontent/Image_Ribbon.h"
+#include "compilers/scenecontent/Scene_Content_Commands.h"
 
 #include "Zembra3D/Zb3D_Object.h"
 #include "commands/Command_Registry.h"

@@ -4,7 +4,7 @@
 
 #include "compilers/googleearth/GE_Circles.h"
 
-#include "compilers/landsurvey/Lease_Polygon.h"
+#include "compilers/common/Lease_Polygon.h"
 #include "core/Conversions.h"
 #include "core/Geometry.h"
 #include "settings/Help_Topics.h"

@@ -1,6 +1,6 @@
 // The KML writer: the documents it writes, the KMZ it packs and what it does after an abort.
 
-#include "compilers/googleearth/KmlWriter.h"
+#include "compilers/common/KmlWriter.h"
 
 #include "core/Cancellation.h"
 #include "core/File_Paths.h"

@@ -5,7 +5,7 @@
 
 #include "compilers/landsurvey/Labeled_Axes.h"
 
-#include "compilers/extras/Diagram_Extras.h"
+#include "compilers/common/Diagram_Extras.h"
 #include "platform/Dialogs.h"
 #include "plot2d/Diagram.h"
 #include "plot2d/ZbLines.h"

@@ -2,7 +2,7 @@
 // with its swath and automatic label offsets, fence panels, the profile location table, and the
 // swath polygon of a bent route.
 
-#include "compilers/sections/LocMap_Compiler.h"
+#include "compilers/common/LocMap_Compiler.h"
 #include "core/Geometry_Shapes.h"
 
 #include "plot2d/Diagram.h"

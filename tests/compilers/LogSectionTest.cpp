@@ -5,7 +5,8 @@
 
 #include "compilers/sections/Hang_Boreholes.h"
 #include "compilers/sections/Log_Section.h"
-#include "compilers/striplog/Log_Renderers.h"
+#include "compilers/common/Log_Renderers.h"
+#include "compilers/striplog/Log_Drawing_Renderers.h"
 
 #include "plot2d/Diagram.h"
 #include "plot2d/ZbBase.h"

@@ -3,10 +3,10 @@
 // fitting, the canvas tools' coordinate window, the suggested ramps, the colour-table preview
 // columns, the title block cells, the scale bar sketch and the colour ramp preview.
 
-#include "compilers/extras/Map_Sketches.h"
-#include "compilers/extras/Placement_Box.h"
-#include "compilers/extras/Scaler.h"
-#include "compilers/extras/VnCanvasTools.h"
+#include "compilers/common/Map_Sketches.h"
+#include "compilers/common/Placement_Box.h"
+#include "compilers/common/Scaler.h"
+#include "compilers/common/VnCanvasTools.h"
 
 #include <QImage>
 

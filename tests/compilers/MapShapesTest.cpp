@@ -10,7 +10,7 @@
 #include "compilers/mapshapes/Lineation_Map.h"
 #include "compilers/mapshapes/Map_Images.h"
 #include "compilers/mapshapes/Map_Shape_Commands.h"
-#include "compilers/extras/Diagram_Extras.h"
+#include "compilers/common/Diagram_Extras.h"
 
 #include "Zembra3D/Zb3D_Object.h"
 #include "datasheet/Project_Frame.h"

@@ -4,7 +4,7 @@
 // frame fail (Throw: raise instead). The launcher before comes back with the recorder.
 
 #include "commands/Output_Services.h"
-#include "compilers/grid/Contour_Intervals.h"
+#include "compilers/common/Contour_Intervals.h"
 #include "compilers/grid/Grid_Morph.h"
 #include "gridding/VN_Grid.h"
 #include "modelling/ModPlot.h"

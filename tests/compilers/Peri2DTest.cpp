@@ -3,9 +3,9 @@
 // from the snapshot, the title block, the colour key, the pattern legends, the refusals, and the
 // upgrade of older peripherals settings.
 
-#include "compilers/extras/Peri2D_Compiler.h"
-#include "compilers/extras/Peripherals_Upgrade.h"
-#include "compilers/extras/Title_Diagram.h"
+#include "compilers/common/Peri2D_Compiler.h"
+#include "compilers/mapcontent/Peripherals_Upgrade.h"
+#include "compilers/common/Title_Diagram.h"
 
 #include "commands/Command_Features.h"
 #include "core/File_Paths.h"

@@ -10,7 +10,7 @@
 
 #include "commands/Executor_Services.h"
 #include "commands/Output_Services.h"
-#include "compilers/grid/Contour_Intervals.h"
+#include "compilers/common/Contour_Intervals.h"
 #include "gridding/VN_Grid.h"
 #include "modelling/ModPlot.h"
 #include "modelling/Solid_Core.h"

@@ -3,7 +3,7 @@
 // circle colour taken from the previous row, radial labels placed by slot, and the hyperlink
 // list read back with Python's csv.
 
-#include "compilers/extras/Point_Map.h"
+#include "compilers/common/Point_Map.h"
 
 #include "datasheet/Particle_Core.h"
 #include "datasheet/SuperGrid_Core.h"

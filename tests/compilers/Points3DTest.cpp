@@ -3,9 +3,9 @@
 // the simple settings, connectors to a fixed elevation or to a grid (none when the grid does
 // not load), the points extra and row 540 through the executor.
 
-#include "compilers/extras/Points_3D.h"
-#include "compilers/extras/Scene_Content_Commands.h"
-#include "compilers/extras/Scene_Extras.h"
+#include "compilers/scenecontent/Points_3D.h"
+#include "compilers/scenecontent/Scene_Content_Commands.h"
+#include "compilers/common/Scene_Extras.h"
 
 #include "Zembra3D/Scene_Xml.h"
 #include "Zembra3D/Zb3D_Object.h"

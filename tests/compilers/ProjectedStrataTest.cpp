@@ -2,7 +2,7 @@
 // that may be used, where the corners lie along the section, and a borehole the location
 // dataset lacks.
 
-#include "compilers/sections/Projected_Strata.h"
+#include "compilers/common/Projected_Strata.h"
 
 #include "settings/Settings.h"
 #include "tests/database/DmfTestEnv.h"

@@ -2,7 +2,7 @@
 // deviation), the circles of the residual map by |R|, the equal-residual case, the inset's place
 // above the map and the symbol-map settings written back.
 
-#include "compilers/stats/ResGram.h"
+#include "compilers/common/ResGram.h"
 
 #include "plot2d/Diagram.h"
 #include "plot2d/ZbBase.h"

@@ -3,7 +3,7 @@
 // against numpy and scipy, the refusals, date labels, and the engine path of callers that fill
 // the point set themselves.
 
-#include "compilers/stats/Scattergram.h"
+#include "compilers/common/Scattergram.h"
 
 #include "compilers/stats/Stats_Commands.h"
 #include "core/Conversions.h"

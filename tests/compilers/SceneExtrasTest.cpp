@@ -3,10 +3,11 @@
 // drawn, and the dendrogram appends no files.
 
 #include "Zembra3D/Zb3D_Object.h"
-#include "compilers/extras/Scene_Extras.h"
-#include "compilers/extras/Scene_Legends.h"
+#include "compilers/common/Scene_Extras.h"
+#include "compilers/common/Scene_Legends.h"
 #include "settings/Settings.h"
 #include "tests/compilers/Compiler_Test_Env.h"
+#include "tests/compilers/Family_Extras_Env.h"
 
 #include <gtest/gtest.h>
 
@@ -34,6 +35,7 @@ protected:
     }
     TLines_Logger log;
     ILogger* old_logger = nullptr;
+    TFamily_Extras extras;
 };
 
 TEST_F(Scene_Extras, EveryExtraRunsInItsPlaceAndWarnsWithoutItsInput)

@@ -1,7 +1,7 @@
 // What each panel of a section gets: its annotation above the top, the traces where the
 // project's faults cut it, and the infrastructure items its slice crosses.
 
-#include "compilers/infrastructure/Infrastructure_Profile.h"
+#include "compilers/sections/Infrastructure_Profile.h"
 #include "compilers/sections/Slice_Extras.h"
 
 #include "commands/Output_Services.h"

@@ -4,9 +4,9 @@
 // the refusals, and all three outputs through the executor: both lists read by Python's csv
 // module, the scene checked by xmllint.
 
-#include "compilers/extras/Catmull_3D.h"
-#include "compilers/extras/Scene_Content_Commands.h"
-#include "compilers/extras/Xyz2Path_Compiler.h"
+#include "compilers/scenecontent/Catmull_3D.h"
+#include "compilers/scenecontent/Scene_Content_Commands.h"
+#include "compilers/scenecontent/Xyz2Path_Compiler.h"
 
 #include "Zembra3D/Zb3D_Object.h"
 #include "core/Geometry.h"

@@ -6,7 +6,7 @@
 
 #include "compilers/solid/Solid_Commands.h"
 
-#include "compilers/grid/Contour_Intervals.h"
+#include "compilers/common/Contour_Intervals.h"
 #include "gridding/VN_Grid.h"
 #include "modelling/ModPlot.h"
 #include "modelling/Solid_Core.h"

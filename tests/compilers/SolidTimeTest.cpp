@@ -3,7 +3,7 @@
 // its ledger read by Python's csv module and the TIME keys put back on every way out; the mass
 // (959) and class volumes (912) of listed solids through the executor.
 
-#include "compilers/solid/Date_Intervals.h"
+#include "compilers/common/Date_Intervals.h"
 #include "compilers/solid/Solid_Commands.h"
 #include "compilers/solid/Solid_Time_Rows.h"
 #include "compilers/solid/Time_Solids.h"

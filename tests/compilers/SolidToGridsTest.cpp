@@ -7,8 +7,8 @@
 #include "compilers/solid/Solid_Commands.h"
 #include "compilers/solid/Solid_To_Grids.h"
 
-#include "compilers/grid/Contour_Intervals.h"
-#include "compilers/grid/Grid_Export.h"
+#include "compilers/common/Contour_Intervals.h"
+#include "compilers/common/Grid_Export.h"
 #include "datasheet/SuperGrid_Core.h"
 #include "gridding/VN_Grid.h"
 #include "modelling/ModPlot.h"

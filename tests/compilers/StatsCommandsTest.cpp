@@ -2,6 +2,7 @@
 // report columns of command 322 run through the executor, the tab-separated text report read
 // by Python's csv module, the multi-grid columns, and the grids of command 296.
 
+#include "compilers/grid/Grid_Statistics_Report.h"
 #include "compilers/stats/Stats_Commands.h"
 
 #include "commands/Command_Registry.h"

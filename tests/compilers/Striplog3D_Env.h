@@ -7,7 +7,7 @@
 #include "compilers/striplog3d/Striplog3DCompiler.h"
 
 #include "Zembra3D/Zb3D_Object.h"
-#include "compilers/extras/Scene_Legends.h"
+#include "compilers/common/Scene_Legends.h"
 #include "compilers/striplog3d/Track_Limits.h"
 #include "tests/database/DmfTestEnv.h"
 

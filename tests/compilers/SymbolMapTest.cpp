@@ -2,10 +2,11 @@
 // the project's XY diagonal or sized by a value column, the overlay of a map command through
 // its point columns, and the map without a diagram.
 
-#include "compilers/extras/Symbol_Map.h"
+#include "compilers/symbolmaps/Symbol_Map.h"
 
 #include "commands/Output_Services.h"
-#include "compilers/extras/Diagram_Extras.h"
+#include "compilers/common/Diagram_Extras.h"
+#include "compilers/symbolmaps/Symbol_Map_Commands.h"
 #include "datasheet/SuperGrid_Core.h"
 #include "plot2d/Diagram.h"
 #include "plot2d/ZbPoints.h"
@@ -93,6 +94,7 @@ TEST_F(Symbol_Map, TheMapOverlayTakesTheCommandsPointColumns)
 {
     TOutput_Services services;
     Install_Diagram_Extras(services);
+    Symbol_Map_Commands::Install_Extra_Compilers();
     Write_Opt_Bool(nullptr, "EXTRAS", "2D_POINT_MAP", true);
     Write_Opt_Bool(nullptr, "SYMAP", "UNISYM_FIXED", true);
     Write_Opt_Double(nullptr, "SYMAP", "UNISYM_FIXED_SIZE", 1);

@@ -7,7 +7,7 @@
 #include "compilers/charts/Graph_Template.h"
 #include "compilers/charts/Ternary_Compiler.h"
 #include "compilers/charts/Ternary_Plot.h"
-#include "compilers/grid/Contour_Intervals.h"
+#include "compilers/common/Contour_Intervals.h"
 
 #include "core/XyList.h"
 #include "datasheet/Project_Frame.h"

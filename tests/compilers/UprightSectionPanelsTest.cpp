@@ -3,10 +3,10 @@
 // executor's section conversion writing one panel per strip, 824's panel with and without
 // margins, and 826's ledger points and their spheres. Every scene written passes xmllint.
 
-#include "compilers/extras/Scene_Content_Commands.h"
-#include "compilers/extras/Section_Profile.h"
-#include "compilers/extras/Vertical_Image.h"
-#include "compilers/extras/Vpanel_Spheres.h"
+#include "compilers/scenecontent/Scene_Content_Commands.h"
+#include "compilers/scenecontent/Section_Profile.h"
+#include "compilers/scenecontent/Vertical_Image.h"
+#include "compilers/scenecontent/Vpanel_Spheres.h"
 
 #include "Zembra3D/Zb3D_Object.h"
 #include "commands/Master_Compiler.h"

@@ -7,7 +7,7 @@
 // (geographic project, missing names, a failing filter) leave no output file; a missing polygon
 // table in batch mode warns and goes on.
 
-#include "compilers/stats/Volumetrics3d.h"
+#include "compilers/solid/Volumetrics3d.h"
 
 #include "commands/dmCommand.h"
 #include "core/Conversions.h"

@@ -3,7 +3,7 @@
 // Cancel, Abort ends the program with a failure code, the close box stops without touching the
 // option, and a batch run continues from the run log.
 
-#include "compilers/extras/Warning_Message.h"
+#include "compilers/common/Warning_Message.h"
 
 #include "platform/DialogScript.h"
 #include "settings/Settings.h"

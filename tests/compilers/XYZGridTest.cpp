@@ -7,8 +7,8 @@
 
 #include "compilers/grid/Grid_Commands.h"
 #include "compilers/grid/Grid_Export_Commands.h"
-#include "compilers/grid/Grid_From_XYZ.h"
-#include "compilers/stats/Stats_Commands.h"
+#include "compilers/common/Grid_From_XYZ.h"
+#include "compilers/grid/Grid_Statistics_Report.h"
 
 #include "commands/Command_Registry.h"
 #include "commands/Executor_Services.h"

@@ -4,7 +4,7 @@
 // document, the raster image's file name kept inside the project folder and raster symbols at
 // their anchor's elevation.
 
-#include "compilers/extras/Zb2D_To_Zb3D.h"
+#include "compilers/scenecontent/Zb2D_To_Zb3D.h"
 
 #include "Zembra3D/Zb3D_Object.h"
 #include "gridding/VN_Grid.h"

@@ -5,7 +5,7 @@
 // picture alone; 770 writes one page per enabled borehole with an outline naming each.
 
 #include "commands/Playlist_Command_Line.h"
-#include "compilers/striplog/Log_Renderers.h"
+#include "compilers/common/Log_Renderers.h"
 #include "plot2d/Diagram.h"
 #include "plot2d/ZbLines.h"
 #include "tests/common/Outside_Tools.h"

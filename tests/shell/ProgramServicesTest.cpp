@@ -16,7 +16,7 @@
 #include "modelling/Modeler_Clock.h"
 #include "commands/Executor_Services.h"
 #include "coords/CoordWindows.h"
-#include "compilers/striplog/Log_Renderers.h"
+#include "compilers/common/Log_Renderers.h"
 #include "core/Cancellation.h"
 #include "core/File_Paths.h"
 #include "database/Grid_Surfaces.h"

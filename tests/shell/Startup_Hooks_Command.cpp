@@ -15,17 +15,18 @@
 #include "commands/ui/Menu_Drag_Controller.h"
 #include "commands/ui/Popup_Builder.h"
 #include "boreholes/ui/TabViewDlg.h"
-#include "compilers/extras/Diagram_Extras.h"
-#include "compilers/extras/Warning_Message.h"
-#include "compilers/grid/Contour_Intervals.h"
+#include "compilers/common/Diagram_Extras.h"
+#include "compilers/common/Scene_Extras.h"
+#include "compilers/common/Warning_Message.h"
+#include "compilers/common/Contour_Intervals.h"
 #include "compilers/grid/Grid_Commands.h"
 #include "compilers/grid/Grid_Morph.h"
 #include "compilers/manager/Borehole_Manager_Commands.h"
 #include "compilers/sections/Local_Origin.h"
 #include "compilers/solid/Pick_Slice.h"
 #include "compilers/utility/Convex_Hull_Compiler.h"
-#include "compilers/stats/Histogram.h"
-#include "compilers/stats/Scattergram.h"
+#include "compilers/common/Histogram.h"
+#include "compilers/common/Scattergram.h"
 #include "compilers/striplog3d/Track_Limits.h"
 #include "datasheet/Orientation_Extract.h"
 #include "settings/Logger.h"
@@ -90,4 +91,14 @@ void Add_Command_Hook_Parts(std::vector<THook_Part>& Parts, TVN& Main)
         Set_Diagram_Extra(extra, std::move(old));
     }
     add("Set_Peripherals_Version_Check", Swapped_In(Set_Peripherals_Version_Check));
+    const std::pair<TScene_Extra, const char*> scene_extras[] = {
+        {TScene_Extra::Strip_Logs, "Strip_Logs"}, {TScene_Extra::Points, "Points"},
+        {TScene_Extra::Drape, "Drape"},           {TScene_Extra::Faults, "Faults"},
+        {TScene_Extra::Float_Image, "Float_Image"}, {TScene_Extra::Infrastructure, "Infrastructure"},
+        {TScene_Extra::Cage, "Cage"},             {TScene_Extra::Files, "Files"}};
+    for (const auto& [extra, name] : scene_extras) {
+        TScene_Extra_Compiler old = Set_Scene_Extra(extra, nullptr);
+        add(std::string("Set_Scene_Extra[") + name + "]", static_cast<bool>(old));
+        Set_Scene_Extra(extra, std::move(old));
+    }
 }

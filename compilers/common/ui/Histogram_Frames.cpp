@@ -3,7 +3,7 @@
 #include "Frames/Frame_Registry.h"
 #include "Frames/Menu_Dialogs.h"
 #include "Frames/ui/Frame_Controls.h"
-#include "compilers/extras/Color_Table_Preview.h"
+#include "compilers/common/Color_Table_Preview.h"
 #include "database/IniSelectionForm.h"
 #include "datasheet/MiscTables.h"
 #include "settings/Settings.h"

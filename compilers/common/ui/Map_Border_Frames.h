@@ -12,7 +12,7 @@
 //    datasheet columns, in section VERTICAL_IMAGE; command 824 offers only the pixel counts.
 
 #include "Frames/ui/Base_Frame.h"
-#include "compilers/extras/VnCanvasTools.h"
+#include "compilers/common/VnCanvasTools.h"
 
 #include <array>
 

@@ -12,7 +12,7 @@
 // Process first runs the peripherals settings upgrade (Check_Peripherals_Version).
 
 #include "Frames/ui/Base_Frame.h"
-#include "compilers/extras/Scaler.h"
+#include "compilers/common/Scaler.h"
 
 #include <QImage>
 

@@ -16,7 +16,7 @@
 //  - F_Slice_Orientation: SLICE ORIENTATION, horizontal or one of four vertical directions.
 
 #include "Frames/ui/Base_Frame.h"
-#include "compilers/extras/VnCanvasTools.h"
+#include "compilers/common/VnCanvasTools.h"
 
 #include <array>
 #include <memory>

@@ -7,8 +7,8 @@
 // writes the position back into them (only then: spinners keep their values during a drag).
 // Pixels and percents are converted by the owner's scaler.
 
-#include "compilers/extras/Placement_Box.h"
-#include "compilers/extras/Scaler.h"
+#include "compilers/common/Placement_Box.h"
+#include "compilers/common/Scaler.h"
 #include "core/TypeDefs.h"
 
 #include <QImage>

@@ -1,11 +1,11 @@
 #pragma once
-// The window of the suppressible warning (compilers/extras/Warning_Message.h): the message on a
+// The window of the suppressible warning (compilers/common/Warning_Message.h): the message on a
 // light yellow label, "Ignore & Continue" (the default button, result mrOk), "Halt (Terminate
 // Program)" (the cancel button: Escape answers it, result mrAbort) and the check box "Do not show
 // this message again.". The window's close button gives mrNone. Install_Common_UI installs
 // Run_Warning_Message_Form as the warning's form.
 
-#include "compilers/extras/Warning_Message.h"
+#include "compilers/common/Warning_Message.h"
 
 #include <QDialog>
 

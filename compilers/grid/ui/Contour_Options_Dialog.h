@@ -4,7 +4,7 @@
 // being confirmed are shown; OK refuses a shown interval of zero with a warning and keeps the
 // dialog open on that edit. Help pages beside the edits follow the mouse.
 
-#include "compilers/grid/Contour_Intervals.h"
+#include "compilers/common/Contour_Intervals.h"
 
 #include <QDialog>
 

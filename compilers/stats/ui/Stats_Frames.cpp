@@ -1,7 +1,7 @@
 #include "compilers/stats/ui/Stats_Frames.h"
 
 #include "Frames/Frame_Registry.h"
-#include "compilers/stats/Histogram.h"
+#include "compilers/common/Histogram.h"
 #include "compilers/stats/ui/HistRang.h"
 #include "platform/ui/Std_Controls.h"
 #include "settings/Settings.h"

@@ -4,7 +4,7 @@
 
 #include "compilers/landsurvey/Claim_Lease.h"
 #include "compilers/landsurvey/Land_Survey_Commands.h"
-#include "compilers/landsurvey/Lease_Polygon.h"
+#include "compilers/common/Lease_Polygon.h"
 
 #include "core/Conversions.h"
 #include "core/CoordinateConverter.h"

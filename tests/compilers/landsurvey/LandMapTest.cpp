@@ -1,4 +1,4 @@
-#include "compilers/extras/Diagram_Extras.h"
+#include "compilers/common/Diagram_Extras.h"
 #include "compilers/landsurvey/Land_Map.h"
 #include "compilers/landsurvey/Land_Survey_Commands.h"
 #include "plot2d/Diagram.h"

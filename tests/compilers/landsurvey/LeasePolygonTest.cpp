@@ -1,4 +1,4 @@
-#include "compilers/landsurvey/Lease_Polygon.h"
+#include "compilers/common/Lease_Polygon.h"
 #include "coords/PLSS_Footage.h"
 #include "core/CoordinateConverter.h"
 #include "datasheet/Particle_Core.h"

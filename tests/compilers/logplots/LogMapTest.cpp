@@ -3,7 +3,7 @@
 // snip window.
 
 #include "compilers/downhole/Log_Map.h"
-#include "compilers/striplog/Log_Renderers.h"
+#include "compilers/common/Log_Renderers.h"
 #include "plot2d/ZbLines.h"
 #include "tests/common/Outside_Tools.h"
 #include "tests/compilers/logplots/Logplots_Env.h"

@@ -1,8 +1,8 @@
 // The strip-log engine on a fixture database: the list types, the renderer table, the log-info
 // file and log list, the re-loaded option set of barren columns and the engine options.
 
-#include "compilers/striplog/BorePlot2D.h"
-#include "compilers/striplog/Log_Renderers.h"
+#include "compilers/common/BorePlot2D.h"
+#include "compilers/common/Log_Renderers.h"
 #include "core/TextHelpers.h"
 #include "datasheet/XYZ_Extract.h"
 #include "platform/DataSet.h"

@@ -1,8 +1,9 @@
 // A strip log of the example project's EX-1 with the program's own renderers: lithology,
 // stratigraphy, depth bar and title, saved, reloaded and drawn as a picture.
 
-#include "compilers/striplog/BorePlot2D.h"
-#include "compilers/striplog/Log_Renderers.h"
+#include "compilers/common/BorePlot2D.h"
+#include "compilers/common/Log_Renderers.h"
+#include "compilers/striplog/Log_Drawing_Renderers.h"
 #include "plot2d/Diagram.h"
 #include "plot2d/ZbLines.h"
 #include "plot2d/ZbText.h"

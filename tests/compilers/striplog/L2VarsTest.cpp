@@ -1,6 +1,6 @@
 // The strip-log option set: column placement, the option rules and the layout file.
 
-#include "compilers/striplog/L2_Vars.h"
+#include "compilers/common/L2_Vars.h"
 #include "settings/Settings.h"
 #include "tests/settings/Settings_Env.h"
 

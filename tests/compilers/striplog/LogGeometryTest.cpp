@@ -1,7 +1,7 @@
 // Page geometry of the strip-log engine on hand-made paths: placing (depth, offset) pairs,
 // snipping, clipping to the profile window and fitting the single-log profile.
 
-#include "compilers/striplog/BorePlot2D.h"
+#include "compilers/common/BorePlot2D.h"
 #include "plot2d/Diagram.h"
 
 #include <gtest/gtest.h>

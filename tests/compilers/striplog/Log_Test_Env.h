@@ -7,8 +7,8 @@
 
 #include "tests/database/DmfTestEnv.h"
 
-#include "compilers/striplog/BorePlot2D.h"
-#include "compilers/striplog/Log_Renderers.h"
+#include "compilers/common/BorePlot2D.h"
+#include "compilers/common/Log_Renderers.h"
 #include "core/Conversions.h"
 #include "plot2d/Diagram.h"
 #include "plot2d/ZbLines.h"

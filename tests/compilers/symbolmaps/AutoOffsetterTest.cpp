@@ -1,7 +1,7 @@
 // The placer of the symbol maps on a project whose 2D size is 1000 (rings grow by 10): where
 // each donor lands, and the connector, symbol, arrow and border each placement adds.
 
-#include "compilers/symbolmaps/Auto_Offsetter.h"
+#include "compilers/common/Auto_Offsetter.h"
 
 #include "core/Cancellation.h"
 #include "plot2d/Diagram.h"

@@ -4,7 +4,7 @@
 
 #include "compilers/symbolmaps/GU_Radial_Map.h"
 
-#include "compilers/extras/Peri2D_Compiler.h"
+#include "compilers/common/Peri2D_Compiler.h"
 #include "datasheet/SuperGrid_Core.h"
 #include "plot2d/Diagram.h"
 #include "plot2d/ZbObjectFactory.h"

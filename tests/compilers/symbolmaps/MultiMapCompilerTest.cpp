@@ -2,9 +2,9 @@
 // neighbourhood sums 3 : 1): the shares per diagram type, null nodes, wedge labels, the blended
 // colour, the key, the element limit and the refused lattice step.
 
-#include "compilers/symbolmaps/MultiMap_Compiler.h"
+#include "compilers/common/MultiMap_Compiler.h"
 
-#include "compilers/extras/Peri2D_Compiler.h"
+#include "compilers/common/Peri2D_Compiler.h"
 #include "gridding/VN_Grid.h"
 #include "plot2d/Diagram.h"
 #include "plot2d/ZbBase.h"

@@ -6,7 +6,7 @@
 #include "compilers/symbolmaps/Radial_Diagram_Maps.h"
 #include "compilers/symbolmaps/Symbol_Map_Commands.h"
 
-#include "compilers/extras/Peri2D_Compiler.h"
+#include "compilers/common/Peri2D_Compiler.h"
 #include "datasheet/SuperGrid_Core.h"
 #include "plot2d/Diagram.h"
 #include "plot2d/ZbBase.h"

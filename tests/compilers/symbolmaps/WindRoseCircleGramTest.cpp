@@ -4,7 +4,7 @@
 #include "compilers/symbolmaps/CircleGram.h"
 #include "compilers/symbolmaps/Wind_Rose.h"
 
-#include "compilers/extras/Peri2D_Compiler.h"
+#include "compilers/common/Peri2D_Compiler.h"
 #include "core/Geometry.h"
 #include "datasheet/SuperGrid_Core.h"
 #include "plot2d/Diagram.h"

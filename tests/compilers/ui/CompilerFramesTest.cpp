@@ -5,7 +5,7 @@
 #include "compilers/stats/ui/Stats_Frames.h"
 #include "shell/ui/Compiler_Windows.h"
 #include "compilers/stats/ui/HistRang.h"
-#include "compilers/stats/Histogram.h"
+#include "compilers/common/Histogram.h"
 #include "plot2d/Diagram.h"
 #include "plot2d/ui/Zb2D.h"
 

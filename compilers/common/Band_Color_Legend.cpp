@@ -1,0 +1,30 @@
+#include "compilers/common/Band_Color_Legend.h"
+
+#include "plot2d/Diagram.h"
+#include "plot2d/ZbObjectFactory.h"
+#include "settings/Settings.h"
+
+#include <string>
+
+void Save_Band_Color_Legend(Zb2D_Object& Diagram, std::int64_t Layer, bool Use_Project_Size, double Z_Min,
+                            double Z_Max)
+{
+    const std::string L = "2D_COLOR_LEGEND", M = "MODPLOT";
+    const Rectangle_Type r = Diagram.Legend_Position(Read_Opt_Float(L, "WIDTH", 0.0), Read_Opt_Float(L, "HEIGHT", 0.0),
+                                                     Read_Opt_Float(L, "X_OFFSET", 0.0),
+                                                     Read_Opt_Float(L, "Y_OFFSET", 0.0), Use_Project_Size);
+    TZbObjectFactory::Save_Color_Legend(
+        &Diagram, Layer, r.X_Min, r.Y_Max, r.X_Max, r.Y_Min, Read_Opt_Bool(L, "PLOT_BORDER", false),
+        Read_Opt_LType(L, "BORDER_LTYPE"), Read_Opt_Bool(L, "PLOT_TITLE", false), Read_Opt_String(L, "TITLE", ""),
+        Read_Opt_Float(L, "TITLE_WIDTH", 0.0), Read_Opt_Float(L, "TITLE_HEIGHT", 0.0),
+        Read_Opt_Float(L, "CELL_WIDTH", 0.0), Read_Opt_Float(L, "CELL_SPACING", 0.0),
+        Read_Opt_Float(L, "LEFT_MARGIN", 0.0), Read_Opt_Float(L, "CENTER_MARGIN", 0.0),
+        Read_Opt_Float(L, "RIGHT_MARGIN", 0.0), Z_Min, Z_Max, Read_Opt_Int(M, "COLOR_SCHEME", 0),
+        Read_Opt_Float(M, "BAND_INTERVAL", 0.0) * Read_Opt_Int(L, "DECIMATION", 0), Read_Opt_Color(M, "FALSE_COLOR", 0),
+        Read_Opt_Color(M, "TRUE_COLOR", 0), Read_Opt_Color(M, "MIN_COLOR", 0), Read_Opt_Color(M, "MAX_COLOR", 0),
+        Read_Opt_Color(M, "MMM_MIN_COLOR", 0), Read_Opt_Color(M, "MMM_MID_COLOR", 0),
+        Read_Opt_Color(M, "MMM_MAX_COLOR", 0), Read_Opt_Int(M, "CYCLES", 0), Read_Opt_String(M, "COLOR_TABLE", ""),
+        Read_Opt_Bool(L, "PLOT_OUTLINES", false), Read_Opt_LType(L, "OUTLINE_LTYPE"), Read_Opt_Bool(L, "PLOT_TICKS", false),
+        Read_Opt_LType(L, "TICK_LTYPE"), Read_Opt_Bool(L, "MANUAL_DECIMALS", false), !Read_Opt_Bool(L, "SCI_NOT", false),
+        Read_Opt_Int(L, "DECIMALS", 0), "", "", false, 0, 0, 0, false, false, false, 16777215, false, "Arial", true);
+}
