@@ -1,7 +1,7 @@
 // Fuzz target of the dimension file: the input read as a file into a dimension set, checked,
 // and, when it reads, written back and read again to the same numbers.
 
-#include "compilers/sections/Project_Dimensions.h"
+#include "compilers/common/Project_Dimensions.h"
 #include "fuzz/Fuzz_Support.h"
 
 #include <cstdlib>

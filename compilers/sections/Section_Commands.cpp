@@ -6,7 +6,7 @@
 #include "commands/Executor_Services.h"
 #include "commands/Master_Compiler.h"
 #include "compilers/sections/Contact_Picker.h"
-#include "compilers/sections/Dimension_Scanner.h"
+#include "compilers/common/Dimension_Scanner.h"
 #include "compilers/sections/Local_Origin.h"
 #include "compilers/common/LocMap_Compiler.h"
 #include "compilers/sections/Location_Map_Compiler.h"

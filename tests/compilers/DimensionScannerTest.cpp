@@ -4,7 +4,7 @@
 #include "tests/database/DmfTestEnv.h"
 
 #include "commands/Command_Registry.h"
-#include "compilers/sections/Dimension_Scanner.h"
+#include "compilers/common/Dimension_Scanner.h"
 #include "compilers/sections/Section_Commands.h"
 #include "core/Node_Arithmetic.h"
 #include "datasheet/SuperGrid_Core.h"

@@ -1,7 +1,7 @@
 // Fence panels: the prewired layouts, the refused spacings, the stored text, the XY Pair table
 // (one transaction per save) and clipping at the project area.
 
-#include "compilers/sections/Fence_Panels.h"
+#include "compilers/common/Fence_Panels.h"
 
 #include "database/VnDmF.h"
 #include "settings/Settings.h"

@@ -1,7 +1,7 @@
 // The map pages' model: the world window, the map/pixel mapping, zooming, snap highlights,
 // labels, and the section route's truncation and save.
 
-#include "compilers/sections/Index_Map_Model.h"
+#include "compilers/common/Index_Map_Model.h"
 
 #include "database/SectionRoute.h"
 #include "database/VnDmF.h"

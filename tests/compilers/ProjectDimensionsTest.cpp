@@ -1,7 +1,7 @@
 // The dimensions editor's model: dimension files written and read back byte for byte, a reader
 // that distrusts its file, the checks with their texts, and the node count of a large model.
 
-#include "compilers/sections/Project_Dimensions.h"
+#include "compilers/common/Project_Dimensions.h"
 #include "core/Conversions.h"
 #include "platform/Exceptions.h"
 #include "core/Node_Arithmetic.h"

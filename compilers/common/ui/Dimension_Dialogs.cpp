@@ -1,7 +1,7 @@
 #include "compilers/common/ui/Dimension_Dialogs.h"
 
 #include "boreholes/Project_Dimensions_Prompt.h"
-#include "compilers/sections/Project_Dimensions.h"
+#include "compilers/common/Project_Dimensions.h"
 #include "compilers/common/ui/Project_Dimensions_Frame.h"
 #include "coords/CoordSettingsKeys.h"
 #include "core/Conversions.h"

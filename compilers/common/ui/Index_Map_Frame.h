@@ -13,7 +13,7 @@
 
 #include "Frames/ui/Base_Frame.h"
 #include "Frames/ui/Index_Map_State.h"
-#include "compilers/sections/Index_Map_Model.h"
+#include "compilers/common/Index_Map_Model.h"
 
 #include <QImage>
 #include <QWidget>

@@ -6,7 +6,7 @@
 // (panels wholly outside go, with a warning that counts them), then stored in the table or in
 // XY_LIST; a failed table save fails the Save, so the command does not run.
 
-#include "compilers/sections/Fence_Panels.h"
+#include "compilers/common/Fence_Panels.h"
 #include "compilers/common/ui/Index_Map_Frame.h"
 
 class TFence_Location_Frame : public TIndexMapFrame {

@@ -8,7 +8,7 @@
 // the chosen Section Route or XY Coordinate table). A save into a table that does not exist
 // writes nothing and fails.
 
-#include "compilers/sections/Fence_Panels.h"
+#include "compilers/common/Fence_Panels.h"
 #include "core/TypeDefs.h"
 #include "settings/Settings.h"
 

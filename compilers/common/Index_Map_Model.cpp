@@ -1,4 +1,4 @@
-#include "compilers/sections/Index_Map_Model.h"
+#include "compilers/common/Index_Map_Model.h"
 
 #include "compilers/common/LocMap_Compiler.h"
 #include "core/Geometry_Shapes.h"

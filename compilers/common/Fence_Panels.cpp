@@ -1,4 +1,4 @@
-#include "compilers/sections/Fence_Panels.h"
+#include "compilers/common/Fence_Panels.h"
 
 #include "core/Geometry.h"
 #include "core/Geometry_Shapes.h"

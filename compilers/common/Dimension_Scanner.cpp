@@ -1,4 +1,4 @@
-#include "compilers/sections/Dimension_Scanner.h"
+#include "compilers/common/Dimension_Scanner.h"
 
 #include "core/Geometry.h"
 #include "core/Node_Arithmetic.h"

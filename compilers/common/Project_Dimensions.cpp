@@ -1,4 +1,4 @@
-#include "compilers/sections/Project_Dimensions.h"
+#include "compilers/common/Project_Dimensions.h"
 
 #include "core/Atomic_Output.h"
 #include "core/Conversions.h"
