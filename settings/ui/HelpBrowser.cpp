@@ -1,4 +1,4 @@
-#include "coords/ui/HelpBrowser.h"
+#include "settings/ui/HelpBrowser.h"
 
 #include <QAction>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 // The font dialogs driven as a user would (offscreen), the colour chooser answered by script;
 // the colour-scheme preview of a paint box and an image.
 
-#include "datasheet/ui/Font_Dialogs.h"
+#include "Frames/ui/Font_Dialogs.h"
 #include "platform/DialogScript.h"
 
 #include <gtest/gtest.h>

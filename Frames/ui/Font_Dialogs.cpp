@@ -1,4 +1,4 @@
-#include "datasheet/ui/Font_Dialogs.h"
+#include "Frames/ui/Font_Dialogs.h"
 
 #include "core/Conversions.h"
 #include "datasheet/Font_Texts.h"
