@@ -14,7 +14,7 @@
 #include "commands/ui/History_Frame.h"
 #include "commands/ui/Menu_Drag_Controller.h"
 #include "commands/ui/Popup_Builder.h"
-#include "boreholes/ui/TabViewDlg.h"
+#include "manager/ui/TabViewDlg.h"
 #include "compilers/extras/Diagram_Extras.h"
 #include "compilers/extras/Warning_Message.h"
 #include "compilers/grid/Contour_Intervals.h"
