@@ -63,7 +63,7 @@ void Register_BM_Composite_Page(TBM_Composite_Page_Builder Builder) { Composite_
 
 bool BM_Composite_Page_Registered() { return static_cast<bool>(Composite_Builder()); }
 
-TAbstractDbBob* Build_BM_Composite_Page(const TBoreholeManagerPage& Page, QWidget* Parent)
+TAbstractDbBob* Build_BM_Composite_Page(const TBoreholeManagerPage& Page, TWindow_Handle Parent)
 {
     if (!Composite_Builder()) {
         Report_Not_Built("The Borehole Manager's composite page frame");

@@ -6,11 +6,12 @@
 // calls. An operation nobody registered reports "<what> is not built yet." and fails; the
 // frame's steps at every database opening say so in the run log only. Main thread only.
 
+#include "platform/Window_Handle.h"
+
 #include <functional>
 #include <string>
 #include <vector>
 
-class QWidget;
 class TAbstractDbBob;
 class TBM;
 class TBoreholeManagerPage;
@@ -19,13 +20,13 @@ class TBoreholeManagerPage;
 
 // Builds the page frame of one composite page definition, parented to its tab sheet; the
 // frame keeps it and calls its RefreshDataset when the current borehole changes.
-using TBM_Composite_Page_Builder = std::function<TAbstractDbBob*(const TBoreholeManagerPage& Page, QWidget* Parent)>;
+using TBM_Composite_Page_Builder = std::function<TAbstractDbBob*(const TBoreholeManagerPage& Page, TWindow_Handle Parent)>;
 // Registers (or, when empty, removes) the builder.
 void Register_BM_Composite_Page(TBM_Composite_Page_Builder Builder);
 bool BM_Composite_Page_Registered();
 // The built page; null after "The Borehole Manager's composite page frame is not built yet." when
 // no builder is registered.
-TAbstractDbBob* Build_BM_Composite_Page(const TBoreholeManagerPage& Page, QWidget* Parent);
+TAbstractDbBob* Build_BM_Composite_Page(const TBoreholeManagerPage& Page, TWindow_Handle Parent);
 
 // ---- operations
 
