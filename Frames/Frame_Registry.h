@@ -12,15 +12,15 @@
 // Main thread only.
 
 #include "Frames/Frame_Types.h"
+#include "platform/Window_Handle.h"
 
 #include <functional>
 #include <string>
 #include <vector>
 
-class QWidget;
 class TBase_Frame;
 
-using TFrame_Maker = std::function<TBase_Frame*(QWidget* Owner)>;
+using TFrame_Maker = std::function<TBase_Frame*(TWindow_Handle Owner)>;
 
 struct TFrame_Class {
     std::string Class_Name;

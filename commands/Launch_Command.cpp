@@ -304,7 +304,7 @@ bool Run_Command_Directly(unsigned Command, TSuperGrid* SuperGrid, const TMaster
     return run.Process();
 }
 
-bool Launch_Command(unsigned Command, TSuperGrid* SuperGrid, bool OmitFileInput, QWidget* CallParent,
+bool Launch_Command(unsigned Command, TSuperGrid* SuperGrid, bool OmitFileInput, TWindow_Handle CallParent,
                     bool Hide_Playlist_Button, const TMaster_Process_Proc& Process_Proc, bool Close_After_Process,
                     const std::string& Temporary_Input_File)
 {
@@ -339,7 +339,7 @@ bool Launch_Command(unsigned Command, TSuperGrid* SuperGrid, bool OmitFileInput,
     return result;
 }
 
-bool Launch_Command_On_Main_Datasheet(unsigned Command, bool OmitFileInput, QWidget* CallParent,
+bool Launch_Command_On_Main_Datasheet(unsigned Command, bool OmitFileInput, TWindow_Handle CallParent,
                                       bool Hide_Playlist_Button, const TMaster_Process_Proc& Process_Proc,
                                       bool Close_After_Process, const std::string& Temporary_Input_File)
 {

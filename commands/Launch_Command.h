@@ -18,13 +18,14 @@
 // time of its steps when they took a second or more. After every launch that ends without an
 // exception the command's use is counted in DNA's usage file. Main thread only.
 
+#include "platform/Window_Handle.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-class QWidget;
 class TPlaylist_Items;
 class TSuperGrid;
 
@@ -36,7 +37,7 @@ struct TLaunch_Request {
     unsigned Command = 0;
     TSuperGrid* SuperGrid = nullptr;
     bool OmitFileInput = false;
-    QWidget* CallParent = nullptr;
+    TWindow_Handle CallParent;
     bool Hide_Playlist_Button = false;
     TMaster_Process_Proc Process_Proc;
     bool Close_After_Process = false;
@@ -87,11 +88,11 @@ void Register_Launch_Actions();
 
 // ---- launching
 
-bool Launch_Command(unsigned Command, TSuperGrid* SuperGrid, bool OmitFileInput, QWidget* CallParent,
+bool Launch_Command(unsigned Command, TSuperGrid* SuperGrid, bool OmitFileInput, TWindow_Handle CallParent,
                     bool Hide_Playlist_Button, const TMaster_Process_Proc& Process_Proc, bool Close_After_Process,
                     const std::string& Temporary_Input_File);
 // With the main window's datasheet.
-bool Launch_Command_On_Main_Datasheet(unsigned Command, bool OmitFileInput, QWidget* CallParent,
+bool Launch_Command_On_Main_Datasheet(unsigned Command, bool OmitFileInput, TWindow_Handle CallParent,
                                       bool Hide_Playlist_Button, const TMaster_Process_Proc& Process_Proc,
                                       bool Close_After_Process, const std::string& Temporary_Input_File);
 // The menus' and buttons' form: the plain launch of a command; an exception is shown as an

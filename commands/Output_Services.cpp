@@ -49,7 +49,7 @@ TDock_Output_Form Set_Dock_Output_Form(TDock_Output_Form Hook)
     return old;
 }
 
-bool Dock_Output_Form(TOutput_Page_Control* Site, QWidget* Form)
+bool Dock_Output_Form(TOutput_Page_Control* Site, TWindow_Handle Form)
 {
     return Site && Form && Dock_Hook() && Dock_Hook()(Site, Form);
 }
@@ -57,7 +57,7 @@ bool Dock_Output_Form(TOutput_Page_Control* Site, QWidget* Form)
 TPage_Viewer_Lock Set_2D_Viewer_Lock(TPage_Viewer_Lock Hook) { return Replace_Viewer_Lock(0, std::move(Hook)); }
 TPage_Viewer_Lock Set_3D_Viewer_Lock(TPage_Viewer_Lock Hook) { return Replace_Viewer_Lock(1, std::move(Hook)); }
 
-void Lock_Page_Viewers(QWidget* Page)
+void Lock_Page_Viewers(TWindow_Handle Page)
 {
     if (!Page) return;
     for (int kind : {0, 1})

@@ -10,12 +10,13 @@
 // same way while a playlist report is being captured. Opening a file in its program defaults to
 // the desktop's opener. Main thread only.
 
+#include "platform/Window_Handle.h"
+
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-class QWidget;
 class TSuperGrid;
 class TMemoryStream;
 class Zb2D_Object;
@@ -28,18 +29,18 @@ class TOutput_Page_Control;
 // of a new, active page of Site, captioned with the form's window title, whose picture is the
 // form's "Tag" property. The launcher's windows install it (Install_Commands_UI); without it, or
 // without a site, nothing is docked and the answer is false.
-using TDock_Output_Form = std::function<bool(TOutput_Page_Control* Site, QWidget* Form)>;
+using TDock_Output_Form = std::function<bool(TOutput_Page_Control* Site, TWindow_Handle Form)>;
 TDock_Output_Form Set_Dock_Output_Form(TDock_Output_Form Hook);
-bool Dock_Output_Form(TOutput_Page_Control* Site, QWidget* Form);
+bool Dock_Output_Form(TOutput_Page_Control* Site, TWindow_Handle Form);
 
 // What closing an output page does first to the viewers on it: a 2D viewer stops drawing, a 3D
 // viewer is locked, so that neither paints a document that is going. The viewers' window
 // libraries install their own (the output pages' library links neither); an empty one leaves
 // its kind of viewer alone.
-using TPage_Viewer_Lock = std::function<void(QWidget* Page)>;
+using TPage_Viewer_Lock = std::function<void(TWindow_Handle Page)>;
 TPage_Viewer_Lock Set_2D_Viewer_Lock(TPage_Viewer_Lock Hook);
 TPage_Viewer_Lock Set_3D_Viewer_Lock(TPage_Viewer_Lock Hook);
-void Lock_Page_Viewers(QWidget* Page);
+void Lock_Page_Viewers(TWindow_Handle Page);
 
 // What the 2D viewer is asked to show: the saved file, or (File_Name "untitled") the diagram in
 // memory, which the viewer then owns. Width and height are fractions of the work area.

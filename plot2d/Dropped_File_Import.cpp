@@ -107,7 +107,7 @@ TDropped_File_Importer Set_Dropped_File_Importer(TDropped_File_Kind Kind, TDropp
     return old;
 }
 
-bool Import_Dropped_File(QWidget* Owner, const std::string& FileName, const std::string& StagingName)
+bool Import_Dropped_File(TWindow_Handle Owner, const std::string& FileName, const std::string& StagingName)
 {
     const TDropped_File_Frame frame = Check_Dropped_File(FileName);
     Preset_Dropped_File_Settings(frame, FileName);

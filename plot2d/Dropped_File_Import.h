@@ -10,10 +10,11 @@
 // units install; one that is not installed raises "<frame or reader> is not built yet". The
 // shapefile import is this library's own. Main thread only.
 
+#include "platform/Window_Handle.h"
+
 #include <functional>
 #include <string>
 
-class QWidget;
 class Zb2D_Object;
 
 enum class TDropped_File_Kind { DXF, Shapefile, Image };
@@ -37,7 +38,7 @@ void Preset_Dropped_File_Settings(const TDropped_File_Frame& Frame, const std::s
 // saved, for an image MAP_BACKGROUND OPACITY too), false on Cancel. Raises for a frame that is not
 // built.
 using TDropped_File_Options_Window =
-    std::function<bool(QWidget* Owner, const std::string& FileName, const TDropped_File_Frame& Frame)>;
+    std::function<bool(TWindow_Handle Owner, const std::string& FileName, const TDropped_File_Frame& Frame)>;
 TDropped_File_Options_Window Set_Dropped_File_Window(TDropped_File_Options_Window Window);
 
 // Fills the document; false when unsuccessful. Coordinates_Accepted false ends the import
@@ -50,4 +51,4 @@ TDropped_File_Importer Set_Dropped_File_Importer(TDropped_File_Kind Kind, TDropp
 // True when StagingName was written; false when the user cancelled or declined the coordinates.
 // Errors raise Exception: the checks above, "No drawable objects were imported from <file>",
 // "Unable to stage imported file: <file>", and the not-built lines.
-bool Import_Dropped_File(QWidget* Owner, const std::string& FileName, const std::string& StagingName);
+bool Import_Dropped_File(TWindow_Handle Owner, const std::string& FileName, const std::string& StagingName);

@@ -2,7 +2,7 @@
 
 #include "Frames/Menu_Dialogs.h"
 #include "Frames/ui/Dropped_File_Window.h"
-#include "datasheet/ui/Font_Dialogs.h"
+#include "Frames/ui/Font_Dialogs.h"
 
 void Install_Frames_UI()
 {

@@ -1,6 +1,5 @@
 #pragma once
 // The windows of the boreholes layer: installs the fallback window of the borehole-overwrite
-// question, the Borehole Manager's list services and its composite pages. Main thread, once at
-// start-up (the program's windows install calls it).
+// question. Main thread, once at start-up (the program's windows install calls it).
 
 void Install_Boreholes_UI();

@@ -1,7 +1,7 @@
 #pragma once
-// The Borehole Manager's modal windows under scripted answers: OK or Cancel as the installed
-// responder answers the window's caption and text; no answer without a responder (the window
-// then runs itself).
+// The modal windows of the borehole selection and the Borehole Manager under scripted answers: OK
+// or Cancel as the installed responder answers the window's caption and text; no answer without
+// a responder (the window then runs itself).
 
 #include "platform/Dialogs.h"
 

@@ -1,6 +1,6 @@
 #include "commands/ui/Help_Menus.h"
 
-#include "coords/ui/HelpBrowser.h"
+#include "settings/ui/HelpBrowser.h"
 #include "core/File_Paths.h"
 #include "core/Image_Output.h"
 #include "core/Text_Files.h"

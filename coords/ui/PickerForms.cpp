@@ -2,7 +2,7 @@
 
 #include "coords/PickerArt.h"
 #include "coords/ZoneTables.h"
-#include "coords/ui/HelpBrowser.h"
+#include "settings/ui/HelpBrowser.h"
 #include "core/Conversions.h"
 #include "core/CoordServices.h"
 #include "platform/Dialogs.h"

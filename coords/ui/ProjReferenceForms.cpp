@@ -2,7 +2,7 @@
 
 #include "coords/ProjReference.h"
 #include "coords/SpatialConsts.h"
-#include "coords/ui/HelpBrowser.h"
+#include "settings/ui/HelpBrowser.h"
 #include "core/VNFiles_OS_Shell.h"
 #include "platform/Dialogs.h"
 #include "settings/Help_Topics.h"

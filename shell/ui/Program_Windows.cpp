@@ -1,8 +1,9 @@
 #include "shell/ui/Program_Windows.h"
 
-#include "boreholes/ui/BM.h"
 #include "boreholes/ui/Boreholes_UI.h"
 #include "boreholes/ui/SelectBoreholes_Dialog.h"
+#include "manager/ui/BM.h"
+#include "manager/ui/Manager_UI.h"
 #include "commands/ui/Commands_UI.h"
 #include "shell/ui/Compiler_Windows.h"
 #include "coords/ui/Coords_UI.h"
@@ -13,7 +14,7 @@
 #include "Frames/ui/Framework_Frames.h"
 #include "Frames/ui/Input_Frames.h"
 #include "commands/Playlist_Project_Commands.h"
-#include "boreholes/ui/Borehole_Manager_Windows.h"
+#include "manager/ui/Borehole_Manager_Windows.h"
 #include "database/ui/Database_UI.h"
 #include "datasheet/ui/Datasheet_UI.h"
 #include "modelling/ui/Modelling_UI.h"
@@ -46,6 +47,7 @@ void Install_Program_Windows()
     Install_Coords_UI();
     Install_Database_UI();
     Install_Boreholes_UI();
+    Install_Manager_UI();
     Set_Select_Boreholes_Subsite_Editor([] { EditSubsite(); });
     // The Borehole Manager fills its dock; a change of the project's units rebuilds it.
     Set_Borehole_Manager_Builder([](QWidget* Dock) {

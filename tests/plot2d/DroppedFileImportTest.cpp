@@ -29,7 +29,7 @@ struct DroppedFileImport : Settings_Env {
         TCoord_Windows w;
         w.Edit_Projection = [](std::string&) { return true; };
         Set_Coord_Windows(w);
-        Set_Dropped_File_Window([this](QWidget*, const std::string& file, const TDropped_File_Frame& frame) {
+        Set_Dropped_File_Window([this](TWindow_Handle, const std::string& file, const TDropped_File_Frame& frame) {
             shown.push_back(frame.Class_Name + " " + file);
             return answer;
         });

@@ -6,11 +6,11 @@
 
 #include "tests/shell/Borehole_Manager_Env.h"
 
-#include "boreholes/ui/AbstractDbBob.h"
-#include "boreholes/ui/BM.h"
-#include "boreholes/ui/BM_Data_Pages.h"
-#include "boreholes/ui/BoreholeManagerPageDlg.h"
-#include "boreholes/ui/TabViewDlg.h"
+#include "manager/ui/AbstractDbBob.h"
+#include "manager/ui/BM.h"
+#include "manager/ui/BM_Data_Pages.h"
+#include "manager/ui/BoreholeManagerPageDlg.h"
+#include "manager/ui/TabViewDlg.h"
 #include "commands/Command_Registry.h"
 #include "commands/Executor_Services.h"
 #include "commands/Launch_Command.h"

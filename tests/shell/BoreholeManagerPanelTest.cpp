@@ -6,12 +6,12 @@
 
 #include "tests/shell/Borehole_Manager_Env.h"
 
-#include "boreholes/ui/BM.h"
-#include "boreholes/ui/BM_Commands.h"
-#include "boreholes/ui/BM_Registry.h"
-#include "boreholes/ui/CompositeBob.h"
-#include "boreholes/ui/Grid_Check_Boxes.h"
-#include "boreholes/ui/QuickMap_Core_Frame.h"
+#include "manager/ui/BM.h"
+#include "manager/ui/BM_Commands.h"
+#include "manager/BM_Registry.h"
+#include "manager/ui/CompositeBob.h"
+#include "manager/ui/Grid_Check_Boxes.h"
+#include "manager/ui/QuickMap_Core_Frame.h"
 #include "commands/Command_Registry.h"
 #include "commands/ui/History_Frame.h"
 #include "commands/Executor_Services.h"

@@ -4,8 +4,8 @@
 
 #include "tests/shell/Example_Project_Env.h"
 
-#include "boreholes/ui/Grid_Check_Boxes.h"
-#include "boreholes/ui/SelectBHFrm.h"
+#include "manager/ui/Grid_Check_Boxes.h"
+#include "manager/ui/SelectBHFrm.h"
 #include "platform/ClientDataSet.h"
 #include "platform/DataSetModel.h"
 

@@ -3,7 +3,7 @@
 // Borehole Manager in its dock (bm). With the command catalogue open the executor knows which
 // commands keep the list's borehole.
 
-#include "boreholes/ui/BM.h"
+#include "manager/ui/BM.h"
 #include "commands/Command_Registry.h"
 #include "commands/Executor_Services.h"
 #include "commands/Output_Services.h"

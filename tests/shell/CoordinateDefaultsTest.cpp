@@ -3,7 +3,7 @@
 
 #include "tests/shell/Example_Project_Env.h"
 
-#include "boreholes/ui/DefaultProjectionValues.h"
+#include "manager/ui/DefaultProjectionValues.h"
 #include "coords/ui/CoordEntryFrames.h"
 #include "core/CoordServices.h"
 #include "database/DictData.h"

@@ -7,9 +7,9 @@
 
 #include "tests/shell/Example_Program_Env.h"
 
-#include "boreholes/ui/DisableBoreholesDlg.h"
-#include "boreholes/ui/GetBhFieldNames.h"
-#include "boreholes/ui/NewTableDlg.h"
+#include "manager/ui/DisableBoreholesDlg.h"
+#include "manager/ui/GetBhFieldNames.h"
+#include "manager/ui/NewTableDlg.h"
 #include "commands/Master_Compiler.h"
 #include "database/BoreholeManagerPageAsyncLoader.h"
 #include "database/BoreholeManagerPageRepository.h"

@@ -5,10 +5,10 @@
 
 #include "shell/ui/Program_Windows.h"
 
-#include "boreholes/ui/DataMan_Frame.h"
-#include "boreholes/ui/EditList.h"
-#include "boreholes/ui/FkDialogs.h"
-#include "boreholes/ui/NameDlg.h"
+#include "manager/ui/DataMan_Frame.h"
+#include "manager/ui/EditList.h"
+#include "manager/ui/FkDialogs.h"
+#include "manager/ui/NameDlg.h"
 #include "commands/Launch_Command.h"
 #include "commands/Master_Compiler.h"
 #include "datasheet/SuperGrid_Core.h"

@@ -5,7 +5,7 @@
 
 #include "tests/shell/Borehole_Manager_Env.h"
 
-#include "boreholes/ui/BM_Checks.h"
+#include "manager/ui/BM_Checks.h"
 #include "database/VnDmF.h"
 #include "platform/DialogScript.h"
 #include "platform/Dialogs.h"

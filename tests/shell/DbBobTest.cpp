@@ -5,8 +5,8 @@
 
 #include "tests/shell/Example_Project_Env.h"
 
-#include "boreholes/ui/DbBob.h"
-#include "boreholes/ui/FkEditor.h"
+#include "manager/ui/DbBob.h"
+#include "manager/ui/FkEditor.h"
 #include "Frames/Menu_Dialogs.h"
 
 #include <QApplication>

@@ -5,9 +5,9 @@
 
 #include "tests/shell/Example_Project_Env.h"
 
-#include "boreholes/ui/AbstractDbBob.h"
-#include "boreholes/ui/DbBob.h"
-#include "boreholes/ui/EditGrid.h"
+#include "manager/ui/AbstractDbBob.h"
+#include "manager/ui/DbBob.h"
+#include "manager/ui/EditGrid.h"
 #include "core/TextHelpers.h"
 #include "datasheet/SuperGrid_Core.h"
 #include "platform/DataSetModel.h"

@@ -2,10 +2,10 @@
 // chooser and "Accept changes?", the industry standards, a failed export, and the export to the
 // main datasheet, each through its menu item as the user runs it.
 
-#include "boreholes/ui/DbFkBob.h"
-#include "boreholes/ui/FkEditor.h"
-#include "boreholes/ui/FkEditor_Imports.h"
-#include "boreholes/ui/FkEditor_Transfers.h"
+#include "manager/ui/DbFkBob.h"
+#include "manager/ui/FkEditor.h"
+#include "manager/ui/FkEditor_Imports.h"
+#include "manager/ui/FkEditor_Transfers.h"
 #include "commands/Output_Services.h"
 #include "datasheet/SuperGrid_Core.h"
 #include "datasheet/ui/MapColumns2_Form.h"

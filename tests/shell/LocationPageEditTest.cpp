@@ -6,10 +6,10 @@
 
 #include "tests/shell/Borehole_Manager_Env.h"
 
-#include "boreholes/ui/BM.h"
-#include "boreholes/ui/BM_Registry.h"
-#include "boreholes/ui/Location_Page.h"
-#include "boreholes/ui/OtherCoords.h"
+#include "manager/ui/BM.h"
+#include "manager/BM_Registry.h"
+#include "manager/ui/Location_Page.h"
+#include "manager/ui/OtherCoords.h"
 #include "core/CoordServices.h"
 #include "commands/Launch_Command.h"
 #include "database/DictData.h"

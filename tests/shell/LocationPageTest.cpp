@@ -5,10 +5,10 @@
 
 #include "tests/shell/Borehole_Manager_Env.h"
 
-#include "boreholes/ui/BM.h"
-#include "boreholes/ui/BM_Registry.h"
-#include "boreholes/ui/Location_Page.h"
-#include "boreholes/ui/OtherCoords.h"
+#include "manager/ui/BM.h"
+#include "manager/BM_Registry.h"
+#include "manager/ui/Location_Page.h"
+#include "manager/ui/OtherCoords.h"
 #include "commands/Command_Registry.h"
 #include "core/CoordServices.h"
 #include "commands/Executor_Services.h"

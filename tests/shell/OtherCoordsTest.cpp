@@ -6,7 +6,7 @@
 
 #include "tests/shell/Example_Project_Env.h"
 
-#include "boreholes/ui/OtherCoords.h"
+#include "manager/ui/OtherCoords.h"
 #include "commands/Executor_Services.h"
 #include "coords/ConverterTransforms.h"
 #include "coords/CoordServicesSetup.h"

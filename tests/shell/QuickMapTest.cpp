@@ -6,7 +6,7 @@
 
 #include "tests/shell/Example_Project_Env.h"
 
-#include "boreholes/ui/QuickMap_Core_Frame.h"
+#include "manager/ui/QuickMap_Core_Frame.h"
 #include "database/Bmap.h"
 #include "tests/common/Outside_Tools.h"
 #include "tests/core/DialogRecorder.h"

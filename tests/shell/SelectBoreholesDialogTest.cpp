@@ -7,7 +7,7 @@
 
 #include "tests/shell/Borehole_Manager_Env.h"
 
-#include "boreholes/ui/BM_Registry.h"
+#include "manager/BM_Registry.h"
 #include "boreholes/ui/SelectBoreholes_Dialog.h"
 #include "boreholes/ui/SelectBoreholes_Map.h"
 #include "commands/Launch_Command.h"

@@ -14,7 +14,7 @@
 #include "commands/ui/History_Frame.h"
 #include "commands/ui/Menu_Drag_Controller.h"
 #include "commands/ui/Popup_Builder.h"
-#include "boreholes/ui/TabViewDlg.h"
+#include "manager/ui/TabViewDlg.h"
 #include "compilers/common/Diagram_Extras.h"
 #include "compilers/common/Scene_Extras.h"
 #include "compilers/common/Warning_Message.h"

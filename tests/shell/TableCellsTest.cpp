@@ -9,9 +9,9 @@
 #include "tests/common/Outside_Tools.h"
 #include "tests/platform/DbTestUtil.h"
 
-#include "boreholes/ui/AbstractDbBob.h"
-#include "boreholes/ui/DbBob.h"
-#include "boreholes/ui/DbBob_Cells.h"
+#include "manager/ui/AbstractDbBob.h"
+#include "manager/ui/DbBob.h"
+#include "manager/ui/DbBob_Cells.h"
 #include "database/DictData.h"
 #include "Frames/Menu_Dialogs.h"
 #include "platform/DataSetModel.h"

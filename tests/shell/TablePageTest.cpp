@@ -4,7 +4,7 @@
 
 #include "tests/shell/Example_Project_Env.h"
 
-#include "boreholes/ui/AbstractDbBob.h"
+#include "manager/ui/AbstractDbBob.h"
 #include "database/DictData.h"
 #include "platform/DataSetModel.h"
 #include "platform/FDQuery.h"
