@@ -198,6 +198,7 @@ void Register_Commands(TCommand_Registry& Registry)
     triangles.Data_Source_Section = "TRI2FAULT";
     triangles.Loader = TData_Source_Loader::Command_Columns;
     Registry.Register(std::move(triangles));
+    Declare_Commands(Registry);
 }
 
 }  // namespace Shape_Commands

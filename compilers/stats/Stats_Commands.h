@@ -24,4 +24,7 @@ bool Grid_Statistics_Report(const std::string& Grid_File_Name);
 
 namespace Stats_Commands {
 void Register_Commands(TCommand_Registry& Registry);
+// The family's option pages, feature flags and input columns (in Stats_Pages.cpp); called by
+// Register_Commands.
+void Declare_Commands(TCommand_Registry& Registry);
 }

@@ -8,4 +8,7 @@ class TCommand_Registry;
 
 namespace Symbol_Map_Commands {
 void Register_Commands(TCommand_Registry& Registry);
+// The family's option pages, feature flags and input columns (in Symbol_Map_Pages.cpp); called by
+// Register_Commands.
+void Declare_Commands(TCommand_Registry& Registry);
 }

@@ -1,11 +1,14 @@
-// What every command number 0..1200 owns, as the options window and the executor see it: its
-// option pages (every field of every entry, in tab order), its feature flags and its input
-// columns. The lines are compared with tests/data/commands/Command_Declarations.txt; with
-// VN_UPDATE_GOLDEN set the test writes that file instead.
+// What every command number 0..1200 owns, as the program's families declare it in the command
+// registry: its option pages (every field of every entry, in tab order), its feature flags and
+// its input columns. The lines are compared with tests/data/commands/Command_Declarations.txt,
+// taken from the central tables the families' declarations replaced; with VN_UPDATE_GOLDEN set
+// the test writes that file instead.
 
 #include "Frames/Command_Pages.h"
 #include "commands/Command_Columns.h"
 #include "commands/Command_Features.h"
+#include "commands/Command_Registry.h"
+#include "shell/Program_Services.h"
 
 #include <gtest/gtest.h>
 
@@ -95,32 +98,43 @@ std::string Pages_Line(int Command)
     return line;
 }
 
-struct TFeature_List {
-    const char* Name;
-    const std::vector<int>& Numbers;
-};
-
 std::string Features_Line(int Command)
 {
-    const TFeature_List lists[] = {
-        {"Faulted_Grids", List_FG()},        {"Faulted_Contours", List_FC()}, {"Faulted_Solids", List_FS()},
-        {"Map_Extras", List_FM()},           {"Scene_Extras", List_F3()},     {"Profile_Options", List_FP()},
-        {"No_2D_Fault_Map", List_FD()},      {"Symbol_Map_Columns", List_PS()}, {"Slice_Index_Map", List_SI()},
-        {"Vertical_Logs", List_VL()},        {"No_Collar_Distances", List_CD()}, {"No_3D_Output", List_NO3()},
-        {"No_Keys", List_NK()},              {"No_North_Arrow", List_NA()},   {"No_Scale_Bar", List_SB()},
-        {"Color_Key", List_CK()},            {"Vertical_Exaggeration", List_VE()}, {"No_Grid_Cells", List_GC()},
-        {"No_3D_Group_Name", List_GN()},     {"Azimuth_Convention", List_AZ()}, {"Column_Page", List_CP()},
-        {"Abstract_Docks_Left", List_AB()},  {"Not_Searchable", List_SE()},
+    using F = TCommand_Feature;
+    const std::pair<F, const char*> names[] = {
+        {F::Faulted_Grids, "Faulted_Grids"},
+        {F::Faulted_Contours, "Faulted_Contours"},
+        {F::Faulted_Solids, "Faulted_Solids"},
+        {F::Map_Extras, "Map_Extras"},
+        {F::Scene_Extras, "Scene_Extras"},
+        {F::Profile_Options, "Profile_Options"},
+        {F::No_2D_Fault_Map, "No_2D_Fault_Map"},
+        {F::Symbol_Map_Columns, "Symbol_Map_Columns"},
+        {F::Slice_Index_Map, "Slice_Index_Map"},
+        {F::Vertical_Logs, "Vertical_Logs"},
+        {F::No_Collar_Distances, "No_Collar_Distances"},
+        {F::No_3D_Output, "No_3D_Output"},
+        {F::No_Keys, "No_Keys"},
+        {F::No_North_Arrow, "No_North_Arrow"},
+        {F::No_Scale_Bar, "No_Scale_Bar"},
+        {F::Color_Key, "Color_Key"},
+        {F::Vertical_Exaggeration, "Vertical_Exaggeration"},
+        {F::No_Grid_Cells, "No_Grid_Cells"},
+        {F::No_3D_Group_Name, "No_3D_Group_Name"},
+        {F::Azimuth_Convention, "Azimuth_Convention"},
+        {F::Column_Page, "Column_Page"},
+        {F::Abstract_Docks_Left, "Abstract_Docks_Left"},
+        {F::Not_Searchable, "Not_Searchable"},
     };
+    const TCommand_Features flags = Command_Registry().Features_Of(Command);
     std::string line = Head(Command, "features");
-    bool any = false;
-    for (const TFeature_List& l : lists)
-        if (std::find(l.Numbers.begin(), l.Numbers.end(), Command) != l.Numbers.end()) {
+    if (flags.Empty()) return line + " -";
+    for (const auto& [flag, name] : names)
+        if (flags.Has(flag)) {
             line += ' ';
-            line += l.Name;
-            any = true;
+            line += name;
         }
-    return any ? line : line + " -";
+    return line;
 }
 
 std::string Columns_Line(int Command)
@@ -154,10 +168,21 @@ std::vector<std::string> Snapshot_Lines()
     return lines;
 }
 
+// The program's families in the installed registry for the life of the object.
+class TProgram_Registry {
+public:
+    TProgram_Registry() : saved(Set_Command_Registry(TCommand_Registry())) { Register_Program_Commands(); }
+    ~TProgram_Registry() { Set_Command_Registry(std::move(saved)); }
+
+private:
+    TCommand_Registry saved;
+};
+
 }  // namespace
 
-TEST(Command_Declarations, EveryNumberMatchesTheSnapshot)
+TEST(Program_Command_Declarations, EveryNumberMatchesTheSnapshot)
 {
+    const TProgram_Registry program;
     const std::vector<std::string> lines = Declaration_Lines();
     if (std::getenv("VN_UPDATE_GOLDEN")) {
         std::ofstream out(kSnapshot, std::ios::binary);
@@ -167,3 +192,19 @@ TEST(Command_Declarations, EveryNumberMatchesTheSnapshot)
     ASSERT_EQ(snapshot.size(), lines.size()) << kSnapshot;
     for (size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i], snapshot[i]);
 }
+
+// A registered command shows its options window, so it declares pages; these run without one
+// (direct actions and the internal frame commands of animations), as they did before their
+// families declared their pages.
+TEST(Program_Command_Declarations, EveryRegisteredCommandDeclaresItsPages)
+{
+    const TProgram_Registry program;
+    const std::vector<int> without_window = {125, 138, 457, 502, 660, 891, 899, 901, 903, 908, 989};
+    for (int n : Command_Registry().Commands()) {
+        const bool listed = std::find(without_window.begin(), without_window.end(), n) != without_window.end();
+        EXPECT_EQ(Command_Registry().Pages_Of(n) != nullptr, !listed) << n;
+    }
+    for (int n : without_window) EXPECT_NE(Command_Registry().Find(n), nullptr) << n;
+    for (int n : Command_Registry().Declared_Commands()) EXPECT_TRUE(n >= 0 && n <= 1200) << n;
+}
+
