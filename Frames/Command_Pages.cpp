@@ -1,18 +1,15 @@
 #include "Frames/Command_Pages.h"
 
-#include <unordered_map>
+#include "commands/Command_Registry.h"
+
+std::vector<std::reference_wrapper<const TCommand_Pages_Row>> Command_Pages_Table()
+{
+    return Command_Registry().Page_Rows();
+}
 
 const TCommand_Pages_Row* Command_Pages_Of(int Command)
 {
-    static const std::unordered_map<int, const TCommand_Pages_Row*> index = [] {
-        std::unordered_map<int, const TCommand_Pages_Row*> m;
-        for (const TCommand_Pages_Row& row : Command_Pages_Table())
-            for (const auto& [first, last] : row.Numbers)
-                for (int n = first; n <= last; ++n) m.emplace(n, &row);
-        return m;
-    }();
-    const auto it = index.find(Command);
-    return it == index.end() ? nullptr : it->second;
+    return Command_Registry().Pages_Of(Command);
 }
 
 std::string Page_Method_Name(TPage_Method Method)

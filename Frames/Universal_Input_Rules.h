@@ -6,24 +6,11 @@
 // stored format. Pure and thread-safe; the frame (Frames/ui/Universal_Input_Frame.h) only
 // builds what this says.
 
+#include "commands/Command_Declarations.h"
+
 #include <array>
 #include <string>
 #include <vector>
-
-// The input kinds of the command catalogue (Command_Input_Kind).
-enum TUniversal_Input_Mode : unsigned char {
-    uimBoreholeAndXYZG = 0,
-    uimXY = 1,
-    uimXYZ = 2,
-    uimXYZG = 3,
-    uimASCII_XYZG = 4,
-    uimValue = 5,
-    uimFileAndTitle = 6,
-    uimFileAndAttribute = 7,
-    uimLineEndpoints = 8,
-    uimImageColumns = 9,
-    uimGeometryColumns = 10,
-};
 
 struct TInput_Row {
     bool Visible = true;

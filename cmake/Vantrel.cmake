@@ -70,7 +70,9 @@ endfunction()
 # One GoogleTest executable per folder of tests/, each test registered with CTest. QT_APP picks
 # the Qt application object that the shared main creates before the tests run (default Core);
 # INSTALL names the install functions of the ui libraries (Install_Settings_UI, ...) that the
-# main calls after creating it, as the program's start-up does. SOURCES adds support files of
+# main calls after creating it, as the program's start-up does; Register_Program_Commands (with
+# DEPS vn_shell) installs the program's command families, whose declarations give every command
+# its option pages, feature flags and input columns. SOURCES adds support files of
 # another test folder (the model tests' fixtures, for the ui tests beside them).
 function(vn_test folder)
   cmake_parse_arguments(ARG "" "QT_APP" "DEPS;INSTALL;SOURCES" ${ARGN})

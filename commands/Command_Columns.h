@@ -1,20 +1,20 @@
 #pragma once
-// The datasheet input columns of the commands that need columns other than plain X, Y, Z and G:
-// the option section under which a command keeps its column choices, one key and title per
-// input position, and how many leading positions are XY coordinates, how many follow in Z
-// units and how many are required. Pure and thread-safe.
+// The datasheet input columns of the commands that need columns other than plain X, Y, Z and G
+// (TCommand_Input_Columns), as the commands' families declare them in the installed command
+// registry, and the keys under which columns of external files are stored. Callable from any
+// thread once the start-up has installed the registry.
+
+#include "commands/Command_Declarations.h"
 
 #include <string>
 #include <vector>
 
-struct TCommand_Input_Columns {
-    std::string Section;
-    std::vector<std::string> Keys;
-    std::vector<std::string> Titles;
-    int XY_Count = 0;
-    int Z_Count = 0;
-    int Required_Count = 0;
-};
+// The shared layouts that families declare: X, Y and twelve components (section "MULTIVAR" for
+// most), and the survey stations with their legs (section "SURVEY"); each followed by the
+// command's own extra columns.
+TCommand_Input_Columns Multivariate_Columns(std::string Section, std::vector<std::string> Extra_Keys,
+                                            std::vector<std::string> Extra_Titles);
+TCommand_Input_Columns Survey_Columns(std::vector<std::string> Extra_Keys, std::vector<std::string> Extra_Titles);
 
 // A command without special columns gives an empty section, empty lists and zero counts. The
 // outputs are cleared first, so variables that hold an earlier answer may be passed.
@@ -23,7 +23,8 @@ void Get_Command_Input_Columns(int Command, std::string& Section, std::vector<st
                                int& Required_Count);
 TCommand_Input_Columns Get_Command_Input_Columns(int Command);
 
-// The layout code (0 .. 10) of a command's input columns; 10: the columns of the table above.
+// The input kind (TUniversal_Input_Mode) of a command's input columns; uimBoreholeAndXYZG when
+// it declares none.
 int Command_Input_Kind(int Command);
 
 // The key under which the column of an external text file is stored for a row key.

@@ -1,8 +1,12 @@
 #pragma once
-// Which optional extras, keys, peripherals and pages each command offers. Fixed predicates
-// over the command number, not stored in the catalogue: the option-page builders and the
-// producers that draw a feature ask the same predicate, so what the user can switch on is what
-// gets drawn. Pure functions, callable from any thread.
+// Which optional extras, keys, peripherals and pages each command offers. Predicates over the
+// command number, not stored in the catalogue: the option-page builders and the producers that
+// draw a feature ask the same predicate, so what the user can switch on is what gets drawn. The
+// feature flags that the commands' families declare (TCommand_Feature) are read from the
+// installed command registry; the predicates add their own rules. Callable from any thread once
+// the start-up has installed the registry.
+
+#include "commands/Command_Declarations.h"
 
 #include <string>
 #include <vector>
@@ -127,27 +131,7 @@ bool Command_Allows_Grid_Export(int Command);
 inline bool Command_Has_Data_Columns(int Command) { return Command_Has_Column_Page(Command); }
 inline bool Command_Has_Terrain_Notice(int Command) { return Command_Shows_Terrain_Notice(Command); }
 
-// The membership lists that several predicates share, for callers that need them whole.
-const std::vector<int>& List_FG();
-const std::vector<int>& List_FC();
-const std::vector<int>& List_FS();
-const std::vector<int>& List_FM();
-const std::vector<int>& List_F3();
-const std::vector<int>& List_FP();
-const std::vector<int>& List_FD();
-const std::vector<int>& List_PS();
-const std::vector<int>& List_SI();
-const std::vector<int>& List_VL();
-const std::vector<int>& List_CD();
-const std::vector<int>& List_NO3();
-const std::vector<int>& List_NK();
-const std::vector<int>& List_NA();
-const std::vector<int>& List_SB();
-const std::vector<int>& List_CK();
-const std::vector<int>& List_VE();
-const std::vector<int>& List_GC();
-const std::vector<int>& List_GN();
-const std::vector<int>& List_AZ();
-const std::vector<int>& List_CP();
-const std::vector<int>& List_AB();
-const std::vector<int>& List_SE();
+// The declared flags of the installed command registry: whether a command has one, and every
+// number that has it, ascending.
+bool Command_Has_Feature(int Command, TCommand_Feature Feature);
+std::vector<int> Commands_With_Feature(TCommand_Feature Feature);

@@ -9,7 +9,18 @@
 //
 // A number with no row is a unit not built yet: the executor writes "Error: Command N is not
 // built yet." and fails. Registering a number twice raises EInvalidOperation naming it, so a
-// start-up with two families claiming one number stops. Main thread only.
+// start-up with two families claiming one number stops.
+//
+// Beside its rows, a family declares what each of its numbers owns (Command_Declarations.h):
+// its option pages, its feature flags and its input columns, each aspect once per number, in
+// the Declare_Commands of its <Family>_Pages.cpp that its Register_Commands calls. A number may
+// be declared before any family registers its row: its options window shows, and running it
+// reports that it is not built yet. Find answers rows only. Declaring an aspect of a number
+// twice raises EInvalidOperation naming the number.
+//
+// Filled on the main thread at start-up; read from any thread afterwards.
+
+#include "commands/Command_Declarations.h"
 
 #include <functional>
 #include <map>
@@ -66,9 +77,30 @@ public:
     std::vector<int> Commands() const;
     bool Empty() const { return by_number.empty(); }
 
+    // Each raises EInvalidOperation "Command N declares its pages twice." (features, columns)
+    // when a number already has that aspect; nothing is declared then.
+    void Declare_Pages(std::vector<int> Commands, std::vector<TPage_Entry> Entries);
+    void Declare_Features(std::vector<int> Commands, TCommand_Features Features);
+    void Declare_Columns(std::vector<int> Commands, TColumn_Declaration Columns);
+    // The declared pages of a number (the row it shares with the numbers declared with it);
+    // null when it declares none.
+    const TCommand_Pages_Row* Pages_Of(int Command) const;
+    // Every pages row, in declaration order.
+    std::vector<std::reference_wrapper<const TCommand_Pages_Row>> Page_Rows() const;
+    // No flags when the number declares none.
+    TCommand_Features Features_Of(int Command) const;
+    // Null when the number declares no columns.
+    const TColumn_Declaration* Columns_Of(int Command) const;
+    // The numbers that declare any aspect, ascending.
+    std::vector<int> Declared_Commands() const;
+
 private:
     std::vector<std::shared_ptr<const TCommand_Row>> rows;
     std::map<int, std::shared_ptr<const TCommand_Row>> by_number;
+    std::vector<std::shared_ptr<const TCommand_Pages_Row>> page_rows;
+    std::map<int, std::shared_ptr<const TCommand_Pages_Row>> pages;
+    std::map<int, TCommand_Features> features;
+    std::map<int, std::shared_ptr<const TColumn_Declaration>> columns;
 };
 
 // The installed registry, and its replacement (which returns the old one).

@@ -146,6 +146,7 @@ void Register_Commands(TCommand_Registry& Registry)
     Registry.Register(Row({999}, [](TMaster_Compiler& Run, TCommand_Context&) { return Copy_File(Run); }));
     Registry.Register(Row({731}, [](TMaster_Compiler& Run, TCommand_Context&) { return Play_Sound(Run); }));
     Registry.Register(Row({966}, [](TMaster_Compiler& Run, TCommand_Context&) { return Playlist_Shortcut(Run); }));
+    Declare_Commands(Registry);
 }
 
 }  // namespace Core_Commands

@@ -144,6 +144,7 @@ void Register_Commands(TCommand_Registry& Registry)
         return true;
     };
     Registry.Register(std::move(reset));
+    Declare_Commands(Registry);
 }
 
 }  // namespace Playlist_Project_Commands

@@ -34,4 +34,7 @@ void Restore_Project_Defaults(bool Execute_Scripts, int Sessions);
 
 namespace Playlist_Project_Commands {
 void Register_Commands(TCommand_Registry& Registry);
+// The family's option pages, feature flags and input columns (in Playlist_Project_Pages.cpp); called by
+// Register_Commands.
+void Declare_Commands(TCommand_Registry& Registry);
 }

@@ -106,6 +106,7 @@ void Register_Commands(TCommand_Registry& Registry)
     row.Commands = {1092};
     row.Body = [](TMaster_Compiler&, TCommand_Context&) { return Scene_To_Pictures(1092); };
     Registry.Register(std::move(row));
+    Declare_Commands(Registry);
 }
 
 }  // namespace Scene_Export_Commands

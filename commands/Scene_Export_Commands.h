@@ -8,6 +8,9 @@ class TCommand_Registry;
 
 namespace Scene_Export_Commands {
 void Register_Commands(TCommand_Registry& Registry);
+// The family's option pages, feature flags and input columns (in Scene_Export_Pages.cpp); called by
+// Register_Commands.
+void Declare_Commands(TCommand_Registry& Registry);
 // The run of the scene-to-picture command; true when every chosen output was written.
 bool Scene_To_Pictures(int Command);
 }

@@ -3,8 +3,9 @@
 // page and eleven shared pages (spatial and time filters, stratigraphy rules, 2D and 3D log
 // design, fence, section, profile and projected-section locations, location map, faulting).
 // Process (Mother_Frame_Process.cpp) assembles the window from the command's catalogue flags
-// and its row of the per-command page table; a shared page is filled with its TMother_SubFrame
-// on its first show after assembly. Three shared tabs carry a tick image bound to a setting.
+// and the pages its family declares (Frames/Command_Pages.h); a shared page is filled with its
+// TMother_SubFrame on its first show after assembly. Three shared tabs carry a tick image bound
+// to a setting.
 //
 // Cancel: Create_INI_Backup keeps both settings files' text and from then on watches the store;
 // Restore_INI_Backup puts back, from the backup, only the keys written or created while the

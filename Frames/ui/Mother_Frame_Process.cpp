@@ -1,5 +1,5 @@
 // The assembly of a command's options window: the shared pages its catalogue flags ask for,
-// the notice panel, the "Data Columns" page and the command's own row of the page table.
+// the notice panel, the "Data Columns" page and the pages the command's family declares.
 
 #include "Frames/Command_Pages.h"
 #include "Frames/Faulting_Caption.h"

@@ -65,6 +65,7 @@ void Register_Commands(TCommand_Registry& Registry)
         return std::vector<std::string>{Read_Opt_Filename(S, "OUTPUT_GRID", "")};
     };
     Registry.Register(std::move(map));
+    Declare_Commands(Registry);
 }
 
 void Install_Extra_Compilers(TOutput_Services& Services)

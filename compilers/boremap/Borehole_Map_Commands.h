@@ -10,5 +10,8 @@ struct TOutput_Services;
 
 namespace Borehole_Map_Commands {
 void Register_Commands(TCommand_Registry& Registry);
+// The family's option pages, feature flags and input columns (in Borehole_Map_Pages.cpp); called by
+// Register_Commands.
+void Declare_Commands(TCommand_Registry& Registry);
 void Install_Extra_Compilers(TOutput_Services& Services);
 }

@@ -234,6 +234,7 @@ void Register_Commands(TCommand_Registry& Registry)
     Registry.Register(Point_Distance_Stats_Row());
     Registry.Register(Dendrogram_Row());
     Registry.Register(Sieve_Row());
+    Declare_Commands(Registry);
 }
 
 }  // namespace Chart_Commands

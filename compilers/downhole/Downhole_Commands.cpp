@@ -277,6 +277,7 @@ void Register_Commands(TCommand_Registry& Registry)
         return Run_Guarded_Step([&] { done = g.Process(*dmf); }) && done;
     };
     Registry.Register(std::move(grids));
+    Declare_Commands(Registry);
 }
 
 }  // namespace Downhole_Commands

@@ -51,6 +51,7 @@ void Register_Commands(TCommand_Registry& Registry)
     row.Commands = {76, 149, 232, 289, 312, 339, 440, 505, 698, 755, 767, 784};
     row.Body = [](TMaster_Compiler& Run, TCommand_Context&) { return Run.Run_Fence_Diagram(); };
     Registry.Register(std::move(row));
+    Declare_Commands(Registry);
 }
 
 }  // namespace Fence_Commands

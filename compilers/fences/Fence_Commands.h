@@ -7,5 +7,8 @@ struct TExecutor_Services;
 
 namespace Fence_Commands {
 void Register_Commands(TCommand_Registry& Registry);
+// The family's option pages, feature flags and input columns (in Fence_Pages.cpp); called by
+// Register_Commands.
+void Declare_Commands(TCommand_Registry& Registry);
 void Install_Executor_Services(TExecutor_Services& Services);
 }

@@ -118,6 +118,7 @@ void Register_Commands(TCommand_Registry& Registry)
         return glyphs.ProcessMe();
     };
     Registry.Register(std::move(boreholes));
+    Declare_Commands(Registry);
 }
 
 }  // namespace Glyph_Commands

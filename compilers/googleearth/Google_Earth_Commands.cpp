@@ -502,6 +502,7 @@ void Register_Commands(TCommand_Registry& Registry)
         return Run_KML_Extract(Run.Command, *grid);
     };
     Registry.Register(std::move(extract));
+    Declare_Commands(Registry);
 }
 
 }  // namespace Google_Earth_Commands

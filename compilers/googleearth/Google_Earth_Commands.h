@@ -166,6 +166,9 @@ public:
 
 namespace Google_Earth_Commands {
 void Register_Commands(TCommand_Registry& Registry);
+// The family's option pages, feature flags and input columns (in Google_Earth_Pages.cpp); called by
+// Register_Commands.
+void Declare_Commands(TCommand_Registry& Registry);
 // The coordinate frames' "show in Google Earth": TGE_OnePoint under command 0's KMZ options.
 void Install_Single_Point_Viewer();
 // The animator's KMZ: one time-spanned ground overlay per frame in folder "Images".

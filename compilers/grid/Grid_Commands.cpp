@@ -331,6 +331,7 @@ void Register_Commands(TCommand_Registry& Registry)
         return compiler.Process();
     }));
     Add_Grid_MultiMap_Rows(Registry);
+    Declare_Commands(Registry);
 }
 
 }  // namespace Grid_Commands

@@ -26,6 +26,9 @@ struct TExecutor_Services;
 
 namespace Grid_Commands {
 void Register_Commands(TCommand_Registry& Registry);
+// The family's option pages, feature flags and input columns (in Grid_Pages.cpp); called by
+// Register_Commands.
+void Declare_Commands(TCommand_Registry& Registry);
 // The executor's grid-map steps of this family: the contour intervals of a range, a grid
 // file drawn into a map, and the surface-intercept grid (Surface_Intercept_Compiler.h) that
 // rows 157, 238, 350, 452, 518, 764, 793 and 1020 map.

@@ -20,6 +20,7 @@ void Register_Commands(TCommand_Registry& Registry)
         };
         Registry.Register(std::move(row));
     }
+    Declare_Commands(Registry);
 }
 
 void Install_Executor_Services(TExecutor_Services& Services)

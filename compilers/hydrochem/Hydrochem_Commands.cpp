@@ -120,6 +120,7 @@ void Register_Commands(TCommand_Registry& Registry)
     Registry.Register(Column_Row(361, Write_Ion_Balance_Column));
     Registry.Register(Column_Row(796, Write_TDS_Column));
     Registry.Register(Report_Row());
+    Declare_Commands(Registry);
 }
 
 }  // namespace Hydrochem_Commands

@@ -7,4 +7,7 @@ class TCommand_Registry;
 
 namespace Hydrochem_Commands {
 void Register_Commands(TCommand_Registry& Registry);
+// The family's option pages, feature flags and input columns (in Hydrochem_Pages.cpp); called by
+// Register_Commands.
+void Declare_Commands(TCommand_Registry& Registry);
 }

@@ -48,6 +48,7 @@ void Register_Commands(TCommand_Registry& Registry)
     map.Outputs = {5};
     map.Body = [](TMaster_Compiler& Run, TCommand_Context&) { return Run.Zb2D && Add_Infrastructure_Map(*Run.Zb2D); };
     Registry.Register(std::move(map));
+    Declare_Commands(Registry);
 }
 
 }  // namespace Infrastructure_Commands

@@ -9,6 +9,9 @@ class Zb3D_Object;
 
 namespace Infrastructure_Commands {
 void Register_Commands(TCommand_Registry& Registry);
+// The family's option pages, feature flags and input columns (in Infrastructure_Pages.cpp); called by
+// Register_Commands.
+void Declare_Commands(TCommand_Registry& Registry);
 void Install_Extra_Compilers();
 }
 

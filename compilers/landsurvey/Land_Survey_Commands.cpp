@@ -51,6 +51,7 @@ void Register_Commands(TCommand_Registry& Registry)
     Registry.Register(std::move(map));
 
     Claim_Lease_Commands::Register_Commands(Registry);
+    Declare_Commands(Registry);
 }
 
 }  // namespace Land_Survey_Commands

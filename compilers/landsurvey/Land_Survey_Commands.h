@@ -8,5 +8,8 @@ class TCommand_Registry;
 
 namespace Land_Survey_Commands {
 void Register_Commands(TCommand_Registry& Registry);
+// The family's option pages, feature flags and input columns (in Land_Survey_Pages.cpp); called by
+// Register_Commands.
+void Declare_Commands(TCommand_Registry& Registry);
 void Install_Extra_Compilers();
 }

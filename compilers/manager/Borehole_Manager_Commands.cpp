@@ -196,6 +196,7 @@ void Register_Commands(TCommand_Registry& Registry)
     Registry.Register(Total_Depth_Row());
     Registry.Register(Datasheet_Row());
     Registry.Register(Save_Datasheet_Row());
+    Declare_Commands(Registry);
 }
 
 }  // namespace Borehole_Manager_Commands

@@ -42,4 +42,7 @@ TSymbol_Status_Request Read_Symbol_Status_Request();
 
 namespace Borehole_Manager_Commands {
 void Register_Commands(TCommand_Registry& Registry);
+// The family's option pages, feature flags and input columns (in Borehole_Manager_Pages.cpp); called by
+// Register_Commands.
+void Declare_Commands(TCommand_Registry& Registry);
 }

@@ -66,6 +66,7 @@ void Register_Commands(TCommand_Registry& Registry)
         return Run.Finalize_2D_Diagram(Run.Root_Name()) && added;
     };
     Registry.Register(std::move(test));
+    Declare_Commands(Registry);
 }
 
 }  // namespace Map_Content_Commands

@@ -9,6 +9,9 @@ struct TExecutor_Services;
 
 namespace Map_Content_Commands {
 void Register_Commands(TCommand_Registry& Registry);
+// The family's option pages, feature flags and input columns (in Map_Content_Pages.cpp); called by
+// Register_Commands.
+void Declare_Commands(TCommand_Registry& Registry);
 void Install_Extra_Compilers();
 // The fault map and the 3D faults the executor draws after the commands that make faults.
 void Install_Executor_Services(TExecutor_Services& Services);

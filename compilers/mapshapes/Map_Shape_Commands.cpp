@@ -186,6 +186,7 @@ void Register_Commands(TCommand_Registry& Registry)
     Register_Map_Row(Registry, 522, Add_Polygons);
     Register_Map_Row(Registry, 534, Add_Polylines);
     Register_Map_Row(Registry, 537, Add_Polygons);
+    Declare_Commands(Registry);
 }
 
 }  // namespace Map_Shape_Commands

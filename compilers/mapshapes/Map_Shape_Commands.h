@@ -19,6 +19,9 @@ class Zb3D_Object;
 
 namespace Map_Shape_Commands {
 void Register_Commands(TCommand_Registry& Registry);
+// The family's option pages, feature flags and input columns (in Map_Shape_Pages.cpp); called by
+// Register_Commands.
+void Declare_Commands(TCommand_Registry& Registry);
 void Install_Extra_Compilers();
 // The scene files of section APPEND_3D appended to the scene.
 bool Append_3D_Files(Zb3D_Object& Scene);

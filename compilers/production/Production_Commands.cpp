@@ -48,6 +48,7 @@ void Register_Commands(TCommand_Registry& Registry)
     Registry.Register(Production_Row(547, {5}, &TProduction_Object::Graph_Map));
     Registry.Register(Production_Row(548, {0}, &TProduction_Object::Single_Well_Production_Graph));
     Registry.Register(Production_Row(549, {5}, &TProduction_Object::Proportional_Symbol_Map));
+    Declare_Commands(Registry);
 }
 
 }  // namespace Production_Commands

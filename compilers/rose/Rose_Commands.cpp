@@ -55,6 +55,7 @@ void Register_Commands(TCommand_Registry& Registry)
     }));
     Registry.Register(Chart_Row(467, [](Rose_Master_Object& r) { return r.Rose_Diagram_From_Logs(); }));
     Registry.Register(Map_Row());
+    Declare_Commands(Registry);
 }
 
 }  // namespace Rose_Commands

@@ -165,6 +165,7 @@ void Register_Commands(TCommand_Registry& Registry)
         return (!compiler.create_diagram || Run.Finish_Output(2)) && ledger;
     };
     Registry.Register(std::move(panel_points));
+    Declare_Commands(Registry);
 }
 
 void Install_Output_Services(TOutput_Services& Services) { Install_Section_Profile_To_3D(Services); }

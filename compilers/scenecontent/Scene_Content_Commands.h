@@ -12,6 +12,9 @@ struct TOutput_Services;
 
 namespace Scene_Content_Commands {
 void Register_Commands(TCommand_Registry& Registry);
+// The family's option pages, feature flags and input columns (in Scene_Content_Pages.cpp); called by
+// Register_Commands.
+void Declare_Commands(TCommand_Registry& Registry);
 void Install_Output_Services(TOutput_Services& Services);
 void Install_Extra_Compilers();
 }

@@ -188,6 +188,7 @@ void Register_Commands(TCommand_Registry& Registry)
 
     // 528, 529, 781: the contact picker.
     Register_Picker_Commands(Registry);
+    Declare_Commands(Registry);
 }
 
 }  // namespace Section_Commands

@@ -210,6 +210,7 @@ void Register_Commands(TCommand_Registry& Registry)
         return compiler.Process();
     };
     Registry.Register(std::move(cloud));
+    Declare_Commands(Registry);
 }
 
 }  // namespace Shape_Commands

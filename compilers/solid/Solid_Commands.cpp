@@ -417,6 +417,7 @@ void Register_Commands(TCommand_Registry& Registry)
     Add_Solid_Grid_Rows(Registry);
     Add_Solid_Export_Rows(Registry);
     Add_Volumetrics_Rows(Registry);
+    Declare_Commands(Registry);
 }
 
 }  // namespace Solid_Commands

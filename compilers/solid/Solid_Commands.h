@@ -90,6 +90,9 @@ public:
 
 namespace Solid_Commands {
 void Register_Commands(TCommand_Registry& Registry);
+// The family's option pages, feature flags and input columns (in Solid_Pages.cpp); called by
+// Register_Commands.
+void Declare_Commands(TCommand_Registry& Registry);
 // Adds the 3D extras to the run's scene, saves it as the temporary scene and renders it as the
 // next animation frame; the scene is released either way.
 bool Finish_Animation_Frame(TMaster_Compiler& Run);

@@ -203,6 +203,7 @@ void Register_Commands(TCommand_Registry& Registry)
     Add_Borehole_Report_Rows(Registry);
     Add_Trend_Drawdown_Survey_Rows(Registry);
     Add_Infrastructure_Quick_Rows(Registry);
+    Declare_Commands(Registry);
 }
 
 }  // namespace Stats_Commands

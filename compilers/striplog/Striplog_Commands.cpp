@@ -33,6 +33,7 @@ void Register_Commands(TCommand_Registry& Registry)
         return name.empty() ? std::vector<std::string>{} : std::vector<std::string>{name};
     };
     Registry.Register(std::move(book));
+    Declare_Commands(Registry);
 }
 
 }  // namespace Striplog_Commands

@@ -36,6 +36,7 @@ void Register_Commands(TCommand_Registry& Registry)
         return compiler.Plot_All_Logs(false);
     };
     Registry.Register(std::move(all));
+    Declare_Commands(Registry);
 }
 
 }  // namespace Striplog_3D_Commands

@@ -9,4 +9,7 @@ class TCommand_Registry;
 namespace Striplog_3D_Commands {
 void Register_Commands(TCommand_Registry& Registry);
 void Install_Extra_Compilers();
+// The family's option pages, feature flags and input columns (in Striplog_3D_Pages.cpp); called by
+// Register_Commands.
+void Declare_Commands(TCommand_Registry& Registry);
 }

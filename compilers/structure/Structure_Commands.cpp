@@ -113,6 +113,7 @@ void Register_Commands(TCommand_Registry& Registry)
     Registry.Register(Map_Row());
     Registry.Register(Three_Point_Row());
     Registry.Register(Stereo_3D_Row());
+    Declare_Commands(Registry);
 }
 
 void Install_Command_Source_Loader()

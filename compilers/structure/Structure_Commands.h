@@ -9,6 +9,9 @@ class TCommand_Registry;
 
 namespace Structure_Commands {
 void Register_Commands(TCommand_Registry& Registry);
+// The family's option pages, feature flags and input columns (in Structure_Pages.cpp); called by
+// Register_Commands.
+void Declare_Commands(TCommand_Registry& Registry);
 // Orientations read from a command's text or spreadsheet file (Dips_To_Particles) go through the
 // program's data-source loader, its columns named by the command's input keys.
 void Install_Command_Source_Loader();

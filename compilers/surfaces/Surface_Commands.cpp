@@ -225,6 +225,7 @@ void Register_Commands(TCommand_Registry& Registry)
     Registry.Register(Polyline_3D_Row());
     Registry.Register(PolyPro_Row());
     Registry.Register(Bouguer_Points_Row());
+    Declare_Commands(Registry);
 }
 
 }  // namespace Surface_Commands

@@ -149,6 +149,7 @@ void Register_Commands(TCommand_Registry& Registry)
     Registry.Register(Radial_Map_Row<TRadialGram_Map_Compiler>(1018, "MULTIVAR"));
     Registry.Register(CircleGram_Row());
     Registry.Register(SpindleGram_Row());
+    Declare_Commands(Registry);
 }
 
 }  // namespace Symbol_Map_Commands

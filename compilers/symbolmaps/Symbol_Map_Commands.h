@@ -10,4 +10,7 @@ class TCommand_Registry;
 namespace Symbol_Map_Commands {
 void Register_Commands(TCommand_Registry& Registry);
 void Install_Extra_Compilers();
+// The family's option pages, feature flags and input columns (in Symbol_Map_Pages.cpp); called by
+// Register_Commands.
+void Declare_Commands(TCommand_Registry& Registry);
 }

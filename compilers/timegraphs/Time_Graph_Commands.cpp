@@ -80,6 +80,7 @@ void Register_Commands(TCommand_Registry& Registry)
     // 117: the hydrographs of the enabled boreholes as Google Earth billboards.
     Registry.Register(
         Hydrograph_Row(117, {}, true, [](THydrograph& Graph, TMaster_Compiler&) { return Graph.Make_Billboards(); }));
+    Declare_Commands(Registry);
 }
 
 }  // namespace Time_Graph_Commands

@@ -6,4 +6,7 @@ class TCommand_Registry;
 
 namespace Time_Graph_Commands {
 void Register_Commands(TCommand_Registry& Registry);
+// The family's option pages, feature flags and input columns (in Time_Graph_Pages.cpp); called by
+// Register_Commands.
+void Declare_Commands(TCommand_Registry& Registry);
 }

@@ -39,6 +39,7 @@ void Register_Commands(TCommand_Registry& Registry)
     Registry.Register(Survey_Row(774, 2));
     Registry.Register(Survey_Row(775, 4));
     Registry.Register(Survey_Row(776, 2));
+    Declare_Commands(Registry);
 }
 
 }  // namespace Traverse_Commands

@@ -172,6 +172,7 @@ void Register_Commands(TCommand_Registry& Registry)
     Registry.Register(Moolah_Row());
     Registry.Register(CoordSys_Row());
     Registry.Register(Track_Merge_Row());
+    Declare_Commands(Registry);
 }
 
 }  // namespace Utility_Commands

@@ -139,6 +139,7 @@ void Register_Commands(TCommand_Registry& Registry)
     Registry.Register(Survey_Row(100));
     Registry.Register(Survey_Row(133));
     Registry.Register(GeoSteer_Row());
+    Declare_Commands(Registry);
 }
 
 }  // namespace Well_Path_Commands

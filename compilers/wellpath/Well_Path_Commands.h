@@ -10,5 +10,8 @@ class TCommand_Registry;
 namespace Well_Path_Commands {
 
 void Register_Commands(TCommand_Registry& Registry);
+// The family's option pages, feature flags and input columns (in Well_Path_Pages.cpp); called by
+// Register_Commands.
+void Declare_Commands(TCommand_Registry& Registry);
 
 }  // namespace Well_Path_Commands

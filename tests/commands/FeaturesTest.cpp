@@ -181,20 +181,25 @@ TEST(Command_Features, PointMapColumnKindTakesTheFirstMatchingRule)
 
 TEST(Command_Features, MembershipListsHaveTheirStatedSizes)
 {
+    using F = TCommand_Feature;
     struct ListCase {
         const char* name;
-        const std::vector<int>& list;
+        F feature;
         size_t size;
     };
-    for (const ListCase& c : {ListCase{"FG", List_FG(), 26}, ListCase{"FC", List_FC(), 27}, ListCase{"FS", List_FS(), 47},
-                              ListCase{"FM", List_FM(), 124}, ListCase{"F3", List_F3(), 152}, ListCase{"FP", List_FP(), 45},
-                              ListCase{"FD", List_FD(), 16}, ListCase{"PS", List_PS(), 31}, ListCase{"SI", List_SI(), 42},
-                              ListCase{"VL", List_VL(), 22}, ListCase{"CD", List_CD(), 17}, ListCase{"NO3", List_NO3(), 36},
-                              ListCase{"NK", List_NK(), 158}, ListCase{"NA", List_NA(), 86}, ListCase{"SB", List_SB(), 82},
-                              ListCase{"CK", List_CK(), 108}, ListCase{"VE", List_VE(), 25}, ListCase{"GC", List_GC(), 33},
-                              ListCase{"GN", List_GN(), 16}, ListCase{"AZ", List_AZ(), 21}, ListCase{"CP", List_CP(), 49},
-                              ListCase{"AB", List_AB(), 112}, ListCase{"SE", List_SE(), 41}}) {
-        EXPECT_EQ(c.list.size(), c.size) << c.name;
+    for (const ListCase& c : {ListCase{"FG", F::Faulted_Grids, 26}, ListCase{"FC", F::Faulted_Contours, 27},
+                              ListCase{"FS", F::Faulted_Solids, 47}, ListCase{"FM", F::Map_Extras, 124},
+                              ListCase{"F3", F::Scene_Extras, 152}, ListCase{"FP", F::Profile_Options, 45},
+                              ListCase{"FD", F::No_2D_Fault_Map, 16}, ListCase{"PS", F::Symbol_Map_Columns, 31},
+                              ListCase{"SI", F::Slice_Index_Map, 42}, ListCase{"VL", F::Vertical_Logs, 22},
+                              ListCase{"CD", F::No_Collar_Distances, 17}, ListCase{"NO3", F::No_3D_Output, 36},
+                              ListCase{"NK", F::No_Keys, 158}, ListCase{"NA", F::No_North_Arrow, 86},
+                              ListCase{"SB", F::No_Scale_Bar, 82}, ListCase{"CK", F::Color_Key, 108},
+                              ListCase{"VE", F::Vertical_Exaggeration, 25}, ListCase{"GC", F::No_Grid_Cells, 33},
+                              ListCase{"GN", F::No_3D_Group_Name, 16}, ListCase{"AZ", F::Azimuth_Convention, 21},
+                              ListCase{"CP", F::Column_Page, 49}, ListCase{"AB", F::Abstract_Docks_Left, 112},
+                              ListCase{"SE", F::Not_Searchable, 41}}) {
+        EXPECT_EQ(Commands_With_Feature(c.feature).size(), c.size) << c.name;
     }
 }
 

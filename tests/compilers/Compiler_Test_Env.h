@@ -10,6 +10,7 @@
 #include "commands/dmCommand.h"
 #include "settings/Logger.h"
 #include "tests/settings/Settings_Env.h"
+#include "tests/common/Program_Declarations.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +46,7 @@ protected:
         Set_Current_Logger(&log);
         TCommand_Registry r;
         Register(r);
+        Add_Program_Declarations(r);
         saved_registry = Set_Command_Registry(std::move(r));
         saved_services = Register_Executor_Services({});
         saved_outputs = Register_Output_Services(std::move(Outputs));

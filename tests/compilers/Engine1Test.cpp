@@ -21,6 +21,7 @@
 #include "tests/common/Outside_Tools.h"
 #include "tests/platform/DbTestUtil.h"
 #include "tests/modelling/Strat_Env.h"
+#include "tests/common/Program_Declarations.h"
 
 #include <gtest/gtest.h>
 
@@ -49,6 +50,7 @@ protected:
         Open_Command_Catalogue(nullptr, tmp.dir() + "catalogue");
         TCommand_Registry r;
         Add_Engine1_Rows(r);
+        Add_Program_Declarations(r);
         saved_registry = Set_Command_Registry(std::move(r));
         saved_services = Register_Executor_Services({});
         saved_outputs = Register_Output_Services({});

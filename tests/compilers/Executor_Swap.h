@@ -7,6 +7,7 @@
 #include "commands/Executor_Services.h"
 #include "commands/Output_Services.h"
 #include "commands/dmCommand.h"
+#include "tests/common/Program_Declarations.h"
 
 #include <filesystem>
 #include <functional>
@@ -22,6 +23,7 @@ public:
         Open_Command_Catalogue(nullptr, Folder + "catalogue");
         TCommand_Registry r;
         Register(r);
+        Add_Program_Declarations(r);
         saved_registry = Set_Command_Registry(std::move(r));
         saved_services = Register_Executor_Services(std::move(Services));
         saved_outputs = Register_Output_Services(std::move(Outputs));

@@ -28,6 +28,9 @@ protected:
         Set_Units(Linear_Meters, XY_UTM_Meters, XY_UTM_Meters);
         old_logger = Current_Logger;
         Current_Logger = &lines;
+        // The section family installed at start-up registers the real builder; these cases
+        // start without it and stand in their own.
+        Unregister_E2_Builder("Build_Log_Section");
     }
     void TearDown() override
     {

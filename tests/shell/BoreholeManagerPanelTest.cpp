@@ -29,6 +29,7 @@
 #include "tests/common/Outside_Tools.h"
 #include "tests/core/DialogRecorder.h"
 #include "tests/platform/DbTestUtil.h"
+#include "tests/common/Program_Declarations.h"
 
 #include <QApplication>
 #include <QDockWidget>
@@ -162,7 +163,7 @@ TEST_F(Borehole_Manager_Panel, TypingAPrefixLocatesAndCompletesAndBackspaceDoesN
 TEST_F(Borehole_Manager_Panel, ACommandRunKeepsTheCurrentBoreholeAndTheListWidthIsStored)
 {
     // Command 93 disables the list while it runs; a body that walks the list ends elsewhere.
-    Set_Command_Registry(TCommand_Registry());
+    Set_Command_Registry(Program_Declarations());
     TCommand_Row row;
     row.Commands = {93};
     bool list_enabled_during_run = true;

@@ -26,6 +26,7 @@
 #include "shell/ui/Subsite_Dialog.h"
 #include "tests/common/When_Shown.h"
 #include "tests/shell/Example_Project_Env.h"
+#include "tests/common/Program_Declarations.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -47,6 +48,7 @@ protected:
         Example_Project_Env::SetUp();
         saved_registry = Set_Command_Registry(TCommand_Registry());
         Playlist_Project_Commands::Register_Commands(Command_Registry());
+        Add_Program_Declarations(Command_Registry());
         Open_Example();
         // A user works the dialog; the replay runs as a batch run again.
         dna->Set_Batch_Mode(false);

@@ -1,5 +1,5 @@
-// The per-command page table: every number reaches exactly one row, the sizes of the two
-// ranges, sample rows field by field, and the mended rows.
+// The option pages the program's families declare: every number reaches exactly one row, the
+// sizes of the two ranges, sample rows field by field, and the mended rows.
 
 #include "Frames/Command_Pages.h"
 
@@ -28,18 +28,13 @@ TEST(CommandPages, EveryNumberReachesExactlyOneRow)
     TRange_Count low, high;
     for (const TCommand_Pages_Row& row : Command_Pages_Table()) {
         ASSERT_FALSE(row.Numbers.empty());
-        int numbers = 0;
-        for (const auto& [first, last] : row.Numbers) {
-            ASSERT_LE(first, last);
-            for (int n = first; n <= last; ++n) {
-                ++rows_of[n];
-                ++numbers;
-                EXPECT_EQ(Command_Pages_Of(n), &row) << n;
-            }
+        for (int n : row.Numbers) {
+            ++rows_of[n];
+            EXPECT_EQ(Command_Pages_Of(n), &row) << n;
         }
-        TRange_Count& c = row.Numbers.front().first <= 563 ? low : high;
+        TRange_Count& c = row.Numbers.front() <= 563 ? low : high;
         ++c.Rows;
-        c.Numbers += numbers;
+        c.Numbers += static_cast<int>(row.Numbers.size());
         for (const TPage_Entry& e : row.Entries) {
             if (e.Kind == TPage_Entry_Kind::Page) {
                 EXPECT_TRUE(e.Frame >= 0 && e.Frame < Frame_Type_Count && e.Frame != F_More_Info);
@@ -50,9 +45,11 @@ TEST(CommandPages, EveryNumberReachesExactlyOneRow)
         }
     }
     for (const auto& [n, count] : rows_of) EXPECT_EQ(count, 1) << n;
-    EXPECT_EQ(low.Rows, 345);
+    // Each family declares its own rows: the five rows that numbers of two families shared are
+    // one row per family.
+    EXPECT_EQ(low.Rows, 346);
     EXPECT_EQ(low.Numbers, 385);
-    EXPECT_EQ(high.Rows, 363);
+    EXPECT_EQ(high.Rows, 367);
     EXPECT_EQ(high.Numbers, 379);
     EXPECT_EQ(Command_Pages_Of(565), nullptr);
     EXPECT_EQ(Command_Pages_Of(1101), nullptr);

@@ -328,7 +328,7 @@ TEST_F(MotherFrame, HelpHubPanelIsReconfiguredInPlace)
 TEST_F(MotherFrame, EveryRowOpensItsWindow)
 {
     for (const TCommand_Pages_Row& row : Command_Pages_Table()) {
-        const int c = row.Numbers.front().first;
+        const int c = row.Numbers.front();
         for (bool omit : {false, true}) {
             TMother_Frame* m = Open_Command(c, "", omit);
             EXPECT_TRUE(messages->Messages.empty()) << c << ": " << (messages->Messages.empty() ? "" : messages->Messages[0]);

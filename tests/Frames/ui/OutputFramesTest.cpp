@@ -276,7 +276,7 @@ TEST_F(OutputFrames, EveryCommandWhosePagesHoldTheseFramesOpensThemReal)
                    e.Method == TPage_Method::Add_3D_Options;
         });
         if (!holds || row.Numbers.empty()) continue;
-        const int command = row.Numbers.front().first;
+        const int command = row.Numbers.front();
         SCOPED_TRACE(command);
         Open_Command(command, "", true);
         mother->BuildAllPages();

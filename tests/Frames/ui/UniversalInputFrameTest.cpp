@@ -321,17 +321,16 @@ TEST_F(UniversalInput, EveryCommandWithTheSourcePageBuildsIt)
     for (const TCommand_Pages_Row& row : Command_Pages_Table())
         for (const TPage_Entry& e : row.Entries) {
             if (e.Kind != TPage_Entry_Kind::Page || e.Frame != F_Universal_Input) continue;
-            for (const auto& [first, last] : row.Numbers)
-                for (int command = first; command <= last; ++command) {
-                    SCOPED_TRACE(command);
-                    TUniversal_Input_Frame* f = Make(command, e.Parameter);
-                    EXPECT_LT(f->Active_Page(), TUniversal_Input_Frame::Page_Count);
-                    EXPECT_GT(f->Source_Combo->Count(), 0);
-                    EXPECT_EQ(f->findChild<QLabel*>("Unbuilt_Frame_Label"), nullptr);
-                    ++built;
-                    f->Save();
-                    delete f;
-                }
+            for (int command : row.Numbers) {
+                SCOPED_TRACE(command);
+                TUniversal_Input_Frame* f = Make(command, e.Parameter);
+                EXPECT_LT(f->Active_Page(), TUniversal_Input_Frame::Page_Count);
+                EXPECT_GT(f->Source_Combo->Count(), 0);
+                EXPECT_EQ(f->findChild<QLabel*>("Unbuilt_Frame_Label"), nullptr);
+                ++built;
+                f->Save();
+                delete f;
+            }
         }
     EXPECT_GT(built, 0);
 }

@@ -9,6 +9,7 @@
 #include "platform/Exceptions.h"
 #include "settings/Settings.h"
 #include "tests/Frames/ui/Options_Window.h"
+#include "tests/common/Program_Declarations.h"
 
 #include <memory>
 #include <string>
@@ -37,7 +38,7 @@ protected:
     void SetUp() override
     {
         Options_Window_Env::SetUp();
-        saved_registry = Set_Command_Registry(TCommand_Registry());
+        saved_registry = Set_Command_Registry(Program_Declarations());
         Open_Project("");
         host = std::make_unique<QWidget>();
         host->resize(700, 500);
@@ -66,7 +67,7 @@ protected:
     }
     void Install_Stub(int Command, TStub_End End, std::vector<int> Outputs = {})
     {
-        TCommand_Registry r;
+        TCommand_Registry r = Program_Declarations();
         Register_Stub(r, Command, End, std::move(Outputs));
         Set_Command_Registry(std::move(r));
     }

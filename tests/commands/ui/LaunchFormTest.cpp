@@ -34,6 +34,7 @@
 #include "settings/ui/RePlot_Event.h"
 #include "settings/ui/Text_Editor_Frame.h"
 #include "tests/commands/ui/Command_Window_Env.h"
+#include "tests/common/Program_Declarations.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -219,7 +220,7 @@ TEST_F(Launch_Form, ModalAnswerIsTheRunsResult)
         if (c.registered) {
             Install_Stub(static_cast<int>(Flyout_Command), c.end);
         } else {
-            Set_Command_Registry(TCommand_Registry());
+            Set_Command_Registry(Program_Declarations());
         }
         EXPECT_EQ(Run_Modal(Flyout_Command), c.result);
         EXPECT_EQ(seen.size(), c.registered ? 1u : 0u);
@@ -405,7 +406,7 @@ TEST_F(Launch_Form, CloseAfterProcessAndAbortedRuns)
     EXPECT_TRUE(Open_Launchers().empty());
 
     // A run the user aborted counts as failed and says so once.
-    TCommand_Registry reg;
+    TCommand_Registry reg = Program_Declarations();
     TCommand_Row row;
     row.Commands = {static_cast<int>(Flyout_Command)};
     row.Body = [](TMaster_Compiler&, TCommand_Context&) {
@@ -465,7 +466,7 @@ TEST_F(Launch_Form, HistoryPanelIsBorrowedForTheRunAndPutBack)
     Set_Current_Logger(history);
     QWidget* during = nullptr;
     std::string title_during;
-    TCommand_Registry reg;
+    TCommand_Registry reg = Program_Declarations();
     TCommand_Row row;
     row.Commands = {static_cast<int>(Flyout_Command)};
     row.Body = [&](TMaster_Compiler&, TCommand_Context&) {
@@ -556,7 +557,7 @@ TEST_F(Launch_Form, ARunsViewerIsAnOutputPageAndARePlotDrawsItThereAgain)
     for (const char* key : {"OUTPUT_2D_DISPLAY", "OUTPUT_2D_SAVE", "OUTPUT_2D_AUTOMATIC"})
         Write_Opt_Bool(nullptr, "XYZ2GRID", key, true);
     Write_Opt_Bool(nullptr, "XYZ2GRID", "OUTPUT_2D_NEW_WINDOW", false);
-    TCommand_Registry reg;
+    TCommand_Registry reg = Program_Declarations();
     TCommand_Row row;
     row.Commands = {static_cast<int>(Flyout_Command)};
     row.Outputs = {1};

@@ -9,6 +9,7 @@
 #include "commands/ui/Output_Page_Control.h"
 #include "settings/ui/Icon_Module.h"
 #include "tests/commands/ui/Command_Window_Env.h"
+#include "tests/common/Program_Declarations.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -46,7 +47,7 @@ TEST_F(Master_Frame, ProcessRunsTheRegisteredRowThroughTheExecutor)
         {654, TEnd::Fails, {4}, false},
         {829, TEnd::Throws, {}, false},
     };
-    TCommand_Registry r;
+    TCommand_Registry r = Program_Declarations();
     for (const Case& c : cases) Register_Stub(r, static_cast<int>(c.command), c.end, c.outputs);
     Set_Command_Registry(std::move(r));
     auto* site = new TOutput_Page_Control(host.get());
@@ -86,7 +87,7 @@ TEST_F(Master_Frame, UnregisteredNumberFailsWithOneLine)
 
 TEST_F(Master_Frame, ProcessProcReplacesTheExecutorAndRunsTwiceWithTheSameLines)
 {
-    TCommand_Registry r;
+    TCommand_Registry r = Program_Declarations();
     Register_Stub(r, 842, TEnd::Succeeds);
     Set_Command_Registry(std::move(r));
     std::unique_ptr<TMaster_Frame> m(Make(842, false));

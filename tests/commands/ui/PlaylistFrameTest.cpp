@@ -32,6 +32,7 @@
 #include "settings/ui/Text_Editor_Frame.h"
 #include "tests/commands/Output_Test_Env.h"
 #include "tests/common/When_Shown.h"
+#include "tests/common/Program_Declarations.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -64,7 +65,7 @@ protected:
     void SetUp() override
     {
         Output_Env::SetUp();
-        saved_registry = Set_Command_Registry(TCommand_Registry());
+        saved_registry = Set_Command_Registry(Program_Declarations());
         frame = std::make_unique<TPlaylist_Frame>();
         frame->Set_Panel_Caption = [this](const std::string& c) { panel_caption = c; };
         frame->Runner().Clock = [] { return 1000.0; };

@@ -30,7 +30,7 @@ TEST_F(Map_Frames_Table, CommandsHoldingMapPagesOpenThemReal)
             if (e.Kind == TPage_Entry_Kind::Page && ours.count(e.Frame) && e.Condition != TOmit_Condition::Omit_On)
                 held.insert(e.Frame);
         if (held.empty() || row.Numbers.empty()) continue;
-        const int command = row.Numbers.front().first;
+        const int command = row.Numbers.front();
         TMother_Frame* m = Open_Command(command);
         ASSERT_NE(m, nullptr) << command;
         m->BuildAllPages();

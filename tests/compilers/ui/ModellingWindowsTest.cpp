@@ -253,9 +253,8 @@ TEST_F(Modelling_Windows, EveryCommandWithTheseFramesOpensThemReal)
                     std::find(Own_Types().begin(), Own_Types().end(), frame) != Own_Types().end();
         }
         if (holds)
-            for (const auto& [first, last] : row.Numbers)
-                for (int n = first; n <= last; ++n)
-                    if (!Command_Name_Of(n, false).empty()) commands.push_back(n);
+            for (int n : row.Numbers)
+                if (!Command_Name_Of(n, false).empty()) commands.push_back(n);
     }
     ASSERT_GT(commands.size(), 50u);
     for (int c : commands) {

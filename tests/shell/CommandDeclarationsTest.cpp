@@ -1,0 +1,210 @@
+// What every command number 0..1200 owns, as the program's families declare it in the command
+// registry: its option pages (every field of every entry, in tab order), its feature flags and
+// its input columns. The lines are compared with tests/data/commands/Command_Declarations.txt,
+// taken from the central tables the families' declarations replaced; with VN_UPDATE_GOLDEN set
+// the test writes that file instead.
+
+#include "Frames/Command_Pages.h"
+#include "commands/Command_Columns.h"
+#include "commands/Command_Features.h"
+#include "commands/Command_Registry.h"
+#include "shell/Program_Services.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string kSnapshot = std::string(VN_TEST_DATA_DIR) + "/commands/Command_Declarations.txt";
+
+std::string Quoted(const std::string& Text)
+{
+    std::string out = "\"";
+    for (char c : Text) {
+        if (c == '"' || c == '\\') out += '\\';
+        out += c;
+    }
+    return out + "\"";
+}
+
+std::string Quoted_List(const std::vector<std::string>& Texts)
+{
+    std::string out = "[";
+    for (size_t i = 0; i < Texts.size(); ++i) {
+        if (i) out += ", ";
+        out += Quoted(Texts[i]);
+    }
+    return out + "]";
+}
+
+std::string Kind_Name(TPage_Entry_Kind Kind)
+{
+    switch (Kind) {
+    case TPage_Entry_Kind::Page: return "Page";
+    case TPage_Entry_Kind::Manifold_Page: return "Manifold_Page";
+    case TPage_Entry_Kind::Method: return "Method";
+    case TPage_Entry_Kind::Model_Source: return "Model_Source";
+    }
+    return "?";
+}
+
+std::string Condition_Name(TOmit_Condition Condition)
+{
+    switch (Condition) {
+    case TOmit_Condition::Always: return "Always";
+    case TOmit_Condition::Omit_Off: return "Omit_Off";
+    case TOmit_Condition::Omit_On: return "Omit_On";
+    }
+    return "?";
+}
+
+// "<number> <aspect>", the start of each line.
+std::string Head(int Command, const char* Aspect)
+{
+    std::ostringstream s;
+    s << Command << " " << Aspect;
+    return s.str();
+}
+
+std::string Entry_Text(const TPage_Entry& e)
+{
+    std::string frame = std::to_string(e.Frame);
+    if (e.Kind == TPage_Entry_Kind::Page) frame = Frame_Type_Name(e.Frame);
+    if (e.Kind == TPage_Entry_Kind::Manifold_Page) frame = Manifold_Name(e.Frame);
+    const std::string method = e.Method == TPage_Method::None ? "None" : Page_Method_Name(e.Method);
+    std::ostringstream s;
+    s << "{" << Kind_Name(e.Kind) << "; " << Quoted(e.Title) << "; " << e.Tab_Type << "; " << Quoted(e.Primary) << "; "
+      << Quoted(e.Secondary) << "; " << frame << "; " << Quoted(e.Parameter) << "; " << e.Own_Parameter << "; "
+      << e.Command_Section << "; " << Quoted(e.Tab_Key) << "; " << method << "; " << Condition_Name(e.Condition) << "}";
+    return s.str();
+}
+
+std::string Pages_Line(int Command)
+{
+    const TCommand_Pages_Row* row = Command_Pages_Of(Command);
+    std::string line = Head(Command, "pages");
+    if (!row) return line + " -";
+    line += ":";
+    for (const TPage_Entry& e : row->Entries) {
+        line += ' ';
+        line += Entry_Text(e);
+    }
+    return line;
+}
+
+std::string Features_Line(int Command)
+{
+    using F = TCommand_Feature;
+    const std::pair<F, const char*> names[] = {
+        {F::Faulted_Grids, "Faulted_Grids"},
+        {F::Faulted_Contours, "Faulted_Contours"},
+        {F::Faulted_Solids, "Faulted_Solids"},
+        {F::Map_Extras, "Map_Extras"},
+        {F::Scene_Extras, "Scene_Extras"},
+        {F::Profile_Options, "Profile_Options"},
+        {F::No_2D_Fault_Map, "No_2D_Fault_Map"},
+        {F::Symbol_Map_Columns, "Symbol_Map_Columns"},
+        {F::Slice_Index_Map, "Slice_Index_Map"},
+        {F::Vertical_Logs, "Vertical_Logs"},
+        {F::No_Collar_Distances, "No_Collar_Distances"},
+        {F::No_3D_Output, "No_3D_Output"},
+        {F::No_Keys, "No_Keys"},
+        {F::No_North_Arrow, "No_North_Arrow"},
+        {F::No_Scale_Bar, "No_Scale_Bar"},
+        {F::Color_Key, "Color_Key"},
+        {F::Vertical_Exaggeration, "Vertical_Exaggeration"},
+        {F::No_Grid_Cells, "No_Grid_Cells"},
+        {F::No_3D_Group_Name, "No_3D_Group_Name"},
+        {F::Azimuth_Convention, "Azimuth_Convention"},
+        {F::Column_Page, "Column_Page"},
+        {F::Abstract_Docks_Left, "Abstract_Docks_Left"},
+        {F::Not_Searchable, "Not_Searchable"},
+    };
+    const TCommand_Features flags = Command_Registry().Features_Of(Command);
+    std::string line = Head(Command, "features");
+    if (flags.Empty()) return line + " -";
+    for (const auto& [flag, name] : names)
+        if (flags.Has(flag)) {
+            line += ' ';
+            line += name;
+        }
+    return line;
+}
+
+std::string Columns_Line(int Command)
+{
+    const TCommand_Input_Columns c = Get_Command_Input_Columns(Command);
+    const int kind = Command_Input_Kind(Command);
+    std::string line = Head(Command, "columns kind ") + std::to_string(kind);
+    if (c.Section.empty() && c.Keys.empty() && c.Titles.empty() && !c.XY_Count && !c.Z_Count && !c.Required_Count)
+        return line + " -";
+    return line + " section " + Quoted(c.Section) + " xy " + std::to_string(c.XY_Count) + " z " +
+           std::to_string(c.Z_Count) + " required " + std::to_string(c.Required_Count) + " keys " +
+           Quoted_List(c.Keys) + " titles " + Quoted_List(c.Titles);
+}
+
+std::vector<std::string> Declaration_Lines()
+{
+    std::vector<std::string> lines;
+    for (int n = 0; n <= 1200; ++n) {
+        lines.push_back(Pages_Line(n));
+        lines.push_back(Features_Line(n));
+        lines.push_back(Columns_Line(n));
+    }
+    return lines;
+}
+
+std::vector<std::string> Snapshot_Lines()
+{
+    std::vector<std::string> lines;
+    std::ifstream in(kSnapshot);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// The program's families in the installed registry for the life of the object.
+class TProgram_Registry {
+public:
+    TProgram_Registry() : saved(Set_Command_Registry(TCommand_Registry())) { Register_Program_Commands(); }
+    ~TProgram_Registry() { Set_Command_Registry(std::move(saved)); }
+
+private:
+    TCommand_Registry saved;
+};
+
+}  // namespace
+
+TEST(Program_Command_Declarations, EveryNumberMatchesTheSnapshot)
+{
+    const TProgram_Registry program;
+    const std::vector<std::string> lines = Declaration_Lines();
+    if (std::getenv("VN_UPDATE_GOLDEN")) {
+        std::ofstream out(kSnapshot, std::ios::binary);
+        for (const std::string& line : lines) out << line << "\n";
+    }
+    const std::vector<std::string> snapshot = Snapshot_Lines();
+    ASSERT_EQ(snapshot.size(), lines.size()) << kSnapshot;
+    for (size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i], snapshot[i]);
+}
+
+// A registered command shows its options window, so it declares pages; these run without one
+// (direct actions and the internal frame commands of animations), as they did before their
+// families declared their pages.
+TEST(Program_Command_Declarations, EveryRegisteredCommandDeclaresItsPages)
+{
+    const TProgram_Registry program;
+    const std::vector<int> without_window = {125, 138, 457, 502, 660, 891, 899, 901, 903, 908, 989};
+    for (int n : Command_Registry().Commands()) {
+        const bool listed = std::find(without_window.begin(), without_window.end(), n) != without_window.end();
+        EXPECT_EQ(Command_Registry().Pages_Of(n) != nullptr, !listed) << n;
+    }
+    for (int n : without_window) EXPECT_NE(Command_Registry().Find(n), nullptr) << n;
+    for (int n : Command_Registry().Declared_Commands()) EXPECT_TRUE(n >= 0 && n <= 1200) << n;
+}
+
