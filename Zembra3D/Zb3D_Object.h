@@ -5,6 +5,7 @@
 // written, which saving stores in COORDINATES. World axes throughout: X east, Y north, Z up.
 
 #include "Zembra3D/Scene_Xml.h"
+#include "Zembra3D/Zb3D_Object_Styles.h"
 #include "core/TypeDefs.h"
 #include "core/VnUnits.h"
 
@@ -121,9 +122,8 @@ public:
     void line(TScene_Element* pElem, const std::string& name, TColor color, std::int32_t thickness,
               TPenStyle linestyle, const xyz_type& p1, const xyz_type& p2);
     TScene_Element* polygon(TScene_Element* pElem, const std::string& name, TColor color, double transparency);
-    void triangle(TScene_Element* pElem, const std::string& name, bool Fill, TColor Fill_Color, double Fill_Thickness,
-                  bool Plot_Lines, TColor Line_Color, std::int32_t Line_Thickness, const xyz_type& p1,
-                  const xyz_type& p2, const xyz_type& p3, double Opacity);
+    void triangle(TScene_Element* pElem, const std::string& name, const xyz_type& p1, const xyz_type& p2,
+                  const xyz_type& p3, const TTriangle_Style& Style = {});
     void Triangle(TScene_Element* pElem, const std::string& name, TColor color, std::int32_t thickness,
                   double tri_thick, bool fill, const xyz_type& p1, const xyz_type& p2, const xyz_type& p3,
                   double Opacity);
@@ -158,9 +158,8 @@ public:
     // 32 facets between the circles round P1 and P2 (and two cap polygons when filled and capped).
     void Conical_Frustum(TScene_Element* Primary_Node, const std::string& Name, bool Fill, bool Capped, TColor Color,
                          const xyz_type& P1, const xyz_type& P2, double Radius1, double Radius2);
-    void cube(TScene_Element* pElem, bool fill, TColor fill_color, bool border, TColor border_color,
-              std::int32_t border_thickness, double x_min, double x_max, double y_min, double y_max, double z_min,
-              double z_max);
+    void cube(TScene_Element* pElem, double x_min, double x_max, double y_min, double y_max, double z_min, double z_max,
+              const TCube_Style& Style = {});
     TScene_Element* cubes_start(TScene_Element* pElem, const std::string& name);
     void cubes_add(TScene_Element* pElem, TColor c_color, const xyz_type& pmin, const xyz_type& pmax);
     void cylinder(TScene_Element* pElem, const std::string& name, bool capped, TColor c_color, const xyz_type& p1,
@@ -181,21 +180,14 @@ public:
     TScene_Element* Points(TScene_Element* pElem, const std::string& name, const TMemoryStream& PointRecs,
                            const xyz_type& MinXYZ, const xyz_type& MaxXYZ);
     void Orb(TScene_Element* pElem, const std::string& name, const TMemoryStream& OrbData, double Radius,
-             std::int32_t color_type, double z_min, double z_max, TColor min_color, TColor max_color,
-             TColor mmm_min_color, TColor mmm_mid_color, TColor mmm_max_color, TColor true_color,
-             TColor false_color, std::int32_t cycles, const std::string& color_table, double Opacity);
+             const TPalette& Palette, double z_min, double z_max, double Opacity);
     void Triangle_Net(TScene_Element* pElem, const std::string& group_name, const std::vector<triangle_type>& TIN,
-                      std::int32_t color_type, TColor min_color, TColor max_color, TColor mmm_min_color,
-                      TColor mmm_mid_color, TColor mmm_max_color, std::int32_t cycles, TColor false_color,
-                      TColor true_color, const std::string& color_table, std::int32_t fill_style, TColor fill_color,
-                      double gmin, double gmax, bool Network, TColor NetworkColor);
+                      const TPalette& Palette, double gmin, double gmax, const TTriangle_Net_Style& Style = {});
 
     // ---- grid surfaces and vertical panels
     // FLATGRID or ELEVGRID of the grid map in ModPlot (which must hold its grid).
     void Surface();
-    void vGrid(TScene_Element* pElem, const std::string& name, const TVN_Grid& grid, std::int32_t scheme,
-               TColor min_color, TColor max_color, TColor mmm_min_color, TColor mmm_mid_color, TColor mmm_max_color,
-               TColor true_color, TColor false_color, std::int32_t Cycles, const std::string& color_table,
+    void vGrid(TScene_Element* pElem, const std::string& name, const TVN_Grid& grid, const TPalette& Palette,
                const xyz_type& top, const xyz_type& base, double g_min, double g_max);
     void vcGrid(TScene_Element* pElem, const std::string& name, const TVN_Grid& grid, const xyz_type& top,
                 const xyz_type& base, double g_min, double g_max, bool color_filter, TColor color_filter_color,
@@ -212,17 +204,15 @@ public:
     // A graded model as "MODEL3D", or as "ISOSURFACE" when isosurface is set; then the
     // extents and, for the commands that offer it, the volumetrics report.
     void Solid(TScene_Element* pElem, const std::string& model_name, const TSolid& model,
-               const std::string& model_title, bool isosurface, bool isoContour, std::int32_t voxel_style,
-               double g_min, double g_max, bool filter, double filter_min, double filter_max, bool isomesh,
-               double null_value);
+               const std::string& model_title, double g_min, double g_max, double null_value,
+               const TSolid_Style& Style = {});
     // A model of packed colours as "COLOR3D" and its "Color Model Volumetrics" group.
     void color_solid(TScene_Element* pElem, const TSolid& model, const std::string& model_name,
                      const std::string& model_title, std::int32_t voxel_style, double null_value);
     // A lithology model as "LITH_MODEL" with the project's lithology types (database errors
     // pass out; none open raises).
     void Lithology(TScene_Element* pElem, const std::string& model_name, const TSolid& model,
-                   const std::string& model_title, std::int32_t voxel_style, double g_min, double g_max, bool filter,
-                   double filter_min, double filter_max, bool dfilter, double dfilter_min, double dfilter_max);
+                   const std::string& model_title, double g_min, double g_max, const TLithology_Style& Style = {});
     // The embedded "MODEL": one Base64 block of single floats per X column, z fastest. The
     // file form answers false, with nothing written, when the model does not load.
     bool save_embedded_model(const std::string& model_name, TScene_Element* pElem);
@@ -234,16 +224,12 @@ public:
     TScene_Element* IsoShells(TScene_Element* pElem, const std::string& model_name, const TSolid& model,
                               double g_min, double g_max, const std::vector<TIso_Shell>& Shells,
                               double null_value);
-    // A "MORPH_MODEL"; draw_type, skin_color and isolevel do not reach the element.
-    TScene_Element* save_morph_model(TScene_Element* pElem, const std::string& name, TDrawStyle draw_type,
-                                     std::int32_t cscheme, const std::string& table_name, TColor skin_color,
-                                     double g_min, double g_max, TColor c_min, TColor c_max,
-                                     double contour_interval, double isolevel);
-    // A "VOXEL_MORPH"; draw_type does not reach the element.
-    TScene_Element* save_morph_voxel_model(TScene_Element* pElem, const std::string& name, TDrawStyle draw_type,
-                                           std::int32_t cscheme, const std::string& table_name, double g_min,
-                                           double g_max, TColor c_min, TColor c_max, std::int32_t VoxelStyle,
-                                           bool Filter, double LowFilter, double HighFilter);
+    // A "MORPH_MODEL".
+    TScene_Element* save_morph_model(TScene_Element* pElem, const std::string& name,
+                                     const TMorph_Model_Style& Style = {});
+    // A "VOXEL_MORPH".
+    TScene_Element* save_morph_voxel_model(TScene_Element* pElem, const std::string& name,
+                                           const TMorph_Voxel_Style& Style = {});
     void add_morph_model_step(TScene_Element* pElem, const std::string& file_name, std::int32_t increments);
     // The models' common geometry ("MODEL", "Embedded" false).
     void morph_model_finish(TScene_Element* pElem, double xmin, double ymin, double zmin, std::int32_t xnodes,
@@ -262,16 +248,15 @@ public:
 
     // ---- images (Zb3D_Object_Images.cpp)
     // "BITMAP" over the corners (written north-east, north-west, south-west, south-east).
-    void bitmap(TScene_Element* pElem, const std::string& name, const std::string& file_name, bool transparent,
-                TColor transparent_color, std::int32_t tolerance, const xyz_type& sw, const xyz_type& nw,
-                const xyz_type& ne, const xyz_type& se, std::int32_t Opacity);
+    void bitmap(TScene_Element* pElem, const std::string& name, const std::string& file_name, const xyz_type& sw,
+                const xyz_type& nw, const xyz_type& ne, const xyz_type& se, const TBitmap_Style& Style = {});
     // "BITMAP" holding the in-memory image as PNG whatever the embedding setting.
     void embed_bitmap(TScene_Element* pElem, const std::string& name, const QImage& dib, bool transparent,
                       TColor transparent_color, std::int32_t Tolerance, const xyz_type& sw, const xyz_type& nw,
                       const xyz_type& ne, const xyz_type& se);
-    void clip_bitmap(TScene_Element* pElem, const std::string& name, const std::string& file_name, bool transparent,
-                     TColor transparent_color, std::int32_t Tolerance, const xyz_type& sw, const xyz_type& nw,
-                     const xyz_type& ne, const xyz_type& se, const TPixelRect& pixels);
+    void clip_bitmap(TScene_Element* pElem, const std::string& name, const std::string& file_name, const xyz_type& sw,
+                     const xyz_type& nw, const xyz_type& ne, const xyz_type& se, const TPixelRect& pixels,
+                     const TBitmap_Style& Style = {});
     void save_pixels(TScene_Element* pElem, const TPixelRect& pixels);
     // "BILLBOARD": the top point, then the base point; the extents are not widened.
     void Billboard(TScene_Element* pElem, const std::string& name, const std::string& file_name, bool transparent,
@@ -283,15 +268,10 @@ public:
     // "IMAGE_DRAPE" of the image over the grid; false, with nothing written, when the image,
     // its extent or the grid fails.
     bool drape(TScene_Element* pElem, const std::string& image_name, const std::string& layer_name,
-               const std::string& World_Name, std::int32_t Dimensioning_Method, bool Auto_World, double Manual_X_Min,
-               double Manual_Y_Min, double Manual_X_Max, double Manual_Y_Max, bool transparent,
-               TColor transparent_color, std::int32_t tolerance, const std::string& grid_name,
-               double vertical_offset, std::int32_t Opacity);
+               const std::string& grid_name, double vertical_offset, const TImage_Drape_Style& Style = {});
     // A horizontal "BITMAP" over the image's extent at bitmap_elevation.
     bool Float(TScene_Element* pElem, const std::string& image_name, const std::string& layer_name,
-               const std::string& World_Name, std::int32_t Dimensioning_Method, bool Auto_World, double Manual_X_Min,
-               double Manual_Y_Min, double Manual_X_Max, double Manual_Y_Max, bool transparent,
-               TColor transparent_color, std::int32_t tolerance, double bitmap_elevation, std::int32_t Opacity);
+               double bitmap_elevation, const TImage_Drape_Style& Style = {});
     // A "GROUP" of embedded facet strips and the two cap polygons; P1 carries the top edge.
     void Wrap_Bitmap_Around_Cylinder(TScene_Element* pElem, const std::string& Name,
                                      const std::string& Image_File_Name, const xyz_type& P1, const xyz_type& P2,
@@ -306,9 +286,7 @@ public:
     // "STRATUNIT" with both grids embedded; only NAME and the two file names when a grid
     // does not load.
     void StratUnit(TScene_Element* pElem, const std::string& name, const std::string& superface,
-                   const std::string& subface, bool plot_side_panels, TColor color, std::int32_t fill_style,
-                   bool smooth_fill, double transparency, double minimum_thickness, double transparency2,
-                   bool delete_superface_grid, bool delete_subface_grid, bool Decimate);
+                   const std::string& subface, const TStrat_Unit_Style& Style = {});
 
     // ---- skirts and perimeters of the grid map in ModPlot (Zb3D_Object_Skirts.cpp)
     bool Skirt(TScene_Element* pElem);

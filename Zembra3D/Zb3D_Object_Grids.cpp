@@ -156,19 +156,17 @@ TScene_Element* Zb3D_Object::Panel_Head(TScene_Element* pElem, const char* tag, 
     return e;
 }
 
-void Zb3D_Object::vGrid(TScene_Element* pElem, const std::string& name, const TVN_Grid& grid, std::int32_t scheme,
-                        TColor min_color, TColor max_color, TColor mmm_min_color, TColor mmm_mid_color,
-                        TColor mmm_max_color, TColor true_color, TColor false_color, std::int32_t Cycles,
-                        const std::string& color_table, const xyz_type& top, const xyz_type& base, double g_min,
-                        double g_max)
+void Zb3D_Object::vGrid(TScene_Element* pElem, const std::string& name, const TVN_Grid& grid, const TPalette& Palette,
+                        const xyz_type& top, const xyz_type& base, double g_min, double g_max)
 {
     const double interval = Legend_3D_Interval(g_min, g_max);
-    const TGrid_Colors c = Grid_Colors(scheme, false, mmm_min_color, mmm_mid_color, mmm_max_color, min_color,
-                                       max_color, mmm_min_color, mmm_mid_color, mmm_max_color, false_color,
-                                       true_color);
+    const TGrid_Colors c =
+        Grid_Colors(Palette.Color_Scheme, false, Palette.MMM_Min_Color, Palette.MMM_Mid_Color, Palette.MMM_Max_Color,
+                    Palette.Min_Color, Palette.Max_Color, Palette.MMM_Min_Color, Palette.MMM_Mid_Color,
+                    Palette.MMM_Max_Color, Palette.False_Color, Palette.True_Color);
     TScene_Element* e = Panel_Head(pElem, "VERTGRID", name, grid);
     pugi::xml_node v = e->Node;
-    Write_Scheme(v, c, color_table, 255, g_min, g_max, interval, Cycles);
+    Write_Scheme(v, c, Palette.Table_Name, 255, g_min, g_max, interval, Palette.Cycles);
     v.append_child("SMOOTH_FILL").append_attribute("Enabled") = "true";
     v.append_child("TRANSPARENCY").text() = "1";
     save_corners(e, top, base);

@@ -140,15 +140,15 @@ void Zb3D_Object::save_pixels(TScene_Element* pElem, const TPixelRect& pixels)
 }
 
 void Zb3D_Object::bitmap(TScene_Element* pElem, const std::string& name, const std::string& file_name,
-                         bool transparent, TColor transparent_color, std::int32_t tolerance, const xyz_type& sw,
-                         const xyz_type& nw, const xyz_type& ne, const xyz_type& se, std::int32_t Opacity)
+                         const xyz_type& sw, const xyz_type& nw, const xyz_type& ne, const xyz_type& se,
+                         const TBitmap_Style& Style)
 {
     TScene_Element* e = Item(pElem, "BITMAP", name);
-    Write_Mask_Or_White(e->Node, transparent, transparent_color);
-    XML_Write_Integer(e->Node, "TOLERANCE", tolerance);
-    save_opacity(e, Opacity / 100.0);
+    Write_Mask_Or_White(e->Node, Style.Transparent, Style.Transparent_Color);
+    XML_Write_Integer(e->Node, "TOLERANCE", Style.Tolerance);
+    save_opacity(e, Style.Opacity / 100.0);
     save_string(e, "BITMAP_NAME", file_name);
-    save_png(e, file_name, transparent, transparent_color, tolerance);
+    save_png(e, file_name, Style.Transparent, Style.Transparent_Color, Style.Tolerance);
     save_rectangle_3d(e, ne, nw, sw, se);
 }
 
@@ -165,14 +165,14 @@ void Zb3D_Object::embed_bitmap(TScene_Element* pElem, const std::string& name, c
 }
 
 void Zb3D_Object::clip_bitmap(TScene_Element* pElem, const std::string& name, const std::string& file_name,
-                              bool transparent, TColor transparent_color, std::int32_t Tolerance, const xyz_type& sw,
-                              const xyz_type& nw, const xyz_type& ne, const xyz_type& se, const TPixelRect& pixels)
+                              const xyz_type& sw, const xyz_type& nw, const xyz_type& ne, const xyz_type& se,
+                              const TPixelRect& pixels, const TBitmap_Style& Style)
 {
     TScene_Element* e = Item(pElem, "CLIP_BITMAP", name);
-    Write_Mask(e->Node, transparent, transparent_color);
-    XML_Write_Integer(e->Node, "TOLERANCE", Tolerance);
+    Write_Mask(e->Node, Style.Transparent, Style.Transparent_Color);
+    XML_Write_Integer(e->Node, "TOLERANCE", Style.Tolerance);
     save_string(e, "BITMAP_NAME", file_name);
-    save_png(e, file_name, transparent, transparent_color, Tolerance);
+    save_png(e, file_name, Style.Transparent, Style.Transparent_Color, Style.Tolerance);
     save_rectangle_3d(e, ne, nw, sw, se);
     save_pixels(e, pixels);
 }
@@ -214,26 +214,23 @@ bool Zb3D_Object::check_image(const std::string& image_name)
 }
 
 bool Zb3D_Object::drape(TScene_Element* pElem, const std::string& image_name, const std::string& layer_name,
-                        const std::string& World_Name, std::int32_t Dimensioning_Method, bool Auto_World,
-                        double Manual_X_Min, double Manual_Y_Min, double Manual_X_Max, double Manual_Y_Max,
-                        bool transparent, TColor transparent_color, std::int32_t tolerance,
-                        const std::string& grid_name, double vertical_offset, std::int32_t Opacity)
+                        const std::string& grid_name, double vertical_offset, const TImage_Drape_Style& Style)
 {
     if (!check_image(image_name)) return false;
     const std::string image = Scene_Relative_Path(image_name);
     double x_min = 0, y_min = 0, x_max = 0, y_max = 0;
-    if (!Find_World_File(image, World_Name, Dimensioning_Method, Auto_World, Manual_X_Min, Manual_Y_Min,
-                         Manual_X_Max, Manual_Y_Max, x_min, y_min, x_max, y_max))
+    if (!Find_World_File(image, Style.World_Name, Style.Dimensioning_Method, Style.Auto_World, Style.Manual_X_Min,
+                         Style.Manual_Y_Min, Style.Manual_X_Max, Style.Manual_Y_Max, x_min, y_min, x_max, y_max))
         return false;
     auto grid = std::make_unique<TVN_Grid>();
     if (!Load_Grid_Logged(grid.get(), grid_name, "image drape grid", nullptr, false)) return false;
     TScene_Element* e = Item(pElem, "IMAGE_DRAPE", layer_name);
     save_string(e, "BITMAP_NAME", Project ? Project->LclFilename(image) : image);
-    save_png(e, image, transparent, transparent_color, tolerance);
+    save_png(e, image, Style.Transparent, Style.Transparent_Color, Style.Tolerance);
     save_grid(e, grid.get(), grid_name, false, "");
-    save_opacity(e, Opacity / 100.0);
-    Write_Mask(e->Node, transparent, transparent_color);
-    XML_Write_Integer(e->Node, "TOLERANCE", tolerance);
+    save_opacity(e, Style.Opacity / 100.0);
+    Write_Mask(e->Node, Style.Transparent, Style.Transparent_Color);
+    XML_Write_Integer(e->Node, "TOLERANCE", Style.Tolerance);
     save_string(e, "OFFSET", Offset_Text(vertical_offset));
     save_string(e, "DRAPE2RECT", "true");
     pugi::xml_node r = e->Node.append_child("DRAPE_RECT");
@@ -246,19 +243,20 @@ bool Zb3D_Object::drape(TScene_Element* pElem, const std::string& image_name, co
 }
 
 bool Zb3D_Object::Float(TScene_Element* pElem, const std::string& image_name, const std::string& layer_name,
-                        const std::string& World_Name, std::int32_t Dimensioning_Method, bool Auto_World,
-                        double Manual_X_Min, double Manual_Y_Min, double Manual_X_Max, double Manual_Y_Max,
-                        bool transparent, TColor transparent_color, std::int32_t tolerance, double bitmap_elevation,
-                        std::int32_t Opacity)
+                        double bitmap_elevation, const TImage_Drape_Style& Style)
 {
     if (!check_image(image_name)) return false;
     double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    if (!Find_World_File(Scene_Relative_Path(image_name), World_Name, Dimensioning_Method, Auto_World, Manual_X_Min,
-                         Manual_Y_Min, Manual_X_Max, Manual_Y_Max, x0, y0, x1, y1))
+    if (!Find_World_File(Scene_Relative_Path(image_name), Style.World_Name, Style.Dimensioning_Method, Style.Auto_World,
+                         Style.Manual_X_Min, Style.Manual_Y_Min, Style.Manual_X_Max, Style.Manual_Y_Max, x0, y0, x1,
+                         y1))
         return false;
     const double z = bitmap_elevation;
-    bitmap(pElem, layer_name, Extract_File_Name(image_name), transparent, transparent_color, tolerance, {x0, y0, z},
-           {x0, y1, z}, {x1, y1, z}, {x1, y0, z}, Opacity);
+    bitmap(pElem, layer_name, Extract_File_Name(image_name), {x0, y0, z}, {x0, y1, z}, {x1, y1, z}, {x1, y0, z},
+           {.Transparent = Style.Transparent,
+            .Transparent_Color = Style.Transparent_Color,
+            .Tolerance = Style.Tolerance,
+            .Opacity = Style.Opacity});
     return true;
 }
 

@@ -58,38 +58,33 @@ TScene_Element* Zb3D_Object::IsoShells(TScene_Element* pElem, const std::string&
     return e;
 }
 
-TScene_Element* Zb3D_Object::save_morph_model(TScene_Element* pElem, const std::string& name, TDrawStyle,
-                                              std::int32_t cscheme, const std::string& table_name, TColor,
-                                              double g_min, double g_max, TColor c_min, TColor c_max,
-                                              double contour_interval, double)
+TScene_Element* Zb3D_Object::save_morph_model(TScene_Element* pElem, const std::string& name,
+                                              const TMorph_Model_Style& Style)
 {
     TScene_Element* e = Item(pElem, "MORPH_MODEL", name);
     pugi::xml_node s = e->Node;
     XML_Write_Draw_Type(s, dsSolid, 1);
-    color_scheme(e, cscheme, table_name, 0x0000FF, g_min, g_max, c_min, c_max);
+    color_scheme(e, Style.Color_Scheme, Style.Table_Name, 0x0000FF, Style.G_Min, Style.G_Max, Style.C_Min, Style.C_Max);
     s.append_child("SMOOTH_FILL").append_attribute("Enabled") = "true";
-    XML_Write_Cap_Scheme(s, csContoured, contour_interval);
+    XML_Write_Cap_Scheme(s, csContoured, Style.Contour_Interval);
     s.append_child("TRANSPARENCY").text() = "1";
     return e;
 }
 
-TScene_Element* Zb3D_Object::save_morph_voxel_model(TScene_Element* pElem, const std::string& name, TDrawStyle,
-                                                    std::int32_t cscheme, const std::string& table_name,
-                                                    double g_min, double g_max, TColor c_min, TColor c_max,
-                                                    std::int32_t VoxelStyle, bool Filter, double LowFilter,
-                                                    double HighFilter)
+TScene_Element* Zb3D_Object::save_morph_voxel_model(TScene_Element* pElem, const std::string& name,
+                                                    const TMorph_Voxel_Style& Style)
 {
     TScene_Element* e = Item(pElem, "VOXEL_MORPH", name);
     pugi::xml_node s = e->Node;
     XML_Write_Draw_Type(s, dsSolid, 1);
-    color_scheme(e, cscheme, table_name, 0x0000FF, g_min, g_max, c_min, c_max);
+    color_scheme(e, Style.Color_Scheme, Style.Table_Name, 0x0000FF, Style.G_Min, Style.G_Max, Style.C_Min, Style.C_Max);
     s.append_child("SMOOTH_FILL").append_attribute("Enabled") = "true";
     s.append_child("TRANSPARENCY").text() = "1";
-    const TModelType type = Voxel_Style_Model_Type(VoxelStyle);
+    const TModelType type = Voxel_Style_Model_Type(Style.Voxel_Style);
     XML_Write_Model_Type(s, type, 1, 1);
     const bool borders = type == mtVoxels && Read_Opt_Bool("BLOCK_DIAGRAM", "VOXEL_BORDERS", false);
     s.append_child("MODEL_OUTLINE_VOXEL").append_attribute("Enabled") = Bool_To_XML_Text(borders);
-    XML_Write_Filter(s, Filter, LowFilter, HighFilter);
+    XML_Write_Filter(s, Style.Filter, Style.Low_Filter, Style.High_Filter);
     return e;
 }
 

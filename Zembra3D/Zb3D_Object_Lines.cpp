@@ -111,22 +111,21 @@ void Zb3D_Object::Panel(TScene_Element* pElem, const std::string& name, TColor c
     lines_add(l, p4, p1);
 }
 
-void Zb3D_Object::triangle(TScene_Element* pElem, const std::string&, bool Fill, TColor Fill_Color,
-                           double Fill_Thickness, bool Plot_Lines, TColor Line_Color, std::int32_t Line_Thickness,
-                           const xyz_type& p1, const xyz_type& p2, const xyz_type& p3, double Opacity)
+void Zb3D_Object::triangle(TScene_Element* pElem, const std::string&, const xyz_type& p1, const xyz_type& p2,
+                           const xyz_type& p3, const TTriangle_Style& Style)
 {
-    if (Fill) {
+    if (Style.Fill) {
         pugi::xml_node t = pElem->Node.append_child("TRIANGLE");
         t.append_attribute("Enabled") = "true";
         TScene_Element e{t};
-        save_opacity(&e, Opacity);
+        save_opacity(&e, Style.Opacity);
         t.append_child("NAME");
-        XML_Write_Color(t, Fill_Color, "COLOR");
-        XML_Write_Float(t, "THICKNESS", Fill_Thickness);
+        XML_Write_Color(t, Style.Fill_Color, "COLOR");
+        XML_Write_Float(t, "THICKNESS", Style.Fill_Thickness);
         for (const xyz_type& q : {p1, p2, p3}) vertex(&e, q);
     }
-    if (Plot_Lines) {
-        TScene_Element* l = Lines_Start(pElem, "", Line_Color, Line_Thickness, psSolid);
+    if (Style.Plot_Lines) {
+        TScene_Element* l = Lines_Start(pElem, "", Style.Line_Color, Style.Line_Thickness, psSolid);
         lines_add(l, p1, p2);
         lines_add(l, p2, p3);
         lines_add(l, p3, p1);

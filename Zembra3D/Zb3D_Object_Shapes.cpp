@@ -90,24 +90,23 @@ void Zb3D_Object::Conical_Frustum(TScene_Element* Primary_Node, const std::strin
 
 // ---------------------------------------------------------------- cubes
 
-void Zb3D_Object::cube(TScene_Element* pElem, bool fill, TColor fill_color, bool border, TColor border_color,
-                       std::int32_t border_thickness, double x_min, double x_max, double y_min, double y_max,
-                       double z_min, double z_max)
+void Zb3D_Object::cube(TScene_Element* pElem, double x_min, double x_max, double y_min, double y_max, double z_min,
+                       double z_max, const TCube_Style& Style)
 {
     TScene_Element* g = group(pElem, "Cube");
     const xyz_type a{x_min, y_min, z_min}, b{x_min, y_max, z_min}, c{x_max, y_max, z_min}, d{x_max, y_min, z_min};
-    if (fill) {
+    if (Style.Fill) {
         TScene_Element* e = Item(g, "HT_CUBE", "Faces");
         pugi::xml_node h = e->Node;
-        XML_Write_Color(h, fill_color, "COLOR");
+        XML_Write_Color(h, Style.Fill_Color, "COLOR");
         save_opacity(e, 1);
         Add_Float(h, "HEIGHT", std::fabs(z_max - z_min));
         save_rectangle_3d(e, a, b, c, d);
     }
-    if (border) {
+    if (Style.Border) {
         const xyz_type at{x_min, y_min, z_max}, bt{x_min, y_max, z_max}, ct{x_max, y_max, z_max},
             dt{x_max, y_min, z_max};
-        pugi::xml_node l = Lines_Start(g, "Edges", border_color, border_thickness, psSolid)->Node;
+        pugi::xml_node l = Lines_Start(g, "Edges", Style.Border_Color, Style.Border_Thickness, psSolid)->Node;
         // The edges are written as they stand; the extents take the bottom face only.
         for (const xyz_type* q : {&a, &b, &b, &c, &c, &d, &d, &a, &at, &bt, &bt, &ct, &ct, &dt, &dt, &at, &a, &at,
                                   &b, &bt, &c, &ct, &d, &dt})
@@ -260,16 +259,14 @@ TScene_Element* Zb3D_Object::Points(TScene_Element* pElem, const std::string& na
 }
 
 void Zb3D_Object::Orb(TScene_Element* pElem, const std::string& name, const TMemoryStream& OrbData, double Radius,
-                      std::int32_t color_type, double z_min, double z_max, TColor min_color, TColor max_color,
-                      TColor mmm_min_color, TColor mmm_mid_color, TColor mmm_max_color, TColor true_color,
-                      TColor false_color, std::int32_t cycles, const std::string& color_table, double Opacity)
+                      const TPalette& Palette, double z_min, double z_max, double Opacity)
 {
     // Table schemes take their colours from the table; their channels stay black.
-    TScheme_Colors s{gcSolid, min_color, 0, 0};
-    switch (color_type) {
-    case 0: s = {gcMinMax, min_color, 0, max_color}; break;
-    case 1: s = {gcMinMidMax, mmm_min_color, mmm_mid_color, mmm_max_color}; break;
-    case 2: s = {gcLogical, false_color, 0, true_color}; break;
+    TScheme_Colors s{gcSolid, Palette.Min_Color, 0, 0};
+    switch (Palette.Color_Scheme) {
+    case 0: s = {gcMinMax, Palette.Min_Color, 0, Palette.Max_Color}; break;
+    case 1: s = {gcMinMidMax, Palette.MMM_Min_Color, Palette.MMM_Mid_Color, Palette.MMM_Max_Color}; break;
+    case 2: s = {gcLogical, Palette.False_Color, 0, Palette.True_Color}; break;
     case 3: s = {gcColorTable, 0, 0, 0}; break;
     case 5: s = {gcLithology, 0, 0, 0}; break;
     case 6: s = {gcStratigraphy, 0, 0, 0}; break;
@@ -286,27 +283,24 @@ void Zb3D_Object::Orb(TScene_Element* pElem, const std::string& name, const TMem
     Add_Float(o, "RADIUS", Radius);
     double minor = 0, major = 0;
     Nice_Tick_Intervals(z_min, z_max, 20, minor, major);
-    XML_Write_Color_Scheme(o, s.Type, color_table, Int_To_3DColor(s.Min), z_min, z_max, Int_To_3DColor(s.Min),
-                           Int_To_3DColor(s.Mid), Int_To_3DColor(s.Max), minor, cycles, nullptr);
+    XML_Write_Color_Scheme(o, s.Type, Palette.Table_Name, Int_To_3DColor(s.Min), z_min, z_max, Int_To_3DColor(s.Min),
+                           Int_To_3DColor(s.Mid), Int_To_3DColor(s.Max), minor, Palette.Cycles, nullptr);
     XML_Write_Filter(o, false, z_min, z_max);
     o.append_child("ORBDATA").text() =
         Base64_Encode_Lines(OrbData.Memory(), static_cast<std::size_t>(OrbData.Size())).c_str();
 }
 
 void Zb3D_Object::Triangle_Net(TScene_Element* pElem, const std::string& group_name,
-                               const std::vector<triangle_type>& TIN, std::int32_t color_type, TColor min_color,
-                               TColor max_color, TColor mmm_min_color, TColor mmm_mid_color, TColor mmm_max_color,
-                               std::int32_t cycles, TColor false_color, TColor true_color,
-                               const std::string& color_table, std::int32_t fill_style, TColor fill_color,
-                               double gmin, double gmax, bool Network, TColor NetworkColor)
+                               const std::vector<triangle_type>& TIN, const TPalette& Palette, double gmin, double gmax,
+                               const TTriangle_Net_Style& Style)
 {
     Widen_Constant_Range(gmin, gmax);
     const double interval = Legend_3D_Interval(gmin, gmax);
-    TScheme_Colors s{gcSolid, min_color, mmm_min_color, max_color};
-    switch (color_type) {
+    TScheme_Colors s{gcSolid, Palette.Min_Color, Palette.MMM_Min_Color, Palette.Max_Color};
+    switch (Palette.Color_Scheme) {
     case 0: s.Type = gcMinMax; break;
-    case 1: s = {gcMinMidMax, mmm_min_color, mmm_mid_color, mmm_max_color}; break;
-    case 2: s = {gcLogical, false_color, mmm_min_color, true_color}; break;
+    case 1: s = {gcMinMidMax, Palette.MMM_Min_Color, Palette.MMM_Mid_Color, Palette.MMM_Max_Color}; break;
+    case 2: s = {gcLogical, Palette.False_Color, Palette.MMM_Min_Color, Palette.True_Color}; break;
     case 3: s.Type = gcColorTable; break;
     default: break;
     }
@@ -314,13 +308,14 @@ void Zb3D_Object::Triangle_Net(TScene_Element* pElem, const std::string& group_n
     pugi::xml_node t = g->Node.append_child("TRI_NET");
     t.append_attribute("Enabled") = "true";
     t.append_child("NAME").text() = "Triangle Network";
-    XML_Write_Fill_Style(t, fill_style, 1, 1);
-    XML_Write_Color_Scheme(t, s.Type, color_table, Int_To_3DColor(fill_color), gmin, gmax, Int_To_3DColor(s.Min),
-                           Int_To_3DColor(s.Mid), Int_To_3DColor(s.Max), interval, cycles, nullptr);
+    XML_Write_Fill_Style(t, Style.Fill_Style, 1, 1);
+    XML_Write_Color_Scheme(t, s.Type, Palette.Table_Name, Int_To_3DColor(Style.Fill_Color), gmin, gmax,
+                           Int_To_3DColor(s.Min), Int_To_3DColor(s.Mid), Int_To_3DColor(s.Max), interval,
+                           Palette.Cycles, nullptr);
     t.append_child("SMOOTH_FILL").append_attribute("Enabled") = "true";
     pugi::xml_node n = t.append_child("NETWORK");
-    n.append_attribute("Enabled") = Bool_To_XML_Text(Network);
-    n.append_attribute("COLOR") = static_cast<long long>(NetworkColor);
+    n.append_attribute("Enabled") = Bool_To_XML_Text(Style.Network);
+    n.append_attribute("COLOR") = static_cast<long long>(Style.Network_Color);
     XML_Write_Filter(t, false, gmin, gmax);
     std::string text;
     TBase64_Line_Encoder enc(text);

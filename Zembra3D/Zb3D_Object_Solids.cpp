@@ -83,9 +83,8 @@ TModelType Voxel_Style_Model_Type(std::int32_t voxel_style)
 }
 
 void Zb3D_Object::Solid(TScene_Element* pElem, const std::string& model_name, const TSolid& model,
-                        const std::string& model_title, bool isosurface, bool isoContour, std::int32_t voxel_style,
-                        double g_min, double g_max, bool filter, double filter_min, double filter_max, bool isomesh,
-                        double null_value)
+                        const std::string& model_title, double g_min, double g_max, double null_value,
+                        const TSolid_Style& Style)
 {
     TPalette palette;
     Read_Modplot_Color_Scheme(palette);
@@ -94,10 +93,12 @@ void Zb3D_Object::Solid(TScene_Element* pElem, const std::string& model_name, co
     const double interval = Legend_3D_Interval(g_min, g_max);
     Widen_Constant_Range(g_min, g_max);
     if (g_min > g_max) std::swap(g_min, g_max);
-    if (!filter) filter_min = g_min, filter_max = g_max;
+    double filter_min = Style.Filter_Min, filter_max = Style.Filter_Max;
+    if (!Style.Filter)
+        filter_min = g_min, filter_max = g_max;
 
     TScene_Element* e = nullptr;
-    if (isosurface) {
+    if (Style.Isosurface) {
         e = Item(pElem, "ISOSURFACE", model_title);
         pugi::xml_node s = e->Node;
         s.append_child("MODEL_NAME").text() = Extract_File_Name(model_name).c_str();
@@ -110,17 +111,18 @@ void Zb3D_Object::Solid(TScene_Element* pElem, const std::string& model_name, co
         s.append_child("SMOOTH_FILL").append_attribute("Enabled") = "true";
         XML_Write_Float(s, "ISOLEVEL", filter_min);
         XML_Write_Float(s, "NULL_VALUE", null_value);
-        XML_Write_Cap_Scheme(s, isoContour ? csContoured : csSolid, cap_interval);
-        s.append_child("ISOSTYLE").text() = isoContour ? "1" : "0";
+        XML_Write_Cap_Scheme(s, Style.Iso_Contour ? csContoured : csSolid, cap_interval);
+        s.append_child("ISOSTYLE").text() = Style.Iso_Contour ? "1" : "0";
     } else {
         e = Item(pElem, "MODEL3D", model_title);
         pugi::xml_node s = e->Node;
-        Write_Model_Style(s, voxel_style);
+        Write_Model_Style(s, Style.Voxel_Style);
         Write_Solid_Scheme(s, scheme, palette, g_min, g_max, interval);
         s.append_child("SMOOTH_FILL").append_attribute("Enabled") = "true";
-        XML_Write_Filter(s, filter, filter_min, filter_max);
+        XML_Write_Filter(s, Style.Filter, filter_min, filter_max);
     }
-    if (isomesh) Make_Iso_Mesh(model_name, *this);
+    if (Style.Isomesh)
+        Make_Iso_Mesh(model_name, *this);
     e->Node.append_child("MODEL_NAME").text() = model_name.c_str();
     e->Node.append_child("TRANSPARENCY").text() = "1";
     save_embedded_model(model, e);
@@ -163,16 +165,14 @@ void Zb3D_Object::color_solid(TScene_Element* pElem, const TSolid& model, const 
 }
 
 void Zb3D_Object::Lithology(TScene_Element* pElem, const std::string& model_name, const TSolid& model,
-                            const std::string& model_title, std::int32_t voxel_style, double g_min, double g_max,
-                            bool filter, double filter_min, double filter_max, bool dfilter, double dfilter_min,
-                            double dfilter_max)
+                            const std::string& model_title, double g_min, double g_max, const TLithology_Style& Style)
 {
-    const double lo = dfilter_min == No_Data_Value ? filter_min : dfilter_min;
-    const double hi = dfilter_max == No_Data_Value ? filter_max : dfilter_max;
+    const double lo = Style.DFilter_Min == No_Data_Value ? Style.Filter_Min : Style.DFilter_Min;
+    const double hi = Style.DFilter_Max == No_Data_Value ? Style.Filter_Max : Style.DFilter_Max;
     TScene_Element* e = Item(pElem, "LITH_MODEL", model_title);
     pugi::xml_node s = e->Node;
     s.append_child("MODEL_NAME").text() = Extract_File_Name(model_name).c_str();
-    Write_Model_Style(s, voxel_style);
+    Write_Model_Style(s, Style.Voxel_Style);
     pugi::xml_node c = s.append_child("COLOR_SCHEME");
     c.append_attribute("Scheme") = "gcLithology";
     c.append_child("FILENAME");
@@ -182,7 +182,7 @@ void Zb3D_Object::Lithology(TScene_Element* pElem, const std::string& model_name
     XML_Write_Float(m, "MAXIMUM_VALUE", g_max);
     XML_Write_Integer(c, "CYCLES", 1);
     save_embedded_model(model, e);
-    XML_Write_Filter(s, filter, filter_min, filter_max);
+    XML_Write_Filter(s, Style.Filter, Style.Filter_Min, Style.Filter_Max);
 
     if (!dmf || !dmf->Connected()) throw Exception("No project database is open for the lithology model.");
     std::vector<TLith> liths;
@@ -193,7 +193,7 @@ void Zb3D_Object::Lithology(TScene_Element* pElem, const std::string& model_name
             l.Name = q->FieldByName("Name").AsString();
             l.GValue = q->FieldByName("GValue").AsFloat();
             l.Density = q->FieldByName("Density").AsFloat();
-            l.Enabled = (!filter && !dfilter) || (l.GValue >= lo && l.GValue <= hi);
+            l.Enabled = (!Style.Filter && !Style.DFilter) || (l.GValue >= lo && l.GValue <= hi);
             liths.push_back(std::move(l));
         }
     }

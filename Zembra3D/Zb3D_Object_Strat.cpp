@@ -10,9 +10,7 @@
 #include <memory>
 
 void Zb3D_Object::StratUnit(TScene_Element* pElem, const std::string& name, const std::string& superface,
-                            const std::string& subface, bool plot_side_panels, TColor color, std::int32_t,
-                            bool smooth_fill, double transparency, double minimum_thickness, double transparency2,
-                            bool delete_superface_grid, bool delete_subface_grid, bool Decimate)
+                            const std::string& subface, const TStrat_Unit_Style& Style)
 {
     TScene_Element* e = Item(pElem, "STRATUNIT", name);
     save_string(e, "TOP_GRID", superface);
@@ -27,19 +25,19 @@ void Zb3D_Object::StratUnit(TScene_Element* pElem, const std::string& name, cons
         save_grid(e, &grid, file, false, prefix);
         if (remove && File_Exists(file)) Delete_File_Logged(file, "embedded stratigraphic grid");
     };
-    embed(*top, superface, "TOP_M", delete_superface_grid);
-    embed(*base, subface, "BASE_M", delete_subface_grid);
+    embed(*top, superface, "TOP_M", Style.Delete_Superface_Grid);
+    embed(*base, subface, "BASE_M", Style.Delete_Subface_Grid);
     top.reset();
     base.reset();
     pugi::xml_node s = e->Node;
-    s.append_child("SIDES").append_attribute("Enabled") = yes_no(plot_side_panels).c_str();
-    XML_Write_Color(s, color < 0 ? 0 : color, "COLOR");
+    s.append_child("SIDES").append_attribute("Enabled") = yes_no(Style.Plot_Side_Panels).c_str();
+    XML_Write_Color(s, Style.Color < 0 ? 0 : Style.Color, "COLOR");
     // The stratigraphy commands always draw their units solid.
     XML_Write_Fill_Type(s, ftSolid, 1, 1);
-    s.append_child("SMOOTH_FILL").append_attribute("Enabled") = Bool_To_XML_Text(smooth_fill);
-    s.append_child("DECIMATE").append_attribute("Enabled") = Bool_To_XML_Text(Decimate);
-    save_opacity(e, transparency);
+    s.append_child("SMOOTH_FILL").append_attribute("Enabled") = Bool_To_XML_Text(Style.Smooth_Fill);
+    s.append_child("DECIMATE").append_attribute("Enabled") = Bool_To_XML_Text(Style.Decimate);
+    save_opacity(e, Style.Opacity);
     TScene_Element thin{s.append_child("MIN_THICK")};
-    XML_Write_Float(thin.Node, "HEIGHT", minimum_thickness);
-    save_opacity(&thin, transparency2);
+    XML_Write_Float(thin.Node, "HEIGHT", Style.Minimum_Thickness);
+    save_opacity(&thin, Style.Thin_Opacity);
 }

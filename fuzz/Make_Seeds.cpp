@@ -108,22 +108,68 @@ void Diagrams()
     const LType thin{psSolid, 1, 0, 0};
     TGPrime doc;
     const std::int64_t wells = doc.Save_Layer("Wells", true, false, -1);
-    TZbObjectFactory::Save_Rectangle(&doc, wells, dashed, New_Rectangle(0, 0, 10, 5), true, 65535, true, 7, thin, 2.5,
-                                     60, true);
-    TZbObjectFactory::Save_Circle(&doc, 0, 3, 4, 2, true, 255, true, dashed, 4, true);
+    TZbObjectFactory::Save_Rectangle(&doc, wells, dashed, New_Rectangle(0, 0, 10, 5),
+                                     {.Fill = true,
+                                      .Fill_Color = 65535,
+                                      .Pattern = true,
+                                      .Pattern_Number = 7,
+                                      .Pattern_Style = thin,
+                                      .Pattern_Size = 2.5,
+                                      .Opacity = 60});
+    TZbObjectFactory::Save_Circle(
+        &doc, 0, 3, 4, 2, {.Filled = true, .Fill_Color = 255, .Border = true, .Border_Style = dashed, .Shape = 4});
     TZbObjectFactory::Save_Symbol(&doc, 0, dashed, 1, 2, 14, 3, 4, 30, true);
     TZbObjectFactory::Save_Line(&doc, 0, thin, 0, 0, 10, 10, true);
     Rectangle_Type r{};
-    TZbObjectFactory::Save_Text(&doc, 0, 10, 20, 45, 5, 1, 2, 255, true, 0xFF00, "North", r, true, 0x00FFFF, true);
+    TZbObjectFactory::Save_Text(&doc, 0, 10, 20, "North", r,
+                                {.Direction = 45,
+                                 .Size = 5,
+                                 .Horz_Align = 1,
+                                 .Vert_Align = 2,
+                                 .Foreground = 255,
+                                 .Opaque = true,
+                                 .Background = 0xFF00,
+                                 .Halo = true,
+                                 .Halo_Color = 0x00FFFF});
     TZbObjectFactory::Save_Triangle_Fill(&doc, 0, 0, 0, 1, 0, 0, 1, 0x123456);
     doc.TriangleList.Add({0, 0, 5}, {10, 0, 15}, {0, 10, 25});
     doc.TriangleList.Add({10, 0, 15}, {10, 10, 20}, {0, 10, 25});
-    TZbColorFill* fill = TZbObjectFactory::Save_ColorCon(&doc, 0, 0, 30, 3, 10, 1, 2, 3, 4, 5, 6, 7, 2, "Ranges", true,
-                                                         1, true, 29, true, 315, 40, 80, true, true);
+    TZbColorFill* fill = TZbObjectFactory::Save_ColorCon(&doc, 0, 0, 30,
+                                                         {.Palette = {.Color_Scheme = 3,
+                                                                      .Min_Color = 3,
+                                                                      .Max_Color = 4,
+                                                                      .MMM_Min_Color = 5,
+                                                                      .MMM_Mid_Color = 6,
+                                                                      .MMM_Max_Color = 7,
+                                                                      .True_Color = 2,
+                                                                      .False_Color = 1,
+                                                                      .Cycles = 2,
+                                                                      .Table_Name = "Ranges",
+                                                                      .Shaded_Relief = true,
+                                                                      .Shaded_Angle = 315,
+                                                                      .Shaded_Intensity = 40},
+                                                          .Contour_Interval = 10,
+                                                          .Filter_Low_Values = true,
+                                                          .Low_Value_Cutoff = 1,
+                                                          .Filter_High_Values = true,
+                                                          .High_Value_Cutoff = 29,
+                                                          .Opacity = 80,
+                                                          .Logarithmic_Table = true});
     fill->CustomColors = {{0, 10, 255, true}, {10, 20, 65280, false}};
     doc.TextTableList.Add("Depth", "12 m");
-    TZbObjectFactory::Save_Text_Table(&doc, 0, 0, 0, 20, 10, true, thin, true, "Summary", 255, true, dashed, false, thin,
-                                      1, 2, 2, 3, true);
+    TZbObjectFactory::Save_Text_Table(&doc, 0, 0, 0, 20, 10,
+                                      {.Plot_Border = true,
+                                       .Border_Style = thin,
+                                       .Plot_Title = true,
+                                       .Title = "Summary",
+                                       .Title_Color = 255,
+                                       .Plot_Horizontal_Dividers = true,
+                                       .Horizontal_Divider_Style = dashed,
+                                       .Vertical_Divider_Style = thin,
+                                       .Left_Justification = 1,
+                                       .Left_Color = 2,
+                                       .Right_Justification = 2,
+                                       .Right_Color = 3});
     TMemoryStream ms;
     doc.SaveToStream(ms);
     Write("diagram/map.Vn2D", ms.ToString());

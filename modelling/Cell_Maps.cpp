@@ -155,8 +155,14 @@ bool TCellmap_Compiler::Process()
                 font_color = Map_Spectrum_Color(v, lo, range);
             else
                 font_color = font_fallback;
-            TZbObjectFactory::Save_Txt(Zb2D, label_layer, g.X_Global(i), g.Y_Global(j), font_angle, h, 1, 1,
-                                       font_color, opaque, opaque_color, label);
+            TZbObjectFactory::Save_Txt(Zb2D, label_layer, g.X_Global(i), g.Y_Global(j), label,
+                                       {.Direction = static_cast<double>(font_angle),
+                                        .Size = h,
+                                        .Horz_Align = 1,
+                                        .Vert_Align = 1,
+                                        .Foreground = font_color,
+                                        .Opaque = opaque,
+                                        .Background = opaque_color});
             if (plot_borders) {
                 TColor c = border_fallback;
                 if (table_borders)
@@ -169,8 +175,8 @@ bool TCellmap_Compiler::Process()
                 cell.Y_Min = south;
                 cell.X_Max = west + g.X_Spacing;
                 cell.Y_Max = south + g.Y_Spacing;
-                TZbObjectFactory::Save_Rectangle(Zb2D, border_layer, border_style, cell, false, 16777215, false, 1,
-                                                 Default_LType, 3.0, 100, true);
+                TZbObjectFactory::Save_Rectangle(Zb2D, border_layer, border_style, cell,
+                                                 {.Pattern_Number = 1, .Pattern_Size = 3.0});
             }
         }
         log.Percent(i, g.X_Nodes);

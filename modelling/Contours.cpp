@@ -38,13 +38,14 @@ std::vector<XY_Line_Type> Fault_Lines()
 void Save_Bands(TGPrime& prime, double z_min, double z_max)
 {
     const std::int64_t layer = prime.LayerNumber(ModPlot.Layer_Name + ".Contour Bands");
-    TZbObjectFactory::Save_ColorCon(&prime, layer, z_min, z_max, ModPlot.Color_Scheme, ModPlot.Band_Interval,
-                                    ModPlot.False_Color, ModPlot.True_Color, ModPlot.Min_Color, ModPlot.Max_Color,
-                                    ModPlot.MMM_Min_Color, ModPlot.MMM_Mid_Color, ModPlot.MMM_Max_Color,
-                                    ModPlot.Cycles, ModPlot.Color_Table, ModPlot.Omit_Low_Bands,
-                                    ModPlot.Low_Band_Cutoff, ModPlot.Omit_High_Bands, ModPlot.High_Band_Cutoff,
-                                    ModPlot.Shaded_Relief, ModPlot.Illumination_Angle,
-                                    ModPlot.Illumination_Intensity, ModPlot.Band_Opacity, true, false);
+    TZbObjectFactory::Save_ColorCon(&prime, layer, z_min, z_max,
+                                    {.Palette = ModPlot.To_Palette(),
+                                     .Contour_Interval = ModPlot.Band_Interval,
+                                     .Filter_Low_Values = ModPlot.Omit_Low_Bands,
+                                     .Low_Value_Cutoff = ModPlot.Low_Band_Cutoff,
+                                     .Filter_High_Values = ModPlot.Omit_High_Bands,
+                                     .High_Value_Cutoff = ModPlot.High_Band_Cutoff,
+                                     .Opacity = ModPlot.Band_Opacity});
 }
 
 const triangle_item_type* Triangles_Of(TTriangleList& list)
@@ -187,20 +188,16 @@ std::vector<TContour_Point> TContour_Buffer::Smoothed(std::vector<TContour_Point
 }
 
 bool TContour_Buffer::Save_As_2D(TGPrime* Zb2D, std::int64_t layer, const LType& line_type,
-                                 const std::string& caption, TColor caption_font_color, double caption_font_size,
-                                 bool caption_opaque, TColor caption_background, double caption_spacing, double z,
-                                 std::int32_t smoothing_factor, TPLAppendage appendage_type, double appendage_size,
-                                 double appendage_spacing, std::int32_t symbol_number, TColor symbol_color,
-                                 bool Is_Open, double Cell_Area, double Minimum_Length)
+                                 const TPolyline_Style& Style, bool Is_Open, double Cell_Area, double Minimum_Length)
 {
     if (!Zb2D || !Significant(Is_Open, Cell_Area, Minimum_Length)) return false;
     const std::vector<TContour_Point> pts =
-        Smoothed(std::vector<TContour_Point>(FData.begin(), FData.begin() + FCount), smoothing_factor);
+        Smoothed(std::vector<TContour_Point>(FData.begin(), FData.begin() + FCount), Style.Smoothing_Factor);
     Zb2D->XyList.Clear();
     for (const TContour_Point& p : pts) Zb2D->XyList.Add({p.X, p.Y});
-    TZbObjectFactory::Save_Polyline(Zb2D, layer, line_type, caption, caption_font_color, caption_font_size,
-                                    caption_opaque, caption_background, caption_spacing, z, 0, appendage_type,
-                                    appendage_size, appendage_spacing, symbol_number, symbol_color, true);
+    TPolyline_Style smoothed = Style;
+    smoothed.Smoothing_Factor = 0;
+    TZbObjectFactory::Save_Polyline(Zb2D, layer, line_type, smoothed);
     return true;
 }
 
@@ -226,9 +223,19 @@ void TRender_2D::Save_Polyline(bool Open)
         Kept_Lines.push_back(std::move(kept));
         return;
     }
-    Contour_Buffer->Save_As_2D(prime, layer, Contour_Description.line, caption, ModPlot.Font_Color, Label_Font_Size,
-                               ModPlot.Opaque, ModPlot.Opaque_Color, Label_Spacing, Contour_Description.z, passes,
-                               plNone, Label_Font_Size * 0.5, Label_Font_Size, 14, 0, Open, Cell_Area, Min_Length);
+    Contour_Buffer->Save_As_2D(prime, layer, Contour_Description.line,
+                               {.Caption = caption,
+                                .Caption_Font_Color = ModPlot.Font_Color,
+                                .Caption_Font_Size = Label_Font_Size,
+                                .Caption_Opaque = ModPlot.Opaque,
+                                .Caption_Background = ModPlot.Opaque_Color,
+                                .Caption_Spacing = Label_Spacing,
+                                .Z = Contour_Description.z,
+                                .Smoothing_Factor = passes,
+                                .Appendage_Size = Label_Font_Size * 0.5,
+                                .Appendage_Spacing = Label_Font_Size,
+                                .Symbol_Number = 14},
+                               Open, Cell_Area, Min_Length);
 }
 
 void TRender_2D::Write_Labelled_Contours()
@@ -259,15 +266,26 @@ void TRender_2D::Write_Labelled_Contours()
         for (const TXYArray& run : Cut_Around(l.Points, rects)) {
             prime->XyList.Clear();
             for (const xy_type& p : run) prime->XyList.Add(p);
-            TZbObjectFactory::Save_Polyline(prime, l.Layer, l.Line, "", ModPlot.Font_Color, Label_Font_Size,
-                                            ModPlot.Opaque, ModPlot.Opaque_Color, Label_Spacing, l.Z, 0, plNone,
-                                            Label_Font_Size * 0.5, Label_Font_Size, 14, 0, true);
+            TZbObjectFactory::Save_Polyline(prime, l.Layer, l.Line,
+                                            {.Caption_Font_Color = ModPlot.Font_Color,
+                                             .Caption_Font_Size = Label_Font_Size,
+                                             .Caption_Opaque = ModPlot.Opaque,
+                                             .Caption_Background = ModPlot.Opaque_Color,
+                                             .Caption_Spacing = Label_Spacing,
+                                             .Z = l.Z,
+                                             .Appendage_Size = Label_Font_Size * 0.5,
+                                             .Appendage_Spacing = Label_Font_Size,
+                                             .Symbol_Number = 14});
         }
     for (const TLabel& t : labels) {
         Rectangle_Type r{};
-        TZbText* text = TZbObjectFactory::Save_Text(prime, t.Layer, t.Place.Anchor.X, t.Place.Anchor.Y, t.Place.Angle,
-                                                    Label_Font_Size, 0, 1, ModPlot.Font_Color, ModPlot.Opaque,
-                                                    ModPlot.Opaque_Color, *t.Caption, r, false, 0xFFFFFF, true);
+        TZbText* text = TZbObjectFactory::Save_Text(prime, t.Layer, t.Place.Anchor.X, t.Place.Anchor.Y, *t.Caption, r,
+                                                    {.Direction = static_cast<double>(t.Place.Angle),
+                                                     .Size = Label_Font_Size,
+                                                     .Vert_Align = 1,
+                                                     .Foreground = ModPlot.Font_Color,
+                                                     .Opaque = ModPlot.Opaque,
+                                                     .Background = ModPlot.Opaque_Color});
         if (!text) continue;
         text->fFont_Name = "Arial";
         text->Update(1.0);
@@ -645,8 +663,12 @@ void TRender_2D_Faulted::Draw_Fault_Gaps()
         if (Clip_Polygon.empty()) {
             prime->XyList.Clear();
             for (const xy_type& p : {A, B, C, D}) prime->XyList.Add(p);
-            TZbObjectFactory::Save_Polyfill(prime, layer, true, ModPlot.Fault_Band_Color, false, border, false, 0,
-                                            border, 1.0, 100, true);
+            TZbObjectFactory::Save_Polyfill(prime, layer,
+                                            {.Fill = true,
+                                             .Fill_Color = ModPlot.Fault_Band_Color,
+                                             .Border_Style = border,
+                                             .Pattern_Style = border,
+                                             .Pattern_Size = 1.0});
         } else {
             TTriangleList tmp("RenderGrid", "Draw_Fault_Gaps");
             tmp.Add({A.X, A.Y, 0}, {B.X, B.Y, 0}, {C.X, C.Y, 0});

@@ -16,6 +16,7 @@
 
 #include "core/TypeDefs.h"
 #include "core/XyList.h"
+#include "plot2d/ZbObjectFactory_Styles.h"
 #include "modelling/Contour_Kernel.h"
 #include "modelling/Contour_Levels.h"
 
@@ -38,14 +39,10 @@ public:
     // not degenerate (a straight run must be Minimum_Length long, a ring must enclose
     // Cell_Area * 1e-8).
     bool Significant(bool Is_Open, double Cell_Area, double Minimum_Length) const;
-    // The points (smoothed by smoothing_factor passes) as one polyline item when they pass the
-    // test; true when written.
-    bool Save_As_2D(TGPrime* Zb2D, std::int64_t layer, const LType& line_type, const std::string& caption,
-                    TColor caption_font_color, double caption_font_size, bool caption_opaque,
-                    TColor caption_background, double caption_spacing, double z, std::int32_t smoothing_factor,
-                    TPLAppendage appendage_type, double appendage_size, double appendage_spacing,
-                    std::int32_t symbol_number, TColor symbol_color, bool Is_Open, double Cell_Area,
-                    double Minimum_Length);
+    // The points (smoothed by Style's Smoothing_Factor passes) as one polyline item, not smoothed
+    // again, when they pass the test; true when written.
+    bool Save_As_2D(TGPrime* Zb2D, std::int64_t layer, const LType& line_type, const TPolyline_Style& Style,
+                    bool Is_Open, double Cell_Area, double Minimum_Length);
     // n passes: the ends stay, every other point becomes the mean of itself and its two
     // neighbours of the previous pass.
     static std::vector<TContour_Point> Smoothed(std::vector<TContour_Point> Points, int Passes);

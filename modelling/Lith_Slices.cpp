@@ -129,9 +129,14 @@ bool E2_Object::lithology_slice(const TSolid& lith_solid, Zb2D_Object& Zb2D, dou
                     for (const auto& [x, z] : poly.Points) Zb2D.XyList.Add(New_XY(x_start + x, z));
                     LType border{}, pattern{};
                     pattern.SetLine(c.Foreground, c.Thickness, static_cast<TPenStyle>(0), 0);
-                    TZbObjectFactory::Save_Polyfill(&Zb2D, c.Layer, fill, c.Background, false, border, patterns,
-                                                    static_cast<std::int16_t>(c.Pattern), pattern, c.Pattern_Size, 100,
-                                                    true);
+                    TZbObjectFactory::Save_Polyfill(&Zb2D, c.Layer,
+                                                    {.Fill = fill,
+                                                     .Fill_Color = c.Background,
+                                                     .Border_Style = border,
+                                                     .Pattern = patterns,
+                                                     .Pattern_Number = static_cast<std::int16_t>(c.Pattern),
+                                                     .Pattern_Style = pattern,
+                                                     .Pattern_Size = c.Pattern_Size});
                 }
         }
         d += s;

@@ -89,19 +89,17 @@ void TPoints_To_Polyline::Create_Polyline()
     }
 }
 
-void TPoints_To_Polyline::Plot_2D_Polyline(Zb2D_Object& Zb2D, std::int64_t layer, const LType& line_type, const std::string& caption,
-                                           TColor caption_font_color, double caption_font_size, bool caption_opaque,
-                                           TColor caption_background, double /*caption_spacing*/, double z,
-                                           std::int32_t smoothing_factor, TPLAppendage appendage_type, double appendage_size,
-                                           double appendage_spacing, std::int32_t symbol_number, TColor symbol_color,
-                                           bool Plot_Titles, bool Highest_Label, std::int32_t Highest_Angle, bool Lowest_Label,
-                                           std::int32_t Lowest_Angle, bool Trace_Label)
+void TPoints_To_Polyline::Plot_2D_Polyline(Zb2D_Object& Zb2D, std::int64_t layer, const LType& line_type,
+                                           const TPolyline_Style& Style, bool Plot_Titles, bool Highest_Label,
+                                           std::int32_t Highest_Angle, bool Lowest_Label, std::int32_t Lowest_Angle,
+                                           bool Trace_Label)
 {
     using F = TZbObjectFactory;
     double spacing = 0, width = 0, height = 0;
-    Text_Width_And_Height(caption, "Arial", caption_font_size, width, height, 1.0);
-    if (!caption.empty()) spacing = Polyline_Length / 2 - width / 2;
-    const std::string along = Plot_Titles && Trace_Label ? caption : std::string();
+    Text_Width_And_Height(Style.Caption, "Arial", Style.Caption_Font_Size, width, height, 1.0);
+    if (!Style.Caption.empty())
+        spacing = Polyline_Length / 2 - width / 2;
+    const std::string along = Plot_Titles && Trace_Label ? Style.Caption : std::string();
 
     struct Place {
         double direction;
@@ -112,8 +110,14 @@ void TPoints_To_Polyline::Plot_2D_Polyline(Zb2D_Object& Zb2D, std::int64_t layer
     const auto label = [&](const xyz_type& at, double dy, std::int32_t angle, const Place* places) {
         if (angle < 0 || angle > 2) return;
         const Place& p = places[angle];
-        F::Save_Txt(&Zb2D, layer, at.X, at.Y + dy, p.direction, caption_font_size, p.horz, p.vert, caption_font_color, caption_opaque,
-                    caption_background, caption);
+        F::Save_Txt(&Zb2D, layer, at.X, at.Y + dy, Style.Caption,
+                    {.Direction = p.direction,
+                     .Size = Style.Caption_Font_Size,
+                     .Horz_Align = p.horz,
+                     .Vert_Align = p.vert,
+                     .Foreground = Style.Caption_Font_Color,
+                     .Opaque = Style.Caption_Opaque,
+                     .Background = Style.Caption_Background});
     };
 
     // Each run is drawn and labelled at its own two ends, once.
@@ -128,9 +132,10 @@ void TPoints_To_Polyline::Plot_2D_Polyline(Zb2D_Object& Zb2D, std::int64_t layer
         const size_t stop = i;
         ++i;  // the separator
         if (stop == first) continue;
-        F::Save_Polyline(&Zb2D, layer, line_type, along, caption_font_color, caption_font_size, caption_opaque, caption_background,
-                         spacing, z, smoothing_factor, appendage_type, appendage_size, appendage_spacing, symbol_number, symbol_color,
-                         true);
+        TPolyline_Style run_style = Style;
+        run_style.Caption = along;
+        run_style.Caption_Spacing = spacing;
+        F::Save_Polyline(&Zb2D, layer, line_type, run_style);
         if (!Plot_Titles) continue;
         xyz_type upper = Polyline[first], lower = Polyline[stop - 1];
         if (lower.Y > upper.Y) std::swap(upper, lower);

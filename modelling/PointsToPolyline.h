@@ -4,6 +4,7 @@
 // builders use it for fault traces.
 
 #include "core/TypeDefs.h"
+#include "plot2d/ZbObjectFactory_Styles.h"
 
 #include <cstdint>
 #include <string>
@@ -26,10 +27,10 @@ public:
     // The runs one after another, each closed by a (-1e27, -1e27, -1e27) separator; each
     // segment is placed once, so rings and three-way joins end their run.
     void Create_Polyline();
-    void Plot_2D_Polyline(Zb2D_Object& Zb2D, std::int64_t layer, const LType& line_type, const std::string& caption,
-                          TColor caption_font_color, double caption_font_size, bool caption_opaque, TColor caption_background,
-                          double caption_spacing, double z, std::int32_t smoothing_factor, TPLAppendage appendage_type,
-                          double appendage_size, double appendage_spacing, std::int32_t symbol_number, TColor symbol_color,
+    // Each run as a polyline of Style, its caption along the middle of the line with Trace_Label
+    // (Caption_Spacing is not read) and at the upper and lower end as asked; no caption and no
+    // labels without Plot_Titles.
+    void Plot_2D_Polyline(Zb2D_Object& Zb2D, std::int64_t layer, const LType& line_type, const TPolyline_Style& Style,
                           bool Plot_Titles, bool Highest_Label, std::int32_t Highest_Angle, bool Lowest_Label,
                           std::int32_t Lowest_Angle, bool Trace_Label);
 

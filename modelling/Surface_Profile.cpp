@@ -49,9 +49,19 @@ bool TSurface_Profile::Add(Zb2D_Object& Zb2D, const std::string& Grid_Name, cons
         Add_Symbols && Symbol_Type >= 1 && Symbol_Type <= 8 ? static_cast<TPLAppendage>(Symbol_Type) : plNone;
     auto write = [&] {
         if (Zb2D.XyList.Population() > 1) {
-            TZbObjectFactory::Save_Polyline(&Zb2D, layer, Line_Style, caption, Label_Color, Label_Size, Label_Opaque,
-                                            Label_Background, Label_Spacing, 0, Smoothing, appendage, Symbol_Size,
-                                            Symbol_Spacing, Sym.Number, Sym.Color, true);
+            TZbObjectFactory::Save_Polyline(&Zb2D, layer, Line_Style,
+                                            {.Caption = caption,
+                                             .Caption_Font_Color = Label_Color,
+                                             .Caption_Font_Size = Label_Size,
+                                             .Caption_Opaque = Label_Opaque,
+                                             .Caption_Background = Label_Background,
+                                             .Caption_Spacing = Label_Spacing,
+                                             .Smoothing_Factor = Smoothing,
+                                             .Appendage_Type = appendage,
+                                             .Appendage_Size = Symbol_Size,
+                                             .Appendage_Spacing = Symbol_Spacing,
+                                             .Symbol_Number = Sym.Number,
+                                             .Symbol_Color = Sym.Color});
             Zb2D.XyList.Clear();
         }
     };

@@ -181,9 +181,16 @@ void tricon_object::contour_triangles(std::int64_t layer, std::vector<triangle_i
                 if (buffer.size() < 2) return;
                 diagram.XyList.Clear();
                 for (const auto& [x, y] : buffer) diagram.XyList.Add({real_x(x), real_y(y)});
-                TZbObjectFactory::Save_Polyline(&diagram, layer, level.line, level.label_it ? level.lab : std::string(),
-                                                mp.Font_Color, font_size, mp.Opaque, mp.Opaque_Color, label_spacing, 0,
-                                                0, TPLAppendage{}, font_size / 2, font_size, 14, 0, true);
+                TZbObjectFactory::Save_Polyline(&diagram, layer, level.line,
+                                                {.Caption = level.label_it ? level.lab : std::string(),
+                                                 .Caption_Font_Color = mp.Font_Color,
+                                                 .Caption_Font_Size = font_size,
+                                                 .Caption_Opaque = mp.Opaque,
+                                                 .Caption_Background = mp.Opaque_Color,
+                                                 .Caption_Spacing = label_spacing,
+                                                 .Appendage_Size = font_size / 2,
+                                                 .Appendage_Spacing = font_size,
+                                                 .Symbol_Number = 14});
             };
             // Chains from two-neighbour starts; a segment that fails the test never passes later.
             for (int i = 0; i < int(Segments.size()); ++i) {

@@ -129,8 +129,15 @@ bool E2_Object::Two_Surface_Slice_2D(Zb2D_Object& Zb2D, std::int64_t layer, doub
         for (size_t i = b + 1; i-- > a;) Zb2D.XyList.Add(at(lower[i]));
         Zb2D.XyList.Add(at(upper[a]));
         if (Zb2D.XyList.Population() > 3)
-            TZbObjectFactory::Save_Polyfill(&Zb2D, layer, fill, pattern.Background, outlines, border, patterns,
-                                            static_cast<std::int16_t>(pattern.Number), pattern_line, pattern.Size, 100, true);
+            TZbObjectFactory::Save_Polyfill(&Zb2D, layer,
+                                            {.Fill = fill,
+                                             .Fill_Color = pattern.Background,
+                                             .Border = outlines,
+                                             .Border_Style = border,
+                                             .Pattern = patterns,
+                                             .Pattern_Number = static_cast<std::int16_t>(pattern.Number),
+                                             .Pattern_Style = pattern_line,
+                                             .Pattern_Size = pattern.Size});
         Zb2D.XyList.Clear();
         a = next;
     }

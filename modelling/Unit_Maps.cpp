@@ -37,8 +37,13 @@ public:
             doc->XyList.Add(*Points.begin());
             LType pattern{};
             pattern.SetLine(row.Foreground, row.PatternThick, psSolid, 0);
-            TZbObjectFactory::Save_Polyfill(doc, 0, true, row.Background, false, Default_LType, ModPlot.Plot_Patterns,
-                                            row.PatternTypeId, pattern, row.PatternSize, 100, true);
+            TZbObjectFactory::Save_Polyfill(doc, 0,
+                                            {.Fill = true,
+                                             .Fill_Color = row.Background,
+                                             .Pattern = ModPlot.Plot_Patterns,
+                                             .Pattern_Number = row.PatternTypeId,
+                                             .Pattern_Style = pattern,
+                                             .Pattern_Size = row.PatternSize});
         }
     }
     void Border(const xy_type& a, const xy_type& b) const
@@ -169,8 +174,13 @@ bool Plot_Unit_Map(const TUnit_Type_Table& Types)
                 if (ModPlot.Discrete_Borders) {
                     doc->XyList.Clear();
                     for (const xy_type& p : {LL, UL, UR, LR, LL}) doc->XyList.Add(p);
-                    TZbObjectFactory::Save_Polyline(doc, 0, ModPlot.Discrete_Border_Style, "", 0, 1.0, true, 16777215,
-                                                    100.0, 0.0, 0, plNone, 1.0, 10.0, 14, 0, true);
+                    TZbObjectFactory::Save_Polyline(doc, 0, ModPlot.Discrete_Border_Style,
+                                                    {.Caption_Font_Size = 1.0,
+                                                     .Caption_Opaque = true,
+                                                     .Caption_Spacing = 100.0,
+                                                     .Appendage_Size = 1.0,
+                                                     .Appendage_Spacing = 10.0,
+                                                     .Symbol_Number = 14});
                 }
             }
             if (!Column_Done(i, g->X_Nodes)) return false;

@@ -47,7 +47,7 @@ std::string Fixed(double v, int decimals) { return Float_To_Fixed_Text(v, decima
 
 void Text(Zb2D_Object& d, double x, double y, double size, int ha, int va, const std::string& s)
 {
-    F::Save_Txt(&d, 0, x, y, 90, size, ha, va, Black, false, White, s);
+    F::Save_Txt(&d, 0, x, y, s, {.Size = size, .Horz_Align = ha, .Vert_Align = va});
 }
 
 void Cross(Zb2D_Object& d, double x, double y)
@@ -59,9 +59,22 @@ void Cross(Zb2D_Object& d, double x, double y)
 void Cell_Axes(Zb2D_Object& d, double X, double Y, double D, double V)
 {
     const auto bar = [&](double x2, double y2, double v2, bool right, const std::string& title) {
-        F::Save_Scalebar(&d, 0, X, Y, x2, y2, 0, v2, false, 0, 1.0, Axes, Black, false, White, right, "", 0.03, true,
-                         0.03, false, 1.0, 1.0, Black, false, White, 0.05, true, title, true, false, 1, false, 2,
-                         false, true, 0, "Arial");
+        F::Save_Scalebar(&d, 0, X, Y, x2, y2, 0, v2,
+                         {.Elevation_Scaler = 0,
+                          .Host_Diagonal = 1.0,
+                          .Line_Style = Axes,
+                          .Labels_Right = right,
+                          .Char_Size = 0.03,
+                          .Labels_Parallel = true,
+                          .Tick_Size = 0.03,
+                          .Tick_Interval = 1.0,
+                          .Label_Interval = 1.0,
+                          .Title_Char_Size = 0.05,
+                          .Title_Parallel = true,
+                          .Title = title,
+                          .Decimals = 1,
+                          .Tick_Style = 2,
+                          .Font_Name = "Arial"});
     };
     bar(X, Y + 1, V, false, "Semi-Variance");
     bar(X + 1, Y, D, true, "Distance");
@@ -74,7 +87,7 @@ void Spokes_And_Circles(Zb2D_Object& d, double cx, double cy, const TGeoStat& gs
     if (gs.Distance_Increment > 0) {
         double r = gs.Distance_Increment;
         do {
-            F::Save_Circle(&d, 0, cx, cy, r, false, White, true, style, 0, true);
+            F::Save_Circle(&d, 0, cx, cy, r, {.Border = true, .Border_Style = style});
             r += gs.Distance_Increment;
         } while (r <= gs.Cutoff_Distance);
     }
@@ -128,7 +141,7 @@ bool TVarioMatrix::Create_Matrix_Diagram(const Rectangle_Type& Map_Rect, const T
         const double h = std::max(Map_Rect.X_Max - Map_Rect.X_Min, Map_Rect.Y_Max - Map_Rect.Y_Min) / 2;
         F::Save_Line(&s, 0, White_Line, cx - h, cy, cx + h, cy, true);
         F::Save_Line(&s, 0, White_Line, cx, cy - h, cx, cy + h, true);
-        F::Save_Rectangle(&s, 0, Blue_Line, Map_Rect, false, White, false, 1, Default_LType, 3.0, 100, true);
+        F::Save_Rectangle(&s, 0, Blue_Line, Map_Rect, {.Pattern_Number = 1, .Pattern_Size = 3.0});
         Spokes_And_Circles(s, cx, cy, gs, Spokes);
         Place(d, s, X, Y);
     }
@@ -142,11 +155,23 @@ bool TVarioMatrix::Create_Matrix_Diagram(const Rectangle_Type& Map_Rect, const T
             const LType border{psSolid, 1, c, 0};
             const double r1 = l.Distance - gs.Distance_Tolerance, r2 = l.Distance + gs.Distance_Tolerance;
             F::Save_Wedge(&s, 0, 0, 0, r1, r2, std::max(0.0, l.Azimuth - gs.Spoke_Tolerance),
-                          std::min(180.0, l.Azimuth + gs.Spoke_Tolerance), true, c, true, border, false, 1, border, 3.0,
-                          100);
+                          std::min(180.0, l.Azimuth + gs.Spoke_Tolerance),
+                          {.Fill = true,
+                           .Fill_Color = c,
+                           .Border = true,
+                           .Border_Style = border,
+                           .Pattern_Number = 1,
+                           .Pattern_Style = border,
+                           .Pattern_Size = 3.0});
             F::Save_Wedge(&s, 0, 0, 0, r1, r2, std::max(180.0, l.Azimuth + 180 - gs.Spoke_Tolerance),
-                          std::min(360.0, l.Azimuth + 180 + gs.Spoke_Tolerance), true, c, true, border, false, 1,
-                          border, 3.0, 100);
+                          std::min(360.0, l.Azimuth + 180 + gs.Spoke_Tolerance),
+                          {.Fill = true,
+                           .Fill_Color = c,
+                           .Border = true,
+                           .Border_Style = border,
+                           .Pattern_Number = 1,
+                           .Pattern_Style = border,
+                           .Pattern_Size = 3.0});
         }
         Spokes_And_Circles(s, 0, 0, gs, Default_LType);
         Place(d, s, X, Y);
@@ -163,7 +188,7 @@ bool TVarioMatrix::Create_Matrix_Diagram(const Rectangle_Type& Map_Rect, const T
         if (!Read_Opt_Bool("VARIO", Include_Keys[i], false)) continue;
         const TVariogram_Rec& v = gs.Variograms[static_cast<std::size_t>(i)];
         X = 0;
-        F::Save_Txt(&d, 0, X + 0.05, Y + 1, 90, 0.12, 0, 2, Black, false, White, v.name);
+        F::Save_Txt(&d, 0, X + 0.05, Y + 1, v.name, {.Size = 0.12, .Vert_Align = 2});
         const std::pair<const char*, std::string> rows[8] = {
             {"Correlation", Fixed(v.correlation, 2)},
             {"Anisotropy Ratio", Fixed(v.minor_range / v.major_range, 2)},
@@ -179,8 +204,8 @@ bool TVarioMatrix::Create_Matrix_Diagram(const Rectangle_Type& Map_Rect, const T
             Text(d, 0.95, top, 0.1, 0, 0, rows[k].second);
         }
         if (i == gs.best_variogram)
-            F::Save_Rectangle(&d, 0, Best_Frame, New_Rectangle(0, Y, 1.55, Y + 1.1), false, White, false, 1,
-                              Default_LType, 3.0, 100, true);
+            F::Save_Rectangle(&d, 0, Best_Frame, New_Rectangle(0, Y, 1.55, Y + 1.1),
+                              {.Pattern_Number = 1, .Pattern_Size = 3.0});
         X = 1.6;
 
         {
@@ -192,7 +217,7 @@ bool TVarioMatrix::Create_Matrix_Diagram(const Rectangle_Type& Map_Rect, const T
                 Offset_By_Azimuth(0, 0, t, gs.Range_From_Equation(i, t), x, y);
                 s.XyList.Add(xy_type{x, y});
             }
-            F::Save_Polyline(&s, 0, Major_Axis, "", Black, 0, false, White, 0, 0, 0, plNone, 0, 0, 0, Black, true);
+            F::Save_Polyline(&s, 0, Major_Axis);
             const auto axis = [&](double dir, const LType& style) {
                 const double rr = gs.Range_From_Equation(i, dir);
                 double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
@@ -209,21 +234,21 @@ bool TVarioMatrix::Create_Matrix_Diagram(const Rectangle_Type& Map_Rect, const T
         int k = 1;
         for (double theta = 0; gs.Spoke_Spacing > 0 && theta < 180 && std::lround(theta) != 180;
              theta += gs.Spoke_Spacing) {
-            F::Save_Txt(&d, 0, X + 1, Y + 1, 90, 0.12, 2, 2, Black, false, White, Fixed(theta, 1));
+            F::Save_Txt(&d, 0, X + 1, Y + 1, Fixed(theta, 1), {.Size = 0.12, .Horz_Align = 2, .Vert_Align = 2});
             Cell_Axes(d, X, Y, D, V);
             std::vector<const Lag_Type*> chosen;
             for (const Lag_Type& l : lags)
                 if (std::lround(std::fabs(theta - l.Azimuth)) < gs.Spoke_Tolerance) chosen.push_back(&l);
             for (const Lag_Type* l : chosen) d.XyList.Add(xy_type{X + px(l->Distance), Y + py(l->Variance)});
-            F::Save_Polyline(&d, 0, Experimental, "", Black, 0, false, White, 0, 0, 0, plSymbol, 0.035, 0, 14, Black,
-                             true);
+            F::Save_Polyline(&d, 0, Experimental,
+                             {.Appendage_Type = plSymbol, .Appendage_Size = 0.035, .Symbol_Number = 14});
             d.XyList.Clear();
             for (int step = 1;; ++step) {
                 const double h = D * step / 100;
                 d.XyList.Add(xy_type{X + px(h), Y + py(Model(gs, i, theta, h))});
                 if (h > D || step > 1000) break;
             }
-            F::Save_Polyline(&d, 0, Model_Curve, "", Black, 0, false, White, 0, 0, 0, plNone, 0, 0, 0, Black, true);
+            F::Save_Polyline(&d, 0, Model_Curve);
             d.XyList.Clear();
             const double rho = gs.Range_From_Equation(i, theta);
             if (rho < D)
@@ -244,7 +269,7 @@ bool TVarioMatrix::Create_Matrix_Diagram(const Rectangle_Type& Map_Rect, const T
     d.Update_Header();
     const Rectangle_Type b = d.GetBounds();
     F::Save_Rectangle(&d, 0, Default_LType, New_Rectangle(b.X_Min - 0.1, b.Y_Min - 0.1, b.X_Max + 0.1, b.Y_Max + 0.1),
-                      false, White, false, 1, Default_LType, 3.0, 100, true);
+                      {.Pattern_Number = 1, .Pattern_Size = 3.0});
     return true;
 }
 

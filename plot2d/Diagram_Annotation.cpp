@@ -60,29 +60,24 @@ std::string Station_Text(double Value, double Station_Length, int Decimals)
     return std::string(Value < 0 ? "-" : "") + head + "+" + buffer;
 }
 
-void Save_Perimeter_Annotation(Zb2D_Object& Diagram, const std::string& Layer_Name, bool Plot_Perimeter,
-                               const LType& Perimeter_LType, bool, int, int, bool Include_Vertical_Dividers,
-                               const LType& Vertical_Major_LType, const LType& Vertical_Minor_LType,
-                               bool Include_Horizontal_Dividers, const LType& Horizontal_Major_LType,
-                               const LType& Horizontal_Minor_LType, int, int Dimensioning, double Manual_X_Min,
-                               double Manual_X_Max, double Manual_Y_Min, double Manual_Y_Max, double, double X_Minor,
-                               double X_Major, double Y_Minor, double Y_Major)
+void Save_Perimeter_Annotation(Zb2D_Object& Diagram, const std::string& Layer_Name,
+                               const TPerimeter_Annotation_Style& Style)
 {
     const std::int64_t grid = Diagram.LayerNumber(Layer_Name + ".Border.Grid");
     Diagram.LayerNumber(Layer_Name + ".Border.Scalebars");
     const std::int64_t outer = Diagram.LayerNumber(Layer_Name + ".Border.Outer_Border");
     const TZbHeader7& h = Diagram.Header();
     double x0 = h.X_Min, x1 = h.X_Max, y0 = h.Y_Min, y1 = h.Y_Max;
-    if (Dimensioning == 1 && Project) {
+    if (Style.Dimensioning == 1 && Project) {
         x0 = Project->X.Min;
         x1 = Project->X.Max;
         y0 = Project->Y.Min;
         y1 = Project->Y.Max;
-    } else if (Dimensioning == 3) {
-        x0 = Manual_X_Min;
-        x1 = Manual_X_Max;
-        y0 = Manual_Y_Min;
-        y1 = Manual_Y_Max;
+    } else if (Style.Dimensioning == 3) {
+        x0 = Style.Manual_X_Min;
+        x1 = Style.Manual_X_Max;
+        y0 = Style.Manual_Y_Min;
+        y1 = Style.Manual_Y_Max;
     }
     if (!(x0 < x1)) {
         Devavu_Error_Number(1052);
@@ -94,15 +89,15 @@ void Save_Perimeter_Annotation(Zb2D_Object& Diagram, const std::string& Layer_Na
     auto vertical = [&](const LType& style) {
         return [&, style](double x) { TZbObjectFactory::Save_Line(&Diagram, grid, style, x, y0, x, y1, true); };
     };
-    if (Include_Horizontal_Dividers) {
-        Dividers(y0, y1, Y_Minor, horizontal(Horizontal_Minor_LType));
-        Dividers(y0, y1, Y_Major, horizontal(Horizontal_Major_LType));
+    if (Style.Include_Horizontal_Dividers) {
+        Dividers(y0, y1, Style.Y_Minor, horizontal(Style.Horizontal_Minor_LType));
+        Dividers(y0, y1, Style.Y_Major, horizontal(Style.Horizontal_Major_LType));
     }
-    if (Include_Vertical_Dividers) {
-        Dividers(x0, x1, X_Minor, vertical(Vertical_Minor_LType));
-        Dividers(x0, x1, X_Major, vertical(Vertical_Major_LType));
+    if (Style.Include_Vertical_Dividers) {
+        Dividers(x0, x1, Style.X_Minor, vertical(Style.Vertical_Minor_LType));
+        Dividers(x0, x1, Style.X_Major, vertical(Style.Vertical_Major_LType));
     }
-    if (Plot_Perimeter) {
+    if (Style.Plot_Perimeter) {
         const TZbHeader7& b = Diagram.Header();
         const double m = std::hypot(b.X_Max - b.X_Min, b.Y_Max - b.Y_Min) / 200;
         Rectangle_Type r{};
@@ -110,46 +105,48 @@ void Save_Perimeter_Annotation(Zb2D_Object& Diagram, const std::string& Layer_Na
         r.Y_Min = b.Y_Min - m;
         r.X_Max = b.X_Max + m;
         r.Y_Max = b.Y_Max + m;
-        TZbObjectFactory::Save_Rectangle(&Diagram, outer, Perimeter_LType, r, false, 0, false, 0, Default_LType, 0, 0,
-                                         true);
+        TZbObjectFactory::Save_Rectangle(&Diagram, outer, Style.Perimeter_LType, r, {.Fill_Color = 0, .Opacity = 0});
     }
 }
 
 void Save_Station_Axis(Zb2D_Object& Diagram, const std::string& Layer_Name, double X1, double Y1, double X2,
-                       double Value1, double Value2, const LType& Axis_LType, double Label_Size,
-                       bool Labels_Parallel, double Tick_Size, bool Manual_Intervals, int Auto_Divisions,
-                       double Tick_Interval, double Label_Interval, double Station_Length, int Decimals)
+                       double Value1, double Value2, const TStation_Axis_Style& Style)
 {
+    TStation_Axis_Style S = Style;
     const double range = Value2 - Value1;
     if (!(std::fabs(range) > 1e-7) || !(std::fabs(X2 - X1) > 1e-7)) return;
-    if (!(Station_Length > 0)) Station_Length = 100;
-    Decimals = std::clamp(Decimals, 0, 9);
+    if (!(S.Station_Length > 0))
+        S.Station_Length = 100;
+    S.Decimals = std::clamp(S.Decimals, 0, 9);
     const double sign = range < 0 ? -1 : 1;
-    if (!Manual_Intervals) {
-        if (Auto_Divisions < 1) Auto_Divisions = 50;
-        Auto_Divisions = std::clamp(Auto_Divisions, 5, 1000);
-        Nice_Tick_Intervals(std::min(Value1, Value2), std::max(Value1, Value2), Auto_Divisions, Tick_Interval,
-                            Label_Interval);
+    if (!S.Manual_Intervals) {
+        if (S.Auto_Divisions < 1)
+            S.Auto_Divisions = 50;
+        S.Auto_Divisions = std::clamp(S.Auto_Divisions, 5, 1000);
+        Nice_Tick_Intervals(std::min(Value1, Value2), std::max(Value1, Value2), S.Auto_Divisions, S.Tick_Interval,
+                            S.Label_Interval);
     }
-    if (!(Tick_Interval > 0)) Tick_Interval = Station_Length / 10;
-    if (!(Label_Interval > 0)) Label_Interval = Station_Length;
+    if (!(S.Tick_Interval > 0))
+        S.Tick_Interval = S.Station_Length / 10;
+    if (!(S.Label_Interval > 0))
+        S.Label_Interval = S.Station_Length;
 
     const std::int64_t layer = Diagram.LayerNumber(Layer_Name);
-    TZbObjectFactory::Save_Line(&Diagram, layer, Axis_LType, X1, Y1, X2, Y1, true);
+    TZbObjectFactory::Save_Line(&Diagram, layer, S.Axis_LType, X1, Y1, X2, Y1, true);
     const double slack = std::fabs(range) * 1e-10;
     auto within = [&](double v) { return sign > 0 ? v <= Value2 + slack : v >= Value2 - slack; };
     auto at = [&](double v) { return X1 + (v - Value1) / range * (X2 - X1); };
     int n = 0;
-    for (double v = Value1; within(v) && n < 10000; v = Value1 + sign * Tick_Interval * ++n) {
+    for (double v = Value1; within(v) && n < 10000; v = Value1 + sign * S.Tick_Interval * ++n) {
         const double x = at(v);
-        TZbObjectFactory::Save_Line(&Diagram, layer, Axis_LType, x, Y1, x, Y1 - Tick_Size, true);
+        TZbObjectFactory::Save_Line(&Diagram, layer, S.Axis_LType, x, Y1, x, Y1 - S.Tick_Size, true);
     }
-    const double direction = Labels_Parallel ? 90.0 : 0.0;
-    const double y = Y1 - 1.5 * Tick_Size;
+    const double direction = S.Labels_Parallel ? 90.0 : 0.0;
+    const double y = Y1 - 1.5 * S.Tick_Size;
     n = 0;
-    for (double v = Value1; within(v) && n < 10000; v = Value1 + sign * Label_Interval * ++n)
-        TZbObjectFactory::Save_Txt(&Diagram, layer, at(v), y, direction, Label_Size, 1, 0, 0, false, 0xFFFFFF,
-                                   Station_Text(v, Station_Length, Decimals));
+    for (double v = Value1; within(v) && n < 10000; v = Value1 + sign * S.Label_Interval * ++n)
+        TZbObjectFactory::Save_Txt(&Diagram, layer, at(v), y, Station_Text(v, S.Station_Length, S.Decimals),
+                                   {.Direction = direction, .Size = S.Label_Size, .Horz_Align = 1});
 }
 
 namespace {
@@ -177,12 +174,23 @@ struct TBar {
 
 void Save_Bar(Zb2D_Object& Diagram, const std::string& Layer, double Host_Diagonal, const TBar& b)
 {
-    TZbObjectFactory::Save_Scalebar(&Diagram, Diagram.LayerNumber(Layer), b.X1, b.Y1, b.X2, b.Y2, b.V1, b.V2, false,
-                                    1.0, Host_Diagonal, Default_LType, Black, false, White, b.Labels_Right,
-                                    b.End_Caption, b.Label_Size, b.Labels_Parallel, b.Tick_Size, b.Manual_Intervals,
-                                    b.Tick_Interval, b.Label_Interval, Black, false, White, b.Title_Size,
-                                    b.Title_Parallel, b.Title, true, b.Manual_Decimals, b.Decimals, false, 2, false,
-                                    true, 0, "Arial");
+    TZbObjectFactory::Save_Scalebar(&Diagram, Diagram.LayerNumber(Layer), b.X1, b.Y1, b.X2, b.Y2, b.V1, b.V2,
+                                    {.Host_Diagonal = Host_Diagonal,
+                                     .Labels_Right = b.Labels_Right,
+                                     .Endpoint_Caption = b.End_Caption,
+                                     .Char_Size = b.Label_Size,
+                                     .Labels_Parallel = b.Labels_Parallel,
+                                     .Tick_Size = b.Tick_Size,
+                                     .Manual_Intervals = b.Manual_Intervals,
+                                     .Tick_Interval = b.Tick_Interval,
+                                     .Label_Interval = b.Label_Interval,
+                                     .Title_Char_Size = b.Title_Size,
+                                     .Title_Parallel = b.Title_Parallel,
+                                     .Title = b.Title,
+                                     .Manual_Decimals = b.Manual_Decimals,
+                                     .Decimals = b.Decimals,
+                                     .Tick_Style = 2,
+                                     .Font_Name = "Arial"});
 }
 
 }  // namespace
@@ -290,10 +298,16 @@ void Save_Profile_And_Section_Annotation(Zb2D_Object& Diagram, double Section_Wi
                          axis(Rect.X_Min * f, Rect.X_Max * f, caption, o.Manual_X_Intervals, o.x_tick_interval,
                               o.x_label_interval));
             else
-                Save_Station_Axis(Diagram, "Annotation.Station-Axis", p1_x, p1_y, p2_x, start, end, Default_LType,
-                                  label, o.horizontal_axis_parallel_labels, tick, o.Manual_X_Intervals,
-                                  o.Horizontal_Station_Divisions, o.x_tick_interval, o.x_label_interval,
-                                  o.Horizontal_Station_Length, decimals);
+                Save_Station_Axis(Diagram, "Annotation.Station-Axis", p1_x, p1_y, p2_x, start, end,
+                                  {.Label_Size = label,
+                                   .Labels_Parallel = o.horizontal_axis_parallel_labels,
+                                   .Tick_Size = tick,
+                                   .Manual_Intervals = o.Manual_X_Intervals,
+                                   .Auto_Divisions = o.Horizontal_Station_Divisions,
+                                   .Tick_Interval = o.x_tick_interval,
+                                   .Label_Interval = o.x_label_interval,
+                                   .Station_Length = o.Horizontal_Station_Length,
+                                   .Decimals = decimals});
         }
         if (std::fabs(Rect.Y_Min - Rect.Y_Max) > 1e-7 && Include_Y_Axis) {
             p1_y = p1_y - 4 * tick - label * (o.horizontal_axis_parallel_labels ? 1.5 : 3.75) / ve;
@@ -303,14 +317,13 @@ void Save_Profile_And_Section_Annotation(Zb2D_Object& Diagram, double Section_Wi
         }
         if (!o.Horizontal_Axis_Caption.empty())
             TZbObjectFactory::Save_Txt(&Diagram, Diagram.LayerNumber("Annotation.Horizontal_Axis_Title"),
-                                       (p1_x + p2_x) / 2, p1_y - 4 * tick - label * 1.5 / ve, 90.0,
-                                       o.Horizontal_Axis_Caption_Size, 1, 0, Black, false, White,
-                                       o.Horizontal_Axis_Caption);
+                                       (p1_x + p2_x) / 2, p1_y - 4 * tick - label * 1.5 / ve, o.Horizontal_Axis_Caption,
+                                       {.Size = o.Horizontal_Axis_Caption_Size, .Horz_Align = 1});
     }
 
     if (o.plot_title && !o.title.empty()) {
         const double y = o.Title_Position_Automatic ? h.Y_Max : o.Title_Elevation;
-        TZbObjectFactory::Save_Txt(&Diagram, Diagram.LayerNumber("Annotation.Title"), (p1_x + p2_x) / 2, y, 90.0,
-                                   o.title_size, 1, 2, Black, false, White, o.title);
+        TZbObjectFactory::Save_Txt(&Diagram, Diagram.LayerNumber("Annotation.Title"), (p1_x + p2_x) / 2, y, o.title,
+                                   {.Size = o.title_size, .Horz_Align = 1, .Vert_Align = 2});
     }
 }

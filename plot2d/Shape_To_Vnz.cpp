@@ -121,8 +121,14 @@ void TShape_To_Vnz::Draw_Polylines()
                 }
             }
         }
-        TZbObjectFactory::Save_Polyline(Zb2D, 0, LineStyle, caption, 0, height, false, 0xFFFFFF, spacing, value, 0,
-                                        plNone, 1.0, 1000.0, 1, 0, true);
+        TZbObjectFactory::Save_Polyline(Zb2D, 0, LineStyle,
+                                        {.Caption = caption,
+                                         .Caption_Font_Size = height,
+                                         .Caption_Spacing = spacing,
+                                         .Z = value,
+                                         .Appendage_Size = 1.0,
+                                         .Appendage_Spacing = 1000.0,
+                                         .Symbol_Number = 1});
         h = end - 1;
     }
 }
@@ -147,9 +153,15 @@ void TShape_To_Vnz::Draw_Polygons()
     for (std::size_t h = 0; h < list.size(); ++h) {
         if (!list[h].IsHeader) continue;
         const std::size_t end = Load_Part(h);
-        TZbObjectFactory::Save_Polyfill(Zb2D, 0, fill, fill_color, border, Border_LType, pattern,
-                                        static_cast<std::int16_t>(PolyPattern.Number), pattern_style, PolyPattern.Size,
-                                        100, true);
+        TZbObjectFactory::Save_Polyfill(Zb2D, 0,
+                                        {.Fill = fill,
+                                         .Fill_Color = fill_color,
+                                         .Border = border,
+                                         .Border_Style = Border_LType,
+                                         .Pattern = pattern,
+                                         .Pattern_Number = static_cast<std::int16_t>(PolyPattern.Number),
+                                         .Pattern_Style = pattern_style,
+                                         .Pattern_Size = PolyPattern.Size});
         h = end - 1;
     }
 }

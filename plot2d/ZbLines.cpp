@@ -554,10 +554,20 @@ void TZbPolyline::Flush_Run(TXYArray& run)
         fParent->XyList.Clear();
         for (const xy_type& p : run)
             fParent->XyList.Add(p);
-        TZbObjectFactory::Save_Polyline(fParent, fLayerID, fLineStyle, fCaption, fCaption_Font_Color,
-                                        fCaption_Font_Size, fCaption_Opaque, fBackground, fCaption_Spacing, fZ,
-                                        fSmoothing_Factor, fAppendage_Type, fAppendage_Size, fAppendage_Spacing,
-                                        fSymbol_Number, fSymbol_Color, true);
+        TZbObjectFactory::Save_Polyline(fParent, fLayerID, fLineStyle,
+                                        {.Caption = fCaption,
+                                         .Caption_Font_Color = fCaption_Font_Color,
+                                         .Caption_Font_Size = fCaption_Font_Size,
+                                         .Caption_Opaque = fCaption_Opaque,
+                                         .Caption_Background = fBackground,
+                                         .Caption_Spacing = fCaption_Spacing,
+                                         .Z = fZ,
+                                         .Smoothing_Factor = fSmoothing_Factor,
+                                         .Appendage_Type = fAppendage_Type,
+                                         .Appendage_Size = fAppendage_Size,
+                                         .Appendage_Spacing = fAppendage_Spacing,
+                                         .Symbol_Number = fSymbol_Number,
+                                         .Symbol_Color = fSymbol_Color});
     }
     run.clear();
 }

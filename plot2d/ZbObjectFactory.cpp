@@ -73,6 +73,39 @@ void Note(const char* name, const A&... args)
     g_recorder->Record(line);
 }
 
+void Set_Legend_Layout(TZbCustomLegend& item, const TLegend_Layout& Layout)
+{
+    item.fPlotBorder = Layout.Plot_Border;
+    item.fBorderLtype = Layout.Border_Style;
+    item.fPlotTitle = Layout.Plot_Title;
+    item.fTitle = Layout.Title;
+    item.fTitleWidth = Layout.Title_Width;
+    item.fTitleHeight = Layout.Title_Height;
+    item.fCellWidth = Layout.Cell_Width;
+    item.fCellSpacing = Layout.Cell_Spacing;
+    item.fLeftMargin = Layout.Left_Margin;
+    item.fCenterMargin = Layout.Center_Margin;
+    item.fRightMargin = Layout.Right_Margin;
+}
+
+// The colour scheme of a band map or of its key; a table scheme (3) takes the classes of the
+// named project table.
+template <class Item>
+void Set_Palette(Item& item, const TPalette& Palette)
+{
+    item.SetColorScheme(Palette.Color_Scheme);
+    item.fFalseColor = Palette.False_Color;
+    item.fTrueColor = Palette.True_Color;
+    item.fMinColor = Palette.Min_Color;
+    item.fMaxColor = Palette.Max_Color;
+    item.fmmmMinColor = Palette.MMM_Min_Color;
+    item.fmmmMidColor = Palette.MMM_Mid_Color;
+    item.fmmmMaxColor = Palette.MMM_Max_Color;
+    item.fCycles = Palette.Cycles;
+    item.SetTableName(Palette.Table_Name);
+    item.CustomColors = Palette.Color_Scheme == 3 ? Load_MinMaxColor_Table(Palette.Table_Name) : TColorfill_Array{};
+}
+
 xy_type Along(double x, double y, double az, double d)
 {
     xy_type r{};
@@ -151,21 +184,20 @@ TZbLine* TZbObjectFactory::Save_Line(TGPrime* Prime, std::int64_t LayerID, const
     return item;
 }
 
-void TZbObjectFactory::Save_Arrow_Ex(TGPrime* Prime, std::int64_t LayerID, const LType& LineStyle, bool ClosedHead,
-                                     std::int32_t HeadAngle, double HeadLength, bool BiHead, TColor FillColor,
-                                     double x1, double y1, double x2, double y2, bool Visible)
+void TZbObjectFactory::Save_Arrow_Ex(TGPrime* Prime, std::int64_t LayerID, const LType& LineStyle, double x1, double y1,
+                                     double x2, double y2, const TArrow_Style& Style)
 {
-    Note("Save_Arrow_Ex", LayerID, LineStyle, ClosedHead, HeadAngle, HeadLength, BiHead, FillColor, x1, y1, x2, y2,
-         Visible);
+    Note("Save_Arrow_Ex", LayerID, LineStyle, Style.Closed_Head, Style.Head_Angle, Style.Head_Length, Style.Bi_Head,
+         Style.Fill_Color, x1, y1, x2, y2, Style.Visible);
     auto* item = TZbBase::Create<TZbArrow>(Prime, Resolve_Layer(Prime, LayerID));
     item->AddVertex({x1, y1});
     item->AddVertex({x2, y2});
-    item->ClosedHead = ClosedHead;
-    item->HeadAngle = HeadAngle;
-    item->HeadLength = HeadLength;
-    item->BiHead = BiHead;
+    item->ClosedHead = Style.Closed_Head;
+    item->HeadAngle = Style.Head_Angle;
+    item->HeadLength = Style.Head_Length;
+    item->BiHead = Style.Bi_Head;
     item->SetLineStyle(LineStyle);
-    item->SetBackground(FillColor);
+    item->SetBackground(Style.Fill_Color);
     Prime->AddItem(item);
 }
 
@@ -173,21 +205,22 @@ void TZbObjectFactory::Save_Arrow(TGPrime* Prime, std::int64_t LayerID, const LT
                                   double x2, double y2, double head_size, bool fill_head, bool Visible)
 {
     Note("Save_Arrow", LayerID, LineStyle, x1, y1, x2, y2, head_size, fill_head, Visible);
-    Save_Arrow_Ex(Prime, LayerID, LineStyle, fill_head, 60, head_size, false, LineStyle.Color, x1, y1, x2, y2, Visible);
+    Save_Arrow_Ex(Prime, LayerID, LineStyle, x1, y1, x2, y2,
+                  {.Closed_Head = fill_head,
+                   .Head_Angle = 60,
+                   .Head_Length = head_size,
+                   .Fill_Color = LineStyle.Color,
+                   .Visible = Visible});
 }
 
 TZbPolyline* TZbObjectFactory::Save_Polyline(TGPrime* Prime, std::int64_t LayerID, const LType& LineStyle,
-                                             const std::string& Caption, TColor caption_font_color,
-                                             double caption_font_size, bool caption_opaque, TColor caption_background,
-                                             double caption_spacing, double z, std::int32_t smoothing_factor,
-                                             TPLAppendage appendage_type, double appendage_size,
-                                             double appendage_spacing, std::int32_t symbol_number, TColor symbol_color,
-                                             bool Visible)
+                                             const TPolyline_Style& Style)
 {
     const std::int32_t n = Prime->XyList.Population();
-    Note("Save_Polyline", LayerID, LineStyle, Caption, caption_font_color, caption_font_size, caption_opaque,
-         caption_background, caption_spacing, z, smoothing_factor, appendage_type, appendage_size, appendage_spacing,
-         symbol_number, symbol_color, Visible, n);
+    Note("Save_Polyline", LayerID, LineStyle, Style.Caption, Style.Caption_Font_Color, Style.Caption_Font_Size,
+         Style.Caption_Opaque, Style.Caption_Background, Style.Caption_Spacing, Style.Z, Style.Smoothing_Factor,
+         Style.Appendage_Type, Style.Appendage_Size, Style.Appendage_Spacing, Style.Symbol_Number, Style.Symbol_Color,
+         Style.Visible, n);
     if (n < 2) {
         Prime->XyList.Clear();
         return nullptr;
@@ -195,19 +228,19 @@ TZbPolyline* TZbObjectFactory::Save_Polyline(TGPrime* Prime, std::int64_t LayerI
     auto item = std::unique_ptr<TZbPolyline>(TZbBase::Create<TZbPolyline>(Prime, Resolve_Layer(Prime, LayerID)));
     item->SetLineStyle(LineStyle);
     item->fAppendage_Style = LineStyle;
-    item->fCaption = Caption;
-    item->fCaption_Font_Color = caption_font_color;
-    item->fCaption_Font_Size = caption_font_size;
-    item->fCaption_Opaque = caption_opaque;
-    item->fCaption_Spacing = caption_spacing;
-    item->fZ = z;
-    item->fSmoothing_Factor = smoothing_factor;
-    item->fAppendage_Type = appendage_type;
-    item->fAppendage_Size = appendage_size;
-    item->fAppendage_Spacing = appendage_spacing;
-    item->fSymbol_Number = symbol_number;
-    item->fSymbol_Color = symbol_color;
-    item->SetBackground(caption_background);
+    item->fCaption = Style.Caption;
+    item->fCaption_Font_Color = Style.Caption_Font_Color;
+    item->fCaption_Font_Size = Style.Caption_Font_Size;
+    item->fCaption_Opaque = Style.Caption_Opaque;
+    item->fCaption_Spacing = Style.Caption_Spacing;
+    item->fZ = Style.Z;
+    item->fSmoothing_Factor = Style.Smoothing_Factor;
+    item->fAppendage_Type = Style.Appendage_Type;
+    item->fAppendage_Size = Style.Appendage_Size;
+    item->fAppendage_Spacing = Style.Appendage_Spacing;
+    item->fSymbol_Number = Style.Symbol_Number;
+    item->fSymbol_Color = Style.Symbol_Color;
+    item->SetBackground(Style.Caption_Background);
     for (std::int32_t i = 0; i < n; ++i)
         item->AddVertex(Prime->XyList.Load(i));
     Prime->XyList.Clear();
@@ -218,27 +251,24 @@ TZbPolyline* TZbObjectFactory::Save_Polyline(TGPrime* Prime, std::int64_t LayerI
     return p;
 }
 
-TZbPolyfill* TZbObjectFactory::Save_Polyfill(TGPrime* Prime, std::int64_t LayerID, bool fill_background,
-                                             TColor background_color, bool plot_border, const LType& BorderStyle,
-                                             bool plot_pattern, std::int16_t pattern_number, const LType& PatternStyle,
-                                             double pattern_size, std::int32_t Opacity, bool Visible)
+TZbPolyfill* TZbObjectFactory::Save_Polyfill(TGPrime* Prime, std::int64_t LayerID, const TPolyfill_Style& Style)
 {
     const std::int32_t n = Prime->XyList.Population();
-    Note("Save_Polyfill", LayerID, fill_background, background_color, plot_border, BorderStyle, plot_pattern,
-         pattern_number, PatternStyle, pattern_size, Opacity, Visible, n);
+    Note("Save_Polyfill", LayerID, Style.Fill, Style.Fill_Color, Style.Border, Style.Border_Style, Style.Pattern,
+         Style.Pattern_Number, Style.Pattern_Style, Style.Pattern_Size, Style.Opacity, Style.Visible, n);
     if (n < 3) {
         Prime->XyList.Clear();
         return nullptr;
     }
     auto item = std::unique_ptr<TZbPolyfill>(TZbBase::Create<TZbPolyfill>(Prime, Resolve_Layer(Prime, LayerID)));
-    item->fFillBG = fill_background;
-    item->SetBackground(background_color);
-    item->fBorder = plot_border;
-    item->SetLineStyle(BorderStyle);
-    item->fPlotPattern = plot_pattern;
-    item->fPattern = New_Pattern_Rec(pattern_number, pattern_size, background_color, PatternStyle.Color,
-                                     PatternStyle.Width);
-    item->SetOpacity(static_cast<std::uint8_t>(std::clamp(Opacity, 0, 255)));
+    item->fFillBG = Style.Fill;
+    item->SetBackground(Style.Fill_Color);
+    item->fBorder = Style.Border;
+    item->SetLineStyle(Style.Border_Style);
+    item->fPlotPattern = Style.Pattern;
+    item->fPattern = New_Pattern_Rec(Style.Pattern_Number, Style.Pattern_Size, Style.Fill_Color,
+                                     Style.Pattern_Style.Color, Style.Pattern_Style.Width);
+    item->SetOpacity(static_cast<std::uint8_t>(std::clamp(Style.Opacity, 0, 255)));
     for (std::int32_t i = 0; i < n; ++i)
         item->AddVertex(Prime->XyList.Load(i));
     Prime->XyList.Clear();
@@ -252,57 +282,54 @@ TZbPolyfill* TZbObjectFactory::Save_Polyfill(TGPrime* Prime, std::int64_t LayerI
 TZbPolyfill* TZbObjectFactory::Save_Colorfill_Start(TGPrime* Prime, std::int64_t LayerID, TColor Color)
 {
     Note("Save_Colorfill_Start", LayerID, Color);
-    return Save_Polyfill(Prime, LayerID, true, Color, false, Default_LType, false, 1, Default_LType, 3.0, 100, true);
+    return Save_Polyfill(Prime, LayerID, {.Fill = true, .Fill_Color = Color, .Pattern_Number = 1, .Pattern_Size = 3.0});
 }
 
 TZbRectangle* TZbObjectFactory::Save_Rectangle(TGPrime* Prime, std::int64_t LayerID, const LType& LineStyle,
-                                               const Rectangle_Type& Rectangle, bool fill_background,
-                                               TColor fill_color, bool pattern, std::int32_t pat_number,
-                                               const LType& PatternStyle, double pat_size, std::int32_t Opacity,
-                                               bool Visible)
+                                               const Rectangle_Type& Rectangle, const TRectangle_Style& Style)
 {
     Note("Save_Rectangle", LayerID, LineStyle, Rectangle.X_Min, Rectangle.Y_Min, Rectangle.X_Max, Rectangle.Y_Max,
-         fill_background, fill_color, pattern, pat_number, PatternStyle, pat_size, Opacity, Visible);
+         Style.Fill, Style.Fill_Color, Style.Pattern, Style.Pattern_Number, Style.Pattern_Style, Style.Pattern_Size,
+         Style.Opacity, Style.Visible);
     auto* item = TZbBase::Create<TZbRectangle>(Prime, Resolve_Layer(Prime, LayerID));
     item->AddVertex({Rectangle.X_Min, Rectangle.Y_Min});
     item->AddVertex({Rectangle.X_Max, Rectangle.Y_Min});
     item->AddVertex({Rectangle.X_Max, Rectangle.Y_Max});
     item->AddVertex({Rectangle.X_Min, Rectangle.Y_Max});
     item->fLineStyle = LineStyle;
-    item->fFillBG = fill_background;
-    item->SetBackground(fill_color);
-    item->fPlotPattern = pattern;
-    item->fPattern = New_Pattern_Rec(pat_number, pat_size, fill_color, PatternStyle.Color, PatternStyle.Width);
-    item->SetOpacity(static_cast<std::uint8_t>(std::clamp(Opacity, 0, 255)));
+    item->fFillBG = Style.Fill;
+    item->SetBackground(Style.Fill_Color);
+    item->fPlotPattern = Style.Pattern;
+    item->fPattern = New_Pattern_Rec(Style.Pattern_Number, Style.Pattern_Size, Style.Fill_Color,
+                                     Style.Pattern_Style.Color, Style.Pattern_Style.Width);
+    item->SetOpacity(static_cast<std::uint8_t>(std::clamp(Style.Opacity, 0, 255)));
     Prime->AddItem(item);
     return item;
 }
 
 TZbRaster* TZbObjectFactory::Save_Raster(TGPrime* Prime, std::int64_t LayerID, const std::string& file_name,
-                                         double X_Min, double Y_Min, double X_Max, double Y_Max, bool clipped,
-                                         const TRect& clipping_rectangle, bool border, const LType& BorderStyle,
-                                         bool Stretch, std::int32_t Opacity, std::int32_t TransparentColor,
-                                         bool Visible)
+                                         double X_Min, double Y_Min, double X_Max, double Y_Max,
+                                         const TRaster_Style& Style)
 {
-    Note("Save_Raster", LayerID, file_name, X_Min, Y_Min, X_Max, Y_Max, clipped, clipping_rectangle, border,
-         BorderStyle, Stretch, Opacity, TransparentColor, Visible);
+    Note("Save_Raster", LayerID, file_name, X_Min, Y_Min, X_Max, Y_Max, Style.Clipped, Style.Clipping_Rectangle,
+         Style.Border, Style.Border_Style, Style.Stretch, Style.Opacity, Style.Transparent_Color, Style.Visible);
     if (!File_Exists(file_name))
         return nullptr;
     TMemoryStream ms;
     if (!Load_Stream_Logged(file_name, &ms) || ms.Size() == 0)
         return nullptr;
-    return Save_Raster_B(Prime, LayerID, file_name, X_Min, Y_Min, X_Max, Y_Max, clipped, clipping_rectangle, border,
-                         BorderStyle, Stretch, &ms, Opacity, TransparentColor, true);
+    TRaster_Style Picture = Style;
+    Picture.Visible = true;
+    return Save_Raster_B(Prime, LayerID, file_name, X_Min, Y_Min, X_Max, Y_Max, &ms, Picture);
 }
 
 TZbRaster* TZbObjectFactory::Save_Raster_B(TGPrime* Prime, std::int64_t LayerID, const std::string& file_name,
-                                           double X_Min, double Y_Min, double X_Max, double Y_Max, bool clipped,
-                                           const TRect& clipping_rectangle, bool border, const LType& BorderStyle,
-                                           bool Stretch, const TMemoryStream* ms, std::int32_t Opacity,
-                                           std::int32_t TransparentColor, bool Visible)
+                                           double X_Min, double Y_Min, double X_Max, double Y_Max,
+                                           const TMemoryStream* ms, const TRaster_Style& Style)
 {
-    Note("Save_Raster_B", LayerID, file_name, X_Min, Y_Min, X_Max, Y_Max, clipped, clipping_rectangle, border,
-         BorderStyle, Stretch, static_cast<std::int64_t>(ms ? ms->Size() : 0), Opacity, TransparentColor, Visible);
+    Note("Save_Raster_B", LayerID, file_name, X_Min, Y_Min, X_Max, Y_Max, Style.Clipped, Style.Clipping_Rectangle,
+         Style.Border, Style.Border_Style, Style.Stretch, static_cast<std::int64_t>(ms ? ms->Size() : 0), Style.Opacity,
+         Style.Transparent_Color, Style.Visible);
     if (!ms || ms->Size() < 1)
         return nullptr;
     std::unique_ptr<QImage> picture;
@@ -317,13 +344,13 @@ TZbRaster* TZbObjectFactory::Save_Raster_B(TGPrime* Prime, std::int64_t LayerID,
     item->AddVertex({X_Min, Y_Max});
     item->AddVertex({X_Max, Y_Min});
     item->fFilename = file_name;
-    item->fClipped = clipped;
-    item->fClippingRect = clipping_rectangle;
-    item->fBorder = border;
-    item->fBorderLtype = BorderStyle;
-    item->fStretch = Stretch;
-    item->SetOpacity(static_cast<std::uint8_t>(std::clamp(Opacity, 0, 255)));
-    item->fTransparentColor = TransparentColor;
+    item->fClipped = Style.Clipped;
+    item->fClippingRect = Style.Clipping_Rectangle;
+    item->fBorder = Style.Border;
+    item->fBorderLtype = Style.Border_Style;
+    item->fStretch = Style.Stretch;
+    item->SetOpacity(static_cast<std::uint8_t>(std::clamp(Style.Opacity, 0, 255)));
+    item->fTransparentColor = Style.Transparent_Color;
     if (item->fClippingRect.Left < 0 && item->Has_Picture())
         item->fClippingRect = {0, 0, item->raster->width(), item->raster->height()};
     Prime->AddItem(item);
@@ -331,92 +358,82 @@ TZbRaster* TZbObjectFactory::Save_Raster_B(TGPrime* Prime, std::int64_t LayerID,
 }
 
 TZbGrid* TZbObjectFactory::Save_Grid(TGPrime* Prime, std::int64_t LayerID, double X_Min, double X_Max, double Y_Min,
-                                     double Y_Max, double x_minor_spacing, double x_major_spacing,
-                                     double y_minor_spacing, double y_major_spacing, bool plot_major_hor,
-                                     bool plot_minor_hor, bool plot_major_vert, bool plot_minor_vert,
-                                     const LType& X_MinorStyle, const LType& X_MajorStyle, const LType& Y_MinorStyle,
-                                     const LType& Y_MajorStyle, bool automatic_intervals, bool Visible)
+                                     double Y_Max, const TGrid_Lines_Style& Style)
 {
-    Note("Save_Grid", LayerID, X_Min, X_Max, Y_Min, Y_Max, x_minor_spacing, x_major_spacing, y_minor_spacing,
-         y_major_spacing, plot_major_hor, plot_minor_hor, plot_major_vert, plot_minor_vert, X_MinorStyle,
-         X_MajorStyle, Y_MinorStyle, Y_MajorStyle, automatic_intervals, Visible);
+    Note("Save_Grid", LayerID, X_Min, X_Max, Y_Min, Y_Max, Style.X_Minor_Spacing, Style.X_Major_Spacing,
+         Style.Y_Minor_Spacing, Style.Y_Major_Spacing, Style.Plot_Major_Horizontal, Style.Plot_Minor_Horizontal,
+         Style.Plot_Major_Vertical, Style.Plot_Minor_Vertical, Style.X_Minor_Style, Style.X_Major_Style,
+         Style.Y_Minor_Style, Style.Y_Major_Style, Style.Automatic_Intervals, Style.Visible);
     auto* item = TZbBase::Create<TZbGrid>(Prime, Resolve_Layer(Prime, LayerID));
     item->AddVertex({X_Min, Y_Min});
     item->AddVertex({X_Max, Y_Max});
-    item->fXMinorSpace = x_minor_spacing;
-    item->fXMajorSpace = x_major_spacing;
-    item->fYMinorSpace = y_minor_spacing;
-    item->fYMajorSpace = y_major_spacing;
-    item->fPlotMajorHorz = plot_major_hor;
-    item->fPlotMinorHorz = plot_minor_hor;
-    item->fPlotMajorVert = plot_major_vert;
-    item->fPlotMinorVert = plot_minor_vert;
-    item->fMinorHorz = X_MinorStyle;
-    item->fMajorHorz = X_MajorStyle;
-    item->fMinorVert = Y_MinorStyle;
-    item->fMajorVert = Y_MajorStyle;
-    item->fAutoIntervals = automatic_intervals;
+    item->fXMinorSpace = Style.X_Minor_Spacing;
+    item->fXMajorSpace = Style.X_Major_Spacing;
+    item->fYMinorSpace = Style.Y_Minor_Spacing;
+    item->fYMajorSpace = Style.Y_Major_Spacing;
+    item->fPlotMajorHorz = Style.Plot_Major_Horizontal;
+    item->fPlotMinorHorz = Style.Plot_Minor_Horizontal;
+    item->fPlotMajorVert = Style.Plot_Major_Vertical;
+    item->fPlotMinorVert = Style.Plot_Minor_Vertical;
+    item->fMinorHorz = Style.X_Minor_Style;
+    item->fMajorHorz = Style.X_Major_Style;
+    item->fMinorVert = Style.Y_Minor_Style;
+    item->fMajorVert = Style.Y_Major_Style;
+    item->fAutoIntervals = Style.Automatic_Intervals;
     Prime->AddItem(item);
     return item;
 }
 
-TZbDatebar* TZbObjectFactory::Save_Datebar(TGPrime* Prime, std::int64_t LayerID, double p1_x, double p1_y,
-                                           double p2_x, double p2_y, double date1, double date2,
-                                           const LType& LineStyle, TColor label_foreground, bool label_opaque,
-                                           TColor label_background, bool labels_right, double char_size,
-                                           bool labels_parallel, double tick_size, TDateInterval tick_interval,
-                                           TDateInterval label_interval, TColor title_foreground,
-                                           bool title_opaque, TColor title_background, double title_char_size,
-                                           bool title_parallel, const std::string& title, std::int32_t tick_style,
-                                           TDateFormats date_format, const std::string& fontname,
-                                           const std::string& Custom_Format, bool Visible)
+TZbDatebar* TZbObjectFactory::Save_Datebar(TGPrime* Prime, std::int64_t LayerID, double p1_x, double p1_y, double p2_x,
+                                           double p2_y, double date1, double date2, const TDatebar_Style& Style)
 {
-    Note("Save_Datebar", LayerID, p1_x, p1_y, p2_x, p2_y, date1, date2, LineStyle, label_foreground, label_opaque,
-         label_background, labels_right, char_size, labels_parallel, tick_size, tick_interval, label_interval,
-         title_foreground, title_opaque, title_background, title_char_size, title_parallel, title, tick_style,
-         date_format, fontname, Custom_Format, Visible);
+    Note("Save_Datebar", LayerID, p1_x, p1_y, p2_x, p2_y, date1, date2, Style.Line_Style, Style.Label_Foreground,
+         Style.Label_Opaque, Style.Label_Background, Style.Labels_Right, Style.Char_Size, Style.Labels_Parallel,
+         Style.Tick_Size, Style.Tick_Interval, Style.Label_Interval, Style.Title_Foreground, Style.Title_Opaque,
+         Style.Title_Background, Style.Title_Char_Size, Style.Title_Parallel, Style.Title, Style.Tick_Style,
+         Style.Date_Format, Style.Font_Name, Style.Custom_Format, Style.Visible);
     auto* item = TZbBase::Create<TZbDatebar>(Prime, Resolve_Layer(Prime, LayerID));
     item->AddVertex({p1_x, p1_y});
     item->AddVertex({p2_x, p2_y});
     item->fDate1 = date1;
     item->fDate2 = date2;
-    item->fLineType = LineStyle;
-    item->fLabelFG = label_foreground;
-    item->fLabelOpaque = label_opaque;
-    item->fLabelBG = label_background;
-    item->fLabelsRight = labels_right;
-    item->fCharSize = char_size;
-    item->fLabelsParallel = labels_parallel;
-    item->fTickSize = tick_size;
-    item->fTickInterval = tick_interval;
-    item->fLabelInterval = label_interval;
-    item->fTitleFG = title_foreground;
-    item->fTitleOpaque = title_opaque;
-    item->fTitleBG = title_background;
-    item->fTitleCharSize = title_char_size;
-    item->fTitleParallel = title_parallel;
-    item->fTitle = title;
-    item->fTickStyle = tick_style;
-    item->fDateFormat = date_format;
-    item->fFontName = fontname;
-    item->fCustomFormat = Custom_Format;
+    item->fLineType = Style.Line_Style;
+    item->fLabelFG = Style.Label_Foreground;
+    item->fLabelOpaque = Style.Label_Opaque;
+    item->fLabelBG = Style.Label_Background;
+    item->fLabelsRight = Style.Labels_Right;
+    item->fCharSize = Style.Char_Size;
+    item->fLabelsParallel = Style.Labels_Parallel;
+    item->fTickSize = Style.Tick_Size;
+    item->fTickInterval = Style.Tick_Interval;
+    item->fLabelInterval = Style.Label_Interval;
+    item->fTitleFG = Style.Title_Foreground;
+    item->fTitleOpaque = Style.Title_Opaque;
+    item->fTitleBG = Style.Title_Background;
+    item->fTitleCharSize = Style.Title_Char_Size;
+    item->fTitleParallel = Style.Title_Parallel;
+    item->fTitle = Style.Title;
+    item->fTickStyle = Style.Tick_Style;
+    item->fDateFormat = Style.Date_Format;
+    item->fFontName = Style.Font_Name;
+    item->fCustomFormat = Style.Custom_Format;
     Prime->AddItem(item);
     return item;
 }
 
 TZbCircle* TZbObjectFactory::Save_Circle(TGPrime* Prime, std::int64_t LayerID, double origin_x, double origin_y,
-                                         double radius, bool filled, TColor fill_color, bool border,
-                                         const LType& BorderStyle, std::int32_t Shape, bool Visible)
+                                         double radius, const TCircle_Style& Style)
 {
-    Note("Save_Circle", LayerID, origin_x, origin_y, radius, filled, fill_color, border, BorderStyle, Shape, Visible);
+    Note("Save_Circle", LayerID, origin_x, origin_y, radius, Style.Filled, Style.Fill_Color, Style.Border,
+         Style.Border_Style, Style.Shape, Style.Visible);
     auto* item = TZbBase::Create<TZbCircle>(Prime, Resolve_Layer(Prime, LayerID));
     item->AddVertex({origin_x, origin_y});
     item->fRadius = radius;
-    item->fFilled = filled;
-    item->fBorder = border;
-    item->fBorderStyle = BorderStyle;
-    item->SetBackground(fill_color);
-    item->fShape = Shape >= sCircle && Shape <= sStar ? static_cast<TShape>(Shape) : sCircle;
+    item->fFilled = Style.Filled;
+    item->fBorder = Style.Border;
+    item->fBorderStyle = Style.Border_Style;
+    item->SetBackground(Style.Fill_Color);
+    item->fShape = Style.Shape >= sCircle && Style.Shape <= sStar ? static_cast<TShape>(Style.Shape) : sCircle;
     Prime->AddItem(item);
     return item;
 }
@@ -481,14 +498,7 @@ TZbQuadFill* TZbObjectFactory::Save_Quad_Fill(TGPrime* Prime, std::int64_t Layer
 }
 
 TZbColorFill* TZbObjectFactory::Save_ColorCon(TGPrime* Prime, std::int64_t LayerID, double Z_Min, double Z_Max,
-                                              std::int32_t color_scheme, double contour_interval, TColor false_color,
-                                              TColor true_color, TColor min_color, TColor max_color,
-                                              TColor mmm_min_color, TColor mmm_mid_color, TColor mmm_max_color,
-                                              std::int32_t cycles, const std::string& contour_table_name,
-                                              bool filter_low_values, double low_value_cutoff,
-                                              bool filter_high_values, double high_value_cutoff, bool shaded_relief,
-                                              std::int32_t illumination_angle, std::int32_t illumination,
-                                              std::int32_t Opacity, bool Visible, bool Logarithmic_Table)
+                                              const TColorCon_Style& Style)
 {
     // The working triangles: the list, or when it is empty the lattice or the caller's list
     // handed over in its place (taken either way).
@@ -501,36 +511,28 @@ TZbColorFill* TZbObjectFactory::Save_ColorCon(TGPrime* Prime, std::int64_t Layer
         mesh = nullptr;
     TTriangleList& list = mesh ? *mesh : Prime->TriangleList;
     const std::int32_t working = lattice ? static_cast<std::int32_t>(lattice->Triangle_Count()) : list.Population();
-    Note("Save_ColorCon", LayerID, Z_Min, Z_Max, color_scheme, contour_interval, false_color, true_color, min_color,
-         max_color, mmm_min_color, mmm_mid_color, mmm_max_color, cycles, contour_table_name, filter_low_values,
-         low_value_cutoff, filter_high_values, high_value_cutoff, shaded_relief, illumination_angle, illumination,
-         Opacity, Visible, Logarithmic_Table, working);
+    Note("Save_ColorCon", LayerID, Z_Min, Z_Max, Style.Palette.Color_Scheme, Style.Contour_Interval,
+         Style.Palette.False_Color, Style.Palette.True_Color, Style.Palette.Min_Color, Style.Palette.Max_Color,
+         Style.Palette.MMM_Min_Color, Style.Palette.MMM_Mid_Color, Style.Palette.MMM_Max_Color, Style.Palette.Cycles,
+         Style.Palette.Table_Name, Style.Filter_Low_Values, Style.Low_Value_Cutoff, Style.Filter_High_Values,
+         Style.High_Value_Cutoff, Style.Palette.Shaded_Relief, Style.Palette.Shaded_Angle,
+         Style.Palette.Shaded_Intensity, Style.Opacity, Style.Visible, Style.Logarithmic_Table, working);
     if (working < 1)
         return nullptr;
     auto* item = TZbBase::Create<TZbColorFill>(Prime, Resolve_Layer(Prime, LayerID));
     item->fZMin = Z_Min;
     item->fZMax = Z_Max;
-    item->SetColorScheme(color_scheme);
-    item->fContourInterval = contour_interval;
-    item->fFalseColor = false_color;
-    item->fTrueColor = true_color;
-    item->fMinColor = min_color;
-    item->fMaxColor = max_color;
-    item->fmmmMinColor = mmm_min_color;
-    item->fmmmMidColor = mmm_mid_color;
-    item->fmmmMaxColor = mmm_max_color;
-    item->fCycles = cycles;
-    item->SetTableName(contour_table_name);
-    item->CustomColors = color_scheme == 3 ? Load_MinMaxColor_Table(contour_table_name) : TColorfill_Array{};
-    item->fLoFilter = filter_low_values;
-    item->fLoCutOff = low_value_cutoff;
-    item->fHiFilter = filter_high_values;
-    item->fHiCutOff = high_value_cutoff;
-    item->fShadedRelief = shaded_relief;
-    item->fIlluminationAngle = illumination_angle;
-    item->fIllumination = illumination;
-    item->fLogarithmicTable = Logarithmic_Table;
-    item->SetOpacity(static_cast<std::uint8_t>(Opacity <= 0 ? 100 : std::min(Opacity, 255)));
+    Set_Palette(*item, Style.Palette);
+    item->fContourInterval = Style.Contour_Interval;
+    item->fLoFilter = Style.Filter_Low_Values;
+    item->fLoCutOff = Style.Low_Value_Cutoff;
+    item->fHiFilter = Style.Filter_High_Values;
+    item->fHiCutOff = Style.High_Value_Cutoff;
+    item->fShadedRelief = Style.Palette.Shaded_Relief;
+    item->fIlluminationAngle = Style.Palette.Shaded_Angle;
+    item->fIllumination = Style.Palette.Shaded_Intensity;
+    item->fLogarithmicTable = Style.Logarithmic_Table;
+    item->SetOpacity(static_cast<std::uint8_t>(Style.Opacity <= 0 ? 100 : std::min(Style.Opacity, 255)));
     if (lattice)
         item->Use_Lattice(std::move(lattice));
     else
@@ -542,154 +544,101 @@ TZbColorFill* TZbObjectFactory::Save_ColorCon(TGPrime* Prime, std::int64_t Layer
     return item;
 }
 
-TZbColorLegend* TZbObjectFactory::Save_Color_Legend(
-    TGPrime* Prime, std::int64_t LayerID, double X_Min, double Y_Min, double X_Max, double Y_Max, bool plot_border,
-    const LType& BorderStyle, bool plot_title, const std::string& title, double title_width, double title_height,
-    double cell_width, double cell_spacing, double left_margin, double center_margin, double right_margin,
-    double Z_Min, double Z_Max, std::int32_t color_scheme, double contour_interval, TColor false_color,
-    TColor true_color, TColor min_color, TColor max_color, TColor mmm_min_color, TColor mmm_mid_color,
-    TColor mmm_max_color, std::int32_t cycles, const std::string& contour_table_name, bool plot_rectangles,
-    const LType& RectangleStyle, bool plot_ticks, const LType& TickStyle, bool manual_decimals, bool float_format,
-    std::int32_t decimals, const std::string& Prefix, const std::string& Suffix, bool Manual_Labs,
-    double Manual_Labs_Min, double Manual_Labs_Max, double Manual_Labs_Interval, bool Title_Bold,
-    bool Title_Underlined, bool Fill_Background, TColor Background_Fill_Color, bool Descending,
-    const std::string& Font_Name, bool Visible)
+TZbColorLegend* TZbObjectFactory::Save_Color_Legend(TGPrime* Prime, std::int64_t LayerID, double X_Min, double Y_Min,
+                                                    double X_Max, double Y_Max, double Z_Min, double Z_Max,
+                                                    const TColor_Legend_Style& Style)
 {
-    Note("Save_Color_Legend", LayerID, X_Min, Y_Min, X_Max, Y_Max, plot_border, BorderStyle, plot_title, title,
-         title_width, title_height, cell_width, cell_spacing, left_margin, center_margin, right_margin, Z_Min, Z_Max,
-         color_scheme, contour_interval, false_color, true_color, min_color, max_color, mmm_min_color, mmm_mid_color,
-         mmm_max_color, cycles, contour_table_name, plot_rectangles, RectangleStyle, plot_ticks, TickStyle,
-         manual_decimals, float_format, decimals, Prefix, Suffix, Manual_Labs, Manual_Labs_Min, Manual_Labs_Max,
-         Manual_Labs_Interval, Title_Bold, Title_Underlined, Fill_Background, Background_Fill_Color, Descending,
-         Font_Name, Visible);
+    Note("Save_Color_Legend", LayerID, X_Min, Y_Min, X_Max, Y_Max, Style.Layout.Plot_Border, Style.Layout.Border_Style,
+         Style.Layout.Plot_Title, Style.Layout.Title, Style.Layout.Title_Width, Style.Layout.Title_Height,
+         Style.Layout.Cell_Width, Style.Layout.Cell_Spacing, Style.Layout.Left_Margin, Style.Layout.Center_Margin,
+         Style.Layout.Right_Margin, Z_Min, Z_Max, Style.Palette.Color_Scheme, Style.Contour_Interval,
+         Style.Palette.False_Color, Style.Palette.True_Color, Style.Palette.Min_Color, Style.Palette.Max_Color,
+         Style.Palette.MMM_Min_Color, Style.Palette.MMM_Mid_Color, Style.Palette.MMM_Max_Color, Style.Palette.Cycles,
+         Style.Palette.Table_Name, Style.Plot_Rectangles, Style.Rectangle_Style, Style.Plot_Ticks, Style.Tick_Style,
+         Style.Manual_Decimals, Style.Float_Format, Style.Decimals, Style.Prefix, Style.Suffix, Style.Manual_Labels,
+         Style.Manual_Labels_Min, Style.Manual_Labels_Max, Style.Manual_Labels_Interval, Style.Title_Bold,
+         Style.Title_Underlined, Style.Fill_Background, Style.Background_Fill_Color, Style.Descending, Style.Font_Name,
+         Style.Visible);
     auto* item = TZbBase::Create<TZbColorLegend>(Prime, Resolve_Layer(Prime, LayerID));
     item->AddVertex({X_Min, Y_Max});
     item->AddVertex({X_Max, Y_Min});
-    item->fPlotBorder = plot_border;
-    item->fBorderLtype = BorderStyle;
-    item->fPlotTitle = plot_title;
-    item->fTitle = title;
-    item->fTitleWidth = title_width;
-    item->fTitleHeight = title_height;
-    item->fCellWidth = cell_width;
-    item->fCellSpacing = cell_spacing;
-    item->fLeftMargin = left_margin;
-    item->fCenterMargin = center_margin;
-    item->fRightMargin = right_margin;
+    Set_Legend_Layout(*item, Style.Layout);
     item->fZMin = Z_Min;
     item->fZMax = Z_Max;
-    item->SetColorScheme(color_scheme);
-    item->fContourInterval = contour_interval;
-    item->fFalseColor = false_color;
-    item->fTrueColor = true_color;
-    item->fMinColor = min_color;
-    item->fMaxColor = max_color;
-    item->fmmmMinColor = mmm_min_color;
-    item->fmmmMidColor = mmm_mid_color;
-    item->fmmmMaxColor = mmm_max_color;
-    item->fCycles = cycles;
-    item->SetTableName(contour_table_name);
-    item->CustomColors = color_scheme == 3 ? Load_MinMaxColor_Table(contour_table_name) : TColorfill_Array{};
-    item->fPlotRectangles = plot_rectangles;
-    item->fRectangleLtype = RectangleStyle;
-    item->fPlotTicks = plot_ticks;
-    item->fTickLtype = TickStyle;
-    item->fManualDecimals = manual_decimals;
-    item->fFloatFormat = float_format;
-    item->fSciNot = !float_format;
-    item->fDecimals = decimals;
-    item->fPrefix = Prefix;
-    item->fPostfix = Suffix;
-    item->fManual_Labs = Manual_Labs;
-    item->fManual_Labs_Min = Manual_Labs_Min;
-    item->fManual_Labs_Max = Manual_Labs_Max;
-    item->fManual_Labs_Interval = Manual_Labs_Interval;
-    item->fTitleStyle = static_cast<TFontStyles>((Title_Bold ? fsBold : 0) | (Title_Underlined ? fsUnderline : 0));
-    item->fFill = Fill_Background;
-    item->fFillColor = Background_Fill_Color;
-    item->fDescending = Descending;
-    item->FFontName = Font_Name;
+    Set_Palette(*item, Style.Palette);
+    item->fContourInterval = Style.Contour_Interval;
+    item->fPlotRectangles = Style.Plot_Rectangles;
+    item->fRectangleLtype = Style.Rectangle_Style;
+    item->fPlotTicks = Style.Plot_Ticks;
+    item->fTickLtype = Style.Tick_Style;
+    item->fManualDecimals = Style.Manual_Decimals;
+    item->fFloatFormat = Style.Float_Format;
+    item->fSciNot = !Style.Float_Format;
+    item->fDecimals = Style.Decimals;
+    item->fPrefix = Style.Prefix;
+    item->fPostfix = Style.Suffix;
+    item->fManual_Labs = Style.Manual_Labels;
+    item->fManual_Labs_Min = Style.Manual_Labels_Min;
+    item->fManual_Labs_Max = Style.Manual_Labels_Max;
+    item->fManual_Labs_Interval = Style.Manual_Labels_Interval;
+    item->fTitleStyle =
+        static_cast<TFontStyles>((Style.Title_Bold ? fsBold : 0) | (Style.Title_Underlined ? fsUnderline : 0));
+    item->fFill = Style.Fill_Background;
+    item->fFillColor = Style.Background_Fill_Color;
+    item->fDescending = Style.Descending;
+    item->FFontName = Style.Font_Name;
     Prime->AddItem(item);
     return item;
 }
 
-TZbIndexLegend* TZbObjectFactory::Save_Index_Legend(TGPrime* Prime, std::int64_t LayerID, double X_Min,
-                                                    double Y_Min, double X_Max, double Y_Max, bool plot_border,
-                                                    const LType& BorderStyle, bool plot_title,
-                                                    const std::string& title, double title_width,
-                                                    double title_height, double cell_width, double cell_spacing,
-                                                    double left_margin, double center_margin, double right_margin,
-                                                    std::int32_t index_scheme, const TMemoryStream* index_table,
+TZbIndexLegend* TZbObjectFactory::Save_Index_Legend(TGPrime* Prime, std::int64_t LayerID, double X_Min, double Y_Min,
+                                                    double X_Max, double Y_Max, const TMemoryStream* index_table,
                                                     const std::vector<std::string>& Captions,
-                                                    const std::string& table_name, bool plot_rectangles,
-                                                    const LType& RectangleStyle, bool Visible)
+                                                    const TIndex_Legend_Style& Style)
 {
     std::string joined;
     for (const std::string& c : Captions)
         joined += (joined.empty() ? "" : "|") + c;
-    Note("Save_Index_Legend", LayerID, X_Min, Y_Min, X_Max, Y_Max, plot_border, BorderStyle, plot_title, title,
-         title_width, title_height, cell_width, cell_spacing, left_margin, center_margin, right_margin, index_scheme,
-         index_table ? index_table->Size() : 0, joined, table_name, plot_rectangles, RectangleStyle, Visible);
+    Note("Save_Index_Legend", LayerID, X_Min, Y_Min, X_Max, Y_Max, Style.Layout.Plot_Border, Style.Layout.Border_Style,
+         Style.Layout.Plot_Title, Style.Layout.Title, Style.Layout.Title_Width, Style.Layout.Title_Height,
+         Style.Layout.Cell_Width, Style.Layout.Cell_Spacing, Style.Layout.Left_Margin, Style.Layout.Center_Margin,
+         Style.Layout.Right_Margin, Style.Index_Scheme, index_table ? index_table->Size() : 0, joined, Style.Table_Name,
+         Style.Plot_Rectangles, Style.Rectangle_Style, Style.Visible);
     if (!index_table || index_table->Size() < 1)
         return nullptr;
     auto* item = TZbBase::Create<TZbIndexLegend>(Prime, Resolve_Layer(Prime, LayerID));
     item->AddVertex({X_Min, Y_Min});
     item->AddVertex({X_Max, Y_Max});
-    item->fPlotBorder = plot_border;
-    item->fBorderLtype = BorderStyle;
-    item->fPlotTitle = plot_title;
-    item->fTitle = title;
-    item->fTitleWidth = title_width;
-    item->fTitleHeight = title_height;
-    item->fCellWidth = cell_width;
-    item->fCellSpacing = cell_spacing;
-    item->fLeftMargin = left_margin;
-    item->fCenterMargin = center_margin;
-    item->fRightMargin = right_margin;
-    item->fIndexStyle = index_scheme;
-    item->SetIndexFileName(table_name);
+    Set_Legend_Layout(*item, Style.Layout);
+    item->fIndexStyle = Style.Index_Scheme;
+    item->SetIndexFileName(Style.Table_Name);
     item->IndexItems.Clear();
     item->IndexItems.Write(index_table->Memory(), index_table->Size());
     item->Captions = Captions;
-    item->fPlotCellBorder = plot_rectangles;
-    item->fCellBorderStyle = RectangleStyle;
+    item->fPlotCellBorder = Style.Plot_Rectangles;
+    item->fCellBorderStyle = Style.Rectangle_Style;
     Prime->AddItem(item);
     return item;
 }
 
 TZbPatternLegend* TZbObjectFactory::Save_Pattern_Legend(TGPrime* Prime, std::int64_t LayerID, double X_Min,
                                                         double Y_Min, double X_Max, double Y_Max,
-                                                        bool fill_background, bool plot_border,
-                                                        const LType& BorderStyle, bool plot_title,
-                                                        const std::string& title, bool plot_patterns,
-                                                        double title_width, double title_height, double cell_width,
-                                                        double cell_spacing, double left_margin,
-                                                        double center_margin, double right_margin,
-                                                        bool plot_dividers, TLayerTrackType TableType, bool Visible)
+                                                        const TPattern_Legend_Style& Style)
 {
-    Note("Save_Pattern_Legend", LayerID, X_Min, Y_Min, X_Max, Y_Max, fill_background, plot_border, BorderStyle,
-         plot_title, title, plot_patterns, title_width, title_height, cell_width, cell_spacing, left_margin,
-         center_margin, right_margin, plot_dividers, static_cast<int>(TableType), Visible,
-         Prime->PatLegendList.Count());
+    Note("Save_Pattern_Legend", LayerID, X_Min, Y_Min, X_Max, Y_Max, Style.Fill_Background, Style.Layout.Plot_Border,
+         Style.Layout.Border_Style, Style.Layout.Plot_Title, Style.Layout.Title, Style.Plot_Patterns,
+         Style.Layout.Title_Width, Style.Layout.Title_Height, Style.Layout.Cell_Width, Style.Layout.Cell_Spacing,
+         Style.Layout.Left_Margin, Style.Layout.Center_Margin, Style.Layout.Right_Margin, Style.Plot_Dividers,
+         static_cast<int>(Style.Table_Type), Style.Visible, Prime->PatLegendList.Count());
     if (Prime->PatLegendList.Count() < 1)
         return nullptr;
     auto* item = TZbBase::Create<TZbPatternLegend>(Prime, Resolve_Layer(Prime, LayerID));
     item->AddVertex({X_Min, Y_Min});
     item->AddVertex({X_Max, Y_Max});
-    item->fFillBG = fill_background;
-    item->fPlotBorder = plot_border;
-    item->fBorderLtype = BorderStyle;
-    item->fPlotTitle = plot_title;
-    item->fTitle = title;
-    item->fPlotPatterns = plot_patterns;
-    item->fTitleWidth = title_width;
-    item->fTitleHeight = title_height;
-    item->fCellWidth = cell_width;
-    item->fCellSpacing = cell_spacing;
-    item->fLeftMargin = left_margin;
-    item->fCenterMargin = center_margin;
-    item->fRightMargin = right_margin;
-    item->fPlotDividers = plot_dividers;
+    item->fFillBG = Style.Fill_Background;
+    Set_Legend_Layout(*item, Style.Layout);
+    item->fPlotPatterns = Style.Plot_Patterns;
+    item->fPlotDividers = Style.Plot_Dividers;
     for (std::int32_t i = 0; i < Prime->PatLegendList.Count(); ++i)
         item->Items.AddItem(Prime->PatLegendList.Items(i));
     Prime->PatLegendList.Clear();
@@ -698,36 +647,31 @@ TZbPatternLegend* TZbObjectFactory::Save_Pattern_Legend(TGPrime* Prime, std::int
 }
 
 TZbTextTable* TZbObjectFactory::Save_Text_Table(TGPrime* Prime, std::int64_t LayerID, double X_Min, double Y_Min,
-                                                double X_Max, double Y_Max, bool plot_border,
-                                                const LType& BorderStyle, bool plot_title, const std::string& title,
-                                                TColor title_color, bool plot_horiz_dividers,
-                                                const LType& HorizDividerStyle, bool plot_vert_dividers,
-                                                const LType& VertDividerStyle, std::int32_t left_justification,
-                                                TColor left_color, std::int32_t right_justification,
-                                                TColor right_color, bool Visible)
+                                                double X_Max, double Y_Max, const TText_Table_Style& Style)
 {
-    Note("Save_Text_Table", LayerID, X_Min, Y_Min, X_Max, Y_Max, plot_border, BorderStyle, plot_title, title,
-         title_color, plot_horiz_dividers, HorizDividerStyle, plot_vert_dividers, VertDividerStyle,
-         left_justification, left_color, right_justification, right_color, Visible,
+    Note("Save_Text_Table", LayerID, X_Min, Y_Min, X_Max, Y_Max, Style.Plot_Border, Style.Border_Style,
+         Style.Plot_Title, Style.Title, Style.Title_Color, Style.Plot_Horizontal_Dividers,
+         Style.Horizontal_Divider_Style, Style.Plot_Vertical_Dividers, Style.Vertical_Divider_Style,
+         Style.Left_Justification, Style.Left_Color, Style.Right_Justification, Style.Right_Color, Style.Visible,
          Prime->TextTableList.Population());
     if (Prime->TextTableList.Population() < 1)
         return nullptr;
     auto* item = TZbBase::Create<TZbTextTable>(Prime, Resolve_Layer(Prime, LayerID));
     item->AddVertex({X_Min, Y_Min});
     item->AddVertex({X_Max, Y_Max});
-    item->fPlotBorder = plot_border;
-    item->fBorderLtype = BorderStyle;
-    item->fPlotTitle = plot_title;
-    item->fTitle = title;
-    item->fTitleColor = title_color;
-    item->fPlotHorzDividers = plot_horiz_dividers;
-    item->fHorzDividerLtype = HorizDividerStyle;
-    item->fPlotVertDividers = plot_vert_dividers;
-    item->fVertDividerLtype = VertDividerStyle;
-    item->fLeftJustify = left_justification;
-    item->fLeftColor = left_color;
-    item->fRightJustify = right_justification;
-    item->fRightColor = right_color;
+    item->fPlotBorder = Style.Plot_Border;
+    item->fBorderLtype = Style.Border_Style;
+    item->fPlotTitle = Style.Plot_Title;
+    item->fTitle = Style.Title;
+    item->fTitleColor = Style.Title_Color;
+    item->fPlotHorzDividers = Style.Plot_Horizontal_Dividers;
+    item->fHorzDividerLtype = Style.Horizontal_Divider_Style;
+    item->fPlotVertDividers = Style.Plot_Vertical_Dividers;
+    item->fVertDividerLtype = Style.Vertical_Divider_Style;
+    item->fLeftJustify = Style.Left_Justification;
+    item->fLeftColor = Style.Left_Color;
+    item->fRightJustify = Style.Right_Justification;
+    item->fRightColor = Style.Right_Color;
     item->LeftRightItems = Prime->TextTableList;
     Prime->TextTableList.Clear();
     Prime->AddItem(item);
@@ -735,23 +679,21 @@ TZbTextTable* TZbObjectFactory::Save_Text_Table(TGPrime* Prime, std::int64_t Lay
 }
 
 TZbText* TZbObjectFactory::Save_Text(TGPrime* Prime, std::int64_t LayerID, double origin_x, double origin_y,
-                                     double angle, double size, std::int32_t horz_align, std::int32_t vert_align,
-                                     TColor foreground, bool Opaque, TColor background, const std::string& text,
-                                     Rectangle_Type& rect, bool HaloMode, TColor HaloColor, bool Visible)
+                                     const std::string& text, Rectangle_Type& rect, const TText_Style& Style)
 {
-    Note("Save_Text", LayerID, origin_x, origin_y, angle, size, horz_align, vert_align, foreground, Opaque, background,
-         text, HaloMode, HaloColor, Visible);
+    Note("Save_Text", LayerID, origin_x, origin_y, Style.Direction, Style.Size, Style.Horz_Align, Style.Vert_Align,
+         Style.Foreground, Style.Opaque, Style.Background, text, Style.Halo, Style.Halo_Color, Style.Visible);
     auto* item = TZbBase::Create<TZbText>(Prime, Resolve_Layer(Prime, LayerID));
     item->AddVertex({origin_x, origin_y});
-    item->fAngle = static_cast<std::int32_t>(Round_Half_Even(angle));
-    item->SetSize(size);
-    item->fHAlign = horz_align;
-    item->fVAlign = vert_align;
-    item->SetForeground(foreground);
-    item->fOpaque = Opaque;
-    item->SetBackground(background);
-    item->fHaloMode = HaloMode;
-    item->fHaloColor = HaloColor;
+    item->fAngle = static_cast<std::int32_t>(Round_Half_Even(Style.Direction));
+    item->SetSize(Style.Size);
+    item->fHAlign = Style.Horz_Align;
+    item->fVAlign = Style.Vert_Align;
+    item->SetForeground(Style.Foreground);
+    item->fOpaque = Style.Opaque;
+    item->SetBackground(Style.Background);
+    item->fHaloMode = Style.Halo;
+    item->fHaloColor = Style.Halo_Color;
     item->fText = text;
     item->Update(1.0);
     Prime->AddItem(item);
@@ -760,127 +702,118 @@ TZbText* TZbObjectFactory::Save_Text(TGPrime* Prime, std::int64_t LayerID, doubl
 }
 
 TZbText* TZbObjectFactory::Save_Txt(TGPrime* Prime, std::int64_t LayerID, double origin_x, double origin_y,
-                                    double text_direction, double text_size, std::int32_t horizontal_position,
-                                    std::int32_t vertical_position, TColor foreground, bool opaque, TColor background,
-                                    const std::string& st)
+                                    const std::string& st, const TText_Style& Style)
 {
     Rectangle_Type r{};
-    return Save_Text(Prime, LayerID, origin_x, origin_y, text_direction, text_size, horizontal_position,
-                     vertical_position, foreground, opaque, background, st, r, false, 0xFFFFFF, true);
+    return Save_Text(Prime, LayerID, origin_x, origin_y, st, r, Style);
 }
 
 void TZbObjectFactory::Save_Anchor_Text(TGPrime* Prime, std::int64_t LayerID, double origin_x, double origin_y,
-                                        double text_x, double text_y, double size, std::int32_t angle,
-                                        TColor foreground, bool Border, const LType& BorderStyle, bool Fill,
-                                        TColor FillColor, bool PlotLeader, const LType& LeaderStyle,
-                                        const std::string& text, Rectangle_Type& Rect, bool HaloMode, TColor HaloColor,
-                                        bool Visible, std::int32_t Horz_Align, std::int32_t Vert_Align)
+                                        double text_x, double text_y, const std::string& text, Rectangle_Type& Rect,
+                                        const TAnchor_Text_Style& Style)
 {
-    Note("Save_Anchor_Text", LayerID, origin_x, origin_y, text_x, text_y, size, angle, foreground, Border, BorderStyle,
-         Fill, FillColor, PlotLeader, LeaderStyle, text, HaloMode, HaloColor, Visible, Horz_Align, Vert_Align);
+    Note("Save_Anchor_Text", LayerID, origin_x, origin_y, text_x, text_y, Style.Size, Style.Direction, Style.Foreground,
+         Style.Border, Style.Border_Style, Style.Fill, Style.Fill_Color, Style.Plot_Leader, Style.Leader_Style, text,
+         Style.Halo, Style.Halo_Color, Style.Visible, Style.Horz_Align, Style.Vert_Align);
     auto* item = TZbBase::Create<TZbAnchorText>(Prime, Resolve_Layer(Prime, LayerID));
     item->AddVertex({text_x, text_y});
     item->AddVertex({origin_x, origin_y});
-    item->SetSize(size);
-    item->fAngle = angle;
-    item->SetForeground(foreground);
-    item->fBorder = Border;
-    item->fBorderLine = BorderStyle;
-    item->fFill = Fill;
-    item->SetBackground(FillColor);
-    item->fPlotLeader = PlotLeader;
-    item->fLeaderLine = LeaderStyle;
+    item->SetSize(Style.Size);
+    item->fAngle = Style.Direction;
+    item->SetForeground(Style.Foreground);
+    item->fBorder = Style.Border;
+    item->fBorderLine = Style.Border_Style;
+    item->fFill = Style.Fill;
+    item->SetBackground(Style.Fill_Color);
+    item->fPlotLeader = Style.Plot_Leader;
+    item->fLeaderLine = Style.Leader_Style;
     item->fText = text;
-    item->fHAlign = Horz_Align;
-    item->fVAlign = Vert_Align;
-    item->fHaloMode = HaloMode;
-    item->fHaloColor = HaloColor;
+    item->fHAlign = Style.Horz_Align;
+    item->fVAlign = Style.Vert_Align;
+    item->fHaloMode = Style.Halo;
+    item->fHaloColor = Style.Halo_Color;
     item->Update(Prime->Header().VExag);
     Prime->AddItem(item);
     Rect = item->Bounds();
 }
 
 void TZbObjectFactory::Save_Block_Text(TGPrime* Prime, std::int64_t LayerID, double origin_x, double origin_y,
-                                       double text_x, double text_y, double size, TColor foreground, bool Border,
-                                       const LType& BorderStyle, bool Fill, TColor FillColor, bool PlotLeader,
-                                       const LType& LeaderStyle, const std::vector<std::string>& text, bool Halo,
-                                       TColor HaloColor, Rectangle_Type& rect, bool Visible)
+                                       double text_x, double text_y, const std::vector<std::string>& text,
+                                       Rectangle_Type& rect, const TBlock_Text_Style& Style)
 {
     std::string joined;
     for (const std::string& l : text)
         joined += (joined.empty() ? "" : "|") + l;
-    Note("Save_Block_Text", LayerID, origin_x, origin_y, text_x, text_y, size, foreground, Border, BorderStyle, Fill,
-         FillColor, PlotLeader, LeaderStyle, joined, Halo, HaloColor, Visible);
+    Note("Save_Block_Text", LayerID, origin_x, origin_y, text_x, text_y, Style.Size, Style.Foreground, Style.Border,
+         Style.Border_Style, Style.Fill, Style.Fill_Color, Style.Plot_Leader, Style.Leader_Style, joined, Style.Halo,
+         Style.Halo_Color, Style.Visible);
     auto* item = TZbBase::Create<TZbBlockText>(Prime, Resolve_Layer(Prime, LayerID));
     item->AddVertex({text_x, text_y});
     item->AddVertex({origin_x, origin_y});
-    item->SetSize(size);
-    item->SetForeground(foreground);
-    item->fBorder = Border;
-    item->fBorderLine = BorderStyle;
-    item->fFill = Fill;
-    item->SetBackground(FillColor);
-    item->fPlotLeader = PlotLeader;
-    item->fLeaderLine = LeaderStyle;
+    item->SetSize(Style.Size);
+    item->SetForeground(Style.Foreground);
+    item->fBorder = Style.Border;
+    item->fBorderLine = Style.Border_Style;
+    item->fFill = Style.Fill;
+    item->SetBackground(Style.Fill_Color);
+    item->fPlotLeader = Style.Plot_Leader;
+    item->fLeaderLine = Style.Leader_Style;
     item->fLines = text;
-    item->fHaloMode = Halo;
-    item->fHaloColor = HaloColor;
+    item->fHaloMode = Style.Halo;
+    item->fHaloColor = Style.Halo_Color;
     item->Update(Prime->Header().VExag);
     Prime->AddItem(item);
     rect = item->Bounds();
 }
 
-TZbScalebar* TZbObjectFactory::Save_Scalebar(
-    TGPrime* Prime, std::int64_t LayerID, double p1_x, double p1_y, double p2_x, double p2_y, double v1, double v2,
-    bool include_elevations, double elevation_scaler, double host_diagonal, const LType& LineStyle,
-    TColor label_foreground, bool label_opaque, TColor label_background, bool labels_right,
-    const std::string& endpoint_caption, double char_size, bool labels_parallel, double tick_size,
-    bool manual_intervals, double tick_interval, double label_interval, TColor title_foreground, bool title_opaque,
-    TColor title_background, double title_char_size, bool title_parallel, const std::string& title, bool plot_labels,
-    bool manual_decimals, std::int32_t decimals, bool clip, std::int32_t tick_style, bool Opaque_Background,
-    bool Visible, std::int32_t EndStyle, const std::string& fontname)
+TZbScalebar* TZbObjectFactory::Save_Scalebar(TGPrime* Prime, std::int64_t LayerID, double p1_x, double p1_y,
+                                             double p2_x, double p2_y, double v1, double v2,
+                                             const TScalebar_Style& Style)
 {
-    Note("Save_Scalebar", LayerID, p1_x, p1_y, p2_x, p2_y, v1, v2, include_elevations, elevation_scaler,
-         host_diagonal, LineStyle, label_foreground, label_opaque, label_background, labels_right, endpoint_caption,
-         char_size, labels_parallel, tick_size, manual_intervals, tick_interval, label_interval, title_foreground,
-         title_opaque, title_background, title_char_size, title_parallel, title, plot_labels, manual_decimals,
-         decimals, clip, tick_style, Opaque_Background, Visible, EndStyle, fontname);
+    Note("Save_Scalebar", LayerID, p1_x, p1_y, p2_x, p2_y, v1, v2, Style.Include_Elevations, Style.Elevation_Scaler,
+         Style.Host_Diagonal, Style.Line_Style, Style.Label_Foreground, Style.Label_Opaque, Style.Label_Background,
+         Style.Labels_Right, Style.Endpoint_Caption, Style.Char_Size, Style.Labels_Parallel, Style.Tick_Size,
+         Style.Manual_Intervals, Style.Tick_Interval, Style.Label_Interval, Style.Title_Foreground, Style.Title_Opaque,
+         Style.Title_Background, Style.Title_Char_Size, Style.Title_Parallel, Style.Title, Style.Plot_Labels,
+         Style.Manual_Decimals, Style.Decimals, Style.Clip, Style.Tick_Style, Style.Opaque_Background, Style.Visible,
+         Style.End_Style, Style.Font_Name);
     auto* item = TZbBase::Create<TZbScalebar>(Prime, Resolve_Layer(Prime, LayerID));
     item->AddVertex({p1_x, p1_y});
     item->AddVertex({p2_x, p2_y});
     item->fValue1 = v1;
     item->fValue2 = v2;
-    item->fIncludeElevations = include_elevations;
-    item->fElevationScaler = elevation_scaler;
-    item->fHostDiagonal = host_diagonal;
-    item->fLineType = LineStyle;
-    item->fLabelFG = label_foreground;
-    item->fLabelOpaque = label_opaque;
-    item->fLabelBG = label_background;
-    item->fLabelsRight = labels_right;
-    item->fEndCaption = endpoint_caption;
-    item->fCharSize = char_size;
-    item->fLabelsParallel = labels_parallel;
-    item->fTickSize = tick_size;
-    item->fManualIntervals = manual_intervals;
-    item->fTickInterval = tick_interval;
-    item->fLabelInterval = label_interval;
-    item->fTitleFG = title_foreground;
-    item->fTitleOpaque = title_opaque;
-    item->fTitleBG = title_background;
-    item->fTitleCharSize = title_char_size;
-    item->fTitleParallel = title_parallel;
-    item->fTitle = title;
-    item->fPlotLabels = plot_labels;
-    item->fManualDecimals = manual_decimals;
-    item->fDecimals = decimals;
-    item->fClipLabels = clip;
-    item->fTickStyle = tick_style;
-    item->fEndTextStyle = EndStyle >= esBoth && EndStyle <= esNone ? static_cast<TEndStyle>(EndStyle) : esBoth;
-    item->fOpaque_Background = Opaque_Background;
+    item->fIncludeElevations = Style.Include_Elevations;
+    item->fElevationScaler = Style.Elevation_Scaler;
+    item->fHostDiagonal = Style.Host_Diagonal;
+    item->fLineType = Style.Line_Style;
+    item->fLabelFG = Style.Label_Foreground;
+    item->fLabelOpaque = Style.Label_Opaque;
+    item->fLabelBG = Style.Label_Background;
+    item->fLabelsRight = Style.Labels_Right;
+    item->fEndCaption = Style.Endpoint_Caption;
+    item->fCharSize = Style.Char_Size;
+    item->fLabelsParallel = Style.Labels_Parallel;
+    item->fTickSize = Style.Tick_Size;
+    item->fManualIntervals = Style.Manual_Intervals;
+    item->fTickInterval = Style.Tick_Interval;
+    item->fLabelInterval = Style.Label_Interval;
+    item->fTitleFG = Style.Title_Foreground;
+    item->fTitleOpaque = Style.Title_Opaque;
+    item->fTitleBG = Style.Title_Background;
+    item->fTitleCharSize = Style.Title_Char_Size;
+    item->fTitleParallel = Style.Title_Parallel;
+    item->fTitle = Style.Title;
+    item->fPlotLabels = Style.Plot_Labels;
+    item->fManualDecimals = Style.Manual_Decimals;
+    item->fDecimals = Style.Decimals;
+    item->fClipLabels = Style.Clip;
+    item->fTickStyle = Style.Tick_Style;
+    item->fEndTextStyle =
+        Style.End_Style >= esBoth && Style.End_Style <= esNone ? static_cast<TEndStyle>(Style.End_Style) : esBoth;
+    item->fOpaque_Background = Style.Opaque_Background;
     item->fAdjustEnd = false;
     const TVNSurface* s = Prime->Drawing_Surface();
-    item->fFontName = s ? s->Font.Name : fontname;
+    item->fFontName = s ? s->Font.Name : Style.Font_Name;
     Prime->AddItem(item);
     return item;
 }
@@ -903,7 +836,13 @@ void TZbObjectFactory::Save_Arc(TGPrime* Prime, std::int64_t LayerID, const LTyp
     for (long k = 0; k <= static_cast<long>(steps); ++k)
         Prime->XyList.Add(Along(origin_x, origin_y, min_azimuth + k * increment, radius));
     Prime->XyList.Add(Along(origin_x, origin_y, max_azimuth, radius));
-    Save_Polyline(Prime, LayerID, LineStyle, "", 0, 1.0, true, 0xFFFFFF, 100.0, 0.0, 0, plNone, 1.0, 10.0, 14, 0, true);
+    Save_Polyline(Prime, LayerID, LineStyle,
+                  {.Caption_Font_Size = 1.0,
+                   .Caption_Opaque = true,
+                   .Caption_Spacing = 100.0,
+                   .Appendage_Size = 1.0,
+                   .Appendage_Spacing = 10.0,
+                   .Symbol_Number = 14});
 }
 
 void TZbObjectFactory::Save_Bolt(TGPrime* Prime, std::int64_t LayerID, const LType& LineStyle, double origin_x,
@@ -916,12 +855,11 @@ void TZbObjectFactory::Save_Bolt(TGPrime* Prime, std::int64_t LayerID, const LTy
 
 void TZbObjectFactory::Save_Wedge(TGPrime* Prime, std::int64_t LayerID, double origin_x, double origin_y,
                                   double min_radius, double max_radius, double min_azimuth, double max_azimuth,
-                                  bool fill_background, TColor background_color, bool plot_border,
-                                  const LType& BorderStyle, bool plot_pattern, std::int16_t pattern_number,
-                                  const LType& PatternStyle, double pattern_size, std::int32_t Opacity)
+                                  const TPolyfill_Style& Style)
 {
-    Note("Save_Wedge", LayerID, origin_x, origin_y, min_radius, max_radius, min_azimuth, max_azimuth, fill_background,
-         background_color, plot_border, BorderStyle, plot_pattern, pattern_number, PatternStyle, pattern_size, Opacity);
+    Note("Save_Wedge", LayerID, origin_x, origin_y, min_radius, max_radius, min_azimuth, max_azimuth, Style.Fill,
+         Style.Fill_Color, Style.Border, Style.Border_Style, Style.Pattern, Style.Pattern_Number, Style.Pattern_Style,
+         Style.Pattern_Size, Style.Opacity);
     if (min_azimuth > max_azimuth)
         std::swap(min_azimuth, max_azimuth);
     if (std::fabs(max_radius - min_radius) <= 1e-7 || std::fabs(max_azimuth - min_azimuth) <= 1e-7 ||
@@ -944,22 +882,20 @@ void TZbObjectFactory::Save_Wedge(TGPrime* Prime, std::int64_t LayerID, double o
         } while (b > min_azimuth);
         Prime->XyList.Add(Along(origin_x, origin_y, min_azimuth, min_radius));
     }
-    Save_Polyfill(Prime, LayerID, fill_background, background_color, plot_border, BorderStyle, plot_pattern,
-                  pattern_number, PatternStyle, pattern_size, Opacity, true);
+    Save_Polyfill(Prime, LayerID, Style);
 }
 
 void TZbObjectFactory::Save_Callout(TGPrime* Prime, std::int64_t LayerID, double pt_x, double pt_y, double bearing,
-                                    double offset, const Font2d& font, bool Opaque, TColor background,
-                                    const std::string& Caption, bool radial)
+                                    double offset, const std::string& Caption, const TCallout_Label_Style& Style)
 {
-    Note("Save_Callout", LayerID, pt_x, pt_y, bearing, offset, font.name, font.size, font.color, Opaque, background,
-         Caption, radial);
+    Note("Save_Callout", LayerID, pt_x, pt_y, bearing, offset, Style.Font.name, Style.Font.size, Style.Font.color,
+         Style.Opaque, Style.Background, Caption, Style.Radial);
     Normalize_Azimuth(bearing);
     const xy_type E = Along(pt_x, pt_y, bearing, offset);
-    Save_Line(Prime, LayerID, LType{psSolid, 1, font.color, 0}, pt_x, pt_y, E.X, E.Y, true);
+    Save_Line(Prime, LayerID, LType{psSolid, 1, Style.Font.color, 0}, pt_x, pt_y, E.X, E.Y, true);
     double direction;
     int ha, va;
-    if (radial) {
+    if (Style.Radial) {
         va = 1;
         if (bearing <= 180) {
             direction = bearing;
@@ -997,7 +933,14 @@ void TZbObjectFactory::Save_Callout(TGPrime* Prime, std::int64_t LayerID, double
             va = 2;
         }
     }
-    Save_Txt(Prime, LayerID, E.X, E.Y, direction, font.size, ha, va, font.color, Opaque, background, Caption);
+    Save_Txt(Prime, LayerID, E.X, E.Y, Caption,
+             {.Direction = direction,
+              .Size = Style.Font.size,
+              .Horz_Align = ha,
+              .Vert_Align = va,
+              .Foreground = Style.Font.color,
+              .Opaque = Style.Opaque,
+              .Background = Style.Background});
 }
 
 void TZbObjectFactory::Save_Strike_And_Dip_Symbol(TGPrime* Prime, std::int64_t LayerID, const LType& LineStyle,
@@ -1007,7 +950,7 @@ void TZbObjectFactory::Save_Strike_And_Dip_Symbol(TGPrime* Prime, std::int64_t L
     Note("Save_Strike_And_Dip_Symbol", LayerID, LineStyle, x, y, strike, dip, symbol_size, include_label, label_size);
     const double d = std::fabs(dip), s = symbol_size;
     if (d < 0.1) {
-        Save_Circle(Prime, LayerID, x, y, s / 2, false, 0xFFFFFF, true, LineStyle, 0, true);
+        Save_Circle(Prime, LayerID, x, y, s / 2, {.Border = true, .Border_Style = LineStyle});
         Save_Line(Prime, LayerID, LineStyle, x - s / 2, y, x + s / 2, y, true);
         Save_Line(Prime, LayerID, LineStyle, x, y - s / 2, x, y + s / 2, true);
         return;
@@ -1022,8 +965,8 @@ void TZbObjectFactory::Save_Strike_And_Dip_Symbol(TGPrime* Prime, std::int64_t L
     }
     if (include_label && d < 89.9) {
         const xy_type p = Along(x, y, strike + 90, 0.4 * s + 0.25 * label_size);
-        Save_Txt(Prime, LayerID, p.X, p.Y, 90.0, label_size, strike + 90 < 180 ? 0 : 2, 1, 0, false, 0xFFFFFF,
-                 Float_To_Text(d, d < 1.0 ? 1 : 0));
+        Save_Txt(Prime, LayerID, p.X, p.Y, Float_To_Text(d, d < 1.0 ? 1 : 0),
+                 {.Size = label_size, .Horz_Align = strike + 90 < 180 ? 0 : 2, .Vert_Align = 1});
     }
 }
 
@@ -1038,19 +981,19 @@ void TZbObjectFactory::Save_Triangle_Network(TGPrime* Prime, std::int64_t LayerI
     }
 }
 
-void TZbObjectFactory::Save_Logarithmic_Scalebar(TGPrime* Prime, std::int64_t LayerID, double X1, double Y1,
-                                                 double X2, double Y2, double Value_1, double Value_2,
-                                                 const LType& Line_Type, TColor Label_Foreground, bool Label_Opaque,
-                                                 TColor Label_Background, bool Labels_Right, double Char_Size,
-                                                 bool Labels_Parallel, bool Plot_Minor_Labels, std::int32_t Tick_Style)
+void TZbObjectFactory::Save_Logarithmic_Scalebar(TGPrime* Prime, std::int64_t LayerID, double X1, double Y1, double X2,
+                                                 double Y2, double Value_1, double Value_2,
+                                                 const TLog_Scalebar_Style& Style)
 {
-    Note("Save_Logarithmic_Scalebar", LayerID, X1, Y1, X2, Y2, Value_1, Value_2, Line_Type, Label_Foreground,
-         Label_Opaque, Label_Background, Labels_Right, Char_Size, Labels_Parallel, Plot_Minor_Labels, Tick_Style);
+    Note("Save_Logarithmic_Scalebar", LayerID, X1, Y1, X2, Y2, Value_1, Value_2, Style.Line_Style,
+         Style.Label_Foreground, Style.Label_Opaque, Style.Label_Background, Style.Labels_Right, Style.Char_Size,
+         Style.Labels_Parallel, Style.Plot_Minor_Labels, Style.Tick_Style);
+    bool labels_right = Style.Labels_Right;
     if (Value_1 > Value_2) {
         std::swap(X1, X2);
         std::swap(Y1, Y2);
         std::swap(Value_1, Value_2);
-        Labels_Right = !Labels_Right;
+        labels_right = !labels_right;
     }
     if (!(Value_1 > 0) || !std::isfinite(Value_2))
         return;
@@ -1058,9 +1001,9 @@ void TZbObjectFactory::Save_Logarithmic_Scalebar(TGPrime* Prime, std::int64_t La
     const double range = std::log10(Value_2) - L0;
     const double length = Distance_2D(X1, Y1, X2, Y2);
     const double A = Azimuth_Between(X1, Y1, X2, Y2);
-    double T = Labels_Right ? A + 90 : A - 90;
+    double T = labels_right ? A + 90 : A - 90;
     Normalize_Azimuth(T);
-    Save_Line(Prime, LayerID, Line_Type, X1, Y1, X2, Y2, true);
+    Save_Line(Prime, LayerID, Style.Line_Style, X1, Y1, X2, Y2, true);
     Mask_Object_Type mask;
     const TVNSurface* surface = Prime->Drawing_Surface();
     const std::string font = surface ? surface->Font.Name : Application_Font_Name();
@@ -1068,26 +1011,26 @@ void TZbObjectFactory::Save_Logarithmic_Scalebar(TGPrime* Prime, std::int64_t La
         const double at = range > 0 ? (std::log10(u) - L0) / range * length : 0;
         xy_type P = Along(X1, Y1, A, at);
         xy_type Q;
-        if (Tick_Style == 1)
+        if (Style.Tick_Style == 1)
             Q = Along(P.X, P.Y, T - 180, 0.5 * h);
-        else if (Tick_Style == 2)
+        else if (Style.Tick_Style == 2)
             Q = Along(P.X, P.Y, T, 0.5 * h);
         else {
             P = Along(P.X, P.Y, T - 180, 0.5 * h);
             Q = Along(P.X, P.Y, T, h);
         }
-        Save_Line(Prime, LayerID, Line_Type, P.X, P.Y, Q.X, Q.Y, true);
+        Save_Line(Prime, LayerID, Style.Line_Style, P.X, P.Y, Q.X, Q.Y, true);
         if (!label)
             return;
         const xy_type Qp = Along(Q.X, Q.Y, T, 0.25 * h);
         const std::string text = Float_To_Text(u, decimals);
         double dir;
         int ha, va;
-        if (Labels_Parallel) {
+        if (Style.Labels_Parallel) {
             ha = 1;
             const bool low = A < 180;
             dir = low ? A : A - 180;
-            va = Labels_Right ? (low ? 0 : 2) : (low ? 2 : 0);
+            va = labels_right ? (low ? 0 : 2) : (low ? 2 : 0);
         } else {
             va = 1;
             dir = T < 180 ? T : T - 180;
@@ -1097,21 +1040,28 @@ void TZbObjectFactory::Save_Logarithmic_Scalebar(TGPrime* Prime, std::int64_t La
         if (mask.Overlap(r))
             return;
         mask.Add(r);
-        Save_Txt(Prime, LayerID, Qp.X, Qp.Y, dir, h, ha, va, Label_Foreground, Label_Opaque, Label_Background, text);
+        Save_Txt(Prime, LayerID, Qp.X, Qp.Y, text,
+                 {.Direction = dir,
+                  .Size = h,
+                  .Horz_Align = ha,
+                  .Vert_Align = va,
+                  .Foreground = Style.Label_Foreground,
+                  .Opaque = Style.Label_Opaque,
+                  .Background = Style.Label_Background});
     };
     const int k0 = static_cast<int>(Round_Half_Even(std::log10(Value_1))) - 1;
     const int k1 = static_cast<int>(Round_Half_Even(std::log10(Value_2))) + 1;
     for (int k = k0; k <= k1; ++k) {
         const double v = std::pow(10.0, k);
         if (Value_1 <= v * (1 + 1e-12) && v <= Value_2 * (1 + 1e-12))
-            tick(v, Char_Size, true, k <= 0 ? -k : 0);
+            tick(v, Style.Char_Size, true, k <= 0 ? -k : 0);
     }
     for (int k = k0; k <= k1; ++k) {
         const double v = std::pow(10.0, k);
         for (int i = 2; i <= 9; ++i) {
             const double w = i * v;
             if (Value_1 <= w && w <= Value_2)
-                tick(w, 0.5 * Char_Size, Plot_Minor_Labels, k <= 0 ? -k : 0);
+                tick(w, 0.5 * Style.Char_Size, Style.Plot_Minor_Labels, k <= 0 ? -k : 0);
         }
     }
 }

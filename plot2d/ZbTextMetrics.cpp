@@ -205,8 +205,9 @@ void Save_Text_Lines_In_Box(TGPrime* Document, std::int64_t LayerID, double X_Mi
     double y = Y_Max - g / 2;
     for (const std::string& line : Lines) {
         Rectangle_Type r{};
-        TZbObjectFactory::Save_Text(Document, LayerID, x, y, 90, height * SizeFactor, HAlign, 1, 0, false, 0, line,
-                                    r, false, 0xFFFFFF, true);
+        TZbObjectFactory::Save_Text(
+            Document, LayerID, x, y, line, r,
+            {.Size = height * SizeFactor, .Horz_Align = HAlign, .Vert_Align = 1, .Background = 0});
         y -= g;
     }
 }

@@ -12,25 +12,13 @@
 // Without a provider the tables read as empty.
 
 #include "core/TypeDefs.h"
+#include "symbols/Palette.h"
 #include "symbols/Symbols_Support.h"
 
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
-
-// A colour scheme with its parameters, as map settings hold it and the colour-scheme editor
-// moves it.
-struct TPalette {
-    std::int32_t Color_Scheme = 0;
-    TColor Min_Color = 0, Max_Color = 0;
-    TColor MMM_Min_Color = 0, MMM_Mid_Color = 0, MMM_Max_Color = 0;
-    TColor True_Color = 0, False_Color = 0;
-    std::int32_t Cycles = 0;
-    std::string Table_Name;
-    bool Shaded_Relief = false;
-    std::int32_t Shaded_Angle = 0, Shaded_Intensity = 0;
-};
 
 // Kinds of type tables of the borehole database (the layer-track kinds).
 

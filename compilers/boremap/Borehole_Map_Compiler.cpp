@@ -342,8 +342,13 @@ void TBorehole_Map_Compiler::Draw_Trace(const TWorm& Path, const Symbol_Rec& Sym
             if (node.Depth < Path.TD()) Zb2D->XyList.Add({node.x, node.y});
         }
         Zb2D->XyList.Add({bottom.x, bottom.y});
-        TZbObjectFactory::Save_Polyline(Zb2D, layers.Paths, log_trace_ltype, "", 0, 1.0, true, White, 100.0, 0.0, 0,
-                                        plNone, 1.0, 10.0, 14, 0, true);
+        TZbObjectFactory::Save_Polyline(Zb2D, layers.Paths, log_trace_ltype,
+                                        {.Caption_Font_Size = 1.0,
+                                         .Caption_Opaque = true,
+                                         .Caption_Spacing = 100.0,
+                                         .Appendage_Size = 1.0,
+                                         .Appendage_Spacing = 10.0,
+                                         .Symbol_Number = 14});
         Zb2D->XyList.Clear();
     }
     if (include_TD_symbol)
@@ -381,12 +386,16 @@ void TBorehole_Map_Compiler::Write_Label_Block(double anchor_x, double anchor_y)
     std::string text;
     for (const std::string& line : label_lines) text += line + "\r\n";
     Rectangle_Type written{};
-    TZbObjectFactory::Save_Anchor_Text(Zb2D, layers.Labels, anchor_x, anchor_y, rect.X_Min, rect.Y_Max,
-                                       borehole_title_font_size, 90, borehole_title_font_color,
-                                       include_title_perimeter, title_perimeter_ltype, title_perimeter_opaque,
-                                       title_perimeter_fill_color, include_borehole_title_leaders,
-                                       borehole_title_leader_ltype, text, written, borehole_title_halo, White, true, 0,
-                                       0);
+    TZbObjectFactory::Save_Anchor_Text(Zb2D, layers.Labels, anchor_x, anchor_y, rect.X_Min, rect.Y_Max, text, written,
+                                       {.Size = borehole_title_font_size,
+                                        .Foreground = borehole_title_font_color,
+                                        .Border = include_title_perimeter,
+                                        .Border_Style = title_perimeter_ltype,
+                                        .Fill = title_perimeter_opaque,
+                                        .Fill_Color = title_perimeter_fill_color,
+                                        .Plot_Leader = include_borehole_title_leaders,
+                                        .Leader_Style = borehole_title_leader_ltype,
+                                        .Halo = borehole_title_halo});
 }
 
 void TBorehole_Map_Compiler::Add_Borehole_Labels(const xy_type& Start, double X, double Y, const TWorm& Path,

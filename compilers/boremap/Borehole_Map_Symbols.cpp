@@ -215,8 +215,12 @@ void TBorehole_Map_Compiler::Plot_Proportional_Shapes()
         }
         const bool border = Bubble_Fill ? Bubble_Perimeter : true;
         const LType outline = Bubble_Fill ? Bubble_Perimeter_Line : LType{psSolid, Bubble_Hollow_Width, color, 0};
-        TZbObjectFactory::Save_Circle(Zb2D, layers.Bubbles, item.X, item.Y, radius, Bubble_Fill, color, border, outline,
-                                      Bubble_Shape, true);
+        TZbObjectFactory::Save_Circle(Zb2D, layers.Bubbles, item.X, item.Y, radius,
+                                      {.Filled = Bubble_Fill,
+                                       .Fill_Color = color,
+                                       .Border = border,
+                                       .Border_Style = outline,
+                                       .Shape = Bubble_Shape});
     }
 }
 
@@ -265,16 +269,21 @@ void TBorehole_Map_Compiler::Plot_Pie_Chart(const TWorm& Path)
         const TSector& s = sectors[i];
         const double outer = Piechart_Inner_Radius + s.Thickness * Piechart_Scaler;
         const double from = static_cast<double>(i) * angle, to = static_cast<double>(i + 1) * angle;
-        TZbObjectFactory::Save_Wedge(Zb2D, layers.Pies, o.x, o.y, Piechart_Inner_Radius, outer, from, to, true,
-                                     s.Background, Piechart_Borders, Default_LType, Piechart_Patterns,
-                                     static_cast<std::int16_t>(s.Pattern_Type), s.Foreground, s.Pattern_Size, 100);
+        TZbObjectFactory::Save_Wedge(Zb2D, layers.Pies, o.x, o.y, Piechart_Inner_Radius, outer, from, to,
+                                     {.Fill = true,
+                                      .Fill_Color = s.Background,
+                                      .Border = Piechart_Borders,
+                                      .Pattern = Piechart_Patterns,
+                                      .Pattern_Number = static_cast<std::int16_t>(s.Pattern_Type),
+                                      .Pattern_Style = s.Foreground,
+                                      .Pattern_Size = s.Pattern_Size});
         if (!Piechart_Labels || !(s.Thickness > 0)) continue;
         std::string text = Piechart_Titles ? s.Rock_Name : std::string();
         if (Piechart_Thicknesses) text += " " + Format_Float_Mask("#,##0.#", s.Thickness, User_Format);
         const double middle = (from + to) / 2;
         double x = 0, y = 0;
         Offset_By_Azimuth(o.x, o.y, middle, outer, x, y);
-        TZbObjectFactory::Save_Callout(Zb2D, layers.Pies, x, y, middle, Piechart_Label_Offset, Piechart_Font, false, White,
-                                       text, Piechart_Radial_Labels);
+        TZbObjectFactory::Save_Callout(Zb2D, layers.Pies, x, y, middle, Piechart_Label_Offset, text,
+                                       {.Font = Piechart_Font, .Radial = Piechart_Radial_Labels});
     }
 }

@@ -81,8 +81,13 @@ bool TSpecialized_Scattergram::Process()
         if (connect_points) {
             Zb2D->XyList.Clear();
             for (const auto& a : at) Zb2D->XyList.Add(a.second);
-            TZbObjectFactory::Save_Polyline(Zb2D, 0, connection, "", Black, 1.0, true, White, 100.0, 0, 0, plNone, 1.0,
-                                            10.0, 14, Black, true);
+            TZbObjectFactory::Save_Polyline(Zb2D, 0, connection,
+                                            {.Caption_Font_Size = 1.0,
+                                             .Caption_Opaque = true,
+                                             .Caption_Spacing = 100.0,
+                                             .Appendage_Size = 1.0,
+                                             .Appendage_Spacing = 10.0,
+                                             .Symbol_Number = 14});
         }
         if (plot_symbols)
             for (const auto& a : at) {

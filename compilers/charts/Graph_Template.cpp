@@ -405,16 +405,25 @@ void TGrafplot::process_polygon(const pugi::xml_node& e)
 {
     TGraftype::process_polygon(e);
     if (!plt) return;
-    TZbObjectFactory::Save_Polyfill(plt, 0, !black_and_white, polygon.background, true,
-                                    New_LType(polygon.foreground, 1, psSolid), false, 0, Default_LType, 3.0, 100, true);
+    TZbObjectFactory::Save_Polyfill(plt, 0,
+                                    {.Fill = !black_and_white,
+                                     .Fill_Color = polygon.background,
+                                     .Border = true,
+                                     .Border_Style = New_LType(polygon.foreground, 1, psSolid),
+                                     .Pattern_Size = 3.0});
 }
 
 void TGrafplot::process_polyline(const pugi::xml_node& e)
 {
     TGraftype::process_polyline(e);
     if (!plt) return;
-    TZbObjectFactory::Save_Polyline(plt, 0, New_LType(Black, 1, polyline.style), "", Black, 1.0, true, White, 100.0,
-                                    0, 0, plNone, 1.0, 10.0, 14, Black, true);
+    TZbObjectFactory::Save_Polyline(plt, 0, New_LType(Black, 1, polyline.style),
+                                    {.Caption_Font_Size = 1.0,
+                                     .Caption_Opaque = true,
+                                     .Caption_Spacing = 100.0,
+                                     .Appendage_Size = 1.0,
+                                     .Appendage_Spacing = 10.0,
+                                     .Symbol_Number = 14});
 }
 
 void TGrafplot::process_rectangle(const pugi::xml_node& e)
@@ -423,16 +432,19 @@ void TGrafplot::process_rectangle(const pugi::xml_node& e)
     if (!plt) return;
     const Rectangle_Type r =
         New_Rectangle(DX(rectangle.x_min), DY(rectangle.y_min), DX(rectangle.x_max), DY(rectangle.y_max));
-    TZbObjectFactory::Save_Rectangle(plt, 0, New_LType(Black, 1, rectangle.style), r, false, White, false, 1,
-                                     Default_LType, 3.0, 100, true);
+    TZbObjectFactory::Save_Rectangle(plt, 0, New_LType(Black, 1, rectangle.style), r,
+                                     {.Pattern_Number = 1, .Pattern_Size = 3.0});
 }
 
 void TGrafplot::process_text(const pugi::xml_node& e)
 {
     TGraftype::process_text(e);
     if (!plt) return;
-    TZbObjectFactory::Save_Txt(plt, 0, DX(text.x), DY(text.y), text.angle, size * text.size * 0.01,
-                               text.horizontal_position, text.vertical_position, Black, false, White, text.caption);
+    TZbObjectFactory::Save_Txt(plt, 0, DX(text.x), DY(text.y), text.caption,
+                               {.Direction = text.angle,
+                                .Size = size * text.size * 0.01,
+                                .Horz_Align = text.horizontal_position,
+                                .Vert_Align = text.vertical_position});
 }
 
 void TGrafplot::process_xaxis(const pugi::xml_node& e)
@@ -440,10 +452,23 @@ void TGrafplot::process_xaxis(const pugi::xml_node& e)
     TGraftype::process_xaxis(e);
     if (!plt) return;
     TZbObjectFactory::Save_Scalebar(plt, 0, x_min * x_scale, y_min, x_max * x_scale, y_min, xaxis.min_label,
-                                    xaxis.max_label, false, 0, size, Default_LType, Black, false, White, true, "",
-                                    number_size, true, x_axis_tick_size, true, xaxis.tick_increment,
-                                    xaxis.label_increment, Black, false, White, title_size, true, xaxis.title, true,
-                                    true, xaxis.decimals, false, 1, false, true, 0, "Arial");
+                                    xaxis.max_label,
+                                    {.Elevation_Scaler = 0,
+                                     .Host_Diagonal = size,
+                                     .Labels_Right = true,
+                                     .Char_Size = number_size,
+                                     .Labels_Parallel = true,
+                                     .Tick_Size = x_axis_tick_size,
+                                     .Manual_Intervals = true,
+                                     .Tick_Interval = xaxis.tick_increment,
+                                     .Label_Interval = xaxis.label_increment,
+                                     .Title_Char_Size = title_size,
+                                     .Title_Parallel = true,
+                                     .Title = xaxis.title,
+                                     .Manual_Decimals = true,
+                                     .Decimals = xaxis.decimals,
+                                     .Tick_Style = 1,
+                                     .Font_Name = "Arial"});
 }
 
 void TGrafplot::process_yaxis(const pugi::xml_node& e)
@@ -451,10 +476,21 @@ void TGrafplot::process_yaxis(const pugi::xml_node& e)
     TGraftype::process_yaxis(e);
     if (!plt) return;
     TZbObjectFactory::Save_Scalebar(plt, 0, x_min * x_scale, y_min, x_min * x_scale, y_max, yaxis.min_label,
-                                    yaxis.max_label, false, 0, size, Default_LType, Black, false, White, false, "",
-                                    number_size, false, y_axis_tick_size, true, yaxis.tick_increment,
-                                    yaxis.label_increment, Black, false, White, title_size, true, yaxis.title, true,
-                                    true, yaxis.decimals, false, 1, false, true, 0, "Arial");
+                                    yaxis.max_label,
+                                    {.Elevation_Scaler = 0,
+                                     .Host_Diagonal = size,
+                                     .Char_Size = number_size,
+                                     .Tick_Size = y_axis_tick_size,
+                                     .Manual_Intervals = true,
+                                     .Tick_Interval = yaxis.tick_increment,
+                                     .Label_Interval = yaxis.label_increment,
+                                     .Title_Char_Size = title_size,
+                                     .Title_Parallel = true,
+                                     .Title = yaxis.title,
+                                     .Manual_Decimals = true,
+                                     .Decimals = yaxis.decimals,
+                                     .Tick_Style = 1,
+                                     .Font_Name = "Arial"});
 }
 
 void TGrafplot::process_polyclasses()
@@ -464,8 +500,8 @@ void TGrafplot::process_polyclasses()
     for (const polyclass_type& c : polyclass) {
         plt->XyList.Clear();
         for (const xy_type& v : c.list) plt->XyList.Add(v);
-        TZbObjectFactory::Save_Polyfill(plt, 0, false, White, true, New_LType(Red, 3, psSolid), false, 0,
-                                        Default_LType, 3.0, 100, true);
+        TZbObjectFactory::Save_Polyfill(
+            plt, 0, {.Border = true, .Border_Style = New_LType(Red, 3, psSolid), .Pattern_Size = 3.0});
     }
 }
 

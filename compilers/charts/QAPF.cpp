@@ -338,7 +338,7 @@ bool TQAPF_Compiler::Process(TSuperGrid* SuperGrid)
 bool TQAPF_Compiler::Run(TSuperGrid& SuperGrid)
 {
     using F = TZbObjectFactory;
-    constexpr TColor Black = 0, White = 0xFFFFFF;
+    constexpr TColor White = 0xFFFFFF;
     TQAPF_Builder builder(57, &SuperGrid, false);
     if (!builder.ProcessMe()) return false;
     Polygon_Label_Size /= 100;
@@ -367,8 +367,13 @@ bool TQAPF_Compiler::Run(TSuperGrid& SuperGrid)
         for (int i = 1; i <= r.Vertices; ++i)
             Zb2D->XyList.Add({r.Vertex[static_cast<std::size_t>(i)].X, r.Vertex[static_cast<std::size_t>(i)].Y});
         Zb2D->XyList.Add({r.Vertex[1].X, r.Vertex[1].Y});
-        F::Save_Polyfill(Zb2D, g.Ternary[static_cast<std::size_t>(r.Ternary_Index)].Layer_Number, Use_Colors, r.Color,
-                         true, border, false, 0, Default_LType, 3.0, Opacity, true);
+        F::Save_Polyfill(Zb2D, g.Ternary[static_cast<std::size_t>(r.Ternary_Index)].Layer_Number,
+                         {.Fill = Use_Colors,
+                          .Fill_Color = r.Color,
+                          .Border = true,
+                          .Border_Style = border,
+                          .Pattern_Size = 3.0,
+                          .Opacity = Opacity});
     }
     if (Label_Polygons)
         for (const TRock& r : g.Rocks) {
@@ -381,8 +386,9 @@ bool TQAPF_Compiler::Run(TSuperGrid& SuperGrid)
             if (r.Name == "Quartz-Trachyte") cy += 0.03;
             const double dx = r.X_Offset, dy = r.Y_Offset;
             const auto text = [&](double x, double y, int h, int v) {
-                F::Save_Txt(Zb2D, index_layer, x, y, 90, Polygon_Label_Size, h, v, Polygon_Label_Color, false, White,
-                            r.Name);
+                F::Save_Txt(
+                    Zb2D, index_layer, x, y, r.Name,
+                    {.Size = Polygon_Label_Size, .Horz_Align = h, .Vert_Align = v, .Foreground = Polygon_Label_Color});
             };
             const int side = dx < 0 ? 2 : 0;
             if (dx != 0 && dy != 0) {
@@ -409,7 +415,8 @@ bool TQAPF_Compiler::Run(TSuperGrid& SuperGrid)
         const TTernary& t = g.Ternary[static_cast<std::size_t>(l.Frame)];
         const double y = t.Inverted ? t.Y_Origin - l.Y : t.Y_Origin + l.Y;
         const double direction = t.Inverted && l.Direction != 90 ? -l.Direction : l.Direction;
-        F::Save_Txt(Zb2D, index_layer, t.X_Origin + l.X, y, direction, l.Height, 1, 1, Black, false, White, l.Text);
+        F::Save_Txt(Zb2D, index_layer, t.X_Origin + l.X, y, l.Text,
+                    {.Direction = direction, .Size = l.Height, .Horz_Align = 1, .Vert_Align = 1});
     }
 
     // Samples: symbols first, then labels that avoid every symbol.
@@ -439,8 +446,8 @@ bool TQAPF_Compiler::Run(TSuperGrid& SuperGrid)
                 Text_Width_And_Height(s.ID, "Arial", Sample_Label_Size, w, h, 1);
                 Rectangle_Type rect = New_Rectangle(x0, y0, x0 + w, y0 + h);
                 if (!mask.Find_Position(x0, y0, rect)) continue;
-                F::Save_Txt(Zb2D, labels_layer, rect.X_Min, rect.Y_Min, 90, Sample_Label_Size, 0, 2, Black, false,
-                            White, s.ID);
+                F::Save_Txt(Zb2D, labels_layer, rect.X_Min, rect.Y_Min, s.ID,
+                            {.Size = Sample_Label_Size, .Vert_Align = 2});
                 if (Plot_Sample_Symbols) {
                     xy_type a{}, b{};
                     Rectangle_Connector_Points(New_Rectangle(v.X, v.Y, v.X, v.Y), rect, a, b);
@@ -457,8 +464,8 @@ bool TQAPF_Compiler::Run(TSuperGrid& SuperGrid)
             if (e.Y_Min > y) x = e.X_Max + 0.02, y = e.Y_Max - 0.02;
             F::Save_Symbol(Zb2D, index_layer, New_LType(s.Color, 1, psSolid), x, y, s.Symbol, Symbol_Size,
                            Symbol_Size, 0, true);
-            F::Save_Txt(Zb2D, index_layer, x + 0.75 * Symbol_Size, y - 0.5 * Sample_Label_Size, 90, Sample_Label_Size,
-                        0, 2, Black, false, White, s.ID);
+            F::Save_Txt(Zb2D, index_layer, x + 0.75 * Symbol_Size, y - 0.5 * Sample_Label_Size, s.ID,
+                        {.Size = Sample_Label_Size, .Vert_Align = 2});
             y -= step;
         }
     }
@@ -474,7 +481,7 @@ bool TQAPF_Compiler::Run(TSuperGrid& SuperGrid)
 
     const Rectangle_Type e = Zb2D->GetBounds();
     F::Save_Rectangle(Zb2D, border_layer, Default_LType,
-                      New_Rectangle(e.X_Min - 0.02, e.Y_Min - 0.02, e.X_Max + 0.02, e.Y_Max + 0.02), false, White,
-                      false, 1, Default_LType, 3.0, 100, true);
+                      New_Rectangle(e.X_Min - 0.02, e.Y_Min - 0.02, e.X_Max + 0.02, e.Y_Max + 0.02),
+                      {.Pattern_Number = 1, .Pattern_Size = 3.0});
     return true;
 }

@@ -218,8 +218,13 @@ bool TSieve_Analysis::Process(TSuperGrid* DataGrid, Zb2D_Object*& Zb2D, TSuperGr
         }
         doc.XyList.Clear();
         for (const xy_type& p : points) doc.XyList.Add(p);
-        TZbObjectFactory::Save_Polyline(&doc, 0, line, "", Black, 1.0, true, White, 100.0, 0, 0, plNone, 1.0, 10.0, 14,
-                                        Black, true);
+        TZbObjectFactory::Save_Polyline(&doc, 0, line,
+                                        {.Caption_Font_Size = 1.0,
+                                         .Caption_Opaque = true,
+                                         .Caption_Spacing = 100.0,
+                                         .Appendage_Size = 1.0,
+                                         .Appendage_Spacing = 10.0,
+                                         .Symbol_Number = 14});
         const LType outline{psSolid, symbol_thickness, symbol.Color, 0};
         for (const xy_type& p : points)
             TZbObjectFactory::Save_Symbol(&doc, 0, outline, p.X, p.Y, symbol.Number, symbol_size, symbol_size, 0, true);
@@ -247,12 +252,12 @@ void TSieve_Analysis::Draw_Frame(Zb2D_Object& Doc)
     for (int p = 0; p <= 100; p += 10) {
         const std::string text = std::to_string(p);
         Rectangle_Type rect{};
-        TZbObjectFactory::Save_Text(&Doc, 0, Xlo - 0.5, Y(p), 90, Y_Axis_Font_Size, 2, 1, Black, false, White, text,
-                                    rect, false, White, true);
+        TZbObjectFactory::Save_Text(&Doc, 0, Xlo - 0.5, Y(p), text, rect,
+                                    {.Size = Y_Axis_Font_Size, .Horz_Align = 2, .Vert_Align = 1});
         const Rectangle_Type r =
             Text_Bounding_Rectangle(Y_Axis_Font_Size, font, 90, 2, 1, text, {Xlo - 0.5, Y(p)}, 1.0);
         left = std::min(left, r.X_Min);
     }
-    TZbObjectFactory::Save_Txt(&Doc, 0, left - Y_Axis_Font_Size, Y(50), 0, Y_Axis_Font_Size, 1, 1, Black, false,
-                               White, "PERCENT FINER BY WEIGHT");
+    TZbObjectFactory::Save_Txt(&Doc, 0, left - Y_Axis_Font_Size, Y(50), "PERCENT FINER BY WEIGHT",
+                               {.Direction = 0, .Size = Y_Axis_Font_Size, .Horz_Align = 1, .Vert_Align = 1});
 }

@@ -137,8 +137,8 @@ void TSieve_Annotator::Sieve_Box(double x1, double x2, const std::vector<std::st
     const double step = std::abs(yb - ya) / (k + 1), top = std::max(ya, yb);
     for (std::size_t j = 0; j < Texts.size() && j < 3; ++j)
         if (!Texts[j].empty())
-            TZbObjectFactory::Save_Txt(&Doc, 0, cx, top - static_cast<double>(j + 1) * step, 90, Font_Size, 1, 1,
-                                       Black, false, White, Texts[j]);
+            TZbObjectFactory::Save_Txt(&Doc, 0, cx, top - static_cast<double>(j + 1) * step, Texts[j],
+                                       {.Size = Font_Size, .Horz_Align = 1, .Vert_Align = 1});
 }
 
 void TSieve_Annotator::Sieve_Tick_Label(double x, const std::string& Text)
@@ -154,7 +154,7 @@ void TSieve_Annotator::Sieve_Tick_Label(double x, const std::string& Text)
         if (Mask->Overlap(r)) return;
         Mask->Add(r);
     }
-    TZbObjectFactory::Save_Txt(&Doc, 0, px, m, 90, Font_Size, 1, 1, Black, false, White, Text);
+    TZbObjectFactory::Save_Txt(&Doc, 0, px, m, Text, {.Size = Font_Size, .Horz_Align = 1, .Vert_Align = 1});
 }
 
 void TSieve_Annotator::Sieve_Row_Title(const std::string& Title)
@@ -167,7 +167,7 @@ void TSieve_Annotator::Sieve_Row_Title(const std::string& Title)
         if (!Mask->Overlap(r) || Font_Size <= 0) break;
         x += Font_Size;
     }
-    TZbObjectFactory::Save_Txt(&Doc, 0, x, y, 90, Font_Size, 0, 1, Black, false, White, Title);
+    TZbObjectFactory::Save_Txt(&Doc, 0, x, y, Title, {.Size = Font_Size, .Vert_Align = 1});
 }
 
 void TSieve_Annotator::Sieve_Used_Row(int Row_Side, const std::vector<TSieve_Mark>& Sieves)

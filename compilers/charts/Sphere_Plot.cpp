@@ -83,17 +83,30 @@ public:
     void Flush(std::int64_t Layer, const LType& Line)
     {
         if (Zb2D->XyList.Population() >= 2)
-            F::Save_Polyline(Zb2D, Layer, Line, "", 0, 0, false, 16777215, 0, 0, 0, TPLAppendage{}, 0, 0, 0, 0,
-                             true);
+            F::Save_Polyline(Zb2D, Layer, Line);
         Zb2D->XyList.Clear();
     }
     void Scalebar(std::int64_t Layer, const LType& Line, double x1, double y1, double x2, double y2, double v1,
                   double v2, bool Right, bool Parallel, double Size, double Interval, double Tick)
     {
         const double diagonal = std::hypot(x2 - x1, y2 - y1);
-        F::Save_Scalebar(Zb2D, Layer, x1, y1, x2, y2, v1, v2, false, 1, diagonal, Line, Line.Color, false, White,
-                         Right, "", Size, Parallel, 0.5, true, Tick, Interval, Line.Color, false, White, Size,
-                         Parallel, "", true, true, 0, false, 2, false, true, 0, "Arial");
+        F::Save_Scalebar(Zb2D, Layer, x1, y1, x2, y2, v1, v2,
+                         {.Host_Diagonal = diagonal,
+                          .Line_Style = Line,
+                          .Label_Foreground = Line.Color,
+                          .Labels_Right = Right,
+                          .Char_Size = Size,
+                          .Labels_Parallel = Parallel,
+                          .Tick_Size = 0.5,
+                          .Manual_Intervals = true,
+                          .Tick_Interval = Tick,
+                          .Label_Interval = Interval,
+                          .Title_Foreground = Line.Color,
+                          .Title_Char_Size = Size,
+                          .Title_Parallel = Parallel,
+                          .Manual_Decimals = true,
+                          .Tick_Style = 2,
+                          .Font_Name = "Arial"});
     }
 
     void Draw(const TParticles& Particles, TSuperGrid* DataGrid, TSphereDataType Data_Type);
@@ -176,8 +189,8 @@ void TSphere_2D::UTM_Index()
     Rectangle_Type rect{};
     for (int n = 1; n <= 60; ++n)
         for (double y : {45.0, -45.0})
-            F::Save_Text(Zb2D, layer, -177 + 6 * (n - 1), y, 90, 4, 1, 1, red, false, White, std::to_string(n), rect,
-                         false, 0, true);
+            F::Save_Text(Zb2D, layer, -177 + 6 * (n - 1), y, std::to_string(n), rect,
+                         {.Size = 4, .Horz_Align = 1, .Vert_Align = 1, .Foreground = red, .Halo_Color = 0});
 }
 
 void TSphere_2D::Outlines()

@@ -153,8 +153,12 @@ void TTernaryPlot::Plot_Triangle(bool Filled)
     Zb2D->XyList.Add(xy_type{0, 0});
     Zb2D->XyList.Add(xy_type{Side / 2, Apex});
     Zb2D->XyList.Add(xy_type{Side, 0});
-    TZbObjectFactory::Save_Polyfill(Zb2D.get(), 0, Filled, interior_color, true, perimeter_ltype, false, 0,
-                                    Default_LType, 3.0, 100, true);
+    TZbObjectFactory::Save_Polyfill(Zb2D.get(), 0,
+                                    {.Fill = Filled,
+                                     .Fill_Color = interior_color,
+                                     .Border = true,
+                                     .Border_Style = perimeter_ltype,
+                                     .Pattern_Size = 3.0});
 }
 
 void TTernaryPlot::Plot_Overlay_Polygons()
@@ -234,8 +238,7 @@ void TTernaryPlot::Plot_Density_Contours()
     for (const std::vector<xy_type>& m : masks) {
         Zb2D->XyList.Clear();
         for (const xy_type& p : m) Zb2D->XyList.Add(p);
-        TZbObjectFactory::Save_Polyfill(Zb2D.get(), 0, true, White, false, Default_LType, false, 0, Default_LType,
-                                        3.0, 100, true);
+        TZbObjectFactory::Save_Polyfill(Zb2D.get(), 0, {.Fill = true, .Pattern_Size = 3.0});
     }
 }
 
@@ -265,7 +268,8 @@ void TTernaryPlot::Plot_Subdivisions()
 void TTernaryPlot::Plot_Titles()
 {
     const auto text = [&](double x, double y, double size, TColor color, const std::string& s) {
-        TZbObjectFactory::Save_Txt(Zb2D.get(), 0, x, y, 90, size, 1, 2, color, false, White, s);
+        TZbObjectFactory::Save_Txt(Zb2D.get(), 0, x, y, s,
+                                   {.Size = size, .Horz_Align = 1, .Vert_Align = 2, .Foreground = color});
     };
     double primary_y = 950;
     if (!secondary_title.empty()) {

@@ -67,8 +67,7 @@ bool TAuto_Offsetter::Plot(std::unique_ptr<Zb2D_Object>& Zb2D_Donor, Zb2D_Object
                      Distance_2D(end.X, end.Y, X_Midpoint, Y_Midpoint) < Minimum_Offset_Cutoff);
     }
     if (decorate && Plot_Border)
-        TZbObjectFactory::Save_Rectangle(&Zb2D_Host, 0, Border_Ltype, free_place, false, White, false, 0,
-                                         Default_LType, 1.0, 0, true);
+        TZbObjectFactory::Save_Rectangle(&Zb2D_Host, 0, Border_Ltype, free_place, {.Pattern_Size = 1.0, .Opacity = 0});
     const bool connector = decorate && Plot_Connectors;
     if (connector && Plot_Connector_First) Plot_Connector(Zb2D_Host, end, X_Midpoint, Y_Midpoint);
     Zb2D_Host.Append(*donor);

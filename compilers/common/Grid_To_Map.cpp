@@ -80,8 +80,8 @@ bool TZb2D_Matrix_Compiler::Add(std::unique_ptr<Zb2D_Object> Donor, const std::s
         const double size = 0.02 * std::hypot(h->X_Max - h->X_Min, h->Y_Max - h->Y_Min);
         const double x_min = h->X_Min, x_max = h->X_Max, y_min = h->Y_Min;
         Rectangle_Type rect{};
-        TZbObjectFactory::Save_Text(Donor.get(), 0, (x_min + x_max) / 2, y_min - 1.5 * size, 90, size, 1, 1, 0, false,
-                                    0xFFFFFF, Title, rect, false, 0, true);
+        TZbObjectFactory::Save_Text(Donor.get(), 0, (x_min + x_max) / 2, y_min - 1.5 * size, Title, rect,
+                                    {.Size = size, .Horz_Align = 1, .Vert_Align = 1, .Halo_Color = 0});
         LType white{};
         white.SetLine(0xFFFFFF, 1, psSolid, 0);
         TZbObjectFactory::Save_Line(Donor.get(), 0, white, x_min, y_min - 2 * size, x_max, y_min - 2 * size, true);

@@ -70,7 +70,9 @@ public:
                         const std::string& t)
     {
         Rectangle_Type r{};
-        TZbObjectFactory::Save_Text(&doc, Layer, x, y, angle, size, h, v, c, opaque, White, t, r, false, White, true);
+        TZbObjectFactory::Save_Text(
+            &doc, Layer, x, y, t, r,
+            {.Direction = angle, .Size = size, .Horz_Align = h, .Vert_Align = v, .Foreground = c, .Opaque = opaque});
         return r;
     }
     Zb2D_Object& doc;
@@ -152,7 +154,8 @@ void Column(Zb2D_Object& plt, double x0, double x1, double y, TColor c)
     plt.XyList.Add(xy_type{x0, y});
     plt.XyList.Add(xy_type{x1, y});
     plt.XyList.Add(xy_type{x1, 0});
-    TZbObjectFactory::Save_Polyfill(&plt, Layer, true, c, true, Default_LType, false, 1, Default_LType, 1, 100, true);
+    TZbObjectFactory::Save_Polyfill(
+        &plt, Layer, {.Fill = true, .Fill_Color = c, .Border = true, .Pattern_Number = 1, .Pattern_Size = 1});
 }
 
 // A class bracket over [a, b] in drawing X, with its caption inside when it fits.
@@ -381,13 +384,20 @@ bool THistogram::Process()
             Read_Opt_Float(H, "LEGEND_WIDTH", 0.0), Read_Opt_Float(H, "LEGEND_HEIGHT", 0.0),
             Read_Opt_Float(H, "LEGEND_X_OFFSET", 0.0), Read_Opt_Float(H, "LEGEND_Y_OFFSET", 0.0), false);
         TZbObjectFactory::Save_Text_Table(
-            plt, Layer, r.X_Min, r.Y_Min, r.X_Max, r.Y_Max, Read_Opt_Bool(H, "LEGEND_PLOT_BORDER", false),
-            Read_Opt_LType(H, "LEGEND_BORDER_LTYPE"), Read_Opt_Bool(H, "LEGEND_PLOT_TITLE", false),
-            Read_Opt_String(H, "LEGEND_TITLE", ""), Read_Opt_Color(H, "LEGEND_TITLE_COLOR", 0),
-            Read_Opt_Bool(H, "LEGEND_PLOT_HOR_DIVIDERS", false), Read_Opt_LType(H, "LEGEND_HOR_DIVIDER_LTYPE"),
-            Read_Opt_Bool(H, "LEGEND_PLOT_VERT_DIVIDER", false), Read_Opt_LType(H, "LEGEND_VERT_DIVIDER_LTYPE"),
-            Read_Opt_Int(H, "LEFT_JUSTIFICATION", 0), Read_Opt_Color(H, "LEFT_COLOR", 0),
-            Read_Opt_Int(H, "RIGHT_JUSTIFICATION", 0), Read_Opt_Color(H, "RIGHT_COLOR", 0), true);
+            plt, Layer, r.X_Min, r.Y_Min, r.X_Max, r.Y_Max,
+            {.Plot_Border = Read_Opt_Bool(H, "LEGEND_PLOT_BORDER", false),
+             .Border_Style = Read_Opt_LType(H, "LEGEND_BORDER_LTYPE"),
+             .Plot_Title = Read_Opt_Bool(H, "LEGEND_PLOT_TITLE", false),
+             .Title = Read_Opt_String(H, "LEGEND_TITLE", ""),
+             .Title_Color = Read_Opt_Color(H, "LEGEND_TITLE_COLOR", 0),
+             .Plot_Horizontal_Dividers = Read_Opt_Bool(H, "LEGEND_PLOT_HOR_DIVIDERS", false),
+             .Horizontal_Divider_Style = Read_Opt_LType(H, "LEGEND_HOR_DIVIDER_LTYPE"),
+             .Plot_Vertical_Dividers = Read_Opt_Bool(H, "LEGEND_PLOT_VERT_DIVIDER", false),
+             .Vertical_Divider_Style = Read_Opt_LType(H, "LEGEND_VERT_DIVIDER_LTYPE"),
+             .Left_Justification = Read_Opt_Int(H, "LEFT_JUSTIFICATION", 0),
+             .Left_Color = Read_Opt_Color(H, "LEFT_COLOR", 0),
+             .Right_Justification = Read_Opt_Int(H, "RIGHT_JUSTIFICATION", 0),
+             .Right_Color = Read_Opt_Color(H, "RIGHT_COLOR", 0)});
     }
     return true;
 }
@@ -526,7 +536,8 @@ bool Plot_Linear_Histogram(const TValue_List& Values, Zb2D_Object& plt, double l
     frame.X_Max += range * 0.02;
     frame.Y_Min -= top * 0.02;
     frame.Y_Max += top * 0.02;
-    TZbObjectFactory::Save_Rectangle(&plt, Layer, dl, frame, false, White, false, 1, dl, 3, 100, true);
+    TZbObjectFactory::Save_Rectangle(&plt, Layer, dl, frame,
+                                     {.Pattern_Number = 1, .Pattern_Style = dl, .Pattern_Size = 3});
     return true;
 }
 
@@ -719,8 +730,8 @@ bool Multi_Histogram(TSuperGrid& DataGrid, int Starting_Column, int Ending_Colum
                          Read_Opt_Float(M, "Y_SPACING", 0.0) / 100 * height);
     for (int column = Starting_Column; column <= Ending_Column; ++column) {
         const Rectangle_Type& pane = panes[static_cast<std::size_t>(column - Starting_Column)];
-        TZbObjectFactory::Save_Rectangle(Document, Layer, Default_LType, pane, false, White, false, 1, Default_LType, 3,
-                                         100, true);
+        TZbObjectFactory::Save_Rectangle(Document, Layer, Default_LType, pane,
+                                         {.Pattern_Number = 1, .Pattern_Size = 3});
         std::unique_ptr<TValue_List> values;
         if (!Extract_Column_Values(DataGrid, column, 1, values)) continue;
         Zb2D_Object chart(zbChart);

@@ -63,7 +63,7 @@ void Save_Polyline(Zb2D_Object& Zb2D, const std::vector<xy_type>& Points, const 
 {
     Zb2D.XyList.Clear();
     for (const xy_type& p : Points) Zb2D.XyList.Add(p);
-    TZbObjectFactory::Save_Polyline(&Zb2D, 0, Line, "", 0, 0, false, clWhite, 0, 0, 0, plNone, 0, 0, 0, 0, true);
+    TZbObjectFactory::Save_Polyline(&Zb2D, 0, Line);
     Zb2D.XyList.Clear();
 }
 
@@ -155,18 +155,22 @@ void TLocMap_Compiler::Save_Swath(std::int64_t Layer, const std::vector<xy_type>
     pattern_style.Width = Swath_Pattern.Thickness;
     switch (Swath_Fill_Type) {
     case 1:
-        TZbObjectFactory::Save_Polyfill(Zb2D, Layer, true, Swath_Fill_Color, true, Swath_Perimeter, false, 0, Default_LType,
-                                        0, 100, true);
+        TZbObjectFactory::Save_Polyfill(
+            Zb2D, Layer,
+            {.Fill = true, .Fill_Color = Swath_Fill_Color, .Border = true, .Border_Style = Swath_Perimeter});
         break;
     case 2:
-        TZbObjectFactory::Save_Polyfill(Zb2D, Layer, Swath_Opaque, Swath_Pattern.Background, true, Swath_Perimeter, true,
-                                        static_cast<std::int16_t>(Swath_Pattern.Number), pattern_style,
-                                        Swath_Pattern.Size, 100, true);
+        TZbObjectFactory::Save_Polyfill(Zb2D, Layer,
+                                        {.Fill = Swath_Opaque,
+                                         .Fill_Color = Swath_Pattern.Background,
+                                         .Border = true,
+                                         .Border_Style = Swath_Perimeter,
+                                         .Pattern = true,
+                                         .Pattern_Number = static_cast<std::int16_t>(Swath_Pattern.Number),
+                                         .Pattern_Style = pattern_style,
+                                         .Pattern_Size = Swath_Pattern.Size});
         break;
-    default:
-        TZbObjectFactory::Save_Polyfill(Zb2D, Layer, false, clWhite, true, Swath_Perimeter, false, 0, Default_LType, 0,
-                                        100, true);
-        break;
+    default: TZbObjectFactory::Save_Polyfill(Zb2D, Layer, {.Border = true, .Border_Style = Swath_Perimeter}); break;
     }
     Zb2D->XyList.Clear();
 }
@@ -174,8 +178,8 @@ void TLocMap_Compiler::Save_Swath(std::int64_t Layer, const std::vector<xy_type>
 void TLocMap_Compiler::Save_Label(std::int64_t Layer, const xy_type& At, const std::string& Text)
 {
     Rectangle_Type r{};
-    TZbObjectFactory::Save_Text(Zb2D, Layer, At.X, At.Y, 90, map_font_size, 1, 1, 0, false, clWhite, Text, r, false, clWhite,
-                                true);
+    TZbObjectFactory::Save_Text(Zb2D, Layer, At.X, At.Y, Text, r,
+                                {.Size = map_font_size, .Horz_Align = 1, .Vert_Align = 1});
 }
 
 void TLocMap_Compiler::Draw_Traverse(const xy_type& P, const xy_type& Q)

@@ -189,10 +189,14 @@ void TMultiMap_Compiler::Plot_Wedges(double x, double y)
     const bool labels = Label_Wedges && (Include_ID || Include_Thickness || Include_Volume);
     for (int i = 1; i <= In_Use(); ++i) {
         const TElement& e = Element[static_cast<std::size_t>(i)];
-        TZbObjectFactory::Save_Wedge(Zb2D, e.Layer_Number, x, y, 0, e.Radius, e.Min_Azimuth, e.Max_Azimuth, true,
-                                     e.Pattern.Background, Borders, Default_LType, Patterns,
-                                     static_cast<std::int16_t>(e.Pattern.Number), Pattern_Line(e.Pattern),
-                                     e.Pattern.Size, 100);
+        TZbObjectFactory::Save_Wedge(Zb2D, e.Layer_Number, x, y, 0, e.Radius, e.Min_Azimuth, e.Max_Azimuth,
+                                     {.Fill = true,
+                                      .Fill_Color = e.Pattern.Background,
+                                      .Border = Borders,
+                                      .Pattern = Patterns,
+                                      .Pattern_Number = static_cast<std::int16_t>(e.Pattern.Number),
+                                      .Pattern_Style = Pattern_Line(e.Pattern),
+                                      .Pattern_Size = e.Pattern.Size});
         if (!labels || !(e.Max_Azimuth - e.Min_Azimuth > 1)) continue;
         std::vector<std::string> lines;
         if (Include_ID) lines.push_back(e.Title);
@@ -206,8 +210,8 @@ void TMultiMap_Compiler::Plot_Wedges(double x, double y)
         const double top = ay + h * (static_cast<double>(lines.size()) - 1) / 2;
         for (std::size_t k = 0; k < lines.size(); ++k) {
             Rectangle_Type rect{};
-            TZbObjectFactory::Save_Text(Zb2D, e.Layer_Number, ax, top - h * static_cast<double>(k), 90, h, 1, 1,
-                                        Black, false, White, lines[k], rect, false, 0, true);
+            TZbObjectFactory::Save_Text(Zb2D, e.Layer_Number, ax, top - h * static_cast<double>(k), lines[k], rect,
+                                        {.Size = h, .Horz_Align = 1, .Vert_Align = 1, .Halo_Color = 0});
         }
     }
 }
@@ -220,8 +224,7 @@ void TMultiMap_Compiler::Plot_Bars(double x, double y)
     frame.Y_Min = y - R;
     frame.X_Max = x + 0.95 * R;
     frame.Y_Max = y + 0.9 * R;
-    TZbObjectFactory::Save_Rectangle(Zb2D, 0, Default_LType, frame, false, White, false, 0, Default_LType, 0, 100,
-                                     true);
+    TZbObjectFactory::Save_Rectangle(Zb2D, 0, Default_LType, frame);
     const int n = In_Use();
     const double width = (frame.X_Max - frame.X_Min) / n, height = frame.Y_Max - frame.Y_Min;
     for (int i = 1; i <= n; ++i) {
@@ -232,9 +235,13 @@ void TMultiMap_Compiler::Plot_Bars(double x, double y)
         bar.X_Max = bar.X_Min + width;
         bar.Y_Min = frame.Y_Min;
         bar.Y_Max = frame.Y_Min + height * e.Percent;
-        TZbObjectFactory::Save_Rectangle(Zb2D, e.Layer_Number, Solid_Line(Borders ? Black : White, 1), bar, true,
-                                         e.Pattern.Background, Patterns, e.Pattern.Number, Pattern_Line(e.Pattern),
-                                         e.Pattern.Size, 100, true);
+        TZbObjectFactory::Save_Rectangle(Zb2D, e.Layer_Number, Solid_Line(Borders ? Black : White, 1), bar,
+                                         {.Fill = true,
+                                          .Fill_Color = e.Pattern.Background,
+                                          .Pattern = Patterns,
+                                          .Pattern_Number = e.Pattern.Number,
+                                          .Pattern_Style = Pattern_Line(e.Pattern),
+                                          .Pattern_Size = e.Pattern.Size});
     }
 }
 
@@ -242,7 +249,7 @@ void TMultiMap_Compiler::Plot_Spider(double x, double y)
 {
     const double R = Max_Radius;
     const int n = In_Use();
-    TZbObjectFactory::Save_Circle(Zb2D, 0, x, y, R, false, White, true, Default_LType, 0, true);
+    TZbObjectFactory::Save_Circle(Zb2D, 0, x, y, R, {.Border = true});
     const double sector = 360.0 / n;
     std::vector<double> spoke(static_cast<std::size_t>(n) + 1, 0);
     double largest = 0;
@@ -270,9 +277,14 @@ void TMultiMap_Compiler::Plot_Spider(double x, double y)
         Zb2D->XyList.Add(middle(previous, own));
         Zb2D->XyList.Add(own);
         Zb2D->XyList.Add(middle(own, next));
-        TZbObjectFactory::Save_Polyfill(Zb2D, e.Layer_Number, true, e.Pattern.Background, Borders, Default_LType,
-                                        Patterns, static_cast<std::int16_t>(e.Pattern.Number), Pattern_Line(e.Pattern),
-                                        e.Pattern.Size, 100, true);
+        TZbObjectFactory::Save_Polyfill(Zb2D, e.Layer_Number,
+                                        {.Fill = true,
+                                         .Fill_Color = e.Pattern.Background,
+                                         .Border = Borders,
+                                         .Pattern = Patterns,
+                                         .Pattern_Number = static_cast<std::int16_t>(e.Pattern.Number),
+                                         .Pattern_Style = Pattern_Line(e.Pattern),
+                                         .Pattern_Size = e.Pattern.Size});
     }
 }
 
@@ -296,8 +308,7 @@ void TMultiMap_Compiler::Plot_Blend(double x, double y)
     square.Y_Min = y - R;
     square.X_Max = x + R;
     square.Y_Max = y + R;
-    TZbObjectFactory::Save_Rectangle(Zb2D, 0, Solid_Line(blend, 1), square, true, blend, false, 0, Default_LType, 0,
-                                     100, true);
+    TZbObjectFactory::Save_Rectangle(Zb2D, 0, Solid_Line(blend, 1), square, {.Fill = true, .Fill_Color = blend});
     if (!Patterns || strongest == 0) return;
     const TElement& e = Element[static_cast<std::size_t>(strongest)];
     LType outline = Default_LType;
@@ -305,8 +316,11 @@ void TMultiMap_Compiler::Plot_Blend(double x, double y)
         outline.Color = No_Color;
         outline.Style = psClear;
     }
-    TZbObjectFactory::Save_Rectangle(Zb2D, e.Layer_Number, outline, square, false, White, true, e.Pattern.Number,
-                                     Pattern_Line(e.Pattern), e.Pattern.Size, 100, true);
+    TZbObjectFactory::Save_Rectangle(Zb2D, e.Layer_Number, outline, square,
+                                     {.Pattern = true,
+                                      .Pattern_Number = e.Pattern.Number,
+                                      .Pattern_Style = Pattern_Line(e.Pattern),
+                                      .Pattern_Size = e.Pattern.Size});
 }
 
 void TMultiMap_Compiler::Plot_Symbol_Key()
@@ -320,11 +334,16 @@ void TMultiMap_Compiler::Plot_Symbol_Key()
         swatch.X_Max = 15;
         swatch.Y_Min = -12.0 * (i - 1);
         swatch.Y_Max = swatch.Y_Min + 10;
-        TZbObjectFactory::Save_Rectangle(&key, 0, Default_LType, swatch, true, e.Pattern.Background, Patterns,
-                                         e.Pattern.Number, Pattern_Line(e.Pattern), e.Pattern.Size, 100, true);
+        TZbObjectFactory::Save_Rectangle(&key, 0, Default_LType, swatch,
+                                         {.Fill = true,
+                                          .Fill_Color = e.Pattern.Background,
+                                          .Pattern = Patterns,
+                                          .Pattern_Number = e.Pattern.Number,
+                                          .Pattern_Style = Pattern_Line(e.Pattern),
+                                          .Pattern_Size = e.Pattern.Size});
         Rectangle_Type rect{};
-        TZbObjectFactory::Save_Text(&key, 0, 17, swatch.Y_Min + 5, 90, 7.5, 0, 1, Black, false, White, e.Title, rect,
-                                    false, 0, true);
+        TZbObjectFactory::Save_Text(&key, 0, 17, swatch.Y_Min + 5, e.Title, rect,
+                                    {.Size = 7.5, .Vert_Align = 1, .Halo_Color = 0});
     }
     Snapshot_Diagram(&key);
 }

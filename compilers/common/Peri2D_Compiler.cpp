@@ -127,8 +127,7 @@ void TPeri2D_Compiler::North_Arrow()
     const double left = X_Position(Real("NORTH_X"));
     const double right = left + Real("NORTH_W") / 100 * W;
     const double top = Y_Position(Real("NORTH_Y")), bottom = Y_Position(Real("NORTH_Y") - Real("NORTH_H"));
-    TZbObjectFactory::Save_Raster(Zb2D, Zb2D->LayerNumber("North Arrow"), file, left, bottom, right, top, false,
-                                  TRect{}, false, Default_LType, true, 100, -1, true);
+    TZbObjectFactory::Save_Raster(Zb2D, Zb2D->LayerNumber("North Arrow"), file, left, bottom, right, top);
 }
 
 void TPeri2D_Compiler::Image()
@@ -146,8 +145,8 @@ void TPeri2D_Compiler::Image()
         if (!PCX_Image_Size(file, pw, ph) || ph == 0) return;
         width = (top - bottom) * pw / ph;
     }
-    TZbObjectFactory::Save_Raster(Zb2D, Zb2D->LayerNumber("Image"), file, left, bottom, left + width, top, false,
-                                  TRect{}, On("IMAGE_BORDER"), Default_LType, true, 100, -1, true);
+    TZbObjectFactory::Save_Raster(Zb2D, Zb2D->LayerNumber("Image"), file, left, bottom, left + width, top,
+                                  {.Border = On("IMAGE_BORDER")});
 }
 
 void TPeri2D_Compiler::Scale_Bar()
@@ -174,10 +173,24 @@ void TPeri2D_Compiler::Scale_Bar()
         return;
     }
     const double diagonal = std::hypot(end - left, top - bottom);
-    TZbObjectFactory::Save_Scalebar(Zb2D, Zb2D->LayerNumber("Scalebar"), left, top, end, top, 0, end - left, false, 1,
-                                    diagonal, Default_LType, Black, true, White, true, units, size, true, size, manual,
-                                    interval, interval, Black, false, White, size, true, "", true, true, 0, false, 4,
-                                    true, true, 2, "Arial");
+    TZbObjectFactory::Save_Scalebar(Zb2D, Zb2D->LayerNumber("Scalebar"), left, top, end, top, 0, end - left,
+                                    {.Host_Diagonal = diagonal,
+                                     .Label_Opaque = true,
+                                     .Labels_Right = true,
+                                     .Endpoint_Caption = units,
+                                     .Char_Size = size,
+                                     .Labels_Parallel = true,
+                                     .Tick_Size = size,
+                                     .Manual_Intervals = manual,
+                                     .Tick_Interval = interval,
+                                     .Label_Interval = interval,
+                                     .Title_Char_Size = size,
+                                     .Title_Parallel = true,
+                                     .Manual_Decimals = true,
+                                     .Tick_Style = 4,
+                                     .Opaque_Background = true,
+                                     .End_Style = 2,
+                                     .Font_Name = "Arial"});
 }
 
 void TPeri2D_Compiler::Title()
@@ -199,8 +212,7 @@ void TPeri2D_Compiler::Title()
     if (border) {
         Rectangle_Type box{};
         box.X_Min = left, box.Y_Min = bottom, box.X_Max = left + width, box.Y_Max = top;
-        TZbObjectFactory::Save_Rectangle(Zb2D, layer, LType{psSolid, 1, Black, 0}, box, false, White, false, 0,
-                                         Default_LType, 1, 100, true);
+        TZbObjectFactory::Save_Rectangle(Zb2D, layer, LType{psSolid, 1, Black, 0}, box, {.Pattern_Size = 1});
     }
     const std::string text = " " + primary + " ";
     double size = height;
@@ -211,8 +223,8 @@ void TPeri2D_Compiler::Title()
         size *= 0.99;
     }
     Rectangle_Type r{};
-    TZbObjectFactory::Save_Text(Zb2D, layer, left + width / 2, bottom + height / 2, 90, size, 1, 1, Black, false,
-                                No_Background, text, r, false, White, true);
+    TZbObjectFactory::Save_Text(Zb2D, layer, left + width / 2, bottom + height / 2, text, r,
+                                {.Size = size, .Horz_Align = 1, .Vert_Align = 1, .Background = No_Background});
 }
 
 void TPeri2D_Compiler::Symbol_Key()
@@ -234,8 +246,7 @@ void TPeri2D_Compiler::Perimeter()
     box.X_Min = x0 - mx, box.X_Max = x1 + mx, box.Y_Min = y0 - my, box.Y_Max = y1 + my;
     const LType line{psSolid, Read_Opt_Int(Primary, "PERIMETER_THICKNESS", 1),
                      Read_Opt_Color(Primary, "PERIMETER_COLOR", Black), 0};
-    TZbObjectFactory::Save_Rectangle(Zb2D, Zb2D->LayerNumber("Perimeter"), line, box, false, White, false, 0,
-                                     Default_LType, 1, 100, true);
+    TZbObjectFactory::Save_Rectangle(Zb2D, Zb2D->LayerNumber("Perimeter"), line, box, {.Pattern_Size = 1});
 }
 
 void TPeri2D_Compiler::Append_Diagram_In_Box(const std::string& Name, const std::string& Layer, double Left,
@@ -259,15 +270,15 @@ void TPeri2D_Compiler::Append_Diagram_In_Box(const std::string& Name, const std:
     if (Draw_Title) {
         const double size = Title_Size * 0.01 * Width;
         Rectangle_Type r{};
-        TZbObjectFactory::Save_Text(Zb2D, layer, Left + Width / 2, Bottom + Height + size / 2, 90, size, 1, 2, Black,
-                                    false, No_Background, Title_Text, r, false, White, true);
+        TZbObjectFactory::Save_Text(Zb2D, layer, Left + Width / 2, Bottom + Height + size / 2, Title_Text, r,
+                                    {.Size = size, .Horz_Align = 1, .Vert_Align = 2, .Background = No_Background});
     }
     double left = Left, bottom = Bottom, width = Width, height = Height;
     if (Border) {
         Rectangle_Type box{};
         box.X_Min = Left, box.Y_Min = Bottom, box.X_Max = Left + Width, box.Y_Max = Bottom + Height;
-        TZbObjectFactory::Save_Rectangle(Zb2D, layer, LType{psSolid, 1, Black, 0}, box, true, White, false, 0,
-                                         Default_LType, 1, 100, true);
+        TZbObjectFactory::Save_Rectangle(Zb2D, layer, LType{psSolid, 1, Black, 0}, box,
+                                         {.Fill = true, .Pattern_Size = 1});
         width = Width * (1 - X_Margin), height = Height * (1 - Y_Margin);
         left = Left + (Width - width) / 2, bottom = Bottom + (Height - height) / 2;
     }

@@ -44,8 +44,7 @@ void TPeri2D_Compiler::Title_Block()
 
     Rectangle_Type box{};
     box.X_Min = x0, box.Y_Min = bottom, box.X_Max = x1, box.Y_Max = top;
-    TZbObjectFactory::Save_Rectangle(Zb2D, layer, LType{psSolid, 1, Black, 0}, box, true, White, false, 0,
-                                     Default_LType, 1, 100, true);
+    TZbObjectFactory::Save_Rectangle(Zb2D, layer, LType{psSolid, 1, Black, 0}, box, {.Fill = true, .Pattern_Size = 1});
 
     std::vector<std::string> revisions;
     bool any_revision = false;
@@ -68,8 +67,7 @@ void TPeri2D_Compiler::Title_Block()
         const std::string file = Project_File(Read_Opt_Filename(Primary, "BLOCK_LOGO_FILE", ""));
         if (File_Exists(file)) {
             const double mx = 0.05 * (divider - x0), my = 0.05 * (top - y2);
-            TZbObjectFactory::Save_Raster(Zb2D, layer, file, x0 + mx, y2 + my, divider - mx, top - my, false, TRect{},
-                                          false, Default_LType, true, 100, -1, true);
+            TZbObjectFactory::Save_Raster(Zb2D, layer, file, x0 + mx, y2 + my, divider - mx, top - my);
         } else {
             Current_Logger->Add("Warning: Peripheral logo file does not exist: " + file);
         }
@@ -129,20 +127,47 @@ void TPeri2D_Compiler::Color_Key(int Command)
     const auto color = [&](const char* key) { return Read_Opt_Color(scheme, key, 0); };
     const auto text = [&](const char* key) { return Read_Opt_String(Primary, key, ""); };
     TZbObjectFactory::Save_Color_Legend(
-        Zb2D, 0, left, bottom, left + width, bottom + height, On("COLORKEY_BORDER"),
-        Read_Opt_LType(Primary, "COLORKEY_BORDER_LTYPE"), On("COLORKEY_PLOT_TITLE"), text("COLORKEY_TITLE"), 0,
-        Real("COLORKEY_TITLE_HEIGHT"), Real("COLORKEY_CELL_WIDTH"), Real("COLORKEY_CELL_SPACING"),
-        Real("COLORKEY_LEFT_MARGIN"), Real("COLORKEY_CENTER_MARGIN"), Real("COLORKEY_RIGHT_MARGIN"), z_min, z_max,
-        Read_Opt_Int(scheme, "COLOR_SCHEME", 0), band, color("FALSE_COLOR"), color("TRUE_COLOR"), color("MIN_COLOR"),
-        color("MAX_COLOR"), color("MMM_MIN_COLOR"), color("MMM_MID_COLOR"), color("MMM_MAX_COLOR"),
-        Read_Opt_Int(scheme, "CYCLES", 0), Read_Opt_String(scheme, "COLOR_TABLE", ""), On("COLORKEY_CELLS"),
-        Read_Opt_LType(Primary, "COLORKEY_CELL_LTYPE"), On("COLORKEY_TICKS"),
-        Read_Opt_LType(Primary, "COLORKEY_TICK_LTYPE"), On("COLORKEY_MANUAL_DECIMALS"), !On("COLORKEY_SCINOT"),
-        Read_Opt_Int(Primary, "COLORKEY_DECIMALS", 0), text("COLORKEY_PREFIX"), text("COLORKEY_SUFFIX"),
-        On("COLORKEY_MANUAL_LABS"), Real("COLORKEY_MANUAL_LABS_MIN"), Real("COLORKEY_MANUAL_LABS_MAX"),
-        Real("COLORKEY_MANUAL_LABEL_INTERVAL"), On("COLORKEY_BOLD"), On("COLORKEY_UNDERLINE"),
-        On("COLORKEY_FILL_BACKGROUND"), Read_Opt_Color(Primary, "COLORKEY_BACKGROUND_COLOR", 0),
-        On("COLORKEY_DESCENDING"), text("COLORKEY_FONT"), true);
+        Zb2D, 0, left, bottom, left + width, bottom + height, z_min, z_max,
+        {.Contour_Interval = band,
+         .Plot_Rectangles = On("COLORKEY_CELLS"),
+         .Rectangle_Style = Read_Opt_LType(Primary, "COLORKEY_CELL_LTYPE"),
+         .Plot_Ticks = On("COLORKEY_TICKS"),
+         .Tick_Style = Read_Opt_LType(Primary, "COLORKEY_TICK_LTYPE"),
+         .Manual_Decimals = On("COLORKEY_MANUAL_DECIMALS"),
+         .Float_Format = !On("COLORKEY_SCINOT"),
+         .Decimals = Read_Opt_Int(Primary, "COLORKEY_DECIMALS", 0),
+         .Prefix = text("COLORKEY_PREFIX"),
+         .Suffix = text("COLORKEY_SUFFIX"),
+         .Manual_Labels = On("COLORKEY_MANUAL_LABS"),
+         .Manual_Labels_Min = Real("COLORKEY_MANUAL_LABS_MIN"),
+         .Manual_Labels_Max = Real("COLORKEY_MANUAL_LABS_MAX"),
+         .Manual_Labels_Interval = Real("COLORKEY_MANUAL_LABEL_INTERVAL"),
+         .Title_Bold = On("COLORKEY_BOLD"),
+         .Title_Underlined = On("COLORKEY_UNDERLINE"),
+         .Fill_Background = On("COLORKEY_FILL_BACKGROUND"),
+         .Background_Fill_Color = Read_Opt_Color(Primary, "COLORKEY_BACKGROUND_COLOR", 0),
+         .Descending = On("COLORKEY_DESCENDING"),
+         .Font_Name = text("COLORKEY_FONT"),
+         .Layout = {.Plot_Border = On("COLORKEY_BORDER"),
+                    .Border_Style = Read_Opt_LType(Primary, "COLORKEY_BORDER_LTYPE"),
+                    .Plot_Title = On("COLORKEY_PLOT_TITLE"),
+                    .Title = text("COLORKEY_TITLE"),
+                    .Title_Height = Real("COLORKEY_TITLE_HEIGHT"),
+                    .Cell_Width = Real("COLORKEY_CELL_WIDTH"),
+                    .Cell_Spacing = Real("COLORKEY_CELL_SPACING"),
+                    .Left_Margin = Real("COLORKEY_LEFT_MARGIN"),
+                    .Center_Margin = Real("COLORKEY_CENTER_MARGIN"),
+                    .Right_Margin = Real("COLORKEY_RIGHT_MARGIN")},
+         .Palette = {.Color_Scheme = Read_Opt_Int(scheme, "COLOR_SCHEME", 0),
+                     .Min_Color = color("MIN_COLOR"),
+                     .Max_Color = color("MAX_COLOR"),
+                     .MMM_Min_Color = color("MMM_MIN_COLOR"),
+                     .MMM_Mid_Color = color("MMM_MID_COLOR"),
+                     .MMM_Max_Color = color("MMM_MAX_COLOR"),
+                     .True_Color = color("TRUE_COLOR"),
+                     .False_Color = color("FALSE_COLOR"),
+                     .Cycles = Read_Opt_Int(scheme, "CYCLES", 0),
+                     .Table_Name = Read_Opt_String(scheme, "COLOR_TABLE", "")}});
 }
 
 void TPeri2D_Compiler::Pattern_Legend(const std::string& Key, TLayerTrackType Type, const std::string& Layer)
@@ -164,8 +189,17 @@ void TPeri2D_Compiler::Pattern_Legend(const std::string& Key, TLayerTrackType Ty
     const double width = height * Real(Key + "_W") / 100;
     const std::string title = Read_Opt_String(Primary, Key + "_TITLE", "");
     const double cell = Real(Key + "_BOX_WIDTH");
-    TZbObjectFactory::Save_Pattern_Legend(Zb2D, layer, left, bottom, left + width, bottom + height, true, true,
-                                          Default_LType, !title.empty(), title, On(Key + "_SHOW_PATS"), 0,
-                                          Real(Key + "_TITLE_SIZE"), cell, 0.05 * cell, 0.1 * cell, 0.1 * cell,
-                                          0.1 * cell, false, Type, true);
+    TZbObjectFactory::Save_Pattern_Legend(Zb2D, layer, left, bottom, left + width, bottom + height,
+                                          {.Fill_Background = true,
+                                           .Plot_Patterns = On(Key + "_SHOW_PATS"),
+                                           .Table_Type = Type,
+                                           .Layout = {.Plot_Border = true,
+                                                      .Plot_Title = !title.empty(),
+                                                      .Title = title,
+                                                      .Title_Height = Real(Key + "_TITLE_SIZE"),
+                                                      .Cell_Width = cell,
+                                                      .Cell_Spacing = 0.05 * cell,
+                                                      .Left_Margin = 0.1 * cell,
+                                                      .Center_Margin = 0.1 * cell,
+                                                      .Right_Margin = 0.1 * cell}});
 }

@@ -472,11 +472,18 @@ void TPointMap::Draw_Circles()
         }
         const double x = fParticles->X3.Dat[i], y = fParticles->Y3.Dat[i];
         if (VecCirc_Filled)
-            TZbObjectFactory::Save_Circle(Zb2D, fLayer, x, y, radius, true, color, VecCirc_Filled_Perimeter,
-                                          VecCirc_Perimeter_Ltype, VecCirc_Shape, true);
+            TZbObjectFactory::Save_Circle(Zb2D, fLayer, x, y, radius,
+                                          {.Filled = true,
+                                           .Fill_Color = color,
+                                           .Border = VecCirc_Filled_Perimeter,
+                                           .Border_Style = VecCirc_Perimeter_Ltype,
+                                           .Shape = VecCirc_Shape});
         else
-            TZbObjectFactory::Save_Circle(Zb2D, fLayer, x, y, radius, false, color, true,
-                                          Line_Of(color, Circle_Perimeter_Thickness), VecCirc_Shape, true);
+            TZbObjectFactory::Save_Circle(Zb2D, fLayer, x, y, radius,
+                                          {.Fill_Color = color,
+                                           .Border = true,
+                                           .Border_Style = Line_Of(color, Circle_Perimeter_Thickness),
+                                           .Shape = VecCirc_Shape});
         if (Auto_Offset) {
             const double h = radius * 0.01;
             Mask->Add({{{x - h, y - h, x + h, y + h}}});
@@ -499,8 +506,7 @@ void TPointMap::Draw_Images()
         const std::string file = folder + name;
         if (!File_Exists(file)) continue;
         const double x = fParticles->X3.Dat[i], y = fParticles->Y3.Dat[i];
-        TZbObjectFactory::Save_Raster(Zb2D, 0, file, x - hw, y - hh, x + hw, y + hh, false, TRect{}, false,
-                                      Default_LType, true, 100, -1, true);
+        TZbObjectFactory::Save_Raster(Zb2D, 0, file, x - hw, y - hh, x + hw, y + hh);
         if (Auto_Offset) Mask->Add({{{x - hw, y - hh, x + hw, y + hh}}});
     }
 }
@@ -554,11 +560,15 @@ void TPointMap::Frame_Box(const xy_type& P, const Rectangle_Type& Box, bool Fill
     if (Outline) {
         for (const xy_type& p : outline) Zb2D->XyList.Add(p);
         if (As_Polyline)
-            TZbObjectFactory::Save_Polyline(Zb2D, fLayer, lab_frame_line, "", 0, 0, false, White, 0, 0, 0, plNone, 0, 0,
-                                            0, 0, true);
+            TZbObjectFactory::Save_Polyline(Zb2D, fLayer, lab_frame_line);
         else
-            TZbObjectFactory::Save_Polyfill(Zb2D, fLayer, Fill, Background, lab_frame, lab_frame_line, false, 1,
-                                            Default_LType, 3, 100, true);
+            TZbObjectFactory::Save_Polyfill(Zb2D, fLayer,
+                                            {.Fill = Fill,
+                                             .Fill_Color = Background,
+                                             .Border = lab_frame,
+                                             .Border_Style = lab_frame_line,
+                                             .Pattern_Number = 1,
+                                             .Pattern_Size = 3});
     }
     if (lab_leader) TZbObjectFactory::Save_Line(Zb2D, fLayer, lab_leader_line, P, mid, true);
 }
@@ -597,13 +607,15 @@ void TPointMap::Draw_Radial_Labels()
                         for (const xy_type& p : {xy_type{box.X_Min, band_top - f}, xy_type{box.X_Max, band_top - f},
                                                  xy_type{box.X_Max, band_top}, xy_type{box.X_Min, band_top}})
                             Zb2D->XyList.Add(p);
-                        TZbObjectFactory::Save_Polyfill(Zb2D, fLayer, true, stack[k].rec->background, false,
-                                                        Default_LType, false, 1, Default_LType, 3, 100, true);
+                        TZbObjectFactory::Save_Polyfill(Zb2D, fLayer,
+                                                        {.Fill = true,
+                                                         .Fill_Color = stack[k].rec->background,
+                                                         .Pattern_Number = 1,
+                                                         .Pattern_Size = 3});
                     }
                     Rectangle_Type r{};
-                    TZbObjectFactory::Save_Text(Zb2D, fLayer, box.X_Min + 0.2 * f, band_top - 0.1 * f, 90, f, 0, 0,
-                                                stack[k].rec->color, false, White, stack[k].text, r, lab_halo, White,
-                                                true);
+                    TZbObjectFactory::Save_Text(Zb2D, fLayer, box.X_Min + 0.2 * f, band_top - 0.1 * f, stack[k].text, r,
+                                                {.Size = f, .Foreground = stack[k].rec->color, .Halo = lab_halo});
                 }
                 Frame_Box(P, box, false, White, true, lab_frame);
                 break;
@@ -631,8 +643,8 @@ void TPointMap::Draw_Radial_Labels()
                 }
                 Frame_Box(P, box, rec.opaque, rec.background, false, true);
                 Rectangle_Type r{};
-                TZbObjectFactory::Save_Text(Zb2D, fLayer, box.X_Min + 0.15 * f, box.Y_Min + 0.25 * h, 90, f, 0, 2,
-                                            rec.color, false, White, text, r, lab_halo, White, true);
+                TZbObjectFactory::Save_Text(Zb2D, fLayer, box.X_Min + 0.15 * f, box.Y_Min + 0.25 * h, text, r,
+                                            {.Size = f, .Vert_Align = 2, .Foreground = rec.color, .Halo = lab_halo});
                 continue;
             }
             // Along the ray: the near edge at the offset, the box w further out.
@@ -648,18 +660,29 @@ void TPointMap::Draw_Radial_Labels()
             else
                 outline = {n1, f1, f2, n2, n1};
             for (const xy_type& p : outline) Zb2D->XyList.Add(p);
-            TZbObjectFactory::Save_Polyfill(Zb2D, fLayer, rec.opaque, rec.background, lab_frame, lab_frame_line, false,
-                                            1, Default_LType, 3, 100, true);
+            TZbObjectFactory::Save_Polyfill(Zb2D, fLayer,
+                                            {.Fill = rec.opaque,
+                                             .Fill_Color = rec.background,
+                                             .Border = lab_frame,
+                                             .Border_Style = lab_frame_line,
+                                             .Pattern_Number = 1,
+                                             .Pattern_Size = 3});
             if (lab_leader) TZbObjectFactory::Save_Line(Zb2D, fLayer, lab_leader_line, P, mid, true);
             Rectangle_Type r{};
             if (angle >= 181) {
                 const xy_type far_mid = Along({(f1.X + f2.X) / 2, (f1.Y + f2.Y) / 2}, angle, -0.1 * f);
-                TZbObjectFactory::Save_Text(Zb2D, fLayer, far_mid.X, far_mid.Y, angle - 180, f, 2, 2, rec.color,
-                                            false, White, text, r, lab_halo, White, true);
+                TZbObjectFactory::Save_Text(Zb2D, fLayer, far_mid.X, far_mid.Y, text, r,
+                                            {.Direction = angle - 180,
+                                             .Size = f,
+                                             .Horz_Align = 2,
+                                             .Vert_Align = 2,
+                                             .Foreground = rec.color,
+                                             .Halo = lab_halo});
             } else {
                 const xy_type start = Along(mid, angle, 0.1 * f);
-                TZbObjectFactory::Save_Text(Zb2D, fLayer, start.X, start.Y, angle, f, 0, 2, rec.color, false, White,
-                                            text, r, lab_halo, White, true);
+                TZbObjectFactory::Save_Text(
+                    Zb2D, fLayer, start.X, start.Y, text, r,
+                    {.Direction = angle, .Size = f, .Vert_Align = 2, .Foreground = rec.color, .Halo = lab_halo});
             }
         }
         if (Global_Abort_Requested()) Halted = true;
@@ -693,9 +716,14 @@ void TPointMap::Draw_Block_Labels()
             // A halted search ends the block labels.
             if (!Mask->Find_Position(P.X, P.Y, rect)) return;
         }
-        TZbObjectFactory::Save_Block_Text(Zb2D, fLayer, P.X, P.Y, rect.X_Min, rect.Y_Max, b_font_size, 0, true,
-                                          b_border_line, b_border_fill, b_border_fill_color, true, b_leader_line,
-                                          lines, false, White, rect, true);
+        TZbObjectFactory::Save_Block_Text(Zb2D, fLayer, P.X, P.Y, rect.X_Min, rect.Y_Max, lines, rect,
+                                          {.Size = b_font_size,
+                                           .Border = true,
+                                           .Border_Style = b_border_line,
+                                           .Fill = b_border_fill,
+                                           .Fill_Color = b_border_fill_color,
+                                           .Plot_Leader = true,
+                                           .Leader_Style = b_leader_line});
     }
 }
 
@@ -717,9 +745,17 @@ void TPointMap::Draw_Anchored_Labels()
                 if (!Mask->Find_Position(P.X, P.Y, rect)) return;
                 corner = {rect.X_Min, rect.Y_Max};
             }
-            TZbObjectFactory::Save_Anchor_Text(Zb2D, fLayer, P.X, P.Y, corner.X, corner.Y, h, a_angle + 90,
-                                               a_font_color, a_border, a_border_line, a_fill, a_fill_color, a_leader,
-                                               a_leader_line, text, rect, a_halo, White, true, 0, 0);
+            TZbObjectFactory::Save_Anchor_Text(Zb2D, fLayer, P.X, P.Y, corner.X, corner.Y, text, rect,
+                                               {.Size = h,
+                                                .Direction = a_angle + 90,
+                                                .Foreground = a_font_color,
+                                                .Border = a_border,
+                                                .Border_Style = a_border_line,
+                                                .Fill = a_fill,
+                                                .Fill_Color = a_fill_color,
+                                                .Plot_Leader = a_leader,
+                                                .Leader_Style = a_leader_line,
+                                                .Halo = a_halo});
         }
         if (Global_Abort_Requested()) return;
     }

@@ -41,10 +41,7 @@ Rectangle_Type Rect(double x_min, double y_min, double x_max, double y_max)
     return r;
 }
 
-void Frame(Zb2D_Object* Doc, const Rectangle_Type& R)
-{
-    TZbObjectFactory::Save_Rectangle(Doc, 0, Default_LType, R, false, White, false, 0, Default_LType, 0, 100, true);
-}
+void Frame(Zb2D_Object* Doc, const Rectangle_Type& R) { TZbObjectFactory::Save_Rectangle(Doc, 0, Default_LType, R); }
 
 Rectangle_Type Extents(Zb2D_Object* Doc)
 {
@@ -64,7 +61,7 @@ Rectangle_Type Widened_Extents(Zb2D_Object* Doc)
 void Text(Zb2D_Object* Doc, double x, double y, double size, const std::string& text)
 {
     Rectangle_Type bounds{};
-    TZbObjectFactory::Save_Text(Doc, 0, x, y, 90, size, 0, 2, Black, false, White, text, bounds, false, 0, true);
+    TZbObjectFactory::Save_Text(Doc, 0, x, y, text, bounds, {.Size = size, .Vert_Align = 2, .Halo_Color = 0});
 }
 
 // A residual circle (or legend row) for t: sized between r_min and r_max, ramp-coloured.

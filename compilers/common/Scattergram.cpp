@@ -361,8 +361,12 @@ void TScattergram_Compiler::Draw_Axes()
 
     auto text = [&](double x, double y, const Font2d& font, std::pair<int, int> align, const std::string& t) {
         Rectangle_Type r{};
-        TZbObjectFactory::Save_Text(Zb2D, 0, x, y, font.angle, font.size, align.first, align.second, font.color,
-                                    false, White, t, r, false, White, true);
+        TZbObjectFactory::Save_Text(Zb2D, 0, x, y, t, r,
+                                    {.Direction = static_cast<double>(font.angle),
+                                     .Size = font.size,
+                                     .Horz_Align = align.first,
+                                     .Vert_Align = align.second,
+                                     .Foreground = font.color});
     };
     // One side: ticks outward from the edge, labels beyond them, then the frame line.
     auto side = [&](TSide s, const axis_type& a) {
@@ -425,8 +429,7 @@ void TScattergram_Compiler::Draw_Curves()
     auto polyline = [&](const std::vector<xy_type>& points, const LType& l) {
         if (points.size() < 2) return;
         for (const xy_type& p : points) Zb2D->XyList.Add(p);
-        TZbObjectFactory::Save_Polyline(Zb2D, 0, l, "", Black, 0, false, White, 0, 0, 0, TPLAppendage{}, 0, 0, 0,
-                                        Black, true);
+        TZbObjectFactory::Save_Polyline(Zb2D, 0, l);
     };
     std::vector<xy_type> points;
     for (int i = 0; i < Particles.Population; ++i) points.push_back({Particles.X3.Dat[i], Particles.Y3.Dat[i]});

@@ -47,8 +47,8 @@ bool Make_Title_Diagram(double Width, double Height, std::string Primary, std::s
     const double size1 = Fitted(primary, Width, max_height, Height / 2);
     Rectangle_Type r{};
     if (Secondary.empty()) {
-        TZbObjectFactory::Save_Text(&doc, layer, cx, cy, 90, size1, 1, 2, 0, false, No_Background, primary, r, false,
-                                    0xFFFFFF, true);
+        TZbObjectFactory::Save_Text(&doc, layer, cx, cy, primary, r,
+                                    {.Size = size1, .Horz_Align = 1, .Vert_Align = 2, .Background = No_Background});
     } else {
         const std::string secondary = " " + Secondary + " ";
         const double size2 = Fitted(secondary, Width, max_height, 0.75 * size1);
@@ -57,10 +57,10 @@ bool Make_Title_Diagram(double Width, double Height, std::string Primary, std::s
         Text_Width_And_Height(secondary, "Arial", size2, w2, h2, 1);
         const double g = (Height - (1.5 * h1 + h2)) / 2;
         const double upper = std::max(cy + g, cy - g), lower = std::min(cy + g, cy - g);
-        TZbObjectFactory::Save_Text(&doc, layer, cx, upper, 90, size1, 1, 2, 0, false, No_Background, primary, r, false,
-                                    0xFFFFFF, true);
-        TZbObjectFactory::Save_Text(&doc, layer, cx, lower, 90, size2, 1, 0, 0, false, No_Background, secondary, r,
-                                    false, 0xFFFFFF, true);
+        TZbObjectFactory::Save_Text(&doc, layer, cx, upper, primary, r,
+                                    {.Size = size1, .Horz_Align = 1, .Vert_Align = 2, .Background = No_Background});
+        TZbObjectFactory::Save_Text(&doc, layer, cx, lower, secondary, r,
+                                    {.Size = size2, .Horz_Align = 1, .Background = No_Background});
     }
     const std::string file = Title_Diagram_File();
     if (!Save_Diagram_Logged(&doc, file, "temporary title diagram", nullptr)) {

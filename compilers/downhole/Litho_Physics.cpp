@@ -328,9 +328,14 @@ bool TLitho_Physics::Process()
                     if (std::lround(model.Data[i][j]) != t.Id) continue;
                     const double x = model.X_Global(i), y = model.Y_Global(j);
                     square(px(x - hx), py(y - hy), px(x + hx), py(y + hy));
-                    F::Save_Polyfill(Zb2D, 0, true, t.Background, Include_Borders, Default_LType, Include_Patterns,
-                                     static_cast<std::int16_t>(t.Pattern), pattern_style(t),
-                                     t.Pattern_Size * Pattern_Density, 100, true);
+                    F::Save_Polyfill(Zb2D, 0,
+                                     {.Fill = true,
+                                      .Fill_Color = t.Background,
+                                      .Border = Include_Borders,
+                                      .Pattern = Include_Patterns,
+                                      .Pattern_Number = static_cast<std::int16_t>(t.Pattern),
+                                      .Pattern_Style = pattern_style(t),
+                                      .Pattern_Size = t.Pattern_Size * Pattern_Density});
                 }
             Gauge(k + 1, type_count);
         }
@@ -380,9 +385,14 @@ bool TLitho_Physics::Process()
             For_Pairs_Of(scratch, t.Id, [&](const TLitho_Pair& p) {
                 const double x = px(p.P1), y = py(p.P2);
                 square(x - s / 2, y - s / 2, x + s / 2, y + s / 2);
-                F::Save_Polyfill(Zb2D, 0, true, t.Background, true, Default_LType, true,
-                                 static_cast<std::int16_t>(t.Pattern), pattern_style(t),
-                                 t.Pattern_Size * Pattern_Density, 100, true);
+                F::Save_Polyfill(Zb2D, 0,
+                                 {.Fill = true,
+                                  .Fill_Color = t.Background,
+                                  .Border = true,
+                                  .Pattern = true,
+                                  .Pattern_Number = static_cast<std::int16_t>(t.Pattern),
+                                  .Pattern_Style = pattern_style(t),
+                                  .Pattern_Size = t.Pattern_Size * Pattern_Density});
             });
 
     if (Zb2D) {
@@ -390,19 +400,45 @@ bool TLitho_Physics::Process()
         double y = py(p2_max);
         for (const TLith_Type& t : types) {
             square(start, y - s / 2, start + s, y + s / 2);
-            F::Save_Polyfill(Zb2D, 0, true, t.Background, true, Default_LType, true,
-                             static_cast<std::int16_t>(t.Pattern), pattern_style(t), t.Pattern_Size * Pattern_Density,
-                             100, true);
-            F::Save_Txt(Zb2D, 0, start + 2 * s, y, 90, s, 0, 1, Black, false, White, t.Name);
+            F::Save_Polyfill(Zb2D, 0,
+                             {.Fill = true,
+                              .Fill_Color = t.Background,
+                              .Border = true,
+                              .Pattern = true,
+                              .Pattern_Number = static_cast<std::int16_t>(t.Pattern),
+                              .Pattern_Style = pattern_style(t),
+                              .Pattern_Size = t.Pattern_Size * Pattern_Density});
+            F::Save_Txt(Zb2D, 0, start + 2 * s, y, t.Name, {.Size = s, .Vert_Align = 1});
             y -= 2 * s;
         }
         const double x0 = px(p1_min), y0 = py(p2_min);
-        F::Save_Scalebar(Zb2D, 0, x0, y0, px(p1_max), y0, p1_min, p1_max, false, 1.0, diagonal, Default_LType, Black,
-                         false, White, true, "", s, true, 0.2 * s, false, 1.0, 1.0, Black, false, White, s, true,
-                         P1_Track, true, false, 1, false, 2, false, true, 0, "Arial");
-        F::Save_Scalebar(Zb2D, 0, x0, y0, x0, py(p2_max), p2_min, p2_max, false, 1.0, diagonal, Default_LType, Black,
-                         false, White, false, "", s, true, 0.2 * s, false, 1.0, 1.0, Black, false, White, s, true,
-                         P2_Track, true, false, 1, false, 2, false, true, 0, "Arial");
+        F::Save_Scalebar(Zb2D, 0, x0, y0, px(p1_max), y0, p1_min, p1_max,
+                         {.Host_Diagonal = diagonal,
+                          .Labels_Right = true,
+                          .Char_Size = s,
+                          .Labels_Parallel = true,
+                          .Tick_Size = 0.2 * s,
+                          .Tick_Interval = 1.0,
+                          .Label_Interval = 1.0,
+                          .Title_Char_Size = s,
+                          .Title_Parallel = true,
+                          .Title = P1_Track,
+                          .Decimals = 1,
+                          .Tick_Style = 2,
+                          .Font_Name = "Arial"});
+        F::Save_Scalebar(Zb2D, 0, x0, y0, x0, py(p2_max), p2_min, p2_max,
+                         {.Host_Diagonal = diagonal,
+                          .Char_Size = s,
+                          .Labels_Parallel = true,
+                          .Tick_Size = 0.2 * s,
+                          .Tick_Interval = 1.0,
+                          .Label_Interval = 1.0,
+                          .Title_Char_Size = s,
+                          .Title_Parallel = true,
+                          .Title = P2_Track,
+                          .Decimals = 1,
+                          .Tick_Style = 2,
+                          .Font_Name = "Arial"});
     }
     return true;
 }

@@ -240,8 +240,8 @@ bool TVN_Pdata_Litho_Stats_Object::Process()
 
     double cell_w = 0, cell_h = 0;
     if (Create_Diagram && Zb2D) {
-        F::Save_Txt(Zb2D, 0, 0, height + 2 * s, 90, 1.5 * s, 0, 2, Black, false, White,
-                    track_name + " Distribution by Lithotype");
+        F::Save_Txt(Zb2D, 0, 0, height + 2 * s, track_name + " Distribution by Lithotype",
+                    {.Size = 1.5 * s, .Vert_Align = 2});
     }
     cell_w = (X(range_max) - X(range_min)) * 1.1 + (axis_titles ? 2 * s : 0);
     cell_h = Y(max_count) * 1.2 + (axis_titles ? 2 * s : 0);
@@ -300,29 +300,55 @@ bool TVN_Pdata_Litho_Stats_Object::Process()
             };
             if (shade) {
                 box(X(lo), Y(0), X(hi), Y(max_count));
-                F::Save_Polyfill(Zb2D, 0, true, shade_color, true, Default_LType, false, 0, New_LType(0, 1, psSolid),
-                                 1.0, 100, true);
+                F::Save_Polyfill(Zb2D, 0,
+                                 {.Fill = true,
+                                  .Fill_Color = shade_color,
+                                  .Border = true,
+                                  .Pattern_Style = New_LType(0, 1, psSolid),
+                                  .Pattern_Size = 1.0});
             }
             if (show_mean) F::Save_Line(Zb2D, 0, mean_ltype, X(stats.Mean), Y(0), X(stats.Mean), Y(max_count), true);
             if (show_median)
                 F::Save_Line(Zb2D, 0, median_ltype, X(stats.Median), Y(0), X(stats.Median), Y(max_count), true);
             for (std::size_t b = 0; b < bins.size(); ++b) {
                 box(X(bins[b].first), Y(0), X(bins[b].second), Y(counts[b]));
-                F::Save_Polyfill(Zb2D, 0, true, type.Background, true, Default_LType, true,
-                                 static_cast<std::int16_t>(type.Pattern),
-                                 New_LType(type.Foreground, type.Pattern_Thick, psSolid), type.Pattern_Size, 100,
-                                 true);
+                F::Save_Polyfill(Zb2D, 0,
+                                 {.Fill = true,
+                                  .Fill_Color = type.Background,
+                                  .Border = true,
+                                  .Pattern = true,
+                                  .Pattern_Number = static_cast<std::int16_t>(type.Pattern),
+                                  .Pattern_Style = New_LType(type.Foreground, type.Pattern_Thick, psSolid),
+                                  .Pattern_Size = type.Pattern_Size});
             }
-            F::Save_Txt(Zb2D, 0, X(range_min) + s, row_origin + height - s, 90, 1.2 * s, 0, 0, Black, false, White,
-                        type.Name);
-            F::Save_Scalebar(Zb2D, 0, X(range_min), Y(0), X(range_max), Y(0), range_min, range_max, false, 1.0,
-                             diagonal, Default_LType, Black, false, White, true, "", s, true, 0.2 * s, false, 1.0, 1.0,
-                             Black, false, White, s, true, axis_titles ? track_name : "", true, false, 1, false, 2,
-                             false, true, 0, "Arial");
-            F::Save_Scalebar(Zb2D, 0, X(range_min), Y(0), X(range_min), Y(max_count), 0, max_count, false, 1.0,
-                             diagonal, Default_LType, Black, false, White, false, "", s, true, 0.2 * s, false, 1.0,
-                             1.0, Black, false, White, s, true, axis_titles ? "Frequency" : "", true, true, 0, false,
-                             2, false, true, 0, "Arial");
+            F::Save_Txt(Zb2D, 0, X(range_min) + s, row_origin + height - s, type.Name, {.Size = 1.2 * s});
+            F::Save_Scalebar(Zb2D, 0, X(range_min), Y(0), X(range_max), Y(0), range_min, range_max,
+                             {.Host_Diagonal = diagonal,
+                              .Labels_Right = true,
+                              .Char_Size = s,
+                              .Labels_Parallel = true,
+                              .Tick_Size = 0.2 * s,
+                              .Tick_Interval = 1.0,
+                              .Label_Interval = 1.0,
+                              .Title_Char_Size = s,
+                              .Title_Parallel = true,
+                              .Title = axis_titles ? track_name : "",
+                              .Decimals = 1,
+                              .Tick_Style = 2,
+                              .Font_Name = "Arial"});
+            F::Save_Scalebar(Zb2D, 0, X(range_min), Y(0), X(range_min), Y(max_count), 0, max_count,
+                             {.Host_Diagonal = diagonal,
+                              .Char_Size = s,
+                              .Labels_Parallel = true,
+                              .Tick_Size = 0.2 * s,
+                              .Tick_Interval = 1.0,
+                              .Label_Interval = 1.0,
+                              .Title_Char_Size = s,
+                              .Title_Parallel = true,
+                              .Title = axis_titles ? "Frequency" : "",
+                              .Manual_Decimals = true,
+                              .Tick_Style = 2,
+                              .Font_Name = "Arial"});
             ++in_column;
             if (in_column != per_column) {
                 row_origin -= cell_h;

@@ -204,7 +204,7 @@ bool TTdataTimeSeriesCompiler::Draw(const std::vector<TWellTimeSeries>& Wells, c
     const LType limit_style = New_LType(Red, 2, psDash);
     auto text = [&](std::int64_t layer, double x, double y, double size, int h_pos, TColor colour,
                     const std::string& t) {
-        F::Save_Txt(Zb2D, layer, x, y, 90, size, h_pos, 1, colour, false, 0xFFFFFF, t);
+        F::Save_Txt(Zb2D, layer, x, y, t, {.Size = size, .Horz_Align = h_pos, .Vert_Align = 1, .Foreground = colour});
     };
 
     text(axes, 2500, P * D + 180, 95, 1, Black, Title);
@@ -243,7 +243,8 @@ bool TTdataTimeSeriesCompiler::Draw(const std::vector<TWellTimeSeries>& Wells, c
                     continue;
                 }
                 const double x = (s.Date - d_min) / (d_max - d_min) * Plot_Width, y = map_y(plotted(s.Value));
-                F::Save_Circle(Zb2D, layer, x, y, 16, true, style.Color, false, style, 0, true);
+                F::Save_Circle(Zb2D, layer, x, y, 16,
+                               {.Filled = true, .Fill_Color = style.Color, .Border_Style = style});
                 if (have_previous) F::Save_Line(Zb2D, layer, style, px, py, x, y, true);
                 have_previous = true;
                 px = x;

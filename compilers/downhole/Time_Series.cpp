@@ -251,7 +251,7 @@ bool TTime_Series_Compiler::Process()
     const LType tick = New_LType(Black, 1, psSolid);
     auto text = [&](std::int64_t layer, double x, double y, double dir, double size, int hp, int vp,
                     const std::string& s) {
-        F::Save_Txt(Zb2D, layer, x, y, dir, size, hp, vp, Black, false, White, s);
+        F::Save_Txt(Zb2D, layer, x, y, s, {.Direction = dir, .Size = size, .Horz_Align = hp, .Vert_Align = vp});
     };
 
     std::vector<std::int64_t> item_layers;
@@ -300,7 +300,12 @@ bool TTime_Series_Compiler::Process()
                 const double half = Time_Series_Bar_Half_Width(xs, i);
                 const Rectangle_Type rect = New_Rectangle(std::max(0.0, xs[i] - half), std::min(base, ys[i]),
                                                           std::min(Chart_Width, xs[i] + half), std::max(base, ys[i]));
-                F::Save_Rectangle(Zb2D, layer, outline, rect, true, it.Line.Color, false, 0, outline, 1, 50, true);
+                F::Save_Rectangle(Zb2D, layer, outline, rect,
+                                  {.Fill = true,
+                                   .Fill_Color = it.Line.Color,
+                                   .Pattern_Style = outline,
+                                   .Pattern_Size = 1,
+                                   .Opacity = 50});
             }
         } else {
             if (it.Fill_Below) {
@@ -310,8 +315,8 @@ bool TTime_Series_Compiler::Process()
                         Zb2D->XyList.Add({run.front().X, y0});
                         for (const xy_type& p : run) Zb2D->XyList.Add(p);
                         Zb2D->XyList.Add({run.back().X, y0});
-                        F::Save_Polyfill(Zb2D, layer, true, it.Fill_Color, false, Default_LType, false, 0,
-                                         Default_LType, 1, 50, true);
+                        F::Save_Polyfill(Zb2D, layer,
+                                         {.Fill = true, .Fill_Color = it.Fill_Color, .Pattern_Size = 1, .Opacity = 50});
                     }
                     run.clear();
                 };
@@ -379,8 +384,8 @@ bool TTime_Series_Compiler::Process()
         for (const TObservation& o : obs)
             if (is_plotted(it, o))
                 F::Save_Circle(Zb2D, item_layers[static_cast<std::size_t>(k - 1)], X(o.Date),
-                               Item_Y(it, o.Value[idx], H - k * h, h, m), r * it.Point_Size, true, Black, false,
-                               Default_LType, 0, true);
+                               Item_Y(it, o.Value[idx], H - k * h, h, m), r * it.Point_Size,
+                               {.Filled = true, .Fill_Color = Black});
     }
     return true;
 }

@@ -501,9 +501,7 @@ int TMake_Fence_Object::Solid_Fence_Panel(const TSolid& s, TScene_Element* pElem
     if (color_model)
         Zb3D->vcGrid(panel, name, grid, top, base, g_min, g_max, color_filter, color_filter_color, color_filter_tolerance);
     else
-        Zb3D->vGrid(panel, name, grid, Palette.Color_Scheme, Palette.Min_Color, Palette.Max_Color, Palette.MMM_Min_Color,
-                    Palette.MMM_Mid_Color, Palette.MMM_Max_Color, Palette.True_Color, Palette.False_Color, Palette.Cycles,
-                    Palette.Table_Name, top, base, g_min, g_max);
+        Zb3D->vGrid(panel, name, grid, Palette, top, base, g_min, g_max);
     Add_Surface_Fence(panel, x1, y1, x2, y2);
     Zb3D->IncludePointInDimensions(New_XYZ(x1, y1, s.Z_Min));
     Zb3D->IncludePointInDimensions(New_XYZ(x2, y2, s.Z_Max));
@@ -525,9 +523,10 @@ int TMake_Fence_Object::Lithology_Fence_Panel(const TSolid& s, TScene_Element* p
     TScene_Element* panel = Zb3D->group(pElem, Panel_Caption({x1, y1, x2, y2}, 3, "::", " "));
     Zb3D->save_fence_panel_perimeter(panel, x1, y1, x2, y2, s.Z_Min, s.Z_Max);
     // Named relative to the project, so that a moved project keeps its scene.
-    Zb3D->vGrid(panel, Extract_File_Name(file), grid, 5, Palette.Min_Color, Palette.Max_Color, Palette.MMM_Min_Color,
-                Palette.MMM_Mid_Color, Palette.MMM_Max_Color, Palette.True_Color, Palette.False_Color, Palette.Cycles,
-                Palette.Table_Name, New_XYZ(x1, y1, s.Z_Max), New_XYZ(x2, y2, s.Z_Min), g_min, g_max);
+    TPalette lithology = Palette;
+    lithology.Color_Scheme = 5;
+    Zb3D->vGrid(panel, Extract_File_Name(file), grid, lithology, New_XYZ(x1, y1, s.Z_Max), New_XYZ(x2, y2, s.Z_Min),
+                g_min, g_max);
     Add_Surface_Fence(panel, x1, y1, x2, y2);
     return 1;
 }

@@ -34,7 +34,7 @@ void TGU_HorPanels::Initialize()
 void TGU_HorPanels::Process_Row(int GatorRow)
 {
     const double z = Z->Value;
-    Zb3D->bitmap(Primary_Group, Glyph_Rows::Row_Name(GatorRow, Layer_Name), File_Name->Value, Transparent,
-                 Transparent_Color, Tolerance, {P1->X, P1->Y, z}, {P2->X, P2->Y, z}, {P3->X, P3->Y, z},
-                 {P4->X, P4->Y, z}, 100);
+    Zb3D->bitmap(Primary_Group, Glyph_Rows::Row_Name(GatorRow, Layer_Name), File_Name->Value, {P1->X, P1->Y, z},
+                 {P2->X, P2->Y, z}, {P3->X, P3->Y, z}, {P4->X, P4->Y, z},
+                 {.Transparent = Transparent, .Transparent_Color = Transparent_Color, .Tolerance = Tolerance});
 }

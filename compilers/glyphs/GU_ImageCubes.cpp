@@ -85,7 +85,8 @@ void TGU_ImageCubes::Process_Row(int GatorRow)
         if (!drawn[f]) continue;
         const xyz_type* c = corners[f];
         // The top face ignores the tolerance.
-        Zb3D->bitmap(row, Face_Names[f], Faces[f]->Value, Transparent, Transparent_Color, f == 0 ? 0 : Tolerance, c[0],
-                     c[1], c[2], c[3], 100);
+        Zb3D->bitmap(
+            row, Face_Names[f], Faces[f]->Value, c[0], c[1], c[2], c[3],
+            {.Transparent = Transparent, .Transparent_Color = Transparent_Color, .Tolerance = f == 0 ? 0 : Tolerance});
     }
 }

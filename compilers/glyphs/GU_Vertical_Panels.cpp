@@ -95,7 +95,8 @@ void TGU_VertPanels::Process_Row(int GatorRow)
             return;
     }
     const xyz_type &a = corners[0], &b = corners[1], &c = corners[2], &d = corners[3];
-    Zb3D->bitmap(Primary_Group, name, File_Name->Value, Transparent, Transparent_Color, Tolerance, a, b, c, d, 100);
+    Zb3D->bitmap(Primary_Group, name, File_Name->Value, a, b, c, d,
+                 {.Transparent = Transparent, .Transparent_Color = Transparent_Color, .Tolerance = Tolerance});
     if (!Include_Grid_Profile || !Grid) return;
     std::vector<TProfile_Point> samples;
     if (!Sample_Grid_Profile(*Grid, a.X, a.Y, c.X, c.Y, samples, 0, true)) return;

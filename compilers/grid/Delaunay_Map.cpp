@@ -138,11 +138,13 @@ bool TDelaunay_Map_Compiler::Process()
         Zb2D->TriangleList.Clear();
         for (const triangle_item_type& t : Triangle_Items(triangles)) Zb2D->TriangleList.Add(t);
         TZbObjectFactory::Save_ColorCon(Zb2D, Zb2D->LayerNumber(Layer_Name + ".Color Filled Contours"), v_min, v_max,
-                                        mp.Color_Scheme, mp.Band_Interval, mp.False_Color, mp.True_Color, mp.Min_Color,
-                                        mp.Max_Color, mp.MMM_Min_Color, mp.MMM_Mid_Color, mp.MMM_Max_Color, mp.Cycles,
-                                        mp.Color_Table, mp.Omit_Low_Bands, mp.Low_Band_Cutoff, mp.Omit_High_Bands,
-                                        mp.High_Band_Cutoff, mp.Shaded_Relief, mp.Illumination_Angle,
-                                        mp.Illumination_Intensity, mp.Band_Opacity, true, false);
+                                        {.Palette = mp.To_Palette(),
+                                         .Contour_Interval = mp.Band_Interval,
+                                         .Filter_Low_Values = mp.Omit_Low_Bands,
+                                         .Low_Value_Cutoff = mp.Low_Band_Cutoff,
+                                         .Filter_High_Values = mp.Omit_High_Bands,
+                                         .High_Value_Cutoff = mp.High_Band_Cutoff,
+                                         .Opacity = mp.Band_Opacity});
         Say("Triangles have been processed.");
     }
     if (Include_Triangle_Network)

@@ -321,13 +321,14 @@ bool PayZone_2_Path_Compiler::Create_2D_Diagram(std::unique_ptr<Zb2D_Object>& Sl
     for (int k : inside) D.XyList.Add(xy_type{X[k], Z2[k]});
     for (auto it = inside.rbegin(); it != inside.rend(); ++it) D.XyList.Add(xy_type{X[*it], Z3[*it]});
     if (!inside.empty())
-        F::Save_Polyfill(&D, background, true, Yellow, true, Line(Purple), false, 0, Default_LType, 0, 100, true);
+        F::Save_Polyfill(&D, background,
+                         {.Fill = true, .Fill_Color = Yellow, .Border = true, .Border_Style = Line(Purple)});
     D.XyList.Clear();
 
     for (int k : inside) F::Save_Line(&D, foreground, Line(Green), xy_type{X[k], Z2[k]}, xy_type{X[k], Z3[k]}, true);
 
     for (int k = 0; k < n; ++k) D.XyList.Add(xy_type{X[k], Particles.Z1.Dat[k]});
-    F::Save_Polyline(&D, axis, Line(Red), "", 0, 0, false, 0, 0, 0, 0, plNone, 0, 0, 0, 0, true);
+    F::Save_Polyline(&D, axis, Line(Red), {.Caption_Background = 0});
     D.XyList.Clear();
     return true;
 }

@@ -48,8 +48,12 @@ void THydrochem_Diagram_Kit::Plot_Diagram_Text(std::int64_t Layer, double x, dou
                                                int Horizontal, double Direction, const std::string& Text,
                                                TColor Color)
 {
-    TZbObjectFactory::Save_Txt(&Doc, Layer, x, y, Direction, Class_Height(Size_Class, Settings.label_size),
-                               Horizontal, 2, Color, false, White, Text);
+    TZbObjectFactory::Save_Txt(&Doc, Layer, x, y, Text,
+                               {.Direction = Direction,
+                                .Size = Class_Height(Size_Class, Settings.label_size),
+                                .Horz_Align = Horizontal,
+                                .Vert_Align = 2,
+                                .Foreground = Color});
 }
 
 void THydrochem_Diagram_Kit::Plot_Ternary_Grid(std::int64_t Layer, const LType& Line, double Origin_X,
@@ -121,8 +125,8 @@ bool THydrochem_Diagram_Kit::Plot_Sample_Label(const TIon& Ion, const xy_type& P
     Text_Width_And_Height(text, Doc.VNSurface ? Doc.VNSurface->Font.Name : "Arial", Settings.label_size, w, h, 1);
     Rectangle_Type r{{{ax, ay, ax + w, ay + h}}};
     if (Settings.auto_offset && Mask && !Mask->Find_Position(ax, ay, r)) return false;
-    TZbObjectFactory::Save_Txt(&Doc, Label_Layer, r.X_Min, r.Y_Min, 90, Settings.label_size, 0, 2,
-                               Settings.label_color, false, White, text);
+    TZbObjectFactory::Save_Txt(&Doc, Label_Layer, r.X_Min, r.Y_Min, text,
+                               {.Size = Settings.label_size, .Vert_Align = 2, .Foreground = Settings.label_color});
     if (Settings.plot_leaders) {
         const Rectangle_Type at{{{Point.X, Point.Y, Point.X, Point.Y}}};
         xy_type p1{}, p2{};
@@ -186,6 +190,6 @@ void THydrochem_Diagram_Kit::Plot_Diagram_Border(bool Update_Extents)
     Doc.GetExtents(x0, y0, x1, y1);
     const double m = Border_Margin;
     const Rectangle_Type r{{{x0 - m, y0 - m, x1 + m, y1 + m}}};
-    TZbObjectFactory::Save_Rectangle(&Doc, Border_Layer, Settings.border_ltype, r, false, White, false, 1,
-                                     Default_LType, 3.0, 100, true);
+    TZbObjectFactory::Save_Rectangle(&Doc, Border_Layer, Settings.border_ltype, r,
+                                     {.Pattern_Number = 1, .Pattern_Size = 3.0});
 }

@@ -96,7 +96,8 @@ std::string Vertex_Title(const TIon_Builder& B, int Chem_Type)
 void Text(Zb2D_Object* Doc, std::int64_t Layer, double x, double y, double Direction, double Size, int H, int V,
           const std::string& Value)
 {
-    TZbObjectFactory::Save_Txt(Doc, Layer, x, y, Direction, Size, H, V, Black, false, White, Value);
+    TZbObjectFactory::Save_Txt(Doc, Layer, x, y, Value,
+                               {.Direction = Direction, .Size = Size, .Horz_Align = H, .Vert_Align = V});
 }
 
 }  // namespace
@@ -289,8 +290,8 @@ bool TSchoeller_Compiler::Process()
             Zb2D->GetExtents(x_min, y_min, x_max, y_max);
             Rectangle_Type r{};
             r.X_Min = x_min - 2, r.Y_Min = y_min - 2, r.X_Max = x_max + 2, r.Y_Max = y_max + 2;
-            TZbObjectFactory::Save_Rectangle(Zb2D, layer[Frame], o.Border_LType, r, false, White, false, 1,
-                                             Default_LType, 3.0, 100, true);
+            TZbObjectFactory::Save_Rectangle(Zb2D, layer[Frame], o.Border_LType, r,
+                                             {.Pattern_Number = 1, .Pattern_Size = 3.0});
         }
     } catch (const std::exception& e) {
         Current_Logger->Add(std::string("Error: Schoeller diagram failed: ") + e.what());

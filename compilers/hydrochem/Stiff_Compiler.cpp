@@ -153,8 +153,9 @@ bool TStiff_Compiler::Process(bool map_mode, const std::string& diagram_name, in
         const std::pair<double, const std::string*> titles[] = {
             {x_min * 0.5, &stiff_left_header}, {0, &stiff_center_header}, {x_max * 0.5, &stiff_right_header}};
         for (const auto& [x, text] : titles)
-            TZbObjectFactory::Save_Txt(doc, header, x, 0.43 * S, 90, 0.15 * S, 1, 2, stiff_header_text_color, false,
-                                       White, *text);
+            TZbObjectFactory::Save_Txt(
+                doc, header, x, 0.43 * S, *text,
+                {.Size = 0.15 * S, .Horz_Align = 1, .Vert_Align = 2, .Foreground = stiff_header_text_color});
     }
     if (stiff_plot_horizontal_axis) {
         const LType line{psSolid, 1, stiff_horizontal_axis_color, 0};
@@ -164,8 +165,8 @@ bool TStiff_Compiler::Process(bool map_mode, const std::string& diagram_name, in
             TZbObjectFactory::Save_Line(doc, axis, line, x, 0.1 * S, x, 0.2 * S, true);
             const std::string text = Float_To_Number_Text(std::fabs(value), 0, Default_Format_Settings);
             if (text != "0")
-                TZbObjectFactory::Save_Txt(doc, axis_labels, x, 0.25 * S, 90, 0.1 * S, 1, 2, Black, false, White,
-                                           text);
+                TZbObjectFactory::Save_Txt(doc, axis_labels, x, 0.25 * S, text,
+                                           {.Size = 0.1 * S, .Horz_Align = 1, .Vert_Align = 2});
         }
     } else if (stiff_include_border) {
         // Invisible ends keep the border as wide as the axis would be.
@@ -190,9 +191,11 @@ bool TStiff_Compiler::Process(bool map_mode, const std::string& diagram_name, in
             doc->XyList.Add({v.Value * Factor, y});
             lowest = std::min(lowest, y);
         }
-        TZbObjectFactory::Save_Polyfill(doc, layer, stiff_fill_polygons,
-                                        stiff_monochrome_polygons ? stiff_polygon_color : ion.Color, true,
-                                        Default_LType, false, 0, Default_LType, 1, 100, true);
+        TZbObjectFactory::Save_Polyfill(doc, layer,
+                                        {.Fill = stiff_fill_polygons,
+                                         .Fill_Color = stiff_monochrome_polygons ? stiff_polygon_color : ion.Color,
+                                         .Border = true,
+                                         .Pattern_Size = 1});
         for (const TVertex& v : vertices) {
             const double x = v.Value * Factor, y = top - spacing * v.Row;
             if (stiff_plot_points)
@@ -200,13 +203,15 @@ bool TStiff_Compiler::Process(bool map_mode, const std::string& diagram_name, in
                                               0.05 * S, 0, true);
             if (stiff_plot_point_labels) {
                 const double down = v.Row == 0 ? 0 : v.Row == 1 ? 0.05 * S : 0.1 * S;
-                TZbObjectFactory::Save_Txt(doc, layer, v.Anion ? x + 0.025 * S : x - 0.025 * S, y - down, 90,
-                                           0.1 * S, v.Anion ? 0 : 2, 2, stiff_label_color, false, White, v.Label);
+                TZbObjectFactory::Save_Txt(
+                    doc, layer, v.Anion ? x + 0.025 * S : x - 0.025 * S, y - down, v.Label,
+                    {.Size = 0.1 * S, .Horz_Align = v.Anion ? 0 : 2, .Vert_Align = 2, .Foreground = stiff_label_color});
             }
         }
         if (stiff_plot_ids)
-            TZbObjectFactory::Save_Txt(doc, layer, stiff_centered_names ? 0 : x_max, top - spacing - 0.075 * S, 90,
-                                       0.15 * S, 1, 2, stiff_id_color, false, White, ion.ID);
+            TZbObjectFactory::Save_Txt(
+                doc, layer, stiff_centered_names ? 0 : x_max, top - spacing - 0.075 * S, ion.ID,
+                {.Size = 0.15 * S, .Horz_Align = 1, .Vert_Align = 2, .Foreground = stiff_id_color});
         if (stiff_plot_vertical_axis)
             TZbObjectFactory::Save_Line(doc, vertical, LType{psSolid, 1, stiff_vertical_axis_color, 0}, 0,
                                         top + spacing, 0, top, true);
@@ -217,8 +222,7 @@ bool TStiff_Compiler::Process(bool map_mode, const std::string& diagram_name, in
         double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
         doc->GetExtents(x0, y0, x1, y1);
         const Rectangle_Type r{{{x0 - 0.1, y0 - 0.1, x1 + 0.1, y1 + 0.1}}};
-        TZbObjectFactory::Save_Rectangle(doc, border, Default_LType, r, false, White, false, 1, Default_LType, 1, 100,
-                                         true);
+        TZbObjectFactory::Save_Rectangle(doc, border, Default_LType, r, {.Pattern_Number = 1, .Pattern_Size = 1});
     }
     return true;
 }

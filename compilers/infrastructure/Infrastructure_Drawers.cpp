@@ -64,16 +64,17 @@ void TInfrastructure_Map_Compiler::Area(std::int64_t Layer, const std::vector<xy
 {
     for (const xyz_type& p : Points) Zb2D->XyList.Add(xy_type{p.X, p.Y});
     const LType border = Fill_Objects ? Default_LType : Solid_Line_Of(Border, 1);
-    TZbObjectFactory::Save_Polyfill(Zb2D, Layer, Fill_Objects, Fill, true, border, false, 0, Default_LType, 3.0, 100,
-                                    true);
+    TZbObjectFactory::Save_Polyfill(
+        Zb2D, Layer,
+        {.Fill = Fill_Objects, .Fill_Color = Fill, .Border = true, .Border_Style = border, .Pattern_Size = 3.0});
 }
 
 void TInfrastructure_Map_Compiler::Label(const std::string& Name, double x, double y)
 {
     if (!Include_Text) return;
     Rectangle_Type r{};
-    TZbObjectFactory::Save_Text(Zb2D, Layer(Name, ".Title"), x, y, 90, Text_2D_Size, 1, 1, Black, false, White, Name, r,
-                                false, Black, true);
+    TZbObjectFactory::Save_Text(Zb2D, Layer(Name, ".Title"), x, y, Name, r,
+                                {.Size = Text_2D_Size, .Horz_Align = 1, .Vert_Align = 1, .Halo_Color = Black});
 }
 
 void TInfrastructure_Map_Compiler::Start_Group(const std::string& A_Group_Name) { Group_Name = A_Group_Name + "."; }
@@ -104,7 +105,9 @@ void TInfrastructure_Map_Compiler::Plot_Pipe(const std::string& Name, TColor Col
         const xyz_type& b = XYZ[i];
         if (std::fabs(b.X - a.X) <= 1e-7 && std::fabs(b.Y - a.Y) <= 1e-7) {
             const LType border = Fill_Objects ? Default_LType : Solid_Line_Of(Color, 1);
-            TZbObjectFactory::Save_Circle(Zb2D, layer, b.X, b.Y, Radius, Fill_Objects, Color, true, border, 0, true);
+            TZbObjectFactory::Save_Circle(
+                Zb2D, layer, b.X, b.Y, Radius,
+                {.Filled = Fill_Objects, .Fill_Color = Color, .Border = true, .Border_Style = border});
             continue;
         }
         xyz_type c[4];
@@ -129,8 +132,9 @@ void TInfrastructure_Map_Compiler::Plot_VTank(const std::string& Name, TColor Co
 {
     if (!Zb2D) return;
     const LType border = Fill_Objects ? Default_LType : Solid_Line_Of(Color, 1);
-    TZbObjectFactory::Save_Circle(Zb2D, Layer(Name, ".Circle"), Midpoint.X, Midpoint.Y, Radius, Fill_Objects, Color,
-                                  true, border, 0, true);
+    TZbObjectFactory::Save_Circle(
+        Zb2D, Layer(Name, ".Circle"), Midpoint.X, Midpoint.Y, Radius,
+        {.Filled = Fill_Objects, .Fill_Color = Color, .Border = true, .Border_Style = border});
     Label(Name, Midpoint.X, Midpoint.Y);
 }
 
@@ -138,8 +142,7 @@ void TInfrastructure_Map_Compiler::Plot_Wall(const std::string& Name, TColor Col
 {
     if (!Zb2D || XYZ.size() < 2) return;
     for (const xyz_type& p : XYZ) Zb2D->XyList.Add(xy_type{p.X, p.Y});
-    TZbObjectFactory::Save_Polyline(Zb2D, Layer(Name, ".Wall"), Solid_Line_Of(Color, 1), "", Black, 0, false, White, 0, 0,
-                                    0, plNone, 0, 0, 0, Black, true);
+    TZbObjectFactory::Save_Polyline(Zb2D, Layer(Name, ".Wall"), Solid_Line_Of(Color, 1));
 }
 
 // ---------------------------------------------------------------- scenes

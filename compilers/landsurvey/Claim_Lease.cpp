@@ -100,21 +100,28 @@ void TGU_QuadStuff::save_zb2d_polygon()
     for (std::size_t i = 0; i < x.size() && i < y.size(); ++i) Zb2D->XyList.Add(xy_type{x[i], y[i]});
     if (!zb_fill_polygons) zb_plot_patterns = false;
     LType pattern_line{psSolid, Poly.Pattern.Thickness, Poly.Pattern.Foreground};
-    TZbObjectFactory::Save_Polyfill(Zb2D, 0, zb_fill_polygons, Poly.Pattern.Background, true, zb_perimeter_ltype,
-                                    zb_plot_patterns, static_cast<std::int16_t>(Poly.Pattern.Number), pattern_line,
-                                    Poly.Pattern.Size, 100, true);
+    TZbObjectFactory::Save_Polyfill(Zb2D, 0,
+                                    {.Fill = zb_fill_polygons,
+                                     .Fill_Color = Poly.Pattern.Background,
+                                     .Border = true,
+                                     .Border_Style = zb_perimeter_ltype,
+                                     .Pattern = zb_plot_patterns,
+                                     .Pattern_Number = static_cast<std::int16_t>(Poly.Pattern.Number),
+                                     .Pattern_Style = pattern_line,
+                                     .Pattern_Size = Poly.Pattern.Size});
     if (!zb_titles) return;
     std::string title = Poly.Title;
     title.erase(0, title.find_first_not_of(' ') == std::string::npos ? title.size() : title.find_first_not_of(' '));
     double y_anchor = Poly.Midpoint.Y;
     for (std::size_t cut = title.find('^'); cut != std::string::npos; cut = title.find('^')) {
-        TZbObjectFactory::Save_Txt(Zb2D, 0, Poly.Midpoint.X, y_anchor, 90, zb_text_size, 1, 1, zb_text_color, false,
-                                   White, title.substr(0, cut));
+        TZbObjectFactory::Save_Txt(
+            Zb2D, 0, Poly.Midpoint.X, y_anchor, title.substr(0, cut),
+            {.Size = zb_text_size, .Horz_Align = 1, .Vert_Align = 1, .Foreground = zb_text_color});
         title.erase(0, cut + 1);
         y_anchor -= zb_text_size * 1.05;
     }
-    TZbObjectFactory::Save_Txt(Zb2D, 0, Poly.Midpoint.X, y_anchor, 90, zb_text_size, 1, 1, zb_text_color, false, White,
-                               title);
+    TZbObjectFactory::Save_Txt(Zb2D, 0, Poly.Midpoint.X, y_anchor, title,
+                               {.Size = zb_text_size, .Horz_Align = 1, .Vert_Align = 1, .Foreground = zb_text_color});
 }
 
 void TGU_QuadStuff::Define_Corners(const std::string& Section)

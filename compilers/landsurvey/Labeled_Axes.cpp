@@ -211,12 +211,28 @@ bool TLabeled_Axes_Compiler::Process(std::uint32_t)
     for (int i = 0; i < 4; ++i) {
         if (!side[i].Axis) continue;
         const TAxis& x = axes[i];
-        TZbObjectFactory::Save_Scalebar(&d, axis_layer, x.x1, x.y1, x.x2, x.y2, x.v1, x.v2, false, 0, size_base,
-                                        axis_style, label_color, false, White, x.labels_right, "", label_size,
-                                        side[i].Parallel, tick_size, manual_intervals, x.tick_interval,
-                                        x.label_interval, title_color, false, White, title_size, true, side[i].Title,
-                                        side[i].Labels, !auto_decimals, decimals, clip, tick_style, false, true, 0,
-                                        "Arial");
+        TZbObjectFactory::Save_Scalebar(&d, axis_layer, x.x1, x.y1, x.x2, x.y2, x.v1, x.v2,
+                                        {.Elevation_Scaler = 0,
+                                         .Host_Diagonal = size_base,
+                                         .Line_Style = axis_style,
+                                         .Label_Foreground = label_color,
+                                         .Labels_Right = x.labels_right,
+                                         .Char_Size = label_size,
+                                         .Labels_Parallel = side[i].Parallel,
+                                         .Tick_Size = tick_size,
+                                         .Manual_Intervals = manual_intervals,
+                                         .Tick_Interval = x.tick_interval,
+                                         .Label_Interval = x.label_interval,
+                                         .Title_Foreground = title_color,
+                                         .Title_Char_Size = title_size,
+                                         .Title_Parallel = true,
+                                         .Title = side[i].Title,
+                                         .Plot_Labels = side[i].Labels,
+                                         .Manual_Decimals = !auto_decimals,
+                                         .Decimals = decimals,
+                                         .Clip = clip,
+                                         .Tick_Style = tick_style,
+                                         .Font_Name = "Arial"});
     }
 
     if (perimeter) {
@@ -226,8 +242,7 @@ bool TLabeled_Axes_Compiler::Process(std::uint32_t)
         Rectangle_Type box{};
         box.X_Min = d.Header().X_Min - grow, box.Y_Min = d.Header().Y_Min - grow;
         box.X_Max = d.Header().X_Max + grow, box.Y_Max = d.Header().Y_Max + grow;
-        TZbObjectFactory::Save_Rectangle(&d, border_layer, perimeter_style, box, false, White, false, 0,
-                                         Default_LType, 3.0, 100, true);
+        TZbObjectFactory::Save_Rectangle(&d, border_layer, perimeter_style, box, {.Pattern_Size = 3.0});
     }
     return true;
 }

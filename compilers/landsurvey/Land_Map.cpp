@@ -407,8 +407,14 @@ bool TLand_Map::Draw_Outline_2D(std::int64_t Layer, const LType& Line, bool Fill
     if (Clipper && !Clip_Outline(*Clipper, points, Suppress_Label)) return false;
     Zb2D->XyList.Clear();
     for (const xy_type& p : points) Zb2D->XyList.Add(p);
-    TZbObjectFactory::Save_Polyfill(Zb2D, Layer, Fill, Fill_Color, true, Line, false, 1, Default_LType, 1.0, Opacity,
-                                    true);
+    TZbObjectFactory::Save_Polyfill(Zb2D, Layer,
+                                    {.Fill = Fill,
+                                     .Fill_Color = Fill_Color,
+                                     .Border = true,
+                                     .Border_Style = Line,
+                                     .Pattern_Number = 1,
+                                     .Pattern_Size = 1.0,
+                                     .Opacity = Opacity});
     return true;
 }
 
@@ -488,13 +494,22 @@ void TLand_Map::Plot_Section(std::int32_t Number)
     MC.Convert_From_DD(x, y);
     const double size = section_label_size;
     Rectangle_Type r{};
-    TZbObjectFactory::Save_Text(Zb2D, section_label_layer, x, include_section_acreages ? y + 0.25 * size : y, 90, size,
-                                1, 1, section_label_color, section_label_bg, section_label_bg_color, label, r, false,
-                                0, true);
+    TZbObjectFactory::Save_Text(Zb2D, section_label_layer, x, include_section_acreages ? y + 0.25 * size : y, label, r,
+                                {.Size = size,
+                                 .Horz_Align = 1,
+                                 .Vert_Align = 1,
+                                 .Foreground = section_label_color,
+                                 .Opaque = section_label_bg,
+                                 .Background = section_label_bg_color,
+                                 .Halo_Color = 0});
     if (include_section_acreages)
-        TZbObjectFactory::Save_Text(Zb2D, acreage_label_layer, x, y - 0.25 * size, 90, 0.75 * size, 1, 0,
-                                    section_label_color, section_label_bg, section_label_bg_color, acreage_text, r,
-                                    false, 0, true);
+        TZbObjectFactory::Save_Text(Zb2D, acreage_label_layer, x, y - 0.25 * size, acreage_text, r,
+                                    {.Size = 0.75 * size,
+                                     .Horz_Align = 1,
+                                     .Foreground = section_label_color,
+                                     .Opaque = section_label_bg,
+                                     .Background = section_label_bg_color,
+                                     .Halo_Color = 0});
 }
 
 void TLand_Map::Plot_Township()
@@ -522,8 +537,14 @@ void TLand_Map::Plot_Township()
     std::string description;
     const std::string label = Quill->Township_Name(decimal_fractions, false, wyoming_style_labels, description);
     Rectangle_Type r{};
-    TZbObjectFactory::Save_Text(Zb2D, township_label_layer, x, y, 90, township_label_size, 1, 1, township_label_color,
-                                township_label_bg, township_label_bg_color, label, r, false, 0, true);
+    TZbObjectFactory::Save_Text(Zb2D, township_label_layer, x, y, label, r,
+                                {.Size = township_label_size,
+                                 .Horz_Align = 1,
+                                 .Vert_Align = 1,
+                                 .Foreground = township_label_color,
+                                 .Opaque = township_label_bg,
+                                 .Background = township_label_bg_color,
+                                 .Halo_Color = 0});
 }
 
 double TLand_Map::Outline_Acreage()

@@ -77,9 +77,21 @@ void TLegendBuilder::SaveAt(const Rectangle_Type& position)
     if (!Fill_Background)
         for (int i = 0; i < list.Count(); ++i) list.Items(i).Pattern.Foreground = list.Items(i).Pattern.Background;
     TZbObjectFactory::Save_Pattern_Legend(fPlot, layer, position.X_Min, position.Y_Min, position.X_Max, position.Y_Max,
-                                          Fill_Background, Plot_Border, Border_LType, Plot_Title, Title,
-                                          Plot_Patterns, Title_Width, Title_Height, Cell_Width, Cell_Spacing,
-                                          Left_Margin, Center_Margin, Right_Margin, Plot_Dividers, fTrackType, true);
+                                          {.Fill_Background = Fill_Background,
+                                           .Plot_Patterns = Plot_Patterns,
+                                           .Plot_Dividers = Plot_Dividers,
+                                           .Table_Type = fTrackType,
+                                           .Layout = {.Plot_Border = Plot_Border,
+                                                      .Border_Style = Border_LType,
+                                                      .Plot_Title = Plot_Title,
+                                                      .Title = Title,
+                                                      .Title_Width = Title_Width,
+                                                      .Title_Height = Title_Height,
+                                                      .Cell_Width = Cell_Width,
+                                                      .Cell_Spacing = Cell_Spacing,
+                                                      .Left_Margin = Left_Margin,
+                                                      .Center_Margin = Center_Margin,
+                                                      .Right_Margin = Right_Margin}});
 }
 
 TAquiferLegend::TAquiferLegend(TGPrime& plt) : TLegendBuilder(plt)

@@ -208,10 +208,18 @@ bool TFault_Map_Compiler::Process()
             if (end > i && chains.Process()) {
                 const auto save = [&] {
                     TZbObjectFactory::Save_Polyline(
-                        Zb2D, layer, fault.Line_Style, Plot_Titles ? fault.Name : std::string(),
-                        Use_Fault_Color ? fault.Line_Style.Color : 0, Font_Size, Fill_BG, BG_Color, Title_Spacing, 0,
-                        0, static_cast<TPLAppendage>(Plot_Symbols ? fault.Symbol_Type : 0), Symbol_Size,
-                        Symbol_Spacing, fault.Custom_Symbol.Number, fault.Custom_Symbol.Color, true);
+                        Zb2D, layer, fault.Line_Style,
+                        {.Caption = Plot_Titles ? fault.Name : std::string(),
+                         .Caption_Font_Color = Use_Fault_Color ? fault.Line_Style.Color : 0,
+                         .Caption_Font_Size = Font_Size,
+                         .Caption_Opaque = Fill_BG,
+                         .Caption_Background = BG_Color,
+                         .Caption_Spacing = Title_Spacing,
+                         .Appendage_Type = static_cast<TPLAppendage>(Plot_Symbols ? fault.Symbol_Type : 0),
+                         .Appendage_Size = Symbol_Size,
+                         .Appendage_Spacing = Symbol_Spacing,
+                         .Symbol_Number = fault.Custom_Symbol.Number,
+                         .Symbol_Color = fault.Custom_Symbol.Color});
                     Zb2D->XyList.Clear();
                 };
                 for (const std::vector<xyz_type>& chain : chains.Chains) {

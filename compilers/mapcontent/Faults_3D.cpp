@@ -74,7 +74,13 @@ bool TFaults_3D_Compiler::Plot_3D_Mesh()
         const TColor line = fault.Line_Style.Color;
         const int width = fault.Line_Style.Width;
         const auto tri = [&](TScene_Element* g, const xyz_type& a, const xyz_type& b, const xyz_type& c) {
-            Zb3D->triangle(g, "", Fill, fault.Fill_Color, Fill_Thickness, Plot_Lines, line, width, a, b, c, 1);
+            Zb3D->triangle(g, "", a, b, c,
+                           {.Fill = Fill,
+                            .Fill_Color = fault.Fill_Color,
+                            .Fill_Thickness = Fill_Thickness,
+                            .Plot_Lines = Plot_Lines,
+                            .Line_Color = line,
+                            .Line_Thickness = width});
         };
         if (fault.Two_Dimensional) {
             Current_Logger->Add("Plotting 2D Fault: " + fault.Name + " ...");

@@ -60,8 +60,8 @@ void Register_Commands(TCommand_Registry& Registry)
         if (!Run.Zb2D) return false;
         Rectangle_Type square{};
         square.X_Min = 0, square.Y_Min = 0, square.X_Max = 100, square.Y_Max = 100;
-        TZbObjectFactory::Save_Rectangle(Run.Zb2D.get(), 0, Default_LType, square, true, 0xFF0000, false, 0,
-                                         Default_LType, 1.0, 100, true);
+        TZbObjectFactory::Save_Rectangle(Run.Zb2D.get(), 0, Default_LType, square,
+                                         {.Fill = true, .Fill_Color = 0xFF0000, .Pattern_Size = 1.0});
         const bool added = Add_Peripherals(*Run.Zb2D, Run.Command, "PERI2D");
         return Run.Finalize_2D_Diagram(Run.Root_Name()) && added;
     };

@@ -153,6 +153,6 @@ bool TBorder_Compiler::Process()
     const double w = b.X_Max - b.X_Min, h = b.Y_Max - b.Y_Min;
     const Rectangle_Type r = New_Rectangle(b.X_Min - w * mx / 100, b.Y_Min - h * my / 100, b.X_Max + w * mx / 100,
                                            b.Y_Max + h * my / 100);
-    TZbObjectFactory::Save_Rectangle(Zb2D, layer, line, r, false, 16777215, false, 1, Default_LType, 3.0, 100, true);
+    TZbObjectFactory::Save_Rectangle(Zb2D, layer, line, r, {.Pattern_Number = 1, .Pattern_Size = 3.0});
     return true;
 }

@@ -63,17 +63,28 @@ void Draw_Polygon(Zb2D_Object& Doc, std::int64_t Layer, const TPgon_Parameters& 
 {
     Fill_Working_List(Doc, Points);
     const int before = Doc.Count();
-    TZbObjectFactory::Save_Polyfill(&Doc, Layer, Pgon.Fill, Background, Pgon.Plot_Perimeter, Pgon.Perimeter_Ltype,
-                                    Plot_Pattern, static_cast<std::int16_t>(Pattern.Number),
-                                    Solid_Line(Pattern.Foreground, Pattern.Thickness), Pattern.Size, 100, true);
+    TZbObjectFactory::Save_Polyfill(&Doc, Layer,
+                                    {.Fill = Pgon.Fill,
+                                     .Fill_Color = Background,
+                                     .Border = Pgon.Plot_Perimeter,
+                                     .Border_Style = Pgon.Perimeter_Ltype,
+                                     .Pattern = Plot_Pattern,
+                                     .Pattern_Number = static_cast<std::int16_t>(Pattern.Number),
+                                     .Pattern_Style = Solid_Line(Pattern.Foreground, Pattern.Thickness),
+                                     .Pattern_Size = Pattern.Size});
     if (!Front && Doc.Count() > before) Doc.MoveLastItem(0);
     if (!Pgon.Plot_Caption) return;
     const xy_type c = Centre(Points);
     double y = c.Y;
     for (const std::string& line : Caption_Lines(Caption)) {
         const int count = Doc.Count();
-        TZbObjectFactory::Save_Txt(&Doc, Layer, c.X, y, 90.0, Pgon.Text_Size, 1, 1, Pgon.Text_Color, Pgon.Text_Opaque,
-                                   static_cast<TColor>(Pgon.Text_Background), line);
+        TZbObjectFactory::Save_Txt(&Doc, Layer, c.X, y, line,
+                                   {.Size = Pgon.Text_Size,
+                                    .Horz_Align = 1,
+                                    .Vert_Align = 1,
+                                    .Foreground = Pgon.Text_Color,
+                                    .Opaque = Pgon.Text_Opaque,
+                                    .Background = static_cast<TColor>(Pgon.Text_Background)});
         if (!Front && Doc.Count() > count) Doc.MoveLastItem(1);
         y -= 1.05 * Pgon.Text_Size;
     }
@@ -83,10 +94,19 @@ void Draw_Polyline(Zb2D_Object& Doc, std::int64_t Layer, const TPlin_Parameters&
                    const std::string& Caption, const Symbol_Rec& Symbol, const TParticles& Points)
 {
     Fill_Working_List(Doc, Points);
-    TZbObjectFactory::Save_Polyline(&Doc, Layer, Line, Caption, static_cast<TColor>(PLin.Label_Color), PLin.Label_Size,
-                                    PLin.Label_Opaque, static_cast<TColor>(PLin.Label_Background), PLin.Label_Spacing,
-                                    0, PLin.Smoothing, static_cast<TPLAppendage>(PLin.Symbol_Code), PLin.Symbol_Size,
-                                    PLin.Symbol_Spacing, Symbol.Number, Symbol.Color, true);
+    TZbObjectFactory::Save_Polyline(&Doc, Layer, Line,
+                                    {.Caption = Caption,
+                                     .Caption_Font_Color = static_cast<TColor>(PLin.Label_Color),
+                                     .Caption_Font_Size = PLin.Label_Size,
+                                     .Caption_Opaque = PLin.Label_Opaque,
+                                     .Caption_Background = static_cast<TColor>(PLin.Label_Background),
+                                     .Caption_Spacing = PLin.Label_Spacing,
+                                     .Smoothing_Factor = PLin.Smoothing,
+                                     .Appendage_Type = static_cast<TPLAppendage>(PLin.Symbol_Code),
+                                     .Appendage_Size = PLin.Symbol_Size,
+                                     .Appendage_Spacing = PLin.Symbol_Spacing,
+                                     .Symbol_Number = Symbol.Number,
+                                     .Symbol_Color = Symbol.Color});
 }
 
 // The vertices of a shape file (a datasheet file); a file that is not a readable datasheet

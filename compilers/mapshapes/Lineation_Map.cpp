@@ -191,7 +191,8 @@ bool TLineation_Map_Compiler::Finalize()
                 anchor = New_XY(rect.X_Min, rect.Y_Min);
             }
         }
-        TZbObjectFactory::Save_Txt(Zb2D, layer, anchor.X, anchor.Y, 90.0, size, 0, 2, colour, false, 16777215, text);
+        TZbObjectFactory::Save_Txt(Zb2D, layer, anchor.X, anchor.Y, text,
+                                   {.Size = size, .Vert_Align = 2, .Foreground = colour});
         xy_type end{};
         if (Include_Leaders && Leader_End(New_XY(x, y), rect, end))
             TZbObjectFactory::Save_Line(Zb2D, layer, New_LType(Leader_Color, 1, psSolid), x, y, end.X, end.Y, true);

@@ -60,6 +60,21 @@ void TDrape_Compiler::Create()
     Vertical_Offset = Read_Opt_Float("DRAPE", "VERTICAL_OFFSET", 0);
 }
 
+TImage_Drape_Style TDrapeFloat::Image_Style() const
+{
+    return {.World_Name = World_File,
+            .Dimensioning_Method = Location_Method,
+            .Auto_World = Auto_World,
+            .Manual_X_Min = Rectangle.X_Min,
+            .Manual_Y_Min = Rectangle.Y_Min,
+            .Manual_X_Max = Rectangle.X_Max,
+            .Manual_Y_Max = Rectangle.Y_Max,
+            .Transparent = Transparent,
+            .Transparent_Color = Transparent_Color,
+            .Tolerance = Tolerance,
+            .Opacity = Opacity};
+}
+
 bool TDrape_Compiler::Process()
 {
     const std::string prefix = Batch_Or_Playlist() ? "Warning: " : "Error: ";
@@ -73,9 +88,7 @@ bool TDrape_Compiler::Process()
         return false;
     }
     if (!Locate(Grid_Name, "drape grid model")) return false;
-    return Zb3D->drape(Zb3D->DataNode, Image_Name, Layer_Name, World_File, Location_Method, Auto_World,
-                       Rectangle.X_Min, Rectangle.Y_Min, Rectangle.X_Max, Rectangle.Y_Max, Transparent,
-                       Transparent_Color, Tolerance, Grid_Name, Vertical_Offset, Opacity);
+    return Zb3D->drape(Zb3D->DataNode, Image_Name, Layer_Name, Grid_Name, Vertical_Offset, Image_Style());
 }
 
 void TFloat_Compiler::Create()
@@ -100,9 +113,7 @@ bool TFloat_Compiler::Process()
         z = Project ? Project->Z.Min : 0;
     else if (Elevation_Type == 1)
         z = Project ? Project->Z.Max : 0;
-    return Zb3D->Float(Zb3D->DataNode, Image_Name, Layer_Name, World_File, Location_Method, Auto_World,
-                       Rectangle.X_Min, Rectangle.Y_Min, Rectangle.X_Max, Rectangle.Y_Max, Transparent,
-                       Transparent_Color, Tolerance, z, Opacity);
+    return Zb3D->Float(Zb3D->DataNode, Image_Name, Layer_Name, z, Image_Style());
 }
 
 TImage_To_Zb2D_Compiler::TImage_To_Zb2D_Compiler(const std::string& Primary)
@@ -140,8 +151,8 @@ bool TImage_To_Zb2D_Compiler::Process()
     Current_Logger->Add("Plotting " + Bitmap_Name + " (bitmap)...");
     const std::int64_t layer = Zb2D->LayerNumber(Layer_Name + ".Bitmap");
     const TRect whole{-1, -1, -1, -1};
-    TZbObjectFactory::Save_Raster(Zb2D, layer, Bitmap_Name, x0, y0, x1, y1, false, whole, false, Default_LType, true,
-                                  Opacity, -1, true);
+    TZbObjectFactory::Save_Raster(Zb2D, layer, Bitmap_Name, x0, y0, x1, y1,
+                                  {.Clipping_Rectangle = whole, .Opacity = Opacity});
     return true;
 }
 

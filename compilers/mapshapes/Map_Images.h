@@ -8,6 +8,7 @@
 // "PROJECT_IMAGE" are used. Opacity defaults to 0 for the scene images and to 100 for the map
 // background. A missing image, grid or world file fails with its message.
 
+#include "Zembra3D/Zb3D_Object_Styles.h"
 #include "core/TypeDefs.h"
 
 #include <cstdint>
@@ -34,6 +35,10 @@ public:
     TColor Transparent_Color = 0;
     int Tolerance = 0;
     int Opacity = 0;
+
+protected:
+    // Where the image lies and how it shows, from the options above.
+    TImage_Drape_Style Image_Style() const;
 };
 
 class TDrape_Compiler : public TDrapeFloat {

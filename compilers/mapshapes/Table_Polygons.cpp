@@ -57,9 +57,15 @@ bool TTable_2_Polygon_Compiler::Plot_Polygon_Table(const std::string& Table, boo
     double cy = sy / static_cast<double>(vertices.size());
 
     const int before = Zb2D->Count();
-    TZbObjectFactory::Save_Polyfill(Zb2D, 0, Pattern.Background != White, Pattern.Background, Plot_Perimeter, Perimeter,
-                                    Plot_Pattern, static_cast<std::int16_t>(Pattern.Number),
-                                    New_LType(Pattern.Foreground, Pattern.Thickness, psSolid), Pattern.Size, 100, true);
+    TZbObjectFactory::Save_Polyfill(Zb2D, 0,
+                                    {.Fill = Pattern.Background != White,
+                                     .Fill_Color = Pattern.Background,
+                                     .Border = Plot_Perimeter,
+                                     .Border_Style = Perimeter,
+                                     .Pattern = Plot_Pattern,
+                                     .Pattern_Number = static_cast<std::int16_t>(Pattern.Number),
+                                     .Pattern_Style = New_LType(Pattern.Foreground, Pattern.Thickness, psSolid),
+                                     .Pattern_Size = Pattern.Size});
     // Fewer than three vertices add no polygon; the caption is still written.
     const bool added = Zb2D->Count() > before;
     if (!Front && added) Zb2D->MoveLastItem(0);
@@ -69,8 +75,13 @@ bool TTable_2_Polygon_Compiler::Plot_Polygon_Table(const std::string& Table, boo
         std::string rest = start == std::string::npos ? std::string() : Caption.substr(start);
         const auto write = [&](const std::string& line) {
             const int count = Zb2D->Count();
-            TZbObjectFactory::Save_Txt(Zb2D, 0, cx, cy, 90.0, Text_Size, 1, 1, Text_Color, Text_Opaque,
-                                       Text_Background, line);
+            TZbObjectFactory::Save_Txt(Zb2D, 0, cx, cy, line,
+                                       {.Size = Text_Size,
+                                        .Horz_Align = 1,
+                                        .Vert_Align = 1,
+                                        .Foreground = Text_Color,
+                                        .Opaque = Text_Opaque,
+                                        .Background = Text_Background});
             // Just above the polygon, or at the bottom when there is none.
             if (!Front && Zb2D->Count() > count) Zb2D->MoveLastItem(added ? 1 : 0);
         };

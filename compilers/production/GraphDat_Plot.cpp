@@ -152,8 +152,8 @@ bool TGraphDat_Plot::Process(const std::vector<TDate_Value>& Time_Stream, TGraph
     if (dividers)
         for (double t : months) TZbObjectFactory::Save_Line(z, layer, divider_line, X(t), y0, X(t), y1, true);
 
-    TZbObjectFactory::Save_Rectangle(z, layer, Default_LType, New_Rectangle(x0, y0, x0 + 1000, y1), false, White, false, 1,
-                                     Default_LType, 3.0, 100, true);
+    TZbObjectFactory::Save_Rectangle(z, layer, Default_LType, New_Rectangle(x0, y0, x0 + 1000, y1),
+                                     {.Pattern_Number = 1, .Pattern_Size = 3.0});
 
     const bool stack_bottom = std::fabs(y0) <= 1e-7;
     if (stack_bottom) {
@@ -168,29 +168,42 @@ bool TGraphDat_Plot::Process(const std::vector<TDate_Value>& Time_Stream, TGraph
             case 2: direction = 45, h = 2, v = 1; break;
             default: continue;
             }
-            TZbObjectFactory::Save_Txt(z, layer, X(t), y0 - label_size, direction, label_size, h, v, Black, false, White,
-                                       Format_Date_Time(format, t, User_Format));
+            TZbObjectFactory::Save_Txt(z, layer, X(t), y0 - label_size, Format_Date_Time(format, t, User_Format),
+                                       {.Direction = direction, .Size = label_size, .Horz_Align = h, .Vert_Align = v});
         }
         if (!x_title.empty()) {
             z->Update_Header();
             const Rectangle_Type b = z->Header().GetBounds();
-            TZbObjectFactory::Save_Txt(z, layer, (b.X_Min + b.X_Max) / 2, b.Y_Min - title_size, 90, title_size, 1, 0, Black,
-                                       false, White, x_title);
+            TZbObjectFactory::Save_Txt(z, layer, (b.X_Min + b.X_Max) / 2, b.Y_Min - title_size, x_title,
+                                       {.Size = title_size, .Horz_Align = 1});
         }
     }
 
     auto value_axis = [&](double edge_x, bool right) {
         if (g.Y_Log) {
-            TZbObjectFactory::Save_Logarithmic_Scalebar(z, layer, edge_x, y0, edge_x, y1, bottom, top, Default_LType, Black,
-                                                        false, White, right, y_label_size, false, g.Y_Log_Minor_Labels, 2);
+            TZbObjectFactory::Save_Logarithmic_Scalebar(z, layer, edge_x, y0, edge_x, y1, bottom, top,
+                                                        {.Labels_Right = right,
+                                                         .Char_Size = y_label_size,
+                                                         .Plot_Minor_Labels = g.Y_Log_Minor_Labels,
+                                                         .Tick_Style = 2});
             return;
         }
         double minor = 0, major = 0;
         Nice_Tick_Intervals(bottom, top, 20, minor, major);
-        TZbObjectFactory::Save_Scalebar(z, layer, edge_x, y0, edge_x, y1, bottom, top, false, 1, D, Default_LType, Black,
-                                        false, White, right, "", y_label_size, false, D * 0.01, true, minor, major, Black,
-                                        false, White, 1.0, true, "", true, true, Decimals_For_Range(bottom, top), false,
-                                        2, false, true, 0, "Arial");
+        TZbObjectFactory::Save_Scalebar(z, layer, edge_x, y0, edge_x, y1, bottom, top,
+                                        {.Host_Diagonal = D,
+                                         .Labels_Right = right,
+                                         .Char_Size = y_label_size,
+                                         .Tick_Size = D * 0.01,
+                                         .Manual_Intervals = true,
+                                         .Tick_Interval = minor,
+                                         .Label_Interval = major,
+                                         .Title_Char_Size = 1.0,
+                                         .Title_Parallel = true,
+                                         .Manual_Decimals = true,
+                                         .Decimals = Decimals_For_Range(bottom, top),
+                                         .Tick_Style = 2,
+                                         .Font_Name = "Arial"});
     };
     if (g.Y_Label_Left) value_axis(x0, false);
     if (g.Y_Label_Right) value_axis(x0 + 1000, true);
@@ -201,17 +214,20 @@ bool TGraphDat_Plot::Process(const std::vector<TDate_Value>& Time_Stream, TGraph
             z->Update_Header();
             const double x = z->Header().GetBounds().X_Min - y_title_size;
             if (g.Y_Title_Horizontal)
-                TZbObjectFactory::Save_Txt(z, layer, x, y_mid, 90, y_title_size, 2, 1, Black, false, White, g.Y_Title);
+                TZbObjectFactory::Save_Txt(z, layer, x, y_mid, g.Y_Title,
+                                           {.Size = y_title_size, .Horz_Align = 2, .Vert_Align = 1});
             else
-                TZbObjectFactory::Save_Txt(z, layer, x, y_mid, 0, y_title_size, 1, 2, Black, false, White, g.Y_Title);
+                TZbObjectFactory::Save_Txt(z, layer, x, y_mid, g.Y_Title,
+                                           {.Direction = 0, .Size = y_title_size, .Horz_Align = 1, .Vert_Align = 2});
         }
         if (g.Y_Title_Right) {
             z->Update_Header();
             const double x = z->Header().GetBounds().X_Max + y_title_size;
             if (g.Y_Title_Horizontal)
-                TZbObjectFactory::Save_Txt(z, layer, x, y_mid, 90, y_title_size, 0, 1, Black, false, White, g.Y_Title);
+                TZbObjectFactory::Save_Txt(z, layer, x, y_mid, g.Y_Title, {.Size = y_title_size, .Vert_Align = 1});
             else
-                TZbObjectFactory::Save_Txt(z, layer, x, y_mid, 0, y_title_size, 1, 0, Black, false, White, g.Y_Title);
+                TZbObjectFactory::Save_Txt(z, layer, x, y_mid, g.Y_Title,
+                                           {.Direction = 0, .Size = y_title_size, .Horz_Align = 1});
         }
     }
 
@@ -224,8 +240,16 @@ bool TGraphDat_Plot::Process(const std::vector<TDate_Value>& Time_Stream, TGraph
     if (smallest_x >= x0 - 1e-7 && largest_x <= x0 + 1000 + 1e-7) {
         auto polygon = [&](const Pattern_Rec& pattern, std::int32_t opacity) {
             const LType line = Solid_Line(pattern.Foreground, pattern.Thickness);
-            TZbObjectFactory::Save_Polyfill(z, layer, true, pattern.Background, true, line, true,
-                                            static_cast<std::int16_t>(pattern.Number), line, pattern.Size, opacity, true);
+            TZbObjectFactory::Save_Polyfill(z, layer,
+                                            {.Fill = true,
+                                             .Fill_Color = pattern.Background,
+                                             .Border = true,
+                                             .Border_Style = line,
+                                             .Pattern = true,
+                                             .Pattern_Number = static_cast<std::int16_t>(pattern.Number),
+                                             .Pattern_Style = line,
+                                             .Pattern_Size = pattern.Size,
+                                             .Opacity = opacity});
         };
         if (g.Fill && !in_range.empty()) {
             z->XyList.Clear();
@@ -247,8 +271,7 @@ bool TGraphDat_Plot::Process(const std::vector<TDate_Value>& Time_Stream, TGraph
         if (g.Connect_Points && !in_range.empty()) {
             z->XyList.Clear();
             for (const TDate_Value& p : in_range) z->XyList.Add(xy_type{X(p.Date), Y(p.Value)});
-            TZbObjectFactory::Save_Polyline(z, layer, g.Curve_Ltype, "", Black, 0, false, White, 0, 0, 0, plNone, 0, 0, 0,
-                                            Black, true);
+            TZbObjectFactory::Save_Polyline(z, layer, g.Curve_Ltype);
         }
         if (g.Symbol_Plot) {
             const LType outline = Solid_Line(g.Symbol_Def.Color, g.Symbol_Thickness);

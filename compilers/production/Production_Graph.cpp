@@ -142,8 +142,8 @@ bool TProduction_Graph::Process(const TWell_Stats& Range)
     if (!use_file_name) Master_Title = master_title;
     if (Master_Title.empty()) return true;
     const double size = std::hypot(bounds.X_Max - bounds.X_Min, bounds.Y_Max - bounds.Y_Min) * master_title_size * 0.01;
-    TZbObjectFactory::Save_Txt(Zb2D, Zb2D->LayerNumber(Master_Title), 500, bounds.Y_Max + size / 2, 90, size, 1, 2, 0,
-                               false, 16777215, Master_Title);
+    TZbObjectFactory::Save_Txt(Zb2D, Zb2D->LayerNumber(Master_Title), 500, bounds.Y_Max + size / 2, Master_Title,
+                               {.Size = size, .Horz_Align = 1, .Vert_Align = 2});
     return true;
 }
 
@@ -161,8 +161,13 @@ bool Paste_Diagram_Into_Map(Zb2D_Object& Source, Zb2D_Object& Target, const Rect
         Target.XyList.Add(xy_type{Box.X_Min, Box.Y_Max});
         Target.XyList.Add(xy_type{Box.X_Max, Box.Y_Max});
         Target.XyList.Add(xy_type{Box.X_Max, Box.Y_Min});
-        TZbObjectFactory::Save_Polyfill(&Target, Target.LayerNumber(Layer_Name), true, Background_Color, true, Default_LType,
-                                        false, 1, Default_LType, 1.0, Opacity, true);
+        TZbObjectFactory::Save_Polyfill(&Target, Target.LayerNumber(Layer_Name),
+                                        {.Fill = true,
+                                         .Fill_Color = Background_Color,
+                                         .Border = true,
+                                         .Pattern_Number = 1,
+                                         .Pattern_Size = 1.0,
+                                         .Opacity = Opacity});
     }
     return Move_Diagram_Into(Target, Source);
 }

@@ -88,8 +88,9 @@ public:
     {
         if (w.Plot && Fraction > 1e-7) {
             w.Radius = o.Min_Radius + o.Span * Fraction;
-            TZbObjectFactory::Save_Wedge(&map, 0, X, Y, o.Min_Radius, w.Radius, w.Azi_1, w.Azi_2, true, w.Color, true,
-                                         Default_LType, false, 1, Default_LType, 3.0, 100);
+            TZbObjectFactory::Save_Wedge(
+                &map, 0, X, Y, o.Min_Radius, w.Radius, w.Azi_1, w.Azi_2,
+                {.Fill = true, .Fill_Color = w.Color, .Border = true, .Pattern_Number = 1, .Pattern_Size = 3.0});
             if (o.Show_Labels) Label(X, Y, w);
         }
         Fraction = 0;
@@ -109,16 +110,23 @@ public:
         const double sector = 360.0 / static_cast<double>(producing.size());
         for (std::size_t i = 0; i < producing.size(); ++i)
             TZbObjectFactory::Save_Wedge(&map, 0, X, Y, Inner, Outer, sector * static_cast<double>(i),
-                                         sector * static_cast<double>(i + 1), true, producing[i]->Color, true,
-                                         o.Perimeter, false, 1, Default_LType, 3.0, 100);
+                                         sector * static_cast<double>(i + 1),
+                                         {.Fill = true,
+                                          .Fill_Color = producing[i]->Color,
+                                          .Border = true,
+                                          .Border_Style = o.Perimeter,
+                                          .Pattern_Number = 1,
+                                          .Pattern_Size = 3.0});
     }
 
     void Single_Ring(double X, double Y, double Inner, double Outer, TColor Color)
     {
-        TZbObjectFactory::Save_Wedge(&map, 0, X, Y, Inner, Outer, 0, 360, true, Color, false, Default_LType, false, 1,
-                                     Default_LType, 3.0, 100);
+        TZbObjectFactory::Save_Wedge(&map, 0, X, Y, Inner, Outer, 0, 360,
+                                     {.Fill = true, .Fill_Color = Color, .Pattern_Number = 1, .Pattern_Size = 3.0});
         if (!o.Show_Perimeter) return;
-        for (double r : {Inner, Outer}) TZbObjectFactory::Save_Circle(&map, 0, X, Y, r, false, 0, true, o.Perimeter, 0, true);
+        for (double r : {Inner, Outer})
+            TZbObjectFactory::Save_Circle(&map, 0, X, Y, r,
+                                          {.Fill_Color = 0, .Border = true, .Border_Style = o.Perimeter});
     }
 
     TSymbol_Options& Options() { return o; }
@@ -138,8 +146,8 @@ private:
         double ax = 0, ay = 0;
         Offset_By_Azimuth(X, Y, bearing, w.Radius, ax, ay);
         const Font2d font{"", o.Label_Size, Black, 0};
-        TZbObjectFactory::Save_Callout(&map, 0, ax, ay, bearing, o.Show_Donut ? o.Max_Radius : o.Max_Radius / 2, font,
-                                       false, White, text, o.Radial_Labels);
+        TZbObjectFactory::Save_Callout(&map, 0, ax, ay, bearing, o.Show_Donut ? o.Max_Radius : o.Max_Radius / 2, text,
+                                       {.Font = font, .Radial = o.Radial_Labels});
     }
 
     Zb2D_Object& map;
@@ -249,8 +257,9 @@ bool TProduction_Object::Proportional_Symbol_Map()
             for (const TProduction_Formation& f : Production.Regional_Stats.Formations) {
                 if (f.Population <= 0) continue;
                 painter.Single_Ring(cx, cy, o.Max_Radius, step, f.Color);
-                TZbObjectFactory::Save_Txt(Zb2D, 0, cx + step + o.Label_Size, cy, 90, o.Label_Size, 0, 1, Black, false,
-                                           White, f.Name + " (" + std::to_string(f.Population) + " Wells)");
+                TZbObjectFactory::Save_Txt(Zb2D, 0, cx + step + o.Label_Size, cy,
+                                           f.Name + " (" + std::to_string(f.Population) + " Wells)",
+                                           {.Size = o.Label_Size, .Vert_Align = 1});
                 cy -= 3 * step;
             }
         }

@@ -280,8 +280,12 @@ void TRose_Diagram::Draw_Frame(double r0, double scale) const
                 const double r = rings[i];
                 const std::string text = Float_To_Text(to_value(r), decimals);
                 const auto label = [&](double x, double y, double direction) {
-                    TZbObjectFactory::Save_Txt(Zb2D, 0, x, y, direction, axis_label_size, 1, 1, axis_label_color, false,
-                                               White, text);
+                    TZbObjectFactory::Save_Txt(Zb2D, 0, x, y, text,
+                                               {.Direction = direction,
+                                                .Size = axis_label_size,
+                                                .Horz_Align = 1,
+                                                .Vert_Align = 1,
+                                                .Foreground = axis_label_color});
                 };
                 label(Centre - r, Centre, 0);
                 label(Centre, Centre + r, 90);
@@ -310,8 +314,9 @@ void TRose_Diagram::Draw_Frame(double r0, double scale) const
             double x = 0, y = 0;
             Offset_By_Azimuth(Centre, Centre, azimuth, Outer, x, y);
             const int decimals = Near_Zero(azimuth - std::trunc(azimuth)) ? 0 : 1;
-            TZbObjectFactory::Save_Callout(Zb2D, 0, x, y, azimuth, ray_label_size * 0.5, font, false, White,
-                                           Float_To_Text(azimuth, decimals), radial_ray_labels);
+            TZbObjectFactory::Save_Callout(Zb2D, 0, x, y, azimuth, ray_label_size * 0.5,
+                                           Float_To_Text(azimuth, decimals),
+                                           {.Font = font, .Radial = radial_ray_labels});
         }
     }
 }
@@ -331,8 +336,13 @@ void TRose_Diagram::Draw_Petals(const TRose_Summary& s, double r0, double scale)
         const double v = diagram_type >= 1 && diagram_type <= 4 ? Quantity(sector, diagram_type) : 0;
         const double R = v * 0.01 * scale;
         const auto wedge = [&](double inner, double outer, bool fill, TColor color, bool plot_border) {
-            TZbObjectFactory::Save_Wedge(Zb2D, 0, Centre, Centre, inner, outer, sector.Start, sector.End, fill, color,
-                                         plot_border, border, false, 1, Default_LType, 3.0, 100);
+            TZbObjectFactory::Save_Wedge(Zb2D, 0, Centre, Centre, inner, outer, sector.Start, sector.End,
+                                         {.Fill = fill,
+                                          .Fill_Color = color,
+                                          .Border = plot_border,
+                                          .Border_Style = border,
+                                          .Pattern_Number = 1,
+                                          .Pattern_Size = 3.0});
         };
         switch (petal_fill_style) {
         case 1:
@@ -423,9 +433,9 @@ void TRose_Diagram::Draw_Title_And_Legend(const TRose_Summary& s) const
     }
     if (plot_title) {
         Rectangle_Type bounds{};
-        TZbObjectFactory::Save_Text(Zb2D, 0, (box.X_Min + box.X_Max) / 2, box.Y_Max + 2 * title_size, 90,
-                                    title_size * 10, 1, 2, title_color, false, White, diagram_title, bounds, false, 0,
-                                    true);
+        TZbObjectFactory::Save_Text(
+            Zb2D, 0, (box.X_Min + box.X_Max) / 2, box.Y_Max + 2 * title_size, diagram_title, bounds,
+            {.Size = title_size * 10, .Horz_Align = 1, .Vert_Align = 2, .Foreground = title_color, .Halo_Color = 0});
     }
     const double half_width = s.Standard_Error * Confidence_Z();
     if (!plot_legend) return;
@@ -469,9 +479,18 @@ void TRose_Diagram::Draw_Title_And_Legend(const TRose_Summary& s) const
     rows.Add("Confidence Interval:", Degrees(half_width, 1));
     rows.Add("", "( " + Int_To_Text(expected_confidence) + " Percent )");
     rows.Add("R-mag:", Float_To_Text(s.R_Mag, 2));
-    TZbObjectFactory::Save_Text_Table(Zb2D, 0, box.X_Min, box.Y_Min, box.X_Max, box.Y_Max, legend_plot_border,
-                                      legend_border_ltype, legend_plot_title, legend_title, legend_title_color,
-                                      legend_plot_hor_dividers, legend_hor_divider_ltype, legend_plot_vert_divider,
-                                      legend_vert_divider_ltype, legend_left_justification, legend_left_color,
-                                      legend_right_justification, legend_right_color, true);
+    TZbObjectFactory::Save_Text_Table(Zb2D, 0, box.X_Min, box.Y_Min, box.X_Max, box.Y_Max,
+                                      {.Plot_Border = legend_plot_border,
+                                       .Border_Style = legend_border_ltype,
+                                       .Plot_Title = legend_plot_title,
+                                       .Title = legend_title,
+                                       .Title_Color = legend_title_color,
+                                       .Plot_Horizontal_Dividers = legend_plot_hor_dividers,
+                                       .Horizontal_Divider_Style = legend_hor_divider_ltype,
+                                       .Plot_Vertical_Dividers = legend_plot_vert_divider,
+                                       .Vertical_Divider_Style = legend_vert_divider_ltype,
+                                       .Left_Justification = legend_left_justification,
+                                       .Left_Color = legend_left_color,
+                                       .Right_Justification = legend_right_justification,
+                                       .Right_Color = legend_right_color});
 }

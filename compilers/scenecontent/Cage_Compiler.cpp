@@ -302,8 +302,8 @@ void TCage_Compiler::Draw_Outline(TScene_Element* Root, bool Base_Plane)
     const LType& l = cage_line_ltype;
     TScene_Element* outline = s.group(Root, "Outline");
     if (!Base_Plane) {
-        s.cube(outline, false, 16777215, true, l.Color, l.Width, cage_x_min, cage_x_max, cage_y_min, cage_y_max,
-               cage_z_min, cage_z_max);
+        s.cube(outline, cage_x_min, cage_x_max, cage_y_min, cage_y_max, cage_z_min, cage_z_max,
+               {.Fill_Color = 16777215, .Border = true, .Border_Color = l.Color, .Border_Thickness = l.Width});
         return;
     }
     const double z = cage_z_min;

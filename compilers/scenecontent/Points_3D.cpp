@@ -260,8 +260,8 @@ void TGU_Points3D::Process_Row(int)
     if (Symbol_Type == Sphere_Symbol)
         Zb3D->Spheres_Add(Symbol_Group, p, c, s, v);
     else
-        Zb3D->cube(Symbol_Group, true, c, false, 0, 1, p.X - s / 2, p.X + s / 2, p.Y - s / 2, p.Y + s / 2, p.Z - v / 2,
-                   p.Z + v / 2);
+        Zb3D->cube(Symbol_Group, p.X - s / 2, p.X + s / 2, p.Y - s / 2, p.Y + s / 2, p.Z - v / 2, p.Z + v / 2,
+                   {.Fill = true, .Fill_Color = c});
     if (Include_Labels && Has(Label_Column) && !Label_Column->Value.empty() && Label_Column->Value != " ") {
         xyz_type offset{};
         Vector_From_Azimuth_Inclination(45, 45, label_offset, offset);

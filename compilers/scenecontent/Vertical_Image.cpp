@@ -42,7 +42,7 @@ bool TVertical_Image_Compiler::Process()
     // The margin check reports its own message.
     if (Margins && !Apply_Image_Margins(Image_Name, corners, Left_Margin, Right_Margin, Top_Margin, Base_Margin))
         return false;
-    Zb3D->bitmap(group, Layer_Name, Image_Name, Transparent, Transparent_Color, Tolerance, corners[0], corners[1],
-                 corners[2], corners[3], 100);
+    Zb3D->bitmap(group, Layer_Name, Image_Name, corners[0], corners[1], corners[2], corners[3],
+                 {.Transparent = Transparent, .Transparent_Color = Transparent_Color, .Tolerance = Tolerance});
     return true;
 }

@@ -67,19 +67,15 @@ public:
     {
         s.save_text(Parent, P1, P2, Font, Leaders, Leader_Color, Text);
     }
-    void bitmap(TScene_Element* Parent, const std::string& Name, const std::string& File, bool Transparent,
-                TColor Transparent_Color, std::int32_t Tolerance, const xyz_type& SW, const xyz_type& NW,
-                const xyz_type& NE, const xyz_type& SE, std::int32_t Opacity) override
+    void bitmap(TScene_Element* Parent, const std::string& Name, const std::string& File, const xyz_type& SW,
+                const xyz_type& NW, const xyz_type& NE, const xyz_type& SE, const TBitmap_Style& Style) override
     {
-        s.bitmap(Parent, Name, File, Transparent, Transparent_Color, Tolerance, SW, NW, NE, SE, Opacity);
+        s.bitmap(Parent, Name, File, SW, NW, NE, SE, Style);
     }
-    bool drape(TScene_Element* Parent, const std::string& Image, const std::string& Layer, const std::string& World,
-               std::int32_t Method, bool Auto_World, double X_Min, double Y_Min, double X_Max, double Y_Max,
-               bool Transparent, TColor Transparent_Color, std::int32_t Tolerance, const std::string& Grid_Name,
-               double Offset, std::int32_t Opacity) override
+    bool drape(TScene_Element* Parent, const std::string& Image, const std::string& Layer, const std::string& Grid_Name,
+               double Offset, const TImage_Drape_Style& Style) override
     {
-        if (s.drape(Parent, Image, Layer, World, Method, Auto_World, X_Min, Y_Min, X_Max, Y_Max, Transparent,
-                    Transparent_Color, Tolerance, Grid_Name, Offset, Opacity))
+        if (s.drape(Parent, Image, Layer, Grid_Name, Offset, Style))
             return true;
         refused = true;
         return false;
@@ -375,16 +371,26 @@ void TZb3DSurface::Plot_Raster(std::int64_t Alayer, const TXYArray& Vertices, co
         if (x1 < g.X_Min || x0 > g.X_Max || y1 < g.Y_Min || y0 > g.Y_Max)
             flat_at_mid = true;
         else {
-            Zb3D->drape(group, file, layer, "", 2, false, x0, y0, x1, y1, transparent, transparent_color, 0,
-                        grid_name, grid_offset, Opacity);
+            Zb3D->drape(group, file, layer, grid_name, grid_offset,
+                        {.Dimensioning_Method = 2,
+                         .Manual_X_Min = x0,
+                         .Manual_Y_Min = y0,
+                         .Manual_X_Max = x1,
+                         .Manual_Y_Max = y1,
+                         .Transparent = transparent,
+                         .Transparent_Color = transparent_color,
+                         .Opacity = Opacity});
             return;
         }
     }
     auto corner = [&](double x, double y) {
         return xyz_type{x, y, flat_at_mid ? (Grid->Z_Min + Grid->Z_Max) / 2 : Surface_Elevation(x, y)};
     };
-    Zb3D->bitmap(group, layer, file, transparent, transparent_color, tolerance, corner(x0, y0), corner(x0, y1),
-                 corner(x1, y1), corner(x1, y0), Opacity);
+    Zb3D->bitmap(group, layer, file, corner(x0, y0), corner(x0, y1), corner(x1, y1), corner(x1, y0),
+                 {.Transparent = transparent,
+                  .Transparent_Color = transparent_color,
+                  .Tolerance = tolerance,
+                  .Opacity = Opacity});
 }
 
 void TZb3DSurface::Plot_Raster_Symbol(std::int64_t Alayer, std::int32_t Symbol, double, const TXYArray& Vertices)
@@ -399,8 +405,8 @@ void TZb3DSurface::Plot_Raster_Symbol(std::int64_t Alayer, std::int32_t Symbol, 
     if (!Has_Elevation(z)) return;
     const QRgb p = img.pixel(0, 0);
     const TColor key = static_cast<TColor>(qRed(p) | (qGreen(p) << 8) | (qBlue(p) << 16));
-    Zb3D->bitmap(Layer_Group(Alayer), Layer_Name(Alayer), file, true, key, tolerance, {a.X, a.Y, z}, {a.X, b.Y, z},
-                 {b.X, b.Y, z}, {b.X, a.Y, z}, 100);
+    Zb3D->bitmap(Layer_Group(Alayer), Layer_Name(Alayer), file, {a.X, a.Y, z}, {a.X, b.Y, z}, {b.X, b.Y, z},
+                 {b.X, a.Y, z}, {.Transparent = true, .Transparent_Color = key, .Tolerance = tolerance});
 }
 
 void TZb3DSurface::Plot_Rectangle(std::int64_t Alayer, const xy_type& p1, const xy_type& p2, const LType&)

@@ -25,6 +25,8 @@ class TLayers;
 class TVN_Grid;
 class Zb3D_Object;
 struct TScene_Element;
+struct TBitmap_Style;
+struct TImage_Drape_Style;
 struct TOutput_Services;
 
 // The scene-writer calls the surface makes; Zb3D_Scene_Calls forwards them to a writer, tests
@@ -48,14 +50,10 @@ public:
                                 const xyz_type& P4) = 0;
     virtual void save_text(TScene_Element* Parent, const xyz_type& P1, const xyz_type& P2, const Font3d& Font,
                            bool Leaders, TColor Leader_Color, const std::string& Text) = 0;
-    virtual void bitmap(TScene_Element* Parent, const std::string& Name, const std::string& File, bool Transparent,
-                        TColor Transparent_Color, std::int32_t Tolerance, const xyz_type& SW, const xyz_type& NW,
-                        const xyz_type& NE, const xyz_type& SE, std::int32_t Opacity) = 0;
+    virtual void bitmap(TScene_Element* Parent, const std::string& Name, const std::string& File, const xyz_type& SW,
+                        const xyz_type& NW, const xyz_type& NE, const xyz_type& SE, const TBitmap_Style& Style) = 0;
     virtual bool drape(TScene_Element* Parent, const std::string& Image, const std::string& Layer,
-                       const std::string& World, std::int32_t Method, bool Auto_World, double X_Min, double Y_Min,
-                       double X_Max, double Y_Max, bool Transparent, TColor Transparent_Color,
-                       std::int32_t Tolerance, const std::string& Grid_Name, double Offset,
-                       std::int32_t Opacity) = 0;
+                       const std::string& Grid_Name, double Offset, const TImage_Drape_Style& Style) = 0;
     // False when a call could not be written; the conversion then fails.
     virtual bool Complete() const { return true; }
 };

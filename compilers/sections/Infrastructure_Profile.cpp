@@ -100,8 +100,9 @@ void TInfrastructure_Profile_Compiler::Outline(const std::string& Name, TColor C
     for (const xy_type& p : {xy_type{Ax, Bottom}, xy_type{Ax, Top}, xy_type{Bx, Top}, xy_type{Bx, Bottom}})
         Zb2D->XyList.Add(p);
     const LType border = Fill_Objects ? Default_LType : Solid_Line_Of(Color, 1);
-    TZbObjectFactory::Save_Polyfill(Zb2D.get(), Zb2D->LayerNumber(Group_Name + Name + ".Outline"), Fill_Objects, Color,
-                                    true, border, false, 0, Default_LType, 3.0, 100, true);
+    TZbObjectFactory::Save_Polyfill(
+        Zb2D.get(), Zb2D->LayerNumber(Group_Name + Name + ".Outline"),
+        {.Fill = Fill_Objects, .Fill_Color = Color, .Border = true, .Border_Style = border, .Pattern_Size = 3.0});
 }
 
 void TInfrastructure_Profile_Compiler::Title(const std::string& Name, double x, double y, double Angle, int H_Align,
@@ -109,8 +110,9 @@ void TInfrastructure_Profile_Compiler::Title(const std::string& Name, double x, 
 {
     if (!Include_Text) return;
     Rectangle_Type r{};
-    TZbObjectFactory::Save_Text(Zb2D.get(), Zb2D->LayerNumber(Group_Name + Name + ".Title"), x, y, Angle, Text_2D_Size,
-                                H_Align, V_Align, Black, false, White, Name, r, false, Black, true);
+    TZbObjectFactory::Save_Text(
+        Zb2D.get(), Zb2D->LayerNumber(Group_Name + Name + ".Title"), x, y, Name, r,
+        {.Direction = Angle, .Size = Text_2D_Size, .Horz_Align = H_Align, .Vert_Align = V_Align, .Halo_Color = Black});
 }
 
 void TInfrastructure_Profile_Compiler::Plot_Building(const std::string& Name, TColor Wall_Color, bool Grounded,
@@ -158,8 +160,9 @@ void TInfrastructure_Profile_Compiler::Plot_Pipe(const std::string& Name, TColor
         xyz_type p{};
         if (!Line_Pierces_Slice(XYZ[i - 1], XYZ[i], p)) continue;
         const double x = Station(p);
-        TZbObjectFactory::Save_Circle(Zb2D.get(), Zb2D->LayerNumber(Group_Name + Name + ".Circle"), x, p.Z, Radius,
-                                      Fill_Objects, Color, true, border, 0, true);
+        TZbObjectFactory::Save_Circle(
+            Zb2D.get(), Zb2D->LayerNumber(Group_Name + Name + ".Circle"), x, p.Z, Radius,
+            {.Filled = Fill_Objects, .Fill_Color = Color, .Border = true, .Border_Style = border});
         Title(Name, x, p.Z - (Radius + 0.5 * Text_2D_Size), 90, 1, 0);
     }
 }

@@ -90,8 +90,13 @@ void TLocationMap_Compiler::Line(std::int64_t Layer, const std::vector<xy_type>&
 {
     Zb2D->XyList.Clear();
     for (const xy_type& p : Points) Zb2D->XyList.Add(p);
-    TZbObjectFactory::Save_Polyline(Zb2D, Layer, fStyle, fCaption, 0, Caption_Size, true, clWhite, Spacing, 0, 0, plNone,
-                                    Caption_Size, 0, 0, fStyle.Color, true);
+    TZbObjectFactory::Save_Polyline(Zb2D, Layer, fStyle,
+                                    {.Caption = fCaption,
+                                     .Caption_Font_Size = Caption_Size,
+                                     .Caption_Opaque = true,
+                                     .Caption_Spacing = Spacing,
+                                     .Appendage_Size = Caption_Size,
+                                     .Symbol_Color = fStyle.Color});
     Zb2D->XyList.Clear();
 }
 
@@ -99,9 +104,10 @@ void TLocationMap_Compiler::Label_End_Points(std::int64_t Layer, const xy_type& 
                                              double Size)
 {
     const std::string name = Trim(fName);
-    TZbObjectFactory::Save_Txt(Zb2D, Layer, Start.X + Offset, Start.Y + Offset, 90, Size, 1, 1, 0, false, clWhite, name);
-    TZbObjectFactory::Save_Txt(Zb2D, Layer, End.X + Offset, End.Y + Offset, 90, Size, 1, 1, 0, false, clWhite,
-                               endpoint_prefix + name + endpoint_suffix);
+    TZbObjectFactory::Save_Txt(Zb2D, Layer, Start.X + Offset, Start.Y + Offset, name,
+                               {.Size = Size, .Horz_Align = 1, .Vert_Align = 1});
+    TZbObjectFactory::Save_Txt(Zb2D, Layer, End.X + Offset, End.Y + Offset, endpoint_prefix + name + endpoint_suffix,
+                               {.Size = Size, .Horz_Align = 1, .Vert_Align = 1});
 }
 
 bool TLocationMap_Compiler::Process()

@@ -323,9 +323,14 @@ bool TLog_Section::Correlate_Strata(bool Plot_Logs, bool All_Strata_Types, TData
         for (const xy_type& p : pts) d.XyList.Add(p);
         LType pattern{};
         pattern.SetLine(fill_mode == 1 ? u.Background : u.Foreground, u.Thick, psSolid, 0);
-        TZbPolyfill* item = TZbObjectFactory::Save_Polyfill(
-            &d, layer, fill_mode == 2 || fill_mode == 3, u.Background, true, Default_LType, fill_mode == 1 || fill_mode == 3,
-            static_cast<std::int16_t>(u.Pattern), pattern, u.Pattern_Size, 100, true);
+        TZbPolyfill* item = TZbObjectFactory::Save_Polyfill(&d, layer,
+                                                            {.Fill = fill_mode == 2 || fill_mode == 3,
+                                                             .Fill_Color = u.Background,
+                                                             .Border = true,
+                                                             .Pattern = fill_mode == 1 || fill_mode == 3,
+                                                             .Pattern_Number = static_cast<std::int16_t>(u.Pattern),
+                                                             .Pattern_Style = pattern,
+                                                             .Pattern_Size = u.Pattern_Size});
         if (item && named) item->fCaption = "Vantrel.SectionStratigraphyArea";
     };
     auto log_edge = [&](std::int64_t layer, const TUnit_Style& u, double x, double base, double top) {
@@ -350,7 +355,12 @@ bool TLog_Section::Correlate_Strata(bool Plot_Logs, bool All_Strata_Types, TData
         const double az = Azimuth_Between(ax, ay, bx, by);
         double px = 0, py = 0;
         Offset_By_Azimuth((ax + bx) / 2, (ay + by) / 2, top ? az + 90 : az - 90, h / 2, px, py);
-        TZbObjectFactory::Save_Txt(&d, 0, px, py, az, h, 1, top ? 0 : 2, partials_font.color, false, 0x00FFFFFF, label);
+        TZbObjectFactory::Save_Txt(&d, 0, px, py, label,
+                                   {.Direction = az,
+                                    .Size = h,
+                                    .Horz_Align = 1,
+                                    .Vert_Align = top ? 0 : 2,
+                                    .Foreground = partials_font.color});
     };
 
     // Earlier units are drawn last, so they lie on top.
@@ -579,17 +589,41 @@ void TLog_Section::Plot_Color_Legend()
     const Rectangle_Type box = d.Legend_Position(Real(L, "WIDTH"), Real(L, "HEIGHT"), Real(L, "X_OFFSET"), Real(L, "Y_OFFSET"), true);
     auto color = [&](const char* key) { return static_cast<TColor>(Read_Opt_Int(M, key, 0)); };
     TZbObjectFactory::Save_Color_Legend(
-        &d, 0, box.X_Min, box.Y_Min, box.X_Max, box.Y_Max, Opt(L, "PLOT_BORDER"), Read_Opt_LType(L, "BORDER_LTYPE"),
-        Opt(L, "PLOT_TITLE"), Read_Opt_String(L, "TITLE", ""), Real(L, "TITLE_WIDTH"), Real(L, "TITLE_HEIGHT"),
-        Real(L, "CELL_WIDTH"), Real(L, "CELL_SPACING"), Real(L, "LEFT_MARGIN"), Real(L, "CENTER_MARGIN"),
-        Real(L, "RIGHT_MARGIN"), C.g_min, C.g_max, Read_Opt_Int(M, "COLOR_SCHEME", 0),
-        Real(M, "BAND_INTERVAL") * Read_Opt_Int(L, "DECIMATION", 0), color("FALSE_COLOR"), color("TRUE_COLOR"),
-        color("MIN_COLOR"), color("MAX_COLOR"), color("MMM_MIN_COLOR"), color("MMM_MID_COLOR"), color("MMM_MAX_COLOR"),
-        Read_Opt_Int(M, "CYCLES", 0), Read_Opt_String(M, "COLOR_TABLE", ""), Opt(L, "PLOT_OUTLINES"),
-        Read_Opt_LType(L, "OUTLINE_LTYPE"), Opt(L, "PLOT_TICKS"), Read_Opt_LType(L, "TICK_LTYPE"),
-        Opt(L, "MANUAL_DECIMALS"), !Opt(L, "SCI_NOT"), Read_Opt_Int(L, "DECIMALS", 0), "", "", Opt(M, "MANUAL_LABS"),
-        Real(M, "MANUAL_LABS_MIN"), Real(M, "MANUAL_LABS_MAX"), Real(M, "MANUAL_LABS_INTERVAL"), false, false, false,
-        0x00FFFFFF, false, "Arial", true);
+        &d, 0, box.X_Min, box.Y_Min, box.X_Max, box.Y_Max, C.g_min, C.g_max,
+        {.Contour_Interval = Real(M, "BAND_INTERVAL") * Read_Opt_Int(L, "DECIMATION", 0),
+         .Plot_Rectangles = Opt(L, "PLOT_OUTLINES"),
+         .Rectangle_Style = Read_Opt_LType(L, "OUTLINE_LTYPE"),
+         .Plot_Ticks = Opt(L, "PLOT_TICKS"),
+         .Tick_Style = Read_Opt_LType(L, "TICK_LTYPE"),
+         .Manual_Decimals = Opt(L, "MANUAL_DECIMALS"),
+         .Float_Format = !Opt(L, "SCI_NOT"),
+         .Decimals = Read_Opt_Int(L, "DECIMALS", 0),
+         .Manual_Labels = Opt(M, "MANUAL_LABS"),
+         .Manual_Labels_Min = Real(M, "MANUAL_LABS_MIN"),
+         .Manual_Labels_Max = Real(M, "MANUAL_LABS_MAX"),
+         .Manual_Labels_Interval = Real(M, "MANUAL_LABS_INTERVAL"),
+         .Font_Name = "Arial",
+         .Layout = {.Plot_Border = Opt(L, "PLOT_BORDER"),
+                    .Border_Style = Read_Opt_LType(L, "BORDER_LTYPE"),
+                    .Plot_Title = Opt(L, "PLOT_TITLE"),
+                    .Title = Read_Opt_String(L, "TITLE", ""),
+                    .Title_Width = Real(L, "TITLE_WIDTH"),
+                    .Title_Height = Real(L, "TITLE_HEIGHT"),
+                    .Cell_Width = Real(L, "CELL_WIDTH"),
+                    .Cell_Spacing = Real(L, "CELL_SPACING"),
+                    .Left_Margin = Real(L, "LEFT_MARGIN"),
+                    .Center_Margin = Real(L, "CENTER_MARGIN"),
+                    .Right_Margin = Real(L, "RIGHT_MARGIN")},
+         .Palette = {.Color_Scheme = Read_Opt_Int(M, "COLOR_SCHEME", 0),
+                     .Min_Color = color("MIN_COLOR"),
+                     .Max_Color = color("MAX_COLOR"),
+                     .MMM_Min_Color = color("MMM_MIN_COLOR"),
+                     .MMM_Mid_Color = color("MMM_MID_COLOR"),
+                     .MMM_Max_Color = color("MMM_MAX_COLOR"),
+                     .True_Color = color("TRUE_COLOR"),
+                     .False_Color = color("FALSE_COLOR"),
+                     .Cycles = Read_Opt_Int(M, "CYCLES", 0),
+                     .Table_Name = Read_Opt_String(M, "COLOR_TABLE", "")}});
 }
 
 void Register_Log_Section_Builders()

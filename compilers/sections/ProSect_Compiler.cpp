@@ -251,8 +251,9 @@ bool TProSect_Compiler::Add_Collar_Offsets()
     for (const TBHPick& p : BHPicks) {
         TZbObjectFactory::Save_Line(Zb2D, layer, Default_LType, p.projx, y1, p.projx, y2, true);
         Rectangle_Type r{};
-        TZbObjectFactory::Save_Text(Zb2D, layer, p.projx, label_y, angle, height, horizontal, vertical, clBlack, false,
-                                    clWhite, Float_To_Fixed_Invariant(p.offset, decimals), r, false, clWhite, true);
+        TZbObjectFactory::Save_Text(
+            Zb2D, layer, p.projx, label_y, Float_To_Fixed_Invariant(p.offset, decimals), r,
+            {.Direction = angle, .Size = height, .Horz_Align = horizontal, .Vert_Align = vertical});
     }
     return true;
 }

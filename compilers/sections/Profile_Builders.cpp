@@ -220,8 +220,8 @@ bool TProfile_Compiler::Dip_Profile(Zb2D_Object& Diagram)
         }
         const TColor color = static_cast<TColor>(dips.Color.Dat.size() > static_cast<size_t>(i) ? dips.Color.Dat[i] : 0);
         if (circle)
-            TZbObjectFactory::Save_Circle(&Diagram, 0, station, elevation, L * 0.1, true, color, false, Default_LType, 0,
-                                          true);
+            TZbObjectFactory::Save_Circle(&Diagram, 0, station, elevation, L * 0.1,
+                                          {.Filled = true, .Fill_Color = color});
         double ex = 0, ey = 0;
         Offset_By_Azimuth(station, elevation, drawn, L, ex, ey);
         LType line = Default_LType;
@@ -316,8 +316,9 @@ void TProfile_Compiler::Add_Collar_Distances(Zb2D_Object& Diagram, double& High)
         default: continue;
         }
         Rectangle_Type bounds{};
-        TZbObjectFactory::Save_Text(&Diagram, 0, s, High + 1.5 * tick, angle, font, horizontal, vertical, clBlack, false,
-                                    clWhite, label, bounds, false, clWhite, true);
+        TZbObjectFactory::Save_Text(
+            &Diagram, 0, s, High + 1.5 * tick, label, bounds,
+            {.Direction = angle, .Size = font, .Horz_Align = horizontal, .Vert_Align = vertical});
     }
     Diagram.Update_Header();
     High += std::fabs(Diagram.Header().Y_Max - Diagram.Header().Y_Min) * 0.1;

@@ -54,8 +54,13 @@ void TGU_SeisMap::Process_Row(int GatorRow)
         return;
     const int n = points.Population;
     for (int i = 0; i < n; ++i) Zb2D->XyList.Add(New_XY(points.X3.Dat[i], points.Y3.Dat[i]));
-    TZbObjectFactory::Save_Polyline(Zb2D, 0, polyline_ltype, "", 0, 1.0, true, 0x00FFFFFF, 100.0, 0, 0, plNone, 1.0,
-                                    10.0, 14, 0, true);
+    TZbObjectFactory::Save_Polyline(Zb2D, 0, polyline_ltype,
+                                    {.Caption_Font_Size = 1.0,
+                                     .Caption_Opaque = true,
+                                     .Caption_Spacing = 100.0,
+                                     .Appendage_Size = 1.0,
+                                     .Appendage_Spacing = 10.0,
+                                     .Symbol_Number = 14});
     for (int i = 0; i < n; ++i) {
         const double x = points.X3.Dat[i], y = points.Y3.Dat[i];
         const Symbol_Rec& symbol = i == 0 ? Start_Symbol : Point_Symbol;
@@ -65,8 +70,8 @@ void TGU_SeisMap::Process_Row(int GatorRow)
         const bool label = i == 0 ? Label_Start : Label_Points;
         if (!label) continue;
         const std::string text = i > 0 ? std::to_string(i + 1) : Line_Title ? Line_Title->Value : std::string("1");
-        TZbObjectFactory::Save_Txt(Zb2D, 0, x + Symbol_Size, y + Symbol_Size, 90, Label_Size, 2, 1, 0, false, 0x00FFFFFF,
-                                   text);
+        TZbObjectFactory::Save_Txt(Zb2D, 0, x + Symbol_Size, y + Symbol_Size, text,
+                                   {.Size = Label_Size, .Horz_Align = 2, .Vert_Align = 1});
     }
 }
 

@@ -44,9 +44,17 @@ struct TTitle_Options {
 void Plot_Fault_Line(TPoints_To_Polyline& Builder, Zb2D_Object& Diagram, std::int64_t Layer,
                      const TFault_Properties& Fault, TColor Title_Color, const TTitle_Options& t)
 {
-    Builder.Plot_2D_Polyline(Diagram, Layer, Fault.Line_Style, Fault.Name, Title_Color, t.Size, t.Opaque, t.Background,
-                             0.1, 0, 0, plNone, 1.0, 10.0, 14, 0, t.Titles, t.Highest, t.Highest_Angle, t.Lowest,
-                             t.Lowest_Angle, t.Trace);
+    Builder.Plot_2D_Polyline(Diagram, Layer, Fault.Line_Style,
+                             {.Caption = Fault.Name,
+                              .Caption_Font_Color = Title_Color,
+                              .Caption_Font_Size = t.Size,
+                              .Caption_Opaque = t.Opaque,
+                              .Caption_Background = t.Background,
+                              .Caption_Spacing = 0.1,
+                              .Appendage_Size = 1.0,
+                              .Appendage_Spacing = 10.0,
+                              .Symbol_Number = 14},
+                             t.Titles, t.Highest, t.Highest_Angle, t.Lowest, t.Lowest_Angle, t.Trace);
 }
 
 // A chevron of three points at a trace end: the end mark of a 2D fault trace.
@@ -54,8 +62,13 @@ void Plot_End_Mark(Zb2D_Object& Diagram, std::int64_t Layer, const TFault_Proper
                    const std::vector<xy_type>& Points)
 {
     for (const xy_type& p : Points) Diagram.XyList.Add(p);
-    TZbObjectFactory::Save_Polyline(&Diagram, Layer, Fault.Line_Style, "", 0, 1.0, false, 0x00FFFFFF, 10.0, 0, 0, plNone,
-                                    1.0, 10.0, Fault.Custom_Symbol.Number, Fault.Custom_Symbol.Color, true);
+    TZbObjectFactory::Save_Polyline(&Diagram, Layer, Fault.Line_Style,
+                                    {.Caption_Font_Size = 1.0,
+                                     .Caption_Spacing = 10.0,
+                                     .Appendage_Size = 1.0,
+                                     .Appendage_Spacing = 10.0,
+                                     .Symbol_Number = Fault.Custom_Symbol.Number,
+                                     .Symbol_Color = Fault.Custom_Symbol.Color});
 }
 
 }  // namespace
@@ -210,7 +223,7 @@ bool Add_Panel_Annotation(Zb2D_Object& Diagram, double Left_X, double Base, doub
         TZbObjectFactory::Save_Line(&Diagram, layer, edge_style, Right_X, Base, Right_X, Top, true);
     }
     auto text = [&](std::int64_t layer, double x, double y, double size, const std::string& st) {
-        TZbObjectFactory::Save_Txt(&Diagram, layer, x, y, 90, size, 1, 2, 0, false, 0x00FFFFFF, st);
+        TZbObjectFactory::Save_Txt(&Diagram, layer, x, y, st, {.Size = size, .Horz_Align = 1, .Vert_Align = 2});
     };
     if (labels && (Annotate_Left || Annotate_Right)) {
         const std::int64_t layer = Diagram.LayerNumber("Panel Annotation.Endpoint Labels");

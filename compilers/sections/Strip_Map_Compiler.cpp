@@ -173,18 +173,19 @@ void TStrip_Map_Compiler::Process(Zb2D_Object& Host, const std::string& loginfo_
         pattern.Width = swath_pattern.Thickness;
         bool drawn = true;
         switch (swath_fill_type) {
-        case 0:
-            TZbObjectFactory::Save_Rectangle(&strip, layer, swath_perimeter_ltype, Swath, false, 0, false, 0, Default_LType,
-                                             0, 100, true);
-            break;
+        case 0: TZbObjectFactory::Save_Rectangle(&strip, layer, swath_perimeter_ltype, Swath, {.Fill_Color = 0}); break;
         case 1:
-            TZbObjectFactory::Save_Rectangle(&strip, layer, swath_perimeter_ltype, Swath, true, swath_fill_color, false, 0,
-                                             Default_LType, 0, 100, true);
+            TZbObjectFactory::Save_Rectangle(&strip, layer, swath_perimeter_ltype, Swath,
+                                             {.Fill = true, .Fill_Color = swath_fill_color});
             break;
         case 2:
-            TZbObjectFactory::Save_Rectangle(&strip, layer, swath_perimeter_ltype, Swath, swath_pattern_opaque,
-                                             swath_pattern.Background, true, swath_pattern.Number, pattern,
-                                             swath_pattern.Size, 100, true);
+            TZbObjectFactory::Save_Rectangle(&strip, layer, swath_perimeter_ltype, Swath,
+                                             {.Fill = swath_pattern_opaque,
+                                              .Fill_Color = swath_pattern.Background,
+                                              .Pattern = true,
+                                              .Pattern_Number = swath_pattern.Number,
+                                              .Pattern_Style = pattern,
+                                              .Pattern_Size = swath_pattern.Size});
             break;
         default: drawn = false; break;
         }
@@ -224,30 +225,46 @@ void TStrip_Map_Compiler::Process(Zb2D_Object& Host, const std::string& loginfo_
         ymin = std::min(ymin, c.Y - symbol_size);
         ymax = std::max(ymax, c.Y + symbol_size);
         if (include_log_ids) {
-            TZbObjectFactory::Save_Text(&strip, layer, c.X + log_id_x_offset, c.Y + log_id_y_offset, log_id_font.angle,
-                                        log_id_font.size * ve, 0, 2, log_id_font.color, Log_ID_Opaque_Background,
-                                        Log_ID_Background_Color, name, dummy_rect, false, clWhite, true);
+            TZbObjectFactory::Save_Text(&strip, layer, c.X + log_id_x_offset, c.Y + log_id_y_offset, name, dummy_rect,
+                                        {.Direction = static_cast<double>(log_id_font.angle),
+                                         .Size = log_id_font.size * ve,
+                                         .Vert_Align = 2,
+                                         .Foreground = log_id_font.color,
+                                         .Opaque = Log_ID_Opaque_Background,
+                                         .Background = Log_ID_Background_Color});
             ymin = std::min(ymin, c.Y + log_id_y_offset - log_id_font.size);
             ymax = std::max(ymax, c.Y + log_id_y_offset + log_id_font.size);
         }
     }
 
     if (Include_Image) Add_Background(strip, S, E, len, std::fabs(ymin), std::fabs(ymax));
-    TZbObjectFactory::Save_Rectangle(&strip, layer, border_ltype, New_Rectangle(0, ymin, len, ymax), false, 0, false, 0,
-                                     Default_LType, 0, 100, true);
+    TZbObjectFactory::Save_Rectangle(&strip, layer, border_ltype, New_Rectangle(0, ymin, len, ymax), {.Fill_Color = 0});
     if (plot_distance_labels)
         for (const bool right : {false, true}) {
             const double at = right ? len : 0;
-            TZbObjectFactory::Save_Scalebar(&strip, layer, at, ymin, at, ymax, ymin, ymax, false, 1, s, Default_LType,
-                                            clBlack, false, clWhite, right, "", distance_label_size, false, tick_length,
-                                            !auto_increments, tick_increments, labeling_increments, clBlack, false,
-                                            clWhite, distance_label_size, true, "", true, false, 0, false, 2, false, true,
-                                            0, "Arial");
+            TZbObjectFactory::Save_Scalebar(&strip, layer, at, ymin, at, ymax, ymin, ymax,
+                                            {.Host_Diagonal = s,
+                                             .Labels_Right = right,
+                                             .Char_Size = distance_label_size,
+                                             .Tick_Size = tick_length,
+                                             .Manual_Intervals = !auto_increments,
+                                             .Tick_Interval = tick_increments,
+                                             .Label_Interval = labeling_increments,
+                                             .Title_Char_Size = distance_label_size,
+                                             .Title_Parallel = true,
+                                             .Tick_Style = 2,
+                                             .Font_Name = "Arial"});
         }
     if (plot_station_labels)
         Save_Station_Axis(strip, "Strip Map.Station Chainage", 0, 0, len, station_start, station_start + len,
-                          Default_LType, station_label_size, true, station_tick_length, !station_auto_increments, 50,
-                          station_tick_increments, station_labeling_increments, station_length, 0);
+                          {.Label_Size = station_label_size,
+                           .Labels_Parallel = true,
+                           .Tick_Size = station_tick_length,
+                           .Manual_Intervals = !station_auto_increments,
+                           .Auto_Divisions = 50,
+                           .Tick_Interval = station_tick_increments,
+                           .Label_Interval = station_labeling_increments,
+                           .Station_Length = station_length});
     if (Include_Arrow) {
         const double size = Arrow_Size / 100 * Distance_2D(0, ymin, len, ymax);
         const xy_type base = New_XY(len - size, ymax - size);
@@ -320,7 +337,7 @@ void TStrip_Map_Compiler::Add_Background(Zb2D_Object& Strip, const xy_type& S, c
     }
     // The raster item keeps the picture's bytes, so the file goes at the end of this scope.
     Zb2D_Object background(zbUnknown);
-    TZbObjectFactory::Save_Raster(&background, background.LayerNumber("Strip Map.Background Image"), output.File, 0, -lo,
-                                  len, hi, false, TRect{}, false, Default_LType, true, 100, -1, true);
+    TZbObjectFactory::Save_Raster(&background, background.LayerNumber("Strip Map.Background Image"), output.File, 0,
+                                  -lo, len, hi);
     Strip.InsertAtHead(background);
 }

@@ -551,14 +551,13 @@ bool TPit_Design::Scene_Items(double Ore_Low, double Ore_High)
     {
         TSolid ore;
         if (Load_Solid_Logged(&ore, o.Output_Solid_Name, "extract-resource extracted ore model", nullptr, false))
-            scene.Solid(scene.DataNode, o.Output_Solid_Name, ore, "Extracted Ore", true, false, 1, Ore_Low, Ore_High,
-                        false, 0, 0, false, -Big);
+            scene.Solid(scene.DataNode, o.Output_Solid_Name, ore, "Extracted Ore", Ore_Low, Ore_High, -Big,
+                        {.Isosurface = true, .Voxel_Style = 1});
     }
     if (o.Save_Waste) {
         TSolid waste;
         if (Load_Solid_Logged(&waste, o.Waste_Solid_Name, "extract-resource waste model diagram", nullptr, false))
-            scene.Solid(scene.DataNode, o.Waste_Solid_Name, waste, "Mined Waste", false, false, 1, 0, 10, false, 0, 0,
-                        false, -Big);
+            scene.Solid(scene.DataNode, o.Waste_Solid_Name, waste, "Mined Waste", 0, 10, -Big, {.Voxel_Style = 1});
     }
     const TModPlot_Targets targets(nullptr, &scene);
     if (!ModPlot.Load(o.Command, pit.get(), o.Output_Grid_Name, "ExtractResourceCompiler:1211")) return false;

@@ -64,8 +64,14 @@ void TZb3D_Strat_Scene::Strat_Unit(TScene_Element* Parent, const std::string& Na
                                    const std::string& Base_Grid, bool Side_Panels, TColor Color, double Min_Thickness,
                                    double Min_Thickness_Opacity)
 {
-    scene.StratUnit(Parent, Name, Top_Grid, Base_Grid, Side_Panels, Color, 0, true, 1.0, Min_Thickness,
-                    Min_Thickness_Opacity, true, true, false);
+    scene.StratUnit(Parent, Name, Top_Grid, Base_Grid,
+                    {.Plot_Side_Panels = Side_Panels,
+                     .Color = Color,
+                     .Smooth_Fill = true,
+                     .Minimum_Thickness = Min_Thickness,
+                     .Thin_Opacity = Min_Thickness_Opacity,
+                     .Delete_Superface_Grid = true,
+                     .Delete_Subface_Grid = true});
 }
 
 void Quarter_Grid(const TVN_Grid& Parent, int Quarter, double Separation, TVN_Grid& Result)

@@ -105,13 +105,24 @@ bool TSolid_To_Zb3D_Compiler::Process()
     if (!Zb3D) return false;
     const int scheme = Read_Opt_Int("MODPLOT", "COLOR_SCHEME", 0);
     if (scheme == 5)
-        Zb3D->Lithology(Zb3D->DataNode, Solid_Name, *Solid, Title, Read_Opt_Int("BLOCK_DIAGRAM", "VOXEL_STYLE", 0),
-                        g_min, g_max, Filter, Filter_Min, Filter_Max, false, No_Data, No_Data);
+        Zb3D->Lithology(Zb3D->DataNode, Solid_Name, *Solid, Title, g_min, g_max,
+                        {.Voxel_Style = Read_Opt_Int("BLOCK_DIAGRAM", "VOXEL_STYLE", 0),
+                         .Filter = Filter,
+                         .Filter_Min = Filter_Min,
+                         .Filter_Max = Filter_Max,
+                         .DFilter_Min = No_Data,
+                         .DFilter_Max = No_Data});
     else if (scheme == 12)
         Zb3D->color_solid(Zb3D->DataNode, *Solid, Solid_Name, Extract_File_Name(Solid_Name), Voxel_Style, No_Data);
     else
-        Zb3D->Solid(Zb3D->DataNode, Solid_Name, *Solid, Title, Isosurface, IsoContour, Voxel_Style, g_min, g_max,
-                    Filter, Filter_Min, Filter_Max, IsoMesh, No_Data);
+        Zb3D->Solid(Zb3D->DataNode, Solid_Name, *Solid, Title, g_min, g_max, No_Data,
+                    {.Isosurface = Isosurface,
+                     .Iso_Contour = IsoContour,
+                     .Voxel_Style = Voxel_Style,
+                     .Filter = Filter,
+                     .Filter_Min = Filter_Min,
+                     .Filter_Max = Filter_Max,
+                     .Isomesh = IsoMesh});
     return true;
 }
 
@@ -147,8 +158,14 @@ bool TSolid_Diagram_Compiler::Show_Lithology_Solid(const std::string& Item_Name)
     const bool dfilter = Flag("BLOCK_DIAGRAM", "FILTER");
     const double dlo = Command == 450 && dfilter ? Real("BLOCK_DIAGRAM", "FILTER_MIN") : No_Data;
     const double dhi = Command == 450 && dfilter ? Real("BLOCK_DIAGRAM", "FILTER_MAX") : No_Data;
-    Zb3D->Lithology(Zb3D->DataNode, Solid_Name, *aSolid, Item_Name, Read_Opt_Int("BLOCK_DIAGRAM", "VOXEL_STYLE", 0),
-                    g_min, g_max, filter, lo, hi, dfilter, dlo, dhi);
+    Zb3D->Lithology(Zb3D->DataNode, Solid_Name, *aSolid, Item_Name, g_min, g_max,
+                    {.Voxel_Style = Read_Opt_Int("BLOCK_DIAGRAM", "VOXEL_STYLE", 0),
+                     .Filter = filter,
+                     .Filter_Min = lo,
+                     .Filter_Max = hi,
+                     .DFilter = dfilter,
+                     .DFilter_Min = dlo,
+                     .DFilter_Max = dhi});
     return true;
 }
 
@@ -157,9 +174,14 @@ bool TSolid_Diagram_Compiler::Show_Generic_Solid(const std::string& Item_Name)
     const bool filter = Flag("BLOCK_DIAGRAM", "FILTER");
     const double lo = filter ? Real("BLOCK_DIAGRAM", "FILTER_MIN") : g_min;
     const double hi = filter ? Real("BLOCK_DIAGRAM", "FILTER_MAX") : g_max;
-    Zb3D->Solid(Zb3D->DataNode, Solid_Name, *aSolid, Item_Name, Flag("BLOCK_DIAGRAM", "ISOSURFACE"),
-                Flag("BLOCK_DIAGRAM", "ISOCONTOUR"), Read_Opt_Int("BLOCK_DIAGRAM", "VOXEL_STYLE", 0), g_min, g_max,
-                filter, lo, hi, Flag("BLOCK_DIAGRAM", "ISOMESH"), No_Data);
+    Zb3D->Solid(Zb3D->DataNode, Solid_Name, *aSolid, Item_Name, g_min, g_max, No_Data,
+                {.Isosurface = Flag("BLOCK_DIAGRAM", "ISOSURFACE"),
+                 .Iso_Contour = Flag("BLOCK_DIAGRAM", "ISOCONTOUR"),
+                 .Voxel_Style = Read_Opt_Int("BLOCK_DIAGRAM", "VOXEL_STYLE", 0),
+                 .Filter = filter,
+                 .Filter_Min = lo,
+                 .Filter_Max = hi,
+                 .Isomesh = Flag("BLOCK_DIAGRAM", "ISOMESH")});
     return true;
 }
 

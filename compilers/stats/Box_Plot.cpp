@@ -210,7 +210,12 @@ void TBoxPlot_Compiler::Plot_Boxes()
                         r.X_Min = x - h, r.X_Max = x + h;
                         const double a = m + sign * d * j / bands, b = m + sign * d * (j + 1) / bands;
                         r.Y_Min = std::min(a, b), r.Y_Max = std::max(a, b);
-                        F::Save_Rectangle(Zb2D, layer, band, r, true, band.Color, false, 1, band, 3.0, 100, true);
+                        F::Save_Rectangle(Zb2D, layer, band, r,
+                                          {.Fill = true,
+                                           .Fill_Color = band.Color,
+                                           .Pattern_Number = 1,
+                                           .Pattern_Style = band,
+                                           .Pattern_Size = 3.0});
                     }
                 };
                 if (o.median > o.q25) half(o.q25, one_colour ? own : LowerFillColor, -1);
@@ -218,7 +223,8 @@ void TBoxPlot_Compiler::Plot_Boxes()
             }
             Rectangle_Type r{};
             r.X_Min = x - h, r.X_Max = x + h, r.Y_Min = S(o.q25), r.Y_Max = S(o.q75);
-            F::Save_Rectangle(Zb2D, layer, Default_LType, r, false, own, false, 1, Default_LType, 3.0, 100, true);
+            F::Save_Rectangle(Zb2D, layer, Default_LType, r,
+                              {.Fill_Color = own, .Pattern_Number = 1, .Pattern_Size = 3.0});
         }
         F::Save_Line(Zb2D, layer, median_style, x - 1.05 * h, S(o.median), x + 1.05 * h, S(o.median), true);
     }
@@ -236,20 +242,28 @@ void TBoxPlot_Compiler::Plot_Boxes()
         const int decimals = static_cast<int>(std::lround(std::fabs(std::log10(min_y))));
         for (double C = S(min_y); C <= S(max_y); C = std::round(C + 1)) {
             F::Save_Line(Zb2D, notes, Default_LType, 0, C, -v / 2, C, true);
-            F::Save_Text(Zb2D, notes, -v, C, 90, v, 2, 1, Black, false, White,
-                         Float_To_Text(std::pow(10.0, C), decimals), bounds, false, White, true);
+            F::Save_Text(Zb2D, notes, -v, C, Float_To_Text(std::pow(10.0, C), decimals), bounds,
+                         {.Size = v, .Horz_Align = 2, .Vert_Align = 1});
         }
     } else {
-        F::Save_Scalebar(Zb2D, notes, 0, y1, 0, max_y, y1, max_y, false, 1.0, R, Default_LType, Black, false, White,
-                         false, "", v, false, v / 2, false, 1.0, 5.0, Black, false, White, v, true, "", true, false, 0,
-                         true, 2, false, true, 0, "Arial");
+        F::Save_Scalebar(Zb2D, notes, 0, y1, 0, max_y, y1, max_y,
+                         {.Host_Diagonal = R,
+                          .Char_Size = v,
+                          .Tick_Size = v / 2,
+                          .Tick_Interval = 1.0,
+                          .Label_Interval = 5.0,
+                          .Title_Char_Size = v,
+                          .Title_Parallel = true,
+                          .Clip = true,
+                          .Tick_Style = 2,
+                          .Font_Name = "Arial"});
     }
     F::Save_Line(Zb2D, notes, Default_LType, 0, y1, Zb2D->Header().GetBounds().X_Max, y1, true);
     if (plot_labels) {
         const double a = std::min(v / 2, g);
         for (std::size_t k = 0; k < n; ++k)
-            F::Save_Text(Zb2D, notes, g + 1.5 * g * static_cast<double>(k), y1 - 2 * a, 180.0, a, 1, 0, Black, false,
-                         White, OutData[k].Title, bounds, false, White, true);
+            F::Save_Text(Zb2D, notes, g + 1.5 * g * static_cast<double>(k), y1 - 2 * a, OutData[k].Title, bounds,
+                         {.Direction = 180.0, .Size = a, .Horz_Align = 1});
     }
 }
 

@@ -116,19 +116,19 @@ bool TSingle_Well_Drawdown_Compiler::Process()
     Zb2D->XyList.Add(xy_type{-radius, s_min});
     Zb2D->XyList.Add(xy_type{-d_max, s_min});
     for (auto it = cone.rbegin(); it != cone.rend(); ++it) Zb2D->XyList.Add(xy_type{-it->X, it->Y});
-    TZbObjectFactory::Save_Polyfill(Zb2D, Layer, true, Aqua, true, Default_LType, false, 0, Default_LType, 3.0, 100,
-                                    true);
+    TZbObjectFactory::Save_Polyfill(Zb2D, Layer,
+                                    {.Fill = true, .Fill_Color = Aqua, .Border = true, .Pattern_Size = 3.0});
     Zb2D->XyList.Add(xy_type{radius, s_min});
     for (const xy_type& p : cone) Zb2D->XyList.Add(p);
     Zb2D->XyList.Add(xy_type{d_max, s_min});
-    TZbObjectFactory::Save_Polyfill(Zb2D, Layer, true, Aqua, true, Default_LType, false, 0, Default_LType, 3.0, 100,
-                                    true);
+    TZbObjectFactory::Save_Polyfill(Zb2D, Layer,
+                                    {.Fill = true, .Fill_Color = Aqua, .Border = true, .Pattern_Size = 3.0});
     Rectangle_Type well{};
     well.X_Min = -radius;
     well.Y_Min = s_min;
     well.X_Max = radius;
     well.Y_Max = 0;
-    TZbObjectFactory::Save_Rectangle(Zb2D, Layer, LType{psSolid, 1, Red, 0}, well, false, 0, false, 0,
-                                     Default_LType, 3.0, 100, true);
+    TZbObjectFactory::Save_Rectangle(Zb2D, Layer, LType{psSolid, 1, Red, 0}, well,
+                                     {.Fill_Color = 0, .Pattern_Size = 3.0});
     return true;
 }

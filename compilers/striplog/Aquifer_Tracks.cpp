@@ -121,8 +121,13 @@ void Plot_Aquifers(TBorePlot2D& Plot)
         list.Add({x3, y3});
         list.Add({(x1 + x2) / 2, (y1 + y2) / 2});
         list.Add({x4, y4});
-        TZbObjectFactory::Save_Polyfill(Plot.Document(), Plot.Layer(), true, a.Sym_Interior_Color, true, line, false, 0,
-                                        line, 1.0, 100, true);
+        TZbObjectFactory::Save_Polyfill(Plot.Document(), Plot.Layer(),
+                                        {.Fill = true,
+                                         .Fill_Color = a.Sym_Interior_Color,
+                                         .Border = true,
+                                         .Border_Style = line,
+                                         .Pattern_Style = line,
+                                         .Pattern_Size = 1.0});
         list.Clear();
         TZbObjectFactory::Save_Line(Plot.Document(), Plot.Layer(), line, x1, y1, x2, y2, true);
     });

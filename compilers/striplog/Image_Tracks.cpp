@@ -159,9 +159,9 @@ void Plot_Images(TBorePlot2D& Plot)
             page_height > 0 ? bx + (tx - bx) * (rows.Page_Top - by) / page_height + b.Col.Left + width
                             : tx + b.Col.Left + width;
         TMemoryStream ms(Png_Bytes(*image));
-        TZbObjectFactory::Save_Raster_B(Plot.Document(), Plot.Layer(), file, left_bottom, rows.Page_Bottom, right_top,
-                                        rows.Page_Top, false, TRect{-1, 0, 100, 100}, false, Default_LType, true, &ms,
-                                        b.Opacity, b.TransColor, true);
+        TZbObjectFactory::Save_Raster_B(
+            Plot.Document(), Plot.Layer(), file, left_bottom, rows.Page_Bottom, right_top, rows.Page_Top, &ms,
+            {.Clipping_Rectangle = TRect{-1, 0, 100, 100}, .Opacity = b.Opacity, .Transparent_Color = b.TransColor});
     }
     Plot_Column_Frame(Plot, b.Col, "", "Bitmap");
 }

@@ -149,10 +149,16 @@ void Plot_Interval_Bars(TBorePlot2D& Plot, int Track, bool Time_Data)
             const double start = p.Left_To_Right ? p.Col.Left : p.Col.Right;
             const double end = p.Left_To_Right ? p.Col.Left + len : p.Col.Right - len;
             Build_Interval_Outline(Plot, top, base, std::min(start, end), std::max(start, end));
-            TZbObjectFactory::Save_Polyfill(Plot.Document(), Plot.Layer(), fill, colour, p.Border, p.Border_Ltype,
-                                            pattern, static_cast<std::int16_t>(p.Pattern.Number),
-                                            New_LType(p.Pattern.Foreground, p.Pattern.Thickness, psSolid),
-                                            p.Pattern.Size, 100, true);
+            TZbObjectFactory::Save_Polyfill(
+                Plot.Document(), Plot.Layer(),
+                {.Fill = fill,
+                 .Fill_Color = colour,
+                 .Border = p.Border,
+                 .Border_Style = p.Border_Ltype,
+                 .Pattern = pattern,
+                 .Pattern_Number = static_cast<std::int16_t>(p.Pattern.Number),
+                 .Pattern_Style = New_LType(p.Pattern.Foreground, p.Pattern.Thickness, psSolid),
+                 .Pattern_Size = p.Pattern.Size});
         }
     }
     if (p.Grid.Active && p.Grid.Plot_Last) Plot_Track_Grid(Plot, p.Col, p.Grid, key);

@@ -48,9 +48,15 @@ bool Pattern_Row_Drawn(const TBorePlot2D& Plot, double top, double base, bool Eq
 void Save_Pattern_Fill(const TBorePlot2D& Plot, TColor background, const LType& border, std::int32_t pattern,
                        TColor foreground, std::int32_t thickness, double size)
 {
-    TZbObjectFactory::Save_Polyfill(Plot.Document(), Plot.Layer(), true, background, true, border, true,
-                                    static_cast<std::int16_t>(pattern), New_LType(foreground, thickness, psSolid), size,
-                                    100, true);
+    TZbObjectFactory::Save_Polyfill(Plot.Document(), Plot.Layer(),
+                                    {.Fill = true,
+                                     .Fill_Color = background,
+                                     .Border = true,
+                                     .Border_Style = border,
+                                     .Pattern = true,
+                                     .Pattern_Number = static_cast<std::int16_t>(pattern),
+                                     .Pattern_Style = New_LType(foreground, thickness, psSolid),
+                                     .Pattern_Size = size});
 }
 
 void Plot_Type_Fill(TBorePlot2D& Plot, const TLith& Column, TDataSet& Type, double top, double base)
@@ -189,9 +195,10 @@ void Plot_Rock_Colors(TBorePlot2D& Plot)
             if (std::fabs(top - base) <= 1e-7) continue;
             Plot.Document()->XyList.Clear();
             Build_Interval_Outline(Plot, top, base, c.Col.Left, c.Col.Right);
-            TZbObjectFactory::Save_Polyfill(Plot.Document(), Plot.Layer(), true,
-                                            static_cast<TColor>(q->FieldByName("Color").AsInteger()), false,
-                                            Default_LType, false, 0, LType{}, 0, 100, true);
+            TZbObjectFactory::Save_Polyfill(Plot.Document(), Plot.Layer(),
+                                            {.Fill = true,
+                                             .Fill_Color = static_cast<TColor>(q->FieldByName("Color").AsInteger()),
+                                             .Pattern_Style = LType{}});
         }
     }
     Plot_Column_Frame(Plot, c.Col, "", "RockColor");

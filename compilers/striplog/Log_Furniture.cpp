@@ -89,9 +89,15 @@ void Save_Title(TBorePlot2D& Plot, double ax, double ay, double tx, double ty, s
 {
     const TTitle& t = Plot.Vars().Title;
     Rectangle_Type r{};
-    TZbObjectFactory::Save_Anchor_Text(Plot.Document(), Plot.Layer(), ax, ay, tx, ty, t.Font.size, angle, t.Font.color,
-                                       t.Border, t.Border_Style, t.Fill_Background, t.Fill_Color, false, Default_LType,
-                                       text, r, false, Log_White, true, t.Alignment, 0);
+    TZbObjectFactory::Save_Anchor_Text(Plot.Document(), Plot.Layer(), ax, ay, tx, ty, text, r,
+                                       {.Size = t.Font.size,
+                                        .Direction = angle,
+                                        .Foreground = t.Font.color,
+                                        .Border = t.Border,
+                                        .Border_Style = t.Border_Style,
+                                        .Fill = t.Fill_Background,
+                                        .Fill_Color = t.Fill_Color,
+                                        .Horz_Align = t.Alignment});
 }
 
 void Save_Bore_Symbol(TBorePlot2D& Plot, double x, double y)
@@ -192,12 +198,24 @@ void Plot_Depth_Scalebar(TBorePlot2D& Plot, double start)
     bottom *= factor;
 
     const double diagonal = Project ? Project->Size(Size_3D) : 1.0;
-    TZbObjectFactory::Save_Scalebar(Plot.Document(), Plot.Layer(), x1, y1, x2, y2, top, bottom, db.Include_Elevations,
-                                    factor, diagonal, Default_LType, db.Font.color, false, Log_White, true, "",
-                                    db.Font.size, db.Font.angle == 0, db.Tick_Width, !db.Automatic_Intervals,
-                                    Plot.minor_depth_spacing, Plot.major_depth_spacing, db.Font.color, false,
-                                    Log_White, db.Font.size, false, "", true, !db.Automatic_Decimals, db.Decimals,
-                                    false, 2, false, true, 0, Diagram_Font_Name(Plot));
+    TZbObjectFactory::Save_Scalebar(Plot.Document(), Plot.Layer(), x1, y1, x2, y2, top, bottom,
+                                    {.Include_Elevations = db.Include_Elevations,
+                                     .Elevation_Scaler = factor,
+                                     .Host_Diagonal = diagonal,
+                                     .Label_Foreground = db.Font.color,
+                                     .Labels_Right = true,
+                                     .Char_Size = db.Font.size,
+                                     .Labels_Parallel = db.Font.angle == 0,
+                                     .Tick_Size = db.Tick_Width,
+                                     .Manual_Intervals = !db.Automatic_Intervals,
+                                     .Tick_Interval = Plot.minor_depth_spacing,
+                                     .Label_Interval = Plot.major_depth_spacing,
+                                     .Title_Foreground = db.Font.color,
+                                     .Title_Char_Size = db.Font.size,
+                                     .Manual_Decimals = !db.Automatic_Decimals,
+                                     .Decimals = db.Decimals,
+                                     .Tick_Style = 2,
+                                     .Font_Name = Diagram_Font_Name(Plot)});
 }
 
 void Plot_Depth_Ticks(TBorePlot2D& Plot, double start)
@@ -257,8 +275,8 @@ void Plot_Total_Depth_Label(TBorePlot2D& Plot)
     const std::string& prefix = db.Total_Depth_Prefix;
     const std::string text = prefix + (!prefix.empty() && prefix.back() == ' ' ? "" : " ") +
                              Float_To_Text(value, Depth_Label_Decimals(db, Plot.major_depth_spacing));
-    TZbObjectFactory::Save_Txt(Plot.Document(), Plot.Layer(), x, y - db.Font.size * 1.5 / Diagram_Scale(Plot), 90,
-                               db.Font.size, 0, 0, db.Font.color, false, Log_White, text);
+    TZbObjectFactory::Save_Txt(Plot.Document(), Plot.Layer(), x, y - db.Font.size * 1.5 / Diagram_Scale(Plot), text,
+                               {.Size = db.Font.size, .Foreground = db.Font.color});
 }
 
 // ---- axis ----

@@ -38,8 +38,8 @@ double Walk_Tolerance(double a, double b) { return 1e-9 * std::max({1.0, std::fa
 
 void Save_Outline_Fill(const TBorePlot2D& Plot, TColor colour)
 {
-    TZbObjectFactory::Save_Polyfill(Plot.Document(), Plot.Layer(), true, colour, false, Default_LType, false, 0,
-                                    Default_LType, 3.0, 100, true);
+    TZbObjectFactory::Save_Polyfill(Plot.Document(), Plot.Layer(),
+                                    {.Fill = true, .Fill_Color = colour, .Pattern_Size = 3.0});
 }
 
 }  // namespace
@@ -79,8 +79,13 @@ double Log_Elevation(const TBorePlot2D& Plot, double depth) { return Log_Map_Poi
 
 void Save_Plain_Polyline(const TBorePlot2D& Plot, const LType& Line_Type)
 {
-    TZbObjectFactory::Save_Polyline(Plot.Document(), Plot.Layer(), Line_Type, "", 0, 1.0, true, Log_White, 100, 0, 0,
-                                    plNone, 1.0, 10.0, 14, 0, true);
+    TZbObjectFactory::Save_Polyline(Plot.Document(), Plot.Layer(), Line_Type,
+                                    {.Caption_Font_Size = 1.0,
+                                     .Caption_Opaque = true,
+                                     .Caption_Spacing = 100,
+                                     .Appendage_Size = 1.0,
+                                     .Appendage_Spacing = 10.0,
+                                     .Symbol_Number = 14});
 }
 
 void Snipped_Path_Range(const TBorePlot2D& Plot, double top, double& d1, double& d2)
@@ -111,8 +116,12 @@ void Plot_Log_Text(const TBorePlot2D& Plot, double depth, double offset, const s
         else if (horizontal_position == 2)
             horizontal_position = 0;
     }
-    TZbObjectFactory::Save_Txt(Plot.Document(), Plot.Layer(), x, y, direction, font.size, horizontal_position,
-                               vertical_position, font.color, false, Log_White, text);
+    TZbObjectFactory::Save_Txt(Plot.Document(), Plot.Layer(), x, y, text,
+                               {.Direction = direction,
+                                .Size = font.size,
+                                .Horz_Align = horizontal_position,
+                                .Vert_Align = vertical_position,
+                                .Foreground = font.color});
 }
 
 void Add_Log_Vertex(const TBorePlot2D& Plot, double depth, double offset)
@@ -261,8 +270,9 @@ void Plot_Column_Frame(const TBorePlot2D& Plot, const TColumn& Col, const std::s
 
     const Font2d& f = Col.Title_Font;
     auto text = [&](double px, double py, std::int32_t h, const std::string& s) {
-        TZbObjectFactory::Save_Txt(Plot.Document(), Plot.Layer(), px, py, direction, f.size, h, 2, f.color, false,
-                                   Log_White, s);
+        TZbObjectFactory::Save_Txt(
+            Plot.Document(), Plot.Layer(), px, py, s,
+            {.Direction = direction, .Size = f.size, .Horz_Align = h, .Vert_Align = 2, .Foreground = f.color});
     };
     if (direction >= 0 && direction < 90) {
         text(x, y, 0, Extra.empty() ? Col.Title : Col.Title + " (" + Extra + ")");
@@ -306,8 +316,7 @@ double Plot_Interval_Text(const TBorePlot2D& Plot, double top, double bottom, do
             }
             doc->XyList.Clear();
         } else {
-            TZbObjectFactory::Save_Polyfill(doc, Plot.Layer(), false, Log_White, true, Default_LType, false, 0,
-                                            Default_LType, 3.0, 100, true);
+            TZbObjectFactory::Save_Polyfill(doc, Plot.Layer(), {.Border = true, .Pattern_Size = 3.0});
         }
     }
 
@@ -381,6 +390,7 @@ void Plot_Tadpole(const TBorePlot2D& Plot, double left, double width, double dep
     Offset_By_Azimuth(px, py, azimuth, 3 * radius, tx, ty);
     ty = py + (ty - py) / Plot.Exaggeration;
     TZbObjectFactory::Save_Line(Plot.Document(), Plot.Layer(), Tail_Ltype, px, py, tx, ty, true);
-    TZbObjectFactory::Save_Circle(Plot.Document(), Plot.Layer(), px, py, radius, true, fill_colour, true, Border_Ltype, 0,
-                                  true);
+    TZbObjectFactory::Save_Circle(
+        Plot.Document(), Plot.Layer(), px, py, radius,
+        {.Filled = true, .Fill_Color = fill_colour, .Border = true, .Border_Style = Border_Ltype});
 }

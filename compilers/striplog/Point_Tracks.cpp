@@ -86,9 +86,15 @@ double Page_Direction(const TBorePlot2D& Plot, double depth)
 
 void Save_Curve(const TBorePlot2D& Plot, const TPdata_Rec& p)
 {
-    TZbObjectFactory::Save_Polyline(Plot.Document(), Plot.Layer(), p.Line_Ltype, "", 0, 1.0, true, Log_White, 100, 0,
-                                    0, p.Plot_Line_Symbols ? plSymbol : plNone, p.Line_Symbol_Size,
-                                    p.Line_Symbol_Spacing, p.Line_Symbol.Number, p.Line_Symbol.Color, true);
+    TZbObjectFactory::Save_Polyline(Plot.Document(), Plot.Layer(), p.Line_Ltype,
+                                    {.Caption_Font_Size = 1.0,
+                                     .Caption_Opaque = true,
+                                     .Caption_Spacing = 100,
+                                     .Appendage_Type = p.Plot_Line_Symbols ? plSymbol : plNone,
+                                     .Appendage_Size = p.Line_Symbol_Size,
+                                     .Appendage_Spacing = p.Line_Symbol_Spacing,
+                                     .Symbol_Number = p.Line_Symbol.Number,
+                                     .Symbol_Color = p.Line_Symbol.Color});
 }
 
 void Plot_Point_Curve(const TBorePlot2D& Plot, const TPdata_Rec& p, const TParticles& s)
@@ -208,10 +214,19 @@ void Plot_Point_Fill(const TBorePlot2D& Plot, const TPdata_Rec& p, const TPartic
     const bool table = p.Fill_Style == Table_Based_Fill_Scheme;
     TColor low = p.Low_Color, high = p.High_Color;
     if (p.Fill_Style == Monochrome_Fill_Scheme) low = high = p.Fill_Color;
-    TZbObjectFactory::Save_ColorCon(doc, Plot.Layer(), z_min, z_max, table ? 3 : 0, (z_max - z_min) / 50, 255, 255, low,
-                                    high, Log_White, 16711680, 255, 1, table ? p.Color_Table : std::string(), false, 0,
-                                    false, 0, false, 0, 0, 100, true,
-                                    p.Scale.Logarithmic && !p.Horizontal_Gradient && table);
+    TZbObjectFactory::Save_ColorCon(doc, Plot.Layer(), z_min, z_max,
+                                    {.Palette = {.Color_Scheme = table ? 3 : 0,
+                                                 .Min_Color = low,
+                                                 .Max_Color = high,
+                                                 .MMM_Min_Color = Log_White,
+                                                 .MMM_Mid_Color = 16711680,
+                                                 .MMM_Max_Color = 255,
+                                                 .True_Color = 255,
+                                                 .False_Color = 255,
+                                                 .Cycles = 1,
+                                                 .Table_Name = table ? p.Color_Table : std::string()},
+                                     .Contour_Interval = (z_max - z_min) / 50,
+                                     .Logarithmic_Table = p.Scale.Logarithmic && !p.Horizontal_Gradient && table});
 }
 
 }  // namespace

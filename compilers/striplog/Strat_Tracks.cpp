@@ -144,8 +144,9 @@ private:
                           f.size / 2 / P.Exaggeration, sx, sy);
         Offset_By_Azimuth(sx, sy, direction, f.size, qx, qy);
         TZbObjectFactory::Save_Line(P.Document(), P.Layer(), Text.Partials_Ltype, x1, y1, qx, qy, true);
-        TZbObjectFactory::Save_Txt(P.Document(), P.Layer(), qx, qy, direction, f.size, 0, vertical_position, f.color,
-                                   false, Log_White, label);
+        TZbObjectFactory::Save_Txt(
+            P.Document(), P.Layer(), qx, qy, label,
+            {.Direction = direction, .Size = f.size, .Vert_Align = vertical_position, .Foreground = f.color});
     }
 
     TBorePlot2D& P;

@@ -268,11 +268,11 @@ void TStriplog_3D_Compiler::Plot_Bitmaps(TScene_Element* Group)
             if (zt > clip_z_max) pixels.Top = static_cast<int>(std::lround((zt - clip_z_max) * p));
             if (clip_z_min > zb) pixels.Bottom = h - static_cast<int>(std::lround((clip_z_min - zb) * p));
             li = moved(B, bitmaps.left), ui = moved(T, bitmaps.left), uo = moved(T, outer), lo = moved(B, outer);
-            Zb3D->clip_bitmap(image_group, file, file, false, 0xFFFFFF, 0, li, ui, uo, lo, pixels);
+            Zb3D->clip_bitmap(image_group, file, file, li, ui, uo, lo, pixels, {.Transparent_Color = 0xFFFFFF});
         } else {
             li = moved(B, bitmaps.left), ui = moved(T, bitmaps.left), uo = moved(T, outer), lo = moved(B, outer);
             image_group = Zb3D->group(Group, "Bitmap");
-            Zb3D->bitmap(image_group, file, file, false, 0xFFFFFF, 0, li, ui, uo, lo, 100);
+            Zb3D->bitmap(image_group, file, file, li, ui, uo, lo, {.Transparent_Color = 0xFFFFFF});
         }
         if (!bitmap_border) continue;
         TScene_Element* border = Zb3D->group(image_group, "Border");

@@ -194,12 +194,18 @@ bool TStereo_3D_Compiler::Create_Diagram(bool /*map_mode*/, const std::string& /
                     data.Write(&v, sizeof v);
                 }
             const std::string C = "STEREO3D_COLORS";
-            Zb3D->Orb(top, "Contoured Orb", data, Contour_Radius, Read_Opt_Int(C, "SCHEME", 0), least, most,
-                      Read_Opt_Color(C, "MIN_COLOR", 0), Read_Opt_Color(C, "MAX_COLOR", 0),
-                      Read_Opt_Color(C, "MMM_MIN_COLOR", 0), Read_Opt_Color(C, "MMM_MID_COLOR", 0),
-                      Read_Opt_Color(C, "MMM_MAX_COLOR", 0), Read_Opt_Color(C, "TRUE_COLOR", 0),
-                      Read_Opt_Color(C, "FALSE_COLOR", 0), Read_Opt_Int(C, "CYCLES", 0), Read_Opt_String(C, "TABLE", ""),
-                      0.1);
+            Zb3D->Orb(top, "Contoured Orb", data, Contour_Radius,
+                      {.Color_Scheme = Read_Opt_Int(C, "SCHEME", 0),
+                       .Min_Color = Read_Opt_Color(C, "MIN_COLOR", 0),
+                       .Max_Color = Read_Opt_Color(C, "MAX_COLOR", 0),
+                       .MMM_Min_Color = Read_Opt_Color(C, "MMM_MIN_COLOR", 0),
+                       .MMM_Mid_Color = Read_Opt_Color(C, "MMM_MID_COLOR", 0),
+                       .MMM_Max_Color = Read_Opt_Color(C, "MMM_MAX_COLOR", 0),
+                       .True_Color = Read_Opt_Color(C, "TRUE_COLOR", 0),
+                       .False_Color = Read_Opt_Color(C, "FALSE_COLOR", 0),
+                       .Cycles = Read_Opt_Int(C, "CYCLES", 0),
+                       .Table_Name = Read_Opt_String(C, "TABLE", "")},
+                      least, most, 0.1);
         }
     }
     return true;

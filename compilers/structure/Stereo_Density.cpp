@@ -175,12 +175,14 @@ bool stereo_object::Contour_Density_Grid()
         Zb2D->TriangleList.Clear();
         for (const triangle_item_type& t : triangles) Zb2D->TriangleList.Add(t);
         const TModPlot_Rec& mp = ModPlot;
-        TZbObjectFactory::Save_ColorCon(Zb2D, colorfill_layer_, lo, hi, mp.Color_Scheme, mp.Band_Interval,
-                                        mp.False_Color, mp.True_Color, mp.Min_Color, mp.Max_Color, mp.MMM_Min_Color,
-                                        mp.MMM_Mid_Color, mp.MMM_Max_Color, mp.Cycles, mp.Color_Table,
-                                        mp.Omit_Low_Bands, mp.Low_Band_Cutoff, mp.Omit_High_Bands,
-                                        mp.High_Band_Cutoff, mp.Shaded_Relief, mp.Illumination_Angle,
-                                        mp.Illumination_Intensity, mp.Band_Opacity, true, false);
+        TZbObjectFactory::Save_ColorCon(Zb2D, colorfill_layer_, lo, hi,
+                                        {.Palette = mp.To_Palette(),
+                                         .Contour_Interval = mp.Band_Interval,
+                                         .Filter_Low_Values = mp.Omit_Low_Bands,
+                                         .Low_Value_Cutoff = mp.Low_Band_Cutoff,
+                                         .Filter_High_Values = mp.Omit_High_Bands,
+                                         .High_Value_Cutoff = mp.High_Band_Cutoff,
+                                         .Opacity = mp.Band_Opacity});
     }
     Plot_Hemisphere_Background();
     if (plot_contour_lines) {

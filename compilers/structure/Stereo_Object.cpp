@@ -157,8 +157,7 @@ stereo_object::~stereo_object() = default;
 
 void stereo_object::Save_Points(std::int64_t layer, const LType& line, int smoothing)
 {
-    TZbObjectFactory::Save_Polyline(Zb2D, layer, line, "", 0, 0, false, 16777215, 0, 0, smoothing, TPLAppendage{}, 0, 0,
-                                    0, 0, true);
+    TZbObjectFactory::Save_Polyline(Zb2D, layer, line, {.Smoothing_Factor = smoothing});
     Zb2D->XyList.Clear();
 }
 
@@ -295,9 +294,11 @@ void stereo_object::Title()
     Zb2D->GetExtents(x0, y0, x1, y1);
     const double h = std::fabs(x1 - x0) * title_size * 0.01;
     if (title_position == 0)
-        TZbObjectFactory::Save_Txt(Zb2D, title_layer_, 500, y1 + h / 2, 90, h, 1, 2, title_color, false, 16777215, title);
+        TZbObjectFactory::Save_Txt(Zb2D, title_layer_, 500, y1 + h / 2, title,
+                                   {.Size = h, .Horz_Align = 1, .Vert_Align = 2, .Foreground = title_color});
     else if (title_position == 1)
-        TZbObjectFactory::Save_Txt(Zb2D, title_layer_, 500, y0 - h / 2, 90, h, 1, 0, title_color, false, 16777215, title);
+        TZbObjectFactory::Save_Txt(Zb2D, title_layer_, 500, y0 - h / 2, title,
+                                   {.Size = h, .Horz_Align = 1, .Foreground = title_color});
 }
 
 bool stereo_object::Create_Stereonet_Diagram(bool map_mode, const std::string& diagram_name)
@@ -355,8 +356,9 @@ bool stereo_object::Create_Stereonet_Diagram(bool map_mode, const std::string& d
                                       mean_symbol.Number, s, s, 0, true);
         if (!mean_label.empty()) {
             Devavu_Say("Plotting mean lineation label ...");
-            TZbObjectFactory::Save_Txt(Zb2D, mean_layer_, p.X + s / 2, p.Y + s / 2, 90, mean_label_size / 100 * 1000, 0,
-                                       2, mean_label_color, false, 16777215, mean_label);
+            TZbObjectFactory::Save_Txt(
+                Zb2D, mean_layer_, p.X + s / 2, p.Y + s / 2, mean_label,
+                {.Size = mean_label_size / 100 * 1000, .Vert_Align = 2, .Foreground = mean_label_color});
         }
     }
     if (density && plot_colorfill && include_color_legend && Density_Min <= Density_Max) Color_Legend();

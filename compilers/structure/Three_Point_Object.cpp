@@ -91,8 +91,7 @@ bool Three_Point_Object::Contour()
     elevation_size = diagonal * elevation_size * 0.01;
 
     for (const xyz_type& p : {low, mid, high}) Zb2D->XyList.Add(xy_type{p.X, p.Y});
-    TZbObjectFactory::Save_Polyfill(Zb2D, 0, false, White, true, Default_LType, false, 1, Default_LType, 3.0, 100,
-                                    true);
+    TZbObjectFactory::Save_Polyfill(Zb2D, 0, {.Border = true, .Pattern_Number = 1, .Pattern_Size = 3.0});
 
     // Levels count from h0 by whole intervals, so that long runs do not drift.
     for (long k = 0;; ++k) {
@@ -141,8 +140,9 @@ void Three_Point_Object::Plot_Labeled_Contour(double h, const xy_type& a, const 
     const double azimuth = Azimuth_From_Delta(b.X - a.X, b.Y - a.Y);
     const double angle = azimuth > 180 ? azimuth - 180 : azimuth;
     TZbObjectFactory::Save_Line(Zb2D, 0, labeled_contour_style, a, b, true);
-    TZbObjectFactory::Save_Txt(Zb2D, 0, (a.X + b.X) / 2, (a.Y + b.Y) / 2, angle, contour_label_size, 1, 1, Black, true,
-                               White, Float_To_Text(h, label_decimals_));
+    TZbObjectFactory::Save_Txt(
+        Zb2D, 0, (a.X + b.X) / 2, (a.Y + b.Y) / 2, Float_To_Text(h, label_decimals_),
+        {.Direction = angle, .Size = contour_label_size, .Horz_Align = 1, .Vert_Align = 1, .Opaque = true});
 }
 
 void Three_Point_Object::Plot_Elevation_Label(double x, double y, double z)
@@ -176,7 +176,8 @@ void Three_Point_Object::Plot_Elevation_Label(double x, double y, double z)
         else
             ax = x + s / 2, ay = y + s / 2;
     }
-    TZbObjectFactory::Save_Txt(Zb2D, 0, ax, ay, 90, elevation_size, 0, 2, symbol_label_color, false, White, text);
+    TZbObjectFactory::Save_Txt(Zb2D, 0, ax, ay, text,
+                               {.Size = elevation_size, .Vert_Align = 2, .Foreground = symbol_label_color});
 }
 
 void Three_Point_Object::Statistics_Table()

@@ -85,12 +85,17 @@ bool TDrape_Grid_Compiler::Process()
             tin.push_back({a.X, a.Y, a.Z, a.G, b.X, b.Y, b.Z, b.G, c.X, c.Y, c.Z, c.G});
         }
         Zb3D->Triangle_Net(Zb3D->DataNode, Extract_File_Name(Color_Grid_Name), tin,
-                           Read_Opt_Int(Colors, "COLOR_SCHEME", 0), Read_Opt_Color(Colors, "MIN_COLOR", 0),
-                           Read_Opt_Color(Colors, "MAX_COLOR", 0), Read_Opt_Color(Colors, "MMM_MIN_COLOR", 0),
-                           Read_Opt_Color(Colors, "MMM_MID_COLOR", 0), Read_Opt_Color(Colors, "MMM_MAX_COLOR", 0),
-                           Read_Opt_Int(Colors, "CYCLES", 0), Read_Opt_Color(Colors, "FALSE_COLOR", 0),
-                           Read_Opt_Color(Colors, "TRUE_COLOR", 0), Read_Opt_String(Colors, "COLOR_TABLE", ""), 0,
-                           255, mesh.G_Min, mesh.G_Max, false, 0);
+                           {.Color_Scheme = Read_Opt_Int(Colors, "COLOR_SCHEME", 0),
+                            .Min_Color = Read_Opt_Color(Colors, "MIN_COLOR", 0),
+                            .Max_Color = Read_Opt_Color(Colors, "MAX_COLOR", 0),
+                            .MMM_Min_Color = Read_Opt_Color(Colors, "MMM_MIN_COLOR", 0),
+                            .MMM_Mid_Color = Read_Opt_Color(Colors, "MMM_MID_COLOR", 0),
+                            .MMM_Max_Color = Read_Opt_Color(Colors, "MMM_MAX_COLOR", 0),
+                            .True_Color = Read_Opt_Color(Colors, "TRUE_COLOR", 0),
+                            .False_Color = Read_Opt_Color(Colors, "FALSE_COLOR", 0),
+                            .Cycles = Read_Opt_Int(Colors, "CYCLES", 0),
+                            .Table_Name = Read_Opt_String(Colors, "COLOR_TABLE", "")},
+                           mesh.G_Min, mesh.G_Max, {.Fill_Color = 255});
         Write_Opt_Double(nullptr, "LEGEND_3D_GENERIC", "G_MIN", mesh.G_Min);
         Write_Opt_Double(nullptr, "LEGEND_3D_GENERIC", "G_MAX", mesh.G_Max);
     }

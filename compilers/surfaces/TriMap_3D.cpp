@@ -150,9 +150,18 @@ bool TTriMap3D::Process()
     const TTriangle_Type_List tin = Triangulate_Subdivided(Particles, 0);
     if (tin.empty() || !Zb3D) return false;
     const double g_min = Particles.G.Min, g_max = Particles.G.Max;
-    Zb3D->Triangle_Net(Zb3D->DataNode, Read_Opt_String("EZMAP3D", "OUTPUT_3D_GROUP", ""), tin, color_scheme,
-                       min_color, max_color, mmm_min_color, mmm_mid_color, mmm_max_color, cycles, false_color,
-                       true_color, table, 0, 255, g_min, g_max, DisplayNet, NetColor);
+    Zb3D->Triangle_Net(Zb3D->DataNode, Read_Opt_String("EZMAP3D", "OUTPUT_3D_GROUP", ""), tin,
+                       {.Color_Scheme = color_scheme,
+                        .Min_Color = min_color,
+                        .Max_Color = max_color,
+                        .MMM_Min_Color = mmm_min_color,
+                        .MMM_Mid_Color = mmm_mid_color,
+                        .MMM_Max_Color = mmm_max_color,
+                        .True_Color = true_color,
+                        .False_Color = false_color,
+                        .Cycles = cycles,
+                        .Table_Name = table},
+                       g_min, g_max, {.Fill_Color = 255, .Network = DisplayNet, .Network_Color = NetColor});
     if (Skirt) {
         TScene_Element* group = Zb3D->group(Zb3D->DataNode, "Skirt");
         for (std::size_t i = 0; i < tin.size(); ++i) {

@@ -101,8 +101,8 @@ void TBarChart_Map_Compiler::Reference_Lines(Zb2D_Object& Chart, double Left, do
 {
     auto line = [&](double y, const std::string& text) {
         TZbObjectFactory::Save_Line(&Chart, 0, Line_Style, Left, y, Right, y, true);
-        TZbObjectFactory::Save_Txt(&Chart, 0, Right + Sub_Label_Size / 2, y, 90, Sub_Label_Size, 0, 2, Black, false,
-                                   White, text);
+        TZbObjectFactory::Save_Txt(&Chart, 0, Right + Sub_Label_Size / 2, y, text,
+                                   {.Size = Sub_Label_Size, .Vert_Align = 2});
     };
     if (Logarithmic) {
         std::string label;
@@ -133,8 +133,9 @@ void TBarChart_Map_Compiler::Process_Row(int)
     chart->XyList.Add({left, Y + diagram_height});
     chart->XyList.Add({right, Y + diagram_height});
     chart->XyList.Add({right, Y});
-    TZbObjectFactory::Save_Polyfill(chart.get(), 0, true, background, borders, Default_LType, false, 1,
-                                    Default_LType, 1.0, 100, true);
+    TZbObjectFactory::Save_Polyfill(
+        chart.get(), 0,
+        {.Fill = true, .Fill_Color = background, .Border = borders, .Pattern_Number = 1, .Pattern_Size = 1.0});
     if (Subdivide) Reference_Lines(*chart, left, right, Y);
 
     for (int i = 1; i <= 12; ++i) {
@@ -151,8 +152,13 @@ void TBarChart_Map_Compiler::Process_Row(int)
         chart->XyList.Add({x0, Y + h});
         chart->XyList.Add({x0 + column_width, Y + h});
         chart->XyList.Add({x0 + column_width, Y});
-        TZbObjectFactory::Save_Polyfill(chart.get(), 0, true, ray.Color, borders, Default_LType, false, 1,
-                                        Default_LType, 1.0, Opacity, true);
+        TZbObjectFactory::Save_Polyfill(chart.get(), 0,
+                                        {.Fill = true,
+                                         .Fill_Color = ray.Color,
+                                         .Border = borders,
+                                         .Pattern_Number = 1,
+                                         .Pattern_Size = 1.0,
+                                         .Opacity = Opacity});
         TZbObjectFactory::Save_Line(chart.get(), 0, Default_LType, x0, Y, x0 + column_width, Y, true);
         if (plot_labels) {
             const std::string value = Float_To_Text(v, Decimals);
@@ -161,8 +167,8 @@ void TBarChart_Map_Compiler::Process_Row(int)
                 text += " (" + value + ")";
             else if (Include_Values)
                 text = value;
-            TZbObjectFactory::Save_Txt(chart.get(), 0, x0 + column_width / 2, Y - label_size / 4, label_angle,
-                                       label_size, 0, 2, Black, false, White, text);
+            TZbObjectFactory::Save_Txt(chart.get(), 0, x0 + column_width / 2, Y - label_size / 4, text,
+                                       {.Direction = label_angle, .Size = label_size, .Vert_Align = 2});
         }
         x0 += column_width;
     }

@@ -82,9 +82,8 @@ bool TCircleGram_Compiler::Finalize()
     for (const TBand& b : Bands) {
         const double r_in = std::min(1 - b.Min_Radius, 1 - b.Max_Radius);
         const double r_out = std::max(1 - b.Min_Radius, 1 - b.Max_Radius);
-        TZbObjectFactory::Save_Wedge(Zb2D, 0, 0, 0, r_in, r_out, b.Azi_1, b.Azi_2, true,
-                                     static_cast<TColor>(b.Fill_Color), true, Default_LType, false, 0, Default_LType,
-                                     0, 100);
+        TZbObjectFactory::Save_Wedge(Zb2D, 0, 0, 0, r_in, r_out, b.Azi_1, b.Azi_2,
+                                     {.Fill = true, .Fill_Color = static_cast<TColor>(b.Fill_Color), .Border = true});
         const double a = b.Azimuth_Offset > 0 ? b.Azimuth_Offset : (b.Azi_1 + b.Azi_2) / 2;
         const double m = (r_in + r_out) / 2;
         TLeader l{};
@@ -92,8 +91,13 @@ bool TCircleGram_Compiler::Finalize()
         Offset_By_Azimuth(0, 0, a, 1 + t, l.X2, l.Y2);
         leaders.push_back(l);
         Rectangle_Type rect{};
-        TZbObjectFactory::Save_Text(Zb2D, 0, l.X2, l.Y2, a, t, 0, 2, Black, true, static_cast<TColor>(b.Fill_Color),
-                                    b.Caption, rect, false, 0, true);
+        TZbObjectFactory::Save_Text(Zb2D, 0, l.X2, l.Y2, b.Caption, rect,
+                                    {.Direction = a,
+                                     .Size = t,
+                                     .Vert_Align = 2,
+                                     .Opaque = true,
+                                     .Background = static_cast<TColor>(b.Fill_Color),
+                                     .Halo_Color = 0});
     }
     for (const TLeader& l : leaders) TZbObjectFactory::Save_Line(Zb2D, 0, Default_LType, l.X1, l.Y1, l.X2, l.Y2, true);
     TDataGator::Finalize();

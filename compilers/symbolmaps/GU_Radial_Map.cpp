@@ -99,12 +99,13 @@ void TGU_Radial_Map::Plot_Symbol_Key()
     for (int i = 1; i <= 12; ++i) {
         const TRayType& ray = Ray[static_cast<std::size_t>(i)];
         if (!ray.Plot) continue;
-        TZbObjectFactory::Save_Wedge(&key, 0, 0, 0, 0, 100, azimuth, azimuth + a, true, ray.Color, true,
-                                     Default_LType, false, 1, Default_LType, 3.0, 100);
+        TZbObjectFactory::Save_Wedge(
+            &key, 0, 0, 0, 0, 100, azimuth, azimuth + a,
+            {.Fill = true, .Fill_Color = ray.Color, .Border = true, .Pattern_Number = 1, .Pattern_Size = 3.0});
         double x = 0, y = 0;
         Offset_By_Azimuth(0, 0, azimuth + a / 2, 100, x, y);
-        TZbObjectFactory::Save_Callout(&key, 0, x, y, azimuth + a / 2, 100, font, false, White, ray.Caption,
-                                       Radial_Labels);
+        TZbObjectFactory::Save_Callout(&key, 0, x, y, azimuth + a / 2, 100, ray.Caption,
+                                       {.Font = font, .Radial = Radial_Labels});
         azimuth += a;
     }
     Snapshot_Diagram(&key);

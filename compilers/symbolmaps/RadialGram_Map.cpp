@@ -151,8 +151,9 @@ void TRadialGram_Map_Compiler::Plot_References(Zb2D_Object& Doc, std::int64_t La
                                                double Radius)
 {
     const auto circle = [&](double radius, const std::string& label) {
-        TZbObjectFactory::Save_Circle(&Doc, Layer, x, y, radius, false, White, true, Line_Style, 0, true);
-        TZbObjectFactory::Save_Txt(&Doc, Layer, x, y + radius, 90, Sub_Label_Size, 1, 1, Black, false, White, label);
+        TZbObjectFactory::Save_Circle(&Doc, Layer, x, y, radius, {.Border = true, .Border_Style = Line_Style});
+        TZbObjectFactory::Save_Txt(&Doc, Layer, x, y + radius, label,
+                                   {.Size = Sub_Label_Size, .Horz_Align = 1, .Vert_Align = 1});
     };
     if (Subdivide) {
         if (Logarithmic) {
@@ -212,8 +213,9 @@ void TRadialGram_Map_Compiler::Process_Row(int GatorRow)
 
     if (!References_In_Front) {
         if (plot_circle)
-            TZbObjectFactory::Save_Circle(doc.get(), layer, x, y, radius, fill_circle, circle_fill_color, true,
-                                          circle_ltype, 0, true);
+            TZbObjectFactory::Save_Circle(
+                doc.get(), layer, x, y, radius,
+                {.Filled = fill_circle, .Fill_Color = circle_fill_color, .Border = true, .Border_Style = circle_ltype});
         Plot_References(*doc, layer, x, y, radius);
     }
     if (Polygon) {
@@ -234,8 +236,14 @@ void TRadialGram_Map_Compiler::Process_Row(int GatorRow)
                 if (std::hypot(p.X - x, p.Y - y) > 0)
                     TZbObjectFactory::Save_Line(doc.get(), layer, border_ltype, x, y, p.X, p.Y, true);
         } else {
-            TZbObjectFactory::Save_Polyfill(doc.get(), layer, fill_polygons, polyfill_color, plot_borders,
-                                            border_ltype, false, 1, Default_LType, 1.0, Opacity, true);
+            TZbObjectFactory::Save_Polyfill(doc.get(), layer,
+                                            {.Fill = fill_polygons,
+                                             .Fill_Color = polyfill_color,
+                                             .Border = plot_borders,
+                                             .Border_Style = border_ltype,
+                                             .Pattern_Number = 1,
+                                             .Pattern_Size = 1.0,
+                                             .Opacity = Opacity});
         }
     } else {
         for (int k = 1, j = 0; k <= 12; ++k) {
@@ -245,14 +253,20 @@ void TRadialGram_Map_Compiler::Process_Row(int GatorRow)
             if (v <= -1e26) v = 0;
             const double azimuth = j++ * Sector_Width + Rotation;
             TZbObjectFactory::Save_Wedge(doc.get(), layer, x, y, 0, Ray_Length(v, radius), azimuth - Petal_Offset,
-                                         azimuth + Petal_Offset, true, ray.Color, true, Default_LType, false, 1,
-                                         Default_LType, 3.0, Opacity);
+                                         azimuth + Petal_Offset,
+                                         {.Fill = true,
+                                          .Fill_Color = ray.Color,
+                                          .Border = true,
+                                          .Pattern_Number = 1,
+                                          .Pattern_Size = 3.0,
+                                          .Opacity = Opacity});
         }
     }
     if (References_In_Front) {
         if (plot_circle)
-            TZbObjectFactory::Save_Circle(doc.get(), layer, x, y, radius, false, circle_fill_color, true, circle_ltype,
-                                          0, true);
+            TZbObjectFactory::Save_Circle(
+                doc.get(), layer, x, y, radius,
+                {.Fill_Color = circle_fill_color, .Border = true, .Border_Style = circle_ltype});
         Plot_References(*doc, layer, x, y, radius);
     }
     if (Plot_Labels)
@@ -262,8 +276,8 @@ void TRadialGram_Map_Compiler::Process_Row(int GatorRow)
             const double azimuth = j++ * Sector_Width + Rotation;
             double px = 0, py = 0;
             Offset_By_Azimuth(x, y, azimuth, radius, px, py);
-            TZbObjectFactory::Save_Callout(doc.get(), layer, px, py, azimuth, Label_Offset, Font, false, White,
-                                           ray.Caption, Radial_Labels);
+            TZbObjectFactory::Save_Callout(doc.get(), layer, px, py, azimuth, Label_Offset, ray.Caption,
+                                           {.Font = Font, .Radial = Radial_Labels});
         }
     if (Zb2D) Auto_Offsetter->Plot(doc, *Zb2D, x, y);
 }
@@ -276,8 +290,8 @@ bool TRadialGram_Map_Compiler::Finalize()
         for (int k = 1, j = 0; k <= 12; ++k) {
             const TRayType& ray = Ray[static_cast<std::size_t>(k)];
             if (!ray.Plot) continue;
-            TZbObjectFactory::Save_Callout(key.get(), 0, 0, 0, j++ * Sector_Width, Max_Radius + Label_Offset, Font,
-                                           false, White, ray.Caption, Radial_Labels);
+            TZbObjectFactory::Save_Callout(key.get(), 0, 0, 0, j++ * Sector_Width, Max_Radius + Label_Offset,
+                                           ray.Caption, {.Font = Font, .Radial = Radial_Labels});
         }
         Snapshot_Diagram(key.get());
     }

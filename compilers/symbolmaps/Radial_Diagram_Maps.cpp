@@ -142,13 +142,14 @@ void TPie_Map_Compiler::Process_Row(int GatorRow)
         const double middle = running + c / 2;
         double cx = X, cy = Y;
         if (ray.Explode) Offset_By_Azimuth(X, Y, middle, r / 2, cx, cy);
-        TZbObjectFactory::Save_Wedge(pie.get(), layer, cx, cy, Inner_Radius, r, running, running + c, true, ray.Color,
-                                     true, Default_LType, false, 1, Default_LType, 3.0, 100);
+        TZbObjectFactory::Save_Wedge(
+            pie.get(), layer, cx, cy, Inner_Radius, r, running, running + c,
+            {.Fill = true, .Fill_Color = ray.Color, .Border = true, .Pattern_Number = 1, .Pattern_Size = 3.0});
         if (Plot_Labels && std::fabs(c) > 0.001) {
             double lx = 0, ly = 0;
             Offset_By_Azimuth(cx, cy, middle, r, lx, ly);
-            TZbObjectFactory::Save_Callout(pie.get(), layer, lx, ly, middle, Label_Offset, Font, false, White,
-                                           ray.Caption, Radial_Labels);
+            TZbObjectFactory::Save_Callout(pie.get(), layer, lx, ly, middle, Label_Offset, ray.Caption,
+                                           {.Font = Font, .Radial = Radial_Labels});
         }
         running += c;
     }
@@ -205,14 +206,15 @@ void TBurst_Map_Compiler::Process_Row(int)
             L = ray.Range != 0 && v >= ray.Min ? (v - ray.Min) / ray.Range * Max_Radius : 0;
         else
             L = std::max(v, ray.Min) * ray.Scaler;
-        TZbObjectFactory::Save_Wedge(Zb2D, 0, X, Y, Inner_Radius, Inner_Radius + L, a0, a0 + Sector_Width, true,
-                                     ray.Color, true, Default_LType, false, 1, Default_LType, 3.0, 100);
+        TZbObjectFactory::Save_Wedge(
+            Zb2D, 0, X, Y, Inner_Radius, Inner_Radius + L, a0, a0 + Sector_Width,
+            {.Fill = true, .Fill_Color = ray.Color, .Border = true, .Pattern_Number = 1, .Pattern_Size = 3.0});
         if (Plot_Labels && L != 0) {
             const double middle = a0 + Sector_Width / 2;
             double lx = 0, ly = 0;
             Offset_By_Azimuth(X, Y, middle, Inner_Radius + L, lx, ly);
-            TZbObjectFactory::Save_Callout(Zb2D, 0, lx, ly, middle, Max_Radius - L + Label_Offset, Font, false, White,
-                                           ray.Caption, Radial_Labels);
+            TZbObjectFactory::Save_Callout(Zb2D, 0, lx, ly, middle, Max_Radius - L + Label_Offset, ray.Caption,
+                                           {.Font = Font, .Radial = Radial_Labels});
         }
         a0 += Sector_Width;
     }
@@ -265,8 +267,9 @@ void TSpider_Map_Compiler::Process_Row(int)
     doc->SetFileName("TEMP");
     const double X = XY->X, Y = XY->Y;
     if (plot_circle)
-        TZbObjectFactory::Save_Circle(doc.get(), 0, X, Y, Max_Radius, fill_circle, circle_fill_color, true,
-                                      circle_ltype, 0, true);
+        TZbObjectFactory::Save_Circle(
+            doc.get(), 0, X, Y, Max_Radius,
+            {.Filled = fill_circle, .Fill_Color = circle_fill_color, .Border = true, .Border_Style = circle_ltype});
     int vertices = 0;
     double azimuth = 0;
     for (int i = 1; i <= 12; ++i) {
@@ -285,8 +288,13 @@ void TSpider_Map_Compiler::Process_Row(int)
         azimuth += Sector_Width;
     }
     if (vertices >= 3)
-        TZbObjectFactory::Save_Polyfill(doc.get(), 0, fill_polygons, polyfill_color, plot_borders, border_ltype, false,
-                                        1, Default_LType, 1.0, 100, true);
+        TZbObjectFactory::Save_Polyfill(doc.get(), 0,
+                                        {.Fill = fill_polygons,
+                                         .Fill_Color = polyfill_color,
+                                         .Border = plot_borders,
+                                         .Border_Style = border_ltype,
+                                         .Pattern_Number = 1,
+                                         .Pattern_Size = 1.0});
     else
         doc->XyList.Clear();
     azimuth = 0;
@@ -297,8 +305,8 @@ void TSpider_Map_Compiler::Process_Row(int)
         Offset_By_Azimuth(X, Y, azimuth, Max_Radius, x, y);
         if (plot_axes) TZbObjectFactory::Save_Line(doc.get(), 0, axis_ltype, X, Y, x, y, true);
         if (Plot_Labels)
-            TZbObjectFactory::Save_Callout(doc.get(), 0, x, y, azimuth, Label_Offset, Font, false, White, ray.Caption,
-                                           Radial_Labels);
+            TZbObjectFactory::Save_Callout(doc.get(), 0, x, y, azimuth, Label_Offset, ray.Caption,
+                                           {.Font = Font, .Radial = Radial_Labels});
         azimuth += Sector_Width;
     }
     if (Zb2D) Auto_Offsetter->Plot(doc, *Zb2D, X, Y);
@@ -313,8 +321,8 @@ std::unique_ptr<Zb2D_Object> TSpider_Map_Compiler::Symbol_Key() const
     for (int i = 1; i <= 12; ++i) {
         const TRayType& ray = Ray[static_cast<std::size_t>(i)];
         if (!ray.Plot) continue;
-        TZbObjectFactory::Save_Callout(key.get(), 0, 0, 0, bearing, Max_Radius + Label_Offset, Font, false, White,
-                                       ray.Caption, Radial_Labels);
+        TZbObjectFactory::Save_Callout(key.get(), 0, 0, 0, bearing, Max_Radius + Label_Offset, ray.Caption,
+                                       {.Font = Font, .Radial = Radial_Labels});
         bearing += Sector_Width;
     }
     return key;

@@ -202,14 +202,16 @@ void TWind_Rose_Compiler::Draw_Frame(Zb2D_Object& Rose, std::int64_t Layer, doub
             TZbObjectFactory::Save_Arrow(&Rose, Layer, Default_LType, x95, y95, x, y, 3, true, true);
         double tx = 0, ty = 0;
         Offset_By_Azimuth(0, 0, a, Compass[i].Radius, tx, ty);
-        TZbObjectFactory::Save_Txt(&Rose, Layer, tx, ty, 90, 5, 1, 2, Black, false, White, Compass[i].Name);
+        TZbObjectFactory::Save_Txt(&Rose, Layer, tx, ty, Compass[i].Name,
+                                   {.Size = 5, .Horz_Align = 1, .Vert_Align = 2});
     }
     const double g = Wind_Rose_Ring_Step(M);
     if (g <= 0) return;
     for (double p = g; p <= M + 1e-9; p += g) {
         const double r = p * 100 / M;
         TZbObjectFactory::Save_Arc(&Rose, Layer, Default_LType, 0, 0, r, 0, 360, 1);
-        TZbObjectFactory::Save_Txt(&Rose, Layer, 0, r, 90, 5, 1, 2, Black, true, White, Wind_Rose_Ring_Label(p));
+        TZbObjectFactory::Save_Txt(&Rose, Layer, 0, r, Wind_Rose_Ring_Label(p),
+                                   {.Size = 5, .Horz_Align = 1, .Vert_Align = 2, .Opaque = true});
     }
 }
 
@@ -220,11 +222,12 @@ void TWind_Rose_Compiler::Draw_Legend() const
     double bottom = 0;
     for (const TBin& bin : Bins) {
         const Rectangle_Type box{{{0, bottom, 15, bottom + 10}}};
-        TZbObjectFactory::Save_Rectangle(&key, 0, Default_LType, box, true, bin.Color, false, 1, Default_LType, 1, 100,
-                                         true);
+        TZbObjectFactory::Save_Rectangle(
+            &key, 0, Default_LType, box,
+            {.Fill = true, .Fill_Color = bin.Color, .Pattern_Number = 1, .Pattern_Size = 1});
         std::string text = Float_To_Text(bin.Min_Speed, 0) + " to " + Float_To_Text(bin.Max_Speed, 0) + " ";
         if (Titles) text += " " + bin.Description + " ";
-        TZbObjectFactory::Save_Txt(&key, 0, 17, bottom + 5, 90, 7.5, 0, 2, Black, false, White, text);
+        TZbObjectFactory::Save_Txt(&key, 0, 17, bottom + 5, text, {.Size = 7.5, .Vert_Align = 2});
         bottom -= 12;
     }
     Snapshot_Diagram(&key);
@@ -242,16 +245,17 @@ bool TWind_Rose_Compiler::Finalize()
         const double m = s.Max_Radius * 100;
         Draw_Frame(*rose, layer, m);
         for (const TBand& b : s.Band)
-            TZbObjectFactory::Save_Wedge(rose.get(), layer, 0, 0, b.Min_Radius, b.Max_Radius, b.Min_Azimuth + Gap,
-                                         b.Max_Azimuth - Gap, true, b.Color, true, Default_LType, false, 1,
-                                         Default_LType, 3.0, 100);
+            TZbObjectFactory::Save_Wedge(
+                rose.get(), layer, 0, 0, b.Min_Radius, b.Max_Radius, b.Min_Azimuth + Gap, b.Max_Azimuth - Gap,
+                {.Fill = true, .Fill_Color = b.Color, .Border = true, .Pattern_Number = 1, .Pattern_Size = 3.0});
         if (Calm && s.Calm_Percent > 0) {
             // On the rings' scale: a calm share of p % reaches the ring of p %.
             const double r = s.Calm_Percent * 100 / m;
-            TZbObjectFactory::Save_Circle(rose.get(), layer, 0, 0, r, true, Calm_Color, true, Default_LType, 0, true);
-            TZbObjectFactory::Save_Txt(rose.get(), layer, 0, 0, 90, 5, 1, 2, Black, true, White,
-                                       Float_To_Text(s.Calm_Percent, 1) + "%");
-            TZbObjectFactory::Save_Txt(rose.get(), layer, 0, -4, 90, 3, 1, 2, Black, false, White, "Calm");
+            TZbObjectFactory::Save_Circle(rose.get(), layer, 0, 0, r,
+                                          {.Filled = true, .Fill_Color = Calm_Color, .Border = true});
+            TZbObjectFactory::Save_Txt(rose.get(), layer, 0, 0, Float_To_Text(s.Calm_Percent, 1) + "%",
+                                       {.Size = 5, .Horz_Align = 1, .Vert_Align = 2, .Opaque = true});
+            TZbObjectFactory::Save_Txt(rose.get(), layer, 0, -4, "Calm", {.Size = 3, .Horz_Align = 1, .Vert_Align = 2});
         }
         const Rectangle_Type square{{{s.X - Final_Radius, s.Y - Final_Radius, s.X + Final_Radius, s.Y + Final_Radius}}};
         if (!rose->Rescale(square) || !Zb2D->Append(*rose)) return false;

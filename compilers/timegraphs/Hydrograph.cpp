@@ -56,9 +56,15 @@ void Bar(TGPrime* z, double x0, double y0, double x1, double y1, const Pattern_R
     z->XyList.Add(xy_type{x0, y1});
     z->XyList.Add(xy_type{x1, y1});
     z->XyList.Add(xy_type{x1, y0});
-    TZbObjectFactory::Save_Polyfill(z, 0, true, p.Background, true, Line_Of(p.Foreground, 1), true,
-                                    static_cast<std::int16_t>(p.Number), Line_Of(p.Foreground, p.Thickness), p.Size, 100,
-                                    true);
+    TZbObjectFactory::Save_Polyfill(z, 0,
+                                    {.Fill = true,
+                                     .Fill_Color = p.Background,
+                                     .Border = true,
+                                     .Border_Style = Line_Of(p.Foreground, 1),
+                                     .Pattern = true,
+                                     .Pattern_Number = static_cast<std::int16_t>(p.Number),
+                                     .Pattern_Style = Line_Of(p.Foreground, p.Thickness),
+                                     .Pattern_Size = p.Size});
 }
 
 TDate_Amount_Dat Extract(TSuperGrid* grid, int date_column, int value_column)
@@ -184,8 +190,8 @@ void THydrograph::Draw_Series(const TSeries_Style& s, const TDate_Amount_Dat& da
             TZbObjectFactory::Save_Line(z, 0, tick, diagram_width + h, y, diagram_width, y, true);
         else
             TZbObjectFactory::Save_Line(z, 0, tick, -h, y, 0, y, true);
-        TZbObjectFactory::Save_Txt(z, 0, right ? diagram_width + 1.5 * h : -1.5 * h, y, 90, sz, right ? 0 : 2, 1, s.color,
-                                   false, clWhite, Float_To_Text(v, decimals));
+        TZbObjectFactory::Save_Txt(z, 0, right ? diagram_width + 1.5 * h : -1.5 * h, y, Float_To_Text(v, decimals),
+                                   {.Size = sz, .Horz_Align = right ? 0 : 2, .Vert_Align = 1, .Foreground = s.color});
     }
     std::vector<double> dates;
     for (const TDate_Amount_Rec& r : dat.List) dates.push_back(r.Sample_Date);
@@ -209,13 +215,18 @@ void THydrograph::Draw_Series(const TSeries_Style& s, const TDate_Amount_Dat& da
         if (label_interval_style == 0) text = DateTime_To_Text(t, User_Format);
         if (right) {
             if (s.tilt_labels)
-                TZbObjectFactory::Save_Txt(z, 0, X(t), diagram_height + sz, 30, sz, 0, 2, s.color, false, clWhite, text);
+                TZbObjectFactory::Save_Txt(z, 0, X(t), diagram_height + sz, text,
+                                           {.Direction = 30, .Size = sz, .Vert_Align = 2, .Foreground = s.color});
             else
-                TZbObjectFactory::Save_Txt(z, 0, X(t), diagram_height + sz, 0, sz, 0, 1, s.color, false, clWhite, text);
+                TZbObjectFactory::Save_Txt(z, 0, X(t), diagram_height + sz, text,
+                                           {.Direction = 0, .Size = sz, .Vert_Align = 1, .Foreground = s.color});
         } else if (s.tilt_labels)
-            TZbObjectFactory::Save_Txt(z, 0, X(t), -1.6 * sz, 150, sz, 0, 1, s.color, false, clWhite, text);
+            TZbObjectFactory::Save_Txt(z, 0, X(t), -1.6 * sz, text,
+                                       {.Direction = 150, .Size = sz, .Vert_Align = 1, .Foreground = s.color});
         else
-            TZbObjectFactory::Save_Txt(z, 0, X(t), -1.6 * sz, 0, sz, 2, 1, s.color, false, clWhite, text);
+            TZbObjectFactory::Save_Txt(
+                z, 0, X(t), -1.6 * sz, text,
+                {.Direction = 0, .Size = sz, .Horz_Align = 2, .Vert_Align = 1, .Foreground = s.color});
     }
     if (!warning.empty()) Devavu_Warning(warning, 0);
     if (s.plot_curve)
@@ -234,8 +245,8 @@ void THydrograph::Draw_Series(const TSeries_Style& s, const TDate_Amount_Dat& da
 void THydrograph::Draw_Frame_And_Titles(const std::string& title)
 {
     TGPrime* z = Zb2D;
-    TZbObjectFactory::Save_Rectangle(z, 0, Line_Of(axis_color, 0), New_Rectangle(0, 0, diagram_width, diagram_height), false,
-                                     clWhite, false, 1, Default_LType, 3, 100, true);
+    TZbObjectFactory::Save_Rectangle(z, 0, Line_Of(axis_color, 0), New_Rectangle(0, 0, diagram_width, diagram_height),
+                                     {.Pattern_Number = 1, .Pattern_Size = 3});
     auto extents = [&] {
         double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
         z->GetExtents(x0, y0, x1, y1);
@@ -248,17 +259,19 @@ void THydrograph::Draw_Frame_And_Titles(const std::string& title)
         TZbObjectFactory::Save_Line(z, 0, Line_Of(d1.color, d1.curve_width), e.X_Min - h, 0, e.X_Min - h, diagram_height, true);
     if (d1.plot_histogram) Bar(z, e.X_Min - 0.7 * s, 0, e.X_Min - 0.3 * s, diagram_height, d1.pattern);
     const std::string left = d1.plot_histogram ? "-" + d1.title + "-" : d1.title;
-    TZbObjectFactory::Save_Txt(z, 0, e.X_Min - 2 * s, middle, 0, s, 1, 1, d1.color, false, clWhite, left);
+    TZbObjectFactory::Save_Txt(z, 0, e.X_Min - 2 * s, middle, left,
+                               {.Direction = 0, .Size = s, .Horz_Align = 1, .Vert_Align = 1, .Foreground = d1.color});
     if (d2.plot_curve)
         TZbObjectFactory::Save_Line(z, 0, Line_Of(d2.color, d2.curve_width), e.X_Max + 0.4 * s, 0, e.X_Max + 0.4 * s,
                                     diagram_height, true);
     if (d2.plot_histogram) Bar(z, e.X_Max + 0.3 * s, 0, e.X_Max + 0.7 * s, diagram_height, d2.pattern);
     const std::string right = d2.plot_histogram ? "-" + d2.title + "-" : d2.title;
-    TZbObjectFactory::Save_Txt(z, 0, e.X_Max + 2 * s, middle, 180, s, 1, 1, d2.color, false, clWhite, right);
-    TZbObjectFactory::Save_Txt(z, 0, (e.X_Min + e.X_Max) / 2, e.Y_Max, 90, 2 * s, 1, 2, main_title_color, false, clWhite,
-                               title);
+    TZbObjectFactory::Save_Txt(z, 0, e.X_Max + 2 * s, middle, right,
+                               {.Direction = 180, .Size = s, .Horz_Align = 1, .Vert_Align = 1, .Foreground = d2.color});
+    TZbObjectFactory::Save_Txt(z, 0, (e.X_Min + e.X_Max) / 2, e.Y_Max, title,
+                               {.Size = 2 * s, .Horz_Align = 1, .Vert_Align = 2, .Foreground = main_title_color});
     if (plot_perimeter)
-        TZbObjectFactory::Save_Rectangle(z, 0, Default_LType, extents(), false, clWhite, false, 1, Default_LType, 3, 100, true);
+        TZbObjectFactory::Save_Rectangle(z, 0, Default_LType, extents(), {.Pattern_Number = 1, .Pattern_Size = 3});
 }
 
 bool THydrograph::Make_Diagram()

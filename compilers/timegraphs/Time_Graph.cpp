@@ -196,8 +196,9 @@ void TTime_Graph::Draw_Graph(const gtype& d, const TTrack_Samples& s, const TGra
         else
             TZbObjectFactory::Save_Line(z, 0, value_tick, -h, y, 0, y, true);
         const std::string text = Float_To_Text(d.logarithmic ? std::pow(10.0, v) : v, a.Decimals);
-        TZbObjectFactory::Save_Txt(z, 0, right ? diagram_width + 1.5 * h : -1.5 * h, y, 90, label_height, right ? 0 : 2, 1,
-                                   d.label_color, false, clWhite, text);
+        TZbObjectFactory::Save_Txt(
+            z, 0, right ? diagram_width + 1.5 * h : -1.5 * h, y, text,
+            {.Size = label_height, .Horz_Align = right ? 0 : 2, .Vert_Align = 1, .Foreground = d.label_color});
     }
     std::vector<double> dates;
     for (const d_type& r : s.List) dates.push_back(r.sample_date);
@@ -220,17 +221,26 @@ void TTime_Graph::Draw_Graph(const gtype& d, const TTrack_Samples& s, const TGra
         const std::string text = label_interval_style == 0 ? s.List[i].date_string : Date_Label(t);
         if (right) {
             if (d.tilt_labels)
-                TZbObjectFactory::Save_Txt(z, 0, X(t), diagram_height + label_height, 30, label_height, 0, 2, d.label_color,
-                                           false, clWhite, text);
+                TZbObjectFactory::Save_Txt(
+                    z, 0, X(t), diagram_height + label_height, text,
+                    {.Direction = 30, .Size = label_height, .Vert_Align = 2, .Foreground = d.label_color});
             else
-                TZbObjectFactory::Save_Txt(z, 0, X(t), diagram_height + label_height, 0, label_height, 0, 1, d.label_color,
-                                           false, clWhite, text);
+                TZbObjectFactory::Save_Txt(
+                    z, 0, X(t), diagram_height + label_height, text,
+                    {.Direction = 0, .Size = label_height, .Vert_Align = 1, .Foreground = d.label_color});
         } else {
             const double y = -(h + 1.1 * label_height);
             if (d.tilt_labels)
-                TZbObjectFactory::Save_Txt(z, 0, X(t), y, 150, label_height, 0, 1, d.label_color, false, clWhite, text);
+                TZbObjectFactory::Save_Txt(
+                    z, 0, X(t), y, text,
+                    {.Direction = 150, .Size = label_height, .Vert_Align = 1, .Foreground = d.label_color});
             else
-                TZbObjectFactory::Save_Txt(z, 0, X(t), y, 0, label_height, 2, 1, d.label_color, false, clWhite, text);
+                TZbObjectFactory::Save_Txt(z, 0, X(t), y, text,
+                                           {.Direction = 0,
+                                            .Size = label_height,
+                                            .Horz_Align = 2,
+                                            .Vert_Align = 1,
+                                            .Foreground = d.label_color});
         }
     }
     if (d.plot_curve) {
@@ -256,15 +266,22 @@ void TTime_Graph::Draw_Graph(const gtype& d, const TTrack_Samples& s, const TGra
             z->XyList.Add(xy_type{x - w, Y(r.amount)});
             z->XyList.Add(xy_type{x + w, Y(r.amount)});
             z->XyList.Add(xy_type{x + w, Y(a.Vlo)});
-            TZbObjectFactory::Save_Polyfill(z, 0, true, d.pattern.Background, true, border, true,
-                                            static_cast<std::int16_t>(d.pattern.Number), pattern, d.pattern.Size, 100, true);
+            TZbObjectFactory::Save_Polyfill(z, 0,
+                                            {.Fill = true,
+                                             .Fill_Color = d.pattern.Background,
+                                             .Border = true,
+                                             .Border_Style = border,
+                                             .Pattern = true,
+                                             .Pattern_Number = static_cast<std::int16_t>(d.pattern.Number),
+                                             .Pattern_Style = pattern,
+                                             .Pattern_Size = d.pattern.Size});
         }
     }
 }
 
 void TTime_Graph::Frame_Rectangle(const Rectangle_Type& r)
 {
-    TZbObjectFactory::Save_Rectangle(Zb2D_Single, 0, Default_LType, r, false, clWhite, false, 1, Default_LType, 3, 100, true);
+    TZbObjectFactory::Save_Rectangle(Zb2D_Single, 0, Default_LType, r, {.Pattern_Number = 1, .Pattern_Size = 3});
 }
 
 void TTime_Graph::Draw_Frame_And_Titles(const std::string& borehole_name, bool include_perimeter)
@@ -280,12 +297,17 @@ void TTime_Graph::Draw_Frame_And_Titles(const std::string& borehole_name, bool i
     const Rectangle_Type e = extents();
     const double th = 2 * label_height;
     const std::string t1 = dmf ? dmf->Track_Title(dttTData, d1.track) : std::string();
-    TZbObjectFactory::Save_Txt(z, 0, e.X_Min - th, diagram_height / 2, 0, th, 1, 1, d1.label_color, false, clWhite, t1);
+    TZbObjectFactory::Save_Txt(
+        z, 0, e.X_Min - th, diagram_height / 2, t1,
+        {.Direction = 0, .Size = th, .Horz_Align = 1, .Vert_Align = 1, .Foreground = d1.label_color});
     if (d2.include) {
         const std::string t2 = dmf ? dmf->Track_Title(dttTData, d2.track) : std::string();
-        TZbObjectFactory::Save_Txt(z, 0, e.X_Max + th, diagram_height / 2, 180, th, 1, 1, d2.label_color, false, clWhite, t2);
+        TZbObjectFactory::Save_Txt(
+            z, 0, e.X_Max + th, diagram_height / 2, t2,
+            {.Direction = 180, .Size = th, .Horz_Align = 1, .Vert_Align = 1, .Foreground = d2.label_color});
     }
-    TZbObjectFactory::Save_Txt(z, 0, (e.X_Min + e.X_Max) / 2, e.Y_Max, 90, th, 1, 2, 0, false, clWhite, borehole_name);
+    TZbObjectFactory::Save_Txt(z, 0, (e.X_Min + e.X_Max) / 2, e.Y_Max, borehole_name,
+                               {.Size = th, .Horz_Align = 1, .Vert_Align = 2});
     if (include_perimeter) Frame_Rectangle(extents());
 }
 

@@ -105,7 +105,14 @@ void Draw_Callout_Box(const xy_type& L, const Rectangle_Type& R, const TCallout_
     }
     Prime->XyList.Clear();
     for (const xy_type& p : outline) Prime->XyList.Add(p);
-    TZbObjectFactory::Save_Polyfill(Prime, 0, Style.Opaque, Style.Background_Color, true, border, false, 1, border, 1, 100, true);
+    TZbObjectFactory::Save_Polyfill(Prime, 0,
+                                    {.Fill = Style.Opaque,
+                                     .Fill_Color = Style.Background_Color,
+                                     .Border = true,
+                                     .Border_Style = border,
+                                     .Pattern_Number = 1,
+                                     .Pattern_Style = border,
+                                     .Pattern_Size = 1});
     if (Style.Leader_Style == 2 && nearest >= 0)
         TZbObjectFactory::Save_Line(Prime, 0, border, points[static_cast<std::size_t>(nearest)], L, true);
 }

@@ -86,8 +86,11 @@ void TGU_Survey::Place_Traverse_Label(double x1, double y1, double x2, double y2
     const bool forward = a <= 181;
     double x = 0, y = 0;
     Offset_By_Azimuth((x1 + x2) / 2, (y1 + y2) / 2, forward ? a + 180 : a, w / 2, x, y);
-    TZbObjectFactory::Save_Txt(Zb2D, 0, x, y, forward ? a : a - 180, Traverse_Font.size, 0, 2, Traverse_Font.color,
-                               false, White, Text);
+    TZbObjectFactory::Save_Txt(Zb2D, 0, x, y, Text,
+                               {.Direction = forward ? a : a - 180,
+                                .Size = Traverse_Font.size,
+                                .Vert_Align = 2,
+                                .Foreground = Traverse_Font.color});
 }
 
 void TGU_Survey::Place_Point_Label(const Survey_Point_Type& Point, const Font2d& Font, double Offset,
@@ -103,7 +106,8 @@ void TGU_Survey::Place_Point_Label(const Survey_Point_Type& Point, const Font2d&
         Offset_By_Azimuth(x, y, angle, w, x, y);
         angle -= 180;
     }
-    TZbObjectFactory::Save_Txt(Zb2D, 0, x, y, angle, Font.size, 0, 2, Font.color, false, White, Text);
+    TZbObjectFactory::Save_Txt(Zb2D, 0, x, y, Text,
+                               {.Direction = angle, .Size = Font.size, .Vert_Align = 2, .Foreground = Font.color});
 }
 
 void TGU_Survey::Draw_Survey_Map()

@@ -47,8 +47,9 @@ bool Convex_Hull_Outputs(TXYArray& Points, const std::string& Source, Zb2D_Objec
     }
     Map.XyList.Clear();
     for (const xy_type& p : Points) Map.XyList.Add(p);
-    TZbObjectFactory::Save_Polyfill(&Map, 0, false, 0xFFFFFF, true, Read_Opt_LType("CONVEX_HULL", "PERIMETER_LTYPE"),
-                                    false, 0, Default_LType, 1.0, 100, true);
+    TZbObjectFactory::Save_Polyfill(
+        &Map, 0,
+        {.Border = true, .Border_Style = Read_Opt_LType("CONVEX_HULL", "PERIMETER_LTYPE"), .Pattern_Size = 1.0});
     Ledger.Define_Column(2, "X", XY_Data_Type, XY_Units, 40, taRightJustify);
     Ledger.Define_Column(3, "Y", XY_Data_Type, XY_Units, 40, taRightJustify);
     int row = 2;

@@ -233,8 +233,14 @@ bool TGeoMap::Plot_GeoMap_Polygons()
         LType pattern_line = Default_LType;
         pattern_line.Color = foreground;
         pattern_line.Width = 1;
-        TZbObjectFactory::Save_Polyfill(Zb2D, Zb2D->LayerNumber(layer), true, background, true, Default_LType, patterns,
-                                        static_cast<std::int16_t>(pattern), pattern_line, size, 100, true);
+        TZbObjectFactory::Save_Polyfill(Zb2D, Zb2D->LayerNumber(layer),
+                                        {.Fill = true,
+                                         .Fill_Color = background,
+                                         .Border = true,
+                                         .Pattern = patterns,
+                                         .Pattern_Number = static_cast<std::int16_t>(pattern),
+                                         .Pattern_Style = pattern_line,
+                                         .Pattern_Size = size});
     }
     return true;
 }
@@ -252,8 +258,9 @@ bool TGeoMap::Plot_GeoMap_Points()
         const std::int64_t layer = Zb2D->LayerNumber("Point: " + std::to_string(v.ID));
         TZbObjectFactory::Save_Raster_Symbol(Zb2D, layer, 199, radius, v.X, v.Y, true);
         Rectangle_Type rect{};
-        TZbObjectFactory::Save_Text(Zb2D, layer, v.X + offset, v.Y + offset, 45, label, 0, 2, color, false, 16777215,
-                                    std::to_string(v.ID), rect, false, 0, true);
+        TZbObjectFactory::Save_Text(
+            Zb2D, layer, v.X + offset, v.Y + offset, std::to_string(v.ID), rect,
+            {.Direction = 45, .Size = label, .Vert_Align = 2, .Foreground = color, .Halo_Color = 0});
     }
     return true;
 }

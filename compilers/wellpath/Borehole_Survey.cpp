@@ -294,16 +294,27 @@ bool TBorehole_Survey::Plot_Survey_View(Zb2D_Object& D, int View, double Vertica
         const bool manual = vertical_bar ? !Vert_Automatic : !Hor_Automatic;
         const double tick = vertical_bar ? Vert_Tick_Interval : Hor_Tick_Interval;
         const double label = vertical_bar ? Vert_Label_Interval : Hor_Label_Interval;
-        F::Save_Scalebar(&D, 0, x1, y1, x2, y2, a, b, false, 1.0, diagonal, Default_LType, 0, false, White, labels_right,
-                         "", text, true, text * 0.1, manual, tick, label, 0, false, White, text, true, title, true, false, 0,
-                         false, 2, false, true, 0, "Arial");
+        F::Save_Scalebar(&D, 0, x1, y1, x2, y2, a, b,
+                         {.Host_Diagonal = diagonal,
+                          .Labels_Right = labels_right,
+                          .Char_Size = text,
+                          .Labels_Parallel = true,
+                          .Tick_Size = text * 0.1,
+                          .Manual_Intervals = manual,
+                          .Tick_Interval = tick,
+                          .Label_Interval = label,
+                          .Title_Char_Size = text,
+                          .Title_Parallel = true,
+                          .Title = title,
+                          .Tick_Style = 2,
+                          .Font_Name = "Arial"});
     };
     bar(left, bottom, left, top, bottom_v, top_v, false, true, "Elevation");
     bar(right, bottom, right, top, bottom_v, top_v, true, true, "Elevation");
     bar(left, bottom, right, bottom, lo, hi, true, false, "Distance From Collar");
     bar(left, top, right, top, lo, hi, false, false, View == 2 ? "East-to-West Profile" : "South-to-North Profile");
-    F::Save_Txt(&D, 0, left + text, top - text, 90, text, 0, 0, 0, false, White, View == 2 ? "West" : "South");
-    F::Save_Txt(&D, 0, right - text, top - text, 90, text, 2, 0, 0, false, White, View == 2 ? "East" : "North");
+    F::Save_Txt(&D, 0, left + text, top - text, View == 2 ? "West" : "South", {.Size = text});
+    F::Save_Txt(&D, 0, right - text, top - text, View == 2 ? "East" : "North", {.Size = text, .Horz_Align = 2});
     return true;
 }
 

@@ -49,16 +49,27 @@ void Polyline(Zb2D_Object& D, const std::string& Layer, const LType& Style, cons
     if (Points.size() < 2) return;
     D.XyList.Clear();
     for (const xy_type& p : Points) D.XyList.Add(p);
-    F::Save_Polyline(&D, D.LayerNumber(Layer), Style, "", Black, 0, false, White, 0, 0, 0, plNone, 0, 0, 0, Black, true);
+    F::Save_Polyline(&D, D.LayerNumber(Layer), Style);
     D.XyList.Clear();
 }
 
 void Scalebar(Zb2D_Object& D, double x1, double y1, double x2, double y2, double v1, double v2, bool Labels_Right,
               bool Manual, double Tick, double Label, bool Labels_Parallel, const std::string& Title)
 {
-    F::Save_Scalebar(&D, 0, x1, y1, x2, y2, v1, v2, false, 1.0, std::hypot(Frame_Width, Frame_Height), Default_LType,
-                     Black, false, White, Labels_Right, "", 50, Labels_Parallel, 25, Manual, Tick, Label, Black, false,
-                     White, 50, true, Title, true, false, 0, false, 2, false, true, 0, "Arial");
+    F::Save_Scalebar(&D, 0, x1, y1, x2, y2, v1, v2,
+                     {.Host_Diagonal = std::hypot(Frame_Width, Frame_Height),
+                      .Labels_Right = Labels_Right,
+                      .Char_Size = 50,
+                      .Labels_Parallel = Labels_Parallel,
+                      .Tick_Size = 25,
+                      .Manual_Intervals = Manual,
+                      .Tick_Interval = Tick,
+                      .Label_Interval = Label,
+                      .Title_Char_Size = 50,
+                      .Title_Parallel = true,
+                      .Title = Title,
+                      .Tick_Style = 2,
+                      .Font_Name = "Arial"});
 }
 
 }  // namespace
@@ -293,8 +304,8 @@ bool TGeoSteer_Compiler::Draw_Track_Panel(int Track, double Band_Bottom, double 
         for (const xy_type& p : {xy_type{left, h(base)}, xy_type{left, h(m)}, xy_type{depth[i], h(value[i])},
                                  xy_type{right, h(k)}, xy_type{right, h(base)}})
             panel.XyList.Add(p);
-        F::Save_Polyfill(&panel, layer, true, Spectrum_Color(value[i], lo, hi - lo, true), false, Default_LType, false, 0,
-                         Default_LType, 1, 100, true);
+        F::Save_Polyfill(&panel, layer,
+                         {.Fill = true, .Fill_Color = Spectrum_Color(value[i], lo, hi - lo, true), .Pattern_Size = 1});
         panel.XyList.Clear();
     }
     std::vector<xy_type> line;
@@ -302,11 +313,15 @@ bool TGeoSteer_Compiler::Draw_Track_Panel(int Track, double Band_Bottom, double 
         if (Inside(depth[i])) line.push_back({depth[i], h(value[i])});
     Polyline(panel, title, Default_LType, line);
     const double top_h = reverse ? hi - lo : hi, bottom_h = reverse ? 0 : lo;
-    F::Save_Grid(&panel, layer, Filter_Min, Filter_Max, bottom_h, top_h, Depth_Interval / 5, Depth_Interval, 0, 0, false,
-                 false, true, true, Line(Grey, 1, psSolid), Line(Grey, 1, psDash), Default_LType, Default_LType, false,
-                 true);
+    F::Save_Grid(&panel, layer, Filter_Min, Filter_Max, bottom_h, top_h,
+                 {.X_Minor_Spacing = Depth_Interval / 5,
+                  .X_Major_Spacing = Depth_Interval,
+                  .Plot_Major_Vertical = true,
+                  .Plot_Minor_Vertical = true,
+                  .X_Minor_Style = Line(Grey, 1, psSolid),
+                  .X_Major_Style = Line(Grey, 1, psDash)});
     const Rectangle_Type extent{{{Filter_Min, bottom_h, Filter_Max, top_h}}};
-    F::Save_Rectangle(&panel, layer, Default_LType, extent, false, White, false, 0, Default_LType, 1, 100, true);
+    F::Save_Rectangle(&panel, layer, Default_LType, extent, {.Pattern_Size = 1});
     panel.Header().SetBounds(extent);
     if (!Rescale_Diagram(panel, false, 0, 0, 0, 0, Rectangle_Type{{{0, Band_Bottom, Frame_Width, Band_Top}}})) {
         Say("Error: Unable to resize GeoSteer panel.");
@@ -333,8 +348,8 @@ void TGeoSteer_Compiler::Draw_Main_Panel(Zb2D_Object& Panel)
         for (auto it = all.rbegin(); it != all.rend(); ++it)
             Panel.XyList.Add(
                 xy_type{*it, Planned().Depth_To_Elevation(*it) - (Plot_Payzone_Base ? Payzone_Base_Offset : 0)});
-        F::Save_Polyfill(&Panel, Panel.LayerNumber("Payzone"), true, Payzone_Top_Color, true, Default_LType, false, 0,
-                         Default_LType, 1, 100, true);
+        F::Save_Polyfill(&Panel, Panel.LayerNumber("Payzone"),
+                         {.Fill = true, .Fill_Color = Payzone_Top_Color, .Border = true, .Pattern_Size = 1});
         Panel.XyList.Clear();
     }
     const double radius = 0.005 * (Filter_Max - Filter_Min);
@@ -356,10 +371,24 @@ void TGeoSteer_Compiler::Draw_Main_Panel(Zb2D_Object& Panel)
     Polyline(Panel, "Actual Axis", Line(Black, 6, psSolid), actual);
     Polyline(Panel, "Actual_Axis", Line(Actual_Color, 4, psSolid), actual);
     stations(*Actual_Worm, "Actual_Axis", 164);
-    Save_Perimeter_Annotation(Panel, "Survey Annotation", false, Default_LType, false, 0, 0, true, Line(Grey, 1, psSolid),
-                              Line(Grey, 1, psDash), true, Line(Grey, 1, psDash), Line(Grey, 1, psDash), 2, 3, Filter_Min,
-                              Filter_Max, Elevation_Min, Elevation_Max, 1, Depth_Interval / 5, Depth_Interval,
-                              Elevation_Interval / 5, Elevation_Interval);
+    Save_Perimeter_Annotation(Panel, "Survey Annotation",
+                              {.Include_Vertical_Dividers = true,
+                               .Vertical_Major_LType = Line(Grey, 1, psSolid),
+                               .Vertical_Minor_LType = Line(Grey, 1, psDash),
+                               .Include_Horizontal_Dividers = true,
+                               .Horizontal_Major_LType = Line(Grey, 1, psDash),
+                               .Horizontal_Minor_LType = Line(Grey, 1, psDash),
+                               .Tick_Style = 2,
+                               .Dimensioning = 3,
+                               .Manual_X_Min = Filter_Min,
+                               .Manual_X_Max = Filter_Max,
+                               .Manual_Y_Min = Elevation_Min,
+                               .Manual_Y_Max = Elevation_Max,
+                               .Manual_Interval = 1,
+                               .X_Minor = Depth_Interval / 5,
+                               .X_Major = Depth_Interval,
+                               .Y_Minor = Elevation_Interval / 5,
+                               .Y_Major = Elevation_Interval});
 }
 
 bool TGeoSteer_Compiler::Create_Profile()
@@ -387,8 +416,7 @@ bool TGeoSteer_Compiler::Create_Profile()
         return false;
     }
     Zb2D_Object& D = *Zb2D;
-    F::Save_Rectangle(&D, 0, Default_LType, Rectangle_Type{{{0, 0, Frame_Width, Frame_Height}}}, false, White, false, 0,
-                      Default_LType, 1, 100, true);
+    F::Save_Rectangle(&D, 0, Default_LType, Rectangle_Type{{{0, 0, Frame_Width, Frame_Height}}}, {.Pattern_Size = 1});
     const double I = Depth_Interval, J = Elevation_Interval;
     Scalebar(D, 0, 0, Frame_Width, 0, Filter_Min, Filter_Max, true, false, I / 5, I, true, "Measured Depth");
     Scalebar(D, 0, Frame_Height, Frame_Width, Frame_Height, Filter_Min, Filter_Max, false, false, I / 5, I, true, "");

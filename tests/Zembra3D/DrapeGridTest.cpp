@@ -192,7 +192,15 @@ TEST_F(Drape_Scene, AWriterBuiltDrapeReadsAndWritesBackUnchanged)
     const std::string grid_file = tmp.dir() + "terrain.VnGrd";
     ASSERT_TRUE(grid.Save(grid_file, false));
     Zb3D_Object w(tmp.dir() + "s.Vn3D", true, 0);
-    ASSERT_TRUE(w.drape(w.DataNode, pic, "Photo", "", 2, false, -1, -1, 3, 3, true, 0xFFFFFF, 0, grid_file, 1.5, 80));
+    ASSERT_TRUE(w.drape(w.DataNode, pic, "Photo", grid_file, 1.5,
+                        {.Dimensioning_Method = 2,
+                         .Manual_X_Min = -1,
+                         .Manual_Y_Min = -1,
+                         .Manual_X_Max = 3,
+                         .Manual_Y_Max = 3,
+                         .Transparent = true,
+                         .Transparent_Color = 0xFFFFFF,
+                         .Opacity = 80}));
     std::ostringstream s;
     w.DataNode->Node.print(s, "", pugi::format_raw);
     TFragment first(s.str());

@@ -229,8 +229,16 @@ TEST_F(Iso_Items, Morph_Frames_Run_Through_The_Step_Models)
     for (const Case& c : cases) {
         Zb3D_Object w("", true, 100);
         TScene_Element* e =
-            c.voxels ? w.save_morph_voxel_model(w.DataNode, "Vox", dsSolid, 0, "", 0, 30, 0, 255, 1, false, 0, 0)
-                     : w.save_morph_model(w.DataNode, "Morph", dsSolid, 0, "", 0x00FF00, 0, 30, 0x112233, 0x445566, 1, 3);
+            c.voxels ? w.save_morph_voxel_model(w.DataNode, "Vox",
+                                                {.Draw_Type = dsSolid, .G_Max = 30, .C_Max = 255, .Voxel_Style = 1})
+                     : w.save_morph_model(w.DataNode, "Morph",
+                                          {.Draw_Type = dsSolid,
+                                           .Skin_Color = 0x00FF00,
+                                           .G_Max = 30,
+                                           .C_Min = 0x112233,
+                                           .C_Max = 0x445566,
+                                           .Contour_Interval = 1,
+                                           .Iso_Level = 3});
         for (const auto& [name, count] : c.steps) w.add_morph_model_step(e, name, count);
         w.morph_model_finish(e, 0, 0, 0, 3, 3, 3, 1, 1, 1);
         TFragment f(Group(e->Node, tmp.dir()));
@@ -264,7 +272,8 @@ TEST_F(Iso_Items, Morph_Report_And_Captions)
     Save("a.VnMod", 3, [](int x, int, int) { return x; });
     Save("b.VnMod", 3, [](int, int, int) { return 10; });
     Zb3D_Object w("", true, 100);
-    TScene_Element* e = w.save_morph_model(w.DataNode, "Morph", dsSolid, 0, "", 0, 0, 10, 0, 255, 1, 3);
+    TScene_Element* e = w.save_morph_model(
+        w.DataNode, "Morph", {.Draw_Type = dsSolid, .G_Max = 10, .C_Max = 255, .Contour_Interval = 1, .Iso_Level = 3});
     w.add_morph_model_step(e, "a.VnMod", 6);
     w.add_morph_model_step(e, "b.VnMod", 0);
     w.morph_model_finish(e, 0, 0, 0, 3, 3, 3, 1, 1, 1);
@@ -292,7 +301,8 @@ TEST_F(Iso_Items, Morph_Report_And_Captions)
     EXPECT_EQ(captions, (std::vector<std::string>{"one", "two", "", "", "", "", "", ""}));
     // One step is no animation.
     Zb3D_Object one("", true, 100);
-    TScene_Element* o = one.save_morph_model(one.DataNode, "One", dsSolid, 0, "", 0, 0, 10, 0, 255, 1, 3);
+    TScene_Element* o = one.save_morph_model(
+        one.DataNode, "One", {.Draw_Type = dsSolid, .G_Max = 10, .C_Max = 255, .Contour_Interval = 1, .Iso_Level = 3});
     one.add_morph_model_step(o, "a.VnMod", 2);
     TFragment g(Group(o->Node, tmp.dir()));
     EXPECT_EQ(g.tree.Roots().size(), 0u);

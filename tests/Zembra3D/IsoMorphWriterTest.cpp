@@ -94,8 +94,14 @@ TEST_F(Iso_Morph_Writer, MorphElementsHoldTheirChildrenStepsAndGeometry)
 {
     Write_Opt_Bool(nullptr, "BLOCK_DIAGRAM", "VOXEL_BORDERS", true);
     Zb3D_Object w("", true, 100);
-    TScene_Element* m =
-        w.save_morph_model(w.DataNode, "Morph", dsWireFrame, 0, "", 0x00FF00, 1, 9, 0x112233, 0x445566, 0.5, 3);
+    TScene_Element* m = w.save_morph_model(w.DataNode, "Morph",
+                                           {.Skin_Color = 0x00FF00,
+                                            .G_Min = 1,
+                                            .G_Max = 9,
+                                            .C_Min = 0x112233,
+                                            .C_Max = 0x445566,
+                                            .Contour_Interval = 0.5,
+                                            .Iso_Level = 3});
     w.add_morph_model_step(m, "/data/a.VnMod", 5);
     w.add_morph_model_step(m, "/data/b.VnMod", 0);
     w.morph_model_finish(m, 1, 2, 3, 4, 5, 6, 0.5, 1.5, 2.5);
@@ -114,8 +120,15 @@ TEST_F(Iso_Morph_Writer, MorphElementsHoldTheirChildrenStepsAndGeometry)
 
     for (const auto& [style, type, outline] : std::vector<std::tuple<int, std::string, std::string>>{
              {1, "mtVoxels", "true"}, {2, "mtPoints", "false"}, {0, "mtNone", "false"}}) {
-        TScene_Element* v =
-            w.save_morph_voxel_model(w.DataNode, "Voxels", dsHidden, 0, "", 1, 9, 0, 255, style, true, 2, 8);
+        TScene_Element* v = w.save_morph_voxel_model(w.DataNode, "Voxels",
+                                                     {.Draw_Type = dsHidden,
+                                                      .G_Min = 1,
+                                                      .G_Max = 9,
+                                                      .C_Max = 255,
+                                                      .Voxel_Style = style,
+                                                      .Filter = true,
+                                                      .Low_Filter = 2,
+                                                      .High_Filter = 8});
         w.add_morph_model_step(v, "a.VnMod", 1);
         w.add_morph_model_step(v, "b.VnMod", 1);
         w.morph_model_finish(v, 0, 0, 0, 2, 2, 2, 1, 1, 1);

@@ -117,9 +117,12 @@ TEST_F(Scene_Images, ElementsKeepTheirChildOrderMasksAndEmbeddedPng)
         for (const Case& k : cases) {
             SCOPED_TRACE(std::string(k.tag) + (k.transparent ? " transparent" : "") + (embed ? " embedded" : ""));
             const std::string tag = k.tag;
-            if (tag == "BITMAP") scene->bitmap(scene->DataNode, "B", "pic.png", k.transparent, c, 7, sw, nw, ne, se, 50);
+            if (tag == "BITMAP")
+                scene->bitmap(scene->DataNode, "B", "pic.png", sw, nw, ne, se,
+                              {.Transparent = k.transparent, .Transparent_Color = c, .Tolerance = 7, .Opacity = 50});
             else if (tag == "CLIP_BITMAP")
-                scene->clip_bitmap(scene->DataNode, "C", "pic.png", k.transparent, c, 7, sw, nw, ne, se, {1, 0, 5, 3});
+                scene->clip_bitmap(scene->DataNode, "C", "pic.png", sw, nw, ne, se, {1, 0, 5, 3},
+                                   {.Transparent = k.transparent, .Transparent_Color = c, .Tolerance = 7});
             else scene->Billboard(scene->DataNode, "D", "pic.png", k.transparent, c, 2.5, {1, 2, 9}, {1, 2, 3}, 50);
             pugi::xml_node e = scene->DataNode->Node.last_child();
             EXPECT_STREQ(e.name(), k.tag);
@@ -155,10 +158,10 @@ TEST_F(Scene_Images, APngIsEmbeddedFromTheScenesFolderNotTheCurrentOne)
     const std::filesystem::path cwd = std::filesystem::current_path();
     std::filesystem::create_directories(tmp.dir() + "elsewhere");
     std::filesystem::current_path(tmp.dir() + "elsewhere");
-    scene->bitmap(scene->DataNode, "B", "here.png", false, 0, 0, sw, nw, ne, se, 100);
+    scene->bitmap(scene->DataNode, "B", "here.png", sw, nw, ne, se);
     std::filesystem::current_path(cwd);
     EXPECT_TRUE(scene->DataNode->Node.child("BITMAP").child("PNG")) << "here.png lies beside the scene";
-    scene->bitmap(scene->DataNode, "B", "missing.png", false, 0, 0, sw, nw, ne, se, 100);
+    scene->bitmap(scene->DataNode, "B", "missing.png", sw, nw, ne, se);
     EXPECT_FALSE(scene->DataNode->Node.last_child().child("PNG")) << "a missing image only loses its copy";
 }
 
@@ -203,7 +206,8 @@ TEST_F(Scene_Images, TheImageCheckRefusesMissingFilesAndKindsWithoutAReader)
                                                : std::vector<std::string>{"Error: " + k.message});
         // The commands that check first write nothing after a refusal.
         if (k.message.empty()) continue;
-        EXPECT_FALSE(scene->Float(scene->DataNode, k.file, "F", "", 2, false, 0, 0, 1, 1, false, 0, 0, 0, 100));
+        EXPECT_FALSE(scene->Float(scene->DataNode, k.file, "F", 0,
+                                  {.Dimensioning_Method = 2, .Manual_X_Max = 1, .Manual_Y_Max = 1}));
         EXPECT_FALSE(scene->DataNode->Node.first_child());
     }
 }
@@ -211,7 +215,8 @@ TEST_F(Scene_Images, TheImageCheckRefusesMissingFilesAndKindsWithoutAReader)
 TEST_F(Scene_Images, AFloatingImageLiesAtItsElevationOverItsExtent)
 {
     const std::string pic = Picture("float.png", 4, 4);
-    ASSERT_TRUE(scene->Float(scene->DataNode, pic, "Layer", "", 2, false, 0, 0, 10, 20, false, 0, 0, 250, 100));
+    ASSERT_TRUE(scene->Float(scene->DataNode, pic, "Layer", 250,
+                             {.Dimensioning_Method = 2, .Manual_X_Max = 10, .Manual_Y_Max = 20}));
     pugi::xml_node e = scene->DataNode->Node.child("BITMAP");
     EXPECT_EQ(e.child_value("NAME"), std::string("Layer"));
     EXPECT_EQ(e.child_value("BITMAP_NAME"), std::string("float.png")) << "without its folder";
@@ -230,8 +235,16 @@ TEST_F(Scene_Images, ADrapeWritesItsRectangleGridAndExtents)
         SCOPED_TRACE(embed ? "embedded" : "referenced");
         scene = std::make_unique<Zb3D_Object>(tmp.dir() + "scene.Vn3D", true, 0);
         scene->Embed_Images = embed;
-        ASSERT_TRUE(scene->drape(scene->DataNode, pic, "Photo", "", 2, false, 1000, 2000, 1030.25, 2040, true, 0xFF,
-                                 3, grid, 2.5, 80));
+        ASSERT_TRUE(scene->drape(scene->DataNode, pic, "Photo", grid, 2.5,
+                                 {.Dimensioning_Method = 2,
+                                  .Manual_X_Min = 1000,
+                                  .Manual_Y_Min = 2000,
+                                  .Manual_X_Max = 1030.25,
+                                  .Manual_Y_Max = 2040,
+                                  .Transparent = true,
+                                  .Transparent_Color = 0xFF,
+                                  .Tolerance = 3,
+                                  .Opacity = 80}));
         pugi::xml_node e = scene->DataNode->Node.child("IMAGE_DRAPE");
         std::vector<std::string> want = {"NAME", "BITMAP_NAME", "PNG", "GRID_NAME", "GRID", "TRANSPARENCY",
                                          "MASK_COLOR", "TOLERANCE", "OFFSET", "DRAPE2RECT", "DRAPE_RECT"};
@@ -253,17 +266,20 @@ TEST_F(Scene_Images, ADrapeWritesItsRectangleGridAndExtents)
         << "outside the project folder the full path";
     const std::string in_project = Project->Folder() + "inside.png";
     std::filesystem::copy_file(pic, in_project);
-    ASSERT_TRUE(scene->drape(scene->DataNode, in_project, "P", "", 2, false, 0, 0, 1, 1, false, -1, 0, grid, 0, 100));
+    ASSERT_TRUE(
+        scene->drape(scene->DataNode, in_project, "P", grid, 0,
+                     {.Dimensioning_Method = 2, .Manual_X_Max = 1, .Manual_Y_Max = 1, .Transparent_Color = -1}));
     pugi::xml_node e = scene->DataNode->Node.last_child();
     EXPECT_EQ(e.child_value("BITMAP_NAME"), std::string("inside.png"));
     EXPECT_EQ(e.child_value("OFFSET"), std::string("0.0"));
     EXPECT_EQ(e.child("MASK_COLOR").attribute("Blue").as_int(), 255) << "no colour reads as white";
 
     const std::size_t before = std::distance(scene->DataNode->Node.begin(), scene->DataNode->Node.end());
-    EXPECT_FALSE(scene->drape(scene->DataNode, pic, "P", "", 2, false, 0, 0, 1, 1, false, 0, 0,
-                              tmp.dir() + "none.VnGrd", 0, 100));
-    EXPECT_FALSE(scene->drape(scene->DataNode, pic, "P", tmp.dir() + "none.pgw", 1, false, 0, 0, 1, 1, false, 0, 0,
-                              grid, 0, 100))
+    EXPECT_FALSE(scene->drape(scene->DataNode, pic, "P", tmp.dir() + "none.VnGrd", 0,
+                              {.Dimensioning_Method = 2, .Manual_X_Max = 1, .Manual_Y_Max = 1}));
+    EXPECT_FALSE(scene->drape(
+        scene->DataNode, pic, "P", grid, 0,
+        {.World_Name = tmp.dir() + "none.pgw", .Dimensioning_Method = 1, .Manual_X_Max = 1, .Manual_Y_Max = 1}))
         << "no world file";
     EXPECT_EQ(std::distance(scene->DataNode->Node.begin(), scene->DataNode->Node.end()), before) << "nothing written";
 }
@@ -332,11 +348,11 @@ TEST_F(Scene_Images, AScenesImagesPassAnOutsideXmlReader)
 {
     REQUIRE_TOOL("xmllint", "libxml2-utils");
     const std::string pic = Picture("x.png", 8, 8);
-    scene->bitmap(scene->DataNode, "B", pic, true, 0xFFFFFF, 0, sw, nw, ne, se, 100);
-    scene->clip_bitmap(scene->DataNode, "C", pic, false, 0, 0, sw, nw, ne, se, {0, 0, 4, 4});
+    scene->bitmap(scene->DataNode, "B", pic, sw, nw, ne, se, {.Transparent = true, .Transparent_Color = 0xFFFFFF});
+    scene->clip_bitmap(scene->DataNode, "C", pic, sw, nw, ne, se, {0, 0, 4, 4});
     scene->Billboard(scene->DataNode, "D", pic, false, 0, 1, {0, 0, 2}, {0, 0, 1}, 100);
-    ASSERT_TRUE(scene->drape(scene->DataNode, pic, "P", "", 2, false, 0, 0, 1, 1, false, 0, 0,
-                             Grid_File("g.VnGrd", 3, 3), 0, 100));
+    ASSERT_TRUE(scene->drape(scene->DataNode, pic, "P", Grid_File("g.VnGrd", 3, 3), 0,
+                             {.Dimensioning_Method = 2, .Manual_X_Max = 1, .Manual_Y_Max = 1}));
     scene->Wrap_Bitmap_Around_Cylinder(scene->DataNode, "W", pic, {0, 0, 1}, {0, 0, 0}, 1, 0);
     const std::string file = tmp.dir() + "images.Vn3D";
     ASSERT_TRUE(scene->Save_To_File(file));

@@ -126,7 +126,7 @@ TEST_F(Scene_Writer, AFullSceneMatchesItsGoldenFileAndOutsideReaders)
     w.symbol(lines, {50, 50, 0}, 1, 0, 1, 10, true, 90, 0);
     TScene_Element* glyphs = w.group(g, "Glyphs");
     w.Conical_Frustum(glyphs, "Frustum", true, true, 0x00FFFF, {20, 20, 0}, {20, 20, 10}, 2, 1);
-    w.cube(glyphs, true, 0x0000AA, true, 0, 1, 30, 32, 30, 33, 0, 4);
+    w.cube(glyphs, 30, 32, 30, 33, 0, 4, {.Fill = true, .Fill_Color = 0x0000AA, .Border = true});
     TScene_Element* cubes = w.cubes_start(glyphs, "Cubes");
     w.cubes_add(cubes, 0xAA0000, {40, 40, 0}, {41, 41, 1});
     w.cylinder(glyphs, "Boring", true, 0x00AA00, {60, 60, 10}, {60, 60, -10}, 0.5, 1);
@@ -142,10 +142,21 @@ TEST_F(Scene_Writer, AFullSceneMatchesItsGoldenFileAndOutsideReaders)
             const double v = a == 0 && e == 0 ? 7 : (a == 359 && e == 90 ? 3 : 0);
             orb.Write(&v, 8);
         }
-    w.Orb(glyphs, "Poles", orb, 100, 1, 0, 7, 1, 2, 3, 4, 5, 6, 7, 1, "", 0.1);
+    w.Orb(glyphs, "Poles", orb, 100,
+          {.Color_Scheme = 1,
+           .Min_Color = 1,
+           .Max_Color = 2,
+           .MMM_Min_Color = 3,
+           .MMM_Mid_Color = 4,
+           .MMM_Max_Color = 5,
+           .True_Color = 6,
+           .False_Color = 7,
+           .Cycles = 1},
+          0, 7, 0.1);
     const std::vector<triangle_type> tin = {{0, 0, 0, 1, 10, 0, 1, 2, 0, 10, 2, 3},
                                             {10, 0, 1, 2, 10, 10, 3, 4, 0, 10, 2, 3}};
-    w.Triangle_Net(glyphs, "TIN", tin, 0, 0xFF, 0xFF0000, 0, 0, 0, 1, 0, 0, "", 0, 0x808080, 1, 4, true, 0);
+    w.Triangle_Net(glyphs, "TIN", tin, {.Min_Color = 0xFF, .Max_Color = 0xFF0000, .Cycles = 1}, 1, 4,
+                   {.Fill_Color = 0x808080, .Network = true});
     std::unique_ptr<TVN_Grid> grid = Small_Grid();
     ModPlot.Grid = grid.get();
     ModPlot.Grid_Name = "/data/Top.vngrd";
@@ -246,7 +257,8 @@ TEST_F(Scene_Writer, LineWorkSkipsNoDataEndsAndKeepsItsOrders)
     TScene_Element* t = w.group("T");
     w.Triangle(t, "", 0, 1, 0, true, c1, c2, c3, 1);
     w.Triangle(t, "", 0, 1, 0, false, c1, c2, c3, 1);
-    w.triangle(t, "unused", true, 0, 0.25, true, 0, 2, c1, c2, c3, 0.72);
+    w.triangle(t, "unused", c1, c2, c3,
+               {.Fill = true, .Fill_Thickness = 0.25, .Plot_Lines = true, .Line_Thickness = 2, .Opacity = 0.72});
     std::vector<std::string> names;
     for (pugi::xml_node c : t->Node.children()) names.push_back(std::string(c.name()) + ":" + c.child_value("NAME"));
     EXPECT_EQ(names, (std::vector<std::string>{"TRIANGLE:Triangle", "LINES:Triangle Outline", "TRIANGLE:",
@@ -349,7 +361,7 @@ TEST_F(Scene_Writer, GlyphsWidenByTheirReach)
 {
     Zb3D_Object w("", true, 100);
     TScene_Element* g = w.group("G");
-    w.cube(g, false, 0, false, 0, 1, 0, 2, 0, 3, 5, 9);
+    w.cube(g, 0, 2, 0, 3, 5, 9);
     EXPECT_FALSE(g->Node.child("GROUP").first_child());
     EXPECT_STREQ(g->Node.child("GROUP").attribute("Name").value(), "Cube");
     EXPECT_EQ(std::vector<double>({w.zb3d_x_max, w.zb3d_y_max, w.zb3d_z_min, w.zb3d_z_max}),
@@ -364,7 +376,7 @@ TEST_F(Scene_Writer, GlyphsWidenByTheirReach)
     EXPECT_EQ(w.zb3d_z_max, 104);
     TMemoryStream empty;
     const std::string before = Xml(w);
-    w.Orb(g, "O", empty, 1, 4, 0, 1, 0x10, 0x20, 0, 0, 0, 0, 0, 1, "", 1);
+    w.Orb(g, "O", empty, 1, {.Color_Scheme = 4, .Min_Color = 0x10, .Max_Color = 0x20, .Cycles = 1}, 0, 1, 1);
     pugi::xml_node scheme = g->Node.child("ORB").child("COLOR_SCHEME");
     EXPECT_STREQ(scheme.attribute("Scheme").value(), "gcSolid");
     std::vector<std::string> reds;
@@ -393,7 +405,7 @@ TEST_F(Scene_Writer, AConstantRangeIsWidened)
     for (const TRange_Case& k : std::vector<TRange_Case>{{-5, -5.000005, -4.999995}, {0, -1e-6, 1e-6},
                                                          {2, 1.999998, 2.000002}}) {
         Zb3D_Object w("", true, 100);
-        w.Triangle_Net(w.DataNode, "N", {}, 0, 0, 0, 0, 0, 0, 1, 0, 0, "", 0, 0, k.g, k.g, false, 0);
+        w.Triangle_Net(w.DataNode, "N", {}, {.Cycles = 1}, k.g, k.g);
         pugi::xml_node r = w.DataNode->Node.child("GROUP").child("TRI_NET").child("COLOR_SCHEME").child(
             "MIN_MAX_INTERVAL");
         EXPECT_NEAR(r.child("MINIMUM_VALUE").text().as_double(), k.lo, 1e-12) << k.g;
@@ -419,7 +431,7 @@ TEST_F(Scene_Writer, APanelRemovesItsTemporaryGridAndKeepsTheUsers)
     const std::string users = tmp.dir() + "Fence.vngrd";
     for (const std::string& f : {temporary, users}) ASSERT_TRUE(grid->Save(f, false));
     Zb3D_Object w("", true, 100);
-    w.vGrid(w.DataNode, temporary, *grid, 12, 0, 0, 0, 0, 0, 0, 0, 1, "", {0, 0, 10}, {5, 5, 0}, 0, 11);
+    w.vGrid(w.DataNode, temporary, *grid, {.Color_Scheme = 12, .Cycles = 1}, {0, 0, 10}, {5, 5, 0}, 0, 11);
     w.vcGrid(w.DataNode, users, *grid, {0, 0, 10}, {5, 5, 0}, 0, 0, true, 0xFF, 3);
     EXPECT_FALSE(File_Exists(temporary));
     EXPECT_TRUE(File_Exists(users));

@@ -63,7 +63,7 @@ TEST_F(Solid_Model_Written, WriterModelsReadBackAndWriteAgainUnchanged)
     TSolid model;
     Fill(model);
     Zb3D_Object w("", true, 100);
-    w.Solid(w.DataNode, "/data/rock.VnMod", model, "Rock", false, false, 1, 0, 0, false, 0, 0, false, -1e27);
+    w.Solid(w.DataNode, "/data/rock.VnMod", model, "Rock", 0, 0, -1e27, {.Voxel_Style = 1});
     w.color_solid(w.DataNode, model, "/data/rock.VnMod", "Colours", 2, 0);
     SCOPED_TRACE("MODEL3D");
     Expect_Round_Trip<T3DSolidModel>(w.DataNode->Node.child("MODEL3D"), tmp.dir() + "MODEL3D.xml", model);
@@ -89,7 +89,7 @@ TEST_F(Lith_Model_Written, TheLithologyElementReadsBackAndWritesAgainUnchanged)
     TSolid model;
     Fill(model);
     Zb3D_Object w("", true, 100);
-    w.Lithology(w.DataNode, "/data/lith.VnMod", model, "Lith", 1, -150, 150, false, 0, 0, false, 0, 0);
+    w.Lithology(w.DataNode, "/data/lith.VnMod", model, "Lith", -150, 150, {.Voxel_Style = 1});
     pugi::xml_node e = w.DataNode->Node.child("LITH_MODEL");
     ASSERT_TRUE(e);
     Expect_Round_Trip<T3DLithModel>(e, tmp.dir() + "LITH_MODEL.xml", model);

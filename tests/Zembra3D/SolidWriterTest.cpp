@@ -96,7 +96,7 @@ TEST_F(Solid_Writer, TheEmbeddedModelHoldsOneColumnPerBlockThatAnOutsideDecoderR
     model.Save_Node(2, 1, 3, Null_Voxel);
     model.MetaData = {"first", "second"};
     Zb3D_Object w("", true, 100);
-    w.Solid(w.DataNode, "/data/models/rock.VnMod", model, "Rock", false, false, 1, 0, 213, false, 0, 0, false, -1e27);
+    w.Solid(w.DataNode, "/data/models/rock.VnMod", model, "Rock", 0, 213, -1e27, {.Voxel_Style = 1});
     pugi::xml_node e = w.DataNode->Node.child("MODEL3D");
     ASSERT_TRUE(e);
     EXPECT_EQ(Children(e), (std::vector<std::string>{"NAME", "MODEL_TYPE", "MODEL_OUTLINE_VOXEL", "COLOR_SCHEME",
@@ -133,7 +133,7 @@ TEST_F(Solid_Writer, RangesVoxelStylesSchemesAndIsoSurfaces)
                                                          {-10, -10, -10.00001, -9.99999},
                                                          {1, 7, 1, 7}}) {
         Zb3D_Object w("", true, 100);
-        w.Solid(w.DataNode, "m.VnMod", model, "M", false, false, 1, k.g_min, k.g_max, false, 0, 0, false, -1e27);
+        w.Solid(w.DataNode, "m.VnMod", model, "M", k.g_min, k.g_max, -1e27, {.Voxel_Style = 1});
         pugi::xml_node e = w.DataNode->Node.child("MODEL3D");
         pugi::xml_node r = e.child("COLOR_SCHEME").child("MIN_MAX_INTERVAL");
         EXPECT_NEAR(r.child("MINIMUM_VALUE").text().as_double(), k.lo, 1e-12) << k.g_min;
@@ -156,7 +156,7 @@ TEST_F(Solid_Writer, RangesVoxelStylesSchemesAndIsoSurfaces)
                                                          {1, false, "mtVoxels", "false"}}) {
         Write_Opt_Bool(nullptr, "BLOCK_DIAGRAM", "VOXEL_BORDERS", k.borders);
         Zb3D_Object w("", true, 100);
-        w.Solid(w.DataNode, "m.VnMod", model, "M", false, false, k.style, 0, 1, false, 0, 0, false, -1e27);
+        w.Solid(w.DataNode, "m.VnMod", model, "M", 0, 1, -1e27, {.Voxel_Style = k.style});
         w.color_solid(w.DataNode, model, "c.VnMod", "C", k.style, -1e27);
         for (const char* tag : {"MODEL3D", "COLOR3D"}) {
             pugi::xml_node e = w.DataNode->Node.child(tag);
@@ -184,7 +184,7 @@ TEST_F(Solid_Writer, RangesVoxelStylesSchemesAndIsoSurfaces)
              {20, "gcSolid", {white, white, white, white}}}) {
         Palette(k.scheme);
         Zb3D_Object w("", true, 100);
-        w.Solid(w.DataNode, "m.VnMod", model, "M", false, false, 1, 0, 1, false, 0, 0, false, -1e27);
+        w.Solid(w.DataNode, "m.VnMod", model, "M", 0, 1, -1e27, {.Voxel_Style = 1});
         pugi::xml_node s = w.DataNode->Node.child("MODEL3D").child("COLOR_SCHEME");
         EXPECT_STREQ(s.attribute("Scheme").value(), k.name) << k.scheme;
         EXPECT_EQ(Colors(s), k.colors) << k.scheme;
@@ -196,8 +196,15 @@ TEST_F(Solid_Writer, RangesVoxelStylesSchemesAndIsoSurfaces)
     // minimum, or the widened minimum without a filter.
     for (bool contoured : {false, true}) {
         Zb3D_Object w("", true, 100);
-        w.Solid(w.DataNode, "/data/m.VnMod", model, "Iso", true, contoured, 1, 0, 10, true, 4, 8, false, -1e27);
-        w.Solid(w.DataNode, "/data/m.VnMod", model, "Iso", true, contoured, 1, 5, 5, false, 0, 0, false, -1e27);
+        w.Solid(w.DataNode, "/data/m.VnMod", model, "Iso", 0, 10, -1e27,
+                {.Isosurface = true,
+                 .Iso_Contour = contoured,
+                 .Voxel_Style = 1,
+                 .Filter = true,
+                 .Filter_Min = 4,
+                 .Filter_Max = 8});
+        w.Solid(w.DataNode, "/data/m.VnMod", model, "Iso", 5, 5, -1e27,
+                {.Isosurface = true, .Iso_Contour = contoured, .Voxel_Style = 1});
         pugi::xml_node e = w.DataNode->Node.child("ISOSURFACE");
         ASSERT_TRUE(e);
         EXPECT_EQ(Children(e),
@@ -215,7 +222,7 @@ TEST_F(Solid_Writer, RangesVoxelStylesSchemesAndIsoSurfaces)
     }
     // The iso-mesh comes from the model file; one that does not load leaves its group empty.
     Zb3D_Object w("", true, 100);
-    w.Solid(w.DataNode, tmp.dir() + "none.VnMod", model, "M", false, false, 1, 0, 1, false, 0, 0, true, -1e27);
+    w.Solid(w.DataNode, tmp.dir() + "none.VnMod", model, "M", 0, 1, -1e27, {.Voxel_Style = 1, .Isomesh = true});
     EXPECT_TRUE(w.DataNode->Node.child("MODEL3D").child("MODEL"));
     pugi::xml_node mesh = w.DataNode->Node.find_child_by_attribute("GROUP", "Name", "Iso-Mesh");
     ASSERT_TRUE(mesh);
@@ -231,7 +238,7 @@ TEST_F(Solid_Writer, VolumetricsFollowTheCommandsThatOfferThem)
     auto report = [&](std::uint32_t command) {
         Zb3D_Object w("", true, command);
         TScene_Element* g = w.group("Models");
-        w.Solid(g, "/d/m.VnMod", model, "M", false, false, 1, 0, 213, false, 0, 0, false, -1e27);
+        w.Solid(g, "/d/m.VnMod", model, "M", 0, 213, -1e27, {.Voxel_Style = 1});
         return std::string(w.DataNode->Node.find_child_by_attribute("GROUP", "Name", "Volumetrics - m.VnMod")
                                .child("GROUP")
                                .attribute("Name")
@@ -342,7 +349,14 @@ protected:
                                                double dmax, pugi::xml_node* element = nullptr)
     {
         Zb3D_Object w("", true, 100);
-        w.Lithology(w.DataNode, "/d/lith.VnMod", model, "Lith", 1, 99, 201, filter, fmin, fmax, dfilter, dmin, dmax);
+        w.Lithology(w.DataNode, "/d/lith.VnMod", model, "Lith", 99, 201,
+                    {.Voxel_Style = 1,
+                     .Filter = filter,
+                     .Filter_Min = fmin,
+                     .Filter_Max = fmax,
+                     .DFilter = dfilter,
+                     .DFilter_Min = dmin,
+                     .DFilter_Max = dmax});
         pugi::xml_node e = w.DataNode->Node.child("LITH_MODEL");
         if (element) {
             keep.reset();

@@ -94,8 +94,13 @@ TEST_F(Strat_Skirt_Writer, AStratUnitEmbedsBothGridsInItsChildOrder)
 {
     const auto top = Make(4, 3, 100), base = Make(4, 3, 50);
     const std::string top_file = Save(*top, "Top.VnGrd"), base_file = Save(*base, "Base.VnGrd");
-    scene->StratUnit(scene->DataNode, "Sand", top_file, base_file, true, -1, 0, true, 1.0, 0.5, 0.2, false, true,
-                     false);
+    scene->StratUnit(scene->DataNode, "Sand", top_file, base_file,
+                     {.Plot_Side_Panels = true,
+                      .Color = -1,
+                      .Smooth_Fill = true,
+                      .Minimum_Thickness = 0.5,
+                      .Thin_Opacity = 0.2,
+                      .Delete_Subface_Grid = true});
     pugi::xml_node e = scene->DataNode->Node.child("STRATUNIT");
     EXPECT_STREQ(e.attribute("Enabled").value(), "true");
     EXPECT_EQ(Children(e), (std::vector<std::string>{"NAME", "TOP_GRID", "BASE_GRID", "GRID_NAME", "TOP_MGRID",
@@ -118,7 +123,8 @@ TEST_F(Strat_Skirt_Writer, AStratUnitEmbedsBothGridsInItsChildOrder)
     EXPECT_EQ(scene->zb3d_z_min, 50);
     EXPECT_EQ(scene->zb3d_z_max, 103.5);
 
-    scene->StratUnit(scene->DataNode, "Gone", top_file, base_file, false, 0xFF, 0, false, 1, 0, 0, true, true, true);
+    scene->StratUnit(scene->DataNode, "Gone", top_file, base_file,
+                     {.Color = 0xFF, .Delete_Superface_Grid = true, .Delete_Subface_Grid = true, .Decimate = true});
     pugi::xml_node bad = scene->DataNode->Node.last_child();
     EXPECT_EQ(Children(bad), (std::vector<std::string>{"NAME", "TOP_GRID", "BASE_GRID"})) << "the base is missing";
     EXPECT_TRUE(File_Exists(top_file)) << "nothing embedded, nothing deleted";
@@ -130,8 +136,8 @@ TEST_F(Strat_Skirt_Writer, AnEmbeddedGridDecodesToItsSourceAsGdalReadsIt)
     auto top = Make(5, 4, 100);
     top->Save_Node(2, 1, No_Data_Value);
     const auto base = Make(5, 4, 0);
-    scene->StratUnit(scene->DataNode, "U", Save(*top, "T.VnGrd"), Save(*base, "B.VnGrd"), false, 0, 0, true, 1, 0, 0,
-                     false, false, true);
+    scene->StratUnit(scene->DataNode, "U", Save(*top, "T.VnGrd"), Save(*base, "B.VnGrd"),
+                     {.Smooth_Fill = true, .Decimate = true});
     pugi::xml_node g = scene->DataNode->Node.child("STRATUNIT").child("TOP_MGRID");
     std::ofstream(tmp.dir() + "data.b64") << g.child_value("DATA");
     const std::string script = tmp.dir() + "vrt.py";

@@ -69,8 +69,13 @@ protected:
 TEST_F(Strat_Unit, AWriterBuiltUnitReadsAndWritesBackUnchanged)
 {
     Zb3D_Object w(tmp.dir() + "s.Vn3D", true, 0);
-    w.StratUnit(w.DataNode, "Sand", Grid("top.VnGrd", 4, 3, 100), Grid("base.VnGrd", 4, 3, 50), true, 0x0000FF, 0, true,
-                1.0, 2.5, 0.2, false, false, true);
+    w.StratUnit(w.DataNode, "Sand", Grid("top.VnGrd", 4, 3, 100), Grid("base.VnGrd", 4, 3, 50),
+                {.Plot_Side_Panels = true,
+                 .Color = 0x0000FF,
+                 .Smooth_Fill = true,
+                 .Minimum_Thickness = 2.5,
+                 .Thin_Opacity = 0.2,
+                 .Decimate = true});
     TFragment first(Group_Xml(w));
     ASSERT_EQ(first.tree.Roots().size(), 1u);
     auto* u = dynamic_cast<T3DStratUnit*>(first.Item(0));

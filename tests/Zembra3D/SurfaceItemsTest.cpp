@@ -469,14 +469,25 @@ TEST_F(Surface_Scenes, NetworkAndOrbSurviveWriteReadWriteAndDecodeOutside)
     Zb3D_Object w("", true, 100);
     const std::vector<triangle_type> tin = {{0, 0, 0, 1, 10, 0, 1, 2, 0, 10, 2, 3},
                                             {10, 0, 1, 2.5, 10, 10, 3, 4, 0, 10, 2, 3.25}};
-    w.Triangle_Net(w.DataNode, "TIN", tin, 0, 0xFF, 0xFF0000, 0, 0, 0, 1, 0, 0, "", 0, 0x808080, 1, 4, true, 0xFF00);
+    w.Triangle_Net(w.DataNode, "TIN", tin, {.Min_Color = 0xFF, .Max_Color = 0xFF0000, .Cycles = 1}, 1, 4,
+                   {.Fill_Color = 0x808080, .Network = true, .Network_Color = 0xFF00});
     TMemoryStream orb;
     for (int a = 0; a < 360; ++a)
         for (int e = -90; e <= 90; ++e) {
             const double v = a == 0 && e == 0 ? 7 : (a == 359 && e == 90 ? 3.5 : 0);
             orb.Write(&v, 8);
         }
-    w.Orb(w.DataNode, "Poles", orb, 100, 1, 0, 7, 1, 2, 3, 4, 5, 6, 7, 1, "", 0.1);
+    w.Orb(w.DataNode, "Poles", orb, 100,
+          {.Color_Scheme = 1,
+           .Min_Color = 1,
+           .Max_Color = 2,
+           .MMM_Min_Color = 3,
+           .MMM_Mid_Color = 4,
+           .MMM_Max_Color = 5,
+           .True_Color = 6,
+           .False_Color = 7,
+           .Cycles = 1},
+          0, 7, 0.1);
 
     TScene_Memory_Tree tree;
     TWorldDim dim;

@@ -231,7 +231,8 @@ TEST_F(Panel_Scenes, VerticalGridAndColourFenceSurviveWriteReadWrite)
     values.Save_Node(2, 2, -1e27);
     for (TVN_Grid* g : {&values, &colours}) g->Compute_Stats();
     Zb3D_Object w("", true, 100);
-    w.vGrid(w.DataNode, "", values, 0, 0xFF, 0xFF0000, 0, 0, 0, 0, 0, 1, "", {0, 0, 10}, {5, 5, 0}, 0, 8);
+    w.vGrid(w.DataNode, "", values, {.Min_Color = 0xFF, .Max_Color = 0xFF0000, .Cycles = 1}, {0, 0, 10}, {5, 5, 0}, 0,
+            8);
     w.vcGrid(w.DataNode, "", colours, {0, 0, 10}, {5, 5, 0}, 0, 0, true, 0xFF, 3);
     TScene_Memory_Tree tree;
     TWorldDim dim;

@@ -223,8 +223,13 @@ protected:
         const LType solid{psSolid, 1, 0, 0};
         for (const TContour& c : lines) {
             for (const xy_type& p : c.vertices) doc.XyList.Add(p);
-            TZbObjectFactory::Save_Polyline(&doc, layer, solid, "", 0, 1, false, 0xFFFFFF, 10, c.z, 0, plNone, 1, 10, 1,
-                                            0, true);
+            TZbObjectFactory::Save_Polyline(&doc, layer, solid,
+                                            {.Caption_Font_Size = 1,
+                                             .Caption_Spacing = 10,
+                                             .Z = c.z,
+                                             .Appendage_Size = 1,
+                                             .Appendage_Spacing = 10,
+                                             .Symbol_Number = 1});
         }
         const std::string file = tmp.file(name);
         EXPECT_TRUE(doc.SaveToFile(file, false));

@@ -80,14 +80,15 @@ protected:
         doc.XyList.Clear();
         for (const xy_type& p : {xy_type{x0 + 100, y0 + 100}, xy_type{x0 + 500, y0 + 300}, xy_type{x0 + 900, y0 + 200}})
             doc.XyList.Add(p);
-        TZbObjectFactory::Save_Polyline(&doc, contours, style, "", 0, 0, false, 0, 0, 0, 0, plNone, 0, 0, 0, 0, true);
+        TZbObjectFactory::Save_Polyline(&doc, contours, style, {.Caption_Background = 0});
         doc.XyList.Clear();
         for (const xy_type& p : {xy_type{x0, y0}, xy_type{x0 + w, y0}, xy_type{x0 + w, y0 + ht}, xy_type{x0, y0 + ht}})
             doc.XyList.Add(p);
-        TZbObjectFactory::Save_Polyfill(&doc, bands, true, 0x00FF00, false, style, false, 0, style, 0, 100, true);
+        TZbObjectFactory::Save_Polyfill(
+            &doc, bands, {.Fill = true, .Fill_Color = 0x00FF00, .Border_Style = style, .Pattern_Style = style});
         Rectangle_Type rect{};
-        TZbObjectFactory::Save_Text(&doc, contours, x0 + 500, y0 + 250, 0, w / 50, 0, 0, 0, false, 0xFFFFFF, "Label",
-                                    rect, false, 0, true);
+        TZbObjectFactory::Save_Text(&doc, contours, x0 + 500, y0 + 250, "Label", rect,
+                                    {.Direction = 0, .Size = w / 50, .Halo_Color = 0});
         h.X_Min = x0;
         h.X_Max = x0 + w;
         h.Y_Min = y0;

@@ -53,8 +53,7 @@ protected:
         map = std::make_unique<Zb2D_Object>(zbMap);
         Rectangle_Type box{};
         box.X_Min = X0, box.Y_Min = Y0, box.X_Max = X1, box.Y_Max = Y1;
-        TZbObjectFactory::Save_Rectangle(map.get(), map->LayerNumber("Data"), Default_LType, box, false, White, false, 0,
-                                         Default_LType, 1, 100, true);
+        TZbObjectFactory::Save_Rectangle(map.get(), map->LayerNumber("Data"), Default_LType, box, {.Pattern_Size = 1});
         map->Update_Header();
     }
     template <class T>

@@ -260,8 +260,8 @@ TEST_F(Section_Finishing, ReferenceLines)
     }
     // In the background the lines go before everything already drawn, across the whole route.
     Zb2D_Object d(zbSection);
-    TZbObjectFactory::Save_Rectangle(&d, 0, Default_LType, Rectangle_Type{{{0, 40, 420, 100}}}, true, 255, false, 0,
-                                     Default_LType, 0, 100, true);
+    TZbObjectFactory::Save_Rectangle(&d, 0, Default_LType, Rectangle_Type{{{0, 40, 420, 100}}},
+                                     {.Fill = true, .Fill_Color = 255});
     auto compiler = Compiler(d);
     TLog_Section s(*compiler);
     s.Reference_Lines_Interval = 30;
@@ -304,8 +304,8 @@ TEST_F(Section_Finishing, TheAutomaticRangeAddsFivePercentAboveAndBelow)
     for (int dimension : {0, 1}) {
         Write_Opt_Int(nullptr, "PROFILE_OPTIONS", "DIMENSION_METHOD", dimension);
         Zb2D_Object d(zbSection);
-        TZbObjectFactory::Save_Rectangle(&d, 0, Default_LType, Rectangle_Type{{{0, 0, 420, 200}}}, true, 255, false, 0,
-                                         Default_LType, 0, 100, true);
+        TZbObjectFactory::Save_Rectangle(&d, 0, Default_LType, Rectangle_Type{{{0, 0, 420, 200}}},
+                                         {.Fill = true, .Fill_Color = 255});
         auto compiler = Compiler(d);
         TLog_Section s(*compiler);
         ASSERT_TRUE(s.Section_Finalize(0, 200, 420));

@@ -129,7 +129,8 @@ TEST_F(Map_Shapes, SinglePolygonBeneathTheMapWithItsCaptionAbove)
         SCOPED_TRACE(front ? "front" : "beneath");
         Write_Opt_Bool(nullptr, "PGON", "FRONT", front);
         Zb2D_Object doc(zbMap);
-        TZbObjectFactory::Save_Txt(&doc, 0, 0, 0, 90, 1, 1, 1, 0, false, 0, "map");
+        TZbObjectFactory::Save_Txt(&doc, 0, 0, 0, "map",
+                                   {.Size = 1, .Horz_Align = 1, .Vert_Align = 1, .Background = 0});
         TSuperGrid g;
         Sheet(g, {{"0", "0"}, {"30", "0"}, {"30", "60"}});
         TRecording_Object_Factory rec;
@@ -303,7 +304,7 @@ namespace {
 std::string Map_File(const std::string& path, const std::string& text, double x, double y)
 {
     Zb2D_Object d(zbMap);
-    TZbObjectFactory::Save_Txt(&d, 0, x, y, 90, 1, 1, 1, 0, false, 0, text);
+    TZbObjectFactory::Save_Txt(&d, 0, x, y, text, {.Size = 1, .Horz_Align = 1, .Vert_Align = 1, .Background = 0});
     d.Update_Header();
     EXPECT_TRUE(d.SaveToFile(path, false));
     return path;
@@ -326,7 +327,7 @@ TEST_F(Map_Shapes, AppendedFilesGoAboveAndBeneath)
     use(6, "under6", 1);
     use(8, "under8", 2);
     Zb2D_Object doc(zbMap);
-    TZbObjectFactory::Save_Txt(&doc, 0, 0, 0, 90, 1, 1, 1, 0, false, 0, "new");
+    TZbObjectFactory::Save_Txt(&doc, 0, 0, 0, "new", {.Size = 1, .Horz_Align = 1, .Vert_Align = 1, .Background = 0});
     doc.Update_Header();
     for (bool overlay : {false, true}) {
         TAppend_2D_Compiler c(S);
@@ -383,7 +384,7 @@ TEST_F(Map_Shapes, BorderEnclosesTheDiagramByItsMargins)
         Zb2D_Object doc(zbMap);
         doc.XyList.Add(New_XY(0, 0));
         doc.XyList.Add(New_XY(100, 50));
-        TZbObjectFactory::Save_Polyline(&doc, 0, Default_LType, "", 0, 1, false, 0, 0, 0, 0, plNone, 0, 0, 0, 0, true);
+        TZbObjectFactory::Save_Polyline(&doc, 0, Default_LType, {.Caption_Font_Size = 1, .Caption_Background = 0});
         TRecording_Object_Factory rec;
         TBorder_Compiler b;
         b.Primary = "BORDER_2D";

@@ -60,8 +60,7 @@ protected:
         map = std::make_unique<Zb2D_Object>(zbMap);
         Rectangle_Type box{};
         box.X_Min = 0, box.Y_Min = 0, box.X_Max = 200, box.Y_Max = 100;
-        TZbObjectFactory::Save_Rectangle(map.get(), 0, Default_LType, box, false, 0, false, 0, Default_LType, 1, 100,
-                                         true);
+        TZbObjectFactory::Save_Rectangle(map.get(), 0, Default_LType, box, {.Fill_Color = 0, .Pattern_Size = 1});
     }
     void TearDown() override
     {

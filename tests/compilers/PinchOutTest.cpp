@@ -103,7 +103,13 @@ TEST_F(Pinch_Out, DiagramPolygonsSelectInsideOrOutsideAll)
         for (const double x0 : {0.5, 1.5}) {
             for (const auto& q : {xy_type{x0, -1}, xy_type{x0 + 2, -1}, xy_type{x0 + 2, 1}, xy_type{x0, 1}})
                 doc.XyList.Add(q);
-            ASSERT_NE(TZbObjectFactory::Save_Polyfill(&doc, layer, true, 0, true, line, false, 0, line, 1, 100, true),
+            ASSERT_NE(TZbObjectFactory::Save_Polyfill(&doc, layer,
+                                                      {.Fill = true,
+                                                       .Fill_Color = 0,
+                                                       .Border = true,
+                                                       .Border_Style = line,
+                                                       .Pattern_Style = line,
+                                                       .Pattern_Size = 1}),
                       nullptr);
         }
         ASSERT_TRUE(doc.SaveToFile(diagram, false));

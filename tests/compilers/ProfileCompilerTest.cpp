@@ -269,7 +269,7 @@ TEST_F(Profile_Env, ReferenceLinesStandAtTheProjectTopLessWholeIntervals)
         c.P2 = New_XY(900, 500);
         c.Horizontal_Reference_Lines_Interval = k.interval;
         Zb2D_Object d(zbSection);
-        TZbObjectFactory::Save_Circle(&d, 0, 1, 1, 1, false, 0, true, Default_LType, 0, true);
+        TZbObjectFactory::Save_Circle(&d, 0, 1, 1, 1, {.Fill_Color = 0, .Border = true});
         c.Add_Horizontal_Reference_Lines(d, k.background);
         EXPECT_EQ(Line_Levels(d), k.levels) << k.what;
         EXPECT_EQ(lines.Has("Warning: Horizontal reference lines skipped because the interval is not greater than zero."),

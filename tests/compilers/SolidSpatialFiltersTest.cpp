@@ -123,8 +123,13 @@ protected:
         LType line{};
         for (const auto& ring : Rings) {
             for (const xy_type& p : ring) doc.XyList.Add(p);
-            EXPECT_NE(TZbObjectFactory::Save_Polyfill(&doc, doc.LayerNumber("Outline"), true, 0, true, line, false, 0,
-                                                      line, 1, 100, true),
+            EXPECT_NE(TZbObjectFactory::Save_Polyfill(&doc, doc.LayerNumber("Outline"),
+                                                      {.Fill = true,
+                                                       .Fill_Color = 0,
+                                                       .Border = true,
+                                                       .Border_Style = line,
+                                                       .Pattern_Style = line,
+                                                       .Pattern_Size = 1}),
                       nullptr);
         }
         const std::string file = tmp.file(Name);

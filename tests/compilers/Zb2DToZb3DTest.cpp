@@ -69,18 +69,16 @@ public:
     {
         Add("text " + Name_Of(Parent) + " " + Text + " " + P(P1), "text");
     }
-    void bitmap(TScene_Element* Parent, const std::string& Name, const std::string& File, bool Transparent, TColor,
-                std::int32_t, const xyz_type& SW, const xyz_type& NW, const xyz_type& NE, const xyz_type& SE,
-                std::int32_t Opacity) override
+    void bitmap(TScene_Element* Parent, const std::string& Name, const std::string& File, const xyz_type& SW,
+                const xyz_type& NW, const xyz_type& NE, const xyz_type& SE, const TBitmap_Style& Style) override
     {
         Files.push_back(File);
-        Add("bitmap " + Name_Of(Parent) + " " + Name + (Transparent ? " transparent " : " ") + P(SW) + " " + P(NW) +
-                " " + P(NE) + " " + P(SE) + " o" + std::to_string(Opacity),
+        Add("bitmap " + Name_Of(Parent) + " " + Name + (Style.Transparent ? " transparent " : " ") + P(SW) + " " +
+                P(NW) + " " + P(NE) + " " + P(SE) + " o" + std::to_string(Style.Opacity),
             "bitmap");
     }
     bool drape(TScene_Element* Parent, const std::string& Image, const std::string& Layer, const std::string&,
-               std::int32_t, bool, double, double, double, double, bool, TColor, std::int32_t, const std::string&,
-               double Offset, std::int32_t) override
+               double Offset, const TImage_Drape_Style&) override
     {
         Files.push_back(Image);
         Add("drape " + Name_Of(Parent) + " " + Layer + " offset " + T(Offset), "drape");
@@ -329,12 +327,12 @@ TEST_F(Zb2D_To_3D, AStoredDocumentIsWrittenByLayer)
     QImage picture(4, 4, QImage::Format_RGB32);
     picture.fill(Qt::red);
     ASSERT_TRUE(picture.save(QString::fromStdString(png)));
-    calls->bitmap(written.DataNode, "x", png, false, 0, 0, {0, 0, 50}, {0, 4, 50}, {4, 4, 50}, {4, 0, 50}, 100);
+    calls->bitmap(written.DataNode, "x", png, {0, 0, 50}, {0, 4, 50}, {4, 4, 50}, {4, 0, 50}, {});
     EXPECT_TRUE(calls->Complete());
     EXPECT_TRUE(written.DataNode->Node.child("BITMAP"));
     // A drape over a grid that is not there writes nothing and fails the conversion.
-    EXPECT_FALSE(calls->drape(written.DataNode, png, "x", "", 0, true, 0, 0, 4, 4, false, 0, 0,
-                              tmp.file("none.VnGrd"), 0, 100));
+    EXPECT_FALSE(calls->drape(written.DataNode, png, "x", tmp.file("none.VnGrd"), 0,
+                              {.Auto_World = true, .Manual_X_Max = 4, .Manual_Y_Max = 4}));
     EXPECT_FALSE(calls->Complete());
 }
 

@@ -184,8 +184,14 @@ TZbColorFill* Fill(TGPrime& doc, std::shared_ptr<const TLattice_Mesh> m, bool as
         });
     else
         doc.TriangleLattice = m;
-    return TZbObjectFactory::Save_ColorCon(&doc, 7, 0, 20, 0, 1, 0, 0, 255, 16711680, 0, 0, 0, 1, "", false, 0,
-                                           false, 0, true, 45, 50, 100, true, false);
+    return TZbObjectFactory::Save_ColorCon(&doc, 7, 0, 20,
+                                           {.Palette = {.Min_Color = 255,
+                                                        .Max_Color = 16711680,
+                                                        .Cycles = 1,
+                                                        .Shaded_Relief = true,
+                                                        .Shaded_Angle = 45,
+                                                        .Shaded_Intensity = 50},
+                                            .Contour_Interval = 1});
 }
 
 TEST_F(Color_Bands, AFillHoldingALatticeDoesWhatItsListDoes)
@@ -291,8 +297,15 @@ TEST_F(Color_Bands, BandsDrawnInChunksAreTheBandsDrawnAtOnce)
         TGPrime doc;
         doc.Header().AddLayer(7, "Bands", true);
         doc.TriangleLattice = m;
-        TZbColorFill* f = TZbObjectFactory::Save_ColorCon(&doc, 7, 0, 20, 0, 0.75, 0, 0, 255, 16711680, 0, 0, 0, 1,
-                                                          "", false, 0, false, 0, relief, 45, 50, opacity, true, false);
+        TZbColorFill* f = TZbObjectFactory::Save_ColorCon(&doc, 7, 0, 20,
+                                                          {.Palette = {.Min_Color = 255,
+                                                                       .Max_Color = 16711680,
+                                                                       .Cycles = 1,
+                                                                       .Shaded_Relief = relief,
+                                                                       .Shaded_Angle = 45,
+                                                                       .Shaded_Intensity = 50},
+                                                           .Contour_Interval = 0.75,
+                                                           .Opacity = opacity});
         ASSERT_TRUE(f && f->Holds_Lattice());
         TZbColorFill::Chunk_Pairs = std::size_t{1} << 40;
         const auto pieces = [&](std::size_t held_at_most) {
@@ -322,8 +335,11 @@ TEST_F(Color_Bands, TransparentBandsPaintTheSameImageInChunks)
     TGPrime doc;
     doc.Header().AddLayer(7, "Bands", true);
     doc.TriangleLattice = m;
-    TZbColorFill* f = TZbObjectFactory::Save_ColorCon(&doc, 7, 0, 20, 0, 0.75, 0, 0, 255, 16711680, 0, 0, 0, 1, "",
-                                                      false, 0, false, 0, false, 45, 50, 50, true, false);
+    TZbColorFill* f = TZbObjectFactory::Save_ColorCon(
+        &doc, 7, 0, 20,
+        {.Palette = {.Min_Color = 255, .Max_Color = 16711680, .Cycles = 1, .Shaded_Angle = 45, .Shaded_Intensity = 50},
+         .Contour_Interval = 0.75,
+         .Opacity = 50});
     ASSERT_TRUE(f && f->Holds_Lattice());
     const std::size_t old = TZbColorFill::Chunk_Pairs;
     const auto paint = [&](std::size_t chunk) {

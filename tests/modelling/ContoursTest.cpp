@@ -280,8 +280,13 @@ TEST_F(Contours, AFreshProjectLabelsItsIndexContoursAndAnInvisibleCaptionLeavesT
         TZbPolyline* p = nullptr;
         doc.XyList.Clear();
         for (const xy_type& q : line) doc.XyList.Add(q);
-        p = TZbObjectFactory::Save_Polyline(&doc, 0, {psSolid, 1, 0, 0}, "20", 0, size, false, 0xFFFFFF, spacing, 0,
-                                            0, plNone, 1, 1, 14, 0, true);
+        p = TZbObjectFactory::Save_Polyline(&doc, 0, {psSolid, 1, 0, 0},
+                                            {.Caption = "20",
+                                             .Caption_Font_Size = size,
+                                             .Caption_Spacing = spacing,
+                                             .Appendage_Size = 1,
+                                             .Appendage_Spacing = 1,
+                                             .Symbol_Number = 14});
         ASSERT_NE(p, nullptr);
         TCapture_Surface s;
         p->Draw(s);

@@ -31,8 +31,11 @@ protected:
         const std::int64_t layer = doc.LayerNumber("Fill");
         for (const auto& q : {xy_type{0, 0}, xy_type{1000, 0}, xy_type{1000, 500}, xy_type{0, 500}}) doc.XyList.Add(q);
         LType line{};
-        EXPECT_NE(TZbObjectFactory::Save_Polyfill(&doc, layer, true, 0x0000FF, false, line, false, 0, line, 1, 100, true),
-                  nullptr);
+        EXPECT_NE(
+            TZbObjectFactory::Save_Polyfill(
+                &doc, layer,
+                {.Fill = true, .Fill_Color = 0x0000FF, .Border_Style = line, .Pattern_Style = line, .Pattern_Size = 1}),
+            nullptr);
         EXPECT_TRUE(doc.SaveToFile(file, false));
         return file;
     }
@@ -100,9 +103,23 @@ TEST_F(DiagramConversions, PolygonListSkipsHiddenLayersAndShortPolygons)
         const std::int64_t hidden = doc.LayerNumber("Old lakes");
         LType line{};
         for (const auto& q : {xy_type{0, 0}, xy_type{2, 0}, xy_type{2, 2}, xy_type{0, 2}}) doc.XyList.Add(q);
-        ASSERT_NE(TZbObjectFactory::Save_Polyfill(&doc, shown, true, 0, true, line, false, 0, line, 1, 100, true), nullptr);
+        ASSERT_NE(TZbObjectFactory::Save_Polyfill(&doc, shown,
+                                                  {.Fill = true,
+                                                   .Fill_Color = 0,
+                                                   .Border = true,
+                                                   .Border_Style = line,
+                                                   .Pattern_Style = line,
+                                                   .Pattern_Size = 1}),
+                  nullptr);
         for (const auto& q : {xy_type{5, 5}, xy_type{6, 5}, xy_type{6, 6}}) doc.XyList.Add(q);
-        ASSERT_NE(TZbObjectFactory::Save_Polyfill(&doc, hidden, true, 0, true, line, false, 0, line, 1, 100, true), nullptr);
+        ASSERT_NE(TZbObjectFactory::Save_Polyfill(&doc, hidden,
+                                                  {.Fill = true,
+                                                   .Fill_Color = 0,
+                                                   .Border = true,
+                                                   .Border_Style = line,
+                                                   .Pattern_Style = line,
+                                                   .Pattern_Size = 1}),
+                  nullptr);
         doc.Header().SetLayerVisible(hidden, false);
         ASSERT_TRUE(doc.SaveToFile(file, false));
     }

@@ -228,12 +228,24 @@ TEST_F(PolygonFilter, PolygonsOfADiagram)
         for (const auto& q : {xy_type{0.5, 0.5}, xy_type{2.5, 0.5}, xy_type{2.5, 2.5}, xy_type{0.5, 2.5}})
             doc.XyList.Add(q);
         LType line{};
-        ASSERT_NE(TZbObjectFactory::Save_Polyfill(&doc, layer, true, 0, true, line, false, 0, line, 1, 100, true),
+        ASSERT_NE(TZbObjectFactory::Save_Polyfill(&doc, layer,
+                                                  {.Fill = true,
+                                                   .Fill_Color = 0,
+                                                   .Border = true,
+                                                   .Border_Style = line,
+                                                   .Pattern_Style = line,
+                                                   .Pattern_Size = 1}),
                   nullptr);
         // A hidden polygon does not clip.
         for (const auto& q : {xy_type{3.5, 3.5}, xy_type{4.5, 3.5}, xy_type{4.5, 4.5}}) doc.XyList.Add(q);
-        TZbPolyfill* hidden =
-            TZbObjectFactory::Save_Polyfill(&doc, layer, true, 0, true, line, false, 0, line, 1, 100, false);
+        TZbPolyfill* hidden = TZbObjectFactory::Save_Polyfill(&doc, layer,
+                                                              {.Fill = true,
+                                                               .Fill_Color = 0,
+                                                               .Border = true,
+                                                               .Border_Style = line,
+                                                               .Pattern_Style = line,
+                                                               .Pattern_Size = 1,
+                                                               .Visible = false});
         ASSERT_NE(hidden, nullptr);
         hidden->SetVisible(false);
         ASSERT_TRUE(doc.SaveToFile(file, false));

@@ -239,8 +239,13 @@ TEST_F(GridMethods, ClipByPolygons)
         for (const auto& q : {xy_type{-0.5, -0.5}, xy_type{0.5, -0.5}, xy_type{0.5, 0.5}, xy_type{-0.5, 0.5}})
             doc.XyList.Add(q);
         LType line{};
-        ASSERT_NE(TZbObjectFactory::Save_Polyfill(&doc, doc.LayerNumber("Outline"), true, 0, true, line, false, 0, line,
-                                                  1, 100, true),
+        ASSERT_NE(TZbObjectFactory::Save_Polyfill(&doc, doc.LayerNumber("Outline"),
+                                                  {.Fill = true,
+                                                   .Fill_Color = 0,
+                                                   .Border = true,
+                                                   .Border_Style = line,
+                                                   .Pattern_Style = line,
+                                                   .Pattern_Size = 1}),
                   nullptr);
         ASSERT_TRUE(doc.SaveToFile(diagram, false));
     }

@@ -74,7 +74,7 @@ TEST(PointsToPolyline, EndLabelsStandAtEachRunsEndsOnce)
     TPoints_To_Polyline p = Build({{0, 1, 0, 3}, {0, 3, 0, 5}, {20, 8, 20, 9}});
     Zb2D_Object doc(zbChart);
     LType line{};
-    p.Plot_2D_Polyline(doc, 0, line, "F1", clBlack, 2, false, clWhite, 0, 0, 0, plNone, 0, 0, 0, clBlack, true, true, 0, true, 0, false);
+    p.Plot_2D_Polyline(doc, 0, line, {.Caption = "F1", .Caption_Font_Size = 2}, true, true, 0, true, 0, false);
     double w = 0, h = 0;
     Text_Width_And_Height("F1", "Arial", 2, w, h, 1.0);
     std::vector<xy_type> labels;
@@ -94,6 +94,6 @@ TEST(PointsToPolyline, EndLabelsStandAtEachRunsEndsOnce)
     }
 
     Zb2D_Object untitled(zbChart);
-    p.Plot_2D_Polyline(untitled, 0, line, "", clBlack, 2, false, clWhite, 0, 0, 0, plNone, 0, 0, 0, clBlack, false, true, 0, true, 0, true);
+    p.Plot_2D_Polyline(untitled, 0, line, {.Caption_Font_Size = 2}, false, true, 0, true, 0, true);
     EXPECT_EQ(untitled.GetCount(), 2);
 }

@@ -295,7 +295,14 @@ TEST_F(SolidGhost, DiagramPolygonsAndADeclinedSurface)
         const std::int64_t layer = doc.LayerNumber("Lake");
         for (const auto& q : {xy_type{1.5, 1.5}, xy_type{2.5, 1.5}, xy_type{2.5, 2.5}, xy_type{1.5, 2.5}}) doc.XyList.Add(q);
         LType line{};
-        ASSERT_NE(TZbObjectFactory::Save_Polyfill(&doc, layer, true, 0, true, line, false, 0, line, 1, 100, true), nullptr);
+        ASSERT_NE(TZbObjectFactory::Save_Polyfill(&doc, layer,
+                                                  {.Fill = true,
+                                                   .Fill_Color = 0,
+                                                   .Border = true,
+                                                   .Border_Style = line,
+                                                   .Pattern_Style = line,
+                                                   .Pattern_Size = 1}),
+                  nullptr);
         ASSERT_TRUE(doc.SaveToFile(file, false));
     }
     TGhost_Options o;

@@ -55,9 +55,19 @@ std::vector<std::string> Texts_Of(const std::vector<std::string>& Calls)
 void Perimeter(Zb2D_Object& d, double y0, double y1, double y_minor, double y_major, double x_minor = 0,
                double x_major = 0, bool vertical = false, bool border = false)
 {
-    Save_Perimeter_Annotation(d, "Map", border, Default_LType, true, 0, 0, vertical, Default_LType, Default_LType,
-                              true, Default_LType, Default_LType, 0, 3, 0, 500, y0, y1, 0, x_minor, x_major, y_minor,
-                              y_major);
+    Save_Perimeter_Annotation(d, "Map",
+                              {.Plot_Perimeter = border,
+                               .Auto_Decimals = true,
+                               .Include_Vertical_Dividers = vertical,
+                               .Include_Horizontal_Dividers = true,
+                               .Dimensioning = 3,
+                               .Manual_X_Max = 500,
+                               .Manual_Y_Min = y0,
+                               .Manual_Y_Max = y1,
+                               .X_Minor = x_minor,
+                               .X_Major = x_major,
+                               .Y_Minor = y_minor,
+                               .Y_Major = y_major});
 }
 
 TEST(Diagram_Annotation, PerimeterLinesFallOnTheMultiplesInsideTheRange)
@@ -111,7 +121,13 @@ TEST(Diagram_Annotation, StationTextAndAxis)
     const auto axis = [](double v1, double v2) {
         Zb2D_Object d(zbMap);
         TRecording_Object_Factory rec;
-        Save_Station_Axis(d, "Stations", 0, 0, 500, v1, v2, Default_LType, 2, false, 1, true, 0, 25, 50, 100, 1);
+        Save_Station_Axis(d, "Stations", 0, 0, 500, v1, v2,
+                          {.Label_Size = 2,
+                           .Tick_Size = 1,
+                           .Manual_Intervals = true,
+                           .Tick_Interval = 25,
+                           .Label_Interval = 50,
+                           .Decimals = 1});
         return Texts_Of(rec.Calls);
     };
     EXPECT_EQ(axis(0, 250),

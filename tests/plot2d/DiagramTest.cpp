@@ -38,21 +38,46 @@ void Build(Zb2D_Object& doc)
     doc.XyList.Add({300, 100});
     doc.XyList.Add({300, 300});
     doc.XyList.Add({100, 300});
-    TZbObjectFactory::Save_Polyfill(&doc, 0, true, 0x0000FF, true, Black, false, 1, Black, 3, 100, true);
+    TZbObjectFactory::Save_Polyfill(&doc, 0,
+                                    {.Fill = true,
+                                     .Fill_Color = 0x0000FF,
+                                     .Border = true,
+                                     .Border_Style = Black,
+                                     .Pattern_Number = 1,
+                                     .Pattern_Style = Black,
+                                     .Pattern_Size = 3});
     doc.XyList.Add({0, 0});
     doc.XyList.Add({500, 250});
     doc.XyList.Add({1000, 500});
-    TZbObjectFactory::Save_Polyline(&doc, 0, LType{psSolid, 3, 0xFF0000, 0}, "", 0, 10, false, 0xFFFFFF, 100, 5, 0,
-                                    plNone, 1, 10, 14, 0, true);
+    TZbObjectFactory::Save_Polyline(&doc, 0, LType{psSolid, 3, 0xFF0000, 0},
+                                    {.Caption_Font_Size = 10,
+                                     .Caption_Spacing = 100,
+                                     .Z = 5,
+                                     .Appendage_Size = 1,
+                                     .Appendage_Spacing = 10,
+                                     .Symbol_Number = 14});
     for (int angle : {0, 45, 90}) {
         Rectangle_Type r{};
-        TZbText* t = TZbObjectFactory::Save_Text(&doc, 0, 600, 800, angle, 30, 0, 2, 0, false, 0xFFFFFF,
-                                                 "Angle " + std::to_string(angle), r, angle == 45, 0x00FFFF, true);
+        TZbText* t = TZbObjectFactory::Save_Text(&doc, 0, 600, 800, "Angle " + std::to_string(angle), r,
+                                                 {.Direction = static_cast<double>(angle),
+                                                  .Size = 30,
+                                                  .Vert_Align = 2,
+                                                  .Halo = angle == 45,
+                                                  .Halo_Color = 0x00FFFF});
         t->fFont_Style = angle == 90 ? fsBold : 0;
     }
-    TZbObjectFactory::Save_Scalebar(&doc, 0, 0, -100, 1000, -100, 0, 1000, false, 1, 0, Black, 0, false, 0xFFFFFF,
-                                    true, "m", 20, false, 15, false, 0, 0, 0, false, 0xFFFFFF, 25, true, "Distance",
-                                    true, false, 0, false, 1, false, true, esRight, "ignored");
+    TZbObjectFactory::Save_Scalebar(&doc, 0, 0, -100, 1000, -100, 0, 1000,
+                                    {.Line_Style = Black,
+                                     .Labels_Right = true,
+                                     .Endpoint_Caption = "m",
+                                     .Char_Size = 20,
+                                     .Tick_Size = 15,
+                                     .Title_Char_Size = 25,
+                                     .Title_Parallel = true,
+                                     .Title = "Distance",
+                                     .Tick_Style = 1,
+                                     .End_Style = esRight,
+                                     .Font_Name = "ignored"});
     TZbObjectFactory::Save_Arc(&doc, 0, Black, 500, 500, 200, 0, 180, 10);
     TZbObjectFactory::Save_Strike_And_Dip_Symbol(&doc, 0, Black, 850, 200, 30, 45, 50, true, 20);
 }
@@ -222,10 +247,19 @@ TEST_F(DiagramTest, MessagesWithoutASinkReachTheProgramLogger)
         EXPECT_FALSE(doc.Close(true, true, 1));
     }
     TGPrime doc;
-    TZbScalebar* bar =
-        TZbObjectFactory::Save_Scalebar(&doc, 0, 0, 0, 100, 0, 0, 100, false, 1, 0, Black, 0, false, 0xFFFFFF, true, "",
-                                        1, false, 1, true, 10, 10, 0, false, 0xFFFFFF, 1, true, "", true, false, 0,
-                                        false, 1, false, true, esNone, Test_Font());
+    TZbScalebar* bar = TZbObjectFactory::Save_Scalebar(&doc, 0, 0, 0, 100, 0, 0, 100,
+                                                       {.Line_Style = Black,
+                                                        .Labels_Right = true,
+                                                        .Char_Size = 1,
+                                                        .Tick_Size = 1,
+                                                        .Manual_Intervals = true,
+                                                        .Tick_Interval = 10,
+                                                        .Label_Interval = 10,
+                                                        .Title_Char_Size = 1,
+                                                        .Title_Parallel = true,
+                                                        .Tick_Style = 1,
+                                                        .End_Style = esNone,
+                                                        .Font_Name = Test_Font()});
     bar->fCharSize = std::numeric_limits<double>::quiet_NaN();
     TRecording_Surface s;
     bar->Draw(s);

@@ -37,9 +37,19 @@ std::string Vertices_Of(const TZbBase& item)
 TZbScalebar* Bar(TGPrime& doc, double x1, double y1, double x2, double y2, double v1, double v2, int style,
                  bool manual, double ti, double li)
 {
-    return TZbObjectFactory::Save_Scalebar(&doc, 0, x1, y1, x2, y2, v1, v2, false, 1, 0, Black, 0, false, 0xFFFFFF,
-                                           true, "", 1, false, 1, manual, ti, li, 0, false, 0xFFFFFF, 1, true, "",
-                                           true, false, 0, false, style, false, true, esNone, Test_Font());
+    return TZbObjectFactory::Save_Scalebar(&doc, 0, x1, y1, x2, y2, v1, v2,
+                                           {.Line_Style = Black,
+                                            .Labels_Right = true,
+                                            .Char_Size = 1,
+                                            .Tick_Size = 1,
+                                            .Manual_Intervals = manual,
+                                            .Tick_Interval = ti,
+                                            .Label_Interval = li,
+                                            .Title_Char_Size = 1,
+                                            .Title_Parallel = true,
+                                            .Tick_Style = style,
+                                            .End_Style = esNone,
+                                            .Font_Name = Test_Font()});
 }
 
 }  // namespace
@@ -67,7 +77,13 @@ TEST(LineItems, PolylineClippingKeepsEveryPieceInside)
     for (const Case& c : cases) {
         TGPrime doc;
         Points_To_List(doc, c.pts);
-        TZbObjectFactory::Save_Polyline(&doc, 0, Black, "", 0, 1, false, 0, 10, 0, 0, plNone, 1, 1, 1, 0, true);
+        TZbObjectFactory::Save_Polyline(&doc, 0, Black,
+                                        {.Caption_Font_Size = 1,
+                                         .Caption_Background = 0,
+                                         .Caption_Spacing = 10,
+                                         .Appendage_Size = 1,
+                                         .Appendage_Spacing = 1,
+                                         .Symbol_Number = 1});
         TClipVnz clip;
         clip.ClipRect = New_Rectangle(0, 0, 10, 10);
         if (c.u_region) {
@@ -87,8 +103,14 @@ TEST(LineItems, PolylineDrawsCaptionsAlongTheLineAndBreaksIt)
 {
     TGPrime doc;
     Points_To_List(doc, {{0, 0}, {1000, 0}});
-    TZbObjectFactory::Save_Polyline(&doc, 0, Black, "Road", 255, 10, false, 0xFFFFFF, 300, 0, 0, plNone, 1, 1, 1, 0,
-                                    true);
+    TZbObjectFactory::Save_Polyline(&doc, 0, Black,
+                                    {.Caption = "Road",
+                                     .Caption_Font_Color = 255,
+                                     .Caption_Font_Size = 10,
+                                     .Caption_Spacing = 300,
+                                     .Appendage_Size = 1,
+                                     .Appendage_Spacing = 1,
+                                     .Symbol_Number = 1});
     TRecording_Surface s;
     doc.Items(0)->Draw(s);
     const auto texts = s.Named("Plot_Text");
@@ -150,8 +172,16 @@ TEST(TextItems, FontStyleAndHaloColourSurviveTheFile)
 {
     TGPrime doc;
     Rectangle_Type r{};
-    TZbText* t = TZbObjectFactory::Save_Text(&doc, 0, 10, 20, 45, 5, 1, 2, 255, true, 0xFF00, "North", r, true,
-                                             0x00FFFF, true);
+    TZbText* t = TZbObjectFactory::Save_Text(&doc, 0, 10, 20, "North", r,
+                                             {.Direction = 45,
+                                              .Size = 5,
+                                              .Horz_Align = 1,
+                                              .Vert_Align = 2,
+                                              .Foreground = 255,
+                                              .Opaque = true,
+                                              .Background = 0xFF00,
+                                              .Halo = true,
+                                              .Halo_Color = 0x00FFFF});
     t->fFont_Name = Test_Font();
     t->fFont_Style = fsBold | fsItalic;
     t->Update(1);
@@ -216,8 +246,14 @@ TEST(TextItems, AnchoredTextBoxesItsLinesAndDrawsTheLeader)
 {
     TGPrime doc;
     Rectangle_Type r{};
-    TZbObjectFactory::Save_Anchor_Text(&doc, 0, 0, 0, 10, 10, 2, 90, 0, true, Black, true, 0x00FFFF, true, Black,
-                                       "one\n\nthree", r, false, 0xFFFFFF, true, 0, 0);
+    TZbObjectFactory::Save_Anchor_Text(&doc, 0, 0, 0, 10, 10, "one\n\nthree", r,
+                                       {.Size = 2,
+                                        .Border = true,
+                                        .Border_Style = Black,
+                                        .Fill = true,
+                                        .Fill_Color = 0x00FFFF,
+                                        .Plot_Leader = true,
+                                        .Leader_Style = Black});
     auto* a = dynamic_cast<TZbAnchorText*>(doc.Items(0));
     ASSERT_NE(a, nullptr);
     a->fFont_Name = Test_Font();
@@ -242,10 +278,12 @@ TEST(TextItems, BlockTextCountsRowsUpToTheLastLineWithText)
 {
     TGPrime doc;
     Rectangle_Type r1{}, r2{};
-    TZbObjectFactory::Save_Block_Text(&doc, 0, 0, -50, 0, 0, 2, 0, true, Black, false, 0, false, Black,
-                                      {"a", "", ""}, false, 0xFFFFFF, r1, true);
-    TZbObjectFactory::Save_Block_Text(&doc, 0, 0, -50, 0, 0, 2, 0, true, Black, false, 0, false, Black,
-                                      {"a", "b", ""}, false, 0xFFFFFF, r2, true);
+    TZbObjectFactory::Save_Block_Text(
+        &doc, 0, 0, -50, 0, 0, {"a", "", ""}, r1,
+        {.Size = 2, .Border = true, .Border_Style = Black, .Fill_Color = 0, .Leader_Style = Black});
+    TZbObjectFactory::Save_Block_Text(
+        &doc, 0, 0, -50, 0, 0, {"a", "b", ""}, r2,
+        {.Size = 2, .Border = true, .Border_Style = Black, .Fill_Color = 0, .Leader_Style = Black});
     auto* a = dynamic_cast<TZbBlockText*>(doc.Items(0));
     auto* b = dynamic_cast<TZbBlockText*>(doc.Items(1));
     ASSERT_TRUE(a && b);
@@ -399,8 +437,8 @@ TEST(Figures, CalloutAlignmentFollowsTheBearing)
     };
     for (const Case& c : cases) {
         TGPrime doc;
-        TZbObjectFactory::Save_Callout(&doc, 0, 0, 0, c.bearing, 10, Font2d{"X", 2, 255, 0}, false, 0xFFFFFF, "A",
-                                       c.radial);
+        TZbObjectFactory::Save_Callout(&doc, 0, 0, 0, c.bearing, 10, "A",
+                                       {.Font = Font2d{"X", 2, 255, 0}, .Radial = c.radial});
         ASSERT_EQ(doc.Count(), 2);
         auto* t = dynamic_cast<TZbText*>(doc.Items(1));
         ASSERT_NE(t, nullptr);
@@ -413,18 +451,33 @@ TEST(Figures, CalloutAlignmentFollowsTheBearing)
 TEST(Figures, WedgesAndLogarithmicAxes)
 {
     TGPrime doc;
-    TZbObjectFactory::Save_Wedge(&doc, 0, 0, 0, 0, 10, 120, 60, true, 255, true, Black, false, 1, Black, 3, 100);
+    TZbObjectFactory::Save_Wedge(&doc, 0, 0, 0, 0, 10, 120, 60,
+                                 {.Fill = true,
+                                  .Fill_Color = 255,
+                                  .Border = true,
+                                  .Border_Style = Black,
+                                  .Pattern_Number = 1,
+                                  .Pattern_Style = Black,
+                                  .Pattern_Size = 3});
     ASSERT_EQ(doc.Count(), 1);
     const TZbBase& w = *doc.Items(0);
     EXPECT_EQ(Point_Text(w.GetVertex(w.Count() - 1)), "(0, 0)");  // a pie slice ends at the origin
     EXPECT_EQ(Point_Text(w.GetVertex(0)), Point_Text({10 * std::sin(60 * M_PI / 180), 10 * std::cos(60 * M_PI / 180)}));
-    TZbObjectFactory::Save_Wedge(&doc, 0, 0, 0, 5, 5, 0, 90, true, 255, true, Black, false, 1, Black, 3, 100);
+    TZbObjectFactory::Save_Wedge(&doc, 0, 0, 0, 5, 5, 0, 90,
+                                 {.Fill = true,
+                                  .Fill_Color = 255,
+                                  .Border = true,
+                                  .Border_Style = Black,
+                                  .Pattern_Number = 1,
+                                  .Pattern_Style = Black,
+                                  .Pattern_Size = 3});
     EXPECT_EQ(doc.Count(), 1);
 
     TGPrime axis;
     TRecording_Object_Factory rec;
-    TZbObjectFactory::Save_Logarithmic_Scalebar(&axis, 0, 0, 0, 300, 0, 1, 1000, Black, 0, false, 0xFFFFFF, true, 5,
-                                                true, false, 1);
+    TZbObjectFactory::Save_Logarithmic_Scalebar(
+        &axis, 0, 0, 0, 300, 0, 1, 1000,
+        {.Line_Style = Black, .Labels_Right = true, .Char_Size = 5, .Labels_Parallel = true, .Tick_Style = 1});
     std::vector<std::string> labels;
     for (const std::string& call : rec.Calls_Named({"Save_Text"}))
         labels.push_back(call.substr(call.find('"'), call.find('"', call.find('"') + 1) - call.find('"') + 1));
@@ -432,8 +485,9 @@ TEST(Figures, WedgesAndLogarithmicAxes)
     // One axis line, four decade ticks and eight minor ticks per decade.
     EXPECT_EQ(rec.Calls_Named({"Save_Line"}).size(), 1u + 4u + 24u);
     TGPrime none;
-    TZbObjectFactory::Save_Logarithmic_Scalebar(&none, 0, 0, 0, 300, 0, 0, 1000, Black, 0, false, 0xFFFFFF, true, 5,
-                                                true, false, 1);
+    TZbObjectFactory::Save_Logarithmic_Scalebar(
+        &none, 0, 0, 0, 300, 0, 0, 1000,
+        {.Line_Style = Black, .Labels_Right = true, .Char_Size = 5, .Labels_Parallel = true, .Tick_Style = 1});
     EXPECT_EQ(none.Count(), 0);
 }
 
@@ -450,7 +504,13 @@ TEST(Factory, LayersFallBackAndWorkingListsEmpty)
     EXPECT_EQ(negative->LayerID(), 0);
 
     doc.XyList.Add({1, 1});
-    EXPECT_EQ(TZbObjectFactory::Save_Polyline(&doc, 0, Black, "", 0, 1, false, 0, 1, 0, 0, plNone, 1, 1, 1, 0, true),
+    EXPECT_EQ(TZbObjectFactory::Save_Polyline(&doc, 0, Black,
+                                              {.Caption_Font_Size = 1,
+                                               .Caption_Background = 0,
+                                               .Caption_Spacing = 1,
+                                               .Appendage_Size = 1,
+                                               .Appendage_Spacing = 1,
+                                               .Symbol_Number = 1}),
               nullptr);
     EXPECT_EQ(doc.XyList.Population(), 0);
     Points_To_List(doc, {{0, 0}, {1, 0}});
@@ -459,14 +519,58 @@ TEST(Factory, LayersFallBackAndWorkingListsEmpty)
 
     TGPrime empty;
     empty.Header().Layers.Clear();
-    TZbObjectFactory::Save_Txt(&empty, 99, 0, 0, 90, 1, 0, 0, 0, false, 0, "x");
+    TZbObjectFactory::Save_Txt(&empty, 99, 0, 0, "x", {.Size = 1, .Background = 0});
     ASSERT_EQ(empty.Header().LayerCount(), 1);
     EXPECT_EQ(empty.Header().GetLayerName(0), "Default");
 
     Rectangle_Type r{};
-    TZbText* t = TZbObjectFactory::Save_Text(&doc, 0, 5, 5, 89.6, 2, 0, 0, 0, false, 0, "T", r, false, 0xFFFFFF, true);
+    TZbText* t = TZbObjectFactory::Save_Text(&doc, 0, 5, 5, "T", r, {.Direction = 89.6, .Size = 2, .Background = 0});
     EXPECT_EQ(t->fAngle, 90);
     EXPECT_EQ(r, t->Bounds());
+}
+
+// Every style field with a value of its own, so that two fields crossed on the way to the item
+// or the file show.
+TEST(Factory, PolylineStyleFieldsComeBackFromTheFile)
+{
+    TGPrime doc;
+    Points_To_List(doc, {{0, 0}, {10, 0}, {10, 10}});
+    ASSERT_NE(TZbObjectFactory::Save_Polyline(&doc, 0, LType{psDash, 2, 0x123456, 0},
+                                              {.Caption = "Fault A",
+                                               .Caption_Font_Color = 0x0000FF,
+                                               .Caption_Font_Size = 2.5,
+                                               .Caption_Opaque = true,
+                                               .Caption_Background = 0x00FF00,
+                                               .Caption_Spacing = 40,
+                                               .Z = 125.5,
+                                               .Smoothing_Factor = 3,
+                                               .Appendage_Type = plTriRight,
+                                               .Appendage_Size = 1.25,
+                                               .Appendage_Spacing = 7.5,
+                                               .Symbol_Number = 9,
+                                               .Symbol_Color = 0xFF0000}),
+              nullptr);
+    TMemoryStream ms;
+    ASSERT_TRUE(doc.SaveToStream(ms));
+    ms.SetPosition(0);
+    TGPrime back;
+    ASSERT_TRUE(back.LoadFromStream(ms));
+    auto* p = dynamic_cast<TZbPolyline*>(back.Items(0));
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->LineStyle().AsString(), "DASH/2/1193046/0.00");
+    EXPECT_EQ(p->fCaption, "Fault A");
+    EXPECT_EQ(p->fCaption_Font_Color, 0x0000FF);
+    EXPECT_EQ(p->fCaption_Font_Size, 2.5);
+    EXPECT_TRUE(p->fCaption_Opaque);
+    EXPECT_EQ(p->Background(), 0x00FF00);
+    EXPECT_EQ(p->fCaption_Spacing, 40);
+    EXPECT_EQ(p->fZ, 125.5);
+    EXPECT_EQ(p->fSmoothing_Factor, 3);
+    EXPECT_EQ(p->fAppendage_Type, plTriRight);
+    EXPECT_EQ(p->fAppendage_Size, 1.25);
+    EXPECT_EQ(p->fAppendage_Spacing, 7.5);
+    EXPECT_EQ(p->fSymbol_Number, 9);
+    EXPECT_EQ(p->fSymbol_Color, 0xFF0000);
 }
 
 TEST(ScaleBar, StationLabelsCarryTheElevationOfTheirPlace)

@@ -38,8 +38,16 @@ TZbTextTable* Table(TGPrime& doc, std::vector<std::pair<std::string, std::string
 {
     for (const auto& [l, r] : rows)
         doc.TextTableList.Add(l, r);
-    TZbTextTable* t = TZbObjectFactory::Save_Text_Table(&doc, 0, x0, y0, x1, y1, true, Black, title, "T", 0, true,
-                                                        Red, true, LType{psDash, 1, 0, 0}, 0, 0, 2, 0, true);
+    TZbTextTable* t = TZbObjectFactory::Save_Text_Table(&doc, 0, x0, y0, x1, y1,
+                                                        {.Plot_Border = true,
+                                                         .Border_Style = Black,
+                                                         .Plot_Title = title,
+                                                         .Title = "T",
+                                                         .Plot_Horizontal_Dividers = true,
+                                                         .Horizontal_Divider_Style = Red,
+                                                         .Plot_Vertical_Dividers = true,
+                                                         .Vertical_Divider_Style = LType{psDash, 1, 0, 0},
+                                                         .Right_Justification = 2});
     if (t)
         t->FFontName = Test_Font();
     return t;
@@ -47,10 +55,32 @@ TZbTextTable* Table(TGPrime& doc, std::vector<std::pair<std::string, std::string
 
 TZbColorLegend* Color_Legend(TGPrime& doc, double zmin, double zmax, int scheme, double ci, bool descending)
 {
-    TZbColorLegend* l = TZbObjectFactory::Save_Color_Legend(
-        &doc, 0, 0, 0, 20, 100, true, Black, false, "", 60, 0, 10, 2, 5, 5, 5, zmin, zmax, scheme, ci, 1, 2, 255,
-        16711680, 3, 4, 5, 1, "", false, Black, false, Black, true, true, 0, "", "", false, 0, 0, 0, false, false,
-        true, 0xFFFFFF, descending, Test_Font(), true);
+    TZbColorLegend* l = TZbObjectFactory::Save_Color_Legend(&doc, 0, 0, 0, 20, 100, zmin, zmax,
+                                                            {.Contour_Interval = ci,
+                                                             .Rectangle_Style = Black,
+                                                             .Tick_Style = Black,
+                                                             .Manual_Decimals = true,
+                                                             .Float_Format = true,
+                                                             .Fill_Background = true,
+                                                             .Descending = descending,
+                                                             .Font_Name = Test_Font(),
+                                                             .Layout = {.Plot_Border = true,
+                                                                        .Border_Style = Black,
+                                                                        .Title_Width = 60,
+                                                                        .Cell_Width = 10,
+                                                                        .Cell_Spacing = 2,
+                                                                        .Left_Margin = 5,
+                                                                        .Center_Margin = 5,
+                                                                        .Right_Margin = 5},
+                                                             .Palette = {.Color_Scheme = scheme,
+                                                                         .Min_Color = 255,
+                                                                         .Max_Color = 16711680,
+                                                                         .MMM_Min_Color = 3,
+                                                                         .MMM_Mid_Color = 4,
+                                                                         .MMM_Max_Color = 5,
+                                                                         .True_Color = 2,
+                                                                         .False_Color = 1,
+                                                                         .Cycles = 1}});
     l->fLabelInterval = ci;
     return l;
 }
@@ -199,8 +229,12 @@ TEST(TextTables, AFactoryTableTakesTheDocumentFont)
     TGPrime bare;
     for (TGPrime* doc : {static_cast<TGPrime*>(&diagram), &bare}) {
         doc->TextTableList.Add("Rbar:", "0.9");
-        TZbTextTable* t = TZbObjectFactory::Save_Text_Table(doc, 0, 0, 0, 100, 8, true, Black, false, "", 0, false,
-                                                            Black, false, Black, 0, 0, 2, 0, true);
+        TZbTextTable* t = TZbObjectFactory::Save_Text_Table(doc, 0, 0, 0, 100, 8,
+                                                            {.Plot_Border = true,
+                                                             .Border_Style = Black,
+                                                             .Horizontal_Divider_Style = Black,
+                                                             .Vertical_Divider_Style = Black,
+                                                             .Right_Justification = 2});
         ASSERT_NE(t, nullptr);
         EXPECT_EQ(t->FFontName, doc == &bare ? Application_Font_Name() : Test_Font());
         EXPECT_FALSE(t->FFontName.empty());
@@ -285,13 +319,38 @@ TEST(TextTables, CornersStayInOrderAndClipToTheRectangle)
 TEST(PatternLegends, SwatchesCaptionsAndTheSpacingCap)
 {
     TGPrime doc;
-    EXPECT_EQ(TZbObjectFactory::Save_Pattern_Legend(&doc, 0, 0, 0, 100, 100, true, true, Black, true, "L", true, 60,
-                                                    20, 10, 2, 5, 5, 5, true, lttLith, true),
+    EXPECT_EQ(TZbObjectFactory::Save_Pattern_Legend(&doc, 0, 0, 0, 100, 100,
+                                                    {.Fill_Background = true,
+                                                     .Plot_Patterns = true,
+                                                     .Plot_Dividers = true,
+                                                     .Table_Type = lttLith,
+                                                     .Layout = {.Plot_Border = true,
+                                                                .Border_Style = Black,
+                                                                .Plot_Title = true,
+                                                                .Title = "L",
+                                                                .Title_Width = 60,
+                                                                .Title_Height = 20,
+                                                                .Cell_Width = 10,
+                                                                .Cell_Spacing = 2,
+                                                                .Left_Margin = 5,
+                                                                .Center_Margin = 5,
+                                                                .Right_Margin = 5}}),
               nullptr);
     doc.PatLegendList.AddItem(0xFFFFFF, 0, 3, 2, 1, "  Sand ");
     doc.PatLegendList.AddItem(0xC0C0C0, 255, 9, 4, 2, "Clay");
-    TZbPatternLegend* l = TZbObjectFactory::Save_Pattern_Legend(&doc, 0, 0, 0, 100, 100, true, true, Black, false,
-                                                                "", true, 60, 0, 10, 12, 5, 5, 5, true, lttLith, true);
+    TZbPatternLegend* l = TZbObjectFactory::Save_Pattern_Legend(&doc, 0, 0, 0, 100, 100,
+                                                                {.Fill_Background = true,
+                                                                 .Plot_Patterns = true,
+                                                                 .Plot_Dividers = true,
+                                                                 .Table_Type = lttLith,
+                                                                 .Layout = {.Plot_Border = true,
+                                                                            .Border_Style = Black,
+                                                                            .Title_Width = 60,
+                                                                            .Cell_Width = 10,
+                                                                            .Cell_Spacing = 12,
+                                                                            .Left_Margin = 5,
+                                                                            .Center_Margin = 5,
+                                                                            .Right_Margin = 5}});
     ASSERT_NE(l, nullptr);
     EXPECT_EQ(doc.PatLegendList.Count(), 0);
     EXPECT_EQ(l->Items.Count(), 2);
@@ -350,12 +409,36 @@ TEST(PatternLegends, RebuildsFromTheProjectTypeTable)
 TEST(IndexLegends, EachStyleDrawsItsCellsAndAnEmptyLegendItsFrame)
 {
     TGPrime doc;
-    EXPECT_EQ(TZbObjectFactory::Save_Index_Legend(&doc, 0, 0, 0, 100, 100, true, Black, true, "I", 60, 20, 10, 2, 5,
-                                                  5, 5, 0, nullptr, {}, "", true, Black, true),
+    EXPECT_EQ(TZbObjectFactory::Save_Index_Legend(&doc, 0, 0, 0, 100, 100, nullptr, {},
+                                                  {.Plot_Rectangles = true,
+                                                   .Rectangle_Style = Black,
+                                                   .Layout = {.Plot_Border = true,
+                                                              .Border_Style = Black,
+                                                              .Plot_Title = true,
+                                                              .Title = "I",
+                                                              .Title_Width = 60,
+                                                              .Title_Height = 20,
+                                                              .Cell_Width = 10,
+                                                              .Cell_Spacing = 2,
+                                                              .Left_Margin = 5,
+                                                              .Center_Margin = 5,
+                                                              .Right_Margin = 5}}),
               nullptr);
     TMemoryStream empty;
-    EXPECT_EQ(TZbObjectFactory::Save_Index_Legend(&doc, 0, 0, 0, 100, 100, true, Black, true, "I", 60, 20, 10, 2, 5,
-                                                  5, 5, 0, &empty, {}, "", true, Black, true),
+    EXPECT_EQ(TZbObjectFactory::Save_Index_Legend(&doc, 0, 0, 0, 100, 100, &empty, {},
+                                                  {.Plot_Rectangles = true,
+                                                   .Rectangle_Style = Black,
+                                                   .Layout = {.Plot_Border = true,
+                                                              .Border_Style = Black,
+                                                              .Plot_Title = true,
+                                                              .Title = "I",
+                                                              .Title_Width = 60,
+                                                              .Title_Height = 20,
+                                                              .Cell_Width = 10,
+                                                              .Cell_Spacing = 2,
+                                                              .Left_Margin = 5,
+                                                              .Center_Margin = 5,
+                                                              .Right_Margin = 5}}),
               nullptr);
     TMemoryStream records;
     Index_Legend_Item r{};
@@ -378,9 +461,20 @@ TEST(IndexLegends, EachStyleDrawsItsCellsAndAnEmptyLegendItsFrame)
     };
     for (const auto& c : cases) {
         // Title band 32 and spacing 2: one row M = 100 - 32 - 2 * 2 = 64 high, from 66 down to 2.
-        TZbIndexLegend* l = TZbObjectFactory::Save_Index_Legend(&doc, 0, 0, 0, 100, 100, true, Black, false, "I", 60,
-                                                                32, 10, 2, 5, 5, 5, c.style, &records, {"Only"}, "",
-                                                                true, Black, true);
+        TZbIndexLegend* l = TZbObjectFactory::Save_Index_Legend(&doc, 0, 0, 0, 100, 100, &records, {"Only"},
+                                                                {.Index_Scheme = c.style,
+                                                                 .Plot_Rectangles = true,
+                                                                 .Rectangle_Style = Black,
+                                                                 .Layout = {.Plot_Border = true,
+                                                                            .Border_Style = Black,
+                                                                            .Title = "I",
+                                                                            .Title_Width = 60,
+                                                                            .Title_Height = 32,
+                                                                            .Cell_Width = 10,
+                                                                            .Cell_Spacing = 2,
+                                                                            .Left_Margin = 5,
+                                                                            .Center_Margin = 5,
+                                                                            .Right_Margin = 5}});
         ASSERT_NE(l, nullptr);
         l->fPlotTitle = true;
         l->FFontName = Test_Font();
@@ -451,9 +545,17 @@ TEST(Legends, TitleBandLinesAndTheirLimit)
 {
     TGPrime doc;
     doc.PatLegendList.AddItem(0xFFFFFF, 0, 3, 2, 1, "Sand");
-    TZbPatternLegend* l = TZbObjectFactory::Save_Pattern_Legend(&doc, 0, 0, 0, 100, 200, false, true, Black, true,
-                                                                "One^Two^Three", false, 60, 0, 10, 2, 5, 5, 5, false,
-                                                                lttUnknown, true);
+    TZbPatternLegend* l = TZbObjectFactory::Save_Pattern_Legend(&doc, 0, 0, 0, 100, 200,
+                                                                {.Layout = {.Plot_Border = true,
+                                                                            .Border_Style = Black,
+                                                                            .Plot_Title = true,
+                                                                            .Title = "One^Two^Three",
+                                                                            .Title_Width = 60,
+                                                                            .Cell_Width = 10,
+                                                                            .Cell_Spacing = 2,
+                                                                            .Left_Margin = 5,
+                                                                            .Center_Margin = 5,
+                                                                            .Right_Margin = 5}});
     l->FFontName = Test_Font();
     TRecording_Surface s;
     l->Draw(s);
@@ -614,9 +716,21 @@ TEST(Legends, BoxesWithoutRoomEndTheirFittingLoops)
 {
     TGPrime doc;
     doc.PatLegendList.AddItem(0xFFFFFF, 0, 3, 2, 1, "Sand");
-    TZbPatternLegend* p = TZbObjectFactory::Save_Pattern_Legend(&doc, 0, 5, 0, 5, 100, true, true, Black, true,
-                                                                "Lithology", true, 60, 20, 10, 2, 5, 5, 5, true,
-                                                                lttUnknown, true);
+    TZbPatternLegend* p = TZbObjectFactory::Save_Pattern_Legend(&doc, 0, 5, 0, 5, 100,
+                                                                {.Fill_Background = true,
+                                                                 .Plot_Patterns = true,
+                                                                 .Plot_Dividers = true,
+                                                                 .Layout = {.Plot_Border = true,
+                                                                            .Border_Style = Black,
+                                                                            .Plot_Title = true,
+                                                                            .Title = "Lithology",
+                                                                            .Title_Width = 60,
+                                                                            .Title_Height = 20,
+                                                                            .Cell_Width = 10,
+                                                                            .Cell_Spacing = 2,
+                                                                            .Left_Margin = 5,
+                                                                            .Center_Margin = 5,
+                                                                            .Right_Margin = 5}});
     TZbColorLegend* c = Color_Legend(doc, 0, 100, 0, 10, true);
     c->Set_Corners(3, 0, 3, 0);  // a point
     c->fPlotTitle = true;

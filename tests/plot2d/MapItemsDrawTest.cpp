@@ -32,8 +32,12 @@ void Add_Triangle(TGPrime& doc, xyz_type a, xyz_type b, xyz_type c) { doc.Triang
 // A colour fill of one triangle over classes of the Min/Max scheme.
 TZbColorFill* Fill_Of(TGPrime& doc, double zmin, double zmax, double ci, int opacity, bool lo, double locut)
 {
-    return TZbObjectFactory::Save_ColorCon(&doc, 0, zmin, zmax, 0, ci, 0, 0, 255, 16711680, 0, 0, 0, 1, "", lo, locut,
-                                           false, 0, false, 0, 0, opacity, true, false);
+    return TZbObjectFactory::Save_ColorCon(&doc, 0, zmin, zmax,
+                                           {.Palette = {.Min_Color = 255, .Max_Color = 16711680, .Cycles = 1},
+                                            .Contour_Interval = ci,
+                                            .Filter_Low_Values = lo,
+                                            .Low_Value_Cutoff = locut,
+                                            .Opacity = opacity});
 }
 
 double Sum(const std::map<TColor, double>& m)
@@ -51,8 +55,14 @@ TEST(Rectangles, DrawFillPatternThenBorderUnlessTheLayerIsHidden)
 {
     TGPrime doc;
     const std::int64_t hidden = doc.Save_Layer("Hidden", false, false, -1);
-    TZbRectangle* r = TZbObjectFactory::Save_Rectangle(&doc, 0, Black, New_Rectangle(0, 0, 4, 2), true, 65535, true, 5,
-                                                       LType{psSolid, 3, 255, 0}, 2, 40, true);
+    TZbRectangle* r = TZbObjectFactory::Save_Rectangle(&doc, 0, Black, New_Rectangle(0, 0, 4, 2),
+                                                       {.Fill = true,
+                                                        .Fill_Color = 65535,
+                                                        .Pattern = true,
+                                                        .Pattern_Number = 5,
+                                                        .Pattern_Style = LType{psSolid, 3, 255, 0},
+                                                        .Pattern_Size = 2,
+                                                        .Opacity = 40});
     EXPECT_EQ(Vertices_Of(*r), "(0, 0) (4, 0) (4, 2) (0, 2)");
     EXPECT_TRUE(r->fBorder);
     TRecording_Surface s;
@@ -73,8 +83,9 @@ TEST(Rectangles, OutlineIsHitNearItsEdgesAFilledOneAnywhere)
 {
     TGPrime doc;
     doc.Hit_Distance = 0.1;
-    TZbRectangle* r = TZbObjectFactory::Save_Rectangle(&doc, 0, Black, New_Rectangle(0, 0, 10, 10), false, 0, false, 1,
-                                                       Black, 1, 100, true);
+    TZbRectangle* r = TZbObjectFactory::Save_Rectangle(
+        &doc, 0, Black, New_Rectangle(0, 0, 10, 10),
+        {.Fill_Color = 0, .Pattern_Number = 1, .Pattern_Style = Black, .Pattern_Size = 1});
     EXPECT_TRUE(r->Hit(10.05, 5));
     EXPECT_TRUE(r->Hit(5, -0.05));
     EXPECT_FALSE(r->Hit(5, 5));
@@ -87,8 +98,9 @@ TEST(Rectangles, OutlineIsHitNearItsEdgesAFilledOneAnywhere)
 TEST(Rectangles, ClippingCutsDropsOrKeepsByRegion)
 {
     TGPrime doc;
-    TZbRectangle* r = TZbObjectFactory::Save_Rectangle(&doc, 0, Black, New_Rectangle(0, 0, 10, 10), false, 0, false, 1,
-                                                       Black, 1, 100, true);
+    TZbRectangle* r = TZbObjectFactory::Save_Rectangle(
+        &doc, 0, Black, New_Rectangle(0, 0, 10, 10),
+        {.Fill_Color = 0, .Pattern_Number = 1, .Pattern_Style = Black, .Pattern_Size = 1});
     TClipVnz clip;
     clip.ClipRect = New_Rectangle(5, -5, 20, 8);
     ASSERT_TRUE(r->Clip(clip));
@@ -119,8 +131,9 @@ TEST(Rectangles, ClippingCutsDropsOrKeepsByRegion)
 TEST(Rectangles, HandleDragMovesTheEdgesOfTheHandle)
 {
     TGPrime doc;
-    TZbRectangle* r = TZbObjectFactory::Save_Rectangle(&doc, 0, Black, New_Rectangle(0, 0, 10, 10), false, 0, false, 1,
-                                                       Black, 1, 100, true);
+    TZbRectangle* r = TZbObjectFactory::Save_Rectangle(
+        &doc, 0, Black, New_Rectangle(0, 0, 10, 10),
+        {.Fill_Color = 0, .Pattern_Number = 1, .Pattern_Style = Black, .Pattern_Size = 1});
     // Handle 0 (upper left) dragged 2 left and 3 up: the offsets are start minus end.
     r->EndHandleDrag(2, -3, 0);
     EXPECT_EQ(Vertices_Of(*r), "(-2, 0) (10, 0) (10, 13) (-2, 13)");
@@ -160,14 +173,17 @@ TEST(PointItems, ShapesDrawTheirOutlinesAndTheStarStartsAboveTheCentre)
           "Plot_Polygon 0 SOLID/1/0/0.00 (1, 3) (3, 1) (1, -1) (-1, 1)"}},
     };
     for (const auto& c : cases) {
-        TZbCircle* item = TZbObjectFactory::Save_Circle(&doc, 0, 1, 1, 2, true, 255, true, Black, c.shape, true);
+        TZbCircle* item = TZbObjectFactory::Save_Circle(
+            &doc, 0, 1, 1, 2,
+            {.Filled = true, .Fill_Color = 255, .Border = true, .Border_Style = Black, .Shape = c.shape});
         TRecording_Surface s;
         s.VertExag = 3;  // shapes other than the circle keep their vertical extent
         item->Draw(s);
         EXPECT_EQ(s.Calls, c.calls) << c.shape;
         EXPECT_EQ(item->Bounds().Y_Max, 3) << c.shape;
     }
-    TZbCircle* star_item = TZbObjectFactory::Save_Circle(&doc, 0, 0, 0, 2, false, 0, true, Black, 4, true);
+    TZbCircle* star_item = TZbObjectFactory::Save_Circle(
+        &doc, 0, 0, 0, 2, {.Fill_Color = 0, .Border = true, .Border_Style = Black, .Shape = 4});
     TRecording_Surface s;
     star_item->Draw(s);
     ASSERT_EQ(s.Calls.size(), 1u);  // not filled: the outline only
@@ -212,7 +228,8 @@ TEST(PointItems, RasterSymbolRadiusOnlyTakesNewPositiveValues)
 TEST(PointItems, RadiusDragGrowsOutwardAndFallsBackToATenth)
 {
     TGPrime doc;
-    TZbCircle* c = TZbObjectFactory::Save_Circle(&doc, 0, 0, 0, 2, true, 0, true, Black, 0, true);
+    TZbCircle* c = TZbObjectFactory::Save_Circle(
+        &doc, 0, 0, 0, 2, {.Filled = true, .Fill_Color = 0, .Border = true, .Border_Style = Black});
     // Handle 2 (lower right) moved right and down: outward.
     c->EndHandleDrag(-1, -1, 2);
     EXPECT_EQ(c->fRadius, 3);
@@ -228,7 +245,8 @@ TEST(PointItems, RadiusDragGrowsOutwardAndFallsBackToATenth)
 TEST(PointItems, CircleSurvivesAClipOnlyWithItsCentreInside)
 {
     TGPrime doc;
-    TZbCircle* c = TZbObjectFactory::Save_Circle(&doc, 0, 0, 0, 5, true, 0, true, Black, 0, true);
+    TZbCircle* c = TZbObjectFactory::Save_Circle(
+        &doc, 0, 0, 0, 5, {.Filled = true, .Fill_Color = 0, .Border = true, .Border_Style = Black});
     TClipVnz clip;
     clip.ClipRect = New_Rectangle(1, 1, 10, 10);
     EXPECT_FALSE(c->Clip(clip));  // the bounds meet the rectangle, the centre does not
@@ -335,8 +353,8 @@ TEST(ColorFills, LogarithmicTableComparesTheLogarithmsOfItsLimits)
 {
     TGPrime doc;
     Add_Triangle(doc, {0, 0, 0}, {1, 0, 2}, {0, 1, 2});
-    TZbColorFill* f = TZbObjectFactory::Save_ColorCon(&doc, 0, 0, 2, 3, 1, 0, 0, 0, 0, 0, 0, 0, 1, "", false, 0,
-                                                      false, 0, false, 0, 0, 100, true, true);
+    TZbColorFill* f = TZbObjectFactory::Save_ColorCon(
+        &doc, 0, 0, 2, {.Palette = {.Color_Scheme = 3, .Cycles = 1}, .Contour_Interval = 1, .Logarithmic_Table = true});
     f->CustomColors = {{0, 10, 255, true}, {10, 100, 65280, true}, {-5, 0, 9, true}};
     f->DoCustomColorUpdate = false;  // as read from a project without that table
     const TColorfill_Array classes = f->Color_Classes();
@@ -362,8 +380,8 @@ TEST(ColorFills, OpacityBelowFullDrawsOneListWithoutTheTransparentColour)
     // Colours carried by the triangles (scheme 12): one list of whole triangles.
     TGPrime doc12;
     Add_Triangle(doc12, {0, 0, 255}, {1, 0, 255}, {0, 1, 255});
-    TZbColorFill* f12 = TZbObjectFactory::Save_ColorCon(&doc12, 0, 0, 1000, 12, 1, 0, 0, 0, 0, 0, 0, 0, 1, "",
-                                                        false, 0, false, 0, false, 0, 0, 100, true, false);
+    TZbColorFill* f12 = TZbObjectFactory::Save_ColorCon(
+        &doc12, 0, 0, 1000, {.Palette = {.Color_Scheme = 12, .Cycles = 1}, .Contour_Interval = 1});
     Area_Surface s12;
     f12->Draw(s12);
     EXPECT_EQ(s12.Named("Plot_ColorCon_Triangles").size(), 1u);
@@ -376,8 +394,14 @@ TEST(ColorFills, ShadedReliefLightensSlopesFacingTheLight)
     TGPrime doc;
     Add_Triangle(doc, {0, 0, 0}, {5, 0, 5}, {5, 10, 5});
     Add_Triangle(doc, {5, 0, 5}, {10, 0, 0}, {5, 10, 5});
-    TZbColorFill* f = TZbObjectFactory::Save_ColorCon(&doc, 0, 0, 10, 0, 10, 0, 0, 0x808080, 0x808080, 0, 0, 0, 1,
-                                                      "", false, 0, false, 0, true, 270, 50, 100, true, false);
+    TZbColorFill* f = TZbObjectFactory::Save_ColorCon(&doc, 0, 0, 10,
+                                                      {.Palette = {.Min_Color = 0x808080,
+                                                                   .Max_Color = 0x808080,
+                                                                   .Cycles = 1,
+                                                                   .Shaded_Relief = true,
+                                                                   .Shaded_Angle = 270,
+                                                                   .Shaded_Intensity = 50},
+                                                       .Contour_Interval = 10});
     Area_Surface s;
     f->Draw(s);
     ASSERT_EQ(s.Area.size(), 2u);
@@ -422,8 +446,8 @@ TEST(ColorFills, TableSchemeTakesTheProjectTableWhenTheRecordNamesOne)
     });
     TGPrime doc;
     Add_Triangle(doc, {0, 0, 10}, {1, 0, 10}, {0, 1, 10});
-    TZbColorFill* f = TZbObjectFactory::Save_ColorCon(&doc, 0, 0, 100, 3, 10, 0, 0, 0, 0, 0, 0, 0, 1, "Grades",
-                                                      false, 0, false, 0, false, 0, 0, 100, true, false);
+    TZbColorFill* f = TZbObjectFactory::Save_ColorCon(
+        &doc, 0, 0, 100, {.Palette = {.Color_Scheme = 3, .Cycles = 1, .Table_Name = "Grades"}, .Contour_Interval = 10});
     EXPECT_EQ(f->CustomColors.size(), 2u);
     // The stored classes are replaced by the table's current ones when the document is read.
     f->CustomColors = {{0, 100, 9, true}};

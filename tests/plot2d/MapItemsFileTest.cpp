@@ -38,9 +38,16 @@ void Write_File(const std::string& name, const std::string& bytes)
 void Fill_Map(TGPrime& doc)
 {
     const std::int64_t wells = doc.Save_Layer("Wells", true, false, -1);
-    TZbObjectFactory::Save_Rectangle(&doc, wells, Dashed, New_Rectangle(0, 0, 10, 5), true, 65535, true, 7, Thin,
-                                     2.5, 60, true);
-    TZbObjectFactory::Save_Circle(&doc, 0, 3, 4, 2, true, 255, true, Dashed, 4, true);
+    TZbObjectFactory::Save_Rectangle(&doc, wells, Dashed, New_Rectangle(0, 0, 10, 5),
+                                     {.Fill = true,
+                                      .Fill_Color = 65535,
+                                      .Pattern = true,
+                                      .Pattern_Number = 7,
+                                      .Pattern_Style = Thin,
+                                      .Pattern_Size = 2.5,
+                                      .Opacity = 60});
+    TZbObjectFactory::Save_Circle(
+        &doc, 0, 3, 4, 2, {.Filled = true, .Fill_Color = 255, .Border = true, .Border_Style = Dashed, .Shape = 4});
     TZbObjectFactory::Save_Symbol(&doc, 0, Dashed, 1, 2, 14, 3, 4, 30, true);
     TZbObjectFactory::Save_Raster_Symbol(&doc, 0, 12, 1.5, 5, 6, true);
     TZbObjectFactory::Save_Triangle_Fill(&doc, 0, 0, 0, 1, 0, 0, 1, 0x123456);
@@ -48,29 +55,120 @@ void Fill_Map(TGPrime& doc)
     doc.TriangleList.Add({0, 0, 5}, {10, 0, 15}, {0, 10, 25});
     doc.TriangleList.Add({10, 0, 15}, {10, 10, 20}, {0, 10, 25});
     TColorfill_Array classes{{0, 10, 255, true}, {10, 20, 65280, false}};
-    TZbColorFill* fill = TZbObjectFactory::Save_ColorCon(&doc, 0, 0, 30, 3, 10, 1, 2, 3, 4, 5, 6, 7, 2, "Ranges",
-                                                         true, 1, true, 29, true, 315, 40, 80, true, true);
+    TZbColorFill* fill = TZbObjectFactory::Save_ColorCon(&doc, 0, 0, 30,
+                                                         {.Palette = {.Color_Scheme = 3,
+                                                                      .Min_Color = 3,
+                                                                      .Max_Color = 4,
+                                                                      .MMM_Min_Color = 5,
+                                                                      .MMM_Mid_Color = 6,
+                                                                      .MMM_Max_Color = 7,
+                                                                      .True_Color = 2,
+                                                                      .False_Color = 1,
+                                                                      .Cycles = 2,
+                                                                      .Table_Name = "Ranges",
+                                                                      .Shaded_Relief = true,
+                                                                      .Shaded_Angle = 315,
+                                                                      .Shaded_Intensity = 40},
+                                                          .Contour_Interval = 10,
+                                                          .Filter_Low_Values = true,
+                                                          .Low_Value_Cutoff = 1,
+                                                          .Filter_High_Values = true,
+                                                          .High_Value_Cutoff = 29,
+                                                          .Opacity = 80,
+                                                          .Logarithmic_Table = true});
     fill->CustomColors = classes;
     doc.TextTableList.Add("Depth", "12 m");
     doc.TextTableList.Add("Zone", "");
-    TZbObjectFactory::Save_Text_Table(&doc, 0, 0, 0, 20, 10, true, Thin, true, "Summary", 255, true, Dashed, false,
-                                      Thin, 1, 2, 2, 3, true);
+    TZbObjectFactory::Save_Text_Table(&doc, 0, 0, 0, 20, 10,
+                                      {.Plot_Border = true,
+                                       .Border_Style = Thin,
+                                       .Plot_Title = true,
+                                       .Title = "Summary",
+                                       .Title_Color = 255,
+                                       .Plot_Horizontal_Dividers = true,
+                                       .Horizontal_Divider_Style = Dashed,
+                                       .Vertical_Divider_Style = Thin,
+                                       .Left_Justification = 1,
+                                       .Left_Color = 2,
+                                       .Right_Justification = 2,
+                                       .Right_Color = 3});
     doc.PatLegendList.AddItem(0xFFFFFF, 0, 3, 2.5, 1, "Sand");
     doc.PatLegendList.AddItem(0xC0C0C0, 255, 9, 4, 2, "Clay");
-    TZbObjectFactory::Save_Pattern_Legend(&doc, 0, 30, 0, 50, 20, true, true, Thin, true, "Lithology", true, 60, 20,
-                                          5, 2, 2, 2, 2, true, lttLith, true);
+    TZbObjectFactory::Save_Pattern_Legend(&doc, 0, 30, 0, 50, 20,
+                                          {.Fill_Background = true,
+                                           .Plot_Patterns = true,
+                                           .Plot_Dividers = true,
+                                           .Table_Type = lttLith,
+                                           .Layout = {.Plot_Border = true,
+                                                      .Border_Style = Thin,
+                                                      .Plot_Title = true,
+                                                      .Title = "Lithology",
+                                                      .Title_Width = 60,
+                                                      .Title_Height = 20,
+                                                      .Cell_Width = 5,
+                                                      .Cell_Spacing = 2,
+                                                      .Left_Margin = 2,
+                                                      .Center_Margin = 2,
+                                                      .Right_Margin = 2}});
     TMemoryStream records;
     Index_Legend_Item r{};
     r.Color = 255;
     records.Write(&r, sizeof r);
     r.Color = 65280;
     records.Write(&r, sizeof r);
-    TZbObjectFactory::Save_Index_Legend(&doc, 0, 60, 0, 80, 20, true, Thin, true, "Index", 60, 20, 5, 2, 2, 2, 2, 0,
-                                        &records, {"Red", "Green"}, "Colours", true, Dashed, true);
-    TZbObjectFactory::Save_Color_Legend(&doc, 0, 90, 0, 110, 40, true, Thin, true, "Grades", 60, 20, 5, 2, 2, 2, 2,
-                                        0, 100, 3, 10, 1, 2, 3, 4, 5, 6, 7, 1, "", true, Dashed, true, Thin, true,
-                                        false, 2, "~", " ppm", true, 0, 100, 25, true, true, true, 0xEEEEEE, false,
-                                        Test_Font(), true);
+    TZbObjectFactory::Save_Index_Legend(&doc, 0, 60, 0, 80, 20, &records, {"Red", "Green"},
+                                        {.Table_Name = "Colours",
+                                         .Plot_Rectangles = true,
+                                         .Rectangle_Style = Dashed,
+                                         .Layout = {.Plot_Border = true,
+                                                    .Border_Style = Thin,
+                                                    .Plot_Title = true,
+                                                    .Title = "Index",
+                                                    .Title_Width = 60,
+                                                    .Title_Height = 20,
+                                                    .Cell_Width = 5,
+                                                    .Cell_Spacing = 2,
+                                                    .Left_Margin = 2,
+                                                    .Center_Margin = 2,
+                                                    .Right_Margin = 2}});
+    TZbObjectFactory::Save_Color_Legend(&doc, 0, 90, 0, 110, 40, 0, 100,
+                                        {.Contour_Interval = 10,
+                                         .Plot_Rectangles = true,
+                                         .Rectangle_Style = Dashed,
+                                         .Plot_Ticks = true,
+                                         .Tick_Style = Thin,
+                                         .Manual_Decimals = true,
+                                         .Decimals = 2,
+                                         .Prefix = "~",
+                                         .Suffix = " ppm",
+                                         .Manual_Labels = true,
+                                         .Manual_Labels_Max = 100,
+                                         .Manual_Labels_Interval = 25,
+                                         .Title_Bold = true,
+                                         .Title_Underlined = true,
+                                         .Fill_Background = true,
+                                         .Background_Fill_Color = 0xEEEEEE,
+                                         .Font_Name = Test_Font(),
+                                         .Layout = {.Plot_Border = true,
+                                                    .Border_Style = Thin,
+                                                    .Plot_Title = true,
+                                                    .Title = "Grades",
+                                                    .Title_Width = 60,
+                                                    .Title_Height = 20,
+                                                    .Cell_Width = 5,
+                                                    .Cell_Spacing = 2,
+                                                    .Left_Margin = 2,
+                                                    .Center_Margin = 2,
+                                                    .Right_Margin = 2},
+                                         .Palette = {.Color_Scheme = 3,
+                                                     .Min_Color = 3,
+                                                     .Max_Color = 4,
+                                                     .MMM_Min_Color = 5,
+                                                     .MMM_Mid_Color = 6,
+                                                     .MMM_Max_Color = 7,
+                                                     .True_Color = 2,
+                                                     .False_Color = 1,
+                                                     .Cycles = 1}});
     auto* legend = dynamic_cast<TZbColorLegend*>(doc.Last());
     legend->CustomColors = classes;
 }
@@ -110,6 +208,39 @@ TEST(MapItemsFile, EveryKindComesBackByteForByte)
     auto* color = dynamic_cast<TZbColorLegend*>(back.Items(10));
     ASSERT_NE(color, nullptr);
     EXPECT_EQ(color->fTitleStyle, fsBold | fsUnderline);
+}
+
+// Fill_Map gives each band field a value of its own: a palette or style field crossed on the
+// way to the item shows here.
+TEST(MapItemsFile, ColourBandStyleFieldsComeBackFromTheFile)
+{
+    TGPrime doc;
+    Fill_Map(doc);
+    TMemoryStream ms(Saved_Bytes(doc));
+    TGPrime back;
+    ASSERT_TRUE(back.LoadFromStream(ms));
+    auto* fill = dynamic_cast<TZbColorFill*>(back.Items(6));
+    ASSERT_NE(fill, nullptr);
+    EXPECT_EQ(fill->ColorScheme(), 3);
+    EXPECT_EQ(fill->fMinColor, 3);
+    EXPECT_EQ(fill->fMaxColor, 4);
+    EXPECT_EQ(fill->fmmmMinColor, 5);
+    EXPECT_EQ(fill->fmmmMidColor, 6);
+    EXPECT_EQ(fill->fmmmMaxColor, 7);
+    EXPECT_EQ(fill->fTrueColor, 2);
+    EXPECT_EQ(fill->fFalseColor, 1);
+    EXPECT_EQ(fill->fCycles, 2);
+    EXPECT_EQ(fill->TableName(), "Ranges");
+    EXPECT_TRUE(fill->fShadedRelief);
+    EXPECT_EQ(fill->fIlluminationAngle, 315);
+    EXPECT_EQ(fill->fIllumination, 40);
+    EXPECT_EQ(fill->fContourInterval, 10);
+    EXPECT_TRUE(fill->fLoFilter);
+    EXPECT_EQ(fill->fLoCutOff, 1);
+    EXPECT_TRUE(fill->fHiFilter);
+    EXPECT_EQ(fill->fHiCutOff, 29);
+    EXPECT_EQ(fill->Opacity(), 80);
+    EXPECT_TRUE(fill->fLogarithmicTable);
 }
 
 TEST(MapItemsFile, EmptyItemsLeaveNoTrace)
@@ -304,8 +435,9 @@ TEST(MapItemsFile, LargeBandMapsSaveToTheFileAsToAStream)
             doc.TriangleLattice = L;
         else
             for (const triangle_item_type& t : expected) doc.TriangleList.Add(t);
-        TZbColorFill* fill = TZbObjectFactory::Save_ColorCon(&doc, 0, -40, 140, 0, 10, 0, 0, 255, 16711680, 0, 0, 0,
-                                                             1, "", false, 0, false, 0, false, 0, 0, 100, true, false);
+        TZbColorFill* fill = TZbObjectFactory::Save_ColorCon(
+            &doc, 0, -40, 140,
+            {.Palette = {.Min_Color = 255, .Max_Color = 16711680, .Cycles = 1}, .Contour_Interval = 10});
         ASSERT_NE(fill, nullptr);
         ASSERT_EQ(fill->Holds_Lattice(), lattice);
         TMemoryStream ms;

@@ -185,8 +185,19 @@ TEST(GridDraw, EmptyGridDrawsNothing)
 TEST(GridClip, RectangleLeavesTwoCornersAndSpacingsConvert)
 {
     TGPrime doc;
-    TZbGrid* g = TZbObjectFactory::Save_Grid(&doc, 0, 0, 100, 0, 50, 5, 10, 5, 10, true, true, true, true, Thin, Wide,
-                                             Thin, Wide, false, true);
+    TZbGrid* g = TZbObjectFactory::Save_Grid(&doc, 0, 0, 100, 0, 50,
+                                             {.X_Minor_Spacing = 5,
+                                              .X_Major_Spacing = 10,
+                                              .Y_Minor_Spacing = 5,
+                                              .Y_Major_Spacing = 10,
+                                              .Plot_Major_Horizontal = true,
+                                              .Plot_Minor_Horizontal = true,
+                                              .Plot_Major_Vertical = true,
+                                              .Plot_Minor_Vertical = true,
+                                              .X_Minor_Style = Thin,
+                                              .X_Major_Style = Wide,
+                                              .Y_Minor_Style = Thin,
+                                              .Y_Major_Style = Wide});
     g->Update(1.0);
     TClipVnz clip;
     ASSERT_TRUE(clip.SetAndVerifyClip(40, 200, -10, 20, g->Bounds()));
@@ -475,8 +486,12 @@ TEST(RasterDraw, PictureCutAndBorder)
 {
     TGPrime doc;
     TMemoryStream png(Png_Bytes(Red(8, 6)));
-    TZbRaster* r = TZbObjectFactory::Save_Raster_B(&doc, 0, "a.png", 0, 0, 10, 5, false, TRect{-1, 0, 100, 100}, true, Wide,
-                                        false, &png, 60, -1, true);
+    TZbRaster* r = TZbObjectFactory::Save_Raster_B(&doc, 0, "a.png", 0, 0, 10, 5, &png,
+                                                   {.Clipping_Rectangle = TRect{-1, 0, 100, 100},
+                                                    .Border = true,
+                                                    .Border_Style = Wide,
+                                                    .Stretch = false,
+                                                    .Opacity = 60});
     ASSERT_NE(r, nullptr);
     r->Update(1.0);
     {
@@ -517,8 +532,9 @@ TEST(RasterClip, RectangleCutsThePixelRectangle)
 {
     TGPrime doc;
     TMemoryStream png(Png_Bytes(Red(10, 10)));
-    TZbRaster* r = TZbObjectFactory::Save_Raster_B(&doc, 0, "a.png", 0, 0, 10, 10, false, TRect{-1, 0, 100, 100},
-                                                   true, Wide, true, &png, 100, -1, true);
+    TZbRaster* r = TZbObjectFactory::Save_Raster_B(
+        &doc, 0, "a.png", 0, 0, 10, 10, &png,
+        {.Clipping_Rectangle = TRect{-1, 0, 100, 100}, .Border = true, .Border_Style = Wide});
     r->Update(1.0);
     TClipVnz inside;
     ASSERT_TRUE(inside.SetAndVerifyClip(-5, 20, -5, 20, r->Bounds()));
@@ -552,8 +568,9 @@ TEST(RasterClip, PolygonMasksThePixelsOutside)
     QImage img = Red(10, 10);
     img.setPixel(1, 8, qRgb(255, 0, 255));  // magenta inside the polygon
     TMemoryStream png(Png_Bytes(img));
-    TZbRaster* r = TZbObjectFactory::Save_Raster_B(&doc, 0, "a.png", 0, 0, 10, 10, false, TRect{-1, 0, 100, 100},
-                                                   true, Wide, true, &png, 100, -1, true);
+    TZbRaster* r = TZbObjectFactory::Save_Raster_B(
+        &doc, 0, "a.png", 0, 0, 10, 10, &png,
+        {.Clipping_Rectangle = TRect{-1, 0, 100, 100}, .Border = true, .Border_Style = Wide});
     r->Update(1.0);
     TClipVnz clip;
     clip.clipping_region_style = 3;
@@ -573,8 +590,11 @@ TEST(RasterClip, PolygonMasksThePixelsOutside)
 
     // With a transparent colour of its own the mask takes that colour.
     TMemoryStream png2(Png_Bytes(Red(10, 10)));
-    TZbRaster* g = TZbObjectFactory::Save_Raster_B(&doc, 0, "a.png", 0, 0, 10, 10, false, TRect{-1, 0, 100, 100},
-                                                   true, Wide, true, &png2, 100, 0x00FF00, true);
+    TZbRaster* g = TZbObjectFactory::Save_Raster_B(&doc, 0, "a.png", 0, 0, 10, 10, &png2,
+                                                   {.Clipping_Rectangle = TRect{-1, 0, 100, 100},
+                                                    .Border = true,
+                                                    .Border_Style = Wide,
+                                                    .Transparent_Color = 0x00FF00});
     g->Update(1.0);
     ASSERT_TRUE(g->Clip(clip));
     EXPECT_EQ(g->raster->pixel(9, 0), qRgb(0, 255, 0));
@@ -585,8 +605,9 @@ TEST(RasterHandles, CornerDragKeepsTheCornerOrder)
 {
     TGPrime doc;
     TMemoryStream png(Png_Bytes(Red(4, 4)));
-    TZbRaster* r = TZbObjectFactory::Save_Raster_B(&doc, 0, "a.png", 0, 0, 10, 10, false, TRect{-1, 0, 100, 100},
-                                                   true, Wide, true, &png, 100, -1, true);
+    TZbRaster* r = TZbObjectFactory::Save_Raster_B(
+        &doc, 0, "a.png", 0, 0, 10, 10, &png,
+        {.Clipping_Rectangle = TRect{-1, 0, 100, 100}, .Border = true, .Border_Style = Wide});
     // Handle 2 (lower right) dragged past the upper-left corner.
     r->EndHandleDrag(15, -15, 2);
     EXPECT_EQ(Point_Text(r->GetVertex(0)) + Point_Text(r->GetVertex(1)), "(-5, 15)(0, 10)");

@@ -58,9 +58,24 @@ void Write_File(const std::string& name, const std::string& bytes)
 
 TZbDatebar* Add_Datebar(TGPrime& doc)
 {
-    TZbDatebar* bar = TZbObjectFactory::Save_Datebar(
-        &doc, 0, 0, 0, 100, 0, 10, 740.25, Dashed, 255, true, 0xEEEEEE, false, 1.5, true, 2, diWeek, diYear,
-        0x123456, true, 0xABCDEF, 2.5, false, "Sampling", 3, dfCustom, "DejaVu Sans", "yyyy-mm-dd", true);
+    TZbDatebar* bar = TZbObjectFactory::Save_Datebar(&doc, 0, 0, 0, 100, 0, 10, 740.25,
+                                                     {.Line_Style = Dashed,
+                                                      .Label_Foreground = 255,
+                                                      .Label_Opaque = true,
+                                                      .Label_Background = 0xEEEEEE,
+                                                      .Char_Size = 1.5,
+                                                      .Labels_Parallel = true,
+                                                      .Tick_Size = 2,
+                                                      .Tick_Interval = diWeek,
+                                                      .Title_Foreground = 0x123456,
+                                                      .Title_Opaque = true,
+                                                      .Title_Background = 0xABCDEF,
+                                                      .Title_Char_Size = 2.5,
+                                                      .Title = "Sampling",
+                                                      .Tick_Style = 3,
+                                                      .Date_Format = dfCustom,
+                                                      .Font_Name = "DejaVu Sans",
+                                                      .Custom_Format = "yyyy-mm-dd"});
     bar->fTickInc = 2;
     bar->fLabelInc = 1;
     return bar;
@@ -69,11 +84,26 @@ TZbDatebar* Add_Datebar(TGPrime& doc)
 // One item of each kind with values away from their defaults.
 void Fill_Items(TGPrime& doc, const std::string& picture_file)
 {
-    TZbRaster* r = TZbObjectFactory::Save_Raster(&doc, 0, picture_file, 1, 2, 11, 8, true, TRect{1, 0, 3, 2}, true,
-                                                 Dashed, false, 70, -1, true);
+    TZbRaster* r = TZbObjectFactory::Save_Raster(&doc, 0, picture_file, 1, 2, 11, 8,
+                                                 {.Clipped = true,
+                                                  .Clipping_Rectangle = TRect{1, 0, 3, 2},
+                                                  .Border = true,
+                                                  .Border_Style = Dashed,
+                                                  .Stretch = false,
+                                                  .Opacity = 70});
     ASSERT_NE(r, nullptr);
-    TZbObjectFactory::Save_Grid(&doc, 0, 0, 95, -5, 40, 5, 10, 2.5, 12.5, true, false, true, true, Thin, Dashed,
-                                Dotted, Dashed, false, true);
+    TZbObjectFactory::Save_Grid(&doc, 0, 0, 95, -5, 40,
+                                {.X_Minor_Spacing = 5,
+                                 .X_Major_Spacing = 10,
+                                 .Y_Minor_Spacing = 2.5,
+                                 .Y_Major_Spacing = 12.5,
+                                 .Plot_Major_Horizontal = true,
+                                 .Plot_Major_Vertical = true,
+                                 .Plot_Minor_Vertical = true,
+                                 .X_Minor_Style = Thin,
+                                 .X_Major_Style = Dashed,
+                                 .Y_Minor_Style = Dotted,
+                                 .Y_Major_Style = Dashed});
     Add_Datebar(doc);
 }
 
@@ -251,8 +281,9 @@ TEST(PlotItemsFile, PolygonClippedRasterKeepsItsMaskInTheFile)
     img.fill(qRgb(255, 0, 0));
     img.setPixel(1, 8, qRgb(255, 0, 255));
     TMemoryStream png(Png_Bytes(img));
-    TZbRaster* r = TZbObjectFactory::Save_Raster_B(&doc, 0, "a.png", 0, 0, 10, 10, false, TRect{-1, 0, 100, 100},
-                                                   true, Thin, true, &png, 100, -1, true);
+    TZbRaster* r = TZbObjectFactory::Save_Raster_B(
+        &doc, 0, "a.png", 0, 0, 10, 10, &png,
+        {.Clipping_Rectangle = TRect{-1, 0, 100, 100}, .Border = true, .Border_Style = Thin});
     ASSERT_NE(r, nullptr);
     r->Update(1.0);
     TClipVnz clip;
@@ -497,18 +528,23 @@ TEST(PlotItemsFactory, RasterFromAFile)
     TempFolder tmp;
     TGPrime doc;
     // A missing or empty file adds nothing.
-    EXPECT_EQ(TZbObjectFactory::Save_Raster(&doc, 0, tmp.file("none.png"), 0, 0, 10, 10, false, TRect{-1, 0, 100, 100},
-                                            false, Thin, true, 100, -1, true),
+    EXPECT_EQ(TZbObjectFactory::Save_Raster(&doc, 0, tmp.file("none.png"), 0, 0, 10, 10,
+                                            {.Clipping_Rectangle = TRect{-1, 0, 100, 100}, .Border_Style = Thin}),
               nullptr);
     Write_File(tmp.file("empty.png"), "");
-    EXPECT_EQ(TZbObjectFactory::Save_Raster(&doc, 0, tmp.file("empty.png"), 0, 0, 10, 10, false,
-                                            TRect{-1, 0, 100, 100}, false, Thin, true, 100, -1, true),
+    EXPECT_EQ(TZbObjectFactory::Save_Raster(&doc, 0, tmp.file("empty.png"), 0, 0, 10, 10,
+                                            {.Clipping_Rectangle = TRect{-1, 0, 100, 100}, .Border_Style = Thin}),
               nullptr);
     EXPECT_EQ(doc.Count(), 0);
 
     ASSERT_TRUE(Test_Picture(7, 5).save(QString::fromStdString(tmp.file("p.png"))));
-    TZbRaster* r = TZbObjectFactory::Save_Raster(&doc, 0, tmp.file("p.png"), 2, 3, 12, 9, false,
-                                                 TRect{-1, 0, 100, 100}, true, Dashed, true, 55, 0xFF00FF, false);
+    TZbRaster* r = TZbObjectFactory::Save_Raster(&doc, 0, tmp.file("p.png"), 2, 3, 12, 9,
+                                                 {.Clipping_Rectangle = TRect{-1, 0, 100, 100},
+                                                  .Border = true,
+                                                  .Border_Style = Dashed,
+                                                  .Opacity = 55,
+                                                  .Transparent_Color = 0xFF00FF,
+                                                  .Visible = false});
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(doc.Count(), 1);
     ASSERT_TRUE(r->Has_Picture());
@@ -528,25 +564,27 @@ TEST(PlotItemsFactory, RasterFromAStream)
 {
     TGPrime doc;
     TMemoryStream empty;
-    EXPECT_EQ(TZbObjectFactory::Save_Raster_B(&doc, 0, "x", 0, 0, 1, 1, false, TRect{-1, 0, 1, 1}, false, Thin, true,
-                                              &empty, 100, -1, true),
+    EXPECT_EQ(TZbObjectFactory::Save_Raster_B(&doc, 0, "x", 0, 0, 1, 1, &empty,
+                                              {.Clipping_Rectangle = TRect{-1, 0, 1, 1}, .Border_Style = Thin}),
               nullptr);
-    EXPECT_EQ(TZbObjectFactory::Save_Raster_B(&doc, 0, "x", 0, 0, 1, 1, false, TRect{-1, 0, 1, 1}, false, Thin, true,
-                                              nullptr, 100, -1, true),
+    EXPECT_EQ(TZbObjectFactory::Save_Raster_B(&doc, 0, "x", 0, 0, 1, 1, nullptr,
+                                              {.Clipping_Rectangle = TRect{-1, 0, 1, 1}, .Border_Style = Thin}),
               nullptr);
     EXPECT_EQ(doc.Count(), 0);
 
     // A stream that is no picture still gives an item, without one; a set clip rectangle stays.
     TMemoryStream junk("not an image");
-    TZbRaster* r = TZbObjectFactory::Save_Raster_B(&doc, 0, "x", 0, 0, 1, 1, true, TRect{-1, 0, 1, 1}, false, Thin,
-                                                   true, &junk, 100, -1, true);
+    TZbRaster* r = TZbObjectFactory::Save_Raster_B(
+        &doc, 0, "x", 0, 0, 1, 1, &junk,
+        {.Clipped = true, .Clipping_Rectangle = TRect{-1, 0, 1, 1}, .Border_Style = Thin});
     ASSERT_NE(r, nullptr);
     EXPECT_FALSE(r->Has_Picture());
     EXPECT_EQ(r->fClippingRect, (TRect{-1, 0, 1, 1}));
 
     TMemoryStream png(Png_Bytes(Test_Picture(9, 4)));
-    r = TZbObjectFactory::Save_Raster_B(&doc, 0, "y", 0, 0, 1, 1, true, TRect{2, 1, 5, 3}, false, Thin, true, &png,
-                                        100, -1, true);
+    r = TZbObjectFactory::Save_Raster_B(
+        &doc, 0, "y", 0, 0, 1, 1, &png,
+        {.Clipped = true, .Clipping_Rectangle = TRect{2, 1, 5, 3}, .Border_Style = Thin});
     ASSERT_TRUE(r->Has_Picture());
     EXPECT_EQ(r->fClippingRect, (TRect{2, 1, 5, 3}));
     EXPECT_EQ(doc.Count(), 2);
@@ -556,8 +594,17 @@ TEST(PlotItemsFactory, GridAndDatebarTakeTheirArguments)
 {
     TGPrime doc;
     TRecording_Object_Factory rec;
-    TZbGrid* g = TZbObjectFactory::Save_Grid(&doc, 0, 0, 95, -5, 40, 5, 10, 2.5, 12.5, true, false, false, true, Thin,
-                                             Dashed, Dotted, Dashed, false, true);
+    TZbGrid* g = TZbObjectFactory::Save_Grid(&doc, 0, 0, 95, -5, 40,
+                                             {.X_Minor_Spacing = 5,
+                                              .X_Major_Spacing = 10,
+                                              .Y_Minor_Spacing = 2.5,
+                                              .Y_Major_Spacing = 12.5,
+                                              .Plot_Major_Horizontal = true,
+                                              .Plot_Minor_Vertical = true,
+                                              .X_Minor_Style = Thin,
+                                              .X_Major_Style = Dashed,
+                                              .Y_Minor_Style = Dotted,
+                                              .Y_Major_Style = Dashed});
     EXPECT_EQ(Point_Text(g->GetVertex(0)) + Point_Text(g->GetVertex(1)), "(0, -5)(95, 40)");
     EXPECT_EQ(g->fXMinorSpace, 5);
     EXPECT_EQ(g->fXMajorSpace, 10);
@@ -587,9 +634,19 @@ TEST(PlotItemsFactory, GridAndDatebarTakeTheirArguments)
         << rec.Calls[1];
 
     // The builder leaves the increments at 0: such a bar draws no ticks or labels.
-    TZbDatebar* plain = TZbObjectFactory::Save_Datebar(&doc, 0, 0, 0, 100, 0, 0, 730, Thin, 0, false, 0, true, 1.5,
-                                                       false, 1, diDay, diYear, 0, false, 0, 2, true, "T", 1,
-                                                       dfShortDate, "DejaVu Sans", "", true);
+    TZbDatebar* plain = TZbObjectFactory::Save_Datebar(&doc, 0, 0, 0, 100, 0, 0, 730,
+                                                       {.Line_Style = Thin,
+                                                        .Label_Background = 0,
+                                                        .Labels_Right = true,
+                                                        .Char_Size = 1.5,
+                                                        .Tick_Size = 1,
+                                                        .Tick_Interval = diDay,
+                                                        .Title_Background = 0,
+                                                        .Title_Char_Size = 2,
+                                                        .Title_Parallel = true,
+                                                        .Title = "T",
+                                                        .Tick_Style = 1,
+                                                        .Font_Name = "DejaVu Sans"});
     EXPECT_EQ(plain->fTickInc, 0);
     EXPECT_EQ(plain->fLabelInc, 0);
     TRecording_Surface s;

@@ -66,18 +66,36 @@ struct Zb2ShapeTest : Settings_Env {
         doc.VNSurface->Font.Name = Test_Font();
         const std::int64_t wells = doc.Header().AddLayer(-1, "Wells", true)->ID;
         const std::int64_t faults = doc.Header().AddLayer(-1, "Faults", true)->ID;
-        TZbObjectFactory::Save_Circle(&doc, wells, 10, 20, 5, false, 0, true, Black, 0, true);
+        TZbObjectFactory::Save_Circle(&doc, wells, 10, 20, 5, {.Fill_Color = 0, .Border = true, .Border_Style = Black});
         TZbObjectFactory::Save_Symbol(&doc, wells, Black, 30, 40, 14, 2, 2, 0, true);
         Rectangle_Type r{};
-        TZbObjectFactory::Save_Text(&doc, wells, 50, 60, 90, 3, 0, 0, 0, false, 0xFFFFFF, "MW-1", r, false, 0, true);
+        TZbObjectFactory::Save_Text(&doc, wells, 50, 60, "MW-1", r, {.Size = 3, .Halo_Color = 0});
         TZbObjectFactory::Save_Line(&doc, faults, Black, 0, 0, 100, 100, true);
         for (const xy_type p : {xy_type{0, 50}, xy_type{50, 60}, xy_type{100, 50}}) doc.XyList.Add(p);
-        TZbObjectFactory::Save_Polyline(&doc, faults, Black, "", 0, 1, false, 0xFFFFFF, 10, 120, 0, plNone, 1, 10, 1, 0,
-                                        true);
+        TZbObjectFactory::Save_Polyline(&doc, faults, Black,
+                                        {.Caption_Font_Size = 1,
+                                         .Caption_Spacing = 10,
+                                         .Z = 120,
+                                         .Appendage_Size = 1,
+                                         .Appendage_Spacing = 10,
+                                         .Symbol_Number = 1});
         for (const xy_type p : {xy_type{0, 0}, xy_type{0, 10}, xy_type{10, 10}, xy_type{10, 0}}) doc.XyList.Add(p);
-        TZbObjectFactory::Save_Polyfill(&doc, 0, true, 0x0000FF, true, Black, false, 1, Black, 3, 100, true);
+        TZbObjectFactory::Save_Polyfill(&doc, 0,
+                                        {.Fill = true,
+                                         .Fill_Color = 0x0000FF,
+                                         .Border = true,
+                                         .Border_Style = Black,
+                                         .Pattern_Number = 1,
+                                         .Pattern_Style = Black,
+                                         .Pattern_Size = 3});
         for (const xy_type p : {xy_type{20, 0}, xy_type{20, 10}, xy_type{30, 10}, xy_type{30, 0}}) doc.XyList.Add(p);
-        TZbObjectFactory::Save_Polyfill(&doc, 0, false, 0, true, Black, false, 1, Black, 3, 100, true);
+        TZbObjectFactory::Save_Polyfill(&doc, 0,
+                                        {.Fill_Color = 0,
+                                         .Border = true,
+                                         .Border_Style = Black,
+                                         .Pattern_Number = 1,
+                                         .Pattern_Style = Black,
+                                         .Pattern_Size = 3});
         TZbObjectFactory::Save_Triangle_Fill(&doc, 0, 40, 0, 50, 10, 60, 0, 0x00FF00);
         TZbObjectFactory::Save_Quad_Fill(&doc, 0, 70, 0, 70, 10, 80, 10, 80, 0, 0xFF0000);
         const std::string file = tmp.file("fixture.Vn2D");

@@ -51,8 +51,10 @@ void Load_Mesh(TGPrime& doc, bool lattice)
 
 TZbColorFill* Fill(TGPrime& doc, double interval, int opacity)
 {
-    return TZbObjectFactory::Save_ColorCon(&doc, 0, -15, 25, 0, interval, 0, 0, 255, 16711680, 0, 0, 0, 1, "", false,
-                                           0, false, 0, false, 0, 0, opacity, true, false);
+    return TZbObjectFactory::Save_ColorCon(&doc, 0, -15, 25,
+                                           {.Palette = {.Min_Color = 255, .Max_Color = 16711680, .Cycles = 1},
+                                            .Contour_Interval = interval,
+                                            .Opacity = opacity});
 }
 
 // The fill drawn on a white W x H image whose corner pixels are the view's corners: straight
@@ -157,8 +159,9 @@ TEST_F(ColorFillRaster, TilesChangeNoPixelAndTranslucentPixelsAreBlendedOnce)
     TGPrime doc;
     doc.TriangleList.Add({0, 0, 5.5}, {60, 0, 5.5}, {60, 40, 5.5});
     doc.TriangleList.Add({0, 0, 5.5}, {60, 40, 5.5}, {0, 40, 5.5});
-    TZbColorFill* fill = TZbObjectFactory::Save_ColorCon(&doc, 0, 0, 10, 0, 1, 0, 0, 255, 16711680, 0, 0, 0, 1, "",
-                                                         false, 0, false, 0, false, 0, 0, 50, true, false);
+    TZbColorFill* fill = TZbObjectFactory::Save_ColorCon(
+        &doc, 0, 0, 10,
+        {.Palette = {.Min_Color = 255, .Max_Color = 16711680, .Cycles = 1}, .Contour_Interval = 1, .Opacity = 50});
     const Rectangle_Type box = New_Rectangle(-10, -10, 70, 50);
     TZbColorFill::Raster_Tile_Columns = 7;
     const QImage direct = Draw(*fill, true, 81, 61, box);

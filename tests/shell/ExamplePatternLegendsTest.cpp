@@ -37,8 +37,7 @@ protected:
         auto map = std::make_unique<Zb2D_Object>(zbMap);
         Rectangle_Type box{};
         box.X_Min = 0, box.Y_Min = 0, box.X_Max = 1000, box.Y_Max = 500;
-        TZbObjectFactory::Save_Rectangle(map.get(), map->LayerNumber("Data"), Default_LType, box, false, White,
-                                         false, 0, Default_LType, 1, 100, true);
+        TZbObjectFactory::Save_Rectangle(map.get(), map->LayerNumber("Data"), Default_LType, box, {.Pattern_Size = 1});
         map->Update_Header();
         if (Place) *Place = map->Legend_Position(20, 60, 0, 0, true);
         EXPECT_TRUE(map->Save_Legend_Automatic(Table)) << Logged();

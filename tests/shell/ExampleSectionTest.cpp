@@ -65,8 +65,8 @@ protected:
             LType edge = Default_LType;
             for (size_t i = 0; i < picks.size(); ++i) {
                 const double x = 10 + 35.0 * static_cast<double>(i);
-                TZbObjectFactory::Save_Rectangle(&d, 0, edge, Rectangle_Type{{{x, 0, x + 10, 50}}}, true, 0x00A000, false, 0,
-                                                 edge, 0, 100, true);
+                TZbObjectFactory::Save_Rectangle(&d, 0, edge, Rectangle_Type{{{x, 0, x + 10, 50}}},
+                                                 {.Fill = true, .Fill_Color = 0x00A000, .Pattern_Style = edge});
             }
             d.Header().X_Min = 0, d.Header().X_Max = 100;
             d.Header().Y_Min = 0, d.Header().Y_Max = 50;

@@ -254,8 +254,13 @@ TEST_F(Program_Services, TheSiteBoundaryTableClipsMapsGridsAndDiagrams)
     TGPrime drawing;
     drawing.XyList.Add({499900, 4400200});
     drawing.XyList.Add({500600, 4400200});
-    TZbObjectFactory::Save_Polyline(&drawing, 0, LType{psSolid, 1, 0, 0}, "", 0, 1, false, 0, 10, 0, 0, plNone, 1, 1, 1,
-                                    0, true);
+    TZbObjectFactory::Save_Polyline(&drawing, 0, LType{psSolid, 1, 0, 0},
+                                    {.Caption_Font_Size = 1,
+                                     .Caption_Background = 0,
+                                     .Caption_Spacing = 10,
+                                     .Appendage_Size = 1,
+                                     .Appendage_Spacing = 1,
+                                     .Symbol_Number = 1});
     TClipVnz clip;
     ASSERT_TRUE(clip.Set_Polygon_Table("Site Boundary"));
     drawing.ClipItems(clip);

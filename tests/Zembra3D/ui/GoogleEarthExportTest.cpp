@@ -424,8 +424,13 @@ protected:
         const std::string grid_file = project_folder + "terrain.VnGrd";
         if (!grid.Save(grid_file, false)) return "";
         Zb3D_Object w(tmp.file("drape.Vn3D"), true, 0);
-        if (!w.drape(w.DataNode, pic, "Photo", "", 2, false, 500000, 4400000, 500500, 4400500, false, 0xFFFFFF, 0,
-                     grid_file, 0, 100))
+        if (!w.drape(w.DataNode, pic, "Photo", grid_file, 0,
+                     {.Dimensioning_Method = 2,
+                      .Manual_X_Min = 500000,
+                      .Manual_Y_Min = 4400000,
+                      .Manual_X_Max = 500500,
+                      .Manual_Y_Max = 4400500,
+                      .Transparent_Color = 0xFFFFFF}))
             return "";
         std::ostringstream s;
         s << "<ZB3D><COORDINATES XY_Units=\"XY_UTM_Meters\" Z_Units=\"Linear_Meters\"><UTM Zone=\"13\" Datum=\"22\"/>"

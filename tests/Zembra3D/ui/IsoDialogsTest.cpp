@@ -88,13 +88,20 @@ protected:
         TScene_Element* e = w.IsoShells(w.DataNode, ball, unused, 0, 8, shells, -1e27);
         e->Node.child("MODEL_NAME").text() = ball.c_str();
         for (const char* name : {"Morph", "Morph2"}) {
-            TScene_Element* m = w.save_morph_model(w.DataNode, name, dsSolid, 0, "", 0x00FF00, 0, 12, 0x112233,
-                                                   0x445566, 1, 1.5);
+            TScene_Element* m = w.save_morph_model(w.DataNode, name,
+                                                   {.Draw_Type = dsSolid,
+                                                    .Skin_Color = 0x00FF00,
+                                                    .G_Max = 12,
+                                                    .C_Min = 0x112233,
+                                                    .C_Max = 0x445566,
+                                                    .Contour_Interval = 1,
+                                                    .Iso_Level = 1.5});
             w.add_morph_model_step(m, a, 2);
             w.add_morph_model_step(m, b, 0);
             w.morph_model_finish(m, 0, 0, 0, 3, 3, 3, 1, 1, 1);
         }
-        TScene_Element* v = w.save_morph_voxel_model(w.DataNode, "Vox", dsSolid, 0, "", 0, 12, 0, 255, 1, false, 0, 0);
+        TScene_Element* v = w.save_morph_voxel_model(
+            w.DataNode, "Vox", {.Draw_Type = dsSolid, .G_Max = 12, .C_Max = 255, .Voxel_Style = 1});
         w.add_morph_model_step(v, a, 1);
         w.add_morph_model_step(v, b, 0);
         w.morph_model_finish(v, 0, 0, 0, 3, 3, 3, 1, 1, 1);

@@ -65,8 +65,14 @@ protected:
         TSolid unused;
         TScene_Element* e = w.IsoShells(w.DataNode, ball, unused, 0, 8, shells, -1e27);
         e->Node.child("MODEL_NAME").text() = ball.c_str();
-        TScene_Element* m = w.save_morph_model(w.DataNode, "Morph", dsSolid, 0, "", 0x00FF00, 0, 12, 0x112233,
-                                               0x445566, 1, 1.5);
+        TScene_Element* m = w.save_morph_model(w.DataNode, "Morph",
+                                               {.Draw_Type = dsSolid,
+                                                .Skin_Color = 0x00FF00,
+                                                .G_Max = 12,
+                                                .C_Min = 0x112233,
+                                                .C_Max = 0x445566,
+                                                .Contour_Interval = 1,
+                                                .Iso_Level = 1.5});
         w.add_morph_model_step(m, a, 2);
         w.add_morph_model_step(m, b, 0);
         w.morph_model_finish(m, 0, 0, 0, 3, 3, 3, 1, 1, 1);

@@ -445,7 +445,8 @@ TEST_F(Viewer_Files, Generated_Content_Is_Appended_Through_A_Temporary_File_Or_R
     Zb3D_Window_Services().Add_3D_Cage = [&](Zb3D_Object& scene) {
         lo = {scene.zb3d_x_min, scene.zb3d_y_min, scene.zb3d_z_min};
         hi = {scene.zb3d_x_max, scene.zb3d_y_max, scene.zb3d_z_max};
-        scene.triangle(scene.group("Cage"), "Panel", true, 0xFF, 1, false, 0, 1, {0, 0, 0}, {1, 0, 0}, {0, 1, 0}, 1);
+        scene.triangle(scene.group("Cage"), "Panel", {0, 0, 0}, {1, 0, 0}, {0, 1, 0},
+                       {.Fill = true, .Fill_Color = 0xFF, .Fill_Thickness = 1});
         return true;
     };
     EXPECT_TRUE(f.Append_3D_Cage());

@@ -36,8 +36,8 @@ protected:
     static std::unique_ptr<Zb2D_Object> Donor(const Rectangle_Type& r)
     {
         auto d = std::make_unique<Zb2D_Object>(zbChart);
-        TZbObjectFactory::Save_Rectangle(d.get(), d->LayerNumber("Donor"), Default_LType, r, false, 0, false, 0,
-                                         Default_LType, 1.0, 100, true);
+        TZbObjectFactory::Save_Rectangle(d.get(), d->LayerNumber("Donor"), Default_LType, r,
+                                         {.Fill_Color = 0, .Pattern_Size = 1.0});
         return d;
     }
     // Where the donors' rectangles lie in the host, in their order.

@@ -17,8 +17,13 @@ using DiagramLineXYZ = Settings_Env;
 void Polyline(Zb2D_Object& d, const std::vector<xy_type>& points, double z)
 {
     for (const xy_type& p : points) d.XyList.Add(p);
-    TZbObjectFactory::Save_Polyline(&d, 0, Default_LType, "", 0, 10, false, 0xFFFFFF, 100, z, 0, plNone, 1, 10, 14, 0,
-                                    true);
+    TZbObjectFactory::Save_Polyline(&d, 0, Default_LType,
+                                    {.Caption_Font_Size = 10,
+                                     .Caption_Spacing = 100,
+                                     .Z = z,
+                                     .Appendage_Size = 1,
+                                     .Appendage_Spacing = 10,
+                                     .Symbol_Number = 14});
 }
 
 std::string Text(const std::vector<TXYZ_Type>& p)
@@ -38,9 +43,10 @@ TEST_F(DiagramLineXYZ, PolylineVerticesWithTheirElevations)
     Polyline(d, {{0, 0}, {10, 0}, {20, 5}}, 100);
     Polyline(d, {{20, 5}, {30, 5}}, 0);
     Rectangle_Type r{};
-    TZbObjectFactory::Save_Text(&d, 0, 5, 5, 0, 3, 0, 2, 0, false, 0xFFFFFF, "100", r, false, 0, true);
+    TZbObjectFactory::Save_Text(&d, 0, 5, 5, "100", r, {.Direction = 0, .Size = 3, .Vert_Align = 2, .Halo_Color = 0});
     for (const xy_type& p : std::vector<xy_type>{{0, 0}, {5, 0}, {5, 5}}) d.XyList.Add(p);
-    TZbObjectFactory::Save_Polyfill(&d, 0, true, 0xFF, true, Default_LType, false, 1, Default_LType, 3, 100, true);
+    TZbObjectFactory::Save_Polyfill(
+        &d, 0, {.Fill = true, .Fill_Color = 0xFF, .Border = true, .Pattern_Number = 1, .Pattern_Size = 3});
     const std::string file = tmp.file("contours.Vn2D");
     ASSERT_TRUE(d.SaveToFile(file, false));
     const auto points = Extract_Diagram_Line_XYZ(file);
@@ -52,7 +58,8 @@ TEST_F(DiagramLineXYZ, NoLinesGiveAnEmptyListAndNoFileNone)
 {
     Zb2D_Object d(zbMap);
     for (const xy_type& p : std::vector<xy_type>{{0, 0}, {5, 0}, {5, 5}}) d.XyList.Add(p);
-    TZbObjectFactory::Save_Polyfill(&d, 0, true, 0xFF, true, Default_LType, false, 1, Default_LType, 3, 100, true);
+    TZbObjectFactory::Save_Polyfill(
+        &d, 0, {.Fill = true, .Fill_Color = 0xFF, .Border = true, .Pattern_Number = 1, .Pattern_Size = 3});
     const std::string file = tmp.file("fills.Vn2D");
     ASSERT_TRUE(d.SaveToFile(file, false));
     const auto points = Extract_Diagram_Line_XYZ(file);

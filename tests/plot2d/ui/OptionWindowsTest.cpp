@@ -83,8 +83,14 @@ TEST(OptionWindows, RectangleWindowLoadsAndApplies)
     Dialog_Hooks hooks;
     TGPrime doc;
     const std::int64_t wells = doc.Save_Layer("Wells", true, false, -1);
-    TZbRectangle* r = TZbObjectFactory::Save_Rectangle(&doc, wells, Black, New_Rectangle(1, 2, 3, 4), true, 255, true,
-                                                       5, Black, 2, 70, true);
+    TZbRectangle* r = TZbObjectFactory::Save_Rectangle(&doc, wells, Black, New_Rectangle(1, 2, 3, 4),
+                                                       {.Fill = true,
+                                                        .Fill_Color = 255,
+                                                        .Pattern = true,
+                                                        .Pattern_Number = 5,
+                                                        .Pattern_Style = Black,
+                                                        .Pattern_Size = 2,
+                                                        .Opacity = 70});
     TRectOptionFrm w(*r, Layer_Names(doc), nullptr);
     EXPECT_EQ(w.windowTitle(), "Rectangle Attributes");
     EXPECT_EQ(w.Location->Layer->currentText(), "Wells");
@@ -138,8 +144,9 @@ TEST(OptionWindows, UnknownLayerNamesFallBackToTheDefaultLayer)
     Dialog_Hooks hooks;
     TGPrime doc;
     const std::int64_t wells = doc.Save_Layer("Wells", true, false, -1);
-    TZbRectangle* r = TZbObjectFactory::Save_Rectangle(&doc, wells, Black, New_Rectangle(0, 0, 1, 1), false, 0, false,
-                                                       1, Black, 1, 100, true);
+    TZbRectangle* r = TZbObjectFactory::Save_Rectangle(
+        &doc, wells, Black, New_Rectangle(0, 0, 1, 1),
+        {.Fill_Color = 0, .Pattern_Number = 1, .Pattern_Style = Black, .Pattern_Size = 1});
     TRectOptionFrm w(*r, {"Ghost"}, nullptr);
     w.Location->Layer->setCurrentIndex(0);
     ASSERT_TRUE(w.Apply());
@@ -151,7 +158,8 @@ TEST(OptionWindows, UnknownLayerNamesFallBackToTheDefaultLayer)
     other.Header().Layers.Clear();
     const std::int64_t roads = other.Save_Layer("Roads", true, false, -1);
     other.Save_Layer("Rivers", true, false, -1);
-    auto* c = TZbObjectFactory::Save_Circle(&other, roads, 0, 0, 1, true, 0, true, Black, 0, true);
+    auto* c = TZbObjectFactory::Save_Circle(&other, roads, 0, 0, 1,
+                                            {.Filled = true, .Fill_Color = 0, .Border = true, .Border_Style = Black});
     c->SetLayerID(777);
     Set_Item_Layer(*c, "Ghost");
     EXPECT_EQ(c->LayerID(), roads);
@@ -161,8 +169,9 @@ TEST(OptionWindows, RectangleTypePickAndOutputDimensions)
 {
     Dialog_Hooks hooks;
     TGPrime doc;
-    TZbRectangle* r = TZbObjectFactory::Save_Rectangle(&doc, 0, Black, New_Rectangle(0, 0, 10, 5), false, 0, false,
-                                                       1, Black, 1, 60, true);
+    TZbRectangle* r = TZbObjectFactory::Save_Rectangle(
+        &doc, 0, Black, New_Rectangle(0, 0, 10, 5),
+        {.Fill_Color = 0, .Pattern_Number = 1, .Pattern_Style = Black, .Pattern_Size = 1, .Opacity = 60});
     hooks.hooks().Pick_Type = [](TLayerTrackType kind, std::string& name, Pattern_Rec& p) {
         EXPECT_EQ(kind, lttLith);
         name = "Sand";
@@ -214,8 +223,9 @@ TEST(OptionWindows, ItemsRunTheirWindowsModally)
 {
     Dialog_Hooks hooks;
     TGPrime doc;
-    TZbRectangle* r = TZbObjectFactory::Save_Rectangle(&doc, 0, Black, New_Rectangle(0, 0, 10, 5), false, 0, false,
-                                                       1, Black, 1, 60, true);
+    TZbRectangle* r = TZbObjectFactory::Save_Rectangle(
+        &doc, 0, Black, New_Rectangle(0, 0, 10, 5),
+        {.Fill_Color = 0, .Pattern_Number = 1, .Pattern_Style = Black, .Pattern_Size = 1, .Opacity = 60});
     When_Shown([](TItem_Option_Window& w) {
         EXPECT_EQ(w.Pages->currentIndex(), 0);
         auto& rw = dynamic_cast<TRectOptionFrm&>(w);
@@ -229,7 +239,8 @@ TEST(OptionWindows, ItemsRunTheirWindowsModally)
     EXPECT_EQ(hooks.replots, 2);
 
     // Closed without Apply: the item stays as it was.
-    TZbCircle* c = TZbObjectFactory::Save_Circle(&doc, 0, 1, 1, 2, true, 0, true, Black, 0, true);
+    TZbCircle* c = TZbObjectFactory::Save_Circle(
+        &doc, 0, 1, 1, 2, {.Filled = true, .Fill_Color = 0, .Border = true, .Border_Style = Black});
     When_Shown([](TItem_Option_Window& w) {
         dynamic_cast<TModCircleForm&>(w).Radius->SetValue(50);
         w.CloseBtn->click();
@@ -244,8 +255,18 @@ TEST(OptionWindows, TextTableWindowEditsTheRows)
     TGPrime doc;
     doc.TextTableList.Add("Depth", "12 m");
     doc.TextTableList.Add("Zone", "A");
-    TZbTextTable* t = TZbObjectFactory::Save_Text_Table(&doc, 0, 0, 0, 20, 10, true, Black, true, "Summary", 255,
-                                                        true, Black, true, Black, 1, 0, 2, 0, true);
+    TZbTextTable* t = TZbObjectFactory::Save_Text_Table(&doc, 0, 0, 0, 20, 10,
+                                                        {.Plot_Border = true,
+                                                         .Border_Style = Black,
+                                                         .Plot_Title = true,
+                                                         .Title = "Summary",
+                                                         .Title_Color = 255,
+                                                         .Plot_Horizontal_Dividers = true,
+                                                         .Horizontal_Divider_Style = Black,
+                                                         .Plot_Vertical_Dividers = true,
+                                                         .Vertical_Divider_Style = Black,
+                                                         .Left_Justification = 1,
+                                                         .Right_Justification = 2});
     t->FFontName = "Some Font Not Installed";
     TModTextTabForm w(*t, Layer_Names(doc), nullptr);
     EXPECT_EQ(w.windowTitle(), "Text Table Attributes");
@@ -306,7 +327,8 @@ TEST(OptionWindows, ShapeWindowTakesEveryControl)
 {
     Dialog_Hooks hooks;
     TGPrime doc;
-    TZbCircle* c = TZbObjectFactory::Save_Circle(&doc, 0, 1, 2, 3, true, 255, true, Black, 2, true);
+    TZbCircle* c = TZbObjectFactory::Save_Circle(
+        &doc, 0, 1, 2, 3, {.Filled = true, .Fill_Color = 255, .Border = true, .Border_Style = Black, .Shape = 2});
     TModCircleForm w(*c, Layer_Names(doc), nullptr);
     EXPECT_EQ(w.windowTitle(), "Shape Attributes");
     EXPECT_EQ(w.Shape->currentText(), "Triangle");
@@ -383,8 +405,18 @@ TEST(OptionWindows, ColorFillWindowFiltersAndScheme)
     Dialog_Hooks hooks;
     TGPrime doc;
     doc.TriangleList.Add({0, 0, 1}, {1, 0, 2}, {0, 1, 3});
-    TZbColorFill* f = TZbObjectFactory::Save_ColorCon(&doc, 0, 0, 10, 0, 1, 1, 2, 3, 4, 5, 6, 7, 1, "", false, 0,
-                                                      true, 8, false, 0, 0, 100, true, false);
+    TZbColorFill* f = TZbObjectFactory::Save_ColorCon(&doc, 0, 0, 10,
+                                                      {.Palette = {.Min_Color = 3,
+                                                                   .Max_Color = 4,
+                                                                   .MMM_Min_Color = 5,
+                                                                   .MMM_Mid_Color = 6,
+                                                                   .MMM_Max_Color = 7,
+                                                                   .True_Color = 2,
+                                                                   .False_Color = 1,
+                                                                   .Cycles = 1},
+                                                       .Contour_Interval = 1,
+                                                       .Filter_High_Values = true,
+                                                       .High_Value_Cutoff = 8});
     TModColorfillForm w(*f, Layer_Names(doc), nullptr);
     EXPECT_EQ(w.windowTitle(), "Colorfill Attributes");
     EXPECT_FALSE(w.LowFilterEd->isEnabled());

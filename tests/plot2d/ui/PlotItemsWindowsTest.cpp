@@ -82,8 +82,9 @@ TEST(PlotItemWindows, RasterWindowRefusesApplyWithoutPicture)
     Replots replots;
     TGPrime doc;
     TMemoryStream junk("not a picture");
-    TZbRaster* r = TZbObjectFactory::Save_Raster_B(&doc, 0, "old.png", 1, 2, 11, 8, false, TRect{-1, 0, 100, 100},
-                                                   true, Black, true, &junk, 100, -1, true);
+    TZbRaster* r = TZbObjectFactory::Save_Raster_B(
+        &doc, 0, "old.png", 1, 2, 11, 8, &junk,
+        {.Clipping_Rectangle = TRect{-1, 0, 100, 100}, .Border = true, .Border_Style = Black});
     ASSERT_FALSE(r->Has_Picture());
     TModBitmapForm w(*r, Layer_Names(doc), nullptr);
     EXPECT_EQ(w.windowTitle(), "Raster (Bitmap) Attributes");
@@ -111,8 +112,12 @@ TEST(PlotItemWindows, RasterWindowLoadsAndApplies)
     TGPrime doc;
     const std::int64_t photos = doc.Save_Layer("Photos", true, false, -1);
     TMemoryStream png(Png_Bytes(Picture(6, 4)));
-    TZbRaster* r = TZbObjectFactory::Save_Raster_B(&doc, photos, "old.png", 1, 2, 11, 8, true, TRect{-1, 1, 5, 3},
-                                                   true, Black, true, &png, 40, -1, true);
+    TZbRaster* r = TZbObjectFactory::Save_Raster_B(&doc, photos, "old.png", 1, 2, 11, 8, &png,
+                                                   {.Clipped = true,
+                                                    .Clipping_Rectangle = TRect{-1, 1, 5, 3},
+                                                    .Border = true,
+                                                    .Border_Style = Black,
+                                                    .Opacity = 40});
     TModBitmapForm w(*r, Layer_Names(doc), nullptr);
     // Shown: corners, the clip edits with Left at least 0, opacity rather than a colour.
     EXPECT_EQ(w.Location->Layer->currentText(), "Photos");
@@ -171,8 +176,18 @@ TEST(PlotItemWindows, GridWindowLoadsAndApplies)
 {
     Replots replots;
     TGPrime doc;
-    TZbGrid* g = TZbObjectFactory::Save_Grid(&doc, 0, 0, 100, 0, 50, 5, 10, 2.5, 12.5, true, false, true, true, Black,
-                                             Wide, Black, Wide, false, true);
+    TZbGrid* g = TZbObjectFactory::Save_Grid(&doc, 0, 0, 100, 0, 50,
+                                             {.X_Minor_Spacing = 5,
+                                              .X_Major_Spacing = 10,
+                                              .Y_Minor_Spacing = 2.5,
+                                              .Y_Major_Spacing = 12.5,
+                                              .Plot_Major_Horizontal = true,
+                                              .Plot_Major_Vertical = true,
+                                              .Plot_Minor_Vertical = true,
+                                              .X_Minor_Style = Black,
+                                              .X_Major_Style = Wide,
+                                              .Y_Minor_Style = Black,
+                                              .Y_Major_Style = Wide});
     TModGridForm w(*g, Layer_Names(doc), nullptr);
     EXPECT_EQ(w.windowTitle(), "Grid Attributes");
     EXPECT_EQ(w.XMinorSpacing->text(), "5");
@@ -200,9 +215,21 @@ TEST(PlotItemWindows, DatebarWindowLoadsAndApplies)
 {
     Replots replots;
     TGPrime doc;
-    TZbDatebar* d = TZbObjectFactory::Save_Datebar(&doc, 0, 0, 0, 100, 0, 45000, 45365.5, Black, 255, false, 0, true,
-                                                   1.5, false, 1, diDay, diYear, 0, false, 0xFFFFFF, 2, true, "Dates",
-                                                   2, dfCustom, "DejaVu Sans", "yyyy", true);
+    TZbDatebar* d = TZbObjectFactory::Save_Datebar(&doc, 0, 0, 0, 100, 0, 45000, 45365.5,
+                                                   {.Line_Style = Black,
+                                                    .Label_Foreground = 255,
+                                                    .Label_Background = 0,
+                                                    .Labels_Right = true,
+                                                    .Char_Size = 1.5,
+                                                    .Tick_Size = 1,
+                                                    .Tick_Interval = diDay,
+                                                    .Title_Char_Size = 2,
+                                                    .Title_Parallel = true,
+                                                    .Title = "Dates",
+                                                    .Tick_Style = 2,
+                                                    .Date_Format = dfCustom,
+                                                    .Font_Name = "DejaVu Sans",
+                                                    .Custom_Format = "yyyy"});
     TModDateBarForm w(*d, Layer_Names(doc), nullptr);
     EXPECT_EQ(w.windowTitle(), "ModDateBarForm");
     EXPECT_EQ(w.TitleCaption->text(), "Dates");
@@ -247,8 +274,19 @@ TEST(PlotItemWindows, ItemsRunTheirWindowsModally)
 {
     Replots replots;
     TGPrime doc;
-    TZbGrid* g = TZbObjectFactory::Save_Grid(&doc, 0, 0, 100, 0, 50, 5, 10, 5, 10, true, true, true, true, Black,
-                                             Wide, Black, Wide, false, true);
+    TZbGrid* g = TZbObjectFactory::Save_Grid(&doc, 0, 0, 100, 0, 50,
+                                             {.X_Minor_Spacing = 5,
+                                              .X_Major_Spacing = 10,
+                                              .Y_Minor_Spacing = 5,
+                                              .Y_Major_Spacing = 10,
+                                              .Plot_Major_Horizontal = true,
+                                              .Plot_Minor_Horizontal = true,
+                                              .Plot_Major_Vertical = true,
+                                              .Plot_Minor_Vertical = true,
+                                              .X_Minor_Style = Black,
+                                              .X_Major_Style = Wide,
+                                              .Y_Minor_Style = Black,
+                                              .Y_Major_Style = Wide});
     When_Shown([](TItem_Option_Window& w) {
         dynamic_cast<TModGridForm&>(w).Location->XMax->SetValue(70);
         w.ApplyBtn->click();
@@ -257,9 +295,19 @@ TEST(PlotItemWindows, ItemsRunTheirWindowsModally)
     EXPECT_TRUE(g->EditOptions(Layer_Names(doc)));
     EXPECT_EQ(g->Bounds().X_Max, 70);
 
-    TZbDatebar* d = TZbObjectFactory::Save_Datebar(&doc, 0, 0, 0, 100, 0, 0, 730, Black, 0, false, 0, true, 1.5,
-                                                   false, 1, diDay, diYear, 0, false, 0, 2, true, "T", 1, dfShortDate,
-                                                   "DejaVu Sans", "", true);
+    TZbDatebar* d = TZbObjectFactory::Save_Datebar(&doc, 0, 0, 0, 100, 0, 0, 730,
+                                                   {.Line_Style = Black,
+                                                    .Label_Background = 0,
+                                                    .Labels_Right = true,
+                                                    .Char_Size = 1.5,
+                                                    .Tick_Size = 1,
+                                                    .Tick_Interval = diDay,
+                                                    .Title_Background = 0,
+                                                    .Title_Char_Size = 2,
+                                                    .Title_Parallel = true,
+                                                    .Title = "T",
+                                                    .Tick_Style = 1,
+                                                    .Font_Name = "DejaVu Sans"});
     When_Shown([](TItem_Option_Window& w) {
         dynamic_cast<TModDateBarForm&>(w).Y2->SetValue(40);
         w.ApplyBtn->click();
@@ -270,8 +318,9 @@ TEST(PlotItemWindows, ItemsRunTheirWindowsModally)
 
     // Closed without Apply: the raster stays as it was.
     TMemoryStream png(Png_Bytes(Picture(3, 3)));
-    TZbRaster* r = TZbObjectFactory::Save_Raster_B(&doc, 0, "a.png", 0, 0, 10, 10, false, TRect{-1, 0, 1, 1}, true,
-                                                   Black, true, &png, 100, -1, true);
+    TZbRaster* r = TZbObjectFactory::Save_Raster_B(
+        &doc, 0, "a.png", 0, 0, 10, 10, &png,
+        {.Clipping_Rectangle = TRect{-1, 0, 1, 1}, .Border = true, .Border_Style = Black});
     When_Shown([](TItem_Option_Window& w) {
         dynamic_cast<TModBitmapForm&>(w).Location->XMax->SetValue(50);
         w.CloseBtn->click();
@@ -285,8 +334,19 @@ TEST(PlotItemWindows, GridAndDatebarClosedWithoutApplyStayAsTheyWere)
 {
     Replots replots;
     TGPrime doc;
-    TZbGrid* g = TZbObjectFactory::Save_Grid(&doc, 0, 0, 100, 0, 50, 5, 10, 5, 10, true, true, true, true, Black,
-                                             Wide, Black, Wide, false, true);
+    TZbGrid* g = TZbObjectFactory::Save_Grid(&doc, 0, 0, 100, 0, 50,
+                                             {.X_Minor_Spacing = 5,
+                                              .X_Major_Spacing = 10,
+                                              .Y_Minor_Spacing = 5,
+                                              .Y_Major_Spacing = 10,
+                                              .Plot_Major_Horizontal = true,
+                                              .Plot_Minor_Horizontal = true,
+                                              .Plot_Major_Vertical = true,
+                                              .Plot_Minor_Vertical = true,
+                                              .X_Minor_Style = Black,
+                                              .X_Major_Style = Wide,
+                                              .Y_Minor_Style = Black,
+                                              .Y_Major_Style = Wide});
     When_Shown([](TItem_Option_Window& w) {
         auto& f = dynamic_cast<TModGridForm&>(w);
         f.Location->XMax->SetValue(70);
@@ -299,9 +359,19 @@ TEST(PlotItemWindows, GridAndDatebarClosedWithoutApplyStayAsTheyWere)
     EXPECT_EQ(g->fXMajorSpace, 10);
     EXPECT_FALSE(g->fAutoIntervals);
 
-    TZbDatebar* d = TZbObjectFactory::Save_Datebar(&doc, 0, 0, 0, 100, 0, 0, 730, Black, 0, false, 0, true, 1.5,
-                                                   false, 1, diDay, diYear, 0, false, 0, 2, true, "T", 1, dfShortDate,
-                                                   "DejaVu Sans", "", true);
+    TZbDatebar* d = TZbObjectFactory::Save_Datebar(&doc, 0, 0, 0, 100, 0, 0, 730,
+                                                   {.Line_Style = Black,
+                                                    .Label_Background = 0,
+                                                    .Labels_Right = true,
+                                                    .Char_Size = 1.5,
+                                                    .Tick_Size = 1,
+                                                    .Tick_Interval = diDay,
+                                                    .Title_Background = 0,
+                                                    .Title_Char_Size = 2,
+                                                    .Title_Parallel = true,
+                                                    .Title = "T",
+                                                    .Tick_Style = 1,
+                                                    .Font_Name = "DejaVu Sans"});
     When_Shown([](TItem_Option_Window& w) {
         auto& f = dynamic_cast<TModDateBarForm&>(w);
         f.Y2->SetValue(40);

@@ -57,8 +57,9 @@ protected:
     std::string Fixture(const std::string& name)
     {
         Zb2D_Object doc(zbMap);
-        TZbObjectFactory::Save_Rectangle(&doc, 0, Black, New_Rectangle(400, 200, 500, 300), true, 0x0000FF, false, 0,
-                                         Black, 1, 100, true);
+        TZbObjectFactory::Save_Rectangle(
+            &doc, 0, Black, New_Rectangle(400, 200, 500, 300),
+            {.Fill = true, .Fill_Color = 0x0000FF, .Pattern_Style = Black, .Pattern_Size = 1});
         TZbObjectFactory::Save_Line(&doc, doc.LayerNumber("Roads"), Black, 0, 0, 1000, 500, true);
         doc.Update_Header();
         const std::string fn = folder + name;
@@ -253,8 +254,8 @@ TEST_F(Zb2D_Viewer, AMapCommandRunInteractivelyShowsItsDiagram)
     m.Output_Title = "Borehole Map";
     m.Prepare_Output(5);
     ASSERT_NE(m.Zb2D, nullptr);
-    TZbObjectFactory::Save_Rectangle(m.Zb2D.get(), 0, Black, New_Rectangle(0, 0, 100, 50), true, 0xFF0000, false, 0,
-                                     Black, 1, 100, true);
+    TZbObjectFactory::Save_Rectangle(m.Zb2D.get(), 0, Black, New_Rectangle(0, 0, 100, 50),
+                                     {.Fill = true, .Fill_Color = 0xFF0000, .Pattern_Style = Black, .Pattern_Size = 1});
     EXPECT_TRUE(m.Finish_Output(5));
     Output_Services().Embellish_Map = nullptr;
     Close_Command_Catalogue();
